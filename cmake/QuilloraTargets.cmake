@@ -1,0 +1,54 @@
+# One function per kind of target: C++17, Qt's code generators, warnings and the shared output folder.
+
+function(quillora_setup_target target)
+    set_target_properties(${target} PROPERTIES
+        AUTOMOC ON
+        AUTOUIC ON
+        AUTORCC ON
+        CXX_VISIBILITY_PRESET default
+        VISIBILITY_INLINES_HIDDEN OFF)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow -Wsuggest-override
+                                             -Wno-missing-field-initializers)
+endfunction()
+
+# quillora_add_library(name SOURCES ... LIBS ...): a shared library in the output folder.
+function(quillora_add_library name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;PUBLIC_LIBS" ${ARGN})
+    add_library(${name} SHARED ${ARG_SOURCES})
+    quillora_setup_target(${name})
+    target_link_options(${name} PRIVATE -Wl,--no-undefined)
+    target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_LIBS})
+endfunction()
+
+# quillora_add_province(xx SOURCES ...): libprov<xx>.so, loaded at run time.
+function(quillora_add_province code)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    add_library(prov${code} MODULE ${ARG_SOURCES})
+    quillora_setup_target(prov${code})
+    set_target_properties(prov${code} PROPERTIES PREFIX "lib")
+    target_link_options(prov${code} PRIVATE -Wl,--no-undefined)
+    target_link_libraries(prov${code} PRIVATE fedforms fieldkit ${ARG_LIBS})
+endfunction()
+
+# quillora_add_executable(name SOURCES ... LIBS ...)
+function(quillora_add_executable name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    quillora_setup_target(${name})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+endfunction()
+
+# quillora_add_test(source LIBS ...): one GoogleTest program per test file, each test one ctest entry.
+function(quillora_add_test source)
+    cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+    get_filename_component(name ${source} NAME_WE)
+    add_executable(${name} ${source})
+    quillora_setup_target(${name})
+    target_link_libraries(${name} PRIVATE quillora_testmain ${ARG_LIBS} GTest::gtest GTest::gmock
+                                          Qt5::Test)
+    gtest_discover_tests(${name}
+        DISCOVERY_MODE PRE_TEST
+        DISCOVERY_TIMEOUT 60
+        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
+endfunction()

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "CField.h"
+
+// A yes/no box held as an int: ticked when non-zero.
+class CBoolField : public CField
+{
+public:
+    explicit CBoolField(int code = 0, int dflt = 0);
+    CBoolField(int code, int dflt, ENUMTYPE_FIELD_ATTR attr, int extra, unsigned since);
+
+    CBoolField &operator=(int v)
+    {
+        value = v;
+        return *this;
+    }
+    CBoolField &operator=(const CBoolField &other)
+    {
+        value = other.value;
+        return *this;
+    }
+    bool IsChecked() const { return value != 0; }
+    int GetDefault() const { return m_nDefault; }
+
+    int GetType() const override { return TypeBool; }
+    bool readFromString(const CString &text) override;
+    CString toString() const override;
+    void ResetToDefault() override { value = m_nDefault; }
+    void CopyValueFrom(const CField &other) override;
+    bool ValueEquals(const CField &other) const override;
+
+    int value;
+
+protected:
+    void SerializeValue(MyDataStream &ar) override;
+
+private:
+    int m_nDefault;
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "CField.h"
+
+#include <QDate>
+
+// A date; a null QDate means "no date".
+class CDateField : public CField
+{
+public:
+    explicit CDateField(ENUMTYPE_FIELD_ATTR attr = 0);
+    CDateField(int code, ENUMTYPE_FIELD_ATTR attr);
+    CDateField(const QDate &dflt, bool entry, ENUMTYPE_FIELD_ATTR attr, int extra, unsigned since);
+
+    CDateField &operator=(const QDate &v)
+    {
+        value = v;
+        return *this;
+    }
+    CDateField &operator=(const CDateField &other)
+    {
+        value = other.value;
+        return *this;
+    }
+
+    bool IsValid() const { return value.isValid(); }
+    // Both are false for a field without a date.
+    bool IsBefore(int year, int month, int day) const;
+    bool IsBefore(const QDate &date) const;
+    bool IsAfter(int year, int month, int day) const;
+    bool IsAfter(const QDate &date) const;
+    void setZero() { value = QDate(); }
+
+    int GetType() const override { return TypeDate; }
+    bool readFromString(const CString &text) override;
+    CString toString() const override;
+    void ResetToDefault() override { value = m_default; }
+    void CopyValueFrom(const CField &other) override;
+    bool ValueEquals(const CField &other) const override;
+
+    QDate value;
+
+protected:
+    void SerializeValue(MyDataStream &ar) override;
+
+private:
+    QDate m_default;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "CField.h"
+
+#include <QDateTime>
+
+// A point in time; an invalid QDateTime means none.
+class CDateTimeField : public CField
+{
+public:
+    explicit CDateTimeField(ENUMTYPE_FIELD_ATTR attr = 0);
+    CDateTimeField(int code, ENUMTYPE_FIELD_ATTR attr, unsigned since);
+
+    CDateTimeField &operator=(const QDateTime &v)
+    {
+        value = v;
+        return *this;
+    }
+    CDateTimeField &operator=(const CDateTimeField &other)
+    {
+        value = other.value;
+        return *this;
+    }
+    bool IsValid() const { return value.isValid(); }
+
+    int GetType() const override { return TypeDateTime; }
+    bool readFromString(const CString &text) override;
+    CString toString() const override;
+    void ResetToDefault() override { value = QDateTime(); }
+    void CopyValueFrom(const CField &other) override;
+    bool ValueEquals(const CField &other) const override;
+
+    QDateTime value;
+
+protected:
+    void SerializeValue(MyDataStream &ar) override;
+};

@@ -1,0 +1,49 @@
+#include "CField.h"
+
+#include "MyDataStream.h"
+
+CField::CField(int code,
+    bool entry,
+    bool calc,
+    ENUMTYPE_FIELD_ATTR attr,
+    int extra,
+    unsigned since,
+    unsigned last)
+    : m_nCode(code)
+    , m_bEntry(entry)
+    , m_bCalc(calc)
+    , m_nAttr(attr)
+    , m_nExtra(extra)
+    , m_nSince(since)
+    , m_nLast(last)
+{ }
+
+CField::~CField() = default;
+
+void CField::Serialize(unsigned version, MyDataStream &ar)
+{
+    if (!IsStoredIn(version))
+        return;
+    SerializeValue(ar);
+}
+
+void CField::SetVersionRange(unsigned since, unsigned last)
+{
+    m_nSince = since;
+    m_nLast = last;
+}
+
+void CField::writeToString(CString &out) const
+{
+    out += CString(m_key);
+    out += "=";
+    out += toString();
+    out += "\n";
+}
+
+void CField::writeToXmlForPdf(CString &out) const
+{
+    const QString value = toString().toQString().toHtmlEscaped();
+    out += CString(QStringLiteral("<field key=\"%1\">%2</field>\n")
+                       .arg(QString::fromStdString(m_key).toHtmlEscaped(), value));
+}

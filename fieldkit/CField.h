@@ -1,0 +1,79 @@
+#pragma once
+
+#include "CString.h"
+#include "EnumTypes.h"
+
+#include <string>
+
+class MyDataStream;
+
+// Base of every field of a form, slip, worksheet or interview record. A field is registered by
+// address with its owner, so fields are never copied; assigning one field to another copies the
+// value only.
+class CField
+{
+public:
+    enum Type {
+        TypeInt = 1,
+        TypeBool = 2,
+        TypeAmount = 3,
+        TypePercent = 4,
+        TypeString = 5,
+        TypeDate = 6,
+        TypeDateTime = 7
+    };
+
+    explicit CField(int code = 0,
+        bool entry = true,
+        bool calc = false,
+        ENUMTYPE_FIELD_ATTR attr = 0,
+        int extra = 0,
+        unsigned since = FileVersion::First,
+        unsigned last = FileVersion::LastPossible);
+    CField(const CField &) = delete;
+    virtual ~CField();
+
+    virtual int GetType() const = 0;
+    // Reads or writes the value when the record's version stores this field; otherwise a reader
+    // keeps the current (default) value.
+    virtual void Serialize(unsigned version, MyDataStream &ar);
+    // Makes the value sane after loading or entry (no NaN amounts, no int below -1).
+    virtual void ValidateAndCorrect() { }
+    virtual bool canFieldSavedInXML() const { return true; }
+    virtual void writeToString(CString &out) const;
+    virtual bool readFromString(const CString &text) = 0;
+    virtual CString toString() const = 0;
+    virtual void writeToXmlForPdf(CString &out) const;
+
+    // Value operations used by the owner's copy, comparison and roll-over.
+    virtual void ResetToDefault() = 0;
+    virtual void CopyValueFrom(const CField &other) = 0;
+    virtual bool ValueEquals(const CField &other) const = 0;
+
+    const std::string &GetKey() const { return m_key; }
+    void SetKey(const std::string &key) { m_key = key; }
+    int GetCode() const { return m_nCode; }
+    void SetCode(int code) { m_nCode = code; }
+    bool IsEntry() const { return m_bEntry; }
+    bool IsCalc() const { return m_bCalc; }
+    ENUMTYPE_FIELD_ATTR GetAttr() const { return m_nAttr; }
+    int GetExtra() const { return m_nExtra; }
+    unsigned GetSinceVersion() const { return m_nSince; }
+    unsigned GetLastVersion() const { return m_nLast; }
+    void SetVersionRange(unsigned since, unsigned last);
+    bool IsStoredIn(unsigned version) const { return version >= m_nSince && version <= m_nLast; }
+
+protected:
+    CField &operator=(const CField &) = default;
+    virtual void SerializeValue(MyDataStream &ar) = 0;
+
+private:
+    std::string m_key;
+    int m_nCode;
+    bool m_bEntry;
+    bool m_bCalc;
+    ENUMTYPE_FIELD_ATTR m_nAttr;
+    int m_nExtra;
+    unsigned m_nSince;
+    unsigned m_nLast;
+};

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "CString.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+class CField;
+class MyDataStream;
+
+// The ordered list of fields of one record (a form or a worksheet) with the operations that work
+// on all of them: lookup by key or former key, positional storing, copy, compare and roll-over.
+// Registration order is the stored order.
+class CFieldRegistry
+{
+public:
+    CFieldRegistry() = default;
+    CFieldRegistry(const CFieldRegistry &) = delete;
+    CFieldRegistry &operator=(const CFieldRegistry &) = delete;
+
+    // Keys the field and appends its address. Keys are unique within one record.
+    void registerField(CField &field, const char *key);
+    // A value stored under the former key still loads into the field of the new key.
+    void addFieldOldName(const char *newKey, const char *oldKey);
+
+    CField *FindField(const std::string &key) const;
+    const std::vector<CField *> &fields() const { return m_fields; }
+    int size() const { return int(m_fields.size()); }
+
+    // Every field stored in this version, in order.
+    void serialize(unsigned version, MyDataStream &ar);
+    // Copies the values of the same-keyed fields of other (same layout expected).
+    void copyValuesFrom(const CFieldRegistry &other);
+    bool valuesDiffer(const CFieldRegistry &other) const;
+    // Prior-year roll-over: unless keepAll, ordinary amounts (attribute 0, not rates) go back to
+    // their defaults; everything else is carried.
+    void changeToNewYear(bool keepAll);
+    void validateAndCorrect();
+
+    // "key=value" lines, and their reading back; unknown keys are ignored.
+    void writeToString(CString &out) const;
+    int readFromStringMap(const std::map<std::string, CString> &values);
+
+private:
+    std::vector<CField *> m_fields;
+    std::map<std::string, CField *> m_byKey;
+    std::map<std::string, std::string> m_oldToNew;
+};

@@ -1,0 +1,85 @@
+#include "CFloatField.h"
+
+#include "MyDataStream.h"
+
+#include <cmath>
+
+int CFloatField::p_for_morvane = 0;
+
+CFloatField::CFloatField(double dflt, int code)
+    : CField(code)
+    , value(dflt)
+    , m_dDefault(dflt)
+{ }
+
+CFloatField::CFloatField(bool entry,
+    double dflt,
+    int code,
+    bool calc,
+    ENUMTYPE_FIELD_ATTR attr,
+    int extra,
+    unsigned since)
+    : CField(code, entry, calc, attr, extra, since)
+    , value(dflt)
+    , m_dDefault(dflt)
+{ }
+
+CFloatField::CFloatField(double dflt, int code, bool flag, unsigned since, ENUMTYPE_FIELD_ATTR attr)
+    : CField(code, flag, false, attr, 0, since)
+    , value(dflt)
+    , m_dDefault(dflt)
+{ }
+
+CFloatField::CFloatField(VersionRange range)
+    : CField(0, true, false, 0, 0, range.first, range.last)
+    , value(0.0)
+    , m_dDefault(0.0)
+{ }
+
+void CFloatField::ValidateAndCorrect()
+{
+    if (!std::isfinite(value))
+        value = 0.0;
+}
+
+bool CFloatField::readFromString(const CString &text)
+{
+    bool ok = false;
+    const double v = text.toQString().trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return false;
+    value = v;
+    return true;
+}
+
+CString CFloatField::toString() const
+{
+    return CString(QString::number(value, 'f', m_nDecimalsToSave));
+}
+
+void CFloatField::CopyValueFrom(const CField &other)
+{
+    if (auto *o = dynamic_cast<const CFloatField *>(&other))
+        value = o->value;
+}
+
+bool CFloatField::ValueEquals(const CField &other) const
+{
+    auto *o = dynamic_cast<const CFloatField *>(&other);
+    return o && std::fabs(value - o->value) < 0.009;
+}
+
+void CFloatField::SerializeValue(MyDataStream &ar)
+{
+    if (ar.IsStoring()) {
+        double v = std::isfinite(value) ? value : 0.0;
+        const double scale = std::pow(10.0, qBound(0, m_nDecimalsToSave, 9));
+        v = std::round(v * scale) / scale;
+        ar << v;
+    } else {
+        double v = 0.0;
+        ar >> v;
+        if (ar.ok())
+            value = std::isfinite(v) ? v : 0.0;
+    }
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "CField.h"
+
+// An amount (a double). Stored rounded to its decimals-to-save, two unless the form says more.
+class CFloatField : public CField
+{
+public:
+    // A field stored only in the file versions first..last (retired lines).
+    struct VersionRange
+    {
+        unsigned first;
+        unsigned last;
+    };
+
+    CFloatField(double dflt = 0.0, int code = 0);
+    CFloatField(bool entry,
+        double dflt,
+        int code,
+        bool calc,
+        ENUMTYPE_FIELD_ATTR attr,
+        int extra,
+        unsigned since);
+    CFloatField(double dflt, int code, bool flag, unsigned since, ENUMTYPE_FIELD_ATTR attr = 0);
+    explicit CFloatField(VersionRange range);
+
+    CFloatField &operator=(double v)
+    {
+        value = v;
+        return *this;
+    }
+    CFloatField &operator=(const CFloatField &other)
+    {
+        value = other.value;
+        return *this;
+    }
+    double operator-(double v) const { return value - v; }
+    double operator+(double v) const { return value + v; }
+    double operator*(double v) const { return value * v; }
+    // Amounts below 0.009 in magnitude count as zero.
+    bool IsZero() const { return value < 0.009 && value > -0.009; }
+
+    void setNDecimalsToSave(int decimals) { m_nDecimalsToSave = decimals; }
+    int getNDecimalsToSave() const { return m_nDecimalsToSave; }
+    double GetDefault() const { return m_dDefault; }
+
+    int GetType() const override { return TypeAmount; }
+    void ValidateAndCorrect() override;
+    bool readFromString(const CString &text) override;
+    CString toString() const override;
+    void ResetToDefault() override { value = m_dDefault; }
+    void CopyValueFrom(const CField &other) override;
+    bool ValueEquals(const CField &other) const override;
+
+    // Kept for the print engine's start-up switch; it changes nothing in the data.
+    static int p_for_morvane;
+
+    double value;
+
+protected:
+    void SerializeValue(MyDataStream &ar) override;
+
+private:
+    double m_dDefault;
+    int m_nDecimalsToSave = 2;
+};

@@ -1,0 +1,65 @@
+#include "CIntField.h"
+
+#include "MyDataStream.h"
+
+CIntField::CIntField(int dflt, ENUMTYPE_FIELD_ATTR attr)
+    : CField(0, true, false, attr)
+    , value(dflt)
+    , m_nDefault(dflt)
+{ }
+
+CIntField::CIntField(int code, int dflt, ENUMTYPE_FIELD_ATTR attr)
+    : CField(code, true, false, attr)
+    , value(dflt)
+    , m_nDefault(dflt)
+{ }
+
+CIntField::CIntField(int code, int dflt, ENUMTYPE_FIELD_ATTR attr, int extra, unsigned since)
+    : CField(code, true, false, attr, extra, since)
+    , value(dflt)
+    , m_nDefault(dflt)
+{ }
+
+void CIntField::ValidateAndCorrect()
+{
+    if (value < -1)
+        value = -1;
+}
+
+bool CIntField::readFromString(const CString &text)
+{
+    bool ok = false;
+    const int v = text.toQString().trimmed().toInt(&ok);
+    if (ok)
+        value = v;
+    return ok;
+}
+
+CString CIntField::toString() const
+{
+    return CString(QString::number(value));
+}
+
+void CIntField::CopyValueFrom(const CField &other)
+{
+    if (auto *o = dynamic_cast<const CIntField *>(&other))
+        value = o->value;
+}
+
+bool CIntField::ValueEquals(const CField &other) const
+{
+    auto *o = dynamic_cast<const CIntField *>(&other);
+    return o && o->value == value;
+}
+
+void CIntField::SerializeValue(MyDataStream &ar)
+{
+    if (ar.IsStoring()) {
+        ar << qint32(value);
+    } else {
+        qint32 v = 0;
+        ar >> v;
+        if (ar.ok())
+            value = v;
+    }
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "CField.h"
+
+// A whole number: a choice index, a province code, a count; -1 usually means "not answered".
+class CIntField : public CField
+{
+public:
+    CIntField(int dflt = 0, ENUMTYPE_FIELD_ATTR attr = 0);
+    CIntField(int code, int dflt, ENUMTYPE_FIELD_ATTR attr);
+    CIntField(int code, int dflt, ENUMTYPE_FIELD_ATTR attr, int extra, unsigned since);
+
+    CIntField &operator=(int v)
+    {
+        value = v;
+        return *this;
+    }
+    CIntField &operator=(const CIntField &other)
+    {
+        value = other.value;
+        return *this;
+    }
+    int GetDefault() const { return m_nDefault; }
+
+    int GetType() const override { return TypeInt; }
+    void ValidateAndCorrect() override;
+    bool readFromString(const CString &text) override;
+    CString toString() const override;
+    void ResetToDefault() override { value = m_nDefault; }
+    void CopyValueFrom(const CField &other) override;
+    bool ValueEquals(const CField &other) const override;
+
+    int value;
+
+protected:
+    void SerializeValue(MyDataStream &ar) override;
+
+private:
+    int m_nDefault;
+};

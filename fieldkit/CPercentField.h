@@ -1,0 +1,32 @@
+#pragma once
+
+#include "CFloatField.h"
+
+// A rate or percentage. Stored exactly as given: some forms keep rates as fractions, others as
+// 0..100, so nothing is scaled or clamped here.
+class CPercentField : public CFloatField
+{
+public:
+    CPercentField(double dflt = 0.0, int code = 0);
+    CPercentField(double dflt, int code, bool flag, unsigned since);
+    CPercentField(bool entry,
+        double dflt,
+        int code,
+        bool calc,
+        ENUMTYPE_FIELD_ATTR attr,
+        int extra,
+        unsigned since);
+
+    CPercentField &operator=(double v)
+    {
+        value = v;
+        return *this;
+    }
+    CPercentField &operator=(const CPercentField &other)
+    {
+        value = other.value;
+        return *this;
+    }
+
+    int GetType() const override { return TypePercent; }
+};

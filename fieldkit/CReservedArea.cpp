@@ -1,0 +1,38 @@
+#include "CReservedArea.h"
+
+#include "MyDataStream.h"
+
+CString CReservedArea::GetString(int index) const
+{
+    return index >= 1 && index <= kCount ? m_strings[index - 1] : CString();
+}
+
+void CReservedArea::SetString(int index, const CString &text)
+{
+    if (index >= 1 && index <= kCount)
+        m_strings[index - 1] = text;
+}
+
+void CReservedArea::writeToArchive(MyDataStream &ar) const
+{
+    ar << qint32(kCount);
+    for (const CString &s : m_strings)
+        ar.writeString(s);
+}
+
+bool CReservedArea::readFromArchive(MyDataStream &ar)
+{
+    for (CString &s : m_strings)
+        s.Empty();
+    qint32 count = 0;
+    if (!ar.readCount(count, 64))
+        return false;
+    for (int i = 0; i < count; ++i) {
+        CString s;
+        if (!ar.readString(s, 64 * 1024))
+            return false;
+        if (i < kCount)
+            m_strings[i] = s;
+    }
+    return true;
+}

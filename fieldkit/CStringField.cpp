@@ -1,0 +1,84 @@
+#include "CStringField.h"
+
+#include "MyDataStream.h"
+
+#include <QRegularExpression>
+
+unsigned CStringField::s_largeSizeSince = 0;
+int CStringField::s_largeSize = 0;
+
+CStringField::CStringField(const char *dflt, int maxLen)
+    : value(dflt)
+    , m_default(dflt)
+    , m_nMaxLen(maxLen)
+{ }
+
+CStringField::CStringField(int code, const char *dflt, int maxLen, unsigned since)
+    : CField(code, true, false, 0, 0, since)
+    , value(dflt)
+    , m_default(dflt)
+    , m_nMaxLen(maxLen)
+{ }
+
+CString CStringField::GetTrimedString() const
+{
+    CString t(value);
+    return t.Trim();
+}
+
+bool CStringField::IsEmptyIfRemoveBlank() const
+{
+    return value.toQString().trimmed().isEmpty();
+}
+
+void CStringField::RemoveBlanks()
+{
+    QString t = value.toQString();
+    t.remove(QRegularExpression(QStringLiteral("\\s")));
+    value = t;
+}
+
+void CStringField::removeCOInAddr()
+{
+    static const QRegularExpression careOf(
+        QStringLiteral("^\\s*c\\s*/\\s*o\\b[\\s:,.]*"), QRegularExpression::CaseInsensitiveOption);
+    QString t = value.toQString();
+    t.remove(careOf);
+    value = t;
+}
+
+bool CStringField::readFromString(const CString &text)
+{
+    value = text;
+    return true;
+}
+
+void CStringField::CopyValueFrom(const CField &other)
+{
+    if (auto *o = dynamic_cast<const CStringField *>(&other))
+        value = o->value;
+}
+
+bool CStringField::ValueEquals(const CField &other) const
+{
+    auto *o = dynamic_cast<const CStringField *>(&other);
+    return o && o->value == value;
+}
+
+void CStringField::setLargeSizeSerializeOption(unsigned sinceVersion, int largeSize)
+{
+    s_largeSizeSince = sinceVersion;
+    s_largeSize = largeSize;
+}
+
+void CStringField::SerializeValue(MyDataStream &ar)
+{
+    if (ar.IsStoring()) {
+        ar.writeString(value);
+    } else {
+        CString text;
+        // 64 KiB is far above any text a form holds; a larger length means a damaged record.
+        if (ar.readString(text, 64 * 1024))
+            value = text;
+    }
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "CField.h"
+
+// A text with a maximum length. The maximum limits what a user can type; what is stored is kept
+// whole (a stored password hash is longer than the field it came from).
+class CStringField : public CField
+{
+public:
+    explicit CStringField(const char *dflt = "", int maxLen = 0);
+    CStringField(int code, const char *dflt, int maxLen, unsigned since);
+
+    CStringField &operator=(const CString &v)
+    {
+        value = v;
+        return *this;
+    }
+    CStringField &operator=(const char *v)
+    {
+        value = CString(v);
+        return *this;
+    }
+    CStringField &operator=(const CStringField &other)
+    {
+        value = other.value;
+        return *this;
+    }
+
+    int GetMaxLength() const { return m_nMaxLen; }
+    CString GetTrimedString() const;
+    // True when nothing but blanks.
+    bool IsEmptyIfRemoveBlank() const;
+    // Removes every blank from the text.
+    void RemoveBlanks();
+    // Removes a leading "c/o" care-of mention from an address line.
+    void removeCOInAddr();
+
+    int GetType() const override { return TypeString; }
+    bool readFromString(const CString &text) override;
+    CString toString() const override { return value; }
+    void ResetToDefault() override { value = m_default; }
+    void CopyValueFrom(const CField &other) override;
+    bool ValueEquals(const CField &other) const override;
+
+    // Recorded at start-up: files from this version on may hold long texts in short fields.
+    static void setLargeSizeSerializeOption(unsigned sinceVersion, int largeSize);
+    static unsigned largeSizeSinceVersion() { return s_largeSizeSince; }
+    static int largeSize() { return s_largeSize; }
+
+    CString value;
+
+protected:
+    void SerializeValue(MyDataStream &ar) override;
+
+private:
+    CString m_default;
+    int m_nMaxLen;
+    static unsigned s_largeSizeSince;
+    static int s_largeSize;
+};

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "CFieldRegistry.h"
+#include "CString.h"
+#include "EnumTypes.h"
+
+#include <QObject>
+
+#include <cstdio>
+#include <list>
+#include <map>
+#include <string>
+#include <vector>
+
+class BaseTaxPage;
+class CField;
+class CWSBaseData;
+class DependantInfoStruct;
+class MyDataStream;
+class QWidget;
+struct NetfileGenObjParamStru;
+
+// Base of every form, slip, note and interview record. A derived constructor registers its
+// fields (and worksheets) in stored order; storing, copying, comparing and the prior-year
+// roll-over then work on those lists here.
+class CTaxData_Form : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CTaxData_Form(ENUMTYPE_FORM formId);
+    ~CTaxData_Form() override;
+
+    // Appends the pages of this form in tab order; returns 1.
+    virtual int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner);
+    // Copies every registered field value and worksheet; ids, province, coupling and the
+    // dependants pointer stay as they are.
+    virtual CTaxData_Form &operator=(CTaxData_Form &other);
+    virtual bool operator!=(CTaxData_Form &other);
+    virtual bool ShouldBeImported(unsigned char purpose, ENUMTYPE_PROVINCE province);
+    // Prior-year roll-over. false resets ordinary amounts (attribute 0) to their defaults and
+    // keeps attribute-1 amounts, rates, ints, texts, flags and dates; true changes nothing.
+    virtual void ChangeToNewYearData(bool keepAll);
+    virtual void SyncSharedData(CTaxData_Form *edited);
+    virtual bool IsShared();
+    // One record: an int32 byte count, then every field stored in this version in order, then
+    // every worksheet. Returns 0, or -1 when the record is damaged or the stream failed.
+    virtual int Serialize(unsigned version, const CString &passText, MyDataStream &ar);
+    virtual int SerializeXml() { return 0; }
+    virtual int SerializeXmlStart() { return 0; }
+    virtual int SerializeXmlBody() { return 0; }
+    virtual int SerializeXmlEnd() { return 0; }
+    virtual void deduceEntity() { }
+    virtual void GetDisplayName(CString &name);
+    virtual int Calculate() { return 0; }
+    virtual int Calculate02() { return 0; }
+    virtual void ReFileCompareFields() { }
+    virtual void Warning(std::list<CString> &messages);
+    // Appends this form's messages; returns how many it appended.
+    virtual int Validate(unsigned char purpose, std::list<CString> &messages);
+    virtual void ValidateAndCorrect();
+    virtual void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param);
+    virtual void SetDepInfo(DependantInfoStruct *info);
+    virtual int WriteOrvalleFormXmlFile(
+        const CString &folder, const CString &constName, const CString &fileName, unsigned version);
+    virtual int WriteJavaFile(const CString &folder, const CString &constName, bool full);
+    virtual int WriteXMLFile(
+        const CString &folder, const CString &constName, const CString &fileText, unsigned version);
+    virtual void FillTestPrintData() { }
+    virtual void GetXtraPrintFields(std::list<std::string> &keys);
+    virtual void WriteJavaFileDeclaration(FILE *file);
+    virtual void WriteJavaFileContruction(FILE *file);
+    virtual void WriteJavaFileImplementation(FILE *file);
+
+    ENUMTYPE_FORM GetFormType() const { return m_nFormId; }
+    ENUMTYPE_FORM formId() const { return m_nFormId; }
+
+    void setMainTaxProvince(ENUMTYPE_PROVINCE province) { m_nMainProvince = province; }
+    ENUMTYPE_PROVINCE getMainTaxProvince() const { return m_nMainProvince; }
+    void setCoupledReturn(bool coupled) { m_bCoupled = coupled; }
+    bool isCoupledReturn() const { return m_bCoupled; }
+    DependantInfoStruct *GetDepInfo() const { return m_pDepInfo; }
+    // A form the user cannot remove from the return.
+    void setKeepFlag(bool keep) { m_bKeep = keep; }
+    bool getKeepFlag() const { return m_bKeep; }
+
+    void registerField(CField &field, const char *key) { m_fields.registerField(field, key); }
+    void registerWorksheet(CWSBaseData &worksheet, const char *name);
+    void addFieldOldName(const char *newKey, const char *oldKey)
+    {
+        m_fields.addFieldOldName(newKey, oldKey);
+    }
+    // By key or former key; a worksheet field also answers to "<worksheet>_<key>".
+    CField *FindField(const std::string &key) const;
+    const std::vector<CField *> &fields() const { return m_fields.fields(); }
+    const std::vector<CWSBaseData *> &worksheets() const { return m_worksheets; }
+
+protected:
+    // The body of the record, without its length prefix; overrides append their own blocks.
+    virtual void SerializeBody(unsigned version, const CString &passText, MyDataStream &ar);
+
+private:
+    ENUMTYPE_FORM m_nFormId;
+    CFieldRegistry m_fields;
+    std::vector<CWSBaseData *> m_worksheets;
+    ENUMTYPE_PROVINCE m_nMainProvince = 0;
+    bool m_bCoupled = false;
+    bool m_bKeep = false;
+    DependantInfoStruct *m_pDepInfo = nullptr;
+};

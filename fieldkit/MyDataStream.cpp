@@ -1,0 +1,273 @@
+#include "MyDataStream.h"
+
+#include "CString.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QIODevice>
+
+MyDataStream::MyDataStream(QIODevice *device)
+    : MyDataStream(device,
+        device && device->openMode().testFlag(QIODevice::WriteOnly)
+            && !device->openMode().testFlag(QIODevice::ReadOnly))
+{ }
+
+MyDataStream::MyDataStream(QIODevice *device, bool storing)
+    : m_stream(device)
+    , m_storing(storing)
+{
+    m_stream.setByteOrder(QDataStream::LittleEndian);
+    m_stream.setFloatingPointPrecision(QDataStream::DoublePrecision);
+    m_stream.setVersion(QDataStream::Qt_5_15);
+}
+
+MyDataStream::Status MyDataStream::status() const
+{
+    switch (m_stream.status()) {
+    case QDataStream::Ok:
+        return Ok;
+    case QDataStream::ReadPastEnd:
+        return ReadPastEnd;
+    case QDataStream::ReadCorruptData:
+        return ReadCorruptData;
+    case QDataStream::WriteFailed:
+        return WriteFailed;
+    }
+    return ReadCorruptData;
+}
+
+void MyDataStream::setStatus(Status status)
+{
+    static const QDataStream::Status map[] = {QDataStream::Ok,
+        QDataStream::ReadPastEnd,
+        QDataStream::ReadCorruptData,
+        QDataStream::WriteFailed};
+    m_stream.setStatus(map[status]);
+}
+
+void MyDataStream::resetStatus()
+{
+    m_stream.resetStatus();
+}
+
+qint64 MyDataStream::bytesRemaining() const
+{
+    QIODevice *dev = m_stream.device();
+    if (!dev || dev->isSequential())
+        return -1;
+    return dev->size() - dev->pos();
+}
+
+MyDataStream &MyDataStream::operator<<(qint32 v)
+{
+    m_stream << v;
+    return *this;
+}
+
+MyDataStream &MyDataStream::operator<<(quint32 v)
+{
+    m_stream << v;
+    return *this;
+}
+
+MyDataStream &MyDataStream::operator<<(qint64 v)
+{
+    m_stream << v;
+    return *this;
+}
+
+MyDataStream &MyDataStream::operator<<(quint16 v)
+{
+    m_stream << v;
+    return *this;
+}
+
+MyDataStream &MyDataStream::operator<<(signed char v)
+{
+    m_stream << qint8(v);
+    return *this;
+}
+
+MyDataStream &MyDataStream::operator<<(unsigned char v)
+{
+    m_stream << quint8(v);
+    return *this;
+}
+
+MyDataStream &MyDataStream::operator<<(double v)
+{
+    m_stream << v;
+    return *this;
+}
+
+// A failed read leaves the target at zero, never at stale or uninitialised bytes.
+template <typename T>
+static void readInto(QDataStream &stream, T &v)
+{
+    T tmp {};
+    if (stream.status() == QDataStream::Ok)
+        stream >> tmp;
+    v = stream.status() == QDataStream::Ok ? tmp : T {};
+}
+
+MyDataStream &MyDataStream::operator>>(qint32 &v)
+{
+    readInto(m_stream, v);
+    return *this;
+}
+
+MyDataStream &MyDataStream::operator>>(quint32 &v)
+{
+    readInto(m_stream, v);
+    return *this;
+}
+
+MyDataStream &MyDataStream::operator>>(qint64 &v)
+{
+    readInto(m_stream, v);
+    return *this;
+}
+
+MyDataStream &MyDataStream::operator>>(quint16 &v)
+{
+    readInto(m_stream, v);
+    return *this;
+}
+
+MyDataStream &MyDataStream::operator>>(signed char &v)
+{
+    qint8 tmp = 0;
+    readInto(m_stream, tmp);
+    v = static_cast<signed char>(tmp);
+    return *this;
+}
+
+MyDataStream &MyDataStream::operator>>(unsigned char &v)
+{
+    quint8 tmp = 0;
+    readInto(m_stream, tmp);
+    v = tmp;
+    return *this;
+}
+
+MyDataStream &MyDataStream::operator>>(double &v)
+{
+    readInto(m_stream, v);
+    return *this;
+}
+
+int MyDataStream::Read(char *buffer, int count)
+{
+    if (count <= 0 || !ok())
+        return 0;
+    const int n = m_stream.readRawData(buffer, count);
+    if (n < count) {
+        setStatus(ReadPastEnd);
+        return qMax(0, n);
+    }
+    return n;
+}
+
+int MyDataStream::Write(const char *buffer, int count)
+{
+    if (count <= 0)
+        return 0;
+    const int n = m_stream.writeRawData(buffer, count);
+    if (n != count)
+        setStatus(WriteFailed);
+    return qMax(0, n);
+}
+
+void MyDataStream::writeBytes(const QByteArray &bytes)
+{
+    *this << qint32(bytes.size());
+    Write(bytes.constData(), bytes.size());
+}
+
+bool MyDataStream::readBytes(QByteArray &bytes, int maxBytes)
+{
+    bytes.clear();
+    qint32 length = 0;
+    *this >> length;
+    if (!ok())
+        return false;
+    const qint64 remaining = bytesRemaining();
+    if (length < 0 || length > maxBytes || (remaining >= 0 && length > remaining)) {
+        setStatus(ReadCorruptData);
+        return false;
+    }
+    bytes.resize(length);
+    if (Read(bytes.data(), length) != length) {
+        bytes.clear();
+        return false;
+    }
+    return true;
+}
+
+void MyDataStream::writeString(const CString &text)
+{
+    writeBytes(text.toUtf8());
+}
+
+bool MyDataStream::readString(CString &text, int maxBytes)
+{
+    QByteArray bytes;
+    const bool good = readBytes(bytes, maxBytes);
+    text = good ? CString(QString::fromUtf8(bytes)) : CString();
+    return good;
+}
+
+void MyDataStream::writeDate(const QDate &date)
+{
+    const qint32 packed
+        = date.isValid() ? date.year() * 10000 + date.month() * 100 + date.day() : 0;
+    *this << packed;
+}
+
+bool MyDataStream::readDate(QDate &date)
+{
+    qint32 packed = 0;
+    *this >> packed;
+    date = QDate();
+    if (!ok())
+        return false;
+    if (packed == 0)
+        return true;
+    const QDate read(packed / 10000, (packed / 100) % 100, packed % 100);
+    if (!read.isValid()) {
+        setStatus(ReadCorruptData);
+        return false;
+    }
+    date = read;
+    return true;
+}
+
+void MyDataStream::writeDateTime(const QDateTime &dateTime)
+{
+    *this << qint64(dateTime.isValid() ? dateTime.toMSecsSinceEpoch() : 0);
+}
+
+bool MyDataStream::readDateTime(QDateTime &dateTime)
+{
+    qint64 ms = 0;
+    *this >> ms;
+    dateTime = QDateTime();
+    if (!ok())
+        return false;
+    if (ms != 0)
+        dateTime = QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
+    return true;
+}
+
+bool MyDataStream::readCount(qint32 &count, qint32 max)
+{
+    *this >> count;
+    if (!ok())
+        return false;
+    if (count < 0 || count > max) {
+        setStatus(ReadCorruptData);
+        count = 0;
+        return false;
+    }
+    return true;
+}

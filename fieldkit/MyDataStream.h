@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QDataStream>
+
+class CString;
+class QDate;
+class QDateTime;
+class QIODevice;
+
+// The versioned stream of the return file: little-endian scalars, a direction, and a sticky
+// error status. Every length or count read from a file is checked before it is trusted, so a
+// damaged or truncated file gives an error instead of a crash or a huge allocation.
+class MyDataStream
+{
+public:
+    enum Status { Ok = 0, ReadPastEnd, ReadCorruptData, WriteFailed };
+
+    // The direction follows the device: opened write-only means storing.
+    explicit MyDataStream(QIODevice *device);
+    MyDataStream(QIODevice *device, bool storing);
+    MyDataStream(const MyDataStream &) = delete;
+    MyDataStream &operator=(const MyDataStream &) = delete;
+
+    bool IsStoring() const { return m_storing; }
+    bool IsLoading() const { return !m_storing; }
+    QIODevice *device() const { return m_stream.device(); }
+
+    Status status() const;
+    bool ok() const { return status() == Ok; }
+    // Keeps the first error: later reads cannot hide what went wrong first.
+    void setStatus(Status status);
+    void resetStatus();
+    bool atEnd() const { return m_stream.atEnd(); }
+    // Bytes left to read, or -1 when the device cannot tell.
+    qint64 bytesRemaining() const;
+
+    MyDataStream &operator<<(qint32 v);
+    MyDataStream &operator<<(quint32 v);
+    MyDataStream &operator<<(qint64 v);
+    MyDataStream &operator<<(quint16 v);
+    MyDataStream &operator<<(signed char v);
+    MyDataStream &operator<<(unsigned char v);
+    MyDataStream &operator<<(double v);
+    MyDataStream &operator>>(qint32 &v);
+    MyDataStream &operator>>(quint32 &v);
+    MyDataStream &operator>>(qint64 &v);
+    MyDataStream &operator>>(quint16 &v);
+    MyDataStream &operator>>(signed char &v);
+    MyDataStream &operator>>(unsigned char &v);
+    MyDataStream &operator>>(double &v);
+
+    // Raw bytes; returns how many were read or written.
+    int Read(char *buffer, int count);
+    int Write(const char *buffer, int count);
+
+    // Text as an int32 byte length and UTF-8 bytes. A negative length, or one longer than the
+    // cap or the bytes left, marks the stream damaged and leaves the text empty.
+    void writeString(const CString &text);
+    bool readString(CString &text, int maxBytes = 1 << 20);
+    // Length-prefixed bytes, with the same checks.
+    void writeBytes(const QByteArray &bytes);
+    bool readBytes(QByteArray &bytes, int maxBytes = 1 << 24);
+
+    // Date as int32 yyyymmdd, 0 for no date.
+    void writeDate(const QDate &date);
+    bool readDate(QDate &date);
+    // Date-time as int64 milliseconds since the epoch (UTC), 0 for none.
+    void writeDateTime(const QDateTime &dateTime);
+    bool readDateTime(QDateTime &dateTime);
+
+    // Reads a count and checks it lies in [0, max]; otherwise marks the stream damaged.
+    bool readCount(qint32 &count, qint32 max);
+
+private:
+    QDataStream m_stream;
+    bool m_storing;
+};

@@ -1,0 +1,194 @@
+#include "CTaxData_Form.h"
+
+#include "MyDataStream.h"
+#include "SampleForm.h"
+
+#include <QBuffer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray store(CTaxData_Form &form, unsigned version)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    MyDataStream ar(&buffer);
+    EXPECT_EQ(form.Serialize(version, CString("pass"), ar), 0);
+    return bytes;
+}
+
+int load(CTaxData_Form &form, QByteArray bytes, unsigned version)
+{
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    MyDataStream ar(&buffer);
+    return form.Serialize(version, CString("pass"), ar);
+}
+
+void fill(SampleForm &f)
+{
+    f.fld_count = 3;
+    f.fld_10100 = 52000.456;
+    f.fld_name = "Jean-François Tremblay, a name longer than eighteen";
+    f.fld_date = QDate(2023, 7, 1);
+    f.fld_rate = 0.123456;
+    f.fld_kept = 40;
+    f.fld_flag = 1;
+    f.fld_later = 77;
+    f.fld_retired = 12;
+    f.ws.fld_claim = 1;
+    f.ws.fld_amount = 250.5;
+}
+
+} // namespace
+
+TEST(CTaxData_Form, round_trips_every_field_kind_and_its_worksheets)
+{
+    SampleForm written;
+    fill(written);
+    SampleForm read;
+    ASSERT_EQ(load(read, store(written, FileVersion::Current), FileVersion::Current), 0);
+
+    EXPECT_EQ(read.fld_count.value, 3);
+    EXPECT_DOUBLE_EQ(read.fld_10100.value, 52000.46); // stored to the cent
+    EXPECT_EQ(read.fld_name.value, written.fld_name.value); // maximum length limits typing only
+    EXPECT_EQ(read.fld_date.value, QDate(2023, 7, 1));
+    EXPECT_DOUBLE_EQ(read.fld_rate.value, 0.123456); // rates are neither scaled nor cut to cents
+    EXPECT_EQ(read.fld_flag.value, 1);
+    EXPECT_DOUBLE_EQ(read.fld_later.value, 77);
+    EXPECT_DOUBLE_EQ(read.fld_retired.value, 0.0); // outside its version range: not stored
+    EXPECT_EQ(read.ws.fld_claim.value, 1);
+    EXPECT_DOUBLE_EQ(read.ws.fld_amount.value, 250.5);
+}
+
+TEST(CTaxData_Form, fields_follow_their_version_gates)
+{
+    SampleForm written;
+    fill(written);
+
+    // A 65600-only field is absent from a 65536 record and keeps its default when read.
+    SampleForm old;
+    ASSERT_EQ(load(old, store(written, 65536), 65536), 0);
+    EXPECT_DOUBLE_EQ(old.fld_later.value, 5.0);
+    EXPECT_DOUBLE_EQ(old.fld_retired.value, 0.0);
+
+    // The retired field is stored by the versions in its range.
+    SampleForm inRange;
+    ASSERT_EQ(load(inRange, store(written, 65700), 65700), 0);
+    EXPECT_DOUBLE_EQ(inRange.fld_retired.value, 12);
+    EXPECT_DOUBLE_EQ(inRange.fld_later.value, 77);
+}
+
+TEST(CTaxData_Form, writes_the_fixed_record_layout)
+{
+    // A record is an int32 byte count, then each field in registration order.
+    class Tiny : public CTaxData_Form
+    {
+    public:
+        Tiny()
+            : CTaxData_Form(1)
+        {
+            registerField(count, "fld_count");
+            registerField(amount, "fld_amount");
+            registerField(name, "fld_name");
+            registerField(date, "fld_date");
+        }
+        CIntField count {7, 0};
+        CFloatField amount {12.345, 0};
+        CStringField name {"Ab", 18};
+        CDateField date {QDate(2023, 2, 1), true, 0, 0, 65536};
+    } tiny;
+
+    EXPECT_EQ(store(tiny, FileVersion::Current).toHex(),
+        QByteArray("16000000" // 22 bytes follow
+                   "07000000" // int 7
+                   "3333333333b32840" // 12.35 (rounded to the cent)
+                   "020000004162" // "Ab"
+                   "39b03401")); // 20230201
+}
+
+TEST(CTaxData_Form, a_damaged_record_is_reported_and_never_misread)
+{
+    SampleForm written;
+    fill(written);
+    const QByteArray good = store(written, FileVersion::Current);
+
+    const QByteArray cases[] = {
+        good.left(good.size() - 3), // truncated
+        QByteArray::fromHex("ffffff7f") + good.mid(4), // absurd length
+        QByteArray::fromHex("04000000") + good.mid(4), // length shorter than the fields
+        QByteArray(3, '\0'), // not even a length
+    };
+    for (const QByteArray &bytes : cases) {
+        SampleForm read;
+        EXPECT_EQ(load(read, bytes, FileVersion::Current), -1);
+    }
+}
+
+TEST(CTaxData_Form, assignment_copies_values_and_keeps_identity)
+{
+    SampleForm a;
+    fill(a);
+    a.setMainTaxProvince(9);
+    SampleForm b;
+    b.setMainTaxProvince(14);
+    b.setCoupledReturn(true);
+    EXPECT_TRUE(b != a);
+
+    static_cast<CTaxData_Form &>(b) = a;
+    EXPECT_FALSE(b != a);
+    EXPECT_DOUBLE_EQ(b.ws.fld_amount.value, 250.5);
+    EXPECT_EQ(b.getMainTaxProvince(), 14);
+    EXPECT_TRUE(b.isCoupledReturn());
+
+    // Amounts differ only from 0.009 on.
+    b.fld_10100 = a.fld_10100.value + 0.005;
+    EXPECT_FALSE(b != a);
+    b.fld_10100 = a.fld_10100.value + 0.01;
+    EXPECT_TRUE(b != a);
+}
+
+TEST(CTaxData_Form, new_year_roll_over_resets_only_ordinary_amounts)
+{
+    SampleForm f;
+    fill(f);
+    f.ChangeToNewYearData(true);
+    EXPECT_DOUBLE_EQ(f.fld_10100.value, 52000.456);
+
+    f.ChangeToNewYearData(false);
+    EXPECT_DOUBLE_EQ(f.fld_10100.value, 0.0);
+    EXPECT_DOUBLE_EQ(f.fld_later.value, 5.0); // back to its default, not to 0
+    EXPECT_DOUBLE_EQ(f.ws.fld_amount.value, 0.0);
+    EXPECT_DOUBLE_EQ(f.fld_kept.value, 40); // attribute 1 is carried
+    EXPECT_DOUBLE_EQ(f.fld_rate.value, 0.123456); // rates are carried
+    EXPECT_EQ(f.fld_count.value, 3);
+    EXPECT_EQ(f.fld_flag.value, 1);
+    EXPECT_EQ(f.fld_date.value, QDate(2023, 7, 1));
+    EXPECT_FALSE(f.fld_name.value.IsEmpty());
+}
+
+TEST(CTaxData_Form, finds_fields_by_key_former_key_and_worksheet_key)
+{
+    SampleForm f;
+    EXPECT_EQ(f.FindField("fld_10100"), &f.fld_10100);
+    EXPECT_EQ(f.FindField("fld_101"), &f.fld_10100);
+    EXPECT_EQ(f.FindField("fld_ws_sample_fld_amount"), &f.ws.fld_amount);
+    EXPECT_EQ(f.FindField("fld_ws_sample_"), nullptr);
+    EXPECT_EQ(f.FindField("fld_nothing"), nullptr);
+    EXPECT_EQ(f.fld_10100.GetCode(), 10100);
+    EXPECT_EQ(f.GetFormType(), 42);
+}
+
+TEST(CTaxData_Form, validate_and_correct_repairs_impossible_values)
+{
+    SampleForm f;
+    f.fld_10100 = std::numeric_limits<double>::quiet_NaN();
+    f.fld_count = -5;
+    f.ws.fld_amount = std::numeric_limits<double>::infinity();
+    f.ValidateAndCorrect();
+    EXPECT_EQ(f.fld_10100.value, 0.0);
+    EXPECT_EQ(f.fld_count.value, -1);
+    EXPECT_EQ(f.ws.fld_amount.value, 0.0);
+}

@@ -1,0 +1,19 @@
+// Shared entry point of the test programs: an offscreen QApplication and a throw-away HOME,
+// so no test touches the developer's documents folder or needs a display.
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir home;
+    if (home.isValid())
+        qputenv("HOME", home.path().toUtf8());
+
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
