@@ -1,5 +1,7 @@
 // Shared entry point of the test programs: an offscreen QApplication and a throw-away HOME,
 // so no test touches the developer's documents folder or needs a display.
+#include "CMessageHandler.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 
@@ -14,6 +16,10 @@ int main(int argc, char **argv)
         qputenv("HOME", home.path().toUtf8());
 
     QApplication app(argc, argv);
+    // Prompts answer at once instead of waiting for a click; tests that need answers install a
+    // scripted handler of their own.
+    CMessageHandler quiet;
+    CMessageHandler::setCurrent(&quiet);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "CMessageHandler.h"
+
+// The interactive handler: message boxes and an input dialog, shown when a GUI application
+// runs and the call comes from its thread. Otherwise it answers as the base class does, so a
+// worker thread or a program without windows never waits on a dialog.
+class CDialogMessageHandler : public CMessageHandler
+{
+public:
+    int information(QWidget *parent, const QString &title, const QString &text) override;
+    int question(QWidget *parent, const QString &title, const QString &text) override;
+    bool input(QWidget *parent,
+        const QString &title,
+        const QStringList &lines,
+        bool masked,
+        CString &out) override;
+    bool yesNoContinue(QWidget *parent, const QString &title, const QString &text) override;
+
+    // True when dialogs can be shown from the calling thread.
+    static bool canShowDialogs();
+};

@@ -1,0 +1,53 @@
+#include "CMessageHandler.h"
+
+#include "CDialogMessageHandler.h"
+
+#include <QMessageBox>
+
+#include <atomic>
+
+namespace {
+
+CMessageHandler *dialogHandler()
+{
+    static CDialogMessageHandler handler;
+    return &handler;
+}
+
+std::atomic<CMessageHandler *> s_current {nullptr};
+
+} // namespace
+
+CMessageHandler::~CMessageHandler() = default;
+
+int CMessageHandler::information(QWidget *, const QString &, const QString &)
+{
+    return 1;
+}
+
+int CMessageHandler::question(QWidget *, const QString &, const QString &)
+{
+    return QMessageBox::No;
+}
+
+bool CMessageHandler::input(QWidget *, const QString &, const QStringList &, bool, CString &)
+{
+    return false;
+}
+
+bool CMessageHandler::yesNoContinue(QWidget *, const QString &, const QString &)
+{
+    return false;
+}
+
+CMessageHandler *CMessageHandler::current()
+{
+    CMessageHandler *handler = s_current.load();
+    return handler ? handler : dialogHandler();
+}
+
+CMessageHandler *CMessageHandler::setCurrent(CMessageHandler *handler)
+{
+    CMessageHandler *previous = s_current.exchange(handler);
+    return previous ? previous : dialogHandler();
+}

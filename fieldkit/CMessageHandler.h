@@ -1,0 +1,33 @@
+#pragma once
+
+#include "CString.h"
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+// Where every message and prompt of the data layer goes. This base class answers at once
+// without showing anything, as tests and the unattended batch mode need: information gives 1,
+// a question No, an input is not accepted, a yes/no warning stops. The handler in use at
+// start is a CDialogMessageHandler.
+class CMessageHandler
+{
+public:
+    virtual ~CMessageHandler();
+
+    // Returns 1.
+    virtual int information(QWidget *parent, const QString &title, const QString &text);
+    // Returns the button chosen, QMessageBox::Yes or QMessageBox::No.
+    virtual int question(QWidget *parent, const QString &title, const QString &text);
+    // A text prompt with up to four message lines (empty lines are not shown); masked hides the
+    // typed text. True when accepted, the text then in out.
+    virtual bool input(
+        QWidget *parent, const QString &title, const QStringList &lines, bool masked, CString &out);
+    // A warning the user confirms to go on: true goes on.
+    virtual bool yesNoContinue(QWidget *parent, const QString &title, const QString &text);
+
+    static CMessageHandler *current();
+    // Installs handler (not owned); null puts back the dialog handler. Returns the one before.
+    static CMessageHandler *setCurrent(CMessageHandler *handler);
+};

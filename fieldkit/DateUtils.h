@@ -1,0 +1,37 @@
+#pragma once
+
+#include "CString.h"
+
+#include <QDate>
+
+// Day counts, month spans and the date and time texts of the barcode, the logs and the web
+// services.
+
+// 366 in a leap year, else 365.
+int GetDaysInYear(int year);
+
+// Ordinal day of the date in its year, 1 for 1 January; 0 for a date that does not exist.
+int GetDaysFromYearStart(int year, int month, int day);
+
+// Calendar months that the period from..to touches, counting a month that is complete only when
+// the end day reaches the start day: 2023-01-01..2023-12-31 gives 12, 2023-01-01..2024-01-01
+// gives 13. 0 when either date is invalid.
+int GetMonthsBetween(const QDate &from, const QDate &to);
+
+// Style 1: "yyyyMMdd" ("00000000" for a null date, the barcode's empty date).
+// Style 2 (and any other): "yyyy-MM-dd" (empty for a null date).
+CString GetDateStr(const QDate &date, int style);
+
+// Writes the date into out and returns out. Style 7: "MMdd" ("0000" for a null date);
+// styles 1 and 2 as GetDateStr.
+CString &FormatQDate(CString &out, const QDate &date, int style);
+
+// Current local time for logs, "yyyy-MM-dd HH:mm:ss"; the style is kept for callers (0).
+CString &GetCurTime(CString &out, int style);
+
+// Current local time, "yyyy-MM-dd HH:mm:ss".
+CString getCurTimeStr();
+
+// utc true: the WS-Security creation time, "yyyy-MM-ddTHH:mm:ss.zzzZ" in UTC.
+// utc false: the local time "yyyy-MM-ddTHH:mm:ss.zzz", which sorts chronologically as text.
+CString &getXMLDateTimeString(bool utc, CString &out);

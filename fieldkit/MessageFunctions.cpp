@@ -1,0 +1,21 @@
+#include "MessageFunctions.h"
+
+#include "CMessageHandler.h"
+
+int gMsgInformation(unsigned char purpose, const QString &text, QWidget *parent)
+{
+    CMessageHandler::current()->information(parent, gMsgGetTitle(purpose), text);
+    return 1;
+}
+
+int gMsgQuestion(unsigned char purpose, const QString &text, QWidget *parent)
+{
+    return CMessageHandler::current()->question(parent, gMsgGetTitle(purpose), text);
+}
+
+QString gMsgGetTitle(unsigned char purpose)
+{
+    if (purpose == 2)
+        return QStringLiteral("Quillora 2023 for NetFile");
+    return QStringLiteral("Quillora 2023");
+}

@@ -1,0 +1,83 @@
+#include "QServerSocket.h"
+
+#include <QPointer>
+#include <QTcpSocket>
+
+#include <memory>
+#include <stdexcept>
+
+QServerSocket::QServerSocket(quint16 port, QObject *parent)
+    : QObject(parent)
+{
+    if (!m_server.listen(QHostAddress::LocalHost, port)) {
+        throw std::runtime_error("cannot listen on 127.0.0.1 port " + std::to_string(port) + ": "
+            + m_server.errorString().toStdString());
+    }
+    connect(&m_server, &QTcpServer::newConnection, this, &QServerSocket::onNewConnection);
+}
+
+QServerSocket::~QServerSocket() = default;
+
+void QServerSocket::close()
+{
+    m_server.close();
+}
+
+void QServerSocket::onNewConnection()
+{
+    while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        auto buffer = std::make_shared<QByteArray>();
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket, buffer] {
+            buffer->append(socket->read(qint64(m_nMaxRequestSize) + 1 - buffer->size()));
+            const int size = completeRequestSize(*buffer);
+            if (size == 0)
+                return;
+            socket->disconnect(this);
+            if (size < 0) {
+                socket->write("HTTP/1.0 413 Payload Too Large\r\nContent-Length: 0\r\n\r\n");
+            } else {
+                buffer->truncate(size);
+                const QPointer<QTcpSocket> guard(socket);
+                emit dataReceived(socket, *buffer);
+                if (!guard)
+                    return;
+            }
+            socket->disconnectFromHost();
+        });
+    }
+}
+
+int QServerSocket::completeRequestSize(const QByteArray &buffer) const
+{
+    if (buffer.size() > m_nMaxRequestSize)
+        return -1;
+    // Browsers end header lines with CR LF; a bare LF is accepted too.
+    int headerEnd = buffer.indexOf("\r\n\r\n");
+    int separator = 4;
+    const int bareEnd = buffer.indexOf("\n\n");
+    if (bareEnd >= 0 && (headerEnd < 0 || bareEnd < headerEnd)) {
+        headerEnd = bareEnd;
+        separator = 2;
+    }
+    if (headerEnd < 0)
+        return 0;
+    const int bodyStart = headerEnd + separator;
+
+    qint64 contentLength = 0;
+    const QList<QByteArray> lines = buffer.left(headerEnd).split('\n');
+    for (const QByteArray &line : lines) {
+        const int colon = line.indexOf(':');
+        if (colon < 0 || line.left(colon).trimmed().toLower() != "content-length")
+            continue;
+        bool ok = false;
+        contentLength = line.mid(colon + 1).trimmed().toLongLong(&ok);
+        if (!ok || contentLength < 0)
+            return -1;
+    }
+    if (bodyStart + contentLength > m_nMaxRequestSize)
+        return -1;
+    if (buffer.size() < bodyStart + contentLength)
+        return 0;
+    return bodyStart + int(contentLength);
+}

@@ -1,0 +1,161 @@
+#include "FileUtils.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Rows = std::vector<std::vector<std::string>>;
+
+class FileUtils : public ::testing::Test
+{
+protected:
+    QString write(const char *name, const QByteArray &bytes)
+    {
+        const QString path = m_dir.filePath(QLatin1String(name));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+
+    QTemporaryDir m_dir;
+};
+
+} // namespace
+
+TEST(ParseCSV, splits_rows_and_cells_by_the_quoting_rules)
+{
+    const struct
+    {
+        const char *name;
+        std::string text;
+        Rows rows;
+    } cases[] = {
+        {"plain, LF", "a,b,c\n1,2,3\n", {{"a", "b", "c"}, {"1", "2", "3"}}},
+        {"CRLF and no final break", "a,b\r\n1,2", {{"a", "b"}, {"1", "2"}}},
+        {"quoted comma", "\"Smith, J\",10\n", {{"Smith, J", "10"}}},
+        {"doubled quotes", "\"say \"\"hi\"\"\",x", {{"say \"hi\"", "x"}}},
+        {"line break inside quotes",
+            "\"line 1\r\nline 2\",end\r\nnext",
+            {{"line 1\r\nline 2", "end"}, {"next"}}},
+        {"empty cells", ",,\n\"\"\n", {{"", "", ""}, {""}}},
+        {"empty lines skipped", "a\n\n\r\nb\n", {{"a"}, {"b"}}},
+        {"blanks around unquoted cells kept", " a , b ", {{" a ", " b "}}},
+        {"blanks around a quoted cell dropped", "x, \"a,b\" ,y", {{"x", "a,b", "y"}}},
+        {"quote inside an unquoted cell is text", "ab\"c,d", {{"ab\"c", "d"}}},
+        {"byte-order mark skipped", "\xEF\xBB\xBFname,sin", {{"name", "sin"}}},
+        {"ragged rows", "a\nb,c,d\n", {{"a"}, {"b", "c", "d"}}},
+        {"empty text", "", {}},
+    };
+    for (const auto &c : cases) {
+        Rows rows {{"stale"}};
+        EXPECT_EQ(ParseCSV(c.text, rows), 0) << c.name;
+        EXPECT_EQ(rows, c.rows) << c.name;
+    }
+}
+
+TEST(ParseCSV, reports_an_unclosed_quote_and_keeps_what_it_read)
+{
+    Rows rows;
+    EXPECT_EQ(ParseCSV("a,b\n\"open,c\nd", rows), -1);
+    EXPECT_EQ(rows, (Rows {{"a", "b"}, {"open,c\nd"}}));
+
+    // Malformed input of every shape ends without a crash.
+    for (const char *text : {"\"", "\"\"\"", ",\"", "\"a\"\"", "\r", "\"\r\n", "\"a\"b\"c"}) {
+        Rows any;
+        ParseCSV(text, any);
+    }
+}
+
+TEST_F(FileUtils, loads_a_file_whole_and_refuses_one_above_the_limit)
+{
+    QByteArray bytes("line 1\r\n\0binary\xff", 16);
+    std::string out;
+    EXPECT_EQ(loadFileToString(write("small.bin", bytes), out, 64, 64), FileLoad::Ok);
+    EXPECT_EQ(out, std::string(bytes.constData(), bytes.size()));
+
+    const QString big = write("big.bin", QByteArray(1024 * 1024 + 1, 'x'));
+    out = "stale";
+    EXPECT_EQ(loadFileToString(big, out, 1, 64), FileLoad::TooLarge);
+    EXPECT_TRUE(out.empty());
+    EXPECT_EQ(loadFileToString(big, out, 2, 64), FileLoad::Ok);
+    EXPECT_EQ(out.size(), 1024u * 1024u + 1u);
+
+    QString text("stale");
+    EXPECT_EQ(loadFileToQString(big, text, 1), FileLoad::TooLarge);
+    EXPECT_TRUE(text.isEmpty());
+}
+
+TEST_F(FileUtils, reports_a_missing_file)
+{
+    std::string out("stale");
+    EXPECT_EQ(loadFileToString(m_dir.filePath("nothing.txt"), out, 64, 64), FileLoad::CannotOpen);
+    EXPECT_TRUE(out.empty());
+    EXPECT_EQ(loadFileToString(CString(), out, 64, 64), FileLoad::CannotOpen);
+    QString text;
+    EXPECT_EQ(loadFileToQString(":/no/such/resource.txt", text, 64), FileLoad::CannotOpen);
+}
+
+TEST_F(FileUtils, decodes_utf8_text)
+{
+    QString text;
+    EXPECT_EQ(loadFileToQString(write("t.txt",
+                                    "Qu\xC3\xA9"
+                                    "bec"),
+                  text,
+                  64),
+        FileLoad::Ok);
+    EXPECT_EQ(text,
+        QString::fromUtf8("Qu\xC3\xA9"
+                          "bec"));
+}
+
+TEST_F(FileUtils, reads_qt_resources)
+{
+    // Qt's own widget icons are compiled into every Qt Widgets program.
+    const QString icon
+        = QStringLiteral(":/qt-project.org/styles/commonstyle/images/standardbutton-ok-16.png");
+    if (!QFile::exists(icon))
+        GTEST_SKIP() << "this Qt build carries no built-in icons";
+    std::string out;
+    EXPECT_EQ(loadFileToString(icon, out, 64, 64), FileLoad::Ok);
+    EXPECT_EQ(out.substr(1, 3), "PNG");
+}
+
+TEST_F(FileUtils, collects_the_number_that_begins_each_line)
+{
+    const QString path = write("codes.txt",
+        "\t\t\t\t\r\n"
+        "\tCommodity Sales (Section 4)\r\n"
+        "\t2\t1\tWheat\tBle\r\n"
+        "\t150\t12\tCattle\tBovins\r\n"
+        "\t2\t3\tWheat\tBle\r\n"
+        "111110\tSoybean farming\n"
+        "no number here 7\n"
+        "42");
+    std::set<std::string> codes;
+    EXPECT_EQ(ReadNumberFromLineBeginIntoAList(path, codes), 5);
+    EXPECT_EQ(codes, (std::set<std::string> {"111110", "150", "2", "42"}));
+
+    std::set<CString> texts {"keep"};
+    EXPECT_EQ(ReadNumberFromLineBeginIntoAList(m_dir.filePath("missing.txt"), texts), -1);
+    EXPECT_EQ(texts, (std::set<CString> {"keep"}));
+}
+
+TEST_F(FileUtils, makes_a_folder_exist_with_its_parents)
+{
+    const QString nested = m_dir.filePath("a/b/c");
+    EXPECT_TRUE(makeFolderExists(nested));
+    EXPECT_TRUE(QFileInfo(nested).isDir());
+    EXPECT_TRUE(makeFolderExists(nested)); // already there
+
+    const QString file = write("plain.txt", "x");
+    EXPECT_FALSE(makeFolderExists(file));
+    EXPECT_FALSE(makeFolderExists(file + "/sub"));
+    EXPECT_FALSE(makeFolderExists(CString()));
+}

@@ -1,0 +1,106 @@
+#include "QServerSocket.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+// Sends the chunks to the listener one after the other and returns what came back once the
+// listener closed the connection.
+QByteArray sendToListener(quint16 port, const QList<QByteArray> &chunks)
+{
+    QTcpSocket client;
+    QByteArray answer;
+    QObject::connect(&client, &QTcpSocket::readyRead, [&] { answer += client.readAll(); });
+    client.connectToHost(QHostAddress::LocalHost, port);
+    EXPECT_TRUE(client.waitForConnected(5000));
+    for (const QByteArray &chunk : chunks) {
+        client.write(chunk);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return client.bytesToWrite() == 0; }, 5000));
+        QTest::qWait(20);
+    }
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return client.state() == QAbstractSocket::UnconnectedState; }, 5000));
+    return answer;
+}
+
+struct Received
+{
+    QList<QByteArray> requests;
+};
+
+void answerEachRequest(QServerSocket &listener, Received &received)
+{
+    QObject::connect(
+        &listener, &QServerSocket::dataReceived, [&](QTcpSocket *socket, QByteArray data) {
+            received.requests.append(data);
+            socket->write("HTTP/1.0 200 OK\nContent-Length: 5\n\nhello");
+            socket->flush();
+        });
+}
+
+} // namespace
+
+TEST(QServerSocket, listens_on_the_loopback_address_only)
+{
+    QServerSocket listener(0);
+    EXPECT_TRUE(listener.isListening());
+    EXPECT_EQ(listener.serverAddress(), QHostAddress(QHostAddress::LocalHost));
+}
+
+TEST(QServerSocket, delivers_the_whole_request_once_and_the_reply_reaches_the_browser)
+{
+    QServerSocket listener(0);
+    Received received;
+    answerEachRequest(listener, received);
+
+    const QByteArray answer = sendToListener(
+        listener.serverPort(), {"GET /taxdata?t=abcdef HTTP/1.1\r\nHost: 127.0.0.1\r\n", "\r\n"});
+    EXPECT_EQ(answer, QByteArray("HTTP/1.0 200 OK\nContent-Length: 5\n\nhello"));
+    ASSERT_EQ(received.requests.size(), 1);
+    EXPECT_EQ(received.requests[0],
+        QByteArray("GET /taxdata?t=abcdef HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
+
+    const QByteArray post("POST /x HTTP/1.1\r\ncontent-length: 10\r\n\r\n0123456789");
+    sendToListener(listener.serverPort(), {post.left(45), post.mid(45)});
+    ASSERT_EQ(received.requests.size(), 2);
+    EXPECT_EQ(received.requests[1], post);
+}
+
+TEST(QServerSocket, refuses_an_oversize_request_without_a_signal)
+{
+    QServerSocket listener(0);
+    Received received;
+    answerEachRequest(listener, received);
+
+    const QList<QList<QByteArray>> oversize {
+        {"POST /x HTTP/1.1\r\nContent-Length: 100000000\r\n\r\n", QByteArray(1000, 'x')},
+        {"GET /", QByteArray(100 * 1024, 'a')}, // a header that never ends
+        {"POST /x HTTP/1.1\r\nContent-Length: -5\r\n\r\n"},
+    };
+    for (const QList<QByteArray> &chunks : oversize) {
+        const QByteArray answer = sendToListener(listener.serverPort(), chunks);
+        EXPECT_TRUE(answer.isEmpty() || answer.startsWith("HTTP/1.0 413")) << answer.constData();
+    }
+    EXPECT_TRUE(received.requests.isEmpty());
+}
+
+TEST(QServerSocket, throws_when_the_port_is_taken_and_stops_accepting_when_closed)
+{
+    QTcpServer other;
+    ASSERT_TRUE(other.listen(QHostAddress::LocalHost, 0));
+    EXPECT_THROW(QServerSocket(other.serverPort()), std::runtime_error);
+
+    QServerSocket listener(0);
+    const quint16 port = listener.serverPort();
+    listener.close();
+    EXPECT_FALSE(listener.isListening());
+    QTcpSocket late;
+    late.connectToHost(QHostAddress::LocalHost, port);
+    EXPECT_FALSE(late.waitForConnected(2000));
+}

@@ -1,0 +1,82 @@
+#include "XmlHelpers.h"
+
+#include <tinyxml.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// One parsed slip element of the fixture's own.
+class XmlHelpers : public ::testing::Test
+{
+protected:
+    XmlHelpers()
+    {
+        doc.Parse("<Slip>"
+                  "<PayerName>Acme &amp; Co</PayerName>"
+                  "<x:Box boxNumber=\"14\">52000.00</x:Box>"
+                  "<Empty/>"
+                  "<Nested><Inner>1</Inner></Nested>"
+                  "<Yes>Yes</Yes><Y>y</Y><True> true </True><One>1</One>"
+                  "<No>NO</No><False>false</False><Zero>0</Zero><Maybe>maybe</Maybe>"
+                  "<RRSP updateDate=\"2023-05-01\"/>"
+                  "</Slip>");
+        slip = doc.FirstChildElement();
+    }
+
+    TiXmlDocument doc;
+    TiXmlElement *slip = nullptr;
+};
+
+} // namespace
+
+TEST_F(XmlHelpers, give_a_childs_text_or_an_empty_text_never_null)
+{
+    ASSERT_NE(slip, nullptr);
+    EXPECT_STREQ(getElementSubEleStringText(slip, "PayerName"), "Acme & Co");
+    EXPECT_STREQ(getElementSubEleStringText(slip, "Box"), "52000.00");
+    EXPECT_STREQ(getElementSubEleStringText(slip, "Empty"), "");
+    EXPECT_STREQ(getElementSubEleStringText(slip, "Nested"), "");
+    EXPECT_STREQ(getElementSubEleStringText(slip, "Missing"), "");
+    EXPECT_STREQ(getElementSubEleStringText(nullptr, "PayerName"), "");
+    EXPECT_STREQ(getElementSubEleStringText(slip, nullptr), "");
+}
+
+TEST_F(XmlHelpers, read_yes_and_no_and_fall_back_to_the_default)
+{
+    struct Row
+    {
+        const char *child;
+        bool dflt;
+        bool expected;
+    };
+    const Row rows[] = {
+        {"Yes", false, true},
+        {"Y", false, true},
+        {"True", false, true},
+        {"One", false, true},
+        {"No", true, false},
+        {"False", true, false},
+        {"Zero", true, false},
+        {"Maybe", true, true},
+        {"Maybe", false, false},
+        {"Missing", true, true},
+        {"Missing", false, false},
+        {"Empty", true, true},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.child);
+        EXPECT_EQ(getElementSubEleStringAsBool(slip, row.child, row.dflt), row.expected);
+    }
+    EXPECT_FALSE(getElementSubEleStringAsBool(nullptr, "Yes"));
+}
+
+TEST_F(XmlHelpers, give_a_childs_attribute_or_the_default)
+{
+    EXPECT_STREQ(getElementSubEleStringAttribute(slip, "RRSP", "updateDate"), "2023-05-01");
+    EXPECT_STREQ(getElementSubEleStringAttribute(slip, "Box", "boxNumber"), "14");
+    EXPECT_STREQ(getElementSubEleStringAttribute(slip, "RRSP", "missing"), "");
+    EXPECT_STREQ(getElementSubEleStringAttribute(slip, "Missing", "updateDate", "none"), "none");
+    EXPECT_STREQ(getElementSubEleStringAttribute(slip, "RRSP", nullptr, nullptr), "");
+    EXPECT_STREQ(getElementSubEleStringAttribute(nullptr, "RRSP", "updateDate"), "");
+}
