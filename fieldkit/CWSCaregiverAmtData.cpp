@@ -1,0 +1,5 @@
+#include "CWSCaregiverAmtData.h"
+
+CWSCaregiverAmtData::CWSCaregiverAmtData(unsigned since)
+    : CWSDepCreditData(since)
+{ }

@@ -1,0 +1,5 @@
+#include "CWSInfirmDepAmtData.h"
+
+CWSInfirmDepAmtData::CWSInfirmDepAmtData(unsigned since)
+    : CWSDepCreditData(since)
+{ }

@@ -1,0 +1,33 @@
+#include "CWSMedicalExpAdjustmentData.h"
+
+#include "DependantInfoStruct.h"
+
+#include <algorithm>
+
+CWSMedicalExpAdjustmentData::CWSMedicalExpAdjustmentData(
+    double fixedAmount, double rate, double maxPerDependant, unsigned since)
+    : CWSBaseData(since)
+    , m_dFixedAmount(fixedAmount)
+    , m_dRate(rate)
+    , m_dMaxPerDependant(maxPerDependant)
+{
+    registerField(fld_idxDep, "fld_idxDep");
+    registerField(fld_medicalExpenses, "fld_medicalExpenses");
+    registerField(fld_depNetIncome, "fld_depNetIncome");
+    registerField(fld_reduction, "fld_reduction");
+    registerField(fld_amount, "fld_amount");
+}
+
+int CWSMedicalExpAdjustmentData::Calculate()
+{
+    const DependantInfoStruct *deps = GetDepInfo();
+    const _OneDependantInfoStru *row = deps ? deps->GetAt(fld_idxDep.value - 1) : nullptr;
+    if (row && row->IsInUse())
+        fld_depNetIncome = row->m_dNetIncome;
+    fld_reduction = std::min(m_dFixedAmount, m_dRate * std::max(0.0, fld_depNetIncome.value));
+    double amount = std::max(0.0, fld_medicalExpenses.value - fld_reduction.value);
+    if (m_dMaxPerDependant >= 0.009)
+        amount = std::min(amount, m_dMaxPerDependant);
+    fld_amount = amount;
+    return 0;
+}

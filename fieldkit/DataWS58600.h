@@ -1,0 +1,23 @@
+#pragma once
+
+#include "CFloatField.h"
+#include "CWSBaseData.h"
+
+// Tuition amounts transferred from children or grandchildren (line 58600): each child's
+// designated amount as entered, summed and multiplied by the caller's proration factor.
+class DataWS58600 : public CWSBaseData
+{
+public:
+    static constexpr int ChildCount = 5;
+
+    explicit DataWS58600(unsigned since = FileVersion::First);
+
+    using CWSBaseData::Calculate;
+    // Returns line 58600 for the factor (days covered over days in the year).
+    double Calculate(double factor);
+    double GetResult() const { return fld_result.value; }
+
+    CFloatField fld_child[ChildCount];
+    CFloatField fld_total;
+    CFloatField fld_result;
+};

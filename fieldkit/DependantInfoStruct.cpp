@@ -1,0 +1,204 @@
+#include "DependantInfoStruct.h"
+
+#include "MyDataStream.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+bool inAgeRange(const _OneDependantInfoStru &row, int from, int to)
+{
+    if (from == 0 && to == 0)
+        return true;
+    const int age = row.GetAge();
+    return age >= 0 && age >= from && age <= to;
+}
+
+// Names never exceed 79 bytes when written; a longer one means a damaged list.
+bool readName(MyDataStream &ar, char *buffer)
+{
+    QByteArray bytes;
+    if (!ar.readBytes(bytes, _OneDependantInfoStru::NameBufferSize - 1))
+        return false;
+    std::memset(buffer, 0, _OneDependantInfoStru::NameBufferSize);
+    std::memcpy(buffer, bytes.constData(), size_t(bytes.size()));
+    return true;
+}
+
+void writeName(MyDataStream &ar, const char *buffer)
+{
+    ar.writeBytes(
+        QByteArray(buffer, int(qstrnlen(buffer, _OneDependantInfoStru::NameBufferSize - 1))));
+}
+
+void writeRow(MyDataStream &ar, const _OneDependantInfoStru &row)
+{
+    writeName(ar, row.m_szFirstName);
+    writeName(ar, row.m_szLastName);
+    ar.writeDate(row.m_dob);
+    ar << qint32(row.m_nRelationship);
+    ar << row.m_dNetIncome;
+    ar << qint32(row.m_nInfirm);
+    ar.writeString(row.m_sInfirmNature);
+    ar.writeString(row.m_sAddress);
+    ar << qint32(row.m_nProvince);
+}
+
+bool readRow(MyDataStream &ar, _OneDependantInfoStru &row)
+{
+    qint32 relationship = 0;
+    qint32 infirm = 0;
+    qint32 province = 0;
+    if (!readName(ar, row.m_szFirstName) || !readName(ar, row.m_szLastName))
+        return false;
+    ar.readDate(row.m_dob);
+    ar >> relationship;
+    ar >> row.m_dNetIncome;
+    ar >> infirm;
+    // 64 KiB is far above any address or description a row holds.
+    ar.readString(row.m_sInfirmNature, 64 * 1024);
+    ar.readString(row.m_sAddress, 64 * 1024);
+    ar >> province;
+    if (!std::isfinite(row.m_dNetIncome))
+        row.m_dNetIncome = 0.0;
+    row.m_nRelationship = relationship;
+    row.m_nInfirm = infirm;
+    row.m_nProvince = province;
+    return ar.ok();
+}
+
+} // namespace
+
+void DependantInfoStruct::AllocData(int count)
+{
+    m_rows.resize(size_t(qBound(0, count, MaxDependants)));
+}
+
+void DependantInfoStruct::FreeData()
+{
+    m_rows.clear();
+    m_dF185Amount = 0.0;
+}
+
+_OneDependantInfoStru *DependantInfoStruct::GetAt(int index0)
+{
+    return index0 >= 0 && index0 < GetSize() ? &m_rows[size_t(index0)] : nullptr;
+}
+
+const _OneDependantInfoStru *DependantInfoStruct::GetAt(int index0) const
+{
+    return index0 >= 0 && index0 < GetSize() ? &m_rows[size_t(index0)] : nullptr;
+}
+
+int DependantInfoStruct::serilize(unsigned, MyDataStream &ar)
+{
+    if (!ar.ok())
+        return -1;
+    if (ar.IsStoring()) {
+        ar << qint32(m_rows.size());
+        for (const _OneDependantInfoStru &row : m_rows)
+            writeRow(ar, row);
+        return ar.ok() ? 0 : -1;
+    }
+
+    qint32 count = 0;
+    if (!ar.readCount(count, MaxDependants))
+        return -1;
+    std::vector<_OneDependantInfoStru> rows(static_cast<size_t>(count));
+    for (_OneDependantInfoStru &row : rows) {
+        if (!readRow(ar, row))
+            return -1;
+    }
+    m_rows.swap(rows);
+    return 0;
+}
+
+double DependantInfoStruct::GetDepNetIncConsideringF185(int index0) const
+{
+    const _OneDependantInfoStru *row = GetAt(index0);
+    return row ? row->m_dNetIncome + m_dF185Amount : 0.0;
+}
+
+bool DependantInfoStruct::ValidateAndCorrectDepIndex(int &index1) const
+{
+    const _OneDependantInfoStru *row = GetAt(index1 - 1);
+    if (row && row->IsInUse())
+        return true;
+    index1 = 0;
+    return false;
+}
+
+int DependantInfoStruct::countInUse(
+    int from, int to, const std::function<bool(const _OneDependantInfoStru &)> &keep) const
+{
+    int count = 0;
+    for (const _OneDependantInfoStru &row : m_rows) {
+        if (row.IsInUse() && inAgeRange(row, from, to) && keep(row))
+            ++count;
+    }
+    return count;
+}
+
+int DependantInfoStruct::GetDepNumberBetweenAges(int from, int to) const
+{
+    return countInUse(from, to, [](const _OneDependantInfoStru &) { return true; });
+}
+
+int DependantInfoStruct::GetDepChildrenNumberBetweenAges(int from, int to) const
+{
+    return countInUse(from, to, [](const _OneDependantInfoStru &row) { return row.IsChild(); });
+}
+
+int DependantInfoStruct::GetDepChildrenNumberBetweenAges_Infirm(
+    int from, int to, bool infirmOnly) const
+{
+    return countInUse(from, to, [infirmOnly](const _OneDependantInfoStru &row) {
+        return row.IsChild() && (!infirmOnly || row.IsInfirmOrDisabled());
+    });
+}
+
+int DependantInfoStruct::GetDisabledDependantsBetweenAges(int from, int to) const
+{
+    return countInUse(from, to, [](const _OneDependantInfoStru &row) { return row.IsDisabled(); });
+}
+
+int DependantInfoStruct::GetDepNumberBetweenAgesAndRelation(int from, int to, int relation) const
+{
+    if (relation != 0 && relation != 1)
+        return 0;
+    const bool children = relation == 0;
+    return countInUse(from, to, [children](const _OneDependantInfoStru &row) {
+        return row.IsChild() == children;
+    });
+}
+
+int DependantInfoStruct::GetMonthsDepChildrenAtAge_Infirm(int age) const
+{
+    int months = 0;
+    for (const _OneDependantInfoStru &row : m_rows) {
+        if (!row.IsInUse() || !row.IsChild() || row.GetAge() != age)
+            continue;
+        // Below that age at the start of every month before the birthday, and of the birthday's
+        // month unless it falls on the first.
+        months += row.m_dob.month() - 1 + (row.m_dob.day() > 1 ? 1 : 0);
+    }
+    return months;
+}
+
+int DependantInfoStruct::GetDepChildrenNumberForLine305() const
+{
+    return GetDepChildrenNumberBetweenAges_Infirm(0, 18, false);
+}
+
+int DependantInfoStruct::GetDepOtherThanChildrenNumberForLine305() const
+{
+    return countInUse(0, 0, [](const _OneDependantInfoStru &row) {
+        const int age = row.GetAge();
+        const bool countedAsChild = row.IsChild() && age >= 0 && age <= 18;
+        if (countedAsChild)
+            return false;
+        return _OneDependantInfoStru::IsParentRelationship(row.m_nRelationship)
+            || row.IsInfirmOrDisabled();
+    });
+}

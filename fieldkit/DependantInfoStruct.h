@@ -1,0 +1,65 @@
+#pragma once
+
+#include "_OneDependantInfoStru.h"
+
+#include <functional>
+#include <vector>
+
+class MyDataStream;
+
+// The family's dependant list, shared by both spouses' returns: up to 12 rows addressed 0-based
+// here, while forms name a dependant by its 1-based position (0 or less for none). Ages are 2023
+// minus the birth year; the counters skip rows that are not in use.
+class DependantInfoStruct
+{
+public:
+    static constexpr int MaxDependants = 12;
+
+    DependantInfoStruct() = default;
+    DependantInfoStruct(const DependantInfoStruct &other) = default;
+    DependantInfoStruct &operator=(const DependantInfoStruct &other) = default;
+
+    // Gives the list count rows (at most 12): rows already there are kept, new ones are blank.
+    void AllocData(int count);
+    void FreeData();
+    int GetSize() const { return int(m_rows.size()); }
+    // Null outside the list.
+    _OneDependantInfoStru *GetAt(int index0);
+    const _OneDependantInfoStru *GetAt(int index0) const;
+
+    // The list in the return file: an int32 row count, then each row. Returns 0, or -1 when the
+    // stream fails or holds a damaged list; a failed read leaves the list as it was.
+    int serilize(unsigned version, MyDataStream &ar);
+
+    // The amount designated to the eligible dependant, which Schedule 5 sets before it asks for
+    // that dependant's net income. Not stored.
+    void SetF185Amount(double amount) { m_dF185Amount = amount; }
+    double GetF185Amount() const { return m_dF185Amount; }
+    // The row's net income plus the designated amount; 0 outside the list.
+    double GetDepNetIncConsideringF185(int index0) const;
+    // A 1-based position that names no row in use becomes 0; returns whether it named one.
+    bool ValidateAndCorrectDepIndex(int &index1) const;
+
+    // Counters over the rows in use. Ages run from..to inclusive; (0, 0) means no age limit, and
+    // a row without a birth date counts only then.
+    int GetDepNumberBetweenAges(int from, int to) const;
+    int GetDepChildrenNumberBetweenAges(int from, int to) const;
+    int GetDepChildrenNumberBetweenAges_Infirm(int from, int to, bool infirmOnly) const;
+    int GetDisabledDependantsBetweenAges(int from, int to) const;
+    // relation 0 counts children, 1 every other dependant.
+    int GetDepNumberBetweenAgesAndRelation(int from, int to, int relation) const;
+    // For children of that age in 2023: the months that began before their birthday.
+    int GetMonthsDepChildrenAtAge_Infirm(int age) const;
+    // Children under 19, who count for the credits that follow line 30500 (GST/HST, workers).
+    int GetDepChildrenNumberForLine305() const;
+    // Other dependants who could be claimed as an eligible dependant: a parent or grandparent,
+    // or an infirm dependant not counted as a child.
+    int GetDepOtherThanChildrenNumberForLine305() const;
+
+private:
+    int countInUse(
+        int from, int to, const std::function<bool(const _OneDependantInfoStru &)> &keep) const;
+
+    std::vector<_OneDependantInfoStru> m_rows;
+    double m_dF185Amount = 0.0;
+};

@@ -1,0 +1,132 @@
+#include "_MedExpInfoStruct.h"
+
+#include "CField.h"
+#include "MyDataStream.h"
+
+namespace {
+constexpr unsigned kBlockSince = 65746;
+constexpr unsigned kChoiceSince = 65925;
+} // namespace
+
+_MedExpInfoStruct::_MedExpInfoStruct()
+    : fld_nDepNum(0, 0, 0, 0, kBlockSince)
+    , fld_medexp(true, 0.0, 0, false, 0, 0, kBlockSince)
+    , fld_disabled_nodisablityclaim(0, 0, 0, 0, kChoiceSince)
+    , fld_medexp_other(true, 0.0, 0, false, 0, 0, kBlockSince)
+    , fld_medexp_attcare(true, 0.0, 0, false, 0, 0, kBlockSince)
+    , fld_medexp_van(true, 0.0, 0, false, 0, 0, kBlockSince)
+    , fld_medexp_move(true, 0.0, 0, false, 0, 0, kBlockSince)
+    , fld_medexp_spouse(true, 0.0, 0, false, 0, 0, kBlockSince)
+    , fld_disabled_nodisablityclaim_spouse(0, 0, 0, 0, kChoiceSince)
+    , fld_medexp_other_spouse(true, 0.0, 0, false, 0, 0, kBlockSince)
+    , fld_medexp_attcare_spouse(true, 0.0, 0, false, 0, 0, kBlockSince)
+    , fld_medexp_van_spouse(true, 0.0, 0, false, 0, 0, kBlockSince)
+    , fld_medexp_move_spouse(true, 0.0, 0, false, 0, 0, kBlockSince)
+{
+    m_registry.registerField(fld_nDepNum, "fld_nDepNum");
+    m_registry.registerField(fld_medexp, "fld_medexp");
+    m_registry.registerField(fld_disabled_nodisablityclaim, "fld_disabled_nodisablityclaim");
+    m_registry.registerField(fld_medexp_other, "fld_medexp_other");
+    m_registry.registerField(fld_medexp_attcare, "fld_medexp_attcare");
+    m_registry.registerField(fld_medexp_van, "fld_medexp_van");
+    m_registry.registerField(fld_medexp_move, "fld_medexp_move");
+    m_registry.registerField(fld_medexp_spouse, "fld_medexp_spouse");
+    m_registry.registerField(
+        fld_disabled_nodisablityclaim_spouse, "fld_disabled_nodisablityclaim_spouse");
+    m_registry.registerField(fld_medexp_other_spouse, "fld_medexp_other_spouse");
+    m_registry.registerField(fld_medexp_attcare_spouse, "fld_medexp_attcare_spouse");
+    m_registry.registerField(fld_medexp_van_spouse, "fld_medexp_van_spouse");
+    m_registry.registerField(fld_medexp_move_spouse, "fld_medexp_move_spouse");
+}
+
+_MedExpInfoStruct &_MedExpInfoStruct::operator=(const _MedExpInfoStruct &other)
+{
+    if (&other == this)
+        return *this;
+    m_registry.copyValuesFrom(other.m_registry);
+    AllocData(other.GetDepCount());
+    for (int i = 0; i < GetDepCount(); ++i)
+        *m_deps[size_t(i)] = *other.m_deps[size_t(i)];
+    return *this;
+}
+
+bool _MedExpInfoStruct::operator==(const _MedExpInfoStruct &other) const
+{
+    if (GetDepCount() != other.GetDepCount() || m_registry.valuesDiffer(other.m_registry))
+        return false;
+    for (int i = 0; i < GetDepCount(); ++i) {
+        if (!(*m_deps[size_t(i)] == *other.m_deps[size_t(i)]))
+            return false;
+    }
+    return true;
+}
+
+void _MedExpInfoStruct::AllocData(int count)
+{
+    const size_t wanted = size_t(qBound(0, count, MaxDependants));
+    while (m_deps.size() < wanted)
+        m_deps.push_back(std::make_unique<_OneDepMedExpInfoStruct>());
+    m_deps.resize(wanted);
+    fld_nDepNum = int(wanted);
+}
+
+void _MedExpInfoStruct::ClearData()
+{
+    for (CField *field : m_registry.fields()) {
+        if (field != &fld_nDepNum)
+            field->ResetToDefault();
+    }
+    for (auto &dep : m_deps)
+        dep->ClearData();
+}
+
+int _MedExpInfoStruct::serilize(unsigned version, MyDataStream &ar)
+{
+    if (!ar.ok())
+        return -1;
+    if (ar.IsStoring()) {
+        fld_nDepNum = GetDepCount();
+        m_registry.serialize(version, ar);
+        if (fld_nDepNum.IsStoredIn(version)) {
+            for (auto &dep : m_deps)
+                dep->serilize(version, ar);
+        }
+        return ar.ok() ? 0 : -1;
+    }
+
+    // Read into a copy so that a damaged block leaves this one as it was.
+    _MedExpInfoStruct read;
+    read = *this;
+    read.m_registry.serialize(version, ar);
+    if (!ar.ok())
+        return -1;
+    if (read.fld_nDepNum.IsStoredIn(version)) {
+        const int count = read.fld_nDepNum.value;
+        if (count < 0 || count > MaxDependants) {
+            ar.setStatus(MyDataStream::ReadCorruptData);
+            return -1;
+        }
+        if (count > read.GetDepCount())
+            read.AllocData(count);
+        for (int i = 0; i < read.GetDepCount(); ++i) {
+            if (i < count)
+                read.m_deps[size_t(i)]->serilize(version, ar);
+            else
+                read.m_deps[size_t(i)]->ClearData();
+        }
+        if (!ar.ok())
+            return -1;
+    }
+    *this = read;
+    return 0;
+}
+
+_OneDepMedExpInfoStruct *_MedExpInfoStruct::GetDep(int index0)
+{
+    return index0 >= 0 && index0 < GetDepCount() ? m_deps[size_t(index0)].get() : nullptr;
+}
+
+const _OneDepMedExpInfoStruct *_MedExpInfoStruct::GetDep(int index0) const
+{
+    return index0 >= 0 && index0 < GetDepCount() ? m_deps[size_t(index0)].get() : nullptr;
+}
