@@ -1,0 +1,5 @@
+#include "CFloatFieldNotused.h"
+
+CFloatFieldNotused::CFloatFieldNotused(unsigned first, unsigned last)
+    : CFloatField(VersionRange {first, last})
+{ }
