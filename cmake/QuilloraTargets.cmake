@@ -44,6 +44,11 @@ function(quillora_add_test source)
     cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
     get_filename_component(name ${source} NAME_WE)
     add_executable(${name} ${source})
+    # A test may come with a designer page of its own: <name>.ui beside <name>.cpp.
+    get_filename_component(dir ${source} DIRECTORY)
+    if(EXISTS ${dir}/${name}.ui)
+        target_sources(${name} PRIVATE ${dir}/${name}.ui)
+    endif()
     quillora_setup_target(${name})
     target_link_libraries(${name} PRIVATE quillora_testmain ${ARG_LIBS} GTest::gtest GTest::gmock
                                           Qt5::Test)

@@ -12,8 +12,10 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home;
-    if (home.isValid())
+    if (home.isValid()) {
         qputenv("HOME", home.path().toUtf8());
+        qputenv("XDG_RUNTIME_DIR", home.path().toUtf8());
+    }
 
     QApplication app(argc, argv);
     // Prompts answer at once instead of waiting for a click; tests that need answers install a

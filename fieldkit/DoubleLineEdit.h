@@ -1,0 +1,28 @@
+#pragma once
+
+#include "StringLineEdit.h"
+
+// An amount editor: shows a number with its decimals and no grouping, and reads back what the user
+// typed (digits, one '.', a leading '-'; blanks and ',' are ignored; empty means 0).
+class DoubleLineEdit : public StringLineEdit
+{
+    Q_OBJECT
+
+public:
+    explicit DoubleLineEdit(QWidget *parent = nullptr);
+    ~DoubleLineEdit() override;
+
+    void setValue(double value);
+    // False when the text is not a number; value is then left alone.
+    bool value(double &value) const;
+
+    static QString formatAmount(double value, int decimals);
+    static bool parseAmount(const QString &text, double &value);
+
+    // Decimals shown and accepted; pages set 0, 4, 5 or 6 before binding.
+    int m_nDecimals = 2;
+    // The same member under the names the pages know it by.
+    int &nDecimals = m_nDecimals;
+    int &m_decimals = m_nDecimals;
+    int &decimals = m_nDecimals;
+};

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+class CBoolField;
+class CDateField;
+class CDateTimeField;
+class CField;
+class CFloatField;
+class CIntField;
+class CStringField;
+class DoubleLineEdit;
+class QButtonGroup;
+class QCheckBox;
+class QObject;
+class QPlainTextEdit;
+class StringLineEdit;
+class StyledComboBox;
+class StyledDateEdit;
+class StyledDateTimeEdit;
+
+// The binding engine of the form pages and the wizard pages. Per widget kind it keeps a map from
+// key (the widget's object name) to widget and one from widget to field; pages fill them through
+// the bind helpers or directly. Loading fills the widgets with their signals blocked, so it never
+// writes a field; storing writes only what the user actually changed in an editable widget.
+class FieldBinder
+{
+public:
+    struct Binding
+    {
+        QString key;
+        QObject *widget;
+        CField *field;
+        bool display;
+    };
+
+    // Every binding of every pair.
+    std::vector<Binding> bindings() const;
+    bool isBound(const QObject *widget) const;
+
+protected:
+    using FieldLookup = std::function<CField *(const std::string &key)>;
+
+    // Edit signals are connected to the receiver's slots of the same names on every page base.
+    FieldBinder(QObject *receiver, FieldLookup lookup);
+    ~FieldBinder();
+    FieldBinder(const FieldBinder &) = delete;
+    FieldBinder &operator=(const FieldBinder &) = delete;
+
+    // Each binds one widget under its object name, to the given field or else to the field found
+    // under that key, and connects it to the receiver; false (and nothing bound) when no field of
+    // the right kind is found. A display widget is never connected; a display key "<key>_1" with
+    // no field of its own shows the field of <key>.
+    bool bindAmount(DoubleLineEdit *edit, CFloatField *field = nullptr);
+    bool bindAmountDisplay(DoubleLineEdit *edit, CFloatField *field = nullptr);
+    bool bindString(StringLineEdit *edit, CStringField *field = nullptr);
+    bool bindStringDisplay(StringLineEdit *edit, CStringField *field = nullptr);
+    bool bindCheckBox(QCheckBox *box, CBoolField *field = nullptr);
+    // Its buttons, named <key>_0, <key>_1, ..., get the ids of their suffixes.
+    bool bindRadioGroup(QButtonGroup *group, CIntField *field = nullptr);
+    // Fill the list before binding it.
+    bool bindComboBox(StyledComboBox *combo, CIntField *field = nullptr);
+    bool bindDate(StyledDateEdit *edit, CDateField *field = nullptr);
+    bool bindDateDisplay(StyledDateEdit *edit, CDateField *field = nullptr);
+    bool bindDateTime(StyledDateTimeEdit *edit, CDateTimeField *field = nullptr);
+    bool bindPlainText(QPlainTextEdit *edit, CStringField *field = nullptr);
+
+    // Fields into every bound widget, display ones included.
+    void loadBoundWidgets() const;
+    // Every editable widget of the entry pairs into its field, where the user changed it.
+    void storeBoundWidgets();
+
+    // One widget into its field; each returns the field it changed, or null when nothing changed
+    // (unknown widget, read-only or disabled, value unchanged, text not a number).
+    CField *storeAmount(DoubleLineEdit *edit);
+    CField *storeString(StringLineEdit *edit);
+    CField *storeCheck(QCheckBox *box);
+    CField *storeRadio(QButtonGroup *group, int id);
+    CField *storeCombo(StyledComboBox *combo);
+    CField *storeDate(StyledDateEdit *edit);
+    CField *storeDateTime(StyledDateTimeEdit *edit);
+    CField *storePlainText(QPlainTextEdit *edit);
+
+    // The pairs; an entry is set by key or widget, so binding again replaces it.
+    std::map<QString, DoubleLineEdit *> m_mapFloatEdits;
+    std::map<DoubleLineEdit *, CFloatField *> m_mapFloatFields;
+    std::map<QString, DoubleLineEdit *> m_mapCalcEdits;
+    std::map<DoubleLineEdit *, CFloatField *> m_mapCalcFields;
+    std::map<QString, StringLineEdit *> m_mapStringEdits;
+    std::map<StringLineEdit *, CStringField *> m_mapStringFields;
+    std::map<QString, StringLineEdit *> m_mapCalcStringEdits;
+    std::map<StringLineEdit *, CStringField *> m_mapCalcStringFields;
+    std::map<QString, QCheckBox *> m_mapCheckBoxes;
+    std::map<QCheckBox *, CBoolField *> m_mapBoolFields;
+    std::map<QString, QButtonGroup *> m_mapButtonGroups;
+    std::map<QButtonGroup *, CIntField *> m_mapRadioFields;
+    std::map<QString, StyledComboBox *> m_mapComboBoxes;
+    std::map<StyledComboBox *, CIntField *> m_mapComboFields;
+    std::map<QString, StyledDateEdit *> m_mapDateEdits;
+    std::map<StyledDateEdit *, CDateField *> m_mapDateFields;
+    std::map<QString, StyledDateEdit *> m_mapCalcDateEdits;
+    std::map<StyledDateEdit *, CDateField *> m_mapCalcDateFields;
+    std::map<QString, StyledDateTimeEdit *> m_mapDateTimeEdits;
+    std::map<StyledDateTimeEdit *, CDateTimeField *> m_mapDateTimeFields;
+    std::map<QString, QPlainTextEdit *> m_mapPlainTextEdits;
+    std::map<QPlainTextEdit *, CStringField *> m_mapPlainTextFields;
+
+private:
+    template <class Field>
+    Field *resolve(QObject *widget, Field *given, bool display) const;
+    void connectTo(QObject *widget, const char *signal, const char *slot) const;
+
+    QObject *m_pReceiver;
+    FieldLookup m_lookup;
+};

@@ -1,0 +1,102 @@
+#include "StringLineEdit.h"
+
+#include "LineActionEvent.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPointer>
+
+StringLineEdit::StringLineEdit(QWidget *parent)
+    : QLineEdit(parent)
+{ }
+
+StringLineEdit::~StringLineEdit() = default;
+
+void StringLineEdit::setLineNumber(int line)
+{
+    m_nLineNumber = line;
+}
+
+bool StringLineEdit::requestLineAction()
+{
+    if (m_nLineNumber == 0)
+        return false;
+    LineActionEvent event(LineActionEvent::Activate, this);
+    return sendToPage(event);
+}
+
+bool StringLineEdit::sendToPage(LineActionEvent &event)
+{
+    for (QWidget *w = parentWidget(); w; w = w->parentWidget()) {
+        event.setAccepted(false);
+        QCoreApplication::sendEvent(w, &event);
+        if (event.isAccepted())
+            return true;
+        if (w->isWindow())
+            break;
+    }
+    return false;
+}
+
+void StringLineEdit::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && requestLineAction()) {
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseDoubleClickEvent(event);
+}
+
+void StringLineEdit::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F3 && event->modifiers() == Qt::NoModifier && requestLineAction()) {
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void StringLineEdit::contextMenuEvent(QContextMenuEvent *event)
+{
+    // A child of this editor: it goes with the editor should the editor go during exec.
+    const QPointer<QMenu> menu = createStandardContextMenu();
+    QAction *lineAction = nullptr;
+    if (m_nLineNumber != 0) {
+        LineActionEvent describe(LineActionEvent::Describe, this);
+        if (sendToPage(describe) && !describe.text().isEmpty()) {
+            menu->addSeparator();
+            lineAction = menu->addAction(describe.text() + QStringLiteral("\tF3"));
+        }
+    }
+    const QPointer<StringLineEdit> self(this);
+    QAction *chosen = menu->exec(event->globalPos());
+    if (!self)
+        return;
+    const bool follow = chosen && chosen == lineAction;
+    delete menu.data();
+    // After the menu is gone: following a link may close the page.
+    if (follow)
+        requestLineAction();
+}
+
+void StringLineEdit::focusInEvent(QFocusEvent *event)
+{
+    QLineEdit::focusInEvent(event);
+    LineActionEvent focus(LineActionEvent::FocusIn, this);
+    sendToPage(focus);
+}
+
+void StringLineEdit::focusOutEvent(QFocusEvent *event)
+{
+    QPointer<StringLineEdit> self(this);
+    // Emits editingFinished, which may recalculate and reload the page.
+    QLineEdit::focusOutEvent(event);
+    if (!self)
+        return;
+    LineActionEvent focus(LineActionEvent::FocusOut, this);
+    sendToPage(focus);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QLineEdit>
+
+class LineActionEvent;
+
+// A text editor bound to a form field. It may carry a line id (a CRA line code or a worksheet id);
+// double-click, F3 or the context menu then asks the page for that line's worksheet or the form
+// that feeds it.
+class StringLineEdit : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    explicit StringLineEdit(QWidget *parent = nullptr);
+    ~StringLineEdit() override;
+
+    virtual void setLineNumber(int line);
+    int getLineNumber() const { return m_nLineNumber; }
+
+    // The same operation under the names the pages know it by.
+    void setWorksheetId(int id) { setLineNumber(id); }
+    void setWorksheetLine(int line) { setLineNumber(line); }
+    void setLineId(int id) { setLineNumber(id); }
+    void setLineCode(int code) { setLineNumber(code); }
+    void setFormLine(int line) { setLineNumber(line); }
+
+    // Asks the page to open the line's worksheet or follow its link; false when nothing took it.
+    bool requestLineAction();
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    bool sendToPage(LineActionEvent &event);
+
+    int m_nLineNumber = 0;
+};

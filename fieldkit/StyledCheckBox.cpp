@@ -1,0 +1,7 @@
+#include "StyledCheckBox.h"
+
+StyledCheckBox::StyledCheckBox(QWidget *parent)
+    : QCheckBox(parent)
+{ }
+
+StyledCheckBox::~StyledCheckBox() = default;

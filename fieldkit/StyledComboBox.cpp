@@ -1,0 +1,39 @@
+#include "StyledComboBox.h"
+
+StyledComboBox::StyledComboBox(QWidget *parent)
+    : QComboBox(parent)
+{ }
+
+StyledComboBox::~StyledComboBox() = default;
+
+int StyledComboBox::AddString(const char *text)
+{
+    return AddString(QString::fromUtf8(text ? text : ""));
+}
+
+int StyledComboBox::AddString(const QString &text)
+{
+    addItem(text);
+    return count() - 1;
+}
+
+int StyledComboBox::valueAt(int index) const
+{
+    if (index < 0 || index >= count())
+        return -1;
+    const QVariant item = itemData(index);
+    bool ok = false;
+    const int value = item.toInt(&ok);
+    return item.isValid() && ok ? value : index;
+}
+
+int StyledComboBox::indexOfValue(int value) const
+{
+    for (int i = 0; i < count(); ++i) {
+        if (itemData(i).isValid() && valueAt(i) == value)
+            return i;
+    }
+    if (value >= 0 && value < count() && !itemData(value).isValid())
+        return value;
+    return -1;
+}

@@ -1,0 +1,504 @@
+#include "BaseTaxPage.h"
+
+#include "DoubleLineEdit.h"
+#include "EventForwardEdit.h"
+#include "PageBindingCheck.h"
+#include "SampleForm.h"
+#include "StringLineEdit.h"
+#include "StyledComboBox.h"
+#include "StyledDateEdit.h"
+#include "ui_BaseTaxPage_test.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// The sample form plus the two list fields the page needs.
+class PageForm : public SampleForm
+{
+public:
+    PageForm()
+    {
+        registerField(fld_province, "fld_province");
+        registerField(fld_choice, "fld_choice");
+    }
+
+    CIntField fld_province {0, 0};
+    CIntField fld_choice {0, 0};
+};
+
+// A page as the form pages are written: a designer form and a binding table.
+class SamplePage : public BaseTaxPage
+{
+public:
+    explicit SamplePage(CTaxData_Form *form, QWidget *owner = nullptr)
+        : BaseTaxPage(1, form, owner)
+    {
+        ui.setupUi(this);
+    }
+
+    void AssociateFormData() override
+    {
+        ++associateCalls;
+        // Codes as item data: the province list of a non-resident return.
+        ui.fld_province->addItem("--", 0);
+        ui.fld_province->addItem("Ontario", 9);
+        ui.fld_province->addItem("Quebec", 11);
+        // No item data: the index is the value.
+        ui.fld_choice->AddString("First");
+        ui.fld_choice->AddString("Second");
+        ui.fld_choice->AddString("Third");
+
+        m_mapForwardInfo.insert({10100, STRUCT_FORWARD_FORM_INFO_TYPE {0, 60, 1}});
+        ui.fld_10100->setLineNumber(10100);
+        ui.fld_10100->setToolTip(getTooltip(10100));
+        ui.fld_rate->m_nDecimals = 4;
+
+        bindAmount(ui.fld_10100);
+        bindAmountDisplay(ui.fld_10100_1);
+        bindAmount(ui.fld_rate);
+        bindAmount(ui.fld_kept);
+        bindString(ui.fld_name);
+        bindStringDisplay(ui.fld_name_1);
+        if (bindFlag)
+            bindCheckBox(ui.fld_flag);
+        bindRadioGroup(ui.fld_count);
+        bindComboBox(ui.fld_province);
+        bindComboBox(ui.fld_choice);
+        bindDate(ui.fld_date);
+        bindDateDisplay(ui.fld_date_1);
+        bindAmount(ui.fld_ws_sample_fld_amount, strayAmount);
+    }
+
+    using BaseTaxPage::editableAmountFields;
+    using BaseTaxPage::m_mapCalcFields;
+    using BaseTaxPage::m_mapCalcStringFields;
+    using BaseTaxPage::m_mapFloatEdits;
+    using BaseTaxPage::m_mapFloatFields;
+
+    Ui::SamplePage ui;
+    int associateCalls = 0;
+    bool bindFlag = true;
+    CFloatField *strayAmount = nullptr;
+};
+
+// Records every signalCalc of a page.
+struct CalcRecorder
+{
+    explicit CalcRecorder(BaseTaxPage &page)
+    {
+        QObject::connect(&page,
+            &BaseTaxPage::signalCalc,
+            [this](CTaxData_Form *form, CField *field) { calls.emplace_back(form, field); });
+    }
+    std::vector<std::pair<CTaxData_Form *, CField *>> calls;
+};
+
+// Stands in for the return window: keeps the forward links it receives.
+class OwnerWindow : public QWidget
+{
+public:
+    bool event(QEvent *event) override
+    {
+        if (event->type() == EventForwardEdit::Type) {
+            forwardedForms.push_back(static_cast<EventForwardEdit *>(event)->formId());
+            return true;
+        }
+        return QWidget::event(event);
+    }
+    std::vector<ENUMTYPE_FORM> forwardedForms;
+};
+
+void typeAndFinish(QLineEdit *edit, const QString &text)
+{
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+} // namespace
+
+TEST(BaseTaxPage, binds_each_widget_to_the_field_of_its_object_name)
+{
+    PageForm form;
+    SamplePage page(&form);
+    page.syncData();
+    page.syncData();
+
+    EXPECT_EQ(page.associateCalls, 1);
+    EXPECT_EQ(page.m_mapFloatEdits.at("fld_10100"), page.ui.fld_10100);
+    EXPECT_EQ(page.m_mapFloatFields.at(page.ui.fld_10100), &form.fld_10100);
+    EXPECT_EQ(page.m_mapFloatFields.at(page.ui.fld_rate), &form.fld_rate);
+    // A second view "<key>_1" shows the field of <key>.
+    EXPECT_EQ(page.m_mapCalcFields.at(page.ui.fld_10100_1), &form.fld_10100);
+    EXPECT_EQ(page.m_mapCalcStringFields.at(page.ui.fld_name_1), &form.fld_name);
+    // A worksheet field under "<worksheet>_<key>".
+    EXPECT_EQ(page.m_mapFloatFields.at(page.ui.fld_ws_sample_fld_amount), &form.ws.fld_amount);
+    EXPECT_EQ(&page.editableAmountFields, &page.m_mapFloatFields);
+
+    // Radio ids follow the name suffixes, not the designer order.
+    EXPECT_EQ(page.ui.fld_count->id(page.ui.fld_count_0), 0);
+    EXPECT_EQ(page.ui.fld_count->id(page.ui.fld_count_1), 1);
+    EXPECT_EQ(page.ui.fld_count->id(page.ui.fld_count_2), 2);
+    EXPECT_EQ(page.ui.fld_flag->focusPolicy(), Qt::StrongFocus);
+    EXPECT_EQ(page.ui.fld_province->focusPolicy(), Qt::StrongFocus);
+    EXPECT_TRUE(page.ui.fld_date->calendarPopup());
+
+    expectBindsEveryKey(page, [&form](const std::string &key) { return form.FindField(key); });
+}
+
+TEST(BaseTaxPage, loading_shows_every_field_and_neither_writes_nor_recalculates)
+{
+    PageForm form;
+    form.fld_10100 = 1234.567;
+    form.fld_rate = 0.0505;
+    form.fld_kept = -12.5;
+    form.fld_name = "<b>Smith</b>";
+    form.fld_flag = 1;
+    form.fld_count = 2;
+    form.fld_province = 11;
+    form.fld_choice = 1;
+    form.fld_date = QDate(2023, 5, 6);
+    form.ws.fld_amount = 7.0;
+    SamplePage page(&form);
+    CalcRecorder recorder(page);
+
+    page.syncData();
+
+    EXPECT_EQ(page.ui.fld_10100->text(), "1234.57");
+    EXPECT_EQ(page.ui.fld_10100_1->text(), "1234.57");
+    EXPECT_EQ(page.ui.fld_rate->text(), "0.0505");
+    EXPECT_EQ(page.ui.fld_kept->text(), "-12.50");
+    EXPECT_EQ(page.ui.fld_ws_sample_fld_amount->text(), "7.00");
+    EXPECT_EQ(page.ui.fld_name->text(), "<b>Smith</b>");
+    EXPECT_EQ(page.ui.fld_name_1->text(), "<b>Smith</b>");
+    EXPECT_TRUE(page.ui.fld_flag->isChecked());
+    EXPECT_TRUE(page.ui.fld_count_2->isChecked());
+    EXPECT_EQ(page.ui.fld_province->currentText(), "Quebec");
+    EXPECT_EQ(page.ui.fld_choice->currentIndex(), 1);
+    EXPECT_EQ(page.ui.fld_date->dateValue(), QDate(2023, 5, 6));
+    EXPECT_EQ(page.ui.fld_date_1->dateValue(), QDate(2023, 5, 6));
+
+    // Storing right after a load changes nothing either: no rounding to the shown decimals.
+    page.PutDataToDoc();
+    EXPECT_TRUE(recorder.calls.empty());
+    EXPECT_EQ(form.fld_10100.value, 1234.567);
+    EXPECT_EQ(form.fld_rate.value, 0.0505);
+    EXPECT_EQ(form.fld_count.value, 2);
+    EXPECT_EQ(form.fld_province.value, 11);
+}
+
+TEST(BaseTaxPage, one_finished_edit_writes_its_field_and_recalculates_once)
+{
+    struct Edit
+    {
+        const char *what;
+        std::function<void(SamplePage &)> act;
+        std::function<CField *(PageForm &)> field;
+        std::function<bool(PageForm &)> stored;
+    };
+    const std::vector<Edit> edits = {
+        {"amount with grouping",
+            [](SamplePage &p) { typeAndFinish(p.ui.fld_10100, "1,234.5"); },
+            [](PageForm &f) { return &f.fld_10100; },
+            [](PageForm &f) {
+                return f.fld_10100.value == 1234.5;
+            }},
+        {"rate with four decimals",
+            [](SamplePage &p) { typeAndFinish(p.ui.fld_rate, "0.0625"); },
+            [](PageForm &f) { return &f.fld_rate; },
+            [](PageForm &f) {
+                return f.fld_rate.value == 0.0625;
+            }},
+        {"emptied amount is zero",
+            [](SamplePage &p) { typeAndFinish(p.ui.fld_ws_sample_fld_amount, ""); },
+            [](PageForm &f) { return &f.ws.fld_amount; },
+            [](PageForm &f) {
+                return f.ws.fld_amount.value == 0.0;
+            }},
+        {"text",
+            [](SamplePage &p) { typeAndFinish(p.ui.fld_name, "Tremblay"); },
+            [](PageForm &f) { return &f.fld_name; },
+            [](PageForm &f) {
+                return f.fld_name.value == "Tremblay";
+            }},
+        {"check box",
+            [](SamplePage &p) { QTest::keyClick(p.ui.fld_flag, Qt::Key_Space); },
+            [](PageForm &f) { return &f.fld_flag; },
+            [](PageForm &f) {
+                return f.fld_flag.value == 1;
+            }},
+        {"radio button",
+            [](SamplePage &p) { p.ui.fld_count_1->click(); },
+            [](PageForm &f) { return &f.fld_count; },
+            [](PageForm &f) {
+                return f.fld_count.value == 1;
+            }},
+        {"combo item with data",
+            [](SamplePage &p) { p.ui.fld_province->setCurrentIndex(1); },
+            [](PageForm &f) { return &f.fld_province; },
+            [](PageForm &f) {
+                return f.fld_province.value == 9;
+            }},
+        {"combo item without data",
+            [](SamplePage &p) { p.ui.fld_choice->setCurrentIndex(2); },
+            [](PageForm &f) { return &f.fld_choice; },
+            [](PageForm &f) {
+                return f.fld_choice.value == 2;
+            }},
+        {"date",
+            [](SamplePage &p) { p.ui.fld_date->setDate(QDate(2024, 1, 2)); },
+            [](PageForm &f) { return &f.fld_date; },
+            [](PageForm &f) {
+                return f.fld_date.value == QDate(2024, 1, 2);
+            }},
+    };
+    for (const Edit &edit : edits) {
+        SCOPED_TRACE(edit.what);
+        PageForm form;
+        form.ws.fld_amount = 40.0;
+        SamplePage page(&form);
+        page.syncData();
+        CalcRecorder recorder(page);
+
+        edit.act(page);
+
+        ASSERT_EQ(recorder.calls.size(), 1u);
+        EXPECT_EQ(recorder.calls[0].first, &form);
+        EXPECT_EQ(recorder.calls[0].second, edit.field(form));
+        EXPECT_TRUE(edit.stored(form));
+    }
+}
+
+TEST(BaseTaxPage, leaving_editors_without_typing_neither_writes_nor_recalculates)
+{
+    PageForm form;
+    form.fld_10100 = 1234.567;
+    form.fld_rate = 0.05055;
+    form.fld_name = "Smith";
+    SamplePage page(&form);
+    page.syncData();
+    CalcRecorder recorder(page);
+
+    // Qt reports a finished edit on every focus-out: tab through the page...
+    page.show();
+    QApplication::setActiveWindow(&page);
+    page.ui.fld_10100->setFocus();
+    for (int i = 0; i < 20; ++i)
+        QTest::keyClick(
+            QApplication::focusWidget() ? QApplication::focusWidget() : &page, Qt::Key_Tab);
+    // ...and finish every editor whether or not focus moved.
+    for (QLineEdit *edit : page.findChildren<QLineEdit *>())
+        emit edit->editingFinished();
+
+    EXPECT_TRUE(recorder.calls.empty());
+    EXPECT_EQ(form.fld_10100.value, 1234.567);
+    EXPECT_EQ(form.fld_rate.value, 0.05055);
+}
+
+TEST(BaseTaxPage, retyping_the_shown_amount_keeps_the_stored_value)
+{
+    PageForm form;
+    form.fld_10100 = 1234.567;
+    SamplePage page(&form);
+    page.syncData();
+    CalcRecorder recorder(page);
+
+    typeAndFinish(page.ui.fld_10100, "1,234.57");
+
+    EXPECT_TRUE(recorder.calls.empty());
+    EXPECT_EQ(form.fld_10100.value, 1234.567);
+    EXPECT_EQ(page.ui.fld_10100->text(), "1234.57");
+}
+
+TEST(BaseTaxPage, text_that_is_not_an_amount_restores_the_field)
+{
+    PageForm form;
+    form.fld_10100 = 250.0;
+    SamplePage page(&form);
+    page.syncData();
+    CalcRecorder recorder(page);
+
+    typeAndFinish(page.ui.fld_10100, "12a");
+
+    EXPECT_TRUE(recorder.calls.empty());
+    EXPECT_EQ(form.fld_10100.value, 250.0);
+    EXPECT_EQ(page.ui.fld_10100->text(), "250.00");
+}
+
+TEST(BaseTaxPage, read_only_disabled_and_display_editors_never_write)
+{
+    PageForm form;
+    form.fld_10100 = 100.0;
+    form.fld_kept = 5.0;
+    form.fld_name = "Smith";
+    form.fld_date = QDate(2023, 1, 1);
+    SamplePage page(&form);
+    page.syncData();
+    CalcRecorder recorder(page);
+
+    auto force = [](QLineEdit *edit, const QString &text) {
+        edit->setText(text);
+        edit->setModified(true);
+    };
+    // A computed line the designer made read-only, bound and connected like any amount.
+    force(page.ui.fld_kept, "99");
+    emit page.ui.fld_kept->editingFinished();
+    // An entry line a page rule disabled.
+    page.ui.fld_rate->setEnabled(false);
+    force(page.ui.fld_rate, "0.5");
+    emit page.ui.fld_rate->editingFinished();
+    // Display copies.
+    force(page.ui.fld_10100_1, "7");
+    force(page.ui.fld_name_1, "Jones");
+    page.ui.fld_date_1->setDate(QDate(2020, 2, 2));
+    // An entry typed but not yet finished: storing the page takes it.
+    force(page.ui.fld_ws_sample_fld_amount, "12");
+    page.PutDataToDoc();
+
+    EXPECT_TRUE(recorder.calls.empty());
+    EXPECT_EQ(form.fld_kept.value, 5.0);
+    EXPECT_EQ(form.fld_rate.value, 0.0);
+    EXPECT_EQ(form.fld_10100.value, 100.0);
+    EXPECT_EQ(form.fld_name.value, "Smith");
+    EXPECT_EQ(form.fld_date.value, QDate(2023, 1, 1));
+    EXPECT_EQ(form.ws.fld_amount.value, 12.0);
+}
+
+TEST(BaseTaxPage, radio_value_minus_one_checks_no_button)
+{
+    PageForm form;
+    form.fld_count = 1;
+    SamplePage page(&form);
+    page.syncData();
+    ASSERT_TRUE(page.ui.fld_count_1->isChecked());
+
+    form.fld_count = -1;
+    page.GetDataFromDoc();
+
+    EXPECT_EQ(page.ui.fld_count->checkedButton(), nullptr);
+    EXPECT_TRUE(page.ui.fld_count->exclusive());
+    page.PutDataToDoc();
+    EXPECT_EQ(form.fld_count.value, -1);
+}
+
+TEST(BaseTaxPage, an_empty_date_shows_blank_and_delete_empties_a_date)
+{
+    PageForm form;
+    SamplePage page(&form);
+    page.syncData();
+
+    EXPECT_TRUE(page.ui.fld_date->text().trimmed().isEmpty());
+    EXPECT_TRUE(page.ui.fld_date_1->text().trimmed().isEmpty());
+    page.PutDataToDoc();
+    EXPECT_FALSE(form.fld_date.value.isValid());
+
+    form.fld_date = QDate(2023, 7, 1);
+    page.GetDataFromDoc();
+    ASSERT_EQ(page.ui.fld_date->text(), "2023/07/01");
+    CalcRecorder recorder(page);
+    QTest::keyClick(page.ui.fld_date, Qt::Key_Delete);
+
+    EXPECT_FALSE(form.fld_date.value.isValid());
+    EXPECT_EQ(recorder.calls.size(), 1u);
+    EXPECT_TRUE(page.ui.fld_date->text().trimmed().isEmpty());
+}
+
+TEST(BaseTaxPage, a_forward_link_is_posted_to_the_owner_and_survives_the_page)
+{
+    PageForm form;
+    OwnerWindow owner;
+    auto *page = new SamplePage(&form, &owner);
+    page->syncData();
+
+    QTest::mouseDClick(page->ui.fld_10100, Qt::LeftButton);
+    QTest::keyClick(page->ui.fld_10100, Qt::Key_F3);
+    // Posted, not sent: the window's answer destroys the page.
+    EXPECT_TRUE(owner.forwardedForms.empty());
+    delete page;
+    QCoreApplication::sendPostedEvents(&owner);
+
+    EXPECT_EQ(owner.forwardedForms, (std::vector<ENUMTYPE_FORM> {60, 60}));
+}
+
+TEST(BaseTaxPage, the_context_menu_of_a_linked_line_offers_its_form)
+{
+    PageForm form;
+    OwnerWindow owner;
+    SamplePage page(&form, &owner);
+    page.syncData();
+    QStringList offered;
+    QTimer::singleShot(0, &page, [&offered] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        QAction *last = menu->actions().constLast();
+        offered << last->text();
+        menu->setActiveAction(last);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(2, 2));
+    QApplication::sendEvent(page.ui.fld_10100, &request);
+    QCoreApplication::sendPostedEvents(&owner);
+
+    EXPECT_EQ(offered, QStringList {"Go to Form\tF3"});
+    EXPECT_EQ(owner.forwardedForms, (std::vector<ENUMTYPE_FORM> {60}));
+}
+
+TEST(BaseTaxPage, a_removed_form_leaves_the_page_inert)
+{
+    auto form = std::make_unique<PageForm>();
+    SamplePage page(form.get());
+    page.syncData();
+    CalcRecorder recorder(page);
+    form.reset();
+
+    page.ui.fld_10100->setText("5");
+    page.ui.fld_10100->setModified(true);
+    emit page.ui.fld_10100->editingFinished();
+    page.GetDataFromDoc();
+    page.PutDataToDoc();
+    page.CalcFormData(nullptr);
+
+    EXPECT_TRUE(recorder.calls.empty());
+}
+
+TEST(BaseTaxPage, a_numbered_page_is_titled_page_n)
+{
+    PageForm form;
+    EXPECT_EQ(BaseTaxPage(3, &form, nullptr).getTitle(), "Page 3");
+    EXPECT_EQ(BaseTaxPage("Total Income", &form, nullptr).getTitle(), "Total Income");
+}
+
+TEST(PageBindingCheck, reports_unbound_widgets_and_fields_foreign_to_the_form)
+{
+    PageForm form;
+    CFloatField stray;
+    SamplePage page(&form);
+    page.bindFlag = false;
+    page.strayAmount = &stray;
+    page.syncData();
+
+    const std::vector<std::string> problems = findBindingProblems(
+        page, page, [&form](const std::string &key) { return form.FindField(key); });
+
+    EXPECT_EQ(problems,
+        (std::vector<std::string> {"fld_ws_sample_fld_amount: bound to another field than the "
+                                   "form's fld_ws_sample_fld_amount",
+            "fld_flag: widget not bound"}));
+}

@@ -1,0 +1,87 @@
+#include "DoubleLineEdit.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+TEST(DoubleLineEdit, shows_amounts_with_its_decimals_and_no_grouping)
+{
+    struct Row
+    {
+        double value;
+        int decimals;
+        const char *shown;
+    };
+    const Row rows[] = {
+        {1234567.891, 2, "1234567.89"},
+        {0.0, 2, "0.00"},
+        {-0.001, 2, "0.00"},
+        {-12.5, 2, "-12.50"},
+        {0.0505, 4, "0.0505"},
+        {11.6, 0, "12"},
+        {NAN, 2, "0.00"},
+    };
+    for (const Row &row : rows)
+        EXPECT_EQ(DoubleLineEdit::formatAmount(row.value, row.decimals), row.shown) << row.value;
+}
+
+TEST(DoubleLineEdit, reads_digits_one_point_a_leading_minus_and_ignores_blanks_and_commas)
+{
+    struct Row
+    {
+        const char *typed;
+        bool ok;
+        double value;
+    };
+    const Row rows[] = {
+        {"1,234.50", true, 1234.5},
+        {" 12 345 ", true, 12345.0},
+        {"-7.25", true, -7.25},
+        {".5", true, 0.5},
+        {"42.", true, 42.0},
+        {"", true, 0.0},
+        {"   ", true, 0.0},
+        {"1.2.3", false, 0.0},
+        {"12a", false, 0.0},
+        {"--5", false, 0.0},
+        {"5-", false, 0.0},
+        {"1e5", false, 0.0},
+        {"$10", false, 0.0},
+        {"-", false, 0.0},
+    };
+    for (const Row &row : rows) {
+        double value = -99.0;
+        EXPECT_EQ(DoubleLineEdit::parseAmount(row.typed, value), row.ok) << row.typed;
+        EXPECT_EQ(value, row.ok ? row.value : -99.0) << row.typed;
+    }
+}
+
+TEST(DoubleLineEdit, every_name_of_the_decimals_and_of_the_line_id_reaches_the_same_member)
+{
+    DoubleLineEdit edit;
+    EXPECT_EQ(edit.m_nDecimals, 2);
+    edit.nDecimals = 4;
+    EXPECT_EQ(edit.decimals, 4);
+    edit.m_decimals = 0;
+    EXPECT_EQ(edit.m_nDecimals, 0);
+    edit.setValue(2.4);
+    EXPECT_EQ(edit.text(), "2");
+
+    // A page may override the canonical setter; every other name goes through it.
+    struct Counting : DoubleLineEdit
+    {
+        void setLineNumber(int line) override
+        {
+            ++calls;
+            DoubleLineEdit::setLineNumber(line);
+        }
+        int calls = 0;
+    } counting;
+    counting.setWorksheetId(1);
+    counting.setWorksheetLine(2);
+    counting.setLineId(3);
+    counting.setLineCode(4);
+    counting.setFormLine(31400);
+    EXPECT_EQ(counting.calls, 5);
+    EXPECT_EQ(counting.getLineNumber(), 31400);
+}

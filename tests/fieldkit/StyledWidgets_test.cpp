@@ -1,0 +1,65 @@
+#include "ScrollTaxForm.h"
+#include "StyledComboBox.h"
+#include "StyledDateEdit.h"
+#include "UnderlineLabel.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+TEST(StyledComboBox, an_item_stands_for_its_data_when_it_has_some_and_else_its_index)
+{
+    StyledComboBox combo;
+    EXPECT_EQ(combo.AddString("None"), 0);
+    EXPECT_EQ(combo.AddString("One"), 1);
+    combo.addItem("Ontario", 9);
+    combo.SetCurSel(1);
+
+    EXPECT_EQ(combo.GetCurSel(), 1);
+    EXPECT_EQ(combo.valueAt(0), 0);
+    EXPECT_EQ(combo.valueAt(2), 9);
+    EXPECT_EQ(combo.valueAt(5), -1);
+    EXPECT_EQ(combo.indexOfValue(9), 2);
+    EXPECT_EQ(combo.indexOfValue(1), 1);
+    // Index 2 stands for 9, not for 2.
+    EXPECT_EQ(combo.indexOfValue(2), -1);
+    EXPECT_EQ(combo.indexOfValue(-1), -1);
+}
+
+TEST(StyledDateEdit, a_null_date_shows_blank_and_reads_back_null)
+{
+    StyledDateEdit edit;
+    EXPECT_TRUE(edit.isBlank());
+    EXPECT_FALSE(edit.dateValue().isValid());
+
+    edit.setDateValue(QDate(2023, 12, 31));
+    EXPECT_EQ(edit.text(), "2023/12/31");
+    EXPECT_EQ(edit.dateValue(), QDate(2023, 12, 31));
+
+    edit.setDateValue(QDate());
+    EXPECT_TRUE(edit.text().trimmed().isEmpty());
+    EXPECT_FALSE(edit.dateValue().isValid());
+
+    edit.setDateValue(QDate(2023, 12, 31));
+    edit.setReadOnly(true);
+    QTest::keyClick(&edit, Qt::Key_Delete);
+    EXPECT_EQ(edit.dateValue(), QDate(2023, 12, 31));
+}
+
+TEST(UnderlineLabel, shows_its_text_as_plain_text)
+{
+    UnderlineLabel label;
+    label.setText("<a href='http://example.com'>Smith</a>");
+    EXPECT_EQ(label.textFormat(), Qt::PlainText);
+}
+
+TEST(ScrollTaxForm, holds_its_page_and_takes_only_real_colours)
+{
+    auto *page = new QWidget;
+    ScrollTaxForm scroll("#fff8dc", nullptr, page);
+    EXPECT_EQ(scroll.getPage(), page);
+    EXPECT_EQ(scroll.viewport()->palette().color(QPalette::Window), QColor("#fff8dc"));
+
+    scroll.setBKColor("red; } QWidget { background-image: url(/etc/passwd)");
+    EXPECT_EQ(scroll.viewport()->palette().color(QPalette::Window), QColor("#fff8dc"));
+}
