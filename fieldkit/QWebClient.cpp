@@ -59,39 +59,24 @@ void QWebClient::addQueryItem(const QString &name, const QString &value)
 
 bool QWebClient::post(QString &reply, const char *basicCredential)
 {
-    QByteArray body;
-    const bool ok = exchange(Method::Post,
-        authorizationValue("Basic", QByteArray(basicCredential)),
-        nullptr,
-        nullptr,
-        nullptr,
-        body);
-    reply = QString::fromUtf8(body);
-    return ok;
+    return exchangeText(
+        Method::Post, authorizationValue("Basic", QByteArray(basicCredential)), reply);
 }
 
 bool QWebClient::post(QString &reply, const QString &credential, const char *scheme)
 {
-    QByteArray body;
-    const bool ok = exchange(Method::Post,
-        authorizationValue(scheme, credential.toUtf8()),
-        nullptr,
-        nullptr,
-        nullptr,
-        body);
-    reply = QString::fromUtf8(body);
-    return ok;
+    return exchangeText(Method::Post, authorizationValue(scheme, credential.toUtf8()), reply);
 }
 
 bool QWebClient::get(QString &reply, const QString &credential, const char *scheme)
 {
+    return exchangeText(Method::Get, authorizationValue(scheme, credential.toUtf8()), reply);
+}
+
+bool QWebClient::exchangeText(Method method, const QByteArray &authorization, QString &reply)
+{
     QByteArray body;
-    const bool ok = exchange(Method::Get,
-        authorizationValue(scheme, credential.toUtf8()),
-        nullptr,
-        nullptr,
-        nullptr,
-        body);
+    const bool ok = exchange(method, authorization, nullptr, nullptr, nullptr, body);
     reply = QString::fromUtf8(body);
     return ok;
 }

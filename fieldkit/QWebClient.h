@@ -73,6 +73,7 @@ private:
         const char *soapAction,
         QByteArray &reply);
     QByteArray formBody() const;
+    bool exchangeText(Method method, const QByteArray &authorization, QString &reply);
     static QByteArray authorizationValue(const char *scheme, const QByteArray &credential);
 
     QString m_url;
