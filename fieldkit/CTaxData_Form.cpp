@@ -93,6 +93,13 @@ int CTaxData_Form::Serialize(unsigned version, const CString &passText, MyDataSt
 
 void CTaxData_Form::SerializeBody(unsigned version, const CString &, MyDataStream &ar)
 {
+    if (ar.IsStoring()) {
+        ar << qint32(m_nFlags & (FlagAutoFill | FlagKeep));
+    } else {
+        qint32 flags = 0;
+        ar >> flags;
+        m_nFlags = flags & (FlagAutoFill | FlagKeep);
+    }
     m_fields.serialize(version, ar);
     for (CWSBaseData *ws : m_worksheets)
         ws->Serialize(version, ar);

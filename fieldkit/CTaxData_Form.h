@@ -43,8 +43,9 @@ public:
     virtual void ChangeToNewYearData(bool keepAll);
     virtual void SyncSharedData(CTaxData_Form *edited);
     virtual bool IsShared();
-    // One record: an int32 byte count, then every field stored in this version in order, then
-    // every worksheet. Returns 0, or -1 when the record is damaged or the stream failed.
+    // One record: an int32 byte count, the int32 flags, then every field stored in this version
+    // in order, then every worksheet. Returns 0, or -1 when the record is damaged or the stream
+    // failed.
     virtual int Serialize(unsigned version, const CString &passText, MyDataStream &ar);
     virtual int SerializeXml() { return 0; }
     virtual int SerializeXmlStart() { return 0; }
@@ -80,9 +81,21 @@ public:
     void setCoupledReturn(bool coupled) { m_bCoupled = coupled; }
     bool isCoupledReturn() const { return m_bCoupled; }
     DependantInfoStruct *GetDepInfo() const { return m_pDepInfo; }
+    // What the object is in its person's return: a form, a slip or interview data. Its type id
+    // is the id it was built with (form, slip or interview-data id).
+    enum ObjectKind { KindForm = 0, KindSlip = 1, KindInterview = 2 };
+    void setObjectKind(int kind) { m_nKind = kind; }
+    int getObjectKind() const { return m_nKind; }
+    int getTypeId() const { return m_nFormId; }
+
+    // Flags stored with the record.
+    enum Flag { FlagAutoFill = 0x1, FlagKeep = 0x2 };
     // A form the user cannot remove from the return.
-    void setKeepFlag(bool keep) { m_bKeep = keep; }
-    bool getKeepFlag() const { return m_bKeep; }
+    void setKeepFlag(bool keep) { setFlag(FlagKeep, keep); }
+    bool getKeepFlag() const { return m_nFlags & FlagKeep; }
+    // Created from downloaded tax data; a later download replaces it.
+    void setAutoFillMark(bool mark) { setFlag(FlagAutoFill, mark); }
+    bool hasAutoFillMark() const { return m_nFlags & FlagAutoFill; }
 
     void registerField(CField &field, const char *key) { m_fields.registerField(field, key); }
     void registerWorksheet(CWSBaseData &worksheet, const char *name);
@@ -100,11 +113,14 @@ protected:
     virtual void SerializeBody(unsigned version, const CString &passText, MyDataStream &ar);
 
 private:
+    void setFlag(Flag flag, bool on) { m_nFlags = on ? (m_nFlags | flag) : (m_nFlags & ~flag); }
+
     ENUMTYPE_FORM m_nFormId;
     CFieldRegistry m_fields;
     std::vector<CWSBaseData *> m_worksheets;
     ENUMTYPE_PROVINCE m_nMainProvince = 0;
     bool m_bCoupled = false;
-    bool m_bKeep = false;
+    int m_nKind = KindForm;
+    int m_nFlags = 0;
     DependantInfoStruct *m_pDepInfo = nullptr;
 };

@@ -63,6 +63,21 @@ TEST(CTaxData_Form, round_trips_every_field_kind_and_its_worksheets)
     EXPECT_DOUBLE_EQ(read.ws.fld_amount.value, 250.5);
 }
 
+TEST(CTaxData_Form, keeps_its_auto_fill_mark_through_a_save)
+{
+    SampleForm written;
+    written.setAutoFillMark(true);
+    SampleForm read;
+    ASSERT_EQ(load(read, store(written, FileVersion::Current), FileVersion::Current), 0);
+    EXPECT_TRUE(read.hasAutoFillMark());
+    EXPECT_FALSE(read.getKeepFlag());
+
+    // Copying values does not make a hand-entered form look downloaded.
+    SampleForm typed;
+    static_cast<CTaxData_Form &>(typed) = read;
+    EXPECT_FALSE(typed.hasAutoFillMark());
+}
+
 TEST(CTaxData_Form, fields_follow_their_version_gates)
 {
     SampleForm written;
@@ -83,7 +98,7 @@ TEST(CTaxData_Form, fields_follow_their_version_gates)
 
 TEST(CTaxData_Form, writes_the_fixed_record_layout)
 {
-    // A record is an int32 byte count, then each field in registration order.
+    // A record is an int32 byte count, the int32 flags, then each field in registration order.
     class Tiny : public CTaxData_Form
     {
     public:
@@ -100,9 +115,11 @@ TEST(CTaxData_Form, writes_the_fixed_record_layout)
         CStringField name {"Ab", 18};
         CDateField date {QDate(2023, 2, 1), true, 0, 0, 65536};
     } tiny;
+    tiny.setKeepFlag(true);
 
     EXPECT_EQ(store(tiny, FileVersion::Current).toHex(),
-        QByteArray("16000000" // 22 bytes follow
+        QByteArray("1a000000" // 26 bytes follow
+                   "02000000" // flags: kept in the return
                    "07000000" // int 7
                    "3333333333b32840" // 12.35 (rounded to the cent)
                    "020000004162" // "Ab"
