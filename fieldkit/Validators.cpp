@@ -166,8 +166,9 @@ bool checkEmail(const char *text)
 
 bool ChkPhoneStrHasSomething(const char *text)
 {
+    // "(000)-0000000" is what a new return holds: the empty placeholder, not a number.
     for (const QChar c : fromUtf8(text)) {
-        if (isDigit(c))
+        if (isDigit(c) && c != QLatin1Char('0'))
             return true;
     }
     return false;

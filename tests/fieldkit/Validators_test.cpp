@@ -81,6 +81,7 @@ TEST(Phones, are_checked_on_their_digits)
 {
     EXPECT_FALSE(ChkPhoneStrHasSomething("(   )    -    "));
     EXPECT_TRUE(ChkPhoneStrHasSomething("(6  )"));
+    EXPECT_FALSE(ChkPhoneStrHasSomething("(000)-0000000")); // a new return's placeholder
 
     EXPECT_EQ(GetRawPhoneStr("(613) 555-0199", true), "6135550199");
     EXPECT_EQ(GetRawPhoneStr("1-613-555-0199", true), "6135550199");
