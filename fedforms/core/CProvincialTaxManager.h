@@ -1,0 +1,126 @@
+#pragma once
+
+#include "CString.h"
+#include "EnumTypes.h"
+#include "STRUCT_TAX_STAIRS_JURISDICTION.h"
+
+#include <list>
+
+class CTaxData_Form;
+class CTaxData_Schedule_3;
+class CTaxData_T1219;
+class DependantInfoStruct;
+class TaxData_Sch11;
+class TaxData_Sch2;
+class TaxData_Sch4;
+class TaxData_Sch5;
+class TaxData_Sch9;
+class TaxData_T1206New;
+class TaxData_T1KSNew;
+class TaxData_T1New;
+class TaxData_T2017New;
+class TaxData_T2203;
+class TaxData_T2209_2036;
+class TaxData_T691New;
+
+// Base of every provincial and territorial tax manager. The program reaches a provincial library
+// only through these virtual operations; every default body lives in libfedforms, so all the
+// libraries share one set of defaults and a manager overrides only what its jurisdiction needs.
+class CProvincialTaxManager
+{
+public:
+    explicit CProvincialTaxManager(ENUMTYPE_PROVINCE province);
+    CProvincialTaxManager(const CProvincialTaxManager &) = delete;
+    CProvincialTaxManager &operator=(const CProvincialTaxManager &) = delete;
+    virtual ~CProvincialTaxManager();
+
+    // Stores the family's dependants, then lets the manager fill its bracket table.
+    void setDepInfo(DependantInfoStruct *depInfo);
+    // Either pointer may be null; managers test them before use.
+    void setTaxFormInfo(TaxData_T1New *t1, TaxData_Sch5 *sch5);
+
+    // The virtual operations below keep the slot order every provincial library was built with.
+    virtual ENUMTYPE_PROVINCE getProvince();
+    virtual void SetTaxReturnDefaultValues(TaxData_T1New *t1, TaxData_Sch5 *sch5);
+    virtual void SyncDepInfo();
+    virtual void SyncDepSelToSch1(TaxData_T1New *t1);
+    virtual CTaxData_Form *NewFormData(ENUMTYPE_FORM formId, bool keep);
+    // True when the manager recognised and deleted the form; otherwise the caller deletes it.
+    virtual bool FreeFormData(CTaxData_Form *form, bool forget);
+    virtual int ActivateForm(ENUMTYPE_FORM formId);
+    // The manager's form that goes with the federal form, 0 when none.
+    virtual ENUMTYPE_FORM FindRelatedForm1(ENUMTYPE_FORM federalFormId);
+    virtual CTaxData_Form *NewWizardData();
+    virtual bool FreeWizardData();
+    virtual int ActivateWizard(unsigned int *wizardId);
+    virtual void ReadDataFromWizards();
+    virtual void WriteDataToWizards();
+    // Adds the jurisdiction's brackets to m_taxStairs, lowest threshold first.
+    virtual void initTaxStairs();
+    virtual double CalcSpouseTaxIncForS2(double spouseTaxableIncome, double &tax);
+    virtual bool existsOneDepNetIncLessThanAnAmountAndNotClaimedForF305(
+        TaxData_Sch5 *sch5, double amount);
+    virtual void CalcLoggingCredit(TaxData_T1New *t1);
+    virtual void CalcProvCredit(TaxData_T1New *t1,
+        TaxData_T2203 *t2203,
+        TaxData_Sch5 *sch5,
+        const std::list<TaxData_T2209_2036 *> &t2209List);
+    virtual void ExchangeDataBeforeCalc(bool fromInterview, int changedFormId, TaxData_T1New *t1);
+    virtual void CalcProvTax_BeforeExchData(TaxData_T1New *t1,
+        TaxData_Sch2 *sch2,
+        CTaxData_Schedule_3 *schedule3,
+        TaxData_Sch4 *sch4,
+        TaxData_Sch5 *sch5,
+        TaxData_Sch9 *sch9,
+        TaxData_Sch11 *sch11,
+        TaxData_T1206New *t1206,
+        const std::list<TaxData_T2209_2036 *> &t2209List,
+        TaxData_T691New *t691,
+        CTaxData_T1219 *t1219);
+    virtual void CalcProvTax_AfterExchData(TaxData_T1New *t1,
+        TaxData_T2203 *t2203,
+        TaxData_Sch2 *sch2,
+        CTaxData_Schedule_3 *schedule3,
+        TaxData_Sch9 *sch9,
+        TaxData_T1206New *t1206,
+        const std::list<TaxData_T2209_2036 *> &t2209List,
+        TaxData_T691New *t691,
+        CTaxData_T1219 *t1219,
+        TaxData_T2017New *t2017);
+    virtual int beforeCalcFormData(int formId, CTaxData_Form *form);
+    virtual int afterCalcFormData(int formId, CTaxData_Form *form);
+    virtual void CalcBenefit(bool gstComputed, TaxData_T1New *t1, TaxData_T1KSNew *t1ks);
+    virtual void ExchangeCoupledInfoAfterCalcTaxableIncome(CProvincialTaxManager *spouse);
+    virtual void ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *spouse);
+    virtual void ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(
+        CProvincialTaxManager *spouse);
+    virtual bool IsEligibleForElectronicFile();
+    // False for a code that is not the manager's own; the value is then left as it was.
+    virtual bool getProvAmountClaimed(int code, double &value);
+    virtual bool getProvAmountClaimed(int code, int &value);
+    virtual bool getProvAmountClaimed(int code, CString &value);
+    virtual bool setProvAmountClaimed(int code, double value);
+    virtual void Validate(std::list<CString> &messages,
+        TaxData_T1New *t1,
+        TaxData_Sch2 *sch2,
+        TaxData_Sch5 *sch5,
+        TaxData_Sch9 *sch9,
+        TaxData_Sch11 *sch11,
+        TaxData_T691New *t691,
+        TaxData_T1206New *t1206);
+    virtual void ValidateWithCoupled(std::list<CString> &messages, CProvincialTaxManager *spouse);
+    virtual bool AnyMsgBeforeNetfile(
+        TaxData_T1New *t1, TaxData_Sch11 *sch11, std::list<CString> &messages);
+    virtual void UpdateT1KST2203(
+        TaxData_T1KSNew *t1ks, TaxData_T2203 *t2203, TaxData_Sch5 *sch5, TaxData_Sch9 *sch9);
+    // Appends; the optimiser's list already holds the federal thresholds.
+    virtual void GetIncomeThresholds(std::list<double> &thresholds);
+    virtual bool IsNonRefTaxCreditAllUsed();
+
+    // Public because a manager reads them on its spouse's manager in the coupled exchanges.
+    TaxData_T1New *m_pTaxFormT1 = nullptr;
+    TaxData_Sch5 *m_pTaxFormSch5 = nullptr;
+    ENUMTYPE_PROVINCE m_nProvince;
+    STRUCT_TAX_STAIRS_JURISDICTION m_taxStairs;
+    DependantInfoStruct *m_pDepInfo = nullptr;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "CFloatField.h"
+#include "CWSBaseData.h"
+
+// Schedule 9: gifts of ecologically sensitive land and cultural property.
+class DataWSSch9Fld32900 : public CWSBaseData
+{
+public:
+    DataWSSch9Fld32900();
+
+    int Calculate() override;
+
+    CFloatField fld_329_fromslip {true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_329_fromother {0.0, 0};
+    CFloatField fld_total {true, 0.0, 0, true, 0, 0, FileVersion::First};
+};

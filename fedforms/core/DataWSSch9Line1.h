@@ -1,0 +1,17 @@
+#pragma once
+
+#include "CFloatField.h"
+#include "CWSBaseData.h"
+
+// Schedule 9 line 1: donations to registered charities.
+class DataWSSch9Line1 : public CWSBaseData
+{
+public:
+    DataWSSch9Line1();
+
+    int Calculate() override;
+
+    CFloatField fld_1_fromslip {true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_1_fromother {0.0, 0};
+    CFloatField fld_total {true, 0.0, 0, true, 0, 0, FileVersion::First};
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "CFloatField.h"
+#include "CWSBaseData.h"
+
+// T1032: eligible pension income and its ineligible part.
+class DataWST1032F68020 : public CWSBaseData
+{
+public:
+    DataWST1032F68020();
+
+    int Calculate() override;
+
+    CFloatField fld_6802 {0.0, 6802};
+    CFloatField fld_IneligiblePensionIncome {0.0, 0};
+};

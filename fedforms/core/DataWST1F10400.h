@@ -1,0 +1,20 @@
+#pragma once
+
+#include "CFloatField.h"
+#include "CWSBaseData.h"
+
+// Line 10400: other employment income.
+class DataWST1F10400 : public CWSBaseData
+{
+public:
+    DataWST1F10400();
+
+    int Calculate() override;
+
+    CFloatField fld_ws_104_fromslip_wagelossrep {true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_ws_104_fromslip_other {true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_ws_104_box30_t4 {true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_ws_104_other {0.0, 0};
+    CFloatField fld_ws_104_total {true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_ws_9916 {0.0, 0};
+};

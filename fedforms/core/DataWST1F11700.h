@@ -1,0 +1,17 @@
+#pragma once
+
+#include "CFloatField.h"
+#include "CWSBaseData.h"
+
+// Line 11700: universal child care benefit.
+class DataWST1F11700 : public CWSBaseData
+{
+public:
+    DataWST1F11700();
+
+    int Calculate() override;
+
+    CFloatField fld_UCCB_FromRC62 {0.0, 0};
+    CFloatField fld_UCCB_Other {0.0, 0};
+    CFloatField fld_ws_11700 {true, 0.0, 0, true, 0, 0, FileVersion::First};
+};

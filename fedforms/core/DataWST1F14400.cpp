@@ -1,0 +1,17 @@
+#include "DataWST1F14400.h"
+
+#include "WorksheetAmounts.h"
+
+DataWST1F14400::DataWST1F14400()
+{
+    registerField(fld_ws_144_slip, "fld_ws_144_slip");
+    registerField(fld_ws_144_other, "fld_ws_144_other");
+    registerField(fld_ws_144_total, "fld_ws_144_total");
+}
+
+int DataWST1F14400::Calculate()
+{
+    resetNegative(fld_ws_144_other);
+    fld_ws_144_total = fld_ws_144_slip.value + fld_ws_144_other.value;
+    return 0;
+}

@@ -1,0 +1,17 @@
+#include "DataWST1F14500.h"
+
+#include "WorksheetAmounts.h"
+
+DataWST1F14500::DataWST1F14500()
+{
+    registerField(fld_ws_145_slip, "fld_ws_145_slip");
+    registerField(fld_ws_145_other, "fld_ws_145_other");
+    registerField(fld_ws_145_total, "fld_ws_145_total");
+}
+
+int DataWST1F14500::Calculate()
+{
+    resetNegative(fld_ws_145_other);
+    fld_ws_145_total = fld_ws_145_slip.value + fld_ws_145_other.value;
+    return 0;
+}

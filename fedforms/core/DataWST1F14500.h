@@ -1,0 +1,17 @@
+#pragma once
+
+#include "CFloatField.h"
+#include "CWSBaseData.h"
+
+// Line 14500: social assistance payments.
+class DataWST1F14500 : public CWSBaseData
+{
+public:
+    DataWST1F14500();
+
+    int Calculate() override;
+
+    CFloatField fld_ws_145_slip {true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_ws_145_other {0.0, 0};
+    CFloatField fld_ws_145_total {true, 0.0, 0, true, 0, 0, FileVersion::First};
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "CFloatField.h"
+#include "CWSBaseData.h"
+
+// Two supporting amounts of line 15000, shown and edited only.
+class DataWST1F15000 : public CWSBaseData
+{
+public:
+    DataWST1F15000();
+
+    CFloatField fld_5292 {0.0, 5292};
+    CFloatField fld_5293 {0.0, 5293};
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "CFloatField.h"
+#include "CWSBaseData.h"
+
+// Line 21200: annual union, professional or like dues.
+class DataWST1F21200 : public CWSBaseData
+{
+public:
+    DataWST1F21200();
+
+    int Calculate() override;
+
+    CFloatField fld_ws_212fromT4 {true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_ws_212fromother {0.0, 0};
+    CFloatField fld_ws_212 {true, 0.0, 0, true, 0, 0, FileVersion::First};
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "CFloatField.h"
+#include "CWSBaseData.h"
+
+// Line 21300: universal child care benefit repayment.
+class DataWST1F21300 : public CWSBaseData
+{
+public:
+    DataWST1F21300();
+
+    int Calculate() override;
+
+    CFloatField fld_ws_213_rc62 {true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_ws_213_other {0.0, 0};
+    CFloatField fld_ws_213 {true, 0.0, 0, true, 0, 0, FileVersion::First};
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "CFloatField.h"
+#include "CWSBaseData.h"
+
+// Line 21700: business investment loss (the allowable half).
+class DataWST1F21700 : public CWSBaseData
+{
+public:
+    DataWST1F21700();
+
+    int Calculate() override;
+
+    CFloatField fld_228 {true, 0.0, 228, true, 0, 0, FileVersion::First};
+    CFloatField fld_ws_217_2 {0.0, 0};
+    CFloatField fld_ws_217_3 {true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_217 {true, 0.0, 217, true, 0, 0, FileVersion::First};
+};

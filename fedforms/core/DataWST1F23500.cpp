@@ -1,0 +1,66 @@
+#include "DataWST1F23500.h"
+
+#include "WorksheetAmounts.h"
+
+#include <algorithm>
+
+DataWST1F23500::DataWST1F23500()
+{
+    registerField(fld_ws235_1, "fld_ws235_1");
+    registerField(fld_ws235_2, "fld_ws235_2");
+    registerField(fld_ws235_3, "fld_ws235_3");
+    registerField(fld_ws235_20_T4AOAS, "fld_ws235_20_T4AOAS");
+    registerField(fld_ws235_5, "fld_ws235_5");
+    registerField(fld_ws235_F23400, "fld_ws235_F23400");
+    registerField(fld_ws235_8_T4E, "fld_ws235_8_T4E");
+    registerField(fld_ws235_F11700, "fld_ws235_F11700");
+    registerField(fld_ws235_RDSP_income, "fld_ws235_RDSP_income");
+    registerField(fld_ws235_UUCB_after, "fld_ws235_UUCB_after");
+    registerField(fld_ws235_8, "fld_ws235_8");
+    registerField(fld_ws235_F21300, "fld_ws235_F21300");
+    registerField(fld_ws235_RDSP_income_repayment, "fld_ws235_RDSP_income_repayment");
+    registerField(fld_ws235_RDSP_income_repayment_after, "fld_ws235_RDSP_income_repayment_after");
+    registerField(fld_ws235_after_line213, "fld_ws235_after_line213");
+    registerField(fld_ws235_baseamt, "fld_ws235_baseamt");
+    registerField(fld_ws235_10, "fld_ws235_10");
+    registerField(fld_line18, "fld_line18");
+    registerField(fld_ws235_12, "fld_ws235_12");
+    registerField(fld_line21, "fld_line21");
+}
+
+int DataWST1F23500::Calculate()
+{
+    fld_ws235_3 = fld_ws235_1.value + fld_ws235_2.value;
+    fld_ws235_5 = fld_ws235_3.value - fld_ws235_20_T4AOAS.value;
+    resetNegative(fld_ws235_5);
+
+    // Employment insurance benefits repayable on net income above 76875.
+    const double excess = fld_ws235_F23400.value + fld_ws235_F21300.value + m_dEIAddBack
+        - fld_ws235_F11700.value - fld_ws235_RDSP_income.value - 76875.0;
+    double eiPart = 0.0;
+    if (excess >= 0.0)
+        eiPart = std::min(excess, std::max(0.0, m_dEIBenefits)) * m_dEIRepayRate / 100.0;
+    fld_ws235_8_T4E = eiPart;
+
+    fld_ws235_UUCB_after
+        = fld_ws235_F11700.value + fld_ws235_8_T4E.value + fld_ws235_RDSP_income.value;
+    fld_ws235_8
+        = fld_ws235_F23400.value + m_dOASAddBack - m_dOASDeduction - fld_ws235_UUCB_after.value;
+    fld_ws235_RDSP_income_repayment_after
+        = fld_ws235_F21300.value + fld_ws235_RDSP_income_repayment.value;
+    fld_ws235_after_line213 = fld_ws235_8.value + fld_ws235_RDSP_income_repayment_after.value;
+
+    // Old age security: 15 % of the income above the base amount, at most the benefits.
+    fld_ws235_baseamt.value = 86912.0;
+    fld_ws235_10 = fld_ws235_after_line213.value - 86912.0;
+    if (fld_ws235_10.value < 0.0) {
+        fld_ws235_10.value = 0.0;
+        fld_line18 = 0.0;
+    } else {
+        fld_line18 = 0.15 * fld_ws235_10.value;
+    }
+    fld_ws235_12.value = std::min(fld_ws235_5.value, fld_line18.value);
+    // line 23500: the repayment
+    fld_line21 = fld_ws235_12.value + fld_ws235_8_T4E.value;
+    return 0;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "CFloatField.h"
+#include "CWSBaseData.h"
+
+// Line 23500: social benefits repayment (employment insurance and old age security).
+class DataWST1F23500 : public CWSBaseData
+{
+public:
+    DataWST1F23500();
+
+    int Calculate() override;
+
+    CFloatField fld_ws235_1 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_ws235_2 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_ws235_3 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_ws235_20_T4AOAS {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_ws235_5 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_ws235_F23400 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_ws235_8_T4E {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_ws235_F11700 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_ws235_RDSP_income {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_ws235_UUCB_after {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_ws235_8 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_ws235_F21300 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_ws235_RDSP_income_repayment {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_ws235_RDSP_income_repayment_after {
+        false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_ws235_after_line213 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_ws235_baseamt {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_ws235_10 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_line18 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_ws235_12 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_line21 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+
+    // Written by the owner before every calculation; never stored.
+    double m_dEIAddBack = 0.0;
+    double m_dEIBenefits = 0.0;
+    double m_dEIRepayRate = 0.0; // a percentage
+    double m_dOASAddBack = 0.0;
+    double m_dOASDeduction = 0.0;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "CFloatField.h"
+#include "CWSBaseData.h"
+
+// Line 25600: additional deductions.
+class DataWST1F25600 : public CWSBaseData
+{
+public:
+    DataWST1F25600();
+
+    int Calculate() override;
+
+    CFloatField fld_ws256_from_slipT4Ebox21 {true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_ws256_15percentUSSecurity {true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_ws256_foreignpension {0.0, 0};
+    CFloatField fld_ws256_foreigninc_undertreaty {0.0, 0};
+    CFloatField fld_ws256_other {0.0, 0};
+    CFloatField fld_5285_ws256 {0.0, 0};
+    CFloatField fld_5344_ws256 {0.0, 0};
+    CFloatField fld_5507_ws256 {0.0, 0};
+    CFloatField fld_ws256_total {true, 0.0, 0, true, 0, 0, FileVersion::First};
+};

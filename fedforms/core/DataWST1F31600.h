@@ -1,0 +1,23 @@
+#pragma once
+
+#include "CBoolField.h"
+#include "CFloatField.h"
+#include "CWSBaseData.h"
+
+// Line 31600: disability amount for self, with the supplement for a person under 18.
+class DataWST1F31600 : public CWSBaseData
+{
+public:
+    DataWST1F31600();
+
+    using CWSBaseData::Calculate;
+    // The amount prorated by numerator / denominator (days of the year the return covers).
+    double Calculate(bool under18, int numerator, int denominator);
+
+    CBoolField fld_ws316_claim {0, 0};
+    CFloatField fld_ws316_1 {true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_ws316_2 {0.0, 0};
+    CFloatField fld_ws316_3 {0.0, 0};
+    CFloatField fld_ws316_4 {true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_ws316_5 {true, 0.0, 0, true, 0, 0, FileVersion::First};
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "CFloatField.h"
+#include "CWSBaseData.h"
+
+// Line 32400: tuition amount transferred from a child or grandchild.
+class DataWST1F32400 : public CWSBaseData
+{
+public:
+    DataWST1F32400();
+
+    using CWSBaseData::Calculate;
+    // Sets and returns the claim: the transferred amount times the proration ratio.
+    double Calculate(double ratio);
+
+    CFloatField fld_324 {0.0, 324};
+    CFloatField fld_claim {true, 0.0, 0, true, 0, 0, FileVersion::First};
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "CFloatField.h"
+#include "CWSBaseData.h"
+
+// Line 41300: labour-sponsored funds.
+class DataWST1F41300 : public CWSBaseData
+{
+public:
+    DataWST1F41300();
+
+    int Calculate() override;
+
+    CFloatField fld_413_fromT5006 {0.0, 0};
+    CFloatField fld_413_other {0.0, 0};
+    CFloatField fld_total {true, 0.0, 0, true, 0, 0, FileVersion::First};
+};

@@ -1,0 +1,19 @@
+#include "DataWST1F43700.h"
+
+DataWST1F43700::DataWST1F43700()
+{
+    registerField(fld_ws437_otherthan_quebec, "fld_ws437_otherthan_quebec");
+    registerField(fld_ws_5349, "fld_ws_5349");
+    registerField(fld_ws_5350, "fld_ws_5350");
+    registerField(fld_ws437_T1032, "fld_ws437_T1032");
+    registerField(fld_ws437_other, "fld_ws437_other");
+    registerField(fld_ws437, "fld_ws437");
+}
+
+int DataWST1F43700::Calculate()
+{
+    // "fld_ws_5350" is shown only.
+    fld_ws437 = fld_ws_5349.value + fld_ws437_otherthan_quebec.value + fld_ws437_T1032.value
+        + fld_ws437_other.value;
+    return 0;
+}

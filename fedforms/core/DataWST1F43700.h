@@ -1,0 +1,20 @@
+#pragma once
+
+#include "CFloatField.h"
+#include "CWSBaseData.h"
+
+// Line 43700: total income tax deducted.
+class DataWST1F43700 : public CWSBaseData
+{
+public:
+    DataWST1F43700();
+
+    int Calculate() override;
+
+    CFloatField fld_ws437_otherthan_quebec {0.0, 0};
+    CFloatField fld_ws_5349 {0.0, 0};
+    CFloatField fld_ws_5350 {0.0, 0};
+    CFloatField fld_ws437_T1032 {true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_ws437_other {0.0, 0};
+    CFloatField fld_ws437 {true, 0.0, 0, true, 0, 0, FileVersion::First};
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "CFloatField.h"
+#include "CWSBaseData.h"
+
+// T2209: non-business income tax paid to a foreign country.
+class DataWST2209F431 : public CWSBaseData
+{
+public:
+    DataWST2209F431();
+
+    int Calculate() override;
+
+    CFloatField fld_ws_1_fromslip {true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_ws_1_other {0.0, 0};
+    CFloatField fld_nbtax_total {true, 0.0, 0, true, 0, 0, FileVersion::First};
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "CFloatField.h"
+#include "CWSBaseData.h"
+
+// T2209: net foreign non-business income.
+class DataWST2209F433 : public CWSBaseData
+{
+public:
+    DataWST2209F433();
+
+    int Calculate() override;
+
+    CFloatField fld_ws_nbincome_fromslip {true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_ws_nbincome_other {0.0, 0};
+    CFloatField fld_nbincome_total {true, 0.0, 0, true, 0, 0, FileVersion::First};
+};

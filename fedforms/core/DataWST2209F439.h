@@ -1,0 +1,17 @@
+#pragma once
+
+#include "CFloatField.h"
+#include "CWSBaseData.h"
+
+// T2209: foreign business income.
+class DataWST2209F439 : public CWSBaseData
+{
+public:
+    DataWST2209F439();
+
+    int Calculate() override;
+
+    CFloatField fld_ws_bsincome_fromslip {true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_ws_bsincome_other {0.0, 0};
+    CFloatField fld_ws_439 {true, 0.0, 0, true, 0, 0, FileVersion::First};
+};

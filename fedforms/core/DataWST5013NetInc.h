@@ -1,0 +1,27 @@
+#pragma once
+
+#include "CFloatField.h"
+#include "CWSBaseData.h"
+
+// T5013: net income (loss) of one partnership entry.
+class DataWST5013NetInc : public CWSBaseData
+{
+public:
+    DataWST5013NetInc();
+
+    int Calculate() override;
+    // Older files stored these amounts as "<key>_<entry>" on the form; entry is 1 to 5.
+    void addEntryOldNames(int entry);
+
+    CFloatField fld_ws_9946 {0.0, 0};
+    CFloatField fld_ws_9951 {0.0, 0};
+    CFloatField fld_ws_9952 {0.0, 0};
+    CFloatField fld_ws_netinc {0.0, 0};
+    CFloatField fld_ws_6765 {0.0, 0};
+    CFloatField fld_ws_6810 {0.0, 0};
+    CFloatField fld_ws_6808 {0.0, 0};
+    CFloatField fld_ws_5495 {0.0, 0};
+    CFloatField fld_ws_5507 {0.0, 0};
+    CFloatField fld_ws_5345 {0.0, 0};
+    CFloatField fld_ws_5354 {0.0, 0};
+};

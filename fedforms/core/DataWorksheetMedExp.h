@@ -1,0 +1,20 @@
+#pragma once
+
+#include "CFloatField.h"
+#include "CWSBaseData.h"
+
+// Medical expenses of one person, by kind, for the medical interview.
+class DataWorksheetMedExp : public CWSBaseData
+{
+public:
+    DataWorksheetMedExp();
+
+    int Calculate() override;
+
+    CFloatField fld_attcare {0.0, 0};
+    CFloatField fld_van {0.0, 0};
+    CFloatField fld_move {0.0, 0};
+    CFloatField fld_other_fromslip {0.0, 0};
+    CFloatField fld_other {0.0, 0};
+    CFloatField fld_total {true, 0.0, 0, true, 0, 0, FileVersion::First};
+};

@@ -1,0 +1,93 @@
+#include "ReturnPassword.h"
+
+#include <QByteArray>
+#include <QCryptographicHash>
+#include <QPasswordDigestor>
+#include <QRandomGenerator>
+#include <QStringList>
+
+#include <array>
+
+namespace {
+
+const QString Scheme = QStringLiteral("pbkdf2-sha256");
+constexpr int SaltBytes = 16;
+constexpr int HashBytes = 32;
+
+struct StoredHash
+{
+    int iterations = 0;
+    QByteArray salt;
+    QByteArray hash;
+};
+
+bool parse(const QString &text, StoredHash &out)
+{
+    const QStringList parts = text.split(QLatin1Char('$'));
+    if (parts.size() != 4 || parts[0] != Scheme)
+        return false;
+    bool ok = false;
+    out.iterations = parts[1].toInt(&ok);
+    if (!ok || out.iterations < ReturnPassword::MinIterations
+        || out.iterations > ReturnPassword::MaxIterations)
+        return false;
+    const auto strict = QByteArray::Base64Encoding | QByteArray::AbortOnBase64DecodingErrors;
+    auto salt = QByteArray::fromBase64Encoding(parts[2].toLatin1(), strict);
+    auto hash = QByteArray::fromBase64Encoding(parts[3].toLatin1(), strict);
+    if (!salt || !hash || salt.decoded.isEmpty() || hash.decoded.size() != HashBytes)
+        return false;
+    out.salt = salt.decoded;
+    out.hash = hash.decoded;
+    return true;
+}
+
+QByteArray derive(const QString &plain, const QByteArray &salt, int iterations)
+{
+    return QPasswordDigestor::deriveKeyPbkdf2(
+        QCryptographicHash::Sha256, plain.toCaseFolded().toUtf8(), salt, iterations, HashBytes);
+}
+
+// Takes the same time wherever the texts first differ, so a guess learns nothing from timing.
+bool constantTimeEquals(const QByteArray &a, const QByteArray &b)
+{
+    if (a.size() != b.size())
+        return false;
+    unsigned char diff = 0;
+    for (int i = 0; i < a.size(); ++i)
+        diff |= static_cast<unsigned char>(a[i] ^ b[i]);
+    return diff == 0;
+}
+
+} // namespace
+
+QString ReturnPassword::hash(const QString &plain)
+{
+    if (plain.isEmpty())
+        return QString();
+    std::array<quint32, SaltBytes / sizeof(quint32)> words;
+    QRandomGenerator::system()->fillRange(words.data(), int(words.size()));
+    const QByteArray salt(reinterpret_cast<const char *>(words.data()), SaltBytes);
+    const QByteArray key = derive(plain, salt, Iterations);
+    return Scheme + QLatin1Char('$') + QString::number(Iterations) + QLatin1Char('$')
+        + QString::fromLatin1(salt.toBase64()) + QLatin1Char('$')
+        + QString::fromLatin1(key.toBase64());
+}
+
+bool ReturnPassword::isHashed(const QString &text)
+{
+    StoredHash parsed;
+    return parse(text, parsed);
+}
+
+QString ReturnPassword::toStoredForm(const QString &text)
+{
+    return text.isEmpty() || isHashed(text) ? text : hash(text);
+}
+
+bool ReturnPassword::verify(const QString &plain, const QString &stored)
+{
+    StoredHash parsed;
+    if (parse(stored, parsed))
+        return constantTimeEquals(derive(plain, parsed.salt, parsed.iterations), parsed.hash);
+    return constantTimeEquals(plain.toCaseFolded().toUtf8(), stored.toCaseFolded().toUtf8());
+}

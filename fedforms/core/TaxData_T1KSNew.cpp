@@ -1,0 +1,127 @@
+#include "TaxData_T1KSNew.h"
+
+#include "MyDataStream.h"
+#include "ReturnPassword.h"
+#include "TaxForm_T1KSNew_T1KSNewInvoice.h"
+#include "TaxForm_T1KSNew_tab1.h"
+
+#include <QDate>
+
+#include <cstddef>
+
+TaxData_T1KSNew::TaxData_T1KSNew()
+    : CTaxData_Form(93)
+{
+#define T1KS_REGISTER(key, ...) registerField(key, #key);
+    TAXDATA_T1KSNEW_FIELDS(T1KS_REGISTER,
+        T1KS_REGISTER,
+        T1KS_REGISTER,
+        T1KS_REGISTER,
+        T1KS_REGISTER,
+        T1KS_REGISTER,
+        T1KS_REGISTER)
+#undef T1KS_REGISTER
+}
+
+TaxData_T1KSNew::~TaxData_T1KSNew() = default;
+
+int TaxData_T1KSNew::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
+{
+    pages.push_back(new TaxForm_T1KSNew_tab1("Tax Result", this, owner));
+    pages.push_back(new TaxForm_T1KSNew_T1KSNewInvoice("Invoice", this, owner));
+    return 1;
+}
+
+int TaxData_T1KSNew::Serialize(unsigned version, const CString &passText, MyDataStream &ar)
+{
+    if (ar.IsStoring()) {
+        DateOfSavingFile = QDate::currentDate();
+        // A password typed but not yet handed on by a calculation is still readable here.
+        fld_ws_savePassword = ReturnPassword::toStoredForm(fld_ws_savePassword.value);
+    }
+    const int result = CTaxData_Form::Serialize(version, passText, ar);
+    // An older file may hold the password readable: it is hashed at once, not kept in memory.
+    if (ar.IsLoading())
+        fld_ws_savePassword = ReturnPassword::toStoredForm(fld_ws_savePassword.value);
+    return result;
+}
+
+int TaxData_T1KSNew::Validate(unsigned char, std::list<CString> &)
+{
+    return 0;
+}
+
+int TaxData_T1KSNew::Calculate01()
+{
+    field_taxyear = "2023";
+    field_totaltax = field_420.value + field_428.value;
+    field_selfinc
+        = field_135.value + field_137.value + field_139.value + field_141.value + field_143.value;
+
+    const CFloatField *items[] = {&fld_item_1,
+        &fld_item_2,
+        &fld_item_3,
+        &fld_item_4,
+        &fld_item_5,
+        &fld_item_6,
+        &fld_item_7,
+        &fld_item_8};
+    const CBoolField *noTax[] = {&fld_item_notax_1,
+        &fld_item_notax_2,
+        &fld_item_notax_3,
+        &fld_item_notax_4,
+        &fld_item_notax_5,
+        &fld_item_notax_6,
+        &fld_item_notax_7,
+        &fld_item_notax_8};
+    // Without a rate the sales tax is what the preparer typed.
+    if (!fld_tax_rate.IsZero()) {
+        double tax = 0.0;
+        for (std::size_t i = 0; i < 8; ++i) {
+            if (!noTax[i]->IsChecked())
+                tax += fld_tax_rate.value * items[i]->value / 100.0;
+        }
+        fld_fee_tax = tax;
+    }
+    double subtotal = 0.0;
+    for (const CFloatField *item : items)
+        subtotal += item->value;
+    fld_sub_total = subtotal;
+    fld_fee_total = fld_sub_total.value + fld_fee_tax.value;
+    return 0;
+}
+
+void TaxData_T1KSNew::resetT1Part()
+{
+    // Runs of stored fields, first and last inclusive, that the summary copies from the T1.
+    static const char *const runs[][2] = {{"fld_Phone", "LastName"},
+        {"AuditLegalTxt", "PostCode"},
+        {"nLanguage", "SinNumOfSpouse"},
+        {"EFileNumber", "EFileConfirmation"},
+        {"DOB", "m_bMarritalChange"},
+        {"SpouseIncomeLine236", "field_126"},
+        {"field_130", "field_428"},
+        {"fld_RRSP_Limit_NextYear", "field_147"},
+        {"field_206", "field_231"},
+        {"field_232", "field_256"},
+        {"field_257", "field_422"},
+        {"field_432", "field_452"},
+        {"field_454", "field_457"},
+        {"field_476", "TaxBalanceDue"},
+        {"field_465", "field_466"},
+        {"fld_CNIL1", "fld_CNIL2"},
+        {"fld_FarmLoss", "fld_FarmLoss"},
+        {"field_180", "fld_profphone"}};
+    const std::vector<CField *> &all = fields();
+    for (const auto &run : runs) {
+        bool inRun = false;
+        for (CField *field : all) {
+            if (field->GetKey() == run[0])
+                inRun = true;
+            if (inRun)
+                field->ResetToDefault();
+            if (field->GetKey() == run[1])
+                break;
+        }
+    }
+}

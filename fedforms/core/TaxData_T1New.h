@@ -1,0 +1,769 @@
+#pragma once
+
+#include "CBoolField.h"
+#include "CDateField.h"
+#include "CFloatField.h"
+#include "CIntField.h"
+#include "CStringField.h"
+#include "CTaxData_Form.h"
+#include "CWSAgeAmtData.h"
+#include "CWSDisabilityTransferAmtData.h"
+#include "CWSMedicalExpAdjustmentData.h"
+#include "DataWSAdoptionExpense.h"
+#include "DataWST1F10400.h"
+#include "DataWST1F11500.h"
+#include "DataWST1F11700.h"
+#include "DataWST1F12200.h"
+#include "DataWST1F12900.h"
+#include "DataWST1F13000.h"
+#include "DataWST1F14400.h"
+#include "DataWST1F14500.h"
+#include "DataWST1F15000.h"
+#include "DataWST1F20700.h"
+#include "DataWST1F21200.h"
+#include "DataWST1F21300.h"
+#include "DataWST1F21700.h"
+#include "DataWST1F23200.h"
+#include "DataWST1F23500.h"
+#include "DataWST1F24900.h"
+#include "DataWST1F25100.h"
+#include "DataWST1F25200.h"
+#include "DataWST1F25600.h"
+#include "DataWST1F31400.h"
+#include "DataWST1F31600.h"
+#include "DataWST1F32400.h"
+#include "DataWST1F41300.h"
+#include "DataWST1F43700.h"
+#include "DataWST1F45200.h"
+#include "DataWST1Logging.h"
+#include "DataWST1SpouseInc.h"
+#include "DataWSTpEmail.h"
+#include "STRUCT_TAX_STAIRS_JURISDICTION.h"
+#include "_MedExpInfoStruct.h"
+#include "isAlphabeticStr.h"
+
+#include <cstdio>
+#include <list>
+
+class BaseTaxPage;
+class QWidget;
+struct NetfileGenObjParamStru;
+
+// The T1 return of one person (form id 1): identification and filing facts, every line of the T1
+// and of its Schedule 1, the worksheets behind the lines, the dependants' medical expenses and
+// the working values of the federal calculation.
+class TaxData_T1New : public CTaxData_Form
+{
+    Q_OBJECT
+
+public:
+    TaxData_T1New();
+    ~TaxData_T1New() override;
+
+    // Form operations
+    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
+    // For a form that is not a T1, assignment changes nothing and comparison reports a
+    // difference.
+    CTaxData_Form &operator=(CTaxData_Form &other) override;
+    bool operator!=(CTaxData_Form &other) override;
+    void ChangeToNewYearData(bool keepAll) override;
+    int Serialize(unsigned version, const CString &passText, MyDataStream &ar) override;
+    void WriteJavaFileDeclaration(FILE *file) override;
+    void WriteJavaFileImplementation(FILE *file) override;
+    int Validate(unsigned char purpose, std::list<CString> &messages) override;
+    void Warning(std::list<CString> &messages) override;
+    void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
+
+    // Federal brackets, shared by every T1
+    static STRUCT_TAX_STAIRS_JURISDICTION m_taxStairs;
+    static int initTaxStairs();
+    static int GetIncomeThresholds(std::list<double> &thresholds);
+
+    // Texts of the person
+    void ConstructFullName(CString &out) const;
+    void ConstructCityProvPostCode(CString &out) const;
+    // kind 0: the whole mailing address on one line; kind 11: the street part only.
+    void GetFullAddressWithoutPostcode(int kind, CString &out) const;
+
+    // Spouse data
+    void clearSpouseInfo();
+    int SyncWithSpouseMailingAddr(TaxData_T1New *from);
+    double getSpouseNetIncForSpouseCredit(bool forSpouseAmount) const;
+
+    // Taxpayer facts
+    bool HasSpouse() const;
+    bool HasMaritalChange() const;
+    bool CanClaimSpouse() const;
+    bool IsWidowedInTaxYear() const;
+    bool canClaimSch2() const;
+    bool canClaimT1032() const;
+    int GetAge() const;
+    int GetAgeOnDate(int year, int month, int day) const;
+    int GetBirthMonth() const;
+    int getBill51AmountK() const;
+    int GetSpouseAge() const;
+    bool IsSpouseAgeNotUnder65() const;
+    bool IsSpouseAgeNotUnder18() const;
+    bool IsAgeNotUnder65() const;
+    bool IsAgeUnder18() const;
+    bool isCPT30AnswerNeeded() const;
+    bool hasOEPTCDependant() const;
+    bool isDonorInfoNeeded() const;
+    bool isProvEligibleForCAI() const;
+    bool isEligibleForCAI() const;
+    bool IsImmigrant() const;
+    bool IsEmmigrant() const;
+    bool IsSpouseImmigrant() const;
+    bool KnowDeceasedDate() const;
+    bool IsDeceased() const;
+    bool IsBankrupt() const;
+    bool IsPostBankrupt() const;
+    int GetBankruptDaysInTaxYear() const;
+    int GetBankruptMonthsInTaxYear() const;
+    // Nothing is prorated for immigration in this edition.
+    bool shouldProrateAsImmigrant() const;
+
+    // Income: total, net and taxable income
+    int CalculateTotalIncome(bool fromDriver);
+    int CalculateNetIncomeBeforeCCT();
+    int CalculateNetIncomeAfterCCT();
+    int CalculateTaxableIncome();
+    int CalculateLine101ByWorkSheet();
+    int CalculateLine104ByWorkSheet();
+    int CalculateLine114ByWorkSheet();
+    int CalculateLine115ByWorkSheet();
+    int CalculateLine117ByWorkSheet();
+    int CalculateLine119ByWorkSheet();
+    int CalculateLine122ByWorkSheet();
+    int CalculateLine129ByWorkSheet();
+    int CalculateLine130ByWorkSheet();
+    int CalculateLine144ByWorkSheet();
+    int CalculateLine145ByWorkSheet();
+    int CalculateLine207ByWorkSheet();
+    int CalculateLine212ByWorkSheet();
+    int CalculateLine213ByWorkSheet();
+    int CalculateLine217ByWorkSheet();
+    int CalculateLine229ByWorkSheet();
+    int CalculateLine232ByWorkSheet();
+    int CalculateLine235ByWorkSheet();
+    int CalculateLine249ByWorkSheet();
+    int CalculateLine251ByWorkSheet();
+    int CalculateLine252ByWorkSheet();
+    int CalculateLine256ByWorkSheet();
+    bool CalculateLine250IfEqLine14700();
+    int adjustSomeLossCarryforwardAmounts();
+    double getNetIncForAgeAmt(int unused);
+    bool HasSelfEmploymentIncome2(int withPartnership);
+    bool HasSelfEmploymentIncome();
+    int getSelfEmploymentIncomeForCPP(double &selfEmployment, double &partnership);
+    bool isField372Allowed(int mode);
+    bool isField374Allowed(int mode);
+    double getSelfEmploymentIncomeWithoutLoss();
+    bool IsDeceasedForEfileReporting();
+    bool isMJ();
+
+    // Federal tax, credits and the non-resident surtax
+    int privCalcFedTaxRaw();
+    int CalculateFedTax1stStep();
+    int CalculateField350AndField410_414();
+    int CalculateLine300ByWorkSheet();
+    int CalculateLine301ByWorkSheet();
+    int CalculateAdoptionAmount();
+    int CalculateLine314ByWorkSheet();
+    int CalculateLine316ByWorkSheet();
+    int CalculateLine318ByWorkSheet();
+    int CalculateLine330ByWorkSheet();
+    int CalculateLine331ByWorkSheet();
+    int CalculateLine410ByWorkSheet();
+    int CalculateLine413ByWorkSheet();
+    int CalculateLoggingCreditByWorkSheet();
+    static double CalculateAgeAmount(bool eligible,
+        double netIncome,
+        int days,
+        int daysInYear,
+        double baseAmount,
+        double threshold,
+        double rate);
+    double GetMedExpForLine330(
+        double attendantCap, double attendantCapAtDeath, double cap5000, double cap2000);
+    double GetMedExpForLine330();
+    double GetMedExpForLine331(double rate,
+        double maxReduction,
+        double perDependantMax,
+        double attendantCap,
+        double cap5000,
+        double cap2000);
+    double GetMedExpForLine331(double rate, double maxReduction, double perDependantMax);
+    int CalculateField404();
+    int CalculateField429AndNonResiSurTax();
+    int CalculateField406();
+    int CalculateField417(bool keepPoliticalCredit);
+    int CalculateFedTax();
+    bool IsNonRefTaxCreditAllUsed();
+
+    // Refund or balance owing
+    int CalculateBeforeLine437();
+    int CalculateLine437ByWorkSheet();
+    int CalculateLine440ByWorkSheet();
+    int CalculateLine452ByWorkSheet();
+    int CalculateBalance();
+
+    // Validation and barcode
+    int ValidateFromSch1(unsigned char purpose, std::list<CString> &messages);
+    int WarningFromSch1(std::list<CString> &messages);
+    void WriteNetfileFromSch1(unsigned char purpose, NetfileGenObjParamStru &param);
+
+    // Working values: never stored, set by the calculation steps and the driver on every pass.
+    // Spouse
+    double m_dSpouseNetIncomeForCredits = 0.0; // the spouse's net income for the spouse amount
+    double m_dSpouseExchangeAmount = 0.0; // the second spouse amount of the coupled exchange
+    bool m_bSpouseRelated = false;
+    bool m_bSpouseDeceased = false;
+    // Day counts
+    double m_dDaysInYear = 0.0;
+    double m_dResidenceDays = 365.0;
+    double m_dPeriodDays = 0.0;
+    double m_dCreditDays = 0.0;
+    // Person
+    bool m_bDeceased = false;
+    bool m_bUnder18 = false;
+    bool m_bFactualResident = false;
+    // Income
+    double m_dNetIncomeUnfloored = 0.0;
+    double m_dTaxableIncomeUnfloored = 0.0;
+    double m_dNetIncomeForCredits = 0.0;
+    double m_dSplitIncomeTaxable = 0.0;
+    double m_dForeclosureGainForAge = 0.0;
+    double m_dForeclosureGain = 0.0;
+    double m_dEIBenefitsToRepay = 0.0;
+    double m_dSelfEmploymentTotal = 0.0;
+    double m_dSelfEmploymentIncomeF5532 = 0.0;
+    double m_dF5532ForSch6 = 0.0;
+    double m_dT3BusinessIncome = 0.0;
+    double m_dFishingIncomeOnT4 = 0.0;
+    double m_dFarmingIncomeTotal = 0.0;
+    double m_dExemptIndianIncome = 0.0;
+    double m_dPensionTaxDeducted = 0.0;
+    double m_dTreatyExemptIncome = 0.0;
+    double m_dTreatyExemptFromDriver = 0.0;
+    double m_dTreatyExemptFromPensionSplit = 0.0;
+    double m_dFirstNationRate = 0.0;
+    double m_dFirstNationsAbatement = 0.0;
+    // Line 25000 opens on the net income page when line 23400 exceeds this; no step sets it.
+    double m_dLine23400Reference = 0.0;
+    // Partnerships (T5013 slips) and self-employment for the CPP forms
+    int m_nT5013BusinessCount = 0;
+    int m_nT5013ProfessionalCount = 0;
+    int m_nT5013FarmingCount = 0;
+    int m_nT5013CommissionCount = 0;
+    int m_nT5013FishingCount = 0;
+    int m_nT5013RentalCount = 0;
+    double m_dPartnershipIncomeNotForCPP = 0.0;
+    bool m_bSelfEmploymentCPPFlag = false;
+    // Pension plans
+    int m_nPensionPlanKind = 0;
+    int m_nCPPMonths = 0;
+    double m_dQPPContributions = 0.0;
+    bool m_bFirstYearRetirement = false;
+    // Line 30800 is filed under its own code only for a CPP (not QPP) contributor.
+    bool m_bNotQPPContributor = true;
+    bool m_bHasFisherT4 = false;
+    // Dependant counts for the provincial libraries
+    int m_nInfirmDependants18Plus = 0;
+    int m_nChildrenUnder18 = 0;
+    int m_nInfirmDependants = 0;
+    double m_dT5007ManitobaMinBox14 = 0.0;
+    bool m_bT5007ManitobaHasBox11 = false;
+    // Federal tax
+    double m_dSchATaxableIncome = 0.0;
+    double m_dNonResidentCredits = 0.0;
+    bool m_bUseTosiFederalTax = false;
+    double m_dTosiFederalTax = 0.0;
+    double m_dBasicFedTaxForAbatement = 0.0;
+    // Barcode totals
+    double m_dCode53450Amount = 0.0;
+    double m_dCode53540Amount = 0.0;
+    double m_dCode53650Amount = 0.0;
+    double m_dCode55070Amount = 0.0;
+    double m_dCode67910Amount = 0.0;
+    double m_dCode67650Amount = 0.0;
+    double m_dCode68080Amount = 0.0;
+    double m_dCode68100Amount = 0.0;
+    double m_dCode68110Amount = 0.0;
+    double m_dCode67890Amount = 0.0;
+    double m_dCode5365Amount = 0.0;
+    bool m_bHasT1139 = false;
+    double m_dT1139Amount9900 = 0.0;
+    double m_dT1139Amount9901 = 0.0;
+
+    // The line 41000 political contribution chart: not registered, so never stored.
+    CFloatField m_f410Threshold {0.0, 0};
+    CFloatField m_f410AmountAbove {0.0, 0};
+    CFloatField m_f410Rate {0.0, 0};
+    CFloatField m_f410Product {0.0, 0};
+    CFloatField m_f410BaseCredit {0.0, 0};
+    CFloatField m_f410Credit {0.0, 0};
+
+    // The dependants' medical expenses, stored after the T1's own record.
+    _MedExpInfoStruct m_medExpInfo;
+
+    // Registered fields, in stored order
+    // Identification, residence and filing facts
+    CBoolField fld_ReFile {0, 0};
+    CStringField fld_ws_savePassword {0, "", 18, FileVersion::First};
+    CStringField fld_FirstName {0, "", 30, FileVersion::First};
+    CStringField fld_MiddleName {0, "", 30, FileVersion::First};
+    CStringField fld_LastName {0, "", 30, FileVersion::First};
+    CIntField fld_iFirstTimeFiler {-1, 0};
+    CIntField fld_iLastnameChanged {-1, 0};
+    CStringField fld_Addr {0, "", 80, FileVersion::First};
+    CStringField fld_AddrForPrint {0, "", 80, FileVersion::First};
+    CStringField fld_AddrCareOf {0, "", 80, FileVersion::First};
+    CStringField fld_LargerPOBox {0, "", 80, FileVersion::First};
+    CStringField fld_Addr_RR {0, "", 80, FileVersion::First};
+    CStringField fld_LargerCity {0, "", 80, FileVersion::First};
+    CStringField fld_DiscounterNumber {0, "", 32, FileVersion::First};
+    CStringField fld_Phone {0, "(000)-0000000", 80, FileVersion::First};
+    CIntField fld_iProvResidence {0, 0, 0};
+    CStringField fld_ProvinceResidence {0, "", 40, FileVersion::First};
+    CStringField fld_PostCode {0, "", 80, FileVersion::First};
+    CStringField fld_Country {0, "", 80, FileVersion::First};
+    CBoolField fld_bUseForeignAddr {0, 0};
+    CStringField fld_CountryCode3 {0, "", 3, FileVersion::First};
+    CStringField fld_USAStateCode2 {0, "", 2, FileVersion::First};
+    CStringField fld_SinNum {0, "", 80, FileVersion::First};
+    CDateField fld_DOB {0, 0};
+    CIntField fld_nLanguage {-1, 0};
+    CStringField fld_CnctEmail {0, "", 80, FileVersion::First};
+    CStringField fld_TPEmail {0, "", 80, FileVersion::First};
+    CIntField fld_nMaritalStatus {-1, 0};
+    CBoolField fld_m_bMarritalChange {0, 0};
+    CDateField fld_ws_maritalchg_date {0, 0};
+    CBoolField fld_m_bSepLess90Days {0, 0};
+    CStringField fld_nac {0, "", 10, FileVersion::First};
+    CStringField fld_Province {0, "", 40, FileVersion::First};
+    CIntField fld_iTaxProv {0, 0, 0};
+    CIntField fld_iCountry {0, 0, 0};
+    CStringField fld_iCountryPrint {0, "", 80, FileVersion::First};
+    CDateField fld_DateOfMove {0, 0};
+    CIntField fld_iHomeAddrSameAsMailAddr {-1, 0};
+    CIntField fld_iProvOtherThanMailAddr {0, 0, 0};
+    CIntField fld_iProvSelfEmp {0, 0, 0};
+    CDateField fld_DOEntry {0, 0};
+    CDateField fld_DODepart {0, 0};
+    CDateField fld_DOD {0, 0};
+    CBoolField fld_ws_bTaxBnfry {0, 0};
+    CFloatField fld_ws_52080 {0.0, 0};
+    CStringField fld_SinNumOfSpouse {0, "", 80, FileVersion::First};
+    CStringField fld_FirstNameOfSpouse {0, "", 80, FileVersion::First};
+    CStringField fld_LastNameOfSpouse {0, "", 80, FileVersion::First};
+    CDateField fld_DOBSpouse {0, 0};
+    CFloatField fld_SpouseF236 {0.0, 0};
+    CFloatField fld_SpouseUUCB {0.0, 0};
+    CFloatField fld_SpouseUCCBRepayment {0.0, 0};
+    CFloatField fld_spouse_RDSP_income {0.0, 0};
+    CFloatField fld_spouse_RDSP_repayment {0.0, 0};
+    CDateField fld_SpouseDOEntry {0, 0};
+    CBoolField fld_bSpouseSelfEmp {0, 0};
+    CBoolField fld_bSpouseNonResident {0, 0};
+    CBoolField fld_bBankrupt {0, 0};
+    CBoolField fld_bPostBankrupt {0, 0};
+    CDateField fld_BankruptDate {0, 0};
+    CFloatField fld_PostBankruptNetIncome {0.0, 0};
+    CFloatField fld_PostBankruptAdjNetIncome {0.0, 0};
+    CIntField fld_iIsBCNisga {-1, 0};
+    CIntField fld_iCitizenBCNisga {-1, 0};
+    CIntField fld_iLivingInInuit {-1, 0};
+    CIntField fld_iTlicho {-1, 0};
+    CIntField fld_iDeline {-1, 0};
+    CIntField fld_iDelineCitizen {-1, 0};
+    CIntField fld_iIsYTFirstNation {-1, 0};
+    CStringField fld_FirstNationID {0, "", 20, FileVersion::First};
+    CStringField fld_FirstNationName {0, "", 80, FileVersion::First};
+    CIntField fld_iCitizenSelfGov {-1, 0};
+    CIntField fld_iFirstNation {-1, 0};
+    CIntField fld_nCitizen {-1, 0};
+    CIntField fld_nElectoral {-1, 0};
+    CIntField fld_177 {177, -1, 0, 0, FileVersion::First};
+    CBoolField fld_bIndianAct {0, 0};
+    CBoolField fld_nCliActInc_NB_PY {0, 0};
+    CBoolField fld_nCliActInc {0, 0};
+    CIntField fld_nForeignProperty {-1, 0};
+    CIntField fld_nOrganDonor {-1, 0};
+    CBoolField fld_m_bVolunteerProgram {0, 0};
+    CBoolField fld_m_bCommunal {0, 0};
+    CIntField fld_m_iSameNameAddrAsLastYear {-1, 0};
+    CBoolField fld_m_bRefundTransfer {0, 0};
+    CBoolField fld_bCPPElection {0, 0};
+    CBoolField fld_bCPPElectionForUnderPayment_notused {0, 0};
+    CBoolField fld_AFRFlag {0, 0};
+    CDateField fld_AFRDate {0, 0};
+
+    // Total income
+    CFloatField fld_101 {0.0, 10100};
+    CFloatField fld_ws_101 {0.0, 0};
+    CFloatField fld_ws_5347 {0.0, 0};
+    CFloatField fld_10105 {0.0, 10105};
+    CFloatField fld_102 {0.0, 10120};
+    CFloatField fld_103 {0.0, 10130};
+    CFloatField fld_104 {0.0, 10400};
+    CFloatField fld_113 {0.0, 11300};
+    CFloatField fld_114 {0.0, 11400};
+    CFloatField fld_ws_114 {0.0, 0};
+    CFloatField fld_ws_5555 {0.0, 0};
+    CFloatField fld_ws_5540 {0.0, 0};
+    CFloatField fld_ws_5566 {0.0, 0};
+    CFloatField fld_ws_152 {0.0, 0};
+    CFloatField fld_11410 {0.0, 11410};
+    CFloatField fld_115 {0.0, 11500};
+    CFloatField fld_PensionSplitInc {0.0, 11600};
+    CFloatField fld_UUCB {0.0, 11700};
+    CFloatField fld_185 {false, 0.0, 11701, true, 0, 0, FileVersion::First};
+    CBoolField fld_185_apply {0, 0, 0, 0, 65960};
+    CFloatField fld_119 {0.0, 11900};
+    CFloatField fld_ws_ei_repay_rate {0.0, 0};
+    CFloatField fld_5065 {0.0, 5065};
+    CFloatField fld_5533 {0.0, 5533};
+    CFloatField fld_11905 {0.0, 11905};
+    CFloatField fld_12000 {0.0, 12000};
+    CFloatField fld_12010 {0.0, 12010};
+    CFloatField fld_121 {0.0, 12100};
+    CFloatField fld_122 {0.0, 12200};
+    CFloatField fld_125 {0.0, 12500};
+    CFloatField fld_160 {0.0, 12599};
+    CFloatField fld_126 {0.0, 12600};
+    CFloatField fld_127 {0.0, 12700};
+    CFloatField fld_156 {0.0, 12799};
+    CFloatField fld_128 {0.0, 12800};
+    CFloatField fld_129 {0.0, 12900};
+    CFloatField fld_12905 {0.0, 12905};
+    CFloatField fld_12906 {0.0, 12906};
+    CStringField fld_specify_130 {0, "", 80, FileVersion::First};
+    CFloatField fld_130 {0.0, 13000};
+    CFloatField fld_13010 {0.0, 13010};
+    CFloatField fld_after_13010 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_162 {0.0, 13499};
+    CFloatField fld_135 {0.0, 13500};
+    CFloatField fld_ws_PlacementAgency_Income {0.0, 0};
+    CFloatField fld_164 {0.0, 13699};
+    CFloatField fld_137 {0.0, 13700};
+    CFloatField fld_166 {0.0, 13899};
+    CFloatField fld_139 {0.0, 13900};
+    CFloatField fld_168 {0.0, 14099};
+    CFloatField fld_141 {0.0, 14100};
+    CBoolField fld_ws141_farmincome_section31 {0, 0};
+    CFloatField fld_170 {0.0, 14299};
+    CFloatField fld_143 {0.0, 14300};
+    CFloatField fld_net_selfinc {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_after_selfinc {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_144 {0.0, 14400};
+    CFloatField fld_145 {0.0, 14500};
+    CFloatField fld_146 {0.0, 14600};
+    CFloatField fld_147 {false, 0.0, 14700, true, 0, 0, FileVersion::First};
+    CFloatField fld_150 {0.0, 15000};
+    CFloatField fld_150_1 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+
+    // Net income
+    CFloatField fld_206 {0.0, 20600};
+    CFloatField fld_207 {0.0, 20700};
+    CFloatField fld_208 {0.0, 20800};
+    CFloatField fld_20805 {0.0, 20805};
+    CFloatField fld_20810 {0.0, 20810};
+    CFloatField fld_PensionSplitDeduction {0.0, 21000};
+    CFloatField fld_212 {0.0, 21200};
+    CFloatField fld_213 {0.0, 21300};
+    CFloatField fld_214 {0.0, 21400};
+    CFloatField fld_215 {0.0, 21500};
+    CFloatField fld_228 {0.0, 21699};
+    CFloatField fld_217 {0.0, 21700};
+    CFloatField fld_219A {0.0, 0};
+    CFloatField fld_219 {0.0, 21900};
+    CFloatField fld_230 {0.0, 21999};
+    CFloatField fld_220 {0.0, 22000};
+    CFloatField fld_221 {0.0, 221};
+    CFloatField fld_222 {0.0, 22200};
+    CFloatField fld_22215 {0.0, 22215};
+    CFloatField fld_22230 {0.0, 22230};
+    CFloatField fld_224 {0.0, 22400};
+    CFloatField fld_229 {0.0, 22900};
+    CFloatField fld_ws_229_fromslip {0.0, 0};
+    CFloatField fld_ws_229_other {0.0, 0};
+    CFloatField fld_231 {0.0, 23100};
+    CStringField fld_232_specify {0, "", 120, FileVersion::First};
+    CFloatField fld_232 {0.0, 23200};
+    CFloatField fld_233 {false, 0.0, 23300, true, 0, 0, FileVersion::First};
+    CFloatField fld_234 {false, 0.0, 23400, true, 0, 0, FileVersion::First};
+    CFloatField fld_235 {false, 0.0, 23500, true, 0, 0, FileVersion::First};
+    CFloatField fld_236 {false, 0.0, 23600, true, 0, 0, FileVersion::First};
+    CFloatField fld_236_1 {0.0, 0};
+
+    // Taxable income
+    CFloatField fld_244 {0.0, 24400};
+    CFloatField fld_249 {0.0, 24900};
+    CFloatField fld_250 {0.0, 25000};
+    CFloatField fld_251 {0.0, 25100};
+    CFloatField fld_252 {0.0, 25200};
+    CFloatField fld_253 {0.0, 25300};
+    CFloatField fld_254 {0.0, 25400};
+    CFloatField fld_255 {0.0, 25500};
+    CFloatField fld_256 {0.0, 25600};
+    CStringField fld_256_specify {0, "", 40, FileVersion::First};
+    CFloatField fld_257 {false, 0.0, 25700, true, 0, 0, FileVersion::First};
+    CFloatField fld_260 {false, 0.0, 26000, true, 0, 0, FileVersion::First};
+    CFloatField fld_T1F260 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_T1F260_1 {0.0, 0};
+
+    // Federal tax on taxable income: the bracket lookup and the five chart columns
+    CFloatField fld_fedtax_baseamt {0.0, 0};
+    CFloatField fld_after_baseamt {0.0, 0};
+    CFloatField fld_fedtax_rate {0.0, 0};
+    CFloatField fld_after_rate {0.0, 0};
+    CFloatField fld_fedtax_basetax {0.0, 0};
+    CFloatField fld_after_basetax {0.0, 0};
+    CFloatField fld_33_1 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_33_2 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_33_3 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_33_4 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_33_5 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_35_1 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_35_2 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_35_3 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_35_4 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_35_5 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_37_1 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_37_2 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_37_3 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_37_4 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_37_5 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_39_1 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_39_2 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_39_3 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_39_4 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_39_5 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+
+    // Non-refundable tax credits
+    CFloatField fld_300 {0.0, 30000};
+    CFloatField fld_301 {0.0, 30100};
+    CFloatField fld_303 {0.0, 30300};
+    CFloatField fld_30400 {0.0, 30400};
+    CFloatField fld_30425 {0.0, 30425};
+    CFloatField fld_30450 {0.0, 30450};
+    CFloatField fld_30499 {0.0, 30499};
+    CBoolField fld_ws_30499_overwrite {0, 0};
+    CFloatField fld_30500 {false, 0.0, 30500, true, 0, 0, FileVersion::First};
+    CFloatField fld_subtotal {0.0, 0};
+    CFloatField fld_from_subtotal {0.0, 0};
+    CFloatField fld_308 {0.0, 30800};
+    CFloatField fld_308_rc269 {0.0, 0};
+    CFloatField fld_310 {0.0, 31000};
+    CFloatField fld_312 {0.0, 31200};
+    CFloatField fld_317 {0.0, 31217};
+    CFloatField fld_375 {0.0, 375};
+    CFloatField fld_376 {0.0, 376};
+    CFloatField fld_378 {0.0, 378};
+    CBoolField fld_ws_b31220 {0, 0};
+    CFloatField fld_31220 {false, 0.0, 31220, true, 0, 0, FileVersion::First};
+    CBoolField fld_ws_b31240 {0, 0};
+    CFloatField fld_31240 {false, 0.0, 31240, true, 0, 0, FileVersion::First};
+    CFloatField fld_CAN_emp_amt {0.0, 31260};
+    CFloatField fld_31270 {0.0, 31270};
+    CFloatField fld_31285 {0.0, 31285};
+    CFloatField fld_313 {0.0, 31300};
+    CFloatField fld_31350 {0.0, 31350};
+    CFloatField fld_after_31350 {0.0, 0};
+    CFloatField fld_314 {0.0, 31400};
+    CFloatField fld_after_31400 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_316 {0.0, 31600};
+    CFloatField fld_318 {0.0, 31800};
+    CFloatField fld_after_31800 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_319 {0.0, 31900};
+    CFloatField fld_323 {0.0, 32300};
+    CFloatField fld_324 {0.0, 32400};
+    CFloatField fld_326 {0.0, 32600};
+    CFloatField fld_after_32600 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_ws_medexp_fromslip {0.0, 0};
+    CFloatField fld_330 {0.0, 33099};
+    CFloatField fld_T1F23600 {0.0, 0};
+    CFloatField fld_T1F23600_threshold {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_330_a {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_330_b {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_331 {0.0, 33199};
+    CFloatField fld_332 {false, 0.0, 33200, true, 0, 0, FileVersion::First};
+    CFloatField fld_335 {false, 0.0, 33500, true, 0, 0, FileVersion::First};
+    CFloatField fld_338 {false, 0.0, 33800, true, 0, 0, FileVersion::First};
+    CFloatField fld_349 {0.0, 34900};
+    CFloatField fld_350 {false, 0.0, 35000, true, 0, 0, FileVersion::First};
+    CFloatField fld_9 {false, 0.0, 9, true, 0, 0, FileVersion::First};
+
+    // Net federal tax
+    CFloatField fld_40424 {0.0, 40424};
+    CFloatField fld_40400 {false, 0.0, 40400, true, 0, 0, FileVersion::First};
+    CFloatField fld_350Maybe {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_40425 {0.0, 40425};
+    CFloatField fld_ws_Line120T1 {0.0, 0};
+    CFloatField fld_ws_Line180T1 {0.0, 0};
+    CFloatField fld_40427 {0.0, 40427};
+    CFloatField fld_b4_429 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_429 {false, 0.0, 42900, true, 0, 0, FileVersion::First};
+    CFloatField fld_nonresi_surtax {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_nonresi_surtax_after {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_405 {0.0, 40500};
+    CFloatField fld_after_40500 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_RecapITC {0.0, 0};
+    CFloatField fld_after_RecapITC {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_fed_loggingcredit {0.0, 0};
+    CFloatField fld_406 {false, 0.0, 40600, true, 0, 3, FileVersion::First};
+    CFloatField fld_409 {0.0, 40900};
+    CFloatField fld_410 {false, 0.0, 41000, true, 0, 0, FileVersion::First};
+    CFloatField fld_412 {0.0, 41200};
+    CFloatField fld_413 {0.0, 41300};
+    CFloatField fld_414 {false, 0.0, 41400, true, 0, 0, FileVersion::First};
+    CFloatField fld_41600 {false, 0.0, 41600, true, 0, 0, FileVersion::First};
+    CFloatField fld_417 {false, 0.0, 41700, true, 0, 0, FileVersion::First};
+    CFloatField fld_nonresi_445 {0.0, 0};
+    CFloatField fld_nonresi_445_after {0.0, 0};
+    CFloatField fld_41500 {false, 0.0, 41500, true, 0, 0, FileVersion::First};
+    CFloatField fld_418 {true, 0.0, 41800, false, 0, 3, FileVersion::First};
+    CFloatField fld_6820 {0.0, 6820};
+    CFloatField fld_fedtax {false, 0.0, 42000, true, 0, 0, FileVersion::First};
+    CFloatField fld_431 {0.0, 431};
+    CFloatField fld_433 {0.0, 433};
+    CFloatField fld_434 {0.0, 434};
+    CFloatField fld_439 {0.0, 439};
+    CIntField fld_ws5820_1 {0, 0, 0};
+    CIntField fld_ws5820_2 {0, 0, 0};
+    CIntField fld_ws5820_3 {0, 0, 0};
+    CIntField fld_ws5840_1 {0, 0, 0};
+    CIntField fld_ws5840_2 {0, 0, 0};
+    CIntField fld_ws5840_3 {0, 0, 0};
+
+    // Refund or balance owing
+    CFloatField fld_420 {0.0, 42000};
+    CFloatField fld_421 {0.0, 42100};
+    CFloatField fld_42120 {0.0, 42120};
+    CFloatField fld_422 {0.0, 42200};
+    CFloatField fld_428 {0.0, 42800};
+    CFloatField fld_432 {0.0, 43200};
+    CFloatField fld_435 {false, 0.0, 43500, true, 0, 0, FileVersion::First};
+    CFloatField fld_435_1 {0.0, 0};
+    CFloatField fld_437 {0.0, 43700};
+    CFloatField fld_ws_5308 {0.0, 0};
+    CFloatField fld_ws_5335 {0.0, 0};
+    CFloatField fld_ws_5321 {0.0, 0};
+    CFloatField fld_ws_5367 {0.0, 0};
+    CFloatField fld_438 {0.0, 438};
+    CFloatField fld_After438 {0.0, 0};
+    CFloatField fld_440 {0.0, 44000};
+    CFloatField fld_441 {0.0, 44100};
+    CFloatField fld_448 {0.0, 44800};
+    CFloatField fld_450 {0.0, 45000};
+    CFloatField fld_450_after {0.0, 0};
+    CFloatField fld_451 {0.0, 451};
+    CFloatField fld_452 {0.0, 45200};
+    CFloatField fld_453 {0.0, 45300};
+    CFloatField fld_45350 {0.0, 45350};
+    CFloatField fld_45355 {0.0, 45355};
+    CFloatField fld_454 {0.0, 45400};
+    CFloatField fld_456 {0.0, 45600};
+    CFloatField fld_457 {0.0, 45700};
+    CFloatField fld_468 {0.0, 46800};
+    CFloatField fld_469 {false, 0.0, 46900, true, 0, 0, FileVersion::First};
+    CFloatField fld_47555 {0.0, 47555};
+    CFloatField fld_47556 {0.0, 47556};
+    CFloatField fld_47557 {0.0, 47557};
+    CFloatField fld_476 {0.0, 47600};
+    CFloatField fld_479 {0.0, 47900};
+    CFloatField fld_482 {false, 0.0, 482, true, 0, 0, FileVersion::First};
+    CFloatField fld_483 {false, 0.0, 483, true, 0, 0, FileVersion::First};
+    CFloatField fld_484 {false, 0.0, 48400, true, 0, 0, FileVersion::First};
+    CFloatField fld_485 {false, 0.0, 48500, true, 0, 0, FileVersion::First};
+    CFloatField fld_486 {0.0, 486};
+    CFloatField fld_465 {0.0, 46500};
+    CFloatField fld_466 {false, 0.0, 46600, true, 0, 0, FileVersion::First};
+
+    // Direct deposit, tax preparer and filing status
+    CStringField fld_ws460 {0, "", 10, FileVersion::First};
+    CStringField fld_ws461 {0, "", 10, FileVersion::First};
+    CStringField fld_ws462 {0, "", 20, FileVersion::First};
+    CStringField fld_profname {0, "", 160, FileVersion::First};
+    CStringField fld_profaddr1 {0, "", 80, FileVersion::First};
+    CStringField fld_profaddr2 {0, "", 80, FileVersion::First};
+    CStringField fld_EfilerID {0, "", 10, FileVersion::First};
+    CStringField fld_profphone {0, "(000)-0000000", 20, FileVersion::First};
+    CIntField fld_490 {490, -1, 0, 0, FileVersion::First};
+    CFloatField fld_5378 {true, 0.0, 5378, false, 0, 0, 65813};
+    CBoolField fld_bSetStatus {0, 0};
+    CIntField fld_FileStatus {-1, 0};
+    CStringField fld_ConfirmCode {0, "", 80, FileVersion::First};
+    CStringField fld_FileDate {0, "", 80, FileVersion::First};
+
+    // Last-year amounts and carry-forward values
+    CFloatField fld_TuitionUnusedAmtFed_LYA {0.0, 0};
+    CFloatField fld_TuitionUnusedAmtProv_LYA {0.0, 0};
+    CFloatField fld_NetCapitalLoss_LYA {0.0, 0};
+    CFloatField fld_Section31FarmLoss_LYA {0.0, 0};
+    CFloatField fld_CloseDeferSecOptAmt_LYA {0.0, 0};
+    CFloatField fld_RRSP_HBPRepay_LYA {0.0, 0};
+    CFloatField fld_RRSP_LLPRepay_LYA {0.0, 0};
+    CFloatField fld_RRSP_limit_LYA {0.0, 0};
+    CFloatField fld_RRSP_Unused_LYA {0.0, 0};
+    CFloatField fld_MovingUnused_LYA {0.0, 0};
+    CFloatField fld_01_LYA {0.0, 0};
+    CFloatField fld_02_LYA {0.0, 0};
+    CFloatField fld_03_LYA {0.0, 0};
+    CFloatField fld_04_LYA {0.0, 0};
+    CFloatField fld_05_LYA {0.0, 0};
+    CFloatField fld_06_LYA {0.0, 0};
+    CFloatField fld_ws_6782 {0.0, 0};
+    CFloatField fld_ws_6783 {0.0, 0};
+    CFloatField fld_ws_6784 {0.0, 0};
+    CFloatField fld_ws_6786 {0.0, 0};
+
+    // Worksheets, named by their keys; registered among the fields above
+    DataWSTpEmail fld_ws_TPEmail;
+    DataWST1SpouseInc fld_ws_spouseinc;
+    DataWST1F10400 fld_ws_10400;
+    DataWST1F11500 fld_ws_11500;
+    DataWST1F11700 fld_ws_11700;
+    DataWST1F12200 fld_ws_12200;
+    DataWST1F12900 fld_ws_129;
+    DataWST1F13000 fld_ws_13000;
+    DataWST1F14400 fld_ws_14400;
+    DataWST1F14500 fld_ws_14500;
+    DataWST1F15000 fld_ws_15000;
+    DataWST1F20700 fld_ws_207;
+    DataWST1F21200 fld_ws_212;
+    DataWST1F21300 fld_ws_213;
+    DataWST1F21700 fld_ws_217;
+    DataWST1F23200 fld_ws_23200;
+    DataWST1F23500 fld_ws_235;
+    DataWST1F24900 fld_ws_24900;
+    DataWST1F25100 fld_ws_25100;
+    DataWST1F25200 fld_ws_25200;
+    DataWST1F25600 fld_ws_25600;
+    CWSAgeAmtData fld_ws30100;
+    DataWSAdoptionExpense fld_ws58330;
+    DataWST1F31400 fld_ws_31400;
+    DataWST1F31600 fld_ws_31600;
+    CWSDisabilityTransferAmtData fld_318_dep1;
+    CWSDisabilityTransferAmtData fld_318_dep2;
+    CWSDisabilityTransferAmtData fld_318_dep3;
+    CWSDisabilityTransferAmtData fld_318_dep4;
+    CWSDisabilityTransferAmtData fld_318_dep5;
+    DataWST1F32400 fld_ws_32400;
+    CWSMedicalExpAdjustmentData fld_331_dep1 {2635.0, 0.03, 0.0};
+    CWSMedicalExpAdjustmentData fld_331_dep2 {2635.0, 0.03, 0.0};
+    CWSMedicalExpAdjustmentData fld_331_dep3 {2635.0, 0.03, 0.0};
+    DataWST1Logging fld_ws_logging;
+    DataWST1F41300 fld_ws_41300;
+    DataWST1F43700 fld_ws_43700;
+    DataWST1F45200 fld_ws45200;
+
+    // Set by the driver when the return holds the multi-jurisdiction form T2203, which alone
+    // charges a province or territory resident the surtax on income earned outside any province.
+    bool m_bHasT2203 = false;
+
+private:
+    // A readable text in the password field is never kept: it is cleared on load and on save.
+    void dropReadablePassword();
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "CFloatField.h"
+
+// A negative entry that a worksheet line cannot carry is corrected in place, so the page shows 0.
+inline void resetNegative(CFloatField &amount)
+{
+    if (amount.value < 0.0)
+        amount.value = 0.0;
+}

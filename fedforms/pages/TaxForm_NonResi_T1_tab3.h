@@ -1,0 +1,18 @@
+#pragma once
+
+#include "BaseTaxPage.h"
+
+class Ui_TaxForm_NonResi_T1_tab3;
+
+// The net and taxable income page of a non-resident T1.
+class TaxForm_NonResi_T1_tab3 : public BaseTaxPage
+{
+    Q_OBJECT
+
+public:
+    TaxForm_NonResi_T1_tab3(const char *title, CTaxData_Form *form, QWidget *owner);
+    ~TaxForm_NonResi_T1_tab3() override;
+
+private:
+    Ui_TaxForm_NonResi_T1_tab3 *m_ui;
+};

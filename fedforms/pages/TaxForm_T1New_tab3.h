@@ -1,0 +1,18 @@
+#pragma once
+
+#include "BaseTaxPage.h"
+
+class Ui_TaxForm_T1New_tab3;
+
+// The net and taxable income page of a resident T1.
+class TaxForm_T1New_tab3 : public BaseTaxPage
+{
+    Q_OBJECT
+
+public:
+    TaxForm_T1New_tab3(const char *title, CTaxData_Form *form, QWidget *owner);
+    ~TaxForm_T1New_tab3() override;
+
+private:
+    Ui_TaxForm_T1New_tab3 *m_ui;
+};

@@ -1,0 +1,69 @@
+#include "ReturnPassword.h"
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+TEST(ReturnPassword, hashes_into_a_salted_versioned_text_that_never_holds_the_password)
+{
+    const QString stored = ReturnPassword::hash(QStringLiteral("Maple2023"));
+    const QStringList parts = stored.split(QLatin1Char('$'));
+    ASSERT_EQ(parts.size(), 4);
+    EXPECT_EQ(parts[0], QStringLiteral("pbkdf2-sha256"));
+    EXPECT_GE(parts[1].toInt(), 100000);
+    EXPECT_FALSE(stored.contains(QStringLiteral("Maple2023"), Qt::CaseInsensitive));
+    EXPECT_TRUE(ReturnPassword::isHashed(stored));
+    // A fresh salt each time: two files with one password do not share a hash.
+    EXPECT_NE(ReturnPassword::hash(QStringLiteral("Maple2023")), stored);
+}
+
+TEST(ReturnPassword, verifies_the_password_in_any_letter_case_and_refuses_others)
+{
+    const QString stored = ReturnPassword::hash(QStringLiteral("Maple2023"));
+    EXPECT_TRUE(ReturnPassword::verify(QStringLiteral("Maple2023"), stored));
+    EXPECT_TRUE(ReturnPassword::verify(QStringLiteral("mAPLE2023"), stored));
+    EXPECT_FALSE(ReturnPassword::verify(QStringLiteral("Maple2024"), stored));
+    EXPECT_FALSE(ReturnPassword::verify(QString(), stored));
+}
+
+TEST(ReturnPassword, compares_a_readable_password_of_an_older_file_as_text_without_case)
+{
+    const QString legacy = QStringLiteral("OldSecret");
+    EXPECT_FALSE(ReturnPassword::isHashed(legacy));
+    EXPECT_TRUE(ReturnPassword::verify(QStringLiteral("oldsecret"), legacy));
+    EXPECT_FALSE(ReturnPassword::verify(QStringLiteral("OldSecret1"), legacy));
+    EXPECT_TRUE(ReturnPassword::isHashed(ReturnPassword::toStoredForm(legacy)));
+}
+
+TEST(ReturnPassword, keeps_no_password_as_an_empty_text)
+{
+    EXPECT_TRUE(ReturnPassword::hash(QString()).isEmpty());
+    EXPECT_TRUE(ReturnPassword::toStoredForm(QString()).isEmpty());
+    EXPECT_FALSE(ReturnPassword::isHashed(QString()));
+}
+
+TEST(ReturnPassword, leaves_a_stored_hash_as_it_is)
+{
+    const QString stored = ReturnPassword::hash(QStringLiteral("Maple2023"));
+    EXPECT_EQ(ReturnPassword::toStoredForm(stored), stored);
+}
+
+TEST(ReturnPassword, treats_a_damaged_or_crafted_hash_as_no_hash)
+{
+    const QStringList parts = ReturnPassword::hash(QStringLiteral("Maple2023")).split('$');
+    const QString salt = parts[2];
+    const QString key = parts[3];
+    const QString cases[] = {
+        // too few iterations to be one of ours, and far too many to compute when opening
+        QStringLiteral("pbkdf2-sha256$1000$") + salt + '$' + key,
+        QStringLiteral("pbkdf2-sha256$2000000000$") + salt + '$' + key,
+        QStringLiteral("pbkdf2-sha256$200000$") + salt + '$' + key.left(20),
+        QStringLiteral("pbkdf2-sha256$200000$$") + key,
+        QStringLiteral("pbkdf2-sha256$200000$%%%$") + key,
+        QStringLiteral("md5$200000$") + salt + '$' + key,
+    };
+    for (const QString &text : cases) {
+        EXPECT_FALSE(ReturnPassword::isHashed(text)) << text.toStdString();
+        EXPECT_FALSE(ReturnPassword::verify(QStringLiteral("Maple2023"), text));
+    }
+}
