@@ -1,0 +1,5 @@
+#include "TaxData_T1B.h"
+
+TaxData_T1B::TaxData_T1B()
+    : CTaxData_Form(198)
+{ }
