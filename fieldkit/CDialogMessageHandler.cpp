@@ -1,10 +1,26 @@
 #include "CDialogMessageHandler.h"
 
+#include "CYesNoContinueDlg.h"
+#include "dlgGeneralInput.h"
+
 #include <QApplication>
-#include <QInputDialog>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QThread>
+
+namespace {
+
+int showMessageBox(QMessageBox::Icon icon,
+    QWidget *parent,
+    const QString &title,
+    const QString &text,
+    QMessageBox::StandardButtons buttons)
+{
+    QMessageBox box(icon, title, text, buttons, parent);
+    box.setTextFormat(Qt::PlainText);
+    return box.exec();
+}
+
+} // namespace
 
 bool CDialogMessageHandler::canShowDialogs()
 {
@@ -16,7 +32,7 @@ int CDialogMessageHandler::information(QWidget *parent, const QString &title, co
 {
     if (!canShowDialogs())
         return CMessageHandler::information(parent, title, text);
-    QMessageBox::information(parent, title, text);
+    showMessageBox(QMessageBox::Information, parent, title, text, QMessageBox::Ok);
     return 1;
 }
 
@@ -24,7 +40,9 @@ int CDialogMessageHandler::question(QWidget *parent, const QString &title, const
 {
     if (!canShowDialogs())
         return CMessageHandler::question(parent, title, text);
-    return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No);
+    const int answer = showMessageBox(
+        QMessageBox::Question, parent, title, text, QMessageBox::Yes | QMessageBox::No);
+    return answer == QMessageBox::Yes ? QMessageBox::Yes : QMessageBox::No;
 }
 
 bool CDialogMessageHandler::input(
@@ -32,20 +50,14 @@ bool CDialogMessageHandler::input(
 {
     if (!canShowDialogs())
         return CMessageHandler::input(parent, title, lines, masked, out);
-    QStringList shown;
-    for (const QString &line : lines) {
-        if (!line.isEmpty())
-            shown.append(line);
-    }
-    bool accepted = false;
-    const QString text = QInputDialog::getText(parent,
-        title,
-        shown.join(QLatin1Char('\n')),
-        masked ? QLineEdit::Password : QLineEdit::Normal,
-        QString(),
-        &accepted);
+    dlgGeneralInput dialog(title, parent);
+    for (int line = 0; line < lines.size(); ++line)
+        dialog.setMsg(line, lines.at(line));
+    dialog.setMasked(masked);
+    // The window itself, not exec(): that would ask the current handler again.
+    const bool accepted = dialog.QDialog::exec() == QDialog::Accepted;
     if (accepted)
-        out = text;
+        out = dialog.inputText();
     return accepted;
 }
 
@@ -54,6 +66,14 @@ bool CDialogMessageHandler::yesNoContinue(
 {
     if (!canShowDialogs())
         return CMessageHandler::yesNoContinue(parent, title, text);
-    return QMessageBox::warning(parent, title, text, QMessageBox::Yes | QMessageBox::No)
-        == QMessageBox::Yes;
+    CYesNoContinueDlg dialog(title, parent);
+    dialog.setMsg(1, text);
+    return dialog.QDialog::exec() == QDialog::Accepted;
+}
+
+int CDialogMessageHandler::execDialog(QDialog &dialog, const std::function<int()> &answer)
+{
+    if (!canShowDialogs())
+        return CMessageHandler::execDialog(dialog, answer);
+    return dialog.QDialog::exec();
 }

@@ -40,6 +40,11 @@ bool CMessageHandler::yesNoContinue(QWidget *, const QString &, const QString &)
     return false;
 }
 
+int CMessageHandler::execDialog(QDialog &, const std::function<int()> &answer)
+{
+    return answer();
+}
+
 CMessageHandler *CMessageHandler::current()
 {
     CMessageHandler *handler = s_current.load();

@@ -5,6 +5,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+class QDialog;
 class QWidget;
 
 // Where every message and prompt of the data layer goes. This base class answers at once
@@ -26,6 +29,10 @@ public:
         QWidget *parent, const QString &title, const QStringList &lines, bool masked, CString &out);
     // A warning the user confirms to go on: true goes on.
     virtual bool yesNoContinue(QWidget *parent, const QString &title, const QString &text);
+    // Runs one of the framework's own dialogs (CYesNoContinueDlg, dlgGeneralInput,
+    // DlgMsgWithLink) and returns its result. This base shows nothing: it returns answer(), which
+    // puts the same message to the operations above. The dialog handler shows the dialog itself.
+    virtual int execDialog(QDialog &dialog, const std::function<int()> &answer);
 
     static CMessageHandler *current();
     // Installs handler (not owned); null puts back the dialog handler. Returns the one before.

@@ -3,19 +3,27 @@
 #include <QDialog>
 #include <QString>
 
-// A warning the user confirms to go on or declines to stop, answered through
-// CMessageHandler::current(). exec() gives 1 (Accepted) to go on.
+class QDialogButtonBox;
+class QLabel;
+
+// A warning the user confirms to go on (Yes) or declines to stop (No), answered through
+// CMessageHandler::current(), which shows it or answers it without a window. exec() gives 1
+// (Accepted) to go on. Its lines are plain text; a line marked as a link is made clickable here
+// when it is a web address.
 class CYesNoContinueDlg : public QDialog
 {
     Q_OBJECT
 
 public:
     explicit CYesNoContinueDlg(const QString &title, QWidget *parent = nullptr);
+    ~CYesNoContinueDlg() override;
 
-    // Message line 1 to 4; link marks a line that is a web address (plain text when answered
-    // through the handler).
+    // Message line 1 to 4; an empty line is not shown.
     void setMsg(int line, const QString &text, bool link = false);
     int exec() override;
+
+    // The lines shown, separated by a blank line, as a handler without windows gets them.
+    QString messageText() const;
 
     // True when the user chooses to go on.
     static bool warnYesNoMsg(QWidget *parent, const QString &title, const QString &text);
@@ -23,4 +31,6 @@ public:
 private:
     static constexpr int s_lineCount = 4;
     QString m_lines[s_lineCount];
+    QLabel *m_pLabels[s_lineCount];
+    QDialogButtonBox *m_pButtons;
 };

@@ -1,6 +1,10 @@
 #include "DependantInfoStruct.h"
 
 #include "MyDataStream.h"
+#include "StyledComboBox.h"
+
+#include <QCoreApplication>
+#include <QSignalBlocker>
 
 #include <cmath>
 #include <cstring>
@@ -127,6 +131,26 @@ bool DependantInfoStruct::ValidateAndCorrectDepIndex(int &index1) const
         return true;
     index1 = 0;
     return false;
+}
+
+void DependantInfoStruct::FillComboBox(StyledComboBox *combo, const char *noneText) const
+{
+    if (!combo)
+        return;
+    const QSignalBlocker blocker(combo);
+    combo->clear();
+    const QString none = noneText && *noneText ? QString::fromUtf8(noneText) : QStringLiteral("--");
+    combo->addItem(none, 0);
+    for (int index0 = 0; index0 < GetSize(); ++index0) {
+        CString name;
+        m_rows[size_t(index0)].getName(name);
+        // Every row keeps its place, so that item k stays the k-th dependant.
+        const QString text = name.IsEmpty()
+            ? QCoreApplication::translate("DependantInfoStruct", "Dependant %1").arg(index0 + 1)
+            : name.toQString();
+        combo->addItem(text, index0 + 1);
+    }
+    combo->setCurrentIndex(0);
 }
 
 int DependantInfoStruct::countInUse(

@@ -6,6 +6,7 @@
 #include <vector>
 
 class MyDataStream;
+class StyledComboBox;
 
 // The family's dependant list, shared by both spouses' returns: up to 12 rows addressed 0-based
 // here, while forms name a dependant by its 1-based position (0 or less for none). Ages are 2023
@@ -39,6 +40,10 @@ public:
     double GetDepNetIncConsideringF185(int index0) const;
     // A 1-based position that names no row in use becomes 0; returns whether it named one.
     bool ValidateAndCorrectDepIndex(int &index1) const;
+    // Refills a dependant list box: item 0 is none (noneText, or "--" when null or empty), item k
+    // the k-th row. Each item carries its position as item data, so the bound field holds 0 or k.
+    // Filling emits no change signal, so it never writes a bound field.
+    void FillComboBox(StyledComboBox *combo, const char *noneText) const;
 
     // Counters over the rows in use. Ages run from..to inclusive; (0, 0) means no age limit, and
     // a row without a birth date counts only then.

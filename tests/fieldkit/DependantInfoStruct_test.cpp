@@ -2,8 +2,10 @@
 
 #include "EnumTypes.h"
 #include "MyDataStream.h"
+#include "StyledComboBox.h"
 
 #include <QBuffer>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -209,4 +211,44 @@ TEST_F(DependantInfoStructTest, a_damaged_count_or_name_length_is_an_error)
     longName[4] = 80; // the first name's length: above the 79-byte buffer
     EXPECT_EQ(load(read, longName), -1);
     EXPECT_EQ(read.GetSize(), 0);
+}
+
+TEST_F(DependantInfoStructTest, a_dependant_list_box_offers_none_then_every_row_in_its_place)
+{
+    StyledComboBox combo;
+    deps.FillComboBox(&combo, nullptr);
+
+    ASSERT_EQ(combo.count(), 13);
+    EXPECT_EQ(combo.itemText(0), QStringLiteral("--"));
+    EXPECT_EQ(combo.itemText(1), QStringLiteral("Anna Tremblay"));
+    EXPECT_EQ(combo.itemText(9), QStringLiteral("Hal Tremblay"));
+    // A blank row keeps its place, so that item k stays the k-th dependant.
+    EXPECT_EQ(combo.itemText(7), QStringLiteral("Dependant 7"));
+    for (int k = 0; k < combo.count(); ++k) {
+        EXPECT_EQ(combo.valueAt(k), k);
+        EXPECT_EQ(combo.indexOfValue(k), k);
+    }
+    EXPECT_EQ(combo.currentIndex(), 0);
+
+    deps.FillComboBox(&combo, "No dependant");
+    EXPECT_EQ(combo.count(), 13);
+    EXPECT_EQ(combo.itemText(0), QStringLiteral("No dependant"));
+}
+
+TEST_F(
+    DependantInfoStructTest, filling_a_list_box_emits_no_change_and_an_empty_list_offers_none_only)
+{
+    StyledComboBox combo;
+    deps.FillComboBox(&combo, nullptr);
+    combo.setCurrentIndex(4);
+    QSignalSpy changes(&combo, QOverload<int>::of(&StyledComboBox::currentIndexChanged));
+
+    DependantInfoStruct none;
+    none.FillComboBox(&combo, "");
+    none.FillComboBox(nullptr, nullptr);
+
+    EXPECT_EQ(changes.count(), 0);
+    EXPECT_EQ(combo.count(), 1);
+    EXPECT_EQ(combo.itemText(0), QStringLiteral("--"));
+    EXPECT_EQ(combo.valueAt(combo.currentIndex()), 0);
 }

@@ -1,0 +1,54 @@
+#include "WSInfirmDepAmt_Dep.h"
+
+#include "CWSInfirmDepAmtData.h"
+#include "DependantInfoStruct.h"
+#include "DoubleLineEdit.h"
+#include "StyledComboBox.h"
+
+#include "ui_WSInfirmDepAmt_Dep.h"
+
+WSInfirmDepAmt_Dep::WSInfirmDepAmt_Dep(
+    CWSInfirmDepAmtData *worksheet, CTaxData_Form *form, QWidget *parent)
+    : PpgWizardPage(worksheet, form, parent)
+    , m_ui(std::make_unique<Ui::WSInfirmDepAmt_Dep>())
+{
+    m_ui->setupUi(this);
+    connect(this, &PpgWizardPage::signalCalc, this, [this] { recalculate(); });
+}
+
+WSInfirmDepAmt_Dep::~WSInfirmDepAmt_Dep() = default;
+
+void WSInfirmDepAmt_Dep::setCanSelDep(bool canSelect)
+{
+    m_bCanSelDep = canSelect;
+    // A disabled list never writes its field.
+    m_ui->fld_idxDep->setEnabled(canSelect);
+}
+
+void WSInfirmDepAmt_Dep::AssociateFormData()
+{
+    if (!isDataAlive())
+        return;
+    // The list is filled before it is bound, so filling it writes nothing.
+    const DependantInfoStruct *family = m_pData ? m_pData->GetDepInfo() : nullptr;
+    if (!family && m_pFormData)
+        family = m_pFormData->GetDepInfo();
+    (family ? *family : DependantInfoStruct()).FillComboBox(m_ui->fld_idxDep, nullptr);
+    bindComboBox(m_ui->fld_idxDep);
+    for (DoubleLineEdit *shown : {m_ui->fld_baseAmount,
+             m_ui->fld_depNetIncome,
+             m_ui->fld_difference,
+             m_ui->fld_maxAmount,
+             m_ui->fld_amountBeforeF5816,
+             m_ui->fld_amountF5816,
+             m_ui->fld_amount})
+        bindAmountDisplay(shown);
+}
+
+void WSInfirmDepAmt_Dep::recalculate()
+{
+    if (!isDataAlive() || !m_pData)
+        return;
+    m_pData->Calculate();
+    GetDataFromDoc();
+}
