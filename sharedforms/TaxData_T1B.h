@@ -1,12 +1,21 @@
 #pragma once
 
+#include "CFloatField.h"
+#include "CStringField.h"
 #include "CTaxData_Form.h"
 
-// Form T1B, request for a mandatory refund setoff; kept in the return, with no calculation.
+// Form T1B, request for a mandatory refund setoff; kept in the return as entered, with no
+// calculation.
 class TaxData_T1B : public CTaxData_Form
 {
     Q_OBJECT
 
 public:
     TaxData_T1B();
+
+    CStringField fld_Name {"", 80};
+    CStringField fld_SIN {"", 11};
+    CStringField fld_SpouseName {"", 80};
+    CStringField fld_SpouseSIN {"", 11};
+    CFloatField fld_Amount {0.0, 0};
 };

@@ -1,0 +1,213 @@
+#include "CSlipData_T4.h"
+
+#include "WorksheetAmounts.h"
+
+CSlipData_T4::CSlipData_T4()
+    : CTaxData_Form(Slip::T4)
+{
+    setObjectKind(KindSlip);
+    registerField(box_name, "box_name");
+    registerField(box_14, "box_14");
+    registerField(box_16, "box_16");
+    registerField(box_18, "box_18");
+    registerField(box_20, "box_20");
+    registerField(box_22, "box_22");
+    registerField(box_24, "box_24");
+    registerField(box_bOverwrite_box_24, "box_bOverwrite_box_24");
+    registerField(box_29, "box_29");
+    registerField(box_29_code11_grossincome, "box_29_code11_grossincome");
+    registerField(box_29_code12_grossincome, "box_29_code12_grossincome");
+    registerField(box_29_code13_grossincome, "box_29_code13_grossincome");
+    registerField(box_30, "box_30");
+    registerField(box_31, "box_31");
+    registerField(box_31_iForZoneAorB, "box_31_iForZoneAorB");
+    registerField(box_38, "box_38");
+    registerField(box_39, "box_39");
+    registerField(box_40, "box_40");
+    registerField(box_emergency_volunteer_income, "box_emergency_volunteer_income");
+    registerField(box_41, "box_41");
+    registerField(box_42, "box_42");
+    registerField(box_43, "box_43");
+    registerField(box_44, "box_44");
+    registerField(box_45, "box_45");
+    registerField(box_46, "box_46");
+    registerField(box_46_government, "box_46_government");
+    registerField(box_52, "box_52");
+    registerField(box_53, "box_53");
+    registerField(box_55, "box_55");
+    registerField(box_17, "box_17");
+    registerField(box_26, "box_26");
+    registerField(box_bOverwrite_box_26, "box_bOverwrite_box_26");
+    registerField(box_cpp_exempted, "box_cpp_exempted");
+    registerField(box_ei_exempted, "box_ei_exempted");
+    registerField(box_40percent_control, "box_40percent_control");
+    registerField(box_tax_quebec, "box_tax_quebec");
+    registerField(box_prov, "box_prov");
+    registerField(box_57, "box_57");
+    registerField(box_58, "box_58");
+    registerField(box_59, "box_59");
+    registerField(box_60, "box_60");
+    registerField(box_66, "box_66");
+    registerField(box_67, "box_67");
+    registerField(box_71, "box_71");
+    registerField(box_77, "box_77");
+    registerField(box_fisher_related, "box_fisher_related");
+    registerField(box_78, "box_78");
+    registerField(box_79, "box_79");
+    registerField(box_80, "box_80");
+    registerField(box_81, "box_81");
+    registerField(box_82, "box_82");
+    registerField(box_83, "box_83");
+    registerField(box_85_claimed, "box_85_claimed");
+    registerField(box_85, "box_85");
+    registerField(box_87, "box_87");
+    registerField(box_88, "box_88");
+}
+
+CSlipData_T4::~CSlipData_T4() = default;
+
+namespace {
+
+void capAt(CFloatField &amount, double limit)
+{
+    if (amount.value > limit)
+        amount.value = limit;
+}
+
+} // namespace
+
+int CSlipData_T4::getUIPages(std::list<BaseTaxPage *> &, QWidget *)
+{
+    return 1;
+}
+
+void CSlipData_T4::GetDisplayName(CString &name)
+{
+    if (box_name.IsEmptyIfRemoveBlank())
+        CTaxData_Form::GetDisplayName(name);
+    else
+        name = box_name.value;
+}
+
+int CSlipData_T4::Calculate02()
+{
+    // A Quebec slip with CPP contributions has no QPP; outside Quebec the RL-1 boxes do not apply.
+    if (box_prov.value == Province::QC) {
+        if (!box_16.IsZero())
+            box_17 = 0.0;
+    } else {
+        box_tax_quebec = 0.0;
+        box_17 = 0.0;
+        box_55 = 0.0;
+    }
+
+    const bool cppExempt = box_cpp_exempted.IsChecked();
+    const bool eiExempt = box_ei_exempted.IsChecked();
+    if (cppExempt)
+        box_26 = 0.0;
+    else if (!box_bOverwrite_box_26.IsChecked())
+        box_26 = box_14.value;
+    if (eiExempt) {
+        box_24 = 0.0;
+    } else {
+        box_40percent_control = 0;
+        if (!box_bOverwrite_box_24.IsChecked())
+            box_24 = box_14.value;
+    }
+
+    const int code = box_29.value;
+    if (code >= 0 && code <= 2) {
+        // Codes 11 to 13 report the gross income in boxes 81 to 83 rather than in box 14.
+        if (box_14.IsZero()) {
+            const CFloatField &gross = code == 0 ? box_29_code11_grossincome
+                : code == 1                      ? box_29_code12_grossincome
+                                                 : box_29_code13_grossincome;
+            if (!eiExempt && !box_bOverwrite_box_24.IsChecked())
+                box_24 = gross.value;
+            if (!cppExempt && !box_bOverwrite_box_26.IsChecked())
+                box_26 = gross.value;
+        }
+    } else if (!box_fisher_related.IsChecked()) {
+        if (box_71.IsZero() && box_88.IsZero()) {
+            if (box_24.IsZero() && !eiExempt)
+                box_24 = box_14.value;
+            if (box_26.IsZero() && !cppExempt)
+                box_26 = box_14.value;
+            if (!box_14.IsZero())
+                capAt(box_tax_quebec, box_14.value);
+            else
+                capAt(box_tax_quebec, box_66.value + box_67.value);
+            capAt(box_30, box_14.value);
+            capAt(box_40, box_14.value);
+            capAt(box_43, box_14.value);
+            capAt(box_55, box_14.value);
+        }
+        if (!cppExempt) {
+            capAt(box_16, box_26.value);
+            capAt(box_17, box_26.value);
+        }
+        box_29_code11_grossincome = 0.0;
+        box_29_code12_grossincome = 0.0;
+        box_29_code13_grossincome = 0.0;
+    }
+
+    for (CFloatField *amount : {&box_14,
+             &box_16,
+             &box_18,
+             &box_20,
+             &box_22,
+             &box_24,
+             &box_30,
+             &box_31,
+             &box_39,
+             &box_40,
+             &box_41,
+             &box_42,
+             &box_43,
+             &box_44,
+             &box_46,
+             &box_52,
+             &box_53,
+             &box_55,
+             &box_17,
+             &box_26,
+             &box_tax_quebec,
+             &box_77})
+        resetNegative(*amount);
+    capAt(box_46_government, box_46.value);
+
+    // 2023 maximum insurable earnings (EI) and maximum pensionable earnings (CPP/QPP).
+    capAt(box_24, 61500.0);
+    capAt(box_26, 66600.0);
+    return 0;
+}
+
+int CSlipData_T4::Validate(unsigned char, std::list<CString> &messages)
+{
+    const size_t before = messages.size();
+    if (box_29.value == 0 && box_29_code11_grossincome.IsZero())
+        messages.push_back(
+            "You entered code 11 in box 29 of T4 slip, however, you didn't enter the "
+            "total related self-employment income in the T4 slip.");
+    else if (box_29.value == 1 && box_29_code12_grossincome.IsZero())
+        messages.push_back("Code 12 was entered in box 29 of T4 slip, however, the related total "
+                           "self-employment income wasn't reported in the T4 slip.");
+    else if (box_29.value == 2 && box_29_code13_grossincome.IsZero())
+        messages.push_back("Code 13 was entered in box 29 of T4 slip, however, the related total "
+                           "self-employment income wasn't reported in the T4 slip.");
+    if (box_ei_exempted.IsChecked() && !box_40percent_control.IsChecked() && !box_55.IsZero())
+        messages.push_back(
+            "PPIP amount in box 55 of T4 slip can NOT be claimed if the EI is exempted "
+            "and the tax payer doesn't own more than 40% voting share of the company.");
+    if (!box_45.IsEmptyIfRemoveBlank()) {
+        const QChar first = box_45.value.GetAt(0);
+        if (first < QLatin1Char('1') || first > QLatin1Char('5'))
+            messages.push_back("Box 45 value can only be from '1' to '5'.");
+    }
+    return int(messages.size() - before);
+}
+
+bool CSlipData_T4::containIndianItem() const
+{
+    return box_71.value >= 0.009;
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "CBoolField.h"
+#include "CFloatField.h"
+#include "CIntField.h"
+#include "CStringField.h"
+#include "CTaxData_Form.h"
+
+#include <list>
+
+class BaseTaxPage;
+class QWidget;
+
+// The T4 slip: employment income with its contributions, premiums and earnings.
+class CSlipData_T4 : public CTaxData_Form
+{
+    Q_OBJECT
+
+public:
+    CSlipData_T4();
+    ~CSlipData_T4() override;
+
+    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent) override;
+    void GetDisplayName(CString &name) override;
+    int Calculate02() override;
+    int Validate(unsigned char purpose, std::list<CString> &messages) override;
+    // Exempt employment income of an Indian employee (box 71); the return then needs form T90.
+    bool containIndianItem() const;
+
+    CStringField box_name {"", 120};
+    CFloatField box_14 {0.0, 14};
+    CFloatField box_16 {0.0, 16};
+    CFloatField box_18 {0.0, 18};
+    CFloatField box_20 {0.0, 20};
+    CFloatField box_22 {0.0, 22};
+    CFloatField box_24 {0.0, 24};
+    CBoolField box_bOverwrite_box_24 {0, 0, 0, 0, 65607};
+    // Employment code: 0 code 11, 1 code 12, 2 code 13, 3 not applicable, -1 none chosen.
+    CIntField box_29 {0, -1, 0, 0, 65782};
+    CFloatField box_29_code11_grossincome {0.0, 0, false, 65782, 0};
+    CFloatField box_29_code12_grossincome {0.0, 0, false, 65833, 0};
+    CFloatField box_29_code13_grossincome {0.0, 0, false, 65833, 0};
+    CFloatField box_30 {0.0, 30, false, 65729, 0};
+    CFloatField box_31 {0.0, 31, false, 65754, 0};
+    // Special work site: 0 zone A, 1 zone B, -1 none chosen.
+    CIntField box_31_iForZoneAorB {0, -1, 0, 0, 65754};
+    CFloatField box_38 {0.0, 38, false, 65689, 0};
+    CFloatField box_39 {0.0, 39, false, 65596, 0};
+    CFloatField box_40 {0.0, 41, false, 65732, 0};
+    CFloatField box_emergency_volunteer_income {0.0, 0, false, 65893, 0};
+    CFloatField box_41 {0.0, 41, false, 65601, 0};
+    CFloatField box_42 {0.0, 42, false, 65595, 0};
+    CFloatField box_43 {0.0, 43, false, 65728, 0};
+    CFloatField box_44 {0.0, 44};
+    CStringField box_45 {45, "", 1, 65536};
+    CFloatField box_46 {0.0, 46, false, 65594, 0};
+    CFloatField box_46_government {0.0, 0, false, 66035, 0};
+    CFloatField box_52 {0.0, 52};
+    CFloatField box_53 {0.0, 41, false, 65732, 0};
+    CFloatField box_55 {0.0, 55, false, 65809, 0};
+    CFloatField box_17 {0.0, 17};
+    CFloatField box_26 {0.0, 26};
+    CBoolField box_bOverwrite_box_26 {0, 0, 0, 0, 65607};
+    CBoolField box_cpp_exempted {0, 0, 0, 0, 65607};
+    CBoolField box_ei_exempted {0, 0, 0, 0, 65608};
+    CBoolField box_40percent_control {0, 0, 0, 0, 65962};
+    CFloatField box_tax_quebec {0.0, 100};
+    // Province of employment (11 Quebec, 0 not chosen).
+    CIntField box_prov {0, 0};
+    CFloatField box_57 {0.0, 66, false, 65965, 0};
+    CFloatField box_58 {0.0, 66, false, 65965, 0};
+    CFloatField box_59 {0.0, 66, false, 65965, 0};
+    CFloatField box_60 {0.0, 66, false, 65965, 0};
+    CFloatField box_66 {0.0, 66, false, 65965, 0};
+    CFloatField box_67 {0.0, 67, false, 65965, 0};
+    CFloatField box_71 {0.0, 5363, false, 65986, 0};
+    CFloatField box_77 {0.0, 77, false, 65784, 0};
+    CBoolField box_fisher_related {0, 0, 0, 0, 65817};
+    CFloatField box_78 {0.0, 0, false, 65817, 0};
+    CFloatField box_79 {0.0, 0, false, 65817, 0};
+    CFloatField box_80 {0.0, 0, false, 65817, 0};
+    CFloatField box_81 {0.0, 0, false, 65817, 0};
+    CFloatField box_82 {0.0, 0, false, 65817, 0};
+    CFloatField box_83 {0.0, 0, false, 65817, 0};
+    CBoolField box_85_claimed {0, 0};
+    CFloatField box_85 {0.0, 85};
+    CFloatField box_87 {0.0, 0, false, 65996, 0};
+    CFloatField box_88 {0.0, 0, false, 66018, 0};
+};

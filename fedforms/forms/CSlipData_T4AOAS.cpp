@@ -1,0 +1,37 @@
+#include "CSlipData_T4AOAS.h"
+
+#include "WorksheetAmounts.h"
+
+CSlipData_T4AOAS::CSlipData_T4AOAS()
+    : CTaxData_Form(Slip::T4AOAS)
+{
+    setObjectKind(KindSlip);
+    registerField(box_title, "box_title");
+    registerField(box_18, "box_18");
+    registerField(box_19, "box_19");
+    registerField(box_20, "box_20");
+    registerField(box_21, "box_21");
+    registerField(box_22, "box_22");
+    registerField(box_23, "box_23");
+}
+
+CSlipData_T4AOAS::~CSlipData_T4AOAS() = default;
+
+int CSlipData_T4AOAS::getUIPages(std::list<BaseTaxPage *> &, QWidget *)
+{
+    return 1;
+}
+
+void CSlipData_T4AOAS::GetDisplayName(CString &name)
+{
+    CTaxData_Form::GetDisplayName(name);
+    if (!box_title.value.IsEmpty())
+        name = box_title.value;
+}
+
+int CSlipData_T4AOAS::Calculate02()
+{
+    for (CFloatField *amount : {&box_18, &box_19, &box_20, &box_21, &box_22, &box_23})
+        resetNegative(*amount);
+    return 0;
+}

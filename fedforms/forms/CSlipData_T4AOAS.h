@@ -1,0 +1,32 @@
+#pragma once
+
+#include "CFloatField.h"
+#include "CStringField.h"
+#include "CTaxData_Form.h"
+
+#include <list>
+
+class BaseTaxPage;
+class QWidget;
+
+// The T4A(OAS) slip: Old Age Security pension and supplements.
+class CSlipData_T4AOAS : public CTaxData_Form
+{
+    Q_OBJECT
+
+public:
+    CSlipData_T4AOAS();
+    ~CSlipData_T4AOAS() override;
+
+    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent) override;
+    void GetDisplayName(CString &name) override;
+    int Calculate02() override;
+
+    CStringField box_title {0, "", 80, 65700};
+    CFloatField box_18 {0.0, 18};
+    CFloatField box_19 {0.0, 19};
+    CFloatField box_20 {0.0, 20};
+    CFloatField box_21 {0.0, 21};
+    CFloatField box_22 {0.0, 22};
+    CFloatField box_23 {0.0, 23};
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "CFloatField.h"
+#include "CStringField.h"
+#include "CTaxData_Form.h"
+
+#include <list>
+
+// The T5003 slip: tax shelter information. It has no entry page.
+class CSlipData_T5003 : public CTaxData_Form
+{
+    Q_OBJECT
+
+public:
+    CSlipData_T5003();
+    ~CSlipData_T5003() override;
+
+    void GetDisplayName(CString &name) override;
+
+    CStringField box_title {0, "", 80, 65700};
+    CFloatField box_3 {0.0, 3, false, 65832, 0};
+    CFloatField box_4 {0.0, 4, false, 65832, 0};
+    CFloatField box_5 {0.0, 5, false, 65832, 0};
+    CFloatField box_6 {0.0, 6, false, 65832, 0};
+    CFloatField box_7 {0.0, 7, false, 65832, 0};
+    CFloatField box_8 {0.0, 8, false, 65832, 0};
+    CFloatField box_9 {0.0, 9, false, 65832, 0};
+    CFloatField box_10 {0.0, 10, false, 65832, 0};
+    CFloatField box_11 {0.0, 11};
+    CFloatField box_13 {0.0, 13, false, 65832, 0};
+    CFloatField box_14 {0.0, 14, false, 65832, 0};
+};

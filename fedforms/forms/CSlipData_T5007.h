@@ -1,0 +1,36 @@
+#pragma once
+
+#include "CBoolField.h"
+#include "CFloatField.h"
+#include "CIntField.h"
+#include "CStringField.h"
+#include "CTaxData_Form.h"
+
+#include <list>
+
+class BaseTaxPage;
+class QWidget;
+
+// The T5007 slip: workers' compensation and social assistance benefits.
+class CSlipData_T5007 : public CTaxData_Form
+{
+    Q_OBJECT
+
+public:
+    CSlipData_T5007();
+    ~CSlipData_T5007() override;
+
+    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent) override;
+    void GetDisplayName(CString &name) override;
+    int Calculate02() override;
+    int Validate(unsigned char purpose, std::list<CString> &messages) override;
+
+    CStringField box_title {0, "", 80, 65700};
+    // Province that issued the slip, 0 while none is chosen.
+    CIntField prov {0, 0, 0, 0, 65700};
+    CBoolField fld_bIsIndian {0, 0, 0, 0, 65986};
+    CFloatField box_10 {0.0, 10};
+    CFloatField box_11 {0.0, 11};
+    // A ratio from 0 to 1; the return keeps the smallest of the Manitoba slips.
+    CFloatField box_14 {0.0, 14, false, 65694, 0};
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "CDateField.h"
+#include "CStringField.h"
+#include "CTaxData_Form.h"
+
+// T1153: the business and its client, the taxpayer, for one return year.
+class CTaxData_T1153 : public CTaxData_Form
+{
+    Q_OBJECT
+
+public:
+    CTaxData_T1153();
+    ~CTaxData_T1153() override;
+
+    CStringField fld_busi_name {"", 160};
+    CStringField fld_discountercode {"", 20};
+    CStringField fld_busi_addr {"", 160};
+    CStringField fld_efilenum {"", 20};
+    CStringField fld_busi_city {"", 80};
+    CStringField fld_busi_prov {"", 30};
+    CStringField fld_busi_postcode {"", 10};
+    CStringField fld_client_name {"", 160};
+    CStringField fld_SIN {"000000000", 20};
+    CStringField fld_client_addr {"", 160};
+    CDateField fld_DOB {0};
+    CStringField fld_client_city {"", 80};
+    CStringField fld_client_prov {"", 30};
+    CStringField fld_client_postcode {"", 10};
+    CStringField fld_retyear {"", 20};
+};

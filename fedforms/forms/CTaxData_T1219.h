@@ -1,0 +1,54 @@
+#pragma once
+
+#include "CFloatField.h"
+#include "CTaxData_Form.h"
+
+// T1219: provincial and territorial minimum tax, kept as a stored record only.
+class CTaxData_T1219 : public CTaxData_Form
+{
+    Q_OBJECT
+
+public:
+    CTaxData_T1219();
+    ~CTaxData_T1219() override;
+
+    CFloatField fld_nl_1 {0.0, 0};
+    CFloatField fld_nl_a {0.0, 0};
+    CFloatField fld_pe_1 {0.0, 0};
+    CFloatField fld_pe_b {0.0, 0};
+    CFloatField fld_ns_1 {0.0, 0};
+    CFloatField fld_ns_c {0.0, 0};
+    CFloatField fld_nb_1 {0.0, 0};
+    CFloatField fld_nb_2 {0.0, 0};
+    CFloatField fld_nb_3 {0.0, 0};
+    CFloatField fld_nb_4 {0.0, 0};
+    CFloatField fld_nb_d {0.0, 0};
+    CFloatField fld_on_1 {0.0, 0};
+    CFloatField fld_on_e {0.0, 0};
+    CFloatField fld_mb_1 {0.0, 0};
+    CFloatField fld_mb_2 {0.0, 0};
+    CFloatField fld_mb_3 {0.0, 0};
+    CFloatField fld_mb_4 {0.0, 0};
+    CFloatField fld_mb_f {0.0, 0};
+    CFloatField fld_sk_1 {0.0, 0};
+    CFloatField fld_sk_2 {0.0, 0};
+    CFloatField fld_sk_3 {0.0, 0};
+    CFloatField fld_sk_4 {0.0, 0};
+    CFloatField fld_sk_g {0.0, 0};
+    CFloatField fld_ab_1 {0.0, 0};
+    CFloatField fld_ab_2 {0.0, 0};
+    CFloatField fld_ab_3 {0.0, 0};
+    CFloatField fld_ab_4 {0.0, 0};
+    CFloatField fld_ab_h {0.0, 0};
+    CFloatField fld_bc_1 {0.0, 0};
+    CFloatField fld_bc_2 {0.0, 0};
+    CFloatField fld_bc_3 {0.0, 0};
+    CFloatField fld_bc_4 {0.0, 0};
+    CFloatField fld_bc_i {0.0, 0};
+    CFloatField fld_yk_1 {0.0, 0};
+    CFloatField fld_yk_j {0.0, 0};
+    CFloatField fld_nt_1 {0.0, 0};
+    CFloatField fld_nt_k {0.0, 0};
+    CFloatField fld_nu_1 {0.0, 0};
+    CFloatField fld_nu_l {0.0, 0};
+};

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "CBoolField.h"
+#include "CDateField.h"
+#include "CFloatField.h"
+#include "CIntField.h"
+#include "CStringField.h"
+#include "CTaxData_Form.h"
+
+// T1223: clergy residence deduction.
+class CTaxData_T1223 : public CTaxData_Form
+{
+    Q_OBJECT
+
+public:
+    CTaxData_T1223();
+    ~CTaxData_T1223() override;
+
+    // The deduction's own calculation is not built yet: the lines and the deduction stay as they
+    // are.
+    int Calculate01();
+
+    // Part A: the employee.
+    CStringField fld_lastname {"", 80};
+    CStringField fld_firstname {"", 80};
+    CStringField fld_taxyear {"", 4};
+    CStringField fld_SIN {"", 20};
+    CStringField fld_homeaddr {"", 120};
+    CStringField fld_addrclaimed {"", 120};
+
+    // Part B: the employer's answers and certification.
+    CBoolField fld_member_clergy {0, 0};
+    CStringField fld_clergytitle {"", 80};
+    CBoolField fld_minister {0, 0};
+    CStringField fld_minister_duty1 {"", 120};
+    CStringField fld_minister_duty2 {"", 120};
+    CBoolField fld_member_RelOrder {0, 0};
+    CStringField fld_name_order {"", 120};
+    CIntField fld_fulltime_byorder {-1, 0};
+    CIntField fld_outsideactivity {-1, 0};
+    CStringField fld_restriction {"", 120};
+    CStringField fld_admit_order_1 {"", 120};
+    CStringField fld_admit_order_2 {"", 120};
+    CStringField fld_admit_order_3 {"", 120};
+    CIntField fld_writtenstandard {-1, 0};
+    CIntField fld_standardexclusive {-1, 0};
+    CBoolField fld_incharge_diocese {0, 0};
+    CBoolField fld_minister_diocese {0, 0};
+    CBoolField fld_engage_exclusive {0, 0};
+    CStringField fld_engage_exclusive_line1 {"", 120};
+    CStringField fld_engage_exclusive_line2 {"", 120};
+    CStringField fld_titleduty_1 {"", 120};
+    CStringField fld_titleduty_2 {"", 120};
+    CStringField fld_titleduty_3 {"", 120};
+    CIntField fld_free_accommodation {-1, 0};
+    CStringField fld_employer {"", 80};
+    CStringField fld_auth_person {"", 120};
+    CDateField fld_certdate {0, 0};
+    CStringField fld_telephone {"", 20};
+
+    // Part C: the deduction; option 0 (A/B), 1 (A), 2 (B).
+    CIntField fld_iMethodAorB {-1, 0};
+    CFloatField fld_month_B {0.0, 0};
+    CFloatField fld_income {0.0, 0};
+    CFloatField fld_income_1third {0.0, 0};
+    CFloatField fld_month_qualified {0.0, 0};
+    CFloatField fld_line4 {0.0, 0};
+    CFloatField fld_line5 {0.0, 0};
+    CFloatField fld_actualrent {0.0, 0};
+    CFloatField fld_claimedbyyou {0.0, 0};
+    CFloatField fld_line8 {0.0, 0};
+    CFloatField fld_line9 {0.0, 0};
+    CFloatField fld_line10 {0.0, 0};
+    CFloatField fld_line11 {0.0, 0};
+
+    // Not stored. The amount of option (A), which the driver takes from T4 box 30; and the
+    // deduction, which the driver copies to T1 line 23100.
+    double m_dPartAAmount = 0.0;
+    double m_dDeduction = 0.0;
+};

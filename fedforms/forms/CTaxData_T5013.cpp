@@ -1,0 +1,268 @@
+#include "CTaxData_T5013.h"
+
+#include <cstddef>
+
+CTaxData_T5013::CTaxData_T5013()
+    : CTaxData_Form(38)
+{
+    registerField(fld_name_1, "fld_name_1");
+    registerField(fld_address_1, "fld_address_1");
+    registerField(fld_cityprov_1, "fld_cityprov_1");
+    registerField(fld_postcode_1, "fld_postcode_1");
+    registerField(fld_begin_1, "fld_begin_1");
+    registerField(fld_end_1, "fld_end_1");
+    registerField(fld_partnershipID_1, "fld_partnershipID_1");
+    registerField(fld_industrycode_1, "fld_industrycode_1");
+    registerField(fld_taxshelterID_1, "fld_taxshelterID_1");
+    registerField(fld_share_1, "fld_share_1");
+    registerField(fld_GSTNumber_1, "fld_GSTNumber_1");
+    registerField(fld_lastyear_1, "fld_lastyear_1");
+    registerField(fld_accountmethod_1, "fld_accountmethod_1");
+    registerField(fld_businesstype_1, "fld_businesstype_1");
+    registerField(fld_grossincome_1, "fld_grossincome_1");
+    registerField(fld_netincome_1, "fld_netincome_1");
+    registerField(fld_name_2, "fld_name_2");
+    registerField(fld_address_2, "fld_address_2");
+    registerField(fld_cityprov_2, "fld_cityprov_2");
+    registerField(fld_postcode_2, "fld_postcode_2");
+    registerField(fld_begin_2, "fld_begin_2");
+    registerField(fld_end_2, "fld_end_2");
+    registerField(fld_partnershipID_2, "fld_partnershipID_2");
+    registerField(fld_industrycode_2, "fld_industrycode_2");
+    registerField(fld_taxshelterID_2, "fld_taxshelterID_2");
+    registerField(fld_share_2, "fld_share_2");
+    registerField(fld_GSTNumber_2, "fld_GSTNumber_2");
+    registerField(fld_lastyear_2, "fld_lastyear_2");
+    registerField(fld_accountmethod_2, "fld_accountmethod_2");
+    registerField(fld_businesstype_2, "fld_businesstype_2");
+    registerField(fld_grossincome_2, "fld_grossincome_2");
+    registerField(fld_netincome_2, "fld_netincome_2");
+    registerField(fld_name_3, "fld_name_3");
+    registerField(fld_address_3, "fld_address_3");
+    registerField(fld_cityprov_3, "fld_cityprov_3");
+    registerField(fld_postcode_3, "fld_postcode_3");
+    registerField(fld_begin_3, "fld_begin_3");
+    registerField(fld_end_3, "fld_end_3");
+    registerField(fld_partnershipID_3, "fld_partnershipID_3");
+    registerField(fld_industrycode_3, "fld_industrycode_3");
+    registerField(fld_taxshelterID_3, "fld_taxshelterID_3");
+    registerField(fld_share_3, "fld_share_3");
+    registerField(fld_GSTNumber_3, "fld_GSTNumber_3");
+    registerField(fld_lastyear_3, "fld_lastyear_3");
+    registerField(fld_accountmethod_3, "fld_accountmethod_3");
+    registerField(fld_businesstype_3, "fld_businesstype_3");
+    registerField(fld_grossincome_3, "fld_grossincome_3");
+    registerField(fld_netincome_3, "fld_netincome_3");
+    registerField(fld_name_4, "fld_name_4");
+    registerField(fld_address_4, "fld_address_4");
+    registerField(fld_cityprov_4, "fld_cityprov_4");
+    registerField(fld_postcode_4, "fld_postcode_4");
+    registerField(fld_begin_4, "fld_begin_4");
+    registerField(fld_end_4, "fld_end_4");
+    registerField(fld_partnershipID_4, "fld_partnershipID_4");
+    registerField(fld_industrycode_4, "fld_industrycode_4");
+    registerField(fld_taxshelterID_4, "fld_taxshelterID_4");
+    registerField(fld_share_4, "fld_share_4");
+    registerField(fld_GSTNumber_4, "fld_GSTNumber_4");
+    registerField(fld_lastyear_4, "fld_lastyear_4");
+    registerField(fld_accountmethod_4, "fld_accountmethod_4");
+    registerField(fld_businesstype_4, "fld_businesstype_4");
+    registerField(fld_grossincome_4, "fld_grossincome_4");
+    registerField(fld_netincome_4, "fld_netincome_4");
+    registerField(fld_name_5, "fld_name_5");
+    registerField(fld_address_5, "fld_address_5");
+    registerField(fld_cityprov_5, "fld_cityprov_5");
+    registerField(fld_postcode_5, "fld_postcode_5");
+    registerField(fld_begin_5, "fld_begin_5");
+    registerField(fld_end_5, "fld_end_5");
+    registerField(fld_partnershipID_5, "fld_partnershipID_5");
+    registerField(fld_industrycode_5, "fld_industrycode_5");
+    registerField(fld_taxshelterID_5, "fld_taxshelterID_5");
+    registerField(fld_share_5, "fld_share_5");
+    registerField(fld_GSTNumber_5, "fld_GSTNumber_5");
+    registerField(fld_lastyear_5, "fld_lastyear_5");
+    registerField(fld_accountmethod_5, "fld_accountmethod_5");
+    registerField(fld_businesstype_5, "fld_businesstype_5");
+    registerField(fld_grossincome_5, "fld_grossincome_5");
+    registerField(fld_netincome_5, "fld_netincome_5");
+    registerWorksheet(fld_ws_netincome_1, "fld_ws_netincome_1");
+    registerWorksheet(fld_ws_netincome_2, "fld_ws_netincome_2");
+    registerWorksheet(fld_ws_netincome_3, "fld_ws_netincome_3");
+    registerWorksheet(fld_ws_netincome_4, "fld_ws_netincome_4");
+    registerWorksheet(fld_ws_netincome_5, "fld_ws_netincome_5");
+    fld_ws_netincome_1.addEntryOldNames(1);
+    fld_ws_netincome_2.addEntryOldNames(2);
+    fld_ws_netincome_3.addEntryOldNames(3);
+    fld_ws_netincome_4.addEntryOldNames(4);
+    fld_ws_netincome_5.addEntryOldNames(5);
+}
+
+CTaxData_T5013::~CTaxData_T5013() = default;
+
+namespace {
+// The entries the form works on; the fifth is stored and copied only.
+constexpr int UsedEntries = 4;
+} // namespace
+
+CTaxData_T5013::Entry CTaxData_T5013::entry(int number)
+{
+    switch (number) {
+    case 1:
+        return {&fld_share_1,
+            &fld_accountmethod_1,
+            &fld_businesstype_1,
+            &fld_grossincome_1,
+            &fld_netincome_1,
+            &fld_ws_netincome_1};
+    case 2:
+        return {&fld_share_2,
+            &fld_accountmethod_2,
+            &fld_businesstype_2,
+            &fld_grossincome_2,
+            &fld_netincome_2,
+            &fld_ws_netincome_2};
+    case 3:
+        return {&fld_share_3,
+            &fld_accountmethod_3,
+            &fld_businesstype_3,
+            &fld_grossincome_3,
+            &fld_netincome_3,
+            &fld_ws_netincome_3};
+    case 4:
+        return {&fld_share_4,
+            &fld_accountmethod_4,
+            &fld_businesstype_4,
+            &fld_grossincome_4,
+            &fld_netincome_4,
+            &fld_ws_netincome_4};
+    default:
+        return {&fld_share_5,
+            &fld_accountmethod_5,
+            &fld_businesstype_5,
+            &fld_grossincome_5,
+            &fld_netincome_5,
+            &fld_ws_netincome_5};
+    }
+}
+
+int CTaxData_T5013::countType(int first, int last)
+{
+    int count = 0;
+    for (int k = 1; k <= UsedEntries; ++k) {
+        const int type = entry(k).businessType->value;
+        if (type >= first && type <= last)
+            ++count;
+    }
+    return count;
+}
+
+void CTaxData_T5013::GetDisplayName(CString &name)
+{
+    name.Empty();
+}
+
+int CTaxData_T5013::CalculateF9946()
+{
+    for (int k = 1; k <= UsedEntries; ++k) {
+        Entry e = entry(k);
+        e.netIncome->value = e.worksheet->fld_ws_netinc.value;
+    }
+    return 0;
+}
+
+int CTaxData_T5013::Calculate01()
+{
+    for (int k = 1; k <= UsedEntries; ++k) {
+        CFloatField *share = entry(k).share;
+        if (share->value < 0.0)
+            share->value = 0.0;
+        else if (share->value > 100.0)
+            share->value = 100.0;
+    }
+    for (double &total : m_typeTotals)
+        total = 0.0;
+    CalculateF9946();
+    // Business type code -> its pair of totals.
+    const int pairOf[7] = {RentalGross,
+        ProfessionalGross,
+        BusinessGross,
+        CommissionGross,
+        FarmingGross,
+        FarmingGross,
+        FishingGross};
+    for (int k = 1; k <= UsedEntries; ++k) {
+        Entry e = entry(k);
+        e.worksheet->Calculate();
+        const int type = e.businessType->value;
+        if (type < 0 || type > 6)
+            continue;
+        m_typeTotals[pairOf[type]] += e.grossIncome->value;
+        m_typeTotals[pairOf[type] + 1] += e.netIncome->value;
+        if (type == 1 || type == 2)
+            e.accountMethod->value = 1;
+    }
+    return 0;
+}
+
+int CTaxData_T5013::HaveRentalIncome()
+{
+    return countType(0, 0);
+}
+
+int CTaxData_T5013::HaveBusinessIncome()
+{
+    return countType(2, 2);
+}
+
+int CTaxData_T5013::HaveProfessionalIncome()
+{
+    return countType(1, 1);
+}
+
+int CTaxData_T5013::HaveFarmIncome()
+{
+    return countType(4, 5);
+}
+
+int CTaxData_T5013::HaveCommissionIncome()
+{
+    return countType(3, 3);
+}
+
+int CTaxData_T5013::HaveFishIncome()
+{
+    return countType(6, 6);
+}
+
+double CTaxData_T5013::GetTotalNonLossNetIncome()
+{
+    double total = 0.0;
+    for (int k = 1; k <= UsedEntries; ++k) {
+        Entry e = entry(k);
+        const int type = e.businessType->value;
+        if (type >= 0 && type <= 6 && e.netIncome->value >= 0.009)
+            total += e.netIncome->value;
+    }
+    return total;
+}
+
+int CTaxData_T5013::GetCountOfSFDForms()
+{
+    int count = 0;
+    for (int k = 1; k <= UsedEntries; ++k) {
+        if (entry(k).businessType->value != -1)
+            ++count;
+    }
+    return count;
+}
+
+int CTaxData_T5013::GetCountOfBarcodeSFDForms()
+{
+    int count = 0;
+    for (int k = 1; k <= UsedEntries; ++k) {
+        const int type = entry(k).businessType->value;
+        if (type != -1 && type != 5)
+            ++count;
+    }
+    return count;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "CDateField.h"
+#include "CFloatField.h"
+#include "CIntField.h"
+#include "CStringField.h"
+#include "CTaxData_Form.h"
+
+#include <list>
+
+class BaseTaxPage;
+class QWidget;
+
+// Interview of up to twelve dependants. The fields carry no keys: the dependants page and the
+// return model reach them as members of their row, so nothing here is stored or copied by key.
+class CWizData_Dependant : public CTaxData_Form
+{
+    Q_OBJECT
+
+public:
+    struct DependantRow
+    {
+        CStringField fld_firstname {"", 80};
+        CStringField fld_lastname {"", 80};
+        CIntField fld_relation {0, 1};
+        CDateField fld_dob {0};
+        CFloatField fld_netinc {0.0, 0};
+        CIntField fld_Infirm {0, 1};
+        CStringField fld_infirmnature {"", 80};
+        CStringField fld_addr {"", 160};
+        CIntField fld_iProv {0, 1};
+    };
+
+    CWizData_Dependant();
+    ~CWizData_Dependant() override;
+
+    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent) override;
+    int Calculate02() override;
+
+    // Dependant k (1 to 12) is row k - 1.
+    DependantRow m_dependants[12];
+};

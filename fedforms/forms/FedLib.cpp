@@ -1,0 +1,3 @@
+#include "FedLib.h"
+
+FedLib::FedLib() = default;

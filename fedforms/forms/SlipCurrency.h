@@ -1,0 +1,22 @@
+#pragma once
+
+#include "CFloatField.h"
+#include "CStringField.h"
+
+// The exchange rate of a slip kept in a foreign currency, made sane before the slip's amounts
+// are converted. A Canadian or unnamed currency is always at par; a US rate left at 0 or at the
+// par value of 1 means "not entered" and takes the 2023 annual average.
+inline void normaliseSlipCurrencyRate(const CStringField &currency, CFloatField &rate)
+{
+    if (currency.IsEmptyIfRemoveBlank() || currency.value.CompareNoCase("CAD") == 0) {
+        rate = 1.0;
+        return;
+    }
+    if (currency.value.CompareNoCase("USD") == 0) {
+        if ((rate - 1.0 < 0.009 && rate - 1.0 > -0.009) || rate.IsZero())
+            rate = 1.3497;
+        return;
+    }
+    if (rate.IsZero())
+        rate = 1.0;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "CFloatField.h"
+#include "CTaxData_Form.h"
+
+#include <list>
+
+class BaseTaxPage;
+class QWidget;
+struct NetfileGenObjParamStru;
+
+// Interview of the amounts carried forward from last year's notice of assessment.
+class TaxData_LastYearAmounts : public CTaxData_Form
+{
+    Q_OBJECT
+
+public:
+    TaxData_LastYearAmounts();
+    ~TaxData_LastYearAmounts() override;
+
+    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent) override;
+    // No checks of its own.
+    int Validate(unsigned char, std::list<CString> &) override { return 0; }
+    // Nothing of it goes into the barcode data.
+    void WriteNetfile(unsigned char, NetfileGenObjParamStru &) override { }
+
+    CFloatField fld_RRSP_limit {0.0, 0};
+    CFloatField fld_RRSP_Unused {0.0, 0};
+    CFloatField fld_RRSP_HBPRepay {0.0, 0};
+    CFloatField fld_RRSP_LLPRepay {0.0, 0};
+    CFloatField fld_TuitionUnusedAmtFed {0.0, 0};
+    CFloatField fld_TuitionUnusedAmtProv {0.0, 0};
+    CFloatField fld_NetCapitalLoss {0.0, 0};
+    CFloatField fld_Section31FarmLoss {0.0, 0};
+    CFloatField fld_CloseDeferSecOptAmt {0.0, 0};
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "CFloatField.h"
+#include "CTaxData_Form.h"
+
+// RC267: employee contributions to a United States retirement plan for temporary assignments.
+class TaxData_RC267New : public CTaxData_Form
+{
+    Q_OBJECT
+
+public:
+    TaxData_RC267New();
+    ~TaxData_RC267New() override;
+
+    int Calculate() override;
+
+    CFloatField fld_contribution {0.0, 0};
+    CFloatField fld_exclusion {0.0, 0};
+    CFloatField fld_5124 {true, 0.0, 51204, true, 0, 1, 65536};
+    CFloatField fld_5122 {true, 0.0, 51220, false, 0, 1, 65536};
+    CFloatField fld_part2_1 {true, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_PurchaseLimit {true, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_5123 {true, 0.0, 51230, true, 0, 1, 65536};
+};

@@ -1,0 +1,174 @@
+#pragma once
+
+#include "CBoolField.h"
+#include "CFloatField.h"
+#include "CIntField.h"
+#include "CTaxData_Form.h"
+
+// RC381: inter-provincial calculation of CPP and QPP contributions.
+class TaxData_RC381 : public CTaxData_Form
+{
+    Q_OBJECT
+
+public:
+    TaxData_RC381();
+    ~TaxData_RC381() override;
+
+    // Clamps the entered months and settles box A and the self-employment months.
+    int mockCPPQPPMonthIfNeeded();
+    int Calculate01();
+    // The T1 lines 30800, 44800, 22200, 22215, 31000 and 42100, in this order.
+    void getCPPRelatedAmounts(double &line30800,
+        double &line44800,
+        double &line22200,
+        double &line22215,
+        double &line31000,
+        double &line42100);
+    // Required contributions minus those deducted, 0 when negative.
+    double getUnderDeduction();
+    bool isF372Allowed();
+    bool isF374Allowed();
+
+    CIntField fld_iCPT30Filed {-1, 0};
+    CFloatField fld_CPT30_Month {0.0, 0};
+    CFloatField fld_CPT30_Month2 {0.0, 0};
+    CIntField fld_iSch8Filed {-1, 0};
+    CFloatField fld_372 {true, 0.0, 50372, false, 0, 1, 65536};
+    CFloatField fld_374 {true, 0.0, 50374, false, 0, 1, 65536};
+    CBoolField fld_overwrite_A {0, 0};
+    CFloatField fld_A {12.0, 0};
+    CBoolField fld_overwrite_B {0, 0};
+    CFloatField fld_B {12.0, 0};
+    CFloatField fld_MaxCppInc {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_MaxQppInc {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_50339 {false, 0.0, 50339, true, 0, 1, 65536};
+    CFloatField fld_50329 {false, 0.0, 50329, true, 0, 1, 65536};
+    CFloatField fld_TotalPensionInc {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_CPPRate {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_CPPIncPart {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_Line11 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_BasicExmp {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_CPPIncExmp {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_NetCPPInc {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_CPPPaid {false, 0.0, 50340, true, 0, 3, 65536};
+    CFloatField fld_BaseCPPPaid {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_EnhCPPPaid {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_BaseCPPPayable {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_EnhCPPPayable {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_TotalCPPPayable {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_Line19 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_Line20 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_Line21 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_Line22 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_BasicExmpQpp {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_Line24 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_Line25 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_NetQPPInc {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_QPPPaid {false, 0.0, 50330, true, 0, 3, 65536};
+    CFloatField fld_BaseQPPPaid {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_EnhQPPPaid {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_BaseQPPPayable {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_EnhQPPPayable {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_TotalQPPPayable {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_BaseCPPPaid_1 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_BaseQPPPaid_1 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_TotalBasePaid {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_EnhCPPPaid_1 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_EnhQPPPaid_1 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_TotalEnhPaid {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_TotalPaid {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_BaseCPPPayable_1 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_BaseQPPPayable_1 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_TotalBasePayable {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_EnhCPPPayable_1 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_EnhQPPPayable_1 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_TotalEnhPayable {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_TotalPayable {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_from42 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_from49 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_EmpPaidExtra {false, 0.0, 0, true, 0, 0, 65536};
+    CBoolField fld_HasPlacementAgencyIncome {0, 0};
+    CFloatField fld_PensionSelfInc {true, 0.0, 50371, false, 0, 1, 65536};
+    CFloatField fld_373 {true, 0.0, 50373, false, 0, 1, 65536};
+    CFloatField fld_399 {true, 0.0, 50399, false, 0, 1, 65536};
+    CFloatField fld_part5_4 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_CPPPaid_1 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_CPPPaid_2 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_TotalCPPPayable_1 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_part3_8 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_part3_9 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_part3_10 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_QPPPaid_1 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_QPPPaid_2 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_TotalQPPPayable_1 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_part3_14 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_part3_15 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_part3_16 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_fromLine10 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_PensionIncEmpInc {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_MaxCppInc_2 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_BasicCPPExempt {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_MaxNetCPPInc {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_PensionIncEmpInc_1 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_PensionIncRoom {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_NetPensionInc {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_NetPensionInc_1 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_part4_25 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_part4_27 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_TotalSelfInc_1 {0.0, 0};
+    CFloatField fld_MaxNetCPPInc_1 {0.0, 0};
+    CFloatField fld_part4_28 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_part4_29 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_ErnSubjContri {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_part4_31 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_part4_32 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_part5_ExtraMissed {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_part5_ExtraAmount {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_part5_BasePaid {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_part5_BasePayable {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_part5_BaseExtra {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_part5_40 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_part5_EnhPaid {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_part5_EnhPayable {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_part5_EnhExtra {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_part5_44 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_part5_44800A {0.0, 0};
+    CFloatField fld_part5_44800 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_part5_temp36A {0.0, 0};
+    CFloatField fld_part5_44800BasePcnt {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_part5_44800EnhPcnt {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_part5_temp38 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_part5_temp39 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_part5_31000Extra {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_part5_temp41 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_part5_temp42 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_part5_22200Extra {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_part5_42100 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_part5_42100BasePcnt {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_part5_42100EnhPcnt {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_part5_42100BasePcntHalf {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_part5_42100Self {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_part5_temp49 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_part5_temp50 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_part5_31000Need {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_part5_temp52 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_part5_temp53 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_part5_22200Need {false, 0.0, 0, true, 0, 0, 65536};
+
+    // Set by the calculation before each pass; never stored.
+    bool m_isDeceased = false;
+    double m_selfEmpEarningsForCPP = 0.0;
+    double m_otherEarningsForCPP = 0.0;
+    double m_cpt20EarningsNotOnT4 = 0.0;
+    double m_cpt20EarningsOnT4 = 0.0;
+    int m_qppT4Count = 0;
+    bool m_hasCppExemptT4 = false;
+    bool m_hasQppExemptT4 = false;
+    bool m_hasEmploymentIncome = false;
+    int m_cppMonths = 0;
+    int m_qppMonths = 0;
+    int m_selfEmpMonths = 12;
+    bool m_cpt30AnswerNeeded = false;
+    bool m_line50372Allowed = false;
+    bool m_line50374Allowed = false;
+};

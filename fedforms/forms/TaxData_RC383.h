@@ -1,0 +1,34 @@
+#pragma once
+
+#include "CBoolField.h"
+#include "CFloatField.h"
+#include "CStringField.h"
+#include "CTaxData_Form.h"
+
+// RC383: tax-exempt earned income and PRPP contributions.
+class TaxData_RC383 : public CTaxData_Form
+{
+    Q_OBJECT
+
+public:
+    TaxData_RC383();
+    ~TaxData_RC383() override;
+
+    // The form's own calculation is not built yet: every line keeps its value.
+    int Calculate01();
+
+    CStringField fld_Lastname {0, "", 40, 65536};
+    CStringField fld_Firstname {0, "", 40, 65536};
+    CStringField fld_SIN {0, "", 20, 65536};
+    CBoolField fld_overwrite_5875 {0, 0};
+    CFloatField fld_5875 {true, 0.0, 58750, false, 0, 1, 65536};
+    CBoolField fld_overwrite_5881 {0, 0};
+    CFloatField fld_5881 {true, 0.0, 58810, false, 0, 1, 65536};
+    CFloatField fld_total {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_Line4 {0.0, 0};
+    CFloatField fld_Line5 {0.0, 0};
+    CFloatField fld_5882 {false, 0.0, 58820, true, 0, 1, 65536};
+    CFloatField fld_5883 {true, 0.0, 58830, false, 0, 1, 65536};
+    CFloatField fld_5897 {true, 0.0, 58970, false, 0, 1, 65536};
+    CFloatField fld_TotalRepayment {false, 0.0, 0, true, 0, 0, 65536};
+};

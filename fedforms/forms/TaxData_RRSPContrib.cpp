@@ -1,0 +1,28 @@
+#include "TaxData_RRSPContrib.h"
+
+TaxData_RRSPContrib::TaxData_RRSPContrib()
+    : CTaxData_Form(TaxWizard::RRSP)
+{
+    setObjectKind(KindInterview);
+    registerField(fld_2, "fld_2");
+    registerField(fld_spouse_2, "fld_spouse_2");
+    registerField(fld_3, "fld_3");
+    registerField(fld_spouse_3, "fld_spouse_3");
+    registerField(fld_245, "fld_245");
+    registerField(fld_RRSP_limit, "fld_RRSP_limit");
+    registerField(fld_RRSP_Unused, "fld_RRSP_Unused");
+}
+
+TaxData_RRSPContrib::~TaxData_RRSPContrib() = default;
+
+int TaxData_RRSPContrib::getUIPages(std::list<BaseTaxPage *> &, QWidget *)
+{
+    return 1;
+}
+
+int TaxData_RRSPContrib::Calculate02()
+{
+    // Line 5: the contributions of both periods, for the person and for the spouse's plan.
+    fld_245 = fld_2.value + fld_spouse_2.value + fld_3.value + fld_spouse_3.value;
+    return 0;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "CFloatField.h"
+#include "CTaxData_Form.h"
+
+#include <list>
+
+class BaseTaxPage;
+class QWidget;
+struct NetfileGenObjParamStru;
+
+// Interview of the RRSP contributions of both contribution periods.
+class TaxData_RRSPContrib : public CTaxData_Form
+{
+    Q_OBJECT
+
+public:
+    TaxData_RRSPContrib();
+    ~TaxData_RRSPContrib() override;
+
+    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent) override;
+    int Calculate02() override;
+    // No checks of its own.
+    int Validate(unsigned char, std::list<CString> &) override { return 0; }
+    // Nothing of it goes into the barcode data.
+    void WriteNetfile(unsigned char, NetfileGenObjParamStru &) override { }
+
+    CFloatField fld_2 {0.0, 2};
+    CFloatField fld_spouse_2 {0.0, 0};
+    CFloatField fld_3 {0.0, 3};
+    CFloatField fld_spouse_3 {0.0, 0};
+    // The total of the four contribution amounts.
+    CFloatField fld_245 {false, 0.0, 245, true, 0, 0, 65536};
+    CFloatField fld_RRSP_limit {0.0, 0};
+    CFloatField fld_RRSP_Unused {0.0, 0};
+};

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "CBoolField.h"
+#include "CFloatField.h"
+#include "CTaxData_Form.h"
+
+// Schedule 11: tuition amounts, the Canada training credit and the transfer.
+class TaxData_Sch11 : public CTaxData_Form
+{
+    Q_OBJECT
+
+public:
+    TaxData_Sch11();
+    ~TaxData_Sch11() override;
+
+    // The schedule's own calculation is not built yet: every line keeps its value.
+    int Calculate01();
+    // The current-year tuition amount (line 8) as it stands.
+    double getF59140() const;
+
+    CFloatField fld_320 {true, 0.0, 32000, false, 0, 1, 65536};
+    CFloatField fld_half320 {0.0, 0};
+    CFloatField fld_CTC_limit {0.0, 0};
+    CFloatField fld_CTC_avail {false, 0.0, 0, true, 0, 0, 65536};
+    CBoolField fld_overwrite_45350 {0, 0};
+    CFloatField fld_45350 {0.0, 45350};
+    CFloatField fld_AvailTuitionAmt {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_32001 {true, 0.0, 32001, false, 0, 1, 65536};
+    CFloatField fld_CurTuitionAmt {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_Unused {0.0, 0};
+    CFloatField fld_TotalAmt {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_BaseTax {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_TaxInc {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_CreditsFromS1 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_Line12 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_UnusedAmtInClaim {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_Line14 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_YearAmtInClaim {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_educlaim_amt {false, 0.0, 0, true, 0, 0, 65536};
+    CBoolField fld_345 {345, 0};
+    CBoolField fld_overwrite_ColBMonth {0, 0};
+    CFloatField fld_ColB_Month {true, 0.0, 32010, false, 0, 1, 65536};
+    CBoolField fld_overwrite_ColCMonth {0, 0};
+    CFloatField fld_ColC_Month {true, 0.0, 32020, false, 0, 1, 65536};
+    CFloatField fld_Line11 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_educlaim_amt_1 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_total_unused {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_max_amt {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_18 {false, 0.0, 18, true, 0, 0, 65536};
+    CFloatField fld_MaxTransfer {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_transferamt {true, 0.0, 32700, false, 0, 1, 65536};
+    CFloatField fld_carryforward {false, 0.0, 0, true, 0, 0, 65536};
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "CBoolField.h"
+#include "CFloatField.h"
+#include "CTaxData_Form.h"
+
+// Federal Schedule 2: amounts transferred from the spouse or common-law partner.
+class TaxData_Sch2 : public CTaxData_Form
+{
+    Q_OBJECT
+
+public:
+    TaxData_Sch2();
+    ~TaxData_Sch2() override;
+
+    // The schedule's own calculation is not built yet: every line keeps its value.
+    int Calculate01();
+
+    CBoolField fld_overwrite_353 {0, 0};
+    CFloatField fld_35200 {true, 0.0, 35200, false, 0, 1, 65536};
+    CFloatField fld_35300 {true, 0.0, 35300, false, 0, 1, 65536};
+    CFloatField fld_355 {true, 0.0, 35500, false, 0, 1, 65536};
+    CFloatField fld_357 {true, 0.0, 35700, false, 0, 1, 65536};
+    CBoolField fld_bSpouseHasT2201 {0, 0};
+    CFloatField fld_360 {true, 0.0, 36000, false, 0, 1, 65536};
+    CFloatField fld_5 {false, 0.0, 5, true, 0, 0, 65536};
+    CFloatField fld_SpTaxInc {0.0, 0};
+    CFloatField fld_tax_inc {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_SpF30000 {0.0, 0};
+    CFloatField fld_SpLine24 {0.0, 0};
+    CFloatField fld_SpF32300 {0.0, 0};
+    CFloatField fld_before_351 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_351 {false, 0.0, 36100, true, 0, 1, 65536};
+    CFloatField fld_after_351 {false, 0.0, 0, true, 0, 0, 65536};
+
+    // Inputs the calculation driver sets before Calculate01; not stored.
+    bool m_bCanClaimSch2 = false;
+    bool m_bSpouse65OrOlder = false;
+    bool m_bSpouse18OrOlder = false;
+    double m_dSpouseAgeAmount = 0.0;
+    int m_nDaysResident = 0;
+    int m_nDaysInYear = 0;
+};

@@ -1,0 +1,104 @@
+#include "TaxData_Sch4.h"
+
+TaxData_Sch4::TaxData_Sch4()
+    : CTaxData_Form(5)
+{
+    registerField(fld_noneligible_dividend_specify_1, "fld_noneligible_dividend_specify_1");
+    registerField(fld_noneligible_dividend_1, "fld_noneligible_dividend_1");
+    registerField(fld_noneligible_dividend_specify_2, "fld_noneligible_dividend_specify_2");
+    registerField(fld_noneligible_dividend_2, "fld_noneligible_dividend_2");
+    registerField(fld_noneligible_dividend_specify_3, "fld_noneligible_dividend_specify_3");
+    registerField(fld_noneligible_dividend_3, "fld_noneligible_dividend_3");
+    registerField(fld_noneligible_dividend_specify_4, "fld_noneligible_dividend_specify_4");
+    registerField(fld_noneligible_dividend_4, "fld_noneligible_dividend_4");
+    registerField(fld_noneligible_dividend_specify_5, "fld_noneligible_dividend_specify_5");
+    registerField(fld_noneligible_dividend_5, "fld_noneligible_dividend_5");
+    registerField(fld_noneligible_dividend_specify_6, "fld_noneligible_dividend_specify_6");
+    registerField(fld_noneligible_dividend_6, "fld_noneligible_dividend_6");
+    registerField(fld_Line180, "fld_Line180");
+    registerField(fld_dividend_specify_1, "fld_dividend_specify_1");
+    registerField(fld_dividend_1, "fld_dividend_1");
+    registerField(fld_dividend_specify_2, "fld_dividend_specify_2");
+    registerField(fld_dividend_2, "fld_dividend_2");
+    registerField(fld_dividend_specify_3, "fld_dividend_specify_3");
+    registerField(fld_dividend_3, "fld_dividend_3");
+    registerField(fld_dividend_specify_4, "fld_dividend_specify_4");
+    registerField(fld_dividend_4, "fld_dividend_4");
+    registerField(fld_dividend_specify_5, "fld_dividend_specify_5");
+    registerField(fld_dividend_5, "fld_dividend_5");
+    registerField(fld_dividend_specify_6, "fld_dividend_specify_6");
+    registerField(fld_dividend_6, "fld_dividend_6");
+    registerField(fld_dividend_specify_7, "fld_dividend_specify_7");
+    registerField(fld_dividend_7, "fld_dividend_7");
+    registerField(fld_dividend_specify_8, "fld_dividend_specify_8");
+    registerField(fld_dividend_8, "fld_dividend_8");
+    registerField(fld_dividend_specify_9, "fld_dividend_specify_9");
+    registerField(fld_dividend_9, "fld_dividend_9");
+    registerField(fld_dividend_specify_10, "fld_dividend_specify_10");
+    registerField(fld_dividend_10, "fld_dividend_10");
+    registerField(fld_dividend_fromT5Invisible, "fld_dividend_fromT5Invisible");
+    registerField(fld_dividend_specify_11, "fld_dividend_specify_11");
+    registerField(fld_dividend_11, "fld_dividend_11");
+    registerField(fld_dividend_specify_other, "fld_dividend_specify_other");
+    registerField(fld_dividend_other, "fld_dividend_other");
+    registerField(fld_dividend, "fld_dividend");
+    registerField(fld_interest_spec_1, "fld_interest_spec_1");
+    registerField(fld_interest_1, "fld_interest_1");
+    registerField(fld_interest_otherslip_spec, "fld_interest_otherslip_spec");
+    registerField(fld_interest_otherslip, "fld_interest_otherslip");
+    registerField(fld_interest_spec_2, "fld_interest_spec_2");
+    registerField(fld_interest_2, "fld_interest_2");
+    registerField(fld_foreign_source, "fld_foreign_source");
+    registerField(fld_interest_NotOnSlip, "fld_interest_NotOnSlip");
+    registerField(fld_interest_Royalty, "fld_interest_Royalty");
+    registerField(fld_interest_SubTotal, "fld_interest_SubTotal");
+    registerField(fld_interest_LastYear, "fld_interest_LastYear");
+    registerField(fld_interest, "fld_interest");
+    registerField(fld_interest_jointacct, "fld_interest_jointacct");
+    registerField(fld_charge_specify_1, "fld_charge_specify_1");
+    registerField(fld_charge_1, "fld_charge_1");
+    registerField(fld_charge_specify_2, "fld_charge_specify_2");
+    registerField(fld_charge_2, "fld_charge_2");
+    registerField(fld_charge_specify_3, "fld_charge_specify_3");
+    registerField(fld_charge_3, "fld_charge_3");
+    registerField(fld_22100, "fld_22100");
+    registerField(fld_review_221, "fld_review_221");
+    registerField(fld_221_6782, "fld_221_6782");
+    registerField(fld_221_6784, "fld_221_6784");
+    registerField(fld_221_6786, "fld_221_6786");
+    registerField(fld_221_6765, "fld_221_6765");
+    registerWorksheet(m_wsInterest2, "fld_ws_interest_2");
+    registerWorksheet(m_wsForeignSource, "fld_ws_foreign_source");
+    registerWorksheet(m_wsCharge1, "fld_ws_charge_1");
+    fld_noneligible_dividend_specify_5 = "Non-eligible dividends from other tax slips";
+    fld_dividend_specify_11 = "Eligible dividends from other tax slips";
+    fld_dividend_specify_other = "Other dividend income";
+}
+
+TaxData_Sch4::~TaxData_Sch4() = default;
+
+int TaxData_Sch4::Calculate01()
+{
+    return 0;
+}
+
+int TaxData_Sch4::CalculateLine121Interest2ByWorkSheet()
+{
+    m_wsInterest2.Calculate();
+    fld_interest_2 = m_wsInterest2.fld_total.value;
+    return 0;
+}
+
+int TaxData_Sch4::CalculateForeignSourceByWorkSheet()
+{
+    m_wsForeignSource.Calculate();
+    fld_foreign_source = m_wsForeignSource.fld_total.value;
+    return 0;
+}
+
+int TaxData_Sch4::CalculateLine221CarryingChargeByWorkSheet()
+{
+    m_wsCharge1.Calculate();
+    fld_charge_1.value = m_wsCharge1.fld_total.value;
+    return 0;
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "CBoolField.h"
+#include "CDateField.h"
+#include "CFloatField.h"
+#include "CIntField.h"
+#include "CStringField.h"
+#include "CTaxData_Form.h"
+
+// Federal Schedule 5: amounts for the spouse or common-law partner and dependants.
+class TaxData_Sch5 : public CTaxData_Form
+{
+    Q_OBJECT
+
+public:
+    TaxData_Sch5();
+    ~TaxData_Sch5() override;
+
+    // The schedule's own calculation is not built yet: every line keeps its value.
+    int Calculate01();
+    // No dependant of this edition qualifies for the test, so the answer is always no.
+    bool existsOneDepNetIncLessThanAnAmountAndNotClaimedForF305(double amount);
+
+    CBoolField fld_ws_ReconcileOrLivingApart {0, 0};
+    CDateField fld_ws_maritalchange_date {0, 0};
+    CBoolField fld_ws_303_apply {0, 0};
+    CBoolField fld_5522_print {0, 0};
+    CDateField fld_maritalchange_date_5522 {0, 0};
+    CFloatField fld_303_BaseAmt {false, 0.0, 0, true, 0, 0, 65536};
+    CBoolField fld_ws_5109_apply {0, 0};
+    CFloatField fld_51090 {false, 0.0, 51090, true, 0, 0, 65536};
+    CFloatField fld_after_51090 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_SpouseIncomeLine236 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_30300 {false, 0.0, 30300, true, 0, 0, 65536};
+    CIntField fld_idxDep {0, 0, 1};
+    CBoolField fld_5529_print {0, 0};
+    CDateField fld_maritalchange_date_5529 {0, 0};
+    CStringField fld_eqspouse_last_name {0, "", 40, 65536};
+    CStringField fld_eqspouse_first_name {0, "", 40, 65536};
+    CStringField fld_eqspouse_sin {0, "", 9, 65536};
+    CStringField fld_eqspouse_addr {0, "", 80, 65536};
+    CDateField fld_eqspouse_birthdate {0, 0};
+    CStringField fld_eqspouse_relationship {0, "", 20, 65536};
+    CIntField fld_eqspouse_bInfirm {0, -1, 0};
+    CFloatField fld_eqspouse_baseamount {false, 0.0, 0, true, 0, 0, 65536};
+    CBoolField fld_ws_bF30400FCA {0, 0};
+    CFloatField fld_5110 {false, 0.0, 51100, true, 0, 0, 65536};
+    CFloatField fld_5110_after {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_eqspouse_netincome {false, 0.0, 51106, true, 0, 0, 65536};
+    CFloatField fld_eqspouse_claim {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_F304BaseAmount {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_F304NetIncome {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_F304Line3 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_F304Line4 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_F304Line5 {false, 0.0, 0, true, 0, 0, 65536};
+    CIntField fld_ws_iF304Use303or305 {0, 0, 0};
+    CFloatField fld_InfirmDep_BaseAmount_print {0.0, 0};
+    CIntField fld_idxInfirmDep1 {0, 0, 0};
+    CStringField fld_InfirmDep_lastname_1 {0, "", 40, 65536};
+    CStringField fld_InfirmDep_firstname_1 {0, "", 40, 65536};
+    CStringField fld_InfirmDep_addr_1 {0, "", 80, 65536};
+    CDateField fld_InfirmDep_birthdate_1 {0, 0};
+    CStringField fld_InfirmDep_relationship_1 {0, "", 20, 65536};
+    CFloatField fld_InfirmDep_netincome_1 {false, 0.0, 0, true, 0, 0, 65536};
+    CStringField fld_InfirmDep_infirmity_1 {0, "", 20, 65536};
+    CBoolField fld_InfirmDep_overwrite_1 {0, 0};
+    CFloatField fld_InfirmDep_claim_1 {0.0, 0};
+    CIntField fld_idxInfirmDep2 {0, 0, 0};
+    CStringField fld_InfirmDep_lastname_2 {0, "", 40, 65536};
+    CStringField fld_InfirmDep_firstname_2 {0, "", 40, 65536};
+    CStringField fld_InfirmDep_addr_2 {0, "", 80, 65536};
+    CDateField fld_InfirmDep_birthdate_2 {0, 0};
+    CStringField fld_InfirmDep_relationship_2 {0, "", 20, 65536};
+    CFloatField fld_InfirmDep_netincome_2 {false, 0.0, 0, true, 0, 0, 65536};
+    CStringField fld_InfirmDep_infirmity_2 {0, "", 20, 65536};
+    CBoolField fld_InfirmDep_overwrite_2 {0, 0};
+    CFloatField fld_InfirmDep_claim_2 {0.0, 0};
+    CIntField fld_idxInfirmDep3 {0, 0, 0};
+    CStringField fld_InfirmDep_lastname_3 {0, "", 40, 65536};
+    CStringField fld_InfirmDep_firstname_3 {0, "", 40, 65536};
+    CStringField fld_InfirmDep_addr_3 {0, "", 80, 65536};
+    CDateField fld_InfirmDep_birthdate_3 {0, 0};
+    CStringField fld_InfirmDep_relationship_3 {0, "", 20, 65536};
+    CFloatField fld_InfirmDep_netincome_3 {false, 0.0, 0, true, 0, 0, 65536};
+    CStringField fld_InfirmDep_infirmity_3 {0, "", 20, 65536};
+    CBoolField fld_InfirmDep_overwrite_3 {0, 0};
+    CFloatField fld_InfirmDep_claim_3 {0.0, 0};
+    CFloatField fld_InfirmDep_claim {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_5112 {0.0, 51120};
+
+    // Inputs the calculation driver sets before Calculate01, and one result; not stored.
+    double m_dDaysMin = 0.0;
+    double m_dDaysResident = 0.0;
+    double m_dDaysCovered = 0.0;
+    double m_dDaysInYear = 0.0;
+    bool m_bMaritalChange = false;
+    bool m_bHasSpouse = false;
+    bool m_bCanClaimSpouse = false;
+    double m_dBaseAmount = 0.0;
+    double m_dF185Amount = 0.0;
+    double m_dDepNetIncome = 0.0;
+};

@@ -1,0 +1,145 @@
+#pragma once
+
+#include "CBoolField.h"
+#include "CFloatField.h"
+#include "CIntField.h"
+#include "CTaxData_Form.h"
+
+// Schedule 8: CPP contributions and overpayment.
+class TaxData_Sch8_14 : public CTaxData_Form
+{
+    Q_OBJECT
+
+public:
+    TaxData_Sch8_14();
+    ~TaxData_Sch8_14() override;
+
+    // Clamps the entered months and settles box A and the self-employment months.
+    int mockCPPQPPMonthIfNeeded();
+    int Calculate01();
+    // The T1 lines 30800, 44800, 22200, 22215, 31000 and 42100, in this order.
+    void getCPPRelatedAmounts(double &line30800,
+        double &line44800,
+        double &line22200,
+        double &line22215,
+        double &line31000,
+        double &line42100);
+    // Part 5 when the person has CPP employment income, Part 4 otherwise.
+    bool doWeUsePart5();
+    // 1 when the employer deducted less than the required contributions, else 0.
+    double getEmpUnderDeduction();
+    bool isF372Allowed();
+    bool isF374Allowed();
+
+    CIntField fld_iCPT30Filed {-1, 0};
+    CFloatField fld_CPT30_Month {0.0, 0};
+    CFloatField fld_CPT30_Month2 {0.0, 0};
+    CIntField fld_iSch8Filed {-1, 0};
+    CFloatField fld_372 {true, 0.0, 50372, false, 0, 1, 65536};
+    CFloatField fld_374 {true, 0.0, 50374, false, 0, 1, 65536};
+    CBoolField fld_bCPT16E {0, 0};
+    CBoolField fld_overwrite_A {0, 0};
+    CFloatField fld_A {12.0, 0};
+    CFloatField fld_MaxCppInc {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_5549 {false, 0.0, 50339, true, 0, 1, 65536};
+    CFloatField fld_TotalPensionInc {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_BasicExmp {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_NetCPPInc {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_CPPPaid {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_CPPPaid_2dprint {true, 0.0, 50340, false, 0, 3, 65536};
+    CFloatField fld_BaseCPPPaid {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_EnhCPPPaid {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_BaseCPPPayable {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_EnhCPPPayable {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_TotalCPPPayable {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_part1_fromln6 {0.0, 0};
+    CFloatField fld_part1_fromln11 {0.0, 0};
+    CFloatField fld_part1_35 {false, 0.0, 0, true, 0, 0, 65536};
+    CBoolField fld_HasPlacementAgencyIncome {0, 0};
+    CFloatField fld_Part4_PensionSelfInc {0.0, 50371};
+    CFloatField fld_Part4_373 {true, 0.0, 50373, false, 0, 1, 65536};
+    CFloatField fld_Part4_Line3 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_Part4_Line4 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_Part4_Line5 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_Part4_Line7 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_Part4_ReqBaseContr {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_Part4_ReqEnhContr {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_Part4_31000 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_Part4_22200 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_PensionSelfInc {0.0, 50371};
+    CFloatField fld_373 {true, 0.0, 50373, false, 0, 1, 65536};
+    CFloatField fld_399 {true, 0.0, 50399, false, 0, 1, 65536};
+    CFloatField fld_part5_4 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_ActualCPPPay {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_part5_6 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_part5_7 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_part5_10 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_MaxCppInc_2 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_BasicCPPExempt {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_part5_maxcppearning {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_part5_usedcppearning {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_part5_sparecppearning {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_part5_line14 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_part5_line15 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_part5_line16 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_part5_17 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_part5_amt4 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_part5_amt11 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_part5_18 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_part5_19 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_ErnSubjContri {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_part5_ExtraNeeded {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_part5_ExtraHad {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_part5_ExtraMissed {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_part5_ExtraAmount {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_part5_BasePaid {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_part5_BasePayable {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_part5_BaseExtra {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_part5_F30800 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_part5_EnhPaid {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_part5_EnhPayable {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_part5_EnhExtra {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_part5_F22215 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_part5_44800A {0.0, 0};
+    CFloatField fld_part5_44800 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_part5_temp36A {0.0, 0};
+    CFloatField fld_part5_44800BasePcnt {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_part5_44800EnhPcnt {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_part5_temp38 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_part5_temp39 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_part5_31000Extra {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_part5_temp41 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_part5_temp42 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_part5_22200Extra {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_part5_42100 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_part5_42100BasePcnt {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_part5_42100EnhPcnt {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_part5_42100BasePcntHalf {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_part5_42100Self {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_part5_temp49 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_part5_temp50 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_part5_31000Need {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_part5_temp52 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_part5_temp53 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_part5_22200Need {false, 0.0, 0, true, 0, 0, 65536};
+
+    // Set by the calculation before each pass; never stored.
+    bool m_isDeceased = false;
+    double m_selfEmpEarningsForCPP = 0.0;
+    double m_otherEarningsForCPP = 0.0;
+    double m_cpt20EarningsNotOnT4 = 0.0;
+    double m_cpt20EarningsOnT4 = 0.0;
+    bool m_hasCppExemptT4 = false;
+    bool m_hasEmploymentIncome = false;
+    int m_cppMonths = 0;
+    bool m_cpt30AnswerNeeded = false;
+    bool m_line50372Allowed = false;
+    bool m_line50374Allowed = false;
+    bool m_firstYearRetirement = false;
+    int m_monthsBeforePension = 0;
+    int m_disabilityMonths = 0;
+    double m_t4EmploymentIncome = 0.0;
+    int m_monthsAfterRuleK = 0;
+    int m_selfEmpMonths = 12;
+    double m_maxPensionableEarnings = 66600.0;
+};

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "CBoolField.h"
+#include "CFloatField.h"
+#include "CTaxData_Form.h"
+#include "DataWSSch9Fld32900.h"
+#include "DataWSSch9Line1.h"
+
+// Schedule 9: donations and gifts.
+class TaxData_Sch9 : public CTaxData_Form
+{
+    Q_OBJECT
+
+public:
+    TaxData_Sch9();
+    ~TaxData_Sch9() override;
+
+    // The schedule's own calculation is not built yet: every line keeps its value.
+    int Calculate01();
+    // Line 1 from its worksheet plus the donation split adjustment, line 32900 from its worksheet,
+    // and the total eligible donations.
+    int CalculateField1();
+
+    CFloatField fld_LastYearAmount {0.0, 0};
+    CFloatField fld_ThisYearAmount {0.0, 0};
+    CFloatField fld_1 {0.0, 1};
+    DataWSSch9Line1 fld_ws_1;
+    CFloatField fld_329 {true, 0.0, 32900, false, 0, 1, 65536};
+    DataWSSch9Fld32900 fld_ws_32900;
+    CFloatField fld_333 {true, 0.0, 33300, false, 0, 1, 65536};
+    CFloatField fld_334 {true, 0.0, 33400, false, 0, 1, 65536};
+    CFloatField fld_total_donation {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_236fromT1 {0.0, 0};
+    CFloatField fld_Line7 {false, 0.0, 0, true, 0, 0, 65536};
+    CBoolField fld_ws_100pcnt {0, 0};
+    CFloatField fld_337 {true, 0.0, 33700, false, 0, 1, 65536};
+    CFloatField fld_337_1 {0.0, 0};
+    CFloatField fld_337_A {0.0, 0};
+    CFloatField fld_337_B {0.0, 0};
+    CFloatField fld_337_2 {0.0, 0};
+    CFloatField fld_337_3 {0.0, 0};
+    CFloatField fld_339 {true, 0.0, 33900, false, 0, 1, 65536};
+    CFloatField fld_339_1 {0.0, 0};
+    CFloatField fld_339_2 {0.0, 0};
+    CFloatField fld_339_3 {0.0, 0};
+    CFloatField fld_5_a {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_Line11 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_b4_limit {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_donation_limit {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_34000 {false, 0.0, 34000, true, 0, 1, 65536};
+    CFloatField fld_34200 {true, 0.0, 34200, false, 0, 1, 65536};
+    CFloatField fld_34200_after {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_Line16 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_347 {false, 0.0, 347, true, 0, 0, 65536};
+    CFloatField fld_34210 {true, 0.0, 34210, false, 0, 1, 65536};
+    CFloatField fld_after_34210 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_TaxInc {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_Line25 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_FromLine14 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_Param33Pcnt {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_Credit33Pcnt {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_Param29Pcnt {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_Credit29Pcnt {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_Param15Pcnt {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_Credit15Pcnt {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_TaxCredit {false, 0.0, 0, true, 0, 0, 65536};
+    CBoolField fld_bOverwwriteUnused {0, 0};
+    CFloatField fld_UnusedDonation {0.0, 0};
+
+    // Not stored. The coupled optimiser's move of donations to (negative) or from the spouse, added
+    // to line 1; and whether the person died in the year, set before every calculation.
+    double donationSplitAdjustment = 0.0;
+    bool deceasedInYear = false;
+};

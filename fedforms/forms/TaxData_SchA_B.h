@@ -1,0 +1,60 @@
+#pragma once
+
+#include "CFloatField.h"
+#include "CPercentField.h"
+#include "CStringField.h"
+#include "CTaxData_Form.h"
+
+// Non-resident Schedules A and B: world income and the 90 % test of the credits.
+class TaxData_SchA_B : public CTaxData_Form
+{
+    Q_OBJECT
+
+public:
+    TaxData_SchA_B();
+    ~TaxData_SchA_B() override;
+
+    // The two schedules' calculations are not built yet: their lines keep their values.
+    int CalculateSchA();
+    int CalculateSchB();
+    // Canadian net income is at least 90 % of net world income: every credit is allowed.
+    bool isF350MaybeRate90() const;
+    // The credits allowed otherwise: Part B for a section 217 return, Part A for any other.
+    double GetF350CaculatedUnderRate90() const;
+
+    // Schedule A: statement of world income.
+    CFloatField fld_Line236 {0.0, 0};
+    CFloatField fld_NetInterest {0.0, 0};
+    CFloatField fld_NetRental {0.0, 0};
+    CStringField fld_CanOtherIncSpec {0, "", 80, 65536};
+    CFloatField fld_CanOtherInc {0.0, 0};
+    CFloatField fld_CanTotalInc {true, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_OutNetEmpInc {0.0, 0};
+    CFloatField fld_OutNetPension {0.0, 0};
+    CFloatField fld_OutNetInterest {0.0, 0};
+    CFloatField fld_OutTaxCapGain {0.0, 0};
+    CFloatField fld_OutNetRental {0.0, 0};
+    CFloatField fld_OutNetBusiInc {0.0, 0};
+    CStringField fld_OutOtherIncSpec {0, "", 80, 65536};
+    CFloatField fld_OutOtherInc {0.0, 0};
+    CFloatField fld_OutTotalInc {true, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_NetWorldInc {true, 0.0, 16700, true, 0, 0, 65536};
+    CFloatField fld_B4F169 {0.0, 0};
+    CFloatField fld_NetWorldAdjustedInc {true, 0.0, 16900, true, 0, 0, 65536};
+
+    // Schedule B: allowable amount of non-refundable tax credits.
+    CFloatField fld_PartALine236 {0.0, 0};
+    CPercentField fld_PartARateA {true, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_PartALine14SchA {0.0, 0};
+    CFloatField fld_partA_amount4 {0.0, 0};
+    CFloatField fld_partA_amount6 {0.0, 0};
+    CFloatField fld_partA_F34900 {0.0, 0};
+    CFloatField fld_partA_amount8 {0.0, 0};
+    CFloatField fld_F35000 {0.0, 0};
+    CFloatField fld_partB_amount10 {0.0, 0};
+    CFloatField fld_partB_amount12 {0.0, 0};
+    CFloatField fld_partB_amount13 {0.0, 0};
+    CFloatField fld_partB_Box133SchC {true, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_partB_amount16 {0.0, 0};
+    CFloatField fld_partB_amount17 {0.0, 0};
+};

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "CFloatField.h"
+#include "CTaxData_Form.h"
+
+// Non-resident Schedule C: the section 217 election.
+class TaxData_SchC : public CTaxData_Form
+{
+    Q_OBJECT
+
+public:
+    TaxData_SchC();
+    ~TaxData_SchC() override;
+
+    // Part 1 (total to fld_13300) and Part 2 (adjustment in fld_F445Sch1) are not built yet: their
+    // lines keep their values.
+    int CalculatePart1();
+    int CalculatePart2();
+
+    // Part 1: eligible income by kind, with the non-resident tax withheld (amount, rate, tax).
+    CFloatField fld_OASPension {0.0, 0};
+    CFloatField fld_OASPensionRate {0.0, 0};
+    CFloatField fld_OASPensionTax {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_CPPBenefit {0.0, 0};
+    CFloatField fld_CPPBenefitRate {0.0, 0};
+    CFloatField fld_CPPBenefitTax {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_OtherPension {0.0, 0};
+    CFloatField fld_OtherPensionRate {0.0, 0};
+    CFloatField fld_OtherPensionTax {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_RRSPPayment {0.0, 0};
+    CFloatField fld_RRSPPaymentRate {0.0, 0};
+    CFloatField fld_RRSPPaymentTax {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_PRPPPayment {0.0, 0};
+    CFloatField fld_PRPPPaymentRate {0.0, 0};
+    CFloatField fld_PRPPPaymentTax {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_RRIFPayment {0.0, 0};
+    CFloatField fld_RRIFPaymentRate {0.0, 0};
+    CFloatField fld_RRIFPaymentTax {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_DeathBenefit {0.0, 0};
+    CFloatField fld_DeathBenefitRate {0.0, 0};
+    CFloatField fld_DeathBenefitTax {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_EIBenefit {0.0, 0};
+    CFloatField fld_EIBenefitRate {0.0, 0};
+    CFloatField fld_EIBenefitTax {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_RetireAllowance {0.0, 0};
+    CFloatField fld_RetireAllowanceRate {0.0, 0};
+    CFloatField fld_RetireAllowanceTax {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_SuppUnemploy {0.0, 0};
+    CFloatField fld_SuppUnemployRate {0.0, 0};
+    CFloatField fld_SuppUnemployTax {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_DeferPayment {0.0, 0};
+    CFloatField fld_DeferPaymentRate {0.0, 0};
+    CFloatField fld_DeferPaymentTax {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_RetireCompen {0.0, 0};
+    CFloatField fld_RetireCompenRate {0.0, 0};
+    CFloatField fld_RetireCompenTax {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_PresBenefit {0.0, 0};
+    CFloatField fld_PresBenefitRate {0.0, 0};
+    CFloatField fld_PresBenefitTax {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_APBenefit {0.0, 0};
+    CFloatField fld_APBenefitRate {0.0, 0};
+    CFloatField fld_APBenefitTax {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_13300 {false, 0.0, 13300, true, 0, 0, 65536};
+    CFloatField fld_44300 {false, 0.0, 44300, true, 0, 0, 65536};
+    CFloatField fld_13300_1 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_b4_148 {0.0, 0};
+    CFloatField fld_14800 {false, 0.0, 14800, true, 0, 0, 65536};
+
+    // Part 2: the section 217 tax adjustment.
+    CFloatField fld_NetWrldIncAfterAdj {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_TaxInc {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_Line20 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_F417Sch1 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_JournalismCredit {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_after_JournalismCredit {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_RetFuelChargeCredit {0.0, 0};
+    CFloatField fld_after_RetFuelCharge {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_AirQualityCredit {0.0, 0};
+    CFloatField fld_afterCredit {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_Line22 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_Line23 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_F445Sch1 {false, 0.0, 0, true, 0, 0, 65536};
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "CFloatField.h"
+#include "CStringField.h"
+#include "CTaxData_Form.h"
+
+#include <list>
+
+class BaseTaxPage;
+class QWidget;
+struct NetfileGenObjParamStru;
+
+// The Manitoba shelter benefit slip.
+class TaxData_Slip_MBShelterAssist : public CTaxData_Form
+{
+    Q_OBJECT
+
+public:
+    TaxData_Slip_MBShelterAssist();
+    ~TaxData_Slip_MBShelterAssist() override;
+
+    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent) override;
+    void GetDisplayName(CString &name) override;
+    // No checks of its own.
+    int Validate(unsigned char, std::list<CString> &) override { return 0; }
+    // Nothing of it goes into the barcode data.
+    void WriteNetfile(unsigned char, NetfileGenObjParamStru &) override { }
+
+    CStringField box_payer {0, "", 80, 65536};
+    CFloatField box_benefit {0.0, 0};
+};

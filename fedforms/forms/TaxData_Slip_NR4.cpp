@@ -1,0 +1,36 @@
+#include "TaxData_Slip_NR4.h"
+
+#include "SlipCurrency.h"
+
+TaxData_Slip_NR4::TaxData_Slip_NR4()
+    : CTaxData_Form(Slip::NR4)
+{
+    setObjectKind(KindSlip);
+    registerField(box_name, "box_name");
+    registerField(box_curcy_name, "box_curcy_name");
+    registerField(box_curcy_rate, "box_curcy_rate");
+    registerField(box_14, "box_14");
+    registerField(box_16, "box_16");
+    registerField(box_17, "box_17");
+    registerField(box_18, "box_18");
+    registerField(box_26, "box_26");
+    registerField(box_27, "box_27");
+    box_curcy_name = "CAD";
+    box_curcy_rate = 1.0;
+    // Kept to four decimals like the T3 and T5 rates: two would change the converted amounts
+    // once the return is saved and reopened.
+    box_curcy_rate.setNDecimalsToSave(4);
+}
+
+TaxData_Slip_NR4::~TaxData_Slip_NR4() = default;
+
+int TaxData_Slip_NR4::getUIPages(std::list<BaseTaxPage *> &, QWidget *)
+{
+    return 1;
+}
+
+int TaxData_Slip_NR4::Calculate02()
+{
+    normaliseSlipCurrencyRate(box_curcy_name, box_curcy_rate);
+    return 0;
+}

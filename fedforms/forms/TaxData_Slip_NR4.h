@@ -1,0 +1,39 @@
+#pragma once
+
+#include "CFloatField.h"
+#include "CStringField.h"
+#include "CTaxData_Form.h"
+
+#include <list>
+
+class BaseTaxPage;
+class QWidget;
+struct NetfileGenObjParamStru;
+
+// The NR4 slip: amounts paid to a non-resident and the non-resident tax withheld, in the
+// slip's currency.
+class TaxData_Slip_NR4 : public CTaxData_Form
+{
+    Q_OBJECT
+
+public:
+    TaxData_Slip_NR4();
+    ~TaxData_Slip_NR4() override;
+
+    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent) override;
+    int Calculate02() override;
+    // No checks of its own.
+    int Validate(unsigned char, std::list<CString> &) override { return 0; }
+    // Nothing of it goes into the barcode data.
+    void WriteNetfile(unsigned char, NetfileGenObjParamStru &) override { }
+
+    CStringField box_name {0, "", 80, 65536};
+    CStringField box_curcy_name {0, "", 3, 65536};
+    CFloatField box_curcy_rate {0.0, 0};
+    CStringField box_14 {14, "", 2, 65536};
+    CFloatField box_16 {0.0, 16};
+    CFloatField box_17 {0.0, 17};
+    CStringField box_18 {18, "", 8, 65536};
+    CFloatField box_26 {0.0, 26};
+    CFloatField box_27 {0.0, 27};
+};

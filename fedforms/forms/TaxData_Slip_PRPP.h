@@ -1,0 +1,37 @@
+#pragma once
+
+#include "CFloatField.h"
+#include "CStringField.h"
+#include "CTaxData_Form.h"
+
+#include <list>
+
+class BaseTaxPage;
+class QWidget;
+struct NetfileGenObjParamStru;
+
+// The PRPP slip: contributions to a pooled registered pension plan.
+class TaxData_Slip_PRPP : public CTaxData_Form
+{
+    Q_OBJECT
+
+public:
+    TaxData_Slip_PRPP();
+    ~TaxData_Slip_PRPP() override;
+
+    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent) override;
+    void GetDisplayName(CString &name) override;
+    // No checks of its own.
+    int Validate(unsigned char, std::list<CString> &) override { return 0; }
+    // Nothing of it goes into the barcode data.
+    void WriteNetfile(unsigned char, NetfileGenObjParamStru &) override { }
+
+    CStringField box_ContractNumber {0, "", 80, 65536};
+    CStringField box_Employer {0, "", 80, 65536};
+    CFloatField box_EmployeeAmtCurYear {0.0, 0};
+    CFloatField box_EmployeeAmtPriorYear {0.0, 0};
+    CFloatField box_EmployerAmt {0.0, 0};
+    CFloatField box_EmployeeAmtExemptIncCurYear {0.0, 0};
+    CFloatField box_EmployeeAmtExemptIncPriorYear {0.0, 0};
+    CStringField box_ReportType {0, "", 1, 65536};
+};

@@ -1,0 +1,16 @@
+#include "TaxData_Slip_RC210.h"
+
+TaxData_Slip_RC210::TaxData_Slip_RC210()
+    : CTaxData_Form(Slip::RC210)
+{
+    setObjectKind(KindSlip);
+    registerField(box_10, "box_10");
+    registerField(box_11, "box_11");
+}
+
+TaxData_Slip_RC210::~TaxData_Slip_RC210() = default;
+
+int TaxData_Slip_RC210::getUIPages(std::list<BaseTaxPage *> &, QWidget *)
+{
+    return 1;
+}

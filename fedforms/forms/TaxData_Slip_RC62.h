@@ -1,0 +1,31 @@
+#pragma once
+
+#include "CBoolField.h"
+#include "CFloatField.h"
+#include "CTaxData_Form.h"
+
+#include <list>
+
+class BaseTaxPage;
+class QWidget;
+struct NetfileGenObjParamStru;
+
+// The RC62 slip: Universal Child Care Benefit paid and repaid.
+class TaxData_Slip_RC62 : public CTaxData_Form
+{
+    Q_OBJECT
+
+public:
+    TaxData_Slip_RC62();
+    ~TaxData_Slip_RC62() override;
+
+    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent) override;
+    // No checks of its own.
+    int Validate(unsigned char, std::list<CString> &) override { return 0; }
+    // Nothing of it goes into the barcode data.
+    void WriteNetfile(unsigned char, NetfileGenObjParamStru &) override { }
+
+    CFloatField box_10 {0.0, 10};
+    CBoolField box_Is185 {0, 0, 0, 0, 65957};
+    CFloatField box_12 {0.0, 12};
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "CFloatField.h"
+#include "CTaxData_Form.h"
+
+#include <list>
+
+class BaseTaxPage;
+class QWidget;
+
+// The T1204 slip: government service contract payments.
+class TaxData_Slip_T1204 : public CTaxData_Form
+{
+    Q_OBJECT
+
+public:
+    TaxData_Slip_T1204();
+    ~TaxData_Slip_T1204() override;
+
+    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent) override;
+    void GetDisplayName(CString &name) override;
+    // No checks of its own.
+    int Validate(unsigned char, std::list<CString> &) override { return 0; }
+
+    CFloatField box_82 {0.0, 82};
+    CFloatField box_84 {0.0, 84};
+};

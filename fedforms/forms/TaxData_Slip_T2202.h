@@ -1,0 +1,58 @@
+#pragma once
+
+#include "CFloatField.h"
+#include "CStringField.h"
+#include "CTaxData_Form.h"
+
+#include <list>
+
+class BaseTaxPage;
+class QWidget;
+struct NetfileGenObjParamStru;
+
+// The T2202 tuition and enrolment certificate: up to four study periods and their totals.
+class TaxData_Slip_T2202 : public CTaxData_Form
+{
+    Q_OBJECT
+
+public:
+    TaxData_Slip_T2202();
+    ~TaxData_Slip_T2202() override;
+
+    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent) override;
+    int Calculate02() override;
+    // No checks of its own.
+    int Validate(unsigned char, std::list<CString> &) override { return 0; }
+    // Nothing of it goes into the barcode data.
+    void WriteNetfile(unsigned char, NetfileGenObjParamStru &) override { }
+
+    CStringField box_name {0, "", 80, 65536};
+    CStringField box_11 {11, "", 80, 65536};
+    CStringField box_12 {12, "", 80, 65536};
+    CStringField box_course {0, "", 80, 65536};
+    CStringField box_14 {14, "", 80, 65536};
+    CStringField box_15 {15, "", 80, 65536};
+    CStringField box_From_1 {0, "", 7, 65536};
+    CStringField box_To_1 {0, "", 7, 65536};
+    CFloatField box_MonthPT_1 {0.0, 0};
+    CFloatField box_MonthFT_1 {0.0, 0};
+    CFloatField box_Fee_1 {0.0, 0};
+    CStringField box_From_2 {0, "", 7, 65536};
+    CStringField box_To_2 {0, "", 7, 65536};
+    CFloatField box_MonthPT_2 {0.0, 0};
+    CFloatField box_MonthFT_2 {0.0, 0};
+    CFloatField box_Fee_2 {0.0, 0};
+    CStringField box_From_3 {0, "", 7, 65536};
+    CStringField box_To_3 {0, "", 7, 65536};
+    CFloatField box_MonthPT_3 {0.0, 0};
+    CFloatField box_MonthFT_3 {0.0, 0};
+    CFloatField box_Fee_3 {0.0, 0};
+    CStringField box_From_4 {0, "", 7, 65536};
+    CStringField box_To_4 {0, "", 7, 65536};
+    CFloatField box_MonthPT_4 {0.0, 0};
+    CFloatField box_MonthFT_4 {0.0, 0};
+    CFloatField box_Fee_4 {0.0, 0};
+    CFloatField box_TotalMonthPT {true, 0.0, 0, true, 0, 0, 65536};
+    CFloatField box_TotalMonthFT {true, 0.0, 0, true, 0, 0, 65536};
+    CFloatField box_TotalFee {true, 0.0, 0, true, 0, 0, 65536};
+};

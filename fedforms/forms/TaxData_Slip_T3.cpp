@@ -1,0 +1,153 @@
+#include "TaxData_Slip_T3.h"
+
+#include "SlipCurrency.h"
+
+namespace {
+
+// Each box with its claimed share.
+struct BoxShare
+{
+    CFloatField TaxData_Slip_T3::*box;
+    CFloatField TaxData_Slip_T3::*share;
+};
+
+const BoxShare kShares[] = {
+    {&TaxData_Slip_T3::box_21, &TaxData_Slip_T3::box_21_percent},
+    {&TaxData_Slip_T3::box_22, &TaxData_Slip_T3::box_22_percent},
+    {&TaxData_Slip_T3::box_23, &TaxData_Slip_T3::box_23_percent},
+    {&TaxData_Slip_T3::box_24, &TaxData_Slip_T3::box_24_percent},
+    {&TaxData_Slip_T3::box_25, &TaxData_Slip_T3::box_25_percent},
+    {&TaxData_Slip_T3::box_26, &TaxData_Slip_T3::box_26_percent},
+    {&TaxData_Slip_T3::box_30, &TaxData_Slip_T3::box_30_percent},
+    {&TaxData_Slip_T3::box_31, &TaxData_Slip_T3::box_31_percent},
+    {&TaxData_Slip_T3::box_32, &TaxData_Slip_T3::box_32_percent},
+    {&TaxData_Slip_T3::box_33, &TaxData_Slip_T3::box_33_percent},
+    {&TaxData_Slip_T3::box_34, &TaxData_Slip_T3::box_34_percent},
+    {&TaxData_Slip_T3::box_35, &TaxData_Slip_T3::box_35_percent},
+    {&TaxData_Slip_T3::box_37, &TaxData_Slip_T3::box_37_percent},
+    {&TaxData_Slip_T3::box_38, &TaxData_Slip_T3::box_38_percent},
+    {&TaxData_Slip_T3::box_39, &TaxData_Slip_T3::box_39_percent},
+    {&TaxData_Slip_T3::box_49, &TaxData_Slip_T3::box_49_percent},
+    {&TaxData_Slip_T3::box_50, &TaxData_Slip_T3::box_50_percent},
+    {&TaxData_Slip_T3::box_51, &TaxData_Slip_T3::box_51_percent},
+};
+
+} // namespace
+
+TaxData_Slip_T3::TaxData_Slip_T3()
+    : CSharableTaxData_Form(Slip::T3)
+{
+    setObjectKind(KindSlip);
+    registerField(box_name, "box_name");
+    registerField(box_curcy_name, "box_curcy_name");
+    registerField(box_curcy_rate, "box_curcy_rate");
+    registerField(box_bOverwritePercentIfShared, "box_bOverwritePercentIfShared");
+    registerField(box_percent, "box_percent");
+    registerField(box_21, "box_21");
+    registerField(box_21_percent, "box_21_percent");
+    registerField(box_21_5365, "box_21_5365");
+    registerField(box_22, "box_22");
+    registerField(box_22_percent, "box_22_percent");
+    registerField(box_23, "box_23");
+    registerField(box_23_percent, "box_23_percent");
+    registerField(box_24, "box_24");
+    registerField(box_24_percent, "box_24_percent");
+    registerField(box_24_T2125, "box_24_T2125");
+    registerField(box_25, "box_25");
+    registerField(box_25_percent, "box_25_percent");
+    registerField(box_26, "box_26");
+    registerField(box_26_percent, "box_26_percent");
+    registerField(box_26_T2125, "box_26_T2125");
+    registerField(box_26_6810, "box_26_6810");
+    registerField(box_26_53650, "box_26_53650");
+    registerField(box_30, "box_30");
+    registerField(box_30_percent, "box_30_percent");
+    registerField(box_iSmallBusinessOrFarm, "box_iSmallBusinessOrFarm");
+    registerField(box_31, "box_31");
+    registerField(box_31_percent, "box_31_percent");
+    registerField(box_32, "box_32");
+    registerField(box_32_percent, "box_32_percent");
+    registerField(box_33, "box_33");
+    registerField(box_33_percent, "box_33_percent");
+    registerField(box_34, "box_34");
+    registerField(box_34_percent, "box_34_percent");
+    registerField(box_35, "box_35");
+    registerField(box_35_percent, "box_35_percent");
+    registerField(box_37, "box_37");
+    registerField(box_37_percent, "box_37_percent");
+    registerField(box_38, "box_38");
+    registerField(box_38_percent, "box_38_percent");
+    registerField(box_39, "box_39");
+    registerField(box_39_percent, "box_39_percent");
+    registerField(box_49, "box_49");
+    registerField(box_49_percent, "box_49_percent");
+    registerField(box_50, "box_50");
+    registerField(box_50_percent, "box_50_percent");
+    registerField(box_51, "box_51");
+    registerField(box_51_percent, "box_51_percent");
+    box_curcy_name = "CAD";
+    box_curcy_rate = 1.0;
+    box_curcy_rate.setNDecimalsToSave(4);
+    box_percent = 100.0;
+}
+
+TaxData_Slip_T3::~TaxData_Slip_T3() = default;
+
+int TaxData_Slip_T3::getUIPages(std::list<BaseTaxPage *> &, QWidget *)
+{
+    return 1;
+}
+
+void TaxData_Slip_T3::GetDisplayName(CString &name)
+{
+    CTaxData_Form::GetDisplayName(name);
+    if (!box_name.value.IsEmpty())
+        name = box_name.value;
+}
+
+void TaxData_Slip_T3::ChangeToNewYearData(bool keepAll)
+{
+    CSharableTaxData_Form::ChangeToNewYearData(keepAll);
+    // A slip carried into the new year starts at last year's US dollar rate.
+    box_curcy_rate = 1.3013;
+}
+
+void TaxData_Slip_T3::SyncSharedData(CTaxData_Form *edited)
+{
+    auto *other = dynamic_cast<TaxData_Slip_T3 *>(edited);
+    if (!other || other == this)
+        return;
+    const double ownPercent = box_percent.value;
+    CTaxData_Form::operator=(*other);
+    // The copies share the slip; each claims its part unless this copy is told to keep its own.
+    if (fld_bOverwritePercentIfShared.IsChecked() || box_bOverwritePercentIfShared.IsChecked())
+        box_percent = ownPercent;
+    else
+        box_percent = 100.0 - other->box_percent.value;
+}
+
+bool TaxData_Slip_T3::IsShared()
+{
+    return box_percent.value < 100.0 && 100.0 - box_percent.value >= 0.009;
+}
+
+int TaxData_Slip_T3::Calculate02()
+{
+    if (box_percent.value < 0.0)
+        box_percent = 0.0;
+    else if (box_percent.value > 100.0)
+        box_percent = 100.0;
+    normaliseSlipCurrencyRate(box_curcy_name, box_curcy_rate);
+    const double factor = box_curcy_rate.value * box_percent.value / 100.0;
+    for (const BoxShare &entry : kShares)
+        this->*entry.share = (this->*entry.box).value * factor;
+    return 0;
+}
+
+int TaxData_Slip_T3::Validate(unsigned char, std::list<CString> &messages)
+{
+    if (box_49.IsZero() == box_50.IsZero())
+        return 0;
+    messages.push_back("box 49 and 50 should both have an amount at the same time.");
+    return 1;
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "CBoolField.h"
+#include "CFloatField.h"
+#include "CIntField.h"
+#include "CPercentField.h"
+#include "CSharableTaxData_Form.h"
+#include "CStringField.h"
+
+#include <list>
+
+class BaseTaxPage;
+class QWidget;
+
+// The T3 slip: trust income allocations, possibly held jointly and in a foreign currency.
+class TaxData_Slip_T3 : public CSharableTaxData_Form
+{
+    Q_OBJECT
+
+public:
+    TaxData_Slip_T3();
+    ~TaxData_Slip_T3() override;
+
+    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent) override;
+    void ChangeToNewYearData(bool keepAll) override;
+    void SyncSharedData(CTaxData_Form *edited) override;
+    bool IsShared() override;
+    void GetDisplayName(CString &name) override;
+    int Calculate02() override;
+    int Validate(unsigned char purpose, std::list<CString> &messages) override;
+
+    CStringField box_name {0, "", 120, 65536};
+    CStringField box_curcy_name {0, "", 20, 65536};
+    CFloatField box_curcy_rate {0.0, 0};
+    CBoolField box_bOverwritePercentIfShared {0, 0};
+    CPercentField box_percent {true, 0.0, 0, false, 1, 0, 65536};
+    // Each box is followed by the holder's share of it in Canadian dollars.
+    CFloatField box_21 {0.0, 21};
+    CFloatField box_21_percent {0.0, 0};
+    CBoolField box_21_5365 {0, 0};
+    CFloatField box_22 {0.0, 22};
+    CFloatField box_22_percent {0.0, 0};
+    CFloatField box_23 {0.0, 23};
+    CFloatField box_23_percent {0.0, 0};
+    CFloatField box_24 {0.0, 24};
+    CFloatField box_24_percent {0.0, 0};
+    CBoolField box_24_T2125 {0, 0};
+    CFloatField box_25 {0.0, 25};
+    CFloatField box_25_percent {0.0, 0};
+    CFloatField box_26 {0.0, 26};
+    CFloatField box_26_percent {0.0, 0};
+    CBoolField box_26_T2125 {0, 0};
+    CBoolField box_26_6810 {0, 0};
+    CBoolField box_26_53650 {0, 0};
+    CFloatField box_30 {0.0, 30};
+    CFloatField box_30_percent {0.0, 0};
+    CIntField box_iSmallBusinessOrFarm {-1, 0};
+    CFloatField box_31 {0.0, 31};
+    CFloatField box_31_percent {0.0, 0};
+    CFloatField box_32 {0.0, 32};
+    CFloatField box_32_percent {0.0, 0};
+    CFloatField box_33 {0.0, 33};
+    CFloatField box_33_percent {0.0, 0};
+    CFloatField box_34 {0.0, 34};
+    CFloatField box_34_percent {0.0, 0};
+    CFloatField box_35 {0.0, 35};
+    CFloatField box_35_percent {0.0, 0};
+    CFloatField box_37 {0.0, 37};
+    CFloatField box_37_percent {0.0, 0};
+    CFloatField box_38 {0.0, 38};
+    CFloatField box_38_percent {0.0, 0};
+    CFloatField box_39 {0.0, 39};
+    CFloatField box_39_percent {0.0, 0};
+    CFloatField box_49 {0.0, 49};
+    CFloatField box_49_percent {0.0, 0};
+    CFloatField box_50 {0.0, 50};
+    CFloatField box_50_percent {0.0, 0};
+    CFloatField box_51 {0.0, 51};
+    CFloatField box_51_percent {0.0, 0};
+};

@@ -1,0 +1,79 @@
+#include "TaxData_Slip_T4AP.h"
+
+#include "WorksheetAmounts.h"
+
+TaxData_Slip_T4AP::TaxData_Slip_T4AP()
+    : CTaxData_Form(Slip::T4AP)
+{
+    setObjectKind(KindSlip);
+    registerField(box_title, "box_title");
+    registerField(box_IsCPP, "box_IsCPP");
+    registerField(box_IsIndian, "box_IsIndian");
+    registerField(box_14, "box_14");
+    registerField(box_FirstYearRetirement, "box_FirstYearRetirement");
+    registerField(box_15, "box_15");
+    registerField(box_16, "box_16");
+    registerField(box_17, "box_17");
+    registerField(box_18, "box_18");
+    registerField(box_19, "box_19");
+    registerField(box_20, "box_20");
+    registerField(box_21, "box_21");
+    registerField(box_22, "box_22");
+    registerField(box_qc_tax, "box_qc_tax");
+    registerField(box_23, "box_23");
+}
+
+TaxData_Slip_T4AP::~TaxData_Slip_T4AP() = default;
+
+int TaxData_Slip_T4AP::getUIPages(std::list<BaseTaxPage *> &, QWidget *)
+{
+    return 1;
+}
+
+void TaxData_Slip_T4AP::GetDisplayName(CString &name)
+{
+    CTaxData_Form::GetDisplayName(name);
+    if (!box_title.value.IsEmpty())
+        name = box_title.value;
+}
+
+int TaxData_Slip_T4AP::Calculate02()
+{
+    for (CFloatField *benefit : {&box_14, &box_15, &box_16, &box_17, &box_18, &box_19})
+        resetNegative(*benefit);
+    resetNegative(box_21);
+    if (box_21.value > 12.0)
+        box_21 = 12.0;
+    resetNegative(box_22);
+    if (box_23.value > 12.0)
+        box_23 = 12.0;
+    box_20
+        = box_14.value + box_15.value + box_16.value + box_17.value + box_18.value + box_19.value;
+    return 0;
+}
+
+void TaxData_Slip_T4AP::Warning(std::list<CString> &messages)
+{
+    // Together the two month counts may already cover the whole year.
+    const int months = int(box_23.value + box_21.value + 0.05);
+    if (!box_16.IsZero() && box_21.IsZero() && months < 12)
+        messages.push_back("Please confirm the number of months for disability benefits in box 21 "
+                           "of T4A(P) tax slip is zero.");
+    if (!box_14.IsZero() && box_23.IsZero() && months < 12)
+        messages.push_back("Please confirm the number of months for retirement benefits in box 23 "
+                           "of T4A(P) tax slip is zero.");
+}
+
+int TaxData_Slip_T4AP::Validate(unsigned char, std::list<CString> &messages)
+{
+    const size_t before = messages.size();
+    if (box_IsCPP.value == -1)
+        messages.push_back("Please specify the T4A(P) slip is from CPP or QPP benefit.");
+    if (box_16.IsZero() && !box_21.IsZero())
+        messages.push_back("The number of months in box 21 on T4A(P) slip is not needed since no "
+                           "disability benefit is entered.");
+    if (box_14.IsZero() && !box_23.IsZero())
+        messages.push_back("The number of months in box 23 on T4A(P) slip is not needed since no "
+                           "retirement benefit is entered.");
+    return int(messages.size() - before);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "CBoolField.h"
+#include "CFloatField.h"
+#include "CIntField.h"
+#include "CStringField.h"
+#include "CTaxData_Form.h"
+
+#include <list>
+
+class BaseTaxPage;
+class QWidget;
+
+// The T4A(P) slip: Canada or Quebec Pension Plan benefits.
+class TaxData_Slip_T4AP : public CTaxData_Form
+{
+    Q_OBJECT
+
+public:
+    TaxData_Slip_T4AP();
+    ~TaxData_Slip_T4AP() override;
+
+    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent) override;
+    void GetDisplayName(CString &name) override;
+    int Calculate02() override;
+    void Warning(std::list<CString> &messages) override;
+    int Validate(unsigned char purpose, std::list<CString> &messages) override;
+
+    CStringField box_title {0, "", 80, 65536};
+    // 0 Canada Pension Plan, 1 Quebec Pension Plan, -1 not answered.
+    CIntField box_IsCPP {-1, 0};
+    CBoolField box_IsIndian {0, 0};
+    CFloatField box_14 {0.0, 14};
+    CBoolField box_FirstYearRetirement {0, 0};
+    CFloatField box_15 {0.0, 15};
+    CFloatField box_16 {0.0, 16};
+    CFloatField box_17 {0.0, 17};
+    CFloatField box_18 {0.0, 18};
+    CFloatField box_19 {true, 0.0, 19, false, 0, 0, 66023};
+    // Always the sum of boxes 14 to 19.
+    CFloatField box_20 {0.0, 20};
+    CFloatField box_21 {0.0, 21};
+    CFloatField box_22 {0.0, 22};
+    CFloatField box_qc_tax {0.0, 0};
+    CFloatField box_23 {0.0, 23};
+};

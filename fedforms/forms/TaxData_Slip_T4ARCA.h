@@ -1,0 +1,39 @@
+#pragma once
+
+#include "CFloatField.h"
+#include "CStringField.h"
+#include "CTaxData_Form.h"
+
+#include <list>
+
+class BaseTaxPage;
+class QWidget;
+struct NetfileGenObjParamStru;
+
+// The T4A-RCA slip: distributions from a retirement compensation arrangement.
+class TaxData_Slip_T4ARCA : public CTaxData_Form
+{
+    Q_OBJECT
+
+public:
+    TaxData_Slip_T4ARCA();
+    ~TaxData_Slip_T4ARCA() override;
+
+    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent) override;
+    void GetDisplayName(CString &name) override;
+    // Its amounts are taken as entered.
+    int Calculate02() override { return 0; }
+    // No checks of its own.
+    int Validate(unsigned char, std::list<CString> &) override { return 0; }
+    // Nothing of it goes into the barcode data.
+    void WriteNetfile(unsigned char, NetfileGenObjParamStru &) override { }
+
+    CStringField box_name {0, "", 120, 65536};
+    CFloatField box_12 {0.0, 12};
+    CFloatField box_14 {0.0, 14};
+    CFloatField box_16 {0.0, 16};
+    CFloatField box_17 {true, 0.0, 17, false, 0, 0, 66017};
+    CFloatField box_18 {0.0, 18};
+    CFloatField box_20 {0.0, 20};
+    CFloatField box_22 {0.0, 22};
+};

@@ -1,0 +1,81 @@
+#include "TaxData_Slip_T4E.h"
+
+#include "MyDataStream.h"
+
+#include <QCoreApplication>
+
+TaxData_Slip_T4E::TaxData_Slip_T4E()
+    : CTaxData_Form(Slip::T4E)
+{
+    setObjectKind(KindSlip);
+    registerField(box_title, "box_title");
+    registerField(box_IsIndian, "box_IsIndian");
+    registerField(box_7, "box_7");
+    registerField(box_14, "box_14");
+    registerField(box_15, "box_15");
+    registerField(box_17, "box_17");
+    registerField(box_18, "box_18");
+    registerField(box_20, "box_20");
+    registerField(box_21, "box_21");
+    registerField(box_22, "box_22");
+    registerField(box_23, "box_23");
+    registerField(box_24, "box_24");
+    registerField(box_30, "box_30");
+    registerField(box_30_F23210, "box_30_F23210");
+    registerField(box_33, "box_33");
+    registerField(box_36, "box_36");
+    registerField(box_37, "box_37");
+    // The usual repayment rate until the slip says otherwise.
+    box_7 = 30.0;
+}
+
+TaxData_Slip_T4E::~TaxData_Slip_T4E() = default;
+
+int TaxData_Slip_T4E::getUIPages(std::list<BaseTaxPage *> &, QWidget *)
+{
+    return 1;
+}
+
+int TaxData_Slip_T4E::Serialize(unsigned version, const CString &passText, MyDataStream &ar)
+{
+    const int result = CTaxData_Form::Serialize(version, passText, ar);
+    // Files up to this version kept no box 15; it is what remains of box 14 after the boxes that
+    // do not count as regular benefits.
+    if (result == 0 && ar.IsLoading() && version <= 66007) {
+        const double regular = box_14.value - box_17.value - box_21.value - box_36.value;
+        box_15 = regular < 0.0 ? 0.0 : regular;
+    }
+    return result;
+}
+
+void TaxData_Slip_T4E::GetDisplayName(CString &name)
+{
+    CTaxData_Form::GetDisplayName(name);
+    if (!box_title.value.IsEmpty())
+        name = box_title.value;
+    else
+        name = QCoreApplication::translate("CTaxData_Form", "Employment Insurance Benefit");
+}
+
+int TaxData_Slip_T4E::Calculate02()
+{
+    if (box_7.value > 100.0)
+        box_7 = 100.0;
+    // Box 14 is the total of the benefits; it cannot be less than its parts.
+    const double parts = box_15.value + box_17.value + box_21.value + box_36.value + box_37.value;
+    if (parts > box_14.value)
+        box_14 = parts;
+    if (box_18.value > box_14.value)
+        box_14 = box_18.value;
+    if (box_30_F23210.value > box_30.value)
+        box_30_F23210 = box_30.value;
+    return 0;
+}
+
+void TaxData_Slip_T4E::Warning(std::list<CString> &messages)
+{
+    if (!box_14.IsZero() && box_15.IsZero())
+        messages.push_back(
+            "Please confirm box 15 of T4E slip is zero, it affects field 23500 on page "
+            "3 of T1.");
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "CBoolField.h"
+#include "CFloatField.h"
+#include "CPercentField.h"
+#include "CStringField.h"
+#include "CTaxData_Form.h"
+
+#include <list>
+
+class BaseTaxPage;
+class QWidget;
+class MyDataStream;
+
+// The T4E slip: employment insurance and other benefits.
+class TaxData_Slip_T4E : public CTaxData_Form
+{
+    Q_OBJECT
+
+public:
+    TaxData_Slip_T4E();
+    ~TaxData_Slip_T4E() override;
+
+    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent) override;
+    int Serialize(unsigned version, const CString &passText, MyDataStream &ar) override;
+    void GetDisplayName(CString &name) override;
+    int Calculate02() override;
+    void Warning(std::list<CString> &messages) override;
+
+    CStringField box_title {0, "", 80, 65536};
+    CBoolField box_IsIndian {0, 0};
+    // Repayment rate (%).
+    CPercentField box_7 {0.0, 7, false, 65536};
+    CFloatField box_14 {0.0, 14};
+    CFloatField box_15 {0.0, 15};
+    CFloatField box_17 {0.0, 17};
+    CFloatField box_18 {0.0, 18};
+    CFloatField box_20 {0.0, 20};
+    CFloatField box_21 {0.0, 21};
+    CFloatField box_22 {0.0, 22};
+    CFloatField box_23 {0.0, 23};
+    CFloatField box_24 {0.0, 24};
+    CFloatField box_30 {0.0, 30};
+    // The part of box 30 claimed at line 23210.
+    CFloatField box_30_F23210 {0.0, 0};
+    CFloatField box_33 {0.0, 33};
+    CFloatField box_36 {0.0, 36};
+    CFloatField box_37 {0.0, 37};
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "CFloatField.h"
+#include "CStringField.h"
+#include "CTaxData_Form.h"
+
+#include <list>
+
+class BaseTaxPage;
+class QWidget;
+
+// The T4FHSA slip: first home savings account.
+class TaxData_Slip_T4FHSA : public CTaxData_Form
+{
+    Q_OBJECT
+
+public:
+    TaxData_Slip_T4FHSA();
+    ~TaxData_Slip_T4FHSA() override;
+
+    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent) override;
+    void GetDisplayName(CString &name) override;
+    // Its amounts are taken as entered.
+    int Calculate02() override { return 0; }
+    // No checks of its own.
+    int Validate(unsigned char, std::list<CString> &) override { return 0; }
+
+    CStringField box_name {0, "", 120, 65536};
+    CFloatField box_18 {0.0, 18};
+    CFloatField box_20 {0.0, 20};
+    CFloatField box_22 {0.0, 22};
+    CFloatField box_24 {0.0, 24};
+    CFloatField box_26 {0.0, 26};
+    CFloatField box_28 {0.0, 28};
+    CFloatField box_30 {0.0, 30};
+    CFloatField box_32 {0.0, 32};
+    CFloatField box_34 {0.0, 34};
+    CFloatField box_36 {0.0, 36};
+    CFloatField box_38 {0.0, 38};
+};

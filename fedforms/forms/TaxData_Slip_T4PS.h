@@ -1,0 +1,40 @@
+#pragma once
+
+#include "CFloatField.h"
+#include "CStringField.h"
+#include "CTaxData_Form.h"
+
+#include <list>
+
+class BaseTaxPage;
+class QWidget;
+
+// The T4PS slip: employees profit sharing plan allocations and payments.
+class TaxData_Slip_T4PS : public CTaxData_Form
+{
+    Q_OBJECT
+
+public:
+    TaxData_Slip_T4PS();
+    ~TaxData_Slip_T4PS() override;
+
+    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent) override;
+    void GetDisplayName(CString &name) override;
+    // Its amounts are taken as entered.
+    int Calculate02() override { return 0; }
+
+    CStringField box_name {0, "", 80, 65536};
+    CFloatField box_24 {true, 0.0, 24, false, 0, 0, 65831};
+    CFloatField box_25 {true, 0.0, 25, false, 0, 0, 65831};
+    CFloatField box_26 {true, 0.0, 26, false, 0, 0, 65831};
+    CFloatField box_30 {0.0, 30};
+    CFloatField box_31 {0.0, 31};
+    CFloatField box_32 {true, 0.0, 32, false, 0, 0, 65831};
+    CFloatField box_34 {false, 0.0, 34, false, 0, 0, 65536};
+    CFloatField box_35 {0.0, 35};
+    CFloatField box_36 {0.0, 36};
+    CFloatField box_37 {0.0, 37};
+    CFloatField box_38 {false, 0.0, 38, false, 0, 0, 65536};
+    CFloatField box_39 {0.0, 39};
+    CFloatField box_41 {true, 0.0, 41, false, 0, 0, 66003};
+};

@@ -1,0 +1,150 @@
+#include "TaxData_Slip_T5.h"
+
+#include "SlipCurrency.h"
+#include "WorksheetAmounts.h"
+
+namespace {
+
+// Each box with its claimed share, in the order the shares are worked out; box 13's share is the
+// sum of its four parts' shares.
+struct BoxShare
+{
+    CFloatField TaxData_Slip_T5::*box;
+    CFloatField TaxData_Slip_T5::*share;
+};
+
+const BoxShare kShares[] = {
+    {&TaxData_Slip_T5::box_10, &TaxData_Slip_T5::box_10_percent},
+    {&TaxData_Slip_T5::box_11, &TaxData_Slip_T5::box_11_percent},
+    {&TaxData_Slip_T5::box_12, &TaxData_Slip_T5::box_12_percent},
+    {&TaxData_Slip_T5::box_9909, &TaxData_Slip_T5::box_9909_percent},
+    {&TaxData_Slip_T5::box_9910, &TaxData_Slip_T5::box_9910_percent},
+    {&TaxData_Slip_T5::box_9911, &TaxData_Slip_T5::box_9911_percent},
+    {&TaxData_Slip_T5::box_9912, &TaxData_Slip_T5::box_9912_percent},
+    {&TaxData_Slip_T5::box_14, &TaxData_Slip_T5::box_14_percent},
+    {&TaxData_Slip_T5::box_15, &TaxData_Slip_T5::box_15_percent},
+    {&TaxData_Slip_T5::box_16, &TaxData_Slip_T5::box_16_percent},
+    {&TaxData_Slip_T5::box_17, &TaxData_Slip_T5::box_17_percent},
+    {&TaxData_Slip_T5::box_19, &TaxData_Slip_T5::box_19_percent},
+    {&TaxData_Slip_T5::box_18, &TaxData_Slip_T5::box_18_percent},
+    {&TaxData_Slip_T5::box_24, &TaxData_Slip_T5::box_24_percent},
+    {&TaxData_Slip_T5::box_25, &TaxData_Slip_T5::box_25_percent},
+    {&TaxData_Slip_T5::box_26, &TaxData_Slip_T5::box_26_percent},
+};
+
+} // namespace
+
+TaxData_Slip_T5::TaxData_Slip_T5()
+    : CSharableTaxData_Form(Slip::T5)
+{
+    setObjectKind(KindSlip);
+    registerField(box_name, "box_name");
+    registerField(box_curcy_name, "box_curcy_name");
+    registerField(box_curcy_rate, "box_curcy_rate");
+    registerField(box_bOverwritePercentIfShared, "box_bOverwritePercentIfShared");
+    registerField(box_percent, "box_percent");
+    registerField(box_10, "box_10");
+    registerField(box_11, "box_11");
+    registerField(box_12, "box_12");
+    registerField(box_13, "box_13");
+    registerField(box_9909, "box_9909");
+    registerField(box_9910, "box_9910");
+    registerField(box_9911, "box_9911");
+    registerField(box_9912, "box_9912");
+    registerField(box_14, "box_14");
+    registerField(box_15, "box_15");
+    registerField(box_16, "box_16");
+    registerField(box_17, "box_17");
+    registerField(box_17_workorinvention, "box_17_workorinvention");
+    registerField(box_18, "box_18");
+    registerField(box_19, "box_19");
+    registerField(box_spousedeceased, "box_spousedeceased");
+    registerField(box_24, "box_24");
+    registerField(box_25, "box_25");
+    registerField(box_26, "box_26");
+    addFieldOldName("box_percent", "fld_percent");
+    box_curcy_name = "CAD";
+    box_curcy_rate = 1.0;
+    box_curcy_rate.setNDecimalsToSave(4);
+    box_percent = 100.0;
+}
+
+TaxData_Slip_T5::~TaxData_Slip_T5() = default;
+
+int TaxData_Slip_T5::getUIPages(std::list<BaseTaxPage *> &, QWidget *)
+{
+    return 1;
+}
+
+void TaxData_Slip_T5::GetDisplayName(CString &name)
+{
+    CTaxData_Form::GetDisplayName(name);
+    if (!box_name.value.IsEmpty())
+        name = box_name.value;
+}
+
+void TaxData_Slip_T5::SyncSharedData(CTaxData_Form *edited)
+{
+    auto *other = dynamic_cast<TaxData_Slip_T5 *>(edited);
+    if (!other || other == this)
+        return;
+    const double ownPercent = box_percent.value;
+    CTaxData_Form::operator=(*other);
+    // The shares are not registered, so the record copy leaves them behind.
+    for (const BoxShare &entry : kShares)
+        this->*entry.share = other->*entry.share;
+    box_13_percent = other->box_13_percent;
+    // The copies share the slip; each claims its part unless this copy is told to keep its own.
+    if (fld_bOverwritePercentIfShared.IsChecked() || box_bOverwritePercentIfShared.IsChecked())
+        box_percent = ownPercent;
+    else
+        box_percent = 100.0 - other->box_percent.value;
+}
+
+bool TaxData_Slip_T5::IsShared()
+{
+    return box_percent.value < 100.0 && 100.0 - box_percent.value >= 0.009;
+}
+
+int TaxData_Slip_T5::Calculate02()
+{
+    for (CFloatField *amount : {&box_10,
+             &box_11,
+             &box_12,
+             &box_14,
+             &box_15,
+             &box_16,
+             &box_17,
+             &box_18,
+             &box_24,
+             &box_25,
+             &box_26,
+             &box_9909,
+             &box_9910,
+             &box_9911,
+             &box_9912})
+        resetNegative(*amount);
+    box_13 = box_9909.value + box_9910.value + box_9911.value + box_9912.value;
+    normaliseSlipCurrencyRate(box_curcy_name, box_curcy_rate);
+    if (box_percent.value < 0.0)
+        box_percent = 0.0;
+    else if (box_percent.value > 100.0)
+        box_percent = 100.0;
+
+    const double factor = box_curcy_rate.value * box_percent.value / 100.0;
+    for (const BoxShare &entry : kShares)
+        this->*entry.share = (this->*entry.box).value * factor;
+    box_13_percent = box_9909_percent.value + box_9910_percent.value + box_9911_percent.value
+        + box_9912_percent.value;
+    return 0;
+}
+
+int TaxData_Slip_T5::Validate(unsigned char, std::list<CString> &messages)
+{
+    const size_t before = messages.size();
+    if (box_10.IsZero() != box_11.IsZero())
+        messages.push_back("box 10 and 11 should both have an amount at the same time.");
+    if (box_24.IsZero() != box_25.IsZero())
+        messages.push_back("box 24 and 25 should both have an amount at the same time.");
+    return int(messages.size() - before);
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "CBoolField.h"
+#include "CFloatField.h"
+#include "CPercentField.h"
+#include "CSharableTaxData_Form.h"
+#include "CStringField.h"
+
+#include <list>
+
+class BaseTaxPage;
+class QWidget;
+
+// The T5 slip: investment income, possibly held jointly and in a foreign currency.
+class TaxData_Slip_T5 : public CSharableTaxData_Form
+{
+    Q_OBJECT
+
+public:
+    TaxData_Slip_T5();
+    ~TaxData_Slip_T5() override;
+
+    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent) override;
+    void SyncSharedData(CTaxData_Form *edited) override;
+    bool IsShared() override;
+    void GetDisplayName(CString &name) override;
+    int Calculate02() override;
+    int Validate(unsigned char purpose, std::list<CString> &messages) override;
+
+    CStringField box_name {0, "", 120, 65536};
+    CStringField box_curcy_name {0, "", 20, 65536};
+    CFloatField box_curcy_rate {0.0, 0};
+    CBoolField box_bOverwritePercentIfShared {0, 0};
+    CPercentField box_percent {true, 0.0, 0, false, 1, 0, 65780};
+    CFloatField box_10 {0.0, 10};
+    CFloatField box_11 {0.0, 11};
+    CFloatField box_12 {0.0, 12};
+    // Interest: always the sum of boxes 9909 to 9912.
+    CFloatField box_13 {true, 0.0, 13, true, 0, 0, 65536};
+    CFloatField box_9909 {0.0, 9909};
+    CFloatField box_9910 {0.0, 9910};
+    CFloatField box_9911 {0.0, 9911};
+    CFloatField box_9912 {0.0, 9912};
+    CFloatField box_14 {true, 0.0, 14, false, 0, 0, 65704};
+    CFloatField box_15 {true, 0.0, 15, false, 0, 0, 65638};
+    CFloatField box_16 {true, 0.0, 16, false, 0, 0, 65638};
+    CFloatField box_17 {true, 0.0, 17, false, 0, 0, 65638};
+    CBoolField box_17_workorinvention {0, 0, 0, 0, 65638};
+    CFloatField box_18 {0.0, 18};
+    CFloatField box_19 {true, 0.0, 19, false, 0, 0, 65619};
+    CBoolField box_spousedeceased {0, 0, 0, 0, 65619};
+    CFloatField box_24 {true, 0.0, 24, false, 0, 0, 65810};
+    CFloatField box_25 {true, 0.0, 25, false, 0, 0, 65810};
+    CFloatField box_26 {true, 0.0, 26, false, 0, 0, 65810};
+
+    // The holder's share of each box in Canadian dollars, worked out by Calculate02 and never
+    // stored.
+    CFloatField box_10_percent {true, 0.0, 0, true, 0, 0, 65536};
+    CFloatField box_11_percent {true, 0.0, 0, true, 0, 0, 65536};
+    CFloatField box_12_percent {true, 0.0, 0, true, 0, 0, 65536};
+    CFloatField box_13_percent {true, 0.0, 0, true, 0, 0, 65536};
+    CFloatField box_9909_percent {true, 0.0, 0, true, 0, 0, 65536};
+    CFloatField box_9910_percent {true, 0.0, 0, true, 0, 0, 65536};
+    CFloatField box_9911_percent {true, 0.0, 0, true, 0, 0, 65536};
+    CFloatField box_9912_percent {true, 0.0, 0, true, 0, 0, 65536};
+    CFloatField box_14_percent {true, 0.0, 0, true, 0, 0, 65536};
+    CFloatField box_15_percent {true, 0.0, 0, true, 0, 0, 65536};
+    CFloatField box_16_percent {true, 0.0, 0, true, 0, 0, 65536};
+    CFloatField box_17_percent {true, 0.0, 0, true, 0, 0, 65536};
+    CFloatField box_18_percent {true, 0.0, 0, true, 0, 0, 65536};
+    CFloatField box_19_percent {true, 0.0, 0, true, 0, 0, 65536};
+    CFloatField box_24_percent {true, 0.0, 0, true, 0, 0, 65536};
+    CFloatField box_25_percent {true, 0.0, 0, true, 0, 0, 65536};
+    CFloatField box_26_percent {true, 0.0, 0, true, 0, 0, 65536};
+};

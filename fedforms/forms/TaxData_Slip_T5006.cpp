@@ -1,0 +1,42 @@
+#include "TaxData_Slip_T5006.h"
+
+TaxData_Slip_T5006::TaxData_Slip_T5006()
+    : CTaxData_Form(Slip::T5006)
+{
+    setObjectKind(KindSlip);
+    registerField(box_name, "box_name");
+    registerField(box_2, "box_2");
+    registerField(box_3, "box_3");
+    registerField(box_4, "box_4");
+    registerField(box_7, "box_7");
+    registerField(box_8, "box_8");
+    registerField(box_8_assis, "box_8_assis");
+    registerField(box_9, "box_9");
+    registerField(box_10, "box_10");
+    registerField(box_10_assis, "box_10_assis");
+    registerField(box_11, "box_11");
+}
+
+TaxData_Slip_T5006::~TaxData_Slip_T5006() = default;
+
+int TaxData_Slip_T5006::getUIPages(std::list<BaseTaxPage *> &, QWidget *)
+{
+    return 1;
+}
+
+void TaxData_Slip_T5006::GetDisplayName(CString &name)
+{
+    CTaxData_Form::GetDisplayName(name);
+    if (!box_name.value.IsEmpty())
+        name = box_name.value;
+}
+
+int TaxData_Slip_T5006::Calculate02()
+{
+    // The assistance received cannot exceed the consideration paid for the shares.
+    if (box_8_assis.value > box_8.value)
+        box_8_assis = box_8.value;
+    if (box_10_assis.value > box_10.value)
+        box_10_assis = box_10.value;
+    return 0;
+}

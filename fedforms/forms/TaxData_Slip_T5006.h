@@ -1,0 +1,38 @@
+#pragma once
+
+#include "CFloatField.h"
+#include "CStringField.h"
+#include "CTaxData_Form.h"
+
+#include <list>
+
+class BaseTaxPage;
+class QWidget;
+
+// The T5006 slip: labour-sponsored venture capital corporation class A shares.
+class TaxData_Slip_T5006 : public CTaxData_Form
+{
+    Q_OBJECT
+
+public:
+    TaxData_Slip_T5006();
+    ~TaxData_Slip_T5006() override;
+
+    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent) override;
+    void GetDisplayName(CString &name) override;
+    int Calculate02() override;
+    // No checks of its own.
+    int Validate(unsigned char, std::list<CString> &) override { return 0; }
+
+    CStringField box_name {0, "", 120, 65536};
+    CStringField box_2 {2, "", 120, 65536};
+    CStringField box_3 {3, "", 120, 65536};
+    CStringField box_4 {4, "", 120, 65536};
+    CFloatField box_7 {0.0, 7};
+    CFloatField box_8 {0.0, 8};
+    CFloatField box_8_assis {0.0, 0};
+    CFloatField box_9 {0.0, 9};
+    CFloatField box_10 {0.0, 10};
+    CFloatField box_10_assis {0.0, 0};
+    CFloatField box_11 {true, 0.0, 11, false, 0, 0, 66016};
+};

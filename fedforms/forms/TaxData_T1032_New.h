@@ -1,0 +1,94 @@
+#pragma once
+
+#include "CBoolField.h"
+#include "CFloatField.h"
+#include "CIntField.h"
+#include "CStringField.h"
+#include "CTaxData_Form.h"
+#include "DataWST1032F68020.h"
+
+// T1032: joint election to split pension income.
+class TaxData_T1032_New : public CTaxData_Form
+{
+    Q_OBJECT
+
+public:
+    TaxData_T1032_New();
+    ~TaxData_T1032_New() override;
+
+    // Steps 2 and 3: eligible pension income and the most that can be split.
+    int CalculateMaxSplitInc();
+    int CalculatePensionInc();
+    int CalculateIncomeTax();
+    int CalculateIncomeTaxAfterAdjustment();
+    // The ineligible part of the pension income (line 31400 worksheet).
+    double getF5344();
+
+    CStringField fld_TaxYear {0, "", 4, 65536};
+    CIntField fld_IsPensioner {-1, 0};
+    CStringField fld_LastName {0, "", 40, 65536};
+    CStringField fld_FirstName {0, "", 40, 65536};
+    CStringField fld_SIN {0, "", 10, 65536};
+    CStringField fld_Addr {0, "", 80, 65536};
+    CStringField fld_Postcode {0, "", 10, 65536};
+    CStringField fld_LastName2 {0, "", 40, 65536};
+    CStringField fld_FirstName2 {0, "", 40, 65536};
+    CStringField fld_SIN2 {0, "", 10, 65536};
+    CStringField fld_Addr2 {0, "", 80, 65536};
+    CStringField fld_Postcode2 {0, "", 10, 65536};
+    CFloatField fld_68020 {0.0, 68020};
+    CFloatField fld_68025 {0.0, 68025};
+    CFloatField fld_after_68025 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_68026 {0.0, 68026};
+    CFloatField fld_Line6 {0.0, 0};
+    CFloatField fld_Line7 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_Line7_1 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_Line8 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_68025_1 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_FromLine3 {0.0, 0};
+    CFloatField fld_FromLine8 {0.0, 0};
+    CFloatField fld_Line12 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_FromLine12 {0.0, 0};
+    CFloatField fld_Line15 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_Line16 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_Line17 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_68030 {0.0, 68030};
+    CBoolField fld_bOverwriteMonth {0, 0, 0, 0, 65965};
+    CFloatField fld_LineC_1 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_Line18_D {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_FullSplitPension {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_MaxSplitPension {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_ws_MaxM {false, 0.0, 0, true, 0, 0, 65536};
+    CBoolField fld_E_overwrite {0, 0};
+    CFloatField fld_ElectedSplitAmt {0.0, 0};
+    CFloatField fld_F68020 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_ElectedAmt {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_FromLine8_2 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_FromLine17 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_Line27 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_ElectedAmt_1 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_Line29 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_Line30_J {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_PensionIncAmtPensioner {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_LineL {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_Line33_M {0.0, 0};
+    CFloatField fld_PensionIncAmtReceivingSpouse {false, 0.0, 0, true, 0, 0, 65536};
+    CBoolField fld_LineM_review {0, 0};
+    CBoolField fld_6804_overwrite {0, 0};
+    CFloatField fld_68040 {0.0, 68040};
+    CFloatField fld_ElectedSplitAmt_1 {0.0, 0};
+    CFloatField fld_68050 {false, 0.0, 68050, true, 0, 0, 65536};
+    CFloatField fld_LineC_2 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_TaxPensioner {0.0, 0};
+    CFloatField fld_68050_1 {0.0, 0};
+    CFloatField fld_Line437Pensioner {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_TaxPensionee {0.0, 0};
+    CFloatField fld_68050_2 {0.0, 0};
+    CFloatField fld_Line437Pensionee {false, 0.0, 0, true, 0, 0, 65536};
+    DataWST1032F68020 m_ws68020;
+
+    // Set by the calculation before each pass; never stored.
+    double m_taxOnPension = 0.0;
+    int m_ownAge = 0;
+    int m_spouseAge = 0;
+};

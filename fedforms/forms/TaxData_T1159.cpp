@@ -1,0 +1,138 @@
+#include "TaxData_T1159.h"
+
+TaxData_T1159::TaxData_T1159()
+    : CTaxData_Form(161)
+{
+    registerField(fld_FirstName, "fld_FirstName");
+    registerField(fld_LastName, "fld_LastName");
+    registerField(fld_Addr, "fld_Addr");
+    registerField(fld_AddrCareOf, "fld_AddrCareOf");
+    registerField(fld_LargerPOBox, "fld_LargerPOBox");
+    registerField(fld_Addr_RR, "fld_Addr_RR");
+    registerField(fld_LargerCity, "fld_LargerCity");
+    registerField(fld_Province, "fld_Province");
+    registerField(fld_Phone, "fld_Phone");
+    registerField(fld_ProvinceResidence, "fld_ProvinceResidence");
+    registerField(fld_PostCode, "fld_PostCode");
+    registerField(fld_Country, "fld_Country");
+    registerField(fld_SinNum, "fld_SinNum");
+    registerField(fld_DOB, "fld_DOB");
+    registerField(fld_nLanguage, "fld_nLanguage");
+    registerField(fld_DOD, "fld_DOD");
+    registerField(fld_TotalInc, "fld_TotalInc");
+    registerField(fld_NetInc, "fld_NetInc");
+    registerField(fld_150, "fld_150");
+    registerField(fld_208, "fld_208");
+    registerField(fld_230, "fld_230");
+    registerField(fld_220, "fld_220");
+    registerField(fld_232_specify, "fld_232_specify");
+    registerField(fld_232, "fld_232");
+    registerField(fld_233, "fld_233");
+    registerField(fld_T1F260, "fld_T1F260");
+    registerField(fld_fedtax_baseamt, "fld_fedtax_baseamt");
+    registerField(fld_after_baseamt, "fld_after_baseamt");
+    registerField(fld_fedtax_rate, "fld_fedtax_rate");
+    registerField(fld_after_rate, "fld_after_rate");
+    registerField(fld_fedtax_basetax, "fld_fedtax_basetax");
+    registerField(fld_after_basetax, "fld_after_basetax");
+    registerField(fld_33_1, "fld_33_1");
+    registerField(fld_33_2, "fld_33_2");
+    registerField(fld_33_3, "fld_33_3");
+    registerField(fld_33_4, "fld_33_4");
+    registerField(fld_33_5, "fld_33_5");
+    registerField(fld_35_1, "fld_35_1");
+    registerField(fld_35_2, "fld_35_2");
+    registerField(fld_35_3, "fld_35_3");
+    registerField(fld_35_4, "fld_35_4");
+    registerField(fld_35_5, "fld_35_5");
+    registerField(fld_37_1, "fld_37_1");
+    registerField(fld_37_2, "fld_37_2");
+    registerField(fld_37_3, "fld_37_3");
+    registerField(fld_37_4, "fld_37_4");
+    registerField(fld_37_5, "fld_37_5");
+    registerField(fld_39_1, "fld_39_1");
+    registerField(fld_39_2, "fld_39_2");
+    registerField(fld_39_3, "fld_39_3");
+    registerField(fld_39_4, "fld_39_4");
+    registerField(fld_39_5, "fld_39_5");
+    registerField(fld_FedTax2, "fld_FedTax2");
+    registerField(fld_427, "fld_427");
+    registerField(fld_after_427, "fld_after_427");
+    registerField(fld_b4_FedTax, "fld_b4_FedTax");
+    registerField(fld_FedTax, "fld_FedTax");
+    registerField(fld_435, "fld_435");
+    registerField(fld_437, "fld_437");
+    registerField(fld_ws_5349, "fld_ws_5349");
+    registerField(fld_ws_437_otherthan_quebec, "fld_ws_437_otherthan_quebec");
+    registerField(fld_ws_5350, "fld_ws_5350");
+    registerField(fld_ws437_T1032, "fld_ws437_T1032");
+    registerField(fld_ws437_other, "fld_ws437_other");
+    registerField(fld_476, "fld_476");
+    registerField(fld_482, "fld_482");
+    registerField(fld_483, "fld_483");
+    registerField(fld_484, "fld_484");
+    registerField(fld_485, "fld_485");
+    registerField(fld_486, "fld_486");
+    registerField(fld_49000, "fld_49000");
+    registerField(fld_profname, "fld_profname");
+    registerField(fld_profphone, "fld_profphone");
+}
+
+TaxData_T1159::~TaxData_T1159() = default;
+
+int TaxData_T1159::Calculate01(bool)
+{
+    return 0;
+}
+
+bool TaxData_T1159::getFedStringClaimed(int id, CString &out) const
+{
+    switch (id) {
+    case 1:
+        out = fld_SinNum.value;
+        return true;
+    case 11:
+        out = fld_FirstName.value;
+        return true;
+    case 12:
+        out = fld_LastName.value;
+        return true;
+    case 17:
+        out = fld_FirstName.value + " " + fld_LastName.value;
+        return true;
+    case 19:
+        out = fld_Phone.value;
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TaxData_T1159::getFedAmountClaimed(int id, double &out) const
+{
+    const CFloatField *field = nullptr;
+    switch (id) {
+    case 150:
+        field = &fld_150;
+        break;
+    case 236:
+        field = &fld_NetInc;
+        break;
+    case 260:
+        field = &fld_T1F260;
+        break;
+    case 483:
+        field = &fld_483;
+        break;
+    case 484:
+        field = &fld_484;
+        break;
+    case 485:
+        field = &fld_485;
+        break;
+    default:
+        return false;
+    }
+    out = field->value;
+    return true;
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "CBoolField.h"
+#include "CFloatField.h"
+#include "CTaxData_Form.h"
+
+// T1206: tax on split income.
+class TaxData_T1206New : public CTaxData_Form
+{
+    Q_OBJECT
+
+public:
+    TaxData_T1206New();
+    ~TaxData_T1206New() override;
+
+    // The split-income calculations are not built yet: every line keeps its value.
+    int CalculateTOSI();
+    int CalculateFederal();
+
+    CFloatField fld_A {0.0, 0};
+    CFloatField fld_B {0.0, 0};
+    CFloatField fld_C {0.0, 0};
+    CFloatField fld_D {0.0, 0};
+    CFloatField fld_E {0.0, 0};
+    CFloatField fld_F {0.0, 0};
+    CFloatField fld_G {0.0, 0};
+    CFloatField fld_6835 {true, 0.0, 68330, false, 0, 1, 65536};
+    CFloatField fld_6834 {true, 0.0, 68340, false, 0, 1, 65536};
+    CFloatField fld_other_split_income {0.0, 0};
+    CFloatField fld_6836 {false, 0.0, 68360, true, 0, 1, 65536};
+    CFloatField fld_NetInc {0.0, 0};
+    CFloatField fld_TOSIAdjInc {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_TotalSplitIncome {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_taxonsplitincome {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_TOSITaxInc {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_F41500 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_AfterF41500 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_F316Sch1 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_F318Sch1 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_Line11 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_DisaCredit {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_AfterDisaCredit {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_6835_1 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_6834_1 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_noneligible_credit {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_eligible_dividend {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_eligible_credit {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_total_credit {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_tax_aftercredit {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_6837 {true, 0.0, 68370, false, 0, 1, 65536};
+    CFloatField fld_6838 {true, 0.0, 68380, false, 0, 1, 65536};
+    CFloatField fld_ws_7a {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_F405Sch1 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_foreign_credit {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_tax_afterforeigncredit {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_F406_S1 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_F416_S1 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_after_F416_S1 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_F415Sch1 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_after_F415Sch1 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_fed_split_tax {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_6836_1 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_prov_taxrate {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_prov_splittax_b4_credit {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_Temp32 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_Temp32Rate {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_ProvTOSITaxInc {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_F5844 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_F5848 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_ProvDTCTotal {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_ProvDTCRate {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_ProvDisaCredit {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_ProvAfterDisaCredit {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_eligible_dividend_1 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_eligible_prov_credit_rate {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_eligible_prov_credit {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_noneligible_dividend_1 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_noneligible_prov_credit_rate {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_noneligible_prov_credit {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_total_prov_credit {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_prov_splitax_aftercredit {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_6837_1 {0.0, 0};
+    CBoolField fld_6837_1_overwrite {0, 0};
+    CFloatField fld_6838_1 {0.0, 0};
+    CBoolField fld_6838_1_overwrite {0, 0};
+    CFloatField fld_ws_rate46 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_20_a {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_prov_foreigncredit {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_prov_splittax_afterforeigncredit {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_linefrom_provtax {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_prov_splitax {false, 0.0, 0, true, 0, 0, 65536};
+};

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "CDateField.h"
+#include "CFloatField.h"
+#include "CIntField.h"
+#include "CStringField.h"
+#include "CTaxData_Form.h"
+
+// T1-M: moving expenses deduction; a person may hold several.
+class TaxData_T1MNew : public CTaxData_Form
+{
+    Q_OBJECT
+
+public:
+    TaxData_T1MNew();
+    ~TaxData_T1MNew() override;
+
+    // The form's own calculation is not built yet: every line keeps its value.
+    int Calculate01();
+
+    CStringField fld_year {0, "", 4, 65536};
+    CStringField fld_lastname {0, "", 80, 65536};
+    CStringField fld_firstname {0, "", 80, 65536};
+    CStringField fld_SIN {0, "", 9, 65536};
+    CFloatField fld_1 {0.0, 1};
+    CFloatField fld_2 {0.0, 2};
+    CFloatField fld_3 {0.0, 3};
+    CStringField fld_oldaddr {0, "", 80, 65536};
+    CStringField fld_oldaddr_city {0, "", 80, 65536};
+    CStringField fld_oldaddr_prov {0, "", 80, 65536};
+    CStringField fld_oldaddr_country {0, "", 80, 65536};
+    CStringField fld_oldaddr_postcode {0, "", 20, 65536};
+    CStringField fld_newaddr {0, "", 80, 65536};
+    CStringField fld_newaddr_city {0, "", 80, 65536};
+    CStringField fld_newaddr_prov {0, "", 80, 65536};
+    CStringField fld_newaddr_country {0, "", 80, 65536};
+    CStringField fld_newaddr_postcode {0, "", 20, 65536};
+    CDateField fld_date_move {0, 0};
+    CDateField fld_date_newjob {0, 0};
+    CIntField fld_move_reason {-1, 0};
+    CStringField fld_name_employer {0, "", 80, 65536};
+    CStringField fld_employer_addr {0, "", 80, 65536};
+    CStringField fld_employer_city {0, "", 80, 65536};
+    CStringField fld_employer_prov {0, "", 80, 65536};
+    CStringField fld_employer_country {0, "", 80, 65536};
+    CStringField fld_employer_postcode {0, "", 20, 65536};
+    CFloatField fld_exp_storage {0.0, 0};
+    CStringField fld_mover_name {0, "", 80, 65536};
+    CFloatField fld_num_member {0.0, 0};
+    CStringField fld_method_travel {0, "", 80, 65536};
+    CFloatField fld_kilometers {0.0, 0};
+    CFloatField fld_exp_travel {0.0, 0};
+    CFloatField fld_num_nights {0.0, 0};
+    CFloatField fld_exp_accommodation {0.0, 0};
+    CFloatField fld_num_days {0.0, 0};
+    CFloatField fld_exp_meals {0.0, 0};
+    CFloatField fld_num_nights_temp_living {0.0, 0};
+    CFloatField fld_exp_temp_living {0.0, 0};
+    CFloatField fld_num_days_temp_living {0.0, 0};
+    CFloatField fld_exp_temp_meals {0.0, 0};
+    CFloatField fld_exp_cancel_lease {0.0, 0};
+    CStringField fld_spec_indicident {0, "", 80, 65536};
+    CFloatField fld_exp_incident {0.0, 0};
+    CFloatField fld_exp_maintain_old {0.0, 0};
+    CFloatField fld_selling_price {0.0, 0};
+    CFloatField fld_estate_commission {0.0, 0};
+    CFloatField fld_sell_legal_fee {0.0, 0};
+    CFloatField fld_advertise {0.0, 0};
+    CStringField fld_cost_other_spec {0, "", 80, 65536};
+    CFloatField fld_cost_other {0.0, 0};
+    CFloatField fld_buying_price {0.0, 0};
+    CFloatField fld_buy_legal_fee {0.0, 0};
+    CFloatField fld_tax_transfer {0.0, 0};
+    CFloatField fld_total_move_exp {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_reimbursement {0.0, 0};
+    CFloatField fld_net_move_exp {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_eligible_income {0.0, 0};
+    CFloatField fld_allowable_move_exp {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_unused_amt {false, 0.0, 0, true, 0, 0, 65536};
+};

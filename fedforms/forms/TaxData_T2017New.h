@@ -1,0 +1,41 @@
+#pragma once
+
+#include "CFloatField.h"
+#include "CTaxData_Form.h"
+
+// T2017: summary of reserves on dispositions of capital property.
+class TaxData_T2017New : public CTaxData_Form
+{
+    Q_OBJECT
+
+public:
+    TaxData_T2017New();
+    ~TaxData_T2017New() override;
+
+    int Calculate01();
+
+    CFloatField fld_66815 {true, 0.0, 66815, false, 0, 1, 65536};
+    CFloatField fld_6684 {true, 0.0, 66840, false, 0, 1, 65536};
+    CFloatField fld_after_6684 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_66843 {true, 0.0, 66843, false, 0, 1, 65536};
+    CFloatField fld_66844 {true, 0.0, 66844, false, 0, 1, 65536};
+    CFloatField fld_B1 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_LineC {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_66848 {false, 0.0, 66848, false, 0, 1, 65536};
+    CFloatField fld_66883 {true, 0.0, 66883, false, 0, 1, 65536};
+    CFloatField fld_6685 {true, 0.0, 66850, false, 0, 1, 65536};
+    CFloatField fld_LineE {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_Line12 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_66905 {false, 0.0, 66905, false, 0, 1, 65536};
+    CFloatField fld_Line14 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_6691 {true, 0.0, 66910, false, 0, 1, 65536};
+    CFloatField fld_6692 {true, 0.0, 66920, false, 0, 1, 65536};
+    CFloatField fld_tempG {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_6696 {true, 0.0, 66960, false, 0, 1, 65536};
+    CFloatField fld_6699 {true, 0.0, 66990, false, 0, 1, 65536};
+    CFloatField fld_LineH {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_LineI {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_LineI_print {0.0, 0};
+    CFloatField fld_6703 {true, 0.0, 67030, false, 0, 1, 65536};
+    CFloatField fld_6706 {false, 0.0, 67060, true, 0, 1, 65536};
+};

@@ -1,0 +1,528 @@
+#include "TaxData_T2203.h"
+
+TaxData_T2203::TaxData_T2203()
+    : CTaxData_Form(156)
+{
+    registerField(fld_line236, "fld_line236");
+    registerField(fld_BusiInc, "fld_BusiInc");
+    registerField(fld_ExcessInc, "fld_ExcessInc");
+    registerField(fld_bAllocOverwrite, "fld_bAllocOverwrite");
+    registerField(fld_AlocBusiInc_NL, "fld_AlocBusiInc_NL");
+    registerField(fld_ExcessInc_NL, "fld_ExcessInc_NL");
+    registerField(fld_5210_NL, "fld_5210_NL");
+    registerField(fld_AlocIncPercent_NL, "fld_AlocIncPercent_NL");
+    registerField(fld_AlocBusiInc_PE, "fld_AlocBusiInc_PE");
+    registerField(fld_ExcessInc_PE, "fld_ExcessInc_PE");
+    registerField(fld_5211_PE, "fld_5211_PE");
+    registerField(fld_AlocIncPercent_PE, "fld_AlocIncPercent_PE");
+    registerField(fld_AlocBusiInc_NS, "fld_AlocBusiInc_NS");
+    registerField(fld_ExcessInc_NS, "fld_ExcessInc_NS");
+    registerField(fld_5212_NS, "fld_5212_NS");
+    registerField(fld_AlocIncPercent_NS, "fld_AlocIncPercent_NS");
+    registerField(fld_AlocBusiInc_NB, "fld_AlocBusiInc_NB");
+    registerField(fld_ExcessInc_NB, "fld_ExcessInc_NB");
+    registerField(fld_5213_NB, "fld_5213_NB");
+    registerField(fld_AlocIncPercent_NB, "fld_AlocIncPercent_NB");
+    registerField(fld_AlocBusiInc_QC, "fld_AlocBusiInc_QC");
+    registerField(fld_ExcessInc_QC, "fld_ExcessInc_QC");
+    registerField(fld_5214_QC, "fld_5214_QC");
+    registerField(fld_AlocIncPercent_QC, "fld_AlocIncPercent_QC");
+    registerField(fld_AlocBusiInc_ON, "fld_AlocBusiInc_ON");
+    registerField(fld_ExcessInc_ON, "fld_ExcessInc_ON");
+    registerField(fld_5215_ON, "fld_5215_ON");
+    registerField(fld_AlocIncPercent_ON, "fld_AlocIncPercent_ON");
+    registerField(fld_AlocBusiInc_MB, "fld_AlocBusiInc_MB");
+    registerField(fld_ExcessInc_MB, "fld_ExcessInc_MB");
+    registerField(fld_5216_MB, "fld_5216_MB");
+    registerField(fld_AlocIncPercent_MB, "fld_AlocIncPercent_MB");
+    registerField(fld_AlocBusiInc_SK, "fld_AlocBusiInc_SK");
+    registerField(fld_ExcessInc_SK, "fld_ExcessInc_SK");
+    registerField(fld_5217_SK, "fld_5217_SK");
+    registerField(fld_AlocIncPercent_SK, "fld_AlocIncPercent_SK");
+    registerField(fld_AlocBusiInc_AB, "fld_AlocBusiInc_AB");
+    registerField(fld_ExcessInc_AB, "fld_ExcessInc_AB");
+    registerField(fld_5218_AB, "fld_5218_AB");
+    registerField(fld_AlocIncPercent_AB, "fld_AlocIncPercent_AB");
+    registerField(fld_AlocBusiInc_BC, "fld_AlocBusiInc_BC");
+    registerField(fld_ExcessInc_BC, "fld_ExcessInc_BC");
+    registerField(fld_5219_BC, "fld_5219_BC");
+    registerField(fld_AlocIncPercent_BC, "fld_AlocIncPercent_BC");
+    registerField(fld_AlocBusiInc_YT, "fld_AlocBusiInc_YT");
+    registerField(fld_ExcessInc_YT, "fld_ExcessInc_YT");
+    registerField(fld_5221_YT, "fld_5221_YT");
+    registerField(fld_AlocIncPercent_YT, "fld_AlocIncPercent_YT");
+    registerField(fld_AlocBusiInc_NT, "fld_AlocBusiInc_NT");
+    registerField(fld_ExcessInc_NT, "fld_ExcessInc_NT");
+    registerField(fld_5220_NT, "fld_5220_NT");
+    registerField(fld_AlocIncPercent_NT, "fld_AlocIncPercent_NT");
+    registerField(fld_AlocBusiInc_NU, "fld_AlocBusiInc_NU");
+    registerField(fld_ExcessInc_NU, "fld_ExcessInc_NU");
+    registerField(fld_5223_NU, "fld_5223_NU");
+    registerField(fld_AlocIncPercent_NU, "fld_AlocIncPercent_NU");
+    registerField(fld_AlocBusiInc_OT, "fld_AlocBusiInc_OT");
+    registerField(fld_ExcessInc_OT, "fld_ExcessInc_OT");
+    registerField(fld_5222_OT, "fld_5222_OT");
+    registerField(fld_AlocIncPercent_OT, "fld_AlocIncPercent_OT");
+    registerField(fld_AlocBusiInc_Total, "fld_AlocBusiInc_Total");
+    registerField(fld_ExcessInc_Total, "fld_ExcessInc_Total");
+    registerField(fld_Inc_Total, "fld_Inc_Total");
+    registerField(fld_BasicFedTax, "fld_BasicFedTax");
+    registerField(fld_SplitIncTax, "fld_SplitIncTax");
+    registerField(fld_part2_6, "fld_part2_6");
+    registerField(fld_part2_7, "fld_part2_7");
+    registerField(fld_part2_8, "fld_part2_8");
+    registerField(fld_SurTaxOutCAN, "fld_SurTaxOutCAN");
+    registerField(fld_part2_11, "fld_part2_11");
+    registerField(fld_pcnt_QC, "fld_pcnt_QC");
+    registerField(fld_part2_13, "fld_part2_13");
+    registerField(fld_RefQCAbate, "fld_RefQCAbate");
+    registerField(fld_t2203_bNL, "fld_t2203_bNL");
+    registerField(fld_t2203_bPE, "fld_t2203_bPE");
+    registerField(fld_t2203_bNS, "fld_t2203_bNS");
+    registerField(fld_t2203_bNB, "fld_t2203_bNB");
+    registerField(fld_t2203_bQC, "fld_t2203_bQC");
+    registerField(fld_t2203_bON, "fld_t2203_bON");
+    registerField(fld_t2203_bMB, "fld_t2203_bMB");
+    registerField(fld_t2203_bSK, "fld_t2203_bSK");
+    registerField(fld_t2203_bAB, "fld_t2203_bAB");
+    registerField(fld_t2203_bBC, "fld_t2203_bBC");
+    registerField(fld_t2203_bNT, "fld_t2203_bNT");
+    registerField(fld_t2203_bYT, "fld_t2203_bYT");
+    registerField(fld_t2203_bNU, "fld_t2203_bNU");
+    registerField(fld_t2203_bOT, "fld_t2203_bOT");
+    registerField(fld_5920, "fld_5920");
+    registerField(fld_5804_nl, "fld_5804_nl");
+    registerField(fld_5804_pe, "fld_5804_pe");
+    registerField(fld_5804_ns, "fld_5804_ns");
+    registerField(fld_5808_nl, "fld_5808_nl");
+    registerField(fld_5808_pe, "fld_5808_pe");
+    registerField(fld_5808_ns, "fld_5808_ns");
+    registerField(fld_5812_nl, "fld_5812_nl");
+    registerField(fld_5812_pe, "fld_5812_pe");
+    registerField(fld_5812_ns, "fld_5812_ns");
+    registerField(fld_5612_s1, "fld_5612_s1");
+    registerField(fld_5816_nl, "fld_5816_nl");
+    registerField(fld_5816_pe, "fld_5816_pe");
+    registerField(fld_5816_ns, "fld_5816_ns");
+    registerField(fld_5820_nl, "fld_5820_nl");
+    registerField(fld_5820_pe, "fld_5820_pe");
+    registerField(fld_5820_ns, "fld_5820_ns");
+    registerField(fld_6372_s1, "fld_6372_s1");
+    registerField(fld_5823_pe, "fld_5823_pe");
+    registerField(fld_5823_ns, "fld_5823_ns");
+    registerField(fld_5824_nl, "fld_5824_nl");
+    registerField(fld_5824_pe, "fld_5824_pe");
+    registerField(fld_5824_ns, "fld_5824_ns");
+    registerField(fld_5828_nl, "fld_5828_nl");
+    registerField(fld_5828_pe, "fld_5828_pe");
+    registerField(fld_5828_ns, "fld_5828_ns");
+    registerField(fld_5832_nl, "fld_5832_nl");
+    registerField(fld_5832_pe, "fld_5832_pe");
+    registerField(fld_5832_ns, "fld_5832_ns");
+    registerField(fld_5829_nl, "fld_5829_nl");
+    registerField(fld_5829_pe, "fld_5829_pe");
+    registerField(fld_5829_ns, "fld_5829_ns");
+    registerField(fld_5830_nl, "fld_5830_nl");
+    registerField(fld_58316_nl, "fld_58316_nl");
+    registerField(fld_5831_nl, "fld_5831_nl");
+    registerField(fld_5833_nl, "fld_5833_nl");
+    registerField(fld_5836_nl, "fld_5836_nl");
+    registerField(fld_5836_pe, "fld_5836_pe");
+    registerField(fld_5836_ns, "fld_5836_ns");
+    registerField(fld_5840_nl, "fld_5840_nl");
+    registerField(fld_5840_pe, "fld_5840_pe");
+    registerField(fld_5840_ns, "fld_5840_ns");
+    registerField(fld_5844_nl, "fld_5844_nl");
+    registerField(fld_5844_pe, "fld_5844_pe");
+    registerField(fld_5844_ns, "fld_5844_ns");
+    registerField(fld_5848_nl, "fld_5848_nl");
+    registerField(fld_5848_pe, "fld_5848_pe");
+    registerField(fld_5848_ns, "fld_5848_ns");
+    registerField(fld_5850_pe, "fld_5850_pe");
+    registerField(fld_5852_nl, "fld_5852_nl");
+    registerField(fld_5852_pe, "fld_5852_pe");
+    registerField(fld_5852_ns, "fld_5852_ns");
+    registerField(fld_5856_nl, "fld_5856_nl");
+    registerField(fld_5856_pe, "fld_5856_pe");
+    registerField(fld_5856_ns, "fld_5856_ns");
+    registerField(fld_5860_nl, "fld_5860_nl");
+    registerField(fld_5860_pe, "fld_5860_pe");
+    registerField(fld_5860_ns, "fld_5860_ns");
+    registerField(fld_5864_nl, "fld_5864_nl");
+    registerField(fld_5864_pe, "fld_5864_pe");
+    registerField(fld_5864_ns, "fld_5864_ns");
+    registerField(fld_ME_nl, "fld_ME_nl");
+    registerField(fld_ME_pe, "fld_ME_pe");
+    registerField(fld_ME_ns, "fld_ME_ns");
+    registerField(fld_5872_nl, "fld_5872_nl");
+    registerField(fld_5872_pe, "fld_5872_pe");
+    registerField(fld_5872_ns, "fld_5872_ns");
+    registerField(fld_Amt1Sch9_nl, "fld_Amt1Sch9_nl");
+    registerField(fld_Amt1Sch9_pe, "fld_Amt1Sch9_pe");
+    registerField(fld_Amt1Sch9_ns, "fld_Amt1Sch9_ns");
+    registerField(fld_b4Rate_nl, "fld_b4Rate_nl");
+    registerField(fld_b4Rate_pe, "fld_b4Rate_pe");
+    registerField(fld_b4Rate_ns, "fld_b4Rate_ns");
+    registerField(fld_A_nl, "fld_A_nl");
+    registerField(fld_A_pe, "fld_A_pe");
+    registerField(fld_A_ns, "fld_A_ns");
+    registerField(fld_Amt2Sch9_nl, "fld_Amt2Sch9_nl");
+    registerField(fld_Amt2Sch9_pe, "fld_Amt2Sch9_pe");
+    registerField(fld_Amt2Sch9_ns, "fld_Amt2Sch9_ns");
+    registerField(fld_B_nl, "fld_B_nl");
+    registerField(fld_B_pe, "fld_B_pe");
+    registerField(fld_B_ns, "fld_B_ns");
+    registerField(fld_C_nl, "fld_C_nl");
+    registerField(fld_C_pe, "fld_C_pe");
+    registerField(fld_C_ns, "fld_C_ns");
+    registerField(fld_5789_nl, "fld_5789_nl");
+    registerField(fld_5790_pe, "fld_5790_pe");
+    registerField(fld_5791_ns, "fld_5791_ns");
+    registerField(fld_5804_nb, "fld_5804_nb");
+    registerField(fld_5804_on, "fld_5804_on");
+    registerField(fld_5804_mb, "fld_5804_mb");
+    registerField(fld_5808_nb, "fld_5808_nb");
+    registerField(fld_5808_on, "fld_5808_on");
+    registerField(fld_5808_mb, "fld_5808_mb");
+    registerField(fld_5812_nb, "fld_5812_nb");
+    registerField(fld_5812_on, "fld_5812_on");
+    registerField(fld_5812_mb, "fld_5812_mb");
+    registerField(fld_5612_s2, "fld_5612_s2");
+    registerField(fld_5816_nb, "fld_5816_nb");
+    registerField(fld_5816_on, "fld_5816_on");
+    registerField(fld_5816_mb, "fld_5816_mb");
+    registerField(fld_5819_on, "fld_5819_on");
+    registerField(fld_5820_nb, "fld_5820_nb");
+    registerField(fld_5820_mb, "fld_5820_mb");
+    registerField(fld_5824_nb, "fld_5824_nb");
+    registerField(fld_5824_on, "fld_5824_on");
+    registerField(fld_5824_mb, "fld_5824_mb");
+    registerField(fld_5828_nb, "fld_5828_nb");
+    registerField(fld_5828_on, "fld_5828_on");
+    registerField(fld_5828_mb, "fld_5828_mb");
+    registerField(fld_5832_nb, "fld_5832_nb");
+    registerField(fld_5832_on, "fld_5832_on");
+    registerField(fld_5832_mb, "fld_5832_mb");
+    registerField(fld_5829_nb, "fld_5829_nb");
+    registerField(fld_5829_on, "fld_5829_on");
+    registerField(fld_5829_mb, "fld_5829_mb");
+    registerField(fld_5830_mb, "fld_5830_mb");
+    registerField(fld_5845_mb, "fld_5845_mb");
+    registerField(fld_5839_mb, "fld_5839_mb");
+    registerField(fld_5841_mb, "fld_5841_mb");
+    registerField(fld_5833_on, "fld_5833_on");
+    registerField(fld_5833_mb, "fld_5833_mb");
+    registerField(fld_5836_nb, "fld_5836_nb");
+    registerField(fld_5836_on, "fld_5836_on");
+    registerField(fld_5836_mb, "fld_5836_mb");
+    registerField(fld_5840_nb, "fld_5840_nb");
+    registerField(fld_5840_mb, "fld_5840_mb");
+    registerField(fld_5844_nb, "fld_5844_nb");
+    registerField(fld_5844_on, "fld_5844_on");
+    registerField(fld_5844_mb, "fld_5844_mb");
+    registerField(fld_5848_nb, "fld_5848_nb");
+    registerField(fld_5848_on, "fld_5848_on");
+    registerField(fld_5848_mb, "fld_5848_mb");
+    registerField(fld_5852_nb, "fld_5852_nb");
+    registerField(fld_5852_on, "fld_5852_on");
+    registerField(fld_5852_mb, "fld_5852_mb");
+    registerField(fld_5856_nb, "fld_5856_nb");
+    registerField(fld_5856_on, "fld_5856_on");
+    registerField(fld_5856_mb, "fld_5856_mb");
+    registerField(fld_5860_nb, "fld_5860_nb");
+    registerField(fld_5860_on, "fld_5860_on");
+    registerField(fld_5860_mb, "fld_5860_mb");
+    registerField(fld_5864_nb, "fld_5864_nb");
+    registerField(fld_5864_on, "fld_5864_on");
+    registerField(fld_5864_mb, "fld_5864_mb");
+    registerField(fld_6147_mb, "fld_6147_mb");
+    registerField(fld_ME_nb, "fld_ME_nb");
+    registerField(fld_ME_on, "fld_ME_on");
+    registerField(fld_ME_mb, "fld_ME_mb");
+    registerField(fld_5872_nb, "fld_5872_nb");
+    registerField(fld_5872_on, "fld_5872_on");
+    registerField(fld_5872_mb, "fld_5872_mb");
+    registerField(fld_Amt1Sch9_nb, "fld_Amt1Sch9_nb");
+    registerField(fld_Amt1Sch9_on, "fld_Amt1Sch9_on");
+    registerField(fld_Amt1Sch9_mb, "fld_Amt1Sch9_mb");
+    registerField(fld_b4Rate_nb, "fld_b4Rate_nb");
+    registerField(fld_b4Rate_on, "fld_b4Rate_on");
+    registerField(fld_b4Rate_mb, "fld_b4Rate_mb");
+    registerField(fld_A_nb, "fld_A_nb");
+    registerField(fld_A_on, "fld_A_on");
+    registerField(fld_A_mb, "fld_A_mb");
+    registerField(fld_Amt2Sch9_nb, "fld_Amt2Sch9_nb");
+    registerField(fld_Amt2Sch9_on, "fld_Amt2Sch9_on");
+    registerField(fld_Amt2Sch9_mb, "fld_Amt2Sch9_mb");
+    registerField(fld_B_nb, "fld_B_nb");
+    registerField(fld_B_on, "fld_B_on");
+    registerField(fld_B_mb, "fld_B_mb");
+    registerField(fld_C_nb, "fld_C_nb");
+    registerField(fld_C_on, "fld_C_on");
+    registerField(fld_C_mb, "fld_C_mb");
+    registerField(fld_5694_nb, "fld_5694_nb");
+    registerField(fld_5792_on, "fld_5792_on");
+    registerField(fld_5693_mb, "fld_5693_mb");
+    registerField(fld_5788_on, "fld_5788_on");
+    registerField(fld_5804_sk, "fld_5804_sk");
+    registerField(fld_5804_ab, "fld_5804_ab");
+    registerField(fld_5804_bc, "fld_5804_bc");
+    registerField(fld_5808_sk, "fld_5808_sk");
+    registerField(fld_5808_ab, "fld_5808_ab");
+    registerField(fld_5808_bc, "fld_5808_bc");
+    registerField(fld_5812_sk, "fld_5812_sk");
+    registerField(fld_5812_ab, "fld_5812_ab");
+    registerField(fld_5812_bc, "fld_5812_bc");
+    registerField(fld_5612_s3, "fld_5612_s3");
+    registerField(fld_5816_sk, "fld_5816_sk");
+    registerField(fld_5816_ab, "fld_5816_ab");
+    registerField(fld_5816_bc, "fld_5816_bc");
+    registerField(fld_5820_sk, "fld_5820_sk");
+    registerField(fld_5820_ab, "fld_5820_ab");
+    registerField(fld_5820_bc, "fld_5820_bc");
+    registerField(fld_6370_sk, "fld_6370_sk");
+    registerField(fld_5821_sk, "fld_5821_sk");
+    registerField(fld_5822_sk, "fld_5822_sk");
+    registerField(fld_5824_sk, "fld_5824_sk");
+    registerField(fld_5824_ab, "fld_5824_ab");
+    registerField(fld_5824_bc, "fld_5824_bc");
+    registerField(fld_5828_sk, "fld_5828_sk");
+    registerField(fld_5828_ab, "fld_5828_ab");
+    registerField(fld_5828_bc, "fld_5828_bc");
+    registerField(fld_5832_sk, "fld_5832_sk");
+    registerField(fld_5832_ab, "fld_5832_ab");
+    registerField(fld_5832_bc, "fld_5832_bc");
+    registerField(fld_5829_sk, "fld_5829_sk");
+    registerField(fld_5829_ab, "fld_5829_ab");
+    registerField(fld_5829_bc, "fld_5829_bc");
+    registerField(fld_5830_bc, "fld_5830_bc");
+    registerField(fld_5845_bc, "fld_5845_bc");
+    registerField(fld_5837_sk, "fld_5837_sk");
+    registerField(fld_5833_ab, "fld_5833_ab");
+    registerField(fld_5833_bc, "fld_5833_bc");
+    registerField(fld_5838_bc, "fld_5838_bc");
+    registerField(fld_5842_bc, "fld_5842_bc");
+    registerField(fld_5841_bc, "fld_5841_bc");
+    registerField(fld_5843_bc, "fld_5843_bc");
+    registerField(fld_5836_sk, "fld_5836_sk");
+    registerField(fld_5836_ab, "fld_5836_ab");
+    registerField(fld_5836_bc, "fld_5836_bc");
+    registerField(fld_5840_sk, "fld_5840_sk");
+    registerField(fld_5840_ab, "fld_5840_ab");
+    registerField(fld_5840_bc, "fld_5840_bc");
+    registerField(fld_5844_sk, "fld_5844_sk");
+    registerField(fld_5844_ab, "fld_5844_ab");
+    registerField(fld_5844_bc, "fld_5844_bc");
+    registerField(fld_5848_sk, "fld_5848_sk");
+    registerField(fld_5848_ab, "fld_5848_ab");
+    registerField(fld_5848_bc, "fld_5848_bc");
+    registerField(fld_5852_sk, "fld_5852_sk");
+    registerField(fld_5852_ab, "fld_5852_ab");
+    registerField(fld_5852_bc, "fld_5852_bc");
+    registerField(fld_5856_sk, "fld_5856_sk");
+    registerField(fld_5856_ab, "fld_5856_ab");
+    registerField(fld_5856_bc, "fld_5856_bc");
+    registerField(fld_5860_sk, "fld_5860_sk");
+    registerField(fld_5860_ab, "fld_5860_ab");
+    registerField(fld_5860_bc, "fld_5860_bc");
+    registerField(fld_5864_sk, "fld_5864_sk");
+    registerField(fld_5864_ab, "fld_5864_ab");
+    registerField(fld_5864_bc, "fld_5864_bc");
+    registerField(fld_ME_sk, "fld_ME_sk");
+    registerField(fld_ME_ab, "fld_ME_ab");
+    registerField(fld_ME_bc, "fld_ME_bc");
+    registerField(fld_5872_sk, "fld_5872_sk");
+    registerField(fld_5872_ab, "fld_5872_ab");
+    registerField(fld_5872_bc, "fld_5872_bc");
+    registerField(fld_Amt1Sch9_sk, "fld_Amt1Sch9_sk");
+    registerField(fld_Amt1Sch9_ab, "fld_Amt1Sch9_ab");
+    registerField(fld_Amt1Sch9_bc, "fld_Amt1Sch9_bc");
+    registerField(fld_b4Rate_sk, "fld_b4Rate_sk");
+    registerField(fld_b4Rate_ab, "fld_b4Rate_ab");
+    registerField(fld_b4Rate_bc, "fld_b4Rate_bc");
+    registerField(fld_A_sk, "fld_A_sk");
+    registerField(fld_A_ab, "fld_A_ab");
+    registerField(fld_A_bc, "fld_A_bc");
+    registerField(fld_Amt2Sch9_sk, "fld_Amt2Sch9_sk");
+    registerField(fld_Amt2Sch9_ab, "fld_Amt2Sch9_ab");
+    registerField(fld_Amt2Sch9_bc, "fld_Amt2Sch9_bc");
+    registerField(fld_B_sk, "fld_B_sk");
+    registerField(fld_B_ab, "fld_B_ab");
+    registerField(fld_B_bc, "fld_B_bc");
+    registerField(fld_5898_bc, "fld_5898_bc");
+    registerField(fld_5793_sk, "fld_5793_sk");
+    registerField(fld_5794_ab, "fld_5794_ab");
+    registerField(fld_5795_bc, "fld_5795_bc");
+    registerField(fld_5804_yt, "fld_5804_yt");
+    registerField(fld_5804_nt, "fld_5804_nt");
+    registerField(fld_5804_nu, "fld_5804_nu");
+    registerField(fld_5808_yt, "fld_5808_yt");
+    registerField(fld_5808_nt, "fld_5808_nt");
+    registerField(fld_5808_nu, "fld_5808_nu");
+    registerField(fld_5812_yt, "fld_5812_yt");
+    registerField(fld_5812_nt, "fld_5812_nt");
+    registerField(fld_5812_nu, "fld_5812_nu");
+    registerField(fld_5814_yt, "fld_5814_yt");
+    registerField(fld_5612_s4, "fld_5612_s4");
+    registerField(fld_5816_yt, "fld_5816_yt");
+    registerField(fld_5816_nt, "fld_5816_nt");
+    registerField(fld_5816_nu, "fld_5816_nu");
+    registerField(fld_5818_yt, "fld_5818_yt");
+    registerField(fld_5825_yt, "fld_5825_yt");
+    registerField(fld_5820_nt, "fld_5820_nt");
+    registerField(fld_5820_nu, "fld_5820_nu");
+    registerField(fld_6371_nu, "fld_6371_nu");
+    registerField(fld_5823_nu, "fld_5823_nu");
+    registerField(fld_5824_yt, "fld_5824_yt");
+    registerField(fld_5824_nt, "fld_5824_nt");
+    registerField(fld_5824_nu, "fld_5824_nu");
+    registerField(fld_5828_yt, "fld_5828_yt");
+    registerField(fld_5828_nt, "fld_5828_nt");
+    registerField(fld_5828_nu, "fld_5828_nu");
+    registerField(fld_5832_yt, "fld_5832_yt");
+    registerField(fld_5832_nt, "fld_5832_nt");
+    registerField(fld_5832_nu, "fld_5832_nu");
+    registerField(fld_5829_yt, "fld_5829_yt");
+    registerField(fld_5829_nt, "fld_5829_nt");
+    registerField(fld_5829_nu, "fld_5829_nu");
+    registerField(fld_5834_yt, "fld_5834_yt");
+    registerField(fld_5841_yt, "fld_5841_yt");
+    registerField(fld_5833_yt, "fld_5833_yt");
+    registerField(fld_5836_yt, "fld_5836_yt");
+    registerField(fld_5836_nt, "fld_5836_nt");
+    registerField(fld_5836_nu, "fld_5836_nu");
+    registerField(fld_5840_nt, "fld_5840_nt");
+    registerField(fld_5840_nu, "fld_5840_nu");
+    registerField(fld_5844_yt, "fld_5844_yt");
+    registerField(fld_5844_nt, "fld_5844_nt");
+    registerField(fld_5844_nu, "fld_5844_nu");
+    registerField(fld_5848_yt, "fld_5848_yt");
+    registerField(fld_5848_nt, "fld_5848_nt");
+    registerField(fld_5848_nu, "fld_5848_nu");
+    registerField(fld_5852_yt, "fld_5852_yt");
+    registerField(fld_5852_nt, "fld_5852_nt");
+    registerField(fld_5852_nu, "fld_5852_nu");
+    registerField(fld_5856_yt, "fld_5856_yt");
+    registerField(fld_5856_nt, "fld_5856_nt");
+    registerField(fld_5856_nu, "fld_5856_nu");
+    registerField(fld_5860_yt, "fld_5860_yt");
+    registerField(fld_5860_nt, "fld_5860_nt");
+    registerField(fld_5860_nu, "fld_5860_nu");
+    registerField(fld_5864_yt, "fld_5864_yt");
+    registerField(fld_5864_nt, "fld_5864_nt");
+    registerField(fld_5864_nu, "fld_5864_nu");
+    registerField(fld_ME_yt, "fld_ME_yt");
+    registerField(fld_ME_nt, "fld_ME_nt");
+    registerField(fld_ME_nu, "fld_ME_nu");
+    registerField(fld_5872_yt, "fld_5872_yt");
+    registerField(fld_5872_nt, "fld_5872_nt");
+    registerField(fld_5872_nu, "fld_5872_nu");
+    registerField(fld_Amt1Sch9_yt, "fld_Amt1Sch9_yt");
+    registerField(fld_Amt1Sch9_nt, "fld_Amt1Sch9_nt");
+    registerField(fld_Amt1Sch9_nu, "fld_Amt1Sch9_nu");
+    registerField(fld_b4Rate_yt, "fld_b4Rate_yt");
+    registerField(fld_b4Rate_nt, "fld_b4Rate_nt");
+    registerField(fld_b4Rate_nu, "fld_b4Rate_nu");
+    registerField(fld_A_yt, "fld_A_yt");
+    registerField(fld_A_nt, "fld_A_nt");
+    registerField(fld_A_nu, "fld_A_nu");
+    registerField(fld_Amt2Sch9_yt, "fld_Amt2Sch9_yt");
+    registerField(fld_Amt2Sch9_nt, "fld_Amt2Sch9_nt");
+    registerField(fld_Amt2Sch9_nu, "fld_Amt2Sch9_nu");
+    registerField(fld_B_yt, "fld_B_yt");
+    registerField(fld_B_nt, "fld_B_nt");
+    registerField(fld_B_nu, "fld_B_nu");
+    registerField(fld_C_yt, "fld_C_yt");
+    registerField(fld_C_nt, "fld_C_nt");
+    registerField(fld_C_nu, "fld_C_nu");
+    registerField(fld_5695_yt, "fld_5695_yt");
+    registerField(fld_5798_nt, "fld_5798_nt");
+    registerField(fld_5799_nu, "fld_5799_nu");
+    registerField(fld_nl_tax, "fld_nl_tax");
+    registerField(fld_pe_tax, "fld_pe_tax");
+    registerField(fld_ns_tax, "fld_ns_tax");
+    registerField(fld_nb_tax, "fld_nb_tax");
+    registerField(fld_on_tax, "fld_on_tax");
+    registerField(fld_mb_tax, "fld_mb_tax");
+    registerField(fld_sk_tax, "fld_sk_tax");
+    registerField(fld_ab_tax, "fld_ab_tax");
+    registerField(fld_bc_tax, "fld_bc_tax");
+    registerField(fld_yt_tax, "fld_yt_tax");
+    registerField(fld_nt_tax, "fld_nt_tax");
+    registerField(fld_nu_tax, "fld_nu_tax");
+    registerField(fld_total_tax, "fld_total_tax");
+}
+
+TaxData_T2203::~TaxData_T2203() = default;
+
+int TaxData_T2203::indexOfProvince(ENUMTYPE_PROVINCE province)
+{
+    // Index order of the accumulators: NL PE NS NB QC ON MB SK AB BC NT YT NU, then Other.
+    static const int byCode[] = {13, 8, 9, 6, 3, 0, 2, 10, 12, 5, 1, 4, 7, 11};
+    if (province >= 1 && province <= 13)
+        return byCode[province];
+    return 13;
+}
+
+int TaxData_T2203::resetBusiIncFromAllProvs()
+{
+    for (int i = 0; i < StruMultipleProvInd::Count; ++i) {
+        busiIncOfProvs[i] = 0.0;
+        provIndByBusiInc.flags[i] = false;
+    }
+    return 0;
+}
+
+int TaxData_T2203::addBusiInc(ENUMTYPE_PROVINCE province, double amount)
+{
+    const int index = indexOfProvince(province);
+    busiIncOfProvs[index] += amount;
+    // A zero or negative amount still makes the jurisdiction take part.
+    provIndByBusiInc.flags[index] = true;
+    return 0;
+}
+
+bool TaxData_T2203::isProvActiveByBusiInc(ENUMTYPE_PROVINCE province) const
+{
+    if (province < 1 || province > 13)
+        return false;
+    return provIndByBusiInc.flags[indexOfProvince(province)];
+}
+
+int TaxData_T2203::getCountOfActiveProvs() const
+{
+    int count = 0;
+    for (bool flag : provIndByBusiInc.flags) {
+        if (flag)
+            ++count;
+    }
+    return count;
+}
+
+void TaxData_T2203::initAmounts()
+{
+    for (CFloatField *tax : {&fld_nl_tax,
+             &fld_pe_tax,
+             &fld_ns_tax,
+             &fld_nb_tax,
+             &fld_on_tax,
+             &fld_mb_tax,
+             &fld_sk_tax,
+             &fld_ab_tax,
+             &fld_bc_tax,
+             &fld_yt_tax,
+             &fld_nt_tax,
+             &fld_nu_tax,
+             &fld_total_tax})
+        tax->value = 0.0;
+}
+
+int TaxData_T2203::Calculate01()
+{
+    return 0;
+}
+
+int TaxData_T2203::CalculatePage2()
+{
+    return 0;
+}

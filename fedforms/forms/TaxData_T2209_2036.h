@@ -1,0 +1,74 @@
+#pragma once
+
+#include "CBoolField.h"
+#include "CFloatField.h"
+#include "CStringField.h"
+#include "CTaxData_Form.h"
+#include "DataWST2209F431.h"
+#include "DataWST2209F433.h"
+#include "DataWST2209F434.h"
+#include "DataWST2209F439.h"
+
+// T2209 and T2036: federal and provincial foreign tax credits for one country; a return holds one
+// per country.
+class TaxData_T2209_2036 : public CTaxData_Form
+{
+    Q_OBJECT
+
+public:
+    TaxData_T2209_2036();
+    ~TaxData_T2209_2036() override;
+
+    // The 15 % limit on non-business tax from property other than real property is not built yet:
+    // nothing is moved and the excess stays 0.
+    int Adjust15Percent();
+    // The federal credit calculation is not built yet: every line keeps its value.
+    int Calculate01();
+    // Line 1 (43100) from its worksheet's total.
+    int CalculateForeignNonBusinessTaxByWorkSheet();
+    // Line 2a (43300) from its worksheet's total, which is never below 0.
+    int CalculateForeignNonBusinessIncomeByWorkSheet();
+    // Lines 4 (43400) and 5a (43900) from their worksheets, neither below 0.
+    int CalculateForeignBusinessByWorkSheet();
+
+    // T2209.
+    CStringField fld_Country {0, "", 40, 65536};
+    CBoolField fld_bFromNonRealProperty {0, 0, 0, 0, 65712};
+    CFloatField fld_1 {0.0, 1};
+    DataWST2209F431 fld_ws431;
+    CFloatField fld_2a {0.0, 0};
+    DataWST2209F433 fld_ws433;
+    CFloatField fld_2c {true, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_2 {true, 0.0, 2, true, 0, 0, 65536};
+    CFloatField fld_2b {0.0, 0};
+    CBoolField fld_overwrite_2b {0, 0};
+    CFloatField fld_3 {true, 0.0, 3, true, 0, 0, 65536};
+    CFloatField fld_4 {0.0, 4};
+    DataWST2209F434 fld_ws_434;
+    CFloatField fld_5a {0.0, 0};
+    DataWST2209F439 fld_ws_439;
+    CFloatField fld_5c {true, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_5 {true, 0.0, 5, true, 0, 0, 65536};
+    CFloatField fld_5b {0.0, 0};
+    CFloatField fld_6 {0.0, 6};
+    CFloatField fld_7 {true, 0.0, 7, true, 0, 0, 65536};
+    CFloatField fld_8a {true, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_8 {true, 0.0, 8, true, 0, 0, 65536};
+    CFloatField fld_line10 {true, 0.0, 0, true, 0, 0, 66004};
+    CFloatField fld_ForeignBusiTC {true, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_ForeignTC {true, 0.0, 0, true, 0, 0, 65536};
+
+    // T2036.
+    CStringField fld_t2036_Country {0, "", 80, 65536};
+    CFloatField fld_t2036_1 {true, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_t2036_2 {true, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_t2036_3 {true, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_t2036_4 {0.0, 0};
+    CFloatField fld_t2036_4a {0.0, 0};
+    CFloatField fld_t2036_4b {0.0, 0};
+    CFloatField fld_t2036_4c {0.0, 0};
+    CFloatField fld_t2036_5 {true, 0.0, 0, true, 0, 0, 65536};
+
+    // Not stored: the non-business tax above the 15 % limit, which the driver moves to line 23200.
+    double excessForeignTax = 0.0;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "CDateField.h"
+#include "CFloatField.h"
+#include "CTaxData_Form.h"
+
+// T224: Nova Scotia venture capital tax credit.
+class TaxData_T224 : public CTaxData_Form
+{
+    Q_OBJECT
+
+public:
+    TaxData_T224();
+    ~TaxData_T224() override;
+
+    // The credit's own calculation is not built yet: every line keeps its value.
+    int Calculate01();
+
+    CFloatField fld_62300 {0.0, 62300};
+    CFloatField fld_unused {0.0, 0};
+    CFloatField fld_TotalCredit {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_line2 {0.0, 0};
+    CFloatField fld_Claim {0.0, 0};
+    CFloatField fld_line4 {0.0, 0};
+    CFloatField fld_line5 {0.0, 0};
+    CFloatField fld_Unused {false, 0.0, 0, true, 0, 0, 65536};
+    CDateField fld_SignDate {0, 0};
+
+    // Age at the end of the year, set before every calculation; not stored.
+    int ageAtYearEnd = 0;
+};

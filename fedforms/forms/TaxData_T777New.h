@@ -1,0 +1,177 @@
+#pragma once
+
+#include "CBoolField.h"
+#include "CDateField.h"
+#include "CFloatField.h"
+#include "CPercentField.h"
+#include "CStringField.h"
+#include "CTaxData_Form.h"
+
+// T777: statement of employment expenses.
+class TaxData_T777New : public CTaxData_Form
+{
+    Q_OBJECT
+
+public:
+    TaxData_T777New();
+    ~TaxData_T777New() override;
+
+    int Calculate01();
+
+    CFloatField fld_1 {0.0, 8862};
+    CFloatField fld_2 {0.0, 8520};
+    CFloatField fld_3 {0.0, 9281};
+    CFloatField fld_4a {0.0, 0};
+    CFloatField fld_4 {false, 0.0, 8523, true, 0, 0, 65536};
+    CFloatField fld_5 {0.0, 9200};
+    CFloatField fld_6 {0.0, 8910};
+    CFloatField fld_7 {0.0, 8810};
+    CStringField fld_9270_spec {0, "", 40, 65536};
+    CFloatField fld_8 {0.0, 9270};
+    CFloatField fld_1770 {0.0, 1770};
+    CFloatField fld_9 {0.0, 9131};
+    CFloatField fld_1771 {0.0, 1771};
+    CFloatField fld_1776 {0.0, 1776};
+    CFloatField fld_1777 {0.0, 1777};
+    CFloatField fld_9973 {0.0, 9973};
+    CFloatField fld_after_9973 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_9945 {0.0, 9945};
+    CFloatField fld_9368 {false, 0.0, 9368, true, 0, 0, 65536};
+    CStringField fld_motor_desc {0, "", 80, 65536};
+    CFloatField fld_motor_1 {0.0, 0};
+    CFloatField fld_motor_2 {0.0, 0};
+    CFloatField fld_mileageRatio {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_motor_3 {0.0, 0};
+    CFloatField fld_motor_4 {0.0, 0};
+    CFloatField fld_motor_5 {0.0, 0};
+    CFloatField fld_motor_6 {0.0, 0};
+    CFloatField fld_motor_7 {0.0, 0};
+    CFloatField fld_motor_8 {0.0, 0};
+    CFloatField fld_motor_9 {0.0, 0};
+    CStringField fld_motor_10spec {0, "", 30, 65536};
+    CFloatField fld_motor_10 {0.0, 0};
+    CFloatField fld_motor_11 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_MotorEmpPortion {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_motor_13 {0.0, 0};
+    CFloatField fld_AllowableMotorExp {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_labour_reloc {0.0, 0};
+    CFloatField fld_labour_trans {0.0, 0};
+    CFloatField fld_labour_meal {0.0, 0};
+    CFloatField fld_labour_lodge {0.0, 0};
+    CFloatField fld_labour_elgbexp {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_labour_EmpInc {0.0, 0};
+    CFloatField fld_labour_HalfInc {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_labour_Deduction {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_labour_unused {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_labour_claim {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_home_1 {0.0, 0};
+    CFloatField fld_home_2 {0.0, 0};
+    CFloatField fld_home_3 {0.0, 0};
+    CFloatField fld_home_4 {0.0, 0};
+    CStringField fld_home_otherspec {0, "", 50, 65536};
+    CFloatField fld_home_5 {0.0, 0};
+    CFloatField fld_home_6 {0.0, 0};
+    CPercentField fld_ws_busi_pcnt {0.0, 0, false, 65536};
+    CFloatField fld_home_8 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_home_9 {0.0, 0};
+    CFloatField fld_home_10 {false, 0.0, 0, true, 0, 0, 65536};
+    CBoolField fld_ws_overwrite_11 {0, 0};
+    CFloatField fld_home_11 {0.0, 0};
+    CFloatField fld_home_12 {0.0, 0};
+    CFloatField fld_home_13 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_homeExpense {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_homeUnused {false, 0.0, 0, true, 0, 0, 65536};
+    CStringField fld_partA_1_1 {0, "", 12, 65536};
+    CFloatField fld_partA_2_1 {0.0, 0};
+    CFloatField fld_partA_3_1 {0.0, 0};
+    CFloatField fld_partA_AdditionAIIP_1 {0.0, 0};
+    CFloatField fld_partA_4_1 {0.0, 0};
+    CFloatField fld_partA_5_1 {0.0, 0};
+    CFloatField fld_partA_DispReduceAIIP_1 {0.0, 0};
+    CFloatField fld_partA_AdjAIIP_1 {0.0, 0};
+    CFloatField fld_partA_6_1 {0.0, 0};
+    CFloatField fld_partA_7_1 {0.0, 0};
+    CPercentField fld_partA_8_1 {0.0, 0, false, 65536};
+    CBoolField fld_CCA_overwrite_1 {0, 0};
+    CFloatField fld_partA_9_1 {0.0, 0};
+    CFloatField fld_partA_10_1 {0.0, 0};
+    CStringField fld_partA_1_2 {0, "", 12, 65536};
+    CFloatField fld_partA_2_2 {0.0, 0};
+    CFloatField fld_partA_3_2 {0.0, 0};
+    CFloatField fld_partA_AdditionAIIP_2 {0.0, 0};
+    CFloatField fld_partA_4_2 {0.0, 0};
+    CFloatField fld_partA_5_2 {0.0, 0};
+    CFloatField fld_partA_DispReduceAIIP_2 {0.0, 0};
+    CFloatField fld_partA_AdjAIIP_2 {0.0, 0};
+    CFloatField fld_partA_6_2 {0.0, 0};
+    CFloatField fld_partA_7_2 {0.0, 0};
+    CPercentField fld_partA_8_2 {0.0, 0, false, 65536};
+    CBoolField fld_CCA_overwrite_2 {0, 0};
+    CFloatField fld_partA_9_2 {0.0, 0};
+    CFloatField fld_partA_10_2 {0.0, 0};
+    CStringField fld_partA_1_3 {0, "", 12, 65536};
+    CFloatField fld_partA_2_3 {0.0, 0};
+    CFloatField fld_partA_3_3 {0.0, 0};
+    CFloatField fld_partA_AdditionAIIP_3 {0.0, 0};
+    CFloatField fld_partA_4_3 {0.0, 0};
+    CFloatField fld_partA_5_3 {0.0, 0};
+    CFloatField fld_partA_DispReduceAIIP_3 {0.0, 0};
+    CFloatField fld_partA_AdjAIIP_3 {0.0, 0};
+    CFloatField fld_partA_6_3 {0.0, 0};
+    CFloatField fld_partA_7_3 {0.0, 0};
+    CPercentField fld_partA_8_3 {0.0, 0, false, 65536};
+    CBoolField fld_CCA_overwrite_3 {0, 0};
+    CFloatField fld_partA_9_3 {0.0, 0};
+    CFloatField fld_partA_10_3 {0.0, 0};
+    CStringField fld_partA_1_4 {0, "", 12, 65536};
+    CFloatField fld_partA_2_4 {0.0, 0};
+    CFloatField fld_partA_3_4 {0.0, 0};
+    CFloatField fld_partA_AdditionAIIP_4 {0.0, 0};
+    CFloatField fld_partA_4_4 {0.0, 0};
+    CFloatField fld_partA_5_4 {0.0, 0};
+    CFloatField fld_partA_DispReduceAIIP_4 {0.0, 0};
+    CFloatField fld_partA_AdjAIIP_4 {0.0, 0};
+    CFloatField fld_partA_6_4 {0.0, 0};
+    CFloatField fld_partA_7_4 {0.0, 0};
+    CPercentField fld_partA_8_4 {0.0, 0, false, 65536};
+    CBoolField fld_CCA_overwrite_4 {0, 0};
+    CFloatField fld_partA_9_4 {0.0, 0};
+    CFloatField fld_partA_10_4 {0.0, 0};
+    CDateField fld_partB_1_1 {0, 0};
+    CFloatField fld_partB_2_1 {0.0, 0};
+    CStringField fld_partB_3_1 {0, "", 12, 65536};
+    CFloatField fld_partB_4_1 {0.0, 0};
+    CFloatField fld_partB_5_1 {0.0, 0};
+    CFloatField fld_partB_6_1 {0.0, 0};
+    CFloatField fld_partB_7_1 {0.0, 0};
+    CBoolField fld_ws_bAIIP_1 {0, 0};
+    CFloatField fld_partB_8_1 {0.0, 0};
+    CFloatField fld_partB_9_1 {0.0, 0};
+    CFloatField fld_partB_10_1 {0.0, 0};
+    CDateField fld_partB_1_2 {0, 0};
+    CFloatField fld_partB_2_2 {0.0, 0};
+    CStringField fld_partB_3_2 {0, "", 12, 65536};
+    CFloatField fld_partB_4_2 {0.0, 0};
+    CFloatField fld_partB_5_2 {0.0, 0};
+    CFloatField fld_partB_6_2 {0.0, 0};
+    CFloatField fld_partB_7_2 {0.0, 0};
+    CBoolField fld_ws_bAIIP_2 {0, 0};
+    CFloatField fld_partB_8_2 {0.0, 0};
+    CFloatField fld_partB_9_2 {0.0, 0};
+    CFloatField fld_partB_10_2 {0.0, 0};
+    CDateField fld_partB_1_3 {0, 0};
+    CFloatField fld_partB_2_3 {0.0, 0};
+    CStringField fld_partB_3_3 {0, "", 12, 65536};
+    CFloatField fld_partB_4_3 {0.0, 0};
+    CFloatField fld_partB_5_3 {0.0, 0};
+    CFloatField fld_partB_6_3 {0.0, 0};
+    CFloatField fld_partB_7_3 {0.0, 0};
+    CBoolField fld_ws_bAIIP_3 {0, 0};
+    CFloatField fld_partB_8_3 {0.0, 0};
+    CFloatField fld_partB_9_3 {0.0, 0};
+    CFloatField fld_partB_10_3 {0.0, 0};
+    CFloatField fld_partB_9_4 {false, 0.0, 0, true, 0, 0, 65536};
+
+    // The person's employment income, handed in before each calculation; never stored.
+    double m_dEmploymentIncome = 0.0;
+};

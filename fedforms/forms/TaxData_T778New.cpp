@@ -1,0 +1,177 @@
+#include "TaxData_T778New.h"
+
+TaxData_T778New::TaxData_T778New()
+    : CTaxData_Form(13)
+{
+    registerField(fld_idxFullInfoDep_1, "fld_idxFullInfoDep_1");
+    registerField(fld_fullname_1, "fld_fullname_1");
+    registerField(fld_kid_bdate_1, "fld_kid_bdate_1");
+    registerField(fld_kid_disabled_1, "fld_kid_disabled_1");
+    registerField(fld_kid_infirm_1, "fld_kid_infirm_1");
+    registerField(fld_idxFullInfoDep_2, "fld_idxFullInfoDep_2");
+    registerField(fld_fullname_2, "fld_fullname_2");
+    registerField(fld_kid_bdate_2, "fld_kid_bdate_2");
+    registerField(fld_kid_disabled_2, "fld_kid_disabled_2");
+    registerField(fld_kid_infirm_2, "fld_kid_infirm_2");
+    registerField(fld_idxFullInfoDep_3, "fld_idxFullInfoDep_3");
+    registerField(fld_fullname_3, "fld_fullname_3");
+    registerField(fld_kid_bdate_3, "fld_kid_bdate_3");
+    registerField(fld_kid_disabled_3, "fld_kid_disabled_3");
+    registerField(fld_kid_infirm_3, "fld_kid_infirm_3");
+    registerField(fld_idxFullInfoDep_4, "fld_idxFullInfoDep_4");
+    registerField(fld_fullname_4, "fld_fullname_4");
+    registerField(fld_kid_bdate_4, "fld_kid_bdate_4");
+    registerField(fld_kid_disabled_4, "fld_kid_disabled_4");
+    registerField(fld_kid_infirm_4, "fld_kid_infirm_4");
+    registerField(fld_idxFullInfoDep_5, "fld_idxFullInfoDep_5");
+    registerField(fld_fullname_5, "fld_fullname_5");
+    registerField(fld_kid_bdate_5, "fld_kid_bdate_5");
+    registerField(fld_kid_disabled_5, "fld_kid_disabled_5");
+    registerField(fld_kid_infirm_5, "fld_kid_infirm_5");
+    registerField(fld_idxFullInfoDep_6, "fld_idxFullInfoDep_6");
+    registerField(fld_fullname_6, "fld_fullname_6");
+    registerField(fld_kid_bdate_6, "fld_kid_bdate_6");
+    registerField(fld_kid_disabled_6, "fld_kid_disabled_6");
+    registerField(fld_kid_infirm_6, "fld_kid_infirm_6");
+    registerField(fld_idxFullInfoDep_7, "fld_idxFullInfoDep_7");
+    registerField(fld_fullname_7, "fld_fullname_7");
+    registerField(fld_kid_bdate_7, "fld_kid_bdate_7");
+    registerField(fld_kid_disabled_7, "fld_kid_disabled_7");
+    registerField(fld_kid_infirm_7, "fld_kid_infirm_7");
+    registerField(fld_idxFullInfoDep_8, "fld_idxFullInfoDep_8");
+    registerField(fld_fullname_8, "fld_fullname_8");
+    registerField(fld_kid_bdate_8, "fld_kid_bdate_8");
+    registerField(fld_kid_disabled_8, "fld_kid_disabled_8");
+    registerField(fld_kid_infirm_8, "fld_kid_infirm_8");
+    registerField(fld_idxDep_1, "fld_idxDep_1");
+    registerField(fld_kid_fn_1, "fld_kid_fn_1");
+    registerField(fld_kid_ln_1, "fld_kid_ln_1");
+    registerField(fld_kid_exp_1, "fld_kid_exp_1");
+    registerField(fld_kid_org_1, "fld_kid_org_1");
+    registerField(fld_kid_weeks_1, "fld_kid_weeks_1");
+    registerField(fld_idxDep_2, "fld_idxDep_2");
+    registerField(fld_kid_fn_2, "fld_kid_fn_2");
+    registerField(fld_kid_ln_2, "fld_kid_ln_2");
+    registerField(fld_kid_exp_2, "fld_kid_exp_2");
+    registerField(fld_kid_org_2, "fld_kid_org_2");
+    registerField(fld_kid_weeks_2, "fld_kid_weeks_2");
+    registerField(fld_idxDep_3, "fld_idxDep_3");
+    registerField(fld_kid_fn_3, "fld_kid_fn_3");
+    registerField(fld_kid_ln_3, "fld_kid_ln_3");
+    registerField(fld_kid_exp_3, "fld_kid_exp_3");
+    registerField(fld_kid_org_3, "fld_kid_org_3");
+    registerField(fld_kid_weeks_3, "fld_kid_weeks_3");
+    registerField(fld_idxDep_4, "fld_idxDep_4");
+    registerField(fld_kid_fn_4, "fld_kid_fn_4");
+    registerField(fld_kid_ln_4, "fld_kid_ln_4");
+    registerField(fld_kid_exp_4, "fld_kid_exp_4");
+    registerField(fld_kid_org_4, "fld_kid_org_4");
+    registerField(fld_kid_weeks_4, "fld_kid_weeks_4");
+    registerField(fld_idxDep_5, "fld_idxDep_5");
+    registerField(fld_kid_fn_5, "fld_kid_fn_5");
+    registerField(fld_kid_ln_5, "fld_kid_ln_5");
+    registerField(fld_kid_exp_5, "fld_kid_exp_5");
+    registerField(fld_kid_org_5, "fld_kid_org_5");
+    registerField(fld_kid_weeks_5, "fld_kid_weeks_5");
+    registerField(fld_idxDep_6, "fld_idxDep_6");
+    registerField(fld_kid_fn_6, "fld_kid_fn_6");
+    registerField(fld_kid_ln_6, "fld_kid_ln_6");
+    registerField(fld_kid_exp_6, "fld_kid_exp_6");
+    registerField(fld_kid_org_6, "fld_kid_org_6");
+    registerField(fld_kid_weeks_6, "fld_kid_weeks_6");
+    registerField(fld_idxDep_7, "fld_idxDep_7");
+    registerField(fld_kid_fn_7, "fld_kid_fn_7");
+    registerField(fld_kid_ln_7, "fld_kid_ln_7");
+    registerField(fld_kid_exp_7, "fld_kid_exp_7");
+    registerField(fld_kid_org_7, "fld_kid_org_7");
+    registerField(fld_kid_weeks_7, "fld_kid_weeks_7");
+    registerField(fld_idxDep_8, "fld_idxDep_8");
+    registerField(fld_kid_fn_8, "fld_kid_fn_8");
+    registerField(fld_kid_ln_8, "fld_kid_ln_8");
+    registerField(fld_kid_exp_8, "fld_kid_exp_8");
+    registerField(fld_kid_org_8, "fld_kid_org_8");
+    registerField(fld_kid_weeks_8, "fld_kid_weeks_8");
+    registerField(fld_67950, "fld_67950");
+    registerField(fld_6794, "fld_6794");
+    registerField(fld_overwrite_6794, "fld_overwrite_6794");
+    registerField(fld_1_overwrite, "fld_1_overwrite");
+    registerField(fld_1_a, "fld_1_a");
+    registerField(fld_1, "fld_1");
+    registerField(fld_2_overwrite, "fld_2_overwrite");
+    registerField(fld_2_a, "fld_2_a");
+    registerField(fld_67960, "fld_67960");
+    registerField(fld_3_overwrite, "fld_3_overwrite");
+    registerField(fld_3_a, "fld_3_a");
+    registerField(fld_3, "fld_3");
+    registerField(fld_4, "fld_4");
+    registerField(fld_kid_exptotal_1, "fld_kid_exptotal_1");
+    registerField(fld_6_a, "fld_6_a");
+    registerWorksheet(fld_ws_6_a, "fld_ws_6_a");
+    registerField(fld_6, "fld_6");
+    registerField(fld_7, "fld_7");
+    registerField(fld_bIsHigherIncome, "fld_bIsHigherIncome");
+    registerField(fld_bOnlySupportPerson, "fld_bOnlySupportPerson");
+    registerField(fld_8, "fld_8");
+    registerField(fld_9, "fld_9");
+    registerField(fld_name_lowincome, "fld_name_lowincome");
+    registerField(fld_sin_lowincome, "fld_sin_lowincome");
+    registerField(fld_net_lowincome, "fld_net_lowincome");
+    registerField(fld_Is_A, "fld_Is_A");
+    registerField(fld_Is_B, "fld_Is_B");
+    registerField(fld_Is_C, "fld_Is_C");
+    registerField(fld_Is_D, "fld_Is_D");
+    registerField(fld_Is_E, "fld_Is_E");
+    registerField(fld_Is_F, "fld_Is_F");
+    registerField(fld_4_1, "fld_4_1");
+    registerField(fld_10, "fld_10");
+    registerField(fld_12, "fld_12");
+    registerField(fld_week1, "fld_week1");
+    registerField(fld_11, "fld_11");
+    registerField(fld_month1, "fld_month1");
+    registerField(fld_67980, "fld_67980");
+    registerField(fld_14, "fld_14");
+    registerField(fld_15, "fld_15");
+    registerField(fld_16, "fld_16");
+    registerField(fld_week2, "fld_week2");
+    registerField(fld_17, "fld_17");
+    registerField(fld_month2, "fld_month2");
+    registerField(fld_67990, "fld_67990");
+    registerField(fld_19, "fld_19");
+    registerField(fld_20, "fld_20");
+    registerField(fld_21, "fld_21");
+    registerField(fld_21_a, "fld_21_a");
+    registerField(fld_22, "fld_22");
+    registerField(fld_23, "fld_23");
+    registerField(fld_24, "fld_24");
+    registerField(fld_result, "fld_result");
+    // Keys of earlier file versions.
+    addFieldOldName("fld_idxFullInfoDep_1", "fld_idxFullInfoDep1");
+    addFieldOldName("fld_idxDep_1", "fld_idxDep1");
+    addFieldOldName("fld_kid_exp_1", "fld_kid1_exp");
+    addFieldOldName("fld_idxFullInfoDep_2", "fld_idxFullInfoDep2");
+    addFieldOldName("fld_idxDep_2", "fld_idxDep2");
+    addFieldOldName("fld_kid_exp_2", "fld_kid2_exp");
+    addFieldOldName("fld_idxFullInfoDep_3", "fld_idxFullInfoDep3");
+    addFieldOldName("fld_idxDep_3", "fld_idxDep3");
+    addFieldOldName("fld_kid_exp_3", "fld_kid3_exp");
+    addFieldOldName("fld_idxFullInfoDep_4", "fld_idxFullInfoDep4");
+    addFieldOldName("fld_idxDep_4", "fld_idxDep4");
+    addFieldOldName("fld_kid_exp_4", "fld_kid4_exp");
+    addFieldOldName("fld_idxFullInfoDep_5", "fld_idxFullInfoDep5");
+    addFieldOldName("fld_idxDep_5", "fld_idxDep5");
+    addFieldOldName("fld_kid_exp_5", "fld_kid5_exp");
+}
+
+TaxData_T778New::~TaxData_T778New() = default;
+
+int TaxData_T778New::Calculate01()
+{
+    return 0;
+}
+
+int TaxData_T778New::CalculateByWorkSheet()
+{
+    fld_ws_6_a.Calculate();
+    fld_6_a = fld_ws_6_a.fld_ws_total.value;
+    return 0;
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "CFloatField.h"
+#include "CFloatFieldNotused.h"
+#include "CStringField.h"
+#include "CTaxData_Form.h"
+
+// T929: disability supports deduction.
+class TaxData_T929New : public CTaxData_Form
+{
+    Q_OBJECT
+
+public:
+    TaxData_T929New();
+    ~TaxData_T929New() override;
+
+    // The deduction's own calculation is not built yet: every line keeps its value.
+    int Calculate01();
+
+    // Devices and services paid for, and the amounts reimbursed.
+    CStringField fld_device_1 {0, "", 80, 65536};
+    CFloatField fld_amount_1 {0.0, 0};
+    CFloatField fld_reimbursed_amount_1 {0.0, 0};
+    CStringField fld_device_2 {0, "", 80, 65536};
+    CFloatField fld_amount_2 {0.0, 0};
+    CFloatField fld_reimbursed_amount_2 {0.0, 0};
+    CStringField fld_device_3 {0, "", 80, 65536};
+    CFloatField fld_amount_3 {0.0, 0};
+    CFloatField fld_reimbursed_amount_3 {0.0, 0};
+    CStringField fld_device_4 {0, "", 80, 65536};
+    CFloatField fld_amount_4 {0.0, 0};
+    CFloatField fld_reimbursed_amount_4 {0.0, 0};
+    CStringField fld_device_5 {0, "", 80, 65536};
+    CFloatField fld_amount_5 {0.0, 0};
+    CFloatField fld_reimbursed_amount_5 {0.0, 0};
+    CStringField fld_device_6 {0, "", 80, 65536};
+    CFloatField fld_amount_6 {0.0, 0};
+    CFloatField fld_reimbursed_amount_6 {0.0, 0};
+    CStringField fld_device_7 {0, "", 80, 65536};
+    CFloatField fld_amount_7 {0.0, 0};
+    CFloatField fld_reimbursed_amount_7 {0.0, 0};
+    CStringField fld_device_8 {0, "", 80, 65536};
+    CFloatField fld_amount_8 {0.0, 0};
+    CFloatField fld_reimbursed_amount_8 {0.0, 0};
+    CStringField fld_device_9 {0, "", 80, 65536};
+    CFloatField fld_amount_9 {0.0, 0};
+    CFloatField fld_reimbursed_amount_9 {0.0, 0};
+    CFloatField fld_1 {false, 0.0, 1, true, 0, 0, 65536};
+    CFloatField fld_2 {false, 0.0, 2, true, 0, 0, 65536};
+    CFloatField fld_3 {false, 0.0, 3, true, 0, 0, 65536};
+    CFloatField fld_4 {0.0, 4};
+    CFloatField fld_5 {0.0, 5};
+    CFloatField fld_6 {0.0, 6};
+    CFloatField fld_7 {false, 0.0, 7, true, 0, 0, 65536};
+    CFloatField fld_8a {true, 0.0, 0, false, 0, 0, 65731};
+    CFloatField fld_8 {false, 0.0, 8, true, 0, 0, 65536};
+    CFloatField fld_9 {0.0, 9};
+    CFloatFieldNotused fld_9a {65537, 65730};
+    CFloatField fld_10 {false, 0.0, 10, true, 0, 0, 65536};
+    CFloatField fld_11 {false, 0.0, 11, true, 0, 0, 65536};
+    CFloatFieldNotused fld_12 {65537, 65730};
+    CFloatFieldNotused fld_13 {65537, 65730};
+    CFloatFieldNotused fld_14 {65537, 65730};
+    CFloatFieldNotused fld_15 {65537, 65730};
+};

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "CBoolField.h"
+#include "CFloatField.h"
+#include "CStringField.h"
+#include "CTaxData_Form.h"
+
+#include <list>
+
+class BaseTaxPage;
+class QWidget;
+
+// A tax note: the user's own named amounts and their total, kept with the return.
+class TaxData_TaxNote : public CTaxData_Form
+{
+    Q_OBJECT
+
+public:
+    TaxData_TaxNote();
+    ~TaxData_TaxNote() override;
+
+    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent) override;
+    void GetDisplayName(CString &name) override;
+    int Calculate02() override;
+
+    CBoolField box_ForNextYear {0, 0};
+    CStringField box_name {0, "", 80, 65536};
+    CStringField box_spec_1 {0, "", 80, 65536};
+    CFloatField box_1 {0.0, 0};
+    CStringField box_spec_2 {0, "", 80, 65536};
+    CFloatField box_2 {0.0, 0};
+    CStringField box_spec_3 {0, "", 80, 65536};
+    CFloatField box_3 {0.0, 0};
+    CStringField box_spec_4 {0, "", 80, 65536};
+    CFloatField box_4 {0.0, 0};
+    CStringField box_spec_5 {0, "", 80, 65536};
+    CFloatField box_5 {0.0, 0};
+    CStringField box_spec_6 {0, "", 80, 65536};
+    CFloatField box_6 {0.0, 0};
+    CStringField box_spec_7 {0, "", 80, 65536};
+    CFloatField box_7 {0.0, 0};
+    CStringField box_spec_8 {0, "", 80, 65536};
+    CFloatField box_8 {0.0, 0};
+    CStringField box_spec_9 {0, "", 80, 65536};
+    CFloatField box_9 {0.0, 0};
+    CStringField box_spec_10 {0, "", 80, 65536};
+    CFloatField box_10 {0.0, 0};
+    CStringField box_spec_11 {0, "", 80, 65536};
+    CFloatField box_11 {0.0, 0};
+    CStringField box_spec_12 {0, "", 80, 65536};
+    CFloatField box_12 {0.0, 0};
+    CStringField box_spec_13 {0, "", 80, 65536};
+    CFloatField box_13 {0.0, 0};
+    CStringField box_spec_14 {0, "", 80, 65536};
+    CFloatField box_14 {0.0, 0};
+    CStringField box_spec_15 {0, "", 80, 65536};
+    CFloatField box_15 {0.0, 0};
+    // The total of the fifteen amounts.
+    CFloatField box_16 {true, 0.0, 0, true, 0, 0, 65536};
+};

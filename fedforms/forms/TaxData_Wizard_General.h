@@ -1,0 +1,43 @@
+#pragma once
+
+#include "CBoolField.h"
+#include "CFloatField.h"
+#include "CIntField.h"
+#include "CTaxData_Form.h"
+
+#include <list>
+
+class BaseTaxPage;
+class QWidget;
+struct NetfileGenObjParamStru;
+
+// Answers of the general interview: the identification questions and a few amounts and claims.
+class TaxData_Wizard_General : public CTaxData_Form
+{
+    Q_OBJECT
+
+public:
+    TaxData_Wizard_General();
+    ~TaxData_Wizard_General() override;
+
+    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent) override;
+    int Calculate02() override;
+    // No checks of its own.
+    int Validate(unsigned char, std::list<CString> &) override { return 0; }
+    // Nothing of it goes into the barcode data.
+    void WriteNetfile(unsigned char, NetfileGenObjParamStru &) override { }
+
+    // Answers: -1 not given; 0 English or Yes, 1 French or No.
+    CIntField fld_language {-1, 0};
+    CIntField fld_citizen {-1, 0};
+    CIntField fld_elector {-1, 0};
+    CIntField fld_foreignprop {-1, 0};
+    CIntField fld_samename {-1, 0};
+    CFloatField fld_otherdonation {0.0, 0};
+    CFloatField fld_342 {0.0, 342};
+    CFloatField fld_uniondue {0.0, 0};
+    CFloatField fld_taxinstalment {0.0, 0};
+    CFloatField fld_StudentLoanInterest {0.0, 0};
+    CBoolField fld_bFireFighter {0, 0};
+    CBoolField fld_bRescueVol {0, 0};
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "CFloatField.h"
+#include "CStringField.h"
+
+class MyDataStream;
+
+// One extra share row of Schedule 3 section 132. A plain record: its fields are stored after the
+// form's registered fields, not registered with the form.
+class Type_MoreEquityEntryStruct
+{
+public:
+    Type_MoreEquityEntryStruct();
+    Type_MoreEquityEntryStruct(const Type_MoreEquityEntryStruct &other);
+    ~Type_MoreEquityEntryStruct();
+
+    Type_MoreEquityEntryStruct &operator=(const Type_MoreEquityEntryStruct &other);
+    // Amounts differ from 0.009 on; texts when they are not the same text.
+    bool operator!=(const Type_MoreEquityEntryStruct &other) const;
+    // The twelve members in order, each as the given file version stores it.
+    void Serialize(unsigned version, MyDataStream &ar);
+    // The fewest bytes one row takes in a file of that version (all texts empty).
+    static qint64 smallestRecordSize(unsigned version);
+
+    CFloatField fld_num {0.0, 0};
+    CFloatField fld_num_percent {0.0, 0, true, 65858};
+    CStringField fld_name {"", 40};
+    CStringField fld_year {"", 12};
+    CFloatField fld_disposition {0.0, 0};
+    CFloatField fld_costbase {0.0, 0};
+    CFloatField fld_expenses {0.0, 0};
+    CFloatField fld_gain {0.0, 0};
+    CFloatField fld_disposition_percent {0.0, 0, true, 65858};
+    CFloatField fld_costbase_percent {0.0, 0, true, 65858};
+    CFloatField fld_expenses_percent {0.0, 0, true, 65858};
+    CFloatField fld_gain_percent {0.0, 0, true, 65858};
+
+private:
+    CField *members(int index);
+    const CField *members(int index) const;
+};

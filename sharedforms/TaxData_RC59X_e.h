@@ -1,0 +1,20 @@
+#pragma once
+
+#include "CBoolField.h"
+#include "CStringField.h"
+#include "CTaxData_Form.h"
+
+// Form RC59X, cancellation of a business consent; kept in the return as entered.
+class TaxData_RC59X_e : public CTaxData_Form
+{
+    Q_OBJECT
+
+public:
+    TaxData_RC59X_e();
+
+    CStringField fld_BusinessName {"", 80};
+    CStringField fld_BusinessNumber {"", 15};
+    CStringField fld_RepName {"", 80};
+    CStringField fld_RepId {"", 20};
+    CBoolField fld_bCancelAll {0, 0};
+};

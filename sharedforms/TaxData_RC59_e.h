@@ -1,0 +1,23 @@
+#pragma once
+
+#include "CDateField.h"
+#include "CIntField.h"
+#include "CStringField.h"
+#include "CTaxData_Form.h"
+
+// Form RC59, business consent for a representative; kept in the return as entered.
+class TaxData_RC59_e : public CTaxData_Form
+{
+    Q_OBJECT
+
+public:
+    TaxData_RC59_e();
+
+    CStringField fld_BusinessName {"", 80};
+    CStringField fld_BusinessNumber {"", 15};
+    CStringField fld_RepName {"", 80};
+    CStringField fld_RepId {"", 20};
+    // -1 not answered, 1 or 2.
+    CIntField fld_iAuthLevel {-1, 0};
+    CDateField fld_ExpiryDate {0};
+};

@@ -1,0 +1,18 @@
+#include "TaxData_Sch12_MultigHomeReno.h"
+
+#include <algorithm>
+
+TaxData_Sch12_MultigHomeReno::TaxData_Sch12_MultigHomeReno()
+    : CTaxData_Form(133)
+{
+    registerField(fld_QualifyingRelation, "fld_QualifyingRelation");
+    registerField(fld_DwellingAddress, "fld_DwellingAddress");
+    registerField(fld_EligibleExpenses, "fld_EligibleExpenses");
+    registerField(fld_45355, "fld_45355");
+}
+
+int TaxData_Sch12_MultigHomeReno::Calculate01()
+{
+    fld_45355 = std::clamp(fld_EligibleExpenses.value, 0.0, 50000.0) * 0.15;
+    return 0;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "CFloatField.h"
+#include "CStringField.h"
+#include "CTaxData_Form.h"
+
+// Schedule 12 part for the multigenerational home renovation tax credit (line 45355).
+class TaxData_Sch12_MultigHomeReno : public CTaxData_Form
+{
+    Q_OBJECT
+
+public:
+    TaxData_Sch12_MultigHomeReno();
+
+    int Calculate01();
+
+    // As entered: the qualifying relation, the renovated dwelling, and this person's share of
+    // the eligible expenses of the renovation.
+    CStringField fld_QualifyingRelation {"", 80};
+    CStringField fld_DwellingAddress {"", 200};
+    CFloatField fld_EligibleExpenses {0.0, 0};
+    // The credit: 15 % of the expenses, at most 50,000 of them.
+    CFloatField fld_45355 {false, 0.0, 45355, true, 0, 0, FileVersion::First};
+};

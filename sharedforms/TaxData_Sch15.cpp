@@ -1,0 +1,42 @@
+#include "TaxData_Sch15.h"
+
+#include <algorithm>
+
+TaxData_Sch15::TaxData_Sch15()
+    : CTaxData_Form(205)
+{
+    registerField(fld_T4FHSA_box18, "fld_T4FHSA_box18");
+    registerField(fld_T4FHSA_box38, "fld_T4FHSA_box38");
+    registerField(fld_T4FHSA_RRSPTransfers, "fld_T4FHSA_RRSPTransfers");
+    registerField(fld_T4FHSA_box36, "fld_T4FHSA_box36");
+    registerField(fld_T4FHSA_box20, "fld_T4FHSA_box20");
+    registerField(fld_Age, "fld_Age");
+    registerField(fld_68930, "fld_68930");
+    registerField(fld_bClaimLess, "fld_bClaimLess");
+    registerField(fld_ClaimAmount, "fld_ClaimAmount");
+    registerField(fld_ParticipationRoom, "fld_ParticipationRoom");
+    registerField(fld_DeductibleContributions, "fld_DeductibleContributions");
+    registerField(fld_20805, "fld_20805");
+    registerField(fld_UnusedContributions, "fld_UnusedContributions");
+}
+
+int TaxData_Sch15::Calculate01()
+{
+    // Only a person of 18 to 71 may hold an FHSA. 2023 is the first year of the account, so the
+    // room is the annual 8,000 with nothing carried forward; transfers in from an RRSP use room
+    // but are never deducted.
+    const bool eligible = fld_Age.value >= 18 && fld_Age.value <= 71;
+    fld_ParticipationRoom
+        = eligible ? std::max(0.0, 8000.0 - std::max(0.0, fld_T4FHSA_RRSPTransfers.value)) : 0.0;
+    // Contributions withdrawn or transferred out as designated amounts cannot be deducted.
+    fld_DeductibleContributions = std::max(0.0,
+        fld_T4FHSA_box18.value - std::max(0.0, fld_T4FHSA_box36.value)
+            - std::max(0.0, fld_T4FHSA_box38.value));
+    double deduction
+        = eligible ? std::min(fld_DeductibleContributions.value, fld_ParticipationRoom.value) : 0.0;
+    if (fld_bClaimLess.IsChecked())
+        deduction = std::min(deduction, std::max(0.0, fld_ClaimAmount.value));
+    fld_20805 = deduction;
+    fld_UnusedContributions = fld_DeductibleContributions.value - deduction;
+    return 0;
+}

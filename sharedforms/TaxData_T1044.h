@@ -1,0 +1,23 @@
+#pragma once
+
+#include "CDateField.h"
+#include "CFloatField.h"
+#include "CStringField.h"
+#include "CTaxData_Form.h"
+
+// Form T1044, non-profit organization information return; kept in the return as entered.
+class TaxData_T1044 : public CTaxData_Form
+{
+    Q_OBJECT
+
+public:
+    TaxData_T1044();
+
+    CStringField fld_OrganizationName {"", 80};
+    CStringField fld_BusinessNumber {"", 15};
+    CDateField fld_FiscalPeriodEnd {0};
+    CFloatField fld_TotalRevenue {0.0, 0};
+    CFloatField fld_TotalExpenses {0.0, 0};
+    CFloatField fld_TotalAssets {0.0, 0};
+    CFloatField fld_TotalLiabilities {0.0, 0};
+};

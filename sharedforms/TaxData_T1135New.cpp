@@ -1,0 +1,162 @@
+#include "TaxData_T1135New.h"
+
+#include "DateUtils.h"
+#include "TemplateFiller.h"
+#include "Validators.h"
+
+#include <QTemporaryFile>
+
+namespace {
+
+// The framework's filler reads a template from a file; the caller hands the template as text, so
+// it goes through a private temporary file. The template holds no taxpayer data.
+int fillTemplateText(
+    CString &out, const std::map<std::string, CString> &values, const char *templateKey)
+{
+    const auto found = values.find(templateKey);
+    if (found == values.end())
+        return TemplateUnreadable;
+    QTemporaryFile file;
+    const QByteArray text = found->second.toUtf8();
+    if (!file.open() || file.write(text) != text.size() || !file.flush())
+        return TemplateUnreadable;
+    return processTemplatePartInString(out, file.fileName(), values, 64);
+}
+
+void setOptional(std::map<std::string, CString> &values, const char *key, const CString &value)
+{
+    CString text = value;
+    text.Trim();
+    if (text.IsEmpty())
+        values.erase(key);
+    else
+        values[key] = text;
+}
+
+void setRequired(std::map<std::string, CString> &values, const char *key, const CString &value)
+{
+    CString text = value;
+    values[key] = text.Trim();
+}
+
+} // namespace
+
+TaxData_T1135New::TaxData_T1135New()
+    : CTaxData_Form(101)
+{
+    registerField(fld_iFilerType, "fld_iFilerType");
+    registerField(fld_FirstName, "fld_FirstName");
+    registerField(fld_SecondName, "fld_SecondName");
+    registerField(fld_LastName, "fld_LastName");
+    registerField(fld_IndividualName, "fld_IndividualName");
+    registerField(fld_SIN, "fld_SIN");
+    registerField(fld_Address, "fld_Address");
+    registerField(fld_City, "fld_City");
+    registerField(fld_Prov, "fld_Prov");
+    registerField(fld_PostalCode, "fld_PostalCode");
+    registerField(fld_Country, "fld_Country");
+    registerField(fld_Phone, "fld_Phone");
+    registerField(fld_iSelfEmployed, "fld_iSelfEmployed");
+    registerField(fld_TaxYearStart, "fld_TaxYearStart");
+    registerField(fld_TaxYearEnd, "fld_TaxYearEnd");
+    registerField(fld_FunctionalCurrency, "fld_FunctionalCurrency");
+    registerField(fld_bAmended, "fld_bAmended");
+    registerField(fld_CertPosition, "fld_CertPosition");
+    registerField(fld_CertPhone, "fld_CertPhone");
+    registerField(fld_CertDate, "fld_CertDate");
+    registerField(fld_PreparerName, "fld_PreparerName");
+    registerField(fld_PreparerAddress, "fld_PreparerAddress");
+    registerField(fld_PreparerPostalCode, "fld_PreparerPostalCode");
+    registerField(fld_PreparerPhone, "fld_PreparerPhone");
+    registerField(fld_iCalcMode, "fld_iCalcMode");
+    registerField(fld_bOverwriteStatus, "fld_bOverwriteStatus");
+    registerField(fld_iFilingStatus, "fld_iFilingStatus");
+    registerField(fld_FilingTime, "fld_FilingTime");
+    registerField(fld_Confirmation, "fld_Confirmation");
+}
+
+bool TaxData_T1135New::isIndividual() const
+{
+    return fld_iFilerType.value == FilerIndividual;
+}
+
+int TaxData_T1135New::Calculate()
+{
+    return 0;
+}
+
+int TaxData_T1135New::Validate(unsigned char, std::list<CString> &messages)
+{
+    const auto before = messages.size();
+    // The document this program files describes an individual taxpayer only.
+    if (!isIndividual())
+        messages.push_back("T1135: only the form of an individual can be filed from this return.");
+    if (fld_FirstName.IsEmptyIfRemoveBlank())
+        messages.push_back("T1135: enter the taxpayer's first name.");
+    if (fld_LastName.IsEmptyIfRemoveBlank())
+        messages.push_back("T1135: enter the taxpayer's last name.");
+    if (!CheckSIN(fld_SIN.value))
+        messages.push_back("T1135: the social insurance number is not valid.");
+    if (fld_Address.IsEmptyIfRemoveBlank() || fld_City.IsEmptyIfRemoveBlank()
+        || fld_Prov.IsEmptyIfRemoveBlank() || fld_PostalCode.IsEmptyIfRemoveBlank())
+        messages.push_back("T1135: enter the taxpayer's street, city, province and postal code.");
+    if (!fld_TaxYearStart.IsValid() || !fld_TaxYearEnd.IsValid()
+        || fld_TaxYearEnd.value < fld_TaxYearStart.value)
+        messages.push_back("T1135: enter a tax year that ends after it starts.");
+    return int(messages.size() - before);
+}
+
+int TaxData_T1135New::getT1135XMLContent(CString &out, const std::map<std::string, CString> &values)
+{
+    std::map<std::string, CString> filled = values;
+    setOptional(filled, "currency", fld_FunctionalCurrency.value);
+    setOptional(filled, "amended", fld_bAmended.IsChecked() ? "1" : "");
+    // The T1 first name was split in two; the given name is both parts again.
+    CString given = fld_FirstName.GetTrimedString();
+    const CString second = fld_SecondName.GetTrimedString();
+    if (!second.IsEmpty())
+        given += given.IsEmpty() ? second : " " + second;
+    setRequired(filled, "firstname", given);
+    setRequired(filled, "lastname", fld_LastName.value);
+    CString sin = fld_SIN.value;
+    sin.Replace(" ", "");
+    sin.Replace("-", "");
+    setOptional(filled, "sin", sin);
+    // Yes/no answers go as "1" and "2".
+    setRequired(filled, "selfemp", fld_iSelfEmployed.value == 0 ? "1" : "2");
+    setRequired(filled, "street", fld_Address.value);
+    setRequired(filled, "city", fld_City.value);
+    setRequired(filled, "prov", fld_Prov.value);
+    setRequired(filled, "postcode", fld_PostalCode.value);
+    setOptional(filled, "country", fld_Country.value);
+    setRequired(filled, "startdate", GetDateStr(fld_TaxYearStart.value, 2));
+    setRequired(filled, "enddate", GetDateStr(fld_TaxYearEnd.value, 2));
+    setOptional(filled, "certpos", fld_CertPosition.value);
+    setOptional(filled, "certphone", fld_CertPhone.value);
+    setOptional(filled, "certdate", GetDateStr(fld_CertDate.value, 2));
+    setOptional(filled, "preparername", fld_PreparerName.value);
+    setOptional(filled, "prepareraddr", fld_PreparerAddress.value);
+    setOptional(filled, "preparerpostcode", fld_PreparerPostalCode.value);
+    setOptional(filled, "preparerphone", fld_PreparerPhone.value);
+
+    CString body;
+    int result = fillTemplateText(body, filled, "t1135part2");
+    if (result == TemplateFilled)
+        result = fillTemplateText(body, filled, "t1135part3");
+    if (result == TemplateFilled)
+        out += body;
+    return result;
+}
+
+void TaxData_T1135New::updateFilingStatus(int status, const CString &text, const CString &timeText)
+{
+    const bool amended = fld_bAmended.IsChecked();
+    if (status == Filed) {
+        fld_Confirmation = text;
+        status = amended ? AmendedFiled : Filed;
+    } else if (amended) {
+        status = AmendedFailed;
+    }
+    fld_iFilingStatus = status;
+    fld_FilingTime = timeText;
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "CBoolField.h"
+#include "CDateField.h"
+#include "CIntField.h"
+#include "CStringField.h"
+#include "CTaxData_Form.h"
+
+#include <list>
+#include <map>
+#include <string>
+
+// Form T1135, foreign income verification statement, with what its online filing needs: the
+// filer's identification, the certification and preparer blocks, and the last filing result.
+class TaxData_T1135New : public CTaxData_Form
+{
+    Q_OBJECT
+
+public:
+    // Kinds of filer (fld_iFilerType).
+    enum FilerType {
+        FilerIndividual = 0,
+        FilerCorporation = 1,
+        FilerTrust = 2,
+        FilerPartnership = 3
+    };
+    // Filing results (fld_iFilingStatus).
+    enum FilingStatus {
+        NotFiled = 0,
+        Filed = 1,
+        AmendedFailed = 2,
+        AmendedFiled = 3,
+        FilingFailed = -1
+    };
+
+    TaxData_T1135New();
+
+    bool isIndividual() const;
+    int Calculate() override;
+    int Validate(unsigned char purpose, std::list<CString> &messages) override;
+    // Appends the document body to out: the part 2 and part 3 templates (their texts under
+    // "t1135part2" and "t1135part3" in values) filled with this form's values. Returns 0, or the
+    // filler's code with out unchanged.
+    int getT1135XMLContent(CString &out, const std::map<std::string, CString> &values);
+    // Records a filing: status 1 (with the confirmation number as text) or a failure; an amended
+    // filing turns 1 into 3 and a failure into 2.
+    void updateFilingStatus(int status, const CString &text, const CString &timeText);
+
+    CIntField fld_iFilerType {FilerIndividual, 0};
+    // Identification. The individual's name comes in two parts of the T1 first name, the last
+    // name, and the full name handed in by the return model.
+    CStringField fld_FirstName {"", 40};
+    CStringField fld_SecondName {"", 40};
+    CStringField fld_LastName {"", 40};
+    CStringField fld_IndividualName {"", 80};
+    CStringField fld_SIN {"", 11};
+    CStringField fld_Address {"", 120};
+    CStringField fld_City {"", 80};
+    CStringField fld_Prov {"", 10};
+    CStringField fld_PostalCode {"", 10};
+    CStringField fld_Country {"CAN", 3};
+    CStringField fld_Phone {"", 20};
+    // -1 not answered, 0 yes, 1 no.
+    CIntField fld_iSelfEmployed {-1, 0};
+    CDateField fld_TaxYearStart {QDate(2023, 1, 1), true, 0, 0, FileVersion::First};
+    CDateField fld_TaxYearEnd {QDate(2023, 12, 31), true, 0, 0, FileVersion::First};
+    CStringField fld_FunctionalCurrency {"", 3};
+    CBoolField fld_bAmended {0, 0};
+    // Certification and preparer.
+    CStringField fld_CertPosition {"", 60};
+    CStringField fld_CertPhone {"", 20};
+    CDateField fld_CertDate {0};
+    CStringField fld_PreparerName {"", 80};
+    CStringField fld_PreparerAddress {"", 200};
+    CStringField fld_PreparerPostalCode {"", 10};
+    CStringField fld_PreparerPhone {"", 20};
+    // An input the return model sets to 0 before each calculation.
+    CIntField fld_iCalcMode {0, 0};
+    // The configuration switch "OverwriteStatus", handed in after each calculation.
+    CBoolField fld_bOverwriteStatus {0, 0};
+    // Last online filing: status, time text and confirmation number.
+    CIntField fld_iFilingStatus {NotFiled, 0};
+    CStringField fld_FilingTime {"", 20};
+    CStringField fld_Confirmation {"", 40};
+};

@@ -1,0 +1,47 @@
+#include "TaxData_T1172New.h"
+
+#include <algorithm>
+
+TaxData_T1172New::TaxData_T1172New()
+    : CTaxData_Form(17)
+{
+    registerField(fld_Jurisdiction, "fld_Jurisdiction");
+    registerField(fld_FirstName, "fld_FirstName");
+    registerField(fld_LastName, "fld_LastName");
+    registerField(fld_Address, "fld_Address");
+    registerField(fld_SIN, "fld_SIN");
+    registerField(fld_T4A_box40, "fld_T4A_box40");
+    registerField(fld_68270, "fld_68270");
+    registerField(fld_68280, "fld_68280");
+    registerField(fld_Line1, "fld_Line1");
+    registerField(fld_RRSPDeduction, "fld_RRSPDeduction");
+    registerField(fld_Line3, "fld_Line3");
+    registerField(fld_TaxOutsideQuebec, "fld_TaxOutsideQuebec");
+    registerField(fld_TaxQuebec, "fld_TaxQuebec");
+    registerField(fld_41800, "fld_41800");
+    registerField(fld_bQuebecResident, "fld_bQuebecResident");
+    registerField(fld_bNotSubject, "fld_bNotSubject");
+}
+
+int TaxData_T1172New::Calculate01()
+{
+    fld_bQuebecResident = fld_Jurisdiction.value == 11 ? 1 : 0;
+    fld_68270 = fld_T4A_box40.value;
+    fld_Line1 = fld_68270.value + fld_68280.value;
+    // AIPs put into an RRSP escape the tax, up to the 50,000 lifetime limit.
+    const double sheltered
+        = std::clamp(fld_RRSPDeduction.value, 0.0, std::clamp(fld_Line1.value, 0.0, 50000.0));
+    fld_Line3 = std::max(0.0, fld_Line1.value - sheltered);
+    fld_TaxOutsideQuebec = fld_Line3.value * 0.20;
+    // Quebec collects its own 8 %, so the federal part is 12 %.
+    fld_TaxQuebec = fld_Line3.value * 0.12;
+    fld_41800 = getLine41800();
+    return 0;
+}
+
+double TaxData_T1172New::getLine41800() const
+{
+    if (fld_bNotSubject.IsChecked())
+        return 0.0;
+    return fld_bQuebecResident.IsChecked() ? fld_TaxQuebec.value : fld_TaxOutsideQuebec.value;
+}

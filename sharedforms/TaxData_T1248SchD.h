@@ -1,0 +1,31 @@
+#pragma once
+
+#include "CDateField.h"
+#include "CIntField.h"
+#include "CStringField.h"
+#include "CTaxData_Form.h"
+
+// Form T1248 Schedule D, information about the person's residency status.
+class TaxData_T1248SchD : public CTaxData_Form
+{
+    Q_OBJECT
+
+public:
+    // fld_iResidencyType; -1 is not answered.
+    enum ResidencyType {
+        NonResident = 0,
+        DeemedResident = 1,
+        DeemedNonResident = 2,
+        FactualResident = 3
+    };
+
+    TaxData_T1248SchD();
+
+    bool isFactualResident() const;
+
+    CIntField fld_iResidencyType {-1, 0};
+    CStringField fld_CountryOfResidence {"", 40};
+    CDateField fld_DateOfDeparture {0};
+    CDateField fld_DateOfEntry {0};
+    CStringField fld_Explanation {"", 400};
+};

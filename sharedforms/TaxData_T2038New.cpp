@@ -1,0 +1,53 @@
+#include "TaxData_T2038New.h"
+
+#include <algorithm>
+
+TaxData_T2038New::TaxData_T2038New()
+    : CTaxData_Form(20)
+{
+    registerField(fld_T1229_METC, "fld_T1229_METC");
+    registerField(fld_T1229_CMETC, "fld_T1229_CMETC");
+    registerField(fld_OtherCredits, "fld_OtherCredits");
+    registerField(fld_CarryForward, "fld_CarryForward");
+    registerField(fld_RecaptureEntered, "fld_RecaptureEntered");
+    registerField(fld_RefundClaimed, "fld_RefundClaimed");
+    registerField(fld_406, "fld_406");
+    registerField(fld_410, "fld_410");
+    registerField(fld_414, "fld_414");
+    registerField(fld_405, "fld_405");
+    registerField(fld_MinAmt, "fld_MinAmt");
+    registerField(fld_LineA, "fld_LineA");
+    registerField(fld_Recapture, "fld_Recapture");
+    registerField(fld_LineD, "fld_LineD");
+    registerField(fld_Credit, "fld_Credit");
+    registerField(fld_RefundableCredit, "fld_RefundableCredit");
+    registerField(fld_CarryForwardNext, "fld_CarryForwardNext");
+}
+
+int TaxData_T2038New::CalculateToLineC()
+{
+    // Flow-through mining expenditures earn 15 % (mineral exploration) or 30 % (critical minerals).
+    fld_LineA = std::max(0.0, fld_T1229_METC.value) * 0.15
+        + std::max(0.0, fld_T1229_CMETC.value) * 0.30 + std::max(0.0, fld_OtherCredits.value)
+        + std::max(0.0, fld_CarryForward.value);
+    fld_Recapture = std::max(0.0, fld_RecaptureEntered.value);
+    return 0;
+}
+
+int TaxData_T2038New::CalculateToLineD()
+{
+    fld_LineD = std::max(0.0, fld_406.value - fld_410.value - fld_414.value);
+    return 0;
+}
+
+int TaxData_T2038New::CalculateToEnd(bool minimumTax)
+{
+    double limit = fld_LineD.value;
+    if (minimumTax)
+        limit = std::max(0.0, limit - fld_MinAmt.value);
+    fld_Credit = std::min(fld_LineA.value, limit);
+    const double unused = fld_LineA.value - fld_Credit.value;
+    fld_RefundableCredit = std::clamp(fld_RefundClaimed.value, 0.0, unused);
+    fld_CarryForwardNext = unused - fld_RefundableCredit.value;
+    return 0;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "CFloatField.h"
+#include "CStringField.h"
+#include "CTaxData_Form.h"
+
+// Form T2039, air quality improvement tax credit; kept in the return as entered (the T1 takes the
+// credit at line 47557 as the user enters it).
+class TaxData_T2039 : public CTaxData_Form
+{
+    Q_OBJECT
+
+public:
+    TaxData_T2039();
+
+    CStringField fld_LocationAddress {"", 200};
+    CFloatField fld_QualifyingExpenditures {0.0, 0};
+    CFloatField fld_PartnershipShare {0.0, 0};
+    CFloatField fld_CreditClaimed {0.0, 0};
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "CFloatField.h"
+#include "CTaxData_Form.h"
+
+// Form T2043, return of fuel charge proceeds to farmers tax credit (line 47556).
+class TaxData_T2043 : public CTaxData_Form
+{
+    Q_OBJECT
+
+public:
+    TaxData_T2043();
+
+    int Calculate01();
+
+    // As entered: the credit from the person's own farming and the share from partnerships.
+    CFloatField fld_CreditOwnFarming {0.0, 0};
+    CFloatField fld_CreditPartnerships {0.0, 0};
+    CFloatField fld_47556 {false, 0.0, 47556, true, 0, 0, FileVersion::First};
+};

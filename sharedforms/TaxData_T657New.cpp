@@ -1,0 +1,57 @@
+#include "TaxData_T657New.h"
+
+#include <algorithm>
+
+TaxData_T657New::TaxData_T657New()
+    : CTaxData_Form(40)
+{
+    registerField(fld_EligibleGains, "fld_EligibleGains");
+    registerField(fld_T2017Reserves, "fld_T2017Reserves");
+    registerField(fld_Sch3_19900, "fld_Sch3_19900");
+    registerField(fld_Sch3_17600, "fld_Sch3_17600");
+    registerField(fld_Sch3_107, "fld_Sch3_107");
+    registerField(fld_Sch3_110, "fld_Sch3_110");
+    registerField(fld_Sch3_124, "fld_Sch3_124");
+    registerField(fld_T936_CNIL, "fld_T936_CNIL");
+    registerField(fld_T936_NetInvestmentLoss, "fld_T936_NetInvestmentLoss");
+    registerField(fld_T2017_6684, "fld_T2017_6684");
+    registerField(fld_T2017_B1, "fld_T2017_B1");
+    registerField(fld_T2017_LineC, "fld_T2017_LineC");
+    registerField(fld_T2017_LineE, "fld_T2017_LineE");
+    registerField(fld_T2017_LineG, "fld_T2017_LineG");
+    registerField(fld_253, "fld_253");
+    registerField(fld_217, "fld_217");
+    registerField(fld_PriorDeductions, "fld_PriorDeductions");
+    registerField(fld_PriorAnnualGainsLimits, "fld_PriorAnnualGainsLimits");
+    registerField(fld_AvailableLimit, "fld_AvailableLimit");
+    registerField(fld_AnnualGainsLimit, "fld_AnnualGainsLimit");
+    registerField(fld_CumulativeGainsLimit, "fld_CumulativeGainsLimit");
+    registerField(fld_254, "fld_254");
+}
+
+int TaxData_T657New::Calculate01()
+{
+    const double sharesGain = std::max(0.0, fld_Sch3_107.value) * 0.5;
+    const double farmFishingGain = std::max(0.0, fld_Sch3_110.value + fld_Sch3_124.value) * 0.5;
+    // Annual gains limit: the taxable gains on qualifying property, no more than the year's
+    // taxable gains, less the net capital losses of other years and the business investment
+    // losses deducted.
+    const double taxableGains = std::max(0.0, fld_Sch3_19900.value) * 0.5;
+    fld_AnnualGainsLimit = std::max(
+        0.0, std::min(taxableGains, sharesGain + farmFishingGain) - fld_253.value - fld_217.value);
+    // Cumulative gains limit: every annual gains limit since 1985 less the deductions already
+    // claimed and the cumulative net investment loss.
+    fld_CumulativeGainsLimit = std::max(0.0,
+        fld_PriorAnnualGainsLimits.value + fld_AnnualGainsLimit.value - fld_PriorDeductions.value
+            - fld_T936_CNIL.value);
+    // 2023 lifetime limits: half of 971,190 for small business shares, half of 1,000,000 for farm
+    // or fishing property.
+    const double sharesLimit = std::max(0.0, 485595.0 - fld_PriorDeductions.value);
+    fld_AvailableLimit = std::max(0.0, 500000.0 - fld_PriorDeductions.value);
+    const double eligible = std::min(sharesGain, sharesLimit) + farmFishingGain;
+    fld_254 = std::min({eligible,
+        fld_AvailableLimit.value,
+        fld_AnnualGainsLimit.value,
+        fld_CumulativeGainsLimit.value});
+    return 0;
+}

@@ -1,0 +1,20 @@
+#include "TaxData_T746New.h"
+
+#include <algorithm>
+
+TaxData_T746New::TaxData_T746New()
+    : CTaxData_Form(105)
+{
+    registerField(fld_Line1, "fld_Line1");
+    registerField(fld_Line2, "fld_Line2");
+    registerField(fld_Line3, "fld_Line3");
+    registerField(fld_Line4, "fld_Line4");
+    registerField(fld_Deduction, "fld_Deduction");
+}
+
+int TaxData_T746New::Calculate01()
+{
+    fld_Line3 = std::max(0.0, fld_Line1.value - fld_Line2.value);
+    fld_Deduction = std::max(0.0, std::min(fld_Line3.value, fld_Line4.value));
+    return 0;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "CFloatField.h"
+#include "CTaxData_Form.h"
+
+// Form T746, deduction for a refund of unused RRSP, PRPP or SPP contributions; its result goes to
+// the line 23200 worksheet.
+class TaxData_T746New : public CTaxData_Form
+{
+    Q_OBJECT
+
+public:
+    TaxData_T746New();
+
+    int Calculate01();
+
+    // Line 1: unused contributions made after 1990 that were never deducted.
+    CFloatField fld_Line1 {0.0, 0};
+    // Line 2: the part of line 1 deducted for the year or designated as an HBP or LLP repayment.
+    CFloatField fld_Line2 {0.0, 0};
+    CFloatField fld_Line3 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    // Line 4: the refund of unused contributions included in income.
+    CFloatField fld_Line4 {0.0, 0};
+    // Line 5: the deduction, the lesser of lines 3 and 4.
+    CFloatField fld_Deduction {false, 0.0, 0, true, 0, 0, FileVersion::First};
+};

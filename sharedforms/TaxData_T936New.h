@@ -1,0 +1,56 @@
+#pragma once
+
+#include "CFloatField.h"
+#include "CTaxData_Form.h"
+
+struct NetfileGenObjParamStru;
+
+// Form T936, cumulative net investment loss (CNIL); the capital gains deduction (T657) reads its
+// results.
+class TaxData_T936New : public CTaxData_Form
+{
+    Q_OBJECT
+
+public:
+    TaxData_T936New();
+
+    int Calculate01();
+    void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
+
+    // Handed in by the return model: T3 boxes 21 and 30.
+    CFloatField fld_T3_box21 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_T3_box30 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    // Handed in by the return model: Schedule 3 lines 19900, 10700, 11000 and 12400; T1 line
+    // 22100; rental and partnership income and losses (losses as positive amounts); line 25100
+    // and half of line 22400 when negative; line 25300; interest and dividends (12000 + 12100).
+    CFloatField fld_Sch3_19900 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_Sch3_107 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_Sch3_110 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_Sch3_124 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_221 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_RentalIncome {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_RentalLoss {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_PartnershipIncome {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_PartnershipLoss {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_251Negative {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_224HalfNegative {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_253 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_InterestDividends {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    // As entered: CNIL at the end of the previous year, other investment expenses and income,
+    // the accumulated capital loss, and the full supporting amounts of fields 68080 to 68150.
+    CFloatField fld_CNILPrevYear {0.0, 0};
+    CFloatField fld_OtherExpenses {0.0, 0};
+    CFloatField fld_OtherIncome {0.0, 0};
+    CFloatField fld_AccumulatedCapitalLoss {0.0, 0};
+    CFloatField fld_68080 {0.0, 68080};
+    CFloatField fld_68100 {0.0, 68100};
+    CFloatField fld_68110 {0.0, 68110};
+    CFloatField fld_68140 {0.0, 68140};
+    CFloatField fld_68150 {0.0, 68150};
+    // Results: investment expenses (part 1), investment income (part 2), the year's net
+    // investment loss (negative for a gain) and the CNIL at the end of the year.
+    CFloatField fld_InvestmentExpenses {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_InvestmentIncome {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_NetInvestmentLoss {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_CNIL {false, 0.0, 0, true, 0, 0, FileVersion::First};
+};
