@@ -1,0 +1,18 @@
+#pragma once
+
+struct STRUCT_SLIPDATA_ITEM_2004;
+
+// Visitor over a person's slip list (IndividualTaxData::EnumTaxSlips): begin, then doWork on
+// each entry in list order until one returns false, then end.
+class CEnumTaxSlipObj
+{
+public:
+    virtual ~CEnumTaxSlipObj() = default;
+
+    // Counts the entry and goes on.
+    virtual bool doWork(STRUCT_SLIPDATA_ITEM_2004 *entry, void *context);
+    virtual bool begin(void *context);
+    virtual bool end(void *context);
+
+    int m_nCount = 0;
+};

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "CPersonalSettings.h"
+#include "CString.h"
+#include "DependantInfoStruct.h"
+#include "ENUM_MultiProvsTaxMgrMode.h"
+#include "EnumTypes.h"
+
+#include <QString>
+
+#include <list>
+
+class CTaxData_Form;
+class DataNewReturnBasic;
+class IndividualTaxData;
+class MyDataStream;
+class QComboBox;
+class QTextStream;
+struct STRUCT_FORMDATA_ITEM_2004;
+struct STRUCT_NOTEDATA_ITEM_2004;
+struct STRUCT_SLIPDATA_ITEM_2004;
+
+// The return document of one return window: the filer's and the spouse's returns, the family's
+// dependants, the window's settings and the person the window shows (-2 filer, -1 spouse).
+class CFamilyTaxData
+{
+public:
+    static constexpr int FilerIndex = -2;
+    static constexpr int SpouseIndex = -1;
+    static constexpr int ExtraSlots = 12;
+
+    // Results of serialize and serializeFromFile besides 0.
+    enum FileResult { FileDamaged = -1, FileCannotOpen = 107, FileWrongPassword = 112 };
+
+    explicit CFamilyTaxData(ENUM_MultiProvsTaxMgrMode mode);
+    CFamilyTaxData(const CFamilyTaxData &) = delete;
+    ~CFamilyTaxData();
+
+    void FreeData();
+    CFamilyTaxData &operator=(CFamilyTaxData &other);
+    bool softCopy(CFamilyTaxData &other);
+    bool operator!=(CFamilyTaxData &other);
+    // The spouse holds a T1.
+    bool IsCoupledReturn();
+    // The spouse becomes a copy of the other document's filer; returns true.
+    bool CoupleTaxReturn(CFamilyTaxData *other);
+    void ChangeProvince(ENUMTYPE_PROVINCE oldProvince, ENUMTYPE_PROVINCE newProvince, int both);
+    void NewData(DataNewReturnBasic *record);
+    void GetActiveProvinces(std::list<unsigned> &provinces);
+
+    // Persons.
+    IndividualTaxData *_getIndvTaxData(int index);
+    int setCurIndv(int index);
+    int getCurIndv() const { return m_nCurIndv; }
+    IndividualTaxData *getCurIndvTaxData();
+    IndividualTaxData *getNonCurIndvTaxData();
+    ENUM_MultiProvsTaxMgrMode getMode() const { return m_nMode; }
+    CPersonalSettings &getSettings() { return m_settings; }
+    DependantInfoStruct &getDepInfo() { return m_depInfo; }
+
+    // Sharing between the spouses.
+    bool IsTaxFormSharedWithSpouse(CTaxData_Form *form);
+    void ShareTaxFormWithSpouse(CTaxData_Form *form, int otherUniqueId);
+    void UnShareTaxFormWithSpouse(CTaxData_Form *form);
+    bool IsTaxSlipSharedWithSpouse(CTaxData_Form *slip);
+    void ShareTaxSlipWithSpouse(CTaxData_Form *slip, int otherUniqueId);
+    void UnShareTaxSlipWithSpouse(CTaxData_Form *slip);
+    int SyncMailingAddrToSpouseReturn();
+
+    // Forwarded to the current person.
+    bool HasForm(ENUMTYPE_FORM formId);
+    CTaxData_Form *GetFormData(ENUMTYPE_FORM formId, bool create);
+    STRUCT_FORMDATA_ITEM_2004 *GetFormDataItem(ENUMTYPE_FORM formId, bool create);
+    // Form 118 of a coupled return is created in both persons.
+    STRUCT_FORMDATA_ITEM_2004 *NewFormDataItem(
+        ENUMTYPE_FORM formId, int uniqueId, bool addToList, int sharedId, bool init);
+    // Always removes the entry too.
+    void RemoveFormData(CTaxData_Form *form, bool withEntry);
+    STRUCT_SLIPDATA_ITEM_2004 *NewSlipData(ENUMTYPE_SLIP slipId, int uniqueId, int sharedId);
+    STRUCT_NOTEDATA_ITEM_2004 *NewNoteData(int noteId);
+    void RemoveNoteData(CTaxData_Form *note);
+    void RemoveSlipData(CTaxData_Form *slip);
+    ENUMTYPE_FORM FindExtraFormToBeAdded(ENUMTYPE_FORM formId);
+    int GetCountOfForm(ENUMTYPE_FORM formId);
+    CString GetReturnStatusString(int unused);
+    bool getFedStringClaimed(int code, CString &value);
+    bool getFedAmountClaimed(int code, double &value);
+    bool getFedAmountClaimed(int code, int &value);
+    CString GetNetfileNameWithoutSuffix();
+    void updateFilingStatus(ENUMTYPE_FORM formId, int result, const CString &text);
+    int getSlipSummary(QTextStream &out);
+    // The family's Canada workers benefit test (person queries).
+    bool MaySchedule6Needed();
+
+    // Result texts.
+    void getFamilyFullName(CString &filerName, CString &spouseName);
+    void getFamilyResult(CString &filerText, CString &spouseText, CString &familyText);
+    void GetFamilyReturnStatus(double &filerAmount, double &spouseAmount, double &total);
+    CString GetFamilyReturnStatusString();
+    void getReport(int unused, QString &text);
+    int fillComboBox(QComboBox *box, bool spouseFirst);
+    QString GetReturnFileNameWithoutSuffix();
+
+    // The return file: 0, FileDamaged or FileWrongPassword.
+    int serialize(unsigned char purpose, MyDataStream &ar);
+    // Reads a file into a new document (the caller owns it); null with 107 when the file cannot
+    // be opened. A result other than 0 means the document must not be presented as the file.
+    static CFamilyTaxData *serializeFromFile(const CString &path, int &result);
+    // Writes the whole file or nothing: the old file stays until the new one is complete.
+    // Returns 0, FileDamaged when the return cannot be written, or FileCannotOpen.
+    int saveToFile(const CString &path, unsigned char purpose = 2);
+    bool shouldCheckReadPassword();
+    bool checkReadPassword(const CString &typed);
+    int _extraSerialize(unsigned char purpose, MyDataStream &ar);
+
+private:
+    int readFile(unsigned char purpose, MyDataStream &ar);
+    int writeFile(unsigned char purpose, MyDataStream &ar);
+    void setCoupledFlags();
+
+    ENUM_MultiProvsTaxMgrMode m_nMode;
+    CPersonalSettings m_settings;
+    IndividualTaxData *m_pFiler = nullptr;
+    IndividualTaxData *m_pSpouse = nullptr;
+    IndividualTaxData *m_pExtra[ExtraSlots] = {};
+    DependantInfoStruct m_depInfo;
+    int m_nCurIndv = FilerIndex;
+};

@@ -1,0 +1,255 @@
+#pragma once
+
+#include "CReservedArea.h"
+#include "CString.h"
+#include "ENUM_MultiProvsTaxMgrMode.h"
+#include "EnumTypes.h"
+
+#include <QDate>
+
+#include <list>
+#include <set>
+
+class CEnumTaxFormObj;
+class CEnumTaxNoteObj;
+class CEnumTaxSlipObj;
+class CEnumTaxWizardObj;
+class CMultiProvsTaxMgr;
+class CTaxData_Form;
+class DependantInfoStruct;
+class MyDataStream;
+class QTextStream;
+class TaxData_T2209_2036;
+class TaxData_TaxNote;
+struct STRUCT_FORMDATA_ITEM_2004;
+struct STRUCT_NOTEDATA_ITEM_2004;
+struct STRUCT_SLIPDATA_CALCULATION;
+struct STRUCT_SLIPDATA_ITEM_2004;
+struct STRUCT_WIZDATA_ITEM_2004;
+
+// The return of one person: the ordered, owned lists of forms, slips, notes and interview data,
+// the jurisdiction, the record's version and year, the return password and the provincial
+// managers. Forms and slips draw their unique ids from one counter that starts at 100.
+class IndividualTaxData
+{
+public:
+    using FormList = std::list<STRUCT_FORMDATA_ITEM_2004 *>;
+    using SlipList = std::list<STRUCT_SLIPDATA_ITEM_2004 *>;
+    using NoteList = std::list<STRUCT_NOTEDATA_ITEM_2004 *>;
+    using WizList = std::list<STRUCT_WIZDATA_ITEM_2004 *>;
+
+    // Results of serialize besides the record's version.
+    enum SerializeResult {
+        SerializeDamaged = -1,
+        SerializeUnknownForm = -3,
+        SerializeUnknownSlip = -4,
+        SerializeBadNote = -5
+    };
+
+    IndividualTaxData(ENUM_MultiProvsTaxMgrMode mode, DependantInfoStruct *depInfo);
+    IndividualTaxData(const IndividualTaxData &) = delete;
+    IndividualTaxData(IndividualTaxData &&) = delete;
+    virtual ~IndividualTaxData();
+
+    // Releases every entry and object (forms, notes, slips, interview data), then the provincial
+    // managers; scalar members keep their values.
+    void FreeData();
+    // Deep copy; tax year, print mark, password, reserved area and coupled flag stay.
+    IndividualTaxData &operator=(IndividualTaxData &other);
+    // Copies object values into an identically shaped person; false at the first difference.
+    bool softCopy(IndividualTaxData &other);
+    bool operator==(IndividualTaxData &other);
+    bool operator!=(IndividualTaxData &other);
+
+    void SetCoupledReturn(bool coupled);
+    bool isCoupledReturn() const { return m_bCoupled; }
+    // Moves the person to another jurisdiction: the former jurisdiction's provincial forms and
+    // manager go, the new manager is loaded and its needed forms are created.
+    void ChangeProvince(ENUMTYPE_PROVINCE oldProvince, ENUMTYPE_PROVINCE newProvince);
+    bool _isNonResidentReturn();
+    int GetNextUniqueID();
+
+    // Forms.
+    static CTaxData_Form *AllocFedFormData(ENUMTYPE_FORM formId);
+    STRUCT_FORMDATA_ITEM_2004 *NewFormDataItem(
+        ENUMTYPE_FORM formId, int uniqueId, bool addToList, int sharedId, bool init);
+    STRUCT_FORMDATA_ITEM_2004 *GetFormDataItem(ENUMTYPE_FORM formId, bool create);
+    CTaxData_Form *GetFormData(ENUMTYPE_FORM formId, bool create);
+    CTaxData_Form *GetFormData(ENUMTYPE_FORM formId, int uniqueId);
+    void GetFormDataList(ENUMTYPE_FORM formId, std::list<STRUCT_FORMDATA_ITEM_2004 *> &entries);
+    int PrepareT2209List(std::list<TaxData_T2209_2036 *> &forms);
+    bool HasForm(ENUMTYPE_FORM formId);
+    // Type 0 counts every form entry.
+    int GetCountOfForm(ENUMTYPE_FORM formId);
+    int GetFormID(CTaxData_Form *form);
+    int GetSharedFormID(CTaxData_Form *form);
+    bool SetSharedForm(CTaxData_Form *form, int sharedId);
+    ENUMTYPE_FORM FindExtraFormToBeAdded(ENUMTYPE_FORM formId);
+    void RemoveFormData(CTaxData_Form *form, bool withEntry);
+    void GetS2FormData();
+    void GetS11FormData();
+
+    // Slips.
+    static CTaxData_Form *AllocSlipData(ENUMTYPE_SLIP slipId);
+    STRUCT_SLIPDATA_ITEM_2004 *NewSlipData(ENUMTYPE_SLIP slipId, int uniqueId, int sharedId);
+    CTaxData_Form *GetSlipData(ENUMTYPE_SLIP slipId, int uniqueId, bool create);
+    int GetCountOfSlip(ENUMTYPE_SLIP slipId);
+    int GetSlipID(CTaxData_Form *slip);
+    int GetSharedSlipID(CTaxData_Form *slip);
+    bool SetSharedSlip(CTaxData_Form *slip, int sharedId);
+    bool HasSharedComponent();
+    void RemoveSlipData(CTaxData_Form *slip);
+
+    // Notes and interview data.
+    static TaxData_TaxNote *AllocNoteData();
+    STRUCT_NOTEDATA_ITEM_2004 *NewNoteData(int noteId);
+    void RemoveNoteData(CTaxData_Form *note);
+    STRUCT_WIZDATA_ITEM_2004 *NewWizData(ENUMTYPE_TAXWIZARD wizardId);
+    CTaxData_Form *GetWizData(ENUMTYPE_TAXWIZARD wizardId, bool create);
+
+    // Visitors.
+    void EnumTaxForms(CEnumTaxFormObj *visitor, void *context);
+    void EnumTaxSlips(CEnumTaxSlipObj *visitor, void *context);
+    void EnumTaxNotes(CEnumTaxNoteObj *visitor, void *context);
+    void EnumTaxWizards(CEnumTaxWizardObj *visitor, void *context);
+
+    // The person's record of the return file: the version when written or read, or a negative
+    // SerializeResult.
+    int serialize(unsigned char purpose, MyDataStream &ar);
+    // Form records that are read and thrown away.
+    bool isDataTypeSerializationSkipped(ENUMTYPE_FORM formId);
+    // Moves the first tax result form (93) to the front of the form list.
+    void AdjustT1KSToFrontPage();
+    // The 2D-barcode block between the record's two markers.
+    void WriteBarcode(bool full, MyDataStream &ar);
+    void ReadBarcode(MyDataStream &ar);
+
+    // Slip totals and summaries.
+    void PrepareSlipsBeforeCalculate(
+        STRUCT_SLIPDATA_CALCULATION &totals, std::set<ENUMTYPE_FORM> &formIds);
+    int getSlipSummary(QTextStream &out);
+
+    // Form life cycle.
+    void NewData(ENUMTYPE_PROVINCE province,
+        const CString &firstName,
+        const CString &lastName,
+        const CString &sin,
+        QDate dateOfBirth,
+        ENUMTYPE_MARITAL_STATUS status,
+        const CString &spouseFirstName,
+        const CString &spouseLastName,
+        const CString &spouseSin,
+        QDate spouseDateOfBirth);
+    void MakeSureSomeFormsExist(unsigned char flags, ENUMTYPE_PROVINCE province);
+    void DoSthAfterReading(unsigned char flags);
+    bool IsFormNeeded(ENUMTYPE_FORM formId);
+    void InitNewFormData(CTaxData_Form *form);
+    CTaxData_Form *_FindExtraFormToBeRemoved(CTaxData_Form *form);
+
+    // Person queries and claimed amounts.
+    void GetPersonalBasicInfo(CString &sin,
+        CString &firstName,
+        CString &middleName,
+        CString &lastName,
+        CString &email,
+        QDate &dateOfBirth,
+        double &balance);
+    CString GetSIN();
+    CString GetFirstName();
+    CString GetLastName();
+    void GetFirstName(CString &firstPart, CString &secondPart);
+    QDate GetDOB();
+    CString GetSpouseSIN();
+    CString GetSpouseFirstName();
+    CString GetSpouseLastName();
+    QDate GetSpouseDOB();
+    ENUMTYPE_MARITAL_STATUS GetMaritalStatus();
+    void SetMaritalStatus(ENUMTYPE_MARITAL_STATUS status);
+    bool IsDisabled();
+    bool hasS6Dependants();
+    bool isSpouseRelated();
+    void SetTaxReturnDefaultValues();
+    bool IsNonrefundableCreditAllUsed();
+    bool getFedStringClaimed(int code, CString &value);
+    bool getFedAmountClaimed(int code, double &value);
+    bool getFedAmountClaimed(int code, int &value);
+    bool HaveRentalIncome();
+    bool HaveBusinessIncome();
+    bool HaveProfessionalIncome();
+    bool HaveCommissionIncome();
+    bool HaveFishIncome();
+    bool HaveFarmIncome();
+    bool HaveSelfBusiness();
+    int GetCountOfSFDForms();
+    int GetCPPMonths(int unused, int excludedMonths);
+    int GetQPPMonths(int unused, int excludedMonths);
+    bool MaySchedule6Needed();
+    bool MaySchedule6Needed_v2();
+    CString GetNetfileNameWithoutSuffix();
+    CString GetReturnFileNameWithoutSuffix();
+    CString GetReturnStatusString(int unused);
+    void updateFilingStatus(ENUMTYPE_FORM formId, int result, const CString &text);
+
+    // Members.
+    CMultiProvsTaxMgr &getMultiProvsTaxMgr() { return *m_pMultiProvsTaxMgr; }
+    ENUMTYPE_PROVINCE getProvince() const { return m_nProvince; }
+    void setProvince(ENUMTYPE_PROVINCE province) { m_nProvince = province; }
+    unsigned getVersion() const { return m_nVersion; }
+    void setVersion(unsigned version) { m_nVersion = version; }
+    int getTaxYear() const { return m_nTaxYear; }
+    int getPrintMark() const { return m_nPrintMark; }
+    void setPrintMark(int mark) { m_nPrintMark = mark; }
+    int peekNextUniqueID() const { return m_nNextUniqueID; }
+    // The stored form: empty, a salted hash, or the readable password of an older file.
+    const CString &getReturnPassword() const { return m_strReturnPassword; }
+    // Takes a typed password or a stored form; a typed one is kept only as its hash.
+    void setReturnPassword(const CString &password);
+    double getCarriedMovingAmount() const { return m_dCarriedMovingAmount; }
+    DependantInfoStruct *getDepInfo() const { return m_pDepInfo; }
+    CReservedArea &getReservedArea() { return m_reservedArea; }
+    const FormList &getFormList() const { return m_formList; }
+    const SlipList &getSlipList() const { return m_slipList; }
+    const NoteList &getNoteList() const { return m_noteList; }
+    const WizList &getWizList() const { return m_wizList; }
+
+    // The text handed to every record's Serialize and kept as string 2 of the reserved area. A
+    // format tag only: it protects nothing.
+    static const char *passText();
+
+private:
+    // A new form object: the federal factory, else the provincial managers; loadOnDemand also
+    // loads the form's own jurisdiction when no loaded manager knows the id.
+    CTaxData_Form *allocFormObject(ENUMTYPE_FORM formId, bool keep, bool loadOnDemand);
+    STRUCT_FORMDATA_ITEM_2004 *makeFormEntry(ENUMTYPE_FORM formId,
+        int uniqueId,
+        bool addToList,
+        int sharedId,
+        bool init,
+        bool loadOnDemand);
+    int readRecord(unsigned char purpose, MyDataStream &ar);
+    int writeRecord(MyDataStream &ar);
+    int readFormRecord(unsigned version, const CString &passText, bool &seenT1KS, MyDataStream &ar);
+    // Releases a form object: its provincial manager frees it, else it is deleted here.
+    void freeFormObject(CTaxData_Form *form, bool withEntry);
+    void freeWizEntry(STRUCT_WIZDATA_ITEM_2004 *entry);
+    // Removes the provincial forms and interview data that another jurisdiction's manager made.
+    void removeForeignProvincialData(ENUMTYPE_PROVINCE keep);
+    void createNeededProvincialForms(ENUMTYPE_PROVINCE province);
+
+    double m_dCarriedMovingAmount = 0.0;
+    // Owned; created with the person and deleted after its forms are released.
+    CMultiProvsTaxMgr *m_pMultiProvsTaxMgr = nullptr;
+    ENUMTYPE_PROVINCE m_nProvince = 0;
+    unsigned m_nVersion;
+    int m_nTaxYear;
+    int m_nPrintMark = -100;
+    int m_nNextUniqueID = 100;
+    FormList m_formList;
+    SlipList m_slipList;
+    NoteList m_noteList;
+    WizList m_wizList;
+    CReservedArea m_reservedArea;
+    CString m_strReturnPassword;
+    DependantInfoStruct *m_pDepInfo;
+    bool m_bCoupled = false;
+};

@@ -1,0 +1,946 @@
+#include "STRUCT_SLIPDATA_CALCULATION.h"
+
+#include "CSlipData_T4.h"
+#include "CSlipData_T4AOAS.h"
+#include "CSlipData_T5003.h"
+#include "CSlipData_T5007.h"
+#include "TaxData_Slip_MBShelterAssist.h"
+#include "TaxData_Slip_NR4.h"
+#include "TaxData_Slip_PRPP.h"
+#include "TaxData_Slip_RC210.h"
+#include "TaxData_Slip_RC62.h"
+#include "TaxData_Slip_T1204.h"
+#include "TaxData_Slip_T2202.h"
+#include "TaxData_Slip_T3.h"
+#include "TaxData_Slip_T4A.h"
+#include "TaxData_Slip_T4AP.h"
+#include "TaxData_Slip_T4ARCA.h"
+#include "TaxData_Slip_T4E.h"
+#include "TaxData_Slip_T4FHSA.h"
+#include "TaxData_Slip_T4PS.h"
+#include "TaxData_Slip_T4RIF.h"
+#include "TaxData_Slip_T4RSP.h"
+#include "TaxData_Slip_T5.h"
+#include "TaxData_Slip_T5006.h"
+#include "TaxData_Slip_T5013.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using S = STRUCT_SLIPDATA_CALCULATION;
+
+// Amounts closer to zero than this are zero.
+bool nonZero(double v)
+{
+    return std::fabs(v) >= 0.009;
+}
+
+bool nonZero(const CFloatField &field)
+{
+    return nonZero(field.value);
+}
+
+bool atLeastCent(double v)
+{
+    return v >= 0.009;
+}
+
+bool atLeastCent(const CFloatField &field)
+{
+    return atLeastCent(field.value);
+}
+
+// A box whose amount goes into a total of its own.
+template <class Slip>
+struct BoxTotal
+{
+    CFloatField Slip::*box;
+    double S::*total;
+};
+
+template <class Slip, size_t N>
+void addBoxes(S &t, const Slip &slip, const BoxTotal<Slip> (&rows)[N], double factor = 1.0)
+{
+    for (const BoxTotal<Slip> &row : rows)
+        t.*row.total += (slip.*row.box).value * factor;
+}
+
+// Raises a months maximum to a slip's count when that is larger by a cent or more.
+void raiseTo(double &maximum, double candidate)
+{
+    if (candidate - maximum >= 0.009)
+        maximum = candidate;
+}
+
+void addRC62(S &t, const TaxData_Slip_RC62 &slip)
+{
+    t.RC62_box10 += slip.box_10.value;
+    t.RC62_box12 += slip.box_12.value;
+}
+
+void addRC210(S &t, const TaxData_Slip_RC210 &slip)
+{
+    t.RC210_box10 += slip.box_10.value;
+    t.RC210_box11 += slip.box_11.value;
+}
+
+// T3 amounts are the holder's share of each box in dollars, kept by the slip's Calculate02.
+void addT3(S &t, const TaxData_Slip_T3 &slip)
+{
+    using T3 = TaxData_Slip_T3;
+    const double b21 = slip.box_21_percent.value;
+    t.T3_box21 += b21;
+    if (nonZero(b21))
+        t.T3_hasBox21 = true;
+    t.T3_box21LessBox30 += b21 - slip.box_30_percent.value;
+    if (slip.box_21_5365.IsChecked())
+        t.T3_box21_5365 += b21;
+
+    static const BoxTotal<T3> shares[] = {{&T3::box_22_percent, &S::T3_box22},
+        {&T3::box_23_percent, &S::T3_box23},
+        {&T3::box_24_percent, &S::T3_box24}};
+    addBoxes(t, slip, shares);
+    if (!slip.box_24_T2125.IsChecked())
+        t.T3_box24_notT2125 += slip.box_24_percent.value;
+
+    t.T3_box25 += slip.box_25_percent.value;
+    if (nonZero(slip.box_34_percent))
+        t.T3_box25_withBox34 += slip.box_25_percent.value;
+
+    const double b26 = slip.box_26_percent.value;
+    if (!slip.box_26_T2125.IsChecked())
+        t.T3_box26LessBox31 += std::max(0.0, b26 - slip.box_31_percent.value);
+    if (slip.box_26_6810.IsChecked())
+        t.T3_box26_6810 += b26;
+    if (slip.box_26_53650.IsChecked())
+        t.T3_box26_53650 += b26;
+
+    static const BoxTotal<T3> more[] = {{&T3::box_30_percent, &S::T3_box30},
+        {&T3::box_31_percent, &S::T3_box31},
+        {&T3::box_32_percent, &S::T3_box32},
+        {&T3::box_33_percent, &S::T3_box33},
+        {&T3::box_34_percent, &S::T3_box34},
+        {&T3::box_35_percent, &S::T3_box35},
+        {&T3::box_37_percent, &S::T3_box37},
+        {&T3::box_38_percent, &S::T3_box38},
+        {&T3::box_39_percent, &S::T3_box39},
+        {&T3::box_49_percent, &S::T3_box49},
+        {&T3::box_50_percent, &S::T3_box50},
+        {&T3::box_51_percent, &S::T3_box51}};
+    addBoxes(t, slip, more);
+}
+
+void addT4(S &t, const CSlipData_T4 &slip)
+{
+    using T4 = CSlipData_T4;
+    const bool quebec = slip.box_prov.value == Province::QC;
+    const double b14 = slip.box_14.value;
+    const double b16 = slip.box_16.value;
+    const bool eiExempt = slip.box_ei_exempted.IsChecked();
+
+    // A Quebec slip without CPP contributions is a QPP-only slip.
+    if (quebec && b16 < 0.009)
+        ++t.T4_countQPP;
+    else
+        ++t.T4_countNonQPP;
+
+    t.T4_box14 += b14;
+    if (!t.hasIndianExemptIncome && slip.containIndianItem())
+        t.hasIndianExemptIncome = true;
+    if (eiExempt)
+        t.T4_box14_eiExempt += b14;
+    t.T4_box16 += b16;
+    if (quebec)
+        t.T4_box14_QC += b14;
+    else
+        t.T4_box14_outsideQC += b14;
+
+    static const BoxTotal<T4> early[] = {{&T4::box_18, &S::T4_box18},
+        {&T4::box_20, &S::T4_box20},
+        {&T4::box_22, &S::T4_box22},
+        {&T4::box_24, &S::T4_box24}};
+    addBoxes(t, slip, early);
+
+    // box_29 holds the employment code as an index: 0 code 11, 1 code 12, 2 code 13.
+    switch (slip.box_29.value) {
+    case 0:
+        t.T4_hasCode11 = true;
+        t.T4_code11Income += slip.box_29_code11_grossincome.value;
+        break;
+    case 1:
+        t.T4_hasCode12 = true;
+        t.T4_code12Income += slip.box_29_code12_grossincome.value;
+        break;
+    case 2:
+        t.T4_hasCode13 = true;
+        t.T4_code13Income += slip.box_29_code13_grossincome.value;
+        break;
+    default:
+        break;
+    }
+
+    t.T4_box30 += slip.box_30.value;
+    if (slip.box_31_iForZoneAorB.value == 0)
+        t.T4_box31_zoneA += slip.box_31.value;
+    else if (slip.box_31_iForZoneAorB.value == 1)
+        t.T4_box31_zoneB += slip.box_31.value;
+
+    static const BoxTotal<T4> middle[] = {{&T4::box_39, &S::T4_box39},
+        {&T4::box_41, &S::T4_box41},
+        {&T4::box_42, &S::T4_box42},
+        {&T4::box_43, &S::T4_box43},
+        {&T4::box_44, &S::T4_box44},
+        {&T4::box_46, &S::T4_box46},
+        {&T4::box_46_government, &S::T4_box46Government},
+        {&T4::box_52, &S::T4_box52},
+        {&T4::box_55, &S::T4_box55}};
+    addBoxes(t, slip, middle);
+    if (eiExempt)
+        t.T4_box55_eiExempt += slip.box_55.value;
+
+    t.T4_box17 += slip.box_17.value;
+    t.T4_box26 += slip.box_26.value;
+    const bool cppExempt = slip.box_cpp_exempted.IsChecked();
+    if (!nonZero(b16) && quebec) {
+        t.T4_box26_QPP += slip.box_26.value;
+        if (cppExempt)
+            t.T4_cppExemptOnQPP = true;
+    } else {
+        t.T4_box26_CPP += slip.box_26.value;
+        if (cppExempt)
+            t.T4_cppExemptOnCPP = true;
+    }
+    if (!eiExempt)
+        t.T4_allEIExempt = false;
+
+    t.T4_quebecTax += slip.box_tax_quebec.value;
+    if (quebec && atLeastCent(slip.box_tax_quebec))
+        t.T4_QCIncomeWithQuebecTax += b14 + slip.box_66.value + slip.box_67.value;
+
+    static const BoxTotal<T4> late[] = {{&T4::box_66, &S::T4_box66},
+        {&T4::box_67, &S::T4_box67},
+        {&T4::box_71, &S::T4_box71},
+        {&T4::box_77, &S::T4_box77},
+        {&T4::box_85, &S::T4_box85}};
+    addBoxes(t, slip, late);
+    if (slip.box_85_claimed.IsChecked())
+        t.T4_box85_claimed += slip.box_85.value;
+    t.T4_box87 += slip.box_87.value;
+    t.T4_box88 += slip.box_88.value;
+
+    // Retiring allowances taxed on a slip that has no employment income.
+    if (atLeastCent(slip.box_22) && !nonZero(b14)) {
+        if (atLeastCent(slip.box_66))
+            t.T4_box66_67_taxedWithoutBox14 += slip.box_66.value;
+        if (atLeastCent(slip.box_67))
+            t.T4_box66_67_taxedWithoutBox14 += slip.box_67.value;
+    }
+    const bool fisher = slip.box_fisher_related.IsChecked();
+    if (fisher && atLeastCent(slip.box_22))
+        t.T4_fisherBox14Taxed += b14;
+    if (fisher)
+        t.T4_hasFisher = true;
+}
+
+// T5 amounts are the claimed shares that the slip's Calculate02 keeps beside each box.
+void addT5(S &t, const TaxData_Slip_T5 &slip, bool personIs65OrOlder)
+{
+    using T5 = TaxData_Slip_T5;
+    static const BoxTotal<T5> rows[] = {{&T5::box_10_percent, &S::T5_box10},
+        {&T5::box_11_percent, &S::T5_box11},
+        {&T5::box_12_percent, &S::T5_box12},
+        {&T5::box_13_percent, &S::T5_box13},
+        {&T5::box_9909_percent, &S::T5_box9909},
+        {&T5::box_9910_percent, &S::T5_box9910},
+        {&T5::box_9911_percent, &S::T5_box9911},
+        {&T5::box_9912_percent, &S::T5_box9912},
+        {&T5::box_14_percent, &S::T5_box14},
+        {&T5::box_15_percent, &S::T5_box15},
+        {&T5::box_16_percent, &S::T5_box16}};
+    addBoxes(t, slip, rows);
+    if (slip.box_17_workorinvention.IsChecked())
+        t.T5_box17_workOrInvention += slip.box_17_percent.value;
+    else
+        t.T5_box17_other += slip.box_17_percent.value;
+    t.T5_box18 += slip.box_18_percent.value;
+    if (slip.box_spousedeceased.IsChecked() || personIs65OrOlder)
+        t.T5_box19_spouseDeceasedOr65 += slip.box_19_percent.value;
+    else
+        t.T5_box19_other += slip.box_19_percent.value;
+    static const BoxTotal<T5> eligible[] = {{&T5::box_24_percent, &S::T5_box24},
+        {&T5::box_25_percent, &S::T5_box25},
+        {&T5::box_26_percent, &S::T5_box26}};
+    addBoxes(t, slip, eligible);
+}
+
+void addT4E(S &t, const TaxData_Slip_T4E &slip)
+{
+    using T4E = TaxData_Slip_T4E;
+    if (atLeastCent(slip.box_7))
+        t.T4E_box7 = slip.box_7.value; // the last slip's rate, not a sum
+    const double b14 = slip.box_14.value;
+    const double b18 = slip.box_18.value;
+    t.T4E_box14LessBox18 += std::max(0.0, b14 - b18);
+    if (atLeastCent(slip.box_23))
+        t.T4E_box14LessBox18_withBox23 += std::max(0.0, b14 - b18);
+
+    static const BoxTotal<T4E> rows[] = {{&T4E::box_15, &S::T4E_box15},
+        {&T4E::box_17, &S::T4E_box17},
+        {&T4E::box_18, &S::T4E_box18},
+        {&T4E::box_20, &S::T4E_box20},
+        {&T4E::box_21, &S::T4E_box21},
+        {&T4E::box_22, &S::T4E_box22},
+        {&T4E::box_23, &S::T4E_box23},
+        {&T4E::box_24, &S::T4E_box24}};
+    addBoxes(t, slip, rows);
+
+    // A repayment with a COVID part is claimed through that part only.
+    if (!nonZero(slip.box_30_F23210))
+        t.T4E_box30 += slip.box_30.value;
+    else
+        t.T4E_box30_F23210 += slip.box_30_F23210.value;
+
+    static const BoxTotal<T4E> late[] = {{&T4E::box_33, &S::T4E_box33},
+        {&T4E::box_36, &S::T4E_box36},
+        {&T4E::box_37, &S::T4E_box37}};
+    addBoxes(t, slip, late);
+    if (atLeastCent(slip.box_22))
+        t.T4E_box14_withTax += b14;
+    if (slip.box_IsIndian.IsChecked()) {
+        t.T4E_box18_indian += b18;
+        t.hasIndianExemptIncome = true;
+    }
+}
+
+void addT4RSP(S &t, const TaxData_Slip_T4RSP &slip)
+{
+    using T4RSP = TaxData_Slip_T4RSP;
+    if (slip.box_bSpouseDeath.IsChecked())
+        t.T4RSP_box16_spouseDeath += slip.box_16.value;
+    else
+        t.T4RSP_box16_other += slip.box_16.value;
+
+    static const BoxTotal<T4RSP> rows[] = {{&T4RSP::box_18, &S::T4RSP_box18},
+        {&T4RSP::box_20, &S::T4RSP_box20},
+        {&T4RSP::box_22, &S::T4RSP_box22},
+        {&T4RSP::box_25, &S::T4RSP_box25},
+        {&T4RSP::box_26, &S::T4RSP_box26},
+        {&T4RSP::box_27, &S::T4RSP_box27}};
+    addBoxes(t, slip, rows);
+
+    // Other income and deductions apart; the deductions are kept as a positive total.
+    if (atLeastCent(slip.box_28))
+        t.T4RSP_box28 += slip.box_28.value;
+    else
+        t.T4RSP_box28_negative -= slip.box_28.value;
+    t.T4RSP_box30 += slip.box_30.value;
+    t.T4RSP_box34 += slip.box_34.value;
+    if (slip.box_bSpouseRRSP.IsChecked())
+        t.T4RSP_spousalAmounts += slip.box_20.value + slip.box_22.value + slip.box_26.value;
+}
+
+void addT4AOAS(S &t, const CSlipData_T4AOAS &slip)
+{
+    using OAS = CSlipData_T4AOAS;
+    static const BoxTotal<OAS> rows[] = {{&OAS::box_18, &S::T4AOAS_box18},
+        {&OAS::box_19, &S::T4AOAS_box19},
+        {&OAS::box_20, &S::T4AOAS_box20},
+        {&OAS::box_21, &S::T4AOAS_box21},
+        {&OAS::box_22, &S::T4AOAS_box22},
+        {&OAS::box_23, &S::T4AOAS_box23}};
+    addBoxes(t, slip, rows);
+}
+
+void addT4AP(S &t, const TaxData_Slip_T4AP &slip)
+{
+    using T4AP = TaxData_Slip_T4AP;
+    t.T4AP_box14 += slip.box_14.value;
+    if (atLeastCent(slip.box_14) && slip.box_FirstYearRetirement.IsChecked())
+        t.T4AP_firstYearRetirement = true;
+    static const BoxTotal<T4AP> rows[] = {{&T4AP::box_15, &S::T4AP_box15},
+        {&T4AP::box_16, &S::T4AP_box16},
+        {&T4AP::box_17, &S::T4AP_box17},
+        {&T4AP::box_18, &S::T4AP_box18},
+        {&T4AP::box_19, &S::T4AP_box19}};
+    addBoxes(t, slip, rows);
+    t.T4AP_box20LessBox18 += slip.box_20.value - slip.box_18.value;
+
+    // Months of benefits count only on a slip that pays retirement or disability benefits.
+    if (nonZero(slip.box_14) || nonZero(slip.box_16)) {
+        raiseTo(t.T4AP_maxBox21, slip.box_21.value);
+        if (slip.box_IsCPP.value != 0) {
+            raiseTo(t.T4AP_maxBox23, slip.box_23.value);
+        } else {
+            raiseTo(t.T4AP_maxBox21_QPP, slip.box_21.value);
+            raiseTo(t.T4AP_maxBox23, slip.box_23.value);
+            raiseTo(t.T4AP_maxBox23_QPP, slip.box_23.value);
+        }
+    }
+
+    t.T4AP_box22 += slip.box_22.value;
+    if (atLeastCent(slip.box_qc_tax)) {
+        t.T4AP_quebecTax += slip.box_qc_tax.value;
+        t.T4AP_box20_QCTaxed += slip.box_20.value;
+    }
+    if (slip.box_IsIndian.IsChecked()) {
+        t.T4AP_box20_indian += slip.box_20.value;
+        t.hasIndianExemptIncome = true;
+    }
+    if (nonZero(slip.box_18) || nonZero(slip.box_22))
+        t.T4AP_box18_nonZero += slip.box_18.value;
+}
+
+// The taxable part of a scholarship on one slip: code 0 less the 500 exemption, code 1 exempt.
+double scholarshipWithTax(const TaxData_Slip_T4A &slip)
+{
+    const double b105 = slip.box_105.value;
+    if (!atLeastCent(b105))
+        return 0.0;
+    switch (slip.box_105_edueligible.value) {
+    case 0:
+        return std::max(0.0, b105 - 500.0);
+    case 1:
+        return 0.0;
+    default:
+        return b105;
+    }
+}
+
+void addT4A(S &t, const TaxData_Slip_T4A &slip, bool personIs65OrOlder)
+{
+    using T4A = TaxData_Slip_T4A;
+    const bool spouseDeathOr65 = slip.box_spouseofdeath.IsChecked() || personIs65OrOlder;
+    const bool indian = slip.box_isIndian.IsChecked();
+
+    static const BoxTotal<T4A> first[] = {{&T4A::box_16, &S::T4A_box16},
+        {&T4A::box_18, &S::T4A_box18},
+        {&T4A::box_20, &S::T4A_box20},
+        {&T4A::box_22, &S::T4A_box22}};
+    addBoxes(t, slip, first);
+
+    if (spouseDeathOr65)
+        t.T4A_box24_spouseDeathOr65 += slip.box_24.value;
+    else
+        t.T4A_box24_other += slip.box_24.value;
+    if (slip.box_24_6810.IsChecked())
+        t.T4A_box24_6810 += slip.box_24.value;
+    if (!slip.box_28_included.IsChecked())
+        t.T4A_box28 += slip.box_28.value;
+    t.T4A_box28_6811 += slip.box_ws_28_6811.value;
+    t.T4A_box28_6810 += slip.box_ws_28_6810.value;
+    t.T4A_box104LessResearch
+        += std::max(0.0, slip.box_104.value - slip.box_28_code04_researchexp.value);
+    t.T4A_wageLossPremium += slip.box_wageloss_premium_9916.value;
+    if (!slip.box_30_NotIncome.IsChecked())
+        t.T4A_box30 += slip.box_30.value;
+    t.T4A_box34 += slip.box_34.value;
+    if (!slip.box_32_CanNotClaimLine207.IsChecked())
+        t.T4A_fnRPP += slip.box_fn_rpp.value;
+
+    static const BoxTotal<T4A> plans[] = {{&T4A::box_40, &S::T4A_box40},
+        {&T4A::box_42, &S::T4A_box42},
+        {&T4A::box_46, &S::T4A_box46}};
+    addBoxes(t, slip, plans);
+
+    // Income on which tax was withheld; the scholarship exemption comes off each slip here.
+    if (atLeastCent(slip.box_22) && (!slip.box_not_5345.IsChecked() || !nonZero(slip.box_16))) {
+        double withTax = slip.box_18.value + scholarshipWithTax(slip);
+        static const CFloatField T4A::*const taxedBoxes[] = {&T4A::box_28,
+            &T4A::box_30,
+            &T4A::box_40,
+            &T4A::box_107,
+            &T4A::box_127,
+            &T4A::box_198,
+            &T4A::box_199,
+            &T4A::box_200,
+            &T4A::box_202,
+            &T4A::box_203,
+            &T4A::box_204,
+            &T4A::box_211};
+        for (const auto taxed : taxedBoxes)
+            withTax += (slip.*taxed).value;
+        t.T4A_incomeWithTax += withTax;
+    }
+
+    if (slip.box_124_iForZoneAorB.value == 0)
+        t.T4A_box124_zoneA += slip.box_124.value;
+    else if (slip.box_124_iForZoneAorB.value == 1)
+        t.T4A_box124_zoneB += slip.box_124.value;
+    t.T4A_box48 += slip.box_48.value;
+    switch (slip.box_105_edueligible.value) {
+    case 0:
+        t.T4A_box105_code0 += slip.box_105.value;
+        break;
+    case 1:
+        t.T4A_box105_code1 += slip.box_105.value;
+        break;
+    default:
+        t.T4A_box105_code2 += slip.box_105.value;
+        break;
+    }
+
+    static const BoxTotal<T4A> benefits[] = {{&T4A::box_106, &S::T4A_box106},
+        {&T4A::box_107, &S::T4A_box107},
+        {&T4A::box_109, &S::T4A_box109},
+        {&T4A::box_117, &S::T4A_box117},
+        {&T4A::box_118, &S::T4A_box118},
+        {&T4A::box_119, &S::T4A_box119},
+        {&T4A::box_123, &S::T4A_box123},
+        {&T4A::box_125, &S::T4A_box125},
+        {&T4A::box_127, &S::T4A_box127},
+        {&T4A::box_128, &S::T4A_box128},
+        {&T4A::box_129, &S::T4A_box129},
+        {&T4A::box_130, &S::T4A_box130},
+        {&T4A::box_131, &S::T4A_box131},
+        {&T4A::box_132, &S::T4A_box132}};
+    addBoxes(t, slip, benefits);
+
+    if (spouseDeathOr65)
+        t.T4A_box133_spouseDeathOr65 += slip.box_133.value;
+    else
+        t.T4A_box133_other += slip.box_133.value;
+    t.T4A_box134 += slip.box_134.value;
+    t.T4A_box135 += slip.box_135.value;
+    if (slip.box_135_claimed.IsChecked())
+        t.T4A_box135_claimed += slip.box_135.value;
+
+    static const BoxTotal<T4A> support[] = {{&T4A::box_136, &S::T4A_box136},
+        {&T4A::box_150, &S::T4A_box150},
+        {&T4A::box_152, &S::T4A_box152},
+        {&T4A::box_154, &S::T4A_box154},
+        {&T4A::box_156, &S::T4A_box156}};
+    addBoxes(t, slip, support);
+
+    if (spouseDeathOr65)
+        t.T4A_box194_spouseDeathOr65 += slip.box_194.value;
+    else
+        t.T4A_box194_other += slip.box_194.value;
+
+    if (!indian)
+        t.T4A_box197 += slip.box_197.value;
+    static const BoxTotal<T4A> covid[] = {{&T4A::box_198, &S::T4A_box198},
+        {&T4A::box_199, &S::T4A_box199},
+        {&T4A::box_200, &S::T4A_box200},
+        {&T4A::box_201, &S::T4A_box201},
+        {&T4A::box_202, &S::T4A_box202}};
+    addBoxes(t, slip, covid);
+    if (!indian)
+        t.T4A_box203 += slip.box_203.value;
+    static const BoxTotal<T4A> last[] = {{&T4A::box_204, &S::T4A_box204},
+        {&T4A::box_205, &S::T4A_box205},
+        {&T4A::box_210, &S::T4A_box210},
+        {&T4A::box_211, &S::T4A_box211}};
+    addBoxes(t, slip, last);
+    if (indian)
+        t.T4A_box197_203_indian += slip.box_197.value + slip.box_203.value;
+
+    if (atLeastCent(slip.box_16))
+        t.pensionTaxDeducted += slip.box_22.value;
+}
+
+void addT2202(S &t, const TaxData_Slip_T2202 &slip)
+{
+    const CFloatField *const sessions[][3]
+        = {{&slip.box_MonthPT_1, &slip.box_MonthFT_1, &slip.box_Fee_1},
+            {&slip.box_MonthPT_2, &slip.box_MonthFT_2, &slip.box_Fee_2},
+            {&slip.box_MonthPT_3, &slip.box_MonthFT_3, &slip.box_Fee_3},
+            {&slip.box_MonthPT_4, &slip.box_MonthFT_4, &slip.box_Fee_4}};
+    for (const auto &session : sessions) {
+        t.T2202_partTimeMonths += session[0]->value;
+        t.T2202_fullTimeMonths += session[1]->value;
+        if (nonZero(*session[0]))
+            t.T2202_feesPartTimeSessions += session[2]->value;
+        else
+            t.T2202_feesOtherSessions += session[2]->value;
+    }
+}
+
+void addT5007(S &t, const CSlipData_T5007 &slip)
+{
+    if (slip.fld_bIsIndian.IsChecked()) {
+        t.T5007_box10_indian += slip.box_10.value;
+        t.hasIndianExemptIncome = true;
+    } else {
+        t.T5007_box10 += slip.box_10.value;
+    }
+    t.T5007_box11 += slip.box_11.value;
+    if (slip.prov.value == Province::MB) {
+        if (t.T5007_MB_minBox14 - slip.box_14.value >= 0.009)
+            t.T5007_MB_minBox14 = slip.box_14.value;
+        if (atLeastCent(slip.box_11))
+            t.T5007_MB_hasBox11 = true;
+    }
+}
+
+// The person's claimed part of a partnership slip.
+void addT5013(S &t, const TaxData_Slip_T5013 &slip)
+{
+    using T5013 = TaxData_Slip_T5013;
+    const double share = slip.box_percent.value / 100.0;
+    static const BoxTotal<T5013> rows[] = {{&T5013::box_101, &S::T5013_box101},
+        {&T5013::box_103, &S::T5013_box103},
+        {&T5013::box_104, &S::T5013_box104},
+        {&T5013::box_23, &S::T5013_box23},
+        {&T5013::box_30, &S::T5013_box30},
+        {&T5013::box_108, &S::T5013_box108},
+        {&T5013::box_114, &S::T5013_box114},
+        {&T5013::box_50, &S::T5013_box50},
+        {&T5013::box_51, &S::T5013_box51},
+        {&T5013::box_51_1, &S::T5013_box51_1},
+        {&T5013::box_51_2, &S::T5013_box51_2},
+        {&T5013::box_52, &S::T5013_box52},
+        {&T5013::box_52_1, &S::T5013_box52_1},
+        {&T5013::box_52_2, &S::T5013_box52_2},
+        {&T5013::box_55, &S::T5013_box55},
+        {&T5013::box_56, &S::T5013_box56},
+        {&T5013::box_57, &S::T5013_box57}};
+    addBoxes(t, slip, rows, share);
+    if (slip.box_m_isForeignSlip.IsChecked())
+        t.T5013_box146_foreign += slip.box_146.value * share;
+    else
+        t.T5013_box146 += slip.box_146.value * share;
+    static const BoxTotal<T5013> late[] = {{&T5013::box_210, &S::T5013_box210},
+        {&T5013::box_70, &S::T5013_box70},
+        {&T5013::box_109, &S::T5013_box109},
+        {&T5013::box_168, &S::T5013_box168},
+        {&T5013::box_171, &S::T5013_box171},
+        {&T5013::box_172, &S::T5013_box172},
+        {&T5013::box_236, &S::T5013_box236}};
+    addBoxes(t, slip, late, share);
+}
+
+void addT4RIF(S &t, const TaxData_Slip_T4RIF &slip, bool personIs65OrOlder)
+{
+    const bool spouseDeath = slip.box_spousedeath.IsChecked();
+    const bool spouseDeathOr65 = spouseDeath || personIs65OrOlder;
+    const bool taxWithheld = atLeastCent(slip.box_28);
+    const double b16 = slip.box_16.value;
+    const double b22 = slip.box_22.value;
+
+    if (spouseDeathOr65) {
+        t.T4RIF_box16_spouseDeathOr65 += b16;
+    } else {
+        t.T4RIF_box16_other += b16;
+        if (taxWithheld)
+            t.T4RIF_amountsWithTax += b16;
+    }
+    t.T4RIF_box18 += slip.box_18.value;
+    if (spouseDeathOr65)
+        t.T4RIF_box20_spouseDeathOr65 += slip.box_20.value;
+    else
+        t.T4RIF_box20_other += slip.box_20.value;
+
+    if (atLeastCent(b22)) {
+        if (spouseDeath || (slip.box_deathRRIF.IsChecked() && personIs65OrOlder)) {
+            t.T4RIF_box22_spouseDeath += b22;
+        } else {
+            t.T4RIF_box22 += b22;
+            if (taxWithheld)
+                t.T4RIF_amountsWithTax += b22;
+        }
+    } else {
+        t.T4RIF_box22_negative -= b22;
+    }
+    t.T4RIF_box24 += slip.box_24.value;
+    t.T4RIF_box28 += slip.box_28.value;
+
+    if (atLeastCent(slip.box_qc_tax)) {
+        t.T4RIF_quebecTax += slip.box_qc_tax.value;
+        t.T4RIF_box16_QCTaxed += b16;
+    }
+    if (atLeastCent(b16))
+        t.pensionTaxDeducted += slip.box_28.value;
+}
+
+void addT4PS(S &t, const TaxData_Slip_T4PS &slip)
+{
+    using T4PS = TaxData_Slip_T4PS;
+    static const BoxTotal<T4PS> rows[] = {{&T4PS::box_24, &S::T4PS_box24},
+        {&T4PS::box_25, &S::T4PS_box25},
+        {&T4PS::box_26, &S::T4PS_box26},
+        {&T4PS::box_30, &S::T4PS_box30},
+        {&T4PS::box_31, &S::T4PS_box31},
+        {&T4PS::box_32, &S::T4PS_box32},
+        {&T4PS::box_34, &S::T4PS_box34},
+        {&T4PS::box_35, &S::T4PS_box35},
+        {&T4PS::box_36, &S::T4PS_box36},
+        {&T4PS::box_37, &S::T4PS_box37},
+        {&T4PS::box_38, &S::T4PS_box38},
+        {&T4PS::box_39, &S::T4PS_box39},
+        {&T4PS::box_41, &S::T4PS_box41}};
+    addBoxes(t, slip, rows);
+}
+
+void addT5006(S &t, const TaxData_Slip_T5006 &slip)
+{
+    t.T5006_box8LessAssisted += std::max(0.0, slip.box_8.value - slip.box_8_assis.value);
+    t.T5006_box10LessAssisted += std::max(0.0, slip.box_10.value - slip.box_10_assis.value);
+    t.T5006_box11 += slip.box_11.value;
+}
+
+void addT4ARCA(S &t, const TaxData_Slip_T4ARCA &slip)
+{
+    using RCA = TaxData_Slip_T4ARCA;
+    static const BoxTotal<RCA> rows[] = {{&RCA::box_12, &S::T4ARCA_box12},
+        {&RCA::box_14, &S::T4ARCA_box14},
+        {&RCA::box_16, &S::T4ARCA_box16},
+        {&RCA::box_17, &S::T4ARCA_box17},
+        {&RCA::box_18, &S::T4ARCA_box18},
+        {&RCA::box_20, &S::T4ARCA_box20},
+        {&RCA::box_22, &S::T4ARCA_box22}};
+    addBoxes(t, slip, rows);
+}
+
+void addT1204(S &t, const TaxData_Slip_T1204 &slip)
+{
+    t.T1204_box82 += slip.box_82.value;
+    t.T1204_box84 += slip.box_84.value;
+    ++t.T1204_count;
+}
+
+void addPRPP(S &t, const TaxData_Slip_PRPP &slip)
+{
+    using PRPP = TaxData_Slip_PRPP;
+    static const BoxTotal<PRPP> rows[] = {{&PRPP::box_EmployeeAmtCurYear, &S::PRPP_employeeCurYear},
+        {&PRPP::box_EmployeeAmtPriorYear, &S::PRPP_employeePriorYear},
+        {&PRPP::box_EmployeeAmtExemptIncCurYear, &S::PRPP_employeeExemptCurYear},
+        {&PRPP::box_EmployeeAmtExemptIncPriorYear, &S::PRPP_employeeExemptPriorYear},
+        {&PRPP::box_EmployerAmt, &S::PRPP_employer}};
+    addBoxes(t, slip, rows);
+}
+
+// NR4 amounts are in the slip's currency; its Calculate02 has settled the rate.
+void addNR4(S &t, const TaxData_Slip_NR4 &slip)
+{
+    using NR4 = TaxData_Slip_NR4;
+    static const BoxTotal<NR4> rows[] = {{&NR4::box_16, &S::NR4_box16},
+        {&NR4::box_17, &S::NR4_box17},
+        {&NR4::box_26, &S::NR4_box26},
+        {&NR4::box_27, &S::NR4_box27}};
+    addBoxes(t, slip, rows, slip.box_curcy_rate.value);
+}
+
+void addT4FHSA(S &t, const TaxData_Slip_T4FHSA &slip)
+{
+    using FHSA = TaxData_Slip_T4FHSA;
+    static const BoxTotal<FHSA> rows[] = {{&FHSA::box_18, &S::T4FHSA_box18},
+        {&FHSA::box_20, &S::T4FHSA_box20},
+        {&FHSA::box_22, &S::T4FHSA_box22},
+        {&FHSA::box_24, &S::T4FHSA_box24},
+        {&FHSA::box_26, &S::T4FHSA_box26},
+        {&FHSA::box_28, &S::T4FHSA_box28},
+        {&FHSA::box_30, &S::T4FHSA_box30},
+        {&FHSA::box_32, &S::T4FHSA_box32},
+        {&FHSA::box_34, &S::T4FHSA_box34},
+        {&FHSA::box_36, &S::T4FHSA_box36},
+        {&FHSA::box_38, &S::T4FHSA_box38}};
+    addBoxes(t, slip, rows);
+}
+
+// Adds the slip when its object is of the slip's class; any other object adds nothing.
+template <class Slip, class... Extra>
+void addAs(
+    S &t, const CTaxData_Form *slip, void (*add)(S &, const Slip &, Extra...), Extra... extra)
+{
+    if (const auto *typed = dynamic_cast<const Slip *>(slip))
+        add(t, *typed, extra...);
+}
+
+// Two decimals with thousands separators: "12,345.67", "-800.00".
+QString formatSummaryAmount(double value)
+{
+    if (!std::isfinite(value) || !nonZero(value))
+        value = 0.0;
+    QString digits = QString::number(std::fabs(value), 'f', 2);
+    for (int pos = digits.indexOf(QLatin1Char('.')) - 3; pos > 0; pos -= 3)
+        digits.insert(pos, QLatin1Char(','));
+    return value < 0 ? QLatin1Char('-') + digits : digits;
+}
+
+void summaryTableStart(CString &html)
+{
+    html = "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n";
+}
+
+void summaryTableRow(CString &html, const QString &first, const char *second, const char *third)
+{
+    html += "<tr><td>";
+    html += CString(first);
+    html += "</td><td>";
+    html += second;
+    html += "</td><td>";
+    html += third;
+    html += "</td></tr>\n";
+}
+
+void summaryTableEnd(CString &html)
+{
+    html += "</table>\n";
+}
+
+struct SummaryRow
+{
+    double amount;
+    const char *label;
+};
+
+template <size_t N>
+int writeSummary(CString &html, const SummaryRow (&rows)[N])
+{
+    summaryTableStart(html);
+    summaryTableRow(html, QStringLiteral("Amounts"), "Totalled into", "");
+    for (const SummaryRow &row : rows)
+        summaryTableRow(html, formatSummaryAmount(row.amount), row.label, "");
+    summaryTableEnd(html);
+    return 0;
+}
+
+} // namespace
+
+void STRUCT_SLIPDATA_CALCULATION::addSlip(
+    ENUMTYPE_SLIP slipId, const CTaxData_Form *slip, bool personIs65OrOlder)
+{
+    switch (slipId) {
+    case Slip::T4:
+        addAs(*this, slip, addT4);
+        break;
+    case Slip::T4A:
+        addAs(*this, slip, addT4A, personIs65OrOlder);
+        break;
+    case Slip::T4AP:
+        addAs(*this, slip, addT4AP);
+        break;
+    case Slip::T4RSP:
+        addAs(*this, slip, addT4RSP);
+        break;
+    case Slip::T4E:
+        addAs(*this, slip, addT4E);
+        break;
+    case Slip::T4AOAS:
+        addAs(*this, slip, addT4AOAS);
+        break;
+    case Slip::T4RIF:
+        addAs(*this, slip, addT4RIF, personIs65OrOlder);
+        break;
+    case Slip::T5:
+        addAs(*this, slip, addT5, personIs65OrOlder);
+        break;
+    case Slip::T3:
+        addAs(*this, slip, addT3);
+        break;
+    case Slip::T5003:
+        if (const auto *t5003 = dynamic_cast<const CSlipData_T5003 *>(slip))
+            T5003_box11 += t5003->box_11.value;
+        break;
+    case Slip::T5007:
+        addAs(*this, slip, addT5007);
+        break;
+    case Slip::T5013:
+        addAs(*this, slip, addT5013);
+        break;
+    case Slip::T4PS:
+        addAs(*this, slip, addT4PS);
+        break;
+    case Slip::T4ARCA:
+        addAs(*this, slip, addT4ARCA);
+        break;
+    case Slip::T5006:
+        addAs(*this, slip, addT5006);
+        break;
+    case Slip::RC62:
+        addAs(*this, slip, addRC62);
+        break;
+    case Slip::RC210:
+        addAs(*this, slip, addRC210);
+        break;
+    case Slip::MBShelter:
+        if (const auto *shelter = dynamic_cast<const TaxData_Slip_MBShelterAssist *>(slip))
+            MBShelter_benefit += shelter->box_benefit.value;
+        break;
+    case Slip::PRPP:
+        addAs(*this, slip, addPRPP);
+        break;
+    case Slip::T1204:
+        addAs(*this, slip, addT1204);
+        break;
+    case Slip::NR4:
+        addAs(*this, slip, addNR4);
+        break;
+    case Slip::T2202:
+        addAs(*this, slip, addT2202);
+        break;
+    case Slip::T4FHSA:
+        addAs(*this, slip, addT4FHSA);
+        break;
+    default:
+        break;
+    }
+}
+
+void STRUCT_SLIPDATA_CALCULATION::completeTotals()
+{
+    // The 500 scholarship exemption applies once, to the total of the slips that claim it.
+    T4A_box105_taxable += std::max(0.0, T4A_box105_code0 - 500.0) + T4A_box105_code2;
+    // Death benefits above the 10,000 exemption are other income.
+    if (T4A_box106 - 10000.0 > 0.0)
+        T4A_box28 += T4A_box106 - 10000.0;
+}
+
+int STRUCT_SLIPDATA_CALCULATION::getT4Count() const
+{
+    return T4_countQPP + T4_countNonQPP;
+}
+
+int STRUCT_SLIPDATA_CALCULATION::getNonQPPT4Count() const
+{
+    return T4_countNonQPP;
+}
+
+int STRUCT_SLIPDATA_CALCULATION::getSlipSummary_T3(CString &html) const
+{
+    double totalIncome = T3_box26LessBox31 + T3_box22 + T3_box31;
+    if (T3_box35 - 10000.0 >= 0.009)
+        totalIncome += T3_box35 - 10000.0;
+    const SummaryRow rows[] = {{T3_box23, "Actual non-eligible dividend"},
+        {T3_box32, "Taxable non-eligible dividend"},
+        {T3_box39, "Tax credit of non-eligible dividend"},
+        {totalIncome, "Total Income"},
+        {T3_box49, "Actual eligible dividend"},
+        {T3_box50, "Taxable eligible dividend"},
+        {T3_box51, "Tax credit of eligible dividend"}};
+    return writeSummary(html, rows);
+}
+
+int STRUCT_SLIPDATA_CALCULATION::getSlipSummary_T4(CString &html) const
+{
+    const SummaryRow rows[] = {{T4_box14, "Total Income"},
+        {T4_box16, "CPP Payment"},
+        {T4_box17, "QPP Payment"},
+        {T4_box18, "EI Payment"},
+        {T4_box22, "Income Tax Withheld"}};
+    return writeSummary(html, rows);
+}
+
+int STRUCT_SLIPDATA_CALCULATION::getSlipSummary_T4A(CString &html) const
+{
+    summaryTableStart(html);
+    summaryTableRow(html, QStringLiteral("Amounts"), "Totalled into", "");
+    summaryTableEnd(html);
+    return 0;
+}
+
+int STRUCT_SLIPDATA_CALCULATION::getSlipSummary_T5(CString &html) const
+{
+    const SummaryRow rows[] = {{T5_box10, "Actual non-eligible dividend"},
+        {T5_box11, "Taxable non-eligible dividend"},
+        {T5_box12, "Tax credit of non-eligible dividend"},
+        {T5_box13, "Interest income"},
+        {T5_box24, "Actual eligible dividend"},
+        {T5_box25, "Taxable eligible dividend"},
+        {T5_box26, "Tax credit of eligible dividend"}};
+    return writeSummary(html, rows);
+}

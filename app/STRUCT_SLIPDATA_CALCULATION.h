@@ -1,0 +1,367 @@
+#pragma once
+
+#include "CString.h"
+#include "EnumTypes.h"
+
+class CTaxData_Form;
+
+// The totals of one person's slips, rebuilt before every calculation pass and never stored. The
+// calculation moves them onto the T1 and its schedules; a fresh object is in its initial state.
+// Laid out slip type by slip type.
+struct STRUCT_SLIPDATA_CALCULATION
+{
+    // Adds one slip's boxes into the totals. The slip's Calculate02 must have run, since T3 and
+    // T5 amounts are read from their claimed-share twins. personIs65OrOlder comes from the
+    // person's T1. Unknown slip ids, and an entry whose object is missing or not of its slip's
+    // class, add nothing.
+    void addSlip(ENUMTYPE_SLIP slipId, const CTaxData_Form *slip, bool personIs65OrOlder);
+    // After the last addSlip: the rules that apply to a total rather than to each slip.
+    void completeTotals();
+
+    // Every T4 slip, and the T4 slips that are not Quebec-only slips.
+    int getT4Count() const;
+    int getNonQPPT4Count() const;
+
+    // Each replaces html by one table of the kind's totals and returns 0.
+    int getSlipSummary_T3(CString &html) const;
+    int getSlipSummary_T4(CString &html) const;
+    int getSlipSummary_T4A(CString &html) const;
+    int getSlipSummary_T5(CString &html) const;
+
+    double RC62_box10 = 0.0;
+    double RC62_box12 = 0.0;
+    double RC210_box10 = 0.0;
+    double RC210_box11 = 0.0;
+
+    double T3_box21 = 0.0;
+    bool T3_hasBox21 = false;
+    double T3_box21LessBox30 = 0.0;
+    double T3_box21_5365 = 0.0;
+    double T3_box22 = 0.0;
+    double T3_box23 = 0.0;
+    double T3_box24 = 0.0;
+    double T3_box24_notT2125 = 0.0;
+    double T3_box25 = 0.0;
+    double T3_box25_withBox34 = 0.0;
+    double T3_box26LessBox31 = 0.0;
+    double T3_box26_6810 = 0.0;
+    double T3_box26_53650 = 0.0;
+    double T3_box30 = 0.0;
+    double T3_box31 = 0.0;
+    double T3_box32 = 0.0;
+    double T3_box33 = 0.0;
+    double T3_box34 = 0.0;
+    double T3_box35 = 0.0;
+    double T3_box37 = 0.0;
+    double T3_box38 = 0.0;
+    double T3_box39 = 0.0;
+    double T3_box49 = 0.0;
+    double T3_box50 = 0.0;
+    double T3_box51 = 0.0;
+
+    int T4_countQPP = 0;
+    int T4_countNonQPP = 0;
+    double T4_box14 = 0.0;
+    bool hasIndianExemptIncome = false;
+    double T4_box14_eiExempt = 0.0;
+    double T4_box16 = 0.0;
+    double T4_box14_QC = 0.0;
+    double T4_box14_outsideQC = 0.0;
+    double T4_box18 = 0.0;
+    double T4_box20 = 0.0;
+    double T4_box22 = 0.0;
+    double T4_box24 = 0.0;
+    bool T4_hasCode11 = false;
+    double T4_code11Income = 0.0;
+    bool T4_hasCode12 = false;
+    double T4_code12Income = 0.0;
+    bool T4_hasCode13 = false;
+    double T4_code13Income = 0.0;
+    double T4_box30 = 0.0;
+    double T4_box31_zoneA = 0.0;
+    double T4_box31_zoneB = 0.0;
+    double T4_box39 = 0.0;
+    double T4_box41 = 0.0;
+    double T4_box42 = 0.0;
+    double T4_box43 = 0.0;
+    double T4_box44 = 0.0;
+    double T4_box46 = 0.0;
+    double T4_box46Government = 0.0;
+    double T4_box52 = 0.0;
+    double T4_box55 = 0.0;
+    double T4_box55_eiExempt = 0.0;
+    double T4_box17 = 0.0;
+    double T4_box26 = 0.0;
+    double T4_box26_QPP = 0.0;
+    double T4_box26_CPP = 0.0;
+    bool T4_cppExemptOnCPP = false;
+    bool T4_cppExemptOnQPP = false;
+    bool T4_allEIExempt = true;
+    double T4_quebecTax = 0.0;
+    double T4_QCIncomeWithQuebecTax = 0.0;
+    double T4_box66 = 0.0;
+    double T4_box67 = 0.0;
+    double T4_box71 = 0.0;
+    double T4_box77 = 0.0;
+    double T4_box85 = 0.0;
+    double T4_box85_claimed = 0.0;
+    double T4_box87 = 0.0;
+    double T4_box88 = 0.0;
+    double T4_box66_67_taxedWithoutBox14 = 0.0;
+    double T4_fisherBox14Taxed = 0.0;
+    bool T4_hasFisher = false;
+
+    double T5_box10 = 0.0;
+    double T5_box11 = 0.0;
+    double T5_box12 = 0.0;
+    double T5_box13 = 0.0;
+    double T5_box9909 = 0.0;
+    double T5_box9910 = 0.0;
+    double T5_box9911 = 0.0;
+    double T5_box9912 = 0.0;
+    double T5_box14 = 0.0;
+    double T5_box15 = 0.0;
+    double T5_box16 = 0.0;
+    double T5_box17_workOrInvention = 0.0;
+    double T5_box17_other = 0.0;
+    double T5_box18 = 0.0;
+    double T5_box19_spouseDeceasedOr65 = 0.0;
+    double T5_box19_other = 0.0;
+    double T5_box24 = 0.0;
+    double T5_box25 = 0.0;
+    double T5_box26 = 0.0;
+
+    double T4E_box7 = 0.0;
+    double T4E_box14LessBox18 = 0.0;
+    double T4E_box14LessBox18_withBox23 = 0.0;
+    double T4E_box15 = 0.0;
+    double T4E_box17 = 0.0;
+    double T4E_box18 = 0.0;
+    double T4E_box20 = 0.0;
+    double T4E_box21 = 0.0;
+    double T4E_box22 = 0.0;
+    double T4E_box23 = 0.0;
+    double T4E_box24 = 0.0;
+    double T4E_box30 = 0.0;
+    double T4E_box30_F23210 = 0.0;
+    double T4E_box33 = 0.0;
+    double T4E_box36 = 0.0;
+    double T4E_box37 = 0.0;
+    double T4E_box14_withTax = 0.0;
+    double T4E_box18_indian = 0.0;
+
+    double T4RSP_box16_spouseDeath = 0.0;
+    double T4RSP_box16_other = 0.0;
+    double T4RSP_box18 = 0.0;
+    double T4RSP_box20 = 0.0;
+    double T4RSP_box22 = 0.0;
+    double T4RSP_box25 = 0.0;
+    double T4RSP_box26 = 0.0;
+    double T4RSP_box27 = 0.0;
+    double T4RSP_box28 = 0.0;
+    double T4RSP_box28_negative = 0.0;
+    double T4RSP_box30 = 0.0;
+    double T4RSP_box34 = 0.0;
+    double T4RSP_spousalAmounts = 0.0;
+
+    double T4AOAS_box18 = 0.0;
+    double T4AOAS_box19 = 0.0;
+    double T4AOAS_box20 = 0.0;
+    double T4AOAS_box21 = 0.0;
+    double T4AOAS_box22 = 0.0;
+    double T4AOAS_box23 = 0.0;
+
+    double T4AP_box14 = 0.0;
+    bool T4AP_firstYearRetirement = false;
+    double T4AP_box15 = 0.0;
+    double T4AP_box16 = 0.0;
+    double T4AP_box17 = 0.0;
+    double T4AP_box18 = 0.0;
+    double T4AP_box19 = 0.0;
+    double T4AP_box20LessBox18 = 0.0;
+    double T4AP_maxBox21 = 0.0;
+    double T4AP_maxBox21_QPP = 0.0;
+    double T4AP_box22 = 0.0;
+    double T4AP_quebecTax = 0.0;
+    double T4AP_box20_QCTaxed = 0.0;
+    double T4AP_box20_indian = 0.0;
+    double T4AP_maxBox23 = 0.0;
+    double T4AP_maxBox23_QPP = 0.0;
+    double T4AP_box18_nonZero = 0.0;
+
+    double T4A_box16 = 0.0;
+    double T4A_box18 = 0.0;
+    double T4A_box20 = 0.0;
+    double T4A_box22 = 0.0;
+    double T4A_box24_spouseDeathOr65 = 0.0;
+    double T4A_box24_other = 0.0;
+    double T4A_box24_6810 = 0.0;
+    double T4A_box28 = 0.0;
+    double T4A_box28_6811 = 0.0;
+    double T4A_box28_6810 = 0.0;
+    double T4A_box104LessResearch = 0.0;
+    double T4A_wageLossPremium = 0.0;
+    double T4A_box30 = 0.0;
+    double T4A_box34 = 0.0;
+    double T4A_fnRPP = 0.0;
+    double T4A_box40 = 0.0;
+    double T4A_box42 = 0.0;
+    double T4A_box46 = 0.0;
+    double T4A_incomeWithTax = 0.0;
+    double T4A_box124_zoneA = 0.0;
+    double T4A_box124_zoneB = 0.0;
+    double T4A_box48 = 0.0;
+    double T4A_box105_code2 = 0.0;
+    double T4A_box105_code1 = 0.0;
+    double T4A_box105_code0 = 0.0;
+    double T4A_box105_taxable = 0.0;
+    double T4A_box106 = 0.0;
+    double T4A_box107 = 0.0;
+    double T4A_box109 = 0.0;
+    double T4A_box117 = 0.0;
+    double T4A_box118 = 0.0;
+    double T4A_box119 = 0.0;
+    double T4A_box123 = 0.0;
+    double T4A_box125 = 0.0;
+    double T4A_box127 = 0.0;
+    double T4A_box128 = 0.0;
+    double T4A_box129 = 0.0;
+    double T4A_box130 = 0.0;
+    double T4A_box131 = 0.0;
+    double T4A_box132 = 0.0;
+    double T4A_box133_spouseDeathOr65 = 0.0;
+    double T4A_box133_other = 0.0;
+    double T4A_box134 = 0.0;
+    double T4A_box135 = 0.0;
+    double T4A_box135_claimed = 0.0;
+    double T4A_box136 = 0.0;
+    double T4A_box150 = 0.0;
+    double T4A_box152 = 0.0;
+    double T4A_box154 = 0.0;
+    double T4A_box156 = 0.0;
+    double T4A_box194_spouseDeathOr65 = 0.0;
+    double T4A_box194_other = 0.0;
+    double T4A_box197 = 0.0;
+    double T4A_box198 = 0.0;
+    double T4A_box199 = 0.0;
+    double T4A_box200 = 0.0;
+    double T4A_box201 = 0.0;
+    double T4A_box202 = 0.0;
+    double T4A_box203 = 0.0;
+    double T4A_box204 = 0.0;
+    double T4A_box205 = 0.0;
+    double T4A_box210 = 0.0;
+    double T4A_box211 = 0.0;
+    double T4A_box197_203_indian = 0.0;
+
+    double T2202_partTimeMonths = 0.0;
+    double T2202_fullTimeMonths = 0.0;
+    double T2202_feesPartTimeSessions = 0.0;
+    double T2202_feesOtherSessions = 0.0;
+
+    double T5003_box11 = 0.0;
+
+    double T5007_box10 = 0.0;
+    double T5007_box10_indian = 0.0;
+    double T5007_box11 = 0.0;
+    double T5007_MB_minBox14 = 1.0;
+    bool T5007_MB_hasBox11 = false;
+
+    double T5013_box101 = 0.0;
+    double T5013_box103 = 0.0;
+    double T5013_box104 = 0.0;
+    double T5013_box23 = 0.0;
+    double T5013_box30 = 0.0;
+    double T5013_box108 = 0.0;
+    double T5013_box114 = 0.0;
+    double T5013_box50 = 0.0;
+    double T5013_box51 = 0.0;
+    double T5013_box51_1 = 0.0;
+    double T5013_box51_2 = 0.0;
+    double T5013_box52 = 0.0;
+    double T5013_box52_1 = 0.0;
+    double T5013_box52_2 = 0.0;
+    double T5013_box55 = 0.0;
+    double T5013_box56 = 0.0;
+    double T5013_box57 = 0.0;
+    double T5013_box146 = 0.0;
+    double T5013_box146_foreign = 0.0;
+    double T5013_box210 = 0.0;
+    double T5013_box70 = 0.0;
+    double T5013_box109 = 0.0;
+    double T5013_box168 = 0.0;
+    double T5013_box171 = 0.0;
+    double T5013_box172 = 0.0;
+    double T5013_box236 = 0.0;
+
+    double T4RIF_box16_spouseDeathOr65 = 0.0;
+    double T4RIF_box16_other = 0.0;
+    double T4RIF_box18 = 0.0;
+    double T4RIF_box20_spouseDeathOr65 = 0.0;
+    double T4RIF_box20_other = 0.0;
+    double T4RIF_box22_spouseDeath = 0.0;
+    double T4RIF_box22 = 0.0;
+    double T4RIF_box22_negative = 0.0;
+    double T4RIF_box24 = 0.0;
+    double T4RIF_box28 = 0.0;
+    double T4RIF_quebecTax = 0.0;
+    double T4RIF_box16_QCTaxed = 0.0;
+    double T4RIF_amountsWithTax = 0.0;
+
+    double T4PS_box24 = 0.0;
+    double T4PS_box25 = 0.0;
+    double T4PS_box26 = 0.0;
+    double T4PS_box30 = 0.0;
+    double T4PS_box31 = 0.0;
+    double T4PS_box32 = 0.0;
+    double T4PS_box34 = 0.0;
+    double T4PS_box35 = 0.0;
+    double T4PS_box36 = 0.0;
+    double T4PS_box37 = 0.0;
+    double T4PS_box38 = 0.0;
+    double T4PS_box39 = 0.0;
+    double T4PS_box41 = 0.0;
+
+    double T5006_box8LessAssisted = 0.0;
+    double T5006_box10LessAssisted = 0.0;
+    double T5006_box11 = 0.0;
+
+    double T4ARCA_box12 = 0.0;
+    double T4ARCA_box14 = 0.0;
+    double T4ARCA_box16 = 0.0;
+    double T4ARCA_box17 = 0.0;
+    double T4ARCA_box18 = 0.0;
+    double T4ARCA_box20 = 0.0;
+    double T4ARCA_box22 = 0.0;
+
+    double T1204_box82 = 0.0;
+    double T1204_box84 = 0.0;
+    int T1204_count = 0;
+
+    double MBShelter_benefit = 0.0;
+
+    double PRPP_employeeCurYear = 0.0;
+    double PRPP_employeePriorYear = 0.0;
+    double PRPP_employeeExemptCurYear = 0.0;
+    double PRPP_employeeExemptPriorYear = 0.0;
+    double PRPP_employer = 0.0;
+
+    double pensionTaxDeducted = 0.0;
+
+    double NR4_box16 = 0.0;
+    double NR4_box17 = 0.0;
+    double NR4_box26 = 0.0;
+    double NR4_box27 = 0.0;
+
+    double T4FHSA_box18 = 0.0;
+    double T4FHSA_box20 = 0.0;
+    double T4FHSA_box22 = 0.0;
+    double T4FHSA_box24 = 0.0;
+    double T4FHSA_box26 = 0.0;
+    double T4FHSA_box28 = 0.0;
+    double T4FHSA_box30 = 0.0;
+    double T4FHSA_box32 = 0.0;
+    double T4FHSA_box34 = 0.0;
+    double T4FHSA_box36 = 0.0;
+    double T4FHSA_box38 = 0.0;
+};

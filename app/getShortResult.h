@@ -1,0 +1,7 @@
+#pragma once
+
+class CString;
+
+// A person's or the family's one-line result: "<name> [Bal. Due: x]" for an amount owing,
+// otherwise "<name> [Refund: x]" with the refund as a positive amount.
+void getShortResult(const CString &name, double amount, CString &result);

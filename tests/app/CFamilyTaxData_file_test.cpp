@@ -1,0 +1,534 @@
+// The return file: round trip, version gates, password, damaged and partial files, safe saving.
+#include "CFamilyTaxData.h"
+
+#include "CMultiProvsTaxMgr.h"
+#include "CReservedArea.h"
+#include "RecordingMessageHandler.h"
+#include "ReturnPassword.h"
+#include "SampleReturns.h"
+#include "TaxData_Sch7.h"
+#include "TaxData_Sch8.h"
+#include "TaxData_T1KSNew.h"
+#include "TaxData_T1MNew.h"
+#include "TaxData_T2209_2036.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <random>
+#include <vector>
+
+namespace {
+
+struct FormRecordEntry
+{
+    ENUMTYPE_FORM id;
+    int uniqueId;
+    int sharedId;
+    CTaxData_Form *form; // written with the record's version
+};
+
+// A person record laid out by hand for a given version, as older editions wrote it.
+void writePersonRecord(MyDataStream &ar,
+    unsigned v,
+    ENUMTYPE_PROVINCE province,
+    const std::vector<FormRecordEntry> &forms,
+    const QString &password = QString(),
+    int nextUniqueId = 300)
+{
+    const CString pass = IndividualTaxData::passText();
+    ar << qint32(v) << qint32(2023);
+    if (v > 65988)
+        ar << qint32(0);
+    if (v > 65865)
+        ar << qint32(-100);
+    CReservedArea area;
+    area.SetString(1, password);
+    area.SetString(2, pass);
+    area.writeToArchive(ar);
+    ar << qint32(nextUniqueId) << qint32(province) << qint32(forms.size());
+    for (const FormRecordEntry &entry : forms) {
+        ar << qint32(entry.id);
+        if (v > 65855)
+            ar << qint32(entry.uniqueId) << qint32(entry.sharedId);
+        entry.form->Serialize(v, pass, ar);
+    }
+    ar << qint32(0); // slips
+    if (v > 65715)
+        ar << qint32(0); // notes
+    if (v > 65776) {
+        for (int i = 0; i < 16; ++i) {
+            if (i == 8)
+                ar << qint32(0);
+            ar << static_cast<signed char>('b');
+        }
+    }
+}
+
+// A whole single-return file around a filer record of that version.
+QByteArray fileOf(
+    unsigned v, const std::vector<FormRecordEntry> &forms, const QString &password = QString())
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    MyDataStream ar(&buffer, true);
+    writePersonRecord(ar, v, 14, forms, password);
+    writePersonRecord(ar, v, 0, {});
+    DependantInfoStruct deps;
+    deps.serilize(v, ar);
+    ar << qint32(1) << qint32(1);
+    CPersonalSettings settings;
+    settings.Serialize(ar);
+    return bytes;
+}
+
+std::vector<ENUMTYPE_FORM> formTypes(IndividualTaxData *person)
+{
+    std::vector<ENUMTYPE_FORM> types;
+    for (STRUCT_FORMDATA_ITEM_2004 *entry : person->getFormList())
+        types.push_back(entry->type);
+    return types;
+}
+
+int countOf(const std::vector<ENUMTYPE_FORM> &types, ENUMTYPE_FORM id)
+{
+    return int(std::count(types.begin(), types.end(), id));
+}
+
+} // namespace
+
+class CFamilyTaxDataFile : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        CMultiProvsTaxMgr::setLibraryFolder(QStringLiteral(TEST_PROVLIB_DIR));
+        ASSERT_TRUE(dir.isValid());
+    }
+    void TearDown() override { CMultiProvsTaxMgr::setLibraryFolder(QString()); }
+
+    QString path(const char *name) const { return dir.filePath(QString::fromUtf8(name)); }
+
+    static void writeFile(const QString &path, const QByteArray &bytes)
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    static QByteArray readFile(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(CFamilyTaxDataFile, a_coupled_return_reads_back_equal_and_saves_byte_identical)
+{
+    CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+    buildCoupledReturn(family, Province::ON);
+    ASSERT_TRUE(family.IsCoupledReturn());
+    ASSERT_EQ(family.saveToFile(path("first.r23")), 0);
+
+    int result = -99;
+    std::unique_ptr<CFamilyTaxData> read(
+        CFamilyTaxData::serializeFromFile(path("first.r23"), result));
+    ASSERT_TRUE(read);
+    ASSERT_EQ(result, 0);
+    EXPECT_FALSE(*read != family);
+    EXPECT_TRUE(read->IsCoupledReturn());
+
+    IndividualTaxData *filer = read->_getIndvTaxData(CFamilyTaxData::FilerIndex);
+    IndividualTaxData *spouse = read->_getIndvTaxData(CFamilyTaxData::SpouseIndex);
+    EXPECT_EQ(filer->getProvince(), Province::ON);
+    EXPECT_EQ(filer->GetCountOfSlip(1), 2);
+    EXPECT_EQ(filer->GetCountOfForm(35), 2);
+    // Ontario's Schedule 2 is a provincial form: the Ontario manager made it again.
+    EXPECT_TRUE(filer->HasForm(26));
+    EXPECT_EQ(spouse->GetCountOfSlip(8), 1);
+    EXPECT_NEAR(amountOf(spouse->getSlipList().front()->data, "box_14"), 48000, 0.001);
+    EXPECT_TRUE(filer->isCoupledReturn());
+    EXPECT_TRUE(filer->GetFormData(1, false)->isCoupledReturn());
+    EXPECT_EQ(read->getDepInfo().GetSize(), 12);
+    EXPECT_EQ(read->getDepInfo().GetAt(1)->firstName(), CString("Dan"));
+    EXPECT_EQ(read->getSettings().m_nFilerItem, 100);
+    EXPECT_EQ(filer->getNoteList().front()->noteId, 7);
+    EXPECT_EQ(filer->peekNextUniqueID(), family.getCurIndvTaxData()->peekNextUniqueID());
+
+    ASSERT_EQ(read->saveToFile(path("second.r23")), 0);
+    EXPECT_EQ(readFile(path("second.r23")), readFile(path("first.r23")));
+}
+
+TEST_F(CFamilyTaxDataFile, the_file_begins_with_the_filer_record_and_ends_with_the_settings)
+{
+    CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+    fillPerson(*family.getCurIndvTaxData(), Province::NonResident, "Ann", "Lee", "046454286", 1);
+    family.getSettings().m_nSpouseItem = 77;
+    int result = -99;
+    const QByteArray bytes = saveToBytes(family, &result);
+    ASSERT_EQ(result, 0);
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    MyDataStream ar(&buffer, false);
+    qint32 version = 0, year = 0;
+    ar >> version >> year;
+    EXPECT_EQ(version, 66080);
+    EXPECT_EQ(year, 2023);
+    // extra marker 1, 1, then settings version 1 and the five values
+    buffer.seek(bytes.size() - 8 * 4);
+    qint32 tail[8] = {};
+    for (qint32 &v : tail)
+        ar >> v;
+    EXPECT_EQ(tail[0], 1);
+    EXPECT_EQ(tail[1], 1);
+    EXPECT_EQ(tail[2], 1);
+    EXPECT_EQ(tail[7], 77);
+}
+
+TEST_F(CFamilyTaxDataFile, the_tax_result_form_is_the_first_form_record_after_a_save)
+{
+    CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+    IndividualTaxData *filer = family.getCurIndvTaxData();
+    fillPerson(*filer, Province::NonResident, "Ann", "Lee", "046454286", 1);
+    // Move 93 to the back, as an older file might have it.
+    std::vector<ENUMTYPE_FORM> before = formTypes(filer);
+    ASSERT_GT(countOf(before, 93), 0);
+    STRUCT_FORMDATA_ITEM_2004 *t1ks = filer->GetFormDataItem(93, false);
+    filer->RemoveFormData(t1ks->data, true);
+    filer->GetFormData(93, true);
+    ASSERT_NE(formTypes(filer).front(), 93);
+
+    ASSERT_EQ(family.saveToFile(path("order.r23")), 0);
+    EXPECT_EQ(formTypes(filer).front(), 93);
+    int result = -99;
+    std::unique_ptr<CFamilyTaxData> read(
+        CFamilyTaxData::serializeFromFile(path("order.r23"), result));
+    ASSERT_EQ(result, 0);
+    EXPECT_EQ(formTypes(read->getCurIndvTaxData()).front(), 93);
+}
+
+// The version gates of the person record.
+TEST_F(CFamilyTaxDataFile, versions_from_65536_to_66080_are_read_and_others_refused)
+{
+    const struct
+    {
+        unsigned version;
+        int result;
+        const char *message; // null: no message
+    } rows[] = {
+        {65536, 0, nullptr},
+        {66080, 0, nullptr},
+        {65535, -1, "The file being opened may be damaged, please verify the data after opening."},
+        {131072, -1, "The file being opened may be damaged, please verify the data after opening."},
+        {66081,
+            -1,
+            "The tax return file is prepared by a much later version of Quillora. Please use the "
+            "right version of Quillora to open the tax return file."},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.version);
+        TaxData_T1MNew moving;
+        const QByteArray bytes = fileOf(row.version, {{102, 120, 0, &moving}});
+        RecordingMessageHandler handler;
+        CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+        EXPECT_EQ(loadFromBytes(family, bytes), row.result);
+        if (row.message) {
+            ASSERT_EQ(handler.calls.size(), 1);
+            EXPECT_EQ(handler.calls[0].title, QStringLiteral("Quillora 2020"));
+            EXPECT_EQ(handler.calls[0].text, QString::fromUtf8(row.message));
+        } else {
+            EXPECT_TRUE(handler.calls.isEmpty());
+            EXPECT_EQ(family.getCurIndvTaxData()->getVersion(), row.version);
+            EXPECT_TRUE(family.HasForm(102));
+        }
+    }
+}
+
+TEST_F(CFamilyTaxDataFile, records_up_to_65855_give_forms_new_ids_and_later_ones_keep_theirs)
+{
+    for (unsigned v : {65855u, 65856u}) {
+        SCOPED_TRACE(v);
+        TaxData_T1MNew moving;
+        TaxData_T2209_2036 a, b;
+        CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+        ASSERT_EQ(loadFromBytes(family,
+                      fileOf(v, {{102, 150, 0, &moving}, {35, 151, 9, &a}, {35, 152, 0, &b}})),
+            0);
+        std::vector<int> ids;
+        std::vector<int> shared;
+        for (auto *entry : family.getCurIndvTaxData()->getFormList()) {
+            ids.push_back(entry->uniqueId);
+            shared.push_back(entry->sharedId);
+        }
+        if (v == 65855) {
+            // the counter read from the record (300) numbers them in record order
+            EXPECT_EQ(ids, (std::vector<int> {300, 301, 302}));
+            EXPECT_EQ(shared, (std::vector<int> {0, 0, 0}));
+        } else {
+            EXPECT_EQ(ids, (std::vector<int> {150, 151, 152}));
+            EXPECT_EQ(shared, (std::vector<int> {0, 9, 0}));
+        }
+    }
+}
+
+TEST_F(CFamilyTaxDataFile, old_form_8_is_read_and_discarded_but_live_forms_100_120_134_are_kept)
+{
+    TaxData_Sch8 sch8;
+    CTaxData_Form retired(141);
+    TaxData_Sch7 sch7;
+    ASSERT_TRUE(setAmount(&sch7, "fld_245", 75));
+    CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+    ASSERT_EQ(loadFromBytes(family,
+                  fileOf(66080, {{8, 101, 0, &sch8}, {141, 102, 0, &retired}, {7, 103, 0, &sch7}})),
+        0);
+    IndividualTaxData &person = *family.getCurIndvTaxData();
+    EXPECT_EQ(formTypes(&person), (std::vector<ENUMTYPE_FORM> {7}));
+    EXPECT_NEAR(amountOf(person.GetFormData(7, false), "fld_245"), 75, 0.001);
+
+    // T79, T1005 and T1317 are provincial forms of this edition: their records are read by their
+    // jurisdiction's manager, never thrown away. Without those libraries here the read fails
+    // rather than drop them.
+    for (ENUMTYPE_FORM live : {100, 120, 134}) {
+        SCOPED_TRACE(live);
+        EXPECT_FALSE(person.isDataTypeSerializationSkipped(live));
+        CTaxData_Form form(live);
+        RecordingMessageHandler quiet;
+        CFamilyTaxData other(MultiProvsTaxMgrMode_File);
+        EXPECT_EQ(
+            loadFromBytes(other, fileOf(66080, {{7, 103, 0, &sch7}, {live, 104, 0, &form}})), -1);
+    }
+    for (ENUMTYPE_FORM skipped : {8, 114, 115, 141, 19, 22, 33})
+        EXPECT_TRUE(person.isDataTypeSerializationSkipped(skipped)) << skipped;
+}
+
+TEST_F(CFamilyTaxDataFile, a_second_record_of_a_single_form_overwrites_the_first_and_keeps_its_ids)
+{
+    TaxData_Sch7 first, second;
+    ASSERT_TRUE(setAmount(&first, "fld_245", 100));
+    ASSERT_TRUE(setAmount(&second, "fld_245", 250));
+    TaxData_T1KSNew ks1, ks2;
+    ks1.fld_ws_savePassword = "";
+    CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+    ASSERT_EQ(loadFromBytes(family,
+                  fileOf(66080,
+                      {{93, 110, 0, &ks1},
+                          {7, 111, 0, &first},
+                          {7, 112, 0, &second},
+                          {93, 113, 0, &ks2}})),
+        0);
+    IndividualTaxData *person = family.getCurIndvTaxData();
+    EXPECT_EQ(person->GetCountOfForm(7), 1);
+    EXPECT_EQ(person->GetFormID(person->GetFormData(7, false)), 111);
+    EXPECT_NEAR(amountOf(person->GetFormData(7, false), "fld_245"), 250, 0.001);
+    // Only the first tax result record is kept.
+    EXPECT_EQ(person->GetCountOfForm(93), 1);
+    EXPECT_EQ(person->GetFormID(person->GetFormData(93, false)), 110);
+}
+
+TEST_F(CFamilyTaxDataFile, a_protected_file_asks_for_its_password)
+{
+    const QString stored = ReturnPassword::hash(QStringLiteral("Secret7"));
+    const struct
+    {
+        unsigned version;
+        bool accept;
+        const char *typed;
+        int result;
+        bool asked;
+    } rows[] = {
+        {66080, false, "", 112, true}, // cancelled
+        {66080, true, "wrong", 112, true},
+        {66080, true, "sECRET7", 0, true}, // letter case does not matter
+        {66034, true, "Secret7", 0, true},
+        {66033, true, "", 0, false}, // older records kept no password
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.version);
+        SCOPED_TRACE(row.typed);
+        TaxData_T1MNew moving;
+        const QByteArray bytes = fileOf(row.version, {{102, 120, 0, &moving}}, stored);
+        RecordingMessageHandler handler;
+        handler.inputAccepted = row.accept;
+        handler.inputText = QString::fromUtf8(row.typed);
+        CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+        EXPECT_EQ(loadFromBytes(family, bytes), row.result);
+        ASSERT_EQ(handler.calls.size(), row.asked ? 1 : 0);
+        if (row.asked) {
+            EXPECT_EQ(handler.calls[0].kind, QStringLiteral("input"));
+            EXPECT_EQ(handler.calls[0].title, QStringLiteral("Enter password to open file"));
+            EXPECT_EQ(handler.calls[0].text,
+                QStringLiteral("Please enter the password for this return file\n"
+                               "This return file is proetected by a password\n\n"
+                               "Press 'Cancel' button to cancel"));
+        }
+    }
+}
+
+TEST_F(CFamilyTaxDataFile, the_password_is_kept_only_as_a_salted_hash)
+{
+    CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+    IndividualTaxData *filer = family.getCurIndvTaxData();
+    fillPerson(*filer, Province::NonResident, "Ann", "Lee", "046454286", 1);
+    filer->setReturnPassword("Open Sesame");
+    EXPECT_TRUE(ReturnPassword::isHashed(filer->getReturnPassword().toQString()));
+    ASSERT_EQ(family.saveToFile(path("locked.r23")), 0);
+    EXPECT_FALSE(readFile(path("locked.r23")).contains("Open Sesame"));
+    EXPECT_FALSE(readFile(path("locked.r23")).contains("open sesame"));
+
+    RecordingMessageHandler handler;
+    handler.inputText = QStringLiteral("OPEN SESAME");
+    int result = -99;
+    std::unique_ptr<CFamilyTaxData> read(
+        CFamilyTaxData::serializeFromFile(path("locked.r23"), result));
+    EXPECT_EQ(result, 0);
+}
+
+TEST_F(CFamilyTaxDataFile, a_missing_file_gives_107_and_no_document)
+{
+    int result = 0;
+    CFamilyTaxData *family = CFamilyTaxData::serializeFromFile(path("none.r23"), result);
+    EXPECT_EQ(family, nullptr);
+    EXPECT_EQ(result, 107);
+}
+
+TEST_F(CFamilyTaxDataFile, a_return_without_jurisdiction_is_refused_and_the_file_left_untouched)
+{
+    writeFile(path("keep.r23"), QByteArray("precious"));
+    CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+    EXPECT_EQ(family.saveToFile(path("keep.r23")), -1);
+    EXPECT_EQ(readFile(path("keep.r23")), QByteArray("precious"));
+    int result = 0;
+    EXPECT_TRUE(saveToBytes(family, &result).isEmpty());
+    EXPECT_EQ(result, -1);
+}
+
+TEST_F(CFamilyTaxDataFile, a_save_that_cannot_be_written_keeps_the_old_file)
+{
+    CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+    fillPerson(*family.getCurIndvTaxData(), Province::NonResident, "Ann", "Lee", "046454286", 1);
+    // The target's folder does not exist: nothing can be written, and nothing half-written stays.
+    EXPECT_NE(family.saveToFile(path("no/such/folder/x.r23")), 0);
+    EXPECT_FALSE(QFile::exists(path("no/such/folder/x.r23")));
+}
+
+TEST_F(CFamilyTaxDataFile, a_single_return_writes_an_empty_spouse_record)
+{
+    CFamilyTaxData single(MultiProvsTaxMgrMode_File);
+    fillPerson(*single.getCurIndvTaxData(), Province::NonResident, "Ann", "Lee", "046454286", 1);
+    ASSERT_EQ(single.saveToFile(path("single.r23")), 0);
+    int result = -99;
+    std::unique_ptr<CFamilyTaxData> read(
+        CFamilyTaxData::serializeFromFile(path("single.r23"), result));
+    ASSERT_EQ(result, 0);
+    IndividualTaxData *spouse = read->_getIndvTaxData(CFamilyTaxData::SpouseIndex);
+    EXPECT_FALSE(read->IsCoupledReturn());
+    EXPECT_EQ(spouse->getProvince(), 0);
+    EXPECT_EQ(spouse->GetCountOfForm(0), 0);
+    EXPECT_TRUE(spouse->getSlipList().empty());
+    EXPECT_TRUE(spouse->getNoteList().empty());
+}
+
+TEST_F(CFamilyTaxDataFile, a_provincial_form_of_another_jurisdiction_loads_its_manager_on_demand)
+{
+    // An Ontario return holding Prince Edward Island's form 78: the reader must not stop there
+    // and lose the rest of the record.
+    CFamilyTaxData family(MultiProvsTaxMgrMode_Interview);
+    IndividualTaxData *filer = family.getCurIndvTaxData();
+    fillPerson(*filer, Province::ON, "Ann", "Lee", "046454286", 1);
+    ASSERT_TRUE(filer->GetFormData(78, true));
+    STRUCT_SLIPDATA_ITEM_2004 *last = filer->NewSlipData(24, 0, 0);
+    ASSERT_TRUE(setAmount(last->data, "box_16", 987));
+    ASSERT_EQ(family.saveToFile(path("two.r23")), 0);
+
+    int result = -99;
+    std::unique_ptr<CFamilyTaxData> read(
+        CFamilyTaxData::serializeFromFile(path("two.r23"), result));
+    ASSERT_EQ(result, 0);
+    IndividualTaxData *person = read->getCurIndvTaxData();
+    EXPECT_TRUE(person->HasForm(78));
+    EXPECT_TRUE(person->HasForm(24));
+    EXPECT_NEAR(amountOf(person->getSlipList().back()->data, "box_16"), 987, 0.001);
+}
+
+// Every prefix of a valid file and thousands of damaged copies: each read ends with a clear
+// result, never a crash, and a damaged file is never reported as opened whole.
+TEST_F(CFamilyTaxDataFile, truncated_and_damaged_files_fail_cleanly)
+{
+    CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+    IndividualTaxData *filer = family.getCurIndvTaxData();
+    // A small return without a T1 keeps the thousands of reads fast.
+    filer->setProvince(Province::NonResident);
+    filer->GetFormData(102, true);
+    filer->GetFormData(7, true);
+    filer->NewFormDataItem(35, 0, true, 0, false);
+    setAmount(filer->NewSlipData(1, 0, 0)->data, "box_14", 1000);
+    filer->NewSlipData(24, 0, 0);
+    filer->NewNoteData(3)->data->box_name = "n";
+    family.getDepInfo().AllocData(2);
+    family.getDepInfo().GetAt(0)->setFirstName("Kid");
+    ASSERT_EQ(family.saveToFile(path("valid.r23")), 0);
+    const QByteArray valid = readFile(path("valid.r23"));
+    ASSERT_GT(valid.size(), 100);
+
+    for (int cut = 0; cut < valid.size(); ++cut) {
+        CFamilyTaxData read(MultiProvsTaxMgrMode_File);
+        ASSERT_EQ(loadFromBytes(read, valid.left(cut)), -1) << "cut at " << cut;
+    }
+
+    std::mt19937 random(20230401);
+    std::uniform_int_distribution<int> offset(0, valid.size() - 1);
+    std::uniform_int_distribution<int> bit(0, 7);
+    int opened = 0;
+    for (int round = 0; round < 4000; ++round) {
+        QByteArray damaged = valid;
+        const int flips = 1 + round % 3;
+        for (int i = 0; i < flips; ++i)
+            damaged[offset(random)] = char(damaged[offset(random)] ^ (1 << bit(random)));
+        CFamilyTaxData read(MultiProvsTaxMgrMode_File);
+        const int result = loadFromBytes(read, damaged);
+        ASSERT_TRUE(result == 0 || result == -1 || result == 112) << "round " << round;
+        opened += result == 0;
+    }
+    // Most flips land in values, and those files still open.
+    EXPECT_GT(opened, 0);
+
+    // Read through the file path as the program does: the file itself is never changed.
+    writeFile(path("cut.r23"), valid.left(valid.size() / 2));
+    int result = 0;
+    std::unique_ptr<CFamilyTaxData> read(
+        CFamilyTaxData::serializeFromFile(path("cut.r23"), result));
+    EXPECT_EQ(result, -1);
+    EXPECT_EQ(readFile(path("cut.r23")), valid.left(valid.size() / 2));
+    EXPECT_EQ(readFile(path("valid.r23")), valid);
+}
+
+TEST_F(CFamilyTaxDataFile, counts_and_jurisdictions_beyond_the_file_are_refused)
+{
+    TaxData_T1MNew moving;
+    QByteArray bytes = fileOf(66080, {{102, 120, 0, &moving}});
+    // The filer's jurisdiction sits right after the next unique id; find it by its value 14.
+    QBuffer probe(&bytes);
+    probe.open(QIODevice::ReadOnly);
+    const int jurisdiction = bytes.indexOf(QByteArray::fromHex("2c0100000e000000")) + 4;
+    ASSERT_GT(jurisdiction, 4);
+    for (qint32 bad : {17, -1, 1 << 20}) {
+        QByteArray damaged = bytes;
+        const qint32 le = qToLittleEndian(bad);
+        damaged.replace(jurisdiction, 4, reinterpret_cast<const char *>(&le), 4);
+        CFamilyTaxData read(MultiProvsTaxMgrMode_File);
+        EXPECT_EQ(loadFromBytes(read, damaged), -1) << bad;
+    }
+    // A form count far beyond the bytes left is refused before anything is allocated.
+    QByteArray huge = bytes;
+    const qint32 count = qToLittleEndian(qint32(0x7fffffff));
+    huge.replace(jurisdiction + 4, 4, reinterpret_cast<const char *>(&count), 4);
+    CFamilyTaxData read(MultiProvsTaxMgrMode_File);
+    EXPECT_EQ(loadFromBytes(read, huge), -1);
+}

@@ -1,0 +1,374 @@
+#include "IndividualTaxData.h"
+
+#include "CMultiProvsTaxMgr.h"
+#include "CPreparerSettings.h"
+#include "CTaxData_RC71.h"
+#include "CTaxData_T1153.h"
+#include "CTaxData_T1ADJ.h"
+#include "DependantInfoStruct.h"
+#include "RecordingMessageHandler.h"
+#include "STRUCT_FORMDATA_ITEM_2004.h"
+#include "TaxData_Sch5.h"
+#include "TaxData_Sch6.h"
+#include "TaxData_Slip_T5.h"
+#include "TaxData_T1013New.h"
+#include "TaxData_T1135New.h"
+#include "TaxData_T1159.h"
+#include "TaxData_T1163New.h"
+#include "TaxData_T183New.h"
+#include "TaxData_T1KSNew.h"
+#include "TaxData_T1New.h"
+#include "TaxData_T2125_New.h"
+#include "TaxData_T776New.h"
+#include "TaxData_TL2_New.h"
+
+#include <QCoreApplication>
+#include <QVariantMap>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+// A person's return with the stand-in provincial libraries of TEST_PROVLIB_DIR: Ontario's
+// recording manager makes Ontario's forms as plain form objects.
+class IndividualTaxDataLifecycle : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        CMultiProvsTaxMgr::setLibraryFolder(QStringLiteral(TEST_PROVLIB_DIR));
+        qApp->setProperty("relatedForms.9", QVariant());
+        CPreparerSettings::instance().clear();
+    }
+    void TearDown() override
+    {
+        CMultiProvsTaxMgr::setLibraryFolder(QString());
+        CPreparerSettings::instance().clear();
+    }
+
+    static std::set<ENUMTYPE_FORM> formIds(IndividualTaxData &person)
+    {
+        std::set<ENUMTYPE_FORM> ids;
+        for (STRUCT_FORMDATA_ITEM_2004 *entry : person.getFormList())
+            ids.insert(entry->type);
+        return ids;
+    }
+    void newReturn(IndividualTaxData &person,
+        ENUMTYPE_PROVINCE province,
+        ENUMTYPE_MARITAL_STATUS status = MaritalStatus::Single)
+    {
+        person.NewData(province,
+            "Mary Ann",
+            "Lee",
+            "046454286",
+            QDate(1980, 4, 2),
+            status,
+            "John",
+            "Lee",
+            "130692544",
+            QDate(1979, 8, 9));
+    }
+    static TaxData_T1New *t1Of(IndividualTaxData &person)
+    {
+        return dynamic_cast<TaxData_T1New *>(person.GetFormData(1, false));
+    }
+
+    RecordingMessageHandler messages;
+    DependantInfoStruct dependants;
+};
+
+TEST_F(IndividualTaxDataLifecycle, a_new_return_holds_the_forms_its_jurisdiction_needs)
+{
+    struct Case
+    {
+        ENUMTYPE_PROVINCE province;
+        std::set<ENUMTYPE_FORM> expected;
+    };
+    const Case cases[] = {
+        // Ontario: result, T1, T2203 and Ontario's three needed forms from its manager.
+        {9, {1, 24, 25, 93, 140, 156}},
+        // Non-resident and section 217 returns: Schedules A and B (and C), no T2203.
+        {14, {1, 93, 167}},
+        {16, {1, 93, 167, 168}},
+    };
+    for (const Case &c : cases) {
+        IndividualTaxData person(MultiProvsTaxMgrMode_File, &dependants);
+        newReturn(person, c.province);
+        EXPECT_EQ(formIds(person), c.expected) << c.province;
+        EXPECT_EQ(person.getProvince(), c.province);
+        EXPECT_EQ(person.getVersion(), 66080u);
+        EXPECT_FALSE(person.isCoupledReturn());
+        // Every interview kind except the provincial one, which the test manager does not make.
+        EXPECT_EQ(person.getWizList().size(), 5u) << c.province;
+        EXPECT_EQ(person.getMultiProvsTaxMgr().getMainProvince(), c.province);
+    }
+    EXPECT_TRUE(messages.calls.isEmpty());
+}
+
+TEST_F(IndividualTaxDataLifecycle, a_new_section_216_return_holds_only_its_own_form)
+{
+    IndividualTaxData person(MultiProvsTaxMgrMode_File, &dependants);
+    newReturn(person, 15);
+    EXPECT_EQ(formIds(person), (std::set<ENUMTYPE_FORM> {161}));
+    EXPECT_TRUE(person.getWizList().empty());
+    auto *t1159 = dynamic_cast<TaxData_T1159 *>(person.GetFormData(161, false));
+    ASSERT_NE(t1159, nullptr);
+    EXPECT_EQ(t1159->fld_FirstName.value, "Mary Ann");
+    EXPECT_EQ(t1159->fld_LastName.value, "Lee");
+    EXPECT_EQ(t1159->fld_SinNum.value, "046454286");
+    EXPECT_EQ(t1159->fld_DOB.value, QDate(1980, 4, 2));
+}
+
+TEST_F(IndividualTaxDataLifecycle, a_new_return_copies_identity_and_spouse_only_when_partnered)
+{
+    IndividualTaxData widowed(MultiProvsTaxMgrMode_File, &dependants);
+    newReturn(widowed, 9, MaritalStatus::Widowed);
+    TaxData_T1New *t1 = t1Of(widowed);
+    ASSERT_NE(t1, nullptr);
+    EXPECT_EQ(t1->fld_FirstName.value, "Mary Ann");
+    EXPECT_EQ(t1->fld_LastName.value, "Lee");
+    EXPECT_EQ(t1->fld_SinNum.value, "046454286");
+    EXPECT_EQ(t1->fld_DOB.value, QDate(1980, 4, 2));
+    EXPECT_EQ(t1->fld_Province.value, "ON");
+    EXPECT_EQ(t1->fld_nMaritalStatus.value, MaritalStatus::Widowed);
+    EXPECT_TRUE(t1->fld_FirstNameOfSpouse.value.IsEmpty());
+    EXPECT_TRUE(t1->fld_SinNumOfSpouse.value.IsEmpty());
+    EXPECT_FALSE(t1->fld_DOBSpouse.value.isValid());
+
+    IndividualTaxData married(MultiProvsTaxMgrMode_File, &dependants);
+    newReturn(married, 9, MaritalStatus::Married);
+    t1 = t1Of(married);
+    ASSERT_NE(t1, nullptr);
+    EXPECT_EQ(t1->fld_FirstNameOfSpouse.value, "John");
+    EXPECT_EQ(t1->fld_LastNameOfSpouse.value, "Lee");
+    EXPECT_EQ(t1->fld_SinNumOfSpouse.value, "130692544");
+    EXPECT_EQ(t1->fld_DOBSpouse.value, QDate(1979, 8, 9));
+}
+
+TEST_F(IndividualTaxDataLifecycle, reading_a_refiled_return_adds_the_original_result_once)
+{
+    IndividualTaxData person(MultiProvsTaxMgrMode_File, &dependants);
+    newReturn(person, 9);
+    auto *result = dynamic_cast<TaxData_T1KSNew *>(person.GetFormData(93, false));
+    ASSERT_NE(result, nullptr);
+    result->fld_unused_RRSP = 1234.0;
+    t1Of(person)->fld_ReFile = 1;
+
+    person.DoSthAfterReading(0);
+    CTaxData_Form *original = person.GetFormData(159, false);
+    ASSERT_NE(original, nullptr);
+
+    auto *copy = dynamic_cast<TaxData_T1KSNew *>(original);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->fld_unused_RRSP.value, 1234.0);
+
+    // An existing original result stays as it is.
+    result->fld_unused_RRSP = 99.0;
+    person.DoSthAfterReading(0);
+    EXPECT_EQ(person.GetCountOfForm(159), 1);
+    EXPECT_EQ(copy->fld_unused_RRSP.value, 1234.0);
+}
+
+TEST_F(IndividualTaxDataLifecycle, reading_a_return_without_t1_changes_nothing)
+{
+    IndividualTaxData person(MultiProvsTaxMgrMode_File, &dependants);
+    newReturn(person, 15);
+    person.DoSthAfterReading(1);
+    EXPECT_EQ(formIds(person), (std::set<ENUMTYPE_FORM> {161}));
+}
+
+TEST_F(IndividualTaxDataLifecycle, the_multi_jurisdiction_form_is_needed_by_residents_only)
+{
+    IndividualTaxData ontario(MultiProvsTaxMgrMode_File, &dependants);
+    newReturn(ontario, 9);
+    EXPECT_TRUE(ontario.IsFormNeeded(156));
+    EXPECT_FALSE(ontario.IsFormNeeded(161));
+
+    IndividualTaxData nonResident(MultiProvsTaxMgrMode_File, &dependants);
+    newReturn(nonResident, 14);
+    EXPECT_FALSE(nonResident.IsFormNeeded(156));
+    EXPECT_FALSE(nonResident.IsFormNeeded(159));
+    t1Of(nonResident)->fld_ReFile = 1;
+    EXPECT_TRUE(nonResident.IsFormNeeded(159));
+}
+
+TEST_F(IndividualTaxDataLifecycle, a_foreign_slip_needs_one_foreign_tax_credit_form)
+{
+    IndividualTaxData person(MultiProvsTaxMgrMode_File, &dependants);
+    newReturn(person, 9);
+    auto *t5 = dynamic_cast<TaxData_Slip_T5 *>(person.GetSlipData(Slip::T5, 0, true));
+    ASSERT_NE(t5, nullptr);
+    t5->box_16 = 250.0;
+
+    ASSERT_NE(person.GetFormData(35, true), nullptr);
+    EXPECT_TRUE(person.IsFormNeeded(35));
+    person.NewFormDataItem(35, 0, true, 0, true);
+    ASSERT_EQ(person.GetCountOfForm(35), 2);
+    EXPECT_FALSE(person.IsFormNeeded(35));
+}
+
+TEST_F(IndividualTaxDataLifecycle, new_statements_get_the_persons_name_and_sin)
+{
+    IndividualTaxData person(MultiProvsTaxMgrMode_File, &dependants);
+    newReturn(person, 9);
+
+    TaxData_T2125_New commission(131);
+    person.InitNewFormData(&commission);
+    EXPECT_EQ(commission.fld_name.value, "Mary Ann Lee");
+    EXPECT_EQ(commission.fld_SIN.value, "046454286");
+    EXPECT_EQ(commission.fld_IsBusiOrProf.value, 0);
+
+    TaxData_T2125_New business(125);
+    const int defaultKind = business.fld_IsBusiOrProf.value;
+    person.InitNewFormData(&business);
+    EXPECT_EQ(business.fld_name.value, "Mary Ann Lee");
+    EXPECT_EQ(business.fld_IsBusiOrProf.value, defaultKind);
+
+    TaxData_T776New rental;
+    person.InitNewFormData(&rental);
+    EXPECT_EQ(rental.fld_name.value, "Mary Ann Lee");
+    EXPECT_EQ(rental.fld_SIN.value, "046454286");
+
+    TaxData_T1163New farming;
+    person.InitNewFormData(&farming);
+    EXPECT_EQ(farming.fld_your_firstname.value, "Mary Ann");
+    EXPECT_EQ(farming.fld_your_lastname.value, "Lee");
+    EXPECT_EQ(farming.fld_SIN.value, "046454286");
+
+    TaxData_TL2_New meals;
+    person.InitNewFormData(&meals);
+    EXPECT_EQ(meals.fld_SIN.value, "046454286");
+
+    // A form of another class under a known id is left alone.
+    CTaxData_Form plain(12);
+    person.InitNewFormData(&plain);
+    EXPECT_TRUE(plain.fields().empty());
+}
+
+TEST_F(
+    IndividualTaxDataLifecycle, the_foreign_property_form_splits_the_first_name_at_its_last_blank)
+{
+    IndividualTaxData person(MultiProvsTaxMgrMode_File, &dependants);
+    newReturn(person, 9);
+    TaxData_T1New *t1 = t1Of(person);
+    t1->fld_Addr = "12 Elm St";
+    t1->fld_LargerCity = "Ottawa";
+    t1->fld_PostCode = "K1A0B1";
+    t1->fld_Phone = "(613)-5551234";
+
+    const struct
+    {
+        const char *t1FirstName;
+        const char *first;
+        const char *second;
+    } cases[] = {
+        {"Mary Ann", "Mary", "Ann"},
+        {"Mary Ann Jo", "Mary Ann", "Jo"},
+        {"Mary", "Mary", ""},
+        {"  Mary Ann  ", "Mary", "Ann"},
+    };
+    for (const auto &c : cases) {
+        t1->fld_FirstName = c.t1FirstName;
+        TaxData_T1135New t1135;
+        person.InitNewFormData(&t1135);
+        EXPECT_EQ(t1135.fld_FirstName.value, c.first) << c.t1FirstName;
+        EXPECT_EQ(t1135.fld_SecondName.value, c.second) << c.t1FirstName;
+        EXPECT_EQ(t1135.fld_LastName.value, "Lee");
+        EXPECT_EQ(t1135.fld_SIN.value, "046454286");
+        EXPECT_EQ(t1135.fld_Address.value, "12 Elm St");
+        EXPECT_EQ(t1135.fld_City.value, "Ottawa");
+        EXPECT_EQ(t1135.fld_PostalCode.value, "K1A0B1");
+        EXPECT_EQ(t1135.fld_Phone.value, "(613)-5551234");
+        EXPECT_EQ(t1135.fld_Country.value, "CAN");
+        EXPECT_EQ(t1135.fld_TaxYearStart.value, QDate(2023, 1, 1));
+    }
+}
+
+TEST_F(IndividualTaxDataLifecycle, new_filing_forms_get_the_preparer_settings)
+{
+    CPreparerSettings &settings = CPreparerSettings::instance();
+    settings.setText("BusinessName", "Lee Tax");
+    settings.setText("BusinessAddr", "1 Main St");
+    settings.setText("BusinessCity", "Ottawa");
+    settings.setText("BusinessProv", "ON");
+    settings.setText("BusinessPostcode", "K1A 0B1");
+    settings.setText("BusinessPhone", "613-555-0100");
+    settings.setText("BusinessEFileNum", "E1234");
+    settings.setText("DiscounterCode", "D77");
+    settings.setNumber("PreAssessment", 1);
+    settings.setNumber("PostAssessment", 2);
+
+    IndividualTaxData person(MultiProvsTaxMgrMode_File, &dependants);
+    newReturn(person, 9);
+    t1Of(person)->fld_Phone = "(613)-5559876";
+
+    CTaxData_RC71 rc71;
+    person.InitNewFormData(&rc71);
+    EXPECT_EQ(rc71.fld_DiscounterName.value, "Lee Tax");
+    EXPECT_EQ(rc71.fld_DiscounterCode.value, "D77");
+    EXPECT_EQ(rc71.fld_DiscounterAddress.value, "1 Main St, Ottawa, ON, K1A 0B1");
+    EXPECT_EQ(rc71.fld_DiscounterPhone.value, "613-555-0100");
+
+    TaxData_T183New t183;
+    t183.fld_ESignedTime = QDateTime::currentDateTime();
+    person.InitNewFormData(&t183);
+    EXPECT_EQ(t183.fld_PreparerName.value, "Lee Tax");
+    EXPECT_EQ(t183.fld_EFileNum.value, "E1234");
+    EXPECT_EQ(t183.fld_iPreAssessment.value, 1);
+    EXPECT_EQ(t183.fld_iPostAssessment.value, 2);
+    EXPECT_FALSE(t183.fld_ESignedTime.IsValid());
+
+    CTaxData_T1153 t1153;
+    person.InitNewFormData(&t1153);
+    EXPECT_EQ(t1153.fld_busi_name.value, "Lee Tax");
+    EXPECT_EQ(t1153.fld_discountercode.value, "D77");
+    EXPECT_EQ(t1153.fld_busi_addr.value, "1 Main St");
+    EXPECT_EQ(t1153.fld_efilenum.value, "E1234");
+    EXPECT_EQ(t1153.fld_busi_city.value, "Ottawa");
+    EXPECT_EQ(t1153.fld_busi_prov.value, "ON");
+    EXPECT_EQ(t1153.fld_busi_postcode.value, "K1A 0B1");
+
+    TaxData_T1013New t1013;
+    person.InitNewFormData(&t1013);
+    EXPECT_EQ(t1013.fld_Date.value, QDate::currentDate());
+    EXPECT_EQ(t1013.fld_Phone.value, "(613)-5559876");
+
+    CTaxData_T1ADJ t1adj;
+    person.InitNewFormData(&t1adj);
+    EXPECT_TRUE(t1adj.fld_Date.IsValid());
+}
+
+TEST_F(IndividualTaxDataLifecycle, spouse_schedules_follow_whether_the_spouse_amount_can_be_claimed)
+{
+    for (ENUMTYPE_MARITAL_STATUS status : {MaritalStatus::Married, MaritalStatus::Single}) {
+        IndividualTaxData person(MultiProvsTaxMgrMode_File, &dependants);
+        newReturn(person, 9, status);
+        const bool canClaim = t1Of(person)->CanClaimSpouse();
+
+        TaxData_Sch6 sch6;
+        person.InitNewFormData(&sch6);
+        EXPECT_EQ(sch6.fld_38101.value, canClaim ? 0 : 1) << status;
+
+        TaxData_Sch5 sch5;
+        person.InitNewFormData(&sch5);
+        EXPECT_EQ(sch5.fld_ws_303_apply.value != 0, canClaim) << status;
+    }
+}
+
+TEST_F(IndividualTaxDataLifecycle, a_form_goes_with_the_provincial_form_its_manager_names)
+{
+    qApp->setProperty("relatedForms.9", QVariantMap {{"12", 26}});
+    IndividualTaxData person(MultiProvsTaxMgrMode_File, &dependants);
+    newReturn(person, 9);
+    CTaxData_Form *rental = person.GetFormData(12, true);
+    ASSERT_NE(rental, nullptr);
+    EXPECT_EQ(person._FindExtraFormToBeRemoved(rental), nullptr);
+
+    CTaxData_Form *ontarioS2 = person.GetFormData(26, true);
+    ASSERT_NE(ontarioS2, nullptr);
+    EXPECT_EQ(person._FindExtraFormToBeRemoved(rental), ontarioS2);
+
+    // A form the manager names nothing for.
+    EXPECT_EQ(person._FindExtraFormToBeRemoved(person.GetFormData(1, false)), nullptr);
+    EXPECT_EQ(person._FindExtraFormToBeRemoved(nullptr), nullptr);
+}

@@ -1,0 +1,342 @@
+#include "IndividualTaxData.h"
+
+#include "CFamilyTaxData.h"
+#include "DependantInfoStruct.h"
+#include "RecordingMessageHandler.h"
+#include "TaxData_T1135New.h"
+#include "TaxData_T1159.h"
+#include "TaxData_T1New.h"
+#include "TaxData_T2125_New.h"
+
+#include <gtest/gtest.h>
+
+// A person's return with a T1. Built as a non-resident return, which loads no provincial library;
+// the jurisdiction is then set to the one a case needs.
+class IndividualTaxDataQueries : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        person.NewData(14,
+            "Mary Ann",
+            "Lee",
+            "046454286",
+            QDate(1990, 4, 2),
+            MaritalStatus::Single,
+            "",
+            "",
+            "",
+            QDate());
+        t1 = dynamic_cast<TaxData_T1New *>(person.GetFormData(1, false));
+        ASSERT_NE(t1, nullptr);
+    }
+
+    RecordingMessageHandler messages;
+    DependantInfoStruct dependants;
+    IndividualTaxData person {MultiProvsTaxMgrMode_File, &dependants};
+    TaxData_T1New *t1 = nullptr;
+};
+
+TEST_F(IndividualTaxDataQueries, file_name_base_is_first_and_last_name_made_safe)
+{
+    EXPECT_EQ(person.GetReturnFileNameWithoutSuffix(), "Mary Ann_Lee");
+    EXPECT_EQ(person.GetNetfileNameWithoutSuffix(), "Mary Ann_Lee");
+
+    t1->fld_LastName = "";
+    EXPECT_EQ(person.GetReturnFileNameWithoutSuffix(), "Mary Ann_unknown");
+
+    // A downloaded or typed name never leads out of the return folder nor hides the file.
+    t1->fld_FirstName = "../../etc/x";
+    t1->fld_LastName = "Lee";
+    EXPECT_EQ(person.GetReturnFileNameWithoutSuffix(), "_.._etc_x_Lee");
+    t1->fld_FirstName = ".";
+    t1->fld_LastName = "a\\b:c";
+    EXPECT_EQ(person.GetReturnFileNameWithoutSuffix(), "_a_b_c");
+}
+
+TEST_F(IndividualTaxDataQueries, a_section_216_return_is_named_after_its_own_form)
+{
+    IndividualTaxData rental(MultiProvsTaxMgrMode_File, &dependants);
+    rental.NewData(15,
+        "Jean",
+        "Roy",
+        "046454286",
+        QDate(1970, 1, 1),
+        MaritalStatus::Single,
+        "",
+        "",
+        "",
+        QDate());
+    EXPECT_EQ(rental.GetReturnFileNameWithoutSuffix(), "Jean_Roy");
+    EXPECT_EQ(rental.GetFirstName(), "Jean");
+    EXPECT_EQ(rental.GetLastName(), "Roy");
+    EXPECT_TRUE(rental.GetSIN().IsEmpty());
+    EXPECT_TRUE(rental.GetReturnStatusString(0).IsEmpty());
+}
+
+TEST_F(IndividualTaxDataQueries, status_text_shows_the_balance_due_or_the_refund)
+{
+    t1->fld_150 = 50000.5;
+    t1->fld_236 = 45000.0;
+    t1->fld_260 = 44000.0;
+    t1->fld_484 = 300.0;
+    t1->fld_485 = 1234.56;
+    EXPECT_EQ(person.GetReturnStatusString(0),
+        "[Total Income]=50000.50 [Net Income]=45000.00 [Taxable Income]=44000.00 "
+        "[Balance Due]=1234.56");
+
+    // Below a cent nothing is owed.
+    t1->fld_485 = 0.005;
+    EXPECT_EQ(person.GetReturnStatusString(0),
+        "[Total Income]=50000.50 [Net Income]=45000.00 [Taxable Income]=44000.00 "
+        "[Refund]=300.00");
+
+    IndividualTaxData empty(MultiProvsTaxMgrMode_File, &dependants);
+    EXPECT_EQ(empty.GetReturnStatusString(0), "No tax return is opened.");
+}
+
+TEST_F(IndividualTaxDataQueries, claimed_values_by_code)
+{
+    t1->fld_150 = 60000.0;
+    t1->fld_236 = 55000.0;
+    t1->fld_260 = 54000.0;
+    t1->fld_483 = -120.0;
+    t1->fld_484 = 120.0;
+    const struct
+    {
+        int code;
+        double expected;
+    } amounts[] = {{150, 60000.0}, {236, 55000.0}, {260, 54000.0}, {483, -120.0}, {484, 120.0}};
+    for (const auto &c : amounts) {
+        double value = -1.0;
+        EXPECT_TRUE(person.getFedAmountClaimed(c.code, value)) << c.code;
+        EXPECT_EQ(value, c.expected) << c.code;
+    }
+
+    // Line 30500 counts only from a cent up, but the amount is delivered either way.
+    double value = -1.0;
+    t1->fld_30500 = 0.005;
+    EXPECT_FALSE(person.getFedAmountClaimed(367, value));
+    EXPECT_EQ(value, 0.005);
+    t1->fld_30500 = 2350.0;
+    EXPECT_TRUE(person.getFedAmountClaimed(367, value));
+
+    value = 7.0;
+    EXPECT_FALSE(person.getFedAmountClaimed(999, value));
+    EXPECT_EQ(value, 7.0);
+    int whole = 3;
+    EXPECT_FALSE(person.getFedAmountClaimed(150, whole));
+    EXPECT_EQ(whole, 3);
+
+    CString text;
+    EXPECT_TRUE(person.getFedStringClaimed(17, text));
+    EXPECT_EQ(text, "Mary Ann Lee");
+    EXPECT_TRUE(person.getFedStringClaimed(1, text));
+    EXPECT_EQ(text, "046454286");
+    text = "unchanged";
+    EXPECT_FALSE(person.getFedStringClaimed(2, text));
+    EXPECT_EQ(text, "unchanged");
+}
+
+TEST_F(IndividualTaxDataQueries, cpp_and_qpp_months)
+{
+    const struct
+    {
+        QDate birth;
+        QDate death;
+        int excluded;
+        int cpp;
+        int qpp;
+    } cases[] = {
+        {QDate(2005, 10, 1), QDate(), 0, 2, 2}, // turns 18 in October
+        {QDate(1953, 3, 10), QDate(), 0, 3, 12}, // turns 70 in March; QPP has no upper age
+        {QDate(1983, 6, 1), QDate(2023, 5, 20), 0, 5, 5}, // died in May
+        {QDate(1983, 6, 1), QDate(2022, 3, 1), 0, 12, 12}, // death outside the year
+        {QDate(1983, 6, 1), QDate(), -3, 12, 12}, // a negative exclusion still ends in December
+        {QDate(1983, 6, 1), QDate(), 4, 8, 8},
+        {QDate(1983, 6, 1), QDate(), 14, 0, -2}, // QPP is not floored at 0
+        {QDate(2006, 1, 1), QDate(), 0, 0, 0}, // 17
+        {QDate(1952, 1, 1), QDate(), 0, 0, 12}, // 71
+    };
+    for (const auto &c : cases) {
+        t1->fld_DOB = c.birth;
+        t1->fld_DOD = c.death;
+        EXPECT_EQ(person.GetCPPMonths(0, c.excluded), c.cpp) << c.birth.toString().toStdString();
+        EXPECT_EQ(person.GetQPPMonths(0, c.excluded), c.qpp) << c.birth.toString().toStdString();
+    }
+}
+
+TEST_F(IndividualTaxDataQueries, workers_benefit_person_test_by_jurisdiction_and_income)
+{
+    // Ontario row: working income from 3000 (1150 disabled), adjusted net income up to 16667
+    // single (19750 disabled) or 25700 with a spouse.
+    const struct
+    {
+        ENUMTYPE_PROVINCE province;
+        ENUMTYPE_MARITAL_STATUS status;
+        bool disabled;
+        double working; // line 10100
+        double netIncome; // line 23600
+        double spouseNetIncome;
+        bool expected;
+    } cases[] = {
+        {9, MaritalStatus::Single, false, 10000, 15000, 0, true},
+        {9, MaritalStatus::Single, false, 10000, 16667, 0, true},
+        {9, MaritalStatus::Single, false, 10000, 16667.01, 0, false},
+        {9, MaritalStatus::Single, false, 2999.99, 15000, 0, false},
+        {9, MaritalStatus::Single, true, 1200, 19000, 0, true},
+        {9, MaritalStatus::Married, false, 0, 15000, 10000, true},
+        {9, MaritalStatus::Married, false, 0, 15000, 11000, false},
+        {9, MaritalStatus::Widowed, false, 0, 25000, 0, true},
+        {8, MaritalStatus::Single, false, 5000, 15000, 0, false}, // Nunavut needs 6000
+        // Only residents of a province or territory can claim the benefit.
+        {14, MaritalStatus::Single, false, 10000, 15000, 0, false},
+        {15, MaritalStatus::Single, false, 10000, 15000, 0, false},
+        {16, MaritalStatus::Single, false, 10000, 15000, 0, false},
+    };
+    for (const auto &c : cases) {
+        person.setProvince(c.province);
+        t1->fld_nMaritalStatus = c.status;
+        t1->fld_ws_31600.fld_ws316_claim = c.disabled ? 1 : 0;
+        t1->fld_101 = c.working;
+        t1->fld_236 = c.netIncome;
+        t1->fld_ws_spouseinc.fld_SpouseIncomeLine236 = c.spouseNetIncome;
+        EXPECT_EQ(person.MaySchedule6Needed(), c.expected)
+            << c.province << " " << c.working << " " << c.netIncome;
+    }
+
+    // Nobody aged 18 or less.
+    person.setProvince(9);
+    t1->fld_nMaritalStatus = MaritalStatus::Single;
+    t1->fld_ws_31600.fld_ws316_claim = 0;
+    t1->fld_101 = 10000.0;
+    t1->fld_236 = 15000.0;
+    t1->fld_DOB = QDate(2005, 1, 1);
+    EXPECT_FALSE(person.MaySchedule6Needed());
+}
+
+TEST_F(IndividualTaxDataQueries, workers_benefit_prefiling_test_needs_a_cent_of_margin)
+{
+    // Alberta, no spouse, no children: working income above 2760, net income below 32317.
+    person.setProvince(1);
+    t1->fld_236 = 20000.0;
+    const struct
+    {
+        ENUMTYPE_PROVINCE province;
+        double working;
+        bool expected;
+    } cases[] = {
+        {1, 2760.005, false},
+        {1, 2760.01, true},
+        {9, 3000.01, true},
+        {9, 2999.0, false},
+        {14, 10000.0, false},
+        {16, 10000.0, false},
+    };
+    for (const auto &c : cases) {
+        person.setProvince(c.province);
+        t1->fld_101 = c.working;
+        EXPECT_EQ(person.MaySchedule6Needed_v2(), c.expected) << c.province << " " << c.working;
+    }
+    person.setProvince(1);
+    t1->fld_101 = 5000.0;
+    t1->fld_236 = 32316.99;
+    EXPECT_TRUE(person.MaySchedule6Needed_v2());
+    t1->fld_236 = 32317.0;
+    EXPECT_FALSE(person.MaySchedule6Needed_v2());
+}
+
+TEST(CFamilyTaxDataWorkersBenefit, coupled_test_adds_both_spouses)
+{
+    RecordingMessageHandler messages;
+    CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+    IndividualTaxData *filer = family._getIndvTaxData(CFamilyTaxData::FilerIndex);
+    IndividualTaxData *spouse = family._getIndvTaxData(CFamilyTaxData::SpouseIndex);
+    for (IndividualTaxData *person : {filer, spouse})
+        person->NewData(
+            14, "A", "B", "", QDate(1980, 1, 1), MaritalStatus::Married, "", "", "", QDate());
+    filer->setProvince(9);
+    spouse->setProvince(9);
+    ASSERT_TRUE(family.IsCoupledReturn());
+    auto *filerT1 = dynamic_cast<TaxData_T1New *>(filer->GetFormData(1, false));
+    auto *spouseT1 = dynamic_cast<TaxData_T1New *>(spouse->GetFormData(1, false));
+
+    // Ontario family: working income from 1150, adjusted net income up to 28783.
+    filerT1->fld_101 = 2000.0;
+    spouseT1->fld_101 = 1500.0;
+    filerT1->fld_236 = 15000.0;
+    spouseT1->fld_236 = 13000.0;
+    EXPECT_TRUE(family.MaySchedule6Needed());
+    spouseT1->fld_236 = 14000.0;
+    EXPECT_FALSE(family.MaySchedule6Needed());
+    spouseT1->fld_236 = 13000.0;
+    filerT1->fld_101 = 600.0;
+    spouseT1->fld_101 = 400.0;
+    EXPECT_FALSE(family.MaySchedule6Needed());
+
+    filerT1->fld_101 = 2000.0;
+    filer->setProvince(14);
+    EXPECT_FALSE(family.MaySchedule6Needed());
+
+    // Whoever already holds the schedule needs no reminder.
+    filer->setProvince(9);
+    ASSERT_NE(filer->GetFormData(119, true), nullptr);
+    EXPECT_FALSE(family.MaySchedule6Needed());
+}
+
+TEST_F(IndividualTaxDataQueries, kinds_of_self_employment_income)
+{
+    EXPECT_FALSE(person.HaveBusinessIncome());
+    EXPECT_FALSE(person.HaveSelfBusiness());
+    EXPECT_EQ(person.GetCountOfSFDForms(), 0);
+
+    auto *business = dynamic_cast<TaxData_T2125_New *>(person.GetFormData(125, true));
+    ASSERT_NE(business, nullptr);
+    business->fld_IsBusiOrProf = 1;
+    EXPECT_TRUE(person.HaveProfessionalIncome());
+    EXPECT_FALSE(person.HaveBusinessIncome());
+    business->fld_IsBusiOrProf = 0;
+    EXPECT_TRUE(person.HaveBusinessIncome());
+    EXPECT_TRUE(person.HaveSelfBusiness());
+    EXPECT_FALSE(person.HaveCommissionIncome());
+    EXPECT_FALSE(person.HaveRentalIncome());
+
+    ASSERT_NE(person.GetFormData(131, true), nullptr);
+    ASSERT_NE(person.GetFormData(12, true), nullptr);
+    EXPECT_TRUE(person.HaveCommissionIncome());
+    EXPECT_TRUE(person.HaveRentalIncome());
+    EXPECT_EQ(person.GetCountOfSFDForms(), 3);
+}
+
+TEST_F(IndividualTaxDataQueries, a_t1135_filing_result_is_recorded)
+{
+    auto *t1135 = dynamic_cast<TaxData_T1135New *>(person.GetFormData(101, true));
+    ASSERT_NE(t1135, nullptr);
+    person.updateFilingStatus(101, 1, "CONF123");
+    EXPECT_EQ(t1135->fld_iFilingStatus.value, 1);
+    EXPECT_EQ(t1135->fld_Confirmation.value, "CONF123");
+    EXPECT_FALSE(t1135->fld_FilingTime.value.IsEmpty());
+
+    t1135->fld_bAmended = 1;
+    person.updateFilingStatus(101, 1, "CONF456");
+    EXPECT_EQ(t1135->fld_iFilingStatus.value, 3);
+    person.updateFilingStatus(101, -1, "");
+    EXPECT_EQ(t1135->fld_iFilingStatus.value, 2);
+
+    IndividualTaxData without(MultiProvsTaxMgrMode_File, &dependants);
+    without.updateFilingStatus(101, 1, "CONF789");
+    EXPECT_EQ(without.GetCountOfForm(101), 0);
+}
+
+TEST_F(IndividualTaxDataQueries, first_name_splits_at_its_last_blank)
+{
+    CString first;
+    CString second;
+    person.GetFirstName(first, second);
+    EXPECT_EQ(first, "Mary");
+    EXPECT_EQ(second, "Ann");
+    t1->fld_FirstName = "Mary";
+    person.GetFirstName(first, second);
+    EXPECT_EQ(first, "Mary");
+    EXPECT_TRUE(second.IsEmpty());
+}

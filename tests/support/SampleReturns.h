@@ -1,0 +1,134 @@
+#pragma once
+
+#include "CFamilyTaxData.h"
+#include "CFloatField.h"
+#include "CStringField.h"
+#include "CTaxData_Form.h"
+#include "DependantInfoStruct.h"
+#include "IndividualTaxData.h"
+#include "MyDataStream.h"
+#include "STRUCT_FORMDATA_ITEM_2004.h"
+#include "STRUCT_NOTEDATA_ITEM_2004.h"
+#include "STRUCT_SLIPDATA_ITEM_2004.h"
+#include "TaxData_T1New.h"
+#include "TaxData_TaxNote.h"
+#include "_OneDependantInfoStru.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QDate>
+
+// Builders of whole returns for the model's tests.
+
+// Sets an amount or text field of a form by key; false when the form has no such field.
+inline bool setAmount(CTaxData_Form *form, const char *key, double value)
+{
+    auto *field = form ? dynamic_cast<CFloatField *>(form->FindField(key)) : nullptr;
+    if (field)
+        *field = value;
+    return field != nullptr;
+}
+
+inline double amountOf(CTaxData_Form *form, const char *key)
+{
+    auto *field = form ? dynamic_cast<CFloatField *>(form->FindField(key)) : nullptr;
+    return field ? field->value : -12345.0;
+}
+
+inline bool setText(CTaxData_Form *form, const char *key, const char *value)
+{
+    auto *field = form ? dynamic_cast<CStringField *>(form->FindField(key)) : nullptr;
+    if (field)
+        *field = value;
+    return field != nullptr;
+}
+
+// A person with a T1 of the jurisdiction, two T4 slips, a T5, a note and two foreign tax
+// credit forms (a form that may occur several times).
+inline void fillPerson(IndividualTaxData &person,
+    ENUMTYPE_PROVINCE province,
+    const char *first,
+    const char *last,
+    const char *sin,
+    double salary)
+{
+    person.NewData(province,
+        first,
+        last,
+        sin,
+        QDate(1980, 3, 14),
+        MaritalStatus::Married,
+        "",
+        "",
+        "",
+        QDate());
+    auto *t1 = dynamic_cast<TaxData_T1New *>(person.GetFormData(1, false));
+    if (t1)
+        t1->fld_Phone = "4165550101";
+    STRUCT_SLIPDATA_ITEM_2004 *t4 = person.NewSlipData(1, 0, 0);
+    setAmount(t4->data, "box_14", salary);
+    setAmount(t4->data, "box_22", salary / 5);
+    STRUCT_SLIPDATA_ITEM_2004 *t4b = person.NewSlipData(1, 0, 0);
+    setAmount(t4b->data, "box_14", 1234.56);
+    STRUCT_SLIPDATA_ITEM_2004 *t5 = person.NewSlipData(8, 0, 0);
+    setAmount(t5->data, "box_11", 321.5);
+    STRUCT_NOTEDATA_ITEM_2004 *note = person.NewNoteData(7);
+    note->data->box_name = "Receipts";
+    note->data->box_1 = 45.25;
+    person.NewFormDataItem(35, 0, true, 0, true);
+    person.NewFormDataItem(35, 0, true, 0, true);
+    person.GetS2FormData();
+    // What the slips call for, as after any calculation or reading.
+    person.DoSthAfterReading(2);
+}
+
+// A coupled return: filer and spouse of one jurisdiction, each with slips, forms and a note, and
+// two dependants.
+inline void buildCoupledReturn(CFamilyTaxData &family, ENUMTYPE_PROVINCE province)
+{
+    IndividualTaxData *filer = family._getIndvTaxData(CFamilyTaxData::FilerIndex);
+    IndividualTaxData *spouse = family._getIndvTaxData(CFamilyTaxData::SpouseIndex);
+    fillPerson(*filer, province, "Ann", "Lee", "046454286", 52000);
+    fillPerson(*spouse, province, "Bob", "Lee", "130692544", 48000);
+    filer->SetCoupledReturn(true);
+    spouse->SetCoupledReturn(true);
+    DependantInfoStruct &deps = family.getDepInfo();
+    deps.AllocData(DependantInfoStruct::MaxDependants);
+    if (_OneDependantInfoStru *row = deps.GetAt(0)) {
+        row->setFirstName("Cleo");
+        row->setLastName("Lee");
+        row->m_dob = QDate(2015, 6, 1);
+        row->m_nRelationship = 0;
+    }
+    if (_OneDependantInfoStru *row = deps.GetAt(1)) {
+        row->setFirstName("Dan");
+        row->setLastName("Lee");
+        row->m_dob = QDate(2019, 2, 11);
+        row->m_nRelationship = 1;
+    }
+    CPersonalSettings &settings = family.getSettings();
+    settings.m_nCurrentSide = 1;
+    settings.m_nFilerForm = 1;
+    settings.m_nFilerItem = 100;
+}
+
+inline QByteArray saveToBytes(CFamilyTaxData &family, int *result = nullptr)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    MyDataStream ar(&buffer, true);
+    const int r = family.serialize(2, ar);
+    if (result)
+        *result = r;
+    return bytes;
+}
+
+inline int loadFromBytes(CFamilyTaxData &family, const QByteArray &bytes)
+{
+    QByteArray copy = bytes;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    MyDataStream ar(&buffer, false);
+    return family.serialize(2, ar);
+}
