@@ -3,24 +3,43 @@
 #include "CMultiProvsTaxMgr.h"
 #include "CSetCoupledFlagObj.h"
 #include "CTaxData_Form.h"
+#include "CTaxData_T2205.h"
+#include "CYesNoContinueDlg.h"
 #include "DataNewReturnBasic.h"
+#include "DataShareAmtDlg.h"
 #include "GlobalTables.h"
 #include "IndividualTaxData.h"
 #include "MyDataStream.h"
+#include "NumberStair.h"
 #include "ReturnPassword.h"
 #include "STRUCT_FORMDATA_ITEM_2004.h"
+#include "STRUCT_IMPORT_LASTYEAR_PARAM.h"
 #include "STRUCT_SLIPDATA_ITEM_2004.h"
+#include "SplitSearch.h"
+#include "TaxData_Sch11.h"
+#include "TaxData_Sch2.h"
+#include "TaxData_Sch6.h"
+#include "TaxData_Sch9.h"
+#include "TaxData_T1032_New.h"
 #include "TaxData_T1New.h"
+#include "TaxData_T778New.h"
 #include "WorkersBenefitIncome.h"
+#include "_STRUCT_FORM_VALIDATE_INFO.h"
 #include "dlgGeneralInput.h"
 #include "getShortResult.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QCursor>
 #include <QFile>
+#include <QGuiApplication>
 #include <QSaveFile>
+#include <QString>
 #include <QTextStream>
 
 #include <algorithm>
+#include <cmath>
+#include <list>
 
 namespace {
 
@@ -728,4 +747,583 @@ bool CFamilyTaxData::MaySchedule6Needed()
     if (row[1] - working >= 0.009)
         return false;
     return netIncome - row[3] < 0.009;
+}
+
+namespace {
+
+constexpr ENUMTYPE_PROVINCE section216Return = 15;
+
+template <typename Form>
+Form *formOf(IndividualTaxData *person, ENUMTYPE_FORM formId)
+{
+    return dynamic_cast<Form *>(person->GetFormData(formId, false));
+}
+
+// After step 0: each T1 names the other person as the spouse.
+void exchangeIdentification(TaxData_T1New &to, const TaxData_T1New &from)
+{
+    to.fld_FirstNameOfSpouse = from.fld_FirstName.value;
+    to.fld_LastNameOfSpouse = from.fld_LastName.value;
+    to.fld_SinNumOfSpouse = from.fld_SinNum.value;
+    to.fld_DOBSpouse = from.fld_DOB.value;
+    to.fld_SpouseDOEntry = from.fld_DOEntry.value;
+}
+
+void copyPensionData(TaxData_T1032_New &to, const TaxData_T1032_New &from)
+{
+    to.m_ws68020.copyFrom(from.m_ws68020);
+    to.fld_68025 = from.fld_68025.value;
+    to.fld_68026 = from.fld_68026.value;
+    to.fld_68030 = from.fld_68030.value;
+    to.fld_68040 = from.fld_68040.value;
+}
+
+// The two spouses' T1032 take opposite roles; the transferee takes the pensioner's pension data.
+void exchangePensionRoles(IndividualTaxData *current, IndividualTaxData *other)
+{
+    auto *own = formOf<TaxData_T1032_New>(current, 118);
+    auto *theirs = formOf<TaxData_T1032_New>(other, 118);
+    if (!own || !theirs)
+        return;
+    if (own->fld_IsPensioner.value == 0) {
+        theirs->fld_IsPensioner = 1;
+        copyPensionData(*theirs, *own);
+    } else if (own->fld_IsPensioner.value == 1) {
+        theirs->fld_IsPensioner = 0;
+        copyPensionData(*own, *theirs);
+    }
+    theirs->fld_ElectedSplitAmt = own->fld_ElectedSplitAmt.value;
+    theirs->fld_E_overwrite = own->fld_E_overwrite.value;
+}
+
+void exchangeSlipIncome(IndividualTaxData *x, IndividualTaxData *y)
+{
+    TaxData_T1New *to = t1Of(x);
+    TaxData_T1New *from = t1Of(y);
+    to->fld_SpouseUUCB = from->fld_UUCB.value;
+    to->fld_SpouseUCCBRepayment = from->fld_213.value;
+    to->fld_spouse_RDSP_income = from->fld_125.value;
+    to->fld_spouse_RDSP_repayment = from->fld_ws_23200.fld_ws232_RDSP_repayment.value;
+    to->fld_bSpouseSelfEmp = y->HaveSelfBusiness() ? 1 : 0;
+}
+
+// The holder y's T2205: the split RRSP amount moves from y's line 12900 to x's, and the spouse's
+// share of the RRIF amounts goes to x's line 13000 (under 65) or 11500.
+void exchangeT2205(IndividualTaxData *x, IndividualTaxData *y)
+{
+    auto *t2205 = formOf<CTaxData_T2205>(y, 124);
+    if (!t2205)
+        return;
+    TaxData_T1New *spouse = t1Of(x);
+    TaxData_T1New *holder = t1Of(y);
+    t2205->fld_SpouseName = x->GetFirstName() + " " + x->GetLastName();
+    const double split = t2205->fld_SplitAmount.value;
+    CFloatField &spouse129 = spouse->fld_ws_129.fld_ws_129_fromT2205;
+    CFloatField &holder129 = holder->fld_ws_129.fld_ws_129_fromT2205;
+    spouse129 = spouse129.value + split;
+    holder129 = holder129.value - split;
+    CFloatField &target = spouse->IsAgeNotUnder65() ? spouse->fld_ws_11500.fld_ws_115_T2205
+                                                    : spouse->fld_ws_13000.fld_ws_130_T2205;
+    target = target.value + t2205->fld_SpouseAmount.value;
+}
+
+void exchangeTaxableIncome(TaxData_T1New &to, const TaxData_T1New &from)
+{
+    to.fld_ws_spouseinc.fld_SpouseIncomeLine236 = from.fld_236.value;
+    to.m_dSpouseNetIncomeForCredits = from.m_dNetIncomeForCredits;
+    to.fld_ws_spouseinc.fld_5368 = from.fld_ws_23200.fld_ws_232_6836.value;
+    to.fld_ws_spouseinc.fld_SpouseIncomeLine260 = from.fld_260.value;
+    to.fld_ws_spouseinc.fld_5230 = from.m_dForeclosureGain;
+}
+
+// Only the higher-income spouse's T778 takes the other's child care claim.
+void exchangeChildCare(IndividualTaxData *current, IndividualTaxData *other)
+{
+    auto *own = formOf<TaxData_T778New>(current, 13);
+    auto *theirs = formOf<TaxData_T778New>(other, 13);
+    if (!own || !theirs)
+        return;
+    if (own->fld_bIsHigherIncome.IsChecked())
+        theirs->fld_8 = t1Of(current)->fld_214.value;
+    else if (theirs->fld_bIsHigherIncome.IsChecked())
+        own->fld_8 = t1Of(other)->fld_214.value;
+}
+
+void exchangeSchedule2(IndividualTaxData *x, IndividualTaxData *y)
+{
+    auto *sch2 = formOf<TaxData_Sch2>(x, 3);
+    if (!sch2)
+        return;
+    TaxData_T1New *from = t1Of(y);
+    auto *sch11 = formOf<TaxData_Sch11>(y, 11);
+    sch2->fld_35200 = from->fld_301.value;
+    sch2->fld_35300 = from->fld_30500.value;
+    sch2->fld_355 = from->fld_314.value;
+    sch2->fld_357 = from->fld_316.value;
+    sch2->fld_SpF30000 = from->fld_300.value;
+    sch2->fld_SpLine24 = from->fld_after_31350.value;
+    sch2->fld_SpF32300 = sch11 ? sch11->fld_educlaim_amt.value : 0.0;
+}
+
+void exchangeSchedule6(IndividualTaxData *x, IndividualTaxData *y)
+{
+    auto *own = formOf<TaxData_Sch6>(x, 119);
+    if (!own)
+        return;
+    auto *theirs = formOf<TaxData_Sch6>(y, 119);
+    if (theirs) {
+        own->fld_384 = theirs->fld_383.value;
+        own->fld_386 = theirs->fld_385.value;
+        own->fld_389 = theirs->fld_388.value;
+        own->fld_38104 = theirs->fld_38103.value;
+        own->fld_38121 = theirs->acwbPaid;
+    } else {
+        own->fld_38104 = 1;
+    }
+    TaxData_T1New *from = t1Of(y);
+    own->fld_spouse_101and104 = from->fld_101.value + from->fld_104.value;
+    own->fld_spouse_selfemp_inc = y->CalculatedSelfEmpIncomeForF5532();
+}
+
+void exchangePensionTax(IndividualTaxData *x, IndividualTaxData *y)
+{
+    auto *t1032 = formOf<TaxData_T1032_New>(x, 118);
+    if (!t1032)
+        return;
+    const DataWST1F43700 &ws = t1Of(y)->fld_ws_43700;
+    const double deducted
+        = ws.fld_ws_5349.value + ws.fld_ws437_otherthan_quebec.value + ws.fld_ws437_other.value;
+    if (t1032->fld_IsPensioner.value == 0)
+        t1032->fld_TaxPensionee = deducted;
+    else if (t1032->fld_IsPensioner.value == 1)
+        t1032->fld_TaxPensioner = deducted;
+}
+
+} // namespace
+
+int CFamilyTaxData::Calculate(ENUMTYPE_FROM from, CTaxData_Form *changed)
+{
+    if (m_pFiler->getProvince() == section216Return) {
+        m_pFiler->Calculate(false, from, IndividualTaxData::StepAutoAddAndExchange, false);
+        return 0;
+    }
+
+    const bool coupled = IsCoupledReturn();
+    IndividualTaxData *current = m_pFiler;
+    IndividualTaxData *other = nullptr;
+    if (coupled) {
+        const bool spouseShown = m_nCurIndv == SpouseIndex;
+        current = spouseShown ? m_pSpouse : m_pFiler;
+        other = spouseShown ? m_pFiler : m_pSpouse;
+    }
+
+    bool interviewChanged = false;
+    int changedId = 0;
+    if (changed) {
+        const int kind = changed->getObjectKind();
+        changedId = changed->getTypeId();
+        interviewChanged = kind == CTaxData_Form::KindInterview;
+        // The spouse's copy of an edited shared form or slip follows before any step runs; a copy
+        // that no longer exists ends the sharing.
+        if (coupled && kind == CTaxData_Form::KindForm) {
+            const int sharedId = current->GetSharedFormID(changed);
+            if (sharedId > 0) {
+                if (CTaxData_Form *copy = other->GetFormData(changedId, sharedId))
+                    copy->SyncSharedData(changed);
+                else
+                    current->SetSharedForm(changed, 0);
+            }
+        } else if (coupled && kind == CTaxData_Form::KindSlip) {
+            const int sharedId = current->GetSharedSlipID(changed);
+            if (sharedId > 0) {
+                if (CTaxData_Form *copy = other->GetSlipData(changedId, sharedId, false))
+                    copy->SyncSharedData(changed);
+                else
+                    current->SetSharedSlip(changed, 0);
+            }
+        }
+    }
+
+    int result = 0;
+    // The second pass lets amounts taken from later steps and from the other spouse settle.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int number = IndividualTaxData::StepAutoAddAndExchange;
+             number <= IndividualTaxData::StepAdjustAndRemove;
+             ++number) {
+            const auto step = static_cast<IndividualTaxData::EnumCalculateStep>(number);
+            result += current->Calculate(interviewChanged, changedId, step, current == m_pSpouse);
+            if (coupled) {
+                result += other->Calculate(false, 0, step, other == m_pSpouse);
+                ExchangeCoupledTaxData(step);
+            }
+        }
+        current->UpdateT1KS(true, other);
+        if (coupled)
+            other->UpdateT1KS(false, current);
+    }
+    return result;
+}
+
+void CFamilyTaxData::ExchangeCoupledTaxData(IndividualTaxData::EnumCalculateStep step)
+{
+    if (!IsCoupledReturn())
+        return;
+    const bool spouseShown = m_nCurIndv == SpouseIndex;
+    IndividualTaxData *current = spouseShown ? m_pSpouse : m_pFiler;
+    IndividualTaxData *other = spouseShown ? m_pFiler : m_pSpouse;
+    TaxData_T1New *currentT1 = t1Of(current);
+    TaxData_T1New *otherT1 = t1Of(other);
+    if (!currentT1 || !otherT1)
+        return;
+
+    switch (step) {
+    case IndividualTaxData::StepAutoAddAndExchange:
+        exchangeIdentification(*currentT1, *otherT1);
+        exchangeIdentification(*otherT1, *currentT1);
+        exchangePensionRoles(current, other);
+        break;
+    case IndividualTaxData::StepSlipsAndStatements:
+        exchangeSlipIncome(current, other);
+        exchangeSlipIncome(other, current);
+        currentT1->fld_ws_129.fld_ws_129_fromT2205 = 0.0;
+        otherT1->fld_ws_129.fld_ws_129_fromT2205 = 0.0;
+        exchangeT2205(other, current);
+        exchangeT2205(current, other);
+        break;
+    case IndividualTaxData::StepIncome:
+        exchangeTaxableIncome(*currentT1, *otherT1);
+        exchangeTaxableIncome(*otherT1, *currentT1);
+        exchangeChildCare(current, other);
+        other->getMultiProvsTaxMgr().ExchangeCoupledInfoAfterCalcTaxableIncome(
+            &current->getMultiProvsTaxMgr());
+        break;
+    case IndividualTaxData::StepCreditInputs:
+        exchangeSchedule2(current, other);
+        exchangeSchedule2(other, current);
+        break;
+    case IndividualTaxData::StepFederalTax:
+        other->getMultiProvsTaxMgr().ExchangeCoupledInfoForProvTax_MainlyS2(
+            &current->getMultiProvsTaxMgr());
+        current->getMultiProvsTaxMgr().ExchangeCoupledInfoForProvTax_MainlyS2(
+            &other->getMultiProvsTaxMgr());
+        exchangeSchedule6(current, other);
+        exchangeSchedule6(other, current);
+        exchangePensionTax(current, other);
+        exchangePensionTax(other, current);
+        break;
+    case IndividualTaxData::StepProvincialAndBalance:
+        other->getMultiProvsTaxMgr()
+            .ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(
+                &current->getMultiProvsTaxMgr());
+        current->getMultiProvsTaxMgr()
+            .ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(
+                &other->getMultiProvsTaxMgr());
+        break;
+    case IndividualTaxData::StepAdjustAndRemove:
+        break;
+    }
+}
+
+int CFamilyTaxData::CopyTaxPreparerInfo()
+{
+    IndividualTaxData *current = m_nCurIndv == SpouseIndex ? m_pSpouse : m_pFiler;
+    IndividualTaxData *other = current == m_pSpouse ? m_pFiler : m_pSpouse;
+    current->CopyTaxPreparerInfo();
+    if (other)
+        other->CopyTaxPreparerInfo();
+    return 0;
+}
+
+namespace {
+
+bool ask(const char *text)
+{
+    return CYesNoContinueDlg::warnYesNoMsg(
+        nullptr, QStringLiteral("Quillora Warning Message"), QString::fromUtf8(text));
+}
+
+bool claims(IndividualTaxData *person, int code)
+{
+    double amount = 0.0;
+    return person && person->getFedAmountClaimed(code, amount);
+}
+
+} // namespace
+
+int CFamilyTaxData::ValidateTaxReturn(unsigned char purpose,
+    std::list<_STRUCT_FORM_VALIDATE_INFO *> &records,
+    CString &name,
+    bool spouse)
+{
+    if (spouse && !IsCoupledReturn())
+        return 0;
+    IndividualTaxData *person = spouse ? m_pSpouse : m_pFiler;
+    if (!person)
+        return int(records.size());
+    person->getFedStringClaimed(17, name);
+    person->Validate(purpose, records);
+    return int(records.size());
+}
+
+int CFamilyTaxData::AnyMsgBeforeNetfile(unsigned char purpose, bool flag)
+{
+    const bool coupled = IsCoupledReturn();
+    if (!coupled && m_pFiler && m_pFiler->HasSharedComponent()
+        && !ask("This single return file has shared tax slips or tax forms. Make sure other "
+                "returns claim the rest of the shared part."))
+        return 0;
+
+    static const char *const oneClaimer = "As married or common-law, each child eligible for "
+                                          "field 30500 can only be claimed by one person.";
+    const bool filerClaims = claims(m_pFiler, 367);
+    if (coupled) {
+        if (filerClaims && claims(m_pSpouse, 367) && !ask(oneClaimer))
+            return 0;
+    } else if (m_pFiler) {
+        const ENUMTYPE_MARITAL_STATUS status = m_pFiler->GetMaritalStatus();
+        if (status == MaritalStatus::Married || status == MaritalStatus::CommonLaw) {
+            if (filerClaims && !ask(oneClaimer))
+                return 0;
+        } else if (m_depInfo.GetDepChildrenNumberBetweenAges_Infirm(0, 17, true) > 0 && !filerClaims
+            && !ask("You may be eligible to claim Canada caregiver amount for infirm children "
+                    "under age 18 at field 30500.")) {
+            return 0;
+        }
+    }
+
+    if (MaySchedule6Needed()
+        && !ask("You may want to include Schedule 6 to calculate Canada Workers Benefit. Press "
+                "'OK' button to skip Schedule 6."))
+        return 0;
+
+    IndividualTaxData *current = getCurIndvTaxData();
+    return current ? current->AnyMsgBeforeNetfile(purpose, flag) : 1;
+}
+
+namespace {
+// A busy cursor for the length of a search, where there is a screen to show it.
+class BusyCursor
+{
+public:
+    BusyCursor()
+        : m_shown(qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr)
+    {
+        if (m_shown)
+            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    }
+    BusyCursor(const BusyCursor &) = delete;
+    BusyCursor &operator=(const BusyCursor &) = delete;
+    ~BusyCursor()
+    {
+        if (m_shown)
+            QGuiApplication::restoreOverrideCursor();
+    }
+
+private:
+    bool m_shown;
+};
+
+TaxData_T1032_New *t1032Of(IndividualTaxData *person)
+{
+    return dynamic_cast<TaxData_T1032_New *>(person->GetFormData(118, false));
+}
+
+TaxData_Sch9 *sch9Of(IndividualTaxData *person)
+{
+    return dynamic_cast<TaxData_Sch9 *>(person->GetFormData(9, true));
+}
+
+double combinedBalance(CFamilyTaxData &family)
+{
+    double filer = 0.0;
+    double spouse = 0.0;
+    double total = 0.0;
+    family.GetFamilyReturnStatus(filer, spouse, total);
+    return total;
+}
+} // namespace
+
+void CFamilyTaxData::DoPensionSplitOpt(double maximum, double &best)
+{
+    const double start = combinedBalance(*this);
+    auto *filerT1032 = dynamic_cast<TaxData_T1032_New *>(m_pFiler->GetFormData(118, true));
+    auto *spouseT1032 = dynamic_cast<TaxData_T1032_New *>(m_pSpouse->GetFormData(118, true));
+    SplitSearch::run(0.0, maximum, best, start, [&](double amount) {
+        if (filerT1032 && spouseT1032) {
+            filerT1032->fld_ElectedSplitAmt = amount;
+            spouseT1032->fld_ElectedSplitAmt = amount;
+        }
+        Calculate(0, filerT1032);
+        return combinedBalance(*this);
+    });
+}
+
+void CFamilyTaxData::DoDonationSplitOpt(double low, double high, double total, double &best)
+{
+    TaxData_Sch9 *filerSch9 = sch9Of(m_pFiler);
+    TaxData_Sch9 *spouseSch9 = sch9Of(m_pSpouse);
+    auto share = [&](double amount) {
+        if (filerSch9)
+            filerSch9->donationSplitAdjustment = amount;
+        if (spouseSch9)
+            spouseSch9->donationSplitAdjustment = total - amount;
+    };
+    share(best);
+    const double start = combinedBalance(*this);
+    SplitSearch::run(low, high, best, start, [&](double amount) {
+        share(amount);
+        Calculate(0, filerSch9);
+        return combinedBalance(*this);
+    });
+}
+
+void CFamilyTaxData::DoCoupledReturnOptimize(DataShareAmtDlg *shares)
+{
+    if (!shares || !IsCoupledReturn())
+        return;
+    TaxData_T1New *t1[2] = {t1Of(m_pFiler), t1Of(m_pSpouse)};
+    if (!t1[0] || !t1[1])
+        return;
+    BusyCursor busy;
+
+    NumberStair stair;
+    std::list<double> thresholds;
+    m_pFiler->GetIncomeThresholds(thresholds);
+    for (double threshold : thresholds)
+        stair.AddStepAmt(threshold);
+
+    // The joint amounts start split in halves that add up to the whole.
+    const double interestHalf = shares->fld_BankInterest_3.value / 2.0;
+    const double gainHalf = shares->fld_CapGain_3.value / 2.0;
+    t1[0]->m_dJointInterestShare = interestHalf;
+    t1[1]->m_dJointInterestShare = shares->fld_BankInterest_3.value - interestHalf;
+    t1[0]->m_dJointCapitalGainShare = gainHalf;
+    t1[1]->m_dJointCapitalGainShare = shares->fld_CapGain_3.value - gainHalf;
+    double interest[2] = {shares->fld_BankInterest_1.value + t1[0]->m_dJointInterestShare,
+        shares->fld_BankInterest_2.value + t1[1]->m_dJointInterestShare};
+    double gains[2] = {shares->fld_CapGain_1.value + t1[0]->m_dJointCapitalGainShare,
+        shares->fld_CapGain_2.value + t1[1]->m_dJointCapitalGainShare};
+    double pension[2] = {0.0, 0.0};
+
+    TaxData_T1032_New *t1032[2] = {t1032Of(m_pFiler), t1032Of(m_pSpouse)};
+    const bool bothT1032 = t1032[0] && t1032[1];
+    if (bothT1032) {
+        // Only the spouse who transfers pension income (answer 0) has pension to move.
+        if (t1032[0]->fld_IsPensioner.value == 0)
+            pension[0] = t1032[0]->fld_MaxSplitPension.value;
+        else if (t1032[1]->fld_IsPensioner.value == 0)
+            pension[1] = t1032[1]->fld_MaxSplitPension.value;
+        t1032[0]->fld_E_overwrite = 1;
+        t1032[1]->fld_E_overwrite = 1;
+    }
+
+    const double donation1 = shares->fld_Donation_1.value;
+    const double donation2 = shares->fld_Donation_2.value;
+    const double donation3 = shares->fld_Donation_3.value;
+    TaxData_Sch9 *sch9[2] = {sch9Of(m_pFiler), sch9Of(m_pSpouse)};
+    const double donationHalf = donation3 / 2.0;
+    if (sch9[0])
+        sch9[0]->donationSplitAdjustment = donationHalf;
+    if (sch9[1])
+        sch9[1]->donationSplitAdjustment = donation3 - donationHalf;
+    const double donationTotal = donation1 + donation2 + donation3;
+
+    Calculate(-1, nullptr);
+
+    PersonalAmt filerAmt {t1[0]->fld_260.value, interest[0] + gains[0] + pension[0]};
+    PersonalAmt spouseAmt {t1[1]->fld_260.value, interest[1] + gains[1] + pension[1]};
+    double transfer = 0.0;
+    stair.Optimize(filerAmt, spouseAmt, transfer);
+
+    const int giver = transfer > 0.0 ? 0 : 1;
+    const int receiver = 1 - giver;
+    double left = std::fabs(transfer);
+    double moved = interest[giver];
+    if (moved > 0.0 && moved >= left)
+        moved = left;
+    t1[giver]->m_dJointInterestShare -= moved;
+    t1[receiver]->m_dJointInterestShare += moved;
+    left -= moved;
+    if (left > 0.0) {
+        moved = std::min(gains[giver], left);
+        t1[giver]->m_dJointCapitalGainShare -= moved;
+        t1[receiver]->m_dJointCapitalGainShare += moved;
+        left -= moved;
+    }
+    if (left > 0.0 && bothT1032) {
+        const double split = std::min(pension[giver], left);
+        t1032[0]->fld_ElectedSplitAmt = split;
+        t1032[1]->fld_ElectedSplitAmt = split;
+    }
+
+    Calculate(-1, nullptr);
+
+    if (bothT1032) {
+        double best = t1032[0]->fld_ElectedSplitAmt.value;
+        DoPensionSplitOpt(t1032[0]->fld_MaxSplitPension.value, best);
+        // The search leaves its last candidate in both forms; both take the result, as both
+        // spouses make the one election.
+        t1032[0]->fld_ElectedSplitAmt = best;
+        t1032[1]->fld_ElectedSplitAmt = best;
+        Calculate(0, t1032[0]);
+    }
+
+    if (donationTotal < 0.009 || !sch9[0] || !sch9[1])
+        return;
+    bool creditsUsed = false;
+    if (t1[1]->fld_260.value - t1[0]->fld_260.value >= 0.009) {
+        sch9[0]->donationSplitAdjustment = -donation1;
+        sch9[1]->donationSplitAdjustment = donation1 + donation3;
+        Calculate(-1, nullptr);
+        creditsUsed = m_pSpouse->IsNonrefundableCreditAllUsed();
+    } else {
+        sch9[1]->donationSplitAdjustment = -donation2;
+        sch9[0]->donationSplitAdjustment = donation2 + donation3;
+        Calculate(-1, nullptr);
+        creditsUsed = m_pFiler->IsNonrefundableCreditAllUsed();
+    }
+    if (creditsUsed)
+        return;
+    double best = sch9[0]->donationSplitAdjustment;
+    DoDonationSplitOpt(-donation1, donation2 + donation3, donation3, best);
+    sch9[0]->donationSplitAdjustment = best;
+    sch9[1]->donationSplitAdjustment = donation3 - best;
+    Calculate(0, sch9[0]);
+}
+
+int CFamilyTaxData::AutoFillReturn(TDDTaxDataOnePerson &data, DataAFR *options)
+{
+    if (IndividualTaxData *person = getCurIndvTaxData())
+        person->AutoFillReturn(data, options);
+    Calculate(-1, nullptr);
+    return 0;
+}
+
+void CFamilyTaxData::Build2003DataTo2004(STRUCT_IMPORT_LASTYEAR_PARAM *options)
+{
+    if (!options)
+        return;
+    m_pFiler->Build2003DataTo2004(options);
+    const bool coupled = IsCoupledReturn();
+    if (options->makeCoupled) {
+        m_pFiler->SetMaritalStatus(0);
+        m_pFiler->SetCoupledReturn(true);
+        if (coupled) {
+            m_pSpouse->Build2003DataTo2004(options);
+            m_pSpouse->SetMaritalStatus(0);
+        } else {
+            m_pSpouse->NewData(m_pFiler->getProvince(),
+                m_pFiler->GetSpouseFirstName(),
+                m_pFiler->GetSpouseLastName(),
+                m_pFiler->GetSpouseSIN(),
+                m_pFiler->GetSpouseDOB(),
+                0,
+                m_pFiler->GetFirstName(),
+                m_pFiler->GetLastName(),
+                m_pFiler->GetSIN(),
+                m_pFiler->GetDOB());
+        }
+    } else if (coupled) {
+        m_pSpouse->Build2003DataTo2004(options);
+    }
 }

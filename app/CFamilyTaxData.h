@@ -3,8 +3,10 @@
 #include "CPersonalSettings.h"
 #include "CString.h"
 #include "DependantInfoStruct.h"
+#include "ENUMTYPE_FROM.h"
 #include "ENUM_MultiProvsTaxMgrMode.h"
 #include "EnumTypes.h"
+#include "IndividualTaxData.h"
 
 #include <QString>
 
@@ -112,6 +114,38 @@ public:
     bool shouldCheckReadPassword();
     bool checkReadPassword(const CString &typed);
     int _extraSerialize(unsigned char purpose, MyDataStream &ar);
+
+    // @decl-driver
+    // The whole calculation: two passes of steps 0 to 6 for both persons in lock-step, the coupled
+    // exchange after each step and the tax result update after each pass. The sum of the forms
+    // added or removed.
+    int Calculate(ENUMTYPE_FROM from, CTaxData_Form *changed);
+    // Hands each spouse what the next step needs of the other; coupled returns only.
+    void ExchangeCoupledTaxData(IndividualTaxData::EnumCalculateStep step);
+    int CopyTaxPreparerInfo();
+    // @decl-step1
+    // @decl-steps2to5
+    // @decl-validation
+    // Validates the filer, or the spouse of a coupled return; returns the list's size afterwards.
+    int ValidateTaxReturn(unsigned char purpose,
+        std::list<struct _STRUCT_FORM_VALIDATE_INFO *> &records,
+        CString &name,
+        bool spouse);
+    // The family's pre-filing questions, then the current person's; 0 when one is declined.
+    int AnyMsgBeforeNetfile(unsigned char purpose, bool flag);
+    // @decl-result-interview
+    // @decl-optimise-autofill-import
+    // Moves the couple's shareable amounts between the spouses for the lowest combined balance;
+    // works on the caller's working copy and leaves a return that is not coupled alone.
+    void DoCoupledReturnOptimize(class DataShareAmtDlg *shares);
+    // The elected pension split in [0, maximum) with the lowest combined balance, searched in
+    // steps of 100, 10, 1 and 0.1; best comes in as the starting value.
+    void DoPensionSplitOpt(double maximum, double &best);
+    // The filer's joint-donation share in [low, high), the spouse taking total minus it.
+    void DoDonationSplitOpt(double low, double high, double total, double &best);
+    // Auto-fills the current person's return, then recalculates; returns 0.
+    int AutoFillReturn(class TDDTaxDataOnePerson &data, class DataAFR *options);
+    void Build2003DataTo2004(struct STRUCT_IMPORT_LASTYEAR_PARAM *options);
 
 private:
     int readFile(unsigned char purpose, MyDataStream &ar);

@@ -9,6 +9,7 @@
 
 #include <list>
 #include <set>
+#include <utility>
 
 class CEnumTaxFormObj;
 class CEnumTaxNoteObj;
@@ -215,6 +216,89 @@ public:
     // The text handed to every record's Serialize and kept as string 2 of the reserved area. A
     // format tag only: it protects nothing.
     static const char *passText();
+
+    // @decl-driver
+    // The calculation steps, run in this order for every person in each of two passes.
+    enum EnumCalculateStep {
+        StepAutoAddAndExchange = 0,
+        StepSlipsAndStatements = 1,
+        StepIncome = 2,
+        StepCreditInputs = 3,
+        StepFederalTax = 4,
+        StepProvincialAndBalance = 5,
+        StepAdjustAndRemove = 6
+    };
+    // One step for this person; the number of forms the step added or removed on its own.
+    int Calculate(bool interviewChanged, int changedId, EnumCalculateStep step, bool isSpouse);
+    // The whole calculation of a section 216 return (jurisdiction 15).
+    void _calculateForT1159Purpose();
+    int _autoAddSomeForms();
+    int _autoAddOneRelatedForm(ENUMTYPE_FORM formId);
+    int _autoRemoveSomeForms();
+    // Kind 1 (CPP) makes sure Schedule 8 exists, kind 2 (QPP) RC381; 1 when it was created.
+    int _autoCreateSch8RC381(int kind);
+    void ExchangeDataBeforeCalc(bool interviewChanged, int changedId);
+    // The minimum-tax adjustment marks of T691 (or of the T1 without one).
+    void CalculateAdjustment();
+    void GetIncomeThresholds(std::list<double> &thresholds);
+    // Multi-jurisdiction and foreign tax credit.
+    void _calculateT2203BusiIncome();
+    bool _isProvInvolvedinMJ(ENUMTYPE_PROVINCE province);
+    int CalculateT2209Adjust15Percent();
+    int CalculateT2209FedPart();
+    int CalculateT2209FromFedToProv();
+    // Pensionable earnings maximums of the QPP and CPP sides for Schedule 8 and RC381.
+    double getF50329(double maxQppIncome);
+    double getF50339(double unused);
+    // Self-employment and earned income measures.
+    double CalculatedSelfEmpIncomeForF5532();
+    // (max(0, selfEmployment - business lines), business lines)
+    std::pair<double, double> CalcF5532ForSch6OrRefMedSupp(double selfEmployment);
+    double CalculatedEarnedIncomeForT778();
+    double CalculateF5530ForT778();
+    // The preparer settings onto the T1 and T1159; never a password.
+    void CopyTaxPreparerInfo();
+    // Pension splitting: identification and maximum (step 1), then the split itself (step 4).
+    void _calculateT1032_step1();
+    void _calculateT1032_step2();
+    // @decl-step1
+    // Calculation step 1: posts the slip totals and the income statements into the T1 and its
+    // schedules; returns the number of forms it created that count (T90, Schedule 8 or RC381).
+    int CalculateStep1(bool interviewChanged, int changedId);
+    // @decl-steps2to5
+    // Calculation steps 2 to 5 for this person; each returns 0 (no form added or removed).
+    int _calculateStep2();
+    int _calculateStep3();
+    int _calculateStep4();
+    int _calculateStep5(bool isSpouse);
+    // @decl-validation
+    // Appends a record per slip or form with messages, then the cross-form record; a section 216
+    // return appends nothing. The caller owns and deletes the records.
+    void Validate(unsigned char purpose, std::list<struct _STRUCT_FORM_VALIDATE_INFO *> &records);
+    // The person's own pre-filing questions: 0 as soon as one is declined.
+    int AnyMsgBeforeNetfile(unsigned char purpose, bool flag);
+    // @decl-result-interview
+    // Copies the calculated return into the tax result form (93) with the benefit estimates;
+    // handOnPassword also hands the page's return password, hashed, to both persons.
+    void UpdateT1KS(bool handOnPassword, IndividualTaxData *other);
+    // Whether this person can receive the GST/HST credit; the argument is not used.
+    bool isBenefitEligible(IndividualTaxData *unused = nullptr);
+    bool isFHSAEligible();
+    // The provincial managers' benefit estimates; the second argument is not used.
+    void CalculateOtherBenefits(bool gstComputed, IndividualTaxData *unused);
+    // Interview answers of one kind (1 to 6) into the forms and the dependant list.
+    void ReadDataFromWizards(int wizardKind);
+    // The return's values back into every interview that exists.
+    void WriteDataToWizards();
+    // @decl-optimise-autofill-import
+    // Writes one person's downloaded tax data into the return. What an earlier auto-fill of the
+    // same allowed kinds wrote (slips, business statements, Schedule 3 share rows) is replaced,
+    // not added to. Returns 0.
+    int AutoFillReturn(class TDDTaxDataOnePerson &data, class DataAFR *options);
+    // Turns a prior-year return, just read, into this year's; a person without T1 or section 216
+    // return is left as read.
+    void Build2003DataTo2004(struct STRUCT_IMPORT_LASTYEAR_PARAM *options);
+    void setCarriedMovingAmount(double amount);
 
 private:
     // A new form object: the federal factory, else the provincial managers; loadOnDemand also

@@ -233,6 +233,10 @@ public:
     double m_dTaxableIncomeUnfloored = 0.0;
     double m_dNetIncomeForCredits = 0.0;
     double m_dSplitIncomeTaxable = 0.0;
+    // The coupled optimiser's shares of the couple's joint interest (line 12100) and joint capital
+    // gains (line 12700); not stored.
+    double m_dJointInterestShare = 0.0;
+    double m_dJointCapitalGainShare = 0.0;
     double m_dForeclosureGainForAge = 0.0;
     double m_dForeclosureGain = 0.0;
     double m_dEIBenefitsToRepay = 0.0;
@@ -290,6 +294,8 @@ public:
     double m_dCode68080Amount = 0.0;
     double m_dCode68100Amount = 0.0;
     double m_dCode68110Amount = 0.0;
+    // Supporting amounts of field 68150 (T3 box 21); read by the return's validation.
+    double m_dCode68150Amount = 0.0;
     double m_dCode67890Amount = 0.0;
     double m_dCode5365Amount = 0.0;
     bool m_bHasT1139 = false;

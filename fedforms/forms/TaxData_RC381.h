@@ -162,6 +162,7 @@ public:
     double m_cpt20EarningsNotOnT4 = 0.0;
     double m_cpt20EarningsOnT4 = 0.0;
     int m_qppT4Count = 0;
+    int m_nonQppT4Count = 0;
     bool m_hasCppExemptT4 = false;
     bool m_hasQppExemptT4 = false;
     bool m_hasEmploymentIncome = false;

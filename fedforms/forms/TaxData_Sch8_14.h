@@ -130,6 +130,8 @@ public:
     double m_cpt20EarningsNotOnT4 = 0.0;
     double m_cpt20EarningsOnT4 = 0.0;
     bool m_hasCppExemptT4 = false;
+    int m_nonQppT4Count = 0;
+    int m_qppT4Count = 0;
     bool m_hasEmploymentIncome = false;
     int m_cppMonths = 0;
     bool m_cpt30AnswerNeeded = false;

@@ -844,4 +844,7 @@ public:
     CFloatField fld_chartC_6_b_3 {0.0, 0};
     CFloatField fld_chartC_7_3 {0.0, 0};
     CFloatField fld_chartC_8_3 {0.0, 0};
+
+    // The filer's postal code, set by the calculation before each pass; never stored.
+    CString m_postalCode;
 };

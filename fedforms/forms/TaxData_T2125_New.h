@@ -904,4 +904,7 @@ public:
     CFloatField fld_5_k {false, 0.0, 0, true, 0, 0, 65536};
     DataWST2125Busi m_wsBusiSales;
     DataWST2125Busi m_wsProfFee;
+
+    // The filer's postal code, set by the calculation before each pass; never stored.
+    CString m_postalCode;
 };

@@ -47,6 +47,7 @@ Type_MoreEquityEntryStruct &Type_MoreEquityEntryStruct::operator=(
         return *this;
     for (int i = 0; i < MemberCount; ++i)
         members(i)->CopyValueFrom(*other.members(i));
+    m_bAutoFilled = other.m_bAutoFilled;
     return *this;
 }
 

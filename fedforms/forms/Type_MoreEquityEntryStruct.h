@@ -35,6 +35,10 @@ public:
     CFloatField fld_expenses_percent {0.0, 0, true, 65858};
     CFloatField fld_gain_percent {0.0, 0, true, 65858};
 
+    // Appended by an auto-fill, so that the next one replaces the row instead of adding it again.
+    // Copied with the row; not part of the stored record.
+    bool m_bAutoFilled = false;
+
 private:
     CField *members(int index);
     const CField *members(int index) const;

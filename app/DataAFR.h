@@ -1,0 +1,52 @@
+#pragma once
+
+#include "CBoolField.h"
+#include "CIntField.h"
+#include "CTaxData_Form.h"
+#include "EnumTypes.h"
+
+// What one auto-fill application may write into the return: everything (fill option 0) or the
+// ticked items.
+class DataAFR : public CTaxData_Form
+{
+    Q_OBJECT
+
+public:
+    DataAFR();
+    ~DataAFR() override;
+
+    bool allowApplySlip(ENUMTYPE_SLIP slipId) const;
+    bool allowInstalment() const;
+    bool allowTuition() const;
+    bool allowRRSPContribution() const;
+    bool allowRRSPLimit() const;
+    bool allowHBPLLP() const;
+
+    CIntField fld_iFillOption {-1, 0};
+    CBoolField fld_bT4 {0, 0};
+    CBoolField fld_bT4A {0, 0};
+    CBoolField fld_bT4AOAS {0, 0};
+    CBoolField fld_bT4AP {0, 0};
+    CBoolField fld_bT4E {0, 0};
+    CBoolField fld_bT4FHSA {0, 0};
+    CBoolField fld_bT4RIF {0, 0};
+    CBoolField fld_bT1204 {0, 0};
+    CBoolField fld_bT3 {0, 0};
+    CBoolField fld_bT5 {0, 0};
+    CBoolField fld_bPRPP {0, 0};
+    CBoolField fld_bRC62 {0, 0};
+    CBoolField fld_bRC210 {0, 0};
+    CBoolField fld_bT5007 {0, 0};
+    CBoolField fld_bT5008 {0, 0};
+    CBoolField fld_bTuition {0, 0};
+    CBoolField fld_bT2202 {0, 0};
+    CBoolField fld_bMBSB {0, 0};
+    CBoolField fld_bInstalment {0, 0};
+    CBoolField fld_bRRSPLimit {0, 0};
+    CBoolField fld_bT4RSP {0, 0};
+    CBoolField fld_bRRSPContribution {0, 0};
+    CBoolField fld_bHBPLLP {0, 0};
+
+private:
+    bool allowAll() const { return fld_iFillOption.value == 0; }
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "CString.h"
+
+#include <list>
+
+// One group of validation messages: a slip's (kind 1), a form's (kind 2) or the person's
+// cross-form and provincial messages (kind 4, id 0).
+struct _STRUCT_FORM_VALIDATE_INFO
+{
+    enum Kind { KindSlip = 1, KindForm = 2, KindCrossForm = 4 };
+
+    int kind = 0;
+    // The slip id for kind 1, the form id for kind 2, 0 for kind 4.
+    int id = 0;
+    std::list<CString> messages;
+
+    void insertMsg(const char *text);
+    // printf-style with one text argument.
+    void insertMsg1(const char *format, const char *argument);
+};

@@ -1,0 +1,418 @@
+#include "CFamilyTaxData.h"
+#include "CPreparerSettings.h"
+#include "CSlipData_T4.h"
+#include "CStringField.h"
+#include "CTaxData_T1DD.h"
+#include "CTaxData_T2205.h"
+#include "IndividualTaxData.h"
+#include "STRUCT_FORMDATA_ITEM_2004.h"
+#include "STRUCT_SLIPDATA_ITEM_2004.h"
+#include "SampleReturns.h"
+#include "TaxData_Sch4.h"
+#include "TaxData_T1013New.h"
+#include "TaxData_T1032_New.h"
+#include "TaxData_T1159.h"
+#include "TaxData_T183New.h"
+#include "TaxData_T1New.h"
+#include "TaxData_T2209_2036.h"
+#include "TaxData_T691New.h"
+#include "TaxData_T776New.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr double cent = 0.01;
+
+TaxData_T1New *t1Of(IndividualTaxData *person)
+{
+    return dynamic_cast<TaxData_T1New *>(person->GetFormData(1, false));
+}
+
+IndividualTaxData *filerOf(CFamilyTaxData &family)
+{
+    return family._getIndvTaxData(CFamilyTaxData::FilerIndex);
+}
+
+IndividualTaxData *spouseOf(CFamilyTaxData &family)
+{
+    return family._getIndvTaxData(CFamilyTaxData::SpouseIndex);
+}
+
+// A person of the jurisdiction with one T4: employment income and the tax deducted from it.
+void makePerson(IndividualTaxData &person,
+    ENUMTYPE_PROVINCE province,
+    const char *first,
+    const char *sin,
+    double employment,
+    double taxDeducted)
+{
+    person.NewData(province,
+        first,
+        "Moreau",
+        sin,
+        QDate(1975, 5, 20),
+        MaritalStatus::Married,
+        "",
+        "",
+        "",
+        QDate());
+    STRUCT_SLIPDATA_ITEM_2004 *t4 = person.NewSlipData(1, 0, 0);
+    setAmount(t4->data, "box_14", employment);
+    setAmount(t4->data, "box_22", taxDeducted);
+}
+
+// The federal lines of a non-resident with employment income only. Schedule A/B grants no
+// credits here, so basic federal tax is the tax on taxable income and the 48 % surtax applies.
+struct FederalLines
+{
+    double income;
+    double federalTax; // tax on taxable income, line 40400
+    double surtax; // 48 % of line 42900
+    double deducted; // line 43700
+};
+
+void expectFederalLines(TaxData_T1New *t1, const FederalLines &lines)
+{
+    ASSERT_NE(t1, nullptr);
+    EXPECT_NEAR(t1->fld_101.value, lines.income, cent);
+    EXPECT_NEAR(t1->fld_150.value, lines.income, cent);
+    EXPECT_NEAR(t1->fld_236.value, lines.income, cent);
+    EXPECT_NEAR(t1->fld_260.value, lines.income, cent);
+    EXPECT_NEAR(t1->fld_40400.value, lines.federalTax, cent);
+    EXPECT_NEAR(t1->fld_429.value, lines.federalTax, cent);
+    EXPECT_NEAR(t1->fld_nonresi_surtax.value, lines.surtax, cent);
+    EXPECT_NEAR(t1->fld_437.value, lines.deducted, cent);
+    const double owing = lines.federalTax + lines.surtax - lines.deducted;
+    if (owing > 0) {
+        EXPECT_NEAR(t1->fld_485.value, owing, cent);
+        EXPECT_NEAR(t1->fld_484.value, 0.0, cent);
+    } else {
+        EXPECT_NEAR(t1->fld_484.value, -owing, cent);
+        EXPECT_NEAR(t1->fld_485.value, 0.0, cent);
+    }
+}
+
+// Employment 60000, tax deducted 9000:
+//   tax on 60000 = 53359 x 15 % + (60000 - 53359) x 20.5 % = 8003.85 + 1361.405 = 9365.255
+//   line 42900 = 9365.255 (no non-resident credits); surtax = 48 % = 4495.3224
+//   payable 13860.5774 - 9000 deducted = balance owing 4860.5774
+const FederalLines higherEarner {60000.0, 9365.255, 4495.3224, 9000.0};
+// Employment 30000, tax deducted 7000:
+//   tax = 30000 x 15 % = 4500; surtax = 2160; payable 6660 - 7000 = refund 340
+const FederalLines lowerEarner {30000.0, 4500.0, 2160.0, 7000.0};
+
+TEST(CalculationDriver, SingleNonResidentReturn)
+{
+    CFamilyTaxData family {MultiProvsTaxMgrMode_File};
+    makePerson(*filerOf(family), 14, "Lise", "046454286", 60000.0, 9000.0);
+
+    family.Calculate(-1, nullptr);
+
+    expectFederalLines(t1Of(filerOf(family)), higherEarner);
+}
+
+TEST(CalculationDriver, CoupledNonResidentReturnExchangesBetweenSpouses)
+{
+    CFamilyTaxData family {MultiProvsTaxMgrMode_File};
+    makePerson(*filerOf(family), 14, "Lise", "046454286", 60000.0, 9000.0);
+    makePerson(*spouseOf(family), 14, "Marc", "130692544", 30000.0, 7000.0);
+    filerOf(family)->SetCoupledReturn(true);
+    spouseOf(family)->SetCoupledReturn(true);
+    ASSERT_TRUE(family.IsCoupledReturn());
+
+    family.Calculate(-1, nullptr);
+
+    TaxData_T1New *lise = t1Of(filerOf(family));
+    TaxData_T1New *marc = t1Of(spouseOf(family));
+    expectFederalLines(lise, higherEarner);
+    expectFederalLines(marc, lowerEarner);
+    // Identification after step 0 and net income after step 2, both ways.
+    EXPECT_EQ(lise->fld_FirstNameOfSpouse.value, CString("Marc"));
+    EXPECT_EQ(marc->fld_SinNumOfSpouse.value, CString("046454286"));
+    EXPECT_NEAR(lise->fld_ws_spouseinc.fld_SpouseIncomeLine236.value, 30000.0, cent);
+    EXPECT_NEAR(marc->fld_ws_spouseinc.fld_SpouseIncomeLine236.value, 60000.0, cent);
+    EXPECT_NEAR(lise->fld_ws_spouseinc.fld_SpouseIncomeLine260.value, 30000.0, cent);
+}
+
+TEST(CalculationDriver, EachExchangeMovesOnlyItsStepsAmounts)
+{
+    CFamilyTaxData family {MultiProvsTaxMgrMode_File};
+    makePerson(*filerOf(family), 14, "Lise", "046454286", 60000.0, 9000.0);
+    makePerson(*spouseOf(family), 14, "Marc", "130692544", 30000.0, 7000.0);
+    TaxData_T1New *lise = t1Of(filerOf(family));
+    TaxData_T1New *marc = t1Of(spouseOf(family));
+    marc->fld_236 = 31000.0;
+    marc->fld_UUCB = 120.0;
+
+    // After step 0 only the identification moves.
+    family.ExchangeCoupledTaxData(IndividualTaxData::StepAutoAddAndExchange);
+    EXPECT_EQ(lise->fld_FirstNameOfSpouse.value, CString("Marc"));
+    EXPECT_NEAR(lise->fld_SpouseUUCB.value, 0.0, cent);
+    EXPECT_NEAR(lise->fld_ws_spouseinc.fld_SpouseIncomeLine236.value, 0.0, cent);
+
+    // After step 1 the slip amounts, still not the net income.
+    family.ExchangeCoupledTaxData(IndividualTaxData::StepSlipsAndStatements);
+    EXPECT_NEAR(lise->fld_SpouseUUCB.value, 120.0, cent);
+    EXPECT_NEAR(lise->fld_ws_spouseinc.fld_SpouseIncomeLine236.value, 0.0, cent);
+
+    family.ExchangeCoupledTaxData(IndividualTaxData::StepIncome);
+    EXPECT_NEAR(lise->fld_ws_spouseinc.fld_SpouseIncomeLine236.value, 31000.0, cent);
+
+    // A single return exchanges nothing.
+    CFamilyTaxData single {MultiProvsTaxMgrMode_File};
+    makePerson(*filerOf(single), 14, "Lise", "046454286", 60000.0, 9000.0);
+    single.ExchangeCoupledTaxData(IndividualTaxData::StepAutoAddAndExchange);
+    EXPECT_TRUE(t1Of(filerOf(single))->fld_FirstNameOfSpouse.value.IsEmpty());
+}
+
+TEST(CalculationDriver, PensionSplittingRolesFollowThePersonShown)
+{
+    CFamilyTaxData family {MultiProvsTaxMgrMode_File};
+    makePerson(*filerOf(family), 14, "Lise", "046454286", 60000.0, 9000.0);
+    makePerson(*spouseOf(family), 14, "Marc", "130692544", 30000.0, 7000.0);
+    auto *own = dynamic_cast<TaxData_T1032_New *>(filerOf(family)->GetFormData(118, true));
+    auto *theirs = dynamic_cast<TaxData_T1032_New *>(spouseOf(family)->GetFormData(118, true));
+    ASSERT_TRUE(own && theirs);
+    own->fld_IsPensioner = 0;
+    own->fld_68025 = 5000.0;
+    own->fld_ElectedSplitAmt = 2500.0;
+    theirs->fld_IsPensioner = 0;
+    theirs->fld_68025 = 10.0;
+
+    // The filer is shown: the filer is the pensioner, the spouse becomes the transferee.
+    family.ExchangeCoupledTaxData(IndividualTaxData::StepAutoAddAndExchange);
+    EXPECT_EQ(theirs->fld_IsPensioner.value, 1);
+    EXPECT_NEAR(theirs->fld_68025.value, 5000.0, cent);
+    EXPECT_NEAR(theirs->fld_ElectedSplitAmt.value, 2500.0, cent);
+
+    // The spouse shown as transferee: the filer turns pensioner and the spouse takes its data.
+    family.setCurIndv(CFamilyTaxData::SpouseIndex);
+    own->fld_IsPensioner = 1;
+    own->fld_68025 = 7.0;
+    family.ExchangeCoupledTaxData(IndividualTaxData::StepAutoAddAndExchange);
+    EXPECT_EQ(own->fld_IsPensioner.value, 0);
+    EXPECT_NEAR(theirs->fld_68025.value, 7.0, cent);
+}
+
+TEST(CalculationDriver, SpousalPlanSplitMovesBetweenTheSpouses)
+{
+    CFamilyTaxData family {MultiProvsTaxMgrMode_File};
+    makePerson(*filerOf(family), 14, "Lise", "046454286", 60000.0, 9000.0);
+    makePerson(*spouseOf(family), 14, "Marc", "130692544", 30000.0, 7000.0);
+    auto *t2205 = dynamic_cast<CTaxData_T2205 *>(filerOf(family)->GetFormData(124, true));
+    ASSERT_NE(t2205, nullptr);
+    t2205->fld_SplitAmount = 800.0;
+    t2205->fld_SpouseAmount = 300.0;
+
+    family.ExchangeCoupledTaxData(IndividualTaxData::StepSlipsAndStatements);
+
+    TaxData_T1New *lise = t1Of(filerOf(family));
+    TaxData_T1New *marc = t1Of(spouseOf(family));
+    EXPECT_EQ(t2205->fld_SpouseName.value, CString("Marc Moreau"));
+    EXPECT_NEAR(marc->fld_ws_129.fld_ws_129_fromT2205.value, 800.0, cent);
+    EXPECT_NEAR(lise->fld_ws_129.fld_ws_129_fromT2205.value, -800.0, cent);
+    // Marc (born 1975) is under 65: the RRIF share goes to his line 13000.
+    EXPECT_NEAR(marc->fld_ws_13000.fld_ws_130_T2205.value, 300.0, cent);
+    EXPECT_NEAR(marc->fld_ws_11500.fld_ws_115_T2205.value, 0.0, cent);
+}
+
+TEST(CalculationDriver, Section216ReturnCalculatesOnlyTheT1159AndRentalStatements)
+{
+    CFamilyTaxData family {MultiProvsTaxMgrMode_File};
+    IndividualTaxData *filer = filerOf(family);
+    filer->NewData(15,
+        "Ines",
+        "Lopez",
+        "046454286",
+        QDate(1970, 1, 2),
+        MaritalStatus::Married,
+        "",
+        "",
+        "",
+        QDate());
+    ASSERT_EQ(filer->getProvince(), 15);
+    auto *t1159 = dynamic_cast<TaxData_T1159 *>(filer->GetFormData(161, true));
+    ASSERT_NE(t1159, nullptr);
+    t1159->fld_FirstName = "Ines";
+    t1159->fld_LastName = "Lopez";
+    t1159->fld_SinNum = "046454286";
+    auto *t776 = dynamic_cast<TaxData_T776New *>(filer->GetFormData(12, true));
+    ASSERT_NE(t776, nullptr);
+    // A spouse return present is left alone.
+    makePerson(*spouseOf(family), 14, "Marc", "130692544", 30000.0, 7000.0);
+
+    EXPECT_EQ(family.Calculate(0, t776), 0);
+
+    EXPECT_EQ(t776->fld_name.value, CString("Ines Lopez"));
+    EXPECT_EQ(t776->fld_SIN.value, CString("046454286"));
+    EXPECT_EQ(t776->getMainTaxProvince(), 15);
+    TaxData_T1New *marc = t1Of(spouseOf(family));
+    EXPECT_NEAR(marc->fld_150.value, 0.0, cent);
+    EXPECT_TRUE(marc->fld_FirstNameOfSpouse.value.IsEmpty());
+}
+
+TEST(CalculationDriver, FormsRemovedOnTheirOwnCountOnce)
+{
+    CFamilyTaxData family {MultiProvsTaxMgrMode_File};
+    makePerson(*filerOf(family), 14, "Lise", "046454286", 60000.0, 9000.0);
+    filerOf(family)->GetFormData(166, true);
+    ASSERT_TRUE(filerOf(family)->HasForm(166));
+
+    EXPECT_GE(family.Calculate(-1, nullptr), 1);
+    EXPECT_FALSE(filerOf(family)->HasForm(166));
+    EXPECT_EQ(family.Calculate(-1, nullptr), 0);
+}
+
+TEST(CalculationDriver, EditedSharedFormLosesItsSharingWhenTheCopyIsGone)
+{
+    CFamilyTaxData family {MultiProvsTaxMgrMode_File};
+    makePerson(*filerOf(family), 14, "Lise", "046454286", 60000.0, 9000.0);
+    makePerson(*spouseOf(family), 14, "Marc", "130692544", 30000.0, 7000.0);
+    CTaxData_Form *rental = filerOf(family)->GetFormData(12, true);
+    ASSERT_NE(rental, nullptr);
+    filerOf(family)->SetSharedForm(rental, 9999);
+
+    family.Calculate(0, rental);
+
+    EXPECT_EQ(filerOf(family)->GetSharedFormID(rental), 0);
+    EXPECT_NEAR(t1Of(spouseOf(family))->fld_150.value, 30000.0, cent);
+}
+
+TEST(CalculationDriver, FilingFormsTakePreparerDetailsButNeverThePassword)
+{
+    CPreparerSettings &settings = CPreparerSettings::instance();
+    settings.clear();
+    settings.setText("BusinessName", "North Tax");
+    settings.setText("BusinessEFileNum", "E1234");
+    settings.setText("BusinessEFilePassword", "s3cret-pw");
+    settings.setText("EfileSoftwareCode", "0950");
+
+    CFamilyTaxData family {MultiProvsTaxMgrMode_File};
+    IndividualTaxData *filer = filerOf(family);
+    makePerson(*filer, 14, "Lise", "046454286", 60000.0, 9000.0);
+    // The T1 takes the e-mail from its worksheet in step 2; the second pass hands it to the T183.
+    t1Of(filer)->fld_ws_TPEmail.fld_bAgreeTPEmail = 1;
+    t1Of(filer)->fld_ws_TPEmail.fld_TPEmail1 = "lise@example.org";
+    auto *t183 = dynamic_cast<TaxData_T183New *>(filer->GetFormData(96, true));
+    auto *t1013 = dynamic_cast<TaxData_T1013New *>(filer->GetFormData(117, true));
+    ASSERT_TRUE(t183 && t1013);
+
+    family.Calculate(-1, nullptr);
+
+    EXPECT_EQ(t183->fld_PreparerName.value, CString("North Tax"));
+    EXPECT_EQ(t183->fld_EFileNum.value, CString("E1234"));
+    EXPECT_EQ(t183->fld_SoftwareCode.value, CString("0950"));
+    EXPECT_EQ(t183->fld_TPEmail.value, CString("lise@example.org"));
+    EXPECT_EQ(t1013->fld_RepId.value, CString("0950H"));
+    EXPECT_EQ(t1013->fld_SIN.value, CString("046454286"));
+    for (const STRUCT_FORMDATA_ITEM_2004 *entry : filer->getFormList()) {
+        for (CField *field : entry->data->fields()) {
+            if (auto *text = dynamic_cast<CStringField *>(field)) {
+                EXPECT_EQ(text->value.Find("s3cret-pw"), -1) << "form " << entry->type;
+            }
+        }
+    }
+    settings.clear();
+}
+
+TEST(CalculationDriver, MinimumTaxMarks)
+{
+    CFamilyTaxData family {MultiProvsTaxMgrMode_File};
+    IndividualTaxData *filer = filerOf(family);
+    makePerson(*filer, 14, "Lise", "046454286", 60000.0, 9000.0);
+    TaxData_T1New *t1 = t1Of(filer);
+
+    // Without a T691 the T1 keeps the marks; a rental loss sets the rental mark.
+    t1->fld_224 = 500.0;
+    t1->fld_126 = -100.0;
+    filer->CalculateAdjustment();
+    EXPECT_NEAR(t1->fld_ws_6786.value, 1.0, cent);
+    EXPECT_NEAR(t1->fld_ws_6783.value, 1.0, cent);
+
+    // With a T691 and no rental or carrying charges only line 22400 can mark; a guarded amount
+    // already entered is never overwritten.
+    auto *t691 = dynamic_cast<TaxData_T691New *>(filer->GetFormData(31, true));
+    ASSERT_NE(t691, nullptr);
+    t1->fld_126 = 0.0;
+    t1->fld_160 = 0.0;
+    t691->fld_6783 = 0.0;
+    filer->CalculateAdjustment();
+    EXPECT_NEAR(t691->fld_t1con_6786.value, 1.0, cent);
+    EXPECT_NEAR(t691->fld_t1con_6783.value, 0.0, cent);
+    EXPECT_NEAR(t691->fld_t1con_6782.value, 0.0, cent);
+
+    t691->fld_t1con_6786 = 0.0;
+    t691->fld_6786 = 40.0;
+    t1->fld_221 = 1.0;
+    filer->CalculateAdjustment();
+    EXPECT_NEAR(t691->fld_t1con_6786.value, 0.0, cent);
+    EXPECT_NEAR(t691->fld_t1con_6782.value, 1.0, cent);
+}
+
+TEST(CalculationDriver, ForeignTaxCreditLinesRoundToWholeDollars)
+{
+    struct Case
+    {
+        double line2a;
+        double line43300;
+    };
+    for (const Case &c : {Case {1234.5, 1235.0}, Case {-1234.5, -1235.0}, Case {10.49, 10.0}}) {
+        CFamilyTaxData family {MultiProvsTaxMgrMode_File};
+        IndividualTaxData *filer = filerOf(family);
+        makePerson(*filer, 14, "Lise", "046454286", 60000.0, 9000.0);
+        auto *t2209 = dynamic_cast<TaxData_T2209_2036 *>(filer->GetFormData(35, true));
+        ASSERT_NE(t2209, nullptr);
+        t2209->fld_2a = c.line2a;
+        filer->CalculateT2209FedPart();
+        EXPECT_NEAR(t1Of(filer)->fld_433.value, c.line43300, cent) << c.line2a;
+    }
+}
+
+TEST(CalculationDriver, PensionableEarningsCapsOfT4Slips)
+{
+    CFamilyTaxData family {MultiProvsTaxMgrMode_File};
+    IndividualTaxData *filer = filerOf(family);
+    makePerson(*filer, 9, "Lise", "046454286", 70000.0, 9000.0);
+    auto *t4 = dynamic_cast<CSlipData_T4 *>(filer->getSlipList().front()->data);
+    ASSERT_NE(t4, nullptr);
+    t4->box_26 = 70000.0;
+    t4->box_prov = 9;
+    // A non-Quebec slip counts up to 66600 for the CPP; the QPP side counts nothing of it.
+    EXPECT_NEAR(filer->getF50339(0.0), 66600.0, cent);
+    EXPECT_NEAR(filer->getF50329(66600.0), 0.0, cent);
+
+    t4->box_prov = 11;
+    EXPECT_NEAR(filer->getF50329(66600.0), 66600.0, cent);
+}
+
+TEST(CalculationDriver, DirectDepositAndMultiJurisdictionFlagFollowTheForms)
+{
+    CFamilyTaxData family {MultiProvsTaxMgrMode_File};
+    IndividualTaxData *filer = filerOf(family);
+    makePerson(*filer, 14, "Lise", "046454286", 60000.0, 9000.0);
+    TaxData_T1New *t1 = t1Of(filer);
+    auto *t1dd = dynamic_cast<CTaxData_T1DD *>(filer->GetFormData(52, true));
+    ASSERT_NE(t1dd, nullptr);
+    t1dd->fld_460 = "00123";
+    t1dd->fld_461 = "004";
+    t1dd->fld_462 = "7654321";
+    EXPECT_FALSE(filer->_isProvInvolvedinMJ(14));
+    filer->GetFormData(156, true);
+    EXPECT_TRUE(filer->_isProvInvolvedinMJ(14));
+
+    family.Calculate(-1, nullptr);
+    EXPECT_EQ(t1->fld_ws460.value, CString("00123"));
+    EXPECT_EQ(t1->fld_ws461.value, CString("004"));
+    EXPECT_EQ(t1->fld_ws462.value, CString("7654321"));
+    EXPECT_TRUE(t1->m_bHasT2203);
+
+    filer->RemoveFormData(t1dd, true);
+    filer->RemoveFormData(filer->GetFormData(156, false), true);
+    family.Calculate(-1, nullptr);
+    EXPECT_TRUE(t1->fld_ws460.value.IsEmpty());
+    EXPECT_TRUE(t1->fld_ws462.value.IsEmpty());
+    EXPECT_FALSE(t1->m_bHasT2203);
+}
+
+} // namespace

@@ -1,0 +1,500 @@
+#include "CFamilyTaxData.h"
+#include "CTaxData_Schedule_3.h"
+#include "DependantInfoStruct.h"
+#include "IndividualTaxData.h"
+#include "RecordingMessageHandler.h"
+#include "STRUCT_FORMDATA_ITEM_2004.h"
+#include "STRUCT_SLIPDATA_ITEM_2004.h"
+#include "SampleReturns.h"
+#include "TaxData_Sch2.h"
+#include "TaxData_Sch6.h"
+#include "TaxData_Slip_T3.h"
+#include "TaxData_Slip_T5.h"
+#include "TaxData_Slip_T5013.h"
+#include "TaxData_T1212New.h"
+#include "TaxData_T1New.h"
+#include "TaxData_T936New.h"
+#include "_OneDependantInfoStru.h"
+#include "_STRUCT_FORM_VALIDATE_INFO.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+using Records = std::list<_STRUCT_FORM_VALIDATE_INFO *>;
+
+struct RecordList
+{
+    Records list;
+    ~RecordList()
+    {
+        for (_STRUCT_FORM_VALIDATE_INFO *record : list)
+            delete record;
+    }
+};
+
+QStringList toStrings(const std::list<CString> &messages)
+{
+    QStringList out;
+    for (const CString &text : messages)
+        out << text.toQString();
+    return out;
+}
+
+} // namespace
+
+// A non-resident person (no provincial library is loaded) whose return passes every cross-form
+// check; each case then breaks one thing.
+struct ValidationReturn
+{
+    ValidationReturn()
+    {
+        person.NewData(Province::NonResident,
+            "Mary",
+            "Lee",
+            "046454286",
+            QDate(1980, 4, 2),
+            MaritalStatus::Single,
+            "",
+            "",
+            "",
+            QDate());
+        t1 = dynamic_cast<TaxData_T1New *>(person.GetFormData(1, false));
+    }
+
+    // The cross-form messages, or none when the return holds no cross-form record.
+    QStringList crossFormMessages()
+    {
+        RecordList records;
+        person.Validate(2, records.list);
+        for (_STRUCT_FORM_VALIDATE_INFO *record : records.list) {
+            if (record->kind == _STRUCT_FORM_VALIDATE_INFO::KindCrossForm) {
+                EXPECT_EQ(record->id, 0);
+                return toStrings(record->messages);
+            }
+        }
+        return {};
+    }
+
+    template <class T>
+    T *addForm(ENUMTYPE_FORM id)
+    {
+        STRUCT_FORMDATA_ITEM_2004 *entry = person.NewFormDataItem(id, 0, true, 0, true);
+        T *form = entry ? dynamic_cast<T *>(entry->data) : nullptr;
+        EXPECT_NE(form, nullptr) << "form " << id;
+        return form;
+    }
+
+    template <class T>
+    T *addSlip(ENUMTYPE_SLIP id)
+    {
+        STRUCT_SLIPDATA_ITEM_2004 *entry = person.NewSlipData(id, 0, 0);
+        T *slip = entry ? dynamic_cast<T *>(entry->data) : nullptr;
+        EXPECT_NE(slip, nullptr) << "slip " << id;
+        return slip;
+    }
+
+    DependantInfoStruct dependants;
+    IndividualTaxData person {MultiProvsTaxMgrMode_File, &dependants};
+    TaxData_T1New *t1 = nullptr;
+};
+
+class ReturnValidation : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_NE(r.t1, nullptr); }
+
+    RecordingMessageHandler handler;
+    ValidationReturn r;
+    IndividualTaxData &person = r.person;
+    TaxData_T1New *&t1 = r.t1;
+    QStringList crossFormMessages() { return r.crossFormMessages(); }
+    template <class T>
+    T *addForm(ENUMTYPE_FORM id)
+    {
+        return r.addForm<T>(id);
+    }
+    template <class T>
+    T *addSlip(ENUMTYPE_SLIP id)
+    {
+        return r.addSlip<T>(id);
+    }
+};
+
+TEST(ValidateInfo, starts_empty_and_formats_its_one_argument)
+{
+    _STRUCT_FORM_VALIDATE_INFO record;
+    EXPECT_EQ(record.kind, 0);
+    EXPECT_EQ(record.id, 0);
+    EXPECT_TRUE(record.messages.empty());
+    record.insertMsg("First.");
+    record.insertMsg1("Please remove %s.", "form CPT20");
+    EXPECT_EQ(toStrings(record.messages), QStringList({"First.", "Please remove form CPT20."}));
+}
+
+TEST_F(ReturnValidation, a_clean_return_gives_no_cross_form_record)
+{
+    EXPECT_EQ(crossFormMessages(), QStringList());
+}
+
+TEST_F(ReturnValidation, a_section_216_return_gives_no_record)
+{
+    IndividualTaxData rental(MultiProvsTaxMgrMode_File, &r.dependants);
+    rental.NewData(Province::Section216,
+        "Mary",
+        "Lee",
+        "046454286",
+        QDate(1980, 4, 2),
+        MaritalStatus::Single,
+        "",
+        "",
+        "",
+        QDate());
+    rental.NewSlipData(Slip::T3, 0, 0);
+    RecordList records;
+    rental.Validate(2, records.list);
+    EXPECT_TRUE(records.list.empty());
+}
+
+struct FaultCase
+{
+    const char *name;
+    std::function<void(ValidationReturn &, TaxData_T1New &)> setUp;
+    const char *message; // null: the case must give no cross-form message at all
+    int times;
+};
+
+// Each faulty return gives its exact message, the given number of times; the near misses give
+// nothing.
+TEST(ReturnValidationTable, each_faulty_return_gives_its_exact_message)
+{
+    RecordingMessageHandler handler;
+    using T = TaxData_T1New;
+    const FaultCase cases[] = {
+        {"two T3 slips with 0 %",
+            [](ValidationReturn &f, T &) {
+                f.addSlip<TaxData_Slip_T3>(Slip::T3)->box_percent = 0.0;
+                f.addSlip<TaxData_Slip_T3>(Slip::T3)->box_percent = 0.0;
+            },
+            "There is a T3 slip which has sharing percentage set to 0. Please correct the sharing "
+            "percentage or remove the T3 slip.",
+            1},
+        {"T5013 slip with short ids",
+            [](ValidationReturn &f, T &) {
+                auto *slip = f.addSlip<TaxData_Slip_T5013>(Slip::T5013);
+                slip->box_partnershipID = "12345678";
+                slip->box_taxshelterID = "12345";
+            },
+            "Please complete partnership ID and/or tax shelter ID in T5013 slip.",
+            1},
+        {"T5013 slip with a 9-character partnership id",
+            [](ValidationReturn &f, T &) {
+                auto *slip = f.addSlip<TaxData_Slip_T5013>(Slip::T5013);
+                slip->box_partnershipID = "123456789";
+                slip->box_taxshelterID = "";
+            },
+            nullptr,
+            0},
+        {"beneficiary amount 1.49",
+            [](ValidationReturn &, T &t1) {
+                t1.fld_ws_bTaxBnfry = 1;
+                t1.fld_ws_52080 = 1.49;
+            },
+            "Tax beneficiary amount (Field 52080) must be more than $1.",
+            1},
+        {"beneficiary without T3",
+            [](ValidationReturn &, T &t1) {
+                t1.fld_ws_bTaxBnfry = 1;
+                t1.fld_ws_52080 = 1.495;
+            },
+            "Tax beneficiary for deceased person requires a T3 slip in the return.",
+            1},
+        {"Schedule 2 line 35300 of 54979",
+            [](ValidationReturn &f, T &) { f.addForm<TaxData_Sch2>(3)->fld_35300 = 54979; },
+            "Field 36100 of Schedule 2 exceeds maximum amount allowed.",
+            1},
+        {"QPP contributor without RC381",
+            [](ValidationReturn &, T &t1) { t1.m_nPensionPlanKind = 2; },
+            "Please add form RC381 to tax return to calculate CPP/QPP contribution.",
+            1},
+        {"training credit at age 25",
+            [](ValidationReturn &, T &t1) {
+                t1.fld_DOB = QDate(1998, 5, 1);
+                t1.fld_45350 = 250;
+            },
+            "Canada traing credit (Field 45350) cannot be claimed if tax payer's age is not "
+            "between 26 and 65.",
+            1},
+        {"training credit at age 66",
+            [](ValidationReturn &, T &t1) {
+                t1.fld_DOB = QDate(1957, 5, 1);
+                t1.fld_45350 = 250;
+            },
+            "Canada traing credit (Field 45350) cannot be claimed if tax payer's age is not "
+            "between 26 and 65.",
+            1},
+        {"training credit at ages 26 and 65 pass",
+            [](ValidationReturn &, T &t1) {
+                t1.fld_DOB = QDate(1997, 5, 1);
+                t1.fld_45350 = 250;
+            },
+            nullptr,
+            0},
+        {"training credit of a new immigrant",
+            [](ValidationReturn &, T &t1) {
+                t1.fld_DOEntry = QDate(2023, 3, 1);
+                t1.fld_45350 = 250;
+            },
+            "Canada traing credit (Field 45350) cannot be claimed by a new immigrant tax payer.",
+            1},
+        {"entry on 1 January is no new immigrant",
+            [](ValidationReturn &, T &t1) {
+                t1.fld_DOEntry = QDate(2023, 1, 1);
+                t1.fld_45350 = 250;
+            },
+            nullptr,
+            0},
+        {"T1212 half of 1000 is 500, line 24900 of 499.99",
+            [](ValidationReturn &f, T &t1) {
+                f.addForm<TaxData_T1212New>(18)->fld_6521 = 1000;
+                f.addForm<CTaxData_Schedule_3>(4)->fld_13200 = 1000;
+                t1.fld_249 = 499.99;
+            },
+            "50 percent of Line 4 in form T1212 can be claimed on Line 249 in section Taxable "
+            "income of form T1.",
+            1},
+        {"T2091 without Schedule 3",
+            [](ValidationReturn &f, T &) { f.addForm<CTaxData_Form>(147); },
+            "Form T2091 is in the return, make sure field 17900 of Schedule 3 is properly "
+            "answered.",
+            1},
+        {"T936 68080 without a line for it",
+            [](ValidationReturn &f, T &) { f.addForm<TaxData_T936New>(32)->fld_68080 = 100; },
+            "Field 68080, in form T936 or reported as supporting field, requires an entry at "
+            "field 14100, 14300 or 23200 of form T1.",
+            2},
+        {"T1204 slip without T2125",
+            [](ValidationReturn &f, T &) { f.addSlip<CTaxData_Form>(Slip::T1204); },
+            "Tax form T2125 is needed because tax slip T1204 is entered into tax return.",
+            1},
+        {"Schedule 6 of a person who died on 30 June",
+            [](ValidationReturn &f, T &t1) {
+                f.addForm<TaxData_Sch6>(119);
+                t1.fld_DOD = QDate(2023, 6, 30);
+            },
+            "Working Income Tax Benefit cannot be claimed because tax payer died before July 1st "
+            "in the tax year. Remove form Schedule 6.",
+            1},
+    };
+
+    for (const FaultCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        ValidationReturn fresh;
+        ASSERT_NE(fresh.t1, nullptr);
+        c.setUp(fresh, *fresh.t1);
+        const QStringList messages = fresh.crossFormMessages();
+        if (!c.message)
+            EXPECT_EQ(messages, QStringList());
+        else
+            EXPECT_EQ(messages.count(QString::fromUtf8(c.message)), c.times)
+                << messages.join('\n').toStdString();
+    }
+}
+
+TEST_F(ReturnValidation, near_misses_give_no_message)
+{
+    addForm<TaxData_Sch2>(3)->fld_35300 = 54978;
+    t1->fld_ws_bTaxBnfry = 1;
+    t1->fld_ws_52080 = 1.495;
+    addSlip<TaxData_Slip_T3>(Slip::T3)->box_percent = 100.0;
+    const QStringList messages = crossFormMessages();
+    EXPECT_FALSE(messages.contains("Field 36100 of Schedule 2 exceeds maximum amount allowed."));
+    EXPECT_FALSE(messages.contains("Tax beneficiary amount (Field 52080) must be more than $1."));
+}
+
+TEST_F(ReturnValidation, a_death_on_1_july_keeps_schedule_6)
+{
+    addForm<TaxData_Sch6>(119);
+    t1->fld_DOD = QDate(2023, 7, 1);
+    for (const QString &text : crossFormMessages())
+        EXPECT_FALSE(text.startsWith("Working Income Tax Benefit cannot be claimed"));
+}
+
+// Line 43800 may take 45 % of the tax withheld on non-Quebec T4 slips, which the message says.
+TEST_F(ReturnValidation, quebec_transfer_is_limited_to_45_percent)
+{
+    person.setProvince(Province::QC);
+    auto *t4 = addSlip<CTaxData_Form>(Slip::T4);
+    ASSERT_TRUE(setAmount(t4, "box_22", 1000));
+    const QString text = "Line 438 on page 4 of T1 cannot exceed 45 percent of the income tax "
+                         "deducted on Non-Quebec T4 slips.";
+    t1->fld_438 = 450;
+    EXPECT_FALSE(crossFormMessages().contains(text));
+    t1->fld_438 = 450.01;
+    EXPECT_TRUE(crossFormMessages().contains(text));
+}
+
+TEST_F(ReturnValidation, messages_keep_the_fixed_order_whatever_the_order_of_entry)
+{
+    addSlip<CTaxData_Form>(Slip::T1204);
+    addForm<TaxData_T1212New>(18)->fld_6521 = 1000;
+    addForm<TaxData_Sch2>(3)->fld_35300 = 60000;
+    addSlip<TaxData_Slip_T3>(Slip::T3)->box_percent = 0.0;
+
+    const QStringList messages = crossFormMessages();
+    const QStringList expected = {
+        "There is a T3 slip which has sharing percentage set to 0. Please correct the sharing "
+        "percentage or remove the T3 slip.",
+        "Field 36100 of Schedule 2 exceeds maximum amount allowed.",
+        "50 percent of Line 4 in form T1212 can be claimed on Line 249 in section Taxable income "
+        "of form T1.",
+        "Field 65210 in form T1212 requires an entry at field 13200 of Schedule 3.",
+        "Tax form T2125 is needed because tax slip T1204 is entered into tax return.",
+    };
+    QStringList seen;
+    for (const QString &text : messages)
+        if (expected.contains(text))
+            seen << text;
+    EXPECT_EQ(seen, expected) << messages.join('\n').toStdString();
+}
+
+TEST_F(ReturnValidation, slip_and_form_records_carry_kind_and_id)
+{
+    // An invalid SIN is the T1's own message, so the T1 gives a form record.
+    t1->fld_SinNum = "123456789";
+    RecordList records;
+    person.Validate(2, records.list);
+    bool sawT1 = false;
+    for (_STRUCT_FORM_VALIDATE_INFO *record : records.list) {
+        EXPECT_FALSE(record->messages.empty());
+        if (record->kind == _STRUCT_FORM_VALIDATE_INFO::KindForm && record->id == 1)
+            sawT1 = true;
+    }
+    EXPECT_TRUE(sawT1);
+}
+
+// The family's pre-filing questions, answered through the recording handler.
+class PreFilingQuestions : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        filer = family._getIndvTaxData(CFamilyTaxData::FilerIndex);
+        filer->NewData(Province::NonResident,
+            "Mary",
+            "Lee",
+            "046454286",
+            QDate(1980, 4, 2),
+            MaritalStatus::Single,
+            "",
+            "",
+            "",
+            QDate());
+    }
+
+    QStringList texts() const
+    {
+        QStringList out;
+        for (const RecordingMessageHandler::Call &call : handler.calls) {
+            EXPECT_EQ(call.kind, "yesNoContinue");
+            EXPECT_EQ(call.title, "Quillora Warning Message");
+            out << call.text;
+        }
+        return out;
+    }
+
+    RecordingMessageHandler handler;
+    CFamilyTaxData family {MultiProvsTaxMgrMode_File};
+    IndividualTaxData *filer = nullptr;
+};
+
+TEST_F(PreFilingQuestions, declining_the_shared_items_question_stops_everything)
+{
+    // Half of a joint T5 belongs to someone whose return is filed elsewhere.
+    STRUCT_SLIPDATA_ITEM_2004 *slip = filer->NewSlipData(Slip::T5, 0, 0);
+    dynamic_cast<TaxData_Slip_T5 &>(*slip->data).box_percent = 50.0;
+    ASSERT_TRUE(filer->HasSharedComponent());
+    handler.goOn = false;
+
+    EXPECT_EQ(family.AnyMsgBeforeNetfile(2, false), 0);
+    EXPECT_EQ(texts(),
+        QStringList({"This single return file has shared tax slips or tax forms. Make sure other "
+                     "returns claim the rest of the shared part."}));
+}
+
+TEST_F(PreFilingQuestions, an_unclaimed_infirm_child_of_a_single_filer_is_pointed_out)
+{
+    DependantInfoStruct &deps = family.getDepInfo();
+    deps.AllocData(1);
+    _OneDependantInfoStru *child = deps.GetAt(0);
+    ASSERT_NE(child, nullptr);
+    child->setFirstName("Cleo");
+    child->m_dob = QDate(2015, 6, 1);
+    child->m_nRelationship = 0;
+    child->m_nInfirm = _OneDependantInfoStru::HealthInfirm;
+    ASSERT_EQ(deps.GetDepChildrenNumberBetweenAges_Infirm(0, 17, true), 1);
+
+    handler.goOn = false;
+    EXPECT_EQ(family.AnyMsgBeforeNetfile(2, false), 0);
+    EXPECT_EQ(texts(),
+        QStringList({"You may be eligible to claim Canada caregiver amount for infirm children "
+                     "under age 18 at field 30500."}));
+}
+
+TEST_F(PreFilingQuestions, a_return_without_reminders_asks_nothing_of_the_family)
+{
+    EXPECT_NE(family.AnyMsgBeforeNetfile(2, false), 0);
+    for (const QString &text : texts()) {
+        EXPECT_FALSE(text.startsWith("This single return file"));
+        EXPECT_FALSE(text.startsWith("You may be eligible to claim Canada caregiver"));
+    }
+}
+
+TEST(ValidateTaxReturn, names_the_person_and_skips_a_missing_spouse)
+{
+    RecordingMessageHandler handler;
+    CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+    IndividualTaxData *filer = family._getIndvTaxData(CFamilyTaxData::FilerIndex);
+    filer->NewData(Province::NonResident,
+        "Mary",
+        "Lee",
+        "046454286",
+        QDate(1980, 4, 2),
+        MaritalStatus::Single,
+        "",
+        "",
+        "",
+        QDate());
+    filer->NewSlipData(Slip::T1204, 0, 0);
+
+    RecordList records;
+    CString name;
+    EXPECT_EQ(family.ValidateTaxReturn(2, records.list, name, true), 0);
+    EXPECT_TRUE(name.IsEmpty());
+    const int count = family.ValidateTaxReturn(2, records.list, name, false);
+    EXPECT_EQ(count, int(records.list.size()));
+    EXPECT_GE(count, 1);
+    CString expected;
+    filer->getFedStringClaimed(17, expected);
+    EXPECT_EQ(name, expected);
+    EXPECT_FALSE(name.IsEmpty());
+}
+
+TEST_F(PreFilingQuestions, a_married_filer_claiming_line_30500_is_reminded_once)
+{
+    auto *t1 = dynamic_cast<TaxData_T1New *>(filer->GetFormData(1, false));
+    ASSERT_NE(t1, nullptr);
+    filer->SetMaritalStatus(MaritalStatus::Married);
+    t1->fld_30500 = 2616;
+
+    EXPECT_NE(family.AnyMsgBeforeNetfile(2, false), 0);
+    const QStringList asked = texts();
+    EXPECT_EQ(asked.count("As married or common-law, each child eligible for field 30500 can only "
+                          "be claimed by one person."),
+        1);
+    EXPECT_FALSE(asked.contains("You may be eligible to claim Canada caregiver amount for infirm "
+                                "children under age 18 at field 30500."));
+}

@@ -1,0 +1,552 @@
+#include "CFloatField.h"
+#include "CSlipData_T4.h"
+#include "CTaxData_Schedule_3.h"
+#include "CTaxData_T2205.h"
+#include "DependantInfoStruct.h"
+#include "GlobalTables.h"
+#include "IndividualTaxData.h"
+#include "STRUCT_FORMDATA_ITEM_2004.h"
+#include "STRUCT_SLIPDATA_ITEM_2004.h"
+#include "TaxData_CPT20_New.h"
+#include "TaxData_Sch11.h"
+#include "TaxData_Sch4.h"
+#include "TaxData_Slip_T5.h"
+#include "TaxData_T1New.h"
+#include "TaxData_T2042New.h"
+#include "TaxData_T2121New.h"
+#include "TaxData_T2125_New.h"
+#include "TaxData_T2204_New.h"
+#include "TaxData_T776New.h"
+#include "TaxData_T90.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+// Slip type ids of the return's slip list.
+enum Slip {
+    T4 = 1,
+    T4A = 2,
+    T4AP = 3,
+    T4RSP = 4,
+    T4E = 5,
+    T5 = 8,
+    T3 = 9,
+    T5007 = 11,
+    T4PS = 14,
+    NR4 = 24
+};
+
+// A non-resident's return, born 1980, holding nothing but what a test adds.
+struct Person
+{
+    DependantInfoStruct dependants;
+    IndividualTaxData data {MultiProvsTaxMgrMode_File, &dependants};
+    TaxData_T1New *t1 = nullptr;
+
+    Person()
+    {
+        data.setProvince(14);
+        t1 = dynamic_cast<TaxData_T1New *>(data.GetFormData(1, true));
+        t1->fld_DOB = QDate(1980, 6, 1);
+        t1->fld_FirstName = "Ann";
+        t1->fld_LastName = "Lee";
+    }
+    CTaxData_Form &add(ENUMTYPE_SLIP slipId) { return *data.NewSlipData(slipId, 0, 0)->data; }
+    template <class Form>
+    Form &form(ENUMTYPE_FORM formId)
+    {
+        return dynamic_cast<Form &>(*data.GetFormData(formId, true));
+    }
+    int step1() { return data.CalculateStep1(false, 0); }
+};
+
+void setBox(CTaxData_Form &slip, const char *key, double value)
+{
+    auto *field = dynamic_cast<CFloatField *>(slip.FindField(key));
+    ASSERT_NE(field, nullptr) << key;
+    field->value = value;
+}
+
+} // namespace
+
+TEST(SlipPosting, restricted_farm_loss_limits_line_14100)
+{
+    struct Case
+    {
+        double farming;
+        bool restricted;
+        double line14100;
+        bool switchAfter;
+    };
+    // Loss 20000: 2500 + half of 17500 = 11250. Loss 40000: past 32500 the cap of 17500 holds.
+    const Case cases[] = {
+        {-20000, true, -11250, true},
+        {-40000, true, -17500, true},
+        {-32500, true, -17500, true},
+        {-2000, true, -2000, false},
+        {-20000, false, -20000, false},
+        {5000, true, 5000, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.farming);
+        Person p;
+        p.t1->fld_ws141_farmincome_section31 = c.restricted ? 1 : 0;
+        p.form<TaxData_T2042New>(21).fld_9946 = c.farming;
+        p.step1();
+        EXPECT_NEAR(p.t1->m_dFarmingIncomeTotal, c.farming, 0.001);
+        EXPECT_NEAR(p.t1->fld_141.value, c.line14100, 0.001);
+        EXPECT_EQ(p.t1->fld_ws141_farmincome_section31.IsChecked(), c.switchAfter);
+        EXPECT_EQ(p.t1->m_nT5013FarmingCount, 1);
+    }
+}
+
+TEST(SlipPosting, slip_boxes_reach_their_lines)
+{
+    struct Case
+    {
+        const char *name;
+        ENUMTYPE_SLIP slip;
+        std::vector<std::pair<const char *, double>> boxes;
+        std::function<double(TaxData_T1New &)> target;
+        double expected;
+    };
+    const std::vector<Case> cases = {
+        {"T3 box 35 above 10000 adds the excess",
+            T3,
+            {{"box_35", 12000}},
+            [](TaxData_T1New &t1) { return t1.fld_ws_13000.fld_ws_fromslip_130.value; },
+            2000},
+        {"T3 box 35 of 10000 adds nothing",
+            T3,
+            {{"box_35", 10000}},
+            [](TaxData_T1New &t1) { return t1.fld_ws_13000.fld_ws_fromslip_130.value; },
+            0},
+        {"T4 employment income less box 30",
+            T4,
+            {{"box_14", 52000}, {"box_30", 1500}},
+            [](TaxData_T1New &t1) { return t1.fld_ws_101.value; },
+            50500},
+        {"T4 box 30 to the line 10400 worksheet",
+            T4,
+            {{"box_14", 52000}, {"box_30", 1500}},
+            [](TaxData_T1New &t1) { return t1.fld_ws_10400.fld_ws_104_box30_t4.value; },
+            1500},
+        {"T4 tax deducted",
+            T4,
+            {{"box_14", 52000}, {"box_22", 9000}},
+            [](TaxData_T1New &t1) { return t1.fld_ws_43700.fld_ws437_otherthan_quebec.value; },
+            9000},
+        {"T4 RPP contributions",
+            T4,
+            {{"box_14", 52000}, {"box_20", 2100}},
+            [](TaxData_T1New &t1) { return t1.fld_ws_207.fld_ws_207_fromslip.value; },
+            2100},
+        {"T4E benefits less repaid",
+            T4E,
+            {{"box_14", 8000}},
+            [](TaxData_T1New &t1) { return t1.fld_119.value; },
+            8000},
+        {"T4AP benefits less death benefit",
+            T4AP,
+            {{"box_14", 6500}, {"box_18", 2500}},
+            [](TaxData_T1New &t1) { return t1.fld_114.value; },
+            6500},
+        {"T4AP death benefit is other income",
+            T4AP,
+            {{"box_14", 6500}, {"box_18", 2500}},
+            [](TaxData_T1New &t1) { return t1.fld_ws_13000.fld_ws_fromslip_130.value; },
+            2500},
+        {"T4A recovery benefit to its own amount",
+            T4A,
+            {{"box_202", 1200}},
+            [](TaxData_T1New &t1) { return t1.fld_ws_13000.fld_ws_fromslip_130_crb.value; },
+            1200},
+        {"T4A recovery benefit also other income",
+            T4A,
+            {{"box_202", 1200}},
+            [](TaxData_T1New &t1) { return t1.fld_ws_13000.fld_ws_fromslip_130.value; },
+            1200},
+        {"T4RSP withdrawal",
+            T4RSP,
+            {{"box_18", 700}},
+            [](TaxData_T1New &t1) { return t1.fld_ws_129.fld_ws_129_otherslip.value; },
+            700},
+        {"NR4 income",
+            NR4,
+            {{"box_16", 400}},
+            [](TaxData_T1New &t1) { return t1.fld_ws_13000.fld_ws_fromslip_130.value; },
+            400},
+        {"T5007 social assistance",
+            T5007,
+            {{"box_10", 3300}},
+            [](TaxData_T1New &t1) { return t1.fld_ws_14400.fld_ws_144_slip.value; },
+            3300},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Person p;
+        CTaxData_Form &slip = p.add(c.slip);
+        for (const auto &box : c.boxes)
+            setBox(slip, box.first, box.second);
+        p.step1();
+        EXPECT_NEAR(c.target(*p.t1), c.expected, 0.001);
+    }
+}
+
+TEST(SlipPosting, amounts_do_not_pile_up_over_passes)
+{
+    Person p;
+    setBox(p.add(T4), "box_22", 9000);
+    setBox(p.add(T3), "box_35", 12000);
+    p.step1();
+    p.step1();
+    EXPECT_NEAR(p.t1->fld_ws_43700.fld_ws437_otherthan_quebec.value, 9000, 0.001);
+    EXPECT_NEAR(p.t1->fld_ws_13000.fld_ws_fromslip_130.value, 2000, 0.001);
+}
+
+TEST(SlipPosting, pension_plan_kind_picks_schedule_8_or_rc381)
+{
+    struct Case
+    {
+        const char *name;
+        int employmentProvince;
+        const char *box;
+        int kind;
+        ENUMTYPE_FORM present;
+        ENUMTYPE_FORM absent;
+    };
+    const Case cases[] = {
+        {"QPP contributions", 11, "box_17", 2, 148, 150},
+        {"CPP contributions", 9, "box_16", 1, 150, 148},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Person p;
+        CTaxData_Form &t4 = p.add(T4);
+        dynamic_cast<CSlipData_T4 &>(t4).box_prov = c.employmentProvince;
+        setBox(t4, "box_14", 40000);
+        setBox(t4, c.box, 2000);
+        // The slip totals already made the form, so the step itself counts nothing.
+        EXPECT_EQ(p.step1(), 0);
+        EXPECT_EQ(p.t1->m_nPensionPlanKind, c.kind);
+        EXPECT_TRUE(p.data.HasForm(c.present));
+        EXPECT_FALSE(p.data.HasForm(c.absent));
+        EXPECT_FALSE(p.t1->m_bSelfEmploymentCPPFlag && c.kind == 1);
+    }
+    Person none;
+    none.step1();
+    EXPECT_EQ(none.t1->m_nPensionPlanKind, 0);
+    EXPECT_TRUE(none.t1->m_bSelfEmploymentCPPFlag);
+    EXPECT_FALSE(none.data.HasForm(148));
+    EXPECT_FALSE(none.data.HasForm(150));
+}
+
+TEST(SlipPosting, indian_act_income_keeps_form_t90)
+{
+    Person p;
+    CTaxData_Form &t4 = p.add(T4);
+    setBox(t4, "box_71", 30000);
+    p.step1();
+    CTaxData_Form *t90 = p.data.GetFormData(171, false);
+    ASSERT_NE(t90, nullptr);
+    EXPECT_TRUE(t90->getKeepFlag());
+    EXPECT_TRUE(p.t1->fld_bIndianAct.IsChecked());
+    EXPECT_NEAR(p.t1->m_dExemptIndianIncome, 30000, 0.001);
+    EXPECT_NEAR(dynamic_cast<TaxData_T90 &>(*t90).fld_Box71T4.value, 30000, 0.001);
+
+    setBox(t4, "box_71", 0);
+    p.step1();
+    ASSERT_EQ(p.data.GetFormData(171, false), t90);
+    EXPECT_FALSE(t90->getKeepFlag()) << "without exempt income the user may remove it";
+}
+
+TEST(SlipPosting, t5_payers_fill_schedule_4_lines_then_overflow)
+{
+    Person p;
+    auto &sch4 = p.form<TaxData_Sch4>(5);
+    for (int i = 1; i <= 11; ++i) {
+        CTaxData_Form &t5 = p.add(T5);
+        dynamic_cast<TaxData_Slip_T5 &>(t5).box_name
+            = CString(QString("Payer %1").arg(i).toUtf8().constData());
+        setBox(t5, "box_25", 100.0 * i);
+        if (i <= 5)
+            setBox(t5, "box_11", 10.0 * i);
+    }
+    p.step1();
+    const CFloatField *lines[] = {&sch4.fld_dividend_1,
+        &sch4.fld_dividend_2,
+        &sch4.fld_dividend_3,
+        &sch4.fld_dividend_4,
+        &sch4.fld_dividend_5,
+        &sch4.fld_dividend_6,
+        &sch4.fld_dividend_7,
+        &sch4.fld_dividend_8,
+        &sch4.fld_dividend_9,
+        &sch4.fld_dividend_10};
+    for (int i = 0; i < 10; ++i)
+        EXPECT_NEAR(lines[i]->value, 100.0 * (i + 1), 0.001) << i;
+    EXPECT_EQ(sch4.fld_dividend_specify_1.value, CString("Payer 1"));
+    EXPECT_EQ(sch4.fld_dividend_specify_10.value, CString("Payer 10"));
+    EXPECT_NEAR(sch4.fld_dividend_fromT5Invisible.value, 1100, 0.001);
+    EXPECT_NEAR(sch4.fld_noneligible_dividend_1.value, 10, 0.001);
+    EXPECT_NEAR(sch4.fld_noneligible_dividend_4.value, 40, 0.001);
+    EXPECT_EQ(sch4.fld_noneligible_dividend_specify_4.value, CString("Payer 4"));
+    EXPECT_NEAR(sch4.fld_noneligible_dividend_5.value, 50, 0.001);
+}
+
+TEST(SlipPosting, without_schedule_4_line_12100_is_the_joint_interest_share)
+{
+    Person p;
+    p.t1->m_dJointInterestShare = 321.5;
+    p.t1->fld_12000 = 50;
+    p.t1->fld_12010 = 60;
+    p.t1->fld_122 = 70;
+    p.t1->fld_221 = 80;
+    p.step1();
+    EXPECT_NEAR(p.t1->fld_121.value, 321.5, 0.001);
+    EXPECT_NEAR(p.t1->fld_12000.value, 0, 0.001);
+    EXPECT_NEAR(p.t1->fld_12010.value, 0, 0.001);
+    EXPECT_NEAR(p.t1->fld_122.value, 0, 0.001);
+    EXPECT_NEAR(p.t1->fld_221.value, 0, 0.001);
+}
+
+TEST(SlipPosting, a_net_capital_loss_reaches_line_12700_only_when_deceased)
+{
+    for (bool deceased : {true, false}) {
+        SCOPED_TRACE(deceased);
+        Person p;
+        if (deceased)
+            p.t1->fld_DOD = QDate(2023, 5, 10);
+        p.form<CTaxData_Schedule_3>(4).fld_19900 = -4000;
+        p.step1();
+        EXPECT_NEAR(p.t1->fld_127.value, deceased ? -4000 : 0, 0.001);
+    }
+}
+
+TEST(SlipPosting, jurisdiction_decides_schedules_a_b_and_c)
+{
+    Person p;
+    p.step1();
+    EXPECT_TRUE(p.data.HasForm(167));
+    EXPECT_FALSE(p.data.HasForm(168));
+    EXPECT_EQ(p.t1->fld_Province.value, CString(Global_Provs_Info[14].shortName));
+    p.data.setProvince(16);
+    p.step1();
+    EXPECT_TRUE(p.data.HasForm(167));
+    EXPECT_TRUE(p.data.HasForm(168));
+    p.data.setProvince(14);
+    p.step1();
+    EXPECT_FALSE(p.data.HasForm(168));
+}
+
+TEST(SlipPosting, business_statements_post_by_kind)
+{
+    Person p;
+    auto &rental = p.form<TaxData_T776New>(12);
+    rental.fld_9946 = -1200;
+    auto &business
+        = dynamic_cast<TaxData_T2125_New &>(*p.data.NewFormDataItem(125, 0, true, 0, true)->data);
+    business.fld_IsBusiOrProf = 0;
+    business.fld_9946 = 30000;
+    auto &professional
+        = dynamic_cast<TaxData_T2125_New &>(*p.data.NewFormDataItem(125, 0, true, 0, true)->data);
+    professional.fld_IsBusiOrProf = 1;
+    professional.fld_9946 = 9000;
+    professional.fld_bT1139 = 1;
+    professional.fld_ws_iPart1 = 0;
+    professional.fld_4_f = 9500;
+    professional.fld_AddBusiIncome = 500;
+    p.t1->fld_PostCode = "K1A0B1";
+    p.step1();
+    EXPECT_NEAR(p.t1->fld_126.value, -1200, 0.001);
+    EXPECT_EQ(p.t1->m_nT5013RentalCount, 1);
+    EXPECT_EQ(rental.fld_name.value, CString("Ann Lee"));
+    EXPECT_NEAR(p.t1->fld_135.value, 30000, 0.001);
+    EXPECT_NEAR(p.t1->fld_137.value, 9500, 0.001) << "the T1139 adjusted amount replaces the net";
+    EXPECT_TRUE(p.t1->m_bHasT1139);
+    EXPECT_NEAR(p.t1->m_dT1139Amount9900, 500, 0.001);
+    EXPECT_EQ(p.t1->m_nT5013BusinessCount, 2);
+    EXPECT_EQ(business.m_postalCode, CString("K1A0B1"));
+    EXPECT_TRUE(business.fld_t1139_name.value.IsEmpty());
+}
+
+TEST(SlipPosting, t2205_holder_amount_goes_by_age)
+{
+    for (bool senior : {false, true}) {
+        SCOPED_TRACE(senior);
+        Person p;
+        if (senior)
+            p.t1->fld_DOB = QDate(1950, 6, 1);
+        auto &t2205 = p.form<CTaxData_T2205>(124);
+        t2205.fld_bException = 1;
+        t2205.fld_RRIFReceived = 3000;
+        p.step1();
+        EXPECT_EQ(t2205.fld_TaxYear.value, CString("2023"));
+        EXPECT_NEAR(p.t1->fld_ws_11500.fld_ws_115_T2205.value, senior ? 3000 : 0, 0.001);
+        EXPECT_NEAR(p.t1->fld_ws_13000.fld_ws_130_T2205.value, senior ? 0 : 3000, 0.001);
+    }
+}
+
+TEST(SlipPosting, schedule_4_slip_amounts_start_afresh_each_pass)
+{
+    struct Case
+    {
+        const char *name;
+        ENUMTYPE_SLIP slip;
+        const char *box;
+        double amount;
+        std::function<double(TaxData_Sch4 &)> target;
+    };
+    const std::vector<Case> cases = {
+        {"T3 other-than-eligible dividends",
+            T3,
+            "box_32",
+            640,
+            [](TaxData_Sch4 &f) {
+                return f.fld_noneligible_dividend_5.value;
+            }},
+        {"T3 eligible dividends",
+            T3,
+            "box_50",
+            720,
+            [](TaxData_Sch4 &f) {
+                return f.fld_dividend_11.value;
+            }},
+        {"T3 other investment income",
+            T3,
+            "box_25",
+            150,
+            [](TaxData_Sch4 &f) {
+                return f.fld_interest_otherslip.value;
+            }},
+        {"T4PS eligible dividends",
+            T4PS,
+            "box_31",
+            333,
+            [](TaxData_Sch4 &f) {
+                return f.fld_dividend_11.value;
+            }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Person p;
+        setBox(p.add(c.slip), c.box, c.amount);
+        p.step1();
+        p.step1();
+        auto *sch4 = dynamic_cast<TaxData_Sch4 *>(p.data.GetFormData(5, false));
+        ASSERT_NE(sch4, nullptr);
+        EXPECT_NEAR(c.target(*sch4), c.amount, 0.001);
+    }
+}
+
+TEST(SlipPosting, commission_statement_with_t1139_part_5)
+{
+    Person p;
+    auto &commission
+        = dynamic_cast<TaxData_T2125_New &>(*p.data.NewFormDataItem(131, 0, true, 0, true)->data);
+    commission.fld_9946 = 700;
+    commission.fld_bT1139 = 1;
+    commission.fld_ws_iPart1 = 1;
+    commission.fld_5_k = 800;
+    commission.fld_5_h = 100;
+    commission.fld_5_j = 50;
+    commission.fld_bPlacementAgencyIncome = 1;
+    p.step1();
+    EXPECT_NEAR(p.t1->fld_139.value, 800, 0.001);
+    EXPECT_NEAR(p.t1->fld_ws_PlacementAgency_Income.value, 800, 0.001);
+    EXPECT_NEAR(p.t1->m_dT1139Amount9900, 100, 0.001);
+    EXPECT_NEAR(p.t1->m_dT1139Amount9901, 50, 0.001);
+    EXPECT_FALSE(commission.fld_t1139_name.value.IsEmpty());
+    EXPECT_EQ(p.t1->m_nT5013CommissionCount, 1);
+
+    commission.fld_bT1139 = 0;
+    p.step1();
+    EXPECT_NEAR(p.t1->fld_139.value, 700, 0.001);
+    EXPECT_FALSE(p.t1->m_bHasT1139);
+    EXPECT_NEAR(p.t1->m_dT1139Amount9900, 0, 0.001);
+    EXPECT_TRUE(commission.fld_t1139_name.value.IsEmpty());
+}
+
+TEST(SlipPosting, fishing_income_on_a_t4_is_kept_apart)
+{
+    Person p;
+    auto &issued
+        = dynamic_cast<TaxData_T2121New &>(*p.data.NewFormDataItem(51, 0, true, 0, true)->data);
+    issued.fld_9946 = 4000;
+    issued.fld_ws_T4SlipIssued = 1;
+    auto &other
+        = dynamic_cast<TaxData_T2121New &>(*p.data.NewFormDataItem(51, 0, true, 0, true)->data);
+    other.fld_9946 = 1500;
+    p.step1();
+    EXPECT_NEAR(p.t1->fld_143.value, 5500, 0.001);
+    EXPECT_NEAR(p.t1->m_dFishingIncomeOnT4, 4000, 0.001);
+    EXPECT_EQ(p.t1->m_nT5013FishingCount, 2);
+}
+
+TEST(SlipPosting, cpt20_takes_the_first_six_t4_slips)
+{
+    Person p;
+    auto &cpt20 = p.form<TaxData_CPT20_New>(57);
+    for (int i = 1; i <= 7; ++i) {
+        CTaxData_Form &t4 = p.add(T4);
+        dynamic_cast<CSlipData_T4 &>(t4).box_prov = 9;
+        setBox(t4, "box_14", 1000.0 * i);
+        setBox(t4, "box_16", 10.0 * i);
+        if (i == 2) {
+            dynamic_cast<CSlipData_T4 &>(t4).box_bOverwrite_box_26 = 1;
+            setBox(t4, "box_26", 1500);
+        }
+    }
+    p.step1();
+    EXPECT_NEAR(cpt20.fld_t4_earning_1.value, 1000, 0.001);
+    EXPECT_NEAR(cpt20.fld_t4_earning_2.value, 1500, 0.001) << "box 26 wins over box 14";
+    EXPECT_NEAR(cpt20.fld_t4_earning_6.value, 6000, 0.001);
+    EXPECT_NEAR(cpt20.fld_emp_CPP_deduct_6.value, 60, 0.001);
+}
+
+TEST(SlipPosting, t2204_and_schedule_11_inputs)
+{
+    Person p;
+    CTaxData_Form &t4 = p.add(T4);
+    dynamic_cast<CSlipData_T4 &>(t4).box_prov = 9;
+    setBox(t4, "box_14", 30000);
+    setBox(t4, "box_18", 490);
+    dynamic_cast<CSlipData_T4 &>(t4).box_bOverwrite_box_24 = 1;
+    setBox(t4, "box_24", 29000);
+    auto &sch11 = p.form<TaxData_Sch11>(11);
+    sch11.fld_ColB_Month = 2;
+    sch11.fld_320 = 9000;
+    p.step1();
+    auto *t2204 = dynamic_cast<TaxData_T2204_New *>(p.data.GetFormData(23, false));
+    ASSERT_NE(t2204, nullptr);
+    EXPECT_NEAR(t2204->fld_part2_1.value, 29000, 0.001);
+    EXPECT_NEAR(t2204->fld_part2_PremiumDeducted1.value, 490, 0.001);
+    EXPECT_NEAR(t2204->m_insurableEarnings, 29000, 0.001);
+    EXPECT_FALSE(t2204->m_hasQuebecEmployment);
+    EXPECT_NEAR(sch11.fld_ColB_Month.value, 2, 0.001) << "no slip months leave the user's count";
+    EXPECT_NEAR(sch11.fld_320.value, 9000, 0.001) << "lower slip fees never replace higher ones";
+}
+
+TEST(SlipPosting, dependant_counts)
+{
+    Person p;
+    p.dependants.AllocData(3);
+    auto row = [&](int i, int birthYear, int relationship, int infirm) {
+        _OneDependantInfoStru *d = p.dependants.GetAt(i);
+        d->setFirstName("Kid");
+        d->m_dob = QDate(birthYear, 3, 1);
+        d->m_nRelationship = relationship;
+        d->m_nInfirm = infirm;
+    };
+    row(0, 2015, 0, 0); // child, 8
+    row(1, 2010, 0, 1); // infirm child, 13
+    row(2, 1950, 2, 1); // infirm parent, 73
+    p.step1();
+    EXPECT_EQ(p.t1->m_nChildrenUnder18, 2);
+    EXPECT_EQ(p.t1->m_nInfirmDependants, 2);
+    EXPECT_EQ(p.t1->m_nInfirmDependants18Plus, 1);
+}

@@ -1,0 +1,336 @@
+#include "IndividualTaxData.h"
+
+#include "CTaxData_Schedule_3.h"
+#include "CalculateCCB2016.h"
+#include "CalculateGSTCredit.h"
+#include "DependantInfoStruct.h"
+#include "RecordingMessageHandler.h"
+#include "ReturnPassword.h"
+#include "SampleReturns.h"
+#include "TaxData_T1KSNew.h"
+#include "TaxData_T1New.h"
+#include "_OneDependantInfoStru.h"
+
+#include <gtest/gtest.h>
+
+struct GSTCase
+{
+    const char *name;
+    double own;
+    bool withSpouse;
+    double spouse;
+    bool withDependant;
+    int extraChildren;
+    double expected;
+};
+
+TEST(GSTCreditEstimate, follows_base_supplement_and_reduction)
+{
+    const GSTCase cases[] = {
+        // Single, no dependant: 299, no supplement below 9686.
+        {"single at 5000", 5000, false, 0, false, -1, 299.0},
+        {"single at 9686", 9686, false, 0, false, -1, 299.0},
+        // 299 + min(157, 2 % of 7850) = 456.
+        {"single at 17536", 17536, false, 0, false, -1, 456.0},
+        // 456 - 5 % of (40000 - 38892) = 400.60.
+        {"single at 40000", 40000, false, 0, false, -1, 400.60},
+        {"single far above", 100000, false, 0, false, -1, 0.0},
+        // One dependant: 598 + min(157, 2 % of 20314) = 755.
+        {"single with one dependant", 30000, false, 0, true, 0, 755.0},
+        // Two more children: 598 + 322 + 157.
+        {"single with three children", 20000, false, 0, true, 2, 1077.0},
+        // Couple, no children, family 30000: 598, no supplement.
+        {"couple", 15000, true, 15000, false, 0, 598.0},
+        // Couple, two children: 598 + 322 - 5 % of (50000 - 38892) = 364.60.
+        {"couple with two children", 30000, true, 20000, false, 2, 364.60},
+    };
+    for (const GSTCase &c : cases)
+        EXPECT_NEAR(
+            CalculateGSTCredit(c.own, c.withSpouse, c.spouse, c.withDependant, c.extraChildren),
+            c.expected,
+            0.005)
+            << c.name;
+}
+
+struct CCBCase
+{
+    const char *name;
+    int under6;
+    int from6To17;
+    int disabled;
+    double income;
+    double expected;
+};
+
+TEST(ChildBenefitEstimate, reduces_by_the_number_of_children)
+{
+    const CCBCase cases[] = {
+        // 20991 - 38263 x 0.19 - 48940 x 0.08.
+        {"three under 6 at 120000", 3, 0, 0, 120000, 9805.83},
+        {"one older child below the threshold", 0, 1, 0, 30000, 5903.0},
+        // 6997 - 38263 x 0.07 - 8940 x 0.032 = 4032.51; disability 2915 - 10605 x 0.032 =
+        // 2575.64.
+        {"one disabled child under 6 at 80000", 1, 0, 1, 80000, 6608.15},
+        // 25800 - 38263 x 0.23 - 128940 x 0.095.
+        {"four children at 200000", 2, 2, 0, 200000, 4750.21},
+        {"very high income", 1, 0, 0, 400000, 0.0},
+        {"no children, disabled counted", 0, 0, 2, 20000, 0.0},
+    };
+    for (const CCBCase &c : cases)
+        EXPECT_NEAR(
+            CalculateCCB2016(14, c.under6, c.from6To17, c.disabled, c.income), c.expected, 0.005)
+            << c.name;
+}
+
+// A single non-resident person's return with its T1 and tax result form; non-resident returns
+// load no provincial library.
+class TaxResultUpdate : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        build(person, MaritalStatus::Single, QDate(1980, 5, 5));
+        t1 = dynamic_cast<TaxData_T1New *>(person.GetFormData(1, false));
+        t1ks = dynamic_cast<TaxData_T1KSNew *>(person.GetFormData(93, true));
+        ASSERT_NE(t1, nullptr);
+        ASSERT_NE(t1ks, nullptr);
+    }
+
+    static void build(IndividualTaxData &who, ENUMTYPE_MARITAL_STATUS status, QDate dob)
+    {
+        who.NewData(14, "Ann", "Lee", "046454286", dob, status, "", "", "", QDate());
+    }
+
+    RecordingMessageHandler messages;
+    DependantInfoStruct dependants;
+    IndividualTaxData person {MultiProvsTaxMgrMode_File, &dependants};
+    TaxData_T1New *t1 = nullptr;
+    TaxData_T1KSNew *t1ks = nullptr;
+};
+
+TEST_F(TaxResultUpdate, copies_the_t1_lines_under_their_result_keys)
+{
+    struct Row
+    {
+        const char *t1Key;
+        const char *resultKey;
+    };
+    const Row rows[] = {
+        {"fld_101", "field_101"}, // line 10100
+        {"fld_160", "field_160"}, // line 12599
+        {"fld_170", "field_170"}, // line 14299
+        {"fld_219A", "field_219A"},
+        {"fld_22215", "field_22215"}, // line 22215
+        {"fld_236", "field_236"}, // line 23600
+        {"fld_11410", "field_152"}, // line 11410
+        {"fld_PensionSplitInc", "field_116"}, // line 11600
+        {"fld_12000", "field_120"}, // line 12000
+        {"fld_12010", "field_180"}, // line 12010
+        {"fld_42120", "field_430"}, // line 42120
+        {"fld_484", "TaxRefund"}, // line 48400
+        {"fld_485", "TaxBalanceDue"}, // line 48500
+        {"fld_30425", "fld_304"}, // line 30425
+        {"fld_30500", "fld_367"}, // line 30500
+        {"fld_31270", "fld_369"}, // line 31270
+        {"fld_40427", "fld_427"}, // line 40427
+        {"fld_CAN_emp_amt", "fld_CAN_emp_amt"}, // line 31260
+        {"fld_433", "fld_433"},
+    };
+    double value = 100.25;
+    for (const Row &row : rows) {
+        ASSERT_TRUE(setAmount(t1, row.t1Key, value)) << row.t1Key;
+        value += 10.0;
+    }
+    person.UpdateT1KS(false, nullptr);
+
+    value = 100.25;
+    for (const Row &row : rows) {
+        EXPECT_DOUBLE_EQ(amountOf(t1ks, row.resultKey), value) << row.resultKey;
+        value += 10.0;
+    }
+    EXPECT_EQ(t1ks->FullName.value, "Ann Lee");
+    EXPECT_EQ(t1ks->field_TP_name.value, "Ann Lee");
+    EXPECT_EQ(t1ks->fld_SIN.value, "046454286");
+    EXPECT_EQ(t1ks->fld_iTaxProv.value, 14);
+    EXPECT_EQ(t1ks->field_taxyear.value, "2023");
+}
+
+TEST_F(TaxResultUpdate, next_year_rrsp_limit_is_18_percent_capped_less_pension_adjustment)
+{
+    struct Case
+    {
+        double line10100;
+        double line14100;
+        double line20600;
+        double expected;
+    };
+    const Case cases[] = {
+        {200000, 0, 5000, 26560}, // 31560 cap - 5000
+        {50000, 0, 1000, 8000}, // 18 % of 50000 - 1000
+        {50000, -60000, 0, 0}, // negative earned income
+        {50000, 0, 20000, 0}, // pension adjustment above the limit
+    };
+    for (const Case &c : cases) {
+        t1->fld_101 = c.line10100;
+        t1->fld_141 = c.line14100;
+        t1->fld_206 = c.line20600;
+        person.UpdateT1KS(false, nullptr);
+        EXPECT_NEAR(t1ks->fld_RRSP_Limit_NextYear.value, c.expected, 0.005) << c.line10100;
+    }
+}
+
+TEST_F(TaxResultUpdate, single_person_gets_the_gst_credit_on_adjusted_net_income)
+{
+    t1->fld_236 = 17000;
+    t1->fld_ws_23200.fld_ws232_RDSP_repayment = 836;
+    t1->fld_125 = 300; // 17000 + 836 - 300 = 17536
+    person.UpdateT1KS(false, nullptr);
+    EXPECT_NEAR(t1ks->fld_GST_credit.value, 456.0, 0.005);
+
+    t1ks->fld_GST_switch = 1;
+    person.UpdateT1KS(false, nullptr);
+    EXPECT_NEAR(t1ks->fld_GST_credit.value, 0.0, 0.005);
+}
+
+TEST_F(TaxResultUpdate, a_seventeen_year_old_qualifies_only_when_born_by_june)
+{
+    IndividualTaxData june(MultiProvsTaxMgrMode_File, &dependants);
+    build(june, MaritalStatus::Single, QDate(2006, 6, 30));
+    EXPECT_TRUE(june.isBenefitEligible(nullptr));
+
+    IndividualTaxData july(MultiProvsTaxMgrMode_File, &dependants);
+    build(july, MaritalStatus::Single, QDate(2006, 7, 1));
+    EXPECT_FALSE(july.isBenefitEligible(nullptr));
+    EXPECT_FALSE(july.isFHSAEligible());
+
+    // A child to claim makes the young parent eligible.
+    dependants.AllocData(1);
+    dependants.GetAt(0)->setFirstName("Kid");
+    dependants.GetAt(0)->m_dob = QDate(2022, 1, 1);
+    dependants.GetAt(0)->m_nRelationship = 0;
+    EXPECT_TRUE(july.isBenefitEligible(nullptr));
+    EXPECT_TRUE(person.isFHSAEligible());
+}
+
+TEST_F(TaxResultUpdate, spouses_with_equal_incomes_both_carry_the_gst_credit_unless_switched)
+{
+    IndividualTaxData filer(MultiProvsTaxMgrMode_File, &dependants);
+    IndividualTaxData spouse(MultiProvsTaxMgrMode_File, &dependants);
+    build(filer, MaritalStatus::Married, QDate(1980, 1, 1));
+    build(spouse, MaritalStatus::Married, QDate(1981, 1, 1));
+    auto *filerT1 = dynamic_cast<TaxData_T1New *>(filer.GetFormData(1, false));
+    auto *spouseT1 = dynamic_cast<TaxData_T1New *>(spouse.GetFormData(1, false));
+    auto *filerKS = dynamic_cast<TaxData_T1KSNew *>(filer.GetFormData(93, true));
+    auto *spouseKS = dynamic_cast<TaxData_T1KSNew *>(spouse.GetFormData(93, true));
+    ASSERT_TRUE(filerT1 && spouseT1 && filerKS && spouseKS);
+    ASSERT_TRUE(filerT1->HasSpouse());
+    filerT1->fld_236 = 15000;
+    filerT1->fld_ws_spouseinc.fld_SpouseIncomeLine236 = 15000;
+    spouseT1->fld_236 = 15000;
+    spouseT1->fld_ws_spouseinc.fld_SpouseIncomeLine236 = 15000;
+
+    filer.UpdateT1KS(false, &spouse);
+    spouse.UpdateT1KS(false, &filer);
+    // 598 for the couple; family income 30000 is below the reduction threshold.
+    EXPECT_NEAR(filerKS->fld_GST_credit.value, 598.0, 0.005);
+    EXPECT_NEAR(spouseKS->fld_GST_credit.value, 598.0, 0.005);
+
+    spouseKS->fld_GST_switch = 1;
+    spouse.UpdateT1KS(false, &filer);
+    EXPECT_NEAR(spouseKS->fld_GST_credit.value, 0.0, 0.005);
+
+    // The higher-income spouse carries it only when switched.
+    filerT1->fld_236 = 20000;
+    filer.UpdateT1KS(false, &spouse);
+    EXPECT_NEAR(filerKS->fld_GST_credit.value, 0.0, 0.005);
+    filerKS->fld_GST_switch = 1;
+    filer.UpdateT1KS(false, &spouse);
+    EXPECT_NEAR(filerKS->fld_GST_credit.value, 598.0, 0.005);
+}
+
+TEST_F(TaxResultUpdate, child_benefit_uses_the_dependant_ages)
+{
+    dependants.AllocData(3);
+    for (int i = 0; i < 3; ++i) {
+        dependants.GetAt(i)->setFirstName("Kid");
+        dependants.GetAt(i)->m_dob = QDate(2019 + i, 3, 1);
+        dependants.GetAt(i)->m_nRelationship = 0;
+    }
+    t1->fld_236 = 120000;
+    person.UpdateT1KS(false, nullptr);
+    EXPECT_NEAR(t1ks->fld_CCTB.value, 9805.83, 0.005);
+
+    t1ks->fld_CCTB_switch = 1;
+    person.UpdateT1KS(false, nullptr);
+    EXPECT_NEAR(t1ks->fld_CCTB.value, 0.0, 0.005);
+}
+
+TEST_F(TaxResultUpdate, capital_loss_comes_from_a_net_loss_on_schedule_3)
+{
+    person.UpdateT1KS(false, nullptr);
+    EXPECT_DOUBLE_EQ(t1ks->fld_CapitalLoss.value, 0.0);
+
+    auto *sch3 = dynamic_cast<CTaxData_Schedule_3 *>(person.GetFormData(4, true));
+    ASSERT_NE(sch3, nullptr);
+    sch3->fld_19900 = -3000;
+    person.UpdateT1KS(false, nullptr);
+    EXPECT_DOUBLE_EQ(t1ks->fld_CapitalLoss.value, 3000.0);
+    sch3->fld_19900 = 500;
+    person.UpdateT1KS(false, nullptr);
+    EXPECT_DOUBLE_EQ(t1ks->fld_CapitalLoss.value, 0.0);
+}
+
+TEST_F(TaxResultUpdate, provincial_summary_is_cleared_but_three_amounts_stay)
+{
+    t1ks->fld_5600 = 1;
+    t1ks->fld_5804 = 12.5;
+    t1ks->fld_6326 = 3;
+    t1ks->fld_6327 = "X1";
+    t1ks->fld_5920 = 4;
+    t1ks->fld_5829 = 7;
+    t1ks->fld_5838 = 8;
+    t1ks->fld_5833 = 9;
+    t1ks->fld_RRSP_Limit_NextYear = 1; // outside the block, recomputed
+    person.UpdateT1KS(false, nullptr);
+    EXPECT_EQ(t1ks->fld_5600.value, 0);
+    EXPECT_DOUBLE_EQ(t1ks->fld_5804.value, 0.0);
+    EXPECT_EQ(t1ks->fld_6326.value, -1);
+    EXPECT_EQ(t1ks->fld_6327.value, "");
+    EXPECT_DOUBLE_EQ(t1ks->fld_5920.value, 0.0);
+    EXPECT_DOUBLE_EQ(t1ks->fld_5829.value, 7.0);
+    EXPECT_DOUBLE_EQ(t1ks->fld_5838.value, 8.0);
+    EXPECT_DOUBLE_EQ(t1ks->fld_5833.value, 9.0);
+}
+
+TEST_F(TaxResultUpdate, password_reaches_both_persons_only_as_a_hash)
+{
+    IndividualTaxData spouse(MultiProvsTaxMgrMode_File, &dependants);
+    build(spouse, MaritalStatus::Married, QDate(1981, 1, 1));
+    auto *spouseKS = dynamic_cast<TaxData_T1KSNew *>(spouse.GetFormData(93, true));
+    ASSERT_NE(spouseKS, nullptr);
+
+    t1ks->fld_ws_savePassword = "Secret7";
+    person.UpdateT1KS(true, &spouse);
+
+    const QString stored = person.getReturnPassword();
+    EXPECT_TRUE(ReturnPassword::isHashed(stored));
+    EXPECT_FALSE(stored.contains("Secret7", Qt::CaseInsensitive));
+    EXPECT_TRUE(ReturnPassword::verify("secret7", stored));
+    EXPECT_EQ(QString(spouse.getReturnPassword()), stored);
+    EXPECT_EQ(QString(t1ks->fld_ws_savePassword.value), stored);
+    EXPECT_EQ(QString(spouseKS->fld_ws_savePassword.value), stored);
+
+    // Without the hand-on nothing changes; an emptied entry removes the password.
+    t1ks->fld_ws_savePassword = "";
+    person.UpdateT1KS(false, nullptr);
+    EXPECT_EQ(QString(person.getReturnPassword()), stored);
+    person.UpdateT1KS(true, nullptr);
+    EXPECT_TRUE(person.getReturnPassword().IsEmpty());
+}
+
+TEST_F(TaxResultUpdate, a_return_without_tax_result_form_is_left_alone)
+{
+    IndividualTaxData bare(MultiProvsTaxMgrMode_File, &dependants);
+    bare.UpdateT1KS(true, nullptr);
+    EXPECT_EQ(bare.GetFormData(93, false), nullptr);
+}
