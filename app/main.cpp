@@ -1,21 +1,90 @@
-#include <QApplication>
+#include "CMessageHandler.h"
+#include "RunGuard.h"
+#include "TabWndApp.h"
+
+#include <QIcon>
 #include <QLabel>
 #include <QMainWindow>
+#include <QRect>
+#include <QSslSocket>
+#include <QStringList>
+
+#include <memory>
+
+namespace {
+
+// Until the main window's own class lands, a plain window stands in for it.
+QWidget *createMainWindow()
+{
+    auto *window = new QMainWindow;
+    window->setWindowTitle(TabWndApp::s_appTitle);
+    auto *label = new QLabel(QObject::tr("Quillora 2023 - T1 returns of non-residents and deemed "
+                                         "residents"),
+        window);
+    label->setAlignment(Qt::AlignCenter);
+    window->setCentralWidget(label);
+    return window;
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    app.setApplicationName(QStringLiteral("Quillora"));
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    TabWndApp *app = TabWndApp::initMainApp(argc, argv);
+    const QString title = TabWndApp::instanceTitle();
+    const QStringList arguments = QCoreApplication::arguments();
+    const bool batch = TabWndApp::isBatchCommand(arguments);
 
-    // Placeholder window until the application shell lands.
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Quillora 2023"));
-    window.setMinimumSize(768, 480);
-    auto *label = new QLabel(QObject::tr("Quillora 2023 - T1 returns of non-residents and deemed "
-                                         "residents"),
-        &window);
-    label->setAlignment(Qt::AlignCenter);
-    window.setCentralWidget(label);
-    window.show();
-    return app.exec();
+    // The batch runs unattended: every prompt answers at once and nothing waits for a click.
+    CMessageHandler quiet;
+    if (batch) {
+        CMessageHandler::setCurrent(&quiet);
+        app->setUnattended(true);
+    }
+
+    // The guard comes before the run log and the database, so a refused second instance leaves
+    // the running one's files alone.
+    std::unique_ptr<RunGuard> guard;
+    if (!batch) {
+        app->initFolders();
+        guard = std::make_unique<RunGuard>(title);
+        if (!guard->tryToRun() && !app->keyFileAllows2ndInstance()) {
+            TabWndApp::gAppInformation(QObject::tr("%1 is already running!").arg(title));
+            return 0;
+        }
+    }
+
+    if (app->initApp() != 0)
+        return -1;
+
+    if (batch) {
+        qInfo("print result %s", qUtf8Printable(arguments.value(3)));
+        return TabWndApp::CmdlinePrintResult(arguments.at(2), arguments.value(3));
+    }
+
+    if (!QSslSocket::supportsSsl()) {
+        TabWndApp::gAppInformation(QObject::tr("This system's SSL/TLS (%1/%2), please email these "
+                                               "details and OS version for support.")
+                                       .arg(QSslSocket::sslLibraryBuildVersionString())
+                                       .arg(QSslSocket::sslLibraryVersionNumber()));
+    }
+
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/res/images/netfile-2023.ico")));
+
+    QWidget *window = createMainWindow();
+    app->setMainWidget(window);
+    QRect start;
+    app->getStartRectPos(start);
+    window->setGeometry(start);
+    window->setMinimumSize(768, 480);
+    window->show();
+
+    const int result = QApplication::exec();
+    // The window's geometry is saved before the window goes.
+    app->ExitInstance();
+    delete window;
+    delete app;
+    guard.reset();
+    return result;
 }

@@ -1,0 +1,303 @@
+#include "TabWndApp.h"
+
+#include "CFloatField.h"
+#include "CMessageHandler.h"
+#include "CStringField.h"
+#include "CWebInfoUtil.h"
+#include "DateUtils.h"
+#include "FileUtils.h"
+#include "MessageFunctions.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QMetaObject>
+#include <QRect>
+#include <QSqlDatabase>
+#include <QThread>
+#include <QWidget>
+
+TabWndApp *TabWndApp::s_app = nullptr;
+unsigned char TabWndApp::s_appPurpose = 2;
+QString TabWndApp::s_appTitle;
+
+TabWndApp::TabWndApp(int &argc, char **argv)
+    : QApplication(argc, argv)
+    , m_strSep(QDir::separator())
+{
+    s_appPurpose = 2;
+    s_appTitle = gMsgGetTitle(s_appPurpose);
+    m_strAppPath = QCoreApplication::applicationDirPath();
+}
+
+TabWndApp::~TabWndApp()
+{
+    ExitInstance();
+    if (s_app == this)
+        s_app = nullptr;
+}
+
+TabWndApp *TabWndApp::initMainApp(int &argc, char **argv)
+{
+    if (!s_app)
+        s_app = new TabWndApp(argc, argv);
+    return s_app;
+}
+
+QWidget *TabWndApp::getMainWidget()
+{
+    return s_app ? s_app->m_pMainWnd.data() : nullptr;
+}
+
+int TabWndApp::gAppInformation(const QString &text, QWidget *parent)
+{
+    gMsgInformation(s_appPurpose, text, parent ? parent : getMainWidget());
+    return 1;
+}
+
+bool TabWndApp::gAppQuestion(const QString &text, QWidget *parent)
+{
+    const int answer = gMsgQuestion(s_appPurpose, text, parent ? parent : getMainWidget());
+    return answer == QMessageBox::Yes || answer == QMessageBox::Ok;
+}
+
+QMessageBox::StandardButton TabWndApp::gAppQuestionReturnBtn(
+    const QString &text, QWidget *parent, QMessageBox::StandardButtons buttons)
+{
+    return QMessageBox::question(
+        parent, gMsgGetTitle(s_appPurpose), text, buttons, QMessageBox::NoButton);
+}
+
+QString TabWndApp::instanceTitle()
+{
+    return QStringLiteral("Quillora 2023 for NetFile") + QStringLiteral(" (Special)");
+}
+
+QString TabWndApp::productWebHost()
+{
+    if (s_app)
+        return s_app->m_config.QuilloraWebServer;
+    const CT1AppConfig defaults;
+    return defaults.QuilloraWebServer;
+}
+
+void TabWndApp::initFolders()
+{
+    const QString home = QDir::homePath();
+    m_strDocPath = home + m_strSep + QStringLiteral("Documents") + m_strSep
+        + QStringLiteral("quillora") + QStringLiteral("_special") + m_strSep
+        + QStringLiteral("2023");
+    makeFolderExists(m_strDocPath);
+    m_strRunPath = m_strDocPath.toQString() + m_strSep + QStringLiteral("run");
+    makeFolderExists(m_strRunPath);
+    m_strSysPath = m_strDocPath.toQString() + m_strSep + QStringLiteral("._sys");
+    makeFolderExists(m_strSysPath);
+    m_strRunLogPath = m_strRunPath + m_strSep + QStringLiteral("log2023.txt");
+}
+
+bool TabWndApp::keyFileAllows2ndInstance() const
+{
+    CT1AppConfig probe;
+    probe.setDefaultValue(m_strAppPath, m_strDocPath);
+    const QString keyFile = m_strRunPath + m_strSep + QStringLiteral("gr_path.ini");
+    probe.readConfigFile(keyFile.toUtf8().constData());
+    return probe.Allow2nd;
+}
+
+int TabWndApp::initApp()
+{
+    CFloatField::p_for_morvane = 0;
+    CStringField::setLargeSizeSerializeOption(65942, 512);
+
+    initFolders();
+    QString diagnostic = QStringLiteral("Doc path : ") + m_strDocPath.toQString();
+    diagnostic += QStringLiteral("\nAppLocal Version path: ") + m_strDocPath.toQString();
+
+    InitRunLogFile();
+    WriteRunLogFile("Only one instance of quillora can run");
+
+    m_strDBFilePath = m_strSysPath;
+    diagnostic += QStringLiteral(" \ndb path : ") + m_strSysPath;
+    CString dbPath = m_strDBFilePath;
+    _initStep65(dbPath);
+    m_strDBFilePath = dbPath;
+    if (!m_dbManager.isOpened()) {
+        criticalBox(
+            QCoreApplication::translate("QApplication", "Program cannot read/write config file %1.")
+                .arg(m_strDBFilePath));
+        return 101;
+    }
+
+    WriteRunLogFile("check 70");
+    makeFolderExists(m_strDocPath);
+    m_config.setDefaultValue(m_strAppPath, m_strDocPath);
+    WriteRunLogFile("check 80");
+
+    const QString keyFile = m_strRunPath + m_strSep + QStringLiteral("gr_path.ini");
+    m_config.readConfigFile(keyFile.toUtf8().constData());
+    m_config.finalize();
+    readConfigDB();
+
+    if (m_config.MODEDEBUG)
+        s_appTitle += QStringLiteral(" - Testing");
+
+    WriteRunLogFile(diagnostic.toUtf8().constData());
+    makeFolderExists(m_config.RetPath);
+
+    WriteRunLogFile("check 90");
+    WriteRunLogFile("check 120");
+    WriteRunLogFile("check 130");
+    return 0;
+}
+
+int TabWndApp::_initStep65(CString &folder)
+{
+    m_dbManager.openDBFile(folder);
+    if (!m_dbManager.isOpened())
+        return 99;
+    m_dbManager.removeNonExistHistoryItems();
+    return 0;
+}
+
+void TabWndApp::criticalBox(const QString &text)
+{
+    if (m_bUnattended) {
+        qCritical("%s", qUtf8Printable(text));
+        return;
+    }
+    QMessageBox::critical(
+        nullptr, QCoreApplication::translate("QApplication", "Error"), text, QMessageBox::Ok);
+}
+
+void TabWndApp::InitRunLogFile()
+{
+    QFile file(m_strRunLogPath.toQString());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        const QString text = QStringLiteral("File folder is read only, please adjust security "
+                                            "settings to allow program write access!");
+        if (m_bUnattended)
+            qWarning("%s", qUtf8Printable(text));
+        else
+            gAppInformation(text, nullptr);
+        return;
+    }
+    file.write("Log file created\n");
+}
+
+void TabWndApp::WriteRunLogFile(const char *msg)
+{
+    WriteLogFile(m_strRunLogPath, msg);
+}
+
+void TabWndApp::WriteLogFile(const CString &path, const char *msg)
+{
+    QFile file(path.toQString());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+        return;
+    const QString line = QStringLiteral("Log: ")
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss "))
+        + QString::fromUtf8(msg) + QLatin1Char('\n');
+    file.write(line.toUtf8());
+}
+
+void TabWndApp::getFilingLogFilePath(CString &out, int result)
+{
+    if (result != 0)
+        out = m_strRunPath + QStringLiteral("/netfileresult")
+            + (m_config.MODEDEBUG ? QStringLiteral(".ws") : QStringLiteral(".txt"));
+    else
+        out = m_strRunPath + QStringLiteral("/netfilelog.txt");
+}
+
+int TabWndApp::writeSuccFilingLog(
+    const CString &name, const CString &result, const CString &confirmation, const CString &msg)
+{
+    CString path;
+    getFilingLogFilePath(path, 0);
+    QFile file(path.toQString());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+        return 0;
+    CString now;
+    GetCurTime(now, 0);
+    QByteArray record = "Time: " + now.toUtf8() + " \n";
+    record += "Name: " + name.toUtf8() + "\n";
+    record += "Result: " + result.toUtf8() + "\n";
+    record += "Confirmation: " + confirmation.toUtf8() + "\n";
+    record += "Msg: " + msg.toUtf8() + "\n\n\n";
+    file.write(record);
+    return 0;
+}
+
+void TabWndApp::getTDDLogFilePath(CString &out, int kind)
+{
+    QString name;
+    switch (kind) {
+    case 0:
+        name = QStringLiteral("tddlog.txt");
+        break;
+    case 1:
+        name = QStringLiteral("tddlog2.txt");
+        break;
+    case 2:
+        name = QStringLiteral("findfiles.csv");
+        break;
+    default:
+        break;
+    }
+    out = QDir::toNativeSeparators(m_strRunPath + m_strSep + name);
+}
+
+void TabWndApp::getStartRectPos(QRect &rect) const
+{
+    rect = QRect(m_config.LeftX, m_config.LeftY, m_config.Width, m_config.Height);
+}
+
+int TabWndApp::saveReturnEntry(const CString &name1, const CString &name2, const CString &path)
+{
+    return m_dbManager.updateOrInsertHistoryItem(name1, name2, path);
+}
+
+void TabWndApp::openExtraDBHandle(QSqlDatabase &db)
+{
+    db.setDatabaseName(m_strDBFilePath);
+    db.open();
+}
+
+void TabWndApp::closeExtraDBHandle(QSqlDatabase &db)
+{
+    db.close();
+}
+
+int TabWndApp::readConfigDB()
+{
+    m_config.readConfigDB(m_dbManager, m_strLastOpenPath, m_strLastImportPath);
+    return 0;
+}
+
+int TabWndApp::saveConfigDB()
+{
+    return m_config.saveConfigDB(m_dbManager);
+}
+
+int TabWndApp::ExitInstance()
+{
+    if (m_bExited)
+        return 0;
+    m_bExited = true;
+    qInfo("app closing");
+    // A version query still under way must not outlive the application object.
+    if (m_versionThread) {
+        m_versionThread->requestInterruption();
+        m_versionThread->wait();
+    }
+    if (!m_dbManager.isOpened())
+        return 0;
+    QRect geometry;
+    if (QWidget *window = m_pMainWnd.data())
+        geometry = window->geometry();
+    else
+        getStartRectPos(geometry);
+    m_config.saveExitSettings(m_dbManager, m_strLastOpenPath, m_strLastImportPath, geometry);
+    m_dbManager.closeDBFile();
+    return 0;
+}

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "CSqliteDBManager.h"
+#include "CString.h"
+#include "CT1AppConfig.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+class QRect;
+class QSqlDatabase;
+class QThread;
+class QWidget;
+
+// The application object: documents folder tree, run log, database, configuration and the
+// message boxes every window goes through.
+class TabWndApp : public QApplication
+{
+    Q_OBJECT
+
+public:
+    // Exit status of the batch result mode.
+    enum BatchStatus { BatchOk = 0, BatchNoList = 1, BatchReturnFailed = 2, BatchNoOutput = 3 };
+
+    ~TabWndApp() override;
+
+    static TabWndApp *initMainApp(int &argc, char **argv);
+    static TabWndApp *getMainApp() { return s_app; }
+    static QWidget *getMainWidget();
+    void setMainWidget(QWidget *widget) { m_pMainWnd = widget; }
+
+    static int gAppInformation(const QString &text, QWidget *parent = nullptr);
+    static bool gAppQuestion(const QString &text, QWidget *parent = nullptr);
+    static QMessageBox::StandardButton gAppQuestionReturnBtn(
+        const QString &text, QWidget *parent, QMessageBox::StandardButtons buttons);
+
+    // "Quillora 2023 for NetFile (Special)": the guard's key and the refusal message's name.
+    static QString instanceTitle();
+    // "printresult <folder> [list]" after the program name, in any letter case.
+    static bool isBatchCommand(const QStringList &arguments);
+    // The product web site's host as configured.
+    static QString productWebHost();
+
+    // The start-up: 0, or 101 when the database cannot be opened.
+    int initApp();
+    int _initStep65(CString &folder);
+    // The folder tree alone, for what must run before the run log is touched.
+    void initFolders();
+    // The key file's Allow2nd switch, read before the start-up so that a refused second instance
+    // touches nothing of the running one.
+    bool keyFileAllows2ndInstance() const;
+    // Unattended runs write failures to the diagnostic output instead of showing boxes.
+    void setUnattended(bool unattended) { m_bUnattended = unattended; }
+
+    void InitRunLogFile();
+    void WriteRunLogFile(const char *msg);
+    static void WriteLogFile(const CString &path, const char *msg);
+    void getFilingLogFilePath(CString &out, int result);
+    int writeSuccFilingLog(const CString &name,
+        const CString &result,
+        const CString &confirmation,
+        const CString &msg);
+    void getTDDLogFilePath(CString &out, int kind);
+
+    bool allow2ndInstance() const { return m_config.Allow2nd; }
+    void getStartRectPos(QRect &rect) const;
+    int saveReturnEntry(const CString &name1, const CString &name2, const CString &path);
+    void openExtraDBHandle(QSqlDatabase &db);
+    void closeExtraDBHandle(QSqlDatabase &db);
+    int readConfigDB();
+    int saveConfigDB();
+    int ExitInstance();
+    // Asks the web site once per run, in the background, whether a newer build exists.
+    void checkLatestVersion();
+    // The new-version message for the newest release date the web site gave; empty when this
+    // build is as new or the date is empty.
+    static QString newVersionText(const QString &latest, const QString &domain);
+
+    // The batch result mode; returns the process exit status (BatchStatus).
+    static int CmdlinePrintResult(const QString &folder, const QString &listFile);
+    static CString GetTaxResult(const QString &path);
+
+    CT1AppConfig &config() { return m_config; }
+    CSqliteDBManager &dbManager() { return m_dbManager; }
+    const CString &runLogPath() const { return m_strRunLogPath; }
+    const CString &appFolder() const { return m_strAppPath; }
+    const CString &docFolder() const { return m_strDocPath; }
+    const QString &runFolder() const { return m_strRunPath; }
+    const QString &sysFolder() const { return m_strSysPath; }
+    const QString &dbFilePath() const { return m_strDBFilePath; }
+    CString m_strLastOpenPath;
+    CString m_strLastImportPath;
+
+    static TabWndApp *s_app;
+    static unsigned char s_appPurpose;
+    static QString s_appTitle;
+
+private:
+    TabWndApp(int &argc, char **argv);
+    static int readTaxResult(const QString &path, CString &text);
+    void criticalBox(const QString &text);
+
+    CString m_strRunLogPath;
+    CT1AppConfig m_config;
+    QPointer<QWidget> m_pMainWnd;
+    QString m_strSep;
+    CString m_strAppPath;
+    CString m_strDocPath;
+    QString m_strRunPath;
+    QString m_strSysPath;
+    CSqliteDBManager m_dbManager;
+    QString m_strDBFilePath;
+    bool m_bUnattended = false;
+    bool m_bVersionChecked = false;
+    bool m_bExited = false;
+    QPointer<QThread> m_versionThread;
+};

@@ -1,0 +1,184 @@
+// The batch result mode: one status entry per listed return in ./taxresult.txt, no prompt, and an
+// exit status that tells an unattended caller whether every return was read.
+#include "TabWndApp.h"
+
+#include "CFamilyTaxData.h"
+#include "SampleReturns.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+// A single non-resident return with one T4: employment income and the tax deducted from it.
+void saveT4Return(
+    const QString &path, double salary, double taxDeducted, const char *password = nullptr)
+{
+    CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+    IndividualTaxData *filer = family._getIndvTaxData(CFamilyTaxData::FilerIndex);
+    filer->NewData(Province::NonResident,
+        "Ann",
+        "Lee",
+        "046454286",
+        QDate(1980, 3, 14),
+        MaritalStatus::Single,
+        "",
+        "",
+        "",
+        QDate());
+    STRUCT_SLIPDATA_ITEM_2004 *t4 = filer->NewSlipData(1, 0, 0);
+    setAmount(t4->data, "box_14", salary);
+    setAmount(t4->data, "box_22", taxDeducted);
+    if (password)
+        filer->setReturnPassword(password);
+    ASSERT_EQ(family.saveToFile(path), 0);
+}
+
+class BatchMode : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        previous = QDir::currentPath();
+        // The result file goes to the working folder.
+        ASSERT_TRUE(QDir::setCurrent(dir.path()));
+        folder = dir.path() + QLatin1Char('/');
+    }
+    void TearDown() override { QDir::setCurrent(previous); }
+
+    QString path(const char *name) const { return folder + QLatin1String(name); }
+    QByteArray result() const { return readAll(path("taxresult.txt")); }
+
+    QTemporaryDir dir;
+    QString previous;
+    QString folder;
+};
+
+} // namespace
+
+// Hand-worked amounts (no world income entered, so no non-refundable credits): federal tax 15% up
+// to 53,359 and 20.5% above, plus the non-resident surtax of 48% of it, less the T4 tax deducted.
+//   2,000:  300.00 x 1.48 =    444.00; 1,000 deducted -> refund 556.00
+//  60,000: (8,003.85 + 1,361.405) x 1.48 = 13,860.58; nothing deducted -> balance due 13,860.58
+TEST_F(BatchMode, writes_each_listed_return_and_its_status_until_a_short_line)
+{
+    saveT4Return(path("a.r23"), 2000, 1000);
+    saveT4Return(path("b c.r23"), 60000, 0);
+    saveT4Return(path("d.r23"), 2000, 0);
+    // Blanks around a name are dropped and inner runs become one blank; the empty line ends the
+    // list, so d.r23 is never read.
+    writeAll(path("list.txt"), "a.r23\n  b   c.r23 \n\nd.r23\n");
+
+    EXPECT_EQ(TabWndApp::CmdlinePrintResult(folder, path("list.txt")), TabWndApp::BatchOk);
+    EXPECT_EQ(result(),
+        QByteArray("a.r23\n"
+                   "[Total Income]=2000.00 [Net Income]=2000.00 [Taxable Income]=2000.00 "
+                   "[Refund]=556.00\n\n"
+                   "  b   c.r23 \n"
+                   "[Total Income]=60000.00 [Net Income]=60000.00 [Taxable Income]=60000.00 "
+                   "[Balance Due]=13860.58\n\n"));
+}
+
+TEST_F(BatchMode, a_last_line_without_line_feed_is_used_whole_and_a_new_run_replaces_the_file)
+{
+    saveT4Return(path("a.r23"), 2000, 1000);
+    writeAll(path("list.txt"), "gone.r23\na.r23");
+    EXPECT_EQ(
+        TabWndApp::CmdlinePrintResult(folder, path("list.txt")), TabWndApp::BatchReturnFailed);
+    writeAll(path("list.txt"), "a.r23");
+    EXPECT_EQ(TabWndApp::CmdlinePrintResult(folder, path("list.txt")), TabWndApp::BatchOk);
+    EXPECT_EQ(result(),
+        QByteArray("a.r23\n[Total Income]=2000.00 [Net Income]=2000.00 [Taxable Income]=2000.00 "
+                   "[Refund]=556.00\n\n"));
+}
+
+TEST_F(BatchMode, missing_and_damaged_returns_are_reported_and_the_run_goes_on)
+{
+    saveT4Return(path("a.r23"), 2000, 1000);
+    QByteArray bytes = readAll(path("a.r23"));
+    writeAll(path("cut.r23"), bytes.left(bytes.size() / 2));
+    // The folder is glued to the line without a separator of its own.
+    writeAll(path("list.txt"), "missing.r23\ncut.r23\na.r23\n");
+
+    EXPECT_EQ(
+        TabWndApp::CmdlinePrintResult(folder, path("list.txt")), TabWndApp::BatchReturnFailed);
+    EXPECT_EQ(result(),
+        QByteArray("missing.r23\ncannot find return file\n\n"
+                   "cut.r23\nreturn file read error, read error -1\n\n"
+                   "a.r23\n[Total Income]=2000.00 [Net Income]=2000.00 [Taxable Income]=2000.00 "
+                   "[Refund]=556.00\n\n"));
+
+    writeAll(path("list.txt"), "a.r23\n");
+    EXPECT_EQ(
+        TabWndApp::CmdlinePrintResult(dir.path(), path("list.txt")), TabWndApp::BatchReturnFailed);
+    EXPECT_EQ(result(), QByteArray("a.r23\ncannot find return file\n\n"));
+}
+
+TEST_F(BatchMode, an_unreadable_list_writes_only_its_marker_and_fails)
+{
+    EXPECT_EQ(TabWndApp::CmdlinePrintResult(folder, QString()), TabWndApp::BatchNoList);
+    EXPECT_EQ(result(), QByteArray("====> no input file\n"));
+    EXPECT_EQ(TabWndApp::CmdlinePrintResult(folder, path("nolist.txt")), TabWndApp::BatchNoList);
+    EXPECT_EQ(result(), QByteArray("====> cannot open input file\n"));
+}
+
+// The built program, unattended: a password-protected return must not wait for a password, and
+// the exit status tells the caller what happened.
+TEST_F(BatchMode, the_program_never_prompts_and_exits_with_the_batch_status)
+{
+    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/quillora");
+    ASSERT_TRUE(QFile::exists(program)) << "build the quillora target first";
+    saveT4Return(path("a.r23"), 2000, 1000);
+    saveT4Return(path("locked.r23"), 2000, 1000, "Open Sesame");
+    writeAll(path("ok.txt"), "a.r23\n");
+    writeAll(path("list.txt"), "locked.r23\na.r23\n");
+    QTemporaryDir home;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+
+    struct Case
+    {
+        QStringList arguments;
+        int status;
+        QByteArray firstLines;
+    };
+    const Case cases[] = {
+        {{QStringLiteral("PrintResult"), folder, path("ok.txt")}, 0, "a.r23\n[Total Income]"},
+        {{QStringLiteral("printRESULT"), folder, path("list.txt")},
+            2,
+            "locked.r23\nreturn file read error, read error 112\n\na.r23\n[Total Income]"},
+        {{QStringLiteral("printresult"), folder, path("nolist.txt")},
+            1,
+            "====> cannot open input file"},
+        {{QStringLiteral("printresult"), folder}, 1, "====> no input file"},
+    };
+    for (const Case &c : cases) {
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.setWorkingDirectory(dir.path());
+        process.start(program, c.arguments);
+        ASSERT_TRUE(process.waitForFinished(60000)) << qPrintable(c.arguments.join(' '));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), c.status) << qPrintable(c.arguments.join(' '));
+        EXPECT_TRUE(result().startsWith(c.firstLines)) << result().constData();
+    }
+}

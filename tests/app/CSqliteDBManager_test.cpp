@@ -1,0 +1,387 @@
+#include "CSqliteDBManager.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QVariant>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+// Runs statements on a connection of its own, for building old files and reading raw rows.
+class RawDb
+{
+public:
+    explicit RawDb(const QString &file)
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name());
+        db.setDatabaseName(file);
+        db.open();
+    }
+    ~RawDb()
+    {
+        QSqlDatabase::database(name(), false).close();
+        QSqlDatabase::removeDatabase(name());
+    }
+    void exec(const QString &statement)
+    {
+        QSqlQuery query(QSqlDatabase::database(name()));
+        ASSERT_TRUE(query.exec(statement)) << statement.toStdString();
+    }
+    QStringList column(const QString &statement)
+    {
+        QSqlQuery query(QSqlDatabase::database(name()));
+        QStringList values;
+        if (query.exec(statement)) {
+            while (query.next())
+                values << query.value(0).toString();
+        }
+        return values;
+    }
+
+private:
+    static QString name() { return QStringLiteral("raw"); }
+};
+
+struct Entry
+{
+    int id;
+    QString name;
+    QString time;
+    QString path;
+};
+
+} // namespace
+
+class CSqliteDBManagerTest : public ::testing::Test
+{
+protected:
+    void TearDown() override { db.closeDBFile(); }
+
+    QString fileName() const { return dir.path() + QStringLiteral("/mydata2023n.db"); }
+
+    int open()
+    {
+        CString folder = dir.path();
+        const int result = db.openDBFile(folder);
+        openedPath = folder.toQString();
+        return result;
+    }
+
+    QVector<Entry> load(const QString &filter)
+    {
+        QVector<Entry> entries;
+        const int count = db.loadAllHistoryItems(
+            filter, [&](int id, const QString &name, const QString &time, const QString &path) {
+                entries.append({id, name, time, path});
+            });
+        EXPECT_EQ(count, entries.size());
+        return entries;
+    }
+
+    QTemporaryDir dir;
+    CSqliteDBManager db;
+    QString openedPath;
+};
+
+TEST_F(CSqliteDBManagerTest, a_new_file_gets_all_five_tables_and_seven_indexes)
+{
+    CString name;
+    CSqliteDBManager::getDBFilename(name);
+    EXPECT_EQ(name, "mydata2023n.db");
+
+    ASSERT_EQ(open(), 0);
+    EXPECT_TRUE(db.isOpened());
+    EXPECT_EQ(openedPath, QDir::toNativeSeparators(fileName()));
+    db.closeDBFile();
+
+    RawDb raw(fileName());
+    EXPECT_EQ(raw.column("select name from sqlite_master where type='table' and name like 'tb_%' "
+                         "order by name"),
+        QStringList({"tb_config", "tb_retfile", "tb_taxdata", "tb_taxnoa", "tb_taxpayers"}));
+    EXPECT_EQ(raw.column("select name from sqlite_master where type='index' order by name"),
+        QStringList({"idx_tb_config_name",
+            "idx_tb_retfile_filepath",
+            "idx_tb_retfile_names",
+            "idx_tb_retfile_uid",
+            "idx_tb_taxdata_uid",
+            "idx_tb_taxnoa_uid",
+            "idx_tb_taxpayer_sin"}));
+    EXPECT_EQ(raw.column("select lower(sql) from sqlite_master where name='tb_retfile'"),
+        QStringList("create table tb_retfile (id integer primary key autoincrement, name1 "
+                    "varchar(100), name2 varchar(100), uid1 integer, uid2 integer, filepath "
+                    "varchar(200), open_time datetime)"));
+}
+
+TEST_F(CSqliteDBManagerTest, a_file_that_cannot_be_opened_gives_103)
+{
+    CString folder = dir.path() + QStringLiteral("/missing/folder");
+    EXPECT_EQ(db.openDBFile(folder), 103);
+    EXPECT_FALSE(db.isOpened());
+}
+
+TEST_F(CSqliteDBManagerTest, an_old_file_is_renewed_group_by_group)
+{
+    {
+        // Settings and downloads of an earlier run, but no taxpayers table.
+        RawDb raw(fileName());
+        raw.exec("create table tb_config (id integer primary key autoincrement, name text, value "
+                 "text)");
+        raw.exec("insert into tb_config (name, value) values ('FontSize', '14')");
+        raw.exec("create table tb_retfile (id integer primary key autoincrement, name1 "
+                 "varchar(100), name2 varchar(100), uid1 integer, uid2 integer, filepath "
+                 "varchar(200), open_time datetime)");
+        raw.exec("insert into tb_retfile (name1, filepath) values ('Old', '/x.r23')");
+        raw.exec("create table tb_taxdata (id integer primary key autoincrement, uid integer, "
+                 "create_time datetime, data1 text, html1 text, taxyear integer)");
+        raw.exec("insert into tb_taxdata (uid, data1) values (1, '<xml/>')");
+    }
+    ASSERT_EQ(open(), 0);
+    CString font;
+    EXPECT_GT(db.readParameter("FontSize", font, 0), 0);
+    EXPECT_EQ(font, "14");
+    db.closeDBFile();
+
+    RawDb raw(fileName());
+    // The recent list goes with the missing taxpayers table; downloads stay.
+    EXPECT_TRUE(raw.column("select name1 from tb_retfile").isEmpty());
+    EXPECT_EQ(raw.column("select data1 from tb_taxdata"), QStringList("<xml/>"));
+    // tb_taxnoa was missing beside an existing tb_taxdata: it is created all the same.
+    EXPECT_EQ(raw.column("select name from sqlite_master where name in ('tb_taxnoa', "
+                         "'idx_tb_taxnoa_uid', 'idx_tb_config_name', 'tb_taxpayers')")
+                  .size(),
+        4);
+}
+
+TEST_F(CSqliteDBManagerTest, a_file_without_settings_has_its_other_tables_rebuilt)
+{
+    {
+        RawDb raw(fileName());
+        raw.exec("create table tb_taxdata (id integer primary key autoincrement, uid integer, "
+                 "create_time datetime, data1 text, html1 text, taxyear integer)");
+        raw.exec("insert into tb_taxdata (uid, data1) values (1, 'old')");
+    }
+    ASSERT_EQ(open(), 0);
+    db.closeDBFile();
+    RawDb raw(fileName());
+    EXPECT_TRUE(raw.column("select data1 from tb_taxdata").isEmpty());
+    EXPECT_EQ(raw.column("select count(*) from tb_config"), QStringList("0"));
+}
+
+TEST_F(CSqliteDBManagerTest, a_missing_recent_returns_table_is_created_beside_its_group)
+{
+    {
+        RawDb raw(fileName());
+        raw.exec("create table tb_config (id integer primary key autoincrement, name text, value "
+                 "text)");
+        raw.exec("create table tb_taxpayers (id integer primary key autoincrement, name "
+                 "varchar(200), sin varchar(20), phone varchar(20), email varchar(80))");
+        raw.exec("insert into tb_taxpayers (name, sin) values ('', '046454286')");
+        raw.exec("create table tb_taxdata (id integer primary key autoincrement, uid integer, "
+                 "create_time datetime, data1 text, html1 text, taxyear integer)");
+    }
+    ASSERT_EQ(open(), 0);
+    EXPECT_GT(db.updateOrInsertHistoryItem("Ann Lee", "", "/tmp/ann.r23"), 0);
+    EXPECT_EQ(load(QString()).size(), 1);
+    db.closeDBFile();
+    RawDb raw(fileName());
+    EXPECT_EQ(raw.column("select sin from tb_taxpayers"), QStringList("046454286"));
+}
+
+TEST_F(CSqliteDBManagerTest, the_newest_row_of_a_setting_is_read_and_updated)
+{
+    ASSERT_EQ(open(), 0);
+    {
+        RawDb raw(fileName());
+        raw.exec("insert into tb_config (id, name, value) values (3, 'Width', '640')");
+        raw.exec("insert into tb_config (id, name, value) values (9, 'Width', '1024')");
+    }
+    int width = 0;
+    EXPECT_EQ(db.readParameter("Width", width), 9);
+    EXPECT_EQ(width, 1024);
+
+    EXPECT_EQ(db.saveParameter("Width", 800), 9);
+    RawDb raw(fileName());
+    EXPECT_EQ(raw.column("select value from tb_config where name='Width' order by id"),
+        QStringList({"640", "800"}));
+}
+
+TEST_F(CSqliteDBManagerTest, numbers_and_switches_read_from_their_text)
+{
+    ASSERT_EQ(open(), 0);
+    const struct
+    {
+        const char *text;
+        int number;
+        bool flag;
+    } rows[] = {{"12.9", 12, true},
+        {"-3.7", -3, true},
+        {" 7 ", 7, true},
+        {"2", 2, true},
+        {"0", 0, false},
+        {"abc", 0, false},
+        {"0.4", 0, false}};
+    for (const auto &row : rows) {
+        db.saveParameter("Number", row.text);
+        int number = -99;
+        bool flag = !row.flag;
+        EXPECT_GT(db.readParameter("Number", number), 0);
+        EXPECT_GT(db.readParameter("Number", flag), 0);
+        EXPECT_EQ(number, row.number) << row.text;
+        EXPECT_EQ(flag, row.flag) << row.text;
+    }
+
+    int untouched = 42;
+    bool untouchedFlag = true;
+    CString untouchedText = "keep";
+    EXPECT_EQ(db.readParameter("NoSuchName", untouched), 0);
+    EXPECT_EQ(db.readParameter("NoSuchName", untouchedFlag), 0);
+    EXPECT_EQ(db.readParameter("NoSuchName", untouchedText, 0), 0);
+    EXPECT_EQ(untouched, 42);
+    EXPECT_TRUE(untouchedFlag);
+    EXPECT_EQ(untouchedText, "keep");
+
+    db.saveParameter("Spaced", "  a value  ");
+    db.saveParameter("Flag", true);
+    RawDb raw(fileName());
+    EXPECT_EQ(
+        raw.column("select value from tb_config where name='Spaced'"), QStringList("a value"));
+    EXPECT_EQ(raw.column("select value from tb_config where name='Flag'"), QStringList("1"));
+}
+
+TEST_F(CSqliteDBManagerTest, quotes_and_sql_text_are_stored_literally)
+{
+    ASSERT_EQ(open(), 0);
+    const char *name = "Business'Name\"; drop table tb_config; --";
+    const CString value = "O'Brien & \"Sons\"'); delete from tb_config; --";
+    EXPECT_GT(db.saveParameter(name, value, 0), 0);
+
+    CString read;
+    EXPECT_GT(db.readParameter(name, read, 0), 0);
+    EXPECT_EQ(read, value);
+    EXPECT_TRUE(db.tableExists("tb_config"));
+
+    EXPECT_GT(db.updateOrInsertHistoryItem(
+                  "Robert'); drop table tb_retfile; --", "Mary \"May\" O'Neil", "/data/o'neil.r23"),
+        0);
+    const QVector<Entry> entries = load(QStringLiteral("O'Neil"));
+    ASSERT_EQ(entries.size(), 1);
+    EXPECT_EQ(entries[0].name,
+        QStringLiteral("Robert'); drop table tb_retfile; -- & Mary \"May\" O'Neil"));
+    EXPECT_EQ(entries[0].path, QStringLiteral("/data/o'neil.r23"));
+    EXPECT_EQ(db.locateHistoryItemByFilepath("/data/o'neil.r23"), entries[0].id);
+}
+
+TEST_F(CSqliteDBManagerTest, recording_a_return_keeps_one_row_per_path)
+{
+    ASSERT_EQ(open(), 0);
+    {
+        RawDb raw(fileName());
+        for (const char *time :
+            {"2024-01-01 10:00:00", "2024-03-01 10:00:00", "2024-02-01 10:00:00"})
+            raw.exec(QStringLiteral("insert into tb_retfile (name1, name2, filepath, open_time) "
+                                    "values ('Old', '', '/data/a.r23', '%1')")
+                         .arg(time));
+    }
+    const int kept = db.locateHistoryItemByFilepath("/data/a.r23");
+    EXPECT_EQ(kept, 2); // the row opened last
+
+    EXPECT_EQ(db.updateOrInsertHistoryItem("Ann Lee", "Bob Lee", "/data/a.r23"), kept);
+    const QVector<Entry> entries = load(QString());
+    ASSERT_EQ(entries.size(), 1);
+    EXPECT_EQ(entries[0].name, QStringLiteral("Ann Lee & Bob Lee"));
+    EXPECT_GT(entries[0].time, QStringLiteral("2024-03-01 10:00:00"));
+
+    // Another path gets a row of its own; removing a path removes all of its rows.
+    EXPECT_GT(db.updateOrInsertHistoryItem("Cy Roe", "", "/data/b.r23"), kept);
+    EXPECT_EQ(db.removeReturnFileItem("/data/a.r23"), 0);
+    EXPECT_EQ(db.locateHistoryItemByFilepath("/data/a.r23"), 0);
+    EXPECT_EQ(load(QString()).size(), 1);
+}
+
+TEST_F(CSqliteDBManagerTest, the_list_is_newest_first_and_filtered_by_either_name)
+{
+    ASSERT_EQ(open(), 0);
+    {
+        RawDb raw(fileName());
+        raw.exec("insert into tb_retfile (id, name1, name2, filepath, open_time) values "
+                 "(1, 'Ann Lee', '', '/a.r23', '2024-01-05 09:00:00'), "
+                 "(2, 'Dan O''Hara', 'Eve Hart', '/b.r23', '2024-03-01 09:00:00'), "
+                 "(3, 'Zed Hartley', '', '/c.r23', '2024-03-01 09:00:00'), "
+                 "(4, '100%', '', '/d.r23', '2023-12-31 09:00:00')");
+    }
+    const QVector<Entry> all = load(QString());
+    ASSERT_EQ(all.size(), 4);
+    EXPECT_EQ(all[0].id, 2);
+    EXPECT_EQ(all[1].id, 3);
+    EXPECT_EQ(all[2].id, 1);
+    EXPECT_EQ(all[0].time, QStringLiteral("2024-03-01 09:00:00"));
+
+    const struct
+    {
+        const char *filter;
+        QVector<int> ids;
+    } rows[] = {{"hart", {2, 3}}, {"o'h", {2}}, {"EVE", {2}}, {"nobody", {}}};
+    for (const auto &row : rows) {
+        QVector<int> ids;
+        for (const Entry &entry : load(QString::fromUtf8(row.filter)))
+            ids.append(entry.id);
+        EXPECT_EQ(ids, row.ids) << row.filter;
+    }
+}
+
+TEST_F(CSqliteDBManagerTest, start_up_clean_up_drops_rows_without_a_regular_file)
+{
+    ASSERT_EQ(open(), 0);
+    const QString home = QDir::homePath();
+    const QString moved = home + QStringLiteral("/Documents/quillora_special/2023/data");
+    ASSERT_TRUE(QDir().mkpath(moved));
+    QFile(moved + QStringLiteral("/kept.r23")).open(QIODevice::WriteOnly);
+    const QString here = dir.path() + QStringLiteral("/here.r23");
+    QFile(here).open(QIODevice::WriteOnly);
+
+    const QString windowsPath
+        = QStringLiteral("C:\\Users\\ann\\Documents\\quillora_special\\2023\\data\\kept.r23");
+    db.updateOrInsertHistoryItem("A", "", windowsPath);
+    db.updateOrInsertHistoryItem("B", "", here);
+    db.updateOrInsertHistoryItem("C", "", dir.path() + QStringLiteral("/gone.r23"));
+    db.updateOrInsertHistoryItem("D", "", dir.path()); // a folder
+
+    EXPECT_EQ(db.removeNonExistHistoryItems(), 2);
+    QStringList paths;
+    for (const Entry &entry : load(QString()))
+        paths << entry.path;
+    paths.sort();
+    EXPECT_EQ(paths, QStringList({here, windowsPath}));
+}
+
+TEST(CSqliteDBManager, a_path_below_a_documents_folder_moves_to_this_home)
+{
+    const struct
+    {
+        const char *in;
+        bool rewritten;
+        QString out;
+    } rows[] = {
+        {"D:\\Users\\x\\DOCUMENTS\\q\\a.r23", true, QDir::homePath() + "/DOCUMENTS/q/a.r23"},
+        {"\\\\server\\share\\Documents\\a.r23", true, QDir::homePath() + "/Documents/a.r23"},
+        {"/home/x/Documents/a.r23", false, "/home/x/Documents/a.r23"},
+        {"C:\\data\\a.r23", false, "C:\\data\\a.r23"},
+    };
+    for (const auto &row : rows) {
+        CString path = row.in;
+        EXPECT_EQ(CSqliteDBManager::covertToUnixPath(path), row.rewritten) << row.in;
+        EXPECT_EQ(path.toQString(), row.out) << row.in;
+    }
+}

@@ -1,0 +1,212 @@
+// The program's start-up on a fresh account, the run log, and the single-instance guard, run
+// through the built program and through RunGuard objects.
+#include "RunGuard.h"
+#include "TabWndApp.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+const char *childKeyVariable = "QUILLORA_GUARD_CHILD_KEY";
+
+// Started as the child of the stale-guard test, the program takes the guard and dies without
+// letting go, before any test runs.
+const bool guardChildRan = [] {
+    const QByteArray key = qgetenv(childKeyVariable);
+    if (key.isEmpty())
+        return false;
+    auto *guard = new RunGuard(QString::fromUtf8(key));
+    std::_Exit(guard->tryToRun() ? 0 : 3);
+}();
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+class TabWndAppStart : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(home.isValid());
+        ASSERT_TRUE(QFile::exists(program())) << "build the quillora target first";
+        env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), home.path());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        docs = home.path() + QStringLiteral("/Documents/quillora_special/2023");
+        runLog = docs + QStringLiteral("/run/log2023.txt");
+    }
+
+    static QString program()
+    {
+        return QCoreApplication::applicationDirPath() + QStringLiteral("/quillora");
+    }
+
+    // A start that goes through the whole start-up and ends at once: the batch mode without a
+    // list file.
+    int startAndEnd()
+    {
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.setWorkingDirectory(home.path());
+        process.start(program(), {QStringLiteral("printresult"), home.path()});
+        if (!process.waitForFinished(60000))
+            return -1000;
+        return process.exitCode();
+    }
+
+    QTemporaryDir home;
+    QProcessEnvironment env;
+    QString docs;
+    QString runLog;
+};
+
+} // namespace
+
+TEST_F(TabWndAppStart, a_fresh_account_gets_its_folders_run_log_and_database)
+{
+    ASSERT_EQ(startAndEnd(), TabWndApp::BatchNoList);
+    for (const char *folder : {"run", "._sys", "data"})
+        EXPECT_TRUE(QFileInfo(docs + QLatin1Char('/') + QLatin1String(folder)).isDir()) << folder;
+
+    const QString dbFile = docs + QStringLiteral("/._sys/mydata2023n.db");
+    ASSERT_TRUE(QFile::exists(dbFile));
+    {
+        QSqlDatabase db
+            = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("probe"));
+        db.setDatabaseName(dbFile);
+        ASSERT_TRUE(db.open());
+        for (const char *table :
+            {"tb_config", "tb_taxpayers", "tb_retfile", "tb_taxdata", "tb_taxnoa"}) {
+            QSqlQuery query(db);
+            EXPECT_TRUE(query.exec(QStringLiteral("select count(*) from ") + QLatin1String(table)))
+                << table;
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("probe"));
+
+    const QStringList lines = QString::fromUtf8(readAll(runLog)).split(QLatin1Char('\n'));
+    const QStringList expected = {
+        QStringLiteral("Log file created"),
+        QStringLiteral("Only one instance of quillora can run"),
+        QStringLiteral("check 70"),
+        QStringLiteral("check 80"),
+        QStringLiteral("Doc path : ") + docs,
+        QStringLiteral("AppLocal Version path: ") + docs + QLatin1Char(' '),
+        QStringLiteral("db path : ") + docs + QStringLiteral("/._sys"),
+        QStringLiteral("check 90"),
+        QStringLiteral("check 120"),
+        QStringLiteral("check 130"),
+        QString(),
+    };
+    ASSERT_EQ(lines.size(), expected.size()) << readAll(runLog).constData();
+    const QRegularExpression stamp(
+        QStringLiteral("^Log: \\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2} (.*)$"));
+    for (int i = 0; i < lines.size(); ++i) {
+        // Entries carry the time stamp; the first line and the diagnostic entry's continuation
+        // lines do not.
+        const bool stamped = i != 0 && i != 5 && i != 6 && i != lines.size() - 1;
+        const QRegularExpressionMatch match = stamp.match(lines.at(i));
+        EXPECT_EQ(match.hasMatch(), stamped) << qPrintable(lines.at(i));
+        EXPECT_EQ(stamped ? match.captured(1) : lines.at(i), expected.at(i));
+    }
+
+    // The run log holds the current run only.
+    ASSERT_EQ(startAndEnd(), TabWndApp::BatchNoList);
+    EXPECT_EQ(readAll(runLog).count("Log file created"), 1);
+    EXPECT_EQ(readAll(runLog).count("check 130"), 1);
+}
+
+TEST_F(TabWndAppStart, a_refused_second_instance_leaves_the_running_ones_log_alone)
+{
+    // This process plays the running instance.
+    RunGuard running(TabWndApp::instanceTitle());
+    ASSERT_TRUE(running.tryToRun());
+    writeAll(runLog, "Log file created\nLog: 2024-02-23 14:05:09 the running instance\n");
+    const QByteArray before = readAll(runLog);
+
+    QProcess second;
+    second.setProcessEnvironment(env);
+    second.start(program(), QStringList());
+    ASSERT_TRUE(second.waitForStarted());
+    // It stops at its "already running" box; nothing of ours may have changed by then.
+    second.waitForFinished(3000);
+    second.kill();
+    second.waitForFinished();
+    EXPECT_EQ(readAll(runLog), before);
+    EXPECT_FALSE(QFile::exists(docs + QStringLiteral("/._sys/mydata2023n.db")));
+
+    // With Allow2nd in the key file the second instance does start.
+    writeAll(docs + QStringLiteral("/run/gr_path.ini"), "Allow2nd=yes\n");
+    QProcess allowed;
+    allowed.setProcessEnvironment(env);
+    allowed.start(program(), QStringList());
+    ASSERT_TRUE(allowed.waitForStarted());
+    bool started = false;
+    for (int i = 0; i < 300 && !started; ++i) {
+        allowed.waitForFinished(100);
+        started = readAll(runLog).contains("check 130");
+    }
+    allowed.kill();
+    allowed.waitForFinished();
+    EXPECT_TRUE(started);
+}
+
+TEST(RunGuard, a_second_guard_is_refused_while_the_first_holds_the_key)
+{
+    const QString key = QStringLiteral("quillora-test-%1").arg(QCoreApplication::applicationPid());
+    EXPECT_TRUE(
+        RunGuard(key).sharedMemoryKey().endsWith(QStringLiteral("_qlra") + RunGuard::userName()));
+    RunGuard first(key);
+    ASSERT_TRUE(first.tryToRun());
+    {
+        RunGuard second(key);
+        EXPECT_TRUE(second.isAnotherRunning());
+        EXPECT_FALSE(second.tryToRun());
+    }
+    // Asking did not take the first one's segment away.
+    RunGuard third(key);
+    EXPECT_FALSE(third.tryToRun());
+    first.release();
+    EXPECT_FALSE(third.isAnotherRunning());
+    EXPECT_TRUE(third.tryToRun());
+}
+
+TEST(RunGuard, a_guard_left_by_a_crashed_run_does_not_refuse)
+{
+    const QString key = QStringLiteral("quillora-stale-%1").arg(QCoreApplication::applicationPid());
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QLatin1String(childKeyVariable), key);
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_list_tests")});
+    ASSERT_TRUE(child.waitForFinished(30000));
+    ASSERT_EQ(child.exitCode(), 0) << child.readAllStandardError().constData();
+
+    RunGuard next(key);
+    EXPECT_TRUE(next.tryToRun());
+    RunGuard another(key);
+    EXPECT_FALSE(another.tryToRun());
+}
