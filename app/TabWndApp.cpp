@@ -1,5 +1,6 @@
 #include "TabWndApp.h"
 
+#include "CFamilyTaxData.h"
 #include "CFloatField.h"
 #include "CMessageHandler.h"
 #include "CStringField.h"
@@ -11,11 +12,14 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMetaObject>
 #include <QRect>
 #include <QSqlDatabase>
 #include <QThread>
 #include <QWidget>
+
+#include <memory>
 
 TabWndApp *TabWndApp::s_app = nullptr;
 unsigned char TabWndApp::s_appPurpose = 2;
@@ -300,4 +304,115 @@ int TabWndApp::ExitInstance()
     m_config.saveExitSettings(m_dbManager, m_strLastOpenPath, m_strLastImportPath, geometry);
     m_dbManager.closeDBFile();
     return 0;
+}
+
+// The batch result mode: "printresult <folder> <list>" calculates each listed return and writes
+// one status entry per return into ./taxresult.txt, without any window or prompt.
+
+bool TabWndApp::isBatchCommand(const QStringList &arguments)
+{
+    return arguments.size() >= 3
+        && arguments.at(1).compare(QLatin1String("printresult"), Qt::CaseInsensitive) == 0;
+}
+
+int TabWndApp::readTaxResult(const QString &path, CString &text)
+{
+    if (!QFileInfo::exists(path)) {
+        text = "cannot find return file";
+        return BatchReturnFailed;
+    }
+    int code = 0;
+    std::unique_ptr<CFamilyTaxData> family(CFamilyTaxData::serializeFromFile(path, code));
+    if (code != 0 || !family) {
+        text = CString::asprintf("return file read error, read error %d", code);
+        return BatchReturnFailed;
+    }
+    family->Calculate(-1, nullptr);
+    text = family->GetReturnStatusString(0);
+    return BatchOk;
+}
+
+CString TabWndApp::GetTaxResult(const QString &path)
+{
+    CString text;
+    readTaxResult(path, text);
+    return text;
+}
+
+int TabWndApp::CmdlinePrintResult(const QString &folder, const QString &listFile)
+{
+    QFile out(QStringLiteral("./taxresult.txt"));
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        qWarning("cannot create ./taxresult.txt: %s", qUtf8Printable(out.errorString()));
+        return BatchNoOutput;
+    }
+    if (listFile.isEmpty()) {
+        out.write("====> no input file\n");
+        return BatchNoList;
+    }
+    QFile list(listFile);
+    if (!list.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        out.write("====> cannot open input file\n");
+        return BatchNoList;
+    }
+    int status = BatchOk;
+    // Whole lines are read, so a long path is used in full rather than split into two entries.
+    while (!list.atEnd()) {
+        QByteArray line = list.readLine();
+        // A line of two characters or fewer, its line feed counted, ends the list.
+        if (line.size() <= 2)
+            break;
+        if (line.endsWith('\n'))
+            line.chop(1);
+        const QString path = folder + QString::fromUtf8(line).simplified();
+        out.write(line);
+        out.write("\n");
+        CString text;
+        if (readTaxResult(path, text) != BatchOk)
+            status = BatchReturnFailed;
+        out.write(text.toUtf8());
+        out.write("\n\n");
+        out.flush();
+    }
+    if (out.error() != QFileDevice::NoError) {
+        qWarning("cannot write ./taxresult.txt: %s", qUtf8Printable(out.errorString()));
+        return BatchNoOutput;
+    }
+    return status;
+}
+
+// The new-version check against the product web site.
+
+QString TabWndApp::newVersionText(const QString &latest, const QString &domain)
+{
+    // Release dates are eight digits, so text order is date order.
+    if (latest.isEmpty() || latest.compare(QLatin1String("20240228")) <= 0)
+        return QString();
+    return QStringLiteral("There is a new version of Quillora %1. You can go to ")
+               .arg(QStringLiteral("2023"))
+        + domain + QStringLiteral(" to download/install it again.");
+}
+
+void TabWndApp::checkLatestVersion()
+{
+    // Once per run and off the GUI thread: a slow site must not freeze the window, and the
+    // message must not come back each time the window is restored.
+    if (m_config.MODEDEBUG || m_bVersionChecked)
+        return;
+    m_bVersionChecked = true;
+    const QString host = productWebHost();
+    const QString domain = host.section(QLatin1Char(':'), 0, 0);
+    QThread *thread = QThread::create([this, host, domain] {
+        CWebInfoUtil util(QStringLiteral("https://") + host + CWebInfoUtil::scriptPath());
+        CString info;
+        util.getInfoByTwoKeyWords("QT1NonResi-2023", "latest", info);
+        const QString text = newVersionText(info, domain);
+        if (text.isEmpty() || QThread::currentThread()->isInterruptionRequested())
+            return;
+        QMetaObject::invokeMethod(
+            this, [text] { gAppInformation(text, nullptr); }, Qt::QueuedConnection);
+    });
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    m_versionThread = thread;
+    thread->start();
 }

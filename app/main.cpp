@@ -1,10 +1,9 @@
 #include "CMessageHandler.h"
+#include "MainWindow.h"
 #include "RunGuard.h"
 #include "TabWndApp.h"
 
 #include <QIcon>
-#include <QLabel>
-#include <QMainWindow>
 #include <QRect>
 #include <QSslSocket>
 #include <QStringList>
@@ -13,17 +12,9 @@
 
 namespace {
 
-// Until the main window's own class lands, a plain window stands in for it.
 QWidget *createMainWindow()
 {
-    auto *window = new QMainWindow;
-    window->setWindowTitle(TabWndApp::s_appTitle);
-    auto *label = new QLabel(QObject::tr("Quillora 2023 - T1 returns of non-residents and deemed "
-                                         "residents"),
-        window);
-    label->setAlignment(Qt::AlignCenter);
-    window->setCentralWidget(label);
-    return window;
+    return MainWindow::getInstance();
 }
 
 } // namespace

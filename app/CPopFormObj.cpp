@@ -1,0 +1,49 @@
+#include "CPopFormObj.h"
+
+#include "FolderView.h"
+#include "STRUCT_FORMDATA_ITEM_2004.h"
+#include "TreeItemForm.h"
+#include "formDisplayName.h"
+
+CPopFormObj::CPopFormObj(bool coupled)
+    : m_bCoupled(coupled)
+{ }
+
+bool CPopFormObj::begin(void *context)
+{
+    auto *view = static_cast<FolderView *>(context);
+    TreeItem &branch = view->formsItem();
+    m_pCursor = branch.childCount() > 0 ? static_cast<TreeItem *>(branch.child(0)) : nullptr;
+    return true;
+}
+
+bool CPopFormObj::doWork(STRUCT_FORMDATA_ITEM_2004 *entry, void *context)
+{
+    // Tax result (93), invoice (159, 165) and T183 (96) are reached through "Result" only.
+    if (!entry || entry->type == 93 || entry->type == 159 || entry->type == 165
+        || entry->type == 96)
+        return true;
+    ++m_nCount;
+    auto *view = static_cast<FolderView *>(context);
+    CString text;
+    formDisplayName(m_bCoupled, entry, text);
+    if (m_pCursor) {
+        m_pCursor->setText(0, text.toQString());
+        m_pCursor->setItemData(entry);
+        m_pCursor = view->nextSibling(m_pCursor);
+    } else {
+        auto *item = new TreeItemForm;
+        item->setText(0, text.toQString());
+        item->setData_FormInfo(entry);
+        view->formsItem().addChild(item);
+    }
+    return true;
+}
+
+bool CPopFormObj::end(void *context)
+{
+    auto *view = static_cast<FolderView *>(context);
+    view->removeItemAndRest(&view->formsItem(), m_pCursor);
+    m_pCursor = nullptr;
+    return true;
+}

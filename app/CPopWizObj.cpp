@@ -1,0 +1,25 @@
+#include "CPopWizObj.h"
+
+#include "FolderView.h"
+#include "GlobalTables.h"
+#include "STRUCT_WIZDATA_ITEM_2004.h"
+#include "TreeItem.h"
+
+CPopWizObj::CPopWizObj() = default;
+
+bool CPopWizObj::doWork(STRUCT_WIZDATA_ITEM_2004 *entry, void *context)
+{
+    if (!entry)
+        return true;
+    ++m_nCount;
+    auto *view = static_cast<FolderView *>(context);
+    QString text;
+    if (entry->type >= 0 && entry->type < Global_TaxWizard_Num
+        && Global_TaxWizard_Info[entry->type].name)
+        text = QString::fromUtf8(Global_TaxWizard_Info[entry->type].name);
+    auto *item = new TreeItem;
+    item->setText(0, text);
+    item->setItemData(entry);
+    view->wizardItem().addChild(item);
+    return true;
+}

@@ -1,0 +1,77 @@
+#include "DlgChangeFormOrder.h"
+
+#include "IndividualTaxData.h"
+#include "STRUCT_FORMDATA_ITEM_2004.h"
+#include "formDisplayName.h"
+
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+bool keepsPlace(const STRUCT_FORMDATA_ITEM_2004 *entry)
+{
+    return entry->type == 93 || entry->type == 159 || entry->type == 165;
+}
+} // namespace
+
+DlgChangeFormOrder::DlgChangeFormOrder(IndividualTaxData *person, QWidget *parent)
+    : QDialog(parent)
+    , m_pPerson(person)
+    , m_pList(new QListWidget(this))
+{
+    setWindowTitle(tr("Change Forms Order"));
+    for (STRUCT_FORMDATA_ITEM_2004 *entry : person->getFormList()) {
+        if (keepsPlace(entry))
+            continue;
+        CString text;
+        formDisplayName(false, entry, text);
+        auto *item = new QListWidgetItem(text.toQString(), m_pList);
+        item->setData(Qt::UserRole, QVariant::fromValue<void *>(entry));
+    }
+    auto *up = new QPushButton(tr("Move Up"), this);
+    auto *down = new QPushButton(tr("Move Down"), this);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto *side = new QVBoxLayout;
+    side->addWidget(up);
+    side->addWidget(down);
+    side->addStretch();
+    auto *row = new QHBoxLayout;
+    row->addWidget(m_pList);
+    row->addLayout(side);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(row);
+    layout->addWidget(buttons);
+    connect(up, &QPushButton::clicked, this, [this] { move(-1); });
+    connect(down, &QPushButton::clicked, this, [this] { move(1); });
+    connect(buttons, &QDialogButtonBox::accepted, this, &DlgChangeFormOrder::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &DlgChangeFormOrder::reject);
+}
+
+DlgChangeFormOrder::~DlgChangeFormOrder() = default;
+
+void DlgChangeFormOrder::move(int step)
+{
+    const int row = m_pList->currentRow();
+    const int to = row + step;
+    if (row < 0 || to < 0 || to >= m_pList->count())
+        return;
+    m_pList->insertItem(to, m_pList->takeItem(row));
+    m_pList->setCurrentRow(to);
+}
+
+void DlgChangeFormOrder::accept()
+{
+    // The list is the person's own; only its order changes, the fixed forms stay where they are.
+    auto &forms = const_cast<IndividualTaxData::FormList &>(m_pPerson->getFormList());
+    int next = 0;
+    for (STRUCT_FORMDATA_ITEM_2004 *&slot : forms) {
+        if (keepsPlace(slot) || next >= m_pList->count())
+            continue;
+        slot = static_cast<STRUCT_FORMDATA_ITEM_2004 *>(
+            m_pList->item(next++)->data(Qt::UserRole).value<void *>());
+    }
+    QDialog::accept();
+}

@@ -1,0 +1,1191 @@
+#include "Form_Return.h"
+
+#include "AddTaxFormDlg.h"
+#include "BaseTaxPage.h"
+#include "CFamilyTaxData.h"
+#include "CFloatField.h"
+#include "CMessageHandler.h"
+#include "CPersonalSettings.h"
+#include "CT1AppConfig.h"
+#include "DataDlgChangeProv.h"
+#include "DataShareAmtDlg.h"
+#include "DlgChangeFormOrder.h"
+#include "DlgChangeProv_tab1.h"
+#include "DlgDeCoupleReturn.h"
+#include "DlgMsgWithLink.h"
+#include "DlgOptimizeReturn.h"
+#include "DlgTaxPlanning.h"
+#include "DlgValidationMsgs.h"
+#include "EventForwardEdit.h"
+#include "FolderView.h"
+#include "GlobalTables.h"
+#include "IndividualTaxData.h"
+#include "MessageFunctions.h"
+#include "MyWaitCursor.h"
+#include "STRUCT_FORMDATA_ITEM_2004.h"
+#include "STRUCT_NOTEDATA_ITEM_2004.h"
+#include "STRUCT_SLIPDATA_ITEM_2004.h"
+#include "STRUCT_WIZDATA_ITEM_2004.h"
+#include "ScrollTaxForm.h"
+#include "ShareAmtDlg_tab1.h"
+#include "TabWndApp.h"
+#include "TaxData_Sch9.h"
+#include "TaxData_T1032_New.h"
+#include "TaxData_T1New.h"
+#include "TaxData_T2125_New.h"
+#include "TaxData_TaxNote.h"
+#include "TreeItem.h"
+#include "WizardBase.h"
+#include "_STRUCT_FORM_VALIDATE_INFO.h"
+#include "ui_Form_Return.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QTextBrowser>
+#include <QTextStream>
+#include <QUrl>
+
+#include <memory>
+
+namespace {
+
+const char *const kTabStyle
+    = "QTabWidget::pane {border-top: 2px solid #3C3C3C; background: qlineargradient(x1: 0, y1: 0, "
+      "x2: 0, y2: 1, stop: 0 #E1E1E1, stop: 1 #186665);}"
+      "QTabBar::tab {background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #E1E1E1, "
+      "stop: 0.4 #DDDDDD, stop: 0.5 #D8D8D8, stop: 1.0 #D3D3D3); border: 2px solid #C4C4C3; "
+      "border-top-left-radius: 2px; border-top-right-radius: 2px; min-width: 40px; height: 16px; "
+      "padding: 3px;}"
+      "QTabBar::tab:selected, QTabBar::tab:hover {background: qlineargradient(x1: 0, y1: 0, x2: 0, "
+      "y2: 1, stop: 0 #fafafa, stop: 0.4 #f4f4f4, stop: 0.5 #e7e7e7, stop: 1.0 #fafafa);}"
+      "QTabBar::tab:selected {color: green; border-color: #9B9B9B;}"
+      "QTabBar::tab:!selected {margin-top: 2px;}";
+
+const char *const kPageStyle
+    = "QWidget {font-size: %1pt;margin-top: 1px;margin-bottom: 1px;} QPushButton {border:2px "
+      "solid #8f8f91;min-width: 80px;background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: "
+      "1, stop: 0 #f6f7fa, stop: 1 #dadbde);} QPushButton:pressed {background-color: "
+      "qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #dadbde, stop: 1 #f6f7fa);} "
+      "QFrame[frameShape=\"4\"],QFrame[frameShape=\"5\"]{border:none; background:#E67112;}";
+
+// A Yes/No/Cancel question through the message handler, so that tests and unattended runs answer
+// it without a window.
+QMessageBox::StandardButton askYesNoCancel(QWidget *parent, const QString &text)
+{
+    QMessageBox box(QMessageBox::Question,
+        gMsgGetTitle(TabWndApp::s_appPurpose),
+        text,
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+        parent);
+    const int answer = CMessageHandler::current()->execDialog(box,
+        [&]() { return CMessageHandler::current()->question(parent, box.windowTitle(), text); });
+    switch (answer) {
+    case QMessageBox::Yes:
+    case QMessageBox::No:
+    case QMessageBox::Cancel:
+        return static_cast<QMessageBox::StandardButton>(answer);
+    default:
+        return QMessageBox::Cancel;
+    }
+}
+
+} // namespace
+
+CT1AppConfig &Form_Return::appConfig()
+{
+    if (TabWndApp *app = TabWndApp::getMainApp())
+        return app->config();
+    static CT1AppConfig defaults;
+    return defaults;
+}
+
+Form_Return::Form_Return(QFileInfo *file,
+    CFamilyTaxData *family,
+    QWidget *main,
+    QWidget *parent,
+    int number,
+    int,
+    int size)
+    : QWidget(parent)
+    , ui(new Ui_Form_Return)
+    , fontSize(size)
+    , returnNumber(number)
+    , mainWindow(main)
+    , familyData(family)
+{
+    MyWaitCursor wait;
+    ui->setupUi(this);
+    ui->tabWidget->setStyleSheet(QString::fromLatin1(kTabStyle));
+
+    showAction = new QAction(QString(), main ? static_cast<QObject *>(main) : this);
+    windowName = QStringLiteral("Return %1").arg(returnNumber);
+    showAction->setObjectName(windowName);
+
+    setFilepath(file);
+    refreshViewForColorFontSize();
+
+    if (familyData) {
+        const CPersonalSettings &settings = familyData->getSettings();
+        const bool spouseSide = familyData->IsCoupledReturn() && settings.m_nCurrentSide != 0;
+        // Filling the combo selects the person; that is not a switch by the user.
+        busy = true;
+        familyData->fillComboBox(ui->comboBox, spouseSide);
+        ui->treeFolderView->populate(familyData);
+        ui->treeFolderView->ShowItem(0, 0);
+        busy = false;
+
+        if (CTaxData_Form *t1 = familyData->GetFormData(1, false))
+            showTaxForm(0, t1);
+        else if (CTaxData_Form *s216 = familyData->GetFormData(161, false))
+            showTaxForm(0, s216);
+
+        savedData = new CFamilyTaxData(familyData->getMode());
+        *savedData = *familyData;
+        _updateLogEntry();
+    }
+
+    connect(ui->treeFolderView->selectionModel(),
+        &QItemSelectionModel::selectionChanged,
+        this,
+        &Form_Return::onFolderViewSelChange);
+}
+
+Form_Return::~Form_Return()
+{
+    pages.clear();
+    if (familyData) {
+        familyData->FreeData();
+        delete familyData;
+    }
+    if (savedData) {
+        savedData->FreeData();
+        delete savedData;
+    }
+    delete ui;
+}
+
+int Form_Return::showTaxForm(int, CTaxData_Form *form)
+{
+    if (!form)
+        return 0;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    destroyFormTabs();
+    curForm = form;
+    form->getUIPages(pages, this);
+
+    if (!appConfig().MODEDEBUG && form->getObjectKind() == CTaxData_Form::KindForm
+        && form->formId() == 193 && !pages.empty()) {
+        delete pages.back();
+        pages.pop_back();
+    }
+    if (pages.empty()) {
+        ui->lblFormDesc->clear();
+        QApplication::restoreOverrideCursor();
+        return -1;
+    }
+
+    const QString style = QString::fromLatin1(kPageStyle).arg(fontSize);
+    const QString background = appConfig().BKColor.toQString();
+    for (BaseTaxPage *page : pages) {
+        page->setStyleSheet(style);
+        auto *scroll = new ScrollTaxForm(background, this, page);
+        ui->tabWidget->addTab(scroll, page->getTitle());
+    }
+    for (BaseTaxPage *page : pages) {
+        page->syncData();
+        connect(page, &BaseTaxPage::signalCalc, this, &Form_Return::onSignalCalc);
+    }
+
+    const int id = form->getTypeId();
+    QString description;
+    if (form->getObjectKind() == CTaxData_Form::KindSlip) {
+        if (id > 0 && id < Global_Slips_Num)
+            description = QString::fromUtf8(Global_Slips_Info[id].displayName);
+    } else if (form->getObjectKind() == CTaxData_Form::KindInterview) {
+        if (id > 0 && id < Global_TaxWizard_Num)
+            description = QString::fromUtf8(Global_TaxWizard_Info[id].name);
+    } else if (id > 0 && id < Global_Forms_Num) {
+        description = QString::fromUtf8(Global_Forms_Info[id].name);
+        const QString title = QString::fromUtf8(Global_Forms_Info[id].description);
+        if (!title.isEmpty())
+            description += QStringLiteral(" - ") + title;
+    }
+    ui->lblFormDesc->setText(description);
+    QApplication::restoreOverrideCursor();
+    return static_cast<int>(pages.size());
+}
+
+void Form_Return::destroyFormTabs()
+{
+    // A page may be the sender of the signal being handled, so the tabs go through the event loop.
+    while (ui->tabWidget->count() > 0) {
+        QWidget *tab = ui->tabWidget->widget(0);
+        ui->tabWidget->removeTab(0);
+        tab->hide();
+        tab->deleteLater();
+    }
+    pages.clear();
+    ui->lblFormDesc->clear();
+}
+
+void Form_Return::refreshCurTabDataFromDoc()
+{
+    for (BaseTaxPage *page : pages)
+        page->GetDataFromDoc();
+}
+
+void Form_Return::saveCurFormDataToDoc()
+{
+    if (pages.empty())
+        return;
+    auto *scroll = qobject_cast<ScrollTaxForm *>(ui->tabWidget->currentWidget());
+    auto *page = scroll ? qobject_cast<BaseTaxPage *>(scroll->getPage()) : nullptr;
+    if (!page)
+        return;
+    page->PutDataToDoc();
+    onSignalCalc(curForm, nullptr);
+}
+
+void Form_Return::onSignalCalc(CTaxData_Form *form, CField *)
+{
+    if (!familyData)
+        return;
+    MyWaitCursor wait;
+    const int before = familyData->GetCountOfForm(0);
+    const int result = form ? familyData->Calculate(form->getObjectKind(), form)
+                            : familyData->Calculate(-1, nullptr);
+    const int after = familyData->GetCountOfForm(0);
+    refreshCurTabDataFromDoc();
+    syncFolderView(result != 0 || before != after, false);
+    QString status;
+    refreshReturnStatus(status);
+}
+
+FolderView *Form_Return::getFolderView() const
+{
+    return ui->treeFolderView;
+}
+
+void Form_Return::syncFolderView(bool formsChanged, bool slipsChanged)
+{
+    FolderView *tree = ui->treeFolderView;
+    if (formsChanged)
+        tree->SyncFromFormData();
+    else
+        tree->SyncFormsName();
+    if (slipsChanged)
+        tree->SyncFromSlipData();
+    else
+        tree->SyncSlipsNotesName();
+}
+
+void Form_Return::refreshReturnStatus(QString &status)
+{
+    if (!familyData)
+        return;
+    status = familyData->GetReturnStatusString(0).toQString();
+    CString line1;
+    CString line2;
+    CString line3;
+    familyData->getFamilyResult(line1, line2, line3);
+    showStatusText(status);
+    ui->lblResultLine1->setText(line1.toQString());
+    ui->lblResultLine2->setText(line2.toQString());
+    ui->lblResultLine3->setText(line3.toQString());
+}
+
+void Form_Return::showStatusText(const QString &status)
+{
+    emit returnStatusChanged(status);
+}
+
+QString Form_Return::getTitle() const
+{
+    if (!hasFileToSave())
+        return tr("Untitled (unsaved)");
+    return fileFolder.toQString() + QDir::separator() + fileName.toQString();
+}
+
+int Form_Return::showHtml(const QString &, const QString &url)
+{
+    destroyFormTabs();
+    curForm = nullptr;
+    auto *browser = new QTextBrowser;
+    browser->setSource(QUrl(url));
+    auto *scroll = new ScrollTaxForm(QStringLiteral("white"), this, browser);
+    ui->tabWidget->addTab(scroll, tr("Quick Help"));
+    return 99;
+}
+
+QString Form_Return::helpPageUrl(const char *page) const
+{
+    const QString folder
+        = QDir::cleanPath(QCoreApplication::applicationDirPath()) + "/../Resources/help/qlra";
+    return QUrl::fromLocalFile(folder + QLatin1Char('/') + QLatin1String(page)).toString();
+}
+
+bool Form_Return::getFedStringClaimed(int code, CString &out)
+{
+    return familyData && familyData->getFedStringClaimed(code, out);
+}
+
+int Form_Return::onSyncAddrToFormData(ENUMTYPE_FORM, CTaxData_Form *target)
+{
+    if (!target)
+        return -1;
+    auto *t1
+        = familyData ? dynamic_cast<TaxData_T1New *>(familyData->GetFormData(1, false)) : nullptr;
+    if (!t1)
+        return -10;
+    auto *statement = dynamic_cast<TaxData_T2125_New *>(target);
+    if (!statement)
+        return -100;
+    CString address;
+    t1->GetFullAddressWithoutPostcode(11, address);
+    statement->fld_businessaddr = address.toQString();
+    statement->fld_town = t1->fld_LargerCity.value;
+    statement->fld_iProv = t1->fld_iProvResidence.value;
+    statement->fld_postcode = t1->fld_PostCode.value;
+    return 0;
+}
+
+void Form_Return::on_comboBox_currentIndexChanged(int index)
+{
+    if (busy || !familyData || index < 0)
+        return;
+    const int person = ui->comboBox->itemData(index).toInt();
+    if (person == familyData->getCurIndv())
+        return;
+    MyWaitCursor wait;
+    rememberTreeSelection();
+    const int before = familyData->getCurIndv();
+    if (familyData->setCurIndv(person) != before) {
+        busy = true;
+        FolderView *tree = ui->treeFolderView;
+        tree->clearSlipData();
+        tree->clearFormData();
+        tree->clearNoteData();
+        destroyFormTabs();
+        curForm = nullptr;
+        tree->SyncFromReturnData();
+        busy = false;
+    }
+    restoreTreeSelection(familyData->getCurIndv() == CFamilyTaxData::SpouseIndex ? 1 : 0);
+    showStatusText(familyData->GetReturnStatusString(0).toQString());
+}
+
+void Form_Return::rememberTreeSelection()
+{
+    if (!familyData)
+        return;
+    int kind = -1;
+    int type = 0;
+    int id = 0;
+    ui->treeFolderView->getSelectedData(kind, type, id);
+    CPersonalSettings &settings = familyData->getSettings();
+    const bool spouse = familyData->getCurIndv() == CFamilyTaxData::SpouseIndex;
+    settings.m_nCurrentSide = spouse ? 1 : 0;
+    (spouse ? settings.m_nSpouseForm : settings.m_nFilerForm) = kind;
+    (spouse ? settings.m_nSpouseItem : settings.m_nFilerItem) = id;
+}
+
+void Form_Return::restoreTreeSelection(int side)
+{
+    const CPersonalSettings &settings = familyData->getSettings();
+    ui->treeFolderView->ShowItem(side ? settings.m_nSpouseForm : settings.m_nFilerForm,
+        side ? settings.m_nSpouseItem : settings.m_nFilerItem);
+}
+
+void Form_Return::onFolderViewSelChange(const QItemSelection &, const QItemSelection &)
+{
+    if (busy || !familyData)
+        return;
+    FolderView *tree = ui->treeFolderView;
+    TreeItem *item = tree->getSelected();
+    if (!item)
+        return;
+    MyWaitCursor wait;
+    if (item == &tree->resultItem()) {
+        if (CTaxData_Form *result = familyData->GetFormData(93, false))
+            showTaxForm(0, result);
+    } else if (item == &tree->startItem()) {
+        showHtml(QString(), helpPageUrl("qlra_start.html"));
+    } else if (item == &tree->slipsItem()) {
+        showHtml(QString(), helpPageUrl("qlra_slip.html"));
+    } else if (item == &tree->wizardItem()) {
+        showHtml(QString(), helpPageUrl("qlra_wiz.html"));
+    } else if (item == &tree->formsItem()) {
+        showHtml(QString(), helpPageUrl("qlra_form.html"));
+    } else if (item->parent() && item->getItemData()) {
+        QTreeWidgetItem *branch = item->parent();
+        void *entry = item->getItemData();
+        if (branch == &tree->formsItem())
+            showTaxForm(0, static_cast<STRUCT_FORMDATA_ITEM_2004 *>(entry)->data);
+        else if (branch == &tree->slipsItem())
+            showTaxForm(0, static_cast<STRUCT_SLIPDATA_ITEM_2004 *>(entry)->data);
+        else if (branch == &tree->wizardItem())
+            showTaxForm(0, static_cast<STRUCT_WIZDATA_ITEM_2004 *>(entry)->data);
+        else if (branch == &tree->notesItem())
+            showTaxForm(0, static_cast<STRUCT_NOTEDATA_ITEM_2004 *>(entry)->data);
+    }
+}
+
+bool Form_Return::event(QEvent *event)
+{
+    switch (static_cast<int>(event->type())) {
+    case EventForwardEdit::Type: {
+        const ENUMTYPE_FORM formId = static_cast<EventForwardEdit *>(event)->formId();
+        const QString name = formId > 0 && formId < Global_Forms_Num
+            ? QString::fromUtf8(Global_Forms_Info[formId].name)
+            : QString();
+        if (TabWndApp::gAppQuestion(tr("Do you want to go to form [%1]").arg(name), this)) {
+            // The form operations live in their own source; they are reached by name.
+            QMetaObject::invokeMethod(
+                this, "forwardTaxFormThere", Qt::DirectConnection, Q_ARG(ENUMTYPE_FORM, formId));
+        }
+        return true;
+    }
+    case 1831:
+    case 1832:
+    case 1871:
+    case 1872:
+        // Requests of the e-signature pages, which this program does not carry.
+        return true;
+    case 1873:
+        onSyncAddrToFormData(125, curForm);
+        refreshCurTabDataFromDoc();
+        return true;
+    case 1013:
+        refreshCurTabDataFromDoc();
+        return true;
+    case 5000:
+        if (familyData)
+            familyData->CopyTaxPreparerInfo();
+        refreshCurTabDataFromDoc();
+        return true;
+    case 5001:
+        if (familyData && familyData->SyncMailingAddrToSpouseReturn())
+            TabWndApp::gAppInformation(tr("Mailing address is copied into spouse's return!"), this);
+        return true;
+    default:
+        return QWidget::event(event);
+    }
+}
+
+void Form_Return::changeFontSize(int size)
+{
+    if (size == fontSize)
+        return;
+    fontSize = size;
+    if (curForm)
+        showTaxForm(0, curForm);
+    setFolderViewBKColor(appConfig().BKColor.toQString(), fontSize);
+}
+
+void Form_Return::setFolderViewBKColor(const QString &color, int points)
+{
+    ui->treeFolderView->setStyleSheet(
+        QStringLiteral("QTreeWidget {color:black;background-color:%1;font-size:%2pt;}")
+            .arg(color)
+            .arg(points));
+}
+
+void Form_Return::refreshViewForColorFontSize()
+{
+    const QString color = appConfig().BKColor.toQString();
+    setFolderViewBKColor(color, fontSize);
+    for (int i = 0; i < ui->tabWidget->count(); ++i) {
+        if (auto *scroll = qobject_cast<ScrollTaxForm *>(ui->tabWidget->widget(i)))
+            scroll->setBKColor(color);
+    }
+}
+
+void Form_Return::saveLeftPaneSize()
+{
+    const QList<int> sizes = ui->splitter->sizes();
+    if (!sizes.isEmpty())
+        appConfig().LeftPaneSize = QString::number(sizes.first());
+}
+
+int Form_Return::setLeftpaneWidth(int width)
+{
+    const QList<int> sizes = ui->splitter->sizes();
+    int total = 0;
+    for (int size : sizes)
+        total += size;
+    if (width > total || width < 10)
+        width = total <= 270 ? 1 : 270;
+    ui->splitter->setSizes({width, total - width});
+    return 1;
+}
+
+bool Form_Return::toggleViewMode()
+{
+    const QList<int> sizes = ui->splitter->sizes();
+    int total = 0;
+    for (int size : sizes)
+        total += size;
+    if (!sizes.isEmpty() && sizes.first() > 10) {
+        ui->splitter->setSizes({1, total - 1});
+        return false;
+    }
+    const int width = total <= 270 ? 30 : 270;
+    ui->splitter->setSizes({width, total - width});
+    return true;
+}
+
+void Form_Return::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    setLeftpaneWidth(appConfig().LeftPaneSize.toQString().toInt());
+}
+
+// File operations.
+
+bool Form_Return::hasFileToSave() const
+{
+    return !fileFolder.IsEmpty() && !fileName.IsEmpty();
+}
+
+void Form_Return::setFilepath(QFileInfo *file)
+{
+    if (file) {
+        const QString folder = QDir::toNativeSeparators(file->absolutePath());
+        const QString name = file->fileName();
+        // Saving under another name does not overwrite the file the warning was about.
+        if (folder != fileFolder.toQString() || name != fileName.toQString())
+            openedWithWarning = false;
+        fileFolder = folder;
+        fileName = name;
+    } else {
+        fileFolder = CString();
+        fileName = CString();
+    }
+    showAction->setText(windowName + QStringLiteral(" - ") + getTitle());
+}
+
+void Form_Return::getFilepath(QString &out) const
+{
+    out = fileFolder.toQString() + QDir::separator() + fileName.toQString();
+}
+
+bool Form_Return::isChanged()
+{
+    return familyData && savedData && *familyData != *savedData;
+}
+
+QString Form_Return::backupFilePath(const QString &path)
+{
+    const QFileInfo info(path);
+    // The folder's canonical path; a file that does not exist yet has none of its own.
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return QStringLiteral("%1%2%3_backup.%4")
+        .arg(folder.isEmpty() ? info.absolutePath() : folder,
+            QDir::separator(),
+            info.baseName(),
+            info.completeSuffix());
+}
+
+int Form_Return::saveReturnFile(CString &path, bool withBackup)
+{
+    if (!familyData)
+        return SaveCannotOpen;
+    MyWaitCursor wait;
+    rememberTreeSelection();
+    QString filePath;
+    getFilepath(filePath);
+    path = filePath;
+
+    // A return read with a damage or version warning may hold only part of the file.
+    if (openedWithWarning
+        && !TabWndApp::gAppQuestion(
+            tr("This return file was opened with a warning: it may be damaged or of a later "
+               "version, and saving replaces it with what was read.\n\nDo you want to overwrite "
+               "the return file?"),
+            this))
+        return SaveDeclined;
+
+    if (withBackup && appConfig().SaveBackup && QFileInfo::exists(filePath)) {
+        // The backup keeps the file as it was before this save; a failed copy skips it.
+        const QString backup = backupFilePath(filePath);
+        QFile::remove(backup);
+        QFile::copy(filePath, backup);
+    }
+
+    const int result = familyData->saveToFile(filePath, TabWndApp::s_appPurpose);
+    if (result == 0) {
+        openedWithWarning = false;
+        savedData->softCopy(*familyData);
+        _updateLogEntry();
+    }
+    saveLeftPaneSize();
+    return result;
+}
+
+int Form_Return::saveReturnFile(bool withBackup)
+{
+    CString path;
+    return saveReturnFile(path, withBackup);
+}
+
+int Form_Return::onCloseReturn(CString &path)
+{
+    if (!hasFileToSave()) {
+        if (!TabWndApp::gAppQuestion(QCoreApplication::translate("QWidget",
+                                         "You haven't save this return file, confirm 'Yes' to "
+                                         "discard this return file?"),
+                nullptr))
+            return 0;
+    } else if (isChanged()) {
+        const QMessageBox::StandardButton answer = askYesNoCancel(this,
+            QCoreApplication::translate("QWidget",
+                "Do you want to save changed data to return file before closing?\n\n'Yes' to "
+                "save it, 'No' to discard changes, or 'Cancel' closing"));
+        if (answer == QMessageBox::Cancel)
+            return 0;
+        // A failed or declined save keeps the window open, so nothing is lost.
+        if (answer == QMessageBox::Yes && saveReturnFile(path, true) != 0)
+            return 0;
+    }
+    destroyFormTabs();
+    return 1;
+}
+
+int Form_Return::_updateLogEntry()
+{
+    TabWndApp *app = TabWndApp::getMainApp();
+    if (!familyData || !hasFileToSave() || !app)
+        return 99;
+    CString filer;
+    CString spouse;
+    familyData->getFamilyFullName(filer, spouse);
+    QString path;
+    getFilepath(path);
+    app->saveReturnEntry(filer, spouse, path);
+    return 0;
+}
+
+// Validation.
+
+int Form_Return::ValidateTaxReturn(unsigned char purpose, bool offerWarnings, bool askBeforeList)
+{
+    if (!familyData)
+        return 0;
+    std::list<_STRUCT_FORM_VALIDATE_INFO *> list1;
+    std::list<_STRUCT_FORM_VALIDATE_INFO *> list2;
+    CString name1;
+    CString name2;
+    const bool coupled = familyData->IsCoupledReturn();
+    int count = 0;
+    if (!coupled) {
+        count = familyData->ValidateTaxReturn(purpose, list1, name1, false);
+    } else {
+        // The person shown in the window is listed first.
+        const bool spouseFirst = familyData->getCurIndv() == CFamilyTaxData::SpouseIndex;
+        count = familyData->ValidateTaxReturn(purpose, list1, name1, spouseFirst);
+        count += familyData->ValidateTaxReturn(purpose, list2, name2, !spouseFirst);
+    }
+    auto freeAll = [&]() {
+        for (auto *list : {&list1, &list2}) {
+            for (_STRUCT_FORM_VALIDATE_INFO *record : *list)
+                delete record;
+            list->clear();
+        }
+    };
+
+    if (count <= 0) {
+        freeAll();
+        if (offerWarnings
+            && TabWndApp::gAppQuestion(QCoreApplication::translate("QWidget",
+                                           "This tax return passes validation check, there are "
+                                           "no errors found.\n\nDo you want to view the warning "
+                                           "message?"),
+                nullptr))
+            familyData->AnyMsgBeforeNetfile(purpose, false);
+        return 0;
+    }
+    if (askBeforeList
+        && !TabWndApp::gAppQuestion(QCoreApplication::translate("QWidget",
+                                        "This return contains validation errors. Do you want to "
+                                        "view the validation errors?"),
+            nullptr)) {
+        freeAll();
+        return count;
+    }
+    DlgValidationMsgs dialog(this);
+    dialog.loadValErrors(name1.toQString(), list1, coupled, name2.toQString(), list2);
+    dialog.resize(750, 650);
+    CMessageHandler::current()->execDialog(dialog, [] { return int(QDialog::Accepted); });
+    freeAll();
+    return count;
+}
+
+int Form_Return::ValidateTaxForm(
+    unsigned char purpose, ENUMTYPE_FORM form, bool reportPass, bool askBeforeList)
+{
+    int count = 0;
+    if (form == 101 && familyData) {
+        std::list<_STRUCT_FORM_VALIDATE_INFO *> list;
+        if (CTaxData_Form *t1135 = familyData->GetFormData(101, false)) {
+            std::list<CString> messages;
+            if (t1135->Validate(purpose, messages) > 0 && !messages.empty()) {
+                auto *record = new _STRUCT_FORM_VALIDATE_INFO;
+                record->kind = _STRUCT_FORM_VALIDATE_INFO::KindForm;
+                record->id = 101;
+                record->messages = messages;
+                list.push_back(record);
+            }
+        }
+        count = static_cast<int>(list.size());
+        if (count > 0) {
+            bool show = true;
+            if (askBeforeList)
+                show = TabWndApp::gAppQuestion(QCoreApplication::translate("QWidget",
+                                                   "Form contains validation errors. Do you want "
+                                                   "to view the validation errors?"),
+                    nullptr);
+            if (show) {
+                DlgValidationMsgs dialog(this);
+                dialog.loadValErrors(QStringLiteral("T1135"), list, false, QString(), {});
+                CMessageHandler::current()->execDialog(
+                    dialog, [] { return int(QDialog::Accepted); });
+            }
+            for (_STRUCT_FORM_VALIDATE_INFO *record : list)
+                delete record;
+            return count;
+        }
+    }
+    if (reportPass)
+        TabWndApp::gAppInformation(QCoreApplication::translate("QWidget",
+                                       "Form passes validation check, there are no errors found."),
+            nullptr);
+    return 0;
+}
+
+// The return window's form, slip and note operations.
+
+namespace {
+
+// The record's fields are looked up by key, so a record without one is left as it is.
+void setRecordAmount(CTaxData_Form &record, const char *key, double value)
+{
+    if (auto *field = dynamic_cast<CFloatField *>(record.FindField(key)))
+        *field = value;
+}
+
+TaxData_T1032_New *t1032Of(IndividualTaxData *person)
+{
+    return person ? dynamic_cast<TaxData_T1032_New *>(person->GetFormData(118, false)) : nullptr;
+}
+
+// A working copy of the whole return for the planning and optimisation dialogs.
+std::unique_ptr<CFamilyTaxData> copyOf(CFamilyTaxData &family)
+{
+    auto copy = std::make_unique<CFamilyTaxData>(family.getMode());
+    *copy = family;
+    return copy;
+}
+
+const QString sharedFormText()
+{
+    return QCoreApplication::translate("Form_Return",
+        "Tax form/slip is shared to spouse's return, make sure shared tax forms are claimed "
+        "properly.");
+}
+
+const QString coupledOnlyText()
+{
+    return QCoreApplication::translate(
+        "Form_Return", "Sharing tax form/slip can only be done in a coupled return file.");
+}
+
+} // namespace
+
+void Form_Return::addTaxForm()
+{
+    if (!familyData)
+        return;
+    std::list<unsigned> jurisdictions;
+    familyData->GetActiveProvinces(jurisdictions);
+    AddTaxFormDlg dialog(jurisdictions, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const ENUMTYPE_FORM formId = dialog.getSelectedForm();
+    if (formId == 0)
+        return;
+    if (!IsMultipleForm(formId) && familyData->HasForm(formId)) {
+        TabWndApp::gAppInformation(tr("This tax form already exists in the tax return."), this);
+        return;
+    }
+    if (!familyData->NewFormDataItem(formId, 0, true, 0, true)) {
+        TabWndApp::gAppInformation(tr("Add form failed!"), this);
+        return;
+    }
+    onSignalCalc(nullptr, nullptr);
+    syncFolderView(true, false);
+}
+
+void Form_Return::addTaxSlip(ENUMTYPE_SLIP slipId)
+{
+    if (!familyData)
+        return;
+    STRUCT_SLIPDATA_ITEM_2004 *entry = familyData->NewSlipData(slipId, 0, 0);
+    if (!entry)
+        return;
+    ui->treeFolderView->SyncFromSlipData();
+    ui->treeFolderView->ShowItem(1, entry->uniqueId);
+}
+
+void Form_Return::addTaxNote()
+{
+    if (!familyData)
+        return;
+    STRUCT_NOTEDATA_ITEM_2004 *entry = familyData->NewNoteData(0);
+    if (!entry)
+        return;
+    ui->treeFolderView->SyncFromNoteData();
+    ui->treeFolderView->ShowItem(3, entry->noteId);
+}
+
+void Form_Return::removeSelected()
+{
+    if (!familyData)
+        return;
+    FolderView *tree = ui->treeFolderView;
+    int kind = -1;
+    int type = 0;
+    int id = 0;
+    void *selected = tree->getSelectedData(kind, type, id);
+    if (!selected)
+        return;
+    IndividualTaxData *person = familyData->getCurIndvTaxData();
+    if (kind == 0) {
+        auto *entry = static_cast<STRUCT_FORMDATA_ITEM_2004 *>(selected);
+        CTaxData_Form *form = entry->data;
+        if (person->IsFormNeeded(entry->type) || (form && form->getKeepFlag())) {
+            TabWndApp::gAppInformation(tr("This tax form can NOT be removed, because it's "
+                                          "mandatory or necessary for other tax slips/forms."),
+                this);
+            return;
+        }
+        if (familyData->IsTaxFormSharedWithSpouse(form)) {
+            if (!TabWndApp::gAppQuestion(tr("The tax form is shared with spouse's tax return. Do "
+                                            "you want to un-share it and continue removing the "
+                                            "tax form?"),
+                    this))
+                return;
+            familyData->UnShareTaxFormWithSpouse(form);
+        }
+        if (tree->removeSelected()) {
+            destroyFormTabs();
+            // The pages are gone; the form object is about to be.
+            if (curForm == form)
+                curForm = nullptr;
+            familyData->RemoveFormData(form, true);
+        }
+    } else if (kind == 1) {
+        auto *entry = static_cast<STRUCT_SLIPDATA_ITEM_2004 *>(selected);
+        CTaxData_Form *slip = entry->data;
+        if (familyData->IsTaxSlipSharedWithSpouse(slip)) {
+            if (!TabWndApp::gAppQuestion(tr("The tax slip is shared with spouse's tax return. Do "
+                                            "you want to un-share it and continue removing the "
+                                            "tax slip?")))
+                return;
+            familyData->UnShareTaxSlipWithSpouse(slip);
+        }
+        if (tree->removeSelected()) {
+            destroyFormTabs();
+            if (curForm == slip)
+                curForm = nullptr;
+            familyData->RemoveSlipData(slip);
+        }
+    } else if (kind == 3) {
+        auto *entry = static_cast<STRUCT_NOTEDATA_ITEM_2004 *>(selected);
+        CTaxData_Form *note = entry->data;
+        if (tree->removeSelected()) {
+            destroyFormTabs();
+            if (curForm == note)
+                curForm = nullptr;
+            familyData->RemoveNoteData(note);
+        }
+    } else {
+        return;
+    }
+    const int result = familyData->Calculate(-1, nullptr);
+    syncFolderView(kind == 0 || result != 0, kind == 1);
+    QString status;
+    refreshReturnStatus(status);
+}
+
+void Form_Return::shareSelectedForm()
+{
+    if (!familyData)
+        return;
+    if (!familyData->IsCoupledReturn()) {
+        TabWndApp::gAppInformation(coupledOnlyText());
+        return;
+    }
+    int kind = -1;
+    int type = 0;
+    int id = 0;
+    auto *entry = static_cast<STRUCT_FORMDATA_ITEM_2004 *>(
+        ui->treeFolderView->getSelectedData(kind, type, id));
+    if (kind != 0 || !entry)
+        return;
+    if (!IsFormSharable(entry->type) || entry->sharedId > 0) {
+        TabWndApp::gAppInformation(tr("This tax form cannot be shared."));
+        return;
+    }
+    CTaxData_Form *form = entry->data;
+    familyData->ShareTaxFormWithSpouse(form, 0);
+    familyData->Calculate(0, form);
+    syncFolderView(true, false);
+    TabWndApp::gAppInformation(sharedFormText(), this);
+}
+
+void Form_Return::unshareSelectedForm()
+{
+    if (!familyData || !familyData->IsCoupledReturn())
+        return;
+    int kind = -1;
+    int type = 0;
+    int id = 0;
+    auto *entry = static_cast<STRUCT_FORMDATA_ITEM_2004 *>(
+        ui->treeFolderView->getSelectedData(kind, type, id));
+    if (kind != 0 || !entry || !familyData->IsTaxFormSharedWithSpouse(entry->data))
+        return;
+    CTaxData_Form *form = entry->data;
+    familyData->UnShareTaxFormWithSpouse(form);
+    familyData->Calculate(0, form);
+    syncFolderView(false, false);
+    TabWndApp::gAppInformation(tr("Tax form is unshared from spouse's return."));
+}
+
+void Form_Return::shareSelectedSlip()
+{
+    if (!familyData)
+        return;
+    if (!familyData->IsCoupledReturn()) {
+        TabWndApp::gAppInformation(coupledOnlyText());
+        return;
+    }
+    int kind = -1;
+    int type = 0;
+    int id = 0;
+    auto *entry = static_cast<STRUCT_SLIPDATA_ITEM_2004 *>(
+        ui->treeFolderView->getSelectedData(kind, type, id));
+    if (kind != 1 || !entry)
+        return;
+    if (!IsSlipSharable(entry->type) || entry->sharedId > 0) {
+        TabWndApp::gAppInformation(tr("This tax slip cannot be shared."));
+        return;
+    }
+    CTaxData_Form *slip = entry->data;
+    familyData->ShareTaxSlipWithSpouse(slip, 0);
+    const int result = familyData->Calculate(1, slip);
+    syncFolderView(result != 0, true);
+    TabWndApp::gAppInformation(sharedFormText());
+}
+
+void Form_Return::unshareSelectedSlip()
+{
+    if (!familyData)
+        return;
+    if (!familyData->IsCoupledReturn()) {
+        TabWndApp::gAppInformation(coupledOnlyText());
+        return;
+    }
+    int kind = -1;
+    int type = 0;
+    int id = 0;
+    auto *entry = static_cast<STRUCT_SLIPDATA_ITEM_2004 *>(
+        ui->treeFolderView->getSelectedData(kind, type, id));
+    if (kind != 1 || !entry || !familyData->IsTaxSlipSharedWithSpouse(entry->data))
+        return;
+    CTaxData_Form *slip = entry->data;
+    familyData->UnShareTaxSlipWithSpouse(slip);
+    familyData->Calculate(1, slip);
+    syncFolderView(false, true);
+    TabWndApp::gAppInformation(tr("Tax slip is unshared from spouse's return."));
+}
+
+void Form_Return::forwardTaxFormThere(ENUMTYPE_FORM formId)
+{
+    if (!familyData || formId == 0)
+        return;
+    MyWaitCursor wait;
+    const ENUMTYPE_FORM first = familyData->FindExtraFormToBeAdded(formId);
+    if (first != 0 && !familyData->GetFormDataItem(first, true))
+        return;
+    STRUCT_FORMDATA_ITEM_2004 *entry = familyData->GetFormDataItem(formId, true);
+    if (!entry)
+        return;
+    syncFolderView(true, false);
+    ui->treeFolderView->ShowItem(0, entry->uniqueId);
+}
+
+void Form_Return::changeFormsOrder()
+{
+    if (!familyData)
+        return;
+    DlgChangeFormOrder dialog(familyData->getCurIndvTaxData(), this);
+    if (dialog.exec() == QDialog::Accepted)
+        syncFolderView(true, false);
+}
+
+void Form_Return::taxReturnChangeProvince()
+{
+    if (!familyData)
+        return;
+    IndividualTaxData *person = familyData->getCurIndvTaxData();
+    DataDlgChangeProv record;
+    record.fld_NewTaxProv = int(person->getProvince());
+    WizardBase wizard(this, tr("Change Tax Province"));
+    wizard.addPage(new DlgChangeProv_tab1(&record, &wizard));
+    wizard.initUI(770, 640);
+    if (wizard.exec() != QDialog::Accepted)
+        return;
+    const ENUMTYPE_PROVINCE current = person->getProvince();
+    const auto chosen = ENUMTYPE_PROVINCE(record.fld_NewTaxProv.value);
+    if (chosen == current) {
+        TabWndApp::gAppInformation(tr("Tax return province is not changed!"), this);
+        return;
+    }
+    familyData->ChangeProvince(current, chosen, record.fld_ChgBoth.value == 0);
+    familyData->Calculate(0, nullptr);
+    syncFolderView(true, true);
+    TabWndApp::gAppInformation(tr("Tax return file is changed to the new province, you need to "
+                                  "save file the confirm the changes."),
+        this);
+}
+
+void Form_Return::deCoupleReturn()
+{
+    if (!familyData || !familyData->IsCoupledReturn())
+        return;
+    DlgDeCoupleReturn dialog(familyData, this);
+    dialog.setWindowTitle(tr("De-Couple Tax Return"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    MyWaitCursor wait;
+    busy = true;
+    familyData->Calculate(-1, nullptr);
+    destroyFormTabs();
+    curForm = nullptr;
+    familyData->fillComboBox(ui->comboBox, false);
+    ui->treeFolderView->populate(familyData);
+    ui->treeFolderView->ShowItem(0, 0);
+    if (CTaxData_Form *t1 = familyData->GetFormData(1, false))
+        showTaxForm(0, t1);
+    setFilepath(nullptr);
+    busy = false;
+}
+
+void Form_Return::taxPlanning()
+{
+    if (!familyData)
+        return;
+    std::unique_ptr<CFamilyTaxData> copy = copyOf(*familyData);
+    DlgTaxPlanning dialog(copy.get(), this);
+    dialog.exec();
+    copy->FreeData();
+}
+
+void Form_Return::optimizeReturn()
+{
+    if (!familyData)
+        return;
+    if (!familyData->IsCoupledReturn()) {
+        TabWndApp::gAppInformation(tr("Right now, optimize function is only targeted coupled tax "
+                                      "return for married/common-law tax returns."));
+        return;
+    }
+    IndividualTaxData *persons[2] = {familyData->_getIndvTaxData(CFamilyTaxData::FilerIndex),
+        familyData->_getIndvTaxData(CFamilyTaxData::SpouseIndex)};
+    TaxData_T1032_New *t1032[2] = {t1032Of(persons[0]), t1032Of(persons[1])};
+    if (t1032[0] && t1032[1] && t1032[0]->fld_IsPensioner.value != 0
+        && t1032[1]->fld_IsPensioner.value != 0) {
+        TabWndApp::gAppInformation(
+            tr("Please answer who is the pension transferer in form T1032 first."));
+        return;
+    }
+
+    DataShareAmtDlg record;
+    for (int i = 0; i < 2; ++i) {
+        auto *sch9 = dynamic_cast<TaxData_Sch9 *>(persons[i]->GetFormData(9, true));
+        setRecordAmount(record,
+            i == 0 ? "fld_Donation_1_Claimed" : "fld_Donation_2_Claimed",
+            sch9 ? sch9->fld_1.value : 0.0);
+    }
+    for (int i = 0; i < 2; ++i) {
+        if (!t1032[i] || t1032[i]->fld_IsPensioner.value != 0)
+            continue;
+        // The pensioner's own amounts, under the pensioner's suffix.
+        setRecordAmount(record,
+            i == 0 ? "fld_Pension_1_Claimed" : "fld_Pension_2_Claimed",
+            t1032[i]->fld_ElectedSplitAmt.value);
+        setRecordAmount(record,
+            i == 0 ? "fld_Pension_1" : "fld_Pension_2",
+            t1032[i]->fld_MaxSplitPension.value);
+        break;
+    }
+
+    WizardBase wizard(this, tr("Identify Shareable Amounts"));
+    wizard.addPage(new ShareAmtDlg_tab1(&record, familyData, &wizard));
+    wizard.setButtonText(QWizard::FinishButton, QCoreApplication::translate("QWidget", "Optimize"));
+    wizard.initUI(930, 540);
+    if (wizard.exec() != QDialog::Accepted)
+        return;
+
+    std::unique_ptr<CFamilyTaxData> copy = copyOf(*familyData);
+    copy->DoCoupledReturnOptimize(&record);
+    DlgOptimizeReturn dialog(copy.get(), &record, this);
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    const double split = dialog.getPensionSplitAmount();
+    copy->FreeData();
+    if (!accepted)
+        return;
+
+    MyWaitCursor wait;
+    if (t1032[0] && t1032[1]) {
+        for (TaxData_T1032_New *form : t1032) {
+            form->fld_E_overwrite = 1;
+            form->fld_ElectedSplitAmt = split;
+        }
+    }
+    familyData->Calculate(-1, nullptr);
+    refreshCurTabDataFromDoc();
+    QString status;
+    refreshReturnStatus(status);
+}
+
+void Form_Return::getSlipSummary()
+{
+    if (!familyData)
+        return;
+    const QString path = appConfig().RetPath.toQString() + QDir::separator()
+        + familyData->GetNetfileNameWithoutSuffix().toQString()
+        + QStringLiteral("_SlipSummary.html");
+    {
+        MyWaitCursor wait;
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+            QTextStream out(&file);
+            out << "<html><head><title>Slip Summary</title></head><body>";
+            familyData->getSlipSummary(out);
+            out << "</body></html>";
+        }
+    }
+    CString name;
+    familyData->getFedStringClaimed(17, name);
+    DlgMsgWithLink dialog(tr("Tax Slips Summary"), this);
+    dialog.setMsg1(tr("click this link to view the tax slips summary for"));
+    dialog.setMsg2(name.toQString());
+    dialog.setLink(QUrl::fromLocalFile(path).toString());
+    dialog.exec();
+}

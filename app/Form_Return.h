@@ -1,0 +1,148 @@
+#pragma once
+
+#include "CString.h"
+#include "CTaxData_Form.h"
+#include "EnumTypes.h"
+
+#include <QItemSelection>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <list>
+
+class BaseTaxPage;
+class CField;
+class CFamilyTaxData;
+class QAction;
+class QFileInfo;
+class QShowEvent;
+class FolderView;
+class Ui_Form_Return;
+
+// The view and controller of one open return: the person switch, the folder tree, the result
+// lines and one tab per page of the selected item. Every finished edit on a page becomes a
+// calculation of the whole return here, followed by a reload of the shown pages.
+class Form_Return : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Results of saveReturnFile besides 0 and the failures of the return file writer.
+    enum SaveResult { SaveOk = 0, SaveCannotOpen = 107, SaveDeclined = 120 };
+
+    // Takes ownership of family; file is null for an unsaved return; kind is not used.
+    Form_Return(QFileInfo *file,
+        CFamilyTaxData *family,
+        QWidget *main,
+        QWidget *parent,
+        int returnNumber,
+        int kind,
+        int fontSize);
+    ~Form_Return() override;
+
+    CFamilyTaxData *getFamilyData() const { return familyData; }
+    CTaxData_Form *getCurForm() const { return curForm.data(); }
+    QAction *getShowAction() const { return showAction; }
+    const QString &getWindowName() const { return windowName; }
+    int getReturnNumber() const { return returnNumber; }
+    const std::list<BaseTaxPage *> &getPages() const { return pages; }
+    FolderView *getFolderView() const;
+
+    int showTaxForm(int row, CTaxData_Form *form);
+    void destroyFormTabs();
+    void refreshCurTabDataFromDoc();
+    void saveCurFormDataToDoc();
+    void syncFolderView(bool formsChanged, bool slipsChanged);
+    void refreshReturnStatus(QString &status);
+    QString getTitle() const;
+    int showHtml(const QString &title, const QString &url);
+    bool getFedStringClaimed(int code, CString &out);
+    int onSyncAddrToFormData(ENUMTYPE_FORM form, CTaxData_Form *target);
+
+    void changeFontSize(int size);
+    void setFolderViewBKColor(const QString &color, int points);
+    void refreshViewForColorFontSize();
+    void saveLeftPaneSize();
+    int setLeftpaneWidth(int width);
+    bool toggleViewMode();
+
+    // File operations.
+    bool hasFileToSave() const;
+    void setFilepath(QFileInfo *file);
+    void getFilepath(QString &out) const;
+    bool isChanged();
+    int saveReturnFile(CString &path, bool withBackup);
+    int saveReturnFile(bool withBackup);
+    int onCloseReturn(CString &path);
+    int _updateLogEntry();
+    // The return was read with a damage or version warning: Save asks before it overwrites the
+    // file it came from.
+    void setOpenedWithWarning(bool warned) { openedWithWarning = warned; }
+    bool isOpenedWithWarning() const { return openedWithWarning; }
+    // "smith.r23" -> "smith_backup.r23", "j.smith.r23" -> "j_backup.smith.r23".
+    static QString backupFilePath(const QString &path);
+
+    // Validation.
+    int ValidateTaxReturn(unsigned char purpose, bool offerWarnings, bool askBeforeList);
+    int ValidateTaxForm(
+        unsigned char purpose, ENUMTYPE_FORM form, bool reportPass, bool askBeforeList);
+
+    bool event(QEvent *event) override;
+
+    // The settings the window reads ("BKColor", "LeftPaneSize", "SaveBackup", "MODEDEBUG"): the
+    // application's, or a default set when no application object runs.
+    static class CT1AppConfig &appConfig();
+
+    // @decl-operations
+    // Form, slip and note operations on the current person; each keeps the tree in line.
+    void addTaxForm();
+    void addTaxSlip(ENUMTYPE_SLIP slipId);
+    void addTaxNote();
+    void removeSelected();
+    void shareSelectedForm();
+    void unshareSelectedForm();
+    void shareSelectedSlip();
+    void unshareSelectedSlip();
+    Q_INVOKABLE void forwardTaxFormThere(ENUMTYPE_FORM formId);
+    void changeFormsOrder();
+    void taxReturnChangeProvince();
+    void deCoupleReturn();
+    void taxPlanning();
+    void optimizeReturn();
+    void getSlipSummary();
+
+signals:
+    // The status text for the main window's status bar.
+    void returnStatusChanged(const QString &status);
+
+public slots:
+    void onSignalCalc(CTaxData_Form *form, CField *field);
+    void on_comboBox_currentIndexChanged(int index);
+    void onFolderViewSelChange(const QItemSelection &selected, const QItemSelection &deselected);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void showStatusText(const QString &status);
+    void rememberTreeSelection();
+    void restoreTreeSelection(int side);
+    QString helpPageUrl(const char *page) const;
+
+    QString windowName;
+    Ui_Form_Return *ui = nullptr;
+    // A calculation may remove the shown form, so it is held guarded.
+    QPointer<CTaxData_Form> curForm;
+    bool busy = false;
+    int fontSize = 10;
+    int returnNumber = 1;
+    QAction *showAction = nullptr;
+    QWidget *mainWindow = nullptr;
+    CFamilyTaxData *familyData = nullptr;
+    CFamilyTaxData *savedData = nullptr;
+    std::list<BaseTaxPage *> pages;
+    CString fileFolder;
+    CString fileName;
+    bool openedWithWarning = false;
+};

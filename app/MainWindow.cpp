@@ -1,0 +1,689 @@
+#include "MainWindow.h"
+
+#include "CFamilyTaxData.h"
+#include "CMessageHandler.h"
+#include "DataNewReturnBasic.h"
+#include "DlgCoupleReturn_tab1.h"
+#include "DlgImportOption_Info.h"
+#include "FolderView.h"
+#include "Form_Return.h"
+#include "MyDataStream.h"
+#include "MyWaitCursor.h"
+#include "NewReturnBasic_FormOption.h"
+#include "NewReturnBasic_Spouse.h"
+#include "NewReturnBasic_tab1.h"
+#include "ReturnFileEntriesModel.h"
+#include "STRUCT_IMPORT_LASTYEAR_PARAM.h"
+#include "TabWndApp.h"
+#include "ViewIntroduction.h"
+#include "WizardBase.h"
+#include "ui_MainWindow.h"
+
+#include <QCloseEvent>
+#include <QColorDialog>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include <memory>
+
+MainWindow *MainWindow::instance = nullptr;
+
+MainWindow *MainWindow::getInstance(QWidget *parent)
+{
+    if (!instance)
+        instance = new MainWindow(TabWndApp::getMainApp(), parent);
+    return instance;
+}
+
+MainWindow::MainWindow(TabWndApp *mainApp, QWidget *parent)
+    : QMainWindow(parent)
+    , application(mainApp)
+    , ui(new Ui_MainWindow)
+{
+    ui->setupUi(this);
+    ui->toolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    addToolbarActions();
+
+    if (config().EnableGenPrint) {
+        genPrintAction = new QAction(tr("Generate Print Files"), this);
+        genPrintAction->setObjectName(QStringLiteral("actionGenerate_Print_Files"));
+        ui->menuHelp->addAction(genPrintAction);
+    }
+
+    introView = new ViewIntroduction(application, this, ui->stackedWidget);
+    ui->stackedWidget->addWidget(introView);
+    ui->stackedWidget->setCurrentWidget(introView);
+
+    resultLabel = new QLabel(this);
+    resultLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    statusBar()->addPermanentWidget(resultLabel, 2);
+
+    connect(ui->actionNew, &QAction::triggered, this, &MainWindow::actionNewReturn);
+    connect(ui->actionOpen_File, &QAction::triggered, this, &MainWindow::actionOpenReturn);
+    connect(ui->actionSave_Return, &QAction::triggered, this, &MainWindow::actionSaveReturn);
+    connect(ui->actionClose_Return, &QAction::triggered, this, &MainWindow::actionCloseReturn);
+    connect(ui->actionQuit, &QAction::triggered, this, &MainWindow::actionQuit);
+    connect(ui->actionWelcome, &QAction::triggered, this, &MainWindow::actionShowWelcome);
+
+    fontSize = fontSizeFromSetting(config().FontSize);
+    FolderView::setContextMenuSetup(
+        [this](int kind, QMenu *menu) { setupContextMenu(kind, menu); });
+    syncWndTitleAndStatus();
+}
+
+MainWindow::~MainWindow()
+{
+    FolderView::setContextMenuSetup(nullptr);
+    if (instance == this)
+        instance = nullptr;
+    ui->stackedWidget->close();
+    delete introView;
+    delete ui;
+}
+
+void MainWindow::addToolbarActions()
+{
+    const struct
+    {
+        QAction *action;
+        const char *iconText;
+        const char *icon;
+    } tools[] = {{ui->actionNew, QT_TR_NOOP("&New"), ":/res/images/icon_blank.ico"},
+        {ui->actionOpen_File, QT_TR_NOOP("&Open"), ":/res/images/icon_book.ico"},
+        {ui->actionImport_Prior_Year_s_Return,
+            QT_TR_NOOP("&Import"),
+            ":/res/images/import_120157.ico"},
+        {ui->actionFind_Return_Files, QT_TR_NOOP("&Find Return"), ":/res/images/icon_find.png"},
+        {ui->actionSave_Return, QT_TR_NOOP("&Save"), ":/res/images/icon_disk.ico"},
+        {ui->actionClose_Return, QT_TR_NOOP("&Close"), ":/res/images/icon_close.ico"},
+        {ui->actionMaximize_View, QT_TR_NOOP("&Toggle"), ":/res/images/icon_view.ico"},
+        {ui->actionOptimize, QT_TR_NOOP("&Optimize"), ":/res/images/bulb.png"},
+        {nullptr, nullptr, nullptr},
+        {ui->actionAdd_a_Tax_Form, QT_TR_NOOP("+&Form"), ":/res/images/icon_table.ico"},
+        {ui->actionValidate_Return, QT_TR_NOOP("&Validate"), ":/res/images/icon_validate.ico"},
+        {ui->actionNetFile_to_CRA, QT_TR_NOOP("NetFile Return"), ":/res/images/icon_atom.ico"},
+        {ui->actionGenerate_Print_pdf_Files,
+            QT_TR_NOOP("Generate &Print"),
+            ":/res/images/icon_printer.ico"},
+        {nullptr, nullptr, nullptr},
+        {ui->actionPreference, QT_TR_NOOP("&Preference"), ":/res/images/icon_setting.ico"},
+        {ui->actionAbout_Morvane, QT_TR_NOOP("&About"), ":/res/images/info.png"}};
+    for (const auto &tool : tools) {
+        if (!tool.action) {
+            ui->toolBar->addSeparator();
+            continue;
+        }
+        tool.action->setIcon(QIcon(QString::fromLatin1(tool.icon)));
+        tool.action->setIconText(tr(tool.iconText));
+        ui->toolBar->addAction(tool.action);
+    }
+}
+
+int MainWindow::fontSizeFromSetting(const CString &text)
+{
+    bool ok = false;
+    const int size = text.toQString().trimmed().toInt(&ok, 10);
+    return ok && size >= 6 && size <= 20 ? size : 12;
+}
+
+CT1AppConfig &MainWindow::config()
+{
+    return application ? application->config() : m_ownConfig;
+}
+
+CString &MainWindow::lastOpenPath()
+{
+    return application ? application->m_strLastOpenPath : m_ownLastOpenPath;
+}
+
+CString &MainWindow::lastImportPath()
+{
+    return application ? application->m_strLastImportPath : m_ownLastImportPath;
+}
+
+QStackedWidget *MainWindow::pageStack() const
+{
+    return ui->stackedWidget;
+}
+
+ReturnFileEntriesModel *MainWindow::getReturnFilesModel() const
+{
+    return introView->getModel();
+}
+
+Form_Return *MainWindow::currentReturnWindow() const
+{
+    return qobject_cast<Form_Return *>(ui->stackedWidget->currentWidget());
+}
+
+QList<Form_Return *> MainWindow::returnWindows() const
+{
+    QList<Form_Return *> windows;
+    for (int i = 0; i < ui->stackedWidget->count(); ++i) {
+        if (auto *window = qobject_cast<Form_Return *>(ui->stackedWidget->widget(i)))
+            windows.append(window);
+    }
+    return windows;
+}
+
+bool MainWindow::isReturnFileOpen(const QString &path) const
+{
+    const QFileInfo target(path);
+    for (Form_Return *window : returnWindows()) {
+        QString open;
+        window->getFilepath(open);
+        if (!open.isEmpty() && QFileInfo(open) == target)
+            return true;
+    }
+    return false;
+}
+
+void MainWindow::syncWndTitleAndStatus()
+{
+    const QString special = QStringLiteral("%1 (Special)").arg(TabWndApp::s_appTitle);
+    Form_Return *window = currentReturnWindow();
+    const bool shown = window != nullptr;
+    if (window) {
+        setWindowTitle(QStringLiteral("%1 - %2").arg(special, window->getTitle()));
+        QString status;
+        window->refreshReturnStatus(status);
+        resultLabel->setText(status);
+    } else {
+        setWindowTitle(
+            QStringLiteral("%1 - Release date: %2").arg(special, QStringLiteral("2024-02-23")));
+        showReturnResultInStatus(CString());
+    }
+
+    const QAction *needReturn[] = {ui->actionSave_Return,
+        ui->actionClose_Return,
+        ui->actionDe_Couple_Return_1to2,
+        ui->actionAdd_a_tax_note,
+        ui->actionAdd_T3_slip,
+        ui->actionAdd_T4_slip,
+        ui->actionAdd_T5_slip,
+        ui->actionAdd_a_Tax_Form,
+        ui->actionArrange_Order_of_Tax_Forms,
+        ui->actionShare_Form_to_Spouse,
+        ui->actionTax_Planning,
+        ui->actionOptimize,
+        ui->actionValidate_Return,
+        ui->actionGenerate_Print_pdf_Files,
+        ui->actionSend_Return_File_to_Morvane};
+    for (const QAction *action : needReturn)
+        const_cast<QAction *>(action)->setEnabled(shown);
+    // Internet filing and e-signature are not offered in this edition.
+    ui->actionNetFile_to_CRA->setEnabled(false);
+    ui->actionSend_T183_for_E_Signature->setEnabled(false);
+    ui->actionSend_E_Auth_for_E_Signature->setEnabled(false);
+}
+
+void MainWindow::showReturnResultInStatus(const CString &text)
+{
+    resultLabel->setText(text.toQString());
+}
+
+void MainWindow::setupContextMenu(int kind, QMenu *menu)
+{
+    QList<QAction *> actions;
+    switch (kind) {
+    case 0:
+        actions = {ui->actionAdd_T3_slip,
+            ui->actionAdd_T4_slip,
+            ui->actionAdd_T4A_slip,
+            ui->actionAdd_T4A_P_slip,
+            ui->actionAdd_T4A_OAS_slip,
+            ui->actionAdd_T4A_RCA_slip,
+            ui->actionAdd_T4E_slip,
+            ui->actionAdd_T4FHSA_slip,
+            ui->actionAdd_T4PS_slip,
+            ui->actionAdd_T4RIF_slip,
+            ui->actionAdd_T4RSP_slip,
+            ui->actionAdd_T5_slip,
+            ui->actionAdd_T5003_slip,
+            ui->actionAdd_T5006_slip,
+            ui->actionAdd_T5007,
+            ui->actionAdd_T5008_slip,
+            ui->actionAdd_T5013_slip,
+            ui->actionAdd_RC62_slip,
+            ui->actionAdd_RC210_slip,
+            ui->actionAdd_NR4_slip,
+            ui->actionAdd_PRPP_slip,
+            ui->actionAdd_T1204_slip,
+            ui->actionAdd_T2202_slip,
+            ui->actionAdd_Manitoba_shelter_benefit_slip};
+        break;
+    case 1:
+        actions = {ui->actionRemove_Selected_Slip,
+            ui->actionShare_slip_with_spouse,
+            ui->actionUn_share_slip_with_spouse};
+        break;
+    case 10:
+        actions = {ui->actionAdd_a_Tax_Form};
+        break;
+    case 11:
+        actions = {ui->actionRemove_Selected_Form_Schedule,
+            ui->actionShare_Form_to_Spouse,
+            ui->actionUn_share_form_with_spouse};
+        break;
+    case 20:
+        actions = {ui->actionAdd_a_tax_note};
+        break;
+    case 21:
+        actions = {ui->actionRemove_Selected_Slip};
+        break;
+    default:
+        return;
+    }
+    menu->addActions(actions);
+}
+
+void MainWindow::actionShowWelcome()
+{
+    ui->stackedWidget->setCurrentWidget(introView);
+    syncWndTitleAndStatus();
+}
+
+void MainWindow::actionShowReturn()
+{
+    QObject *from = sender();
+    if (!from)
+        return;
+    for (Form_Return *window : returnWindows()) {
+        if (window->getShowAction() == from) {
+            ui->stackedWidget->setCurrentWidget(window);
+            syncWndTitleAndStatus();
+            return;
+        }
+    }
+}
+
+void MainWindow::actionQuit()
+{
+    // Quitting goes through the close check so a changed return is never lost without a question.
+    close();
+}
+
+void MainWindow::on_actionLarge_triggered()
+{
+    fontSize += 2;
+    config().FontSize = CString(QString::number(fontSize));
+    if (Form_Return *window = currentReturnWindow())
+        window->changeFontSize(fontSize);
+}
+
+void MainWindow::on_actionSmall_triggered()
+{
+    fontSize -= 2;
+    config().FontSize = CString(QString::number(fontSize));
+    if (Form_Return *window = currentReturnWindow())
+        window->changeFontSize(fontSize);
+}
+
+void MainWindow::on_actionMaximize_View_triggered()
+{
+    Form_Return *window = currentReturnWindow();
+    if (openReturnCount <= 0 || !window)
+        return;
+    window->saveCurFormDataToDoc();
+    ui->actionMaximize_View->setText(
+        window->toggleViewMode() ? tr("Maximize View") : tr("Restore View"));
+}
+
+void MainWindow::on_actionBackground_Color_triggered()
+{
+    const QColor color = QColorDialog::getColor();
+    if (color.isValid())
+        config().BKColor = CString(color.name());
+    Form_Return *window = currentReturnWindow();
+    if (openReturnCount <= 0 || !window)
+        return;
+    window->saveCurFormDataToDoc();
+    window->refreshViewForColorFontSize();
+}
+
+void MainWindow::on_actionPreference_triggered()
+{
+    // The preferences dialog lands with its own class; until then there is nothing to show.
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    for (Form_Return *window : returnWindows()) {
+        // A return never saved to a file is lost on exit just like a changed one.
+        if (window->isChanged() || !window->hasFileToSave()) {
+            event->ignore();
+            ui->stackedWidget->setCurrentWidget(window);
+            syncWndTitleAndStatus();
+            actionCloseReturn();
+            return;
+        }
+    }
+    event->accept();
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (application)
+        application->checkLatestVersion();
+}
+
+void MainWindow::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+}
+
+namespace {
+
+// Runs a modal dialog through the message handler, so an unattended run never waits on it.
+int runModal(QDialog &dialog)
+{
+    return CMessageHandler::current()->execDialog(dialog, [] { return int(QDialog::Rejected); });
+}
+
+CString canonicalFolderOf(const QString &path)
+{
+    return CString(QDir::toNativeSeparators(QFileInfo(path).canonicalPath()));
+}
+
+} // namespace
+
+bool MainWindow::canOpenMoreReturn()
+{
+    if (openReturnCount < MaxOpenReturns)
+        return true;
+    TabWndApp::gAppInformation(tr("Maximum number of returns are opened already. Please click "
+                                  "'Close' button on top to close a return first!"),
+        this);
+    return false;
+}
+
+int MainWindow::nextReturnNumber() const
+{
+    // The lowest number no open window carries, so two windows never share a name.
+    const QList<Form_Return *> windows = returnWindows();
+    for (int number = 1;; ++number) {
+        bool used = false;
+        for (const Form_Return *window : windows)
+            used = used || window->getReturnNumber() == number;
+        if (!used)
+            return number;
+    }
+}
+
+int MainWindow::_presentAReturn(int kind, QFileInfo *file, CFamilyTaxData *family)
+{
+    const int number = nextReturnNumber();
+    ++openReturnCount;
+    auto *window = new Form_Return(file, family, this, ui->stackedWidget, number, kind, fontSize);
+    ui->stackedWidget->addWidget(window);
+    ui->stackedWidget->setCurrentWidget(window);
+    if (QAction *entry = window->getShowAction()) {
+        ui->menuWindows->addAction(entry);
+        connect(entry, &QAction::triggered, this, &MainWindow::actionShowReturn);
+    }
+    connect(window, &Form_Return::returnStatusChanged, this, [this, window](const QString &text) {
+        if (currentReturnWindow() == window)
+            showReturnResultInStatus(CString(text));
+    });
+    syncWndTitleAndStatus();
+    return 0;
+}
+
+void MainWindow::actionNewReturn()
+{
+    if (!canOpenMoreReturn())
+        return;
+    DataNewReturnBasic record;
+    record.fld_dob = QDate(1980, 1, 1);
+    record.fld_dobSpouse = QDate(1980, 1, 1);
+    WizardBase wizard(this, tr("Create a new tax return"));
+    wizard.addPage(new NewReturnBasic_tab1(&record, &wizard));
+    wizard.addPage(new NewReturnBasic_Spouse(&record, &wizard));
+    wizard.addPage(new NewReturnBasic_FormOption(&record, &wizard));
+    wizard.initUI(700, 470);
+    if (runModal(wizard) != QDialog::Accepted)
+        return;
+
+    MyWaitCursor busy;
+    auto *family = new CFamilyTaxData(MultiProvsTaxMgrMode_Interview);
+    family->NewData(&record);
+    family->Calculate(-1, nullptr);
+    _presentAReturn(-1, nullptr, family);
+}
+
+void MainWindow::actionOpenReturn()
+{
+    if (!canOpenMoreReturn())
+        return;
+    const CString &last = lastOpenPath();
+    const QString folder = last.IsEmpty() ? config().RetPath.toQString() : last.toQString();
+    QString path = QFileDialog::getOpenFileName(this,
+        tr("Open Return File"),
+        folder,
+        QStringLiteral("*.r23 Return files (*.r23);;All files (*.*)"));
+    if (!path.isEmpty())
+        openReturnFile(path);
+}
+
+void MainWindow::openReturnFile(QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        TabWndApp::gAppInformation(tr("Open return file failed!"), this);
+        return;
+    }
+
+    std::unique_ptr<CFamilyTaxData> family;
+    int result = 0;
+    bool partRead = false;
+    {
+        MyWaitCursor busy;
+        family = std::make_unique<CFamilyTaxData>(MultiProvsTaxMgrMode_File);
+        try {
+            MyDataStream stream(&file);
+            result = family->serialize(TabWndApp::s_appPurpose, stream);
+        } catch (...) {
+            partRead = true;
+        }
+    }
+    file.close();
+
+    if (!partRead && result == 112) {
+        TabWndApp::gAppInformation(tr("Open return file failed!"), this);
+        return;
+    }
+
+    Form_Return *window = nullptr;
+    if (partRead) {
+        // What was read is shown without the file, so a save never overwrites the original.
+        _presentAReturn(-1, nullptr, family.release());
+    } else {
+        MyWaitCursor busy;
+        lastOpenPath() = canonicalFolderOf(path);
+        family->Calculate(-1, nullptr);
+        QFileInfo info(path);
+        _presentAReturn(-1, &info, family.release());
+        window = currentReturnWindow();
+    }
+
+    if (!partRead && result == 0) {
+        statusBar()->showMessage(tr("File read successfully"));
+        return;
+    }
+    // A damaged file is never silently overwritten by what could be recovered from it.
+    if (window)
+        window->setOpenedWithWarning(true);
+    statusBar()->showMessage(tr("File open failed"));
+    TabWndApp::gAppInformation(tr("There are some problem in reading return file, some info may "
+                                  "be lost.\nThis is the most recovered!"),
+        this);
+}
+
+QString MainWindow::importStartFolder()
+{
+    if (!lastImportPath().IsEmpty())
+        return lastImportPath().toQString();
+    const QString returns = config().RetPath.toQString();
+    QString prior = returns;
+    prior.replace(QStringLiteral("2023"), QStringLiteral("2022"));
+    return QDir(prior).exists() ? prior : returns;
+}
+
+void MainWindow::on_actionImport_Prior_Year_s_Return_triggered()
+{
+    if (!canOpenMoreReturn())
+        return;
+    QString path = QFileDialog::getOpenFileName(this,
+        tr("Import Return File"),
+        importStartFolder(),
+        QStringLiteral("*.r22 Return files (*.r22);;All files (*.*)"));
+    if (!path.isEmpty())
+        importReturnFile(path);
+}
+
+void MainWindow::importReturnFile(QString &path)
+{
+    int code = 0;
+    std::unique_ptr<CFamilyTaxData> family(CFamilyTaxData::serializeFromFile(CString(path), code));
+    if (!family || code != 0) {
+        TabWndApp::gAppInformation(
+            tr("Import prior year's return file failed, error = %1.").arg(code), nullptr);
+        return;
+    }
+    lastImportPath() = canonicalFolderOf(path);
+
+    STRUCT_IMPORT_LASTYEAR_PARAM options;
+    options.keepNotes = 1;
+    options.includeSelfBusiness = 0;
+    options.keepForms = 0;
+    options.copyAll = 0;
+    options.makeCoupled = 0;
+    options.reserved = 0;
+    DlgImportOption_Info dialog(&options, this);
+    if (runModal(dialog) != QDialog::Accepted)
+        return;
+
+    family->Build2003DataTo2004(&options);
+    family->Calculate(-1, nullptr);
+    _presentAReturn(-1, nullptr, family.release());
+}
+
+void MainWindow::on_actionCouple_Returns_2to1_triggered()
+{
+    if (!canOpenMoreReturn())
+        return;
+    WizardBase wizard(this, tr("Couple Two Returns Together"));
+    wizard.setWizardStyle(QWizard::ModernStyle);
+    wizard.setOption(QWizard::NoBackButtonOnStartPage, true);
+    auto *page = new DlgCoupleReturn_tab1(application, &wizard);
+    wizard.addPage(page);
+    wizard.initUI(700, 370);
+    if (runModal(wizard) != QDialog::Accepted)
+        return;
+
+    MyWaitCursor busy;
+    int code = 0;
+    std::unique_ptr<CFamilyTaxData> first(
+        CFamilyTaxData::serializeFromFile(CString(page->firstFile()), code));
+    if (!first || code != 0) {
+        TabWndApp::gAppInformation(
+            tr("First return file cannot be read properly, Couple return failed."), nullptr);
+        return;
+    }
+    std::unique_ptr<CFamilyTaxData> second(
+        CFamilyTaxData::serializeFromFile(CString(page->secondFile()), code));
+    if (!second || code != 0) {
+        TabWndApp::gAppInformation(
+            tr("Second return file cannot be read properly, Couple return failed."), nullptr);
+        first->FreeData();
+        return;
+    }
+    first->CoupleTaxReturn(second.get());
+    first->Calculate(-1, nullptr);
+    _presentAReturn(-1, nullptr, first.release());
+}
+
+void MainWindow::actionSaveReturn()
+{
+    Form_Return *window = currentReturnWindow();
+    if (openReturnCount <= 0 || !window)
+        return;
+    window->saveCurFormDataToDoc();
+    doSaveReturn(window, false);
+}
+
+void MainWindow::on_actionSave_Return_As_triggered()
+{
+    Form_Return *window = currentReturnWindow();
+    if (openReturnCount <= 0 || !window)
+        return;
+    window->saveCurFormDataToDoc();
+    doSaveReturn(window, true);
+}
+
+int MainWindow::doSaveReturn(Form_Return *window, bool askName)
+{
+    if (askName || !window->hasFileToSave()) {
+        QString path;
+        if (!chooseFileSaveName(window->getFamilyData(), path))
+            return 0;
+        QFileInfo info(path);
+        window->setFilepath(&info);
+    }
+
+    int result = 0;
+    {
+        MyWaitCursor busy;
+        window->getFamilyData()->Calculate(-1, nullptr);
+        CString written;
+        result = window->saveReturnFile(written, true);
+    }
+    if (result == Form_Return::SaveOk) {
+        statusBar()->showMessage(tr("File saved"));
+    } else if (result != Form_Return::SaveDeclined) {
+        // A failed save must not look like a saved return.
+        statusBar()->showMessage(tr("File save failed"));
+        TabWndApp::gAppInformation(tr("Save return file failed, error = %1.").arg(result), this);
+    }
+    syncWndTitleAndStatus();
+    return result;
+}
+
+bool MainWindow::chooseFileSaveName(CFamilyTaxData *family, QString &path)
+{
+    const QString proposed = config().RetPath.toQString() + QDir::separator()
+        + family->GetReturnFileNameWithoutSuffix() + QStringLiteral(".r23");
+    path = QFileDialog::getSaveFileName(
+        this, tr("Save Return File"), proposed, tr("Return file (*.r23)"));
+    if (path.isEmpty())
+        return false;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".r23");
+    return true;
+}
+
+void MainWindow::actionCloseReturn()
+{
+    Form_Return *window = currentReturnWindow();
+    if (openReturnCount <= 0 || !window)
+        return;
+    window->saveCurFormDataToDoc();
+    CString saved;
+    if (!window->onCloseReturn(saved))
+        return;
+    ui->stackedWidget->removeWidget(window);
+    if (QAction *entry = window->getShowAction())
+        ui->menuWindows->removeAction(entry);
+    window->deleteLater();
+    --openReturnCount;
+    syncWndTitleAndStatus();
+}

@@ -1,0 +1,7 @@
+#include "TreeItem.h"
+
+TreeItem::TreeItem()
+    : QTreeWidgetItem(0)
+{ }
+
+TreeItem::~TreeItem() = default;

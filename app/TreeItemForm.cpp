@@ -1,0 +1,5 @@
+#include "TreeItemForm.h"
+
+TreeItemForm::TreeItemForm() = default;
+
+TreeItemForm::~TreeItemForm() = default;

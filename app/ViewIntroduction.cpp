@@ -1,0 +1,172 @@
+#include "ViewIntroduction.h"
+
+#include "CMessageHandler.h"
+#include "MainWindow.h"
+#include "ReturnFileEntriesModel.h"
+#include "ReturnFileEntry.h"
+#include "TabWndApp.h"
+#include "ui_ViewIntroduction.h"
+
+#include <QFile>
+#include <QHeaderView>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QSortFilterProxyModel>
+
+ViewIntroduction::ViewIntroduction(TabWndApp *application, MainWindow *window, QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui_ViewIntroduction)
+    , m_pApp(application)
+    , m_pMainWnd(window)
+    , m_model(new ReturnFileEntriesModel(this))
+    , m_proxy(new QSortFilterProxyModel)
+{
+    ui->setupUi(this);
+    ui->newButton->setIcon(QIcon(QStringLiteral(":/res/images/icon_blank.ico")));
+    ui->prefButton->setIcon(QIcon(QStringLiteral(":/res/images/icon_setting.ico")));
+    ui->tableView->verticalHeader()->hide();
+    ui->tableView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ui->tableView->setSelectionMode(QAbstractItemView::SingleSelection);
+    ui->tableView->setStyleSheet(
+        QStringLiteral("QHeaderView::section {background-color: cyan; font-weight: bold; "
+                       "height:24;}"));
+    ui->tableView->horizontalHeader()->setStretchLastSection(true);
+    ui->tableView->setSortingEnabled(false);
+}
+
+ViewIntroduction::~ViewIntroduction()
+{
+    delete ui;
+    delete m_proxy;
+}
+
+void ViewIntroduction::reloadModel(const QString &filter)
+{
+    m_model->clear();
+    if (!m_pApp)
+        return;
+    m_pApp->dbManager().loadAllHistoryItems(
+        filter, [this](int id, const QString &name, const QString &time, const QString &filepath) {
+            m_model->append(new ReturnFileEntry(id, name, time, filepath));
+        });
+}
+
+void ViewIntroduction::on_edtFilter_textChanged(const QString &text)
+{
+    reloadModel(text);
+}
+
+void ViewIntroduction::on_resetFilterButton_clicked()
+{
+    ui->edtFilter->clear();
+}
+
+void ViewIntroduction::on_tableView_doubleClicked(const QModelIndex &index)
+{
+    openRow(index);
+}
+
+void ViewIntroduction::on_openButton_clicked()
+{
+    const QModelIndex row = firstSelectedRow();
+    if (row.isValid())
+        openRow(row);
+}
+
+void ViewIntroduction::on_delButton_clicked()
+{
+    const QModelIndex row = firstSelectedRow();
+    CMessageHandler *handler = CMessageHandler::current();
+    if (!row.isValid()) {
+        handler->information(
+            this, tr("Remove Return"), tr("Please choose a return file entry first."));
+        return;
+    }
+    const QModelIndex source = m_proxy->mapToSource(row);
+    const QString path = m_model->getFilePath(source);
+    // Deleting the file under an open window would lose the return the user is working on.
+    if (m_pMainWnd && m_pMainWnd->isReturnFileOpen(path)) {
+        handler->information(this,
+            tr("Remove Return"),
+            tr("This return file is open in a window, please close it first."));
+        return;
+    }
+    const int answer = handler->question(
+        this, tr("Remove Return"), tr("Please confirm to remove this return file?"));
+    if (answer != QMessageBox::Ok && answer != QMessageBox::Yes)
+        return;
+    QFile::remove(path);
+    if (m_pApp)
+        m_pApp->dbManager().removeReturnFileItem(path.toUtf8().constData());
+    m_model->remove(source);
+}
+
+void ViewIntroduction::on_newButton_clicked()
+{
+    if (m_pMainWnd)
+        m_pMainWnd->actionNewReturn();
+}
+
+void ViewIntroduction::on_importButton_clicked()
+{
+    if (m_pMainWnd)
+        m_pMainWnd->on_actionImport_Prior_Year_s_Return_triggered();
+}
+
+void ViewIntroduction::on_prefButton_clicked()
+{
+    if (m_pMainWnd)
+        m_pMainWnd->on_actionPreference_triggered();
+}
+
+void ViewIntroduction::keyPressEvent(QKeyEvent *event)
+{
+    // Only the main Return key opens; the keypad's Enter does not.
+    if (event->key() == Qt::Key_Return && ui->tableView->hasFocus()) {
+        const QModelIndex row = firstSelectedRow();
+        if (row.isValid()) {
+            openRow(row);
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void ViewIntroduction::closeEvent(QCloseEvent *event)
+{
+    QWidget::closeEvent(event);
+}
+
+void ViewIntroduction::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    reloadModel(ui->edtFilter->text());
+    if (m_bFirstShow) {
+        m_proxy->setSourceModel(m_model);
+        m_proxy->setFilterKeyColumn(2);
+        ui->tableView->setModel(m_proxy);
+        ui->tableView->setColumnWidth(0, 508);
+        ui->tableView->setColumnWidth(1, 168);
+        m_bFirstShow = false;
+    } else {
+        ui->tableView->reset();
+    }
+}
+
+QModelIndex ViewIntroduction::firstSelectedRow() const
+{
+    if (!ui->tableView->selectionModel())
+        return QModelIndex();
+    const QModelIndexList rows = ui->tableView->selectionModel()->selectedRows();
+    return rows.isEmpty() ? QModelIndex() : rows.first();
+}
+
+void ViewIntroduction::openRow(const QModelIndex &index)
+{
+    if (!index.isValid() || !m_pMainWnd || !m_pMainWnd->canOpenMoreReturn())
+        return;
+    QString path = m_model->getFilePath(m_proxy->mapToSource(index));
+    if (!path.isEmpty())
+        m_pMainWnd->openReturnFile(path);
+}

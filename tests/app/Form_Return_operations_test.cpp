@@ -1,0 +1,283 @@
+// The return window's form, slip and note operations on a coupled sample return.
+#include "Form_Return.h"
+
+#include "CFamilyTaxData.h"
+#include "CMultiProvsTaxMgr.h"
+#include "CT1AppConfig.h"
+#include "FolderView.h"
+#include "IndividualTaxData.h"
+#include "RecordingMessageHandler.h"
+#include "STRUCT_FORMDATA_ITEM_2004.h"
+#include "STRUCT_NOTEDATA_ITEM_2004.h"
+#include "STRUCT_SLIPDATA_ITEM_2004.h"
+#include "SampleReturns.h"
+#include "TaxData_T1032_New.h"
+#include "TreeItemForm.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+class FormReturnOperations : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        CMultiProvsTaxMgr::setLibraryFolder(QStringLiteral(TEST_PROVLIB_DIR));
+        family = new CFamilyTaxData(MultiProvsTaxMgrMode_File);
+        buildCoupledReturn(*family, 9);
+        family->getSettings().m_nCurrentSide = 0;
+        t776 = filer()->NewFormDataItem(12, 0, true, 0, true);
+        ASSERT_NE(t776, nullptr);
+        window = std::make_unique<Form_Return>(nullptr, family, nullptr, nullptr, 1, 0, 10);
+        ASSERT_EQ(family->getCurIndvTaxData(), filer());
+        messages.calls.clear();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        CMultiProvsTaxMgr::setLibraryFolder(QString());
+    }
+
+    IndividualTaxData *filer() { return family->_getIndvTaxData(CFamilyTaxData::FilerIndex); }
+    IndividualTaxData *spouse() { return family->_getIndvTaxData(CFamilyTaxData::SpouseIndex); }
+    FolderView *tree() { return window->getFolderView(); }
+
+    // Selects the tree item that shows the entry.
+    void selectEntry(QTreeWidgetItem &branch, void *entry)
+    {
+        for (int i = 0; i < branch.childCount(); ++i) {
+            auto *item = static_cast<TreeItem *>(branch.child(i));
+            if (item->getItemData() == entry) {
+                tree()->setCurrentItem(item);
+                return;
+            }
+        }
+        FAIL() << "entry not in the tree";
+    }
+    static bool listed(IndividualTaxData *person, STRUCT_FORMDATA_ITEM_2004 *entry)
+    {
+        for (STRUCT_FORMDATA_ITEM_2004 *e : person->getFormList())
+            if (e == entry)
+                return true;
+        return false;
+    }
+    QStringList messageTexts() const
+    {
+        QStringList texts;
+        for (const auto &call : messages.calls)
+            texts << call.text;
+        return texts;
+    }
+
+    RecordingMessageHandler messages;
+    CFamilyTaxData *family = nullptr;
+    STRUCT_FORMDATA_ITEM_2004 *t776 = nullptr;
+    std::unique_ptr<Form_Return> window;
+};
+
+TEST_F(FormReturnOperations, a_needed_or_non_removable_form_is_never_removed)
+{
+    const QString refusal = "This tax form can NOT be removed, because it's mandatory or "
+                            "necessary for other tax slips/forms.";
+    STRUCT_FORMDATA_ITEM_2004 *t1 = filer()->GetFormDataItem(1, false);
+    STRUCT_FORMDATA_ITEM_2004 *kept = filer()->NewFormDataItem(12, 0, true, 0, true);
+    kept->data->setKeepFlag(true);
+    window->syncFolderView(true, false);
+
+    for (STRUCT_FORMDATA_ITEM_2004 *entry : {t1, kept}) {
+        const int shown = tree()->formsItem().childCount();
+        messages.calls.clear();
+        selectEntry(tree()->formsItem(), entry);
+        window->removeSelected();
+        EXPECT_EQ(messageTexts(), QStringList({refusal}));
+        EXPECT_TRUE(listed(filer(), entry));
+        EXPECT_EQ(tree()->formsItem().childCount(), shown);
+    }
+
+    // The same kind of form without the flag goes, from the tree and the return.
+    const int shown = tree()->formsItem().childCount();
+    selectEntry(tree()->formsItem(), t776);
+    CTaxData_Form *removed = t776->data;
+    window->removeSelected();
+    EXPECT_EQ(filer()->GetCountOfForm(12), 1);
+    // The window holds no pointer to the released form.
+    EXPECT_NE(window->getCurForm(), removed);
+    EXPECT_EQ(tree()->formsItem().childCount(), shown - 1);
+}
+
+TEST_F(FormReturnOperations, removing_a_shared_form_asks_and_no_leaves_both_returns_alone)
+{
+    selectEntry(tree()->formsItem(), t776);
+    window->shareSelectedForm();
+    ASSERT_GT(t776->sharedId, 0);
+    STRUCT_FORMDATA_ITEM_2004 *copy = spouse()->GetFormDataItem(12, false);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->sharedId, t776->uniqueId);
+
+    messages.calls.clear();
+    messages.questionAnswer = QMessageBox::No;
+    selectEntry(tree()->formsItem(), t776);
+    window->removeSelected();
+    ASSERT_EQ(messages.calls.size(), 1);
+    EXPECT_EQ(messages.calls[0].kind, "question");
+    EXPECT_TRUE(listed(filer(), t776));
+    EXPECT_GT(t776->sharedId, 0);
+    EXPECT_EQ(copy->sharedId, t776->uniqueId);
+
+    messages.questionAnswer = QMessageBox::Yes;
+    window->removeSelected();
+    EXPECT_FALSE(listed(filer(), t776));
+    EXPECT_TRUE(listed(spouse(), copy));
+    EXPECT_EQ(copy->sharedId, 0);
+    for (int i = 0; i < tree()->formsItem().childCount(); ++i)
+        EXPECT_NE(static_cast<TreeItem *>(tree()->formsItem().child(i))->getItemData(), t776);
+}
+
+TEST_F(FormReturnOperations, removing_a_shared_slip_leaves_the_spouse_an_unshared_copy)
+{
+    STRUCT_SLIPDATA_ITEM_2004 *t5 = filer()->getSlipList().back();
+    ASSERT_EQ(t5->type, 8);
+    selectEntry(tree()->slipsItem(), t5);
+    window->shareSelectedSlip();
+    ASSERT_GT(t5->sharedId, 0);
+    const int sharedId = t5->sharedId;
+    STRUCT_SLIPDATA_ITEM_2004 *copy = nullptr;
+    for (STRUCT_SLIPDATA_ITEM_2004 *entry : spouse()->getSlipList())
+        if (entry->uniqueId == sharedId)
+            copy = entry;
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(tree()->slipsItem().child(2)->text(0).startsWith("S-T5"));
+
+    const size_t slips = filer()->getSlipList().size();
+    selectEntry(tree()->slipsItem(), t5);
+    window->removeSelected();
+    EXPECT_EQ(filer()->getSlipList().size(), slips - 1);
+    EXPECT_EQ(copy->sharedId, 0);
+    EXPECT_EQ(tree()->slipsItem().childCount(), int(slips - 1));
+}
+
+TEST_F(FormReturnOperations, sharing_refusals_and_messages)
+{
+    const QString shared = "Tax form/slip is shared to spouse's return, make sure shared tax "
+                           "forms are claimed properly.";
+    selectEntry(tree()->formsItem(), t776);
+    window->shareSelectedForm();
+    EXPECT_EQ(messageTexts(), QStringList({shared}));
+    messages.calls.clear();
+    window->shareSelectedForm();
+    EXPECT_EQ(messageTexts(), QStringList({"This tax form cannot be shared."}));
+
+    messages.calls.clear();
+    window->unshareSelectedForm();
+    EXPECT_EQ(messageTexts(), QStringList({"Tax form is unshared from spouse's return."}));
+    EXPECT_EQ(t776->sharedId, 0);
+
+    // A T4 slip is not shareable.
+    messages.calls.clear();
+    selectEntry(tree()->slipsItem(), filer()->getSlipList().front());
+    window->shareSelectedSlip();
+    EXPECT_EQ(messageTexts(), QStringList({"This tax slip cannot be shared."}));
+}
+
+TEST_F(FormReturnOperations, a_single_return_refuses_sharing_and_optimising)
+{
+    spouse()->FreeData();
+    ASSERT_FALSE(family->IsCoupledReturn());
+    const QString coupledOnly = "Sharing tax form/slip can only be done in a coupled return file.";
+    selectEntry(tree()->formsItem(), t776);
+    window->unshareSelectedForm();
+    EXPECT_TRUE(messages.calls.isEmpty());
+    window->shareSelectedForm();
+    window->unshareSelectedSlip();
+    window->shareSelectedSlip();
+    window->optimizeReturn();
+    EXPECT_EQ(messageTexts(),
+        QStringList({coupledOnly,
+            coupledOnly,
+            coupledOnly,
+            "Right now, optimize function is only targeted coupled tax return for "
+            "married/common-law tax returns."}));
+    EXPECT_EQ(t776->sharedId, 0);
+}
+
+TEST_F(FormReturnOperations, optimising_without_a_pension_transferer_stops_before_any_dialog)
+{
+    for (IndividualTaxData *person : {filer(), spouse()}) {
+        auto *t1032 = dynamic_cast<TaxData_T1032_New *>(person->GetFormData(118, true));
+        ASSERT_NE(t1032, nullptr);
+        t1032->fld_IsPensioner = 1;
+    }
+    window->optimizeReturn();
+    EXPECT_EQ(messageTexts(),
+        QStringList({"Please answer who is the pension transferer in form T1032 first."}));
+}
+
+TEST_F(FormReturnOperations, added_slips_and_notes_are_listed_and_selected)
+{
+    window->addTaxSlip(8);
+    STRUCT_SLIPDATA_ITEM_2004 *slip = filer()->getSlipList().back();
+    int kind = -1, type = 0, id = 0;
+    EXPECT_EQ(tree()->getSelectedData(kind, type, id), slip);
+    EXPECT_EQ(kind, 1);
+    EXPECT_EQ(tree()->slipsItem().childCount(), int(filer()->getSlipList().size()));
+
+    window->addTaxNote();
+    STRUCT_NOTEDATA_ITEM_2004 *note = filer()->getNoteList().back();
+    EXPECT_EQ(tree()->getSelectedData(kind, type, id), note);
+    EXPECT_EQ(kind, 3);
+    EXPECT_EQ(tree()->notesItem().childCount(), int(filer()->getNoteList().size()));
+    EXPECT_TRUE(messages.calls.isEmpty());
+}
+
+TEST_F(FormReturnOperations, forwarding_creates_a_missing_form_and_selects_it)
+{
+    ASSERT_FALSE(filer()->HasForm(4));
+    window->forwardTaxFormThere(4);
+    STRUCT_FORMDATA_ITEM_2004 *sch3 = filer()->GetFormDataItem(4, false);
+    ASSERT_NE(sch3, nullptr);
+    int kind = -1, type = 0, id = 0;
+    EXPECT_EQ(tree()->getSelectedData(kind, type, id), sch3);
+    EXPECT_EQ(type, 4);
+
+    // An existing form is selected, not added again.
+    window->forwardTaxFormThere(4);
+    EXPECT_EQ(filer()->GetCountOfForm(4), 1);
+    window->forwardTaxFormThere(0);
+    EXPECT_EQ(tree()->getSelectedData(kind, type, id), sch3);
+}
+
+TEST_F(FormReturnOperations, the_slip_summary_is_written_beside_the_returns_and_linked)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    CT1AppConfig &config = Form_Return::appConfig();
+    const CString before = config.RetPath;
+    config.RetPath = folder.path();
+    window->getSlipSummary();
+    config.RetPath = before;
+
+    const QString path = folder.path() + "/Ann_Lee_SlipSummary.html";
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    const QString html = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(html.startsWith("<html><head><title>Slip Summary</title></head><body>"));
+    EXPECT_TRUE(html.endsWith("</body></html>"));
+    EXPECT_GT(html.size(), 70);
+    ASSERT_EQ(messages.calls.size(), 1);
+    EXPECT_EQ(messages.calls[0].title, "Tax Slips Summary");
+    EXPECT_TRUE(
+        messages.calls[0].text.contains("click this link to view the tax slips summary for"));
+    EXPECT_TRUE(messages.calls[0].text.contains(QUrl::fromLocalFile(path).toString()));
+}

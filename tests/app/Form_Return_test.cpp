@@ -1,0 +1,481 @@
+#include "Form_Return.h"
+
+#include "BaseTaxPage.h"
+#include "CFamilyTaxData.h"
+#include "CT1AppConfig.h"
+#include "DlgValidationMsgs.h"
+#include "DoubleLineEdit.h"
+#include "EventForwardEdit.h"
+#include "FolderView.h"
+#include "IndividualTaxData.h"
+#include "MyEvent.h"
+#include "RecordingMessageHandler.h"
+#include "STRUCT_FORMDATA_ITEM_2004.h"
+#include "STRUCT_SLIPDATA_ITEM_2004.h"
+#include "SampleReturns.h"
+#include "ScrollTaxForm.h"
+#include "T1SyncSpouseAddrEvent.h"
+#include "TaxData_T1New.h"
+#include "_STRUCT_FORM_VALIDATE_INFO.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QSplitter>
+#include <QStringList>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A T1 page with two bound amounts: an income line the user types and line 15000 shown.
+class IncomePage : public BaseTaxPage
+{
+public:
+    IncomePage(CTaxData_Form *t1, QWidget *owner)
+        : BaseTaxPage("Income", t1, owner)
+        , otherEmployment(new DoubleLineEdit(this))
+        , totalIncome(new DoubleLineEdit(this))
+    {
+        otherEmployment->setObjectName("fld_ws_10400_fld_ws_104_other");
+        totalIncome->setObjectName("fld_150");
+    }
+
+    void AssociateFormData() override
+    {
+        bindAmount(otherEmployment);
+        bindAmountDisplay(totalIncome);
+    }
+
+    DoubleLineEdit *otherEmployment;
+    DoubleLineEdit *totalIncome;
+};
+
+// Shows the return's own T1 through the page above.
+class IncomeView : public CTaxData_Form
+{
+public:
+    explicit IncomeView(CTaxData_Form *t1)
+        : CTaxData_Form(1)
+        , m_t1(t1)
+    { }
+    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override
+    {
+        pages.push_back(new IncomePage(m_t1, owner));
+        return 1;
+    }
+
+private:
+    CTaxData_Form *m_t1;
+};
+
+// A form without pages.
+class PagelessForm : public CTaxData_Form
+{
+public:
+    PagelessForm()
+        : CTaxData_Form(5)
+    { }
+    int getUIPages(std::list<BaseTaxPage *> &, QWidget *) override { return 1; }
+};
+
+// A non-resident filer with one T4 of 40,000 of employment income.
+CFamilyTaxData *singleReturn()
+{
+    auto *family = new CFamilyTaxData(MultiProvsTaxMgrMode_File);
+    IndividualTaxData *filer = family->_getIndvTaxData(CFamilyTaxData::FilerIndex);
+    filer->NewData(14,
+        "Ann",
+        "Lee",
+        "046454286",
+        QDate(1980, 3, 14),
+        MaritalStatus::Single,
+        "",
+        "",
+        "",
+        QDate());
+    STRUCT_SLIPDATA_ITEM_2004 *t4 = filer->NewSlipData(1, 0, 0);
+    setAmount(t4->data, "box_14", 40000.0);
+    family->Calculate(-1, nullptr);
+    return family;
+}
+
+TaxData_T1New *t1Of(Form_Return &window)
+{
+    return dynamic_cast<TaxData_T1New *>(window.getFamilyData()->GetFormData(1, false));
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class FormReturn : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        Form_Return::appConfig().SaveBackup = 1;
+    }
+
+    // A window on a return whose file does not exist yet (or is the given one).
+    std::unique_ptr<Form_Return> open(CFamilyTaxData *family, const QString &name = "lee.r23")
+    {
+        path = dir.filePath(name);
+        QFileInfo info(path);
+        return std::make_unique<Form_Return>(&info, family, nullptr, nullptr, 1, 0, 10);
+    }
+
+    QTemporaryDir dir;
+    QString path;
+};
+
+TEST_F(FormReturn, an_edit_on_a_page_recalculates_the_return_and_reloads_the_page)
+{
+    auto window = open(singleReturn());
+    QSignalSpy status(window.get(), &Form_Return::returnStatusChanged);
+    IncomeView view(t1Of(*window));
+    ASSERT_EQ(window->showTaxForm(0, &view), 1);
+    auto *page = dynamic_cast<IncomePage *>(window->getPages().front());
+    ASSERT_NE(page, nullptr);
+    double shown = 0;
+    ASSERT_TRUE(page->totalIncome->value(shown));
+    EXPECT_NEAR(shown, 40000.0, 0.001);
+
+    page->otherEmployment->setFocus();
+    page->otherEmployment->selectAll();
+    QTest::keyClicks(page->otherEmployment, "2500");
+    emit page->otherEmployment->editingFinished();
+
+    // line 15000 = line 10100 40,000 + line 10400 2,500
+    ASSERT_TRUE(page->totalIncome->value(shown));
+    EXPECT_NEAR(shown, 42500.0, 0.001);
+    EXPECT_NEAR(t1Of(*window)->fld_150.value, 42500.0, 0.001);
+    ASSERT_FALSE(status.isEmpty());
+    EXPECT_TRUE(status.last().first().toString().startsWith("[Total Income]=42500.00"));
+    EXPECT_TRUE(window->isChanged());
+}
+
+TEST_F(FormReturn, shows_one_scrolling_tab_per_page_titled_by_the_page)
+{
+    auto window = open(singleReturn());
+    auto *tabs = window->findChild<QTabWidget *>("tabWidget");
+    ASSERT_NE(tabs, nullptr);
+    // The T1 is shown on opening.
+    EXPECT_EQ(window->getCurForm(), t1Of(*window));
+    ASSERT_EQ(tabs->count(), static_cast<int>(window->getPages().size()));
+    int i = 0;
+    for (BaseTaxPage *page : window->getPages()) {
+        auto *scroll = qobject_cast<ScrollTaxForm *>(tabs->widget(i));
+        ASSERT_NE(scroll, nullptr);
+        EXPECT_EQ(scroll->getPage(), page);
+        EXPECT_EQ(tabs->tabText(i), page->getTitle());
+        ++i;
+    }
+
+    EXPECT_EQ(window->showTaxForm(0, nullptr), 0);
+    PagelessForm empty;
+    EXPECT_EQ(window->showTaxForm(0, &empty), -1);
+    EXPECT_EQ(tabs->count(), 0);
+}
+
+TEST_F(FormReturn, backup_file_names)
+{
+    const struct
+    {
+        const char *file;
+        const char *backup;
+    } rows[] = {
+        {"smith.r23", "smith_backup.r23"},
+        {"j.smith.r23", "j_backup.smith.r23"},
+        {"a.b.r23", "a_backup.b.r23"},
+    };
+    for (const auto &row : rows) {
+        EXPECT_EQ(QFileInfo(Form_Return::backupFilePath(dir.filePath(row.file))).fileName(),
+            QString(row.backup))
+            << row.file;
+    }
+}
+
+TEST_F(FormReturn, save_writes_the_file_and_a_backup_of_the_previous_contents)
+{
+    auto window = open(singleReturn());
+    const QString backup = Form_Return::backupFilePath(path);
+    EXPECT_EQ(window->saveReturnFile(true), 0);
+    // The first save has nothing to back up.
+    EXPECT_FALSE(QFileInfo::exists(backup));
+    EXPECT_FALSE(window->isChanged());
+    const QByteArray first = readAll(path);
+    ASSERT_FALSE(first.isEmpty());
+
+    t1Of(*window)->fld_ws_10400.fld_ws_104_other = 2500.0;
+    window->onSignalCalc(t1Of(*window), nullptr);
+    EXPECT_TRUE(window->isChanged());
+    CString written;
+    EXPECT_EQ(window->saveReturnFile(written, true), 0);
+    EXPECT_EQ(written.toQString(), QDir::toNativeSeparators(path));
+    EXPECT_FALSE(window->isChanged());
+    EXPECT_EQ(readAll(backup), first);
+
+    int result = -5;
+    std::unique_ptr<CFamilyTaxData> reread(CFamilyTaxData::serializeFromFile(path, result));
+    ASSERT_EQ(result, 0);
+    auto *t1 = dynamic_cast<TaxData_T1New *>(reread->GetFormData(1, false));
+    ASSERT_NE(t1, nullptr);
+    EXPECT_NEAR(t1->fld_150.value, 42500.0, 0.001);
+    reread->FreeData();
+}
+
+TEST_F(FormReturn, a_save_without_backup_or_with_the_setting_off_makes_none)
+{
+    auto window = open(singleReturn());
+    const QString backup = Form_Return::backupFilePath(path);
+    ASSERT_EQ(window->saveReturnFile(true), 0);
+    EXPECT_EQ(window->saveReturnFile(false), 0);
+    EXPECT_FALSE(QFileInfo::exists(backup));
+    Form_Return::appConfig().SaveBackup = 0;
+    EXPECT_EQ(window->saveReturnFile(true), 0);
+    EXPECT_FALSE(QFileInfo::exists(backup));
+}
+
+TEST_F(FormReturn, a_return_opened_with_a_warning_asks_before_it_overwrites_the_file)
+{
+    auto window = open(singleReturn());
+    ASSERT_EQ(window->saveReturnFile(false), 0);
+    const QByteArray original = readAll(path);
+    window->setOpenedWithWarning(true);
+    t1Of(*window)->fld_ws_10400.fld_ws_104_other = 2500.0;
+    window->onSignalCalc(t1Of(*window), nullptr);
+
+    RecordingMessageHandler handler;
+    handler.questionAnswer = QMessageBox::No;
+    EXPECT_EQ(window->saveReturnFile(true), Form_Return::SaveDeclined);
+    ASSERT_EQ(handler.calls.size(), 1);
+    EXPECT_EQ(handler.calls[0].kind, "question");
+    EXPECT_EQ(readAll(path), original);
+    EXPECT_FALSE(QFileInfo::exists(Form_Return::backupFilePath(path)));
+    EXPECT_TRUE(window->isChanged());
+
+    handler.questionAnswer = QMessageBox::Yes;
+    EXPECT_EQ(window->saveReturnFile(true), 0);
+    EXPECT_NE(readAll(path), original);
+    EXPECT_FALSE(window->isChanged());
+    // Asked once: the file now holds what the window shows.
+    EXPECT_EQ(window->saveReturnFile(true), 0);
+    EXPECT_EQ(handler.calls.size(), 2);
+}
+
+TEST_F(FormReturn, a_failed_save_keeps_the_changes_pending)
+{
+    auto window = open(singleReturn(), "missing/lee.r23");
+    t1Of(*window)->fld_ws_10400.fld_ws_104_other = 2500.0;
+    window->onSignalCalc(t1Of(*window), nullptr);
+    EXPECT_EQ(window->saveReturnFile(true), CFamilyTaxData::FileCannotOpen);
+    EXPECT_FALSE(QFileInfo::exists(path));
+    EXPECT_TRUE(window->isChanged());
+}
+
+TEST_F(FormReturn, closing_stays_open_when_the_save_it_asked_for_fails)
+{
+    RecordingMessageHandler handler;
+    auto window = open(singleReturn(), "missing/lee.r23");
+    t1Of(*window)->fld_ws_10400.fld_ws_104_other = 2500.0;
+    window->onSignalCalc(t1Of(*window), nullptr);
+    handler.questionAnswer = QMessageBox::Yes;
+    CString saved;
+    EXPECT_EQ(window->onCloseReturn(saved), 0);
+    EXPECT_TRUE(window->isChanged());
+}
+
+TEST_F(FormReturn, file_path_and_title)
+{
+    auto window = open(singleReturn());
+    EXPECT_TRUE(window->hasFileToSave());
+    EXPECT_EQ(window->getTitle(), QDir::toNativeSeparators(path));
+    EXPECT_EQ(window->getShowAction()->text(), "Return 1 - " + QDir::toNativeSeparators(path));
+    EXPECT_EQ(window->getShowAction()->objectName(), "Return 1");
+    window->setFilepath(nullptr);
+    EXPECT_FALSE(window->hasFileToSave());
+    EXPECT_EQ(window->getShowAction()->text(), "Return 1 - Untitled (unsaved)");
+    EXPECT_EQ(window->_updateLogEntry(), 99);
+}
+
+TEST_F(FormReturn, closing_asks_only_when_something_could_be_lost)
+{
+    RecordingMessageHandler handler;
+    auto window = open(singleReturn());
+    CString saved;
+    // Saved and unchanged: no question.
+    ASSERT_EQ(window->saveReturnFile(false), 0);
+    EXPECT_EQ(window->onCloseReturn(saved), 1);
+    EXPECT_TRUE(handler.calls.isEmpty());
+
+    t1Of(*window)->fld_ws_10400.fld_ws_104_other = 2500.0;
+    window->onSignalCalc(t1Of(*window), nullptr);
+    const QByteArray before = readAll(path);
+    handler.questionAnswer = QMessageBox::Cancel;
+    EXPECT_EQ(window->onCloseReturn(saved), 0);
+    handler.questionAnswer = QMessageBox::No;
+    EXPECT_EQ(window->onCloseReturn(saved), 1);
+    EXPECT_EQ(readAll(path), before);
+    handler.questionAnswer = QMessageBox::Yes;
+    EXPECT_EQ(window->onCloseReturn(saved), 1);
+    EXPECT_EQ(saved.toQString(), QDir::toNativeSeparators(path));
+    EXPECT_NE(readAll(path), before);
+    EXPECT_FALSE(window->isChanged());
+    EXPECT_EQ(handler.calls.size(), 3);
+
+    // An unsaved return: No keeps the window, Yes discards it without writing.
+    window->setFilepath(nullptr);
+    handler.questionAnswer = QMessageBox::No;
+    EXPECT_EQ(window->onCloseReturn(saved), 0);
+    handler.questionAnswer = QMessageBox::Yes;
+    EXPECT_EQ(window->onCloseReturn(saved), 1);
+}
+
+TEST_F(FormReturn, validation_of_a_form_other_than_T1135_passes)
+{
+    RecordingMessageHandler handler;
+    auto window = open(singleReturn());
+    EXPECT_EQ(window->ValidateTaxForm(2, 5, true, false), 0);
+    ASSERT_EQ(handler.calls.size(), 1);
+    EXPECT_EQ(handler.calls[0].text, "Form passes validation check, there are no errors found.");
+    EXPECT_EQ(window->ValidateTaxForm(2, 5, false, false), 0);
+    EXPECT_EQ(handler.calls.size(), 1);
+}
+
+// Records the tab titles of the validation dialog instead of showing it.
+class ValidationDialogHandler : public RecordingMessageHandler
+{
+public:
+    int execDialog(QDialog &dialog, const std::function<int()> &answer) override
+    {
+        if (auto *messages = dynamic_cast<DlgValidationMsgs *>(&dialog)) {
+            for (int i = 0; i < messages->tabs()->count(); ++i)
+                tabs << messages->tabs()->tabText(i);
+        }
+        return answer();
+    }
+    QStringList tabs;
+};
+
+TEST_F(FormReturn, validation_of_the_return_counts_both_persons_and_lists_the_shown_one_first)
+{
+    auto *family = new CFamilyTaxData(MultiProvsTaxMgrMode_File);
+    buildCoupledReturn(*family, 14);
+    // What the return model finds for each person.
+    int expected = 0;
+    for (bool spouse : {false, true}) {
+        std::list<_STRUCT_FORM_VALIDATE_INFO *> records;
+        CString name;
+        expected += family->ValidateTaxReturn(2, records, name, spouse);
+        for (auto *record : records)
+            delete record;
+    }
+    ASSERT_GT(expected, 0);
+
+    ValidationDialogHandler handler;
+    auto window = open(family);
+    ASSERT_EQ(family->getCurIndv(), CFamilyTaxData::SpouseIndex);
+    handler.questionAnswer = QMessageBox::No;
+    EXPECT_EQ(window->ValidateTaxReturn(2, false, true), expected);
+    ASSERT_EQ(handler.calls.size(), 1);
+    EXPECT_EQ(handler.calls[0].text,
+        "This return contains validation errors. Do you want to view the validation errors?");
+    EXPECT_TRUE(handler.tabs.isEmpty());
+
+    // The spouse is shown, so the spouse's messages come first.
+    EXPECT_EQ(window->ValidateTaxReturn(2, true, false), expected);
+    EXPECT_EQ(handler.tabs, QStringList({"Bob Lee", "Ann Lee"}));
+}
+
+TEST_F(FormReturn, events_of_the_pages)
+{
+    auto *family = new CFamilyTaxData(MultiProvsTaxMgrMode_File);
+    buildCoupledReturn(*family, 14);
+    RecordingMessageHandler handler;
+    auto window = open(family);
+    T1SyncSpouseAddrEvent copyAddress;
+    EXPECT_TRUE(window->event(&copyAddress));
+    ASSERT_EQ(handler.calls.size(), 1);
+    EXPECT_EQ(handler.calls[0].text, "Mailing address is copied into spouse's return!");
+
+    handler.questionAnswer = QMessageBox::No;
+    EventForwardEdit forward(14);
+    EXPECT_TRUE(window->event(&forward));
+    EXPECT_TRUE(handler.calls.last().text.startsWith("Do you want to go to form ["));
+    EXPECT_FALSE(window->getFamilyData()->HasForm(14));
+    handler.questionAnswer = QMessageBox::Yes;
+    EXPECT_TRUE(window->event(&forward));
+    ASSERT_TRUE(window->getFamilyData()->HasForm(14));
+    EXPECT_EQ(window->getCurForm(), window->getFamilyData()->GetFormData(14, false));
+
+    // Another type goes to the base handler and shows nothing.
+    const int shown = handler.calls.size();
+    MyEvent other(2000, 0);
+    window->event(&other);
+    EXPECT_EQ(handler.calls.size(), shown);
+}
+
+bool holds(IndividualTaxData *person, CTaxData_Form *form)
+{
+    for (STRUCT_FORMDATA_ITEM_2004 *entry : person->getFormList()) {
+        if (entry->data == form)
+            return true;
+    }
+    return false;
+}
+
+TEST_F(FormReturn, switching_persons_restores_the_item_last_shown_on_that_side)
+{
+    auto *family = new CFamilyTaxData(MultiProvsTaxMgrMode_File);
+    buildCoupledReturn(*family, 14);
+    IndividualTaxData *filer = family->_getIndvTaxData(CFamilyTaxData::FilerIndex);
+    IndividualTaxData *spouse = family->_getIndvTaxData(CFamilyTaxData::SpouseIndex);
+    auto window = open(family);
+    auto *combo = window->findChild<QComboBox *>("comboBox");
+    ASSERT_NE(combo, nullptr);
+    ASSERT_EQ(combo->count(), 2);
+    // The return remembers the spouse's side as the one shown last.
+    EXPECT_EQ(family->getCurIndv(), CFamilyTaxData::SpouseIndex);
+    EXPECT_EQ(window->getCurForm(), spouse->GetFormData(1, false));
+
+    combo->setCurrentIndex(combo->findData(CFamilyTaxData::FilerIndex));
+    EXPECT_EQ(family->getCurIndv(), CFamilyTaxData::FilerIndex);
+    EXPECT_TRUE(holds(filer, window->getCurForm()));
+    STRUCT_FORMDATA_ITEM_2004 *filerT1 = filer->GetFormDataItem(1, false);
+    window->getFolderView()->ShowItem(0, filerT1->uniqueId);
+    EXPECT_EQ(window->getCurForm(), filerT1->data);
+
+    combo->setCurrentIndex(combo->findData(CFamilyTaxData::SpouseIndex));
+    EXPECT_TRUE(holds(spouse, window->getCurForm()));
+    combo->setCurrentIndex(combo->findData(CFamilyTaxData::FilerIndex));
+    EXPECT_EQ(window->getCurForm(), filerT1->data);
+}
+
+TEST_F(FormReturn, the_left_pane_collapses_and_opens_again)
+{
+    auto window = open(singleReturn());
+    auto *splitter = window->findChild<QSplitter *>("splitter");
+    ASSERT_NE(splitter, nullptr);
+    window->resize(1000, 600);
+    window->show();
+    QTest::qWait(10);
+    window->setLeftpaneWidth(150);
+    EXPECT_EQ(splitter->sizes().first(), 150);
+    // The splitter keeps the pane's minimum width when it collapses.
+    EXPECT_FALSE(window->toggleViewMode());
+    EXPECT_LE(splitter->sizes().first(), 10);
+    EXPECT_TRUE(window->toggleViewMode());
+    EXPECT_GT(splitter->sizes().first(), 10);
+}
+
+} // namespace

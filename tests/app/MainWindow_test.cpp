@@ -1,0 +1,524 @@
+// The main window: its title and the actions that need a return, the limit of two open returns,
+// opening saved and damaged return files, and the question before anything unsaved is lost.
+#include "MainWindow.h"
+
+#include "ActionShowReturn.h"
+#include "CFamilyTaxData.h"
+#include "Form_Return.h"
+#include "RecordingMessageHandler.h"
+#include "ReturnFileEntriesModel.h"
+#include "ReturnFileEntry.h"
+#include "SampleReturns.h"
+#include "TabWndApp.h"
+#include "TaxData_T1New.h"
+#include "ViewIntroduction.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTableView>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+const char *const kAppTitle = "Quillora 2023 for NetFile";
+
+// A single non-resident return with one T4.
+void saveSingleReturn(const QString &path, const char *first, const char *password = nullptr)
+{
+    CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+    IndividualTaxData *filer = family._getIndvTaxData(CFamilyTaxData::FilerIndex);
+    filer->NewData(Province::NonResident,
+        first,
+        "Lee",
+        "046454286",
+        QDate(1980, 3, 14),
+        MaritalStatus::Single,
+        "",
+        "",
+        "",
+        QDate());
+    STRUCT_SLIPDATA_ITEM_2004 *t4 = filer->NewSlipData(1, 0, 0);
+    setAmount(t4->data, "box_14", 30000);
+    if (password)
+        filer->setReturnPassword(password);
+    ASSERT_EQ(family.saveToFile(CString(path)), 0);
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList messagesOf(const RecordingMessageHandler &handler, const char *kind)
+{
+    QStringList texts;
+    for (const auto &call : handler.calls) {
+        if (call.kind == QLatin1String(kind))
+            texts.append(call.text);
+    }
+    return texts;
+}
+
+QStringList repeated(int times, const QString &text)
+{
+    QStringList texts;
+    for (int i = 0; i < times; ++i)
+        texts.append(text);
+    return texts;
+}
+
+class MainWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        TabWndApp::s_appTitle = QString::fromLatin1(kAppTitle);
+        window = std::make_unique<MainWindow>(nullptr);
+    }
+    void TearDown() override { window.reset(); }
+
+    QString path(const char *name) const { return dir.filePath(QLatin1String(name)); }
+
+    // A return as the new-return and import paths hand it over: calculated, without a file.
+    void presentUnsaved()
+    {
+        auto *family = new CFamilyTaxData(MultiProvsTaxMgrMode_File);
+        buildCoupledReturn(*family, Province::NonResident);
+        family->Calculate(-1, nullptr);
+        window->_presentAReturn(-1, nullptr, family);
+    }
+
+    void open(const QString &file)
+    {
+        QString copy = file;
+        window->openReturnFile(copy);
+    }
+
+    QAction *act(const char *name) const
+    {
+        return window->findChild<QAction *>(QString::fromLatin1(name));
+    }
+
+    QList<QAction *> returnActions() const
+    {
+        return {act("actionSave_Return"),
+            act("actionClose_Return"),
+            act("actionDe_Couple_Return_1to2"),
+            act("actionAdd_a_tax_note"),
+            act("actionAdd_T3_slip"),
+            act("actionAdd_T4_slip"),
+            act("actionAdd_T5_slip"),
+            act("actionAdd_a_Tax_Form"),
+            act("actionArrange_Order_of_Tax_Forms"),
+            act("actionShare_Form_to_Spouse"),
+            act("actionTax_Planning"),
+            act("actionOptimize"),
+            act("actionValidate_Return"),
+            act("actionGenerate_Print_pdf_Files"),
+            act("actionSend_Return_File_to_Morvane")};
+    }
+
+    // Every action of the window not tied to a shown return and not withheld from this edition.
+    QList<QAction *> alwaysActions() const
+    {
+        const QList<QAction *> tied = returnActions();
+        const QList<QAction *> never = {act("actionNetFile_to_CRA"),
+            act("actionSend_T183_for_E_Signature"),
+            act("actionSend_E_Auth_for_E_Signature")};
+        QList<QAction *> others;
+        for (QAction *action : window->findChildren<QAction *>()) {
+            if (action->objectName().startsWith(QLatin1String("action")) && !tied.contains(action)
+                && !never.contains(action))
+                others.append(action);
+        }
+        return others;
+    }
+
+    void expectReturnActionsEnabled(bool enabled)
+    {
+        for (QAction *action : returnActions())
+            EXPECT_EQ(action->isEnabled(), enabled) << action->objectName().toStdString();
+        for (QAction *action : alwaysActions())
+            EXPECT_TRUE(action->isEnabled()) << action->objectName().toStdString();
+        EXPECT_FALSE(act("actionNetFile_to_CRA")->isEnabled());
+        EXPECT_FALSE(act("actionSend_T183_for_E_Signature")->isEnabled());
+        EXPECT_FALSE(act("actionSend_E_Auth_for_E_Signature")->isEnabled());
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<MainWindow> window;
+};
+
+} // namespace
+
+TEST_F(MainWindowTest, title_and_actions_follow_the_shown_page)
+{
+    const QString special = QStringLiteral("Quillora 2023 for NetFile (Special)");
+    EXPECT_EQ(window->windowTitle(), special + QStringLiteral(" - Release date: 2024-02-23"));
+    expectReturnActionsEnabled(false);
+
+    saveSingleReturn(path("ann.r23"), "Ann");
+    open(path("ann.r23"));
+    ASSERT_EQ(window->getOpenReturnCount(), 1);
+    const QString fileTitle = QDir::toNativeSeparators(QFileInfo(path("ann.r23")).absolutePath())
+        + QDir::separator() + QStringLiteral("ann.r23");
+    EXPECT_EQ(window->windowTitle(), special + QStringLiteral(" - ") + fileTitle);
+    expectReturnActionsEnabled(true);
+
+    presentUnsaved();
+    ASSERT_EQ(window->getOpenReturnCount(), 2);
+    EXPECT_EQ(window->windowTitle(), special + QStringLiteral(" - Untitled (unsaved)"));
+    expectReturnActionsEnabled(true);
+
+    // Welcome shows the introduction: no return is shown although two are open.
+    act("actionWelcome")->trigger();
+    EXPECT_EQ(window->windowTitle(), special + QStringLiteral(" - Release date: 2024-02-23"));
+    expectReturnActionsEnabled(false);
+
+    // The Windows menu brings the first return back.
+    QList<Form_Return *> windows = window->returnWindows();
+    ASSERT_EQ(windows.size(), 2);
+    windows.first()->getShowAction()->trigger();
+    EXPECT_EQ(window->currentReturnWindow(), windows.first());
+    EXPECT_EQ(window->windowTitle(), special + QStringLiteral(" - ") + fileTitle);
+    expectReturnActionsEnabled(true);
+
+    // A change to the shown return changes neither the title nor the actions.
+    auto *t1 = dynamic_cast<TaxData_T1New *>(
+        windows.first()->getFamilyData()->getCurIndvTaxData()->GetFormData(1, false));
+    ASSERT_NE(t1, nullptr);
+    t1->fld_Phone = "6135550000";
+    window->syncWndTitleAndStatus();
+    EXPECT_EQ(window->windowTitle(), special + QStringLiteral(" - ") + fileTitle);
+    expectReturnActionsEnabled(true);
+}
+
+TEST_F(MainWindowTest, at_most_two_returns_are_open)
+{
+    RecordingMessageHandler handler;
+    const QString limit = QStringLiteral("Maximum number of returns are opened already. Please "
+                                         "click 'Close' button on top to close a return first!");
+    EXPECT_TRUE(window->canOpenMoreReturn());
+    presentUnsaved();
+    EXPECT_TRUE(window->canOpenMoreReturn());
+    presentUnsaved();
+    EXPECT_TRUE(handler.calls.isEmpty());
+
+    EXPECT_FALSE(window->canOpenMoreReturn());
+    // Every way in refuses with the same message and opens nothing.
+    window->actionNewReturn();
+    window->on_actionImport_Prior_Year_s_Return_triggered();
+    window->on_actionCouple_Returns_2to1_triggered();
+    EXPECT_EQ(messagesOf(handler, "information"), repeated(4, limit));
+    EXPECT_EQ(window->getOpenReturnCount(), 2);
+
+    // Closing the first return (an unsaved one: the user agrees to discard it) frees a place;
+    // the next return must not take the name of the one still open.
+    handler.questionAnswer = QMessageBox::Yes;
+    act("actionWelcome")->trigger();
+    window->returnWindows().first()->getShowAction()->trigger();
+    window->actionCloseReturn();
+    EXPECT_EQ(window->getOpenReturnCount(), 1);
+    EXPECT_TRUE(window->canOpenMoreReturn());
+    presentUnsaved();
+    const QList<Form_Return *> windows = window->returnWindows();
+    ASSERT_EQ(windows.size(), 2);
+    EXPECT_NE(windows.at(0)->getWindowName(), windows.at(1)->getWindowName());
+    // The Windows menu lists Welcome and one entry per open return.
+    EXPECT_EQ(window->findChild<QMenu *>(QStringLiteral("menuWindows"))->actions().size(), 3);
+}
+
+TEST_F(MainWindowTest, a_new_return_from_the_wizard_opens_without_a_file)
+{
+    // Accepts the wizard as it comes: the names stay empty, the dates of birth as preset.
+    struct AcceptDialogs : RecordingMessageHandler
+    {
+        int execDialog(QDialog &, const std::function<int()> &) override
+        {
+            return QDialog::Accepted;
+        }
+    } handler;
+    window->actionNewReturn();
+    ASSERT_EQ(window->getOpenReturnCount(), 1);
+    Form_Return *shown = window->currentReturnWindow();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_FALSE(shown->hasFileToSave());
+    EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral(" - Untitled (unsaved)")));
+    auto *t1 = dynamic_cast<TaxData_T1New *>(
+        shown->getFamilyData()->getCurIndvTaxData()->GetFormData(1, false));
+    ASSERT_NE(t1, nullptr);
+    EXPECT_EQ(t1->fld_DOB.value, QDate(1980, 1, 1));
+}
+
+TEST_F(MainWindowTest, opens_a_saved_return)
+{
+    RecordingMessageHandler handler;
+    saveSingleReturn(path("ann.r23"), "Ann");
+    open(path("ann.r23"));
+    ASSERT_EQ(window->getOpenReturnCount(), 1);
+    Form_Return *shown = window->currentReturnWindow();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(handler.calls.isEmpty());
+    EXPECT_EQ(window->statusBar()->currentMessage(), QStringLiteral("File read successfully"));
+    EXPECT_TRUE(shown->hasFileToSave());
+    EXPECT_FALSE(shown->isChanged());
+    EXPECT_FALSE(shown->isOpenedWithWarning());
+    CString filer;
+    CString spouse;
+    shown->getFamilyData()->getFamilyFullName(filer, spouse);
+    EXPECT_TRUE(filer.toQString().contains(QStringLiteral("Ann")))
+        << filer.toQString().toStdString();
+    EXPECT_TRUE(window->isReturnFileOpen(path("ann.r23")));
+
+    // Save on a return that has its file asks no name and reports success.
+    const int saved = window->doSaveReturn(shown, false);
+    EXPECT_EQ(saved, 0);
+    EXPECT_EQ(window->statusBar()->currentMessage(), QStringLiteral("File saved"));
+}
+
+TEST_F(MainWindowTest, files_that_cannot_be_read_open_nothing)
+{
+    RecordingMessageHandler handler;
+    // Missing file, and a password prompt the user cancels.
+    open(path("missing.r23"));
+    saveSingleReturn(path("locked.r23"), "Ann", "secret");
+    handler.inputAccepted = false;
+    open(path("locked.r23"));
+    EXPECT_EQ(window->getOpenReturnCount(), 0);
+    EXPECT_EQ(messagesOf(handler, "information"),
+        repeated(2, QStringLiteral("Open return file failed!")));
+
+    handler.calls.clear();
+    QString prior = path("missing.r22");
+    window->importReturnFile(prior);
+    EXPECT_EQ(window->getOpenReturnCount(), 0);
+    EXPECT_EQ(messagesOf(handler, "information"),
+        QStringList(QStringLiteral("Import prior year's return file failed, error = 107.")));
+}
+
+TEST_F(MainWindowTest, a_damaged_file_opens_what_was_read_and_is_not_overwritten_silently)
+{
+    RecordingMessageHandler handler;
+    saveSingleReturn(path("ann.r23"), "Ann");
+    const QByteArray whole = readAll(path("ann.r23"));
+    const QByteArray damaged = whole.left(whole.size() * 2 / 3);
+    {
+        QFile file(path("ann.r23"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(damaged);
+    }
+    open(path("ann.r23"));
+    ASSERT_EQ(window->getOpenReturnCount(), 1);
+    EXPECT_EQ(window->statusBar()->currentMessage(), QStringLiteral("File open failed"));
+    EXPECT_EQ(messagesOf(handler, "information"),
+        QStringList(QStringLiteral("There are some problem in reading return file, some info may "
+                                   "be lost.\nThis is the most recovered!")));
+    Form_Return *shown = window->currentReturnWindow();
+    ASSERT_NE(shown, nullptr);
+    ASSERT_TRUE(shown->hasFileToSave());
+    EXPECT_TRUE(shown->isOpenedWithWarning());
+
+    // Save asks before the recovered part replaces the file; declining keeps the file.
+    handler.calls.clear();
+    handler.questionAnswer = QMessageBox::No;
+    EXPECT_NE(window->doSaveReturn(shown, false), 0);
+    EXPECT_FALSE(messagesOf(handler, "question").isEmpty());
+    EXPECT_EQ(readAll(path("ann.r23")), damaged);
+    EXPECT_NE(window->statusBar()->currentMessage(), QStringLiteral("File saved"));
+}
+
+TEST_F(MainWindowTest, closing_with_a_changed_return_asks_first)
+{
+    RecordingMessageHandler handler;
+    saveSingleReturn(path("ann.r23"), "Ann");
+    saveSingleReturn(path("bob.r23"), "Bob");
+    open(path("ann.r23"));
+    open(path("bob.r23"));
+    ASSERT_EQ(window->getOpenReturnCount(), 2);
+
+    // Unchanged returns close without a question.
+    EXPECT_TRUE(window->close());
+    EXPECT_TRUE(handler.calls.isEmpty());
+
+    // The first return changed, the second shown: closing shows the first and asks about it.
+    Form_Return *first = window->returnWindows().at(0);
+    auto *t1 = dynamic_cast<TaxData_T1New *>(
+        first->getFamilyData()->getCurIndvTaxData()->GetFormData(1, false));
+    ASSERT_NE(t1, nullptr);
+    t1->fld_Phone = "6135550000";
+    ASSERT_TRUE(first->isChanged());
+    handler.questionAnswer = QMessageBox::Cancel;
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(window->currentReturnWindow(), first);
+    ASSERT_EQ(messagesOf(handler, "question").size(), 1);
+    EXPECT_TRUE(messagesOf(handler, "question")
+                    .first()
+                    .startsWith(QStringLiteral("Do you want to save changed data")));
+    EXPECT_EQ(window->getOpenReturnCount(), 2);
+
+    // Quit goes through the same check.
+    handler.calls.clear();
+    act("actionQuit")->trigger();
+    EXPECT_EQ(messagesOf(handler, "question").size(), 1);
+    EXPECT_EQ(window->getOpenReturnCount(), 2);
+    EXPECT_EQ(readAll(path("ann.r23")).isEmpty(), false);
+}
+
+TEST_F(MainWindowTest, closing_with_a_return_never_saved_asks_first)
+{
+    RecordingMessageHandler handler;
+    presentUnsaved();
+    handler.questionAnswer = QMessageBox::No;
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(messagesOf(handler, "question"),
+        QStringList(QStringLiteral(
+            "You haven't save this return file, confirm 'Yes' to discard this return file?")));
+    EXPECT_EQ(window->getOpenReturnCount(), 1);
+
+    // Agreeing to discard closes the return; with nothing left the window closes.
+    handler.questionAnswer = QMessageBox::Yes;
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(window->getOpenReturnCount(), 0);
+    EXPECT_TRUE(window->close());
+}
+
+TEST_F(MainWindowTest, font_size_setting_outside_6_to_20_gives_12)
+{
+    const struct
+    {
+        const char *stored;
+        int size;
+    } rows[] = {{"22", 12}, {"5", 12}, {"abc", 12}, {"", 12}, {"20", 20}, {"6", 6}, {"14", 14}};
+    for (const auto &row : rows)
+        EXPECT_EQ(MainWindow::fontSizeFromSetting(CString(row.stored)), row.size) << row.stored;
+}
+
+TEST_F(MainWindowTest, context_menus_hold_the_window_actions)
+{
+    const struct
+    {
+        int kind;
+        QStringList texts;
+    } rows[] = {{1,
+                    {QStringLiteral("Remove Selected Tax Slip/Note"),
+                        QStringLiteral("Share slip with spouse"),
+                        QStringLiteral("Un-share slip with spouse")}},
+        {10, {QStringLiteral("Add a Tax Form ...")}},
+        {21, {QStringLiteral("Remove Selected Tax Slip/Note")}},
+        {5, {}}};
+    for (const auto &row : rows) {
+        QMenu menu;
+        window->setupContextMenu(row.kind, &menu);
+        QStringList texts;
+        for (QAction *action : menu.actions())
+            texts.append(action->text());
+        EXPECT_EQ(texts, row.texts) << row.kind;
+    }
+    QMenu slips;
+    window->setupContextMenu(0, &slips);
+    EXPECT_EQ(slips.actions().size(), 24);
+}
+
+TEST_F(MainWindowTest, import_starts_in_the_prior_year_folder_when_it_exists)
+{
+    const QString returns = path("ret2023");
+    window->config().RetPath = CString(returns);
+    EXPECT_EQ(window->importStartFolder(), returns);
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("ret2022")));
+    EXPECT_EQ(window->importStartFolder(), path("ret2022"));
+
+    // The folder of an import is remembered even when the options dialog is cancelled.
+    saveSingleReturn(path("ann.r23"), "Ann");
+    QString prior = path("ann.r23");
+    window->importReturnFile(prior);
+    EXPECT_EQ(window->getOpenReturnCount(), 0);
+    EXPECT_EQ(window->importStartFolder(),
+        QDir::toNativeSeparators(QFileInfo(dir.path()).canonicalFilePath()));
+}
+
+TEST_F(MainWindowTest, the_recent_list_never_removes_an_open_return)
+{
+    RecordingMessageHandler handler;
+    saveSingleReturn(path("ann.r23"), "Ann");
+    open(path("ann.r23"));
+    ViewIntroduction *intro = window->getIntroView();
+    window->show();
+    act("actionWelcome")->trigger();
+    intro->getModel()->append(new ReturnFileEntry(
+        1, QStringLiteral("Ann Lee"), QStringLiteral("2024-03-01 10:15:00"), path("ann.r23")));
+    auto *table = intro->findChild<QTableView *>(QStringLiteral("tableView"));
+    ASSERT_NE(table, nullptr);
+    table->selectRow(0);
+
+    handler.questionAnswer = QMessageBox::Ok;
+    intro->on_delButton_clicked();
+    EXPECT_TRUE(QFile::exists(path("ann.r23")));
+    EXPECT_EQ(intro->getModel()->rowCount(), 1);
+    EXPECT_EQ(messagesOf(handler, "question").size(), 0);
+    EXPECT_EQ(messagesOf(handler, "information"),
+        QStringList(
+            QStringLiteral("This return file is open in a window, please close it first.")));
+
+    // Once the return is closed the entry and its file can go.
+    window->returnWindows().first()->getShowAction()->trigger();
+    window->actionCloseReturn();
+    ASSERT_EQ(window->getOpenReturnCount(), 0);
+    // Showing the introduction again reloads the list (empty without a database).
+    intro->getModel()->append(new ReturnFileEntry(
+        1, QStringLiteral("Ann Lee"), QStringLiteral("2024-03-01 10:15:00"), path("ann.r23")));
+    table->selectRow(0);
+    intro->on_delButton_clicked();
+    EXPECT_EQ(messagesOf(handler, "question"),
+        QStringList(QStringLiteral("Please confirm to remove this return file?")));
+    EXPECT_FALSE(QFile::exists(path("ann.r23")));
+    EXPECT_EQ(intro->getModel()->rowCount(), 0);
+
+    // With no row selected only the hint shows.
+    handler.calls.clear();
+    intro->on_delButton_clicked();
+    EXPECT_EQ(messagesOf(handler, "information"),
+        QStringList(QStringLiteral("Please choose a return file entry first.")));
+}
+
+TEST(ReturnFileEntriesModel, three_columns_name_time_path)
+{
+    ReturnFileEntriesModel model;
+    EXPECT_EQ(model.columnCount(), 3);
+    EXPECT_EQ(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Tax Payer's Name"));
+    EXPECT_EQ(model.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Last Open Time"));
+    EXPECT_EQ(model.headerData(2, Qt::Horizontal).toString(), QStringLiteral("Return File Path"));
+    EXPECT_FALSE(model.headerData(3, Qt::Horizontal).isValid());
+    EXPECT_FALSE(model.headerData(0, Qt::Vertical).isValid());
+    EXPECT_FALSE(model.headerData(0, Qt::Horizontal, Qt::ToolTipRole).isValid());
+
+    model.append(new ReturnFileEntry(
+        4, QStringLiteral("Ann Lee & Bob Lee"), QStringLiteral("2024-03-01 10:15:00"), "/r/a.r23"));
+    model.append(new ReturnFileEntry(
+        7, QStringLiteral("Cleo Ng"), QStringLiteral("2024-02-28 09:00:00"), "/r/c.r23"));
+    ASSERT_EQ(model.rowCount(), 2);
+    EXPECT_EQ(model.data(model.index(0, 0)).toString(), QStringLiteral("Ann Lee & Bob Lee"));
+    EXPECT_EQ(model.data(model.index(0, 1), Qt::EditRole).toString(),
+        QStringLiteral("2024-03-01 10:15:00"));
+    EXPECT_EQ(model.data(model.index(1, 2)).toString(), QStringLiteral("/r/c.r23"));
+    EXPECT_FALSE(model.data(model.index(0, 0), Qt::ToolTipRole).isValid());
+    EXPECT_FALSE(model.flags(model.index(0, 0)) & Qt::ItemIsEditable);
+    EXPECT_EQ(model.getFilePath(1), QStringLiteral("/r/c.r23"));
+    EXPECT_TRUE(model.getFilePath(2).isEmpty());
+    EXPECT_EQ(model.getElementData(-1), nullptr);
+
+    EXPECT_EQ(model.remove(model.index(0, 0)), 1);
+    EXPECT_EQ(model.remove(QModelIndex()), 0);
+    ASSERT_EQ(model.rowCount(), 1);
+    EXPECT_EQ(model.getFilePath(0), QStringLiteral("/r/c.r23"));
+    model.clear();
+    EXPECT_EQ(model.rowCount(), 0);
+}
