@@ -4,6 +4,7 @@
 
 #include <QDesktopServices>
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QStringList>
 #include <QUrl>
@@ -89,6 +90,16 @@ bool DlgMsgWithLink::isWebLink(const QUrl &url)
         && !url.host().isEmpty();
 }
 
+bool DlgMsgWithLink::isLocalPage(const QUrl &url)
+{
+    // A page the program wrote itself, such as the slip summary: an existing local .html file.
+    if (!url.isValid() || !url.isLocalFile())
+        return false;
+    const QFileInfo file(url.toLocalFile());
+    const QString suffix = file.suffix().toLower();
+    return file.isFile() && (suffix == QLatin1String("html") || suffix == QLatin1String("htm"));
+}
+
 void DlgMsgWithLink::showPlainText(QLabel *label, const QString &text)
 {
     if (!label)
@@ -105,7 +116,7 @@ void DlgMsgWithLink::showLink(QLabel *label, const QString &url)
     if (!label)
         return;
     const QUrl parsed(url.trimmed());
-    if (!isWebLink(parsed)) {
+    if (!isWebLink(parsed) && !isLocalPage(parsed)) {
         showPlainText(label, url);
         return;
     }
@@ -122,5 +133,5 @@ void DlgMsgWithLink::showLink(QLabel *label, const QString &url)
 bool DlgMsgWithLink::openWebLink(const QString &url)
 {
     const QUrl parsed(url.trimmed());
-    return isWebLink(parsed) && QDesktopServices::openUrl(parsed);
+    return (isWebLink(parsed) || isLocalPage(parsed)) && QDesktopServices::openUrl(parsed);
 }

@@ -30,6 +30,8 @@ public:
 
     // An absolute http or https address with a host.
     static bool isWebLink(const QUrl &url);
+    // An existing local .html page (one the program wrote), which may also be opened.
+    static bool isLocalPage(const QUrl &url);
     // Shows url in label: a link (escaped) for a web address, plain text for anything else,
     // hidden when empty. The label never opens a link by itself.
     static void showLink(QLabel *label, const QString &url);

@@ -10,10 +10,12 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -334,6 +336,38 @@ TEST(DlgMsgWithLink, only_http_and_https_addresses_become_links)
         EXPECT_EQ(DlgMsgWithLink::openWebLink(url), c.web) << c.url;
     }
     EXPECT_EQ(opened.urls.size(), 3);
+}
+
+TEST(DlgMsgWithLink, a_local_html_page_the_program_wrote_is_a_link_and_nothing_else_local_is)
+{
+    OpenedUrls opened;
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString page = folder.filePath(QStringLiteral("Ann_Lee_SlipSummary.html"));
+    const QString other = folder.filePath(QStringLiteral("notes.txt"));
+    for (const QString &path : {page, other}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("x");
+    }
+    struct Case
+    {
+        QString url;
+        bool link;
+    };
+    const Case cases[] = {
+        {QUrl::fromLocalFile(page).toString(), true},
+        {QUrl::fromLocalFile(other).toString(), false},
+        {QUrl::fromLocalFile(folder.filePath(QStringLiteral("missing.html"))).toString(), false},
+        {QStringLiteral("file:///etc/passwd"), false},
+    };
+    for (const Case &c : cases) {
+        QLabel shown;
+        DlgMsgWithLink::showLink(&shown, c.url);
+        EXPECT_EQ(shown.textFormat(), c.link ? Qt::RichText : Qt::PlainText) << c.url.toStdString();
+        EXPECT_EQ(DlgMsgWithLink::openWebLink(c.url), c.link) << c.url.toStdString();
+    }
+    EXPECT_EQ(opened.urls.size(), 1);
 }
 
 TEST(DlgMsgWithLink, a_recording_handler_gets_it_as_information_without_a_window)
