@@ -4,7 +4,11 @@
 #include "CMessageHandler.h"
 #include "DataNewReturnBasic.h"
 #include "DlgCoupleReturn_tab1.h"
+#include "DlgFindFiles.h"
 #include "DlgImportOption_Info.h"
+#include "DlgMsgWithLink.h"
+#include "DlgSendFileForHelp.h"
+#include "FileUtils.h"
 #include "FolderView.h"
 #include "Form_Return.h"
 #include "MyDataStream.h"
@@ -14,6 +18,7 @@
 #include "NewReturnBasic_tab1.h"
 #include "ReturnFileEntriesModel.h"
 #include "STRUCT_IMPORT_LASTYEAR_PARAM.h"
+#include "SupportFileUpload.h"
 #include "TabWndApp.h"
 #include "ViewIntroduction.h"
 #include "WizardBase.h"
@@ -22,6 +27,8 @@
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QDate>
+#include <QDateTime>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -31,6 +38,7 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QUrl>
 
 #include <memory>
 
@@ -72,6 +80,11 @@ MainWindow::MainWindow(TabWndApp *mainApp, QWidget *parent)
     connect(ui->actionClose_Return, &QAction::triggered, this, &MainWindow::actionCloseReturn);
     connect(ui->actionQuit, &QAction::triggered, this, &MainWindow::actionQuit);
     connect(ui->actionWelcome, &QAction::triggered, this, &MainWindow::actionShowWelcome);
+    // The other tool actions reach their on_<action>_triggered slots by name.
+    connect(ui->actionAdd_a_tax_note, &QAction::triggered, this, &MainWindow::onAdd_a_tax_note);
+    connect(ui->actionSlip_summary, &QAction::triggered, this, &MainWindow::onSlipSummary);
+    connect(ui->actionAdd_T4FHSA_slip, &QAction::triggered, this, &MainWindow::onAddSlip_T4FHSA);
+    m_ownRunFolder = QDir::tempPath();
 
     fontSize = fontSizeFromSetting(config().FontSize);
     FolderView::setContextMenuSetup(
@@ -686,4 +699,435 @@ void MainWindow::actionCloseReturn()
     window->deleteLater();
     --openReturnCount;
     syncWndTitleAndStatus();
+}
+
+QString MainWindow::runFolder() const
+{
+    return application ? application->runFolder() : m_ownRunFolder;
+}
+
+void MainWindow::forwardToReturn(const std::function<void(Form_Return *)> &operation)
+{
+    Form_Return *window = currentReturnWindow();
+    if (openReturnCount < 1 || !window)
+        return;
+    window->saveCurFormDataToDoc();
+    operation(window);
+}
+
+void MainWindow::removeSelected()
+{
+    forwardToReturn([](Form_Return *window) { window->removeSelected(); });
+}
+
+void MainWindow::onAdd_a_tax_note()
+{
+    forwardToReturn([](Form_Return *window) { window->addTaxNote(); });
+}
+
+void MainWindow::onSlipSummary()
+{
+    forwardToReturn([](Form_Return *window) { window->getSlipSummary(); });
+}
+
+void MainWindow::on_actionRemove_Selected_Slip_triggered()
+{
+    removeSelected();
+}
+
+void MainWindow::on_actionRemove_Selected_Form_Schedule_triggered()
+{
+    removeSelected();
+}
+
+void MainWindow::on_actionShare_Form_to_Spouse_triggered()
+{
+    forwardToReturn([](Form_Return *window) { window->shareSelectedForm(); });
+}
+
+void MainWindow::on_actionUn_share_form_with_spouse_triggered()
+{
+    forwardToReturn([](Form_Return *window) { window->unshareSelectedForm(); });
+}
+
+void MainWindow::on_actionShare_slip_with_spouse_triggered()
+{
+    forwardToReturn([](Form_Return *window) { window->shareSelectedSlip(); });
+}
+
+void MainWindow::on_actionUn_share_slip_with_spouse_triggered()
+{
+    forwardToReturn([](Form_Return *window) { window->unshareSelectedSlip(); });
+}
+
+void MainWindow::on_actionAdd_a_Tax_Form_triggered()
+{
+    forwardToReturn([](Form_Return *window) { window->addTaxForm(); });
+}
+
+void MainWindow::on_actionArrange_Order_of_Tax_Forms_triggered()
+{
+    forwardToReturn([](Form_Return *window) { window->changeFormsOrder(); });
+}
+
+void MainWindow::on_actionChange_Tax_Province_triggered()
+{
+    forwardToReturn([](Form_Return *window) { window->taxReturnChangeProvince(); });
+}
+
+void MainWindow::on_actionDe_Couple_Return_1to2_triggered()
+{
+    forwardToReturn([](Form_Return *window) { window->deCoupleReturn(); });
+}
+
+void MainWindow::on_actionOptimize_triggered()
+{
+    forwardToReturn([](Form_Return *window) { window->optimizeReturn(); });
+}
+
+void MainWindow::on_actionTax_Planning_triggered()
+{
+    forwardToReturn([](Form_Return *window) { window->taxPlanning(); });
+}
+
+void MainWindow::on_actionValidate_Return_triggered()
+{
+    forwardToReturn([](Form_Return *window) {
+        window->ValidateTaxReturn(TabWndApp::s_appPurpose, true, false);
+    });
+}
+
+void MainWindow::addSlip(int slipType)
+{
+    forwardToReturn([slipType](Form_Return *window) { window->addTaxSlip(slipType); });
+}
+
+void MainWindow::on_actionAdd_T4_slip_triggered()
+{
+    addSlip(1);
+}
+
+void MainWindow::on_actionAdd_T4A_slip_triggered()
+{
+    addSlip(2);
+}
+
+void MainWindow::on_actionAdd_T4A_P_slip_triggered()
+{
+    addSlip(3);
+}
+
+void MainWindow::on_actionAdd_T4RSP_slip_triggered()
+{
+    addSlip(4);
+}
+
+void MainWindow::on_actionAdd_T4E_slip_triggered()
+{
+    addSlip(5);
+}
+
+void MainWindow::on_actionAdd_T4A_OAS_slip_triggered()
+{
+    addSlip(6);
+}
+
+void MainWindow::on_actionAdd_T4RIF_slip_triggered()
+{
+    addSlip(7);
+}
+
+void MainWindow::on_actionAdd_T5_slip_triggered()
+{
+    addSlip(8);
+}
+
+void MainWindow::on_actionAdd_T3_slip_triggered()
+{
+    addSlip(9);
+}
+
+void MainWindow::on_actionAdd_T5003_slip_triggered()
+{
+    addSlip(10);
+}
+
+void MainWindow::on_actionAdd_T5007_triggered()
+{
+    addSlip(11);
+}
+
+void MainWindow::on_actionAdd_T5013_slip_triggered()
+{
+    addSlip(13);
+}
+
+void MainWindow::on_actionAdd_T4PS_slip_triggered()
+{
+    addSlip(14);
+}
+
+void MainWindow::on_actionAdd_T4A_RCA_slip_triggered()
+{
+    addSlip(15);
+}
+
+void MainWindow::on_actionAdd_T5006_slip_triggered()
+{
+    addSlip(16);
+}
+
+void MainWindow::on_actionAdd_RC62_slip_triggered()
+{
+    addSlip(17);
+}
+
+void MainWindow::on_actionAdd_RC210_slip_triggered()
+{
+    addSlip(18);
+}
+
+void MainWindow::on_actionAdd_Manitoba_shelter_benefit_slip_triggered()
+{
+    addSlip(21);
+}
+
+void MainWindow::on_actionAdd_PRPP_slip_triggered()
+{
+    addSlip(22);
+}
+
+void MainWindow::on_actionAdd_T1204_slip_triggered()
+{
+    addSlip(23);
+}
+
+void MainWindow::on_actionAdd_NR4_slip_triggered()
+{
+    addSlip(24);
+}
+
+void MainWindow::on_actionAdd_T2202_slip_triggered()
+{
+    addSlip(25);
+}
+
+void MainWindow::onAddSlip_T4FHSA()
+{
+    addSlip(26);
+}
+
+void MainWindow::on_actionGenerate_Print_pdf_Files_triggered()
+{
+    Form_Return *window = currentReturnWindow();
+    if (openReturnCount < 1 || !window)
+        return;
+    window->saveCurFormDataToDoc();
+    if (!makeFolderExists(config().RetPdfPath)) {
+        TabWndApp::gAppInformation(tr("Quillora cannot open or create the file folder for "
+                                      "printable tax form (.pdf) file."),
+            this);
+        return;
+    }
+    // The print engine is not part of this build yet.
+    TabWndApp::gAppInformation(tr("Printing to .pdf files is not available in this build."), this);
+}
+
+void MainWindow::on_actionFile_T1135_Online_triggered()
+{
+    Form_Return *window = currentReturnWindow();
+    if (openReturnCount < 1 || !window)
+        return;
+    window->saveCurFormDataToDoc();
+    if (!makeFolderExists(CString(runFolder()))) {
+        TabWndApp::gAppInformation(
+            tr("NetFile/EFile cannot be created and saved into the folder, please check firewall "
+               "and anti-virus software settings to unblock Quillora."),
+            nullptr);
+        return;
+    }
+    // T1135 online filing is not part of this build yet.
+    TabWndApp::gAppInformation(tr("Filing T1135 online is not available in this build."), this);
+}
+
+void MainWindow::_doTDDorAFR(bool autoFill)
+{
+    // The tax-data download dialog, which takes the shown return's SIN, is not part of this build
+    // yet.
+    TabWndApp::gAppInformation(autoFill ? tr("Auto-Fill (AFR) is not available in this build.")
+                                        : tr("Express NOA is not available in this build."),
+        this);
+    if (autoFill)
+        syncWndTitleAndStatus();
+}
+
+void MainWindow::on_actionAuto_Fill_AFR_triggered()
+{
+    _doTDDorAFR(true);
+}
+
+void MainWindow::on_actionExpress_NOA_triggered()
+{
+    _doTDDorAFR(false);
+}
+
+void MainWindow::on_actionFind_Returns_Not_Filed_Online_triggered()
+{
+    const QString reportPath
+        = QStringLiteral("%1/filing%2.txt")
+              .arg(runFolder(),
+                  QDateTime::currentDateTime().toString(QStringLiteral("yyMMddHHmmss")));
+    QFile report(reportPath);
+    if (!report.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate)) {
+        TabWndApp::gAppInformation(
+            QStringLiteral("cannot create report file ") + reportPath, nullptr);
+        return;
+    }
+
+    ReturnFileEntriesModel *model = getReturnFilesModel();
+    const int rows = model->count();
+    int notFiled = 0;
+    {
+        MyWaitCursor busy;
+        for (int i = 0; i < rows; ++i) {
+            const QString path = model->getFilePath(i);
+            const QByteArray entry
+                = QStringLiteral("%1 %2\n").arg(i, 4, 10, QLatin1Char('0')).arg(path).toUtf8();
+            QFile file(path);
+            bool opened = file.open(QIODevice::ReadOnly);
+            QString text;
+            if (opened) {
+                CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+                try {
+                    MyDataStream stream(&file);
+                    if (family.serialize(TabWndApp::s_appPurpose, stream) == 112)
+                        opened = false;
+                    else
+                        family.getReport(0, text);
+                } catch (...) {
+                    // A damaged file counts as one that did not open.
+                    opened = false;
+                }
+                family.FreeData();
+            }
+            if (!opened) {
+                report.write(entry);
+                report.write("===> file open failed\n\n");
+            } else if (!text.isEmpty()) {
+                report.write(entry);
+                report.write(QStringLiteral("===> %1\n\n").arg(text).toUtf8());
+                ++notFiled;
+            }
+        }
+    }
+    report.write(QStringLiteral("Summary: Total files scaned: %1;  Not-filed files: %2\n\n")
+                     .arg(rows)
+                     .arg(notFiled)
+                     .toUtf8());
+    report.close();
+    QDesktopServices::openUrl(QUrl(QStringLiteral("file:///%1").arg(reportPath)));
+}
+
+void MainWindow::on_actionFind_Return_Files_triggered()
+{
+    if (openReturnCount >= MaxOpenReturns) {
+        TabWndApp::gAppInformation(tr("Please close a return file to proceed!"), this);
+        return;
+    }
+    CString resultFile;
+    if (application)
+        application->getTDDLogFilePath(resultFile, 2);
+    else
+        resultFile = CString(runFolder() + QStringLiteral("/findfiles.csv"));
+    DlgFindFiles dialog(QStringLiteral("Find Return Files"), resultFile.toQString(), this);
+    runModal(dialog);
+}
+
+void MainWindow::on_actionSend_Return_File_to_Morvane_triggered()
+{
+    Form_Return *window = currentReturnWindow();
+    if (openReturnCount < 1 || !window)
+        return;
+    window->saveCurFormDataToDoc();
+    if (!window->hasFileToSave()) {
+        TabWndApp::gAppInformation(tr("Please save return to a file first."), this);
+        return;
+    }
+    // The file goes in its last saved state.
+    QString path;
+    window->getFilepath(path);
+
+    DlgSendFileForHelp dialog(this);
+    if (runModal(dialog) != QDialog::Accepted || dialog.getEmail().isEmpty())
+        return;
+    const QString email = dialog.getEmail();
+    bool sent = false;
+    {
+        MyWaitCursor busy;
+        sent = SupportFileUpload::send(SupportFileUpload::uploadUrl(TabWndApp::productWebHost()),
+            path,
+            email,
+            dialog.getMessage());
+    }
+    if (sent)
+        TabWndApp::gAppInformation(
+            tr("file is sent successfully, we will contact you at ") + email, this);
+    else
+        TabWndApp::gAppInformation(tr("file is NOT sent, please contact us for solution."), this);
+}
+
+void MainWindow::showInfoBox(
+    const QString &title, const QString &text1, const QString &text2, const QString &link)
+{
+    DlgMsgWithLink dialog(title, this);
+    dialog.setMsg1(text1);
+    dialog.setMsg2(text2);
+    dialog.setLink(link);
+    dialog.exec();
+}
+
+void MainWindow::on_actionAbout_Morvane_triggered()
+{
+    QString date = QStringLiteral("20240228");
+    date.insert(6, QLatin1Char('-')).insert(4, QLatin1Char('-'));
+    showInfoBox(QStringLiteral("About ") + QStringLiteral("Quillora 2023 for NetFile (Special)"),
+        QStringLiteral("This software is released on %1.\n").arg(date),
+        QString(),
+        QString());
+}
+
+void MainWindow::on_actionUpdate_Quillora_triggered()
+{
+    const QString edition = QStringLiteral("Quillora 2023 for NetFile");
+    showInfoBox(QStringLiteral("Update ") + edition,
+        QStringLiteral("To update, download and install the program again; your existing return "
+                       "files are kept."),
+        QStringLiteral("You can download %1 from the following link").arg(edition),
+        QStringLiteral("https://%1/download/quillora2023.html").arg(TabWndApp::productWebHost()));
+}
+
+void MainWindow::on_actionAdd_T5008_slip_triggered()
+{
+    showInfoBox(QStringLiteral("T5008 Tax Slip Information"),
+        QStringLiteral("T5008 tax slip is NOT used directly in tax return."),
+        QStringLiteral("Capital gain is calculated from Schedule 3, you need to enter T5008 data "
+                       "into schedule 3.\nRead the following FAQ link:"),
+        QStringLiteral("https://%1/faq/t5008.html").arg(TabWndApp::productWebHost()));
+}
+
+void MainWindow::on_actionFind_Industry_Code_triggered()
+{
+    showInfoBox(QStringLiteral("Find Industry Code"),
+        QStringLiteral("Industry code is a 6-digit code."),
+        QStringLiteral("Find a industry code from the following web link:"),
+        QStringLiteral("https://www23.statcan.gc.ca/imdb/p3VD.pl?Function=getVD&TVD=1369825"));
+}
+
+void MainWindow::on_actionDirect_deposit_form_triggered()
+{
+    showInfoBox(QStringLiteral("Direct Deposit Form"),
+        QStringLiteral("Canada direct deposit enrolment form"),
+        QStringLiteral("Please print a direct deposit from the following web link:"),
+        QStringLiteral("https://www.canada.ca/en/revenue-agency/services/forms-publications/"
+                       "forms/t1-dd-1.html"));
 }

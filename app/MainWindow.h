@@ -5,6 +5,8 @@
 
 #include <QMainWindow>
 
+#include <functional>
+
 class CFamilyTaxData;
 class Form_Return;
 class QCloseEvent;
@@ -67,6 +69,13 @@ public:
     // Reads the FontSize setting: 6 to 20 points, else 12.
     static int fontSizeFromSetting(const CString &text);
 
+    // Removes the item selected in the shown return's tree.
+    void removeSelected();
+    // The run folder of the application; without an application object (tests) the window's own.
+    QString runFolder() const;
+    void setOwnRunFolder(const QString &folder) { m_ownRunFolder = folder; }
+    void _doTDDorAFR(bool autoFill);
+
 public slots:
     void actionShowWelcome();
     void actionShowReturn();
@@ -84,6 +93,62 @@ public slots:
     void on_actionBackground_Color_triggered();
     void on_actionPreference_triggered();
 
+    // Forwarders to the shown return window.
+    void onAdd_a_tax_note();
+    void onSlipSummary();
+    void on_actionRemove_Selected_Slip_triggered();
+    void on_actionRemove_Selected_Form_Schedule_triggered();
+    void on_actionShare_Form_to_Spouse_triggered();
+    void on_actionUn_share_form_with_spouse_triggered();
+    void on_actionShare_slip_with_spouse_triggered();
+    void on_actionUn_share_slip_with_spouse_triggered();
+    void on_actionAdd_a_Tax_Form_triggered();
+    void on_actionArrange_Order_of_Tax_Forms_triggered();
+    void on_actionChange_Tax_Province_triggered();
+    void on_actionDe_Couple_Return_1to2_triggered();
+    void on_actionOptimize_triggered();
+    void on_actionTax_Planning_triggered();
+    void on_actionValidate_Return_triggered();
+    void on_actionAdd_T4_slip_triggered();
+    void on_actionAdd_T4A_slip_triggered();
+    void on_actionAdd_T4A_P_slip_triggered();
+    void on_actionAdd_T4RSP_slip_triggered();
+    void on_actionAdd_T4E_slip_triggered();
+    void on_actionAdd_T4A_OAS_slip_triggered();
+    void on_actionAdd_T4RIF_slip_triggered();
+    void on_actionAdd_T5_slip_triggered();
+    void on_actionAdd_T3_slip_triggered();
+    void on_actionAdd_T5003_slip_triggered();
+    void on_actionAdd_T5007_triggered();
+    void on_actionAdd_T5013_slip_triggered();
+    void on_actionAdd_T4PS_slip_triggered();
+    void on_actionAdd_T4A_RCA_slip_triggered();
+    void on_actionAdd_T5006_slip_triggered();
+    void on_actionAdd_RC62_slip_triggered();
+    void on_actionAdd_RC210_slip_triggered();
+    void on_actionAdd_Manitoba_shelter_benefit_slip_triggered();
+    void on_actionAdd_PRPP_slip_triggered();
+    void on_actionAdd_T1204_slip_triggered();
+    void on_actionAdd_NR4_slip_triggered();
+    void on_actionAdd_T2202_slip_triggered();
+    void onAddSlip_T4FHSA();
+
+    // Tools.
+    void on_actionGenerate_Print_pdf_Files_triggered();
+    void on_actionFile_T1135_Online_triggered();
+    void on_actionAuto_Fill_AFR_triggered();
+    void on_actionExpress_NOA_triggered();
+    void on_actionFind_Returns_Not_Filed_Online_triggered();
+    void on_actionFind_Return_Files_triggered();
+    void on_actionSend_Return_File_to_Morvane_triggered();
+
+    // Information boxes.
+    void on_actionAbout_Morvane_triggered();
+    void on_actionUpdate_Quillora_triggered();
+    void on_actionAdd_T5008_slip_triggered();
+    void on_actionFind_Industry_Code_triggered();
+    void on_actionDirect_deposit_form_triggered();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -94,6 +159,12 @@ private:
     CString &lastImportPath();
     void addToolbarActions();
     int nextReturnNumber() const;
+    // Saves the shown page's entries and hands the shown return window to operation; nothing
+    // happens when no return is shown.
+    void forwardToReturn(const std::function<void(Form_Return *)> &operation);
+    void addSlip(int slipType);
+    void showInfoBox(
+        const QString &title, const QString &text1, const QString &text2, const QString &link);
 
     static MainWindow *instance;
 
@@ -108,4 +179,5 @@ private:
     CT1AppConfig m_ownConfig;
     CString m_ownLastOpenPath;
     CString m_ownLastImportPath;
+    QString m_ownRunFolder;
 };

@@ -1,13 +1,12 @@
 #include "CProvincialTaxManager.h"
 
+#include "TaxData_Sch5.h"
+
 namespace {
 
-// Seam until TaxData_Sch5 is part of the library: then this returns
-// sch5.existsOneDepNetIncLessThanAnAmountAndNotClaimedForF305(amount). Schedule 5's own test
-// answers false in this edition, so false is also the answer the finished seam will give.
-bool schedule5HasDepNetIncLessThanAndNotClaimedForF305(TaxData_Sch5 &, double)
+bool schedule5HasDepNetIncLessThanAndNotClaimedForF305(TaxData_Sch5 &sch5, double amount)
 {
-    return false;
+    return sch5.existsOneDepNetIncLessThanAnAmountAndNotClaimedForF305(amount);
 }
 
 } // namespace

@@ -13,8 +13,12 @@ public:
     TaxData_Sch2();
     ~TaxData_Sch2() override;
 
-    // The schedule's own calculation is not built yet: every line keeps its value.
+    // Line 13 from lines 1 to 12; the driver sets the plain members below first.
     int Calculate01();
+
+    void Warning(std::list<CString> &messages) override;
+    int Validate(unsigned char purpose, std::list<CString> &messages) override;
+    void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
 
     CBoolField fld_overwrite_353 {0, 0};
     CFloatField fld_35200 {true, 0.0, 35200, false, 0, 1, 65536};

@@ -7,6 +7,8 @@
 #include "CStringField.h"
 #include "CTaxData_Form.h"
 
+struct _OneDependantInfoStru;
+
 // Federal Schedule 5: amounts for the spouse or common-law partner and dependants.
 class TaxData_Sch5 : public CTaxData_Form
 {
@@ -16,10 +18,22 @@ public:
     TaxData_Sch5();
     ~TaxData_Sch5() override;
 
-    // The schedule's own calculation is not built yet: every line keeps its value.
+    // Lines 30300, 30400, 30425 and 30450; the driver sets the plain members below first.
     int Calculate01();
+    // Copies the chosen dependants' details from the family's dependant list.
+    void SyncDependantInfo();
+    // Dependants by 1-based position; a position outside the list names nobody.
+    int getDepAge(int n) const;
+    bool IsEligibleForDepAmount(int n) const;
+    bool IsEligibleForInfirmDepAmount(int n) const;
+    // Infirm slot k (1 to 3) holds a dependant.
+    bool IsClaimedInfirmDependant(int k) const;
     // No dependant of this edition qualifies for the test, so the answer is always no.
     bool existsOneDepNetIncLessThanAnAmountAndNotClaimedForF305(double amount);
+
+    void Warning(std::list<CString> &messages) override;
+    int Validate(unsigned char purpose, std::list<CString> &messages) override;
+    void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
 
     CBoolField fld_ws_ReconcileOrLivingApart {0, 0};
     CDateField fld_ws_maritalchange_date {0, 0};
@@ -99,4 +113,9 @@ public:
     double m_dBaseAmount = 0.0;
     double m_dF185Amount = 0.0;
     double m_dDepNetIncome = 0.0;
+
+private:
+    // The list entry at a 1-based position, or null for none: positions from a damaged file may
+    // lie outside 1 to 12.
+    const _OneDependantInfoStru *dependantAt(int n) const;
 };

@@ -1,5 +1,7 @@
 #include "TaxData_SchA_B.h"
 
+#include "MathUtils.h"
+
 TaxData_SchA_B::TaxData_SchA_B()
     : CTaxData_Form(167)
 {
@@ -41,11 +43,64 @@ TaxData_SchA_B::~TaxData_SchA_B() = default;
 
 int TaxData_SchA_B::CalculateSchA()
 {
+    // Schedule A lines 5, 13, 14 and 16.
+    fld_CanTotalInc
+        = fld_Line236.value + fld_NetInterest.value + fld_NetRental.value + fld_CanOtherInc.value;
+    fld_OutTotalInc = fld_OutNetEmpInc.value + fld_OutNetPension.value + fld_OutNetInterest.value
+        + fld_OutTaxCapGain.value + fld_OutNetRental.value + fld_OutNetBusiInc.value
+        + fld_OutOtherInc.value;
+    fld_NetWorldInc = fld_CanTotalInc.value + fld_OutTotalInc.value;
+    fld_NetWorldAdjustedInc = fld_NetWorldInc.value - fld_B4F169.value;
+    if (fld_NetWorldAdjustedInc.value < 0.0)
+        fld_NetWorldAdjustedInc = 0.0;
     return 0;
 }
 
 int TaxData_SchA_B::CalculateSchB()
 {
+    fld_PartALine14SchA = fld_NetWorldInc.value;
+    // No world income gives a ratio of 0, so the test fails.
+    fld_PartARateA = div(fld_PartALine236.value, fld_NetWorldInc.value, 0.0) * 100.0;
+
+    const auto clearPartA = [this] {
+        fld_partA_amount4 = 0.0;
+        fld_partA_amount6 = 0.0;
+        fld_partA_F34900 = 0.0;
+        fld_partA_amount8 = 0.0;
+    };
+    const auto clearPartB = [this] {
+        fld_F35000 = 0.0;
+        fld_partB_amount10 = 0.0;
+        fld_partB_amount12 = 0.0;
+        fld_partB_amount13 = 0.0;
+        fld_partB_Box133SchC = 0.0;
+        fld_partB_amount16 = 0.0;
+        fld_partB_amount17 = 0.0;
+    };
+
+    if (isF350MaybeRate90()) {
+        // Every credit is allowed: neither part applies.
+        clearPartA();
+        clearPartB();
+        return 0;
+    }
+    if (getMainTaxProvince() == Province::Section217) {
+        clearPartA();
+    } else {
+        clearPartB();
+        fld_partA_amount6 = fld_partA_amount4.value * 0.15;
+    }
+
+    // The part that does not apply computes to 0 from its cleared inputs.
+    fld_partA_amount8 = fld_partA_amount6.value + fld_partA_F34900.value;
+    fld_partB_amount12 = fld_partB_amount10.value * 0.15;
+    fld_partB_amount13 = fld_F35000.value - fld_partB_amount12.value;
+    if (fld_partB_amount13.value < 0.0)
+        fld_partB_amount13 = 0.0;
+    fld_partB_amount16 = 0.15 * fld_partB_Box133SchC.value;
+    fld_partB_amount17 = fld_partB_amount13.value > fld_partB_amount16.value
+        ? fld_partB_amount16.value
+        : fld_partB_amount13.value;
     return 0;
 }
 

@@ -14,8 +14,9 @@ public:
     TaxData_SchA_B();
     ~TaxData_SchA_B() override;
 
-    // The two schedules' calculations are not built yet: their lines keep their values.
+    // Schedule A: Canadian and foreign income, net world income before and after adjustments.
     int CalculateSchA();
+    // Schedule B: the 90 % test, then Part A (jurisdiction 14) or Part B (jurisdiction 16).
     int CalculateSchB();
     // Canadian net income is at least 90 % of net world income: every credit is allowed.
     bool isF350MaybeRate90() const;

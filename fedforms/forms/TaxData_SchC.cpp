@@ -1,5 +1,7 @@
 #include "TaxData_SchC.h"
 
+#include "MathUtils.h"
+
 TaxData_SchC::TaxData_SchC()
     : CTaxData_Form(168)
 {
@@ -69,10 +71,58 @@ TaxData_SchC::~TaxData_SchC() = default;
 
 int TaxData_SchC::CalculatePart1()
 {
+    struct Row
+    {
+        CFloatField &amount;
+        CFloatField &rate;
+        CFloatField &tax;
+    };
+    const Row rows[] = {
+        {fld_OASPension, fld_OASPensionRate, fld_OASPensionTax},
+        {fld_CPPBenefit, fld_CPPBenefitRate, fld_CPPBenefitTax},
+        {fld_OtherPension, fld_OtherPensionRate, fld_OtherPensionTax},
+        {fld_RRSPPayment, fld_RRSPPaymentRate, fld_RRSPPaymentTax},
+        {fld_PRPPPayment, fld_PRPPPaymentRate, fld_PRPPPaymentTax},
+        {fld_RRIFPayment, fld_RRIFPaymentRate, fld_RRIFPaymentTax},
+        {fld_DeathBenefit, fld_DeathBenefitRate, fld_DeathBenefitTax},
+        {fld_EIBenefit, fld_EIBenefitRate, fld_EIBenefitTax},
+        {fld_RetireAllowance, fld_RetireAllowanceRate, fld_RetireAllowanceTax},
+        {fld_SuppUnemploy, fld_SuppUnemployRate, fld_SuppUnemployTax},
+        {fld_DeferPayment, fld_DeferPaymentRate, fld_DeferPaymentTax},
+        {fld_RetireCompen, fld_RetireCompenRate, fld_RetireCompenTax},
+        {fld_PresBenefit, fld_PresBenefitRate, fld_PresBenefitTax},
+        {fld_APBenefit, fld_APBenefitRate, fld_APBenefitTax},
+    };
+    double amounts = 0.0;
+    double taxes = 0.0;
+    for (const Row &row : rows) {
+        // The rate is a percentage, taken as entered.
+        row.tax = row.amount.value * row.rate.value / 100.0;
+        amounts += row.amount.value;
+        taxes += row.tax.value;
+    }
+    fld_13300 = amounts;
+    fld_44300 = taxes;
+    fld_13300_1 = fld_13300.value;
+    fld_14800 = fld_13300.value - fld_b4_148.value;
+    if (fld_14800.value < 0.0)
+        fld_14800 = 0.0;
     return 0;
 }
 
 int TaxData_SchC::CalculatePart2()
 {
+    const auto floorAtZero = [](CFloatField &field, double amount) {
+        field = amount < 0.0 ? 0.0 : amount;
+    };
+    floorAtZero(fld_Line20, fld_NetWrldIncAfterAdj.value - fld_TaxInc.value);
+    floorAtZero(fld_after_JournalismCredit, fld_F417Sch1.value - fld_JournalismCredit.value);
+    floorAtZero(
+        fld_after_RetFuelCharge, fld_after_JournalismCredit.value - fld_RetFuelChargeCredit.value);
+    floorAtZero(fld_afterCredit, fld_after_RetFuelCharge.value - fld_AirQualityCredit.value);
+    // The share of the tax that falls on net world income beyond taxable income.
+    fld_Line22 = fld_afterCredit.value * fld_Line20.value;
+    fld_Line23 = fld_NetWrldIncAfterAdj.value;
+    fld_F445Sch1 = div(fld_Line22.value, fld_Line23.value, 0.0);
     return 0;
 }

@@ -12,8 +12,8 @@ public:
     TaxData_SchC();
     ~TaxData_SchC() override;
 
-    // Part 1 (total to fld_13300) and Part 2 (adjustment in fld_F445Sch1) are not built yet: their
-    // lines keep their values.
+    // Part 1: each row's withheld tax and the totals (fld_13300, fld_44300, fld_14800).
+    // Part 2: the section 217 tax adjustment into fld_F445Sch1.
     int CalculatePart1();
     int CalculatePart2();
 

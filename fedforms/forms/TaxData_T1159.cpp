@@ -1,5 +1,7 @@
 #include "TaxData_T1159.h"
 
+STRUCT_TAX_STAIRS_JURISDICTION TaxData_T1159::m_taxStairs;
+
 TaxData_T1159::TaxData_T1159()
     : CTaxData_Form(161)
 {
@@ -76,12 +78,98 @@ TaxData_T1159::TaxData_T1159()
     registerField(fld_49000, "fld_49000");
     registerField(fld_profname, "fld_profname");
     registerField(fld_profphone, "fld_profphone");
+    initTaxStairs();
 }
 
 TaxData_T1159::~TaxData_T1159() = default;
 
+void TaxData_T1159::initTaxStairs()
+{
+    if (m_taxStairs.LevelCount() > 0)
+        return;
+    // Threshold, rate, tax on the income up to the threshold.
+    m_taxStairs.addLevel(0.0, 0.15, 0.0);
+    m_taxStairs.addLevel(53359.0, 0.205, 8003.85);
+    m_taxStairs.addLevel(106717.0, 0.26, 18942.24);
+    m_taxStairs.addLevel(165430.0, 0.29, 34207.62);
+    m_taxStairs.addLevel(235675.0, 0.33, 54578.67);
+}
+
+int TaxData_T1159::CalcFedTaxRaw()
+{
+    CFloatField *const chart[4][5] = {
+        {&fld_33_1, &fld_33_2, &fld_33_3, &fld_33_4, &fld_33_5},
+        {&fld_35_1, &fld_35_2, &fld_35_3, &fld_35_4, &fld_35_5},
+        {&fld_37_1, &fld_37_2, &fld_37_3, &fld_37_4, &fld_37_5},
+        {&fld_39_1, &fld_39_2, &fld_39_3, &fld_39_4, &fld_39_5},
+    };
+    for (auto &line : chart) {
+        for (CFloatField *cell : line)
+            *cell = 0.0;
+    }
+
+    const double taxable = fld_T1F260.value;
+    m_taxStairs.CalcAlgoForSetFieldsToCalcTax(
+        taxable, fld_fedtax_baseamt.value, fld_fedtax_rate.value, fld_fedtax_basetax.value);
+    fld_after_baseamt = taxable - fld_fedtax_baseamt.value;
+    fld_after_rate = fld_after_baseamt.value * fld_fedtax_rate.value;
+    fld_after_basetax = fld_after_rate.value + fld_fedtax_basetax.value;
+
+    // An income equal to a threshold belongs to the lower column.
+    int column = 4;
+    if (taxable <= 53359.0)
+        column = 0;
+    else if (taxable <= 106717.0)
+        column = 1;
+    else if (taxable <= 165430.0)
+        column = 2;
+    else if (taxable <= 235675.0)
+        column = 3;
+    *chart[0][column] = taxable;
+    *chart[1][column] = fld_after_baseamt.value;
+    *chart[2][column] = fld_after_rate.value;
+    *chart[3][column] = fld_after_basetax.value;
+    return 0;
+}
+
 int TaxData_T1159::Calculate01(bool)
 {
+    fld_150 = fld_NetInc.value;
+    // The total of support payments is raised to the allowable amount, so the deduction stands.
+    if (fld_220.value > fld_230.value)
+        fld_230 = fld_220.value;
+    fld_233 = fld_220.value + fld_208.value + fld_232.value;
+    fld_T1F260 = fld_150.value - fld_233.value;
+    if (fld_T1F260.value < 0.0)
+        fld_T1F260 = 0.0;
+
+    CalcFedTaxRaw();
+    fld_FedTax2 = fld_after_basetax.value;
+
+    // Part 2: tax after the minimum tax carryover, plus the 48 % surtax for non-residents.
+    fld_after_427 = fld_after_basetax.value - fld_427.value;
+    if (fld_after_427.value < 0.0) {
+        fld_after_427 = 0.0;
+        fld_b4_FedTax = 0.0;
+    } else {
+        fld_b4_FedTax = fld_after_427.value * 0.48;
+    }
+    fld_FedTax = fld_after_427.value + fld_b4_FedTax.value;
+    fld_435 = fld_FedTax.value;
+
+    fld_482 = fld_437.value + fld_476.value;
+    fld_483 = fld_435.value - fld_482.value;
+    const double difference = fld_483.value;
+    if (difference >= 0.009) {
+        fld_484 = 0.0;
+        fld_485 = difference;
+    } else if (difference > -0.009) {
+        fld_484 = 0.0;
+        fld_485 = 0.0;
+    } else {
+        fld_485 = 0.0;
+        fld_484 = -difference;
+    }
     return 0;
 }
 

@@ -6,6 +6,7 @@
 #include "CString.h"
 #include "CStringField.h"
 #include "CTaxData_Form.h"
+#include "STRUCT_TAX_STAIRS_JURISDICTION.h"
 
 // T1159: the section 216 return for Canadian rental income of a non-resident.
 class TaxData_T1159 : public CTaxData_Form
@@ -16,8 +17,12 @@ public:
     TaxData_T1159();
     ~TaxData_T1159() override;
 
-    // The return's own calculation is not built yet: every line keeps its value. The driver passes
-    // true, which keeps every amount to the cent.
+    // Fills the brackets shared by every T1159 once; the constructor calls it.
+    static void initTaxStairs();
+    // Tax on taxable income from the brackets, written into one column of the tax chart.
+    int CalcFedTaxRaw();
+    // The whole section 216 return, from net rental income to the refund or balance owing. Every
+    // amount is kept to the cent; the driver passes true.
     int Calculate01(bool keepCents = true);
     // The claimed values of a person who files this return instead of a T1, by the T1's codes:
     // texts 1 (SIN), 11 (first name), 12 (last name), 17 (full name), 19 (phone); amounts 150,
@@ -105,4 +110,7 @@ public:
     CIntField fld_49000 {49000, -1, 0, 0, 65536};
     CStringField fld_profname {0, "", 160, 65536};
     CStringField fld_profphone {0, "", 20, 65536};
+
+    // 2023 federal brackets, shared by every T1159 of the process.
+    static STRUCT_TAX_STAIRS_JURISDICTION m_taxStairs;
 };

@@ -6,6 +6,9 @@
 #include "CTaxData_Form.h"
 #include "StruMultipleProvInd.h"
 
+#include <initializer_list>
+#include <list>
+
 // T2203: provincial and territorial taxes for multiple jurisdictions.
 class TaxData_T2203 : public CTaxData_Form
 {
@@ -25,9 +28,31 @@ public:
     int getCountOfActiveProvs() const;
     // Clears the Part 5 taxes and their total before the provinces fill them in.
     void initAmounts();
-    // The allocation and Part 2 calculations are not built yet: their lines keep their values.
+    // Part 1: shares line 2 among the jurisdictions by their business income and gives line 3 to
+    // the person's own jurisdiction (Other for a non-resident), then the percentages of line 1.
     int Calculate01();
+    // Part 2: 48 % surtax on the Other share and the 16.5 % refundable Quebec abatement.
     int CalculatePage2();
+
+    int Validate(unsigned char purpose, std::list<CString> &messages) override;
+    // Allocated income of every jurisdiction that took part in the last calculation.
+    void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
+
+    // Part 3 of each jurisdiction with a library, called by that library after it filled its
+    // column: rate1 on the column's credit base, rate2 on its second donation amount.
+    int calculatePart3_NL(double rate1, double rate2);
+    int calculatePart3_PE(double rate1, double rate2);
+    int calculatePart3_NS(double rate1, double rate2);
+    int calculatePart3_NB(double rate1, double rate2);
+    int calculatePart3_ON(double rate1, double rate2);
+    int calculatePart3_MB(double rate1, double rate2);
+    int calculatePart3_SK(double rate1, double rate2);
+    int calculatePart3_AB(double rate1, double rate2);
+    // The BC donation credit comes in dollars in fld_Amt1Sch9_bc; rate2 is not used.
+    int calculatePart3_BC(double rate1, double rate2);
+    int calculatePart3_YT(double rate1, double rate2);
+    int calculatePart3_NT(double rate1, double rate2);
+    int calculatePart3_NU(double rate1, double rate2);
 
     // Part 1: allocation of income to the jurisdictions.
     CFloatField fld_line236 {true, 0.0, 0, true, 0, 0, 65536};
@@ -500,4 +525,13 @@ public:
 
 private:
     static int indexOfProvince(ENUMTYPE_PROVINCE province);
+    int calculatePart3(std::initializer_list<CFloatField *> base,
+        double rate1,
+        double rate2,
+        CFloatField &b4Rate,
+        CFloatField &a,
+        CFloatField &amt2,
+        CFloatField &b,
+        CFloatField *c,
+        CFloatField &total);
 };

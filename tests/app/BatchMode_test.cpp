@@ -74,10 +74,12 @@ protected:
 
 } // namespace
 
-// Hand-worked amounts (no world income entered, so no non-refundable credits): federal tax 15% up
-// to 53,359 and 20.5% above, plus the non-resident surtax of 48% of it, less the T4 tax deducted.
-//   2,000:  300.00 x 1.48 =    444.00; 1,000 deducted -> refund 556.00
-//  60,000: (8,003.85 + 1,361.405) x 1.48 = 13,860.58; nothing deducted -> balance due 13,860.58
+// Hand-worked amounts. All world income is Canadian, so every credit is allowed: the basic
+// personal amount 15,000 and the Canada employment amount 1,368, 16,368 x 15% = 2,455.20. Federal
+// tax is 15% up to 53,359 and 20.5% above, less the credits (not below 0), plus the non-resident
+// surtax of 48% of what is left, less the T4 tax deducted.
+//   2,000:  300.00 - 2,455.20 -> 0; 1,000 deducted -> refund 1,000.00
+//  60,000: 8,003.85 + 1,361.405 - 2,455.20 = 6,910.055; x 1.48 = 10,226.88 -> balance due
 TEST_F(BatchMode, writes_each_listed_return_and_its_status_until_a_short_line)
 {
     saveT4Return(path("a.r23"), 2000, 1000);
@@ -91,10 +93,10 @@ TEST_F(BatchMode, writes_each_listed_return_and_its_status_until_a_short_line)
     EXPECT_EQ(result(),
         QByteArray("a.r23\n"
                    "[Total Income]=2000.00 [Net Income]=2000.00 [Taxable Income]=2000.00 "
-                   "[Refund]=556.00\n\n"
+                   "[Refund]=1000.00\n\n"
                    "  b   c.r23 \n"
                    "[Total Income]=60000.00 [Net Income]=60000.00 [Taxable Income]=60000.00 "
-                   "[Balance Due]=13860.58\n\n"));
+                   "[Balance Due]=10226.88\n\n"));
 }
 
 TEST_F(BatchMode, a_last_line_without_line_feed_is_used_whole_and_a_new_run_replaces_the_file)
@@ -107,7 +109,7 @@ TEST_F(BatchMode, a_last_line_without_line_feed_is_used_whole_and_a_new_run_repl
     EXPECT_EQ(TabWndApp::CmdlinePrintResult(folder, path("list.txt")), TabWndApp::BatchOk);
     EXPECT_EQ(result(),
         QByteArray("a.r23\n[Total Income]=2000.00 [Net Income]=2000.00 [Taxable Income]=2000.00 "
-                   "[Refund]=556.00\n\n"));
+                   "[Refund]=1000.00\n\n"));
 }
 
 TEST_F(BatchMode, missing_and_damaged_returns_are_reported_and_the_run_goes_on)
@@ -124,7 +126,7 @@ TEST_F(BatchMode, missing_and_damaged_returns_are_reported_and_the_run_goes_on)
         QByteArray("missing.r23\ncannot find return file\n\n"
                    "cut.r23\nreturn file read error, read error -1\n\n"
                    "a.r23\n[Total Income]=2000.00 [Net Income]=2000.00 [Taxable Income]=2000.00 "
-                   "[Refund]=556.00\n\n"));
+                   "[Refund]=1000.00\n\n"));
 
     writeAll(path("list.txt"), "a.r23\n");
     EXPECT_EQ(

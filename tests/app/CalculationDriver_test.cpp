@@ -62,12 +62,14 @@ void makePerson(IndividualTaxData &person,
     setAmount(t4->data, "box_22", taxDeducted);
 }
 
-// The federal lines of a non-resident with employment income only. Schedule A/B grants no
-// credits here, so basic federal tax is the tax on taxable income and the 48 % surtax applies.
+// The federal lines of a non-resident with employment income only. All of the world income is
+// Canadian, so Schedule B's 90 % test passes and every credit is allowed: the basic personal
+// amount 15000 and the Canada employment amount 1368, 16368 x 15 % = 2455.20 off line 40400.
 struct FederalLines
 {
     double income;
     double federalTax; // tax on taxable income, line 40400
+    double basicTax; // line 42900
     double surtax; // 48 % of line 42900
     double deducted; // line 43700
 };
@@ -80,10 +82,10 @@ void expectFederalLines(TaxData_T1New *t1, const FederalLines &lines)
     EXPECT_NEAR(t1->fld_236.value, lines.income, cent);
     EXPECT_NEAR(t1->fld_260.value, lines.income, cent);
     EXPECT_NEAR(t1->fld_40400.value, lines.federalTax, cent);
-    EXPECT_NEAR(t1->fld_429.value, lines.federalTax, cent);
+    EXPECT_NEAR(t1->fld_429.value, lines.basicTax, cent);
     EXPECT_NEAR(t1->fld_nonresi_surtax.value, lines.surtax, cent);
     EXPECT_NEAR(t1->fld_437.value, lines.deducted, cent);
-    const double owing = lines.federalTax + lines.surtax - lines.deducted;
+    const double owing = lines.basicTax + lines.surtax - lines.deducted;
     if (owing > 0) {
         EXPECT_NEAR(t1->fld_485.value, owing, cent);
         EXPECT_NEAR(t1->fld_484.value, 0.0, cent);
@@ -95,12 +97,18 @@ void expectFederalLines(TaxData_T1New *t1, const FederalLines &lines)
 
 // Employment 60000, tax deducted 9000:
 //   tax on 60000 = 53359 x 15 % + (60000 - 53359) x 20.5 % = 8003.85 + 1361.405 = 9365.255
-//   line 42900 = 9365.255 (no non-resident credits); surtax = 48 % = 4495.3224
-//   payable 13860.5774 - 9000 deducted = balance owing 4860.5774
-const FederalLines higherEarner {60000.0, 9365.255, 4495.3224, 9000.0};
+//   line 42900 = 9365.255 - 2455.20 = 6910.055; surtax = 48 % = 3316.8264
+//   payable 10226.8814 - 9000 deducted = balance owing 1226.8814
+const FederalLines higherEarner {60000.0, 9365.255, 6910.055, 3316.8264, 9000.0};
 // Employment 30000, tax deducted 7000:
-//   tax = 30000 x 15 % = 4500; surtax = 2160; payable 6660 - 7000 = refund 340
-const FederalLines lowerEarner {30000.0, 4500.0, 2160.0, 7000.0};
+//   tax = 30000 x 15 % = 4500; line 42900 = 4500 - 2455.20 = 2044.80; surtax = 981.504
+//   payable 3026.304 - 7000 = refund 3973.696
+const FederalLines lowerEarner {30000.0, 4500.0, 2044.80, 981.504, 7000.0};
+// The same 60000 earner filing alone while married: no spouse return, so the spouse's net income
+// is 0 and the spouse amount is the full 15000 (line 30300):
+//   credits (15000 + 15000 + 1368) x 15 % = 4705.20; line 42900 = 9365.255 - 4705.20 = 4660.055
+//   surtax = 48 % = 2236.8264; payable 6896.8814 - 9000 = refund 2103.1186
+const FederalLines marriedFilingAlone {60000.0, 9365.255, 4660.055, 2236.8264, 9000.0};
 
 TEST(CalculationDriver, SingleNonResidentReturn)
 {
@@ -109,7 +117,7 @@ TEST(CalculationDriver, SingleNonResidentReturn)
 
     family.Calculate(-1, nullptr);
 
-    expectFederalLines(t1Of(filerOf(family)), higherEarner);
+    expectFederalLines(t1Of(filerOf(family)), marriedFilingAlone);
 }
 
 TEST(CalculationDriver, CoupledNonResidentReturnExchangesBetweenSpouses)

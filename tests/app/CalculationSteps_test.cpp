@@ -232,14 +232,14 @@ TEST_F(CalculationStepsOntario, step_4_takes_surtax_and_abatement_from_T2203_onl
     EXPECT_EQ(t1->fld_nonresi_surtax.value, 0.0); // a province resident without T2203
     EXPECT_EQ(t1->fld_440.value, 0.0);
 
+    // With a T2203 the form works out the surtax and abatement (its own tests check the amounts);
+    // step 4 hands it the basic federal tax and takes both back.
     auto *t2203 = add<TaxData_T2203>(156);
-    t2203->fld_SurTaxOutCAN = 480.0;
-    t2203->fld_RefQCAbate = 125.0;
     person->_calculateStep4();
     EXPECT_TRUE(t1->m_bHasT2203);
     EXPECT_NEAR(t2203->fld_BasicFedTax.value, t1->fld_429.value, 0.005);
-    EXPECT_NEAR(t1->fld_nonresi_surtax.value, 480.0, 0.005);
-    EXPECT_NEAR(t1->fld_440.value, 125.0, 0.005);
+    EXPECT_NEAR(t1->fld_nonresi_surtax.value, t2203->fld_SurTaxOutCAN.value, 0.005);
+    EXPECT_NEAR(t1->fld_440.value, t2203->fld_RefQCAbate.value, 0.005);
 }
 
 QStringList recordingLog()
@@ -249,8 +249,7 @@ QStringList recordingLog()
 
 TEST_F(CalculationStepsOntario, step_5_runs_the_provinces_then_settles_the_balance)
 {
-    const QString folder
-        = QStringLiteral(TEST_PROVLIB_DIR);
+    const QString folder = QStringLiteral(TEST_PROVLIB_DIR);
     ASSERT_TRUE(QFileInfo::exists(folder + "/libprovon.so")) << folder.toStdString();
     CMultiProvsTaxMgr::setLibraryFolder(folder);
     qApp->setProperty("recordingLog", QStringList());

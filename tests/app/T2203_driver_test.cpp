@@ -1,0 +1,100 @@
+#include "DependantInfoStruct.h"
+#include "IndividualTaxData.h"
+#include "NetfileGenObjParamStru.h"
+#include "STRUCT_FORMDATA_ITEM_2004.h"
+#include "TaxData_T1New.h"
+#include "TaxData_T2125_New.h"
+#include "TaxData_T2203.h"
+
+#include <QDate>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+// An Ontario resident with a T2203 and two business statements, one in Ontario, one in Manitoba.
+class T2203Driver : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        person = std::make_unique<IndividualTaxData>(MultiProvsTaxMgrMode_File, &deps);
+        person->NewData(Province::ON,
+            "Ann",
+            "Lee",
+            "046454286",
+            QDate(1980, 3, 14),
+            MaritalStatus::Single,
+            "",
+            "",
+            "",
+            QDate());
+        t1 = dynamic_cast<TaxData_T1New *>(person->GetFormData(1, false));
+        t2203 = dynamic_cast<TaxData_T2203 *>(person->GetFormData(156, true));
+        ASSERT_NE(t1, nullptr);
+        ASSERT_NE(t2203, nullptr);
+        t2203->setMainTaxProvince(Province::ON);
+    }
+
+    void addStatement(const char *postCode, double netIncome)
+    {
+        STRUCT_FORMDATA_ITEM_2004 *entry
+            = person->NewFormDataItem(125, person->GetNextUniqueID(), true, 0, true);
+        auto *statement = dynamic_cast<TaxData_T2125_New *>(entry ? entry->data : nullptr);
+        ASSERT_NE(statement, nullptr);
+        statement->fld_postcode.value = postCode;
+        statement->fld_9946 = netIncome;
+    }
+
+    DependantInfoStruct deps;
+    std::unique_ptr<IndividualTaxData> person;
+    TaxData_T1New *t1 = nullptr;
+    TaxData_T2203 *t2203 = nullptr;
+};
+
+TEST_F(T2203Driver, statements_share_line_2_by_their_postal_codes)
+{
+    // Line 1 100,000; line 2 = 13500 30,000; statements ON 30,000 and MB 10,000 -> ratio 0.75:
+    // ON 22,500 + all of line 3 (70,000) = 92,500 (92.5 %), MB 7,500 (7.5 %).
+    t1->fld_236 = 100000;
+    t1->fld_135 = 30000;
+    addStatement("M5V 2T6", 30000);
+    addStatement("R3C 4T3", 10000);
+    person->_calculateT2203BusiIncome();
+
+    EXPECT_NEAR(t2203->fld_BusiInc.value, 30000, 0.005);
+    EXPECT_NEAR(t2203->fld_5215_ON.value, 92500, 0.005);
+    EXPECT_NEAR(t2203->fld_AlocIncPercent_ON.value, 92.5, 1e-9);
+    EXPECT_NEAR(t2203->fld_5216_MB.value, 7500, 0.005);
+    EXPECT_NEAR(t2203->fld_AlocIncPercent_MB.value, 7.5, 1e-9);
+    EXPECT_TRUE(person->_isProvInvolvedinMJ(Province::MB));
+    EXPECT_FALSE(person->_isProvInvolvedinMJ(Province::AB));
+
+    std::list<CString> messages;
+    EXPECT_EQ(t2203->Validate(0, messages), 0);
+
+    std::map<int, STRUCT_NETFILE_TIA_FIELD_TYPE> lines;
+    NetfileGenObjParamStru param;
+    param.m_pFieldMap = &lines;
+    t2203->WriteNetfile(0, param);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NEAR(lines.at(52150).m_dValue, 92500, 0.005);
+    EXPECT_NEAR(lines.at(52160).m_dValue, 7500, 0.005);
+}
+
+TEST_F(T2203Driver, resident_without_statements_is_told_T2203_does_not_apply)
+{
+    t1->fld_236 = 50000;
+    person->_calculateT2203BusiIncome();
+    EXPECT_NEAR(t2203->fld_AlocIncPercent_ON.value, 100, 1e-9);
+    std::list<CString> messages;
+    EXPECT_EQ(t2203->Validate(0, messages), 1);
+    EXPECT_EQ(messages.front(),
+        "T2203 is not applicable, since there is no self-employment "
+        "income allocated to other tax provinces.");
+}
+
+} // namespace
