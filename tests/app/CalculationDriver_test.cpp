@@ -245,6 +245,8 @@ TEST(CalculationDriver, Section216ReturnCalculatesOnlyTheT1159AndRentalStatement
     t1159->fld_FirstName = "Ines";
     t1159->fld_LastName = "Lopez";
     t1159->fld_SinNum = "046454286";
+    t1159->fld_NetInc = 100000.0;
+    t1159->fld_437 = 20000.0;
     auto *t776 = dynamic_cast<TaxData_T776New *>(filer->GetFormData(12, true));
     ASSERT_NE(t776, nullptr);
     // A spouse return present is left alone.
@@ -255,6 +257,11 @@ TEST(CalculationDriver, Section216ReturnCalculatesOnlyTheT1159AndRentalStatement
     EXPECT_EQ(t776->fld_name.value, CString("Ines Lopez"));
     EXPECT_EQ(t776->fld_SIN.value, CString("046454286"));
     EXPECT_EQ(t776->getMainTaxProvince(), 15);
+    // Section 216 tax on 100000: 8003.85 + 46641 x 20.5 % = 17565.255; surtax 48 % = 8431.3224;
+    // 25996.5774 payable, less 20000 deducted = balance owing 5996.5774.
+    EXPECT_NEAR(t1159->fld_T1F260.value, 100000.0, cent);
+    EXPECT_NEAR(t1159->fld_FedTax.value, 25996.5774, cent);
+    EXPECT_NEAR(t1159->fld_485.value, 5996.5774, cent);
     TaxData_T1New *marc = t1Of(spouseOf(family));
     EXPECT_NEAR(marc->fld_150.value, 0.0, cent);
     EXPECT_TRUE(marc->fld_FirstNameOfSpouse.value.IsEmpty());
