@@ -35,6 +35,7 @@
 #include "DateUtils.h"
 #include "DependantInfoStruct.h"
 #include "GlobalTables.h"
+#include "MathUtils.h"
 #include "MyDataStream.h"
 #include "ReturnPassword.h"
 #include "STRUCT_FORMDATA_ITEM_2004.h"
@@ -2267,11 +2268,6 @@ void IndividualTaxData::updateFilingStatus(ENUMTYPE_FORM formId, int result, con
 
 namespace {
 
-bool nonZero(double v)
-{
-    return std::fabs(v) >= 0.009;
-}
-
 bool atLeastCent(double v)
 {
     return v >= 0.009;
@@ -2306,14 +2302,14 @@ void IndividualTaxData::PrepareSlipsBeforeCalculate(
     const STRUCT_SLIPDATA_CALCULATION &t = totals;
     const bool hasT4 = t.getT4Count() > 0;
 
-    if (nonZero(t.T3_box21) || nonZero(t.T3_box30) || nonZero(t.T3_box37)) {
+    if (isNonZeroAmount(t.T3_box21) || isNonZeroAmount(t.T3_box30) || isNonZeroAmount(t.T3_box37)) {
         ensure(4);
         // The capital gains of a trust may need the cumulative investment loss form as well.
         GetFormData(32, true);
     }
-    if (nonZero(t.T3_box25) || nonZero(t.T3_box32) || nonZero(t.T3_box50))
+    if (isNonZeroAmount(t.T3_box25) || isNonZeroAmount(t.T3_box32) || isNonZeroAmount(t.T3_box50))
         ensure(5);
-    if (nonZero(t.T3_box33) || nonZero(t.T3_box34))
+    if (isNonZeroAmount(t.T3_box33) || isNonZeroAmount(t.T3_box34))
         ensure(35);
     const bool qppContributions = atLeastCent(t.T4_box17) || atLeastCent(t.T4_box26_QPP);
     if (hasT4 && qppContributions)
@@ -2322,41 +2318,45 @@ void IndividualTaxData::PrepareSlipsBeforeCalculate(
         ensure(150);
     if (hasT4 && (atLeastCent(t.T4_box18) || atLeastCent(t.T4_box24) || atLeastCent(t.T4_box55)))
         ensure(23);
-    if (nonZero(t.T4_box46))
+    if (isNonZeroAmount(t.T4_box46))
         ensure(9);
-    if (nonZero(t.T5_box13) || nonZero(t.T5_box11) || nonZero(t.T5_box25) || nonZero(t.T5_box14)
-        || nonZero(t.T5_box15) || nonZero(t.T5_box17_other) || nonZero(t.T5_box19_other))
+    if (isNonZeroAmount(t.T5_box13) || isNonZeroAmount(t.T5_box11) || isNonZeroAmount(t.T5_box25)
+        || isNonZeroAmount(t.T5_box14) || isNonZeroAmount(t.T5_box15)
+        || isNonZeroAmount(t.T5_box17_other) || isNonZeroAmount(t.T5_box19_other))
         ensure(5);
-    if (nonZero(t.T5_box18))
+    if (isNonZeroAmount(t.T5_box18))
         ensure(4);
-    if (nonZero(t.T2202_feesPartTimeSessions) || nonZero(t.T2202_feesOtherSessions)
-        || nonZero(t.T2202_partTimeMonths) || nonZero(t.T2202_fullTimeMonths))
+    if (isNonZeroAmount(t.T2202_feesPartTimeSessions) || isNonZeroAmount(t.T2202_feesOtherSessions)
+        || isNonZeroAmount(t.T2202_partTimeMonths) || isNonZeroAmount(t.T2202_fullTimeMonths))
         ensure(11);
-    if (nonZero(t.T5_box16))
+    if (isNonZeroAmount(t.T5_box16))
         ensure(35);
-    if (nonZero(t.RC210_box10) || nonZero(t.RC210_box11))
+    if (isNonZeroAmount(t.RC210_box10) || isNonZeroAmount(t.RC210_box11))
         ensure(119);
-    if (nonZero(t.T4RSP_box25) || nonZero(t.T4RSP_box27))
+    if (isNonZeroAmount(t.T4RSP_box25) || isNonZeroAmount(t.T4RSP_box27))
         ensure(7);
-    if (nonZero(t.T4A_box40))
+    if (isNonZeroAmount(t.T4A_box40))
         ensure(17);
-    if (nonZero(t.T4A_box46))
+    if (isNonZeroAmount(t.T4A_box46))
         ensure(9);
-    if (nonZero(t.T4FHSA_box18))
+    if (isNonZeroAmount(t.T4FHSA_box18))
         ensure(205);
-    if (nonZero(t.T5013_box70))
+    if (isNonZeroAmount(t.T5013_box70))
         ensure(4);
-    if (nonZero(t.T5013_box101) || nonZero(t.T5013_box103) || nonZero(t.T5013_box23)
-        || nonZero(t.T5013_box50) || nonZero(t.T5013_box51_1) || nonZero(t.T5013_box52_1)
-        || nonZero(t.T5013_box55) || nonZero(t.T5013_box57) || nonZero(t.T5013_box146)
-        || nonZero(t.T5013_box146_foreign) || nonZero(t.T5013_box210))
+    if (isNonZeroAmount(t.T5013_box101) || isNonZeroAmount(t.T5013_box103)
+        || isNonZeroAmount(t.T5013_box23) || isNonZeroAmount(t.T5013_box50)
+        || isNonZeroAmount(t.T5013_box51_1) || isNonZeroAmount(t.T5013_box52_1)
+        || isNonZeroAmount(t.T5013_box55) || isNonZeroAmount(t.T5013_box57)
+        || isNonZeroAmount(t.T5013_box146) || isNonZeroAmount(t.T5013_box146_foreign)
+        || isNonZeroAmount(t.T5013_box210))
         ensure(5);
-    if (nonZero(t.T4PS_box30) || nonZero(t.T4PS_box31) || nonZero(t.T4PS_box32)
-        || nonZero(t.T4PS_box24) || nonZero(t.T4PS_box25) || nonZero(t.T4PS_box26))
+    if (isNonZeroAmount(t.T4PS_box30) || isNonZeroAmount(t.T4PS_box31)
+        || isNonZeroAmount(t.T4PS_box32) || isNonZeroAmount(t.T4PS_box24)
+        || isNonZeroAmount(t.T4PS_box25) || isNonZeroAmount(t.T4PS_box26))
         ensure(5);
-    if (nonZero(t.T4PS_box34))
+    if (isNonZeroAmount(t.T4PS_box34))
         ensure(4);
-    if (nonZero(t.T4PS_box39))
+    if (isNonZeroAmount(t.T4PS_box39))
         ensure(35);
     if (t.hasIndianExemptIncome)
         ensure(171);
@@ -2404,11 +2404,6 @@ namespace {
 
 constexpr ENUMTYPE_PROVINCE quebec = 11;
 constexpr ENUMTYPE_PROVINCE section216Return = 15;
-
-bool isZero(double amount)
-{
-    return amount < 0.009 && amount > -0.009;
-}
 
 // Whole dollars, halves away from zero.
 double roundToDollar(double amount)
@@ -2630,7 +2625,7 @@ void IndividualTaxData::CalculateAdjustment()
     const double rental = t1->fld_126.value;
     auto *sch4 = formOf<TaxData_Sch4>(*this, 5);
     const bool rentalTest = (rental >= 0.009 && sch4 && sch4->fld_charge_1.value >= 0.009)
-        || rental <= -0.009 || (isZero(rental) && !t1->fld_160.IsZero());
+        || rental <= -0.009 || (isZeroAmount(rental) && !t1->fld_160.IsZero());
     if (rentalTest) {
         if (t691) {
             mark(t691->fld_t1con_6783, t691->fld_6783);
@@ -3048,11 +3043,6 @@ void IndividualTaxData::_calculateT1032_step2()
 
 namespace {
 
-bool atLeast(double amount)
-{
-    return amount >= 0.009;
-}
-
 // The statement's net income: a T1139 reconciliation replaces it with the adjusted amount.
 double statementNet(TaxData_T2125_New &form, TaxData_T1New &t1)
 {
@@ -3124,7 +3114,7 @@ void postT5PayerLines(IndividualTaxData &person, TaxData_Sch4 &sch4)
         if (t5 == nullptr)
             continue;
         const double dividend = t5->box_25_percent.value;
-        if (atLeast(dividend)) {
+        if (isPositiveAmount(dividend)) {
             if (eligibleUsed < eligibleLines) {
                 *eligible[eligibleUsed] = dividend;
                 *eligiblePayer[eligibleUsed] = t5->box_name.value;
@@ -3134,7 +3124,7 @@ void postT5PayerLines(IndividualTaxData &person, TaxData_Sch4 &sch4)
             }
         }
         const double otherDividend = t5->box_11_percent.value;
-        if (atLeast(otherDividend)) {
+        if (isPositiveAmount(otherDividend)) {
             if (otherUsed < otherLines) {
                 *other[otherUsed] = otherDividend;
                 *otherPayer[otherUsed] = t5->box_name.value;
@@ -3357,7 +3347,7 @@ double postStatements(IndividualTaxData &person, TaxData_T1New &t1)
             form->fld_sin = sin;
             form->Calculate01();
             principalResidence += form->fld_56.value;
-            if (nonZero(principalResidence))
+            if (isNonZeroAmount(principalResidence))
                 person.GetFormData(4, true);
         }
     }
@@ -3383,15 +3373,15 @@ void postSchedule3(IndividualTaxData &person,
     sch3.m_gainFromT2091 = principalResidence;
     if (auto *t1170 = dynamic_cast<TaxData_T1170 *>(person.GetFormData(113, false))) {
         sch3.fld_F68220T1170
-            = atLeast(t1170->fld_share_col8_total.value) ? t1170->fld_68220.value : 0.0;
+            = isPositiveAmount(t1170->fld_share_col8_total.value) ? t1170->fld_68220.value : 0.0;
         sch3.fld_13200_fromT1170 = t1170->fld_share_col8_total;
         sch3.m_t1170Amount68230 = t1170->fld_68230.value;
         sch3.fld_F68240T1170
-            = atLeast(t1170->fld_bond_col8_total.value) ? t1170->fld_68240.value : 0.0;
+            = isPositiveAmount(t1170->fld_bond_col8_total.value) ? t1170->fld_68240.value : 0.0;
         sch3.fld_15300_fromT1170 = t1170->fld_bond_col8_total;
         sch3.m_t1170Amount68250 = t1170->fld_68250.value;
         sch3.fld_F68251T1170
-            = atLeast(t1170->fld_land_col8_total.value) ? t1170->fld_68251.value : 0.0;
+            = isPositiveAmount(t1170->fld_land_col8_total.value) ? t1170->fld_68251.value : 0.0;
         sch3.fld_13800_fromT1170 = t1170->fld_land_col8_total;
         sch3.m_t1170Amount68252 = t1170->fld_68252.value;
     } else {
@@ -3412,7 +3402,7 @@ void postSchedule3(IndividualTaxData &person,
     sch3.CalculateToEnd();
     // A net capital loss reaches line 12700 only on a deceased person's return.
     const double gain = sch3.fld_19900.value + t1.m_dJointCapitalGainShare;
-    t1.fld_127 = (atLeast(gain) || t1.IsDeceased()) ? gain : 0.0;
+    t1.fld_127 = (isPositiveAmount(gain) || t1.IsDeceased()) ? gain : 0.0;
     t1.m_dForeclosureGain = sch3.getMortgageForClosureAndConditionSale();
     t1.m_dForeclosureGainForAge = t1.m_dForeclosureGain;
 }
@@ -3598,7 +3588,7 @@ int IndividualTaxData::CalculateStep1(bool interviewChanged, int changedId)
 
     // Stage 4: T90, income exempt under the Indian Act.
     CTaxData_Form *t90Form = GetFormData(171, false);
-    if (atLeast(s.T4_box71) || t1->fld_bIndianAct.IsChecked()) {
+    if (isPositiveAmount(s.T4_box71) || t1->fld_bIndianAct.IsChecked()) {
         if (t90Form == nullptr) {
             t90Form = GetFormData(171, true);
             if (t90Form != nullptr)
@@ -3617,7 +3607,7 @@ int IndividualTaxData::CalculateStep1(bool interviewChanged, int changedId)
 
     // Stage 5: CPP/QPP facts.
     t1->m_dQPPContributions = s.T4_box17;
-    t1->m_bSelfEmploymentCPPFlag = !nonZero(s.T4_box16) && !nonZero(s.T4_box26_CPP);
+    t1->m_bSelfEmploymentCPPFlag = !isNonZeroAmount(s.T4_box16) && !isNonZeroAmount(s.T4_box26_CPP);
     if (auto *sch13 = dynamic_cast<TaxData_Sch13 *>(GetFormData(139, false))) {
         if (!sch13->fld_5478_overwrite.IsChecked())
             sch13->fld_5478 = s.T4_box24;
@@ -3637,21 +3627,22 @@ int IndividualTaxData::CalculateStep1(bool interviewChanged, int changedId)
             auto *t4 = dynamic_cast<CSlipData_T4 *>(entry->data);
             if (t4 == nullptr)
                 continue;
-            const double earnings = nonZero(t4->box_26.value) ? t4->box_26.value : t4->box_14.value;
+            const double earnings
+                = isNonZeroAmount(t4->box_26.value) ? t4->box_26.value : t4->box_14.value;
             cpt20->setEntryN(++n, earnings, t4->box_16.value, t4->box_17.value);
         }
     }
     if (auto *t691 = dynamic_cast<TaxData_T691New *>(GetFormData(31, false)))
         t691->fld_37 = s.T4_box41;
-    if (atLeast(s.T4_box26_QPP) || atLeast(s.T4_box17))
+    if (isPositiveAmount(s.T4_box26_QPP) || isPositiveAmount(s.T4_box17))
         t1->m_nPensionPlanKind = 2;
-    else if (atLeast(s.T4_box26_CPP) || atLeast(s.T4_box16))
+    else if (isPositiveAmount(s.T4_box26_CPP) || isPositiveAmount(s.T4_box16))
         t1->m_nPensionPlanKind = 1;
     else
         t1->m_nPensionPlanKind = 0;
     result += _autoCreateSch8RC381(t1->m_nPensionPlanKind);
 
-    const bool hasLine10100 = nonZero(t1->fld_101.value);
+    const bool hasLine10100 = isNonZeroAmount(t1->fld_101.value);
     const int nonQppT4 = s.getNonQPPT4Count();
     const int qppT4 = s.getT4Count() - nonQppT4;
     const bool placementAgency = s.T4_hasCode11 || s.T4_hasCode12 || s.T4_hasCode13;
@@ -3679,7 +3670,8 @@ int IndividualTaxData::CalculateStep1(bool interviewChanged, int changedId)
         t2204->m_insurableEarnings = s.T4_box24;
         t2204->m_ppipPremiums = s.T4_box55;
         t2204->m_allT4EIExempt = s.getT4Count() > 0 ? s.T4_allEIExempt : false;
-        t2204->m_hasQuebecEmployment = atLeast(s.T4_box14_QC) || atLeast(s.T4_box17);
+        t2204->m_hasQuebecEmployment
+            = isPositiveAmount(s.T4_box14_QC) || isPositiveAmount(s.T4_box17);
     }
     if (sch9 != nullptr) {
         sch9->fld_ws_32900.fld_329_fromslip
@@ -3755,14 +3747,15 @@ int IndividualTaxData::CalculateStep1(bool interviewChanged, int changedId)
 
     // Stage 7: pooled registered pension plans.
     t1->fld_20810 = s.PRPP_employer;
-    if (atLeast(s.PRPP_employeeCurYear) || atLeast(s.PRPP_employeePriorYear))
+    if (isPositiveAmount(s.PRPP_employeeCurYear) || isPositiveAmount(s.PRPP_employeePriorYear))
         GetFormData(7, true);
     auto *sch7 = dynamic_cast<TaxData_Sch7 *>(GetFormData(7, false));
     if (sch7 != nullptr) {
         sch7->fld_prpp_2 = s.PRPP_employeePriorYear;
         sch7->fld_prpp_3 = s.PRPP_employeeCurYear;
     }
-    if (atLeast(s.PRPP_employeeExemptCurYear) || atLeast(s.PRPP_employeeExemptPriorYear))
+    if (isPositiveAmount(s.PRPP_employeeExemptCurYear)
+        || isPositiveAmount(s.PRPP_employeeExemptPriorYear))
         GetFormData(149, true);
     if (auto *rc383 = dynamic_cast<TaxData_RC383 *>(GetFormData(149, false))) {
         if (s.T4_box71 > rc383->fld_5875.value)
@@ -3860,17 +3853,19 @@ int IndividualTaxData::CalculateStep1(bool interviewChanged, int changedId)
     }
     t1->fld_12906 = s.T4FHSA_box24 + s.T4FHSA_box28;
     t1->fld_12905 = s.T4FHSA_box22 + s.T4FHSA_box26;
-    const bool fhsaTaxed = atLeast(s.T4FHSA_box30);
+    const bool fhsaTaxed = isPositiveAmount(s.T4FHSA_box30);
     if (fhsaTaxed)
         t1->m_dCode53450Amount += s.T4FHSA_box22 + s.T4FHSA_box26 + s.T4FHSA_box24 + s.T4FHSA_box28;
     ws437.fld_ws437_otherthan_quebec = ws437.fld_ws437_otherthan_quebec + s.NR4_box17 + s.NR4_box27
         + (fhsaTaxed ? s.T4FHSA_box30 : 0.0);
     ws130.fld_ws_fromslip_130 = ws130.fld_ws_fromslip_130 + s.NR4_box16 + s.NR4_box26;
     if (auto *sch11 = dynamic_cast<TaxData_Sch11 *>(GetFormData(11, false))) {
-        if ((atLeast(s.T2202_partTimeMonths) && !sch11->fld_overwrite_ColBMonth.IsChecked())
+        if ((isPositiveAmount(s.T2202_partTimeMonths)
+                && !sch11->fld_overwrite_ColBMonth.IsChecked())
             || s.T2202_partTimeMonths > sch11->fld_ColB_Month.value)
             sch11->fld_ColB_Month = s.T2202_partTimeMonths;
-        if ((atLeast(s.T2202_fullTimeMonths) && !sch11->fld_overwrite_ColCMonth.IsChecked())
+        if ((isPositiveAmount(s.T2202_fullTimeMonths)
+                && !sch11->fld_overwrite_ColCMonth.IsChecked())
             || s.T2202_fullTimeMonths > sch11->fld_ColC_Month.value)
             sch11->fld_ColC_Month = s.T2202_fullTimeMonths;
         const double fees = s.T2202_feesOtherSessions + s.T2202_feesPartTimeSessions;
@@ -4024,11 +4019,6 @@ int IndividualTaxData::CalculateStep1(bool interviewChanged, int changedId)
 // federal tax, provincial tax, credits, balance and the closing forms (steps 4 and 5).
 
 namespace {
-
-bool isAmount(double value)
-{
-    return std::fabs(value) >= 0.009;
-}
 
 double positivePart(double value)
 {
@@ -4857,8 +4847,8 @@ int IndividualTaxData::_calculateStep4()
         t691->fld_131 = t1->fld_254.value;
         t691->fld_155 = t1->fld_253.value;
         t691->CalculateToEnd();
-        if (isAmount(t691->fld_NetAdjTaxInc.value) && isAmount(t691->fld_MinAmt.value)
-            && isAmount(t691->fld_95.value))
+        if (isNonZeroAmount(t691->fld_NetAdjTaxInc.value) && isNonZeroAmount(t691->fld_MinAmt.value)
+            && isNonZeroAmount(t691->fld_95.value))
             t1->fld_417 = t691->fld_67930.value;
     }
 
@@ -5251,10 +5241,11 @@ private:
     bool schedule3Empty(CTaxData_Schedule_3 *s3)
     {
         return !s3
-            || (isZero(s3->fld_109.value) && isZero(s3->fld_13199.value)
-                && isZero(s3->fld_13200.value) && isZero(s3->fld_13599.value)
-                && isZero(s3->fld_15199.value) && isZero(s3->fld_15300.value)
-                && isZero(s3->fld_158_netgain.value) && isZero(s3->fld_159_netgain.value));
+            || (isZeroAmount(s3->fld_109.value) && isZeroAmount(s3->fld_13199.value)
+                && isZeroAmount(s3->fld_13200.value) && isZeroAmount(s3->fld_13599.value)
+                && isZeroAmount(s3->fld_15199.value) && isZeroAmount(s3->fld_15300.value)
+                && isZeroAmount(s3->fld_158_netgain.value)
+                && isZeroAmount(s3->fld_159_netgain.value));
     }
 
     void slipChecks()
@@ -5264,7 +5255,7 @@ private:
         for (STRUCT_SLIPDATA_ITEM_2004 *entry : p.getSlipList()) {
             if (entry->type == Slip::T3 && !t3Told) {
                 auto *t3 = dynamic_cast<TaxData_Slip_T3 *>(entry->data);
-                if (t3 && isZero(t3->box_percent.value)) {
+                if (t3 && isZeroAmount(t3->box_percent.value)) {
                     r.insertMsg("There is a T3 slip which has sharing percentage set to 0. Please "
                                 "correct the sharing percentage or remove the T3 slip.");
                     t3Told = true;
@@ -5274,7 +5265,7 @@ private:
         for (STRUCT_SLIPDATA_ITEM_2004 *entry : p.getSlipList()) {
             if (entry->type == Slip::T5 && !t5Told) {
                 auto *t5 = dynamic_cast<TaxData_Slip_T5 *>(entry->data);
-                if (t5 && isZero(t5->box_percent.value)) {
+                if (t5 && isZeroAmount(t5->box_percent.value)) {
                     r.insertMsg("There is a T5 slip which has sharing percentage set to 0. Please "
                                 "correct the sharing percentage or remove the T5 slip.");
                     t5Told = true;
@@ -5312,7 +5303,7 @@ private:
     void dependantAndSpouseChecks()
     {
         double spouseAmount = 0.0;
-        if (p.getFedAmountClaimed(303, spouseAmount) && nonZero(spouseAmount)
+        if (p.getFedAmountClaimed(303, spouseAmount) && isNonZeroAmount(spouseAmount)
             && !t1.CanClaimSpouse())
             r.insertMsg("Spouse amount can be claimed if the marital status changed during the "
                         "tax year. Marital status change is claimed on page 1 of form T1.");
@@ -5360,8 +5351,8 @@ private:
         }
 
         if (auto *sch8 = form<TaxData_Sch8_14>(150)) {
-            if ((atLeast(sch8->fld_372.value) || atLeast(sch8->fld_374.value))
-                && isZero(t1.fld_ws_5540.value))
+            if ((isPositiveAmount(sch8->fld_372.value) || isPositiveAmount(sch8->fld_374.value))
+                && isZeroAmount(t1.fld_ws_5540.value))
                 r.insertMsg("Remove field 50372 or 50374 in schedule 8 since there is no CPP/QPP "
                             "retirement benefit reported in T4A(P) slip.");
         }
@@ -5370,8 +5361,9 @@ private:
     void schedule13Checks()
     {
         auto *sch13 = form<TaxData_Sch13>(139);
-        if (atLeast(t1.fld_317.value)
-            && (!sch13 || (isZero(sch13->fld_5493.value) && isZero(sch13->fld_5494.value)))
+        if (isPositiveAmount(t1.fld_317.value)
+            && (!sch13
+                || (isZeroAmount(sch13->fld_5493.value) && isZeroAmount(sch13->fld_5494.value)))
             && !t1.HasSelfEmploymentIncome())
             r.insertMsg("Field 31217 requires an amount in Field 54493, or 54494 of Schedule 13 or "
                         "a self-employment income.");
@@ -5379,16 +5371,16 @@ private:
             if (exceeds(sch13->fld_5493.value, t1.fld_101.value))
                 r.insertMsg("Field 54493 of Schedule 13 cannot be greater than field 10100 of T1.");
             auto *t90 = form<TaxData_T90>(171);
-            if (nonZero(sch13->fld_5494.value)
+            if (isNonZeroAmount(sch13->fld_5494.value)
                 && (!t90 || exceeds(sch13->fld_5494.value, t90->fld_10000.value)))
                 r.insertMsg("Field 54494 of Schedule 13 cannot be greater than field 10000 of form "
                             "T90.");
-            if (nonZero(sch13->fld_ws_53550.value)
+            if (isNonZeroAmount(sch13->fld_ws_53550.value)
                 && (!p.HasForm(23) || exceeds(1.0, s.T4_box24) || !t1.HasSelfEmploymentIncome2(0)))
                 r.insertMsg("Field 53550 in Schedule 13 requires at least one self-employment form "
                             "and a T4 tax slip showing EI insurable earning.");
         }
-        if (nonZero(s.T4_box55_eiExempt) && (!sch13 || isZero(sch13->fld_5493.value)))
+        if (isNonZeroAmount(s.T4_box55_eiExempt) && (!sch13 || isZeroAmount(sch13->fld_5493.value)))
             r.insertMsg("PPIP amount in box 55 of T4 slip requires an amount in field 54493 of "
                         "Schedule 13.");
         // The transfer to Quebec is limited to 45 % of the tax withheld outside Quebec.
@@ -5400,19 +5392,20 @@ private:
     void ageAndImmigrationChecks()
     {
         const int age = t1.GetAge();
-        if (nonZero(t1.fld_45350.value) && (age < 26 || age > 65))
+        if (isNonZeroAmount(t1.fld_45350.value) && (age < 26 || age > 65))
             r.insertMsg("Canada traing credit (Field 45350) cannot be claimed if tax payer's age "
                         "is not between 26 and 65.");
-        if (nonZero(t1.fld_45350.value) && newImmigrant())
+        if (isNonZeroAmount(t1.fld_45350.value) && newImmigrant())
             r.insertMsg("Canada traing credit (Field 45350) cannot be claimed by a new immigrant "
                         "tax payer.");
-        if (nonZero(t1.fld_45355.value) && age < 18 && !t1.HasSpouse())
+        if (isNonZeroAmount(t1.fld_45355.value) && age < 18 && !t1.HasSpouse())
             r.insertMsg("Schedule 15 cannot be claimed if tax payer's age is younger than 18 and "
                         "doesn't have a spouse.");
-        if (nonZero(t1.fld_45355.value) && age < 18 && t1.HasSpouse() && t1.GetSpouseAge() <= 17)
+        if (isNonZeroAmount(t1.fld_45355.value) && age < 18 && t1.HasSpouse()
+            && t1.GetSpouseAge() <= 17)
             r.insertMsg("Schedule 15 cannot be claimed if tax payer and spouse are both younger "
                         "than 18.");
-        if (nonZero(t1.fld_45355.value) && newImmigrant())
+        if (isNonZeroAmount(t1.fld_45355.value) && newImmigrant())
             r.insertMsg("Schedule 15 cannot be claimed by a new immigrant tax payer.");
 
         if (auto *t778 = form<TaxData_T778New>(13)) {
@@ -5445,17 +5438,17 @@ private:
             r.insertMsg("Please add form federal Schedule 3 to your tax return when you have form "
                         "T1170 in tax return already.");
         if (auto *sch9 = form<TaxData_Sch9>(9)) {
-            if (nonZero(sch9->fld_337.value) && schedule3Empty(s3))
+            if (isNonZeroAmount(sch9->fld_337.value) && schedule3Empty(s3))
                 r.insertMsg("You entered an amount in line 33700 of Schedule 9, please enter the "
                             "related entry in schedule 3.");
-            if (nonZero(sch9->fld_339.value) && schedule3Empty(s3))
+            if (isNonZeroAmount(sch9->fld_339.value) && schedule3Empty(s3))
                 r.insertMsg("You entered an amount in line 33900 of Schedule 9, please enter the "
                             "related fields in schedule 3.");
         }
 
         const double selfIncome = t1.fld_122.value + t1.fld_135.value + t1.fld_137.value
             + t1.fld_139.value + t1.fld_141.value + t1.fld_143.value;
-        const bool cppOwed = !t1.IsBankrupt() && nonZero(selfIncome) && t1.m_nCPPMonths > 0;
+        const bool cppOwed = !t1.IsBankrupt() && isNonZeroAmount(selfIncome) && t1.m_nCPPMonths > 0;
         if (cppOwed && t1.m_nPensionPlanKind == 1 && !p.HasForm(150))
             r.insertMsg("Schedule 8 should be included in the tax return if field 122, 135, 137, "
                         "139, 141 or 143 of T1 is claimed.");
@@ -5467,22 +5460,24 @@ private:
             if (exceeds(t1212->fld_6521.value / 2.0, t1.fld_249.value))
                 r.insertMsg("50 percent of Line 4 in form T1212 can be claimed on Line 249 in "
                             "section Taxable income of form T1.");
-            if (nonZero(t1212->fld_6521.value)
-                && (!s3 || (isZero(s3->fld_13200.value) && isZero(s3->fld_13199.value))))
+            if (isNonZeroAmount(t1212->fld_6521.value)
+                && (!s3
+                    || (isZeroAmount(s3->fld_13200.value) && isZeroAmount(s3->fld_13199.value))))
                 r.insertMsg("Field 65210 in form T1212 requires an entry at field 13200 of "
                             "Schedule 3.");
         }
 
         auto *t936 = form<TaxData_T936New>(32);
         if (t936) {
-            if (nonZero(t936->fld_68080.value) && isZero(t1.fld_141.value)
-                && isZero(t1.fld_143.value) && isZero(t1.fld_232.value))
+            if (isNonZeroAmount(t936->fld_68080.value) && isZeroAmount(t1.fld_141.value)
+                && isZeroAmount(t1.fld_143.value) && isZeroAmount(t1.fld_232.value))
                 r.insertMsg(s_msg68080);
-            if (nonZero(t936->fld_68100.value) && no68100Line())
+            if (isNonZeroAmount(t936->fld_68100.value) && no68100Line())
                 r.insertMsg(s_msg68100);
-            if (nonZero(t936->fld_68110.value) && isZero(t1.fld_130.value))
+            if (isNonZeroAmount(t936->fld_68110.value) && isZeroAmount(t1.fld_130.value))
                 r.insertMsg(s_msg68110);
-            if (nonZero(t936->fld_68150.value) && (!s3 || isZero(s3->fld_17600.value)))
+            if (isNonZeroAmount(t936->fld_68150.value)
+                && (!s3 || isZeroAmount(s3->fld_17600.value)))
                 r.insertMsg(s_msg68150);
             if (exceeds(t1.m_dCode68080Amount, t936->fld_68080.value))
                 r.insertMsg("The supporting field 68080 is claimed for field 23200 of T1, or in "
@@ -5498,20 +5493,21 @@ private:
                 r.insertMsg("The supporting field 68110 is claimed for line 13000 of form T1, or "
                             "for box 28 of T4A slip. Please also enter the full amount of field "
                             "68110 in form T936.");
-            if (atLeast(t936->fld_68140.value) && !s3)
+            if (isPositiveAmount(t936->fld_68140.value) && !s3)
                 r.insertMsg("Field 68140 of form T936 needs an amount in field 17600 of Schedule "
                             "3.");
-            if (atLeast(t936->fld_68150.value)
+            if (isPositiveAmount(t936->fld_68150.value)
                 && exceeds(t1.m_dCode68150Amount, t936->fld_68150.value))
                 r.insertMsg("The supporting field 68150 is claimed for box 21 of T3 tax slip. "
                             "Please also enter the full amount of field 68150 in form T936.");
-        } else if (nonZero(t1.m_dCode68100Amount) || nonZero(t1.m_dCode68110Amount)) {
+        } else if (isNonZeroAmount(t1.m_dCode68100Amount)
+            || isNonZeroAmount(t1.m_dCode68110Amount)) {
             r.insertMsg("Please include form T936 in the tax return since supporting field "
                         "68100/68110 is claimed for line 13000 of T1.");
         }
 
         if (s3) {
-            if (atLeast(s3->fld_17600.value)
+            if (isPositiveAmount(s3->fld_17600.value)
                 && (!t936 || exceeds(s3->fld_17600.value, t936->fld_68140.value)))
                 r.insertMsg("Field 17600 of Schedule 3 requires a greater amount in field 68140 of "
                             "Form T936.");
@@ -5532,36 +5528,40 @@ private:
         }
 
         // The second pass takes the supporting totals when the T936 holds no amount.
-        const double a68080 = t936 && nonZero(t936->fld_68080.value) ? t936->fld_68080.value
-                                                                     : t1.m_dCode68080Amount;
-        const double a68100 = t936 && nonZero(t936->fld_68100.value) ? t936->fld_68100.value
-                                                                     : t1.m_dCode68100Amount;
-        const double a68110 = t936 && nonZero(t936->fld_68110.value) ? t936->fld_68110.value
-                                                                     : t1.m_dCode68110Amount;
-        if (nonZero(a68080) && isZero(t1.fld_141.value) && isZero(t1.fld_143.value)
-            && isZero(t1.fld_232.value))
+        const double a68080 = t936 && isNonZeroAmount(t936->fld_68080.value)
+            ? t936->fld_68080.value
+            : t1.m_dCode68080Amount;
+        const double a68100 = t936 && isNonZeroAmount(t936->fld_68100.value)
+            ? t936->fld_68100.value
+            : t1.m_dCode68100Amount;
+        const double a68110 = t936 && isNonZeroAmount(t936->fld_68110.value)
+            ? t936->fld_68110.value
+            : t1.m_dCode68110Amount;
+        if (isNonZeroAmount(a68080) && isZeroAmount(t1.fld_141.value)
+            && isZeroAmount(t1.fld_143.value) && isZeroAmount(t1.fld_232.value))
             r.insertMsg(s_msg68080);
-        if (nonZero(a68100) && no68100Line())
+        if (isNonZeroAmount(a68100) && no68100Line())
             r.insertMsg(s_msg68100);
-        if (nonZero(a68110) && isZero(t1.fld_130.value))
+        if (isNonZeroAmount(a68110) && isZeroAmount(t1.fld_130.value))
             r.insertMsg(s_msg68110);
-        if (nonZero(t1.m_dCode68150Amount) && (!s3 || isZero(s3->fld_17600.value)))
+        if (isNonZeroAmount(t1.m_dCode68150Amount) && (!s3 || isZeroAmount(s3->fld_17600.value)))
             r.insertMsg(s_msg68150);
     }
 
     bool no68100Line() const
     {
-        return isZero(t1.fld_114.value) && isZero(t1.fld_115.value) && isZero(t1.fld_130.value)
-            && isZero(t1.fld_141.value) && isZero(t1.fld_143.value) && isZero(t1.fld_251.value);
+        return isZeroAmount(t1.fld_114.value) && isZeroAmount(t1.fld_115.value)
+            && isZeroAmount(t1.fld_130.value) && isZeroAmount(t1.fld_141.value)
+            && isZeroAmount(t1.fld_143.value) && isZeroAmount(t1.fld_251.value);
     }
 
     void t90AndSchedule6Checks()
     {
         auto *t90 = form<TaxData_T90>(171);
         // Before a calculation the working total is empty; the slips still say what is exempt.
-        const double exempt = nonZero(t1.m_dExemptIndianIncome) ? t1.m_dExemptIndianIncome
-                                                                : s.T4_box71 + s.T4_box88;
-        if ((t1.fld_bIndianAct.IsChecked() || atLeast(exempt)) && !t90)
+        const double exempt = isNonZeroAmount(t1.m_dExemptIndianIncome) ? t1.m_dExemptIndianIncome
+                                                                        : s.T4_box71 + s.T4_box88;
+        if ((t1.fld_bIndianAct.IsChecked() || isPositiveAmount(exempt)) && !t90)
             r.messages.push_back(CString::asprintf(
                 "Please add form [%s] into return to %s.", "T90", "report tax-exempted income"));
 
@@ -5578,14 +5578,14 @@ private:
         if (sch6->fld_38100.value > 0 && sch11 && exceeds(sch11->fld_ColC_Month.value, 3))
             r.insertMsg("Remove Schedule 6 because Schedule 11 indicates that tax payer attended "
                         "school full time for more than 3 months.");
-        if (sch6->fld_38105.value == 0 && isZero(t1.fld_10105.value) && isZero(sch6->fld_386.value)
-            && isZero(sch6->fld_389.value)
-            && (!t90 || (isZero(t90->fld_10000.value) && isZero(t90->fld_10026.value))))
+        if (sch6->fld_38105.value == 0 && isZeroAmount(t1.fld_10105.value)
+            && isZeroAmount(sch6->fld_386.value) && isZeroAmount(sch6->fld_389.value)
+            && (!t90 || (isZeroAmount(t90->fld_10000.value) && isZeroAmount(t90->fld_10026.value))))
             r.insertMsg("Field 38105 in schedule 6 requires at least an amount in field "
                         "10105/10000/10026/38107/38109.");
         if (unsigned(sch6->fld_38105.value) >= 2
-            && (nonZero(t1.fld_10105.value) || t1.fld_bIndianAct.IsChecked()
-                || nonZero(sch6->fld_386.value) || nonZero(sch6->fld_389.value)))
+            && (isNonZeroAmount(t1.fld_10105.value) || t1.fld_bIndianAct.IsChecked()
+                || isNonZeroAmount(sch6->fld_386.value) || isNonZeroAmount(sch6->fld_389.value)))
             r.insertMsg("Please answer, in field 38105 of Schedule 6, whether you want to include "
                         "tax-exempt income into calculation.");
         if (t1.IsDeceased() && t1.fld_DOD.value.isValid() && t1.fld_DOD.value < QDate(2023, 7, 1))
@@ -5597,16 +5597,17 @@ private:
     {
         auto *sch7 = form<TaxData_Sch7>(7);
         if (sch7) {
-            if (atLeast(sch7->fld_240.value)
+            if (isPositiveAmount(sch7->fld_240.value)
                 && exceeds(sch7->fld_240.value,
                     std::max(0.0, t1.fld_130.value) + t1.fld_115.value + t1.fld_129.value))
                 r.insertMsg("Field 24640 in Schedule 7 cannot be greater than the total of fields "
                             "11500, 12900 and 13000 of T1.");
-            if (t1.GetAge() > 71 && (atLeast(sch7->fld_2.value) || atLeast(sch7->fld_3.value)))
+            if (t1.GetAge() > 71
+                && (isPositiveAmount(sch7->fld_2.value) || isPositiveAmount(sch7->fld_3.value)))
                 r.insertMsg("Tax payer who aged over 71 in the tax year can NOT have a RRSP "
                             "contribution.");
-            const bool spouseContrib
-                = atLeast(sch7->fld_spouse_2.value) || atLeast(sch7->fld_spouse_3.value);
+            const bool spouseContrib = isPositiveAmount(sch7->fld_spouse_2.value)
+                || isPositiveAmount(sch7->fld_spouse_3.value);
             if (!t1.HasSpouse() && spouseContrib)
                 r.insertMsg("You entered spouse RRSP amount, however, your marital status is not "
                             "married or common-law.");
@@ -5615,11 +5616,13 @@ private:
                             "contribution.");
         }
         const double hbp = t1.fld_ws_129.fld_ws_5508.value + (sch7 ? sch7->fld_246.value : 0.0);
-        if (atLeast(t1.fld_RRSP_HBPRepay_LYA.value) && exceeds(t1.fld_RRSP_HBPRepay_LYA.value, hbp))
+        if (isPositiveAmount(t1.fld_RRSP_HBPRepay_LYA.value)
+            && exceeds(t1.fld_RRSP_HBPRepay_LYA.value, hbp))
             r.insertMsg("RRSP HBP repayment doesn't meet the minimum requirement according to last "
                         "year assessment.");
         const double llp = t1.fld_ws_129.fld_ws_5511.value + (sch7 ? sch7->fld_262.value : 0.0);
-        if (atLeast(t1.fld_RRSP_LLPRepay_LYA.value) && exceeds(t1.fld_RRSP_LLPRepay_LYA.value, llp))
+        if (isPositiveAmount(t1.fld_RRSP_LLPRepay_LYA.value)
+            && exceeds(t1.fld_RRSP_LLPRepay_LYA.value, llp))
             r.insertMsg("RRSP LLP repayment doesn't meet the minimum requirement according to last "
                         "year assessment.");
     }
@@ -5631,9 +5634,9 @@ private:
         if (elected && t1.m_nPensionPlanKind == 1) {
             if (auto *sch8 = form<TaxData_Sch8_14>(150)) {
                 const int filed = sch8->fld_iCPT30Filed.value;
-                const bool remove = t1.isCPT30AnswerNeeded()
-                    ? (filed == 0 || filed == 3 || (filed == 1 && isZero(sch8->fld_CPPPaid.value)))
-                    : sch8->getEmpUnderDeduction() < 0.009;
+                const bool remove = t1.isCPT30AnswerNeeded() ? (filed == 0 || filed == 3
+                                        || (filed == 1 && isZeroAmount(sch8->fld_CPPPaid.value)))
+                                                             : sch8->getEmpUnderDeduction() < 0.009;
                 if (remove)
                     r.insertMsg1("Please remove %s.", "form CPT20");
             }
@@ -5641,9 +5644,9 @@ private:
         if (elected && t1.m_nPensionPlanKind == 2) {
             if (auto *rc381 = form<TaxData_RC381>(148)) {
                 const int filed = rc381->fld_iCPT30Filed.value;
-                const bool remove = t1.isCPT30AnswerNeeded()
-                    ? (filed == 0 || filed == 3 || (filed == 1 && isZero(rc381->fld_CPPPaid.value)))
-                    : rc381->getUnderDeduction() < 0.009;
+                const bool remove = t1.isCPT30AnswerNeeded() ? (filed == 0 || filed == 3
+                                        || (filed == 1 && isZeroAmount(rc381->fld_CPPPaid.value)))
+                                                             : rc381->getUnderDeduction() < 0.009;
                 if (remove)
                     r.insertMsg1("Please remove %s.", "form CPT20");
             }
@@ -5651,7 +5654,7 @@ private:
 
         auto *t90 = form<TaxData_T90>(171);
         if (auto *rc383 = form<TaxData_RC383>(149)) {
-            if (atLeast(rc383->fld_total.value)
+            if (isPositiveAmount(rc383->fld_total.value)
                 && (!t90 || exceeds(rc383->fld_total.value, t90->fld_10000.value)))
                 r.insertMsg("The total of Field 58750 and 58810 from RC383 cannot be greater than "
                             "the field 10000 of form T90.");
@@ -5659,15 +5662,16 @@ private:
         if (auto *t2017 = form<TaxData_T2017New>(37)) {
             auto *s3 = form<CTaxData_Schedule_3>(4);
             if (exceeds(t2017->fld_66844.value, t2017->fld_66843.value)
-                && (!s3 || isZero(s3->fld_110.value)))
+                && (!s3 || isZeroAmount(s3->fld_110.value)))
                 r.insertMsg1("There should be an amount in %s.",
                     "field 11000 of schedule 3 since field 66844 is greater than field 66843");
             const bool over = exceeds(t2017->fld_6685.value, t2017->fld_66883.value);
-            if (over && (!s3 || isZero(s3->fld_107.value)))
+            if (over && (!s3 || isZeroAmount(s3->fld_107.value)))
                 r.insertMsg1("There should be an amount in %s.",
                     "field 10700 of schedule 3 since field 66850 is greater than field 66883 in "
                     "form T2017");
-            if (over && nonZero(t2017->fld_66883.value) && isZero(t2017->fld_66905.value))
+            if (over && isNonZeroAmount(t2017->fld_66883.value)
+                && isZeroAmount(t2017->fld_66905.value))
                 r.insertMsg1("There should be an amount in %s.", "field 66905 of form T2017");
         }
         if (p.HasForm(199) && !p.HaveSelfBusiness())
@@ -5700,14 +5704,15 @@ private:
         }
         if (!bankrupt)
             return;
-        if (atLeast(t1.fld_ws_129.fld_ws_5508.value) || atLeast(t1.fld_ws_129.fld_ws_5511.value))
+        if (isPositiveAmount(t1.fld_ws_129.fld_ws_5508.value)
+            || isPositiveAmount(t1.fld_ws_129.fld_ws_5511.value))
             r.insertMsg("Pre-bankrupt tax return cannot claim HBP repayment or LLP repayment "
                         "amount at field 12900 on page 2 of T1.");
         if (p.HasForm(119))
             r.insertMsg("Pre-bankrupt tax return cannot claim Working Income Tax Benefit. Please "
                         "remove tax form Schedule 6.");
         if (auto *sch7 = form<TaxData_Sch7>(7)) {
-            if (atLeast(sch7->fld_246.value) || atLeast(sch7->fld_262.value))
+            if (isPositiveAmount(sch7->fld_246.value) || isPositiveAmount(sch7->fld_262.value))
                 r.insertMsg("Pre-bankrupt tax return cannot claim HBP repayment at field 24600 or "
                             "LLP repayment at field 24620 in Schedule 7.");
         }
@@ -5724,7 +5729,7 @@ private:
             if (isEmptySin(sin) || !CheckSIN(sin))
                 r.insertMsg("Please enter spouse social insurance number on page 1 of T1 as "
                             "required by form T1032.");
-            if (t1032->fld_IsPensioner.value <= 0 && isZero(t1032->fld_68020.value)
+            if (t1032->fld_IsPensioner.value <= 0 && isZeroAmount(t1032->fld_68020.value)
                 && exceeds(t1032->fld_68026.value, t1.fld_130.value))
                 r.insertMsg("Field 68026 of form T1032 cannot be greater than field 13000 of T1.");
             if (t1032->fld_IsPensioner.value <= 0
@@ -5733,10 +5738,10 @@ private:
                             "of form T1032.");
         }
         if (auto *t1206 = form<TaxData_T1206New>(29)) {
-            if (nonZero(t1206->fld_6835.value)
+            if (isNonZeroAmount(t1206->fld_6835.value)
                 && exceeds(t1206->fld_6835.value, t1.fld_12000.value))
                 r.insertMsg("Field 68330 in form T1206 can NOT be greater than field 12000 of T1.");
-            if (nonZero(t1206->fld_6834.value)
+            if (isNonZeroAmount(t1206->fld_6834.value)
                 && exceeds(t1206->fld_6834.value, t1.fld_12010.value))
                 r.insertMsg("Field 68340 in form T1206 can NOT be greater than field 12010 of T1.");
             if (exceeds(t1206->fld_6836.value, t1.fld_232.value))
@@ -5746,21 +5751,21 @@ private:
 
     void minimumTaxChecks()
     {
-        const bool no221or232 = isZero(t1.fld_221.value) && isZero(t1.fld_232.value);
-        const bool no122 = isZero(t1.fld_122.value) && no221or232;
-        const bool no224 = isZero(t1.fld_224.value) && no221or232;
+        const bool no221or232 = isZeroAmount(t1.fld_221.value) && isZeroAmount(t1.fld_232.value);
+        const bool no122 = isZeroAmount(t1.fld_122.value) && no221or232;
+        const bool no224 = isZeroAmount(t1.fld_224.value) && no221or232;
         auto *t691 = form<TaxData_T691New>(31);
         if (t691) {
-            if (nonZero(t691->fld_6782.value) && no221or232)
+            if (isNonZeroAmount(t691->fld_6782.value) && no221or232)
                 r.insertMsg("Field 67820 of form T691 requires an entry at field 22100 or 23200 of "
                             "T1.");
-            if (nonZero(t691->fld_6783.value) && !p.HaveRentalIncome())
+            if (isNonZeroAmount(t691->fld_6783.value) && !p.HaveRentalIncome())
                 r.insertMsg("You cannot enter an amount at line 6783 in T691 while there is no "
                             "amount claimed at line 12600 in T1.");
-            if (nonZero(t691->fld_6784.value) && no122)
+            if (isNonZeroAmount(t691->fld_6784.value) && no122)
                 r.insertMsg("You cannot enter an amount at line 6784 in T691 while there is no "
                             "amount claimed at field 12200, 22100 or 23200 in T1.");
-            if (nonZero(t691->fld_6786.value) && no224)
+            if (isNonZeroAmount(t691->fld_6786.value) && no224)
                 r.insertMsg("You cannot enter an amount at line 6786 in T691 while there is no "
                             "amount claimed at line 22100, 22400 or 23200 in T1.");
             if (exceeds(t1.fld_ws_6782.value, t691->fld_6782.value))
@@ -5781,16 +5786,16 @@ private:
                             "Alternative Minimum Tax form T691.");
             return;
         }
-        if (nonZero(t1.fld_ws_6782.value) && no221or232)
+        if (isNonZeroAmount(t1.fld_ws_6782.value) && no221or232)
             r.insertMsg("Claiming supporting field 67820 requires an amount at field 22100 or "
                         "23200 of form T1.");
-        if (nonZero(t1.fld_ws_6783.value) && !p.HaveRentalIncome())
+        if (isNonZeroAmount(t1.fld_ws_6783.value) && !p.HaveRentalIncome())
             r.insertMsg("Claiming supporting field 67830 requires an amount at line 12600 of T1.");
-        if (nonZero(t1.fld_ws_6784.value) && no122)
+        if (isNonZeroAmount(t1.fld_ws_6784.value) && no122)
             r.insertMsg(
                 "Claiming supporting field 67840 requires an amount at line 12200, 22100 or "
                 "23200 of T1.");
-        if (nonZero(t1.fld_ws_6786.value) && no224)
+        if (isNonZeroAmount(t1.fld_ws_6786.value) && no224)
             r.insertMsg(
                 "Claiming supporting field 67860 requires an amount at line 22100, 22400 or "
                 "23200 of T1.");
@@ -5820,7 +5825,7 @@ private:
                 if (auto *t2121 = dynamic_cast<TaxData_T2121New *>(entry->data))
                     supported += t2121->fld_5345.value;
             }
-            if (isZero(supported))
+            if (isZeroAmount(supported))
                 r.insertMsg("You reported income tax deducted in T4F tax slip, however, you didn't "
                             "enter box 14 of the T4F slip as supporting field 5345 income with tax "
                             "withheld at the bottom on page 1 of form T2121.");
@@ -5832,7 +5837,7 @@ private:
         if (p.HasForm(14) && !t1.fld_ws_31600.fld_ws316_claim.IsChecked())
             r.insertMsg("Form T929 can be included in the tax return only when disability amount "
                         "is claimed on field 316 of Schedule 1.");
-        if ((p.HasForm(59) || p.HasForm(179) || p.HasForm(92)) && isZero(t1.fld_229.value))
+        if ((p.HasForm(59) || p.HasForm(179) || p.HasForm(92)) && isZeroAmount(t1.fld_229.value))
             r.insertMsg("Please remove form T777/T777S or TL2 from the tax return, because there "
                         "is no work expense claimed on line 22900 of T1.");
     }
@@ -5964,11 +5969,6 @@ int IndividualTaxData::AnyMsgBeforeNetfile(unsigned char, bool)
 }
 
 namespace {
-
-bool isNonZero(double amount)
-{
-    return std::fabs(amount) >= 0.009;
-}
 
 // Result lines copied from the T1 line of the same number.
 using T1KSAmount = CFloatField TaxData_T1KSNew::*;
@@ -6305,8 +6305,9 @@ void IndividualTaxData::UpdateT1KS(bool handOnPassword, IndividualTaxData *other
         t1ks->field_licensed_260 = 0.0;
 
         t1ks->IsRefund = t1->fld_483.value < 0.009 ? 1 : 0;
-        t1ks->field_taxrate
-            = isNonZero(t1->fld_150.value) ? t1->fld_435.value / t1->fld_150.value * 100.0 : 0.0;
+        t1ks->field_taxrate = isNonZeroAmount(t1->fld_150.value)
+            ? t1->fld_435.value / t1->fld_150.value * 100.0
+            : 0.0;
 
         t1ks->fld_profname = t1->fld_profname.value;
         t1ks->fld_profphone = t1->fld_profphone.value;
@@ -6514,7 +6515,8 @@ void readGeneral(IndividualTaxData &person, TaxData_Wizard_General &wiz)
         t1->fld_ws_212.fld_ws_212fromother = wiz.fld_uniondue.value;
         t1->fld_m_iSameNameAddrAsLastYear = wiz.fld_samename.value;
     }
-    if (isNonZero(wiz.fld_otherdonation.value) || isNonZero(wiz.fld_342.value) || sch9) {
+    if (isNonZeroAmount(wiz.fld_otherdonation.value) || isNonZeroAmount(wiz.fld_342.value)
+        || sch9) {
         sch9 = formOf<TaxData_Sch9>(person, 9, true);
         if (sch9) {
             sch9->fld_ws_1.fld_1_fromother = wiz.fld_otherdonation.value;
@@ -6613,7 +6615,7 @@ void writeLastYear(IndividualTaxData &person, TaxData_LastYearAmounts &wiz)
 void readRRSP(IndividualTaxData &person, TaxData_RRSPContrib &wiz)
 {
     auto *sch7 = formOf<TaxData_Sch7>(person, 7);
-    if (isNonZero(wiz.fld_245.value) || isNonZero(wiz.fld_RRSP_Unused.value))
+    if (isNonZeroAmount(wiz.fld_245.value) || isNonZeroAmount(wiz.fld_RRSP_Unused.value))
         sch7 = formOf<TaxData_Sch7>(person, 7, true);
     if (!sch7)
         return;
@@ -6622,7 +6624,7 @@ void readRRSP(IndividualTaxData &person, TaxData_RRSPContrib &wiz)
     sch7->fld_3 = wiz.fld_3.value;
     sch7->fld_spouse_3 = wiz.fld_spouse_3.value;
     sch7->fld_1 = wiz.fld_RRSP_Unused.value;
-    if (isNonZero(wiz.fld_RRSP_limit.value))
+    if (isNonZeroAmount(wiz.fld_RRSP_limit.value))
         sch7->fld_10 = wiz.fld_RRSP_limit.value;
 }
 
@@ -7104,7 +7106,7 @@ void IndividualTaxData::Build2003DataTo2004(STRUCT_IMPORT_LASTYEAR_PARAM *option
         NewFormDataItem(150, GetNextUniqueID(), true, 0, false);
 
     const double moving = m_dCarriedMovingAmount;
-    if (isAmount(moving) && moving < 20000.0 && std::fabs(moving - 20000.0) >= 0.009) {
+    if (isNonZeroAmount(moving) && moving < 20000.0 && std::fabs(moving - 20000.0) >= 0.009) {
         if (auto *t1 = dynamic_cast<TaxData_T1New *>(GetFormData(1, false)))
             t1->fld_219A = moving;
     }

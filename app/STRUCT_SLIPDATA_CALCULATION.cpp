@@ -4,6 +4,7 @@
 #include "CSlipData_T4AOAS.h"
 #include "CSlipData_T5003.h"
 #include "CSlipData_T5007.h"
+#include "MathUtils.h"
 #include "TaxData_Slip_MBShelterAssist.h"
 #include "TaxData_Slip_NR4.h"
 #include "TaxData_Slip_PRPP.h"
@@ -33,15 +34,9 @@ namespace {
 
 using S = STRUCT_SLIPDATA_CALCULATION;
 
-// Amounts closer to zero than this are zero.
-bool nonZero(double v)
+bool isNonZeroAmount(const CFloatField &field)
 {
-    return std::fabs(v) >= 0.009;
-}
-
-bool nonZero(const CFloatField &field)
-{
-    return nonZero(field.value);
+    return ::isNonZeroAmount(field.value);
 }
 
 bool atLeastCent(double v)
@@ -94,7 +89,7 @@ void addT3(S &t, const TaxData_Slip_T3 &slip)
     using T3 = TaxData_Slip_T3;
     const double b21 = slip.box_21_percent.value;
     t.T3_box21 += b21;
-    if (nonZero(b21))
+    if (isNonZeroAmount(b21))
         t.T3_hasBox21 = true;
     t.T3_box21LessBox30 += b21 - slip.box_30_percent.value;
     if (slip.box_21_5365.IsChecked())
@@ -108,7 +103,7 @@ void addT3(S &t, const TaxData_Slip_T3 &slip)
         t.T3_box24_notT2125 += slip.box_24_percent.value;
 
     t.T3_box25 += slip.box_25_percent.value;
-    if (nonZero(slip.box_34_percent))
+    if (isNonZeroAmount(slip.box_34_percent))
         t.T3_box25_withBox34 += slip.box_25_percent.value;
 
     const double b26 = slip.box_26_percent.value;
@@ -205,7 +200,7 @@ void addT4(S &t, const CSlipData_T4 &slip)
     t.T4_box17 += slip.box_17.value;
     t.T4_box26 += slip.box_26.value;
     const bool cppExempt = slip.box_cpp_exempted.IsChecked();
-    if (!nonZero(b16) && quebec) {
+    if (!isNonZeroAmount(b16) && quebec) {
         t.T4_box26_QPP += slip.box_26.value;
         if (cppExempt)
             t.T4_cppExemptOnQPP = true;
@@ -233,7 +228,7 @@ void addT4(S &t, const CSlipData_T4 &slip)
     t.T4_box88 += slip.box_88.value;
 
     // Retiring allowances taxed on a slip that has no employment income.
-    if (atLeastCent(slip.box_22) && !nonZero(b14)) {
+    if (atLeastCent(slip.box_22) && !isNonZeroAmount(b14)) {
         if (atLeastCent(slip.box_66))
             t.T4_box66_67_taxedWithoutBox14 += slip.box_66.value;
         if (atLeastCent(slip.box_67))
@@ -299,7 +294,7 @@ void addT4E(S &t, const TaxData_Slip_T4E &slip)
     addBoxes(t, slip, rows);
 
     // A repayment with a COVID part is claimed through that part only.
-    if (!nonZero(slip.box_30_F23210))
+    if (!isNonZeroAmount(slip.box_30_F23210))
         t.T4E_box30 += slip.box_30.value;
     else
         t.T4E_box30_F23210 += slip.box_30_F23210.value;
@@ -370,7 +365,7 @@ void addT4AP(S &t, const TaxData_Slip_T4AP &slip)
     t.T4AP_box20LessBox18 += slip.box_20.value - slip.box_18.value;
 
     // Months of benefits count only on a slip that pays retirement or disability benefits.
-    if (nonZero(slip.box_14) || nonZero(slip.box_16)) {
+    if (isNonZeroAmount(slip.box_14) || isNonZeroAmount(slip.box_16)) {
         raiseTo(t.T4AP_maxBox21, slip.box_21.value);
         if (slip.box_IsCPP.value != 0) {
             raiseTo(t.T4AP_maxBox23, slip.box_23.value);
@@ -390,7 +385,7 @@ void addT4AP(S &t, const TaxData_Slip_T4AP &slip)
         t.T4AP_box20_indian += slip.box_20.value;
         t.hasIndianExemptIncome = true;
     }
-    if (nonZero(slip.box_18) || nonZero(slip.box_22))
+    if (isNonZeroAmount(slip.box_18) || isNonZeroAmount(slip.box_22))
         t.T4AP_box18_nonZero += slip.box_18.value;
 }
 
@@ -447,7 +442,8 @@ void addT4A(S &t, const TaxData_Slip_T4A &slip, bool personIs65OrOlder)
     addBoxes(t, slip, plans);
 
     // Income on which tax was withheld; the scholarship exemption comes off each slip here.
-    if (atLeastCent(slip.box_22) && (!slip.box_not_5345.IsChecked() || !nonZero(slip.box_16))) {
+    if (atLeastCent(slip.box_22)
+        && (!slip.box_not_5345.IsChecked() || !isNonZeroAmount(slip.box_16))) {
         double withTax = slip.box_18.value + scholarshipWithTax(slip);
         static const CFloatField T4A::*const taxedBoxes[] = {&T4A::box_28,
             &T4A::box_30,
@@ -552,7 +548,7 @@ void addT2202(S &t, const TaxData_Slip_T2202 &slip)
     for (const auto &session : sessions) {
         t.T2202_partTimeMonths += session[0]->value;
         t.T2202_fullTimeMonths += session[1]->value;
-        if (nonZero(*session[0]))
+        if (isNonZeroAmount(*session[0]))
             t.T2202_feesPartTimeSessions += session[2]->value;
         else
             t.T2202_feesOtherSessions += session[2]->value;
@@ -753,7 +749,7 @@ void addAs(
 // Two decimals with thousands separators: "12,345.67", "-800.00".
 QString formatSummaryAmount(double value)
 {
-    if (!std::isfinite(value) || !nonZero(value))
+    if (!std::isfinite(value) || !isNonZeroAmount(value))
         value = 0.0;
     QString digits = QString::number(std::fabs(value), 'f', 2);
     for (int pos = digits.indexOf(QLatin1Char('.')) - 3; pos > 0; pos -= 3)

@@ -1,6 +1,7 @@
 #include "NetfileWriters.h"
 
 #include "CFloatField.h"
+#include "MathUtils.h"
 
 #include <QByteArray>
 
@@ -8,11 +9,6 @@
 #include <cstring>
 
 namespace {
-
-bool isZeroAmount(double v)
-{
-    return std::fabs(v) < 0.009 || std::isnan(v);
-}
 
 // Longest prefix of at most maxBytes that does not end inside a UTF-8 character.
 int utf8PrefixLength(const char *text, int length, int maxBytes)

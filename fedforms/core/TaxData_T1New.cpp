@@ -2140,21 +2140,6 @@ int TaxData_T1New::CalculateBalance()
 
 namespace {
 
-bool isZero(double v)
-{
-    return v < 0.009 && v > -0.009;
-}
-
-bool isNonZero(double v)
-{
-    return !isZero(v);
-}
-
-bool isPositive(double v)
-{
-    return v >= 0.009;
-}
-
 bool exceeds(double a, double b)
 {
     return a - b >= 0.009;
@@ -2329,15 +2314,15 @@ int TaxData_T1New::Validate(unsigned char purpose, std::list<CString> &messages)
     const int months = static_cast<int>(fld_ws_5540.value + fld_ws_5555.value + 0.0005);
     if (exceeds(fld_102.value, fld_101.value))
         add("Field 10120 cannot be greater than field 10100.");
-    if (isNonZero(fld_113.value) && !IsAgeNotUnder65())
+    if (isNonZeroAmount(fld_113.value) && !IsAgeNotUnder65())
         add("Line 11300 is old age security (OAS) income. Tax payer under age 65 should NOT "
             "receive OAS. Please remove T4A(OAS) slips from tax return.");
-    if ((isPositive(fld_ws_5555.value) && isZero(fld_11410.value))
-        || (isZero(fld_ws_5555.value) && isPositive(fld_11410.value) && months <= 11))
+    if ((isPositiveAmount(fld_ws_5555.value) && isZeroAmount(fld_11410.value))
+        || (isZeroAmount(fld_ws_5555.value) && isPositiveAmount(fld_11410.value) && months <= 11))
         add("Please enter both the disability benefit and the number of months for disability "
             "benefit in T4A(P) slip.");
-    if ((isPositive(fld_ws_5540.value) && isZero(fld_ws_5566.value))
-        || (isZero(fld_ws_5540.value) && isPositive(fld_ws_5566.value) && months <= 11))
+    if ((isPositiveAmount(fld_ws_5540.value) && isZeroAmount(fld_ws_5566.value))
+        || (isZeroAmount(fld_ws_5540.value) && isPositiveAmount(fld_ws_5566.value) && months <= 11))
         add("Please enter both the retirement benefit and the number of months for retirement "
             "benefit in T4A(P) slip.");
     if (exceeds(fld_ws_5566.value, fld_114.value))
@@ -2348,43 +2333,44 @@ int TaxData_T1New::Validate(unsigned char purpose, std::list<CString> &messages)
     if (months > 12)
         add("Total months for disability and retirement benefit from T4A(P) slip can NOT exceed "
             "12.");
-    if (isPositive(fld_SpouseUUCB.value) && isPositive(fld_UUCB.value))
+    if (isPositiveAmount(fld_SpouseUUCB.value) && isPositiveAmount(fld_UUCB.value))
         add("Universal Child Care Benefit can only be claimed by the one with lower net income in "
             "the family. You reported UCCB benefit from your spouse on page 1 of T1, also from "
             "line 117 on page 2 of T1.");
-    if (isPositive(fld_185.value) && isPositive(fld_UUCB.value))
+    if (isPositiveAmount(fld_185.value) && isPositiveAmount(fld_UUCB.value))
         add("Field 11701 cannot be claimed when UCCB amount is claimed in field 11700.");
-    if (isPositive(fld_185.value) && HasSpouse())
+    if (isPositiveAmount(fld_185.value) && HasSpouse())
         add("Field 11701 can not be claimed when marital status is married or common-law for the "
             "tax year.");
     if (exceeds(fld_11905.value, fld_119.value))
         add(CString::asprintf("%s cannot be greater than %s.", "Field 11905", "field 11900"));
-    if (isNonZero(fld_122.value)) {
+    if (isNonZeroAmount(fld_122.value)) {
         if (!fld_ws_12200.fld_review_122.IsChecked())
             add("Please review the supporting fields for line 12200, check the review checkbox.");
         if (fld_ws_12200.fld_5330.value != 0 && fld_ws_12200.fld_5330.value != 1)
             add("Please answer the question below field 12200, if partnership income at field "
                 "12200 is a tax shelter or an inactive business.");
     }
-    if (isZero(fld_122.value) && isZero(fld_126.value) && isNonZero(m_dCode53540Amount))
+    if (isZeroAmount(fld_122.value) && isZeroAmount(fld_126.value)
+        && isNonZeroAmount(m_dCode53540Amount))
         add("Field 53540 (Limited partnership loss carry forward) requires an entry in line 12200 "
             "or 12600 of T1.");
     if (fld_ws141_farmincome_section31.IsChecked()) {
-        if (isPositive(fld_141.value))
+        if (isPositiveAmount(fld_141.value))
             add("Please enter a negative amount to claim a farm loss.");
         if (fld_141.value < 0.009 && fld_141.value < m_dFarmingIncomeTotal)
             add("Please enter a loss less than the actual farm loss.");
     }
-    if (isNonZero(fld_146.value) && age <= 59)
+    if (isNonZeroAmount(fld_146.value) && age <= 59)
         add("Tax payer under age 60 should not have an amount at field 14600.");
 
     // Deductions and tax deducted (pages 3 and 4)
-    const int pensionTransfers = int(isNonZero(fld_ws_207.fld_ws_207_RC267.value))
-        + int(isNonZero(fld_ws_207.fld_ws_207_RC268.value))
-        + int(isNonZero(fld_ws_207.fld_ws_207_RC269.value));
+    const int pensionTransfers = int(isNonZeroAmount(fld_ws_207.fld_ws_207_RC267.value))
+        + int(isNonZeroAmount(fld_ws_207.fld_ws_207_RC268.value))
+        + int(isNonZeroAmount(fld_ws_207.fld_ws_207_RC269.value));
     if (pensionTransfers >= 2)
         add("Field 20700 comes from a combination of RC267/RC268/RC269, it is not allowed.");
-    if (isZero(fld_228.value) && isNonZero(fld_217.value))
+    if (isZeroAmount(fld_228.value) && isNonZeroAmount(fld_217.value))
         add("Field 21700 cannot be greater than field 21699 in T1.");
     if (exceeds(fld_ws_23200.fld_ws_232_6765.value, fld_232.value))
         add("The supporting field Statement of Tax Shelter Loss or Deduction for field 23200 in "
@@ -2397,15 +2383,16 @@ int TaxData_T1New::Validate(unsigned char purpose, std::list<CString> &messages)
         add("Field 25000 in T1 cannot be greater than the total of fields 14400, 14500, and 14600 "
             "of T1.");
     const double restrictedFarmLoss = fld_ws_25200.fld_ws_5496.value;
-    if ((isNonZero(restrictedFarmLoss) && fld_141.value <= -0.009)
-        || (isPositive(restrictedFarmLoss) && exceeds(restrictedFarmLoss, fld_141.value)))
+    if ((isNonZeroAmount(restrictedFarmLoss) && fld_141.value <= -0.009)
+        || (isPositiveAmount(restrictedFarmLoss) && exceeds(restrictedFarmLoss, fld_141.value)))
         add("Restricted farm loss at field 25200 in T1 requires a farming profit in the tax year, "
             "and the net farming income cannot be less than the restricted farm loss.");
-    if (isPositive(fld_Section31FarmLoss_LYA.value)
+    if (isPositiveAmount(fld_Section31FarmLoss_LYA.value)
         && exceeds(restrictedFarmLoss, fld_Section31FarmLoss_LYA.value))
         add("The carryforward amount of section 31 farming loss, entered in field 25200, exceeds "
             "the max entered in Last Year Amount wizard.");
-    if (isNonZero(fld_ws_43700.fld_ws_5349.value) != isNonZero(fld_ws_43700.fld_ws_5350.value))
+    if (isNonZeroAmount(fld_ws_43700.fld_ws_5349.value)
+        != isNonZeroAmount(fld_ws_43700.fld_ws_5350.value))
         add("In the supporting fields for field 43700 of T1, Quebec tax deducted and Income on "
             "which Quebec tax was withheld should be claimed at the same time.");
     if (exceeds(fld_217.value, fld_228.value))
@@ -2426,14 +2413,14 @@ int TaxData_T1New::Validate(unsigned char purpose, std::list<CString> &messages)
     if (exceeds(fld_468.value, 1000.0))
         add("Educator supply amount at field 468 exceeds the maximum amount.");
     if (IsBankrupt()) {
-        if (isPositive(fld_448.value))
+        if (isPositiveAmount(fld_448.value))
             add("Pre-bankrupt tax return cannot claim CPP overpayment at filed 44800 on last page "
                 "of T1.");
-        if (isPositive(fld_450.value))
+        if (isPositiveAmount(fld_450.value))
             add("Pre-bankrupt tax return cannot claim EI overpayment at filed 45000 on last page "
                 "of "
                 "T1.");
-        if (isPositive(fld_452.value))
+        if (isPositiveAmount(fld_452.value))
             add("Pre-bankrupt tax return cannot claim refundable medical expense supplement at "
                 "field 452 on page 4 of T1.");
     }
@@ -2449,13 +2436,14 @@ int TaxData_T1New::ValidateFromSch1(unsigned char, std::list<CString> &messages)
     };
     const ENUMTYPE_PROVINCE mainProvince = getMainTaxProvince();
 
-    if (isNonZero(fld_303.value) && isNonZero(fld_30400.value))
+    if (isNonZeroAmount(fld_303.value) && isNonZeroAmount(fld_30400.value))
         add("Field 30300 and 30400 in Schedule 5 can NOT be claimed at the same time.");
     if (exceeds(fld_30499.value, 22.0))
         add("Field 30499 cannot be greater than 22.");
-    if (isNonZero(fld_31220.value) && isNonZero(fld_31240.value))
+    if (isNonZeroAmount(fld_31220.value) && isNonZeroAmount(fld_31240.value))
         add("Field 31220 and 31240 cannot be claimed at the same time.");
-    if (isNonZero(fld_10105.value) && (isNonZero(fld_31220.value) || isNonZero(fld_31240.value)))
+    if (isNonZeroAmount(fld_10105.value)
+        && (isNonZeroAmount(fld_31220.value) || isNonZeroAmount(fld_31240.value)))
         add("Field 10105 is claimed, so you cannot claim field 31220 or 31240.");
     // Only the first three transfer worksheets are shown side by side on the page.
     const int dep1 = fld_318_dep1.GetDepIndex();
@@ -2493,12 +2481,12 @@ void TaxData_T1New::Warning(std::list<CString> &messages)
             name.toUtf8().constData(),
             died.toUtf8().constData()));
     }
-    if (isNonZero(fld_130.value))
+    if (isNonZeroAmount(fld_130.value))
         messages.push_back(
             "Please confirm field 13000 may contain a recovery of exploration and development "
             "expenses (line 12 of Form T936) or other property income (line 11 of Form T936). If "
             "so, They are reported properly in form T936.");
-    if (isNonZero(fld_232.value))
+    if (isNonZeroAmount(fld_232.value))
         messages.push_back(
             "There is an entry at line 23200. Please note that if any portion of the amount at "
             "line 23200 includes a deduction for Federal COVID-19 benefits received in a prior "
@@ -2529,7 +2517,7 @@ void TaxData_T1New::WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &
     if (m_bFactualResident)
         NETFILE_NUMERIC_VALUE_Func(17700, 5, param);
     NETFILE_DOLLAR_FIELD_Func(10100, fld_101, param);
-    if (isPositive(fld_ws_5347.value))
+    if (isPositiveAmount(fld_ws_5347.value))
         NETFILE_DOLLAR_FIELD_Func(53470, fld_ws_5347, param);
     NETFILE_DOLLAR_FIELD_Func(10105, fld_10105, param);
     NETFILE_DOLLAR_FIELD_Func(10120, fld_102, param);
@@ -2537,7 +2525,7 @@ void TaxData_T1New::WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &
     NETFILE_DOLLAR_FIELD_Func(10400, fld_104, param);
     NETFILE_DOLLAR_FIELD_Func(9916, fld_ws_10400.fld_ws_9916, param);
     // 9917 tells the CRA that a senior has no OAS pension to report.
-    if (isNonZero(fld_113.value))
+    if (isNonZeroAmount(fld_113.value))
         NETFILE_DOLLAR_FIELD_Func(11300, fld_113, param);
     else if (IsAgeNotUnder65())
         NETFILE_NUMERIC_VALUE_Func(9917, 1, param);
@@ -2557,7 +2545,7 @@ void TaxData_T1New::WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &
     NETFILE_DOLLAR_FIELD_Func(12010, fld_12010, param);
     NETFILE_DOLLAR_FIELD_Func(12100, fld_121, param);
     NETFILE_DOLLAR_FIELD_Func(12200, fld_122, param);
-    if (isNonZero(fld_122.value))
+    if (isNonZeroAmount(fld_122.value))
         NETFILE_NUMERIC_VALUE_Func(53300, fld_ws_12200.fld_5330.value != 0 ? 2 : 1, param);
     NETFILE_DOLLAR_FIELD_Func(12500, fld_125, param);
     NETFILE_DOLLAR_FIELD_Func(12799, fld_156, param);
@@ -2575,7 +2563,7 @@ void TaxData_T1New::WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &
     NETFILE_DOLLAR_FIELD_Func(14600, fld_146, param);
     NETFILE_DOLLAR_FIELD_Func(15000, fld_150, param);
     // 9922: a pension deduction without a pension adjustment.
-    if (isPositive(fld_207.value) && isZero(fld_206.value))
+    if (isPositiveAmount(fld_207.value) && isZeroAmount(fld_206.value))
         NETFILE_NUMERIC_VALUE_Func(9922, 1, param);
     else
         NETFILE_DOLLAR_FIELD_Func(20600, fld_206, param);
@@ -2669,7 +2657,7 @@ void TaxData_T1New::WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &
     // The same tolerance as the T1's own refund test, so barcode and printed return agree.
     if (fld_483.value <= -0.009) {
         NETFILE_DOLLARCENT_VALUE_Func(48400, -fld_483.value, param);
-        if (mainProvince == Province::ON && isPositive(fld_465.value)) {
+        if (mainProvince == Province::ON && isPositiveAmount(fld_465.value)) {
             NETFILE_DOLLARCENT_VALUE_Func(46500, fld_465.value, param);
             NETFILE_DOLLARCENT_VALUE_Func(46600, fld_466.value, param);
         }
@@ -2753,10 +2741,10 @@ void TaxData_T1New::WriteNetfileFromSch1(unsigned char, NetfileGenObjParamStru &
     NETFILE_DOLLARCENT_VALUE_Func(41800, fld_418.value, param);
     NETFILE_DOLLARCENT_VALUE_Func(68200, fld_6820.value, param);
     NETFILE_DOLLARCENT_VALUE_Func(43100, fld_431.value, param);
-    if (isPositive(fld_431.value))
+    if (isPositiveAmount(fld_431.value))
         NETFILE_DOLLAR_FIELD_IFZEROTHENONE_Func(43300, fld_433, param);
     NETFILE_DOLLARCENT_VALUE_Func(43400, fld_434.value, param);
-    if (isPositive(fld_434.value))
+    if (isPositiveAmount(fld_434.value))
         NETFILE_DOLLAR_FIELD_IFZEROTHENONE_Func(43900, fld_439, param);
     // The federal logging credit exists only against British Columbia and Quebec logging tax.
     if (mainProvince == Province::BC) {
