@@ -1,6 +1,10 @@
 #include "TaxForm_T1New_tab2.h"
 
+#include "CMessageHandler.h"
+#include "TaxData_T1New.h"
 #include "ui_TaxForm_T1New_tab2.h"
+
+#include <QSignalBlocker>
 
 TaxForm_T1New_tab2::TaxForm_T1New_tab2(const char *title, CTaxData_Form *form, QWidget *owner)
     : BaseTaxPage(title, form, owner)
@@ -12,4 +16,187 @@ TaxForm_T1New_tab2::TaxForm_T1New_tab2(const char *title, CTaxData_Form *form, Q
 TaxForm_T1New_tab2::~TaxForm_T1New_tab2()
 {
     delete m_ui;
+}
+
+void TaxForm_T1New_tab2::GetDataFromDoc()
+{
+    BaseTaxPage::GetDataFromDoc();
+    TaxData_T1New *t1 = formAs<TaxData_T1New>();
+    if (!t1)
+        return;
+    if (t1->m_dFarmingIncomeTotal > -0.009) {
+        m_ui->fld_ws141_farmincome_section31->setEnabled(false);
+        t1->fld_ws141_farmincome_section31 = 0;
+        // The widget was loaded before the clearing.
+        const QSignalBlocker blocker(m_ui->fld_ws141_farmincome_section31);
+        m_ui->fld_ws141_farmincome_section31->setChecked(false);
+    } else {
+        m_ui->fld_ws141_farmincome_section31->setEnabled(true);
+    }
+}
+
+void TaxForm_T1New_tab2::AssociateFormData()
+{
+    if (!formAs<TaxData_T1New>())
+        return;
+
+    struct ForwardLine
+    {
+        int line;
+        DoubleLineEdit *edit;
+        ENUMTYPE_FORM form;
+    };
+    // Form ids: 118 T1032, 5 Schedule 4, 12 T776, 4 Schedule 3, 125 T2125, 131 T2125 commission,
+    // 51 T2121. A statement's net amount uses the gross line's id minus one.
+    const ForwardLine forwards[] = {
+        {11600, m_ui->fld_PensionSplitInc, 118},
+        {12000, m_ui->fld_12000, 5},
+        {12010, m_ui->fld_12010, 5},
+        {12100, m_ui->fld_121, 5},
+        {12700, m_ui->fld_127, 4},
+        {16000, m_ui->fld_160, 12},
+        {15999, m_ui->fld_126, 12},
+        {16200, m_ui->fld_162, 125},
+        {16199, m_ui->fld_135, 125},
+        {16400, m_ui->fld_164, 125},
+        {16399, m_ui->fld_137, 125},
+        {16600, m_ui->fld_166, 131},
+        {16599, m_ui->fld_139, 131},
+        {17000, m_ui->fld_170, 51},
+        {16999, m_ui->fld_143, 51},
+    };
+    for (const ForwardLine &forward : forwards) {
+        m_mapForwardInfo.insert({forward.line, STRUCT_FORWARD_FORM_INFO_TYPE {0, forward.form, 1}});
+        forward.edit->setLineNumber(forward.line);
+        forward.edit->setToolTip(getTooltip(forward.line));
+    }
+
+    const QString tipT4A_P
+        = tr("Please add T4A(P) slip, line 11400/11410 are from your T4A(P) slips.");
+    m_ui->fld_101->setLineNumber(10100);
+    m_ui->fld_101->setToolTip(
+        tr("Please add T4 slip, line 10100 is from box 14 of your T4 slips."));
+    m_ui->fld_113->setLineNumber(11300);
+    m_ui->fld_113->setToolTip(
+        tr("Please add T4A(OAS) slip, line 11300 is from box 18 of your T4A(OAS) slips."));
+    m_ui->fld_114->setLineNumber(11400);
+    m_ui->fld_114->setToolTip(tipT4A_P);
+    m_ui->fld_125->setToolTip(tr("From box 131 of T4A slip"));
+    m_ui->fld_11410->setToolTip(tipT4A_P);
+    m_ui->fld_119->setToolTip(tr("Please add T4E slip, line 11900 is from your T4E slips."));
+    m_ui->fld_146->setToolTip(
+        tr("Please add T4A(OAS) slip, line 14600 is from your T4A(OAS) slips."));
+
+    m_ui->fld_104->setLineNumber(10400);
+    m_ui->fld_115->setLineNumber(11500);
+    m_ui->fld_UUCB->setLineNumber(11700);
+    m_ui->fld_122->setLineNumber(12200);
+    m_ui->fld_129->setLineNumber(12900);
+    m_ui->fld_130->setLineNumber(13000);
+    m_ui->fld_144->setLineNumber(14400);
+    m_ui->fld_145->setLineNumber(14500);
+    m_ui->fld_150->setLineNumber(15000);
+
+    for (DoubleLineEdit *edit : {m_ui->fld_101,
+             m_ui->fld_10105,
+             m_ui->fld_102,
+             m_ui->fld_103,
+             m_ui->fld_104,
+             m_ui->fld_113,
+             m_ui->fld_114,
+             m_ui->fld_11410,
+             m_ui->fld_115,
+             m_ui->fld_PensionSplitInc,
+             m_ui->fld_UUCB,
+             m_ui->fld_185})
+        bindAmount(edit);
+    bindCheckBox(m_ui->fld_185_apply);
+    for (DoubleLineEdit *edit : {m_ui->fld_119,
+             m_ui->fld_11905,
+             m_ui->fld_12000,
+             m_ui->fld_12010,
+             m_ui->fld_121,
+             m_ui->fld_122,
+             m_ui->fld_125,
+             m_ui->fld_160,
+             m_ui->fld_126,
+             m_ui->fld_127,
+             m_ui->fld_156,
+             m_ui->fld_128,
+             m_ui->fld_129,
+             m_ui->fld_12905,
+             m_ui->fld_12906})
+        bindAmount(edit);
+    bindString(m_ui->fld_specify_130);
+    for (DoubleLineEdit *edit : {m_ui->fld_130,
+             m_ui->fld_13010,
+             m_ui->fld_after_13010,
+             m_ui->fld_162,
+             m_ui->fld_135,
+             m_ui->fld_164,
+             m_ui->fld_137,
+             m_ui->fld_166,
+             m_ui->fld_139,
+             m_ui->fld_168,
+             m_ui->fld_141})
+        bindAmount(edit);
+    bindCheckBox(m_ui->fld_ws141_farmincome_section31);
+    bindAmount(m_ui->fld_170);
+    bindAmount(m_ui->fld_143);
+    bindAmount(m_ui->fld_net_selfinc);
+    bindAmountDisplay(m_ui->fld_net_selfinc_1);
+    for (DoubleLineEdit *edit :
+        {m_ui->fld_after_selfinc, m_ui->fld_144, m_ui->fld_145, m_ui->fld_146, m_ui->fld_147})
+        bindAmount(edit);
+    bindAmountDisplay(m_ui->fld_147_1);
+    bindAmount(m_ui->fld_150);
+}
+
+PpgWizardPage *TaxForm_T1New_tab2::getWorksheetEditDlg(int id, long, QString &title)
+{
+    auto slipNotice = [this](const QString &boxTitle, const QString &text) {
+        CMessageHandler::current()->information(this, boxTitle, text);
+        return nullptr;
+    };
+    switch (id) {
+    case 10100:
+        return slipNotice(tr("Employment Income"),
+            tr("Please add T4 slip, line 10100 is from box 14 of your T4 slips."));
+    case 11300:
+        return slipNotice(tr("OAS Income"),
+            tr("Please add T4A(OAS) slip, line 11300 is from box 18 of your T4A(OAS) slips."));
+    case 11400:
+        return slipNotice(tr("CPP/QPP Income"),
+            tr("Please add T4A(P) slip, line 11400/11410 are from your T4A(P) slips."));
+    // The worksheet pages of these lines do not exist yet: the title is named, no page opens.
+    case 10400:
+        title = tr("Field 10400 - Other Employment Income Worksheet");
+        return nullptr;
+    case 11500:
+        title = tr("Field 11500 - Other Pension Income Worksheet");
+        return nullptr;
+    case 11700:
+        title = tr("Field 11700 - UCCB Worksheet");
+        return nullptr;
+    case 12200:
+        title = tr("Field 12200 - Partnership Income Worksheet");
+        return nullptr;
+    case 12900:
+        title = tr("Field 12900 - RRSP Income Worksheet");
+        return nullptr;
+    case 13000:
+        title = tr("Field 13000 - Other Income Worksheet");
+        return nullptr;
+    case 14400:
+        title = tr("Field 14400 - Workers' Compensation Worksheet");
+        return nullptr;
+    case 14500:
+        title = tr("Field 14500 - Social Assistance Worksheet");
+        return nullptr;
+    case 15000:
+        title = tr("Field 15000 - Foreign Income Details Worksheet");
+        return nullptr;
+    default:
+        return nullptr;
+    }
 }

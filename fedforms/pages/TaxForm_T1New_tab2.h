@@ -13,6 +13,12 @@ public:
     TaxForm_T1New_tab2(const char *title, CTaxData_Form *form, QWidget *owner);
     ~TaxForm_T1New_tab2() override;
 
+    // Section 31 applies only to a farming loss: otherwise the choice is cleared and locked.
+    void GetDataFromDoc() override;
+    void AssociateFormData() override;
+    // Slip-fed lines tell which slip to add; worksheet lines have their pages in later work.
+    PpgWizardPage *getWorksheetEditDlg(int id, long param, QString &title) override;
+
 private:
     Ui_TaxForm_T1New_tab2 *m_ui;
 };

@@ -10,8 +10,15 @@ class TaxForm_T1New_tab3 : public BaseTaxPage
     Q_OBJECT
 
 public:
+    TaxForm_T1New_tab3(int pageNumber, CTaxData_Form *form, QWidget *owner);
     TaxForm_T1New_tab3(const char *title, CTaxData_Form *form, QWidget *owner);
     ~TaxForm_T1New_tab3() override;
+
+    void GetDataFromDoc() override;
+    void AssociateFormData() override;
+    PpgWizardPage *getWorksheetEditDlg(int id, long param, QString &title) override;
+    int getWorksheetEditDlg(
+        int id, long param, QString &title, std::list<PpgWizardPage *> &pages) override;
 
 private:
     Ui_TaxForm_T1New_tab3 *m_ui;
