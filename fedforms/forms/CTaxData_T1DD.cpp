@@ -1,5 +1,7 @@
 #include "CTaxData_T1DD.h"
 
+#include "TaxForm_T1DD_tab1.h"
+
 CTaxData_T1DD::CTaxData_T1DD()
     : CTaxData_Form(52)
 {
@@ -21,4 +23,10 @@ CTaxData_T1DD::~CTaxData_T1DD() = default;
 int CTaxData_T1DD::Calculate01()
 {
     return 0;
+}
+
+int CTaxData_T1DD::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
+{
+    pages.push_back(new TaxForm_T1DD_tab1(1, this, owner));
+    return 1;
 }

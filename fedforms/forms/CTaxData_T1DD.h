@@ -13,6 +13,8 @@ public:
     CTaxData_T1DD();
     ~CTaxData_T1DD() override;
 
+    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
+
     // The form's own calculation is not built yet: every field keeps its value.
     int Calculate01();
 

@@ -18,6 +18,8 @@ public:
     TaxForm_T1KSNew_T1KSNewInvoice(const char *title, CTaxData_Form *form, QWidget *owner);
     ~TaxForm_T1KSNew_T1KSNewInvoice() override;
 
+    void AssociateFormData() override;
+
 private:
     std::unique_ptr<Ui::TaxForm_T1KSNew_T1KSNewInvoice> m_ui;
 };

@@ -18,6 +18,8 @@ public:
     TaxForm_T1KSNew_tab1(const char *title, CTaxData_Form *form, QWidget *owner);
     ~TaxForm_T1KSNew_tab1() override;
 
+    void AssociateFormData() override;
+
 private:
     std::unique_ptr<Ui::TaxForm_T1KSNew_tab1> m_ui;
 };

@@ -1,15 +1,160 @@
 #include "TaxForm_T1New_tab4.h"
 
+#include "DoubleLineEdit.h"
+#include "StringLineEdit.h"
+#include "T1SyncPreparerEvent.h"
+#include "TaxData_T1New.h"
 #include "ui_TaxForm_T1New_tab4.h"
+
+#include <QCoreApplication>
 
 TaxForm_T1New_tab4::TaxForm_T1New_tab4(const char *title, CTaxData_Form *form, QWidget *owner)
     : BaseTaxPage(title, form, owner)
     , m_ui(new Ui_TaxForm_T1New_tab4)
 {
     m_ui->setupUi(this);
+    connect(m_ui->btnCOPY_TAXPREPARER_INFO,
+        &QPushButton::clicked,
+        this,
+        &TaxForm_T1New_tab4::OnCopyTaxPreparerAddr);
 }
 
 TaxForm_T1New_tab4::~TaxForm_T1New_tab4()
 {
     delete m_ui;
+}
+
+void TaxForm_T1New_tab4::GetDataFromDoc()
+{
+    BaseTaxPage::GetDataFromDoc();
+    TaxData_T1New *t1 = formAs<TaxData_T1New>();
+    if (!t1)
+        return;
+    Ui_TaxForm_T1New_tab4 &ui = *m_ui;
+
+    // The province cannot change under an open page, so these rules only ever switch off.
+    const ENUMTYPE_PROVINCE province = t1->getMainTaxProvince();
+    if (province != 9) {
+        ui.fld_484_1->setVisible(false);
+        ui.fld_465->setVisible(false);
+        ui.fld_466->setVisible(false);
+    }
+    if (province != 13) {
+        ui.fld_432->setEnabled(false);
+        ui.fld_441->setEnabled(false);
+    }
+
+    const bool statusEditable = t1->fld_bSetStatus.IsChecked();
+    for (QAbstractButton *button : ui.fld_FileStatus->buttons())
+        button->setEnabled(statusEditable);
+    ui.fld_ConfirmCode->setEnabled(statusEditable);
+    ui.fld_FileDate->setEnabled(statusEditable);
+}
+
+void TaxForm_T1New_tab4::AssociateFormData()
+{
+    TaxData_T1New *t1 = formAs<TaxData_T1New>();
+    if (!t1)
+        return;
+    Ui_TaxForm_T1New_tab4 &ui = *m_ui;
+
+    struct ForwardLink
+    {
+        int line;
+        DoubleLineEdit *edit;
+        ENUMTYPE_FORM formId;
+        unsigned char trailingFlag;
+    };
+    std::vector<ForwardLink> forwardLinks = {
+        {42100, ui.fld_421, 150, 0},
+        {42120, ui.fld_42120, 139, 1},
+    };
+    // The Yukon First Nations lines are fed by form YT432 only on a Yukon return.
+    if (t1->getMainTaxProvince() == 13) {
+        forwardLinks.push_back({43200, ui.fld_432, 85, 1});
+        forwardLinks.push_back({44100, ui.fld_441, 85, 1});
+    }
+    forwardLinks.insert(forwardLinks.end(),
+        {
+            {44800, ui.fld_448, 150, 0},
+            {45000, ui.fld_450, 23, 1},
+            {45300, ui.fld_453, 119, 1},
+            {45400, ui.fld_454, 20, 1},
+            {45700, ui.fld_457, 28, 1},
+        });
+    for (const ForwardLink &link : forwardLinks) {
+        m_mapForwardInfo.insert(
+            {link.line, STRUCT_FORWARD_FORM_INFO_TYPE {0, link.formId, link.trailingFlag}});
+        link.edit->setLineNumber(link.line);
+        link.edit->setToolTip(getTooltip(link.line));
+    }
+
+    ui.fld_422->setToolTip(tr("Line 42200 comes from line 23500 on page 3 of T1."));
+    ui.fld_428->setToolTip(tr("Line 42800 is calculated by provincial tax form."));
+    ui.fld_437->setToolTip(tr("Line 437 comes from tax slips, like box 22 of T4 and T4A."));
+
+    ui.fld_437->setLineNumber(43700);
+    ui.fld_452->setLineNumber(45200);
+
+    for (DoubleLineEdit *edit : {ui.fld_420,
+             ui.fld_421,
+             ui.fld_42120,
+             ui.fld_422,
+             ui.fld_428,
+             ui.fld_432,
+             ui.fld_435,
+             ui.fld_437,
+             ui.fld_440,
+             ui.fld_441,
+             ui.fld_448,
+             ui.fld_450,
+             ui.fld_452,
+             ui.fld_453,
+             ui.fld_45350,
+             ui.fld_45355,
+             ui.fld_454,
+             ui.fld_456,
+             ui.fld_457,
+             ui.fld_468,
+             ui.fld_469,
+             ui.fld_47555,
+             ui.fld_47556,
+             ui.fld_47557,
+             ui.fld_476,
+             ui.fld_479,
+             ui.fld_482,
+             ui.fld_483,
+             ui.fld_484,
+             ui.fld_485,
+             ui.fld_465,
+             ui.fld_466})
+        bindAmount(edit);
+    bindAmountDisplay(ui.fld_482_1, &t1->fld_482);
+    bindAmountDisplay(ui.fld_484_1, &t1->fld_484);
+    for (StringLineEdit *edit : {ui.fld_profname,
+             ui.fld_profaddr1,
+             ui.fld_profaddr2,
+             ui.fld_EfilerID,
+             ui.fld_profphone,
+             ui.fld_ConfirmCode,
+             ui.fld_FileDate})
+        bindString(edit);
+    bindRadioGroup(ui.fld_490);
+    bindRadioGroup(ui.fld_FileStatus);
+}
+
+PpgWizardPage *TaxForm_T1New_tab4::getWorksheetEditDlg(int, long, QString &)
+{
+    // Lines 43700 and 45200 open their worksheets once the T1 worksheet pages exist; until then
+    // nothing opens and the framework's title stays.
+    return nullptr;
+}
+
+void TaxForm_T1New_tab4::OnCopyTaxPreparerAddr()
+{
+    QWidget *owner = getOwner();
+    if (!owner)
+        return;
+    T1SyncPreparerEvent event;
+    QCoreApplication::sendEvent(owner, &event);
 }

@@ -1,0 +1,147 @@
+#include "TaxForm_T1New_Page1_Base.h"
+
+#include "CMessageHandler.h"
+#include "DoubleLineEdit.h"
+#include "StringLineEdit.h"
+#include "StyledDateEdit.h"
+#include "T1SyncSpouseAddrEvent.h"
+#include "TaxData_T1New.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QRadioButton>
+
+namespace {
+
+// Guide T4061, its list of three-letter country codes.
+const char *const kCountryCodesUrl = "https://www.canada.ca/en/revenue-agency/services/forms-"
+                                     "publications/publications/t4061/"
+                                     "nr4-non-resident-tax-withholding-remitting-reporting.html"
+                                     "#country_codes";
+
+} // namespace
+
+TaxForm_T1New_Page1_Base::TaxForm_T1New_Page1_Base(
+    const char *title, CTaxData_Form *form, QWidget *owner)
+    : BaseTaxPage(title, form, owner)
+{ }
+
+TaxForm_T1New_Page1_Base::~TaxForm_T1New_Page1_Base() = default;
+
+bool TaxForm_T1New_Page1_Base::referencesFilled() const
+{
+    return m_pSpouseF236 && m_pSpouseDOEntry && m_pSpouseUUCB && m_pSpouseUCCBRepayment
+        && m_pSpouseRDSPIncome && m_pSpouseRDSPRepayment && m_pSpouseSelfEmp && m_pMaritalStatus[5]
+        && m_pMaritalChange && m_pRefileDescription && m_pTPEmail && m_pCountryCodeCaption;
+}
+
+void TaxForm_T1New_Page1_Base::AssociateFormData()
+{
+    if (!referencesFilled())
+        return;
+    const TaxData_T1New *t1 = formAs<TaxData_T1New>();
+
+    // A coupled return has a spouse by definition; only the statuses with one stay open.
+    if (t1 && t1->isCoupledReturn()) {
+        for (int value = 3; value <= 5; ++value)
+            m_pMaritalStatus[value]->setEnabled(false);
+        m_pSpouseSelfEmp->setEnabled(false);
+        m_pSpouseDOEntry->setEnabled(false);
+    }
+
+    m_pSpouseUUCB->setToolTip(
+        QStringLiteral("For coupled return, it is copied from line 117 of spouse's tax return."));
+    m_pSpouseF236->setToolTip(
+        QStringLiteral("For coupled return, this field is copied from spouse's tax return."));
+
+    m_pSpouseF236->setLineNumber(236);
+    m_pTPEmail->setLineNumber(1001);
+
+    m_pCountryCodeCaption->setText(
+        QStringLiteral("<a href=\"%1\">%2</a>")
+            .arg(QString::fromLatin1(kCountryCodesUrl), QStringLiteral("3-Letter Country Code")));
+    m_pCountryCodeCaption->setTextFormat(Qt::RichText);
+    m_pCountryCodeCaption->setTextInteractionFlags(Qt::TextBrowserInteraction);
+    m_pCountryCodeCaption->setOpenExternalLinks(true);
+}
+
+void TaxForm_T1New_Page1_Base::GetDataFromDoc()
+{
+    BaseTaxPage::GetDataFromDoc();
+    const TaxData_T1New *t1 = formAs<TaxData_T1New>();
+    if (!t1 || !referencesFilled())
+        return;
+
+    enableSpouseUIElements(t1->CanClaimSpouse() || t1->canClaimSch2() || t1->canClaimT1032());
+
+    const bool refile = t1->fld_ReFile.value != 0;
+    m_pRefileDescription->setVisible(refile);
+    if (refile)
+        m_pRefileDescription->setStyleSheet(QStringLiteral("QLabel{color:red;}"));
+}
+
+void TaxForm_T1New_Page1_Base::PutDataToDoc()
+{
+    BaseTaxPage::PutDataToDoc();
+    TaxData_T1New *t1 = formAs<TaxData_T1New>();
+    if (!t1)
+        return;
+
+    const int status = t1->fld_nMaritalStatus.value;
+    if (status != 0 && status != 1 && !t1->fld_m_bMarritalChange.value) {
+        // Line 23600 itself follows the worksheet at the next calculation.
+        t1->fld_ws_spouseinc.fld_SpouseIncomeLine236 = 0.0;
+        t1->fld_ws_spouseinc.fld_SpouseIncomeLine260 = 0.0;
+        t1->fld_SpouseUUCB = 0.0;
+        t1->fld_SpouseUCCBRepayment = 0.0;
+        t1->fld_spouse_RDSP_income = 0.0;
+        t1->fld_spouse_RDSP_repayment = 0.0;
+    }
+}
+
+PpgWizardPage *TaxForm_T1New_Page1_Base::getWorksheetEditDlg(int id, long, QString &title)
+{
+    // The worksheet pages themselves come with the worksheet work; until then nothing opens.
+    switch (id) {
+    case 236:
+        title = tr("Spouse Income Worksheet");
+        return nullptr;
+    case 1001:
+        title = tr("Email notifications from CRA");
+        return nullptr;
+    default:
+        return nullptr;
+    }
+}
+
+void TaxForm_T1New_Page1_Base::OnCopyMailAddr()
+{
+    QWidget *owner = getOwner();
+    if (!owner)
+        return;
+    T1SyncSpouseAddrEvent event;
+    QCoreApplication::sendEvent(owner, &event);
+}
+
+void TaxForm_T1New_Page1_Base::onUseFrgnAddr(bool on)
+{
+    if (!on)
+        return;
+    CMessageHandler::current()->information(this,
+        QStringLiteral("Use Foregin Address"),
+        QStringLiteral("Please make sure to select the correct Residency Type for the tax payer in "
+                       "form T1248 Schedule D."));
+}
+
+void TaxForm_T1New_Page1_Base::enableSpouseUIElements(int enable)
+{
+    if (!referencesFilled())
+        return;
+    for (DoubleLineEdit *edit : {m_pSpouseF236,
+             m_pSpouseUUCB,
+             m_pSpouseUCCBRepayment,
+             m_pSpouseRDSPIncome,
+             m_pSpouseRDSPRepayment})
+        edit->setEnabled(enable != 0);
+}

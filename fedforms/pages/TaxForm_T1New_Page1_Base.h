@@ -1,0 +1,56 @@
+#pragma once
+
+#include "BaseTaxPage.h"
+
+#include <array>
+
+class DoubleLineEdit;
+class QCheckBox;
+class QLabel;
+class QRadioButton;
+class StringLineEdit;
+class StyledDateEdit;
+
+// What every T1 identification page shares beyond its bindings: the spouse rules, the refile
+// notice, the two worksheets, the country-code link, the address copy and the foreign-address
+// reminder. A variant binds its own widgets, fills the references below from its designer form and
+// then calls this AssociateFormData.
+class TaxForm_T1New_Page1_Base : public BaseTaxPage
+{
+public:
+    TaxForm_T1New_Page1_Base(const char *title, CTaxData_Form *form, QWidget *owner);
+    ~TaxForm_T1New_Page1_Base() override;
+
+    // Spouse amounts editable only while a spouse credit, a Schedule 2 transfer or a pension split
+    // can be claimed; the refile notice only on an amended return.
+    void GetDataFromDoc() override;
+    // Without a spouse at year end, the spouse amounts are cleared.
+    void PutDataToDoc() override;
+    void AssociateFormData() override;
+    PpgWizardPage *getWorksheetEditDlg(int id, long param, QString &title) override;
+
+    // Variants connect these by member-function pointer.
+    void OnCopyMailAddr();
+    void onUseFrgnAddr(bool on);
+
+    void enableSpouseUIElements(int enable);
+
+protected:
+    // Not owned: widgets of the variant's designer form, null until the variant binds.
+    DoubleLineEdit *m_pSpouseF236 = nullptr;
+    StyledDateEdit *m_pSpouseDOEntry = nullptr;
+    DoubleLineEdit *m_pSpouseUUCB = nullptr;
+    DoubleLineEdit *m_pSpouseUCCBRepayment = nullptr;
+    DoubleLineEdit *m_pSpouseRDSPIncome = nullptr;
+    DoubleLineEdit *m_pSpouseRDSPRepayment = nullptr;
+    QCheckBox *m_pSpouseSelfEmp = nullptr;
+    // Married, common-law, widowed, divorced, separated, single.
+    std::array<QRadioButton *, 6> m_pMaritalStatus {};
+    QCheckBox *m_pMaritalChange = nullptr;
+    QLabel *m_pRefileDescription = nullptr;
+    StringLineEdit *m_pTPEmail = nullptr;
+    QLabel *m_pCountryCodeCaption = nullptr;
+
+private:
+    bool referencesFilled() const;
+};

@@ -1,0 +1,264 @@
+#include "TaxForm_T1New_tab1.h"
+
+#include "CT1ComboBox.h"
+#include "DoubleLineEdit.h"
+#include "PageBindingCheck.h"
+#include "RecordingMessageHandler.h"
+#include "StringLineEdit.h"
+#include "StyledDateEdit.h"
+#include "T1SyncSpouseAddrEvent.h"
+#include "TaxData_T1New.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+// Stands in for the return window: records the page events it receives.
+class OwnerWindow : public QWidget
+{
+public:
+    std::vector<int> events;
+
+protected:
+    bool event(QEvent *e) override
+    {
+        if (e->type() >= QEvent::User)
+            events.push_back(e->type());
+        return QWidget::event(e);
+    }
+};
+
+class Tab1Page : public TaxForm_T1New_tab1
+{
+public:
+    using TaxForm_T1New_tab1::TaxForm_T1New_tab1;
+
+    template <class W>
+    W *w(const char *name) const
+    {
+        return findChild<W *>(name);
+    }
+    DoubleLineEdit *amount(const char *key) const { return w<DoubleLineEdit>(key); }
+};
+
+const char *const kSpouseAmounts[] = {"fld_SpouseF236",
+    "fld_SpouseUUCB",
+    "fld_SpouseUCCBRepayment",
+    "fld_spouse_RDSP_income",
+    "fld_spouse_RDSP_repayment"};
+
+class TaxForm_T1New_tab1Test : public ::testing::Test
+{
+protected:
+    TaxData_T1New t1;
+    OwnerWindow owner;
+    Tab1Page page {"Identification", &t1, &owner};
+    std::vector<CField *> calcs;
+    RecordingMessageHandler messages;
+
+    void SetUp() override
+    {
+        QObject::connect(&page, &BaseTaxPage::signalCalc, [this](CTaxData_Form *, CField *field) {
+            calcs.push_back(field);
+        });
+    }
+
+    void setSpouseAmounts(double v)
+    {
+        t1.fld_ws_spouseinc.fld_SpouseIncomeLine236 = v;
+        t1.fld_ws_spouseinc.fld_SpouseIncomeLine260 = v;
+        t1.fld_SpouseUUCB = v;
+        t1.fld_SpouseUCCBRepayment = v;
+        t1.fld_spouse_RDSP_income = v;
+        t1.fld_spouse_RDSP_repayment = v;
+    }
+    std::vector<double> spouseAmounts() const
+    {
+        return {t1.fld_ws_spouseinc.fld_SpouseIncomeLine236.value,
+            t1.fld_ws_spouseinc.fld_SpouseIncomeLine260.value,
+            t1.fld_SpouseUUCB.value,
+            t1.fld_SpouseUCCBRepayment.value,
+            t1.fld_spouse_RDSP_income.value,
+            t1.fld_spouse_RDSP_repayment.value};
+    }
+};
+
+void typeAndFinish(QLineEdit *edit, const QString &text)
+{
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+} // namespace
+
+TEST_F(TaxForm_T1New_tab1Test, binds_every_widget_to_the_t1_field_of_its_name)
+{
+    expectBindsEveryKey(page, [this](const std::string &key) { return t1.FindField(key); });
+
+    EXPECT_EQ(page.bindings().size(), 60u);
+    EXPECT_FALSE(page.w<CT1ComboBox>("fld_iTaxProv")->isEnabled());
+    const std::pair<const char *, int> limits[] = {{"fld_FirstName", 30},
+        {"fld_MiddleName", 30},
+        {"fld_LastName", 30},
+        {"fld_nac", 10},
+        {"fld_CountryCode3", 3},
+        {"fld_USAStateCode2", 2}};
+    for (const auto &[key, max] : limits)
+        EXPECT_EQ(page.w<StringLineEdit>(key)->maxLength(), max) << key;
+    EXPECT_EQ(page.w<StringLineEdit>("fld_Phone")->inputMask(), "(000)-0000000");
+}
+
+TEST_F(TaxForm_T1New_tab1Test, loading_shows_the_return_without_a_calculation)
+{
+    t1.fld_FirstName = "Marie";
+    t1.fld_iTaxProv = 10;
+    t1.fld_nMaritalStatus = 3;
+    t1.fld_PostBankruptNetIncome = 1234.5;
+
+    page.syncData();
+
+    EXPECT_EQ(page.w<StringLineEdit>("fld_FirstName")->text(), "Marie");
+    EXPECT_EQ(page.w<CT1ComboBox>("fld_iTaxProv")->currentIndex(), 10);
+    EXPECT_TRUE(page.w<QRadioButton>("fld_nMaritalStatus_3")->isChecked());
+    EXPECT_EQ(page.amount("fld_PostBankruptNetIncome")->text(), "1234.50");
+    EXPECT_TRUE(calcs.empty());
+    EXPECT_EQ(t1.fld_iTaxProv.value, 10);
+}
+
+TEST_F(TaxForm_T1New_tab1Test, one_edit_asks_for_one_calculation)
+{
+    page.syncData();
+
+    typeAndFinish(page.amount("fld_PostBankruptNetIncome"), "2500");
+
+    ASSERT_EQ(calcs.size(), 1u);
+    EXPECT_EQ(calcs.front(), &t1.fld_PostBankruptNetIncome);
+    EXPECT_DOUBLE_EQ(t1.fld_PostBankruptNetIncome.value, 2500);
+}
+
+TEST_F(TaxForm_T1New_tab1Test, spouse_amounts_follow_the_spouse_situation_and_clear_without_spouse)
+{
+    struct Row
+    {
+        int status;
+        bool changed;
+        bool separatedUnder90Days;
+        bool enabled;
+        bool cleared;
+    };
+    const Row rows[] = {
+        {0, false, false, true, false},
+        {1, false, false, true, false},
+        {-1, false, false, false, true},
+        {-1, false, true, true, true},
+        {2, true, false, true, false},
+        {2, false, false, false, true},
+        {3, false, false, false, true},
+        {4, false, true, true, true},
+        {5, true, false, false, false},
+        {5, false, false, false, true},
+    };
+    page.syncData();
+    for (const Row &row : rows) {
+        SCOPED_TRACE(testing::Message() << "status " << row.status << " changed " << row.changed
+                                        << " sep90 " << row.separatedUnder90Days);
+        t1.fld_nMaritalStatus = row.status;
+        t1.fld_m_bMarritalChange = row.changed;
+        t1.fld_m_bSepLess90Days = row.separatedUnder90Days;
+        setSpouseAmounts(700);
+        page.GetDataFromDoc();
+        for (const char *key : kSpouseAmounts)
+            EXPECT_EQ(page.amount(key)->isEnabled(), row.enabled) << key;
+
+        page.PutDataToDoc();
+        for (double v : spouseAmounts())
+            EXPECT_DOUBLE_EQ(v, row.cleared ? 0 : 700);
+        // Line 23600 follows its worksheet at the next calculation, not here.
+        EXPECT_DOUBLE_EQ(t1.fld_SpouseF236.value, 0);
+    }
+}
+
+TEST_F(TaxForm_T1New_tab1Test, copy_address_button_delivers_one_5001_event_to_the_owner)
+{
+    page.syncData();
+
+    QTest::mouseClick(page.w<QPushButton>("btnCOPY_ADDR_TO_SPOUSE_RETURN"), Qt::LeftButton);
+
+    ASSERT_EQ(owner.events.size(), 1u);
+    EXPECT_EQ(owner.events.front(), T1SyncSpouseAddrEvent::Type);
+    EXPECT_EQ(T1SyncSpouseAddrEvent::Type, 5001);
+    EXPECT_TRUE(messages.calls.isEmpty());
+}
+
+TEST_F(TaxForm_T1New_tab1Test, foreign_address_reminder_shows_only_when_switched_on)
+{
+    page.syncData();
+    QCheckBox *box = page.w<QCheckBox>("fld_bUseForeignAddr");
+
+    QTest::mouseClick(box, Qt::LeftButton);
+    ASSERT_EQ(messages.calls.size(), 1);
+    EXPECT_EQ(messages.calls[0].title, "Use Foregin Address");
+    EXPECT_EQ(messages.calls[0].text,
+        "Please make sure to select the correct Residency Type for the tax payer in form T1248 "
+        "Schedule D.");
+    EXPECT_TRUE(t1.fld_bUseForeignAddr.value);
+
+    QTest::mouseClick(box, Qt::LeftButton);
+    EXPECT_EQ(messages.calls.size(), 1);
+    EXPECT_FALSE(t1.fld_bUseForeignAddr.value);
+}
+
+TEST_F(TaxForm_T1New_tab1Test, coupled_return_locks_the_statuses_without_a_spouse)
+{
+    t1.setCoupledReturn(true);
+    page.syncData();
+
+    for (int value = 0; value < 6; ++value) {
+        const QString name = QString("fld_nMaritalStatus_%1").arg(value);
+        EXPECT_EQ(page.findChild<QRadioButton *>(name)->isEnabled(), value < 3) << value;
+    }
+    EXPECT_FALSE(page.w<QCheckBox>("fld_bSpouseSelfEmp")->isEnabled());
+    EXPECT_FALSE(page.w<StyledDateEdit>("fld_SpouseDOEntry")->isEnabled());
+}
+
+TEST_F(TaxForm_T1New_tab1Test, uncoupled_page_shows_link_tooltips_refile_notice_and_worksheet_ids)
+{
+    page.syncData();
+
+    EXPECT_TRUE(page.w<QRadioButton>("fld_nMaritalStatus_5")->isEnabled());
+    EXPECT_TRUE(page.w<QCheckBox>("fld_bSpouseSelfEmp")->isEnabled());
+    EXPECT_EQ(page.amount("fld_SpouseUUCB")->toolTip(),
+        "For coupled return, it is copied from line 117 of spouse's tax return.");
+    EXPECT_EQ(page.amount("fld_SpouseF236")->toolTip(),
+        "For coupled return, this field is copied from spouse's tax return.");
+    EXPECT_EQ(page.amount("fld_SpouseF236")->getLineNumber(), 236);
+    EXPECT_EQ(page.w<StringLineEdit>("fld_TPEmail")->getLineNumber(), 1001);
+
+    QLabel *caption = page.w<QLabel>("Label_CountryCode3");
+    EXPECT_TRUE(caption->text().contains(">3-Letter Country Code</a>"));
+    EXPECT_TRUE(caption->openExternalLinks());
+
+    QLabel *refile = page.w<QLabel>("REFILE_DESCRIPTION");
+    EXPECT_TRUE(refile->isHidden());
+    t1.fld_ReFile = 1;
+    page.GetDataFromDoc();
+    EXPECT_FALSE(refile->isHidden());
+    EXPECT_EQ(refile->styleSheet(), "QLabel{color:red;}");
+
+    QString title = "kept";
+    EXPECT_EQ(page.getWorksheetEditDlg(237, 0, title), nullptr);
+    EXPECT_EQ(title, "kept");
+    EXPECT_EQ(page.getWorksheetEditDlg(236, 0, title), nullptr);
+    EXPECT_EQ(title, "Spouse Income Worksheet");
+}
