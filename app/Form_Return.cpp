@@ -157,6 +157,11 @@ Form_Return::Form_Return(QFileInfo *file,
 
 Form_Return::~Form_Return()
 {
+    // The folder view outlives this body as a child widget; its items still point into the return
+    // freed below, and taking them down must not call back into a half-destroyed window.
+    if (ui->treeFolderView->selectionModel())
+        ui->treeFolderView->selectionModel()->disconnect(this);
+    delete ui->treeFolderView;
     pages.clear();
     if (familyData) {
         familyData->FreeData();

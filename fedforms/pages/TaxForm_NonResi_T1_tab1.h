@@ -11,7 +11,11 @@ class TaxForm_NonResi_T1_tab1 : public BaseTaxPage
 
 public:
     TaxForm_NonResi_T1_tab1(const char *title, CTaxData_Form *form, QWidget *owner);
+    TaxForm_NonResi_T1_tab1(int page, CTaxData_Form *form, QWidget *owner);
     ~TaxForm_NonResi_T1_tab1() override;
+
+    void AssociateFormData() override;
+    PpgWizardPage *getWorksheetEditDlg(int id, long param, QString &title) override;
 
 private:
     Ui_TaxForm_NonResi_T1_tab1 *m_ui;

@@ -13,6 +13,12 @@ public:
     TaxForm_NonResi_T1_tab3(const char *title, CTaxData_Form *form, QWidget *owner);
     ~TaxForm_NonResi_T1_tab3() override;
 
+    void GetDataFromDoc() override;
+    void AssociateFormData() override;
+    PpgWizardPage *getWorksheetEditDlg(int id, long param, QString &title) override;
+    int getWorksheetEditDlg(
+        int id, long param, QString &title, std::list<PpgWizardPage *> &pages) override;
+
 private:
     Ui_TaxForm_NonResi_T1_tab3 *m_ui;
 };

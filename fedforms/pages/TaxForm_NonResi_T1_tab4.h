@@ -13,6 +13,14 @@ public:
     TaxForm_NonResi_T1_tab4(const char *title, CTaxData_Form *form, QWidget *owner);
     ~TaxForm_NonResi_T1_tab4() override;
 
+    void AssociateFormData() override;
+    PpgWizardPage *getWorksheetEditDlg(int id, long param, QString &title) override;
+    using BaseTaxPage::getWorksheetEditDlg;
+
+public slots:
+    // Asks the return window to fill the preparer block from the settings.
+    void OnCopyTaxPreparerAddr();
+
 private:
     Ui_TaxForm_NonResi_T1_tab4 *m_ui;
 };

@@ -1,0 +1,192 @@
+#include "TaxForm_NonResi_T1_tab1.h"
+
+#include "CT1ComboBox.h"
+#include "DoubleLineEdit.h"
+#include "PageBindingCheck.h"
+#include "RecordingMessageHandler.h"
+#include "StringLineEdit.h"
+#include "StyledCheckBox.h"
+#include "StyledDateEdit.h"
+#include "TaxData_T1New.h"
+
+#include <QButtonGroup>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+class NonResiPage : public TaxForm_NonResi_T1_tab1
+{
+public:
+    using TaxForm_NonResi_T1_tab1::TaxForm_NonResi_T1_tab1;
+
+    template <class W>
+    W *w(const char *name) const
+    {
+        return findChild<W *>(name);
+    }
+};
+
+class TaxForm_NonResi_T1_tab1Test : public ::testing::Test
+{
+protected:
+    TaxData_T1New t1;
+    QWidget owner;
+    NonResiPage page {"Identification", &t1, &owner};
+    std::vector<CField *> calcs;
+    RecordingMessageHandler messages;
+
+    void SetUp() override
+    {
+        QObject::connect(&page, &BaseTaxPage::signalCalc, [this](CTaxData_Form *, CField *field) {
+            calcs.push_back(field);
+        });
+    }
+};
+
+void typeAndFinish(QLineEdit *edit, const QString &text)
+{
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+} // namespace
+
+TEST_F(TaxForm_NonResi_T1_tab1Test, binds_32_editable_widgets_to_the_t1_fields_of_their_names)
+{
+    expectBindsEveryKey(page, [this](const std::string &key) { return t1.FindField(key); });
+
+    const std::vector<FieldBinder::Binding> bindings = page.bindings();
+    EXPECT_EQ(bindings.size(), 32u);
+    for (const FieldBinder::Binding &binding : bindings) {
+        EXPECT_FALSE(binding.display) << binding.key.toStdString();
+        auto *widget = qobject_cast<QWidget *>(binding.widget);
+        if (widget) {
+            EXPECT_TRUE(widget->isEnabled()) << binding.key.toStdString();
+        }
+    }
+    EXPECT_EQ(page.w<StringLineEdit>("fld_ProvinceResidence")->maxLength(), 40);
+    for (const char *key : {"fld_DOB", "fld_DOD", "fld_DOBSpouse"}) {
+        EXPECT_TRUE(page.w<StyledDateEdit>(key)->calendarPopup()) << key;
+        EXPECT_EQ(page.w<StyledDateEdit>(key)->displayFormat(), "yyyy/MM/dd") << key;
+    }
+    for (const char *key : {"fld_m_bMarritalChange", "fld_m_bSepLess90Days", "fld_bSpouseSelfEmp"})
+        EXPECT_EQ(page.w<StyledCheckBox>(key)->focusPolicy(), Qt::StrongFocus) << key;
+    EXPECT_EQ(page.w<CT1ComboBox>("fld_iProvSelfEmp")->focusPolicy(), Qt::StrongFocus);
+    EXPECT_GT(page.w<CT1ComboBox>("fld_iProvSelfEmp")->count(), 13);
+}
+
+TEST_F(TaxForm_NonResi_T1_tab1Test, return_kind_reads_other_and_residency_buttons_carry_no_text)
+{
+    page.syncData();
+
+    QLabel *desc = page.w<QLabel>("NONRESI_RETURN_DESC");
+    ASSERT_TRUE(desc);
+    EXPECT_EQ(desc->text(), "Other");
+    EXPECT_TRUE(desc->font().bold());
+    EXPECT_EQ(desc->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+
+    // Ids follow the button names, so the stored code is the chosen line.
+    for (int id = 0; id < 4; ++id) {
+        QRadioButton *button = page.w<QRadioButton>(qPrintable(QString("fld_177_%1").arg(id)));
+        ASSERT_TRUE(button) << id;
+        EXPECT_TRUE(button->text().isEmpty());
+        ASSERT_TRUE(button->group());
+        EXPECT_EQ(button->group()->id(button), id);
+        EXPECT_FALSE(button->isChecked()) << "a new return answers no residency question";
+    }
+    // The return kind does not change what the page shows.
+    for (int kind : {14, 15, 16}) {
+        t1.fld_iTaxProv = kind;
+        page.GetDataFromDoc();
+        EXPECT_EQ(desc->text(), "Other");
+        EXPECT_TRUE(page.w<StyledDateEdit>("fld_DOD")->isEnabled());
+    }
+}
+
+TEST_F(TaxForm_NonResi_T1_tab1Test, loading_shows_the_return_without_a_calculation)
+{
+    t1.fld_FirstName = "Jean";
+    t1.fld_iCountryPrint = "France";
+    t1.fld_iProvSelfEmp = 9;
+    t1.fld_nMaritalStatus = 5;
+    t1.fld_177 = 3;
+    t1.fld_SpouseUUCB = 1234.5;
+
+    page.syncData();
+
+    EXPECT_EQ(page.w<StringLineEdit>("fld_FirstName")->text(), "Jean");
+    EXPECT_EQ(page.w<StringLineEdit>("fld_iCountryPrint")->text(), "France");
+    EXPECT_EQ(page.w<CT1ComboBox>("fld_iProvSelfEmp")->currentIndex(), 9);
+    EXPECT_TRUE(page.w<QRadioButton>("fld_nMaritalStatus_5")->isChecked());
+    EXPECT_TRUE(page.w<QRadioButton>("fld_177_3")->isChecked());
+    EXPECT_EQ(page.w<DoubleLineEdit>("fld_SpouseUUCB")->text(), "1234.50");
+    EXPECT_FALSE(page.w<QRadioButton>("fld_nCitizen_0")->isChecked());
+    EXPECT_TRUE(calcs.empty());
+    EXPECT_EQ(t1.fld_iProvSelfEmp.value, 9);
+    EXPECT_EQ(t1.fld_177.value, 3);
+}
+
+TEST_F(TaxForm_NonResi_T1_tab1Test, one_edit_asks_for_one_calculation)
+{
+    page.syncData();
+
+    typeAndFinish(page.w<DoubleLineEdit>("fld_SpouseUCCBRepayment"), "250");
+    ASSERT_EQ(calcs.size(), 1u);
+    EXPECT_EQ(calcs.front(), &t1.fld_SpouseUCCBRepayment);
+    EXPECT_DOUBLE_EQ(t1.fld_SpouseUCCBRepayment.value, 250);
+
+    calcs.clear();
+    page.w<QRadioButton>("fld_177_2")->click();
+    ASSERT_EQ(calcs.size(), 1u);
+    EXPECT_EQ(calcs.front(), &t1.fld_177);
+    EXPECT_EQ(t1.fld_177.value, 2);
+}
+
+TEST_F(TaxForm_NonResi_T1_tab1Test, storing_leaves_the_resident_fields_it_does_not_show)
+{
+    t1.fld_MiddleName = "Paul";
+    t1.fld_nac = "AB12CD34";
+    t1.fld_iTaxProv = 16;
+    t1.fld_iProvResidence = 4;
+    t1.fld_bIndianAct = true;
+    page.syncData();
+
+    typeAndFinish(page.w<StringLineEdit>("fld_Country"), "Belgium");
+    page.PutDataToDoc();
+
+    EXPECT_EQ(t1.fld_Country.value, CString("Belgium"));
+    EXPECT_EQ(t1.fld_MiddleName.value, CString("Paul"));
+    EXPECT_EQ(t1.fld_nac.value, CString("AB12CD34"));
+    EXPECT_EQ(t1.fld_iTaxProv.value, 16);
+    EXPECT_EQ(t1.fld_iProvResidence.value, 4);
+    EXPECT_TRUE(t1.fld_bIndianAct.value);
+}
+
+TEST_F(TaxForm_NonResi_T1_tab1Test, spouse_income_opens_worksheet_236_only)
+{
+    page.syncData();
+
+    EXPECT_EQ(page.w<DoubleLineEdit>("fld_SpouseF236")->getLineNumber(), 236);
+    QString title = "kept";
+    EXPECT_EQ(page.getWorksheetEditDlg(237, 0, title), nullptr);
+    EXPECT_EQ(title, "kept");
+    page.getWorksheetEditDlg(236, 0, title);
+    EXPECT_EQ(title, "Spouse Income Worksheet");
+}
+
+TEST(TaxForm_NonResi_T1_tab1PageNumber, page_number_constructor_builds_the_same_page)
+{
+    TaxData_T1New t1;
+    TaxForm_NonResi_T1_tab1 page(1, &t1, nullptr);
+    expectBindsEveryKey(page, [&t1](const std::string &key) { return t1.FindField(key); });
+    EXPECT_EQ(page.bindings().size(), 32u);
+}

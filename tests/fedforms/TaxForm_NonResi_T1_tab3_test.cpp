@@ -1,0 +1,227 @@
+#include "TaxForm_NonResi_T1_tab3.h"
+
+#include "DoubleLineEdit.h"
+#include "PageBindingCheck.h"
+#include "StringLineEdit.h"
+#include "TaxData_T1New.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+// The page with its forward links in view.
+class NonResiTab3Page : public TaxForm_NonResi_T1_tab3
+{
+public:
+    using TaxForm_NonResi_T1_tab3::m_mapForwardInfo;
+    using TaxForm_NonResi_T1_tab3::TaxForm_NonResi_T1_tab3;
+
+    DoubleLineEdit *amount(const char *key) const { return findChild<DoubleLineEdit *>(key); }
+    StringLineEdit *text(const char *key) const { return findChild<StringLineEdit *>(key); }
+};
+
+class TaxForm_NonResi_T1_tab3Test : public ::testing::Test
+{
+protected:
+    TaxData_T1New t1;
+    NonResiTab3Page page {"Net/Taxable Income", &t1, nullptr};
+    std::vector<CField *> calcs;
+
+    void SetUp() override
+    {
+        QObject::connect(&page, &BaseTaxPage::signalCalc, [this](CTaxData_Form *, CField *field) {
+            calcs.push_back(field);
+        });
+    }
+};
+
+void typeAndFinish(QLineEdit *edit, const QString &text)
+{
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+const char *const kCalculated[] = {"fld_150_1",
+    "fld_233",
+    "fld_233_1",
+    "fld_234",
+    "fld_235",
+    "fld_236",
+    "fld_257",
+    "fld_257_1",
+    "fld_260"};
+
+} // namespace
+
+TEST_F(TaxForm_NonResi_T1_tab3Test, binds_every_widget_to_the_t1_field_of_its_name)
+{
+    expectBindsEveryKey(page, [this](const std::string &key) { return t1.FindField(key); });
+
+    EXPECT_EQ(page.getTitle(), "Net/Taxable Income");
+    EXPECT_EQ(page.text("fld_256_specify")->maxLength(), 40);
+    EXPECT_EQ(page.text("fld_232_specify")->maxLength(), QLineEdit().maxLength());
+    ASSERT_NE(page.amount("fld_22230"), nullptr);
+    for (const char *key : kCalculated)
+        EXPECT_FALSE(page.amount(key)->isEnabled()) << key;
+}
+
+TEST_F(TaxForm_NonResi_T1_tab3Test, links_each_fed_line_to_its_form_and_numbers_the_worksheet_lines)
+{
+    page.syncData();
+
+    struct Link
+    {
+        const char *key;
+        int line;
+        ENUMTYPE_FORM form;
+        unsigned char trailing;
+    };
+    const Link links[] = {
+        {"fld_222", 22200, 150, 0},
+        {"fld_22215", 22215, 150, 0},
+        {"fld_221", 22100, 5, 1},
+        {"fld_208", 20800, 7, 1},
+        {"fld_PensionSplitDeduction", 21000, 118, 1},
+        {"fld_214", 21400, 13, 1},
+        {"fld_215", 21500, 14, 1},
+        {"fld_219", 21900, 102, 1},
+        {"fld_224", 22400, 107, 1},
+        {"fld_231", 23100, 103, 1},
+        {"fld_254", 25400, 40, 1},
+        {"fld_255", 25500, 49, 1},
+    };
+    // 20805 and 22230 are plain entries here: no link, no tooltip.
+    EXPECT_EQ(page.m_mapForwardInfo.size(), std::size(links));
+    for (const Link &link : links) {
+        SCOPED_TRACE(link.key);
+        ASSERT_EQ(page.m_mapForwardInfo.count(link.line), 1u);
+        const STRUCT_FORWARD_FORM_INFO_TYPE &info = page.m_mapForwardInfo.at(link.line);
+        EXPECT_EQ(info.m_nFlag1, 0);
+        EXPECT_EQ(info.m_nFormId, link.form);
+        EXPECT_EQ(info.m_nFlag2, link.trailing);
+        EXPECT_EQ(page.amount(link.key)->getLineNumber(), link.line);
+    }
+    EXPECT_TRUE(page.amount("fld_20805")->toolTip().isEmpty());
+    EXPECT_TRUE(page.amount("fld_22230")->toolTip().isEmpty());
+    EXPECT_EQ(page.amount("fld_229")->toolTip(),
+        "From tax form T777, TL2, box 77 of T4 slip, or box 36 of T4PS slip.");
+
+    const std::pair<const char *, int> worksheets[] = {{"fld_207", 20700},
+        {"fld_212", 21200},
+        {"fld_213", 21300},
+        {"fld_217", 21700},
+        {"fld_229", 22900},
+        {"fld_232", 23200},
+        {"fld_235", 23500},
+        {"fld_249", 24900},
+        {"fld_251", 25100},
+        {"fld_252", 25200},
+        {"fld_256", 25600}};
+    for (const auto &[key, line] : worksheets)
+        EXPECT_EQ(page.amount(key)->getLineNumber(), line) << key;
+
+    // No worksheet page exists yet for these lines: nothing opens and the title stays.
+    QString title = "kept";
+    std::list<PpgWizardPage *> pages;
+    EXPECT_EQ(page.getWorksheetEditDlg(20700, 0, title), nullptr);
+    EXPECT_EQ(page.getWorksheetEditDlg(23500, 0, title), nullptr);
+    EXPECT_EQ(page.getWorksheetEditDlg(20700, 0, title, pages), 0);
+    EXPECT_EQ(title, "kept");
+}
+
+TEST_F(TaxForm_NonResi_T1_tab3Test, loading_shows_the_lines_and_their_copies_without_a_calculation)
+{
+    t1.fld_150_1 = 52000;
+    t1.fld_22230 = 310.25;
+    t1.fld_233 = 3000;
+    t1.fld_234 = 49000;
+    t1.fld_257 = 1250.5;
+    t1.fld_232_specify = "Tuition refund";
+
+    page.syncData();
+
+    EXPECT_EQ(page.amount("fld_150_1")->text(), "52000.00");
+    EXPECT_EQ(page.amount("fld_22230")->text(), "310.25");
+    EXPECT_EQ(page.amount("fld_233_1")->text(), "3000.00");
+    EXPECT_EQ(page.amount("fld_234")->text(), "49000.00");
+    EXPECT_EQ(page.amount("fld_257_1")->text(), "1250.50");
+    EXPECT_EQ(page.text("fld_232_specify")->text(), "Tuition refund");
+    EXPECT_TRUE(calcs.empty());
+    EXPECT_DOUBLE_EQ(t1.fld_233.value, 3000);
+}
+
+TEST_F(TaxForm_NonResi_T1_tab3Test, one_edit_asks_for_one_calculation_and_the_reload_shows_totals)
+{
+    t1.fld_150 = 50000;
+    page.syncData();
+
+    typeAndFinish(page.amount("fld_22230"), "250");
+
+    ASSERT_EQ(calcs.size(), 1u);
+    EXPECT_EQ(calcs.front(), &t1.fld_22230);
+    EXPECT_DOUBLE_EQ(t1.fld_22230.value, 250);
+
+    typeAndFinish(page.amount("fld_208"), "4000");
+    ASSERT_EQ(calcs.size(), 2u);
+    EXPECT_EQ(calcs.back(), &t1.fld_208);
+
+    // What the return window does next.
+    t1.CalculateNetIncomeBeforeCCT();
+    t1.CalculateNetIncomeAfterCCT();
+    t1.CalculateTaxableIncome();
+    page.GetDataFromDoc();
+
+    // line 23300 = 4000 + 250; line 23400 = 50000 - 4250
+    EXPECT_EQ(page.amount("fld_233")->text(), "4250.00");
+    EXPECT_EQ(page.amount("fld_233_1")->text(), "4250.00");
+    EXPECT_EQ(page.amount("fld_234")->text(), "45750.00");
+    EXPECT_EQ(calcs.size(), 2u);
+}
+
+// Line 25000 opens when line 14600 is claimed and income, as the OAS recovery measures it
+// (line 23400 less UCCB and RDSP income, plus their repayments), is above $86,912.
+TEST_F(TaxForm_NonResi_T1_tab3Test, line_25000_opens_only_above_the_oas_threshold_with_line_14600)
+{
+    struct Row
+    {
+        double line14600;
+        double line23400;
+        double uccb; // line 11700
+        bool enabled;
+    };
+    const Row rows[] = {
+        {0, 120000, 0, false},
+        {0.0089, 120000, 0, false},
+        {0.009, 120000, 0, true},
+        {500, 86912, 0, false},
+        {500, 86912.009, 0, true},
+        {500, 90000, 4000, false}, // 90000 - 4000 = 86000
+    };
+    page.syncData();
+    for (const Row &row : rows) {
+        SCOPED_TRACE(testing::Message() << row.line14600 << " / " << row.line23400);
+        t1.fld_146 = row.line14600;
+        t1.fld_234 = row.line23400;
+        t1.fld_UUCB = row.uccb;
+        page.GetDataFromDoc();
+        EXPECT_EQ(page.amount("fld_250")->isEnabled(), row.enabled);
+    }
+
+    // Both ways on every reload: clearing line 14600 closes it again.
+    t1.fld_146 = 500;
+    t1.fld_234 = 100000;
+    t1.fld_UUCB = 0;
+    page.GetDataFromDoc();
+    ASSERT_TRUE(page.amount("fld_250")->isEnabled());
+    t1.fld_146 = 0;
+    page.GetDataFromDoc();
+    EXPECT_FALSE(page.amount("fld_250")->isEnabled());
+    EXPECT_TRUE(calcs.empty());
+}
