@@ -714,6 +714,12 @@ int CFamilyTaxData::saveToFile(const CString &path, unsigned char purpose)
     return file.commit() ? 0 : FileDamaged;
 }
 
+void CFamilyTaxData::CreateTestPrintFile()
+{
+    m_pFiler->CreateTestPrintFile();
+    m_pSpouse->setPrintMark(1);
+}
+
 bool CFamilyTaxData::shouldCheckReadPassword()
 {
     return m_pFiler->getVersion() > 66033 && !m_pFiler->getReturnPassword().IsEmpty();

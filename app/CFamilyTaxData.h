@@ -108,6 +108,9 @@ public:
     // Reads a file into a new document (the caller owns it); null with 107 when the file cannot
     // be opened. A result other than 0 means the document must not be presented as the file.
     static CFamilyTaxData *serializeFromFile(const CString &path, int &result);
+    // The test return of the print engine's layouts: the filer's test forms, both persons with
+    // return id 1.
+    void CreateTestPrintFile();
     // Writes the whole file or nothing: the old file stays until the new one is complete.
     // Returns 0, FileDamaged when the return cannot be written, or FileCannotOpen.
     int saveToFile(const CString &path, unsigned char purpose = 2);

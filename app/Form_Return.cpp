@@ -14,12 +14,15 @@
 #include "DlgDeCoupleReturn.h"
 #include "DlgMsgWithLink.h"
 #include "DlgOptimizeReturn.h"
+#include "DlgPennaroAfterPrint.h"
 #include "DlgTaxPlanning.h"
 #include "DlgValidationMsgs.h"
 #include "EventForwardEdit.h"
+#include "FileUtils.h"
 #include "FolderView.h"
 #include "GlobalTables.h"
 #include "IndividualTaxData.h"
+#include "JavaVMEnv.h"
 #include "MessageFunctions.h"
 #include "MyWaitCursor.h"
 #include "STRUCT_FORMDATA_ITEM_2004.h"
@@ -102,6 +105,18 @@ CT1AppConfig &Form_Return::appConfig()
         return app->config();
     static CT1AppConfig defaults;
     return defaults;
+}
+
+void Form_Return::OnCreateJavaXML(bool testFile)
+{
+    MyWaitCursor wait;
+    if (testFile) {
+        TabWndApp::createTestPrintFile();
+    } else {
+        IndividualTaxData::WriteJavaXMLFile();
+        IndividualTaxData::WriteJavaSlipFile();
+        IndividualTaxData::WriteJavaNoteFile();
+    }
 }
 
 Form_Return::Form_Return(QFileInfo *file,
@@ -770,6 +785,164 @@ int Form_Return::ValidateTaxForm(
                                        "Form passes validation check, there are no errors found."),
             nullptr);
     return 0;
+}
+
+// Printing.
+
+void Form_Return::OnFileCreatePdfFile(bool)
+{
+    if (ValidateTaxReturn(TabWndApp::s_appPurpose, false, true) > 0
+        && !TabWndApp::gAppQuestion(tr("Do you still want to generate the printable file? Click "
+                                       "'Yes' button to continue print."),
+            nullptr))
+        return;
+    CT1AppConfig &config = appConfig();
+    int flags = 16;
+    if (config.PrntClientLetter == 1)
+        flags |= 36;
+    if (config.CustomizedClientLetter) {
+        const int result = fetchCustomizedClientLetter(config.PDFPATH, config.XMLPATH);
+        qInfo("fetch customized letter: %d", result);
+    }
+    CString path;
+    CreatePDF(0, 0, 0, flags, &path);
+}
+
+void Form_Return::CreatePDF(
+    int jobCode, ENUMTYPE_FORM eSignForm, int formUid, int printFlags, CString *pdfPath)
+{
+    int result = 0;
+    {
+        MyWaitCursor wait;
+        result = JavaVMEnv::getInstance()->Init();
+    }
+    if (result != 0) {
+        TabWndApp::gAppInformation(
+            tr("Print environment error, error code is %1.").arg(result), nullptr);
+        return;
+    }
+    if (!familyData || !hasFileToSave()) {
+        TabWndApp::gAppInformation(tr("Please save tax return to a tax return file first by menu "
+                                      "Start | Save or Start | Save As."),
+            nullptr);
+        return;
+    }
+
+    // The engine prints the file on disk, so a save that did not happen ends the print.
+    auto saved = [this](int saveResult) {
+        if (saveResult != SaveOk && saveResult != SaveDeclined)
+            TabWndApp::gAppInformation(
+                tr("Save return file failed, error = %1.").arg(saveResult), this);
+        return saveResult == SaveOk;
+    };
+    if (!saved(saveReturnFile(true)))
+        return;
+    CString firstName;
+    getFedStringClaimed(11, firstName);
+    familyData->getCurIndvTaxData()->setPrintMark(1);
+    familyData->Calculate(-1, nullptr);
+    if (!saved(saveReturnFile(false)))
+        return;
+    refreshCurTabDataFromDoc();
+
+    const CT1AppConfig &config = appConfig();
+    const QString folder
+        = config.PdfPathSameAsRet ? fileFolder.toQString() : config.RetPdfPath.toQString();
+    if (!makeFolderExists(folder)) {
+        const QString text = tr("Quillora cannot open or create the file folder for printable tax "
+                                "form (.pdf) file.");
+        QMessageBox box(QMessageBox::Information,
+            QStringLiteral("Quillora 2020"),
+            text,
+            QMessageBox::Ok,
+            nullptr);
+        CMessageHandler *handler = CMessageHandler::current();
+        handler->execDialog(
+            box, [&] { return handler->information(nullptr, box.windowTitle(), text); });
+        return;
+    }
+
+    QString returnPath;
+    getFilepath(returnPath);
+    CString returnFile(returnPath);
+    CString produced;
+    {
+        MyWaitCursor wait;
+        result = JavaVMEnv::getInstance()->doJob(returnFile,
+            familyData->getCurIndv() != CFamilyTaxData::FilerIndex,
+            jobCode,
+            jobCode != 0 ? 0 : formUid,
+            printFlags,
+            folder.toUtf8().constData(),
+            produced);
+    }
+    if (result != 0) {
+        QString reason;
+        if (result == -116)
+            reason = tr("Quillora cannot generate .pdf file, check if output folder pathname "
+                        "contains non-English characters.");
+        else if (result == -117)
+            reason = tr("The output PDF file is now opened by another application, e.g. Acrobat "
+                        "Reader. Please close the PDF file and try generate PDF file again.\nor "
+                        "anti-virus software blocks pdf file generation.");
+        else
+            reason = tr("Print error happend");
+        TabWndApp::gAppInformation(
+            tr("%1, error code is %2.").arg(reason, QString::number(result)), this);
+        return;
+    }
+
+    const QFileInfo pdf(produced.toQString());
+    if (produced.IsEmpty() || !pdf.isFile() || pdf.size() <= 0) {
+        TabWndApp::gAppInformation(tr("PDF file is created with zero content, usually it means "
+                                      "anti-virus software blocks file generation."),
+            nullptr);
+        return;
+    }
+    if (pdfPath)
+        *pdfPath = QDir::toNativeSeparators(produced.toQString());
+    QString slashed = produced.toQString();
+    slashed.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    // "file:///" comes before a drive letter; a path from the root brings its own slash.
+    const QString link = QStringLiteral("file:///")
+        + (slashed.startsWith(QLatin1Char('/')) ? slashed.mid(1) : slashed);
+
+    CString sin;
+    CString email;
+    getFedStringClaimed(1, sin);
+    getFedStringClaimed(15, email);
+    if (email.IsEmpty())
+        getFedStringClaimed(16, email);
+    DlgPennaroAfterPrint dialog(1, link, email.toQString(), this);
+    dialog.setWindowTitle(tr("Generate Printable Return File"));
+    qInfo("jenv pdf: %d", eSignForm);
+    CMessageHandler *handler = CMessageHandler::current();
+    // Without windows the dialog becomes a question; Yes is the E-Delivery button.
+    const int answer = handler->execDialog(dialog, [&] {
+        const QString text = tr("A printable (pdf) file is created: %1\nTax payer's contact "
+                                "email: %2\n\nSend it through E-Delivery?")
+                                 .arg(link, email.toQString());
+        if (handler->question(this, dialog.windowTitle(), text) == QMessageBox::Yes)
+            dialog.accept();
+        return dialog.result();
+    });
+    if (answer != QDialog::Accepted)
+        return;
+    _SubmitDocDelivery(eSignForm, dialog.getReceiverEmail(), sin, firstName, CString(slashed));
+}
+
+void Form_Return::_SubmitDocDelivery(
+    ENUMTYPE_FORM, const QString &, const CString &, const CString &, const CString &)
+{
+    // The e-signature service client is not part of this build: nothing is sent.
+    TabWndApp::gAppInformation(
+        tr("Sending the PDF file for e-delivery is not available in this build."), this);
+}
+
+int Form_Return::fetchCustomizedClientLetter(CString, const CString &)
+{
+    // Request failed: there is no e-signature service to ask in this build.
+    return 106;
 }
 
 // The return window's form, slip and note operations.

@@ -83,6 +83,19 @@ public:
     // "smith.r23" -> "smith_backup.r23", "j.smith.r23" -> "j_backup.smith.r23".
     static QString backupFilePath(const QString &path);
 
+    // Printing to PDF through the Java print engine. printFlags: 16 full social insurance
+    // number, 36 the client letter; eSignForm is the form the after-print step offers to send.
+    void OnFileCreatePdfFile(bool);
+    void CreatePDF(
+        int jobCode, ENUMTYPE_FORM eSignForm, int formUid, int printFlags, CString *pdfPath);
+    void _SubmitDocDelivery(ENUMTYPE_FORM form,
+        const QString &email,
+        const CString &sin,
+        const CString &firstName,
+        const CString &pdfPath);
+    // 106: this build has no e-signature service to ask.
+    int fetchCustomizedClientLetter(CString pdfFolder, const CString &xmlFolder);
+
     // Validation.
     int ValidateTaxReturn(unsigned char purpose, bool offerWarnings, bool askBeforeList);
     int ValidateTaxForm(
@@ -93,6 +106,9 @@ public:
     // The settings the window reads ("BKColor", "LeftPaneSize", "SaveBackup", "MODEDEBUG"): the
     // application's, or a default set when no application object runs.
     static class CT1AppConfig &appConfig();
+    // The developer entry of the main window, under the busy cursor: the test return (true) or
+    // the print engine's sources (false).
+    static void OnCreateJavaXML(bool testFile);
 
     // @decl-operations
     // Form, slip and note operations on the current person; each keeps the tree in line.

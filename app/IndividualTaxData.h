@@ -6,6 +6,7 @@
 #include "EnumTypes.h"
 
 #include <QDate>
+#include <QString>
 
 #include <list>
 #include <set>
@@ -107,6 +108,23 @@ public:
     void RemoveNoteData(CTaxData_Form *note);
     STRUCT_WIZDATA_ITEM_2004 *NewWizData(ENUMTYPE_TAXWIZARD wizardId);
     CTaxData_Form *GetWizData(ENUMTYPE_TAXWIZARD wizardId, bool create);
+
+    // Print engine sources, from the key-file folders JAVAPROJPATH, XMLPATH and OFORM_XMLPATH;
+    // nothing at all without an application object or with an empty JAVAPROJPATH. The overloads
+    // take the folders themselves.
+    // Every form's mirror class and layout files, then "TaxFormType.java".
+    static void WriteJavaXMLFile();
+    static void WriteJavaXMLFile(
+        const QString &javaFolder, const QString &xmlFolder, const QString &oformFolder);
+    // Every slip's mirror class and layout file, then "SlipDataType.java".
+    static void WriteJavaSlipFile();
+    static void WriteJavaSlipFile(const QString &javaFolder, const QString &oformFolder);
+    // The note's mirror class, then "NoteDataType.java".
+    static void WriteJavaNoteFile();
+    static void WriteJavaNoteFile(const QString &javaFolder);
+    // Fills the person's return with one test-filled form of every id but 8 and 46, for printing
+    // the engine's layouts; its return id becomes 1.
+    void CreateTestPrintFile();
 
     // Visitors.
     void EnumTaxForms(CEnumTaxFormObj *visitor, void *context);

@@ -62,8 +62,8 @@ MainWindow::MainWindow(TabWndApp *mainApp, QWidget *parent)
 
     if (config().EnableGenPrint) {
         genPrintAction = new QAction(tr("Generate Print Files"), this);
-        genPrintAction->setObjectName(QStringLiteral("actionGenerate_Print_Files"));
         ui->menuHelp->addAction(genPrintAction);
+        connect(genPrintAction, &QAction::triggered, this, &MainWindow::actionGeneratePrintFiles);
     }
 
     introView = new ViewIntroduction(application, this, ui->stackedWidget);
@@ -929,8 +929,13 @@ void MainWindow::on_actionGenerate_Print_pdf_Files_triggered()
             this);
         return;
     }
-    // The print engine is not part of this build yet.
-    TabWndApp::gAppInformation(tr("Printing to .pdf files is not available in this build."), this);
+    window->OnFileCreatePdfFile(true);
+}
+
+void MainWindow::actionGeneratePrintFiles()
+{
+    // A developer's entry: its question is not translated, and it needs no open return.
+    Form_Return::OnCreateJavaXML(TabWndApp::gAppQuestion(QStringLiteral("Creat test data file?")));
 }
 
 void MainWindow::on_actionFile_T1135_Online_triggered()

@@ -135,6 +135,8 @@ public slots:
 
     // Tools.
     void on_actionGenerate_Print_pdf_Files_triggered();
+    // The developer entry "Generate Print Files": the test return or the print engine's sources.
+    void actionGeneratePrintFiles();
     void on_actionFile_T1135_Online_triggered();
     void on_actionAuto_Fill_AFR_triggered();
     void on_actionExpress_NOA_triggered();

@@ -16,6 +16,7 @@
 #include <QMetaObject>
 #include <QRect>
 #include <QSqlDatabase>
+#include <QStandardPaths>
 #include <QThread>
 #include <QWidget>
 
@@ -337,6 +338,26 @@ CString TabWndApp::GetTaxResult(const QString &path)
     CString text;
     readTaxResult(path, text);
     return text;
+}
+
+void TabWndApp::createTestPrintFile()
+{
+    // The platform's documents folder, not the program's own documents tree.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty())
+        createTestPrintFile(documents + QStringLiteral("/testprint.r23"));
+}
+
+void TabWndApp::createTestPrintFile(const QString &path)
+{
+    // No return is built for a file that cannot be written anyway.
+    const QFileInfo folder(QFileInfo(path).absolutePath());
+    if (!folder.isDir() || !folder.isWritable())
+        return;
+    CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+    family.CreateTestPrintFile();
+    // The older file is replaced only by a complete one.
+    family.saveToFile(CString(path), s_appPurpose);
 }
 
 int TabWndApp::CmdlinePrintResult(const QString &folder, const QString &listFile)

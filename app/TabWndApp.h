@@ -83,6 +83,11 @@ public:
     static int CmdlinePrintResult(const QString &folder, const QString &listFile);
     static CString GetTaxResult(const QString &path);
 
+    // The print engine's test return "testprint.r23" in the user's documents folder, or at path;
+    // nothing, and no message, when the file cannot be written.
+    static void createTestPrintFile();
+    static void createTestPrintFile(const QString &path);
+
     CT1AppConfig &config() { return m_config; }
     CSqliteDBManager &dbManager() { return m_dbManager; }
     const CString &runLogPath() const { return m_strRunLogPath; }

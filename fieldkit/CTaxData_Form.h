@@ -62,16 +62,41 @@ public:
     virtual void ValidateAndCorrect();
     virtual void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param);
     virtual void SetDepInfo(DependantInfoStruct *info);
+    // The print engine's sources and layouts. Each writer returns 0, or -1 when the folder is
+    // missing, the name is refused or the file cannot be written; a file is written whole or not
+    // at all.
+    // "<folder>/<fileName>": the printable lines stored in version, in order, with their labels.
     virtual int WriteOrvalleFormXmlFile(
         const CString &folder, const CString &constName, const CString &fileName, unsigned version);
+    // "<folder>/<constName>.java": the engine's mirror class of the registered fields. The last
+    // argument is not used.
     virtual int WriteJavaFile(const CString &folder, const CString &constName, bool full);
+    // "<folder>/<fileText>": the fields stored in version, with their kinds and versions.
     virtual int WriteXMLFile(
         const CString &folder, const CString &constName, const CString &fileText, unsigned version);
-    virtual void FillTestPrintData() { }
+    // Gives every field, worksheet fields too, a plausible value of its kind for a test print.
+    virtual void FillTestPrintData();
     virtual void GetXtraPrintFields(std::list<std::string> &keys);
+    // One line per member, then one line per construction statement; the mirror class is made of
+    // these. The implementation adds methods of the object's own (empty by default).
     virtual void WriteJavaFileDeclaration(FILE *file);
     virtual void WriteJavaFileContruction(FILE *file);
     virtual void WriteJavaFileImplementation(FILE *file);
+
+    // Java source helpers shared with the worksheets' writers.
+    // A key that can name a member of the mirror class: an ASCII Java identifier that is no
+    // keyword and not the construction methods' local "ws".
+    static bool isJavaMemberName(const std::string &key);
+    // The text as a Java string literal, quotes included; every character outside printable
+    // ASCII is escaped, so the source compiles whatever the compiler's default encoding.
+    static std::string javaStringLiteral(const std::string &utf8);
+    // The engine's field class of a CField::Type ("FloatField").
+    static const char *javaFieldClass(int fieldType);
+    // "new FloatField(\"key\", code, since, last)" for the field.
+    static std::string javaNewField(const CField &field);
+    // How a printed line is labelled: "fld_10100" -> "Line 10100", "box_14" -> "Box 14", anything
+    // else without its "fld_ws_", "fld_" or "box_" prefix and with blanks for underscores.
+    static QString printLabel(const std::string &key);
 
     ENUMTYPE_FORM GetFormType() const { return m_nFormId; }
     ENUMTYPE_FORM formId() const { return m_nFormId; }
@@ -81,9 +106,9 @@ public:
     void setCoupledReturn(bool coupled) { m_bCoupled = coupled; }
     bool isCoupledReturn() const { return m_bCoupled; }
     DependantInfoStruct *GetDepInfo() const { return m_pDepInfo; }
-    // What the object is in its person's return: a form, a slip or interview data. Its type id
-    // is the id it was built with (form, slip or interview-data id).
-    enum ObjectKind { KindForm = 0, KindSlip = 1, KindInterview = 2 };
+    // What the object is in its person's return: a form, a slip, interview data or a note. Its
+    // type id is the id it was built with (form, slip or interview-data id).
+    enum ObjectKind { KindForm = 0, KindSlip = 1, KindInterview = 2, KindNote = 3 };
     void setObjectKind(int kind) { m_nKind = kind; }
     int getObjectKind() const { return m_nKind; }
     int getTypeId() const { return m_nFormId; }

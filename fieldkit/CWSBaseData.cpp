@@ -1,6 +1,7 @@
 #include "CWSBaseData.h"
 
 #include "CField.h"
+#include "CTaxData_Form.h"
 
 CWSBaseData::CWSBaseData(unsigned since)
     : m_nSince(since)
@@ -40,23 +41,18 @@ bool CWSBaseData::differsFrom(const CWSBaseData &other) const
     return m_registry.valuesDiffer(other.m_registry);
 }
 
-void CWSBaseData::WriteJavaFileDeclaration(FILE *file) const
-{
-    if (!file)
-        return;
-    for (const CField *field : m_registry.fields())
-        std::fprintf(file, "    public Field %s;\n", field->GetKey().c_str());
-}
+// The mirror class gives worksheet fields no members; the engine finds them through the form.
+void CWSBaseData::WriteJavaFileDeclaration(FILE *) const { }
 
 void CWSBaseData::WriteJavaFileContruction(FILE *file) const
 {
     if (!file)
         return;
-    for (const CField *field : m_registry.fields()) {
-        std::fprintf(file,
-            "        %s = addField(\"%s\", %u, 268435455);\n",
-            field->GetKey().c_str(),
-            field->GetKey().c_str(),
-            field->GetSinceVersion());
-    }
+    std::fprintf(file,
+        "        ws = addWorksheet(%s, %u);\n",
+        CTaxData_Form::javaStringLiteral(m_name).c_str(),
+        m_nSince);
+    for (const CField *field : m_registry.fields())
+        std::fprintf(
+            file, "        ws.addField(%s);\n", CTaxData_Form::javaNewField(*field).c_str());
 }

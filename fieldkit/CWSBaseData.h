@@ -27,6 +27,8 @@ public:
     virtual void ChangeToNewYearData(bool keepAll);
     virtual void writeToString(CString &out) const;
     virtual int readFromStringMap(const std::map<std::string, CString> &values);
+    // The worksheet's part of its form's Java mirror: no members, then one statement a line
+    // ("ws = addWorksheet(...);" and one "ws.addField(...);" per field).
     virtual void WriteJavaFileDeclaration(FILE *file) const;
     virtual void WriteJavaFileContruction(FILE *file) const;
 

@@ -967,7 +967,7 @@ TEST(T1JavaSource, declares_and_reads_the_medical_block)
     while ((n = std::fread(chunk, 1, sizeof chunk, file.get())) > 0)
         text.append(chunk, n);
 
-    EXPECT_NE(text.find("public Field fld_ReFile;"), std::string::npos);
+    EXPECT_NE(text.find("public BoolField fld_ReFile;"), std::string::npos);
     EXPECT_NE(text.find("\n    OneDepMedExpInfoStruct[] DepMedExpInfo;\n"), std::string::npos);
     EXPECT_NE(text.find("IntField fld_nDepNum = new IntField(\"fld_nDepNum\", 65746, 268435455);"),
         std::string::npos);

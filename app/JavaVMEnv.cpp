@@ -1,0 +1,394 @@
+#include "JavaVMEnv.h"
+
+#include "CT1AppConfig.h"
+#include "TabWndApp.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibrary>
+#include <QtGlobal>
+
+#include <cstdio>
+
+namespace {
+
+using GetDefaultJavaVMInitArgsFn = jint(JNICALL *)(void *);
+using CreateJavaVMFn = jint(JNICALL *)(JavaVM **, void **, void *);
+
+const char *const kEntryClass = "a/b/gy";
+
+CT1AppConfig *s_settings = nullptr;
+QString s_applicationFolder;
+
+// A pending Java exception makes every further JNI call undefined, so each call that may throw
+// is followed by this; true when one was pending.
+bool threw(JNIEnv *env)
+{
+    if (!env->ExceptionCheck())
+        return false;
+    env->ExceptionClear();
+    return true;
+}
+
+jmethodID methodOf(JNIEnv *env, jclass cls, const char *name, const char *signature)
+{
+    jmethodID id = env->GetMethodID(cls, name, signature);
+    return threw(env) ? nullptr : id;
+}
+
+// From UTF-16, so any text arrives unchanged (the JNI's own UTF-8 form is a modified one).
+jstring javaString(JNIEnv *env, const QString &text)
+{
+    jstring string = env->NewString(reinterpret_cast<const jchar *>(text.utf16()), text.size());
+    return threw(env) ? nullptr : string;
+}
+
+jbyteArray javaBytes(JNIEnv *env, const QByteArray &bytes)
+{
+    jbyteArray array = env->NewByteArray(bytes.size());
+    if (threw(env) || !array)
+        return nullptr;
+    env->SetByteArrayRegion(
+        array, 0, bytes.size(), reinterpret_cast<const jbyte *>(bytes.constData()));
+    return threw(env) ? nullptr : array;
+}
+
+QString fromJava(JNIEnv *env, jstring string)
+{
+    const jsize length = env->GetStringLength(string);
+    QString text(length, Qt::Uninitialized);
+    env->GetStringRegion(string, 0, length, reinterpret_cast<jchar *>(text.data()));
+    return threw(env) ? QString() : text;
+}
+
+void writeStdErr(const char *line)
+{
+    std::fprintf(stderr, "%s\n", line);
+    std::fflush(stderr);
+}
+
+} // namespace
+
+// Built at program start, destroyed at exit.
+JavaVMEnv JavaVMEnv::instance;
+
+JavaVMEnv::JavaVMEnv()
+{
+    ClearVar();
+}
+
+JavaVMEnv::~JavaVMEnv()
+{
+    // A virtual machine keeps running code of its library until the process is gone, so the
+    // library is only let go when none was created.
+    if (jvmLibrary && !jvm) {
+        jvmLibrary->unload();
+        delete jvmLibrary;
+    }
+}
+
+JavaVMEnv *JavaVMEnv::getInstance()
+{
+    return &instance;
+}
+
+void JavaVMEnv::ClearVar()
+{
+    jvmLibrary = nullptr;
+    jvm = nullptr;
+    env = nullptr;
+    ready = false;
+}
+
+void JavaVMEnv::setSettings(CT1AppConfig *settings)
+{
+    s_settings = settings;
+}
+
+void JavaVMEnv::setApplicationFolder(const QString &folder)
+{
+    s_applicationFolder = folder;
+}
+
+CT1AppConfig &JavaVMEnv::settings()
+{
+    if (s_settings)
+        return *s_settings;
+    if (TabWndApp *app = TabWndApp::getMainApp())
+        return app->config();
+    // Without an application object (tests, tools): the defaults of the program's own folders.
+    static CT1AppConfig defaults;
+    static const bool initialised = [] {
+        const QString documents
+            = QDir::homePath() + QStringLiteral("/Documents/quillora_special/2023");
+        defaults.setDefaultValue(QCoreApplication::applicationDirPath(), documents);
+        return true;
+    }();
+    Q_UNUSED(initialised);
+    return defaults;
+}
+
+QString JavaVMEnv::loadedLibrary() const
+{
+    return jvmLibrary && jvmLibrary->isLoaded() ? jvmLibrary->fileName() : QString();
+}
+
+int JavaVMEnv::Init()
+{
+    if (ready)
+        return 0;
+    const CT1AppConfig &config = settings();
+    pdfFolder = config.PDFPATH.toQString();
+    xmlFolder = config.XMLPATH.toQString();
+    classPath = config.JAVACLASSPATH.toQString();
+
+    CString path;
+    int result = DetectJRE(path);
+    if (result != 0)
+        return result;
+    // Once a virtual machine exists its library stays: a second runtime loaded beside it could
+    // start a second machine in the process.
+    if (!jvm) {
+        if (jvmLibrary) {
+            jvmLibrary->unload();
+            delete jvmLibrary;
+        }
+        jvmLibrary = new QLibrary(path.toQString());
+    }
+    result = GetJavaEnvironment();
+    if (result == 0)
+        ready = true;
+    return result;
+}
+
+int JavaVMEnv::DetectJRE(CString &path)
+{
+    const QString folder = s_applicationFolder.isEmpty() ? QCoreApplication::applicationDirPath()
+                                                         : s_applicationFolder;
+    const QString bundled
+        = QStringLiteral("%1/../Frameworks/openjdk/jre/lib/amd64/server/libjvm.so").arg(folder);
+    if (QFileInfo(bundled).isFile()) {
+        path = bundled;
+        return 0;
+    }
+    const QString configured = settings().JVMPATH.toQString();
+    if (!configured.isEmpty() && QFileInfo(configured).isFile()) {
+        path = configured;
+        return 0;
+    }
+    return -21;
+}
+
+int JavaVMEnv::GetJavaEnvironment()
+{
+    if (!jvmLibrary)
+        return -21;
+    auto getDefaultArgs = reinterpret_cast<GetDefaultJavaVMInitArgsFn>(
+        jvmLibrary->resolve("JNI_GetDefaultJavaVMInitArgs"));
+    if (!getDefaultArgs) {
+        writeStdErr("JVM library did not contain JNI_GetDefaultJavaVMInitArgs entry point.");
+        return -3;
+    }
+    if (!jvmLibrary->resolve("JNI_GetCreatedJavaVMs")) {
+        writeStdErr("JVM library did not contain JNI_GetCreatedJavaVMs entry point.");
+        return -4;
+    }
+    auto createVM = reinterpret_cast<CreateJavaVMFn>(jvmLibrary->resolve("JNI_CreateJavaVM"));
+    if (!createVM) {
+        writeStdErr("JVM library did not contain JNI_CreateJavaVM entry point.");
+        return -5;
+    }
+
+    vmArgs = JavaVMInitArgs {};
+    vmArgs.version = JNI_VERSION_1_2;
+    if (getDefaultArgs(&vmArgs) != JNI_OK)
+        return -7;
+
+    // As long as the class path is: a fixed buffer would cut a long one.
+    classPathOption = QByteArray("-Djava.class.path=") + classPath.toUtf8();
+    option.optionString = classPathOption.data();
+    option.extraInfo = nullptr;
+    vmArgs.version = JNI_VERSION_1_2;
+    vmArgs.nOptions = 1;
+    vmArgs.options = &option;
+    vmArgs.ignoreUnrecognized = JNI_FALSE;
+
+    JavaVM *createdVM = nullptr;
+    JNIEnv *createdEnv = nullptr;
+    if (createVM(&createdVM, reinterpret_cast<void **>(&createdEnv), &vmArgs) != JNI_OK
+        || !createdVM || !createdEnv)
+        return -10;
+    jvm = createdVM;
+    env = createdEnv;
+
+    if (env->PushLocalFrame(16) != JNI_OK) {
+        threw(env);
+        return -101;
+    }
+    int result = 0;
+    jclass cls = env->FindClass(kEntryClass);
+    if (threw(env) || !cls) {
+        result = -101;
+    } else {
+        const struct
+        {
+            const char *name;
+            const char *signature;
+            int code;
+        } checked[] = {{"<init>", "()V", -102},
+            {"if", "(Ljava/lang/String;)V", -103},
+            {"a", "(Ljava/lang/String;)V", -104},
+            {"a", "([B)V", -105}};
+        for (const auto &method : checked) {
+            if (!methodOf(env, cls, method.name, method.signature)) {
+                result = method.code;
+                break;
+            }
+        }
+        if (result == 0) {
+            // Looked up, not required here; the job checks them.
+            methodOf(env, cls, "if", "([B)I");
+            methodOf(env, cls, "a", "(II)I");
+        }
+    }
+    env->PopLocalFrame(nullptr);
+    return result;
+}
+
+int JavaVMEnv::doJob(CString &returnFile,
+    bool spouse,
+    int jobCode,
+    int formUid,
+    int printFlags,
+    const char *outputFolder,
+    CString &producedPath)
+{
+    if (!jvm || !env)
+        return -10;
+    // Every reference the job makes goes with its frame, so jobs do not pile them up.
+    if (env->PushLocalFrame(32) != JNI_OK) {
+        threw(env);
+        return -108;
+    }
+    const int result
+        = runJob(returnFile, spouse, jobCode, formUid, printFlags, outputFolder, producedPath);
+    threw(env);
+    env->PopLocalFrame(nullptr);
+    return result;
+}
+
+int JavaVMEnv::runJob(const CString &returnFile,
+    bool spouse,
+    int jobCode,
+    int formUid,
+    int printFlags,
+    const char *outputFolder,
+    CString &producedPath)
+{
+    jclass cls = env->FindClass(kEntryClass);
+    if (threw(env) || !cls)
+        return -101;
+
+    jmethodID construct = methodOf(env, cls, "<init>", "()V");
+    if (!construct)
+        return -102;
+    jmethodID setPdfFolder = methodOf(env, cls, "if", "(Ljava/lang/String;)V");
+    if (!setPdfFolder)
+        return -103;
+    jmethodID setXmlFolder = methodOf(env, cls, "a", "(Ljava/lang/String;)V");
+    if (!setXmlFolder)
+        return -104;
+    jmethodID setOutputFolder = methodOf(env, cls, "a", "([B)V");
+    if (!setOutputFolder)
+        return -105;
+    // Optional: an engine without it still prints, and the produced path stays empty.
+    jmethodID getProducedPath = methodOf(env, cls, "a", "()Ljava/lang/String;");
+    jmethodID setFlags = methodOf(env, cls, "if", "(I)V");
+    if (!setFlags)
+        return -112;
+    jmethodID readReturn = methodOf(env, cls, "if", "([B)I");
+    if (!readReturn)
+        return -106;
+    jmethodID writePdf = methodOf(env, cls, "a", "(II)I");
+    if (!writePdf)
+        return -107;
+
+    jobject engine = env->NewObject(cls, construct);
+    if (threw(env) || !engine)
+        return -108;
+    jmethodID start = methodOf(env, cls, "do", "()V");
+    if (!start)
+        return -124;
+
+    jstring pdf = javaString(env, pdfFolder);
+    if (!pdf)
+        return -109;
+    env->CallVoidMethod(engine, setPdfFolder, pdf);
+    threw(env);
+    jstring xml = javaString(env, xmlFolder);
+    if (!xml)
+        return -111;
+    env->CallVoidMethod(engine, setXmlFolder, xml);
+    threw(env);
+
+    const QByteArray folder
+        = outputFolder && *outputFolder ? QByteArray(outputFolder) : settings().RetPdfPath.toUtf8();
+    jbyteArray output = javaBytes(env, folder);
+    if (!output)
+        return -111;
+    env->CallVoidMethod(engine, setOutputFolder, output);
+    threw(env);
+    env->CallVoidMethod(engine, setFlags, jint(printFlags));
+    threw(env);
+    env->CallVoidMethod(engine, start);
+    threw(env);
+
+    jmethodID prepare = methodOf(env, cls, "int", "()V");
+    if (!prepare)
+        return -120;
+    env->CallVoidMethod(engine, prepare);
+    threw(env);
+    if (!settings().PrintHeader) {
+        jmethodID noHeader = methodOf(env, cls, "new", "()V");
+        if (!noHeader)
+            return -121;
+        env->CallVoidMethod(engine, noHeader);
+        threw(env);
+    }
+    jmethodID layout = methodOf(env, cls, "for", "()V");
+    if (!layout)
+        return -122;
+    env->CallVoidMethod(engine, layout);
+    threw(env);
+    if (jobCode != 0) {
+        jmethodID setJob = methodOf(env, cls, "a", "(I)V");
+        if (!setJob)
+            return -123;
+        env->CallVoidMethod(engine, setJob, jint(jobCode));
+        threw(env);
+    }
+
+    jbyteArray path = javaBytes(env, returnFile.toUtf8());
+    if (!path)
+        return -130;
+    // An exception leaves no result to trust, so it is taken as a refusal.
+    const jint read = env->CallIntMethod(engine, readReturn, path);
+    const bool readThrew = threw(env);
+    qInfo("read data: %d", int(read));
+    if (readThrew || (read != 0 && read != 5166 && read != 5167))
+        return -116;
+
+    const jint written = env->CallIntMethod(engine, writePdf, jint(spouse ? 1 : 0), jint(formUid));
+    const bool writeThrew = threw(env);
+    qInfo("write data: %d", int(written));
+    if (writeThrew || written != 0)
+        return -117;
+
+    if (getProducedPath) {
+        auto text = static_cast<jstring>(env->CallObjectMethod(engine, getProducedPath));
+        if (!threw(env) && text)
+            producedPath = fromJava(env, text);
+    }
+    return 0;
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "CString.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <jni.h>
+
+class CT1AppConfig;
+class QLibrary;
+
+// The process-wide bridge to the Java print engine: loads the Java runtime library at run time,
+// creates the one virtual machine of the process and runs print jobs on the engine's entry class.
+// GUI thread only.
+class JavaVMEnv
+{
+public:
+    static JavaVMEnv *getInstance();
+
+    // 0 when the engine is ready, else the code of the first failure:
+    // -21 no runtime library; -3, -4, -5 an invocation function is missing from it (a line goes to
+    // standard error); -7 default arguments refused; -10 the virtual machine could not be created
+    // (also every attempt after one that created it and then failed, as a process holds one);
+    // -101 to -105 the entry class or one of its first methods is missing.
+    int Init();
+    // The runtime library: "<application folder>/../Frameworks/openjdk/jre/lib/amd64/server/
+    // libjvm.so" when it is a file, else the key-file path JVMPATH when it is a file; 0 and the
+    // path, or -21.
+    int DetectJRE(CString &path);
+    int GetJavaEnvironment();
+    // One print job in the engine's fixed call order. 0, or the code of the failing step:
+    // -101 to -108, -112, -124 and -120 to -123 a method or the engine object is missing; -109,
+    // -111, -130 a Java text or byte array could not be made; -116 the engine did not accept the
+    // return file (any read result other than 0, 5166, 5167, or an exception); -117 the engine did
+    // not write the PDF; -10 when no virtual machine runs. producedPath becomes the engine's answer
+    // to "a()" when the engine has that method and answers with text.
+    int doJob(CString &returnFile,
+        bool spouse,
+        int jobCode,
+        int formUid,
+        int printFlags,
+        const char *outputFolder,
+        CString &producedPath);
+
+    ~JavaVMEnv();
+    JavaVMEnv(const JavaVMEnv &) = delete;
+    JavaVMEnv &operator=(const JavaVMEnv &) = delete;
+
+    bool isReady() const { return ready; }
+    JavaVM *getJavaVM() const { return jvm; }
+    // The runtime library's file, empty when none is loaded.
+    QString loadedLibrary() const;
+
+    // Seams for tests. The settings read by Init and doJob: by default the application's, or a
+    // default set when no application object runs; null puts that back.
+    static void setSettings(CT1AppConfig *settings);
+    // The folder DetectJRE starts from instead of the program's folder; empty puts that back.
+    static void setApplicationFolder(const QString &folder);
+
+private:
+    JavaVMEnv();
+    static JavaVMEnv instance;
+    void ClearVar();
+    static CT1AppConfig &settings();
+    int runJob(const CString &returnFile,
+        bool spouse,
+        int jobCode,
+        int formUid,
+        int printFlags,
+        const char *outputFolder,
+        CString &producedPath);
+
+    QLibrary *jvmLibrary = nullptr;
+    JavaVM *jvm = nullptr;
+    JNIEnv *env = nullptr;
+    JavaVMInitArgs vmArgs {};
+    bool ready = false;
+    QString pdfFolder;
+    QString xmlFolder;
+    QString classPath;
+    // The class-path option's text lives as long as the arguments that point to it; it is as long
+    // as the class path needs.
+    QByteArray classPathOption;
+    JavaVMOption option {};
+};

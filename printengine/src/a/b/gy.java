@@ -1,0 +1,283 @@
+package a.b;
+
+import java.io.BufferedOutputStream;
+import java.io.File;
+import java.io.IOException;
+import java.io.OutputStream;
+import java.nio.charset.StandardCharsets;
+import java.nio.file.AtomicMoveNotSupportedException;
+import java.nio.file.FileAlreadyExistsException;
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.nio.file.StandardCopyOption;
+import java.util.ArrayList;
+import java.util.List;
+import java.util.Random;
+import quillora.makereport.FormEntry;
+import quillora.makereport.PdfReport;
+import quillora.makereport.PersonRecord;
+import quillora.makereport.ReturnFileException;
+import quillora.makereport.ReturnFileReader;
+
+/**
+ * Entry class of the print engine, driven by the program over JNI in a fixed order: folders and
+ * print flags, the preparation steps, reading the saved return file, writing the PDF of one
+ * person, and asking for the PDF's path. Methods named zq... are given their keyword names when
+ * the archive is built. No method lets an exception out: the program checks result codes only.
+ */
+public class gy
+{
+    public static final int OK = 0;
+
+    /** Print flag: the social insurance number in full. */
+    public static final int FLAG_FULL_SIN = 16;
+    /** Print flags that ask for the client letter. */
+    public static final int FLAGS_CLIENT_LETTER = 4 | 32;
+
+    /** Writing: the output folder is missing or not writable, or the file cannot be written. */
+    public static final int WRITE_FAILED = 1;
+    /** Writing: the person has no return, or no form of that unique id. */
+    public static final int WRITE_NO_SUCH_FORM = 2;
+    /** Writing: no return file was read. */
+    public static final int WRITE_NOTHING_READ = 3;
+
+    private static final Random RANDOM = new Random();
+
+    private String pdfFolder = "";
+    private String xmlFolder = "";
+    private String outputFolder = "";
+    private int printFlags;
+    private boolean headerLine = true;
+    private int jobCode;
+
+    private String returnFile;
+    private PersonRecord[] persons;
+    private String producedPath;
+
+    public gy()
+    {
+    }
+
+    /** The folder of the maker's PDF templates; our layouts need none. */
+    public void zqif(String folder)
+    {
+        try {
+            pdfFolder = folder == null ? "" : folder;
+        } catch (Throwable e) {
+            report(e);
+        }
+    }
+
+    /** The folder of the form layout files; our layouts need none. */
+    public void a(String folder)
+    {
+        try {
+            xmlFolder = folder == null ? "" : folder;
+        } catch (Throwable e) {
+            report(e);
+        }
+    }
+
+    /** The output folder, as UTF-8 bytes. */
+    public void a(byte[] folder)
+    {
+        try {
+            outputFolder = decode(folder);
+        } catch (Throwable e) {
+            report(e);
+        }
+    }
+
+    public void zqif(int flags)
+    {
+        try {
+            printFlags = flags;
+        } catch (Throwable e) {
+            report(e);
+        }
+    }
+
+    /** Starts a job: results of an earlier one are dropped. */
+    public void zqdo()
+    {
+        try {
+            producedPath = null;
+        } catch (Throwable e) {
+            report(e);
+        }
+    }
+
+    /** Preparation step of the maker's engine; ours has nothing to set up here. */
+    public void zqint()
+    {
+    }
+
+    /** Pages are printed without their header line. */
+    public void zqnew()
+    {
+        try {
+            headerLine = false;
+        } catch (Throwable e) {
+            report(e);
+        }
+    }
+
+    /** Preparation step of the maker's engine; ours has nothing to set up here. */
+    public void zqfor()
+    {
+    }
+
+    /** A special job; this engine prints every job as a normal print. */
+    public void a(int code)
+    {
+        try {
+            jobCode = code;
+        } catch (Throwable e) {
+            report(e);
+        }
+    }
+
+    /** Reads the return file (UTF-8 path): 0, or 1 unreadable, 2 damaged, 3 newer version. */
+    public int zqif(byte[] path)
+    {
+        try {
+            persons = null;
+            returnFile = null;
+            String file = decode(path);
+            if (file.isEmpty())
+                return ReturnFileException.UNREADABLE;
+            persons = ReturnFileReader.readFile(file);
+            returnFile = file;
+            return OK;
+        } catch (ReturnFileException e) {
+            report(e);
+            return e.getCode();
+        } catch (Throwable e) {
+            report(e);
+            persons = null;
+            return ReturnFileException.DAMAGED;
+        }
+    }
+
+    /**
+     * Writes the PDF of the filer (0) or the spouse (1): the whole return (uid 0) or the one
+     * form or slip of that unique id.
+     */
+    public int a(int spouse, int formUid)
+    {
+        try {
+            producedPath = null;
+            if (persons == null)
+                return WRITE_NOTHING_READ;
+            if (spouse != 0 && spouse != 1)
+                return WRITE_NO_SUCH_FORM;
+            PersonRecord person = persons[spouse];
+            if (!person.hasReturn())
+                return WRITE_NO_SUCH_FORM;
+            List<FormEntry> entries;
+            if (formUid == 0) {
+                entries = person.getEntries();
+            } else {
+                FormEntry entry = person.findByUniqueId(formUid);
+                if (entry == null)
+                    return WRITE_NO_SUCH_FORM;
+                entries = new ArrayList<>();
+                entries.add(entry);
+            }
+
+            File folder = new File(outputFolder);
+            if (outputFolder.isEmpty() || !folder.isDirectory() || !folder.canWrite())
+                return WRITE_FAILED;
+            String name = baseName(returnFile) + (spouse == 1 ? "_spouse" : "")
+                + (formUid != 0 ? "_" + formUid : "") + ".pdf";
+            File target = new File(folder, name).getAbsoluteFile();
+            PdfReport report = new PdfReport(person, headerLine,
+                (printFlags & FLAG_FULL_SIN) != 0, (printFlags & FLAGS_CLIENT_LETTER) != 0);
+            if (!writeAtomically(report, entries, folder, target))
+                return WRITE_FAILED;
+            producedPath = target.getPath();
+            return OK;
+        } catch (Throwable e) {
+            report(e);
+            return WRITE_FAILED;
+        }
+    }
+
+    /** The PDF the last job wrote, or null. */
+    public String a()
+    {
+        return producedPath;
+    }
+
+    /** Never a half-written PDF under the real name: a temporary file is renamed when complete. */
+    private static boolean writeAtomically(
+        PdfReport report, List<FormEntry> entries, File folder, File target)
+    {
+        Path temp = null;
+        try {
+            temp = createTemporary(folder.toPath(), target.getName());
+            try (OutputStream out = new BufferedOutputStream(Files.newOutputStream(temp))) {
+                report.write(entries, out);
+            }
+            try {
+                Files.move(temp, target.toPath(), StandardCopyOption.REPLACE_EXISTING,
+                    StandardCopyOption.ATOMIC_MOVE);
+            } catch (AtomicMoveNotSupportedException e) {
+                Files.move(temp, target.toPath(), StandardCopyOption.REPLACE_EXISTING);
+            }
+            temp = null;
+            return true;
+        } catch (Throwable e) {
+            report(e);
+            return false;
+        } finally {
+            if (temp != null) {
+                try {
+                    Files.deleteIfExists(temp);
+                } catch (Throwable e) {
+                    report(e);
+                }
+            }
+        }
+    }
+
+    /**
+     * A new hidden file beside the target. Unlike Files.createTempFile it gets the permissions
+     * the user's umask gives every other file, which the finished PDF keeps.
+     */
+    private static Path createTemporary(Path folder, String targetName) throws IOException
+    {
+        for (int attempt = 0;; ++attempt) {
+            String suffix = Long.toHexString(RANDOM.nextLong() & Long.MAX_VALUE);
+            Path candidate = folder.resolve("." + targetName + "." + suffix + ".tmp");
+            try {
+                return Files.createFile(candidate);
+            } catch (FileAlreadyExistsException e) {
+                if (attempt >= 100)
+                    throw e;
+            }
+        }
+    }
+
+    /** The return file's name without its folder and extension. */
+    private static String baseName(String path)
+    {
+        String name = new File(path).getName();
+        int dot = name.lastIndexOf('.');
+        return dot > 0 ? name.substring(0, dot) : name;
+    }
+
+    private static String decode(byte[] bytes)
+    {
+        return bytes == null ? "" : new String(bytes, StandardCharsets.UTF_8);
+    }
+
+    private static void report(Throwable e)
+    {
+        try {
+            System.err.println("pressel: " + e);
+        } catch (Throwable ignored) {
+            // Nothing is left to tell.
+        }
+    }
+}

@@ -1,0 +1,66 @@
+package quillora.makereport;
+
+/** How a field is named on the printed form. */
+public final class LineLabel
+{
+    private LineLabel()
+    {
+    }
+
+    /** False for the fields that hold a password in any form: they are never printed. */
+    public static boolean isPrintable(Field field)
+    {
+        return !field.getKey().toLowerCase(java.util.Locale.ROOT).contains("password")
+            && !field.isEmpty();
+    }
+
+    /**
+     * "fld_<digits>" is "Line <digits>", "box_<x>" is "Box <x>", any other key loses its
+     * "fld_ws_" or "fld_" prefix; underscores read as blanks. The field's line code follows
+     * when the label does not already hold it.
+     */
+    public static String of(Field field)
+    {
+        String key = field.getKey();
+        String label;
+        if (key.matches("fld_[0-9]+"))
+            label = "Line " + key.substring(4);
+        else if (key.startsWith("box_"))
+            label = "Box " + key.substring(4);
+        else if (key.startsWith("fld_ws_"))
+            label = key.substring(7);
+        else if (key.startsWith("fld_"))
+            label = key.substring(4);
+        else
+            label = key;
+        label = label.replace('_', ' ').trim();
+        if (label.isEmpty())
+            label = key;
+        int code = field.getCode();
+        if (code != 0 && !label.contains(Integer.toString(code)))
+            label += " (" + code + ")";
+        return label;
+    }
+
+    /**
+     * Whether the field holds a social insurance number ("fld_SinNum", "fld_SIN",
+     * "SinNumOfSpouse", "fld_SpouseSIN", "fld_t1139_sin"): printed masked like the one of the
+     * identification, or the masking there would be for nothing.
+     */
+    public static boolean isSin(Field field)
+    {
+        if (!(field instanceof StringField))
+            return false;
+        for (String part : field.getKey().split("_")) {
+            if (part.equalsIgnoreCase("sin") || part.startsWith("SinNum") || part.endsWith("SIN"))
+                return true;
+        }
+        return false;
+    }
+
+    /** Amounts and counts line up on the right, texts on the left. */
+    public static boolean isNumber(Field field)
+    {
+        return field instanceof FloatField || field instanceof IntField;
+    }
+}

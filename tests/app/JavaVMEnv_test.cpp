@@ -1,0 +1,233 @@
+// The print bridge against a stand-in engine that records its calls: the call order, the optional
+// steps, the results it accepts, a machine kept for the next job and a long class path. The whole
+// program shares one virtual machine, so every test runs with the same class path and folders.
+#include "JavaVMEnv.h"
+
+#include "CT1AppConfig.h"
+#include "PrintTestSupport.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Many entries that do not exist, and the engine last: a class path cut short loses the engine.
+QString longClassPath()
+{
+    QStringList entries;
+    int length = 0;
+    for (int i = 0; length < 3000; ++i) {
+        entries.append(QStringLiteral("/nonexistent/quillora/class-path-entry-%1.jar").arg(i));
+        length += entries.last().size() + 1;
+    }
+    entries.append(QStringLiteral(FAKE_ENGINE_JAR));
+    return entries.join(QLatin1Char(':'));
+}
+
+class JavaVMEnvJob : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        folders = new QTemporaryDir;
+        config = new CT1AppConfig;
+        config->PDFPATH = folders->filePath(QStringLiteral("pdf"));
+        config->XMLPATH = folders->filePath(QStringLiteral("xml"));
+        config->JAVACLASSPATH = longClassPath();
+        config->RetPdfPath = folders->filePath(QStringLiteral("default-out"));
+        QDir().mkpath(config->PDFPATH);
+        QDir().mkpath(config->RetPdfPath);
+        JavaVMEnv::setSettings(config);
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(folders->isValid());
+        config->PrintHeader = true;
+        scriptEngine(pdf());
+        // The output folder and the return file's name carry letters outside ASCII: both arrive
+        // as UTF-8 bytes.
+        out = folders->filePath(QStringLiteral("out-%1-Été").arg(++jobs));
+        ASSERT_TRUE(QDir().mkpath(out));
+        returnFile = CString(folders->filePath(QStringLiteral("Lée.r23")));
+        ASSERT_EQ(JavaVMEnv::getInstance()->Init(), 0);
+    }
+
+    int job(bool spouse = false, int jobCode = 0, int formUid = 0, int flags = 16)
+    {
+        produced.Empty();
+        return JavaVMEnv::getInstance()->doJob(
+            returnFile, spouse, jobCode, formUid, flags, out.toUtf8().constData(), produced);
+    }
+
+    static QString pdf() { return config->PDFPATH.toQString(); }
+
+    static QTemporaryDir *folders;
+    static CT1AppConfig *config;
+    static int jobs;
+    QString out;
+    CString returnFile;
+    CString produced;
+};
+
+QTemporaryDir *JavaVMEnvJob::folders = nullptr;
+CT1AppConfig *JavaVMEnvJob::config = nullptr;
+int JavaVMEnvJob::jobs = 0;
+
+TEST_F(JavaVMEnvJob, a_job_calls_the_engine_in_its_fixed_order_and_takes_the_produced_path)
+{
+    LogCapture log;
+    LogCapture::lines().clear();
+    ASSERT_EQ(job(), 0);
+    const QStringList expected = {QStringLiteral("<init>"),
+        QStringLiteral("if(String) ") + pdf(),
+        QStringLiteral("a(String) ") + config->XMLPATH.toQString(),
+        QStringLiteral("a(byte[]) ") + out,
+        QStringLiteral("if(int) 16"),
+        QStringLiteral("do"),
+        QStringLiteral("int"),
+        QStringLiteral("for"),
+        QStringLiteral("if(byte[]) ") + returnFile.toQString(),
+        QStringLiteral("a(int,int) 0 0"),
+        QStringLiteral("a()")};
+    EXPECT_EQ(engineCalls(pdf()), expected);
+    EXPECT_EQ(produced.toQString(), out + QStringLiteral("/Lée.pdf"));
+    EXPECT_TRUE(LogCapture::lines().contains(QStringLiteral("read data: 0")));
+    EXPECT_TRUE(LogCapture::lines().contains(QStringLiteral("write data: 0")));
+}
+
+TEST_F(JavaVMEnvJob, the_header_switch_job_code_person_and_form_choose_the_optional_calls)
+{
+    const struct
+    {
+        bool printHeader;
+        int jobCode;
+        bool spouse;
+        int formUid;
+        QStringList middle; // the calls between "do" and "if(byte[])"
+        const char *write;
+    } cases[] = {
+        {true, 0, false, 0, {"int", "for"}, "a(int,int) 0 0"},
+        {false, 0, false, 0, {"int", "new", "for"}, "a(int,int) 0 0"},
+        {true, 7, false, 0, {"int", "for", "a(int) 7"}, "a(int,int) 0 0"},
+        {false, 7, true, 0, {"int", "new", "for", "a(int) 7"}, "a(int,int) 1 0"},
+        {true, 0, true, 12, {"int", "for"}, "a(int,int) 1 12"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(qPrintable(c.middle.join(' ') + QStringLiteral(" / ") + c.write));
+        config->PrintHeader = c.printHeader;
+        scriptEngine(pdf());
+        ASSERT_EQ(job(c.spouse, c.jobCode, c.formUid), 0);
+        const QStringList calls = engineCalls(pdf());
+        const int start = calls.indexOf(QStringLiteral("do")) + 1;
+        const int end = calls.indexOf(QStringLiteral("if(byte[]) ") + returnFile.toQString());
+        ASSERT_GT(start, 0);
+        ASSERT_GT(end, start);
+        EXPECT_EQ(calls.mid(start, end - start), c.middle);
+        EXPECT_TRUE(calls.contains(QString::fromLatin1(c.write)));
+    }
+}
+
+TEST_F(JavaVMEnvJob, the_engines_read_and_write_results_decide_the_job)
+{
+    const struct
+    {
+        const char *order;
+        int result;
+        bool written; // the PDF step ran
+    } cases[] = {
+        {"read=0", 0, true},
+        {"read=5166", 0, true},
+        {"read=5167", 0, true},
+        {"read=7", -116, false},
+        {"read=1", -116, false},
+        {"write=1", -117, true},
+        {"write=3", -117, true},
+        // A thrown exception leaves no result to trust.
+        {"throw=read", -116, false},
+        {"throw=write", -117, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.order);
+        scriptEngine(pdf(), {QString::fromLatin1(c.order)});
+        EXPECT_EQ(job(), c.result);
+        const QStringList calls = engineCalls(pdf());
+        EXPECT_EQ(calls.contains(QStringLiteral("a(int,int) 0 0")), c.written);
+        // The produced path is asked for only after a job that succeeded.
+        EXPECT_EQ(calls.contains(QStringLiteral("a()")), c.result == 0);
+        if (c.result != 0) {
+            EXPECT_TRUE(produced.IsEmpty());
+        }
+    }
+}
+
+TEST_F(JavaVMEnvJob, an_exception_in_one_call_spoils_neither_the_job_nor_the_next)
+{
+    scriptEngine(pdf(), {QStringLiteral("throw=do")});
+    ASSERT_EQ(job(), 0);
+    const QStringList calls = engineCalls(pdf());
+    EXPECT_EQ(calls.mid(calls.indexOf(QStringLiteral("do"))),
+        QStringList({QStringLiteral("do"),
+            QStringLiteral("int"),
+            QStringLiteral("for"),
+            QStringLiteral("if(byte[]) ") + returnFile.toQString(),
+            QStringLiteral("a(int,int) 0 0"),
+            QStringLiteral("a()")}));
+    EXPECT_FALSE(produced.IsEmpty());
+
+    scriptEngine(pdf(), {QStringLiteral("throw=read")});
+    EXPECT_EQ(job(), -116);
+    scriptEngine(pdf());
+    EXPECT_EQ(job(), 0);
+    EXPECT_TRUE(QFileInfo(produced.toQString()).isFile());
+}
+
+TEST_F(JavaVMEnvJob, an_engine_answering_no_path_leaves_the_produced_path_empty)
+{
+    scriptEngine(pdf(), {QStringLiteral("path=no")});
+    EXPECT_EQ(job(), 0);
+    EXPECT_TRUE(produced.IsEmpty());
+}
+
+TEST_F(JavaVMEnvJob, an_empty_output_folder_is_replaced_by_the_pdf_folder_setting)
+{
+    produced.Empty();
+    ASSERT_EQ(JavaVMEnv::getInstance()->doJob(returnFile, false, 0, 0, 16, "", produced), 0);
+    EXPECT_TRUE(
+        engineCalls(pdf()).contains(QStringLiteral("a(byte[]) ") + config->RetPdfPath.toQString()));
+}
+
+TEST_F(JavaVMEnvJob, later_starts_and_jobs_reuse_the_running_machine_and_its_settings)
+{
+    JavaVM *machine = JavaVMEnv::getInstance()->getJavaVM();
+    ASSERT_NE(machine, nullptr);
+    const QString firstPdfFolder = pdf();
+    config->PDFPATH = folders->filePath(QStringLiteral("elsewhere"));
+    EXPECT_EQ(JavaVMEnv::getInstance()->Init(), 0);
+    EXPECT_EQ(JavaVMEnv::getInstance()->getJavaVM(), machine);
+
+    // Each job makes an engine object of its own in the same machine, with the folders read at
+    // the start.
+    const int first = job();
+    const int second = job();
+    config->PDFPATH = firstPdfFolder;
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 0);
+    const QStringList calls = engineCalls(firstPdfFolder);
+    EXPECT_EQ(calls.count(QStringLiteral("<init>")), 2);
+    EXPECT_EQ(calls.count(QStringLiteral("if(String) ") + firstPdfFolder), 2);
+}
+
+TEST_F(JavaVMEnvJob, a_class_path_longer_than_2048_bytes_still_starts_the_engine)
+{
+    const QByteArray classPath = config->JAVACLASSPATH.toUtf8();
+    ASSERT_GT(classPath.size(), 2048);
+    ASSERT_TRUE(classPath.endsWith(FAKE_ENGINE_JAR));
+    EXPECT_TRUE(JavaVMEnv::getInstance()->isReady());
+    EXPECT_EQ(job(), 0);
+}
+
+} // namespace

@@ -1,0 +1,135 @@
+// Printing with the real print engine from the program's default class path and runtime library:
+// the main window's print action on a saved return makes a PDF that holds the return.
+#include "CFamilyTaxData.h"
+#include "CT1AppConfig.h"
+#include "DlgPennaroAfterPrint.h"
+#include "Form_Return.h"
+#include "JavaVMEnv.h"
+#include "MainWindow.h"
+#include "PrintTestSupport.h"
+#include "RecordingMessageHandler.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Answers Yes to every question (print even with validation errors) and closes the after-print
+// dialog without sending.
+class ClosingHandler : public RecordingMessageHandler
+{
+public:
+    int execDialog(QDialog &dialog, const std::function<int()> &answer) override
+    {
+        if (qobject_cast<DlgPennaroAfterPrint *>(&dialog)) {
+            ++afterPrintShown;
+            return QDialog::Rejected;
+        }
+        return RecordingMessageHandler::execDialog(dialog, answer);
+    }
+    int afterPrintShown = 0;
+};
+
+QString pdfText(const QString &pdf)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!tool.waitForFinished(60000) || tool.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(tool.readAllStandardOutput());
+}
+
+class PdfPrint : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        out = dir.filePath(QStringLiteral("pdf"));
+        returnFile = dir.filePath(QStringLiteral("lee.r23"));
+        // Ann Lee, a non-resident with one T4: box 14 employment income 40,000, box 22 income
+        // tax deducted 6,000.
+        CTaxData_Form *t4 = nullptr;
+        std::unique_ptr<CFamilyTaxData> family(printableReturn("ann@example.com", "", &t4));
+        setAmount(t4, "box_22", 6000.0);
+        family->Calculate(-1, nullptr);
+        ASSERT_EQ(family->saveToFile(CString(returnFile)), 0);
+        family->FreeData();
+        Form_Return::appConfig().RetPdfPath = out;
+        Form_Return::appConfig().PdfPathSameAsRet = 0;
+    }
+
+    QTemporaryDir dir;
+    QString out;
+    QString returnFile;
+};
+
+TEST_F(PdfPrint, the_print_action_turns_the_saved_return_into_a_pdf_of_its_lines)
+{
+    ClosingHandler messages;
+    MainWindow window(nullptr);
+    window.config().RetPdfPath = out;
+    QString path = returnFile;
+    window.openReturnFile(path);
+    ASSERT_NE(window.currentReturnWindow(), nullptr);
+
+    window.findChild<QAction *>(QStringLiteral("actionGenerate_Print_pdf_Files"))->trigger();
+
+    const QString pdf = out + QStringLiteral("/lee.pdf");
+    ASSERT_TRUE(QFileInfo(pdf).size() > 0)
+        << qPrintable(messages.calls.isEmpty() ? QString() : messages.calls.last().text);
+    EXPECT_EQ(messages.afterPrintShown, 1);
+    const QString text = pdfText(pdf);
+    ASSERT_FALSE(text.isEmpty());
+    EXPECT_TRUE(text.contains(QStringLiteral("Ann Lee")));
+    const struct
+    {
+        const char *line;
+        const char *amount;
+    } lines[] = {
+        // T4 box 14 = 40,000: line 10100 employment income and line 15000 total income.
+        {"10100", "40,000.00"},
+        {"15000", "40,000.00"},
+        // Credits: (basic personal amount 15,000 + Canada employment amount 1,368) x 15%.
+        {"35000", "2,455.20"},
+        // 40,000 x 15% = 6,000 - 2,455.20 = 3,544.80 basic federal tax, plus the 48% surtax of a
+        // non-resident 1,701.50.
+        {"42000", "5,246.30"},
+        // T4 box 22 = 6,000 deducted; refund 6,000 - 5,246.30.
+        {"43700", "6,000.00"},
+        {"48400", "753.70"},
+    };
+    for (const auto &line : lines) {
+        SCOPED_TRACE(line.line);
+        const QString pattern = QStringLiteral("%1\\)?\\s+%2")
+                                    .arg(QLatin1String(line.line),
+                                        QRegularExpression::escape(QLatin1String(line.amount)));
+        EXPECT_TRUE(text.contains(QRegularExpression(pattern)));
+    }
+}
+
+TEST_F(PdfPrint, a_missing_return_file_is_refused_by_the_engine)
+{
+    ASSERT_EQ(JavaVMEnv::getInstance()->Init(), 0);
+    ASSERT_TRUE(QFile::remove(returnFile));
+    ASSERT_TRUE(QDir().mkpath(out));
+    CString file(returnFile);
+    CString produced;
+    EXPECT_EQ(
+        JavaVMEnv::getInstance()->doJob(file, false, 0, 0, 16, out.toUtf8().constData(), produced),
+        -116);
+    EXPECT_TRUE(produced.IsEmpty());
+    EXPECT_TRUE(QDir(out).entryList(QDir::Files).isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,590 @@
+// The print engine pressel.jar, driven in a separate Java virtual machine in the order the
+// program's bridge calls it: it reads saved return files and writes their PDF, checked with the
+// poppler tools.
+#include "CFamilyTaxData.h"
+#include "IndividualTaxData.h"
+#include "STRUCT_FORMDATA_ITEM_2004.h"
+#include "STRUCT_SLIPDATA_ITEM_2004.h"
+#include "SampleReturns.h"
+#include "TaxData_T1KSNew.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+// Readable failure messages for Qt's texts.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+inline void PrintTo(const QStringList &list, std::ostream *os)
+{
+    *os << "{\"" << list.join("\", \"").toStdString() << "\"}";
+}
+
+namespace {
+
+struct EngineJob
+{
+    QString returnFile; // "-": write without reading
+    QString outputFolder;
+    int flags = 0;
+    int spouse = 0;
+    int formUid = 0;
+    bool noHeader = false;
+    int jobCode = 0;
+};
+
+struct EngineResult
+{
+    QString read;
+    int write = -99;
+    QString path;
+};
+
+// Runs the jobs one after another in one virtual machine, a new engine object each, as the
+// program does.
+std::vector<EngineResult> runEngine(const std::vector<EngineJob> &jobs)
+{
+    QStringList args {QStringLiteral("-Xshare:auto"),
+        QStringLiteral("-XX:TieredStopAtLevel=1"),
+        QStringLiteral("-cp"),
+        QStringLiteral(ENGINE_DRIVER_DIR ":" ENGINE_JAR ":" ENGINE_ITEXT_JAR),
+        QStringLiteral("EngineDriver")};
+    for (size_t i = 0; i < jobs.size(); ++i) {
+        const EngineJob &job = jobs[i];
+        if (i > 0)
+            args << QStringLiteral("--");
+        args << job.returnFile << job.outputFolder << QString::number(job.flags)
+             << QString::number(job.spouse) << QString::number(job.formUid)
+             << QString::number(job.noHeader ? 1 : 0) << QString::number(job.jobCode);
+    }
+    QProcess java;
+    java.start(QStringLiteral(ENGINE_JAVA), args);
+    EXPECT_TRUE(java.waitForFinished(60000));
+    EXPECT_EQ(java.exitCode(), 0) << java.readAllStandardError().toStdString();
+
+    std::vector<EngineResult> results;
+    const QRegularExpression line(QStringLiteral("^read=(\\S+) write=(-?\\d+) path=(.*)$"));
+    for (const QString &text : QString::fromUtf8(java.readAllStandardOutput()).split('\n')) {
+        const QRegularExpressionMatch match = line.match(text);
+        if (match.hasMatch())
+            results.push_back({match.captured(1), match.captured(2).toInt(), match.captured(3)});
+    }
+    EXPECT_EQ(results.size(), jobs.size());
+    results.resize(jobs.size());
+    return results;
+}
+
+EngineResult runEngine(const EngineJob &job)
+{
+    return runEngine(std::vector<EngineJob> {job}).front();
+}
+
+QString runTool(const QString &tool, const QStringList &args)
+{
+    QProcess process;
+    process.start(tool, args);
+    EXPECT_TRUE(process.waitForFinished(30000)) << tool.toStdString();
+    EXPECT_EQ(process.exitCode(), 0) << tool.toStdString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The text of the PDF, or of its pages first to last.
+QString pdfText(const QString &pdf, int first = 0, int last = 0)
+{
+    QStringList args {QStringLiteral("-layout")};
+    if (first > 0)
+        args << QStringLiteral("-f") << QString::number(first) << QStringLiteral("-l")
+             << QString::number(last);
+    args << pdf << QStringLiteral("-");
+    return runTool(QStringLiteral("pdftotext"), args);
+}
+
+int pdfPages(const QString &pdf)
+{
+    const QRegularExpression pages(
+        QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption);
+    return pages.match(runTool(QStringLiteral("pdfinfo"), {pdf})).captured(1).toInt();
+}
+
+// The page of every image in the PDF, in order.
+std::vector<int> pdfImagePages(const QString &pdf)
+{
+    std::vector<int> pages;
+    const QStringList lines = runTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf})
+                                  .split('\n', Qt::SkipEmptyParts);
+    // Two heading lines, then one line per image starting with its page.
+    for (int i = 2; i < lines.size(); ++i)
+        pages.push_back(lines[i].simplified().section(' ', 0, 0).toInt());
+    return pages;
+}
+
+// The text line that holds the label, for checking the value printed beside it.
+QString lineWith(const QString &text, const QString &label)
+{
+    for (const QString &line : text.split('\n')) {
+        if (line.contains(label))
+            return line.simplified();
+    }
+    return QString();
+}
+
+QByteArray le32(qint32 value)
+{
+    QByteArray bytes(4, '\0');
+    qToLittleEndian(value, bytes.data());
+    return bytes;
+}
+
+// The filer's empty barcode block replaced by one with the T1 record and the statement records.
+QByteArray withBarcode(
+    const QByteArray &file, const QByteArray &record, const std::vector<QByteArray> &statements)
+{
+    const QByteArray marker(8, 'b');
+    const QByteArray empty = marker + le32(0) + marker;
+    const int at = file.indexOf(empty);
+    EXPECT_GE(at, 0);
+    QByteArray block = marker + le32(record.size()) + record + le32(qint32(statements.size()));
+    for (const QByteArray &statement : statements)
+        block += le32(statement.size()) + statement;
+    block += marker;
+    return file.left(at) + block + file.mid(at + empty.size());
+}
+
+// Offset of the filer's first form id: after version, year, spare and print mark, the reserved
+// strings, the next unique id, the jurisdiction and the form count.
+int firstFormIdOffset(const QByteArray &file)
+{
+    int at = 16;
+    const qint32 strings = qFromLittleEndian<qint32>(file.constData() + at);
+    at += 4;
+    for (int i = 0; i < strings; ++i)
+        at += 4 + qFromLittleEndian<qint32>(file.constData() + at);
+    return at + 12;
+}
+
+// Data that holds the marker bytes too: the block is framed by its lengths, not by markers.
+QByteArray barcodeData(int size)
+{
+    QByteArray data(size, '\0');
+    for (int i = 0; i < size; ++i)
+        data[i] = char(i % 50 < 10 ? 'b' : (i * 37) % 256);
+    return data;
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+int uniqueIdOfForm(IndividualTaxData &person, ENUMTYPE_FORM formId)
+{
+    for (STRUCT_FORMDATA_ITEM_2004 *entry : person.getFormList()) {
+        if (entry->type == formId)
+            return entry->uniqueId;
+    }
+    return 0;
+}
+
+int uniqueIdOfSlip(IndividualTaxData &person, ENUMTYPE_SLIP slipId)
+{
+    for (STRUCT_SLIPDATA_ITEM_2004 *entry : person.getSlipList()) {
+        if (entry->type == slipId)
+            return entry->uniqueId;
+    }
+    return 0;
+}
+
+// Two saved returns shared by the tests: a coupled one (Ann and Bob Lee, Ann's T1 with a refund,
+// her tax result naming the preparer and holding a password) and a single one (Cal Poe, with a
+// balance owing).
+class PrintEngine : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_dir = new QTemporaryDir;
+        ASSERT_TRUE(s_dir->isValid());
+
+        CFamilyTaxData coupled(MultiProvsTaxMgrMode_File);
+        buildCoupledReturn(coupled, 9);
+        IndividualTaxData *ann = coupled._getIndvTaxData(CFamilyTaxData::FilerIndex);
+        CTaxData_Form *t1 = ann->GetFormData(1, false);
+        ASSERT_TRUE(setAmount(t1, "fld_484", 1234.56));
+        setText(t1, "fld_Addr", "12 Maple Road");
+        setText(t1, "fld_LargerCity", "Toronto");
+        setText(t1, "fld_PostCode", "M4B 1B3");
+        auto *result = dynamic_cast<TaxData_T1KSNew *>(ann->GetFormData(93, true));
+        ASSERT_NE(result, nullptr);
+        result->fld_profname = "Maple Tax Services";
+        result->fld_profphone = "4165550199";
+        result->fld_ws_savePassword = "Tulip-Secret-42";
+        ann->setPrintMark(1);
+        s_t1Uid = uniqueIdOfForm(*ann, 1);
+        s_t4Uid = uniqueIdOfSlip(*ann, 1);
+        s_t5Uid = uniqueIdOfSlip(*ann, 8);
+        ASSERT_EQ(coupled.saveToFile(path("Lee.r23"), 2), 0);
+        // Saving keeps only the password's stored form, which is what the file holds.
+        s_storedPassword = result->fld_ws_savePassword.value.toQString();
+
+        CFamilyTaxData single(MultiProvsTaxMgrMode_File);
+        IndividualTaxData *cal = single._getIndvTaxData(CFamilyTaxData::FilerIndex);
+        fillPerson(*cal, 9, "Cal", "Poe", "123456789", 40000);
+        ASSERT_TRUE(setAmount(cal->GetFormData(1, false), "fld_485", 789.1));
+        ASSERT_EQ(single.saveToFile(path("Poe.r23"), 2), 0);
+    }
+
+    static void TearDownTestSuite()
+    {
+        delete s_dir;
+        s_dir = nullptr;
+    }
+
+    static QString path(const QString &name) { return s_dir->filePath(name); }
+
+    void SetUp() override { ASSERT_TRUE(m_out.isValid()); }
+
+    QString out(const QString &name = QString()) const
+    {
+        return name.isEmpty() ? m_out.path() : m_out.filePath(name);
+    }
+
+    QStringList outputFiles() const
+    {
+        return QDir(m_out.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+
+    static QTemporaryDir *s_dir;
+    static int s_t1Uid;
+    static int s_t4Uid;
+    static int s_t5Uid;
+    static QString s_storedPassword;
+    QTemporaryDir m_out;
+};
+
+QTemporaryDir *PrintEngine::s_dir = nullptr;
+int PrintEngine::s_t1Uid = 0;
+int PrintEngine::s_t4Uid = 0;
+int PrintEngine::s_t5Uid = 0;
+QString PrintEngine::s_storedPassword;
+
+TEST_F(PrintEngine, the_whole_return_prints_every_form_slip_and_note_with_the_filers_identity)
+{
+    const EngineResult result = runEngine({path("Lee.r23"), out()});
+    EXPECT_EQ(result.read, "0");
+    EXPECT_EQ(result.write, 0);
+    EXPECT_EQ(result.path, out("Lee.pdf"));
+    ASSERT_TRUE(QFileInfo(out("Lee.pdf")).size() > 0);
+    EXPECT_EQ(outputFiles(), QStringList {"Lee.pdf"});
+
+    const QString text = pdfText(out("Lee.pdf"));
+    EXPECT_TRUE(text.contains("Quillora 2023"));
+    EXPECT_TRUE(text.contains("T1 (5013-R)"));
+    EXPECT_TRUE(text.contains("T4 - Statement of Remuneration Paid"));
+    EXPECT_TRUE(text.contains("Note: Receipts"));
+    EXPECT_TRUE(text.contains("Ann Lee"));
+    EXPECT_TRUE(text.contains("12 Maple Road, Toronto M4B 1B3"));
+    EXPECT_FALSE(text.contains("Bob Lee"));
+    EXPECT_EQ(lineWith(text, "Jurisdiction"), "Jurisdiction ON");
+    EXPECT_EQ(lineWith(text, "Return id"), "Return id 1");
+
+    // The SIN is masked wherever it shows, the identification and the T1's own line alike.
+    EXPECT_TRUE(text.contains("*** *** 286"));
+    EXPECT_FALSE(text.contains("046454286"));
+    EXPECT_FALSE(text.contains("046 454 286"));
+
+    // The first T4: salary 52,000 and, as the builder gives it, a fifth of it in box 22; the
+    // second T4 1,234.56 in box 14; the T5 321.50; the note 45.25.
+    EXPECT_TRUE(text.contains(QRegularExpression("Box 14 +52,000\\.00")));
+    EXPECT_TRUE(text.contains(QRegularExpression("Box 22 +10,400\\.00")));
+    EXPECT_TRUE(text.contains(QRegularExpression("Box 14 +1,234\\.56")));
+    EXPECT_TRUE(text.contains(QRegularExpression("Box 11 +321\\.50")));
+    EXPECT_TRUE(text.contains(QRegularExpression("Box 1 +45\\.25")));
+    EXPECT_EQ(lineWith(text, "Line 484"), "Line 484 (48400) 1,234.56");
+
+    // Neither the password nor the file's pass text is printed in any form.
+    EXPECT_FALSE(s_storedPassword.isEmpty());
+    // A long text wraps in its cell: its start is enough to find it.
+    EXPECT_FALSE(text.contains(s_storedPassword.left(6)));
+    EXPECT_FALSE(text.contains("Tulip-Secret-42"));
+    EXPECT_FALSE(text.contains("savePassword"));
+    EXPECT_FALSE(text.contains(QString::fromUtf8(IndividualTaxData::passText())));
+    // Nothing asked for the letter.
+    EXPECT_FALSE(text.contains("Dear "));
+}
+
+TEST_F(PrintEngine, a_form_without_a_layout_gets_a_page_saying_so_and_the_rest_prints)
+{
+    QByteArray file = readFile(path("Lee.r23"));
+    const int at = firstFormIdOffset(file);
+    // The tax result form leads the list.
+    ASSERT_EQ(qFromLittleEndian<qint32>(file.constData() + at), 93);
+    qToLittleEndian<qint32>(999, file.data() + at);
+    writeFile(path("Unknown form.r23"), file);
+
+    const EngineResult result = runEngine({path("Unknown form.r23"), out()});
+    EXPECT_EQ(result.read, "0");
+    ASSERT_EQ(result.write, 0);
+    const QString first = pdfText(result.path, 1, 1);
+    EXPECT_TRUE(first.contains("Form 999"));
+    EXPECT_TRUE(first.contains("This form could not be printed"));
+    EXPECT_FALSE(first.contains("Maple Tax Services"));
+    // The records after it are read in step.
+    const QString text = pdfText(result.path);
+    EXPECT_EQ(lineWith(text, "Line 484"), "Line 484 (48400) 1,234.56");
+    EXPECT_TRUE(text.contains(QRegularExpression("Box 11 +321\\.50")));
+}
+
+TEST_F(PrintEngine, the_spouses_return_with_the_sin_in_full_or_masked)
+{
+    ASSERT_TRUE(QDir(out()).mkpath("full"));
+    ASSERT_TRUE(QDir(out()).mkpath("masked"));
+    const std::vector<EngineResult> results = runEngine({
+        {path("Lee.r23"), out("full"), 16, 1},
+        {path("Lee.r23"), out("masked"), 0, 1},
+    });
+    ASSERT_EQ(results[0].write, 0);
+    ASSERT_EQ(results[1].write, 0);
+    EXPECT_EQ(results[0].path, out("full/Lee_spouse.pdf"));
+
+    const QString full = pdfText(results[0].path);
+    EXPECT_TRUE(full.contains("Bob Lee"));
+    EXPECT_EQ(lineWith(full, "SIN"), "SIN 130 692 544");
+    EXPECT_FALSE(full.contains("*** ***"));
+    // Bob's own T4, not Ann's.
+    EXPECT_TRUE(full.contains(QRegularExpression("Box 14 +48,000\\.00")));
+    EXPECT_FALSE(full.contains(QRegularExpression("Box 14 +52,000\\.00")));
+
+    const QString masked = pdfText(results[1].path);
+    EXPECT_EQ(lineWith(masked, "SIN"), "SIN *** *** 544");
+    EXPECT_FALSE(masked.contains("130 692 544"));
+    EXPECT_FALSE(masked.contains("130692544"));
+}
+
+TEST_F(PrintEngine, one_slip_prints_alone_by_its_unique_id)
+{
+    ASSERT_GT(s_t4Uid, 0);
+    // A special job code changes nothing in this engine.
+    const EngineResult result = runEngine({path("Lee.r23"), out(), 0, 0, s_t4Uid, false, 7});
+    EXPECT_EQ(result.read, "0");
+    EXPECT_EQ(result.write, 0);
+    const QString pdf = out(QStringLiteral("Lee_%1.pdf").arg(s_t4Uid));
+    EXPECT_EQ(result.path, pdf);
+    EXPECT_EQ(pdfPages(pdf), 1);
+    const QString text = pdfText(pdf);
+    EXPECT_TRUE(text.contains(QRegularExpression("Box 14 +52,000\\.00")));
+    EXPECT_FALSE(text.contains("321.50"));
+    EXPECT_FALSE(text.contains("Income Tax and Benefit Return"));
+}
+
+TEST_F(PrintEngine, the_page_header_line_is_left_out_when_asked)
+{
+    ASSERT_EQ(runEngine({path("Lee.r23"), out(), 0, 0, s_t5Uid, true}).write, 0);
+    const QString text = pdfText(out(QStringLiteral("Lee_%1.pdf").arg(s_t5Uid)));
+    EXPECT_FALSE(text.contains("Quillora 2023"));
+    // The form still says what it is.
+    EXPECT_TRUE(text.contains("T5 - Statement of Investment Income"));
+    EXPECT_TRUE(text.contains(QRegularExpression("Box 11 +321\\.50")));
+}
+
+TEST_F(PrintEngine, the_client_letter_comes_first_when_the_flags_ask_for_it)
+{
+    struct Case
+    {
+        int flags;
+        bool letter;
+    };
+    const Case cases[] = {{4, true}, {32, true}, {36, true}, {16, false}, {0, false}};
+    std::vector<EngineJob> jobs;
+    for (const Case &c : cases)
+        jobs.push_back({path("Lee.r23"), out(QString::number(c.flags)), c.flags, 0, s_t4Uid});
+    for (const Case &c : cases)
+        ASSERT_TRUE(QDir(out()).mkpath(QString::number(c.flags)));
+    const std::vector<EngineResult> results = runEngine(jobs);
+
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].flags);
+        ASSERT_EQ(results[i].write, 0);
+        EXPECT_EQ(pdfPages(results[i].path), cases[i].letter ? 2 : 1);
+        const QString first = pdfText(results[i].path, 1, 1);
+        EXPECT_EQ(first.contains("Dear Ann Lee,"), cases[i].letter);
+        if (!cases[i].letter)
+            continue;
+        EXPECT_TRUE(first.contains("Your 2023 income tax return"));
+        EXPECT_TRUE(first.contains("Your refund for 2023 is $1,234.56 (line 48400)."));
+        EXPECT_TRUE(first.contains("12 Maple Road"));
+        EXPECT_TRUE(first.contains("Maple Tax Services"));
+        EXPECT_FALSE(first.contains("Quillora 2023"));
+        // The form follows on the next page.
+        EXPECT_TRUE(pdfText(results[i].path, 2, 2).contains("52,000.00"));
+    }
+}
+
+TEST_F(PrintEngine, the_client_letter_of_a_balance_owing)
+{
+    ASSERT_EQ(runEngine({path("Poe.r23"), out(), 36}).write, 0);
+    const QString letter = pdfText(out("Poe.pdf"), 1, 1);
+    EXPECT_TRUE(letter.contains("Dear Cal Poe,"));
+    EXPECT_TRUE(letter.contains("Your balance owing for 2023 is $789.10 (line 48500)."));
+    EXPECT_FALSE(letter.contains("refund"));
+}
+
+TEST_F(PrintEngine, barcode_symbols_of_the_block_are_drawn_on_the_t1_page_only)
+{
+    const QByteArray saved = readFile(path("Lee.r23"));
+    struct Case
+    {
+        const char *name;
+        int recordSize;
+        std::vector<int> statementSizes;
+        size_t symbols;
+    };
+    // Up to 900 bytes a symbol; each statement record gets symbols of its own.
+    const Case cases[] = {
+        {"none", 0, {}, 0},
+        {"small", 500, {}, 1},
+        {"exactly one symbol", 900, {}, 1},
+        {"split in three", 2000, {}, 3},
+        {"with statements", 100, {50, 950}, 4},
+    };
+    std::vector<EngineJob> jobs;
+    for (const Case &c : cases) {
+        const QString file = path(QStringLiteral("barcode %1.r23").arg(c.name));
+        if (c.recordSize == 0) {
+            writeFile(file, saved);
+        } else {
+            std::vector<QByteArray> statements;
+            for (int size : c.statementSizes)
+                statements.push_back(barcodeData(size));
+            writeFile(file, withBarcode(saved, barcodeData(c.recordSize), statements));
+        }
+        jobs.push_back({file, out(), 0, 0, s_t1Uid});
+    }
+    // The slip of the same file: no barcode off the T1.
+    jobs.push_back({path("barcode small.r23"), out(), 0, 0, s_t4Uid});
+    const std::vector<EngineResult> results = runEngine(jobs);
+
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        ASSERT_EQ(results[i].read, "0");
+        ASSERT_EQ(results[i].write, 0);
+        const std::vector<int> pages = pdfImagePages(results[i].path);
+        EXPECT_EQ(pages.size(), cases[i].symbols);
+        for (int page : pages)
+            EXPECT_EQ(page, 1);
+        // The T1's lines still print after the symbols.
+        EXPECT_TRUE(pdfText(results[i].path).contains("1,234.56"));
+    }
+    ASSERT_EQ(results.back().write, 0);
+    EXPECT_TRUE(pdfImagePages(results.back().path).empty());
+}
+
+TEST_F(PrintEngine, return_files_the_engine_cannot_take_give_their_codes_and_no_pdf)
+{
+    const QByteArray saved = readFile(path("Lee.r23"));
+    QByteArray newer = saved;
+    qToLittleEndian<qint32>(66081, newer.data());
+    QByteArray noMarker = saved;
+    noMarker[noMarker.indexOf(QByteArray(8, 'b')) + 3] = 'c';
+    // A barcode length that reaches into the closing marker puts the reader out of step.
+    const QByteArray overlong = saved.left(saved.indexOf(QByteArray(8, 'b')) + 8) + le32(5)
+        + saved.mid(saved.indexOf(QByteArray(8, 'b')) + 12);
+
+    struct Case
+    {
+        const char *name;
+        QByteArray bytes; // null: no file at all
+        const char *read;
+    };
+    const Case cases[] = {
+        {"missing", QByteArray(), "1"},
+        {"empty", QByteArray(""), "2"},
+        {"truncated", saved.left(saved.size() / 2), "2"},
+        {"not a return", QByteArray("plain text, not a return file at all"), "2"},
+        {"newer", newer, "3"},
+        {"marker out of step", noMarker, "2"},
+        {"barcode length past the marker", overlong, "2"},
+    };
+    std::vector<EngineJob> jobs;
+    for (const Case &c : cases) {
+        const QString file = path(QStringLiteral("bad %1.r23").arg(c.name));
+        if (!c.bytes.isNull())
+            writeFile(file, c.bytes);
+        jobs.push_back({file, out()});
+    }
+    jobs.push_back({s_dir->path(), out()}); // a folder is no file
+    const std::vector<EngineResult> results = runEngine(jobs);
+
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        EXPECT_EQ(results[i].read, cases[i].read);
+        EXPECT_EQ(results[i].write, 3);
+        EXPECT_TRUE(results[i].path.isEmpty());
+    }
+    EXPECT_EQ(results.back().read, "1");
+    EXPECT_TRUE(outputFiles().isEmpty());
+}
+
+TEST_F(PrintEngine, a_failed_write_gives_its_code_and_leaves_no_file)
+{
+    const QString missingFolder = out("no such folder");
+    writeFile(out("a file"), "x");
+    // The PDF's name is taken by a folder: the rename fails after the PDF was written.
+    ASSERT_TRUE(QDir(out()).mkpath("taken/Lee.pdf"));
+
+    struct Case
+    {
+        const char *name;
+        EngineJob job;
+        const char *read;
+        int write;
+    };
+    const Case cases[] = {
+        {"output folder missing", {path("Lee.r23"), missingFolder}, "0", 1},
+        {"output folder is a file", {path("Lee.r23"), out("a file")}, "0", 1},
+        {"no output folder given", {path("Lee.r23"), QString()}, "0", 1},
+        {"name taken by a folder", {path("Lee.r23"), out("taken")}, "0", 1},
+        {"spouse of a single return", {path("Poe.r23"), out(), 0, 1}, "0", 2},
+        {"no such unique id", {path("Lee.r23"), out(), 0, 0, 987654}, "0", 2},
+        {"negative unique id", {path("Lee.r23"), out(), 0, 0, -1}, "0", 2},
+        {"write before read", {QStringLiteral("-"), out()}, "none", 3},
+    };
+    std::vector<EngineJob> jobs;
+    for (const Case &c : cases)
+        jobs.push_back(c.job);
+    const std::vector<EngineResult> results = runEngine(jobs);
+
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        EXPECT_EQ(results[i].read, cases[i].read);
+        EXPECT_EQ(results[i].write, cases[i].write);
+        EXPECT_TRUE(results[i].path.isEmpty());
+    }
+    EXPECT_FALSE(QFileInfo::exists(missingFolder));
+    QStringList left = outputFiles();
+    left.sort();
+    EXPECT_EQ(left, (QStringList {"a file", "taken"}));
+    EXPECT_EQ(QDir(out("taken")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList {"Lee.pdf"});
+}
+
+} // namespace
