@@ -475,7 +475,8 @@ int CTaxData_Form::WriteOrvalleFormXmlFile(
         writer.writeAttribute(QStringLiteral("key"), xmlText(field.GetKey()));
         if (!worksheet.empty())
             writer.writeAttribute(QStringLiteral("worksheet"), xmlText(worksheet));
-        writer.writeAttribute(QStringLiteral("label"), xmlText(printLabel(field.GetKey())));
+        writer.writeAttribute(
+            QStringLiteral("label"), xmlText(printLabel(field.GetKey(), field.GetCode())));
         writer.writeAttribute(QStringLiteral("kind"), QLatin1String(xmlKindName(field.GetType())));
         writer.writeAttribute(QStringLiteral("code"), QString::number(field.GetCode()));
     };
@@ -708,24 +709,35 @@ std::string CTaxData_Form::javaNewField(const CField &field)
         + ")";
 }
 
-QString CTaxData_Form::printLabel(const std::string &key)
+QString CTaxData_Form::printLabel(const std::string &key, int code)
 {
     const QString text = QString::fromStdString(key);
+    const QString codeText = QString::number(code);
     static const QRegularExpression lineKey(QStringLiteral("^fld_([0-9]+)$"));
     const QRegularExpressionMatch line = lineKey.match(text);
-    if (line.hasMatch())
-        return QStringLiteral("Line ") + line.captured(1);
-    if (text.startsWith(QLatin1String("box_")) && text.size() > 4)
-        return QStringLiteral("Box ") + text.mid(4);
-    QString label = text;
-    for (const char *prefix : {"fld_ws_", "fld_", "box_"}) {
-        if (label.startsWith(QLatin1String(prefix))) {
-            label = label.mid(int(std::strlen(prefix)));
-            break;
+    QString label;
+    if (line.hasMatch()) {
+        // "fld_484" holds line 48400: the CRA number is the code the key abbreviates.
+        label = QStringLiteral("Line ")
+            + (code > 0 && codeText.startsWith(line.captured(1)) ? codeText : line.captured(1));
+    } else if (text.startsWith(QLatin1String("box_")) && text.size() > 4) {
+        label = QStringLiteral("Box ") + text.mid(4);
+    } else {
+        label = text;
+        for (const char *prefix : {"fld_ws_", "fld_"}) {
+            if (label.startsWith(QLatin1String(prefix))) {
+                label = label.mid(int(std::strlen(prefix)));
+                break;
+            }
         }
     }
     label.replace(QLatin1Char('_'), QLatin1Char(' '));
-    return label.trimmed().isEmpty() ? text : label;
+    label = label.trimmed();
+    if (label.isEmpty())
+        label = text;
+    if (code != 0 && !label.contains(codeText))
+        label += QStringLiteral(" (%1)").arg(code);
+    return label;
 }
 
 void CTaxData_Form::registerWorksheet(CWSBaseData &worksheet, const char *name)

@@ -94,9 +94,10 @@ public:
     static const char *javaFieldClass(int fieldType);
     // "new FloatField(\"key\", code, since, last)" for the field.
     static std::string javaNewField(const CField &field);
-    // How a printed line is labelled: "fld_10100" -> "Line 10100", "box_14" -> "Box 14", anything
-    // else without its "fld_ws_", "fld_" or "box_" prefix and with blanks for underscores.
-    static QString printLabel(const std::string &key);
+    // How a printed line is labelled, as the print engine labels it: "fld_484" of code 48400 ->
+    // "Line 48400", "box_14" -> "Box 14", anything else without its "fld_ws_" or "fld_" prefix;
+    // blanks for underscores, and the code in brackets when the label does not show it.
+    static QString printLabel(const std::string &key, int code = 0);
 
     ENUMTYPE_FORM GetFormType() const { return m_nFormId; }
     ENUMTYPE_FORM formId() const { return m_nFormId; }

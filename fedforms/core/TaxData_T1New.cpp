@@ -661,12 +661,15 @@ void TaxData_T1New::WriteJavaFileImplementation(FILE *file)
             file, "            %s.readDataFromStream(instrm, version);\n", field->GetKey().c_str());
     std::fprintf(file,
         "        }\n"
+        "        if (fld_nDepNum.getValue() < 0 || fld_nDepNum.getValue() > %d)\n"
+        "            throw new IOException(\"damaged dependant count\");\n"
         "        DepMedExpInfo = new OneDepMedExpInfoStruct[fld_nDepNum.getValue()];\n"
         "        for (int i = 0; i < DepMedExpInfo.length; i++) {\n"
         "            DepMedExpInfo[i] = new OneDepMedExpInfoStruct();\n"
         "            DepMedExpInfo[i].readDataFromStream(instrm, version);\n"
         "        }\n"
-        "    }\n");
+        "    }\n",
+        _MedExpInfoStruct::MaxDependants);
 }
 
 int TaxData_T1New::initTaxStairs()

@@ -981,6 +981,8 @@ TEST(T1JavaSource, declares_and_reads_the_medical_block)
                         "String strPswd) throws IOException"),
         std::string::npos);
     EXPECT_NE(text.find("version >= T1ReleaseData.s_int_t1_2019_new_version"), std::string::npos);
+    // A damaged dependant count ends the read instead of sizing an array from it.
+    EXPECT_LT(text.find("fld_nDepNum.getValue() > 12)"), text.find("new OneDepMedExpInfoStruct["));
     // Members 1 to 13 are read in the order of the block.
     EXPECT_LT(
         text.find("fld_nDepNum.readDataFromStream"), text.find("fld_medexp.readDataFromStream"));

@@ -378,17 +378,22 @@ TEST_F(PrintWriters, layout_xml_labels_the_printable_lines_in_order)
     const struct
     {
         const char *key;
+        int code;
         const char *label;
-    } labels[] = {{"fld_15000", "Line 15000"},
-        {"fld_12a", "12a"},
-        {"box_14", "Box 14"},
-        {"box_spec_1", "Box spec_1"},
-        {"fld_ws_unused_credit", "unused credit"},
-        {"fld_first_name", "first name"},
-        {"other_key", "other key"},
-        {"fld_", "fld_"}};
+    } labels[] = {{"fld_15000", 15000, "Line 15000"},
+        {"fld_484", 48400, "Line 48400"},
+        {"fld_484", 0, "Line 484"},
+        {"fld_302", 1234, "Line 302 (1234)"},
+        {"fld_12a", 0, "12a"},
+        {"box_14", 14, "Box 14"},
+        {"box_spec_1", 0, "Box spec 1"},
+        {"fld_ws_unused_credit", 0, "unused credit"},
+        {"fld_first_name", 0, "first name"},
+        {"other_key", 0, "other key"},
+        {"fld_", 0, "fld_"}};
     for (const auto &row : labels)
-        EXPECT_EQ(CTaxData_Form::printLabel(row.key), QLatin1String(row.label)) << row.key;
+        EXPECT_EQ(CTaxData_Form::printLabel(row.key, row.code), QLatin1String(row.label))
+            << row.key;
 }
 
 TEST_F(PrintWriters, xml_writers_escape_text_and_refuse_names_outside_the_folder)

@@ -6,6 +6,7 @@
 #include "STRUCT_FORMDATA_ITEM_2004.h"
 #include "STRUCT_SLIPDATA_ITEM_2004.h"
 #include "SampleReturns.h"
+#include "TabWndApp.h"
 #include "TaxData_T1KSNew.h"
 
 #include <QDir>
@@ -319,7 +320,7 @@ TEST_F(PrintEngine, the_whole_return_prints_every_form_slip_and_note_with_the_fi
     EXPECT_TRUE(text.contains(QRegularExpression("Box 14 +1,234\\.56")));
     EXPECT_TRUE(text.contains(QRegularExpression("Box 11 +321\\.50")));
     EXPECT_TRUE(text.contains(QRegularExpression("Box 1 +45\\.25")));
-    EXPECT_EQ(lineWith(text, "Line 484"), "Line 484 (48400) 1,234.56");
+    EXPECT_EQ(lineWith(text, "Line 48400"), "Line 48400 1,234.56");
 
     // Neither the password nor the file's pass text is printed in any form.
     EXPECT_FALSE(s_storedPassword.isEmpty());
@@ -350,7 +351,7 @@ TEST_F(PrintEngine, a_form_without_a_layout_gets_a_page_saying_so_and_the_rest_p
     EXPECT_FALSE(first.contains("Maple Tax Services"));
     // The records after it are read in step.
     const QString text = pdfText(result.path);
-    EXPECT_EQ(lineWith(text, "Line 484"), "Line 484 (48400) 1,234.56");
+    EXPECT_EQ(lineWith(text, "Line 48400"), "Line 48400 1,234.56");
     EXPECT_TRUE(text.contains(QRegularExpression("Box 11 +321\\.50")));
 }
 
@@ -588,3 +589,25 @@ TEST_F(PrintEngine, a_failed_write_gives_its_code_and_leaves_no_file)
 }
 
 } // namespace
+
+// The developer's test return holds one of every federal form, each filled with test values: the
+// engine reads every record with the reader classes generated from the program's own forms and
+// prints them all, so no form's layout has drifted from what the program stores.
+TEST_F(PrintEngine, the_test_return_with_every_form_reads_and_prints_whole)
+{
+    const QString testReturn = path("testprint.r23");
+    TabWndApp::createTestPrintFile(testReturn);
+    ASSERT_TRUE(QFileInfo(testReturn).size() > 0);
+
+    const EngineResult result = runEngine({testReturn, out()});
+    EXPECT_EQ(result.read, "0");
+    EXPECT_EQ(result.write, 0);
+    ASSERT_EQ(result.path, out("testprint.pdf"));
+
+    const QString text = pdfText(out("testprint.pdf"));
+    EXPECT_FALSE(text.contains("could not be printed"));
+    // Retired data the program keeps for older files has no printed form.
+    EXPECT_FALSE(text.contains("Retired"));
+    for (const char *form : {"T1 (5013-R)", "Schedule 3", "T2203", "T1159"})
+        EXPECT_TRUE(text.contains(QLatin1String(form))) << form;
+}

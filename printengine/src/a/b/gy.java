@@ -176,7 +176,11 @@ public class gy
                 return WRITE_NO_SUCH_FORM;
             List<FormEntry> entries;
             if (formUid == 0) {
-                entries = person.getEntries();
+                entries = new ArrayList<>();
+                for (FormEntry entry : person.getEntries()) {
+                    if (entry.hasPrintedLayout())
+                        entries.add(entry);
+                }
             } else {
                 FormEntry entry = person.findByUniqueId(formUid);
                 if (entry == null)

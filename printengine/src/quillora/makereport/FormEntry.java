@@ -46,6 +46,19 @@ public final class FormEntry
         return data;
     }
 
+    /**
+     * False for a form the form table gives no printed layout (retired data the program keeps
+     * for older files): a whole-return print leaves it out. A form the table does not know is
+     * kept, so its page can say that it could not be printed.
+     */
+    public boolean hasPrintedLayout()
+    {
+        if (kind != FormData.KIND_FORM)
+            return true;
+        InfoFileItem info = TaxFormType.getFormTypeInfo(typeId);
+        return info == null || (info.strFile2 != null && !info.strFile2.isEmpty());
+    }
+
     public boolean isForm(int formId)
     {
         return kind == FormData.KIND_FORM && typeId == formId;

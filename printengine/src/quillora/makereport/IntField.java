@@ -27,10 +27,11 @@ public class IntField extends Field
         return value;
     }
 
+    /** 0, or -1: a choice not answered yet. */
     @Override
     public boolean isEmpty()
     {
-        return value == 0;
+        return value == 0 || value == -1;
     }
 
     @Override

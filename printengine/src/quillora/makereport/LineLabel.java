@@ -15,29 +15,34 @@ public final class LineLabel
     }
 
     /**
-     * "fld_<digits>" is "Line <digits>", "box_<x>" is "Box <x>", any other key loses its
-     * "fld_ws_" or "fld_" prefix; underscores read as blanks. The field's line code follows
-     * when the label does not already hold it.
+     * "fld_<digits>" is "Line <code>" when the code starts with those digits ("fld_484" of code
+     * 48400 is line 48400), else "Line <digits>"; "box_<x>" is "Box <x>"; any other key loses
+     * its "fld_ws_" or "fld_" prefix; underscores read as blanks. The field's code follows in
+     * brackets when the label does not already hold it. The program labels its layout files the
+     * same way.
      */
     public static String of(Field field)
     {
         String key = field.getKey();
+        int code = field.getCode();
+        String codeText = Integer.toString(code);
         String label;
-        if (key.matches("fld_[0-9]+"))
-            label = "Line " + key.substring(4);
-        else if (key.startsWith("box_"))
+        if (key.matches("fld_[0-9]+")) {
+            String digits = key.substring(4);
+            label = "Line " + (code > 0 && codeText.startsWith(digits) ? codeText : digits);
+        } else if (key.startsWith("box_") && key.length() > 4) {
             label = "Box " + key.substring(4);
-        else if (key.startsWith("fld_ws_"))
+        } else if (key.startsWith("fld_ws_")) {
             label = key.substring(7);
-        else if (key.startsWith("fld_"))
+        } else if (key.startsWith("fld_")) {
             label = key.substring(4);
-        else
+        } else {
             label = key;
+        }
         label = label.replace('_', ' ').trim();
         if (label.isEmpty())
             label = key;
-        int code = field.getCode();
-        if (code != 0 && !label.contains(Integer.toString(code)))
+        if (code != 0 && !label.contains(codeText))
             label += " (" + code + ")";
         return label;
     }
