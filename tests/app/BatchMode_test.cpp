@@ -33,16 +33,7 @@ void saveT4Return(
 {
     CFamilyTaxData family(MultiProvsTaxMgrMode_File);
     IndividualTaxData *filer = family._getIndvTaxData(CFamilyTaxData::FilerIndex);
-    filer->NewData(Province::NonResident,
-        "Ann",
-        "Lee",
-        "046454286",
-        QDate(1980, 3, 14),
-        MaritalStatus::Single,
-        "",
-        "",
-        "",
-        QDate());
+    startSingleReturn(*filer, Province::NonResident);
     STRUCT_SLIPDATA_ITEM_2004 *t4 = filer->NewSlipData(1, 0, 0);
     setAmount(t4->data, "box_14", salary);
     setAmount(t4->data, "box_22", taxDeducted);

@@ -2,6 +2,7 @@
 #include "CTaxData_T2222.h"
 #include "DependantInfoStruct.h"
 #include "IndividualTaxData.h"
+#include "SampleReturns.h"
 #include "TaxData_Sch11.h"
 #include "TaxData_Sch2.h"
 #include "TaxData_Sch7.h"
@@ -32,16 +33,7 @@ protected:
     void SetUp() override
     {
         person = std::make_unique<IndividualTaxData>(MultiProvsTaxMgrMode_File, &deps);
-        person->NewData(province(),
-            "Ann",
-            "Lee",
-            "046454286",
-            QDate(1980, 3, 14),
-            MaritalStatus::Single,
-            "",
-            "",
-            "",
-            QDate());
+        startSingleReturn(*person, province());
         t1 = dynamic_cast<TaxData_T1New *>(person->GetFormData(1, false));
         ASSERT_NE(t1, nullptr);
         t1->fld_ws_101 = 50000.0;

@@ -90,16 +90,7 @@ CFamilyTaxData *singleReturn()
 {
     auto *family = new CFamilyTaxData(MultiProvsTaxMgrMode_File);
     IndividualTaxData *filer = family->_getIndvTaxData(CFamilyTaxData::FilerIndex);
-    filer->NewData(14,
-        "Ann",
-        "Lee",
-        "046454286",
-        QDate(1980, 3, 14),
-        MaritalStatus::Single,
-        "",
-        "",
-        "",
-        QDate());
+    startSingleReturn(*filer, 14);
     STRUCT_SLIPDATA_ITEM_2004 *t4 = filer->NewSlipData(1, 0, 0);
     setAmount(t4->data, "box_14", 40000.0);
     family->Calculate(-1, nullptr);

@@ -34,16 +34,7 @@ void saveSingleReturn(const QString &path, const char *first, const char *passwo
 {
     CFamilyTaxData family(MultiProvsTaxMgrMode_File);
     IndividualTaxData *filer = family._getIndvTaxData(CFamilyTaxData::FilerIndex);
-    filer->NewData(Province::NonResident,
-        first,
-        "Lee",
-        "046454286",
-        QDate(1980, 3, 14),
-        MaritalStatus::Single,
-        "",
-        "",
-        "",
-        QDate());
+    startSingleReturn(*filer, Province::NonResident, first);
     STRUCT_SLIPDATA_ITEM_2004 *t4 = filer->NewSlipData(1, 0, 0);
     setAmount(t4->data, "box_14", 30000);
     if (password)

@@ -2,6 +2,7 @@
 #include "IndividualTaxData.h"
 #include "NetfileGenObjParamStru.h"
 #include "STRUCT_FORMDATA_ITEM_2004.h"
+#include "SampleReturns.h"
 #include "TaxData_T1New.h"
 #include "TaxData_T2125_New.h"
 #include "TaxData_T2203.h"
@@ -22,16 +23,7 @@ protected:
     void SetUp() override
     {
         person = std::make_unique<IndividualTaxData>(MultiProvsTaxMgrMode_File, &deps);
-        person->NewData(Province::ON,
-            "Ann",
-            "Lee",
-            "046454286",
-            QDate(1980, 3, 14),
-            MaritalStatus::Single,
-            "",
-            "",
-            "",
-            QDate());
+        startSingleReturn(*person, Province::ON);
         t1 = dynamic_cast<TaxData_T1New *>(person->GetFormData(1, false));
         t2203 = dynamic_cast<TaxData_T2203 *>(person->GetFormData(156, true));
         ASSERT_NE(t1, nullptr);

@@ -43,6 +43,23 @@ inline bool setText(CTaxData_Form *form, const char *key, const char *value)
     return field != nullptr;
 }
 
+// Starts a single person's return of the jurisdiction: <first> Lee, SIN 046 454 286, born
+// 1980-03-14.
+inline void startSingleReturn(
+    IndividualTaxData &person, ENUMTYPE_PROVINCE province, const char *first = "Ann")
+{
+    person.NewData(province,
+        first,
+        "Lee",
+        "046454286",
+        QDate(1980, 3, 14),
+        MaritalStatus::Single,
+        "",
+        "",
+        "",
+        QDate());
+}
+
 // A person with a T1 of the jurisdiction, two T4 slips, a T5, a note and two foreign tax
 // credit forms (a form that may occur several times).
 inline void fillPerson(IndividualTaxData &person,
