@@ -21,6 +21,12 @@ function(quillora_add_library name)
     target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_LIBS})
 endfunction()
 
+# Collects the provincial libraries, wherever their folders are added: the print engine's reader
+# classes are generated from their forms too, so the generator runs again when one changes.
+if(NOT TARGET quillora_provinces)
+    add_library(quillora_provinces INTERFACE)
+endif()
+
 # quillora_add_province(xx SOURCES ...): libprov<xx>.so, loaded at run time.
 function(quillora_add_province code)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
@@ -29,6 +35,8 @@ function(quillora_add_province code)
     set_target_properties(prov${code} PROPERTIES PREFIX "lib")
     target_link_options(prov${code} PRIVATE -Wl,--no-undefined)
     target_link_libraries(prov${code} PRIVATE fedforms fieldkit ${ARG_LIBS})
+    set_property(TARGET quillora_provinces APPEND PROPERTY QUILLORA_PROVINCE_FILES
+                 $<TARGET_FILE:prov${code}>)
 endfunction()
 
 # quillora_add_executable(name SOURCES ... LIBS ...)
