@@ -386,7 +386,7 @@ TEST_F(PrintWriters, layout_xml_labels_the_printable_lines_in_order)
         {"fld_302", 1234, "Line 302 (1234)"},
         {"fld_12a", 0, "12a"},
         {"box_14", 14, "Box 14"},
-        {"box_spec_1", 0, "Box spec 1"},
+        {"box_extra_1", 0, "Box extra 1"},
         {"fld_ws_unused_credit", 0, "unused credit"},
         {"fld_first_name", 0, "first name"},
         {"other_key", 0, "other key"},
