@@ -171,6 +171,17 @@
 
 namespace {
 
+// The entry of a form or slip list that holds the object, or null.
+template <typename Entry>
+Entry *entryHolding(const std::list<Entry *> &list, const CTaxData_Form *data)
+{
+    for (Entry *entry : list) {
+        if (entry->data == data)
+            return entry;
+    }
+    return nullptr;
+}
+
 // Sane ceilings for what a record may announce; the bytes left bound them further.
 constexpr qint32 kMaxFormRecords = 10000;
 constexpr qint32 kMaxSlipRecords = 10000;
@@ -634,31 +645,22 @@ int IndividualTaxData::GetCountOfForm(ENUMTYPE_FORM formId)
 
 int IndividualTaxData::GetFormID(CTaxData_Form *form)
 {
-    for (STRUCT_FORMDATA_ITEM_2004 *entry : m_formList) {
-        if (entry->data == form)
-            return entry->uniqueId;
-    }
-    return 0;
+    const STRUCT_FORMDATA_ITEM_2004 *entry = entryHolding(m_formList, form);
+    return entry ? entry->uniqueId : 0;
 }
 
 int IndividualTaxData::GetSharedFormID(CTaxData_Form *form)
 {
-    for (STRUCT_FORMDATA_ITEM_2004 *entry : m_formList) {
-        if (entry->data == form)
-            return entry->sharedId;
-    }
-    return 0;
+    const STRUCT_FORMDATA_ITEM_2004 *entry = entryHolding(m_formList, form);
+    return entry ? entry->sharedId : 0;
 }
 
 bool IndividualTaxData::SetSharedForm(CTaxData_Form *form, int sharedId)
 {
-    for (STRUCT_FORMDATA_ITEM_2004 *entry : m_formList) {
-        if (entry->data == form) {
-            entry->sharedId = sharedId;
-            return true;
-        }
-    }
-    return false;
+    STRUCT_FORMDATA_ITEM_2004 *entry = entryHolding(m_formList, form);
+    if (entry)
+        entry->sharedId = sharedId;
+    return entry != nullptr;
 }
 
 ENUMTYPE_FORM IndividualTaxData::FindExtraFormToBeAdded(ENUMTYPE_FORM formId)
@@ -743,31 +745,22 @@ int IndividualTaxData::GetCountOfSlip(ENUMTYPE_SLIP slipId)
 
 int IndividualTaxData::GetSlipID(CTaxData_Form *slip)
 {
-    for (STRUCT_SLIPDATA_ITEM_2004 *entry : m_slipList) {
-        if (entry->data == slip)
-            return entry->uniqueId;
-    }
-    return 0;
+    const STRUCT_SLIPDATA_ITEM_2004 *entry = entryHolding(m_slipList, slip);
+    return entry ? entry->uniqueId : 0;
 }
 
 int IndividualTaxData::GetSharedSlipID(CTaxData_Form *slip)
 {
-    for (STRUCT_SLIPDATA_ITEM_2004 *entry : m_slipList) {
-        if (entry->data == slip)
-            return entry->sharedId;
-    }
-    return 0;
+    const STRUCT_SLIPDATA_ITEM_2004 *entry = entryHolding(m_slipList, slip);
+    return entry ? entry->sharedId : 0;
 }
 
 bool IndividualTaxData::SetSharedSlip(CTaxData_Form *slip, int sharedId)
 {
-    for (STRUCT_SLIPDATA_ITEM_2004 *entry : m_slipList) {
-        if (entry->data == slip) {
-            entry->sharedId = sharedId;
-            return true;
-        }
-    }
-    return false;
+    STRUCT_SLIPDATA_ITEM_2004 *entry = entryHolding(m_slipList, slip);
+    if (entry)
+        entry->sharedId = sharedId;
+    return entry != nullptr;
 }
 
 bool IndividualTaxData::HasSharedComponent()
