@@ -11,35 +11,35 @@ DlgPennaroAfterPrint::DlgPennaroAfterPrint(
     int printMode, const QString &link, const QString &email, QWidget *parent)
     : QDialog(parent)
     , receiverEmail(email)
-    , ui(new Ui_DlgPennaroAfterPrint)
+    , m_ui(new Ui::DlgPennaroAfterPrint)
     , mode(printMode)
 {
-    ui->setupUi(this);
-    ui->edtToEmail->setText(email);
+    m_ui->setupUi(this);
+    m_ui->edtToEmail->setText(email);
 
     // A file name may hold markup characters; they stay text.
     const QString escaped = link.toHtmlEscaped();
-    ui->lblFileLink->setTextFormat(Qt::RichText);
-    ui->lblFileLink->setText(QStringLiteral("<a href=\"%1\">%2</a>").arg(escaped, escaped));
-    ui->lblFileLink->setTextInteractionFlags(
+    m_ui->lblFileLink->setTextFormat(Qt::RichText);
+    m_ui->lblFileLink->setText(QStringLiteral("<a href=\"%1\">%2</a>").arg(escaped, escaped));
+    m_ui->lblFileLink->setTextInteractionFlags(
         Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-    ui->lblFileLink->setOpenExternalLinks(true);
+    m_ui->lblFileLink->setOpenExternalLinks(true);
 
-    QPushButton *close = ui->buttonBox->button(QDialogButtonBox::Close);
+    QPushButton *close = m_ui->buttonBox->button(QDialogButtonBox::Close);
     close->setDefault(true);
     close->setText(tr("Close"));
-    ui->buttonBox->button(QDialogButtonBox::Ok)->setText(tr("E-Delivery"));
-    ui->lblDelivery->show();
+    m_ui->buttonBox->button(QDialogButtonBox::Ok)->setText(tr("E-Delivery"));
+    m_ui->lblDelivery->show();
 }
 
 DlgPennaroAfterPrint::~DlgPennaroAfterPrint()
 {
-    delete ui;
+    delete m_ui;
 }
 
 void DlgPennaroAfterPrint::accept()
 {
-    receiverEmail = ui->edtToEmail->text();
+    receiverEmail = m_ui->edtToEmail->text();
     if (!receiverEmail.isEmpty() && checkEmail(receiverEmail.toUtf8().constData())) {
         QDialog::accept();
         return;

@@ -3,7 +3,9 @@
 #include <QDialog>
 #include <QString>
 
-class Ui_DlgPennaroAfterPrint;
+namespace Ui {
+class DlgPennaroAfterPrint;
+}
 
 // Shown after a PDF is made: the link that opens it and the receiver's e-mail for e-delivery. It
 // accepts only with a valid e-mail address, which the caller reads after it closed.
@@ -24,6 +26,6 @@ public slots:
 
 private:
     QString receiverEmail;
-    Ui_DlgPennaroAfterPrint *ui;
+    Ui::DlgPennaroAfterPrint *m_ui;
     int mode;
 };

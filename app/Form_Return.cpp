@@ -127,7 +127,7 @@ Form_Return::Form_Return(QFileInfo *file,
     int,
     int size)
     : QWidget(parent)
-    , ui(new Ui_Form_Return)
+    , ui(new Ui::Form_Return)
     , fontSize(size)
     , returnNumber(number)
     , mainWindow(main)

@@ -18,7 +18,9 @@ class QAction;
 class QFileInfo;
 class QShowEvent;
 class FolderView;
-class Ui_Form_Return;
+namespace Ui {
+class Form_Return;
+}
 
 // The view and controller of one open return: the person switch, the folder tree, the result
 // lines and one tab per page of the selected item. Every finished edit on a page becomes a
@@ -147,7 +149,7 @@ private:
     QString helpPageUrl(const char *page) const;
 
     QString windowName;
-    Ui_Form_Return *ui = nullptr;
+    Ui::Form_Return *ui = nullptr;
     // A calculation may remove the shown form, so it is held guarded.
     QPointer<CTaxData_Form> curForm;
     bool busy = false;

@@ -54,7 +54,7 @@ MainWindow *MainWindow::getInstance(QWidget *parent)
 MainWindow::MainWindow(TabWndApp *mainApp, QWidget *parent)
     : QMainWindow(parent)
     , application(mainApp)
-    , ui(new Ui_MainWindow)
+    , ui(new Ui::MainWindow)
 {
     ui->setupUi(this);
     ui->toolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);

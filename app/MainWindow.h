@@ -18,7 +18,9 @@ class QShowEvent;
 class QStackedWidget;
 class ReturnFileEntriesModel;
 class TabWndApp;
-class Ui_MainWindow;
+namespace Ui {
+class MainWindow;
+}
 class ViewIntroduction;
 
 // The program's only top-level window: menus, toolbar, status panel and a page stack with the
@@ -36,7 +38,7 @@ public:
     MainWindow(TabWndApp *mainApp, QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    Ui_MainWindow *getUi() const { return ui; }
+    Ui::MainWindow *getUi() const { return ui; }
     QStackedWidget *pageStack() const;
     ViewIntroduction *getIntroView() const { return introView; }
     ReturnFileEntriesModel *getReturnFilesModel() const;
@@ -171,7 +173,7 @@ private:
     static MainWindow *instance;
 
     TabWndApp *application;
-    Ui_MainWindow *ui;
+    Ui::MainWindow *ui;
     ViewIntroduction *introView = nullptr;
     int openReturnCount = 0;
     int fontSize = 12;

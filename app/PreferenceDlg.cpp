@@ -27,18 +27,18 @@ PreferenceDlg::PreferenceDlg(QWidget *parent)
 
 PreferenceDlg::PreferenceDlg(CT1AppConfig &config, SaveSettings saveSettings, QWidget *parent)
     : QDialog(parent)
-    , ui(new Ui::PreferenceDlg)
+    , m_ui(new Ui::PreferenceDlg)
     , m_config(config)
     , m_saveSettings(std::move(saveSettings))
 {
-    ui->setupUi(this);
+    m_ui->setupUi(this);
     setWindowTitle(tr("Preference"));
     fillFromConfig();
 }
 
 PreferenceDlg::~PreferenceDlg()
 {
-    delete ui;
+    delete m_ui;
 }
 
 void PreferenceDlg::setFolderChooser(FolderChooser chooser)
@@ -48,32 +48,32 @@ void PreferenceDlg::setFolderChooser(FolderChooser chooser)
 
 void PreferenceDlg::fillFromConfig()
 {
-    ui->edtFolderRetFiles->setText(m_config.RetPath);
-    ui->edtFolderPdfFiles->setText(m_config.RetPdfPath);
-    ui->chkPdfSavedWithRet->setChecked(m_config.PdfPathSameAsRet != 0);
+    m_ui->edtFolderRetFiles->setText(m_config.RetPath);
+    m_ui->edtFolderPdfFiles->setText(m_config.RetPdfPath);
+    m_ui->chkPdfSavedWithRet->setChecked(m_config.PdfPathSameAsRet != 0);
 
-    ui->edtBusiName->setText(m_config.BusinessName);
-    ui->edtStreetAddr->setText(m_config.BusinessAddr);
-    ui->edtCity->setText(m_config.BusinessCity);
-    ui->edtPostcode->setText(m_config.BusinessPostcode);
-    ui->edtProv->setText(m_config.BusinessProv);
-    ui->edtPhone->setText(m_config.BusinessPhone);
-    ui->chkInclClientLetter->setChecked(m_config.PrntClientLetter != 0);
-    ui->chkSaveBakFile->setChecked(m_config.SaveBackup != 0);
-    ui->edtEFilerID->setText(m_config.BusinessEFileNum);
-    ui->edtEFilerPswd->setText(m_config.BusinessEFilePassword);
-    ui->edtDiscounterID->setText(m_config.DiscounterCode);
+    m_ui->edtBusiName->setText(m_config.BusinessName);
+    m_ui->edtStreetAddr->setText(m_config.BusinessAddr);
+    m_ui->edtCity->setText(m_config.BusinessCity);
+    m_ui->edtPostcode->setText(m_config.BusinessPostcode);
+    m_ui->edtProv->setText(m_config.BusinessProv);
+    m_ui->edtPhone->setText(m_config.BusinessPhone);
+    m_ui->chkInclClientLetter->setChecked(m_config.PrntClientLetter != 0);
+    m_ui->chkSaveBakFile->setChecked(m_config.SaveBackup != 0);
+    m_ui->edtEFilerID->setText(m_config.BusinessEFileNum);
+    m_ui->edtEFilerPswd->setText(m_config.BusinessEFilePassword);
+    m_ui->edtDiscounterID->setText(m_config.DiscounterCode);
     // -1 means no choice yet: neither button of the pair is checked.
-    ui->rdoPreAssessPreparer->setChecked(m_config.PreAssessment == 0);
-    ui->rdoPreAssessTaxPayer->setChecked(m_config.PreAssessment == 1);
-    ui->rdoPostAssessPreparer->setChecked(m_config.PostAssessment == 0);
-    ui->rdoPostAssessTaxPayer->setChecked(m_config.PostAssessment == 1);
+    m_ui->rdoPreAssessPreparer->setChecked(m_config.PreAssessment == 0);
+    m_ui->rdoPreAssessTaxPayer->setChecked(m_config.PreAssessment == 1);
+    m_ui->rdoPostAssessPreparer->setChecked(m_config.PostAssessment == 0);
+    m_ui->rdoPostAssessTaxPayer->setChecked(m_config.PostAssessment == 1);
 
-    ui->edtUserEmail->setText(m_config.PennaroEmail);
-    ui->edtUserPswd->setText(m_config.PennaroPswd);
-    ui->chkFilingReport->setChecked(m_config.FilingReport);
-    ui->chkCustomizedClientLetter->setChecked(m_config.CustomizedClientLetter);
-    ui->edtFromEmail->setText(m_config.PNFromEmail);
+    m_ui->edtUserEmail->setText(m_config.PennaroEmail);
+    m_ui->edtUserPswd->setText(m_config.PennaroPswd);
+    m_ui->chkFilingReport->setChecked(m_config.FilingReport);
+    m_ui->chkCustomizedClientLetter->setChecked(m_config.CustomizedClientLetter);
+    m_ui->edtFromEmail->setText(m_config.PNFromEmail);
 }
 
 void PreferenceDlg::chooseFolder(QLineEdit *edit)
@@ -86,43 +86,43 @@ void PreferenceDlg::chooseFolder(QLineEdit *edit)
 
 void PreferenceDlg::on_btnBrowseRetFilesFolder_clicked()
 {
-    chooseFolder(ui->edtFolderRetFiles);
+    chooseFolder(m_ui->edtFolderRetFiles);
 }
 
 void PreferenceDlg::on_btnBrowsePdfFilesFolder_clicked()
 {
-    chooseFolder(ui->edtFolderPdfFiles);
+    chooseFolder(m_ui->edtFolderPdfFiles);
 }
 
 void PreferenceDlg::on_btnApply_clicked()
 {
-    m_config.RetPath = ui->edtFolderRetFiles->text();
-    m_config.RetPdfPath = ui->edtFolderPdfFiles->text();
-    m_config.PdfPathSameAsRet = ui->chkPdfSavedWithRet->isChecked() ? 1 : 0;
-    m_config.BusinessName = ui->edtBusiName->text();
-    m_config.BusinessAddr = ui->edtStreetAddr->text();
-    m_config.BusinessCity = ui->edtCity->text();
-    m_config.BusinessProv = ui->edtProv->text();
-    m_config.BusinessPostcode = ui->edtPostcode->text();
-    m_config.BusinessPhone = ui->edtPhone->text();
-    m_config.BusinessEFileNum = ui->edtEFilerID->text();
-    m_config.BusinessEFilePassword = ui->edtEFilerPswd->text();
-    m_config.DiscounterCode = ui->edtDiscounterID->text();
-    if (ui->rdoPreAssessPreparer->isChecked())
+    m_config.RetPath = m_ui->edtFolderRetFiles->text();
+    m_config.RetPdfPath = m_ui->edtFolderPdfFiles->text();
+    m_config.PdfPathSameAsRet = m_ui->chkPdfSavedWithRet->isChecked() ? 1 : 0;
+    m_config.BusinessName = m_ui->edtBusiName->text();
+    m_config.BusinessAddr = m_ui->edtStreetAddr->text();
+    m_config.BusinessCity = m_ui->edtCity->text();
+    m_config.BusinessProv = m_ui->edtProv->text();
+    m_config.BusinessPostcode = m_ui->edtPostcode->text();
+    m_config.BusinessPhone = m_ui->edtPhone->text();
+    m_config.BusinessEFileNum = m_ui->edtEFilerID->text();
+    m_config.BusinessEFilePassword = m_ui->edtEFilerPswd->text();
+    m_config.DiscounterCode = m_ui->edtDiscounterID->text();
+    if (m_ui->rdoPreAssessPreparer->isChecked())
         m_config.PreAssessment = 0;
-    else if (ui->rdoPreAssessTaxPayer->isChecked())
+    else if (m_ui->rdoPreAssessTaxPayer->isChecked())
         m_config.PreAssessment = 1;
-    if (ui->rdoPostAssessPreparer->isChecked())
+    if (m_ui->rdoPostAssessPreparer->isChecked())
         m_config.PostAssessment = 0;
-    else if (ui->rdoPostAssessTaxPayer->isChecked())
+    else if (m_ui->rdoPostAssessTaxPayer->isChecked())
         m_config.PostAssessment = 1;
-    m_config.PrntClientLetter = ui->chkInclClientLetter->isChecked() ? 1 : 0;
-    m_config.SaveBackup = ui->chkSaveBakFile->isChecked() ? 1 : 0;
-    m_config.FilingReport = ui->chkFilingReport->isChecked();
-    m_config.CustomizedClientLetter = ui->chkCustomizedClientLetter->isChecked();
-    m_config.PennaroEmail = ui->edtUserEmail->text();
-    m_config.PennaroPswd = ui->edtUserPswd->text();
-    m_config.PNFromEmail = ui->edtFromEmail->text();
+    m_config.PrntClientLetter = m_ui->chkInclClientLetter->isChecked() ? 1 : 0;
+    m_config.SaveBackup = m_ui->chkSaveBakFile->isChecked() ? 1 : 0;
+    m_config.FilingReport = m_ui->chkFilingReport->isChecked();
+    m_config.CustomizedClientLetter = m_ui->chkCustomizedClientLetter->isChecked();
+    m_config.PennaroEmail = m_ui->edtUserEmail->text();
+    m_config.PennaroPswd = m_ui->edtUserPswd->text();
+    m_config.PNFromEmail = m_ui->edtFromEmail->text();
     if (m_saveSettings)
         m_saveSettings();
     accept();

@@ -40,7 +40,7 @@ private:
     void fillFromConfig();
     void chooseFolder(class QLineEdit *edit);
 
-    Ui::PreferenceDlg *ui;
+    Ui::PreferenceDlg *m_ui;
     CT1AppConfig &m_config;
     SaveSettings m_saveSettings;
 };

@@ -16,28 +16,28 @@
 
 ViewIntroduction::ViewIntroduction(TabWndApp *application, MainWindow *window, QWidget *parent)
     : QWidget(parent)
-    , ui(new Ui_ViewIntroduction)
+    , m_ui(new Ui::ViewIntroduction)
     , m_pApp(application)
     , m_pMainWnd(window)
     , m_model(new ReturnFileEntriesModel(this))
     , m_proxy(new QSortFilterProxyModel)
 {
-    ui->setupUi(this);
-    ui->newButton->setIcon(QIcon(QStringLiteral(":/res/images/icon_blank.ico")));
-    ui->prefButton->setIcon(QIcon(QStringLiteral(":/res/images/icon_setting.ico")));
-    ui->tableView->verticalHeader()->hide();
-    ui->tableView->setSelectionBehavior(QAbstractItemView::SelectRows);
-    ui->tableView->setSelectionMode(QAbstractItemView::SingleSelection);
-    ui->tableView->setStyleSheet(
+    m_ui->setupUi(this);
+    m_ui->newButton->setIcon(QIcon(QStringLiteral(":/res/images/icon_blank.ico")));
+    m_ui->prefButton->setIcon(QIcon(QStringLiteral(":/res/images/icon_setting.ico")));
+    m_ui->tableView->verticalHeader()->hide();
+    m_ui->tableView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_ui->tableView->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_ui->tableView->setStyleSheet(
         QStringLiteral("QHeaderView::section {background-color: cyan; font-weight: bold; "
                        "height:24;}"));
-    ui->tableView->horizontalHeader()->setStretchLastSection(true);
-    ui->tableView->setSortingEnabled(false);
+    m_ui->tableView->horizontalHeader()->setStretchLastSection(true);
+    m_ui->tableView->setSortingEnabled(false);
 }
 
 ViewIntroduction::~ViewIntroduction()
 {
-    delete ui;
+    delete m_ui;
     delete m_proxy;
 }
 
@@ -59,7 +59,7 @@ void ViewIntroduction::on_edtFilter_textChanged(const QString &text)
 
 void ViewIntroduction::on_resetFilterButton_clicked()
 {
-    ui->edtFilter->clear();
+    m_ui->edtFilter->clear();
 }
 
 void ViewIntroduction::on_tableView_doubleClicked(const QModelIndex &index)
@@ -123,7 +123,7 @@ void ViewIntroduction::on_prefButton_clicked()
 void ViewIntroduction::keyPressEvent(QKeyEvent *event)
 {
     // Only the main Return key opens; the keypad's Enter does not.
-    if (event->key() == Qt::Key_Return && ui->tableView->hasFocus()) {
+    if (event->key() == Qt::Key_Return && m_ui->tableView->hasFocus()) {
         const QModelIndex row = firstSelectedRow();
         if (row.isValid()) {
             openRow(row);
@@ -141,24 +141,24 @@ void ViewIntroduction::closeEvent(QCloseEvent *event)
 void ViewIntroduction::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    reloadModel(ui->edtFilter->text());
+    reloadModel(m_ui->edtFilter->text());
     if (m_bFirstShow) {
         m_proxy->setSourceModel(m_model);
         m_proxy->setFilterKeyColumn(2);
-        ui->tableView->setModel(m_proxy);
-        ui->tableView->setColumnWidth(0, 508);
-        ui->tableView->setColumnWidth(1, 168);
+        m_ui->tableView->setModel(m_proxy);
+        m_ui->tableView->setColumnWidth(0, 508);
+        m_ui->tableView->setColumnWidth(1, 168);
         m_bFirstShow = false;
     } else {
-        ui->tableView->reset();
+        m_ui->tableView->reset();
     }
 }
 
 QModelIndex ViewIntroduction::firstSelectedRow() const
 {
-    if (!ui->tableView->selectionModel())
+    if (!m_ui->tableView->selectionModel())
         return QModelIndex();
-    const QModelIndexList rows = ui->tableView->selectionModel()->selectedRows();
+    const QModelIndexList rows = m_ui->tableView->selectionModel()->selectedRows();
     return rows.isEmpty() ? QModelIndex() : rows.first();
 }
 

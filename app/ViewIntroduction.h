@@ -10,7 +10,9 @@ class QShowEvent;
 class QSortFilterProxyModel;
 class ReturnFileEntriesModel;
 class TabWndApp;
-class Ui_ViewIntroduction;
+namespace Ui {
+class ViewIntroduction;
+}
 
 // The first page of the main window: the recent return files with a name filter, and the
 // buttons that open, remove, create or import a return.
@@ -23,7 +25,7 @@ public:
     ~ViewIntroduction() override;
 
     ReturnFileEntriesModel *getModel() const { return m_model; }
-    Ui_ViewIntroduction *getUi() const { return ui; }
+    Ui::ViewIntroduction *getUi() const { return m_ui; }
     // Refills the list from the database; names containing filter only, when it is not empty.
     void reloadModel(const QString &filter);
 
@@ -46,7 +48,7 @@ private:
     QModelIndex firstSelectedRow() const;
     void openRow(const QModelIndex &index);
 
-    Ui_ViewIntroduction *ui;
+    Ui::ViewIntroduction *m_ui;
     TabWndApp *m_pApp;
     MainWindow *m_pMainWnd;
     ReturnFileEntriesModel *m_model;
