@@ -71,7 +71,11 @@ void BaseTaxPage::CalcFormData(CField *field)
         emit signalCalc(m_pFormData.data(), field);
 }
 
-void BaseTaxPage::AssociateFormData() { }
+void BaseTaxPage::AssociateFormData()
+{
+    if (m_pFormData)
+        bindByObjectName(this);
+}
 
 void BaseTaxPage::ShowWorksheetEditDlg(int id, long param)
 {

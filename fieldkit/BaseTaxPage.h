@@ -15,10 +15,10 @@ class CField;
 class PpgWizardPage;
 class QDate;
 
-// Base of every form, slip and interview page. A page class holds its designer form, binds its
-// widgets to the form's fields by object name in AssociateFormData, and adds its own rules; this
-// base loads and stores the bound widgets, reports each finished edit through signalCalc, follows
-// forward links and shows worksheets.
+// Base of every form, slip and interview page. A page class holds its designer form, has its
+// widgets bound to the form's fields by object name in AssociateFormData, and adds its own rules;
+// this base loads and stores the bound widgets, reports each finished edit through signalCalc,
+// follows forward links and shows worksheets.
 class BaseTaxPage : public QWidget, public FieldBinder
 {
     Q_OBJECT
@@ -38,6 +38,8 @@ public:
     virtual void CheckData(CField *field, StringLineEdit *edit, std::string text);
     // Asks for a calculation; a null field recalculates the whole return.
     virtual void CalcFormData(CField *field);
+    // Binds every widget named after a field of the form (bindByObjectName). A page that binds
+    // more does its own binding and filling first, then calls this, then adds its rules.
     virtual void AssociateFormData();
     virtual void ShowWorksheetEditDlg(int id, long param);
     virtual void getWSDefaultTitle(int id, QString &title);

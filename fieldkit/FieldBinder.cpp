@@ -13,11 +13,13 @@
 #include "StyledDateTimeEdit.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QSignalBlocker>
+#include <QTextEdit>
 #include <QtDebug>
 
 namespace {
@@ -78,6 +80,18 @@ void assignRadioIds(QButtonGroup *group)
         if (ok && id >= 0)
             group->setId(button, id);
     }
+}
+
+bool isFieldKeyName(const QString &name)
+{
+    return name.startsWith(QLatin1String("fld_")) || name.startsWith(QLatin1String("box_"));
+}
+
+// A radio button is bound through its group, under the group's name.
+bool isGroupedButton(const QObject *object)
+{
+    const auto *button = qobject_cast<const QAbstractButton *>(object);
+    return button && button->group();
 }
 
 } // namespace
@@ -226,6 +240,49 @@ bool FieldBinder::bindPlainText(QPlainTextEdit *edit, CStringField *field)
     // Stored by PutDataToDoc: a multi-line text has no "editing finished" of its own.
     insertBinding(m_mapPlainTextEdits, m_mapPlainTextFields, edit, field);
     return true;
+}
+
+void FieldBinder::bindByObjectName(QWidget *root)
+{
+    if (!root)
+        return;
+    for (QObject *object : root->findChildren<QObject *>()) {
+        if (!isFieldKeyName(object->objectName()) || isBound(object) || isGroupedButton(object))
+            continue;
+        // The designer form's state, whatever the window around the page is doing.
+        const auto *widget = qobject_cast<QWidget *>(object);
+        bool display = widget && !widget->isEnabledTo(root);
+        if (const auto *amount = qobject_cast<DoubleLineEdit *>(object))
+            display = display || (m_bReadOnlyAmountsShown && amount->isReadOnly());
+        if (!bindByClass(object, display))
+            m_unboundKeys.push_back(object->objectName());
+    }
+}
+
+bool FieldBinder::bindByClass(QObject *object, bool display)
+{
+    if (auto *group = qobject_cast<QButtonGroup *>(object))
+        return bindRadioGroup(group);
+    // An amount edit is a text edit too: it is asked first.
+    if (auto *amount = qobject_cast<DoubleLineEdit *>(object))
+        return display ? bindAmountDisplay(amount) : bindAmount(amount);
+    if (auto *text = qobject_cast<StringLineEdit *>(object))
+        return display ? bindStringDisplay(text) : bindString(text);
+    if (auto *box = qobject_cast<QCheckBox *>(object))
+        return bindCheckBox(box);
+    if (auto *combo = qobject_cast<StyledComboBox *>(object))
+        return bindComboBox(combo);
+    if (auto *date = qobject_cast<StyledDateEdit *>(object))
+        return display ? bindDateDisplay(date) : bindDate(date);
+    if (auto *dateTime = qobject_cast<StyledDateTimeEdit *>(object))
+        return bindDateTime(dateTime);
+    if (auto *text = qobject_cast<QPlainTextEdit *>(object))
+        return bindPlainText(text);
+    // A caption or frame named after its line has nothing to bind; an editor of another class
+    // would be left dead.
+    return !(qobject_cast<QLineEdit *>(object) || qobject_cast<QAbstractButton *>(object)
+        || qobject_cast<QComboBox *>(object) || qobject_cast<QAbstractSpinBox *>(object)
+        || qobject_cast<QTextEdit *>(object));
 }
 
 std::vector<FieldBinder::Binding> FieldBinder::bindings() const

@@ -19,15 +19,17 @@ class QButtonGroup;
 class QCheckBox;
 class QObject;
 class QPlainTextEdit;
+class QWidget;
 class StringLineEdit;
 class StyledComboBox;
 class StyledDateEdit;
 class StyledDateTimeEdit;
 
 // The binding engine of the form pages and the wizard pages. Per widget kind it keeps a map from
-// key (the widget's object name) to widget and one from widget to field; pages fill them through
-// the bind helpers or directly. Loading fills the widgets with their signals blocked, so it never
-// writes a field; storing writes only what the user actually changed in an editable widget.
+// key (the widget's object name) to widget and one from widget to field; pages fill them by
+// object name (bindByObjectName), through the bind helpers for their exceptions, or directly.
+// Loading fills the widgets with their signals blocked, so it never writes a field; storing
+// writes only what the user actually changed in an editable widget.
 class FieldBinder
 {
 public:
@@ -42,6 +44,8 @@ public:
     // Every binding of every pair.
     std::vector<Binding> bindings() const;
     bool isBound(const QObject *widget) const;
+    // Object names that looked like field keys but were not bound by bindByObjectName.
+    const std::vector<QString> &unboundKeys() const { return m_unboundKeys; }
 
 protected:
     using FieldLookup = std::function<CField *(const std::string &key)>;
@@ -69,6 +73,15 @@ protected:
     bool bindDateDisplay(StyledDateEdit *edit, CDateField *field = nullptr);
     bool bindDateTime(StyledDateTimeEdit *edit, CDateTimeField *field = nullptr);
     bool bindPlainText(QPlainTextEdit *edit, CStringField *field = nullptr);
+
+    // Binds every widget under root whose object name is a field key ("fld_..." or "box_...")
+    // and that no bind call above took already, by its class: a widget disabled in the designer
+    // form shows its field (a "<key>_N" copy shows <key>), any other one edits it. Radio buttons
+    // come with their named group. Keys that resolve to no field are left unbound (and reported
+    // by unboundKeys), so a misspelt name is found rather than silently ignored.
+    void bindByObjectName(QWidget *root);
+    // A page whose rules show read-only amounts as calculated lines binds them for display too.
+    void setReadOnlyAmountsShown(bool shown) { m_bReadOnlyAmountsShown = shown; }
 
     // Fields into every bound widget, display ones included.
     void loadBoundWidgets() const;
@@ -114,7 +127,10 @@ private:
     template <class Field>
     Field *resolve(QObject *widget, Field *given, bool display) const;
     void connectTo(QObject *widget, const char *signal, const char *slot) const;
+    bool bindByClass(QObject *object, bool display);
 
     QObject *m_pReceiver;
     FieldLookup m_lookup;
+    bool m_bReadOnlyAmountsShown = false;
+    std::vector<QString> m_unboundKeys;
 };

@@ -43,7 +43,11 @@ bool PpgWizardPage::validatePage()
     return true;
 }
 
-void PpgWizardPage::AssociateFormData() { }
+void PpgWizardPage::AssociateFormData()
+{
+    if (isDataAlive())
+        bindByObjectName(this);
+}
 
 void PpgWizardPage::GetDataFromDoc()
 {

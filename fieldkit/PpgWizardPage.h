@@ -26,6 +26,8 @@ public:
     // Stores the page and lets the wizard go on.
     bool validatePage() override;
 
+    // Binds every widget named after a field of the record or the form; a page that fills a list
+    // first does so, then calls this.
     virtual void AssociateFormData();
     virtual void GetDataFromDoc();
     virtual void PutDataToDoc();

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "DesignedPage.h"
 #include "PpgWizardPage.h"
-
-#include <memory>
 
 class DataWSAdoptionExpense;
 
@@ -11,16 +10,10 @@ class WSAdoptionExpense_tab1;
 }
 
 // The adoption expenses worksheet (lines 31300 and 58330): the net expenses of each child adopted.
-class WSAdoptionExpense_tab1 : public PpgWizardPage
+class WSAdoptionExpense_tab1 : public DesignedPage<PpgWizardPage, Ui::WSAdoptionExpense_tab1>
 {
     Q_OBJECT
 
 public:
     WSAdoptionExpense_tab1(DataWSAdoptionExpense *worksheet, CTaxData_Form *form, QWidget *parent);
-    ~WSAdoptionExpense_tab1() override;
-
-    void AssociateFormData() override;
-
-private:
-    std::unique_ptr<Ui::WSAdoptionExpense_tab1> m_ui;
 };

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "DesignedPage.h"
 #include "PpgWizardPage.h"
-
-#include <memory>
 
 class CWSInfirmDepAmtData;
 
@@ -13,13 +12,12 @@ class WSInfirmDepAmt_Dep;
 // One dependant's page of the infirm dependant or caregiver amount (lines 58175, 58185, 58200).
 // Choosing the dependant shows the worksheet recalculated at once; the return is recalculated
 // when the worksheet dialog closes.
-class WSInfirmDepAmt_Dep : public PpgWizardPage
+class WSInfirmDepAmt_Dep : public DesignedPage<PpgWizardPage, Ui::WSInfirmDepAmt_Dep>
 {
     Q_OBJECT
 
 public:
     WSInfirmDepAmt_Dep(CWSInfirmDepAmtData *worksheet, CTaxData_Form *form, QWidget *parent);
-    ~WSInfirmDepAmt_Dep() override;
 
     // False when the form chooses the dependant itself: the choice is then only shown.
     void setCanSelDep(bool canSelect);
@@ -30,6 +28,5 @@ public:
 private:
     void recalculate();
 
-    std::unique_ptr<Ui::WSInfirmDepAmt_Dep> m_ui;
     bool m_bCanSelDep = true;
 };

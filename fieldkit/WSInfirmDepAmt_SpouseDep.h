@@ -1,8 +1,7 @@
 #pragma once
 
+#include "DesignedPage.h"
 #include "PpgWizardPage.h"
-
-#include <memory>
 
 class CWSInfirmDepAmtData;
 
@@ -14,18 +13,15 @@ class WSInfirmDepAmt_SpouseDep;
 // common-law partner (lines 58175, 58185): the person is the spouse or a dependant. Choosing the
 // person shows the worksheet recalculated at once; the return is recalculated when the worksheet
 // dialog closes.
-class WSInfirmDepAmt_SpouseDep : public PpgWizardPage
+class WSInfirmDepAmt_SpouseDep : public DesignedPage<PpgWizardPage, Ui::WSInfirmDepAmt_SpouseDep>
 {
     Q_OBJECT
 
 public:
     WSInfirmDepAmt_SpouseDep(CWSInfirmDepAmtData *worksheet, CTaxData_Form *form, QWidget *parent);
-    ~WSInfirmDepAmt_SpouseDep() override;
 
     void AssociateFormData() override;
 
 private:
     void recalculate();
-
-    std::unique_ptr<Ui::WSInfirmDepAmt_SpouseDep> m_ui;
 };

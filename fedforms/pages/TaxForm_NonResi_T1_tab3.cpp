@@ -7,16 +7,8 @@
 
 TaxForm_NonResi_T1_tab3::TaxForm_NonResi_T1_tab3(
     const char *title, CTaxData_Form *form, QWidget *owner)
-    : BaseTaxPage(title, form, owner)
-    , m_ui(new Ui_TaxForm_NonResi_T1_tab3)
-{
-    m_ui->setupUi(this);
-}
-
-TaxForm_NonResi_T1_tab3::~TaxForm_NonResi_T1_tab3()
-{
-    delete m_ui;
-}
+    : DesignedPage(title, form, owner)
+{ }
 
 void TaxForm_NonResi_T1_tab3::GetDataFromDoc()
 {
@@ -31,9 +23,7 @@ void TaxForm_NonResi_T1_tab3::GetDataFromDoc()
 
 void TaxForm_NonResi_T1_tab3::AssociateFormData()
 {
-    Ui_TaxForm_NonResi_T1_tab3 &ui = *m_ui;
-    TaxData_T1New *t1 = formAs<TaxData_T1New>();
-
+    Ui::TaxForm_NonResi_T1_tab3 &ui = *m_ui;
     const std::pair<DoubleLineEdit *, int> worksheetLines[] = {
         {ui.fld_207, 20700},
         {ui.fld_212, 21200},
@@ -83,52 +73,7 @@ void TaxForm_NonResi_T1_tab3::AssociateFormData()
         tr("From tax form T777, TL2, box 77 of T4 slip, or box 36 of T4PS slip."));
     ui.fld_244->setToolTip(tr("Please add T4 slip, line 24400 is from box 43 of T4 slip."));
 
-    // Totals are the calculation's: shown only, never written back.
-    bindAmountDisplay(ui.fld_150_1);
-    for (DoubleLineEdit *edit : {ui.fld_206,
-             ui.fld_207,
-             ui.fld_208,
-             ui.fld_20805,
-             ui.fld_20810,
-             ui.fld_PensionSplitDeduction,
-             ui.fld_212,
-             ui.fld_213,
-             ui.fld_214,
-             ui.fld_215,
-             ui.fld_228,
-             ui.fld_217,
-             ui.fld_219A,
-             ui.fld_219,
-             ui.fld_230,
-             ui.fld_220,
-             ui.fld_221,
-             ui.fld_222,
-             ui.fld_22215,
-             ui.fld_22230,
-             ui.fld_224,
-             ui.fld_229,
-             ui.fld_231})
-        bindAmount(edit);
-    bindString(ui.fld_232_specify);
-    bindAmount(ui.fld_232);
-    bindAmountDisplay(ui.fld_233);
-    bindAmountDisplay(ui.fld_233_1, t1 ? &t1->fld_233 : nullptr);
-    for (DoubleLineEdit *edit : {ui.fld_234, ui.fld_235, ui.fld_236})
-        bindAmountDisplay(edit);
-    for (DoubleLineEdit *edit : {ui.fld_244,
-             ui.fld_249,
-             ui.fld_250,
-             ui.fld_251,
-             ui.fld_252,
-             ui.fld_253,
-             ui.fld_254,
-             ui.fld_255,
-             ui.fld_256})
-        bindAmount(edit);
-    bindString(ui.fld_256_specify);
-    bindAmountDisplay(ui.fld_257);
-    bindAmountDisplay(ui.fld_257_1, t1 ? &t1->fld_257 : nullptr);
-    bindAmountDisplay(ui.fld_260);
+    bindByObjectName(this);
 }
 
 PpgWizardPage *TaxForm_NonResi_T1_tab3::getWorksheetEditDlg(int, long, QString &)

@@ -1,17 +1,19 @@
 #pragma once
 
 #include "BaseTaxPage.h"
+#include "DesignedPage.h"
 
-class Ui_TaxForm_NonResi_T1_tab4;
+namespace Ui {
+class TaxForm_NonResi_T1_tab4;
+}
 
 // The refund or balance owing page of a non-resident T1.
-class TaxForm_NonResi_T1_tab4 : public BaseTaxPage
+class TaxForm_NonResi_T1_tab4 : public DesignedPage<BaseTaxPage, Ui::TaxForm_NonResi_T1_tab4>
 {
     Q_OBJECT
 
 public:
     TaxForm_NonResi_T1_tab4(const char *title, CTaxData_Form *form, QWidget *owner);
-    ~TaxForm_NonResi_T1_tab4() override;
 
     void AssociateFormData() override;
     PpgWizardPage *getWorksheetEditDlg(int id, long param, QString &title) override;
@@ -20,7 +22,4 @@ public:
 public slots:
     // Asks the return window to fill the preparer block from the settings.
     void OnCopyTaxPreparerAddr();
-
-private:
-    Ui_TaxForm_NonResi_T1_tab4 *m_ui;
 };

@@ -4,13 +4,5 @@
 
 TaxForm_T1New_Sch1_FedTax::TaxForm_T1New_Sch1_FedTax(
     const char *title, CTaxData_Form *form, QWidget *owner)
-    : BaseTaxPage(title, form, owner)
-    , m_ui(new Ui_TaxForm_T1New_Sch1_FedTax)
-{
-    m_ui->setupUi(this);
-}
-
-TaxForm_T1New_Sch1_FedTax::~TaxForm_T1New_Sch1_FedTax()
-{
-    delete m_ui;
-}
+    : DesignedPage(title, form, owner)
+{ }

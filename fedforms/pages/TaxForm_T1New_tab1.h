@@ -1,20 +1,19 @@
 #pragma once
 
+#include "DesignedPage.h"
 #include "TaxForm_T1New_Page1_Base.h"
 
-class Ui_TaxForm_T1New_tab1;
+namespace Ui {
+class TaxForm_T1New_tab1;
+}
 
 // The default identification page of the T1 (Prince Edward Island, Quebec and any other code).
-class TaxForm_T1New_tab1 : public TaxForm_T1New_Page1_Base
+class TaxForm_T1New_tab1 : public DesignedPage<TaxForm_T1New_Page1_Base, Ui::TaxForm_T1New_tab1>
 {
     Q_OBJECT
 
 public:
     TaxForm_T1New_tab1(const char *title, CTaxData_Form *form, QWidget *owner);
-    ~TaxForm_T1New_tab1() override;
 
     void AssociateFormData() override;
-
-private:
-    Ui_TaxForm_T1New_tab1 *m_ui;
 };

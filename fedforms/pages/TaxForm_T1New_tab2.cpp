@@ -7,16 +7,8 @@
 #include <QSignalBlocker>
 
 TaxForm_T1New_tab2::TaxForm_T1New_tab2(const char *title, CTaxData_Form *form, QWidget *owner)
-    : BaseTaxPage(title, form, owner)
-    , m_ui(new Ui_TaxForm_T1New_tab2)
-{
-    m_ui->setupUi(this);
-}
-
-TaxForm_T1New_tab2::~TaxForm_T1New_tab2()
-{
-    delete m_ui;
-}
+    : DesignedPage(title, form, owner)
+{ }
 
 void TaxForm_T1New_tab2::GetDataFromDoc()
 {
@@ -97,59 +89,7 @@ void TaxForm_T1New_tab2::AssociateFormData()
     m_ui->fld_145->setLineNumber(14500);
     m_ui->fld_150->setLineNumber(15000);
 
-    for (DoubleLineEdit *edit : {m_ui->fld_101,
-             m_ui->fld_10105,
-             m_ui->fld_102,
-             m_ui->fld_103,
-             m_ui->fld_104,
-             m_ui->fld_113,
-             m_ui->fld_114,
-             m_ui->fld_11410,
-             m_ui->fld_115,
-             m_ui->fld_PensionSplitInc,
-             m_ui->fld_UUCB,
-             m_ui->fld_185})
-        bindAmount(edit);
-    bindCheckBox(m_ui->fld_185_apply);
-    for (DoubleLineEdit *edit : {m_ui->fld_119,
-             m_ui->fld_11905,
-             m_ui->fld_12000,
-             m_ui->fld_12010,
-             m_ui->fld_121,
-             m_ui->fld_122,
-             m_ui->fld_125,
-             m_ui->fld_160,
-             m_ui->fld_126,
-             m_ui->fld_127,
-             m_ui->fld_156,
-             m_ui->fld_128,
-             m_ui->fld_129,
-             m_ui->fld_12905,
-             m_ui->fld_12906})
-        bindAmount(edit);
-    bindString(m_ui->fld_specify_130);
-    for (DoubleLineEdit *edit : {m_ui->fld_130,
-             m_ui->fld_13010,
-             m_ui->fld_after_13010,
-             m_ui->fld_162,
-             m_ui->fld_135,
-             m_ui->fld_164,
-             m_ui->fld_137,
-             m_ui->fld_166,
-             m_ui->fld_139,
-             m_ui->fld_168,
-             m_ui->fld_141})
-        bindAmount(edit);
-    bindCheckBox(m_ui->fld_ws141_farmincome_section31);
-    bindAmount(m_ui->fld_170);
-    bindAmount(m_ui->fld_143);
-    bindAmount(m_ui->fld_net_selfinc);
-    bindAmountDisplay(m_ui->fld_net_selfinc_1);
-    for (DoubleLineEdit *edit :
-        {m_ui->fld_after_selfinc, m_ui->fld_144, m_ui->fld_145, m_ui->fld_146, m_ui->fld_147})
-        bindAmount(edit);
-    bindAmountDisplay(m_ui->fld_147_1);
-    bindAmount(m_ui->fld_150);
+    bindByObjectName(this);
 }
 
 PpgWizardPage *TaxForm_T1New_tab2::getWorksheetEditDlg(int id, long, QString &title)

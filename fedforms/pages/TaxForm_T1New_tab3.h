@@ -1,25 +1,24 @@
 #pragma once
 
 #include "BaseTaxPage.h"
+#include "DesignedPage.h"
 
-class Ui_TaxForm_T1New_tab3;
+namespace Ui {
+class TaxForm_T1New_tab3;
+}
 
 // The net and taxable income page of a resident T1.
-class TaxForm_T1New_tab3 : public BaseTaxPage
+class TaxForm_T1New_tab3 : public DesignedPage<BaseTaxPage, Ui::TaxForm_T1New_tab3>
 {
     Q_OBJECT
 
 public:
     TaxForm_T1New_tab3(int pageNumber, CTaxData_Form *form, QWidget *owner);
     TaxForm_T1New_tab3(const char *title, CTaxData_Form *form, QWidget *owner);
-    ~TaxForm_T1New_tab3() override;
 
     void GetDataFromDoc() override;
     void AssociateFormData() override;
     PpgWizardPage *getWorksheetEditDlg(int id, long param, QString &title) override;
     int getWorksheetEditDlg(
         int id, long param, QString &title, std::list<PpgWizardPage *> &pages) override;
-
-private:
-    Ui_TaxForm_T1New_tab3 *m_ui;
 };

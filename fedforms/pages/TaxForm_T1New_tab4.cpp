@@ -9,19 +9,12 @@
 #include <QCoreApplication>
 
 TaxForm_T1New_tab4::TaxForm_T1New_tab4(const char *title, CTaxData_Form *form, QWidget *owner)
-    : BaseTaxPage(title, form, owner)
-    , m_ui(new Ui_TaxForm_T1New_tab4)
+    : DesignedPage(title, form, owner)
 {
-    m_ui->setupUi(this);
     connect(m_ui->btnCOPY_TAXPREPARER_INFO,
         &QPushButton::clicked,
         this,
         &TaxForm_T1New_tab4::OnCopyTaxPreparerAddr);
-}
-
-TaxForm_T1New_tab4::~TaxForm_T1New_tab4()
-{
-    delete m_ui;
 }
 
 void TaxForm_T1New_tab4::GetDataFromDoc()
@@ -30,7 +23,7 @@ void TaxForm_T1New_tab4::GetDataFromDoc()
     TaxData_T1New *t1 = formAs<TaxData_T1New>();
     if (!t1)
         return;
-    Ui_TaxForm_T1New_tab4 &ui = *m_ui;
+    Ui::TaxForm_T1New_tab4 &ui = *m_ui;
 
     // The province cannot change under an open page, so these rules only ever switch off.
     const ENUMTYPE_PROVINCE province = t1->getMainTaxProvince();
@@ -56,7 +49,7 @@ void TaxForm_T1New_tab4::AssociateFormData()
     TaxData_T1New *t1 = formAs<TaxData_T1New>();
     if (!t1)
         return;
-    Ui_TaxForm_T1New_tab4 &ui = *m_ui;
+    Ui::TaxForm_T1New_tab4 &ui = *m_ui;
 
     struct ForwardLink
     {
@@ -96,51 +89,7 @@ void TaxForm_T1New_tab4::AssociateFormData()
     ui.fld_437->setLineNumber(43700);
     ui.fld_452->setLineNumber(45200);
 
-    for (DoubleLineEdit *edit : {ui.fld_420,
-             ui.fld_421,
-             ui.fld_42120,
-             ui.fld_422,
-             ui.fld_428,
-             ui.fld_432,
-             ui.fld_435,
-             ui.fld_437,
-             ui.fld_440,
-             ui.fld_441,
-             ui.fld_448,
-             ui.fld_450,
-             ui.fld_452,
-             ui.fld_453,
-             ui.fld_45350,
-             ui.fld_45355,
-             ui.fld_454,
-             ui.fld_456,
-             ui.fld_457,
-             ui.fld_468,
-             ui.fld_469,
-             ui.fld_47555,
-             ui.fld_47556,
-             ui.fld_47557,
-             ui.fld_476,
-             ui.fld_479,
-             ui.fld_482,
-             ui.fld_483,
-             ui.fld_484,
-             ui.fld_485,
-             ui.fld_465,
-             ui.fld_466})
-        bindAmount(edit);
-    bindAmountDisplay(ui.fld_482_1, &t1->fld_482);
-    bindAmountDisplay(ui.fld_484_1, &t1->fld_484);
-    for (StringLineEdit *edit : {ui.fld_profname,
-             ui.fld_profaddr1,
-             ui.fld_profaddr2,
-             ui.fld_EfilerID,
-             ui.fld_profphone,
-             ui.fld_ConfirmCode,
-             ui.fld_FileDate})
-        bindString(edit);
-    bindRadioGroup(ui.fld_490);
-    bindRadioGroup(ui.fld_FileStatus);
+    bindByObjectName(this);
 }
 
 PpgWizardPage *TaxForm_T1New_tab4::getWorksheetEditDlg(int, long, QString &)

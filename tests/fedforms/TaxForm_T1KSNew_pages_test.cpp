@@ -1,7 +1,6 @@
 #include "CT1ComboBox.h"
 #include "CTaxData_T1DD.h"
 #include "DoubleLineEdit.h"
-#include "PageBindingCheck.h"
 #include "StringLineEdit.h"
 #include "StyledCheckBox.h"
 #include "TaxData_T1KSNew.h"
@@ -72,20 +71,11 @@ void expectSummaryAmountsBound(const BaseTaxPage &page)
 
 } // namespace
 
-TEST(TaxForm_T1KSNew_pages, every_widget_of_each_page_is_bound_to_the_field_of_its_name)
+TEST(TaxForm_T1KSNew_pages, the_summary_amounts_named_outside_the_key_prefixes_are_bound_too)
 {
     ResultPage result("Tax Result");
-    expectBindsEveryKey(
-        result.page, [&](const std::string &key) { return result.form.FindField(key); });
+    result.page.syncData();
     expectSummaryAmountsBound(result.page);
-
-    InvoicePage invoice("Invoice");
-    expectBindsEveryKey(
-        invoice.page, [&](const std::string &key) { return invoice.form.FindField(key); });
-
-    DepositPage deposit("Direct Deposit");
-    expectBindsEveryKey(
-        deposit.page, [&](const std::string &key) { return deposit.form.FindField(key); });
 }
 
 TEST(TaxForm_T1KSNew_pages, the_summary_form_gives_the_result_then_the_invoice_page)

@@ -21,6 +21,9 @@
 
 #include <functional>
 #include <memory>
+#include <set>
+#include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -40,7 +43,19 @@ public:
     CIntField fld_choice {0, 0};
 };
 
-// A page as the form pages are written: a designer form and a binding table.
+void fillLists(Ui::SamplePage &ui)
+{
+    // Codes as item data: the province list of a non-resident return.
+    ui.fld_province->addItem("--", 0);
+    ui.fld_province->addItem("Ontario", 9);
+    ui.fld_province->addItem("Quebec", 11);
+    // No item data: the index is the value.
+    ui.fld_choice->AddString("First");
+    ui.fld_choice->AddString("Second");
+    ui.fld_choice->AddString("Third");
+}
+
+// A page with a hand-written binding table.
 class SamplePage : public BaseTaxPage
 {
 public:
@@ -53,14 +68,7 @@ public:
     void AssociateFormData() override
     {
         ++associateCalls;
-        // Codes as item data: the province list of a non-resident return.
-        ui.fld_province->addItem("--", 0);
-        ui.fld_province->addItem("Ontario", 9);
-        ui.fld_province->addItem("Quebec", 11);
-        // No item data: the index is the value.
-        ui.fld_choice->AddString("First");
-        ui.fld_choice->AddString("Second");
-        ui.fld_choice->AddString("Third");
+        fillLists(ui);
 
         m_mapForwardInfo.insert({10100, STRUCT_FORWARD_FORM_INFO_TYPE {0, 60, 1}});
         ui.fld_10100->setLineNumber(10100);
@@ -94,6 +102,34 @@ public:
     bool bindFlag = true;
     CFloatField *strayAmount = nullptr;
 };
+
+// The same designer form bound by object name: lists filled, exceptions bound, then the rest.
+class NamedPage : public SamplePage
+{
+public:
+    using SamplePage::SamplePage;
+
+    void AssociateFormData() override
+    {
+        fillLists(ui);
+        if (strayAmount)
+            bindAmount(ui.fld_ws_sample_fld_amount, strayAmount);
+        BaseTaxPage::AssociateFormData();
+    }
+
+    using FieldBinder::setReadOnlyAmountsShown;
+};
+
+using BindingRow = std::tuple<std::string, const CField *, bool>;
+
+// Key, field and display flag of every binding, in key order.
+std::set<BindingRow> bindingRows(const FieldBinder &binder)
+{
+    std::set<BindingRow> rows;
+    for (const FieldBinder::Binding &binding : binder.bindings())
+        rows.insert({binding.key.toStdString(), binding.field, binding.display});
+    return rows;
+}
 
 // Records every signalCalc of a page.
 struct CalcRecorder
@@ -159,6 +195,51 @@ TEST(BaseTaxPage, binds_each_widget_to_the_field_of_its_object_name)
     EXPECT_TRUE(page.ui.fld_date->calendarPopup());
 
     expectBindsEveryKey(page, [&form](const std::string &key) { return form.FindField(key); });
+}
+
+TEST(BaseTaxPage, binding_by_object_name_gives_the_bindings_of_the_hand_written_table)
+{
+    PageForm form;
+    SamplePage byHand(&form);
+    NamedPage byName(&form);
+    byHand.syncData();
+    byName.syncData();
+
+    // Disabled in the designer form: fld_10100_1, fld_name_1 and fld_date_1 show their field.
+    EXPECT_EQ(bindingRows(byName), bindingRows(byHand));
+    EXPECT_TRUE(byName.unboundKeys().empty());
+    EXPECT_EQ(byName.ui.fld_count->id(byName.ui.fld_count_2), 2);
+    EXPECT_EQ(byName.ui.fld_flag->focusPolicy(), Qt::StrongFocus);
+    EXPECT_TRUE(byName.ui.fld_date->calendarPopup());
+}
+
+TEST(BaseTaxPage, binding_by_object_name_follows_the_designer_form_not_the_window)
+{
+    // A page first shown while its window is disabled (a modal dialog above it) still edits.
+    PageForm form;
+    QWidget window;
+    window.setEnabled(false);
+    NamedPage page(&form, &window);
+    page.syncData();
+
+    const std::set<BindingRow> rows = bindingRows(page);
+    EXPECT_EQ(rows.count({"fld_10100", &form.fld_10100, false}), 1u);
+    EXPECT_EQ(rows.count({"fld_10100_1", &form.fld_10100, true}), 1u);
+}
+
+TEST(BaseTaxPage, explicit_bindings_stay_and_read_only_amounts_can_be_shown_only)
+{
+    PageForm form;
+    CFloatField own;
+    NamedPage page(&form);
+    page.strayAmount = &own;
+    page.setReadOnlyAmountsShown(true);
+    page.syncData();
+
+    const std::set<BindingRow> rows = bindingRows(page);
+    EXPECT_EQ(rows.count({"fld_ws_sample_fld_amount", &own, false}), 1u);
+    EXPECT_EQ(rows.count({"fld_kept", &form.fld_kept, true}), 1u);
+    EXPECT_EQ(rows.count({"fld_rate", &form.fld_rate, false}), 1u);
 }
 
 TEST(BaseTaxPage, loading_shows_every_field_and_neither_writes_nor_recalculates)
