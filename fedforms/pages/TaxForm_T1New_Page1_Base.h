@@ -13,8 +13,8 @@ class StyledDateEdit;
 
 // What every T1 identification page shares beyond its bindings: the spouse rules, the refile
 // notice, the two worksheets, the country-code link, the address copy and the foreign-address
-// reminder. A variant binds its own widgets, fills the references below from its designer form and
-// then calls this AssociateFormData.
+// reminder. A variant has its widgets bound by name, fills the references below from its designer
+// form and then calls this AssociateFormData.
 class TaxForm_T1New_Page1_Base : public BaseTaxPage
 {
 public:

@@ -22,8 +22,6 @@
 #include <functional>
 #include <memory>
 #include <set>
-#include <string>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -119,17 +117,6 @@ public:
 
     using FieldBinder::setReadOnlyAmountsShown;
 };
-
-using BindingRow = std::tuple<std::string, const CField *, bool>;
-
-// Key, field and display flag of every binding, in key order.
-std::set<BindingRow> bindingRows(const FieldBinder &binder)
-{
-    std::set<BindingRow> rows;
-    for (const FieldBinder::Binding &binding : binder.bindings())
-        rows.insert({binding.key.toStdString(), binding.field, binding.display});
-    return rows;
-}
 
 // Records every signalCalc of a page.
 struct CalcRecorder

@@ -6,6 +6,7 @@
 #include "CStringField.h"
 #include "CWSBaseData.h"
 #include "DoubleLineEdit.h"
+#include "PageBindingCheck.h"
 #include "SampleForm.h"
 #include "StringLineEdit.h"
 #include "StyledComboBox.h"
@@ -96,7 +97,35 @@ public:
     int associateCalls = 0;
 };
 
+// The same widgets bound by object name.
+class NamedRecordPage : public RecordPage
+{
+public:
+    using RecordPage::RecordPage;
+
+    void AssociateFormData() override
+    {
+        kind->AddString("None");
+        kind->AddString("Other");
+        PpgWizardPage::AssociateFormData();
+    }
+};
+
 } // namespace
+
+TEST(PpgWizardPage, binding_by_object_name_gives_the_bindings_of_the_hand_written_table)
+{
+    // Multi-line text, date-time and list included; fld_10100 is the form's, not the record's.
+    SampleForm form;
+    WizardRecord record;
+    RecordPage byHand(&record, &form);
+    NamedRecordPage byName(&record, &form);
+    byHand.syncData();
+    byName.syncData();
+
+    EXPECT_EQ(bindingRows(byName), bindingRows(byHand));
+    EXPECT_EQ(bindingRows(byName).size(), 7u);
+}
 
 TEST(PpgWizardPage, a_wizard_binds_the_page_once_and_shows_its_record_each_time)
 {

@@ -19,6 +19,7 @@
 #include <list>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 // Binding checks for page tests: every widget named fld_/box_ is bound, and every bound key is a
@@ -83,6 +84,17 @@ inline std::vector<std::string> findBindingProblems(const QWidget &page,
             problems.push_back(name + ": widget not bound");
     }
     return problems;
+}
+
+using BindingRow = std::tuple<std::string, const CField *, bool>;
+
+// Key, field and display flag of every binding, to compare two ways of binding one page.
+inline std::set<BindingRow> bindingRows(const FieldBinder &binder)
+{
+    std::set<BindingRow> rows;
+    for (const FieldBinder::Binding &binding : binder.bindings())
+        rows.insert({binding.key.toStdString(), binding.field, binding.display});
+    return rows;
 }
 
 // Checks a page that is already built: binds and loads it, then reports every problem.
