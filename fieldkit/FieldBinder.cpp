@@ -244,6 +244,7 @@ bool FieldBinder::bindPlainText(QPlainTextEdit *edit, CStringField *field)
 
 void FieldBinder::bindByObjectName(QWidget *root)
 {
+    m_unboundKeys.clear();
     if (!root)
         return;
     for (QObject *object : root->findChildren<QObject *>()) {
