@@ -1,7 +1,6 @@
 #include "TaxForm_NonResi_T1_Sch1_NonRefCredit.h"
 
 #include "DoubleLineEdit.h"
-#include "StyledCheckBox.h"
 #include "TaxData_T1New.h"
 #include "ui_TaxForm_NonResi_T1_Sch1_NonRefCredit.h"
 

@@ -1,7 +1,6 @@
 #include "TaxForm_NonResi_T1_tab3.h"
 
 #include "DoubleLineEdit.h"
-#include "StringLineEdit.h"
 #include "TaxData_T1New.h"
 #include "ui_TaxForm_NonResi_T1_tab3.h"
 

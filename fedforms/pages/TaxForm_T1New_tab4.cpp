@@ -1,7 +1,6 @@
 #include "TaxForm_T1New_tab4.h"
 
 #include "DoubleLineEdit.h"
-#include "StringLineEdit.h"
 #include "T1SyncPreparerEvent.h"
 #include "TaxData_T1New.h"
 #include "ui_TaxForm_T1New_tab4.h"
