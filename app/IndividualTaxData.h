@@ -338,6 +338,50 @@ private:
     void removeForeignProvincialData(ENUMTYPE_PROVINCE keep);
     void createNeededProvincialForms(ENUMTYPE_PROVINCE province);
 
+    // The stages of the calculation steps, in order; each step's stages share its state.
+    struct Step1State;
+    void step1JurisdictionSchedulesAndSlipTotals(Step1State &st);
+    void step1Clearing(Step1State &st);
+    void step1PostRc62T3AndT4Slips(Step1State &st);
+    void step1PostT90ExemptIncome(Step1State &st);
+    void step1CppQppFacts(Step1State &st);
+    void step1PostRrifInvestmentAndEiSlips(Step1State &st);
+    void step1PostPrppSlips(Step1State &st);
+    void step1PostRrspOasPensionBenefitAndT4ASlips(Step1State &st);
+    void step1PostFhsaNonResidentTuitionAndOtherSlips(Step1State &st);
+    void step1PensionSplitInterviewAndIdentification(Step1State &st);
+    void step1PostIncomeStatements(Step1State &st);
+    void step1PostSchedule3AndLine12700(Step1State &st);
+    void step1PostSchedule4(Step1State &st);
+    void step1PostT2205(Step1State &st);
+    struct Step2State;
+    void step2TotalIncomeAndPlanDeductions(Step2State &st);
+    void step2ExpenseDeductions(Step2State &st);
+    void step2PensionPlanAndEiContributions(Step2State &st);
+    void step2SplitIncomeAndOtherDeductions(Step2State &st);
+    void step2InvestmentLossAndCapitalGainsDeductions(Step2State &st);
+    struct Step4State;
+    void step4TransfersDonationsAndCreditAmounts(Step4State &st);
+    void step4WorldIncomeAndMinimumTaxFirstStage(Step4State &st);
+    void step4BasicFederalTaxAndCredits(Step4State &st);
+    void step4FederalTaxAndProvinces(Step4State &st);
+    void step4WorkersBenefitAndExemptIncome(Step4State &st);
+    struct Step5State;
+    void step5ProvincesCreditsAndBalance(Step5State &st);
+    void step5LossCarryBackSheltersAndDeposit(Step5State &st);
+    void step5FilingAndClosingForms(Step5State &st);
+    void step5InterviewData(Step5State &st);
+    // The stages of the tax result update.
+    struct T1KSState;
+    void updateT1KSFromReturn(T1KSState &st);
+    void updateT1KSBenefits(T1KSState &st);
+    void updateT1KSCarryForwardsAndSchedules(T1KSState &st);
+    // The stages of an auto-fill.
+    struct AutoFillState;
+    void autoFillRemoveEarlierApplication(AutoFillState &st);
+    void autoFillSlips(AutoFillState &st);
+    void autoFillAmounts(AutoFillState &st);
+
     double m_dCarriedMovingAmount = 0.0;
     // Owned; created with the person and deleted after its forms are released.
     CMultiProvsTaxMgr *m_pMultiProvsTaxMgr = nullptr;
