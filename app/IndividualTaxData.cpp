@@ -14,6 +14,7 @@
 #include "GlobalTables.h"
 #include "MathUtils.h"
 #include "MyDataStream.h"
+#include "PrintGenProvManagers.h"
 #include "ReturnPassword.h"
 #include "STRUCT_FORMDATA_ITEM_2004.h"
 #include "STRUCT_NOTEDATA_ITEM_2004.h"
@@ -75,7 +76,9 @@ const char *IndividualTaxData::passText()
 
 void IndividualTaxData::freeFormObject(CTaxData_Form *form, bool withEntry)
 {
-    if (form && !m_pMultiProvsTaxMgr->FreeFormData(form, withEntry))
+    // The test return's provincial forms come from the print generators' loader.
+    if (form && !m_pMultiProvsTaxMgr->FreeFormData(form, withEntry)
+        && !PrintGenProvManagers::releaseToRunLoader(form))
         delete form;
 }
 

@@ -191,15 +191,13 @@ void IndividualTaxData::CreateTestPrintFile()
     if (m_nProvince == 0)
         m_nProvince = Province::NonResident;
 
-    // The managers stay for the rest of the run: this person deletes the forms they made, so
-    // deleting a manager that still lists them would free them twice.
-    auto *managers = new PrintGenProvManagers;
-    managers->load();
+    // One loader serves the whole run; the person hands the forms back to it when freeing them.
+    PrintGenProvManagers &managers = PrintGenProvManagers::forRun();
     for (ENUMTYPE_FORM formId = 1; formId < Global_Forms_Num; ++formId) {
         if (formId == 8 || formId == 46)
             continue;
         CProvincialTaxManager *creator = nullptr;
-        CTaxData_Form *form = managers->newFormData(formId, creator);
+        CTaxData_Form *form = managers.newFormData(formId, creator);
         if (!form)
             continue;
         form->setCoupledReturn(m_bCoupled);
@@ -211,6 +209,4 @@ void IndividualTaxData::CreateTestPrintFile()
         entry->data = form;
         m_formList.push_back(entry);
     }
-    if (managers->managerCount() == 0)
-        delete managers;
 }
