@@ -4,10 +4,12 @@
 #include "CString.h"
 #include "ENUM_MultiProvsTaxMgrMode.h"
 #include "EnumTypes.h"
+#include "PrintSourceFolders.h"
 
 #include <QDate>
 #include <QString>
 
+#include <functional>
 #include <list>
 #include <set>
 #include <utility>
@@ -109,9 +111,12 @@ public:
     STRUCT_WIZDATA_ITEM_2004 *NewWizData(ENUMTYPE_TAXWIZARD wizardId);
     CTaxData_Form *GetWizData(ENUMTYPE_TAXWIZARD wizardId, bool create);
 
-    // Print engine sources, from the key-file folders JAVAPROJPATH, XMLPATH and OFORM_XMLPATH;
-    // nothing at all without an application object or with an empty JAVAPROJPATH. The overloads
-    // take the folders themselves.
+    // Print engine sources, into the folders the source set below gives; nothing at all without
+    // a source (tests, the batch mode) or with an empty java folder. The overloads take the
+    // folders themselves.
+    using PrintFoldersSource = std::function<PrintSourceFolders()>;
+    // The program hands in where its folders come from; an empty source clears it.
+    static void setPrintFoldersSource(PrintFoldersSource source);
     // Every form's mirror class and layout files, then "TaxFormType.java".
     static void WriteJavaXMLFile();
     static void WriteJavaXMLFile(

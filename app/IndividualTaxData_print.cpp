@@ -8,7 +8,6 @@
 #include "PrintGenProvManagers.h"
 #include "STRUCT_FORMDATA_ITEM_2004.h"
 #include "StringUtils.h"
-#include "TabWndApp.h"
 #include "TaxData_TaxNote.h"
 
 #include <QIODevice>
@@ -98,6 +97,18 @@ std::string noteDataTypeSource()
         + "static final int CONST_NOTE_GENERAL= 1;\n\nNoteDataType()\n{\n}\n}\n";
 }
 
+IndividualTaxData::PrintFoldersSource &printFoldersSource()
+{
+    static IndividualTaxData::PrintFoldersSource source;
+    return source;
+}
+
+PrintSourceFolders currentPrintFolders()
+{
+    const IndividualTaxData::PrintFoldersSource &source = printFoldersSource();
+    return source ? source() : PrintSourceFolders();
+}
+
 // Forms whose layouts the engine draws without XML files of their own.
 bool formWithoutXml(ENUMTYPE_FORM formId)
 {
@@ -106,12 +117,15 @@ bool formWithoutXml(ENUMTYPE_FORM formId)
 
 } // namespace
 
+void IndividualTaxData::setPrintFoldersSource(PrintFoldersSource source)
+{
+    printFoldersSource() = std::move(source);
+}
+
 void IndividualTaxData::WriteJavaXMLFile()
 {
-    if (TabWndApp *app = TabWndApp::getMainApp()) {
-        const CT1AppConfig &config = app->config();
-        WriteJavaXMLFile(config.JAVAPROJPATH, config.XMLPATH, config.OFORM_XMLPATH);
-    }
+    const PrintSourceFolders folders = currentPrintFolders();
+    WriteJavaXMLFile(folders.java, folders.xml, folders.oform);
 }
 
 void IndividualTaxData::WriteJavaXMLFile(
@@ -143,10 +157,8 @@ void IndividualTaxData::WriteJavaXMLFile(
 
 void IndividualTaxData::WriteJavaSlipFile()
 {
-    if (TabWndApp *app = TabWndApp::getMainApp()) {
-        const CT1AppConfig &config = app->config();
-        WriteJavaSlipFile(config.JAVAPROJPATH, config.OFORM_XMLPATH);
-    }
+    const PrintSourceFolders folders = currentPrintFolders();
+    WriteJavaSlipFile(folders.java, folders.oform);
 }
 
 void IndividualTaxData::WriteJavaSlipFile(const QString &javaFolder, const QString &oformFolder)
@@ -171,8 +183,7 @@ void IndividualTaxData::WriteJavaSlipFile(const QString &javaFolder, const QStri
 
 void IndividualTaxData::WriteJavaNoteFile()
 {
-    if (TabWndApp *app = TabWndApp::getMainApp())
-        WriteJavaNoteFile(app->config().JAVAPROJPATH);
+    WriteJavaNoteFile(currentPrintFolders().java);
 }
 
 void IndividualTaxData::WriteJavaNoteFile(const QString &javaFolder)
