@@ -64,7 +64,6 @@ struct IndividualTaxData::AutoFillState
 // statements for T1204 slips and its Schedule 3 rows for T5008 slips.
 void IndividualTaxData::autoFillRemoveEarlierApplication(AutoFillState &st)
 {
-    auto &data = *st.data;
     auto &options = st.options;
 
     for (;;) {
