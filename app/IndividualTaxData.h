@@ -34,6 +34,7 @@ struct STRUCT_WIZDATA_ITEM_2004;
 // The return of one person: the ordered, owned lists of forms, slips, notes and interview data,
 // the jurisdiction, the record's version and year, the return password and the provincial
 // managers. Forms and slips draw their unique ids from one counter that starts at 100.
+// The methods live in IndividualTaxData.cpp and, by concern, in IndividualTaxData_<concern>.cpp.
 class IndividualTaxData
 {
 public:
