@@ -4,10 +4,12 @@
 #include "CString.h"
 #include "ENUM_MultiProvsTaxMgrMode.h"
 #include "EnumTypes.h"
+#include "PrintSourceFolders.h"
 
 #include <QDate>
 #include <QString>
 
+#include <functional>
 #include <list>
 #include <set>
 #include <utility>
@@ -32,6 +34,7 @@ struct STRUCT_WIZDATA_ITEM_2004;
 // The return of one person: the ordered, owned lists of forms, slips, notes and interview data,
 // the jurisdiction, the record's version and year, the return password and the provincial
 // managers. Forms and slips draw their unique ids from one counter that starts at 100.
+// The methods live in IndividualTaxData.cpp and, by concern, in IndividualTaxData_<concern>.cpp.
 class IndividualTaxData
 {
 public:
@@ -109,9 +112,12 @@ public:
     STRUCT_WIZDATA_ITEM_2004 *NewWizData(ENUMTYPE_TAXWIZARD wizardId);
     CTaxData_Form *GetWizData(ENUMTYPE_TAXWIZARD wizardId, bool create);
 
-    // Print engine sources, from the key-file folders JAVAPROJPATH, XMLPATH and OFORM_XMLPATH;
-    // nothing at all without an application object or with an empty JAVAPROJPATH. The overloads
-    // take the folders themselves.
+    // Print engine sources, into the folders the source set below gives; nothing at all without
+    // a source (tests, the batch mode) or with an empty java folder. The overloads take the
+    // folders themselves.
+    using PrintFoldersSource = std::function<PrintSourceFolders()>;
+    // The program hands in where its folders come from; an empty source clears it.
+    static void setPrintFoldersSource(PrintFoldersSource source);
     // Every form's mirror class and layout files, then "TaxFormType.java".
     static void WriteJavaXMLFile();
     static void WriteJavaXMLFile(
@@ -337,6 +343,50 @@ private:
     // Removes the provincial forms and interview data that another jurisdiction's manager made.
     void removeForeignProvincialData(ENUMTYPE_PROVINCE keep);
     void createNeededProvincialForms(ENUMTYPE_PROVINCE province);
+
+    // The stages of the calculation steps, in order; each step's stages share its state.
+    struct Step1State;
+    void step1JurisdictionSchedulesAndSlipTotals(Step1State &st);
+    void step1Clearing(Step1State &st);
+    void step1PostRc62T3AndT4Slips(Step1State &st);
+    void step1PostT90ExemptIncome(Step1State &st);
+    void step1CppQppFacts(Step1State &st);
+    void step1PostRrifInvestmentAndEiSlips(Step1State &st);
+    void step1PostPrppSlips(Step1State &st);
+    void step1PostRrspOasPensionBenefitAndT4ASlips(Step1State &st);
+    void step1PostFhsaNonResidentTuitionAndOtherSlips(Step1State &st);
+    void step1PensionSplitInterviewAndIdentification(Step1State &st);
+    void step1PostIncomeStatements(Step1State &st);
+    void step1PostSchedule3AndLine12700(Step1State &st);
+    void step1PostSchedule4(Step1State &st);
+    void step1PostT2205(Step1State &st);
+    struct Step2State;
+    void step2TotalIncomeAndPlanDeductions(Step2State &st);
+    void step2ExpenseDeductions(Step2State &st);
+    void step2PensionPlanAndEiContributions(Step2State &st);
+    void step2SplitIncomeAndOtherDeductions(Step2State &st);
+    void step2InvestmentLossAndCapitalGainsDeductions(Step2State &st);
+    struct Step4State;
+    void step4TransfersDonationsAndCreditAmounts(Step4State &st);
+    void step4WorldIncomeAndMinimumTaxFirstStage(Step4State &st);
+    void step4BasicFederalTaxAndCredits(Step4State &st);
+    void step4FederalTaxAndProvinces(Step4State &st);
+    void step4WorkersBenefitAndExemptIncome(Step4State &st);
+    struct Step5State;
+    void step5ProvincesCreditsAndBalance(Step5State &st);
+    void step5LossCarryBackSheltersAndDeposit(Step5State &st);
+    void step5FilingAndClosingForms(Step5State &st);
+    void step5InterviewData(Step5State &st);
+    // The stages of the tax result update.
+    struct T1KSState;
+    void updateT1KSFromReturn(T1KSState &st);
+    void updateT1KSBenefits(T1KSState &st);
+    void updateT1KSCarryForwardsAndSchedules(T1KSState &st);
+    // The stages of an auto-fill.
+    struct AutoFillState;
+    void autoFillRemoveEarlierApplication(AutoFillState &st);
+    void autoFillSlips(AutoFillState &st);
+    void autoFillAmounts(AutoFillState &st);
 
     double m_dCarriedMovingAmount = 0.0;
     // Owned; created with the person and deleted after its forms are released.

@@ -13,11 +13,36 @@ namespace {
 
 using GetTaxManagerFunc = CProvincialTaxManager *(*)();
 
+PrintGenProvManagers *s_runLoader = nullptr;
+
 } // namespace
 
 PrintGenProvManagers::~PrintGenProvManagers()
 {
+    if (s_runLoader == this)
+        s_runLoader = nullptr;
     unload();
+}
+
+PrintGenProvManagers &PrintGenProvManagers::forRun()
+{
+    static PrintGenProvManagers loader;
+    if (!s_runLoader) {
+        loader.load();
+        s_runLoader = &loader;
+    }
+    return loader;
+}
+
+bool PrintGenProvManagers::releaseToRunLoader(CTaxData_Form *form)
+{
+    if (!s_runLoader || !form)
+        return false;
+    for (CProvincialTaxManager *loaded : s_runLoader->m_managers) {
+        if (loaded && loaded->FreeFormData(form, false))
+            return true;
+    }
+    return false;
 }
 
 void PrintGenProvManagers::load()

@@ -20,6 +20,13 @@ public:
     // Deletes every manager, then unloads its library.
     ~PrintGenProvManagers();
 
+    // The loader of the test return: loaded on first use and kept for the rest of the run, so
+    // every test return shares one load of each library; freed at exit.
+    static PrintGenProvManagers &forRun();
+    // Hands an object back to the run loader's manager that made it, which deletes it; false when
+    // there is no run loader or none of its managers made the object.
+    static bool releaseToRunLoader(CTaxData_Form *form);
+
     // Jurisdictions 1 to 13 that are supported; a library that does not load or has no
     // "GetTaxManager" leaves its jurisdiction without a manager.
     void load();

@@ -7,6 +7,7 @@
 #include "CWebInfoUtil.h"
 #include "DateUtils.h"
 #include "FileUtils.h"
+#include "IndividualTaxData.h"
 #include "MessageFunctions.h"
 
 #include <QDateTime>
@@ -38,14 +39,24 @@ TabWndApp::TabWndApp(int &argc, char **argv)
 TabWndApp::~TabWndApp()
 {
     ExitInstance();
-    if (s_app == this)
+    if (s_app == this) {
         s_app = nullptr;
+        IndividualTaxData::setPrintFoldersSource(nullptr);
+    }
 }
 
 TabWndApp *TabWndApp::initMainApp(int &argc, char **argv)
 {
-    if (!s_app)
+    if (!s_app) {
         s_app = new TabWndApp(argc, argv);
+        // The return model writes the print sources into the folders of this program's key file.
+        IndividualTaxData::setPrintFoldersSource([] {
+            if (!s_app)
+                return PrintSourceFolders();
+            const CT1AppConfig &config = s_app->config();
+            return PrintSourceFolders{config.JAVAPROJPATH, config.XMLPATH, config.OFORM_XMLPATH};
+        });
+    }
     return s_app;
 }
 

@@ -113,6 +113,26 @@ TEST_F(PrintGeneratorsTest, an_empty_project_folder_writes_nothing_anywhere)
     EXPECT_TRUE(messages.calls.isEmpty());
 }
 
+TEST_F(PrintGeneratorsTest, the_generators_without_folders_write_where_the_program_source_says)
+{
+    IndividualTaxData::setPrintFoldersSource(
+        [this] { return PrintSourceFolders{folder("java"), folder("xml"), folder("oform")}; });
+    IndividualTaxData::WriteJavaXMLFile();
+    IndividualTaxData::WriteJavaSlipFile();
+    IndividualTaxData::WriteJavaNoteFile();
+    IndividualTaxData::setPrintFoldersSource(nullptr);
+
+    EXPECT_TRUE(QFile::exists(file("java", "TaxFormType.java")));
+    EXPECT_TRUE(QFile::exists(file("xml", "T1.xml")));
+    EXPECT_TRUE(QFile::exists(file("oform", "SLIP_T4.xml")));
+    EXPECT_TRUE(QFile::exists(file("java", "NoteDataType.java")));
+
+    // A cleared source means no folders again.
+    ASSERT_TRUE(QFile::remove(file("java", "NoteDataType.java")));
+    IndividualTaxData::WriteJavaNoteFile();
+    EXPECT_FALSE(QFile::exists(file("java", "NoteDataType.java")));
+}
+
 TEST_F(PrintGeneratorsTest, the_three_constant_files_have_the_generator_layouts)
 {
     writeAll();

@@ -1,0 +1,76 @@
+#pragma once
+
+// Helpers shared by the files of IndividualTaxData.
+
+#include "CFloatField.h"
+#include "CString.h"
+#include "EnumTypes.h"
+#include "IndividualTaxData.h"
+#include "STRUCT_FORMDATA_ITEM_2004.h"
+#include "TaxData_T1159.h"
+#include "TaxData_T1New.h"
+
+#include <list>
+
+namespace IndividualTaxDataHelpers {
+
+constexpr ENUMTYPE_PROVINCE section216 = 15;
+
+// Amounts closer than this are the same amount.
+constexpr double moneyEpsilon = 0.009;
+
+inline bool isBelow(double amount, double limit)
+{
+    return limit - amount >= moneyEpsilon;
+}
+
+inline bool isAtMost(double amount, double limit)
+{
+    return !isBelow(limit, amount);
+}
+
+inline TaxData_T1New *t1Of(IndividualTaxData &person)
+{
+    return dynamic_cast<TaxData_T1New *>(person.GetFormData(1, false));
+}
+
+inline TaxData_T1159 *t1159Of(IndividualTaxData &person)
+{
+    return dynamic_cast<TaxData_T1159 *>(person.GetFormData(161, false));
+}
+
+template <class Form>
+Form *formOf(IndividualTaxData &person, ENUMTYPE_FORM formId, bool create = false)
+{
+    return dynamic_cast<Form *>(person.GetFormData(formId, create));
+}
+
+// The month the person's contributions stop: the month of death in the tax year, else December.
+inline int lastContributionMonth(const TaxData_T1New &t1)
+{
+    if (t1.fld_DOD.value.isValid() && t1.fld_DOD.value.year() == 2023)
+        return t1.fld_DOD.value.month();
+    return 12;
+}
+
+inline CString fullName(const CString &first, const CString &last)
+{
+    return first + " " + last;
+}
+
+using T1Amount = CFloatField TaxData_T1New::*;
+
+template <class Form>
+std::list<Form *> formsOf(IndividualTaxData &person, ENUMTYPE_FORM formId)
+{
+    std::list<STRUCT_FORMDATA_ITEM_2004 *> entries;
+    person.GetFormDataList(formId, entries);
+    std::list<Form *> forms;
+    for (STRUCT_FORMDATA_ITEM_2004 *entry : entries) {
+        if (auto *form = dynamic_cast<Form *>(entry->data))
+            forms.push_back(form);
+    }
+    return forms;
+}
+
+} // namespace IndividualTaxDataHelpers

@@ -1,0 +1,690 @@
+// The calculation driver: the steps in order, forms added and removed on their own, and the
+// measures several steps share.
+#include "IndividualTaxData.h"
+
+#include "CFloatField.h"
+#include "CMultiProvsTaxMgr.h"
+#include "CPostCodeInfo.h"
+#include "CPreparerSettings.h"
+#include "CSlipData_T4.h"
+#include "CTaxData_Form.h"
+#include "CTaxData_T1DD.h"
+#include "CTaxData_T5013.h"
+#include "DateUtils.h"
+#include "GlobalTables.h"
+#include "IndividualTaxDataHelpers.h"
+#include "MathUtils.h"
+#include "STRUCT_FORMDATA_ITEM_2004.h"
+#include "STRUCT_NOTEDATA_ITEM_2004.h"
+#include "STRUCT_SLIPDATA_ITEM_2004.h"
+#include "StringUtils.h"
+#include "TaxData_CPT20_New.h"
+#include "TaxData_Sch4.h"
+#include "TaxData_Sch5.h"
+#include "TaxData_T1013New.h"
+#include "TaxData_T1032_New.h"
+#include "TaxData_T1159.h"
+#include "TaxData_T1163New.h"
+#include "TaxData_T1206New.h"
+#include "TaxData_T1248SchD.h"
+#include "TaxData_T183New.h"
+#include "TaxData_T185.h"
+#include "TaxData_T1New.h"
+#include "TaxData_T2042New.h"
+#include "TaxData_T2121New.h"
+#include "TaxData_T2125_New.h"
+#include "TaxData_T2203.h"
+#include "TaxData_T2209_2036.h"
+#include "TaxData_T691New.h"
+#include "TaxData_T776New.h"
+#include "TaxData_T778New.h"
+#include "TaxData_TaxNote.h"
+
+#include <QByteArray>
+
+#include <algorithm>
+#include <cmath>
+#include <list>
+
+using namespace IndividualTaxDataHelpers;
+
+namespace {
+
+constexpr ENUMTYPE_PROVINCE quebec = 11;
+constexpr ENUMTYPE_PROVINCE section216Return = 15;
+
+// Whole dollars, halves away from zero.
+double roundToDollar(double amount)
+{
+    if (amount < -0.009)
+        return -std::floor(-amount + 0.5);
+    return std::floor(amount + 0.5);
+}
+
+// Sets a minimum-tax adjustment mark only when the amount it guards is still zero.
+void mark(CFloatField &markField, const CFloatField &guard)
+{
+    if (guard.IsZero())
+        markField = 1.0;
+}
+
+} // namespace
+
+int IndividualTaxData::Calculate(
+    bool interviewChanged, int changedId, EnumCalculateStep step, bool isSpouse)
+{
+    if (m_nProvince == section216Return) {
+        _calculateForT1159Purpose();
+        return 0;
+    }
+    auto *t1 = formOf<TaxData_T1New>(*this, 1);
+    if (!t1)
+        return 0;
+
+    const int daysInYear = GetDaysInYear(2023);
+    t1->m_dDaysInYear = daysInYear;
+    t1->m_dPeriodDays = t1->GetBankruptDaysInTaxYear();
+    t1->m_dResidenceDays = daysInYear;
+    t1->m_bHasT2203 = HasForm(156);
+
+    switch (step) {
+    case StepAutoAddAndExchange: {
+        const int added = _autoAddSomeForms();
+        ExchangeDataBeforeCalc(interviewChanged, changedId);
+        auto *sch5 = formOf<TaxData_Sch5>(*this, 6);
+        m_pMultiProvsTaxMgr->setTaxFormInfo(t1, sch5);
+        m_pMultiProvsTaxMgr->ExchangeDataBeforeCalc(interviewChanged, changedId, t1);
+        auto *schD = formOf<TaxData_T1248SchD>(*this, 207);
+        t1->m_bFactualResident = schD && schD->isFactualResident();
+        t1->fld_ws_11500.fld_ws_115_T2205 = 0.0;
+        t1->fld_ws_129.fld_ws_129_fromT2205 = 0.0;
+        t1->fld_ws_13000.fld_ws_130_T2205 = 0.0;
+        t1->fld_490 = -1;
+
+        // The filing forms take the preparer's business details only: the e-filer password stays
+        // in the protected settings and never enters the return file.
+        const CPreparerSettings &settings = CPreparerSettings::instance();
+        const CString softwareCode = settings.text("EfileSoftwareCode");
+        if (auto *t183 = formOf<TaxData_T183New>(*this, 96)) {
+            t183->fld_bReFile = t1->fld_ReFile.value != 0 ? 1 : 0;
+            t183->fld_TPEmail = t1->fld_TPEmail.value;
+            t183->fld_PreparerName = settings.text("BusinessName");
+            const CString efileNumber = settings.text("BusinessEFileNum");
+            if (!efileNumber.IsEmpty())
+                t183->fld_EFileNum = efileNumber;
+            t183->fld_SoftwareCode = softwareCode;
+        }
+        if (auto *t185 = formOf<TaxData_T185>(*this, 181)) {
+            t185->fld_PreparerName = settings.text("BusinessName");
+            t185->fld_EFileNum = settings.text("BusinessEFileNum");
+            t185->fld_SoftwareCode = softwareCode;
+        }
+        if (auto *t1013 = formOf<TaxData_T1013New>(*this, 117)) {
+            t1013->fld_RepId = softwareCode + "H";
+            t1013->fld_FirstName = t1->fld_FirstName.value;
+            t1013->fld_LastName = t1->fld_LastName.value;
+            t1013->fld_SIN = t1->fld_SinNum.value;
+            t1013->fld_Phone = t1->fld_Phone.value;
+            t1013->Calculate();
+        }
+        if (auto *t1dd = formOf<CTaxData_T1DD>(*this, 52)) {
+            t1->fld_ws460 = t1dd->fld_460.value;
+            t1->fld_ws461 = t1dd->fld_461.value;
+            t1->fld_ws462 = t1dd->fld_462.value;
+        } else {
+            t1->fld_ws460 = "";
+            t1->fld_ws461 = "";
+            t1->fld_ws462 = "";
+        }
+        return added;
+    }
+    case StepSlipsAndStatements:
+        return CalculateStep1(interviewChanged, changedId);
+    case StepIncome:
+        return _calculateStep2();
+    case StepCreditInputs:
+        return _calculateStep3();
+    case StepFederalTax:
+        return _calculateStep4();
+    case StepProvincialAndBalance:
+        return _calculateStep5(isSpouse);
+    case StepAdjustAndRemove:
+        CalculateAdjustment();
+        return _autoRemoveSomeForms();
+    }
+    return 0;
+}
+
+void IndividualTaxData::_calculateForT1159Purpose()
+{
+    for (STRUCT_FORMDATA_ITEM_2004 *entry : m_formList) {
+        entry->data->ValidateAndCorrect();
+        entry->data->setMainTaxProvince(m_nProvince);
+    }
+    for (STRUCT_SLIPDATA_ITEM_2004 *entry : m_slipList) {
+        entry->data->ValidateAndCorrect();
+        entry->data->Calculate02();
+    }
+    for (STRUCT_NOTEDATA_ITEM_2004 *entry : m_noteList)
+        entry->data->Calculate02();
+
+    auto *t1159 = formOf<TaxData_T1159>(*this, 161);
+    const CString name = GetFirstName() + " " + GetLastName();
+    for (STRUCT_FORMDATA_ITEM_2004 *entry : m_formList) {
+        if (entry->type != 12)
+            continue;
+        auto *t776 = dynamic_cast<TaxData_T776New *>(entry->data);
+        if (!t776)
+            continue;
+        t776->fld_name = name;
+        t776->fld_SIN = t1159 ? t1159->fld_SinNum.value : CString();
+        t776->Calculate01();
+    }
+    if (t1159)
+        t1159->Calculate01(true);
+}
+
+int IndividualTaxData::_autoAddOneRelatedForm(ENUMTYPE_FORM formId)
+{
+    const ENUMTYPE_FORM related = m_pMultiProvsTaxMgr->FindRelatedForm1(formId);
+    if (related <= 0)
+        return 0;
+    const bool hasForm = HasForm(formId);
+    const bool hasRelated = HasForm(related);
+    if (hasForm && !hasRelated)
+        return GetFormData(related, true) ? 1 : 0;
+    if (hasRelated && !hasForm)
+        return GetFormData(formId, true) ? 1 : 0;
+    return 0;
+}
+
+int IndividualTaxData::_autoAddSomeForms()
+{
+    int count = _autoAddOneRelatedForm(3) + _autoAddOneRelatedForm(11);
+    if (HasForm(13)) {
+        const ENUMTYPE_FORM related = m_pMultiProvsTaxMgr->FindRelatedForm1(13);
+        if (related > 0 && !HasForm(related) && GetFormData(related, true))
+            ++count;
+    }
+    return count;
+}
+
+int IndividualTaxData::_autoCreateSch8RC381(int kind)
+{
+    ENUMTYPE_FORM formId = 0;
+    if (kind == 2)
+        formId = 148;
+    else if (kind == 1)
+        formId = 150;
+    else
+        return 0;
+    if (HasForm(formId))
+        return 0;
+    return GetFormData(formId, true) ? 1 : 0;
+}
+
+int IndividualTaxData::_autoRemoveSomeForms()
+{
+    int count = 0;
+    if (CTaxData_Form *unused = GetFormData(166, false)) {
+        RemoveFormData(unused, true);
+        ++count;
+    }
+    auto *t1 = formOf<TaxData_T1New>(*this, 1);
+    const int planKind = t1 ? t1->m_nPensionPlanKind : 0;
+    ENUMTYPE_FORM stale = 0;
+    if (planKind == 2)
+        stale = 150;
+    else if (planKind == 1)
+        stale = 148;
+    if (stale) {
+        if (CTaxData_Form *form = GetFormData(stale, false)) {
+            RemoveFormData(form, true);
+            ++count;
+        }
+    }
+    return count;
+}
+
+void IndividualTaxData::ExchangeDataBeforeCalc(bool interviewChanged, int changedId)
+{
+    if (changedId != 6 || interviewChanged)
+        return;
+    auto *sch5 = formOf<TaxData_Sch5>(*this, 6);
+    auto *t1 = formOf<TaxData_T1New>(*this, 1);
+    if (sch5 && t1)
+        t1->fld_ws_maritalchg_date = sch5->fld_ws_maritalchange_date.value;
+}
+
+void IndividualTaxData::CalculateAdjustment()
+{
+    auto *t1 = formOf<TaxData_T1New>(*this, 1);
+    if (!t1)
+        return;
+    auto *t691 = formOf<TaxData_T691New>(*this, 31);
+
+    if (!t1->fld_224.IsZero()) {
+        if (t691)
+            mark(t691->fld_t1con_6786, t691->fld_6786);
+        else
+            mark(t1->fld_ws_6786, t1->fld_ws_6786);
+    }
+
+    const double rental = t1->fld_126.value;
+    auto *sch4 = formOf<TaxData_Sch4>(*this, 5);
+    const bool rentalTest = (rental >= 0.009 && sch4 && sch4->fld_charge_1.value >= 0.009)
+        || rental <= -0.009 || (isZeroAmount(rental) && !t1->fld_160.IsZero());
+    if (rentalTest) {
+        if (t691) {
+            mark(t691->fld_t1con_6783, t691->fld_6783);
+        } else {
+            mark(t1->fld_ws_6783, t1->fld_ws_6783);
+            return;
+        }
+    }
+    if (!t691)
+        return;
+
+    if (t1->fld_232.value - t1->fld_ws_23200.fld_ws232_RDSP_repayment.value >= 0.009
+        || t1->fld_221.value > 0.99999999) {
+        mark(t691->fld_t1con_6782, t691->fld_6782);
+        mark(t691->fld_t1con_6786, t691->fld_6786);
+    }
+}
+
+void IndividualTaxData::GetIncomeThresholds(std::list<double> &thresholds)
+{
+    TaxData_T1New::GetIncomeThresholds(thresholds);
+    m_pMultiProvsTaxMgr->GetIncomeThresholds(thresholds);
+}
+
+void IndividualTaxData::_calculateT2203BusiIncome()
+{
+    auto *t2203 = formOf<TaxData_T2203>(*this, 156);
+    auto *t1 = formOf<TaxData_T1New>(*this, 1);
+    if (!t2203 || !t1)
+        return;
+    t2203->fld_line236 = t1->fld_236.value + t1->fld_ws_23200.fld_ws_232_6836.value;
+    t2203->resetBusiIncFromAllProvs();
+    const double ownBusiness = t1->fld_122.value >= 0.009 ? t1->fld_122.value : 0.0;
+    t2203->addBusiInc(m_nProvince, ownBusiness);
+    t2203->fld_BusiInc = t1->fld_135.value + t1->fld_137.value + t1->fld_139.value
+        + t1->fld_141.value + t1->fld_143.value + ownBusiness;
+
+    for (STRUCT_FORMDATA_ITEM_2004 *entry : m_formList) {
+        const CString *postCode = nullptr;
+        double netIncome = 0.0;
+        if (entry->type == 21) {
+            if (auto *form = dynamic_cast<TaxData_T2042New *>(entry->data)) {
+                postCode = &form->fld_postcode.value;
+                netIncome = form->fld_9946.value;
+            }
+        } else if (entry->type == 51) {
+            if (auto *form = dynamic_cast<TaxData_T2121New *>(entry->data)) {
+                postCode = &form->fld_postcode.value;
+                netIncome = form->fld_9946.value;
+            }
+        } else if (entry->type == 125) {
+            if (auto *form = dynamic_cast<TaxData_T2125_New *>(entry->data)) {
+                postCode = &form->fld_postcode.value;
+                netIncome = form->fld_9946.value;
+            }
+        }
+        if (!postCode)
+            continue;
+        const QByteArray prefix = postCode->toUtf8().left(3);
+        t2203->addBusiInc(
+            CPostCodeInfo::GetInstance()->ProvFromPostCode(prefix.constData()), netIncome);
+    }
+    t2203->Calculate01();
+}
+
+bool IndividualTaxData::_isProvInvolvedinMJ(ENUMTYPE_PROVINCE province)
+{
+    auto *t2203 = formOf<TaxData_T2203>(*this, 156);
+    if (!t2203)
+        return false;
+    if (province == m_nProvince)
+        return true;
+    return t2203->isProvActiveByBusiInc(province);
+}
+
+int IndividualTaxData::CalculateT2209Adjust15Percent()
+{
+    auto *t1 = formOf<TaxData_T1New>(*this, 1);
+    if (!t1)
+        return 0;
+    CFloatField &unused = t1->fld_ws_23200.fld_ws_232_unusedForeignNonBusiTax;
+    unused = 0.0;
+    std::list<TaxData_T2209_2036 *> forms;
+    PrepareT2209List(forms);
+    for (TaxData_T2209_2036 *form : forms) {
+        form->Adjust15Percent();
+        unused = unused.value + form->excessForeignTax;
+    }
+    return 0;
+}
+
+int IndividualTaxData::CalculateT2209FedPart()
+{
+    auto *t1 = formOf<TaxData_T1New>(*this, 1);
+    if (!t1)
+        return 0;
+    auto *t1206 = formOf<TaxData_T1206New>(*this, 29);
+    auto *t691 = formOf<TaxData_T691New>(*this, 31);
+    std::list<TaxData_T2209_2036 *> forms;
+    PrepareT2209List(forms);
+
+    const DataWST1F25600 &ws256 = t1->fld_ws_25600;
+    for (TaxData_T2209_2036 *form : forms) {
+        double netIncome = t1->fld_236.value + (t1206 ? t1206->fld_6836.value : 0.0);
+        if (form->fld_overwrite_2b.IsChecked()) {
+            netIncome = form->fld_2b.value;
+        } else {
+            netIncome -= t1->fld_244.value + t1->fld_249.value + t1->fld_250.value
+                + t1->fld_253.value + t1->fld_254.value + ws256.fld_ws256_from_slipT4Ebox21.value
+                + ws256.fld_ws256_foreignpension.value + ws256.fld_ws256_15percentUSSecurity.value
+                + ws256.fld_ws256_foreigninc_undertreaty.value;
+            form->fld_2b = netIncome;
+        }
+        form->fld_5b = netIncome;
+        const double basicTax = t1->fld_429.value + t1->fld_40425.value;
+        const double afterAbatement = basicTax - t1->fld_440.value - t1->m_dFirstNationsAbatement;
+        form->fld_2c = afterAbatement < 0.0 ? 0.0 : afterAbatement;
+        form->fld_5c = basicTax < 0.0 ? 0.0 : basicTax;
+        form->Calculate01();
+    }
+
+    t1->fld_405 = 0.0;
+    t1->fld_431 = 0.0;
+    t1->fld_433 = 0.0;
+    t1->fld_434 = 0.0;
+    t1->fld_439 = 0.0;
+    if (t691) {
+        t691->fld_FedFrgnTC = 0.0;
+        t691->fld_80 = 0.0;
+        t691->fld_84_a = 0.0;
+    }
+    double credit = 0.0;
+    for (TaxData_T2209_2036 *form : forms) {
+        t1->fld_431 = t1->fld_431.value + form->fld_1.value;
+        t1->fld_433 = t1->fld_433.value + roundToDollar(form->fld_2a.value);
+        t1->fld_434 = t1->fld_434.value + form->fld_4.value;
+        t1->fld_439 = t1->fld_439.value + roundToDollar(form->fld_5a.value);
+        credit += form->fld_ForeignTC.value;
+        if (t691) {
+            t691->fld_80 = form->fld_2a.value;
+            t691->fld_84_a = form->fld_1.value;
+        }
+    }
+    t1->fld_405 = std::min(t1->fld_429.value, credit);
+    if (t691)
+        t691->fld_FedFrgnTC = t1->fld_405.value;
+    return 0;
+}
+
+int IndividualTaxData::CalculateT2209FromFedToProv()
+{
+    auto *t691 = formOf<TaxData_T691New>(*this, 31);
+    std::list<TaxData_T2209_2036 *> forms;
+    PrepareT2209List(forms);
+    for (TaxData_T2209_2036 *form : forms) {
+        form->fld_t2036_1 = form->fld_1.value;
+        form->fld_t2036_4a = form->fld_2a.value;
+        form->fld_t2036_4b = form->fld_2b.value;
+        if (t691 && !t691->fld_95.IsZero())
+            form->fld_t2036_2 = t691->fld_SpclFrgnTC.value;
+        else
+            form->fld_t2036_2 = form->fld_3.value;
+    }
+    return 0;
+}
+
+double IndividualTaxData::getF50329(double maxQppIncome)
+{
+    auto *cpt20 = formOf<TaxData_CPT20_New>(*this, 57);
+    const bool electedOnCpt20 = cpt20 && cpt20->fld_F50399.value >= 0.009;
+    double total = 0.0;
+    for (STRUCT_SLIPDATA_ITEM_2004 *entry : m_slipList) {
+        auto *t4 = entry->type == 1 ? dynamic_cast<CSlipData_T4 *>(entry->data) : nullptr;
+        if (!t4 || t4->box_prov.value != quebec || t4->box_16.value >= 0.009)
+            continue;
+        if (!t4->box_cpp_exempted.IsChecked())
+            total += std::min(maxQppIncome, t4->box_26.value);
+        else if (electedOnCpt20)
+            total += std::min(maxQppIncome, t4->box_14.value);
+    }
+    return total;
+}
+
+double IndividualTaxData::getF50339(double)
+{
+    auto *cpt20 = formOf<TaxData_CPT20_New>(*this, 57);
+    const bool elected = cpt20 && cpt20->hadElectedF399IncomeToPayCPP();
+    double total = 0.0;
+    for (STRUCT_SLIPDATA_ITEM_2004 *entry : m_slipList) {
+        auto *t4 = entry->type == 1 ? dynamic_cast<CSlipData_T4 *>(entry->data) : nullptr;
+        if (!t4)
+            continue;
+        if (t4->box_prov.value != quebec) {
+            if (!t4->box_cpp_exempted.IsChecked())
+                total += std::min(66600.0, t4->box_26.value);
+            else if (elected)
+                total += std::min(66600.0, t4->box_14.value);
+        } else if (t4->box_16.value >= 0.009 && t4->box_17.IsZero()) {
+            total += t4->box_26.value;
+        }
+    }
+    return total;
+}
+
+double IndividualTaxData::CalculatedSelfEmpIncomeForF5532()
+{
+    double total = 0.0;
+    auto addPositive = [&total](double amount) {
+        if (amount >= 0.009)
+            total += amount;
+    };
+    for (STRUCT_FORMDATA_ITEM_2004 *entry : m_formList) {
+        switch (entry->type) {
+        case 15:
+            if (auto *form = dynamic_cast<TaxData_T1163New *>(entry->data))
+                addPositive(form->fld_9946.value);
+            break;
+        case 21:
+            if (auto *form = dynamic_cast<TaxData_T2042New *>(entry->data))
+                addPositive(form->fld_9946.value);
+            break;
+        case 51:
+            if (auto *form = dynamic_cast<TaxData_T2121New *>(entry->data))
+                addPositive(form->fld_9946.value);
+            break;
+        case 125:
+        case 131:
+            if (auto *form = dynamic_cast<TaxData_T2125_New *>(entry->data))
+                addPositive(
+                    form->fld_bT1139.IsChecked() ? form->fld_5_k.value : form->fld_9946.value);
+            break;
+        case 38:
+            if (auto *form = dynamic_cast<CTaxData_T5013 *>(entry->data))
+                total += form->GetTotalNonLossNetIncome();
+            break;
+        default:
+            break;
+        }
+    }
+    return total;
+}
+
+std::pair<double, double> IndividualTaxData::CalcF5532ForSch6OrRefMedSupp(double selfEmployment)
+{
+    auto *t1 = formOf<TaxData_T1New>(*this, 1);
+    double lines = 0.0;
+    if (t1) {
+        for (const CFloatField *line :
+            {&t1->fld_135, &t1->fld_137, &t1->fld_139, &t1->fld_141, &t1->fld_143}) {
+            if (line->value >= 0.009)
+                lines += line->value;
+        }
+    }
+    return {std::max(0.0, selfEmployment - lines), lines};
+}
+
+double IndividualTaxData::CalculatedEarnedIncomeForT778()
+{
+    auto *t1 = formOf<TaxData_T1New>(*this, 1);
+    if (!t1)
+        return 0.0;
+    double total = t1->fld_101.value + t1->fld_104.value + t1->fld_11410.value
+        + t1->fld_ws_13000.fld_ws_fromslip_130_crsb.value;
+    if (t1->fld_122.value >= 0.009)
+        total += t1->fld_122.value;
+    for (STRUCT_FORMDATA_ITEM_2004 *entry : m_formList) {
+        double netIncome = 0.0;
+        switch (entry->type) {
+        case 12:
+            if (auto *form = dynamic_cast<TaxData_T776New *>(entry->data))
+                netIncome = form->fld_9946.value;
+            break;
+        case 15:
+            if (auto *form = dynamic_cast<TaxData_T1163New *>(entry->data))
+                netIncome = form->fld_9946.value;
+            break;
+        case 21:
+            if (auto *form = dynamic_cast<TaxData_T2042New *>(entry->data))
+                netIncome = form->fld_9946.value;
+            break;
+        case 51:
+            if (auto *form = dynamic_cast<TaxData_T2121New *>(entry->data))
+                netIncome = form->fld_9946.value;
+            break;
+        case 125:
+        case 131:
+            if (auto *form = dynamic_cast<TaxData_T2125_New *>(entry->data))
+                netIncome = form->fld_9946.value;
+            break;
+        default:
+            break;
+        }
+        if (netIncome >= 0.009)
+            total += netIncome;
+    }
+    return total;
+}
+
+double IndividualTaxData::CalculateF5530ForT778()
+{
+    auto *t778 = formOf<TaxData_T778New>(*this, 13);
+    auto *t1 = formOf<TaxData_T1New>(*this, 1);
+    if (!t778 || !t1)
+        return 0.0;
+    return CalculatedEarnedIncomeForT778()
+        - (t1->fld_101.value + t1->fld_104.value + t1->fld_ws_13000.fld_ws_fromslip_130_crsb.value
+            + t1->fld_11410.value + t1->getSelfEmploymentIncomeWithoutLoss())
+        + t778->fld_ws_6_a.fld_ws_adjustment.value;
+}
+
+void IndividualTaxData::CopyTaxPreparerInfo()
+{
+    const CPreparerSettings &settings = CPreparerSettings::instance();
+    if (auto *t1 = formOf<TaxData_T1New>(*this, 1)) {
+        t1->fld_profname = settings.text("BusinessName");
+        t1->fld_profaddr1 = settings.text("BusinessAddr");
+        t1->fld_profaddr2 = settings.text("BusinessCity") + ", " + settings.text("BusinessProv")
+            + " " + settings.text("BusinessPostcode");
+        t1->fld_profphone = settings.text("BusinessPhone");
+        t1->fld_EfilerID = settings.text("BusinessEFileNum");
+    }
+    if (auto *t1159 = formOf<TaxData_T1159>(*this, 161)) {
+        t1159->fld_profname = settings.text("BusinessName");
+        t1159->fld_profphone = settings.text("BusinessPhone");
+    }
+}
+
+void IndividualTaxData::_calculateT1032_step1()
+{
+    auto *t1 = formOf<TaxData_T1New>(*this, 1);
+    if (!t1)
+        return;
+    auto *t1032 = formOf<TaxData_T1032_New>(*this, 118);
+    const int role = t1032 ? t1032->fld_IsPensioner.value : -1;
+    if (role != 0 && role != 1) {
+        t1->m_dTreatyExemptFromPensionSplit = 0.0;
+        t1->fld_PensionSplitInc = 0.0;
+        t1->fld_PensionSplitDeduction = 0.0;
+        t1->fld_ws_43700.fld_ws437_T1032 = 0.0;
+        return;
+    }
+
+    CString address;
+    t1->GetFullAddressWithoutPostcode(0, address);
+    const bool noSpouse = !t1->HasSpouse() && !t1->IsWidowedInTaxYear();
+    // Side 1 is the pensioner's, side 2 the receiving spouse's.
+    const bool pensioner = role == 0;
+    CStringField &ownLast = pensioner ? t1032->fld_LastName : t1032->fld_LastName2;
+    CStringField &ownFirst = pensioner ? t1032->fld_FirstName : t1032->fld_FirstName2;
+    CStringField &ownSin = pensioner ? t1032->fld_SIN : t1032->fld_SIN2;
+    CStringField &ownAddr = pensioner ? t1032->fld_Addr : t1032->fld_Addr2;
+    CStringField &ownPostcode = pensioner ? t1032->fld_Postcode : t1032->fld_Postcode2;
+    CStringField &spouseLast = pensioner ? t1032->fld_LastName2 : t1032->fld_LastName;
+    CStringField &spouseFirst = pensioner ? t1032->fld_FirstName2 : t1032->fld_FirstName;
+    CStringField &spouseSin = pensioner ? t1032->fld_SIN2 : t1032->fld_SIN;
+    CStringField &spouseAddr = pensioner ? t1032->fld_Addr2 : t1032->fld_Addr;
+
+    ownLast = t1->fld_LastName.value;
+    ownFirst = t1->fld_FirstName.value;
+    ownSin = t1->fld_SinNum.value;
+    ownAddr = address;
+    ownPostcode = t1->fld_PostCode.value;
+    spouseLast = t1->fld_LastNameOfSpouse.value;
+    spouseFirst = t1->fld_FirstNameOfSpouse.value;
+    spouseSin = t1->fld_SinNumOfSpouse.value;
+    t1032->m_ownAge = t1->GetAge();
+    t1032->m_spouseAge = t1->GetSpouseAge();
+    if (noSpouse) {
+        spouseLast = "";
+        spouseFirst = "";
+        spouseSin = "";
+        spouseAddr = "";
+    }
+
+    if (pensioner) {
+        t1032->m_ws68020.fld_6802 = t1->fld_ws_31400.fld_ws314_A.value;
+        t1032->m_taxOnPension = t1->m_dPensionTaxDeducted;
+        t1032->CalculateMaxSplitInc();
+        t1->m_dTreatyExemptFromPensionSplit = 0.0;
+        t1->fld_PensionSplitInc = 0.0;
+        t1->fld_PensionSplitDeduction = t1032->fld_ElectedSplitAmt.value;
+    } else {
+        t1032->fld_LineL = t1->fld_ws_31400.fld_ws314_A.value;
+        t1032->CalculateMaxSplitInc();
+        t1->fld_PensionSplitDeduction = 0.0;
+        t1->fld_PensionSplitInc = t1032->fld_ElectedSplitAmt.value;
+    }
+}
+
+void IndividualTaxData::_calculateT1032_step2()
+{
+    auto *t1 = formOf<TaxData_T1New>(*this, 1);
+    if (!t1)
+        return;
+    auto *t1032 = formOf<TaxData_T1032_New>(*this, 118);
+    const int role = t1032 ? t1032->fld_IsPensioner.value : -1;
+    if (role == 0) {
+        t1032->CalculatePensionInc();
+        t1032->CalculateIncomeTax();
+        t1->fld_314 = std::min(2000.0, t1032->fld_PensionIncAmtPensioner.value);
+        t1->fld_ws_43700.fld_ws437_T1032 = -t1032->fld_68050.value;
+    } else if (role == 1) {
+        t1032->CalculatePensionInc();
+        t1032->CalculateIncomeTax();
+        t1->m_dTreatyExemptFromPensionSplit = t1032->getF5344();
+        t1->fld_314 = std::min(2000.0, t1032->fld_PensionIncAmtReceivingSpouse.value);
+        t1->fld_ws_43700.fld_ws437_T1032 = t1032->fld_68050.value;
+    } else {
+        t1->m_dTreatyExemptFromPensionSplit = 0.0;
+        t1->fld_PensionSplitInc = 0.0;
+        t1->fld_PensionSplitDeduction = 0.0;
+        t1->fld_ws_43700.fld_ws437_T1032 = 0.0;
+    }
+}

@@ -1,0 +1,364 @@
+// The person's record of the return file.
+#include "IndividualTaxData.h"
+
+#include "CFloatField.h"
+#include "CMessageHandler.h"
+#include "CMultiProvsTaxMgr.h"
+#include "CTaxData_Form.h"
+#include "DateUtils.h"
+#include "GlobalTables.h"
+#include "MathUtils.h"
+#include "MyDataStream.h"
+#include "ReturnPassword.h"
+#include "STRUCT_FORMDATA_ITEM_2004.h"
+#include "STRUCT_NOTEDATA_ITEM_2004.h"
+#include "STRUCT_SLIPDATA_ITEM_2004.h"
+#include "StringUtils.h"
+#include "TaxData_TaxNote.h"
+
+#include <QByteArray>
+#include <QIODevice>
+
+#include <algorithm>
+
+namespace {
+
+// Sane ceilings for what a record may announce; the bytes left bound them further.
+constexpr qint32 kMaxFormRecords = 10000;
+constexpr qint32 kMaxSlipRecords = 10000;
+constexpr qint32 kMaxNoteRecords = 10000;
+constexpr qint32 kMaxUniqueId = 0x3fffffff;
+constexpr int kMarkerSize = 8;
+constexpr signed char kMarkerByte = 'b';
+
+// The most records of at least minBytes each that the rest of the stream can hold.
+qint32 maxRecords(MyDataStream &ar, int minBytes, qint32 ceiling)
+{
+    const qint64 remaining = ar.bytesRemaining();
+    if (remaining < 0)
+        return ceiling;
+    return qint32(std::min<qint64>(ceiling, remaining / minBytes));
+}
+
+// Skips count bytes, never past the end of the stream.
+bool skipBytes(MyDataStream &ar, qint64 count)
+{
+    const qint64 remaining = ar.bytesRemaining();
+    if (count < 0 || (remaining >= 0 && count > remaining)) {
+        ar.setStatus(MyDataStream::ReadCorruptData);
+        return false;
+    }
+    char buffer[4096];
+    while (count > 0 && ar.ok()) {
+        const int chunk = int(std::min<qint64>(count, sizeof buffer));
+        if (ar.Read(buffer, chunk) != chunk)
+            return false;
+        count -= chunk;
+    }
+    return ar.ok();
+}
+
+void writeMarker(MyDataStream &ar)
+{
+    for (int i = 0; i < kMarkerSize; ++i)
+        ar << kMarkerByte;
+}
+
+// The marker bytes are not compared with anything.
+void readMarker(MyDataStream &ar)
+{
+    signed char byte = 0;
+    for (int i = 0; i < kMarkerSize; ++i)
+        ar >> byte;
+}
+
+void showFileMessage(const char *text)
+{
+    CMessageHandler::current()->information(
+        nullptr, QStringLiteral("Quillora 2020"), QString::fromUtf8(text));
+}
+
+} // namespace
+
+int IndividualTaxData::serialize(unsigned char purpose, MyDataStream &ar)
+{
+    return ar.IsStoring() ? writeRecord(ar) : readRecord(purpose, ar);
+}
+
+bool IndividualTaxData::isDataTypeSerializationSkipped(ENUMTYPE_FORM formId)
+{
+    // 100 (T79), 120 (T1005) and 134 (T1317) are live forms of this edition and are kept.
+    switch (formId) {
+    case 8:
+    case 114:
+    case 115:
+    case 141:
+        return true;
+    case 19:
+    case 22:
+    case 33:
+        return m_nTaxYear > 2007;
+    default:
+        return IsFormExpired(formId, 0);
+    }
+}
+
+void IndividualTaxData::AdjustT1KSToFrontPage()
+{
+    auto it = std::find_if(
+        m_formList.begin(), m_formList.end(), [](auto *entry) { return entry->type == 93; });
+    if (it == m_formList.end() || it == m_formList.begin())
+        return;
+    STRUCT_FORMDATA_ITEM_2004 *entry = *it;
+    m_formList.erase(it);
+    m_formList.push_front(entry);
+}
+
+int IndividualTaxData::writeRecord(MyDataStream &ar)
+{
+    AdjustT1KSToFrontPage();
+    m_nVersion = 66080;
+    m_nTaxYear = 2023;
+    ar << qint32(m_nVersion) << qint32(m_nTaxYear) << qint32(0) << qint32(m_nPrintMark);
+
+    m_reservedArea.SetString(1, ReturnPassword::toStoredForm(m_strReturnPassword));
+    m_reservedArea.SetString(2, passText());
+    m_reservedArea.writeToArchive(ar);
+
+    ar << qint32(m_nNextUniqueID) << qint32(m_nProvince);
+    ar << qint32(m_formList.size());
+    for (STRUCT_FORMDATA_ITEM_2004 *entry : m_formList) {
+        ar << qint32(entry->type) << qint32(entry->uniqueId) << qint32(entry->sharedId);
+        if (entry->data->Serialize(m_nVersion, passText(), ar) != 0)
+            return SerializeDamaged;
+    }
+    ar << qint32(m_slipList.size());
+    for (STRUCT_SLIPDATA_ITEM_2004 *entry : m_slipList) {
+        ar << qint32(entry->type) << qint32(entry->uniqueId) << qint32(entry->sharedId);
+        if (entry->data->Serialize(m_nVersion, passText(), ar) != 0)
+            return SerializeDamaged;
+    }
+    ar << qint32(m_noteList.size());
+    for (STRUCT_NOTEDATA_ITEM_2004 *entry : m_noteList) {
+        ar << qint32(1) << qint32(entry->noteId);
+        if (entry->data->Serialize(m_nVersion, passText(), ar) != 0)
+            return SerializeDamaged;
+    }
+    writeMarker(ar);
+    WriteBarcode(true, ar);
+    writeMarker(ar);
+    return ar.ok() ? int(m_nVersion) : SerializeDamaged;
+}
+
+int IndividualTaxData::readRecord(unsigned char purpose, MyDataStream &ar)
+{
+    // A record replaces whatever the person held.
+    FreeData();
+
+    qint32 version = 0;
+    qint32 year = 0;
+    ar >> version >> year;
+    if (!ar.ok())
+        return SerializeDamaged;
+    if ((quint32(version) >> 16) != 1) {
+        showFileMessage("The file being opened may be damaged, please verify the data after "
+                        "opening.");
+        return SerializeDamaged;
+    }
+    if (version > 66080) {
+        showFileMessage("The tax return file is prepared by a much later version of Quillora. "
+                        "Please use the right version of Quillora to open the tax return file.");
+        return SerializeDamaged;
+    }
+    const unsigned v = unsigned(version);
+    m_nVersion = v;
+    m_nTaxYear = year;
+
+    qint32 value = 0;
+    if (v > 65988)
+        ar >> value;
+    m_nPrintMark = -100;
+    if (v > 65865) {
+        ar >> value;
+        m_nPrintMark = value;
+    }
+    if (!ar.ok() || !m_reservedArea.readFromArchive(ar))
+        return SerializeDamaged;
+    m_strReturnPassword = v > 66033 ? m_reservedArea.GetString(1) : CString();
+    const CString recordPassText = m_reservedArea.GetString(2);
+
+    qint32 nextUniqueId = 0;
+    qint32 province = 0;
+    ar >> nextUniqueId >> province;
+    if (!ar.ok() || nextUniqueId < 0 || nextUniqueId > kMaxUniqueId || province < 0
+        || province >= Province::Count)
+        return SerializeDamaged;
+    m_nNextUniqueID = nextUniqueId;
+    m_nProvince = province;
+    m_pMultiProvsTaxMgr->setMainProvince(m_nProvince);
+    m_pMultiProvsTaxMgr->getProvMgr(m_nProvince, true);
+
+    // Each record needs its id and its own length at least; ids come too from 65856 on.
+    const bool withIds = v > 65855;
+    qint32 count = 0;
+    if (!ar.readCount(count, maxRecords(ar, withIds ? 16 : 8, kMaxFormRecords)))
+        return SerializeDamaged;
+    bool seenT1KS = false;
+    for (qint32 i = 0; i < count; ++i) {
+        const int result = readFormRecord(v, recordPassText, seenT1KS, ar);
+        if (result != 0)
+            return result;
+    }
+
+    const bool slipSharedIds = v > 65856;
+    if (!ar.readCount(count, maxRecords(ar, slipSharedIds ? 16 : 12, kMaxSlipRecords)))
+        return SerializeDamaged;
+    for (qint32 i = 0; i < count; ++i) {
+        qint32 slipId = 0;
+        qint32 uniqueId = 0;
+        qint32 sharedId = 0;
+        ar >> slipId >> uniqueId;
+        if (slipSharedIds)
+            ar >> sharedId;
+        if (!ar.ok() || uniqueId > kMaxUniqueId)
+            return SerializeDamaged;
+        STRUCT_SLIPDATA_ITEM_2004 *entry = NewSlipData(slipId, uniqueId, sharedId);
+        if (!entry)
+            return SerializeUnknownSlip;
+        if (entry->data->Serialize(v, recordPassText, ar) != 0)
+            return SerializeDamaged;
+    }
+
+    if (v > 65715) {
+        if (!ar.readCount(count, maxRecords(ar, 12, kMaxNoteRecords)))
+            return SerializeDamaged;
+        for (qint32 i = 0; i < count; ++i) {
+            qint32 kind = 0;
+            qint32 noteId = 0;
+            ar >> kind >> noteId;
+            if (!ar.ok())
+                return SerializeDamaged;
+            STRUCT_NOTEDATA_ITEM_2004 *entry = NewNoteData(noteId);
+            if (!entry || !entry->data)
+                return SerializeBadNote;
+            if (entry->data->Serialize(v, recordPassText, ar) != 0)
+                return SerializeDamaged;
+        }
+    }
+
+    if (v > 65776) {
+        readMarker(ar);
+        ReadBarcode(ar);
+        readMarker(ar);
+    }
+    if (!ar.ok())
+        return SerializeDamaged;
+
+    DoSthAfterReading(purpose);
+    return int(v);
+}
+
+int IndividualTaxData::readFormRecord(
+    unsigned version, const CString &recordPassText, bool &seenT1KS, MyDataStream &ar)
+{
+    qint32 formId = 0;
+    qint32 uniqueId = 0;
+    qint32 sharedId = 0;
+    ar >> formId;
+    if (version > 65855)
+        ar >> uniqueId >> sharedId;
+    if (!ar.ok() || uniqueId > kMaxUniqueId)
+        return SerializeDamaged;
+    if (version <= 65855) {
+        uniqueId = GetNextUniqueID();
+        sharedId = 0;
+    }
+
+    // Discarded records are still parsed by an object of their id, to stay in step.
+    const bool discard = isDataTypeSerializationSkipped(formId) || (formId == 93 && seenT1KS);
+    if (formId == 93)
+        seenT1KS = true;
+    STRUCT_FORMDATA_ITEM_2004 *detached = nullptr;
+    CTaxData_Form *form = nullptr;
+    if (discard) {
+        detached = makeFormEntry(formId, uniqueId, false, sharedId, false, false);
+        form = detached ? detached->data : nullptr;
+    } else {
+        STRUCT_FORMDATA_ITEM_2004 *existing = nullptr;
+        if (!IsMultipleForm(formId)) {
+            auto it = std::find_if(m_formList.begin(), m_formList.end(), [&](auto *entry) {
+                return entry->type == formId;
+            });
+            if (it != m_formList.end())
+                existing = *it;
+        }
+        if (!existing)
+            existing = makeFormEntry(formId, uniqueId, true, sharedId, false, true);
+        form = existing ? existing->data : nullptr;
+    }
+    if (!form) {
+        if (!discard)
+            return SerializeUnknownForm;
+        // A retired form has no class any more; its record is length-prefixed, so it is passed
+        // over whole instead of failing the file.
+        QByteArray record;
+        return ar.readBytes(record) ? 0 : SerializeDamaged;
+    }
+
+    const int result = form->Serialize(version, recordPassText, ar);
+    if (result == 0 && formId == 102) {
+        if (auto *unused = dynamic_cast<CFloatField *>(form->FindField("fld_unused_amt")))
+            m_dCarriedMovingAmount = unused->value;
+    }
+    if (detached) {
+        freeFormObject(form, false);
+        delete detached;
+    }
+    return result == 0 ? 0 : SerializeDamaged;
+}
+
+// A minimal block until the barcode writer lands: the not-eligible form, a single 0.
+void IndividualTaxData::WriteBarcode(bool, MyDataStream &ar)
+{
+    ar << qint32(0);
+}
+
+// Passes over the block without keeping any of it, never beyond the bytes that are there.
+void IndividualTaxData::ReadBarcode(MyDataStream &ar)
+{
+    qint32 length = 0;
+    ar >> length;
+    if (!ar.ok() || length <= 0 || !skipBytes(ar, length))
+        return;
+    qint32 count = 0;
+    ar >> count;
+    if (!ar.ok() || count <= 0)
+        return;
+    if (m_nVersion >= 66064) {
+        if (count > maxRecords(ar, 4, count)) {
+            ar.setStatus(MyDataStream::ReadCorruptData);
+            return;
+        }
+        for (qint32 i = 0; i < count && ar.ok(); ++i) {
+            ar >> length;
+            if (ar.ok() && length > 0)
+                skipBytes(ar, length);
+        }
+        return;
+    }
+    // Older blocks are not framed record by record: find the closing marker instead.
+    QIODevice *device = ar.device();
+    if (!device)
+        return;
+    const QByteArray ahead = device->peek(3100);
+    const int n = ahead.size();
+    if (n < 9)
+        return;
+    const QByteArray marker(kMarkerSize, char(kMarkerByte));
+    for (int k = 0; k <= n - 9; ++k) {
+        if (ahead.mid(k, kMarkerSize) == marker) {
+            skipBytes(ar, k);
+            return;
+        }
+    }
+}

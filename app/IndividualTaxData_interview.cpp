@@ -1,0 +1,381 @@
+// Interview read-back and write-out.
+#include "IndividualTaxData.h"
+
+#include "CFloatField.h"
+#include "CMultiProvsTaxMgr.h"
+#include "CWizData_Dependant.h"
+#include "CWizData_MedExp.h"
+#include "DateUtils.h"
+#include "DependantInfoStruct.h"
+#include "GlobalTables.h"
+#include "IndividualTaxDataHelpers.h"
+#include "MathUtils.h"
+#include "StringUtils.h"
+#include "TaxData_LastYearAmounts.h"
+#include "TaxData_RRSPContrib.h"
+#include "TaxData_Sch11.h"
+#include "TaxData_Sch7.h"
+#include "TaxData_Sch9.h"
+#include "TaxData_T1212New.h"
+#include "TaxData_T1New.h"
+#include "TaxData_Wizard_General.h"
+#include "_MedExpInfoStruct.h"
+#include "_OneDepMedExpInfoStruct.h"
+#include "_OneDependantInfoStru.h"
+
+using namespace IndividualTaxDataHelpers;
+
+namespace {
+
+void readGeneral(IndividualTaxData &person, TaxData_Wizard_General &wiz)
+{
+    auto *t1 = formOf<TaxData_T1New>(person, 1);
+    auto *sch9 = formOf<TaxData_Sch9>(person, 9);
+    if (t1) {
+        t1->fld_nLanguage = wiz.fld_language.value;
+        t1->fld_nCitizen = wiz.fld_citizen.value;
+        t1->fld_nElectoral = wiz.fld_elector.value;
+        t1->fld_nForeignProperty = wiz.fld_foreignprop.value;
+        t1->fld_476 = wiz.fld_taxinstalment.value;
+        t1->fld_ws_212.fld_ws_212fromother = wiz.fld_uniondue.value;
+        t1->fld_m_iSameNameAddrAsLastYear = wiz.fld_samename.value;
+    }
+    if (isNonZeroAmount(wiz.fld_otherdonation.value) || isNonZeroAmount(wiz.fld_342.value)
+        || sch9) {
+        sch9 = formOf<TaxData_Sch9>(person, 9, true);
+        if (sch9) {
+            sch9->fld_ws_1.fld_1_fromother = wiz.fld_otherdonation.value;
+            sch9->fld_34200 = wiz.fld_342.value;
+        }
+    }
+    if (t1) {
+        t1->fld_319 = wiz.fld_StudentLoanInterest.value;
+        t1->fld_ws_b31220 = wiz.fld_bFireFighter.value;
+        t1->fld_ws_b31240 = wiz.fld_bRescueVol.value;
+    }
+}
+
+void writeGeneral(IndividualTaxData &person, TaxData_Wizard_General &wiz)
+{
+    if (auto *t1 = formOf<TaxData_T1New>(person, 1)) {
+        wiz.fld_language = t1->fld_nLanguage.value;
+        wiz.fld_citizen = t1->fld_nCitizen.value;
+        wiz.fld_elector = t1->fld_nElectoral.value;
+        wiz.fld_foreignprop = t1->fld_nForeignProperty.value;
+        wiz.fld_taxinstalment = t1->fld_476.value;
+        wiz.fld_uniondue = t1->fld_ws_212.fld_ws_212fromother.value;
+        wiz.fld_samename = t1->fld_m_iSameNameAddrAsLastYear.value;
+        wiz.fld_StudentLoanInterest = t1->fld_319.value;
+        wiz.fld_bFireFighter = t1->fld_ws_b31220.value;
+        wiz.fld_bRescueVol = t1->fld_ws_b31240.value;
+    }
+    auto *sch9 = formOf<TaxData_Sch9>(person, 9);
+    wiz.fld_otherdonation = sch9 ? sch9->fld_ws_1.fld_1_fromother.value : 0.0;
+    wiz.fld_342 = sch9 ? sch9->fld_34200.value : 0.0;
+}
+
+// Last-year amounts: the interview answer and its T1 field.
+using LastYearAnswer = CFloatField TaxData_LastYearAmounts::*;
+struct LastYearRow
+{
+    LastYearAnswer answer;
+    T1Amount t1Field;
+};
+const LastYearRow s_lastYearRows[] = {
+    {&TaxData_LastYearAmounts::fld_RRSP_limit, &TaxData_T1New::fld_RRSP_limit_LYA},
+    {&TaxData_LastYearAmounts::fld_RRSP_Unused, &TaxData_T1New::fld_RRSP_Unused_LYA},
+    {&TaxData_LastYearAmounts::fld_RRSP_HBPRepay, &TaxData_T1New::fld_RRSP_HBPRepay_LYA},
+    {&TaxData_LastYearAmounts::fld_RRSP_LLPRepay, &TaxData_T1New::fld_RRSP_LLPRepay_LYA},
+    {&TaxData_LastYearAmounts::fld_TuitionUnusedAmtFed,
+        &TaxData_T1New::fld_TuitionUnusedAmtFed_LYA},
+    {&TaxData_LastYearAmounts::fld_TuitionUnusedAmtProv,
+        &TaxData_T1New::fld_TuitionUnusedAmtProv_LYA},
+    {&TaxData_LastYearAmounts::fld_NetCapitalLoss, &TaxData_T1New::fld_NetCapitalLoss_LYA},
+    {&TaxData_LastYearAmounts::fld_Section31FarmLoss, &TaxData_T1New::fld_Section31FarmLoss_LYA},
+    {&TaxData_LastYearAmounts::fld_CloseDeferSecOptAmt,
+        &TaxData_T1New::fld_CloseDeferSecOptAmt_LYA}};
+
+// Provincial amount code of the unused provincial tuition carried from last year.
+constexpr int ProvUnusedTuitionCode = 11001;
+
+void readLastYear(IndividualTaxData &person, TaxData_LastYearAmounts &wiz)
+{
+    auto *t1 = formOf<TaxData_T1New>(person, 1);
+    if (!t1)
+        return;
+    for (const LastYearRow &row : s_lastYearRows)
+        t1->*row.t1Field = (wiz.*row.answer).value;
+    if (auto *sch7 = formOf<TaxData_Sch7>(person, 7)) {
+        sch7->fld_1 = t1->fld_RRSP_Unused_LYA.value;
+        sch7->fld_10 = t1->fld_RRSP_limit_LYA.value;
+    }
+    if (auto *sch11 = formOf<TaxData_Sch11>(person, 11))
+        sch11->fld_Unused = t1->fld_TuitionUnusedAmtFed_LYA.value;
+    person.getMultiProvsTaxMgr().setProvAmountClaimed(
+        ProvUnusedTuitionCode, t1->fld_TuitionUnusedAmtProv_LYA.value);
+    if (auto *t1212 = formOf<TaxData_T1212New>(person, 18))
+        t1212->fld_1 = t1->fld_CloseDeferSecOptAmt_LYA.value;
+}
+
+void writeLastYear(IndividualTaxData &person, TaxData_LastYearAmounts &wiz)
+{
+    auto *t1 = formOf<TaxData_T1New>(person, 1);
+    if (!t1)
+        return;
+    if (auto *sch7 = formOf<TaxData_Sch7>(person, 7)) {
+        t1->fld_RRSP_limit_LYA = sch7->fld_10.value;
+        t1->fld_RRSP_Unused_LYA = sch7->fld_1.value;
+    }
+    if (auto *sch11 = formOf<TaxData_Sch11>(person, 11))
+        t1->fld_TuitionUnusedAmtFed_LYA = sch11->fld_Unused.value;
+    double provincialTuition = 0.0;
+    if (person.getMultiProvsTaxMgr().getProvAmountClaimed(ProvUnusedTuitionCode, provincialTuition))
+        t1->fld_TuitionUnusedAmtProv_LYA = provincialTuition;
+    if (auto *t1212 = formOf<TaxData_T1212New>(person, 18))
+        t1->fld_CloseDeferSecOptAmt_LYA = t1212->fld_1.value;
+    for (const LastYearRow &row : s_lastYearRows)
+        wiz.*row.answer = (t1->*row.t1Field).value;
+}
+
+void readRRSP(IndividualTaxData &person, TaxData_RRSPContrib &wiz)
+{
+    auto *sch7 = formOf<TaxData_Sch7>(person, 7);
+    if (isNonZeroAmount(wiz.fld_245.value) || isNonZeroAmount(wiz.fld_RRSP_Unused.value))
+        sch7 = formOf<TaxData_Sch7>(person, 7, true);
+    if (!sch7)
+        return;
+    sch7->fld_2 = wiz.fld_2.value;
+    sch7->fld_spouse_2 = wiz.fld_spouse_2.value;
+    sch7->fld_3 = wiz.fld_3.value;
+    sch7->fld_spouse_3 = wiz.fld_spouse_3.value;
+    sch7->fld_1 = wiz.fld_RRSP_Unused.value;
+    if (isNonZeroAmount(wiz.fld_RRSP_limit.value))
+        sch7->fld_10 = wiz.fld_RRSP_limit.value;
+}
+
+void writeRRSP(TaxData_Sch7 &sch7, TaxData_RRSPContrib &wiz)
+{
+    wiz.fld_2 = sch7.fld_2.value;
+    wiz.fld_spouse_2 = sch7.fld_spouse_2.value;
+    wiz.fld_3 = sch7.fld_3.value;
+    wiz.fld_spouse_3 = sch7.fld_spouse_3.value;
+    wiz.fld_RRSP_Unused = sch7.fld_1.value;
+    wiz.fld_RRSP_limit = sch7.fld_10.value;
+}
+
+void readDependants(DependantInfoStruct &deps, CWizData_Dependant &wiz)
+{
+    deps.AllocData(DependantInfoStruct::MaxDependants);
+    for (int i = 0; i < DependantInfoStruct::MaxDependants; ++i) {
+        _OneDependantInfoStru *entry = deps.GetAt(i);
+        if (!entry)
+            continue;
+        const CWizData_Dependant::DependantRow &row = wiz.m_dependants[i];
+        // The setters cut each name to 79 UTF-8 bytes on a character boundary.
+        entry->setFirstName(row.fld_firstname.value);
+        entry->setLastName(row.fld_lastname.value);
+        entry->m_dob = row.fld_dob.value;
+        entry->m_nRelationship = row.fld_relation.value;
+        entry->m_dNetIncome = row.fld_netinc.value;
+        entry->m_nInfirm = row.fld_Infirm.value;
+        entry->m_sInfirmNature = row.fld_infirmnature.value;
+        entry->m_sAddress = row.fld_addr.value;
+        entry->m_nProvince = row.fld_iProv.value;
+    }
+}
+
+void writeDependants(DependantInfoStruct &deps, CWizData_Dependant &wiz)
+{
+    for (int i = 0; i < DependantInfoStruct::MaxDependants; ++i) {
+        CWizData_Dependant::DependantRow &row = wiz.m_dependants[i];
+        const _OneDependantInfoStru *entry = deps.GetAt(i);
+        const _OneDependantInfoStru blank;
+        const _OneDependantInfoStru &from = entry ? *entry : blank;
+        row.fld_firstname = from.firstName();
+        row.fld_lastname = from.lastName();
+        row.fld_dob = from.m_dob;
+        row.fld_relation = from.m_nRelationship;
+        row.fld_netinc = from.m_dNetIncome;
+        row.fld_Infirm = from.m_nInfirm;
+        row.fld_infirmnature = from.m_sInfirmNature;
+        row.fld_addr = from.m_sAddress;
+        row.fld_iProv = from.m_nProvince;
+    }
+}
+
+struct MedAmounts
+{
+    double total = 0.0;
+    double other = 0.0;
+    double attendantCare = 0.0;
+    double van = 0.0;
+    double moving = 0.0;
+};
+
+MedAmounts amountsOf(const DataWorksheetMedExp &ws)
+{
+    return {ws.fld_total.value,
+        ws.fld_other.value,
+        ws.fld_attcare.value,
+        ws.fld_van.value,
+        ws.fld_move.value};
+}
+
+void putAmounts(DataWorksheetMedExp &ws, const MedAmounts &amounts)
+{
+    ws.fld_total = amounts.total;
+    ws.fld_other = amounts.other;
+    ws.fld_attcare = amounts.attendantCare;
+    ws.fld_van = amounts.van;
+    ws.fld_move = amounts.moving;
+}
+
+void readMedical(TaxData_T1New &t1, CWizData_MedExp &wiz)
+{
+    _MedExpInfoStruct &record = t1.m_medExpInfo;
+    record.fld_disabled_nodisablityclaim = wiz.fld_disabled_nodisablityclaim_me.value;
+
+    const MedAmounts me = amountsOf(wiz.m_wsMedExpMe);
+    record.fld_medexp = me.total;
+    record.fld_medexp_other = me.other;
+    record.fld_medexp_attcare = me.attendantCare;
+    record.fld_medexp_van = me.van;
+    record.fld_medexp_move = me.moving;
+
+    const MedAmounts spouse = amountsOf(wiz.m_wsMedExpOthers[0]);
+    record.fld_medexp_spouse = spouse.total;
+    record.fld_medexp_other_spouse = spouse.other;
+    record.fld_medexp_attcare_spouse = spouse.attendantCare;
+    record.fld_medexp_van_spouse = spouse.van;
+    record.fld_medexp_move_spouse = spouse.moving;
+
+    record.AllocData(_MedExpInfoStruct::MaxDependants);
+    for (int i = 0; i < _MedExpInfoStruct::MaxDependants; ++i) {
+        _OneDepMedExpInfoStruct *dep = record.GetDep(i);
+        if (!dep)
+            continue;
+        const MedAmounts amounts = amountsOf(wiz.m_wsMedExpOthers[i + 1]);
+        dep->fld_medexp = amounts.total;
+        dep->fld_medexp_other = amounts.other;
+        dep->fld_medexp_attcare = amounts.attendantCare;
+        dep->fld_medexp_van = amounts.van;
+        dep->fld_medexp_move = amounts.moving;
+    }
+}
+
+void writeMedical(
+    IndividualTaxData &person, TaxData_T1New *t1, DependantInfoStruct &deps, CWizData_MedExp &wiz)
+{
+    wiz.fld_fn_me = person.GetFirstName();
+    wiz.fld_ln_me = person.GetLastName();
+    wiz.fld_bdate_me = person.GetDOB();
+    wiz.fld_fn_spouse = person.GetSpouseFirstName();
+    wiz.fld_ln_spouse = person.GetSpouseLastName();
+    wiz.fld_bdate_spouse = person.GetSpouseDOB();
+
+    _MedExpInfoStruct *record = t1 ? &t1->m_medExpInfo : nullptr;
+    wiz.fld_disabled_nodisablityclaim_me = record ? record->fld_disabled_nodisablityclaim.value : 0;
+
+    MedAmounts me;
+    if (record) {
+        me = {record->fld_medexp.value,
+            record->fld_medexp_other.value,
+            record->fld_medexp_attcare.value,
+            record->fld_medexp_van.value,
+            record->fld_medexp_move.value};
+    }
+    putAmounts(wiz.m_wsMedExpMe, me);
+    wiz.m_wsMedExpMe.fld_other_fromslip = t1 ? t1->fld_ws_medexp_fromslip.value : 0.0;
+
+    MedAmounts spouse;
+    if (record && t1->CanClaimSpouse()) {
+        spouse = {record->fld_medexp_spouse.value,
+            record->fld_medexp_other_spouse.value,
+            record->fld_medexp_attcare_spouse.value,
+            record->fld_medexp_van_spouse.value,
+            record->fld_medexp_move_spouse.value};
+    }
+    putAmounts(wiz.m_wsMedExpOthers[0], spouse);
+    wiz.m_wsMedExpOthers[0].fld_other_fromslip = 0.0;
+
+    for (int i = 0; i < _MedExpInfoStruct::MaxDependants; ++i) {
+        CWizData_MedExp::DependantRow &row = wiz.m_dependants[i];
+        const _OneDependantInfoStru *entry = deps.GetAt(i);
+        const _OneDependantInfoStru blank;
+        const _OneDependantInfoStru &from = entry ? *entry : blank;
+        row.fld_fn = from.firstName();
+        row.fld_ln = from.lastName();
+        row.fld_bdate = from.m_dob;
+        row.fld_relation = from.m_nRelationship;
+
+        MedAmounts amounts;
+        if (const _OneDepMedExpInfoStruct *dep = record ? record->GetDep(i) : nullptr) {
+            amounts = {dep->fld_medexp.value,
+                dep->fld_medexp_other.value,
+                dep->fld_medexp_attcare.value,
+                dep->fld_medexp_van.value,
+                dep->fld_medexp_move.value};
+        }
+        putAmounts(wiz.m_wsMedExpOthers[i + 1], amounts);
+    }
+}
+
+} // namespace
+
+void IndividualTaxData::ReadDataFromWizards(int wizardKind)
+{
+    switch (wizardKind) {
+    case 1:
+        if (auto *wiz = dynamic_cast<TaxData_Wizard_General *>(GetWizData(1, false)))
+            readGeneral(*this, *wiz);
+        break;
+    case 2:
+        if (auto *wiz = dynamic_cast<TaxData_LastYearAmounts *>(GetWizData(2, false)))
+            readLastYear(*this, *wiz);
+        break;
+    case 3:
+        if (auto *wiz = dynamic_cast<CWizData_Dependant *>(GetWizData(3, false))) {
+            if (m_pDepInfo)
+                readDependants(*m_pDepInfo, *wiz);
+        }
+        break;
+    case 4:
+        if (auto *wiz = dynamic_cast<CWizData_MedExp *>(GetWizData(4, false))) {
+            auto *t1 = formOf<TaxData_T1New>(*this, 1);
+            if (m_pDepInfo && t1)
+                readMedical(*t1, *wiz);
+        }
+        break;
+    case 5:
+        if (auto *wiz = dynamic_cast<TaxData_RRSPContrib *>(GetWizData(5, false)))
+            readRRSP(*this, *wiz);
+        break;
+    case 6:
+        m_pMultiProvsTaxMgr->ReadDataFromWizards();
+        break;
+    default:
+        break;
+    }
+}
+
+void IndividualTaxData::WriteDataToWizards()
+{
+    auto *t1 = formOf<TaxData_T1New>(*this, 1);
+    if (auto *wiz = dynamic_cast<CWizData_Dependant *>(GetWizData(3, false))) {
+        if (m_pDepInfo)
+            writeDependants(*m_pDepInfo, *wiz);
+    }
+    if (auto *wiz = dynamic_cast<CWizData_MedExp *>(GetWizData(4, false))) {
+        if (m_pDepInfo)
+            writeMedical(*this, t1, *m_pDepInfo, *wiz);
+    }
+    m_pMultiProvsTaxMgr->WriteDataToWizards();
+    if (auto *wiz = dynamic_cast<TaxData_Wizard_General *>(GetWizData(1, false)))
+        writeGeneral(*this, *wiz);
+    if (auto *wiz = dynamic_cast<TaxData_LastYearAmounts *>(GetWizData(2, false)))
+        writeLastYear(*this, *wiz);
+    if (auto *wiz = dynamic_cast<TaxData_RRSPContrib *>(GetWizData(5, false))) {
+        if (auto *sch7 = formOf<TaxData_Sch7>(*this, 7))
+            writeRRSP(*sch7, *wiz);
+    }
+}

@@ -1,0 +1,304 @@
+// The person's form life cycle: a new return, needed forms, filling new forms, related forms.
+#include "IndividualTaxData.h"
+
+#include "CMultiProvsTaxMgr.h"
+#include "CPreparerSettings.h"
+#include "CTaxData_Form.h"
+#include "CTaxData_RC71.h"
+#include "CTaxData_T1153.h"
+#include "CTaxData_T1ADJ.h"
+#include "DateUtils.h"
+#include "GlobalTables.h"
+#include "IndividualTaxDataHelpers.h"
+#include "MathUtils.h"
+#include "STRUCT_SLIPDATA_CALCULATION.h"
+#include "StringUtils.h"
+#include "TaxData_Sch5.h"
+#include "TaxData_Sch6.h"
+#include "TaxData_T1013New.h"
+#include "TaxData_T1135New.h"
+#include "TaxData_T1159.h"
+#include "TaxData_T1163New.h"
+#include "TaxData_T183New.h"
+#include "TaxData_T1New.h"
+#include "TaxData_T2042New.h"
+#include "TaxData_T2121New.h"
+#include "TaxData_T2125_New.h"
+#include "TaxData_T776New.h"
+#include "TaxData_TL2_New.h"
+
+#include <QDate>
+#include <QDateTime>
+
+#include <set>
+
+using namespace IndividualTaxDataHelpers;
+
+// Form life cycle
+
+void IndividualTaxData::NewData(ENUMTYPE_PROVINCE province,
+    const CString &firstName,
+    const CString &lastName,
+    const CString &sin,
+    QDate dateOfBirth,
+    ENUMTYPE_MARITAL_STATUS status,
+    const CString &spouseFirstName,
+    const CString &spouseLastName,
+    const CString &spouseSin,
+    QDate spouseDateOfBirth)
+{
+    m_nProvince = province;
+    m_nVersion = 66080;
+    m_bCoupled = false;
+    m_pMultiProvsTaxMgr->setMainProvince(province);
+    m_pMultiProvsTaxMgr->getProvMgr(province, true);
+
+    if (province == section216) {
+        if (auto *t1159 = formOf<TaxData_T1159>(*this, 161, true)) {
+            t1159->fld_FirstName = firstName;
+            t1159->fld_LastName = lastName;
+            t1159->fld_SinNum = sin;
+            t1159->fld_DOB = dateOfBirth;
+        }
+        return;
+    }
+
+    MakeSureSomeFormsExist(2, province);
+    TaxData_T1New *t1 = t1Of(*this);
+    if (t1) {
+        t1->fld_DOB = dateOfBirth;
+        t1->fld_LastName = lastName;
+        t1->fld_FirstName = firstName;
+        if (province >= 0 && province < Global_Provs_Num)
+            t1->fld_Province = Global_Provs_Info[province].shortName;
+        t1->fld_SinNum = sin;
+        t1->fld_nMaritalStatus = status;
+        if (status == MaritalStatus::Married || status == MaritalStatus::CommonLaw) {
+            t1->fld_SinNumOfSpouse = spouseSin;
+            t1->fld_FirstNameOfSpouse = spouseFirstName;
+            t1->fld_LastNameOfSpouse = spouseLastName;
+            t1->fld_DOBSpouse = spouseDateOfBirth;
+        }
+    }
+
+    for (int i = 1; i < Global_TaxWizard_Num; ++i)
+        GetWizData(Global_TaxWizard_Info[i].wizardId, Global_TaxWizard_Info[i].create != 0);
+
+    SetTaxReturnDefaultValues();
+    m_pMultiProvsTaxMgr->SetTaxReturnDefaultValues(t1, formOf<TaxData_Sch5>(*this, 6));
+}
+
+void IndividualTaxData::MakeSureSomeFormsExist(unsigned char flags, ENUMTYPE_PROVINCE province)
+{
+    CTaxData_Form *result = GetFormData(93, true);
+    GetFormData(1, true);
+
+    TaxData_T1New *t1 = t1Of(*this);
+    if (t1 && t1->fld_ReFile.value && !HasForm(159)) {
+        // The re-filed return starts from the result as first filed.
+        if (CTaxData_Form *original = GetFormData(159, true); original && result)
+            *original = *result;
+    }
+    if (flags & 1)
+        GetFormData(96, true);
+    if (IsFormNeeded(156))
+        GetFormData(156, true);
+    for (int i = 0; i < Federal_Forms_Num; ++i) {
+        if (IsFormNeeded(Federal_Forms_Info[i].formId))
+            GetFormData(Federal_Forms_Info[i].formId, true);
+    }
+    if (province >= 0 && province <= 13 && Province_Forms_Info[province].forms) {
+        const STRUCT_PROVINCE_FORMS_INFO &list = Province_Forms_Info[province];
+        for (int i = 0; i < list.count; ++i) {
+            if (IsFormNeeded(list.forms[i].formId))
+                GetFormData(list.forms[i].formId, true);
+        }
+    }
+}
+
+void IndividualTaxData::DoSthAfterReading(unsigned char flags)
+{
+    if (!HasForm(1))
+        return;
+    MakeSureSomeFormsExist(flags, m_nProvince);
+    for (int i = 1; i < Global_TaxWizard_Num; ++i)
+        GetWizData(Global_TaxWizard_Info[i].wizardId, Global_TaxWizard_Info[i].create != 0);
+}
+
+bool IndividualTaxData::IsFormNeeded(ENUMTYPE_FORM formId)
+{
+    if (m_nProvince == section216) {
+        if (formId == 161)
+            return true;
+    } else if (m_nProvince <= 13 && formId == 156) {
+        return true;
+    }
+    if (formId == 159) {
+        TaxData_T1New *t1 = t1Of(*this);
+        if (t1 && t1->fld_ReFile.value)
+            return true;
+    }
+    if (IsFormMandatory(Purpose::Netfile, m_nProvince, formId))
+        return true;
+
+    // What the slips call for; this also creates the forms the slips need.
+    STRUCT_SLIPDATA_CALCULATION totals;
+    std::set<ENUMTYPE_FORM> slipForms;
+    PrepareSlipsBeforeCalculate(totals, slipForms);
+    if (slipForms.count(formId)) {
+        // One foreign tax credit form is made for the slips; more are the user's own.
+        return formId != 35 || GetCountOfForm(35) <= 1;
+    }
+    return false;
+}
+
+void IndividualTaxData::InitNewFormData(CTaxData_Form *form)
+{
+    if (!form)
+        return;
+    // The T1 itself may be the form being made.
+    TaxData_T1New *t1 = t1Of(*this);
+    if (!t1)
+        t1 = dynamic_cast<TaxData_T1New *>(form);
+    if (!t1)
+        return;
+
+    const CPreparerSettings &settings = CPreparerSettings::instance();
+    const CString firstName = GetFirstName();
+    const CString lastName = GetLastName();
+    const CString sin = t1->fld_SinNum.value;
+
+    switch (form->formId()) {
+    case 1:
+        // The preparer's own details reach the T1 through the preparer copy, which is not part
+        // of this library yet.
+        if (auto *newT1 = dynamic_cast<TaxData_T1New *>(form))
+            newT1->fld_490 = 0;
+        break;
+    case 7:
+    case 11:
+    case 18:
+        // These take the interview answers again once the interview read-back is part of this
+        // library; until then they start empty.
+        break;
+    case 6:
+        if (auto *sch5 = dynamic_cast<TaxData_Sch5 *>(form); sch5 && t1->CanClaimSpouse())
+            sch5->fld_ws_303_apply = 1;
+        break;
+    case 12:
+        if (auto *t776 = dynamic_cast<TaxData_T776New *>(form)) {
+            t776->fld_name = fullName(firstName, lastName);
+            t776->fld_SIN = sin;
+        }
+        break;
+    case 15:
+        if (auto *t1163 = dynamic_cast<TaxData_T1163New *>(form)) {
+            t1163->fld_your_firstname = firstName;
+            t1163->fld_your_lastname = lastName;
+            t1163->fld_SIN = sin;
+        }
+        break;
+    case 21:
+        if (auto *t2042 = dynamic_cast<TaxData_T2042New *>(form)) {
+            t2042->fld_name = fullName(firstName, lastName);
+            t2042->fld_SIN = sin;
+        }
+        break;
+    case 51:
+        if (auto *t2121 = dynamic_cast<TaxData_T2121New *>(form)) {
+            t2121->fld_name = fullName(firstName, lastName);
+            t2121->fld_SIN = sin;
+        }
+        break;
+    case 53:
+        if (auto *rc71 = dynamic_cast<CTaxData_RC71 *>(form)) {
+            rc71->fld_DiscounterName = settings.text("BusinessName");
+            rc71->fld_DiscounterCode = settings.text("DiscounterCode");
+            rc71->fld_DiscounterAddress = settings.text("BusinessAddr") + ", "
+                + settings.text("BusinessCity") + ", " + settings.text("BusinessProv") + ", "
+                + settings.text("BusinessPostcode");
+            rc71->fld_DiscounterPhone = settings.text("BusinessPhone");
+        }
+        break;
+    case 92:
+        if (auto *tl2 = dynamic_cast<TaxData_TL2_New *>(form))
+            tl2->fld_SIN = sin;
+        break;
+    case 96:
+        if (auto *t183 = dynamic_cast<TaxData_T183New *>(form)) {
+            t183->fld_PreparerName = settings.text("BusinessName");
+            t183->fld_EFileNum = settings.text("BusinessEFileNum");
+            t183->fld_iPreAssessment = settings.number("PreAssessment");
+            t183->fld_iPostAssessment = settings.number("PostAssessment");
+            t183->fld_ESignedTime = QDateTime();
+        }
+        break;
+    case 97:
+        if (auto *t1153 = dynamic_cast<CTaxData_T1153 *>(form)) {
+            t1153->fld_busi_name = settings.text("BusinessName");
+            t1153->fld_discountercode = settings.text("DiscounterCode");
+            t1153->fld_busi_addr = settings.text("BusinessAddr");
+            t1153->fld_efilenum = settings.text("BusinessEFileNum");
+            t1153->fld_busi_city = settings.text("BusinessCity");
+            t1153->fld_busi_prov = settings.text("BusinessProv");
+            t1153->fld_busi_postcode = settings.text("BusinessPostcode");
+        }
+        break;
+    case 101:
+        if (auto *t1135 = dynamic_cast<TaxData_T1135New *>(form)) {
+            CString first;
+            CString second;
+            GetFirstName(first, second);
+            t1135->fld_FirstName = first;
+            t1135->fld_SecondName = second;
+            t1135->fld_LastName = lastName;
+            t1135->fld_SIN = sin;
+            t1135->fld_Address = t1->fld_Addr.value;
+            t1135->fld_City = t1->fld_LargerCity.value;
+            t1135->fld_PostalCode = t1->fld_PostCode.value;
+            t1135->fld_Phone = t1->fld_Phone.value;
+            t1135->fld_Country = "CAN";
+            t1135->fld_TaxYearStart = QDate(2023, 1, 1);
+        }
+        break;
+    case 116:
+        if (dynamic_cast<CTaxData_T1ADJ *>(form)) {
+            auto *t1adj = formOf<CTaxData_T1ADJ>(*this, 116);
+            if (!t1adj)
+                t1adj = static_cast<CTaxData_T1ADJ *>(form);
+            t1adj->fld_Date = QDateTime::currentDateTime();
+        }
+        break;
+    case 117:
+        if (auto *t1013 = dynamic_cast<TaxData_T1013New *>(form)) {
+            t1013->fld_Date = QDate::currentDate();
+            t1013->fld_Phone = t1->fld_Phone.value;
+        }
+        break;
+    case 119:
+        if (auto *sch6 = dynamic_cast<TaxData_Sch6 *>(form))
+            sch6->fld_38101 = t1->CanClaimSpouse() ? 0 : 1;
+        break;
+    case 125:
+    case 131:
+        if (auto *t2125 = dynamic_cast<TaxData_T2125_New *>(form)) {
+            t2125->fld_name = fullName(firstName, lastName);
+            t2125->fld_SIN = sin;
+            if (form->formId() == 131)
+                t2125->fld_IsBusiOrProf = 0;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+CTaxData_Form *IndividualTaxData::_FindExtraFormToBeRemoved(CTaxData_Form *form)
+{
+    if (!form)
+        return nullptr;
+    const ENUMTYPE_FORM related = m_pMultiProvsTaxMgr->FindRelatedForm1(form->formId());
+    if (related == 0 || GetCountOfForm(related) != 1)
+        return nullptr;
+    return GetFormData(related, false);
+}

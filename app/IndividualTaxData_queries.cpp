@@ -1,0 +1,551 @@
+// The queries the rest of the program asks a person's return.
+#include "IndividualTaxData.h"
+
+#include "CMultiProvsTaxMgr.h"
+#include "CTaxData_T5013.h"
+#include "DateUtils.h"
+#include "DependantInfoStruct.h"
+#include "GlobalTables.h"
+#include "IndividualTaxDataHelpers.h"
+#include "MathUtils.h"
+#include "STRUCT_FORMDATA_ITEM_2004.h"
+#include "StringUtils.h"
+#include "TaxData_Sch5.h"
+#include "TaxData_T1135New.h"
+#include "TaxData_T1159.h"
+#include "TaxData_T1New.h"
+#include "TaxData_T2125_New.h"
+#include "WorkersBenefitIncome.h"
+#include "makeValidFilename.h"
+
+#include <QDate>
+
+#include <algorithm>
+#include <cstdio>
+
+using namespace IndividualTaxDataHelpers;
+
+// Personal facts
+
+void IndividualTaxData::GetPersonalBasicInfo(CString &sin,
+    CString &firstName,
+    CString &middleName,
+    CString &lastName,
+    CString &email,
+    QDate &dateOfBirth,
+    double &balance)
+{
+    TaxData_T1New *t1 = t1Of(*this);
+    if (!t1)
+        return;
+    sin = t1->fld_SinNum.value;
+    firstName = t1->fld_FirstName.GetTrimedString();
+    middleName = t1->fld_MiddleName.GetTrimedString();
+    lastName = t1->fld_LastName.GetTrimedString();
+    email = t1->fld_TPEmail.GetTrimedString();
+    dateOfBirth = t1->fld_DOB.value;
+    balance = t1->fld_483.value;
+}
+
+CString IndividualTaxData::GetSIN()
+{
+    if (m_nProvince == section216)
+        return CString();
+    TaxData_T1New *t1 = t1Of(*this);
+    return t1 ? t1->fld_SinNum.value : CString();
+}
+
+CString IndividualTaxData::GetFirstName()
+{
+    if (m_nProvince == section216) {
+        TaxData_T1159 *t1159 = t1159Of(*this);
+        return t1159 ? t1159->fld_FirstName.value : CString();
+    }
+    TaxData_T1New *t1 = t1Of(*this);
+    return t1 ? t1->fld_FirstName.value : CString();
+}
+
+CString IndividualTaxData::GetLastName()
+{
+    if (m_nProvince == section216) {
+        TaxData_T1159 *t1159 = t1159Of(*this);
+        return t1159 ? t1159->fld_LastName.value : CString();
+    }
+    TaxData_T1New *t1 = t1Of(*this);
+    return t1 ? t1->fld_LastName.value : CString();
+}
+
+void IndividualTaxData::GetFirstName(CString &firstPart, CString &secondPart)
+{
+    TaxData_T1New *t1 = t1Of(*this);
+    const QString name = t1 ? t1->fld_FirstName.GetTrimedString().toQString() : QString();
+    const int blank = name.lastIndexOf(QLatin1Char(' '));
+    if (blank < 0) {
+        firstPart = name;
+        secondPart.Empty();
+        return;
+    }
+    firstPart = name.left(blank).trimmed();
+    secondPart = name.mid(blank + 1);
+}
+
+QDate IndividualTaxData::GetDOB()
+{
+    TaxData_T1New *t1 = t1Of(*this);
+    return t1 ? t1->fld_DOB.value : QDate();
+}
+
+CString IndividualTaxData::GetSpouseSIN()
+{
+    TaxData_T1New *t1 = t1Of(*this);
+    return t1 ? t1->fld_SinNumOfSpouse.value : CString();
+}
+
+CString IndividualTaxData::GetSpouseFirstName()
+{
+    TaxData_T1New *t1 = t1Of(*this);
+    return t1 ? t1->fld_FirstNameOfSpouse.value : CString();
+}
+
+CString IndividualTaxData::GetSpouseLastName()
+{
+    TaxData_T1New *t1 = t1Of(*this);
+    return t1 ? t1->fld_LastNameOfSpouse.value : CString();
+}
+
+QDate IndividualTaxData::GetSpouseDOB()
+{
+    TaxData_T1New *t1 = t1Of(*this);
+    return t1 ? t1->fld_DOBSpouse.value : QDate();
+}
+
+ENUMTYPE_MARITAL_STATUS IndividualTaxData::GetMaritalStatus()
+{
+    TaxData_T1New *t1 = t1Of(*this);
+    return t1 ? t1->fld_nMaritalStatus.value : MaritalStatus::NotAnswered;
+}
+
+void IndividualTaxData::SetMaritalStatus(ENUMTYPE_MARITAL_STATUS status)
+{
+    if (TaxData_T1New *t1 = t1Of(*this))
+        t1->fld_nMaritalStatus = status;
+}
+
+bool IndividualTaxData::IsDisabled()
+{
+    TaxData_T1New *t1 = t1Of(*this);
+    return t1 && t1->fld_ws_31600.fld_ws316_claim.value;
+}
+
+bool IndividualTaxData::hasS6Dependants()
+{
+    return m_pDepInfo && m_pDepInfo->GetDepNumberBetweenAges(0, 18) > 0;
+}
+
+bool IndividualTaxData::isSpouseRelated()
+{
+    TaxData_T1New *t1 = t1Of(*this);
+    if (!t1)
+        return false;
+    if (t1->HasSpouse() || HasForm(118))
+        return true;
+    auto *sch5 = formOf<TaxData_Sch5>(*this, 6);
+    return t1->CanClaimSpouse() && sch5 && sch5->fld_ws_303_apply.value;
+}
+
+void IndividualTaxData::SetTaxReturnDefaultValues()
+{
+    TaxData_T1New *t1 = t1Of(*this);
+    if (!t1)
+        return;
+    if (t1->CanClaimSpouse()) {
+        if (auto *sch5 = formOf<TaxData_Sch5>(*this, 6, true))
+            sch5->fld_ws_303_apply = 1;
+    } else {
+        t1->fld_ws_30499_overwrite = 0;
+    }
+}
+
+bool IndividualTaxData::IsNonrefundableCreditAllUsed()
+{
+    TaxData_T1New *t1 = t1Of(*this);
+    return t1 && t1->IsNonRefTaxCreditAllUsed() && m_pMultiProvsTaxMgr->IsNonRefTaxCreditAllUsed();
+}
+
+// Claimed values
+
+bool IndividualTaxData::getFedStringClaimed(int code, CString &value)
+{
+    TaxData_T1New *t1 = t1Of(*this);
+    if (!t1) {
+        TaxData_T1159 *t1159 = t1159Of(*this);
+        return t1159 && t1159->getFedStringClaimed(code, value);
+    }
+    switch (code) {
+    case 1:
+        value = t1->fld_SinNum.value;
+        return true;
+    case 11:
+        value = t1->fld_FirstName.value;
+        return true;
+    case 12:
+        value = t1->fld_LastName.value;
+        return true;
+    case 15:
+        value = t1->fld_CnctEmail.value;
+        return true;
+    case 16:
+        value = t1->fld_TPEmail.value;
+        return true;
+    case 17:
+        value = fullName(t1->fld_FirstName.value, t1->fld_LastName.value);
+        return true;
+    case 19:
+        value = t1->fld_Phone.value;
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IndividualTaxData::getFedAmountClaimed(int code, double &value)
+{
+    TaxData_T1New *t1 = t1Of(*this);
+    if (!t1) {
+        TaxData_T1159 *t1159 = t1159Of(*this);
+        return t1159 && t1159->getFedAmountClaimed(code, value);
+    }
+    switch (code) {
+    case 150:
+        value = t1->fld_150.value;
+        return true;
+    case 236:
+        value = t1->fld_236.value;
+        return true;
+    case 260:
+        value = t1->fld_260.value;
+        return true;
+    case 367:
+        value = t1->fld_30500.value;
+        return value >= moneyEpsilon;
+    case 483:
+        value = t1->fld_483.value;
+        return true;
+    case 484:
+        value = t1->fld_484.value;
+        return true;
+    case 485:
+        value = t1->fld_485.value;
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IndividualTaxData::getFedAmountClaimed(int, int &)
+{
+    return false;
+}
+
+// Kinds of income
+
+bool IndividualTaxData::HaveRentalIncome()
+{
+    for (STRUCT_FORMDATA_ITEM_2004 *entry : m_formList) {
+        if (entry->type == 12)
+            return true;
+        if (auto *t5013 = dynamic_cast<CTaxData_T5013 *>(entry->data);
+            t5013 && t5013->HaveRentalIncome() > 0)
+            return true;
+    }
+    return false;
+}
+
+bool IndividualTaxData::HaveBusinessIncome()
+{
+    for (STRUCT_FORMDATA_ITEM_2004 *entry : m_formList) {
+        if (auto *t2125 = dynamic_cast<TaxData_T2125_New *>(entry->data);
+            entry->type == 125 && t2125 && t2125->fld_IsBusiOrProf.value == 0)
+            return true;
+        if (auto *t5013 = dynamic_cast<CTaxData_T5013 *>(entry->data);
+            t5013 && t5013->HaveBusinessIncome() > 0)
+            return true;
+    }
+    return false;
+}
+
+bool IndividualTaxData::HaveProfessionalIncome()
+{
+    for (STRUCT_FORMDATA_ITEM_2004 *entry : m_formList) {
+        if (auto *t2125 = dynamic_cast<TaxData_T2125_New *>(entry->data);
+            entry->type == 125 && t2125 && t2125->fld_IsBusiOrProf.value == 1)
+            return true;
+        if (auto *t5013 = dynamic_cast<CTaxData_T5013 *>(entry->data);
+            t5013 && t5013->HaveProfessionalIncome() > 0)
+            return true;
+    }
+    return false;
+}
+
+bool IndividualTaxData::HaveCommissionIncome()
+{
+    for (STRUCT_FORMDATA_ITEM_2004 *entry : m_formList) {
+        if (entry->type == 131)
+            return true;
+        if (auto *t5013 = dynamic_cast<CTaxData_T5013 *>(entry->data);
+            t5013 && t5013->HaveCommissionIncome() > 0)
+            return true;
+    }
+    return false;
+}
+
+bool IndividualTaxData::HaveFishIncome()
+{
+    for (STRUCT_FORMDATA_ITEM_2004 *entry : m_formList) {
+        if (entry->type == 51)
+            return true;
+        if (auto *t5013 = dynamic_cast<CTaxData_T5013 *>(entry->data);
+            t5013 && t5013->HaveFishIncome() > 0)
+            return true;
+    }
+    return false;
+}
+
+bool IndividualTaxData::HaveFarmIncome()
+{
+    for (STRUCT_FORMDATA_ITEM_2004 *entry : m_formList) {
+        if (entry->type == 15 || entry->type == 21 || entry->type == 109)
+            return true;
+        if (auto *t5013 = dynamic_cast<CTaxData_T5013 *>(entry->data);
+            t5013 && t5013->HaveFarmIncome() > 0)
+            return true;
+    }
+    return false;
+}
+
+bool IndividualTaxData::HaveSelfBusiness()
+{
+    for (STRUCT_FORMDATA_ITEM_2004 *entry : m_formList) {
+        switch (entry->type) {
+        case 15:
+        case 19:
+        case 21:
+        case 22:
+        case 33:
+        case 51:
+        case 109:
+        case 125:
+        case 131:
+            return true;
+        default:
+            break;
+        }
+        if (auto *t5013 = dynamic_cast<CTaxData_T5013 *>(entry->data);
+            t5013 && t5013->GetCountOfSFDForms() > 0)
+            return true;
+    }
+    return false;
+}
+
+int IndividualTaxData::GetCountOfSFDForms()
+{
+    int count = 0;
+    for (STRUCT_FORMDATA_ITEM_2004 *entry : m_formList) {
+        if (entry->type == 38) {
+            if (auto *t5013 = dynamic_cast<CTaxData_T5013 *>(entry->data))
+                count += t5013->GetCountOfSFDForms();
+        } else if (entry->type == 109) {
+            count += 2;
+        } else if (IsSFDForm(entry->type)) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+// CPP and QPP
+
+int IndividualTaxData::GetCPPMonths(int, int excludedMonths)
+{
+    TaxData_T1New *t1 = t1Of(*this);
+    if (!t1)
+        return 0;
+    const int age = t1->GetAge();
+    if (age < 18 || age > 70)
+        return 0;
+    const int lastMonth = lastContributionMonth(*t1);
+    const int months = std::min(12 - excludedMonths, 12);
+    int ageLimit = lastMonth;
+    if (age == 18)
+        ageLimit = 12 - t1->GetBirthMonth();
+    else if (age == 70)
+        ageLimit = t1->GetBirthMonth();
+    return std::max(std::min({months, lastMonth, ageLimit}), 0);
+}
+
+int IndividualTaxData::GetQPPMonths(int, int excludedMonths)
+{
+    TaxData_T1New *t1 = t1Of(*this);
+    if (!t1)
+        return 0;
+    const int age = t1->GetAge();
+    if (age <= 17)
+        return 0;
+    int months = std::min(12 - excludedMonths, lastContributionMonth(*t1));
+    if (age == 18)
+        months = std::min(months, 12 - t1->GetBirthMonth());
+    return months;
+}
+
+// Canada workers benefit
+
+bool IndividualTaxData::MaySchedule6Needed()
+{
+    TaxData_T1New *t1 = t1Of(*this);
+    const double *row = workersBenefitThresholds(m_nProvince);
+    if (!t1 || !row)
+        return false;
+    if (t1->GetAge() <= 18 || t1->IsImmigrant())
+        return false;
+
+    const bool disabled = IsDisabled();
+    const double netIncome = workersBenefitAdjustedNetIncome(*t1);
+    const double working = workersBenefitWorkingIncome(*t1);
+    switch (t1->fld_nMaritalStatus.value) {
+    case MaritalStatus::Married:
+    case MaritalStatus::CommonLaw:
+        return isAtMost(netIncome + workersBenefitSpouseNetIncome(*t1), disabled ? row[3] : row[7]);
+    case MaritalStatus::Widowed:
+        return isAtMost(netIncome, disabled ? row[3] : row[7]);
+    default:
+        break;
+    }
+    const ENUMTYPE_MARITAL_STATUS status = t1->fld_nMaritalStatus.value;
+    const bool alone = status == MaritalStatus::Divorced || status == MaritalStatus::Separated
+        || status == MaritalStatus::Single;
+    if (alone && hasS6Dependants()) {
+        if (isBelow(working, disabled ? row[1] : row[5]))
+            return false;
+        return isAtMost(netIncome, disabled ? row[3] : row[7]);
+    }
+    if (isBelow(working, disabled ? row[0] : row[4]))
+        return false;
+    return isAtMost(netIncome, disabled ? row[2] : row[6]);
+}
+
+bool IndividualTaxData::MaySchedule6Needed_v2()
+{
+    TaxData_T1New *t1 = t1Of(*this);
+    // Only residents of a province or territory can claim the benefit.
+    if (!t1 || m_nProvince < 0 || m_nProvince > 13)
+        return false;
+    if (t1->GetAge() <= 18 || t1->IsImmigrant())
+        return false;
+
+    // Exempt income earned on a reserve counts as working income; a foreclosure gain does not
+    // count as income for the benefit.
+    double working = t1->fld_101.value + t1->fld_104.value
+        + t1->getSelfEmploymentIncomeWithoutLoss() + t1->m_dExemptIndianIncome;
+    double netIncome = t1->fld_236.value - t1->m_dForeclosureGain + t1->fld_213.value
+        + t1->fld_ws_23200.fld_ws232_RDSP_repayment.value - t1->fld_UUCB.value - t1->fld_125.value;
+    const bool spouse = t1->HasSpouse();
+    if (spouse) {
+        const double spouseNet = t1->fld_ws_spouseinc.fld_SpouseIncomeLine236.value;
+        working += spouseNet;
+        netIncome += t1->fld_SpouseUCCBRepayment.value + t1->fld_spouse_RDSP_repayment.value
+            + (spouseNet - t1->fld_ws_spouseinc.fld_5230.value)
+            - (t1->fld_SpouseUUCB.value + t1->fld_spouse_RDSP_income.value);
+    }
+    const bool children = m_pDepInfo && m_pDepInfo->GetDepChildrenNumberForLine305() > 0;
+    const bool disabled = IsDisabled();
+
+    double minimum = 0.0;
+    double maximum = 0.0;
+    switch (m_nProvince) {
+    case Province::QC:
+        if (spouse) {
+            minimum = children ? 2400 : 3600;
+            maximum = children ? 23718.79 : 31434.05;
+        } else {
+            minimum = 2400;
+            maximum = children ? 16974.03 : 20332.99;
+        }
+        break;
+    case Province::AB:
+        minimum = disabled ? 910 : 2760;
+        if (spouse || children)
+            maximum = disabled ? 47720 : 42920;
+        else
+            maximum = disabled ? 37117 : 32317;
+        break;
+    case Province::NU:
+        minimum = disabled ? 4800 : 6000;
+        maximum = disabled ? 64217 : 57550;
+        break;
+    default:
+        minimum = disabled ? 1150 : 3000;
+        if (spouse || children)
+            maximum = disabled ? 46997 : 42197;
+        else
+            maximum = disabled ? 37044 : 32244;
+        break;
+    }
+    return working - minimum >= moneyEpsilon && maximum - netIncome >= moneyEpsilon;
+}
+
+// Texts
+
+CString IndividualTaxData::GetNetfileNameWithoutSuffix()
+{
+    CString first;
+    CString last;
+    if (m_nProvince == section216) {
+        if (TaxData_T1159 *t1159 = t1159Of(*this)) {
+            first = t1159->fld_FirstName.GetTrimedString();
+            last = t1159->fld_LastName.GetTrimedString();
+        }
+    } else {
+        if (TaxData_T1New *t1 = t1Of(*this)) {
+            first = t1->fld_FirstName.GetTrimedString();
+            last = t1->fld_LastName.GetTrimedString();
+        }
+        if (last.IsEmpty())
+            last = "unknown";
+    }
+    return makeValidFilename(first + "_" + last);
+}
+
+CString IndividualTaxData::GetReturnFileNameWithoutSuffix()
+{
+    return GetNetfileNameWithoutSuffix();
+}
+
+CString IndividualTaxData::GetReturnStatusString(int)
+{
+    if (m_nProvince == section216)
+        return CString();
+    TaxData_T1New *t1 = t1Of(*this);
+    if (!t1)
+        return CString("No tax return is opened.");
+    if (t1->fld_485.value >= moneyEpsilon)
+        return CString::asprintf(
+            "[Total Income]=%.2f [Net Income]=%.2f [Taxable Income]=%.2f [Balance Due]=%.2f",
+            t1->fld_150.value,
+            t1->fld_236.value,
+            t1->fld_260.value,
+            t1->fld_485.value);
+    return CString::asprintf(
+        "[Total Income]=%.2f [Net Income]=%.2f [Taxable Income]=%.2f [Refund]=%.2f",
+        t1->fld_150.value,
+        t1->fld_236.value,
+        t1->fld_260.value,
+        t1->fld_484.value);
+}
+
+void IndividualTaxData::updateFilingStatus(ENUMTYPE_FORM formId, int result, const CString &text)
+{
+    auto *t1135 = formOf<TaxData_T1135New>(*this, formId);
+    if (!t1135)
+        return;
+    t1135->updateFilingStatus(result, text, getCurTimeStr());
+}

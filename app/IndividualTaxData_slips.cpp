@@ -1,0 +1,148 @@
+// Slip totals before the calculation, and the slip summary.
+#include "IndividualTaxData.h"
+
+#include "DateUtils.h"
+#include "GlobalTables.h"
+#include "MathUtils.h"
+#include "STRUCT_SLIPDATA_CALCULATION.h"
+#include "STRUCT_SLIPDATA_ITEM_2004.h"
+#include "StringUtils.h"
+#include "TaxData_T1New.h"
+
+#include <QTextStream>
+
+#include <set>
+
+namespace {
+
+bool atLeastCent(double v)
+{
+    return v >= 0.009;
+}
+
+} // namespace
+
+void IndividualTaxData::PrepareSlipsBeforeCalculate(
+    STRUCT_SLIPDATA_CALCULATION &totals, std::set<ENUMTYPE_FORM> &formIds)
+{
+    if (m_slipList.empty())
+        return;
+
+    auto *t1 = dynamic_cast<TaxData_T1New *>(GetFormData(1, false));
+    const bool is65OrOlder = t1 && t1->IsAgeNotUnder65();
+
+    // Every slip brings its derived amounts up to date before any of them is added.
+    for (STRUCT_SLIPDATA_ITEM_2004 *entry : m_slipList) {
+        if (entry->data)
+            entry->data->Calculate02();
+    }
+    for (STRUCT_SLIPDATA_ITEM_2004 *entry : m_slipList)
+        totals.addSlip(entry->type, entry->data, is65OrOlder);
+    totals.completeTotals();
+
+    // The forms that the totals flow into. A form that cannot be had (two of a single form)
+    // still counts as needed.
+    auto ensure = [&](ENUMTYPE_FORM formId) {
+        GetFormData(formId, true);
+        formIds.insert(formId);
+    };
+    const STRUCT_SLIPDATA_CALCULATION &t = totals;
+    const bool hasT4 = t.getT4Count() > 0;
+
+    if (isNonZeroAmount(t.T3_box21) || isNonZeroAmount(t.T3_box30) || isNonZeroAmount(t.T3_box37)) {
+        ensure(4);
+        // The capital gains of a trust may need the cumulative investment loss form as well.
+        GetFormData(32, true);
+    }
+    if (isNonZeroAmount(t.T3_box25) || isNonZeroAmount(t.T3_box32) || isNonZeroAmount(t.T3_box50))
+        ensure(5);
+    if (isNonZeroAmount(t.T3_box33) || isNonZeroAmount(t.T3_box34))
+        ensure(35);
+    const bool qppContributions = atLeastCent(t.T4_box17) || atLeastCent(t.T4_box26_QPP);
+    if (hasT4 && qppContributions)
+        ensure(148);
+    if (hasT4 && !qppContributions && (atLeastCent(t.T4_box16) || atLeastCent(t.T4_box26_CPP)))
+        ensure(150);
+    if (hasT4 && (atLeastCent(t.T4_box18) || atLeastCent(t.T4_box24) || atLeastCent(t.T4_box55)))
+        ensure(23);
+    if (isNonZeroAmount(t.T4_box46))
+        ensure(9);
+    if (isNonZeroAmount(t.T5_box13) || isNonZeroAmount(t.T5_box11) || isNonZeroAmount(t.T5_box25)
+        || isNonZeroAmount(t.T5_box14) || isNonZeroAmount(t.T5_box15)
+        || isNonZeroAmount(t.T5_box17_other) || isNonZeroAmount(t.T5_box19_other))
+        ensure(5);
+    if (isNonZeroAmount(t.T5_box18))
+        ensure(4);
+    if (isNonZeroAmount(t.T2202_feesPartTimeSessions) || isNonZeroAmount(t.T2202_feesOtherSessions)
+        || isNonZeroAmount(t.T2202_partTimeMonths) || isNonZeroAmount(t.T2202_fullTimeMonths))
+        ensure(11);
+    if (isNonZeroAmount(t.T5_box16))
+        ensure(35);
+    if (isNonZeroAmount(t.RC210_box10) || isNonZeroAmount(t.RC210_box11))
+        ensure(119);
+    if (isNonZeroAmount(t.T4RSP_box25) || isNonZeroAmount(t.T4RSP_box27))
+        ensure(7);
+    if (isNonZeroAmount(t.T4A_box40))
+        ensure(17);
+    if (isNonZeroAmount(t.T4A_box46))
+        ensure(9);
+    if (isNonZeroAmount(t.T4FHSA_box18))
+        ensure(205);
+    if (isNonZeroAmount(t.T5013_box70))
+        ensure(4);
+    if (isNonZeroAmount(t.T5013_box101) || isNonZeroAmount(t.T5013_box103)
+        || isNonZeroAmount(t.T5013_box23) || isNonZeroAmount(t.T5013_box50)
+        || isNonZeroAmount(t.T5013_box51_1) || isNonZeroAmount(t.T5013_box52_1)
+        || isNonZeroAmount(t.T5013_box55) || isNonZeroAmount(t.T5013_box57)
+        || isNonZeroAmount(t.T5013_box146) || isNonZeroAmount(t.T5013_box146_foreign)
+        || isNonZeroAmount(t.T5013_box210))
+        ensure(5);
+    if (isNonZeroAmount(t.T4PS_box30) || isNonZeroAmount(t.T4PS_box31)
+        || isNonZeroAmount(t.T4PS_box32) || isNonZeroAmount(t.T4PS_box24)
+        || isNonZeroAmount(t.T4PS_box25) || isNonZeroAmount(t.T4PS_box26))
+        ensure(5);
+    if (isNonZeroAmount(t.T4PS_box34))
+        ensure(4);
+    if (isNonZeroAmount(t.T4PS_box39))
+        ensure(35);
+    if (t.hasIndianExemptIncome)
+        ensure(171);
+}
+
+int IndividualTaxData::getSlipSummary(QTextStream &out)
+{
+    out << "*this summary is only for purpose of return preparation check, not accurate/full*"
+           "<br><br>"
+        << "\n";
+    out << "<b>There are totally " << int(m_slipList.size()) << " tax slip(s)</b><br><br>"
+        << "\n";
+
+    STRUCT_SLIPDATA_CALCULATION totals;
+    std::set<ENUMTYPE_FORM> formIds;
+    PrepareSlipsBeforeCalculate(totals, formIds);
+
+    CString table;
+    if (const int count = GetCountOfSlip(Slip::T3)) {
+        out << "<br><br>T3 tax slip: " << count << " <br>";
+        totals.getSlipSummary_T3(table);
+        out << table.toQString();
+    }
+    if (const int count = GetCountOfSlip(Slip::T4)) {
+        out << "<br><br>T4 tax slip: " << count << " <br>"
+            << "\n";
+        totals.getSlipSummary_T4(table);
+        out << table.toQString();
+    }
+    if (const int count = GetCountOfSlip(Slip::T4A)) {
+        out << "<br><br>T4A tax slip: " << count << " <br>";
+        totals.getSlipSummary_T4A(table);
+        out << table.toQString();
+    }
+    if (const int count = GetCountOfSlip(Slip::T5)) {
+        out << "<br><br>T5 tax slip: " << count << " <br>"
+            << "\n";
+        totals.getSlipSummary_T5(table);
+        out << table.toQString();
+    }
+    return 0;
+}

@@ -1,0 +1,1211 @@
+// Calculation step 1: slip totals and income statements into the T1 and its schedules.
+#include "IndividualTaxData.h"
+
+#include "CFloatField.h"
+#include "CPreparerSettings.h"
+#include "CSlipData_T4.h"
+#include "CTaxData_Form.h"
+#include "CTaxData_Schedule_3.h"
+#include "CTaxData_T1223.h"
+#include "CTaxData_T2205.h"
+#include "CTaxData_T2222.h"
+#include "CTaxData_T5013.h"
+#include "DateUtils.h"
+#include "DependantInfoStruct.h"
+#include "GlobalTables.h"
+#include "IndividualTaxDataHelpers.h"
+#include "MathUtils.h"
+#include "STRUCT_FORMDATA_ITEM_2004.h"
+#include "STRUCT_NOTEDATA_ITEM_2004.h"
+#include "STRUCT_SLIPDATA_CALCULATION.h"
+#include "STRUCT_SLIPDATA_ITEM_2004.h"
+#include "STRUCT_WIZDATA_ITEM_2004.h"
+#include "StringUtils.h"
+#include "TaxData_CPT20_New.h"
+#include "TaxData_RC381.h"
+#include "TaxData_RC383.h"
+#include "TaxData_Sch11.h"
+#include "TaxData_Sch13.h"
+#include "TaxData_Sch15.h"
+#include "TaxData_Sch4.h"
+#include "TaxData_Sch6.h"
+#include "TaxData_Sch7.h"
+#include "TaxData_Sch8_14.h"
+#include "TaxData_Sch9.h"
+#include "TaxData_Slip_T5.h"
+#include "TaxData_T1032_New.h"
+#include "TaxData_T1163New.h"
+#include "TaxData_T1170.h"
+#include "TaxData_T1172New.h"
+#include "TaxData_T1212New.h"
+#include "TaxData_T1New.h"
+#include "TaxData_T2017New.h"
+#include "TaxData_T2042New.h"
+#include "TaxData_T2043.h"
+#include "TaxData_T2091.h"
+#include "TaxData_T2121New.h"
+#include "TaxData_T2125_New.h"
+#include "TaxData_T2204_New.h"
+#include "TaxData_T2209_2036.h"
+#include "TaxData_T691New.h"
+#include "TaxData_T776New.h"
+#include "TaxData_T90.h"
+#include "TaxData_T936New.h"
+#include "TaxData_TaxNote.h"
+#include "_OneDependantInfoStru.h"
+
+#include <list>
+#include <set>
+
+using namespace IndividualTaxDataHelpers;
+
+namespace {
+
+// The statement's net income: a T1139 reconciliation replaces it with the adjusted amount.
+double statementNet(TaxData_T2125_New &form, TaxData_T1New &t1)
+{
+    if (!form.fld_bT1139.IsChecked()) {
+        form.fld_t1139_name = "";
+        return form.fld_9946.value;
+    }
+    // Method 0 is Part 2 of the T1139; any other value is Part 5.
+    const bool part5 = form.fld_ws_iPart1.value != 0;
+    t1.m_bHasT1139 = true;
+    t1.m_dT1139Amount9900 += part5 ? form.fld_5_h.value : form.fld_AddBusiIncome.value;
+    t1.m_dT1139Amount9901 += part5 ? form.fld_5_j.value : form.fld_4_e.value;
+    CString fullName;
+    t1.ConstructFullName(fullName);
+    form.fld_t1139_name = fullName;
+    return part5 ? form.fld_5_k.value : form.fld_4_f.value;
+}
+
+// Schedule 4 payer lines: each T5 with a dividend takes the next free line with its payer; the
+// slips beyond the form's lines go into the line's overflow amount.
+void postT5PayerLines(IndividualTaxData &person, TaxData_Sch4 &sch4)
+{
+    CFloatField *eligible[] = {&sch4.fld_dividend_1,
+        &sch4.fld_dividend_2,
+        &sch4.fld_dividend_3,
+        &sch4.fld_dividend_4,
+        &sch4.fld_dividend_5,
+        &sch4.fld_dividend_6,
+        &sch4.fld_dividend_7,
+        &sch4.fld_dividend_8,
+        &sch4.fld_dividend_9,
+        &sch4.fld_dividend_10};
+    CStringField *eligiblePayer[] = {&sch4.fld_dividend_specify_1,
+        &sch4.fld_dividend_specify_2,
+        &sch4.fld_dividend_specify_3,
+        &sch4.fld_dividend_specify_4,
+        &sch4.fld_dividend_specify_5,
+        &sch4.fld_dividend_specify_6,
+        &sch4.fld_dividend_specify_7,
+        &sch4.fld_dividend_specify_8,
+        &sch4.fld_dividend_specify_9,
+        &sch4.fld_dividend_specify_10};
+    CFloatField *other[] = {&sch4.fld_noneligible_dividend_1,
+        &sch4.fld_noneligible_dividend_2,
+        &sch4.fld_noneligible_dividend_3,
+        &sch4.fld_noneligible_dividend_4};
+    CStringField *otherPayer[] = {&sch4.fld_noneligible_dividend_specify_1,
+        &sch4.fld_noneligible_dividend_specify_2,
+        &sch4.fld_noneligible_dividend_specify_3,
+        &sch4.fld_noneligible_dividend_specify_4};
+    constexpr int eligibleLines = 10;
+    constexpr int otherLines = 4;
+    for (int i = 0; i < eligibleLines; ++i) {
+        *eligible[i] = 0.0;
+        *eligiblePayer[i] = "";
+    }
+    for (int i = 0; i < otherLines; ++i) {
+        *other[i] = 0.0;
+        *otherPayer[i] = "";
+    }
+    sch4.fld_dividend_fromT5Invisible = 0.0;
+
+    int eligibleUsed = 0;
+    int otherUsed = 0;
+    for (STRUCT_SLIPDATA_ITEM_2004 *entry : person.getSlipList()) {
+        if (entry->type != 8)
+            continue;
+        auto *t5 = dynamic_cast<TaxData_Slip_T5 *>(entry->data);
+        if (t5 == nullptr)
+            continue;
+        const double dividend = t5->box_25_percent.value;
+        if (isPositiveAmount(dividend)) {
+            if (eligibleUsed < eligibleLines) {
+                *eligible[eligibleUsed] = dividend;
+                *eligiblePayer[eligibleUsed] = t5->box_name.value;
+                ++eligibleUsed;
+            } else {
+                sch4.fld_dividend_fromT5Invisible = sch4.fld_dividend_fromT5Invisible + dividend;
+            }
+        }
+        const double otherDividend = t5->box_11_percent.value;
+        if (isPositiveAmount(otherDividend)) {
+            if (otherUsed < otherLines) {
+                *other[otherUsed] = otherDividend;
+                *otherPayer[otherUsed] = t5->box_name.value;
+                ++otherUsed;
+            } else {
+                sch4.fld_noneligible_dividend_5 = sch4.fld_noneligible_dividend_5 + otherDividend;
+            }
+        }
+    }
+}
+
+// Line 14100 under the restricted-farm-loss rule: the first 2500 of a loss counts in full, half
+// of the rest, at most 17500 in all.
+double restrictedFarmLoss(double farmingIncome, bool restricted)
+{
+    if (!restricted || !(-2500.0 - farmingIncome >= 0.009))
+        return farmingIncome;
+    if (farmingIncome <= -32500.0)
+        return -17500.0;
+    return -(2500.0 + (-farmingIncome - 2500.0) * 0.5);
+}
+
+void addBusinessCodes(TaxData_T1New &t1, const DataWST2125Busi &ws, bool with67650)
+{
+    t1.m_dCode53450Amount += ws.fld_ws_5345.value;
+    if (with67650)
+        t1.m_dCode67650Amount += ws.fld_ws_6765.value;
+    t1.m_dCode55070Amount += ws.fld_ws_5507.value;
+}
+
+// T5013 statements: their income by kind into the T1, and the partnership amounts.
+void postPartnershipStatements(IndividualTaxData &person, TaxData_T1New &t1, const CString &sin)
+{
+    for (CTaxData_T5013 *form : formsOf<CTaxData_T5013>(person, 38)) {
+        form->setMainTaxProvince(person.getProvince());
+        form->m_sinNum = sin;
+        form->Calculate01();
+        t1.m_nT5013RentalCount += form->HaveRentalIncome();
+        t1.m_nT5013BusinessCount += form->HaveBusinessIncome();
+        t1.m_nT5013ProfessionalCount += form->HaveProfessionalIncome();
+        t1.m_nT5013FarmingCount += form->HaveFarmIncome();
+        t1.m_nT5013CommissionCount += form->HaveCommissionIncome();
+        t1.m_nT5013FishingCount += form->HaveFishIncome();
+        const CIntField *types[] = {&form->fld_businesstype_1,
+            &form->fld_businesstype_2,
+            &form->fld_businesstype_3,
+            &form->fld_businesstype_4};
+        const CFloatField *netIncomes[] = {&form->fld_netincome_1,
+            &form->fld_netincome_2,
+            &form->fld_netincome_3,
+            &form->fld_netincome_4};
+        const DataWST5013NetInc *worksheets[] = {&form->fld_ws_netincome_1,
+            &form->fld_ws_netincome_2,
+            &form->fld_ws_netincome_3,
+            &form->fld_ws_netincome_4};
+        for (int i = 0; i < 4; ++i) {
+            if (types[i]->value == -1)
+                continue;
+            t1.m_dPartnershipIncomeNotForCPP += netIncomes[i]->value;
+            const DataWST5013NetInc &ws = *worksheets[i];
+            t1.m_dCode67650Amount += ws.fld_ws_6765.value;
+            t1.m_dCode68080Amount += ws.fld_ws_6808.value;
+            t1.m_dCode68100Amount += ws.fld_ws_6810.value;
+            t1.m_dCode55070Amount += ws.fld_ws_5507.value;
+            t1.m_dCode53540Amount += ws.fld_ws_5354.value;
+            t1.m_dCode53450Amount += ws.fld_ws_5345.value;
+        }
+        const double *totals = form->m_typeTotals;
+        t1.fld_160 = t1.fld_160 + totals[CTaxData_T5013::RentalGross];
+        t1.fld_126 = t1.fld_126 + totals[CTaxData_T5013::RentalNet];
+        t1.fld_162 = t1.fld_162 + totals[CTaxData_T5013::BusinessGross];
+        t1.fld_135 = t1.fld_135 + totals[CTaxData_T5013::BusinessNet];
+        t1.fld_164 = t1.fld_164 + totals[CTaxData_T5013::ProfessionalGross];
+        t1.fld_137 = t1.fld_137 + totals[CTaxData_T5013::ProfessionalNet];
+        t1.fld_166 = t1.fld_166 + totals[CTaxData_T5013::CommissionGross];
+        t1.fld_139 = t1.fld_139 + totals[CTaxData_T5013::CommissionNet];
+        t1.fld_168 = t1.fld_168 + totals[CTaxData_T5013::FarmingGross];
+        t1.m_dFarmingIncomeTotal += totals[CTaxData_T5013::FarmingNet];
+        t1.fld_170 = t1.fld_170 + totals[CTaxData_T5013::FishingGross];
+        t1.fld_143 = t1.fld_143 + totals[CTaxData_T5013::FishingNet];
+    }
+}
+
+// Stage 11: the partnership, rental, farming, fishing, commission, business and professional
+// statements and the principal-residence designations; returns the designations' total.
+double postStatements(IndividualTaxData &person, TaxData_T1New &t1)
+{
+    CString name = person.GetFirstName() + " " + person.GetLastName();
+    const CString sin = t1.fld_SinNum.value;
+    const CString postCode = t1.fld_PostCode.value;
+    CString fullName;
+    t1.ConstructFullName(fullName);
+
+    postPartnershipStatements(person, t1, sin);
+
+    if (auto *t1212 = dynamic_cast<TaxData_T1212New *>(person.GetFormData(18, false))) {
+        t1212->Calculate01();
+        t1.fld_ws_24900.fld_ws_249_from_T1212 = 0.5 * t1212->fld_6521.value;
+    } else {
+        t1.fld_ws_24900.fld_ws_249_from_T1212 = 0.0;
+    }
+    if (auto *t2043 = dynamic_cast<TaxData_T2043 *>(person.GetFormData(193, false))) {
+        t2043->Calculate01();
+        t1.fld_47556 = t2043->fld_47556;
+    } else {
+        t1.fld_47556 = 0.0;
+    }
+
+    for (TaxData_T776New *form : formsOf<TaxData_T776New>(person, 12)) {
+        ++t1.m_nT5013RentalCount;
+        form->fld_name = name;
+        form->fld_SIN = sin;
+        form->Calculate01();
+        t1.fld_160 = t1.fld_160 + form->fld_property_total_income.value;
+        t1.fld_126 = t1.fld_126 + form->fld_9946.value;
+        t1.m_dCode53540Amount += form->fld_5354.value;
+        t1.m_dCode67650Amount += form->fld_6765.value;
+        t1.fld_ws_6783 = t1.fld_ws_6783 + form->fld_6783.value;
+    }
+
+    for (TaxData_T1163New *form : formsOf<TaxData_T1163New>(person, 15)) {
+        ++t1.m_nT5013FarmingCount;
+        form->fld_your_firstname = person.GetFirstName();
+        form->fld_your_lastname = person.GetLastName();
+        form->fld_firstname = person.GetFirstName();
+        form->fld_lastname = person.GetLastName();
+        form->fld_SIN = sin;
+        form->Calculate01();
+        t1.fld_168 = t1.fld_168 + form->fld_9959.value;
+        t1.m_dFarmingIncomeTotal += form->fld_9946.value;
+        t1.m_dCode53450Amount += form->fld_5345.value;
+        t1.m_dCode68080Amount += form->fld_6808.value;
+        t1.m_dCode68100Amount += form->fld_6810.value;
+        t1.m_dCode55070Amount += form->fld_5507.value;
+        t1.m_dCode67650Amount += form->fld_6765.value;
+    }
+
+    for (TaxData_T2042New *form : formsOf<TaxData_T2042New>(person, 21)) {
+        ++t1.m_nT5013FarmingCount;
+        form->fld_name = name;
+        form->fld_SIN = sin;
+        form->m_postalCode = postCode;
+        form->Calculate01();
+        t1.fld_168 = t1.fld_168 + form->fld_inc_34.value;
+        t1.m_dFarmingIncomeTotal += form->fld_9946.value;
+        t1.m_dCode53450Amount += form->fld_5345.value;
+        t1.m_dCode68080Amount += form->fld_6808.value;
+        t1.m_dCode68100Amount += form->fld_6810.value;
+        t1.m_dCode55070Amount += form->fld_5507.value;
+        t1.m_dCode67650Amount += form->fld_6765.value;
+    }
+
+    const bool restricted = t1.fld_ws141_farmincome_section31.IsChecked()
+        && -2500.0 - t1.m_dFarmingIncomeTotal >= 0.009;
+    if (!restricted)
+        t1.fld_ws141_farmincome_section31 = 0;
+    t1.fld_141 = restrictedFarmLoss(t1.m_dFarmingIncomeTotal, restricted);
+
+    for (TaxData_T2121New *form : formsOf<TaxData_T2121New>(person, 51)) {
+        ++t1.m_nT5013FishingCount;
+        form->fld_name = name;
+        form->fld_SIN = sin;
+        form->Calculate01();
+        t1.fld_170 = t1.fld_170 + form->fld_inc_a.value;
+        t1.fld_143 = t1.fld_143 + form->fld_9946.value;
+        if (form->fld_ws_T4SlipIssued.IsChecked())
+            t1.m_dFishingIncomeOnT4 += form->fld_9946.value;
+        t1.m_dCode67650Amount += form->fld_6765.value;
+        t1.m_dCode53450Amount += form->fld_5345.value;
+        t1.m_dCode55070Amount += form->fld_5507.value;
+        t1.m_dCode68080Amount += form->fld_6808.value;
+        t1.m_dCode68100Amount += form->fld_6810.value;
+    }
+
+    for (TaxData_T2125_New *form : formsOf<TaxData_T2125_New>(person, 131)) {
+        ++t1.m_nT5013CommissionCount;
+        form->fld_name = name;
+        form->fld_SIN = sin;
+        form->m_postalCode = postCode;
+        form->Calculate01();
+        t1.fld_166 = t1.fld_166 + form->fld_8299.value;
+        const double net = statementNet(*form, t1);
+        t1.fld_139 = t1.fld_139 + net;
+        if (form->fld_bPlacementAgencyIncome.IsChecked())
+            t1.fld_ws_PlacementAgency_Income = t1.fld_ws_PlacementAgency_Income + net;
+        addBusinessCodes(t1, form->m_wsBusiSales, true);
+    }
+
+    for (TaxData_T2125_New *form : formsOf<TaxData_T2125_New>(person, 125)) {
+        ++t1.m_nT5013BusinessCount;
+        form->fld_name = name;
+        form->fld_SIN = sin;
+        form->m_postalCode = postCode;
+        form->Calculate01();
+        const double net = statementNet(*form, t1);
+        if (form->fld_IsBusiOrProf.value == 0) {
+            t1.fld_162 = t1.fld_162 + form->fld_8299.value;
+            t1.fld_135 = t1.fld_135 + net;
+            addBusinessCodes(t1, form->m_wsBusiSales, true);
+        } else if (form->fld_IsBusiOrProf.value == 1) {
+            t1.fld_164 = t1.fld_164 + form->fld_8299.value;
+            t1.fld_137 = t1.fld_137 + net;
+            addBusinessCodes(t1, form->m_wsProfFee, false);
+        }
+        if (form->fld_bPlacementAgencyIncome.IsChecked())
+            t1.fld_ws_PlacementAgency_Income = t1.fld_ws_PlacementAgency_Income + net;
+    }
+
+    double principalResidence = 0.0;
+    for (ENUMTYPE_FORM formId : {147, 160}) {
+        for (TaxData_T2091 *form : formsOf<TaxData_T2091>(person, formId)) {
+            form->fld_Name = fullName;
+            form->fld_sin = sin;
+            form->Calculate01();
+            principalResidence += form->fld_56.value;
+            if (isNonZeroAmount(principalResidence))
+                person.GetFormData(4, true);
+        }
+    }
+
+    if (auto *t2017 = dynamic_cast<TaxData_T2017New *>(person.GetFormData(37, false)))
+        t2017->Calculate01();
+    if (auto *t1170 = dynamic_cast<TaxData_T1170 *>(person.GetFormData(113, false))) {
+        t1170->Calculate01();
+        t1.m_dCode67890Amount = t1170->m_totalGain50;
+    } else {
+        t1.m_dCode67890Amount = 0.0;
+    }
+    return principalResidence;
+}
+
+// Stage 12: Schedule 3 with its T1170 and T2017 inputs, then line 12700.
+void postSchedule3(IndividualTaxData &person,
+    TaxData_T1New &t1,
+    CTaxData_Schedule_3 &sch3,
+    double principalResidence)
+{
+    sch3.m_bDeceased = t1.IsDeceased();
+    sch3.m_gainFromT2091 = principalResidence;
+    if (auto *t1170 = dynamic_cast<TaxData_T1170 *>(person.GetFormData(113, false))) {
+        sch3.fld_F68220T1170
+            = isPositiveAmount(t1170->fld_share_col8_total.value) ? t1170->fld_68220.value : 0.0;
+        sch3.fld_13200_fromT1170 = t1170->fld_share_col8_total;
+        sch3.m_t1170Amount68230 = t1170->fld_68230.value;
+        sch3.fld_F68240T1170
+            = isPositiveAmount(t1170->fld_bond_col8_total.value) ? t1170->fld_68240.value : 0.0;
+        sch3.fld_15300_fromT1170 = t1170->fld_bond_col8_total;
+        sch3.m_t1170Amount68250 = t1170->fld_68250.value;
+        sch3.fld_F68251T1170
+            = isPositiveAmount(t1170->fld_land_col8_total.value) ? t1170->fld_68251.value : 0.0;
+        sch3.fld_13800_fromT1170 = t1170->fld_land_col8_total;
+        sch3.m_t1170Amount68252 = t1170->fld_68252.value;
+    } else {
+        sch3.fld_F68220T1170 = 0.0;
+        sch3.fld_13200_fromT1170 = 0.0;
+        sch3.m_t1170Amount68230 = 0.0;
+        sch3.fld_F68240T1170 = 0.0;
+        sch3.fld_15300_fromT1170 = 0.0;
+        sch3.m_t1170Amount68250 = 0.0;
+        sch3.fld_F68251T1170 = 0.0;
+        sch3.fld_13800_fromT1170 = 0.0;
+        sch3.m_t1170Amount68252 = 0.0;
+    }
+    sch3.fld_17800 = t1.fld_ws_217.fld_ws_217_2;
+    auto *t2017 = dynamic_cast<TaxData_T2017New *>(person.GetFormData(37, false));
+    sch3.fld_192 = t2017 != nullptr ? t2017->fld_6706.value : 0.0;
+    sch3.CalculateBeforeLine193();
+    sch3.CalculateToEnd();
+    // A net capital loss reaches line 12700 only on a deceased person's return.
+    const double gain = sch3.fld_19900.value + t1.m_dJointCapitalGainShare;
+    t1.fld_127 = (isPositiveAmount(gain) || t1.IsDeceased()) ? gain : 0.0;
+    t1.m_dForeclosureGain = sch3.getMortgageForClosureAndConditionSale();
+    t1.m_dForeclosureGainForAge = t1.m_dForeclosureGain;
+}
+
+} // namespace
+
+// What the stages of step 1 share.
+struct IndividualTaxData::Step1State
+{
+    TaxData_T1New *t1 {};
+    int result {};
+    ENUMTYPE_PROVINCE jurisdiction {};
+    bool senior {};
+    STRUCT_SLIPDATA_CALCULATION s {};
+    CTaxData_Schedule_3 *sch3 {};
+    TaxData_Sch4 *sch4 {};
+    TaxData_Sch9 *sch9 {};
+    CTaxData_T2222 *t2222 {};
+    TaxData_T2209_2036 *t2209 {};
+    TaxData_T1032_New *t1032 {};
+    TaxData_T90 *t90 {};
+    TaxData_Sch7 *sch7 {};
+    CTaxData_T2205 *t2205 {};
+    bool t1032Pensioner {};
+    double principalResidence {};
+    bool interviewChanged {};
+    int changedId {};
+};
+
+// Stage 1: jurisdiction schedules, correction, slip totals.
+void IndividualTaxData::step1JurisdictionSchedulesAndSlipTotals(Step1State &st)
+{
+    auto &t1 = st.t1;
+    auto &jurisdiction = st.jurisdiction;
+    auto &s = st.s;
+    auto &sch3 = st.sch3;
+    auto &sch4 = st.sch4;
+    auto &sch9 = st.sch9;
+    auto &t2222 = st.t2222;
+    auto &t2209 = st.t2209;
+    auto &t1032 = st.t1032;
+
+    const bool nonResident = jurisdiction == 14 || jurisdiction == 16;
+    if (nonResident)
+        GetFormData(167, true);
+    else if (CTaxData_Form *schAB = GetFormData(167, false))
+        RemoveFormData(schAB, true);
+    if (jurisdiction == 16)
+        GetFormData(168, true);
+    else if (CTaxData_Form *schC = GetFormData(168, false))
+        RemoveFormData(schC, true);
+
+    for (STRUCT_FORMDATA_ITEM_2004 *entry : getFormList()) {
+        entry->data->ValidateAndCorrect();
+        entry->data->setMainTaxProvince(jurisdiction);
+    }
+    for (STRUCT_SLIPDATA_ITEM_2004 *entry : getSlipList())
+        entry->data->ValidateAndCorrect();
+    for (STRUCT_NOTEDATA_ITEM_2004 *entry : getNoteList())
+        entry->data->Calculate02();
+
+    if (jurisdiction >= 0 && jurisdiction < Global_Provs_Num)
+        t1->fld_Province = Global_Provs_Info[jurisdiction].shortName;
+
+    std::set<ENUMTYPE_FORM> formIds;
+    PrepareSlipsBeforeCalculate(s, formIds);
+
+    sch3 = dynamic_cast<CTaxData_Schedule_3 *>(GetFormData(4, false));
+    sch4 = dynamic_cast<TaxData_Sch4 *>(GetFormData(5, false));
+    sch9 = dynamic_cast<TaxData_Sch9 *>(GetFormData(9, false));
+    t2222 = dynamic_cast<CTaxData_T2222 *>(GetFormData(49, false));
+    t2209 = dynamic_cast<TaxData_T2209_2036 *>(GetFormData(35, false));
+    t1032 = dynamic_cast<TaxData_T1032_New *>(GetFormData(118, false));
+}
+
+// Stage 2: clearing.
+void IndividualTaxData::step1Clearing(Step1State &st)
+{
+    auto &t1 = st.t1;
+    auto &s = st.s;
+    auto &sch3 = st.sch3;
+    auto &sch4 = st.sch4;
+    auto &sch9 = st.sch9;
+    auto &t2222 = st.t2222;
+    auto &t2209 = st.t2209;
+
+    if (sch4 != nullptr) {
+        sch4->fld_dividend_11 = 0.0;
+        sch4->fld_noneligible_dividend_5 = 0.0;
+        sch4->fld_interest_1 = 0.0;
+        sch4->fld_interest_otherslip = 0.0;
+        sch4->m_wsForeignSource.fld_foreginsource_fromslip = 0.0;
+        sch4->m_wsCharge1.fld_carrycharge_slip = 0.0;
+    }
+    if (t2222 != nullptr) {
+        t2222->fld_6757 = 0.0;
+        t2222->fld_6759 = 0.0;
+    }
+    if (t2209 != nullptr) {
+        t2209->fld_ws431.fld_ws_1_fromslip = 0.0;
+        t2209->fld_ws433.fld_ws_nbincome_fromslip = 0.0;
+        t2209->fld_ws_434.fld_ws_4_fromslip = 0.0;
+        t2209->fld_ws_439.fld_ws_bsincome_fromslip = 0.0;
+    }
+    if (!t1->CanClaimSpouse() && !t1->canClaimSch2() && !t1->canClaimT1032())
+        t1->clearSpouseInfo();
+
+    t1->m_dPensionTaxDeducted = s.pensionTaxDeducted;
+    t1->fld_ws_10400.fld_ws_104_fromslip_other = 0.0;
+    t1->fld_ws_10400.fld_ws_104_fromslip_wagelossrep = 0.0;
+    t1->fld_ws_13000.fld_ws_fromslip_130 = 0.0;
+    t1->fld_206 = 0.0;
+    t1->fld_ws_medexp_fromslip = 0.0;
+    t1->fld_ws_207.fld_ws_207_fromslip = 0.0;
+    t1->fld_ws_23200.fld_ws_232_otherslips_forms = 0.0;
+    t1->fld_ws_43700.fld_ws437_otherthan_quebec = 0.0;
+    t1->fld_ws_43700.fld_ws_5349 = 0.0;
+    t1->fld_ws_43700.fld_ws_5350 = 0.0;
+    t1->fld_ws_11500.fld_ws_115_fromOtherSlip = 0.0;
+    t1->fld_ws_11500.fld_ws_9907 = 0.0;
+    t1->fld_ws_6782 = 0.0;
+    t1->fld_ws_6783 = 0.0;
+    t1->fld_ws_6784 = 0.0;
+    t1->fld_ws_6786 = 0.0;
+    t1->m_dCode53450Amount = 0.0;
+    t1->m_dCode53540Amount = 0.0;
+    t1->m_dCode53650Amount = 0.0;
+    t1->m_dCode55070Amount = 0.0;
+    t1->m_dCode68080Amount = 0.0;
+    t1->m_dCode67890Amount = 0.0;
+    t1->m_dFishingIncomeOnT4 = 0.0;
+
+    t1->m_nInfirmDependants18Plus = 0;
+    t1->m_nChildrenUnder18 = 0;
+    t1->m_nInfirmDependants = 0;
+    if (DependantInfoStruct *deps = getDepInfo()) {
+        for (int i = 0; i < deps->GetSize(); ++i) {
+            const _OneDependantInfoStru *row = deps->GetAt(i);
+            if (row == nullptr || !row->IsInUse() || !row->IsInfirmOrDisabled())
+                continue;
+            ++t1->m_nInfirmDependants;
+            if (row->GetAge() >= 18)
+                ++t1->m_nInfirmDependants18Plus;
+        }
+        t1->m_nChildrenUnder18 = deps->GetDepChildrenNumberBetweenAges(0, 18);
+    }
+
+    t1->m_bHasT1139 = false;
+    t1->m_dT1139Amount9900 = 0.0;
+    t1->m_dT1139Amount9901 = 0.0;
+    if (sch3 != nullptr)
+        sch3->fld_ws_174_fromslips = 0.0;
+    if (sch9 != nullptr) {
+        sch9->fld_ws_1.fld_1_fromslip = 0.0;
+        sch9->fld_ws_32900.fld_329_fromslip = 0.0;
+    }
+    if (auto *sch6 = dynamic_cast<TaxData_Sch6 *>(GetFormData(119, false)))
+        sch6->setACWBAmounts(s.RC210_box10, s.RC210_box11);
+    t1->fld_418 = 0.0;
+}
+
+// Stage 3: RC62, T3 and T4 slips.
+void IndividualTaxData::step1PostRc62T3AndT4Slips(Step1State &st)
+{
+    auto &t1 = st.t1;
+    auto &s = st.s;
+    auto &sch3 = st.sch3;
+    auto &sch4 = st.sch4;
+    auto &t2209 = st.t2209;
+
+    t1->fld_ws_11700.fld_UCCB_FromRC62 = s.RC62_box10;
+    t1->fld_ws_213.fld_ws_213_rc62 = s.RC62_box12;
+    t1->m_dT3BusinessIncome = s.T3_box24_notT2125;
+    if (sch4 != nullptr) {
+        sch4->m_t3Box25Income = s.T3_box25;
+        sch4->fld_interest_otherslip = sch4->fld_interest_otherslip + s.T3_box25;
+        sch4->fld_noneligible_dividend_5 = sch4->fld_noneligible_dividend_5 + s.T3_box32;
+        sch4->fld_dividend_11 = sch4->fld_dividend_11 + s.T3_box50;
+    }
+    if (sch3 != nullptr) {
+        sch3->fld_17600 = s.T3_box21LessBox30 - s.T3_box37;
+        sch3->m_bLine17600FromSlip = s.T3_hasBox21;
+    }
+    if (auto *t936 = dynamic_cast<TaxData_T936New *>(GetFormData(32, false))) {
+        t936->fld_T3_box21 = s.T3_box21;
+        t936->fld_T3_box30 = s.T3_box30;
+    }
+    double other130 = s.T3_box26LessBox31 + s.T3_box22;
+    // Only the part of a T3 box 35 amount above 10000 is taxable.
+    if (s.T3_box35 - 10000.0 >= 0.009)
+        other130 += s.T3_box35 - 10000.0;
+    t1->fld_ws_13000.fld_ws_fromslip_130 = other130;
+    t1->fld_ws_11500.fld_ws_115_fromOtherSlip
+        = t1->fld_ws_11500.fld_ws_115_fromOtherSlip + s.T3_box31;
+    if (t2209 != nullptr) {
+        t2209->fld_ws433.fld_ws_nbincome_fromslip
+            = t2209->fld_ws433.fld_ws_nbincome_fromslip + s.T3_box25_withBox34;
+        t2209->fld_ws431.fld_ws_1_fromslip = t2209->fld_ws431.fld_ws_1_fromslip + s.T3_box34;
+        t2209->fld_ws_439.fld_ws_bsincome_fromslip
+            = t2209->fld_ws_439.fld_ws_bsincome_fromslip + s.T3_box24;
+        t2209->fld_ws_434.fld_ws_4_fromslip = t2209->fld_ws_434.fld_ws_4_fromslip + s.T3_box33;
+    }
+    t1->m_dCode53650Amount += s.T3_box26_53650;
+    t1->fld_456 = s.T3_box38;
+
+    t1->fld_ws_10400.fld_ws_104_box30_t4 = s.T4_box30;
+    t1->fld_ws_101 = s.T4_box14 - s.T4_box30;
+    t1->fld_102 = s.T4_box42;
+    t1->fld_ws_13000.fld_ws_fromslip_130
+        = t1->fld_ws_13000.fld_ws_fromslip_130 + s.T4_box66 + s.T4_box67;
+    t1->fld_206 = t1->fld_206 + s.T4_box52;
+    t1->fld_ws_207.fld_ws_207_fromslip = t1->fld_ws_207.fld_ws_207_fromslip + s.T4_box20;
+    t1->fld_ws_212.fld_ws_212fromT4 = s.T4_box44;
+    t1->fld_244 = s.T4_box43;
+    t1->fld_ws_medexp_fromslip = t1->fld_ws_medexp_fromslip + s.T4_box85_claimed;
+    t1->m_dCode67910Amount = s.T4_box39;
+    t1->fld_ws_24900.fld_ws_249_from_slip = s.T4_box41 + s.T4_box39;
+    t1->m_dCode53450Amount += s.T4_box66_67_taxedWithoutBox14;
+    t1->fld_ws_43700.fld_ws_5349 = t1->fld_ws_43700.fld_ws_5349 + s.T4_quebecTax;
+    t1->fld_ws_43700.fld_ws_5350 = t1->fld_ws_43700.fld_ws_5350 + s.T4_QCIncomeWithQuebecTax;
+    t1->fld_ws_43700.fld_ws437_otherthan_quebec
+        = t1->fld_ws_43700.fld_ws437_otherthan_quebec + s.T4_box22;
+    t1->fld_bIndianAct = s.hasIndianExemptIncome ? 1 : 0;
+    t1->m_dExemptIndianIncome = s.T4_box71 + s.T4_box88;
+    t1->fld_5378 = 0.0;
+    t1->m_bHasFisherT4 = s.T4_hasFisher;
+    t1->fld_ws_5347 = s.T4_code11Income + s.T4_box71 + s.T4_code12Income + s.T4_code13Income;
+}
+
+// Stage 4: T90, income exempt under the Indian Act.
+void IndividualTaxData::step1PostT90ExemptIncome(Step1State &st)
+{
+    auto &t1 = st.t1;
+    auto &result = st.result;
+    auto &s = st.s;
+    auto &t90 = st.t90;
+
+    CTaxData_Form *t90Form = GetFormData(171, false);
+    if (isPositiveAmount(s.T4_box71) || t1->fld_bIndianAct.IsChecked()) {
+        if (t90Form == nullptr) {
+            t90Form = GetFormData(171, true);
+            if (t90Form != nullptr)
+                ++result;
+        }
+        if (t90Form != nullptr)
+            t90Form->setKeepFlag(true);
+    } else if (t90Form != nullptr) {
+        t90Form->setKeepFlag(false);
+    }
+    t90 = dynamic_cast<TaxData_T90 *>(t90Form);
+    if (t90 != nullptr) {
+        t90->fld_Box71T4 = s.T4_box71;
+        t90->fld_PensionBenefits = s.T4AP_box20_indian;
+    }
+}
+
+// Stage 5: CPP/QPP facts.
+void IndividualTaxData::step1CppQppFacts(Step1State &st)
+{
+    auto &t1 = st.t1;
+    auto &result = st.result;
+    auto &s = st.s;
+    auto &sch9 = st.sch9;
+    auto &t2222 = st.t2222;
+
+    t1->m_dQPPContributions = s.T4_box17;
+    t1->m_bSelfEmploymentCPPFlag = !isNonZeroAmount(s.T4_box16) && !isNonZeroAmount(s.T4_box26_CPP);
+    if (auto *sch13 = dynamic_cast<TaxData_Sch13 *>(GetFormData(139, false))) {
+        if (!sch13->fld_5478_overwrite.IsChecked())
+            sch13->fld_5478 = s.T4_box24;
+    }
+    if (t2222 != nullptr) {
+        t2222->fld_6757 = t2222->fld_6757 + s.T4_box31_zoneA;
+        t2222->fld_6759 = t2222->fld_6759 + s.T4_box31_zoneB;
+    }
+    if (auto *t1223 = dynamic_cast<CTaxData_T1223 *>(GetFormData(103, false)))
+        t1223->m_dPartAAmount = s.T4_box30;
+    if (auto *cpt20 = dynamic_cast<TaxData_CPT20_New *>(GetFormData(57, false))) {
+        cpt20->clearEntry();
+        int n = 0;
+        for (STRUCT_SLIPDATA_ITEM_2004 *entry : getSlipList()) {
+            if (entry->type != 1 || n == 6)
+                continue;
+            auto *t4 = dynamic_cast<CSlipData_T4 *>(entry->data);
+            if (t4 == nullptr)
+                continue;
+            const double earnings
+                = isNonZeroAmount(t4->box_26.value) ? t4->box_26.value : t4->box_14.value;
+            cpt20->setEntryN(++n, earnings, t4->box_16.value, t4->box_17.value);
+        }
+    }
+    if (auto *t691 = dynamic_cast<TaxData_T691New *>(GetFormData(31, false)))
+        t691->fld_37 = s.T4_box41;
+    if (isPositiveAmount(s.T4_box26_QPP) || isPositiveAmount(s.T4_box17))
+        t1->m_nPensionPlanKind = 2;
+    else if (isPositiveAmount(s.T4_box26_CPP) || isPositiveAmount(s.T4_box16))
+        t1->m_nPensionPlanKind = 1;
+    else
+        t1->m_nPensionPlanKind = 0;
+    result += _autoCreateSch8RC381(t1->m_nPensionPlanKind);
+
+    const bool hasLine10100 = isNonZeroAmount(t1->fld_101.value);
+    const int nonQppT4 = s.getNonQPPT4Count();
+    const int qppT4 = s.getT4Count() - nonQppT4;
+    const bool placementAgency = s.T4_hasCode11 || s.T4_hasCode12 || s.T4_hasCode13;
+    if (auto *rc381 = dynamic_cast<TaxData_RC381 *>(GetFormData(148, false))) {
+        rc381->fld_CPPPaid = s.T4_box16;
+        rc381->fld_QPPPaid = s.T4_box17;
+        rc381->m_hasEmploymentIncome = hasLine10100;
+        rc381->m_hasCppExemptT4 = s.T4_cppExemptOnCPP;
+        rc381->m_hasQppExemptT4 = s.T4_cppExemptOnQPP;
+        rc381->m_nonQppT4Count = nonQppT4;
+        rc381->m_qppT4Count = qppT4;
+        rc381->fld_HasPlacementAgencyIncome = placementAgency ? 1 : 0;
+    }
+    if (auto *sch8 = dynamic_cast<TaxData_Sch8_14 *>(GetFormData(150, false))) {
+        sch8->fld_CPPPaid = s.T4_box16;
+        sch8->m_hasCppExemptT4 = s.T4_cppExemptOnCPP;
+        sch8->m_nonQppT4Count = nonQppT4;
+        sch8->m_qppT4Count = qppT4;
+        sch8->m_hasEmploymentIncome = hasLine10100;
+        sch8->fld_HasPlacementAgencyIncome = placementAgency ? 1 : 0;
+    }
+    if (auto *t2204 = dynamic_cast<TaxData_T2204_New *>(GetFormData(23, false))) {
+        t2204->fld_part2_1 = s.T4_box24;
+        t2204->fld_part2_PremiumDeducted1 = s.T4_box18 + s.T4_box55;
+        t2204->m_insurableEarnings = s.T4_box24;
+        t2204->m_ppipPremiums = s.T4_box55;
+        t2204->m_allT4EIExempt = s.getT4Count() > 0 ? s.T4_allEIExempt : false;
+        t2204->m_hasQuebecEmployment
+            = isPositiveAmount(s.T4_box14_QC) || isPositiveAmount(s.T4_box17);
+    }
+    if (sch9 != nullptr) {
+        sch9->fld_ws_32900.fld_329_fromslip
+            = sch9->fld_ws_32900.fld_329_fromslip + s.T4_box46Government;
+        sch9->fld_ws_1.fld_1_fromslip
+            = sch9->fld_ws_1.fld_1_fromslip + s.T4_box46 - s.T4_box46Government;
+    }
+    auto *t1212 = dynamic_cast<TaxData_T1212New *>(GetFormData(18, false));
+    if (t1212 != nullptr)
+        t1->fld_ws_101 = t1->fld_ws_101 + t1212->fld_6521.value;
+    if (t1->fld_ws_b31220.IsChecked() || t1->fld_ws_b31240.IsChecked())
+        t1->fld_ws_101 = t1->fld_ws_101 + s.T4_box87;
+}
+
+// Stage 6: RRIF, investment and employment-insurance slips.
+void IndividualTaxData::step1PostRrifInvestmentAndEiSlips(Step1State &st)
+{
+    auto &t1 = st.t1;
+    auto &s = st.s;
+    auto &sch3 = st.sch3;
+    auto &sch4 = st.sch4;
+    auto &t2209 = st.t2209;
+    auto &t90 = st.t90;
+    auto &ws115 = t1->fld_ws_11500;
+    auto &ws130 = t1->fld_ws_13000;
+    auto &ws232 = t1->fld_ws_23200;
+    auto &ws437 = t1->fld_ws_43700;
+    auto &ws104 = t1->fld_ws_10400;
+
+    ws115.fld_ws_115_fromOtherSlip = ws115.fld_ws_115_fromOtherSlip + s.T4RIF_box22_spouseDeath;
+    ws115.fld_ws_9907
+        = ws115.fld_ws_9907 + s.T4RIF_box16_spouseDeathOr65 + s.T4RIF_box20_spouseDeathOr65;
+    ws232.fld_ws_232_otherslips_forms = ws232.fld_ws_232_otherslips_forms + s.T4RIF_box22_negative;
+    ws130.fld_ws_fromslip_130 = ws130.fld_ws_fromslip_130 + s.T4RIF_box16_other + s.T4RIF_box18
+        + s.T4RIF_box20_other + s.T4RIF_box22;
+    t1->fld_ws_43700.fld_ws_5349 = t1->fld_ws_43700.fld_ws_5349 + s.T4RIF_quebecTax;
+    t1->fld_ws_43700.fld_ws_5350 = t1->fld_ws_43700.fld_ws_5350 + s.T4RIF_box16_QCTaxed;
+    t1->m_dCode53450Amount += s.T4RIF_amountsWithTax;
+    ws437.fld_ws437_otherthan_quebec = ws437.fld_ws437_otherthan_quebec + s.T4RIF_box28;
+
+    if (sch4 != nullptr)
+        postT5PayerLines(*this, *sch4);
+
+    if (t2209 != nullptr) {
+        t2209->fld_ws431.fld_ws_1_fromslip = t2209->fld_ws431.fld_ws_1_fromslip + s.T5_box16;
+        t2209->fld_ws433.fld_ws_nbincome_fromslip
+            = t2209->fld_ws433.fld_ws_nbincome_fromslip + s.T5_box15;
+    }
+    ws104.fld_ws_104_fromslip_other = ws104.fld_ws_104_fromslip_other + s.T5_box17_workOrInvention;
+    if (sch4 != nullptr) {
+        sch4->m_wsForeignSource.fld_foreginsource_fromslip
+            = sch4->m_wsForeignSource.fld_foreginsource_fromslip + s.T5_box15;
+        sch4->fld_interest_otherslip = sch4->fld_interest_otherslip + s.T5_box17_other;
+    }
+    ws115.fld_ws_9907 = ws115.fld_ws_9907 + s.T5_box19_spouseDeceasedOr65;
+    if (sch3 != nullptr)
+        sch3->fld_ws_174_fromslips = sch3->fld_ws_174_fromslips + s.T5_box18;
+    if (sch4 != nullptr) {
+        sch4->m_t5BankInterest = s.T5_box9909;
+        sch4->m_t5BondInterest = s.T5_box9910;
+        sch4->m_t5TrustInterest = s.T5_box9911;
+        sch4->m_t5MortgageInterest = s.T5_box9912;
+        sch4->fld_interest_1 = s.T5_box9909 + s.T5_box9910 + s.T5_box9911 + s.T5_box9912
+            + s.T5_box14 + s.T5_box19_other;
+    }
+
+    t1->fld_ws_ei_repay_rate = s.T4E_box7;
+    t1->fld_5065 = s.T4E_box17;
+    t1->fld_5533 = s.T4E_box33;
+    t1->fld_119 = s.T4E_box14LessBox18;
+    if (s.T4E_box36 + s.T4E_box37 > t1->fld_11905.value)
+        t1->fld_11905 = s.T4E_box36 + s.T4E_box37;
+    t1->fld_ws_25600.fld_ws256_from_slipT4Ebox21 = s.T4E_box21;
+    ws232.fld_ws_232_5479 = s.T4E_box30;
+    t1->fld_ws_43700.fld_ws_5349 = t1->fld_ws_43700.fld_ws_5349 + s.T4E_box23;
+    t1->fld_ws_43700.fld_ws_5350 = t1->fld_ws_43700.fld_ws_5350 + s.T4E_box14LessBox18_withBox23;
+    ws232.fld_ws_232_otherslips_forms = ws232.fld_ws_232_otherslips_forms + s.T4E_box30_F23210;
+    ws437.fld_ws437_otherthan_quebec = ws437.fld_ws437_otherthan_quebec + s.T4E_box22 + s.T4E_box24;
+    t1->m_dCode53450Amount += s.T4E_box14_withTax;
+    t1->fld_5378 = t1->fld_5378 + s.T4E_box18_indian;
+    if (t90 != nullptr)
+        t90->m_dExemptEIBenefits = s.T4E_box18_indian;
+}
+
+// Stage 7: pooled registered pension plans.
+void IndividualTaxData::step1PostPrppSlips(Step1State &st)
+{
+    auto &t1 = st.t1;
+    auto &s = st.s;
+    auto &sch7 = st.sch7;
+
+    t1->fld_20810 = s.PRPP_employer;
+    if (isPositiveAmount(s.PRPP_employeeCurYear) || isPositiveAmount(s.PRPP_employeePriorYear))
+        GetFormData(7, true);
+    sch7 = dynamic_cast<TaxData_Sch7 *>(GetFormData(7, false));
+    if (sch7 != nullptr) {
+        sch7->fld_prpp_2 = s.PRPP_employeePriorYear;
+        sch7->fld_prpp_3 = s.PRPP_employeeCurYear;
+    }
+    if (isPositiveAmount(s.PRPP_employeeExemptCurYear)
+        || isPositiveAmount(s.PRPP_employeeExemptPriorYear))
+        GetFormData(149, true);
+    if (auto *rc383 = dynamic_cast<TaxData_RC383 *>(GetFormData(149, false))) {
+        if (s.T4_box71 > rc383->fld_5875.value)
+            rc383->fld_5875 = s.T4_box71;
+        if (s.T4_box88 > rc383->fld_5875.value)
+            rc383->fld_5875 = s.T4_box88;
+        rc383->fld_Line4 = s.PRPP_employeeExemptPriorYear;
+        rc383->fld_Line5 = s.PRPP_employeeExemptCurYear;
+        rc383->Calculate01();
+    }
+}
+
+// Stage 8: RRSP, OAS, CPP/QPP benefit and T4A slips.
+void IndividualTaxData::step1PostRrspOasPensionBenefitAndT4ASlips(Step1State &st)
+{
+    auto &t1 = st.t1;
+    auto &senior = st.senior;
+    auto &s = st.s;
+    auto &t2222 = st.t2222;
+    auto &t1032 = st.t1032;
+    auto &t90 = st.t90;
+    auto &sch7 = st.sch7;
+    auto &t2205 = st.t2205;
+    auto &t1032Pensioner = st.t1032Pensioner;
+    auto &ws115 = t1->fld_ws_11500;
+    auto &ws130 = t1->fld_ws_13000;
+    auto &ws232 = t1->fld_ws_23200;
+    auto &ws437 = t1->fld_ws_43700;
+    auto &ws104 = t1->fld_ws_10400;
+    auto &ws129 = t1->fld_ws_129;
+
+    t1->fld_ws_31400.fld_ws314_7 = s.T4RSP_box16_spouseDeath;
+    ws129.fld_ws_9908 = s.T4RSP_box16_other + s.T4RSP_box16_spouseDeath;
+    if (!senior) {
+        t1->m_dTreatyExemptFromDriver = s.T4RSP_box16_other;
+    } else {
+        t1->m_dTreatyExemptFromDriver = 0.0;
+        t1->fld_ws_31400.fld_ws314_7 = t1->fld_ws_31400.fld_ws314_7 + s.T4RSP_box16_other;
+    }
+    ws129.fld_ws_129_otherslip = s.T4RSP_box18 + s.T4RSP_box20 + s.T4RSP_box22 + s.T4RSP_box26
+        + s.T4RSP_box28 + s.T4RSP_box34;
+    ws437.fld_ws437_otherthan_quebec = ws437.fld_ws437_otherthan_quebec + s.T4RSP_box30;
+    ws232.fld_ws_232_otherslips_forms = ws232.fld_ws_232_otherslips_forms + s.T4RSP_box28_negative;
+    if (sch7 != nullptr) {
+        sch7->fld_247 = s.T4RSP_box27;
+        sch7->fld_263 = s.T4RSP_box25;
+    }
+    t2205 = dynamic_cast<CTaxData_T2205 *>(GetFormData(124, false));
+    if (t2205 != nullptr)
+        t2205->fld_SpousalRRSP = s.T4RSP_spousalAmounts;
+    t1->fld_113 = s.T4AOAS_box18;
+    ws232.fld_ws_232_5351 = s.T4AOAS_box20;
+    t1->fld_146 = s.T4AOAS_box21;
+    t1->fld_114 = s.T4AP_box20LessBox18;
+    ws130.fld_ws_fromslip_130 = ws130.fld_ws_fromslip_130 + s.T4AP_box18;
+    t1->fld_11410 = s.T4AP_box16;
+    t1->fld_ws_5555 = s.T4AP_maxBox21;
+    t1->fld_ws_5540 = s.T4AP_maxBox23;
+    t1->fld_ws_5566 = s.T4AP_box14;
+    t1->m_bFirstYearRetirement = s.T4AP_firstYearRetirement;
+    t1->m_dCode53450Amount += s.T4AP_box18_nonZero;
+    ws437.fld_ws437_otherthan_quebec
+        = ws437.fld_ws437_otherthan_quebec + s.T4AOAS_box22 + s.T4AOAS_box23 + s.T4AP_box22;
+    t1->fld_ws_43700.fld_ws_5349 = t1->fld_ws_43700.fld_ws_5349 + s.T4AP_quebecTax;
+    t1->fld_ws_43700.fld_ws_5350 = t1->fld_ws_43700.fld_ws_5350 + s.T4AP_box20_QCTaxed;
+    t1->fld_5378 = t1->fld_5378 + s.T4AP_box20_indian;
+    ws232.fld_ws_232_otherslips_forms = ws232.fld_ws_232_otherslips_forms + s.T4AP_box20_indian;
+
+    ws115.fld_ws_9907 = ws115.fld_ws_9907 + s.T4A_box24_spouseDeathOr65;
+    ws115.fld_115_box16_t4a = s.T4A_box16;
+    t1->fld_125 = s.T4A_box131;
+    ws104.fld_ws_104_fromslip_wagelossrep = ws104.fld_ws_104_fromslip_wagelossrep + s.T4A_box107;
+    ws104.fld_ws_104_fromslip_other = ws104.fld_ws_104_fromslip_other + s.T4A_box104LessResearch
+        + s.T4A_box118 + s.T4A_box119 + s.T4A_box127 + s.T4A_box132 + s.T4A_box152 + s.T4A_box156;
+    ws115.fld_ws_115_fromOtherSlip = ws115.fld_ws_115_fromOtherSlip + s.T4A_box133_spouseDeathOr65
+        + s.T4A_box194_spouseDeathOr65;
+    ws104.fld_ws_9916 = s.T4A_wageLossPremium;
+    ws130.fld_ws_fromslip_130 = ws130.fld_ws_fromslip_130 + s.T4A_box18 + s.T4A_box24_other
+        + s.T4A_box28 + s.T4A_box30 + s.T4A_box40 + s.T4A_box42 + s.T4A_box109 + s.T4A_box117
+        + s.T4A_box123 + s.T4A_box125 + s.T4A_box129 + s.T4A_box130 + s.T4A_box133_other
+        + s.T4A_box134 + s.T4A_box136 + s.T4A_box150 + s.T4A_box154 + s.T4A_box194_other
+        + s.T4A_box197 + s.T4A_box198 + s.T4A_box199 + s.T4A_box200 + s.T4A_box202 + s.T4A_box203
+        + s.T4A_box204 + s.T4A_box205 + s.T4A_box211;
+    t1->fld_ws_medexp_fromslip = t1->fld_ws_medexp_fromslip + s.T4A_box135_claimed;
+    if (auto *t1172 = dynamic_cast<TaxData_T1172New *>(GetFormData(17, false)))
+        t1172->fld_T4A_box40 = s.T4A_box40;
+    ws232.fld_ws_232_otherslips_forms = ws232.fld_ws_232_otherslips_forms + s.T4A_box201;
+    ws130.fld_ws_fromslip_130_crb = s.T4A_box202;
+    ws130.fld_ws_fromslip_130_crsb = s.T4A_box203;
+    ws130.fld_ws_fromslip_130_crcb = s.T4A_box204;
+    t1->fld_13010 = s.T4A_box105_taxable;
+    t1->m_dCode53450Amount += s.T4A_incomeWithTax;
+    ws437.fld_ws437_otherthan_quebec = ws437.fld_ws437_otherthan_quebec + s.T4A_box22;
+    t1->fld_206 = t1->fld_206 + s.T4A_box34;
+    t1->fld_ws_207.fld_ws_207_fromslip = t1->fld_ws_207.fld_ws_207_fromslip + s.T4A_fnRPP;
+    t1032Pensioner = t1032 != nullptr && senior && t1032->fld_IsPensioner.value == 0;
+    if (t1032Pensioner)
+        t1032->fld_68025 = s.T4A_box128;
+    if (t2222 != nullptr) {
+        t2222->fld_6757 = t2222->fld_6757 + s.T4A_box124_zoneA;
+        t2222->fld_6759 = t2222->fld_6759 + s.T4A_box124_zoneB;
+    }
+    if (t90 != nullptr)
+        t90->m_dExemptEIBenefits += s.T4A_box197_203_indian;
+}
+
+// Stage 9: FHSA, non-resident, tuition, transit and other slips.
+void IndividualTaxData::step1PostFhsaNonResidentTuitionAndOtherSlips(Step1State &st)
+{
+    auto &t1 = st.t1;
+    auto &s = st.s;
+    auto &sch3 = st.sch3;
+    auto &sch4 = st.sch4;
+    auto &sch9 = st.sch9;
+    auto &t2209 = st.t2209;
+    auto &t1032 = st.t1032;
+    auto &t1032Pensioner = st.t1032Pensioner;
+    auto &ws130 = t1->fld_ws_13000;
+    auto &ws437 = t1->fld_ws_43700;
+    auto &ws104 = t1->fld_ws_10400;
+
+    if (auto *sch15 = dynamic_cast<TaxData_Sch15 *>(GetFormData(205, false))) {
+        sch15->fld_T4FHSA_box18 = s.T4FHSA_box18;
+        sch15->fld_T4FHSA_box38 = s.T4FHSA_box38;
+        sch15->fld_T4FHSA_RRSPTransfers = s.T4FHSA_box32 + s.T4FHSA_box34;
+        sch15->fld_T4FHSA_box36 = s.T4FHSA_box36;
+        sch15->fld_T4FHSA_box20 = s.T4FHSA_box20;
+    }
+    t1->fld_12906 = s.T4FHSA_box24 + s.T4FHSA_box28;
+    t1->fld_12905 = s.T4FHSA_box22 + s.T4FHSA_box26;
+    const bool fhsaTaxed = isPositiveAmount(s.T4FHSA_box30);
+    if (fhsaTaxed)
+        t1->m_dCode53450Amount += s.T4FHSA_box22 + s.T4FHSA_box26 + s.T4FHSA_box24 + s.T4FHSA_box28;
+    ws437.fld_ws437_otherthan_quebec = ws437.fld_ws437_otherthan_quebec + s.NR4_box17 + s.NR4_box27
+        + (fhsaTaxed ? s.T4FHSA_box30 : 0.0);
+    ws130.fld_ws_fromslip_130 = ws130.fld_ws_fromslip_130 + s.NR4_box16 + s.NR4_box26;
+    if (auto *sch11 = dynamic_cast<TaxData_Sch11 *>(GetFormData(11, false))) {
+        if ((isPositiveAmount(s.T2202_partTimeMonths)
+                && !sch11->fld_overwrite_ColBMonth.IsChecked())
+            || s.T2202_partTimeMonths > sch11->fld_ColB_Month.value)
+            sch11->fld_ColB_Month = s.T2202_partTimeMonths;
+        if ((isPositiveAmount(s.T2202_fullTimeMonths)
+                && !sch11->fld_overwrite_ColCMonth.IsChecked())
+            || s.T2202_fullTimeMonths > sch11->fld_ColC_Month.value)
+            sch11->fld_ColC_Month = s.T2202_fullTimeMonths;
+        const double fees = s.T2202_feesOtherSessions + s.T2202_feesPartTimeSessions;
+        if (fees > sch11->fld_320.value)
+            sch11->fld_320 = fees;
+    }
+    t1->fld_ws_14400.fld_ws_144_slip = s.T5007_box10;
+    t1->fld_5378 = t1->fld_5378 + s.T5007_box10_indian;
+    t1->fld_ws_14500.fld_ws_145_slip = s.T5007_box11;
+    t1->m_bT5007ManitobaHasBox11 = s.T5007_MB_hasBox11;
+    t1->m_dT5007ManitobaMinBox14 = s.T5007_MB_minBox14;
+    if (sch9 != nullptr)
+        sch9->fld_ws_1.fld_1_fromslip = sch9->fld_ws_1.fld_1_fromslip + s.T4A_box46;
+    t1->fld_ws_41300.fld_413_fromT5006 = s.T5006_box10LessAssisted + s.T5006_box8LessAssisted;
+    t1->fld_6820 = s.T5006_box11;
+    t1->fld_418 = t1->fld_418 + s.T5006_box11;
+    if (sch3 != nullptr)
+        sch3->fld_ws_174_fromslips = sch3->fld_ws_174_fromslips + s.T5013_box70;
+    t1->fld_ws_12200.fld_partnership_specify_1 = "Partnership Income/Loss from T5013 slip";
+    t1->fld_ws_12200.fld_partnership_1
+        = s.T5013_box101 + s.T5013_box103 + s.T5013_box104 + s.T5013_box23;
+    if (sch4 != nullptr) {
+        sch4->m_wsForeignSource.fld_foreginsource_fromslip
+            = sch4->m_wsForeignSource.fld_foreginsource_fromslip + s.T5013_box146_foreign;
+        sch4->fld_interest_otherslip
+            = sch4->fld_interest_otherslip + s.T5013_box55 + s.T5013_box50 + s.T5013_box146;
+        sch4->fld_noneligible_dividend_5 = sch4->fld_noneligible_dividend_5 + s.T5013_box51_1;
+        sch4->fld_dividend_11 = sch4->fld_dividend_11 + s.T5013_box52_1;
+        sch4->m_wsCharge1.fld_carrycharge_slip = s.T5013_box57 + s.T5013_box210;
+    }
+    t1->m_dCode53540Amount += s.T5013_box108;
+    ws130.fld_ws_fromslip_130 = ws130.fld_ws_fromslip_130 + s.T5013_box114;
+    t1->fld_ws_25100.fld_251_fromslip = s.T5013_box109;
+    t1->fld_47555 = s.T5013_box236;
+    ws437.fld_ws437_otherthan_quebec = ws437.fld_ws437_otherthan_quebec + s.T5013_box168;
+    if (t2209 != nullptr) {
+        t2209->fld_ws431.fld_ws_1_fromslip = t2209->fld_ws431.fld_ws_1_fromslip + s.T5013_box171;
+        t2209->fld_ws_434.fld_ws_4_fromslip = t2209->fld_ws_434.fld_ws_4_fromslip + s.T5013_box172;
+    }
+    if (sch4 != nullptr) {
+        sch4->fld_noneligible_dividend_5 = sch4->fld_noneligible_dividend_5 + s.T4PS_box25;
+        sch4->fld_dividend_11 = sch4->fld_dividend_11 + s.T4PS_box31;
+    }
+    if (sch3 != nullptr)
+        sch3->fld_ws_174_fromslips = sch3->fld_ws_174_fromslips + s.T4PS_box34;
+    ws104.fld_ws_104_fromslip_other = ws104.fld_ws_104_fromslip_other + s.T4PS_box35;
+    if (t2209 != nullptr) {
+        t2209->fld_ws431.fld_ws_1_fromslip = t2209->fld_ws431.fld_ws_1_fromslip + s.T4PS_box39;
+        t2209->fld_ws433.fld_ws_nbincome_fromslip
+            = t2209->fld_ws433.fld_ws_nbincome_fromslip + s.T4PS_box37 + s.T4PS_box38;
+    }
+    ws130.fld_ws_fromslip_130 = ws130.fld_ws_fromslip_130 + s.T4ARCA_box14 + s.T4ARCA_box16
+        + s.T4ARCA_box18 + s.T4ARCA_box20;
+    ws437.fld_ws437_otherthan_quebec = ws437.fld_ws437_otherthan_quebec + s.T4ARCA_box22;
+    if (t1032Pensioner)
+        t1032->fld_68026 = s.T4ARCA_box17;
+}
+
+// Stage 10: pension splitting, interview data and identification.
+void IndividualTaxData::step1PensionSplitInterviewAndIdentification(Step1State &st)
+{
+    auto &t1 = st.t1;
+    auto &s = st.s;
+    auto &interviewChanged = st.interviewChanged;
+    auto &changedId = st.changedId;
+    auto &ws130 = t1->fld_ws_13000;
+    auto &ws232 = t1->fld_ws_23200;
+
+    _calculateT1032_step1();
+    if (interviewChanged) {
+        for (STRUCT_WIZDATA_ITEM_2004 *entry : getWizList())
+            entry->data->Calculate02();
+        ReadDataFromWizards(changedId);
+    }
+    t1->fld_DiscounterNumber = "";
+    t1->fld_bSetStatus = CPreparerSettings::instance().number("OverwriteStatus") != 0 ? 1 : 0;
+    t1->m_dCode67650Amount = s.T5003_box11 + ws232.fld_ws_232_6765.value;
+    t1->m_dCode68100Amount = s.T4A_box24_6810 + s.T4A_box28_6810 + s.T3_box26_6810
+        + ws130.fld_ws_other_130_6810.value + t1->fld_ws_25100.fld_ws_6810_from251.value;
+    t1->m_dCode68110Amount = s.T4A_box28_6811 + ws130.fld_ws_other_130_6811.value;
+    t1->m_dCode5365Amount = s.T3_box21_5365;
+
+    t1->fld_160 = 0.0;
+    t1->fld_126 = 0.0;
+    t1->fld_ws_PlacementAgency_Income = 0.0;
+    t1->fld_164 = 0.0;
+    t1->fld_137 = 0.0;
+    t1->fld_166 = 0.0;
+    t1->fld_139 = 0.0;
+    t1->fld_168 = 0.0;
+    t1->fld_141 = 0.0;
+    t1->fld_170 = 0.0;
+    t1->fld_143 = 0.0;
+    t1->m_dFarmingIncomeTotal = 0.0;
+    t1->fld_162 = t1->m_dT3BusinessIncome;
+    t1->fld_135 = t1->m_dT3BusinessIncome;
+    t1->CalculateLine213ByWorkSheet();
+    t1->m_nT5013RentalCount = 0;
+    t1->m_nT5013BusinessCount = 0;
+    t1->m_nT5013ProfessionalCount = 0;
+    t1->m_nT5013FarmingCount = 0;
+    t1->m_nT5013CommissionCount = 0;
+    t1->m_nT5013FishingCount = 0;
+    t1->m_dPartnershipIncomeNotForCPP = 0.0;
+}
+
+// Stage 11: income statements.
+void IndividualTaxData::step1PostIncomeStatements(Step1State &st)
+{
+    auto &t1 = st.t1;
+    auto &principalResidence = st.principalResidence;
+
+    principalResidence = postStatements(*this, *t1);
+}
+
+// Stage 12: Schedule 3 and line 12700 (a Schedule 3 made by stage 11 counts from the next
+// pass on).
+void IndividualTaxData::step1PostSchedule3AndLine12700(Step1State &st)
+{
+    auto &t1 = st.t1;
+    auto &sch3 = st.sch3;
+    auto &principalResidence = st.principalResidence;
+
+    if (sch3 != nullptr)
+        postSchedule3(*this, *t1, *sch3, principalResidence);
+    else {
+        t1->m_dForeclosureGain = 0.0;
+        t1->m_dForeclosureGainForAge = 0.0;
+        t1->fld_127 = t1->m_dJointCapitalGainShare;
+    }
+    auto &ws122 = t1->fld_ws_12200;
+    t1->m_dCode53540Amount += ws122.fld_122_5354.value;
+    t1->m_dCode67650Amount += ws122.fld_122_6765.value;
+    t1->fld_ws_6784 = t1->fld_ws_6784 + ws122.fld_122_6784.value;
+}
+
+// Stage 13: Schedule 4 into the T1.
+void IndividualTaxData::step1PostSchedule4(Step1State &st)
+{
+    auto &t1 = st.t1;
+    auto &sch4 = st.sch4;
+
+    if (sch4 != nullptr) {
+        sch4->Calculate01();
+        t1->fld_12010 = sch4->fld_Line180;
+        t1->fld_12000 = sch4->fld_dividend;
+        t1->fld_121 = sch4->fld_interest + t1->m_dJointInterestShare;
+        t1->fld_221 = sch4->fld_22100;
+        t1->fld_ws_6782 = t1->fld_ws_6782 + sch4->fld_221_6782.value;
+        t1->fld_ws_6784 = t1->fld_ws_6784 + sch4->fld_221_6784.value;
+        t1->fld_ws_6786 = t1->fld_ws_6786 + sch4->fld_221_6786.value;
+        t1->m_dCode67650Amount += sch4->fld_221_6765.value;
+    } else {
+        t1->fld_12010 = 0.0;
+        t1->fld_12000 = 0.0;
+        t1->fld_122 = 0.0;
+        t1->fld_221 = 0.0;
+        t1->fld_121 = t1->m_dJointInterestShare;
+    }
+}
+
+// Stage 14: T2205, amounts of a spouse's registered plans.
+void IndividualTaxData::step1PostT2205(Step1State &st)
+{
+    auto &t1 = st.t1;
+    auto &senior = st.senior;
+    auto &t2205 = st.t2205;
+    auto &ws115 = t1->fld_ws_11500;
+    auto &ws130 = t1->fld_ws_13000;
+    auto &ws129 = t1->fld_ws_129;
+
+    if (t2205 != nullptr) {
+        CString fullName;
+        t1->ConstructFullName(fullName);
+        t2205->fld_TaxYear = "2023";
+        t2205->fld_Name = fullName;
+        t2205->fld_SIN = t1->fld_SinNum.value;
+        t2205->fld_SpouseSIN = t1->fld_SinNumOfSpouse.value;
+        t2205->Calculate01();
+        ws129.fld_ws_129_fromT2205 = -t2205->fld_SplitAmount.value;
+        if (senior)
+            ws115.fld_ws_115_T2205 = ws115.fld_ws_115_T2205 + t2205->fld_HolderAmount.value;
+        else
+            ws130.fld_ws_130_T2205 = ws130.fld_ws_130_T2205 + t2205->fld_HolderAmount.value;
+    }
+}
+
+int IndividualTaxData::CalculateStep1(bool interviewChanged, int changedId)
+{
+    Step1State st;
+    st.interviewChanged = interviewChanged;
+    st.changedId = changedId;
+    auto &t1 = st.t1;
+    auto &result = st.result;
+    auto &jurisdiction = st.jurisdiction;
+    auto &senior = st.senior;
+
+    t1 = dynamic_cast<TaxData_T1New *>(GetFormData(1, false));
+    if (t1 == nullptr)
+        return 0;
+    result = 0;
+    jurisdiction = getProvince();
+    senior = t1->GetAge() >= 65;
+
+    step1JurisdictionSchedulesAndSlipTotals(st);
+    step1Clearing(st);
+    step1PostRc62T3AndT4Slips(st);
+    step1PostT90ExemptIncome(st);
+    step1CppQppFacts(st);
+    step1PostRrifInvestmentAndEiSlips(st);
+    step1PostPrppSlips(st);
+    step1PostRrspOasPensionBenefitAndT4ASlips(st);
+    step1PostFhsaNonResidentTuitionAndOtherSlips(st);
+    step1PensionSplitInterviewAndIdentification(st);
+    step1PostIncomeStatements(st);
+    step1PostSchedule3AndLine12700(st);
+    step1PostSchedule4(st);
+    step1PostT2205(st);
+    return result;
+}

@@ -1,0 +1,95 @@
+// Validation records and the questions before filing.
+#include "IndividualTaxData.h"
+
+#include "CMultiProvsTaxMgr.h"
+#include "CYesNoContinueDlg.h"
+#include "CrossFormChecks.h"
+#include "DateUtils.h"
+#include "GlobalTables.h"
+#include "MathUtils.h"
+#include "STRUCT_FORMDATA_ITEM_2004.h"
+#include "STRUCT_SLIPDATA_CALCULATION.h"
+#include "STRUCT_SLIPDATA_ITEM_2004.h"
+#include "StringUtils.h"
+#include "TaxData_Sch11.h"
+#include "TaxData_T1New.h"
+#include "_STRUCT_FORM_VALIDATE_INFO.h"
+
+#include <list>
+#include <set>
+
+void IndividualTaxData::Validate(
+    unsigned char purpose, std::list<_STRUCT_FORM_VALIDATE_INFO *> &records)
+{
+    // A section 216 return has its own forms and no T1 checks.
+    if (m_nProvince == Province::Section216)
+        return;
+
+    for (STRUCT_SLIPDATA_ITEM_2004 *entry : m_slipList) {
+        if (!entry->data)
+            continue;
+        auto *record = new _STRUCT_FORM_VALIDATE_INFO;
+        entry->data->Validate(purpose, record->messages);
+        if (record->messages.empty()) {
+            delete record;
+            continue;
+        }
+        record->kind = _STRUCT_FORM_VALIDATE_INFO::KindSlip;
+        record->id = entry->type;
+        records.push_back(record);
+    }
+
+    auto *t1 = dynamic_cast<TaxData_T1New *>(GetFormData(1, false));
+    const bool bankrupt = t1 && t1->IsBankrupt();
+    // Copied first: validating a form must not invalidate the walk.
+    const FormList forms = m_formList;
+    for (STRUCT_FORMDATA_ITEM_2004 *entry : forms) {
+        if (!entry->data)
+            continue;
+        if (bankrupt && IsSFDForm(entry->type) && entry->type != 147 && entry->type != 160)
+            continue;
+        auto *record = new _STRUCT_FORM_VALIDATE_INFO;
+        entry->data->Validate(purpose, record->messages);
+        if (record->messages.empty()) {
+            delete record;
+            continue;
+        }
+        record->kind = _STRUCT_FORM_VALIDATE_INFO::KindForm;
+        record->id = entry->type;
+        records.push_back(record);
+    }
+
+    STRUCT_SLIPDATA_CALCULATION slips;
+    std::set<ENUMTYPE_FORM> formIds;
+    PrepareSlipsBeforeCalculate(slips, formIds);
+
+    // Without a T1 there is nothing to compare the forms with.
+    t1 = dynamic_cast<TaxData_T1New *>(GetFormData(1, false));
+    if (!t1)
+        return;
+    auto *record = new _STRUCT_FORM_VALIDATE_INFO;
+    record->kind = _STRUCT_FORM_VALIDATE_INFO::KindCrossForm;
+    CrossFormChecks(*this, *t1, slips, *record).run();
+    if (record->messages.empty())
+        delete record;
+    else
+        records.push_back(record);
+}
+
+int IndividualTaxData::AnyMsgBeforeNetfile(unsigned char, bool)
+{
+    static const QString title = QStringLiteral("Quillora Warning Message");
+    const FormList forms = m_formList;
+    for (STRUCT_FORMDATA_ITEM_2004 *entry : forms) {
+        if (!entry->data)
+            continue;
+        std::list<CString> warnings;
+        entry->data->Warning(warnings);
+        for (const CString &text : warnings)
+            if (!CYesNoContinueDlg::warnYesNoMsg(nullptr, title, text))
+                return 0;
+    }
+    auto *t1 = dynamic_cast<TaxData_T1New *>(GetFormData(1, false));
+    auto *sch11 = dynamic_cast<TaxData_Sch11 *>(GetFormData(11, false));
+    return m_pMultiProvsTaxMgr->AnyMsgBeforeNetfile(t1, sch11) ? 1 : 0;
+}
