@@ -81,6 +81,20 @@ def text_prop(text, pad='  '):
     return prop('text', '<string>%s</string>' % escape(text), pad)
 
 
+def wraps(text):
+    """Captions and notes wrap to the page's width; codes, signs and short labels keep one line."""
+    text = text.strip()
+    return len(text) > WRAP_FROM and ' ' in text
+
+
+# Texts longer than this wrap.
+WRAP_FROM = 12
+
+
+def wrap_prop(text, pad='  '):
+    return prop('wordWrap', '<bool>true</bool>', pad) if wraps(text) else []
+
+
 def hline(name, pad='  '):
     return (['<widget class="QFrame" name="%s">' % name]
             + prop('frameShape', '<enum>QFrame::HLine</enum>', pad)

@@ -34,14 +34,14 @@ def font(points):
 RIGHT = prop('alignment', '<set>Qt::AlignRight|Qt::AlignVCenter</set>')
 CENTRE = prop('alignment', '<set>Qt::AlignCenter</set>')
 BOX = prop('frameShape', '<enum>QFrame::Box</enum>')
-FIXED_WIDTH = (prop('minimumSize', '<size><width>30</width><height>0</height></size>')
-               + prop('maximumSize', '<size><width>30</width><height>16777215</height></size>'))
+WRAP = prop('wordWrap', '<bool>true</bool>')
 
 
 def label(form, text, cls='QLabel', extra=()):
     base = 'underlineLabel' if cls == 'UnderlineLabel' else 'label'
     return (['<widget class="%s" name="%s">' % (cls, form.name(base))] + list(extra)
-            + text_prop(text) + ['</widget>'])
+            + text_prop(text) + uiwriter.wrap_prop(text)
+            + ['</widget>'])
 
 
 def code_label(form, code):
@@ -88,7 +88,8 @@ def bracket_table(form):
                           'line 35'), BRACKET_COLUMNS)
     form.item(1, 0, label(form, 'Amount on line 26000.'))
     for c, text in enumerate(form.page.BRACKET_HEADINGS):
-        form.item(1, 2 + 2 * c, label(form, text, extra=BOX + CENTRE))
+        # The headings wrap so that the five columns take no more than their amounts.
+        form.item(1, 2 + 2 * c, label(form, text, extra=BOX + CENTRE + WRAP))
     r = 2
     for line, text, sign, values in form.page.BRACKETS:
         if text:
@@ -100,7 +101,7 @@ def bracket_table(form):
                 form.item(r, 2 + 2 * c, amount(value, 'calc'))
             else:
                 form.item(r, 2 + 2 * c, label(form, value, extra=RIGHT))
-        form.item(r, BRACKET_COLUMNS - 1, label(form, line, extra=BOX + FIXED_WIDTH))
+        form.item(r, BRACKET_COLUMNS - 1, label(form, line, extra=BOX))
         r += 1
     form.item(r, 0, label(form, 'Enter the amount from line 42 above.'))
     form.item(r, BRACKET_COLUMNS - 2, amount('fld_9', 'calc'))

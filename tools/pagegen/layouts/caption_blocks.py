@@ -45,6 +45,10 @@ def font(points, bold):
             '  <bold>%s</bold>' % ('true' if bold else 'false'), ' </font>', '</property>']
 
 
+def caption_text(t):
+    return text(t) + uiwriter.wrap_prop(t, '')
+
+
 def widget(cls, name, body=()):
     return ['<widget class="%s" name="%s">' % (cls, name)] + [' ' + l for l in body] + ['</widget>']
 
@@ -52,8 +56,8 @@ def widget(cls, name, body=()):
 def caption(form, t):
     if t.startswith('@'):
         name, t = t[1:].split(':', 1)
-        return widget('QLabel', name, text(t))
-    return widget('QLabel', form.auto('label'), text(t))
+        return widget('QLabel', name, caption_text(t))
+    return widget('QLabel', form.auto('label'), caption_text(t))
 
 
 def cell(form, row):
@@ -93,7 +97,7 @@ def cell(form, row):
         box = ['<layout class="QGridLayout" name="%s">' % form.auto('choiceLayout')]
         box += [' ' + l for l in items] + ['</layout>']
         if capname:
-            cap = widget('QLabel', capname, text(cap))
+            cap = widget('QLabel', capname, caption_text(cap))
         else:
             cap = caption(form, cap) if cap else None
         return cap, box
@@ -116,9 +120,9 @@ def block(form, rows):
             item(r, 0, widget('QLabel', 'REFILE_DESCRIPTION', font(10, True) + text(
                 'This is an Amended return for Re-File.')), 2)
         elif kind == 'head':
-            item(r, 0, widget('QLabel', form.auto('heading'), font(row[2], True) + text(row[1])), 2)
+            item(r, 0, widget('QLabel', form.auto('heading'), font(row[2], True) + caption_text(row[1])), 2)
         elif kind == 'note':
-            item(r, 0, widget('QLabel', form.auto('note'), text(row[1])), 2)
+            item(r, 0, widget('QLabel', form.auto('note'), caption_text(row[1])), 2)
         else:
             cap, w = cell(form, row)
             if cap:

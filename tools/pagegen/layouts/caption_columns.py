@@ -19,7 +19,7 @@ Row kinds:
 """
 
 from pagegen import uiwriter
-from pagegen.layouts.caption_blocks import font, prop, text, widget
+from pagegen.layouts.caption_blocks import caption_text, font, prop, text, widget
 
 class Form:
     def __init__(self):
@@ -32,7 +32,7 @@ class Form:
 
 
 def label(form, t):
-    return widget('QLabel', form.auto('label'), text(t))
+    return widget('QLabel', form.auto('label'), caption_text(t))
 
 
 def grid(form, base, cells):
@@ -54,9 +54,9 @@ def cell(form, row):
         return None, widget('Line', form.auto('line'),
                             prop('orientation', '<enum>Qt::Horizontal</enum>')), True
     if kind == 'head':
-        return None, widget('QLabel', form.auto('heading'), font(row[2], True) + text(row[1])), True
+        return None, widget('QLabel', form.auto('heading'), font(row[2], True) + caption_text(row[1])), True
     if kind == 'bold':
-        return None, widget('QLabel', form.auto('label'), font(row[2], True) + text(row[1])), True
+        return None, widget('QLabel', form.auto('label'), font(row[2], True) + caption_text(row[1])), True
     if kind == 'note':
         return None, label(form, row[1]), True
     if kind == 'desc':

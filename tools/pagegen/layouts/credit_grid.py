@@ -43,7 +43,8 @@ RIGHT = prop('alignment', '<set>Qt::AlignRight|Qt::AlignVCenter</set>')
 def label(form, text, cls='QLabel', extra=()):
     base = 'underlineLabel' if cls == 'UnderlineLabel' else 'label'
     return (['<widget class="%s" name="%s">' % (cls, form.name(base))] + list(extra)
-            + text_prop(text) + ['</widget>'])
+            + text_prop(text) + uiwriter.wrap_prop(text)
+            + ['</widget>'])
 
 
 def caption(form, text):
@@ -59,7 +60,7 @@ def code_label(form, code):
 
 def amount(key, state):
     body = ['<widget class="DoubleLineEdit" name="%s">' % key]
-    body += prop('minimumSize', '<size><width>100</width><height>0</height></size>')
+    body += prop('minimumSize', '<size><width>90</width><height>0</height></size>')
     if state == 'calc':
         body += prop('readOnly', '<bool>true</bool>')
     if state in ('copy', 'show'):

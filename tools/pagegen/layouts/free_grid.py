@@ -37,7 +37,8 @@ RIGHT = prop('alignment', '<set>Qt::AlignRight|Qt::AlignVCenter</set>')
 def label(form, text, cls='QLabel', extra=()):
     base = 'underlineLabel' if cls == 'UnderlineLabel' else 'label'
     return (['<widget class="%s" name="%s">' % (cls, form.name(base))] + list(extra)
-            + text_prop(text) + ['</widget>'])
+            + text_prop(text) + uiwriter.wrap_prop(text)
+            + ['</widget>'])
 
 
 def code_label(form, code):
@@ -134,7 +135,7 @@ def step6(form):
         if r == 9:
             form.item(10, 1, spacer(form, False, 20, 10))
     for col in range(21):
-        form.item(33, col, spacer(form, True, 10, 0))
+        form.item(33, col, spacer(form, True, 0, 0))
     form.close()
 
 

@@ -37,7 +37,8 @@ RIGHT = prop('alignment', '<set>Qt::AlignRight|Qt::AlignVCenter</set>')
 def label(form, text, cls='QLabel', extra=()):
     base = 'underlineLabel' if cls == 'UnderlineLabel' else 'label'
     return (['<widget class="%s" name="%s">' % (cls, form.name(base))] + list(extra)
-            + text_prop(text) + ['</widget>'])
+            + text_prop(text) + uiwriter.wrap_prop(text)
+            + ['</widget>'])
 
 
 def code_label(form, code):

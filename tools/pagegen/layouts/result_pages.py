@@ -28,7 +28,7 @@ BOXED = prop('frameShape', '<enum>QFrame::Box</enum>')
 def label(names, text, cls='QLabel', extra=()):
     base = 'underlineLabel' if cls == 'UnderlineLabel' else 'label'
     return (['<widget class="%s" name="%s">' % (cls, names(base))] + list(extra) + text_prop(text)
-            + ['</widget>'])
+            + uiwriter.wrap_prop(text, '') + ['</widget>'])
 
 
 def amount(key, read_only=False, min_width=0):

@@ -11,7 +11,7 @@ The table gives GRIDS, (layout name, heading, points, rows, rule above, rule bel
 BOLD_CAPTIONS, the captions shown bold.
 """
 
-from pagegen.uiwriter import Writer
+from pagegen.uiwriter import Writer, wraps
 
 
 def one(step, caption, code, key, mode='entry', slot='o'):
@@ -57,6 +57,8 @@ def label(w, cls, name, text, points=None, bold=False, align=None, style=None, w
     w.prop('text', 'string', text)
     if align:
         w.prop('alignment', 'set', align)
+    if wraps(text):
+        w.prop('wordWrap', 'bool', 'true')
     w.close('</widget>')
 
 
@@ -81,8 +83,7 @@ def amount(w, key, mode):
 
 def code_label(w, key, code):
     label(w, 'QLabel', 'labelCode_' + key.replace('fld_', ''), code,
-          align='Qt::AlignRight|Qt::AlignVCenter', style='background: black; color: white',
-          width=48)
+          align='Qt::AlignRight|Qt::AlignVCenter', style='background: black; color: white')
 
 
 def write_row(w, row, grid_row, bold_captions):
@@ -95,11 +96,14 @@ def write_row(w, row, grid_row, bold_captions):
         captions = captions[1:]
     caption_end = min([SLOT_COLUMN[c[0]] for c in cells] + [STEP_COLUMN])
     if extra and extra[0] == 'check':
-        w.item(grid_row, 0, caption_end)
+        # A check box cannot wrap its text: it takes a row of its own, its amount the next one.
+        w.item(grid_row, 0, STEP_COLUMN)
         w.open('<widget class="StyledCheckBox" name="%s">' % extra[1])
         w.prop('text', 'string', extra[2])
         w.close('</widget>')
         w.end_item()
+        if cells:
+            grid_row += 1
     elif captions:
         bold = captions[0] in bold_captions
         w.item(grid_row, 0, 1 if extra else caption_end)
@@ -129,7 +133,7 @@ def write_row(w, row, grid_row, bold_captions):
     if step is not None:
         w.item(grid_row, STEP_COLUMN)
         label(w, 'QLabel', 'labelStep%d' % step, str(step),
-              align='Qt::AlignRight|Qt::AlignVCenter', width=20)
+              align='Qt::AlignRight|Qt::AlignVCenter')
         w.end_item()
     return grid_row + 1
 

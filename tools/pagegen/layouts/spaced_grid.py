@@ -37,7 +37,8 @@ def font(points):
 def label(form, text, cls='QLabel', extra=()):
     base = 'underlineLabel' if cls == 'UnderlineLabel' else 'label'
     return (['<widget class="%s" name="%s">' % (cls, form.name(base))] + list(extra)
-            + uiwriter.text_prop(text) + ['</widget>'])
+            + uiwriter.text_prop(text) + uiwriter.wrap_prop(text)
+            + ['</widget>'])
 
 
 def box(form, code):

@@ -57,6 +57,13 @@ def label(w, name, text, bold=False, wrap=False, align=None, width=None):
     w.close('</widget>')
 
 
+def caption_label(w, name, text):
+    w.open('<widget class="UnderlineLabel" name="%s">' % name)
+    w.string('text', text)
+    w.prop('wordWrap', 'bool', 'true')
+    w.close('</widget>')
+
+
 def separator(w, name):
     w.open('<widget class="Line" name="%s">' % name)
     w.prop('orientation', 'enum', 'Qt::Horizontal')
@@ -148,9 +155,7 @@ def build(name, table):
             w.end_item()
         elif kind == 'combo':
             w.item(grid_row, 1, colspan=2)
-            w.open('<widget class="UnderlineLabel" name="%s">' % next_name('underlineLabel'))
-            w.string('text', caption)
-            w.close('</widget>')
+            caption_label(w, next_name('underlineLabel'), caption)
             w.end_item()
             w.item(grid_row, 3, colspan=2)
             value_editor(w, kind, key)
@@ -162,9 +167,7 @@ def build(name, table):
                   width=20)
             w.end_item()
             w.item(grid_row, 2)
-            w.open('<widget class="UnderlineLabel" name="%s">' % next_name('underlineLabel'))
-            w.string('text', caption)
-            w.close('</widget>')
+            caption_label(w, next_name('underlineLabel'), caption)
             w.end_item()
             if sign:
                 w.item(grid_row, 3)
