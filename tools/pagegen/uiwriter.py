@@ -95,6 +95,16 @@ def wrap_prop(text, pad='  '):
     return prop('wordWrap', '<bool>true</bool>', pad) if wraps(text) else []
 
 
+RIGHT = prop('alignment', '<set>Qt::AlignRight|Qt::AlignVCenter</set>')
+
+
+def label(form, text, cls='QLabel', extra=()):
+    """A label of a grid page, named after its class: label, label_2, ... or underlineLabel, ..."""
+    base = 'underlineLabel' if cls == 'UnderlineLabel' else 'label'
+    return (['<widget class="%s" name="%s">' % (cls, form.name(base))] + list(extra)
+            + text_prop(text) + wrap_prop(text) + ['</widget>'])
+
+
 def hline(name, pad='  '):
     return (['<widget class="QFrame" name="%s">' % name]
             + prop('frameShape', '<enum>QFrame::HLine</enum>', pad)

@@ -20,7 +20,7 @@ Part B row kinds:
 """
 
 from pagegen import uiwriter
-from pagegen.uiwriter import Grid, prop, text_prop
+from pagegen.uiwriter import Grid, RIGHT, label, prop, text_prop
 
 BRACKET_COLUMNS = 12
 PART_B_COLUMNS = 8
@@ -31,17 +31,9 @@ def font(points):
             '    <weight>75</weight>', '    <bold>true</bold>', '   </font>', '  </property>']
 
 
-RIGHT = prop('alignment', '<set>Qt::AlignRight|Qt::AlignVCenter</set>')
 CENTRE = prop('alignment', '<set>Qt::AlignCenter</set>')
 BOX = prop('frameShape', '<enum>QFrame::Box</enum>')
 WRAP = prop('wordWrap', '<bool>true</bool>')
-
-
-def label(form, text, cls='QLabel', extra=()):
-    base = 'underlineLabel' if cls == 'UnderlineLabel' else 'label'
-    return (['<widget class="%s" name="%s">' % (cls, form.name(base))] + list(extra)
-            + text_prop(text) + uiwriter.wrap_prop(text)
-            + ['</widget>'])
 
 
 def code_label(form, code):

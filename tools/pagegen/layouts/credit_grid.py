@@ -25,7 +25,7 @@ Row kinds:
 """
 
 from pagegen import uiwriter
-from pagegen.uiwriter import Grid, prop, text_prop
+from pagegen.uiwriter import Grid, RIGHT, label, prop, text_prop
 
 COLUMNS = 9
 CODE_COL = {'left': 1, 'in': 3, 'out': 6}
@@ -36,15 +36,6 @@ def font(points):
     return ['  <property name="font">', '   <font>', '    <pointsize>%d</pointsize>' % points,
             '    <weight>75</weight>', '    <bold>true</bold>', '   </font>', '  </property>']
 
-
-RIGHT = prop('alignment', '<set>Qt::AlignRight|Qt::AlignVCenter</set>')
-
-
-def label(form, text, cls='QLabel', extra=()):
-    base = 'underlineLabel' if cls == 'UnderlineLabel' else 'label'
-    return (['<widget class="%s" name="%s">' % (cls, form.name(base))] + list(extra)
-            + text_prop(text) + uiwriter.wrap_prop(text)
-            + ['</widget>'])
 
 
 def caption(form, text):

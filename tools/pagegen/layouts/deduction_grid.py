@@ -24,7 +24,7 @@ texts whose field sets none of its own.
 
 
 from pagegen import uiwriter
-from pagegen.uiwriter import Grid, prop, text_prop
+from pagegen.uiwriter import Grid, label, prop
 
 COLUMNS = 7
 
@@ -33,13 +33,6 @@ def font(points, bold=True):
     return ['  <property name="font">', '   <font>', '    <pointsize>%d</pointsize>' % points,
             '    <weight>75</weight>' if bold else '    <weight>50</weight>',
             '    <bold>%s</bold>' % ('true' if bold else 'false'), '   </font>', '  </property>']
-
-
-def label(form, text, cls='QLabel', extra=()):
-    base = 'underlineLabel' if cls == 'UnderlineLabel' else 'label'
-    return (['<widget class="%s" name="%s">' % (cls, form.name(base))] + list(extra)
-            + text_prop(text) + uiwriter.wrap_prop(text)
-            + ['</widget>'])
 
 
 def code_label(form, code):

@@ -15,7 +15,7 @@ Step 6 row kinds:
 """
 
 from pagegen import uiwriter
-from pagegen.uiwriter import Grid, text_prop
+from pagegen.uiwriter import Grid, RIGHT, label, text_prop
 
 def prop(name, body, stdset=True):
     return ['  <property name="%s"%s>' % (name, '' if stdset else ' stdset="0"'),
@@ -30,15 +30,6 @@ def font(points, bold=True):
         body += ['    <weight>75</weight>', '    <bold>true</bold>']
     return body + ['   </font>', '  </property>']
 
-
-RIGHT = prop('alignment', '<set>Qt::AlignRight|Qt::AlignVCenter</set>')
-
-
-def label(form, text, cls='QLabel', extra=()):
-    base = 'underlineLabel' if cls == 'UnderlineLabel' else 'label'
-    return (['<widget class="%s" name="%s">' % (cls, form.name(base))] + list(extra)
-            + text_prop(text) + uiwriter.wrap_prop(text)
-            + ['</widget>'])
 
 
 def code_label(form, code):

@@ -20,7 +20,7 @@ Step 6 row kinds:
 """
 
 from pagegen import uiwriter
-from pagegen.uiwriter import Grid, prop, text_prop
+from pagegen.uiwriter import Grid, RIGHT, label, prop, text_prop
 
 COLUMNS = 9
 
@@ -30,15 +30,6 @@ def font(points, bold=True):
             '    <weight>75</weight>' if bold else '    <weight>50</weight>',
             '    <bold>%s</bold>' % ('true' if bold else 'false'), '   </font>', '  </property>']
 
-
-RIGHT = prop('alignment', '<set>Qt::AlignRight|Qt::AlignVCenter</set>')
-
-
-def label(form, text, cls='QLabel', extra=()):
-    base = 'underlineLabel' if cls == 'UnderlineLabel' else 'label'
-    return (['<widget class="%s" name="%s">' % (cls, form.name(base))] + list(extra)
-            + text_prop(text) + uiwriter.wrap_prop(text)
-            + ['</widget>'])
 
 
 def code_label(form, code):

@@ -23,7 +23,7 @@ Row kinds:
 """
 
 from pagegen import uiwriter
-from pagegen.uiwriter import Grid, prop
+from pagegen.uiwriter import Grid, label, prop
 
 BOX_COL = {'inner': 4, 'main': 7, 'right': 10}
 RIGHT = '<set>Qt::AlignRight|Qt::AlignVCenter</set>'
@@ -32,13 +32,6 @@ RIGHT = '<set>Qt::AlignRight|Qt::AlignVCenter</set>'
 def font(points):
     return ['  <property name="font">', '   <font>', '    <pointsize>%d</pointsize>' % points,
             '    <weight>75</weight>', '    <bold>true</bold>', '   </font>', '  </property>']
-
-
-def label(form, text, cls='QLabel', extra=()):
-    base = 'underlineLabel' if cls == 'UnderlineLabel' else 'label'
-    return (['<widget class="%s" name="%s">' % (cls, form.name(base))] + list(extra)
-            + uiwriter.text_prop(text) + uiwriter.wrap_prop(text)
-            + ['</widget>'])
 
 
 def box(form, code):
