@@ -74,8 +74,6 @@ void TaxForm_NonResi_T1_tab1::AssociateFormData()
     bindRadioGroup(ui.fld_177);
     bindRadioGroup(ui.fld_nForeignProperty);
     bindRadioGroup(ui.fld_m_iSameNameAddrAsLastYear);
-
-    ui.fld_SpouseF236->setLineNumber(236);
 }
 
 PpgWizardPage *TaxForm_NonResi_T1_tab1::getWorksheetEditDlg(int id, long, QString &title)

@@ -32,8 +32,6 @@ void TaxForm_NonResi_T1_tab4::AssociateFormData()
         return;
     Ui_TaxForm_NonResi_T1_tab4 &ui = *m_ui;
 
-    ui.fld_452->setLineNumber(45200);
-
     for (DoubleLineEdit *edit : {ui.fld_420, ui.fld_421, ui.fld_42120, ui.fld_422, ui.fld_428})
         bindAmount(edit);
     bindAmountDisplay(ui.fld_435);

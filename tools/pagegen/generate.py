@@ -55,9 +55,21 @@ def form_path(page, table, province):
     return os.path.join(folder, page + '.ui')
 
 
+def widget_properties(table):
+    """The designer properties a table gives its widgets besides its rows: LINE_NUMBERS, the line
+    an amount opens its worksheet or form for, and TOOLTIPS."""
+    properties = {}
+    for name, line in getattr(table, 'LINE_NUMBERS', {}).items():
+        properties.setdefault(name, []).append(('lineNumber', 'number', line))
+    for name, tip in getattr(table, 'TOOLTIPS', {}).items():
+        properties.setdefault(name, []).append(('toolTip', 'string', tip))
+    return properties
+
+
 def render(page, path, table):
     layout = importlib.import_module('pagegen.layouts.' + table.LAYOUT)
-    return uiwriter.mark_generated(layout.build(page, table), path.replace(os.sep, '/'))
+    text = uiwriter.add_widget_properties(layout.build(page, table), widget_properties(table))
+    return uiwriter.mark_generated(text, path.replace(os.sep, '/'))
 
 
 def forms():

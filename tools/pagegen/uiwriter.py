@@ -219,3 +219,24 @@ class Writer:
         self.line('<resources/>')
         self.line('<connections/>')
         self.close('</ui>')
+
+
+def add_widget_properties(text, properties):
+    """Gives named widgets further designer properties, {object name: [(name, kind, value)]}, as
+    the first children of their element; a name the form does not hold is an error."""
+    lines = text.split('\n')
+    for name, props in sorted(properties.items()):
+        opening = [i for i, line in enumerate(lines) if line.lstrip().startswith('<widget ')
+                   and line.rstrip().endswith(' name="%s">' % name)]
+        if len(opening) != 1:
+            raise ValueError('the form holds %d widgets named %s' % (len(opening), name))
+        at = opening[0]
+        parent = len(lines[at]) - len(lines[at].lstrip())
+        after = lines[at + 1]
+        child = len(after) - len(after.lstrip())
+        if after.lstrip().startswith('</widget>'):
+            child = parent + 1
+        lines[at + 1:at + 1] = [' ' * child + '<property name="%s"><%s>%s</%s></property>'
+                                % (prop, kind, escape(str(value)), kind)
+                                for prop, kind, value in props]
+    return '\n'.join(lines)

@@ -126,3 +126,12 @@ PART_C = [
 RIGHT_CAPTIONS = {'Add lines 43 and 44.', 'Add lines 46, 47, and 48.', 'Allowable credit'}
 
 GRIDS = [('gridLayout', PART_B), ('gridLayout1', MEDICAL), ('gridLayout2', PART_C)]
+
+# Lines whose worksheet an amount opens, and the tips that say where an amount comes from.
+LINE_NUMBERS = {
+    'fld_313': 31300, 'fld_314': 31400, 'fld_316': 31600, 'fld_318': 31800, 'fld_324': 32400,
+    'fld_330': 33099, 'fld_331': 33199, 'fld_413': 41300,
+}
+
+MEDICAL_TIP = 'Enter the amounts from Medical Expense Wizard'
+TOOLTIPS = {'fld_330': MEDICAL_TIP, 'fld_331': MEDICAL_TIP}

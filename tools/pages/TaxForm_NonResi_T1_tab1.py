@@ -105,3 +105,6 @@ RESIDENCY = [
 ]
 
 BLOCKS = [[MAILING, IDENTIFICATION], [PROVINCE, SPOUSE], [RESIDENCY]]
+
+# Lines whose worksheet an amount opens.
+LINE_NUMBERS = {'fld_SpouseF236': 236}

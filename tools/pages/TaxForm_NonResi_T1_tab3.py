@@ -1,5 +1,7 @@
 """The non-resident T1 net and taxable income page (see the spaced grid layout for the row kinds)."""
 
+from pages._net_income import LINE_NUMBERS, TOOLTIPS  # noqa: F401
+
 LAYOUT = 'spaced_grid'
 
 GRID1 = [

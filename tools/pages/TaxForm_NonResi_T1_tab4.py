@@ -89,3 +89,6 @@ STEP6 = {
 
 FEE_BUTTONS = ['Yes', 'No']
 STATUS_BUTTONS = ['Not filed yet', 'Filed successfully', 'Amended', 'Amended and re-Filed']
+
+# Lines whose worksheet an amount opens.
+LINE_NUMBERS = {'fld_452': 45200}

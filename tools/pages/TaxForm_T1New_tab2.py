@@ -82,3 +82,21 @@ GRIDS = [
 ]
 
 BOLD_CAPTIONS = {'Total income'}
+
+# Lines whose worksheet or slips an amount opens, and the tips that say where an amount comes from.
+LINE_NUMBERS = {
+    'fld_101': 10100, 'fld_104': 10400, 'fld_113': 11300, 'fld_114': 11400, 'fld_115': 11500,
+    'fld_UUCB': 11700, 'fld_122': 12200, 'fld_129': 12900, 'fld_130': 13000, 'fld_144': 14400,
+    'fld_145': 14500, 'fld_150': 15000,
+}
+
+T4A_P_TIP = 'Please add T4A(P) slip, line 11400/11410 are from your T4A(P) slips.'
+TOOLTIPS = {
+    'fld_101': 'Please add T4 slip, line 10100 is from box 14 of your T4 slips.',
+    'fld_113': 'Please add T4A(OAS) slip, line 11300 is from box 18 of your T4A(OAS) slips.',
+    'fld_114': T4A_P_TIP,
+    'fld_125': 'From box 131 of T4A slip',
+    'fld_11410': T4A_P_TIP,
+    'fld_119': 'Please add T4E slip, line 11900 is from your T4E slips.',
+    'fld_146': 'Please add T4A(OAS) slip, line 14600 is from your T4A(OAS) slips.',
+}

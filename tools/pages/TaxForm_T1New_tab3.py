@@ -1,6 +1,8 @@
 """The T1 net and taxable income page: one row per line of Steps 3 and 4, in the order the
 page shows them (see the deduction grid layout for the row kinds)."""
 
+from pages._net_income import LINE_NUMBERS, TOOLTIPS  # noqa: F401
+
 LAYOUT = 'deduction_grid'
 
 STEP3 = [
