@@ -7,10 +7,14 @@
 class DoubleLineEdit : public StringLineEdit
 {
     Q_OBJECT
+    // The line whose worksheet or form the editor opens; designer forms set it.
+    Q_PROPERTY(int lineNumber READ lineNumber WRITE setLineNumber)
 
 public:
     explicit DoubleLineEdit(QWidget *parent = nullptr);
     ~DoubleLineEdit() override;
+
+    int lineNumber() const { return getLineNumber(); }
 
     void setValue(double value);
     // False when the text is not a number; value is then left alone.

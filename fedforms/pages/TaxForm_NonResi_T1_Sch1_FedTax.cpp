@@ -25,15 +25,6 @@ void TaxForm_NonResi_T1_Sch1_FedTax::AssociateFormData()
         return;
     Ui::TaxForm_NonResi_T1_Sch1_FedTax &ui = *m_ui;
 
-    ui.fld_313->setLineNumber(31300);
-    ui.fld_314->setLineNumber(31400);
-    ui.fld_316->setLineNumber(31600);
-    ui.fld_318->setLineNumber(31800);
-    ui.fld_324->setLineNumber(32400);
-    ui.fld_330->setLineNumber(33099);
-    ui.fld_331->setLineNumber(33199);
-    ui.fld_413->setLineNumber(41300);
-
     struct ForwardLink
     {
         int line;
@@ -47,10 +38,6 @@ void TaxForm_NonResi_T1_Sch1_FedTax::AssociateFormData()
         link.edit->setLineNumber(link.line);
         link.edit->setToolTip(getTooltip(link.line));
     }
-
-    const QString medicalTip = tr("Enter the amounts from Medical Expense Wizard");
-    ui.fld_330->setToolTip(medicalTip);
-    ui.fld_331->setToolTip(medicalTip);
 
     // The flag belongs to the disability worksheet; its own page ticks it.
     bindCheckBox(ui.fld_ws_31600_fld_ws316_claim, &t1->fld_ws_31600.fld_ws316_claim);

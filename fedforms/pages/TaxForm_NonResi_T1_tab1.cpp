@@ -22,8 +22,6 @@ void TaxForm_NonResi_T1_tab1::AssociateFormData()
     ui.fld_iProvSelfEmp->LoadProvs();
 
     bindByObjectName(this);
-
-    ui.fld_SpouseF236->setLineNumber(236);
 }
 
 PpgWizardPage *TaxForm_NonResi_T1_tab1::getWorksheetEditDlg(int id, long, QString &title)

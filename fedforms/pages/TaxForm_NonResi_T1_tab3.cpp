@@ -23,22 +23,6 @@ void TaxForm_NonResi_T1_tab3::GetDataFromDoc()
 void TaxForm_NonResi_T1_tab3::AssociateFormData()
 {
     Ui::TaxForm_NonResi_T1_tab3 &ui = *m_ui;
-    const std::pair<DoubleLineEdit *, int> worksheetLines[] = {
-        {ui.fld_207, 20700},
-        {ui.fld_212, 21200},
-        {ui.fld_213, 21300},
-        {ui.fld_217, 21700},
-        {ui.fld_229, 22900},
-        {ui.fld_232, 23200},
-        {ui.fld_235, 23500},
-        {ui.fld_249, 24900},
-        {ui.fld_251, 25100},
-        {ui.fld_252, 25200},
-        {ui.fld_256, 25600},
-    };
-    for (const auto &[edit, line] : worksheetLines)
-        edit->setLineNumber(line);
-
     struct ForwardLink
     {
         int line;
@@ -66,11 +50,6 @@ void TaxForm_NonResi_T1_tab3::AssociateFormData()
         link.edit->setLineNumber(link.line);
         link.edit->setToolTip(getTooltip(link.line));
     }
-
-    ui.fld_206->setToolTip(tr("Line 20600 comes from box 52 of T4 slips and box 34 of T4A slips."));
-    ui.fld_229->setToolTip(
-        tr("From tax form T777, TL2, box 77 of T4 slip, or box 36 of T4PS slip."));
-    ui.fld_244->setToolTip(tr("Please add T4 slip, line 24400 is from box 43 of T4 slip."));
 
     bindByObjectName(this);
 }

@@ -22,10 +22,6 @@ void TaxForm_NonResi_T1_tab4::AssociateFormData()
     TaxData_T1New *t1 = formAs<TaxData_T1New>();
     if (!t1)
         return;
-    Ui::TaxForm_NonResi_T1_tab4 &ui = *m_ui;
-
-    ui.fld_452->setLineNumber(45200);
-
     bindByObjectName(this);
 }
 

@@ -63,32 +63,6 @@ void TaxForm_T1New_tab2::AssociateFormData()
         forward.edit->setToolTip(getTooltip(forward.line));
     }
 
-    const QString tipT4A_P
-        = tr("Please add T4A(P) slip, line 11400/11410 are from your T4A(P) slips.");
-    m_ui->fld_101->setLineNumber(10100);
-    m_ui->fld_101->setToolTip(
-        tr("Please add T4 slip, line 10100 is from box 14 of your T4 slips."));
-    m_ui->fld_113->setLineNumber(11300);
-    m_ui->fld_113->setToolTip(
-        tr("Please add T4A(OAS) slip, line 11300 is from box 18 of your T4A(OAS) slips."));
-    m_ui->fld_114->setLineNumber(11400);
-    m_ui->fld_114->setToolTip(tipT4A_P);
-    m_ui->fld_125->setToolTip(tr("From box 131 of T4A slip"));
-    m_ui->fld_11410->setToolTip(tipT4A_P);
-    m_ui->fld_119->setToolTip(tr("Please add T4E slip, line 11900 is from your T4E slips."));
-    m_ui->fld_146->setToolTip(
-        tr("Please add T4A(OAS) slip, line 14600 is from your T4A(OAS) slips."));
-
-    m_ui->fld_104->setLineNumber(10400);
-    m_ui->fld_115->setLineNumber(11500);
-    m_ui->fld_UUCB->setLineNumber(11700);
-    m_ui->fld_122->setLineNumber(12200);
-    m_ui->fld_129->setLineNumber(12900);
-    m_ui->fld_130->setLineNumber(13000);
-    m_ui->fld_144->setLineNumber(14400);
-    m_ui->fld_145->setLineNumber(14500);
-    m_ui->fld_150->setLineNumber(15000);
-
     bindByObjectName(this);
 }
 

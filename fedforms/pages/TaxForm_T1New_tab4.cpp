@@ -81,13 +81,6 @@ void TaxForm_T1New_tab4::AssociateFormData()
         link.edit->setToolTip(getTooltip(link.line));
     }
 
-    ui.fld_422->setToolTip(tr("Line 42200 comes from line 23500 on page 3 of T1."));
-    ui.fld_428->setToolTip(tr("Line 42800 is calculated by provincial tax form."));
-    ui.fld_437->setToolTip(tr("Line 437 comes from tax slips, like box 22 of T4 and T4A."));
-
-    ui.fld_437->setLineNumber(43700);
-    ui.fld_452->setLineNumber(45200);
-
     bindByObjectName(this);
 }
 

@@ -85,3 +85,11 @@ TEST(DoubleLineEdit, every_name_of_the_decimals_and_of_the_line_id_reaches_the_s
     EXPECT_EQ(counting.calls, 5);
     EXPECT_EQ(counting.getLineNumber(), 31400);
 }
+
+TEST(DoubleLineEdit, a_designer_form_sets_the_line_through_the_line_number_property)
+{
+    DoubleLineEdit edit;
+    ASSERT_TRUE(edit.setProperty("lineNumber", 25600));
+    EXPECT_EQ(edit.getLineNumber(), 25600);
+    EXPECT_EQ(edit.property("lineNumber").toInt(), 25600);
+}

@@ -1,0 +1,90 @@
+"""The page generator's regenerate and check modes, on a copy of the generator with two small
+tables: a framework worksheet page and a provincial page."""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+WORKSHEET = '''LAYOUT = 'worksheet'
+OUTPUT = 'fieldkit'
+HEADING = 'Demo Worksheet'
+ROWS = [('entry', 'fld_amount', 'Amount entered', ''), ('shown', 'fld_total', 'Total', '=')]
+'''
+
+PROVINCIAL = '''LAYOUT = 'worksheet'
+HEADING = 'Ontario Demo'
+ROWS = [('shown', 'fld_result', 'Result', '')]
+'''
+
+
+class PageGenerator(unittest.TestCase):
+    def setUp(self):
+        self.fresh()
+
+    def fresh(self):
+        """A new copy of the generator with both tables, their forms written."""
+        self.root = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, self.root)
+        shutil.copytree(os.path.join(SOURCE, 'tools', 'pagegen'),
+                        os.path.join(self.root, 'tools', 'pagegen'))
+        self.write('tools/pages/WSDemo_tab1.py', WORKSHEET)
+        self.write('tools/pages/on/TaxForm_ONDemo.py', PROVINCIAL)
+        self.assertEqual(self.run_generator().returncode, 0)
+
+    def write(self, rel, text):
+        path = os.path.join(self.root, rel)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, 'w', encoding='utf-8') as out:
+            out.write(text)
+
+    def read(self, rel):
+        with open(os.path.join(self.root, rel), encoding='utf-8') as f:
+            return f.read()
+
+    def run_generator(self, *args):
+        return subprocess.run([sys.executable, os.path.join(self.root, 'tools', 'pagegen',
+                                                            'generate.py')] + list(args),
+                              capture_output=True, text=True)
+
+    def check(self):
+        return self.run_generator('--check', os.path.join(self.root, 'build', 'pagegen'))
+
+    def test_forms_land_beside_their_code_and_say_which_table_writes_them(self):
+        worksheet = self.read('fieldkit/WSDemo_tab1.ui')
+        self.assertIn('from tools/pages/WSDemo_tab1.py: do not edit', worksheet.split('\n')[1])
+        self.assertIn('tools/pages/on/TaxForm_ONDemo.py',
+                      self.read('provinces/on/pages/TaxForm_ONDemo.ui'))
+        self.assertEqual(self.check().returncode, 0)
+
+    def test_check_fails_on_a_form_that_differs_from_its_table(self):
+        cases = [
+            ('a hand edit', lambda: self.write(
+                'fieldkit/WSDemo_tab1.ui',
+                self.read('fieldkit/WSDemo_tab1.ui').replace('Amount entered', 'Amount typed')),
+             'fieldkit/WSDemo_tab1.ui differs from its table'),
+            ('a changed table', lambda: self.write(
+                'tools/pages/WSDemo_tab1.py', WORKSHEET.replace('Total', 'Sum')),
+             'fieldkit/WSDemo_tab1.ui differs from its table'),
+            ('a missing form', lambda: os.remove(
+                os.path.join(self.root, 'provinces/on/pages/TaxForm_ONDemo.ui')),
+             'provinces/on/pages/TaxForm_ONDemo.ui is missing'),
+            ('a generated form whose table is gone', lambda: os.remove(
+                os.path.join(self.root, 'tools/pages/on/TaxForm_ONDemo.py')),
+             'provinces/on/pages/TaxForm_ONDemo.ui says it is generated but no table writes it'),
+        ]
+        for name, spoil, message in cases:
+            with self.subTest(name):
+                self.fresh()
+                spoil()
+                result = self.check()
+                self.assertEqual(result.returncode, 1)
+                self.assertIn(message, result.stderr)
+
+
+if __name__ == '__main__':
+    unittest.main()

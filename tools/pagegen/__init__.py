@@ -1,0 +1,1 @@
+"""Designer forms of the pages, written from the tables in tools/pages/."""

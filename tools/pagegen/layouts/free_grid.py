@@ -1,0 +1,191 @@
+"""The non-resident refund or balance owing page: Step 6 on a free grid, then the result, the
+preparer and the filing status.
+
+The table gives STEP6 (grid row -> row), FEE_BUTTONS and STATUS_BUTTONS.
+
+Step 6 grid: column 1 starts every description, column 22 closes the grid; editors stand in
+column 19 (payable and results), 16 (credits), 13 (working amounts) and 11 (supplies).
+
+Step 6 row kinds:
+  head   text, points         a heading over columns 1 to 20 (points None: plain)
+  line   code, text, key, column, kind[, points[, ref]]
+                              a description up to the line box left of the editor; kind is
+                              'edit' or 'calc'; ref is a plain reference right of the editor
+  custom items                explicit (column, span, widget) cells
+"""
+
+from pagegen import uiwriter
+from pagegen.uiwriter import Grid, RIGHT, label, text_prop
+
+def prop(name, body, stdset=True):
+    return ['  <property name="%s"%s>' % (name, '' if stdset else ' stdset="0"'),
+            '   ' + body, '  </property>']
+
+
+def font(points, bold=True):
+    body = ['  <property name="font">', '   <font>']
+    if points:
+        body.append('    <pointsize>%d</pointsize>' % points)
+    if bold:
+        body += ['    <weight>75</weight>', '    <bold>true</bold>']
+    return body + ['   </font>', '  </property>']
+
+
+
+def code_label(form, code):
+    return label(form, code, extra=prop('styleSheet',
+                                        '<string>background: black; color: white</string>')
+                 + RIGHT)
+
+
+def framed_code(form, code):
+    return label(form, code, extra=prop('sizePolicy',
+                                        '<sizepolicy hsizetype="Fixed" vsizetype="Preferred">'
+                                        '<horstretch>0</horstretch><verstretch>0</verstretch>'
+                                        '</sizepolicy>')
+                 + prop('frameShape', '<enum>QFrame::Box</enum>'))
+
+
+def amount(key, kind):
+    body = ['<widget class="DoubleLineEdit" name="%s">' % key]
+    if kind == 'calc':
+        body += prop('enabled', '<bool>false</bool>')
+    return body + ['</widget>']
+
+
+def text_edit(key, length=None):
+    body = ['<widget class="StringLineEdit" name="%s">' % key]
+    if length:
+        body += prop('maxLength', '<number>%d</number>' % length)
+    return body + ['</widget>']
+
+
+def radio(form, group, index, text):
+    if group not in form.groups:
+        form.groups.append(group)
+    return (['<widget class="QRadioButton" name="%s_%d">' % (group, index)]
+            + prop('sizePolicy', '<sizepolicy hsizetype="Fixed" vsizetype="Fixed">'
+                   '<horstretch>0</horstretch><verstretch>0</verstretch></sizepolicy>')
+            + prop('focusPolicy', '<enum>Qt::StrongFocus</enum>') + text_prop(text)
+            + ['  <attribute name="buttonGroup">', '   <string notr="true">%s</string>' % group,
+               '  </attribute>', '</widget>'])
+
+
+def radio_box(form, name, group, texts):
+    box = ['<layout class="QHBoxLayout" name="%s">' % name]
+    for i, text in enumerate(texts):
+        box += [' <item>'] + ['  ' + line for line in radio(form, group, i, text)] + [' </item>']
+    return box + ['</layout>']
+
+
+def spacer(form, horizontal=True, width=20, height=20):
+    return (['<spacer name="%s">' % form.name('spacer'),
+             '  <property name="orientation">',
+             '   <enum>Qt::%s</enum>' % ('Horizontal' if horizontal else 'Vertical'),
+             '  </property>']
+            + prop('sizeType', '<enum>QSizePolicy::%s</enum>'
+                   % ('Minimum' if horizontal else 'Fixed'))
+            + prop('sizeHint', '<size><width>%d</width><height>%d</height></size>'
+                   % (width, height), False) + ['</spacer>'])
+
+
+def cell(form, cell_def):
+    kind = cell_def[0]
+    if kind == 'desc':
+        _, text, points, right = cell_def
+        extra = (font(points) if points else []) + (RIGHT if right else [])
+        return label(form, text, 'UnderlineLabel', extra)
+    if kind == 'plain':
+        return label(form, cell_def[1], extra=RIGHT if cell_def[2] else ())
+    if kind == 'box':
+        return code_label(form, cell_def[1])
+    return amount(cell_def[1], cell_def[2])
+
+
+def step6(form):
+    form.open('gridLayout')
+    form.item(0, 1, uiwriter.hline('line'), 21)
+    form.item(1, 0, spacer(form))
+    form.item(1, 22, spacer(form))
+    for r in sorted(form.page.STEP6):
+        row = form.page.STEP6[r]
+        if row[0] == 'head':
+            form.item(r, 1, label(form, row[1], extra=font(row[2]) if row[2] else ()), 20)
+        elif row[0] == 'line':
+            code, text, key, col, kind = row[1:6]
+            points = row[6] if len(row) > 6 else None
+            ref = row[7] if len(row) > 7 else None
+            form.item(r, 1, cell(form, ('desc', text, points, False)), col - 2)
+            form.item(r, col - 1, code_label(form, code))
+            form.item(r, col, amount(key, kind))
+            if ref:
+                form.item(r, col + 1, label(form, ref))
+        else:
+            for col, span, cell_def in row[1]:
+                form.item(r, col, cell(form, cell_def), span)
+        if r == 9:
+            form.item(10, 1, spacer(form, False, 20, 10))
+    for col in range(21):
+        form.item(33, col, spacer(form, True, 0, 0))
+    form.close()
+
+
+def result(form):
+    form.open('gridLayout1')
+    form.item(0, 0, spacer(form, False, 20, 10))
+    form.item(1, 1, label(form, 'This is tax return result', extra=font(10)), 7)
+    form.item(2, 1, label(form, 'Refund', extra=font(10) + RIGHT))
+    form.item(2, 2, framed_code(form, '48400'))
+    form.item(2, 3, amount('fld_484', 'calc'))
+    form.item(2, 5, label(form, 'Balance owing', extra=font(10) + RIGHT))
+    form.item(2, 6, framed_code(form, '48500'))
+    form.item(2, 7, amount('fld_485', 'calc'))
+    form.item(3, 0, spacer(form, False, 20, 10))
+    form.item(4, 0, spacer(form, False, 20, 10))
+    form.item(5, 0, spacer(form, True, 20, 0), 8)
+    form.close()
+
+
+def preparer(form):
+    form.open('gridLayout2')
+    form.item(1, 1, label(form, 'Professional tax return preparer information', extra=font(10)), 2)
+    form.item(1, 3, ['<widget class="QPushButton" name="btnCOPY_TAXPREPARER_INFO">']
+              + text_prop('Copy preparer info from preference') + ['</widget>'], 6)
+    form.item(2, 1, label(form, '48900 - EFiler ID:'), 2)
+    form.item(2, 3, label(form, '49000 - Was a fee charged?'), 4)
+    form.item(2, 7, label(form, 'Name:'))
+    form.item(2, 8, label(form, 'Phone:'))
+    form.item(3, 1, text_edit('fld_EfilerID', 10), 2)
+    form.item(3, 3, radio_box(form, 'hboxLayout', 'fld_490', form.page.FEE_BUTTONS), 4, align='Qt::AlignLeft')
+    form.item(3, 7, text_edit('fld_profname'))
+    form.item(3, 8, text_edit('fld_profphone', 20))
+    form.item(4, 0, spacer(form, True, 20, 10), 9)
+    form.close()
+
+
+def filing_status(form):
+    form.open('gridLayout3')
+    form.item(1, 1, label(form, 'Netfile/Efile Filing Status', extra=font(10)), 3)
+    form.item(2, 1, radio_box(form, 'hboxLayout1', 'fld_FileStatus', form.page.STATUS_BUTTONS), 7,
+              align='Qt::AlignLeft')
+    form.item(3, 1, label(form, 'Confirmation/Error:'), 2)
+    form.item(3, 3, text_edit('fld_ConfirmCode'), 3)
+    form.item(3, 6, label(form, 'Date:', extra=RIGHT))
+    form.item(3, 7, text_edit('fld_FileDate'))
+    form.item(4, 0, spacer(form, True, 20, 10), 8)
+    form.item(5, 1, uiwriter.hline('line1'), 8)
+    form.item(5, 9, spacer(form))
+    form.close()
+
+
+def build(page, table):
+    form = Grid()
+    form.page = table
+    form.out += uiwriter.page_frame(page, 735, 630)
+    step6(form)
+    result(form)
+    preparer(form)
+    filing_status(form)
+    form.out += ['  </layout>', ' </widget>']
+    form.out += uiwriter.tail(['DoubleLineEdit', 'StringLineEdit', 'UnderlineLabel'], form.groups)
+    return '\n'.join(form.out)

@@ -1,0 +1,196 @@
+"""A framework worksheet page: a heading, then one row per worksheet line, its caption, the sign in
+front of it and the field it shows.
+
+The table gives HEADING and ROWS, (kind, key, caption, sign) each.
+
+Row kinds:
+  entry  an amount the user enters (DoubleLineEdit, enabled)
+  shown  an amount the worksheet calculates (DoubleLineEdit, disabled)
+  combo  the dependant chosen (StyledComboBox)
+  check  a yes/no answer (StyledCheckBox, the caption is its text)
+  note   a line of explanation (QLabel, no field)
+"""
+
+from pagegen.uiwriter import Writer
+
+NOT_NEGATIVE = 'Line {0} minus line {1} (if negative, enter "0")'
+
+DEPENDANT_ROWS = [
+    ('shown', 'fld_baseAmount', 'Base amount', ''),
+    ('shown', 'fld_depNetIncome', "{who}'s net income (line 23600 of their return)", '-'),
+    ('shown', 'fld_difference', NOT_NEGATIVE.format(1, 2), '='),
+    ('shown', 'fld_maxAmount', 'Maximum amount', ''),
+    ('shown', 'fld_amountBeforeF5816', 'The lesser of line 3 and line 4', ''),
+    ('shown', 'fld_amountF5816',
+     'Amount claimed for the same person as an eligible dependant (line 58160)', '-'),
+    ('shown', 'fld_amount', 'Amount to claim: ' + NOT_NEGATIVE.format(5, 6).lower(), '='),
+]
+
+
+def dependant_rows(who):
+    return [(kind, key, caption.replace('{who}', who), sign)
+            for kind, key, caption, sign in DEPENDANT_ROWS]
+
+
+CUSTOM_WIDGETS = ['DoubleLineEdit', 'StyledCheckBox', 'StyledComboBox', 'UnderlineLabel']
+
+# Grid columns: 0 margin, 1 line number, 2 caption, 3 sign, 4 value, 5 margin.
+LAST_CONTENT_COLUMN = 4
+
+
+def label(w, name, text, bold=False, wrap=False, align=None, width=None):
+    w.open('<widget class="QLabel" name="%s">' % name)
+    if bold:
+        w.open('<property name="font">')
+        w.line('<font><pointsize>12</pointsize><weight>75</weight><bold>true</bold></font>')
+        w.close('</property>')
+    if width:
+        w.open('<property name="minimumSize">')
+        w.line('<size><width>%d</width><height>0</height></size>' % width)
+        w.close('</property>')
+    w.prop('textFormat', 'enum', 'Qt::PlainText')
+    w.string('text', text)
+    if align:
+        w.prop('alignment', 'set', align)
+    if wrap:
+        w.prop('wordWrap', 'bool', 'true')
+    w.close('</widget>')
+
+
+def caption_label(w, name, text):
+    w.open('<widget class="UnderlineLabel" name="%s">' % name)
+    w.string('text', text)
+    w.prop('wordWrap', 'bool', 'true')
+    w.close('</widget>')
+
+
+def separator(w, name):
+    w.open('<widget class="Line" name="%s">' % name)
+    w.prop('orientation', 'enum', 'Qt::Horizontal')
+    w.close('</widget>')
+
+
+def spacer(w, name, horizontal, width, height, expanding=False):
+    w.open('<spacer name="%s">' % name)
+    w.prop('orientation', 'enum', 'Qt::Horizontal' if horizontal else 'Qt::Vertical')
+    if not horizontal:
+        w.prop('sizeType', 'enum', 'QSizePolicy::Expanding' if expanding else 'QSizePolicy::Fixed')
+    else:
+        w.prop('sizeType', 'enum', 'QSizePolicy::Fixed')
+    w.open('<property name="sizeHint" stdset="0">')
+    w.line('<size><width>%d</width><height>%d</height></size>' % (width, height))
+    w.close('</property>')
+    w.close('</spacer>')
+
+
+def value_editor(w, kind, key):
+    if kind == 'combo':
+        w.open('<widget class="StyledComboBox" name="%s">' % key)
+        w.open('<property name="minimumSize">')
+        w.line('<size><width>300</width><height>0</height></size>')
+        w.close('</property>')
+        w.prop('sizeAdjustPolicy', 'enum', 'QComboBox::AdjustToContents')
+        w.close('</widget>')
+        return
+    w.open('<widget class="DoubleLineEdit" name="%s">' % key)
+    if kind == 'shown':
+        w.prop('enabled', 'bool', 'false')
+    w.open('<property name="minimumSize">')
+    w.line('<size><width>120</width><height>0</height></size>')
+    w.close('</property>')
+    w.open('<property name="maximumSize">')
+    w.line('<size><width>120</width><height>16777215</height></size>')
+    w.close('</property>')
+    w.close('</widget>')
+
+
+def build(name, table):
+    heading, rows = table.HEADING, table.ROWS
+    w = Writer()
+    w.line('<?xml version="1.0" encoding="UTF-8"?>')
+    w.open('<ui version="4.0">')
+    w.line('<class>%s</class>' % name)
+    w.open('<widget class="QWidget" name="%s">' % name)
+    w.rect(735, 400)
+    w.string('windowTitle', name)
+    w.open('<layout class="QVBoxLayout" name="verticalLayout">')
+    w.open('<item>')
+    # The captions take the spare width; numbers, signs and values keep theirs.
+    w.open('<layout class="QGridLayout" name="gridLayout" columnstretch="0,0,1,0,0,0">')
+    w.prop('horizontalSpacing', 'number', 6)
+    w.prop('verticalSpacing', 'number', 4)
+
+    w.item(0, 0)
+    spacer(w, 'spacerLeft', True, 10, 1)
+    w.end_item()
+    w.item(0, 1, colspan=LAST_CONTENT_COLUMN)
+    separator(w, 'line')
+    w.end_item()
+    w.item(0, LAST_CONTENT_COLUMN + 1)
+    spacer(w, 'spacerRight', True, 10, 1)
+    w.end_item()
+    w.item(1, 1, colspan=LAST_CONTENT_COLUMN)
+    label(w, 'label', heading, bold=True)
+    w.end_item()
+
+    counters = {'label': 1, 'underlineLabel': 0, 'note': 0}
+
+    def next_name(prefix):
+        number = counters[prefix]
+        counters[prefix] += 1
+        return prefix + (str(number) if number else '')
+
+    grid_row = 2
+    line_number = 0
+    for kind, key, caption, sign in rows:
+        if kind == 'note':
+            w.item(grid_row, 1, colspan=LAST_CONTENT_COLUMN)
+            label(w, next_name('note').replace('note', 'labelNote'), caption, wrap=True)
+            w.end_item()
+        elif kind == 'check':
+            w.item(grid_row, 1, colspan=LAST_CONTENT_COLUMN)
+            w.open('<widget class="StyledCheckBox" name="%s">' % key)
+            w.string('text', caption)
+            w.close('</widget>')
+            w.end_item()
+        elif kind == 'combo':
+            w.item(grid_row, 1, colspan=2)
+            caption_label(w, next_name('underlineLabel'), caption)
+            w.end_item()
+            w.item(grid_row, 3, colspan=2)
+            value_editor(w, kind, key)
+            w.end_item()
+        else:
+            line_number += 1
+            w.item(grid_row, 1)
+            label(w, next_name('label'), str(line_number), align='Qt::AlignRight|Qt::AlignVCenter',
+                  width=20)
+            w.end_item()
+            w.item(grid_row, 2)
+            caption_label(w, next_name('underlineLabel'), caption)
+            w.end_item()
+            if sign:
+                w.item(grid_row, 3)
+                label(w, next_name('label'), sign, align='Qt::AlignRight|Qt::AlignVCenter')
+                w.end_item()
+            w.item(grid_row, 4)
+            value_editor(w, kind, key)
+            w.end_item()
+        grid_row += 1
+
+    w.item(grid_row, 0)
+    spacer(w, 'spacerBottom', False, 20, 10, expanding=True)
+    w.end_item()
+    w.item(grid_row + 1, 1, colspan=LAST_CONTENT_COLUMN)
+    separator(w, 'line1')
+    w.end_item()
+    w.close('</layout>')
+    w.close('</item>')
+    w.close('</layout>')
+    w.close('</widget>')
+
+    used = {'DoubleLineEdit', 'UnderlineLabel'}
+    used |= {'StyledComboBox' for kind, _, _, _ in rows if kind == 'combo'}
+    used |= {'StyledCheckBox' for kind, _, _, _ in rows if kind == 'check'}
+    w.tail([widget for widget in CUSTOM_WIDGETS if widget in used])
+    return w.text()
