@@ -19,6 +19,7 @@
 namespace {
 
 const char *childKeyVariable = "QUILLORA_GUARD_CHILD_KEY";
+const char *childFolderVariable = "QUILLORA_GUARD_CHILD_FOLDER";
 
 // Started as the child of the stale-guard test, the program takes the guard and dies without
 // letting go, before any test runs.
@@ -26,7 +27,8 @@ const bool guardChildRan = [] {
     const QByteArray key = qgetenv(childKeyVariable);
     if (key.isEmpty())
         return false;
-    auto *guard = new RunGuard(QString::fromUtf8(key));
+    auto *guard
+        = new RunGuard(QString::fromUtf8(key), QString::fromUtf8(qgetenv(childFolderVariable)));
     std::_Exit(guard->tryToRun() ? 0 : 3);
 }();
 
@@ -141,8 +143,9 @@ TEST_F(TabWndAppStart, a_fresh_account_gets_its_folders_run_log_and_database)
 
 TEST_F(TabWndAppStart, a_refused_second_instance_leaves_the_running_ones_log_alone)
 {
-    // This process plays the running instance.
-    RunGuard running(TabWndApp::instanceTitle());
+    // This process plays the running instance, with its guard in this test's own account folder.
+    ASSERT_TRUE(QDir().mkpath(docs + QStringLiteral("/._sys")));
+    RunGuard running(TabWndApp::instanceTitle(), docs + QStringLiteral("/._sys"));
     ASSERT_TRUE(running.tryToRun());
     writeAll(runLog, "Log file created\nLog: 2024-02-23 14:05:09 the running instance\n");
     const QByteArray before = readAll(runLog);
@@ -176,18 +179,24 @@ TEST_F(TabWndAppStart, a_refused_second_instance_leaves_the_running_ones_log_alo
 
 TEST(RunGuard, a_second_guard_is_refused_while_the_first_holds_the_key)
 {
-    const QString key = QStringLiteral("quillora-test-%1").arg(QCoreApplication::applicationPid());
-    EXPECT_TRUE(
-        RunGuard(key).sharedMemoryKey().endsWith(QStringLiteral("_qlra") + RunGuard::userName()));
-    RunGuard first(key);
+    QTemporaryDir own;
+    const QString key = QStringLiteral("Quillora 2023 (test)");
+    // The lock lives in the folder it is given, under a plain file name.
+    EXPECT_EQ(RunGuard(key, own.path()).lockFilePath(),
+        own.filePath(QStringLiteral("Quillora_2023__test_.lock")));
+    RunGuard first(key, own.path());
     ASSERT_TRUE(first.tryToRun());
+    EXPECT_TRUE(QFile::exists(first.lockFilePath()));
+    // Another folder is another guard.
+    QTemporaryDir other;
+    EXPECT_TRUE(RunGuard(key, other.path()).tryToRun());
     {
-        RunGuard second(key);
+        RunGuard second(key, own.path());
         EXPECT_TRUE(second.isAnotherRunning());
         EXPECT_FALSE(second.tryToRun());
     }
-    // Asking did not take the first one's segment away.
-    RunGuard third(key);
+    // Asking did not take the first one's lock away.
+    RunGuard third(key, own.path());
     EXPECT_FALSE(third.tryToRun());
     first.release();
     EXPECT_FALSE(third.isAnotherRunning());
@@ -196,17 +205,20 @@ TEST(RunGuard, a_second_guard_is_refused_while_the_first_holds_the_key)
 
 TEST(RunGuard, a_guard_left_by_a_crashed_run_does_not_refuse)
 {
-    const QString key = QStringLiteral("quillora-stale-%1").arg(QCoreApplication::applicationPid());
+    QTemporaryDir own;
+    const QString key = QStringLiteral("quillora-stale");
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QLatin1String(childKeyVariable), key);
+    env.insert(QLatin1String(childFolderVariable), own.path());
     child.setProcessEnvironment(env);
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_list_tests")});
     ASSERT_TRUE(child.waitForFinished(30000));
     ASSERT_EQ(child.exitCode(), 0) << child.readAllStandardError().constData();
 
-    RunGuard next(key);
+    ASSERT_TRUE(QFile::exists(own.filePath(QStringLiteral("quillora-stale.lock"))));
+    RunGuard next(key, own.path());
     EXPECT_TRUE(next.tryToRun());
-    RunGuard another(key);
+    RunGuard another(key, own.path());
     EXPECT_FALSE(another.tryToRun());
 }
