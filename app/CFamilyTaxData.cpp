@@ -7,6 +7,7 @@
 #include "CYesNoContinueDlg.h"
 #include "DataNewReturnBasic.h"
 #include "DataShareAmtDlg.h"
+#include "FileUtils.h"
 #include "GlobalTables.h"
 #include "IndividualTaxData.h"
 #include "MyDataStream.h"
@@ -691,7 +692,7 @@ CFamilyTaxData *CFamilyTaxData::serializeFromFile(const CString &path, int &resu
 {
     result = FileCannotOpen;
     QFile file(path.toQString());
-    if (!file.open(QIODevice::ReadOnly))
+    if (!openRegularFile(file))
         return nullptr;
     auto *family = new CFamilyTaxData(MultiProvsTaxMgrMode_File);
     MyDataStream ar(&file, false);

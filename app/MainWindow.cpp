@@ -490,7 +490,7 @@ void MainWindow::actionOpenReturn()
 void MainWindow::openReturnFile(QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!openRegularFile(file)) {
         TabWndApp::gAppInformation(tr("Open return file failed!"), this);
         return;
     }
@@ -999,7 +999,7 @@ void MainWindow::on_actionFind_Returns_Not_Filed_Online_triggered()
             const QByteArray entry
                 = QStringLiteral("%1 %2\n").arg(i, 4, 10, QLatin1Char('0')).arg(path).toUtf8();
             QFile file(path);
-            bool opened = file.open(QIODevice::ReadOnly);
+            bool opened = openRegularFile(file);
             QString text;
             if (opened) {
                 CFamilyTaxData family(MultiProvsTaxMgrMode_File);

@@ -372,7 +372,7 @@ int TabWndApp::CmdlinePrintResult(const QString &folder, const QString &listFile
         return BatchNoList;
     }
     QFile list(listFile);
-    if (!list.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    if (!openRegularFile(list, QIODevice::ReadOnly | QIODevice::Text)) {
         out.write("====> cannot open input file\n");
         return BatchNoList;
     }

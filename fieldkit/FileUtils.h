@@ -2,6 +2,8 @@
 
 #include "CString.h"
 
+#include <QIODevice>
+
 #include <QString>
 
 #include <set>
@@ -42,3 +44,10 @@ int ReadNumberFromLineBeginIntoAList(const CString &path, std::set<CString> &cod
 
 // Creates the folder and its parents when missing; true when the folder exists afterwards.
 bool makeFolderExists(const CString &path);
+
+class QFile;
+
+// Opens the file named by file.fileName() for reading when it is a regular file. A named pipe,
+// a device or a folder is refused without waiting on it, and the check is made on the opened
+// handle, so a file swapped for a pipe after an earlier look is refused too.
+bool openRegularFile(QFile &file, QIODevice::OpenMode mode = QIODevice::ReadOnly);

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 QByteArray readAll(const QString &path)
@@ -123,6 +125,19 @@ TEST_F(BatchMode, missing_and_damaged_returns_are_reported_and_the_run_goes_on)
     EXPECT_EQ(
         TabWndApp::CmdlinePrintResult(dir.path(), path("list.txt")), TabWndApp::BatchReturnFailed);
     EXPECT_EQ(result(), QByteArray("a.r23\ncannot find return file\n\n"));
+}
+
+TEST_F(BatchMode, named_pipes_as_list_or_return_are_refused_without_waiting)
+{
+    for (const char *name : {"list.pipe", "a.r23"})
+        ASSERT_EQ(::mkfifo(QFile::encodeName(path(name)).constData(), 0600), 0);
+    EXPECT_EQ(TabWndApp::CmdlinePrintResult(folder, path("list.pipe")), TabWndApp::BatchNoList);
+    EXPECT_EQ(result(), QByteArray("====> cannot open input file\n"));
+
+    writeAll(path("list.txt"), "a.r23\n");
+    EXPECT_EQ(
+        TabWndApp::CmdlinePrintResult(folder, path("list.txt")), TabWndApp::BatchReturnFailed);
+    EXPECT_EQ(result(), QByteArray("a.r23\nreturn file read error, read error 107\n\n"));
 }
 
 TEST_F(BatchMode, an_unreadable_list_writes_only_its_marker_and_fails)

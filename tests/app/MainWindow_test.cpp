@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <memory>
 
 namespace {
@@ -279,14 +281,16 @@ TEST_F(MainWindowTest, opens_a_saved_return)
 TEST_F(MainWindowTest, files_that_cannot_be_read_open_nothing)
 {
     RecordingMessageHandler handler;
-    // Missing file, and a password prompt the user cancels.
+    // Missing file, a named pipe (never waited on), and a password prompt the user cancels.
     open(path("missing.r23"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("pipe.r23")).constData(), 0600), 0);
+    open(path("pipe.r23"));
     saveSingleReturn(path("locked.r23"), "Ann", "secret");
     handler.inputAccepted = false;
     open(path("locked.r23"));
     EXPECT_EQ(window->getOpenReturnCount(), 0);
     EXPECT_EQ(messagesOf(handler, "information"),
-        repeated(2, QStringLiteral("Open return file failed!")));
+        repeated(3, QStringLiteral("Open return file failed!")));
 
     handler.calls.clear();
     QString prior = path("missing.r22");
