@@ -124,13 +124,30 @@ int TabWndApp::initApp()
     m_strDBFilePath = m_strSysPath;
     diagnostic += QStringLiteral(" \ndb path : ") + m_strSysPath;
     CString dbPath = m_strDBFilePath;
-    _initStep65(dbPath);
+    const int opened = _initStep65(dbPath);
     m_strDBFilePath = dbPath;
     if (!m_dbManager.isOpened()) {
-        criticalBox(
-            QCoreApplication::translate("QApplication", "Program cannot read/write config file %1.")
-                .arg(m_strDBFilePath));
+        // A busy store is left as it is, so the user learns why and can try again.
+        criticalBox(opened == CSqliteDBManager::DbBusy
+                ? QCoreApplication::translate("QApplication",
+                    "The settings file %1 is in use by another program. Nothing in it was "
+                    "changed; close the other program and start Quillora again.")
+                      .arg(m_strDBFilePath)
+                : QCoreApplication::translate(
+                    "QApplication", "Program cannot read/write config file %1.")
+                      .arg(m_strDBFilePath));
         return 101;
+    }
+    if (!m_dbManager.damagedFileMovedTo().isEmpty()) {
+        const QString text = QCoreApplication::translate("QApplication",
+            "The settings file %1 was damaged. It was kept as %2 and a new one was started: "
+            "settings and the list of recent returns start afresh.")
+                                 .arg(m_strDBFilePath, m_dbManager.damagedFileMovedTo());
+        WriteRunLogFile(text.toUtf8().constData());
+        if (m_bUnattended)
+            qWarning("%s", qUtf8Printable(text));
+        else
+            gAppInformation(text, nullptr);
     }
 
     WriteRunLogFile("check 70");
@@ -157,9 +174,9 @@ int TabWndApp::initApp()
 
 int TabWndApp::_initStep65(CString &folder)
 {
-    m_dbManager.openDBFile(folder);
+    const int result = m_dbManager.openDBFile(folder);
     if (!m_dbManager.isOpened())
-        return 99;
+        return result == 0 ? int(CSqliteDBManager::DbFailed) : result;
     m_dbManager.removeNonExistHistoryItems();
     return 0;
 }

@@ -69,12 +69,20 @@ protected:
     // list file.
     int startAndEnd()
     {
+        QByteArray diagnostics;
+        return startAndEnd(diagnostics);
+    }
+
+    // The same start, with what the program wrote to its diagnostic output.
+    int startAndEnd(QByteArray &diagnostics)
+    {
         QProcess process;
         process.setProcessEnvironment(env);
         process.setWorkingDirectory(home.path());
         process.start(program(), {QStringLiteral("printresult"), home.path()});
         if (!process.waitForFinished(60000))
             return -1000;
+        diagnostics = process.readAllStandardError();
         return process.exitCode();
     }
 
@@ -139,6 +147,54 @@ TEST_F(TabWndAppStart, a_fresh_account_gets_its_folders_run_log_and_database)
     ASSERT_EQ(startAndEnd(), TabWndApp::BatchNoList);
     EXPECT_EQ(readAll(runLog).count("Log file created"), 1);
     EXPECT_EQ(readAll(runLog).count("check 130"), 1);
+}
+
+TEST_F(TabWndAppStart, a_busy_settings_file_stops_the_start_with_a_word_and_loses_nothing)
+{
+    ASSERT_EQ(startAndEnd(), TabWndApp::BatchNoList);
+    const QString dbFile = docs + QStringLiteral("/._sys/mydata2023n.db");
+    {
+        QSqlDatabase other
+            = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+        other.setDatabaseName(dbFile);
+        ASSERT_TRUE(other.open());
+        QSqlQuery query(other);
+        ASSERT_TRUE(query.exec(QStringLiteral(
+            "insert into tb_retfile (name1, filepath) values ('Ann Lee', '/data/ann.r23')")));
+        // Another program holds the file for longer than the program waits.
+        ASSERT_TRUE(query.exec(QStringLiteral("begin exclusive")));
+        QByteArray diagnostics;
+        EXPECT_NE(startAndEnd(diagnostics), TabWndApp::BatchNoList);
+        EXPECT_TRUE(diagnostics.contains("The settings file " + dbFile.toUtf8()
+            + " is in use by another program. Nothing in it was changed; close the other "
+              "program and start Quillora again."))
+            << diagnostics.constData();
+        query.exec(QStringLiteral("rollback"));
+        QSqlQuery rows(other);
+        ASSERT_TRUE(rows.exec(QStringLiteral("select name1 from tb_retfile")));
+        EXPECT_TRUE(rows.next());
+        rows.finish();
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("other"));
+}
+
+TEST_F(TabWndAppStart, a_damaged_settings_file_is_kept_aside_and_the_start_goes_on)
+{
+    const QByteArray damaged(5000, 'q');
+    writeAll(docs + QStringLiteral("/._sys/mydata2023n.db"), damaged);
+    QByteArray diagnostics;
+    ASSERT_EQ(startAndEnd(diagnostics), TabWndApp::BatchNoList);
+    const QStringList aside = QDir(docs + QStringLiteral("/._sys"))
+                                  .entryList({QStringLiteral("mydata2023n-damaged-*.db")});
+    ASSERT_EQ(aside.size(), 1);
+    const QString kept = docs + QStringLiteral("/._sys/") + aside[0];
+    EXPECT_EQ(readAll(kept), damaged);
+    const QByteArray text = "The settings file " + docs.toUtf8()
+        + "/._sys/mydata2023n.db was damaged. It was kept as " + kept.toUtf8()
+        + " and a new one was started: settings and the list of recent returns start afresh.";
+    EXPECT_TRUE(diagnostics.contains(text)) << diagnostics.constData();
+    EXPECT_TRUE(readAll(runLog).contains(text));
 }
 
 TEST_F(TabWndAppStart, a_refused_second_instance_leaves_the_running_ones_log_alone)
