@@ -29,6 +29,7 @@
 #include "dlgGeneralInput.h"
 #include "getShortResult.h"
 
+#include <QBuffer>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QCursor>
@@ -700,19 +701,33 @@ CFamilyTaxData *CFamilyTaxData::serializeFromFile(const CString &path, int &resu
     return family;
 }
 
-int CFamilyTaxData::saveToFile(const CString &path, unsigned char purpose)
+int CFamilyTaxData::saveToFile(const CString &path, unsigned char purpose, QString *error)
 {
     if (m_pFiler->getProvince() == 0)
         return FileDamaged;
+    // Unbuffered: a buffered save file can lose the failure of its last write (a full disk) and
+    // commit a cut return.
     QSaveFile file(path.toQString());
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        if (error)
+            *error = file.errorString();
         return FileCannotOpen;
-    MyDataStream ar(&file, true);
+    }
+    // Built in memory and written at once, rather than a system call per number.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    MyDataStream ar(&buffer, true);
     if (serialize(purpose, ar) != 0 || !ar.ok()) {
         file.cancelWriting();
         return FileDamaged;
     }
-    return file.commit() ? 0 : FileDamaged;
+    if (writeWhole(file, bytes) && file.commit())
+        return 0;
+    if (error)
+        *error = file.errorString();
+    file.cancelWriting();
+    return FileDamaged;
 }
 
 void CFamilyTaxData::CreateTestPrintFile()

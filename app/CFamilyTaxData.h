@@ -112,8 +112,9 @@ public:
     // return id 1.
     void CreateTestPrintFile();
     // Writes the whole file or nothing: the old file stays until the new one is complete.
-    // Returns 0, FileDamaged when the return cannot be written, or FileCannotOpen.
-    int saveToFile(const CString &path, unsigned char purpose = 2);
+    // Returns 0, FileDamaged when the return cannot be written, or FileCannotOpen; error (when
+    // given) then receives the file system's reason.
+    int saveToFile(const CString &path, unsigned char purpose = 2, QString *error = nullptr);
     bool shouldCheckReadPassword();
     bool checkReadPassword(const CString &typed);
     int _extraSerialize(unsigned char purpose, MyDataStream &ar);

@@ -665,7 +665,10 @@ int MainWindow::doSaveReturn(Form_Return *window, bool askName)
     } else if (result != Form_Return::SaveDeclined) {
         // A failed save must not look like a saved return.
         statusBar()->showMessage(tr("File save failed"));
-        TabWndApp::gAppInformation(tr("Save return file failed, error = %1.").arg(result), this);
+        QString text = tr("Save return file failed, error = %1.").arg(result);
+        if (!window->lastSaveFailure().isEmpty())
+            text += QLatin1Char('\n') + window->lastSaveFailure();
+        TabWndApp::gAppInformation(text, this);
     }
     syncWndTitleAndStatus();
     return result;

@@ -4,6 +4,7 @@
 
 #include "ActionShowReturn.h"
 #include "CFamilyTaxData.h"
+#include "FileSizeLimit.h"
 #include "Form_Return.h"
 #include "RecordingMessageHandler.h"
 #include "ReturnFileEntriesModel.h"
@@ -276,6 +277,23 @@ TEST_F(MainWindowTest, opens_a_saved_return)
     const int saved = window->doSaveReturn(shown, false);
     EXPECT_EQ(saved, 0);
     EXPECT_EQ(window->statusBar()->currentMessage(), QStringLiteral("File saved"));
+}
+
+TEST_F(MainWindowTest, a_failed_save_says_the_file_systems_reason)
+{
+    RecordingMessageHandler handler;
+    saveSingleReturn(path("ann.r23"), "Ann");
+    open(path("ann.r23"));
+    Form_Return *shown = window->currentReturnWindow();
+    ASSERT_NE(shown, nullptr);
+    handler.calls.clear();
+    {
+        FileSizeLimit full(64);
+        EXPECT_NE(window->doSaveReturn(shown, false), 0);
+    }
+    EXPECT_EQ(messagesOf(handler, "information"),
+        QStringList(QStringLiteral("Save return file failed, error = -1.\nFile too large")));
+    EXPECT_EQ(window->statusBar()->currentMessage(), QStringLiteral("File save failed"));
 }
 
 TEST_F(MainWindowTest, files_that_cannot_be_read_open_nothing)
