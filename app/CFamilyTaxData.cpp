@@ -713,6 +713,8 @@ int CFamilyTaxData::saveToFile(const CString &path, unsigned char purpose, QStri
             *error = file.errorString();
         return FileCannotOpen;
     }
+    // A return holds the taxpayer's income and SIN.
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     // Built in memory and written at once, rather than a system call per number.
     QByteArray bytes;
     QBuffer buffer(&bytes);

@@ -209,6 +209,8 @@ int CSqliteDBManager::openConnection(const QString &path)
     db.setDatabaseName(path);
     if (!db.open())
         return DbCannotOpen;
+    // It holds taxpayers' names and SINs.
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     QSqlQuery timeout(db);
     timeout.exec(QStringLiteral("pragma busy_timeout = %1").arg(qMax(0, m_nBusyTimeout)));
     return DbOpened;

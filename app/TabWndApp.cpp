@@ -97,6 +97,9 @@ void TabWndApp::initFolders()
     makeFolderExists(m_strRunPath);
     m_strSysPath = m_strDocPath.toQString() + m_strSep + QStringLiteral("._sys");
     makeFolderExists(m_strSysPath);
+    // Taxpayers' names and SINs live here: the user's own, also when an older run made it.
+    QFile::setPermissions(
+        m_strSysPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     m_strRunLogPath = m_strRunPath + m_strSep + QStringLiteral("log2023.txt");
 }
 

@@ -390,6 +390,20 @@ TEST_F(CFamilyTaxDataFile, the_password_is_kept_only_as_a_salted_hash)
     EXPECT_EQ(result, 0);
 }
 
+TEST_F(CFamilyTaxDataFile, a_saved_return_is_readable_by_its_owner_only)
+{
+    CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+    fillPerson(*family.getCurIndvTaxData(), Province::NonResident, "Ann", "Lee", "046454286", 1);
+    ASSERT_EQ(family.saveToFile(path("ann.r23")), 0);
+    // Also when an older save left the file open to others.
+    QFile::setPermissions(
+        path("ann.r23"), QFile::permissions(path("ann.r23")) | QFileDevice::ReadOther);
+    ASSERT_EQ(family.saveToFile(path("ann.r23")), 0);
+    EXPECT_EQ(
+        QFile::permissions(path("ann.r23")) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
 TEST_F(CFamilyTaxDataFile, a_missing_file_gives_107_and_no_document)
 {
     int result = 0;

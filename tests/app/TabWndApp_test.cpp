@@ -16,6 +16,8 @@
 
 #include <cstdlib>
 
+#include <sys/stat.h>
+
 namespace {
 
 const char *childKeyVariable = "QUILLORA_GUARD_CHILD_KEY";
@@ -36,6 +38,13 @@ QByteArray readAll(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The permission bits as the file system holds them.
+int modeOf(const QString &path)
+{
+    struct stat info = {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 0777) : -1;
 }
 
 void writeAll(const QString &path, const QByteArray &bytes)
@@ -147,6 +156,22 @@ TEST_F(TabWndAppStart, a_fresh_account_gets_its_folders_run_log_and_database)
     ASSERT_EQ(startAndEnd(), TabWndApp::BatchNoList);
     EXPECT_EQ(readAll(runLog).count("Log file created"), 1);
     EXPECT_EQ(readAll(runLog).count("check 130"), 1);
+}
+
+TEST_F(TabWndAppStart, the_private_folder_and_database_are_the_users_alone)
+{
+    const QString sys = docs + QStringLiteral("/._sys");
+    const QString dbFile = sys + QStringLiteral("/mydata2023n.db");
+    ASSERT_EQ(startAndEnd(), TabWndApp::BatchNoList);
+    EXPECT_EQ(modeOf(sys), 0700);
+    EXPECT_EQ(modeOf(dbFile), 0600);
+
+    // What an older run left open to others is closed on the next start.
+    QFile::setPermissions(sys, QFile::permissions(sys) | QFileDevice::ReadOther);
+    QFile::setPermissions(dbFile, QFile::permissions(dbFile) | QFileDevice::ReadOther);
+    ASSERT_EQ(startAndEnd(), TabWndApp::BatchNoList);
+    EXPECT_EQ(modeOf(sys), 0700);
+    EXPECT_EQ(modeOf(dbFile), 0600);
 }
 
 TEST_F(TabWndAppStart, a_busy_settings_file_stops_the_start_with_a_word_and_loses_nothing)
