@@ -650,7 +650,10 @@ int CFamilyTaxData::readFile(unsigned char purpose, MyDataStream &ar)
 {
     // Any damage in a record fails the whole file: a partly read return must never be taken
     // for the file and saved over it.
-    if (m_pFiler->serialize(purpose, ar) < 0 || m_pFiler->getProvince() == 0)
+    const int filer = m_pFiler->serialize(purpose, ar);
+    if (filer == IndividualTaxData::SerializeLaterVersion)
+        return FileLaterVersion;
+    if (filer < 0 || m_pFiler->getProvince() == 0)
         return FileDamaged;
     if (m_pSpouse->serialize(purpose, ar) < 0)
         return FileDamaged;

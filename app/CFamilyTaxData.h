@@ -32,7 +32,12 @@ public:
     static constexpr int ExtraSlots = 12;
 
     // Results of serialize and serializeFromFile besides 0.
-    enum FileResult { FileDamaged = -1, FileCannotOpen = 107, FileWrongPassword = 112 };
+    enum FileResult {
+        FileDamaged = -1,
+        FileLaterVersion = -2,
+        FileCannotOpen = 107,
+        FileWrongPassword = 112
+    };
 
     explicit CFamilyTaxData(ENUM_MultiProvsTaxMgrMode mode);
     CFamilyTaxData(const CFamilyTaxData &) = delete;
@@ -103,7 +108,7 @@ public:
     int fillComboBox(QComboBox *box, bool spouseFirst);
     QString GetReturnFileNameWithoutSuffix();
 
-    // The return file: 0, FileDamaged or FileWrongPassword.
+    // The return file: 0, FileDamaged, FileLaterVersion or FileWrongPassword.
     int serialize(unsigned char purpose, MyDataStream &ar);
     // Reads a file into a new document (the caller owns it); null with 107 when the file cannot
     // be opened. A result other than 0 means the document must not be presented as the file.

@@ -344,6 +344,10 @@ int TabWndApp::readTaxResult(const QString &path, CString &text)
     }
     int code = 0;
     std::unique_ptr<CFamilyTaxData> family(CFamilyTaxData::serializeFromFile(path, code));
+    if (code == CFamilyTaxData::FileLaterVersion) {
+        text = CString::asprintf("return file is of a later version, read error %d", code);
+        return BatchReturnFailed;
+    }
     if (code != 0 || !family) {
         text = CString::asprintf("return file read error, read error %d", code);
         return BatchReturnFailed;

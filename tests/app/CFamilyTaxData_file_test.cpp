@@ -228,7 +228,7 @@ TEST_F(CFamilyTaxDataFile, versions_from_65536_to_66080_are_read_and_others_refu
         {65535, -1, "The file being opened may be damaged, please verify the data after opening."},
         {131072, -1, "The file being opened may be damaged, please verify the data after opening."},
         {66081,
-            -1,
+            CFamilyTaxData::FileLaterVersion,
             "The tax return file is prepared by a much later version of Quillora. Please use the "
             "right version of Quillora to open the tax return file."},
     };
@@ -507,7 +507,10 @@ TEST_F(CFamilyTaxDataFile, truncated_and_damaged_files_fail_cleanly)
             damaged[offset(random)] = char(damaged[offset(random)] ^ (1 << bit(random)));
         CFamilyTaxData read(MultiProvsTaxMgrMode_File);
         const int result = loadFromBytes(read, damaged);
-        ASSERT_TRUE(result == 0 || result == -1 || result == 112) << "round " << round;
+        // A flip in the version may make it a later one, which has its own code.
+        ASSERT_TRUE(result == 0 || result == -1 || result == CFamilyTaxData::FileLaterVersion
+            || result == 112)
+            << "round " << round;
         opened += result == 0;
     }
     // Most flips land in values, and those files still open.
