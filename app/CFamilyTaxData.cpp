@@ -1,5 +1,6 @@
 #include "CFamilyTaxData.h"
 
+#include "CMessageHandler.h"
 #include "CMultiProvsTaxMgr.h"
 #include "CSetCoupledFlagObj.h"
 #include "CTaxData_Form.h"
@@ -660,6 +661,16 @@ int CFamilyTaxData::readFile(unsigned char purpose, MyDataStream &ar)
     if (m_depInfo.serilize(m_pFiler->getVersion(), ar) != 0 || !ar.ok())
         return FileDamaged;
 
+    if (shouldCheckReadPassword()
+        && ReturnPassword::isDamaged(m_pFiler->getReturnPassword().toQString())) {
+        // Nothing is opened: a damaged record must not become a way round the password.
+        CMessageHandler::current()->information(nullptr,
+            QStringLiteral("Open return file"),
+            QStringLiteral("The password record of this return file is damaged, so the return "
+                           "cannot be opened. The backup copy of the return file may hold a "
+                           "sound one."));
+        return FilePasswordDamaged;
+    }
     if (shouldCheckReadPassword()) {
         dlgGeneralInput prompt(QStringLiteral("Enter password to open file"));
         prompt.setMsg(0, QStringLiteral("Please enter the password for this return file"));

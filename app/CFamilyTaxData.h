@@ -36,7 +36,8 @@ public:
         FileDamaged = -1,
         FileLaterVersion = -2,
         FileCannotOpen = 107,
-        FileWrongPassword = 112
+        FileWrongPassword = 112,
+        FilePasswordDamaged = 113
     };
 
     explicit CFamilyTaxData(ENUM_MultiProvsTaxMgrMode mode);
@@ -108,7 +109,8 @@ public:
     int fillComboBox(QComboBox *box, bool spouseFirst);
     QString GetReturnFileNameWithoutSuffix();
 
-    // The return file: 0, FileDamaged, FileLaterVersion or FileWrongPassword.
+    // The return file: 0, FileDamaged, FileLaterVersion, FileWrongPassword or
+    // FilePasswordDamaged.
     int serialize(unsigned char purpose, MyDataStream &ar);
     // Reads a file into a new document (the caller owns it); null with 107 when the file cannot
     // be opened. A result other than 0 means the document must not be presented as the file.

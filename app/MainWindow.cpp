@@ -510,7 +510,10 @@ void MainWindow::openReturnFile(QString &path)
     }
     file.close();
 
-    if (!partRead && result == 112) {
+    // A damaged password record has told the user already; it opens nothing either.
+    if (!partRead && result == CFamilyTaxData::FilePasswordDamaged)
+        return;
+    if (!partRead && result == CFamilyTaxData::FileWrongPassword) {
         TabWndApp::gAppInformation(tr("Open return file failed!"), this);
         return;
     }
@@ -1008,7 +1011,9 @@ void MainWindow::on_actionFind_Returns_Not_Filed_Online_triggered()
                 CFamilyTaxData family(MultiProvsTaxMgrMode_File);
                 try {
                     MyDataStream stream(&file);
-                    if (family.serialize(TabWndApp::s_appPurpose, stream) == 112)
+                    const int read = family.serialize(TabWndApp::s_appPurpose, stream);
+                    if (read == CFamilyTaxData::FileWrongPassword
+                        || read == CFamilyTaxData::FilePasswordDamaged)
                         opened = false;
                     else
                         family.getReport(0, text);

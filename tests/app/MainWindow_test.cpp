@@ -9,6 +9,7 @@
 #include "RecordingMessageHandler.h"
 #include "ReturnFileEntriesModel.h"
 #include "ReturnFileEntry.h"
+#include "ReturnPassword.h"
 #include "SampleReturns.h"
 #include "TabWndApp.h"
 #include "TaxData_T1New.h"
@@ -316,6 +317,20 @@ TEST_F(MainWindowTest, files_that_cannot_be_read_open_nothing)
     EXPECT_EQ(window->getOpenReturnCount(), 0);
     EXPECT_EQ(messagesOf(handler, "information"),
         QStringList(QStringLiteral("Import prior year's return file failed, error = 107.")));
+}
+
+TEST_F(MainWindowTest, a_return_whose_password_record_is_damaged_opens_nothing)
+{
+    RecordingMessageHandler handler;
+    const QByteArray damaged = ReturnPassword::hash(QStringLiteral("Secret7")).chopped(6).toUtf8();
+    saveSingleReturn(path("ann.r23"), "Ann", damaged.constData());
+    open(path("ann.r23"));
+    EXPECT_EQ(window->getOpenReturnCount(), 0);
+    EXPECT_TRUE(messagesOf(handler, "input").isEmpty());
+    EXPECT_EQ(messagesOf(handler, "information"),
+        QStringList(QStringLiteral("The password record of this return file is damaged, so the "
+                                   "return cannot be opened. The backup copy of the return file "
+                                   "may hold a sound one.")));
 }
 
 TEST_F(MainWindowTest, a_damaged_file_opens_what_was_read_and_is_not_overwritten_silently)
