@@ -1,5 +1,6 @@
 #include "CFamilyTaxData.h"
 
+#include "CMessageHandler.h"
 #include "CMultiProvsTaxMgr.h"
 #include "CSetCoupledFlagObj.h"
 #include "CTaxData_Form.h"
@@ -7,6 +8,7 @@
 #include "CYesNoContinueDlg.h"
 #include "DataNewReturnBasic.h"
 #include "DataShareAmtDlg.h"
+#include "FileUtils.h"
 #include "GlobalTables.h"
 #include "IndividualTaxData.h"
 #include "MyDataStream.h"
@@ -28,6 +30,7 @@
 #include "dlgGeneralInput.h"
 #include "getShortResult.h"
 
+#include <QBuffer>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QCursor>
@@ -648,13 +651,26 @@ int CFamilyTaxData::readFile(unsigned char purpose, MyDataStream &ar)
 {
     // Any damage in a record fails the whole file: a partly read return must never be taken
     // for the file and saved over it.
-    if (m_pFiler->serialize(purpose, ar) < 0 || m_pFiler->getProvince() == 0)
+    const int filer = m_pFiler->serialize(purpose, ar);
+    if (filer == IndividualTaxData::SerializeLaterVersion)
+        return FileLaterVersion;
+    if (filer < 0 || m_pFiler->getProvince() == 0)
         return FileDamaged;
     if (m_pSpouse->serialize(purpose, ar) < 0)
         return FileDamaged;
     if (m_depInfo.serilize(m_pFiler->getVersion(), ar) != 0 || !ar.ok())
         return FileDamaged;
 
+    if (shouldCheckReadPassword()
+        && ReturnPassword::isDamaged(m_pFiler->getReturnPassword().toQString())) {
+        // Nothing is opened: a damaged record must not become a way round the password.
+        CMessageHandler::current()->information(nullptr,
+            QStringLiteral("Open return file"),
+            QStringLiteral("The password record of this return file is damaged, so the return "
+                           "cannot be opened. The backup copy of the return file may hold a "
+                           "sound one."));
+        return FilePasswordDamaged;
+    }
     if (shouldCheckReadPassword()) {
         dlgGeneralInput prompt(QStringLiteral("Enter password to open file"));
         prompt.setMsg(0, QStringLiteral("Please enter the password for this return file"));
@@ -691,7 +707,7 @@ CFamilyTaxData *CFamilyTaxData::serializeFromFile(const CString &path, int &resu
 {
     result = FileCannotOpen;
     QFile file(path.toQString());
-    if (!file.open(QIODevice::ReadOnly))
+    if (!openRegularFile(file))
         return nullptr;
     auto *family = new CFamilyTaxData(MultiProvsTaxMgrMode_File);
     MyDataStream ar(&file, false);
@@ -699,19 +715,35 @@ CFamilyTaxData *CFamilyTaxData::serializeFromFile(const CString &path, int &resu
     return family;
 }
 
-int CFamilyTaxData::saveToFile(const CString &path, unsigned char purpose)
+int CFamilyTaxData::saveToFile(const CString &path, unsigned char purpose, QString *error)
 {
     if (m_pFiler->getProvince() == 0)
         return FileDamaged;
+    // Unbuffered: a buffered save file can lose the failure of its last write (a full disk) and
+    // commit a cut return.
     QSaveFile file(path.toQString());
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        if (error)
+            *error = file.errorString();
         return FileCannotOpen;
-    MyDataStream ar(&file, true);
+    }
+    // A return holds the taxpayer's income and SIN.
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    // Built in memory and written at once, rather than a system call per number.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    MyDataStream ar(&buffer, true);
     if (serialize(purpose, ar) != 0 || !ar.ok()) {
         file.cancelWriting();
         return FileDamaged;
     }
-    return file.commit() ? 0 : FileDamaged;
+    if (writeWhole(file, bytes) && file.commit())
+        return 0;
+    if (error)
+        *error = file.errorString();
+    file.cancelWriting();
+    return FileDamaged;
 }
 
 void CFamilyTaxData::CreateTestPrintFile()

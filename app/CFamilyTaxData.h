@@ -32,7 +32,13 @@ public:
     static constexpr int ExtraSlots = 12;
 
     // Results of serialize and serializeFromFile besides 0.
-    enum FileResult { FileDamaged = -1, FileCannotOpen = 107, FileWrongPassword = 112 };
+    enum FileResult {
+        FileDamaged = -1,
+        FileLaterVersion = -2,
+        FileCannotOpen = 107,
+        FileWrongPassword = 112,
+        FilePasswordDamaged = 113
+    };
 
     explicit CFamilyTaxData(ENUM_MultiProvsTaxMgrMode mode);
     CFamilyTaxData(const CFamilyTaxData &) = delete;
@@ -103,7 +109,8 @@ public:
     int fillComboBox(QComboBox *box, bool spouseFirst);
     QString GetReturnFileNameWithoutSuffix();
 
-    // The return file: 0, FileDamaged or FileWrongPassword.
+    // The return file: 0, FileDamaged, FileLaterVersion, FileWrongPassword or
+    // FilePasswordDamaged.
     int serialize(unsigned char purpose, MyDataStream &ar);
     // Reads a file into a new document (the caller owns it); null with 107 when the file cannot
     // be opened. A result other than 0 means the document must not be presented as the file.
@@ -112,8 +119,9 @@ public:
     // return id 1.
     void CreateTestPrintFile();
     // Writes the whole file or nothing: the old file stays until the new one is complete.
-    // Returns 0, FileDamaged when the return cannot be written, or FileCannotOpen.
-    int saveToFile(const CString &path, unsigned char purpose = 2);
+    // Returns 0, FileDamaged when the return cannot be written, or FileCannotOpen; error (when
+    // given) then receives the file system's reason.
+    int saveToFile(const CString &path, unsigned char purpose = 2, QString *error = nullptr);
     bool shouldCheckReadPassword();
     bool checkReadPassword(const CString &typed);
     int _extraSerialize(unsigned char purpose, MyDataStream &ar);

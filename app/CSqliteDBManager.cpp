@@ -2,7 +2,9 @@
 
 #include "StringUtils.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -67,28 +69,76 @@ const TableSchema &taxnoaTable()
     return schema;
 }
 
-// Schema statements are built from the constants above only; their failures are ignored.
-void execSchema(const QSqlDatabase &db, const QString &statement)
+// SQLite's primary result codes; an extended code keeps its primary one in the low byte.
+constexpr int SqliteBusy = 5;
+constexpr int SqliteLocked = 6;
+constexpr int SqliteCorrupt = 11;
+constexpr int SqliteNotADatabase = 26;
+
+int primaryCode(const QSqlError &error)
+{
+    return error.nativeErrorCode().toInt() & 0xff;
+}
+
+// Another connection holds the file.
+bool isBusy(const QSqlError &error)
+{
+    const int code = primaryCode(error);
+    return code == SqliteBusy || code == SqliteLocked;
+}
+
+// The file is not a sound database.
+bool isDamage(const QSqlError &error)
+{
+    const int code = primaryCode(error);
+    return code == SqliteCorrupt || code == SqliteNotADatabase;
+}
+
+enum class TableState { Present, Absent, Failed };
+
+TableState tableState(const QSqlDatabase &db, const char *table, QSqlError &error)
 {
     QSqlQuery query(db);
-    query.exec(statement);
+    query.prepare(
+        QStringLiteral("select count(*) from sqlite_master where type='table' and name=:name"));
+    query.bindValue(QStringLiteral(":name"), QString::fromLatin1(table));
+    if (!query.exec() || !query.next()) {
+        error = query.lastError();
+        return TableState::Failed;
+    }
+    return query.value(0).toInt() > 0 ? TableState::Present : TableState::Absent;
 }
 
-void createTable(const QSqlDatabase &db, const TableSchema &schema, bool ifMissing)
+// Schema statements are built from the constants above only.
+bool execSchema(const QSqlDatabase &db, const QString &statement, QSqlError &error)
 {
-    const QString create = ifMissing ? QStringLiteral("create table if not exists ")
-                                     : QStringLiteral("create table ");
-    execSchema(db,
-        create + QLatin1String(schema.table) + QLatin1Char(' ') + QLatin1String(schema.columns));
-    const QString index = ifMissing ? QStringLiteral("create index if not exists ")
-                                    : QStringLiteral("create index ");
-    for (const char *indexSpec : schema.indexes)
-        execSchema(db, index + QLatin1String(indexSpec));
+    QSqlQuery query(db);
+    if (query.exec(statement))
+        return true;
+    error = query.lastError();
+    return false;
 }
 
-void dropTable(const QSqlDatabase &db, const TableSchema &schema)
+bool createTable(const QSqlDatabase &db, const TableSchema &schema, QSqlError &error)
 {
-    execSchema(db, QStringLiteral("drop table if exists ") + QLatin1String(schema.table));
+    if (!execSchema(db,
+            QStringLiteral("create table if not exists ") + QLatin1String(schema.table)
+                + QLatin1Char(' ') + QLatin1String(schema.columns),
+            error))
+        return false;
+    for (const char *indexSpec : schema.indexes) {
+        if (!execSchema(db,
+                QStringLiteral("create index if not exists ") + QLatin1String(indexSpec),
+                error))
+            return false;
+    }
+    return true;
+}
+
+bool dropTable(const QSqlDatabase &db, const TableSchema &schema, QSqlError &error)
+{
+    return execSchema(
+        db, QStringLiteral("drop table if exists ") + QLatin1String(schema.table), error);
 }
 
 QString toNative(const QString &path, int pathFlag)
@@ -115,53 +165,133 @@ QSqlDatabase CSqliteDBManager::database() const
 int CSqliteDBManager::openDBFile(CString &folder)
 {
     m_bOpened = false;
+    m_strDamagedMovedTo.clear();
     CString fileName;
     getDBFilename(fileName);
     folder = QDir::toNativeSeparators(folder.toQString() + QLatin1Char('/') + fileName.toQString());
+    const QString path = folder.toQString();
 
+    int result = openConnection(path);
+    if (result != DbOpened)
+        return result;
+    Check check = checkIntegrity();
+    if (check == Check::Damaged) {
+        // Nothing is written into a damaged file: it is kept aside for a rescue and a new one
+        // started.
+        closeDBFile();
+        if (!moveDamagedFileAside(path))
+            return DbDamaged;
+        result = openConnection(path);
+        if (result != DbOpened)
+            return result;
+        check = checkIntegrity();
+    }
+    if (check == Check::Sound)
+        check = createSchema();
+    if (check != Check::Sound) {
+        closeDBFile();
+        return check == Check::Busy ? DbBusy : check == Check::Damaged ? DbDamaged : DbFailed;
+    }
+    m_bOpened = true;
+    return DbOpened;
+}
+
+int CSqliteDBManager::openConnection(const QString &path)
+{
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
-        return 99;
+        return DbFailed;
     const QString connection = QLatin1String(QSqlDatabase::defaultConnection);
     QSqlDatabase db = QSqlDatabase::contains(connection)
         ? QSqlDatabase::database(connection, false)
         : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
     if (db.isOpen())
         db.close();
-    db.setDatabaseName(folder.toQString());
+    db.setDatabaseName(path);
     if (!db.open())
-        return 103;
-
-    createSchema();
-    m_bOpened = true;
-    return 0;
+        return DbCannotOpen;
+    // It holds taxpayers' names and SINs.
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QSqlQuery timeout(db);
+    timeout.exec(QStringLiteral("pragma busy_timeout = %1").arg(qMax(0, m_nBusyTimeout)));
+    return DbOpened;
 }
 
-void CSqliteDBManager::createSchema()
+CSqliteDBManager::Check CSqliteDBManager::checkIntegrity() const
 {
-    const QSqlDatabase db = database();
+    QSqlQuery query(database());
+    if (!query.exec(QStringLiteral("pragma quick_check"))) {
+        const QSqlError error = query.lastError();
+        return isBusy(error) ? Check::Busy : isDamage(error) ? Check::Damaged : Check::Failed;
+    }
+    if (!query.next()) {
+        const QSqlError error = query.lastError();
+        return isBusy(error) ? Check::Busy : Check::Damaged;
+    }
+    return query.value(0).toString() == QLatin1String("ok") ? Check::Sound : Check::Damaged;
+}
 
-    bool newConfig = false;
-    if (!tableExists("tb_config")) {
-        createTable(db, configTable(), false);
-        newConfig = true;
+bool CSqliteDBManager::moveDamagedFileAside(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString aside = info.absolutePath() + QLatin1Char('/') + info.completeBaseName()
+        + QStringLiteral("-damaged-")
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"))
+        + QLatin1Char('.') + info.suffix();
+    if (QFileInfo::exists(aside) || !QFile::rename(path, aside))
+        return false;
+    // A journal left beside the file belongs to it, not to the new one.
+    for (const char *companion : {"-journal", "-wal", "-shm"}) {
+        const QString file = path + QLatin1String(companion);
+        if (QFileInfo::exists(file))
+            QFile::rename(file, aside + QLatin1String(companion));
     }
+    m_strDamagedMovedTo = aside;
+    return true;
+}
+
+CSqliteDBManager::Check CSqliteDBManager::createSchema()
+{
+    QSqlDatabase db = database();
+    QSqlError error;
+    const auto failed = [&error] {
+        return isBusy(error) ? Check::Busy : isDamage(error) ? Check::Damaged : Check::Failed;
+    };
+    // Only what the schema itself lists as missing is repaired: a query that fails (a busy
+    // file) must never pass for a missing table and cost the user a table.
+    TableState state[3];
+    const char *const probed[3] = {"tb_config", "tb_taxpayers", "tb_taxdata"};
+    for (int i = 0; i < 3; ++i) {
+        state[i] = tableState(db, probed[i], error);
+        if (state[i] == TableState::Failed)
+            return failed();
+    }
+    const bool newConfig = state[0] == TableState::Absent;
+
+    // One transaction: a repair cut short leaves the file as it was.
+    if (!db.transaction()) {
+        error = db.lastError();
+        return failed();
+    }
+    bool ok = true;
     // A new settings store means a new or foreign file: its other tables are rebuilt.
-    if (!tableExists("tb_taxpayers") || newConfig) {
-        dropTable(db, taxpayersTable());
-        dropTable(db, retfileTable());
-        createTable(db, taxpayersTable(), false);
-        createTable(db, retfileTable(), false);
-    }
-    if (!tableExists("tb_taxdata") || newConfig) {
-        dropTable(db, taxdataTable());
-        createTable(db, taxdataTable(), false);
-        dropTable(db, taxnoaTable());
-        createTable(db, taxnoaTable(), false);
-    }
+    if (state[1] == TableState::Absent || newConfig)
+        ok = dropTable(db, taxpayersTable(), error) && dropTable(db, retfileTable(), error);
+    if (ok && (state[2] == TableState::Absent || newConfig))
+        ok = dropTable(db, taxdataTable(), error) && dropTable(db, taxnoaTable(), error);
     // A file that lost only some of a group's tables or indexes gets them back too.
     for (const TableSchema *schema :
-        {&configTable(), &taxpayersTable(), &retfileTable(), &taxdataTable(), &taxnoaTable()})
-        createTable(db, *schema, true);
+        {&configTable(), &taxpayersTable(), &retfileTable(), &taxdataTable(), &taxnoaTable()}) {
+        if (ok)
+            ok = createTable(db, *schema, error);
+    }
+    if (ok && !db.commit()) {
+        error = db.lastError();
+        ok = false;
+    }
+    if (ok)
+        return Check::Sound;
+    db.rollback();
+    return failed();
 }
 
 int CSqliteDBManager::closeDBFile()
@@ -175,8 +305,8 @@ int CSqliteDBManager::closeDBFile()
 
 bool CSqliteDBManager::tableExists(const char *table) const
 {
-    QSqlQuery query(database());
-    return query.exec(QStringLiteral("select count(*) from ") + QLatin1String(table));
+    QSqlError error;
+    return tableState(database(), table, error) == TableState::Present;
 }
 
 int CSqliteDBManager::readParameter(const char *name, CString &value, int pathFlag)

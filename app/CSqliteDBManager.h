@@ -21,16 +21,34 @@ public:
     CSqliteDBManager(const CSqliteDBManager &) = delete;
     CSqliteDBManager &operator=(const CSqliteDBManager &) = delete;
 
+    // Results of openDBFile.
+    enum OpenResult {
+        DbOpened = 0,
+        DbFailed = 99,
+        DbCannotOpen = 103,
+        // Another program held the file past the busy wait; nothing was changed.
+        DbBusy = 104,
+        // The file is damaged and could not be moved aside; nothing was written to it.
+        DbDamaged = 105
+    };
+
     static void getDBFilename(CString &name);
 
+    // How long a statement waits on a file another program holds, in milliseconds.
+    void setBusyTimeout(int milliseconds) { m_nBusyTimeout = milliseconds; }
+
     // folder in: the folder of the file; out: the file's full path in native separators.
-    // 0 opened; 103 the file cannot be opened; 99 any other failure.
+    // A damaged file is moved aside (see damagedFileMovedTo) and a new one started. Returns an
+    // OpenResult.
     int openDBFile(CString &folder);
+    // Where the last open moved a damaged file; empty when it moved none.
+    const QString &damagedFileMovedTo() const { return m_strDamagedMovedTo; }
     int closeDBFile();
     bool isOpened() const { return m_bOpened; }
     // The connection every statement of the manager runs on; GUI thread only.
     QSqlDatabase database() const;
 
+    // Whether the schema lists the table; false too when the schema cannot be read.
     bool tableExists(const char *table) const;
 
     // Settings: the row with the highest id of a name is its value. Reads give the row id, 0 when
@@ -61,7 +79,14 @@ public:
     static bool covertToUnixPath(CString &path);
 
 private:
-    void createSchema();
+    enum class Check { Sound, Damaged, Busy, Failed };
+
+    int openConnection(const QString &path);
+    Check checkIntegrity() const;
+    bool moveDamagedFileAside(const QString &path);
+    Check createSchema();
 
     bool m_bOpened = false;
+    int m_nBusyTimeout = 3000;
+    QString m_strDamagedMovedTo;
 };

@@ -92,6 +92,11 @@ void CrossFormChecks::run()
     minimumTaxChecks();
     sharedAmountAndExpenseChecks();
     perFormChecks();
+    // A file of another year is read all the same and calculated with this year's rules.
+    if (p.getTaxYear() != 2023)
+        r.insertMsg1("The return file is for the tax year %s: it is calculated with the 2023 "
+                     "rules. Please check it before filing.",
+            QByteArray::number(p.getTaxYear()).constData());
 }
 
 template <class T>

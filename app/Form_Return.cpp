@@ -631,13 +631,12 @@ int Form_Return::saveReturnFile(CString &path, bool withBackup)
         return SaveDeclined;
 
     if (withBackup && appConfig().SaveBackup && QFileInfo::exists(filePath)) {
-        // The backup keeps the file as it was before this save; a failed copy skips it.
-        const QString backup = backupFilePath(filePath);
-        QFile::remove(backup);
-        QFile::copy(filePath, backup);
+        // The backup keeps the file as it was before this save; a failed copy keeps the old one.
+        replaceWithCopy(filePath, backupFilePath(filePath));
     }
 
-    const int result = familyData->saveToFile(filePath, TabWndApp::s_appPurpose);
+    lastSaveError.clear();
+    const int result = familyData->saveToFile(filePath, TabWndApp::s_appPurpose, &lastSaveError);
     if (result == 0) {
         openedWithWarning = false;
         savedData->softCopy(*familyData);

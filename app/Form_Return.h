@@ -84,6 +84,8 @@ public:
     bool isOpenedWithWarning() const { return openedWithWarning; }
     // "smith.r23" -> "smith_backup.r23", "j.smith.r23" -> "j_backup.smith.r23".
     static QString backupFilePath(const QString &path);
+    // The file system's reason for the last failed save; empty when it gave none.
+    const QString &lastSaveFailure() const { return lastSaveError; }
 
     // Printing to PDF through the Java print engine. printFlags: 16 full social insurance
     // number, 36 the client letter; eSignForm is the form the after-print step offers to send.
@@ -163,4 +165,5 @@ private:
     CString fileFolder;
     CString fileName;
     bool openedWithWarning = false;
+    QString lastSaveError;
 };

@@ -46,6 +46,7 @@ public:
     // Results of serialize besides the record's version.
     enum SerializeResult {
         SerializeDamaged = -1,
+        SerializeLaterVersion = -2,
         SerializeUnknownForm = -3,
         SerializeUnknownSlip = -4,
         SerializeBadNote = -5

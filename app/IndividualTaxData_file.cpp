@@ -168,7 +168,7 @@ int IndividualTaxData::readRecord(unsigned char purpose, MyDataStream &ar)
     if (version > 66080) {
         showFileMessage("The tax return file is prepared by a much later version of Quillora. "
                         "Please use the right version of Quillora to open the tax return file.");
-        return SerializeDamaged;
+        return SerializeLaterVersion;
     }
     const unsigned v = unsigned(version);
     m_nVersion = v;

@@ -173,7 +173,9 @@ int JavaVMEnv::DetectJRE(CString &path)
         return 0;
     }
     const QString configured = settings().JVMPATH.toQString();
-    if (!configured.isEmpty() && QFileInfo(configured).isFile()) {
+    // A relative path would load whatever library lies in the working folder.
+    if (!configured.isEmpty() && QFileInfo(configured).isAbsolute()
+        && QFileInfo(configured).isFile()) {
         path = configured;
         return 0;
     }

@@ -490,7 +490,7 @@ void MainWindow::actionOpenReturn()
 void MainWindow::openReturnFile(QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!openRegularFile(file)) {
         TabWndApp::gAppInformation(tr("Open return file failed!"), this);
         return;
     }
@@ -510,7 +510,10 @@ void MainWindow::openReturnFile(QString &path)
     }
     file.close();
 
-    if (!partRead && result == 112) {
+    // A damaged password record has told the user already; it opens nothing either.
+    if (!partRead && result == CFamilyTaxData::FilePasswordDamaged)
+        return;
+    if (!partRead && result == CFamilyTaxData::FileWrongPassword) {
         TabWndApp::gAppInformation(tr("Open return file failed!"), this);
         return;
     }
@@ -665,7 +668,10 @@ int MainWindow::doSaveReturn(Form_Return *window, bool askName)
     } else if (result != Form_Return::SaveDeclined) {
         // A failed save must not look like a saved return.
         statusBar()->showMessage(tr("File save failed"));
-        TabWndApp::gAppInformation(tr("Save return file failed, error = %1.").arg(result), this);
+        QString text = tr("Save return file failed, error = %1.").arg(result);
+        if (!window->lastSaveFailure().isEmpty())
+            text += QLatin1Char('\n') + window->lastSaveFailure();
+        TabWndApp::gAppInformation(text, this);
     }
     syncWndTitleAndStatus();
     return result;
@@ -999,13 +1005,15 @@ void MainWindow::on_actionFind_Returns_Not_Filed_Online_triggered()
             const QByteArray entry
                 = QStringLiteral("%1 %2\n").arg(i, 4, 10, QLatin1Char('0')).arg(path).toUtf8();
             QFile file(path);
-            bool opened = file.open(QIODevice::ReadOnly);
+            bool opened = openRegularFile(file);
             QString text;
             if (opened) {
                 CFamilyTaxData family(MultiProvsTaxMgrMode_File);
                 try {
                     MyDataStream stream(&file);
-                    if (family.serialize(TabWndApp::s_appPurpose, stream) == 112)
+                    const int read = family.serialize(TabWndApp::s_appPurpose, stream);
+                    if (read == CFamilyTaxData::FileWrongPassword
+                        || read == CFamilyTaxData::FilePasswordDamaged)
                         opened = false;
                     else
                         family.getReport(0, text);

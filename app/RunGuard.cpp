@@ -1,68 +1,49 @@
 #include "RunGuard.h"
 
-#include <QByteArray>
-
-#include <pwd.h>
-#include <unistd.h>
+#include <QDir>
 
 namespace {
 
-QString memoryKey(const QString &key)
+QString lockFileName(const QString &key)
 {
-    QByteArray bytes = key.toUtf8() + QByteArrayLiteral("_qlra");
-    bytes += RunGuard::userName().toUtf8();
-    // Up to the first zero byte, as Latin-1.
-    return QString::fromLatin1(bytes.constData());
+    QString name;
+    for (const QChar c : key)
+        name += c.isLetterOrNumber() || c == QLatin1Char('-') ? c : QLatin1Char('_');
+    return name + QStringLiteral(".lock");
 }
 
 } // namespace
 
-RunGuard::RunGuard(const QString &key, QObject *parent)
-    : m_key(key)
-    , m_memKey(memoryKey(key))
-    , m_sharedMem(m_memKey, parent)
-{ }
+RunGuard::RunGuard(const QString &key, const QString &folder)
+    : m_path(QDir(folder).filePath(lockFileName(key)))
+    , m_lock(m_path)
+{
+    // A live instance may run for days: only a lock whose process is gone counts as stale.
+    m_lock.setStaleLockTime(0);
+}
 
 RunGuard::~RunGuard()
 {
     release();
 }
 
-QString RunGuard::userName()
-{
-    if (const passwd *entry = getpwuid(getuid()))
-        if (entry->pw_name && *entry->pw_name)
-            return QString::fromLocal8Bit(entry->pw_name);
-    return QString::number(getuid());
-}
-
 bool RunGuard::isAnotherRunning()
 {
-    if (m_sharedMem.isAttached())
+    if (m_lock.isLocked())
         return false;
-    const bool attached = m_sharedMem.attach(QSharedMemory::ReadOnly);
-    // Detaching the last attachment also removes a segment that a crashed run left behind.
-    if (attached)
-        m_sharedMem.detach();
-    return attached;
+    if (!m_lock.tryLock(0))
+        return true;
+    m_lock.unlock();
+    return false;
 }
 
 bool RunGuard::tryToRun()
 {
-    if (m_sharedMem.isAttached())
-        return true;
-    if (m_sharedMem.create(8, QSharedMemory::ReadWrite))
-        return true;
-    // The key is taken: by a live instance, or by a segment a crashed run left, which the
-    // attach-and-detach of isAnotherRunning cleans up so that a second try succeeds.
-    if (m_sharedMem.error() != QSharedMemory::AlreadyExists)
-        return false;
-    isAnotherRunning();
-    return m_sharedMem.create(8, QSharedMemory::ReadWrite);
+    return m_lock.isLocked() || m_lock.tryLock(0);
 }
 
 void RunGuard::release()
 {
-    if (m_sharedMem.isAttached())
-        m_sharedMem.detach();
+    if (m_lock.isLocked())
+        m_lock.unlock();
 }

@@ -1,33 +1,27 @@
 #pragma once
 
-#include <QSharedMemory>
+#include <QLockFile>
 #include <QString>
 
-class QObject;
-
-// The single-instance guard: a small shared-memory segment that the running instance holds.
+// The single-instance guard: a lock file in a folder of the user's own, so no other account can
+// take or block it. A lock left by a run that died is taken over.
 class RunGuard
 {
 public:
-    // The segment key is the key followed by "_qlra" and the user's login name, so another user
-    // of the machine can neither block nor be blocked by this user's instance.
-    RunGuard(const QString &key, QObject *parent = nullptr);
+    // The lock file is folder/<key>.lock, the key reduced to letters, digits, '-' and '_'.
+    RunGuard(const QString &key, const QString &folder);
     ~RunGuard();
     RunGuard(const RunGuard &) = delete;
     RunGuard &operator=(const RunGuard &) = delete;
 
     bool isAnotherRunning();
-    // True when this guard now holds the segment.
+    // True when this guard now holds the lock.
     bool tryToRun();
     void release();
 
-    const QString &sharedMemoryKey() const { return m_memKey; }
-
-    // The login name that makes the key per user.
-    static QString userName();
+    const QString &lockFilePath() const { return m_path; }
 
 private:
-    QString m_key;
-    QString m_memKey;
-    QSharedMemory m_sharedMem;
+    QString m_path;
+    QLockFile m_lock;
 };

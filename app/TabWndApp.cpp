@@ -108,6 +108,9 @@ void TabWndApp::initFolders()
     makeFolderExists(m_strRunPath);
     m_strSysPath = m_strDocPath.toQString() + m_strSep + QStringLiteral("._sys");
     makeFolderExists(m_strSysPath);
+    // Taxpayers' names and SINs live here: the user's own, also when an older run made it.
+    QFile::setPermissions(
+        m_strSysPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     m_strRunLogPath = m_strRunPath + m_strSep + QStringLiteral("log2023.txt");
 }
 
@@ -135,13 +138,30 @@ int TabWndApp::initApp()
     m_strDBFilePath = m_strSysPath;
     diagnostic += QStringLiteral(" \ndb path : ") + m_strSysPath;
     CString dbPath = m_strDBFilePath;
-    _initStep65(dbPath);
+    const int opened = _initStep65(dbPath);
     m_strDBFilePath = dbPath;
     if (!m_dbManager.isOpened()) {
-        criticalBox(
-            QCoreApplication::translate("QApplication", "Program cannot read/write config file %1.")
-                .arg(m_strDBFilePath));
+        // A busy store is left as it is, so the user learns why and can try again.
+        criticalBox(opened == CSqliteDBManager::DbBusy
+                ? QCoreApplication::translate("QApplication",
+                    "The settings file %1 is in use by another program. Nothing in it was "
+                    "changed; close the other program and start Quillora again.")
+                      .arg(m_strDBFilePath)
+                : QCoreApplication::translate(
+                    "QApplication", "Program cannot read/write config file %1.")
+                      .arg(m_strDBFilePath));
         return 101;
+    }
+    if (!m_dbManager.damagedFileMovedTo().isEmpty()) {
+        const QString text = QCoreApplication::translate("QApplication",
+            "The settings file %1 was damaged. It was kept as %2 and a new one was started: "
+            "settings and the list of recent returns start afresh.")
+                                 .arg(m_strDBFilePath, m_dbManager.damagedFileMovedTo());
+        WriteRunLogFile(text.toUtf8().constData());
+        if (m_bUnattended)
+            qWarning("%s", qUtf8Printable(text));
+        else
+            gAppInformation(text, nullptr);
     }
 
     WriteRunLogFile("check 70");
@@ -168,9 +188,9 @@ int TabWndApp::initApp()
 
 int TabWndApp::_initStep65(CString &folder)
 {
-    m_dbManager.openDBFile(folder);
+    const int result = m_dbManager.openDBFile(folder);
     if (!m_dbManager.isOpened())
-        return 99;
+        return result == 0 ? int(CSqliteDBManager::DbFailed) : result;
     m_dbManager.removeNonExistHistoryItems();
     return 0;
 }
@@ -335,6 +355,10 @@ int TabWndApp::readTaxResult(const QString &path, CString &text)
     }
     int code = 0;
     std::unique_ptr<CFamilyTaxData> family(CFamilyTaxData::serializeFromFile(path, code));
+    if (code == CFamilyTaxData::FileLaterVersion) {
+        text = CString::asprintf("return file is of a later version, read error %d", code);
+        return BatchReturnFailed;
+    }
     if (code != 0 || !family) {
         text = CString::asprintf("return file read error, read error %d", code);
         return BatchReturnFailed;
@@ -383,7 +407,7 @@ int TabWndApp::CmdlinePrintResult(const QString &folder, const QString &listFile
         return BatchNoList;
     }
     QFile list(listFile);
-    if (!list.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    if (!openRegularFile(list, QIODevice::ReadOnly | QIODevice::Text)) {
         out.write("====> cannot open input file\n");
         return BatchNoList;
     }

@@ -46,6 +46,7 @@ public:
 
     // The start-up: 0, or 101 when the database cannot be opened.
     int initApp();
+    // Opens the settings file: 0, or CSqliteDBManager's reason it is not open.
     int _initStep65(CString &folder);
     // The folder tree alone, for what must run before the run log is touched.
     void initFolders();

@@ -39,7 +39,8 @@ int main(int argc, char **argv)
     std::unique_ptr<RunGuard> guard;
     if (!batch) {
         app->initFolders();
-        guard = std::make_unique<RunGuard>(title);
+        // The private folder is the user's own, unlike the shared temporary folder.
+        guard = std::make_unique<RunGuard>(title, app->sysFolder());
         if (!guard->tryToRun() && !app->keyFileAllows2ndInstance()) {
             TabWndApp::gAppInformation(QObject::tr("%1 is already running!").arg(title));
             return 0;

@@ -1,5 +1,7 @@
 #include "CAppConfig.h"
 
+#include "FileUtils.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QList>
@@ -48,7 +50,7 @@ bool CAppConfig::readConfigFile(const char *utf8Path)
     if (!utf8Path)
         return false;
     QFile file(QString::fromUtf8(utf8Path));
-    if (!file.open(QIODevice::ReadOnly) || file.size() > s_maxFileSize)
+    if (!openRegularFile(file) || file.size() > s_maxFileSize)
         return false;
     QByteArray text = file.read(s_maxFileSize);
     if (text.startsWith("\xEF\xBB\xBF"))

@@ -3,6 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -161,4 +166,69 @@ bool makeFolderExists(const CString &path)
     if (!QFileInfo(folder).isDir())
         QDir().mkpath(folder);
     return QFileInfo(folder).isDir();
+}
+
+bool openRegularFile(QFile &file, QIODevice::OpenMode mode)
+{
+    if (mode & QIODevice::WriteOnly)
+        return false;
+    const QByteArray name = QFile::encodeName(file.fileName());
+    // Without O_NONBLOCK opening a named pipe waits for a writer that may never come.
+    const int handle = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (handle < 0)
+        return false;
+    struct stat info = {};
+    if (::fstat(handle, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(handle);
+        return false;
+    }
+    ::fcntl(handle, F_SETFL, ::fcntl(handle, F_GETFL) & ~O_NONBLOCK);
+    if (!file.open(handle, mode, QFileDevice::AutoCloseHandle)) {
+        ::close(handle);
+        return false;
+    }
+    return true;
+}
+
+bool writeWhole(QFileDevice &file, const QByteArray &bytes)
+{
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const qint64 count = file.write(bytes.constData() + written, bytes.size() - written);
+        if (count <= 0)
+            return false;
+        written += count;
+    }
+    return true;
+}
+
+bool replaceWithCopy(const QString &source, const QString &target, QString *error)
+{
+    QFile in(source);
+    QSaveFile out(target);
+    const auto fail = [&](const QString &reason) {
+        if (error)
+            *error = reason;
+        out.cancelWriting();
+        return false;
+    };
+    if (!openRegularFile(in))
+        return fail(in.errorString());
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return fail(out.errorString());
+    out.setPermissions(in.permissions());
+    constexpr qint64 chunk = 64 * 1024;
+    while (!in.atEnd()) {
+        const QByteArray bytes = in.read(chunk);
+        if (bytes.isEmpty() && in.error() != QFileDevice::NoError)
+            return fail(in.errorString());
+        if (!writeWhole(out, bytes))
+            return fail(out.errorString());
+    }
+    if (!out.commit()) {
+        if (error)
+            *error = out.errorString();
+        return false;
+    }
+    return true;
 }

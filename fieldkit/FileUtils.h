@@ -2,6 +2,8 @@
 
 #include "CString.h"
 
+#include <QIODevice>
+
 #include <QString>
 
 #include <set>
@@ -42,3 +44,21 @@ int ReadNumberFromLineBeginIntoAList(const CString &path, std::set<CString> &cod
 
 // Creates the folder and its parents when missing; true when the folder exists afterwards.
 bool makeFolderExists(const CString &path);
+
+class QFile;
+class QFileDevice;
+
+// Opens the file named by file.fileName() for reading when it is a regular file. A named pipe,
+// a device or a folder is refused without waiting on it, and the check is made on the opened
+// handle, so a file swapped for a pipe after an earlier look is refused too.
+bool openRegularFile(QFile &file, QIODevice::OpenMode mode = QIODevice::ReadOnly);
+
+// Writes all of bytes, going on after a short write so that a full disk reports its own error
+// (errorString) rather than an unknown one. Open the file unbuffered: a buffered QSaveFile can
+// lose a failed last write and commit a cut file.
+bool writeWhole(QFileDevice &file, const QByteArray &bytes);
+
+// Replaces target by a copy of source only once the whole copy is written, so a copy cut short
+// (a full disk) leaves the old target as it was. The copy gets the source's permissions. On
+// failure error (when given) receives the file system's reason.
+bool replaceWithCopy(const QString &source, const QString &target, QString *error = nullptr);

@@ -75,7 +75,8 @@ int QServerSocket::completeRequestSize(const QByteArray &buffer) const
         if (!ok || contentLength < 0)
             return -1;
     }
-    if (bodyStart + contentLength > m_nMaxRequestSize)
+    // Compared with what is left rather than added first: a huge length must not wrap around.
+    if (contentLength > qint64(m_nMaxRequestSize) - bodyStart)
         return -1;
     if (buffer.size() < bodyStart + contentLength)
         return 0;

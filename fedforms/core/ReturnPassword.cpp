@@ -11,6 +11,7 @@
 namespace {
 
 const QString Scheme = QStringLiteral("pbkdf2-sha256");
+const QString Tag = Scheme + QLatin1Char('$');
 constexpr int SaltBytes = 16;
 constexpr int HashBytes = 32;
 
@@ -79,9 +80,15 @@ bool ReturnPassword::isHashed(const QString &text)
     return parse(text, parsed);
 }
 
+bool ReturnPassword::isDamaged(const QString &text)
+{
+    return text.startsWith(Tag) && !isHashed(text);
+}
+
 QString ReturnPassword::toStoredForm(const QString &text)
 {
-    return text.isEmpty() || isHashed(text) ? text : hash(text);
+    // Hashing a damaged record again would turn it into a password nobody knows.
+    return text.isEmpty() || text.startsWith(Tag) ? text : hash(text);
 }
 
 bool ReturnPassword::verify(const QString &plain, const QString &stored)
@@ -89,5 +96,8 @@ bool ReturnPassword::verify(const QString &plain, const QString &stored)
     StoredHash parsed;
     if (parse(stored, parsed))
         return constantTimeEquals(derive(plain, parsed.salt, parsed.iterations), parsed.hash);
+    // Typing the damaged text itself must not get round the password.
+    if (stored.startsWith(Tag))
+        return false;
     return constantTimeEquals(plain.toCaseFolded().toUtf8(), stored.toCaseFolded().toUtf8());
 }

@@ -19,10 +19,14 @@ public:
     // Whether the text is a well-formed stored hash (a typed password never is: the entry allows
     // far fewer characters than a hash has).
     static bool isHashed(const QString &text);
-    // The stored form of a field's text: a hash and an empty text stay as they are, a readable
-    // password is hashed.
+    // Whether the text carries the hash's tag but does not parse: a damaged record, never a
+    // password.
+    static bool isDamaged(const QString &text);
+    // The stored form of a field's text: a hash, a damaged record and an empty text stay as they
+    // are, a readable password is hashed.
     static QString toStoredForm(const QString &text);
     // Whether the typed password matches the stored one, in any letter case. A stored text that
-    // is not a hash is a readable password of an older file and is compared as text.
+    // is not a hash is a readable password of an older file and is compared as text; a damaged
+    // record matches nothing.
     static bool verify(const QString &plain, const QString &stored);
 };

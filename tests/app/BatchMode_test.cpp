@@ -9,8 +9,11 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -123,6 +126,37 @@ TEST_F(BatchMode, missing_and_damaged_returns_are_reported_and_the_run_goes_on)
     EXPECT_EQ(
         TabWndApp::CmdlinePrintResult(dir.path(), path("list.txt")), TabWndApp::BatchReturnFailed);
     EXPECT_EQ(result(), QByteArray("a.r23\ncannot find return file\n\n"));
+}
+
+TEST_F(BatchMode, a_return_of_a_later_version_is_told_apart_from_a_damaged_one)
+{
+    saveT4Return(path("a.r23"), 2000, 1000);
+    QByteArray bytes = readAll(path("a.r23"));
+    // The file begins with the filer record's version.
+    ASSERT_EQ(qFromLittleEndian<qint32>(bytes.constData()), 66080);
+    writeAll(path("cut.r23"), bytes.left(bytes.size() / 2));
+    qToLittleEndian<qint32>(66081, bytes.data());
+    writeAll(path("later.r23"), bytes);
+    writeAll(path("list.txt"), "later.r23\ncut.r23\n");
+
+    EXPECT_EQ(
+        TabWndApp::CmdlinePrintResult(folder, path("list.txt")), TabWndApp::BatchReturnFailed);
+    EXPECT_EQ(result(),
+        QByteArray("later.r23\nreturn file is of a later version, read error -2\n\n"
+                   "cut.r23\nreturn file read error, read error -1\n\n"));
+}
+
+TEST_F(BatchMode, named_pipes_as_list_or_return_are_refused_without_waiting)
+{
+    for (const char *name : {"list.pipe", "a.r23"})
+        ASSERT_EQ(::mkfifo(QFile::encodeName(path(name)).constData(), 0600), 0);
+    EXPECT_EQ(TabWndApp::CmdlinePrintResult(folder, path("list.pipe")), TabWndApp::BatchNoList);
+    EXPECT_EQ(result(), QByteArray("====> cannot open input file\n"));
+
+    writeAll(path("list.txt"), "a.r23\n");
+    EXPECT_EQ(
+        TabWndApp::CmdlinePrintResult(folder, path("list.txt")), TabWndApp::BatchReturnFailed);
+    EXPECT_EQ(result(), QByteArray("a.r23\nreturn file read error, read error 107\n\n"));
 }
 
 TEST_F(BatchMode, an_unreadable_list_writes_only_its_marker_and_fails)

@@ -228,7 +228,7 @@ TEST_F(CFamilyTaxDataFile, versions_from_65536_to_66080_are_read_and_others_refu
         {65535, -1, "The file being opened may be damaged, please verify the data after opening."},
         {131072, -1, "The file being opened may be damaged, please verify the data after opening."},
         {66081,
-            -1,
+            CFamilyTaxData::FileLaterVersion,
             "The tax return file is prepared by a much later version of Quillora. Please use the "
             "right version of Quillora to open the tax return file."},
     };
@@ -390,6 +390,59 @@ TEST_F(CFamilyTaxDataFile, the_password_is_kept_only_as_a_salted_hash)
     EXPECT_EQ(result, 0);
 }
 
+TEST_F(CFamilyTaxDataFile, a_damaged_password_record_opens_nothing_and_points_to_the_backup)
+{
+    const QString damaged = ReturnPassword::hash(QStringLiteral("Secret7")).chopped(6);
+    ASSERT_TRUE(ReturnPassword::isDamaged(damaged));
+    TaxData_T1MNew moving;
+    const QByteArray bytes = fileOf(66080, {{102, 120, 0, &moving}}, damaged);
+    RecordingMessageHandler handler;
+    // Typing the damaged text itself is no way in either.
+    handler.inputText = damaged;
+    CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+    EXPECT_EQ(loadFromBytes(family, bytes), CFamilyTaxData::FilePasswordDamaged);
+    ASSERT_EQ(handler.calls.size(), 1);
+    EXPECT_EQ(handler.calls[0].kind, QStringLiteral("information"));
+    EXPECT_EQ(handler.calls[0].text,
+        QStringLiteral("The password record of this return file is damaged, so the return cannot "
+                       "be opened. The backup copy of the return file may hold a sound one."));
+}
+
+TEST_F(CFamilyTaxDataFile, a_damaged_password_record_survives_calculation_and_saving_unchanged)
+{
+    const QString damaged = ReturnPassword::hash(QStringLiteral("Secret7")).chopped(6);
+    CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+    IndividualTaxData *filer = family.getCurIndvTaxData();
+    fillPerson(*filer, Province::NonResident, "Ann", "Lee", "046454286", 1);
+    filer->setReturnPassword(damaged);
+    auto *t1ks = dynamic_cast<TaxData_T1KSNew *>(filer->GetFormData(93, true));
+    ASSERT_NE(t1ks, nullptr);
+    t1ks->fld_ws_savePassword = damaged;
+    family.Calculate(-1, nullptr);
+    EXPECT_EQ(filer->getReturnPassword().toQString(), damaged);
+    ASSERT_EQ(family.saveToFile(path("ann.r23")), 0);
+
+    RecordingMessageHandler handler;
+    int result = 0;
+    std::unique_ptr<CFamilyTaxData> read(
+        CFamilyTaxData::serializeFromFile(path("ann.r23"), result));
+    EXPECT_EQ(result, CFamilyTaxData::FilePasswordDamaged);
+}
+
+TEST_F(CFamilyTaxDataFile, a_saved_return_is_readable_by_its_owner_only)
+{
+    CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+    fillPerson(*family.getCurIndvTaxData(), Province::NonResident, "Ann", "Lee", "046454286", 1);
+    ASSERT_EQ(family.saveToFile(path("ann.r23")), 0);
+    // Also when an older save left the file open to others.
+    QFile::setPermissions(
+        path("ann.r23"), QFile::permissions(path("ann.r23")) | QFileDevice::ReadOther);
+    ASSERT_EQ(family.saveToFile(path("ann.r23")), 0);
+    EXPECT_EQ(
+        QFile::permissions(path("ann.r23")) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
 TEST_F(CFamilyTaxDataFile, a_missing_file_gives_107_and_no_document)
 {
     int result = 0;
@@ -493,7 +546,10 @@ TEST_F(CFamilyTaxDataFile, truncated_and_damaged_files_fail_cleanly)
             damaged[offset(random)] = char(damaged[offset(random)] ^ (1 << bit(random)));
         CFamilyTaxData read(MultiProvsTaxMgrMode_File);
         const int result = loadFromBytes(read, damaged);
-        ASSERT_TRUE(result == 0 || result == -1 || result == 112) << "round " << round;
+        // A flip in the version may make it a later one, which has its own code.
+        ASSERT_TRUE(result == 0 || result == -1 || result == CFamilyTaxData::FileLaterVersion
+            || result == 112)
+            << "round " << round;
         opened += result == 0;
     }
     // Most flips land in values, and those files still open.

@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStringList>
@@ -11,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <random>
 
 void PrintTo(const QString &text, std::ostream *out)
 {
@@ -53,6 +56,19 @@ public:
 private:
     static QString name() { return QStringLiteral("raw"); }
 };
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
 
 struct Entry
 {
@@ -197,6 +213,79 @@ TEST_F(CSqliteDBManagerTest, a_missing_recent_returns_table_is_created_beside_it
     db.closeDBFile();
     RawDb raw(fileName());
     EXPECT_EQ(raw.column("select sin from tb_taxpayers"), QStringList("046454286"));
+}
+
+TEST_F(CSqliteDBManagerTest, a_store_another_program_holds_is_reported_busy_and_loses_nothing)
+{
+    ASSERT_EQ(open(), 0);
+    ASSERT_GT(db.updateOrInsertHistoryItem("Ann Lee", "", "/data/ann.r23"), 0);
+    db.closeDBFile();
+    {
+        RawDb raw(fileName());
+        raw.exec("insert into tb_taxpayers (name, sin) values ('Ann Lee', '046454286')");
+        raw.exec("insert into tb_taxdata (uid, data1) values (1, '<xml/>')");
+    }
+
+    db.setBusyTimeout(100);
+    {
+        RawDb other(fileName());
+        other.exec("begin exclusive");
+        EXPECT_EQ(open(), CSqliteDBManager::DbBusy);
+        EXPECT_FALSE(db.isOpened());
+        other.exec("rollback");
+    }
+    RawDb raw(fileName());
+    EXPECT_EQ(raw.column("select name1 from tb_retfile"), QStringList("Ann Lee"));
+    EXPECT_EQ(raw.column("select sin from tb_taxpayers"), QStringList("046454286"));
+    EXPECT_EQ(raw.column("select data1 from tb_taxdata"), QStringList("<xml/>"));
+    // Once free, the store opens with everything in it.
+    ASSERT_EQ(open(), 0);
+    EXPECT_EQ(load(QString()).size(), 1);
+}
+
+TEST_F(CSqliteDBManagerTest, a_damaged_store_is_moved_aside_untouched_and_a_new_one_started)
+{
+    ASSERT_EQ(open(), 0);
+    // Enough rows to fill several pages.
+    for (int i = 0; i < 300; ++i)
+        db.updateOrInsertHistoryItem(
+            QStringLiteral("Name %1").arg(i), "", QStringLiteral("/d/%1.r23").arg(i));
+    db.closeDBFile();
+    const QByteArray sound = readAll(fileName());
+    const int page = 4096;
+    ASSERT_GT(sound.size(), 4 * page);
+    std::mt19937 generator(7);
+    QByteArray noise(2 * page, '\0');
+    for (char &byte : noise)
+        byte = char(generator());
+
+    const struct
+    {
+        const char *damage;
+        QByteArray bytes;
+    } rows[] = {
+        {"random bytes", noise},
+        {"truncated", sound.left(sound.size() / 2)},
+        {"bad header", QByteArray(16, 'x') + sound.mid(16)},
+        {"bad page", sound.left(page) + QByteArray(page, '\xff') + sound.mid(2 * page)},
+    };
+    const QRegularExpression dated(QStringLiteral("^mydata2023n-damaged-\\d{8}-\\d{6}\\.db$"));
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.damage);
+        writeAll(fileName(), row.bytes);
+        ASSERT_EQ(open(), 0);
+        const QString aside = db.damagedFileMovedTo();
+        EXPECT_TRUE(dated.match(QFileInfo(aside).fileName()).hasMatch()) << aside.toStdString();
+        EXPECT_EQ(readAll(aside), row.bytes);
+        // The new store works.
+        EXPECT_GT(db.updateOrInsertHistoryItem("Ann Lee", "", "/data/ann.r23"), 0);
+        EXPECT_EQ(load(QString()).size(), 1);
+        db.closeDBFile();
+        QFile::remove(aside);
+    }
+    // A sound store is left where it is.
+    ASSERT_EQ(open(), 0);
+    EXPECT_TRUE(db.damagedFileMovedTo().isEmpty());
 }
 
 TEST_F(CSqliteDBManagerTest, the_newest_row_of_a_setting_is_read_and_updated)

@@ -110,7 +110,7 @@ const FederalLines lowerEarner {30000.0, 4500.0, 2044.80, 981.504, 7000.0};
 //   surtax = 48 % = 2236.8264; payable 6896.8814 - 9000 = refund 2103.1186
 const FederalLines marriedFilingAlone {60000.0, 9365.255, 4660.055, 2236.8264, 9000.0};
 
-TEST(CalculationDriver, SingleNonResidentReturn)
+TEST(CalculationDriver, a_single_non_resident_return_gets_its_federal_lines)
 {
     CFamilyTaxData family {MultiProvsTaxMgrMode_File};
     makePerson(*filerOf(family), 14, "Lise", "046454286", 60000.0, 9000.0);
@@ -120,7 +120,7 @@ TEST(CalculationDriver, SingleNonResidentReturn)
     expectFederalLines(t1Of(filerOf(family)), marriedFilingAlone);
 }
 
-TEST(CalculationDriver, CoupledNonResidentReturnExchangesBetweenSpouses)
+TEST(CalculationDriver, a_coupled_non_resident_return_exchanges_amounts_between_the_spouses)
 {
     CFamilyTaxData family {MultiProvsTaxMgrMode_File};
     makePerson(*filerOf(family), 14, "Lise", "046454286", 60000.0, 9000.0);
@@ -143,7 +143,7 @@ TEST(CalculationDriver, CoupledNonResidentReturnExchangesBetweenSpouses)
     EXPECT_NEAR(lise->fld_ws_spouseinc.fld_SpouseIncomeLine260.value, 30000.0, cent);
 }
 
-TEST(CalculationDriver, EachExchangeMovesOnlyItsStepsAmounts)
+TEST(CalculationDriver, each_exchange_moves_only_its_own_steps_amounts)
 {
     CFamilyTaxData family {MultiProvsTaxMgrMode_File};
     makePerson(*filerOf(family), 14, "Lise", "046454286", 60000.0, 9000.0);
@@ -174,7 +174,7 @@ TEST(CalculationDriver, EachExchangeMovesOnlyItsStepsAmounts)
     EXPECT_TRUE(t1Of(filerOf(single))->fld_FirstNameOfSpouse.value.IsEmpty());
 }
 
-TEST(CalculationDriver, PensionSplittingRolesFollowThePersonShown)
+TEST(CalculationDriver, pension_splitting_roles_follow_the_person_shown)
 {
     CFamilyTaxData family {MultiProvsTaxMgrMode_File};
     makePerson(*filerOf(family), 14, "Lise", "046454286", 60000.0, 9000.0);
@@ -203,7 +203,7 @@ TEST(CalculationDriver, PensionSplittingRolesFollowThePersonShown)
     EXPECT_NEAR(theirs->fld_68025.value, 7.0, cent);
 }
 
-TEST(CalculationDriver, SpousalPlanSplitMovesBetweenTheSpouses)
+TEST(CalculationDriver, a_spousal_plan_split_moves_between_the_spouses)
 {
     CFamilyTaxData family {MultiProvsTaxMgrMode_File};
     makePerson(*filerOf(family), 14, "Lise", "046454286", 60000.0, 9000.0);
@@ -225,7 +225,7 @@ TEST(CalculationDriver, SpousalPlanSplitMovesBetweenTheSpouses)
     EXPECT_NEAR(marc->fld_ws_11500.fld_ws_115_T2205.value, 0.0, cent);
 }
 
-TEST(CalculationDriver, Section216ReturnCalculatesOnlyTheT1159AndRentalStatements)
+TEST(CalculationDriver, a_section_216_return_calculates_only_the_T1159_and_rental_statements)
 {
     CFamilyTaxData family {MultiProvsTaxMgrMode_File};
     IndividualTaxData *filer = filerOf(family);
@@ -267,7 +267,7 @@ TEST(CalculationDriver, Section216ReturnCalculatesOnlyTheT1159AndRentalStatement
     EXPECT_TRUE(marc->fld_FirstNameOfSpouse.value.IsEmpty());
 }
 
-TEST(CalculationDriver, FormsRemovedOnTheirOwnCountOnce)
+TEST(CalculationDriver, forms_removed_on_their_own_count_once)
 {
     CFamilyTaxData family {MultiProvsTaxMgrMode_File};
     makePerson(*filerOf(family), 14, "Lise", "046454286", 60000.0, 9000.0);
@@ -279,7 +279,7 @@ TEST(CalculationDriver, FormsRemovedOnTheirOwnCountOnce)
     EXPECT_EQ(family.Calculate(-1, nullptr), 0);
 }
 
-TEST(CalculationDriver, EditedSharedFormLosesItsSharingWhenTheCopyIsGone)
+TEST(CalculationDriver, an_edited_shared_form_loses_its_sharing_when_the_copy_is_gone)
 {
     CFamilyTaxData family {MultiProvsTaxMgrMode_File};
     makePerson(*filerOf(family), 14, "Lise", "046454286", 60000.0, 9000.0);
@@ -294,7 +294,7 @@ TEST(CalculationDriver, EditedSharedFormLosesItsSharingWhenTheCopyIsGone)
     EXPECT_NEAR(t1Of(spouseOf(family))->fld_150.value, 30000.0, cent);
 }
 
-TEST(CalculationDriver, FilingFormsTakePreparerDetailsButNeverThePassword)
+TEST(CalculationDriver, filing_forms_take_the_preparer_details_but_never_the_password)
 {
     CPreparerSettings &settings = CPreparerSettings::instance();
     settings.clear();
@@ -331,7 +331,7 @@ TEST(CalculationDriver, FilingFormsTakePreparerDetailsButNeverThePassword)
     settings.clear();
 }
 
-TEST(CalculationDriver, MinimumTaxMarks)
+TEST(CalculationDriver, minimum_tax_marks_follow_the_T691_and_the_rental_loss)
 {
     CFamilyTaxData family {MultiProvsTaxMgrMode_File};
     IndividualTaxData *filer = filerOf(family);
@@ -365,7 +365,7 @@ TEST(CalculationDriver, MinimumTaxMarks)
     EXPECT_NEAR(t691->fld_t1con_6782.value, 1.0, cent);
 }
 
-TEST(CalculationDriver, ForeignTaxCreditLinesRoundToWholeDollars)
+TEST(CalculationDriver, foreign_tax_credit_lines_round_to_whole_dollars)
 {
     struct Case
     {
@@ -384,7 +384,7 @@ TEST(CalculationDriver, ForeignTaxCreditLinesRoundToWholeDollars)
     }
 }
 
-TEST(CalculationDriver, PensionableEarningsCapsOfT4Slips)
+TEST(CalculationDriver, pensionable_earnings_of_T4_slips_are_capped)
 {
     CFamilyTaxData family {MultiProvsTaxMgrMode_File};
     IndividualTaxData *filer = filerOf(family);
@@ -401,7 +401,7 @@ TEST(CalculationDriver, PensionableEarningsCapsOfT4Slips)
     EXPECT_NEAR(filer->getF50329(66600.0), 66600.0, cent);
 }
 
-TEST(CalculationDriver, DirectDepositAndMultiJurisdictionFlagFollowTheForms)
+TEST(CalculationDriver, direct_deposit_and_the_multi_jurisdiction_flag_follow_the_forms)
 {
     CFamilyTaxData family {MultiProvsTaxMgrMode_File};
     IndividualTaxData *filer = filerOf(family);

@@ -6,6 +6,7 @@
 #include "DlgValidationMsgs.h"
 #include "DoubleLineEdit.h"
 #include "EventForwardEdit.h"
+#include "FileSizeLimit.h"
 #include "FolderView.h"
 #include "IndividualTaxData.h"
 #include "MyEvent.h"
@@ -223,6 +224,31 @@ TEST_F(FormReturn, save_writes_the_file_and_a_backup_of_the_previous_contents)
     ASSERT_NE(t1, nullptr);
     EXPECT_NEAR(t1->fld_150.value, 42500.0, 0.001);
     reread->FreeData();
+}
+
+TEST_F(FormReturn, a_save_cut_short_by_a_full_disk_keeps_the_old_backup_and_says_why)
+{
+    auto window = open(singleReturn());
+    const QString backup = Form_Return::backupFilePath(path);
+    ASSERT_EQ(window->saveReturnFile(true), 0);
+    t1Of(*window)->fld_ws_10400.fld_ws_104_other = 2500.0;
+    window->onSignalCalc(t1Of(*window), nullptr);
+    ASSERT_EQ(window->saveReturnFile(true), 0);
+    const QByteArray oldBackup = readAll(backup);
+    const QByteArray saved = readAll(path);
+    ASSERT_FALSE(oldBackup.isEmpty());
+
+    t1Of(*window)->fld_ws_10400.fld_ws_104_other = 5000.0;
+    window->onSignalCalc(t1Of(*window), nullptr);
+    {
+        FileSizeLimit full(64);
+        EXPECT_NE(window->saveReturnFile(true), 0);
+    }
+    EXPECT_EQ(readAll(backup), oldBackup);
+    EXPECT_EQ(readAll(path), saved);
+    EXPECT_EQ(window->lastSaveFailure(), QStringLiteral("File too large"));
+    EXPECT_EQ(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files).size(), 2);
+    EXPECT_TRUE(window->isChanged());
 }
 
 TEST_F(FormReturn, a_save_without_backup_or_with_the_setting_off_makes_none)

@@ -59,8 +59,15 @@ TEST_F(
 {
     const QString folderNotFile = dir.filePath(QStringLiteral("folder.so"));
     QDir().mkpath(folderNotFile);
+    // A real runtime library named relative to the working folder is never taken.
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    ASSERT_TRUE(
+        QFile::link(QStringLiteral(JVM_LIBRARY), dir.filePath(QStringLiteral("libjvm.so"))));
+    const QString relative = QStringLiteral("./libjvm.so");
+    ASSERT_TRUE(QFileInfo(relative).isFile());
     for (const QString &jvmPath :
-        {QString(), dir.filePath(QStringLiteral("missing/libjvm.so")), folderNotFile}) {
+        {QString(), dir.filePath(QStringLiteral("missing/libjvm.so")), folderNotFile, relative}) {
         SCOPED_TRACE(qPrintable(jvmPath));
         config.JVMPATH = jvmPath;
         CString found;
@@ -70,6 +77,7 @@ TEST_F(
         EXPECT_TRUE(JavaVMEnv::getInstance()->loadedLibrary().isEmpty());
         EXPECT_EQ(JavaVMEnv::getInstance()->getJavaVM(), nullptr);
     }
+    QDir::setCurrent(previous);
 }
 
 TEST_F(JavaVMEnvNoRuntime, the_library_in_the_frameworks_folder_wins_over_JVMPATH)

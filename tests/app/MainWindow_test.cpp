@@ -4,10 +4,12 @@
 
 #include "ActionShowReturn.h"
 #include "CFamilyTaxData.h"
+#include "FileSizeLimit.h"
 #include "Form_Return.h"
 #include "RecordingMessageHandler.h"
 #include "ReturnFileEntriesModel.h"
 #include "ReturnFileEntry.h"
+#include "ReturnPassword.h"
 #include "SampleReturns.h"
 #include "TabWndApp.h"
 #include "TaxData_T1New.h"
@@ -22,6 +24,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <memory>
 
@@ -276,17 +280,36 @@ TEST_F(MainWindowTest, opens_a_saved_return)
     EXPECT_EQ(window->statusBar()->currentMessage(), QStringLiteral("File saved"));
 }
 
+TEST_F(MainWindowTest, a_failed_save_says_the_file_systems_reason)
+{
+    RecordingMessageHandler handler;
+    saveSingleReturn(path("ann.r23"), "Ann");
+    open(path("ann.r23"));
+    Form_Return *shown = window->currentReturnWindow();
+    ASSERT_NE(shown, nullptr);
+    handler.calls.clear();
+    {
+        FileSizeLimit full(64);
+        EXPECT_NE(window->doSaveReturn(shown, false), 0);
+    }
+    EXPECT_EQ(messagesOf(handler, "information"),
+        QStringList(QStringLiteral("Save return file failed, error = -1.\nFile too large")));
+    EXPECT_EQ(window->statusBar()->currentMessage(), QStringLiteral("File save failed"));
+}
+
 TEST_F(MainWindowTest, files_that_cannot_be_read_open_nothing)
 {
     RecordingMessageHandler handler;
-    // Missing file, and a password prompt the user cancels.
+    // Missing file, a named pipe (never waited on), and a password prompt the user cancels.
     open(path("missing.r23"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("pipe.r23")).constData(), 0600), 0);
+    open(path("pipe.r23"));
     saveSingleReturn(path("locked.r23"), "Ann", "secret");
     handler.inputAccepted = false;
     open(path("locked.r23"));
     EXPECT_EQ(window->getOpenReturnCount(), 0);
     EXPECT_EQ(messagesOf(handler, "information"),
-        repeated(2, QStringLiteral("Open return file failed!")));
+        repeated(3, QStringLiteral("Open return file failed!")));
 
     handler.calls.clear();
     QString prior = path("missing.r22");
@@ -294,6 +317,20 @@ TEST_F(MainWindowTest, files_that_cannot_be_read_open_nothing)
     EXPECT_EQ(window->getOpenReturnCount(), 0);
     EXPECT_EQ(messagesOf(handler, "information"),
         QStringList(QStringLiteral("Import prior year's return file failed, error = 107.")));
+}
+
+TEST_F(MainWindowTest, a_return_whose_password_record_is_damaged_opens_nothing)
+{
+    RecordingMessageHandler handler;
+    const QByteArray damaged = ReturnPassword::hash(QStringLiteral("Secret7")).chopped(6).toUtf8();
+    saveSingleReturn(path("ann.r23"), "Ann", damaged.constData());
+    open(path("ann.r23"));
+    EXPECT_EQ(window->getOpenReturnCount(), 0);
+    EXPECT_TRUE(messagesOf(handler, "input").isEmpty());
+    EXPECT_EQ(messagesOf(handler, "information"),
+        QStringList(QStringLiteral("The password record of this return file is damaged, so the "
+                                   "return cannot be opened. The backup copy of the return file "
+                                   "may hold a sound one.")));
 }
 
 TEST_F(MainWindowTest, a_damaged_file_opens_what_was_read_and_is_not_overwritten_silently)

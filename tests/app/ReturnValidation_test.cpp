@@ -17,6 +17,8 @@
 #include "_OneDependantInfoStru.h"
 #include "_STRUCT_FORM_VALIDATE_INFO.h"
 
+#include <QtEndian>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -301,6 +303,31 @@ TEST(ReturnValidationTable, each_faulty_return_gives_its_exact_message)
         else
             EXPECT_EQ(messages.count(QString::fromUtf8(c.message)), c.times)
                 << messages.join('\n').toStdString();
+    }
+}
+
+TEST(ReturnValidationYear, a_file_of_another_tax_year_is_read_and_its_year_pointed_out)
+{
+    RecordingMessageHandler handler;
+    CFamilyTaxData saved(MultiProvsTaxMgrMode_File);
+    startSingleReturn(*saved.getCurIndvTaxData(), Province::NonResident);
+    QByteArray bytes = saveToBytes(saved);
+    // The filer record begins with its version and then its tax year.
+    ASSERT_EQ(qFromLittleEndian<qint32>(bytes.constData() + 4), 2023);
+    const QString message = QStringLiteral("The return file is for the tax year 2022: it is "
+                                           "calculated with the 2023 rules. Please check it "
+                                           "before filing.");
+    for (const int year : {2023, 2022}) {
+        SCOPED_TRACE(year);
+        qToLittleEndian<qint32>(year, bytes.data() + 4);
+        CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+        ASSERT_EQ(loadFromBytes(family, bytes), 0);
+        RecordList records;
+        family.getCurIndvTaxData()->Validate(2, records.list);
+        QStringList messages;
+        for (_STRUCT_FORM_VALIDATE_INFO *record : records.list)
+            messages += toStrings(record->messages);
+        EXPECT_EQ(messages.contains(message), year == 2022) << messages.join('\n').toStdString();
     }
 }
 

@@ -16,9 +16,12 @@
 
 #include <cstdlib>
 
+#include <sys/stat.h>
+
 namespace {
 
 const char *childKeyVariable = "QUILLORA_GUARD_CHILD_KEY";
+const char *childFolderVariable = "QUILLORA_GUARD_CHILD_FOLDER";
 
 // Started as the child of the stale-guard test, the program takes the guard and dies without
 // letting go, before any test runs.
@@ -26,7 +29,8 @@ const bool guardChildRan = [] {
     const QByteArray key = qgetenv(childKeyVariable);
     if (key.isEmpty())
         return false;
-    auto *guard = new RunGuard(QString::fromUtf8(key));
+    auto *guard
+        = new RunGuard(QString::fromUtf8(key), QString::fromUtf8(qgetenv(childFolderVariable)));
     std::_Exit(guard->tryToRun() ? 0 : 3);
 }();
 
@@ -34,6 +38,13 @@ QByteArray readAll(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The permission bits as the file system holds them.
+int modeOf(const QString &path)
+{
+    struct stat info = {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 0777) : -1;
 }
 
 void writeAll(const QString &path, const QByteArray &bytes)
@@ -67,12 +78,20 @@ protected:
     // list file.
     int startAndEnd()
     {
+        QByteArray diagnostics;
+        return startAndEnd(diagnostics);
+    }
+
+    // The same start, with what the program wrote to its diagnostic output.
+    int startAndEnd(QByteArray &diagnostics)
+    {
         QProcess process;
         process.setProcessEnvironment(env);
         process.setWorkingDirectory(home.path());
         process.start(program(), {QStringLiteral("printresult"), home.path()});
         if (!process.waitForFinished(60000))
             return -1000;
+        diagnostics = process.readAllStandardError();
         return process.exitCode();
     }
 
@@ -139,10 +158,75 @@ TEST_F(TabWndAppStart, a_fresh_account_gets_its_folders_run_log_and_database)
     EXPECT_EQ(readAll(runLog).count("check 130"), 1);
 }
 
+TEST_F(TabWndAppStart, the_private_folder_and_database_are_the_users_alone)
+{
+    const QString sys = docs + QStringLiteral("/._sys");
+    const QString dbFile = sys + QStringLiteral("/mydata2023n.db");
+    ASSERT_EQ(startAndEnd(), TabWndApp::BatchNoList);
+    EXPECT_EQ(modeOf(sys), 0700);
+    EXPECT_EQ(modeOf(dbFile), 0600);
+
+    // What an older run left open to others is closed on the next start.
+    QFile::setPermissions(sys, QFile::permissions(sys) | QFileDevice::ReadOther);
+    QFile::setPermissions(dbFile, QFile::permissions(dbFile) | QFileDevice::ReadOther);
+    ASSERT_EQ(startAndEnd(), TabWndApp::BatchNoList);
+    EXPECT_EQ(modeOf(sys), 0700);
+    EXPECT_EQ(modeOf(dbFile), 0600);
+}
+
+TEST_F(TabWndAppStart, a_busy_settings_file_stops_the_start_with_a_word_and_loses_nothing)
+{
+    ASSERT_EQ(startAndEnd(), TabWndApp::BatchNoList);
+    const QString dbFile = docs + QStringLiteral("/._sys/mydata2023n.db");
+    {
+        QSqlDatabase other
+            = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+        other.setDatabaseName(dbFile);
+        ASSERT_TRUE(other.open());
+        QSqlQuery query(other);
+        ASSERT_TRUE(query.exec(QStringLiteral(
+            "insert into tb_retfile (name1, filepath) values ('Ann Lee', '/data/ann.r23')")));
+        // Another program holds the file for longer than the program waits.
+        ASSERT_TRUE(query.exec(QStringLiteral("begin exclusive")));
+        QByteArray diagnostics;
+        EXPECT_NE(startAndEnd(diagnostics), TabWndApp::BatchNoList);
+        EXPECT_TRUE(diagnostics.contains("The settings file " + dbFile.toUtf8()
+            + " is in use by another program. Nothing in it was changed; close the other "
+              "program and start Quillora again."))
+            << diagnostics.constData();
+        query.exec(QStringLiteral("rollback"));
+        QSqlQuery rows(other);
+        ASSERT_TRUE(rows.exec(QStringLiteral("select name1 from tb_retfile")));
+        EXPECT_TRUE(rows.next());
+        rows.finish();
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("other"));
+}
+
+TEST_F(TabWndAppStart, a_damaged_settings_file_is_kept_aside_and_the_start_goes_on)
+{
+    const QByteArray damaged(5000, 'q');
+    writeAll(docs + QStringLiteral("/._sys/mydata2023n.db"), damaged);
+    QByteArray diagnostics;
+    ASSERT_EQ(startAndEnd(diagnostics), TabWndApp::BatchNoList);
+    const QStringList aside = QDir(docs + QStringLiteral("/._sys"))
+                                  .entryList({QStringLiteral("mydata2023n-damaged-*.db")});
+    ASSERT_EQ(aside.size(), 1);
+    const QString kept = docs + QStringLiteral("/._sys/") + aside[0];
+    EXPECT_EQ(readAll(kept), damaged);
+    const QByteArray text = "The settings file " + docs.toUtf8()
+        + "/._sys/mydata2023n.db was damaged. It was kept as " + kept.toUtf8()
+        + " and a new one was started: settings and the list of recent returns start afresh.";
+    EXPECT_TRUE(diagnostics.contains(text)) << diagnostics.constData();
+    EXPECT_TRUE(readAll(runLog).contains(text));
+}
+
 TEST_F(TabWndAppStart, a_refused_second_instance_leaves_the_running_ones_log_alone)
 {
-    // This process plays the running instance.
-    RunGuard running(TabWndApp::instanceTitle());
+    // This process plays the running instance, with its guard in this test's own account folder.
+    ASSERT_TRUE(QDir().mkpath(docs + QStringLiteral("/._sys")));
+    RunGuard running(TabWndApp::instanceTitle(), docs + QStringLiteral("/._sys"));
     ASSERT_TRUE(running.tryToRun());
     writeAll(runLog, "Log file created\nLog: 2024-02-23 14:05:09 the running instance\n");
     const QByteArray before = readAll(runLog);
@@ -176,18 +260,24 @@ TEST_F(TabWndAppStart, a_refused_second_instance_leaves_the_running_ones_log_alo
 
 TEST(RunGuard, a_second_guard_is_refused_while_the_first_holds_the_key)
 {
-    const QString key = QStringLiteral("quillora-test-%1").arg(QCoreApplication::applicationPid());
-    EXPECT_TRUE(
-        RunGuard(key).sharedMemoryKey().endsWith(QStringLiteral("_qlra") + RunGuard::userName()));
-    RunGuard first(key);
+    QTemporaryDir own;
+    const QString key = QStringLiteral("Quillora 2023 (test)");
+    // The lock lives in the folder it is given, under a plain file name.
+    EXPECT_EQ(RunGuard(key, own.path()).lockFilePath(),
+        own.filePath(QStringLiteral("Quillora_2023__test_.lock")));
+    RunGuard first(key, own.path());
     ASSERT_TRUE(first.tryToRun());
+    EXPECT_TRUE(QFile::exists(first.lockFilePath()));
+    // Another folder is another guard.
+    QTemporaryDir other;
+    EXPECT_TRUE(RunGuard(key, other.path()).tryToRun());
     {
-        RunGuard second(key);
+        RunGuard second(key, own.path());
         EXPECT_TRUE(second.isAnotherRunning());
         EXPECT_FALSE(second.tryToRun());
     }
-    // Asking did not take the first one's segment away.
-    RunGuard third(key);
+    // Asking did not take the first one's lock away.
+    RunGuard third(key, own.path());
     EXPECT_FALSE(third.tryToRun());
     first.release();
     EXPECT_FALSE(third.isAnotherRunning());
@@ -196,17 +286,20 @@ TEST(RunGuard, a_second_guard_is_refused_while_the_first_holds_the_key)
 
 TEST(RunGuard, a_guard_left_by_a_crashed_run_does_not_refuse)
 {
-    const QString key = QStringLiteral("quillora-stale-%1").arg(QCoreApplication::applicationPid());
+    QTemporaryDir own;
+    const QString key = QStringLiteral("quillora-stale");
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QLatin1String(childKeyVariable), key);
+    env.insert(QLatin1String(childFolderVariable), own.path());
     child.setProcessEnvironment(env);
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_list_tests")});
     ASSERT_TRUE(child.waitForFinished(30000));
     ASSERT_EQ(child.exitCode(), 0) << child.readAllStandardError().constData();
 
-    RunGuard next(key);
+    ASSERT_TRUE(QFile::exists(own.filePath(QStringLiteral("quillora-stale.lock"))));
+    RunGuard next(key, own.path());
     EXPECT_TRUE(next.tryToRun());
-    RunGuard another(key);
+    RunGuard another(key, own.path());
     EXPECT_FALSE(another.tryToRun());
 }

@@ -67,3 +67,25 @@ TEST(ReturnPassword, treats_a_damaged_or_crafted_hash_as_no_hash)
         EXPECT_FALSE(ReturnPassword::verify(QStringLiteral("Maple2023"), text));
     }
 }
+
+TEST(ReturnPassword, a_tagged_text_that_does_not_parse_is_damage_kept_as_it_is_and_matches_nothing)
+{
+    const QString key = ReturnPassword::hash(QStringLiteral("Maple2023")).split('$')[3];
+    const QString damaged[] = {
+        QStringLiteral("pbkdf2-sha256$"),
+        QStringLiteral("pbkdf2-sha256$200000$$") + key,
+        QStringLiteral("pbkdf2-sha256$1000$c2FsdA==$") + key,
+    };
+    for (const QString &text : damaged) {
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_TRUE(ReturnPassword::isDamaged(text));
+        // Hashed again it would become a password nobody knows.
+        EXPECT_EQ(ReturnPassword::toStoredForm(text), text);
+        // Nor is the damaged text itself a way in.
+        EXPECT_FALSE(ReturnPassword::verify(text, text));
+    }
+    // A sound hash, an older file's readable password and no password are not damage.
+    for (const QString &text :
+        {ReturnPassword::hash(QStringLiteral("Maple2023")), QStringLiteral("maple"), QString()})
+        EXPECT_FALSE(ReturnPassword::isDamaged(text)) << text.toStdString();
+}

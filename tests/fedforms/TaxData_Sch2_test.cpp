@@ -4,26 +4,103 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <list>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
+// A line of the schedule by its number on the form and the field that holds it.
+using Line = std::pair<int, CFloatField TaxData_Sch2::*>;
+
+// Lines 1 to 5, 7 and 8 to 10 (the spouse's own figures) are entered.
+const Line kEnteredLines[] = {{1, &TaxData_Sch2::fld_35200},
+    {2, &TaxData_Sch2::fld_35300},
+    {3, &TaxData_Sch2::fld_355},
+    {4, &TaxData_Sch2::fld_357},
+    {5, &TaxData_Sch2::fld_360},
+    {7, &TaxData_Sch2::fld_tax_inc},
+    {8, &TaxData_Sch2::fld_SpF30000},
+    {9, &TaxData_Sch2::fld_SpLine24},
+    {10, &TaxData_Sch2::fld_SpF32300}};
+
+// Lines 1, 3 to 7 and 11 to 13 are checked after the calculation.
+const Line kCheckedLines[] = {{1, &TaxData_Sch2::fld_35200},
+    {3, &TaxData_Sch2::fld_355},
+    {4, &TaxData_Sch2::fld_357},
+    {5, &TaxData_Sch2::fld_360},
+    {6, &TaxData_Sch2::fld_5},
+    {7, &TaxData_Sch2::fld_tax_inc},
+    {11, &TaxData_Sch2::fld_before_351},
+    {12, &TaxData_Sch2::fld_351},
+    {13, &TaxData_Sch2::fld_after_351}};
+
+// One row: the spouse's situation, then the amounts entered and expected by line number. A line
+// not listed is entered as 0, and every checked line not listed must come out as 0.
 struct Sch2Case
 {
     const char *what;
-    bool canClaim;
-    bool coupled;
-    bool overwrite;
-    bool spouse18OrOlder;
-    double ageAmount;
-    // Entered: lines 1 to 5, 7 and 8 to 10.
-    double in1, in2, in3, in4, in5, in7, in8, in9, in10;
-    // Expected: lines 1, 3, 4, 5, 6, 7, 11, 12 and 13.
-    double line1, line3, line4, line5, line6, line7, line11, line12, line13;
+    bool canClaim = true;
+    bool coupled = false;
+    bool overwrite = false;
+    bool spouse18OrOlder = true;
+    double ageAmount = 0;
+    std::map<int, double> entered;
+    std::map<int, double> expected;
+
+    Sch2Case &cannotClaim()
+    {
+        canClaim = false;
+        return *this;
+    }
+    Sch2Case &coupledReturn()
+    {
+        coupled = true;
+        return *this;
+    }
+    Sch2Case &line1Overwritten()
+    {
+        overwrite = true;
+        return *this;
+    }
+    Sch2Case &spouseUnder18()
+    {
+        spouse18OrOlder = false;
+        return *this;
+    }
+    Sch2Case &spouseAgeAmount(double amount)
+    {
+        ageAmount = amount;
+        return *this;
+    }
+    Sch2Case &enter(std::map<int, double> lines)
+    {
+        entered = std::move(lines);
+        return *this;
+    }
+    Sch2Case &expect(std::map<int, double> lines)
+    {
+        expected = std::move(lines);
+        return *this;
+    }
 };
+
+Sch2Case row(const char *what)
+{
+    Sch2Case c;
+    c.what = what;
+    return c;
+}
+
+double amountOf(const std::map<int, double> &lines, int line)
+{
+    const auto it = lines.find(line);
+    return it == lines.end() ? 0.0 : it->second;
+}
 
 class TaxData_Sch2Calculation : public ::testing::TestWithParam<Sch2Case>
 { };
@@ -32,255 +109,79 @@ const Sch2Case kCases[] = {
     // Caps: line 3 at 2,000, line 4 at 9,428, line 5 at 5,000; line 1 is the age amount.
     // line 6 = 8396 + 1000 + 2000 + 9428 + 5000 = 25824; line 11 = 15000 + 1368 + 500 = 16868;
     // line 12 = 30000 - 16868 = 13132; line 13 = 25824 - 13132 = 12692
-    {"caps_and_transfer",
-        true,
-        false,
-        false,
-        true,
-        8396,
-        100,
-        1000,
-        2500,
-        12000,
-        6000,
-        30000,
-        15000,
-        1368,
-        500,
-        8396,
-        2000,
-        9428,
-        5000,
-        25824,
-        30000,
-        16868,
-        13132,
-        12692},
+    row("caps_and_transfer")
+        .spouseAgeAmount(8396)
+        .enter({{1, 100},
+            {2, 1000},
+            {3, 2500},
+            {4, 12000},
+            {5, 6000},
+            {7, 30000},
+            {8, 15000},
+            {9, 1368},
+            {10, 500}})
+        .expect({{1, 8396},
+            {3, 2000},
+            {4, 9428},
+            {5, 5000},
+            {6, 25824},
+            {7, 30000},
+            {11, 16868},
+            {12, 13132},
+            {13, 12692}}),
     // A spouse under 18 keeps the disability amount with its supplement, up to 14,928.
     // line 6 = 0 + 0 + 0 + 14928 + 0; line 12 = 0; line 13 = 14928
-    {"spouse_under_18_disability_cap",
-        true,
-        false,
-        false,
-        false,
-        0,
-        0,
-        0,
-        0,
-        16000,
-        0,
-        0,
-        0,
-        0,
-        0,
-        0,
-        0,
-        14928,
-        0,
-        14928,
-        0,
-        0,
-        0,
-        14928},
-    {"spouse_under_18_disability_kept",
-        true,
-        false,
-        false,
-        false,
-        0,
-        0,
-        0,
-        0,
-        14928,
-        0,
-        0,
-        0,
-        0,
-        0,
-        0,
-        0,
-        14928,
-        0,
-        14928,
-        0,
-        0,
-        0,
-        14928},
-    // Spouse aged 64: no age amount, the typed amount goes.
-    {"no_age_amount_replaces_typed_line_1",
-        true,
-        false,
-        false,
-        true,
-        0,
-        5000,
-        0,
-        0,
-        0,
-        0,
-        0,
-        0,
-        0,
-        0,
-        0,
-        0,
-        0,
-        0,
-        0,
-        0,
-        0,
-        0,
-        0},
+    row("spouse_under_18_disability_cap")
+        .spouseUnder18()
+        .enter({{4, 16000}})
+        .expect({{4, 14928}, {6, 14928}, {13, 14928}}),
+    row("spouse_under_18_disability_kept")
+        .spouseUnder18()
+        .enter({{4, 14928}})
+        .expect({{4, 14928}, {6, 14928}, {13, 14928}}),
+    // Spouse aged 64: no age amount, the typed amount goes; every checked line is 0.
+    row("no_age_amount_replaces_typed_line_1").enter({{1, 5000}}).expect({}),
     // Immigrant spouse: the typed amount stands up to the age amount.
-    {"overwritten_line_1_below_age_amount",
-        true,
-        false,
-        true,
-        true,
-        8396,
-        3000,
-        0,
-        0,
-        0,
-        0,
-        0,
-        0,
-        0,
-        0,
-        3000,
-        0,
-        0,
-        0,
-        3000,
-        0,
-        0,
-        0,
-        3000},
-    {"overwritten_line_1_above_age_amount",
-        true,
-        false,
-        true,
-        true,
-        8396,
-        9000,
-        0,
-        0,
-        0,
-        0,
-        0,
-        0,
-        0,
-        0,
-        8396,
-        0,
-        0,
-        0,
-        8396,
-        0,
-        0,
-        0,
-        8396},
+    row("overwritten_line_1_below_age_amount")
+        .line1Overwritten()
+        .spouseAgeAmount(8396)
+        .enter({{1, 3000}})
+        .expect({{1, 3000}, {6, 3000}, {13, 3000}}),
+    row("overwritten_line_1_above_age_amount")
+        .line1Overwritten()
+        .spouseAgeAmount(8396)
+        .enter({{1, 9000}})
+        .expect({{1, 8396}, {6, 8396}, {13, 8396}}),
     // Coupled: line 1 is the spouse's own line 30100, never the computed amount.
-    {"coupled_keeps_line_1",
-        true,
-        true,
-        false,
-        true,
-        8396,
-        5000,
-        0,
-        0,
-        0,
-        0,
-        0,
-        0,
-        0,
-        0,
-        5000,
-        0,
-        0,
-        0,
-        5000,
-        0,
-        0,
-        0,
-        5000},
+    row("coupled_keeps_line_1")
+        .coupledReturn()
+        .spouseAgeAmount(8396)
+        .enter({{1, 5000}})
+        .expect({{1, 5000}, {6, 5000}, {13, 5000}}),
     // Negative entries: lines 3 to 5, 7 and 11 floor at 0; line 2 enters unchanged.
     // line 6 = -100; line 12 = 0; line 13 = max(-100 - 0, 0) = 0
-    {"negative_entries",
-        true,
-        false,
-        false,
-        true,
-        0,
-        0,
-        -100,
-        -5,
-        -5,
-        -1,
-        -50,
-        -300,
-        100,
-        0,
-        0,
-        0,
-        0,
-        0,
-        -100,
-        0,
-        0,
-        0,
-        0},
+    row("negative_entries")
+        .enter({{1, 0}, {2, -100}, {3, -5}, {4, -5}, {5, -1}, {7, -50}, {8, -300}, {9, 100}})
+        .expect({{6, -100}}),
     // Line 12 above line 6: nothing transferred. line 12 = 40000 - 10000 = 30000
-    {"adjusted_income_exceeds_amounts",
-        true,
-        false,
-        false,
-        true,
-        8396,
-        0,
-        0,
-        0,
-        0,
-        0,
-        40000,
-        10000,
-        0,
-        0,
-        8396,
-        0,
-        0,
-        0,
-        8396,
-        40000,
-        10000,
-        30000,
-        0},
+    row("adjusted_income_exceeds_amounts")
+        .spouseAgeAmount(8396)
+        .enter({{7, 40000}, {8, 10000}})
+        .expect({{1, 8396}, {6, 8396}, {7, 40000}, {11, 10000}, {12, 30000}}),
     // Single taxpayer: lines 1 to 7 and 11 to 13 cleared; lines 8 to 10 stay.
-    {"cannot_claim_clears_the_schedule",
-        false,
-        false,
-        false,
-        true,
-        8396,
-        8396,
-        1000,
-        2000,
-        9428,
-        5000,
-        30000,
-        15000,
-        1368,
-        500,
-        0,
-        0,
-        0,
-        0,
-        0,
-        0,
-        0,
-        0,
-        0},
+    row("cannot_claim_clears_the_schedule")
+        .cannotClaim()
+        .spouseAgeAmount(8396)
+        .enter({{1, 8396},
+            {2, 1000},
+            {3, 2000},
+            {4, 9428},
+            {5, 5000},
+            {7, 30000},
+            {8, 15000},
+            {9, 1368},
+            {10, 500}})
+        .expect({}),
 };
 
 } // namespace
@@ -294,33 +195,23 @@ TEST_P(TaxData_Sch2Calculation, computes_line_13)
     sch2.m_bSpouse18OrOlder = c.spouse18OrOlder;
     sch2.m_dSpouseAgeAmount = c.ageAmount;
     sch2.fld_overwrite_353 = c.overwrite ? 1 : 0;
-    sch2.fld_35200 = c.in1;
-    sch2.fld_35300 = c.in2;
-    sch2.fld_355 = c.in3;
-    sch2.fld_357 = c.in4;
-    sch2.fld_360 = c.in5;
-    sch2.fld_tax_inc = c.in7;
-    sch2.fld_SpF30000 = c.in8;
-    sch2.fld_SpLine24 = c.in9;
-    sch2.fld_SpF32300 = c.in10;
+    for (const Line &line : kEnteredLines)
+        sch2.*line.second = amountOf(c.entered, line.first);
 
     EXPECT_EQ(sch2.Calculate01(), 0);
 
-    EXPECT_NEAR(sch2.fld_35200.value, c.line1, 1e-9);
-    EXPECT_NEAR(sch2.fld_355.value, c.line3, 1e-9);
-    EXPECT_NEAR(sch2.fld_357.value, c.line4, 1e-9);
-    EXPECT_NEAR(sch2.fld_360.value, c.line5, 1e-9);
-    EXPECT_NEAR(sch2.fld_5.value, c.line6, 1e-9);
-    EXPECT_NEAR(sch2.fld_tax_inc.value, c.line7, 1e-9);
-    EXPECT_NEAR(sch2.fld_before_351.value, c.line11, 1e-9);
-    EXPECT_NEAR(sch2.fld_351.value, c.line12, 1e-9);
-    EXPECT_NEAR(sch2.fld_after_351.value, c.line13, 1e-9);
+    for (const Line &line : kCheckedLines)
+        EXPECT_NEAR((sch2.*line.second).value, amountOf(c.expected, line.first), 1e-9)
+            << "line " << line.first;
     if (!c.canClaim) {
         EXPECT_EQ(sch2.fld_35300.value, 0.0);
         // The spouse's own figures stay for the page.
-        EXPECT_EQ(sch2.fld_SpF30000.value, c.in8);
-        EXPECT_EQ(sch2.fld_SpLine24.value, c.in9);
-        EXPECT_EQ(sch2.fld_SpF32300.value, c.in10);
+        for (int line : {8, 9, 10}) {
+            const auto field = std::find_if(std::begin(kEnteredLines),
+                std::end(kEnteredLines),
+                [line](const Line &entry) { return entry.first == line; });
+            EXPECT_EQ((sch2.*field->second).value, amountOf(c.entered, line)) << "line " << line;
+        }
     }
 }
 

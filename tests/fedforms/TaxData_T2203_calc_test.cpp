@@ -40,7 +40,7 @@ struct AllocationCase
     double expBusiTotal, expExcessTotal, expIncTotal;
 };
 
-TEST(T2203Allocation, AutomaticAllocationByTable)
+TEST(T2203Allocation, automatic_allocation_splits_income_by_the_ratio_of_each_row)
 {
     const AllocationCase cases[] = {
         // Ratio 30,000 / (30,000 + 10,000) = 0.75: ON 22,500, MB 7,500; line 3 = 70,000 to ON.
@@ -197,7 +197,7 @@ TEST(T2203Allocation, AutomaticAllocationByTable)
     }
 }
 
-TEST(T2203Allocation, AllocatedIncomeLandsOnTheLineCodeFields)
+TEST(T2203Allocation, allocated_income_lands_on_the_line_code_fields)
 {
     TaxData_T2203 form;
     form.setMainTaxProvince(ON);
@@ -211,7 +211,7 @@ TEST(T2203Allocation, AllocatedIncomeLandsOnTheLineCodeFields)
     EXPECT_NEAR(form.fld_5210_NL.value, 0, kCents);
 }
 
-TEST(T2203Allocation, UserAllocationIsOnlyCappedInColumnOrder)
+TEST(T2203Allocation, a_user_allocation_is_only_capped_in_column_order)
 {
     TaxData_T2203 form;
     form.setMainTaxProvince(NL);
@@ -239,7 +239,7 @@ TEST(T2203Allocation, UserAllocationIsOnlyCappedInColumnOrder)
 
 // ---- Part 2 surtax and Quebec abatement ------------------------------------------------------
 
-TEST(T2203Page2, SurtaxAndAbatementByTable)
+TEST(T2203Page2, surtax_and_abatement_follow_each_row)
 {
     struct Case
     {
@@ -278,7 +278,7 @@ TEST(T2203Page2, SurtaxAndAbatementByTable)
     }
 }
 
-TEST(T2203Page2, NonResidentSurtaxFromAllocation)
+TEST(T2203Page2, the_non_resident_surtax_comes_from_the_allocation)
 {
     // Line 1 50,000, line 2 30,000 earned in Alberta, the rest (20,000) outside Canada: Other
     // gets 40 %; basic federal tax 10,000 -> surtax 0.48 x 4,000 = 1,920.
@@ -297,7 +297,7 @@ TEST(T2203Page2, NonResidentSurtaxFromAllocation)
 
 // ---- Validation and barcode lines ------------------------------------------------------------
 
-TEST(T2203Validate, MessagesByTable)
+TEST(T2203Validate, each_row_gives_its_messages)
 {
     const char *notApplicable = "T2203 is not applicable, since there is no self-employment "
                                 "income allocated to other tax provinces.";
@@ -343,7 +343,7 @@ TEST(T2203Validate, MessagesByTable)
     }
 }
 
-TEST(T2203Validate, LoadedFormWithoutCalculationReportsOnlySavedTotals)
+TEST(T2203Validate, a_loaded_form_without_calculation_reports_only_saved_totals)
 {
     // Flags are not saved: before any calculation the first message cannot fire.
     TaxData_T2203 form;
@@ -358,7 +358,7 @@ TEST(T2203Validate, LoadedFormWithoutCalculationReportsOnlySavedTotals)
         "The sum of excess income allocated to all provinces MUST equal to line 3 in Part 1.");
 }
 
-TEST(T2203Netfile, WritesOnlyParticipatingColumns)
+TEST(T2203Netfile, writes_only_the_participating_columns)
 {
     std::map<int, STRUCT_NETFILE_TIA_FIELD_TYPE> lines;
     NetfileGenObjParamStru param;
@@ -397,7 +397,7 @@ struct Part3Case
     double expBase, expA, expB, expTotal;
 };
 
-TEST(T2203Part3, EveryJurisdictionByTable)
+TEST(T2203Part3, every_jurisdiction_gets_its_rates)
 {
     // Every base field holds 100 and the second donation 1,000; so b4Rate = 100 x fields,
     // A = rate1 x b4Rate, B = rate2 x 1,000.
@@ -670,7 +670,7 @@ TEST(T2203Part3, EveryJurisdictionByTable)
     }
 }
 
-TEST(T2203Part3, BritishColumbiaTakesItsDonationCreditInDollars)
+TEST(T2203Part3, british_columbia_takes_its_donation_credit_in_dollars)
 {
     // All 26 base fields at 100: 2,600 x 0.0506 = 131.56; B = the 300 handed over; total
     // 131.56 + 300 + 50 (line 58980) = 481.56. rate2 and the second donation play no part.
@@ -714,7 +714,7 @@ TEST(T2203Part3, BritishColumbiaTakesItsDonationCreditInDollars)
     EXPECT_NEAR(form.fld_5795_bc.value, 481.56, kCents);
 }
 
-TEST(T2203Part3, WorkedCasesOfOntarioAndBritishColumbia)
+TEST(T2203Part3, worked_cases_of_ontario_and_british_columbia)
 {
     TaxData_T2203 form;
     // Ontario: 10,000 x 5.05 % = 505; 1,000 x 11.16 % = 111.60; total 616.60.
@@ -737,7 +737,7 @@ TEST(T2203Part3, WorkedCasesOfOntarioAndBritishColumbia)
     EXPECT_NEAR(form.fld_5792_on.value, 616.6, kCents);
 }
 
-TEST(T2203Part5, InitAmountsClearsTheTaxes)
+TEST(T2203Part5, initialising_the_amounts_clears_the_taxes)
 {
     TaxData_T2203 form;
     form.fld_on_tax = 1234;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 // A configuration with a few keys of each kind, as the program's own registers them.
@@ -78,6 +80,14 @@ TEST_F(CAppConfigTest, a_missing_file_is_reported_and_changes_nothing)
     EXPECT_FALSE(config.readConfigFile(nullptr));
     EXPECT_TRUE(config.netfileServer.IsEmpty());
     EXPECT_TRUE(config.printHeader);
+    EXPECT_EQ(config.afterReadCalls, 0);
+}
+
+TEST_F(CAppConfigTest, a_named_pipe_as_key_file_is_refused_at_once)
+{
+    const QString pipe = dir.filePath("gr_path.ini");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    EXPECT_FALSE(config.readConfigFile(pipe.toUtf8().constData()));
     EXPECT_EQ(config.afterReadCalls, 0);
 }
 

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 using Rows = std::vector<std::vector<std::string>>;
@@ -158,4 +160,24 @@ TEST_F(FileUtils, makes_a_folder_exist_with_its_parents)
     EXPECT_FALSE(makeFolderExists(file));
     EXPECT_FALSE(makeFolderExists(file + "/sub"));
     EXPECT_FALSE(makeFolderExists(CString()));
+}
+
+TEST_F(FileUtils, opens_regular_files_only_and_never_waits_on_a_named_pipe)
+{
+    const QString plain = write("plain.txt", "text");
+    const QString pipe = m_dir.filePath("pipe");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const struct
+    {
+        QString path;
+        bool opened;
+    } rows[]
+        = {{plain, true}, {pipe, false}, {m_dir.path(), false}, {m_dir.filePath("gone"), false}};
+    for (const auto &row : rows) {
+        QFile file(row.path);
+        EXPECT_EQ(openRegularFile(file), row.opened) << row.path.toStdString();
+        if (row.opened) {
+            EXPECT_EQ(file.readAll(), QByteArray("text"));
+        }
+    }
 }

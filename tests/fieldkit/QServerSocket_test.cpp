@@ -82,6 +82,8 @@ TEST(QServerSocket, refuses_an_oversize_request_without_a_signal)
         {"POST /x HTTP/1.1\r\nContent-Length: 100000000\r\n\r\n", QByteArray(1000, 'x')},
         {"GET /", QByteArray(100 * 1024, 'a')}, // a header that never ends
         {"POST /x HTTP/1.1\r\nContent-Length: -5\r\n\r\n"},
+        // A length near the largest number must not wrap into a small one.
+        {"POST /x HTTP/1.1\r\nContent-Length: 9223372036854775800\r\n\r\n", "abc"},
     };
     for (const QList<QByteArray> &chunks : oversize) {
         const QByteArray answer = sendToListener(listener.serverPort(), chunks);
