@@ -9,6 +9,7 @@
 #include "DataShareAmtDlg.h"
 #include "GlobalTables.h"
 #include "IndividualTaxData.h"
+#include "MathUtils.h"
 #include "MyDataStream.h"
 #include "NumberStair.h"
 #include "ReturnPassword.h"
@@ -45,7 +46,7 @@ namespace {
 
 TaxData_T1New *t1Of(IndividualTaxData *person)
 {
-    return person ? dynamic_cast<TaxData_T1New *>(person->GetFormData(1, false)) : nullptr;
+    return person ? dynamic_cast<TaxData_T1New *>(person->GetFormData(Form::T1, false)) : nullptr;
 }
 
 STRUCT_FORMDATA_ITEM_2004 *formEntryOf(IndividualTaxData *person, CTaxData_Form *form)
@@ -139,7 +140,7 @@ bool CFamilyTaxData::operator!=(CFamilyTaxData &other)
 
 bool CFamilyTaxData::IsCoupledReturn()
 {
-    return m_pSpouse->HasForm(1);
+    return m_pSpouse->HasForm(Form::T1);
 }
 
 bool CFamilyTaxData::CoupleTaxReturn(CFamilyTaxData *other)
@@ -212,7 +213,7 @@ void CFamilyTaxData::NewData(DataNewReturnBasic *record)
     for (const auto &choice : choices) {
         if (!choice.flag.IsChecked())
             continue;
-        if (choice.form == 0)
+        if (choice.form == Form::None)
             m_pFiler->GetS11FormData();
         else
             m_pFiler->GetFormData(choice.form, true);
@@ -390,7 +391,7 @@ STRUCT_FORMDATA_ITEM_2004 *CFamilyTaxData::NewFormDataItem(
     STRUCT_FORMDATA_ITEM_2004 *entry
         = person->NewFormDataItem(formId, uniqueId, addToList, sharedId, init);
     // The joint pension-splitting election is made by both spouses.
-    if (formId == 118 && IsCoupledReturn()) {
+    if (formId == Form::T1032 && IsCoupledReturn()) {
         if (IndividualTaxData *other = getNonCurIndvTaxData())
             other->NewFormDataItem(
                 formId, entry ? entry->uniqueId : uniqueId, addToList, sharedId, init);
@@ -631,7 +632,7 @@ int CFamilyTaxData::serialize(unsigned char purpose, MyDataStream &ar)
 int CFamilyTaxData::writeFile(unsigned char purpose, MyDataStream &ar)
 {
     // Checked before a byte is written: a return without jurisdiction is never saved.
-    if (m_pFiler->getProvince() == 0)
+    if (m_pFiler->getProvince() == Province::None)
         return FileDamaged;
     if (m_pFiler->serialize(purpose, ar) < 0)
         return FileDamaged;
@@ -648,7 +649,7 @@ int CFamilyTaxData::readFile(unsigned char purpose, MyDataStream &ar)
 {
     // Any damage in a record fails the whole file: a partly read return must never be taken
     // for the file and saved over it.
-    if (m_pFiler->serialize(purpose, ar) < 0 || m_pFiler->getProvince() == 0)
+    if (m_pFiler->serialize(purpose, ar) < 0 || m_pFiler->getProvince() == Province::None)
         return FileDamaged;
     if (m_pSpouse->serialize(purpose, ar) < 0)
         return FileDamaged;
@@ -701,7 +702,7 @@ CFamilyTaxData *CFamilyTaxData::serializeFromFile(const CString &path, int &resu
 
 int CFamilyTaxData::saveToFile(const CString &path, unsigned char purpose)
 {
-    if (m_pFiler->getProvince() == 0)
+    if (m_pFiler->getProvince() == Province::None)
         return FileDamaged;
     QSaveFile file(path.toQString());
     if (!file.open(QIODevice::WriteOnly))
@@ -722,7 +723,7 @@ void CFamilyTaxData::CreateTestPrintFile()
 
 bool CFamilyTaxData::shouldCheckReadPassword()
 {
-    return m_pFiler->getVersion() > 66033 && !m_pFiler->getReturnPassword().IsEmpty();
+    return m_pFiler->getVersion() > FileVersion::V66033 && !m_pFiler->getReturnPassword().IsEmpty();
 }
 
 bool CFamilyTaxData::checkReadPassword(const CString &typed)
@@ -735,13 +736,13 @@ bool CFamilyTaxData::checkReadPassword(const CString &typed)
 bool CFamilyTaxData::MaySchedule6Needed()
 {
     IndividualTaxData *current = getCurIndvTaxData();
-    if (!current || current->HasForm(119))
+    if (!current || current->HasForm(Form::SCH6))
         return false;
     if (!IsCoupledReturn())
         return m_pFiler && m_pFiler->MaySchedule6Needed();
 
-    auto *filerT1 = dynamic_cast<TaxData_T1New *>(m_pFiler->GetFormData(1, false));
-    auto *spouseT1 = dynamic_cast<TaxData_T1New *>(m_pSpouse->GetFormData(1, false));
+    auto *filerT1 = dynamic_cast<TaxData_T1New *>(m_pFiler->GetFormData(Form::T1, false));
+    auto *spouseT1 = dynamic_cast<TaxData_T1New *>(m_pSpouse->GetFormData(Form::T1, false));
     const double *row = workersBenefitThresholds(m_pFiler->getProvince());
     if (!filerT1 || !spouseT1 || !row)
         return false;
@@ -750,9 +751,9 @@ bool CFamilyTaxData::MaySchedule6Needed()
     const double netIncome
         = workersBenefitAdjustedNetIncome(*filerT1) + workersBenefitAdjustedNetIncome(*spouseT1);
     // Amounts closer than 0.009 are the same amount.
-    if (row[1] - working >= 0.009)
+    if (amountExceeds(row[1], working))
         return false;
-    return netIncome - row[3] < 0.009;
+    return isNotPositiveAmount(netIncome - row[3]);
 }
 
 namespace {
@@ -1131,12 +1132,12 @@ private:
 
 TaxData_T1032_New *t1032Of(IndividualTaxData *person)
 {
-    return dynamic_cast<TaxData_T1032_New *>(person->GetFormData(118, false));
+    return dynamic_cast<TaxData_T1032_New *>(person->GetFormData(Form::T1032, false));
 }
 
 TaxData_Sch9 *sch9Of(IndividualTaxData *person)
 {
-    return dynamic_cast<TaxData_Sch9 *>(person->GetFormData(9, true));
+    return dynamic_cast<TaxData_Sch9 *>(person->GetFormData(Form::SCH9, true));
 }
 
 double combinedBalance(CFamilyTaxData &family)
@@ -1152,8 +1153,9 @@ double combinedBalance(CFamilyTaxData &family)
 void CFamilyTaxData::DoPensionSplitOpt(double maximum, double &best)
 {
     const double start = combinedBalance(*this);
-    auto *filerT1032 = dynamic_cast<TaxData_T1032_New *>(m_pFiler->GetFormData(118, true));
-    auto *spouseT1032 = dynamic_cast<TaxData_T1032_New *>(m_pSpouse->GetFormData(118, true));
+    auto *filerT1032 = dynamic_cast<TaxData_T1032_New *>(m_pFiler->GetFormData(Form::T1032, true));
+    auto *spouseT1032
+        = dynamic_cast<TaxData_T1032_New *>(m_pSpouse->GetFormData(Form::T1032, true));
     SplitSearch::run(0.0, maximum, best, start, [&](double amount) {
         if (filerT1032 && spouseT1032) {
             filerT1032->fld_ElectedSplitAmt = amount;
@@ -1274,10 +1276,10 @@ void CFamilyTaxData::DoCoupledReturnOptimize(DataShareAmtDlg *shares)
         Calculate(0, t1032[0]);
     }
 
-    if (donationTotal < 0.009 || !sch9[0] || !sch9[1])
+    if (isNotPositiveAmount(donationTotal) || !sch9[0] || !sch9[1])
         return;
     bool creditsUsed = false;
-    if (t1[1]->fld_260.value - t1[0]->fld_260.value >= 0.009) {
+    if (amountExceeds(t1[1]->fld_260.value, t1[0]->fld_260.value)) {
         sch9[0]->donationSplitAdjustment = -donation1;
         sch9[1]->donationSplitAdjustment = donation1 + donation3;
         Calculate(-1, nullptr);

@@ -113,7 +113,7 @@ public:
     void CreateTestPrintFile();
     // Writes the whole file or nothing: the old file stays until the new one is complete.
     // Returns 0, FileDamaged when the return cannot be written, or FileCannotOpen.
-    int saveToFile(const CString &path, unsigned char purpose = 2);
+    int saveToFile(const CString &path, unsigned char purpose = Purpose::Netfile);
     bool shouldCheckReadPassword();
     bool checkReadPassword(const CString &typed);
     int _extraSerialize(unsigned char purpose, MyDataStream &ar);
