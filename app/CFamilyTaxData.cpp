@@ -758,12 +758,10 @@ bool CFamilyTaxData::MaySchedule6Needed()
 
 namespace {
 
-constexpr ENUMTYPE_PROVINCE section216Return = 15;
-
-template <typename Form>
-Form *formOf(IndividualTaxData *person, ENUMTYPE_FORM formId)
+template <typename FormClass>
+FormClass *formOf(IndividualTaxData *person, ENUMTYPE_FORM formId)
 {
-    return dynamic_cast<Form *>(person->GetFormData(formId, false));
+    return dynamic_cast<FormClass *>(person->GetFormData(formId, false));
 }
 
 // After step 0: each T1 names the other person as the spouse.
@@ -910,7 +908,7 @@ void exchangePensionTax(IndividualTaxData *x, IndividualTaxData *y)
 
 int CFamilyTaxData::Calculate(ENUMTYPE_FROM from, CTaxData_Form *changed)
 {
-    if (m_pFiler->getProvince() == section216Return) {
+    if (m_pFiler->getProvince() == Province::Section216) {
         m_pFiler->Calculate(false, from, IndividualTaxData::StepAutoAddAndExchange, false);
         return 0;
     }

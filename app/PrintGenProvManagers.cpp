@@ -22,7 +22,7 @@ PrintGenProvManagers::~PrintGenProvManagers()
 
 void PrintGenProvManagers::load()
 {
-    for (int province = 1; province <= Province::Last; ++province) {
+    for (int province = Province::First; province <= Province::Last; ++province) {
         if (m_managers[province] || !IsProvinceSupported(province))
             continue;
         QString path;

@@ -49,7 +49,7 @@ FORM_FUNCTIONS = (
     "IsFormSharable IsMultipleForm IsSFDForm FindExtraFormToBeAdded getFormInfo getFormProv "
     "isDataTypeSerializationSkipped updateFilingStatus onSyncAddrToFormData forwardTaxFormThere "
     "_SubmitDocDelivery ActivateForm CTaxData_Form CSharableTaxData_Form CProvinceTaxData_Form "
-    "TaxData_T2091 TaxData_T2125_New ensure"
+    "TaxData_T2091 TaxData_T2125_New EventForwardEdit FindRelatedForm1 ensure"
 ).split()
 # Variables that hold a form id.
 FORM_VARIABLES = r"(?:formId|nFormId|formType|form|m_nFormId|formId\(\)|GetFormType\(\))"
@@ -264,8 +264,19 @@ class Renamer:
             self.count("jurisdiction")
             return m.group(1) + m.group(2) + m.group(3) + "Province::" + name
 
-        return re.sub(r"((?:%s)\s*)(==|!=|<=|>=|<|>)(\s*)(\d+)\b(?![.\w])" % PROVINCE_OPERAND,
+        code = re.sub(r"((?:%s)\s*)(==|!=|<=|>=|<|>)(\s*)(\d+)\b(?![.\w])" % PROVINCE_OPERAND,
                       compare, code)
+
+        # A jurisdiction's initial or default value.
+        def initial(m):
+            value = int(m.group(2))
+            if value not in PROVINCES:
+                return m.group(0)
+            self.count("jurisdiction")
+            return m.group(1) + "Province::" + PROVINCES[value]
+
+        return re.sub(r"(\bENUMTYPE_PROVINCE\s+\w+\s*(?:=\s*|\{\s*))(\d+)\b(?![.\w])", initial,
+                      code)
 
     def purposes(self, code):
         def compare(m):

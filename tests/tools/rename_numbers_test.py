@@ -47,6 +47,8 @@ class RenameNumbers(unittest.TestCase):
             ("record version comparison", "if (v > 65855)", "if (v > FileVersion::V65855)"),
             ("jurisdiction", "if (province == 9 || jurisdiction > 13)",
              "if (province == Province::ON || jurisdiction > Province::Last)"),
+            ("jurisdiction's default", "void f(ENUMTYPE_PROVINCE province = 0);",
+             "void f(ENUMTYPE_PROVINCE province = Province::None);"),
             ("purpose", "if (purpose & 0x02)", "if (purpose & Purpose::Netfile)"),
             ("positive amount", "if (x.value >= 0.009 && y)", "if (isPositiveAmount(x.value) && y)"),
             ("difference over the tolerance", "return a - b >= 0.009;",
