@@ -20,7 +20,7 @@ AddTaxFormDlg::AddTaxFormDlg(std::list<unsigned> &jurisdictions, QWidget *parent
         const STRUCT_FORM_INFO &info = Global_Forms_Info[i];
         if (!info.addable || info.expired || !info.name)
             continue;
-        const bool own = info.province == 0
+        const bool own = info.province == Province::None
             || std::find(jurisdictions.begin(), jurisdictions.end(), unsigned(info.province))
                 != jurisdictions.end();
         if (!own)

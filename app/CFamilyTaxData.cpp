@@ -11,6 +11,7 @@
 #include "FileUtils.h"
 #include "GlobalTables.h"
 #include "IndividualTaxData.h"
+#include "MathUtils.h"
 #include "MyDataStream.h"
 #include "NumberStair.h"
 #include "ReturnPassword.h"
@@ -48,7 +49,7 @@ namespace {
 
 TaxData_T1New *t1Of(IndividualTaxData *person)
 {
-    return person ? dynamic_cast<TaxData_T1New *>(person->GetFormData(1, false)) : nullptr;
+    return person ? dynamic_cast<TaxData_T1New *>(person->GetFormData(Form::T1, false)) : nullptr;
 }
 
 STRUCT_FORMDATA_ITEM_2004 *formEntryOf(IndividualTaxData *person, CTaxData_Form *form)
@@ -142,7 +143,7 @@ bool CFamilyTaxData::operator!=(CFamilyTaxData &other)
 
 bool CFamilyTaxData::IsCoupledReturn()
 {
-    return m_pSpouse->HasForm(1);
+    return m_pSpouse->HasForm(Form::T1);
 }
 
 bool CFamilyTaxData::CoupleTaxReturn(CFamilyTaxData *other)
@@ -215,7 +216,7 @@ void CFamilyTaxData::NewData(DataNewReturnBasic *record)
     for (const auto &choice : choices) {
         if (!choice.flag.IsChecked())
             continue;
-        if (choice.form == 0)
+        if (choice.form == Form::None)
             m_pFiler->GetS11FormData();
         else
             m_pFiler->GetFormData(choice.form, true);
@@ -393,7 +394,7 @@ STRUCT_FORMDATA_ITEM_2004 *CFamilyTaxData::NewFormDataItem(
     STRUCT_FORMDATA_ITEM_2004 *entry
         = person->NewFormDataItem(formId, uniqueId, addToList, sharedId, init);
     // The joint pension-splitting election is made by both spouses.
-    if (formId == 118 && IsCoupledReturn()) {
+    if (formId == Form::T1032 && IsCoupledReturn()) {
         if (IndividualTaxData *other = getNonCurIndvTaxData())
             other->NewFormDataItem(
                 formId, entry ? entry->uniqueId : uniqueId, addToList, sharedId, init);
@@ -634,7 +635,7 @@ int CFamilyTaxData::serialize(unsigned char purpose, MyDataStream &ar)
 int CFamilyTaxData::writeFile(unsigned char purpose, MyDataStream &ar)
 {
     // Checked before a byte is written: a return without jurisdiction is never saved.
-    if (m_pFiler->getProvince() == 0)
+    if (m_pFiler->getProvince() == Province::None)
         return FileDamaged;
     if (m_pFiler->serialize(purpose, ar) < 0)
         return FileDamaged;
@@ -654,7 +655,7 @@ int CFamilyTaxData::readFile(unsigned char purpose, MyDataStream &ar)
     const int filer = m_pFiler->serialize(purpose, ar);
     if (filer == IndividualTaxData::SerializeLaterVersion)
         return FileLaterVersion;
-    if (filer < 0 || m_pFiler->getProvince() == 0)
+    if (filer < 0 || m_pFiler->getProvince() == Province::None)
         return FileDamaged;
     if (m_pSpouse->serialize(purpose, ar) < 0)
         return FileDamaged;
@@ -717,7 +718,7 @@ CFamilyTaxData *CFamilyTaxData::serializeFromFile(const CString &path, int &resu
 
 int CFamilyTaxData::saveToFile(const CString &path, unsigned char purpose, QString *error)
 {
-    if (m_pFiler->getProvince() == 0)
+    if (m_pFiler->getProvince() == Province::None)
         return FileDamaged;
     // Unbuffered: a buffered save file can lose the failure of its last write (a full disk) and
     // commit a cut return.
@@ -754,7 +755,7 @@ void CFamilyTaxData::CreateTestPrintFile()
 
 bool CFamilyTaxData::shouldCheckReadPassword()
 {
-    return m_pFiler->getVersion() > 66033 && !m_pFiler->getReturnPassword().IsEmpty();
+    return m_pFiler->getVersion() > FileVersion::V66033 && !m_pFiler->getReturnPassword().IsEmpty();
 }
 
 bool CFamilyTaxData::checkReadPassword(const CString &typed)
@@ -767,13 +768,13 @@ bool CFamilyTaxData::checkReadPassword(const CString &typed)
 bool CFamilyTaxData::MaySchedule6Needed()
 {
     IndividualTaxData *current = getCurIndvTaxData();
-    if (!current || current->HasForm(119))
+    if (!current || current->HasForm(Form::SCH6))
         return false;
     if (!IsCoupledReturn())
         return m_pFiler && m_pFiler->MaySchedule6Needed();
 
-    auto *filerT1 = dynamic_cast<TaxData_T1New *>(m_pFiler->GetFormData(1, false));
-    auto *spouseT1 = dynamic_cast<TaxData_T1New *>(m_pSpouse->GetFormData(1, false));
+    auto *filerT1 = dynamic_cast<TaxData_T1New *>(m_pFiler->GetFormData(Form::T1, false));
+    auto *spouseT1 = dynamic_cast<TaxData_T1New *>(m_pSpouse->GetFormData(Form::T1, false));
     const double *row = workersBenefitThresholds(m_pFiler->getProvince());
     if (!filerT1 || !spouseT1 || !row)
         return false;
@@ -782,19 +783,17 @@ bool CFamilyTaxData::MaySchedule6Needed()
     const double netIncome
         = workersBenefitAdjustedNetIncome(*filerT1) + workersBenefitAdjustedNetIncome(*spouseT1);
     // Amounts closer than 0.009 are the same amount.
-    if (row[1] - working >= 0.009)
+    if (amountExceeds(row[1], working))
         return false;
-    return netIncome - row[3] < 0.009;
+    return isNotPositiveAmount(netIncome - row[3]);
 }
 
 namespace {
 
-constexpr ENUMTYPE_PROVINCE section216Return = 15;
-
-template <typename Form>
-Form *formOf(IndividualTaxData *person, ENUMTYPE_FORM formId)
+template <typename FormClass>
+FormClass *formOf(IndividualTaxData *person, ENUMTYPE_FORM formId)
 {
-    return dynamic_cast<Form *>(person->GetFormData(formId, false));
+    return dynamic_cast<FormClass *>(person->GetFormData(formId, false));
 }
 
 // After step 0: each T1 names the other person as the spouse.
@@ -941,7 +940,7 @@ void exchangePensionTax(IndividualTaxData *x, IndividualTaxData *y)
 
 int CFamilyTaxData::Calculate(ENUMTYPE_FROM from, CTaxData_Form *changed)
 {
-    if (m_pFiler->getProvince() == section216Return) {
+    if (m_pFiler->getProvince() == Province::Section216) {
         m_pFiler->Calculate(false, from, IndividualTaxData::StepAutoAddAndExchange, false);
         return 0;
     }
@@ -1163,12 +1162,12 @@ private:
 
 TaxData_T1032_New *t1032Of(IndividualTaxData *person)
 {
-    return dynamic_cast<TaxData_T1032_New *>(person->GetFormData(118, false));
+    return dynamic_cast<TaxData_T1032_New *>(person->GetFormData(Form::T1032, false));
 }
 
 TaxData_Sch9 *sch9Of(IndividualTaxData *person)
 {
-    return dynamic_cast<TaxData_Sch9 *>(person->GetFormData(9, true));
+    return dynamic_cast<TaxData_Sch9 *>(person->GetFormData(Form::SCH9, true));
 }
 
 double combinedBalance(CFamilyTaxData &family)
@@ -1184,8 +1183,9 @@ double combinedBalance(CFamilyTaxData &family)
 void CFamilyTaxData::DoPensionSplitOpt(double maximum, double &best)
 {
     const double start = combinedBalance(*this);
-    auto *filerT1032 = dynamic_cast<TaxData_T1032_New *>(m_pFiler->GetFormData(118, true));
-    auto *spouseT1032 = dynamic_cast<TaxData_T1032_New *>(m_pSpouse->GetFormData(118, true));
+    auto *filerT1032 = dynamic_cast<TaxData_T1032_New *>(m_pFiler->GetFormData(Form::T1032, true));
+    auto *spouseT1032
+        = dynamic_cast<TaxData_T1032_New *>(m_pSpouse->GetFormData(Form::T1032, true));
     SplitSearch::run(0.0, maximum, best, start, [&](double amount) {
         if (filerT1032 && spouseT1032) {
             filerT1032->fld_ElectedSplitAmt = amount;
@@ -1306,10 +1306,10 @@ void CFamilyTaxData::DoCoupledReturnOptimize(DataShareAmtDlg *shares)
         Calculate(0, t1032[0]);
     }
 
-    if (donationTotal < 0.009 || !sch9[0] || !sch9[1])
+    if (isNotPositiveAmount(donationTotal) || !sch9[0] || !sch9[1])
         return;
     bool creditsUsed = false;
-    if (t1[1]->fld_260.value - t1[0]->fld_260.value >= 0.009) {
+    if (amountExceeds(t1[1]->fld_260.value, t1[0]->fld_260.value)) {
         sch9[0]->donationSplitAdjustment = -donation1;
         sch9[1]->donationSplitAdjustment = donation1 + donation3;
         Calculate(-1, nullptr);

@@ -121,7 +121,7 @@ public:
     // Writes the whole file or nothing: the old file stays until the new one is complete.
     // Returns 0, FileDamaged when the return cannot be written, or FileCannotOpen; error (when
     // given) then receives the file system's reason.
-    int saveToFile(const CString &path, unsigned char purpose = 2, QString *error = nullptr);
+    int saveToFile(const CString &path, unsigned char purpose = Purpose::Netfile, QString *error = nullptr);
     bool shouldCheckReadPassword();
     bool checkReadPassword(const CString &typed);
     int _extraSerialize(unsigned char purpose, MyDataStream &ar);

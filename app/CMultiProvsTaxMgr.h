@@ -132,6 +132,6 @@ private:
     CProvincialTaxManager *m_pManagers[SlotCount] = {};
     QLibrary *m_pLibraries[SlotCount] = {};
     ENUM_MultiProvsTaxMgrMode m_nMode;
-    ENUMTYPE_PROVINCE m_nMainProvince = 0;
+    ENUMTYPE_PROVINCE m_nMainProvince = Province::None;
     DependantInfoStruct *m_pDepInfo;
 };

@@ -20,8 +20,8 @@ bool CPopFormObj::begin(void *context)
 bool CPopFormObj::doWork(STRUCT_FORMDATA_ITEM_2004 *entry, void *context)
 {
     // Tax result (93), invoice (159, 165) and T183 (96) are reached through "Result" only.
-    if (!entry || entry->type == 93 || entry->type == 159 || entry->type == 165
-        || entry->type == 96)
+    if (!entry || entry->type == Form::T1KS || entry->type == Form::T1KS_REFILE
+        || entry->type == Form::T1KS_PRIORYEAR || entry->type == Form::T183)
         return true;
     ++m_nCount;
     auto *view = static_cast<FolderView *>(context);

@@ -50,12 +50,6 @@
 
 namespace {
 
-// a exceeds b by at least 0.009.
-bool exceeds(double a, double b)
-{
-    return a - b >= 0.009;
-}
-
 bool isEmptySin(const CString &sin)
 {
     CString trimmed = sin;
@@ -118,7 +112,7 @@ int CrossFormChecks::lifeEvents(CTaxData_Schedule_3 &s3)
 
 int CrossFormChecks::t2091Count()
 {
-    return p.GetCountOfForm(147) + p.GetCountOfForm(160);
+    return p.GetCountOfForm(Form::T2091) + p.GetCountOfForm(Form::T1255);
 }
 
 bool CrossFormChecks::schedule3Empty(CTaxData_Schedule_3 *s3)
@@ -168,17 +162,17 @@ void CrossFormChecks::beneficiaryAndPensionPlanChecks()
 {
     if (t1.fld_ws_bTaxBnfry.IsChecked() && (p.GetCountOfSlip(Slip::T3) == 0 || !t1.m_bDeceased))
         r.insertMsg("Tax beneficiary for deceased person requires a T3 slip in the return.");
-    if (t1.fld_ws_bTaxBnfry.IsChecked() && exceeds(1.5, t1.fld_ws_52080.value))
+    if (t1.fld_ws_bTaxBnfry.IsChecked() && amountExceeds(1.5, t1.fld_ws_52080.value))
         r.insertMsg("Tax beneficiary amount (Field 52080) must be more than $1.");
 
     const int kind = t1.m_nPensionPlanKind;
-    if ((kind == 0 || kind == 2) && p.HasForm(150))
+    if ((kind == 0 || kind == 2) && p.HasForm(Form::SCH8_14))
         r.insertMsg("Schedule 8 is not needed, please remove it.");
-    if ((kind == 0 || kind == 1) && p.HasForm(148))
+    if ((kind == 0 || kind == 1) && p.HasForm(Form::RC381))
         r.insertMsg("Please remove form RC381, it's not needed.");
-    if (kind == 2 && !p.HasForm(148))
+    if (kind == 2 && !p.HasForm(Form::RC381))
         r.insertMsg("Please add form RC381 to tax return to calculate CPP/QPP contribution.");
-    if (kind == 1 && !p.HasForm(150))
+    if (kind == 1 && !p.HasForm(Form::SCH8_14))
         r.insertMsg("Please add schedule 8 into tax return to calculate CPP contribution.");
 }
 
@@ -220,7 +214,7 @@ void CrossFormChecks::dependantAndSpouseChecks()
     const double pensionBase = t1.fld_115.value + t1.fld_PensionSplitInc.value + t1.fld_129.value
         - t1032Amount - t1.m_dTreatyExemptIncome - t1.fld_ws_129.fld_ws_5508.value
         - t1.fld_ws_129.fld_ws_5511.value;
-    if (exceeds(t1.fld_314.value, pensionBase))
+    if (amountExceeds(t1.fld_314.value, pensionBase))
         r.insertMsg("Field 31400 of T1 is too much according to other entries in tax return.");
 
     if (auto *sch2 = form<TaxData_Sch2>(3)) {
@@ -228,7 +222,7 @@ void CrossFormChecks::dependantAndSpouseChecks()
             r.insertMsg("Please remove Schedule 2 because tax payer is not married or living "
                         "with common-law partner or widowed in tax year. You may need to "
                         "claim a marital status change on page 1 of T1.");
-        if (exceeds(sch2->fld_35300.value, 54978))
+        if (amountExceeds(sch2->fld_35300.value, 54978))
             r.insertMsg("Field 36100 of Schedule 2 exceeds maximum amount allowed.");
     }
 
@@ -249,15 +243,16 @@ void CrossFormChecks::schedule13Checks()
         r.insertMsg("Field 31217 requires an amount in Field 54493, or 54494 of Schedule 13 or "
                     "a self-employment income.");
     if (sch13) {
-        if (exceeds(sch13->fld_5493.value, t1.fld_101.value))
+        if (amountExceeds(sch13->fld_5493.value, t1.fld_101.value))
             r.insertMsg("Field 54493 of Schedule 13 cannot be greater than field 10100 of T1.");
         auto *t90 = form<TaxData_T90>(171);
         if (isNonZeroAmount(sch13->fld_5494.value)
-            && (!t90 || exceeds(sch13->fld_5494.value, t90->fld_10000.value)))
+            && (!t90 || amountExceeds(sch13->fld_5494.value, t90->fld_10000.value)))
             r.insertMsg("Field 54494 of Schedule 13 cannot be greater than field 10000 of form "
                         "T90.");
         if (isNonZeroAmount(sch13->fld_ws_53550.value)
-            && (!p.HasForm(23) || exceeds(1.0, s.T4_box24) || !t1.HasSelfEmploymentIncome2(0)))
+            && (!p.HasForm(Form::T2204) || amountExceeds(1.0, s.T4_box24)
+                || !t1.HasSelfEmploymentIncome2(0)))
             r.insertMsg("Field 53550 in Schedule 13 requires at least one self-employment form "
                         "and a T4 tax slip showing EI insurable earning.");
     }
@@ -265,7 +260,7 @@ void CrossFormChecks::schedule13Checks()
         r.insertMsg("PPIP amount in box 55 of T4 slip requires an amount in field 54493 of "
                     "Schedule 13.");
     // The transfer to Quebec is limited to 45 % of the tax withheld outside Quebec.
-    if (p.getProvince() == Province::QC && exceeds(t1.fld_438.value, s.T4_box22 * 0.45))
+    if (p.getProvince() == Province::QC && amountExceeds(t1.fld_438.value, s.T4_box22 * 0.45))
         r.insertMsg("Line 438 on page 4 of T1 cannot exceed 45 percent of the income tax "
                     "deducted on Non-Quebec T4 slips.");
 }
@@ -292,9 +287,10 @@ void CrossFormChecks::ageAndImmigrationChecks()
     if (auto *t778 = form<TaxData_T778New>(13)) {
         const double spouse236 = t1.fld_ws_spouseinc.fld_SpouseIncomeLine236.value;
         if (t1.HasSpouse() && !t778->fld_bOnlySupportPerson.IsChecked()
-            && ((t778->fld_bIsHigherIncome.IsChecked() && exceeds(spouse236, t1.fld_236.value))
+            && ((t778->fld_bIsHigherIncome.IsChecked()
+                    && amountExceeds(spouse236, t1.fld_236.value))
                 || (!t778->fld_bIsHigherIncome.IsChecked()
-                    && exceeds(t1.fld_236.value, spouse236))))
+                    && amountExceeds(t1.fld_236.value, spouse236))))
             r.insertMsg("The chekbox selection for who has higher net income in form T778 is "
                         "wrongfully selected.");
     }
@@ -315,7 +311,7 @@ void CrossFormChecks::provincialChecks()
 void CrossFormChecks::capitalAndInvestmentChecks()
 {
     auto *s3 = form<CTaxData_Schedule_3>(4);
-    if (p.HasForm(113) && !s3)
+    if (p.HasForm(Form::T1170) && !s3)
         r.insertMsg("Please add form federal Schedule 3 to your tax return when you have form "
                     "T1170 in tax return already.");
     if (auto *sch9 = form<TaxData_Sch9>(9)) {
@@ -330,15 +326,15 @@ void CrossFormChecks::capitalAndInvestmentChecks()
     const double selfIncome = t1.fld_122.value + t1.fld_135.value + t1.fld_137.value
         + t1.fld_139.value + t1.fld_141.value + t1.fld_143.value;
     const bool cppOwed = !t1.IsBankrupt() && isNonZeroAmount(selfIncome) && t1.m_nCPPMonths > 0;
-    if (cppOwed && t1.m_nPensionPlanKind == 1 && !p.HasForm(150))
+    if (cppOwed && t1.m_nPensionPlanKind == 1 && !p.HasForm(Form::SCH8_14))
         r.insertMsg("Schedule 8 should be included in the tax return if field 122, 135, 137, "
                     "139, 141 or 143 of T1 is claimed.");
-    if (cppOwed && t1.m_nPensionPlanKind == 2 && !p.HasForm(148))
+    if (cppOwed && t1.m_nPensionPlanKind == 2 && !p.HasForm(Form::RC381))
         r.insertMsg("Form RC381 is needed since field 12200, 13500, 13700, 13900, 14100 or "
                     "14300 of T1 is claimed.");
 
     if (auto *t1212 = form<TaxData_T1212New>(18)) {
-        if (exceeds(t1212->fld_6521.value / 2.0, t1.fld_249.value))
+        if (amountExceeds(t1212->fld_6521.value / 2.0, t1.fld_249.value))
             r.insertMsg("50 percent of Line 4 in form T1212 can be claimed on Line 249 in "
                         "section Taxable income of form T1.");
         if (isNonZeroAmount(t1212->fld_6521.value)
@@ -358,16 +354,16 @@ void CrossFormChecks::capitalAndInvestmentChecks()
             r.insertMsg(s_msg68110);
         if (isNonZeroAmount(t936->fld_68150.value) && (!s3 || isZeroAmount(s3->fld_17600.value)))
             r.insertMsg(s_msg68150);
-        if (exceeds(t1.m_dCode68080Amount, t936->fld_68080.value))
+        if (amountExceeds(t1.m_dCode68080Amount, t936->fld_68080.value))
             r.insertMsg("The supporting field 68080 is claimed for field 23200 of T1, or in "
                         "form T5013, T1163, and T2042. Please also enter the full amount of "
                         "field 6808 in form T936.");
-        if (exceeds(t1.m_dCode68100Amount, t936->fld_68100.value))
+        if (amountExceeds(t1.m_dCode68100Amount, t936->fld_68100.value))
             r.insertMsg("The supporting field 68100 is claimed for line 13000, 25100 of form "
                         "T1, or for box 26 of T3 tax slip, or box 24, 28 of T4A tax slip, or in "
                         "form T5013, T1163, and T2042. Please also enter the full amount of "
                         "field 68100 in form T936.");
-        if (exceeds(t1.m_dCode68110Amount, t936->fld_68110.value))
+        if (amountExceeds(t1.m_dCode68110Amount, t936->fld_68110.value))
             r.insertMsg("The supporting field 68110 is claimed for line 13000 of form T1, or "
                         "for box 28 of T4A slip. Please also enter the full amount of field "
                         "68110 in form T936.");
@@ -375,7 +371,7 @@ void CrossFormChecks::capitalAndInvestmentChecks()
             r.insertMsg("Field 68140 of form T936 needs an amount in field 17600 of Schedule "
                         "3.");
         if (isPositiveAmount(t936->fld_68150.value)
-            && exceeds(t1.m_dCode68150Amount, t936->fld_68150.value))
+            && amountExceeds(t1.m_dCode68150Amount, t936->fld_68150.value))
             r.insertMsg("The supporting field 68150 is claimed for box 21 of T3 tax slip. "
                         "Please also enter the full amount of field 68150 in form T936.");
     } else if (isNonZeroAmount(t1.m_dCode68100Amount) || isNonZeroAmount(t1.m_dCode68110Amount)) {
@@ -385,7 +381,7 @@ void CrossFormChecks::capitalAndInvestmentChecks()
 
     if (s3) {
         if (isPositiveAmount(s3->fld_17600.value)
-            && (!t936 || exceeds(s3->fld_17600.value, t936->fld_68140.value)))
+            && (!t936 || amountExceeds(s3->fld_17600.value, t936->fld_68140.value)))
             r.insertMsg("Field 17600 of Schedule 3 requires a greater amount in field 68140 of "
                         "Form T936.");
         const int answer = s3->fld_179.value;
@@ -397,7 +393,7 @@ void CrossFormChecks::capitalAndInvestmentChecks()
         if ((answer == 0 || answer == 1) && t2091Count() != 1)
             r.insertMsg("There should be only one form T2091 in tax return according to Field "
                         "17900 of Schedule 3.");
-        if (s3->fld_17905.value == 0 && lifeEvents(*s3) == 0 && !p.HasForm(125))
+        if (s3->fld_17905.value == 0 && lifeEvents(*s3) == 0 && !p.HasForm(Form::T2125))
             r.insertMsg("Answer to feild 17905 of Schedule 3 requires a form T2125 to report "
                         "property-flipping activities.");
     } else if (t2091Count() >= 1) {
@@ -449,7 +445,7 @@ void CrossFormChecks::t90AndSchedule6Checks()
         r.insertMsg("Please remove Schedule 6 for CWB because the tax payer is an immigrant in "
                     "tax year.");
     auto *sch11 = form<TaxData_Sch11>(11);
-    if (sch6->fld_38100.value > 0 && sch11 && exceeds(sch11->fld_ColC_Month.value, 3))
+    if (sch6->fld_38100.value > 0 && sch11 && amountExceeds(sch11->fld_ColC_Month.value, 3))
         r.insertMsg("Remove Schedule 6 because Schedule 11 indicates that tax payer attended "
                     "school full time for more than 3 months.");
     if (sch6->fld_38105.value == 0 && isZeroAmount(t1.fld_10105.value)
@@ -472,7 +468,7 @@ void CrossFormChecks::schedule7Checks()
     auto *sch7 = form<TaxData_Sch7>(7);
     if (sch7) {
         if (isPositiveAmount(sch7->fld_240.value)
-            && exceeds(sch7->fld_240.value,
+            && amountExceeds(sch7->fld_240.value,
                 std::max(0.0, t1.fld_130.value) + t1.fld_115.value + t1.fld_129.value))
             r.insertMsg("Field 24640 in Schedule 7 cannot be greater than the total of fields "
                         "11500, 12900 and 13000 of T1.");
@@ -491,12 +487,12 @@ void CrossFormChecks::schedule7Checks()
     }
     const double hbp = t1.fld_ws_129.fld_ws_5508.value + (sch7 ? sch7->fld_246.value : 0.0);
     if (isPositiveAmount(t1.fld_RRSP_HBPRepay_LYA.value)
-        && exceeds(t1.fld_RRSP_HBPRepay_LYA.value, hbp))
+        && amountExceeds(t1.fld_RRSP_HBPRepay_LYA.value, hbp))
         r.insertMsg("RRSP HBP repayment doesn't meet the minimum requirement according to last "
                     "year assessment.");
     const double llp = t1.fld_ws_129.fld_ws_5511.value + (sch7 ? sch7->fld_262.value : 0.0);
     if (isPositiveAmount(t1.fld_RRSP_LLPRepay_LYA.value)
-        && exceeds(t1.fld_RRSP_LLPRepay_LYA.value, llp))
+        && amountExceeds(t1.fld_RRSP_LLPRepay_LYA.value, llp))
         r.insertMsg("RRSP LLP repayment doesn't meet the minimum requirement according to last "
                     "year assessment.");
 }
@@ -508,9 +504,10 @@ void CrossFormChecks::cpt20AndOtherFormChecks()
     if (elected && t1.m_nPensionPlanKind == 1) {
         if (auto *sch8 = form<TaxData_Sch8_14>(150)) {
             const int filed = sch8->fld_iCPT30Filed.value;
-            const bool remove = t1.isCPT30AnswerNeeded() ? (filed == 0 || filed == 3
-                                    || (filed == 1 && isZeroAmount(sch8->fld_CPPPaid.value)))
-                                                         : sch8->getEmpUnderDeduction() < 0.009;
+            const bool remove = t1.isCPT30AnswerNeeded()
+                ? (filed == 0 || filed == 3
+                    || (filed == 1 && isZeroAmount(sch8->fld_CPPPaid.value)))
+                : isNotPositiveAmount(sch8->getEmpUnderDeduction());
             if (remove)
                 r.insertMsg1("Please remove %s.", "form CPT20");
         }
@@ -518,9 +515,10 @@ void CrossFormChecks::cpt20AndOtherFormChecks()
     if (elected && t1.m_nPensionPlanKind == 2) {
         if (auto *rc381 = form<TaxData_RC381>(148)) {
             const int filed = rc381->fld_iCPT30Filed.value;
-            const bool remove = t1.isCPT30AnswerNeeded() ? (filed == 0 || filed == 3
-                                    || (filed == 1 && isZeroAmount(rc381->fld_CPPPaid.value)))
-                                                         : rc381->getUnderDeduction() < 0.009;
+            const bool remove = t1.isCPT30AnswerNeeded()
+                ? (filed == 0 || filed == 3
+                    || (filed == 1 && isZeroAmount(rc381->fld_CPPPaid.value)))
+                : isNotPositiveAmount(rc381->getUnderDeduction());
             if (remove)
                 r.insertMsg1("Please remove %s.", "form CPT20");
         }
@@ -529,17 +527,17 @@ void CrossFormChecks::cpt20AndOtherFormChecks()
     auto *t90 = form<TaxData_T90>(171);
     if (auto *rc383 = form<TaxData_RC383>(149)) {
         if (isPositiveAmount(rc383->fld_total.value)
-            && (!t90 || exceeds(rc383->fld_total.value, t90->fld_10000.value)))
+            && (!t90 || amountExceeds(rc383->fld_total.value, t90->fld_10000.value)))
             r.insertMsg("The total of Field 58750 and 58810 from RC383 cannot be greater than "
                         "the field 10000 of form T90.");
     }
     if (auto *t2017 = form<TaxData_T2017New>(37)) {
         auto *s3 = form<CTaxData_Schedule_3>(4);
-        if (exceeds(t2017->fld_66844.value, t2017->fld_66843.value)
+        if (amountExceeds(t2017->fld_66844.value, t2017->fld_66843.value)
             && (!s3 || isZeroAmount(s3->fld_110.value)))
             r.insertMsg1("There should be an amount in %s.",
                 "field 11000 of schedule 3 since field 66844 is greater than field 66843");
-        const bool over = exceeds(t2017->fld_6685.value, t2017->fld_66883.value);
+        const bool over = amountExceeds(t2017->fld_6685.value, t2017->fld_66883.value);
         if (over && (!s3 || isZeroAmount(s3->fld_107.value)))
             r.insertMsg1("There should be an amount in %s.",
                 "field 10700 of schedule 3 since field 66850 is greater than field 66883 in "
@@ -547,10 +545,10 @@ void CrossFormChecks::cpt20AndOtherFormChecks()
         if (over && isNonZeroAmount(t2017->fld_66883.value) && isZeroAmount(t2017->fld_66905.value))
             r.insertMsg1("There should be an amount in %s.", "field 66905 of form T2017");
     }
-    if (p.HasForm(199) && !p.HaveSelfBusiness())
+    if (p.HasForm(Form::T2039) && !p.HaveSelfBusiness())
         r.messages.push_back(
             CString::asprintf("Form %s need(s) %s.", "T2039", "self employment income"));
-    if (p.HasForm(193) && !p.HaveFarmIncome())
+    if (p.HasForm(Form::T2043) && !p.HaveFarmIncome())
         r.insertMsg("Form T2043 needs farming income in the return, otherwise, remove form "
                     "T2043.");
 }
@@ -581,7 +579,7 @@ void CrossFormChecks::bankruptcyChecks()
         || isPositiveAmount(t1.fld_ws_129.fld_ws_5511.value))
         r.insertMsg("Pre-bankrupt tax return cannot claim HBP repayment or LLP repayment "
                     "amount at field 12900 on page 2 of T1.");
-    if (p.HasForm(119))
+    if (p.HasForm(Form::SCH6))
         r.insertMsg("Pre-bankrupt tax return cannot claim Working Income Tax Benefit. Please "
                     "remove tax form Schedule 6.");
     if (auto *sch7 = form<TaxData_Sch7>(7)) {
@@ -603,21 +601,21 @@ void CrossFormChecks::pensionSplitAndSplitIncomeChecks()
             r.insertMsg("Please enter spouse social insurance number on page 1 of T1 as "
                         "required by form T1032.");
         if (t1032->fld_IsPensioner.value <= 0 && isZeroAmount(t1032->fld_68020.value)
-            && exceeds(t1032->fld_68026.value, t1.fld_130.value))
+            && amountExceeds(t1032->fld_68026.value, t1.fld_130.value))
             r.insertMsg("Field 68026 of form T1032 cannot be greater than field 13000 of T1.");
         if (t1032->fld_IsPensioner.value <= 0
-            && exceeds(t1032->fld_68040.value - t1032->fld_68050.value, t1.fld_437.value))
+            && amountExceeds(t1032->fld_68040.value - t1032->fld_68050.value, t1.fld_437.value))
             r.insertMsg("Field 43700 of T1 cannot be less than Field 68040 minus Field 68050 "
                         "of form T1032.");
     }
     if (auto *t1206 = form<TaxData_T1206New>(29)) {
         if (isNonZeroAmount(t1206->fld_6835.value)
-            && exceeds(t1206->fld_6835.value, t1.fld_12000.value))
+            && amountExceeds(t1206->fld_6835.value, t1.fld_12000.value))
             r.insertMsg("Field 68330 in form T1206 can NOT be greater than field 12000 of T1.");
         if (isNonZeroAmount(t1206->fld_6834.value)
-            && exceeds(t1206->fld_6834.value, t1.fld_12010.value))
+            && amountExceeds(t1206->fld_6834.value, t1.fld_12010.value))
             r.insertMsg("Field 68340 in form T1206 can NOT be greater than field 12010 of T1.");
-        if (exceeds(t1206->fld_6836.value, t1.fld_232.value))
+        if (amountExceeds(t1206->fld_6836.value, t1.fld_232.value))
             r.insertMsg("Field 68360 of form T1206 cannot be greater than field 23200 of T1.");
     }
 }
@@ -641,19 +639,19 @@ void CrossFormChecks::minimumTaxChecks()
         if (isNonZeroAmount(t691->fld_6786.value) && no224)
             r.insertMsg("You cannot enter an amount at line 6786 in T691 while there is no "
                         "amount claimed at line 22100, 22400 or 23200 in T1.");
-        if (exceeds(t1.fld_ws_6782.value, t691->fld_6782.value))
+        if (amountExceeds(t1.fld_ws_6782.value, t691->fld_6782.value))
             r.insertMsg("Supporting field 67820 for field 22100 or 23200 of T1 is entered, "
                         "however the full amount of field 6782 is NOT entered in Alternative "
                         "Minimum Tax form T691.");
-        if (exceeds(t1.fld_ws_6783.value, t691->fld_6783.value))
+        if (amountExceeds(t1.fld_ws_6783.value, t691->fld_6783.value))
             r.insertMsg("Supporting field 67830 for field 12600 of T1 is entered, however the "
                         "full amount of field 6783 is NOT entered in Alternative Minimum Tax "
                         "form T691.");
-        if (exceeds(t1.fld_ws_6784.value, t691->fld_6784.value))
+        if (amountExceeds(t1.fld_ws_6784.value, t691->fld_6784.value))
             r.insertMsg("Supporting field 67840 for field 12200, 22100 or 23200 of T1 is "
                         "entered, however the full amount of field 6784 is NOT entered in "
                         "Alternative Minimum Tax form T691.");
-        if (exceeds(t1.fld_ws_6786.value, t691->fld_6786.value))
+        if (amountExceeds(t1.fld_ws_6786.value, t691->fld_6786.value))
             r.insertMsg("Supporting field 6786 for field 221, 224 or 232 is entered in T1 "
                         "return, however the full amount of field 6786 is NOT entered in "
                         "Alternative Minimum Tax form T691.");
@@ -675,21 +673,21 @@ void CrossFormChecks::minimumTaxChecks()
 void CrossFormChecks::sharedAmountAndExpenseChecks()
 {
     if (auto *t1172 = form<TaxData_T1172New>(17)) {
-        if (exceeds(t1172->fld_68270.value + t1172->fld_68280.value, t1.fld_130.value))
+        if (amountExceeds(t1172->fld_68270.value + t1172->fld_68280.value, t1.fld_130.value))
             r.insertMsg("Field 68270 and field 68280 in form T1172 cannot be greater than field "
                         "13000 of T1.");
     }
     if (auto *t5004 = form<TaxData_T5004>(55)) {
-        if (exceeds(t1.m_dCode67650Amount, t5004->fld_6765.value))
+        if (amountExceeds(t1.m_dCode67650Amount, t5004->fld_6765.value))
             r.insertMsg("The supporting field 67650 is claimed for box 11 of T5003 slip, or for "
                         "field 22400, 23200 of form T1, or in form T5013, T776, T1163, T2042, "
                         "T2124, T2121. Please also enter the full amount of field 6765 in form "
                         "T5004.");
     }
-    if (s.T4_fisherBox14Taxed > 0 && p.HasForm(51)) {
+    if (s.T4_fisherBox14Taxed > 0 && p.HasForm(Form::T2121)) {
         double supported = 0.0;
         for (STRUCT_FORMDATA_ITEM_2004 *entry : p.getFormList()) {
-            if (entry->type != 51)
+            if (entry->type != Form::T2121)
                 continue;
             if (auto *t2121 = dynamic_cast<TaxData_T2121New *>(entry->data))
                 supported += t2121->fld_5345.value;
@@ -700,13 +698,14 @@ void CrossFormChecks::sharedAmountAndExpenseChecks()
                         "withheld at the bottom on page 1 of form T2121.");
     }
     // A fishing statement or a partnership's fishing income counts as a source.
-    if (t1.m_bHasFisherT4 && !p.HasForm(51) && t1.m_nT5013FishingCount == 0)
+    if (t1.m_bHasFisherT4 && !p.HasForm(Form::T2121) && t1.m_nT5013FishingCount == 0)
         r.insertMsg("You added fishing related T4 slip in tax return, you also need to add "
                     "form T2121 to report the details of fishing activity.");
-    if (p.HasForm(14) && !t1.fld_ws_31600.fld_ws316_claim.IsChecked())
+    if (p.HasForm(Form::T929) && !t1.fld_ws_31600.fld_ws316_claim.IsChecked())
         r.insertMsg("Form T929 can be included in the tax return only when disability amount "
                     "is claimed on field 316 of Schedule 1.");
-    if ((p.HasForm(59) || p.HasForm(179) || p.HasForm(92)) && isZeroAmount(t1.fld_229.value))
+    if ((p.HasForm(Form::T777) || p.HasForm(Form::T777S) || p.HasForm(Form::TL2))
+        && isZeroAmount(t1.fld_229.value))
         r.insertMsg("Please remove form T777/T777S or TL2 from the tax return, because there "
                     "is no work expense claimed on line 22900 of T1.");
 }
@@ -715,13 +714,13 @@ void CrossFormChecks::perFormChecks()
 {
     bool placementAgency = false;
     for (STRUCT_FORMDATA_ITEM_2004 *entry : p.getFormList()) {
-        if (entry->type == 15) {
+        if (entry->type == Form::T1163) {
             auto *t1163 = dynamic_cast<TaxData_T1163New *>(entry->data);
             if (t1163 && t1163->fld_farmsteadprov.value != t1.getMainTaxProvince())
                 r.insertMsg("The province of main farmstead is not same as residence province "
                             "on Dec. 31.");
         }
-        if (entry->type == 125 || entry->type == 131) {
+        if (entry->type == Form::T2125 || entry->type == Form::T2125_COMMISSION) {
             auto *t2125 = dynamic_cast<TaxData_T2125_New *>(entry->data);
             if (t2125 && t2125->fld_bPlacementAgencyIncome.IsChecked())
                 placementAgency = true;
@@ -732,7 +731,7 @@ void CrossFormChecks::perFormChecks()
     if (!placementAgency && s.T4_hasCode11)
         r.insertMsg("You claimed placement agency income in T4 slip; however, you didn't "
                     "report the income in any self-employment business form.");
-    if (!p.HasForm(125) && s.T1204_count > 0)
+    if (!p.HasForm(Form::T2125) && s.T1204_count > 0)
         r.messages.push_back(CString::asprintf("Tax form %s is needed because %s.",
             "T2125",
             "tax slip T1204 is entered into tax return"));

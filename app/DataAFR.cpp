@@ -1,7 +1,7 @@
 #include "DataAFR.h"
 
 DataAFR::DataAFR()
-    : CTaxData_Form(0)
+    : CTaxData_Form(Form::None)
 {
     registerField(fld_iFillOption, "fld_iFillOption");
     registerField(fld_bT4, "fld_bT4");

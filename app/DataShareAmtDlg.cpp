@@ -1,7 +1,7 @@
 #include "DataShareAmtDlg.h"
 
 DataShareAmtDlg::DataShareAmtDlg()
-    : CTaxData_Form(0)
+    : CTaxData_Form(Form::None)
 {
     registerField(fld_BankInterest_1, "fld_BankInterest_1");
     registerField(fld_BankInterest_2, "fld_BankInterest_2");

@@ -13,7 +13,8 @@
 namespace {
 bool keepsPlace(const STRUCT_FORMDATA_ITEM_2004 *entry)
 {
-    return entry->type == 93 || entry->type == 159 || entry->type == 165;
+    return entry->type == Form::T1KS || entry->type == Form::T1KS_REFILE
+        || entry->type == Form::T1KS_PRIORYEAR;
 }
 } // namespace
 

@@ -20,8 +20,9 @@ DlgOptimizeReturn::DlgOptimizeReturn(CFamilyTaxData *copy, DataShareAmtDlg *reco
     // The split the optimisation chose is the copy's elected amount.
     for (int index : {CFamilyTaxData::FilerIndex, CFamilyTaxData::SpouseIndex}) {
         IndividualTaxData *person = copy->_getIndvTaxData(index);
-        auto *t1032
-            = person ? dynamic_cast<TaxData_T1032_New *>(person->GetFormData(118, false)) : nullptr;
+        auto *t1032 = person
+            ? dynamic_cast<TaxData_T1032_New *>(person->GetFormData(Form::T1032, false))
+            : nullptr;
         if (t1032 && t1032->fld_IsPensioner.value == 0)
             m_dPensionSplit = t1032->fld_ElectedSplitAmt.value;
     }

@@ -154,9 +154,9 @@ Form_Return::Form_Return(QFileInfo *file,
         ui->treeFolderView->ShowItem(0, 0);
         busy = false;
 
-        if (CTaxData_Form *t1 = familyData->GetFormData(1, false))
+        if (CTaxData_Form *t1 = familyData->GetFormData(Form::T1, false))
             showTaxForm(0, t1);
-        else if (CTaxData_Form *s216 = familyData->GetFormData(161, false))
+        else if (CTaxData_Form *s216 = familyData->GetFormData(Form::T1159, false))
             showTaxForm(0, s216);
 
         savedData = new CFamilyTaxData(familyData->getMode());
@@ -199,7 +199,7 @@ int Form_Return::showTaxForm(int, CTaxData_Form *form)
     form->getUIPages(pages, this);
 
     if (!appConfig().MODEDEBUG && form->getObjectKind() == CTaxData_Form::KindForm
-        && form->formId() == 193 && !pages.empty()) {
+        && form->formId() == Form::T2043 && !pages.empty()) {
         delete pages.back();
         pages.pop_back();
     }
@@ -358,8 +358,8 @@ int Form_Return::onSyncAddrToFormData(ENUMTYPE_FORM, CTaxData_Form *target)
 {
     if (!target)
         return -1;
-    auto *t1
-        = familyData ? dynamic_cast<TaxData_T1New *>(familyData->GetFormData(1, false)) : nullptr;
+    auto *t1 = familyData ? dynamic_cast<TaxData_T1New *>(familyData->GetFormData(Form::T1, false))
+                          : nullptr;
     if (!t1)
         return -10;
     auto *statement = dynamic_cast<TaxData_T2125_New *>(target);
@@ -431,7 +431,7 @@ void Form_Return::onFolderViewSelChange(const QItemSelection &, const QItemSelec
         return;
     MyWaitCursor wait;
     if (item == &tree->resultItem()) {
-        if (CTaxData_Form *result = familyData->GetFormData(93, false))
+        if (CTaxData_Form *result = familyData->GetFormData(Form::T1KS, false))
             showTaxForm(0, result);
     } else if (item == &tree->startItem()) {
         showHtml(QString(), helpPageUrl("qlra_start.html"));
@@ -477,7 +477,7 @@ bool Form_Return::event(QEvent *event)
         // Requests of the e-signature pages, which this program does not carry.
         return true;
     case 1873:
-        onSyncAddrToFormData(125, curForm);
+        onSyncAddrToFormData(Form::T2125, curForm);
         refreshCurTabDataFromDoc();
         return true;
     case 1013:
@@ -748,9 +748,9 @@ int Form_Return::ValidateTaxForm(
     unsigned char purpose, ENUMTYPE_FORM form, bool reportPass, bool askBeforeList)
 {
     int count = 0;
-    if (form == 101 && familyData) {
+    if (form == Form::T1135 && familyData) {
         std::list<_STRUCT_FORM_VALIDATE_INFO *> list;
-        if (CTaxData_Form *t1135 = familyData->GetFormData(101, false)) {
+        if (CTaxData_Form *t1135 = familyData->GetFormData(Form::T1135, false)) {
             std::list<CString> messages;
             if (t1135->Validate(purpose, messages) > 0 && !messages.empty()) {
                 auto *record = new _STRUCT_FORM_VALIDATE_INFO;
@@ -957,7 +957,8 @@ void setRecordAmount(CTaxData_Form &record, const char *key, double value)
 
 TaxData_T1032_New *t1032Of(IndividualTaxData *person)
 {
-    return person ? dynamic_cast<TaxData_T1032_New *>(person->GetFormData(118, false)) : nullptr;
+    return person ? dynamic_cast<TaxData_T1032_New *>(person->GetFormData(Form::T1032, false))
+                  : nullptr;
 }
 
 // A working copy of the whole return for the planning and optimisation dialogs.
@@ -993,7 +994,7 @@ void Form_Return::addTaxForm()
     if (dialog.exec() != QDialog::Accepted)
         return;
     const ENUMTYPE_FORM formId = dialog.getSelectedForm();
-    if (formId == 0)
+    if (formId == Form::None)
         return;
     if (!IsMultipleForm(formId) && familyData->HasForm(formId)) {
         TabWndApp::gAppInformation(tr("This tax form already exists in the tax return."), this);
@@ -1193,7 +1194,7 @@ void Form_Return::unshareSelectedSlip()
 
 void Form_Return::forwardTaxFormThere(ENUMTYPE_FORM formId)
 {
-    if (!familyData || formId == 0)
+    if (!familyData || formId == Form::None)
         return;
     MyWaitCursor wait;
     const ENUMTYPE_FORM first = familyData->FindExtraFormToBeAdded(formId);
@@ -1257,7 +1258,7 @@ void Form_Return::deCoupleReturn()
     familyData->fillComboBox(ui->comboBox, false);
     ui->treeFolderView->populate(familyData);
     ui->treeFolderView->ShowItem(0, 0);
-    if (CTaxData_Form *t1 = familyData->GetFormData(1, false))
+    if (CTaxData_Form *t1 = familyData->GetFormData(Form::T1, false))
         showTaxForm(0, t1);
     setFilepath(nullptr);
     busy = false;
@@ -1294,7 +1295,7 @@ void Form_Return::optimizeReturn()
 
     DataShareAmtDlg record;
     for (int i = 0; i < 2; ++i) {
-        auto *sch9 = dynamic_cast<TaxData_Sch9 *>(persons[i]->GetFormData(9, true));
+        auto *sch9 = dynamic_cast<TaxData_Sch9 *>(persons[i]->GetFormData(Form::SCH9, true));
         setRecordAmount(record,
             i == 0 ? "fld_Donation_1_Claimed" : "fld_Donation_2_Claimed",
             sch9 ? sch9->fld_1.value : 0.0);

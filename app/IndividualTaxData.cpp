@@ -49,7 +49,7 @@ Entry *entryHolding(const std::list<Entry *> &list, const CTaxData_Form *data)
 // The province whose list Province_Forms_Info holds for a jurisdiction, or null.
 const STRUCT_PROVINCE_FORMS_INFO *provinceForms(ENUMTYPE_PROVINCE province)
 {
-    if (province < 1 || province > 13)
+    if (province < Province::First || province > Province::Last)
         return nullptr;
     return &Province_Forms_Info[province];
 }
@@ -58,7 +58,7 @@ const STRUCT_PROVINCE_FORMS_INFO *provinceForms(ENUMTYPE_PROVINCE province)
 
 IndividualTaxData::IndividualTaxData(ENUM_MultiProvsTaxMgrMode mode, DependantInfoStruct *depInfo)
     : m_pMultiProvsTaxMgr(new CMultiProvsTaxMgr(mode, depInfo))
-    , m_nVersion(66080)
+    , m_nVersion(FileVersion::Current)
     , m_nTaxYear(2023)
     , m_pDepInfo(depInfo)
 { }
@@ -231,7 +231,7 @@ void IndividualTaxData::removeForeignProvincialData(ENUMTYPE_PROVINCE keep)
     for (auto it = m_formList.begin(); it != m_formList.end();) {
         STRUCT_FORMDATA_ITEM_2004 *entry = *it;
         const ENUMTYPE_PROVINCE province = getFormProv(entry->type);
-        if (province == 0 || province == keep) {
+        if (province == Province::None || province == keep) {
             ++it;
             continue;
         }
@@ -291,7 +291,7 @@ void IndividualTaxData::ChangeProvince(ENUMTYPE_PROVINCE, ENUMTYPE_PROVINCE newP
         QBuffer buffer(&k.record);
         buffer.open(QIODevice::WriteOnly);
         MyDataStream out(&buffer, true);
-        entry->data->Serialize(66080, passText(), out);
+        entry->data->Serialize(FileVersion::Current, passText(), out);
         freeFormObject(entry->data, false);
         entry->data = nullptr;
         kept.push_back(std::move(k));
@@ -318,7 +318,7 @@ void IndividualTaxData::ChangeProvince(ENUMTYPE_PROVINCE, ENUMTYPE_PROVINCE newP
         QBuffer buffer(&k.record);
         buffer.open(QIODevice::ReadOnly);
         MyDataStream in(&buffer, false);
-        k.entry->data->Serialize(66080, passText(), in);
+        k.entry->data->Serialize(FileVersion::Current, passText(), in);
     }
     // An entry whose object could not be made again is dropped rather than left empty.
     for (auto it = m_formList.begin(); it != m_formList.end();) {
@@ -336,7 +336,7 @@ void IndividualTaxData::ChangeProvince(ENUMTYPE_PROVINCE, ENUMTYPE_PROVINCE newP
 
 bool IndividualTaxData::_isNonResidentReturn()
 {
-    return m_nProvince > 13;
+    return m_nProvince > Province::Last;
 }
 
 int IndividualTaxData::GetNextUniqueID()
@@ -432,7 +432,7 @@ void IndividualTaxData::GetFormDataList(
 int IndividualTaxData::PrepareT2209List(std::list<TaxData_T2209_2036 *> &forms)
 {
     for (STRUCT_FORMDATA_ITEM_2004 *entry : m_formList) {
-        if (entry->type != 35)
+        if (entry->type != Form::T2209)
             continue;
         if (auto *t2209 = dynamic_cast<TaxData_T2209_2036 *>(entry->data))
             forms.push_back(t2209);
@@ -448,7 +448,7 @@ bool IndividualTaxData::HasForm(ENUMTYPE_FORM formId)
 
 int IndividualTaxData::GetCountOfForm(ENUMTYPE_FORM formId)
 {
-    if (formId == 0)
+    if (formId == Form::None)
         return int(m_formList.size());
     return int(std::count_if(
         m_formList.begin(), m_formList.end(), [&](auto *entry) { return entry->type == formId; }));
@@ -506,17 +506,43 @@ void IndividualTaxData::RemoveFormData(CTaxData_Form *form, bool withEntry)
 void IndividualTaxData::GetS2FormData()
 {
     // Provincial Schedule 2 by jurisdiction code 1..13; 0 where there is none (Quebec).
-    static const ENUMTYPE_FORM s2[14] = {0, 47, 43, 90, 94, 64, 72, 68, 76, 26, 79, 0, 82, 110};
-    GetFormData(3, true);
-    if (m_nProvince >= 1 && m_nProvince <= 13 && s2[m_nProvince])
+    static const ENUMTYPE_FORM s2[14] = {Form::None,
+        Form::AB_S2,
+        Form::BC_S2,
+        Form::MB_S2,
+        Form::NB_S2,
+        Form::NL_S2,
+        Form::NS_S2,
+        Form::NT_S2,
+        Form::NU_S2,
+        Form::ON_S2,
+        Form::PE_S2,
+        Form::None,
+        Form::SK_S2,
+        Form::YT_S2};
+    GetFormData(Form::SCH2, true);
+    if (m_nProvince >= Province::First && m_nProvince <= Province::Last && s2[m_nProvince])
         GetFormData(s2[m_nProvince], true);
 }
 
 void IndividualTaxData::GetS11FormData()
 {
-    static const ENUMTYPE_FORM s11[14] = {0, 48, 44, 91, 95, 65, 73, 69, 77, 27, 80, 0, 83, 111};
-    GetFormData(11, true);
-    if (m_nProvince >= 1 && m_nProvince <= 13 && s11[m_nProvince])
+    static const ENUMTYPE_FORM s11[14] = {Form::None,
+        Form::AB_S11,
+        Form::BC_S11,
+        Form::MB_S11,
+        Form::NB_S11,
+        Form::NL_S11,
+        Form::NS_S11,
+        Form::NT_S11,
+        Form::NU_S11,
+        Form::ON_S11,
+        Form::PE_S11,
+        Form::None,
+        Form::SK_S11,
+        Form::YT_S11};
+    GetFormData(Form::SCH11, true);
+    if (m_nProvince >= Province::First && m_nProvince <= Province::Last && s11[m_nProvince])
         GetFormData(s11[m_nProvince], true);
 }
 

@@ -392,7 +392,7 @@ private:
     double m_dCarriedMovingAmount = 0.0;
     // Owned; created with the person and deleted after its forms are released.
     CMultiProvsTaxMgr *m_pMultiProvsTaxMgr = nullptr;
-    ENUMTYPE_PROVINCE m_nProvince = 0;
+    ENUMTYPE_PROVINCE m_nProvince = Province::None;
     unsigned m_nVersion;
     int m_nTaxYear;
     int m_nPrintMark = -100;

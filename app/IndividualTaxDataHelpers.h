@@ -14,29 +14,14 @@
 
 namespace IndividualTaxDataHelpers {
 
-constexpr ENUMTYPE_PROVINCE section216 = 15;
-
-// Amounts closer than this are the same amount.
-constexpr double moneyEpsilon = 0.009;
-
-inline bool isBelow(double amount, double limit)
-{
-    return limit - amount >= moneyEpsilon;
-}
-
-inline bool isAtMost(double amount, double limit)
-{
-    return !isBelow(limit, amount);
-}
-
 inline TaxData_T1New *t1Of(IndividualTaxData &person)
 {
-    return dynamic_cast<TaxData_T1New *>(person.GetFormData(1, false));
+    return dynamic_cast<TaxData_T1New *>(person.GetFormData(Form::T1, false));
 }
 
 inline TaxData_T1159 *t1159Of(IndividualTaxData &person)
 {
-    return dynamic_cast<TaxData_T1159 *>(person.GetFormData(161, false));
+    return dynamic_cast<TaxData_T1159 *>(person.GetFormData(Form::T1159, false));
 }
 
 template <class Form>

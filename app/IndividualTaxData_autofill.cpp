@@ -78,14 +78,14 @@ void IndividualTaxData::autoFillRemoveEarlierApplication(AutoFillState &st)
     if (options->allowApplySlip(23)) {
         std::vector<CTaxData_Form *> statements;
         for (STRUCT_FORMDATA_ITEM_2004 *entry : m_formList) {
-            if (entry->type == 125 && entry->data && entry->data->hasAutoFillMark())
+            if (entry->type == Form::T2125 && entry->data && entry->data->hasAutoFillMark())
                 statements.push_back(entry->data);
         }
         for (CTaxData_Form *statement : statements)
             removeListedForm(m_formList, statement, *this);
     }
     if (options->allowApplySlip(19)) {
-        auto *s3 = dynamic_cast<CTaxData_Schedule_3 *>(GetFormData(4, false));
+        auto *s3 = dynamic_cast<CTaxData_Schedule_3 *>(GetFormData(Form::SCH3, false));
         if (s3) {
             std::vector<Type_MoreEquityEntryStruct> kept;
             for (int k = 0; k < s3->moreEquityEntryCount(); ++k) {
@@ -153,7 +153,8 @@ void IndividualTaxData::autoFillSlips(AutoFillState &st)
         if (type != 23)
             continue;
         auto *t1204 = dynamic_cast<TaxSlipT1204 *>(slip);
-        STRUCT_FORMDATA_ITEM_2004 *form = NewFormDataItem(125, GetNextUniqueID(), true, 0, true);
+        STRUCT_FORMDATA_ITEM_2004 *form
+            = NewFormDataItem(Form::T2125, GetNextUniqueID(), true, 0, true);
         auto *statement = form ? dynamic_cast<TaxData_T2125_New *>(form->data) : nullptr;
         if (!statement)
             continue;
@@ -166,7 +167,7 @@ void IndividualTaxData::autoFillSlips(AutoFillState &st)
     }
 
     if (!t5008s.empty() && options->allowApplySlip(19)) {
-        auto *s3 = dynamic_cast<CTaxData_Schedule_3 *>(GetFormData(4, true));
+        auto *s3 = dynamic_cast<CTaxData_Schedule_3 *>(GetFormData(Form::SCH3, true));
         if (s3) {
             s3->fld_moreentry = 0;
             const int oldCount = std::max(0, s3->moreEquityEntryCount());
@@ -194,7 +195,7 @@ void IndividualTaxData::autoFillAmounts(AutoFillState &st)
     auto &data = *st.data;
     auto &options = st.options;
 
-    auto *t1 = dynamic_cast<TaxData_T1New *>(GetFormData(1, false));
+    auto *t1 = dynamic_cast<TaxData_T1New *>(GetFormData(Form::T1, false));
     auto *lastYear = dynamic_cast<TaxData_LastYearAmounts *>(GetWizData(2, false));
 
     if (options->allowInstalment() && t1)
@@ -202,7 +203,7 @@ void IndividualTaxData::autoFillAmounts(AutoFillState &st)
 
     if (options->allowTuition()) {
         GetS11FormData();
-        auto *s11 = dynamic_cast<TaxData_Sch11 *>(GetFormData(11, false));
+        auto *s11 = dynamic_cast<TaxData_Sch11 *>(GetFormData(Form::SCH11, false));
         const double federal = data.m_carryOver.getFedTuitionForTaxYear("2022");
         const double provincial = data.m_carryOver.getProvTuitionForTaxYear("2022");
         if (lastYear) {
@@ -223,9 +224,9 @@ void IndividualTaxData::autoFillAmounts(AutoFillState &st)
     }
 
     if (options->allowRRSPContribution()
-        && (ownPrior >= 0.009 || spousePrior >= 0.009 || ownCurrent >= 0.009
-            || spouseCurrent >= 0.009)) {
-        if (auto *s7 = dynamic_cast<TaxData_Sch7 *>(GetFormData(7, true))) {
+        && (isPositiveAmount(ownPrior) || isPositiveAmount(spousePrior)
+            || isPositiveAmount(ownCurrent) || isPositiveAmount(spouseCurrent))) {
+        if (auto *s7 = dynamic_cast<TaxData_Sch7 *>(GetFormData(Form::SCH7, true))) {
             s7->fld_spouse_2 = spousePrior;
             s7->fld_spouse_3 = spouseCurrent;
             s7->fld_2 = ownPrior;
@@ -236,8 +237,8 @@ void IndividualTaxData::autoFillAmounts(AutoFillState &st)
     if (options->allowRRSPLimit()) {
         const double limit = myStringToDouble(data.m_summary.rrspDeductionLimit);
         const double unused = myStringToDouble(data.m_summary.rrspUnusedContribution);
-        if (limit >= 0.009 || unused >= 0.009) {
-            if (auto *s7 = dynamic_cast<TaxData_Sch7 *>(GetFormData(7, true))) {
+        if (isPositiveAmount(limit) || isPositiveAmount(unused)) {
+            if (auto *s7 = dynamic_cast<TaxData_Sch7 *>(GetFormData(Form::SCH7, true))) {
                 s7->fld_1 = unused;
                 s7->fld_10 = limit;
             }
@@ -251,7 +252,7 @@ void IndividualTaxData::autoFillAmounts(AutoFillState &st)
     if (options->allowHBPLLP()) {
         const double hbp = data.m_summary.getHBPRequiredRepaymentForYear("2023");
         const double llp = data.m_summary.getLLPRequiredRepaymentForYear("2023");
-        if ((hbp >= 0.009 || llp >= 0.009) && lastYear) {
+        if ((isPositiveAmount(hbp) || isPositiveAmount(llp)) && lastYear) {
             lastYear->fld_RRSP_HBPRepay = hbp;
             lastYear->fld_RRSP_LLPRepay = llp;
             if (t1) {
@@ -284,18 +285,26 @@ int IndividualTaxData::AutoFillReturn(TDDTaxDataOnePerson &data, DataAFR *option
 
 void IndividualTaxData::Build2003DataTo2004(STRUCT_IMPORT_LASTYEAR_PARAM *options)
 {
-    if (!options || (!HasForm(1) && !HasForm(161)))
+    if (!options || (!HasForm(Form::T1) && !HasForm(Form::T1159)))
         return;
 
     // The prior year's result is kept as a reference copy.
-    CTaxData_Form *result = GetFormData(93, true);
-    CTaxData_Form *reference = GetFormData(165, true);
+    CTaxData_Form *result = GetFormData(Form::T1KS, true);
+    CTaxData_Form *reference = GetFormData(Form::T1KS_PRIORYEAR, true);
     if (result && reference)
         *reference = *result;
 
     // The application's only purpose; every form is asked with it.
-    const unsigned char purpose = 2;
-    static const ENUMTYPE_FORM dropped[] = {8, 30, 58, 100, 114, 120, 134, 141, 159};
+    const unsigned char purpose = Purpose::Netfile;
+    static const ENUMTYPE_FORM dropped[] = {Form::SCH8,
+        Form::T626,
+        Form::T1219_ON,
+        Form::T79,
+        Form::T4164,
+        Form::T1005,
+        Form::T1317,
+        Form::RETIRED_141,
+        Form::T1KS_REFILE};
     std::vector<CTaxData_Form *> toRemove;
     int newSchedule8Count = 0;
     for (STRUCT_FORMDATA_ITEM_2004 *entry : m_formList) {
@@ -310,13 +319,13 @@ void IndividualTaxData::Build2003DataTo2004(STRUCT_IMPORT_LASTYEAR_PARAM *option
             toRemove.push_back(form);
             continue;
         }
-        if (entry->type == 148) {
+        if (entry->type == Form::RC381) {
             // RC381 has no successor of its own: a new Schedule 8 takes its place.
             toRemove.push_back(form);
             ++newSchedule8Count;
             continue;
         }
-        if (entry->type == 165)
+        if (entry->type == Form::T1KS_PRIORYEAR)
             continue;
         const bool keepAll
             = options->copyAll || (IsSFDForm(entry->type) && options->includeSelfBusiness);
@@ -325,11 +334,11 @@ void IndividualTaxData::Build2003DataTo2004(STRUCT_IMPORT_LASTYEAR_PARAM *option
     for (CTaxData_Form *form : toRemove)
         removeListedForm(m_formList, form, *this);
     for (int i = 0; i < newSchedule8Count; ++i)
-        NewFormDataItem(150, GetNextUniqueID(), true, 0, false);
+        NewFormDataItem(Form::SCH8_14, GetNextUniqueID(), true, 0, false);
 
     const double moving = m_dCarriedMovingAmount;
-    if (isNonZeroAmount(moving) && moving < 20000.0 && std::fabs(moving - 20000.0) >= 0.009) {
-        if (auto *t1 = dynamic_cast<TaxData_T1New *>(GetFormData(1, false)))
+    if (isNonZeroAmount(moving) && moving < 20000.0 && isNonZeroAmount(moving - 20000.0)) {
+        if (auto *t1 = dynamic_cast<TaxData_T1New *>(GetFormData(Form::T1, false)))
             t1->fld_219A = moving;
     }
 

@@ -50,13 +50,10 @@ using namespace IndividualTaxDataHelpers;
 
 namespace {
 
-constexpr ENUMTYPE_PROVINCE quebec = 11;
-constexpr ENUMTYPE_PROVINCE section216Return = 15;
-
 // Whole dollars, halves away from zero.
 double roundToDollar(double amount)
 {
-    if (amount < -0.009)
+    if (amount < -kAmountTolerance)
         return -std::floor(-amount + 0.5);
     return std::floor(amount + 0.5);
 }
@@ -73,7 +70,7 @@ void mark(CFloatField &markField, const CFloatField &guard)
 int IndividualTaxData::Calculate(
     bool interviewChanged, int changedId, EnumCalculateStep step, bool isSpouse)
 {
-    if (m_nProvince == section216Return) {
+    if (m_nProvince == Province::Section216) {
         _calculateForT1159Purpose();
         return 0;
     }
@@ -85,7 +82,7 @@ int IndividualTaxData::Calculate(
     t1->m_dDaysInYear = daysInYear;
     t1->m_dPeriodDays = t1->GetBankruptDaysInTaxYear();
     t1->m_dResidenceDays = daysInYear;
-    t1->m_bHasT2203 = HasForm(156);
+    t1->m_bHasT2203 = HasForm(Form::T2203);
 
     switch (step) {
     case StepAutoAddAndExchange: {
@@ -171,7 +168,7 @@ void IndividualTaxData::_calculateForT1159Purpose()
     auto *t1159 = formOf<TaxData_T1159>(*this, 161);
     const CString name = GetFirstName() + " " + GetLastName();
     for (STRUCT_FORMDATA_ITEM_2004 *entry : m_formList) {
-        if (entry->type != 12)
+        if (entry->type != Form::T776)
             continue;
         auto *t776 = dynamic_cast<TaxData_T776New *>(entry->data);
         if (!t776)
@@ -200,9 +197,9 @@ int IndividualTaxData::_autoAddOneRelatedForm(ENUMTYPE_FORM formId)
 
 int IndividualTaxData::_autoAddSomeForms()
 {
-    int count = _autoAddOneRelatedForm(3) + _autoAddOneRelatedForm(11);
-    if (HasForm(13)) {
-        const ENUMTYPE_FORM related = m_pMultiProvsTaxMgr->FindRelatedForm1(13);
+    int count = _autoAddOneRelatedForm(Form::SCH2) + _autoAddOneRelatedForm(Form::SCH11);
+    if (HasForm(Form::T778)) {
+        const ENUMTYPE_FORM related = m_pMultiProvsTaxMgr->FindRelatedForm1(Form::T778);
         if (related > 0 && !HasForm(related) && GetFormData(related, true))
             ++count;
     }
@@ -226,7 +223,7 @@ int IndividualTaxData::_autoCreateSch8RC381(int kind)
 int IndividualTaxData::_autoRemoveSomeForms()
 {
     int count = 0;
-    if (CTaxData_Form *unused = GetFormData(166, false)) {
+    if (CTaxData_Form *unused = GetFormData(Form::UNUSED_166, false)) {
         RemoveFormData(unused, true);
         ++count;
     }
@@ -272,8 +269,9 @@ void IndividualTaxData::CalculateAdjustment()
 
     const double rental = t1->fld_126.value;
     auto *sch4 = formOf<TaxData_Sch4>(*this, 5);
-    const bool rentalTest = (rental >= 0.009 && sch4 && sch4->fld_charge_1.value >= 0.009)
-        || rental <= -0.009 || (isZeroAmount(rental) && !t1->fld_160.IsZero());
+    const bool rentalTest
+        = (isPositiveAmount(rental) && sch4 && isPositiveAmount(sch4->fld_charge_1.value))
+        || isNegativeAmount(rental) || (isZeroAmount(rental) && !t1->fld_160.IsZero());
     if (rentalTest) {
         if (t691) {
             mark(t691->fld_t1con_6783, t691->fld_6783);
@@ -285,7 +283,7 @@ void IndividualTaxData::CalculateAdjustment()
     if (!t691)
         return;
 
-    if (t1->fld_232.value - t1->fld_ws_23200.fld_ws232_RDSP_repayment.value >= 0.009
+    if (amountExceeds(t1->fld_232.value, t1->fld_ws_23200.fld_ws232_RDSP_repayment.value)
         || t1->fld_221.value > 0.99999999) {
         mark(t691->fld_t1con_6782, t691->fld_6782);
         mark(t691->fld_t1con_6786, t691->fld_6786);
@@ -306,7 +304,7 @@ void IndividualTaxData::_calculateT2203BusiIncome()
         return;
     t2203->fld_line236 = t1->fld_236.value + t1->fld_ws_23200.fld_ws_232_6836.value;
     t2203->resetBusiIncFromAllProvs();
-    const double ownBusiness = t1->fld_122.value >= 0.009 ? t1->fld_122.value : 0.0;
+    const double ownBusiness = isPositiveAmount(t1->fld_122.value) ? t1->fld_122.value : 0.0;
     t2203->addBusiInc(m_nProvince, ownBusiness);
     t2203->fld_BusiInc = t1->fld_135.value + t1->fld_137.value + t1->fld_139.value
         + t1->fld_141.value + t1->fld_143.value + ownBusiness;
@@ -314,17 +312,17 @@ void IndividualTaxData::_calculateT2203BusiIncome()
     for (STRUCT_FORMDATA_ITEM_2004 *entry : m_formList) {
         const CString *postCode = nullptr;
         double netIncome = 0.0;
-        if (entry->type == 21) {
+        if (entry->type == Form::T2042) {
             if (auto *form = dynamic_cast<TaxData_T2042New *>(entry->data)) {
                 postCode = &form->fld_postcode.value;
                 netIncome = form->fld_9946.value;
             }
-        } else if (entry->type == 51) {
+        } else if (entry->type == Form::T2121) {
             if (auto *form = dynamic_cast<TaxData_T2121New *>(entry->data)) {
                 postCode = &form->fld_postcode.value;
                 netIncome = form->fld_9946.value;
             }
-        } else if (entry->type == 125) {
+        } else if (entry->type == Form::T2125) {
             if (auto *form = dynamic_cast<TaxData_T2125_New *>(entry->data)) {
                 postCode = &form->fld_postcode.value;
                 netIncome = form->fld_9946.value;
@@ -443,11 +441,11 @@ int IndividualTaxData::CalculateT2209FromFedToProv()
 double IndividualTaxData::getF50329(double maxQppIncome)
 {
     auto *cpt20 = formOf<TaxData_CPT20_New>(*this, 57);
-    const bool electedOnCpt20 = cpt20 && cpt20->fld_F50399.value >= 0.009;
+    const bool electedOnCpt20 = cpt20 && isPositiveAmount(cpt20->fld_F50399.value);
     double total = 0.0;
     for (STRUCT_SLIPDATA_ITEM_2004 *entry : m_slipList) {
-        auto *t4 = entry->type == 1 ? dynamic_cast<CSlipData_T4 *>(entry->data) : nullptr;
-        if (!t4 || t4->box_prov.value != quebec || t4->box_16.value >= 0.009)
+        auto *t4 = entry->type == Slip::T4 ? dynamic_cast<CSlipData_T4 *>(entry->data) : nullptr;
+        if (!t4 || t4->box_prov.value != Province::QC || isPositiveAmount(t4->box_16.value))
             continue;
         if (!t4->box_cpp_exempted.IsChecked())
             total += std::min(maxQppIncome, t4->box_26.value);
@@ -463,15 +461,15 @@ double IndividualTaxData::getF50339(double)
     const bool elected = cpt20 && cpt20->hadElectedF399IncomeToPayCPP();
     double total = 0.0;
     for (STRUCT_SLIPDATA_ITEM_2004 *entry : m_slipList) {
-        auto *t4 = entry->type == 1 ? dynamic_cast<CSlipData_T4 *>(entry->data) : nullptr;
+        auto *t4 = entry->type == Slip::T4 ? dynamic_cast<CSlipData_T4 *>(entry->data) : nullptr;
         if (!t4)
             continue;
-        if (t4->box_prov.value != quebec) {
+        if (t4->box_prov.value != Province::QC) {
             if (!t4->box_cpp_exempted.IsChecked())
                 total += std::min(66600.0, t4->box_26.value);
             else if (elected)
                 total += std::min(66600.0, t4->box_14.value);
-        } else if (t4->box_16.value >= 0.009 && t4->box_17.IsZero()) {
+        } else if (isPositiveAmount(t4->box_16.value) && t4->box_17.IsZero()) {
             total += t4->box_26.value;
         }
     }
@@ -482,7 +480,7 @@ double IndividualTaxData::CalculatedSelfEmpIncomeForF5532()
 {
     double total = 0.0;
     auto addPositive = [&total](double amount) {
-        if (amount >= 0.009)
+        if (isPositiveAmount(amount))
             total += amount;
     };
     for (STRUCT_FORMDATA_ITEM_2004 *entry : m_formList) {
@@ -523,7 +521,7 @@ std::pair<double, double> IndividualTaxData::CalcF5532ForSch6OrRefMedSupp(double
     if (t1) {
         for (const CFloatField *line :
             {&t1->fld_135, &t1->fld_137, &t1->fld_139, &t1->fld_141, &t1->fld_143}) {
-            if (line->value >= 0.009)
+            if (isPositiveAmount(line->value))
                 lines += line->value;
         }
     }
@@ -537,7 +535,7 @@ double IndividualTaxData::CalculatedEarnedIncomeForT778()
         return 0.0;
     double total = t1->fld_101.value + t1->fld_104.value + t1->fld_11410.value
         + t1->fld_ws_13000.fld_ws_fromslip_130_crsb.value;
-    if (t1->fld_122.value >= 0.009)
+    if (isPositiveAmount(t1->fld_122.value))
         total += t1->fld_122.value;
     for (STRUCT_FORMDATA_ITEM_2004 *entry : m_formList) {
         double netIncome = 0.0;
@@ -566,7 +564,7 @@ double IndividualTaxData::CalculatedEarnedIncomeForT778()
         default:
             break;
         }
-        if (netIncome >= 0.009)
+        if (isPositiveAmount(netIncome))
             total += netIncome;
     }
     return total;

@@ -105,8 +105,9 @@ bool IndividualTaxData::isDataTypeSerializationSkipped(ENUMTYPE_FORM formId)
 
 void IndividualTaxData::AdjustT1KSToFrontPage()
 {
-    auto it = std::find_if(
-        m_formList.begin(), m_formList.end(), [](auto *entry) { return entry->type == 93; });
+    auto it = std::find_if(m_formList.begin(), m_formList.end(), [](auto *entry) {
+        return entry->type == Form::T1KS;
+    });
     if (it == m_formList.end() || it == m_formList.begin())
         return;
     STRUCT_FORMDATA_ITEM_2004 *entry = *it;
@@ -117,7 +118,7 @@ void IndividualTaxData::AdjustT1KSToFrontPage()
 int IndividualTaxData::writeRecord(MyDataStream &ar)
 {
     AdjustT1KSToFrontPage();
-    m_nVersion = 66080;
+    m_nVersion = FileVersion::Current;
     m_nTaxYear = 2023;
     ar << qint32(m_nVersion) << qint32(m_nTaxYear) << qint32(0) << qint32(m_nPrintMark);
 
@@ -165,7 +166,7 @@ int IndividualTaxData::readRecord(unsigned char purpose, MyDataStream &ar)
                         "opening.");
         return SerializeDamaged;
     }
-    if (version > 66080) {
+    if (quint32(version) > FileVersion::Current) {
         showFileMessage("The tax return file is prepared by a much later version of Quillora. "
                         "Please use the right version of Quillora to open the tax return file.");
         return SerializeLaterVersion;
@@ -175,16 +176,16 @@ int IndividualTaxData::readRecord(unsigned char purpose, MyDataStream &ar)
     m_nTaxYear = year;
 
     qint32 value = 0;
-    if (v > 65988)
+    if (v > FileVersion::V65988)
         ar >> value;
     m_nPrintMark = -100;
-    if (v > 65865) {
+    if (v > FileVersion::V65865) {
         ar >> value;
         m_nPrintMark = value;
     }
     if (!ar.ok() || !m_reservedArea.readFromArchive(ar))
         return SerializeDamaged;
-    m_strReturnPassword = v > 66033 ? m_reservedArea.GetString(1) : CString();
+    m_strReturnPassword = v > FileVersion::V66033 ? m_reservedArea.GetString(1) : CString();
     const CString recordPassText = m_reservedArea.GetString(2);
 
     qint32 nextUniqueId = 0;
@@ -199,7 +200,7 @@ int IndividualTaxData::readRecord(unsigned char purpose, MyDataStream &ar)
     m_pMultiProvsTaxMgr->getProvMgr(m_nProvince, true);
 
     // Each record needs its id and its own length at least; ids come too from 65856 on.
-    const bool withIds = v > 65855;
+    const bool withIds = v > FileVersion::V65855;
     qint32 count = 0;
     if (!ar.readCount(count, maxRecords(ar, withIds ? 16 : 8, kMaxFormRecords)))
         return SerializeDamaged;
@@ -210,7 +211,7 @@ int IndividualTaxData::readRecord(unsigned char purpose, MyDataStream &ar)
             return result;
     }
 
-    const bool slipSharedIds = v > 65856;
+    const bool slipSharedIds = v > FileVersion::V65856;
     if (!ar.readCount(count, maxRecords(ar, slipSharedIds ? 16 : 12, kMaxSlipRecords)))
         return SerializeDamaged;
     for (qint32 i = 0; i < count; ++i) {
@@ -229,7 +230,7 @@ int IndividualTaxData::readRecord(unsigned char purpose, MyDataStream &ar)
             return SerializeDamaged;
     }
 
-    if (v > 65715) {
+    if (v > FileVersion::V65715) {
         if (!ar.readCount(count, maxRecords(ar, 12, kMaxNoteRecords)))
             return SerializeDamaged;
         for (qint32 i = 0; i < count; ++i) {
@@ -246,7 +247,7 @@ int IndividualTaxData::readRecord(unsigned char purpose, MyDataStream &ar)
         }
     }
 
-    if (v > 65776) {
+    if (v > FileVersion::V65776) {
         readMarker(ar);
         ReadBarcode(ar);
         readMarker(ar);
@@ -265,18 +266,19 @@ int IndividualTaxData::readFormRecord(
     qint32 uniqueId = 0;
     qint32 sharedId = 0;
     ar >> formId;
-    if (version > 65855)
+    if (version > FileVersion::V65855)
         ar >> uniqueId >> sharedId;
     if (!ar.ok() || uniqueId > kMaxUniqueId)
         return SerializeDamaged;
-    if (version <= 65855) {
+    if (version <= FileVersion::V65855) {
         uniqueId = GetNextUniqueID();
         sharedId = 0;
     }
 
     // Discarded records are still parsed by an object of their id, to stay in step.
-    const bool discard = isDataTypeSerializationSkipped(formId) || (formId == 93 && seenT1KS);
-    if (formId == 93)
+    const bool discard
+        = isDataTypeSerializationSkipped(formId) || (formId == Form::T1KS && seenT1KS);
+    if (formId == Form::T1KS)
         seenT1KS = true;
     STRUCT_FORMDATA_ITEM_2004 *detached = nullptr;
     CTaxData_Form *form = nullptr;
@@ -306,7 +308,7 @@ int IndividualTaxData::readFormRecord(
     }
 
     const int result = form->Serialize(version, recordPassText, ar);
-    if (result == 0 && formId == 102) {
+    if (result == 0 && formId == Form::T1M) {
         if (auto *unused = dynamic_cast<CFloatField *>(form->FindField("fld_unused_amt")))
             m_dCarriedMovingAmount = unused->value;
     }
@@ -334,7 +336,7 @@ void IndividualTaxData::ReadBarcode(MyDataStream &ar)
     ar >> count;
     if (!ar.ok() || count <= 0)
         return;
-    if (m_nVersion >= 66064) {
+    if (m_nVersion >= FileVersion::V66064) {
         if (count > maxRecords(ar, 4, count)) {
             ar.setStatus(MyDataStream::ReadCorruptData);
             return;

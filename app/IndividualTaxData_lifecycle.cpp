@@ -48,12 +48,12 @@ void IndividualTaxData::NewData(ENUMTYPE_PROVINCE province,
     QDate spouseDateOfBirth)
 {
     m_nProvince = province;
-    m_nVersion = 66080;
+    m_nVersion = FileVersion::Current;
     m_bCoupled = false;
     m_pMultiProvsTaxMgr->setMainProvince(province);
     m_pMultiProvsTaxMgr->getProvMgr(province, true);
 
-    if (province == section216) {
+    if (province == Province::Section216) {
         if (auto *t1159 = formOf<TaxData_T1159>(*this, 161, true)) {
             t1159->fld_FirstName = firstName;
             t1159->fld_LastName = lastName;
@@ -90,24 +90,24 @@ void IndividualTaxData::NewData(ENUMTYPE_PROVINCE province,
 
 void IndividualTaxData::MakeSureSomeFormsExist(unsigned char flags, ENUMTYPE_PROVINCE province)
 {
-    CTaxData_Form *result = GetFormData(93, true);
-    GetFormData(1, true);
+    CTaxData_Form *result = GetFormData(Form::T1KS, true);
+    GetFormData(Form::T1, true);
 
     TaxData_T1New *t1 = t1Of(*this);
-    if (t1 && t1->fld_ReFile.value && !HasForm(159)) {
+    if (t1 && t1->fld_ReFile.value && !HasForm(Form::T1KS_REFILE)) {
         // The re-filed return starts from the result as first filed.
-        if (CTaxData_Form *original = GetFormData(159, true); original && result)
+        if (CTaxData_Form *original = GetFormData(Form::T1KS_REFILE, true); original && result)
             *original = *result;
     }
     if (flags & 1)
-        GetFormData(96, true);
-    if (IsFormNeeded(156))
-        GetFormData(156, true);
+        GetFormData(Form::T183, true);
+    if (IsFormNeeded(Form::T2203))
+        GetFormData(Form::T2203, true);
     for (int i = 0; i < Federal_Forms_Num; ++i) {
         if (IsFormNeeded(Federal_Forms_Info[i].formId))
             GetFormData(Federal_Forms_Info[i].formId, true);
     }
-    if (province >= 0 && province <= 13 && Province_Forms_Info[province].forms) {
+    if (province >= 0 && province <= Province::Last && Province_Forms_Info[province].forms) {
         const STRUCT_PROVINCE_FORMS_INFO &list = Province_Forms_Info[province];
         for (int i = 0; i < list.count; ++i) {
             if (IsFormNeeded(list.forms[i].formId))
@@ -118,7 +118,7 @@ void IndividualTaxData::MakeSureSomeFormsExist(unsigned char flags, ENUMTYPE_PRO
 
 void IndividualTaxData::DoSthAfterReading(unsigned char flags)
 {
-    if (!HasForm(1))
+    if (!HasForm(Form::T1))
         return;
     MakeSureSomeFormsExist(flags, m_nProvince);
     for (int i = 1; i < Global_TaxWizard_Num; ++i)
@@ -127,13 +127,13 @@ void IndividualTaxData::DoSthAfterReading(unsigned char flags)
 
 bool IndividualTaxData::IsFormNeeded(ENUMTYPE_FORM formId)
 {
-    if (m_nProvince == section216) {
-        if (formId == 161)
+    if (m_nProvince == Province::Section216) {
+        if (formId == Form::T1159)
             return true;
-    } else if (m_nProvince <= 13 && formId == 156) {
+    } else if (m_nProvince <= Province::Last && formId == Form::T2203) {
         return true;
     }
-    if (formId == 159) {
+    if (formId == Form::T1KS_REFILE) {
         TaxData_T1New *t1 = t1Of(*this);
         if (t1 && t1->fld_ReFile.value)
             return true;
@@ -147,7 +147,7 @@ bool IndividualTaxData::IsFormNeeded(ENUMTYPE_FORM formId)
     PrepareSlipsBeforeCalculate(totals, slipForms);
     if (slipForms.count(formId)) {
         // One foreign tax credit form is made for the slips; more are the user's own.
-        return formId != 35 || GetCountOfForm(35) <= 1;
+        return formId != Form::T2209 || GetCountOfForm(Form::T2209) <= 1;
     }
     return false;
 }
@@ -284,7 +284,7 @@ void IndividualTaxData::InitNewFormData(CTaxData_Form *form)
         if (auto *t2125 = dynamic_cast<TaxData_T2125_New *>(form)) {
             t2125->fld_name = fullName(firstName, lastName);
             t2125->fld_SIN = sin;
-            if (form->formId() == 131)
+            if (form->formId() == Form::T2125_COMMISSION)
                 t2125->fld_IsBusiOrProf = 0;
         }
         break;

@@ -19,7 +19,7 @@
 namespace {
 
 // The return-file version the layouts describe: this edition's.
-constexpr unsigned kPrintLayoutVersion = 66080;
+constexpr unsigned kPrintLayoutVersion = FileVersion::Current;
 
 // Written whole or not at all; a folder that cannot take the file gets nothing.
 void writeSourceFile(const QString &folder, const char *name, const std::string &text)
@@ -112,7 +112,8 @@ PrintSourceFolders currentPrintFolders()
 // Forms whose layouts the engine draws without XML files of their own.
 bool formWithoutXml(ENUMTYPE_FORM formId)
 {
-    return formId == 33 || formId == 131 || formId == 159 || formId == 165;
+    return formId == Form::RETIRED_33 || formId == Form::T2125_COMMISSION
+        || formId == Form::T1KS_REFILE || formId == Form::T1KS_PRIORYEAR;
 }
 
 } // namespace
@@ -199,13 +200,13 @@ void IndividualTaxData::CreateTestPrintFile()
 {
     m_nPrintMark = 1;
     // A return without a jurisdiction is never saved; the test return is a non-resident's.
-    if (m_nProvince == 0)
+    if (m_nProvince == Province::None)
         m_nProvince = Province::NonResident;
 
     // One loader serves the whole run; the person hands the forms back to it when freeing them.
     PrintGenProvManagers &managers = PrintGenProvManagers::forRun();
     for (ENUMTYPE_FORM formId = 1; formId < Global_Forms_Num; ++formId) {
-        if (formId == 8 || formId == 46)
+        if (formId == Form::SCH8 || formId == Form::RETIRED_46)
             continue;
         CProvincialTaxManager *creator = nullptr;
         CTaxData_Form *form = managers.newFormData(formId, creator);

@@ -49,7 +49,7 @@ void IndividualTaxData::GetPersonalBasicInfo(CString &sin,
 
 CString IndividualTaxData::GetSIN()
 {
-    if (m_nProvince == section216)
+    if (m_nProvince == Province::Section216)
         return CString();
     TaxData_T1New *t1 = t1Of(*this);
     return t1 ? t1->fld_SinNum.value : CString();
@@ -57,7 +57,7 @@ CString IndividualTaxData::GetSIN()
 
 CString IndividualTaxData::GetFirstName()
 {
-    if (m_nProvince == section216) {
+    if (m_nProvince == Province::Section216) {
         TaxData_T1159 *t1159 = t1159Of(*this);
         return t1159 ? t1159->fld_FirstName.value : CString();
     }
@@ -67,7 +67,7 @@ CString IndividualTaxData::GetFirstName()
 
 CString IndividualTaxData::GetLastName()
 {
-    if (m_nProvince == section216) {
+    if (m_nProvince == Province::Section216) {
         TaxData_T1159 *t1159 = t1159Of(*this);
         return t1159 ? t1159->fld_LastName.value : CString();
     }
@@ -147,7 +147,7 @@ bool IndividualTaxData::isSpouseRelated()
     TaxData_T1New *t1 = t1Of(*this);
     if (!t1)
         return false;
-    if (t1->HasSpouse() || HasForm(118))
+    if (t1->HasSpouse() || HasForm(Form::T1032))
         return true;
     auto *sch5 = formOf<TaxData_Sch5>(*this, 6);
     return t1->CanClaimSpouse() && sch5 && sch5->fld_ws_303_apply.value;
@@ -227,7 +227,7 @@ bool IndividualTaxData::getFedAmountClaimed(int code, double &value)
         return true;
     case 367:
         value = t1->fld_30500.value;
-        return value >= moneyEpsilon;
+        return isPositiveAmount(value);
     case 483:
         value = t1->fld_483.value;
         return true;
@@ -252,7 +252,7 @@ bool IndividualTaxData::getFedAmountClaimed(int, int &)
 bool IndividualTaxData::HaveRentalIncome()
 {
     for (STRUCT_FORMDATA_ITEM_2004 *entry : m_formList) {
-        if (entry->type == 12)
+        if (entry->type == Form::T776)
             return true;
         if (auto *t5013 = dynamic_cast<CTaxData_T5013 *>(entry->data);
             t5013 && t5013->HaveRentalIncome() > 0)
@@ -265,7 +265,7 @@ bool IndividualTaxData::HaveBusinessIncome()
 {
     for (STRUCT_FORMDATA_ITEM_2004 *entry : m_formList) {
         if (auto *t2125 = dynamic_cast<TaxData_T2125_New *>(entry->data);
-            entry->type == 125 && t2125 && t2125->fld_IsBusiOrProf.value == 0)
+            entry->type == Form::T2125 && t2125 && t2125->fld_IsBusiOrProf.value == 0)
             return true;
         if (auto *t5013 = dynamic_cast<CTaxData_T5013 *>(entry->data);
             t5013 && t5013->HaveBusinessIncome() > 0)
@@ -278,7 +278,7 @@ bool IndividualTaxData::HaveProfessionalIncome()
 {
     for (STRUCT_FORMDATA_ITEM_2004 *entry : m_formList) {
         if (auto *t2125 = dynamic_cast<TaxData_T2125_New *>(entry->data);
-            entry->type == 125 && t2125 && t2125->fld_IsBusiOrProf.value == 1)
+            entry->type == Form::T2125 && t2125 && t2125->fld_IsBusiOrProf.value == 1)
             return true;
         if (auto *t5013 = dynamic_cast<CTaxData_T5013 *>(entry->data);
             t5013 && t5013->HaveProfessionalIncome() > 0)
@@ -290,7 +290,7 @@ bool IndividualTaxData::HaveProfessionalIncome()
 bool IndividualTaxData::HaveCommissionIncome()
 {
     for (STRUCT_FORMDATA_ITEM_2004 *entry : m_formList) {
-        if (entry->type == 131)
+        if (entry->type == Form::T2125_COMMISSION)
             return true;
         if (auto *t5013 = dynamic_cast<CTaxData_T5013 *>(entry->data);
             t5013 && t5013->HaveCommissionIncome() > 0)
@@ -302,7 +302,7 @@ bool IndividualTaxData::HaveCommissionIncome()
 bool IndividualTaxData::HaveFishIncome()
 {
     for (STRUCT_FORMDATA_ITEM_2004 *entry : m_formList) {
-        if (entry->type == 51)
+        if (entry->type == Form::T2121)
             return true;
         if (auto *t5013 = dynamic_cast<CTaxData_T5013 *>(entry->data);
             t5013 && t5013->HaveFishIncome() > 0)
@@ -314,7 +314,8 @@ bool IndividualTaxData::HaveFishIncome()
 bool IndividualTaxData::HaveFarmIncome()
 {
     for (STRUCT_FORMDATA_ITEM_2004 *entry : m_formList) {
-        if (entry->type == 15 || entry->type == 21 || entry->type == 109)
+        if (entry->type == Form::T1163 || entry->type == Form::T2042
+            || entry->type == Form::RETIRED_109)
             return true;
         if (auto *t5013 = dynamic_cast<CTaxData_T5013 *>(entry->data);
             t5013 && t5013->HaveFarmIncome() > 0)
@@ -351,10 +352,10 @@ int IndividualTaxData::GetCountOfSFDForms()
 {
     int count = 0;
     for (STRUCT_FORMDATA_ITEM_2004 *entry : m_formList) {
-        if (entry->type == 38) {
+        if (entry->type == Form::T5013_PARTNERSHIP) {
             if (auto *t5013 = dynamic_cast<CTaxData_T5013 *>(entry->data))
                 count += t5013->GetCountOfSFDForms();
-        } else if (entry->type == 109) {
+        } else if (entry->type == Form::RETIRED_109) {
             count += 2;
         } else if (IsSFDForm(entry->type)) {
             ++count;
@@ -414,9 +415,10 @@ bool IndividualTaxData::MaySchedule6Needed()
     switch (t1->fld_nMaritalStatus.value) {
     case MaritalStatus::Married:
     case MaritalStatus::CommonLaw:
-        return isAtMost(netIncome + workersBenefitSpouseNetIncome(*t1), disabled ? row[3] : row[7]);
+        return !amountExceeds(
+            netIncome + workersBenefitSpouseNetIncome(*t1), disabled ? row[3] : row[7]);
     case MaritalStatus::Widowed:
-        return isAtMost(netIncome, disabled ? row[3] : row[7]);
+        return !amountExceeds(netIncome, disabled ? row[3] : row[7]);
     default:
         break;
     }
@@ -424,20 +426,20 @@ bool IndividualTaxData::MaySchedule6Needed()
     const bool alone = status == MaritalStatus::Divorced || status == MaritalStatus::Separated
         || status == MaritalStatus::Single;
     if (alone && hasS6Dependants()) {
-        if (isBelow(working, disabled ? row[1] : row[5]))
+        if (amountExceeds(disabled ? row[1] : row[5], working))
             return false;
-        return isAtMost(netIncome, disabled ? row[3] : row[7]);
+        return !amountExceeds(netIncome, disabled ? row[3] : row[7]);
     }
-    if (isBelow(working, disabled ? row[0] : row[4]))
+    if (amountExceeds(disabled ? row[0] : row[4], working))
         return false;
-    return isAtMost(netIncome, disabled ? row[2] : row[6]);
+    return !amountExceeds(netIncome, disabled ? row[2] : row[6]);
 }
 
 bool IndividualTaxData::MaySchedule6Needed_v2()
 {
     TaxData_T1New *t1 = t1Of(*this);
     // Only residents of a province or territory can claim the benefit.
-    if (!t1 || m_nProvince < 0 || m_nProvince > 13)
+    if (!t1 || m_nProvince < 0 || m_nProvince > Province::Last)
         return false;
     if (t1->GetAge() <= 18 || t1->IsImmigrant())
         return false;
@@ -490,7 +492,7 @@ bool IndividualTaxData::MaySchedule6Needed_v2()
             maximum = disabled ? 37044 : 32244;
         break;
     }
-    return working - minimum >= moneyEpsilon && maximum - netIncome >= moneyEpsilon;
+    return amountExceeds(working, minimum) && amountExceeds(maximum, netIncome);
 }
 
 // Texts
@@ -499,7 +501,7 @@ CString IndividualTaxData::GetNetfileNameWithoutSuffix()
 {
     CString first;
     CString last;
-    if (m_nProvince == section216) {
+    if (m_nProvince == Province::Section216) {
         if (TaxData_T1159 *t1159 = t1159Of(*this)) {
             first = t1159->fld_FirstName.GetTrimedString();
             last = t1159->fld_LastName.GetTrimedString();
@@ -522,12 +524,12 @@ CString IndividualTaxData::GetReturnFileNameWithoutSuffix()
 
 CString IndividualTaxData::GetReturnStatusString(int)
 {
-    if (m_nProvince == section216)
+    if (m_nProvince == Province::Section216)
         return CString();
     TaxData_T1New *t1 = t1Of(*this);
     if (!t1)
         return CString("No tax return is opened.");
-    if (t1->fld_485.value >= moneyEpsilon)
+    if (isPositiveAmount(t1->fld_485.value))
         return CString::asprintf(
             "[Total Income]=%.2f [Net Income]=%.2f [Taxable Income]=%.2f [Balance Due]=%.2f",
             t1->fld_150.value,

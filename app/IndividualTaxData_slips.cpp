@@ -15,11 +15,6 @@
 
 namespace {
 
-bool atLeastCent(double v)
-{
-    return v >= 0.009;
-}
-
 } // namespace
 
 void IndividualTaxData::PrepareSlipsBeforeCalculate(
@@ -28,7 +23,7 @@ void IndividualTaxData::PrepareSlipsBeforeCalculate(
     if (m_slipList.empty())
         return;
 
-    auto *t1 = dynamic_cast<TaxData_T1New *>(GetFormData(1, false));
+    auto *t1 = dynamic_cast<TaxData_T1New *>(GetFormData(Form::T1, false));
     const bool is65OrOlder = t1 && t1->IsAgeNotUnder65();
 
     // Every slip brings its derived amounts up to date before any of them is added.
@@ -50,63 +45,66 @@ void IndividualTaxData::PrepareSlipsBeforeCalculate(
     const bool hasT4 = t.getT4Count() > 0;
 
     if (isNonZeroAmount(t.T3_box21) || isNonZeroAmount(t.T3_box30) || isNonZeroAmount(t.T3_box37)) {
-        ensure(4);
+        ensure(Form::SCH3);
         // The capital gains of a trust may need the cumulative investment loss form as well.
-        GetFormData(32, true);
+        GetFormData(Form::T936, true);
     }
     if (isNonZeroAmount(t.T3_box25) || isNonZeroAmount(t.T3_box32) || isNonZeroAmount(t.T3_box50))
-        ensure(5);
+        ensure(Form::SCH4);
     if (isNonZeroAmount(t.T3_box33) || isNonZeroAmount(t.T3_box34))
-        ensure(35);
-    const bool qppContributions = atLeastCent(t.T4_box17) || atLeastCent(t.T4_box26_QPP);
+        ensure(Form::T2209);
+    const bool qppContributions = isPositiveAmount(t.T4_box17) || isPositiveAmount(t.T4_box26_QPP);
     if (hasT4 && qppContributions)
-        ensure(148);
-    if (hasT4 && !qppContributions && (atLeastCent(t.T4_box16) || atLeastCent(t.T4_box26_CPP)))
-        ensure(150);
-    if (hasT4 && (atLeastCent(t.T4_box18) || atLeastCent(t.T4_box24) || atLeastCent(t.T4_box55)))
-        ensure(23);
+        ensure(Form::RC381);
+    if (hasT4 && !qppContributions
+        && (isPositiveAmount(t.T4_box16) || isPositiveAmount(t.T4_box26_CPP)))
+        ensure(Form::SCH8_14);
+    if (hasT4
+        && (isPositiveAmount(t.T4_box18) || isPositiveAmount(t.T4_box24)
+            || isPositiveAmount(t.T4_box55)))
+        ensure(Form::T2204);
     if (isNonZeroAmount(t.T4_box46))
-        ensure(9);
+        ensure(Form::SCH9);
     if (isNonZeroAmount(t.T5_box13) || isNonZeroAmount(t.T5_box11) || isNonZeroAmount(t.T5_box25)
         || isNonZeroAmount(t.T5_box14) || isNonZeroAmount(t.T5_box15)
         || isNonZeroAmount(t.T5_box17_other) || isNonZeroAmount(t.T5_box19_other))
-        ensure(5);
+        ensure(Form::SCH4);
     if (isNonZeroAmount(t.T5_box18))
-        ensure(4);
+        ensure(Form::SCH3);
     if (isNonZeroAmount(t.T2202_feesPartTimeSessions) || isNonZeroAmount(t.T2202_feesOtherSessions)
         || isNonZeroAmount(t.T2202_partTimeMonths) || isNonZeroAmount(t.T2202_fullTimeMonths))
-        ensure(11);
+        ensure(Form::SCH11);
     if (isNonZeroAmount(t.T5_box16))
-        ensure(35);
+        ensure(Form::T2209);
     if (isNonZeroAmount(t.RC210_box10) || isNonZeroAmount(t.RC210_box11))
-        ensure(119);
+        ensure(Form::SCH6);
     if (isNonZeroAmount(t.T4RSP_box25) || isNonZeroAmount(t.T4RSP_box27))
-        ensure(7);
+        ensure(Form::SCH7);
     if (isNonZeroAmount(t.T4A_box40))
-        ensure(17);
+        ensure(Form::T1172);
     if (isNonZeroAmount(t.T4A_box46))
-        ensure(9);
+        ensure(Form::SCH9);
     if (isNonZeroAmount(t.T4FHSA_box18))
-        ensure(205);
+        ensure(Form::SCH15);
     if (isNonZeroAmount(t.T5013_box70))
-        ensure(4);
+        ensure(Form::SCH3);
     if (isNonZeroAmount(t.T5013_box101) || isNonZeroAmount(t.T5013_box103)
         || isNonZeroAmount(t.T5013_box23) || isNonZeroAmount(t.T5013_box50)
         || isNonZeroAmount(t.T5013_box51_1) || isNonZeroAmount(t.T5013_box52_1)
         || isNonZeroAmount(t.T5013_box55) || isNonZeroAmount(t.T5013_box57)
         || isNonZeroAmount(t.T5013_box146) || isNonZeroAmount(t.T5013_box146_foreign)
         || isNonZeroAmount(t.T5013_box210))
-        ensure(5);
+        ensure(Form::SCH4);
     if (isNonZeroAmount(t.T4PS_box30) || isNonZeroAmount(t.T4PS_box31)
         || isNonZeroAmount(t.T4PS_box32) || isNonZeroAmount(t.T4PS_box24)
         || isNonZeroAmount(t.T4PS_box25) || isNonZeroAmount(t.T4PS_box26))
-        ensure(5);
+        ensure(Form::SCH4);
     if (isNonZeroAmount(t.T4PS_box34))
-        ensure(4);
+        ensure(Form::SCH3);
     if (isNonZeroAmount(t.T4PS_box39))
-        ensure(35);
+        ensure(Form::T2209);
     if (t.hasIndianExemptIncome)
-        ensure(171);
+        ensure(Form::T90);
 }
 
 int IndividualTaxData::getSlipSummary(QTextStream &out)

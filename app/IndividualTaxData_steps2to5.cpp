@@ -82,7 +82,7 @@ namespace {
 
 double positivePart(double value)
 {
-    return value >= 0.009 ? value : 0.0;
+    return isPositiveAmount(value) ? value : 0.0;
 }
 
 // An income or loss amount as the (income, loss) pair of a statement column: a loss is positive.
@@ -445,7 +445,8 @@ void IndividualTaxData::step2PensionPlanAndEiContributions(Step2State &st)
     }
 
     // 16.
-    t1->m_bNotQPPContributor = !(t1->m_dQPPContributions >= 0.009 || m_nProvince == Province::QC);
+    t1->m_bNotQPPContributor
+        = !(isPositiveAmount(t1->m_dQPPContributions) || m_nProvince == Province::QC);
 
     // 17.
     if (t1229) {
@@ -677,7 +678,7 @@ int IndividualTaxData::_calculateStep3()
     if (auto *sch11 = formOf<TaxData_Sch11>(*this, 11)) {
         sch11->fld_BaseTax = t1->fld_after_basetax.value;
         // Above the first bracket the taxable income is taken back from the tax at 15 %.
-        if (sch11->fld_TaxInc.value - 53359.0 >= 0.009)
+        if (amountExceeds(sch11->fld_TaxInc.value, 53359.0))
             sch11->fld_TaxInc = t1->fld_after_basetax.value / 0.15;
         else
             sch11->fld_TaxInc = t1->fld_260.value;
@@ -948,14 +949,14 @@ void IndividualTaxData::step4BasicFederalTaxAndCredits(Step4State &st)
             handT691(t2038->fld_Recapture.value, t2038->fld_Credit.value);
         t2038->fld_MinAmt = t691 ? t691->fld_MinAmt.value : 0.0;
         t2038->fld_405 = t1->fld_405.value;
-        minimumTax = t691 && t691->fld_95.value >= 0.009;
+        minimumTax = t691 && isPositiveAmount(t691->fld_95.value);
         t2038->CalculateToEnd(minimumTax);
         t1->fld_412 = t2038->fld_Credit.value;
         t1->fld_454 = t2038->fld_RefundableCredit.value;
     } else {
         if (t691)
             handT691(0.0, 0.0);
-        minimumTax = t691 && t691->fld_95.value >= 0.009;
+        minimumTax = t691 && isPositiveAmount(t691->fld_95.value);
         t1->fld_412 = 0.0;
         t1->fld_454 = 0.0;
     }
@@ -1150,15 +1151,15 @@ void IndividualTaxData::step5ProvincesCreditsAndBalance(Step5State &st)
     // 3. Nova Scotia equity credits, framed by the managers' hooks.
     if (auto *t225 = formOf<TaxData_T225>(*this, 174)) {
         t225->ageAtYearEnd = t1->GetAge();
-        managers.beforeCalcFormData(174, t225);
+        managers.beforeCalcFormData(Form::T225, t225);
         t225->Calculate01();
-        managers.afterCalcFormData(174, t225);
+        managers.afterCalcFormData(Form::T225, t225);
     }
     if (auto *t224 = formOf<TaxData_T224>(*this, 173)) {
         t224->ageAtYearEnd = t1->GetAge();
-        managers.beforeCalcFormData(173, t224);
+        managers.beforeCalcFormData(Form::T224, t224);
         t224->Calculate01();
-        managers.afterCalcFormData(173, t224);
+        managers.afterCalcFormData(Form::T224, t224);
     }
 
     // 4.
@@ -1265,7 +1266,7 @@ void IndividualTaxData::step5LossCarryBackSheltersAndDeposit(Step5State &st)
                 + t1->fld_235.value;
         auto *sch3 = formOf<CTaxData_Schedule_3>(*this, 4);
         const double gains = sch3 ? sch3->fld_19900.value : 0.0;
-        t1a->fld_k = gains >= 0.009 ? 0.0 : -gains;
+        t1a->fld_k = isPositiveAmount(gains) ? 0.0 : -gains;
         t1a->Calculate01();
     }
 

@@ -369,7 +369,7 @@ void IndividualTaxData::updateT1KSFromReturn(T1KSState &st)
         t1ks->field_449 = 0.0;
         t1ks->field_licensed_260 = 0.0;
 
-        t1ks->IsRefund = t1->fld_483.value < 0.009 ? 1 : 0;
+        t1ks->IsRefund = isNotPositiveAmount(t1->fld_483.value) ? 1 : 0;
         t1ks->field_taxrate = isNonZeroAmount(t1->fld_150.value)
             ? t1->fld_435.value / t1->fld_150.value * 100.0
             : 0.0;
@@ -394,7 +394,8 @@ void IndividualTaxData::updateT1KSFromReturn(T1KSState &st)
     else if (t1a)
         t1ks->fld_CapitalLoss = t1a->fld_p.value;
     else
-        t1ks->fld_CapitalLoss = sch3->fld_19900.value < 0.009 ? -sch3->fld_19900.value : 0.0;
+        t1ks->fld_CapitalLoss
+            = isNotPositiveAmount(sch3->fld_19900.value) ? -sch3->fld_19900.value : 0.0;
 }
 
 // Benefit estimates.
@@ -455,7 +456,7 @@ void IndividualTaxData::updateT1KSCarryForwardsAndSchedules(T1KSState &st)
 
     // Moving expenses above what could be deducted this year.
     std::list<STRUCT_FORMDATA_ITEM_2004 *> movingForms;
-    GetFormDataList(102, movingForms);
+    GetFormDataList(Form::T1M, movingForms);
     double movingCarryForward = 0.0;
     for (STRUCT_FORMDATA_ITEM_2004 *entry : movingForms) {
         if (auto *t1m = dynamic_cast<TaxData_T1MNew *>(entry->data))

@@ -39,14 +39,15 @@ void IndividualTaxData::Validate(
         records.push_back(record);
     }
 
-    auto *t1 = dynamic_cast<TaxData_T1New *>(GetFormData(1, false));
+    auto *t1 = dynamic_cast<TaxData_T1New *>(GetFormData(Form::T1, false));
     const bool bankrupt = t1 && t1->IsBankrupt();
     // Copied first: validating a form must not invalidate the walk.
     const FormList forms = m_formList;
     for (STRUCT_FORMDATA_ITEM_2004 *entry : forms) {
         if (!entry->data)
             continue;
-        if (bankrupt && IsSFDForm(entry->type) && entry->type != 147 && entry->type != 160)
+        if (bankrupt && IsSFDForm(entry->type) && entry->type != Form::T2091
+            && entry->type != Form::T1255)
             continue;
         auto *record = new _STRUCT_FORM_VALIDATE_INFO;
         entry->data->Validate(purpose, record->messages);
@@ -64,7 +65,7 @@ void IndividualTaxData::Validate(
     PrepareSlipsBeforeCalculate(slips, formIds);
 
     // Without a T1 there is nothing to compare the forms with.
-    t1 = dynamic_cast<TaxData_T1New *>(GetFormData(1, false));
+    t1 = dynamic_cast<TaxData_T1New *>(GetFormData(Form::T1, false));
     if (!t1)
         return;
     auto *record = new _STRUCT_FORM_VALIDATE_INFO;
@@ -89,7 +90,7 @@ int IndividualTaxData::AnyMsgBeforeNetfile(unsigned char, bool)
             if (!CYesNoContinueDlg::warnYesNoMsg(nullptr, title, text))
                 return 0;
     }
-    auto *t1 = dynamic_cast<TaxData_T1New *>(GetFormData(1, false));
-    auto *sch11 = dynamic_cast<TaxData_Sch11 *>(GetFormData(11, false));
+    auto *t1 = dynamic_cast<TaxData_T1New *>(GetFormData(Form::T1, false));
+    auto *sch11 = dynamic_cast<TaxData_Sch11 *>(GetFormData(Form::SCH11, false));
     return m_pMultiProvsTaxMgr->AnyMsgBeforeNetfile(t1, sch11) ? 1 : 0;
 }

@@ -47,7 +47,7 @@ bool PrintGenProvManagers::releaseToRunLoader(CTaxData_Form *form)
 
 void PrintGenProvManagers::load()
 {
-    for (int province = 1; province <= 13; ++province) {
+    for (int province = Province::First; province <= Province::Last; ++province) {
         if (m_managers[province] || !IsProvinceSupported(province))
             continue;
         QString path;

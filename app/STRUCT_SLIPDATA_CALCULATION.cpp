@@ -39,16 +39,6 @@ bool isNonZeroAmount(const CFloatField &field)
     return ::isNonZeroAmount(field.value);
 }
 
-bool atLeastCent(double v)
-{
-    return v >= 0.009;
-}
-
-bool atLeastCent(const CFloatField &field)
-{
-    return atLeastCent(field.value);
-}
-
 // A box whose amount goes into a total of its own.
 template <class Slip>
 struct BoxTotal
@@ -67,7 +57,7 @@ void addBoxes(S &t, const Slip &slip, const BoxTotal<Slip> (&rows)[N], double fa
 // Raises a months maximum to a slip's count when that is larger by a cent or more.
 void raiseTo(double &maximum, double candidate)
 {
-    if (candidate - maximum >= 0.009)
+    if (amountExceeds(candidate, maximum))
         maximum = candidate;
 }
 
@@ -138,7 +128,7 @@ void addT4(S &t, const CSlipData_T4 &slip)
     const bool eiExempt = slip.box_ei_exempted.IsChecked();
 
     // A Quebec slip without CPP contributions is a QPP-only slip.
-    if (quebec && b16 < 0.009)
+    if (quebec && isNotPositiveAmount(b16))
         ++t.T4_countQPP;
     else
         ++t.T4_countNonQPP;
@@ -213,7 +203,7 @@ void addT4(S &t, const CSlipData_T4 &slip)
         t.T4_allEIExempt = false;
 
     t.T4_quebecTax += slip.box_tax_quebec.value;
-    if (quebec && atLeastCent(slip.box_tax_quebec))
+    if (quebec && isPositiveAmount(slip.box_tax_quebec.value))
         t.T4_QCIncomeWithQuebecTax += b14 + slip.box_66.value + slip.box_67.value;
 
     static const BoxTotal<T4> late[] = {{&T4::box_66, &S::T4_box66},
@@ -228,14 +218,14 @@ void addT4(S &t, const CSlipData_T4 &slip)
     t.T4_box88 += slip.box_88.value;
 
     // Retiring allowances taxed on a slip that has no employment income.
-    if (atLeastCent(slip.box_22) && !isNonZeroAmount(b14)) {
-        if (atLeastCent(slip.box_66))
+    if (isPositiveAmount(slip.box_22.value) && !isNonZeroAmount(b14)) {
+        if (isPositiveAmount(slip.box_66.value))
             t.T4_box66_67_taxedWithoutBox14 += slip.box_66.value;
-        if (atLeastCent(slip.box_67))
+        if (isPositiveAmount(slip.box_67.value))
             t.T4_box66_67_taxedWithoutBox14 += slip.box_67.value;
     }
     const bool fisher = slip.box_fisher_related.IsChecked();
-    if (fisher && atLeastCent(slip.box_22))
+    if (fisher && isPositiveAmount(slip.box_22.value))
         t.T4_fisherBox14Taxed += b14;
     if (fisher)
         t.T4_hasFisher = true;
@@ -275,12 +265,12 @@ void addT5(S &t, const TaxData_Slip_T5 &slip, bool personIs65OrOlder)
 void addT4E(S &t, const TaxData_Slip_T4E &slip)
 {
     using T4E = TaxData_Slip_T4E;
-    if (atLeastCent(slip.box_7))
+    if (isPositiveAmount(slip.box_7.value))
         t.T4E_box7 = slip.box_7.value; // the last slip's rate, not a sum
     const double b14 = slip.box_14.value;
     const double b18 = slip.box_18.value;
     t.T4E_box14LessBox18 += std::max(0.0, b14 - b18);
-    if (atLeastCent(slip.box_23))
+    if (isPositiveAmount(slip.box_23.value))
         t.T4E_box14LessBox18_withBox23 += std::max(0.0, b14 - b18);
 
     static const BoxTotal<T4E> rows[] = {{&T4E::box_15, &S::T4E_box15},
@@ -303,7 +293,7 @@ void addT4E(S &t, const TaxData_Slip_T4E &slip)
         {&T4E::box_36, &S::T4E_box36},
         {&T4E::box_37, &S::T4E_box37}};
     addBoxes(t, slip, late);
-    if (atLeastCent(slip.box_22))
+    if (isPositiveAmount(slip.box_22.value))
         t.T4E_box14_withTax += b14;
     if (slip.box_IsIndian.IsChecked()) {
         t.T4E_box18_indian += b18;
@@ -328,7 +318,7 @@ void addT4RSP(S &t, const TaxData_Slip_T4RSP &slip)
     addBoxes(t, slip, rows);
 
     // Other income and deductions apart; the deductions are kept as a positive total.
-    if (atLeastCent(slip.box_28))
+    if (isPositiveAmount(slip.box_28.value))
         t.T4RSP_box28 += slip.box_28.value;
     else
         t.T4RSP_box28_negative -= slip.box_28.value;
@@ -354,7 +344,7 @@ void addT4AP(S &t, const TaxData_Slip_T4AP &slip)
 {
     using T4AP = TaxData_Slip_T4AP;
     t.T4AP_box14 += slip.box_14.value;
-    if (atLeastCent(slip.box_14) && slip.box_FirstYearRetirement.IsChecked())
+    if (isPositiveAmount(slip.box_14.value) && slip.box_FirstYearRetirement.IsChecked())
         t.T4AP_firstYearRetirement = true;
     static const BoxTotal<T4AP> rows[] = {{&T4AP::box_15, &S::T4AP_box15},
         {&T4AP::box_16, &S::T4AP_box16},
@@ -377,7 +367,7 @@ void addT4AP(S &t, const TaxData_Slip_T4AP &slip)
     }
 
     t.T4AP_box22 += slip.box_22.value;
-    if (atLeastCent(slip.box_qc_tax)) {
+    if (isPositiveAmount(slip.box_qc_tax.value)) {
         t.T4AP_quebecTax += slip.box_qc_tax.value;
         t.T4AP_box20_QCTaxed += slip.box_20.value;
     }
@@ -393,7 +383,7 @@ void addT4AP(S &t, const TaxData_Slip_T4AP &slip)
 double scholarshipWithTax(const TaxData_Slip_T4A &slip)
 {
     const double b105 = slip.box_105.value;
-    if (!atLeastCent(b105))
+    if (!isPositiveAmount(b105))
         return 0.0;
     switch (slip.box_105_edueligible.value) {
     case 0:
@@ -442,7 +432,7 @@ void addT4A(S &t, const TaxData_Slip_T4A &slip, bool personIs65OrOlder)
     addBoxes(t, slip, plans);
 
     // Income on which tax was withheld; the scholarship exemption comes off each slip here.
-    if (atLeastCent(slip.box_22)
+    if (isPositiveAmount(slip.box_22.value)
         && (!slip.box_not_5345.IsChecked() || !isNonZeroAmount(slip.box_16))) {
         double withTax = slip.box_18.value + scholarshipWithTax(slip);
         static const CFloatField T4A::*const taxedBoxes[] = {&T4A::box_28,
@@ -534,7 +524,7 @@ void addT4A(S &t, const TaxData_Slip_T4A &slip, bool personIs65OrOlder)
     if (indian)
         t.T4A_box197_203_indian += slip.box_197.value + slip.box_203.value;
 
-    if (atLeastCent(slip.box_16))
+    if (isPositiveAmount(slip.box_16.value))
         t.pensionTaxDeducted += slip.box_22.value;
 }
 
@@ -565,9 +555,9 @@ void addT5007(S &t, const CSlipData_T5007 &slip)
     }
     t.T5007_box11 += slip.box_11.value;
     if (slip.prov.value == Province::MB) {
-        if (t.T5007_MB_minBox14 - slip.box_14.value >= 0.009)
+        if (amountExceeds(t.T5007_MB_minBox14, slip.box_14.value))
             t.T5007_MB_minBox14 = slip.box_14.value;
-        if (atLeastCent(slip.box_11))
+        if (isPositiveAmount(slip.box_11.value))
             t.T5007_MB_hasBox11 = true;
     }
 }
@@ -613,7 +603,7 @@ void addT4RIF(S &t, const TaxData_Slip_T4RIF &slip, bool personIs65OrOlder)
 {
     const bool spouseDeath = slip.box_spousedeath.IsChecked();
     const bool spouseDeathOr65 = spouseDeath || personIs65OrOlder;
-    const bool taxWithheld = atLeastCent(slip.box_28);
+    const bool taxWithheld = isPositiveAmount(slip.box_28.value);
     const double b16 = slip.box_16.value;
     const double b22 = slip.box_22.value;
 
@@ -630,7 +620,7 @@ void addT4RIF(S &t, const TaxData_Slip_T4RIF &slip, bool personIs65OrOlder)
     else
         t.T4RIF_box20_other += slip.box_20.value;
 
-    if (atLeastCent(b22)) {
+    if (isPositiveAmount(b22)) {
         if (spouseDeath || (slip.box_deathRRIF.IsChecked() && personIs65OrOlder)) {
             t.T4RIF_box22_spouseDeath += b22;
         } else {
@@ -644,11 +634,11 @@ void addT4RIF(S &t, const TaxData_Slip_T4RIF &slip, bool personIs65OrOlder)
     t.T4RIF_box24 += slip.box_24.value;
     t.T4RIF_box28 += slip.box_28.value;
 
-    if (atLeastCent(slip.box_qc_tax)) {
+    if (isPositiveAmount(slip.box_qc_tax.value)) {
         t.T4RIF_quebecTax += slip.box_qc_tax.value;
         t.T4RIF_box16_QCTaxed += b16;
     }
-    if (atLeastCent(b16))
+    if (isPositiveAmount(b16))
         t.pensionTaxDeducted += slip.box_28.value;
 }
 
@@ -899,7 +889,7 @@ int STRUCT_SLIPDATA_CALCULATION::getNonQPPT4Count() const
 int STRUCT_SLIPDATA_CALCULATION::getSlipSummary_T3(CString &html) const
 {
     double totalIncome = T3_box26LessBox31 + T3_box22 + T3_box31;
-    if (T3_box35 - 10000.0 >= 0.009)
+    if (amountExceeds(T3_box35, 10000.0))
         totalIncome += T3_box35 - 10000.0;
     const SummaryRow rows[] = {{T3_box23, "Actual non-eligible dividend"},
         {T3_box32, "Taxable non-eligible dividend"},

@@ -1,5 +1,7 @@
 #include "SplitSearch.h"
 
+#include "MathUtils.h"
+
 #include <algorithm>
 
 double SplitSearch::run(double low,
@@ -18,7 +20,7 @@ double SplitSearch::run(double low,
             if (x >= high)
                 break;
             const double measure = evaluate(x);
-            if (bestMeasure - measure >= 0.009) {
+            if (amountExceeds(bestMeasure, measure)) {
                 bestMeasure = measure;
                 best = x;
             }

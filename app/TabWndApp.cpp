@@ -24,14 +24,14 @@
 #include <memory>
 
 TabWndApp *TabWndApp::s_app = nullptr;
-unsigned char TabWndApp::s_appPurpose = 2;
+unsigned char TabWndApp::s_appPurpose = Purpose::Netfile;
 QString TabWndApp::s_appTitle;
 
 TabWndApp::TabWndApp(int &argc, char **argv)
     : QApplication(argc, argv)
     , m_strSep(QDir::separator())
 {
-    s_appPurpose = 2;
+    s_appPurpose = Purpose::Netfile;
     s_appTitle = gMsgGetTitle(s_appPurpose);
     m_strAppPath = QCoreApplication::applicationDirPath();
 }
@@ -126,7 +126,7 @@ bool TabWndApp::keyFileAllows2ndInstance() const
 int TabWndApp::initApp()
 {
     CFloatField::p_for_morvane = 0;
-    CStringField::setLargeSizeSerializeOption(65942, 512);
+    CStringField::setLargeSizeSerializeOption(FileVersion::V65942, 512);
 
     initFolders();
     QString diagnostic = QStringLiteral("Doc path : ") + m_strDocPath.toQString();

@@ -38,7 +38,7 @@ const double *workersBenefitThresholds(ENUMTYPE_PROVINCE province)
         {1150, 1150, 19750, 28783, 3000, 3000, 16667, 25700}, // SK
         {1150, 1150, 19750, 28783, 3000, 3000, 16667, 25700}, // YT
     };
-    if (province < 0 || province > 13)
+    if (province < 0 || province > Province::Last)
         return nullptr;
     return s_S6BoundaryIncome[province];
 }

@@ -1,5 +1,6 @@
 #include "CFloatField.h"
 
+#include "MathUtils.h"
 #include "MyDataStream.h"
 
 #include <cmath>
@@ -66,7 +67,7 @@ void CFloatField::CopyValueFrom(const CField &other)
 bool CFloatField::ValueEquals(const CField &other) const
 {
     auto *o = dynamic_cast<const CFloatField *>(&other);
-    return o && std::fabs(value - o->value) < 0.009;
+    return o && amountsEqual(value, o->value);
 }
 
 void CFloatField::SerializeValue(MyDataStream &ar)

@@ -2,6 +2,8 @@
 
 #include "CField.h"
 
+#include "MathUtils.h"
+
 // An amount (a double). Stored rounded to its decimals-to-save, two unless the form says more.
 class CFloatField : public CField
 {
@@ -38,7 +40,7 @@ public:
     double operator+(double v) const { return value + v; }
     double operator*(double v) const { return value * v; }
     // Amounts below 0.009 in magnitude count as zero.
-    bool IsZero() const { return value < 0.009 && value > -0.009; }
+    bool IsZero() const { return isNotPositiveAmount(value) && isNotNegativeAmount(value); }
 
     void setNDecimalsToSave(int decimals) { m_nDecimalsToSave = decimals; }
     int getNDecimalsToSave() const { return m_nDecimalsToSave; }

@@ -79,7 +79,7 @@ void CT1ComboBox::LoadTaxForms(unsigned char, std::list<unsigned> provinces, con
         const STRUCT_FORM_INFO &form = Global_Forms_Info[id];
         if (form.formId != id || !form.addable || form.expired)
             continue;
-        if (form.province != 0
+        if (form.province != Province::None
             && std::find(provinces.begin(), provinces.end(), unsigned(form.province))
                 == provinces.end())
             continue;

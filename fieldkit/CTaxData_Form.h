@@ -144,7 +144,7 @@ private:
     ENUMTYPE_FORM m_nFormId;
     CFieldRegistry m_fields;
     std::vector<CWSBaseData *> m_worksheets;
-    ENUMTYPE_PROVINCE m_nMainProvince = 0;
+    ENUMTYPE_PROVINCE m_nMainProvince = Province::None;
     bool m_bCoupled = false;
     int m_nKind = KindForm;
     int m_nFlags = 0;

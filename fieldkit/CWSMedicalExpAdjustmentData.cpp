@@ -1,6 +1,7 @@
 #include "CWSMedicalExpAdjustmentData.h"
 
 #include "DependantInfoStruct.h"
+#include "MathUtils.h"
 
 #include <algorithm>
 
@@ -26,7 +27,7 @@ int CWSMedicalExpAdjustmentData::Calculate()
         fld_depNetIncome = row->m_dNetIncome;
     fld_reduction = std::min(m_dFixedAmount, m_dRate * std::max(0.0, fld_depNetIncome.value));
     double amount = std::max(0.0, fld_medicalExpenses.value - fld_reduction.value);
-    if (m_dMaxPerDependant >= 0.009)
+    if (isPositiveAmount(m_dMaxPerDependant))
         amount = std::min(amount, m_dMaxPerDependant);
     fld_amount = amount;
     return 0;

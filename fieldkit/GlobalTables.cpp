@@ -1023,7 +1023,7 @@ bool setProvValueToShortName(int country, int province, CString &text)
     const char *name = "";
     if (country == 1 && isCanProvince(province))
         name = Global_Provs_Info[province].shortName;
-    else if (country == 2 && province >= 1 && province < Global_USStates_Num)
+    else if (country == 2 && province >= Province::First && province < Global_USStates_Num)
         name = Global_USStates_Info[province].shortName;
     text = name;
     return name[0] != '\0';

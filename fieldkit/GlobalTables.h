@@ -136,7 +136,7 @@ bool IsMultipleForm(ENUMTYPE_FORM form);
 bool IsFormSharable(ENUMTYPE_FORM form);
 bool IsSlipSharable(ENUMTYPE_SLIP slip);
 // True for an id that has no form in this edition (whatever the jurisdiction).
-bool IsFormExpired(ENUMTYPE_FORM form, ENUMTYPE_PROVINCE province = 0);
+bool IsFormExpired(ENUMTYPE_FORM form, ENUMTYPE_PROVINCE province = Province::None);
 // Whether every return of the jurisdiction needs the form, for any purpose.
 bool IsFormMandatory(int purpose, ENUMTYPE_PROVINCE province, ENUMTYPE_FORM form);
 // The jurisdiction whose library makes the form; 0 for federal forms and unknown ids.

@@ -1,6 +1,7 @@
 #include "MessageFunctions.h"
 
 #include "CMessageHandler.h"
+#include "EnumTypes.h"
 
 int gMsgInformation(unsigned char purpose, const QString &text, QWidget *parent)
 {
@@ -15,7 +16,7 @@ int gMsgQuestion(unsigned char purpose, const QString &text, QWidget *parent)
 
 QString gMsgGetTitle(unsigned char purpose)
 {
-    if (purpose == 2)
+    if (purpose == Purpose::Netfile)
         return QStringLiteral("Quillora 2023 for NetFile");
     return QStringLiteral("Quillora 2023");
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CString.h"
+#include "EnumTypes.h"
 
 #include <map>
 
@@ -21,7 +22,7 @@ struct NetfileGenObjParamStru
 {
     enum Mode { ModeText = 1, ModeBarcode = 2 };
 
-    unsigned char m_nPurpose = 2;
+    unsigned char m_nPurpose = Purpose::Netfile;
     unsigned char m_nMode = ModeBarcode;
     CString *m_pText = nullptr;
     int *m_pCount = nullptr;

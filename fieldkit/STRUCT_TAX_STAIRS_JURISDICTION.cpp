@@ -1,5 +1,7 @@
 #include "STRUCT_TAX_STAIRS_JURISDICTION.h"
 
+#include "MathUtils.h"
+
 void STRUCT_TAX_STAIRS_JURISDICTION::addLevel(double threshold, double rate, double taxBelow)
 {
     m_levels.push_back({threshold, rate, taxBelow});
@@ -44,13 +46,13 @@ double STRUCT_TAX_STAIRS_JURISDICTION::CalcAlgoForSpouseF260S2(
     tax = taxOn(spouseTaxableIncome);
     double firstThreshold = -1.0;
     for (const Level &level : m_levels) {
-        if (level.threshold >= 0.009) {
+        if (isPositiveAmount(level.threshold)) {
             firstThreshold = level.threshold;
             break;
         }
     }
     // Within the first bracket the income itself; an excess below 0.009 is no excess.
-    if (firstThreshold < 0.0 || spouseTaxableIncome - firstThreshold < 0.009)
+    if (firstThreshold < 0.0 || isNotPositiveAmount(spouseTaxableIncome - firstThreshold))
         return spouseTaxableIncome;
     const double firstRate = m_levels.front().rate;
     return firstRate > 0.0 ? tax / firstRate : spouseTaxableIncome;

@@ -4,8 +4,8 @@
 #include "MyDataStream.h"
 
 namespace {
-constexpr unsigned kBlockSince = 65746;
-constexpr unsigned kChoiceSince = 65925;
+constexpr unsigned kBlockSince = FileVersion::V65746;
+constexpr unsigned kChoiceSince = FileVersion::V65925;
 } // namespace
 
 _MedExpInfoStruct::_MedExpInfoStruct()

@@ -3,11 +3,11 @@
 #include "CField.h"
 
 _OneDepMedExpInfoStruct::_OneDepMedExpInfoStruct()
-    : fld_medexp(true, 0.0, 0, false, 0, 0, 65746)
-    , fld_medexp_other(true, 0.0, 0, false, 0, 0, 65746)
-    , fld_medexp_attcare(true, 0.0, 0, false, 0, 0, 65746)
-    , fld_medexp_van(true, 0.0, 0, false, 0, 0, 65746)
-    , fld_medexp_move(true, 0.0, 0, false, 0, 0, 65746)
+    : fld_medexp(true, 0.0, 0, false, 0, 0, FileVersion::V65746)
+    , fld_medexp_other(true, 0.0, 0, false, 0, 0, FileVersion::V65746)
+    , fld_medexp_attcare(true, 0.0, 0, false, 0, 0, FileVersion::V65746)
+    , fld_medexp_van(true, 0.0, 0, false, 0, 0, FileVersion::V65746)
+    , fld_medexp_move(true, 0.0, 0, false, 0, 0, FileVersion::V65746)
 {
     m_registry.registerField(fld_medexp, "fld_medexp");
     m_registry.registerField(fld_medexp_other, "fld_medexp_other");

@@ -1,5 +1,7 @@
 #include "_OneDependantInfoStru.h"
 
+#include "MathUtils.h"
+
 #include <cstring>
 
 namespace {
@@ -48,7 +50,7 @@ bool _OneDependantInfoStru::operator==(const _OneDependantInfoStru &other) const
     return qstrncmp(m_szFirstName, other.m_szFirstName, NameBufferSize) == 0
         && qstrncmp(m_szLastName, other.m_szLastName, NameBufferSize) == 0 && m_dob == other.m_dob
         && m_nRelationship == other.m_nRelationship
-        && qAbs(m_dNetIncome - other.m_dNetIncome) < 0.009 && m_nInfirm == other.m_nInfirm
+        && amountsEqual(m_dNetIncome, other.m_dNetIncome) && m_nInfirm == other.m_nInfirm
         && m_sInfirmNature == other.m_sInfirmNature && m_sAddress == other.m_sAddress
         && m_nProvince == other.m_nProvince;
 }

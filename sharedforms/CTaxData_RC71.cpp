@@ -3,7 +3,7 @@
 #include <algorithm>
 
 CTaxData_RC71::CTaxData_RC71()
-    : CTaxData_Form(53)
+    : CTaxData_Form(Form::RC71)
 {
     registerField(fld_DiscounterName, "fld_DiscounterName");
     registerField(fld_DiscounterCode, "fld_DiscounterCode");

@@ -1,7 +1,7 @@
 #include "CTaxData_T1ADJ.h"
 
 CTaxData_T1ADJ::CTaxData_T1ADJ()
-    : CTaxData_Form(116)
+    : CTaxData_Form(Form::T1ADJ)
 {
     registerField(fld_Date, "fld_Date");
     registerField(fld_RepId, "fld_RepId");

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 CTaxData_T2205::CTaxData_T2205()
-    : CTaxData_Form(124)
+    : CTaxData_Form(Form::T2205)
 {
     registerField(fld_TaxYear, "fld_TaxYear");
     registerField(fld_Name, "fld_Name");

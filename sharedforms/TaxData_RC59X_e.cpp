@@ -1,7 +1,7 @@
 #include "TaxData_RC59X_e.h"
 
 TaxData_RC59X_e::TaxData_RC59X_e()
-    : CTaxData_Form(185)
+    : CTaxData_Form(Form::RC59X)
 {
     registerField(fld_BusinessName, "fld_BusinessName");
     registerField(fld_BusinessNumber, "fld_BusinessNumber");

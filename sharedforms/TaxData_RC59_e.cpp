@@ -1,7 +1,7 @@
 #include "TaxData_RC59_e.h"
 
 TaxData_RC59_e::TaxData_RC59_e()
-    : CTaxData_Form(184)
+    : CTaxData_Form(Form::RC59)
 {
     registerField(fld_BusinessName, "fld_BusinessName");
     registerField(fld_BusinessNumber, "fld_BusinessNumber");

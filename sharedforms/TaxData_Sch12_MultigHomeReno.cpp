@@ -3,7 +3,7 @@
 #include <algorithm>
 
 TaxData_Sch12_MultigHomeReno::TaxData_Sch12_MultigHomeReno()
-    : CTaxData_Form(133)
+    : CTaxData_Form(Form::SCH12_MHRTC)
 {
     registerField(fld_QualifyingRelation, "fld_QualifyingRelation");
     registerField(fld_DwellingAddress, "fld_DwellingAddress");

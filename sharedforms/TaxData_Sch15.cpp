@@ -3,7 +3,7 @@
 #include <algorithm>
 
 TaxData_Sch15::TaxData_Sch15()
-    : CTaxData_Form(205)
+    : CTaxData_Form(Form::SCH15)
 {
     registerField(fld_T4FHSA_box18, "fld_T4FHSA_box18");
     registerField(fld_T4FHSA_box38, "fld_T4FHSA_box38");

@@ -1,7 +1,7 @@
 #include "TaxData_T1013New.h"
 
 TaxData_T1013New::TaxData_T1013New()
-    : CTaxData_Form(117)
+    : CTaxData_Form(Form::T1013)
 {
     registerField(fld_RepId, "fld_RepId");
     registerField(fld_FirstName, "fld_FirstName");

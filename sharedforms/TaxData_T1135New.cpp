@@ -42,7 +42,7 @@ void setRequired(std::map<std::string, CString> &values, const char *key, const 
 } // namespace
 
 TaxData_T1135New::TaxData_T1135New()
-    : CTaxData_Form(101)
+    : CTaxData_Form(Form::T1135)
 {
     registerField(fld_iFilerType, "fld_iFilerType");
     registerField(fld_FirstName, "fld_FirstName");

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 TaxData_T1172New::TaxData_T1172New()
-    : CTaxData_Form(17)
+    : CTaxData_Form(Form::T1172)
 {
     registerField(fld_Jurisdiction, "fld_Jurisdiction");
     registerField(fld_FirstName, "fld_FirstName");

@@ -1,7 +1,7 @@
 #include "TaxData_T1248SchD.h"
 
 TaxData_T1248SchD::TaxData_T1248SchD()
-    : CTaxData_Form(207)
+    : CTaxData_Form(Form::T1248_SCHD)
 {
     registerField(fld_iResidencyType, "fld_iResidencyType");
     registerField(fld_CountryOfResidence, "fld_CountryOfResidence");

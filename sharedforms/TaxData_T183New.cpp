@@ -1,7 +1,7 @@
 #include "TaxData_T183New.h"
 
 TaxData_T183New::TaxData_T183New()
-    : CTaxData_Form(96)
+    : CTaxData_Form(Form::T183)
 {
     registerField(fld_bReFile, "fld_bReFile");
     registerField(fld_TPEmail, "fld_TPEmail");

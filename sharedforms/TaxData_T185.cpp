@@ -1,7 +1,7 @@
 #include "TaxData_T185.h"
 
 TaxData_T185::TaxData_T185()
-    : CTaxData_Form(181)
+    : CTaxData_Form(Form::T185)
 {
     registerField(fld_PreparerName, "fld_PreparerName");
     registerField(fld_EFileNum, "fld_EFileNum");

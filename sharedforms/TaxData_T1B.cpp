@@ -1,7 +1,7 @@
 #include "TaxData_T1B.h"
 
 TaxData_T1B::TaxData_T1B()
-    : CTaxData_Form(198)
+    : CTaxData_Form(Form::T1B)
 {
     registerField(fld_Name, "fld_Name");
     registerField(fld_SIN, "fld_SIN");

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 TaxData_T2038New::TaxData_T2038New()
-    : CTaxData_Form(20)
+    : CTaxData_Form(Form::T2038)
 {
     registerField(fld_T1229_METC, "fld_T1229_METC");
     registerField(fld_T1229_CMETC, "fld_T1229_CMETC");

@@ -1,7 +1,7 @@
 #include "TaxData_T2043.h"
 
 TaxData_T2043::TaxData_T2043()
-    : CTaxData_Form(193)
+    : CTaxData_Form(Form::T2043)
 {
     registerField(fld_CreditOwnFarming, "fld_CreditOwnFarming");
     registerField(fld_CreditPartnerships, "fld_CreditPartnerships");

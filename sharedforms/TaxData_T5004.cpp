@@ -3,7 +3,7 @@
 #include "NetfileWriters.h"
 
 TaxData_T5004::TaxData_T5004()
-    : CTaxData_Form(55)
+    : CTaxData_Form(Form::T5004)
 {
     registerField(fld_Name, "fld_Name");
     registerField(fld_Address, "fld_Address");

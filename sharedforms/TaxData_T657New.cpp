@@ -3,7 +3,7 @@
 #include <algorithm>
 
 TaxData_T657New::TaxData_T657New()
-    : CTaxData_Form(40)
+    : CTaxData_Form(Form::T657)
 {
     registerField(fld_EligibleGains, "fld_EligibleGains");
     registerField(fld_T2017Reserves, "fld_T2017Reserves");

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 TaxData_T746New::TaxData_T746New()
-    : CTaxData_Form(105)
+    : CTaxData_Form(Form::T746)
 {
     registerField(fld_Line1, "fld_Line1");
     registerField(fld_Line2, "fld_Line2");

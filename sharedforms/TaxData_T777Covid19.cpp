@@ -1,7 +1,7 @@
 #include "TaxData_T777Covid19.h"
 
 TaxData_T777Covid19::TaxData_T777Covid19()
-    : CTaxData_Form(179)
+    : CTaxData_Form(Form::T777S)
 {
     registerField(fld_EmployerName, "fld_EmployerName");
     registerField(fld_DaysWorkedAtHome, "fld_DaysWorkedAtHome");

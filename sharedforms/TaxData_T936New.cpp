@@ -6,7 +6,7 @@
 #include <cmath>
 
 TaxData_T936New::TaxData_T936New()
-    : CTaxData_Form(32)
+    : CTaxData_Form(Form::T936)
 {
     registerField(fld_T3_box21, "fld_T3_box21");
     registerField(fld_T3_box30, "fld_T3_box30");

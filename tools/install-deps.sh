@@ -9,7 +9,7 @@ packages=(
     libtinyxml-dev libssl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     openjdk-17-jdk-headless libitext5-java
-    poppler-utils
+    poppler-utils python3
     xvfb xauth
 )
 

@@ -10,7 +10,7 @@
 #include <cstddef>
 
 TaxData_T1KSNew::TaxData_T1KSNew()
-    : CTaxData_Form(93)
+    : CTaxData_Form(Form::T1KS)
 {
 #define T1KS_REGISTER(key, ...) registerField(key, #key);
     TAXDATA_T1KSNEW_FIELDS(T1KS_REGISTER,

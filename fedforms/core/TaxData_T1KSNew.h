@@ -43,7 +43,7 @@
     FLAG(m_bMarritalChange) \
     DATE(SpouseDOB) \
     AMOUNT(SpouseIncomeLine236, 0) \
-    AMOUNT_FS(fld_5229, true, 0, false, 65959) \
+    AMOUNT_FS(fld_5229, true, 0, false, FileVersion::V65959) \
     AMOUNT(fld_5230, 0) \
     AMOUNT(SpouseIncomeLine260, 0) \
     ANSWER(nForeignProperty) \
@@ -52,24 +52,24 @@
     ANSWER(m_iSameNameAddrAsLastYear) \
     FLAG(m_bRefundTransfer) \
     /* headline amounts and benefit estimates with their switches */ \
-    AMOUNT_FS(field_101, false, 101, true, 65536) \
-    AMOUNT_FS(field_104, false, 104, true, 65536) \
-    AMOUNT_FS(field_126, false, 126, true, 65536) \
-    AMOUNT_FS(field_selfinc, false, 0, true, 65536) \
-    AMOUNT_FS(field_130, false, 130, true, 65536) \
-    AMOUNT_FS(field_150, false, 150, true, 65536) \
-    AMOUNT_FS(field_420, false, 420, true, 65536) \
-    AMOUNT_FS(field_428, false, 428, true, 65536) \
-    AMOUNT_FS(field_totaltax, false, 0, true, 65536) \
+    AMOUNT_FS(field_101, false, 101, true, FileVersion::First) \
+    AMOUNT_FS(field_104, false, 104, true, FileVersion::First) \
+    AMOUNT_FS(field_126, false, 126, true, FileVersion::First) \
+    AMOUNT_FS(field_selfinc, false, 0, true, FileVersion::First) \
+    AMOUNT_FS(field_130, false, 130, true, FileVersion::First) \
+    AMOUNT_FS(field_150, false, 150, true, FileVersion::First) \
+    AMOUNT_FS(field_420, false, 420, true, FileVersion::First) \
+    AMOUNT_FS(field_428, false, 428, true, FileVersion::First) \
+    AMOUNT_FS(field_totaltax, false, 0, true, FileVersion::First) \
     FLAG(fld_GST_switch) \
-    AMOUNT_FS(fld_GST_credit, false, 0, true, 65536) \
+    AMOUNT_FS(fld_GST_credit, false, 0, true, FileVersion::First) \
     FLAG(fld_CCTB_switch) \
-    AMOUNT_FS(fld_CCTB, false, 0, true, 65536) \
+    AMOUNT_FS(fld_CCTB, false, 0, true, FileVersion::First) \
     FLAG(fld_TrilliumBenefit_switch) \
-    AMOUNT_FS(fld_TrilliumBenefit, false, 0, true, 65536) \
+    AMOUNT_FS(fld_TrilliumBenefit, false, 0, true, FileVersion::First) \
     FLAG(fld_ProvChildBenefit_switch) \
-    AMOUNT_FS(fld_ProvChildBenefit, false, 0, true, 65536) \
-    AMOUNT_FS(fld_RRSP_Limit_NextYear, false, 0, true, 65536) \
+    AMOUNT_FS(fld_ProvChildBenefit, false, 0, true, FileVersion::First) \
+    AMOUNT_FS(fld_RRSP_Limit_NextYear, false, 0, true, FileVersion::First) \
     /* T1 income lines under their old three-digit codes */ \
     AMOUNT(field_102, 102) \
     AMOUNT(field_113, 113) \
@@ -207,8 +207,8 @@
     AMOUNT(fld_308, 0) \
     AMOUNT(fld_310, 0) \
     AMOUNT(fld_312, 0) \
-    AMOUNT_FS(fld_317, true, 0, false, 65953) \
-    AMOUNT_FS(fld_CAN_emp_amt, true, 0, false, 65808) \
+    AMOUNT_FS(fld_317, true, 0, false, FileVersion::V65953) \
+    AMOUNT_FS(fld_CAN_emp_amt, true, 0, false, FileVersion::V65808) \
     AMOUNT(fld_365, 0) \
     AMOUNT(fld_368, 0) \
     AMOUNT(fld_31285, 0) \
@@ -245,7 +245,7 @@
     AMOUNT(fld_355, 0) \
     AMOUNT(fld_357, 0) \
     AMOUNT(fld_360, 0) \
-    AMOUNT_FS(fld_361, true, 0, false, 65860) \
+    AMOUNT_FS(fld_361, true, 0, false, FileVersion::V65860) \
     /* Schedule 3 */ \
     AMOUNT(fld_106, 0) \
     AMOUNT(fld_107, 0) \
@@ -341,9 +341,9 @@
     AMOUNT(fld_5824, 0) \
     AMOUNT(fld_5828, 0) \
     AMOUNT(fld_5832, 0) \
-    AMOUNT_FS(fld_5829, true, 0, false, 65953) \
-    AMOUNT_FS(fld_5838, true, 0, false, 65860) \
-    AMOUNT_FS(fld_5833, true, 0, false, 65860) \
+    AMOUNT_FS(fld_5829, true, 0, false, FileVersion::V65953) \
+    AMOUNT_FS(fld_5838, true, 0, false, FileVersion::V65860) \
+    AMOUNT_FS(fld_5833, true, 0, false, FileVersion::V65860) \
     AMOUNT(fld_5836, 0) \
     AMOUNT(fld_5840, 0) \
     AMOUNT(fld_5844, 5844) \
@@ -457,10 +457,10 @@
     TEXT(fld_item_spec_8, 80) \
     FLAG(fld_item_notax_8) \
     AMOUNT(fld_item_8, 0) \
-    AMOUNT_FS(fld_sub_total, false, 0, true, 65536) \
+    AMOUNT_FS(fld_sub_total, false, 0, true, FileVersion::First) \
     PERCENT(fld_tax_rate) \
     AMOUNT(fld_fee_tax, 0) \
-    AMOUNT_FS(fld_fee_total, false, 0, true, 65536)
+    AMOUNT_FS(fld_fee_total, false, 0, true, FileVersion::First)
 // clang-format on
 
 // The tax result and invoice form (ids 93, 159 and 165): a summary of the calculated return that
@@ -482,14 +482,14 @@ public:
     // Clears what the summary copies from the T1, for a return without one.
     void resetT1Part();
 
-#define T1KS_TEXT(key, maxLen) CStringField key {0, "", maxLen, 65536};
+#define T1KS_TEXT(key, maxLen) CStringField key {0, "", maxLen, FileVersion::First};
 #define T1KS_AMOUNT(key, line) CFloatField key {0.0, line};
 #define T1KS_AMOUNT_FS(key, entry, line, calc, since)                                              \
     CFloatField key {entry, 0.0, line, calc, 0, 0, since};
 #define T1KS_FLAG(key) CBoolField key {0, 0};
 #define T1KS_ANSWER(key) CIntField key {-1, 0};
 #define T1KS_DATE(key) CDateField key {0, 0};
-#define T1KS_PERCENT(key) CPercentField key {0.0, 0, false, 65536};
+#define T1KS_PERCENT(key) CPercentField key {0.0, 0, false, FileVersion::First};
     TAXDATA_T1KSNEW_FIELDS(
         T1KS_TEXT, T1KS_AMOUNT, T1KS_AMOUNT_FS, T1KS_FLAG, T1KS_ANSWER, T1KS_DATE, T1KS_PERCENT)
 #undef T1KS_TEXT

@@ -50,7 +50,7 @@ int yearOf(const CDateField &date)
 STRUCT_TAX_STAIRS_JURISDICTION TaxData_T1New::m_taxStairs;
 
 TaxData_T1New::TaxData_T1New()
-    : CTaxData_Form(1)
+    : CTaxData_Form(Form::T1)
 {
     // Fields and worksheets in stored order; a worksheet follows the line it feeds.
     // Identification, residence and filing facts
@@ -516,24 +516,24 @@ int TaxData_T1New::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
 {
     const int province = fld_iTaxProv.value;
     // Codes above 13 are the non-resident return kinds (non-resident, section 216, section 217).
-    const bool nonResident = province > 13;
+    const bool nonResident = province > Province::Last;
 
     const char *identification = "Identification";
     if (nonResident)
         pages.push_back(new TaxForm_NonResi_T1_tab1(identification, this, owner));
-    else if (province == 2)
+    else if (province == Province::BC)
         pages.push_back(new TaxForm_T1New_BC_tab1(identification, this, owner));
-    else if (province == 4)
+    else if (province == Province::NB)
         pages.push_back(new TaxForm_T1New_NB_tab1(identification, this, owner));
-    else if (province == 5)
+    else if (province == Province::NL)
         pages.push_back(new TaxForm_T1New_NL_tab1(identification, this, owner));
-    else if (province == 7)
+    else if (province == Province::NT)
         pages.push_back(new TaxForm_T1New_NT_tab1(identification, this, owner));
-    else if (province == 8)
+    else if (province == Province::NU)
         pages.push_back(new TaxForm_T1New_NU_tab1(identification, this, owner));
-    else if (province == 9)
+    else if (province == Province::ON)
         pages.push_back(new TaxForm_T1New_ON_tab1(identification, this, owner));
-    else if (province == 13)
+    else if (province == Province::YT)
         pages.push_back(new TaxForm_T1New_YT_tab1(identification, this, owner));
     else if (isProvEligibleForCAI())
         pages.push_back(new TaxForm_T1New_AB_tab1(identification, this, owner));
@@ -609,7 +609,7 @@ int TaxData_T1New::Serialize(unsigned version, const CString &passText, MyDataSt
 
     int result = CTaxData_Form::Serialize(version, passText, ar);
     // Files before 66048 have no medical-expense block; it then stays as constructed.
-    if (result == 0 && (ar.IsStoring() || version > 66047)
+    if (result == 0 && (ar.IsStoring() || version > FileVersion::V66047)
         && m_medExpInfo.serilize(version, ar) != 0)
         result = -1;
 
@@ -880,7 +880,7 @@ bool TaxData_T1New::isCPT30AnswerNeeded() const
     const int age = GetAge();
     if (age < 65 || age > 70)
         return false;
-    return fld_ws_5540.value >= 0.009 || fld_ws_5566.value >= 0.009;
+    return isPositiveAmount(fld_ws_5540.value) || isPositiveAmount(fld_ws_5566.value);
 }
 
 bool TaxData_T1New::hasOEPTCDependant() const
@@ -898,19 +898,19 @@ bool TaxData_T1New::hasOEPTCDependant() const
 
 bool TaxData_T1New::isDonorInfoNeeded() const
 {
-    return fld_iTaxProv.value == 8 || fld_iTaxProv.value == 9;
+    return fld_iTaxProv.value == Province::NU || fld_iTaxProv.value == Province::ON;
 }
 
 bool TaxData_T1New::isProvEligibleForCAI() const
 {
     switch (fld_iTaxProv.value) {
-    case 1: // AB
-    case 3: // MB
-    case 4: // NB
-    case 5: // NL
-    case 6: // NS
-    case 9: // ON
-    case 12: // SK
+    case Province::AB:
+    case Province::MB:
+    case Province::NB:
+    case Province::NL:
+    case Province::NS:
+    case Province::ON:
+    case Province::SK:
         return true;
     default:
         return false;
@@ -1011,9 +1011,6 @@ bool TaxData_T1New::shouldProrateAsImmigrant() const
 
 namespace {
 
-// Amounts that differ by less than this are the same amount.
-constexpr double kTolerance = 0.009;
-
 void capAt(CFloatField &amount, double cap)
 {
     if (amount.value > cap)
@@ -1029,7 +1026,7 @@ void limitTo(CFloatField &amount, double cap)
 
 double positivePart(double amount)
 {
-    return amount >= kTolerance ? amount : 0.0;
+    return isPositiveAmount(amount) ? amount : 0.0;
 }
 
 // One person's medical expenses: attendant care up to its cap (none when the person gives up
@@ -1078,7 +1075,7 @@ int TaxData_T1New::CalculateTotalIncome(bool)
         fld_CountryCode3 = "CAN";
     }
 
-    if (jurisdiction == 13) {
+    if (jurisdiction == Province::YT) {
         if (fld_iFirstNation.value < 0 || fld_iFirstNation.value >= g_FirstNationTotal)
             fld_iFirstNation = 0;
         if (g_FirstNationTotal > 0) {
@@ -1417,12 +1414,12 @@ int TaxData_T1New::CalculateLine256ByWorkSheet()
 
 bool TaxData_T1New::CalculateLine250IfEqLine14700()
 {
-    if (fld_146.value < kTolerance)
+    if (isNotPositiveAmount(fld_146.value))
         return true;
     // Net federal supplements are deducted in full while income stays under the OAS threshold.
     const double income = (fld_234.value - fld_UUCB.value - fld_125.value)
         + (fld_213.value + fld_ws_23200.fld_ws232_RDSP_repayment.value);
-    return income - 86912.0 < kTolerance;
+    return isNotPositiveAmount(income - 86912.0);
 }
 
 int TaxData_T1New::CalculateTaxableIncome()
@@ -1441,7 +1438,7 @@ int TaxData_T1New::CalculateTaxableIncome()
     if (!IsDeceased())
         capAt(fld_253, fld_127.value);
     resetNegative(fld_253);
-    if (fld_NetCapitalLoss_LYA.value >= kTolerance)
+    if (isPositiveAmount(fld_NetCapitalLoss_LYA.value))
         capAt(fld_253, fld_NetCapitalLoss_LYA.value);
 
     // line 25700
@@ -1461,18 +1458,18 @@ int TaxData_T1New::adjustSomeLossCarryforwardAmounts()
     // Unused losses of other years are claimed up to the taxable income left; the raised claims
     // lower taxable income on the driver's next pass.
     const double taxable = fld_260.value;
-    if (taxable < kTolerance)
+    if (isNotPositiveAmount(taxable))
         return 0;
 
     CFloatField &farmLossClaim = fld_ws_25200.fld_ws_5496;
     const double farmRoom = fld_Section31FarmLoss_LYA.value - farmLossClaim.value;
-    if (farmRoom >= kTolerance) {
+    if (isPositiveAmount(farmRoom)) {
         farmLossClaim = farmLossClaim.value + std::min(farmRoom, taxable);
         limitTo(farmLossClaim, fld_141.value);
     }
 
     const double capitalRoom = fld_NetCapitalLoss_LYA.value - fld_253.value;
-    if (capitalRoom >= kTolerance) {
+    if (isPositiveAmount(capitalRoom)) {
         fld_253 = fld_253.value + std::min(capitalRoom, taxable);
         limitTo(fld_253, fld_127.value);
     }
@@ -1492,9 +1489,9 @@ double TaxData_T1New::getNetIncForAgeAmt(int)
 
 bool TaxData_T1New::HasSelfEmploymentIncome2(int withPartnership)
 {
-    if (withPartnership != 0 && std::abs(fld_122.value) >= kTolerance)
+    if (withPartnership != 0 && isNonZeroAmount(fld_122.value))
         return true;
-    if (std::abs(m_dSelfEmploymentTotal) >= kTolerance)
+    if (isNonZeroAmount(m_dSelfEmploymentTotal))
         return true;
     return m_nT5013BusinessCount > 0 || m_nT5013ProfessionalCount > 0 || m_nT5013FarmingCount > 0
         || m_nT5013CommissionCount > 0 || m_nT5013FishingCount > 0;
@@ -1529,7 +1526,7 @@ bool cppElectionApplies(TaxData_T1New &t1)
     double selfEmployment = 0.0;
     double partnership = 0.0;
     t1.getSelfEmploymentIncomeForCPP(selfEmployment, partnership);
-    return selfEmployment + partnership >= kTolerance;
+    return isPositiveAmount(selfEmployment + partnership);
 }
 
 } // namespace
@@ -1590,7 +1587,7 @@ int TaxData_T1New::privCalcFedTaxRaw()
     }
 
     // A section 217 return is taxed on at least its Schedule A income.
-    if (getMainTaxProvince() == 16 && m_dSchATaxableIncome > fld_T1F260.value)
+    if (getMainTaxProvince() == Province::Section217 && m_dSchATaxableIncome > fld_T1F260.value)
         fld_T1F260 = m_dSchATaxableIncome;
 
     const double income = fld_T1F260.value;
@@ -1782,7 +1779,7 @@ double TaxData_T1New::GetMedExpForLine331(double rate,
             *record.GetDep(i), attendantUncapped, attendantCap, cap5000, cap2000);
         // Each other dependant's expenses are reduced by their own income threshold.
         double claim = std::max(0.0, expenses - std::min(maxReduction, rate * row->m_dNetIncome));
-        if (perDependantMax >= kTolerance)
+        if (isPositiveAmount(perDependantMax))
             claim = std::min(claim, perDependantMax);
         total += claim;
     }
@@ -1933,7 +1930,7 @@ int TaxData_T1New::CalculateField429AndNonResiSurTax()
     resetNegative(fld_40427);
 
     const int jurisdiction = getMainTaxProvince();
-    if (jurisdiction == 14 || jurisdiction == 16)
+    if (jurisdiction == Province::NonResident || jurisdiction == Province::Section217)
         fld_350Maybe = m_dNonResidentCredits;
 
     fld_b4_429 = fld_40427.value + (fld_350Maybe.value + fld_40425.value);
@@ -1942,7 +1939,7 @@ int TaxData_T1New::CalculateField429AndNonResiSurTax()
 
     // The 48 % surtax falls on income earned in no province. A province or territory resident
     // owes it only through T2203, whose own amount the driver puts here.
-    const bool provinceResident = jurisdiction >= 1 && jurisdiction <= 13;
+    const bool provinceResident = jurisdiction >= Province::First && jurisdiction <= Province::Last;
     fld_nonresi_surtax = provinceResident && !m_bHasT2203 ? 0.0 : 0.48 * fld_429.value;
     return 0;
 }
@@ -1950,7 +1947,7 @@ int TaxData_T1New::CalculateField429AndNonResiSurTax()
 int TaxData_T1New::CalculateLoggingCreditByWorkSheet()
 {
     const int jurisdiction = getMainTaxProvince();
-    if (jurisdiction == 2 || jurisdiction == 11) {
+    if (jurisdiction == Province::BC || jurisdiction == Province::QC) {
         fld_ws_logging.Calculate();
         fld_fed_loggingcredit = fld_ws_logging.m_dCredit;
     } else {
@@ -1986,7 +1983,7 @@ int TaxData_T1New::CalculateField417(bool keepPoliticalCredit)
 
 int TaxData_T1New::CalculateFedTax()
 {
-    if (getMainTaxProvince() <= 13)
+    if (getMainTaxProvince() <= Province::Last)
         fld_nonresi_445 = 0.0;
     // line 42000: net federal tax
     if (m_bUseTosiFederalTax) {
@@ -2000,7 +1997,7 @@ int TaxData_T1New::CalculateFedTax()
 
 bool TaxData_T1New::IsNonRefTaxCreditAllUsed()
 {
-    return fld_429.value >= kTolerance;
+    return isPositiveAmount(fld_429.value);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -2013,7 +2010,7 @@ int TaxData_T1New::CalculateBeforeLine437()
     // line 43500: total payable
     double payable
         = fld_420.value + fld_421.value + fld_42120.value + fld_235.value + fld_428.value;
-    if (getMainTaxProvince() == 13)
+    if (getMainTaxProvince() == Province::YT)
         payable += fld_432.value;
     fld_435 = std::max(0.0, payable);
     fld_435_1 = fld_435.value;
@@ -2032,7 +2029,7 @@ int TaxData_T1New::CalculateLine437ByWorkSheet()
 int TaxData_T1New::CalculateLine440ByWorkSheet()
 {
     // line 44000: refundable Quebec abatement, 16.5 % of basic federal tax
-    fld_440 = getMainTaxProvince() == 11 ? 0.165 * m_dBasicFedTaxForAbatement : 0.0;
+    fld_440 = getMainTaxProvince() == Province::QC ? 0.165 * m_dBasicFedTaxForAbatement : 0.0;
     return 0;
 }
 
@@ -2059,7 +2056,7 @@ int TaxData_T1New::CalculateLine452ByWorkSheet()
         = fld_ws_23200.fld_ws232_RDSP_repayment.value + fld_spouse_RDSP_repayment.value;
 
     // line 45200: only with earned income of at least 4083
-    if (earned > 4083.0 - kTolerance && !IsBankrupt()) {
+    if (earned > 4083.0 - kAmountTolerance && !IsBankrupt()) {
         ws.fld_F33200 = fld_332.value;
         ws.fld_F21500 = fld_215.value;
         ws.Calculate();
@@ -2091,7 +2088,7 @@ int TaxData_T1New::CalculateBalance()
 
     // line 48200: total credits, by the kind of return
     const int jurisdiction = getMainTaxProvince();
-    if (jurisdiction > 13 || jurisdiction == 11) {
+    if (jurisdiction > Province::Last || jurisdiction == Province::QC) {
         // A negative transfer would add to the credits.
         resetNegative(fld_438);
         fld_After438 = std::max(0.0, fld_437.value - fld_438.value);
@@ -2101,7 +2098,7 @@ int TaxData_T1New::CalculateBalance()
             + fld_452.value + fld_453.value + fld_45355.value + fld_454.value + fld_456.value
             + fld_457.value + fld_469.value + fld_476.value;
         // Only a Quebec return claims the Canada training credit here.
-        if (jurisdiction == 11)
+        if (jurisdiction == Province::QC)
             credits += fld_45350.value;
         fld_482 = credits;
     } else {
@@ -2109,7 +2106,7 @@ int TaxData_T1New::CalculateBalance()
         fld_After438 = 0.0;
         fld_451 = 0.0;
         // line 44100: the First Nations abatement is Yukon's
-        if (jurisdiction != 13)
+        if (jurisdiction != Province::YT)
             fld_441 = 0.0;
         fld_482 = fld_437.value + fld_440.value + fld_441.value + fld_448.value + fld_450.value
             + fld_452.value + fld_453.value + fld_45350.value + fld_45355.value + fld_454.value
@@ -2119,7 +2116,7 @@ int TaxData_T1New::CalculateBalance()
 
     // line 48300: balance; a refund smaller than the tolerance is no refund
     fld_483 = fld_435.value - fld_482.value;
-    if (fld_483.value > -kTolerance) {
+    if (isNotNegativeAmount(fld_483.value)) {
         fld_485 = fld_483.value;
         fld_484 = 0.0;
         fld_465 = 0.0;
@@ -2128,7 +2125,7 @@ int TaxData_T1New::CalculateBalance()
     }
     fld_485 = 0.0;
     fld_484 = -fld_483.value;
-    if (jurisdiction == 9) {
+    if (jurisdiction == Province::ON) {
         // line 46500: the Ontario opportunities fund donation comes out of the refund
         limitTo(fld_465, fld_484.value);
         fld_466 = fld_484.value - fld_465.value;
@@ -2142,11 +2139,6 @@ int TaxData_T1New::CalculateBalance()
 // Validation, warnings and the barcode lines.
 
 namespace {
-
-bool exceeds(double a, double b)
-{
-    return a - b >= 0.009;
-}
 
 bool isBlank(const CStringField &field)
 {
@@ -2189,7 +2181,7 @@ int TaxData_T1New::Validate(unsigned char purpose, std::list<CString> &messages)
     if (fld_m_bMarritalChange.IsChecked() && yearOf(fld_ws_maritalchg_date) != 2023)
         add("Marital change date should be in the tax year.");
     // Only the length is judged: the access code itself never goes into a message.
-    if ((purpose & 0x02) && !isBlank(fld_nac) && fld_nac.value.GetLength() != 8)
+    if ((purpose & Purpose::Netfile) && !isBlank(fld_nac) && fld_nac.value.GetLength() != 8)
         add("NetFile access code should be 8 characters.");
     if (isBlank(fld_Addr) && isBlank(fld_LargerPOBox) && isBlank(fld_Addr_RR))
         add("Please enter street address, RR, and/or P.O. Box on page 1.");
@@ -2263,12 +2255,12 @@ int TaxData_T1New::Validate(unsigned char purpose, std::list<CString> &messages)
         if (spouseAge < 0 || spouseAge > 129)
             add("Spouse birthdate is invalid.");
         const DataWST1SpouseInc &spouse = fld_ws_spouseinc;
-        if (exceeds(spouse.fld_SpouseIncomeLine260.value, spouse.fld_SpouseIncomeLine236.value))
+        if (amountExceeds(
+                spouse.fld_SpouseIncomeLine260.value, spouse.fld_SpouseIncomeLine236.value))
             add("Spouse's taxable income can not be greater than his/her net income.");
         if (IsImmigrant()
-            && std::fabs(spouse.fld_5263.value + spouse.fld_5267.value
-                   - spouse.fld_SpouseIncomeLine236.value)
-                >= 0.009)
+            && amountsDiffer(spouse.fld_5263.value + spouse.fld_5267.value,
+                spouse.fld_SpouseIncomeLine236.value))
             add("The sum of field 52630 and 52670 of spouse's income must equal spouse's net "
                 "income in spouse's income support dialog.");
     }
@@ -2310,12 +2302,12 @@ int TaxData_T1New::Validate(unsigned char purpose, std::list<CString> &messages)
     if (CanClaimSpouse() && isOutsideTaxYear(fld_SpouseDOEntry))
         add(CString::asprintf(
             "The %s is not entered as in the tax year.", "date of Spouse's Entry"));
-    if (fld_iTaxProv.value > 13 && fld_177.value < 0)
+    if (fld_iTaxProv.value > Province::Last && fld_177.value < 0)
         add(CString::asprintf("Please answer %s.", "field 177 on page 1 of T1"));
 
     // Income (page 2)
     const int months = static_cast<int>(fld_ws_5540.value + fld_ws_5555.value + 0.0005);
-    if (exceeds(fld_102.value, fld_101.value))
+    if (amountExceeds(fld_102.value, fld_101.value))
         add("Field 10120 cannot be greater than field 10100.");
     if (isNonZeroAmount(fld_113.value) && !IsAgeNotUnder65())
         add("Line 11300 is old age security (OAS) income. Tax payer under age 65 should NOT "
@@ -2328,10 +2320,10 @@ int TaxData_T1New::Validate(unsigned char purpose, std::list<CString> &messages)
         || (isZeroAmount(fld_ws_5540.value) && isPositiveAmount(fld_ws_5566.value) && months <= 11))
         add("Please enter both the retirement benefit and the number of months for retirement "
             "benefit in T4A(P) slip.");
-    if (exceeds(fld_ws_5566.value, fld_114.value))
+    if (amountExceeds(fld_ws_5566.value, fld_114.value))
         add("Retirement benefit included in field 11400 cannot be greater than field 11400 of "
             "T1.");
-    if (exceeds(fld_11410.value, fld_114.value))
+    if (amountExceeds(fld_11410.value, fld_114.value))
         add("Field 15200 cannot be greater than field 11400 of T1.");
     if (months > 12)
         add("Total months for disability and retirement benefit from T4A(P) slip can NOT exceed "
@@ -2345,7 +2337,7 @@ int TaxData_T1New::Validate(unsigned char purpose, std::list<CString> &messages)
     if (isPositiveAmount(fld_185.value) && HasSpouse())
         add("Field 11701 can not be claimed when marital status is married or common-law for the "
             "tax year.");
-    if (exceeds(fld_11905.value, fld_119.value))
+    if (amountExceeds(fld_11905.value, fld_119.value))
         add(CString::asprintf("%s cannot be greater than %s.", "Field 11905", "field 11900"));
     if (isNonZeroAmount(fld_122.value)) {
         if (!fld_ws_12200.fld_review_122.IsChecked())
@@ -2361,7 +2353,7 @@ int TaxData_T1New::Validate(unsigned char purpose, std::list<CString> &messages)
     if (fld_ws141_farmincome_section31.IsChecked()) {
         if (isPositiveAmount(fld_141.value))
             add("Please enter a negative amount to claim a farm loss.");
-        if (fld_141.value < 0.009 && fld_141.value < m_dFarmingIncomeTotal)
+        if (isNotPositiveAmount(fld_141.value) && fld_141.value < m_dFarmingIncomeTotal)
             add("Please enter a loss less than the actual farm loss.");
     }
     if (isNonZeroAmount(fld_146.value) && age <= 59)
@@ -2375,45 +2367,46 @@ int TaxData_T1New::Validate(unsigned char purpose, std::list<CString> &messages)
         add("Field 20700 comes from a combination of RC267/RC268/RC269, it is not allowed.");
     if (isZeroAmount(fld_228.value) && isNonZeroAmount(fld_217.value))
         add("Field 21700 cannot be greater than field 21699 in T1.");
-    if (exceeds(fld_ws_23200.fld_ws_232_6765.value, fld_232.value))
+    if (amountExceeds(fld_ws_23200.fld_ws_232_6765.value, fld_232.value))
         add("The supporting field Statement of Tax Shelter Loss or Deduction for field 23200 in "
             "T1 cannot be greater than field 23200.");
-    if (exceeds(fld_ws_23200.fld_ws_232_5337.value, fld_232.value))
+    if (amountExceeds(fld_ws_23200.fld_ws_232_5337.value, fld_232.value))
         add("Supporting field CCA on films and/or video tapes for field 23200 in T1 cannot be "
             "greater than field 23200.");
     // The calculation already caps line 25000 at line 14700; kept for a return not yet calculated.
-    if (exceeds(fld_250.value, fld_147.value))
+    if (amountExceeds(fld_250.value, fld_147.value))
         add("Field 25000 in T1 cannot be greater than the total of fields 14400, 14500, and 14600 "
             "of T1.");
     const double restrictedFarmLoss = fld_ws_25200.fld_ws_5496.value;
-    if ((isNonZeroAmount(restrictedFarmLoss) && fld_141.value <= -0.009)
-        || (isPositiveAmount(restrictedFarmLoss) && exceeds(restrictedFarmLoss, fld_141.value)))
+    if ((isNonZeroAmount(restrictedFarmLoss) && isNegativeAmount(fld_141.value))
+        || (isPositiveAmount(restrictedFarmLoss)
+            && amountExceeds(restrictedFarmLoss, fld_141.value)))
         add("Restricted farm loss at field 25200 in T1 requires a farming profit in the tax year, "
             "and the net farming income cannot be less than the restricted farm loss.");
     if (isPositiveAmount(fld_Section31FarmLoss_LYA.value)
-        && exceeds(restrictedFarmLoss, fld_Section31FarmLoss_LYA.value))
+        && amountExceeds(restrictedFarmLoss, fld_Section31FarmLoss_LYA.value))
         add("The carryforward amount of section 31 farming loss, entered in field 25200, exceeds "
             "the max entered in Last Year Amount wizard.");
     if (isNonZeroAmount(fld_ws_43700.fld_ws_5349.value)
         != isNonZeroAmount(fld_ws_43700.fld_ws_5350.value))
         add("In the supporting fields for field 43700 of T1, Quebec tax deducted and Income on "
             "which Quebec tax was withheld should be claimed at the same time.");
-    if (exceeds(fld_217.value, fld_228.value))
+    if (amountExceeds(fld_217.value, fld_228.value))
         add("Field 21700 cannot be greater than field 21699.");
-    if (exceeds(fld_220.value, fld_230.value))
+    if (amountExceeds(fld_220.value, fld_230.value))
         add("Field 22000 cannot be greater than field 21999.");
-    if (exceeds(fld_244.value, fld_101.value))
+    if (amountExceeds(fld_244.value, fld_101.value))
         add("Line 24400 on page 3 of T1 can NOT be greater than line 10100 on page 2 of T1.");
     // The calculation already caps line 25300; kept for a return not yet calculated.
-    if (exceeds(fld_253.value, fld_127.value) && !IsDeceased())
+    if (amountExceeds(fld_253.value, fld_127.value) && !IsDeceased())
         add("Field 253 can NOT be greater than field 127 on page 2 of T1.");
 
     count += ValidateFromSch1(purpose, messages);
 
-    if (mainProvince == Province::BC && exceeds(fld_ws_5308.value, fld_ws_5335.value))
+    if (mainProvince == Province::BC && amountExceeds(fld_ws_5308.value, fld_ws_5335.value))
         add("BC logging tax cannot be greater than BC logging income, please revise the amount in "
             "supporting-field-dialog for logging credit on page 2 of Schedule 1.");
-    if (exceeds(fld_468.value, 1000.0))
+    if (amountExceeds(fld_468.value, 1000.0))
         add("Educator supply amount at field 468 exceeds the maximum amount.");
     if (IsBankrupt()) {
         if (isPositiveAmount(fld_448.value))
@@ -2441,7 +2434,7 @@ int TaxData_T1New::ValidateFromSch1(unsigned char, std::list<CString> &messages)
 
     if (isNonZeroAmount(fld_303.value) && isNonZeroAmount(fld_30400.value))
         add("Field 30300 and 30400 in Schedule 5 can NOT be claimed at the same time.");
-    if (exceeds(fld_30499.value, 22.0))
+    if (amountExceeds(fld_30499.value, 22.0))
         add("Field 30499 cannot be greater than 22.");
     if (isNonZeroAmount(fld_31220.value) && isNonZeroAmount(fld_31240.value))
         add("Field 31220 and 31240 cannot be claimed at the same time.");
@@ -2456,12 +2449,12 @@ int TaxData_T1New::ValidateFromSch1(unsigned char, std::list<CString> &messages)
         add(CString::asprintf(
             "A dependant is claimed twice for %s, please correct it.", "field 31800"));
     if (m_medExpInfo.fld_disabled_nodisablityclaim.value != 0
-        && exceeds(m_medExpInfo.fld_medexp_attcare.value, 10000.0)
+        && amountExceeds(m_medExpInfo.fld_medexp_attcare.value, 10000.0)
         && fld_ws_31600.fld_ws316_claim.IsChecked())
         add("Disability amount can not be claimed since tax payer chose to claim more than "
             "$10,000 in attendant care cost.");
-    const bool loggingTaxTooHigh
-        = exceeds(fld_ws_logging.fld_loggingtax.value, fld_ws_logging.fld_loggingincome.value);
+    const bool loggingTaxTooHigh = amountExceeds(
+        fld_ws_logging.fld_loggingtax.value, fld_ws_logging.fld_loggingincome.value);
     if (mainProvince == Province::BC && loggingTaxTooHigh)
         add("Logging tax can NOT be greater than logging income. Please correct the amount in "
             "supporting fields dialog below line 40600.");
@@ -2498,7 +2491,7 @@ void TaxData_T1New::Warning(std::list<CString> &messages)
             "claimed on the return for the year in which the Federal COVID-19 benefits were "
             "received.");
     WarningFromSch1(messages);
-    if (exceeds(fld_448.value, 749.99) || exceeds(fld_450.value, 749.99))
+    if (amountExceeds(fld_448.value, 749.99) || amountExceeds(fld_450.value, 749.99))
         messages.push_back("T1 Field 44800/45000 is greater than $750, please verify T4 slip's "
                            "amounts are correctly entered.");
 }
@@ -2658,7 +2651,7 @@ void TaxData_T1New::WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &
     NETFILE_DOLLARCENT_VALUE_Func(47600, fld_476.value, param);
     NETFILE_DOLLARCENT_VALUE_Func(47900, fld_479.value, param);
     // The same tolerance as the T1's own refund test, so barcode and printed return agree.
-    if (fld_483.value <= -0.009) {
+    if (isNegativeAmount(fld_483.value)) {
         NETFILE_DOLLARCENT_VALUE_Func(48400, -fld_483.value, param);
         if (mainProvince == Province::ON && isPositiveAmount(fld_465.value)) {
             NETFILE_DOLLARCENT_VALUE_Func(46500, fld_465.value, param);
@@ -2679,7 +2672,8 @@ void TaxData_T1New::WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &
     // 9918: the spouse had no net income, rounded half away from zero to whole dollars.
     if (m_bSpouseRelated) {
         const double spouseNet = fld_ws_spouseinc.fld_SpouseIncomeLine236.value;
-        const double rounded = std::trunc(spouseNet <= -0.009 ? spouseNet - 0.5 : spouseNet + 0.5);
+        const double rounded
+            = std::trunc(isNegativeAmount(spouseNet) ? spouseNet - 0.5 : spouseNet + 0.5);
         if (rounded < 1.0)
             NETFILE_NUMERIC_VALUE_Func(9918, 1, param);
     }

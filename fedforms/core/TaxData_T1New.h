@@ -425,7 +425,7 @@ public:
     CFloatField fld_PensionSplitInc {0.0, 11600};
     CFloatField fld_UUCB {0.0, 11700};
     CFloatField fld_185 {false, 0.0, 11701, true, 0, 0, FileVersion::First};
-    CBoolField fld_185_apply {0, 0, 0, 0, 65960};
+    CBoolField fld_185_apply {0, 0, 0, 0, FileVersion::V65960};
     CFloatField fld_119 {0.0, 11900};
     CFloatField fld_ws_ei_repay_rate {0.0, 0};
     CFloatField fld_5065 {0.0, 5065};
@@ -697,7 +697,7 @@ public:
     CStringField fld_EfilerID {0, "", 10, FileVersion::First};
     CStringField fld_profphone {0, "(000)-0000000", 20, FileVersion::First};
     CIntField fld_490 {490, -1, 0, 0, FileVersion::First};
-    CFloatField fld_5378 {true, 0.0, 5378, false, 0, 0, 65813};
+    CFloatField fld_5378 {true, 0.0, 5378, false, 0, 0, FileVersion::V65813};
     CBoolField fld_bSetStatus {0, 0};
     CIntField fld_FileStatus {-1, 0};
     CStringField fld_ConfirmCode {0, "", 80, FileVersion::First};

@@ -1,7 +1,7 @@
 #include "TaxData_UnusedForm.h"
 
 TaxData_UnusedForm::TaxData_UnusedForm()
-    : CTaxData_Form(200)
+    : CTaxData_Form(Form::RETIRED_200)
 {
     registerField(fld_separate90_notused, "fld_separate90_notused");
     registerField(fld_prison90, "fld_prison90");

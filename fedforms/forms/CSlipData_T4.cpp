@@ -1,5 +1,6 @@
 #include "CSlipData_T4.h"
 
+#include "MathUtils.h"
 #include "WorksheetAmounts.h"
 
 CSlipData_T4::CSlipData_T4()
@@ -209,5 +210,5 @@ int CSlipData_T4::Validate(unsigned char, std::list<CString> &messages)
 
 bool CSlipData_T4::containIndianItem() const
 {
-    return box_71.value >= 0.009;
+    return isPositiveAmount(box_71.value);
 }

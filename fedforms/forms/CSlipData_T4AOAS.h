@@ -22,7 +22,7 @@ public:
     void GetDisplayName(CString &name) override;
     int Calculate02() override;
 
-    CStringField box_title {0, "", 80, 65700};
+    CStringField box_title {0, "", 80, FileVersion::V65700};
     CFloatField box_18 {0.0, 18};
     CFloatField box_19 {0.0, 19};
     CFloatField box_20 {0.0, 20};

@@ -17,16 +17,16 @@ public:
 
     void GetDisplayName(CString &name) override;
 
-    CStringField box_title {0, "", 80, 65700};
-    CFloatField box_3 {0.0, 3, false, 65832, 0};
-    CFloatField box_4 {0.0, 4, false, 65832, 0};
-    CFloatField box_5 {0.0, 5, false, 65832, 0};
-    CFloatField box_6 {0.0, 6, false, 65832, 0};
-    CFloatField box_7 {0.0, 7, false, 65832, 0};
-    CFloatField box_8 {0.0, 8, false, 65832, 0};
-    CFloatField box_9 {0.0, 9, false, 65832, 0};
-    CFloatField box_10 {0.0, 10, false, 65832, 0};
+    CStringField box_title {0, "", 80, FileVersion::V65700};
+    CFloatField box_3 {0.0, 3, false, FileVersion::V65832, 0};
+    CFloatField box_4 {0.0, 4, false, FileVersion::V65832, 0};
+    CFloatField box_5 {0.0, 5, false, FileVersion::V65832, 0};
+    CFloatField box_6 {0.0, 6, false, FileVersion::V65832, 0};
+    CFloatField box_7 {0.0, 7, false, FileVersion::V65832, 0};
+    CFloatField box_8 {0.0, 8, false, FileVersion::V65832, 0};
+    CFloatField box_9 {0.0, 9, false, FileVersion::V65832, 0};
+    CFloatField box_10 {0.0, 10, false, FileVersion::V65832, 0};
     CFloatField box_11 {0.0, 11};
-    CFloatField box_13 {0.0, 13, false, 65832, 0};
-    CFloatField box_14 {0.0, 14, false, 65832, 0};
+    CFloatField box_13 {0.0, 13, false, FileVersion::V65832, 0};
+    CFloatField box_14 {0.0, 14, false, FileVersion::V65832, 0};
 };

@@ -1,7 +1,7 @@
 #include "CTaxData_GST370.h"
 
 CTaxData_GST370::CTaxData_GST370()
-    : CTaxData_Form(28)
+    : CTaxData_Form(Form::GST370)
 {
     registerField(fld_lasname, "fld_lasname");
     registerField(fld_firstname, "fld_firstname");

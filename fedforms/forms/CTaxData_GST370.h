@@ -19,13 +19,13 @@ public:
     int Calculate01();
 
     // Identification, Parts B, C and D.
-    CStringField fld_lasname {0, "", 80, 65536};
-    CStringField fld_firstname {0, "", 80, 65536};
-    CStringField fld_SIN {0, "", 20, 65536};
+    CStringField fld_lasname {0, "", 80, FileVersion::First};
+    CStringField fld_firstname {0, "", 80, FileVersion::First};
+    CStringField fld_SIN {0, "", 20, FileVersion::First};
     CIntField fld_workforfin {-1, 0};
-    CStringField fld_nameemployer {0, "", 80, 65536};
-    CStringField fld_businessnum {0, "", 20, 65536};
-    CStringField fld_taxyear {0, "", 4, 65536};
+    CStringField fld_nameemployer {0, "", 80, FileVersion::First};
+    CStringField fld_businessnum {0, "", 20, FileVersion::First};
+    CStringField fld_taxyear {0, "", 4, FileVersion::First};
     CFloatField fld_1 {0.0, 1};
     CFloatField fld_2 {0.0, 2};
     CFloatField fld_6485 {0.0, 6485};
@@ -44,11 +44,11 @@ public:
     CFloatField fld_64860_credit {0.0, 0};
     CFloatField fld_457 {0.0, 457};
     CFloatField fld_AmtRcvd {0.0, 0};
-    CStringField fld_Reason1 {0, "", 80, 65536};
-    CStringField fld_Reason2 {0, "", 80, 65536};
-    CStringField fld_Reason3 {0, "", 80, 65536};
-    CStringField fld_EmpName {0, "", 80, 65536};
-    CStringField fld_PositionName {0, "", 40, 65536};
+    CStringField fld_Reason1 {0, "", 80, FileVersion::First};
+    CStringField fld_Reason2 {0, "", 80, FileVersion::First};
+    CStringField fld_Reason3 {0, "", 80, FileVersion::First};
+    CStringField fld_EmpName {0, "", 80, FileVersion::First};
+    CStringField fld_PositionName {0, "", 40, FileVersion::First};
     CDateField fld_DeclareDate {0, 0};
     CDateField fld_CertDate {0, 0};
 

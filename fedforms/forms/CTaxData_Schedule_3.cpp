@@ -1,11 +1,12 @@
 #include "CTaxData_Schedule_3.h"
 
+#include "MathUtils.h"
 #include "MyDataStream.h"
 
 #include <cstddef>
 
 CTaxData_Schedule_3::CTaxData_Schedule_3()
-    : CTaxData_Form(4)
+    : CTaxData_Form(Form::SCH3)
 {
     registerField(fld_107_numofshares_1, "fld_107_numofshares_1");
     registerField(fld_107_numofshares_percent_1, "fld_107_numofshares_percent_1");
@@ -1042,9 +1043,9 @@ double CTaxData_Schedule_3::getMortgageForClosureAndConditionSale()
     double m = 0.5
         * ((fld_124.value > 0.0 ? fld_124.value : 0.0)
             + (fld_155.value > 0.0 ? fld_155.value : 0.0));
-    if (m - fld_19900.value >= 0.009)
+    if (amountExceeds(m, fld_19900.value))
         m = fld_19900.value;
-    if (m <= -0.009)
+    if (isNegativeAmount(m))
         m = 0.0;
     return m;
 }

@@ -1,7 +1,7 @@
 #include "CTaxData_T1153.h"
 
 CTaxData_T1153::CTaxData_T1153()
-    : CTaxData_Form(97)
+    : CTaxData_Form(Form::T1153)
 {
     registerField(fld_busi_name, "fld_busi_name");
     registerField(fld_discountercode, "fld_discountercode");

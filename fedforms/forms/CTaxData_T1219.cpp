@@ -1,7 +1,7 @@
 #include "CTaxData_T1219.h"
 
 CTaxData_T1219::CTaxData_T1219()
-    : CTaxData_Form(89)
+    : CTaxData_Form(Form::T1219)
 {
     registerField(fld_nl_1, "fld_nl_1");
     registerField(fld_nl_a, "fld_nl_a");

@@ -1,7 +1,7 @@
 #include "CTaxData_T1223.h"
 
 CTaxData_T1223::CTaxData_T1223()
-    : CTaxData_Form(103)
+    : CTaxData_Form(Form::T1223)
 {
     registerField(fld_lastname, "fld_lastname");
     registerField(fld_firstname, "fld_firstname");

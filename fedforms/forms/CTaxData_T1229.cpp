@@ -1,7 +1,7 @@
 #include "CTaxData_T1229.h"
 
 CTaxData_T1229::CTaxData_T1229()
-    : CTaxData_Form(107)
+    : CTaxData_Form(Form::T1229)
 {
     registerField(fld_id_1, "fld_id_1");
     registerField(fld_cee_renun_1, "fld_cee_renun_1");

@@ -3,7 +3,7 @@
 #include "TaxForm_T1DD_tab1.h"
 
 CTaxData_T1DD::CTaxData_T1DD()
-    : CTaxData_Form(52)
+    : CTaxData_Form(Form::T1DD)
 {
     registerField(fld_firstname, "fld_firstname");
     registerField(fld_lastname, "fld_lastname");

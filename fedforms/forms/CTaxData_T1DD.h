@@ -18,15 +18,15 @@ public:
     // The form's own calculation is not built yet: every field keeps its value.
     int Calculate01();
 
-    CStringField fld_firstname {0, "", 80, 65536};
-    CStringField fld_lastname {0, "", 80, 65536};
-    CStringField fld_SIN {0, "", 20, 65536};
-    CStringField fld_addr {0, "", 160, 65536};
-    CStringField fld_pobox {0, "", 40, 65536};
-    CStringField fld_city {0, "", 60, 65536};
+    CStringField fld_firstname {0, "", 80, FileVersion::First};
+    CStringField fld_lastname {0, "", 80, FileVersion::First};
+    CStringField fld_SIN {0, "", 20, FileVersion::First};
+    CStringField fld_addr {0, "", 160, FileVersion::First};
+    CStringField fld_pobox {0, "", 40, FileVersion::First};
+    CStringField fld_city {0, "", 60, FileVersion::First};
     CIntField fld_prov {0, 0, 0};
-    CStringField fld_postcode {0, "", 12, 65536};
-    CStringField fld_460 {460, "", 10, 65536};
-    CStringField fld_461 {461, "", 10, 65536};
-    CStringField fld_462 {462, "", 20, 65536};
+    CStringField fld_postcode {0, "", 12, FileVersion::First};
+    CStringField fld_460 {460, "", 10, FileVersion::First};
+    CStringField fld_461 {461, "", 10, FileVersion::First};
+    CStringField fld_462 {462, "", 20, FileVersion::First};
 };

@@ -1,7 +1,7 @@
 #include "CTaxData_T2222.h"
 
 CTaxData_T2222::CTaxData_T2222()
-    : CTaxData_Form(49)
+    : CTaxData_Form(Form::T2222)
 {
     registerField(fld_AorB_1, "fld_AorB_1");
     registerField(fld_residence_1, "fld_residence_1");

@@ -1,9 +1,11 @@
 #include "CTaxData_T5013.h"
 
+#include "MathUtils.h"
+
 #include <cstddef>
 
 CTaxData_T5013::CTaxData_T5013()
-    : CTaxData_Form(38)
+    : CTaxData_Form(Form::T5013_PARTNERSHIP)
 {
     registerField(fld_name_1, "fld_name_1");
     registerField(fld_address_1, "fld_address_1");
@@ -240,7 +242,7 @@ double CTaxData_T5013::GetTotalNonLossNetIncome()
     for (int k = 1; k <= UsedEntries; ++k) {
         Entry e = entry(k);
         const int type = e.businessType->value;
-        if (type >= 0 && type <= 6 && e.netIncome->value >= 0.009)
+        if (type >= 0 && type <= 6 && isPositiveAmount(e.netIncome->value))
             total += e.netIncome->value;
     }
     return total;

@@ -2,6 +2,7 @@
 
 #include "CFloatField.h"
 #include "CStringField.h"
+#include "MathUtils.h"
 
 // The exchange rate of a slip kept in a foreign currency, made sane before the slip's amounts
 // are converted. A Canadian or unnamed currency is always at par; a US rate left at 0 or at the
@@ -13,7 +14,7 @@ inline void normaliseSlipCurrencyRate(const CStringField &currency, CFloatField 
         return;
     }
     if (currency.value.CompareNoCase("USD") == 0) {
-        if ((rate - 1.0 < 0.009 && rate - 1.0 > -0.009) || rate.IsZero())
+        if ((isNotPositiveAmount(rate - 1.0) && isNotNegativeAmount(rate - 1.0)) || rate.IsZero())
             rate = 1.3497;
         return;
     }

@@ -1,7 +1,9 @@
 #include "TaxData_CPT20_New.h"
 
+#include "MathUtils.h"
+
 TaxData_CPT20_New::TaxData_CPT20_New()
-    : CTaxData_Form(57)
+    : CTaxData_Form(Form::CPT20)
 {
     registerField(fld_name, "fld_name");
     registerField(fld_firstname, "fld_firstname");
@@ -123,10 +125,10 @@ void TaxData_CPT20_New::setEntryN(int n, double t4Earnings, double cppDeducted, 
 
 bool TaxData_CPT20_New::hadElectedIncomeToPayCPP()
 {
-    return fld_F50373.value >= 0.009 || fld_F50399.value >= 0.009;
+    return isPositiveAmount(fld_F50373.value) || isPositiveAmount(fld_F50399.value);
 }
 
 bool TaxData_CPT20_New::hadElectedF399IncomeToPayCPP()
 {
-    return fld_F50399.value >= 0.009;
+    return isPositiveAmount(fld_F50399.value);
 }

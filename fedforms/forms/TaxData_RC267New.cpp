@@ -1,7 +1,7 @@
 #include "TaxData_RC267New.h"
 
 TaxData_RC267New::TaxData_RC267New()
-    : CTaxData_Form(136)
+    : CTaxData_Form(Form::RC267)
 {
     registerField(fld_contribution, "fld_contribution");
     registerField(fld_exclusion, "fld_exclusion");

@@ -16,9 +16,9 @@ public:
 
     CFloatField fld_contribution {0.0, 0};
     CFloatField fld_exclusion {0.0, 0};
-    CFloatField fld_5124 {true, 0.0, 51204, true, 0, 1, 65536};
-    CFloatField fld_5122 {true, 0.0, 51220, false, 0, 1, 65536};
-    CFloatField fld_part2_1 {true, 0.0, 0, true, 0, 0, 65536};
-    CFloatField fld_PurchaseLimit {true, 0.0, 0, true, 0, 0, 65536};
-    CFloatField fld_5123 {true, 0.0, 51230, true, 0, 1, 65536};
+    CFloatField fld_5124 {true, 0.0, 51204, true, 0, 1, FileVersion::First};
+    CFloatField fld_5122 {true, 0.0, 51220, false, 0, 1, FileVersion::First};
+    CFloatField fld_part2_1 {true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_PurchaseLimit {true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_5123 {true, 0.0, 51230, true, 0, 1, FileVersion::First};
 };

@@ -1,7 +1,7 @@
 #include "TaxData_RC268New.h"
 
 TaxData_RC268New::TaxData_RC268New()
-    : CTaxData_Form(137)
+    : CTaxData_Form(Form::RC268)
 {
     registerField(fld_1, "fld_1");
     registerField(fld_2, "fld_2");

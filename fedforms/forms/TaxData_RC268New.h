@@ -17,19 +17,19 @@ public:
 
     CFloatField fld_1 {0.0, 1};
     CFloatField fld_2 {0.0, 2};
-    CFloatField fld_5125 {true, 0.0, 51205, true, 0, 1, 65536};
+    CFloatField fld_5125 {true, 0.0, 51205, true, 0, 1, FileVersion::First};
     CFloatField fld_RRSP_limit {0.0, 0};
-    CFloatField fld_5 {true, 0.0, 5, true, 0, 0, 65536};
+    CFloatField fld_5 {true, 0.0, 5, true, 0, 0, FileVersion::First};
     CFloatField fld_6 {0.0, 6};
-    CFloatField fld_F20700 {true, 0.0, 0, true, 0, 0, 65536};
-    CFloatField fld_yearlimit {true, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_F20700 {true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_yearlimit {true, 0.0, 0, true, 0, 0, FileVersion::First};
     CIntField fld_option {-1, 0};
     CFloatField fld_line2 {0.0, 0};
     CFloatField fld_line3_a {0.0, 0};
     CFloatField fld_line3 {0.0, 0};
     CFloatField fld_line4 {0.0, 0};
     CFloatField fld_line5_a {0.0, 0};
-    CFloatField fld_line5 {true, 0.0, 0, true, 0, 0, 65536};
-    CFloatField fld_line6 {true, 0.0, 0, true, 0, 0, 65536};
-    CFloatField fld_5123 {true, 0.0, 5123, true, 0, 0, 65536};
+    CFloatField fld_line5 {true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_line6 {true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_5123 {true, 0.0, 5123, true, 0, 0, FileVersion::First};
 };

@@ -1,7 +1,7 @@
 #include "TaxData_RC269.h"
 
 TaxData_RC269::TaxData_RC269()
-    : CTaxData_Form(138)
+    : CTaxData_Form(Form::RC269)
 {
     registerField(fld_cpp_months, "fld_cpp_months");
     registerField(fld_cpp_earning, "fld_cpp_earning");

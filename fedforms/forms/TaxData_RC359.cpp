@@ -1,7 +1,7 @@
 #include "TaxData_RC359.h"
 
 TaxData_RC359::TaxData_RC359()
-    : CTaxData_Form(145)
+    : CTaxData_Form(Form::RC359)
 {
     registerField(fld_lastname, "fld_lastname");
     registerField(fld_firstname, "fld_firstname");

@@ -1,7 +1,7 @@
 #include "TaxData_RC381.h"
 
 TaxData_RC381::TaxData_RC381()
-    : CTaxData_Form(148)
+    : CTaxData_Form(Form::RC381)
 {
     registerField(fld_iCPT30Filed, "fld_iCPT30Filed");
     registerField(fld_CPT30_Month, "fld_CPT30_Month");

@@ -1,7 +1,7 @@
 #include "TaxData_RC383.h"
 
 TaxData_RC383::TaxData_RC383()
-    : CTaxData_Form(149)
+    : CTaxData_Form(Form::RC383)
 {
     registerField(fld_Lastname, "fld_Lastname");
     registerField(fld_Firstname, "fld_Firstname");

@@ -17,18 +17,18 @@ public:
     // The form's own calculation is not built yet: every line keeps its value.
     int Calculate01();
 
-    CStringField fld_Lastname {0, "", 40, 65536};
-    CStringField fld_Firstname {0, "", 40, 65536};
-    CStringField fld_SIN {0, "", 20, 65536};
+    CStringField fld_Lastname {0, "", 40, FileVersion::First};
+    CStringField fld_Firstname {0, "", 40, FileVersion::First};
+    CStringField fld_SIN {0, "", 20, FileVersion::First};
     CBoolField fld_overwrite_5875 {0, 0};
-    CFloatField fld_5875 {true, 0.0, 58750, false, 0, 1, 65536};
+    CFloatField fld_5875 {true, 0.0, 58750, false, 0, 1, FileVersion::First};
     CBoolField fld_overwrite_5881 {0, 0};
-    CFloatField fld_5881 {true, 0.0, 58810, false, 0, 1, 65536};
-    CFloatField fld_total {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_5881 {true, 0.0, 58810, false, 0, 1, FileVersion::First};
+    CFloatField fld_total {false, 0.0, 0, true, 0, 0, FileVersion::First};
     CFloatField fld_Line4 {0.0, 0};
     CFloatField fld_Line5 {0.0, 0};
-    CFloatField fld_5882 {false, 0.0, 58820, true, 0, 1, 65536};
-    CFloatField fld_5883 {true, 0.0, 58830, false, 0, 1, 65536};
-    CFloatField fld_5897 {true, 0.0, 58970, false, 0, 1, 65536};
-    CFloatField fld_TotalRepayment {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_5882 {false, 0.0, 58820, true, 0, 1, FileVersion::First};
+    CFloatField fld_5883 {true, 0.0, 58830, false, 0, 1, FileVersion::First};
+    CFloatField fld_5897 {true, 0.0, 58970, false, 0, 1, FileVersion::First};
+    CFloatField fld_TotalRepayment {false, 0.0, 0, true, 0, 0, FileVersion::First};
 };

@@ -30,7 +30,7 @@ public:
     CFloatField fld_3 {0.0, 3};
     CFloatField fld_spouse_3 {0.0, 0};
     // The total of the four contribution amounts.
-    CFloatField fld_245 {false, 0.0, 245, true, 0, 0, 65536};
+    CFloatField fld_245 {false, 0.0, 245, true, 0, 0, FileVersion::First};
     CFloatField fld_RRSP_limit {0.0, 0};
     CFloatField fld_RRSP_Unused {0.0, 0};
 };

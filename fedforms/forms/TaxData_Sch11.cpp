@@ -1,7 +1,7 @@
 #include "TaxData_Sch11.h"
 
 TaxData_Sch11::TaxData_Sch11()
-    : CTaxData_Form(11)
+    : CTaxData_Form(Form::SCH11)
 {
     registerField(fld_320, "fld_320");
     registerField(fld_half320, "fld_half320");

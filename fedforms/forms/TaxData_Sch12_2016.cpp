@@ -1,7 +1,7 @@
 #include "TaxData_Sch12_2016.h"
 
 TaxData_Sch12_2016::TaxData_Sch12_2016()
-    : CTaxData_Form(157)
+    : CTaxData_Form(Form::SCH12)
 {
     registerField(fld_date_1, "fld_date_1");
     registerField(fld_SupplierName_1, "fld_SupplierName_1");

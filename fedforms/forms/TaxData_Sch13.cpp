@@ -1,7 +1,7 @@
 #include "TaxData_Sch13.h"
 
 TaxData_Sch13::TaxData_Sch13()
-    : CTaxData_Form(139)
+    : CTaxData_Form(Form::SCH13)
 {
     registerField(fld_1, "fld_1");
     registerField(fld_ws_53550, "fld_ws_53550");

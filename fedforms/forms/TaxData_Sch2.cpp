@@ -1,5 +1,6 @@
 #include "TaxData_Sch2.h"
 
+#include "MathUtils.h"
 #include "NetfileWriters.h"
 
 #include <QCoreApplication>
@@ -7,7 +8,7 @@
 #include <algorithm>
 
 TaxData_Sch2::TaxData_Sch2()
-    : CTaxData_Form(3)
+    : CTaxData_Form(Form::SCH2)
 {
     registerField(fld_overwrite_353, "fld_overwrite_353");
     registerField(fld_35200, "fld_35200");
@@ -70,13 +71,13 @@ int TaxData_Sch2::Calculate01()
 int TaxData_Sch2::Validate(unsigned char, std::list<CString> &messages)
 {
     const std::size_t before = messages.size();
-    if (fld_355.value > 2000.0 && fld_355.value - 2000.0 >= 0.009)
+    if (fld_355.value > 2000.0 && amountExceeds(fld_355.value, 2000.0))
         messages.push_back(QCoreApplication::translate(
             "CTaxData_Form", "Line 355 of pension income amount cannot exceed $2,000."));
-    if (fld_357.value >= 0.009 && !fld_bSpouseHasT2201.IsChecked())
+    if (isPositiveAmount(fld_357.value) && !fld_bSpouseHasT2201.IsChecked())
         messages.push_back("Please confirm that CRA already has your spouse's approved Form T2201 "
                            "on your account.");
-    if (fld_360.value > 5000.0 && fld_360.value - 5000.0 >= 0.009)
+    if (fld_360.value > 5000.0 && amountExceeds(fld_360.value, 5000.0))
         messages.push_back("Line 360 cannot be greater than $5,000.");
     return int(messages.size() - before);
 }

@@ -1,7 +1,7 @@
 #include "TaxData_Sch4.h"
 
 TaxData_Sch4::TaxData_Sch4()
-    : CTaxData_Form(5)
+    : CTaxData_Form(Form::SCH4)
 {
     registerField(fld_noneligible_dividend_specify_1, "fld_noneligible_dividend_specify_1");
     registerField(fld_noneligible_dividend_1, "fld_noneligible_dividend_1");

@@ -11,7 +11,7 @@
 #include <cmath>
 
 TaxData_Sch5::TaxData_Sch5()
-    : CTaxData_Form(6)
+    : CTaxData_Form(Form::SCH5)
 {
     registerField(fld_ws_ReconcileOrLivingApart, "fld_ws_ReconcileOrLivingApart");
     registerField(fld_ws_maritalchange_date, "fld_ws_maritalchange_date");
@@ -358,7 +358,7 @@ int TaxData_Sch5::Calculate01()
                 = std::min(infirmCap, std::max(0.0, infirmBase - slot.netIncome.value));
             if (!(slot.overwrite.IsChecked() && slot.claim.value <= computed))
                 slot.claim = computed;
-            if (slot.claim.value >= 0.009)
+            if (isPositiveAmount(slot.claim.value))
                 fld_5112 = fld_5112.value + 1.0;
         }
         infirmTotal += slot.claim.value;
@@ -386,7 +386,8 @@ int TaxData_Sch5::Calculate01()
         fld_ws_iF304Use303or305 = 0;
         chosen = false;
     }
-    const bool hasClaim = chosen && low - income < 0.009 && income - high < 0.009;
+    const bool hasClaim
+        = chosen && isNotPositiveAmount(low - income) && isNotPositiveAmount(income - high);
     if (hasClaim) {
         fld_F304NetIncome = income;
         fld_F304Line4 = claimed;
@@ -412,7 +413,7 @@ int TaxData_Sch5::Validate(unsigned char, std::list<CString> &messages)
 
     if (fld_ws_303_apply.IsChecked() && dep >= 1)
         messages.push_back(bothClaimed);
-    if (fld_51090.value >= 0.009 && fld_5110.value >= 0.009)
+    if (isPositiveAmount(fld_51090.value) && isPositiveAmount(fld_5110.value))
         messages.push_back(bothClaimed);
     if (dep >= 1 && !IsEligibleForDepAmount(dep))
         messages.push_back("Dependant claimed for field 30400 Eligible Dependent Amount must be "
@@ -450,7 +451,7 @@ void TaxData_Sch5::Warning(std::list<CString> &messages)
     for (int position :
         {dep, fld_idxInfirmDep1.value, fld_idxInfirmDep2.value, fld_idxInfirmDep3.value}) {
         const _OneDependantInfoStru *row = dependantAt(position);
-        if (!row || named[position] || std::fabs(row->m_dNetIncome) >= 0.009)
+        if (!row || named[position] || isNonZeroAmount(row->m_dNetIncome))
             continue;
         named[position] = true;
         CString name;

@@ -1,7 +1,7 @@
 #include "TaxData_Sch6.h"
 
 TaxData_Sch6::TaxData_Sch6()
-    : CTaxData_Form(119)
+    : CTaxData_Form(Form::SCH6)
 {
     registerField(fld_38100, "fld_38100");
     registerField(fld_38101, "fld_38101");

@@ -1,7 +1,9 @@
 #include "TaxData_Sch7.h"
 
+#include "MathUtils.h"
+
 TaxData_Sch7::TaxData_Sch7()
-    : CTaxData_Form(7)
+    : CTaxData_Form(Form::SCH7)
 {
     registerField(fld_1, "fld_1");
     registerField(fld_2, "fld_2");
@@ -45,7 +47,7 @@ TaxData_Sch7::~TaxData_Sch7() = default;
 
 bool TaxData_Sch7::ShouldBeImported(unsigned char, ENUMTYPE_PROVINCE)
 {
-    return fld_Unused.value >= 0.009;
+    return isPositiveAmount(fld_Unused.value);
 }
 
 void TaxData_Sch7::ChangeToNewYearData(bool keepAll)

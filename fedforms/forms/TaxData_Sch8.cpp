@@ -1,7 +1,7 @@
 #include "TaxData_Sch8.h"
 
 TaxData_Sch8::TaxData_Sch8()
-    : CTaxData_Form(8)
+    : CTaxData_Form(Form::SCH8)
 {
     registerField(fld_HasPlacementAgencyIncome, "fld_HasPlacementAgencyIncome");
     registerField(fld_PensionSelfInc, "fld_PensionSelfInc");

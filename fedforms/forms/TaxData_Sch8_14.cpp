@@ -1,9 +1,11 @@
 #include "TaxData_Sch8_14.h"
 
+#include "MathUtils.h"
+
 #include <algorithm>
 
 TaxData_Sch8_14::TaxData_Sch8_14()
-    : CTaxData_Form(150)
+    : CTaxData_Form(Form::SCH8_14)
 {
     registerField(fld_iCPT30Filed, "fld_iCPT30Filed");
     registerField(fld_CPT30_Month, "fld_CPT30_Month");
@@ -122,7 +124,7 @@ void TaxData_Sch8_14::getCPPRelatedAmounts(double &line30800,
         line44800 = 0.0;
         line30800 = std::min(fld_part5_BasePaid.value, fld_part5_BasePayable.value);
         line22215 = std::min(fld_part5_EnhPaid.value, fld_part5_EnhPayable.value);
-        if (fld_part5_ExtraMissed.value >= 0.009) {
+        if (isPositiveAmount(fld_part5_ExtraMissed.value)) {
             line42100 = fld_part5_42100.value;
             line31000 = fld_part5_31000Need.value;
             line22200 = fld_part5_22200Need.value;
@@ -143,12 +145,12 @@ void TaxData_Sch8_14::getCPPRelatedAmounts(double &line30800,
 
 bool TaxData_Sch8_14::doWeUsePart5()
 {
-    return fld_CPPPaid.value >= 0.009 || fld_5549.value >= 0.009;
+    return isPositiveAmount(fld_CPPPaid.value) || isPositiveAmount(fld_5549.value);
 }
 
 double TaxData_Sch8_14::getEmpUnderDeduction()
 {
-    return fld_TotalCPPPayable.value - fld_CPPPaid.value >= 0.009 ? 1.0 : 0.0;
+    return amountExceeds(fld_TotalCPPPayable.value, fld_CPPPaid.value) ? 1.0 : 0.0;
 }
 
 bool TaxData_Sch8_14::isF372Allowed()

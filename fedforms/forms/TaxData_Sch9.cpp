@@ -1,7 +1,7 @@
 #include "TaxData_Sch9.h"
 
 TaxData_Sch9::TaxData_Sch9()
-    : CTaxData_Form(9)
+    : CTaxData_Form(Form::SCH9)
 {
     registerField(fld_LastYearAmount, "fld_LastYearAmount");
     registerField(fld_ThisYearAmount, "fld_ThisYearAmount");

@@ -3,7 +3,7 @@
 #include "MathUtils.h"
 
 TaxData_SchA_B::TaxData_SchA_B()
-    : CTaxData_Form(167)
+    : CTaxData_Form(Form::SCHA_B)
 {
     registerField(fld_Line236, "fld_Line236");
     registerField(fld_NetInterest, "fld_NetInterest");

@@ -27,25 +27,25 @@ public:
     CFloatField fld_Line236 {0.0, 0};
     CFloatField fld_NetInterest {0.0, 0};
     CFloatField fld_NetRental {0.0, 0};
-    CStringField fld_CanOtherIncSpec {0, "", 80, 65536};
+    CStringField fld_CanOtherIncSpec {0, "", 80, FileVersion::First};
     CFloatField fld_CanOtherInc {0.0, 0};
-    CFloatField fld_CanTotalInc {true, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_CanTotalInc {true, 0.0, 0, true, 0, 0, FileVersion::First};
     CFloatField fld_OutNetEmpInc {0.0, 0};
     CFloatField fld_OutNetPension {0.0, 0};
     CFloatField fld_OutNetInterest {0.0, 0};
     CFloatField fld_OutTaxCapGain {0.0, 0};
     CFloatField fld_OutNetRental {0.0, 0};
     CFloatField fld_OutNetBusiInc {0.0, 0};
-    CStringField fld_OutOtherIncSpec {0, "", 80, 65536};
+    CStringField fld_OutOtherIncSpec {0, "", 80, FileVersion::First};
     CFloatField fld_OutOtherInc {0.0, 0};
-    CFloatField fld_OutTotalInc {true, 0.0, 0, true, 0, 0, 65536};
-    CFloatField fld_NetWorldInc {true, 0.0, 16700, true, 0, 0, 65536};
+    CFloatField fld_OutTotalInc {true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_NetWorldInc {true, 0.0, 16700, true, 0, 0, FileVersion::First};
     CFloatField fld_B4F169 {0.0, 0};
-    CFloatField fld_NetWorldAdjustedInc {true, 0.0, 16900, true, 0, 0, 65536};
+    CFloatField fld_NetWorldAdjustedInc {true, 0.0, 16900, true, 0, 0, FileVersion::First};
 
     // Schedule B: allowable amount of non-refundable tax credits.
     CFloatField fld_PartALine236 {0.0, 0};
-    CPercentField fld_PartARateA {true, 0.0, 0, true, 0, 0, 65536};
+    CPercentField fld_PartARateA {true, 0.0, 0, true, 0, 0, FileVersion::First};
     CFloatField fld_PartALine14SchA {0.0, 0};
     CFloatField fld_partA_amount4 {0.0, 0};
     CFloatField fld_partA_amount6 {0.0, 0};
@@ -55,7 +55,7 @@ public:
     CFloatField fld_partB_amount10 {0.0, 0};
     CFloatField fld_partB_amount12 {0.0, 0};
     CFloatField fld_partB_amount13 {0.0, 0};
-    CFloatField fld_partB_Box133SchC {true, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_partB_Box133SchC {true, 0.0, 0, true, 0, 0, FileVersion::First};
     CFloatField fld_partB_amount16 {0.0, 0};
     CFloatField fld_partB_amount17 {0.0, 0};
 };

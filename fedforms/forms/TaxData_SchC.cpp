@@ -3,7 +3,7 @@
 #include "MathUtils.h"
 
 TaxData_SchC::TaxData_SchC()
-    : CTaxData_Form(168)
+    : CTaxData_Form(Form::SCHC)
 {
     registerField(fld_OASPension, "fld_OASPension");
     registerField(fld_OASPensionRate, "fld_OASPensionRate");

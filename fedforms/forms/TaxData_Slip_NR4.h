@@ -27,13 +27,13 @@ public:
     // Nothing of it goes into the barcode data.
     void WriteNetfile(unsigned char, NetfileGenObjParamStru &) override { }
 
-    CStringField box_name {0, "", 80, 65536};
-    CStringField box_curcy_name {0, "", 3, 65536};
+    CStringField box_name {0, "", 80, FileVersion::First};
+    CStringField box_curcy_name {0, "", 3, FileVersion::First};
     CFloatField box_curcy_rate {0.0, 0};
-    CStringField box_14 {14, "", 2, 65536};
+    CStringField box_14 {14, "", 2, FileVersion::First};
     CFloatField box_16 {0.0, 16};
     CFloatField box_17 {0.0, 17};
-    CStringField box_18 {18, "", 8, 65536};
+    CStringField box_18 {18, "", 8, FileVersion::First};
     CFloatField box_26 {0.0, 26};
     CFloatField box_27 {0.0, 27};
 };

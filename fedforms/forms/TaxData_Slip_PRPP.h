@@ -26,12 +26,12 @@ public:
     // Nothing of it goes into the barcode data.
     void WriteNetfile(unsigned char, NetfileGenObjParamStru &) override { }
 
-    CStringField box_ContractNumber {0, "", 80, 65536};
-    CStringField box_Employer {0, "", 80, 65536};
+    CStringField box_ContractNumber {0, "", 80, FileVersion::First};
+    CStringField box_Employer {0, "", 80, FileVersion::First};
     CFloatField box_EmployeeAmtCurYear {0.0, 0};
     CFloatField box_EmployeeAmtPriorYear {0.0, 0};
     CFloatField box_EmployerAmt {0.0, 0};
     CFloatField box_EmployeeAmtExemptIncCurYear {0.0, 0};
     CFloatField box_EmployeeAmtExemptIncPriorYear {0.0, 0};
-    CStringField box_ReportType {0, "", 1, 65536};
+    CStringField box_ReportType {0, "", 1, FileVersion::First};
 };

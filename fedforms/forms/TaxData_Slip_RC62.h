@@ -26,6 +26,6 @@ public:
     void WriteNetfile(unsigned char, NetfileGenObjParamStru &) override { }
 
     CFloatField box_10 {0.0, 10};
-    CBoolField box_Is185 {0, 0, 0, 0, 65957};
+    CBoolField box_Is185 {0, 0, 0, 0, FileVersion::V65957};
     CFloatField box_12 {0.0, 12};
 };

@@ -1,5 +1,6 @@
 #include "TaxData_Slip_T3.h"
 
+#include "MathUtils.h"
 #include "SlipCurrency.h"
 
 namespace {
@@ -128,7 +129,7 @@ void TaxData_Slip_T3::SyncSharedData(CTaxData_Form *edited)
 
 bool TaxData_Slip_T3::IsShared()
 {
-    return box_percent.value < 100.0 && 100.0 - box_percent.value >= 0.009;
+    return box_percent.value < 100.0 && amountExceeds(100.0, box_percent.value);
 }
 
 int TaxData_Slip_T3::Calculate02()

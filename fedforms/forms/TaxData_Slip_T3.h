@@ -29,11 +29,11 @@ public:
     int Calculate02() override;
     int Validate(unsigned char purpose, std::list<CString> &messages) override;
 
-    CStringField box_name {0, "", 120, 65536};
-    CStringField box_curcy_name {0, "", 20, 65536};
+    CStringField box_name {0, "", 120, FileVersion::First};
+    CStringField box_curcy_name {0, "", 20, FileVersion::First};
     CFloatField box_curcy_rate {0.0, 0};
     CBoolField box_bOverwritePercentIfShared {0, 0};
-    CPercentField box_percent {true, 0.0, 0, false, 1, 0, 65536};
+    CPercentField box_percent {true, 0.0, 0, false, 1, 0, FileVersion::First};
     // Each box is followed by the holder's share of it in Canadian dollars.
     CFloatField box_21 {0.0, 21};
     CFloatField box_21_percent {0.0, 0};

@@ -25,10 +25,10 @@ public:
     int Calculate02() override;
     int Validate(unsigned char purpose, std::list<CString> &messages) override;
 
-    CStringField box_title {0, "", 80, 65536};
+    CStringField box_title {0, "", 80, FileVersion::First};
     CBoolField box_spouseofdeath {0, 0};
     CBoolField box_isIndian {0, 0};
-    CStringField box_15 {15, "", 1, 65536};
+    CStringField box_15 {15, "", 1, FileVersion::First};
     CFloatField box_16 {0.0, 16};
     CFloatField box_18 {0.0, 18};
     CFloatField box_20 {0.0, 20};

@@ -26,7 +26,7 @@ public:
     void Warning(std::list<CString> &messages) override;
     int Validate(unsigned char purpose, std::list<CString> &messages) override;
 
-    CStringField box_title {0, "", 80, 65536};
+    CStringField box_title {0, "", 80, FileVersion::First};
     // 0 Canada Pension Plan, 1 Quebec Pension Plan, -1 not answered.
     CIntField box_IsCPP {-1, 0};
     CBoolField box_IsIndian {0, 0};
@@ -36,7 +36,7 @@ public:
     CFloatField box_16 {0.0, 16};
     CFloatField box_17 {0.0, 17};
     CFloatField box_18 {0.0, 18};
-    CFloatField box_19 {true, 0.0, 19, false, 0, 0, 66023};
+    CFloatField box_19 {true, 0.0, 19, false, 0, 0, FileVersion::V66023};
     // Always the sum of boxes 14 to 19.
     CFloatField box_20 {0.0, 20};
     CFloatField box_21 {0.0, 21};

@@ -41,7 +41,7 @@ int TaxData_Slip_T4E::Serialize(unsigned version, const CString &passText, MyDat
     const int result = CTaxData_Form::Serialize(version, passText, ar);
     // Files up to this version kept no box 15; it is what remains of box 14 after the boxes that
     // do not count as regular benefits.
-    if (result == 0 && ar.IsLoading() && version <= 66007) {
+    if (result == 0 && ar.IsLoading() && version <= FileVersion::V66007) {
         const double regular = box_14.value - box_17.value - box_21.value - box_36.value;
         box_15 = regular < 0.0 ? 0.0 : regular;
     }

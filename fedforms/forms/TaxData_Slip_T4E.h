@@ -27,10 +27,10 @@ public:
     int Calculate02() override;
     void Warning(std::list<CString> &messages) override;
 
-    CStringField box_title {0, "", 80, 65536};
+    CStringField box_title {0, "", 80, FileVersion::First};
     CBoolField box_IsIndian {0, 0};
     // Repayment rate (%).
-    CPercentField box_7 {0.0, 7, false, 65536};
+    CPercentField box_7 {0.0, 7, false, FileVersion::First};
     CFloatField box_14 {0.0, 14};
     CFloatField box_15 {0.0, 15};
     CFloatField box_17 {0.0, 17};

@@ -25,7 +25,7 @@ public:
     // No checks of its own.
     int Validate(unsigned char, std::list<CString> &) override { return 0; }
 
-    CStringField box_name {0, "", 120, 65536};
+    CStringField box_name {0, "", 120, FileVersion::First};
     CFloatField box_18 {0.0, 18};
     CFloatField box_20 {0.0, 20};
     CFloatField box_22 {0.0, 22};

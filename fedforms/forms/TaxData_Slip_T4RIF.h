@@ -24,7 +24,7 @@ public:
     // Its amounts are taken as entered.
     int Calculate02() override { return 0; }
 
-    CStringField box_title {0, "", 80, 65536};
+    CStringField box_title {0, "", 80, FileVersion::First};
     CBoolField box_spousedeath {0, 0};
     CBoolField box_deathRRIF {0, 0};
     CFloatField box_16 {0.0, 16};

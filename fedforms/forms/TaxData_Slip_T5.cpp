@@ -1,5 +1,6 @@
 #include "TaxData_Slip_T5.h"
 
+#include "MathUtils.h"
 #include "SlipCurrency.h"
 #include "WorksheetAmounts.h"
 
@@ -103,7 +104,7 @@ void TaxData_Slip_T5::SyncSharedData(CTaxData_Form *edited)
 
 bool TaxData_Slip_T5::IsShared()
 {
-    return box_percent.value < 100.0 && 100.0 - box_percent.value >= 0.009;
+    return box_percent.value < 100.0 && amountExceeds(100.0, box_percent.value);
 }
 
 int TaxData_Slip_T5::Calculate02()

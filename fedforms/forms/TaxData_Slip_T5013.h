@@ -26,26 +26,26 @@ public:
     int Calculate02() override;
     int Validate(unsigned char purpose, std::list<CString> &messages) override;
 
-    CStringField box_partnershipID {0, "", 20, 65536};
-    CStringField box_taxshelterID {0, "", 20, 65925};
-    CStringField box_name {0, "", 20, 65536};
-    CStringField box_GSTNumber {0, "", 20, 65536};
+    CStringField box_partnershipID {0, "", 20, FileVersion::First};
+    CStringField box_taxshelterID {0, "", 20, FileVersion::V65925};
+    CStringField box_name {0, "", 20, FileVersion::First};
+    CStringField box_GSTNumber {0, "", 20, FileVersion::First};
     CBoolField box_m_isForeignSlip {0, 0};
     CFloatField box_18_notused {0.0, 18};
-    CStringField box_IndustryCode {0, "", 20, 65536};
-    CStringField box_Address {0, "", 120, 65536};
+    CStringField box_IndustryCode {0, "", 20, FileVersion::First};
+    CStringField box_Address {0, "", 120, FileVersion::First};
     // The part of the slip this person claims.
-    CPercentField box_percent {0.0, 0, false, 65536};
-    CFloatField box_30 {false, 0.0, 30, false, 0, 0, 65536};
-    CFloatField box_101 {false, 0.0, 101, false, 0, 0, 65536};
-    CFloatField box_103 {false, 0.0, 103, false, 0, 0, 65536};
-    CFloatField box_104 {false, 0.0, 104, false, 0, 0, 65536};
+    CPercentField box_percent {0.0, 0, false, FileVersion::First};
+    CFloatField box_30 {false, 0.0, 30, false, 0, 0, FileVersion::First};
+    CFloatField box_101 {false, 0.0, 101, false, 0, 0, FileVersion::First};
+    CFloatField box_103 {false, 0.0, 103, false, 0, 0, FileVersion::First};
+    CFloatField box_104 {false, 0.0, 104, false, 0, 0, FileVersion::First};
     // Keys keep the box numbers under which they came in: box_23 is box 107, box_50 box 128,
     // box_55 box 135, box_70 box 151.
-    CFloatField box_23 {false, 0.0, 23, false, 0, 0, 65536};
-    CFloatField box_109 {true, 0.0, 109, false, 0, 0, 65619};
-    CFloatField box_55 {true, 0.0, 55, false, 0, 0, 65619};
-    CFloatField box_113 {false, 0.0, 113, false, 0, 0, 65536};
+    CFloatField box_23 {false, 0.0, 23, false, 0, 0, FileVersion::First};
+    CFloatField box_109 {true, 0.0, 109, false, 0, 0, FileVersion::V65619};
+    CFloatField box_55 {true, 0.0, 55, false, 0, 0, FileVersion::V65619};
+    CFloatField box_113 {false, 0.0, 113, false, 0, 0, FileVersion::First};
     CFloatField box_114 {0.0, 114};
     CFloatField box_116 {0.0, 116};
     CFloatField box_118 {0.0, 118};
@@ -64,7 +64,7 @@ public:
     CFloatField box_56 {0.0, 56};
     CFloatField box_57 {0.0, 57};
     CFloatField box_146 {0.0, 146};
-    CFloatField box_70 {false, 0.0, 70, false, 0, 0, 65536};
+    CFloatField box_70 {false, 0.0, 70, false, 0, 0, FileVersion::First};
     CFloatField box_168 {0.0, 168};
     CFloatField box_171 {0.0, 171};
     CFloatField box_172 {0.0, 172};

@@ -1,7 +1,7 @@
 #include "TaxData_T1032_New.h"
 
 TaxData_T1032_New::TaxData_T1032_New()
-    : CTaxData_Form(118)
+    : CTaxData_Form(Form::T1032)
 {
     registerField(fld_TaxYear, "fld_TaxYear");
     registerField(fld_IsPensioner, "fld_IsPensioner");

@@ -1,9 +1,11 @@
 #include "TaxData_T1159.h"
 
+#include "MathUtils.h"
+
 STRUCT_TAX_STAIRS_JURISDICTION TaxData_T1159::m_taxStairs;
 
 TaxData_T1159::TaxData_T1159()
-    : CTaxData_Form(161)
+    : CTaxData_Form(Form::T1159)
 {
     registerField(fld_FirstName, "fld_FirstName");
     registerField(fld_LastName, "fld_LastName");
@@ -160,10 +162,10 @@ int TaxData_T1159::Calculate01(bool)
     fld_482 = fld_437.value + fld_476.value;
     fld_483 = fld_435.value - fld_482.value;
     const double difference = fld_483.value;
-    if (difference >= 0.009) {
+    if (isPositiveAmount(difference)) {
         fld_484 = 0.0;
         fld_485 = difference;
-    } else if (difference > -0.009) {
+    } else if (isNotNegativeAmount(difference)) {
         fld_484 = 0.0;
         fld_485 = 0.0;
     } else {

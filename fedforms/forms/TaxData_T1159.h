@@ -31,19 +31,19 @@ public:
     bool getFedAmountClaimed(int id, double &out) const;
 
     // Identification.
-    CStringField fld_FirstName {0, "", 80, 65536};
-    CStringField fld_LastName {0, "", 80, 65536};
-    CStringField fld_Addr {0, "", 80, 65536};
-    CStringField fld_AddrCareOf {0, "", 80, 65536};
-    CStringField fld_LargerPOBox {0, "", 80, 65536};
-    CStringField fld_Addr_RR {0, "", 80, 65536};
-    CStringField fld_LargerCity {0, "", 80, 65536};
-    CStringField fld_Province {0, "", 40, 65536};
-    CStringField fld_Phone {0, "", 80, 65536};
-    CStringField fld_ProvinceResidence {0, "", 40, 65536};
-    CStringField fld_PostCode {0, "", 80, 65536};
-    CStringField fld_Country {0, "", 80, 65536};
-    CStringField fld_SinNum {0, "", 80, 65536};
+    CStringField fld_FirstName {0, "", 80, FileVersion::First};
+    CStringField fld_LastName {0, "", 80, FileVersion::First};
+    CStringField fld_Addr {0, "", 80, FileVersion::First};
+    CStringField fld_AddrCareOf {0, "", 80, FileVersion::First};
+    CStringField fld_LargerPOBox {0, "", 80, FileVersion::First};
+    CStringField fld_Addr_RR {0, "", 80, FileVersion::First};
+    CStringField fld_LargerCity {0, "", 80, FileVersion::First};
+    CStringField fld_Province {0, "", 40, FileVersion::First};
+    CStringField fld_Phone {0, "", 80, FileVersion::First};
+    CStringField fld_ProvinceResidence {0, "", 40, FileVersion::First};
+    CStringField fld_PostCode {0, "", 80, FileVersion::First};
+    CStringField fld_Country {0, "", 80, FileVersion::First};
+    CStringField fld_SinNum {0, "", 80, FileVersion::First};
     CDateField fld_DOB {0, 0};
     CIntField fld_nLanguage {-1, 0};
     CDateField fld_DOD {0, 0};
@@ -55,9 +55,9 @@ public:
     CFloatField fld_208 {0.0, 208};
     CFloatField fld_230 {0.0, 230};
     CFloatField fld_220 {0.0, 220};
-    CStringField fld_232_specify {0, "", 80, 65536};
+    CStringField fld_232_specify {0, "", 80, FileVersion::First};
     CFloatField fld_232 {0.0, 232};
-    CFloatField fld_233 {true, 0.0, 233, true, 0, 0, 65536};
+    CFloatField fld_233 {true, 0.0, 233, true, 0, 0, FileVersion::First};
     CFloatField fld_T1F260 {0.0, 0};
 
     // Federal tax on taxable income and its chart.
@@ -67,34 +67,34 @@ public:
     CFloatField fld_after_rate {0.0, 0};
     CFloatField fld_fedtax_basetax {0.0, 0};
     CFloatField fld_after_basetax {0.0, 0};
-    CFloatField fld_33_1 {true, 0.0, 0, true, 0, 0, 65536};
-    CFloatField fld_33_2 {true, 0.0, 0, true, 0, 0, 65536};
-    CFloatField fld_33_3 {true, 0.0, 0, true, 0, 0, 65536};
-    CFloatField fld_33_4 {true, 0.0, 0, true, 0, 0, 65536};
-    CFloatField fld_33_5 {true, 0.0, 0, true, 0, 0, 65536};
-    CFloatField fld_35_1 {true, 0.0, 0, true, 0, 0, 65536};
-    CFloatField fld_35_2 {true, 0.0, 0, true, 0, 0, 65536};
-    CFloatField fld_35_3 {true, 0.0, 0, true, 0, 0, 65536};
-    CFloatField fld_35_4 {true, 0.0, 0, true, 0, 0, 65536};
-    CFloatField fld_35_5 {true, 0.0, 0, true, 0, 0, 65536};
-    CFloatField fld_37_1 {true, 0.0, 0, true, 0, 0, 65536};
-    CFloatField fld_37_2 {true, 0.0, 0, true, 0, 0, 65536};
-    CFloatField fld_37_3 {true, 0.0, 0, true, 0, 0, 65536};
-    CFloatField fld_37_4 {true, 0.0, 0, true, 0, 0, 65536};
-    CFloatField fld_37_5 {true, 0.0, 0, true, 0, 0, 65536};
-    CFloatField fld_39_1 {true, 0.0, 0, true, 0, 0, 65536};
-    CFloatField fld_39_2 {true, 0.0, 0, true, 0, 0, 65536};
-    CFloatField fld_39_3 {true, 0.0, 0, true, 0, 0, 65536};
-    CFloatField fld_39_4 {true, 0.0, 0, true, 0, 0, 65536};
-    CFloatField fld_39_5 {true, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_33_1 {true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_33_2 {true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_33_3 {true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_33_4 {true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_33_5 {true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_35_1 {true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_35_2 {true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_35_3 {true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_35_4 {true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_35_5 {true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_37_1 {true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_37_2 {true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_37_3 {true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_37_4 {true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_37_5 {true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_39_1 {true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_39_2 {true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_39_3 {true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_39_4 {true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_39_5 {true, 0.0, 0, true, 0, 0, FileVersion::First};
 
     // Federal tax, total payable, credits and the refund or balance owing.
-    CFloatField fld_FedTax2 {true, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_FedTax2 {true, 0.0, 0, true, 0, 0, FileVersion::First};
     CFloatField fld_427 {0.0, 427};
-    CFloatField fld_after_427 {true, 0.0, 0, true, 0, 0, 65536};
-    CFloatField fld_b4_FedTax {true, 0.0, 0, true, 0, 0, 65536};
-    CFloatField fld_FedTax {true, 0.0, 0, true, 0, 0, 65536};
-    CFloatField fld_435 {true, 0.0, 435, true, 0, 0, 65536};
+    CFloatField fld_after_427 {true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_b4_FedTax {true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_FedTax {true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_435 {true, 0.0, 435, true, 0, 0, FileVersion::First};
     CFloatField fld_437 {0.0, 437};
     CFloatField fld_ws_5349 {0.0, 0};
     CFloatField fld_ws_437_otherthan_quebec {0.0, 0};
@@ -102,14 +102,14 @@ public:
     CFloatField fld_ws437_T1032 {0.0, 0};
     CFloatField fld_ws437_other {0.0, 0};
     CFloatField fld_476 {0.0, 476};
-    CFloatField fld_482 {true, 0.0, 482, true, 0, 0, 65536};
-    CFloatField fld_483 {false, 0.0, 483, true, 0, 0, 65536};
-    CFloatField fld_484 {true, 0.0, 484, true, 0, 0, 65619};
-    CFloatField fld_485 {true, 0.0, 485, true, 0, 0, 65619};
-    CFloatField fld_486 {true, 0.0, 486, false, 0, 0, 65924};
-    CIntField fld_49000 {49000, -1, 0, 0, 65536};
-    CStringField fld_profname {0, "", 160, 65536};
-    CStringField fld_profphone {0, "", 20, 65536};
+    CFloatField fld_482 {true, 0.0, 482, true, 0, 0, FileVersion::First};
+    CFloatField fld_483 {false, 0.0, 483, true, 0, 0, FileVersion::First};
+    CFloatField fld_484 {true, 0.0, 484, true, 0, 0, FileVersion::V65619};
+    CFloatField fld_485 {true, 0.0, 485, true, 0, 0, FileVersion::V65619};
+    CFloatField fld_486 {true, 0.0, 486, false, 0, 0, FileVersion::V65924};
+    CIntField fld_49000 {49000, -1, 0, 0, FileVersion::First};
+    CStringField fld_profname {0, "", 160, FileVersion::First};
+    CStringField fld_profphone {0, "", 20, FileVersion::First};
 
     // 2023 federal brackets, shared by every T1159 of the process.
     static STRUCT_TAX_STAIRS_JURISDICTION m_taxStairs;

@@ -1,9 +1,11 @@
 #include "TaxData_T1163New.h"
 
+#include "MathUtils.h"
+
 #include <QDate>
 
 TaxData_T1163New::TaxData_T1163New()
-    : CSharableTaxData_Form(15)
+    : CSharableTaxData_Form(Form::T1163)
 {
     registerField(fld_firstname, "fld_firstname");
     registerField(fld_lastname, "fld_lastname");
@@ -990,7 +992,7 @@ TaxData_T1163New::~TaxData_T1163New() = default;
 
 bool TaxData_T1163New::IsShared()
 {
-    return fld_yourshare.value < 100.0 && 100.0 - fld_yourshare.value >= 0.009;
+    return fld_yourshare.value < 100.0 && amountExceeds(100.0, fld_yourshare.value);
 }
 
 void TaxData_T1163New::GetDisplayName(CString &name)

@@ -1,7 +1,7 @@
 #include "TaxData_T1170.h"
 
 TaxData_T1170::TaxData_T1170()
-    : CTaxData_Form(113)
+    : CTaxData_Form(Form::T1170)
 {
     registerField(fld_share_num_1, "fld_share_num_1");
     registerField(fld_share_name_1, "fld_share_name_1");

@@ -1,7 +1,7 @@
 #include "TaxData_T1206New.h"
 
 TaxData_T1206New::TaxData_T1206New()
-    : CTaxData_Form(29)
+    : CTaxData_Form(Form::T1206)
 {
     registerField(fld_A, "fld_A");
     registerField(fld_B, "fld_B");

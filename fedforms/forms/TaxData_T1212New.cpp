@@ -1,7 +1,7 @@
 #include "TaxData_T1212New.h"
 
 TaxData_T1212New::TaxData_T1212New()
-    : CTaxData_Form(18)
+    : CTaxData_Form(Form::T1212)
 {
     registerField(fld_1, "fld_1");
     registerField(fld_6521, "fld_6521");

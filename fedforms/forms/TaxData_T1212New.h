@@ -16,6 +16,6 @@ public:
     int Calculate01();
 
     CFloatField fld_1 {0.0, 1};
-    CFloatField fld_6521 {true, 0.0, 65210, false, 0, 1, 65536};
-    CFloatField fld_65220 {false, 0.0, 65220, true, 0, 1, 65536};
+    CFloatField fld_6521 {true, 0.0, 65210, false, 0, 1, FileVersion::First};
+    CFloatField fld_65220 {false, 0.0, 65220, true, 0, 1, FileVersion::First};
 };

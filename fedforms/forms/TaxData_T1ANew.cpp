@@ -1,7 +1,7 @@
 #include "TaxData_T1ANew.h"
 
 TaxData_T1ANew::TaxData_T1ANew()
-    : CTaxData_Form(39)
+    : CTaxData_Form(Form::T1A)
 {
     registerField(fld_fullname, "fld_fullname");
     registerField(fld_address, "fld_address");

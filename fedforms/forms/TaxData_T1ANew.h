@@ -19,9 +19,9 @@ public:
     int Calculate01();
 
     // Part 1: identification.
-    CStringField fld_fullname {0, "", 256, 65536};
-    CStringField fld_address {0, "", 256, 65536};
-    CStringField fld_SIN {0, "", 20, 65536};
+    CStringField fld_fullname {0, "", 256, FileVersion::First};
+    CStringField fld_address {0, "", 256, FileVersion::First};
+    CStringField fld_SIN {0, "", 20, FileVersion::First};
 
     // Part 2: income and loss columns, filled from the T1.
     CFloatField fld_income_1 {0.0, 0};
@@ -52,58 +52,58 @@ public:
     CFloatField fld_loss_17 {0.0, 0};
     CFloatField fld_loss_18 {0.0, 0};
     CFloatField fld_income_19 {0.0, 0};
-    CFloatField fld_a {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_a {false, 0.0, 0, true, 0, 0, FileVersion::First};
     CFloatField fld_b {0.0, 0};
     CBoolField fld_a1_overwrite {0, 0};
     CFloatField fld_a1 {0.0, 0};
-    CFloatField fld_c {false, 0.0, 0, true, 0, 0, 65536};
-    CFloatField fld_d {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_c {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_d {false, 0.0, 0, true, 0, 0, FileVersion::First};
     CFloatField fld_h1 {0.0, 0};
     CFloatField fld_h2 {0.0, 0};
-    CFloatField fld_h {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_h {false, 0.0, 0, true, 0, 0, FileVersion::First};
     CFloatField fld_e {0.0, 0};
-    CFloatField fld_f {false, 0.0, 0, true, 0, 0, 65536};
-    CFloatField fld_6625 {true, 0.0, 66250, false, 0, 1, 65536};
-    CFloatField fld_6626 {true, 0.0, 66260, false, 0, 1, 65536};
-    CFloatField fld_6627 {true, 0.0, 66270, false, 0, 1, 65536};
-    CFloatField fld_g {false, 0.0, 0, true, 0, 0, 65536};
-    CFloatField fld_NonCapLossEnd {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_f {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_6625 {true, 0.0, 66250, false, 0, 1, FileVersion::First};
+    CFloatField fld_6626 {true, 0.0, 66260, false, 0, 1, FileVersion::First};
+    CFloatField fld_6627 {true, 0.0, 66270, false, 0, 1, FileVersion::First};
+    CFloatField fld_g {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_NonCapLossEnd {false, 0.0, 0, true, 0, 0, FileVersion::First};
 
     // Part 3: farming or fishing loss.
     CFloatField fld_i {0.0, 0};
-    CFloatField fld_6630 {true, 0.0, 66300, false, 0, 1, 65536};
-    CFloatField fld_6631 {true, 0.0, 66310, false, 0, 1, 65536};
-    CFloatField fld_6632 {true, 0.0, 66320, false, 0, 1, 65536};
-    CFloatField fld_j {false, 0.0, 0, true, 0, 0, 65536};
-    CFloatField fld_j1 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_6630 {true, 0.0, 66300, false, 0, 1, FileVersion::First};
+    CFloatField fld_6631 {true, 0.0, 66310, false, 0, 1, FileVersion::First};
+    CFloatField fld_6632 {true, 0.0, 66320, false, 0, 1, FileVersion::First};
+    CFloatField fld_j {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_j1 {false, 0.0, 0, true, 0, 0, FileVersion::First};
 
     // Part 4: restricted farm loss.
     CFloatField fld_area5_1 {0.0, 0};
-    CFloatField fld_6648 {true, 0.0, 66480, false, 0, 1, 65536};
-    CFloatField fld_6649 {true, 0.0, 66490, false, 0, 1, 65536};
-    CFloatField fld_6650 {true, 0.0, 66500, false, 0, 1, 65536};
-    CFloatField fld_area5_2 {false, 0.0, 0, true, 0, 0, 65536};
-    CFloatField fld_area5_3 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_6648 {true, 0.0, 66480, false, 0, 1, FileVersion::First};
+    CFloatField fld_6649 {true, 0.0, 66490, false, 0, 1, FileVersion::First};
+    CFloatField fld_6650 {true, 0.0, 66500, false, 0, 1, FileVersion::First};
+    CFloatField fld_area5_2 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_area5_3 {false, 0.0, 0, true, 0, 0, FileVersion::First};
 
     // Part 5: net capital loss.
     CFloatField fld_k {0.0, 0};
-    CFloatField fld_l {true, 0.0, 66360, false, 0, 1, 65536};
-    CFloatField fld_m {true, 0.0, 66370, false, 0, 1, 65536};
-    CFloatField fld_n {true, 0.0, 66380, false, 0, 1, 65536};
-    CFloatField fld_o {false, 0.0, 0, true, 0, 0, 65536};
-    CFloatField fld_p {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_l {true, 0.0, 66360, false, 0, 1, FileVersion::First};
+    CFloatField fld_m {true, 0.0, 66370, false, 0, 1, FileVersion::First};
+    CFloatField fld_n {true, 0.0, 66380, false, 0, 1, FileVersion::First};
+    CFloatField fld_o {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_p {false, 0.0, 0, true, 0, 0, FileVersion::First};
 
     // Part 6: listed personal property loss.
     CFloatField fld_area4_1 {0.0, 0};
-    CFloatField fld_6642 {true, 0.0, 66420, false, 0, 1, 65536};
-    CFloatField fld_6643 {true, 0.0, 66430, false, 0, 1, 65536};
-    CFloatField fld_6644 {true, 0.0, 66440, false, 0, 1, 65536};
-    CFloatField fld_area4_2 {false, 0.0, 0, true, 0, 0, 65536};
-    CFloatField fld_area4_3 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_6642 {true, 0.0, 66420, false, 0, 1, FileVersion::First};
+    CFloatField fld_6643 {true, 0.0, 66430, false, 0, 1, FileVersion::First};
+    CFloatField fld_6644 {true, 0.0, 66440, false, 0, 1, FileVersion::First};
+    CFloatField fld_area4_2 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_area4_3 {false, 0.0, 0, true, 0, 0, FileVersion::First};
 
     // Certification.
-    CStringField fld_FirstName {0, "", 80, 65536};
-    CStringField fld_LastName {0, "", 80, 65536};
-    CStringField fld_phone {0, "", 20, 65536};
+    CStringField fld_FirstName {0, "", 80, FileVersion::First};
+    CStringField fld_LastName {0, "", 80, FileVersion::First};
+    CStringField fld_phone {0, "", 20, FileVersion::First};
     CDateField fld_6655 {66550, 0};
 };

@@ -1,7 +1,7 @@
 #include "TaxData_T1MNew.h"
 
 TaxData_T1MNew::TaxData_T1MNew()
-    : CTaxData_Form(102)
+    : CTaxData_Form(Form::T1M)
 {
     registerField(fld_year, "fld_year");
     registerField(fld_lastname, "fld_lastname");

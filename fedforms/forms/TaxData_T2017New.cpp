@@ -1,7 +1,7 @@
 #include "TaxData_T2017New.h"
 
 TaxData_T2017New::TaxData_T2017New()
-    : CTaxData_Form(37)
+    : CTaxData_Form(Form::T2017)
 {
     registerField(fld_66815, "fld_66815");
     registerField(fld_6684, "fld_6684");

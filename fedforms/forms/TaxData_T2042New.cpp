@@ -1,9 +1,11 @@
 #include "TaxData_T2042New.h"
 
+#include "MathUtils.h"
+
 #include <QDate>
 
 TaxData_T2042New::TaxData_T2042New()
-    : CSharableTaxData_Form(21)
+    : CSharableTaxData_Form(Form::T2042)
 {
     registerField(fld_name, "fld_name");
     registerField(fld_SIN, "fld_SIN");
@@ -919,7 +921,7 @@ TaxData_T2042New::~TaxData_T2042New() = default;
 
 bool TaxData_T2042New::IsShared()
 {
-    return fld_percentowner.value < 100.0 && 100.0 - fld_percentowner.value >= 0.009;
+    return fld_percentowner.value < 100.0 && amountExceeds(100.0, fld_percentowner.value);
 }
 
 void TaxData_T2042New::GetDisplayName(CString &name)

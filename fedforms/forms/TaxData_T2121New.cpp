@@ -1,9 +1,11 @@
 #include "TaxData_T2121New.h"
 
+#include "MathUtils.h"
+
 #include <QDate>
 
 TaxData_T2121New::TaxData_T2121New()
-    : CSharableTaxData_Form(51)
+    : CSharableTaxData_Form(Form::T2121)
 {
     registerField(fld_ws_T4SlipIssued, "fld_ws_T4SlipIssued");
     registerField(fld_name, "fld_name");
@@ -849,7 +851,7 @@ TaxData_T2121New::~TaxData_T2121New() = default;
 
 bool TaxData_T2121New::IsShared()
 {
-    return fld_percentowner.value < 100.0 && 100.0 - fld_percentowner.value >= 0.009;
+    return fld_percentowner.value < 100.0 && amountExceeds(100.0, fld_percentowner.value);
 }
 
 void TaxData_T2121New::GetDisplayName(CString &name)

@@ -1,5 +1,7 @@
 #include "TaxData_T2125_New.h"
 
+#include "MathUtils.h"
+
 #include <QDate>
 
 TaxData_T2125_New::TaxData_T2125_New(ENUMTYPE_FORM formId)
@@ -992,7 +994,7 @@ TaxData_T2125_New::~TaxData_T2125_New() = default;
 
 bool TaxData_T2125_New::IsShared()
 {
-    return fld_percentowner.value < 100.0 && 100.0 - fld_percentowner.value >= 0.009;
+    return fld_percentowner.value < 100.0 && amountExceeds(100.0, fld_percentowner.value);
 }
 
 void TaxData_T2125_New::GetDisplayName(CString &name)

@@ -4,7 +4,7 @@
 #include "NetfileWriters.h"
 
 TaxData_T2203::TaxData_T2203()
-    : CTaxData_Form(156)
+    : CTaxData_Form(Form::T2203)
 {
     registerField(fld_line236, "fld_line236");
     registerField(fld_BusiInc, "fld_BusiInc");
@@ -462,7 +462,7 @@ int TaxData_T2203::indexOfProvince(ENUMTYPE_PROVINCE province)
 {
     // Index order of the accumulators: NL PE NS NB QC ON MB SK AB BC NT YT NU, then Other.
     static const int byCode[] = {13, 8, 9, 6, 3, 0, 2, 10, 12, 5, 1, 4, 7, 11};
-    if (province >= 1 && province <= 13)
+    if (province >= Province::First && province <= Province::Last)
         return byCode[province];
     return 13;
 }
@@ -487,7 +487,7 @@ int TaxData_T2203::addBusiInc(ENUMTYPE_PROVINCE province, double amount)
 
 bool TaxData_T2203::isProvActiveByBusiInc(ENUMTYPE_PROVINCE province) const
 {
-    if (province < 1 || province > 13)
+    if (province < Province::First || province > Province::Last)
         return false;
     return provIndByBusiInc.flags[indexOfProvince(province)];
 }
@@ -635,11 +635,6 @@ const Column kColumns[] = {
         &TaxData_T2203::fld_AlocIncPercent_OT},
 };
 
-bool differ(double a, double b)
-{
-    return a - b >= 0.009 || b - a >= 0.009;
-}
-
 } // namespace
 
 int TaxData_T2203::Calculate01()
@@ -660,7 +655,7 @@ int TaxData_T2203::Calculate01()
     // A jurisdiction whose statements add up to a loss shares in nothing.
     double total = 0.0;
     for (double &amount : busiIncOfProvs) {
-        if (amount < 0.009)
+        if (isNotPositiveAmount(amount))
             amount = 0.0;
         else
             total += amount;
@@ -715,7 +710,7 @@ int TaxData_T2203::CalculatePage2()
     const double larger = line5 > line4 ? line5 : line4;
 
     const double otherPercent = fld_AlocIncPercent_OT.value;
-    if (otherPercent < 0.009 && otherPercent > -0.009) {
+    if (isNotPositiveAmount(otherPercent) && isNotNegativeAmount(otherPercent)) {
         fld_part2_6.value = 0.0;
         fld_part2_7.value = 0.0;
         fld_part2_8.value = 0.0;
@@ -740,10 +735,10 @@ int TaxData_T2203::Validate(unsigned char, std::list<CString> &messages)
     if (getCountOfActiveProvs() < 2 && isProvActiveByBusiInc(getMainTaxProvince()))
         messages.push_back("T2203 is not applicable, since there is no self-employment income "
                            "allocated to other tax provinces.");
-    if (differ(fld_AlocBusiInc_Total.value, fld_BusiInc.value))
+    if (amountsDiffer(fld_AlocBusiInc_Total.value, fld_BusiInc.value))
         messages.push_back("The sum of business income allocated to all provinces MUST equal to "
                            "line 2 in Part 1.");
-    if (differ(fld_ExcessInc_Total.value, fld_ExcessInc.value))
+    if (amountsDiffer(fld_ExcessInc_Total.value, fld_ExcessInc.value))
         messages.push_back(
             "The sum of excess income allocated to all provinces MUST equal to line 3 in Part 1.");
     return int(messages.size() - before);

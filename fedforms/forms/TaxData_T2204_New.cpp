@@ -1,7 +1,7 @@
 #include "TaxData_T2204_New.h"
 
 TaxData_T2204_New::TaxData_T2204_New()
-    : CTaxData_Form(23)
+    : CTaxData_Form(Form::T2204)
 {
     registerField(fld_part2_1, "fld_part2_1");
     registerField(fld_SelfEarning_overwrite, "fld_SelfEarning_overwrite");

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 TaxData_T2209_2036::TaxData_T2209_2036()
-    : CTaxData_Form(35)
+    : CTaxData_Form(Form::T2209)
 {
     registerField(fld_Country, "fld_Country");
     registerField(fld_bFromNonRealProperty, "fld_bFromNonRealProperty");

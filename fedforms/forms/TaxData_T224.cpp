@@ -1,7 +1,7 @@
 #include "TaxData_T224.h"
 
 TaxData_T224::TaxData_T224()
-    : CTaxData_Form(173)
+    : CTaxData_Form(Form::T224)
 {
     registerField(fld_62300, "fld_62300");
     registerField(fld_unused, "fld_unused");

@@ -18,12 +18,12 @@ public:
 
     CFloatField fld_62300 {0.0, 62300};
     CFloatField fld_unused {0.0, 0};
-    CFloatField fld_TotalCredit {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_TotalCredit {false, 0.0, 0, true, 0, 0, FileVersion::First};
     CFloatField fld_line2 {0.0, 0};
     CFloatField fld_Claim {0.0, 0};
     CFloatField fld_line4 {0.0, 0};
     CFloatField fld_line5 {0.0, 0};
-    CFloatField fld_Unused {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_Unused {false, 0.0, 0, true, 0, 0, FileVersion::First};
     CDateField fld_SignDate {0, 0};
 
     // Age at the end of the year, set before every calculation; not stored.

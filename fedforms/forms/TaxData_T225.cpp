@@ -1,7 +1,7 @@
 #include "TaxData_T225.h"
 
 TaxData_T225::TaxData_T225()
-    : CTaxData_Form(174)
+    : CTaxData_Form(Form::T225)
 {
     registerField(fld_62250, "fld_62250");
     registerField(fld_unused, "fld_unused");

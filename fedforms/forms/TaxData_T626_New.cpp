@@ -1,7 +1,7 @@
 #include "TaxData_T626_New.h"
 
 TaxData_T626_New::TaxData_T626_New()
-    : CTaxData_Form(30)
+    : CTaxData_Form(Form::T626)
 {
     registerField(fld_taxyear, "fld_taxyear");
     registerField(fld_EmployeeName, "fld_EmployeeName");

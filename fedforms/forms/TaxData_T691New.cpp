@@ -1,7 +1,7 @@
 #include "TaxData_T691New.h"
 
 TaxData_T691New::TaxData_T691New()
-    : CTaxData_Form(31)
+    : CTaxData_Form(Form::T691)
 {
     registerField(fld_1, "fld_1");
     registerField(fld_2, "fld_2");

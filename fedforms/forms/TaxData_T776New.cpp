@@ -1,9 +1,11 @@
 #include "TaxData_T776New.h"
 
+#include "MathUtils.h"
+
 #include <QDate>
 
 TaxData_T776New::TaxData_T776New()
-    : CSharableTaxData_Form(12)
+    : CSharableTaxData_Form(Form::T776)
 {
     registerField(fld_name, "fld_name");
     registerField(fld_SIN, "fld_SIN");
@@ -688,7 +690,7 @@ TaxData_T776New::~TaxData_T776New() = default;
 
 bool TaxData_T776New::IsShared()
 {
-    return fld_ownership_percent.value < 100.0 && 100.0 - fld_ownership_percent.value >= 0.009;
+    return fld_ownership_percent.value < 100.0 && amountExceeds(100.0, fld_ownership_percent.value);
 }
 
 void TaxData_T776New::GetDisplayName(CString &name)

@@ -1,7 +1,7 @@
 #include "TaxData_T777New.h"
 
 TaxData_T777New::TaxData_T777New()
-    : CTaxData_Form(59)
+    : CTaxData_Form(Form::T777)
 {
     registerField(fld_1, "fld_1");
     registerField(fld_2, "fld_2");

@@ -1,7 +1,7 @@
 #include "TaxData_T778New.h"
 
 TaxData_T778New::TaxData_T778New()
-    : CTaxData_Form(13)
+    : CTaxData_Form(Form::T778)
 {
     registerField(fld_idxFullInfoDep_1, "fld_idxFullInfoDep_1");
     registerField(fld_fullname_1, "fld_fullname_1");

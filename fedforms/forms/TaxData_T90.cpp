@@ -1,7 +1,7 @@
 #include "TaxData_T90.h"
 
 TaxData_T90::TaxData_T90()
-    : CTaxData_Form(171)
+    : CTaxData_Form(Form::T90)
 {
     registerField(fld_Box71T4, "fld_Box71T4");
     registerField(fld_OtherEmpInc, "fld_OtherEmpInc");

@@ -19,25 +19,25 @@ public:
     CFloatField fld_Box71T4 {0.0, 0};
     CFloatField fld_OtherEmpInc {0.0, 0};
     CFloatField fld_NetSelfInc {0.0, 0};
-    CFloatField fld_10000 {false, 0.0, 10000, true, 0, 1, 65536};
+    CFloatField fld_10000 {false, 0.0, 10000, true, 0, 1, FileVersion::First};
     CFloatField fld_PensionBenefits {0.0, 0};
     CFloatField fld_RRSP_RRIF {0.0, 0};
     CFloatField fld_CVD19 {0.0, 0};
     CFloatField fld_OtherPension {0.0, 0};
     CBoolField fld_7_overwrite {0, 0};
     CFloatField fld_EIBenefit {0.0, 0};
-    CFloatField fld_10019 {true, 0.0, 10019, false, 0, 1, 65536};
+    CFloatField fld_10019 {true, 0.0, 10019, false, 0, 1, FileVersion::First};
     CFloatField fld_Interest {0.0, 0};
     CFloatField fld_Rental {0.0, 0};
     CFloatField fld_SocialAssist {0.0, 0};
     CFloatField fld_OtherExemptInc {0.0, 0};
-    CFloatField fld_SubTotal {false, 0.0, 0, true, 0, 0, 65536};
-    CFloatField fld_Rental_losses {false, 0.0, 0, true, 0, 0, 65536};
-    CFloatField fld_line15 {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_SubTotal {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_Rental_losses {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_line15 {false, 0.0, 0, true, 0, 0, FileVersion::First};
     CFloatField fld_NetSelfLoss {0.0, 0};
-    CFloatField fld_TotalExemptIncome {false, 0.0, 0, true, 0, 0, 65536};
+    CFloatField fld_TotalExemptIncome {false, 0.0, 0, true, 0, 0, FileVersion::First};
     CFloatField fld_Deduction {0.0, 0};
-    CFloatField fld_10026 {false, 0.0, 10026, true, 0, 1, 65536};
+    CFloatField fld_10026 {false, 0.0, 10026, true, 0, 1, FileVersion::First};
 
     // Not stored: exempt EI and similar benefits of the T4E and T4A slips, set from the slips.
     double m_dExemptEIBenefits = 0.0;

@@ -1,7 +1,7 @@
 #include "TaxData_T929New.h"
 
 TaxData_T929New::TaxData_T929New()
-    : CTaxData_Form(14)
+    : CTaxData_Form(Form::T929)
 {
     registerField(fld_device_1, "fld_device_1");
     registerField(fld_amount_1, "fld_amount_1");

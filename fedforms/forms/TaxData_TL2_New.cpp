@@ -1,7 +1,7 @@
 #include "TaxData_TL2_New.h"
 
 TaxData_TL2_New::TaxData_TL2_New()
-    : CTaxData_Form(92)
+    : CTaxData_Form(Form::TL2)
 {
     registerField(fld_lastname, "fld_lastname");
     registerField(fld_firstname, "fld_firstname");

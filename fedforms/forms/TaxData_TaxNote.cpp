@@ -1,7 +1,7 @@
 #include "TaxData_TaxNote.h"
 
 TaxData_TaxNote::TaxData_TaxNote()
-    : CTaxData_Form(0) // a note is no form of the form table
+    : CTaxData_Form(Form::None) // a note is no form of the form table
 {
     registerField(box_ForNextYear, "box_ForNextYear");
     registerField(box_name, "box_name");

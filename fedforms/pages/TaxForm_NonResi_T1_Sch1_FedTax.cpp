@@ -31,9 +31,9 @@ void TaxForm_NonResi_T1_Sch1_FedTax::AssociateFormData()
         DoubleLineEdit *edit;
         ENUMTYPE_FORM formId;
     };
-    for (const ForwardLink &link : {ForwardLink {32300, ui.fld_323, 11},
-             ForwardLink {32600, ui.fld_326, 3},
-             ForwardLink {34900, ui.fld_349, 9}}) {
+    for (const ForwardLink &link : {ForwardLink {32300, ui.fld_323, Form::SCH11},
+             ForwardLink {32600, ui.fld_326, Form::SCH2},
+             ForwardLink {34900, ui.fld_349, Form::SCH9}}) {
         m_mapForwardInfo.insert({link.line, STRUCT_FORWARD_FORM_INFO_TYPE {0, link.formId, 1}});
         link.edit->setLineNumber(link.line);
         link.edit->setToolTip(getTooltip(link.line));

@@ -1,6 +1,7 @@
 #include "TaxForm_T1New_tab2.h"
 
 #include "CMessageHandler.h"
+#include "MathUtils.h"
 #include "TaxData_T1New.h"
 #include "ui_TaxForm_T1New_tab2.h"
 
@@ -16,7 +17,7 @@ void TaxForm_T1New_tab2::GetDataFromDoc()
     TaxData_T1New *t1 = formAs<TaxData_T1New>();
     if (!t1)
         return;
-    if (t1->m_dFarmingIncomeTotal > -0.009) {
+    if (isNotNegativeAmount(t1->m_dFarmingIncomeTotal)) {
         m_ui->fld_ws141_farmincome_section31->setEnabled(false);
         t1->fld_ws141_farmincome_section31 = 0;
         // The widget was loaded before the clearing.
@@ -38,24 +39,23 @@ void TaxForm_T1New_tab2::AssociateFormData()
         DoubleLineEdit *edit;
         ENUMTYPE_FORM form;
     };
-    // Form ids: 118 T1032, 5 Schedule 4, 12 T776, 4 Schedule 3, 125 T2125, 131 T2125 commission,
-    // 51 T2121. A statement's net amount uses the gross line's id minus one.
+    // A statement's net amount links under the gross line's number minus one.
     const ForwardLine forwards[] = {
-        {11600, m_ui->fld_PensionSplitInc, 118},
-        {12000, m_ui->fld_12000, 5},
-        {12010, m_ui->fld_12010, 5},
-        {12100, m_ui->fld_121, 5},
-        {12700, m_ui->fld_127, 4},
-        {16000, m_ui->fld_160, 12},
-        {15999, m_ui->fld_126, 12},
-        {16200, m_ui->fld_162, 125},
-        {16199, m_ui->fld_135, 125},
-        {16400, m_ui->fld_164, 125},
-        {16399, m_ui->fld_137, 125},
-        {16600, m_ui->fld_166, 131},
-        {16599, m_ui->fld_139, 131},
-        {17000, m_ui->fld_170, 51},
-        {16999, m_ui->fld_143, 51},
+        {11600, m_ui->fld_PensionSplitInc, Form::T1032},
+        {12000, m_ui->fld_12000, Form::SCH4},
+        {12010, m_ui->fld_12010, Form::SCH4},
+        {12100, m_ui->fld_121, Form::SCH4},
+        {12700, m_ui->fld_127, Form::SCH3},
+        {16000, m_ui->fld_160, Form::T776},
+        {15999, m_ui->fld_126, Form::T776},
+        {16200, m_ui->fld_162, Form::T2125},
+        {16199, m_ui->fld_135, Form::T2125},
+        {16400, m_ui->fld_164, Form::T2125},
+        {16399, m_ui->fld_137, Form::T2125},
+        {16600, m_ui->fld_166, Form::T2125_COMMISSION},
+        {16599, m_ui->fld_139, Form::T2125_COMMISSION},
+        {17000, m_ui->fld_170, Form::T2121},
+        {16999, m_ui->fld_143, Form::T2121},
     };
     for (const ForwardLine &forward : forwards) {
         m_mapForwardInfo.insert({forward.line, STRUCT_FORWARD_FORM_INFO_TYPE {0, forward.form, 1}});

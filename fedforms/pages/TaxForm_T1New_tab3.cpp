@@ -35,19 +35,19 @@ void TaxForm_T1New_tab3::AssociateFormData()
         unsigned char trailingFlag;
     };
     const ForwardLink forwardLinks[] = {
-        {22200, ui.fld_222, 150, 0},
-        {22215, ui.fld_22215, 150, 0},
-        {22100, ui.fld_221, 5, 1},
-        {20800, ui.fld_208, 7, 1},
-        {20805, ui.fld_20805, 205, 1},
-        {21000, ui.fld_PensionSplitDeduction, 118, 1},
-        {21400, ui.fld_214, 13, 1},
-        {21500, ui.fld_215, 14, 1},
-        {21900, ui.fld_219, 102, 1},
-        {22400, ui.fld_224, 107, 1},
-        {23100, ui.fld_231, 103, 1},
-        {25400, ui.fld_254, 40, 1},
-        {25500, ui.fld_255, 49, 1},
+        {22200, ui.fld_222, Form::SCH8_14, 0},
+        {22215, ui.fld_22215, Form::SCH8_14, 0},
+        {22100, ui.fld_221, Form::SCH4, 1},
+        {20800, ui.fld_208, Form::SCH7, 1},
+        {20805, ui.fld_20805, Form::SCH15, 1},
+        {21000, ui.fld_PensionSplitDeduction, Form::T1032, 1},
+        {21400, ui.fld_214, Form::T778, 1},
+        {21500, ui.fld_215, Form::T929, 1},
+        {21900, ui.fld_219, Form::T1M, 1},
+        {22400, ui.fld_224, Form::T1229, 1},
+        {23100, ui.fld_231, Form::T1223, 1},
+        {25400, ui.fld_254, Form::T657, 1},
+        {25500, ui.fld_255, Form::T2222, 1},
     };
     for (const ForwardLink &link : forwardLinks) {
         m_mapForwardInfo.insert(

@@ -26,12 +26,12 @@ void TaxForm_T1New_tab4::GetDataFromDoc()
 
     // The province cannot change under an open page, so these rules only ever switch off.
     const ENUMTYPE_PROVINCE province = t1->getMainTaxProvince();
-    if (province != 9) {
+    if (province != Province::ON) {
         ui.fld_484_1->setVisible(false);
         ui.fld_465->setVisible(false);
         ui.fld_466->setVisible(false);
     }
-    if (province != 13) {
+    if (province != Province::YT) {
         ui.fld_432->setEnabled(false);
         ui.fld_441->setEnabled(false);
     }
@@ -58,21 +58,21 @@ void TaxForm_T1New_tab4::AssociateFormData()
         unsigned char trailingFlag;
     };
     std::vector<ForwardLink> forwardLinks = {
-        {42100, ui.fld_421, 150, 0},
-        {42120, ui.fld_42120, 139, 1},
+        {42100, ui.fld_421, Form::SCH8_14, 0},
+        {42120, ui.fld_42120, Form::SCH13, 1},
     };
     // The Yukon First Nations lines are fed by form YT432 only on a Yukon return.
-    if (t1->getMainTaxProvince() == 13) {
-        forwardLinks.push_back({43200, ui.fld_432, 85, 1});
-        forwardLinks.push_back({44100, ui.fld_441, 85, 1});
+    if (t1->getMainTaxProvince() == Province::YT) {
+        forwardLinks.push_back({43200, ui.fld_432, Form::YT432, 1});
+        forwardLinks.push_back({44100, ui.fld_441, Form::YT432, 1});
     }
     forwardLinks.insert(forwardLinks.end(),
         {
-            {44800, ui.fld_448, 150, 0},
-            {45000, ui.fld_450, 23, 1},
-            {45300, ui.fld_453, 119, 1},
-            {45400, ui.fld_454, 20, 1},
-            {45700, ui.fld_457, 28, 1},
+            {44800, ui.fld_448, Form::SCH8_14, 0},
+            {45000, ui.fld_450, Form::T2204, 1},
+            {45300, ui.fld_453, Form::SCH6, 1},
+            {45400, ui.fld_454, Form::T2038, 1},
+            {45700, ui.fld_457, Form::GST370, 1},
         });
     for (const ForwardLink &link : forwardLinks) {
         m_mapForwardInfo.insert(

@@ -588,3 +588,100 @@ TEST_F(CFamilyTaxDataFile, counts_and_jurisdictions_beyond_the_file_are_refused)
     CFamilyTaxData read(MultiProvsTaxMgrMode_File);
     EXPECT_EQ(loadFromBytes(read, huge), -1);
 }
+
+// The stored layout: files saved by an earlier build read and write back byte-identical, and the
+// same returns built today save as exactly those bytes. A difference is left beside the test's
+// output for inspection.
+class CFamilyTaxDataLayout : public CFamilyTaxDataFile
+{
+protected:
+    static QString storedPath(const char *name)
+    {
+        return QStringLiteral(TEST_DATA_DIR "/") + QString::fromUtf8(name);
+    }
+
+    // A date as the file stores it.
+    static QByteArray packed(const QDate &date)
+    {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        MyDataStream ar(&buffer, true);
+        ar.writeDate(date);
+        return bytes;
+    }
+
+    // Saves the family and expects the stored file's bytes; keeps the new bytes when they differ.
+    // A save writes the day it is made, which is put back to the day the stored files were saved.
+    void expectSavesAsStored(CFamilyTaxData &family, const char *name, const char *how)
+    {
+        const QString saved = path(name);
+        ASSERT_EQ(family.saveToFile(CString(saved)), 0);
+        const QByteArray stored = readFile(storedPath(name));
+        QByteArray written = readFile(saved);
+        written.replace(packed(QDate::currentDate()), packed(QDate(2026, 12, 18)));
+        if (stored.isEmpty() || written != stored) {
+            const QString kept = QStringLiteral("%1.%2").arg(QString::fromUtf8(name), how);
+            QFile keptFile(kept);
+            if (keptFile.open(QIODevice::WriteOnly))
+                keptFile.write(written);
+            ADD_FAILURE() << name << " " << how << " differs from the stored file; kept as "
+                          << qPrintable(kept);
+        }
+    }
+
+    // Reads the stored file and saves it again; the family read, or null.
+    std::unique_ptr<CFamilyTaxData> expectReadsAndWritesBack(const char *name)
+    {
+        int result = -99;
+        std::unique_ptr<CFamilyTaxData> read(
+            CFamilyTaxData::serializeFromFile(CString(storedPath(name)), result));
+        if (!read || result != 0) {
+            ADD_FAILURE() << name << " does not read: " << result;
+            return nullptr;
+        }
+        expectSavesAsStored(*read, name, "written-back");
+        return read;
+    }
+};
+
+TEST_F(CFamilyTaxDataLayout, a_stored_return_with_every_federal_form_keeps_its_bytes)
+{
+    // No provincial library: every form comes from the federal factory.
+    QTemporaryDir noLibraries;
+    CMultiProvsTaxMgr::setLibraryFolder(noLibraries.path());
+    std::unique_ptr<CFamilyTaxData> stored = expectReadsAndWritesBack("every_form.r23");
+    ASSERT_TRUE(stored);
+
+    // The same return built today: the test return, opened once so that its forms have ids.
+    CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+    family.CreateTestPrintFile();
+    // The test data's save passwords are hashed with a new salt on each save; the stored hashes
+    // stand in for them.
+    IndividualTaxData *storedFiler = stored->_getIndvTaxData(CFamilyTaxData::FilerIndex);
+    for (STRUCT_FORMDATA_ITEM_2004 *entry :
+        family._getIndvTaxData(CFamilyTaxData::FilerIndex)->getFormList()) {
+        if (auto *result = dynamic_cast<TaxData_T1KSNew *>(entry->data)) {
+            auto *storedResult
+                = dynamic_cast<TaxData_T1KSNew *>(storedFiler->GetFormData(entry->type, false));
+            ASSERT_TRUE(storedResult) << entry->type;
+            result->fld_ws_savePassword = storedResult->fld_ws_savePassword.value;
+        }
+    }
+    ASSERT_EQ(family.saveToFile(path("built.r23")), 0);
+    int result = -99;
+    std::unique_ptr<CFamilyTaxData> opened(
+        CFamilyTaxData::serializeFromFile(path("built.r23"), result));
+    ASSERT_TRUE(opened);
+    ASSERT_EQ(result, 0);
+    expectSavesAsStored(*opened, "every_form.r23", "built");
+}
+
+TEST_F(CFamilyTaxDataLayout, a_stored_coupled_return_keeps_its_bytes)
+{
+    ASSERT_TRUE(expectReadsAndWritesBack("coupled.r23"));
+
+    CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+    buildCoupledReturn(family, Province::ON);
+    expectSavesAsStored(family, "coupled.r23", "built");
+}

@@ -92,6 +92,27 @@ TEST(GlobalTables, every_row_sits_at_the_position_of_its_id)
     EXPECT_EQ(getTaxWizardInfo(7), nullptr);
 }
 
+TEST(GlobalTables, every_form_id_is_named_after_its_row_and_every_row_has_a_name)
+{
+    struct NamedForm
+    {
+        const char *name;
+        ENUMTYPE_FORM id;
+    };
+#define QUILLORA_NAMED_FORM(name, id) NamedForm {#name, Form::name},
+    const NamedForm named[] = {QUILLORA_FORM_IDS(QUILLORA_NAMED_FORM)};
+#undef QUILLORA_NAMED_FORM
+    std::set<ENUMTYPE_FORM> ids;
+    for (const NamedForm &form : named) {
+        ASSERT_GT(form.id, 0) << form.name;
+        ASSERT_LT(form.id, Global_Forms_Num) << form.name;
+        EXPECT_STREQ(Global_Forms_Info[form.id].constName, form.name) << form.id;
+        EXPECT_TRUE(ids.insert(form.id).second) << form.name << " repeats id " << form.id;
+    }
+    for (ENUMTYPE_FORM id = 1; id < Global_Forms_Num; ++id)
+        EXPECT_EQ(ids.count(id), 1u) << "no name for form " << id;
+}
+
 TEST(GlobalTables, statements_are_the_sfd_forms)
 {
     const std::set<int> sfd = {12, 21, 51, 59, 92, 125, 131, 147, 160, 179};
