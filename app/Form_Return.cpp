@@ -127,15 +127,15 @@ Form_Return::Form_Return(QFileInfo *file,
     int,
     int size)
     : QWidget(parent)
-    , ui(new Ui::Form_Return)
+    , m_ui(new Ui::Form_Return)
     , fontSize(size)
     , returnNumber(number)
     , mainWindow(main)
     , familyData(family)
 {
     MyWaitCursor wait;
-    ui->setupUi(this);
-    ui->tabWidget->setStyleSheet(QString::fromLatin1(kTabStyle));
+    m_ui->setupUi(this);
+    m_ui->tabWidget->setStyleSheet(QString::fromLatin1(kTabStyle));
 
     showAction = new QAction(QString(), main ? static_cast<QObject *>(main) : this);
     windowName = QStringLiteral("Return %1").arg(returnNumber);
@@ -149,9 +149,9 @@ Form_Return::Form_Return(QFileInfo *file,
         const bool spouseSide = familyData->IsCoupledReturn() && settings.m_nCurrentSide != 0;
         // Filling the combo selects the person; that is not a switch by the user.
         busy = true;
-        familyData->fillComboBox(ui->comboBox, spouseSide);
-        ui->treeFolderView->populate(familyData);
-        ui->treeFolderView->ShowItem(0, 0);
+        familyData->fillComboBox(m_ui->comboBox, spouseSide);
+        m_ui->treeFolderView->populate(familyData);
+        m_ui->treeFolderView->ShowItem(0, 0);
         busy = false;
 
         if (CTaxData_Form *t1 = familyData->GetFormData(Form::T1, false))
@@ -164,7 +164,7 @@ Form_Return::Form_Return(QFileInfo *file,
         _updateLogEntry();
     }
 
-    connect(ui->treeFolderView->selectionModel(),
+    connect(m_ui->treeFolderView->selectionModel(),
         &QItemSelectionModel::selectionChanged,
         this,
         &Form_Return::onFolderViewSelChange);
@@ -174,9 +174,9 @@ Form_Return::~Form_Return()
 {
     // The folder view outlives this body as a child widget; its items still point into the return
     // freed below, and taking them down must not call back into a half-destroyed window.
-    if (ui->treeFolderView->selectionModel())
-        ui->treeFolderView->selectionModel()->disconnect(this);
-    delete ui->treeFolderView;
+    if (m_ui->treeFolderView->selectionModel())
+        m_ui->treeFolderView->selectionModel()->disconnect(this);
+    delete m_ui->treeFolderView;
     pages.clear();
     if (familyData) {
         familyData->FreeData();
@@ -186,7 +186,7 @@ Form_Return::~Form_Return()
         savedData->FreeData();
         delete savedData;
     }
-    delete ui;
+    delete m_ui;
 }
 
 int Form_Return::showTaxForm(int, CTaxData_Form *form)
@@ -204,7 +204,7 @@ int Form_Return::showTaxForm(int, CTaxData_Form *form)
         pages.pop_back();
     }
     if (pages.empty()) {
-        ui->lblFormDesc->clear();
+        m_ui->lblFormDesc->clear();
         QApplication::restoreOverrideCursor();
         return -1;
     }
@@ -214,7 +214,7 @@ int Form_Return::showTaxForm(int, CTaxData_Form *form)
     for (BaseTaxPage *page : pages) {
         page->setStyleSheet(style);
         auto *scroll = new ScrollTaxForm(background, this, page);
-        ui->tabWidget->addTab(scroll, page->getTitle());
+        m_ui->tabWidget->addTab(scroll, page->getTitle());
     }
     for (BaseTaxPage *page : pages) {
         page->syncData();
@@ -235,7 +235,7 @@ int Form_Return::showTaxForm(int, CTaxData_Form *form)
         if (!title.isEmpty())
             description += QStringLiteral(" - ") + title;
     }
-    ui->lblFormDesc->setText(description);
+    m_ui->lblFormDesc->setText(description);
     QApplication::restoreOverrideCursor();
     return static_cast<int>(pages.size());
 }
@@ -243,14 +243,14 @@ int Form_Return::showTaxForm(int, CTaxData_Form *form)
 void Form_Return::destroyFormTabs()
 {
     // A page may be the sender of the signal being handled, so the tabs go through the event loop.
-    while (ui->tabWidget->count() > 0) {
-        QWidget *tab = ui->tabWidget->widget(0);
-        ui->tabWidget->removeTab(0);
+    while (m_ui->tabWidget->count() > 0) {
+        QWidget *tab = m_ui->tabWidget->widget(0);
+        m_ui->tabWidget->removeTab(0);
         tab->hide();
         tab->deleteLater();
     }
     pages.clear();
-    ui->lblFormDesc->clear();
+    m_ui->lblFormDesc->clear();
 }
 
 void Form_Return::refreshCurTabDataFromDoc()
@@ -263,7 +263,7 @@ void Form_Return::saveCurFormDataToDoc()
 {
     if (pages.empty())
         return;
-    auto *scroll = qobject_cast<ScrollTaxForm *>(ui->tabWidget->currentWidget());
+    auto *scroll = qobject_cast<ScrollTaxForm *>(m_ui->tabWidget->currentWidget());
     auto *page = scroll ? qobject_cast<BaseTaxPage *>(scroll->getPage()) : nullptr;
     if (!page)
         return;
@@ -288,12 +288,12 @@ void Form_Return::onSignalCalc(CTaxData_Form *form, CField *)
 
 FolderView *Form_Return::getFolderView() const
 {
-    return ui->treeFolderView;
+    return m_ui->treeFolderView;
 }
 
 void Form_Return::syncFolderView(bool formsChanged, bool slipsChanged)
 {
-    FolderView *tree = ui->treeFolderView;
+    FolderView *tree = m_ui->treeFolderView;
     if (formsChanged)
         tree->SyncFromFormData();
     else
@@ -314,9 +314,9 @@ void Form_Return::refreshReturnStatus(QString &status)
     CString line3;
     familyData->getFamilyResult(line1, line2, line3);
     showStatusText(status);
-    ui->lblResultLine1->setText(line1.toQString());
-    ui->lblResultLine2->setText(line2.toQString());
-    ui->lblResultLine3->setText(line3.toQString());
+    m_ui->lblResultLine1->setText(line1.toQString());
+    m_ui->lblResultLine2->setText(line2.toQString());
+    m_ui->lblResultLine3->setText(line3.toQString());
 }
 
 void Form_Return::showStatusText(const QString &status)
@@ -338,7 +338,7 @@ int Form_Return::showHtml(const QString &, const QString &url)
     auto *browser = new QTextBrowser;
     browser->setSource(QUrl(url));
     auto *scroll = new ScrollTaxForm(QStringLiteral("white"), this, browser);
-    ui->tabWidget->addTab(scroll, tr("Quick Help"));
+    m_ui->tabWidget->addTab(scroll, tr("Quick Help"));
     return 99;
 }
 
@@ -378,7 +378,7 @@ void Form_Return::on_comboBox_currentIndexChanged(int index)
 {
     if (busy || !familyData || index < 0)
         return;
-    const int person = ui->comboBox->itemData(index).toInt();
+    const int person = m_ui->comboBox->itemData(index).toInt();
     if (person == familyData->getCurIndv())
         return;
     MyWaitCursor wait;
@@ -386,7 +386,7 @@ void Form_Return::on_comboBox_currentIndexChanged(int index)
     const int before = familyData->getCurIndv();
     if (familyData->setCurIndv(person) != before) {
         busy = true;
-        FolderView *tree = ui->treeFolderView;
+        FolderView *tree = m_ui->treeFolderView;
         tree->clearSlipData();
         tree->clearFormData();
         tree->clearNoteData();
@@ -406,7 +406,7 @@ void Form_Return::rememberTreeSelection()
     int kind = -1;
     int type = 0;
     int id = 0;
-    ui->treeFolderView->getSelectedData(kind, type, id);
+    m_ui->treeFolderView->getSelectedData(kind, type, id);
     CPersonalSettings &settings = familyData->getSettings();
     const bool spouse = familyData->getCurIndv() == CFamilyTaxData::SpouseIndex;
     settings.m_nCurrentSide = spouse ? 1 : 0;
@@ -417,7 +417,7 @@ void Form_Return::rememberTreeSelection()
 void Form_Return::restoreTreeSelection(int side)
 {
     const CPersonalSettings &settings = familyData->getSettings();
-    ui->treeFolderView->ShowItem(side ? settings.m_nSpouseForm : settings.m_nFilerForm,
+    m_ui->treeFolderView->ShowItem(side ? settings.m_nSpouseForm : settings.m_nFilerForm,
         side ? settings.m_nSpouseItem : settings.m_nFilerItem);
 }
 
@@ -425,7 +425,7 @@ void Form_Return::onFolderViewSelChange(const QItemSelection &, const QItemSelec
 {
     if (busy || !familyData)
         return;
-    FolderView *tree = ui->treeFolderView;
+    FolderView *tree = m_ui->treeFolderView;
     TreeItem *item = tree->getSelected();
     if (!item)
         return;
@@ -509,7 +509,7 @@ void Form_Return::changeFontSize(int size)
 
 void Form_Return::setFolderViewBKColor(const QString &color, int points)
 {
-    ui->treeFolderView->setStyleSheet(
+    m_ui->treeFolderView->setStyleSheet(
         QStringLiteral("QTreeWidget {color:black;background-color:%1;font-size:%2pt;}")
             .arg(color)
             .arg(points));
@@ -519,43 +519,43 @@ void Form_Return::refreshViewForColorFontSize()
 {
     const QString color = appConfig().BKColor.toQString();
     setFolderViewBKColor(color, fontSize);
-    for (int i = 0; i < ui->tabWidget->count(); ++i) {
-        if (auto *scroll = qobject_cast<ScrollTaxForm *>(ui->tabWidget->widget(i)))
+    for (int i = 0; i < m_ui->tabWidget->count(); ++i) {
+        if (auto *scroll = qobject_cast<ScrollTaxForm *>(m_ui->tabWidget->widget(i)))
             scroll->setBKColor(color);
     }
 }
 
 void Form_Return::saveLeftPaneSize()
 {
-    const QList<int> sizes = ui->splitter->sizes();
+    const QList<int> sizes = m_ui->splitter->sizes();
     if (!sizes.isEmpty())
         appConfig().LeftPaneSize = QString::number(sizes.first());
 }
 
 int Form_Return::setLeftpaneWidth(int width)
 {
-    const QList<int> sizes = ui->splitter->sizes();
+    const QList<int> sizes = m_ui->splitter->sizes();
     int total = 0;
     for (int size : sizes)
         total += size;
     if (width > total || width < 10)
         width = total <= 270 ? 1 : 270;
-    ui->splitter->setSizes({width, total - width});
+    m_ui->splitter->setSizes({width, total - width});
     return 1;
 }
 
 bool Form_Return::toggleViewMode()
 {
-    const QList<int> sizes = ui->splitter->sizes();
+    const QList<int> sizes = m_ui->splitter->sizes();
     int total = 0;
     for (int size : sizes)
         total += size;
     if (!sizes.isEmpty() && sizes.first() > 10) {
-        ui->splitter->setSizes({1, total - 1});
+        m_ui->splitter->setSizes({1, total - 1});
         return false;
     }
     const int width = total <= 270 ? 30 : 270;
-    ui->splitter->setSizes({width, total - width});
+    m_ui->splitter->setSizes({width, total - width});
     return true;
 }
 
@@ -1015,8 +1015,8 @@ void Form_Return::addTaxSlip(ENUMTYPE_SLIP slipId)
     STRUCT_SLIPDATA_ITEM_2004 *entry = familyData->NewSlipData(slipId, 0, 0);
     if (!entry)
         return;
-    ui->treeFolderView->SyncFromSlipData();
-    ui->treeFolderView->ShowItem(1, entry->uniqueId);
+    m_ui->treeFolderView->SyncFromSlipData();
+    m_ui->treeFolderView->ShowItem(1, entry->uniqueId);
 }
 
 void Form_Return::addTaxNote()
@@ -1026,15 +1026,15 @@ void Form_Return::addTaxNote()
     STRUCT_NOTEDATA_ITEM_2004 *entry = familyData->NewNoteData(0);
     if (!entry)
         return;
-    ui->treeFolderView->SyncFromNoteData();
-    ui->treeFolderView->ShowItem(3, entry->noteId);
+    m_ui->treeFolderView->SyncFromNoteData();
+    m_ui->treeFolderView->ShowItem(3, entry->noteId);
 }
 
 void Form_Return::removeSelected()
 {
     if (!familyData)
         return;
-    FolderView *tree = ui->treeFolderView;
+    FolderView *tree = m_ui->treeFolderView;
     int kind = -1;
     int type = 0;
     int id = 0;
@@ -1112,7 +1112,7 @@ void Form_Return::shareSelectedForm()
     int type = 0;
     int id = 0;
     auto *entry = static_cast<STRUCT_FORMDATA_ITEM_2004 *>(
-        ui->treeFolderView->getSelectedData(kind, type, id));
+        m_ui->treeFolderView->getSelectedData(kind, type, id));
     if (kind != 0 || !entry)
         return;
     if (!IsFormSharable(entry->type) || entry->sharedId > 0) {
@@ -1134,7 +1134,7 @@ void Form_Return::unshareSelectedForm()
     int type = 0;
     int id = 0;
     auto *entry = static_cast<STRUCT_FORMDATA_ITEM_2004 *>(
-        ui->treeFolderView->getSelectedData(kind, type, id));
+        m_ui->treeFolderView->getSelectedData(kind, type, id));
     if (kind != 0 || !entry || !familyData->IsTaxFormSharedWithSpouse(entry->data))
         return;
     CTaxData_Form *form = entry->data;
@@ -1156,7 +1156,7 @@ void Form_Return::shareSelectedSlip()
     int type = 0;
     int id = 0;
     auto *entry = static_cast<STRUCT_SLIPDATA_ITEM_2004 *>(
-        ui->treeFolderView->getSelectedData(kind, type, id));
+        m_ui->treeFolderView->getSelectedData(kind, type, id));
     if (kind != 1 || !entry)
         return;
     if (!IsSlipSharable(entry->type) || entry->sharedId > 0) {
@@ -1182,7 +1182,7 @@ void Form_Return::unshareSelectedSlip()
     int type = 0;
     int id = 0;
     auto *entry = static_cast<STRUCT_SLIPDATA_ITEM_2004 *>(
-        ui->treeFolderView->getSelectedData(kind, type, id));
+        m_ui->treeFolderView->getSelectedData(kind, type, id));
     if (kind != 1 || !entry || !familyData->IsTaxSlipSharedWithSpouse(entry->data))
         return;
     CTaxData_Form *slip = entry->data;
@@ -1204,7 +1204,7 @@ void Form_Return::forwardTaxFormThere(ENUMTYPE_FORM formId)
     if (!entry)
         return;
     syncFolderView(true, false);
-    ui->treeFolderView->ShowItem(0, entry->uniqueId);
+    m_ui->treeFolderView->ShowItem(0, entry->uniqueId);
 }
 
 void Form_Return::changeFormsOrder()
@@ -1255,9 +1255,9 @@ void Form_Return::deCoupleReturn()
     familyData->Calculate(-1, nullptr);
     destroyFormTabs();
     curForm = nullptr;
-    familyData->fillComboBox(ui->comboBox, false);
-    ui->treeFolderView->populate(familyData);
-    ui->treeFolderView->ShowItem(0, 0);
+    familyData->fillComboBox(m_ui->comboBox, false);
+    m_ui->treeFolderView->populate(familyData);
+    m_ui->treeFolderView->ShowItem(0, 0);
     if (CTaxData_Form *t1 = familyData->GetFormData(Form::T1, false))
         showTaxForm(0, t1);
     setFilepath(nullptr);

@@ -151,7 +151,7 @@ private:
     QString helpPageUrl(const char *page) const;
 
     QString windowName;
-    Ui::Form_Return *ui = nullptr;
+    Ui::Form_Return *m_ui = nullptr;
     // A calculation may remove the shown form, so it is held guarded.
     QPointer<CTaxData_Form> curForm;
     bool busy = false;

@@ -54,36 +54,36 @@ MainWindow *MainWindow::getInstance(QWidget *parent)
 MainWindow::MainWindow(TabWndApp *mainApp, QWidget *parent)
     : QMainWindow(parent)
     , application(mainApp)
-    , ui(new Ui::MainWindow)
+    , m_ui(new Ui::MainWindow)
 {
-    ui->setupUi(this);
-    ui->toolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    m_ui->setupUi(this);
+    m_ui->toolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     addToolbarActions();
 
     if (config().EnableGenPrint) {
         genPrintAction = new QAction(tr("Generate Print Files"), this);
-        ui->menuHelp->addAction(genPrintAction);
+        m_ui->menuHelp->addAction(genPrintAction);
         connect(genPrintAction, &QAction::triggered, this, &MainWindow::actionGeneratePrintFiles);
     }
 
-    introView = new ViewIntroduction(application, this, ui->stackedWidget);
-    ui->stackedWidget->addWidget(introView);
-    ui->stackedWidget->setCurrentWidget(introView);
+    introView = new ViewIntroduction(application, this, m_ui->stackedWidget);
+    m_ui->stackedWidget->addWidget(introView);
+    m_ui->stackedWidget->setCurrentWidget(introView);
 
     resultLabel = new QLabel(this);
     resultLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     statusBar()->addPermanentWidget(resultLabel, 2);
 
-    connect(ui->actionNew, &QAction::triggered, this, &MainWindow::actionNewReturn);
-    connect(ui->actionOpen_File, &QAction::triggered, this, &MainWindow::actionOpenReturn);
-    connect(ui->actionSave_Return, &QAction::triggered, this, &MainWindow::actionSaveReturn);
-    connect(ui->actionClose_Return, &QAction::triggered, this, &MainWindow::actionCloseReturn);
-    connect(ui->actionQuit, &QAction::triggered, this, &MainWindow::actionQuit);
-    connect(ui->actionWelcome, &QAction::triggered, this, &MainWindow::actionShowWelcome);
+    connect(m_ui->actionNew, &QAction::triggered, this, &MainWindow::actionNewReturn);
+    connect(m_ui->actionOpen_File, &QAction::triggered, this, &MainWindow::actionOpenReturn);
+    connect(m_ui->actionSave_Return, &QAction::triggered, this, &MainWindow::actionSaveReturn);
+    connect(m_ui->actionClose_Return, &QAction::triggered, this, &MainWindow::actionCloseReturn);
+    connect(m_ui->actionQuit, &QAction::triggered, this, &MainWindow::actionQuit);
+    connect(m_ui->actionWelcome, &QAction::triggered, this, &MainWindow::actionShowWelcome);
     // The other tool actions reach their on_<action>_triggered slots by name.
-    connect(ui->actionAdd_a_tax_note, &QAction::triggered, this, &MainWindow::onAdd_a_tax_note);
-    connect(ui->actionSlip_summary, &QAction::triggered, this, &MainWindow::onSlipSummary);
-    connect(ui->actionAdd_T4FHSA_slip, &QAction::triggered, this, &MainWindow::onAddSlip_T4FHSA);
+    connect(m_ui->actionAdd_a_tax_note, &QAction::triggered, this, &MainWindow::onAdd_a_tax_note);
+    connect(m_ui->actionSlip_summary, &QAction::triggered, this, &MainWindow::onSlipSummary);
+    connect(m_ui->actionAdd_T4FHSA_slip, &QAction::triggered, this, &MainWindow::onAddSlip_T4FHSA);
     m_ownRunFolder = QDir::tempPath();
 
     fontSize = fontSizeFromSetting(config().FontSize);
@@ -97,9 +97,9 @@ MainWindow::~MainWindow()
     FolderView::setContextMenuSetup(nullptr);
     if (instance == this)
         instance = nullptr;
-    ui->stackedWidget->close();
+    m_ui->stackedWidget->close();
     delete introView;
-    delete ui;
+    delete m_ui;
 }
 
 void MainWindow::addToolbarActions()
@@ -109,34 +109,34 @@ void MainWindow::addToolbarActions()
         QAction *action;
         const char *iconText;
         const char *icon;
-    } tools[] = {{ui->actionNew, QT_TR_NOOP("&New"), ":/res/images/icon_blank.ico"},
-        {ui->actionOpen_File, QT_TR_NOOP("&Open"), ":/res/images/icon_book.ico"},
-        {ui->actionImport_Prior_Year_s_Return,
+    } tools[] = {{m_ui->actionNew, QT_TR_NOOP("&New"), ":/res/images/icon_blank.ico"},
+        {m_ui->actionOpen_File, QT_TR_NOOP("&Open"), ":/res/images/icon_book.ico"},
+        {m_ui->actionImport_Prior_Year_s_Return,
             QT_TR_NOOP("&Import"),
             ":/res/images/import_120157.ico"},
-        {ui->actionFind_Return_Files, QT_TR_NOOP("&Find Return"), ":/res/images/icon_find.png"},
-        {ui->actionSave_Return, QT_TR_NOOP("&Save"), ":/res/images/icon_disk.ico"},
-        {ui->actionClose_Return, QT_TR_NOOP("&Close"), ":/res/images/icon_close.ico"},
-        {ui->actionMaximize_View, QT_TR_NOOP("&Toggle"), ":/res/images/icon_view.ico"},
-        {ui->actionOptimize, QT_TR_NOOP("&Optimize"), ":/res/images/bulb.png"},
+        {m_ui->actionFind_Return_Files, QT_TR_NOOP("&Find Return"), ":/res/images/icon_find.png"},
+        {m_ui->actionSave_Return, QT_TR_NOOP("&Save"), ":/res/images/icon_disk.ico"},
+        {m_ui->actionClose_Return, QT_TR_NOOP("&Close"), ":/res/images/icon_close.ico"},
+        {m_ui->actionMaximize_View, QT_TR_NOOP("&Toggle"), ":/res/images/icon_view.ico"},
+        {m_ui->actionOptimize, QT_TR_NOOP("&Optimize"), ":/res/images/bulb.png"},
         {nullptr, nullptr, nullptr},
-        {ui->actionAdd_a_Tax_Form, QT_TR_NOOP("+&Form"), ":/res/images/icon_table.ico"},
-        {ui->actionValidate_Return, QT_TR_NOOP("&Validate"), ":/res/images/icon_validate.ico"},
-        {ui->actionNetFile_to_CRA, QT_TR_NOOP("NetFile Return"), ":/res/images/icon_atom.ico"},
-        {ui->actionGenerate_Print_pdf_Files,
+        {m_ui->actionAdd_a_Tax_Form, QT_TR_NOOP("+&Form"), ":/res/images/icon_table.ico"},
+        {m_ui->actionValidate_Return, QT_TR_NOOP("&Validate"), ":/res/images/icon_validate.ico"},
+        {m_ui->actionNetFile_to_CRA, QT_TR_NOOP("NetFile Return"), ":/res/images/icon_atom.ico"},
+        {m_ui->actionGenerate_Print_pdf_Files,
             QT_TR_NOOP("Generate &Print"),
             ":/res/images/icon_printer.ico"},
         {nullptr, nullptr, nullptr},
-        {ui->actionPreference, QT_TR_NOOP("&Preference"), ":/res/images/icon_setting.ico"},
-        {ui->actionAbout_Morvane, QT_TR_NOOP("&About"), ":/res/images/info.png"}};
+        {m_ui->actionPreference, QT_TR_NOOP("&Preference"), ":/res/images/icon_setting.ico"},
+        {m_ui->actionAbout_Morvane, QT_TR_NOOP("&About"), ":/res/images/info.png"}};
     for (const auto &tool : tools) {
         if (!tool.action) {
-            ui->toolBar->addSeparator();
+            m_ui->toolBar->addSeparator();
             continue;
         }
         tool.action->setIcon(QIcon(QString::fromLatin1(tool.icon)));
         tool.action->setIconText(tr(tool.iconText));
-        ui->toolBar->addAction(tool.action);
+        m_ui->toolBar->addAction(tool.action);
     }
 }
 
@@ -164,7 +164,7 @@ CString &MainWindow::lastImportPath()
 
 QStackedWidget *MainWindow::pageStack() const
 {
-    return ui->stackedWidget;
+    return m_ui->stackedWidget;
 }
 
 ReturnFileEntriesModel *MainWindow::getReturnFilesModel() const
@@ -174,14 +174,14 @@ ReturnFileEntriesModel *MainWindow::getReturnFilesModel() const
 
 Form_Return *MainWindow::currentReturnWindow() const
 {
-    return qobject_cast<Form_Return *>(ui->stackedWidget->currentWidget());
+    return qobject_cast<Form_Return *>(m_ui->stackedWidget->currentWidget());
 }
 
 QList<Form_Return *> MainWindow::returnWindows() const
 {
     QList<Form_Return *> windows;
-    for (int i = 0; i < ui->stackedWidget->count(); ++i) {
-        if (auto *window = qobject_cast<Form_Return *>(ui->stackedWidget->widget(i)))
+    for (int i = 0; i < m_ui->stackedWidget->count(); ++i) {
+        if (auto *window = qobject_cast<Form_Return *>(m_ui->stackedWidget->widget(i)))
             windows.append(window);
     }
     return windows;
@@ -215,27 +215,27 @@ void MainWindow::syncWndTitleAndStatus()
         showReturnResultInStatus(CString());
     }
 
-    const QAction *needReturn[] = {ui->actionSave_Return,
-        ui->actionClose_Return,
-        ui->actionDe_Couple_Return_1to2,
-        ui->actionAdd_a_tax_note,
-        ui->actionAdd_T3_slip,
-        ui->actionAdd_T4_slip,
-        ui->actionAdd_T5_slip,
-        ui->actionAdd_a_Tax_Form,
-        ui->actionArrange_Order_of_Tax_Forms,
-        ui->actionShare_Form_to_Spouse,
-        ui->actionTax_Planning,
-        ui->actionOptimize,
-        ui->actionValidate_Return,
-        ui->actionGenerate_Print_pdf_Files,
-        ui->actionSend_Return_File_to_Morvane};
+    const QAction *needReturn[] = {m_ui->actionSave_Return,
+        m_ui->actionClose_Return,
+        m_ui->actionDe_Couple_Return_1to2,
+        m_ui->actionAdd_a_tax_note,
+        m_ui->actionAdd_T3_slip,
+        m_ui->actionAdd_T4_slip,
+        m_ui->actionAdd_T5_slip,
+        m_ui->actionAdd_a_Tax_Form,
+        m_ui->actionArrange_Order_of_Tax_Forms,
+        m_ui->actionShare_Form_to_Spouse,
+        m_ui->actionTax_Planning,
+        m_ui->actionOptimize,
+        m_ui->actionValidate_Return,
+        m_ui->actionGenerate_Print_pdf_Files,
+        m_ui->actionSend_Return_File_to_Morvane};
     for (const QAction *action : needReturn)
         const_cast<QAction *>(action)->setEnabled(shown);
     // Internet filing and e-signature are not offered in this edition.
-    ui->actionNetFile_to_CRA->setEnabled(false);
-    ui->actionSend_T183_for_E_Signature->setEnabled(false);
-    ui->actionSend_E_Auth_for_E_Signature->setEnabled(false);
+    m_ui->actionNetFile_to_CRA->setEnabled(false);
+    m_ui->actionSend_T183_for_E_Signature->setEnabled(false);
+    m_ui->actionSend_E_Auth_for_E_Signature->setEnabled(false);
 }
 
 void MainWindow::showReturnResultInStatus(const CString &text)
@@ -248,49 +248,49 @@ void MainWindow::setupContextMenu(int kind, QMenu *menu)
     QList<QAction *> actions;
     switch (kind) {
     case 0:
-        actions = {ui->actionAdd_T3_slip,
-            ui->actionAdd_T4_slip,
-            ui->actionAdd_T4A_slip,
-            ui->actionAdd_T4A_P_slip,
-            ui->actionAdd_T4A_OAS_slip,
-            ui->actionAdd_T4A_RCA_slip,
-            ui->actionAdd_T4E_slip,
-            ui->actionAdd_T4FHSA_slip,
-            ui->actionAdd_T4PS_slip,
-            ui->actionAdd_T4RIF_slip,
-            ui->actionAdd_T4RSP_slip,
-            ui->actionAdd_T5_slip,
-            ui->actionAdd_T5003_slip,
-            ui->actionAdd_T5006_slip,
-            ui->actionAdd_T5007,
-            ui->actionAdd_T5008_slip,
-            ui->actionAdd_T5013_slip,
-            ui->actionAdd_RC62_slip,
-            ui->actionAdd_RC210_slip,
-            ui->actionAdd_NR4_slip,
-            ui->actionAdd_PRPP_slip,
-            ui->actionAdd_T1204_slip,
-            ui->actionAdd_T2202_slip,
-            ui->actionAdd_Manitoba_shelter_benefit_slip};
+        actions = {m_ui->actionAdd_T3_slip,
+            m_ui->actionAdd_T4_slip,
+            m_ui->actionAdd_T4A_slip,
+            m_ui->actionAdd_T4A_P_slip,
+            m_ui->actionAdd_T4A_OAS_slip,
+            m_ui->actionAdd_T4A_RCA_slip,
+            m_ui->actionAdd_T4E_slip,
+            m_ui->actionAdd_T4FHSA_slip,
+            m_ui->actionAdd_T4PS_slip,
+            m_ui->actionAdd_T4RIF_slip,
+            m_ui->actionAdd_T4RSP_slip,
+            m_ui->actionAdd_T5_slip,
+            m_ui->actionAdd_T5003_slip,
+            m_ui->actionAdd_T5006_slip,
+            m_ui->actionAdd_T5007,
+            m_ui->actionAdd_T5008_slip,
+            m_ui->actionAdd_T5013_slip,
+            m_ui->actionAdd_RC62_slip,
+            m_ui->actionAdd_RC210_slip,
+            m_ui->actionAdd_NR4_slip,
+            m_ui->actionAdd_PRPP_slip,
+            m_ui->actionAdd_T1204_slip,
+            m_ui->actionAdd_T2202_slip,
+            m_ui->actionAdd_Manitoba_shelter_benefit_slip};
         break;
     case 1:
-        actions = {ui->actionRemove_Selected_Slip,
-            ui->actionShare_slip_with_spouse,
-            ui->actionUn_share_slip_with_spouse};
+        actions = {m_ui->actionRemove_Selected_Slip,
+            m_ui->actionShare_slip_with_spouse,
+            m_ui->actionUn_share_slip_with_spouse};
         break;
     case 10:
-        actions = {ui->actionAdd_a_Tax_Form};
+        actions = {m_ui->actionAdd_a_Tax_Form};
         break;
     case 11:
-        actions = {ui->actionRemove_Selected_Form_Schedule,
-            ui->actionShare_Form_to_Spouse,
-            ui->actionUn_share_form_with_spouse};
+        actions = {m_ui->actionRemove_Selected_Form_Schedule,
+            m_ui->actionShare_Form_to_Spouse,
+            m_ui->actionUn_share_form_with_spouse};
         break;
     case 20:
-        actions = {ui->actionAdd_a_tax_note};
+        actions = {m_ui->actionAdd_a_tax_note};
         break;
     case 21:
-        actions = {ui->actionRemove_Selected_Slip};
+        actions = {m_ui->actionRemove_Selected_Slip};
         break;
     default:
         return;
@@ -300,7 +300,7 @@ void MainWindow::setupContextMenu(int kind, QMenu *menu)
 
 void MainWindow::actionShowWelcome()
 {
-    ui->stackedWidget->setCurrentWidget(introView);
+    m_ui->stackedWidget->setCurrentWidget(introView);
     syncWndTitleAndStatus();
 }
 
@@ -311,7 +311,7 @@ void MainWindow::actionShowReturn()
         return;
     for (Form_Return *window : returnWindows()) {
         if (window->getShowAction() == from) {
-            ui->stackedWidget->setCurrentWidget(window);
+            m_ui->stackedWidget->setCurrentWidget(window);
             syncWndTitleAndStatus();
             return;
         }
@@ -346,7 +346,7 @@ void MainWindow::on_actionMaximize_View_triggered()
     if (openReturnCount <= 0 || !window)
         return;
     window->saveCurFormDataToDoc();
-    ui->actionMaximize_View->setText(
+    m_ui->actionMaximize_View->setText(
         window->toggleViewMode() ? tr("Maximize View") : tr("Restore View"));
 }
 
@@ -373,7 +373,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         // A return never saved to a file is lost on exit just like a changed one.
         if (window->isChanged() || !window->hasFileToSave()) {
             event->ignore();
-            ui->stackedWidget->setCurrentWidget(window);
+            m_ui->stackedWidget->setCurrentWidget(window);
             syncWndTitleAndStatus();
             actionCloseReturn();
             return;
@@ -436,11 +436,11 @@ int MainWindow::_presentAReturn(int kind, QFileInfo *file, CFamilyTaxData *famil
 {
     const int number = nextReturnNumber();
     ++openReturnCount;
-    auto *window = new Form_Return(file, family, this, ui->stackedWidget, number, kind, fontSize);
-    ui->stackedWidget->addWidget(window);
-    ui->stackedWidget->setCurrentWidget(window);
+    auto *window = new Form_Return(file, family, this, m_ui->stackedWidget, number, kind, fontSize);
+    m_ui->stackedWidget->addWidget(window);
+    m_ui->stackedWidget->setCurrentWidget(window);
     if (QAction *entry = window->getShowAction()) {
-        ui->menuWindows->addAction(entry);
+        m_ui->menuWindows->addAction(entry);
         connect(entry, &QAction::triggered, this, &MainWindow::actionShowReturn);
     }
     connect(window, &Form_Return::returnStatusChanged, this, [this, window](const QString &text) {
@@ -699,9 +699,9 @@ void MainWindow::actionCloseReturn()
     CString saved;
     if (!window->onCloseReturn(saved))
         return;
-    ui->stackedWidget->removeWidget(window);
+    m_ui->stackedWidget->removeWidget(window);
     if (QAction *entry = window->getShowAction())
-        ui->menuWindows->removeAction(entry);
+        m_ui->menuWindows->removeAction(entry);
     window->deleteLater();
     --openReturnCount;
     syncWndTitleAndStatus();

@@ -38,7 +38,7 @@ public:
     MainWindow(TabWndApp *mainApp, QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    Ui::MainWindow *getUi() const { return ui; }
+    Ui::MainWindow *getUi() const { return m_ui; }
     QStackedWidget *pageStack() const;
     ViewIntroduction *getIntroView() const { return introView; }
     ReturnFileEntriesModel *getReturnFilesModel() const;
@@ -173,7 +173,7 @@ private:
     static MainWindow *instance;
 
     TabWndApp *application;
-    Ui::MainWindow *ui;
+    Ui::MainWindow *m_ui;
     ViewIntroduction *introView = nullptr;
     int openReturnCount = 0;
     int fontSize = 12;
