@@ -81,11 +81,16 @@ QStringList DlgFindFiles::search(const QString &folder)
     m_pList->clear();
     m_pList->addItems(found);
 
+    QByteArray list;
+    for (const QString &path : found)
+        list += path.toUtf8() + '\n';
+    // Written at once and unbuffered, so that a failed write is never committed as a cut list.
     QSaveFile result(m_resultFile);
-    if (result.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        for (const QString &path : found)
-            result.write(path.toUtf8() + '\n');
-        result.commit();
+    if (result.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Unbuffered)) {
+        if (result.write(list) == list.size())
+            result.commit();
+        else
+            result.cancelWriting();
     }
     return found;
 }

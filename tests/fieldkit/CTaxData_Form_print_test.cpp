@@ -2,6 +2,7 @@
 // layout XML and the test values.
 #include "CTaxData_Form.h"
 
+#include "FileSizeLimit.h"
 #include "SampleForm.h"
 
 #include <QDir>
@@ -431,6 +432,24 @@ TEST_F(PrintWriters, xml_writers_escape_text_and_refuse_names_outside_the_folder
     EXPECT_EQ(form.WriteXMLFile(missing, "ODD", "odd.xml", 66080), -1);
     EXPECT_EQ(form.WriteOrvalleFormXmlFile(missing, "ODD", "odd.xml", 66080), -1);
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("missing"))));
+}
+
+TEST_F(PrintWriters, a_write_cut_short_by_a_full_disk_fails_and_keeps_the_old_file)
+{
+    OddKeysForm form;
+    ASSERT_EQ(form.WriteXMLFile(folder(), "ODD", "odd.xml", 66080), 0);
+    QFile old(path(QStringLiteral("odd.xml")));
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    const QByteArray before = old.readAll();
+    old.close();
+    ASSERT_GT(before.size(), 64);
+    {
+        // Smaller than a write buffer: the failure comes only when the file is committed.
+        const FileSizeLimit fullDisk(32);
+        EXPECT_EQ(form.WriteXMLFile(folder(), "ODD", "odd.xml", 66080), -1);
+    }
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), before);
 }
 
 TEST(PrintTestValues, every_field_gets_a_value_of_its_kind)
