@@ -53,7 +53,12 @@ int loadFileToString(const CString &path, std::string &out, int maxMiB, int /*mo
     out.clear();
     const qint64 limit = (maxMiB > 0 ? maxMiB : kDefaultMaxMiB) * kMiB;
     QFile file(path.toQString());
-    if (path.IsEmpty() || !file.open(QIODevice::ReadOnly))
+    // Files on disk must be regular: a named pipe would wait for a writer forever. Qt resources
+    // (":/...") are no files of the system and open as Qt's.
+    const bool resource = path.toQString().startsWith(QLatin1Char(':'));
+    if (path.IsEmpty()
+        || !(
+            resource ? file.open(QIODevice::ReadOnly) : openRegularFile(file, QIODevice::ReadOnly)))
         return FileLoad::CannotOpen;
     if (!file.isSequential() && file.size() > limit)
         return FileLoad::TooLarge;

@@ -179,5 +179,9 @@ TEST_F(FileUtils, opens_regular_files_only_and_never_waits_on_a_named_pipe)
         if (row.opened) {
             EXPECT_EQ(file.readAll(), QByteArray("text"));
         }
+        std::string loaded;
+        EXPECT_EQ(loadFileToString(row.path, loaded, 1, 0),
+            row.opened ? FileLoad::Ok : FileLoad::CannotOpen)
+            << row.path.toStdString();
     }
 }
