@@ -818,8 +818,8 @@ void copyPensionData(TaxData_T1032_New &to, const TaxData_T1032_New &from)
 // The two spouses' T1032 take opposite roles; the transferee takes the pensioner's pension data.
 void exchangePensionRoles(IndividualTaxData *current, IndividualTaxData *other)
 {
-    auto *own = formOf<TaxData_T1032_New>(current, 118);
-    auto *theirs = formOf<TaxData_T1032_New>(other, 118);
+    auto *own = formOf<TaxData_T1032_New>(current, Form::T1032);
+    auto *theirs = formOf<TaxData_T1032_New>(other, Form::T1032);
     if (!own || !theirs)
         return;
     if (own->fld_IsPensioner.value == 0) {
@@ -848,7 +848,7 @@ void exchangeSlipIncome(IndividualTaxData *x, IndividualTaxData *y)
 // share of the RRIF amounts goes to x's line 13000 (under 65) or 11500.
 void exchangeT2205(IndividualTaxData *x, IndividualTaxData *y)
 {
-    auto *t2205 = formOf<CTaxData_T2205>(y, 124);
+    auto *t2205 = formOf<CTaxData_T2205>(y, Form::T2205);
     if (!t2205)
         return;
     TaxData_T1New *spouse = t1Of(x);
@@ -876,8 +876,8 @@ void exchangeTaxableIncome(TaxData_T1New &to, const TaxData_T1New &from)
 // Only the higher-income spouse's T778 takes the other's child care claim.
 void exchangeChildCare(IndividualTaxData *current, IndividualTaxData *other)
 {
-    auto *own = formOf<TaxData_T778New>(current, 13);
-    auto *theirs = formOf<TaxData_T778New>(other, 13);
+    auto *own = formOf<TaxData_T778New>(current, Form::T778);
+    auto *theirs = formOf<TaxData_T778New>(other, Form::T778);
     if (!own || !theirs)
         return;
     if (own->fld_bIsHigherIncome.IsChecked())
@@ -888,11 +888,11 @@ void exchangeChildCare(IndividualTaxData *current, IndividualTaxData *other)
 
 void exchangeSchedule2(IndividualTaxData *x, IndividualTaxData *y)
 {
-    auto *sch2 = formOf<TaxData_Sch2>(x, 3);
+    auto *sch2 = formOf<TaxData_Sch2>(x, Form::SCH2);
     if (!sch2)
         return;
     TaxData_T1New *from = t1Of(y);
-    auto *sch11 = formOf<TaxData_Sch11>(y, 11);
+    auto *sch11 = formOf<TaxData_Sch11>(y, Form::SCH11);
     sch2->fld_35200 = from->fld_301.value;
     sch2->fld_35300 = from->fld_30500.value;
     sch2->fld_355 = from->fld_314.value;
@@ -904,10 +904,10 @@ void exchangeSchedule2(IndividualTaxData *x, IndividualTaxData *y)
 
 void exchangeSchedule6(IndividualTaxData *x, IndividualTaxData *y)
 {
-    auto *own = formOf<TaxData_Sch6>(x, 119);
+    auto *own = formOf<TaxData_Sch6>(x, Form::SCH6);
     if (!own)
         return;
-    auto *theirs = formOf<TaxData_Sch6>(y, 119);
+    auto *theirs = formOf<TaxData_Sch6>(y, Form::SCH6);
     if (theirs) {
         own->fld_384 = theirs->fld_383.value;
         own->fld_386 = theirs->fld_385.value;
@@ -924,7 +924,7 @@ void exchangeSchedule6(IndividualTaxData *x, IndividualTaxData *y)
 
 void exchangePensionTax(IndividualTaxData *x, IndividualTaxData *y)
 {
-    auto *t1032 = formOf<TaxData_T1032_New>(x, 118);
+    auto *t1032 = formOf<TaxData_T1032_New>(x, Form::T1032);
     if (!t1032)
         return;
     const DataWST1F43700 &ws = t1Of(y)->fld_ws_43700;

@@ -24,10 +24,10 @@ inline TaxData_T1159 *t1159Of(IndividualTaxData &person)
     return dynamic_cast<TaxData_T1159 *>(person.GetFormData(Form::T1159, false));
 }
 
-template <class Form>
-Form *formOf(IndividualTaxData &person, ENUMTYPE_FORM formId, bool create = false)
+template <class FormClass>
+FormClass *formOf(IndividualTaxData &person, ENUMTYPE_FORM formId, bool create = false)
 {
-    return dynamic_cast<Form *>(person.GetFormData(formId, create));
+    return dynamic_cast<FormClass *>(person.GetFormData(formId, create));
 }
 
 // The month the person's contributions stop: the month of death in the tax year, else December.
@@ -45,14 +45,14 @@ inline CString fullName(const CString &first, const CString &last)
 
 using T1Amount = CFloatField TaxData_T1New::*;
 
-template <class Form>
-std::list<Form *> formsOf(IndividualTaxData &person, ENUMTYPE_FORM formId)
+template <class FormClass>
+std::list<FormClass *> formsOf(IndividualTaxData &person, ENUMTYPE_FORM formId)
 {
     std::list<STRUCT_FORMDATA_ITEM_2004 *> entries;
     person.GetFormDataList(formId, entries);
-    std::list<Form *> forms;
+    std::list<FormClass *> forms;
     for (STRUCT_FORMDATA_ITEM_2004 *entry : entries) {
-        if (auto *form = dynamic_cast<Form *>(entry->data))
+        if (auto *form = dynamic_cast<FormClass *>(entry->data))
             forms.push_back(form);
     }
     return forms;

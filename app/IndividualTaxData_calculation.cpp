@@ -74,7 +74,7 @@ int IndividualTaxData::Calculate(
         _calculateForT1159Purpose();
         return 0;
     }
-    auto *t1 = formOf<TaxData_T1New>(*this, 1);
+    auto *t1 = formOf<TaxData_T1New>(*this, Form::T1);
     if (!t1)
         return 0;
 
@@ -88,10 +88,10 @@ int IndividualTaxData::Calculate(
     case StepAutoAddAndExchange: {
         const int added = _autoAddSomeForms();
         ExchangeDataBeforeCalc(interviewChanged, changedId);
-        auto *sch5 = formOf<TaxData_Sch5>(*this, 6);
+        auto *sch5 = formOf<TaxData_Sch5>(*this, Form::SCH5);
         m_pMultiProvsTaxMgr->setTaxFormInfo(t1, sch5);
         m_pMultiProvsTaxMgr->ExchangeDataBeforeCalc(interviewChanged, changedId, t1);
-        auto *schD = formOf<TaxData_T1248SchD>(*this, 207);
+        auto *schD = formOf<TaxData_T1248SchD>(*this, Form::T1248_SCHD);
         t1->m_bFactualResident = schD && schD->isFactualResident();
         t1->fld_ws_11500.fld_ws_115_T2205 = 0.0;
         t1->fld_ws_129.fld_ws_129_fromT2205 = 0.0;
@@ -102,7 +102,7 @@ int IndividualTaxData::Calculate(
         // in the protected settings and never enters the return file.
         const CPreparerSettings &settings = CPreparerSettings::instance();
         const CString softwareCode = settings.text("EfileSoftwareCode");
-        if (auto *t183 = formOf<TaxData_T183New>(*this, 96)) {
+        if (auto *t183 = formOf<TaxData_T183New>(*this, Form::T183)) {
             t183->fld_bReFile = t1->fld_ReFile.value != 0 ? 1 : 0;
             t183->fld_TPEmail = t1->fld_TPEmail.value;
             t183->fld_PreparerName = settings.text("BusinessName");
@@ -111,12 +111,12 @@ int IndividualTaxData::Calculate(
                 t183->fld_EFileNum = efileNumber;
             t183->fld_SoftwareCode = softwareCode;
         }
-        if (auto *t185 = formOf<TaxData_T185>(*this, 181)) {
+        if (auto *t185 = formOf<TaxData_T185>(*this, Form::T185)) {
             t185->fld_PreparerName = settings.text("BusinessName");
             t185->fld_EFileNum = settings.text("BusinessEFileNum");
             t185->fld_SoftwareCode = softwareCode;
         }
-        if (auto *t1013 = formOf<TaxData_T1013New>(*this, 117)) {
+        if (auto *t1013 = formOf<TaxData_T1013New>(*this, Form::T1013)) {
             t1013->fld_RepId = softwareCode + "H";
             t1013->fld_FirstName = t1->fld_FirstName.value;
             t1013->fld_LastName = t1->fld_LastName.value;
@@ -124,7 +124,7 @@ int IndividualTaxData::Calculate(
             t1013->fld_Phone = t1->fld_Phone.value;
             t1013->Calculate();
         }
-        if (auto *t1dd = formOf<CTaxData_T1DD>(*this, 52)) {
+        if (auto *t1dd = formOf<CTaxData_T1DD>(*this, Form::T1DD)) {
             t1->fld_ws460 = t1dd->fld_460.value;
             t1->fld_ws461 = t1dd->fld_461.value;
             t1->fld_ws462 = t1dd->fld_462.value;
@@ -165,7 +165,7 @@ void IndividualTaxData::_calculateForT1159Purpose()
     for (STRUCT_NOTEDATA_ITEM_2004 *entry : m_noteList)
         entry->data->Calculate02();
 
-    auto *t1159 = formOf<TaxData_T1159>(*this, 161);
+    auto *t1159 = formOf<TaxData_T1159>(*this, Form::T1159);
     const CString name = GetFirstName() + " " + GetLastName();
     for (STRUCT_FORMDATA_ITEM_2004 *entry : m_formList) {
         if (entry->type != Form::T776)
@@ -227,7 +227,7 @@ int IndividualTaxData::_autoRemoveSomeForms()
         RemoveFormData(unused, true);
         ++count;
     }
-    auto *t1 = formOf<TaxData_T1New>(*this, 1);
+    auto *t1 = formOf<TaxData_T1New>(*this, Form::T1);
     const int planKind = t1 ? t1->m_nPensionPlanKind : 0;
     ENUMTYPE_FORM stale = 0;
     if (planKind == 2)
@@ -247,18 +247,18 @@ void IndividualTaxData::ExchangeDataBeforeCalc(bool interviewChanged, int change
 {
     if (changedId != 6 || interviewChanged)
         return;
-    auto *sch5 = formOf<TaxData_Sch5>(*this, 6);
-    auto *t1 = formOf<TaxData_T1New>(*this, 1);
+    auto *sch5 = formOf<TaxData_Sch5>(*this, Form::SCH5);
+    auto *t1 = formOf<TaxData_T1New>(*this, Form::T1);
     if (sch5 && t1)
         t1->fld_ws_maritalchg_date = sch5->fld_ws_maritalchange_date.value;
 }
 
 void IndividualTaxData::CalculateAdjustment()
 {
-    auto *t1 = formOf<TaxData_T1New>(*this, 1);
+    auto *t1 = formOf<TaxData_T1New>(*this, Form::T1);
     if (!t1)
         return;
-    auto *t691 = formOf<TaxData_T691New>(*this, 31);
+    auto *t691 = formOf<TaxData_T691New>(*this, Form::T691);
 
     if (!t1->fld_224.IsZero()) {
         if (t691)
@@ -268,7 +268,7 @@ void IndividualTaxData::CalculateAdjustment()
     }
 
     const double rental = t1->fld_126.value;
-    auto *sch4 = formOf<TaxData_Sch4>(*this, 5);
+    auto *sch4 = formOf<TaxData_Sch4>(*this, Form::SCH4);
     const bool rentalTest
         = (isPositiveAmount(rental) && sch4 && isPositiveAmount(sch4->fld_charge_1.value))
         || isNegativeAmount(rental) || (isZeroAmount(rental) && !t1->fld_160.IsZero());
@@ -298,8 +298,8 @@ void IndividualTaxData::GetIncomeThresholds(std::list<double> &thresholds)
 
 void IndividualTaxData::_calculateT2203BusiIncome()
 {
-    auto *t2203 = formOf<TaxData_T2203>(*this, 156);
-    auto *t1 = formOf<TaxData_T1New>(*this, 1);
+    auto *t2203 = formOf<TaxData_T2203>(*this, Form::T2203);
+    auto *t1 = formOf<TaxData_T1New>(*this, Form::T1);
     if (!t2203 || !t1)
         return;
     t2203->fld_line236 = t1->fld_236.value + t1->fld_ws_23200.fld_ws_232_6836.value;
@@ -339,7 +339,7 @@ void IndividualTaxData::_calculateT2203BusiIncome()
 
 bool IndividualTaxData::_isProvInvolvedinMJ(ENUMTYPE_PROVINCE province)
 {
-    auto *t2203 = formOf<TaxData_T2203>(*this, 156);
+    auto *t2203 = formOf<TaxData_T2203>(*this, Form::T2203);
     if (!t2203)
         return false;
     if (province == m_nProvince)
@@ -349,7 +349,7 @@ bool IndividualTaxData::_isProvInvolvedinMJ(ENUMTYPE_PROVINCE province)
 
 int IndividualTaxData::CalculateT2209Adjust15Percent()
 {
-    auto *t1 = formOf<TaxData_T1New>(*this, 1);
+    auto *t1 = formOf<TaxData_T1New>(*this, Form::T1);
     if (!t1)
         return 0;
     CFloatField &unused = t1->fld_ws_23200.fld_ws_232_unusedForeignNonBusiTax;
@@ -365,11 +365,11 @@ int IndividualTaxData::CalculateT2209Adjust15Percent()
 
 int IndividualTaxData::CalculateT2209FedPart()
 {
-    auto *t1 = formOf<TaxData_T1New>(*this, 1);
+    auto *t1 = formOf<TaxData_T1New>(*this, Form::T1);
     if (!t1)
         return 0;
-    auto *t1206 = formOf<TaxData_T1206New>(*this, 29);
-    auto *t691 = formOf<TaxData_T691New>(*this, 31);
+    auto *t1206 = formOf<TaxData_T1206New>(*this, Form::T1206);
+    auto *t691 = formOf<TaxData_T691New>(*this, Form::T691);
     std::list<TaxData_T2209_2036 *> forms;
     PrepareT2209List(forms);
 
@@ -423,7 +423,7 @@ int IndividualTaxData::CalculateT2209FedPart()
 
 int IndividualTaxData::CalculateT2209FromFedToProv()
 {
-    auto *t691 = formOf<TaxData_T691New>(*this, 31);
+    auto *t691 = formOf<TaxData_T691New>(*this, Form::T691);
     std::list<TaxData_T2209_2036 *> forms;
     PrepareT2209List(forms);
     for (TaxData_T2209_2036 *form : forms) {
@@ -440,7 +440,7 @@ int IndividualTaxData::CalculateT2209FromFedToProv()
 
 double IndividualTaxData::getF50329(double maxQppIncome)
 {
-    auto *cpt20 = formOf<TaxData_CPT20_New>(*this, 57);
+    auto *cpt20 = formOf<TaxData_CPT20_New>(*this, Form::CPT20);
     const bool electedOnCpt20 = cpt20 && isPositiveAmount(cpt20->fld_F50399.value);
     double total = 0.0;
     for (STRUCT_SLIPDATA_ITEM_2004 *entry : m_slipList) {
@@ -457,7 +457,7 @@ double IndividualTaxData::getF50329(double maxQppIncome)
 
 double IndividualTaxData::getF50339(double)
 {
-    auto *cpt20 = formOf<TaxData_CPT20_New>(*this, 57);
+    auto *cpt20 = formOf<TaxData_CPT20_New>(*this, Form::CPT20);
     const bool elected = cpt20 && cpt20->hadElectedF399IncomeToPayCPP();
     double total = 0.0;
     for (STRUCT_SLIPDATA_ITEM_2004 *entry : m_slipList) {
@@ -516,7 +516,7 @@ double IndividualTaxData::CalculatedSelfEmpIncomeForF5532()
 
 std::pair<double, double> IndividualTaxData::CalcF5532ForSch6OrRefMedSupp(double selfEmployment)
 {
-    auto *t1 = formOf<TaxData_T1New>(*this, 1);
+    auto *t1 = formOf<TaxData_T1New>(*this, Form::T1);
     double lines = 0.0;
     if (t1) {
         for (const CFloatField *line :
@@ -530,7 +530,7 @@ std::pair<double, double> IndividualTaxData::CalcF5532ForSch6OrRefMedSupp(double
 
 double IndividualTaxData::CalculatedEarnedIncomeForT778()
 {
-    auto *t1 = formOf<TaxData_T1New>(*this, 1);
+    auto *t1 = formOf<TaxData_T1New>(*this, Form::T1);
     if (!t1)
         return 0.0;
     double total = t1->fld_101.value + t1->fld_104.value + t1->fld_11410.value
@@ -572,8 +572,8 @@ double IndividualTaxData::CalculatedEarnedIncomeForT778()
 
 double IndividualTaxData::CalculateF5530ForT778()
 {
-    auto *t778 = formOf<TaxData_T778New>(*this, 13);
-    auto *t1 = formOf<TaxData_T1New>(*this, 1);
+    auto *t778 = formOf<TaxData_T778New>(*this, Form::T778);
+    auto *t1 = formOf<TaxData_T1New>(*this, Form::T1);
     if (!t778 || !t1)
         return 0.0;
     return CalculatedEarnedIncomeForT778()
@@ -585,7 +585,7 @@ double IndividualTaxData::CalculateF5530ForT778()
 void IndividualTaxData::CopyTaxPreparerInfo()
 {
     const CPreparerSettings &settings = CPreparerSettings::instance();
-    if (auto *t1 = formOf<TaxData_T1New>(*this, 1)) {
+    if (auto *t1 = formOf<TaxData_T1New>(*this, Form::T1)) {
         t1->fld_profname = settings.text("BusinessName");
         t1->fld_profaddr1 = settings.text("BusinessAddr");
         t1->fld_profaddr2 = settings.text("BusinessCity") + ", " + settings.text("BusinessProv")
@@ -593,7 +593,7 @@ void IndividualTaxData::CopyTaxPreparerInfo()
         t1->fld_profphone = settings.text("BusinessPhone");
         t1->fld_EfilerID = settings.text("BusinessEFileNum");
     }
-    if (auto *t1159 = formOf<TaxData_T1159>(*this, 161)) {
+    if (auto *t1159 = formOf<TaxData_T1159>(*this, Form::T1159)) {
         t1159->fld_profname = settings.text("BusinessName");
         t1159->fld_profphone = settings.text("BusinessPhone");
     }
@@ -601,10 +601,10 @@ void IndividualTaxData::CopyTaxPreparerInfo()
 
 void IndividualTaxData::_calculateT1032_step1()
 {
-    auto *t1 = formOf<TaxData_T1New>(*this, 1);
+    auto *t1 = formOf<TaxData_T1New>(*this, Form::T1);
     if (!t1)
         return;
-    auto *t1032 = formOf<TaxData_T1032_New>(*this, 118);
+    auto *t1032 = formOf<TaxData_T1032_New>(*this, Form::T1032);
     const int role = t1032 ? t1032->fld_IsPensioner.value : -1;
     if (role != 0 && role != 1) {
         t1->m_dTreatyExemptFromPensionSplit = 0.0;
@@ -663,10 +663,10 @@ void IndividualTaxData::_calculateT1032_step1()
 
 void IndividualTaxData::_calculateT1032_step2()
 {
-    auto *t1 = formOf<TaxData_T1New>(*this, 1);
+    auto *t1 = formOf<TaxData_T1New>(*this, Form::T1);
     if (!t1)
         return;
-    auto *t1032 = formOf<TaxData_T1032_New>(*this, 118);
+    auto *t1032 = formOf<TaxData_T1032_New>(*this, Form::T1032);
     const int role = t1032 ? t1032->fld_IsPensioner.value : -1;
     if (role == 0) {
         t1032->CalculatePensionInc();

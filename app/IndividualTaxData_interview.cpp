@@ -29,8 +29,8 @@ namespace {
 
 void readGeneral(IndividualTaxData &person, TaxData_Wizard_General &wiz)
 {
-    auto *t1 = formOf<TaxData_T1New>(person, 1);
-    auto *sch9 = formOf<TaxData_Sch9>(person, 9);
+    auto *t1 = formOf<TaxData_T1New>(person, Form::T1);
+    auto *sch9 = formOf<TaxData_Sch9>(person, Form::SCH9);
     if (t1) {
         t1->fld_nLanguage = wiz.fld_language.value;
         t1->fld_nCitizen = wiz.fld_citizen.value;
@@ -42,7 +42,7 @@ void readGeneral(IndividualTaxData &person, TaxData_Wizard_General &wiz)
     }
     if (isNonZeroAmount(wiz.fld_otherdonation.value) || isNonZeroAmount(wiz.fld_342.value)
         || sch9) {
-        sch9 = formOf<TaxData_Sch9>(person, 9, true);
+        sch9 = formOf<TaxData_Sch9>(person, Form::SCH9, true);
         if (sch9) {
             sch9->fld_ws_1.fld_1_fromother = wiz.fld_otherdonation.value;
             sch9->fld_34200 = wiz.fld_342.value;
@@ -57,7 +57,7 @@ void readGeneral(IndividualTaxData &person, TaxData_Wizard_General &wiz)
 
 void writeGeneral(IndividualTaxData &person, TaxData_Wizard_General &wiz)
 {
-    if (auto *t1 = formOf<TaxData_T1New>(person, 1)) {
+    if (auto *t1 = formOf<TaxData_T1New>(person, Form::T1)) {
         wiz.fld_language = t1->fld_nLanguage.value;
         wiz.fld_citizen = t1->fld_nCitizen.value;
         wiz.fld_elector = t1->fld_nElectoral.value;
@@ -69,7 +69,7 @@ void writeGeneral(IndividualTaxData &person, TaxData_Wizard_General &wiz)
         wiz.fld_bFireFighter = t1->fld_ws_b31220.value;
         wiz.fld_bRescueVol = t1->fld_ws_b31240.value;
     }
-    auto *sch9 = formOf<TaxData_Sch9>(person, 9);
+    auto *sch9 = formOf<TaxData_Sch9>(person, Form::SCH9);
     wiz.fld_otherdonation = sch9 ? sch9->fld_ws_1.fld_1_fromother.value : 0.0;
     wiz.fld_342 = sch9 ? sch9->fld_34200.value : 0.0;
 }
@@ -100,38 +100,38 @@ constexpr int ProvUnusedTuitionCode = 11001;
 
 void readLastYear(IndividualTaxData &person, TaxData_LastYearAmounts &wiz)
 {
-    auto *t1 = formOf<TaxData_T1New>(person, 1);
+    auto *t1 = formOf<TaxData_T1New>(person, Form::T1);
     if (!t1)
         return;
     for (const LastYearRow &row : s_lastYearRows)
         t1->*row.t1Field = (wiz.*row.answer).value;
-    if (auto *sch7 = formOf<TaxData_Sch7>(person, 7)) {
+    if (auto *sch7 = formOf<TaxData_Sch7>(person, Form::SCH7)) {
         sch7->fld_1 = t1->fld_RRSP_Unused_LYA.value;
         sch7->fld_10 = t1->fld_RRSP_limit_LYA.value;
     }
-    if (auto *sch11 = formOf<TaxData_Sch11>(person, 11))
+    if (auto *sch11 = formOf<TaxData_Sch11>(person, Form::SCH11))
         sch11->fld_Unused = t1->fld_TuitionUnusedAmtFed_LYA.value;
     person.getMultiProvsTaxMgr().setProvAmountClaimed(
         ProvUnusedTuitionCode, t1->fld_TuitionUnusedAmtProv_LYA.value);
-    if (auto *t1212 = formOf<TaxData_T1212New>(person, 18))
+    if (auto *t1212 = formOf<TaxData_T1212New>(person, Form::T1212))
         t1212->fld_1 = t1->fld_CloseDeferSecOptAmt_LYA.value;
 }
 
 void writeLastYear(IndividualTaxData &person, TaxData_LastYearAmounts &wiz)
 {
-    auto *t1 = formOf<TaxData_T1New>(person, 1);
+    auto *t1 = formOf<TaxData_T1New>(person, Form::T1);
     if (!t1)
         return;
-    if (auto *sch7 = formOf<TaxData_Sch7>(person, 7)) {
+    if (auto *sch7 = formOf<TaxData_Sch7>(person, Form::SCH7)) {
         t1->fld_RRSP_limit_LYA = sch7->fld_10.value;
         t1->fld_RRSP_Unused_LYA = sch7->fld_1.value;
     }
-    if (auto *sch11 = formOf<TaxData_Sch11>(person, 11))
+    if (auto *sch11 = formOf<TaxData_Sch11>(person, Form::SCH11))
         t1->fld_TuitionUnusedAmtFed_LYA = sch11->fld_Unused.value;
     double provincialTuition = 0.0;
     if (person.getMultiProvsTaxMgr().getProvAmountClaimed(ProvUnusedTuitionCode, provincialTuition))
         t1->fld_TuitionUnusedAmtProv_LYA = provincialTuition;
-    if (auto *t1212 = formOf<TaxData_T1212New>(person, 18))
+    if (auto *t1212 = formOf<TaxData_T1212New>(person, Form::T1212))
         t1->fld_CloseDeferSecOptAmt_LYA = t1212->fld_1.value;
     for (const LastYearRow &row : s_lastYearRows)
         wiz.*row.answer = (t1->*row.t1Field).value;
@@ -139,9 +139,9 @@ void writeLastYear(IndividualTaxData &person, TaxData_LastYearAmounts &wiz)
 
 void readRRSP(IndividualTaxData &person, TaxData_RRSPContrib &wiz)
 {
-    auto *sch7 = formOf<TaxData_Sch7>(person, 7);
+    auto *sch7 = formOf<TaxData_Sch7>(person, Form::SCH7);
     if (isNonZeroAmount(wiz.fld_245.value) || isNonZeroAmount(wiz.fld_RRSP_Unused.value))
-        sch7 = formOf<TaxData_Sch7>(person, 7, true);
+        sch7 = formOf<TaxData_Sch7>(person, Form::SCH7, true);
     if (!sch7)
         return;
     sch7->fld_2 = wiz.fld_2.value;
@@ -341,7 +341,7 @@ void IndividualTaxData::ReadDataFromWizards(int wizardKind)
         break;
     case 4:
         if (auto *wiz = dynamic_cast<CWizData_MedExp *>(GetWizData(4, false))) {
-            auto *t1 = formOf<TaxData_T1New>(*this, 1);
+            auto *t1 = formOf<TaxData_T1New>(*this, Form::T1);
             if (m_pDepInfo && t1)
                 readMedical(*t1, *wiz);
         }
@@ -360,7 +360,7 @@ void IndividualTaxData::ReadDataFromWizards(int wizardKind)
 
 void IndividualTaxData::WriteDataToWizards()
 {
-    auto *t1 = formOf<TaxData_T1New>(*this, 1);
+    auto *t1 = formOf<TaxData_T1New>(*this, Form::T1);
     if (auto *wiz = dynamic_cast<CWizData_Dependant *>(GetWizData(3, false))) {
         if (m_pDepInfo)
             writeDependants(*m_pDepInfo, *wiz);
@@ -375,7 +375,7 @@ void IndividualTaxData::WriteDataToWizards()
     if (auto *wiz = dynamic_cast<TaxData_LastYearAmounts *>(GetWizData(2, false)))
         writeLastYear(*this, *wiz);
     if (auto *wiz = dynamic_cast<TaxData_RRSPContrib *>(GetWizData(5, false))) {
-        if (auto *sch7 = formOf<TaxData_Sch7>(*this, 7))
+        if (auto *sch7 = formOf<TaxData_Sch7>(*this, Form::SCH7))
             writeRRSP(*sch7, *wiz);
     }
 }

@@ -54,7 +54,7 @@ void IndividualTaxData::NewData(ENUMTYPE_PROVINCE province,
     m_pMultiProvsTaxMgr->getProvMgr(province, true);
 
     if (province == Province::Section216) {
-        if (auto *t1159 = formOf<TaxData_T1159>(*this, 161, true)) {
+        if (auto *t1159 = formOf<TaxData_T1159>(*this, Form::T1159, true)) {
             t1159->fld_FirstName = firstName;
             t1159->fld_LastName = lastName;
             t1159->fld_SinNum = sin;
@@ -85,7 +85,7 @@ void IndividualTaxData::NewData(ENUMTYPE_PROVINCE province,
         GetWizData(Global_TaxWizard_Info[i].wizardId, Global_TaxWizard_Info[i].create != 0);
 
     SetTaxReturnDefaultValues();
-    m_pMultiProvsTaxMgr->SetTaxReturnDefaultValues(t1, formOf<TaxData_Sch5>(*this, 6));
+    m_pMultiProvsTaxMgr->SetTaxReturnDefaultValues(t1, formOf<TaxData_Sch5>(*this, Form::SCH5));
 }
 
 void IndividualTaxData::MakeSureSomeFormsExist(unsigned char flags, ENUMTYPE_PROVINCE province)
@@ -263,7 +263,7 @@ void IndividualTaxData::InitNewFormData(CTaxData_Form *form)
         break;
     case 116:
         if (dynamic_cast<CTaxData_T1ADJ *>(form)) {
-            auto *t1adj = formOf<CTaxData_T1ADJ>(*this, 116);
+            auto *t1adj = formOf<CTaxData_T1ADJ>(*this, Form::T1ADJ);
             if (!t1adj)
                 t1adj = static_cast<CTaxData_T1ADJ *>(form);
             t1adj->fld_Date = QDateTime::currentDateTime();

@@ -149,7 +149,7 @@ bool IndividualTaxData::isSpouseRelated()
         return false;
     if (t1->HasSpouse() || HasForm(Form::T1032))
         return true;
-    auto *sch5 = formOf<TaxData_Sch5>(*this, 6);
+    auto *sch5 = formOf<TaxData_Sch5>(*this, Form::SCH5);
     return t1->CanClaimSpouse() && sch5 && sch5->fld_ws_303_apply.value;
 }
 
@@ -159,7 +159,7 @@ void IndividualTaxData::SetTaxReturnDefaultValues()
     if (!t1)
         return;
     if (t1->CanClaimSpouse()) {
-        if (auto *sch5 = formOf<TaxData_Sch5>(*this, 6, true))
+        if (auto *sch5 = formOf<TaxData_Sch5>(*this, Form::SCH5, true))
             sch5->fld_ws_303_apply = 1;
     } else {
         t1->fld_ws_30499_overwrite = 0;

@@ -176,7 +176,7 @@ void addBusinessCodes(TaxData_T1New &t1, const DataWST2125Busi &ws, bool with676
 // T5013 statements: their income by kind into the T1, and the partnership amounts.
 void postPartnershipStatements(IndividualTaxData &person, TaxData_T1New &t1, const CString &sin)
 {
-    for (CTaxData_T5013 *form : formsOf<CTaxData_T5013>(person, 38)) {
+    for (CTaxData_T5013 *form : formsOf<CTaxData_T5013>(person, Form::T5013_PARTNERSHIP)) {
         form->setMainTaxProvince(person.getProvince());
         form->m_sinNum = sin;
         form->Calculate01();
@@ -251,7 +251,7 @@ double postStatements(IndividualTaxData &person, TaxData_T1New &t1)
         t1.fld_47556 = 0.0;
     }
 
-    for (TaxData_T776New *form : formsOf<TaxData_T776New>(person, 12)) {
+    for (TaxData_T776New *form : formsOf<TaxData_T776New>(person, Form::T776)) {
         ++t1.m_nT5013RentalCount;
         form->fld_name = name;
         form->fld_SIN = sin;
@@ -263,7 +263,7 @@ double postStatements(IndividualTaxData &person, TaxData_T1New &t1)
         t1.fld_ws_6783 = t1.fld_ws_6783 + form->fld_6783.value;
     }
 
-    for (TaxData_T1163New *form : formsOf<TaxData_T1163New>(person, 15)) {
+    for (TaxData_T1163New *form : formsOf<TaxData_T1163New>(person, Form::T1163)) {
         ++t1.m_nT5013FarmingCount;
         form->fld_your_firstname = person.GetFirstName();
         form->fld_your_lastname = person.GetLastName();
@@ -280,7 +280,7 @@ double postStatements(IndividualTaxData &person, TaxData_T1New &t1)
         t1.m_dCode67650Amount += form->fld_6765.value;
     }
 
-    for (TaxData_T2042New *form : formsOf<TaxData_T2042New>(person, 21)) {
+    for (TaxData_T2042New *form : formsOf<TaxData_T2042New>(person, Form::T2042)) {
         ++t1.m_nT5013FarmingCount;
         form->fld_name = name;
         form->fld_SIN = sin;
@@ -301,7 +301,7 @@ double postStatements(IndividualTaxData &person, TaxData_T1New &t1)
         t1.fld_ws141_farmincome_section31 = 0;
     t1.fld_141 = restrictedFarmLoss(t1.m_dFarmingIncomeTotal, restricted);
 
-    for (TaxData_T2121New *form : formsOf<TaxData_T2121New>(person, 51)) {
+    for (TaxData_T2121New *form : formsOf<TaxData_T2121New>(person, Form::T2121)) {
         ++t1.m_nT5013FishingCount;
         form->fld_name = name;
         form->fld_SIN = sin;
@@ -317,7 +317,7 @@ double postStatements(IndividualTaxData &person, TaxData_T1New &t1)
         t1.m_dCode68100Amount += form->fld_6810.value;
     }
 
-    for (TaxData_T2125_New *form : formsOf<TaxData_T2125_New>(person, 131)) {
+    for (TaxData_T2125_New *form : formsOf<TaxData_T2125_New>(person, Form::T2125_COMMISSION)) {
         ++t1.m_nT5013CommissionCount;
         form->fld_name = name;
         form->fld_SIN = sin;
@@ -331,7 +331,7 @@ double postStatements(IndividualTaxData &person, TaxData_T1New &t1)
         addBusinessCodes(t1, form->m_wsBusiSales, true);
     }
 
-    for (TaxData_T2125_New *form : formsOf<TaxData_T2125_New>(person, 125)) {
+    for (TaxData_T2125_New *form : formsOf<TaxData_T2125_New>(person, Form::T2125)) {
         ++t1.m_nT5013BusinessCount;
         form->fld_name = name;
         form->fld_SIN = sin;

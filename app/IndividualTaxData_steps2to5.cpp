@@ -123,7 +123,7 @@ void calculateCppQppBlock(IndividualTaxData &person,
     int cppMonths = person.GetCPPMonths(beforePensionMonths, excludedMonths);
     const int qppMonths = person.GetQPPMonths(beforePensionMonths, excludedMonths);
 
-    auto *cpt20 = formOf<TaxData_CPT20_New>(person, 57);
+    auto *cpt20 = formOf<TaxData_CPT20_New>(person, Form::CPT20);
     const double elected373 = cpt20 ? cpt20->fld_F50373.value : 0.0;
     const double elected399 = cpt20 ? cpt20->fld_F50399.value : 0.0;
 
@@ -137,7 +137,7 @@ void calculateCppQppBlock(IndividualTaxData &person,
     }
 
     // 2. RC381: CPP and QPP together.
-    auto *rc381 = formOf<TaxData_RC381>(person, 148);
+    auto *rc381 = formOf<TaxData_RC381>(person, Form::RC381);
     if (rc381) {
         rc381->m_cppMonths = cppMonths;
         rc381->m_qppMonths = qppMonths;
@@ -155,7 +155,7 @@ void calculateCppQppBlock(IndividualTaxData &person,
     }
 
     // 3. Schedule 8: CPP only.
-    auto *sch8 = formOf<TaxData_Sch8_14>(person, 150);
+    auto *sch8 = formOf<TaxData_Sch8_14>(person, Form::SCH8_14);
     if (sch8) {
         sch8->m_cppMonths = cppMonths;
         sch8->m_selfEmpEarningsForCPP = selfEmployment;
@@ -233,7 +233,7 @@ void IndividualTaxData::step2TotalIncomeAndPlanDeductions(Step2State &st)
     t1->CalculateTotalIncome(true);
 
     // 2. Schedule 7: RRSP and PRPP deduction.
-    sch7 = formOf<TaxData_Sch7>(*this, 7);
+    sch7 = formOf<TaxData_Sch7>(*this, Form::SCH7);
     if (sch7) {
         sch7->fld_PRPPAmt = t1->fld_20810.value;
         sch7->Calculate01();
@@ -243,7 +243,7 @@ void IndividualTaxData::step2TotalIncomeAndPlanDeductions(Step2State &st)
     }
 
     // 3. Schedule 15: FHSA deduction.
-    if (auto *sch15 = formOf<TaxData_Sch15>(*this, 205)) {
+    if (auto *sch15 = formOf<TaxData_Sch15>(*this, Form::SCH15)) {
         sch15->fld_Age = t1->GetAge();
         sch15->Calculate01();
         t1->fld_20805 = sch15->fld_20805.value;
@@ -260,7 +260,7 @@ void IndividualTaxData::step2ExpenseDeductions(Step2State &st)
     auto &t1229 = st.t1229;
 
     // 4. T929: earned income leaves the self-employment and rental losses out.
-    if (auto *t929 = formOf<TaxData_T929New>(*this, 14)) {
+    if (auto *t929 = formOf<TaxData_T929New>(*this, Form::T929)) {
         double earned = t1->fld_101.value + t1->fld_104.value;
         for (double line : {t1->fld_122.value,
                  t1->fld_126.value,
@@ -279,7 +279,7 @@ void IndividualTaxData::step2ExpenseDeductions(Step2State &st)
 
     // 5. Moving expenses: the carried amount, then every T1-M.
     t1->fld_219 = t1->fld_219A.value;
-    for (TaxData_T1MNew *t1m : formsOf<TaxData_T1MNew>(*this, 102)) {
+    for (TaxData_T1MNew *t1m : formsOf<TaxData_T1MNew>(*this, Form::T1M)) {
         t1m->fld_year = "2023";
         t1m->fld_lastname = t1->fld_LastName.value;
         t1m->fld_firstname = t1->fld_FirstName.value;
@@ -289,8 +289,8 @@ void IndividualTaxData::step2ExpenseDeductions(Step2State &st)
     }
 
     // 6. T1229: exploration and development expenses.
-    t1229 = formOf<CTaxData_T1229>(*this, 107);
-    auto *t2038 = formOf<TaxData_T2038New>(*this, 20);
+    t1229 = formOf<CTaxData_T1229>(*this, Form::T1229);
+    auto *t2038 = formOf<TaxData_T2038New>(*this, Form::T2038);
     if (t1229) {
         t1229->Calculate01();
         t1->fld_224 = t1229->fld_part3_4.value;
@@ -311,19 +311,19 @@ void IndividualTaxData::step2ExpenseDeductions(Step2State &st)
     // 7. Line 22900: other employment expenses.
     t1->fld_ws_229_fromslip = slips.T4_box77 + slips.T4PS_box36;
     t1->fld_ws_229_other = 0.0;
-    for (TaxData_T777New *t777 : formsOf<TaxData_T777New>(*this, 59)) {
+    for (TaxData_T777New *t777 : formsOf<TaxData_T777New>(*this, Form::T777)) {
         t777->m_dEmploymentIncome = slips.T4_box14;
         t777->Calculate01();
         t1->fld_ws_229_other = t1->fld_ws_229_other.value + t777->fld_9368.value;
     }
-    for (TaxData_TL2_New *tl2 : formsOf<TaxData_TL2_New>(*this, 92)) {
+    for (TaxData_TL2_New *tl2 : formsOf<TaxData_TL2_New>(*this, Form::TL2)) {
         tl2->fld_firstname = GetFirstName();
         tl2->fld_lastname = GetLastName();
         tl2->fld_SIN = t1->fld_SinNum.value;
         tl2->Calculate01();
         t1->fld_ws_229_other = t1->fld_ws_229_other.value + tl2->fld_total.value;
     }
-    if (auto *rc359 = formOf<TaxData_RC359>(*this, 145)) {
+    if (auto *rc359 = formOf<TaxData_RC359>(*this, Form::RC359)) {
         rc359->m_provinceCode = m_nProvince;
         rc359->Calculate01();
         t1->fld_ws_229_other = t1->fld_ws_229_other.value + rc359->fld_6821.value;
@@ -331,7 +331,7 @@ void IndividualTaxData::step2ExpenseDeductions(Step2State &st)
     }
 
     // 8. T1223: clergy residence deduction.
-    if (auto *t1223 = formOf<CTaxData_T1223>(*this, 103)) {
+    if (auto *t1223 = formOf<CTaxData_T1223>(*this, Form::T1223)) {
         t1223->fld_lastname = t1->fld_LastName.value;
         t1223->fld_firstname = t1->fld_FirstName.value;
         t1223->fld_taxyear = "2023";
@@ -357,8 +357,8 @@ void IndividualTaxData::step2PensionPlanAndEiContributions(Step2State &st)
     t1->getSelfEmploymentIncomeForCPP(selfEmployment, partnership);
 
     // 10. Schedule 13 (EI on self-employment) and its part of T2204.
-    auto *sch13 = formOf<TaxData_Sch13>(*this, 139);
-    auto *t2204 = formOf<TaxData_T2204_New>(*this, 23);
+    auto *sch13 = formOf<TaxData_Sch13>(*this, Form::SCH13);
+    auto *t2204 = formOf<TaxData_T2204_New>(*this, Form::T2204);
     if (sch13) {
         sch13->m_netSelfEmploymentIncome = t1->fld_122.value + t1->fld_135.value + t1->fld_137.value
             + t1->fld_139.value + t1->fld_141.value + t1->fld_143.value;
@@ -380,9 +380,9 @@ void IndividualTaxData::step2PensionPlanAndEiContributions(Step2State &st)
     }
 
     // 11. CPT20: election to pay CPP.
-    auto *cpt20 = formOf<TaxData_CPT20_New>(*this, 57);
-    auto *sch8 = formOf<TaxData_Sch8_14>(*this, 150);
-    auto *rc381 = formOf<TaxData_RC381>(*this, 148);
+    auto *cpt20 = formOf<TaxData_CPT20_New>(*this, Form::CPT20);
+    auto *sch8 = formOf<TaxData_Sch8_14>(*this, Form::SCH8_14);
+    auto *rc381 = formOf<TaxData_RC381>(*this, Form::RC381);
     if (cpt20) {
         cpt20->fld_name = t1->fld_LastName.value;
         cpt20->fld_firstname = t1->fld_FirstName.value;
@@ -466,7 +466,7 @@ void IndividualTaxData::step2SplitIncomeAndOtherDeductions(Step2State &st)
     auto &sch7 = st.sch7;
 
     // 19. T1206: split income.
-    auto *t1206 = formOf<TaxData_T1206New>(*this, 29);
+    auto *t1206 = formOf<TaxData_T1206New>(*this, Form::T1206);
     if (t1206) {
         t1206->fld_NetInc = t1->fld_236.value;
         t1206->fld_F316Sch1 = t1->fld_316.value;
@@ -486,21 +486,21 @@ void IndividualTaxData::step2SplitIncomeAndOtherDeductions(Step2State &st)
         = t1->fld_ws_spouseinc.fld_SpouseIncomeLine236.value + t1->fld_ws_spouseinc.fld_5368.value;
 
     // 21. T746: refund of unused RRSP contributions.
-    if (auto *t746 = formOf<TaxData_T746New>(*this, 105)) {
+    if (auto *t746 = formOf<TaxData_T746New>(*this, Form::T746)) {
         t746->Calculate01();
         t1->fld_ws_23200.fld_ws_232_otherslips_forms
             = t1->fld_ws_23200.fld_ws_232_otherslips_forms.value + t746->fld_Deduction.value;
     }
 
     // 22 to 24. United States and foreign pension plan contributions.
-    if (auto *rc267 = formOf<TaxData_RC267New>(*this, 136)) {
+    if (auto *rc267 = formOf<TaxData_RC267New>(*this, Form::RC267)) {
         rc267->Calculate();
         t1->fld_206 = t1->fld_206.value + rc267->fld_5123.value;
         t1->fld_ws_207.fld_ws_207_RC267 = rc267->fld_5124.value;
     } else {
         t1->fld_ws_207.fld_ws_207_RC267 = 0.0;
     }
-    if (auto *rc268 = formOf<TaxData_RC268New>(*this, 137)) {
+    if (auto *rc268 = formOf<TaxData_RC268New>(*this, Form::RC268)) {
         rc268->fld_5 = sch7 ? sch7->fld_after_240.value : 0.0;
         rc268->Calculate();
         t1->fld_206 = t1->fld_206.value + rc268->fld_5123.value;
@@ -508,7 +508,7 @@ void IndividualTaxData::step2SplitIncomeAndOtherDeductions(Step2State &st)
     } else {
         t1->fld_ws_207.fld_ws_207_RC268 = 0.0;
     }
-    if (auto *rc269 = formOf<TaxData_RC269>(*this, 138)) {
+    if (auto *rc269 = formOf<TaxData_RC269>(*this, Form::RC269)) {
         rc269->fld_cpp_earning = slips.T4_box26;
         rc269->fld_S1_308 = t1->fld_308.value;
         rc269->fld_22215 = t1->fld_22215.value;
@@ -525,7 +525,7 @@ void IndividualTaxData::step2SplitIncomeAndOtherDeductions(Step2State &st)
     t1->CalculateNetIncomeBeforeCCT();
 
     // 26. T778: child care expenses.
-    if (auto *t778 = formOf<TaxData_T778New>(*this, 13)) {
+    if (auto *t778 = formOf<TaxData_T778New>(*this, Form::T778)) {
         t778->fld_21_a = t1->fld_236.value + t1->fld_214.value + t1->fld_235.value;
         t778->fld_ws_6_a.fld_ws_earnincome = CalculatedEarnedIncomeForT778();
         t778->Calculate01();
@@ -552,8 +552,8 @@ void IndividualTaxData::step2InvestmentLossAndCapitalGainsDeductions(Step2State 
     auto &t1 = st.t1;
 
     // 30. T936: cumulative net investment loss.
-    auto *sch3 = formOf<CTaxData_Schedule_3>(*this, 4);
-    auto *t936 = formOf<TaxData_T936New>(*this, 32);
+    auto *sch3 = formOf<CTaxData_Schedule_3>(*this, Form::SCH3);
+    auto *t936 = formOf<TaxData_T936New>(*this, Form::T936);
     if (t936) {
         t936->fld_Sch3_19900 = sch3 ? sch3->fld_19900.value : 0.0;
         t936->fld_Sch3_107 = sch3 ? sch3->fld_107.value : 0.0;
@@ -575,12 +575,12 @@ void IndividualTaxData::step2InvestmentLossAndCapitalGainsDeductions(Step2State 
     }
 
     // 31.
-    auto *t691 = formOf<TaxData_T691New>(*this, 31);
+    auto *t691 = formOf<TaxData_T691New>(*this, Form::T691);
     t1->fld_ws_24900.fld_ws_249_from5570 = t691 ? t691->fld_5570.value : 0.0;
 
     // 32. T657: capital gains deduction.
-    if (auto *t657 = formOf<TaxData_T657New>(*this, 40)) {
-        auto *t2017 = formOf<TaxData_T2017New>(*this, 37);
+    if (auto *t657 = formOf<TaxData_T657New>(*this, Form::T657)) {
+        auto *t2017 = formOf<TaxData_T2017New>(*this, Form::T2017);
         const double s107 = sch3 ? sch3->fld_107.value : 0.0;
         const double s110 = sch3 ? sch3->fld_110.value : 0.0;
         const double s124 = sch3 ? sch3->fld_124.value : 0.0;
@@ -607,7 +607,7 @@ void IndividualTaxData::step2InvestmentLossAndCapitalGainsDeductions(Step2State 
     }
 
     // 33. T2222: northern residents deductions.
-    if (auto *t2222 = formOf<CTaxData_T2222>(*this, 49)) {
+    if (auto *t2222 = formOf<CTaxData_T2222>(*this, Form::T2222)) {
         t2222->fld_Line236 = t1->fld_236.value;
         t2222->Calculate01();
         t1->fld_255 = t2222->fld_Total_Deduction.value;
@@ -624,7 +624,7 @@ int IndividualTaxData::_calculateStep2()
     Step2State st;
     auto &t1 = st.t1;
 
-    t1 = formOf<TaxData_T1New>(*this, 1);
+    t1 = formOf<TaxData_T1New>(*this, Form::T1);
     if (!t1)
         return 0;
 
@@ -638,7 +638,7 @@ int IndividualTaxData::_calculateStep2()
 
 int IndividualTaxData::_calculateStep3()
 {
-    auto *t1 = formOf<TaxData_T1New>(*this, 1);
+    auto *t1 = formOf<TaxData_T1New>(*this, Form::T1);
     if (!t1)
         return 0;
 
@@ -652,7 +652,7 @@ int IndividualTaxData::_calculateStep3()
     t1->m_dCreditDays = periodDays < residenceDays ? periodDays : residenceDays;
 
     // 2. Schedule 5: spouse and dependant amounts.
-    if (auto *sch5 = formOf<TaxData_Sch5>(*this, 6)) {
+    if (auto *sch5 = formOf<TaxData_Sch5>(*this, Form::SCH5)) {
         sch5->m_dDaysResident = residenceDays;
         sch5->m_dDaysMin = t1->m_dCreditDays;
         sch5->m_dDaysCovered = periodDays;
@@ -675,14 +675,14 @@ int IndividualTaxData::_calculateStep3()
     }
 
     // 3. Schedule 11: tuition.
-    if (auto *sch11 = formOf<TaxData_Sch11>(*this, 11)) {
+    if (auto *sch11 = formOf<TaxData_Sch11>(*this, Form::SCH11)) {
         sch11->fld_BaseTax = t1->fld_after_basetax.value;
         // Above the first bracket the taxable income is taken back from the tax at 15 %.
         if (amountExceeds(sch11->fld_TaxInc.value, 53359.0))
             sch11->fld_TaxInc = t1->fld_after_basetax.value / 0.15;
         else
             sch11->fld_TaxInc = t1->fld_260.value;
-        if (formOf<TaxData_T1206New>(*this, 29))
+        if (formOf<TaxData_T1206New>(*this, Form::T1206))
             sch11->fld_TaxInc = sch11->fld_TaxInc.value + t1->m_dSplitIncomeTaxable;
         double credits = 0.0;
         for (const CFloatField *line : {&t1->fld_300,
@@ -720,7 +720,7 @@ int IndividualTaxData::_calculateStep3()
     }
 
     // 4. Schedule 12: home accessibility expenses.
-    if (auto *sch12 = formOf<TaxData_Sch12_2016>(*this, 157)) {
+    if (auto *sch12 = formOf<TaxData_Sch12_2016>(*this, Form::SCH12)) {
         sch12->Calculate01();
         t1->fld_31285 = sch12->fld_HAEAmount.value;
     } else {
@@ -728,7 +728,7 @@ int IndividualTaxData::_calculateStep3()
     }
 
     // 5. Schedule 2 inputs.
-    if (auto *sch2 = formOf<TaxData_Sch2>(*this, 3)) {
+    if (auto *sch2 = formOf<TaxData_Sch2>(*this, Form::SCH2)) {
         double spouseTax = 0.0;
         sch2->fld_tax_inc = TaxData_T1New::m_taxStairs.CalcAlgoForSpouseF260S2(
             t1->fld_ws_spouseinc.fld_SpouseIncomeLine260.value, spouseTax);
@@ -764,7 +764,7 @@ void IndividualTaxData::step4TransfersDonationsAndCreditAmounts(Step4State &st)
     auto &sch9 = st.sch9;
 
     // 1. Schedule 2: amounts transferred from the spouse.
-    sch2 = formOf<TaxData_Sch2>(*this, 3);
+    sch2 = formOf<TaxData_Sch2>(*this, Form::SCH2);
     if (sch2) {
         const int daysInYear = int(t1->m_dDaysInYear);
         sch2->m_nDaysResident = int(t1->m_dResidenceDays);
@@ -788,7 +788,7 @@ void IndividualTaxData::step4TransfersDonationsAndCreditAmounts(Step4State &st)
     }
 
     // 2. Schedule 9: donations.
-    sch9 = formOf<TaxData_Sch9>(*this, 9);
+    sch9 = formOf<TaxData_Sch9>(*this, Form::SCH9);
     if (sch9) {
         sch9->fld_236fromT1 = t1->fld_236.value;
         sch9->deceasedInYear = t1->IsDeceased();
@@ -832,7 +832,7 @@ void IndividualTaxData::step4WorldIncomeAndMinimumTaxFirstStage(Step4State &st)
     auto &schAB = st.schAB;
 
     // 8. Schedule A: world income of a non-resident.
-    schAB = formOf<TaxData_SchA_B>(*this, 167);
+    schAB = formOf<TaxData_SchA_B>(*this, Form::SCHA_B);
     if (schAB) {
         schAB->fld_Line236 = t1->fld_236.value;
         schAB->CalculateSchA();
@@ -845,7 +845,7 @@ void IndividualTaxData::step4WorldIncomeAndMinimumTaxFirstStage(Step4State &st)
     t1->CalculateFedTax1stStep();
     t1->fld_40424 = t1206 ? t1206->fld_taxonsplitincome.value : 0.0;
     t1->CalculateField404();
-    if (auto *t1212 = formOf<TaxData_T1212New>(*this, 18))
+    if (auto *t1212 = formOf<TaxData_T1212New>(*this, Form::T1212))
         t1->m_dCode67910Amount += 0.5 * t1212->fld_6521.value;
 
     // 11. T691: minimum tax, first stage.
@@ -856,7 +856,7 @@ void IndividualTaxData::step4WorldIncomeAndMinimumTaxFirstStage(Step4State &st)
         t691->sch3Line19700 = sch3 ? sch3->fld_19700.value : 0.0;
         t691->fld_1 = t1->m_dTaxableIncomeUnfloored;
         t691->fld_18 = sch3 ? sch3->fld_124.value + sch3->fld_155.value : 0.0;
-        auto *t1170 = formOf<TaxData_T1170>(*this, 113);
+        auto *t1170 = formOf<TaxData_T1170>(*this, Form::T1170);
         t691->fld_6789
             = t1170 ? t1170->fld_share_col8_total.value + t1170->fld_bond_col8_total.value : 0.0;
         t691->fld_12700 = t1->fld_127.value;
@@ -892,7 +892,7 @@ void IndividualTaxData::step4BasicFederalTaxAndCredits(Step4State &st)
     auto &minimumTax = st.minimumTax;
 
     // 12, 13. Schedules C and B of a non-resident.
-    schC = formOf<TaxData_SchC>(*this, 168);
+    schC = formOf<TaxData_SchC>(*this, Form::SCHC);
     if (schC)
         schC->CalculatePart1();
     if (schAB) {
@@ -909,7 +909,7 @@ void IndividualTaxData::step4BasicFederalTaxAndCredits(Step4State &st)
     }
 
     // 14 to 16. Basic federal tax, the surtax and the Quebec abatement.
-    auto *t2203 = formOf<TaxData_T2203>(*this, 156);
+    auto *t2203 = formOf<TaxData_T2203>(*this, Form::T2203);
     t1->m_bHasT2203 = t2203 != nullptr;
     t1->CalculateField429AndNonResiSurTax();
     if (t2203) {
@@ -928,7 +928,7 @@ void IndividualTaxData::step4BasicFederalTaxAndCredits(Step4State &st)
     t1->CalculateField406();
 
     // 18. T2038: investment tax credit, with T691's minimum amount.
-    auto *t2038 = formOf<TaxData_T2038New>(*this, 20);
+    auto *t2038 = formOf<TaxData_T2038New>(*this, Form::T2038);
     const auto handT691 = [&](double recapture, double credit) {
         t691->fld_FedPolTC = t1->fld_410.value;
         t691->fld_fed_loggingcredit = t1->fld_fed_loggingcredit.value;
@@ -1018,7 +1018,7 @@ void IndividualTaxData::step4FederalTaxAndProvinces(Step4State &st)
     }
 
     // 23. T1172: tax on accumulated income payments.
-    if (auto *t1172 = formOf<TaxData_T1172New>(*this, 17)) {
+    if (auto *t1172 = formOf<TaxData_T1172New>(*this, Form::T1172)) {
         t1172->fld_Jurisdiction = m_nProvince;
         t1172->fld_FirstName = t1->fld_FirstName.value;
         t1172->fld_LastName = t1->fld_LastName.value;
@@ -1037,14 +1037,14 @@ void IndividualTaxData::step4FederalTaxAndProvinces(Step4State &st)
         getMultiProvsTaxMgr().CalcProvTax_BeforeExchData(t1,
             sch2,
             sch3,
-            formOf<TaxData_Sch4>(*this, 5),
+            formOf<TaxData_Sch4>(*this, Form::SCH4),
             sch5,
             sch9,
-            formOf<TaxData_Sch11>(*this, 11),
+            formOf<TaxData_Sch11>(*this, Form::SCH11),
             t1206,
             t2209List,
             t691,
-            formOf<CTaxData_T1219>(*this, 89));
+            formOf<CTaxData_T1219>(*this, Form::T1219));
     }
 }
 
@@ -1058,7 +1058,7 @@ void IndividualTaxData::step4WorkersBenefitAndExemptIncome(Step4State &st)
     t1->m_dF5532ForSch6 = CalcF5532ForSch6OrRefMedSupp(t1->m_dSelfEmploymentIncomeF5532).first;
 
     // 27. Schedule 6: Canada workers benefit inputs.
-    auto *sch6 = formOf<TaxData_Sch6>(*this, 119);
+    auto *sch6 = formOf<TaxData_Sch6>(*this, Form::SCH6);
     if (sch6) {
         sch6->communalMember = t1->fld_m_bCommunal.value != 0;
         sch6->maritalStatus = t1->fld_nMaritalStatus.value;
@@ -1080,7 +1080,7 @@ void IndividualTaxData::step4WorkersBenefitAndExemptIncome(Step4State &st)
     }
 
     // 28. T90: income exempt under the Indian Act.
-    if (auto *t90 = formOf<TaxData_T90>(*this, 171)) {
+    if (auto *t90 = formOf<TaxData_T90>(*this, Form::T90)) {
         t1->fld_bIndianAct = 1;
         t90->Calculate01();
         if (sch6) {
@@ -1099,13 +1099,13 @@ int IndividualTaxData::_calculateStep4()
     auto &t1206 = st.t1206;
     auto &t691 = st.t691;
 
-    t1 = formOf<TaxData_T1New>(*this, 1);
+    t1 = formOf<TaxData_T1New>(*this, Form::T1);
     if (!t1)
         return 0;
-    sch3 = formOf<CTaxData_Schedule_3>(*this, 4);
-    sch5 = formOf<TaxData_Sch5>(*this, 6);
-    t1206 = formOf<TaxData_T1206New>(*this, 29);
-    t691 = formOf<TaxData_T691New>(*this, 31);
+    sch3 = formOf<CTaxData_Schedule_3>(*this, Form::SCH3);
+    sch5 = formOf<TaxData_Sch5>(*this, Form::SCH5);
+    t1206 = formOf<TaxData_T1206New>(*this, Form::T1206);
+    t691 = formOf<TaxData_T691New>(*this, Form::T691);
 
     step4TransfersDonationsAndCreditAmounts(st);
     step4WorldIncomeAndMinimumTaxFirstStage(st);
@@ -1139,23 +1139,23 @@ void IndividualTaxData::step5ProvincesCreditsAndBalance(Step5State &st)
     PrepareT2209List(t2209List);
     managers.CalcProvTax_AfterExchData(t1,
         t2203,
-        formOf<TaxData_Sch2>(*this, 3),
-        formOf<CTaxData_Schedule_3>(*this, 4),
-        formOf<TaxData_Sch9>(*this, 9),
-        formOf<TaxData_T1206New>(*this, 29),
+        formOf<TaxData_Sch2>(*this, Form::SCH2),
+        formOf<CTaxData_Schedule_3>(*this, Form::SCH3),
+        formOf<TaxData_Sch9>(*this, Form::SCH9),
+        formOf<TaxData_T1206New>(*this, Form::T1206),
         t2209List,
-        formOf<TaxData_T691New>(*this, 31),
-        formOf<CTaxData_T1219>(*this, 89),
-        formOf<TaxData_T2017New>(*this, 37));
+        formOf<TaxData_T691New>(*this, Form::T691),
+        formOf<CTaxData_T1219>(*this, Form::T1219),
+        formOf<TaxData_T2017New>(*this, Form::T2017));
 
     // 3. Nova Scotia equity credits, framed by the managers' hooks.
-    if (auto *t225 = formOf<TaxData_T225>(*this, 174)) {
+    if (auto *t225 = formOf<TaxData_T225>(*this, Form::T225)) {
         t225->ageAtYearEnd = t1->GetAge();
         managers.beforeCalcFormData(Form::T225, t225);
         t225->Calculate01();
         managers.afterCalcFormData(Form::T225, t225);
     }
-    if (auto *t224 = formOf<TaxData_T224>(*this, 173)) {
+    if (auto *t224 = formOf<TaxData_T224>(*this, Form::T224)) {
         t224->ageAtYearEnd = t1->GetAge();
         managers.beforeCalcFormData(Form::T224, t224);
         t224->Calculate01();
@@ -1166,7 +1166,7 @@ void IndividualTaxData::step5ProvincesCreditsAndBalance(Step5State &st)
     managers.CalcProvCredit(t1, t2203, sch5, t2209List);
 
     // 5. Schedule 6: Canada workers benefit.
-    if (auto *sch6 = formOf<TaxData_Sch6>(*this, 119)) {
+    if (auto *sch6 = formOf<TaxData_Sch6>(*this, Form::SCH6)) {
         sch6->mainProvince = t1->getMainTaxProvince();
         sch6->Calculate01();
         t1->fld_41500 = sch6->fld_41500.value;
@@ -1177,7 +1177,7 @@ void IndividualTaxData::step5ProvincesCreditsAndBalance(Step5State &st)
     }
 
     // 6. Multigenerational home renovation credit.
-    if (auto *reno = formOf<TaxData_Sch12_MultigHomeReno>(*this, 133)) {
+    if (auto *reno = formOf<TaxData_Sch12_MultigHomeReno>(*this, Form::SCH12_MHRTC)) {
         reno->Calculate01();
         t1->fld_45355 = reno->fld_45355.value;
     } else {
@@ -1185,7 +1185,7 @@ void IndividualTaxData::step5ProvincesCreditsAndBalance(Step5State &st)
     }
 
     // 7. GST370 rebate.
-    if (auto *gst370 = formOf<CTaxData_GST370>(*this, 28)) {
+    if (auto *gst370 = formOf<CTaxData_GST370>(*this, Form::GST370)) {
         gst370->fld_lasname = t1->fld_LastName.value;
         gst370->fld_firstname = t1->fld_FirstName.value;
         gst370->fld_SIN = t1->fld_SinNum.value;
@@ -1198,7 +1198,7 @@ void IndividualTaxData::step5ProvincesCreditsAndBalance(Step5State &st)
 
     // 8, 9. Tax deducted, and the pension-split share of it.
     t1->CalculateBeforeLine437();
-    if (auto *t1032 = formOf<TaxData_T1032_New>(*this, 118)) {
+    if (auto *t1032 = formOf<TaxData_T1032_New>(*this, Form::T1032)) {
         const DataWST1F43700 &ws437 = t1->fld_ws_43700;
         const double deducted = ws437.fld_ws_5349.value + ws437.fld_ws437_otherthan_quebec.value
             + ws437.fld_ws437_other.value;
@@ -1221,7 +1221,7 @@ void IndividualTaxData::step5LossCarryBackSheltersAndDeposit(Step5State &st)
     auto &t1dd = st.t1dd;
 
     // 11. T1A: loss carry-back columns from the T1.
-    if (auto *t1a = formOf<TaxData_T1ANew>(*this, 39)) {
+    if (auto *t1a = formOf<TaxData_T1ANew>(*this, Form::T1A)) {
         t1a->fld_fullname = fullName(*t1);
         t1a->fld_address = addressWithoutPostcode(*t1);
         t1a->fld_SIN = t1->fld_SinNum.value;
@@ -1264,21 +1264,21 @@ void IndividualTaxData::step5LossCarryBackSheltersAndDeposit(Step5State &st)
                 + t1->fld_213.value + t1->fld_214.value + t1->fld_215.value + t1->fld_219.value
                 + t1->fld_220.value + t1->fld_222.value + t1->fld_22215.value + t1->fld_232.value
                 + t1->fld_235.value;
-        auto *sch3 = formOf<CTaxData_Schedule_3>(*this, 4);
+        auto *sch3 = formOf<CTaxData_Schedule_3>(*this, Form::SCH3);
         const double gains = sch3 ? sch3->fld_19900.value : 0.0;
         t1a->fld_k = isPositiveAmount(gains) ? 0.0 : -gains;
         t1a->Calculate01();
     }
 
     // 12. T5004: tax shelter claims.
-    if (auto *t5004 = formOf<TaxData_T5004>(*this, 55)) {
+    if (auto *t5004 = formOf<TaxData_T5004>(*this, Form::T5004)) {
         t5004->fld_Address = t1->fld_Addr.value;
         t5004->fld_Name = fullName(*t1);
         t5004->Calculate01();
     }
 
     // 13. T1DD: direct deposit.
-    t1dd = formOf<CTaxData_T1DD>(*this, 52);
+    t1dd = formOf<CTaxData_T1DD>(*this, Form::T1DD);
     if (t1dd) {
         t1dd->fld_firstname = t1->fld_FirstName.value;
         t1dd->fld_lastname = t1->fld_LastName.value;
@@ -1298,7 +1298,7 @@ void IndividualTaxData::step5FilingAndClosingForms(Step5State &st)
     auto &t1dd = st.t1dd;
 
     // 14, 15. Filing forms; they receive identification and amounts, never a credential.
-    if (auto *t183 = formOf<TaxData_T183New>(*this, 96)) {
+    if (auto *t183 = formOf<TaxData_T183New>(*this, Form::T183)) {
         t183->fld_FirstName = t1->fld_FirstName.value;
         t183->fld_LastName = t1->fld_LastName.value;
         t183->fld_SIN = t1->fld_SinNum.value;
@@ -1316,7 +1316,7 @@ void IndividualTaxData::step5FilingAndClosingForms(Step5State &st)
         if (t1dd)
             t183->fld_bDirectDeposit = 1;
     }
-    if (auto *t185 = formOf<TaxData_T185>(*this, 181)) {
+    if (auto *t185 = formOf<TaxData_T185>(*this, Form::T185)) {
         t185->fld_FirstName = t1->fld_FirstName.value;
         t185->fld_LastName = t1->fld_LastName.value;
         t185->fld_SIN = t1->fld_SinNum.value;
@@ -1332,7 +1332,7 @@ void IndividualTaxData::step5FilingAndClosingForms(Step5State &st)
 
     // 16, 17. Discounting and adjustment forms.
     const CPreparerSettings &settings = CPreparerSettings::instance();
-    if (auto *rc71 = formOf<CTaxData_RC71>(*this, 53)) {
+    if (auto *rc71 = formOf<CTaxData_RC71>(*this, Form::RC71)) {
         const CString code = settings.text("DiscounterCode");
         if (!code.IsEmpty())
             rc71->fld_DiscounterCode = code;
@@ -1345,7 +1345,7 @@ void IndividualTaxData::step5FilingAndClosingForms(Step5State &st)
         rc71->fld_484 = t1->fld_484.value;
         rc71->Calculate01();
     }
-    if (auto *t1adj = formOf<CTaxData_T1ADJ>(*this, 116)) {
+    if (auto *t1adj = formOf<CTaxData_T1ADJ>(*this, Form::T1ADJ)) {
         const CString efileNumber = settings.text("BusinessEFileNum");
         if (!efileNumber.IsEmpty())
             t1adj->fld_RepId = efileNumber;
@@ -1356,7 +1356,7 @@ void IndividualTaxData::step5FilingAndClosingForms(Step5State &st)
     }
 
     // 18. T1135: foreign income verification.
-    if (auto *t1135 = formOf<TaxData_T1135New>(*this, 101)) {
+    if (auto *t1135 = formOf<TaxData_T1135New>(*this, Form::T1135)) {
         t1135->fld_iCalcMode = 0;
         if (t1135->isIndividual()) {
             t1135->fld_IndividualName = fullName(*t1);
@@ -1368,7 +1368,7 @@ void IndividualTaxData::step5FilingAndClosingForms(Step5State &st)
     }
 
     // 19. T1153: the client's identification only.
-    if (auto *t1153 = formOf<CTaxData_T1153>(*this, 97)) {
+    if (auto *t1153 = formOf<CTaxData_T1153>(*this, Form::T1153)) {
         t1153->fld_client_name = fullName(*t1);
         t1153->fld_SIN = t1->fld_SinNum.value;
         t1153->fld_client_addr = t1->fld_Addr.value;
@@ -1401,11 +1401,11 @@ int IndividualTaxData::_calculateStep5(bool isSpouse)
     auto &t2203 = st.t2203;
     auto &sch5 = st.sch5;
 
-    t1 = formOf<TaxData_T1New>(*this, 1);
+    t1 = formOf<TaxData_T1New>(*this, Form::T1);
     if (!t1)
         return 0;
-    t2203 = formOf<TaxData_T2203>(*this, 156);
-    sch5 = formOf<TaxData_Sch5>(*this, 6);
+    t2203 = formOf<TaxData_T2203>(*this, Form::T2203);
+    sch5 = formOf<TaxData_Sch5>(*this, Form::SCH5);
 
     step5ProvincesCreditsAndBalance(st);
     step5LossCarryBackSheltersAndDeposit(st);

@@ -309,10 +309,10 @@ void IndividualTaxData::updateT1KSFromReturn(T1KSState &st)
     auto &sch3 = st.sch3;
     auto &sch5 = st.sch5;
 
-    t1 = formOf<TaxData_T1New>(*this, 1);
-    t1a = formOf<TaxData_T1ANew>(*this, 39);
-    sch3 = formOf<CTaxData_Schedule_3>(*this, 4);
-    sch5 = formOf<TaxData_Sch5>(*this, 6);
+    t1 = formOf<TaxData_T1New>(*this, Form::T1);
+    t1a = formOf<TaxData_T1ANew>(*this, Form::T1A);
+    sch3 = formOf<CTaxData_Schedule_3>(*this, Form::SCH3);
+    sch5 = formOf<TaxData_Sch5>(*this, Form::SCH5);
     t1ks->fld_GST_credit = 0.0;
     t1ks->fld_TrilliumBenefit = 0.0;
     t1ks->fld_ProvChildBenefit = 0.0;
@@ -470,7 +470,7 @@ void IndividualTaxData::updateT1KSCarryForwardsAndSchedules(T1KSState &st)
             t1ks->*row.target = (t1->*row.source).value;
     }
 
-    auto *sch2 = formOf<TaxData_Sch2>(*this, 3);
+    auto *sch2 = formOf<TaxData_Sch2>(*this, Form::SCH2);
     t1ks->fld_351 = sch2 ? sch2->fld_351.value : 0.0;
     t1ks->fld_353 = sch2 ? sch2->fld_35200.value : 0.0;
     t1ks->fld_355 = sch2 ? sch2->fld_355.value : 0.0;
@@ -483,7 +483,7 @@ void IndividualTaxData::updateT1KSCarryForwardsAndSchedules(T1KSState &st)
     t1ks->fld_173 = 0.0;
     t1ks->fld_195 = 0.0;
 
-    auto *sch7 = formOf<TaxData_Sch7>(*this, 7);
+    auto *sch7 = formOf<TaxData_Sch7>(*this, Form::SCH7);
     t1ks->fld_240 = sch7 ? sch7->fld_240.value : 0.0;
     t1ks->fld_245 = sch7 ? sch7->fld_245.value : 0.0;
     t1ks->fld_246 = sch7 ? sch7->fld_246.value : 0.0;
@@ -496,13 +496,13 @@ void IndividualTaxData::updateT1KSCarryForwardsAndSchedules(T1KSState &st)
     t1ks->fld_371 = 0.0;
     t1ks->fld_373 = 0.0;
 
-    auto *sch9 = formOf<TaxData_Sch9>(*this, 9);
+    auto *sch9 = formOf<TaxData_Sch9>(*this, Form::SCH9);
     t1ks->fld_337 = sch9 ? sch9->fld_337.value : 0.0;
     t1ks->fld_339 = sch9 ? sch9->fld_339.value : 0.0;
     t1ks->fld_340 = sch9 ? sch9->fld_34000.value : 0.0;
     t1ks->fld_342 = sch9 ? sch9->fld_34200.value : 0.0;
 
-    if (auto *sch11 = formOf<TaxData_Sch11>(*this, 11)) {
+    if (auto *sch11 = formOf<TaxData_Sch11>(*this, Form::SCH11)) {
         t1ks->fld_320 = sch11->getF59140();
         t1ks->fld_327 = sch11->fld_transferamt.value;
         t1ks->fld_Tuition_Unused_Fed = sch11->fld_carryforward.value;
@@ -528,7 +528,7 @@ void IndividualTaxData::updateT1KSCarryForwardsAndSchedules(T1KSState &st)
     else
         t1ks->fld_6655.setZero();
 
-    auto *t1dd = formOf<CTaxData_T1DD>(*this, 52);
+    auto *t1dd = formOf<CTaxData_T1DD>(*this, Form::T1DD);
     t1ks->fld_460 = t1dd ? t1dd->fld_460.value : CString();
     t1ks->fld_461 = t1dd ? t1dd->fld_461.value : CString();
     t1ks->fld_462 = t1dd ? t1dd->fld_462.value : CString();
@@ -539,7 +539,7 @@ void IndividualTaxData::updateT1KSCarryForwardsAndSchedules(T1KSState &st)
 
     clearProvincialSummary(*t1ks);
 
-    auto *t2203 = formOf<TaxData_T2203>(*this, 156);
+    auto *t2203 = formOf<TaxData_T2203>(*this, Form::T2203);
     if (t2203)
         t2203->initAmounts();
     m_pMultiProvsTaxMgr->UpdateT1KST2203(t1ks, t2203, sch5, sch9);
@@ -555,7 +555,7 @@ void IndividualTaxData::UpdateT1KS(bool handOnPassword, IndividualTaxData *other
     st.other = other;
     auto &t1ks = st.t1ks;
 
-    t1ks = formOf<TaxData_T1KSNew>(*this, 93);
+    t1ks = formOf<TaxData_T1KSNew>(*this, Form::T1KS);
     if (!t1ks)
         return;
 
@@ -566,7 +566,7 @@ void IndividualTaxData::UpdateT1KS(bool handOnPassword, IndividualTaxData *other
         setReturnPassword(stored);
         if (other) {
             other->setReturnPassword(stored);
-            if (auto *otherT1KS = formOf<TaxData_T1KSNew>(*other, 93))
+            if (auto *otherT1KS = formOf<TaxData_T1KSNew>(*other, Form::T1KS))
                 otherT1KS->fld_ws_savePassword = stored;
         }
     }
@@ -578,7 +578,7 @@ void IndividualTaxData::UpdateT1KS(bool handOnPassword, IndividualTaxData *other
 
 bool IndividualTaxData::isBenefitEligible(IndividualTaxData *)
 {
-    auto *t1 = formOf<TaxData_T1New>(*this, 1);
+    auto *t1 = formOf<TaxData_T1New>(*this, Form::T1);
     if (!t1 || t1->IsDeceasedForEfileReporting() || t1->IsEmmigrant())
         return false;
     if (t1->HasSpouse())
@@ -593,7 +593,7 @@ bool IndividualTaxData::isBenefitEligible(IndividualTaxData *)
 
 bool IndividualTaxData::isFHSAEligible()
 {
-    auto *t1 = formOf<TaxData_T1New>(*this, 1);
+    auto *t1 = formOf<TaxData_T1New>(*this, Form::T1);
     if (!t1)
         return false;
     const int age = t1->GetAge();
@@ -602,8 +602,8 @@ bool IndividualTaxData::isFHSAEligible()
 
 void IndividualTaxData::CalculateOtherBenefits(bool gstComputed, IndividualTaxData *)
 {
-    auto *t1 = formOf<TaxData_T1New>(*this, 1);
-    auto *t1ks = formOf<TaxData_T1KSNew>(*this, 93);
+    auto *t1 = formOf<TaxData_T1New>(*this, Form::T1);
+    auto *t1ks = formOf<TaxData_T1KSNew>(*this, Form::T1KS);
     if (t1 && t1ks)
         m_pMultiProvsTaxMgr->CalcBenefit(gstComputed, t1, t1ks);
 }

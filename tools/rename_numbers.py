@@ -51,6 +51,8 @@ FORM_FUNCTIONS = (
     "_SubmitDocDelivery ActivateForm CTaxData_Form CSharableTaxData_Form CProvinceTaxData_Form "
     "TaxData_T2091 TaxData_T2125_New EventForwardEdit FindRelatedForm1 ensure"
 ).split()
+# Functions whose second argument is a form id.
+FORM_SECOND_ARGUMENT_FUNCTIONS = "formOf formsOf formEntryById".split()
 # Variables that hold a form id.
 FORM_VARIABLES = r"(?:formId|nFormId|formType|form|m_nFormId|formId\(\)|GetFormType\(\))"
 # Variables and calls that hold a jurisdiction: names ending in Province or jurisdiction.
@@ -129,6 +131,10 @@ class Renamer:
         code = re.sub(
             r"(\b(?:%s)\(\s*)(\d+)\b(?=\s*[,)])" % "|".join(FORM_FUNCTIONS), call, code)
         code = re.sub(r"(\bGlobal_Forms_Info\[\s*)(\d+)\b(?=\s*\])", call, code)
+        # Helpers whose second argument is the form id: formOf<T>(person, id), formsOf<T>(...).
+        code = re.sub(
+            r"(\b(?:%s)(?:<[^<>;]*>)?\(\s*[^,();]+,\s*)(\d+)\b(?=\s*[,)])"
+            % "|".join(FORM_SECOND_ARGUMENT_FUNCTIONS), call, code)
 
         def compare(m):
             name = self.form_name(m.group(2), "form id comparison")

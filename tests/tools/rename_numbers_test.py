@@ -26,6 +26,8 @@ class RenameNumbers(unittest.TestCase):
             ("form id argument", "auto *f = person.GetFormData(118, false);",
              "auto *f = person.GetFormData(Form::T1032, false);"),
             ("zero counts every form", "n = GetCountOfForm(0);", "n = GetCountOfForm(0);"),
+            ("form id as the second argument", "auto *t = formOf<TaxData_T1032_New>(*this, 118);",
+             "auto *t = formOf<TaxData_T1032_New>(*this, Form::T1032);"),
             ("a form's own id", "    : CTaxData_Form(125)", "    : CTaxData_Form(Form::T2125)"),
             ("form id list", "const ENUMTYPE_FORM ids[] = {8, 30};",
              "const ENUMTYPE_FORM ids[] = {Form::SCH8, Form::T626};"),
