@@ -4,8 +4,9 @@
 
 set(QUILLORA_SANITIZE "" CACHE STRING
     "Sanitizers for every target, as -fsanitize takes them (e.g. address,undefined). The tests that \
-start a Java virtual machine (JavaVMEnv*, PdfPrint, PrintEngine, Form_Return_print) run with \
-ASAN_OPTIONS=detect_leaks=0: the virtual machine keeps its memory until the process ends.")
+start a Java virtual machine (JavaVMEnv*, PdfPrint, PrintEngine, Form_Return_print, \
+MainWindowTools) run with ASAN_OPTIONS=detect_leaks=0: the virtual machine keeps its memory until \
+the process ends.")
 option(QUILLORA_FUZZ
     "Build every target with -fsanitize=fuzzer-no-link,address,undefined (clang only) and the \
 libFuzzer targets; ctest runs each target for QUILLORA_FUZZ_SECONDS"
@@ -24,7 +25,8 @@ endif()
 # their run-time into the programs only, so a library leaves the sanitizer's entry points open.
 set(QUILLORA_NO_UNDEFINED -Wl,--no-undefined)
 # Programs whose tests start a Java virtual machine; its memory counts as leaked at exit.
-set(QUILLORA_NO_LEAK_CHECK_TESTS "^(JavaVMEnv.*|PdfPrint|PrintEngine|Form_Return_print)_test$")
+set(QUILLORA_NO_LEAK_CHECK_TESTS
+    "^(JavaVMEnv.*|PdfPrint|PrintEngine|Form_Return_print|MainWindowTools)_test$")
 
 if(quillora_sanitizers)
     set(QUILLORA_NO_UNDEFINED "")
