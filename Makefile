@@ -2,6 +2,8 @@
 # make test: install what is missing, build, run every test.
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
+# More configure options, e.g. CMAKE_ARGS="-DCMAKE_CXX_COMPILER=clang++ -DQUILLORA_FUZZ=ON".
+CMAKE_ARGS ?=
 
 .PHONY: all deps configure build run test clean
 
@@ -11,7 +13,7 @@ deps:
 	bash tools/install-deps.sh
 
 configure: deps
-	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS)
 
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)

@@ -1,5 +1,7 @@
 # One function per kind of target: C++17, Qt's code generators, warnings and the shared output folder.
 
+include(${CMAKE_CURRENT_LIST_DIR}/QuilloraSanitizers.cmake)
+
 function(quillora_setup_target target)
     set_target_properties(${target} PROPERTIES
         AUTOMOC ON
@@ -16,7 +18,7 @@ function(quillora_add_library name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;PUBLIC_LIBS" ${ARGN})
     add_library(${name} SHARED ${ARG_SOURCES})
     quillora_setup_target(${name})
-    target_link_options(${name} PRIVATE -Wl,--no-undefined)
+    target_link_options(${name} PRIVATE ${QUILLORA_NO_UNDEFINED})
     target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_LIBS})
 endfunction()
@@ -33,7 +35,7 @@ function(quillora_add_province code)
     add_library(prov${code} MODULE ${ARG_SOURCES})
     quillora_setup_target(prov${code})
     set_target_properties(prov${code} PROPERTIES PREFIX "lib")
-    target_link_options(prov${code} PRIVATE -Wl,--no-undefined)
+    target_link_options(prov${code} PRIVATE ${QUILLORA_NO_UNDEFINED})
     target_link_libraries(prov${code} PRIVATE fedforms fieldkit ${ARG_LIBS})
     set_property(TARGET quillora_provinces APPEND PROPERTY QUILLORA_PROVINCE_FILES
                  $<TARGET_FILE:prov${code}>)
@@ -60,8 +62,12 @@ function(quillora_add_test source)
     quillora_setup_target(${name})
     target_link_libraries(${name} PRIVATE quillora_testmain ${ARG_LIBS} GTest::gtest GTest::gmock
                                           Qt5::Test)
+    set(properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
+    if(quillora_sanitizers AND name MATCHES "${QUILLORA_NO_LEAK_CHECK_TESTS}")
+        list(APPEND properties ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=set:detect_leaks=0")
+    endif()
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
+        PROPERTIES ${properties})
 endfunction()

@@ -32,6 +32,9 @@ public:
     // A word a local client may send to end a wait without getting a reply.
     static const char *stopWord() { return "quitsvr4624"; }
 
+    // The size of the complete request in buffer, 0 while incomplete, -1 when refused.
+    int completeRequestSize(const QByteArray &buffer) const;
+
 signals:
     // The complete request of one connection. The receiver writes its reply to the socket;
     // the listener closes the connection once the receiver returns and owns the socket.
@@ -39,8 +42,6 @@ signals:
 
 private:
     void onNewConnection();
-    // The size of the complete request in buffer, 0 while incomplete, -1 when refused.
-    int completeRequestSize(const QByteArray &buffer) const;
 
     QTcpServer m_server;
     int m_nMaxRequestSize = 64 * 1024;

@@ -3,6 +3,7 @@
 #include "MyTiXmlHandle.h"
 
 #include <QByteArray>
+#include <QTextCodec>
 
 namespace {
 
@@ -13,7 +14,29 @@ TiXmlElement *namedChild(TiXmlElement *element, char const *name)
     return MyTiXmlHandle(element).FirstChildElement(name).ToElement();
 }
 
+bool isWellFormedUtf8(const QByteArray &text)
+{
+    QTextCodec::ConverterState state;
+    QTextCodec::codecForName("UTF-8")->toUnicode(text.constData(), text.size(), &state);
+    return state.invalidChars == 0 && state.remainingChars == 0;
+}
+
 } // namespace
+
+bool parseXmlReply(TiXmlDocument &document, const QByteArray &reply)
+{
+    document.Clear();
+    if (!isWellFormedUtf8(reply)) {
+        document.SetError(TiXmlBase::TIXML_ERROR, nullptr, nullptr, TIXML_ENCODING_UTF8);
+        return false;
+    }
+    document.Parse(reply.constData(), nullptr, TIXML_ENCODING_UTF8);
+    if (document.Error()) {
+        document.Clear();
+        return false;
+    }
+    return true;
+}
 
 const char *getElementSubEleStringText(TiXmlElement *element, char const *name)
 {

@@ -1,6 +1,14 @@
 #pragma once
 
+#include <QByteArray>
+
+class TiXmlDocument;
 class TiXmlElement;
+
+// Parses a reply of a web service into document. False, with the document emptied, when the reply
+// is not well-formed XML or not well-formed UTF-8: TinyXML steps over the end of a text whose
+// last multi-byte character is cut, so such a reply never reaches it.
+bool parseXmlReply(TiXmlDocument &document, const QByteArray &reply);
 
 // Readers of an element's named child (found as MyTiXmlHandle finds it). None returns null and
 // none fails on a null element: a missing child, text or attribute gives the empty text or the

@@ -80,3 +80,40 @@ TEST_F(XmlHelpers, give_a_childs_attribute_or_the_default)
     EXPECT_STREQ(getElementSubEleStringAttribute(slip, "RRSP", nullptr, nullptr), "");
     EXPECT_STREQ(getElementSubEleStringAttribute(nullptr, "RRSP", "updateDate"), "");
 }
+
+TEST(XmlReply, a_sound_utf8_reply_is_parsed_whole)
+{
+    TiXmlDocument reply;
+    ASSERT_TRUE(parseXmlReply(reply,
+        QByteArray("<soap:Envelope><soap:Body><Name>Zo\xC3\xAB \xE2\x82\xAC</Name>"
+                   "</soap:Body></soap:Envelope>")));
+    EXPECT_FALSE(reply.Error());
+    TiXmlElement *body = reply.RootElement()->FirstChildElement();
+    EXPECT_STREQ(getElementSubEleStringText(body, "Name"), "Zo\xC3\xAB \xE2\x82\xAC");
+}
+
+TEST(XmlReply, a_reply_with_broken_utf8_or_broken_xml_is_refused_and_leaves_no_elements)
+{
+    struct Row
+    {
+        const char *name;
+        QByteArray text;
+    };
+    const Row rows[] = {
+        // A four-byte lead byte with two bytes after it: TinyXML would step over the end.
+        {"cut_at_the_end", QByteArray("<Reply><Status>ok\xF1~\n")},
+        {"cut_inside", QByteArray("<Reply>\xE2\x82</Reply>")},
+        {"lone_continuation_byte", QByteArray("<Reply>\x80</Reply>")},
+        {"lead_byte_before_a_nul", QByteArray("<Reply>\xC3\0</Reply>", 17)},
+        {"unclosed_element", QByteArray("<Reply><Status>ok</Reply>")},
+        {"no_element", QByteArray("just text")},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        TiXmlDocument reply;
+        reply.Parse("<Old/>");
+        EXPECT_FALSE(parseXmlReply(reply, row.text));
+        EXPECT_TRUE(reply.Error());
+        EXPECT_EQ(reply.RootElement(), nullptr);
+    }
+}

@@ -1,6 +1,5 @@
 // libFuzzer target for the return-file reader: any byte string must give 0, -1 or 112 and never
-// crash, hang or allocate without bound. Run: ReturnFileFuzzer -max_len=65536 <corpus folder>,
-// with saved .r23 files as seeds.
+// crash, hang or allocate without bound. ctest seeds it with the returns ReturnFileSeeds writes.
 #include "CFamilyTaxData.h"
 #include "CMessageHandler.h"
 #include "MyDataStream.h"
@@ -12,11 +11,11 @@
 #include <cstdint>
 #include <cstdlib>
 
-// Qt's offscreen platform keeps a few objects until the process ends.
-extern "C" const char *__lsan_default_suppressions()
+// libFuzzer checks for leaks after each input; at exit only the application object and the fonts
+// it loaded for the print settings go down, in an order the leak checker takes for leaks.
+extern "C" const char *__asan_default_options()
 {
-    return "leak:libqoffscreen.so\nleak:QScreen::QScreen\nleak:QPlatformScreen::QPlatformScreen\n"
-           "leak:QWindowSystemInterface::handleScreenAdded\n";
+    return "leak_check_at_exit=0";
 }
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)

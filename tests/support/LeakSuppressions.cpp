@@ -1,0 +1,8 @@
+// What the leak checker is told to pass over in the test, fuzz and program builds of the
+// sanitizer configurations: Qt's offscreen platform and the fonts it loads keep memory until the
+// process ends.
+extern "C" const char *__lsan_default_suppressions()
+{
+    return "leak:libqoffscreen.so\nleak:QScreen::QScreen\nleak:QPlatformScreen::QPlatformScreen\n"
+           "leak:QWindowSystemInterface::handleScreenAdded\nleak:libfontconfig.so\n";
+}
