@@ -21,6 +21,7 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 sys.path.insert(0, os.path.join(ROOT, 'tools'))
 
 from pagegen import uiwriter  # noqa: E402
+from pagegen.rows import RowError  # noqa: E402
 
 TABLES = os.path.join(ROOT, 'tools', 'pages')
 
@@ -68,7 +69,11 @@ def widget_properties(table):
 
 def render(page, path, table):
     layout = importlib.import_module('pagegen.layouts.' + table.LAYOUT)
-    text = uiwriter.add_widget_properties(layout.build(page, table), widget_properties(table))
+    try:
+        body = layout.build(page, table)
+    except RowError as fault:
+        raise SystemExit('%s: %s' % (path.replace(os.sep, '/'), fault))
+    text = uiwriter.add_widget_properties(body, widget_properties(table))
     return uiwriter.mark_generated(text, path.replace(os.sep, '/'))
 
 
