@@ -36,6 +36,10 @@ Row kinds:
   Pair(first, second)               two amounts on one row: a gross figure and its net, a count
                                     and what it comes to
   Value(text, caption, code, line)  a fixed value shown where an amount would stand (a rate)
+  Across(caption, sign, keys, values, line)
+                                    one line of a table of columns: the sign in front of each
+                                    column, then per column a read-only amount (keys) or a fixed
+                                    value (values)
   Check(key, text, caption, enabled)
                                     a check box
   Radios(key, texts, caption, per_row, beside)
@@ -149,6 +153,15 @@ class Value:
 
 
 @row
+class Across:
+    caption: Optional[str] = None
+    sign: Optional[str] = None
+    keys: Tuple[str, ...] = ()
+    values: Tuple[str, ...] = ()
+    line: Optional[str] = None
+
+
+@row
 class Radios:
     key: str
     texts: Tuple[str, ...]
@@ -201,7 +214,7 @@ class Free:
     cells: Tuple[tuple, ...]
 
 
-KINDS = (Heading, Caption, Rule, Check, Amount, Total, Pair, Value, Radios, Text, Combo, Date,
+KINDS = (Heading, Caption, Rule, Check, Amount, Total, Pair, Value, Across, Radios, Text, Combo, Date,
          Button, Code, Free)
 
 
