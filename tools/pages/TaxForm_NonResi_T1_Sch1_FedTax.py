@@ -1,5 +1,5 @@
 """The non-resident federal tax page: the rest of Part B in two grids, then Part C (see the
-credit grid layout for the row kinds)."""
+credit grid layout for where each part stands)."""
 
 from pagegen.rows import (CALCULATED, DISPLAY, Amount, Caption, Check, Heading, Pair, Rule, Total,
                           Value)

@@ -1,4 +1,4 @@
-"""The non-resident federal credit page (see the bracket grid layout for the row kinds)."""
+"""The non-resident federal credit page (see the bracket grid layout for where each part stands)."""
 
 from pagegen.rows import CALCULATED, Across, Amount, Caption, Check, Heading, Pair
 

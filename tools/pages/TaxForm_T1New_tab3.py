@@ -1,5 +1,5 @@
 """The T1 net and taxable income page: one row per line of Steps 3 and 4, in the order the
-page shows them (see the deduction grid layout for the row kinds)."""
+page shows them (see the deduction grid layout for where each part stands)."""
 
 from pagegen.rows import CALCULATED, Amount, Caption, Heading, Pair, Total
 

@@ -1,4 +1,4 @@
-"""The T1 refund or balance owing page (see the refund grid layout for the row kinds)."""
+"""The T1 refund or balance owing page (see the refund grid layout for where each part stands)."""
 
 from pagegen.rows import CALCULATED, DISPLAY, UNDERLINE, Amount, Caption, Heading, Pair, Text, Total
 
