@@ -214,8 +214,8 @@ class Free:
     cells: Tuple[tuple, ...]
 
 
-KINDS = (Heading, Caption, Rule, Check, Amount, Total, Pair, Value, Across, Radios, Text, Combo, Date,
-         Button, Code, Free)
+KINDS = (Heading, Caption, Rule, Check, Amount, Total, Pair, Value, Across, Radios, Text, Combo,
+         Date, Button, Code, Free)
 
 
 def is_line_code(code):

@@ -1,4 +1,5 @@
-"""The non-resident T1 net and taxable income page (see the spaced grid layout for where each part stands)."""
+"""The non-resident T1 net and taxable income page (see the spaced grid layout for where each part
+stands)."""
 
 from pagegen.rows import DISPLAY, Amount, Caption, Heading, Pair, Total
 

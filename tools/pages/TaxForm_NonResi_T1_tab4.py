@@ -1,4 +1,5 @@
-"""The non-resident refund or balance owing page (see the free grid layout for where each part stands)."""
+"""The non-resident refund or balance owing page (see the free grid layout for where each part
+stands)."""
 
 from pagegen.rows import DISPLAY, UNDERLINE, Amount, Caption, Code, Free, Heading, Total
 

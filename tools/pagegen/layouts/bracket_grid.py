@@ -11,18 +11,17 @@ it, 5 line code (or a plain sign), 6 amount, 7 form line number. A Pair is a cou
 comes to.
 """
 
+from functools import partial
+
 from pagegen import uiwriter
 from pagegen.rows import (CALCULATED, Across, Amount, Caption, Heading, Pair, is_line_code,
                           unplaced)
-from pagegen.uiwriter import Grid, RIGHT, label, prop, text_prop
+from pagegen.uiwriter import Grid, RIGHT, code_box, font, label, prop, text_prop
 
 BRACKET_COLUMNS = 12
 PART_B_COLUMNS = 8
 
-
-def font(points):
-    return ['  <property name="font">', '   <font>', '    <pointsize>%d</pointsize>' % points,
-            '    <weight>75</weight>', '    <bold>true</bold>', '   </font>', '  </property>']
+amount = partial(uiwriter.amount, width=90)
 
 
 CENTRE = prop('alignment', '<set>Qt::AlignCenter</set>')
@@ -30,32 +29,14 @@ BOX = prop('frameShape', '<enum>QFrame::Box</enum>')
 WRAP = prop('wordWrap', '<bool>true</bool>')
 
 
-def code_label(form, code):
-    return label(form, code, extra=prop('styleSheet',
-                                        '<string>background: black; color: white</string>')
-                 + RIGHT)
-
-
-def amount(key, state):
-    body = ['<widget class="DoubleLineEdit" name="%s">' % key]
-    body += prop('minimumSize', '<size><width>90</width><height>0</height></size>')
-    if state == CALCULATED:
-        body += prop('readOnly', '<bool>true</bool>')
-    return body + ['</widget>']
-
-
 def check_box(key, text):
     return (['<widget class="StyledCheckBox" name="%s">' % key] + text_prop(text)
             + ['</widget>'])
 
 
-def hline_widget(form):
-    return uiwriter.hline(form.name('line'))
-
-
 def heading_block(form):
     form.open('gridLayout')
-    form.item(0, 0, hline_widget(form), 3)
+    form.item(0, 0, form.hline(), 3)
     form.item(1, 0, label(form, 'Step 5 - Federal tax (formerly Schedule 1)', extra=font(12)), 3)
     form.item(2, 0, label(form, 'Part A - Federal tax on taxable income', extra=font(12)), 3)
     form.item(3, 0, label(form, 'Amount from line 26000.'), 3)
@@ -106,7 +87,7 @@ def part_b(form):
         elif isinstance(row, Amount):
             form.item(r, 0, label(form, row.caption, 'UnderlineLabel'), 5)
             if is_line_code(row.code):
-                form.item(r, 5, code_label(form, row.code))
+                form.item(r, 5, code_box(form, row.code))
             else:
                 form.item(r, 5, label(form, row.code, extra=RIGHT))
             form.item(r, 6, amount(row.key, row.state))
@@ -115,15 +96,15 @@ def part_b(form):
             count, total = row.first, row.second
             form.item(r, 0, label(form, count.caption, 'UnderlineLabel'))
             form.item(r, 1, check_box(count.check.key, count.check.text))
-            form.item(r, 2, code_label(form, count.code))
+            form.item(r, 2, code_box(form, count.code))
             form.item(r, 3, amount(count.key, count.state))
             form.item(r, 4, label(form, count.after, 'UnderlineLabel'))
-            form.item(r, 5, code_label(form, total.code))
+            form.item(r, 5, code_box(form, total.code))
             form.item(r, 6, amount(total.key, total.state))
             form.item(r, 7, label(form, total.line))
         else:
             raise unplaced('bracket grid', row)
-    form.item(len(form.page.PART_B), 0, hline_widget(form), PART_B_COLUMNS)
+    form.item(len(form.page.PART_B), 0, form.hline(), PART_B_COLUMNS)
     form.close()
 
 

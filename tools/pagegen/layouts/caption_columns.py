@@ -7,7 +7,8 @@ a row, or with beside, one bare button a row with its text in a label right of i
 """
 
 from pagegen import uiwriter
-from pagegen.layouts.caption_blocks import caption_body, caption_text, font, prop, radio, text, widget
+from pagegen.layouts.caption_blocks import (caption_body, caption_text, font, prop, radio, text,
+                                            widget)
 from pagegen.rows import (Amount, Caption, Check, Combo, Date, Heading, Radios, Rule, Text,
                           unplaced)
 

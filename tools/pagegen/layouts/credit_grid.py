@@ -10,20 +10,18 @@ An Amount's check box takes the caption's place; its result is a bold label righ
 caption shares the inner code's cell; a Value stands where an outer amount would.
 """
 
+from functools import partial
+
 from pagegen import uiwriter
-from pagegen.rows import (CALCULATED, DISPLAY, Amount, Caption, Check, Heading, Pair, Rule, Total,
+from pagegen.rows import (DISPLAY, Amount, Caption, Check, Heading, Pair, Rule, Total,
                           Value, is_line_code, unplaced)
-from pagegen.uiwriter import Grid, RIGHT, label, prop, text_prop
+from pagegen.uiwriter import Grid, RIGHT, code_box, font, label, prop, text_prop
 
 COLUMNS = 9
 CODE_COL = {'left': 1, 'inner': 3, None: 6}
 AMOUNT_COL = {'left': 2, 'inner': 4, None: 7}
 
-
-def font(points):
-    return ['  <property name="font">', '   <font>', '    <pointsize>%d</pointsize>' % points,
-            '    <weight>75</weight>', '    <bold>true</bold>', '   </font>', '  </property>']
-
+amount = partial(uiwriter.amount, width=90)
 
 
 def caption(form, text):
@@ -31,20 +29,7 @@ def caption(form, text):
 
 
 def code_label(form, code):
-    if is_line_code(code):
-        return label(form, code, extra=prop(
-            'styleSheet', '<string>background: black; color: white</string>') + RIGHT)
-    return label(form, code, extra=RIGHT)
-
-
-def amount(key, state):
-    body = ['<widget class="DoubleLineEdit" name="%s">' % key]
-    body += prop('minimumSize', '<size><width>90</width><height>0</height></size>')
-    if state == CALCULATED:
-        body += prop('readOnly', '<bool>true</bool>')
-    if state == DISPLAY:
-        body += prop('enabled', '<bool>false</bool>')
-    return body + ['</widget>']
+    return code_box(form, code) if is_line_code(code) else label(form, code, extra=RIGHT)
 
 
 def check_box(key, text, enabled=True):
@@ -55,16 +40,12 @@ def check_box(key, text, enabled=True):
     return body + text_prop(text) + ['</widget>']
 
 
-def hline(form):
-    return uiwriter.hline(form.name('line'))
-
-
 def grid(form, name, rows):
     form.open(name)
     for r, row in enumerate(rows):
         num = getattr(row, 'line', None)
         if isinstance(row, Rule):
-            form.item(r, 0, hline(form), COLUMNS)
+            form.item(r, 0, form.hline(), COLUMNS)
         elif isinstance(row, (Heading, Caption)):
             extra = font(row.points) if isinstance(row, Heading) else ()
             form.item(r, 0, label(form, row.text, extra=extra), COLUMNS - 1)

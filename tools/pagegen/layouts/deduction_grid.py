@@ -10,38 +10,10 @@ texts whose field sets none of its own.
 """
 
 from pagegen import uiwriter
-from pagegen.rows import CALCULATED, DISPLAY, Amount, Caption, Heading, Pair, Total, unplaced
-from pagegen.uiwriter import Grid, label, prop
+from pagegen.rows import DISPLAY, Amount, Caption, Heading, Pair, Total, unplaced
+from pagegen.uiwriter import Grid, amount, code_box, font, label, prop, text_edit
 
 COLUMNS = 7
-
-
-def font(points, bold=True):
-    return ['  <property name="font">', '   <font>', '    <pointsize>%d</pointsize>' % points,
-            '    <weight>75</weight>' if bold else '    <weight>50</weight>',
-            '    <bold>%s</bold>' % ('true' if bold else 'false'), '   </font>', '  </property>']
-
-
-def code_label(form, code):
-    return label(form, code, extra=prop('styleSheet',
-                                        '<string>background: black; color: white</string>')
-                 + prop('alignment', '<set>Qt::AlignRight|Qt::AlignVCenter</set>'))
-
-
-def amount(key, state):
-    body = ['<widget class="DoubleLineEdit" name="%s">' % key]
-    if state == CALCULATED:
-        body += prop('readOnly', '<bool>true</bool>')
-    if state == DISPLAY:
-        body += prop('enabled', '<bool>false</bool>')
-    return body + ['</widget>']
-
-
-def text_edit(form, key):
-    body = ['<widget class="StringLineEdit" name="%s">' % key]
-    if key in form.text_lengths:
-        body += prop('maxLength', '<number>%d</number>' % form.text_lengths[key])
-    return body + ['</widget>']
 
 
 def grid(form, layout_name, rows):
@@ -54,14 +26,14 @@ def grid(form, layout_name, rows):
         if isinstance(row, Pair):
             first, row = row.first, row.second
             form.item(r, 0, label(form, first.caption, 'UnderlineLabel'))
-            form.item(r, 1, code_label(form, first.code))
+            form.item(r, 1, code_box(form, first.code))
             form.item(r, 2, amount(first.key, first.state))
             form.item(r, 3, label(form, row.caption, 'UnderlineLabel'))
-            form.item(r, 4, code_label(form, row.code))
+            form.item(r, 4, code_box(form, row.code))
             form.item(r, 5, amount(row.key, row.state))
         elif isinstance(row, Total):
             form.item(r, 0, label(form, row.caption, 'UnderlineLabel'))
-            form.item(r, 1, code_label(form, row.code))
+            form.item(r, 1, code_box(form, row.code))
             form.item(r, 2, amount(row.key, row.state))
             if row.marks:
                 form.item(r, 3, label(form, row.marks, extra=prop(
@@ -75,19 +47,19 @@ def grid(form, layout_name, rows):
             else:
                 form.item(r, 0, label(form, row.caption, 'UnderlineLabel'))
                 form.item(r, 1, label(form, 'Specify:'))
-            form.item(r, 2, text_edit(form, row.specify), 2)
-            form.item(r, 4, code_label(form, row.code))
+            form.item(r, 2, text_edit(row.specify, form.text_lengths.get(row.specify)), 2)
+            form.item(r, 4, code_box(form, row.code))
             form.item(r, 5, amount(row.key, row.state))
         elif isinstance(row, Amount) and row.result:
             form.item(r, 0, label(form, row.caption, 'UnderlineLabel'), 2)
             form.item(r, 3, label(form, row.result, extra=font(10) + prop(
                 'alignment', '<set>Qt::AlignRight|Qt::AlignVCenter</set>')))
-            form.item(r, 4, code_label(form, row.code))
+            form.item(r, 4, code_box(form, row.code))
             form.item(r, 5, amount(row.key, row.state))
         elif isinstance(row, Amount):
             form.item(r, 0, label(form, row.caption, 'UnderlineLabel'), 4)
             if row.code:
-                form.item(r, 4, code_label(form, row.code))
+                form.item(r, 4, code_box(form, row.code))
             form.item(r, 5, amount(row.key, row.state))
         else:
             raise unplaced('deduction grid', row)

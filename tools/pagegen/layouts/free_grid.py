@@ -13,30 +13,10 @@ Captions, Codes and Amounts cell by cell.
 from pagegen import uiwriter
 from pagegen.rows import (DISPLAY, UNDERLINE, Amount, Caption, Code, Free, Heading, Total,
                           is_line_code, unplaced)
-from pagegen.uiwriter import Grid, RIGHT, label, text_prop
+from pagegen.uiwriter import (FIXED_SIZE, Grid, RIGHT, amount, code_box, font, label, prop, radio,
+                              text_edit, text_prop)
 
 AMOUNT_COLUMN = {None: 19, 'inner': 16, 'middle': 13, 'left': 11}
-
-
-def prop(name, body, stdset=True):
-    return ['  <property name="%s"%s>' % (name, '' if stdset else ' stdset="0"'),
-            '   ' + body, '  </property>']
-
-
-def font(points, bold=True):
-    body = ['  <property name="font">', '   <font>']
-    if points:
-        body.append('    <pointsize>%d</pointsize>' % points)
-    if bold:
-        body += ['    <weight>75</weight>', '    <bold>true</bold>']
-    return body + ['   </font>', '  </property>']
-
-
-
-def code_label(form, code):
-    return label(form, code, extra=prop('styleSheet',
-                                        '<string>background: black; color: white</string>')
-                 + RIGHT)
 
 
 def framed_code(form, code):
@@ -47,35 +27,11 @@ def framed_code(form, code):
                  + prop('frameShape', '<enum>QFrame::Box</enum>'))
 
 
-def amount(key, kind):
-    body = ['<widget class="DoubleLineEdit" name="%s">' % key]
-    if kind == DISPLAY:
-        body += prop('enabled', '<bool>false</bool>')
-    return body + ['</widget>']
-
-
-def text_edit(key, length=None):
-    body = ['<widget class="StringLineEdit" name="%s">' % key]
-    if length:
-        body += prop('maxLength', '<number>%d</number>' % length)
-    return body + ['</widget>']
-
-
-def radio(form, group, index, text):
-    if group not in form.groups:
-        form.groups.append(group)
-    return (['<widget class="QRadioButton" name="%s_%d">' % (group, index)]
-            + prop('sizePolicy', '<sizepolicy hsizetype="Fixed" vsizetype="Fixed">'
-                   '<horstretch>0</horstretch><verstretch>0</verstretch></sizepolicy>')
-            + prop('focusPolicy', '<enum>Qt::StrongFocus</enum>') + text_prop(text)
-            + ['  <attribute name="buttonGroup">', '   <string notr="true">%s</string>' % group,
-               '  </attribute>', '</widget>'])
-
-
 def radio_box(form, name, group, texts):
     box = ['<layout class="QHBoxLayout" name="%s">' % name]
     for i, text in enumerate(texts):
-        box += [' <item>'] + ['  ' + line for line in radio(form, group, i, text)] + [' </item>']
+        button = radio(form, group, i, text, FIXED_SIZE)
+        box += [' <item>'] + ['  ' + line for line in button] + [' </item>']
     return box + ['</layout>']
 
 
@@ -86,8 +42,9 @@ def spacer(form, horizontal=True, width=20, height=20):
              '  </property>']
             + prop('sizeType', '<enum>QSizePolicy::%s</enum>'
                    % ('Minimum' if horizontal else 'Fixed'))
-            + prop('sizeHint', '<size><width>%d</width><height>%d</height></size>'
-                   % (width, height), False) + ['</spacer>'])
+            + ['  <property name="sizeHint" stdset="0">',
+               '   <size><width>%d</width><height>%d</height></size>' % (width, height),
+               '  </property>', '</spacer>'])
 
 
 def cell(form, piece):
@@ -97,14 +54,14 @@ def cell(form, piece):
         cls = 'UnderlineLabel' if piece.style == UNDERLINE else 'QLabel'
         return label(form, piece.text, cls, extra)
     if isinstance(piece, Code):
-        return code_label(form, piece.code)
+        return code_box(form, piece.code)
     if isinstance(piece, Amount):
         return amount(piece.key, piece.state)
     raise unplaced('free grid', piece, ' in a Free row')
 
 
 def sign_or_code(form, code):
-    return code_label(form, code) if is_line_code(code) else label(form, code, extra=RIGHT)
+    return code_box(form, code) if is_line_code(code) else label(form, code, extra=RIGHT)
 
 
 def step6(form):
@@ -127,7 +84,7 @@ def step6(form):
             form.item(r, col, amount(row.key, row.state))
             if isinstance(row, Total):
                 form.item(r, col + 1, label(form, row.marks))
-                form.item(r, col + 2, code_label(form, row.copy_code))
+                form.item(r, col + 2, code_box(form, row.copy_code))
                 form.item(r, col + 3, amount(row.copy, DISPLAY))
             if getattr(row, 'after', None):
                 form.item(r, col + 1, label(form, row.after))

@@ -11,60 +11,23 @@ line. A Pair is a typed left amount and the computed line beside it; a Total's c
 the outer column.
 """
 
+from functools import partial
+
 from pagegen import uiwriter
 from pagegen.rows import (CALCULATED, DISPLAY, Amount, Caption, Heading, Pair, Total, Text,
                           is_line_code, unplaced)
-from pagegen.uiwriter import Grid, RIGHT, label, prop, text_prop
+from pagegen.uiwriter import Grid, RIGHT, code_box, font, label, radio, text_edit, text_prop
 
 AMOUNT_COLUMN = {'inner': 5, None: 7}
+
+amount = partial(uiwriter.amount, width=100)
 
 COLUMNS = 9
 
 
-def font(points, bold=True):
-    return ['  <property name="font">', '   <font>', '    <pointsize>%d</pointsize>' % points,
-            '    <weight>75</weight>' if bold else '    <weight>50</weight>',
-            '    <bold>%s</bold>' % ('true' if bold else 'false'), '   </font>', '  </property>']
-
-
-
-def code_label(form, code):
-    return label(form, code, extra=prop('styleSheet',
-                                        '<string>background: black; color: white</string>')
-                 + RIGHT)
-
-
-def amount(key, state):
-    body = ['<widget class="DoubleLineEdit" name="%s">' % key]
-    body += prop('minimumSize', '<size><width>100</width><height>0</height></size>')
-    if state == CALCULATED:
-        body += prop('readOnly', '<bool>true</bool>')
-    if state == DISPLAY:
-        body += prop('enabled', '<bool>false</bool>')
-    return body + ['</widget>']
-
-
-def text_edit(key, length=None, mask=None):
-    body = ['<widget class="StringLineEdit" name="%s">' % key]
-    if mask:
-        body += prop('inputMask', '<string notr="true">%s</string>' % uiwriter.escape(mask))
-    if length:
-        body += prop('maxLength', '<number>%d</number>' % length)
-    return body + ['</widget>']
-
-
-def radio(form, group, index, text):
-    if group not in form.groups:
-        form.groups.append(group)
-    return (['<widget class="QRadioButton" name="%s_%d">' % (group, index)]
-            + prop('focusPolicy', '<enum>Qt::StrongFocus</enum>') + text_prop(text)
-            + ['  <attribute name="buttonGroup">', '   <string notr="true">%s</string>' % group,
-               '  </attribute>', '</widget>'])
-
-
 def step6(form):
     form.open('gridLayout')
-    form.item(0, 0, hline_widget(form), COLUMNS)
+    form.item(0, 0, form.hline(), COLUMNS)
     for r, row in enumerate(form.page.STEP6, start=1):
         num = getattr(row, 'line', None)
         if isinstance(row, Heading):
@@ -78,20 +41,20 @@ def step6(form):
             form.item(r, column, amount(row.key, row.state))
         elif isinstance(row, Amount):
             form.item(r, 0, label(form, row.caption, 'UnderlineLabel'), 4)
-            form.item(r, 4, code_label(form, row.code))
+            form.item(r, 4, code_box(form, row.code))
             form.item(r, AMOUNT_COLUMN[row.column], amount(row.key, row.state))
         elif isinstance(row, Pair):
             first, row = row.first, row.second
             num = row.line
             form.item(r, 0, label(form, first.caption, 'UnderlineLabel'))
-            form.item(r, 1, code_label(form, first.code))
+            form.item(r, 1, code_box(form, first.code))
             form.item(r, 2, amount(first.key, first.state))
             form.item(r, 3, label(form, first.after))
-            form.item(r, 4, code_label(form, row.code))
+            form.item(r, 4, code_box(form, row.code))
             form.item(r, 5, amount(row.key, row.state))
         elif isinstance(row, Total):
             form.item(r, 0, label(form, row.caption, 'UnderlineLabel'), 4)
-            form.item(r, 4, code_label(form, row.code))
+            form.item(r, 4, code_box(form, row.code))
             form.item(r, 5, amount(row.key, row.state))
             form.item(r, 6, label(form, row.marks, extra=RIGHT))
             form.item(r, 7, amount(row.copy, DISPLAY))
@@ -106,10 +69,10 @@ def result_and_preparer(form):
     form.open('gridLayout_2')
     form.item(0, 0, label(form, 'This is final tax return result', extra=font(10)), 6)
     form.item(1, 0, label(form, 'Refund', extra=font(10)))
-    form.item(1, 1, code_label(form, '48400'))
+    form.item(1, 1, code_box(form, '48400'))
     form.item(1, 2, amount('fld_484', CALCULATED))
     form.item(1, 3, label(form, 'Balance owing', extra=font(10) + RIGHT))
-    form.item(1, 4, code_label(form, '48500'))
+    form.item(1, 4, code_box(form, '48500'))
     form.item(1, 5, amount('fld_485', CALCULATED))
 
     form.item(2, 0, label(form, 'Ontario opportunities fund (Ontario only)', extra=font(10)), 3)
@@ -121,7 +84,7 @@ def result_and_preparer(form):
             form.item(r, 0, label(form, row.text), 3)
         elif isinstance(row, Amount):
             form.item(r, 0, label(form, row.caption, 'UnderlineLabel'))
-            form.item(r, 1, code_label(form, row.code))
+            form.item(r, 1, code_box(form, row.code))
             form.item(r, 2, amount(row.key, row.state))
         else:
             raise unplaced('refund grid', row, ' in ONTARIO')
@@ -141,7 +104,8 @@ def result_and_preparer(form):
     form.item(r, 3, label(form, '49000 - Was a fee charged?'))
     box = ['<layout class="QHBoxLayout" name="horizontalLayout">']
     for i, text in enumerate(form.page.FEE_BUTTONS):
-        box += [' <item>'] + ['  ' + line for line in radio(form, 'fld_490', i, text)] + [' </item>']
+        button = radio(form, 'fld_490', i, text)
+        box += [' <item>'] + ['  ' + line for line in button] + [' </item>']
     box += ['</layout>']
     form.item(r, 4, box, 2)
     form.close()
@@ -159,10 +123,6 @@ def filing_status(form):
     form.close()
 
 
-def hline_widget(form):
-    return uiwriter.hline(form.name('line'))
-
-
 def build(page, table):
     form = Grid()
     form.page = table
@@ -170,7 +130,7 @@ def build(page, table):
     step6(form)
     result_and_preparer(form)
     filing_status(form)
-    form.out += ['   <item>'] + ['    ' + line for line in hline_widget(form)] + ['   </item>']
+    form.out += ['   <item>'] + ['    ' + line for line in form.hline()] + ['   </item>']
     form.out += uiwriter.vertical_spacer_item() + ['  </layout>', ' </widget>']
     form.out += uiwriter.tail(['DoubleLineEdit', 'StringLineEdit', 'UnderlineLabel'], form.groups)
     return '\n'.join(form.out)

@@ -145,13 +145,13 @@ def direct_deposit(page, table):
                              extra=bold_font(8)))]
     for i, cells in enumerate(table.IDENTITY):
         for col, row in enumerate(cells):
+            if not isinstance(row, (Combo, Text)):
+                raise unplaced('result pages', row, ' in IDENTITY')
             upper.append((3 + 2 * i, col, 1, label(n, row.caption)))
             if isinstance(row, Combo):
                 widget = combo(row.key, not row.enabled)
-            elif isinstance(row, Text):
-                widget = text_edit(row.key, row.max_length, not row.enabled)
             else:
-                raise unplaced('result pages', row, ' in IDENTITY')
+                widget = text_edit(row.key, row.max_length, not row.enabled)
             upper.append((4 + 2 * i, col, 1, widget))
     lower = [(0, 0, 6, label(n, 'Enter the bank account information for direct deposit purpose'))]
     for i, row in enumerate(table.BANK):

@@ -69,7 +69,8 @@ def code_label(w, key, code):
 
 
 def cell(amount):
-    return (amount.column or 'outer', getattr(amount, 'sub', None), amount.code, amount.key, amount.state)
+    return (amount.column or 'outer', getattr(amount, 'sub', None), amount.code, amount.key,
+            amount.state)
 
 
 def slots(row):

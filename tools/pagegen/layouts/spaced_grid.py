@@ -13,35 +13,10 @@ sub-caption in column 3; a Total's copy stands in the right column.
 
 from pagegen import uiwriter
 from pagegen.rows import DISPLAY, Amount, Caption, Heading, Pair, Total, unplaced
-from pagegen.uiwriter import Grid, label, prop
+from pagegen.uiwriter import Grid, amount, code_box, font, label, prop, text_edit
 
 BOX_COL = {'inner': 4, None: 7, 'right': 10}
 RIGHT = '<set>Qt::AlignRight|Qt::AlignVCenter</set>'
-
-
-def font(points):
-    return ['  <property name="font">', '   <font>', '    <pointsize>%d</pointsize>' % points,
-            '    <weight>75</weight>', '    <bold>true</bold>', '   </font>', '  </property>']
-
-
-def box(form, code):
-    return label(form, code, extra=prop('styleSheet',
-                                        '<string>background: black; color: white</string>')
-                 + prop('alignment', RIGHT))
-
-
-def amount(key, kind):
-    body = ['<widget class="DoubleLineEdit" name="%s">' % key]
-    if kind == DISPLAY:
-        body += prop('enabled', '<bool>false</bool>')
-    return body + ['</widget>']
-
-
-def text_edit(form, key):
-    body = ['<widget class="StringLineEdit" name="%s">' % key]
-    if key in form.page.TEXT_MAX_LENGTH:
-        body += prop('maxLength', '<number>%d</number>' % form.page.TEXT_MAX_LENGTH[key])
-    return body + ['</widget>']
 
 
 def spacer(form, width, height, fixed, horizontal=True):
@@ -75,17 +50,17 @@ def grid(form, layout_name, rows, first=False, last=False, deduction_width=None)
             first, second = row.first, row.second
             form.item(r, 1, label(form, first.caption, 'UnderlineLabel'), 2)
             form.item(r, 3, label(form, first.sub, extra=prop('alignment', RIGHT)))
-            form.item(r, 4, box(form, first.code))
+            form.item(r, 4, code_box(form, first.code))
             form.item(r, 5, amount(first.key, first.state))
             form.item(r, 6, label(form, second.caption, 'UnderlineLabel'))
-            form.item(r, 7, box(form, second.code))
+            form.item(r, 7, code_box(form, second.code))
             form.item(r, 8, amount(second.key, second.state))
         elif isinstance(row, Amount) and row.specify:
             form.item(r, 1, label(form, row.caption, 'UnderlineLabel'))
             form.item(r, 2, label(form, 'Specify:', extra=prop('alignment', RIGHT)))
-            form.item(r, 3, text_edit(form, row.specify),
+            form.item(r, 3, text_edit(row.specify, form.page.TEXT_MAX_LENGTH.get(row.specify)),
                       getattr(form.page, 'SPECIFY_SPANS', {}).get(row.specify, 4))
-            form.item(r, 7, box(form, row.code))
+            form.item(r, 7, code_box(form, row.code))
             form.item(r, 8, amount(row.key, row.state))
             if row.line:
                 form.item(r, 12, label(form, row.line))
@@ -96,13 +71,13 @@ def grid(form, layout_name, rows, first=False, last=False, deduction_width=None)
             if row.result:
                 form.item(r, 6, label(form, row.result, extra=font(10) + prop('alignment', RIGHT)),
                           4)
-            form.item(r, BOX_COL[column], box(form, row.code))
+            form.item(r, BOX_COL[column], code_box(form, row.code))
             form.item(r, BOX_COL[column] + 1, amount(row.key, row.state))
             if row.line:
                 form.item(r, 12, label(form, row.line))
         elif isinstance(row, Total):
             form.item(r, 1, label(form, row.caption, 'UnderlineLabel'), 6)
-            form.item(r, 7, box(form, row.code))
+            form.item(r, 7, code_box(form, row.code))
             form.item(r, 8, amount(row.key, row.state))
             form.item(r, 9, minus(form))
             form.item(r, 11, amount(row.copy, DISPLAY))
