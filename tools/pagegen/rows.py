@@ -10,9 +10,12 @@ Common parameters:
             a digit is a plain sign in the code's place ('=', '-')
   state     ENTRY (the user types it), CALCULATED (read-only) or DISPLAY (disabled: a copy or a
             result shown only)
-  column    which amount column the field stands in: 'left', 'inner', 'middle', 'outer' or
-            'right', from the caption outwards; the layout maps these to its grid columns
+  column    which amount column the field stands in: None for the layout's main one, or 'left',
+            'inner', 'middle', 'outer' or 'right'; the layout maps these to its grid columns
   line      the form's own line number, shown at the right of the row
+
+A table's own parameters say what no row does: HEADING, GRIDS or BLOCKS (how its rows are grouped),
+LINE_NUMBERS (the line whose worksheet or slips an amount opens) and TOOLTIPS.
 
 Row kinds:
   Heading(text, points)             a bold heading of a section, step or part
@@ -25,14 +28,14 @@ Row kinds:
                                     one amount; further parts a layout may show on its row:
                                     sub (a short caption right before the code), after (a text
                                     right of the amount), result (a bold caption that names the
-                                    amount, result_points its size), sign (the operator in
+                                    amount), sign (the operator in
                                     front: '-', '='), specify (the key of a text that says what
                                     the amount is), check (a Check on the same row), points (the
                                     caption's bold size)
   Total(key, caption, code, copy, ...)
                                     a calculated subtotal and its disabled copy (key copy)
                                     carried to the outer column; marks (the text between them),
-                                    copy_code (the copy's line code), result, line
+                                    copy_code (the copy's line code), column, line
   Pair(first, second)               two amounts on one row: a gross figure and its net, a count
                                     and what it comes to
   Value(text, caption, code, line)  a fixed value shown where an amount would stand (a rate)
@@ -41,11 +44,11 @@ Row kinds:
                                     column, then per column a read-only amount (keys) or a fixed
                                     value (values)
   Check(key, text, caption, enabled)
-                                    a check box
+                                    a check box; caption a label before it
   Radios(key, texts, caption, per_row, beside)
                                     radio buttons <key>_0, <key>_1, ... in one button group;
                                     beside puts each text in a label right of a bare button
-  Text(key, caption, max_length, mask, password, enabled, code, sub)
+  Text(key, caption, max_length, mask, enabled, code, sub)
                                     a text entry
   Combo(key, caption, enabled)      a list to choose from
   Date(key, caption)                a date entry
@@ -115,12 +118,10 @@ class Amount:
     sub: Optional[str] = None
     after: Optional[str] = None
     result: Optional[str] = None
-    result_points: Optional[int] = None
     sign: Optional[str] = None
     specify: Optional[str] = None
     check: Optional[Check] = None
     points: Optional[int] = None
-    caption_name: Optional[str] = None
 
 
 @row
@@ -133,8 +134,6 @@ class Total:
     marks: Optional[str] = None
     state: str = CALCULATED
     column: Optional[str] = None
-    result: Optional[str] = None
-    result_points: Optional[int] = None
     line: Optional[str] = None
 
 
@@ -177,7 +176,6 @@ class Text:
     caption: Optional[str] = None
     max_length: Optional[int] = None
     mask: Optional[str] = None
-    password: bool = False
     enabled: bool = True
     code: Optional[str] = None
     sub: Optional[str] = None
