@@ -216,6 +216,13 @@ class Writer:
         self.line(text)
         self.depth += 1
 
+    def head(self, page):
+        """Opens the form and its top widget."""
+        self.line(XML_DECLARATION)
+        self.open('<ui version="4.0">')
+        self.line('<class>%s</class>' % page)
+        self.open('<widget class="QWidget" name="%s">' % page)
+
     def close(self, text):
         self.depth -= 1
         self.line(text)

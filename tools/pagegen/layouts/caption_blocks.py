@@ -135,15 +135,21 @@ def block(form, rows):
 CUSTOM_WIDGETS = ['StringLineEdit', 'DoubleLineEdit', 'CT1ComboBox', 'StyledDateEdit']
 
 
-def build(page, table):
+def stacked(page, blocks, write_block, custom_widgets, auto_fill=True):
+    """A page of the blocks one under the other, each written by write_block(form, block)."""
     form = Form()
     body = []
-    for rows in table.BLOCKS:
-        body += ['<item>'] + [' ' + l for l in block(form, rows)] + ['</item>']
+    for rows in blocks:
+        body += ['<item>'] + [' ' + l for l in write_block(form, rows)] + ['</item>']
     out = uiwriter.head(page)
     out += ['  ' + l for l in prop('geometry', '<rect><x>0</x><y>0</y><width>735</width>'
                                    '<height>630</height></rect>')]
-    out += ['  ' + l for l in prop('autoFillBackground', '<bool>false</bool>')]
+    if auto_fill:
+        out += ['  ' + l for l in prop('autoFillBackground', '<bool>false</bool>')]
     out += ['  <layout class="QVBoxLayout" name="pageLayout">'] + ['   ' + l for l in body]
     out += ['  </layout>', ' </widget>']
-    return '\n'.join(out + uiwriter.tail(CUSTOM_WIDGETS, form.groups))
+    return '\n'.join(out + uiwriter.tail(custom_widgets, form.groups))
+
+
+def build(page, table):
+    return stacked(page, table.BLOCKS, block, CUSTOM_WIDGETS)

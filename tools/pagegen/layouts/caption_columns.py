@@ -6,21 +6,10 @@ rules and check boxes take both columns of theirs; Radios stand in a grid of the
 a row, or with beside, one bare button a row with its text in a label right of it.
 """
 
-from pagegen import uiwriter
-from pagegen.layouts.caption_blocks import (caption_body, caption_text, font, prop, radio, text,
-                                            widget)
+from pagegen.layouts.caption_blocks import (caption_body, caption_text, font, prop, radio, stacked,
+                                            text, widget)
 from pagegen.rows import (Amount, Caption, Check, Combo, Date, Heading, Radios, Rule, Text,
                           unplaced)
-
-
-class Form:
-    def __init__(self):
-        self.n = 0
-        self.groups = []
-
-    def auto(self, base):
-        self.n += 1
-        return '%s_%d' % (base, self.n)
 
 
 def label(form, t):
@@ -100,13 +89,4 @@ CUSTOM_WIDGETS = ['StringLineEdit', 'DoubleLineEdit', 'CT1ComboBox', 'StyledDate
 
 
 def build(page, table):
-    form = Form()
-    body = []
-    for columns in table.BLOCKS:
-        body += ['<item>'] + [' ' + l for l in block(form, columns)] + ['</item>']
-    out = uiwriter.head(page)
-    out += ['  ' + l for l in prop('geometry', '<rect><x>0</x><y>0</y><width>735</width>'
-                                   '<height>630</height></rect>')]
-    out += ['  <layout class="QVBoxLayout" name="pageLayout">'] + ['   ' + l for l in body]
-    out += ['  </layout>', ' </widget>']
-    return '\n'.join(out + uiwriter.tail(CUSTOM_WIDGETS, form.groups))
+    return stacked(page, table.BLOCKS, block, CUSTOM_WIDGETS, auto_fill=False)

@@ -164,10 +164,7 @@ def grid(w, name, rows):
 
 def build(page, table):
     w = Writer()
-    w.line('<?xml version="1.0" encoding="UTF-8"?>')
-    w.open('<ui version="4.0">')
-    w.line('<class>%s</class>' % page)
-    w.open('<widget class="QWidget" name="%s">' % page)
+    w.head(page)
     w.rect(735, 630)
     w.prop('windowTitle', 'string', page, notr=True)
     w.prop('autoFillBackground', 'bool', 'false')

@@ -85,10 +85,7 @@ def value_editor(w, row):
 def build(name, table):
     heading, rows = table.HEADING, table.ROWS
     w = Writer()
-    w.line('<?xml version="1.0" encoding="UTF-8"?>')
-    w.open('<ui version="4.0">')
-    w.line('<class>%s</class>' % name)
-    w.open('<widget class="QWidget" name="%s">' % name)
+    w.head(name)
     w.rect(735, 400)
     w.string('windowTitle', name)
     w.open('<layout class="QVBoxLayout" name="verticalLayout">')
