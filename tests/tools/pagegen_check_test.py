@@ -88,13 +88,17 @@ class PageGenerator(unittest.TestCase):
                 self.assertEqual(result.returncode, 1)
                 self.assertIn(message, result.stderr)
 
-    def test_a_row_its_layout_cannot_place_names_the_table_and_the_row(self):
+    def test_a_row_its_layout_cannot_place_or_a_wrong_choice_names_the_table_and_the_row(self):
         cases = [
             ('a kind the layout has no place for',
              "from pagegen.rows import Radios\nROWS = [Radios('fld_choice', ('Yes', 'No'))]",
-             "Radios(key='fld_choice'"),
+             "the worksheet layout cannot place Radios(key='fld_choice'"),
             ('a row in an old tuple shape',
-             "ROWS = [('entry', 'fld_old', 'Old shape', '')]", "('entry', 'fld_old'"),
+             "ROWS = [('entry', 'fld_old', 'Old shape', '')]",
+             "the worksheet layout cannot place ('entry', 'fld_old'"),
+            ('a state no amount has',
+             "ROWS = [Amount('fld_result', 'Result', state='calc')]",
+             "Amount(key='fld_result', caption='Result', state='calc'): state is none of"),
         ]
         for name, rows, shown in cases:
             with self.subTest(name):
@@ -104,8 +108,7 @@ class PageGenerator(unittest.TestCase):
                                               "state=DISPLAY)]", rows))
                 for result in (self.run_generator(), self.check()):
                     self.assertEqual(result.returncode, 1)
-                    self.assertIn('tools/pages/on/TaxForm_ONDemo.py: the worksheet layout cannot '
-                                  'place ' + shown, result.stderr)
+                    self.assertIn('tools/pages/on/TaxForm_ONDemo.py: ' + shown, result.stderr)
                     self.assertNotIn('Traceback', result.stderr)
                 self.assertIn('Result', self.read('provinces/on/pages/TaxForm_ONDemo.ui'))
 

@@ -69,19 +69,18 @@ def widget_properties(table):
 
 def render(page, path, table):
     layout = importlib.import_module('pagegen.layouts.' + table.LAYOUT)
-    try:
-        body = layout.build(page, table)
-    except RowError as fault:
-        raise SystemExit('%s: %s' % (path.replace(os.sep, '/'), fault))
-    text = uiwriter.add_widget_properties(body, widget_properties(table))
+    text = uiwriter.add_widget_properties(layout.build(page, table), widget_properties(table))
     return uiwriter.mark_generated(text, path.replace(os.sep, '/'))
 
 
 def forms():
     """(relative .ui path, text) of every page."""
     for page, path, province in tables():
-        table = load(page, path)
-        yield form_path(page, table, province), render(page, path, table)
+        try:
+            table = load(page, path)
+            yield form_path(page, table, province), render(page, path, table)
+        except RowError as fault:
+            raise SystemExit('%s: %s' % (path.replace(os.sep, '/'), fault))
 
 
 def write(root, rel, text):

@@ -14,6 +14,9 @@ Common parameters:
             'inner', 'middle', 'outer' or 'right'; the layout maps these to its grid columns
   line      the form's own line number, shown at the right of the row
 
+A state, style, column or align outside its choices is an error when the table loads, a row its
+layout has no place for when the layout meets it; both name the row.
+
 A table's own parameters say what no row does: HEADING, GRIDS or BLOCKS (how its rows are grouped),
 LINE_NUMBERS (the line whose worksheet or slips an amount opens) and TOOLTIPS.
 
@@ -74,7 +77,20 @@ class RowError(ValueError):
     """A table gives its layout a row the layout cannot place."""
 
 
+CHOICES = {'state': (ENTRY, CALCULATED, DISPLAY), 'style': (PLAIN, UNDERLINE, BOLD),
+           'column': (None, 'left', 'inner', 'middle', 'outer', 'right'),
+           'align': (None, 'right', 'centre')}
+
+
+def check_choices(item):
+    for name, allowed in CHOICES.items():
+        if hasattr(item, name) and getattr(item, name) not in allowed:
+            raise RowError('%s: %s is none of %s' % (describe(item), name, ', '.join(
+                repr(a) for a in allowed)))
+
+
 def row(cls):
+    cls.__post_init__ = check_choices
     return dataclass(frozen=True)(cls)
 
 
