@@ -1,9 +1,10 @@
 """A grid of captions with up to three amount slots and the form's line number at the right.
 
 The table gives GRIDS, (layout name, rows) each. Amount columns: 'inner' and 'middle' are the inner
-slots, 'outer' the outer one; each slot holds an Amount's sub-caption, code and field. A plain
-Caption takes a row of its own over the line it starts; an underlined one is a line without an
-amount. A Check takes a row of its own too: it cannot wrap its text.
+slots, None the outer one; each slot holds an Amount's sub-caption, code and field, and an
+Amount's points make its caption bold. A Pair fills two slots, a Total its own and the outer one
+with its copy. A plain Caption takes a row of its own over the line it starts; an underlined one
+is a line without an amount. A Check takes a row of its own too: it cannot wrap its text.
 """
 
 from pagegen.rows import (CALCULATED, DISPLAY, PLAIN, UNDERLINE, Amount, Caption, Check, Heading,
