@@ -10,15 +10,18 @@ import unittest
 
 SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
-WORKSHEET = '''LAYOUT = 'worksheet'
+WORKSHEET = '''from pagegen.rows import DISPLAY, Amount
+LAYOUT = 'worksheet'
 OUTPUT = 'fieldkit'
 HEADING = 'Demo Worksheet'
-ROWS = [('entry', 'fld_amount', 'Amount entered', ''), ('shown', 'fld_total', 'Total', '=')]
+ROWS = [Amount('fld_amount', 'Amount entered'),
+        Amount('fld_total', 'Total', state=DISPLAY, sign='=')]
 '''
 
-PROVINCIAL = '''LAYOUT = 'worksheet'
+PROVINCIAL = '''from pagegen.rows import DISPLAY, Amount
+LAYOUT = 'worksheet'
 HEADING = 'Ontario Demo'
-ROWS = [('shown', 'fld_result', 'Result', '')]
+ROWS = [Amount('fld_result', 'Result', state=DISPLAY)]
 '''
 
 
@@ -84,6 +87,30 @@ class PageGenerator(unittest.TestCase):
                 result = self.check()
                 self.assertEqual(result.returncode, 1)
                 self.assertIn(message, result.stderr)
+
+    def test_a_row_its_layout_cannot_place_or_a_wrong_choice_names_the_table_and_the_row(self):
+        cases = [
+            ('a kind the layout has no place for',
+             "from pagegen.rows import Radios\nROWS = [Radios('fld_choice', ('Yes', 'No'))]",
+             "the worksheet layout cannot place Radios(key='fld_choice'"),
+            ('a row in an old tuple shape',
+             "ROWS = [('entry', 'fld_old', 'Old shape', '')]",
+             "the worksheet layout cannot place ('entry', 'fld_old'"),
+            ('a state no amount has',
+             "ROWS = [Amount('fld_result', 'Result', state='calc')]",
+             "Amount(key='fld_result', caption='Result', state='calc'): state is none of"),
+        ]
+        for name, rows, shown in cases:
+            with self.subTest(name):
+                self.fresh()
+                self.write('tools/pages/on/TaxForm_ONDemo.py',
+                           PROVINCIAL.replace("ROWS = [Amount('fld_result', 'Result', "
+                                              "state=DISPLAY)]", rows))
+                for result in (self.run_generator(), self.check()):
+                    self.assertEqual(result.returncode, 1)
+                    self.assertIn('tools/pages/on/TaxForm_ONDemo.py: ' + shown, result.stderr)
+                    self.assertNotIn('Traceback', result.stderr)
+                self.assertIn('Result', self.read('provinces/on/pages/TaxForm_ONDemo.ui'))
 
 
 if __name__ == '__main__':

@@ -21,6 +21,7 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 sys.path.insert(0, os.path.join(ROOT, 'tools'))
 
 from pagegen import uiwriter  # noqa: E402
+from pagegen.rows import RowError  # noqa: E402
 
 TABLES = os.path.join(ROOT, 'tools', 'pages')
 
@@ -75,8 +76,11 @@ def render(page, path, table):
 def forms():
     """(relative .ui path, text) of every page."""
     for page, path, province in tables():
-        table = load(page, path)
-        yield form_path(page, table, province), render(page, path, table)
+        try:
+            table = load(page, path)
+            yield form_path(page, table, province), render(page, path, table)
+        except RowError as fault:
+            raise SystemExit('%s: %s' % (path.replace(os.sep, '/'), fault))
 
 
 def write(root, rel, text):

@@ -3,6 +3,8 @@ says where a form comes from, and the indenting writer the layouts build their b
 
 from xml.sax.saxutils import escape
 
+from pagegen import rows
+
 # Every custom widget a page may use, with the Qt class it extends; the header is <class>.h.
 CUSTOM_WIDGETS = {
     'CT1ComboBox': 'QComboBox',
@@ -105,6 +107,54 @@ def label(form, text, cls='QLabel', extra=()):
             + text_prop(text) + wrap_prop(text) + ['</widget>'])
 
 
+def font(points):
+    """A bold font of the given size, for headings and results."""
+    return ['  <property name="font">', '   <font>', '    <pointsize>%d</pointsize>' % points,
+            '    <weight>75</weight>', '    <bold>true</bold>', '   </font>', '  </property>']
+
+
+def code_box(form, code):
+    """A line code, white on black, aligned right."""
+    return label(form, code, extra=prop('styleSheet',
+                                        '<string>background: black; color: white</string>')
+                 + RIGHT)
+
+
+def amount(key, state, width=None):
+    """An amount's editor: a calculated one is read-only, one only shown is disabled."""
+    body = ['<widget class="DoubleLineEdit" name="%s">' % key]
+    if width:
+        body += prop('minimumSize', '<size><width>%d</width><height>0</height></size>' % width)
+    if state == rows.CALCULATED:
+        body += prop('readOnly', '<bool>true</bool>')
+    if state == rows.DISPLAY:
+        body += prop('enabled', '<bool>false</bool>')
+    return body + ['</widget>']
+
+
+def text_edit(key, length=None, mask=None):
+    body = ['<widget class="StringLineEdit" name="%s">' % key]
+    if mask:
+        body += prop('inputMask', '<string notr="true">%s</string>' % escape(mask))
+    if length:
+        body += prop('maxLength', '<number>%d</number>' % length)
+    return body + ['</widget>']
+
+
+FIXED_SIZE = prop('sizePolicy', '<sizepolicy hsizetype="Fixed" vsizetype="Fixed">'
+                  '<horstretch>0</horstretch><verstretch>0</verstretch></sizepolicy>')
+
+
+def radio(form, group, index, text, extra=()):
+    """Radio button <group>_<index> of a button group the form's tail lists."""
+    if group not in form.groups:
+        form.groups.append(group)
+    return (['<widget class="QRadioButton" name="%s_%d">' % (group, index)] + list(extra)
+            + prop('focusPolicy', '<enum>Qt::StrongFocus</enum>') + text_prop(text)
+            + ['  <attribute name="buttonGroup">', '   <string notr="true">%s</string>' % group,
+               '  </attribute>', '</widget>'])
+
+
 def hline(name, pad='  '):
     return (['<widget class="QFrame" name="%s">' % name]
             + prop('frameShape', '<enum>QFrame::HLine</enum>', pad)
@@ -150,6 +200,9 @@ class Grid:
     def close(self):
         self.out += ['    </layout>', '   </item>']
 
+    def hline(self):
+        return hline(self.name('line'))
+
 
 class Writer:
     """Writes nested elements one space deeper per level, simple properties on one line."""
@@ -162,6 +215,13 @@ class Writer:
     def open(self, text):
         self.line(text)
         self.depth += 1
+
+    def head(self, page):
+        """Opens the form and its top widget."""
+        self.line(XML_DECLARATION)
+        self.open('<ui version="4.0">')
+        self.line('<class>%s</class>' % page)
+        self.open('<widget class="QWidget" name="%s">' % page)
 
     def close(self, text):
         self.depth -= 1

@@ -1,13 +1,29 @@
 """The tax result page of the tax result form."""
 
+from pagegen.rows import CALCULATED, Amount, Check
+
 LAYOUT = 'result_pages'
 FORM = 'tax_result'
 
-# Tax result: (label, key) per row of each column group.
-INCOME = [('Employment Income', 'field_101'), ('Field 104 Income', 'field_104'),
-          ('Rental Income', 'field_126'), ('Self-Employment Income', 'field_selfinc'),
-          ('Field 130 Income', 'field_130'), ('Total Income', 'field_150')]
-TAX = [('Federal Tax', 'field_420'), ('Provincial Tax', 'field_428'), ('Total Tax', 'field_totaltax')]
-BENEFITS = [('GST Credit', 'fld_GST_switch', 'fld_GST_credit'), ('CCB', 'fld_CCTB_switch', 'fld_CCTB'),
-            ('Ontario Trillium Benefit', 'fld_TrilliumBenefit_switch', 'fld_TrilliumBenefit'),
-            ('Ontario Child Benefit', 'fld_ProvChildBenefit_switch', 'fld_ProvChildBenefit')]
+# The tax result's three column groups.
+INCOME = [
+    Amount('field_101', 'Employment Income', state=CALCULATED),
+    Amount('field_104', 'Field 104 Income', state=CALCULATED),
+    Amount('field_126', 'Rental Income', state=CALCULATED),
+    Amount('field_selfinc', 'Self-Employment Income', state=CALCULATED),
+    Amount('field_130', 'Field 130 Income', state=CALCULATED),
+    Amount('field_150', 'Total Income', state=CALCULATED),
+]
+TAX = [
+    Amount('field_420', 'Federal Tax', state=CALCULATED),
+    Amount('field_428', 'Provincial Tax', state=CALCULATED),
+    Amount('field_totaltax', 'Total Tax', state=CALCULATED),
+]
+BENEFITS = [
+    Amount('fld_GST_credit', state=CALCULATED, check=Check('fld_GST_switch', 'GST Credit')),
+    Amount('fld_CCTB', state=CALCULATED, check=Check('fld_CCTB_switch', 'CCB')),
+    Amount('fld_TrilliumBenefit', state=CALCULATED,
+           check=Check('fld_TrilliumBenefit_switch', 'Ontario Trillium Benefit')),
+    Amount('fld_ProvChildBenefit', state=CALCULATED,
+           check=Check('fld_ProvChildBenefit_switch', 'Ontario Child Benefit')),
+]

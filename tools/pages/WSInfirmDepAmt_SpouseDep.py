@@ -1,6 +1,7 @@
 """The worksheet page WSInfirmDepAmt_SpouseDep: one row per worksheet line (see the worksheet layout)."""
 
-from pagegen.layouts.worksheet import dependant_rows
+from pagegen.rows import Caption, Combo
+from pages._worksheet_lines import dependant_rows
 
 LAYOUT = 'worksheet'
 OUTPUT = 'fieldkit'
@@ -8,8 +9,7 @@ OUTPUT = 'fieldkit'
 HEADING = 'Amount for Your Spouse or Common-law Partner, or an Infirm Dependant'
 
 ROWS = [
-    ('note', None, 'For your spouse or common-law partner, or a dependant 18 years of age or '
-     'older, who depends on you because of an impairment in physical or mental functions.',
-     ''),
-    ('combo', 'fld_idxDep', 'Spouse or common-law partner, or dependant', ''),
+    Caption('For your spouse or common-law partner, or a dependant 18 years of age or '
+            'older, who depends on you because of an impairment in physical or mental functions.'),
+    Combo('fld_idxDep', 'Spouse or common-law partner, or dependant'),
 ] + dependant_rows('The person')

@@ -1,34 +1,27 @@
 """The federal tax on taxable income and the first credits: the heading block with line 35, the
 five-column bracket table (lines 36 to 43) and Part B.
 
-The table gives BRACKET_HEADINGS, BRACKETS and PART_B.
+The table gives BRACKET_HEADINGS, BRACKETS (Across rows) and PART_B.
 
 Bracket grid columns: 0 row text, then per bracket column c a sign at 1 + 2c and the amount or
 fixed value at 2 + 2c, and the boxed line number at 11.
 
-Part B grid columns: 0 text, 1 overwrite box, 2 code of the count, 3 count, 4 text after it,
-5 line code, 6 amount, 7 form line number.
-
-Part B row kinds:
-  head   text                      a bold 12-point heading
-  sub    text                      a bold 8-point heading
-  note   text                      a plain line of description above the next line
-  amt    num, code, text, key, state
-                                   one amount; state is 'edit' or 'calc' (read-only)
-  kids                             the 30499 count with its overwrite box, then line 30500
-  total  num, text, key            the subtotal, with a plain "=" for its code
+Part B grid columns: 0 text, 1 an Amount's check box, 2 code of the count, 3 count, 4 text after
+it, 5 line code (or a plain sign), 6 amount, 7 form line number. A Pair is a count and what it
+comes to.
 """
 
+from functools import partial
+
 from pagegen import uiwriter
-from pagegen.uiwriter import Grid, RIGHT, label, prop, text_prop
+from pagegen.rows import (CALCULATED, Across, Amount, Caption, Heading, Pair, is_line_code,
+                          unplaced)
+from pagegen.uiwriter import Grid, RIGHT, code_box, font, label, prop, text_prop
 
 BRACKET_COLUMNS = 12
 PART_B_COLUMNS = 8
 
-
-def font(points):
-    return ['  <property name="font">', '   <font>', '    <pointsize>%d</pointsize>' % points,
-            '    <weight>75</weight>', '    <bold>true</bold>', '   </font>', '  </property>']
+amount = partial(uiwriter.amount, width=90)
 
 
 CENTRE = prop('alignment', '<set>Qt::AlignCenter</set>')
@@ -36,32 +29,14 @@ BOX = prop('frameShape', '<enum>QFrame::Box</enum>')
 WRAP = prop('wordWrap', '<bool>true</bool>')
 
 
-def code_label(form, code):
-    return label(form, code, extra=prop('styleSheet',
-                                        '<string>background: black; color: white</string>')
-                 + RIGHT)
-
-
-def amount(key, state):
-    body = ['<widget class="DoubleLineEdit" name="%s">' % key]
-    body += prop('minimumSize', '<size><width>90</width><height>0</height></size>')
-    if state == 'calc':
-        body += prop('readOnly', '<bool>true</bool>')
-    return body + ['</widget>']
-
-
 def check_box(key, text):
     return (['<widget class="StyledCheckBox" name="%s">' % key] + text_prop(text)
             + ['</widget>'])
 
 
-def hline_widget(form):
-    return uiwriter.hline(form.name('line'))
-
-
 def heading_block(form):
     form.open('gridLayout')
-    form.item(0, 0, hline_widget(form), 3)
+    form.item(0, 0, form.hline(), 3)
     form.item(1, 0, label(form, 'Step 5 - Federal tax (formerly Schedule 1)', extra=font(12)), 3)
     form.item(2, 0, label(form, 'Part A - Federal tax on taxable income', extra=font(12)), 3)
     form.item(3, 0, label(form, 'Amount from line 26000.'), 3)
@@ -69,7 +44,7 @@ def heading_block(form):
                           'from line 260 of your return or'), 3)
     form.item(5, 0, label(form, 'the amount from line 16 of Schedule A, whichever amount is '
                           'greater.', 'UnderlineLabel'))
-    form.item(5, 1, amount('fld_T1F260', 'calc'))
+    form.item(5, 1, amount('fld_T1F260', CALCULATED))
     form.item(5, 2, label(form, '35'))
     form.close()
 
@@ -83,20 +58,21 @@ def bracket_table(form):
         # The headings wrap so that the five columns take no more than their amounts.
         form.item(1, 2 + 2 * c, label(form, text, extra=BOX + CENTRE + WRAP))
     r = 2
-    for line, text, sign, values in form.page.BRACKETS:
-        if text:
-            form.item(r, 0, label(form, text))
-        for c, value in enumerate(values):
-            if sign:
-                form.item(r, 1 + 2 * c, label(form, sign))
-            if value.startswith('fld_'):
-                form.item(r, 2 + 2 * c, amount(value, 'calc'))
-            else:
-                form.item(r, 2 + 2 * c, label(form, value, extra=RIGHT))
-        form.item(r, BRACKET_COLUMNS - 1, label(form, line, extra=BOX))
+    for row in form.page.BRACKETS:
+        if not isinstance(row, Across):
+            raise unplaced('bracket grid', row, ' in BRACKETS')
+        if row.caption:
+            form.item(r, 0, label(form, row.caption))
+        cells = [lambda key=key: amount(key, CALCULATED) for key in row.keys]
+        cells += [lambda value=value: label(form, value, extra=RIGHT) for value in row.values]
+        for c, cell in enumerate(cells):
+            if row.sign:
+                form.item(r, 1 + 2 * c, label(form, row.sign))
+            form.item(r, 2 + 2 * c, cell())
+        form.item(r, BRACKET_COLUMNS - 1, label(form, row.line, extra=BOX))
         r += 1
     form.item(r, 0, label(form, 'Enter the amount from line 42 above.'))
-    form.item(r, BRACKET_COLUMNS - 2, amount('fld_9', 'calc'))
+    form.item(r, BRACKET_COLUMNS - 2, amount('fld_9', CALCULATED))
     form.item(r, BRACKET_COLUMNS - 1, label(form, '43'))
     form.close()
 
@@ -104,35 +80,31 @@ def bracket_table(form):
 def part_b(form):
     form.open('gridLayout2')
     for r, row in enumerate(form.page.PART_B):
-        kind = row[0]
-        if kind == 'head':
-            form.item(r, 0, label(form, row[1], extra=font(12)), PART_B_COLUMNS)
-        elif kind == 'sub':
-            form.item(r, 0, label(form, row[1], extra=font(8)), PART_B_COLUMNS)
-        elif kind == 'note':
-            form.item(r, 0, label(form, row[1]), PART_B_COLUMNS - 1)
-        elif kind == 'amt':
-            _, num, code, text, key, state = row
-            form.item(r, 0, label(form, text, 'UnderlineLabel'), 5)
-            form.item(r, 5, code_label(form, code))
-            form.item(r, 6, amount(key, state))
-            form.item(r, 7, label(form, num))
-        elif kind == 'kids':
-            form.item(r, 0, label(form, 'this amount', 'UnderlineLabel'))
-            form.item(r, 1, check_box('fld_ws_30499_overwrite', 'overwrite'))
-            form.item(r, 2, code_label(form, '30499'))
-            form.item(r, 3, amount('fld_30499', 'edit'))
-            form.item(r, 4, label(form, ' X $2,499 =', 'UnderlineLabel'))
-            form.item(r, 5, code_label(form, '30500+'))
-            form.item(r, 6, amount('fld_30500', 'calc'))
-            form.item(r, 7, label(form, '7'))
-        elif kind == 'total':
-            _, num, text, key = row
-            form.item(r, 0, label(form, text, 'UnderlineLabel'), 5)
-            form.item(r, 5, label(form, '=', extra=RIGHT))
-            form.item(r, 6, amount(key, 'edit'))
-            form.item(r, 7, label(form, num))
-    form.item(len(form.page.PART_B), 0, hline_widget(form), PART_B_COLUMNS)
+        if isinstance(row, Heading):
+            form.item(r, 0, label(form, row.text, extra=font(row.points)), PART_B_COLUMNS)
+        elif isinstance(row, Caption):
+            form.item(r, 0, label(form, row.text), PART_B_COLUMNS - 1)
+        elif isinstance(row, Amount):
+            form.item(r, 0, label(form, row.caption, 'UnderlineLabel'), 5)
+            if is_line_code(row.code):
+                form.item(r, 5, code_box(form, row.code))
+            else:
+                form.item(r, 5, label(form, row.code, extra=RIGHT))
+            form.item(r, 6, amount(row.key, row.state))
+            form.item(r, 7, label(form, row.line))
+        elif isinstance(row, Pair):
+            count, total = row.first, row.second
+            form.item(r, 0, label(form, count.caption, 'UnderlineLabel'))
+            form.item(r, 1, check_box(count.check.key, count.check.text))
+            form.item(r, 2, code_box(form, count.code))
+            form.item(r, 3, amount(count.key, count.state))
+            form.item(r, 4, label(form, count.after, 'UnderlineLabel'))
+            form.item(r, 5, code_box(form, total.code))
+            form.item(r, 6, amount(total.key, total.state))
+            form.item(r, 7, label(form, total.line))
+        else:
+            raise unplaced('bracket grid', row)
+    form.item(len(form.page.PART_B), 0, form.hline(), PART_B_COLUMNS)
     form.close()
 
 

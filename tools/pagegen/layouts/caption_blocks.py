@@ -1,24 +1,15 @@
 """Blocks stacked vertically, each a grid of caption (column 0) and widget (column 1).
 
-The table gives BLOCKS, a list of row lists; a caption '@name:text' names its label.
-
-Row kinds:
-  head   text, points          a bold section heading
-  note   text                  a plain line of explanation
-  text   caption, key, max, mask
-  amount caption, key
-  check  caption, key, own text
-  choice caption, key, [button texts]   radio buttons named <key>_<value>, one group
-  list   caption, key, enabled
-  date   caption, key
-  button caption, name, text
-  label  name, text             a caption with an object name of its own
-  line                          a separator
+The table gives BLOCKS, a list of row lists. Headings, captions and rules take both columns; a
+field without a caption leaves column 0 empty. Radios stand in a grid of their own, per_row a row.
 """
 
 from xml.sax.saxutils import escape
 
 from pagegen import uiwriter
+from pagegen.rows import (BOLD, Amount, Button, Caption, Check, Combo, Date, Heading, Radios, Rule,
+                          Text, unplaced)
+
 
 class Form:
     def __init__(self):
@@ -49,59 +40,75 @@ def caption_text(t):
     return text(t) + uiwriter.wrap_prop(t, '')
 
 
+def caption_body(row):
+    """A caption's font and text; it wraps when long unless the table says it must not."""
+    body = font(row.points, row.style == BOLD) if row.points else []
+    return body + (text(row.text) if row.wrap is False else caption_text(row.text))
+
+
 def widget(cls, name, body=()):
     return ['<widget class="%s" name="%s">' % (cls, name)] + [' ' + l for l in body] + ['</widget>']
 
 
-def caption(form, t):
-    if t.startswith('@'):
-        name, t = t[1:].split(':', 1)
-        return widget('QLabel', name, caption_text(t))
-    return widget('QLabel', form.auto('label'), caption_text(t))
+def caption(form, t, name=None):
+    return widget('QLabel', name or form.auto('label'), caption_text(t))
+
+
+def radio(key, value, t):
+    return widget('QRadioButton', '%s_%d' % (key, value), text(t) + [
+        '<attribute name="buttonGroup">', ' <string notr="true">%s</string>' % key,
+        '</attribute>'])
+
+
+def optional_caption(form, row):
+    return caption(form, row.caption, getattr(row, 'caption_name', None)) if row.caption else None
 
 
 def cell(form, row):
-    kind = row[0]
-    if kind == 'text':
-        _, cap, key, maxlen, mask = row
+    """(caption or None, widget) of a field's row."""
+    if isinstance(row, Text):
         body = []
-        if maxlen:
-            body += prop('maxLength', '<number>%d</number>' % maxlen)
-        if mask:
-            body += prop('inputMask', '<string>%s</string>' % escape(mask))
-        return caption(form, cap) if cap else None, widget('StringLineEdit', key, body)
-    if kind == 'amount':
-        return caption(form, row[1]), widget('DoubleLineEdit', row[2])
-    if kind == 'date':
-        return caption(form, row[1]), widget(
-            'StyledDateEdit', row[2], prop('displayFormat', '<string>yyyy/MM/dd</string>'))
-    if kind == 'list':
-        body = [] if row[3] else prop('enabled', '<bool>false</bool>')
-        return caption(form, row[1]), widget('CT1ComboBox', row[2], body)
-    if kind == 'check':
-        _, cap, key, own = row
-        return caption(form, cap) if cap else None, widget('QCheckBox', key, text(own))
-    if kind == 'button':
-        return caption(form, row[1]), widget('QPushButton', row[2], text(row[3]))
-    if kind == 'choice':
-        _, cap, key, texts, capname = row
-        form.groups.append(key)
-        per_row = 3 if len(texts) == 6 else len(texts)
+        if row.max_length:
+            body += prop('maxLength', '<number>%d</number>' % row.max_length)
+        if row.mask:
+            body += prop('inputMask', '<string>%s</string>' % escape(row.mask))
+        return optional_caption(form, row), widget('StringLineEdit', row.key, body)
+    if isinstance(row, Amount):
+        return optional_caption(form, row), widget('DoubleLineEdit', row.key)
+    if isinstance(row, Date):
+        return optional_caption(form, row), widget(
+            'StyledDateEdit', row.key, prop('displayFormat', '<string>yyyy/MM/dd</string>'))
+    if isinstance(row, Combo):
+        body = [] if row.enabled else prop('enabled', '<bool>false</bool>')
+        return optional_caption(form, row), widget('CT1ComboBox', row.key, body)
+    if isinstance(row, Check):
+        return optional_caption(form, row), widget('QCheckBox', row.key, text(row.text))
+    if isinstance(row, Button):
+        return optional_caption(form, row), widget('QPushButton', row.name, text(row.text))
+    if isinstance(row, Radios):
+        form.groups.append(row.key)
+        per_row = row.per_row or len(row.texts)
         items = []
-        for value, t in enumerate(texts):
+        for value, t in enumerate(row.texts):
             items += ['<item row="%d" column="%d">' % (value // per_row, value % per_row)]
-            items += [' ' + l for l in widget('QRadioButton', '%s_%d' % (key, value), text(t) + [
-                '<attribute name="buttonGroup">', ' <string notr="true">%s</string>' % key,
-                '</attribute>'])]
+            items += [' ' + l for l in radio(row.key, value, t)]
             items += ['</item>']
         box = ['<layout class="QGridLayout" name="%s">' % form.auto('choiceLayout')]
         box += [' ' + l for l in items] + ['</layout>']
-        if capname:
-            cap = widget('QLabel', capname, caption_text(cap))
-        else:
-            cap = caption(form, cap) if cap else None
-        return cap, box
-    raise ValueError(kind)
+        return optional_caption(form, row), box
+    raise unplaced('caption blocks', row)
+
+
+def full_width(form, row):
+    """The widget of a row that takes both columns, or None."""
+    if isinstance(row, Rule):
+        return widget('Line', form.auto('line'), prop('orientation', '<enum>Qt::Horizontal</enum>'))
+    if isinstance(row, Heading):
+        return widget('QLabel', form.auto('heading'),
+                      font(row.points, True) + caption_text(row.text))
+    if isinstance(row, Caption):
+        return widget('QLabel', row.name or form.auto('note'), caption_body(row))
+    return None
 
 
 def block(form, rows):
@@ -113,16 +120,9 @@ def block(form, rows):
         out.append(' </item>')
 
     for r, row in enumerate(rows):
-        kind = row[0]
-        if kind == 'line':
-            item(r, 0, widget('Line', form.auto('line'), prop('orientation', '<enum>Qt::Horizontal</enum>')), 2)
-        elif kind == 'refile':
-            item(r, 0, widget('QLabel', 'REFILE_DESCRIPTION', font(10, True) + text(
-                'This is an Amended return for Re-File.')), 2)
-        elif kind == 'head':
-            item(r, 0, widget('QLabel', form.auto('heading'), font(row[2], True) + caption_text(row[1])), 2)
-        elif kind == 'note':
-            item(r, 0, widget('QLabel', form.auto('note'), caption_text(row[1])), 2)
+        wide = full_width(form, row)
+        if wide:
+            item(r, 0, wide, 2)
         else:
             cap, w = cell(form, row)
             if cap:
@@ -135,15 +135,21 @@ def block(form, rows):
 CUSTOM_WIDGETS = ['StringLineEdit', 'DoubleLineEdit', 'CT1ComboBox', 'StyledDateEdit']
 
 
-def build(page, table):
+def stacked(page, blocks, write_block, custom_widgets, auto_fill=True):
+    """A page of the blocks one under the other, each written by write_block(form, block)."""
     form = Form()
     body = []
-    for rows in table.BLOCKS:
-        body += ['<item>'] + [' ' + l for l in block(form, rows)] + ['</item>']
+    for rows in blocks:
+        body += ['<item>'] + [' ' + l for l in write_block(form, rows)] + ['</item>']
     out = uiwriter.head(page)
     out += ['  ' + l for l in prop('geometry', '<rect><x>0</x><y>0</y><width>735</width>'
                                    '<height>630</height></rect>')]
-    out += ['  ' + l for l in prop('autoFillBackground', '<bool>false</bool>')]
+    if auto_fill:
+        out += ['  ' + l for l in prop('autoFillBackground', '<bool>false</bool>')]
     out += ['  <layout class="QVBoxLayout" name="pageLayout">'] + ['   ' + l for l in body]
     out += ['  </layout>', ' </widget>']
-    return '\n'.join(out + uiwriter.tail(CUSTOM_WIDGETS, form.groups))
+    return '\n'.join(out + uiwriter.tail(custom_widgets, form.groups))
+
+
+def build(page, table):
+    return stacked(page, table.BLOCKS, block, CUSTOM_WIDGETS)

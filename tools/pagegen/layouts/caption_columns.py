@@ -1,34 +1,15 @@
 """Blocks stacked vertically, each a grid of one or two columns; a column is a run of caption
 (left) and widget (right) rows.
 
-The table gives BLOCKS, a list of blocks, each a list of columns of rows.
-
-Row kinds:
-  line                          a separator
-  head   text, points           a bold section heading
-  bold   text, points           a bold line of text
-  note   text                   a plain line of explanation
-  desc   name, text             a centred 8-point bold label with an object name of its own
-  text   caption, key, max      a StringLineEdit (max 0: no limit)
-  amount caption, key           a DoubleLineEdit
-  date   caption, key           a StyledDateEdit
-  check  key, own text          a StyledCheckBox
-  list   caption, key           a CT1ComboBox
-  choice caption, key, [texts], per row   radio buttons named <key>_<value>, one group
-  marks  key, [texts]           radio buttons without text, each with its label to the right
+The table gives BLOCKS, a list of blocks, each a list of columns of rows. Headings, captions,
+rules and check boxes take both columns of theirs; Radios stand in a grid of their own, per_row
+a row, or with beside, one bare button a row with its text in a label right of it.
 """
 
-from pagegen import uiwriter
-from pagegen.layouts.caption_blocks import caption_text, font, prop, text, widget
-
-class Form:
-    def __init__(self):
-        self.n = 0
-        self.groups = []
-
-    def auto(self, base):
-        self.n += 1
-        return '%s_%d' % (base, self.n)
+from pagegen.layouts.caption_blocks import (caption_body, caption_text, font, prop, radio, stacked,
+                                            text, widget)
+from pagegen.rows import (Amount, Caption, Check, Combo, Date, Heading, Radios, Rule, Text,
+                          unplaced)
 
 
 def label(form, t):
@@ -42,53 +23,46 @@ def grid(form, base, cells):
     return out + ['</layout>']
 
 
-def radio(key, value, t):
-    return widget('QRadioButton', '%s_%d' % (key, value), text(t) + [
-        '<attribute name="buttonGroup">', ' <string notr="true">%s</string>' % key, '</attribute>'])
-
-
 def cell(form, row):
     """Returns (caption or None, widget or layout, spans both columns)."""
-    kind = row[0]
-    if kind == 'line':
+    if isinstance(row, Rule):
         return None, widget('Line', form.auto('line'),
                             prop('orientation', '<enum>Qt::Horizontal</enum>')), True
-    if kind == 'head':
-        return None, widget('QLabel', form.auto('heading'), font(row[2], True) + caption_text(row[1])), True
-    if kind == 'bold':
-        return None, widget('QLabel', form.auto('label'), font(row[2], True) + caption_text(row[1])), True
-    if kind == 'note':
-        return None, label(form, row[1]), True
-    if kind == 'desc':
-        return None, widget('QLabel', row[1], font(8, True) + text(row[2]) + prop(
-            'alignment', '<set>Qt::AlignCenter</set>')), True
-    if kind == 'check':
-        return None, widget('StyledCheckBox', row[1], text(row[2])), True
-    if kind == 'marks':
-        _, key, texts = row
-        form.groups.append(key)
+    if isinstance(row, Heading):
+        return None, widget('QLabel', form.auto('heading'),
+                            font(row.points, True) + caption_body(Caption(row.text))), True
+    if isinstance(row, Caption):
+        body = caption_body(row)
+        if row.align == 'centre':
+            body += prop('alignment', '<set>Qt::AlignCenter</set>')
+        return None, widget('QLabel', row.name or form.auto('label'), body), True
+    if isinstance(row, Check):
+        return None, widget('StyledCheckBox', row.key, text(row.text)), True
+    if isinstance(row, Radios) and row.beside:
+        form.groups.append(row.key)
         cells = []
-        for value, t in enumerate(texts):
-            cells += [(value, 0, radio(key, value, '')), (value, 1, label(form, t))]
+        for value, t in enumerate(row.texts):
+            cells += [(value, 0, radio(row.key, value, '')), (value, 1, label(form, t))]
         return None, grid(form, 'marksLayout', cells), True
-    cap = label(form, row[1]) if row[1] else None
-    if kind == 'text':
-        body = prop('maxLength', '<number>%d</number>' % row[3]) if row[3] else []
-        return cap, widget('StringLineEdit', row[2], body), False
-    if kind == 'amount':
-        return cap, widget('DoubleLineEdit', row[2]), False
-    if kind == 'date':
-        return cap, widget('StyledDateEdit', row[2], prop(
+    cap = label(form, row.caption) if getattr(row, 'caption', None) else None
+    if isinstance(row, Text):
+        body = prop('maxLength', '<number>%d</number>' % row.max_length) if row.max_length else []
+        return cap, widget('StringLineEdit', row.key, body), False
+    if isinstance(row, Amount):
+        return cap, widget('DoubleLineEdit', row.key), False
+    if isinstance(row, Date):
+        return cap, widget('StyledDateEdit', row.key, prop(
             'displayFormat', '<string>yyyy/MM/dd</string>') + prop(
             'calendarPopup', '<bool>true</bool>')), False
-    if kind == 'list':
-        return cap, widget('CT1ComboBox', row[2]), False
-    if kind == 'choice':
-        _, _, key, texts, per_row = row
-        form.groups.append(key)
-        cells = [(v // per_row, v % per_row, radio(key, v, t)) for v, t in enumerate(texts)]
+    if isinstance(row, Combo):
+        return cap, widget('CT1ComboBox', row.key), False
+    if isinstance(row, Radios):
+        form.groups.append(row.key)
+        per_row = row.per_row or len(row.texts)
+        cells = [(v // per_row, v % per_row, radio(row.key, v, t))
+                 for v, t in enumerate(row.texts)]
         return cap, grid(form, 'choiceLayout', cells), False
-    raise ValueError(kind)
+    raise unplaced('caption columns', row)
 
 
 def block(form, columns):
@@ -115,13 +89,4 @@ CUSTOM_WIDGETS = ['StringLineEdit', 'DoubleLineEdit', 'CT1ComboBox', 'StyledDate
 
 
 def build(page, table):
-    form = Form()
-    body = []
-    for columns in table.BLOCKS:
-        body += ['<item>'] + [' ' + l for l in block(form, columns)] + ['</item>']
-    out = uiwriter.head(page)
-    out += ['  ' + l for l in prop('geometry', '<rect><x>0</x><y>0</y><width>735</width>'
-                                   '<height>630</height></rect>')]
-    out += ['  <layout class="QVBoxLayout" name="pageLayout">'] + ['   ' + l for l in body]
-    out += ['  </layout>', ' </widget>']
-    return '\n'.join(out + uiwriter.tail(CUSTOM_WIDGETS, form.groups))
+    return stacked(page, table.BLOCKS, block, CUSTOM_WIDGETS, auto_fill=False)

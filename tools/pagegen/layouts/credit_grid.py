@@ -3,39 +3,25 @@
 The table gives GRIDS, (layout name, rows) each, and RIGHT_CAPTIONS, the captions aligned right.
 
 Grid columns: 0 caption, 1 code of a left amount, 2 left amount, 3 inner code, 4 inner amount,
-5 marks, 6 outer code, 7 outer amount, 8 form line number. A code that starts with a digit is a
-CRA line code (white on black); anything else is a plain sign in its place.
-
-Row kinds:
-  hline                       a sunken horizontal rule
-  head   text, style          a label over the caption column; style None, 'h12' or 'b8'
-  amt    num, code, text, key, state, column
-                              one amount; state 'edit', 'calc' (read-only) or 'show' (disabled);
-                              column 'in' or 'out'
-  check  num, code, box, text, key
-                              a check box in the caption's place, its read-only amount inside
-  flag   key, text            a disabled check box on a row of its own
-  total  num, code, text, key, marks, outer_code
-                              a read-only inner subtotal, marks, and its disabled copy outside
-  rate   num, sign, text, value
-  bold   num, code, text, bold, key
-                              a read-only outer amount under a caption, with a bold label right
-  fund   num, (code, text, key), (code, text, key)
-                              the left net cost and the inner allowable credit
+5 marks, 6 outer code, 7 outer amount (column None), 8 form line number. A code that starts with
+a digit is a CRA line code (white on black); anything else is a plain sign in its place.
+An Amount's check box takes the caption's place; its result is a bold label right of the caption
+(or in its place); a Total's copy stands outside; a Pair is a left amount and an inner one whose
+caption shares the inner code's cell; a Value stands where an outer amount would.
 """
 
+from functools import partial
+
 from pagegen import uiwriter
-from pagegen.uiwriter import Grid, RIGHT, label, prop, text_prop
+from pagegen.rows import (DISPLAY, Amount, Caption, Check, Heading, Pair, Rule, Total,
+                          Value, is_line_code, unplaced)
+from pagegen.uiwriter import Grid, RIGHT, code_box, font, label, prop, text_prop
 
 COLUMNS = 9
-CODE_COL = {'left': 1, 'in': 3, 'out': 6}
-AMOUNT_COL = {'left': 2, 'in': 4, 'out': 7}
+CODE_COL = {'left': 1, 'inner': 3, None: 6}
+AMOUNT_COL = {'left': 2, 'inner': 4, None: 7}
 
-
-def font(points):
-    return ['  <property name="font">', '   <font>', '    <pointsize>%d</pointsize>' % points,
-            '    <weight>75</weight>', '    <bold>true</bold>', '   </font>', '  </property>']
-
+amount = partial(uiwriter.amount, width=90)
 
 
 def caption(form, text):
@@ -43,20 +29,7 @@ def caption(form, text):
 
 
 def code_label(form, code):
-    if code[0].isdigit():
-        return label(form, code, extra=prop(
-            'styleSheet', '<string>background: black; color: white</string>') + RIGHT)
-    return label(form, code, extra=RIGHT)
-
-
-def amount(key, state):
-    body = ['<widget class="DoubleLineEdit" name="%s">' % key]
-    body += prop('minimumSize', '<size><width>90</width><height>0</height></size>')
-    if state == 'calc':
-        body += prop('readOnly', '<bool>true</bool>')
-    if state in ('copy', 'show'):
-        body += prop('enabled', '<bool>false</bool>')
-    return body + ['</widget>']
+    return code_box(form, code) if is_line_code(code) else label(form, code, extra=RIGHT)
 
 
 def check_box(key, text, enabled=True):
@@ -67,69 +40,61 @@ def check_box(key, text, enabled=True):
     return body + text_prop(text) + ['</widget>']
 
 
-def hline(form):
-    return uiwriter.hline(form.name('line'))
-
-
 def grid(form, name, rows):
     form.open(name)
     for r, row in enumerate(rows):
-        kind = row[0]
-        num = None
-        if kind == 'hline':
-            form.item(r, 0, hline(form), COLUMNS)
-        elif kind == 'head':
-            _, text, style = row
-            extra = font(12) if style == 'h12' else ()
-            form.item(r, 0, label(form, text, extra=extra), COLUMNS - 1)
-        elif kind == 'amt':
-            _, num, code, text, key, state, column = row
-            form.item(r, 0, caption(form, text), CODE_COL[column] if column != 'left' else 1)
-            if code:
-                form.item(r, CODE_COL[column], code_label(form, code))
-            form.item(r, AMOUNT_COL[column], amount(key, state))
-        elif kind == 'check':
-            _, num, code, box, text, key = row
-            form.item(r, 0, check_box(box, text), 3)
-            form.item(r, 3, code_label(form, code))
-            form.item(r, 4, amount(key, 'calc'))
-        elif kind == 'flag':
-            _, key, text = row
-            form.item(r, 0, check_box(key, text, enabled=False), 3)
-        elif kind == 'total':
-            _, num, code, text, key, state, marks, outer_code = row
-            form.item(r, 0, caption(form, text), 3)
-            form.item(r, 3, code_label(form, code))
-            form.item(r, 4, amount(key, state))
-            form.item(r, 5, label(form, marks, extra=RIGHT))
-            if outer_code:
-                form.item(r, 6, code_label(form, outer_code))
-            form.item(r, 7, amount(key + '_1', 'copy'))
-        elif kind == 'rate':
-            _, num, sign, text, value = row
-            form.item(r, 0, label(form, text), 3)
-            form.item(r, 6, code_label(form, sign))
-            form.item(r, 7, label(form, value))
-        elif kind == 'bold':
-            _, num, code, text, bold, key = row
-            if text:
-                form.item(r, 0, caption(form, text), 3)
-                form.item(r, 3, label(form, bold, 'UnderlineLabel', font(8) + RIGHT), 3)
+        num = getattr(row, 'line', None)
+        if isinstance(row, Rule):
+            form.item(r, 0, form.hline(), COLUMNS)
+        elif isinstance(row, (Heading, Caption)):
+            extra = font(row.points) if isinstance(row, Heading) else ()
+            form.item(r, 0, label(form, row.text, extra=extra), COLUMNS - 1)
+        elif isinstance(row, Amount) and row.check:
+            form.item(r, 0, check_box(row.check.key, row.check.text), 3)
+            form.item(r, 3, code_label(form, row.code))
+            form.item(r, 4, amount(row.key, row.state))
+        elif isinstance(row, Amount) and row.result:
+            if row.caption:
+                form.item(r, 0, caption(form, row.caption), 3)
+                form.item(r, 3, label(form, row.result, 'UnderlineLabel', font(8) + RIGHT), 3)
             else:
-                form.item(r, 0, label(form, bold, 'UnderlineLabel', font(8)), 6)
-            form.item(r, 6, code_label(form, code))
-            form.item(r, 7, amount(key, 'calc'))
-        elif kind == 'fund':
-            _, num, (code_a, text_a, key_a), (code_b, text_b, key_b) = row
-            form.item(r, 0, caption(form, text_a))
-            form.item(r, 1, code_label(form, code_a))
-            form.item(r, 2, amount(key_a, 'edit'))
+                form.item(r, 0, label(form, row.result, 'UnderlineLabel', font(8)), 6)
+            form.item(r, 6, code_label(form, row.code))
+            form.item(r, 7, amount(row.key, row.state))
+        elif isinstance(row, Amount):
+            column = row.column
+            form.item(r, 0, caption(form, row.caption), CODE_COL[column] if column != 'left' else 1)
+            if row.code:
+                form.item(r, CODE_COL[column], code_label(form, row.code))
+            form.item(r, AMOUNT_COL[column], amount(row.key, row.state))
+        elif isinstance(row, Check):
+            form.item(r, 0, check_box(row.key, row.text, enabled=row.enabled), 3)
+        elif isinstance(row, Total):
+            form.item(r, 0, caption(form, row.caption), 3)
+            form.item(r, 3, code_label(form, row.code))
+            form.item(r, 4, amount(row.key, row.state))
+            form.item(r, 5, label(form, row.marks, extra=RIGHT))
+            if row.copy_code:
+                form.item(r, 6, code_label(form, row.copy_code))
+            form.item(r, 7, amount(row.copy, DISPLAY))
+        elif isinstance(row, Value):
+            form.item(r, 0, label(form, row.caption), 3)
+            form.item(r, 6, code_label(form, row.code))
+            form.item(r, 7, label(form, row.text))
+        elif isinstance(row, Pair):
+            first, second = row.first, row.second
+            num = second.line
+            form.item(r, 0, caption(form, first.caption))
+            form.item(r, 1, code_label(form, first.code))
+            form.item(r, 2, amount(first.key, first.state))
             # The credit's caption and code share the inner code cell.
             box = ['<layout class="QHBoxLayout" name="%s">' % form.name('horizontalLayout')]
-            for widget in (caption(form, text_b), code_label(form, code_b)):
+            for widget in (caption(form, second.caption), code_label(form, second.code)):
                 box += [' <item>'] + ['  ' + line for line in widget] + [' </item>']
             form.item(r, 3, box + ['</layout>'])
-            form.item(r, 4, amount(key_b, 'calc'))
+            form.item(r, 4, amount(second.key, second.state))
+        else:
+            raise unplaced('credit grid', row)
         if num:
             form.item(r, 8, label(form, num))
     form.close()

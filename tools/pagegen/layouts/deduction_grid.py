@@ -1,114 +1,70 @@
 """A grid of deduction lines: descriptions, line codes, amounts and the form's line number.
 
 Grid columns: 0 description, 1 code of a first amount, 2 first amount (or a text), 3 second
-description, 4 line code, 5 amount, 6 form line number.
-
-Row kinds:
-  head   text            a bold 12-point step heading
-  sub    text            a bold 10-point heading
-  note   text            a plain line of explanation
-  amt    num, code, text, key, state
-                         one amount; state is 'edit', 'calc' (read-only) or 'copy' (disabled)
-  pair   first (code, text, key), num, code, text, key
-                         two amounts on one row (a gross figure and its deduction)
-  specify num, code, text, key, spec_key
-                         a text that says what an amount is, then the amount
-  total  num, code, text, key, copy_key, arrow
-                         a computed total, then its disabled copy in the right-hand column
-  final  num, code, text, key, caption
-                         the last line with its bold caption
+description, 4 line code, 5 amount, 6 form line number. A Pair's first amount, a Total and the
+text of an Amount's specify stand in columns 1 and 2; a Total's copy takes the amount column,
+an Amount's result the second description's.
 
 The table gives GRIDS, (layout name, rows) each, and TEXT_MAX_LENGTH, the editor length of the
 texts whose field sets none of its own.
 """
 
-
 from pagegen import uiwriter
-from pagegen.uiwriter import Grid, label, prop
+from pagegen.rows import DISPLAY, Amount, Caption, Heading, Pair, Total, unplaced
+from pagegen.uiwriter import Grid, amount, code_box, font, label, prop, text_edit
 
 COLUMNS = 7
-
-
-def font(points, bold=True):
-    return ['  <property name="font">', '   <font>', '    <pointsize>%d</pointsize>' % points,
-            '    <weight>75</weight>' if bold else '    <weight>50</weight>',
-            '    <bold>%s</bold>' % ('true' if bold else 'false'), '   </font>', '  </property>']
-
-
-def code_label(form, code):
-    return label(form, code, extra=prop('styleSheet',
-                                        '<string>background: black; color: white</string>')
-                 + prop('alignment', '<set>Qt::AlignRight|Qt::AlignVCenter</set>'))
-
-
-def amount(key, state):
-    body = ['<widget class="DoubleLineEdit" name="%s">' % key]
-    if state == 'calc':
-        body += prop('readOnly', '<bool>true</bool>')
-    if state == 'copy':
-        body += prop('enabled', '<bool>false</bool>')
-    return body + ['</widget>']
-
-
-def text_edit(form, key):
-    body = ['<widget class="StringLineEdit" name="%s">' % key]
-    if key in form.text_lengths:
-        body += prop('maxLength', '<number>%d</number>' % form.text_lengths[key])
-    return body + ['</widget>']
 
 
 def grid(form, layout_name, rows):
     form.open(layout_name)
     for r, row in enumerate(rows):
-        kind = row[0]
-        if kind in ('head', 'sub', 'note'):
-            extra = font(12) if kind == 'head' else font(10) if kind == 'sub' else []
-            form.item(r, 0, label(form, row[1], extra=extra), COLUMNS - 1)
+        if isinstance(row, (Heading, Caption)):
+            extra = font(row.points) if isinstance(row, Heading) else []
+            form.item(r, 0, label(form, row.text, extra=extra), COLUMNS - 1)
             continue
-        if kind == 'amt':
-            _, num, code, text, key, state = row
-            form.item(r, 0, label(form, text, 'UnderlineLabel'), 4)
-            if code:
-                form.item(r, 4, code_label(form, code))
-            form.item(r, 5, amount(key, state))
-        elif kind == 'pair':
-            _, (code_a, text_a, key_a), num, code, text, key = row
-            form.item(r, 0, label(form, text_a, 'UnderlineLabel'))
-            form.item(r, 1, code_label(form, code_a))
-            form.item(r, 2, amount(key_a, 'edit'))
-            form.item(r, 3, label(form, text, 'UnderlineLabel'))
-            form.item(r, 4, code_label(form, code))
-            form.item(r, 5, amount(key, 'edit'))
-        elif kind == 'specify':
-            _, num, code, text, key, spec_key = row
-            if text.endswith('(Specify:)'):
-                form.item(r, 0, label(form, text, 'UnderlineLabel'), 2)
-            else:
-                form.item(r, 0, label(form, text, 'UnderlineLabel'))
-                form.item(r, 1, label(form, 'Specify:'))
-            form.item(r, 2, text_edit(form, spec_key), 2)
-            form.item(r, 4, code_label(form, code))
-            form.item(r, 5, amount(key, 'edit'))
-        elif kind == 'total':
-            _, num, code, text, key, copy_key, arrow = row
-            form.item(r, 0, label(form, text, 'UnderlineLabel'))
-            form.item(r, 1, code_label(form, code))
-            form.item(r, 2, amount(key, 'calc'))
-            if arrow:
-                form.item(r, 3, label(form, '=>', extra=prop(
+        if isinstance(row, Pair):
+            first, row = row.first, row.second
+            form.item(r, 0, label(form, first.caption, 'UnderlineLabel'))
+            form.item(r, 1, code_box(form, first.code))
+            form.item(r, 2, amount(first.key, first.state))
+            form.item(r, 3, label(form, row.caption, 'UnderlineLabel'))
+            form.item(r, 4, code_box(form, row.code))
+            form.item(r, 5, amount(row.key, row.state))
+        elif isinstance(row, Total):
+            form.item(r, 0, label(form, row.caption, 'UnderlineLabel'))
+            form.item(r, 1, code_box(form, row.code))
+            form.item(r, 2, amount(row.key, row.state))
+            if row.marks:
+                form.item(r, 3, label(form, row.marks, extra=prop(
                     'alignment', '<set>Qt::AlignRight|Qt::AlignVCenter</set>')))
             form.item(r, 4, label(form, '-', extra=prop(
                 'alignment', '<set>Qt::AlignRight|Qt::AlignVCenter</set>')))
-            form.item(r, 5, amount(copy_key, 'copy'))
-        elif kind == 'final':
-            _, num, code, text, key, caption = row
-            form.item(r, 0, label(form, text, 'UnderlineLabel'), 2)
-            form.item(r, 3, label(form, caption, extra=font(10) + prop(
+            form.item(r, 5, amount(row.copy, DISPLAY))
+        elif isinstance(row, Amount) and row.specify:
+            if row.caption.endswith('(Specify:)'):
+                form.item(r, 0, label(form, row.caption, 'UnderlineLabel'), 2)
+            else:
+                form.item(r, 0, label(form, row.caption, 'UnderlineLabel'))
+                form.item(r, 1, label(form, 'Specify:'))
+            form.item(r, 2, text_edit(row.specify, form.text_lengths.get(row.specify)), 2)
+            form.item(r, 4, code_box(form, row.code))
+            form.item(r, 5, amount(row.key, row.state))
+        elif isinstance(row, Amount) and row.result:
+            form.item(r, 0, label(form, row.caption, 'UnderlineLabel'), 2)
+            form.item(r, 3, label(form, row.result, extra=font(10) + prop(
                 'alignment', '<set>Qt::AlignRight|Qt::AlignVCenter</set>')))
-            form.item(r, 4, code_label(form, code))
-            form.item(r, 5, amount(key, 'calc'))
-        if num:
-            form.item(r, 6, label(form, num))
+            form.item(r, 4, code_box(form, row.code))
+            form.item(r, 5, amount(row.key, row.state))
+        elif isinstance(row, Amount):
+            form.item(r, 0, label(form, row.caption, 'UnderlineLabel'), 4)
+            if row.code:
+                form.item(r, 4, code_box(form, row.code))
+            form.item(r, 5, amount(row.key, row.state))
+        else:
+            raise unplaced('deduction grid', row)
+        if row.line:
+            form.item(r, 6, label(form, row.line))
     form.close()
 
 

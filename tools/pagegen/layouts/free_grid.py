@@ -3,39 +3,20 @@ preparer and the filing status.
 
 The table gives STEP6 (grid row -> row), FEE_BUTTONS and STATUS_BUTTONS.
 
-Step 6 grid: column 1 starts every description, column 22 closes the grid; editors stand in
-column 19 (payable and results), 16 (credits), 13 (working amounts) and 11 (supplies).
-
-Step 6 row kinds:
-  head   text, points         a heading over columns 1 to 20 (points None: plain)
-  line   code, text, key, column, kind[, points[, ref]]
-                              a description up to the line box left of the editor; kind is
-                              'edit' or 'calc'; ref is a plain reference right of the editor
-  custom items                explicit (column, span, widget) cells
+Step 6 grid: column 1 starts every description, column 22 closes the grid; an amount stands in
+column 19 (column None: payable and results), 16 ('inner': credits), 13 ('middle': working
+amounts) or 11 ('left': supplies), its code left of it and its line number right of it. A Total
+carries its marks, its copy's code and its copy to the right of the amount. A Free row places
+Captions, Codes and Amounts cell by cell.
 """
 
 from pagegen import uiwriter
-from pagegen.uiwriter import Grid, RIGHT, label, text_prop
+from pagegen.rows import (DISPLAY, UNDERLINE, Amount, Caption, Code, Free, Heading, Total,
+                          is_line_code, unplaced)
+from pagegen.uiwriter import (FIXED_SIZE, Grid, RIGHT, amount, code_box, font, label, prop, radio,
+                              text_edit, text_prop)
 
-def prop(name, body, stdset=True):
-    return ['  <property name="%s"%s>' % (name, '' if stdset else ' stdset="0"'),
-            '   ' + body, '  </property>']
-
-
-def font(points, bold=True):
-    body = ['  <property name="font">', '   <font>']
-    if points:
-        body.append('    <pointsize>%d</pointsize>' % points)
-    if bold:
-        body += ['    <weight>75</weight>', '    <bold>true</bold>']
-    return body + ['   </font>', '  </property>']
-
-
-
-def code_label(form, code):
-    return label(form, code, extra=prop('styleSheet',
-                                        '<string>background: black; color: white</string>')
-                 + RIGHT)
+AMOUNT_COLUMN = {None: 19, 'inner': 16, 'middle': 13, 'left': 11}
 
 
 def framed_code(form, code):
@@ -46,35 +27,11 @@ def framed_code(form, code):
                  + prop('frameShape', '<enum>QFrame::Box</enum>'))
 
 
-def amount(key, kind):
-    body = ['<widget class="DoubleLineEdit" name="%s">' % key]
-    if kind == 'calc':
-        body += prop('enabled', '<bool>false</bool>')
-    return body + ['</widget>']
-
-
-def text_edit(key, length=None):
-    body = ['<widget class="StringLineEdit" name="%s">' % key]
-    if length:
-        body += prop('maxLength', '<number>%d</number>' % length)
-    return body + ['</widget>']
-
-
-def radio(form, group, index, text):
-    if group not in form.groups:
-        form.groups.append(group)
-    return (['<widget class="QRadioButton" name="%s_%d">' % (group, index)]
-            + prop('sizePolicy', '<sizepolicy hsizetype="Fixed" vsizetype="Fixed">'
-                   '<horstretch>0</horstretch><verstretch>0</verstretch></sizepolicy>')
-            + prop('focusPolicy', '<enum>Qt::StrongFocus</enum>') + text_prop(text)
-            + ['  <attribute name="buttonGroup">', '   <string notr="true">%s</string>' % group,
-               '  </attribute>', '</widget>'])
-
-
 def radio_box(form, name, group, texts):
     box = ['<layout class="QHBoxLayout" name="%s">' % name]
     for i, text in enumerate(texts):
-        box += [' <item>'] + ['  ' + line for line in radio(form, group, i, text)] + [' </item>']
+        button = radio(form, group, i, text, FIXED_SIZE)
+        box += [' <item>'] + ['  ' + line for line in button] + [' </item>']
     return box + ['</layout>']
 
 
@@ -85,21 +42,26 @@ def spacer(form, horizontal=True, width=20, height=20):
              '  </property>']
             + prop('sizeType', '<enum>QSizePolicy::%s</enum>'
                    % ('Minimum' if horizontal else 'Fixed'))
-            + prop('sizeHint', '<size><width>%d</width><height>%d</height></size>'
-                   % (width, height), False) + ['</spacer>'])
+            + ['  <property name="sizeHint" stdset="0">',
+               '   <size><width>%d</width><height>%d</height></size>' % (width, height),
+               '  </property>', '</spacer>'])
 
 
-def cell(form, cell_def):
-    kind = cell_def[0]
-    if kind == 'desc':
-        _, text, points, right = cell_def
-        extra = (font(points) if points else []) + (RIGHT if right else [])
-        return label(form, text, 'UnderlineLabel', extra)
-    if kind == 'plain':
-        return label(form, cell_def[1], extra=RIGHT if cell_def[2] else ())
-    if kind == 'box':
-        return code_label(form, cell_def[1])
-    return amount(cell_def[1], cell_def[2])
+def cell(form, piece):
+    """The widget of a Free row's cell."""
+    if isinstance(piece, Caption):
+        extra = (font(piece.points) if piece.points else []) + (RIGHT if piece.align else [])
+        cls = 'UnderlineLabel' if piece.style == UNDERLINE else 'QLabel'
+        return label(form, piece.text, cls, extra)
+    if isinstance(piece, Code):
+        return code_box(form, piece.code)
+    if isinstance(piece, Amount):
+        return amount(piece.key, piece.state)
+    raise unplaced('free grid', piece, ' in a Free row')
+
+
+def sign_or_code(form, code):
+    return code_box(form, code) if is_line_code(code) else label(form, code, extra=RIGHT)
 
 
 def step6(form):
@@ -109,20 +71,30 @@ def step6(form):
     form.item(1, 22, spacer(form))
     for r in sorted(form.page.STEP6):
         row = form.page.STEP6[r]
-        if row[0] == 'head':
-            form.item(r, 1, label(form, row[1], extra=font(row[2]) if row[2] else ()), 20)
-        elif row[0] == 'line':
-            code, text, key, col, kind = row[1:6]
-            points = row[6] if len(row) > 6 else None
-            ref = row[7] if len(row) > 7 else None
-            form.item(r, 1, cell(form, ('desc', text, points, False)), col - 2)
-            form.item(r, col - 1, code_label(form, code))
-            form.item(r, col, amount(key, kind))
-            if ref:
-                form.item(r, col + 1, label(form, ref))
+        if isinstance(row, Heading):
+            form.item(r, 1, label(form, row.text, extra=font(row.points)), 20)
+        elif isinstance(row, Caption):
+            form.item(r, 1, label(form, row.text), 20)
+        elif isinstance(row, (Amount, Total)):
+            col = AMOUNT_COLUMN[row.column]
+            points = getattr(row, 'points', None)
+            form.item(r, 1, label(form, row.caption, 'UnderlineLabel', font(points) if points
+                                  else ()), col - 2)
+            form.item(r, col - 1, sign_or_code(form, row.code))
+            form.item(r, col, amount(row.key, row.state))
+            if isinstance(row, Total):
+                form.item(r, col + 1, label(form, row.marks))
+                form.item(r, col + 2, code_box(form, row.copy_code))
+                form.item(r, col + 3, amount(row.copy, DISPLAY))
+            if getattr(row, 'after', None):
+                form.item(r, col + 1, label(form, row.after))
+            if row.line:
+                form.item(r, col + 1, label(form, row.line))
+        elif isinstance(row, Free):
+            for col, span, piece in row.cells:
+                form.item(r, col, cell(form, piece), span)
         else:
-            for col, span, cell_def in row[1]:
-                form.item(r, col, cell(form, cell_def), span)
+            raise unplaced('free grid', row)
         if r == 9:
             form.item(10, 1, spacer(form, False, 20, 10))
     for col in range(21):
@@ -136,10 +108,10 @@ def result(form):
     form.item(1, 1, label(form, 'This is tax return result', extra=font(10)), 7)
     form.item(2, 1, label(form, 'Refund', extra=font(10) + RIGHT))
     form.item(2, 2, framed_code(form, '48400'))
-    form.item(2, 3, amount('fld_484', 'calc'))
+    form.item(2, 3, amount('fld_484', DISPLAY))
     form.item(2, 5, label(form, 'Balance owing', extra=font(10) + RIGHT))
     form.item(2, 6, framed_code(form, '48500'))
-    form.item(2, 7, amount('fld_485', 'calc'))
+    form.item(2, 7, amount('fld_485', DISPLAY))
     form.item(3, 0, spacer(form, False, 20, 10))
     form.item(4, 0, spacer(form, False, 20, 10))
     form.item(5, 0, spacer(form, True, 20, 0), 8)

@@ -1,10 +1,14 @@
 """The tax result, invoice and direct deposit pages: grids of items (row, column, column span,
 widget) placed by hand around the table's rows.
 
-The table names its FORM ('tax_result', 'invoice' or 'direct_deposit') and gives that form's rows.
+The table names its FORM ('tax_result', 'invoice' or 'direct_deposit') and gives that form's rows:
+read-only Amounts in the tax result's columns (INCOME, TAX, and BENEFITS with their check
+boxes); the identity's rows of disabled Texts and Combos and the bank account's Texts, each with
+its sub-caption and code, on the direct deposit page.
 """
 
 from pagegen import uiwriter
+from pagegen.rows import CALCULATED, Amount, Combo, Text, unplaced
 from pagegen.uiwriter import Names
 
 
@@ -88,12 +92,13 @@ def tax_result(page, table):
     n = Names()
     items = [(0, 0, 6, hline('line')),
              (1, 0, 6, label(n, 'Tax Return Summary', extra=bold_font(12)))]
-    for i, (text, key) in enumerate(table.INCOME):
-        items += [(2 + i, 0, 1, label(n, text)), (2 + i, 1, 1, amount(key, True, 110))]
-    for i, (text, key) in enumerate(table.TAX):
-        items += [(2 + i, 2, 1, label(n, text)), (2 + i, 3, 1, amount(key, True, 110))]
-    for i, (text, switch, key) in enumerate(table.BENEFITS):
-        items += [(2 + i, 4, 1, check(switch, text)), (2 + i, 5, 1, amount(key, True, 110))]
+    for column, rows in ((0, table.INCOME), (2, table.TAX), (4, table.BENEFITS)):
+        for i, row in enumerate(rows):
+            if not isinstance(row, Amount):
+                raise unplaced('result pages', row)
+            caption = check(row.check.key, row.check.text) if row.check else label(n, row.caption)
+            items += [(2 + i, column, 1, caption),
+                      (2 + i, column + 1, 1, amount(row.key, row.state == CALCULATED, 110))]
     items += [(6, 4, 1, label(n, 'RRSP room earned')),
               (6, 5, 1, amount('fld_RRSP_Limit_NextYear', True, 110)),
               (8, 0, 3, label(n, 'Password to protect this return file:')),
@@ -138,16 +143,23 @@ def direct_deposit(page, table):
                              'information you have on file.')),
              (2, 0, 3, label(n, 'This form should not be printed and mailed to the CRA',
                              extra=bold_font(8)))]
-    for i, row in enumerate(table.IDENTITY):
-        for col, (text, key, length) in enumerate(row):
-            upper.append((3 + 2 * i, col, 1, label(n, text)))
-            widget = combo(key, True) if key == 'fld_prov' else text_edit(key, length, True)
+    for i, cells in enumerate(table.IDENTITY):
+        for col, row in enumerate(cells):
+            if not isinstance(row, (Combo, Text)):
+                raise unplaced('result pages', row, ' in IDENTITY')
+            upper.append((3 + 2 * i, col, 1, label(n, row.caption)))
+            if isinstance(row, Combo):
+                widget = combo(row.key, not row.enabled)
+            else:
+                widget = text_edit(row.key, row.max_length, not row.enabled)
             upper.append((4 + 2 * i, col, 1, widget))
     lower = [(0, 0, 6, label(n, 'Enter the bank account information for direct deposit purpose'))]
-    for i, (head, hint, code, key, length) in enumerate(table.BANK):
-        lower += [(1, 2 * i, 2, label(n, head)), (2, 2 * i, 2, label(n, hint)),
-                  (3, 2 * i, 1, label(n, code, extra=BOXED + RIGHT)),
-                  (3, 2 * i + 1, 1, text_edit(key, length))]
+    for i, row in enumerate(table.BANK):
+        if not isinstance(row, Text):
+            raise unplaced('result pages', row, ' in BANK')
+        lower += [(1, 2 * i, 2, label(n, row.caption)), (2, 2 * i, 2, label(n, row.sub)),
+                  (3, 2 * i, 1, label(n, row.code, extra=BOXED + RIGHT)),
+                  (3, 2 * i + 1, 1, text_edit(row.key, row.max_length))]
     lower.append((4, 0, 6, hline('line_2')))
     return page_form(page, [grid('gridLayout', upper), grid('gridLayout_2', lower)],
                 ['StringLineEdit', 'CT1ComboBox'])

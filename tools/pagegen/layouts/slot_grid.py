@@ -1,35 +1,18 @@
-"""A grid of captions with up to three amount slots and the form's step number at the right.
+"""A grid of captions with up to three amount slots and the form's line number at the right.
 
-A row is (step, captions, cells, extra):
-  step      the form's step number shown at the right, or None
-  captions  one caption, or two for a caption broken over a plain label and an underline label
-  cells     (slot, sub-caption, code, key, mode) per amount; slot 'a' and 'b' are the inner
-            columns, 'o' the outer one; mode 'entry', 'readonly' or 'display' (disabled)
-  extra     a check box ('check', key, text) or a text editor ('text', key, caption) on the row
-
-The table gives GRIDS, (layout name, heading, points, rows, rule above, rule below) each, and
-BOLD_CAPTIONS, the captions shown bold.
+The table gives GRIDS, (layout name, rows) each. Amount columns: 'inner' and 'middle' are the inner
+slots, None the outer one; each slot holds an Amount's sub-caption, code and field, and an
+Amount's points make its caption bold. A Pair fills two slots, a Total its own and the outer one
+with its copy. A plain Caption takes a row of its own over the line it starts; an underlined one
+is a line without an amount. A Check takes a row of its own too: it cannot wrap its text.
 """
 
+from pagegen.rows import (CALCULATED, DISPLAY, PLAIN, UNDERLINE, Amount, Caption, Check, Heading,
+                          Pair, Rule, Total, unplaced)
 from pagegen.uiwriter import Writer, wraps
 
-
-def one(step, caption, code, key, mode='entry', slot='o'):
-    return (step, [caption], [(slot, None, code, key, mode)], None)
-
-
-def inner(caption, code, key, mode='entry'):
-    return (None, caption if isinstance(caption, list) else [caption],
-            [('a', None, code, key, mode)], None)
-
-
-def statement(step, caption, gross, gross_code, gross_key, net, net_code, net_key, slots='ao'):
-    return (step, [caption], [(slots[0], gross, gross_code, gross_key, 'entry'),
-                              (slots[1], net, net_code, net_key, 'entry')], None)
-
-
 # Grid columns: 0 caption, then per slot a sub-caption, a code and an amount, then the step.
-SLOT_COLUMN = {'a': 1, 'b': 4, 'o': 7}
+SLOT_COLUMN = {'inner': 1, 'middle': 4, 'outer': 7}
 STEP_COLUMN = 10
 
 CUSTOM_WIDGETS = ['StringLineEdit', 'DoubleLineEdit', 'StyledCheckBox', 'UnderlineLabel']
@@ -71,12 +54,12 @@ def separator(w):
 
 def amount(w, key, mode):
     w.open('<widget class="DoubleLineEdit" name="%s">' % key)
-    if mode == 'display':
+    if mode == DISPLAY:
         w.prop('enabled', 'bool', 'false')
     w.size('minimumSize', 100, 0)
     w.size('maximumSize', 100, 16777215)
     w.prop('alignment', 'set', 'Qt::AlignRight|Qt::AlignVCenter')
-    if mode == 'readonly':
+    if mode == CALCULATED:
         w.prop('readOnly', 'bool', 'true')
     w.close('</widget>')
 
@@ -86,36 +69,66 @@ def code_label(w, key, code):
           align='Qt::AlignRight|Qt::AlignVCenter', style='background: black; color: white')
 
 
-def write_row(w, row, grid_row, bold_captions):
-    step, captions, cells, extra = row
-    if len(captions) == 2:
+def cell(amount):
+    return (amount.column or 'outer', getattr(amount, 'sub', None), amount.code, amount.key,
+            amount.state)
+
+
+def slots(row):
+    """(line, caption, bold, cells, specify key) of a row with amounts."""
+    if isinstance(row, Pair):
+        return (row.second.line, row.first.caption, row.first.points, [cell(row.first),
+                                                                       cell(row.second)], None)
+    if isinstance(row, Total):
+        return (row.line, row.caption, None,
+                [cell(row), ('outer', row.marks, row.copy_code, row.copy, DISPLAY)], None)
+    return row.line, row.caption, row.points, [cell(row)], row.specify
+
+
+def spanning(w, grid_row, writer):
+    w.item(grid_row, 0, STEP_COLUMN + 1)
+    writer()
+    w.end_item()
+    return grid_row + 1
+
+
+def write_row(w, row, grid_row):
+    if isinstance(row, Rule):
+        return spanning(w, grid_row, lambda: separator(w))
+    if isinstance(row, Heading):
+        return spanning(w, grid_row, lambda: label(w, 'QLabel', w.name('labelHeading'), row.text,
+                                                   points=row.points, bold=True))
+    if isinstance(row, Caption) and row.style == PLAIN:
         w.item(grid_row, 0, STEP_COLUMN)
-        label(w, 'QLabel', w.name('labelCaption'), captions[0])
+        label(w, 'QLabel', w.name('labelCaption'), row.text)
         w.end_item()
-        grid_row += 1
-        captions = captions[1:]
-    caption_end = min([SLOT_COLUMN[c[0]] for c in cells] + [STEP_COLUMN])
-    if extra and extra[0] == 'check':
-        # A check box cannot wrap its text: it takes a row of its own, its amount the next one.
+        return grid_row + 1
+    if isinstance(row, Check):
         w.item(grid_row, 0, STEP_COLUMN)
-        w.open('<widget class="StyledCheckBox" name="%s">' % extra[1])
-        w.prop('text', 'string', extra[2])
+        w.open('<widget class="StyledCheckBox" name="%s">' % row.key)
+        w.prop('text', 'string', row.text)
         w.close('</widget>')
         w.end_item()
-        if cells:
-            grid_row += 1
-    elif captions:
-        bold = captions[0] in bold_captions
-        w.item(grid_row, 0, 1 if extra else caption_end)
-        label(w, 'UnderlineLabel', w.name('underlineLabel'), captions[0],
-              points=8 if bold else None, bold=bold)
+        return grid_row + 1
+    if isinstance(row, Caption) and row.style == UNDERLINE:
+        step, caption, points, cells, specify = None, row.text, None, [], None
+    elif isinstance(row, (Amount, Total, Pair)):
+        step, caption, points, cells, specify = slots(row)
+    else:
+        raise unplaced('slot grid', row)
+    caption_end = min([SLOT_COLUMN[c[0]] for c in cells] + [STEP_COLUMN])
+    if caption:
+        w.item(grid_row, 0, 1 if specify else caption_end)
+        label(w, 'UnderlineLabel', w.name('underlineLabel'), caption, points=points,
+              bold=bool(points))
         w.end_item()
-    if extra and extra[0] == 'text':
+    if specify:
         w.item(grid_row, 1)
-        label(w, 'QLabel', w.name('labelSpecify'), extra[2], align='Qt::AlignRight|Qt::AlignVCenter')
+        label(w, 'QLabel', w.name('labelSpecify'), 'Specify:',
+              align='Qt::AlignRight|Qt::AlignVCenter')
         w.end_item()
         w.item(grid_row, 2, 5)
-        w.open('<widget class="StringLineEdit" name="%s">' % extra[1])
+        w.open('<widget class="StringLineEdit" name="%s">' % specify)
         w.close('</widget>')
         w.end_item()
     for slot, sub, code, key, mode in cells:
@@ -132,49 +145,33 @@ def write_row(w, row, grid_row, bold_captions):
         w.end_item()
     if step is not None:
         w.item(grid_row, STEP_COLUMN)
-        label(w, 'QLabel', 'labelStep%d' % step, str(step),
+        label(w, 'QLabel', 'labelStep%s' % step, str(step),
               align='Qt::AlignRight|Qt::AlignVCenter')
         w.end_item()
     return grid_row + 1
 
 
-def grid(w, name, heading, points, rows, top_line, bottom_line, bold_captions):
+def grid(w, name, rows):
     w.open('<item>')
     w.open('<layout class="QGridLayout" name="%s" columnstretch="1,0,0,0,0,0,0,0,0,0,0">' % name)
     w.prop('horizontalSpacing', 'number', 4)
     w.prop('verticalSpacing', 'number', 2)
     grid_row = 0
-    if top_line:
-        w.item(grid_row, 0, STEP_COLUMN + 1)
-        separator(w)
-        w.end_item()
-        grid_row += 1
-    w.item(grid_row, 0, STEP_COLUMN + 1)
-    label(w, 'QLabel', w.name('labelHeading'), heading, points=points, bold=True)
-    w.end_item()
-    grid_row += 1
     for row in rows:
-        grid_row = write_row(w, row, grid_row, bold_captions)
-    if bottom_line:
-        w.item(grid_row, 0, STEP_COLUMN + 1)
-        separator(w)
-        w.end_item()
+        grid_row = write_row(w, row, grid_row)
     w.close('</layout>')
     w.close('</item>')
 
 
 def build(page, table):
     w = Writer()
-    w.line('<?xml version="1.0" encoding="UTF-8"?>')
-    w.open('<ui version="4.0">')
-    w.line('<class>%s</class>' % page)
-    w.open('<widget class="QWidget" name="%s">' % page)
+    w.head(page)
     w.rect(735, 630)
     w.prop('windowTitle', 'string', page, notr=True)
     w.prop('autoFillBackground', 'bool', 'false')
     w.open('<layout class="QVBoxLayout" name="verticalLayout">')
-    for name, heading, points, rows, top_line, bottom_line in table.GRIDS:
-        grid(w, name, heading, points, rows, top_line, bottom_line, table.BOLD_CAPTIONS)
+    for name, rows in table.GRIDS:
+        grid(w, name, rows)
     w.close('</layout>')
     w.close('</widget>')
     w.tail(CUSTOM_WIDGETS)

@@ -1,57 +1,22 @@
 """Grids of lines, one row per grid row, each grid closed by a row of spacers that sets the column
 widths.
 
-The table gives GRIDS, (layout name, rows, options of grid()) each, TEXT_MAX_LENGTH and WIDTHS,
-the (width, fixed) of each column's closing spacer.
+The table gives GRIDS, (layout name, rows, options of grid()) each, TEXT_MAX_LENGTH, WIDTHS, the
+(width, fixed) of each column's closing spacer, and SPECIFY_SPANS, the columns the text of an
+Amount's specify takes when not four.
 
-Grid columns: 0 indent, 1-3 caption, 4 box of an inner amount, 5 inner amount, 6 second caption,
-7 line box, 8 main amount, 9 minus sign, 10 line box of a right amount, 11 right amount,
-12 plain number label.
-
-Row kinds:
-  title   text                          a bold 12-point step title
-  caption text [points]                 a caption row without an amount
-  amt     text, box, key, column, kind, [number], [result caption]
-                                        one amount; column is 'inner', 'main' or 'right';
-                                        kind is 'entry' or 'calc' (disabled, display only)
-  pair    text, short, box, key, text, box, key
-                                        an inner gross amount and its allowable deduction
-  specify text, box, key, spec_key, span, [number]
-                                        a text saying what the amount is, then the amount
-  total   text, box, key, copy_key, number
-                                        a calculated total and its copy in the right column
+Grid columns: 0 indent, 1-3 caption, 4 box of an inner amount, 5 inner amount, 6 second caption
+or an Amount's result, 7 line box, 8 main amount (column None), 9 minus sign, 10 line box of a
+right amount, 11 right amount, 12 plain number label. A Pair's first amount is the inner one, its
+sub-caption in column 3; a Total's copy stands in the right column.
 """
 
 from pagegen import uiwriter
-from pagegen.uiwriter import Grid, label, prop
+from pagegen.rows import DISPLAY, Amount, Caption, Heading, Pair, Total, unplaced
+from pagegen.uiwriter import Grid, amount, code_box, font, label, prop, text_edit
 
-BOX_COL = {'inner': 4, 'main': 7, 'right': 10}
+BOX_COL = {'inner': 4, None: 7, 'right': 10}
 RIGHT = '<set>Qt::AlignRight|Qt::AlignVCenter</set>'
-
-
-def font(points):
-    return ['  <property name="font">', '   <font>', '    <pointsize>%d</pointsize>' % points,
-            '    <weight>75</weight>', '    <bold>true</bold>', '   </font>', '  </property>']
-
-
-def box(form, code):
-    return label(form, code, extra=prop('styleSheet',
-                                        '<string>background: black; color: white</string>')
-                 + prop('alignment', RIGHT))
-
-
-def amount(key, kind):
-    body = ['<widget class="DoubleLineEdit" name="%s">' % key]
-    if kind == 'calc':
-        body += prop('enabled', '<bool>false</bool>')
-    return body + ['</widget>']
-
-
-def text_edit(form, key):
-    body = ['<widget class="StringLineEdit" name="%s">' % key]
-    if key in form.page.TEXT_MAX_LENGTH:
-        body += prop('maxLength', '<number>%d</number>' % form.page.TEXT_MAX_LENGTH[key])
-    return body + ['</widget>']
 
 
 def spacer(form, width, height, fixed, horizontal=True):
@@ -77,52 +42,49 @@ def grid(form, layout_name, rows, first=False, last=False, deduction_width=None)
         form.item(0, 20, spacer(form, 10, 20, True))
     r = 0
     for r, row in enumerate(rows, start=1):
-        kind = row[0]
-        if kind == 'title':
-            form.item(r, 1, label(form, row[1], extra=font(12)), 11)
-        elif kind == 'caption':
-            extra = font(row[2]) if len(row) > 2 else []
-            form.item(r, 1, label(form, row[1], extra=extra), 11)
-        elif kind == 'amt':
-            text, code, key, column, state = row[1:6]
-            number = row[6] if len(row) > 6 else ''
-            result = row[7] if len(row) > 7 else ''
-            span = 3 if column == 'inner' else 5 if result else 6 if column == 'main' else 9
-            form.item(r, 1, label(form, text, 'UnderlineLabel'), span)
-            if result:
-                form.item(r, 6, label(form, result, extra=font(10) + prop('alignment', RIGHT)), 4)
-            form.item(r, BOX_COL[column], box(form, code))
-            form.item(r, BOX_COL[column] + 1, amount(key, state))
-            if number:
-                form.item(r, 12, label(form, number))
-        elif kind == 'pair':
-            text, short, code_a, key_a, text_b, code_b, key_b = row[1:]
-            form.item(r, 1, label(form, text, 'UnderlineLabel'), 2)
-            form.item(r, 3, label(form, short, extra=prop('alignment', RIGHT)))
-            form.item(r, 4, box(form, code_a))
-            form.item(r, 5, amount(key_a, 'entry'))
-            form.item(r, 6, label(form, text_b, 'UnderlineLabel'))
-            form.item(r, 7, box(form, code_b))
-            form.item(r, 8, amount(key_b, 'entry'))
-        elif kind == 'specify':
-            text, code, key, spec_key, span = row[1:6]
-            number = row[6] if len(row) > 6 else ''
-            form.item(r, 1, label(form, text, 'UnderlineLabel'))
+        if isinstance(row, Heading):
+            form.item(r, 1, label(form, row.text, extra=font(row.points)), 11)
+        elif isinstance(row, Caption):
+            form.item(r, 1, label(form, row.text), 11)
+        elif isinstance(row, Pair):
+            first, second = row.first, row.second
+            form.item(r, 1, label(form, first.caption, 'UnderlineLabel'), 2)
+            form.item(r, 3, label(form, first.sub, extra=prop('alignment', RIGHT)))
+            form.item(r, 4, code_box(form, first.code))
+            form.item(r, 5, amount(first.key, first.state))
+            form.item(r, 6, label(form, second.caption, 'UnderlineLabel'))
+            form.item(r, 7, code_box(form, second.code))
+            form.item(r, 8, amount(second.key, second.state))
+        elif isinstance(row, Amount) and row.specify:
+            form.item(r, 1, label(form, row.caption, 'UnderlineLabel'))
             form.item(r, 2, label(form, 'Specify:', extra=prop('alignment', RIGHT)))
-            form.item(r, 3, text_edit(form, spec_key), span)
-            form.item(r, 7, box(form, code))
-            form.item(r, 8, amount(key, 'entry'))
-            if number:
-                form.item(r, 12, label(form, number))
-        elif kind == 'total':
-            text, code, key, copy_key, number = row[1:]
-            form.item(r, 1, label(form, text, 'UnderlineLabel'), 6)
-            form.item(r, 7, box(form, code))
-            form.item(r, 8, amount(key, 'calc'))
+            form.item(r, 3, text_edit(row.specify, form.page.TEXT_MAX_LENGTH.get(row.specify)),
+                      getattr(form.page, 'SPECIFY_SPANS', {}).get(row.specify, 4))
+            form.item(r, 7, code_box(form, row.code))
+            form.item(r, 8, amount(row.key, row.state))
+            if row.line:
+                form.item(r, 12, label(form, row.line))
+        elif isinstance(row, Amount):
+            column = row.column
+            span = 3 if column == 'inner' else 5 if row.result else 6 if column is None else 9
+            form.item(r, 1, label(form, row.caption, 'UnderlineLabel'), span)
+            if row.result:
+                form.item(r, 6, label(form, row.result, extra=font(10) + prop('alignment', RIGHT)),
+                          4)
+            form.item(r, BOX_COL[column], code_box(form, row.code))
+            form.item(r, BOX_COL[column] + 1, amount(row.key, row.state))
+            if row.line:
+                form.item(r, 12, label(form, row.line))
+        elif isinstance(row, Total):
+            form.item(r, 1, label(form, row.caption, 'UnderlineLabel'), 6)
+            form.item(r, 7, code_box(form, row.code))
+            form.item(r, 8, amount(row.key, row.state))
             form.item(r, 9, minus(form))
-            form.item(r, 11, amount(copy_key, 'calc'))
-            if number:
-                form.item(r, 12, label(form, number))
+            form.item(r, 11, amount(row.copy, DISPLAY))
+            if row.line:
+                form.item(r, 12, label(form, row.line))
+        else:
+            raise unplaced('spaced grid', row)
     if last:
         r += 1
         form.item(r, 1, uiwriter.hline('line1'), 19)

@@ -1,36 +1,13 @@
 """A framework worksheet page: a heading, then one row per worksheet line, its caption, the sign in
 front of it and the field it shows.
 
-The table gives HEADING and ROWS, (kind, key, caption, sign) each.
-
-Row kinds:
-  entry  an amount the user enters (DoubleLineEdit, enabled)
-  shown  an amount the worksheet calculates (DoubleLineEdit, disabled)
-  combo  the dependant chosen (StyledComboBox)
-  check  a yes/no answer (StyledCheckBox, the caption is its text)
-  note   a line of explanation (QLabel, no field)
+The table gives HEADING and ROWS. Amounts are numbered down the page; an Amount's sign stands
+between its caption and its field. A Combo takes the caption and the sign's columns, a Check and a
+Caption the whole width.
 """
 
+from pagegen.rows import DISPLAY, Amount, Caption, Check, Combo, unplaced
 from pagegen.uiwriter import Writer
-
-NOT_NEGATIVE = 'Line {0} minus line {1} (if negative, enter "0")'
-
-DEPENDANT_ROWS = [
-    ('shown', 'fld_baseAmount', 'Base amount', ''),
-    ('shown', 'fld_depNetIncome', "{who}'s net income (line 23600 of their return)", '-'),
-    ('shown', 'fld_difference', NOT_NEGATIVE.format(1, 2), '='),
-    ('shown', 'fld_maxAmount', 'Maximum amount', ''),
-    ('shown', 'fld_amountBeforeF5816', 'The lesser of line 3 and line 4', ''),
-    ('shown', 'fld_amountF5816',
-     'Amount claimed for the same person as an eligible dependant (line 58160)', '-'),
-    ('shown', 'fld_amount', 'Amount to claim: ' + NOT_NEGATIVE.format(5, 6).lower(), '='),
-]
-
-
-def dependant_rows(who):
-    return [(kind, key, caption.replace('{who}', who), sign)
-            for kind, key, caption, sign in DEPENDANT_ROWS]
-
 
 CUSTOM_WIDGETS = ['DoubleLineEdit', 'StyledCheckBox', 'StyledComboBox', 'UnderlineLabel']
 
@@ -83,8 +60,9 @@ def spacer(w, name, horizontal, width, height, expanding=False):
     w.close('</spacer>')
 
 
-def value_editor(w, kind, key):
-    if kind == 'combo':
+def value_editor(w, row):
+    key = row.key
+    if isinstance(row, Combo):
         w.open('<widget class="StyledComboBox" name="%s">' % key)
         w.open('<property name="minimumSize">')
         w.line('<size><width>300</width><height>0</height></size>')
@@ -93,7 +71,7 @@ def value_editor(w, kind, key):
         w.close('</widget>')
         return
     w.open('<widget class="DoubleLineEdit" name="%s">' % key)
-    if kind == 'shown':
+    if row.state == DISPLAY:
         w.prop('enabled', 'bool', 'false')
     w.open('<property name="minimumSize">')
     w.line('<size><width>120</width><height>0</height></size>')
@@ -107,10 +85,7 @@ def value_editor(w, kind, key):
 def build(name, table):
     heading, rows = table.HEADING, table.ROWS
     w = Writer()
-    w.line('<?xml version="1.0" encoding="UTF-8"?>')
-    w.open('<ui version="4.0">')
-    w.line('<class>%s</class>' % name)
-    w.open('<widget class="QWidget" name="%s">' % name)
+    w.head(name)
     w.rect(735, 400)
     w.string('windowTitle', name)
     w.open('<layout class="QVBoxLayout" name="verticalLayout">')
@@ -142,40 +117,42 @@ def build(name, table):
 
     grid_row = 2
     line_number = 0
-    for kind, key, caption, sign in rows:
-        if kind == 'note':
+    for row in rows:
+        if isinstance(row, Caption):
             w.item(grid_row, 1, colspan=LAST_CONTENT_COLUMN)
-            label(w, next_name('note').replace('note', 'labelNote'), caption, wrap=True)
+            label(w, next_name('note').replace('note', 'labelNote'), row.text, wrap=True)
             w.end_item()
-        elif kind == 'check':
+        elif isinstance(row, Check):
             w.item(grid_row, 1, colspan=LAST_CONTENT_COLUMN)
-            w.open('<widget class="StyledCheckBox" name="%s">' % key)
-            w.string('text', caption)
+            w.open('<widget class="StyledCheckBox" name="%s">' % row.key)
+            w.string('text', row.text)
             w.close('</widget>')
             w.end_item()
-        elif kind == 'combo':
+        elif isinstance(row, Combo):
             w.item(grid_row, 1, colspan=2)
-            caption_label(w, next_name('underlineLabel'), caption)
+            caption_label(w, next_name('underlineLabel'), row.caption)
             w.end_item()
             w.item(grid_row, 3, colspan=2)
-            value_editor(w, kind, key)
+            value_editor(w, row)
             w.end_item()
-        else:
+        elif isinstance(row, Amount):
             line_number += 1
             w.item(grid_row, 1)
             label(w, next_name('label'), str(line_number), align='Qt::AlignRight|Qt::AlignVCenter',
                   width=20)
             w.end_item()
             w.item(grid_row, 2)
-            caption_label(w, next_name('underlineLabel'), caption)
+            caption_label(w, next_name('underlineLabel'), row.caption)
             w.end_item()
-            if sign:
+            if row.sign:
                 w.item(grid_row, 3)
-                label(w, next_name('label'), sign, align='Qt::AlignRight|Qt::AlignVCenter')
+                label(w, next_name('label'), row.sign, align='Qt::AlignRight|Qt::AlignVCenter')
                 w.end_item()
             w.item(grid_row, 4)
-            value_editor(w, kind, key)
+            value_editor(w, row)
             w.end_item()
+        else:
+            raise unplaced('worksheet', row)
         grid_row += 1
 
     w.item(grid_row, 0)
@@ -190,7 +167,7 @@ def build(name, table):
     w.close('</widget>')
 
     used = {'DoubleLineEdit', 'UnderlineLabel'}
-    used |= {'StyledComboBox' for kind, _, _, _ in rows if kind == 'combo'}
-    used |= {'StyledCheckBox' for kind, _, _, _ in rows if kind == 'check'}
+    used |= {'StyledComboBox' for row in rows if isinstance(row, Combo)}
+    used |= {'StyledCheckBox' for row in rows if isinstance(row, Check)}
     w.tail([widget for widget in CUSTOM_WIDGETS if widget in used])
     return w.text()

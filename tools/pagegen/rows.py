@@ -1,0 +1,251 @@
+"""The one row vocabulary of every page table. A table lists rows built from these kinds; its
+layout decides where each part stands on the grid, its fonts and spacing, never what a row says.
+
+Common parameters:
+  key       the field's object name (fld_...), which ties the widget to the return
+  caption   the text that says what the field is (None: no caption)
+  caption_name
+            an object name of the caption's own, when the program looks the label up
+  code      the form's line code in its box ('10100', '42100+'); a code that does not start with
+            a digit is a plain sign in the code's place ('=', '-')
+  state     ENTRY (the user types it), CALCULATED (read-only) or DISPLAY (disabled: a copy or a
+            result shown only)
+  column    which amount column the field stands in: None for the layout's main one, or 'left',
+            'inner', 'middle', 'outer' or 'right'; the layout maps these to its grid columns
+  line      the form's own line number, shown at the right of the row
+
+A state, style, column or align outside its choices is an error when the table loads, a row its
+layout has no place for when the layout meets it; both name the row.
+
+A table's own parameters say what no row does: HEADING, GRIDS or BLOCKS (how its rows are grouped),
+LINE_NUMBERS (the line whose worksheet or slips an amount opens) and TOOLTIPS.
+
+Row kinds:
+  Heading(text, points)             a bold heading of a section, step or part
+  Caption(text, style, points, name, wrap, align)
+                                    a line of text without a field: style PLAIN, UNDERLINE
+                                    (the dotted caption line) or BOLD; wrap None lets the layout
+                                    decide; align None, 'right' or 'centre'
+  Rule()                            a horizontal line
+  Amount(key, caption, code, state, column, line, ...)
+                                    one amount; further parts a layout may show on its row:
+                                    sub (a short caption right before the code), after (a text
+                                    right of the amount), result (a bold caption that names the
+                                    amount), sign (the operator in
+                                    front: '-', '='), specify (the key of a text that says what
+                                    the amount is), check (a Check on the same row), points (the
+                                    caption's bold size)
+  Total(key, caption, code, copy, ...)
+                                    a calculated subtotal and its disabled copy (key copy)
+                                    carried to the outer column; marks (the text between them),
+                                    copy_code (the copy's line code), column, line
+  Pair(first, second)               two amounts on one row: a gross figure and its net, a count
+                                    and what it comes to
+  Value(text, caption, code, line)  a fixed value shown where an amount would stand (a rate)
+  Across(caption, sign, keys, values, line)
+                                    one line of a table of columns: the sign in front of each
+                                    column, then per column a read-only amount (keys) or a fixed
+                                    value (values)
+  Check(key, text, caption, enabled)
+                                    a check box; caption a label before it
+  Radios(key, texts, caption, per_row, beside)
+                                    radio buttons <key>_0, <key>_1, ... in one button group;
+                                    beside puts each text in a label right of a bare button
+  Text(key, caption, max_length, mask, enabled, code, sub)
+                                    a text entry
+  Combo(key, caption, enabled)      a list to choose from
+  Date(key, caption)                a date entry
+  Button(name, text, caption)       a push button the page's code connects
+  Free(cells)                       a row placed cell by cell, for the rare line no other kind
+                                    fits: (grid column, column span, Caption, Code or Amount)
+  Code(code)                        a line code box alone, as a Free cell
+"""
+
+from dataclasses import dataclass, fields
+from typing import Optional, Tuple
+
+ENTRY = 'entry'
+CALCULATED = 'calculated'
+DISPLAY = 'display'
+
+PLAIN = 'plain'
+UNDERLINE = 'underline'
+BOLD = 'bold'
+
+
+class RowError(ValueError):
+    """A table gives its layout a row the layout cannot place."""
+
+
+CHOICES = {'state': (ENTRY, CALCULATED, DISPLAY), 'style': (PLAIN, UNDERLINE, BOLD),
+           'column': (None, 'left', 'inner', 'middle', 'outer', 'right'),
+           'align': (None, 'right', 'centre')}
+
+
+def check_choices(item):
+    for name, allowed in CHOICES.items():
+        if hasattr(item, name) and getattr(item, name) not in allowed:
+            raise RowError('%s: %s is none of %s' % (describe(item), name, ', '.join(
+                repr(a) for a in allowed)))
+
+
+def row(cls):
+    cls.__post_init__ = check_choices
+    return dataclass(frozen=True)(cls)
+
+
+@row
+class Heading:
+    text: str
+    points: Optional[int] = 12
+
+
+@row
+class Caption:
+    text: str
+    style: str = PLAIN
+    points: Optional[int] = None
+    name: Optional[str] = None
+    wrap: Optional[bool] = None
+    align: Optional[str] = None
+
+
+@row
+class Rule:
+    pass
+
+
+@row
+class Check:
+    key: str
+    text: str
+    caption: Optional[str] = None
+    enabled: bool = True
+
+
+@row
+class Amount:
+    key: str
+    caption: Optional[str] = None
+    code: Optional[str] = None
+    state: str = ENTRY
+    column: Optional[str] = None
+    line: Optional[str] = None
+    sub: Optional[str] = None
+    after: Optional[str] = None
+    result: Optional[str] = None
+    sign: Optional[str] = None
+    specify: Optional[str] = None
+    check: Optional[Check] = None
+    points: Optional[int] = None
+
+
+@row
+class Total:
+    key: str
+    caption: str
+    code: Optional[str] = None
+    copy: Optional[str] = None
+    copy_code: Optional[str] = None
+    marks: Optional[str] = None
+    state: str = CALCULATED
+    column: Optional[str] = None
+    line: Optional[str] = None
+
+
+@row
+class Pair:
+    first: Amount
+    second: Amount
+
+
+@row
+class Value:
+    text: str
+    caption: str
+    code: Optional[str] = None
+    line: Optional[str] = None
+
+
+@row
+class Across:
+    caption: Optional[str] = None
+    sign: Optional[str] = None
+    keys: Tuple[str, ...] = ()
+    values: Tuple[str, ...] = ()
+    line: Optional[str] = None
+
+
+@row
+class Radios:
+    key: str
+    texts: Tuple[str, ...]
+    caption: Optional[str] = None
+    per_row: Optional[int] = None
+    beside: bool = False
+    caption_name: Optional[str] = None
+
+
+@row
+class Text:
+    key: str
+    caption: Optional[str] = None
+    max_length: Optional[int] = None
+    mask: Optional[str] = None
+    enabled: bool = True
+    code: Optional[str] = None
+    sub: Optional[str] = None
+    caption_name: Optional[str] = None
+
+
+@row
+class Combo:
+    key: str
+    caption: Optional[str] = None
+    enabled: bool = True
+
+
+@row
+class Date:
+    key: str
+    caption: Optional[str] = None
+
+
+@row
+class Button:
+    name: str
+    text: str
+    caption: Optional[str] = None
+
+
+@row
+class Code:
+    code: str
+
+
+@row
+class Free:
+    cells: Tuple[tuple, ...]
+
+
+KINDS = (Heading, Caption, Rule, Check, Amount, Total, Pair, Value, Across, Radios, Text, Combo,
+         Date, Button, Code, Free)
+
+
+def is_line_code(code):
+    """A line code ('10100', '42100+') rather than a plain sign in its place ('=', '-')."""
+    return bool(code) and code[0].isdigit()
+
+
+def describe(item):
+    """A row as a table writes it, without the parts left at their defaults."""
+    if not isinstance(item, KINDS):
+        return repr(item)
+    parts = ['%s=%r' % (f.name, getattr(item, f.name)) for f in fields(item)
+             if getattr(item, f.name) != f.default]
+    return '%s(%s)' % (type(item).__name__, ', '.join(parts))
+
+
+def unplaced(layout, item, where=''):
+    """The error for a row a layout has no place for."""
+    return RowError('the %s layout cannot place %s%s' % (layout, describe(item), where))
