@@ -65,14 +65,16 @@ void DlgChangeFormOrder::move(int step)
 
 void DlgChangeFormOrder::accept()
 {
-    // The list is the person's own; only its order changes, the fixed forms stay where they are.
-    auto &forms = const_cast<IndividualTaxData::FormList &>(m_pPerson->getFormList());
+    // Only the order changes; the fixed forms stay where they are.
+    const IndividualTaxData::FormList &forms = m_pPerson->getFormList();
+    std::vector<STRUCT_FORMDATA_ITEM_2004 *> order(forms.begin(), forms.end());
     int next = 0;
-    for (STRUCT_FORMDATA_ITEM_2004 *&slot : forms) {
+    for (STRUCT_FORMDATA_ITEM_2004 *&slot : order) {
         if (keepsPlace(slot) || next >= m_pList->count())
             continue;
         slot = static_cast<STRUCT_FORMDATA_ITEM_2004 *>(
             m_pList->item(next++)->data(Qt::UserRole).value<void *>());
     }
+    m_pPerson->ReorderForms(order);
     QDialog::accept();
 }

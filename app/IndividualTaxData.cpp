@@ -98,7 +98,7 @@ void IndividualTaxData::FreeData()
         freeFormObject(entry->data, true);
         delete entry;
     }
-    m_formList.clear();
+    clearFormEntries();
     for (STRUCT_NOTEDATA_ITEM_2004 *entry : m_noteList) {
         delete entry->data;
         delete entry;
@@ -238,8 +238,8 @@ void IndividualTaxData::removeForeignProvincialData(ENUMTYPE_PROVINCE keep)
         if (const STRUCT_FORM_INFO *info = getFormInfo(entry->type))
             removed << QString::fromUtf8(info->name);
         freeFormObject(entry->data, true);
+        it = eraseFormEntry(it);
         delete entry;
-        it = m_formList.erase(it);
     }
     for (auto it = m_wizList.begin(); it != m_wizList.end();) {
         if ((*it)->type != TaxWizard::Provincial) {
@@ -326,8 +326,9 @@ void IndividualTaxData::ChangeProvince(ENUMTYPE_PROVINCE, ENUMTYPE_PROVINCE newP
             ++it;
             continue;
         }
-        delete *it;
-        it = m_formList.erase(it);
+        STRUCT_FORMDATA_ITEM_2004 *entry = *it;
+        it = eraseFormEntry(it);
+        delete entry;
     }
     createNeededProvincialForms(newProvince);
     if (hadProvincialWizard)
@@ -376,7 +377,7 @@ STRUCT_FORMDATA_ITEM_2004 *IndividualTaxData::makeFormEntry(
     entry->sharedId = sharedId;
     entry->data = form;
     if (addToList)
-        m_formList.push_back(entry);
+        appendFormEntry(entry);
     if (init)
         InitNewFormData(form);
     return entry;
@@ -390,16 +391,10 @@ STRUCT_FORMDATA_ITEM_2004 *IndividualTaxData::NewFormDataItem(
 
 STRUCT_FORMDATA_ITEM_2004 *IndividualTaxData::GetFormDataItem(ENUMTYPE_FORM formId, bool create)
 {
-    int count = 0;
-    STRUCT_FORMDATA_ITEM_2004 *last = nullptr;
-    for (STRUCT_FORMDATA_ITEM_2004 *entry : m_formList) {
-        if (entry->type == formId) {
-            ++count;
-            last = entry;
-        }
-    }
+    const std::vector<STRUCT_FORMDATA_ITEM_2004 *> *entries = indexedForms(formId);
+    const std::size_t count = entries ? entries->size() : 0;
     if (count == 1)
-        return last;
+        return entries->front();
     if (count > 1 || !create)
         return nullptr;
     return NewFormDataItem(formId, GetNextUniqueID(), true, 0, true);
@@ -413,9 +408,11 @@ CTaxData_Form *IndividualTaxData::GetFormData(ENUMTYPE_FORM formId, bool create)
 
 CTaxData_Form *IndividualTaxData::GetFormData(ENUMTYPE_FORM formId, int uniqueId)
 {
-    for (STRUCT_FORMDATA_ITEM_2004 *entry : m_formList) {
-        if (entry->type == formId && entry->uniqueId == uniqueId)
-            return entry->data;
+    if (const auto *entries = indexedForms(formId)) {
+        for (STRUCT_FORMDATA_ITEM_2004 *entry : *entries) {
+            if (entry->uniqueId == uniqueId)
+                return entry->data;
+        }
     }
     return nullptr;
 }
@@ -423,35 +420,32 @@ CTaxData_Form *IndividualTaxData::GetFormData(ENUMTYPE_FORM formId, int uniqueId
 void IndividualTaxData::GetFormDataList(
     ENUMTYPE_FORM formId, std::list<STRUCT_FORMDATA_ITEM_2004 *> &entries)
 {
-    for (STRUCT_FORMDATA_ITEM_2004 *entry : m_formList) {
-        if (entry->type == formId)
-            entries.push_back(entry);
-    }
+    if (const auto *indexed = indexedForms(formId))
+        entries.insert(entries.end(), indexed->begin(), indexed->end());
 }
 
 int IndividualTaxData::PrepareT2209List(std::list<TaxData_T2209_2036 *> &forms)
 {
-    for (STRUCT_FORMDATA_ITEM_2004 *entry : m_formList) {
-        if (entry->type != Form::T2209)
-            continue;
-        if (auto *t2209 = dynamic_cast<TaxData_T2209_2036 *>(entry->data))
-            forms.push_back(t2209);
+    if (const auto *entries = indexedForms(Form::T2209)) {
+        for (STRUCT_FORMDATA_ITEM_2004 *entry : *entries) {
+            if (auto *t2209 = dynamic_cast<TaxData_T2209_2036 *>(entry->data))
+                forms.push_back(t2209);
+        }
     }
     return 0;
 }
 
 bool IndividualTaxData::HasForm(ENUMTYPE_FORM formId)
 {
-    return std::any_of(
-        m_formList.begin(), m_formList.end(), [&](auto *entry) { return entry->type == formId; });
+    return indexedForms(formId) != nullptr;
 }
 
 int IndividualTaxData::GetCountOfForm(ENUMTYPE_FORM formId)
 {
     if (formId == Form::None)
         return int(m_formList.size());
-    return int(std::count_if(
-        m_formList.begin(), m_formList.end(), [&](auto *entry) { return entry->type == formId; }));
+    const auto *entries = indexedForms(formId);
+    return entries ? int(entries->size()) : 0;
 }
 
 int IndividualTaxData::GetFormID(CTaxData_Form *form)
@@ -497,7 +491,7 @@ void IndividualTaxData::RemoveFormData(CTaxData_Form *form, bool withEntry)
         if (it == m_formList.end())
             continue;
         STRUCT_FORMDATA_ITEM_2004 *entry = *it;
-        m_formList.erase(it);
+        eraseFormEntry(it);
         freeFormObject(member, true);
         delete entry;
     }

@@ -12,7 +12,9 @@
 #include <functional>
 #include <list>
 #include <set>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 class CEnumTaxFormObj;
 class CEnumTaxNoteObj;
@@ -92,6 +94,9 @@ public:
     bool SetSharedForm(CTaxData_Form *form, int sharedId);
     ENUMTYPE_FORM FindExtraFormToBeAdded(ENUMTYPE_FORM formId);
     void RemoveFormData(CTaxData_Form *form, bool withEntry);
+    // Puts the form list in the given order, which must hold the same entries; false, and the
+    // order unchanged, when it does not.
+    bool ReorderForms(const std::vector<STRUCT_FORMDATA_ITEM_2004 *> &order);
     void GetS2FormData();
     void GetS11FormData();
 
@@ -338,6 +343,12 @@ private:
     int readRecord(unsigned char purpose, MyDataStream &ar);
     int writeRecord(MyDataStream &ar);
     int readFormRecord(unsigned version, const CString &passText, bool &seenT1KS, MyDataStream &ar);
+    // Every change to m_formList goes through these, which keep m_formIndex right.
+    void appendFormEntry(STRUCT_FORMDATA_ITEM_2004 *entry);
+    FormList::iterator eraseFormEntry(FormList::iterator it);
+    void clearFormEntries();
+    void rebuildFormIndex();
+    const std::vector<STRUCT_FORMDATA_ITEM_2004 *> *indexedForms(ENUMTYPE_FORM formId) const;
     // Releases a form object: its provincial manager frees it, else it is deleted here.
     void freeFormObject(CTaxData_Form *form, bool withEntry);
     void freeWizEntry(STRUCT_WIZDATA_ITEM_2004 *entry);
@@ -398,6 +409,9 @@ private:
     int m_nPrintMark = -100;
     int m_nNextUniqueID = 100;
     FormList m_formList;
+    // The entries of m_formList by form id, each id's in list order: the calculation looks forms
+    // up by id hundreds of times, and a walk of the list grows with the return.
+    std::unordered_map<ENUMTYPE_FORM, std::vector<STRUCT_FORMDATA_ITEM_2004 *>> m_formIndex;
     SlipList m_slipList;
     NoteList m_noteList;
     WizList m_wizList;

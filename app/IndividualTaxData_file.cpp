@@ -113,6 +113,7 @@ void IndividualTaxData::AdjustT1KSToFrontPage()
     STRUCT_FORMDATA_ITEM_2004 *entry = *it;
     m_formList.erase(it);
     m_formList.push_front(entry);
+    rebuildFormIndex();
 }
 
 int IndividualTaxData::writeRecord(MyDataStream &ar)
@@ -288,11 +289,8 @@ int IndividualTaxData::readFormRecord(
     } else {
         STRUCT_FORMDATA_ITEM_2004 *existing = nullptr;
         if (!IsMultipleForm(formId)) {
-            auto it = std::find_if(m_formList.begin(), m_formList.end(), [&](auto *entry) {
-                return entry->type == formId;
-            });
-            if (it != m_formList.end())
-                existing = *it;
+            if (const auto *entries = indexedForms(formId))
+                existing = entries->front();
         }
         if (!existing)
             existing = makeFormEntry(formId, uniqueId, true, sharedId, false, true);

@@ -186,10 +186,10 @@ void readDependants(DependantInfoStruct &deps, CWizData_Dependant &wiz)
 
 void writeDependants(DependantInfoStruct &deps, CWizData_Dependant &wiz)
 {
+    const _OneDependantInfoStru blank;
     for (int i = 0; i < DependantInfoStruct::MaxDependants; ++i) {
         CWizData_Dependant::DependantRow &row = wiz.m_dependants[i];
         const _OneDependantInfoStru *entry = deps.GetAt(i);
-        const _OneDependantInfoStru blank;
         const _OneDependantInfoStru &from = entry ? *entry : blank;
         row.fld_firstname = from.firstName();
         row.fld_lastname = from.lastName();
@@ -298,10 +298,10 @@ void writeMedical(
     putAmounts(wiz.m_wsMedExpOthers[0], spouse);
     wiz.m_wsMedExpOthers[0].fld_other_fromslip = 0.0;
 
+    const _OneDependantInfoStru blank;
     for (int i = 0; i < _MedExpInfoStruct::MaxDependants; ++i) {
         CWizData_MedExp::DependantRow &row = wiz.m_dependants[i];
         const _OneDependantInfoStru *entry = deps.GetAt(i);
-        const _OneDependantInfoStru blank;
         const _OneDependantInfoStru &from = entry ? *entry : blank;
         row.fld_fn = from.firstName();
         row.fld_ln = from.lastName();

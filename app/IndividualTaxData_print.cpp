@@ -220,6 +220,6 @@ void IndividualTaxData::CreateTestPrintFile()
         auto *entry = new STRUCT_FORMDATA_ITEM_2004;
         entry->type = formId;
         entry->data = form;
-        m_formList.push_back(entry);
+        appendFormEntry(entry);
     }
 }

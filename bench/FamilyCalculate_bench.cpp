@@ -10,7 +10,7 @@
 
 namespace {
 
-// A coupled non-resident return: T2203, two dependants, 40 slips and the usual forms.
+// A coupled non-resident return: T2203, two dependants, 48 slips and the usual forms.
 void buildBenchReturn(CFamilyTaxData &family)
 {
     buildCoupledReturn(family, 14);
@@ -29,6 +29,15 @@ void buildBenchReturn(CFamilyTaxData &family)
     }
 }
 
+void countReturn(benchmark::State &state, CFamilyTaxData &family)
+{
+    IndividualTaxData *filer = family._getIndvTaxData(CFamilyTaxData::FilerIndex);
+    IndividualTaxData *spouse = family._getIndvTaxData(CFamilyTaxData::SpouseIndex);
+    state.counters["slips"] = double(filer->getSlipList().size() + spouse->getSlipList().size());
+    state.counters["forms"] = double(filer->getFormList().size() + spouse->getFormList().size());
+    state.counters["coupled"] = family.IsCoupledReturn() ? 1 : 0;
+}
+
 void BM_FamilyCalculate(benchmark::State &state)
 {
     CFamilyTaxData family(MultiProvsTaxMgrMode_File);
@@ -36,13 +45,60 @@ void BM_FamilyCalculate(benchmark::State &state)
     family.Calculate(-1, nullptr);
     for (auto _ : state)
         benchmark::DoNotOptimize(family.Calculate(-1, nullptr));
-    IndividualTaxData *filer = family._getIndvTaxData(CFamilyTaxData::FilerIndex);
-    IndividualTaxData *spouse = family._getIndvTaxData(CFamilyTaxData::SpouseIndex);
-    state.counters["slips"] = double(filer->getSlipList().size() + spouse->getSlipList().size());
-    state.counters["forms"] = double(filer->getFormList().size() + spouse->getFormList().size());
-    state.counters["coupled"] = family.IsCoupledReturn() ? 1 : 0;
+    countReturn(state, family);
 }
 BENCHMARK(BM_FamilyCalculate)->Unit(benchmark::kMicrosecond);
+
+// What a keystroke on a slip page costs: one box changes, then the calculation runs named with
+// that slip, as the return page calls it.
+void BM_FamilyCalculateAfterSlipEdit(benchmark::State &state)
+{
+    CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+    buildBenchReturn(family);
+    family.Calculate(-1, nullptr);
+    CTaxData_Form *slip
+        = family._getIndvTaxData(CFamilyTaxData::FilerIndex)->getSlipList().back()->data;
+    double amount = 80.0;
+    for (auto _ : state) {
+        amount = amount == 80.0 ? 81.0 : 80.0;
+        setAmount(slip, "box_26", amount);
+        benchmark::DoNotOptimize(family.Calculate(slip->getObjectKind(), slip));
+    }
+    countReturn(state, family);
+}
+BENCHMARK(BM_FamilyCalculateAfterSlipEdit)->Unit(benchmark::kMicrosecond);
+
+// One filer with n slips of three kinds: the time per slip should stay flat as n grows.
+void BM_CalculateSlipScaling(benchmark::State &state)
+{
+    const int slipCount = int(state.range(0));
+    CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+    IndividualTaxData *filer = family._getIndvTaxData(CFamilyTaxData::FilerIndex);
+    startSingleReturn(*filer, Province::NonResident);
+    const struct
+    {
+        ENUMTYPE_SLIP slipId;
+        const char *box;
+        double amount;
+    } kinds[]
+        = {{Slip::T4, "box_14", 4000.0}, {Slip::T5, "box_13", 150.0}, {Slip::T3, "box_26", 80.0}};
+    for (int i = 0; i < slipCount; ++i) {
+        const auto &kind = kinds[i % 3];
+        setAmount(filer->NewSlipData(kind.slipId, 0, 0)->data, kind.box, kind.amount + i);
+    }
+    family.Calculate(-1, nullptr);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(family.Calculate(-1, nullptr));
+    countReturn(state, family);
+    state.counters["per_slip"] = benchmark::Counter(double(state.iterations()) * slipCount,
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_CalculateSlipScaling)
+    ->Arg(1)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -45,9 +45,29 @@ static int sign(int v)
     return v < 0 ? -1 : (v > 0 ? 1 : 0);
 }
 
+// Plain ASCII compares the same as Latin-1, without decoding into a new string: the slips compare
+// their currency codes on every calculation.
+static bool isAscii(const char *text)
+{
+    for (; *text; ++text) {
+        if (uchar(*text) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+static int compareUtf8(const QString &text, const char *other, Qt::CaseSensitivity cs)
+{
+    if (!other)
+        other = "";
+    if (isAscii(other))
+        return sign(text.compare(QLatin1String(other), cs));
+    return sign(text.compare(QString::fromUtf8(other), cs));
+}
+
 int CString::Compare(const char *other) const
 {
-    return sign(m_text.compare(QString::fromUtf8(other ? other : ""), Qt::CaseSensitive));
+    return compareUtf8(m_text, other, Qt::CaseSensitive);
 }
 
 int CString::Compare(const CString &other) const
@@ -57,7 +77,7 @@ int CString::Compare(const CString &other) const
 
 int CString::CompareNoCase(const char *other) const
 {
-    return sign(m_text.compare(QString::fromUtf8(other ? other : ""), Qt::CaseInsensitive));
+    return compareUtf8(m_text, other, Qt::CaseInsensitive);
 }
 
 int CString::CompareNoCase(const CString &other) const

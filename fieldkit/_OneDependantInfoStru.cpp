@@ -22,7 +22,49 @@ void copyName(char *buffer, int size, const CString &name)
 
 CString fromBuffer(const char *buffer, int size)
 {
-    return CString(QString::fromUtf8(buffer, int(qstrnlen(buffer, uint(size)))));
+    // Most rows are blank: share one empty string rather than allocate one per read.
+    static const QString blank = QString::fromUtf8("", 0);
+    const int length = int(qstrnlen(buffer, uint(size)));
+    return CString(length == 0 ? blank : QString::fromUtf8(buffer, length));
+}
+
+// Byte length of the whitespace character at p (n bytes left), 0 when it is none. These are the
+// characters trimming a decoded name takes off: tab to carriage return, space, next line,
+// no-break space and the Unicode space, line and paragraph separators.
+int whitespaceLength(const uchar *p, int n)
+{
+    const uchar lead = p[0];
+    if (lead == ' ' || (lead >= '\t' && lead <= '\r'))
+        return 1;
+    if (lead == 0xC2)
+        return n >= 2 && (p[1] == 0x85 || p[1] == 0xA0) ? 2 : 0;
+    if ((lead & 0xF0) != 0xE0 || n < 3 || (p[1] & 0xC0) != 0x80 || (p[2] & 0xC0) != 0x80)
+        return 0;
+    const uint code = (uint(lead & 0x0F) << 12) | (uint(p[1] & 0x3F) << 6) | uint(p[2] & 0x3F);
+    const bool space = code == 0x1680 || (code >= 0x2000 && code <= 0x200A) || code == 0x2028
+        || code == 0x2029 || code == 0x202F || code == 0x205F || code == 0x3000;
+    return space ? 3 : 0;
+}
+
+// Whether the name decodes to whitespace only, tested on the bytes: this runs thousands of times
+// per calculation. A leading byte-order mark decodes to nothing; a broken sequence decodes to a
+// replacement character, which is no whitespace.
+bool isBlankName(const char *buffer, int size)
+{
+    const auto *p = reinterpret_cast<const uchar *>(buffer);
+    int n = int(qstrnlen(buffer, uint(size)));
+    if (n >= 3 && p[0] == 0xEF && p[1] == 0xBB && p[2] == 0xBF) {
+        p += 3;
+        n -= 3;
+    }
+    while (n > 0) {
+        const int length = whitespaceLength(p, n);
+        if (length == 0)
+            return false;
+        p += length;
+        n -= length;
+    }
+    return true;
 }
 
 } // namespace
@@ -83,8 +125,8 @@ void _OneDependantInfoStru::getName(CString &name) const
 
 bool _OneDependantInfoStru::IsInUse() const
 {
-    return !firstName().toQString().trimmed().isEmpty()
-        || !lastName().toQString().trimmed().isEmpty() || m_dob.isValid();
+    return !isBlankName(m_szFirstName, NameBufferSize) || !isBlankName(m_szLastName, NameBufferSize)
+        || m_dob.isValid();
 }
 
 int _OneDependantInfoStru::GetAge() const

@@ -14,6 +14,35 @@ TEST(CString, compares_like_strcmp_with_and_without_case)
     EXPECT_EQ(CString().Compare(nullptr), 0);
 }
 
+// Text against ASCII and against other UTF-8 orders the same way, prefixes first.
+TEST(CString, compares_ascii_and_other_utf8_text_alike)
+{
+    struct Case
+    {
+        const char *text;
+        const char *other;
+        int exact;
+        int noCase;
+    };
+    const Case cases[] = {
+        {"cad", "CAD", 1, 0},
+        {"CA", "CAD", -1, -1},
+        {"CADX", "cad", -1, 1},
+        {"", "", 0, 0},
+        {"", "a", -1, -1},
+        {"Côté", "CÔTÉ", 1, 0},
+        {"côte", "côté", -1, -1},
+        {"Côté", "Cote", 1, 1},
+        {"Cote", "Côté", -1, -1},
+        {"É", "e", 1, 1},
+    };
+    for (const Case &c : cases) {
+        const CString text(c.text);
+        EXPECT_EQ(text.Compare(c.other), c.exact) << c.text << " " << c.other;
+        EXPECT_EQ(text.CompareNoCase(c.other), c.noCase) << c.text << " " << c.other;
+    }
+}
+
 TEST(CString, edits_in_place)
 {
     CString s("  Rue  de la  Gare  ");

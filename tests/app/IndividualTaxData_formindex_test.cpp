@@ -1,0 +1,134 @@
+// The lookups by form id against a plain walk of the form list, through every kind of change.
+#include "IndividualTaxData.h"
+
+#include "CMultiProvsTaxMgr.h"
+#include "DependantInfoStruct.h"
+#include "GlobalTables.h"
+#include "RecordingMessageHandler.h"
+#include "STRUCT_FORMDATA_ITEM_2004.h"
+#include "SampleReturns.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <vector>
+
+namespace {
+
+// Every lookup by id gives what walking the list in order gives, for each id in the list and a
+// few that are not.
+void expectLookupsAgreeWithList(IndividualTaxData &person)
+{
+    std::set<ENUMTYPE_FORM> ids {Form::T1, Form::T2209, Form::T1KS, 7, 24, 78};
+    for (STRUCT_FORMDATA_ITEM_2004 *entry : person.getFormList())
+        ids.insert(entry->type);
+    for (ENUMTYPE_FORM id : ids) {
+        std::list<STRUCT_FORMDATA_ITEM_2004 *> walked;
+        for (STRUCT_FORMDATA_ITEM_2004 *entry : person.getFormList()) {
+            if (entry->type == id)
+                walked.push_back(entry);
+        }
+        SCOPED_TRACE(id);
+        EXPECT_EQ(person.GetCountOfForm(id), int(walked.size()));
+        EXPECT_EQ(person.HasForm(id), !walked.empty());
+        EXPECT_EQ(person.GetFormDataItem(id, false), walked.size() == 1 ? walked.front() : nullptr);
+        std::list<STRUCT_FORMDATA_ITEM_2004 *> listed;
+        person.GetFormDataList(id, listed);
+        EXPECT_EQ(listed, walked);
+        for (STRUCT_FORMDATA_ITEM_2004 *entry : walked) {
+            auto first = std::find_if(walked.begin(), walked.end(), [&](auto *other) {
+                return other->uniqueId == entry->uniqueId;
+            });
+            EXPECT_EQ(person.GetFormData(id, entry->uniqueId), (*first)->data);
+        }
+    }
+    EXPECT_EQ(person.GetCountOfForm(Form::None), int(person.getFormList().size()));
+}
+
+std::vector<STRUCT_FORMDATA_ITEM_2004 *> orderOf(const IndividualTaxData &person)
+{
+    return {person.getFormList().begin(), person.getFormList().end()};
+}
+
+class IndividualTaxDataFormIndex : public ::testing::Test
+{
+protected:
+    void SetUp() override { CMultiProvsTaxMgr::setLibraryFolder(QStringLiteral(TEST_PROVLIB_DIR)); }
+    void TearDown() override { CMultiProvsTaxMgr::setLibraryFolder(QString()); }
+
+    DependantInfoStruct deps;
+};
+
+} // namespace
+
+TEST_F(IndividualTaxDataFormIndex, lookups_agree_with_the_list_through_adds_removals_and_reorders)
+{
+    IndividualTaxData person(MultiProvsTaxMgrMode_File, &deps);
+    person.NewData(
+        Province::ON, "Ann", "Lee", "046454286", QDate(1980, 1, 1), 5, "", "", "", QDate());
+    STRUCT_FORMDATA_ITEM_2004 *a = person.NewFormDataItem(Form::T2209, 0, true, 0, false);
+    STRUCT_FORMDATA_ITEM_2004 *b = person.NewFormDataItem(Form::T2209, 0, true, 0, false);
+    // Two entries sharing a unique id: the first in the list is found.
+    person.NewFormDataItem(Form::T2209, b->uniqueId, true, 0, false);
+    person.NewFormDataItem(Form::T1KS, 0, true, 0, false);
+    person.GetFormData(7, true);
+    expectLookupsAgreeWithList(person);
+
+    // The tax result moves to the front before the return is written.
+    person.AdjustT1KSToFrontPage();
+    EXPECT_EQ(person.getFormList().front()->type, Form::T1KS);
+    expectLookupsAgreeWithList(person);
+
+    std::vector<STRUCT_FORMDATA_ITEM_2004 *> reversed = orderOf(person);
+    std::reverse(reversed.begin(), reversed.end());
+    ASSERT_TRUE(person.ReorderForms(reversed));
+    EXPECT_EQ(orderOf(person), reversed);
+    expectLookupsAgreeWithList(person);
+
+    person.RemoveFormData(a->data, true);
+    expectLookupsAgreeWithList(person);
+    // From two T2209 (one id twice) to one: the single lookup finds it again.
+    person.RemoveFormData(person.GetFormData(Form::T2209, b->uniqueId), true);
+    person.RemoveFormData(person.GetFormData(Form::T2209, b->uniqueId), true);
+    EXPECT_EQ(person.GetCountOfForm(Form::T2209), 0);
+    person.NewFormDataItem(Form::T2209, 0, true, 0, false);
+    EXPECT_NE(person.GetFormData(Form::T2209, false), nullptr);
+    expectLookupsAgreeWithList(person);
+
+    // Another jurisdiction's forms go with its manager.
+    RecordingMessageHandler handler;
+    ASSERT_TRUE(person.HasForm(24));
+    person.ChangeProvince(Province::ON, Province::PE);
+    EXPECT_FALSE(person.HasForm(24));
+    expectLookupsAgreeWithList(person);
+
+    IndividualTaxData copy(MultiProvsTaxMgrMode_File, &deps);
+    copy = person;
+    expectLookupsAgreeWithList(copy);
+
+    person.FreeData();
+    EXPECT_FALSE(person.HasForm(Form::T1));
+    EXPECT_EQ(person.GetFormData(Form::T2209, false), nullptr);
+    expectLookupsAgreeWithList(person);
+}
+
+TEST_F(IndividualTaxDataFormIndex, a_reorder_that_adds_drops_or_repeats_an_entry_is_refused)
+{
+    IndividualTaxData person(MultiProvsTaxMgrMode_File, &deps);
+    person.GetFormData(Form::T1, true);
+    person.GetFormData(7, true);
+    const std::vector<STRUCT_FORMDATA_ITEM_2004 *> before = orderOf(person);
+    STRUCT_FORMDATA_ITEM_2004 stranger;
+    const std::vector<std::vector<STRUCT_FORMDATA_ITEM_2004 *>> bad {
+        {before[1]},
+        {before[1], before[0], &stranger},
+        {before[1], &stranger},
+        {before[1], before[1]},
+    };
+    for (const auto &order : bad) {
+        EXPECT_FALSE(person.ReorderForms(order));
+        EXPECT_EQ(orderOf(person), before);
+    }
+    expectLookupsAgreeWithList(person);
+}
