@@ -25,8 +25,9 @@ class Form_Return;
 }
 
 // The view and controller of one open return: the person switch, the folder tree, the result
-// lines and one tab per page of the selected item. Every finished edit on a page becomes a
-// calculation of the whole return here, followed by a reload of the shown pages.
+// lines and one tab per page of the selected item (the T1's pages are built when their tabs are
+// first shown). Every finished edit on a page becomes a calculation of the whole return here,
+// followed by a reload of the pages built so far.
 class Form_Return : public QWidget
 {
     Q_OBJECT
