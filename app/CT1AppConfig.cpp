@@ -23,6 +23,7 @@ CT1AppConfig::CT1AppConfig()
     registerStringKey("JAVACLASSPATH", &JAVACLASSPATH);
     registerStringKey("JAVAPROJPATH", &JAVAPROJPATH);
     registerStringKey("JVMPATH", &JVMPATH);
+    registerStringKey("JAVAOPTIONS", &JAVAOPTIONS);
     registerStringKey("NETFILESERVER", &NETFILESERVER);
     registerStringKey("TDDDataFile", &TDDDataFile);
     registerStringKey("NetfileSoftwareDate", &NetfileSoftwareDate);
@@ -160,6 +161,27 @@ void CT1AppConfig::finalize()
     TDDWEBSERVER_URLPATH_CRAJS = "https://" + TDDWEBSERVER_HOST
         + (MODEDEBUG ? "/ebci/awsc/tdd/certtest/pub/js/cra.js"
                      : "/gol-ged/awsc/tdd/auth/pub/js/cra.js");
+}
+
+QStringList CT1AppConfig::javaOptions() const
+{
+    if (!JAVAOPTIONS.IsEmpty())
+        return JAVAOPTIONS.toQString().split(QRegularExpression(QStringLiteral("\\s+")),
+            Qt::SkipEmptyParts);
+    // A desktop engine prints one return at a time: a small heap and quick compilation start it
+    // fast and keep it small.
+    QStringList options = {QStringLiteral("-XX:+UseSerialGC"),
+        QStringLiteral("-Xmx96m"),
+        QStringLiteral("-XX:TieredStopAtLevel=1")};
+    // The archive is made by the build; without it, or when it no longer matches the class path,
+    // the runtime loads the classes itself, silently.
+    if (!ResourcesPath.IsEmpty()) {
+        options << QStringLiteral("-Xshare:auto")
+                << QStringLiteral("-XX:SharedArchiveFile=%1/pressel.jsa")
+                       .arg(ResourcesPath.toQString())
+                << QStringLiteral("-Xlog:cds=off") << QStringLiteral("-Xlog:cds+dynamic=off");
+    }
+    return options;
 }
 
 void CT1AppConfig::afterReadConfigFile()

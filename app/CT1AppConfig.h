@@ -5,6 +5,7 @@
 
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 class CSqliteDBManager;
 
@@ -20,6 +21,10 @@ public:
     // Fills the hosts, software codes and service constants the key file left empty.
     void finalize();
     void afterReadConfigFile() override;
+    // The Java runtime's options besides the class path: JAVAOPTIONS split on whitespace, or when
+    // it is empty the desktop defaults (serial collector, a 96 MiB heap, quick compilation only,
+    // and the engine's class-data archive beside pressel.jar, used when present and matching).
+    QStringList javaOptions() const;
 
     // The settings table. lastOpenPath and lastImportPath belong to the application object.
     // readConfigDB returns 0; saveConfigDB returns 0, or -1 when a password could not be stored
@@ -70,6 +75,8 @@ public:
     CString JAVACLASSPATH;
     CString JAVAPROJPATH;
     CString JVMPATH;
+    // Extra options for the Java runtime, split on whitespace; empty means javaOptions' defaults.
+    CString JAVAOPTIONS;
     CString BusinessName;
     CString BusinessAddr;
     CString BusinessCity;

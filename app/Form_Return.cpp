@@ -49,6 +49,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QSignalBlocker>
 #include <QTextBrowser>
 #include <QTextStream>
 #include <QUrl>
@@ -168,6 +169,7 @@ Form_Return::Form_Return(QFileInfo *file,
         &QItemSelectionModel::selectionChanged,
         this,
         &Form_Return::onFolderViewSelChange);
+    connect(m_ui->tabWidget, &QTabWidget::currentChanged, this, &Form_Return::buildPage);
 }
 
 Form_Return::~Form_Return()
@@ -196,29 +198,36 @@ int Form_Return::showTaxForm(int, CTaxData_Form *form)
     QApplication::setOverrideCursor(Qt::WaitCursor);
     destroyFormTabs();
     curForm = form;
-    form->getUIPages(pages, this);
 
-    if (!appConfig().MODEDEBUG && form->getObjectKind() == CTaxData_Form::KindForm
-        && form->formId() == Form::T2043 && !pages.empty()) {
-        delete pages.back();
-        pages.pop_back();
+    const QString background = appConfig().BKColor.toQString();
+    std::vector<CTaxData_Form::PageMaker> makers;
+    if (form->getUIPageMakers(makers) > 0) {
+        // Only the tab in front is built now; the others when first shown.
+        QSignalBlocker quiet(m_ui->tabWidget);
+        for (CTaxData_Form::PageMaker &maker : makers) {
+            pendingPages.push_back(std::move(maker.make));
+            m_ui->tabWidget->addTab(new ScrollTaxForm(background, this, nullptr), maker.title);
+        }
+        buildPage(m_ui->tabWidget->currentIndex());
+    } else {
+        form->getUIPages(pages, this);
+        if (!appConfig().MODEDEBUG && form->getObjectKind() == CTaxData_Form::KindForm
+            && form->formId() == Form::T2043 && !pages.empty()) {
+            delete pages.back();
+            pages.pop_back();
+        }
+        for (BaseTaxPage *page : pages) {
+            auto *scroll = new ScrollTaxForm(background, this, page);
+            m_ui->tabWidget->addTab(scroll, page->getTitle());
+            pendingPages.emplace_back();
+        }
+        for (BaseTaxPage *page : pages)
+            styleAndConnect(page);
     }
-    if (pages.empty()) {
+    if (m_ui->tabWidget->count() == 0) {
         m_ui->lblFormDesc->clear();
         QApplication::restoreOverrideCursor();
         return -1;
-    }
-
-    const QString style = QString::fromLatin1(kPageStyle).arg(fontSize);
-    const QString background = appConfig().BKColor.toQString();
-    for (BaseTaxPage *page : pages) {
-        page->setStyleSheet(style);
-        auto *scroll = new ScrollTaxForm(background, this, page);
-        m_ui->tabWidget->addTab(scroll, page->getTitle());
-    }
-    for (BaseTaxPage *page : pages) {
-        page->syncData();
-        connect(page, &BaseTaxPage::signalCalc, this, &Form_Return::onSignalCalc);
     }
 
     const int id = form->getTypeId();
@@ -237,11 +246,41 @@ int Form_Return::showTaxForm(int, CTaxData_Form *form)
     }
     m_ui->lblFormDesc->setText(description);
     QApplication::restoreOverrideCursor();
-    return static_cast<int>(pages.size());
+    return m_ui->tabWidget->count();
+}
+
+void Form_Return::buildPage(int tab)
+{
+    if (tab < 0 || tab >= static_cast<int>(pendingPages.size()) || !pendingPages[tab] || !curForm)
+        return;
+    auto *scroll = qobject_cast<ScrollTaxForm *>(m_ui->tabWidget->widget(tab));
+    if (!scroll)
+        return;
+    const auto make = std::move(pendingPages[tab]);
+    pendingPages[tab] = nullptr;
+    MyWaitCursor wait;
+    BaseTaxPage *page = make(this);
+    scroll->setWidget(page);
+    // In tab order, built pages only.
+    pages.clear();
+    for (int i = 0; i < m_ui->tabWidget->count(); ++i) {
+        auto *shown = qobject_cast<ScrollTaxForm *>(m_ui->tabWidget->widget(i));
+        if (auto *built = shown ? qobject_cast<BaseTaxPage *>(shown->getPage()) : nullptr)
+            pages.push_back(built);
+    }
+    styleAndConnect(page);
+}
+
+void Form_Return::styleAndConnect(BaseTaxPage *page)
+{
+    page->setStyleSheet(QString::fromLatin1(kPageStyle).arg(fontSize));
+    page->syncData();
+    connect(page, &BaseTaxPage::signalCalc, this, &Form_Return::onSignalCalc);
 }
 
 void Form_Return::destroyFormTabs()
 {
+    pendingPages.clear();
     // A page may be the sender of the signal being handled, so the tabs go through the event loop.
     while (m_ui->tabWidget->count() > 0) {
         QWidget *tab = m_ui->tabWidget->widget(0);

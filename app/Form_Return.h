@@ -9,7 +9,9 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <list>
+#include <vector>
 
 class BaseTaxPage;
 class CField;
@@ -23,8 +25,9 @@ class Form_Return;
 }
 
 // The view and controller of one open return: the person switch, the folder tree, the result
-// lines and one tab per page of the selected item. Every finished edit on a page becomes a
-// calculation of the whole return here, followed by a reload of the shown pages.
+// lines and one tab per page of the selected item (the T1's pages are built when their tabs are
+// first shown). Every finished edit on a page becomes a calculation of the whole return here,
+// followed by a reload of the pages built so far.
 class Form_Return : public QWidget
 {
     Q_OBJECT
@@ -48,6 +51,7 @@ public:
     QAction *getShowAction() const { return showAction; }
     const QString &getWindowName() const { return windowName; }
     int getReturnNumber() const { return returnNumber; }
+    // The pages built so far, in tab order: a page is built when its tab is first shown.
     const std::list<BaseTaxPage *> &getPages() const { return pages; }
     FolderView *getFolderView() const;
 
@@ -149,6 +153,10 @@ private:
     void rememberTreeSelection();
     void restoreTreeSelection(int side);
     QString helpPageUrl(const char *page) const;
+    // Builds the page of the tab when it has not been built yet, loads it from the return and
+    // connects it.
+    void buildPage(int tab);
+    void styleAndConnect(BaseTaxPage *page);
 
     QString windowName;
     Ui::Form_Return *m_ui = nullptr;
@@ -162,6 +170,8 @@ private:
     CFamilyTaxData *familyData = nullptr;
     CFamilyTaxData *savedData = nullptr;
     std::list<BaseTaxPage *> pages;
+    // Per tab, the maker of a page not built yet; empty once built.
+    std::vector<std::function<BaseTaxPage *(QWidget *)>> pendingPages;
     CString fileFolder;
     CString fileName;
     bool openedWithWarning = false;

@@ -142,6 +142,7 @@ int JavaVMEnv::Init()
     pdfFolder = config.PDFPATH.toQString();
     xmlFolder = config.XMLPATH.toQString();
     classPath = config.JAVACLASSPATH.toQString();
+    extraOptions = config.javaOptions();
 
     CString path;
     int result = DetectJRE(path);
@@ -208,12 +209,16 @@ int JavaVMEnv::GetJavaEnvironment()
         return -7;
 
     // As long as the class path is: a fixed buffer would cut a long one.
-    classPathOption = QByteArray("-Djava.class.path=") + classPath.toUtf8();
-    option.optionString = classPathOption.data();
-    option.extraInfo = nullptr;
+    optionTexts.clear();
+    optionTexts.push_back(QByteArray("-Djava.class.path=") + classPath.toUtf8());
+    for (const QString &extra : qAsConst(extraOptions))
+        optionTexts.push_back(extra.toUtf8());
+    options.assign(optionTexts.size(), JavaVMOption {});
+    for (size_t i = 0; i < optionTexts.size(); ++i)
+        options[i].optionString = optionTexts[i].data();
     vmArgs.version = JNI_VERSION_1_2;
-    vmArgs.nOptions = 1;
-    vmArgs.options = &option;
+    vmArgs.nOptions = jint(options.size());
+    vmArgs.options = options.data();
     vmArgs.ignoreUnrecognized = JNI_FALSE;
 
     JavaVM *createdVM = nullptr;

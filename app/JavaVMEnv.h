@@ -4,6 +4,9 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
+
+#include <vector>
 
 #include <jni.h>
 
@@ -11,7 +14,8 @@ class CT1AppConfig;
 class QLibrary;
 
 // The process-wide bridge to the Java print engine: loads the Java runtime library at run time,
-// creates the one virtual machine of the process and runs print jobs on the engine's entry class.
+// creates the one virtual machine of the process (the class path, then the configured options of
+// CT1AppConfig::javaOptions) and runs print jobs on the engine's entry class.
 // GUI thread only.
 class JavaVMEnv
 {
@@ -21,7 +25,8 @@ public:
     // 0 when the engine is ready, else the code of the first failure:
     // -21 no runtime library; -3, -4, -5 an invocation function is missing from it (a line goes to
     // standard error); -7 default arguments refused; -10 the virtual machine could not be created
-    // (also every attempt after one that created it and then failed, as a process holds one);
+    // (an option it does not know, say; also every attempt after one that created it and then
+    // failed, as a process holds one);
     // -101 to -105 the entry class or one of its first methods is missing.
     int Init();
     // The runtime library: "<application folder>/../Frameworks/openjdk/jre/lib/amd64/server/
@@ -79,8 +84,9 @@ private:
     QString pdfFolder;
     QString xmlFolder;
     QString classPath;
-    // The class-path option's text lives as long as the arguments that point to it; it is as long
-    // as the class path needs.
-    QByteArray classPathOption;
-    JavaVMOption option {};
+    QStringList extraOptions;
+    // The options' texts live as long as the arguments that point to them; each is as long as it
+    // needs.
+    std::vector<QByteArray> optionTexts;
+    std::vector<JavaVMOption> options;
 };

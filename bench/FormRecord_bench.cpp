@@ -18,7 +18,7 @@ class WideForm : public CTaxData_Form
 {
 public:
     WideForm()
-        : CTaxData_Form(1)
+        : CTaxData_Form(Form::T1)
     {
         for (int i = 0; i < 400; ++i) {
             amounts.emplace_back(i * 1.25, 10000 + i);

@@ -341,6 +341,11 @@ int CTaxData_Form::getUIPages(std::list<BaseTaxPage *> &, QWidget *)
     return 1;
 }
 
+int CTaxData_Form::getUIPageMakers(std::vector<PageMaker> &)
+{
+    return 0;
+}
+
 CTaxData_Form &CTaxData_Form::operator=(CTaxData_Form &other)
 {
     if (&other == this)

@@ -5,8 +5,10 @@
 #include "EnumTypes.h"
 
 #include <QObject>
+#include <QString>
 
 #include <cstdio>
+#include <functional>
 #include <list>
 #include <map>
 #include <string>
@@ -33,6 +35,15 @@ public:
 
     // Appends the pages of this form in tab order; returns 1.
     virtual int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner);
+    // One page, made only when it is needed: a window builds a page when its tab is first shown.
+    struct PageMaker
+    {
+        QString title;
+        std::function<BaseTaxPage *(QWidget *owner)> make;
+    };
+    // Appends the pages of a form whose pages are costly to build, in tab order, as makers; 0
+    // when the form gives its pages through getUIPages only.
+    virtual int getUIPageMakers(std::vector<PageMaker> &makers);
     // Copies every registered field value and worksheet; ids, province, coupling and the
     // dependants pointer stay as they are.
     virtual CTaxData_Form &operator=(CTaxData_Form &other);

@@ -514,45 +514,67 @@ TaxData_T1New::~TaxData_T1New() = default;
 
 int TaxData_T1New::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
 {
+    std::vector<PageMaker> makers;
+    getUIPageMakers(makers);
+    for (const PageMaker &maker : makers)
+        pages.push_back(maker.make(owner));
+    return 1;
+}
+
+namespace {
+
+// A maker of the page class Page with its tab title.
+template <class Page>
+CTaxData_Form::PageMaker pageOf(const char *title, TaxData_T1New *t1)
+{
+    return {QString::fromUtf8(title), [title, t1](QWidget *owner) -> BaseTaxPage * {
+                return new Page(title, t1, owner);
+            }};
+}
+
+} // namespace
+
+int TaxData_T1New::getUIPageMakers(std::vector<PageMaker> &makers)
+{
     const int province = fld_iTaxProv.value;
     // Codes above 13 are the non-resident return kinds (non-resident, section 216, section 217).
     const bool nonResident = province > Province::Last;
 
     const char *identification = "Identification";
     if (nonResident)
-        pages.push_back(new TaxForm_NonResi_T1_tab1(identification, this, owner));
+        makers.push_back(pageOf<TaxForm_NonResi_T1_tab1>(identification, this));
     else if (province == Province::BC)
-        pages.push_back(new TaxForm_T1New_BC_tab1(identification, this, owner));
+        makers.push_back(pageOf<TaxForm_T1New_BC_tab1>(identification, this));
     else if (province == Province::NB)
-        pages.push_back(new TaxForm_T1New_NB_tab1(identification, this, owner));
+        makers.push_back(pageOf<TaxForm_T1New_NB_tab1>(identification, this));
     else if (province == Province::NL)
-        pages.push_back(new TaxForm_T1New_NL_tab1(identification, this, owner));
+        makers.push_back(pageOf<TaxForm_T1New_NL_tab1>(identification, this));
     else if (province == Province::NT)
-        pages.push_back(new TaxForm_T1New_NT_tab1(identification, this, owner));
+        makers.push_back(pageOf<TaxForm_T1New_NT_tab1>(identification, this));
     else if (province == Province::NU)
-        pages.push_back(new TaxForm_T1New_NU_tab1(identification, this, owner));
+        makers.push_back(pageOf<TaxForm_T1New_NU_tab1>(identification, this));
     else if (province == Province::ON)
-        pages.push_back(new TaxForm_T1New_ON_tab1(identification, this, owner));
+        makers.push_back(pageOf<TaxForm_T1New_ON_tab1>(identification, this));
     else if (province == Province::YT)
-        pages.push_back(new TaxForm_T1New_YT_tab1(identification, this, owner));
+        makers.push_back(pageOf<TaxForm_T1New_YT_tab1>(identification, this));
     else if (isProvEligibleForCAI())
-        pages.push_back(new TaxForm_T1New_AB_tab1(identification, this, owner));
+        makers.push_back(pageOf<TaxForm_T1New_AB_tab1>(identification, this));
     else
-        pages.push_back(new TaxForm_T1New_tab1(identification, this, owner));
+        makers.push_back(pageOf<TaxForm_T1New_tab1>(identification, this));
 
-    pages.push_back(new TaxForm_T1New_tab2("Total Income", this, owner));
+    makers.push_back(pageOf<TaxForm_T1New_tab2>("Total Income", this));
     if (nonResident) {
-        pages.push_back(new TaxForm_NonResi_T1_tab3("Net/Taxable Income", this, owner));
-        pages.push_back(new TaxForm_NonResi_T1_Sch1_NonRefCredit("Federal Credit", this, owner));
-        pages.push_back(new TaxForm_NonResi_T1_Sch1_FedTax("Federal Tax", this, owner));
-        pages.push_back(new TaxForm_NonResi_T1_tab4("Result", this, owner));
+        makers.push_back(pageOf<TaxForm_NonResi_T1_tab3>("Net/Taxable Income", this));
+        makers.push_back(pageOf<TaxForm_NonResi_T1_Sch1_NonRefCredit>("Federal Credit", this));
+        makers.push_back(pageOf<TaxForm_NonResi_T1_Sch1_FedTax>("Federal Tax", this));
+        makers.push_back(pageOf<TaxForm_NonResi_T1_tab4>("Result", this));
     } else {
-        pages.push_back(new TaxForm_T1New_tab3("Net/Taxable Income", this, owner));
-        pages.push_back(new TaxForm_T1New_Sch1_NonRefCredit("Federal Credit", this, owner));
-        pages.push_back(new TaxForm_T1New_Sch1_FedTax("Federal Tax", this, owner));
-        pages.push_back(new TaxForm_T1New_tab4("Result", this, owner));
+        makers.push_back(pageOf<TaxForm_T1New_tab3>("Net/Taxable Income", this));
+        makers.push_back(pageOf<TaxForm_T1New_Sch1_NonRefCredit>("Federal Credit", this));
+        makers.push_back(pageOf<TaxForm_T1New_Sch1_FedTax>("Federal Tax", this));
+        makers.push_back(pageOf<TaxForm_T1New_tab4>("Result", this));
     }
-    return 1;
+    return static_cast<int>(makers.size());
 }
 
 CTaxData_Form &TaxData_T1New::operator=(CTaxData_Form &other)

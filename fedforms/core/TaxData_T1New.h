@@ -62,6 +62,7 @@ public:
 
     // Form operations
     int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
+    int getUIPageMakers(std::vector<PageMaker> &makers) override;
     // For a form that is not a T1, assignment changes nothing and comparison reports a
     // difference.
     CTaxData_Form &operator=(CTaxData_Form &other) override;

@@ -126,6 +126,36 @@ TEST_F(CT1AppConfigTest, defaults_without_key_file_or_settings)
     EXPECT_EQ(config.PennaroProofKey.GetLength(), 24);
 }
 
+TEST_F(CT1AppConfigTest, java_options_are_the_desktop_defaults_unless_the_key_file_gives_them)
+{
+    const QString resources
+        = QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../Resources"));
+    const QStringList defaults = {QStringLiteral("-XX:+UseSerialGC"),
+        QStringLiteral("-Xmx96m"),
+        QStringLiteral("-XX:TieredStopAtLevel=1"),
+        QStringLiteral("-Xshare:auto"),
+        QStringLiteral("-XX:SharedArchiveFile=") + resources + QStringLiteral("/pressel.jsa"),
+        QStringLiteral("-Xlog:cds=off"),
+        QStringLiteral("-Xlog:cds+dynamic=off")};
+    const struct
+    {
+        const char *keyFile;
+        QStringList options;
+    } cases[] = {
+        {"", defaults},
+        {"JAVAOPTIONS=\n", defaults},
+        {"JAVAOPTIONS=-Xmx512m\n", {QStringLiteral("-Xmx512m")}},
+        {"javaoptions =  -Xmx200m \t -XX:+UseG1GC   -Dx=a=b\n",
+            {QStringLiteral("-Xmx200m"), QStringLiteral("-XX:+UseG1GC"), QStringLiteral("-Dx=a=b")}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.keyFile);
+        CT1AppConfig config;
+        start(config, c.keyFile);
+        EXPECT_EQ(config.javaOptions(), c.options);
+    }
+}
+
 TEST_F(CT1AppConfigTest, key_file_switches_take_yes_and_no)
 {
     CT1AppConfig config;

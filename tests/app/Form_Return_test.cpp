@@ -27,6 +27,7 @@
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QStringList>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -156,27 +157,92 @@ TEST_F(FormReturn, an_edit_on_a_page_recalculates_the_return_and_reloads_the_pag
     EXPECT_TRUE(window->isChanged());
 }
 
+// Clicks the tab as a user would; a page is built when its tab is first shown.
+void clickTab(QTabWidget *tabs, int index)
+{
+    QTabBar *bar = tabs->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
+}
+
+BaseTaxPage *pageOfTab(QTabWidget *tabs, int index)
+{
+    auto *scroll = qobject_cast<ScrollTaxForm *>(tabs->widget(index));
+    return scroll ? qobject_cast<BaseTaxPage *>(scroll->getPage()) : nullptr;
+}
+
 TEST_F(FormReturn, shows_one_scrolling_tab_per_page_titled_by_the_page)
 {
     auto window = open(singleReturn());
+    window->show();
     auto *tabs = window->findChild<QTabWidget *>("tabWidget");
     ASSERT_NE(tabs, nullptr);
     // The T1 is shown on opening.
     EXPECT_EQ(window->getCurForm(), t1Of(*window));
+    ASSERT_GT(tabs->count(), 1);
+    for (int i = 0; i < tabs->count(); ++i) {
+        clickTab(tabs, i);
+        ASSERT_EQ(tabs->currentIndex(), i);
+        BaseTaxPage *page = pageOfTab(tabs, i);
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(tabs->tabText(i), page->getTitle());
+    }
+    // Every page built, in tab order.
     ASSERT_EQ(tabs->count(), static_cast<int>(window->getPages().size()));
     int i = 0;
-    for (BaseTaxPage *page : window->getPages()) {
-        auto *scroll = qobject_cast<ScrollTaxForm *>(tabs->widget(i));
-        ASSERT_NE(scroll, nullptr);
-        EXPECT_EQ(scroll->getPage(), page);
-        EXPECT_EQ(tabs->tabText(i), page->getTitle());
-        ++i;
-    }
+    for (BaseTaxPage *page : window->getPages())
+        EXPECT_EQ(pageOfTab(tabs, i++), page);
 
     EXPECT_EQ(window->showTaxForm(0, nullptr), 0);
     PagelessForm empty;
     EXPECT_EQ(window->showTaxForm(0, &empty), -1);
     EXPECT_EQ(tabs->count(), 0);
+}
+
+TEST_F(FormReturn, a_t1_page_is_built_when_first_shown_and_loads_the_return_as_it_is_then)
+{
+    auto window = open(singleReturn());
+    window->show();
+    auto *tabs = window->findChild<QTabWidget *>("tabWidget");
+    ASSERT_NE(tabs, nullptr);
+    const int totalIncomeTab = [&] {
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (tabs->tabText(i) == QStringLiteral("Total Income"))
+                return i;
+        }
+        return -1;
+    }();
+    ASSERT_GT(totalIncomeTab, 0);
+    // Only the tab in front has a page.
+    ASSERT_NE(pageOfTab(tabs, 0), nullptr);
+    for (int i = 1; i < tabs->count(); ++i)
+        EXPECT_EQ(pageOfTab(tabs, i), nullptr) << i;
+    ASSERT_EQ(window->getPages().size(), 1u);
+
+    // The T4 changes and the return is recalculated while the page is not built: the
+    // calculation reloads the built page only.
+    IndividualTaxData *filer = window->getFamilyData()->_getIndvTaxData(CFamilyTaxData::FilerIndex);
+    ASSERT_FALSE(filer->getSlipList().empty());
+    setAmount(filer->getSlipList().front()->data, "box_14", 52000.0);
+    window->onSignalCalc(nullptr, nullptr);
+    EXPECT_EQ(window->getPages().size(), 1u);
+    EXPECT_EQ(pageOfTab(tabs, totalIncomeTab), nullptr);
+
+    clickTab(tabs, totalIncomeTab);
+    BaseTaxPage *page = pageOfTab(tabs, totalIncomeTab);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(window->getPages().size(), 2u);
+    auto *line15000 = page->findChild<DoubleLineEdit *>(QStringLiteral("fld_150"));
+    ASSERT_NE(line15000, nullptr);
+    double shown = 0;
+    ASSERT_TRUE(line15000->value(shown));
+    // line 15000 = the T4's employment income 52,000
+    EXPECT_NEAR(shown, 52000.0, 0.001);
+
+    // Shown again, the page stays as built.
+    clickTab(tabs, 0);
+    clickTab(tabs, totalIncomeTab);
+    EXPECT_EQ(pageOfTab(tabs, totalIncomeTab), page);
+    EXPECT_EQ(window->getPages().size(), 2u);
 }
 
 TEST_F(FormReturn, backup_file_names)

@@ -1,12 +1,14 @@
 // The print bridge against a stand-in engine that records its calls: the call order, the optional
-// steps, the results it accepts, a machine kept for the next job and a long class path. The whole
-// program shares one virtual machine, so every test runs with the same class path and folders.
+// steps, the results it accepts, a machine kept for the next job, a long class path and the
+// runtime options. The whole program shares one virtual machine, so every test runs with the same
+// class path, options and folders.
 #include "JavaVMEnv.h"
 
 #include "CT1AppConfig.h"
 #include "PrintTestSupport.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -38,6 +40,16 @@ protected:
         config->XMLPATH = folders->filePath(QStringLiteral("xml"));
         config->JAVACLASSPATH = longClassPath();
         config->RetPdfPath = folders->filePath(QStringLiteral("default-out"));
+        // The desktop defaults, with a class-data archive that is no archive at all, and a
+        // property the engine can see.
+        CT1AppConfig defaults;
+        defaults.ResourcesPath = folders->path();
+        QFile damaged(folders->filePath(QStringLiteral("pressel.jsa")));
+        if (damaged.open(QIODevice::WriteOnly))
+            damaged.write("not a class-data archive\n");
+        damaged.close();
+        config->JAVAOPTIONS = defaults.javaOptions().join(QLatin1Char(' '))
+            + QStringLiteral("  -Dquillora.probe=seen\t-Xss2m ");
         QDir().mkpath(config->PDFPATH);
         QDir().mkpath(config->RetPdfPath);
         JavaVMEnv::setSettings(config);
@@ -228,6 +240,33 @@ TEST_F(JavaVMEnvJob, a_class_path_longer_than_2048_bytes_still_starts_the_engine
     ASSERT_TRUE(classPath.endsWith(FAKE_ENGINE_JAR));
     EXPECT_TRUE(JavaVMEnv::getInstance()->isReady());
     EXPECT_EQ(job(), 0);
+}
+
+TEST_F(JavaVMEnvJob, the_configured_options_reach_the_machine_and_a_damaged_archive_still_prints)
+{
+    scriptEngine(pdf());
+    ASSERT_EQ(job(), 0);
+    EXPECT_TRUE(QFileInfo(produced.toQString()).isFile());
+    QFile file(pdf() + QStringLiteral("/fake-engine-vm.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList seen
+        = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    // In their order, each a whole option: the whitespace of the setting only separates them.
+    const QStringList expected = {QStringLiteral("-XX:+UseSerialGC"),
+        QStringLiteral("-Xmx96m"),
+        QStringLiteral("-XX:TieredStopAtLevel=1"),
+        QStringLiteral("-Xshare:auto"),
+        QStringLiteral("-XX:SharedArchiveFile=") + folders->filePath(QStringLiteral("pressel.jsa")),
+        QStringLiteral("-Xlog:cds=off"),
+        QStringLiteral("-Xlog:cds+dynamic=off"),
+        QStringLiteral("-Dquillora.probe=seen"),
+        QStringLiteral("-Xss2m")};
+    int from = 0;
+    for (const QString &option : expected) {
+        const int at = seen.indexOf(option, from);
+        EXPECT_GE(at, from) << option.toStdString();
+        from = qMax(from, at + 1);
+    }
 }
 
 } // namespace

@@ -10,8 +10,10 @@
 #include "RecordingMessageHandler.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -130,6 +132,40 @@ TEST_F(PdfPrint, a_missing_return_file_is_refused_by_the_engine)
         -116);
     EXPECT_TRUE(produced.IsEmpty());
     EXPECT_TRUE(QDir(out).entryList(QDir::Files).isEmpty());
+}
+
+TEST(PdfPrintRuntime, the_class_data_archive_of_the_build_fits_the_default_class_path)
+{
+    // An archive made for another class path is silently not used, and every first print is slow.
+    CT1AppConfig config;
+    config.setDefaultValue(QCoreApplication::applicationDirPath(), QDir::tempPath());
+    QStringList arguments = config.javaOptions();
+    const int automatic = arguments.indexOf(QStringLiteral("-Xshare:auto"));
+    ASSERT_GE(automatic, 0);
+    // Required instead of optional: the runtime then refuses to start without the archive.
+    arguments[automatic] = QStringLiteral("-Xshare:on");
+    arguments << QStringLiteral("-cp") << config.JAVACLASSPATH.toQString()
+              << QStringLiteral("-version");
+    QProcess java;
+    java.start(QStringLiteral(JAVA_EXECUTABLE), arguments);
+    ASSERT_TRUE(java.waitForFinished(60000));
+    EXPECT_EQ(java.exitCode(), 0) << java.readAllStandardError().toStdString();
+
+    // A damaged archive costs the speed only.
+    QTemporaryDir dir;
+    QFile damaged(dir.filePath(QStringLiteral("pressel.jsa")));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("no archive");
+    damaged.close();
+    config.ResourcesPath = dir.path();
+    arguments = config.javaOptions();
+    arguments << QStringLiteral("-cp") << config.JAVACLASSPATH.toQString()
+              << QStringLiteral("-version");
+    java.start(QStringLiteral(JAVA_EXECUTABLE), arguments);
+    ASSERT_TRUE(java.waitForFinished(60000));
+    EXPECT_EQ(java.exitCode(), 0);
+    // Only the version lines: nothing about the archive.
+    EXPECT_FALSE(QString::fromUtf8(java.readAllStandardError()).contains(QStringLiteral("shared")));
 }
 
 } // namespace

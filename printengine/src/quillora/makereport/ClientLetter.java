@@ -3,7 +3,6 @@ package quillora.makereport;
 import com.itextpdf.text.Document;
 import com.itextpdf.text.DocumentException;
 import com.itextpdf.text.Font;
-import com.itextpdf.text.Paragraph;
 import java.util.ArrayList;
 import java.util.List;
 
@@ -24,24 +23,24 @@ public final class ClientLetter
 
     public void write(Document document, Font font, Font bold) throws DocumentException
     {
-        document.add(new Paragraph("Your 2023 income tax return", bold));
-        document.add(new Paragraph(" ", font));
-        document.add(new Paragraph(identity.getFullName(), font));
+        document.add(PdfText.paragraph("Your 2023 income tax return", bold));
+        document.add(PdfText.paragraph(" ", font));
+        document.add(PdfText.paragraph(identity.getFullName(), font));
         for (String line : identity.getAddressLines())
-            document.add(new Paragraph(line, font));
-        document.add(new Paragraph(" ", font));
+            document.add(PdfText.paragraph(line, font));
+        document.add(PdfText.paragraph(" ", font));
 
         String name = identity.getFullName();
-        document.add(new Paragraph(name.isEmpty() ? "Dear client," : "Dear " + name + ",", font));
-        document.add(new Paragraph(" ", font));
-        document.add(new Paragraph("Your 2023 income tax return has been prepared. Please review "
+        document.add(PdfText.paragraph(name.isEmpty() ? "Dear client," : "Dear " + name + ",", font));
+        document.add(PdfText.paragraph(" ", font));
+        document.add(PdfText.paragraph("Your 2023 income tax return has been prepared. Please review "
             + "it carefully before it is filed.", font));
-        document.add(new Paragraph(" ", font));
-        document.add(new Paragraph(resultSentence(), font));
-        document.add(new Paragraph(" ", font));
-        document.add(new Paragraph("Sincerely,", font));
+        document.add(PdfText.paragraph(" ", font));
+        document.add(PdfText.paragraph(resultSentence(), font));
+        document.add(PdfText.paragraph(" ", font));
+        document.add(PdfText.paragraph("Sincerely,", font));
         for (String line : preparerLines())
-            document.add(new Paragraph(line, font));
+            document.add(PdfText.paragraph(line, font));
     }
 
     private String resultSentence()

@@ -3,7 +3,6 @@ package quillora.makereport;
 import com.itextpdf.text.Document;
 import com.itextpdf.text.Element;
 import com.itextpdf.text.Font;
-import com.itextpdf.text.Phrase;
 import com.itextpdf.text.Rectangle;
 import com.itextpdf.text.pdf.ColumnText;
 import com.itextpdf.text.pdf.PdfPageEventHelper;
@@ -37,10 +36,10 @@ public final class PageHeader extends PdfPageEventHelper
         Rectangle page = document.getPageSize();
         if (headerLine && !text.isEmpty()) {
             ColumnText.showTextAligned(writer.getDirectContent(), Element.ALIGN_LEFT,
-                new Phrase(text, font), document.left(), page.getTop() - 28, 0);
+                PdfText.phrase(text, font), document.left(), page.getTop() - 28, 0);
         }
         ColumnText.showTextAligned(writer.getDirectContent(), Element.ALIGN_RIGHT,
-            new Phrase("Page " + writer.getPageNumber(), font), document.right(),
+            PdfText.phrase("Page " + writer.getPageNumber(), font), document.right(),
             page.getBottom() + 18, 0);
     }
 }

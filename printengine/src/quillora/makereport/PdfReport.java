@@ -7,8 +7,6 @@ import com.itextpdf.text.Element;
 import com.itextpdf.text.Font;
 import com.itextpdf.text.Image;
 import com.itextpdf.text.PageSize;
-import com.itextpdf.text.Paragraph;
-import com.itextpdf.text.Phrase;
 import com.itextpdf.text.Rectangle;
 import com.itextpdf.text.pdf.PdfPCell;
 import com.itextpdf.text.pdf.PdfPTable;
@@ -93,12 +91,12 @@ public final class PdfReport
 
     private void writeEntry(Document document, FormEntry entry) throws DocumentException
     {
-        document.add(new Paragraph(titleOf(entry), TITLE));
+        document.add(PdfText.paragraph(titleOf(entry), TITLE));
         document.add(identification());
 
         FormData data = entry.getData();
         if (data == null) {
-            document.add(new Paragraph(
+            document.add(PdfText.paragraph(
                 "This form could not be printed: the print engine has no layout for it.", BOLD));
             return;
         }
@@ -119,7 +117,7 @@ public final class PdfReport
                 if (!LineLabel.isPrintable(field))
                     continue;
                 if (!named) {
-                    PdfPCell heading = new PdfPCell(new Phrase(worksheet.getName(), BOLD));
+                    PdfPCell heading = new PdfPCell(PdfText.phrase(worksheet.getName(), BOLD));
                     heading.setColspan(2);
                     heading.setBorder(Rectangle.BOTTOM);
                     heading.setPaddingTop(6);
@@ -131,7 +129,7 @@ public final class PdfReport
             }
         }
         if (filled == 0)
-            document.add(new Paragraph("Nothing is entered on this form.", TEXT));
+            document.add(PdfText.paragraph("Nothing is entered on this form.", TEXT));
         else
             document.add(lines);
     }
@@ -152,10 +150,10 @@ public final class PdfReport
 
     private static void addIdentity(PdfPTable table, String label, String value)
     {
-        PdfPCell name = new PdfPCell(new Phrase(label, BOLD));
+        PdfPCell name = new PdfPCell(PdfText.phrase(label, BOLD));
         name.setBorder(Rectangle.NO_BORDER);
         table.addCell(name);
-        PdfPCell text = new PdfPCell(new Phrase(value, TEXT));
+        PdfPCell text = new PdfPCell(PdfText.phrase(value, TEXT));
         text.setBorder(Rectangle.NO_BORDER);
         table.addCell(text);
     }
@@ -190,11 +188,11 @@ public final class PdfReport
         String text = field.getText();
         if (LineLabel.isSin(field))
             text = PersonIdentity.formatSin(text, fullSin);
-        PdfPCell label = new PdfPCell(new Phrase(LineLabel.of(field), TEXT));
+        PdfPCell label = new PdfPCell(PdfText.phrase(LineLabel.of(field), TEXT));
         label.setBorder(Rectangle.BOTTOM);
         label.setBorderColor(BaseColor.LIGHT_GRAY);
         table.addCell(label);
-        PdfPCell value = new PdfPCell(new Phrase(text, TEXT));
+        PdfPCell value = new PdfPCell(PdfText.phrase(text, TEXT));
         value.setBorder(Rectangle.BOTTOM);
         value.setBorderColor(BaseColor.LIGHT_GRAY);
         value.setHorizontalAlignment(

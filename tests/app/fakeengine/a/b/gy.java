@@ -1,6 +1,7 @@
 package a.b;
 
 import java.io.IOException;
+import java.lang.management.ManagementFactory;
 import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
 import java.nio.file.Path;
@@ -14,7 +15,8 @@ import java.util.Map;
 // A stand-in print engine for the bridge's tests. It takes its orders from
 // "<pdf folder>/fake-engine-script.txt" (key=value lines: read, write: the results; throw: the
 // call that throws; pdf: content, empty or none; path: no to answer a() with null) and appends
-// every call it gets to "<pdf folder>/fake-engine-calls.txt".
+// every call it gets to "<pdf folder>/fake-engine-calls.txt". The options its virtual machine was
+// started with go to "<pdf folder>/fake-engine-vm.txt", one a line.
 public class gy {
     private final List<String> pending = new ArrayList<>();
     private final Map<String, String> script = new HashMap<>();
@@ -40,6 +42,13 @@ public class gy {
             // No script: every call succeeds.
         }
         log("if(String) " + folder);
+        try {
+            Files.write(pdfFolder.resolve("fake-engine-vm.txt"),
+                        ManagementFactory.getRuntimeMXBean().getInputArguments(),
+                        StandardCharsets.UTF_8);
+        } catch (IOException e) {
+            // The test then finds no options.
+        }
     }
 
     public void a(String xmlFolder) {
