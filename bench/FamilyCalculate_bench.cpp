@@ -1,33 +1,12 @@
 // The whole calculation of a family return runs after every keystroke on a form page, so one run
 // (both passes, both spouses) has to stay well under a millisecond.
-#include "../tests/support/SampleReturns.h"
-#include "CFamilyTaxData.h"
-#include "IndividualTaxData.h"
+#include "BenchReturn.h"
 
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
 
 namespace {
-
-// A coupled non-resident return: T2203, two dependants, 40 slips and the usual forms.
-void buildBenchReturn(CFamilyTaxData &family)
-{
-    buildCoupledReturn(family, 14);
-    IndividualTaxData *people[] = {family._getIndvTaxData(CFamilyTaxData::FilerIndex),
-        family._getIndvTaxData(CFamilyTaxData::SpouseIndex)};
-    for (IndividualTaxData *person : people) {
-        person->GetFormData(156, true);
-        for (ENUMTYPE_FORM formId : {3, 5, 6, 11, 52, 31})
-            person->GetFormData(formId, true);
-        for (int i = 0; i < 7; ++i) {
-            setAmount(person->NewSlipData(1, 0, 0)->data, "box_14", 4000.0 + 100 * i);
-            setAmount(person->NewSlipData(8, 0, 0)->data, "box_13", 150.0 + i);
-            setAmount(person->NewSlipData(9, 0, 0)->data, "box_26", 80.0 + i);
-        }
-        // fillPerson added two T4 and a T5 already: 3 + 21 slips each.
-    }
-}
 
 void BM_FamilyCalculate(benchmark::State &state)
 {

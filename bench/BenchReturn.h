@@ -1,0 +1,25 @@
+#pragma once
+
+#include "../tests/support/SampleReturns.h"
+#include "CFamilyTaxData.h"
+#include "IndividualTaxData.h"
+
+// The benchmark return: a coupled non-resident return with T2203, two dependants, 48 slips and
+// 28 forms. amountStep varies the slip amounts, so a folder of them holds different returns.
+inline void buildBenchReturn(CFamilyTaxData &family, double amountStep = 0.0)
+{
+    buildCoupledReturn(family, 14);
+    IndividualTaxData *people[] = {family._getIndvTaxData(CFamilyTaxData::FilerIndex),
+        family._getIndvTaxData(CFamilyTaxData::SpouseIndex)};
+    for (IndividualTaxData *person : people) {
+        person->GetFormData(156, true);
+        for (ENUMTYPE_FORM formId : {3, 5, 6, 11, 52, 31})
+            person->GetFormData(formId, true);
+        for (int i = 0; i < 7; ++i) {
+            setAmount(person->NewSlipData(1, 0, 0)->data, "box_14", 4000.0 + 100 * i + amountStep);
+            setAmount(person->NewSlipData(8, 0, 0)->data, "box_13", 150.0 + i);
+            setAmount(person->NewSlipData(9, 0, 0)->data, "box_26", 80.0 + i);
+        }
+        // fillPerson added two T4 and a T5 already: 3 + 21 slips each.
+    }
+}
