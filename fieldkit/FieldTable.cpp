@@ -7,8 +7,8 @@
 
 namespace {
 std::mutex s_mutex;
-// Tables whose first key differs from every other's.
-std::vector<FieldTable *> s_roots;
+// Tables by their first key; no two have the same.
+std::unordered_map<std::string_view, FieldTable *> s_roots;
 } // namespace
 
 const FieldTable *FieldTable::next(const FieldTable *table, int count, const char *key)
@@ -16,18 +16,18 @@ const FieldTable *FieldTable::next(const FieldTable *table, int count, const cha
     // The common case, the next object of a known class, reads without locking. A table grows
     // only while the first objects of its classes are built; the program builds records on one
     // thread, the lock keeps the tables themselves whole.
-    if (table && count < table->size() && table->m_keys[size_t(count)] == key)
+    if (table && count < table->size() && table->holds(count, key))
         return table;
 
     std::lock_guard<std::mutex> lock(s_mutex);
     const std::vector<std::pair<int, FieldTable *>> *branches = nullptr;
     if (table) {
-        if (count < table->size() && table->m_keys[size_t(count)] == key)
+        if (count < table->size() && table->holds(count, key))
             return table;
         branches = &table->m_branches;
     }
     auto matches = [&](const FieldTable *t) {
-        return count < t->size() && t->m_keys[size_t(count)] == key;
+        return count < t->size() && t->holds(count, key);
     };
     if (branches) {
         for (const auto &branch : *branches) {
@@ -35,10 +35,9 @@ const FieldTable *FieldTable::next(const FieldTable *table, int count, const cha
                 return branch.second;
         }
     } else {
-        for (const FieldTable *root : s_roots) {
-            if (matches(root))
-                return root;
-        }
+        auto root = s_roots.find(key);
+        if (root != s_roots.end())
+            return root->second;
     }
 
     auto *mutableTable = const_cast<FieldTable *>(table);
@@ -53,8 +52,13 @@ const FieldTable *FieldTable::next(const FieldTable *table, int count, const cha
     if (table)
         mutableTable->m_branches.emplace_back(count, made);
     else
-        s_roots.push_back(made);
+        s_roots.emplace(made->key(0), made);
     return made;
+}
+
+bool FieldTable::holds(int index, const char *key) const
+{
+    return std::strcmp(m_keys[size_t(index)].c_str(), key) == 0;
 }
 
 int FieldTable::indexOf(std::string_view key) const

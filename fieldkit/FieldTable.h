@@ -29,6 +29,7 @@ public:
 private:
     FieldTable() = default;
     void append(const char *key);
+    bool holds(int index, const char *key) const;
 
     std::deque<std::string> m_keys;
     std::unordered_map<std::string_view, int> m_index;
