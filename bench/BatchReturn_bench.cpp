@@ -43,7 +43,8 @@ private:
     std::vector<CString> m_paths;
 };
 
-void BM_BatchReturn(benchmark::State &state)
+// One return of the folder per iteration: loaded, calculated when asked, reported and freed.
+void runFolder(benchmark::State &state, bool calculate)
 {
     static const ReturnFolder folder;
     if (folder.paths().size() != size_t(ReturnsInFolder)) {
@@ -59,13 +60,27 @@ void BM_BatchReturn(benchmark::State &state)
             state.SkipWithError("a return could not be read");
             return;
         }
-        family->Calculate(-1, nullptr);
-        benchmark::DoNotOptimize(family->GetReturnStatusString(0));
+        if (calculate) {
+            family->Calculate(-1, nullptr);
+            benchmark::DoNotOptimize(family->GetReturnStatusString(0));
+        }
         next = (next + 1) % folder.paths().size();
     }
     state.SetItemsProcessed(state.iterations());
 }
+
+void BM_BatchReturn(benchmark::State &state)
+{
+    runFolder(state, true);
+}
 BENCHMARK(BM_BatchReturn)->Unit(benchmark::kMicrosecond);
+
+// Loading and freeing alone.
+void BM_LoadReturn(benchmark::State &state)
+{
+    runFolder(state, false);
+}
+BENCHMARK(BM_LoadReturn)->Unit(benchmark::kMicrosecond);
 
 // Heap bytes per T4 slip object (its form object and list entry).
 void BM_SlipFootprint(benchmark::State &state)
