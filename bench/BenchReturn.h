@@ -4,9 +4,9 @@
 #include "CFamilyTaxData.h"
 #include "IndividualTaxData.h"
 
-// The benchmark return: a coupled non-resident return with a T2203, two dependants, 48 slips
-// and the usual forms.
-inline void buildBenchReturn(CFamilyTaxData &family)
+// The benchmark return: a coupled non-resident return with T2203, two dependants, 48 slips and
+// 28 forms. amountStep varies the slip amounts, so a folder of them holds different returns.
+inline void buildBenchReturn(CFamilyTaxData &family, double amountStep = 0.0)
 {
     buildCoupledReturn(family, Province::NonResident);
     IndividualTaxData *people[] = {family._getIndvTaxData(CFamilyTaxData::FilerIndex),
@@ -17,7 +17,8 @@ inline void buildBenchReturn(CFamilyTaxData &family)
             {Form::SCH2, Form::SCH4, Form::SCH5, Form::SCH11, Form::T1DD, Form::T691})
             person->GetFormData(formId, true);
         for (int i = 0; i < 7; ++i) {
-            setAmount(person->NewSlipData(Slip::T4, 0, 0)->data, "box_14", 4000.0 + 100 * i);
+            setAmount(
+                person->NewSlipData(Slip::T4, 0, 0)->data, "box_14", 4000.0 + 100 * i + amountStep);
             setAmount(person->NewSlipData(Slip::T5, 0, 0)->data, "box_13", 150.0 + i);
             setAmount(person->NewSlipData(Slip::T3, 0, 0)->data, "box_26", 80.0 + i);
         }

@@ -2,6 +2,8 @@
 
 #include "MyDataStream.h"
 
+const std::string CField::s_noKey;
+
 CField::CField(int code,
     bool entry,
     bool calc,
@@ -10,12 +12,12 @@ CField::CField(int code,
     unsigned since,
     unsigned last)
     : m_nCode(code)
-    , m_bEntry(entry)
-    , m_bCalc(calc)
     , m_nAttr(attr)
     , m_nExtra(extra)
     , m_nSince(since)
     , m_nLast(last)
+    , m_bEntry(entry)
+    , m_bCalc(calc)
 { }
 
 CField::~CField() = default;
@@ -35,7 +37,7 @@ void CField::SetVersionRange(unsigned since, unsigned last)
 
 void CField::writeToString(CString &out) const
 {
-    out += CString(m_key);
+    out += CString(GetKey());
     out += "=";
     out += toString();
     out += "\n";
@@ -45,5 +47,5 @@ void CField::writeToXmlForPdf(CString &out) const
 {
     const QString value = toString().toQString().toHtmlEscaped();
     out += CString(QStringLiteral("<field key=\"%1\">%2</field>\n")
-                       .arg(QString::fromStdString(m_key).toHtmlEscaped(), value));
+                       .arg(QString::fromStdString(GetKey()).toHtmlEscaped(), value));
 }

@@ -50,8 +50,9 @@ public:
     virtual void CopyValueFrom(const CField &other) = 0;
     virtual bool ValueEquals(const CField &other) const = 0;
 
-    const std::string &GetKey() const { return m_key; }
-    void SetKey(const std::string &key) { m_key = key; }
+    const std::string &GetKey() const { return m_key ? *m_key : s_noKey; }
+    // The key as its record's shared field table holds it.
+    void SetKey(const std::string *key) { m_key = key; }
     int GetCode() const { return m_nCode; }
     void SetCode(int code) { m_nCode = code; }
     bool IsEntry() const { return m_bEntry; }
@@ -68,12 +69,14 @@ protected:
     virtual void SerializeValue(MyDataStream &ar) = 0;
 
 private:
-    std::string m_key;
+    static const std::string s_noKey;
+
+    const std::string *m_key = nullptr;
     int m_nCode;
-    bool m_bEntry;
-    bool m_bCalc;
     ENUMTYPE_FIELD_ATTR m_nAttr;
     int m_nExtra;
     unsigned m_nSince;
     unsigned m_nLast;
+    bool m_bEntry;
+    bool m_bCalc;
 };

@@ -2,16 +2,20 @@
 
 #include "CField.h"
 #include "CFloatField.h"
+#include "FieldTable.h"
 
 #include <QtGlobal>
 
 void CFieldRegistry::registerField(CField &field, const char *key)
 {
-    const std::string k = key ? key : "";
-    Q_ASSERT_X(!k.empty() && m_byKey.find(k) == m_byKey.end(), "registerField", key);
-    field.SetKey(k);
+    Q_ASSERT_X(key && *key, "registerField", "empty key");
+    const int index = size();
+    const FieldTable *table = FieldTable::next(m_table, index, key ? key : "");
+    if (!m_table)
+        m_fields.reserve(size_t(table->size()));
+    m_table = table;
+    field.SetKey(&table->key(index));
     m_fields.push_back(&field);
-    m_byKey.emplace(k, &field);
 }
 
 void CFieldRegistry::addFieldOldName(const char *newKey, const char *oldKey)
@@ -22,16 +26,17 @@ void CFieldRegistry::addFieldOldName(const char *newKey, const char *oldKey)
 
 CField *CFieldRegistry::FindField(const std::string &key) const
 {
-    auto it = m_byKey.find(key);
-    if (it != m_byKey.end())
-        return it->second;
+    if (!m_table)
+        return nullptr;
+    // The shared table may go on past this record's fields (a derived class's).
+    auto own = [this](const std::string &k) -> CField * {
+        const int index = m_table->indexOf(k);
+        return index >= 0 && index < size() ? m_fields[size_t(index)] : nullptr;
+    };
+    if (CField *field = own(key))
+        return field;
     auto old = m_oldToNew.find(key);
-    if (old != m_oldToNew.end()) {
-        it = m_byKey.find(old->second);
-        if (it != m_byKey.end())
-            return it->second;
-    }
-    return nullptr;
+    return old != m_oldToNew.end() ? own(old->second) : nullptr;
 }
 
 void CFieldRegistry::serialize(unsigned version, MyDataStream &ar)

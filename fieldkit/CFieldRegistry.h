@@ -7,11 +7,13 @@
 #include <vector>
 
 class CField;
+class FieldTable;
 class MyDataStream;
 
 // The ordered list of fields of one record (a form or a worksheet) with the operations that work
 // on all of them: lookup by key or former key, positional storing, copy, compare and roll-over.
-// Registration order is the stored order.
+// Registration order is the stored order. The keys live in a table shared by every record of the
+// same layout; a record holds only the addresses of its fields.
 class CFieldRegistry
 {
 public:
@@ -44,6 +46,6 @@ public:
 
 private:
     std::vector<CField *> m_fields;
-    std::map<std::string, CField *> m_byKey;
+    const FieldTable *m_table = nullptr;
     std::map<std::string, std::string> m_oldToNew;
 };

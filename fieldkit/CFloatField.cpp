@@ -74,7 +74,7 @@ void CFloatField::SerializeValue(MyDataStream &ar)
 {
     if (ar.IsStoring()) {
         double v = std::isfinite(value) ? value : 0.0;
-        const double scale = std::pow(10.0, qBound(0, m_nDecimalsToSave, 9));
+        const double scale = std::pow(10.0, int(m_nDecimalsToSave));
         v = std::round(v * scale) / scale;
         ar << v;
     } else {

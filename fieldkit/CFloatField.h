@@ -4,9 +4,15 @@
 
 #include "MathUtils.h"
 
+#include <QtGlobal>
+
 // An amount (a double). Stored rounded to its decimals-to-save, two unless the form says more.
 class CFloatField : public CField
 {
+    static constexpr int MaxDecimalsToSave = 9;
+    // First, so that it fits in the base's tail padding.
+    signed char m_nDecimalsToSave = 2;
+
 public:
     // A field stored only in the file versions first..last (retired lines).
     struct VersionRange
@@ -42,7 +48,11 @@ public:
     // Amounts below 0.009 in magnitude count as zero.
     bool IsZero() const { return isNotPositiveAmount(value) && isNotNegativeAmount(value); }
 
-    void setNDecimalsToSave(int decimals) { m_nDecimalsToSave = decimals; }
+    // 0..9; what lies outside is stored as the nearest of them.
+    void setNDecimalsToSave(int decimals)
+    {
+        m_nDecimalsToSave = static_cast<signed char>(qBound(0, decimals, MaxDecimalsToSave));
+    }
     int getNDecimalsToSave() const { return m_nDecimalsToSave; }
     double GetDefault() const { return m_dDefault; }
 
@@ -64,5 +74,4 @@ protected:
 
 private:
     double m_dDefault;
-    int m_nDecimalsToSave = 2;
 };

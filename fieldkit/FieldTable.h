@@ -1,0 +1,38 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+// The keys of a record's fields in registration order, shared by every record that registers
+// the same keys in the same order (in practice: every object of one class). Records of classes
+// that extend a common base share the base's entries up to where they part. Tables live for the
+// whole program; entries never move, so a field may hold the address of its key.
+class FieldTable
+{
+public:
+    FieldTable(const FieldTable &) = delete;
+    FieldTable &operator=(const FieldTable &) = delete;
+
+    // The table a record continues in after registering key as its field number count, having
+    // registered its first count fields in table (none yet: nullptr).
+    static const FieldTable *next(const FieldTable *table, int count, const char *key);
+
+    int size() const { return int(m_keys.size()); }
+    const std::string &key(int index) const { return m_keys[size_t(index)]; }
+    // The index of key, or -1.
+    int indexOf(std::string_view key) const;
+
+private:
+    FieldTable() = default;
+    void append(const char *key);
+    bool holds(int index, const char *key) const;
+
+    std::deque<std::string> m_keys;
+    std::unordered_map<std::string_view, int> m_index;
+    // Tables that hold the first n keys of this one and then another key: (n, table).
+    std::vector<std::pair<int, FieldTable *>> m_branches;
+};
