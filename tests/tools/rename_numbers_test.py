@@ -1,15 +1,13 @@
 """The number renamer: each rewrite keeps the code's meaning, and a second run changes nothing."""
 
-import importlib.util
 import re
 import sys
 import unittest
 from pathlib import Path
 
-SCRIPT = Path(__file__).resolve().parents[2] / "tools" / "rename_numbers.py"
-spec = importlib.util.spec_from_file_location("rename_numbers", SCRIPT)
-rename_numbers = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(rename_numbers)
+sys.dont_write_bytecode = True
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
+import rename_numbers  # noqa: E402
 
 
 def rename(code):

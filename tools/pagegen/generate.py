@@ -11,9 +11,10 @@ folder; a table tools/pages/<xx>/<Page>.py writes provinces/<xx>/pages/<Page>.ui
 import argparse
 import difflib
 import importlib
-import importlib.util
 import os
+import runpy
 import sys
+import types
 
 sys.dont_write_bytecode = True
 
@@ -40,10 +41,10 @@ def tables():
 
 
 def load(page, path):
-    spec = importlib.util.spec_from_file_location('pages.' + page, os.path.join(ROOT, path))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
+    """The table's names, read as attributes; a table is run, never imported, so two provinces'
+    tables of one name stay apart."""
+    return types.SimpleNamespace(
+        **runpy.run_path(os.path.join(ROOT, path), run_name='pages.' + page))
 
 
 def form_path(page, table, province):
