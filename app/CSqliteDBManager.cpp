@@ -126,9 +126,9 @@ bool createTable(const QSqlDatabase &db, const TableSchema &schema, QSqlError &e
                 + QLatin1Char(' ') + QLatin1String(schema.columns),
             error))
         return false;
-    for (const char *indexSpec : schema.indexes) {
+    for (const char *indexStatement : schema.indexes) {
         if (!execSchema(db,
-                QStringLiteral("create index if not exists ") + QLatin1String(indexSpec),
+                QStringLiteral("create index if not exists ") + QLatin1String(indexStatement),
                 error))
             return false;
     }
