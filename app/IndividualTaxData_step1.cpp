@@ -165,6 +165,17 @@ double restrictedFarmLoss(double farmingIncome, bool restricted)
     return -(2500.0 + (-farmingIncome - 2500.0) * 0.5);
 }
 
+// The amounts a farming or fishing statement reports under the T1's codes 53450 to 68100.
+template <class Statement>
+void addStatementCodes(TaxData_T1New &t1, const Statement &form)
+{
+    t1.m_dCode53450Amount += form.fld_5345.value;
+    t1.m_dCode68080Amount += form.fld_6808.value;
+    t1.m_dCode68100Amount += form.fld_6810.value;
+    t1.m_dCode55070Amount += form.fld_5507.value;
+    t1.m_dCode67650Amount += form.fld_6765.value;
+}
+
 void addBusinessCodes(TaxData_T1New &t1, const DataWST2125Busi &ws, bool with67650)
 {
     t1.m_dCode53450Amount += ws.fld_ws_5345.value;
@@ -273,11 +284,7 @@ double postStatements(IndividualTaxData &person, TaxData_T1New &t1)
         form->Calculate01();
         t1.fld_168 = t1.fld_168 + form->fld_9959.value;
         t1.m_dFarmingIncomeTotal += form->fld_9946.value;
-        t1.m_dCode53450Amount += form->fld_5345.value;
-        t1.m_dCode68080Amount += form->fld_6808.value;
-        t1.m_dCode68100Amount += form->fld_6810.value;
-        t1.m_dCode55070Amount += form->fld_5507.value;
-        t1.m_dCode67650Amount += form->fld_6765.value;
+        addStatementCodes(t1, *form);
     }
 
     for (TaxData_T2042New *form : formsOf<TaxData_T2042New>(person, Form::T2042)) {
@@ -288,11 +295,7 @@ double postStatements(IndividualTaxData &person, TaxData_T1New &t1)
         form->Calculate01();
         t1.fld_168 = t1.fld_168 + form->fld_inc_34.value;
         t1.m_dFarmingIncomeTotal += form->fld_9946.value;
-        t1.m_dCode53450Amount += form->fld_5345.value;
-        t1.m_dCode68080Amount += form->fld_6808.value;
-        t1.m_dCode68100Amount += form->fld_6810.value;
-        t1.m_dCode55070Amount += form->fld_5507.value;
-        t1.m_dCode67650Amount += form->fld_6765.value;
+        addStatementCodes(t1, *form);
     }
 
     const bool restricted = t1.fld_ws141_farmincome_section31.IsChecked()
@@ -310,11 +313,7 @@ double postStatements(IndividualTaxData &person, TaxData_T1New &t1)
         t1.fld_143 = t1.fld_143 + form->fld_9946.value;
         if (form->fld_ws_T4SlipIssued.IsChecked())
             t1.m_dFishingIncomeOnT4 += form->fld_9946.value;
-        t1.m_dCode67650Amount += form->fld_6765.value;
-        t1.m_dCode53450Amount += form->fld_5345.value;
-        t1.m_dCode55070Amount += form->fld_5507.value;
-        t1.m_dCode68080Amount += form->fld_6808.value;
-        t1.m_dCode68100Amount += form->fld_6810.value;
+        addStatementCodes(t1, *form);
     }
 
     for (TaxData_T2125_New *form : formsOf<TaxData_T2125_New>(person, Form::T2125_COMMISSION)) {

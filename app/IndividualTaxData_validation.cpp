@@ -25,18 +25,22 @@ void IndividualTaxData::Validate(
     if (m_nProvince == Province::Section216)
         return;
 
-    for (STRUCT_SLIPDATA_ITEM_2004 *entry : m_slipList) {
-        if (!entry->data)
-            continue;
+    // A record is kept only for an object that has something to say.
+    auto validate = [&](CTaxData_Form *data, int kind, int id) {
         auto *record = new _STRUCT_FORM_VALIDATE_INFO;
-        entry->data->Validate(purpose, record->messages);
+        data->Validate(purpose, record->messages);
         if (record->messages.empty()) {
             delete record;
-            continue;
+            return;
         }
-        record->kind = _STRUCT_FORM_VALIDATE_INFO::KindSlip;
-        record->id = entry->type;
+        record->kind = kind;
+        record->id = id;
         records.push_back(record);
+    };
+
+    for (STRUCT_SLIPDATA_ITEM_2004 *entry : m_slipList) {
+        if (entry->data)
+            validate(entry->data, _STRUCT_FORM_VALIDATE_INFO::KindSlip, entry->type);
     }
 
     auto *t1 = dynamic_cast<TaxData_T1New *>(GetFormData(Form::T1, false));
@@ -49,15 +53,7 @@ void IndividualTaxData::Validate(
         if (bankrupt && IsSFDForm(entry->type) && entry->type != Form::T2091
             && entry->type != Form::T1255)
             continue;
-        auto *record = new _STRUCT_FORM_VALIDATE_INFO;
-        entry->data->Validate(purpose, record->messages);
-        if (record->messages.empty()) {
-            delete record;
-            continue;
-        }
-        record->kind = _STRUCT_FORM_VALIDATE_INFO::KindForm;
-        record->id = entry->type;
-        records.push_back(record);
+        validate(entry->data, _STRUCT_FORM_VALIDATE_INFO::KindForm, entry->type);
     }
 
     STRUCT_SLIPDATA_CALCULATION slips;
