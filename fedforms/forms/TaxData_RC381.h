@@ -4,6 +4,7 @@
 #include "CFloatField.h"
 #include "CIntField.h"
 #include "CTaxData_Form.h"
+#include "CppElection.h"
 
 // RC381: inter-provincial calculation of CPP and QPP contributions.
 class TaxData_RC381 : public CTaxData_Form
@@ -13,6 +14,10 @@ class TaxData_RC381 : public CTaxData_Form
 public:
     TaxData_RC381();
     ~TaxData_RC381() override;
+
+    void Warning(std::list<CString> &messages) override;
+    int Validate(unsigned char purpose, std::list<CString> &messages) override;
+    void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
 
     // Clamps the entered months and settles box A and the self-employment months.
     int mockCPPQPPMonthIfNeeded();
@@ -172,4 +177,16 @@ public:
     bool m_cpt30AnswerNeeded = false;
     bool m_line50372Allowed = false;
     bool m_line50374Allowed = false;
+
+private:
+    CppElection::Facts electionFacts() const;
+    void calculatePart3Cpp();
+    void calculatePart3Qpp();
+    void calculatePart3Totals();
+    void calculatePart4();
+    // Part 4 lines 5 to 16: the earnings the deducted contributions already cover.
+    void calculateCoveredEarnings();
+
+    CppElection m_election {
+        fld_iCPT30Filed, fld_CPT30_Month, fld_CPT30_Month2, fld_iSch8Filed, fld_372, fld_374};
 };

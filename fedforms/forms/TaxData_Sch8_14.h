@@ -4,6 +4,7 @@
 #include "CFloatField.h"
 #include "CIntField.h"
 #include "CTaxData_Form.h"
+#include "CppElection.h"
 
 // Schedule 8: CPP contributions and overpayment.
 class TaxData_Sch8_14 : public CTaxData_Form
@@ -13,6 +14,10 @@ class TaxData_Sch8_14 : public CTaxData_Form
 public:
     TaxData_Sch8_14();
     ~TaxData_Sch8_14() override;
+
+    void Warning(std::list<CString> &messages) override;
+    int Validate(unsigned char purpose, std::list<CString> &messages) override;
+    void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
 
     // Clamps the entered months and settles box A and the self-employment months.
     int mockCPPQPPMonthIfNeeded();
@@ -144,4 +149,17 @@ public:
     int m_monthsAfterRuleK = 0;
     int m_selfEmpMonths = 12;
     double m_maxPensionableEarnings = 66600.0;
+
+private:
+    CppElection::Facts electionFacts() const;
+    // Line 4 in the year the retirement pension starts.
+    double firstYearRetirementExemption() const;
+    // Line 1 of Parts 4 and 5.
+    double selfEmploymentEarnings() const;
+    void calculatePart3();
+    void calculatePart4();
+    void calculatePart5();
+
+    CppElection m_election {
+        fld_iCPT30Filed, fld_CPT30_Month, fld_CPT30_Month2, fld_iSch8Filed, fld_372, fld_374};
 };
