@@ -2,6 +2,8 @@
 
 #include "MathUtils.h"
 
+#include <algorithm>
+
 TaxData_CPT20_New::TaxData_CPT20_New()
     : CTaxData_Form(Form::CPT20)
 {
@@ -84,43 +86,125 @@ TaxData_CPT20_New::TaxData_CPT20_New()
 
 TaxData_CPT20_New::~TaxData_CPT20_New() = default;
 
+TaxData_CPT20_New::Row TaxData_CPT20_New::row(int n)
+{
+    switch (n) {
+    case 1:
+        return {&fld_emp_type_1,
+            &fld_t4_earning_1,
+            &fld_emp_earning_1,
+            &fld_emp_CPP_deduct_1,
+            &fld_emp_QPP_deduct_1};
+    case 2:
+        return {&fld_emp_type_2,
+            &fld_t4_earning_2,
+            &fld_emp_earning_2,
+            &fld_emp_CPP_deduct_2,
+            &fld_emp_QPP_deduct_2};
+    case 3:
+        return {&fld_emp_type_3,
+            &fld_t4_earning_3,
+            &fld_emp_earning_3,
+            &fld_emp_CPP_deduct_3,
+            &fld_emp_QPP_deduct_3};
+    case 4:
+        return {&fld_emp_type_4,
+            &fld_t4_earning_4,
+            &fld_emp_earning_4,
+            &fld_emp_CPP_deduct_4,
+            &fld_emp_QPP_deduct_4};
+    case 5:
+        return {&fld_emp_type_5,
+            &fld_t4_earning_5,
+            &fld_emp_earning_5,
+            &fld_emp_CPP_deduct_5,
+            &fld_emp_QPP_deduct_5};
+    default:
+        return {&fld_emp_type_6,
+            &fld_t4_earning_6,
+            &fld_emp_earning_6,
+            &fld_emp_CPP_deduct_6,
+            &fld_emp_QPP_deduct_6};
+    }
+}
+
+double TaxData_CPT20_New::_calcMaxF50399()
+{
+    // Type A or O rows count without a CPT30 election, P rows after a revocation in the year.
+    const char *first = "=";
+    const char *second = "=";
+    if (m_iCPT30Filed == 2 || m_iCPT30Filed < 0) {
+        first = "A";
+        second = "O";
+    } else if (m_iCPT30Filed == 1) {
+        first = "P";
+    }
+    double sum = 0.0;
+    for (int n = 1; n <= RowCount; ++n) {
+        const Row r = row(n);
+        const CString &type = r.type->value;
+        if (type.CompareNoCase(first) == 0 || type.CompareNoCase(second) == 0)
+            sum += r.t4Earnings->value;
+    }
+    return sum;
+}
+
 int TaxData_CPT20_New::Calculate()
 {
+    double t4 = 0.0, other = 0.0, cpp = 0.0, qpp = 0.0;
+    for (int n = 1; n <= RowCount; ++n) {
+        const Row r = row(n);
+        t4 += r.t4Earnings->value;
+        other += r.otherEarnings->value;
+        cpp += r.cpp->value;
+        qpp += r.qpp->value;
+    }
+    fld_t4_earning_total = t4;
+    fld_emp_earning_total = other;
+    fld_emp_CPP_deduct_total = cpp;
+    fld_emp_QPP_deduct_total = qpp;
+
+    fld_1 = fld_t4_earning_total.value;
+    fld_3 = fld_reserve_earning_1.value;
+    fld_2 = fld_emp_earning_total.value;
+    fld_4 = fld_2.value + fld_3.value;
+    fld_5 = std::min(fld_1.value + fld_4.value, 66600.0);
+    fld_6 = std::min(fld_1.value, m_basicExmp);
+    fld_7 = std::max(0.0, fld_5.value - fld_6.value);
+    fld_8_a = fld_emp_CPP_deduct_total.value;
+    fld_8 = fld_8_a.value / 0.0595; // earnings the CPP deducted covers
+    fld_Line9 = fld_7.value - fld_8.value;
+    fld_qpp_9_a = fld_emp_QPP_deduct_total.value;
+    fld_qpp_9 = fld_qpp_9_a.value / 0.064; // earnings the QPP deducted covers
+    fld_max_earning = std::max(0.0, fld_Line9.value - fld_qpp_9.value); // line 11
+    fld_LesserAmt = std::min(fld_max_earning.value, fld_4.value);
+
+    // Line 13 is the person's; a negative entry is kept and leaves more room on line 14.
+    if (fld_F50373.value > fld_max_earning.value)
+        fld_F50373 = fld_max_earning.value;
+    const double cap = std::min(_calcMaxF50399(), fld_max_earning.value - fld_F50373.value);
+    if (!fld_ws_earning_elect_overwrite.IsChecked() || fld_F50399.value > cap)
+        fld_F50399 = cap;
+    if (fld_F50399.value < 0.0)
+        fld_F50399 = 0.0;
     return 0;
 }
 
 int TaxData_CPT20_New::clearEntry()
 {
-    for (int n = 1; n <= 6; ++n)
+    for (int n = 1; n <= RowCount; ++n)
         setEntryN(n, 0.0, 0.0, 0.0);
     return 0;
 }
 
 void TaxData_CPT20_New::setEntryN(int n, double t4Earnings, double cppDeducted, double qppDeducted)
 {
-    CFloatField *earnings[] = {&fld_t4_earning_1,
-        &fld_t4_earning_2,
-        &fld_t4_earning_3,
-        &fld_t4_earning_4,
-        &fld_t4_earning_5,
-        &fld_t4_earning_6};
-    CFloatField *cpp[] = {&fld_emp_CPP_deduct_1,
-        &fld_emp_CPP_deduct_2,
-        &fld_emp_CPP_deduct_3,
-        &fld_emp_CPP_deduct_4,
-        &fld_emp_CPP_deduct_5,
-        &fld_emp_CPP_deduct_6};
-    CFloatField *qpp[] = {&fld_emp_QPP_deduct_1,
-        &fld_emp_QPP_deduct_2,
-        &fld_emp_QPP_deduct_3,
-        &fld_emp_QPP_deduct_4,
-        &fld_emp_QPP_deduct_5,
-        &fld_emp_QPP_deduct_6};
-    if (n < 1 || n > 6)
+    if (n < 1 || n > RowCount)
         return;
-    *earnings[n - 1] = t4Earnings;
-    *cpp[n - 1] = cppDeducted;
-    *qpp[n - 1] = qppDeducted;
+    const Row r = row(n);
+    *r.t4Earnings = t4Earnings;
+    *r.cpp = cppDeducted;
+    *r.qpp = qppDeducted;
 }
 
 bool TaxData_CPT20_New::hadElectedIncomeToPayCPP()

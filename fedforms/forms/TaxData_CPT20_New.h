@@ -101,4 +101,19 @@ public:
     // Copied from Schedule 8 or RC381 before each calculation; -100 when the return has neither.
     int m_iCPT30Filed = -100;
     double m_basicExmp = 0.0;
+
+private:
+    // One employment row of Part B.
+    struct Row
+    {
+        CStringField *type;
+        CFloatField *t4Earnings;
+        CFloatField *otherEarnings;
+        CFloatField *cpp;
+        CFloatField *qpp;
+    };
+    static constexpr int RowCount = 6;
+    Row row(int n);
+    // The T4 earnings of the rows whose employment type the CPT30 answer lets count on line 14.
+    double _calcMaxF50399();
 };
