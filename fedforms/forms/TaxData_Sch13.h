@@ -14,6 +14,8 @@ public:
     ~TaxData_Sch13() override;
 
     int Calculate() override;
+    void Warning(std::list<CString> &messages) override;
+    void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
 
     CFloatField fld_1 {0.0, 1};
     CFloatField fld_ws_53550 {false, 0.0, 0, false, 0, 0, FileVersion::First};
