@@ -1,5 +1,10 @@
 #include "TaxData_T2204_New.h"
 
+#include "MathUtils.h"
+#include "NetfileWriters.h"
+
+#include <algorithm>
+
 TaxData_T2204_New::TaxData_T2204_New()
     : CTaxData_Form(Form::T2204)
 {
@@ -29,5 +34,77 @@ TaxData_T2204_New::~TaxData_T2204_New() = default;
 
 int TaxData_T2204_New::Calculate()
 {
+    m_insurableEarnings = std::min(m_insurableEarnings, 61500.0);
+    fld_part2_TotalEarning = fld_part2_1.value + fld_part2_OtherEarning.value;
+    if (fld_part2_TotalEarning.value > 61500.0) // line 3: maximum insurable earnings
+        fld_part2_TotalEarning.value = 61500.0;
+    fld_part2_TotalPremium = fld_part2_PremiumDeducted1.value + fld_part2_Line10Sch13.value;
+    fld_Line3.value = fld_part2_TotalEarning.value;
+    fld_part2_7 = fld_part2_TotalEarning.value - 2000.0; // line 7: below 2,000 all is refunded
+    if (fld_part2_7.value < 0.0)
+        fld_part2_7.value = 0.0;
+    fld_part2_8 = fld_part2_TotalPremium.value - fld_part2_7.value;
+    if (fld_part2_8.value < 0.0)
+        fld_part2_8.value = 0.0;
+    fld_part2_PremiumDeducted.value = fld_part2_PremiumDeducted1.value;
+
+    // The rates apply to the T4 insurable earnings of line 1 alone.
+    if (getMainTaxProvince() == Province::QC) {
+        fld_Line1QC.value = fld_part2_1.value;
+        fld_Line1NonQC.value = 0.0;
+        fld_Line10.value = 0.0;
+        fld_Line11 = fld_Line1QC.value * 0.0127;
+        if (fld_Line11.value > 781.05)
+            fld_Line11.value = 781.05;
+        fld_part2_RequiredPremium.value = fld_Line11.value;
+    } else {
+        fld_Line1NonQC.value = fld_part2_1.value;
+        fld_Line1QC.value = 0.0;
+        fld_Line10 = fld_Line1NonQC.value * 0.0163;
+        if (fld_Line10.value > 1002.45)
+            fld_Line10.value = 1002.45;
+        fld_part2_RequiredPremium.value = fld_Line10.value;
+        fld_Line11.value = 0.0;
+    }
+    fld_part2_11 = fld_part2_PremiumDeducted.value - fld_part2_RequiredPremium.value; // line 13
+    if (fld_part2_11.value < 0.0)
+        fld_part2_11.value = 0.0;
+    fld_Line14.value = std::max(fld_part2_11.value, fld_part2_8.value);
+    fld_part2_12.value = std::min(fld_Line14.value, fld_part2_PremiumDeducted.value); // line 45000
+    fld_F31200.value = std::min(
+        {fld_part2_7.value, fld_part2_PremiumDeducted.value, fld_part2_RequiredPremium.value});
     return 0;
+}
+
+double TaxData_T2204_New::creditablePremiums() const
+{
+    return std::max(0.0, fld_part2_PremiumDeducted1.value - fld_part2_12.value);
+}
+
+bool TaxData_T2204_New::reportsPpip() const
+{
+    return isPositiveAmount(m_ppipPremiums) || m_hasQuebecEmployment;
+}
+
+int TaxData_T2204_New::Validate(unsigned char, std::list<CString> &messages)
+{
+    if (!reportsPpip() || !isPositiveAmount(creditablePremiums()) || !isZeroAmount(m_ppipPremiums))
+        return 0;
+    messages.push_back("Please enter your PPIP premium amount on box 55 of your T4 tax slip.");
+    return 1;
+}
+
+void TaxData_T2204_New::WriteNetfile(unsigned char, NetfileGenObjParamStru &param)
+{
+    if (m_allT4EIExempt || isPositiveAmount(m_ppipPremiums))
+        NETFILE_DOLLAR_VALUE_IFZEROTHENONE_Func(54780, m_insurableEarnings, param);
+    else
+        NETFILE_DOLLAR_VALUE_Func(54780, m_insurableEarnings, param);
+    NETFILE_DOLLARCENT_VALUE_Func(50280, fld_part2_PremiumDeducted1.value - m_ppipPremiums, param);
+    if (reportsPpip()) {
+        NETFILE_DOLLARCENT_VALUE_Func(50260, creditablePremiums(), param);
+        NETFILE_DOLLARCENT_VALUE_Func(50270, m_ppipPremiums, param);
+    } else {
+        NETFILE_DOLLARCENT_VALUE_Func(31200, creditablePremiums(), param);
+    }
 }

@@ -14,6 +14,8 @@ public:
     ~TaxData_T2204_New() override;
 
     int Calculate() override;
+    int Validate(unsigned char purpose, std::list<CString> &messages) override;
+    void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
 
     CFloatField fld_part2_1 {0.0, 0};
     CBoolField fld_SelfEarning_overwrite {0, 0};
@@ -41,4 +43,9 @@ public:
     double m_ppipPremiums = 0.0;
     bool m_hasQuebecEmployment = false;
     bool m_allT4EIExempt = false;
+
+private:
+    // The premiums that count for the credit: those deducted less the overpayment, not below 0.
+    double creditablePremiums() const;
+    bool reportsPpip() const;
 };

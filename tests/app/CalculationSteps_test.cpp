@@ -107,14 +107,41 @@ TEST_F(CalculationSteps, step_2_takes_EI_lines_from_T2204_and_refunds_no_overpay
             t1->fld_BankruptDate = QDate(2023, 6, 30);
         }
         auto *t2204 = add<TaxData_T2204_New>(23);
-        t2204->fld_part2_12 = 300.0;
-        t2204->fld_part2_PremiumDeducted = 1000.0;
+        t2204->fld_part2_1 = 40000.0;
+        t2204->fld_part2_PremiumDeducted1 = 1000.0;
         person->_calculateStep2();
-        // line 31200: 1000 deducted - 300 overpaid; line 45000: the overpayment
-        EXPECT_NEAR(t1->fld_312.value, 700.0, 0.005) << bankrupt;
-        EXPECT_NEAR(t1->fld_450.value, bankrupt ? 0.0 : 300.0, 0.005) << bankrupt;
+        // T2204: 40000 x 1.63 % = 652 required, so 348 of the 1000 deducted are overpaid.
+        // line 31200: 1000 deducted - 348 overpaid; line 45000: the overpayment
+        EXPECT_NEAR(t1->fld_312.value, 652.0, 0.005) << bankrupt;
+        EXPECT_NEAR(t1->fld_450.value, bankrupt ? 0.0 : 348.0, 0.005) << bankrupt;
         EXPECT_EQ(t1->fld_448.value, 0.0);
     }
+}
+
+TEST_F(CalculationSteps, step_2_takes_the_cpp_lines_from_schedule_8_and_ei_from_t2204)
+{
+    // A full year's T4 at the 2023 maxima: 66600 pensionable, 3754.45 CPP, 61500 insurable,
+    // 1200 EI deducted (197.55 above 61500 x 1.63 %).
+    STRUCT_SLIPDATA_ITEM_2004 *t4 = person->NewSlipData(Slip::T4, 0, 0);
+    setAmount(t4->data, "box_14", 66600);
+    setAmount(t4->data, "box_26", 66600);
+    setAmount(t4->data, "box_16", 3754.45);
+    setAmount(t4->data, "box_24", 61500);
+    setAmount(t4->data, "box_18", 1200);
+    for (int pass = 0; pass < 2; ++pass) {
+        person->CalculateStep1(false, 0);
+        person->_calculateStep2();
+    }
+    ASSERT_NE(person->GetFormData(Form::SCH8_14, false), nullptr);
+    // Schedule 8: the lesser of 3123.45085185 deducted and 4.95 % of 63100
+    EXPECT_NEAR(t1->fld_308.value, 3123.45, 0.005);
+    EXPECT_NEAR(t1->fld_22215.value, 630.99914815, 0.005); // 3754.45 - 3123.45085185
+    EXPECT_NEAR(t1->fld_448.value, 0, 0.005);
+    EXPECT_NEAR(t1->fld_421.value, 0, 0.005);
+    // T2204: 1200 - 1002.45 overpaid
+    ASSERT_NE(person->GetFormData(Form::T2204, false), nullptr);
+    EXPECT_NEAR(t1->fld_450.value, 197.55, 0.005);
+    EXPECT_NEAR(t1->fld_312.value, 1002.45, 0.005);
 }
 
 TEST_F(CalculationSteps, step_3_sets_day_counts_and_the_credit_inputs)
