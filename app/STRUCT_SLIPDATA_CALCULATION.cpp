@@ -355,15 +355,14 @@ void addT4AP(S &t, const TaxData_Slip_T4AP &slip)
     t.T4AP_box20LessBox18 += slip.box_20.value - slip.box_18.value;
 
     // Months of benefits count only on a slip that pays retirement or disability benefits.
+    // No CPP or QPP contributions are due for the months a disability pension of either plan is
+    // paid, so the slips of both plans (and those whose plan is unanswered) feed the months that
+    // leave the contribution months.
     if (isNonZeroAmount(slip.box_14) || isNonZeroAmount(slip.box_16)) {
         raiseTo(t.T4AP_maxBox21, slip.box_21.value);
-        if (slip.box_IsCPP.value != 0) {
-            raiseTo(t.T4AP_maxBox23, slip.box_23.value);
-        } else {
-            raiseTo(t.T4AP_maxBox21_QPP, slip.box_21.value);
-            raiseTo(t.T4AP_maxBox23, slip.box_23.value);
-            raiseTo(t.T4AP_maxBox23_QPP, slip.box_23.value);
-        }
+        raiseTo(t.T4AP_maxBox23, slip.box_23.value);
+        raiseTo(t.T4AP_maxBox21_QPP, slip.box_21.value);
+        raiseTo(t.T4AP_maxBox23_QPP, slip.box_23.value);
     }
 
     t.T4AP_box22 += slip.box_22.value;

@@ -180,6 +180,8 @@ struct STRUCT_SLIPDATA_CALCULATION
     double T4AP_box19 = 0.0;
     double T4AP_box20LessBox18 = 0.0;
     double T4AP_maxBox21 = 0.0;
+    // Months of CPP or QPP disability (box 21) and retirement (box 23) benefits over the slips of
+    // both plans: the months taken out of the CPP and QPP contribution months.
     double T4AP_maxBox21_QPP = 0.0;
     double T4AP_box22 = 0.0;
     double T4AP_quebecTax = 0.0;

@@ -1855,7 +1855,8 @@ int TaxData_T1New::CalculateField350AndField410_414()
     fld_332 = std::max(0.0, fld_330_b.value + fld_331.value);
 
     resetNegative(fld_319);
-    // line 37500: 2023 maximum PPIP premium (91,000 x 0.494 %)
+    // line 37500: 2023 maximum PPIP premium (91,000 x 0.494 %); premiums are never negative
+    resetNegative(fld_375);
     capAt(fld_375, 449.54);
     // line 31260: Canada employment amount
     limitTo(fld_CAN_emp_amt, 1368.0);

@@ -422,7 +422,8 @@ TEST(SlipTotals, last_value_and_extreme_value_rules_do_not_add_up)
     }
 
     // T4A(P) months: the largest months of the slips paying retirement or disability benefits.
-    // box_IsCPP holds 0 for the Canada plan and 1 for the Quebec plan.
+    // box_IsCPP holds 0 for the Canada plan, 1 for the Quebec plan and -1 when unanswered; no
+    // contributions are due for the benefit months of either plan.
     struct Ap
     {
         double box14;
@@ -440,8 +441,9 @@ TEST(SlipTotals, last_value_and_extreme_value_rules_do_not_add_up)
     const ApRow apRows[] = {
         {"no benefit, no months", {{0, 0, 0, 5, 7}}, 0, 0, 0, 0},
         {"box_IsCPP 0 counts in every maximum", {{500, 0, 0, 3, 8}}, 3, 3, 8, 8},
-        {"box_IsCPP 1 counts only in the plain maximums", {{500, 0, 1, 3, 8}}, 3, 0, 8, 0},
-        {"the largest of two slips", {{0, 400, 1, 6, 0}, {500, 0, 0, 2, 9}}, 6, 2, 9, 9},
+        {"a Quebec plan slip counts in every maximum", {{500, 0, 1, 3, 8}}, 3, 3, 8, 8},
+        {"an unanswered plan counts as the Canada plan", {{0, 400, -1, 4, 0}}, 4, 4, 0, 0},
+        {"the largest of two slips", {{0, 400, 1, 6, 0}, {500, 0, 0, 2, 9}}, 6, 6, 9, 9},
     };
     for (const ApRow &row : apRows) {
         SCOPED_TRACE(row.why);

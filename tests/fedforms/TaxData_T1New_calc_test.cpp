@@ -577,6 +577,7 @@ TEST(T1Credits, capped_credit_entries_are_neither_above_their_maximum_nor_negati
     const Row rows[] = {
         // line 37500: 2023 maximum 91000 x 0.494 %
         {"ppip_premiums_2023_maximum", &TaxData_T1New::fld_375, 500, 449.54},
+        {"ppip_premiums_negative", &TaxData_T1New::fld_375, -40, 0},
         {"canada_employment_amount", &TaxData_T1New::fld_CAN_emp_amt, 2000, 1368},
         {"canada_employment_amount_negative", &TaxData_T1New::fld_CAN_emp_amt, -300, 0},
         {"home_buyers_amount", &TaxData_T1New::fld_31270, 12000, 10000},
