@@ -1,5 +1,7 @@
 #include "TaxData_Sch13.h"
 
+#include "TaxForm_Sch13_tab1.h"
+
 #include "NetfileWriters.h"
 
 #include <algorithm>
@@ -21,6 +23,12 @@ TaxData_Sch13::TaxData_Sch13()
 }
 
 TaxData_Sch13::~TaxData_Sch13() = default;
+
+int TaxData_Sch13::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
+{
+    pages.push_back(new TaxForm_Sch13_tab1(1, this, owner));
+    return 1;
+}
 
 int TaxData_Sch13::Calculate()
 {

@@ -13,6 +13,8 @@ public:
     TaxData_Sch13();
     ~TaxData_Sch13() override;
 
+    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
+
     int Calculate() override;
     void Warning(std::list<CString> &messages) override;
     void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;

@@ -24,6 +24,8 @@
 #include "TaxForm_NonResi_T1_tab3.h"
 #include "TaxForm_NonResi_T1_tab4.h"
 #include "TaxForm_T1DD_tab1.h"
+#include "TaxForm_Sch13_tab1.h"
+#include "TaxData_Sch13.h"
 #include "TaxForm_T1KSNew_T1KSNewInvoice.h"
 #include "TaxForm_T1KSNew_tab1.h"
 #include "TaxForm_T1New_AB_tab1.h"
@@ -88,6 +90,7 @@ struct Forms
     TaxData_T1New t1;
     TaxData_T1KSNew result;
     CTaxData_T1DD deposit;
+    TaxData_Sch13 sch13;
     CTaxData_Form worksheets;
     CWSAgeAmtData age;
     DataWSAdoptionExpense adoption;
@@ -147,6 +150,10 @@ std::vector<PageFactory> everyPage()
         {"TaxForm_T1DD_tab1",
             [](Forms &f) {
                 return new TaxForm_T1DD_tab1(1, &f.deposit, nullptr);
+            }},
+        {"TaxForm_Sch13_tab1",
+            [](Forms &f) {
+                return new TaxForm_Sch13_tab1(1, &f.sch13, nullptr);
             }},
         {"WSAgeAmount_tab1",
             [](Forms &f) {

@@ -137,9 +137,10 @@ def write_row(w, row, grid_row):
             w.item(grid_row, column)
             label(w, 'QLabel', w.name('labelSub'), sub, align='Qt::AlignRight|Qt::AlignVCenter')
             w.end_item()
-        w.item(grid_row, column + 1)
-        code_label(w, key, code)
-        w.end_item()
+        if code:
+            w.item(grid_row, column + 1)
+            code_label(w, key, code)
+            w.end_item()
         w.item(grid_row, column + 2)
         amount(w, key, mode)
         w.end_item()
