@@ -1,5 +1,7 @@
 #include "TaxData_T2204_New.h"
 
+#include "TaxForm_T2204_New_tab2.h"
+
 #include "MathUtils.h"
 #include "NetfileWriters.h"
 
@@ -31,6 +33,12 @@ TaxData_T2204_New::TaxData_T2204_New()
 }
 
 TaxData_T2204_New::~TaxData_T2204_New() = default;
+
+int TaxData_T2204_New::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
+{
+    pages.push_back(new TaxForm_T2204_New_tab2(1, this, owner));
+    return 1;
+}
 
 int TaxData_T2204_New::Calculate()
 {

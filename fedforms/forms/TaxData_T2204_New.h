@@ -13,6 +13,8 @@ public:
     TaxData_T2204_New();
     ~TaxData_T2204_New() override;
 
+    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
+
     int Calculate() override;
     int Validate(unsigned char purpose, std::list<CString> &messages) override;
     void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;

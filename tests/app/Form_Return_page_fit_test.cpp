@@ -24,6 +24,8 @@
 #include "TaxForm_NonResi_T1_tab3.h"
 #include "TaxForm_NonResi_T1_tab4.h"
 #include "TaxForm_T1DD_tab1.h"
+#include "TaxForm_T2204_New_tab2.h"
+#include "TaxData_T2204_New.h"
 #include "TaxForm_Sch13_tab1.h"
 #include "TaxData_Sch13.h"
 #include "TaxForm_T1KSNew_T1KSNewInvoice.h"
@@ -90,6 +92,7 @@ struct Forms
     TaxData_T1New t1;
     TaxData_T1KSNew result;
     CTaxData_T1DD deposit;
+    TaxData_T2204_New t2204;
     TaxData_Sch13 sch13;
     CTaxData_Form worksheets;
     CWSAgeAmtData age;
@@ -154,6 +157,10 @@ std::vector<PageFactory> everyPage()
         {"TaxForm_Sch13_tab1",
             [](Forms &f) {
                 return new TaxForm_Sch13_tab1(1, &f.sch13, nullptr);
+            }},
+        {"TaxForm_T2204_New_tab2",
+            [](Forms &f) {
+                return new TaxForm_T2204_New_tab2(1, &f.t2204, nullptr);
             }},
         {"WSAgeAmount_tab1",
             [](Forms &f) {

@@ -1,0 +1,61 @@
+"""The T2204 page: calculating the employee's overpayment of EI premiums."""
+
+from pagegen.rows import DISPLAY, Amount, Caption, Check, Heading, Pair, Rule, Total
+
+LAYOUT = 'slot_grid'
+
+ROWS = [
+    Rule(),
+    Heading('Calculating your employment insurance overpayment'),
+    Amount('fld_part2_1', 'Total EI insurable earnings (box 24 or, if blank, box 14 of your T4 '
+           'slips)', line=1),
+    Amount('fld_part2_OtherEarning', 'Total self-employment and other earnings eligible for the '
+           'EI program for access to EI special benefits', code='+', line=2),
+    Check('fld_SelfEarning_overwrite', 'overwrite'),
+    Amount('fld_part2_TotalEarning', 'Add lines 1 and 2. (maximum $61,500)', code='=',
+           state=DISPLAY, line=3),
+    Caption('Total premiums deducted:'),
+    Caption('Residents of other than Quebec (from box 18 and/or 55 of T4 slips)'),
+    Amount('fld_part2_PremiumDeducted1', 'Quebec residents (from box 18 of T4 slips)',
+           column='middle', line=4),
+    Caption('Total premiums payable: (if applicable)'),
+    Caption('Residents of other than Quebec (amount from line 9 of Schedule 13)'),
+    Amount('fld_part2_Line10Sch13', 'Quebec residents (amount from line 10 of Schedule 13)',
+           code='+', column='middle', line=5),
+    Total('fld_part2_TotalPremium', 'Add lines 4 and 5.', code='=', copy='fld_part2_TotalPremium_1',
+          marks='=>', column='middle', line=6),
+    Pair(Amount('fld_Line3', 'Line 3', state=DISPLAY, column='inner'),
+         Amount('fld_part2_7', code='-', state=DISPLAY, line=7,
+                sub="- $2,000 = (if negative, enter '0')")),
+    Amount('fld_part2_8', "Line 6 minus line 7 (if negative, enter '0')", code='=', state=DISPLAY,
+           line=8),
+    Caption('Total premiums deducted from line 4 above:'),
+    Caption('Residents of other than Quebec (from box 18 and/or 55 of T4 slips)'),
+    Amount('fld_part2_PremiumDeducted', 'Quebec residents (from box 18 of T4 slips)',
+           state=DISPLAY, line=9),
+    Caption('Required premiums:'),
+    Caption('Residents of other than Quebec'),
+    Pair(Amount('fld_Line1NonQC', 'Amount from line 1', state=DISPLAY, column='inner'),
+         Amount('fld_Line10', state=DISPLAY, column='middle', line=10,
+                sub='X 1.63% = (maximum $1,002.45)')),
+    Caption('Quebec residents'),
+    Pair(Amount('fld_Line1QC', 'Amount from line 1', state=DISPLAY, column='inner'),
+         Amount('fld_Line11', state=DISPLAY, column='middle', line=11,
+                sub='X 1.27% = (maximum $781.05)')),
+    Amount('fld_part2_RequiredPremium', 'Enter the amount from line 10 or line 11, whichever '
+           'applies', code='-', state=DISPLAY, line=12),
+    Amount('fld_part2_11', "Line 9 minus line 12 (if negative, enter '0')", code='=',
+           state=DISPLAY, line=13),
+    Amount('fld_Line14', 'Enter whichever is more: amount from line 8 or line 13.', state=DISPLAY,
+           line=14, points=8),
+    Heading('Employment insurance overpayment', points=8),
+    Amount('fld_part2_12', 'Enter whichever is less: amount from line 9 or line 14, enter it on '
+           'line 45000 of return', state=DISPLAY, line=15),
+    Heading('Non-refundable tax credit for EI premiums through employment', points=8),
+    Amount('fld_F31200', 'Enter whichever is least: amount from line 7, 9 or 12', state=DISPLAY,
+           line=16),
+    Caption('Enter it on line 31200 of return, and line 58300 of Form428.'),
+    Rule(),
+]
+
+GRIDS = [('gridLayout', ROWS)]
