@@ -1,5 +1,11 @@
 #include "TaxData_Sch8_14.h"
 
+#include "TaxForm_Sch8_14_tab1.h"
+#include "TaxForm_Sch8_14_tab2.h"
+#include "TaxForm_Sch8_14_tab3.h"
+#include "TaxForm_Sch8_14_tab4.h"
+#include "TaxForm_Sch8_14_tab5.h"
+
 #include "CppOverpaymentParts.h"
 #include "MathUtils.h"
 #include "NetfileWriters.h"
@@ -103,6 +109,16 @@ TaxData_Sch8_14::TaxData_Sch8_14()
 }
 
 TaxData_Sch8_14::~TaxData_Sch8_14() = default;
+
+int TaxData_Sch8_14::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
+{
+    pages.push_back(new TaxForm_Sch8_14_tab1(1, this, owner));
+    pages.push_back(new TaxForm_Sch8_14_tab2(2, this, owner));
+    pages.push_back(new TaxForm_Sch8_14_tab3(3, this, owner));
+    pages.push_back(new TaxForm_Sch8_14_tab4(4, this, owner));
+    pages.push_back(new TaxForm_Sch8_14_tab5(5, this, owner));
+    return 1;
+}
 
 CppElection::Facts TaxData_Sch8_14::electionFacts() const
 {

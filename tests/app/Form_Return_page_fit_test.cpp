@@ -24,6 +24,12 @@
 #include "TaxForm_NonResi_T1_tab3.h"
 #include "TaxForm_NonResi_T1_tab4.h"
 #include "TaxForm_T1DD_tab1.h"
+#include "TaxForm_Sch8_14_tab5.h"
+#include "TaxForm_Sch8_14_tab4.h"
+#include "TaxForm_Sch8_14_tab3.h"
+#include "TaxForm_Sch8_14_tab2.h"
+#include "TaxForm_Sch8_14_tab1.h"
+#include "TaxData_Sch8_14.h"
 #include "TaxForm_T2204_New_tab2.h"
 #include "TaxData_T2204_New.h"
 #include "TaxForm_Sch13_tab1.h"
@@ -92,6 +98,7 @@ struct Forms
     TaxData_T1New t1;
     TaxData_T1KSNew result;
     CTaxData_T1DD deposit;
+    TaxData_Sch8_14 sch8;
     TaxData_T2204_New t2204;
     TaxData_Sch13 sch13;
     CTaxData_Form worksheets;
@@ -161,6 +168,26 @@ std::vector<PageFactory> everyPage()
         {"TaxForm_T2204_New_tab2",
             [](Forms &f) {
                 return new TaxForm_T2204_New_tab2(1, &f.t2204, nullptr);
+            }},
+        {"TaxForm_Sch8_14_tab1",
+            [](Forms &f) {
+                return new TaxForm_Sch8_14_tab1(1, &f.sch8, nullptr);
+            }},
+        {"TaxForm_Sch8_14_tab2",
+            [](Forms &f) {
+                return new TaxForm_Sch8_14_tab2(2, &f.sch8, nullptr);
+            }},
+        {"TaxForm_Sch8_14_tab3",
+            [](Forms &f) {
+                return new TaxForm_Sch8_14_tab3(3, &f.sch8, nullptr);
+            }},
+        {"TaxForm_Sch8_14_tab4",
+            [](Forms &f) {
+                return new TaxForm_Sch8_14_tab4(4, &f.sch8, nullptr);
+            }},
+        {"TaxForm_Sch8_14_tab5",
+            [](Forms &f) {
+                return new TaxForm_Sch8_14_tab5(5, &f.sch8, nullptr);
             }},
         {"WSAgeAmount_tab1",
             [](Forms &f) {

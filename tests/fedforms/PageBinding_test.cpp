@@ -12,6 +12,7 @@
 #include "DoubleLineEdit.h"
 #include "PageBindingCheck.h"
 #include "TaxData_T1KSNew.h"
+#include "TaxData_Sch8_14.h"
 #include "TaxData_T2204_New.h"
 #include "TaxData_Sch13.h"
 #include "TaxData_T1New.h"
@@ -39,6 +40,11 @@
 #include "TaxForm_T1New_tab4.h"
 #include "TaxForm_Sch13_tab1.h"
 #include "TaxForm_T2204_New_tab2.h"
+#include "TaxForm_Sch8_14_tab1.h"
+#include "TaxForm_Sch8_14_tab2.h"
+#include "TaxForm_Sch8_14_tab3.h"
+#include "TaxForm_Sch8_14_tab4.h"
+#include "TaxForm_Sch8_14_tab5.h"
 #include "WS58440_DisabilitySelf_tab1.h"
 #include "WS58480_DisabilityDepTransfer_tab1.h"
 #include "WS58600_tab1.h"
@@ -136,6 +142,11 @@ const PageCase kPageCases[] = {
     {"TaxForm_T1DD_tab1", formPage<TaxForm_T1DD_tab1, CTaxData_T1DD>},
     {"TaxForm_Sch13_tab1", formPage<TaxForm_Sch13_tab1, TaxData_Sch13, 1>},
     {"TaxForm_T2204_New_tab2", formPage<TaxForm_T2204_New_tab2, TaxData_T2204_New, 1>},
+    {"TaxForm_Sch8_14_tab1", formPage<TaxForm_Sch8_14_tab1, TaxData_Sch8_14, 1>},
+    {"TaxForm_Sch8_14_tab2", formPage<TaxForm_Sch8_14_tab2, TaxData_Sch8_14, 2>},
+    {"TaxForm_Sch8_14_tab3", formPage<TaxForm_Sch8_14_tab3, TaxData_Sch8_14, 3>},
+    {"TaxForm_Sch8_14_tab4", formPage<TaxForm_Sch8_14_tab4, TaxData_Sch8_14, 4>},
+    {"TaxForm_Sch8_14_tab5", formPage<TaxForm_Sch8_14_tab5, TaxData_Sch8_14, 5>},
     {"WSAgeAmount_tab1", worksheetPage<WSAgeAmount_tab1, CWSAgeAmtData>},
     {"WSAdoptionExpense_tab1", worksheetPage<WSAdoptionExpense_tab1, DataWSAdoptionExpense>},
     {"WSInfirmDepAmt_Dep", worksheetPage<WSInfirmDepAmt_Dep, CWSInfirmDepAmtData>},

@@ -8,8 +8,8 @@ a row, or with beside, one bare button a row with its text in a label right of i
 
 from pagegen.layouts.caption_blocks import (caption_body, caption_text, font, prop, radio, stacked,
                                             text, widget)
-from pagegen.rows import (Amount, Caption, Check, Combo, Date, Heading, Radios, Rule, Text,
-                          unplaced)
+from pagegen.rows import (CALCULATED, DISPLAY, Amount, Caption, Check, Combo, Date, Heading, Radios,
+                          Rule, Text, unplaced)
 
 
 def label(form, t):
@@ -47,9 +47,18 @@ def cell(form, row):
     cap = label(form, row.caption) if getattr(row, 'caption', None) else None
     if isinstance(row, Text):
         body = prop('maxLength', '<number>%d</number>' % row.max_length) if row.max_length else []
+        if row.mask:
+            body += prop('inputMask', '<string notr="true">%s</string>' % row.mask)
+        if not row.enabled:
+            body += prop('enabled', '<bool>false</bool>')
         return cap, widget('StringLineEdit', row.key, body), False
     if isinstance(row, Amount):
-        return cap, widget('DoubleLineEdit', row.key), False
+        body = []
+        if row.state == DISPLAY:
+            body = prop('enabled', '<bool>false</bool>')
+        elif row.state == CALCULATED:
+            body = prop('readOnly', '<bool>true</bool>')
+        return cap, widget('DoubleLineEdit', row.key, body), False
     if isinstance(row, Date):
         return cap, widget('StyledDateEdit', row.key, prop(
             'displayFormat', '<string>yyyy/MM/dd</string>') + prop(

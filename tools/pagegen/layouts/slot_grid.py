@@ -4,11 +4,12 @@ The table gives GRIDS, (layout name, rows) each. Amount columns: 'inner' and 'mi
 slots, None the outer one; each slot holds an Amount's sub-caption, code and field, and an
 Amount's points make its caption bold. A Pair fills two slots, a Total its own and the outer one
 with its copy. A plain Caption takes a row of its own over the line it starts; an underlined one
-is a line without an amount. A Check takes a row of its own too: it cannot wrap its text.
+is a line without an amount. A Check takes a row of its own too: it cannot wrap its text. A Value
+(a fixed rate) stands where the outer amount would.
 """
 
 from pagegen.rows import (CALCULATED, DISPLAY, PLAIN, UNDERLINE, Amount, Caption, Check, Heading,
-                          Pair, Rule, Total, unplaced)
+                          Pair, Rule, Total, Value, unplaced)
 from pagegen.uiwriter import Writer, wraps
 
 # Grid columns: 0 caption, then per slot a sub-caption, a code and an amount, then the step.
@@ -110,6 +111,8 @@ def write_row(w, row, grid_row):
         w.close('</widget>')
         w.end_item()
         return grid_row + 1
+    if isinstance(row, Value):
+        return fixed_value(w, row, grid_row)
     if isinstance(row, Caption) and row.style == UNDERLINE:
         step, caption, points, cells, specify = None, row.text, None, [], None
     elif isinstance(row, (Amount, Total, Pair)):
@@ -147,6 +150,27 @@ def write_row(w, row, grid_row):
     if step is not None:
         w.item(grid_row, STEP_COLUMN)
         label(w, 'QLabel', 'labelStep%s' % step, str(step),
+              align='Qt::AlignRight|Qt::AlignVCenter')
+        w.end_item()
+    return grid_row + 1
+
+
+def fixed_value(w, row, grid_row):
+    """A fixed value (a rate) where the outer amount would stand."""
+    column = SLOT_COLUMN['outer']
+    w.item(grid_row, 0, column)
+    label(w, 'UnderlineLabel', w.name('underlineLabel'), row.caption)
+    w.end_item()
+    if row.code:
+        w.item(grid_row, column + 1)
+        label(w, 'QLabel', w.name('labelSign'), row.code, align='Qt::AlignRight|Qt::AlignVCenter')
+        w.end_item()
+    w.item(grid_row, column + 2)
+    label(w, 'QLabel', w.name('labelValue'), row.text)
+    w.end_item()
+    if row.line is not None:
+        w.item(grid_row, STEP_COLUMN)
+        label(w, 'QLabel', 'labelStep%s' % row.line, str(row.line),
               align='Qt::AlignRight|Qt::AlignVCenter')
         w.end_item()
     return grid_row + 1
