@@ -1,5 +1,11 @@
 #include "TaxData_RC381.h"
 
+#include "TaxForm_RC381_tab1.h"
+#include "TaxForm_RC381_tab2.h"
+#include "TaxForm_RC381_tab3.h"
+#include "TaxForm_RC381_tab4.h"
+#include "TaxForm_RC381_tab5.h"
+
 #include "CppOverpaymentParts.h"
 #include "MathUtils.h"
 #include "NetfileWriters.h"
@@ -138,6 +144,16 @@ TaxData_RC381::TaxData_RC381()
 }
 
 TaxData_RC381::~TaxData_RC381() = default;
+
+int TaxData_RC381::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
+{
+    pages.push_back(new TaxForm_RC381_tab1(1, this, owner));
+    pages.push_back(new TaxForm_RC381_tab2(2, this, owner));
+    pages.push_back(new TaxForm_RC381_tab3(3, this, owner));
+    pages.push_back(new TaxForm_RC381_tab4(4, this, owner));
+    pages.push_back(new TaxForm_RC381_tab5(5, this, owner));
+    return 1;
+}
 
 CppElection::Facts TaxData_RC381::electionFacts() const
 {
@@ -282,6 +298,7 @@ void TaxData_RC381::calculatePart4()
     fld_part5_4 = fld_PensionSelfInc.value + fld_373.value + fld_399.value; // line 4
 
     calculateCoveredEarnings();
+    fld_fromLine10 = fld_part3_10.value; // line 17, shown on the page
     fld_PensionIncEmpInc = fld_part3_10.value + fld_part3_16.value; // line 18
     fld_MaxCppInc_2 = fld_MaxCppInc.value;
     fld_BasicCPPExempt = fld_BasicExmp.value;
@@ -316,6 +333,9 @@ void TaxData_RC381::calculatePart4()
         fld_TotalBasePayable.value,
         fld_TotalEnhPaid.value,
         fld_TotalEnhPayable.value);
+    // Lines 40 and 44, shown on the page: what lines 30800 and 22215 receive.
+    fld_part5_40 = std::min(fld_part5_BasePaid.value, fld_part5_BasePayable.value);
+    fld_part5_44 = std::min(fld_part5_EnhPaid.value, fld_part5_EnhPayable.value);
 }
 
 int TaxData_RC381::Calculate01()

@@ -15,6 +15,8 @@ public:
     TaxData_RC381();
     ~TaxData_RC381() override;
 
+    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
+
     void Warning(std::list<CString> &messages) override;
     int Validate(unsigned char purpose, std::list<CString> &messages) override;
     void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;

@@ -24,6 +24,12 @@
 #include "TaxForm_NonResi_T1_tab3.h"
 #include "TaxForm_NonResi_T1_tab4.h"
 #include "TaxForm_T1DD_tab1.h"
+#include "TaxForm_RC381_tab5.h"
+#include "TaxForm_RC381_tab4.h"
+#include "TaxForm_RC381_tab3.h"
+#include "TaxForm_RC381_tab2.h"
+#include "TaxForm_RC381_tab1.h"
+#include "TaxData_RC381.h"
 #include "TaxForm_Sch8_14_tab5.h"
 #include "TaxForm_Sch8_14_tab4.h"
 #include "TaxForm_Sch8_14_tab3.h"
@@ -98,6 +104,7 @@ struct Forms
     TaxData_T1New t1;
     TaxData_T1KSNew result;
     CTaxData_T1DD deposit;
+    TaxData_RC381 rc381;
     TaxData_Sch8_14 sch8;
     TaxData_T2204_New t2204;
     TaxData_Sch13 sch13;
@@ -188,6 +195,26 @@ std::vector<PageFactory> everyPage()
         {"TaxForm_Sch8_14_tab5",
             [](Forms &f) {
                 return new TaxForm_Sch8_14_tab5(5, &f.sch8, nullptr);
+            }},
+        {"TaxForm_RC381_tab1",
+            [](Forms &f) {
+                return new TaxForm_RC381_tab1(1, &f.rc381, nullptr);
+            }},
+        {"TaxForm_RC381_tab2",
+            [](Forms &f) {
+                return new TaxForm_RC381_tab2(2, &f.rc381, nullptr);
+            }},
+        {"TaxForm_RC381_tab3",
+            [](Forms &f) {
+                return new TaxForm_RC381_tab3(3, &f.rc381, nullptr);
+            }},
+        {"TaxForm_RC381_tab4",
+            [](Forms &f) {
+                return new TaxForm_RC381_tab4(4, &f.rc381, nullptr);
+            }},
+        {"TaxForm_RC381_tab5",
+            [](Forms &f) {
+                return new TaxForm_RC381_tab5(5, &f.rc381, nullptr);
             }},
         {"WSAgeAmount_tab1",
             [](Forms &f) {

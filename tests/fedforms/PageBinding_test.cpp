@@ -11,16 +11,28 @@
 #include "DataWSAdoptionExpense.h"
 #include "DoubleLineEdit.h"
 #include "PageBindingCheck.h"
-#include "TaxData_T1KSNew.h"
-#include "TaxData_Sch8_14.h"
-#include "TaxData_T2204_New.h"
+#include "TaxData_RC381.h"
 #include "TaxData_Sch13.h"
+#include "TaxData_Sch8_14.h"
+#include "TaxData_T1KSNew.h"
 #include "TaxData_T1New.h"
+#include "TaxData_T2204_New.h"
 #include "TaxForm_NonResi_T1_Sch1_FedTax.h"
 #include "TaxForm_NonResi_T1_Sch1_NonRefCredit.h"
 #include "TaxForm_NonResi_T1_tab1.h"
 #include "TaxForm_NonResi_T1_tab3.h"
 #include "TaxForm_NonResi_T1_tab4.h"
+#include "TaxForm_RC381_tab1.h"
+#include "TaxForm_RC381_tab2.h"
+#include "TaxForm_RC381_tab3.h"
+#include "TaxForm_RC381_tab4.h"
+#include "TaxForm_RC381_tab5.h"
+#include "TaxForm_Sch13_tab1.h"
+#include "TaxForm_Sch8_14_tab1.h"
+#include "TaxForm_Sch8_14_tab2.h"
+#include "TaxForm_Sch8_14_tab3.h"
+#include "TaxForm_Sch8_14_tab4.h"
+#include "TaxForm_Sch8_14_tab5.h"
 #include "TaxForm_T1DD_tab1.h"
 #include "TaxForm_T1KSNew_T1KSNewInvoice.h"
 #include "TaxForm_T1KSNew_tab1.h"
@@ -38,13 +50,7 @@
 #include "TaxForm_T1New_tab2.h"
 #include "TaxForm_T1New_tab3.h"
 #include "TaxForm_T1New_tab4.h"
-#include "TaxForm_Sch13_tab1.h"
 #include "TaxForm_T2204_New_tab2.h"
-#include "TaxForm_Sch8_14_tab1.h"
-#include "TaxForm_Sch8_14_tab2.h"
-#include "TaxForm_Sch8_14_tab3.h"
-#include "TaxForm_Sch8_14_tab4.h"
-#include "TaxForm_Sch8_14_tab5.h"
 #include "WS58440_DisabilitySelf_tab1.h"
 #include "WS58480_DisabilityDepTransfer_tab1.h"
 #include "WS58600_tab1.h"
@@ -103,6 +109,15 @@ Problems worksheetPage()
     return problemsOf(page, worksheet, {});
 }
 
+// RC381 page 4 shows lines 25 to 27 from the fields that hold what their captions name, not from
+// the never-calculated fields stored under their keys.
+Problems rc381Page4()
+{
+    TaxData_RC381 form;
+    TaxForm_RC381_tab4 page(4, &form, nullptr);
+    return problemsOf(page, form, {"fld_NetPensionInc_1", "fld_part4_25", "fld_part4_27"});
+}
+
 struct PageCase
 {
     const char *name;
@@ -147,6 +162,11 @@ const PageCase kPageCases[] = {
     {"TaxForm_Sch8_14_tab3", formPage<TaxForm_Sch8_14_tab3, TaxData_Sch8_14, 3>},
     {"TaxForm_Sch8_14_tab4", formPage<TaxForm_Sch8_14_tab4, TaxData_Sch8_14, 4>},
     {"TaxForm_Sch8_14_tab5", formPage<TaxForm_Sch8_14_tab5, TaxData_Sch8_14, 5>},
+    {"TaxForm_RC381_tab1", formPage<TaxForm_RC381_tab1, TaxData_RC381, 1>},
+    {"TaxForm_RC381_tab2", formPage<TaxForm_RC381_tab2, TaxData_RC381, 2>},
+    {"TaxForm_RC381_tab3", formPage<TaxForm_RC381_tab3, TaxData_RC381, 3>},
+    {"TaxForm_RC381_tab4", rc381Page4},
+    {"TaxForm_RC381_tab5", formPage<TaxForm_RC381_tab5, TaxData_RC381, 5>},
     {"WSAgeAmount_tab1", worksheetPage<WSAgeAmount_tab1, CWSAgeAmtData>},
     {"WSAdoptionExpense_tab1", worksheetPage<WSAdoptionExpense_tab1, DataWSAdoptionExpense>},
     {"WSInfirmDepAmt_Dep", worksheetPage<WSInfirmDepAmt_Dep, CWSInfirmDepAmtData>},

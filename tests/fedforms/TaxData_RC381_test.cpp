@@ -60,6 +60,10 @@ TEST_F(TaxData_RC381Test, earnings_and_exemption_are_split_between_the_plans)
     EXPECT_EQ(line44800, 0);
     EXPECT_NEAR(line30800, 1355.0625 + 492.75, 1e-9); // required base of both plans
     EXPECT_NEAR(line22215, 364.9996304375, 1e-8); // enhanced paid: 273.7496304375 + 91.25
+    // The page's lines 17, 40 and 44 repeat line 10 and the two amounts above.
+    EXPECT_DOUBLE_EQ(form.fld_fromLine10.value, form.fld_part3_10.value);
+    EXPECT_DOUBLE_EQ(form.fld_part5_40.value, line30800);
+    EXPECT_DOUBLE_EQ(form.fld_part5_44.value, line22215);
     // line 31000: base overpaid 0.0003695625 + half of 2380 x 0.831933
     EXPECT_NEAR(line31000, 990.0006395625, 1e-8);
     // line 22200: 2380 - 1980.00054 + 990.00027

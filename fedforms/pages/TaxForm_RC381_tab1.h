@@ -1,0 +1,19 @@
+#pragma once
+
+#include "BaseTaxPage.h"
+#include "DesignedPage.h"
+
+namespace Ui {
+class TaxForm_RC381_tab1;
+}
+
+// RC381 page 1: the CPT30 answer and the election on self-employment earnings.
+class TaxForm_RC381_tab1 : public DesignedPage<BaseTaxPage, Ui::TaxForm_RC381_tab1>
+{
+    Q_OBJECT
+
+public:
+    TaxForm_RC381_tab1(int pageNumber, CTaxData_Form *form, QWidget *owner);
+
+    void AssociateFormData() override;
+};
