@@ -1,5 +1,8 @@
 #include "TaxData_CPT20_New.h"
 
+#include "TaxForm_CPT20_New_tab1.h"
+#include "TaxForm_CPT20_New_tab2.h"
+
 #include "MathUtils.h"
 
 #include <algorithm>
@@ -85,6 +88,13 @@ TaxData_CPT20_New::TaxData_CPT20_New()
 }
 
 TaxData_CPT20_New::~TaxData_CPT20_New() = default;
+
+int TaxData_CPT20_New::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
+{
+    pages.push_back(new TaxForm_CPT20_New_tab1(1, this, owner));
+    pages.push_back(new TaxForm_CPT20_New_tab2(2, this, owner));
+    return 1;
+}
 
 TaxData_CPT20_New::Row TaxData_CPT20_New::row(int n)
 {

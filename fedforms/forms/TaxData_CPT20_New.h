@@ -15,6 +15,8 @@ public:
     TaxData_CPT20_New();
     ~TaxData_CPT20_New() override;
 
+    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
+
     int Calculate() override;
 
     // Clears the T4 earnings and contributions of the six employment rows.

@@ -24,6 +24,9 @@
 #include "TaxForm_NonResi_T1_tab3.h"
 #include "TaxForm_NonResi_T1_tab4.h"
 #include "TaxForm_T1DD_tab1.h"
+#include "TaxForm_CPT20_New_tab2.h"
+#include "TaxForm_CPT20_New_tab1.h"
+#include "TaxData_CPT20_New.h"
 #include "TaxForm_RC381_tab5.h"
 #include "TaxForm_RC381_tab4.h"
 #include "TaxForm_RC381_tab3.h"
@@ -104,6 +107,7 @@ struct Forms
     TaxData_T1New t1;
     TaxData_T1KSNew result;
     CTaxData_T1DD deposit;
+    TaxData_CPT20_New cpt20;
     TaxData_RC381 rc381;
     TaxData_Sch8_14 sch8;
     TaxData_T2204_New t2204;
@@ -215,6 +219,14 @@ std::vector<PageFactory> everyPage()
         {"TaxForm_RC381_tab5",
             [](Forms &f) {
                 return new TaxForm_RC381_tab5(5, &f.rc381, nullptr);
+            }},
+        {"TaxForm_CPT20_New_tab1",
+            [](Forms &f) {
+                return new TaxForm_CPT20_New_tab1(1, &f.cpt20, nullptr);
+            }},
+        {"TaxForm_CPT20_New_tab2",
+            [](Forms &f) {
+                return new TaxForm_CPT20_New_tab2(2, &f.cpt20, nullptr);
             }},
         {"WSAgeAmount_tab1",
             [](Forms &f) {

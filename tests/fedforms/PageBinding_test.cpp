@@ -15,6 +15,7 @@
 #include "TaxData_Sch13.h"
 #include "TaxData_Sch8_14.h"
 #include "TaxData_T1KSNew.h"
+#include "TaxData_CPT20_New.h"
 #include "TaxData_T1New.h"
 #include "TaxData_T2204_New.h"
 #include "TaxForm_NonResi_T1_Sch1_FedTax.h"
@@ -51,6 +52,8 @@
 #include "TaxForm_T1New_tab3.h"
 #include "TaxForm_T1New_tab4.h"
 #include "TaxForm_T2204_New_tab2.h"
+#include "TaxForm_CPT20_New_tab1.h"
+#include "TaxForm_CPT20_New_tab2.h"
 #include "WS58440_DisabilitySelf_tab1.h"
 #include "WS58480_DisabilityDepTransfer_tab1.h"
 #include "WS58600_tab1.h"
@@ -167,6 +170,8 @@ const PageCase kPageCases[] = {
     {"TaxForm_RC381_tab3", formPage<TaxForm_RC381_tab3, TaxData_RC381, 3>},
     {"TaxForm_RC381_tab4", rc381Page4},
     {"TaxForm_RC381_tab5", formPage<TaxForm_RC381_tab5, TaxData_RC381, 5>},
+    {"TaxForm_CPT20_New_tab1", formPage<TaxForm_CPT20_New_tab1, TaxData_CPT20_New, 1>},
+    {"TaxForm_CPT20_New_tab2", formPage<TaxForm_CPT20_New_tab2, TaxData_CPT20_New, 2>},
     {"WSAgeAmount_tab1", worksheetPage<WSAgeAmount_tab1, CWSAgeAmtData>},
     {"WSAdoptionExpense_tab1", worksheetPage<WSAdoptionExpense_tab1, DataWSAdoptionExpense>},
     {"WSInfirmDepAmt_Dep", worksheetPage<WSInfirmDepAmt_Dep, CWSInfirmDepAmtData>},

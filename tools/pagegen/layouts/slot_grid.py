@@ -5,11 +5,11 @@ slots, None the outer one; each slot holds an Amount's sub-caption, code and fie
 Amount's points make its caption bold. A Pair fills two slots, a Total its own and the outer one
 with its copy. A plain Caption takes a row of its own over the line it starts; an underlined one
 is a line without an amount. A Check takes a row of its own too: it cannot wrap its text. A Value
-(a fixed rate) stands where the outer amount would.
+(a fixed rate) stands where the outer amount would, a Text across the slots.
 """
 
 from pagegen.rows import (CALCULATED, DISPLAY, PLAIN, UNDERLINE, Amount, Caption, Check, Heading,
-                          Pair, Rule, Total, Value, unplaced)
+                          Pair, Rule, Text, Total, Value, unplaced)
 from pagegen.uiwriter import Writer, wraps
 
 # Grid columns: 0 caption, then per slot a sub-caption, a code and an amount, then the step.
@@ -113,6 +113,8 @@ def write_row(w, row, grid_row):
         return grid_row + 1
     if isinstance(row, Value):
         return fixed_value(w, row, grid_row)
+    if isinstance(row, Text):
+        return text_row(w, row, grid_row)
     if isinstance(row, Caption) and row.style == UNDERLINE:
         step, caption, points, cells, specify = None, row.text, None, [], None
     elif isinstance(row, (Amount, Total, Pair)):
@@ -173,6 +175,22 @@ def fixed_value(w, row, grid_row):
         label(w, 'QLabel', 'labelStep%s' % row.line, str(row.line),
               align='Qt::AlignRight|Qt::AlignVCenter')
         w.end_item()
+    return grid_row + 1
+
+
+def text_row(w, row, grid_row):
+    """A text entry across the amount slots, its caption before it."""
+    w.item(grid_row, 0)
+    label(w, 'UnderlineLabel', w.name('underlineLabel'), row.caption)
+    w.end_item()
+    w.item(grid_row, SLOT_COLUMN['inner'], STEP_COLUMN - SLOT_COLUMN['inner'])
+    w.open('<widget class="StringLineEdit" name="%s">' % row.key)
+    if not row.enabled:
+        w.prop('enabled', 'bool', 'false')
+    if row.max_length:
+        w.prop('maxLength', 'number', row.max_length)
+    w.close('</widget>')
+    w.end_item()
     return grid_row + 1
 
 
