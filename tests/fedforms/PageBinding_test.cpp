@@ -11,13 +11,16 @@
 #include "DataWSAdoptionExpense.h"
 #include "DoubleLineEdit.h"
 #include "PageBindingCheck.h"
+#include "TaxData_CPT20_New.h"
 #include "TaxData_RC381.h"
 #include "TaxData_Sch13.h"
+#include "TaxData_Sch8.h"
 #include "TaxData_Sch8_14.h"
 #include "TaxData_T1KSNew.h"
-#include "TaxData_CPT20_New.h"
 #include "TaxData_T1New.h"
 #include "TaxData_T2204_New.h"
+#include "TaxForm_CPT20_New_tab1.h"
+#include "TaxForm_CPT20_New_tab2.h"
 #include "TaxForm_NonResi_T1_Sch1_FedTax.h"
 #include "TaxForm_NonResi_T1_Sch1_NonRefCredit.h"
 #include "TaxForm_NonResi_T1_tab1.h"
@@ -46,14 +49,12 @@
 #include "TaxForm_T1New_ON_tab1.h"
 #include "TaxForm_T1New_Sch1_FedTax.h"
 #include "TaxForm_T1New_Sch1_NonRefCredit.h"
-#include "TaxForm_T1New_YT_tab1.h"
 #include "TaxForm_T1New_tab1.h"
 #include "TaxForm_T1New_tab2.h"
 #include "TaxForm_T1New_tab3.h"
 #include "TaxForm_T1New_tab4.h"
+#include "TaxForm_T1New_YT_tab1.h"
 #include "TaxForm_T2204_New_tab2.h"
-#include "TaxForm_CPT20_New_tab1.h"
-#include "TaxForm_CPT20_New_tab2.h"
 #include "WS58440_DisabilitySelf_tab1.h"
 #include "WS58480_DisabilityDepTransfer_tab1.h"
 #include "WS58600_tab1.h"
@@ -65,6 +66,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <list>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -207,4 +211,45 @@ TEST(PageBinding, a_widget_whose_name_is_no_field_of_the_form_is_reported_unboun
     EXPECT_EQ(problems, Problems {"fld_15O: widget not bound"});
     EXPECT_FALSE(page.isBound(misspelt));
     EXPECT_EQ(page.unboundKeys(), std::vector<QString> {"fld_15O"});
+}
+
+TEST(PageBinding, the_cpp_and_ei_forms_give_their_pages_in_tab_order)
+{
+    struct Row
+    {
+        std::function<CTaxData_Form *()> make;
+        std::vector<std::string> pages;
+    };
+    const Row rows[] = {
+        {[] { return new TaxData_CPT20_New; },
+            {"TaxForm_CPT20_New_tab1", "TaxForm_CPT20_New_tab2"}},
+        {[] { return new TaxData_RC381; },
+            {"TaxForm_RC381_tab1",
+                "TaxForm_RC381_tab2",
+                "TaxForm_RC381_tab3",
+                "TaxForm_RC381_tab4",
+                "TaxForm_RC381_tab5"}},
+        {[] { return new TaxData_Sch8_14; },
+            {"TaxForm_Sch8_14_tab1",
+                "TaxForm_Sch8_14_tab2",
+                "TaxForm_Sch8_14_tab3",
+                "TaxForm_Sch8_14_tab4",
+                "TaxForm_Sch8_14_tab5"}},
+        {[] { return new TaxData_Sch13; }, {"TaxForm_Sch13_tab1"}},
+        {[] { return new TaxData_T2204_New; }, {"TaxForm_T2204_New_tab2"}},
+        // The older Schedule 8 is kept for its record only: it shows no page.
+        {[] { return new TaxData_Sch8; }, {}},
+    };
+    for (const Row &row : rows) {
+        std::unique_ptr<CTaxData_Form> form(row.make());
+        std::list<BaseTaxPage *> pages;
+        EXPECT_EQ(form->getUIPages(pages, nullptr), 1);
+        std::vector<std::string> names;
+        for (BaseTaxPage *page : pages) {
+            names.push_back(page->metaObject()->className());
+            EXPECT_EQ(page->getPageNumber(), int(names.size())) << names.back();
+            delete page;
+        }
+        EXPECT_EQ(names, row.pages);
+    }
 }
