@@ -16,8 +16,9 @@ def label(form, t):
     return widget('QLabel', form.auto('label'), caption_text(t))
 
 
-def grid(form, base, cells):
-    out = ['<layout class="QGridLayout" name="%s">' % form.auto(base)]
+def grid(form, base, cells, stretch=None):
+    attrs = ' columnstretch="%s"' % stretch if stretch else ''
+    out = ['<layout class="QGridLayout" name="%s"%s>' % (form.auto(base), attrs)]
     for r, c, w in cells:
         out += [' <item row="%d" column="%d">' % (r, c)] + ['  ' + l for l in w] + [' </item>']
     return out + ['</layout>']
@@ -43,7 +44,8 @@ def cell(form, row):
         cells = []
         for value, t in enumerate(row.texts):
             cells += [(value, 0, radio(row.key, value, '')), (value, 1, label(form, t))]
-        return None, grid(form, 'marksLayout', cells), True
+        # The texts take the width, so each stands right next to its button.
+        return None, grid(form, 'marksLayout', cells, '0,1'), True
     cap = label(form, row.caption) if getattr(row, 'caption', None) else None
     if isinstance(row, Text):
         body = prop('maxLength', '<number>%d</number>' % row.max_length) if row.max_length else []
