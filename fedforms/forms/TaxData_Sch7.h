@@ -4,6 +4,10 @@
 #include "CFloatField.h"
 #include "CTaxData_Form.h"
 
+#include <list>
+
+struct NetfileGenObjParamStru;
+
 // Schedule 7: RRSP, PRPP and SPP contributions, transfers and HBP and LLP activities.
 class TaxData_Sch7 : public CTaxData_Form
 {
@@ -17,6 +21,10 @@ public:
     bool ShouldBeImported(unsigned char purpose, ENUMTYPE_PROVINCE province) override;
     // Last year's unused contributions (line 23) become this year's line 1.
     void ChangeToNewYearData(bool keepAll) override;
+
+    void Warning(std::list<CString> &messages) override;
+    int Validate(unsigned char purpose, std::list<CString> &messages) override;
+    void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
 
     int Calculate01();
 

@@ -54,7 +54,8 @@ protected:
 
 TEST_F(CalculationSteps, step_2_carries_each_deduction_form_to_its_line_and_ends_in_taxable_income)
 {
-    // Stub forms keep their results, so each result stands for the form's own calculation.
+    // T2222 keeps its result, so it stands for the form's own calculation; Schedule 7 works its
+    // deduction out from own contributions of 4000 under a limit of 10000.
     struct Row
     {
         const char *what;
@@ -70,8 +71,11 @@ TEST_F(CalculationSteps, step_2_carries_each_deduction_form_to_its_line_and_ends
     for (const Row &row : rows) {
         SCOPED_TRACE(row.what);
         SetUp();
-        if (row.formId == 7)
-            add<TaxData_Sch7>(7)->fld_208 = row.result;
+        if (row.formId == 7) {
+            auto *sch7 = add<TaxData_Sch7>(7);
+            sch7->fld_2 = row.result;
+            sch7->fld_10 = 10000.0;
+        }
         if (row.formId == 49)
             add<CTaxData_T2222>(49)->fld_Total_Deduction = row.result;
         person->_calculateStep2();
