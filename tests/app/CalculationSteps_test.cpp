@@ -5,7 +5,9 @@
 #include "SampleReturns.h"
 #include "TaxData_Sch11.h"
 #include "TaxData_Sch2.h"
+#include "TaxData_RC359.h"
 #include "TaxData_Sch7.h"
+#include "TaxData_T1032_New.h"
 #include "TaxData_T1New.h"
 #include "TaxData_T2203.h"
 #include "TaxData_T2204_New.h"
@@ -86,6 +88,46 @@ TEST_F(CalculationSteps, step_2_carries_each_deduction_form_to_its_line_and_ends
         if (auto *t2222 = dynamic_cast<CTaxData_T2222 *>(person->GetFormData(49, false))) {
             EXPECT_NEAR(t2222->fld_Line236.value, 50000.0, 0.005);
         }
+    }
+}
+
+TEST_F(CalculationSteps, step_2_taxes_excess_EPSP_of_a_non_resident_at_49_percent)
+{
+    auto *rc359 = add<TaxData_RC359>(Form::RC359);
+    rc359->fld_1 = 30000.0;
+    rc359->fld_2 = 100000.0;
+    person->_calculateStep2();
+    // excess 30000 - 20 % x 100000 = 10000 to the line 22900 worksheet; 49 % of it to line 41800
+    EXPECT_NEAR(t1->fld_ws_229_other.value, 10000.0, 0.005);
+    EXPECT_NEAR(t1->fld_418.value, 4900.0, 0.005);
+}
+
+TEST_F(CalculationSteps, step_4_gives_line_31400_at_most_2000_of_the_split_pension)
+{
+    struct Row
+    {
+        const char *what;
+        int role;
+        double eligible;
+        double line31400;
+    };
+    const Row rows[] = {
+        // line 31 = 40000 - 20000 split
+        {"pensioner above the cap", TaxData_T1032_New::Pensioner, 40000.0, 2000.0},
+        // line 31 = 3000 - 1500 split
+        {"pensioner below the cap", TaxData_T1032_New::Pensioner, 3000.0, 1500.0},
+        // line 34 = line 33 of 20000 + own 0
+        {"transferee above the cap", TaxData_T1032_New::Transferee, 40000.0, 2000.0},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        auto *t1032 = add<TaxData_T1032_New>(Form::T1032);
+        t1032->fld_IsPensioner = row.role;
+        t1032->m_ws68020.fld_6802 = row.eligible;
+        t1032->CalculateMaxSplitInc();
+        person->_calculateT1032_step2();
+        EXPECT_NEAR(t1->fld_314.value, row.line31400, 0.005);
     }
 }
 
