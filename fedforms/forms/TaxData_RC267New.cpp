@@ -2,6 +2,7 @@
 
 #include "MathUtils.h"
 #include "NetfileWriters.h"
+#include "TaxForm_RC267New_tab1.h"
 
 #include <algorithm>
 
@@ -18,6 +19,12 @@ TaxData_RC267New::TaxData_RC267New()
 }
 
 TaxData_RC267New::~TaxData_RC267New() = default;
+
+int TaxData_RC267New::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent)
+{
+    pages.push_back(new TaxForm_RC267New_tab1(1, this, parent));
+    return 1;
+}
 
 int TaxData_RC267New::Calculate()
 {

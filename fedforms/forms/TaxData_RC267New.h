@@ -5,6 +5,8 @@
 
 #include <list>
 
+class BaseTaxPage;
+class QWidget;
 struct NetfileGenObjParamStru;
 
 // RC267: employee contributions to a United States retirement plan for temporary assignments.
@@ -17,6 +19,7 @@ public:
     ~TaxData_RC267New() override;
 
     int Calculate() override;
+    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent) override;
     int Validate(unsigned char purpose, std::list<CString> &messages) override;
     void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
 

@@ -2,6 +2,7 @@
 
 #include "MathUtils.h"
 #include "NetfileWriters.h"
+#include "TaxForm_RC268New_tab1.h"
 
 #include <algorithm>
 
@@ -28,6 +29,12 @@ TaxData_RC268New::TaxData_RC268New()
 }
 
 TaxData_RC268New::~TaxData_RC268New() = default;
+
+int TaxData_RC268New::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent)
+{
+    pages.push_back(new TaxForm_RC268New_tab1(1, this, parent));
+    return 1;
+}
 
 int TaxData_RC268New::Calculate()
 {

@@ -6,6 +6,8 @@
 
 #include <list>
 
+class BaseTaxPage;
+class QWidget;
 struct NetfileGenObjParamStru;
 
 // RC268: employee contributions to a United States retirement plan for cross-border commuters.
@@ -21,6 +23,7 @@ public:
     ~TaxData_RC268New() override;
 
     int Calculate() override;
+    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent) override;
     int Validate(unsigned char purpose, std::list<CString> &messages) override;
     void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
 

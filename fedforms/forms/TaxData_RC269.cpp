@@ -2,6 +2,8 @@
 
 #include "MathUtils.h"
 #include "NetfileWriters.h"
+#include "TaxForm_RC269_tab1.h"
+#include "TaxForm_RC269_tab2.h"
 
 #include <algorithm>
 
@@ -37,6 +39,13 @@ TaxData_RC269::TaxData_RC269()
 }
 
 TaxData_RC269::~TaxData_RC269() = default;
+
+int TaxData_RC269::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent)
+{
+    pages.push_back(new TaxForm_RC269_tab1(1, this, parent));
+    pages.push_back(new TaxForm_RC269_tab2(2, this, parent));
+    return 1;
+}
 
 int TaxData_RC269::Calculate01()
 {

@@ -5,6 +5,8 @@
 
 #include <list>
 
+class BaseTaxPage;
+class QWidget;
 struct NetfileGenObjParamStru;
 
 // RC269: employee contributions to foreign pension plans and social security arrangements.
@@ -17,6 +19,7 @@ public:
     ~TaxData_RC269() override;
 
     int Calculate01();
+    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent) override;
     int Validate(unsigned char purpose, std::list<CString> &messages) override;
     void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
 

@@ -1,6 +1,7 @@
 #include "TaxData_RC359.h"
 
 #include "NetfileWriters.h"
+#include "TaxForm_RC359_tab1.h"
 
 #include <iterator>
 
@@ -26,6 +27,12 @@ TaxData_RC359::TaxData_RC359()
 }
 
 TaxData_RC359::~TaxData_RC359() = default;
+
+int TaxData_RC359::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent)
+{
+    pages.push_back(new TaxForm_RC359_tab1(1, this, parent));
+    return 1;
+}
 
 double TaxData_RC359::rateOf(int provinceCode)
 {

@@ -22,6 +22,7 @@ public:
     TaxData_RC359();
     ~TaxData_RC359() override;
 
+    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent) override;
     int Validate(unsigned char purpose, std::list<CString> &messages) override;
     void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
 

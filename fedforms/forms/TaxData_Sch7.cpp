@@ -2,6 +2,9 @@
 
 #include "MathUtils.h"
 #include "NetfileWriters.h"
+#include "TaxForm_Sch7_tab1.h"
+#include "TaxForm_Sch7_tab2.h"
+#include "TaxForm_Sch7_tab3.h"
 
 #include <algorithm>
 
@@ -58,6 +61,14 @@ TaxData_Sch7::TaxData_Sch7()
 }
 
 TaxData_Sch7::~TaxData_Sch7() = default;
+
+int TaxData_Sch7::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent)
+{
+    pages.push_back(new TaxForm_Sch7_tab1(1, this, parent));
+    pages.push_back(new TaxForm_Sch7_tab2(2, this, parent));
+    pages.push_back(new TaxForm_Sch7_tab3(3, this, parent));
+    return 1;
+}
 
 bool TaxData_Sch7::ShouldBeImported(unsigned char, ENUMTYPE_PROVINCE)
 {

@@ -6,6 +6,8 @@
 
 #include <list>
 
+class BaseTaxPage;
+class QWidget;
 struct NetfileGenObjParamStru;
 
 // Schedule 7: RRSP, PRPP and SPP contributions, transfers and HBP and LLP activities.
@@ -17,6 +19,7 @@ public:
     TaxData_Sch7();
     ~TaxData_Sch7() override;
 
+    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent) override;
     // Only a return with unused contributions to carry forward is worth importing.
     bool ShouldBeImported(unsigned char purpose, ENUMTYPE_PROVINCE province) override;
     // Last year's unused contributions (line 23) become this year's line 1.

@@ -2,6 +2,8 @@
 
 #include "MathUtils.h"
 #include "NetfileWriters.h"
+#include "TaxForm_T1032_New_tab1.h"
+#include "TaxForm_T1032_New_tab2.h"
 
 #include <algorithm>
 #include <cmath>
@@ -96,6 +98,13 @@ TaxData_T1032_New::TaxData_T1032_New()
 }
 
 TaxData_T1032_New::~TaxData_T1032_New() = default;
+
+int TaxData_T1032_New::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent)
+{
+    pages.push_back(new TaxForm_T1032_New_tab1(1, this, parent));
+    pages.push_back(new TaxForm_T1032_New_tab2(2, this, parent));
+    return 1;
+}
 
 int TaxData_T1032_New::CalculateMaxSplitInc()
 {
