@@ -3,9 +3,10 @@
 #include "DependantInfoStruct.h"
 #include "IndividualTaxData.h"
 #include "SampleReturns.h"
+#include "TaxData_RC268New.h"
+#include "TaxData_RC359.h"
 #include "TaxData_Sch11.h"
 #include "TaxData_Sch2.h"
-#include "TaxData_RC359.h"
 #include "TaxData_Sch7.h"
 #include "TaxData_T1032_New.h"
 #include "TaxData_T1New.h"
@@ -100,6 +101,30 @@ TEST_F(CalculationSteps, step_2_taxes_excess_EPSP_of_a_non_resident_at_49_percen
     // excess 30000 - 20 % x 100000 = 10000 to the line 22900 worksheet; 49 % of it to line 41800
     EXPECT_NEAR(t1->fld_ws_229_other.value, 10000.0, 0.005);
     EXPECT_NEAR(t1->fld_418.value, 4900.0, 0.005);
+}
+
+TEST_F(CalculationSteps, step_2_limits_the_RC268_deduction_by_schedule_7_line_18)
+{
+    for (const bool withSchedule7 : {true, false}) {
+        SCOPED_TRACE(withSchedule7 ? "with Schedule 7" : "without Schedule 7");
+        SetUp();
+        if (withSchedule7) {
+            auto *sch7 = add<TaxData_Sch7>(Form::SCH7);
+            sch7->fld_2 = 4000.0; // line 18 = min(limit 10000, 4000)
+            sch7->fld_10 = 10000.0;
+        }
+        auto *rc268 = add<TaxData_RC268New>(Form::RC268);
+        rc268->fld_1 = 8000.0;
+        rc268->fld_2 = 8000.0;
+        rc268->fld_RRSP_limit = 10000.0;
+        rc268->fld_option = TaxData_RC268New::MoneyPurchasePlan;
+        rc268->fld_line2 = 1000.0;
+        person->_calculateStep2();
+        // line 6 = 10000 - line 18; line 7 = min(8000, line 6)
+        EXPECT_NEAR(rc268->fld_5.value, withSchedule7 ? 4000.0 : 0.0, 0.005);
+        EXPECT_NEAR(t1->fld_ws_207.fld_ws_207_RC268.value, withSchedule7 ? 6000.0 : 8000.0, 0.005);
+        EXPECT_NEAR(t1->fld_206.value, 1000.0, 0.005); // the prescribed amount
+    }
 }
 
 TEST_F(CalculationSteps, step_4_gives_line_31400_at_most_2000_of_the_split_pension)
