@@ -41,14 +41,14 @@ int TaxData_RC268New::Calculate()
     const double moneyPurchaseLimit = 31560.0;
     const double definedBenefitShare = 0.1;
 
-    // Part 1: the deduction, within the RRSP room left after Schedule 7's line 18.
+    // The deduction, within the RRSP room left after Schedule 7's line 18.
     fld_5125.value = std::min(fld_1.value, fld_2.value);
     fld_6 = fld_RRSP_limit.value - fld_5.value;
     if (fld_6.value < 0.0)
         fld_6.value = 0.0;
     fld_F20700.value = std::min(fld_6.value, fld_5125.value);
 
-    // Part 2: the prescribed amount of the chosen plan kind, at most the money purchase limit.
+    // The prescribed amount of the chosen plan kind, at most the money purchase limit.
     fld_yearlimit.value = moneyPurchaseLimit;
     const CFloatField *planLine = nullptr;
     switch (fld_option.value) {
