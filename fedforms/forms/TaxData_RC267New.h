@@ -3,6 +3,12 @@
 #include "CFloatField.h"
 #include "CTaxData_Form.h"
 
+#include <list>
+
+class BaseTaxPage;
+class QWidget;
+struct NetfileGenObjParamStru;
+
 // RC267: employee contributions to a United States retirement plan for temporary assignments.
 class TaxData_RC267New : public CTaxData_Form
 {
@@ -13,6 +19,9 @@ public:
     ~TaxData_RC267New() override;
 
     int Calculate() override;
+    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent) override;
+    int Validate(unsigned char purpose, std::list<CString> &messages) override;
+    void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
 
     CFloatField fld_contribution {0.0, 0};
     CFloatField fld_exclusion {0.0, 0};

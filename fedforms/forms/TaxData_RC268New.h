@@ -4,16 +4,28 @@
 #include "CIntField.h"
 #include "CTaxData_Form.h"
 
+#include <list>
+
+class BaseTaxPage;
+class QWidget;
+struct NetfileGenObjParamStru;
+
 // RC268: employee contributions to a United States retirement plan for cross-border commuters.
 class TaxData_RC268New : public CTaxData_Form
 {
     Q_OBJECT
 
 public:
+    // The kinds of plan of fld_option; any other value means none was chosen.
+    enum PlanKind { MoneyPurchasePlan = 0, DefinedBenefitPlan = 1, CombinedPlan = 2 };
+
     TaxData_RC268New();
     ~TaxData_RC268New() override;
 
     int Calculate() override;
+    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent) override;
+    int Validate(unsigned char purpose, std::list<CString> &messages) override;
+    void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
 
     CFloatField fld_1 {0.0, 1};
     CFloatField fld_2 {0.0, 2};

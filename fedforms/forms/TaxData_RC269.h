@@ -3,6 +3,12 @@
 #include "CFloatField.h"
 #include "CTaxData_Form.h"
 
+#include <list>
+
+class BaseTaxPage;
+class QWidget;
+struct NetfileGenObjParamStru;
+
 // RC269: employee contributions to foreign pension plans and social security arrangements.
 class TaxData_RC269 : public CTaxData_Form
 {
@@ -13,7 +19,16 @@ public:
     ~TaxData_RC269() override;
 
     int Calculate01();
+    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent) override;
+    int Validate(unsigned char purpose, std::list<CString> &messages) override;
+    void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
 
+private:
+    void calculatePartA();
+    void calculatePartB();
+    void calculatePensionAdjustment();
+
+public:
     CFloatField fld_cpp_months {0.0, 0};
     CFloatField fld_cpp_earning {0.0, 0};
     CFloatField fld_5118 {true, 0.0, 51180, false, 0, 1, FileVersion::First};

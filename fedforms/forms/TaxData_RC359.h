@@ -4,6 +4,15 @@
 #include "CStringField.h"
 #include "CTaxData_Form.h"
 
+#include <list>
+
+class BaseTaxPage;
+class QWidget;
+struct NetfileGenObjParamStru;
+
+// The top combined rate of each jurisdiction code from None to YT, applied to the excess amount.
+extern const double s_f_rate2[14];
+
 // RC359: tax on excess employees profit sharing plan amounts.
 class TaxData_RC359 : public CTaxData_Form
 {
@@ -13,7 +22,13 @@ public:
     TaxData_RC359();
     ~TaxData_RC359() override;
 
+    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent) override;
+    int Validate(unsigned char purpose, std::list<CString> &messages) override;
+    void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
+
     int Calculate01();
+    // The rate of a jurisdiction code; 0 for a code no return can have.
+    static double rateOf(int provinceCode);
 
     CStringField fld_lastname {0, "", 80, FileVersion::First};
     CStringField fld_firstname {0, "", 80, FileVersion::First};

@@ -4,6 +4,12 @@
 #include "CFloatField.h"
 #include "CTaxData_Form.h"
 
+#include <list>
+
+class BaseTaxPage;
+class QWidget;
+struct NetfileGenObjParamStru;
+
 // Schedule 7: RRSP, PRPP and SPP contributions, transfers and HBP and LLP activities.
 class TaxData_Sch7 : public CTaxData_Form
 {
@@ -13,10 +19,15 @@ public:
     TaxData_Sch7();
     ~TaxData_Sch7() override;
 
+    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent) override;
     // Only a return with unused contributions to carry forward is worth importing.
     bool ShouldBeImported(unsigned char purpose, ENUMTYPE_PROVINCE province) override;
     // Last year's unused contributions (line 23) become this year's line 1.
     void ChangeToNewYearData(bool keepAll) override;
+
+    void Warning(std::list<CString> &messages) override;
+    int Validate(unsigned char purpose, std::list<CString> &messages) override;
+    void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
 
     int Calculate01();
 

@@ -7,6 +7,12 @@
 #include "CTaxData_Form.h"
 #include "DataWST1032F68020.h"
 
+#include <list>
+
+class BaseTaxPage;
+class QWidget;
+struct NetfileGenObjParamStru;
+
 // T1032: joint election to split pension income.
 class TaxData_T1032_New : public CTaxData_Form
 {
@@ -16,10 +22,21 @@ public:
     TaxData_T1032_New();
     ~TaxData_T1032_New() override;
 
+    // The roles of fld_IsPensioner; -1 means none was chosen.
+    enum Role { Pensioner = 0, Transferee = 1 };
+
+    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent) override;
+    void Warning(std::list<CString> &messages) override;
+    int Validate(unsigned char purpose, std::list<CString> &messages) override;
+    void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
+
     // Steps 2 and 3: eligible pension income and the most that can be split.
     int CalculateMaxSplitInc();
+    // Step 4: the pension income amounts of both spouses.
     int CalculatePensionInc();
+    // Lines 35 and 36: the tax deducted that moves with the split amount.
     int CalculateIncomeTax();
+    // Lines 39 and 42: each spouse's line 43700.
     int CalculateIncomeTaxAfterAdjustment();
     // The ineligible part of the pension income (line 31400 worksheet).
     double getF5344();

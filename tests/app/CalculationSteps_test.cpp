@@ -3,9 +3,12 @@
 #include "DependantInfoStruct.h"
 #include "IndividualTaxData.h"
 #include "SampleReturns.h"
+#include "TaxData_RC268New.h"
+#include "TaxData_RC359.h"
 #include "TaxData_Sch11.h"
 #include "TaxData_Sch2.h"
 #include "TaxData_Sch7.h"
+#include "TaxData_T1032_New.h"
 #include "TaxData_T1New.h"
 #include "TaxData_T2203.h"
 #include "TaxData_T2204_New.h"
@@ -54,7 +57,8 @@ protected:
 
 TEST_F(CalculationSteps, step_2_carries_each_deduction_form_to_its_line_and_ends_in_taxable_income)
 {
-    // Stub forms keep their results, so each result stands for the form's own calculation.
+    // T2222 keeps its result, so it stands for the form's own calculation; Schedule 7 works its
+    // deduction out from own contributions of 4000 under a limit of 10000.
     struct Row
     {
         const char *what;
@@ -70,8 +74,11 @@ TEST_F(CalculationSteps, step_2_carries_each_deduction_form_to_its_line_and_ends
     for (const Row &row : rows) {
         SCOPED_TRACE(row.what);
         SetUp();
-        if (row.formId == 7)
-            add<TaxData_Sch7>(7)->fld_208 = row.result;
+        if (row.formId == 7) {
+            auto *sch7 = add<TaxData_Sch7>(7);
+            sch7->fld_2 = row.result;
+            sch7->fld_10 = 10000.0;
+        }
         if (row.formId == 49)
             add<CTaxData_T2222>(49)->fld_Total_Deduction = row.result;
         person->_calculateStep2();
@@ -82,6 +89,70 @@ TEST_F(CalculationSteps, step_2_carries_each_deduction_form_to_its_line_and_ends
         if (auto *t2222 = dynamic_cast<CTaxData_T2222 *>(person->GetFormData(49, false))) {
             EXPECT_NEAR(t2222->fld_Line236.value, 50000.0, 0.005);
         }
+    }
+}
+
+TEST_F(CalculationSteps, step_2_taxes_excess_EPSP_of_a_non_resident_at_49_percent)
+{
+    auto *rc359 = add<TaxData_RC359>(Form::RC359);
+    rc359->fld_1 = 30000.0;
+    rc359->fld_2 = 100000.0;
+    person->_calculateStep2();
+    // excess 30000 - 20 % x 100000 = 10000 to the line 22900 worksheet; 49 % of it to line 41800
+    EXPECT_NEAR(t1->fld_ws_229_other.value, 10000.0, 0.005);
+    EXPECT_NEAR(t1->fld_418.value, 4900.0, 0.005);
+}
+
+TEST_F(CalculationSteps, step_2_limits_the_RC268_deduction_by_schedule_7_line_18)
+{
+    for (const bool withSchedule7 : {true, false}) {
+        SCOPED_TRACE(withSchedule7 ? "with Schedule 7" : "without Schedule 7");
+        SetUp();
+        if (withSchedule7) {
+            auto *sch7 = add<TaxData_Sch7>(Form::SCH7);
+            sch7->fld_2 = 4000.0; // line 18 = min(limit 10000, 4000)
+            sch7->fld_10 = 10000.0;
+        }
+        auto *rc268 = add<TaxData_RC268New>(Form::RC268);
+        rc268->fld_1 = 8000.0;
+        rc268->fld_2 = 8000.0;
+        rc268->fld_RRSP_limit = 10000.0;
+        rc268->fld_option = TaxData_RC268New::MoneyPurchasePlan;
+        rc268->fld_line2 = 1000.0;
+        person->_calculateStep2();
+        // line 6 = 10000 - line 18; line 7 = min(8000, line 6)
+        EXPECT_NEAR(rc268->fld_5.value, withSchedule7 ? 4000.0 : 0.0, 0.005);
+        EXPECT_NEAR(t1->fld_ws_207.fld_ws_207_RC268.value, withSchedule7 ? 6000.0 : 8000.0, 0.005);
+        EXPECT_NEAR(t1->fld_206.value, 1000.0, 0.005); // the prescribed amount
+    }
+}
+
+TEST_F(CalculationSteps, step_4_gives_line_31400_at_most_2000_of_the_split_pension)
+{
+    struct Row
+    {
+        const char *what;
+        int role;
+        double eligible;
+        double line31400;
+    };
+    const Row rows[] = {
+        // line 31 = 40000 - 20000 split
+        {"pensioner above the cap", TaxData_T1032_New::Pensioner, 40000.0, 2000.0},
+        // line 31 = 3000 - 1500 split
+        {"pensioner below the cap", TaxData_T1032_New::Pensioner, 3000.0, 1500.0},
+        // line 34 = line 33 of 20000 + own 0
+        {"transferee above the cap", TaxData_T1032_New::Transferee, 40000.0, 2000.0},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        auto *t1032 = add<TaxData_T1032_New>(Form::T1032);
+        t1032->fld_IsPensioner = row.role;
+        t1032->m_ws68020.fld_6802 = row.eligible;
+        t1032->CalculateMaxSplitInc();
+        person->_calculateT1032_step2();
+        EXPECT_NEAR(t1->fld_314.value, row.line31400, 0.005);
     }
 }
 

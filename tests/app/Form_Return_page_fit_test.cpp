@@ -17,9 +17,15 @@
 #include "SampleReturns.h"
 #include "ScrollTaxForm.h"
 #include "TaxData_CPT20_New.h"
+#include "TaxData_RC267New.h"
+#include "TaxData_RC268New.h"
+#include "TaxData_RC269.h"
+#include "TaxData_RC359.h"
 #include "TaxData_RC381.h"
 #include "TaxData_Sch13.h"
+#include "TaxData_Sch7.h"
 #include "TaxData_Sch8_14.h"
+#include "TaxData_T1032_New.h"
 #include "TaxData_T1KSNew.h"
 #include "TaxData_T1New.h"
 #include "TaxData_T2204_New.h"
@@ -30,17 +36,27 @@
 #include "TaxForm_NonResi_T1_tab1.h"
 #include "TaxForm_NonResi_T1_tab3.h"
 #include "TaxForm_NonResi_T1_tab4.h"
+#include "TaxForm_RC267New_tab1.h"
+#include "TaxForm_RC268New_tab1.h"
+#include "TaxForm_RC269_tab1.h"
+#include "TaxForm_RC269_tab2.h"
+#include "TaxForm_RC359_tab1.h"
 #include "TaxForm_RC381_tab1.h"
 #include "TaxForm_RC381_tab2.h"
 #include "TaxForm_RC381_tab3.h"
 #include "TaxForm_RC381_tab4.h"
 #include "TaxForm_RC381_tab5.h"
 #include "TaxForm_Sch13_tab1.h"
+#include "TaxForm_Sch7_tab1.h"
+#include "TaxForm_Sch7_tab2.h"
+#include "TaxForm_Sch7_tab3.h"
 #include "TaxForm_Sch8_14_tab1.h"
 #include "TaxForm_Sch8_14_tab2.h"
 #include "TaxForm_Sch8_14_tab3.h"
 #include "TaxForm_Sch8_14_tab4.h"
 #include "TaxForm_Sch8_14_tab5.h"
+#include "TaxForm_T1032_New_tab1.h"
+#include "TaxForm_T1032_New_tab2.h"
 #include "TaxForm_T1DD_tab1.h"
 #include "TaxForm_T1KSNew_T1KSNewInvoice.h"
 #include "TaxForm_T1KSNew_tab1.h"
@@ -67,6 +83,7 @@
 #include "WSCaregiverAmt_Dep.h"
 #include "WSInfirmDepAmt_Dep.h"
 #include "WSInfirmDepAmt_SpouseDep.h"
+#include "WST1032F68020_tab1.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -121,6 +138,12 @@ struct Forms
     CWSDisabilityAmtData disability;
     CWSDisabilityTransferAmtData transfer;
     DataWS58600 tuition;
+    TaxData_Sch7 sch7;
+    TaxData_T1032_New t1032;
+    TaxData_RC267New rc267;
+    TaxData_RC268New rc268;
+    TaxData_RC269 rc269;
+    TaxData_RC359 rc359;
 };
 
 struct PageFactory
@@ -259,6 +282,50 @@ std::vector<PageFactory> everyPage()
         {"WS58600_tab1",
             [](Forms &f) {
                 return new WS58600_tab1(&f.tuition, &f.worksheets, nullptr);
+            }},
+        {"TaxForm_Sch7_tab1",
+            [](Forms &f) {
+                return new TaxForm_Sch7_tab1(1, &f.sch7, nullptr);
+            }},
+        {"TaxForm_Sch7_tab2",
+            [](Forms &f) {
+                return new TaxForm_Sch7_tab2(2, &f.sch7, nullptr);
+            }},
+        {"TaxForm_Sch7_tab3",
+            [](Forms &f) {
+                return new TaxForm_Sch7_tab3(3, &f.sch7, nullptr);
+            }},
+        {"TaxForm_T1032_New_tab1",
+            [](Forms &f) {
+                return new TaxForm_T1032_New_tab1(1, &f.t1032, nullptr);
+            }},
+        {"TaxForm_T1032_New_tab2",
+            [](Forms &f) {
+                return new TaxForm_T1032_New_tab2(2, &f.t1032, nullptr);
+            }},
+        {"TaxForm_RC267New_tab1",
+            [](Forms &f) {
+                return new TaxForm_RC267New_tab1(1, &f.rc267, nullptr);
+            }},
+        {"TaxForm_RC268New_tab1",
+            [](Forms &f) {
+                return new TaxForm_RC268New_tab1(1, &f.rc268, nullptr);
+            }},
+        {"TaxForm_RC269_tab1",
+            [](Forms &f) {
+                return new TaxForm_RC269_tab1(1, &f.rc269, nullptr);
+            }},
+        {"TaxForm_RC269_tab2",
+            [](Forms &f) {
+                return new TaxForm_RC269_tab2(2, &f.rc269, nullptr);
+            }},
+        {"TaxForm_RC359_tab1",
+            [](Forms &f) {
+                return new TaxForm_RC359_tab1(1, &f.rc359, nullptr);
+            }},
+        {"WST1032F68020_tab1",
+            [](Forms &f) {
+                return new WST1032F68020_tab1(&f.t1032.m_ws68020, &f.t1032, nullptr);
             }},
     };
 }

@@ -9,13 +9,20 @@
 #include "CWSInfirmDepAmtData.h"
 #include "DataWS58600.h"
 #include "DataWSAdoptionExpense.h"
+#include "DataWST1032F68020.h"
 #include "DoubleLineEdit.h"
 #include "PageBindingCheck.h"
 #include "TaxData_CPT20_New.h"
+#include "TaxData_RC267New.h"
+#include "TaxData_RC268New.h"
+#include "TaxData_RC269.h"
+#include "TaxData_RC359.h"
 #include "TaxData_RC381.h"
 #include "TaxData_Sch13.h"
+#include "TaxData_Sch7.h"
 #include "TaxData_Sch8.h"
 #include "TaxData_Sch8_14.h"
+#include "TaxData_T1032_New.h"
 #include "TaxData_T1KSNew.h"
 #include "TaxData_T1New.h"
 #include "TaxData_T2204_New.h"
@@ -26,17 +33,27 @@
 #include "TaxForm_NonResi_T1_tab1.h"
 #include "TaxForm_NonResi_T1_tab3.h"
 #include "TaxForm_NonResi_T1_tab4.h"
+#include "TaxForm_RC267New_tab1.h"
+#include "TaxForm_RC268New_tab1.h"
+#include "TaxForm_RC269_tab1.h"
+#include "TaxForm_RC269_tab2.h"
+#include "TaxForm_RC359_tab1.h"
 #include "TaxForm_RC381_tab1.h"
 #include "TaxForm_RC381_tab2.h"
 #include "TaxForm_RC381_tab3.h"
 #include "TaxForm_RC381_tab4.h"
 #include "TaxForm_RC381_tab5.h"
 #include "TaxForm_Sch13_tab1.h"
+#include "TaxForm_Sch7_tab1.h"
+#include "TaxForm_Sch7_tab2.h"
+#include "TaxForm_Sch7_tab3.h"
 #include "TaxForm_Sch8_14_tab1.h"
 #include "TaxForm_Sch8_14_tab2.h"
 #include "TaxForm_Sch8_14_tab3.h"
 #include "TaxForm_Sch8_14_tab4.h"
 #include "TaxForm_Sch8_14_tab5.h"
+#include "TaxForm_T1032_New_tab1.h"
+#include "TaxForm_T1032_New_tab2.h"
 #include "TaxForm_T1DD_tab1.h"
 #include "TaxForm_T1KSNew_T1KSNewInvoice.h"
 #include "TaxForm_T1KSNew_tab1.h"
@@ -63,6 +80,7 @@
 #include "WSCaregiverAmt_Dep.h"
 #include "WSInfirmDepAmt_Dep.h"
 #include "WSInfirmDepAmt_SpouseDep.h"
+#include "WST1032F68020_tab1.h"
 
 #include <gtest/gtest.h>
 
@@ -90,8 +108,9 @@ Problems problemsOf(Page &page, Record &record, const std::set<std::string> &unr
 }
 
 // Keys a page binds to fields of its own, outside its form's list. The disability flag of
-// Schedule 1 lives in the T1's line 31600 worksheet, which the T1 does not list under that name.
-const std::set<std::string> kPageOwnKeys {"fld_ws_31600_fld_ws316_claim"};
+// Schedule 1 lives in the T1's line 31600 worksheet, which the T1 does not list under that name;
+// T1032 shows line 35 again under the former key of its field.
+const std::set<std::string> kPageOwnKeys {"fld_ws_31600_fld_ws316_claim", "fld_6804_1"};
 
 // A form page on a default form, built by title, or by page number when one is given.
 template <class Page, class Form, int number = 0>
@@ -186,6 +205,17 @@ const PageCase kPageCases[] = {
     {"WS58480_DisabilityDepTransfer_tab1",
         worksheetPage<WS58480_DisabilityDepTransfer_tab1, CWSDisabilityTransferAmtData>},
     {"WS58600_tab1", worksheetPage<WS58600_tab1, DataWS58600>},
+    {"TaxForm_Sch7_tab1", formPage<TaxForm_Sch7_tab1, TaxData_Sch7, 1>},
+    {"TaxForm_Sch7_tab2", formPage<TaxForm_Sch7_tab2, TaxData_Sch7, 2>},
+    {"TaxForm_Sch7_tab3", formPage<TaxForm_Sch7_tab3, TaxData_Sch7, 3>},
+    {"TaxForm_T1032_New_tab1", formPage<TaxForm_T1032_New_tab1, TaxData_T1032_New, 1>},
+    {"TaxForm_T1032_New_tab2", formPage<TaxForm_T1032_New_tab2, TaxData_T1032_New, 2>},
+    {"TaxForm_RC267New_tab1", formPage<TaxForm_RC267New_tab1, TaxData_RC267New, 1>},
+    {"TaxForm_RC268New_tab1", formPage<TaxForm_RC268New_tab1, TaxData_RC268New, 1>},
+    {"TaxForm_RC269_tab1", formPage<TaxForm_RC269_tab1, TaxData_RC269, 1>},
+    {"TaxForm_RC269_tab2", formPage<TaxForm_RC269_tab2, TaxData_RC269, 2>},
+    {"TaxForm_RC359_tab1", formPage<TaxForm_RC359_tab1, TaxData_RC359, 1>},
+    {"WST1032F68020_tab1", worksheetPage<WST1032F68020_tab1, DataWST1032F68020>},
 };
 
 } // namespace

@@ -41,7 +41,8 @@ Row kinds:
                                     copy_code (the copy's line code), column, line
   Pair(first, second)               two amounts on one row: a gross figure and its net, a count
                                     and what it comes to
-  Value(text, caption, code, line)  a fixed value shown where an amount would stand (a rate)
+  Value(text, caption, code, line, column)
+                                    a fixed value shown where an amount would stand (a rate)
   Across(caption, sign, keys, values, line)
                                     one line of a table of columns: the sign in front of each
                                     column, then per column a read-only amount (keys) or a fixed
@@ -162,9 +163,10 @@ class Pair:
 @row
 class Value:
     text: str
-    caption: str
+    caption: Optional[str] = None
     code: Optional[str] = None
     line: Optional[str] = None
+    column: Optional[str] = None
 
 
 @row

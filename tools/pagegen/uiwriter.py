@@ -267,7 +267,7 @@ class Writer:
     def text(self):
         return '\n'.join(self.lines) + '\n'
 
-    def tail(self, classes):
+    def tail(self, classes, groups=()):
         self.open('<customwidgets>')
         for widget in classes:
             self.open('<customwidget>')
@@ -278,6 +278,11 @@ class Writer:
         self.close('</customwidgets>')
         self.line('<resources/>')
         self.line('<connections/>')
+        if groups:
+            self.open('<buttongroups>')
+            for group in groups:
+                self.line('<buttongroup name="%s"/>' % group)
+            self.close('</buttongroups>')
         self.close('</ui>')
 
 

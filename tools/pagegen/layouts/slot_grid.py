@@ -29,7 +29,9 @@ def font(w, points, bold):
     w.close('</property>')
 
 
-def label(w, cls, name, text, points=None, bold=False, align=None, style=None, width=None):
+def label(w, cls, name, text, points=None, bold=False, align=None, style=None, width=None,
+          wrap=None):
+    """wrap None lets the text's length decide."""
     w.open('<widget class="%s" name="%s">' % (cls, name))
     if points:
         font(w, points, bold)
@@ -41,7 +43,7 @@ def label(w, cls, name, text, points=None, bold=False, align=None, style=None, w
     w.prop('text', 'string', text)
     if align:
         w.prop('alignment', 'set', align)
-    if wraps(text):
+    if wraps(text) if wrap is None else wrap:
         w.prop('wordWrap', 'bool', 'true')
     w.close('</widget>')
 

@@ -1,0 +1,12 @@
+#include "TaxForm_Sch7_tab1.h"
+
+#include "TaxData_Sch7.h"
+#include "ui_TaxForm_Sch7_tab1.h"
+
+TaxForm_Sch7_tab1::TaxForm_Sch7_tab1(int pageNumber, CTaxData_Form *form, QWidget *owner)
+    : BoundFormPage(pageNumber, form, owner)
+{ }
+
+TaxForm_Sch7_tab1::TaxForm_Sch7_tab1(const char *title, CTaxData_Form *form, QWidget *owner)
+    : BoundFormPage(title, form, owner)
+{ }
