@@ -5,6 +5,8 @@
 #include "CT1AppConfig.h"
 #include "CTaxData_Form.h"
 #include "CTaxData_T1DD.h"
+#include "CWizData_Dependant.h"
+#include "CWizData_MedExp.h"
 #include "CWSAgeAmtData.h"
 #include "CWSCaregiverAmtData.h"
 #include "CWSDisabilityAmtData.h"
@@ -16,8 +18,14 @@
 #include "MainWindow.h"
 #include "SampleReturns.h"
 #include "ScrollTaxForm.h"
+#include "TaxData_LastYearAmounts.h"
+#include "TaxData_RRSPContrib.h"
 #include "TaxData_T1KSNew.h"
 #include "TaxData_T1New.h"
+#include "TaxData_TaxNote.h"
+#include "TaxData_Wizard_General.h"
+#include "TaxForm_LastYearAmounts_tab1.h"
+#include "TaxForm_MedExpense_tab1.h"
 #include "TaxForm_NonResi_T1_Sch1_FedTax.h"
 #include "TaxForm_NonResi_T1_Sch1_NonRefCredit.h"
 #include "TaxForm_NonResi_T1_tab1.h"
@@ -40,6 +48,10 @@
 #include "TaxForm_T1New_tab2.h"
 #include "TaxForm_T1New_tab3.h"
 #include "TaxForm_T1New_tab4.h"
+#include "TaxForm_RRSPContrib_tab1.h"
+#include "TaxForm_TaxNote_tab1.h"
+#include "TaxForm_Wizard_Dependant_tab1.h"
+#include "TaxForm_Wizard_General_tab1.h"
 #include "WS58440_DisabilitySelf_tab1.h"
 #include "WS58480_DisabilityDepTransfer_tab1.h"
 #include "WS58600_tab1.h"
@@ -48,6 +60,7 @@
 #include "WSCaregiverAmt_Dep.h"
 #include "WSInfirmDepAmt_Dep.h"
 #include "WSInfirmDepAmt_SpouseDep.h"
+#include "WorksheetMedExp_tab1.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -97,6 +110,12 @@ struct Forms
     CWSDisabilityAmtData disability;
     CWSDisabilityTransferAmtData transfer;
     DataWS58600 tuition;
+    TaxData_TaxNote note;
+    TaxData_LastYearAmounts lastYear;
+    TaxData_RRSPContrib rrsp;
+    TaxData_Wizard_General general;
+    CWizData_Dependant dependants;
+    CWizData_MedExp medical;
 };
 
 struct PageFactory
@@ -104,6 +123,15 @@ struct PageFactory
     const char *name;
     std::function<QWidget *(Forms &)> make;
 };
+
+// A page of one of the note and interview objects, built as its object builds it.
+template <class Page, class Data, Data Forms::*data>
+PageFactory dataPage(const char *name)
+{
+    return {name, [](Forms &f) {
+                return new Page(1, &(f.*data), nullptr);
+            }};
+}
 
 template <class Page>
 PageFactory t1Page(const char *name)
@@ -179,6 +207,21 @@ std::vector<PageFactory> everyPage()
         {"WS58600_tab1",
             [](Forms &f) {
                 return new WS58600_tab1(&f.tuition, &f.worksheets, nullptr);
+            }},
+        dataPage<TaxForm_TaxNote_tab1, TaxData_TaxNote, &Forms::note>("TaxForm_TaxNote_tab1"),
+        dataPage<TaxForm_LastYearAmounts_tab1, TaxData_LastYearAmounts, &Forms::lastYear>(
+            "TaxForm_LastYearAmounts_tab1"),
+        dataPage<TaxForm_RRSPContrib_tab1, TaxData_RRSPContrib, &Forms::rrsp>(
+            "TaxForm_RRSPContrib_tab1"),
+        dataPage<TaxForm_Wizard_General_tab1, TaxData_Wizard_General, &Forms::general>(
+            "TaxForm_Wizard_General_tab1"),
+        dataPage<TaxForm_Wizard_Dependant_tab1, CWizData_Dependant, &Forms::dependants>(
+            "TaxForm_Wizard_Dependant_tab1"),
+        dataPage<TaxForm_MedExpense_tab1, CWizData_MedExp, &Forms::medical>(
+            "TaxForm_MedExpense_tab1"),
+        {"WorksheetMedExp_tab1",
+            [](Forms &f) {
+                return new WorksheetMedExp_tab1(&f.medical.m_wsMedExpMe, &f.medical, nullptr);
             }},
     };
 }

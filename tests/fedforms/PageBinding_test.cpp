@@ -2,6 +2,8 @@
 // key to that field of its record. A new page gets one row in the table below.
 
 #include "CTaxData_T1DD.h"
+#include "CWizData_Dependant.h"
+#include "CWizData_MedExp.h"
 #include "CWSAgeAmtData.h"
 #include "CWSCaregiverAmtData.h"
 #include "CWSDisabilityAmtData.h"
@@ -9,10 +11,17 @@
 #include "CWSInfirmDepAmtData.h"
 #include "DataWS58600.h"
 #include "DataWSAdoptionExpense.h"
+#include "DataWorksheetMedExp.h"
 #include "DoubleLineEdit.h"
 #include "PageBindingCheck.h"
+#include "TaxData_LastYearAmounts.h"
+#include "TaxData_RRSPContrib.h"
 #include "TaxData_T1KSNew.h"
 #include "TaxData_T1New.h"
+#include "TaxData_TaxNote.h"
+#include "TaxData_Wizard_General.h"
+#include "TaxForm_LastYearAmounts_tab1.h"
+#include "TaxForm_MedExpense_tab1.h"
 #include "TaxForm_NonResi_T1_Sch1_FedTax.h"
 #include "TaxForm_NonResi_T1_Sch1_NonRefCredit.h"
 #include "TaxForm_NonResi_T1_tab1.h"
@@ -35,6 +44,10 @@
 #include "TaxForm_T1New_tab2.h"
 #include "TaxForm_T1New_tab3.h"
 #include "TaxForm_T1New_tab4.h"
+#include "TaxForm_RRSPContrib_tab1.h"
+#include "TaxForm_TaxNote_tab1.h"
+#include "TaxForm_Wizard_Dependant_tab1.h"
+#include "TaxForm_Wizard_General_tab1.h"
 #include "WS58440_DisabilitySelf_tab1.h"
 #include "WS58480_DisabilityDepTransfer_tab1.h"
 #include "WS58600_tab1.h"
@@ -43,6 +56,7 @@
 #include "WSCaregiverAmt_Dep.h"
 #include "WSInfirmDepAmt_Dep.h"
 #include "WSInfirmDepAmt_SpouseDep.h"
+#include "WorksheetMedExp_tab1.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +107,21 @@ Problems worksheetPage()
     return problemsOf(page, worksheet, {});
 }
 
+// A page of interview data that registers no keys: every widget is bound straight to a member,
+// so each key of the page is one of its own.
+template <class Page, class Form>
+Problems unregisteredPage()
+{
+    Form form;
+    Page page(1, &form, nullptr);
+    std::set<std::string> keys;
+    for (const QObject *child : page.template findChildren<QObject *>()) {
+        if (isFieldKeyName(child->objectName()))
+            keys.insert(child->objectName().toStdString());
+    }
+    return problemsOf(page, form, keys);
+}
+
 struct PageCase
 {
     const char *name;
@@ -140,6 +169,16 @@ const PageCase kPageCases[] = {
     {"WS58480_DisabilityDepTransfer_tab1",
         worksheetPage<WS58480_DisabilityDepTransfer_tab1, CWSDisabilityTransferAmtData>},
     {"WS58600_tab1", worksheetPage<WS58600_tab1, DataWS58600>},
+    {"TaxForm_TaxNote_tab1", formPage<TaxForm_TaxNote_tab1, TaxData_TaxNote, 1>},
+    {"TaxForm_LastYearAmounts_tab1",
+        formPage<TaxForm_LastYearAmounts_tab1, TaxData_LastYearAmounts, 1>},
+    {"TaxForm_RRSPContrib_tab1", formPage<TaxForm_RRSPContrib_tab1, TaxData_RRSPContrib, 1>},
+    {"TaxForm_Wizard_General_tab1",
+        formPage<TaxForm_Wizard_General_tab1, TaxData_Wizard_General, 1>},
+    {"TaxForm_Wizard_Dependant_tab1",
+        unregisteredPage<TaxForm_Wizard_Dependant_tab1, CWizData_Dependant>},
+    {"TaxForm_MedExpense_tab1", unregisteredPage<TaxForm_MedExpense_tab1, CWizData_MedExp>},
+    {"WorksheetMedExp_tab1", worksheetPage<WorksheetMedExp_tab1, DataWorksheetMedExp>},
 };
 
 } // namespace
