@@ -38,7 +38,6 @@ QString cutToFieldLength(const QString &text, int maxLength)
     return text.left(end);
 }
 
-
 template <class Key, class Widget, class Field>
 void insertBinding(std::map<Key, Widget *> &widgets,
     std::map<Widget *, Field *> &fields,

@@ -977,8 +977,8 @@ TEST(TaxData_Slip_T5013, copies_claim_the_rest_and_a_zero_claim_is_reported)
     }
 
     // A share stays within 0..100, on the slip and on the copy that takes the rest.
-    for (const auto &c : {std::make_pair(130.0, 100.0), std::make_pair(-5.0, 0.0),
-             std::make_pair(70.0, 70.0)}) {
+    for (const auto &c :
+        {std::make_pair(130.0, 100.0), std::make_pair(-5.0, 0.0), std::make_pair(70.0, 70.0)}) {
         TaxData_Slip_T5013 slip;
         slip.box_percent = c.first;
         slip.Calculate02();

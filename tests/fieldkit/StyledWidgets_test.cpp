@@ -34,8 +34,14 @@ TEST(StyledComboBox, a_wheel_over_an_unfocused_list_scrolls_on_and_leaves_the_ch
     for (const char *item : {"Son", "Daughter", "Parent"})
         combo.AddString(item);
     combo.SetCurSel(1);
-    QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, -120), Qt::NoButton,
-        Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent wheel(QPointF(5, 5),
+        QPointF(5, 5),
+        QPoint(),
+        QPoint(0, -120),
+        Qt::NoButton,
+        Qt::NoModifier,
+        Qt::NoScrollPhase,
+        false);
     wheel.setAccepted(true);
     QCoreApplication::sendEvent(&combo, &wheel);
     EXPECT_EQ(combo.GetCurSel(), 1);

@@ -52,4 +52,4 @@ ROWS = [
     Rule(),
 ]
 
-GRIDS = [('gridLayout', ROWS, (420, 20, 90, 150, 20))]
+GRIDS = [('gridLayout', ROWS, (420, 20, 90, 150, 20), 1)]

@@ -20,4 +20,4 @@ ROWS = [
     Rule(),
 ]
 
-GRIDS = [('gridLayout', ROWS, (40, 450, 150))]
+GRIDS = [('gridLayout', ROWS, (40, 450, 150), 2)]

@@ -36,4 +36,4 @@ ROWS = [
     Rule(),
 ]
 
-GRIDS = [('gridLayout', ROWS, (420, 50, 150))]
+GRIDS = [('gridLayout', ROWS, (420, 50, 150), 1)]

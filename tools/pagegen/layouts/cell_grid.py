@@ -1,7 +1,8 @@
 """Grids whose rows are placed cell by cell: the interview and note pages, whose rows are forms of
 their own (a question and its two answers, a block of a dependant's editors, a person's row).
 
-The table gives GRIDS, (layout name, rows, column widths) each. A Heading, Caption or Rule takes
+The table gives GRIDS, (layout name, rows, column widths[, stretch]) each, stretch the one column
+that takes the page's spare width (by default they share it). A Heading, Caption or Rule takes
 the whole width; None is a small fixed gap; a Free row places its cells, (grid column, column
 span, item) each, where an item is a Caption (UNDERLINE makes it an UnderlineLabel, BOLD a bold
 label), a Code, an Amount, a Text, a Combo, a Date, a Check or Radios. Column 0 is the left
@@ -78,10 +79,14 @@ def editor(form, item):
     raise unplaced('cell grid', item)
 
 
-def grid(form, name, rows, widths):
-    columns = 1 + max(len(widths), 1 + max((c + s - 1 for row in rows if isinstance(row, Free)
-                                            for c, s, _ in row.cells), default=1))
+def grid(form, name, rows, widths, stretch=None):
+    last = max((c + s - 1 for row in rows if isinstance(row, Free) for c, s, _ in row.cells),
+               default=1)
+    columns = 1 + max(len(widths), last)
     form.open(name)
+    if stretch is not None:
+        form.out[-1] = form.out[-1].replace('">', '" columnstretch="%s">' % ','.join(
+            '1' if c == stretch else '0' for c in range(columns)))
     r = 0
     for row in rows:
         if row is None:
@@ -106,8 +111,8 @@ def build(page, table):
     form = Grid()
     form.page = table
     form.out += uiwriter.page_frame(page, 735, 630)
-    for name, rows, widths in table.GRIDS:
-        grid(form, name, rows, widths)
+    for name, rows, widths, *stretch in table.GRIDS:
+        grid(form, name, rows, widths, *stretch)
     form.out += uiwriter.vertical_spacer_item()
     form.out += ['  </layout>', ' </widget>']
     form.out += uiwriter.tail(CUSTOM_WIDGETS, form.groups)
