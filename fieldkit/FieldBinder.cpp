@@ -24,6 +24,20 @@
 
 namespace {
 
+// What QLineEdit holds when nobody set a maximum.
+constexpr int lineEditDefaultMaxLength = 32767;
+
+// A text cut to the longest the field keeps, never inside a character.
+QString cutToFieldLength(const QString &text, int maxLength)
+{
+    if (maxLength <= 0 || text.size() <= maxLength)
+        return text;
+    int end = maxLength;
+    if (text.at(end - 1).isHighSurrogate())
+        --end;
+    return text.left(end);
+}
+
 template <class Key, class Widget, class Field>
 void insertBinding(std::map<Key, Widget *> &widgets,
     std::map<Widget *, Field *> &fields,
@@ -156,6 +170,9 @@ bool FieldBinder::bindString(StringLineEdit *edit, CStringField *field)
     if (!field)
         return false;
     insertBinding(m_mapStringEdits, m_mapStringFields, edit, field);
+    // An editor that sets no maximum of its own takes the field's.
+    if (field->GetMaxLength() > 0 && edit->maxLength() == lineEditDefaultMaxLength)
+        edit->setMaxLength(field->GetMaxLength());
     connectTo(edit, SIGNAL(editingFinished()), SLOT(onStringEditFinished()));
     return true;
 }
@@ -441,7 +458,7 @@ CField *FieldBinder::storeString(StringLineEdit *edit)
         return nullptr;
     CStringField *field = it->second;
     edit->setModified(false);
-    const QString text = edit->text();
+    const QString text = cutToFieldLength(edit->text(), field->GetMaxLength());
     if (text == field->value.toQString())
         return nullptr;
     field->value = text;

@@ -1,5 +1,7 @@
 #include "StyledComboBox.h"
 
+#include <QWheelEvent>
+
 StyledComboBox::StyledComboBox(QWidget *parent)
     : QComboBox(parent)
 { }
@@ -36,4 +38,13 @@ int StyledComboBox::indexOfValue(int value) const
     if (value >= 0 && value < count() && !itemData(value).isValid())
         return value;
     return -1;
+}
+
+void StyledComboBox::wheelEvent(QWheelEvent *event)
+{
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    QComboBox::wheelEvent(event);
 }

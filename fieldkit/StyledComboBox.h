@@ -22,4 +22,9 @@ public:
     int valueAt(int index) const;
     // The item that stands for value, or -1.
     int indexOfValue(int value) const;
+
+protected:
+    // Pages sit in scroll areas: a wheel turned over a combo the user is not in scrolls the page
+    // instead of changing the choice.
+    void wheelEvent(QWheelEvent *event) override;
 };

@@ -1,5 +1,7 @@
 #include "CWizData_Dependant.h"
 
+#include "TaxForm_Wizard_Dependant_tab1.h"
+
 #include "WorksheetAmounts.h"
 
 CWizData_Dependant::CWizData_Dependant()
@@ -10,8 +12,9 @@ CWizData_Dependant::CWizData_Dependant()
 
 CWizData_Dependant::~CWizData_Dependant() = default;
 
-int CWizData_Dependant::getUIPages(std::list<BaseTaxPage *> &, QWidget *)
+int CWizData_Dependant::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent)
 {
+    pages.push_back(new TaxForm_Wizard_Dependant_tab1(1, this, parent));
     return 1;
 }
 

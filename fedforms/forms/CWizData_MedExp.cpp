@@ -1,5 +1,7 @@
 #include "CWizData_MedExp.h"
 
+#include "TaxForm_MedExpense_tab1.h"
+
 CWizData_MedExp::CWizData_MedExp()
     : CTaxData_Form(TaxWizard::MedicalExpenses)
 {
@@ -8,8 +10,9 @@ CWizData_MedExp::CWizData_MedExp()
 
 CWizData_MedExp::~CWizData_MedExp() = default;
 
-int CWizData_MedExp::getUIPages(std::list<BaseTaxPage *> &, QWidget *)
+int CWizData_MedExp::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent)
 {
+    pages.push_back(new TaxForm_MedExpense_tab1(1, this, parent));
     return 1;
 }
 

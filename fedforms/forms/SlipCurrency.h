@@ -21,3 +21,17 @@ inline void normaliseSlipCurrencyRate(const CStringField &currency, CFloatField 
     if (rate.IsZero())
         rate = 1.0;
 }
+
+// The exchange rate of a currency slip carried into the new year. The roll-over resets the
+// rate; a US slip takes this year's average, a Canadian or unnamed one par, and any other
+// currency keeps the rate it had, since neither the US rate nor par would be right for it.
+inline void carrySlipCurrencyRateIntoNewYear(
+    const CStringField &currency, CFloatField &rate, double rateBefore)
+{
+    if (currency.IsEmptyIfRemoveBlank() || currency.GetTrimedString().CompareNoCase("CAD") == 0)
+        rate = 1.0;
+    else if (currency.GetTrimedString().CompareNoCase("USD") == 0)
+        rate = 1.3497;
+    else
+        rate = rateBefore;
+}

@@ -1,5 +1,7 @@
 #include "TaxData_LastYearAmounts.h"
 
+#include "TaxForm_LastYearAmounts_tab1.h"
+
 TaxData_LastYearAmounts::TaxData_LastYearAmounts()
     : CTaxData_Form(TaxWizard::LastYearAmounts)
 {
@@ -17,7 +19,8 @@ TaxData_LastYearAmounts::TaxData_LastYearAmounts()
 
 TaxData_LastYearAmounts::~TaxData_LastYearAmounts() = default;
 
-int TaxData_LastYearAmounts::getUIPages(std::list<BaseTaxPage *> &, QWidget *)
+int TaxData_LastYearAmounts::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent)
 {
+    pages.push_back(new TaxForm_LastYearAmounts_tab1(1, this, parent));
     return 1;
 }

@@ -1,5 +1,7 @@
 #include "TaxData_RRSPContrib.h"
 
+#include "TaxForm_RRSPContrib_tab1.h"
+
 TaxData_RRSPContrib::TaxData_RRSPContrib()
     : CTaxData_Form(TaxWizard::RRSP)
 {
@@ -15,8 +17,9 @@ TaxData_RRSPContrib::TaxData_RRSPContrib()
 
 TaxData_RRSPContrib::~TaxData_RRSPContrib() = default;
 
-int TaxData_RRSPContrib::getUIPages(std::list<BaseTaxPage *> &, QWidget *)
+int TaxData_RRSPContrib::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent)
 {
+    pages.push_back(new TaxForm_RRSPContrib_tab1(1, this, parent));
     return 1;
 }
 

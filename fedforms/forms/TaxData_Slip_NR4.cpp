@@ -34,3 +34,10 @@ int TaxData_Slip_NR4::Calculate02()
     normaliseSlipCurrencyRate(box_curcy_name, box_curcy_rate);
     return 0;
 }
+
+void TaxData_Slip_NR4::ChangeToNewYearData(bool keepAll)
+{
+    const double rateBefore = box_curcy_rate.value;
+    CTaxData_Form::ChangeToNewYearData(keepAll);
+    carrySlipCurrencyRateIntoNewYear(box_curcy_name, box_curcy_rate, rateBefore);
+}

@@ -21,6 +21,7 @@ public:
     ~TaxData_Slip_NR4() override;
 
     int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent) override;
+    void ChangeToNewYearData(bool keepAll) override;
     int Calculate02() override;
     // No checks of its own.
     int Validate(unsigned char, std::list<CString> &) override { return 0; }

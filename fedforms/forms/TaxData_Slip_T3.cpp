@@ -108,9 +108,9 @@ void TaxData_Slip_T3::GetDisplayName(CString &name)
 
 void TaxData_Slip_T3::ChangeToNewYearData(bool keepAll)
 {
+    const double rateBefore = box_curcy_rate.value;
     CSharableTaxData_Form::ChangeToNewYearData(keepAll);
-    // A slip carried into the new year starts at last year's US dollar rate.
-    box_curcy_rate = 1.3013;
+    carrySlipCurrencyRateIntoNewYear(box_curcy_name, box_curcy_rate, rateBefore);
 }
 
 void TaxData_Slip_T3::SyncSharedData(CTaxData_Form *edited)

@@ -43,7 +43,8 @@ public:
     CFloatField box_30 {0.0, 30};
     CBoolField box_30_NotIncome {0, 0};
     CFloatField box_32 {0.0, 32};
-    // Past-service RPP contributions: what the page shows as box 32.
+    // Past-service RPP contributions: what the page shows as box 32 and the slip totals read.
+    // A downloaded box 32 is written here, not into box_32, which nothing reads.
     CFloatField box_fn_rpp {0.0, 0};
     CBoolField box_32_CanNotClaimLine207 {0, 0};
     CFloatField box_34 {0.0, 34};

@@ -149,3 +149,10 @@ int TaxData_Slip_T5::Validate(unsigned char, std::list<CString> &messages)
         messages.push_back("box 24 and 25 should both have an amount at the same time.");
     return int(messages.size() - before);
 }
+
+void TaxData_Slip_T5::ChangeToNewYearData(bool keepAll)
+{
+    const double rateBefore = box_curcy_rate.value;
+    CSharableTaxData_Form::ChangeToNewYearData(keepAll);
+    carrySlipCurrencyRateIntoNewYear(box_curcy_name, box_curcy_rate, rateBefore);
+}

@@ -21,6 +21,7 @@ public:
     ~TaxData_Slip_T5() override;
 
     int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent) override;
+    void ChangeToNewYearData(bool keepAll) override;
     void SyncSharedData(CTaxData_Form *edited) override;
     bool IsShared() override;
     void GetDisplayName(CString &name) override;

@@ -1,5 +1,7 @@
 #include "TaxData_Slip_T5013.h"
 
+#include <algorithm>
+
 #include "WorksheetAmounts.h"
 
 TaxData_Slip_T5013::TaxData_Slip_T5013()
@@ -70,12 +72,13 @@ void TaxData_Slip_T5013::SyncSharedData(CTaxData_Form *edited)
     if (!other || other == this)
         return;
     CTaxData_Form::operator=(*other);
-    // This copy claims what the edited copy leaves.
-    box_percent = 100.0 - other->box_percent.value;
+    // This copy claims what the edited copy leaves; a negative share would turn income negative.
+    box_percent = std::clamp(100.0 - other->box_percent.value, 0.0, 100.0);
 }
 
 int TaxData_Slip_T5013::Calculate02()
 {
+    box_percent = std::clamp(box_percent.value, 0.0, 100.0);
     resetNegative(box_108);
     return 0;
 }

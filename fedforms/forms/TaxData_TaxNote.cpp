@@ -1,5 +1,7 @@
 #include "TaxData_TaxNote.h"
 
+#include "TaxForm_TaxNote_tab1.h"
+
 TaxData_TaxNote::TaxData_TaxNote()
     : CTaxData_Form(Form::None) // a note is no form of the form table
 {
@@ -40,8 +42,9 @@ TaxData_TaxNote::TaxData_TaxNote()
 
 TaxData_TaxNote::~TaxData_TaxNote() = default;
 
-int TaxData_TaxNote::getUIPages(std::list<BaseTaxPage *> &, QWidget *)
+int TaxData_TaxNote::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent)
 {
+    pages.push_back(new TaxForm_TaxNote_tab1(1, this, parent));
     return 1;
 }
 

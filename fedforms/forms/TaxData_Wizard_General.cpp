@@ -1,5 +1,7 @@
 #include "TaxData_Wizard_General.h"
 
+#include "TaxForm_Wizard_General_tab1.h"
+
 #include "WorksheetAmounts.h"
 
 TaxData_Wizard_General::TaxData_Wizard_General()
@@ -22,8 +24,9 @@ TaxData_Wizard_General::TaxData_Wizard_General()
 
 TaxData_Wizard_General::~TaxData_Wizard_General() = default;
 
-int TaxData_Wizard_General::getUIPages(std::list<BaseTaxPage *> &, QWidget *)
+int TaxData_Wizard_General::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent)
 {
+    pages.push_back(new TaxForm_Wizard_General_tab1(1, this, parent));
     return 1;
 }
 

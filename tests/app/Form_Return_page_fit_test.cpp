@@ -5,6 +5,8 @@
 #include "CT1AppConfig.h"
 #include "CTaxData_Form.h"
 #include "CTaxData_T1DD.h"
+#include "CWizData_Dependant.h"
+#include "CWizData_MedExp.h"
 #include "CWSAgeAmtData.h"
 #include "CWSCaregiverAmtData.h"
 #include "CWSDisabilityAmtData.h"
@@ -17,11 +19,13 @@
 #include "SampleReturns.h"
 #include "ScrollTaxForm.h"
 #include "TaxData_CPT20_New.h"
+#include "TaxData_LastYearAmounts.h"
 #include "TaxData_RC267New.h"
 #include "TaxData_RC268New.h"
 #include "TaxData_RC269.h"
 #include "TaxData_RC359.h"
 #include "TaxData_RC381.h"
+#include "TaxData_RRSPContrib.h"
 #include "TaxData_Sch13.h"
 #include "TaxData_Sch7.h"
 #include "TaxData_Sch8_14.h"
@@ -29,8 +33,12 @@
 #include "TaxData_T1KSNew.h"
 #include "TaxData_T1New.h"
 #include "TaxData_T2204_New.h"
+#include "TaxData_TaxNote.h"
+#include "TaxData_Wizard_General.h"
 #include "TaxForm_CPT20_New_tab1.h"
 #include "TaxForm_CPT20_New_tab2.h"
+#include "TaxForm_LastYearAmounts_tab1.h"
+#include "TaxForm_MedExpense_tab1.h"
 #include "TaxForm_NonResi_T1_Sch1_FedTax.h"
 #include "TaxForm_NonResi_T1_Sch1_NonRefCredit.h"
 #include "TaxForm_NonResi_T1_tab1.h"
@@ -46,6 +54,7 @@
 #include "TaxForm_RC381_tab3.h"
 #include "TaxForm_RC381_tab4.h"
 #include "TaxForm_RC381_tab5.h"
+#include "TaxForm_RRSPContrib_tab1.h"
 #include "TaxForm_Sch13_tab1.h"
 #include "TaxForm_Sch7_tab1.h"
 #include "TaxForm_Sch7_tab2.h"
@@ -75,6 +84,10 @@
 #include "TaxForm_T1New_tab4.h"
 #include "TaxForm_T1New_YT_tab1.h"
 #include "TaxForm_T2204_New_tab2.h"
+#include "TaxForm_TaxNote_tab1.h"
+#include "TaxForm_Wizard_Dependant_tab1.h"
+#include "TaxForm_Wizard_General_tab1.h"
+#include "WorksheetMedExp_tab1.h"
 #include "WS58440_DisabilitySelf_tab1.h"
 #include "WS58480_DisabilityDepTransfer_tab1.h"
 #include "WS58600_tab1.h"
@@ -144,6 +157,12 @@ struct Forms
     TaxData_RC268New rc268;
     TaxData_RC269 rc269;
     TaxData_RC359 rc359;
+    TaxData_TaxNote note;
+    TaxData_LastYearAmounts lastYear;
+    TaxData_RRSPContrib rrsp;
+    TaxData_Wizard_General general;
+    CWizData_Dependant dependants;
+    CWizData_MedExp medical;
 };
 
 struct PageFactory
@@ -151,6 +170,15 @@ struct PageFactory
     const char *name;
     std::function<QWidget *(Forms &)> make;
 };
+
+// A page of one of the note and interview objects, built as its object builds it.
+template <class Page, class Data, Data Forms::*data>
+PageFactory dataPage(const char *name)
+{
+    return {name, [](Forms &f) {
+                return new Page(1, &(f.*data), nullptr);
+            }};
+}
 
 template <class Page>
 PageFactory t1Page(const char *name)
@@ -326,6 +354,19 @@ std::vector<PageFactory> everyPage()
         {"WST1032F68020_tab1",
             [](Forms &f) {
                 return new WST1032F68020_tab1(&f.t1032.m_ws68020, &f.t1032, nullptr);
+        dataPage<TaxForm_TaxNote_tab1, TaxData_TaxNote, &Forms::note>("TaxForm_TaxNote_tab1"),
+        dataPage<TaxForm_LastYearAmounts_tab1, TaxData_LastYearAmounts, &Forms::lastYear>(
+            "TaxForm_LastYearAmounts_tab1"),
+        dataPage<TaxForm_RRSPContrib_tab1, TaxData_RRSPContrib, &Forms::rrsp>(
+            "TaxForm_RRSPContrib_tab1"),
+        dataPage<TaxForm_Wizard_General_tab1, TaxData_Wizard_General, &Forms::general>(
+            "TaxForm_Wizard_General_tab1"),
+        dataPage<TaxForm_Wizard_Dependant_tab1, CWizData_Dependant, &Forms::dependants>(
+            "TaxForm_Wizard_Dependant_tab1"),
+        dataPage<TaxForm_MedExpense_tab1, CWizData_MedExp, &Forms::medical>(
+            "TaxForm_MedExpense_tab1"),
+        {"WorksheetMedExp_tab1",
+                return new WorksheetMedExp_tab1(&f.medical.m_wsMedExpMe, &f.medical, nullptr);
             }},
     };
 }

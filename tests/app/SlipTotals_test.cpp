@@ -517,6 +517,31 @@ TEST(SlipTotals, shared_and_foreign_slips_count_the_persons_part_in_dollars)
             },
             &Totals::T5013_box146,
             100},
+        {"T5013 box 30 at 70%: 1000 x 70%",
+            [](Person &p) {
+                auto &s = p.add<TaxData_Slip_T5013>(Slip::T5013);
+                s.box_percent = 70;
+                s.box_30 = 1000;
+            },
+            &Totals::T5013_box30,
+            700},
+        {"the spouse's copy of a T5013 claimed at 70% takes the rest: 1000 x 30%",
+            [](Person &p) {
+                TaxData_Slip_T5013 edited;
+                edited.box_percent = 70;
+                edited.box_30 = 1000;
+                p.add<TaxData_Slip_T5013>(Slip::T5013).SyncSharedData(&edited);
+            },
+            &Totals::T5013_box30,
+            300},
+        {"a T5013 claimed at 130% counts in full: 1000 x 100%",
+            [](Person &p) {
+                auto &s = p.add<TaxData_Slip_T5013>(Slip::T5013);
+                s.box_percent = 130;
+                s.box_30 = 1000;
+            },
+            &Totals::T5013_box30,
+            1000},
         {"NR4 in US dollars without a rate: 1000 x 1.3497",
             [](Person &p) {
                 auto &s = p.add<TaxData_Slip_NR4>(Slip::NR4);

@@ -2,22 +2,27 @@
 // key to that field of its record. A new page gets one row in the table below.
 
 #include "CTaxData_T1DD.h"
+#include "CWizData_Dependant.h"
+#include "CWizData_MedExp.h"
 #include "CWSAgeAmtData.h"
 #include "CWSCaregiverAmtData.h"
 #include "CWSDisabilityAmtData.h"
 #include "CWSDisabilityTransferAmtData.h"
 #include "CWSInfirmDepAmtData.h"
+#include "DataWorksheetMedExp.h"
 #include "DataWS58600.h"
 #include "DataWSAdoptionExpense.h"
 #include "DataWST1032F68020.h"
 #include "DoubleLineEdit.h"
 #include "PageBindingCheck.h"
 #include "TaxData_CPT20_New.h"
+#include "TaxData_LastYearAmounts.h"
 #include "TaxData_RC267New.h"
 #include "TaxData_RC268New.h"
 #include "TaxData_RC269.h"
 #include "TaxData_RC359.h"
 #include "TaxData_RC381.h"
+#include "TaxData_RRSPContrib.h"
 #include "TaxData_Sch13.h"
 #include "TaxData_Sch7.h"
 #include "TaxData_Sch8.h"
@@ -26,8 +31,12 @@
 #include "TaxData_T1KSNew.h"
 #include "TaxData_T1New.h"
 #include "TaxData_T2204_New.h"
+#include "TaxData_TaxNote.h"
+#include "TaxData_Wizard_General.h"
 #include "TaxForm_CPT20_New_tab1.h"
 #include "TaxForm_CPT20_New_tab2.h"
+#include "TaxForm_LastYearAmounts_tab1.h"
+#include "TaxForm_MedExpense_tab1.h"
 #include "TaxForm_NonResi_T1_Sch1_FedTax.h"
 #include "TaxForm_NonResi_T1_Sch1_NonRefCredit.h"
 #include "TaxForm_NonResi_T1_tab1.h"
@@ -43,6 +52,7 @@
 #include "TaxForm_RC381_tab3.h"
 #include "TaxForm_RC381_tab4.h"
 #include "TaxForm_RC381_tab5.h"
+#include "TaxForm_RRSPContrib_tab1.h"
 #include "TaxForm_Sch13_tab1.h"
 #include "TaxForm_Sch7_tab1.h"
 #include "TaxForm_Sch7_tab2.h"
@@ -72,6 +82,10 @@
 #include "TaxForm_T1New_tab4.h"
 #include "TaxForm_T1New_YT_tab1.h"
 #include "TaxForm_T2204_New_tab2.h"
+#include "TaxForm_TaxNote_tab1.h"
+#include "TaxForm_Wizard_Dependant_tab1.h"
+#include "TaxForm_Wizard_General_tab1.h"
+#include "WorksheetMedExp_tab1.h"
 #include "WS58440_DisabilitySelf_tab1.h"
 #include "WS58480_DisabilityDepTransfer_tab1.h"
 #include "WS58600_tab1.h"
@@ -142,6 +156,18 @@ Problems rc381Page4()
     TaxData_RC381 form;
     TaxForm_RC381_tab4 page(4, &form, nullptr);
     return problemsOf(page, form, {"fld_NetPensionInc_1", "fld_part4_25", "fld_part4_27"});
+// A page of interview data that registers no keys: every widget is bound straight to a member,
+// so each key of the page is one of its own.
+template <class Page, class Form>
+Problems unregisteredPage()
+    Form form;
+    Page page(1, &form, nullptr);
+    std::set<std::string> keys;
+    for (const QObject *child : page.template findChildren<QObject *>()) {
+        if (isFieldKeyName(child->objectName()))
+            keys.insert(child->objectName().toStdString());
+    }
+    return problemsOf(page, form, keys);
 }
 
 struct PageCase
@@ -216,6 +242,16 @@ const PageCase kPageCases[] = {
     {"TaxForm_RC269_tab2", formPage<TaxForm_RC269_tab2, TaxData_RC269, 2>},
     {"TaxForm_RC359_tab1", formPage<TaxForm_RC359_tab1, TaxData_RC359, 1>},
     {"WST1032F68020_tab1", worksheetPage<WST1032F68020_tab1, DataWST1032F68020>},
+    {"TaxForm_TaxNote_tab1", formPage<TaxForm_TaxNote_tab1, TaxData_TaxNote, 1>},
+    {"TaxForm_LastYearAmounts_tab1",
+        formPage<TaxForm_LastYearAmounts_tab1, TaxData_LastYearAmounts, 1>},
+    {"TaxForm_RRSPContrib_tab1", formPage<TaxForm_RRSPContrib_tab1, TaxData_RRSPContrib, 1>},
+    {"TaxForm_Wizard_General_tab1",
+        formPage<TaxForm_Wizard_General_tab1, TaxData_Wizard_General, 1>},
+    {"TaxForm_Wizard_Dependant_tab1",
+        unregisteredPage<TaxForm_Wizard_Dependant_tab1, CWizData_Dependant>},
+    {"TaxForm_MedExpense_tab1", unregisteredPage<TaxForm_MedExpense_tab1, CWizData_MedExp>},
+    {"WorksheetMedExp_tab1", worksheetPage<WorksheetMedExp_tab1, DataWorksheetMedExp>},
 };
 
 } // namespace

@@ -845,15 +845,49 @@ TEST(TaxData_Slip_T3, validation_pairs_boxes_49_and_50)
     EXPECT_EQ(messages.front(), "box 49 and 50 should both have an amount at the same time.");
 }
 
-TEST(TaxData_Slip_T3, carried_into_the_new_year_keeps_last_years_us_rate_and_its_percentage)
+TEST(SlipCurrency, slips_carried_into_the_new_year_take_the_rate_of_their_currency)
 {
+    struct Case
+    {
+        const char *currency;
+        double before;
+        double expected;
+    };
+    const Case cases[] = {
+        {"usd", 1.3013, 1.3497}, // this year's US average, not last year's
+        {" USD ", 1.3013, 1.3497},
+        {"EUR", 1.45, 1.45}, // neither the US rate nor par
+        {"CAD", 1.4, 1.0},
+        {"", 1.4, 1.0},
+        {"   ", 1.4, 1.0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.currency) + " " + std::to_string(c.before));
+        TaxData_Slip_T3 t3;
+        TaxData_Slip_T5 t5;
+        TaxData_Slip_NR4 nr4;
+        t3.box_curcy_name = c.currency;
+        t5.box_curcy_name = c.currency;
+        nr4.box_curcy_name = c.currency;
+        t3.box_curcy_rate = c.before;
+        t5.box_curcy_rate = c.before;
+        nr4.box_curcy_rate = c.before;
+        t3.ChangeToNewYearData(false);
+        t5.ChangeToNewYearData(false);
+        nr4.ChangeToNewYearData(false);
+        EXPECT_DOUBLE_EQ(t3.box_curcy_rate.value, c.expected);
+        EXPECT_DOUBLE_EQ(t5.box_curcy_rate.value, c.expected);
+        EXPECT_DOUBLE_EQ(nr4.box_curcy_rate.value, c.expected);
+    }
+
     TaxData_Slip_T3 slip;
+    slip.box_name = "Fund";
     slip.box_curcy_name = "USD";
     slip.box_percent = 60.0;
     slip.box_21 = 500.0;
     slip.ChangeToNewYearData(false);
     slip.Calculate02();
-    EXPECT_DOUBLE_EQ(slip.box_curcy_rate.value, 1.3013);
+    EXPECT_EQ(slip.box_name.value, "Fund");
     EXPECT_DOUBLE_EQ(slip.box_percent.value, 60.0);
     EXPECT_DOUBLE_EQ(slip.box_21.value, 0.0);
 }
@@ -941,6 +975,24 @@ TEST(TaxData_Slip_T5013, copies_claim_the_rest_and_a_zero_claim_is_reported)
             EXPECT_EQ(messages.front(), "One tax slip has a shared percentage of zero.");
         }
     }
+
+    // A share stays within 0..100, on the slip and on the copy that takes the rest.
+    for (const auto &c :
+        {std::make_pair(130.0, 100.0), std::make_pair(-5.0, 0.0), std::make_pair(70.0, 70.0)}) {
+        TaxData_Slip_T5013 slip;
+        slip.box_percent = c.first;
+        slip.Calculate02();
+        EXPECT_DOUBLE_EQ(slip.box_percent.value, c.second) << c.first;
+    }
+    TaxData_Slip_T5013 claimsTooMuch;
+    claimsTooMuch.box_percent = 130.0;
+    TaxData_Slip_T5013 rest;
+    rest.SyncSharedData(&claimsTooMuch);
+    EXPECT_DOUBLE_EQ(rest.box_percent.value, 0.0);
+    TaxData_Slip_T5013 claimsNegative;
+    claimsNegative.box_percent = -20.0;
+    rest.SyncSharedData(&claimsNegative);
+    EXPECT_DOUBLE_EQ(rest.box_percent.value, 100.0);
 
     TaxData_Slip_T5013 loss;
     loss.box_108 = -500.0;

@@ -408,6 +408,26 @@ TEST(BaseTaxPage, text_that_is_not_an_amount_restores_the_field)
     EXPECT_EQ(page.ui.fld_10100->text(), "250.00");
 }
 
+TEST(BaseTaxPage, a_text_editor_keeps_no_more_than_its_field_and_never_splits_a_character)
+{
+    PageForm form; // fld_name keeps 18 characters
+    SamplePage page(&form);
+    page.syncData();
+    EXPECT_EQ(page.ui.fld_name->maxLength(), form.fld_name.GetMaxLength());
+
+    // Text set by code passes the editor's limit; the field still keeps only its maximum.
+    const QString clef = QString::fromUcs4(U"\U0001D11E");
+    for (const auto &c : {std::make_pair(QString(20, 'a'), QString(18, 'a')),
+             std::make_pair(QString(17, 'b') + clef, QString(17, 'b')),
+             std::make_pair(QString(16, 'c') + clef, QString(16, 'c') + clef)}) {
+        page.ui.fld_name->setMaxLength(40);
+        page.ui.fld_name->setText(c.first);
+        page.ui.fld_name->setModified(true);
+        page.PutDataToDoc();
+        EXPECT_EQ(form.fld_name.value.toQString(), c.second) << c.first.toStdString();
+    }
+}
+
 TEST(BaseTaxPage, read_only_disabled_and_display_editors_never_write)
 {
     PageForm form;

@@ -3,7 +3,9 @@
 #include "StyledDateEdit.h"
 #include "UnderlineLabel.h"
 
+#include <QCoreApplication>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -24,6 +26,26 @@ TEST(StyledComboBox, an_item_stands_for_its_data_when_it_has_some_and_else_its_i
     // Index 2 stands for 9, not for 2.
     EXPECT_EQ(combo.indexOfValue(2), -1);
     EXPECT_EQ(combo.indexOfValue(-1), -1);
+}
+
+TEST(StyledComboBox, a_wheel_over_an_unfocused_list_scrolls_on_and_leaves_the_choice)
+{
+    StyledComboBox combo;
+    for (const char *item : {"Son", "Daughter", "Parent"})
+        combo.AddString(item);
+    combo.SetCurSel(1);
+    QWheelEvent wheel(QPointF(5, 5),
+        QPointF(5, 5),
+        QPoint(),
+        QPoint(0, -120),
+        Qt::NoButton,
+        Qt::NoModifier,
+        Qt::NoScrollPhase,
+        false);
+    wheel.setAccepted(true);
+    QCoreApplication::sendEvent(&combo, &wheel);
+    EXPECT_EQ(combo.GetCurSel(), 1);
+    EXPECT_FALSE(wheel.isAccepted()); // handed on to the scroll area
 }
 
 TEST(StyledDateEdit, a_null_date_shows_blank_and_reads_back_null)

@@ -55,7 +55,7 @@ Row kinds:
   Text(key, caption, max_length, mask, enabled, code, sub)
                                     a text entry
   Combo(key, caption, enabled)      a list to choose from
-  Date(key, caption)                a date entry
+  Date(key, caption, enabled)       a date entry
   Button(name, text, caption)       a push button the page's code connects
   Free(cells)                       a row placed cell by cell, for the rare line no other kind
                                     fits: (grid column, column span, Caption, Code or Amount)
@@ -211,6 +211,7 @@ class Combo:
 class Date:
     key: str
     caption: Optional[str] = None
+    enabled: bool = True
 
 
 @row

@@ -6,7 +6,7 @@ between its caption and its field. A Combo takes the caption and the sign's colu
 Caption the whole width.
 """
 
-from pagegen.rows import DISPLAY, Amount, Caption, Check, Combo, unplaced
+from pagegen.rows import CALCULATED, DISPLAY, Amount, Caption, Check, Combo, unplaced
 from pagegen.uiwriter import Writer
 
 CUSTOM_WIDGETS = ['DoubleLineEdit', 'StyledCheckBox', 'StyledComboBox', 'UnderlineLabel']
@@ -73,6 +73,8 @@ def value_editor(w, row):
     w.open('<widget class="DoubleLineEdit" name="%s">' % key)
     if row.state == DISPLAY:
         w.prop('enabled', 'bool', 'false')
+    if row.state == CALCULATED:
+        w.prop('readOnly', 'bool', 'true')
     w.open('<property name="minimumSize">')
     w.line('<size><width>120</width><height>0</height></size>')
     w.close('</property>')

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "BaseTaxPage.h"
+#include "DesignedPage.h"
+
+namespace Ui {
+class TaxForm_MedExpense_tab1;
+}
+
+// The medical expenses page: a row for the taxpayer, the spouse and each of twelve dependants.
+// Names, birth dates and relationships come from the return and are shown only; each row's
+// amount is the total of that person's detail worksheet, opened by the row's worksheet number.
+class TaxForm_MedExpense_tab1 : public DesignedPage<BaseTaxPage, Ui::TaxForm_MedExpense_tab1>
+{
+    Q_OBJECT
+
+public:
+    TaxForm_MedExpense_tab1(int pageNumber, CTaxData_Form *form, QWidget *owner);
+    TaxForm_MedExpense_tab1(const char *title, CTaxData_Form *form, QWidget *owner);
+
+    void AssociateFormData() override;
+    PpgWizardPage *getWorksheetEditDlg(int id, long param, QString &title) override;
+};

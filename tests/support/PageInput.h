@@ -1,0 +1,51 @@
+#pragma once
+
+#include "BaseTaxPage.h"
+#include "DoubleLineEdit.h"
+#include "StringLineEdit.h"
+
+#include <QLineEdit>
+#include <QObject>
+#include <QTest>
+
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+// What page tests do as the user does: type into an editor and finish, and watch which edits
+// ask the return window for a calculation.
+
+inline void typeAndFinish(QLineEdit *edit, const QString &text)
+{
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+// Records every signalCalc of a page.
+struct CalcRecorder
+{
+    explicit CalcRecorder(BaseTaxPage &page)
+    {
+        QObject::connect(&page,
+            &BaseTaxPage::signalCalc,
+            [this](CTaxData_Form *form, CField *field) { calls.emplace_back(form, field); });
+    }
+    std::vector<std::pair<CTaxData_Form *, CField *>> calls;
+};
+
+// How many bindings of each sort a page holds, by widget class. An amount editor is a text
+// editor too, so text editors are counted without the amount editors.
+template <class Widget>
+int boundCount(const FieldBinder &binder, bool display)
+{
+    int count = 0;
+    for (const FieldBinder::Binding &binding : binder.bindings()) {
+        const bool amount = qobject_cast<DoubleLineEdit *>(binding.widget) != nullptr;
+        const bool text = std::is_same_v<Widget, StringLineEdit>;
+        count += binding.display == display && qobject_cast<Widget *>(binding.widget) != nullptr
+            && !(text && amount);
+    }
+    return count;
+}
