@@ -315,6 +315,7 @@ constexpr unsigned LastPossible = 268435455;
 // Later versions, each named by its number and by what it brought: the fields that are stored
 // from it on, or the part of the record that follows in the records after it.
 constexpr unsigned V65537 = 65537; // fields of Schedule 3, Schedule 7, T929
+constexpr unsigned V65590 = 65590; // ON428 medical expense worksheet lines
 constexpr unsigned V65594 = 65594; // T4 box_46
 constexpr unsigned V65595 = 65595; // T4 box_42
 constexpr unsigned V65596 = 65596; // T4 box_39
@@ -364,6 +365,7 @@ constexpr unsigned V65859 = 65859; // Schedule 3 fld_G and 4 more; TL2 fld_part2
 constexpr unsigned V65860 = 65860; // T1KS fld_361 and 2 more
 constexpr unsigned V65864 = 65864; // Schedule 3 fld_F68220T1170 and 1 more
 constexpr unsigned V65865 = 65865; // the print mark is stored in later records
+constexpr unsigned V65866 = 65866; // ON428 health premium chart income
 constexpr unsigned V65893 = 65893; // T4 box_emergency_volunteer_income
 constexpr unsigned V65924 = 65924; // T1159 fld_486; T2121 fld_9925_forprint and 3 more
 constexpr unsigned V65925 = 65925; // medical expense choice; T5013 tax shelter id

@@ -1,0 +1,452 @@
+#include "COntarioTaxManager.h"
+
+#include "DependantInfoStruct.h"
+#include "MathUtils.h"
+#include "TaxData_ON_Sch11.h"
+#include "TaxData_ON_Sch2.h"
+#include "TaxData_ON_Tax.h"
+#include "TaxData_Sch2.h"
+#include "TaxData_Sch4.h"
+#include "TaxData_Sch5.h"
+#include "TaxData_Sch9.h"
+#include "TaxData_T1206New.h"
+#include "TaxData_T1KSNew.h"
+#include "TaxData_T1New.h"
+#include "TaxData_T2203.h"
+#include "TaxData_T2209_2036.h"
+#include "TaxData_T691New.h"
+
+#include <algorithm>
+
+COntarioTaxManager::COntarioTaxManager()
+    : CProvincialTaxManager(Province::ON)
+{
+    m_slots.add(Form::ON428, m_pOnTax);
+    m_slots.add(Form::ON_S2, m_pOnSch2);
+    m_slots.add(Form::ON_S11, m_pOnSch11);
+}
+
+// The forms belong to the person's form list, which frees them through FreeFormData first.
+COntarioTaxManager::~COntarioTaxManager() = default;
+
+void COntarioTaxManager::SetTaxReturnDefaultValues(TaxData_T1New *, TaxData_Sch5 *sch5)
+{
+    if (m_pOnTax)
+        m_pOnTax->fld_bclaimspouseamount.value = sch5 ? sch5->fld_ws_303_apply.value : 0;
+}
+
+CTaxData_Form *COntarioTaxManager::NewFormData(ENUMTYPE_FORM formId, bool keep)
+{
+    return m_slots.newForm(formId, keep);
+}
+
+// The form is deleted whatever forget says; a form that is not the remembered one is never
+// forgotten in its place.
+bool COntarioTaxManager::FreeFormData(CTaxData_Form *form, bool)
+{
+    return m_slots.freeForm(form);
+}
+
+ENUMTYPE_FORM COntarioTaxManager::FindRelatedForm1(ENUMTYPE_FORM federalFormId)
+{
+    switch (federalFormId) {
+    case Form::SCH2:
+        return Form::ON_S2;
+    case Form::SCH11:
+        return Form::ON_S11;
+    case Form::T778:
+        return Form::ON479_A;
+    case Form::ON_S2:
+        return Form::SCH2;
+    case Form::ON_S11:
+        return Form::SCH11;
+    default:
+        return Form::None;
+    }
+}
+
+void COntarioTaxManager::initTaxStairs()
+{
+    // setDepInfo runs again whenever the dependants change; the table is filled once.
+    m_taxStairs.clear();
+    m_taxStairs.addLevel(0.0, 0.0505, 0.0);
+    m_taxStairs.addLevel(49231.0, 0.0915, 2486.17);
+    m_taxStairs.addLevel(98463.0, 0.1116, 6990.89);
+    m_taxStairs.addLevel(150000.0, 0.1216, 12742.42);
+    m_taxStairs.addLevel(220000.0, 0.1316, 21254.42);
+}
+
+void COntarioTaxManager::ExchangeDataBeforeCalc(
+    bool fromInterview, int changedFormId, TaxData_T1New *t1)
+{
+    if (!m_pOnTax || !t1 || fromInterview)
+        return;
+    if (changedFormId == Form::T1)
+        m_pOnTax->fld_5844.fld_ws5844_claim.value = t1->fld_ws_31600.fld_ws316_claim.value;
+    else if (changedFormId == Form::ON428)
+        t1->fld_ws_31600.fld_ws316_claim.value = m_pOnTax->fld_5844.fld_ws5844_claim.value;
+}
+
+namespace {
+// A dependant number from a form or the return file names a dependant of the list, or none.
+int checkedDependant(const DependantInfoStruct *depInfo, int number)
+{
+    if (!depInfo)
+        return 0;
+    return depInfo->ValidateAndCorrectDepIndex(number) ? number : 0;
+}
+} // namespace
+
+void COntarioTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,
+    TaxData_Sch2 *sch2,
+    CTaxData_Schedule_3 *,
+    TaxData_Sch4 *sch4,
+    TaxData_Sch5 *sch5,
+    TaxData_Sch9 *sch9,
+    TaxData_Sch11 *,
+    TaxData_T1206New *,
+    const std::list<TaxData_T2209_2036 *> &,
+    TaxData_T691New *,
+    CTaxData_T1219 *)
+{
+    TaxData_ON_Tax *on = m_pOnTax;
+    if (!on || !t1)
+        return;
+
+    on->m_bEmigrant = t1->IsEmmigrant();
+    on->m_bImmigrant = t1->IsImmigrant();
+    on->m_bFullYearResident = !(on->m_bImmigrant && !t1->fld_DOEntry.IsBefore(2023, 1, 2));
+
+    on->fld_t1_260 = t1->fld_260.value;
+    double threshold = 0.0, rate = 0.0, taxBelow = 0.0;
+    m_taxStairs.CalcAlgoForSetFieldsToCalcTax(on->fld_t1_260.value, threshold, rate, taxBelow);
+    on->fld_base_inc = threshold;
+    on->fld_tax_rate = rate;
+    on->fld_base_tax = taxBelow;
+
+    on->fld_5824 = t1->fld_308.value;
+    on->fld_5824_rc269 = t1->fld_308_rc269.value;
+    on->fld_5828 = t1->fld_310.value;
+    on->fld_5832 = t1->fld_312.value;
+    on->fld_5829 = t1->fld_317.value;
+
+    if (!t1->HasSpouse()) {
+        for (int i = 0; i < DataWSAdoptionExpense::ChildCount; ++i)
+            on->fld_ws58330.fld_child[i].value = t1->fld_ws58330.fld_child[i].value;
+    }
+
+    on->fld_5836 = std::min(1641.0, t1->fld_314.value);
+    on->fld_5852 = t1->fld_319.value;
+    on->fld_427FromS1 = t1->fld_40427.value;
+    on->fld_ws_6152.SetDividends(t1->fld_12000.value, sch4 ? sch4->fld_Line180.value : 0.0);
+
+    on->m_bHasSpouse = t1->HasSpouse();
+    on->m_bMaritalChange = t1->HasMaritalChange();
+    on->m_bBankrupt = t1->IsBankrupt();
+    on->m_dDaysInCanada = t1->m_dResidenceDays;
+    on->m_dDaysBankruptcyPeriod = t1->m_dPeriodDays;
+    on->m_dDaysForBasicAmount = t1->m_dCreditDays;
+    on->m_dDaysInYear = t1->m_dDaysInYear;
+    on->m_nDepChildren = t1->m_nChildrenUnder18;
+    on->m_nInfirmDeps = t1->m_nInfirmDependants;
+
+    const DependantInfoStruct *deps = m_pDepInfo;
+    if (sch5) {
+        on->fld_bclaimspouseamount.value = sch5->fld_ws_303_apply.value;
+        // Not stored: the reduction's spouse test reads it in the same pass.
+        const int eligible = checkedDependant(deps, sch5->fld_idxDep.value);
+        on->fld_5816_dep.SetDepIndex(eligible);
+        on->fld_5819_dep0.SetDepIndex(
+            eligible > 0 && sch5->IsEligibleForInfirmDepAmount(eligible) ? eligible : 0);
+        on->fld_5819_dep1.SetDepIndex(checkedDependant(deps, sch5->fld_idxInfirmDep1.value));
+        on->fld_5819_dep2.SetDepIndex(checkedDependant(deps, sch5->fld_idxInfirmDep2.value));
+        on->fld_5819_dep3.SetDepIndex(checkedDependant(deps, sch5->fld_idxInfirmDep3.value));
+    } else {
+        on->fld_bclaimspouseamount.value = 0;
+        on->fld_5816_dep.SetDepIndex(0);
+        for (int i = 0; i < 4; ++i)
+            on->caregiverWorksheet(i)->SetDepIndex(0);
+    }
+    CWSDisabilityTransferAmtData *t1Transfers[] = {&t1->fld_318_dep1,
+        &t1->fld_318_dep2,
+        &t1->fld_318_dep3,
+        &t1->fld_318_dep4,
+        &t1->fld_318_dep5};
+    for (int i = 0; i < 5; ++i)
+        on->transferWorksheet(i)->SetDepIndex(
+            checkedDependant(deps, t1Transfers[i]->GetDepIndex()));
+
+    on->fld_345FromS9 = sch9 ? sch9->fld_Line16.value : 0.0;
+    on->fld_347FromS9 = sch9 ? sch9->fld_347.value : 0.0;
+
+    on->fld_F23600 = t1->fld_236.value;
+    on->fld_Spouse236FromT1 = t1->getSpouseNetIncForSpouseCredit(true);
+    on->m_bAge65OrOver = t1->IsAgeNotUnder65();
+    on->m_dNetIncForAgeAmt = t1->getNetIncForAgeAmt(Province::ON);
+    on->m_bUnder18 = t1->IsAgeUnder18();
+
+    on->CalculateBeforeOntS11();
+
+    if (TaxData_ON_Sch11 *s11 = m_pOnSch11) {
+        constexpr double firstThreshold = 49231.0;
+        s11->fld_7 = on->fld_t1_260.value;
+        if (amountExceeds(on->fld_t1_260.value, firstThreshold))
+            s11->fld_7 = on->fld_tax_inc_tax.value / 0.0505;
+        s11->fld_8 = on->fld_5804.value + on->fld_AgeAmount.value + on->fld_5812.value
+            + on->fld_5816.value + on->fld_5819.value + on->fld_5824.value
+            + on->fld_5824_rc269.value + on->fld_5828.value + on->fld_5832.value
+            + on->fld_5829.value + on->fld_5833.value + on->fld_5836.value
+            + on->fld_DisabilityAmt.value + on->fld_5848.value;
+        s11->Calculate01();
+        on->fld_5856 = s11->fld_10.value;
+    } else {
+        on->fld_5856 = 0.0;
+    }
+
+    if (TaxData_ON_Sch2 *s2 = m_pOnSch2) {
+        s2->m_bSpouseAge65 = t1->IsSpouseAgeNotUnder65();
+        s2->m_bSpouseAge18 = t1->IsSpouseAgeNotUnder18();
+        s2->m_dSpouseNetIncome = t1->getSpouseNetIncForSpouseCredit(false);
+        s2->m_bCanClaimSch2 = t1->canClaimSch2();
+        s2->fld_2 = sch2 ? sch2->fld_355.value : 0.0;
+        double spouseTax = 0.0;
+        s2->fld_6
+            = CalcSpouseTaxIncForS2(t1->fld_ws_spouseinc.fld_SpouseIncomeLine260.value, spouseTax);
+        s2->fld_SpF26000 = spouseTax;
+    }
+}
+
+void COntarioTaxManager::CalcProvTax_AfterExchData(TaxData_T1New *t1,
+    TaxData_T2203 *t2203,
+    TaxData_Sch2 *,
+    CTaxData_Schedule_3 *,
+    TaxData_Sch9 *,
+    TaxData_T1206New *t1206,
+    const std::list<TaxData_T2209_2036 *> &t2209List,
+    TaxData_T691New *t691,
+    CTaxData_T1219 *,
+    TaxData_T2017New *)
+{
+    TaxData_ON_Tax *on = m_pOnTax;
+    if (!on || !t1)
+        return;
+
+    if (TaxData_ON_Sch2 *s2 = m_pOnSch2) {
+        const int days = int(on->daysInYear());
+        s2->m_dSpouseAgeAmount = TaxData_T1New::CalculateAgeAmount(
+            s2->m_bSpouseAge65, s2->m_dSpouseNetIncome, days, days, 5793.0, 43127.0, 0.15);
+        if (!(t1->IsSpouseImmigrant() && !t1->isCoupledReturn()))
+            s2->fld_overwrite_5902.value = 0;
+        s2->Calculate01();
+        on->fld_5864 = s2->fld_result.value / on->daysInYear() * on->m_dDaysBankruptcyPeriod;
+    } else {
+        on->fld_5864 = 0.0;
+    }
+    on->fld_5868 = t1->GetMedExpForLine330(16408.0, 32816.0, 8204.0, 3282.0);
+    on->fld_5872 = t1->GetMedExpForLine331(0.03, 2685.0, 14476.0, 16408.0, 8204.0, 3282.0);
+    on->fld_61510 = t1206 ? t1206->fld_prov_splittax_b4_credit.value : 0.0;
+    on->fld_Line95FromT691 = t691 ? std::max(t691->fld_95.value, 0.0) : 0.0;
+    on->fld_t2203_on_percent = t2203 ? t2203->fld_AlocIncPercent_ON.value : 100.0;
+
+    on->CalculateLine81(true);
+    on->CalculateLine81(false);
+
+    on->fld_CreditFromT2036 = 0.0;
+    if (t1->getMainTaxProvince() == Province::ON) {
+        for (TaxData_T2209_2036 *t2036 : t2209List) {
+            if (!t2036)
+                continue;
+            t2036->fld_t2036_4c = on->getAmountForfld_t2036_4c();
+            on->fld_CreditFromT2036 = on->fld_CreditFromT2036.value + t2036->fld_t2036_5.value;
+        }
+    }
+    on->CalculateForeignTaxCredit();
+
+    // Without ON428-A there is no low-income individuals and families credit.
+    on->fld_62140 = 0.0;
+    on->CalculateB4HealthPremium();
+
+    if (t1206) {
+        t1206->fld_F5844 = on->fld_DisabilityAmt.value;
+        t1206->fld_F5848 = on->fld_5848.value;
+        t1206->fld_20_a = on->fld_CreditFromT2036.value;
+        t1206->fld_linefrom_provtax = on->fld_after_FoodCredit.value;
+        // T1206 works out no provincial part yet; taking its empty result would zero the tax.
+    }
+
+    on->CalculateTax();
+    t1->fld_428 = t1->fld_428.value + on->fld_ontax.value;
+}
+
+void COntarioTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *spouse)
+{
+    TaxData_ON_Sch2 *s2 = m_pOnSch2;
+    if (!s2 || !spouse)
+        return;
+    // A code the spouse's jurisdiction does not know counts as nothing claimed.
+    const auto spouseAmount = [spouse](int code) {
+        double amount = 0.0;
+        return spouse->getProvAmountClaimed(code, amount) ? amount : 0.0;
+    };
+    s2->fld_1 = spouseAmount(5808);
+    s2->fld_2 = spouseAmount(5836);
+    s2->fld_3 = spouseAmount(5844);
+    s2->fld_SpF58040 = spouseAmount(5804);
+    double line24 = 0.0;
+    for (int code : {5824, 5824269, 5828, 5832, 5829, 5833})
+        line24 += spouseAmount(code);
+    s2->fld_SpLine24 = line24;
+    s2->fld_SpF58560 = spouseAmount(5856);
+}
+
+bool COntarioTaxManager::getProvAmountClaimed(int code, double &value)
+{
+    value = 0.0;
+    constexpr int unusedTuitionCode = 11001;
+    if (code == unusedTuitionCode) {
+        if (!m_pOnSch11)
+            return false;
+        value = m_pOnSch11->fld_1.value;
+        return true;
+    }
+    if (!m_pOnTax)
+        return false;
+    const TaxData_ON_Tax &on = *m_pOnTax;
+    constexpr int firstAdoptionCode = 583301;
+    if (code >= firstAdoptionCode && code < firstAdoptionCode + DataWSAdoptionExpense::ChildCount) {
+        value = on.fld_ws58330.fld_child[code - firstAdoptionCode].value;
+        return true;
+    }
+    const std::pair<int, const CFloatField *> lines[] = {
+        {5804, &on.fld_5804},
+        {5808, &on.fld_AgeAmount},
+        {5824, &on.fld_5824},
+        {5824269, &on.fld_5824_rc269},
+        {5828, &on.fld_5828},
+        {5829, &on.fld_5829},
+        {5832, &on.fld_5832},
+        {5833, &on.fld_5833},
+        {5836, &on.fld_5836},
+        {5844, &on.fld_DisabilityAmt},
+        {5856, &on.fld_5856},
+    };
+    for (const auto &line : lines) {
+        if (line.first == code) {
+            value = line.second->value;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool COntarioTaxManager::getProvAmountClaimed(int code, int &value)
+{
+    value = 0;
+    constexpr int healthyHomesCode = 60890;
+    // Without Schedule ON(S12) the renovation credit is simply not claimed.
+    return code == healthyHomesCode;
+}
+
+bool COntarioTaxManager::setProvAmountClaimed(int code, double value)
+{
+    constexpr int unusedTuitionCode = 11001;
+    if (code != unusedTuitionCode || !m_pOnSch11)
+        return false;
+    m_pOnSch11->fld_1 = value;
+    return true;
+}
+
+bool COntarioTaxManager::AnyMsgBeforeNetfile(TaxData_T1New *, TaxData_Sch11 *, std::list<CString> &)
+{
+    return true;
+}
+
+void COntarioTaxManager::UpdateT1KST2203(
+    TaxData_T1KSNew *t1ks, TaxData_T2203 *t2203, TaxData_Sch5 *sch5, TaxData_Sch9 *sch9)
+{
+    const TaxData_ON_Tax *on = m_pOnTax;
+    if (!on)
+        return;
+    if (t1ks) {
+        t1ks->fld_5804 = on->fld_5804.value;
+        t1ks->fld_5808 = on->fld_AgeAmount.value;
+        t1ks->fld_5812 = on->fld_5812.value;
+        t1ks->fld_5816 = on->fld_5816.value;
+        t1ks->fld_5824 = on->fld_5824.value;
+        t1ks->fld_5828 = on->fld_5828.value;
+        t1ks->fld_5832 = on->fld_5832.value;
+        t1ks->fld_5829 = on->fld_5829.value;
+        t1ks->fld_5836 = on->fld_5836.value;
+        t1ks->fld_5844 = on->fld_DisabilityAmt.value;
+        t1ks->fld_5848 = on->fld_5848.value;
+        t1ks->fld_5852 = on->fld_5852.value;
+        t1ks->fld_5856 = on->fld_5856.value;
+        t1ks->fld_5864 = on->fld_5864.value;
+        t1ks->fld_5868 = on->fld_5868.value;
+        t1ks->fld_5872 = on->fld_5872.value;
+        t1ks->fld_5876 = on->fld_5876.value;
+        t1ks->fld_5880 = on->fld_5880.value;
+        t1ks->fld_5884 = on->fld_5884.value;
+        t1ks->fld_5896 = on->fld_5896.value;
+        t1ks->fld_6150 = on->fld_6150.value;
+        t1ks->fld_6097 = on->fld_NumOfDisabledDep.value;
+        t1ks->fld_6269 = on->fld_NumOfDepChildren.value;
+        for (CFloatField *line : {&t1ks->fld_5820,
+                 &t1ks->fld_5840,
+                 &t1ks->fld_5860,
+                 &t1ks->fld_6275,
+                 &t1ks->fld_6276,
+                 &t1ks->fld_6280})
+            *line = 0.0;
+    }
+    if (t1ks && m_pOnSch2) {
+        t1ks->fld_5902 = m_pOnSch2->fld_1.value;
+        t1ks->fld_5905 = m_pOnSch2->fld_2.value;
+        t1ks->fld_5907 = m_pOnSch2->fld_3.value;
+        t1ks->fld_5912 = m_pOnSch2->fld_59120.value;
+        for (CFloatField *line : {&t1ks->fld_5901, &t1ks->fld_5903, &t1ks->fld_5909})
+            *line = 0.0;
+    }
+    if (t1ks) {
+        if (m_pOnSch11) {
+            for (CFloatField *line :
+                {&t1ks->fld_5914, &t1ks->fld_5916, &t1ks->fld_5918, &t1ks->fld_5920})
+                *line = 0.0;
+            t1ks->fld_Tuition_Unused_Prov = m_pOnSch11->fld_16.value;
+        } else {
+            t1ks->fld_Tuition_Unused_Prov = 0.0;
+        }
+    }
+    if (t2203) {
+        t2203->fld_5804_on = on->fld_5804.value;
+        t2203->fld_5808_on = on->fld_AgeAmount.value;
+        t2203->fld_5812_on = on->fld_5812.value;
+        t2203->fld_5612_s2 = sch5 ? sch5->fld_eqspouse_netincome.value : 0.0;
+        t2203->fld_5816_on = on->fld_5816.value;
+        t2203->fld_5819_on = on->fld_5819.value;
+        t2203->fld_5824_on = on->fld_5824.value;
+        t2203->fld_5828_on = on->fld_5828.value;
+        t2203->fld_5832_on = on->fld_5832.value;
+        t2203->fld_5829_on = on->fld_5829.value;
+        t2203->fld_5833_on = on->fld_5833.value;
+        t2203->fld_5836_on = on->fld_5836.value;
+        t2203->fld_5844_on = on->fld_DisabilityAmt.value;
+        t2203->fld_5848_on = on->fld_5848.value;
+        t2203->fld_5852_on = on->fld_5852.value;
+        t2203->fld_5856_on = on->fld_5856.value;
+        t2203->fld_5860_on = 0.0;
+        t2203->fld_5864_on = on->fld_5864.value;
+        t2203->fld_ME_on = on->fld_b4_5872.value;
+        t2203->fld_5872_on = on->fld_5872.value;
+        t2203->fld_Amt1Sch9_on = sch9 ? sch9->fld_Line16.value : 0.0;
+        t2203->fld_Amt2Sch9_on = sch9 ? sch9->fld_347.value : 0.0;
+        t2203->calculatePart3_ON(0.0505, 0.1116);
+        t2203->fld_5788_on = on->fld_5868.value;
+        t2203->fld_on_tax = on->fld_ontax.value;
+    }
+}
+
+bool COntarioTaxManager::IsNonRefTaxCreditAllUsed()
+{
+    return m_pOnTax && isPositiveAmount(m_pOnTax->fld_after_6154.value);
+}

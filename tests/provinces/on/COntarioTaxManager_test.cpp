@@ -1,0 +1,220 @@
+#include "COntarioTaxManager.h"
+
+#include "DependantInfoStruct.h"
+#include "TaxData_ON_Tax.h"
+#include "TaxData_Sch9.h"
+#include "TaxData_T1KSNew.h"
+#include "TaxData_T1New.h"
+#include "TaxData_T2203.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+constexpr double tiny = 1e-6;
+
+TEST(COntarioTaxManager, answers_for_ontario_with_five_brackets_however_often_dependants_change)
+{
+    COntarioTaxManager manager;
+    DependantInfoStruct deps;
+    EXPECT_EQ(manager.getProvince(), Province::ON);
+    manager.setDepInfo(&deps);
+    manager.setDepInfo(&deps);
+    ASSERT_EQ(manager.m_taxStairs.LevelCount(), 5);
+    const double thresholds[] = {0.0, 49231.0, 98463.0, 150000.0, 220000.0};
+    const double rates[] = {0.0505, 0.0915, 0.1116, 0.1216, 0.1316};
+    // tax below each threshold: the lower brackets in full, e.g. 49,231 x 5.05 % = 2,486.17
+    const double below[] = {0.0, 2486.17, 6990.89, 12742.42, 21254.42};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(manager.m_taxStairs.level(i).threshold, thresholds[i]);
+        EXPECT_EQ(manager.m_taxStairs.level(i).rate, rates[i]);
+        EXPECT_EQ(manager.m_taxStairs.level(i).taxBelow, below[i]);
+    }
+}
+
+TEST(COntarioTaxManager, names_the_partner_forms_of_the_federal_schedules)
+{
+    COntarioTaxManager manager;
+    const std::pair<ENUMTYPE_FORM, ENUMTYPE_FORM> pairs[] = {{Form::SCH2, Form::ON_S2},
+        {Form::SCH11, Form::ON_S11},
+        {Form::T778, Form::ON479_A},
+        {Form::ON_S2, Form::SCH2},
+        {Form::ON_S11, Form::SCH11},
+        {Form::ON479_A, Form::None},
+        {Form::T1, Form::None}};
+    for (const auto &pair : pairs)
+        EXPECT_EQ(manager.FindRelatedForm1(pair.first), pair.second) << pair.first;
+}
+
+TEST(COntarioTaxManager, remembers_only_kept_forms_and_forgets_only_the_one_it_frees)
+{
+    COntarioTaxManager manager;
+    EXPECT_EQ(manager.NewFormData(Form::T1, true), nullptr);
+
+    CTaxData_Form *kept = manager.NewFormData(Form::ON428, true);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(manager.m_pOnTax, kept);
+    CTaxData_Form *copy = manager.NewFormData(Form::ON428, false);
+    EXPECT_EQ(manager.m_pOnTax, kept);
+
+    // Freeing a temporary copy, even with forget, keeps the live ON428.
+    EXPECT_TRUE(manager.FreeFormData(copy, true));
+    EXPECT_EQ(manager.m_pOnTax, kept);
+
+    // Another class under the ON428 id is left for the caller to delete.
+    auto stranger = std::make_unique<CTaxData_Form>(Form::ON428);
+    EXPECT_FALSE(manager.FreeFormData(stranger.get(), true));
+    EXPECT_EQ(manager.m_pOnTax, kept);
+
+    EXPECT_TRUE(manager.FreeFormData(kept, false));
+    EXPECT_EQ(manager.m_pOnTax, nullptr);
+}
+
+TEST(COntarioTaxManager, answers_amounts_by_line_code_only_with_an_ON428)
+{
+    COntarioTaxManager manager;
+    double amount = 7.0;
+    EXPECT_FALSE(manager.getProvAmountClaimed(5804, amount));
+    EXPECT_EQ(amount, 0.0);
+    EXPECT_FALSE(manager.IsNonRefTaxCreditAllUsed());
+
+    std::unique_ptr<CTaxData_Form> form(manager.NewFormData(Form::ON428, true));
+    manager.m_pOnTax->fld_5804 = 11865.0;
+    manager.m_pOnTax->fld_ws58330.fld_child[3] = 444.0;
+    EXPECT_TRUE(manager.getProvAmountClaimed(5804, amount));
+    EXPECT_EQ(amount, 11865.0);
+    EXPECT_TRUE(manager.getProvAmountClaimed(583304, amount));
+    EXPECT_EQ(amount, 444.0);
+    EXPECT_FALSE(manager.getProvAmountClaimed(583307, amount));
+    EXPECT_EQ(amount, 0.0);
+
+    int flag = 5;
+    EXPECT_TRUE(manager.getProvAmountClaimed(60890, flag));
+    EXPECT_EQ(flag, 0);
+
+    manager.m_pOnTax->fld_after_6154 = 0.008;
+    EXPECT_FALSE(manager.IsNonRefTaxCreditAllUsed());
+    manager.m_pOnTax->fld_after_6154 = 0.009;
+    EXPECT_TRUE(manager.IsNonRefTaxCreditAllUsed());
+    manager.FreeFormData(form.release(), true);
+}
+
+TEST(COntarioTaxManager, without_an_ON428_no_stage_touches_the_return)
+{
+    COntarioTaxManager manager;
+    TaxData_T1New t1;
+    TaxData_T1KSNew t1ks;
+    TaxData_T2203 t2203;
+    t1.fld_260 = 60000.0;
+    t1.fld_428 = 123.0;
+    manager.setTaxFormInfo(&t1, nullptr);
+    manager.ExchangeDataBeforeCalc(false, Form::T1, &t1);
+    manager.CalcProvTax_BeforeExchData(
+        &t1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, {}, nullptr, nullptr);
+    manager.CalcProvTax_AfterExchData(
+        &t1, &t2203, nullptr, nullptr, nullptr, nullptr, {}, nullptr, nullptr, nullptr);
+    manager.UpdateT1KST2203(&t1ks, &t2203, nullptr, nullptr);
+    EXPECT_EQ(t1.fld_428.value, 123.0);
+    EXPECT_EQ(t1ks.fld_5804.value, 0.0);
+    EXPECT_EQ(t2203.fld_A_on.value, 0.0);
+}
+
+// A full-year resident with taxable income 60,000 and only the basic personal amount.
+class OntarioStages : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        manager.setDepInfo(&deps);
+        on.reset(static_cast<TaxData_ON_Tax *>(manager.NewFormData(Form::ON428, true)));
+        on->setMainTaxProvince(Province::ON);
+        t1.setMainTaxProvince(Province::ON);
+        t1.fld_260 = 60000.0;
+        t1.fld_236 = 60000.0;
+        t1.m_dDaysInYear = 365.0;
+        t1.m_dResidenceDays = 365.0;
+        t1.m_dPeriodDays = 365.0;
+        t1.m_dCreditDays = 365.0;
+        manager.setTaxFormInfo(&t1, nullptr);
+    }
+    void TearDown() override { manager.FreeFormData(on.release(), true); }
+
+    void runStages(TaxData_T2203 *t2203)
+    {
+        manager.CalcProvTax_BeforeExchData(&t1,
+            nullptr,
+            nullptr,
+            nullptr,
+            nullptr,
+            nullptr,
+            nullptr,
+            nullptr,
+            {},
+            nullptr,
+            nullptr);
+        t1.fld_428 = 0.0;
+        manager.CalcProvTax_AfterExchData(
+            &t1, t2203, nullptr, nullptr, nullptr, nullptr, {}, nullptr, nullptr, nullptr);
+        manager.UpdateT1KST2203(&t1ks, t2203, nullptr, nullptr);
+    }
+
+    DependantInfoStruct deps;
+    COntarioTaxManager manager;
+    std::unique_ptr<TaxData_ON_Tax> on;
+    TaxData_T1New t1;
+    TaxData_T1KSNew t1ks;
+};
+
+TEST_F(OntarioStages, a_single_resident_gets_ontario_tax_on_line_42800)
+{
+    runStages(nullptr);
+    // line 8: 2,486.17 + 10,769 x 9.15 % = 3,471.5335
+    EXPECT_NEAR(on->fld_tax_inc_tax.value, 3471.5335, tiny);
+    // credits: 11,865 x 5.05 % = 599.1825
+    EXPECT_NEAR(on->fld_6150.value, 599.1825, tiny);
+    // line 61 = 2,872.351: under 5,315, no surtax; reduction 548 is below it, so none
+    EXPECT_NEAR(on->fld_SurTax_Total.value, 0.0, tiny);
+    EXPECT_NEAR(on->fld_reduction_claimed.value, 0.0, tiny);
+    // health premium at 60,000 is 600: 2,872.351 + 600
+    EXPECT_NEAR(on->fld_ohp.value, 600.0, tiny);
+    EXPECT_NEAR(on->fld_ontax.value, 3472.351, tiny);
+    EXPECT_NEAR(t1.fld_428.value, 3472.351, tiny);
+    EXPECT_NEAR(t1ks.fld_5804.value, 11865.0, tiny);
+    EXPECT_NEAR(t1ks.fld_6150.value, 599.1825, tiny);
+}
+
+TEST_F(OntarioStages, the_ontario_column_of_T2203_gets_part_3_at_the_lowest_rate)
+{
+    TaxData_T2203 t2203;
+    t2203.fld_AlocIncPercent_ON = 100.0;
+    runStages(&t2203);
+    EXPECT_NEAR(t2203.fld_5804_on.value, 11865.0, tiny);
+    // 11,865 x 5.05 %
+    EXPECT_NEAR(t2203.fld_A_on.value, 599.1825, tiny);
+    EXPECT_NEAR(t2203.fld_5792_on.value, 599.1825, tiny);
+    EXPECT_NEAR(t2203.fld_on_tax.value, 3472.351, tiny);
+}
+
+TEST_F(
+    OntarioStages, pension_income_amount_is_capped_and_the_disability_claim_follows_the_edited_form)
+{
+    t1.fld_314 = 2000.0;
+    runStages(nullptr);
+    EXPECT_EQ(on->fld_5836.value, 1641.0);
+    t1.fld_314 = 1000.0;
+    runStages(nullptr);
+    EXPECT_EQ(on->fld_5836.value, 1000.0);
+
+    t1.fld_ws_31600.fld_ws316_claim.value = 1;
+    manager.ExchangeDataBeforeCalc(true, Form::T1, &t1);
+    EXPECT_EQ(on->fld_5844.fld_ws5844_claim.value, 0);
+    manager.ExchangeDataBeforeCalc(false, Form::T1, &t1);
+    EXPECT_EQ(on->fld_5844.fld_ws5844_claim.value, 1);
+    on->fld_5844.fld_ws5844_claim.value = 0;
+    manager.ExchangeDataBeforeCalc(false, Form::ON428, &t1);
+    EXPECT_EQ(t1.fld_ws_31600.fld_ws316_claim.value, 0);
+}
+
+} // namespace
