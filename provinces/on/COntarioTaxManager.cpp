@@ -2,6 +2,11 @@
 
 #include "DependantInfoStruct.h"
 #include "MathUtils.h"
+#include "OntarioChildBenefit.h"
+#include "TaxData_ON428_A.h"
+#include "TaxData_ON479_A.h"
+#include "TaxData_ON_BEN.h"
+#include "TaxData_ON_Credit.h"
 #include "TaxData_ON_Sch11.h"
 #include "TaxData_ON_Sch2.h"
 #include "TaxData_ON_Tax.h"
@@ -15,6 +20,7 @@
 #include "TaxData_T2203.h"
 #include "TaxData_T2209_2036.h"
 #include "TaxData_T691New.h"
+#include "TrilliumBenefitCalc.h"
 
 #include <algorithm>
 
@@ -22,6 +28,10 @@ COntarioTaxManager::COntarioTaxManager()
     : CProvincialTaxManager(Province::ON)
 {
     m_slots.add(Form::ON428, m_pOnTax);
+    m_slots.add(Form::ON479, m_pOnCredit);
+    m_slots.add(Form::ON_BEN, m_pOnBen);
+    m_slots.add(Form::ON428_A, m_pOn428A);
+    m_slots.add(Form::ON479_A, m_pOn479A);
     m_slots.add(Form::ON_S2, m_pOnSch2);
     m_slots.add(Form::ON_S11, m_pOnSch11);
 }
@@ -29,10 +39,12 @@ COntarioTaxManager::COntarioTaxManager()
 // The forms belong to the person's form list, which frees them through FreeFormData first.
 COntarioTaxManager::~COntarioTaxManager() = default;
 
-void COntarioTaxManager::SetTaxReturnDefaultValues(TaxData_T1New *, TaxData_Sch5 *sch5)
+void COntarioTaxManager::SetTaxReturnDefaultValues(TaxData_T1New *t1, TaxData_Sch5 *sch5)
 {
     if (m_pOnTax)
         m_pOnTax->fld_bclaimspouseamount.value = sch5 ? sch5->fld_ws_303_apply.value : 0;
+    if (t1 && !t1->HasSpouse() && m_pOnBen)
+        m_pOnBen->fld_OEPTC_apply.value = 1;
 }
 
 CTaxData_Form *COntarioTaxManager::NewFormData(ENUMTYPE_FORM formId, bool keep)
@@ -262,8 +274,31 @@ void COntarioTaxManager::CalcProvTax_AfterExchData(TaxData_T1New *t1,
     }
     on->CalculateForeignTaxCredit();
 
-    // Without ON428-A there is no low-income individuals and families credit.
-    on->fld_62140 = 0.0;
+    if (TaxData_ON428_A *lowIncome = m_pOn428A) {
+        lowIncome->m_bEligible = !t1->IsBankrupt() && !t1->IsImmigrant() && !t1->IsEmmigrant()
+            && isZeroAmount(on->fld_Line95FromT691.value);
+        if (t1->HasSpouse()) {
+            lowIncome->fld_SpouseLine23600 = t1->fld_ws_spouseinc.fld_SpouseIncomeLine236.value
+                - t1->fld_ws_spouseinc.fld_5230.value;
+            lowIncome->fld_SpouseLine21300 = t1->fld_SpouseUCCBRepayment.value;
+            lowIncome->fld_SpouseLine23200 = t1->fld_spouse_RDSP_repayment.value;
+            lowIncome->fld_SpouseLine11700 = t1->fld_SpouseUUCB.value;
+            lowIncome->fld_SpouseLine12500 = t1->fld_spouse_RDSP_income.value;
+            lowIncome->m_bSingle = false;
+        } else {
+            lowIncome->m_bSingle = true;
+        }
+        lowIncome->fld_Line10100 = t1->fld_101.value;
+        lowIncome->fld_Line10400 = t1->fld_104.value;
+        lowIncome->fld_Line23600 = t1->fld_236.value - t1->m_dForeclosureGain;
+        lowIncome->fld_Line21300 = t1->fld_213.value;
+        lowIncome->fld_Line11700 = t1->fld_UUCB.value;
+        lowIncome->fld_Line12500 = t1->fld_125.value;
+        lowIncome->Calculate01();
+        on->fld_62140 = lowIncome->GetResult();
+    } else {
+        on->fld_62140 = 0.0;
+    }
     on->CalculateB4HealthPremium();
 
     if (t1206) {
@@ -276,6 +311,123 @@ void COntarioTaxManager::CalcProvTax_AfterExchData(TaxData_T1New *t1,
 
     on->CalculateTax();
     t1->fld_428 = t1->fld_428.value + on->fld_ontax.value;
+}
+
+bool COntarioTaxManager::_isF63095Eligible(TaxData_T1New *t1)
+{
+    constexpr int youngestSenior = 70;
+    return t1->GetAge() >= youngestSenior
+        || (t1->CanClaimSpouse() && t1->GetSpouseAge() >= youngestSenior);
+}
+
+bool COntarioTaxManager::_calcSpouseIncomeForF63095(TaxData_T1New *t1)
+{
+    if (!t1->CanClaimSpouse())
+        return false;
+    const QDate &changed = t1->fld_ws_maritalchg_date.value;
+    constexpr int december = 12;
+    constexpr int lastDay = 31;
+    return !t1->IsWidowedInTaxYear() || (changed.month() == december && changed.day() == lastDay);
+}
+
+void COntarioTaxManager::CalcProvCredit(
+    TaxData_T1New *t1, TaxData_T2203 *, TaxData_Sch5 *, const std::list<TaxData_T2209_2036 *> &)
+{
+    TaxData_ON_Credit *credit = m_pOnCredit;
+    TaxData_ON_BEN *ben = m_pOnBen;
+    if (!m_pOnTax || !credit || !ben || !t1)
+        return;
+    const double netIncome = t1->fld_236.value - t1->m_dForeclosureGain;
+    const double spouseNetIncome
+        = t1->fld_ws_spouseinc.fld_SpouseIncomeLine236.value - t1->fld_ws_spouseinc.fld_5230.value;
+
+    ben->fld_t1_236 = netIncome;
+    ben->fld_spouse_t1_236 = spouseNetIncome;
+    ben->fld_t1_213 = t1->fld_213.value + t1->fld_ws_23200.fld_ws232_RDSP_repayment.value;
+    ben->fld_spouse_t1_213
+        = t1->fld_SpouseUCCBRepayment.value + t1->fld_spouse_RDSP_repayment.value;
+    ben->fld_UCCB = t1->fld_UUCB.value + t1->fld_125.value;
+    ben->fld_spouse_UCCB = t1->fld_SpouseUUCB.value + t1->fld_spouse_RDSP_income.value;
+    ben->m_bHasSpouse = t1->HasSpouse();
+    ben->m_bMaritalChange = t1->fld_m_bMarritalChange.value;
+    ben->m_bSpouseNonResident = t1->fld_bSpouseNonResident.value;
+    ben->Calculate01();
+
+    credit->fld_F23600 = netIncome;
+    credit->fld_F23600Spouse = _calcSpouseIncomeForF63095(t1) ? spouseNetIncome : 0.0;
+    credit->m_bBankrupt = t1->IsBankrupt();
+    credit->m_nAge = t1->GetAge();
+    credit->m_bF63095Eligible = _isF63095Eligible(t1);
+    credit->fld_F58769 = m_pOnTax->fld_5876.value;
+
+    if (TaxData_ON479_A *care = m_pOn479A) {
+        care->fld_23600 = t1->fld_236.value;
+        if (!care->fld_ws_overwrite_23600_2.IsChecked())
+            care->fld_23600_2 = t1->fld_SpouseF236.value;
+        care->fld_21400 = t1->fld_214.value;
+        care->fld_23500 = t1->fld_235.value;
+        care->Calculate01();
+        credit->fld_63050 = care->fld_result.value;
+    } else {
+        credit->fld_63050 = 0.0;
+    }
+    // Without the flow-through share form there are no such expenses.
+    credit->fld_63220 = 0.0;
+    credit->Calculate01();
+    t1->fld_479 = t1->fld_479.value + credit->fld_OnCredit.value;
+}
+
+void COntarioTaxManager::CalcBenefit(bool, TaxData_T1New *t1, TaxData_T1KSNew *t1ks)
+{
+    if (!t1ks)
+        return;
+    t1ks->fld_TrilliumBenefit = 0.0;
+    t1ks->fld_ProvChildBenefit = 0.0;
+    if (!m_pOnBen || !t1 || t1->IsDeceasedForEfileReporting())
+        return;
+    const DependantInfoStruct *deps = m_pDepInfo;
+    // Ages 0 to 0 count every dependant, whatever the age.
+    const int children = deps ? deps->GetDepChildrenNumberBetweenAges(0, 0) : 0;
+    const int dependants = deps ? deps->GetDepNumberBetweenAges(0, 0) : 0;
+    const bool hasSpouse = t1->HasSpouse();
+    if (!t1ks->fld_TrilliumBenefit_switch.IsChecked()) {
+        TrilliumBenefitCalc trillium(
+            hasSpouse, children > 0, dependants + 1 + (hasSpouse ? 1 : 0), m_pOnBen, t1);
+        t1ks->fld_TrilliumBenefit = trillium.calc();
+    }
+    if (!t1ks->fld_ProvChildBenefit_switch.IsChecked()) {
+        constexpr int oldestChild = 17;
+        const int minors = deps ? deps->GetDepChildrenNumberBetweenAges(0, oldestChild) : 0;
+        t1ks->fld_ProvChildBenefit
+            = OntarioChildBenefit().calc(minors, m_pOnBen->fld_adjusted_family_income.value);
+    }
+}
+
+void COntarioTaxManager::ExchangeCoupledInfoAfterCalcTaxableIncome(CProvincialTaxManager *spouse)
+{
+    if (!spouse)
+        return;
+    auto *ontarioSpouse = dynamic_cast<COntarioTaxManager *>(spouse);
+    const auto careLines = [](TaxData_ON479_A *care, const TaxData_T1New *other) {
+        if (!care || !other)
+            return;
+        care->fld_21400_2 = other->fld_214.value;
+        care->fld_23500_2 = other->fld_235.value;
+    };
+    const auto lowIncomeLines = [](TaxData_ON428_A *lowIncome, const TaxData_T1New *other) {
+        if (!lowIncome || !other)
+            return;
+        lowIncome->fld_SpouseLine21300 = other->fld_213.value;
+        lowIncome->fld_SpouseLine23200 = other->fld_ws_23200.fld_ws232_RDSP_repayment.value;
+        lowIncome->fld_SpouseLine11700 = other->fld_UUCB.value;
+        lowIncome->fld_SpouseLine12500 = other->fld_125.value;
+    };
+    careLines(m_pOn479A, spouse->m_pTaxFormT1);
+    if (ontarioSpouse)
+        careLines(ontarioSpouse->m_pOn479A, m_pTaxFormT1);
+    lowIncomeLines(m_pOn428A, spouse->m_pTaxFormT1);
+    if (ontarioSpouse)
+        lowIncomeLines(ontarioSpouse->m_pOn428A, m_pTaxFormT1);
 }
 
 void COntarioTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *spouse)
@@ -342,7 +494,16 @@ bool COntarioTaxManager::getProvAmountClaimed(int code, double &value)
 bool COntarioTaxManager::getProvAmountClaimed(int code, int &value)
 {
     value = 0;
+    constexpr int energyCreditCode = 61020;
+    constexpr int separationCode = 61080;
     constexpr int healthyHomesCode = 60890;
+    if (code == energyCreditCode || code == separationCode) {
+        if (!m_pOnBen)
+            return false;
+        value = code == energyCreditCode ? (m_pOnBen->fld_OEPTC_apply.IsChecked() ? 1 : 0)
+                                         : m_pOnBen->fld_6108.value;
+        return true;
+    }
     // Without Schedule ON(S12) the renovation credit is simply not claimed.
     return code == healthyHomesCode;
 }
@@ -398,6 +559,33 @@ void COntarioTaxManager::UpdateT1KST2203(
                  &t1ks->fld_6276,
                  &t1ks->fld_6280})
             *line = 0.0;
+    }
+    if (t1ks && m_pOnCredit && m_pOnBen) {
+        for (CFloatField *line : {&t1ks->fld_6033,
+                 &t1ks->fld_6035,
+                 &t1ks->fld_6049,
+                 &t1ks->fld_6050,
+                 &t1ks->fld_6051,
+                 &t1ks->fld_6053,
+                 &t1ks->fld_6054,
+                 &t1ks->fld_6090,
+                 &t1ks->fld_6095,
+                 &t1ks->fld_6099,
+                 &t1ks->fld_6105,
+                 &t1ks->fld_6110,
+                 &t1ks->fld_6112,
+                 &t1ks->fld_6116,
+                 &t1ks->fld_6120,
+                 &t1ks->fld_6122,
+                 &t1ks->fld_6124,
+                 &t1ks->fld_6126,
+                 &t1ks->fld_6130})
+            *line = 0.0;
+        t1ks->fld_6089.value = m_pOnBen->fld_6108.value;
+        constexpr double studentResidence = 25.0;
+        t1ks->fld_6114 = m_pOnBen->fld_bStudent.IsChecked() ? studentResidence : 0.0;
+        t1ks->fld_6326.value = m_pOnCredit->fld_63265.value;
+        t1ks->fld_6327 = m_pOnCredit->fld_63270.value;
     }
     if (t1ks && m_pOnSch2) {
         t1ks->fld_5902 = m_pOnSch2->fld_1.value;

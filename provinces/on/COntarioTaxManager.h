@@ -3,6 +3,10 @@
 #include "CProvincialTaxManager.h"
 #include "ProvincialFormSlots.h"
 
+class TaxData_ON428_A;
+class TaxData_ON479_A;
+class TaxData_ON_BEN;
+class TaxData_ON_Credit;
 class TaxData_ON_Sch11;
 class TaxData_ON_Sch2;
 class TaxData_ON_Tax;
@@ -21,6 +25,10 @@ public:
     bool FreeFormData(CTaxData_Form *form, bool forget) override;
     ENUMTYPE_FORM FindRelatedForm1(ENUMTYPE_FORM federalFormId) override;
     void initTaxStairs() override;
+    void CalcProvCredit(TaxData_T1New *t1,
+        TaxData_T2203 *t2203,
+        TaxData_Sch5 *sch5,
+        const std::list<TaxData_T2209_2036 *> &t2209List) override;
     void ExchangeDataBeforeCalc(bool fromInterview, int changedFormId, TaxData_T1New *t1) override;
     void CalcProvTax_BeforeExchData(TaxData_T1New *t1,
         TaxData_Sch2 *sch2,
@@ -43,6 +51,8 @@ public:
         TaxData_T691New *t691,
         CTaxData_T1219 *t1219,
         TaxData_T2017New *t2017) override;
+    void CalcBenefit(bool gstComputed, TaxData_T1New *t1, TaxData_T1KSNew *t1ks) override;
+    void ExchangeCoupledInfoAfterCalcTaxableIncome(CProvincialTaxManager *spouse) override;
     void ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *spouse) override;
     bool getProvAmountClaimed(int code, double &value) override;
     bool getProvAmountClaimed(int code, int &value) override;
@@ -56,7 +66,16 @@ public:
         TaxData_Sch9 *sch9) override;
     bool IsNonRefTaxCreditAllUsed() override;
 
+    // Whether the person may claim the seniors care at home credit (line 63095).
+    static bool _isF63095Eligible(TaxData_T1New *t1);
+    // Whether the spouse's net income counts for that credit.
+    static bool _calcSpouseIncomeForF63095(TaxData_T1New *t1);
+
     TaxData_ON_Tax *m_pOnTax = nullptr;
+    TaxData_ON428_A *m_pOn428A = nullptr;
+    TaxData_ON_Credit *m_pOnCredit = nullptr;
+    TaxData_ON479_A *m_pOn479A = nullptr;
+    TaxData_ON_BEN *m_pOnBen = nullptr;
     TaxData_ON_Sch2 *m_pOnSch2 = nullptr;
     TaxData_ON_Sch11 *m_pOnSch11 = nullptr;
 

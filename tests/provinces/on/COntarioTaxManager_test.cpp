@@ -1,6 +1,8 @@
 #include "COntarioTaxManager.h"
 
 #include "DependantInfoStruct.h"
+#include "TaxData_ON_BEN.h"
+#include "TaxData_ON_Credit.h"
 #include "TaxData_ON_Tax.h"
 #include "TaxData_Sch9.h"
 #include "TaxData_T1KSNew.h"
@@ -215,6 +217,61 @@ TEST_F(
     on->fld_5844.fld_ws5844_claim.value = 0;
     manager.ExchangeDataBeforeCalc(false, Form::ON428, &t1);
     EXPECT_EQ(t1.fld_ws_31600.fld_ws316_claim.value, 0);
+}
+
+TEST_F(OntarioStages, the_credit_stage_adds_the_ontario_credits_to_line_47900)
+{
+    std::unique_ptr<CTaxData_Form> credit(manager.NewFormData(Form::ON479, true));
+    std::unique_ptr<CTaxData_Form> ben(manager.NewFormData(Form::ON_BEN, true));
+    credit->setMainTaxProvince(Province::ON);
+    ben->setMainTaxProvince(Province::ON);
+    t1.fld_DOB = QDate(1957, 2, 1); // 66 in 2023
+    manager.m_pOnCredit->fld_63100 = 3500.0;
+    runStages(nullptr);
+    t1.fld_479 = 100.0;
+    manager.CalcProvCredit(&t1, nullptr, nullptr, {});
+    // transit 3,000 x 15 % = 450 on top of what line 47900 held
+    EXPECT_NEAR(t1.fld_479.value, 550.0, tiny);
+    EXPECT_NEAR(manager.m_pOnBen->fld_adjusted_family_income.value, 60000.0, tiny);
+
+    // without ON-BEN the stage adds nothing
+    manager.FreeFormData(ben.release(), true);
+    manager.CalcProvCredit(&t1, nullptr, nullptr, {});
+    EXPECT_NEAR(t1.fld_479.value, 550.0, tiny);
+    manager.FreeFormData(credit.release(), true);
+}
+
+TEST_F(OntarioStages, benefit_estimates_honour_the_switches_and_a_death)
+{
+    deps.AllocData(2);
+    for (int i = 0; i < 2; ++i) {
+        deps.GetAt(i)->setFirstName("Kid");
+        deps.GetAt(i)->m_dob = QDate(2015 + i, 1, 1);
+        deps.GetAt(i)->m_nRelationship = 0;
+    }
+    std::unique_ptr<CTaxData_Form> ben(manager.NewFormData(Form::ON_BEN, true));
+    manager.m_pOnBen->fld_adjusted_family_income = 20000.0;
+    t1.fld_DOB = QDate(1980, 1, 1);
+
+    t1ks.fld_TrilliumBenefit_switch.value = 1;
+    manager.CalcBenefit(true, &t1, &t1ks);
+    EXPECT_EQ(t1ks.fld_TrilliumBenefit.value, 0.0);
+    // two children at 20,000: 2 x 125.75 x 12
+    EXPECT_NEAR(t1ks.fld_ProvChildBenefit.value, 3018.0, tiny);
+
+    // the sales tax credit counts the person and both children: 324 x 3
+    t1ks.fld_TrilliumBenefit_switch.value = 0;
+    t1ks.fld_ProvChildBenefit_switch.value = 1;
+    manager.CalcBenefit(true, &t1, &t1ks);
+    EXPECT_NEAR(t1ks.fld_TrilliumBenefit.value, 972.0, tiny);
+    EXPECT_EQ(t1ks.fld_ProvChildBenefit.value, 0.0);
+
+    t1ks.fld_ProvChildBenefit_switch.value = 0;
+    t1.fld_DOD = QDate(2023, 5, 1);
+    manager.CalcBenefit(true, &t1, &t1ks);
+    EXPECT_EQ(t1ks.fld_TrilliumBenefit.value, 0.0);
+    EXPECT_EQ(t1ks.fld_ProvChildBenefit.value, 0.0);
+    manager.FreeFormData(ben.release(), true);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "COntarioTaxManager.h"
 #include "DependantInfoStruct.h"
 #include "FormRecord.h"
+#include "NetfileGenObjParamStru.h"
 
 #include <gtest/gtest.h>
 
@@ -316,6 +317,32 @@ TEST_F(ON428, caregiver_dependants_are_checked_for_repeats_and_qualification)
         form.caregiverWorksheet(i)->SetDepIndex(i == 0 ? 2 : 0);
     std::list<CString> messages;
     EXPECT_EQ(form.Validate(0, messages), 1);
+}
+
+TEST_F(ON428, barcode_items_come_in_the_form_order)
+{
+    double value = 1.0;
+    for (CFloatField *line : {&form.fld_5819,
+             &form.fld_5833,
+             &form.fld_DisabilityAmt,
+             &form.fld_5848,
+             &form.fld_5864,
+             &form.fld_5868,
+             &form.fld_5872,
+             &form.fld_6150,
+             &form.fld_NumOfDepChildren,
+             &form.fld_NumOfDisabledDep,
+             &form.fld_62140,
+             &form.fld_62150})
+        *line = value++;
+    CString text;
+    NetfileGenObjParamStru param;
+    param.m_nMode = NetfileGenObjParamStru::ModeText;
+    param.m_pText = &text;
+    form.WriteNetfile(0, param);
+    EXPECT_EQ(text,
+        CString("58185 1\n58330 2\n56320 3\n56390 4\n56460 5\n57880 6\n57840 7\n57920 8\n60969 9\n"
+                "60970 10\n62140 11.00\n62150 12\n"));
 }
 
 TEST_F(ON428, the_record_keeps_every_line_and_worksheet)
