@@ -1,6 +1,10 @@
 #include "COntarioTaxManager.h"
 
+#include "CTaxData_T1219ON.h"
+#include "CTaxData_T1221.h"
+#include "CWizData_Ontario.h"
 #include "DependantInfoStruct.h"
+#include "GlobalTables.h"
 #include "MathUtils.h"
 #include "OntarioChildBenefit.h"
 #include "TaxData_ON428_A.h"
@@ -8,8 +12,10 @@
 #include "TaxData_ON_BEN.h"
 #include "TaxData_ON_Credit.h"
 #include "TaxData_ON_Sch11.h"
+#include "TaxData_ON_Sch12.h"
 #include "TaxData_ON_Sch2.h"
 #include "TaxData_ON_Tax.h"
+#include "TaxData_Sch11.h"
 #include "TaxData_Sch2.h"
 #include "TaxData_Sch4.h"
 #include "TaxData_Sch5.h"
@@ -21,6 +27,8 @@
 #include "TaxData_T2209_2036.h"
 #include "TaxData_T691New.h"
 #include "TrilliumBenefitCalc.h"
+
+#include <QString>
 
 #include <algorithm>
 
@@ -34,10 +42,69 @@ COntarioTaxManager::COntarioTaxManager()
     m_slots.add(Form::ON479_A, m_pOn479A);
     m_slots.add(Form::ON_S2, m_pOnSch2);
     m_slots.add(Form::ON_S11, m_pOnSch11);
+    m_slots.add(Form::ON_S12, m_pOnSch12);
+    m_slots.add(Form::T1219_ON, m_pT1219On);
+    m_slots.add(Form::T1221, m_pT1221);
 }
 
-// The forms belong to the person's form list, which frees them through FreeFormData first.
-COntarioTaxManager::~COntarioTaxManager() = default;
+// The forms belong to the person's form list, which frees them through FreeFormData first; the
+// program frees the interview data too, so this only catches one left behind.
+COntarioTaxManager::~COntarioTaxManager()
+{
+    FreeWizardData();
+}
+
+CTaxData_Form *COntarioTaxManager::NewWizardData()
+{
+    delete m_pWizData;
+    m_pWizData = new CWizData_Ontario();
+    return m_pWizData;
+}
+
+bool COntarioTaxManager::FreeWizardData()
+{
+    delete m_pWizData;
+    m_pWizData = nullptr;
+    return true;
+}
+
+void COntarioTaxManager::ReadDataFromWizards()
+{
+    const CWizData_Ontario *wiz = m_pWizData;
+    if (!wiz)
+        return;
+    if (m_pOnCredit)
+        m_pOnCredit->fld_63110 = wiz->m_fPoliticalContributions.value;
+    if (TaxData_ON_BEN *ben = m_pOnBen) {
+        // An empty spouse address stays empty: the page shows the hint and validation asks for it.
+        if (wiz->m_bSeparateResidences.IsChecked()) {
+            ben->fld_6108.value = 1;
+        } else {
+            ben->fld_6108.value = 0;
+            ben->fld_AddrF6108 = "";
+        }
+        ben->fld_bStudent.value = wiz->m_bStudentResidence.value;
+        ben->fld_6110 = wiz->m_fRentPaid.value;
+        ben->fld_OEPTC_apply.value = wiz->m_bApplyOEPTC.value;
+        ben->fld_6112 = wiz->m_fPropertyTaxPaid.value;
+    }
+}
+
+void COntarioTaxManager::WriteDataToWizards()
+{
+    CWizData_Ontario *wiz = m_pWizData;
+    if (!wiz)
+        return;
+    if (m_pOnCredit)
+        wiz->m_fPoliticalContributions.value = m_pOnCredit->fld_63110.value;
+    if (const TaxData_ON_BEN *ben = m_pOnBen) {
+        wiz->m_bSeparateResidences.value = ben->fld_6108.value;
+        wiz->m_fRentPaid.value = ben->fld_6110.value;
+        wiz->m_bStudentResidence.value = ben->fld_bStudent.value;
+        wiz->m_bApplyOEPTC.value = ben->fld_OEPTC_apply.value;
+        wiz->m_fPropertyTaxPaid.value = ben->fld_6112.value;
+    }
+}
 
 void COntarioTaxManager::SetTaxReturnDefaultValues(TaxData_T1New *t1, TaxData_Sch5 *sch5)
 {
@@ -371,8 +438,19 @@ void COntarioTaxManager::CalcProvCredit(
     } else {
         credit->fld_63050 = 0.0;
     }
-    // Without the flow-through share form there are no such expenses.
-    credit->fld_63220 = 0.0;
+    if (CTaxData_T1221 *flowThrough = m_pT1221) {
+        flowThrough->fld_year = "2023";
+        CString text;
+        t1->ConstructFullName(text);
+        flowThrough->fld_name = text;
+        flowThrough->fld_SIN = t1->fld_SinNum.value;
+        t1->GetFullAddressWithoutPostcode(0, text);
+        flowThrough->fld_address = text;
+        flowThrough->Calculate01();
+        credit->fld_63220 = flowThrough->fld_exp_total.value;
+    } else {
+        credit->fld_63220 = 0.0;
+    }
     credit->Calculate01();
     t1->fld_479 = t1->fld_479.value + credit->fld_OnCredit.value;
 }
@@ -504,8 +582,11 @@ bool COntarioTaxManager::getProvAmountClaimed(int code, int &value)
                                          : m_pOnBen->fld_6108.value;
         return true;
     }
-    // Without Schedule ON(S12) the renovation credit is simply not claimed.
-    return code == healthyHomesCode;
+    if (code != healthyHomesCode)
+        return false;
+    // Without Schedule ON(S12) the box is simply not ticked.
+    value = m_pOnSch12 && m_pOnSch12->fld_6089.IsChecked() ? 1 : 0;
+    return true;
 }
 
 bool COntarioTaxManager::setProvAmountClaimed(int code, double value)
@@ -515,6 +596,95 @@ bool COntarioTaxManager::setProvAmountClaimed(int code, double value)
         return false;
     m_pOnSch11->fld_1 = value;
     return true;
+}
+
+void COntarioTaxManager::Validate(std::list<CString> &messages,
+    TaxData_T1New *t1,
+    TaxData_Sch2 *sch2,
+    TaxData_Sch5 *,
+    TaxData_Sch9 *sch9,
+    TaxData_Sch11 *sch11,
+    TaxData_T691New *,
+    TaxData_T1206New *)
+{
+    const TaxData_ON_Tax *on = m_pOnTax;
+    // Appends the text when exactly one of the two amounts is claimed.
+    const auto claimedTogether = [&messages](double a, double b, const char *text) {
+        if (isNonZeroAmount(a) != isNonZeroAmount(b))
+            messages.push_back(CString(text));
+    };
+    if (on && t1) {
+        if (!t1->HasSpouse() && on->getMainTaxProvince() == Province::ON)
+            claimedTogether(t1->fld_313.value,
+                on->fld_5833.value,
+                "You must claim adoption credit at field 31300 of T1 and field 58330 on page 1 of "
+                "ON "
+                "Tax at the same time.");
+        claimedTogether(t1->fld_314.value,
+            on->fld_5836.value,
+            "Pension income amount must be claimed in field 314 of Federal Schedule 1 and field "
+            "5836 "
+            "of Provincial Tax Form at the same time.");
+        claimedTogether(t1->fld_316.value,
+            on->fld_DisabilityAmt.value,
+            "Disability amount must be claimed in field 316 of Federal Schedule 1 and field 5844 "
+            "of "
+            "Provincial Tax Form at the same time.");
+        claimedTogether(t1->fld_330.value,
+            on->fld_5868.value,
+            "Medical expenses amount must be claimed in field 330 of Federal Schedule 1 and field "
+            "5868 of Provincial Tax Form at the same time.");
+    }
+    if (const TaxData_ON_Credit *credit = m_pOnCredit) {
+        if (on && isNonZeroAmount(credit->fld_63095.value) && isZeroAmount(on->fld_5876.value))
+            messages.push_back(CString(QStringLiteral("%1 requires an amount in %2.")
+                                           .arg(QStringLiteral("Field 63095 of ON Credit"),
+                                               QStringLiteral("field 58769 in ON Tax"))));
+        constexpr int notFromPartnership = 0;
+        if (t1
+            && (credit->fld_63265.value == notFromPartnership
+                || isNonZeroAmount(credit->fld_6320.value))) {
+            const double selfEmployment = t1->fld_162.value + t1->fld_164.value + t1->fld_166.value
+                + t1->fld_168.value + t1->fld_170.value;
+            if (!isPositiveAmount(selfEmployment))
+                messages.push_back(
+                    CString("You reported Ontario tax credit for self-employed individual, but you "
+                            "didn't report any self-employment income in T1."));
+            if (credit->fld_63265.value != 0 && credit->fld_63265.value != 1)
+                messages.push_back(CString(
+                    "You claimed Ontario tax credit for self-employed individual, but you didn't "
+                    "answer whether any of the tax credits is from a partnership."));
+        }
+    }
+    if (bool(sch2) != bool(m_pOnSch2)) {
+        messages.push_back(
+            CString(QStringLiteral(
+                "Please add both Federal and Provincial (%1) Schedule 2 into tax return.")
+                        .arg(QString::fromUtf8(Global_Provs_Info[Province::ON].name))));
+    } else if (sch2) {
+        claimedTogether(sch2->fld_355.value,
+            m_pOnSch2->fld_2.value,
+            "Field 355 in Federal Schedule 2 and field 5905 in Provincial Schedule 2 must be "
+            "claimed "
+            "at the same time.");
+        claimedTogether(sch2->fld_357.value,
+            m_pOnSch2->fld_3.value,
+            "Field 357 in Federal Schedule 2 and field 5907 in Provincial Schedule 2 must be "
+            "claimed "
+            "at the same time.");
+    }
+    if (bool(sch11) != bool(m_pOnSch11))
+        messages.push_back(CString("Tuition and education amount must be claimed in Federal and "
+                                   "Provincial Schedule 11 at the same time."));
+    if (on && isNonZeroAmount(on->fld_62150.value)) {
+        if (amountExceeds(on->fld_62150.value, sch9 ? sch9->fld_34000.value : 0.0))
+            messages.push_back(CString(QStringLiteral("%1 cannot be greater than %2.")
+                                           .arg(QStringLiteral("Field 62150"),
+                                               QStringLiteral("field 34000 of Schedule 9"))));
+        if (!on->fld_ws_bF6098Qualified.IsChecked())
+            messages.push_back(CString("Please confirm field 62150 of ON-Tax form is a qualified "
+                                       "food donation for the tax year."));
+    }
 }
 
 bool COntarioTaxManager::AnyMsgBeforeNetfile(TaxData_T1New *, TaxData_Sch11 *, std::list<CString> &)

@@ -3,7 +3,11 @@
 #include "CProvincialTaxManager.h"
 #include "ProvincialFormSlots.h"
 
+class CTaxData_T1219ON;
+class CTaxData_T1221;
+class CWizData_Ontario;
 class TaxData_ON428_A;
+class TaxData_ON_Sch12;
 class TaxData_ON479_A;
 class TaxData_ON_BEN;
 class TaxData_ON_Credit;
@@ -24,6 +28,10 @@ public:
     CTaxData_Form *NewFormData(ENUMTYPE_FORM formId, bool keep) override;
     bool FreeFormData(CTaxData_Form *form, bool forget) override;
     ENUMTYPE_FORM FindRelatedForm1(ENUMTYPE_FORM federalFormId) override;
+    CTaxData_Form *NewWizardData() override;
+    bool FreeWizardData() override;
+    void ReadDataFromWizards() override;
+    void WriteDataToWizards() override;
     void initTaxStairs() override;
     void CalcProvCredit(TaxData_T1New *t1,
         TaxData_T2203 *t2203,
@@ -58,6 +66,14 @@ public:
     bool getProvAmountClaimed(int code, int &value) override;
     using CProvincialTaxManager::getProvAmountClaimed;
     bool setProvAmountClaimed(int code, double value) override;
+    void Validate(std::list<CString> &messages,
+        TaxData_T1New *t1,
+        TaxData_Sch2 *sch2,
+        TaxData_Sch5 *sch5,
+        TaxData_Sch9 *sch9,
+        TaxData_Sch11 *sch11,
+        TaxData_T691New *t691,
+        TaxData_T1206New *t1206) override;
     bool AnyMsgBeforeNetfile(
         TaxData_T1New *t1, TaxData_Sch11 *sch11, std::list<CString> &messages) override;
     void UpdateT1KST2203(TaxData_T1KSNew *t1ks,
@@ -78,6 +94,11 @@ public:
     TaxData_ON_BEN *m_pOnBen = nullptr;
     TaxData_ON_Sch2 *m_pOnSch2 = nullptr;
     TaxData_ON_Sch11 *m_pOnSch11 = nullptr;
+    TaxData_ON_Sch12 *m_pOnSch12 = nullptr;
+    CTaxData_T1219ON *m_pT1219On = nullptr;
+    CTaxData_T1221 *m_pT1221 = nullptr;
+    // The only object the manager owns.
+    CWizData_Ontario *m_pWizData = nullptr;
 
 private:
     ProvincialFormSlots m_slots;

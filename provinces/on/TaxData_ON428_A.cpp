@@ -1,6 +1,8 @@
 #include "TaxData_ON428_A.h"
 
 #include "MathUtils.h"
+#include "TaxForm_ON428_A_tab1.h"
+#include "TaxForm_ON428_A_tab2.h"
 
 #include <QString>
 
@@ -51,7 +53,9 @@ TaxData_ON428_A::~TaxData_ON428_A() = default;
 
 int TaxData_ON428_A::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
 {
-    return CTaxData_Form::getUIPages(pages, owner);
+    pages.push_back(new TaxForm_ON428_A_tab1(1, this, owner));
+    pages.push_back(new TaxForm_ON428_A_tab2(2, this, owner));
+    return 1;
 }
 
 double TaxData_ON428_A::GetResult() const

@@ -2,6 +2,7 @@
 
 #include "MathUtils.h"
 #include "NetfileWriters.h"
+#include "TaxForm_ON479_A_tab1.h"
 
 TaxData_ON479_A::TaxData_ON479_A()
     : CTaxData_Form(Form::ON479_A)
@@ -25,7 +26,8 @@ TaxData_ON479_A::~TaxData_ON479_A() = default;
 
 int TaxData_ON479_A::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
 {
-    return CTaxData_Form::getUIPages(pages, owner);
+    pages.push_back(new TaxForm_ON479_A_tab1(1, this, owner));
+    return 1;
 }
 
 int TaxData_ON479_A::Calculate01()

@@ -2,6 +2,8 @@
 
 #include "MathUtils.h"
 #include "NetfileWriters.h"
+#include "TaxForm_ON_BEN_tab1.h"
+#include "TaxForm_ON_BEN_tab2.h"
 
 #include <algorithm>
 #include <string>
@@ -50,7 +52,9 @@ TaxData_ON_BEN::~TaxData_ON_BEN() = default;
 
 int TaxData_ON_BEN::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
 {
-    return CTaxData_Form::getUIPages(pages, owner);
+    pages.push_back(new TaxForm_ON_BEN_tab1(1, this, owner));
+    pages.push_back(new TaxForm_ON_BEN_tab2(2, this, owner));
+    return 1;
 }
 
 int TaxData_ON_BEN::Calculate01()

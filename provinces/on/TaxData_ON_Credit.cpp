@@ -2,6 +2,8 @@
 
 #include "MathUtils.h"
 #include "NetfileWriters.h"
+#include "TaxForm_ON_Credit_tab1.h"
+#include "TaxForm_ON_Credit_tab2.h"
 
 #include <algorithm>
 
@@ -41,7 +43,9 @@ TaxData_ON_Credit::~TaxData_ON_Credit() = default;
 
 int TaxData_ON_Credit::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
 {
-    return CTaxData_Form::getUIPages(pages, owner);
+    pages.push_back(new TaxForm_ON_Credit_tab1(1, this, owner));
+    pages.push_back(new TaxForm_ON_Credit_tab2(2, this, owner));
+    return 1;
 }
 
 void TaxData_ON_Credit::ChangeToNewYearData(bool keepAll)

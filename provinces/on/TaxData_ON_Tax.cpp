@@ -3,6 +3,10 @@
 #include "MathUtils.h"
 #include "NetfileWriters.h"
 #include "ProvincialDependantChecks.h"
+#include "TaxForm_ON_Tax_tab1.h"
+#include "TaxForm_ON_Tax_tab2.h"
+#include "TaxForm_ON_Tax_tab3.h"
+#include "TaxForm_ON_Tax_tab4.h"
 
 #include <QtGlobal>
 
@@ -181,7 +185,11 @@ TaxData_ON_Tax::~TaxData_ON_Tax() = default;
 
 int TaxData_ON_Tax::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
 {
-    return CProvinceTaxData_Form::getUIPages(pages, owner);
+    pages.push_back(new TaxForm_ON_Tax_tab1(1, this, owner));
+    pages.push_back(new TaxForm_ON_Tax_tab2(2, this, owner));
+    pages.push_back(new TaxForm_ON_Tax_tab3(3, this, owner));
+    pages.push_back(new TaxForm_ON_Tax_tab4(4, this, owner));
+    return 1;
 }
 
 bool TaxData_ON_Tax::isOntario() const

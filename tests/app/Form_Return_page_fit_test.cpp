@@ -4,6 +4,7 @@
 #include "CFamilyTaxData.h"
 #include "CT1AppConfig.h"
 #include "CTaxData_Form.h"
+#include "CTaxData_T1221.h"
 #include "CTaxData_T1DD.h"
 #include "CWSAgeAmtData.h"
 #include "CWSCaregiverAmtData.h"
@@ -16,6 +17,14 @@
 #include "MainWindow.h"
 #include "SampleReturns.h"
 #include "ScrollTaxForm.h"
+#include "TaxData_ON428_A.h"
+#include "TaxData_ON479_A.h"
+#include "TaxData_ON_BEN.h"
+#include "TaxData_ON_Credit.h"
+#include "TaxData_ON_Sch11.h"
+#include "TaxData_ON_Sch12.h"
+#include "TaxData_ON_Sch2.h"
+#include "TaxData_ON_Tax.h"
 #include "TaxData_T1KSNew.h"
 #include "TaxData_T1New.h"
 #include "TaxForm_NonResi_T1_Sch1_FedTax.h"
@@ -23,6 +32,21 @@
 #include "TaxForm_NonResi_T1_tab1.h"
 #include "TaxForm_NonResi_T1_tab3.h"
 #include "TaxForm_NonResi_T1_tab4.h"
+#include "TaxForm_ON428_A_tab1.h"
+#include "TaxForm_ON428_A_tab2.h"
+#include "TaxForm_ON479_A_tab1.h"
+#include "TaxForm_ON_BEN_tab1.h"
+#include "TaxForm_ON_BEN_tab2.h"
+#include "TaxForm_ON_Credit_tab1.h"
+#include "TaxForm_ON_Credit_tab2.h"
+#include "TaxForm_ON_Sch11_tab1.h"
+#include "TaxForm_ON_Sch12_tab1.h"
+#include "TaxForm_ON_Sch2_tab1.h"
+#include "TaxForm_ON_Tax_tab1.h"
+#include "TaxForm_ON_Tax_tab2.h"
+#include "TaxForm_ON_Tax_tab3.h"
+#include "TaxForm_ON_Tax_tab4.h"
+#include "TaxForm_T1221_tab1.h"
 #include "TaxForm_T1DD_tab1.h"
 #include "TaxForm_T1KSNew_T1KSNewInvoice.h"
 #include "TaxForm_T1KSNew_tab1.h"
@@ -113,6 +137,16 @@ PageFactory t1Page(const char *name)
             }};
 }
 
+// An Ontario page on a form of its own, kept for the whole run.
+template <class Page, class Form>
+PageFactory ontarioPage(const char *name, int number)
+{
+    return {name, [number](Forms &) {
+                static Form form;
+                return new Page(number, &form, nullptr);
+            }};
+}
+
 // Every page class; a new page adds its line here.
 std::vector<PageFactory> everyPage()
 {
@@ -144,6 +178,21 @@ std::vector<PageFactory> everyPage()
             [](Forms &f) {
                 return new TaxForm_T1KSNew_T1KSNewInvoice("Invoice", &f.result, nullptr);
             }},
+        ontarioPage<TaxForm_ON_Tax_tab1, TaxData_ON_Tax>("TaxForm_ON_Tax_tab1", 1),
+        ontarioPage<TaxForm_ON_Tax_tab2, TaxData_ON_Tax>("TaxForm_ON_Tax_tab2", 2),
+        ontarioPage<TaxForm_ON_Tax_tab3, TaxData_ON_Tax>("TaxForm_ON_Tax_tab3", 3),
+        ontarioPage<TaxForm_ON_Tax_tab4, TaxData_ON_Tax>("TaxForm_ON_Tax_tab4", 4),
+        ontarioPage<TaxForm_ON_Credit_tab1, TaxData_ON_Credit>("TaxForm_ON_Credit_tab1", 1),
+        ontarioPage<TaxForm_ON_Credit_tab2, TaxData_ON_Credit>("TaxForm_ON_Credit_tab2", 2),
+        ontarioPage<TaxForm_ON_Sch2_tab1, TaxData_ON_Sch2>("TaxForm_ON_Sch2_tab1", 1),
+        ontarioPage<TaxForm_ON_Sch11_tab1, TaxData_ON_Sch11>("TaxForm_ON_Sch11_tab1", 1),
+        ontarioPage<TaxForm_ON428_A_tab1, TaxData_ON428_A>("TaxForm_ON428_A_tab1", 1),
+        ontarioPage<TaxForm_ON428_A_tab2, TaxData_ON428_A>("TaxForm_ON428_A_tab2", 2),
+        ontarioPage<TaxForm_ON479_A_tab1, TaxData_ON479_A>("TaxForm_ON479_A_tab1", 1),
+        ontarioPage<TaxForm_ON_BEN_tab1, TaxData_ON_BEN>("TaxForm_ON_BEN_tab1", 1),
+        ontarioPage<TaxForm_ON_BEN_tab2, TaxData_ON_BEN>("TaxForm_ON_BEN_tab2", 2),
+        ontarioPage<TaxForm_ON_Sch12_tab1, TaxData_ON_Sch12>("TaxForm_ON_Sch12_tab1", 1),
+        ontarioPage<TaxForm_T1221_tab1, CTaxData_T1221>("TaxForm_T1221_tab1", 1),
         {"TaxForm_T1DD_tab1",
             [](Forms &f) {
                 return new TaxForm_T1DD_tab1(1, &f.deposit, nullptr);

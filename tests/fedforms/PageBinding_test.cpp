@@ -1,6 +1,7 @@
 // Every page class, form pages and worksheet pages alike, binds each widget named after a field
 // key to that field of its record. A new page gets one row in the table below.
 
+#include "CTaxData_T1221.h"
 #include "CTaxData_T1DD.h"
 #include "CWSAgeAmtData.h"
 #include "CWSCaregiverAmtData.h"
@@ -11,6 +12,14 @@
 #include "DataWSAdoptionExpense.h"
 #include "DoubleLineEdit.h"
 #include "PageBindingCheck.h"
+#include "TaxData_ON428_A.h"
+#include "TaxData_ON479_A.h"
+#include "TaxData_ON_BEN.h"
+#include "TaxData_ON_Credit.h"
+#include "TaxData_ON_Sch11.h"
+#include "TaxData_ON_Sch12.h"
+#include "TaxData_ON_Sch2.h"
+#include "TaxData_ON_Tax.h"
 #include "TaxData_T1KSNew.h"
 #include "TaxData_T1New.h"
 #include "TaxForm_NonResi_T1_Sch1_FedTax.h"
@@ -18,6 +27,21 @@
 #include "TaxForm_NonResi_T1_tab1.h"
 #include "TaxForm_NonResi_T1_tab3.h"
 #include "TaxForm_NonResi_T1_tab4.h"
+#include "TaxForm_ON428_A_tab1.h"
+#include "TaxForm_ON428_A_tab2.h"
+#include "TaxForm_ON479_A_tab1.h"
+#include "TaxForm_ON_BEN_tab1.h"
+#include "TaxForm_ON_BEN_tab2.h"
+#include "TaxForm_ON_Credit_tab1.h"
+#include "TaxForm_ON_Credit_tab2.h"
+#include "TaxForm_ON_Sch11_tab1.h"
+#include "TaxForm_ON_Sch12_tab1.h"
+#include "TaxForm_ON_Sch2_tab1.h"
+#include "TaxForm_ON_Tax_tab1.h"
+#include "TaxForm_ON_Tax_tab2.h"
+#include "TaxForm_ON_Tax_tab3.h"
+#include "TaxForm_ON_Tax_tab4.h"
+#include "TaxForm_T1221_tab1.h"
 #include "TaxForm_T1DD_tab1.h"
 #include "TaxForm_T1KSNew_T1KSNewInvoice.h"
 #include "TaxForm_T1KSNew_tab1.h"
@@ -130,6 +154,21 @@ const PageCase kPageCases[] = {
     {"TaxForm_T1KSNew_tab1", formPage<TaxForm_T1KSNew_tab1, Summary>},
     {"TaxForm_T1KSNew_T1KSNewInvoice", formPage<TaxForm_T1KSNew_T1KSNewInvoice, Summary>},
     {"TaxForm_T1DD_tab1", formPage<TaxForm_T1DD_tab1, CTaxData_T1DD>},
+    {"TaxForm_ON_Tax_tab1", formPage<TaxForm_ON_Tax_tab1, TaxData_ON_Tax, 1>},
+    {"TaxForm_ON_Tax_tab2", formPage<TaxForm_ON_Tax_tab2, TaxData_ON_Tax, 2>},
+    {"TaxForm_ON_Tax_tab3", formPage<TaxForm_ON_Tax_tab3, TaxData_ON_Tax, 3>},
+    {"TaxForm_ON_Tax_tab4", formPage<TaxForm_ON_Tax_tab4, TaxData_ON_Tax, 4>},
+    {"TaxForm_ON_Credit_tab1", formPage<TaxForm_ON_Credit_tab1, TaxData_ON_Credit, 1>},
+    {"TaxForm_ON_Credit_tab2", formPage<TaxForm_ON_Credit_tab2, TaxData_ON_Credit, 2>},
+    {"TaxForm_ON_Sch2_tab1", formPage<TaxForm_ON_Sch2_tab1, TaxData_ON_Sch2, 1>},
+    {"TaxForm_ON_Sch11_tab1", formPage<TaxForm_ON_Sch11_tab1, TaxData_ON_Sch11, 1>},
+    {"TaxForm_ON428_A_tab1", formPage<TaxForm_ON428_A_tab1, TaxData_ON428_A, 1>},
+    {"TaxForm_ON428_A_tab2", formPage<TaxForm_ON428_A_tab2, TaxData_ON428_A, 2>},
+    {"TaxForm_ON479_A_tab1", formPage<TaxForm_ON479_A_tab1, TaxData_ON479_A, 1>},
+    {"TaxForm_ON_BEN_tab1", formPage<TaxForm_ON_BEN_tab1, TaxData_ON_BEN, 1>},
+    {"TaxForm_ON_BEN_tab2", formPage<TaxForm_ON_BEN_tab2, TaxData_ON_BEN, 2>},
+    {"TaxForm_ON_Sch12_tab1", formPage<TaxForm_ON_Sch12_tab1, TaxData_ON_Sch12, 1>},
+    {"TaxForm_T1221_tab1", formPage<TaxForm_T1221_tab1, CTaxData_T1221, 1>},
     {"WSAgeAmount_tab1", worksheetPage<WSAgeAmount_tab1, CWSAgeAmtData>},
     {"WSAdoptionExpense_tab1", worksheetPage<WSAdoptionExpense_tab1, DataWSAdoptionExpense>},
     {"WSInfirmDepAmt_Dep", worksheetPage<WSInfirmDepAmt_Dep, CWSInfirmDepAmtData>},

@@ -4,6 +4,7 @@
 #include "TaxData_ON_BEN.h"
 #include "TaxData_ON_Credit.h"
 #include "TaxData_ON_Tax.h"
+#include "TaxData_Sch2.h"
 #include "TaxData_Sch9.h"
 #include "TaxData_T1KSNew.h"
 #include "TaxData_T1New.h"
@@ -217,6 +218,57 @@ TEST_F(
     on->fld_5844.fld_ws5844_claim.value = 0;
     manager.ExchangeDataBeforeCalc(false, Form::ON428, &t1);
     EXPECT_EQ(t1.fld_ws_31600.fld_ws316_claim.value, 0);
+}
+
+TEST_F(OntarioStages, validation_compares_the_federal_and_ontario_claims)
+{
+    const CString pension(
+        "Pension income amount must be claimed in field 314 of Federal Schedule 1 and field 5836 "
+        "of Provincial Tax Form at the same time.");
+    struct Case
+    {
+        double federal, ontario;
+        bool message;
+    };
+    for (const Case &c : {Case {1000.0, 0.0, true},
+             Case {0.0, 0.0, false},
+             Case {1000.0, 1000.0, false},
+             Case {0.005, 1000.0, true}}) {
+        t1.fld_314 = c.federal;
+        on->fld_5836 = c.ontario;
+        std::list<CString> messages;
+        manager.Validate(messages, &t1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+        EXPECT_EQ(messages, c.message ? std::list<CString> {pension} : std::list<CString> {})
+            << c.federal;
+    }
+
+    // A federal Schedule 2 without the Ontario one names the province and skips the line checks.
+    t1.fld_314 = 0.0;
+    on->fld_5836 = 0.0;
+    TaxData_Sch2 sch2;
+    sch2.fld_355 = 500.0;
+    std::list<CString> messages;
+    manager.Validate(messages, &t1, &sch2, nullptr, nullptr, nullptr, nullptr, nullptr);
+    EXPECT_EQ(messages,
+        (std::list<CString> {CString(
+            "Please add both Federal and Provincial (Ontario) Schedule 2 into tax return.")}));
+
+    // Farm donations above Schedule 9 line 34000 by 0.009 or more, and not confirmed as qualified.
+    TaxData_Sch9 sch9;
+    sch9.fld_34000 = 100.0;
+    on->fld_62150 = 100.005;
+    messages.clear();
+    manager.Validate(messages, &t1, nullptr, nullptr, &sch9, nullptr, nullptr, nullptr);
+    EXPECT_EQ(messages,
+        (std::list<CString> {CString("Please confirm field 62150 of ON-Tax form is a qualified "
+                                     "food donation for the tax year.")}));
+    on->fld_62150 = 100.01;
+    on->fld_ws_bF6098Qualified.value = 1;
+    messages.clear();
+    manager.Validate(messages, &t1, nullptr, nullptr, &sch9, nullptr, nullptr, nullptr);
+    EXPECT_EQ(messages,
+        (std::list<CString> {
+            CString("Field 62150 cannot be greater than field 34000 of Schedule 9.")}));
 }
 
 TEST_F(OntarioStages, the_credit_stage_adds_the_ontario_credits_to_line_47900)

@@ -4,6 +4,7 @@
 #include "STRUCT_SLIPDATA_ITEM_2004.h"
 #include "SampleReturns.h"
 #include "TaxData_T1New.h"
+#include "_STRUCT_FORM_VALIDATE_INFO.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -83,6 +84,47 @@ TEST(OntarioReturn, a_single_resident_gets_ontario_tax_and_keeps_it_through_a_re
     EXPECT_NEAR(amountOf(on428Again, "fld_ontax"), 3472.351, 0.01);
     reloaded.Calculate(-1, nullptr);
     EXPECT_NEAR(t1Of(again)->fld_428.value, 3472.351, tiny);
+}
+
+// A non-resident whose return holds only an Ontario side form: the library loads for that form,
+// but with no ON428 no Ontario stage, line or amount code does anything.
+TEST(OntarioReturn, a_non_resident_with_only_T1221_calculates_validates_and_reloads)
+{
+    CMultiProvsTaxMgr::setLibraryFolder(QString());
+    CFamilyTaxData family {MultiProvsTaxMgrMode_File};
+    IndividualTaxData *filer = family._getIndvTaxData(CFamilyTaxData::FilerIndex);
+    startSingleReturn(*filer, Province::NonResident);
+    STRUCT_SLIPDATA_ITEM_2004 *t4 = filer->NewSlipData(Slip::T4, 0, 0);
+    setAmount(t4->data, "box_14", 60000.0);
+    // As a return file holding T1221 does: its record loads the Ontario library on demand.
+    ASSERT_NE(filer->getMultiProvsTaxMgr().getProvMgr(Province::ON, false), nullptr);
+    CTaxData_Form *t1221 = filer->GetFormData(Form::T1221, true);
+    ASSERT_NE(t1221, nullptr);
+    setAmount(t1221, "fld_exp_1", 500.0);
+    EXPECT_EQ(filer->GetFormData(Form::ON428, false), nullptr);
+
+    family.Calculate(-1, nullptr);
+    family.Calculate(-1, nullptr);
+    EXPECT_EQ(t1Of(filer)->fld_428.value, 0.0);
+    EXPECT_EQ(t1Of(filer)->fld_479.value, 0.0);
+
+    std::list<_STRUCT_FORM_VALIDATE_INFO *> records;
+    CString name;
+    EXPECT_GT(family.ValidateTaxReturn(2, records, name, false), 0);
+    for (auto *record : records)
+        delete record;
+
+    CProvincialTaxManager *ontario = filer->getMultiProvsTaxMgr().getProvMgr(Province::ON, false);
+    double amount = 5.0;
+    EXPECT_FALSE(ontario->getProvAmountClaimed(5804, amount));
+    EXPECT_EQ(amount, 0.0);
+
+    CFamilyTaxData reloaded {MultiProvsTaxMgrMode_File};
+    ASSERT_EQ(loadFromBytes(reloaded, saveToBytes(family)), 0);
+    CTaxData_Form *again
+        = reloaded._getIndvTaxData(CFamilyTaxData::FilerIndex)->GetFormData(Form::T1221, false);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(amountOf(again, "fld_exp_1"), 500.0);
 }
 
 } // namespace
