@@ -1,10 +1,15 @@
 #include "COntarioTaxManager.h"
 
 #include "DependantInfoStruct.h"
+#include "FormRecord.h"
+#include "TaxData_ON428_A.h"
+#include "TaxData_ON479_A.h"
 #include "TaxData_ON_BEN.h"
 #include "TaxData_ON_Credit.h"
+#include "TaxData_ON_Sch2.h"
 #include "TaxData_ON_Tax.h"
 #include "TaxData_Sch2.h"
+#include "TaxData_Sch5.h"
 #include "TaxData_Sch9.h"
 #include "TaxData_T1KSNew.h"
 #include "TaxData_T1New.h"
@@ -73,6 +78,102 @@ TEST(COntarioTaxManager, remembers_only_kept_forms_and_forgets_only_the_one_it_f
 
     EXPECT_TRUE(manager.FreeFormData(kept, false));
     EXPECT_EQ(manager.m_pOnTax, nullptr);
+}
+
+TEST(COntarioTaxManager, every_ontario_form_is_a_record_of_its_own_fields)
+{
+    COntarioTaxManager manager;
+    const std::pair<ENUMTYPE_FORM, std::size_t> forms[] = {{Form::ON428, 138},
+        {Form::ON479, 22},
+        {Form::ON_S2, 13},
+        {Form::ON_S11, 8},
+        {Form::T1219_ON, 80},
+        {Form::T1221, 25},
+        {Form::ON_BEN, 52},
+        {Form::ON_S12, 59},
+        {Form::ON428_A, 36},
+        {Form::ON479_A, 13}};
+    for (const auto &[id, count] : forms) {
+        std::unique_ptr<CTaxData_Form> form(manager.NewFormData(id, false));
+        ASSERT_NE(form, nullptr) << id;
+        EXPECT_EQ(form->formId(), id);
+        ASSERT_EQ(form->fields().size(), count) << id;
+        // The last stored amount of each form comes back.
+        CFloatField *last = nullptr;
+        for (CField *field : form->fields()) {
+            if (auto *amount = dynamic_cast<CFloatField *>(field))
+                last = amount;
+        }
+        ASSERT_NE(last, nullptr) << id;
+        *last = 123.25;
+        std::unique_ptr<CTaxData_Form> copy(manager.NewFormData(id, false));
+        ASSERT_EQ(readFormRecord(
+                      *copy, writeFormRecord(*form, FileVersion::Current), FileVersion::Current),
+            0)
+            << id;
+        EXPECT_TRUE(copy->fields().back()->ValueEquals(*form->fields().back())) << id;
+        EXPECT_FALSE(*copy != *form) << id;
+        EXPECT_TRUE(manager.FreeFormData(form.release(), false));
+        EXPECT_TRUE(manager.FreeFormData(copy.release(), false));
+    }
+}
+
+TEST(COntarioTaxManager, a_new_return_without_spouse_applies_for_the_energy_credit)
+{
+    COntarioTaxManager manager;
+    TaxData_T1New t1;
+    TaxData_Sch5 sch5;
+    sch5.fld_ws_303_apply.value = 1;
+    std::unique_ptr<CTaxData_Form> on(manager.NewFormData(Form::ON428, true));
+    std::unique_ptr<CTaxData_Form> ben(manager.NewFormData(Form::ON_BEN, true));
+    manager.SetTaxReturnDefaultValues(&t1, &sch5);
+    EXPECT_EQ(manager.m_pOnTax->fld_bclaimspouseamount.value, 1);
+    EXPECT_EQ(manager.m_pOnBen->fld_OEPTC_apply.value, 1);
+
+    manager.m_pOnBen->fld_OEPTC_apply.value = 0;
+    t1.fld_nMaritalStatus.value = MaritalStatus::Married;
+    manager.SetTaxReturnDefaultValues(&t1, nullptr);
+    EXPECT_EQ(manager.m_pOnTax->fld_bclaimspouseamount.value, 0);
+    EXPECT_EQ(manager.m_pOnBen->fld_OEPTC_apply.value, 0);
+    manager.FreeFormData(on.release(), true);
+    manager.FreeFormData(ben.release(), true);
+}
+
+TEST(COntarioTaxManager, spouses_exchange_their_lines_both_ways_when_both_are_ontario)
+{
+    COntarioTaxManager own, other;
+    TaxData_T1New ownT1, otherT1;
+    own.setTaxFormInfo(&ownT1, nullptr);
+    other.setTaxFormInfo(&otherT1, nullptr);
+    ownT1.fld_214 = 3000.0;
+    ownT1.fld_UUCB = 300.0;
+    otherT1.fld_214 = 1200.0;
+    otherT1.fld_125 = 200.0;
+    std::unique_ptr<CTaxData_Form> ownCare(own.NewFormData(Form::ON479_A, true));
+    std::unique_ptr<CTaxData_Form> otherCare(other.NewFormData(Form::ON479_A, true));
+    std::unique_ptr<CTaxData_Form> otherLow(other.NewFormData(Form::ON428_A, true));
+
+    own.ExchangeCoupledInfoAfterCalcTaxableIncome(&other);
+    EXPECT_EQ(own.m_pOn479A->fld_21400_2.value, 1200.0);
+    EXPECT_EQ(other.m_pOn479A->fld_21400_2.value, 3000.0);
+    EXPECT_EQ(other.m_pOn428A->fld_SpouseLine11700.value, 300.0);
+
+    // Schedule 2 takes the spouse's amounts by line code; ON428 lines the spouse lacks count 0.
+    std::unique_ptr<CTaxData_Form> s2(own.NewFormData(Form::ON_S2, true));
+    std::unique_ptr<CTaxData_Form> otherOn(other.NewFormData(Form::ON428, true));
+    other.m_pOnTax->fld_AgeAmount = 5793.0;
+    other.m_pOnTax->fld_5804 = 11865.0;
+    other.m_pOnTax->fld_5824 = 100.0;
+    other.m_pOnTax->fld_5833 = 50.0;
+    own.ExchangeCoupledInfoForProvTax_MainlyS2(&other);
+    EXPECT_EQ(own.m_pOnSch2->fld_1.value, 5793.0);
+    EXPECT_EQ(own.m_pOnSch2->fld_SpF58040.value, 11865.0);
+    EXPECT_EQ(own.m_pOnSch2->fld_SpLine24.value, 150.0);
+
+    for (auto *pair : {&ownCare, &s2})
+        own.FreeFormData(pair->release(), true);
+    for (auto *pair : {&otherCare, &otherLow, &otherOn})
+        other.FreeFormData(pair->release(), true);
 }
 
 TEST(COntarioTaxManager, answers_amounts_by_line_code_only_with_an_ON428)
