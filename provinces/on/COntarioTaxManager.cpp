@@ -56,7 +56,7 @@ COntarioTaxManager::~COntarioTaxManager()
 
 CTaxData_Form *COntarioTaxManager::NewWizardData()
 {
-    delete m_pWizData;
+    // The program frees the old answers first; one it still held must not be deleted under it.
     m_pWizData = new CWizData_Ontario();
     return m_pWizData;
 }
