@@ -150,7 +150,7 @@ const STRUCT_FORM_INFO Global_Forms_Info[Global_Forms_Num] = {
      "British Columbia Logging Tax Credit"},
     {57, "CPT20", "CPT20", "CPT20", "cpt20-fill-23e.pdf", "CPT20.xml", 0, 0, false, false, false, false, true,
      "Election to Pay Canada Pension Plan Contributions"},
-    {58, "T1219-ON", "T1219-ON", "T1219_ON", "t1219-on-fill-23e.pdf", "T1219_ON.xml", 0, 9, false, false, false, false, true,
+    {58, "T1219-ON", "T1219-ON", "T1219_ON", "t1219-on-fill-23e.pdf", "T1219_ON.xml", 0, 9, false, false, false, false, false,
      "Ontario Minimum Tax Carryover"},
     {59, "T777", "T777", "T777", "t777-fill-23e.pdf", "T777.xml", 0, 0, true, false, true, false, true,
      "Statement of Employment Expenses"},

@@ -17,6 +17,8 @@ struct STRUCT_TAX_STAIRS_JURISDICTION
     };
 
     void addLevel(double threshold, double rate, double taxBelow);
+    // A manager refills its table whenever the dependants change.
+    void clear() { m_levels.clear(); }
     int LevelCount() const { return int(m_levels.size()); }
     const Level &level(int index) const { return m_levels[std::size_t(index)]; }
 

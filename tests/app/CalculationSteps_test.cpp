@@ -308,9 +308,17 @@ TEST_F(CalculationSteps, step_4_reduces_the_spouse_age_amount_by_15_percent_abov
     }
 }
 
+// The stand-in Ontario library is chosen before the return starts: the real one beside the
+// program would otherwise be loaded, and its forms would outlive it.
 class CalculationStepsOntario : public CalculationSteps
 {
 protected:
+    void SetUp() override
+    {
+        CMultiProvsTaxMgr::setLibraryFolder(QStringLiteral(TEST_PROVLIB_DIR));
+        CalculationSteps::SetUp();
+    }
+    void TearDown() override { CMultiProvsTaxMgr::setLibraryFolder(QString()); }
     ENUMTYPE_PROVINCE province() const override { return Province::ON; }
 };
 
@@ -341,7 +349,6 @@ TEST_F(CalculationStepsOntario, step_5_runs_the_provinces_then_settles_the_balan
 {
     const QString folder = QStringLiteral(TEST_PROVLIB_DIR);
     ASSERT_TRUE(QFileInfo::exists(folder + "/libprovon.so")) << folder.toStdString();
-    CMultiProvsTaxMgr::setLibraryFolder(folder);
     qApp->setProperty("recordingLog", QStringList());
     ASSERT_NE(person->getMultiProvsTaxMgr().getProvMgr(Province::ON, false), nullptr);
 
@@ -363,8 +370,8 @@ TEST_F(CalculationStepsOntario, step_5_runs_the_provinces_then_settles_the_balan
     EXPECT_NEAR(t1->fld_482.value, 8100.0, 0.005);
     EXPECT_NEAR(t1->fld_484.value, 591.0, 0.005); // refund 8100 - 7509
 
-    person->getMultiProvsTaxMgr().killAll();
-    CMultiProvsTaxMgr::setLibraryFolder(QString());
+    // The return frees its Ontario forms before its managers unload the library.
+    person.reset();
 }
 
 } // namespace

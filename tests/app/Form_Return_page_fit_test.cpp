@@ -4,6 +4,7 @@
 #include "CFamilyTaxData.h"
 #include "CT1AppConfig.h"
 #include "CTaxData_Form.h"
+#include "CTaxData_T1221.h"
 #include "CTaxData_T1DD.h"
 #include "CWizData_Dependant.h"
 #include "CWizData_MedExp.h"
@@ -20,6 +21,14 @@
 #include "ScrollTaxForm.h"
 #include "TaxData_CPT20_New.h"
 #include "TaxData_LastYearAmounts.h"
+#include "TaxData_ON428_A.h"
+#include "TaxData_ON479_A.h"
+#include "TaxData_ON_BEN.h"
+#include "TaxData_ON_Credit.h"
+#include "TaxData_ON_Sch11.h"
+#include "TaxData_ON_Sch12.h"
+#include "TaxData_ON_Sch2.h"
+#include "TaxData_ON_Tax.h"
 #include "TaxData_RC267New.h"
 #include "TaxData_RC268New.h"
 #include "TaxData_RC269.h"
@@ -44,6 +53,20 @@
 #include "TaxForm_NonResi_T1_tab1.h"
 #include "TaxForm_NonResi_T1_tab3.h"
 #include "TaxForm_NonResi_T1_tab4.h"
+#include "TaxForm_ON428_A_tab1.h"
+#include "TaxForm_ON428_A_tab2.h"
+#include "TaxForm_ON479_A_tab1.h"
+#include "TaxForm_ON_BEN_tab1.h"
+#include "TaxForm_ON_BEN_tab2.h"
+#include "TaxForm_ON_Credit_tab1.h"
+#include "TaxForm_ON_Credit_tab2.h"
+#include "TaxForm_ON_Sch11_tab1.h"
+#include "TaxForm_ON_Sch12_tab1.h"
+#include "TaxForm_ON_Sch2_tab1.h"
+#include "TaxForm_ON_Tax_tab1.h"
+#include "TaxForm_ON_Tax_tab2.h"
+#include "TaxForm_ON_Tax_tab3.h"
+#include "TaxForm_ON_Tax_tab4.h"
 #include "TaxForm_RC267New_tab1.h"
 #include "TaxForm_RC268New_tab1.h"
 #include "TaxForm_RC269_tab1.h"
@@ -66,6 +89,7 @@
 #include "TaxForm_Sch8_14_tab5.h"
 #include "TaxForm_T1032_New_tab1.h"
 #include "TaxForm_T1032_New_tab2.h"
+#include "TaxForm_T1221_tab1.h"
 #include "TaxForm_T1DD_tab1.h"
 #include "TaxForm_T1KSNew_T1KSNewInvoice.h"
 #include "TaxForm_T1KSNew_tab1.h"
@@ -188,6 +212,16 @@ PageFactory t1Page(const char *name)
             }};
 }
 
+// An Ontario page on a form of its own, kept for the whole run.
+template <class Page, class Form>
+PageFactory ontarioPage(const char *name, int number)
+{
+    return {name, [number](Forms &) {
+                static Form form;
+                return new Page(number, &form, nullptr);
+            }};
+}
+
 // Every page class; a new page adds its line here.
 std::vector<PageFactory> everyPage()
 {
@@ -219,6 +253,21 @@ std::vector<PageFactory> everyPage()
             [](Forms &f) {
                 return new TaxForm_T1KSNew_T1KSNewInvoice("Invoice", &f.result, nullptr);
             }},
+        ontarioPage<TaxForm_ON_Tax_tab1, TaxData_ON_Tax>("TaxForm_ON_Tax_tab1", 1),
+        ontarioPage<TaxForm_ON_Tax_tab2, TaxData_ON_Tax>("TaxForm_ON_Tax_tab2", 2),
+        ontarioPage<TaxForm_ON_Tax_tab3, TaxData_ON_Tax>("TaxForm_ON_Tax_tab3", 3),
+        ontarioPage<TaxForm_ON_Tax_tab4, TaxData_ON_Tax>("TaxForm_ON_Tax_tab4", 4),
+        ontarioPage<TaxForm_ON_Credit_tab1, TaxData_ON_Credit>("TaxForm_ON_Credit_tab1", 1),
+        ontarioPage<TaxForm_ON_Credit_tab2, TaxData_ON_Credit>("TaxForm_ON_Credit_tab2", 2),
+        ontarioPage<TaxForm_ON_Sch2_tab1, TaxData_ON_Sch2>("TaxForm_ON_Sch2_tab1", 1),
+        ontarioPage<TaxForm_ON_Sch11_tab1, TaxData_ON_Sch11>("TaxForm_ON_Sch11_tab1", 1),
+        ontarioPage<TaxForm_ON428_A_tab1, TaxData_ON428_A>("TaxForm_ON428_A_tab1", 1),
+        ontarioPage<TaxForm_ON428_A_tab2, TaxData_ON428_A>("TaxForm_ON428_A_tab2", 2),
+        ontarioPage<TaxForm_ON479_A_tab1, TaxData_ON479_A>("TaxForm_ON479_A_tab1", 1),
+        ontarioPage<TaxForm_ON_BEN_tab1, TaxData_ON_BEN>("TaxForm_ON_BEN_tab1", 1),
+        ontarioPage<TaxForm_ON_BEN_tab2, TaxData_ON_BEN>("TaxForm_ON_BEN_tab2", 2),
+        ontarioPage<TaxForm_ON_Sch12_tab1, TaxData_ON_Sch12>("TaxForm_ON_Sch12_tab1", 1),
+        ontarioPage<TaxForm_T1221_tab1, CTaxData_T1221>("TaxForm_T1221_tab1", 1),
         {"TaxForm_T1DD_tab1",
             [](Forms &f) {
                 return new TaxForm_T1DD_tab1(1, &f.deposit, nullptr);

@@ -1,6 +1,7 @@
 // Every page class, form pages and worksheet pages alike, binds each widget named after a field
 // key to that field of its record. A new page gets one row in the table below.
 
+#include "CTaxData_T1221.h"
 #include "CTaxData_T1DD.h"
 #include "CWizData_Dependant.h"
 #include "CWizData_MedExp.h"
@@ -17,6 +18,14 @@
 #include "PageBindingCheck.h"
 #include "TaxData_CPT20_New.h"
 #include "TaxData_LastYearAmounts.h"
+#include "TaxData_ON428_A.h"
+#include "TaxData_ON479_A.h"
+#include "TaxData_ON_BEN.h"
+#include "TaxData_ON_Credit.h"
+#include "TaxData_ON_Sch11.h"
+#include "TaxData_ON_Sch12.h"
+#include "TaxData_ON_Sch2.h"
+#include "TaxData_ON_Tax.h"
 #include "TaxData_RC267New.h"
 #include "TaxData_RC268New.h"
 #include "TaxData_RC269.h"
@@ -42,6 +51,20 @@
 #include "TaxForm_NonResi_T1_tab1.h"
 #include "TaxForm_NonResi_T1_tab3.h"
 #include "TaxForm_NonResi_T1_tab4.h"
+#include "TaxForm_ON428_A_tab1.h"
+#include "TaxForm_ON428_A_tab2.h"
+#include "TaxForm_ON479_A_tab1.h"
+#include "TaxForm_ON_BEN_tab1.h"
+#include "TaxForm_ON_BEN_tab2.h"
+#include "TaxForm_ON_Credit_tab1.h"
+#include "TaxForm_ON_Credit_tab2.h"
+#include "TaxForm_ON_Sch11_tab1.h"
+#include "TaxForm_ON_Sch12_tab1.h"
+#include "TaxForm_ON_Sch2_tab1.h"
+#include "TaxForm_ON_Tax_tab1.h"
+#include "TaxForm_ON_Tax_tab2.h"
+#include "TaxForm_ON_Tax_tab3.h"
+#include "TaxForm_ON_Tax_tab4.h"
 #include "TaxForm_RC267New_tab1.h"
 #include "TaxForm_RC268New_tab1.h"
 #include "TaxForm_RC269_tab1.h"
@@ -64,6 +87,7 @@
 #include "TaxForm_Sch8_14_tab5.h"
 #include "TaxForm_T1032_New_tab1.h"
 #include "TaxForm_T1032_New_tab2.h"
+#include "TaxForm_T1221_tab1.h"
 #include "TaxForm_T1DD_tab1.h"
 #include "TaxForm_T1KSNew_T1KSNewInvoice.h"
 #include "TaxForm_T1KSNew_tab1.h"
@@ -221,6 +245,21 @@ const PageCase kPageCases[] = {
     {"TaxForm_RC381_tab5", formPage<TaxForm_RC381_tab5, TaxData_RC381, 5>},
     {"TaxForm_CPT20_New_tab1", formPage<TaxForm_CPT20_New_tab1, TaxData_CPT20_New, 1>},
     {"TaxForm_CPT20_New_tab2", formPage<TaxForm_CPT20_New_tab2, TaxData_CPT20_New, 2>},
+    {"TaxForm_ON_Tax_tab1", formPage<TaxForm_ON_Tax_tab1, TaxData_ON_Tax, 1>},
+    {"TaxForm_ON_Tax_tab2", formPage<TaxForm_ON_Tax_tab2, TaxData_ON_Tax, 2>},
+    {"TaxForm_ON_Tax_tab3", formPage<TaxForm_ON_Tax_tab3, TaxData_ON_Tax, 3>},
+    {"TaxForm_ON_Tax_tab4", formPage<TaxForm_ON_Tax_tab4, TaxData_ON_Tax, 4>},
+    {"TaxForm_ON_Credit_tab1", formPage<TaxForm_ON_Credit_tab1, TaxData_ON_Credit, 1>},
+    {"TaxForm_ON_Credit_tab2", formPage<TaxForm_ON_Credit_tab2, TaxData_ON_Credit, 2>},
+    {"TaxForm_ON_Sch2_tab1", formPage<TaxForm_ON_Sch2_tab1, TaxData_ON_Sch2, 1>},
+    {"TaxForm_ON_Sch11_tab1", formPage<TaxForm_ON_Sch11_tab1, TaxData_ON_Sch11, 1>},
+    {"TaxForm_ON428_A_tab1", formPage<TaxForm_ON428_A_tab1, TaxData_ON428_A, 1>},
+    {"TaxForm_ON428_A_tab2", formPage<TaxForm_ON428_A_tab2, TaxData_ON428_A, 2>},
+    {"TaxForm_ON479_A_tab1", formPage<TaxForm_ON479_A_tab1, TaxData_ON479_A, 1>},
+    {"TaxForm_ON_BEN_tab1", formPage<TaxForm_ON_BEN_tab1, TaxData_ON_BEN, 1>},
+    {"TaxForm_ON_BEN_tab2", formPage<TaxForm_ON_BEN_tab2, TaxData_ON_BEN, 2>},
+    {"TaxForm_ON_Sch12_tab1", formPage<TaxForm_ON_Sch12_tab1, TaxData_ON_Sch12, 1>},
+    {"TaxForm_T1221_tab1", formPage<TaxForm_T1221_tab1, CTaxData_T1221, 1>},
     {"WSAgeAmount_tab1", worksheetPage<WSAgeAmount_tab1, CWSAgeAmtData>},
     {"WSAdoptionExpense_tab1", worksheetPage<WSAdoptionExpense_tab1, DataWSAdoptionExpense>},
     {"WSInfirmDepAmt_Dep", worksheetPage<WSInfirmDepAmt_Dep, CWSInfirmDepAmtData>},

@@ -1,0 +1,810 @@
+#include "COntarioTaxManager.h"
+
+#include "CTaxData_T1219ON.h"
+#include "CTaxData_T1221.h"
+#include "CWizData_Ontario.h"
+#include "DependantInfoStruct.h"
+#include "GlobalTables.h"
+#include "MathUtils.h"
+#include "OntarioChildBenefit.h"
+#include "TaxData_ON428_A.h"
+#include "TaxData_ON479_A.h"
+#include "TaxData_ON_BEN.h"
+#include "TaxData_ON_Credit.h"
+#include "TaxData_ON_Sch11.h"
+#include "TaxData_ON_Sch12.h"
+#include "TaxData_ON_Sch2.h"
+#include "TaxData_ON_Tax.h"
+#include "TaxData_Sch11.h"
+#include "TaxData_Sch2.h"
+#include "TaxData_Sch4.h"
+#include "TaxData_Sch5.h"
+#include "TaxData_Sch9.h"
+#include "TaxData_T1206New.h"
+#include "TaxData_T1KSNew.h"
+#include "TaxData_T1New.h"
+#include "TaxData_T2203.h"
+#include "TaxData_T2209_2036.h"
+#include "TaxData_T691New.h"
+#include "TrilliumBenefitCalc.h"
+
+#include <QString>
+
+#include <algorithm>
+
+COntarioTaxManager::COntarioTaxManager()
+    : CProvincialTaxManager(Province::ON)
+{
+    m_slots.add(Form::ON428, m_pOnTax);
+    m_slots.add(Form::ON479, m_pOnCredit);
+    m_slots.add(Form::ON_BEN, m_pOnBen);
+    m_slots.add(Form::ON428_A, m_pOn428A);
+    m_slots.add(Form::ON479_A, m_pOn479A);
+    m_slots.add(Form::ON_S2, m_pOnSch2);
+    m_slots.add(Form::ON_S11, m_pOnSch11);
+    m_slots.add(Form::ON_S12, m_pOnSch12);
+    m_slots.add(Form::T1219_ON, m_pT1219On);
+    m_slots.add(Form::T1221, m_pT1221);
+}
+
+// The forms belong to the person's form list, which frees them through FreeFormData first; the
+// program frees the interview data too, so this only catches one left behind.
+COntarioTaxManager::~COntarioTaxManager()
+{
+    FreeWizardData();
+}
+
+CTaxData_Form *COntarioTaxManager::NewWizardData()
+{
+    // The program frees the old answers first; one it still held must not be deleted under it.
+    m_pWizData = new CWizData_Ontario();
+    return m_pWizData;
+}
+
+bool COntarioTaxManager::FreeWizardData()
+{
+    delete m_pWizData;
+    m_pWizData = nullptr;
+    return true;
+}
+
+void COntarioTaxManager::ReadDataFromWizards()
+{
+    const CWizData_Ontario *wiz = m_pWizData;
+    if (!wiz)
+        return;
+    if (m_pOnCredit)
+        m_pOnCredit->fld_63110 = wiz->m_fPoliticalContributions.value;
+    if (TaxData_ON_BEN *ben = m_pOnBen) {
+        // An empty spouse address stays empty: the page shows the hint and validation asks for it.
+        if (wiz->m_bSeparateResidences.IsChecked()) {
+            ben->fld_6108.value = 1;
+        } else {
+            ben->fld_6108.value = 0;
+            ben->fld_AddrF6108 = "";
+        }
+        ben->fld_bStudent.value = wiz->m_bStudentResidence.value;
+        ben->fld_6110 = wiz->m_fRentPaid.value;
+        ben->fld_OEPTC_apply.value = wiz->m_bApplyOEPTC.value;
+        ben->fld_6112 = wiz->m_fPropertyTaxPaid.value;
+    }
+}
+
+void COntarioTaxManager::WriteDataToWizards()
+{
+    CWizData_Ontario *wiz = m_pWizData;
+    if (!wiz)
+        return;
+    if (m_pOnCredit)
+        wiz->m_fPoliticalContributions.value = m_pOnCredit->fld_63110.value;
+    if (const TaxData_ON_BEN *ben = m_pOnBen) {
+        wiz->m_bSeparateResidences.value = ben->fld_6108.value;
+        wiz->m_fRentPaid.value = ben->fld_6110.value;
+        wiz->m_bStudentResidence.value = ben->fld_bStudent.value;
+        wiz->m_bApplyOEPTC.value = ben->fld_OEPTC_apply.value;
+        wiz->m_fPropertyTaxPaid.value = ben->fld_6112.value;
+    }
+}
+
+void COntarioTaxManager::SetTaxReturnDefaultValues(TaxData_T1New *t1, TaxData_Sch5 *sch5)
+{
+    if (m_pOnTax)
+        m_pOnTax->fld_bclaimspouseamount.value = sch5 ? sch5->fld_ws_303_apply.value : 0;
+    if (t1 && !t1->HasSpouse() && m_pOnBen)
+        m_pOnBen->fld_OEPTC_apply.value = 1;
+}
+
+CTaxData_Form *COntarioTaxManager::NewFormData(ENUMTYPE_FORM formId, bool keep)
+{
+    return m_slots.newForm(formId, keep);
+}
+
+// The form is deleted whatever forget says; a form that is not the remembered one is never
+// forgotten in its place.
+bool COntarioTaxManager::FreeFormData(CTaxData_Form *form, bool)
+{
+    return m_slots.freeForm(form);
+}
+
+ENUMTYPE_FORM COntarioTaxManager::FindRelatedForm1(ENUMTYPE_FORM federalFormId)
+{
+    switch (federalFormId) {
+    case Form::SCH2:
+        return Form::ON_S2;
+    case Form::SCH11:
+        return Form::ON_S11;
+    case Form::T778:
+        return Form::ON479_A;
+    case Form::ON_S2:
+        return Form::SCH2;
+    case Form::ON_S11:
+        return Form::SCH11;
+    default:
+        return Form::None;
+    }
+}
+
+void COntarioTaxManager::initTaxStairs()
+{
+    // setDepInfo runs again whenever the dependants change; the table is filled once.
+    m_taxStairs.clear();
+    m_taxStairs.addLevel(0.0, 0.0505, 0.0);
+    m_taxStairs.addLevel(49231.0, 0.0915, 2486.17);
+    m_taxStairs.addLevel(98463.0, 0.1116, 6990.89);
+    m_taxStairs.addLevel(150000.0, 0.1216, 12742.42);
+    m_taxStairs.addLevel(220000.0, 0.1316, 21254.42);
+}
+
+void COntarioTaxManager::ExchangeDataBeforeCalc(
+    bool fromInterview, int changedFormId, TaxData_T1New *t1)
+{
+    if (!m_pOnTax || !t1 || fromInterview)
+        return;
+    if (changedFormId == Form::T1)
+        m_pOnTax->fld_5844.fld_ws5844_claim.value = t1->fld_ws_31600.fld_ws316_claim.value;
+    else if (changedFormId == Form::ON428)
+        t1->fld_ws_31600.fld_ws316_claim.value = m_pOnTax->fld_5844.fld_ws5844_claim.value;
+}
+
+namespace {
+// A dependant number from a form or the return file names a dependant of the list, or none.
+int checkedDependant(const DependantInfoStruct *depInfo, int number)
+{
+    if (!depInfo)
+        return 0;
+    return depInfo->ValidateAndCorrectDepIndex(number) ? number : 0;
+}
+} // namespace
+
+void COntarioTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,
+    TaxData_Sch2 *sch2,
+    CTaxData_Schedule_3 *,
+    TaxData_Sch4 *sch4,
+    TaxData_Sch5 *sch5,
+    TaxData_Sch9 *sch9,
+    TaxData_Sch11 *,
+    TaxData_T1206New *,
+    const std::list<TaxData_T2209_2036 *> &,
+    TaxData_T691New *,
+    CTaxData_T1219 *)
+{
+    TaxData_ON_Tax *on = m_pOnTax;
+    if (!on || !t1)
+        return;
+
+    on->m_bEmigrant = t1->IsEmmigrant();
+    on->m_bImmigrant = t1->IsImmigrant();
+    on->m_bFullYearResident = !(on->m_bImmigrant && !t1->fld_DOEntry.IsBefore(2023, 1, 2));
+
+    on->fld_t1_260 = t1->fld_260.value;
+    double threshold = 0.0, rate = 0.0, taxBelow = 0.0;
+    m_taxStairs.CalcAlgoForSetFieldsToCalcTax(on->fld_t1_260.value, threshold, rate, taxBelow);
+    on->fld_base_inc = threshold;
+    on->fld_tax_rate = rate;
+    on->fld_base_tax = taxBelow;
+
+    on->fld_5824 = t1->fld_308.value;
+    on->fld_5824_rc269 = t1->fld_308_rc269.value;
+    on->fld_5828 = t1->fld_310.value;
+    on->fld_5832 = t1->fld_312.value;
+    on->fld_5829 = t1->fld_317.value;
+
+    if (!t1->HasSpouse()) {
+        for (int i = 0; i < DataWSAdoptionExpense::ChildCount; ++i)
+            on->fld_ws58330.fld_child[i].value = t1->fld_ws58330.fld_child[i].value;
+    }
+
+    on->fld_5836 = std::min(1641.0, t1->fld_314.value);
+    on->fld_5852 = t1->fld_319.value;
+    on->fld_427FromS1 = t1->fld_40427.value;
+    on->fld_ws_6152.SetDividends(t1->fld_12000.value, sch4 ? sch4->fld_Line180.value : 0.0);
+
+    on->m_bHasSpouse = t1->HasSpouse();
+    on->m_bMaritalChange = t1->HasMaritalChange();
+    on->m_bBankrupt = t1->IsBankrupt();
+    on->m_dDaysInCanada = t1->m_dResidenceDays;
+    on->m_dDaysBankruptcyPeriod = t1->m_dPeriodDays;
+    on->m_dDaysForBasicAmount = t1->m_dCreditDays;
+    on->m_dDaysInYear = t1->m_dDaysInYear;
+    on->m_nDepChildren = t1->m_nChildrenUnder18;
+    on->m_nInfirmDeps = t1->m_nInfirmDependants;
+
+    const DependantInfoStruct *deps = m_pDepInfo;
+    if (sch5) {
+        on->fld_bclaimspouseamount.value = sch5->fld_ws_303_apply.value;
+        // Not stored: the reduction's spouse test reads it in the same pass.
+        const int eligible = checkedDependant(deps, sch5->fld_idxDep.value);
+        on->fld_5816_dep.SetDepIndex(eligible);
+        on->fld_5819_dep0.SetDepIndex(
+            eligible > 0 && sch5->IsEligibleForInfirmDepAmount(eligible) ? eligible : 0);
+        on->fld_5819_dep1.SetDepIndex(checkedDependant(deps, sch5->fld_idxInfirmDep1.value));
+        on->fld_5819_dep2.SetDepIndex(checkedDependant(deps, sch5->fld_idxInfirmDep2.value));
+        on->fld_5819_dep3.SetDepIndex(checkedDependant(deps, sch5->fld_idxInfirmDep3.value));
+    } else {
+        on->fld_bclaimspouseamount.value = 0;
+        on->fld_5816_dep.SetDepIndex(0);
+        for (int i = 0; i < 4; ++i)
+            on->caregiverWorksheet(i)->SetDepIndex(0);
+    }
+    CWSDisabilityTransferAmtData *t1Transfers[] = {&t1->fld_318_dep1,
+        &t1->fld_318_dep2,
+        &t1->fld_318_dep3,
+        &t1->fld_318_dep4,
+        &t1->fld_318_dep5};
+    for (int i = 0; i < 5; ++i)
+        on->transferWorksheet(i)->SetDepIndex(
+            checkedDependant(deps, t1Transfers[i]->GetDepIndex()));
+
+    on->fld_345FromS9 = sch9 ? sch9->fld_Line16.value : 0.0;
+    on->fld_347FromS9 = sch9 ? sch9->fld_347.value : 0.0;
+
+    on->fld_F23600 = t1->fld_236.value;
+    on->fld_Spouse236FromT1 = t1->getSpouseNetIncForSpouseCredit(true);
+    on->m_bAge65OrOver = t1->IsAgeNotUnder65();
+    on->m_dNetIncForAgeAmt = t1->getNetIncForAgeAmt(Province::ON);
+    on->m_bUnder18 = t1->IsAgeUnder18();
+
+    on->CalculateBeforeOntS11();
+
+    if (TaxData_ON_Sch11 *s11 = m_pOnSch11) {
+        constexpr double firstThreshold = 49231.0;
+        s11->fld_7 = on->fld_t1_260.value;
+        if (amountExceeds(on->fld_t1_260.value, firstThreshold))
+            s11->fld_7 = on->fld_tax_inc_tax.value / 0.0505;
+        s11->fld_8 = on->fld_5804.value + on->fld_AgeAmount.value + on->fld_5812.value
+            + on->fld_5816.value + on->fld_5819.value + on->fld_5824.value
+            + on->fld_5824_rc269.value + on->fld_5828.value + on->fld_5832.value
+            + on->fld_5829.value + on->fld_5833.value + on->fld_5836.value
+            + on->fld_DisabilityAmt.value + on->fld_5848.value;
+        s11->Calculate01();
+        on->fld_5856 = s11->fld_10.value;
+    } else {
+        on->fld_5856 = 0.0;
+    }
+
+    if (TaxData_ON_Sch2 *s2 = m_pOnSch2) {
+        s2->m_bSpouseAge65 = t1->IsSpouseAgeNotUnder65();
+        s2->m_bSpouseAge18 = t1->IsSpouseAgeNotUnder18();
+        s2->m_dSpouseNetIncome = t1->getSpouseNetIncForSpouseCredit(false);
+        s2->m_bCanClaimSch2 = t1->canClaimSch2();
+        s2->fld_2 = sch2 ? sch2->fld_355.value : 0.0;
+        double spouseTax = 0.0;
+        s2->fld_6
+            = CalcSpouseTaxIncForS2(t1->fld_ws_spouseinc.fld_SpouseIncomeLine260.value, spouseTax);
+        s2->fld_SpF26000 = spouseTax;
+    }
+}
+
+void COntarioTaxManager::CalcProvTax_AfterExchData(TaxData_T1New *t1,
+    TaxData_T2203 *t2203,
+    TaxData_Sch2 *,
+    CTaxData_Schedule_3 *,
+    TaxData_Sch9 *,
+    TaxData_T1206New *t1206,
+    const std::list<TaxData_T2209_2036 *> &t2209List,
+    TaxData_T691New *t691,
+    CTaxData_T1219 *,
+    TaxData_T2017New *)
+{
+    TaxData_ON_Tax *on = m_pOnTax;
+    if (!on || !t1)
+        return;
+
+    if (TaxData_ON_Sch2 *s2 = m_pOnSch2) {
+        const int days = int(on->daysInYear());
+        s2->m_dSpouseAgeAmount = TaxData_T1New::CalculateAgeAmount(
+            s2->m_bSpouseAge65, s2->m_dSpouseNetIncome, days, days, 5793.0, 43127.0, 0.15);
+        if (!(t1->IsSpouseImmigrant() && !t1->isCoupledReturn()))
+            s2->fld_overwrite_5902.value = 0;
+        s2->Calculate01();
+        on->fld_5864 = s2->fld_result.value / on->daysInYear() * on->m_dDaysBankruptcyPeriod;
+    } else {
+        on->fld_5864 = 0.0;
+    }
+    on->fld_5868 = t1->GetMedExpForLine330(16408.0, 32816.0, 8204.0, 3282.0);
+    on->fld_5872 = t1->GetMedExpForLine331(0.03, 2685.0, 14476.0, 16408.0, 8204.0, 3282.0);
+    on->fld_61510 = t1206 ? t1206->fld_prov_splittax_b4_credit.value : 0.0;
+    on->fld_Line95FromT691 = t691 ? std::max(t691->fld_95.value, 0.0) : 0.0;
+    on->fld_t2203_on_percent = t2203 ? t2203->fld_AlocIncPercent_ON.value : 100.0;
+
+    on->CalculateLine81(true);
+    on->CalculateLine81(false);
+
+    on->fld_CreditFromT2036 = 0.0;
+    if (t1->getMainTaxProvince() == Province::ON) {
+        for (TaxData_T2209_2036 *t2036 : t2209List) {
+            if (!t2036)
+                continue;
+            t2036->fld_t2036_4c = on->getAmountForfld_t2036_4c();
+            on->fld_CreditFromT2036 = on->fld_CreditFromT2036.value + t2036->fld_t2036_5.value;
+        }
+    }
+    on->CalculateForeignTaxCredit();
+
+    if (TaxData_ON428_A *lowIncome = m_pOn428A) {
+        lowIncome->m_bEligible = !t1->IsBankrupt() && !t1->IsImmigrant() && !t1->IsEmmigrant()
+            && isZeroAmount(on->fld_Line95FromT691.value);
+        if (t1->HasSpouse()) {
+            lowIncome->fld_SpouseLine23600 = t1->fld_ws_spouseinc.fld_SpouseIncomeLine236.value
+                - t1->fld_ws_spouseinc.fld_5230.value;
+            lowIncome->fld_SpouseLine21300 = t1->fld_SpouseUCCBRepayment.value;
+            lowIncome->fld_SpouseLine23200 = t1->fld_spouse_RDSP_repayment.value;
+            lowIncome->fld_SpouseLine11700 = t1->fld_SpouseUUCB.value;
+            lowIncome->fld_SpouseLine12500 = t1->fld_spouse_RDSP_income.value;
+            lowIncome->m_bSingle = false;
+        } else {
+            lowIncome->m_bSingle = true;
+        }
+        lowIncome->fld_Line10100 = t1->fld_101.value;
+        lowIncome->fld_Line10400 = t1->fld_104.value;
+        lowIncome->fld_Line23600 = t1->fld_236.value - t1->m_dForeclosureGain;
+        lowIncome->fld_Line21300 = t1->fld_213.value;
+        lowIncome->fld_Line11700 = t1->fld_UUCB.value;
+        lowIncome->fld_Line12500 = t1->fld_125.value;
+        lowIncome->Calculate01();
+        on->fld_62140 = lowIncome->GetResult();
+    } else {
+        on->fld_62140 = 0.0;
+    }
+    on->CalculateB4HealthPremium();
+
+    if (t1206) {
+        t1206->fld_F5844 = on->fld_DisabilityAmt.value;
+        t1206->fld_F5848 = on->fld_5848.value;
+        t1206->fld_20_a = on->fld_CreditFromT2036.value;
+        t1206->fld_linefrom_provtax = on->fld_after_FoodCredit.value;
+        // T1206 works out no provincial part yet; taking its empty result would zero the tax.
+    }
+
+    on->CalculateTax();
+    t1->fld_428 = t1->fld_428.value + on->fld_ontax.value;
+}
+
+bool COntarioTaxManager::_isF63095Eligible(TaxData_T1New *t1)
+{
+    constexpr int youngestSenior = 70;
+    return t1->GetAge() >= youngestSenior
+        || (t1->CanClaimSpouse() && t1->GetSpouseAge() >= youngestSenior);
+}
+
+bool COntarioTaxManager::_calcSpouseIncomeForF63095(TaxData_T1New *t1)
+{
+    if (!t1->CanClaimSpouse())
+        return false;
+    const QDate &changed = t1->fld_ws_maritalchg_date.value;
+    constexpr int december = 12;
+    constexpr int lastDay = 31;
+    return !t1->IsWidowedInTaxYear() || (changed.month() == december && changed.day() == lastDay);
+}
+
+void COntarioTaxManager::CalcProvCredit(
+    TaxData_T1New *t1, TaxData_T2203 *, TaxData_Sch5 *, const std::list<TaxData_T2209_2036 *> &)
+{
+    TaxData_ON_Credit *credit = m_pOnCredit;
+    TaxData_ON_BEN *ben = m_pOnBen;
+    if (!m_pOnTax || !credit || !ben || !t1)
+        return;
+    const double netIncome = t1->fld_236.value - t1->m_dForeclosureGain;
+    const double spouseNetIncome
+        = t1->fld_ws_spouseinc.fld_SpouseIncomeLine236.value - t1->fld_ws_spouseinc.fld_5230.value;
+
+    ben->fld_t1_236 = netIncome;
+    ben->fld_spouse_t1_236 = spouseNetIncome;
+    ben->fld_t1_213 = t1->fld_213.value + t1->fld_ws_23200.fld_ws232_RDSP_repayment.value;
+    ben->fld_spouse_t1_213
+        = t1->fld_SpouseUCCBRepayment.value + t1->fld_spouse_RDSP_repayment.value;
+    ben->fld_UCCB = t1->fld_UUCB.value + t1->fld_125.value;
+    ben->fld_spouse_UCCB = t1->fld_SpouseUUCB.value + t1->fld_spouse_RDSP_income.value;
+    ben->m_bHasSpouse = t1->HasSpouse();
+    ben->m_bMaritalChange = t1->fld_m_bMarritalChange.value;
+    ben->m_bSpouseNonResident = t1->fld_bSpouseNonResident.value;
+    ben->Calculate01();
+
+    credit->fld_F23600 = netIncome;
+    credit->fld_F23600Spouse = _calcSpouseIncomeForF63095(t1) ? spouseNetIncome : 0.0;
+    credit->m_bBankrupt = t1->IsBankrupt();
+    credit->m_nAge = t1->GetAge();
+    credit->m_bF63095Eligible = _isF63095Eligible(t1);
+    credit->fld_F58769 = m_pOnTax->fld_5876.value;
+
+    if (TaxData_ON479_A *care = m_pOn479A) {
+        care->fld_23600 = t1->fld_236.value;
+        if (!care->fld_ws_overwrite_23600_2.IsChecked())
+            care->fld_23600_2 = t1->fld_SpouseF236.value;
+        care->fld_21400 = t1->fld_214.value;
+        care->fld_23500 = t1->fld_235.value;
+        care->Calculate01();
+        credit->fld_63050 = care->fld_result.value;
+    } else {
+        credit->fld_63050 = 0.0;
+    }
+    if (CTaxData_T1221 *flowThrough = m_pT1221) {
+        flowThrough->fld_year = "2023";
+        CString text;
+        t1->ConstructFullName(text);
+        flowThrough->fld_name = text;
+        flowThrough->fld_SIN = t1->fld_SinNum.value;
+        t1->GetFullAddressWithoutPostcode(0, text);
+        flowThrough->fld_address = text;
+        flowThrough->Calculate01();
+        credit->fld_63220 = flowThrough->fld_exp_total.value;
+    } else {
+        credit->fld_63220 = 0.0;
+    }
+    credit->Calculate01();
+    t1->fld_479 = t1->fld_479.value + credit->fld_OnCredit.value;
+}
+
+void COntarioTaxManager::CalcBenefit(bool, TaxData_T1New *t1, TaxData_T1KSNew *t1ks)
+{
+    if (!t1ks)
+        return;
+    t1ks->fld_TrilliumBenefit = 0.0;
+    t1ks->fld_ProvChildBenefit = 0.0;
+    if (!m_pOnBen || !t1 || t1->IsDeceasedForEfileReporting())
+        return;
+    const DependantInfoStruct *deps = m_pDepInfo;
+    // Ages 0 to 0 count every dependant, whatever the age.
+    const int children = deps ? deps->GetDepChildrenNumberBetweenAges(0, 0) : 0;
+    const int dependants = deps ? deps->GetDepNumberBetweenAges(0, 0) : 0;
+    const bool hasSpouse = t1->HasSpouse();
+    if (!t1ks->fld_TrilliumBenefit_switch.IsChecked()) {
+        TrilliumBenefitCalc trillium(
+            hasSpouse, children > 0, dependants + 1 + (hasSpouse ? 1 : 0), m_pOnBen, t1);
+        t1ks->fld_TrilliumBenefit = trillium.calc();
+    }
+    if (!t1ks->fld_ProvChildBenefit_switch.IsChecked()) {
+        constexpr int oldestChild = 17;
+        const int minors = deps ? deps->GetDepChildrenNumberBetweenAges(0, oldestChild) : 0;
+        t1ks->fld_ProvChildBenefit
+            = OntarioChildBenefit().calc(minors, m_pOnBen->fld_adjusted_family_income.value);
+    }
+}
+
+void COntarioTaxManager::ExchangeCoupledInfoAfterCalcTaxableIncome(CProvincialTaxManager *spouse)
+{
+    if (!spouse)
+        return;
+    auto *ontarioSpouse = dynamic_cast<COntarioTaxManager *>(spouse);
+    const auto careLines = [](TaxData_ON479_A *care, const TaxData_T1New *other) {
+        if (!care || !other)
+            return;
+        care->fld_21400_2 = other->fld_214.value;
+        care->fld_23500_2 = other->fld_235.value;
+    };
+    const auto lowIncomeLines = [](TaxData_ON428_A *lowIncome, const TaxData_T1New *other) {
+        if (!lowIncome || !other)
+            return;
+        lowIncome->fld_SpouseLine21300 = other->fld_213.value;
+        lowIncome->fld_SpouseLine23200 = other->fld_ws_23200.fld_ws232_RDSP_repayment.value;
+        lowIncome->fld_SpouseLine11700 = other->fld_UUCB.value;
+        lowIncome->fld_SpouseLine12500 = other->fld_125.value;
+    };
+    careLines(m_pOn479A, spouse->m_pTaxFormT1);
+    if (ontarioSpouse)
+        careLines(ontarioSpouse->m_pOn479A, m_pTaxFormT1);
+    lowIncomeLines(m_pOn428A, spouse->m_pTaxFormT1);
+    if (ontarioSpouse)
+        lowIncomeLines(ontarioSpouse->m_pOn428A, m_pTaxFormT1);
+}
+
+void COntarioTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *spouse)
+{
+    TaxData_ON_Sch2 *s2 = m_pOnSch2;
+    if (!s2 || !spouse)
+        return;
+    // A code the spouse's jurisdiction does not know counts as nothing claimed.
+    const auto spouseAmount = [spouse](int code) {
+        double amount = 0.0;
+        return spouse->getProvAmountClaimed(code, amount) ? amount : 0.0;
+    };
+    s2->fld_1 = spouseAmount(5808);
+    s2->fld_2 = spouseAmount(5836);
+    s2->fld_3 = spouseAmount(5844);
+    s2->fld_SpF58040 = spouseAmount(5804);
+    double line24 = 0.0;
+    for (int code : {5824, 5824269, 5828, 5832, 5829, 5833})
+        line24 += spouseAmount(code);
+    s2->fld_SpLine24 = line24;
+    s2->fld_SpF58560 = spouseAmount(5856);
+}
+
+bool COntarioTaxManager::getProvAmountClaimed(int code, double &value)
+{
+    value = 0.0;
+    constexpr int unusedTuitionCode = 11001;
+    if (code == unusedTuitionCode) {
+        if (!m_pOnSch11)
+            return false;
+        value = m_pOnSch11->fld_1.value;
+        return true;
+    }
+    if (!m_pOnTax)
+        return false;
+    const TaxData_ON_Tax &on = *m_pOnTax;
+    constexpr int firstAdoptionCode = 583301;
+    if (code >= firstAdoptionCode && code < firstAdoptionCode + DataWSAdoptionExpense::ChildCount) {
+        value = on.fld_ws58330.fld_child[code - firstAdoptionCode].value;
+        return true;
+    }
+    const std::pair<int, const CFloatField *> lines[] = {
+        {5804, &on.fld_5804},
+        {5808, &on.fld_AgeAmount},
+        {5824, &on.fld_5824},
+        {5824269, &on.fld_5824_rc269},
+        {5828, &on.fld_5828},
+        {5829, &on.fld_5829},
+        {5832, &on.fld_5832},
+        {5833, &on.fld_5833},
+        {5836, &on.fld_5836},
+        {5844, &on.fld_DisabilityAmt},
+        {5856, &on.fld_5856},
+    };
+    for (const auto &line : lines) {
+        if (line.first == code) {
+            value = line.second->value;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool COntarioTaxManager::getProvAmountClaimed(int code, int &value)
+{
+    value = 0;
+    constexpr int energyCreditCode = 61020;
+    constexpr int separationCode = 61080;
+    constexpr int healthyHomesCode = 60890;
+    if (code == energyCreditCode || code == separationCode) {
+        if (!m_pOnBen)
+            return false;
+        value = code == energyCreditCode ? (m_pOnBen->fld_OEPTC_apply.IsChecked() ? 1 : 0)
+                                         : m_pOnBen->fld_6108.value;
+        return true;
+    }
+    if (code != healthyHomesCode)
+        return false;
+    // Without Schedule ON(S12) the box is simply not ticked.
+    value = m_pOnSch12 && m_pOnSch12->fld_6089.IsChecked() ? 1 : 0;
+    return true;
+}
+
+bool COntarioTaxManager::setProvAmountClaimed(int code, double value)
+{
+    constexpr int unusedTuitionCode = 11001;
+    if (code != unusedTuitionCode || !m_pOnSch11)
+        return false;
+    m_pOnSch11->fld_1 = value;
+    return true;
+}
+
+void COntarioTaxManager::Validate(std::list<CString> &messages,
+    TaxData_T1New *t1,
+    TaxData_Sch2 *sch2,
+    TaxData_Sch5 *,
+    TaxData_Sch9 *sch9,
+    TaxData_Sch11 *sch11,
+    TaxData_T691New *,
+    TaxData_T1206New *)
+{
+    const TaxData_ON_Tax *on = m_pOnTax;
+    // Appends the text when exactly one of the two amounts is claimed.
+    const auto claimedTogether = [&messages](double a, double b, const char *text) {
+        if (isNonZeroAmount(a) != isNonZeroAmount(b))
+            messages.push_back(CString(text));
+    };
+    if (on && t1) {
+        if (!t1->HasSpouse() && on->getMainTaxProvince() == Province::ON)
+            claimedTogether(t1->fld_313.value,
+                on->fld_5833.value,
+                "You must claim adoption credit at field 31300 of T1 and field 58330 on page 1 of "
+                "ON "
+                "Tax at the same time.");
+        claimedTogether(t1->fld_314.value,
+            on->fld_5836.value,
+            "Pension income amount must be claimed in field 314 of Federal Schedule 1 and field "
+            "5836 "
+            "of Provincial Tax Form at the same time.");
+        claimedTogether(t1->fld_316.value,
+            on->fld_DisabilityAmt.value,
+            "Disability amount must be claimed in field 316 of Federal Schedule 1 and field 5844 "
+            "of "
+            "Provincial Tax Form at the same time.");
+        claimedTogether(t1->fld_330.value,
+            on->fld_5868.value,
+            "Medical expenses amount must be claimed in field 330 of Federal Schedule 1 and field "
+            "5868 of Provincial Tax Form at the same time.");
+    }
+    if (const TaxData_ON_Credit *credit = m_pOnCredit) {
+        if (on && isNonZeroAmount(credit->fld_63095.value) && isZeroAmount(on->fld_5876.value))
+            messages.push_back(CString(QStringLiteral("%1 requires an amount in %2.")
+                                           .arg(QStringLiteral("Field 63095 of ON Credit"),
+                                               QStringLiteral("field 58769 in ON Tax"))));
+        constexpr int notFromPartnership = 0;
+        if (t1
+            && (credit->fld_63265.value == notFromPartnership
+                || isNonZeroAmount(credit->fld_6320.value))) {
+            const double selfEmployment = t1->fld_162.value + t1->fld_164.value + t1->fld_166.value
+                + t1->fld_168.value + t1->fld_170.value;
+            if (!isPositiveAmount(selfEmployment))
+                messages.push_back(
+                    CString("You reported Ontario tax credit for self-employed individual, but you "
+                            "didn't report any self-employment income in T1."));
+            if (credit->fld_63265.value != 0 && credit->fld_63265.value != 1)
+                messages.push_back(CString(
+                    "You claimed Ontario tax credit for self-employed individual, but you didn't "
+                    "answer whether any of the tax credits is from a partnership."));
+        }
+    }
+    if (bool(sch2) != bool(m_pOnSch2)) {
+        messages.push_back(
+            CString(QStringLiteral(
+                "Please add both Federal and Provincial (%1) Schedule 2 into tax return.")
+                        .arg(QString::fromUtf8(Global_Provs_Info[Province::ON].name))));
+    } else if (sch2) {
+        claimedTogether(sch2->fld_355.value,
+            m_pOnSch2->fld_2.value,
+            "Field 355 in Federal Schedule 2 and field 5905 in Provincial Schedule 2 must be "
+            "claimed "
+            "at the same time.");
+        claimedTogether(sch2->fld_357.value,
+            m_pOnSch2->fld_3.value,
+            "Field 357 in Federal Schedule 2 and field 5907 in Provincial Schedule 2 must be "
+            "claimed "
+            "at the same time.");
+    }
+    if (bool(sch11) != bool(m_pOnSch11))
+        messages.push_back(CString("Tuition and education amount must be claimed in Federal and "
+                                   "Provincial Schedule 11 at the same time."));
+    if (on && isNonZeroAmount(on->fld_62150.value)) {
+        if (amountExceeds(on->fld_62150.value, sch9 ? sch9->fld_34000.value : 0.0))
+            messages.push_back(CString(QStringLiteral("%1 cannot be greater than %2.")
+                                           .arg(QStringLiteral("Field 62150"),
+                                               QStringLiteral("field 34000 of Schedule 9"))));
+        if (!on->fld_ws_bF6098Qualified.IsChecked())
+            messages.push_back(CString("Please confirm field 62150 of ON-Tax form is a qualified "
+                                       "food donation for the tax year."));
+    }
+}
+
+bool COntarioTaxManager::AnyMsgBeforeNetfile(TaxData_T1New *, TaxData_Sch11 *, std::list<CString> &)
+{
+    return true;
+}
+
+void COntarioTaxManager::UpdateT1KST2203(
+    TaxData_T1KSNew *t1ks, TaxData_T2203 *t2203, TaxData_Sch5 *sch5, TaxData_Sch9 *sch9)
+{
+    const TaxData_ON_Tax *on = m_pOnTax;
+    if (!on)
+        return;
+    if (t1ks) {
+        t1ks->fld_5804 = on->fld_5804.value;
+        t1ks->fld_5808 = on->fld_AgeAmount.value;
+        t1ks->fld_5812 = on->fld_5812.value;
+        t1ks->fld_5816 = on->fld_5816.value;
+        t1ks->fld_5824 = on->fld_5824.value;
+        t1ks->fld_5828 = on->fld_5828.value;
+        t1ks->fld_5832 = on->fld_5832.value;
+        t1ks->fld_5829 = on->fld_5829.value;
+        t1ks->fld_5836 = on->fld_5836.value;
+        t1ks->fld_5844 = on->fld_DisabilityAmt.value;
+        t1ks->fld_5848 = on->fld_5848.value;
+        t1ks->fld_5852 = on->fld_5852.value;
+        t1ks->fld_5856 = on->fld_5856.value;
+        t1ks->fld_5864 = on->fld_5864.value;
+        t1ks->fld_5868 = on->fld_5868.value;
+        t1ks->fld_5872 = on->fld_5872.value;
+        t1ks->fld_5876 = on->fld_5876.value;
+        t1ks->fld_5880 = on->fld_5880.value;
+        t1ks->fld_5884 = on->fld_5884.value;
+        t1ks->fld_5896 = on->fld_5896.value;
+        t1ks->fld_6150 = on->fld_6150.value;
+        t1ks->fld_6097 = on->fld_NumOfDisabledDep.value;
+        t1ks->fld_6269 = on->fld_NumOfDepChildren.value;
+        for (CFloatField *line : {&t1ks->fld_5820,
+                 &t1ks->fld_5840,
+                 &t1ks->fld_5860,
+                 &t1ks->fld_6275,
+                 &t1ks->fld_6276,
+                 &t1ks->fld_6280})
+            *line = 0.0;
+    }
+    if (t1ks && m_pOnCredit && m_pOnBen) {
+        for (CFloatField *line : {&t1ks->fld_6033,
+                 &t1ks->fld_6035,
+                 &t1ks->fld_6049,
+                 &t1ks->fld_6050,
+                 &t1ks->fld_6051,
+                 &t1ks->fld_6053,
+                 &t1ks->fld_6054,
+                 &t1ks->fld_6090,
+                 &t1ks->fld_6095,
+                 &t1ks->fld_6099,
+                 &t1ks->fld_6105,
+                 &t1ks->fld_6110,
+                 &t1ks->fld_6112,
+                 &t1ks->fld_6116,
+                 &t1ks->fld_6120,
+                 &t1ks->fld_6122,
+                 &t1ks->fld_6124,
+                 &t1ks->fld_6126,
+                 &t1ks->fld_6130})
+            *line = 0.0;
+        t1ks->fld_6089.value = m_pOnBen->fld_6108.value;
+        constexpr double studentResidence = 25.0;
+        t1ks->fld_6114 = m_pOnBen->fld_bStudent.IsChecked() ? studentResidence : 0.0;
+        t1ks->fld_6326.value = m_pOnCredit->fld_63265.value;
+        t1ks->fld_6327 = m_pOnCredit->fld_63270.value;
+    }
+    if (t1ks && m_pOnSch2) {
+        t1ks->fld_5902 = m_pOnSch2->fld_1.value;
+        t1ks->fld_5905 = m_pOnSch2->fld_2.value;
+        t1ks->fld_5907 = m_pOnSch2->fld_3.value;
+        t1ks->fld_5912 = m_pOnSch2->fld_59120.value;
+        for (CFloatField *line : {&t1ks->fld_5901, &t1ks->fld_5903, &t1ks->fld_5909})
+            *line = 0.0;
+    }
+    if (t1ks) {
+        if (m_pOnSch11) {
+            for (CFloatField *line :
+                {&t1ks->fld_5914, &t1ks->fld_5916, &t1ks->fld_5918, &t1ks->fld_5920})
+                *line = 0.0;
+            t1ks->fld_Tuition_Unused_Prov = m_pOnSch11->fld_16.value;
+        } else {
+            t1ks->fld_Tuition_Unused_Prov = 0.0;
+        }
+    }
+    if (t2203) {
+        t2203->fld_5804_on = on->fld_5804.value;
+        t2203->fld_5808_on = on->fld_AgeAmount.value;
+        t2203->fld_5812_on = on->fld_5812.value;
+        t2203->fld_5612_s2 = sch5 ? sch5->fld_eqspouse_netincome.value : 0.0;
+        t2203->fld_5816_on = on->fld_5816.value;
+        t2203->fld_5819_on = on->fld_5819.value;
+        t2203->fld_5824_on = on->fld_5824.value;
+        t2203->fld_5828_on = on->fld_5828.value;
+        t2203->fld_5832_on = on->fld_5832.value;
+        t2203->fld_5829_on = on->fld_5829.value;
+        t2203->fld_5833_on = on->fld_5833.value;
+        t2203->fld_5836_on = on->fld_5836.value;
+        t2203->fld_5844_on = on->fld_DisabilityAmt.value;
+        t2203->fld_5848_on = on->fld_5848.value;
+        t2203->fld_5852_on = on->fld_5852.value;
+        t2203->fld_5856_on = on->fld_5856.value;
+        t2203->fld_5860_on = 0.0;
+        t2203->fld_5864_on = on->fld_5864.value;
+        t2203->fld_ME_on = on->fld_b4_5872.value;
+        t2203->fld_5872_on = on->fld_5872.value;
+        t2203->fld_Amt1Sch9_on = sch9 ? sch9->fld_Line16.value : 0.0;
+        t2203->fld_Amt2Sch9_on = sch9 ? sch9->fld_347.value : 0.0;
+        t2203->calculatePart3_ON(0.0505, 0.1116);
+        t2203->fld_5788_on = on->fld_5868.value;
+        t2203->fld_on_tax = on->fld_ontax.value;
+    }
+}
+
+bool COntarioTaxManager::IsNonRefTaxCreditAllUsed()
+{
+    return m_pOnTax && isPositiveAmount(m_pOnTax->fld_after_6154.value);
+}

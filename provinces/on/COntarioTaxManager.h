@@ -1,0 +1,105 @@
+#pragma once
+
+#include "CProvincialTaxManager.h"
+#include "ProvincialFormSlots.h"
+
+class CTaxData_T1219ON;
+class CTaxData_T1221;
+class CWizData_Ontario;
+class TaxData_ON428_A;
+class TaxData_ON_Sch12;
+class TaxData_ON479_A;
+class TaxData_ON_BEN;
+class TaxData_ON_Credit;
+class TaxData_ON_Sch11;
+class TaxData_ON_Sch2;
+class TaxData_ON_Tax;
+
+// The Ontario tax manager: the factory of the Ontario forms, the 2023 Ontario brackets and the
+// Ontario stages of every calculation pass. It remembers the forms created with the keep flag;
+// the person's form list owns them.
+class COntarioTaxManager : public CProvincialTaxManager
+{
+public:
+    COntarioTaxManager();
+    ~COntarioTaxManager() override;
+
+    void SetTaxReturnDefaultValues(TaxData_T1New *t1, TaxData_Sch5 *sch5) override;
+    CTaxData_Form *NewFormData(ENUMTYPE_FORM formId, bool keep) override;
+    bool FreeFormData(CTaxData_Form *form, bool forget) override;
+    ENUMTYPE_FORM FindRelatedForm1(ENUMTYPE_FORM federalFormId) override;
+    CTaxData_Form *NewWizardData() override;
+    bool FreeWizardData() override;
+    void ReadDataFromWizards() override;
+    void WriteDataToWizards() override;
+    void initTaxStairs() override;
+    void CalcProvCredit(TaxData_T1New *t1,
+        TaxData_T2203 *t2203,
+        TaxData_Sch5 *sch5,
+        const std::list<TaxData_T2209_2036 *> &t2209List) override;
+    void ExchangeDataBeforeCalc(bool fromInterview, int changedFormId, TaxData_T1New *t1) override;
+    void CalcProvTax_BeforeExchData(TaxData_T1New *t1,
+        TaxData_Sch2 *sch2,
+        CTaxData_Schedule_3 *schedule3,
+        TaxData_Sch4 *sch4,
+        TaxData_Sch5 *sch5,
+        TaxData_Sch9 *sch9,
+        TaxData_Sch11 *sch11,
+        TaxData_T1206New *t1206,
+        const std::list<TaxData_T2209_2036 *> &t2209List,
+        TaxData_T691New *t691,
+        CTaxData_T1219 *t1219) override;
+    void CalcProvTax_AfterExchData(TaxData_T1New *t1,
+        TaxData_T2203 *t2203,
+        TaxData_Sch2 *sch2,
+        CTaxData_Schedule_3 *schedule3,
+        TaxData_Sch9 *sch9,
+        TaxData_T1206New *t1206,
+        const std::list<TaxData_T2209_2036 *> &t2209List,
+        TaxData_T691New *t691,
+        CTaxData_T1219 *t1219,
+        TaxData_T2017New *t2017) override;
+    void CalcBenefit(bool gstComputed, TaxData_T1New *t1, TaxData_T1KSNew *t1ks) override;
+    void ExchangeCoupledInfoAfterCalcTaxableIncome(CProvincialTaxManager *spouse) override;
+    void ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *spouse) override;
+    bool getProvAmountClaimed(int code, double &value) override;
+    bool getProvAmountClaimed(int code, int &value) override;
+    using CProvincialTaxManager::getProvAmountClaimed;
+    bool setProvAmountClaimed(int code, double value) override;
+    void Validate(std::list<CString> &messages,
+        TaxData_T1New *t1,
+        TaxData_Sch2 *sch2,
+        TaxData_Sch5 *sch5,
+        TaxData_Sch9 *sch9,
+        TaxData_Sch11 *sch11,
+        TaxData_T691New *t691,
+        TaxData_T1206New *t1206) override;
+    bool AnyMsgBeforeNetfile(
+        TaxData_T1New *t1, TaxData_Sch11 *sch11, std::list<CString> &messages) override;
+    void UpdateT1KST2203(TaxData_T1KSNew *t1ks,
+        TaxData_T2203 *t2203,
+        TaxData_Sch5 *sch5,
+        TaxData_Sch9 *sch9) override;
+    bool IsNonRefTaxCreditAllUsed() override;
+
+    // Whether the person may claim the seniors care at home credit (line 63095).
+    static bool _isF63095Eligible(TaxData_T1New *t1);
+    // Whether the spouse's net income counts for that credit.
+    static bool _calcSpouseIncomeForF63095(TaxData_T1New *t1);
+
+    TaxData_ON_Tax *m_pOnTax = nullptr;
+    TaxData_ON428_A *m_pOn428A = nullptr;
+    TaxData_ON_Credit *m_pOnCredit = nullptr;
+    TaxData_ON479_A *m_pOn479A = nullptr;
+    TaxData_ON_BEN *m_pOnBen = nullptr;
+    TaxData_ON_Sch2 *m_pOnSch2 = nullptr;
+    TaxData_ON_Sch11 *m_pOnSch11 = nullptr;
+    TaxData_ON_Sch12 *m_pOnSch12 = nullptr;
+    CTaxData_T1219ON *m_pT1219On = nullptr;
+    CTaxData_T1221 *m_pT1221 = nullptr;
+    // The only object the manager owns.
+    CWizData_Ontario *m_pWizData = nullptr;
+
+private:
+    ProvincialFormSlots m_slots;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "CFloatField.h"
+#include "CStringField.h"
+#include "CTaxData_Form.h"
+
+#include <list>
+
+// T1221: Ontario flow-through share resource expenses, totalled for line 63220 of ON479.
+class CTaxData_T1221 : public CTaxData_Form
+{
+    Q_OBJECT
+
+public:
+    static constexpr int RowCount = 10;
+
+    CTaxData_T1221();
+    ~CTaxData_T1221() override;
+
+    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
+    int Validate(unsigned char purpose, std::list<CString> &messages) override;
+    // The total reaches the barcode data through ON479.
+    void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
+
+    int Calculate01();
+
+    CStringField fld_name {"", 160};
+    CStringField fld_SIN {"", 20};
+    CStringField fld_address {"", 160};
+    CStringField fld_year {"", 10};
+    struct Row
+    {
+        CStringField id {"", 20};
+        CFloatField expenses {0.0, 0};
+    };
+    Row m_rows[RowCount];
+    CFloatField fld_exp_total {0.0, 0};
+};

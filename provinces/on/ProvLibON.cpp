@@ -1,0 +1,3 @@
+#include "ProvLibON.h"
+
+ProvLibON::ProvLibON() = default;

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "CFloatField.h"
+#include "CIntField.h"
+#include "CTaxData_Form.h"
+
+#include <list>
+
+// ON428-A: the Ontario low-income individuals and families tax credit that ON428 claims on line
+// 62140. Part A serves a single person, Part B a person with a spouse or common-law partner.
+class TaxData_ON428_A : public CTaxData_Form
+{
+    Q_OBJECT
+
+public:
+    TaxData_ON428_A();
+    ~TaxData_ON428_A() override;
+
+    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
+    int Validate(unsigned char purpose, std::list<CString> &messages) override;
+    // The credit reaches the barcode data through ON428.
+    void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
+
+    int Calculate01();
+    double GetResult() const;
+
+    CIntField fld_beInPrison {-1, 0};
+    CFloatField fld_Line10100 {true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_Line10400 {true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_Line3 {true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_MaxCredit {true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_Line23600 {true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_Line21300 {true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_Line23200 {0.0, 0};
+    CFloatField fld_after_Line23200 {true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_Line11700 {0.0, 0};
+    CFloatField fld_Line12500 {0.0, 0};
+    CFloatField fld_Line12 {true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_AdjNetInc {true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_MaxCredit_1 {true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_Line15 {true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_Line17 {true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_Line19 {true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_Line20 {true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_SpouseLine23600 {0.0, 0};
+    CFloatField fld_SpouseLine21300 {0.0, 0};
+    CFloatField fld_SpouseLine23200 {0.0, 0};
+    CFloatField fld_Line24 {true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_SpouseLine11700 {0.0, 0};
+    CFloatField fld_SpouseLine12500 {0.0, 0};
+    CFloatField fld_Line27 {true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_SpouseAdjNetInc {true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_MaxCredit_2 {true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_AdjNetInc_2 {true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_Line32 {true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_AdjNetInc_3 {true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_SpouseAdjNetInc_1 {true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_FamAdjNetInc {true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_Line37 {true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_Line38 {true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_Line40 {true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_Line41 {true, 0.0, 0, true, 0, 0, FileVersion::First};
+
+    bool m_bEligible = false;
+    bool m_bSingle = true;
+};

@@ -1,0 +1,80 @@
+#include "TaxData_ON479_A.h"
+
+#include "MathUtils.h"
+#include "NetfileWriters.h"
+#include "TaxForm_ON479_A_tab1.h"
+
+TaxData_ON479_A::TaxData_ON479_A()
+    : CTaxData_Form(Form::ON479_A)
+{
+    registerField(fld_ws_overwrite_23600_2, "fld_ws_overwrite_23600_2");
+    registerField(fld_23600, "fld_23600");
+    registerField(fld_23600_2, "fld_23600_2");
+    registerField(fld_21400, "fld_21400");
+    registerField(fld_21400_2, "fld_21400_2");
+    registerField(fld_23500, "fld_23500");
+    registerField(fld_23500_2, "fld_23500_2");
+    registerField(fld_AdjInc, "fld_AdjInc");
+    registerField(fld_AdjInc_2, "fld_AdjInc_2");
+    registerField(fld_FamAdjInc, "fld_FamAdjInc");
+    registerField(fld_F21400, "fld_F21400");
+    registerField(fld_pcnt, "fld_pcnt");
+    registerField(fld_result, "fld_result");
+}
+
+TaxData_ON479_A::~TaxData_ON479_A() = default;
+
+int TaxData_ON479_A::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
+{
+    pages.push_back(new TaxForm_ON479_A_tab1(1, this, owner));
+    return 1;
+}
+
+int TaxData_ON479_A::Calculate01()
+{
+    fld_AdjInc = fld_23600.value + fld_21400.value + fld_23500.value;
+    fld_AdjInc_2 = fld_23600_2.value + fld_21400_2.value + fld_23500_2.value;
+    // Neither column is floored: a loss lowers the family adjusted income.
+    fld_FamAdjInc = fld_AdjInc.value + fld_AdjInc_2.value;
+    fld_F21400 = fld_21400.value;
+    getPcnt();
+    fld_result = fld_F21400.value * fld_pcnt.value / 100.0;
+    return 0;
+}
+
+void TaxData_ON479_A::getPcnt()
+{
+    // Each band lowers the rate by 2 points at its start and after every further step.
+    struct Band
+    {
+        double from, step;
+        int rate;
+    };
+    const Band bands[] = {{60000.0, 3600.0, 49}, {40000.0, 5000.0, 57}, {20000.0, 2500.0, 73}};
+    const double income = fld_FamAdjInc.value;
+    if (amountExceeds(income, 150000.0)) {
+        fld_pcnt = 0.0;
+        return;
+    }
+    for (const Band &band : bands) {
+        if (amountExceeds(income, band.from)) {
+            const int steps = int((income - (band.from + kAmountTolerance)) / band.step);
+            fld_pcnt = double(band.rate - 2 * steps);
+            return;
+        }
+    }
+    fld_pcnt = 75.0;
+}
+
+int TaxData_ON479_A::Validate(unsigned char, std::list<CString> &)
+{
+    return 0;
+}
+
+void TaxData_ON479_A::WriteNetfile(unsigned char, NetfileGenObjParamStru &param)
+{
+    if (!isPositiveAmount(fld_result.value))
+        return;
+    NETFILE_DOLLAR_FIELD_Func(63045, fld_21400_2, param);
+    NETFILE_DOLLAR_FIELD_Func(63047, fld_AdjInc_2, param);
+}

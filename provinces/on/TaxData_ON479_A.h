@@ -1,0 +1,41 @@
+#pragma once
+
+#include "CBoolField.h"
+#include "CFloatField.h"
+#include "CPercentField.h"
+#include "CTaxData_Form.h"
+
+#include <list>
+
+// ON479-A: the Ontario childcare access and relief from expenses (CARE) credit, a rate of the
+// child care expenses deduction chosen by the family adjusted income.
+class TaxData_ON479_A : public CTaxData_Form
+{
+    Q_OBJECT
+
+public:
+    TaxData_ON479_A();
+    ~TaxData_ON479_A() override;
+
+    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
+    int Validate(unsigned char purpose, std::list<CString> &messages) override;
+    void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
+
+    int Calculate01();
+    // The credit rate of the family adjusted income, as a whole percentage.
+    void getPcnt();
+
+    CBoolField fld_ws_overwrite_23600_2 {0, 0};
+    CFloatField fld_23600 {0.0, 23600};
+    CFloatField fld_23600_2 {0.0, 0};
+    CFloatField fld_21400 {0.0, 21400};
+    CFloatField fld_21400_2 {0.0, 0};
+    CFloatField fld_23500 {0.0, 23500};
+    CFloatField fld_23500_2 {0.0, 0};
+    CFloatField fld_AdjInc {0.0, 0};
+    CFloatField fld_AdjInc_2 {0.0, 0};
+    CFloatField fld_FamAdjInc {0.0, 0};
+    CFloatField fld_F21400 {0.0, 0};
+    CPercentField fld_pcnt {0.0, 0, false, FileVersion::First};
+    CFloatField fld_result {0.0, 0};
+};

@@ -1,0 +1,165 @@
+#include "TaxData_ON_BEN.h"
+
+#include "MathUtils.h"
+#include "NetfileWriters.h"
+#include "TaxForm_ON_BEN_tab1.h"
+#include "TaxForm_ON_BEN_tab2.h"
+
+#include <algorithm>
+#include <string>
+
+TaxData_ON_BEN::TaxData_ON_BEN()
+    : CTaxData_Form(Form::ON_BEN)
+{
+    registerField(fld_OEPTC_apply, "fld_OEPTC_apply");
+    registerField(fld_NOEC_apply, "fld_NOEC_apply");
+    registerField(fld_bNorthernON, "fld_bNorthernON");
+    registerField(fld_6109, "fld_6109");
+    registerField(fld_6113, "fld_6113");
+    registerField(fld_ExpectedOSHPTG, "fld_ExpectedOSHPTG");
+    registerField(fld_t1_236, "fld_t1_236");
+    registerField(fld_t1_213, "fld_t1_213");
+    registerField(fld_after_t1_213, "fld_after_t1_213");
+    registerField(fld_UCCB, "fld_UCCB");
+    registerField(fld_after_UCCB, "fld_after_UCCB");
+    registerField(fld_spouse_t1_236, "fld_spouse_t1_236");
+    registerField(fld_spouse_t1_213, "fld_spouse_t1_213");
+    registerField(fld_spouse_after_t1_213, "fld_spouse_after_t1_213");
+    registerField(fld_spouse_UCCB, "fld_spouse_UCCB");
+    registerField(fld_spouse_after_UCCB, "fld_spouse_after_UCCB");
+    registerField(fld_adjusted_family_income, "fld_adjusted_family_income");
+    registerField(fld_6108, "fld_6108");
+    registerField(fld_AddrF6108, "fld_AddrF6108");
+    for (int row = 0; row < ResidenceCount; ++row) {
+        Residence &r = m_residences[row];
+        const std::string n = std::to_string(row + 1);
+        registerField(r.address, ("fld_addr_" + n).c_str());
+        registerField(r.postcode, ("fld_postcode_" + n).c_str());
+        registerField(r.months, ("fld_month_" + n).c_str());
+        registerField(r.paid, ("fld_proptax_" + n).c_str());
+        registerField(r.isPropertyTax, ("fld_isPropTax_" + n).c_str());
+        registerField(r.isLongTermCareHome, ("fld_isLongTermCareHome_" + n).c_str());
+        registerField(r.landlord, ("fld_landlord_" + n).c_str());
+    }
+    registerField(fld_6110, "fld_6110");
+    registerField(fld_6112, "fld_6112");
+    registerField(fld_bStudent, "fld_bStudent");
+    registerField(fld_6121, "fld_6121");
+    registerField(fld_6123, "fld_6123");
+}
+
+TaxData_ON_BEN::~TaxData_ON_BEN() = default;
+
+int TaxData_ON_BEN::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
+{
+    pages.push_back(new TaxForm_ON_BEN_tab1(1, this, owner));
+    pages.push_back(new TaxForm_ON_BEN_tab2(2, this, owner));
+    return 1;
+}
+
+int TaxData_ON_BEN::Calculate01()
+{
+    if (!isOntario()) {
+        for (CBoolField *box :
+            {&fld_OEPTC_apply, &fld_NOEC_apply, &fld_6109, &fld_6113, &fld_6108, &fld_bStudent})
+            box->value = 0;
+        for (CFloatField *line : {&fld_6110, &fld_6112, &fld_6121, &fld_6123})
+            line->value = 0.0;
+    }
+    if (!m_bHasSpouse) {
+        fld_AddrF6108 = "";
+        fld_6108.value = 0;
+    }
+    if (fld_6108.IsChecked() || m_bSpouseNonResident) {
+        for (CFloatField *line : {&fld_spouse_t1_236, &fld_spouse_t1_213, &fld_spouse_UCCB})
+            line->value = 0.0;
+    }
+    fld_after_t1_213 = fld_t1_236.value + fld_t1_213.value;
+    fld_after_UCCB = std::max(fld_after_t1_213.value - fld_UCCB.value, 0.0);
+    fld_spouse_after_t1_213 = fld_spouse_t1_236.value + fld_spouse_t1_213.value;
+    fld_spouse_after_UCCB = std::max(fld_spouse_after_t1_213.value - fld_spouse_UCCB.value, 0.0);
+    fld_adjusted_family_income = fld_spouse_after_UCCB.value + fld_after_UCCB.value;
+
+    constexpr double monthsInYear = 12.0;
+    double rent = 0.0, propertyTax = 0.0, longTermCare = 0.0;
+    for (Residence &r : m_residences) {
+        r.months.value = std::min(r.months.value, monthsInYear);
+        if (r.isLongTermCareHome.IsChecked()) {
+            r.isPropertyTax.value = 0;
+            longTermCare += r.paid.value;
+        } else if (r.isPropertyTax.IsChecked()) {
+            propertyTax += r.paid.value;
+        } else {
+            rent += r.paid.value;
+        }
+    }
+    fld_6110 = rent;
+    fld_6112 = propertyTax;
+    if (longTermCare > fld_6123.value)
+        fld_6123 = longTermCare;
+    return 0;
+}
+
+int TaxData_ON_BEN::Validate(unsigned char, std::list<CString> &messages)
+{
+    const std::size_t before = messages.size();
+    const bool separated = fld_6108.IsChecked();
+    const bool addressBlank = fld_AddrF6108.value.toQString().trimmed().isEmpty();
+    const bool noAmounts = isZeroAmount(fld_6110.value) && isZeroAmount(fld_6112.value)
+        && isZeroAmount(fld_6121.value) && isZeroAmount(fld_6123.value);
+    if (separated && m_bSpouseNonResident)
+        messages.push_back(CString(
+            "It's claimed that spouse or common-law partner is a non-resident, please clear "
+            "field 61080 for involuntary separation."));
+    if (separated && addressBlank)
+        messages.push_back(CString("You checked field 61080 for involuntary separation, please "
+                                   "also enter spouse address in the form."));
+    if (!separated && !addressBlank)
+        messages.push_back(
+            CString("You didn't check field 61080 for involuntary separation, however entered a "
+                    "separate address for spouse."));
+    if (fld_6113.IsChecked() && isZeroAmount(fld_6112.value))
+        messages.push_back(
+            CString("Field 61070 requires an amount of property tax is reported at field 61120."));
+    if (fld_OEPTC_apply.IsChecked() && noAmounts && !fld_bStudent.IsChecked())
+        messages.push_back(CString("OEPTC (field 61020) requires an amount in field 61100, 61120, "
+                                   "61140, 61210, or 61230."));
+    if (fld_NOEC_apply.IsChecked() && !fld_bNorthernON.IsChecked())
+        messages.push_back(CString(
+            "Please confirm you were a resident of Northern Ontario on page 2 if you want to "
+            "claim NOEC at field 61040."));
+    if (fld_NOEC_apply.IsChecked() && noAmounts)
+        messages.push_back(CString(
+            "NOEC (field 61040) requires an amount in field 61100, 61120, 61210, or 61230."));
+    const bool applied
+        = fld_6113.IsChecked() || fld_OEPTC_apply.IsChecked() || fld_NOEC_apply.IsChecked();
+    if (!applied && (!noAmounts || fld_bStudent.IsChecked()))
+        messages.push_back(
+            CString("An entry in any of fields 61100, 61120, 61140, 61210 and/or 61230 requires a "
+                    "claim in 61070, 61020 or 61040."));
+    if (!m_bHasSpouse && !m_bMaritalChange && isNonZeroAmount(fld_spouse_t1_236.value))
+        messages.push_back(CString("Spousal net income is claimed, however marital status is not "
+                                   "married or living common-law, "));
+    return int(messages.size() - before);
+}
+
+void TaxData_ON_BEN::WriteNetfile(unsigned char, NetfileGenObjParamStru &param)
+{
+    if (!isOntario())
+        return;
+    constexpr int ticked = 1;
+    const auto box = [&param](int code, const CBoolField &field) {
+        if (field.IsChecked())
+            NETFILE_NUMERIC_VALUE_Func(code, ticked, param);
+    };
+    box(61020, fld_OEPTC_apply);
+    box(61040, fld_NOEC_apply);
+    box(61060, fld_6109);
+    box(61070, fld_6113);
+    box(61080, fld_6108);
+    NETFILE_DOLLAR_FIELD_Func(61100, fld_6110, param);
+    NETFILE_DOLLAR_FIELD_Func(61120, fld_6112, param);
+    box(61140, fld_bStudent);
+    NETFILE_DOLLAR_FIELD_Func(61210, fld_6121, param);
+    NETFILE_DOLLAR_FIELD_Func(61230, fld_6123, param);
+}

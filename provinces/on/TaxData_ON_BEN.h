@@ -1,0 +1,72 @@
+#pragma once
+
+#include "CBoolField.h"
+#include "CFloatField.h"
+#include "CStringField.h"
+#include "CTaxData_Form.h"
+
+#include <list>
+
+// ON-BEN: the application for the Ontario trillium benefit and the senior homeowners' property
+// tax grant, with the residences of the year and the adjusted family net income the benefit
+// estimates use.
+class TaxData_ON_BEN : public CTaxData_Form
+{
+    Q_OBJECT
+
+public:
+    TaxData_ON_BEN();
+    ~TaxData_ON_BEN() override;
+
+    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
+    int Validate(unsigned char purpose, std::list<CString> &messages) override;
+    void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
+
+    int Calculate01();
+
+    // One principal residence of the year.
+    struct Residence
+    {
+        CStringField address {0, "", 80, FileVersion::First};
+        CStringField postcode {0, "", 10, FileVersion::First};
+        CFloatField months {0.0, 0};
+        CFloatField paid {0.0, 0};
+        CBoolField isPropertyTax {0, 0};
+        CBoolField isLongTermCareHome {0, 0};
+        CStringField landlord {0, "", 80, FileVersion::First};
+    };
+    static constexpr int ResidenceCount = 4;
+
+    CBoolField fld_OEPTC_apply {61020, 0, 0, 1, FileVersion::V65537};
+    CBoolField fld_NOEC_apply {61040, 0, 0, 1, FileVersion::V65537};
+    CBoolField fld_bNorthernON {0, 0};
+    CBoolField fld_6109 {61060, 0, 0, 1, FileVersion::V65537};
+    CBoolField fld_6113 {61070, 0, 0, 1, FileVersion::V65537};
+    CFloatField fld_ExpectedOSHPTG {0.0, 0};
+    CFloatField fld_t1_236 {0.0, 0};
+    CFloatField fld_t1_213 {0.0, 0};
+    CFloatField fld_after_t1_213 {0.0, 0};
+    CFloatField fld_UCCB {0.0, 0};
+    CFloatField fld_after_UCCB {0.0, 0};
+    CFloatField fld_spouse_t1_236 {0.0, 0};
+    CFloatField fld_spouse_t1_213 {0.0, 0};
+    CFloatField fld_spouse_after_t1_213 {0.0, 0};
+    CFloatField fld_spouse_UCCB {0.0, 0};
+    CFloatField fld_spouse_after_UCCB {0.0, 0};
+    CFloatField fld_adjusted_family_income {0.0, 0};
+    CBoolField fld_6108 {61080, 0, 0, 1, FileVersion::V65537};
+    CStringField fld_AddrF6108 {0, "", 80, FileVersion::First};
+    Residence m_residences[ResidenceCount];
+    CFloatField fld_6110 {true, 0.0, 61100, false, 0, 1, FileVersion::First};
+    CFloatField fld_6112 {true, 0.0, 61120, false, 0, 1, FileVersion::First};
+    CBoolField fld_bStudent {61140, 0, 0, 1, FileVersion::V65537};
+    CFloatField fld_6121 {true, 0.0, 61210, false, 0, 1, FileVersion::First};
+    CFloatField fld_6123 {true, 0.0, 61230, false, 0, 1, FileVersion::First};
+
+    int m_bHasSpouse = 0;
+    int m_bMaritalChange = 0;
+    int m_bSpouseNonResident = 0;
+
+private:
+    bool isOntario() const { return getMainTaxProvince() == Province::ON; }
+};

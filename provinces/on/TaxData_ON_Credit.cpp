@@ -1,0 +1,191 @@
+#include "TaxData_ON_Credit.h"
+
+#include "MathUtils.h"
+#include "NetfileWriters.h"
+#include "TaxForm_ON_Credit_tab1.h"
+#include "TaxForm_ON_Credit_tab2.h"
+
+#include <algorithm>
+
+namespace {
+constexpr int answerYes = 0;
+constexpr int answerNo = 1;
+} // namespace
+
+TaxData_ON_Credit::TaxData_ON_Credit()
+    : CTaxData_Form(Form::ON479)
+{
+    registerField(fld_63050, "fld_63050");
+    registerField(fld_F58769, "fld_F58769");
+    registerField(fld_MaxSeniorCare, "fld_MaxSeniorCare");
+    registerField(fld_F23600, "fld_F23600");
+    registerField(fld_F23600Spouse, "fld_F23600Spouse");
+    registerField(fld_FamilyNetInc, "fld_FamilyNetInc");
+    registerField(fld_Line11, "fld_Line11");
+    registerField(fld_b4_63095, "fld_b4_63095");
+    registerField(fld_63095, "fld_63095");
+    registerField(fld_63100, "fld_63100");
+    registerField(fld_63100_credit, "fld_63100_credit");
+    registerField(fld_after_631000, "fld_after_631000");
+    registerField(fld_after_631000_1, "fld_after_631000_1");
+    registerField(fld_63110, "fld_63110");
+    registerField(fld_polcredit, "fld_polcredit");
+    registerField(fld_63220, "fld_63220");
+    registerField(fld_flowthru_credit, "fld_flowthru_credit");
+    registerField(fld_63260, "fld_63260");
+    registerField(fld_63265, "fld_63265");
+    registerField(fld_63270, "fld_63270");
+    registerField(fld_6320, "fld_6320");
+    registerField(fld_OnCredit, "fld_OnCredit");
+}
+
+TaxData_ON_Credit::~TaxData_ON_Credit() = default;
+
+int TaxData_ON_Credit::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
+{
+    pages.push_back(new TaxForm_ON_Credit_tab1(1, this, owner));
+    pages.push_back(new TaxForm_ON_Credit_tab2(2, this, owner));
+    return 1;
+}
+
+void TaxData_ON_Credit::ChangeToNewYearData(bool keepAll)
+{
+    CTaxData_Form::ChangeToNewYearData(keepAll);
+    fld_63100 = 0.0;
+}
+
+int TaxData_ON_Credit::Calculate01()
+{
+    // Seniors care at home: a quarter of the medical expenses, at most 1,500, less 5 % of the
+    // family net income above 35,000.
+    if (!m_bF63095Eligible) {
+        fld_F58769.value = 0.0;
+        fld_MaxSeniorCare.value = 0.0;
+    } else {
+        fld_MaxSeniorCare = 0.25 * fld_F58769.value;
+    }
+    fld_MaxSeniorCare.value = std::min(fld_MaxSeniorCare.value, 1500.0);
+    fld_FamilyNetInc = fld_F23600.value + fld_F23600Spouse.value;
+    fld_Line11 = std::max(fld_FamilyNetInc.value - 35000.0, 0.0);
+    fld_b4_63095 = fld_Line11.value * 0.05;
+    fld_63095 = std::max(fld_MaxSeniorCare.value - fld_b4_63095.value, 0.0);
+
+    // Seniors' public transit: 15 % of at most 3,000, from the age of 66.
+    constexpr int lastAgeWithoutTransit = 65;
+    constexpr double transitCap = 3000.0;
+    constexpr double transitRate = 0.15;
+    if (isOntario() && m_nAge > lastAgeWithoutTransit) {
+        if (fld_63100.value > transitCap)
+            fld_63100 = transitCap;
+        fld_63100_credit = fld_63100.value * transitRate;
+    } else {
+        fld_63100.value = 0.0;
+        fld_63100_credit.value = 0.0;
+    }
+    fld_after_631000 = fld_63050.value + fld_63095.value + fld_63100_credit.value;
+    fld_after_631000_1 = fld_after_631000.value;
+
+    if (!isOntario())
+        fld_63110.value = 0.0;
+    CalculatePolCredit();
+
+    if (!m_bBankrupt && isOntario()) {
+        fld_flowthru_credit = fld_63220.value * 0.05;
+    } else {
+        fld_63220.value = 0.0;
+        fld_flowthru_credit.value = 0.0;
+    }
+    fld_6320.value = std::max(fld_6320.value, 0.0);
+    fld_OnCredit
+        = fld_after_631000.value + fld_polcredit.value + fld_flowthru_credit.value + fld_6320.value;
+    return 0;
+}
+
+int TaxData_ON_Credit::CalculatePolCredit()
+{
+    if (m_bBankrupt) {
+        fld_63110.value = 0.0;
+        fld_polcredit.value = 0.0;
+        return 0;
+    }
+    if (fld_63110.value < 0.0)
+        fld_63110.value = 0.0;
+    const double contributions = fld_63110.value;
+    constexpr double creditCapFrom = 3531.0;
+    if (contributions > creditCapFrom) {
+        fld_polcredit = 1552.0;
+        return 0;
+    }
+    // The fixed credits are the form's constants; each bound belongs to the lower bracket.
+    struct Bracket
+    {
+        double bound, rate, fixed;
+    };
+    const Bracket brackets[] = {{1552.0, 0.3333, 892.4}, {465.5, 0.5, 349.2}, {0.0, 0.75, 0.0}};
+    for (const Bracket &bracket : brackets) {
+        if (contributions > bracket.bound || bracket.bound == 0.0) {
+            m_polBound = bracket.bound;
+            m_polRate = bracket.rate;
+            m_polFixedCredit = bracket.fixed;
+            break;
+        }
+    }
+    m_polAbove = contributions - m_polBound.value;
+    m_polCreditAbove = m_polAbove.value * m_polRate.value;
+    fld_polcredit = m_polCreditAbove.value + m_polFixedCredit.value;
+    return 0;
+}
+
+int TaxData_ON_Credit::Validate(unsigned char, std::list<CString> &messages)
+{
+    const std::size_t before = messages.size();
+    const bool partnership = fld_63265.value == answerYes;
+    constexpr int businessNumberLength = 9;
+    if (partnership && fld_63270.value.toQString().size() < businessNumberLength)
+        messages.push_back(
+            CString("Please enter the partnership's business number in field 63270."));
+    if (isNonZeroAmount(fld_63260.value) != isNonZeroAmount(fld_6320.value))
+        messages.push_back(CString("Field 63260 and 63300 must be claimed at the same time."));
+    constexpr double perPlacement = 3000.0;
+    if (amountExceeds(fld_6320.value, fld_63260.value * perPlacement))
+        messages.push_back(
+            CString("According to field 63260, field 63300 exceeds the maximum it would allow."));
+    if ((fld_63265.value == answerYes || fld_63265.value == answerNo)
+        && isZeroAmount(fld_6320.value))
+        messages.push_back(
+            CString("Entries at fields 63265 and/or 63270 require an entry at field 63300."));
+    return int(messages.size() - before);
+}
+
+namespace {
+// A business number is nine digits; anything else would put typed separators into the barcode.
+bool isBusinessNumber(const QString &text)
+{
+    constexpr int length = 9;
+    if (text.size() != length)
+        return false;
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= '0' && c <= '9'; });
+}
+} // namespace
+
+void TaxData_ON_Credit::WriteNetfile(unsigned char, NetfileGenObjParamStru &param)
+{
+    NETFILE_DOLLARCENT_VALUE_Func(63050, fld_63050.value, param);
+    NETFILE_DOLLARCENT_VALUE_Func(63095, fld_63095.value, param);
+    NETFILE_DOLLAR_FIELD_Func(63100, fld_63100, param);
+    NETFILE_DOLLAR_FIELD_Func(63110, fld_63110, param);
+    NETFILE_DOLLAR_FIELD_Func(63220, fld_63220, param);
+    NETFILE_NUMERIC_VALUE_Func(63260, fld_63260.value, param);
+    if (isNonZeroAmount(fld_6320.value)) {
+        constexpr int barcodeYes = 1;
+        constexpr int barcodeNo = 2;
+        if (fld_63265.value == answerYes) {
+            NETFILE_NUMERIC_VALUE_Func(63265, barcodeYes, param);
+            if (isBusinessNumber(fld_63270.value.toQString()))
+                NETFILE_STRING_VALUE_Func(63270, 9, fld_63270.value, param);
+        } else if (fld_63265.value == answerNo) {
+            NETFILE_NUMERIC_VALUE_Func(63265, barcodeNo, param);
+        }
+    }
+    NETFILE_DOLLARCENT_VALUE_Func(63300, fld_6320.value, param);
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "CBoolField.h"
+#include "CDateField.h"
+#include "CFloatField.h"
+#include "CStringField.h"
+#include "CTaxData_Form.h"
+
+#include <list>
+
+// ON(S12): Ontario healthy homes renovation expenses, and box 60890 for spouses living apart
+// for medical reasons.
+class TaxData_ON_Sch12 : public CTaxData_Form
+{
+    Q_OBJECT
+
+public:
+    static constexpr int RowCount = 10;
+
+    TaxData_ON_Sch12();
+    ~TaxData_ON_Sch12() override;
+
+    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
+    int Calculate() override;
+    int Validate(unsigned char purpose, std::list<CString> &messages) override;
+    void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
+
+    // One renovation expense.
+    struct Expense
+    {
+        CDateField date {0, 0};
+        CStringField supplier {0, "", 40, FileVersion::First};
+        CStringField gstNumber {0, "", 20, FileVersion::First};
+        CStringField description {0, "", 80, FileVersion::First};
+        CFloatField amount {0.0, 0};
+    };
+    Expense m_rows[RowCount];
+    CFloatField fld_TotalAmount {0.0, 0};
+    CFloatField fld_AmtGovAssistant {0.0, 0};
+    CFloatField fld_3 {0.0, 3};
+    CFloatField fld_4 {0.0, 4};
+    CFloatField fld_RenoExpense {0.0, 0};
+    CBoolField fld_6089 {60890, 0, 0, 1, FileVersion::V65537};
+    CStringField fld_AddrF6089 {0, "", 200, FileVersion::First};
+    CBoolField fld_AddrSameAsT1 {0, 0};
+    CStringField fld_addr {0, "", 128, FileVersion::First};
+};

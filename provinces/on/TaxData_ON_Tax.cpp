@@ -1,0 +1,699 @@
+#include "TaxData_ON_Tax.h"
+
+#include "MathUtils.h"
+#include "NetfileWriters.h"
+#include "ProvincialDependantChecks.h"
+#include "TaxForm_ON_Tax_tab1.h"
+#include "TaxForm_ON_Tax_tab2.h"
+#include "TaxForm_ON_Tax_tab3.h"
+#include "TaxForm_ON_Tax_tab4.h"
+
+#include <QtGlobal>
+
+#include <algorithm>
+
+namespace {
+// Writes a result that the form floors at zero.
+void floorAtZero(CFloatField &field)
+{
+    if (field.value < 0.0)
+        field.value = 0.0;
+}
+} // namespace
+
+TaxData_ON_Tax::TaxData_ON_Tax()
+    : CProvinceTaxData_Form(Form::ON428)
+{
+    registerField(fld_t1_260, "fld_t1_260");
+    registerField(fld_t1_260_1, "fld_t1_260_1");
+    registerField(fld_base_inc, "fld_base_inc");
+    registerField(fld_margin_inc, "fld_margin_inc");
+    registerField(fld_tax_rate, "fld_tax_rate");
+    registerField(fld_margin_tax, "fld_margin_tax");
+    registerField(fld_base_tax, "fld_base_tax");
+    registerField(fld_tax_inc_tax, "fld_tax_inc_tax");
+    registerField(fld_bclaimspouseamount, "fld_bclaimspouseamount");
+    registerField(fld_5804, "fld_5804");
+    registerField(fld_AgeAmount, "fld_AgeAmount");
+    registerWorksheet(fld_5808, "fld_5808");
+    registerField(fld_Spouse236FromT1, "fld_Spouse236FromT1");
+    registerField(fld_5812, "fld_5812");
+    registerField(fld_dep_base_amt, "fld_dep_base_amt");
+    registerField(fld_Dep236FromT1, "fld_Dep236FromT1");
+    registerField(fld_5816, "fld_5816");
+    registerWorksheet(fld_5816_dep, "fld_5816_dep");
+    registerField(fld_5819, "fld_5819");
+    registerWorksheet(fld_5819_dep0, "fld_5819_dep0");
+    registerWorksheet(fld_5819_dep1, "fld_5819_dep1");
+    registerWorksheet(fld_5819_dep2, "fld_5819_dep2");
+    registerWorksheet(fld_5819_dep3, "fld_5819_dep3");
+    registerField(fld_after_58185, "fld_after_58185");
+    registerField(fld_5824, "fld_5824");
+    registerField(fld_5824_rc269, "fld_5824_rc269");
+    registerField(fld_5828, "fld_5828");
+    registerField(fld_5832, "fld_5832");
+    registerField(fld_5829, "fld_5829");
+    registerField(fld_5833, "fld_5833");
+    registerWorksheet(fld_ws58330, "fld_ws58330");
+    registerField(fld_after_5833, "fld_after_5833");
+    registerField(fld_b4_58360, "fld_b4_58360");
+    registerField(fld_b4_58360_1, "fld_b4_58360_1");
+    registerField(fld_5836, "fld_5836");
+    registerField(fld_ws5836_2, "fld_ws5836_2");
+    registerField(fld_ws5836_4, "fld_ws5836_4");
+    registerField(fld_ws5836_5, "fld_ws5836_5");
+    registerField(fld_b4_58440, "fld_b4_58440");
+    registerField(fld_DisabilityAmt, "fld_DisabilityAmt");
+    registerWorksheet(fld_5844, "fld_5844");
+    registerField(fld_5848, "fld_5848");
+    registerWorksheet(fld_5848_dep1, "fld_5848_dep1");
+    registerWorksheet(fld_5848_dep2, "fld_5848_dep2");
+    registerWorksheet(fld_5848_dep3, "fld_5848_dep3");
+    registerWorksheet(fld_5848_dep4, "fld_5848_dep4");
+    registerWorksheet(fld_5848_dep5, "fld_5848_dep5");
+    registerField(fld_after_58480, "fld_after_58480");
+    registerField(fld_5852, "fld_5852");
+    registerField(fld_5856, "fld_5856");
+    registerField(fld_5864, "fld_5864");
+    registerField(fld_b4_med, "fld_b4_med");
+    registerField(fld_5868, "fld_5868");
+    registerField(fld_ws_5868, "fld_ws_5868");
+    registerField(fld_ws_5868_1, "fld_ws_5868_1");
+    registerField(fld_ws_5868_2, "fld_ws_5868_2");
+    registerField(fld_ws_5868_3, "fld_ws_5868_3");
+    registerField(fld_ws_5868_4, "fld_ws_5868_4");
+    registerField(fld_F23600, "fld_F23600");
+    registerField(fld_3PcntF23600, "fld_3PcntF23600");
+    registerField(fld_after_5868, "fld_after_5868");
+    registerField(fld_b4_5872, "fld_b4_5872");
+    registerField(fld_5872, "fld_5872");
+    registerWorksheet(fld_5872_dep1, "fld_5872_dep1");
+    registerWorksheet(fld_5872_dep2, "fld_5872_dep2");
+    registerWorksheet(fld_5872_dep3, "fld_5872_dep3");
+    registerField(fld_5876, "fld_5876");
+    registerField(fld_5880, "fld_5880");
+    registerField(fld_rate_5880, "fld_rate_5880");
+    registerField(fld_5884, "fld_5884");
+    registerField(fld_345FromS9, "fld_345FromS9");
+    registerField(fld_credit_345FromS9, "fld_credit_345FromS9");
+    registerField(fld_347FromS9, "fld_347FromS9");
+    registerField(fld_credit_347FromS9, "fld_credit_347FromS9");
+    registerField(fld_5896, "fld_5896");
+    registerField(fld_6150, "fld_6150");
+    registerField(fld_tax_calc_line8, "fld_tax_calc_line8");
+    registerField(fld_nonref_credit_1, "fld_nonref_credit_1");
+    registerField(fld_b4_61510, "fld_b4_61510");
+    registerField(fld_61510, "fld_61510");
+    registerField(fld_after_61510, "fld_after_61510");
+    registerField(fld_b4_61520, "fld_b4_61520");
+    registerField(fld_61520, "fld_61520");
+    registerWorksheet(fld_ws_6152, "fld_ws_6152");
+    registerField(fld_temp48, "fld_temp48");
+    registerField(fld_427FromS1, "fld_427FromS1");
+    registerField(fld_temp49, "fld_temp49");
+    registerField(fld_6154, "fld_6154");
+    registerField(fld_after_6154, "fld_after_6154");
+    registerField(fld_t2203_on_percent, "fld_t2203_on_percent");
+    registerField(fld_t2203_on_53, "fld_t2203_on_53");
+    registerField(fld_t2203_line58335836, "fld_t2203_line58335836");
+    registerField(fld_t2203_line58335836_credit, "fld_t2203_line58335836_credit");
+    registerField(fld_t2203_not_on_percent, "fld_t2203_not_on_percent");
+    registerField(fld_t2203_line_tmp28, "fld_t2203_line_tmp28");
+    registerField(fld_t2203_line_tmp29, "fld_t2203_line_tmp29");
+    registerField(fld_t2203_line_splitinc_tax, "fld_t2203_line_splitinc_tax");
+    registerField(fld_t2203_line_adjontax, "fld_t2203_line_adjontax");
+    registerField(fld_after_61540_1, "fld_after_61540_1");
+    registerField(fld_after_61540_2, "fld_after_61540_2");
+    registerField(fld_Line49, "fld_Line49");
+    registerField(fld_ForSurtax, "fld_ForSurtax");
+    registerField(fld_SurTax_1, "fld_SurTax_1");
+    registerField(fld_SurTax_2, "fld_SurTax_2");
+    registerField(fld_SurTax_Total, "fld_SurTax_Total");
+    registerField(fld_t2203_SurTax_Total, "fld_t2203_SurTax_Total");
+    registerField(fld_after_SurTax, "fld_after_SurTax");
+    registerField(fld_61520_1, "fld_61520_1");
+    registerField(fld_after_6152, "fld_after_6152");
+    registerField(fld_Line95FromT691, "fld_Line95FromT691");
+    registerField(fld_TaxFromT691, "fld_TaxFromT691");
+    registerField(fld_after_TaxFromT691, "fld_after_TaxFromT691");
+    registerField(fld_basic_reduction, "fld_basic_reduction");
+    registerField(fld_6269_overwrite, "fld_6269_overwrite");
+    registerField(fld_NumOfDepChildren, "fld_NumOfDepChildren");
+    registerField(fld_DepChildren_Deduction, "fld_DepChildren_Deduction");
+    registerField(fld_6097_overwrite, "fld_6097_overwrite");
+    registerField(fld_NumOfDisabledDep, "fld_NumOfDisabledDep");
+    registerField(fld_DisabledDep_Deduction, "fld_DisabledDep_Deduction");
+    registerField(fld_Temp64, "fld_Temp64");
+    registerField(fld_Temp65, "fld_Temp65");
+    registerField(fld_AfterT691_1, "fld_AfterT691_1");
+    registerField(fld_reduction_claimed, "fld_reduction_claimed");
+    registerField(fld_tax_after_reduction, "fld_tax_after_reduction");
+    registerField(fld_CreditFromT2036, "fld_CreditFromT2036");
+    registerField(fld_after_CreditFromT2036, "fld_after_CreditFromT2036");
+    registerField(fld_b4_62140, "fld_b4_62140");
+    registerField(fld_62140, "fld_62140");
+    registerField(fld_after_CreditFrom428A, "fld_after_CreditFrom428A");
+    registerField(fld_ws_bF6098Qualified, "fld_ws_bF6098Qualified");
+    registerField(fld_62150, "fld_62150");
+    registerField(fld_FoodCredit, "fld_FoodCredit");
+    registerField(fld_after_FoodCredit, "fld_after_FoodCredit");
+    registerField(fld_ohp, "fld_ohp");
+    registerField(fld_ontax, "fld_ontax");
+    registerField(fld_inc_260, "fld_inc_260");
+    registerField(fld_inc200_250, "fld_inc200_250");
+    registerField(fld_inc200_250_1, "fld_inc200_250_1");
+    registerField(fld_inc200_250_hp, "fld_inc200_250_hp");
+    registerField(fld_inc360_385, "fld_inc360_385");
+    registerField(fld_inc360_385_1, "fld_inc360_385_1");
+    registerField(fld_inc360_385_2, "fld_inc360_385_2");
+    registerField(fld_inc360_385_hp, "fld_inc360_385_hp");
+    registerField(fld_inc480_486, "fld_inc480_486");
+    registerField(fld_inc480_486_1, "fld_inc480_486_1");
+    registerField(fld_inc480_486_2, "fld_inc480_486_2");
+    registerField(fld_inc480_486_hp, "fld_inc480_486_hp");
+    registerField(fld_inc720_726, "fld_inc720_726");
+    registerField(fld_inc720_726_1, "fld_inc720_726_1");
+    registerField(fld_inc720_726_2, "fld_inc720_726_2");
+    registerField(fld_inc720_726_hp, "fld_inc720_726_hp");
+    registerField(fld_inc2000_2006, "fld_inc2000_2006");
+    registerField(fld_inc2000_2006_1, "fld_inc2000_2006_1");
+    registerField(fld_inc2000_2006_2, "fld_inc2000_2006_2");
+    registerField(fld_inc2000_2006_hp, "fld_inc2000_2006_hp");
+}
+
+TaxData_ON_Tax::~TaxData_ON_Tax() = default;
+
+int TaxData_ON_Tax::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
+{
+    pages.push_back(new TaxForm_ON_Tax_tab1(1, this, owner));
+    pages.push_back(new TaxForm_ON_Tax_tab2(2, this, owner));
+    pages.push_back(new TaxForm_ON_Tax_tab3(3, this, owner));
+    pages.push_back(new TaxForm_ON_Tax_tab4(4, this, owner));
+    return 1;
+}
+
+bool TaxData_ON_Tax::isOntario() const
+{
+    return getMainTaxProvince() == Province::ON;
+}
+
+double TaxData_ON_Tax::daysInYear() const
+{
+    constexpr double fullYear = 365.0;
+    Q_ASSERT(m_dDaysInYear > 0.0);
+    return m_dDaysInYear > 0.0 ? m_dDaysInYear : fullYear;
+}
+
+CWSInfirmDepAmtData *TaxData_ON_Tax::caregiverWorksheet(int index0)
+{
+    CWSInfirmDepAmtData *sheets[]
+        = {&fld_5819_dep0, &fld_5819_dep1, &fld_5819_dep2, &fld_5819_dep3};
+    return index0 >= 0 && index0 < 4 ? sheets[index0] : nullptr;
+}
+
+CWSDisabilityTransferAmtData *TaxData_ON_Tax::transferWorksheet(int index0)
+{
+    CWSDisabilityTransferAmtData *sheets[]
+        = {&fld_5848_dep1, &fld_5848_dep2, &fld_5848_dep3, &fld_5848_dep4, &fld_5848_dep5};
+    return index0 >= 0 && index0 < 5 ? sheets[index0] : nullptr;
+}
+
+int TaxData_ON_Tax::CalculateBeforeOntS11()
+{
+    const double dy = daysInYear();
+    const double dc = m_dDaysInCanada;
+    const double db = m_dDaysBankruptcyPeriod;
+
+    fld_t1_260_1.value = fld_t1_260.value;
+    fld_margin_inc = fld_t1_260.value - fld_base_inc.value;
+    fld_margin_tax = fld_margin_inc.value * fld_tax_rate.value;
+    fld_tax_inc_tax = fld_margin_tax.value + fld_base_tax.value;
+
+    CalculateLine5804ByWorkSheet();
+    CalculateLine5808ByWorkSheet();
+
+    if (!m_bMaritalChange && !m_bHasSpouse)
+        fld_bclaimspouseamount.value = 0;
+    if (!fld_bclaimspouseamount.IsChecked()) {
+        m_spouseBaseAmount.value = 0.0;
+        fld_5812.value = 0.0;
+    } else {
+        m_spouseBaseAmount = 11082.0 / dy * dc;
+        fld_5812 = m_spouseBaseAmount.value - fld_Spouse236FromT1.value;
+        floorAtZero(fld_5812);
+        fld_5812.value = std::min(10075.0 / dy * dc, fld_5812.value) * (db / dy);
+    }
+
+    CalculateLine5816ByWorkSheet();
+    CalculateLine58185ByWorkSheet();
+    CalculateLine5844ByWorkSheet();
+    CalculateLine5848ByWorkSheet();
+    return 0;
+}
+
+int TaxData_ON_Tax::CalculateLine5804ByWorkSheet()
+{
+    fld_5804 = 11865.0 / daysInYear() * m_dDaysForBasicAmount;
+    return 0;
+}
+
+int TaxData_ON_Tax::CalculateLine5808ByWorkSheet()
+{
+    fld_5808.SetAgeParameter(5793.0,
+        43127.0,
+        0.15,
+        m_dDaysInCanada,
+        m_dDaysBankruptcyPeriod,
+        m_bAge65OrOver,
+        m_dNetIncForAgeAmt);
+    fld_5808.Calculate();
+    fld_AgeAmount.value = fld_5808.GetResult();
+    return 0;
+}
+
+int TaxData_ON_Tax::CalculateLine5816ByWorkSheet()
+{
+    const double dy = daysInYear();
+    const double dc = m_dDaysInCanada;
+    fld_5816_dep.SetParameter(11082.0 / dy * dc, 10075.0 / dy * dc);
+    fld_5816_dep.Calculate();
+    fld_5816.value = (m_dDaysBankruptcyPeriod / dy) * fld_5816_dep.GetResult();
+    fld_dep_base_amt.value = fld_5816_dep.GetBaseAmount();
+    fld_Dep236FromT1.value = fld_5816_dep.GetDepNetIncome();
+    return 0;
+}
+
+int TaxData_ON_Tax::CalculateLine58185ByWorkSheet()
+{
+    const double dy = daysInYear();
+    const double dc = m_dDaysInCanada;
+    double sum = 0.0;
+    for (int i = 0; i < 4; ++i) {
+        CWSInfirmDepAmtData *sheet = caregiverWorksheet(i);
+        sheet->SetParameterAndF5816Info(24726.0 / dy * dc,
+            5593.0 / dy * dc,
+            fld_5816_dep.GetDepIndex(),
+            fld_5816_dep.GetResult());
+        sheet->Calculate();
+        sum += sheet->GetResult();
+    }
+    fld_5819 = sum;
+    fld_5819.value = (m_dDaysBankruptcyPeriod / dy) * fld_5819.value;
+    return 0;
+}
+
+int TaxData_ON_Tax::CalculateLine5844ByWorkSheet()
+{
+    fld_5844.SetF5844Parameter(5591.0, 3275.0, m_bUnder18);
+    if (fld_5844.IsClaimed()) {
+        fld_5844.Calculate();
+        fld_DisabilityAmt = 9586.0 + fld_5844.GetSupplement();
+        fld_DisabilityAmt.value
+            = (m_dDaysBankruptcyPeriod / daysInYear()) * fld_DisabilityAmt.value;
+    } else {
+        fld_DisabilityAmt.value = 0.0;
+    }
+    return 0;
+}
+
+int TaxData_ON_Tax::CalculateLine5848ByWorkSheet()
+{
+    const double dy = daysInYear();
+    const double dc = m_dDaysInCanada;
+    double sum = 0.0;
+    for (int i = 0; i < 5; ++i) {
+        CWSDisabilityTransferAmtData *sheet = transferWorksheet(i);
+        sheet->SetF5848Parameter(9586.0 / dy * dc, 5591.0 / dy * dc, 3275.0 / dy * dc);
+        sheet->Calculate();
+        sum += sheet->GetResult();
+    }
+    fld_5848 = sum;
+    fld_5848.value = (m_dDaysBankruptcyPeriod / dy) * fld_5848.value;
+    return 0;
+}
+
+int TaxData_ON_Tax::CalculateAdoptionAmount()
+{
+    fld_5833 = fld_ws58330.CalcResult(14476.0);
+    if (!isOntario())
+        fld_5833.value = 0.0;
+    return 0;
+}
+
+int TaxData_ON_Tax::CalculateLine81(bool forT2036)
+{
+    // Part B totals.
+    CalculateAdoptionAmount();
+    if (!isOntario())
+        fld_5836.value = 0.0;
+    fld_3PcntF23600 = 0.03 * fld_F23600.value;
+    fld_after_5868.value = std::min(fld_3PcntF23600.value, 2685.0);
+    fld_b4_5872 = fld_5868.value - fld_after_5868.value;
+    floorAtZero(fld_b4_5872);
+    fld_5876 = fld_b4_5872.value + fld_5872.value;
+    floorAtZero(fld_5876);
+    fld_after_58185
+        = fld_5804.value + fld_AgeAmount.value + fld_5812.value + fld_5816.value + fld_5819.value;
+    fld_after_5833 = fld_5824.value + fld_5824_rc269.value + fld_5828.value + fld_5832.value
+        + fld_5829.value + fld_5833.value;
+    fld_b4_58360 = fld_after_58185.value + fld_after_5833.value;
+    fld_b4_58360_1.value = fld_b4_58360.value;
+    fld_b4_58440 = fld_b4_58360.value + fld_5836.value;
+    fld_after_58480 = fld_b4_58440.value + fld_DisabilityAmt.value + fld_5848.value;
+    fld_b4_med = fld_after_58480.value + fld_5852.value + fld_5856.value + fld_5864.value;
+    fld_5880 = fld_b4_med.value + fld_5876.value;
+    const double lowestRate = 0.0505;
+    fld_rate_5880.value = lowestRate;
+    fld_5884 = lowestRate * fld_5880.value;
+    fld_credit_345FromS9 = lowestRate * fld_345FromS9.value;
+    fld_credit_347FromS9 = 0.1116 * fld_347FromS9.value;
+    fld_5896 = fld_credit_345FromS9.value + fld_credit_347FromS9.value;
+    fld_6150 = fld_5884.value + fld_5896.value;
+
+    // Part C to line 61.
+    fld_tax_calc_line8.value = fld_tax_inc_tax.value;
+    fld_nonref_credit_1.value = fld_6150.value;
+    fld_b4_61510 = fld_tax_inc_tax.value - fld_6150.value;
+    floorAtZero(fld_b4_61510);
+    fld_after_61510 = fld_b4_61510.value + fld_61510.value;
+    CalculateLine6152ByWorkSheet();
+    const double dividendCredit = fld_61520.value;
+    fld_b4_61520.value = fld_b4_61510.value;
+    fld_temp48 = fld_b4_61520.value - dividendCredit;
+    floorAtZero(fld_temp48);
+    fld_temp49 = 0.3367 * fld_427FromS1.value;
+    fld_6154.value = std::min(fld_temp48.value, fld_temp49.value);
+    fld_after_6154 = fld_after_61510.value - fld_6154.value;
+    floorAtZero(fld_after_6154);
+    const double t = fld_after_6154.value;
+    fld_after_61540_1.value = t;
+    fld_after_61540_2.value = t;
+
+    // Ontario share. Line 61 already holds the split-income tax of line 54, so the share is taken
+    // of the rest and line 54 is added once.
+    const double percent = fld_t2203_on_percent.value;
+    fld_t2203_on_53 = (t - fld_61510.value) * percent / 100.0;
+    if (isOntario()) {
+        fld_t2203_line58335836 = fld_5833.value + fld_5836.value;
+        fld_t2203_line58335836_credit = lowestRate * fld_t2203_line58335836.value;
+        fld_t2203_not_on_percent.value = 100.0 - percent;
+        fld_t2203_line_tmp28.value
+            = fld_t2203_not_on_percent.value * fld_t2203_line58335836_credit.value / 100.0;
+        fld_t2203_line_tmp29 = fld_t2203_on_53.value - fld_t2203_line_tmp28.value;
+        floorAtZero(fld_t2203_line_tmp29);
+        fld_t2203_line_splitinc_tax.value = fld_61510.value;
+        fld_t2203_line_adjontax.value = fld_61510.value + fld_t2203_line_tmp29.value;
+    } else {
+        for (CFloatField *line : {&fld_t2203_line58335836,
+                 &fld_t2203_line58335836_credit,
+                 &fld_t2203_line_tmp28,
+                 &fld_t2203_line_tmp29,
+                 &fld_t2203_line_splitinc_tax})
+            line->value = 0.0;
+        fld_t2203_not_on_percent.value = 0.0;
+        fld_t2203_line_adjontax.value = fld_t2203_on_53.value + fld_61510.value * percent / 100.0;
+    }
+
+    // Surtax: line 64 is always 0, so its base is line 61.
+    fld_Line49.value = 0.0;
+    fld_ForSurtax.value = t;
+    fld_SurTax_1 = (t - 5315.0) * 0.2;
+    floorAtZero(fld_SurTax_1);
+    fld_SurTax_2 = (t - 6802.0) * 0.36;
+    floorAtZero(fld_SurTax_2);
+    fld_SurTax_Total = fld_SurTax_2.value + fld_SurTax_1.value;
+    fld_t2203_SurTax_Total = fld_SurTax_Total.value * percent / 100.0;
+    fld_after_SurTax = fld_t2203_line_adjontax.value + fld_t2203_SurTax_Total.value;
+    fld_61520_1.value = fld_61520.value;
+
+    if (forT2036) {
+        fld_after_6152.value = std::max(fld_after_SurTax.value, 0.0);
+        calculateAMT();
+        fld_after_TaxFromT691.value = fld_after_6152.value;
+    } else {
+        fld_after_6152 = fld_after_SurTax.value - fld_61520.value;
+        floorAtZero(fld_after_6152);
+        calculateAMT();
+        fld_after_TaxFromT691 = fld_after_6152.value + fld_TaxFromT691.value;
+    }
+
+    // Ontario tax reduction.
+    if (isOntario()) {
+        const double perDependant = 506.0;
+        fld_basic_reduction.value = 274.0 * percent / 100.0;
+        const bool spouseEarnsMore
+            = m_bHasSpouse && amountExceeds(fld_Spouse236FromT1.value, fld_F23600.value);
+        if (m_bBankrupt || !m_bFullYearResident || spouseEarnsMore) {
+            fld_NumOfDepChildren.value = 0.0;
+            fld_NumOfDisabledDep.value = 0.0;
+            fld_DepChildren_Deduction = 0.0;
+            fld_DisabledDep_Deduction = 0.0;
+        } else {
+            if (!fld_6269_overwrite.IsChecked())
+                fld_NumOfDepChildren.value = m_nDepChildren;
+            if (!fld_6097_overwrite.IsChecked())
+                fld_NumOfDisabledDep.value = m_nInfirmDeps;
+            floorAtZero(fld_NumOfDepChildren);
+            floorAtZero(fld_NumOfDisabledDep);
+            fld_DepChildren_Deduction = fld_NumOfDepChildren.value * perDependant;
+            fld_DisabledDep_Deduction = fld_NumOfDisabledDep.value * perDependant;
+        }
+        fld_Temp64 = fld_basic_reduction.value + fld_DepChildren_Deduction.value
+            + fld_DisabledDep_Deduction.value;
+        fld_Temp65 = fld_Temp64.value + fld_Temp64.value;
+    } else {
+        for (CFloatField *line : {&fld_basic_reduction,
+                 &fld_NumOfDepChildren,
+                 &fld_NumOfDisabledDep,
+                 &fld_DepChildren_Deduction,
+                 &fld_DisabledDep_Deduction,
+                 &fld_Temp64,
+                 &fld_Temp65})
+            line->value = 0.0;
+    }
+
+    const double a = fld_after_TaxFromT691.value;
+    double r = a;
+    if (m_bEmigrant || m_bImmigrant || !isOntario() || isPositiveAmount(fld_TaxFromT691.value)) {
+        fld_reduction_claimed.value = 0.0;
+        fld_AfterT691_1.value = 0.0;
+    } else {
+        fld_AfterT691_1.value = a;
+        fld_reduction_claimed = fld_Temp65.value - a;
+        if (fld_reduction_claimed.value < 0.0)
+            fld_reduction_claimed.value = 0.0;
+        else
+            r = a - fld_reduction_claimed.value;
+    }
+    // A negative tax handed to the foreign tax credit forms would raise the credit's limit
+    // below zero and so raise Ontario tax.
+    if (forT2036)
+        m_dAmountForT2036Line4c = std::max(r, 0.0);
+    else
+        fld_tax_after_reduction = r;
+    floorAtZero(fld_tax_after_reduction);
+    return 0;
+}
+
+int TaxData_ON_Tax::CalculateLine6152ByWorkSheet()
+{
+    fld_ws_6152.SetParameter(0.029863, 0.1);
+    fld_ws_6152.Calculate();
+    fld_61520.value = isOntario() ? fld_ws_6152.GetResult() : 0.0;
+    return 0;
+}
+
+int TaxData_ON_Tax::calculateAMT()
+{
+    CFloatField w1(0.0, 0), w2(0.0, 0), w3(0.0, 0), w4(0.0, 0), w5(0.0, 0), w6(0.0, 0);
+    w1 = 0.3367 * fld_Line95FromT691.value;
+    w2 = w1.value + fld_ForSurtax.value;
+    w3 = std::max((w2.value - 5315.0) * 0.2, 0.0);
+    w4 = std::max((w2.value - 6802.0) * 0.36, 0.0);
+    w5 = w3.value + w4.value;
+    w6 = std::max(w5.value - fld_SurTax_Total.value, 0.0);
+    fld_TaxFromT691 = w6.value + w1.value;
+    return 0;
+}
+
+int TaxData_ON_Tax::CalculateForeignTaxCredit()
+{
+    double credit = 0.0;
+    if (isOntario())
+        credit = fld_CreditFromT2036.value;
+    else
+        fld_CreditFromT2036.value = 0.0;
+    fld_after_CreditFromT2036 = fld_tax_after_reduction.value - credit;
+    floorAtZero(fld_after_CreditFromT2036);
+    return 0;
+}
+
+int TaxData_ON_Tax::CalculateB4HealthPremium()
+{
+    fld_b4_62140.value = fld_after_CreditFromT2036.value;
+    double x = fld_after_CreditFromT2036.value;
+    if (isOntario())
+        x -= fld_62140.value;
+    else
+        fld_62140.value = 0.0;
+    fld_after_CreditFrom428A = x;
+    floorAtZero(fld_after_CreditFrom428A);
+    double food = 0.0;
+    if (isOntario())
+        food = 0.25 * fld_62150.value;
+    else
+        fld_62150.value = 0.0;
+    fld_FoodCredit = food;
+    fld_after_FoodCredit = fld_after_CreditFrom428A.value - fld_FoodCredit.value;
+    floorAtZero(fld_after_FoodCredit);
+    return 0;
+}
+
+int TaxData_ON_Tax::calculateOHP()
+{
+    const double x = fld_t1_260.value;
+    fld_inc_260.value = x;
+    for (CFloatField *band : {&fld_inc200_250,
+             &fld_inc200_250_1,
+             &fld_inc200_250_hp,
+             &fld_inc360_385,
+             &fld_inc360_385_1,
+             &fld_inc360_385_2,
+             &fld_inc360_385_hp,
+             &fld_inc480_486,
+             &fld_inc480_486_1,
+             &fld_inc480_486_2,
+             &fld_inc480_486_hp,
+             &fld_inc720_726,
+             &fld_inc720_726_1,
+             &fld_inc720_726_2,
+             &fld_inc720_726_hp,
+             &fld_inc2000_2006,
+             &fld_inc2000_2006_1,
+             &fld_inc2000_2006_2,
+             &fld_inc2000_2006_hp,
+             &fld_ohp})
+        band->value = 0.0;
+
+    // The premium is flat between the phase-in bands; each band raises it at its own rate
+    // from its lower income up to the next flat amount.
+    struct PhaseIn
+    {
+        double from, to, rate, base;
+        CFloatField *income, *excess, *share, *premium;
+    };
+    const PhaseIn bands[] = {
+        {20000.0,
+            25000.0,
+            0.06,
+            0.0,
+            &fld_inc200_250,
+            &fld_inc200_250_1,
+            nullptr,
+            &fld_inc200_250_hp},
+        {36000.0,
+            38500.0,
+            0.06,
+            300.0,
+            &fld_inc360_385,
+            &fld_inc360_385_1,
+            &fld_inc360_385_2,
+            &fld_inc360_385_hp},
+        {48000.0,
+            48600.0,
+            0.25,
+            450.0,
+            &fld_inc480_486,
+            &fld_inc480_486_1,
+            &fld_inc480_486_2,
+            &fld_inc480_486_hp},
+        {72000.0,
+            72600.0,
+            0.25,
+            600.0,
+            &fld_inc720_726,
+            &fld_inc720_726_1,
+            &fld_inc720_726_2,
+            &fld_inc720_726_hp},
+        {200000.0,
+            200600.0,
+            0.25,
+            750.0,
+            &fld_inc2000_2006,
+            &fld_inc2000_2006_1,
+            &fld_inc2000_2006_2,
+            &fld_inc2000_2006_hp},
+    };
+    double flat = 0.0;
+    for (const PhaseIn &band : bands) {
+        if (x <= band.from) {
+            fld_ohp.value = flat;
+            return 0;
+        }
+        if (x <= band.to) {
+            const double excess = x - band.from;
+            fld_ohp.value = band.base + band.rate * excess;
+            band.income->value = x;
+            band.excess->value = excess;
+            if (band.share)
+                *band.share = band.rate * excess;
+            band.premium->value = fld_ohp.value;
+            return 0;
+        }
+        flat = band.base + band.rate * (band.to - band.from);
+    }
+    fld_ohp.value = flat;
+    return 0;
+}
+
+int TaxData_ON_Tax::CalculateTax()
+{
+    if (isOntario())
+        calculateOHP();
+    else
+        fld_ohp = 0.0;
+    fld_ontax = fld_after_FoodCredit.value + fld_ohp.value;
+    floorAtZero(fld_ontax);
+    return 0;
+}
+
+int TaxData_ON_Tax::Validate(unsigned char, std::list<CString> &messages)
+{
+    int ids[4];
+    for (int i = 0; i < 4; ++i)
+        ids[i] = caregiverWorksheet(i)->GetDepIndex();
+    return _validateDepIDDuplicated(
+               messages, ids, 4, "Same dependants were claimed for field 58185.")
+        + _validateInfirmDep(messages, ids, 4);
+}
+
+int TaxData_ON_Tax::_validateDepIDDuplicated(
+    std::list<CString> &messages, int *ids, int count, const char *text)
+{
+    return validateDepIDDuplicated(messages, ids, count, text);
+}
+
+int TaxData_ON_Tax::_validateInfirmDep(std::list<CString> &messages, int *ids, int count)
+{
+    return validateInfirmDep(messages,
+        GetDepInfo(),
+        ids,
+        count,
+        "Dependant %d for field 58185 is not qualified for Ontario caregiver amount.");
+}
+
+void TaxData_ON_Tax::WriteNetfile(unsigned char, NetfileGenObjParamStru &param)
+{
+    NETFILE_DOLLAR_FIELD_Func(58185, fld_5819, param);
+    NETFILE_DOLLAR_FIELD_Func(58330, fld_5833, param);
+    NETFILE_DOLLAR_FIELD_Func(56320, fld_DisabilityAmt, param);
+    NETFILE_DOLLAR_FIELD_Func(56390, fld_5848, param);
+    NETFILE_DOLLAR_FIELD_Func(56460, fld_5864, param);
+    NETFILE_DOLLAR_FIELD_Func(57880, fld_5868, param);
+    NETFILE_DOLLAR_FIELD_Func(57840, fld_5872, param);
+    NETFILE_DOLLAR_FIELD_Func(57920, fld_6150, param);
+    NETFILE_NUMERIC_VALUE_Func(60969, fld_NumOfDepChildren.value, param);
+    NETFILE_NUMERIC_VALUE_Func(60970, fld_NumOfDisabledDep.value, param);
+    NETFILE_DOLLARCENT_VALUE_Func(62140, fld_62140.value, param);
+    NETFILE_DOLLAR_FIELD_Func(62150, fld_62150, param);
+}

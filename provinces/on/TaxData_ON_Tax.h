@@ -1,0 +1,244 @@
+#pragma once
+
+#include "CBoolField.h"
+#include "CFloatField.h"
+#include "CPercentField.h"
+#include "CProvinceTaxData_Form.h"
+#include "CWSAgeAmtData.h"
+#include "CWSDepAmtData.h"
+#include "CWSDisabilityAmtData.h"
+#include "CWSDisabilityTransferAmtData.h"
+#include "CWSDividendTaxCreditData.h"
+#include "CWSInfirmDepAmtData.h"
+#include "CWSMedicalExpAdjustmentData.h"
+#include "DataWSAdoptionExpense.h"
+
+#include <list>
+
+// ON428: Ontario tax on taxable income, non-refundable credits, surtax, reduction, health
+// premium and the resulting Ontario tax. The manager fills the inputs and calls the calculation
+// members in the order of a pass; the members marked "manager" are not stored.
+class TaxData_ON_Tax : public CProvinceTaxData_Form
+{
+    Q_OBJECT
+
+public:
+    TaxData_ON_Tax();
+    ~TaxData_ON_Tax() override;
+
+    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
+    int Validate(unsigned char purpose, std::list<CString> &messages) override;
+    void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
+
+    // Part A and the credit amounts that Schedule ON(S11) reads.
+    int CalculateBeforeOntS11();
+    int CalculateLine5804ByWorkSheet();
+    int CalculateLine5808ByWorkSheet();
+    int CalculateLine5816ByWorkSheet();
+    int CalculateLine58185ByWorkSheet();
+    int CalculateLine5844ByWorkSheet();
+    int CalculateLine5848ByWorkSheet();
+    int CalculateAdoptionAmount();
+    // Part B totals and Part C to line 81. The first call (true) only finds the tax the foreign
+    // tax credit forms need; the second leaves line 81.
+    int CalculateLine81(bool forT2036);
+    int CalculateLine6152ByWorkSheet();
+    int calculateAMT();
+    double getAmountForfld_t2036_4c() const { return m_dAmountForT2036Line4c; }
+    int CalculateForeignTaxCredit();
+    int CalculateB4HealthPremium();
+    int calculateOHP();
+    int CalculateTax();
+
+    int _validateDepIDDuplicated(
+        std::list<CString> &messages, int *ids, int count, const char *text);
+    int _validateInfirmDep(std::list<CString> &messages, int *ids, int count);
+
+    // The caregiver worksheets in worksheet order.
+    CWSInfirmDepAmtData *caregiverWorksheet(int index0);
+    // The disability transfer worksheets in worksheet order.
+    CWSDisabilityTransferAmtData *transferWorksheet(int index0);
+
+    CFloatField fld_t1_260 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_t1_260_1 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_base_inc {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_margin_inc {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_tax_rate {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_margin_tax {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_base_tax {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_tax_inc_tax {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CBoolField fld_bclaimspouseamount {0, 0};
+    CFloatField fld_5804 {true, 0.0, 58040, false, 0, 1, FileVersion::First};
+    CFloatField fld_AgeAmount {true, 0.0, 58080, false, 0, 1, FileVersion::First};
+    CWSAgeAmtData fld_5808;
+    CFloatField fld_Spouse236FromT1 {0.0, 0};
+    CFloatField fld_5812 {true, 0.0, 58120, false, 0, 1, FileVersion::First};
+    CFloatField fld_dep_base_amt {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_Dep236FromT1 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_5816 {true, 0.0, 58160, false, 0, 1, FileVersion::First};
+    CWSDepAmtData fld_5816_dep;
+    CFloatField fld_5819 {true, 0.0, 58185, false, 0, 1, FileVersion::First};
+    CWSInfirmDepAmtData fld_5819_dep0;
+    CWSInfirmDepAmtData fld_5819_dep1;
+    CWSInfirmDepAmtData fld_5819_dep2;
+    CWSInfirmDepAmtData fld_5819_dep3;
+    CFloatField fld_after_58185 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_5824 {true, 0.0, 58240, false, 0, 3, FileVersion::First};
+    CFloatField fld_5824_rc269 {0.0, 0};
+    CFloatField fld_5828 {true, 0.0, 58280, false, 0, 3, FileVersion::First};
+    CFloatField fld_5832 {true, 0.0, 58300, false, 0, 3, FileVersion::First};
+    CFloatField fld_5829 {true, 0.0, 58305, false, 0, 3, FileVersion::First};
+    CFloatField fld_5833 {false, 0.0, 58330, true, 0, 1, FileVersion::First};
+    DataWSAdoptionExpense fld_ws58330;
+    CFloatField fld_after_5833 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_b4_58360 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_b4_58360_1 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_5836 {true, 0.0, 58360, false, 0, 1, FileVersion::First};
+    CFloatField fld_ws5836_2 {0.0, 0};
+    CFloatField fld_ws5836_4 {0.0, 0};
+    CFloatField fld_ws5836_5 {0.0, 0};
+    CFloatField fld_b4_58440 {0.0, 0};
+    CFloatField fld_DisabilityAmt {true, 0.0, 58440, false, 0, 1, FileVersion::First};
+    CWSDisabilityAmtData fld_5844;
+    CFloatField fld_5848 {true, 0.0, 58480, false, 0, 1, FileVersion::First};
+    CWSDisabilityTransferAmtData fld_5848_dep1;
+    CWSDisabilityTransferAmtData fld_5848_dep2;
+    CWSDisabilityTransferAmtData fld_5848_dep3;
+    CWSDisabilityTransferAmtData fld_5848_dep4;
+    CWSDisabilityTransferAmtData fld_5848_dep5;
+    CFloatField fld_after_58480 {0.0, 0};
+    CFloatField fld_5852 {true, 0.0, 58520, false, 0, 1, FileVersion::First};
+    CFloatField fld_5856 {true, 0.0, 58560, false, 0, 1, FileVersion::First};
+    CFloatField fld_5864 {true, 0.0, 58640, false, 0, 1, FileVersion::First};
+    CFloatField fld_b4_med {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_5868 {true, 0.0, 58689, false, 0, 1, FileVersion::First};
+    CFloatField fld_ws_5868 {true, 0.0, 0, false, 0, 0, FileVersion::V65590};
+    CFloatField fld_ws_5868_1 {true, 0.0, 0, false, 0, 0, FileVersion::V65590};
+    CFloatField fld_ws_5868_2 {true, 0.0, 0, false, 0, 0, FileVersion::V65590};
+    CFloatField fld_ws_5868_3 {true, 0.0, 0, false, 0, 0, FileVersion::V65590};
+    CFloatField fld_ws_5868_4 {true, 0.0, 0, false, 0, 0, FileVersion::V65590};
+    CFloatField fld_F23600 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_3PcntF23600 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_after_5868 {0.0, 0};
+    CFloatField fld_b4_5872 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_5872 {true, 0.0, 58729, false, 0, 1, FileVersion::First};
+    CWSMedicalExpAdjustmentData fld_5872_dep1 {2685.0, 0.03, 14476.0};
+    CWSMedicalExpAdjustmentData fld_5872_dep2 {2685.0, 0.03, 14476.0};
+    CWSMedicalExpAdjustmentData fld_5872_dep3 {2685.0, 0.03, 14476.0};
+    CFloatField fld_5876 {false, 0.0, 58769, true, 0, 1, FileVersion::First};
+    CFloatField fld_5880 {false, 0.0, 58800, true, 0, 1, FileVersion::First};
+    CFloatField fld_rate_5880 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_5884 {false, 0.0, 58840, true, 0, 1, FileVersion::First};
+    CFloatField fld_345FromS9 {0.0, 0};
+    CFloatField fld_credit_345FromS9 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_347FromS9 {0.0, 0};
+    CFloatField fld_credit_347FromS9 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_5896 {false, 0.0, 58969, true, 0, 1, FileVersion::First};
+    CFloatField fld_6150 {false, 0.0, 61500, true, 0, 1, FileVersion::First};
+    CFloatField fld_tax_calc_line8 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_nonref_credit_1 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_b4_61510 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_61510 {true, 0.0, 61510, false, 0, 3, FileVersion::First};
+    CFloatField fld_after_61510 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_b4_61520 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_61520 {true, 0.0, 61520, false, 0, 3, FileVersion::First};
+    CWSDividendTaxCreditData fld_ws_6152;
+    CFloatField fld_temp48 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_427FromS1 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_temp49 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_6154 {false, 0.0, 61540, true, 0, 3, FileVersion::First};
+    CFloatField fld_after_6154 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CPercentField fld_t2203_on_percent {0.0, 0, false, FileVersion::First};
+    CFloatField fld_t2203_on_53 {0.0, 0};
+    CFloatField fld_t2203_line58335836 {0.0, 0};
+    CFloatField fld_t2203_line58335836_credit {0.0, 0};
+    CPercentField fld_t2203_not_on_percent {0.0, 0, false, FileVersion::First};
+    CFloatField fld_t2203_line_tmp28 {0.0, 0};
+    CFloatField fld_t2203_line_tmp29 {0.0, 0};
+    CFloatField fld_t2203_line_splitinc_tax {0.0, 0};
+    CFloatField fld_t2203_line_adjontax {0.0, 0};
+    CFloatField fld_after_61540_1 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_after_61540_2 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_Line49 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_ForSurtax {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_SurTax_1 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_SurTax_2 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_SurTax_Total {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_t2203_SurTax_Total {0.0, 0};
+    CFloatField fld_after_SurTax {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_61520_1 {0.0, 0};
+    CFloatField fld_after_6152 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_Line95FromT691 {0.0, 0};
+    CFloatField fld_TaxFromT691 {0.0, 0};
+    CFloatField fld_after_TaxFromT691 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_basic_reduction {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CBoolField fld_6269_overwrite {0, 0};
+    CFloatField fld_NumOfDepChildren {true, 0.0, 60969, false, 0, 1, FileVersion::First};
+    CFloatField fld_DepChildren_Deduction {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CBoolField fld_6097_overwrite {0, 0};
+    CFloatField fld_NumOfDisabledDep {true, 0.0, 60970, false, 0, 1, FileVersion::First};
+    CFloatField fld_DisabledDep_Deduction {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_Temp64 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_Temp65 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_AfterT691_1 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_reduction_claimed {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_tax_after_reduction {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_CreditFromT2036 {0.0, 0};
+    CFloatField fld_after_CreditFromT2036 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_b4_62140 {0.0, 0};
+    CFloatField fld_62140 {true, 0.0, 62140, false, 0, 1, FileVersion::First};
+    CFloatField fld_after_CreditFrom428A {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CBoolField fld_ws_bF6098Qualified {0, 0};
+    CFloatField fld_62150 {true, 0.0, 62150, false, 0, 1, FileVersion::First};
+    CFloatField fld_FoodCredit {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_after_FoodCredit {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_ohp {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_ontax {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_inc_260 {false, 0.0, 0, true, 0, 0, FileVersion::V65866};
+    CFloatField fld_inc200_250 {false, 0.0, 0, true, 0, 0, FileVersion::V65859};
+    CFloatField fld_inc200_250_1 {false, 0.0, 0, true, 0, 0, FileVersion::V65859};
+    CFloatField fld_inc200_250_hp {false, 0.0, 0, true, 0, 0, FileVersion::V65859};
+    CFloatField fld_inc360_385 {false, 0.0, 0, true, 0, 0, FileVersion::V65859};
+    CFloatField fld_inc360_385_1 {false, 0.0, 0, true, 0, 0, FileVersion::V65859};
+    CFloatField fld_inc360_385_2 {false, 0.0, 0, true, 0, 0, FileVersion::V65859};
+    CFloatField fld_inc360_385_hp {false, 0.0, 0, true, 0, 0, FileVersion::V65859};
+    CFloatField fld_inc480_486 {false, 0.0, 0, true, 0, 0, FileVersion::V65859};
+    CFloatField fld_inc480_486_1 {false, 0.0, 0, true, 0, 0, FileVersion::V65859};
+    CFloatField fld_inc480_486_2 {false, 0.0, 0, true, 0, 0, FileVersion::V65859};
+    CFloatField fld_inc480_486_hp {false, 0.0, 0, true, 0, 0, FileVersion::V65859};
+    CFloatField fld_inc720_726 {false, 0.0, 0, true, 0, 0, FileVersion::V65859};
+    CFloatField fld_inc720_726_1 {false, 0.0, 0, true, 0, 0, FileVersion::V65859};
+    CFloatField fld_inc720_726_2 {false, 0.0, 0, true, 0, 0, FileVersion::V65859};
+    CFloatField fld_inc720_726_hp {false, 0.0, 0, true, 0, 0, FileVersion::V65859};
+    CFloatField fld_inc2000_2006 {false, 0.0, 0, true, 0, 0, FileVersion::V65859};
+    CFloatField fld_inc2000_2006_1 {false, 0.0, 0, true, 0, 0, FileVersion::V65859};
+    CFloatField fld_inc2000_2006_2 {false, 0.0, 0, true, 0, 0, FileVersion::V65859};
+    CFloatField fld_inc2000_2006_hp {false, 0.0, 0, true, 0, 0, FileVersion::V65859};
+
+    // Line 11, shown on the first page but never stored.
+    CFloatField m_spouseBaseAmount {false, 0.0, 0, true, 0, 0, FileVersion::First};
+
+    bool m_bBankrupt = false;
+    double m_dDaysForBasicAmount = 0.0;
+    double m_dDaysBankruptcyPeriod = 0.0;
+    double m_dDaysInCanada = 0.0;
+    double m_dDaysInYear = 0.0;
+    bool m_bEmigrant = false;
+    bool m_bImmigrant = false;
+    bool m_bFullYearResident = false;
+    bool m_bMaritalChange = false;
+    bool m_bHasSpouse = false;
+    bool m_bAge65OrOver = false;
+    bool m_bUnder18 = false;
+    double m_dNetIncForAgeAmt = 0.0;
+    int m_nDepChildren = 0;
+    int m_nInfirmDeps = 0;
+    double m_dAmountForT2036Line4c = 0.0;
+
+    // Days in 2023 as the manager set them; a form calculated before that uses a full year, so
+    // no division by zero reaches a stored field.
+    double daysInYear() const;
+
+private:
+    bool isOntario() const;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "BaseTaxPage.h"
+#include "DesignedPage.h"
+
+namespace Ui {
+class TaxForm_ON_BEN_tab2;
+}
+
+// Page 2 of ON-BEN: separate residences, the four residence rows and the totals.
+class TaxForm_ON_BEN_tab2 : public DesignedPage<BaseTaxPage, Ui::TaxForm_ON_BEN_tab2>
+{
+    Q_OBJECT
+
+public:
+    TaxForm_ON_BEN_tab2(int pageNumber, CTaxData_Form *form, QWidget *owner);
+
+    void AssociateFormData() override;
+};

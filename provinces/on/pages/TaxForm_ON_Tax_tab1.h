@@ -1,0 +1,19 @@
+#pragma once
+
+#include "BaseTaxPage.h"
+#include "DesignedPage.h"
+
+namespace Ui {
+class TaxForm_ON_Tax_tab1;
+}
+
+// Page 1 of ON428: tax on taxable income and the credit amounts of lines 9 to 25.
+class TaxForm_ON_Tax_tab1 : public DesignedPage<BaseTaxPage, Ui::TaxForm_ON_Tax_tab1>
+{
+    Q_OBJECT
+
+public:
+    TaxForm_ON_Tax_tab1(int pageNumber, CTaxData_Form *form, QWidget *owner);
+
+    void AssociateFormData() override;
+};

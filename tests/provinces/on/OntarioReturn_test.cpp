@@ -1,0 +1,130 @@
+#include "CFamilyTaxData.h"
+#include "CMultiProvsTaxMgr.h"
+#include "IndividualTaxData.h"
+#include "STRUCT_SLIPDATA_ITEM_2004.h"
+#include "SampleReturns.h"
+#include "TaxData_T1New.h"
+#include "_STRUCT_FORM_VALIDATE_INFO.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr double tiny = 1e-6;
+
+TaxData_T1New *t1Of(IndividualTaxData *person)
+{
+    return dynamic_cast<TaxData_T1New *>(person->GetFormData(Form::T1, false));
+}
+
+// The real libprovon.so beside the program, loaded as the program loads it.
+TEST(OntarioLibrary, loads_from_the_program_folder_and_answers_for_ontario)
+{
+    CMultiProvsTaxMgr::setLibraryFolder(QString());
+    QString path;
+    ASSERT_TRUE(CMultiProvsTaxMgr::getProvLibFilePath(Province::ON, path));
+    EXPECT_EQ(path, QCoreApplication::applicationDirPath() + QStringLiteral("/libprovon.so"));
+    ASSERT_TRUE(QFile::exists(path));
+
+    DependantInfoStruct deps;
+    CMultiProvsTaxMgr managers(MultiProvsTaxMgrMode_File, &deps);
+    CProvincialTaxManager *ontario = managers.getProvMgr(Province::ON, false);
+    ASSERT_NE(ontario, nullptr);
+    EXPECT_EQ(ontario->getProvince(), Province::ON);
+    EXPECT_EQ(ontario->m_taxStairs.LevelCount(), 5);
+    ontario->setDepInfo(&deps);
+    EXPECT_EQ(ontario->m_taxStairs.LevelCount(), 5);
+    EXPECT_EQ(ontario->FindRelatedForm1(Form::SCH2), Form::ON_S2);
+    EXPECT_EQ(ontario->FindRelatedForm1(Form::ON479_A), Form::None);
+    EXPECT_EQ(ontario->NewFormData(Form::T1, true), nullptr);
+
+    CTaxData_Form *form = ontario->NewFormData(Form::ON428, true);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->formId(), Form::ON428);
+    EXPECT_TRUE(ontario->FreeFormData(form, true));
+    managers.killAll();
+}
+
+// A single Ontario resident with employment income of 60,000 and no other credits.
+TEST(OntarioReturn, a_single_resident_gets_ontario_tax_and_keeps_it_through_a_reload)
+{
+    CMultiProvsTaxMgr::setLibraryFolder(QString());
+    CFamilyTaxData family {MultiProvsTaxMgrMode_File};
+    IndividualTaxData *filer = family._getIndvTaxData(CFamilyTaxData::FilerIndex);
+    startSingleReturn(*filer, Province::ON);
+    STRUCT_SLIPDATA_ITEM_2004 *t4 = filer->NewSlipData(Slip::T4, 0, 0);
+    setAmount(t4->data, "box_14", 60000.0);
+
+    family.Calculate(-1, nullptr);
+
+    TaxData_T1New *t1 = t1Of(filer);
+    ASSERT_NE(t1, nullptr);
+    ASSERT_NEAR(t1->fld_260.value, 60000.0, tiny);
+    CTaxData_Form *on428 = filer->GetFormData(Form::ON428, false);
+    ASSERT_NE(on428, nullptr);
+    // line 8: 2,486.17 + (60,000 - 49,231) x 9.15 % = 3,471.5335
+    EXPECT_NEAR(amountOf(on428, "fld_tax_inc_tax"), 3471.5335, tiny);
+    // credits 11,865 x 5.05 % = 599.1825; no surtax, no reduction; health premium 600
+    EXPECT_NEAR(amountOf(on428, "fld_6150"), 599.1825, tiny);
+    EXPECT_NEAR(amountOf(on428, "fld_SurTax_Total"), 0.0, tiny);
+    EXPECT_NEAR(amountOf(on428, "fld_reduction_claimed"), 0.0, tiny);
+    EXPECT_NEAR(amountOf(on428, "fld_ohp"), 600.0, tiny);
+    // 3,471.5335 - 599.1825 + 600
+    EXPECT_NEAR(amountOf(on428, "fld_ontax"), 3472.351, tiny);
+    EXPECT_NEAR(t1->fld_428.value, 3472.351, tiny);
+
+    CFamilyTaxData reloaded {MultiProvsTaxMgrMode_File};
+    ASSERT_EQ(loadFromBytes(reloaded, saveToBytes(family)), 0);
+    IndividualTaxData *again = reloaded._getIndvTaxData(CFamilyTaxData::FilerIndex);
+    CTaxData_Form *on428Again = again->GetFormData(Form::ON428, false);
+    ASSERT_NE(on428Again, nullptr);
+    EXPECT_NEAR(amountOf(on428Again, "fld_ontax"), 3472.351, 0.01);
+    reloaded.Calculate(-1, nullptr);
+    EXPECT_NEAR(t1Of(again)->fld_428.value, 3472.351, tiny);
+}
+
+// A non-resident whose return holds only an Ontario side form: the library loads for that form,
+// but with no ON428 no Ontario stage, line or amount code does anything.
+TEST(OntarioReturn, a_non_resident_with_only_T1221_calculates_validates_and_reloads)
+{
+    CMultiProvsTaxMgr::setLibraryFolder(QString());
+    CFamilyTaxData family {MultiProvsTaxMgrMode_File};
+    IndividualTaxData *filer = family._getIndvTaxData(CFamilyTaxData::FilerIndex);
+    startSingleReturn(*filer, Province::NonResident);
+    STRUCT_SLIPDATA_ITEM_2004 *t4 = filer->NewSlipData(Slip::T4, 0, 0);
+    setAmount(t4->data, "box_14", 60000.0);
+    // As a return file holding T1221 does: its record loads the Ontario library on demand.
+    ASSERT_NE(filer->getMultiProvsTaxMgr().getProvMgr(Province::ON, false), nullptr);
+    CTaxData_Form *t1221 = filer->GetFormData(Form::T1221, true);
+    ASSERT_NE(t1221, nullptr);
+    setAmount(t1221, "fld_exp_1", 500.0);
+    EXPECT_EQ(filer->GetFormData(Form::ON428, false), nullptr);
+
+    family.Calculate(-1, nullptr);
+    family.Calculate(-1, nullptr);
+    EXPECT_EQ(t1Of(filer)->fld_428.value, 0.0);
+    EXPECT_EQ(t1Of(filer)->fld_479.value, 0.0);
+
+    std::list<_STRUCT_FORM_VALIDATE_INFO *> records;
+    CString name;
+    EXPECT_GT(family.ValidateTaxReturn(2, records, name, false), 0);
+    for (auto *record : records)
+        delete record;
+
+    CProvincialTaxManager *ontario = filer->getMultiProvsTaxMgr().getProvMgr(Province::ON, false);
+    double amount = 5.0;
+    EXPECT_FALSE(ontario->getProvAmountClaimed(5804, amount));
+    EXPECT_EQ(amount, 0.0);
+
+    CFamilyTaxData reloaded {MultiProvsTaxMgrMode_File};
+    ASSERT_EQ(loadFromBytes(reloaded, saveToBytes(family)), 0);
+    CTaxData_Form *again
+        = reloaded._getIndvTaxData(CFamilyTaxData::FilerIndex)->GetFormData(Form::T1221, false);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(amountOf(again, "fld_exp_1"), 500.0);
+}
+
+} // namespace

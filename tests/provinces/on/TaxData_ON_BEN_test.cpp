@@ -1,0 +1,144 @@
+#include "TaxData_ON_BEN.h"
+
+#include "NetfileGenObjParamStru.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+class ONBEN : public ::testing::Test
+{
+protected:
+    void SetUp() override { form.setMainTaxProvince(Province::ON); }
+    std::list<CString> messages()
+    {
+        std::list<CString> list;
+        form.Validate(0, list);
+        return list;
+    }
+    TaxData_ON_BEN form;
+};
+
+TEST_F(ONBEN, residence_rows_sum_into_rent_property_tax_and_long_term_care)
+{
+    TaxData_ON_BEN::Residence *rows = form.m_residences;
+    rows[0].paid = 12000.0; // rent
+    rows[0].months = 14.0;
+    rows[1].paid = 3000.0;
+    rows[1].isPropertyTax.value = 1;
+    rows[2].paid = 5000.0; // long-term care wins over the property-tax tick
+    rows[2].isPropertyTax.value = 1;
+    rows[2].isLongTermCareHome.value = 1;
+    form.fld_6123 = 3000.0;
+    form.Calculate01();
+    EXPECT_EQ(rows[0].months.value, 12.0);
+    EXPECT_EQ(form.fld_6110.value, 12000.0);
+    EXPECT_EQ(form.fld_6112.value, 3000.0);
+    EXPECT_EQ(rows[2].isPropertyTax.value, 0);
+    EXPECT_EQ(form.fld_6123.value, 5000.0);
+
+    form.fld_6123 = 6000.0;
+    form.Calculate01();
+    EXPECT_EQ(form.fld_6123.value, 6000.0);
+}
+
+TEST_F(ONBEN, adjusted_family_income_leaves_out_a_separated_or_non_resident_spouse)
+{
+    form.m_bHasSpouse = 1;
+    form.fld_t1_236 = 30000.0;
+    form.fld_t1_213 = 500.0;
+    form.fld_UCCB = 1500.0;
+    form.fld_spouse_t1_236 = 20000.0;
+    form.Calculate01();
+    // 30,000 + 500 - 1,500 + 20,000
+    EXPECT_EQ(form.fld_adjusted_family_income.value, 49000.0);
+
+    form.m_bSpouseNonResident = 1;
+    form.Calculate01();
+    EXPECT_EQ(form.fld_spouse_t1_236.value, 0.0);
+    EXPECT_EQ(form.fld_adjusted_family_income.value, 29000.0);
+
+    // benefits above income give 0, never a negative family income
+    form.fld_UCCB = 40000.0;
+    form.Calculate01();
+    EXPECT_EQ(form.fld_adjusted_family_income.value, 0.0);
+}
+
+TEST_F(ONBEN, involuntary_separation_messages_name_box_61080)
+{
+    form.m_bHasSpouse = 1;
+    form.fld_6108.value = 1;
+    form.m_bSpouseNonResident = 1;
+    EXPECT_EQ(messages(),
+        (std::list<CString> {
+            CString(
+                "It's claimed that spouse or common-law partner is a non-resident, please clear "
+                "field 61080 for involuntary separation."),
+            CString("You checked field 61080 for involuntary separation, please also enter spouse "
+                    "address in the "
+                    "form.")}));
+
+    form.fld_6108.value = 0;
+    form.m_bSpouseNonResident = 0;
+    form.fld_AddrF6108 = "12 Elm St";
+    EXPECT_EQ(messages(),
+        (std::list<CString> {
+            CString("You didn't check field 61080 for involuntary separation, however entered a "
+                    "separate address for spouse.")}));
+
+    // without a spouse the typed address and the box are cleared on calculation
+    form.m_bHasSpouse = 0;
+    form.fld_6108.value = 1;
+    form.Calculate01();
+    EXPECT_TRUE(form.fld_AddrF6108.value.toQString().isEmpty());
+    EXPECT_EQ(form.fld_6108.value, 0);
+    EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(ONBEN, applications_need_amounts_and_amounts_need_an_application)
+{
+    form.fld_OEPTC_apply.value = 1;
+    form.fld_bStudent.value = 1;
+    EXPECT_TRUE(messages().empty());
+
+    form.fld_OEPTC_apply.value = 0;
+    form.fld_bStudent.value = 0;
+    form.fld_NOEC_apply.value = 1;
+    EXPECT_EQ(messages(),
+        (std::list<CString> {
+            CString("Please confirm you were a resident of Northern Ontario on page 2 if you want "
+                    "to claim NOEC at field 61040."),
+            CString(
+                "NOEC (field 61040) requires an amount in field 61100, 61120, 61210, or 61230.")}));
+
+    form.fld_NOEC_apply.value = 0;
+    form.m_residences[0].paid = 900.0;
+    form.Calculate01();
+    EXPECT_EQ(messages(),
+        (std::list<CString> {
+            CString("An entry in any of fields 61100, 61120, 61140, 61210 and/or 61230 requires a "
+                    "claim in 61070, 61020 or 61040.")}));
+}
+
+TEST_F(ONBEN, outside_ontario_the_application_is_cleared_and_nothing_is_filed)
+{
+    form.setMainTaxProvince(Province::NonResident);
+    form.fld_OEPTC_apply.value = 1;
+    form.fld_bStudent.value = 1;
+    form.fld_6121 = 400.0;
+    form.m_residences[0].paid = 900.0;
+    form.Calculate01();
+    EXPECT_EQ(form.fld_OEPTC_apply.value, 0);
+    EXPECT_EQ(form.fld_bStudent.value, 0);
+    EXPECT_EQ(form.fld_6121.value, 0.0);
+    EXPECT_EQ(form.fld_6110.value, 900.0);
+    std::map<int, STRUCT_NETFILE_TIA_FIELD_TYPE> map;
+    NetfileGenObjParamStru param;
+    param.m_pFieldMap = &map;
+    form.WriteNetfile(0, param);
+    EXPECT_TRUE(map.empty());
+}
+
+} // namespace
