@@ -180,10 +180,13 @@ Problems rc381Page4()
     TaxData_RC381 form;
     TaxForm_RC381_tab4 page(4, &form, nullptr);
     return problemsOf(page, form, {"fld_NetPensionInc_1", "fld_part4_25", "fld_part4_27"});
+}
+
 // A page of interview data that registers no keys: every widget is bound straight to a member,
 // so each key of the page is one of its own.
 template <class Page, class Form>
 Problems unregisteredPage()
+{
     Form form;
     Page page(1, &form, nullptr);
     std::set<std::string> keys;
