@@ -403,6 +403,7 @@ std::vector<PageFactory> everyPage()
         {"WST1032F68020_tab1",
             [](Forms &f) {
                 return new WST1032F68020_tab1(&f.t1032.m_ws68020, &f.t1032, nullptr);
+            }},
         dataPage<TaxForm_TaxNote_tab1, TaxData_TaxNote, &Forms::note>("TaxForm_TaxNote_tab1"),
         dataPage<TaxForm_LastYearAmounts_tab1, TaxData_LastYearAmounts, &Forms::lastYear>(
             "TaxForm_LastYearAmounts_tab1"),
@@ -415,6 +416,7 @@ std::vector<PageFactory> everyPage()
         dataPage<TaxForm_MedExpense_tab1, CWizData_MedExp, &Forms::medical>(
             "TaxForm_MedExpense_tab1"),
         {"WorksheetMedExp_tab1",
+            [](Forms &f) {
                 return new WorksheetMedExp_tab1(&f.medical.m_wsMedExpMe, &f.medical, nullptr);
             }},
     };
