@@ -174,6 +174,12 @@ public:
     void MakeSureSomeFormsExist(unsigned char flags, ENUMTYPE_PROVINCE province);
     void DoSthAfterReading(unsigned char flags);
     bool IsFormNeeded(ENUMTYPE_FORM formId);
+    // The same, given the forms the slips call for (worked out once for many questions).
+    bool IsFormNeeded(ENUMTYPE_FORM formId, const std::set<ENUMTYPE_FORM> &slipForms);
+    // The forms the slips call for; makes them as well.
+    std::set<ENUMTYPE_FORM> formsTheSlipsNeed();
+    bool isFormNeededRegardlessOfSlips(ENUMTYPE_FORM formId);
+    bool slipsNeedForm(ENUMTYPE_FORM formId, const std::set<ENUMTYPE_FORM> &slipForms);
     void InitNewFormData(CTaxData_Form *form);
     CTaxData_Form *_FindExtraFormToBeRemoved(CTaxData_Form *form);
 
