@@ -37,12 +37,6 @@ CFloatField::CFloatField(VersionRange range)
     , m_dDefault(0.0)
 { }
 
-void CFloatField::ValidateAndCorrect()
-{
-    if (!std::isfinite(value))
-        value = 0.0;
-}
-
 bool CFloatField::readFromString(const CString &text)
 {
     bool ok = false;
