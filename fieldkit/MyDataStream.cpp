@@ -24,7 +24,13 @@ MyDataStream::MyDataStream(QIODevice *device, bool storing)
     m_stream.setByteOrder(QDataStream::LittleEndian);
     m_stream.setFloatingPointPrecision(QDataStream::DoublePrecision);
     m_stream.setVersion(QDataStream::Qt_5_15);
-    if (storing || !device || device->isSequential() || !device->isReadable())
+    if (storing) {
+        auto *buffer = qobject_cast<QBuffer *>(device);
+        if (buffer && buffer->isWritable() && buffer->pos() == buffer->size())
+            m_out = &buffer->buffer();
+        return;
+    }
+    if (!device || device->isSequential() || !device->isReadable())
         return;
     const qint64 start = device->pos();
     if (auto *buffer = qobject_cast<QBuffer *>(device)) {
@@ -48,6 +54,10 @@ MyDataStream::MyDataStream(QIODevice *device, bool storing)
 
 MyDataStream::~MyDataStream()
 {
+    if (m_out) {
+        if (QIODevice *dev = m_stream.device())
+            dev->seek(m_out->size());
+    }
     if (m_inMemory) {
         if (QIODevice *dev = m_stream.device())
             dev->seek(m_pos);
@@ -113,43 +123,43 @@ qint64 MyDataStream::bytesRemaining() const
 
 MyDataStream &MyDataStream::operator<<(qint32 v)
 {
-    m_stream << v;
+    writeScalar(v);
     return *this;
 }
 
 MyDataStream &MyDataStream::operator<<(quint32 v)
 {
-    m_stream << v;
+    writeScalar(v);
     return *this;
 }
 
 MyDataStream &MyDataStream::operator<<(qint64 v)
 {
-    m_stream << v;
+    writeScalar(v);
     return *this;
 }
 
 MyDataStream &MyDataStream::operator<<(quint16 v)
 {
-    m_stream << v;
+    writeScalar(v);
     return *this;
 }
 
 MyDataStream &MyDataStream::operator<<(signed char v)
 {
-    m_stream << qint8(v);
+    writeScalar(qint8(v));
     return *this;
 }
 
 MyDataStream &MyDataStream::operator<<(unsigned char v)
 {
-    m_stream << quint8(v);
+    writeScalar(quint8(v));
     return *this;
 }
 
 MyDataStream &MyDataStream::operator<<(double v)
 {
-    m_stream << v;
+    writeScalar(v);
     return *this;
 }
 
@@ -161,6 +171,23 @@ static void readInto(QDataStream &stream, T &v)
     if (stream.status() == QDataStream::Ok)
         stream >> tmp;
     v = stream.status() == QDataStream::Ok ? tmp : T {};
+}
+
+template <typename T> void MyDataStream::writeScalar(T v)
+{
+    if (!m_out) {
+        m_stream << v;
+        return;
+    }
+    char bytes[sizeof(T)];
+    if constexpr (std::is_same_v<T, double>) {
+        quint64 bits = 0;
+        std::memcpy(&bits, &v, sizeof v);
+        qToLittleEndian(bits, bytes);
+    } else {
+        qToLittleEndian(v, bytes);
+    }
+    m_out->append(bytes, int(sizeof bytes));
 }
 
 template <typename T> void MyDataStream::readScalar(T &v)
@@ -256,6 +283,10 @@ int MyDataStream::Write(const char *buffer, int count)
 {
     if (count <= 0)
         return 0;
+    if (m_out) {
+        m_out->append(buffer, count);
+        return count;
+    }
     const int n = m_stream.writeRawData(buffer, count);
     if (n != count)
         setStatus(WriteFailed);

@@ -13,7 +13,8 @@ class QIODevice;
 // damaged or truncated file gives an error instead of a crash or a huge allocation.
 // A loading stream reads the rest of a seekable device into memory once and decodes from there:
 // a return is thousands of small numbers, and a device call for each was most of its loading.
-// The device is left just after the last byte read.
+// The device is left just after the last byte read. A storing stream into a buffer appends to
+// the buffer's bytes directly for the same reason.
 class MyDataStream
 {
 public:
@@ -79,6 +80,7 @@ public:
 
 private:
     template <typename T> void readScalar(T &v);
+    template <typename T> void writeScalar(T v);
 
     QDataStream m_stream;
     bool m_storing;
@@ -87,4 +89,6 @@ private:
     Status m_status = Ok;
     QByteArray m_bytes;
     int m_pos = 0;
+    // Storing into a buffer: its bytes, appended to in place.
+    QByteArray *m_out = nullptr;
 };

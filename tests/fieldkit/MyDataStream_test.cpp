@@ -179,3 +179,26 @@ TEST(MyDataStream, reads_alike_from_a_file_a_buffer_part_and_a_pipe_and_leaves_t
     MyDataStream ar(&pipe, false);
     readAll(ar);
 }
+
+// Storing appends to a buffer's bytes in place, visible at once; a buffer written from its
+// middle is overwritten as a device would be.
+TEST(MyDataStream, stores_into_a_buffer_at_its_end_or_over_its_middle)
+{
+    QByteArray bytes("ab");
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadWrite);
+    buffer.seek(2);
+    {
+        MyDataStream ar(&buffer, true);
+        ar << qint32(0x01020304);
+        EXPECT_EQ(bytes, QByteArray("ab\x04\x03\x02\x01", 6));
+    }
+    EXPECT_EQ(buffer.pos(), 6);
+
+    buffer.seek(1);
+    {
+        MyDataStream ar(&buffer, true);
+        ar << quint16(0x4142);
+    }
+    EXPECT_EQ(bytes, QByteArray("aBA\x03\x02\x01", 6));
+}
