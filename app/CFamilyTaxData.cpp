@@ -49,7 +49,7 @@ namespace {
 
 TaxData_T1New *t1Of(IndividualTaxData *person)
 {
-    return person ? dynamic_cast<TaxData_T1New *>(person->GetFormData(Form::T1, false)) : nullptr;
+    return person ? recordCast<TaxData_T1New>(person->GetFormData(Form::T1, false)) : nullptr;
 }
 
 STRUCT_FORMDATA_ITEM_2004 *formEntryOf(IndividualTaxData *person, CTaxData_Form *form)
@@ -773,8 +773,8 @@ bool CFamilyTaxData::MaySchedule6Needed()
     if (!IsCoupledReturn())
         return m_pFiler && m_pFiler->MaySchedule6Needed();
 
-    auto *filerT1 = dynamic_cast<TaxData_T1New *>(m_pFiler->GetFormData(Form::T1, false));
-    auto *spouseT1 = dynamic_cast<TaxData_T1New *>(m_pSpouse->GetFormData(Form::T1, false));
+    auto *filerT1 = recordCast<TaxData_T1New>(m_pFiler->GetFormData(Form::T1, false));
+    auto *spouseT1 = recordCast<TaxData_T1New>(m_pSpouse->GetFormData(Form::T1, false));
     const double *row = workersBenefitThresholds(m_pFiler->getProvince());
     if (!filerT1 || !spouseT1 || !row)
         return false;
@@ -793,7 +793,7 @@ namespace {
 template <typename FormClass>
 FormClass *formOf(IndividualTaxData *person, ENUMTYPE_FORM formId)
 {
-    return dynamic_cast<FormClass *>(person->GetFormData(formId, false));
+    return recordCast<FormClass>(person->GetFormData(formId, false));
 }
 
 // After step 0: each T1 names the other person as the spouse.
@@ -982,6 +982,21 @@ int CFamilyTaxData::Calculate(ENUMTYPE_FROM from, CTaxData_Form *changed)
     }
 
     int result = 0;
+    struct PreparedRecordsHold
+    {
+        IndividualTaxData *people[2];
+        ~PreparedRecordsHold()
+        {
+            for (IndividualTaxData *person : people) {
+                if (person)
+                    person->holdPreparedRecords(false);
+            }
+        }
+    } hold {{current, other}};
+    for (IndividualTaxData *person : hold.people) {
+        if (person)
+            person->holdPreparedRecords(true);
+    }
     // The second pass lets amounts taken from later steps and from the other spouse settle.
     for (int pass = 0; pass < 2; ++pass) {
         for (int number = IndividualTaxData::StepAutoAddAndExchange;
@@ -1162,12 +1177,12 @@ private:
 
 TaxData_T1032_New *t1032Of(IndividualTaxData *person)
 {
-    return dynamic_cast<TaxData_T1032_New *>(person->GetFormData(Form::T1032, false));
+    return recordCast<TaxData_T1032_New>(person->GetFormData(Form::T1032, false));
 }
 
 TaxData_Sch9 *sch9Of(IndividualTaxData *person)
 {
-    return dynamic_cast<TaxData_Sch9 *>(person->GetFormData(Form::SCH9, true));
+    return recordCast<TaxData_Sch9>(person->GetFormData(Form::SCH9, true));
 }
 
 double combinedBalance(CFamilyTaxData &family)
@@ -1183,9 +1198,9 @@ double combinedBalance(CFamilyTaxData &family)
 void CFamilyTaxData::DoPensionSplitOpt(double maximum, double &best)
 {
     const double start = combinedBalance(*this);
-    auto *filerT1032 = dynamic_cast<TaxData_T1032_New *>(m_pFiler->GetFormData(Form::T1032, true));
+    auto *filerT1032 = recordCast<TaxData_T1032_New>(m_pFiler->GetFormData(Form::T1032, true));
     auto *spouseT1032
-        = dynamic_cast<TaxData_T1032_New *>(m_pSpouse->GetFormData(Form::T1032, true));
+        = recordCast<TaxData_T1032_New>(m_pSpouse->GetFormData(Form::T1032, true));
     SplitSearch::run(0.0, maximum, best, start, [&](double amount) {
         if (filerT1032 && spouseT1032) {
             filerT1032->fld_ElectedSplitAmt = amount;

@@ -96,7 +96,7 @@ void CrossFormChecks::run()
 template <class T>
 T *CrossFormChecks::form(ENUMTYPE_FORM id)
 {
-    return dynamic_cast<T *>(p.GetFormData(id, false));
+    return recordCast<T>(p.GetFormData(id, false));
 }
 
 bool CrossFormChecks::newImmigrant() const

@@ -21,7 +21,7 @@ DlgOptimizeReturn::DlgOptimizeReturn(CFamilyTaxData *copy, DataShareAmtDlg *reco
     for (int index : {CFamilyTaxData::FilerIndex, CFamilyTaxData::SpouseIndex}) {
         IndividualTaxData *person = copy->_getIndvTaxData(index);
         auto *t1032 = person
-            ? dynamic_cast<TaxData_T1032_New *>(person->GetFormData(Form::T1032, false))
+            ? recordCast<TaxData_T1032_New>(person->GetFormData(Form::T1032, false))
             : nullptr;
         if (t1032 && t1032->fld_IsPensioner.value == 0)
             m_dPensionSplit = t1032->fld_ElectedSplitAmt.value;

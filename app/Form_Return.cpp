@@ -397,7 +397,7 @@ int Form_Return::onSyncAddrToFormData(ENUMTYPE_FORM, CTaxData_Form *target)
 {
     if (!target)
         return -1;
-    auto *t1 = familyData ? dynamic_cast<TaxData_T1New *>(familyData->GetFormData(Form::T1, false))
+    auto *t1 = familyData ? recordCast<TaxData_T1New>(familyData->GetFormData(Form::T1, false))
                           : nullptr;
     if (!t1)
         return -10;
@@ -996,7 +996,7 @@ void setRecordAmount(CTaxData_Form &record, const char *key, double value)
 
 TaxData_T1032_New *t1032Of(IndividualTaxData *person)
 {
-    return person ? dynamic_cast<TaxData_T1032_New *>(person->GetFormData(Form::T1032, false))
+    return person ? recordCast<TaxData_T1032_New>(person->GetFormData(Form::T1032, false))
                   : nullptr;
 }
 

@@ -2,6 +2,8 @@
 // comparing, the jurisdiction and the lookups by id and object.
 #include "IndividualTaxData.h"
 
+#include "STRUCT_SLIPDATA_CALCULATION.h"
+
 #include "CEnumTaxFormObj.h"
 #include "CEnumTaxNoteObj.h"
 #include "CEnumTaxSlipObj.h"

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <list>
+#include <memory>
 #include <set>
 #include <unordered_map>
 #include <utility>
@@ -156,6 +157,9 @@ public:
     void ReadBarcode(MyDataStream &ar);
 
     // Slip totals and summaries.
+    // For the length of one family calculation, records are corrected and slips brought up to
+    // date in the first pass only: between passes nothing but the calculation writes to them.
+    void holdPreparedRecords(bool hold);
     void PrepareSlipsBeforeCalculate(
         STRUCT_SLIPDATA_CALCULATION &totals, std::set<ENUMTYPE_FORM> &formIds);
     int getSlipSummary(QTextStream &out);
@@ -174,6 +178,12 @@ public:
     void MakeSureSomeFormsExist(unsigned char flags, ENUMTYPE_PROVINCE province);
     void DoSthAfterReading(unsigned char flags);
     bool IsFormNeeded(ENUMTYPE_FORM formId);
+    // The same, given the forms the slips call for (worked out once for many questions).
+    bool IsFormNeeded(ENUMTYPE_FORM formId, const std::set<ENUMTYPE_FORM> &slipForms);
+    // The forms the slips call for; makes them as well.
+    std::set<ENUMTYPE_FORM> formsTheSlipsNeed();
+    bool isFormNeededRegardlessOfSlips(ENUMTYPE_FORM formId);
+    bool slipsNeedForm(ENUMTYPE_FORM formId, const std::set<ENUMTYPE_FORM> &slipForms);
     void InitNewFormData(CTaxData_Form *form);
     CTaxData_Form *_FindExtraFormToBeRemoved(CTaxData_Form *form);
 
@@ -349,6 +359,7 @@ private:
     void clearFormEntries();
     void rebuildFormIndex();
     const std::vector<STRUCT_FORMDATA_ITEM_2004 *> *indexedForms(ENUMTYPE_FORM formId) const;
+    std::vector<STRUCT_FORMDATA_ITEM_2004 *> &formIndexSlot(ENUMTYPE_FORM formId);
     // Releases a form object: its provincial manager frees it, else it is deleted here.
     void freeFormObject(CTaxData_Form *form, bool withEntry);
     void freeWizEntry(STRUCT_WIZDATA_ITEM_2004 *entry);
@@ -404,14 +415,21 @@ private:
     // Owned; created with the person and deleted after its forms are released.
     CMultiProvsTaxMgr *m_pMultiProvsTaxMgr = nullptr;
     ENUMTYPE_PROVINCE m_nProvince = Province::None;
+    bool m_holdPreparedRecords = false;
+    bool m_recordsPrepared = false;
+    // The slip totals of the first pass, while the records are held prepared.
+    std::unique_ptr<STRUCT_SLIPDATA_CALCULATION> m_preparedSlipTotals;
     unsigned m_nVersion;
     int m_nTaxYear;
     int m_nPrintMark = -100;
     int m_nNextUniqueID = 100;
     FormList m_formList;
     // The entries of m_formList by form id, each id's in list order: the calculation looks forms
-    // up by id hundreds of times, and a walk of the list grows with the return.
-    std::unordered_map<ENUMTYPE_FORM, std::vector<STRUCT_FORMDATA_ITEM_2004 *>> m_formIndex;
+    // up by id hundreds of times, and a walk of the list grows with the return. Ids are small,
+    // so they index a vector; an id beyond it would be hashed.
+    static constexpr int kDenseFormIds = 1024;
+    std::vector<std::vector<STRUCT_FORMDATA_ITEM_2004 *>> m_formIndex;
+    std::unordered_map<ENUMTYPE_FORM, std::vector<STRUCT_FORMDATA_ITEM_2004 *>> m_formIndexBeyond;
     SlipList m_slipList;
     NoteList m_noteList;
     WizList m_wizList;

@@ -16,18 +16,18 @@ namespace IndividualTaxDataHelpers {
 
 inline TaxData_T1New *t1Of(IndividualTaxData &person)
 {
-    return dynamic_cast<TaxData_T1New *>(person.GetFormData(Form::T1, false));
+    return recordCast<TaxData_T1New>(person.GetFormData(Form::T1, false));
 }
 
 inline TaxData_T1159 *t1159Of(IndividualTaxData &person)
 {
-    return dynamic_cast<TaxData_T1159 *>(person.GetFormData(Form::T1159, false));
+    return recordCast<TaxData_T1159>(person.GetFormData(Form::T1159, false));
 }
 
 template <class FormClass>
 FormClass *formOf(IndividualTaxData &person, ENUMTYPE_FORM formId, bool create = false)
 {
-    return dynamic_cast<FormClass *>(person.GetFormData(formId, create));
+    return recordCast<FormClass>(person.GetFormData(formId, create));
 }
 
 // The month the person's contributions stop: the month of death in the tax year, else December.
@@ -52,7 +52,7 @@ std::list<FormClass *> formsOf(IndividualTaxData &person, ENUMTYPE_FORM formId)
     person.GetFormDataList(formId, entries);
     std::list<FormClass *> forms;
     for (STRUCT_FORMDATA_ITEM_2004 *entry : entries) {
-        if (auto *form = dynamic_cast<FormClass *>(entry->data))
+        if (auto *form = recordCast<FormClass>(entry->data))
             forms.push_back(form);
     }
     return forms;

@@ -85,7 +85,7 @@ void IndividualTaxData::autoFillRemoveEarlierApplication(AutoFillState &st)
             removeListedForm(m_formList, statement, *this);
     }
     if (options->allowApplySlip(19)) {
-        auto *s3 = dynamic_cast<CTaxData_Schedule_3 *>(GetFormData(Form::SCH3, false));
+        auto *s3 = recordCast<CTaxData_Schedule_3>(GetFormData(Form::SCH3, false));
         if (s3) {
             std::vector<Type_MoreEquityEntryStruct> kept;
             for (int k = 0; k < s3->moreEquityEntryCount(); ++k) {
@@ -167,7 +167,7 @@ void IndividualTaxData::autoFillSlips(AutoFillState &st)
     }
 
     if (!t5008s.empty() && options->allowApplySlip(19)) {
-        auto *s3 = dynamic_cast<CTaxData_Schedule_3 *>(GetFormData(Form::SCH3, true));
+        auto *s3 = recordCast<CTaxData_Schedule_3>(GetFormData(Form::SCH3, true));
         if (s3) {
             s3->fld_moreentry = 0;
             const int oldCount = std::max(0, s3->moreEquityEntryCount());
@@ -195,7 +195,7 @@ void IndividualTaxData::autoFillAmounts(AutoFillState &st)
     auto &data = *st.data;
     auto &options = st.options;
 
-    auto *t1 = dynamic_cast<TaxData_T1New *>(GetFormData(Form::T1, false));
+    auto *t1 = recordCast<TaxData_T1New>(GetFormData(Form::T1, false));
     auto *lastYear = dynamic_cast<TaxData_LastYearAmounts *>(GetWizData(2, false));
 
     if (options->allowInstalment() && t1)
@@ -203,7 +203,7 @@ void IndividualTaxData::autoFillAmounts(AutoFillState &st)
 
     if (options->allowTuition()) {
         GetS11FormData();
-        auto *s11 = dynamic_cast<TaxData_Sch11 *>(GetFormData(Form::SCH11, false));
+        auto *s11 = recordCast<TaxData_Sch11>(GetFormData(Form::SCH11, false));
         const double federal = data.m_carryOver.getFedTuitionForTaxYear("2022");
         const double provincial = data.m_carryOver.getProvTuitionForTaxYear("2022");
         if (lastYear) {
@@ -226,7 +226,7 @@ void IndividualTaxData::autoFillAmounts(AutoFillState &st)
     if (options->allowRRSPContribution()
         && (isPositiveAmount(ownPrior) || isPositiveAmount(spousePrior)
             || isPositiveAmount(ownCurrent) || isPositiveAmount(spouseCurrent))) {
-        if (auto *s7 = dynamic_cast<TaxData_Sch7 *>(GetFormData(Form::SCH7, true))) {
+        if (auto *s7 = recordCast<TaxData_Sch7>(GetFormData(Form::SCH7, true))) {
             s7->fld_spouse_2 = spousePrior;
             s7->fld_spouse_3 = spouseCurrent;
             s7->fld_2 = ownPrior;
@@ -238,7 +238,7 @@ void IndividualTaxData::autoFillAmounts(AutoFillState &st)
         const double limit = myStringToDouble(data.m_summary.rrspDeductionLimit);
         const double unused = myStringToDouble(data.m_summary.rrspUnusedContribution);
         if (isPositiveAmount(limit) || isPositiveAmount(unused)) {
-            if (auto *s7 = dynamic_cast<TaxData_Sch7 *>(GetFormData(Form::SCH7, true))) {
+            if (auto *s7 = recordCast<TaxData_Sch7>(GetFormData(Form::SCH7, true))) {
                 s7->fld_1 = unused;
                 s7->fld_10 = limit;
             }
@@ -338,7 +338,7 @@ void IndividualTaxData::Build2003DataTo2004(STRUCT_IMPORT_LASTYEAR_PARAM *option
 
     const double moving = m_dCarriedMovingAmount;
     if (isNonZeroAmount(moving) && moving < 20000.0 && isNonZeroAmount(moving - 20000.0)) {
-        if (auto *t1 = dynamic_cast<TaxData_T1New *>(GetFormData(Form::T1, false)))
+        if (auto *t1 = recordCast<TaxData_T1New>(GetFormData(Form::T1, false)))
             t1->fld_219A = moving;
     }
 

@@ -347,10 +347,7 @@ void IndividualTaxData::ReadBarcode(MyDataStream &ar)
         return;
     }
     // Older blocks are not framed record by record: find the closing marker instead.
-    QIODevice *device = ar.device();
-    if (!device)
-        return;
-    const QByteArray ahead = device->peek(3100);
+    const QByteArray ahead = ar.peek(3100);
     const int n = ahead.size();
     if (n < 9)
         return;

@@ -6,21 +6,27 @@
 #include <algorithm>
 #include <functional>
 
+std::vector<STRUCT_FORMDATA_ITEM_2004 *> &IndividualTaxData::formIndexSlot(ENUMTYPE_FORM formId)
+{
+    if (formId < 0 || formId >= kDenseFormIds)
+        return m_formIndexBeyond[formId];
+    if (size_t(formId) >= m_formIndex.size())
+        m_formIndex.resize(size_t(formId) + 1);
+    return m_formIndex[size_t(formId)];
+}
+
 void IndividualTaxData::appendFormEntry(STRUCT_FORMDATA_ITEM_2004 *entry)
 {
     m_formList.push_back(entry);
-    m_formIndex[entry->type].push_back(entry);
+    formIndexSlot(entry->type).push_back(entry);
 }
 
 IndividualTaxData::FormList::iterator IndividualTaxData::eraseFormEntry(FormList::iterator it)
 {
-    auto found = m_formIndex.find((*it)->type);
-    if (found != m_formIndex.end()) {
-        std::vector<STRUCT_FORMDATA_ITEM_2004 *> &entries = found->second;
-        entries.erase(std::find(entries.begin(), entries.end(), *it));
-        if (entries.empty())
-            m_formIndex.erase(found);
-    }
+    std::vector<STRUCT_FORMDATA_ITEM_2004 *> &entries = formIndexSlot((*it)->type);
+    auto found = std::find(entries.begin(), entries.end(), *it);
+    if (found != entries.end())
+        entries.erase(found);
     return m_formList.erase(it);
 }
 
@@ -28,20 +34,30 @@ void IndividualTaxData::clearFormEntries()
 {
     m_formList.clear();
     m_formIndex.clear();
+    m_formIndexBeyond.clear();
 }
 
 void IndividualTaxData::rebuildFormIndex()
 {
     m_formIndex.clear();
+    m_formIndexBeyond.clear();
     for (STRUCT_FORMDATA_ITEM_2004 *entry : m_formList)
-        m_formIndex[entry->type].push_back(entry);
+        formIndexSlot(entry->type).push_back(entry);
 }
 
 const std::vector<STRUCT_FORMDATA_ITEM_2004 *> *IndividualTaxData::indexedForms(
     ENUMTYPE_FORM formId) const
 {
-    auto found = m_formIndex.find(formId);
-    return found == m_formIndex.end() ? nullptr : &found->second;
+    const std::vector<STRUCT_FORMDATA_ITEM_2004 *> *entries = nullptr;
+    if (formId >= 0 && formId < kDenseFormIds) {
+        if (size_t(formId) < m_formIndex.size())
+            entries = &m_formIndex[size_t(formId)];
+    } else {
+        auto found = m_formIndexBeyond.find(formId);
+        if (found != m_formIndexBeyond.end())
+            entries = &found->second;
+    }
+    return entries && !entries->empty() ? entries : nullptr;
 }
 
 bool IndividualTaxData::ReorderForms(const std::vector<STRUCT_FORMDATA_ITEM_2004 *> &order)

@@ -101,16 +101,17 @@ void IndividualTaxData::MakeSureSomeFormsExist(unsigned char flags, ENUMTYPE_PRO
     }
     if (flags & 1)
         GetFormData(Form::T183, true);
-    if (IsFormNeeded(Form::T2203))
+    const std::set<ENUMTYPE_FORM> slipForms = formsTheSlipsNeed();
+    if (IsFormNeeded(Form::T2203, slipForms))
         GetFormData(Form::T2203, true);
     for (int i = 0; i < Federal_Forms_Num; ++i) {
-        if (IsFormNeeded(Federal_Forms_Info[i].formId))
+        if (IsFormNeeded(Federal_Forms_Info[i].formId, slipForms))
             GetFormData(Federal_Forms_Info[i].formId, true);
     }
     if (province >= 0 && province <= Province::Last && Province_Forms_Info[province].forms) {
         const STRUCT_PROVINCE_FORMS_INFO &list = Province_Forms_Info[province];
         for (int i = 0; i < list.count; ++i) {
-            if (IsFormNeeded(list.forms[i].formId))
+            if (IsFormNeeded(list.forms[i].formId, slipForms))
                 GetFormData(list.forms[i].formId, true);
         }
     }
@@ -127,6 +128,25 @@ void IndividualTaxData::DoSthAfterReading(unsigned char flags)
 
 bool IndividualTaxData::IsFormNeeded(ENUMTYPE_FORM formId)
 {
+    // The slips are totalled only when nothing else decides.
+    return isFormNeededRegardlessOfSlips(formId) || slipsNeedForm(formId, formsTheSlipsNeed());
+}
+
+bool IndividualTaxData::IsFormNeeded(ENUMTYPE_FORM formId, const std::set<ENUMTYPE_FORM> &slipForms)
+{
+    return isFormNeededRegardlessOfSlips(formId) || slipsNeedForm(formId, slipForms);
+}
+
+std::set<ENUMTYPE_FORM> IndividualTaxData::formsTheSlipsNeed()
+{
+    STRUCT_SLIPDATA_CALCULATION totals;
+    std::set<ENUMTYPE_FORM> slipForms;
+    PrepareSlipsBeforeCalculate(totals, slipForms);
+    return slipForms;
+}
+
+bool IndividualTaxData::isFormNeededRegardlessOfSlips(ENUMTYPE_FORM formId)
+{
     if (m_nProvince == Province::Section216) {
         if (formId == Form::T1159)
             return true;
@@ -138,18 +158,15 @@ bool IndividualTaxData::IsFormNeeded(ENUMTYPE_FORM formId)
         if (t1 && t1->fld_ReFile.value)
             return true;
     }
-    if (IsFormMandatory(Purpose::Netfile, m_nProvince, formId))
-        return true;
+    return IsFormMandatory(Purpose::Netfile, m_nProvince, formId);
+}
 
-    // What the slips call for; this also creates the forms the slips need.
-    STRUCT_SLIPDATA_CALCULATION totals;
-    std::set<ENUMTYPE_FORM> slipForms;
-    PrepareSlipsBeforeCalculate(totals, slipForms);
-    if (slipForms.count(formId)) {
-        // One foreign tax credit form is made for the slips; more are the user's own.
-        return formId != Form::T2209 || GetCountOfForm(Form::T2209) <= 1;
-    }
-    return false;
+bool IndividualTaxData::slipsNeedForm(ENUMTYPE_FORM formId, const std::set<ENUMTYPE_FORM> &slipForms)
+{
+    if (!slipForms.count(formId))
+        return false;
+    // One foreign tax credit form is made for the slips; more are the user's own.
+    return formId != Form::T2209 || GetCountOfForm(Form::T2209) <= 1;
 }
 
 void IndividualTaxData::InitNewFormData(CTaxData_Form *form)

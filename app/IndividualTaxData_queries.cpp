@@ -328,22 +328,24 @@ bool IndividualTaxData::HaveSelfBusiness()
 {
     for (STRUCT_FORMDATA_ITEM_2004 *entry : m_formList) {
         switch (entry->type) {
-        case 15:
-        case 19:
-        case 21:
-        case 22:
-        case 33:
-        case 51:
-        case 109:
-        case 125:
-        case 131:
+        case Form::T1163:
+        case Form::RETIRED_19:
+        case Form::T2042:
+        case Form::RETIRED_22:
+        case Form::RETIRED_33:
+        case Form::T2121:
+        case Form::RETIRED_109:
+        case Form::T2125:
+        case Form::T2125_COMMISSION:
             return true;
+        case Form::T5013_PARTNERSHIP:
+            if (auto *t5013 = dynamic_cast<CTaxData_T5013 *>(entry->data);
+                t5013 && t5013->GetCountOfSFDForms() > 0)
+                return true;
+            break;
         default:
             break;
         }
-        if (auto *t5013 = dynamic_cast<CTaxData_T5013 *>(entry->data);
-            t5013 && t5013->GetCountOfSFDForms() > 0)
-            return true;
     }
     return false;
 }

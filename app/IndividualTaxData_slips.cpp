@@ -17,23 +17,36 @@ namespace {
 
 } // namespace
 
+void IndividualTaxData::holdPreparedRecords(bool hold)
+{
+    m_holdPreparedRecords = hold;
+    m_recordsPrepared = false;
+    m_preparedSlipTotals.reset();
+}
+
 void IndividualTaxData::PrepareSlipsBeforeCalculate(
     STRUCT_SLIPDATA_CALCULATION &totals, std::set<ENUMTYPE_FORM> &formIds)
 {
     if (m_slipList.empty())
         return;
 
-    auto *t1 = dynamic_cast<TaxData_T1New *>(GetFormData(Form::T1, false));
+    auto *t1 = recordCast<TaxData_T1New>(GetFormData(Form::T1, false));
     const bool is65OrOlder = t1 && t1->IsAgeNotUnder65();
 
-    // Every slip brings its derived amounts up to date before any of them is added.
-    for (STRUCT_SLIPDATA_ITEM_2004 *entry : m_slipList) {
-        if (entry->data)
-            entry->data->Calculate02();
+    if (m_recordsPrepared && m_preparedSlipTotals) {
+        totals = *m_preparedSlipTotals;
+    } else {
+        // Every slip brings its derived amounts up to date before any of them is added.
+        for (STRUCT_SLIPDATA_ITEM_2004 *entry : m_slipList) {
+            if (entry->data)
+                entry->data->Calculate02();
+        }
+        for (STRUCT_SLIPDATA_ITEM_2004 *entry : m_slipList)
+            totals.addSlip(entry->type, entry->data, is65OrOlder);
+        totals.completeTotals();
+        if (m_holdPreparedRecords)
+            m_preparedSlipTotals = std::make_unique<STRUCT_SLIPDATA_CALCULATION>(totals);
     }
-    for (STRUCT_SLIPDATA_ITEM_2004 *entry : m_slipList)
-        totals.addSlip(entry->type, entry->data, is65OrOlder);
-    totals.completeTotals();
 
     // The forms that the totals flow into. A form that cannot be had (two of a single form)
     // still counts as needed.

@@ -249,13 +249,13 @@ double postStatements(IndividualTaxData &person, TaxData_T1New &t1)
 
     postPartnershipStatements(person, t1, sin);
 
-    if (auto *t1212 = dynamic_cast<TaxData_T1212New *>(person.GetFormData(Form::T1212, false))) {
+    if (auto *t1212 = recordCast<TaxData_T1212New>(person.GetFormData(Form::T1212, false))) {
         t1212->Calculate01();
         t1.fld_ws_24900.fld_ws_249_from_T1212 = 0.5 * t1212->fld_6521.value;
     } else {
         t1.fld_ws_24900.fld_ws_249_from_T1212 = 0.0;
     }
-    if (auto *t2043 = dynamic_cast<TaxData_T2043 *>(person.GetFormData(Form::T2043, false))) {
+    if (auto *t2043 = recordCast<TaxData_T2043>(person.GetFormData(Form::T2043, false))) {
         t2043->Calculate01();
         t1.fld_47556 = t2043->fld_47556;
     } else {
@@ -362,9 +362,9 @@ double postStatements(IndividualTaxData &person, TaxData_T1New &t1)
         }
     }
 
-    if (auto *t2017 = dynamic_cast<TaxData_T2017New *>(person.GetFormData(Form::T2017, false)))
+    if (auto *t2017 = recordCast<TaxData_T2017New>(person.GetFormData(Form::T2017, false)))
         t2017->Calculate01();
-    if (auto *t1170 = dynamic_cast<TaxData_T1170 *>(person.GetFormData(Form::T1170, false))) {
+    if (auto *t1170 = recordCast<TaxData_T1170>(person.GetFormData(Form::T1170, false))) {
         t1170->Calculate01();
         t1.m_dCode67890Amount = t1170->m_totalGain50;
     } else {
@@ -381,7 +381,7 @@ void postSchedule3(IndividualTaxData &person,
 {
     sch3.m_bDeceased = t1.IsDeceased();
     sch3.m_gainFromT2091 = principalResidence;
-    if (auto *t1170 = dynamic_cast<TaxData_T1170 *>(person.GetFormData(Form::T1170, false))) {
+    if (auto *t1170 = recordCast<TaxData_T1170>(person.GetFormData(Form::T1170, false))) {
         sch3.fld_F68220T1170
             = isPositiveAmount(t1170->fld_share_col8_total.value) ? t1170->fld_68220.value : 0.0;
         sch3.fld_13200_fromT1170 = t1170->fld_share_col8_total;
@@ -406,7 +406,7 @@ void postSchedule3(IndividualTaxData &person,
         sch3.m_t1170Amount68252 = 0.0;
     }
     sch3.fld_17800 = t1.fld_ws_217.fld_ws_217_2;
-    auto *t2017 = dynamic_cast<TaxData_T2017New *>(person.GetFormData(Form::T2017, false));
+    auto *t2017 = recordCast<TaxData_T2017New>(person.GetFormData(Form::T2017, false));
     sch3.fld_192 = t2017 != nullptr ? t2017->fld_6706.value : 0.0;
     sch3.CalculateBeforeLine193();
     sch3.CalculateToEnd();
@@ -466,12 +466,16 @@ void IndividualTaxData::step1JurisdictionSchedulesAndSlipTotals(Step1State &st)
     else if (CTaxData_Form *schC = GetFormData(Form::SCHC, false))
         RemoveFormData(schC, true);
 
+    const bool correct = !m_recordsPrepared;
     for (STRUCT_FORMDATA_ITEM_2004 *entry : getFormList()) {
-        entry->data->ValidateAndCorrect();
+        if (correct)
+            entry->data->ValidateAndCorrect();
         entry->data->setMainTaxProvince(jurisdiction);
     }
-    for (STRUCT_SLIPDATA_ITEM_2004 *entry : getSlipList())
-        entry->data->ValidateAndCorrect();
+    if (correct) {
+        for (STRUCT_SLIPDATA_ITEM_2004 *entry : getSlipList())
+            entry->data->ValidateAndCorrect();
+    }
     for (STRUCT_NOTEDATA_ITEM_2004 *entry : getNoteList())
         entry->data->Calculate02();
 
@@ -480,13 +484,14 @@ void IndividualTaxData::step1JurisdictionSchedulesAndSlipTotals(Step1State &st)
 
     std::set<ENUMTYPE_FORM> formIds;
     PrepareSlipsBeforeCalculate(s, formIds);
+    m_recordsPrepared = m_holdPreparedRecords;
 
-    sch3 = dynamic_cast<CTaxData_Schedule_3 *>(GetFormData(Form::SCH3, false));
-    sch4 = dynamic_cast<TaxData_Sch4 *>(GetFormData(Form::SCH4, false));
-    sch9 = dynamic_cast<TaxData_Sch9 *>(GetFormData(Form::SCH9, false));
-    t2222 = dynamic_cast<CTaxData_T2222 *>(GetFormData(Form::T2222, false));
-    t2209 = dynamic_cast<TaxData_T2209_2036 *>(GetFormData(Form::T2209, false));
-    t1032 = dynamic_cast<TaxData_T1032_New *>(GetFormData(Form::T1032, false));
+    sch3 = recordCast<CTaxData_Schedule_3>(GetFormData(Form::SCH3, false));
+    sch4 = recordCast<TaxData_Sch4>(GetFormData(Form::SCH4, false));
+    sch9 = recordCast<TaxData_Sch9>(GetFormData(Form::SCH9, false));
+    t2222 = recordCast<CTaxData_T2222>(GetFormData(Form::T2222, false));
+    t2209 = recordCast<TaxData_T2209_2036>(GetFormData(Form::T2209, false));
+    t1032 = recordCast<TaxData_T1032_New>(GetFormData(Form::T1032, false));
 }
 
 // Stage 2: clearing.
@@ -570,7 +575,7 @@ void IndividualTaxData::step1Clearing(Step1State &st)
         sch9->fld_ws_1.fld_1_fromslip = 0.0;
         sch9->fld_ws_32900.fld_329_fromslip = 0.0;
     }
-    if (auto *sch6 = dynamic_cast<TaxData_Sch6 *>(GetFormData(Form::SCH6, false)))
+    if (auto *sch6 = recordCast<TaxData_Sch6>(GetFormData(Form::SCH6, false)))
         sch6->setACWBAmounts(s.RC210_box10, s.RC210_box11);
     t1->fld_418 = 0.0;
 }
@@ -597,7 +602,7 @@ void IndividualTaxData::step1PostRc62T3AndT4Slips(Step1State &st)
         sch3->fld_17600 = s.T3_box21LessBox30 - s.T3_box37;
         sch3->m_bLine17600FromSlip = s.T3_hasBox21;
     }
-    if (auto *t936 = dynamic_cast<TaxData_T936New *>(GetFormData(Form::T936, false))) {
+    if (auto *t936 = recordCast<TaxData_T936New>(GetFormData(Form::T936, false))) {
         t936->fld_T3_box21 = s.T3_box21;
         t936->fld_T3_box30 = s.T3_box30;
     }
@@ -681,7 +686,7 @@ void IndividualTaxData::step1CppQppFacts(Step1State &st)
 
     t1->m_dQPPContributions = s.T4_box17;
     t1->m_bSelfEmploymentCPPFlag = !isNonZeroAmount(s.T4_box16) && !isNonZeroAmount(s.T4_box26_CPP);
-    if (auto *sch13 = dynamic_cast<TaxData_Sch13 *>(GetFormData(Form::SCH13, false))) {
+    if (auto *sch13 = recordCast<TaxData_Sch13>(GetFormData(Form::SCH13, false))) {
         if (!sch13->fld_5478_overwrite.IsChecked())
             sch13->fld_5478 = s.T4_box24;
     }
@@ -689,9 +694,9 @@ void IndividualTaxData::step1CppQppFacts(Step1State &st)
         t2222->fld_6757 = t2222->fld_6757 + s.T4_box31_zoneA;
         t2222->fld_6759 = t2222->fld_6759 + s.T4_box31_zoneB;
     }
-    if (auto *t1223 = dynamic_cast<CTaxData_T1223 *>(GetFormData(Form::T1223, false)))
+    if (auto *t1223 = recordCast<CTaxData_T1223>(GetFormData(Form::T1223, false)))
         t1223->m_dPartAAmount = s.T4_box30;
-    if (auto *cpt20 = dynamic_cast<TaxData_CPT20_New *>(GetFormData(Form::CPT20, false))) {
+    if (auto *cpt20 = recordCast<TaxData_CPT20_New>(GetFormData(Form::CPT20, false))) {
         cpt20->clearEntry();
         int n = 0;
         for (STRUCT_SLIPDATA_ITEM_2004 *entry : getSlipList()) {
@@ -705,7 +710,7 @@ void IndividualTaxData::step1CppQppFacts(Step1State &st)
             cpt20->setEntryN(++n, earnings, t4->box_16.value, t4->box_17.value);
         }
     }
-    if (auto *t691 = dynamic_cast<TaxData_T691New *>(GetFormData(Form::T691, false)))
+    if (auto *t691 = recordCast<TaxData_T691New>(GetFormData(Form::T691, false)))
         t691->fld_37 = s.T4_box41;
     if (isPositiveAmount(s.T4_box26_QPP) || isPositiveAmount(s.T4_box17))
         t1->m_nPensionPlanKind = 2;
@@ -719,7 +724,7 @@ void IndividualTaxData::step1CppQppFacts(Step1State &st)
     const int nonQppT4 = s.getNonQPPT4Count();
     const int qppT4 = s.getT4Count() - nonQppT4;
     const bool placementAgency = s.T4_hasCode11 || s.T4_hasCode12 || s.T4_hasCode13;
-    if (auto *rc381 = dynamic_cast<TaxData_RC381 *>(GetFormData(Form::RC381, false))) {
+    if (auto *rc381 = recordCast<TaxData_RC381>(GetFormData(Form::RC381, false))) {
         rc381->fld_CPPPaid = s.T4_box16;
         rc381->fld_QPPPaid = s.T4_box17;
         rc381->m_hasEmploymentIncome = hasLine10100;
@@ -729,7 +734,7 @@ void IndividualTaxData::step1CppQppFacts(Step1State &st)
         rc381->m_qppT4Count = qppT4;
         rc381->fld_HasPlacementAgencyIncome = placementAgency ? 1 : 0;
     }
-    if (auto *sch8 = dynamic_cast<TaxData_Sch8_14 *>(GetFormData(Form::SCH8_14, false))) {
+    if (auto *sch8 = recordCast<TaxData_Sch8_14>(GetFormData(Form::SCH8_14, false))) {
         sch8->fld_CPPPaid = s.T4_box16;
         sch8->m_hasCppExemptT4 = s.T4_cppExemptOnCPP;
         sch8->m_nonQppT4Count = nonQppT4;
@@ -737,7 +742,7 @@ void IndividualTaxData::step1CppQppFacts(Step1State &st)
         sch8->m_hasEmploymentIncome = hasLine10100;
         sch8->fld_HasPlacementAgencyIncome = placementAgency ? 1 : 0;
     }
-    if (auto *t2204 = dynamic_cast<TaxData_T2204_New *>(GetFormData(Form::T2204, false))) {
+    if (auto *t2204 = recordCast<TaxData_T2204_New>(GetFormData(Form::T2204, false))) {
         t2204->fld_part2_1 = s.T4_box24;
         t2204->fld_part2_PremiumDeducted1 = s.T4_box18 + s.T4_box55;
         t2204->m_insurableEarnings = s.T4_box24;
@@ -752,7 +757,7 @@ void IndividualTaxData::step1CppQppFacts(Step1State &st)
         sch9->fld_ws_1.fld_1_fromslip
             = sch9->fld_ws_1.fld_1_fromslip + s.T4_box46 - s.T4_box46Government;
     }
-    auto *t1212 = dynamic_cast<TaxData_T1212New *>(GetFormData(Form::T1212, false));
+    auto *t1212 = recordCast<TaxData_T1212New>(GetFormData(Form::T1212, false));
     if (t1212 != nullptr)
         t1->fld_ws_101 = t1->fld_ws_101 + t1212->fld_6521.value;
     if (t1->fld_ws_b31220.IsChecked() || t1->fld_ws_b31240.IsChecked())
@@ -839,7 +844,7 @@ void IndividualTaxData::step1PostPrppSlips(Step1State &st)
     t1->fld_20810 = s.PRPP_employer;
     if (isPositiveAmount(s.PRPP_employeeCurYear) || isPositiveAmount(s.PRPP_employeePriorYear))
         GetFormData(Form::SCH7, true);
-    sch7 = dynamic_cast<TaxData_Sch7 *>(GetFormData(Form::SCH7, false));
+    sch7 = recordCast<TaxData_Sch7>(GetFormData(Form::SCH7, false));
     if (sch7 != nullptr) {
         sch7->fld_prpp_2 = s.PRPP_employeePriorYear;
         sch7->fld_prpp_3 = s.PRPP_employeeCurYear;
@@ -847,7 +852,7 @@ void IndividualTaxData::step1PostPrppSlips(Step1State &st)
     if (isPositiveAmount(s.PRPP_employeeExemptCurYear)
         || isPositiveAmount(s.PRPP_employeeExemptPriorYear))
         GetFormData(Form::RC383, true);
-    if (auto *rc383 = dynamic_cast<TaxData_RC383 *>(GetFormData(Form::RC383, false))) {
+    if (auto *rc383 = recordCast<TaxData_RC383>(GetFormData(Form::RC383, false))) {
         if (s.T4_box71 > rc383->fld_5875.value)
             rc383->fld_5875 = s.T4_box71;
         if (s.T4_box88 > rc383->fld_5875.value)
@@ -893,7 +898,7 @@ void IndividualTaxData::step1PostRrspOasPensionBenefitAndT4ASlips(Step1State &st
         sch7->fld_247 = s.T4RSP_box27;
         sch7->fld_263 = s.T4RSP_box25;
     }
-    t2205 = dynamic_cast<CTaxData_T2205 *>(GetFormData(Form::T2205, false));
+    t2205 = recordCast<CTaxData_T2205>(GetFormData(Form::T2205, false));
     if (t2205 != nullptr)
         t2205->fld_SpousalRRSP = s.T4RSP_spousalAmounts;
     t1->fld_113 = s.T4AOAS_box18;
@@ -930,7 +935,7 @@ void IndividualTaxData::step1PostRrspOasPensionBenefitAndT4ASlips(Step1State &st
         + s.T4A_box197 + s.T4A_box198 + s.T4A_box199 + s.T4A_box200 + s.T4A_box202 + s.T4A_box203
         + s.T4A_box204 + s.T4A_box205 + s.T4A_box211;
     t1->fld_ws_medexp_fromslip = t1->fld_ws_medexp_fromslip + s.T4A_box135_claimed;
-    if (auto *t1172 = dynamic_cast<TaxData_T1172New *>(GetFormData(Form::T1172, false)))
+    if (auto *t1172 = recordCast<TaxData_T1172New>(GetFormData(Form::T1172, false)))
         t1172->fld_T4A_box40 = s.T4A_box40;
     ws232.fld_ws_232_otherslips_forms = ws232.fld_ws_232_otherslips_forms + s.T4A_box201;
     ws130.fld_ws_fromslip_130_crb = s.T4A_box202;
@@ -967,7 +972,7 @@ void IndividualTaxData::step1PostFhsaNonResidentTuitionAndOtherSlips(Step1State 
     auto &ws437 = t1->fld_ws_43700;
     auto &ws104 = t1->fld_ws_10400;
 
-    if (auto *sch15 = dynamic_cast<TaxData_Sch15 *>(GetFormData(Form::SCH15, false))) {
+    if (auto *sch15 = recordCast<TaxData_Sch15>(GetFormData(Form::SCH15, false))) {
         sch15->fld_T4FHSA_box18 = s.T4FHSA_box18;
         sch15->fld_T4FHSA_box38 = s.T4FHSA_box38;
         sch15->fld_T4FHSA_RRSPTransfers = s.T4FHSA_box32 + s.T4FHSA_box34;
@@ -982,7 +987,7 @@ void IndividualTaxData::step1PostFhsaNonResidentTuitionAndOtherSlips(Step1State 
     ws437.fld_ws437_otherthan_quebec = ws437.fld_ws437_otherthan_quebec + s.NR4_box17 + s.NR4_box27
         + (fhsaTaxed ? s.T4FHSA_box30 : 0.0);
     ws130.fld_ws_fromslip_130 = ws130.fld_ws_fromslip_130 + s.NR4_box16 + s.NR4_box26;
-    if (auto *sch11 = dynamic_cast<TaxData_Sch11 *>(GetFormData(Form::SCH11, false))) {
+    if (auto *sch11 = recordCast<TaxData_Sch11>(GetFormData(Form::SCH11, false))) {
         if ((isPositiveAmount(s.T2202_partTimeMonths)
                 && !sch11->fld_overwrite_ColBMonth.IsChecked())
             || s.T2202_partTimeMonths > sch11->fld_ColB_Month.value)
@@ -1186,7 +1191,7 @@ int IndividualTaxData::CalculateStep1(bool interviewChanged, int changedId)
     auto &jurisdiction = st.jurisdiction;
     auto &senior = st.senior;
 
-    t1 = dynamic_cast<TaxData_T1New *>(GetFormData(Form::T1, false));
+    t1 = recordCast<TaxData_T1New>(GetFormData(Form::T1, false));
     if (t1 == nullptr)
         return 0;
     result = 0;

@@ -43,7 +43,7 @@ void IndividualTaxData::Validate(
             validate(entry->data, _STRUCT_FORM_VALIDATE_INFO::KindSlip, entry->type);
     }
 
-    auto *t1 = dynamic_cast<TaxData_T1New *>(GetFormData(Form::T1, false));
+    auto *t1 = recordCast<TaxData_T1New>(GetFormData(Form::T1, false));
     const bool bankrupt = t1 && t1->IsBankrupt();
     // Copied first: validating a form must not invalidate the walk.
     const FormList forms = m_formList;
@@ -61,7 +61,7 @@ void IndividualTaxData::Validate(
     PrepareSlipsBeforeCalculate(slips, formIds);
 
     // Without a T1 there is nothing to compare the forms with.
-    t1 = dynamic_cast<TaxData_T1New *>(GetFormData(Form::T1, false));
+    t1 = recordCast<TaxData_T1New>(GetFormData(Form::T1, false));
     if (!t1)
         return;
     auto *record = new _STRUCT_FORM_VALIDATE_INFO;
@@ -86,7 +86,7 @@ int IndividualTaxData::AnyMsgBeforeNetfile(unsigned char, bool)
             if (!CYesNoContinueDlg::warnYesNoMsg(nullptr, title, text))
                 return 0;
     }
-    auto *t1 = dynamic_cast<TaxData_T1New *>(GetFormData(Form::T1, false));
-    auto *sch11 = dynamic_cast<TaxData_Sch11 *>(GetFormData(Form::SCH11, false));
+    auto *t1 = recordCast<TaxData_T1New>(GetFormData(Form::T1, false));
+    auto *sch11 = recordCast<TaxData_Sch11>(GetFormData(Form::SCH11, false));
     return m_pMultiProvsTaxMgr->AnyMsgBeforeNetfile(t1, sch11) ? 1 : 0;
 }

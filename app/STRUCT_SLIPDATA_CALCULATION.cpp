@@ -731,7 +731,7 @@ template <class Slip, class... Extra>
 void addAs(
     S &t, const CTaxData_Form *slip, void (*add)(S &, const Slip &, Extra...), Extra... extra)
 {
-    if (const auto *typed = dynamic_cast<const Slip *>(slip))
+    if (const auto *typed = recordCast<const Slip>(slip))
         add(t, *typed, extra...);
 }
 

@@ -2,6 +2,7 @@
 
 #include "CField.h"
 #include "CFloatField.h"
+#include "CIntField.h"
 #include "FieldTable.h"
 
 #include <QtGlobal>

@@ -46,6 +46,9 @@ public:
 
 private:
     std::vector<CField *> m_fields;
+    // What correction each field takes, worked out at the first correction: a record is
+    // corrected at every calculation, and most of its fields are amounts.
+    std::vector<unsigned char> m_correctionKinds;
     const FieldTable *m_table = nullptr;
     std::map<std::string, std::string> m_oldToNew;
 };

@@ -37,12 +37,6 @@ CFloatField::CFloatField(VersionRange range)
     , m_dDefault(0.0)
 { }
 
-void CFloatField::ValidateAndCorrect()
-{
-    if (!std::isfinite(value))
-        value = 0.0;
-}
-
 bool CFloatField::readFromString(const CString &text)
 {
     bool ok = false;
@@ -74,7 +68,10 @@ void CFloatField::SerializeValue(MyDataStream &ar)
 {
     if (ar.IsStoring()) {
         double v = std::isfinite(value) ? value : 0.0;
-        const double scale = std::pow(10.0, int(m_nDecimalsToSave));
+        // Decimals are 0..9: a table, not a pow() call for each of a return's amounts.
+        static constexpr double kScales[MaxDecimalsToSave + 1]
+            = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+        const double scale = kScales[qBound(0, int(m_nDecimalsToSave), MaxDecimalsToSave)];
         v = std::round(v * scale) / scale;
         ar << v;
     } else {

@@ -6,6 +6,8 @@
 
 #include <QtGlobal>
 
+#include <cmath>
+
 // An amount (a double). Stored rounded to its decimals-to-save, two unless the form says more.
 class CFloatField : public CField
 {
@@ -57,7 +59,13 @@ public:
     double GetDefault() const { return m_dDefault; }
 
     int GetType() const override { return TypeAmount; }
-    void ValidateAndCorrect() override;
+    void ValidateAndCorrect() final { correctValue(); }
+    // No NaN or infinite amount survives a correction.
+    void correctValue()
+    {
+        if (!std::isfinite(value))
+            value = 0.0;
+    }
     bool readFromString(const CString &text) override;
     CString toString() const override;
     void ResetToDefault() override { value = m_dDefault; }

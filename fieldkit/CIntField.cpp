@@ -20,12 +20,6 @@ CIntField::CIntField(int code, int dflt, ENUMTYPE_FIELD_ATTR attr, int extra, un
     , m_nDefault(dflt)
 { }
 
-void CIntField::ValidateAndCorrect()
-{
-    if (value < -1)
-        value = -1;
-}
-
 bool CIntField::readFromString(const CString &text)
 {
     bool ok = false;

@@ -23,7 +23,13 @@ public:
     int GetDefault() const { return m_nDefault; }
 
     int GetType() const override { return TypeInt; }
-    void ValidateAndCorrect() override;
+    void ValidateAndCorrect() final { correctValue(); }
+    // -1 stands for "no answer"; nothing lies below it.
+    void correctValue()
+    {
+        if (value < -1)
+            value = -1;
+    }
     bool readFromString(const CString &text) override;
     CString toString() const override;
     void ResetToDefault() override { value = m_nDefault; }

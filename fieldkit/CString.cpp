@@ -3,8 +3,19 @@
 #include <cstdarg>
 #include <cstring>
 
+namespace {
+// Records build thousands of empty texts; they all share one.
+QString fromUtf8OrEmpty(const char *utf8)
+{
+    static const QString empty = QString::fromUtf8("");
+    if (!utf8)
+        return QString();
+    return *utf8 ? QString::fromUtf8(utf8) : empty;
+}
+} // namespace
+
 CString::CString(const char *utf8)
-    : m_text(utf8 ? QString::fromUtf8(utf8) : QString())
+    : m_text(fromUtf8OrEmpty(utf8))
 { }
 
 CString::CString(const QString &text)
@@ -17,7 +28,7 @@ CString::CString(const std::string &utf8)
 
 CString &CString::operator=(const char *utf8)
 {
-    m_text = utf8 ? QString::fromUtf8(utf8) : QString();
+    m_text = fromUtf8OrEmpty(utf8);
     return *this;
 }
 

@@ -12,6 +12,7 @@
 #include <list>
 #include <map>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 class BaseTaxPage;
@@ -161,3 +162,14 @@ private:
     int m_nFlags = 0;
     DependantInfoStruct *m_pDepInfo = nullptr;
 };
+
+// A dynamic_cast that answers the common case, an object of exactly that class, without
+// walking the class hierarchy: the calculation asks it of the same records thousands of times.
+template <class Record, class From> Record *recordCast(From *record)
+{
+    if (!record)
+        return nullptr;
+    if (typeid(*record) == typeid(Record))
+        return static_cast<Record *>(record);
+    return dynamic_cast<Record *>(record);
+}

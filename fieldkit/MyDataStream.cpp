@@ -2,9 +2,14 @@
 
 #include "CString.h"
 
+#include <QBuffer>
 #include <QDate>
 #include <QDateTime>
 #include <QIODevice>
+#include <QtEndian>
+
+#include <cstring>
+#include <limits>
 
 MyDataStream::MyDataStream(QIODevice *device)
     : MyDataStream(device,
@@ -19,10 +24,60 @@ MyDataStream::MyDataStream(QIODevice *device, bool storing)
     m_stream.setByteOrder(QDataStream::LittleEndian);
     m_stream.setFloatingPointPrecision(QDataStream::DoublePrecision);
     m_stream.setVersion(QDataStream::Qt_5_15);
+    if (storing) {
+        auto *buffer = qobject_cast<QBuffer *>(device);
+        if (buffer && buffer->isWritable() && buffer->pos() == buffer->size())
+            m_out = &buffer->buffer();
+        return;
+    }
+    if (!device || device->isSequential() || !device->isReadable())
+        return;
+    const qint64 start = device->pos();
+    if (auto *buffer = qobject_cast<QBuffer *>(device)) {
+        // Shares the buffer's bytes instead of copying them.
+        m_bytes = buffer->data();
+    } else {
+        const qint64 left = device->size() - start;
+        if (left < 0 || left > std::numeric_limits<int>::max())
+            return;
+        m_bytes = device->read(left);
+        device->seek(start);
+        if (m_bytes.size() != left)
+            return;
+        m_bytes.prepend(QByteArray(int(start), '\0'));
+    }
+    if (start > m_bytes.size())
+        return;
+    m_inMemory = true;
+    m_pos = int(start);
+}
+
+MyDataStream::~MyDataStream()
+{
+    if (m_out) {
+        if (QIODevice *dev = m_stream.device())
+            dev->seek(m_out->size());
+    }
+    if (m_inMemory) {
+        if (QIODevice *dev = m_stream.device())
+            dev->seek(m_pos);
+    }
+}
+
+QByteArray MyDataStream::peek(int maxBytes) const
+{
+    if (maxBytes <= 0)
+        return {};
+    if (m_inMemory)
+        return m_bytes.mid(m_pos, maxBytes);
+    QIODevice *dev = m_stream.device();
+    return dev ? dev->peek(maxBytes) : QByteArray();
 }
 
 MyDataStream::Status MyDataStream::status() const
 {
+    if (m_inMemory)
+        return m_status;
     switch (m_stream.status()) {
     case QDataStream::Ok:
         return Ok;
@@ -38,6 +93,11 @@ MyDataStream::Status MyDataStream::status() const
 
 void MyDataStream::setStatus(Status status)
 {
+    if (m_inMemory) {
+        if (m_status == Ok)
+            m_status = status;
+        return;
+    }
     static const QDataStream::Status map[] = {QDataStream::Ok,
         QDataStream::ReadPastEnd,
         QDataStream::ReadCorruptData,
@@ -47,11 +107,14 @@ void MyDataStream::setStatus(Status status)
 
 void MyDataStream::resetStatus()
 {
+    m_status = Ok;
     m_stream.resetStatus();
 }
 
 qint64 MyDataStream::bytesRemaining() const
 {
+    if (m_inMemory)
+        return m_bytes.size() - m_pos;
     QIODevice *dev = m_stream.device();
     if (!dev || dev->isSequential())
         return -1;
@@ -60,43 +123,43 @@ qint64 MyDataStream::bytesRemaining() const
 
 MyDataStream &MyDataStream::operator<<(qint32 v)
 {
-    m_stream << v;
+    writeScalar(v);
     return *this;
 }
 
 MyDataStream &MyDataStream::operator<<(quint32 v)
 {
-    m_stream << v;
+    writeScalar(v);
     return *this;
 }
 
 MyDataStream &MyDataStream::operator<<(qint64 v)
 {
-    m_stream << v;
+    writeScalar(v);
     return *this;
 }
 
 MyDataStream &MyDataStream::operator<<(quint16 v)
 {
-    m_stream << v;
+    writeScalar(v);
     return *this;
 }
 
 MyDataStream &MyDataStream::operator<<(signed char v)
 {
-    m_stream << qint8(v);
+    writeScalar(qint8(v));
     return *this;
 }
 
 MyDataStream &MyDataStream::operator<<(unsigned char v)
 {
-    m_stream << quint8(v);
+    writeScalar(quint8(v));
     return *this;
 }
 
 MyDataStream &MyDataStream::operator<<(double v)
 {
-    m_stream << v;
+    writeScalar(v);
     return *this;
 }
 
@@ -110,34 +173,74 @@ static void readInto(QDataStream &stream, T &v)
     v = stream.status() == QDataStream::Ok ? tmp : T {};
 }
 
+template <typename T> void MyDataStream::writeScalar(T v)
+{
+    if (!m_out) {
+        m_stream << v;
+        return;
+    }
+    char bytes[sizeof(T)];
+    if constexpr (std::is_same_v<T, double>) {
+        quint64 bits = 0;
+        std::memcpy(&bits, &v, sizeof v);
+        qToLittleEndian(bits, bytes);
+    } else {
+        qToLittleEndian(v, bytes);
+    }
+    m_out->append(bytes, int(sizeof bytes));
+}
+
+template <typename T> void MyDataStream::readScalar(T &v)
+{
+    if (!m_inMemory) {
+        readInto(m_stream, v);
+        return;
+    }
+    v = T {};
+    if (m_status != Ok)
+        return;
+    if (m_bytes.size() - m_pos < int(sizeof(T))) {
+        setStatus(ReadPastEnd);
+        m_pos = m_bytes.size();
+        return;
+    }
+    if constexpr (std::is_same_v<T, double>) {
+        const quint64 bits = qFromLittleEndian<quint64>(m_bytes.constData() + m_pos);
+        std::memcpy(&v, &bits, sizeof v);
+    } else {
+        v = qFromLittleEndian<T>(m_bytes.constData() + m_pos);
+    }
+    m_pos += int(sizeof(T));
+}
+
 MyDataStream &MyDataStream::operator>>(qint32 &v)
 {
-    readInto(m_stream, v);
+    readScalar(v);
     return *this;
 }
 
 MyDataStream &MyDataStream::operator>>(quint32 &v)
 {
-    readInto(m_stream, v);
+    readScalar(v);
     return *this;
 }
 
 MyDataStream &MyDataStream::operator>>(qint64 &v)
 {
-    readInto(m_stream, v);
+    readScalar(v);
     return *this;
 }
 
 MyDataStream &MyDataStream::operator>>(quint16 &v)
 {
-    readInto(m_stream, v);
+    readScalar(v);
     return *this;
 }
 
 MyDataStream &MyDataStream::operator>>(signed char &v)
 {
     qint8 tmp = 0;
-    readInto(m_stream, tmp);
+    readScalar(tmp);
     v = static_cast<signed char>(tmp);
     return *this;
 }
@@ -145,14 +248,14 @@ MyDataStream &MyDataStream::operator>>(signed char &v)
 MyDataStream &MyDataStream::operator>>(unsigned char &v)
 {
     quint8 tmp = 0;
-    readInto(m_stream, tmp);
+    readScalar(tmp);
     v = tmp;
     return *this;
 }
 
 MyDataStream &MyDataStream::operator>>(double &v)
 {
-    readInto(m_stream, v);
+    readScalar(v);
     return *this;
 }
 
@@ -160,6 +263,14 @@ int MyDataStream::Read(char *buffer, int count)
 {
     if (count <= 0 || !ok())
         return 0;
+    if (m_inMemory) {
+        const int n = qMin(count, m_bytes.size() - m_pos);
+        std::memcpy(buffer, m_bytes.constData() + m_pos, size_t(n));
+        m_pos += n;
+        if (n < count)
+            setStatus(ReadPastEnd);
+        return n;
+    }
     const int n = m_stream.readRawData(buffer, count);
     if (n < count) {
         setStatus(ReadPastEnd);
@@ -172,6 +283,10 @@ int MyDataStream::Write(const char *buffer, int count)
 {
     if (count <= 0)
         return 0;
+    if (m_out) {
+        m_out->append(buffer, count);
+        return count;
+    }
     const int n = m_stream.writeRawData(buffer, count);
     if (n != count)
         setStatus(WriteFailed);
@@ -211,6 +326,20 @@ void MyDataStream::writeString(const CString &text)
 
 bool MyDataStream::readString(CString &text, int maxBytes)
 {
+    if (m_inMemory) {
+        // Decoded in place, without a copy of the bytes.
+        qint32 length = 0;
+        *this >> length;
+        if (ok() && (length < 0 || length > maxBytes || length > m_bytes.size() - m_pos))
+            setStatus(ReadCorruptData);
+        if (!ok()) {
+            text = CString();
+            return false;
+        }
+        text = CString(QString::fromUtf8(m_bytes.constData() + m_pos, length));
+        m_pos += length;
+        return true;
+    }
     QByteArray bytes;
     const bool good = readBytes(bytes, maxBytes);
     text = good ? CString(QString::fromUtf8(bytes)) : CString();

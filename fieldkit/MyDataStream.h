@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDataStream>
 
 class CString;
@@ -10,6 +11,10 @@ class QIODevice;
 // The versioned stream of the return file: little-endian scalars, a direction, and a sticky
 // error status. Every length or count read from a file is checked before it is trusted, so a
 // damaged or truncated file gives an error instead of a crash or a huge allocation.
+// A loading stream reads the rest of a seekable device into memory once and decodes from there:
+// a return is thousands of small numbers, and a device call for each was most of its loading.
+// The device is left just after the last byte read. A storing stream into a buffer appends to
+// the buffer's bytes directly for the same reason.
 class MyDataStream
 {
 public:
@@ -20,17 +25,19 @@ public:
     MyDataStream(QIODevice *device, bool storing);
     MyDataStream(const MyDataStream &) = delete;
     MyDataStream &operator=(const MyDataStream &) = delete;
+    ~MyDataStream();
 
     bool IsStoring() const { return m_storing; }
     bool IsLoading() const { return !m_storing; }
-    QIODevice *device() const { return m_stream.device(); }
+    // Up to maxBytes of what comes next, without reading it.
+    QByteArray peek(int maxBytes) const;
 
     Status status() const;
     bool ok() const { return status() == Ok; }
     // Keeps the first error: later reads cannot hide what went wrong first.
     void setStatus(Status status);
     void resetStatus();
-    bool atEnd() const { return m_stream.atEnd(); }
+    bool atEnd() const { return m_inMemory ? m_pos >= m_bytes.size() : m_stream.atEnd(); }
     // Bytes left to read, or -1 when the device cannot tell.
     qint64 bytesRemaining() const;
 
@@ -72,6 +79,16 @@ public:
     bool readCount(qint32 &count, qint32 max);
 
 private:
+    template <typename T> void readScalar(T &v);
+    template <typename T> void writeScalar(T v);
+
     QDataStream m_stream;
     bool m_storing;
+    // Loading from memory: the device's bytes from its start and the read position on them.
+    bool m_inMemory = false;
+    Status m_status = Ok;
+    QByteArray m_bytes;
+    int m_pos = 0;
+    // Storing into a buffer: its bytes, appended to in place.
+    QByteArray *m_out = nullptr;
 };

@@ -182,10 +182,12 @@ TEST_F(CFamilyTaxDataFile, the_file_begins_with_the_filer_record_and_ends_with_t
     EXPECT_EQ(version, 66080);
     EXPECT_EQ(year, 2023);
     // extra marker 1, 1, then settings version 1 and the five values
+    // A stream reads on from where the device is when it is made.
     buffer.seek(bytes.size() - 8 * 4);
+    MyDataStream tailStream(&buffer, false);
     qint32 tail[8] = {};
     for (qint32 &v : tail)
-        ar >> v;
+        tailStream >> v;
     EXPECT_EQ(tail[0], 1);
     EXPECT_EQ(tail[1], 1);
     EXPECT_EQ(tail[2], 1);

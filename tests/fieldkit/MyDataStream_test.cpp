@@ -3,6 +3,8 @@
 
 #include <QBuffer>
 #include <QDate>
+#include <QProcess>
+#include <QTemporaryFile>
 
 #include <gtest/gtest.h>
 
@@ -117,4 +119,86 @@ TEST(MyDataStream, an_impossible_date_marks_the_stream_damaged)
     EXPECT_FALSE(ar.readDate(d));
     EXPECT_FALSE(d.isValid());
     EXPECT_EQ(ar.status(), MyDataStream::ReadCorruptData);
+}
+
+// Loading decodes from memory: the same values come from a file, a buffer read from the middle,
+// and a sequential device, and the device is left just after what was read.
+TEST(MyDataStream, reads_alike_from_a_file_a_buffer_part_and_a_pipe_and_leaves_the_position)
+{
+    const QByteArray bytes = write([](MyDataStream &ar) {
+        ar << qint32(11) << qint32(-12) << 3.75;
+        ar.writeString(CString("Zoë"));
+        ar << qint32(99);
+    });
+    auto readAll = [](MyDataStream &ar) {
+        qint32 a = 0, b = 0, last = 0;
+        double d = 0;
+        CString s;
+        ar >> a >> b >> d;
+        ar.readString(s);
+        ar >> last;
+        EXPECT_TRUE(ar.ok());
+        EXPECT_TRUE(ar.atEnd());
+        EXPECT_EQ(a, 11);
+        EXPECT_EQ(b, -12);
+        EXPECT_EQ(d, 3.75);
+        EXPECT_EQ(s, CString("Zoë"));
+        EXPECT_EQ(last, 99);
+    };
+
+    QTemporaryFile file;
+    ASSERT_TRUE(file.open());
+    file.write(bytes);
+    file.seek(0);
+    {
+        MyDataStream ar(&file, false);
+        readAll(ar);
+    }
+    EXPECT_EQ(file.pos(), bytes.size());
+
+    QByteArray prefixed = QByteArray("xyz") + bytes;
+    QBuffer buffer(&prefixed);
+    buffer.open(QIODevice::ReadOnly);
+    buffer.seek(3);
+    {
+        MyDataStream ar(&buffer, false);
+        qint32 first = 0;
+        ar >> first;
+        EXPECT_EQ(first, 11);
+        EXPECT_EQ(ar.bytesRemaining(), bytes.size() - 4);
+        EXPECT_EQ(ar.peek(4), bytes.mid(4, 4));
+    }
+    EXPECT_EQ(buffer.pos(), 7);
+
+    QProcess pipe;
+    pipe.start(QStringLiteral("cat"), QStringList());
+    ASSERT_TRUE(pipe.waitForStarted());
+    pipe.write(bytes);
+    pipe.closeWriteChannel();
+    ASSERT_TRUE(pipe.waitForFinished());
+    MyDataStream ar(&pipe, false);
+    readAll(ar);
+}
+
+// Storing appends to a buffer's bytes in place, visible at once; a buffer written from its
+// middle is overwritten as a device would be.
+TEST(MyDataStream, stores_into_a_buffer_at_its_end_or_over_its_middle)
+{
+    QByteArray bytes("ab");
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadWrite);
+    buffer.seek(2);
+    {
+        MyDataStream ar(&buffer, true);
+        ar << qint32(0x01020304);
+        EXPECT_EQ(bytes, QByteArray("ab\x04\x03\x02\x01", 6));
+    }
+    EXPECT_EQ(buffer.pos(), 6);
+
+    buffer.seek(1);
+    {
+        MyDataStream ar(&buffer, true);
+        ar << quint16(0x4142);
+    }
+    EXPECT_EQ(bytes, QByteArray("aBA\x03\x02\x01", 6));
 }
