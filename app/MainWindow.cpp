@@ -14,7 +14,6 @@
 #include "MyDataStream.h"
 #include "MyWaitCursor.h"
 #include "NewReturnBasic_FormOption.h"
-#include "NewReturnBasic_Spouse.h"
 #include "NewReturnBasic_tab1.h"
 #include "ReturnFileEntriesModel.h"
 #include "STRUCT_IMPORT_LASTYEAR_PARAM.h"
@@ -459,9 +458,9 @@ void MainWindow::actionNewReturn()
     record.fld_dob = QDate(1980, 1, 1);
     record.fld_dobSpouse = QDate(1980, 1, 1);
     WizardBase wizard(this, tr("Create a new tax return"));
-    wizard.addPage(new NewReturnBasic_tab1(&record, &wizard));
-    wizard.addPage(new NewReturnBasic_Spouse(&record, &wizard));
-    wizard.addPage(new NewReturnBasic_FormOption(&record, &wizard));
+    wizard.setPage(NewReturnBasic_tab1::TaxpayerPage, new NewReturnBasic_tab1(&record, &wizard));
+    wizard.setPage(
+        NewReturnBasic_tab1::FormsPage, new NewReturnBasic_FormOption(&record, &wizard));
     wizard.initUI(700, 470);
     if (runModal(wizard) != QDialog::Accepted)
         return;
