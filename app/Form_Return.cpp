@@ -1261,11 +1261,10 @@ void Form_Return::taxReturnChangeProvince()
         return;
     IndividualTaxData *person = familyData->getCurIndvTaxData();
     DataDlgChangeProv record;
-    record.fld_NewTaxProv = int(person->getProvince());
     WizardBase wizard(this, tr("Change Tax Province"));
     wizard.addPage(new DlgChangeProv_tab1(&record, &wizard));
     wizard.initUI(770, 640);
-    if (wizard.exec() != QDialog::Accepted)
+    if (TabWndApp::gAppRunModal(wizard) != QDialog::Accepted)
         return;
     const ENUMTYPE_PROVINCE current = person->getProvince();
     const auto chosen = ENUMTYPE_PROVINCE(record.fld_NewTaxProv.value);

@@ -395,12 +395,6 @@ void MainWindow::resizeEvent(QResizeEvent *event)
 
 namespace {
 
-// Runs a modal dialog through the message handler, so an unattended run never waits on it.
-int runModal(QDialog &dialog)
-{
-    return CMessageHandler::current()->execDialog(dialog, [] { return int(QDialog::Rejected); });
-}
-
 CString canonicalFolderOf(const QString &path)
 {
     return CString(QDir::toNativeSeparators(QFileInfo(path).canonicalPath()));
@@ -462,7 +456,7 @@ void MainWindow::actionNewReturn()
     wizard.setPage(
         NewReturnBasic_tab1::FormsPage, new NewReturnBasic_FormOption(&record, &wizard));
     wizard.initUI(700, 470);
-    if (runModal(wizard) != QDialog::Accepted)
+    if (TabWndApp::gAppRunModal(wizard) != QDialog::Accepted)
         return;
 
     MyWaitCursor busy;
@@ -584,7 +578,7 @@ void MainWindow::importReturnFile(QString &path)
     options.makeCoupled = 0;
     options.reserved = 0;
     DlgImportOption_Info dialog(&options, this);
-    if (runModal(dialog) != QDialog::Accepted)
+    if (TabWndApp::gAppRunModal(dialog) != QDialog::Accepted)
         return;
 
     family->Build2003DataTo2004(&options);
@@ -602,7 +596,7 @@ void MainWindow::on_actionCouple_Returns_2to1_triggered()
     auto *page = new DlgCoupleReturn_tab1(application, &wizard);
     wizard.addPage(page);
     wizard.initUI(700, 370);
-    if (runModal(wizard) != QDialog::Accepted)
+    if (TabWndApp::gAppRunModal(wizard) != QDialog::Accepted)
         return;
 
     MyWaitCursor busy;
@@ -1052,7 +1046,7 @@ void MainWindow::on_actionFind_Return_Files_triggered()
     else
         resultFile = CString(runFolder() + QStringLiteral("/findfiles.csv"));
     DlgFindFiles dialog(QStringLiteral("Find Return Files"), resultFile.toQString(), this);
-    runModal(dialog);
+    TabWndApp::gAppRunModal(dialog);
 }
 
 void MainWindow::on_actionSend_Return_File_to_Morvane_triggered()
@@ -1070,7 +1064,7 @@ void MainWindow::on_actionSend_Return_File_to_Morvane_triggered()
     window->getFilepath(path);
 
     DlgSendFileForHelp dialog(this);
-    if (runModal(dialog) != QDialog::Accepted || dialog.getEmail().isEmpty())
+    if (TabWndApp::gAppRunModal(dialog) != QDialog::Accepted || dialog.getEmail().isEmpty())
         return;
     const QString email = dialog.getEmail();
     bool sent = false;

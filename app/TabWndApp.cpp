@@ -77,6 +77,11 @@ bool TabWndApp::gAppQuestion(const QString &text, QWidget *parent)
     return answer == QMessageBox::Yes || answer == QMessageBox::Ok;
 }
 
+int TabWndApp::gAppRunModal(QDialog &dialog)
+{
+    return CMessageHandler::current()->execDialog(dialog, [] { return int(QDialog::Rejected); });
+}
+
 QMessageBox::StandardButton TabWndApp::gAppQuestionReturnBtn(
     const QString &text, QWidget *parent, QMessageBox::StandardButtons buttons)
 {
