@@ -1286,7 +1286,7 @@ void Form_Return::deCoupleReturn()
         return;
     DlgDeCoupleReturn dialog(familyData, this);
     dialog.setWindowTitle(tr("De-Couple Tax Return"));
-    if (dialog.exec() != QDialog::Accepted)
+    if (TabWndApp::gAppRunModal(dialog) != QDialog::Accepted)
         return;
     MyWaitCursor wait;
     busy = true;
