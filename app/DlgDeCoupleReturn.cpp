@@ -2,15 +2,9 @@
 
 #include "CFamilyTaxData.h"
 #include "IndividualTaxData.h"
+#include "personFullName.h"
 
 #include "ui_DlgDeCoupleReturn.h"
-
-namespace {
-
-// The claimed text "first name, a blank, last name".
-constexpr int FullNameCode = 17;
-
-} // namespace
 
 DlgDeCoupleReturn::DlgDeCoupleReturn(CFamilyTaxData *family, QWidget *parent)
     : QDialog(parent)
@@ -20,11 +14,8 @@ DlgDeCoupleReturn::DlgDeCoupleReturn(CFamilyTaxData *family, QWidget *parent)
     m_ui->setupUi(this);
     connect(m_ui->buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(m_ui->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    for (int index : {CFamilyTaxData::FilerIndex, CFamilyTaxData::SpouseIndex}) {
-        CString name;
-        family->_getIndvTaxData(index)->getFedStringClaimed(FullNameCode, name);
-        m_ui->comboBox->addItem(name.toQString());
-    }
+    for (int index : {CFamilyTaxData::FilerIndex, CFamilyTaxData::SpouseIndex})
+        m_ui->comboBox->addItem(personFullName(family->_getIndvTaxData(index)));
     m_ui->comboBox->setCurrentIndex(0);
 }
 

@@ -988,9 +988,11 @@ int Form_Return::fetchCustomizedClientLetter(CString, const CString &)
 namespace {
 
 // The record's fields are looked up by key, so a record without one is left as it is.
-void setRecordAmount(CTaxData_Form &record, const char *key, double value)
+void setRecordAmount(CWSBaseData &record, const char *key, double value)
 {
-    if (auto *field = dynamic_cast<CFloatField *>(record.FindField(key)))
+    auto *field = dynamic_cast<CFloatField *>(record.FindField(key));
+    Q_ASSERT_X(field, "setRecordAmount", key);
+    if (field)
         *field = value;
 }
 
@@ -1332,37 +1334,35 @@ void Form_Return::optimizeReturn()
     }
 
     DataShareAmtDlg record;
+    const char *claimedKeys[] = {"fld_Donation_1_Claimed", "fld_Donation_2_Claimed"};
     for (int i = 0; i < 2; ++i) {
-        auto *sch9 = dynamic_cast<TaxData_Sch9 *>(persons[i]->GetFormData(Form::SCH9, true));
-        setRecordAmount(record,
-            i == 0 ? "fld_Donation_1_Claimed" : "fld_Donation_2_Claimed",
-            sch9 ? sch9->fld_1.value : 0.0);
+        // Never created here: a cancelled command must leave the return as it was.
+        auto *sch9 = dynamic_cast<TaxData_Sch9 *>(persons[i]->GetFormData(Form::SCH9, false));
+        setRecordAmount(record, claimedKeys[i], sch9 ? sch9->fld_1.value : 0.0);
     }
-    for (int i = 0; i < 2; ++i) {
-        if (!t1032[i] || t1032[i]->fld_IsPensioner.value != 0)
+    for (TaxData_T1032_New *pensioner : t1032) {
+        if (!pensioner || pensioner->fld_IsPensioner.value != 0)
             continue;
-        // The pensioner's own amounts, under the pensioner's suffix.
-        setRecordAmount(record,
-            i == 0 ? "fld_Pension_1_Claimed" : "fld_Pension_2_Claimed",
-            t1032[i]->fld_ElectedSplitAmt.value);
-        setRecordAmount(record,
-            i == 0 ? "fld_Pension_1" : "fld_Pension_2",
-            t1032[i]->fld_MaxSplitPension.value);
+        // The joint election, shown alike for both spouses.
+        for (const char *key : {"fld_Pension_1_Claimed", "fld_Pension_2_Claimed"})
+            setRecordAmount(record, key, pensioner->fld_ElectedSplitAmt.value);
+        for (const char *key : {"fld_Pension_1", "fld_Pension_2"})
+            setRecordAmount(record, key, pensioner->fld_MaxSplitPension.value);
         break;
     }
 
     WizardBase wizard(this, tr("Identify Shareable Amounts"));
     wizard.addPage(new ShareAmtDlg_tab1(&record, familyData, &wizard));
-    wizard.setButtonText(QWizard::FinishButton, QCoreApplication::translate("QWidget", "Optimize"));
+    wizard.setButtonText(QWizard::FinishButton, tr("Optimize"));
     wizard.initUI(930, 540);
-    if (wizard.exec() != QDialog::Accepted)
+    if (TabWndApp::gAppRunModal(wizard) != QDialog::Accepted)
         return;
 
     std::unique_ptr<CFamilyTaxData> copy = copyOf(*familyData);
     copy->DoCoupledReturnOptimize(&record);
     DlgOptimizeReturn dialog(copy.get(), &record, this);
-    const bool accepted = dialog.exec() == QDialog::Accepted;
-    const double split = dialog.getPensionSplitAmount();
+    const bool accepted = TabWndApp::gAppRunModal(dialog) == QDialog::Accepted;
+    const double split = dialog.getBestPension();
     copy->FreeData();
     if (!accepted)
         return;
