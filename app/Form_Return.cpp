@@ -1032,9 +1032,9 @@ void Form_Return::addTaxForm()
     std::list<unsigned> jurisdictions;
     familyData->GetActiveProvinces(jurisdictions);
     AddTaxFormDlg dialog(jurisdictions, this);
-    if (dialog.exec() != QDialog::Accepted)
+    if (TabWndApp::gAppRunModal(dialog) != QDialog::Accepted)
         return;
-    const ENUMTYPE_FORM formId = dialog.getSelectedForm();
+    const auto formId = ENUMTYPE_FORM(dialog.getSelectedForm());
     if (formId == Form::None)
         return;
     if (!IsMultipleForm(formId) && familyData->HasForm(formId)) {
