@@ -1253,7 +1253,7 @@ void Form_Return::changeFormsOrder()
     if (!familyData)
         return;
     DlgChangeFormOrder dialog(familyData->getCurIndvTaxData(), this);
-    if (dialog.exec() == QDialog::Accepted)
+    if (TabWndApp::gAppRunModal(dialog) == QDialog::Accepted)
         syncFolderView(true, false);
 }
 
