@@ -15,6 +15,7 @@
 #include "DlgMsgWithLink.h"
 #include "DlgOptimizeReturn.h"
 #include "DlgPennaroAfterPrint.h"
+#include "DlgPrintOption_Info.h"
 #include "DlgTaxPlanning.h"
 #include "DlgValidationMsgs.h"
 #include "EventForwardEdit.h"
@@ -835,9 +836,9 @@ void Form_Return::OnFileCreatePdfFile(bool)
             nullptr))
         return;
     CT1AppConfig &config = appConfig();
-    int flags = 16;
-    if (config.PrntClientLetter == 1)
-        flags |= 36;
+    DlgPrintOption_Info options(false, this);
+    DlgPrintOption_Info::m_iPrintFullSIN = 1;
+    const int flags = DlgPrintOption_Info::printFlags();
     if (config.CustomizedClientLetter) {
         const int result = fetchCustomizedClientLetter(config.PDFPATH, config.XMLPATH);
         qInfo("fetch customized letter: %d", result);
