@@ -85,8 +85,8 @@ int TabWndApp::gAppRunModal(QDialog &dialog)
 QMessageBox::StandardButton TabWndApp::gAppQuestionReturnBtn(
     const QString &text, QWidget *parent, QMessageBox::StandardButtons buttons)
 {
-    return QMessageBox::question(
-        parent, gMsgGetTitle(s_appPurpose), text, buttons, QMessageBox::NoButton);
+    return QMessageBox::StandardButton(CMessageHandler::current()->questionButtons(
+        parent, gMsgGetTitle(s_appPurpose), text, int(buttons)));
 }
 
 QString TabWndApp::instanceTitle()
