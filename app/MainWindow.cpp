@@ -1064,6 +1064,7 @@ void MainWindow::on_actionSend_Return_File_to_Morvane_triggered()
     window->getFilepath(path);
 
     DlgSendFileForHelp dialog(this);
+    dialog.setWindowTitle(tr("Send Return File for Help"));
     if (TabWndApp::gAppRunModal(dialog) != QDialog::Accepted || dialog.getEmail().isEmpty())
         return;
     const QString email = dialog.getEmail();

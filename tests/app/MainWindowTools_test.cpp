@@ -4,6 +4,7 @@
 
 #include "CFamilyTaxData.h"
 #include "DlgFindFiles.h"
+#include "DialogShot.h"
 #include "DlgSendFileForHelp.h"
 #include "Form_Return.h"
 #include "RecordingMessageHandler.h"
@@ -24,6 +25,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QThread>
 #include <QUrl>
 
@@ -480,24 +482,45 @@ TEST_F(MainWindowTools, find_files_lists_return_files_and_opens_the_chosen_one)
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
-TEST(DlgSendFileForHelp, refuses_an_address_that_is_not_one)
+TEST(DlgSendFileForHelp, takes_whole_addresses_with_any_top_level_label)
 {
-    DlgSendFileForHelp dialog;
-    auto *email = dialog.findChild<QLineEdit *>(QStringLiteral("editEmail"));
-    ASSERT_NE(email, nullptr);
-    for (const char *bad : {"", "ann", "ann@", "ann@example", "a b@example.com"}) {
+    const struct
+    {
+        const char *address;
+        bool valid;
+    } rows[] = {
+        {"", false},
+        {"ann.example.com", false}, // no at sign
+        {"ann@example.c", false}, // one-letter top label
+        {"ann@example.c0m", false}, // a digit in it
+        {"ann lee@example.com", false},
+        {".ann@example.com", false},
+        {"%ann@example.com", false},
+        {"+ann@example.com", false},
+        {"-ann@example.com", false},
+        {"ann@example.com and more", false}, // the whole text must match
+        {"ann.lee@example.online", true},
+        {"curator@art.museum", true},
+        {"Ann.Lee@Example.COM", true},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.address);
+        DlgSendFileForHelp dialog(nullptr);
+        dialog.findChild<QLineEdit *>(QStringLiteral("edtEmail"))
+            ->setText(QString::fromLatin1(row.address));
+        dialog.findChild<QTextEdit *>(QStringLiteral("edtMsg"))->setPlainText(QString(250, 'x'));
+        dialog.show();
+        saveDialogShot(dialog, QStringLiteral("DlgSendFileForHelp"));
         RecordingMessageHandler handler;
-        email->setText(QString::fromLatin1(bad));
         dialog.accept();
-        EXPECT_NE(dialog.result(), QDialog::Accepted) << bad;
-        EXPECT_EQ(
-            texts(handler), QStringList {QStringLiteral("please enter a valid email address.")});
+        EXPECT_EQ(dialog.result() == QDialog::Accepted, row.valid);
+        EXPECT_EQ(texts(handler),
+            row.valid ? QStringList()
+                      : QStringList {QStringLiteral("please enter a valid email address.")});
+        // A long message goes as it is.
+        if (row.valid)
+            EXPECT_EQ(dialog.getMessage(), QString(250, 'x'));
     }
-    RecordingMessageHandler handler;
-    email->setText(QStringLiteral("ann.lee@example.com"));
-    dialog.accept();
-    EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_TRUE(handler.calls.isEmpty());
 }
 
 TEST(SupportFileUpload, posts_the_file_address_message_and_file_name_as_parts)
