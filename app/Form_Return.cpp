@@ -1311,7 +1311,7 @@ void Form_Return::taxPlanning()
         return;
     std::unique_ptr<CFamilyTaxData> copy = copyOf(*familyData);
     DlgTaxPlanning dialog(copy.get(), this);
-    dialog.exec();
+    TabWndApp::gAppRunModal(dialog);
     copy->FreeData();
 }
 
