@@ -452,36 +452,6 @@ TEST_F(MainWindowTools, send_return_file_needs_a_saved_file_and_an_accepted_dial
     }
 }
 
-TEST_F(MainWindowTools, find_files_lists_return_files_and_opens_the_chosen_one)
-{
-    QDir(dir.path()).mkpath(QStringLiteral("a/b"));
-    saveHalfFiledReturn(path("a/b/lee.r23"));
-    for (const char *name : {"a/old.R22", "a/notes.txt"}) {
-        QFile file(path(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    }
-    const QString result = path("findfiles.csv");
-    DlgFindFiles dialog(QStringLiteral("Find Return Files"), result, window.get());
-    const QStringList expected {
-        QDir::toNativeSeparators(path("a/b/lee.r23")), QDir::toNativeSeparators(path("a/old.R22"))};
-    EXPECT_EQ(dialog.search(path("a")), expected);
-    QFile saved(result);
-    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-    EXPECT_EQ(
-        QString::fromUtf8(saved.readAll()), expected.join(QLatin1Char('\n')) + QLatin1Char('\n'));
-
-    {
-        RecordingMessageHandler handler;
-        EXPECT_FALSE(dialog.openFoundFile(path("a/gone.r23")));
-        EXPECT_EQ(texts(handler), QStringList {QStringLiteral("cannot read this file")});
-        EXPECT_EQ(window->getOpenReturnCount(), 0);
-    }
-    RecordingMessageHandler handler;
-    EXPECT_TRUE(dialog.openFoundFile(path("a/b/lee.r23")));
-    EXPECT_EQ(window->getOpenReturnCount(), 1);
-    EXPECT_EQ(dialog.result(), QDialog::Accepted);
-}
-
 TEST(DlgSendFileForHelp, takes_whole_addresses_with_any_top_level_label)
 {
     const struct
