@@ -1,60 +1,107 @@
 #include "AddTaxFormDlg.h"
 
-#include "GlobalTables.h"
+#include "TabWndApp.h"
 
-#include <QDialogButtonBox>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QVBoxLayout>
+#include "ui_AddTaxFormDlg.h"
 
-#include <algorithm>
+#include <QSignalBlocker>
 
-AddTaxFormDlg::AddTaxFormDlg(std::list<unsigned> &jurisdictions, QWidget *parent)
+QString AddTaxFormDlg::s_strFilter;
+
+AddTaxFormDlg::AddTaxFormDlg(std::list<unsigned> &provinces, QWidget *parent)
     : QDialog(parent)
-    , m_pFilter(new QLineEdit(this))
-    , m_pList(new QListWidget(this))
+    , m_ui(new Ui::AddTaxFormDlg)
+    , m_pProvinces(&provinces)
 {
-    setWindowTitle(tr("Add a Tax Form"));
-    m_pFilter->setPlaceholderText(tr("Filter"));
-    for (int i = 1; i < Global_Forms_Num; ++i) {
-        const STRUCT_FORM_INFO &info = Global_Forms_Info[i];
-        if (!info.addable || info.expired || !info.name)
-            continue;
-        const bool own = info.province == Province::None
-            || std::find(jurisdictions.begin(), jurisdictions.end(), unsigned(info.province))
-                != jurisdictions.end();
-        if (!own)
-            continue;
-        auto *item = new QListWidgetItem(QString::fromUtf8(info.name) + QStringLiteral(" - ")
-                + QString::fromUtf8(info.description ? info.description : ""),
-            m_pList);
-        item->setData(Qt::UserRole, int(info.formId));
+    m_ui->setupUi(this);
+    connect(m_ui->buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(m_ui->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    {
+        // The list is filled once below, not once more for the restored filter.
+        const QSignalBlocker quiet(m_ui->edtFilter);
+        m_ui->edtFilter->setText(s_strFilter);
     }
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_pFilter);
-    layout->addWidget(m_pList);
-    layout->addWidget(buttons);
-    connect(m_pFilter, &QLineEdit::textChanged, this, &AddTaxFormDlg::applyFilter);
-    connect(buttons, &QDialogButtonBox::accepted, this, &AddTaxFormDlg::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &AddTaxFormDlg::reject);
-    connect(m_pList, &QListWidget::itemDoubleClicked, this, &AddTaxFormDlg::accept);
-    resize(600, 500);
+    refreshFormList();
 }
 
-AddTaxFormDlg::~AddTaxFormDlg() = default;
-
-void AddTaxFormDlg::applyFilter(const QString &text)
+AddTaxFormDlg::~AddTaxFormDlg()
 {
-    for (int i = 0; i < m_pList->count(); ++i) {
-        QListWidgetItem *item = m_pList->item(i);
-        item->setHidden(!item->text().contains(text, Qt::CaseInsensitive));
-    }
+    delete m_ui;
 }
 
-void AddTaxFormDlg::accept()
+void AddTaxFormDlg::refreshFormList()
 {
-    QListWidgetItem *item = m_pList->currentItem();
-    m_nSelectedForm = item && !item->isHidden() ? item->data(Qt::UserRole).toInt() : 0;
-    QDialog::accept();
+    m_ui->cmbTaxForms->clear();
+    m_ui->cmbTaxForms->LoadTaxForms(TabWndApp::s_appPurpose, *m_pProvinces, s_strFilter);
+}
+
+unsigned AddTaxFormDlg::getSelectedForm()
+{
+    if (m_bQuickAdd)
+        return m_nQuickForm;
+    return m_ui->cmbTaxForms->currentData().toUInt();
+}
+
+void AddTaxFormDlg::on_edtFilter_textChanged(const QString &text)
+{
+    s_strFilter = text;
+    refreshFormList();
+}
+
+void AddTaxFormDlg::on_btnClear_clicked()
+{
+    s_strFilter.clear();
+    m_ui->edtFilter->setText(s_strFilter);
+}
+
+void AddTaxFormDlg::_addQuickFormType(ENUMTYPE_FORM id)
+{
+    m_bQuickAdd = true;
+    m_nQuickForm = id;
+    accept();
+}
+
+void AddTaxFormDlg::on_btnAddT2125_clicked()
+{
+    _addQuickFormType(Form::T2125);
+}
+
+void AddTaxFormDlg::on_btnAddT2042_clicked()
+{
+    _addQuickFormType(Form::T2042);
+}
+
+void AddTaxFormDlg::on_btnAddCommission_clicked()
+{
+    _addQuickFormType(Form::T2125_COMMISSION);
+}
+
+void AddTaxFormDlg::on_btnAddT776_clicked()
+{
+    _addQuickFormType(Form::T776);
+}
+
+void AddTaxFormDlg::on_btnAddT2209_clicked()
+{
+    _addQuickFormType(Form::T2209);
+}
+
+void AddTaxFormDlg::on_btnAddSch7_clicked()
+{
+    _addQuickFormType(Form::SCH7);
+}
+
+void AddTaxFormDlg::on_btnAddSch11_clicked()
+{
+    _addQuickFormType(Form::SCH11);
+}
+
+void AddTaxFormDlg::on_btnAddSch5_clicked()
+{
+    _addQuickFormType(Form::SCH5);
+}
+
+void AddTaxFormDlg::on_btnAddSch9_clicked()
+{
+    _addQuickFormType(Form::SCH9);
 }

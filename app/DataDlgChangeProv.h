@@ -1,18 +1,16 @@
 #pragma once
 
 #include "CIntField.h"
-#include "CTaxData_Form.h"
+#include "CWSBaseData.h"
 
-// The change-jurisdiction wizard's record: the new jurisdiction code and whether a coupled
-// return changes both persons (0 = "Yes (change both)").
-class DataDlgChangeProv : public CTaxData_Form
+// The change-jurisdiction wizard's record: the new jurisdiction code (0 while none is chosen) and
+// whether a coupled return changes both persons (0 = "Yes (change both)").
+class DataDlgChangeProv : public CWSBaseData
 {
-    Q_OBJECT
-
 public:
     DataDlgChangeProv();
     ~DataDlgChangeProv() override;
 
-    CIntField fld_NewTaxProv {0, 0};
+    CIntField fld_NewTaxProv {0, 0, 0};
     CIntField fld_ChgBoth {0, 0};
 };

@@ -4,10 +4,10 @@ DataNewReturnBasic::DataNewReturnBasic()
 {
     registerField(fld_FirstName, "fld_FirstName");
     registerField(fld_LastName, "fld_LastName");
-    registerField(fld_SinNum, "fld_SinNum");
+    registerField(fld_SinNum, "fld_sin");
     registerField(fld_dob, "fld_dob");
-    registerField(fld_iProv, "fld_iProv");
-    registerField(fld_nMaritalStatus, "fld_nMaritalStatus");
+    registerField(fld_iProv, "fld_TaxPronv");
+    registerField(fld_nMaritalStatus, "fld_MaritalStatus");
     registerField(fld_FirstNameOfSpouse, "fld_FirstNameOfSpouse");
     registerField(fld_LastNameOfSpouse, "fld_LastNameOfSpouse");
     registerField(fld_SinNumOfSpouse, "fld_SinNumOfSpouse");

@@ -1,25 +1,38 @@
 #pragma once
 
 #include "CFloatField.h"
-#include "CTaxData_Form.h"
+#include "CWSBaseData.h"
+#include "EnumTypes.h"
 
 // The shareable amounts of a coupled return: suffix 1 the filer's own, 2 the spouse's own and 3
-// the couple's joint amount.
-class DataShareAmtDlg : public CTaxData_Form
+// the amount neither has claimed; "_Claimed" what the return claims now. The pension rows carry
+// the pensioner's elected and maximum split for both spouses.
+class DataShareAmtDlg : public CWSBaseData
 {
-    Q_OBJECT
-
 public:
     DataShareAmtDlg();
     ~DataShareAmtDlg() override;
 
+    // A spouse cannot share more donations than the spouse claims.
+    int Calculate() override;
+
+    CFloatField fld_BankInterest_1_Claimed {true, 0.0, 0, true, 0, 0, FileVersion::First};
     CFloatField fld_BankInterest_1 {0.0, 0};
+    CFloatField fld_BankInterest_2_Claimed {true, 0.0, 0, true, 0, 0, FileVersion::First};
     CFloatField fld_BankInterest_2 {0.0, 0};
     CFloatField fld_BankInterest_3 {0.0, 0};
-    CFloatField fld_CapGain_1 {0.0, 0};
-    CFloatField fld_CapGain_2 {0.0, 0};
-    CFloatField fld_CapGain_3 {0.0, 0};
+    CFloatField fld_Donation_1_Claimed {true, 0.0, 0, true, 0, 0, FileVersion::First};
     CFloatField fld_Donation_1 {0.0, 0};
+    CFloatField fld_Donation_2_Claimed {true, 0.0, 0, true, 0, 0, FileVersion::First};
     CFloatField fld_Donation_2 {0.0, 0};
     CFloatField fld_Donation_3 {0.0, 0};
+    CFloatField fld_CapGain_1_Claimed {true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_CapGain_1 {0.0, 0};
+    CFloatField fld_CapGain_2_Claimed {true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_CapGain_2 {0.0, 0};
+    CFloatField fld_CapGain_3 {0.0, 0};
+    CFloatField fld_Pension_1_Claimed {true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_Pension_1 {true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_Pension_2_Claimed {true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_Pension_2 {true, 0.0, 0, true, 0, 0, FileVersion::First};
 };

@@ -4,77 +4,75 @@
 #include "STRUCT_FORMDATA_ITEM_2004.h"
 #include "formDisplayName.h"
 
-#include <QDialogButtonBox>
-#include <QHBoxLayout>
-#include <QListWidget>
-#include <QPushButton>
-#include <QVBoxLayout>
+#include "ui_DlgChangeFormOrder.h"
+
+#include <utility>
 
 namespace {
+
 bool keepsPlace(const STRUCT_FORMDATA_ITEM_2004 *entry)
 {
     return entry->type == Form::T1KS || entry->type == Form::T1KS_REFILE
         || entry->type == Form::T1KS_PRIORYEAR;
 }
+
 } // namespace
 
 DlgChangeFormOrder::DlgChangeFormOrder(IndividualTaxData *person, QWidget *parent)
     : QDialog(parent)
+    , m_ui(new Ui::DlgChangeFormOrder)
     , m_pPerson(person)
-    , m_pList(new QListWidget(this))
 {
-    setWindowTitle(tr("Change Forms Order"));
+    m_ui->setupUi(this);
+    connect(m_ui->buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(m_ui->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
     for (STRUCT_FORMDATA_ITEM_2004 *entry : person->getFormList()) {
         if (keepsPlace(entry))
             continue;
-        CString text;
-        formDisplayName(false, entry, text);
-        auto *item = new QListWidgetItem(text.toQString(), m_pList);
-        item->setData(Qt::UserRole, QVariant::fromValue<void *>(entry));
+        m_entries.push_back(entry);
+        CString name;
+        formDisplayName(false, entry, name);
+        m_ui->listFormsWgt->addItem(name.toQString());
     }
-    auto *up = new QPushButton(tr("Move Up"), this);
-    auto *down = new QPushButton(tr("Move Down"), this);
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    auto *side = new QVBoxLayout;
-    side->addWidget(up);
-    side->addWidget(down);
-    side->addStretch();
-    auto *row = new QHBoxLayout;
-    row->addWidget(m_pList);
-    row->addLayout(side);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(row);
-    layout->addWidget(buttons);
-    connect(up, &QPushButton::clicked, this, [this] { move(-1); });
-    connect(down, &QPushButton::clicked, this, [this] { move(1); });
-    connect(buttons, &QDialogButtonBox::accepted, this, &DlgChangeFormOrder::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &DlgChangeFormOrder::reject);
 }
 
-DlgChangeFormOrder::~DlgChangeFormOrder() = default;
-
-void DlgChangeFormOrder::move(int step)
+DlgChangeFormOrder::~DlgChangeFormOrder()
 {
-    const int row = m_pList->currentRow();
+    delete m_ui;
+}
+
+void DlgChangeFormOrder::moveCurrentRow(int step)
+{
+    const int row = m_ui->listFormsWgt->currentRow();
     const int to = row + step;
-    if (row < 0 || to < 0 || to >= m_pList->count())
+    if (row < 0 || to < 0 || to >= m_ui->listFormsWgt->count())
         return;
-    m_pList->insertItem(to, m_pList->takeItem(row));
-    m_pList->setCurrentRow(to);
+    m_ui->listFormsWgt->insertItem(to, m_ui->listFormsWgt->takeItem(row));
+    m_ui->listFormsWgt->setCurrentRow(to);
+    std::swap(m_entries[size_t(row)], m_entries[size_t(to)]);
 }
 
-void DlgChangeFormOrder::accept()
+void DlgChangeFormOrder::on_btnUp_clicked()
 {
-    // Only the order changes; the fixed forms stay where they are.
+    moveCurrentRow(-1);
+}
+
+void DlgChangeFormOrder::on_btnDown_clicked()
+{
+    moveCurrentRow(1);
+}
+
+void DlgChangeFormOrder::on_buttonBox_accepted()
+{
     const IndividualTaxData::FormList &forms = m_pPerson->getFormList();
     std::vector<STRUCT_FORMDATA_ITEM_2004 *> order(forms.begin(), forms.end());
-    int next = 0;
-    for (STRUCT_FORMDATA_ITEM_2004 *&slot : order) {
-        if (keepsPlace(slot) || next >= m_pList->count())
-            continue;
-        slot = static_cast<STRUCT_FORMDATA_ITEM_2004 *>(
-            m_pList->item(next++)->data(Qt::UserRole).value<void *>());
+    size_t next = 0;
+    for (STRUCT_FORMDATA_ITEM_2004 *&place : order) {
+        if (next >= m_entries.size())
+            break;
+        if (!keepsPlace(place))
+            place = m_entries[next++];
     }
+    // The same entries in another order, which the person's setter checks.
     m_pPerson->ReorderForms(order);
-    QDialog::accept();
 }

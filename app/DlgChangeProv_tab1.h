@@ -1,26 +1,23 @@
 #pragma once
 
-#include <QWizardPage>
+#include "DesignedPage.h"
+#include "PpgWizardPage.h"
 
 class DataDlgChangeProv;
-class QComboBox;
+
+namespace Ui {
+class DlgChangeProv_tab1;
+}
 
 // The change-jurisdiction wizard's page: the new jurisdiction and the coupled choice.
-class DlgChangeProv_tab1 : public QWizardPage
+class DlgChangeProv_tab1 : public DesignedPage<PpgWizardPage, Ui::DlgChangeProv_tab1>
 {
     Q_OBJECT
 
 public:
-    DlgChangeProv_tab1(DataDlgChangeProv *record, QWidget *parent = nullptr);
-    ~DlgChangeProv_tab1() override;
+    DlgChangeProv_tab1(DataDlgChangeProv *record, QWidget *parent);
 
+    // Silently stays on the page until a jurisdiction is chosen.
     bool validatePage() override;
-
-    QComboBox *provinceBox() const { return m_pProvince; }
-    QComboBox *bothBox() const { return m_pBoth; }
-
-private:
-    DataDlgChangeProv *m_pData;
-    QComboBox *m_pProvince;
-    QComboBox *m_pBoth;
+    void AssociateFormData() override;
 };

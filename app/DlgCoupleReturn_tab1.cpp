@@ -2,75 +2,57 @@
 
 #include "TabWndApp.h"
 
-#include <QDir>
+#include "ui_DlgCoupleReturn_tab1.h"
+
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QGridLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 
-DlgCoupleReturn_tab1::DlgCoupleReturn_tab1(TabWndApp *application, QWidget *wizard)
-    : QWizardPage(wizard)
-    , m_pApp(application)
-    , m_first(new QLineEdit(this))
-    , m_second(new QLineEdit(this))
-{
-    setTitle(tr("Please choose two single return file for coupling"));
-    m_first->setObjectName(QStringLiteral("edtFirstFile"));
-    m_second->setObjectName(QStringLiteral("edtSecondFile"));
-    auto *browseFirst = new QPushButton(tr("Browse ..."), this);
-    auto *browseSecond = new QPushButton(tr("Browse ..."), this);
-    connect(browseFirst, &QPushButton::clicked, this, [this] { browse(m_first); });
-    connect(browseSecond, &QPushButton::clicked, this, [this] { browse(m_second); });
-
-    auto *layout = new QGridLayout(this);
-    layout->addWidget(new QLabel(tr("First return file"), this), 0, 0);
-    layout->addWidget(m_first, 0, 1);
-    layout->addWidget(browseFirst, 0, 2);
-    layout->addWidget(new QLabel(tr("Second return file"), this), 1, 0);
-    layout->addWidget(m_second, 1, 1);
-    layout->addWidget(browseSecond, 1, 2);
-    layout->setRowStretch(2, 1);
-}
-
-DlgCoupleReturn_tab1::~DlgCoupleReturn_tab1() = default;
+DlgCoupleReturn_tab1::DlgCoupleReturn_tab1(TabWndApp *app, QWidget *parent)
+    : DesignedPage(nullptr, nullptr, parent)
+    , m_pApp(app)
+{ }
 
 bool DlgCoupleReturn_tab1::validatePage()
 {
-    const QFileInfo first(firstFile());
-    const QFileInfo second(secondFile());
-    if (firstFile().isEmpty() || secondFile().isEmpty() || !first.isFile() || !second.isFile()) {
-        TabWndApp::gAppInformation(
-            tr("Please make sure both return files exist in the given file path"), this);
-        return false;
+    m_strFile1 = m_ui->fld_Filename1->text();
+    m_strFile2 = m_ui->fld_Filename2->text();
+    if (QFileInfo(m_strFile1).isFile() && QFileInfo(m_strFile2).isFile())
+        return true;
+    TabWndApp::gAppInformation(
+        tr("Please make sure both return files exist in the given file path"), nullptr);
+    return false;
+}
+
+void DlgCoupleReturn_tab1::AssociateFormData() { }
+
+bool DlgCoupleReturn_tab1::browseToGetFilename(QString &path)
+{
+    QString folder;
+    if (m_pApp) {
+        folder = m_pApp->m_strLastOpenPath.toQString();
+        if (folder.isEmpty())
+            folder = m_pApp->config().RetPath.toQString();
     }
+    const QString chosen = QFileDialog::getOpenFileName(this,
+        tr("Open Return File"),
+        folder,
+        QStringLiteral("*.r23 Return files (*.r23);;All files (*.*)"));
+    if (chosen.isEmpty())
+        return false;
+    path = chosen;
     return true;
 }
 
-QString DlgCoupleReturn_tab1::firstFile() const
+void DlgCoupleReturn_tab1::on_btnBtn1_clicked()
 {
-    return m_first->text().trimmed();
+    QString path;
+    if (browseToGetFilename(path))
+        m_ui->fld_Filename1->setText(path);
 }
 
-QString DlgCoupleReturn_tab1::secondFile() const
+void DlgCoupleReturn_tab1::on_btnBtn2_clicked()
 {
-    return m_second->text().trimmed();
-}
-
-void DlgCoupleReturn_tab1::setFiles(const QString &first, const QString &second)
-{
-    m_first->setText(first);
-    m_second->setText(second);
-}
-
-void DlgCoupleReturn_tab1::browse(QLineEdit *edit)
-{
-    QString folder = edit->text().isEmpty() ? QString() : QFileInfo(edit->text()).absolutePath();
-    if (folder.isEmpty() && m_pApp)
-        folder = m_pApp->config().RetPath.toQString();
-    const QString path = QFileDialog::getOpenFileName(
-        this, tr("Open Return File"), folder, tr("*.r23 Return files (*.r23);;All files (*.*)"));
-    if (!path.isEmpty())
-        edit->setText(QDir::toNativeSeparators(path));
+    QString path;
+    if (browseToGetFilename(path))
+        m_ui->fld_Filename2->setText(path);
 }

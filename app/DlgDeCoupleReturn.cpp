@@ -2,49 +2,37 @@
 
 #include "CFamilyTaxData.h"
 #include "IndividualTaxData.h"
+#include "personFullName.h"
 
-#include <QDialogButtonBox>
-#include <QLabel>
-#include <QRadioButton>
-#include <QVBoxLayout>
+#include "ui_DlgDeCoupleReturn.h"
 
 DlgDeCoupleReturn::DlgDeCoupleReturn(CFamilyTaxData *family, QWidget *parent)
     : QDialog(parent)
+    , m_ui(new Ui::DlgDeCoupleReturn)
     , m_pData(family)
-    , m_pKeepFiler(new QRadioButton(this))
-    , m_pKeepSpouse(new QRadioButton(this))
 {
-    CString filerName, spouseName;
-    family->getFamilyFullName(filerName, spouseName);
-    m_pKeepFiler->setText(filerName.toQString());
-    m_pKeepSpouse->setText(spouseName.toQString());
-    m_pKeepFiler->setChecked(true);
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(tr("Keep the tax return of:"), this));
-    layout->addWidget(m_pKeepFiler);
-    layout->addWidget(m_pKeepSpouse);
-    layout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, &DlgDeCoupleReturn::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &DlgDeCoupleReturn::reject);
+    m_ui->setupUi(this);
+    connect(m_ui->buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(m_ui->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    for (int index : {CFamilyTaxData::FilerIndex, CFamilyTaxData::SpouseIndex})
+        m_ui->comboBox->addItem(personFullName(family->_getIndvTaxData(index)));
+    m_ui->comboBox->setCurrentIndex(0);
 }
 
-DlgDeCoupleReturn::~DlgDeCoupleReturn() = default;
-
-void DlgDeCoupleReturn::setKeepSpouse(bool spouse)
+DlgDeCoupleReturn::~DlgDeCoupleReturn()
 {
-    (spouse ? m_pKeepSpouse : m_pKeepFiler)->setChecked(true);
+    delete m_ui;
 }
 
-void DlgDeCoupleReturn::accept()
+void DlgDeCoupleReturn::on_buttonBox_accepted()
 {
     IndividualTaxData *filer = m_pData->_getIndvTaxData(CFamilyTaxData::FilerIndex);
     IndividualTaxData *spouse = m_pData->_getIndvTaxData(CFamilyTaxData::SpouseIndex);
-    if (m_pKeepSpouse->isChecked())
+    // A deep copy into the first place keeps the family's ownership of both persons as it is.
+    if (m_ui->comboBox->currentIndex() == 1)
         *filer = *spouse;
     spouse->FreeData();
     filer->SetCoupledReturn(false);
     spouse->SetCoupledReturn(false);
     m_pData->setCurIndv(CFamilyTaxData::FilerIndex);
-    QDialog::accept();
 }

@@ -3,23 +3,25 @@
 #include <QDialog>
 
 class CFamilyTaxData;
-class QRadioButton;
 
-// Splits a coupled return: the chosen person stays as the filer of a single return.
+namespace Ui {
+class DlgDeCoupleReturn;
+}
+
+// Splits a coupled return: the person chosen in the list stays as the filer of a single return.
 class DlgDeCoupleReturn : public QDialog
 {
     Q_OBJECT
 
 public:
-    DlgDeCoupleReturn(CFamilyTaxData *family, QWidget *parent = nullptr);
+    DlgDeCoupleReturn(CFamilyTaxData *family, QWidget *parent);
     ~DlgDeCoupleReturn() override;
 
-    // Keeps the spouse instead of the filer.
-    void setKeepSpouse(bool spouse);
-    void accept() override;
+private slots:
+    // Runs on OK, before the modal run returns.
+    void on_buttonBox_accepted();
 
 private:
+    Ui::DlgDeCoupleReturn *m_ui;
     CFamilyTaxData *m_pData;
-    QRadioButton *m_pKeepFiler;
-    QRadioButton *m_pKeepSpouse;
 };

@@ -1,123 +1,235 @@
 #include "DlgFindFiles.h"
 
+#include "CMessageHandler.h"
 #include "MainWindow.h"
 #include "MyWaitCursor.h"
 #include "TabWndApp.h"
+#include "ThreadFindFiles.h"
 
-#include <QDialogButtonBox>
+#include "ui_DlgFindFiles.h"
+
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QHBoxLayout>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
+#include <QMessageBox>
 #include <QSaveFile>
-#include <QVBoxLayout>
+#include <QStandardItemModel>
+#include <QStandardPaths>
+#include <QTextStream>
+
+namespace {
+
+// Lines this short are no paths.
+constexpr int ShortestPath = 4;
+
+enum YearOption { LastYear, CurrentYear, PriorYears };
+
+} // namespace
 
 DlgFindFiles::DlgFindFiles(const QString &title, const QString &resultFile, MainWindow *window)
     : QDialog(window)
-    , m_resultFile(resultFile)
-    , m_pWindow(window)
-    , m_pFolder(new QLineEdit(QDir::homePath(), this))
-    , m_pList(new QListWidget(this))
+    , m_ui(new Ui::DlgFindFiles)
+    , m_pMainWindow(window)
+    , m_pModel(new QStandardItemModel(this))
+    , m_strResultFile(resultFile)
 {
+    m_ui->setupUi(this);
     setWindowTitle(title);
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    m_pFolder->setObjectName(QStringLiteral("editFolder"));
-    m_pList->setObjectName(QStringLiteral("listFiles"));
+    m_ui->grpSearchOption->setId(m_ui->radLastYear, LastYear);
+    m_ui->grpSearchOption->setId(m_ui->radCurYear, CurrentYear);
+    m_ui->grpSearchOption->setId(m_ui->radPriorYears, PriorYears);
+    loadFromSaveFile();
+    m_ui->listView->setModel(m_pModel);
+    connect(m_ui->btnClose, &QPushButton::clicked, this, &DlgFindFiles::on_btnClose);
+    connect(m_ui->btnOpen, &QPushButton::clicked, this, &DlgFindFiles::on_btnOpenReturn);
+    connect(m_ui->btnClear, &QPushButton::clicked, this, &DlgFindFiles::on_btnClearResult);
+}
 
-    auto *searchButton = new QPushButton(tr("Search"), this);
-    searchButton->setObjectName(QStringLiteral("btnSearch"));
-    connect(searchButton, &QPushButton::clicked, this, &DlgFindFiles::onSearch);
-    auto *row = new QHBoxLayout;
-    row->addWidget(m_pFolder);
-    row->addWidget(searchButton);
+DlgFindFiles::~DlgFindFiles()
+{
+    stopAndWait();
+    delete m_ui;
+}
 
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Open | QDialogButtonBox::Close, this);
-    connect(buttons->button(QDialogButtonBox::Open),
-        &QPushButton::clicked,
+void DlgFindFiles::stopAndWait()
+{
+    if (m_pWorker) {
+        m_pWorker->cancel();
+        m_pWorker->wait();
+    }
+}
+
+void DlgFindFiles::done(int result)
+{
+    // Close, the window's close button and Escape all end here.
+    stopAndWait();
+    QDialog::done(result);
+}
+
+int DlgFindFiles::loadFromSaveFile()
+{
+    MyWaitCursor busy;
+    QFile file(m_strResultFile);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return 0;
+    int rows = 0;
+    QTextStream in(&file);
+    while (!in.atEnd()) {
+        const QString line = in.readLine().trimmed();
+        if (line.size() < ShortestPath)
+            continue;
+        addPath(line);
+        ++rows;
+    }
+    return rows;
+}
+
+int DlgFindFiles::saveToSaveFile()
+{
+    MyWaitCursor busy;
+    QByteArray text;
+    for (int row = 0; row < m_pModel->rowCount(); ++row)
+        text += m_pModel->item(row)->text().toUtf8() + '\n';
+    // Written whole or not at all; an empty list after "Clear Result" is written too.
+    QSaveFile file(m_strResultFile);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text) || file.write(text) != text.size()
+        || !file.commit()) {
+        TabWndApp::gAppInformation(
+            tr("cannot write the results file %1").arg(m_strResultFile), this);
+        return -1;
+    }
+    return m_pModel->rowCount();
+}
+
+bool DlgFindFiles::continueIfSearchStopped()
+{
+    if (!isSearching())
+        return true;
+    TabWndApp::gAppInformation(tr("Please stop the search process first"), this);
+    return false;
+}
+
+void DlgFindFiles::addPath(const QString &path)
+{
+    if (m_listed.contains(path))
+        return;
+    m_listed.insert(path);
+    m_pModel->appendRow(new QStandardItem(path));
+}
+
+QStringList DlgFindFiles::searchFolders()
+{
+    const QString sep = QDir::separator();
+    const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    const QString parent = QDir::toNativeSeparators(QFileInfo(appData).absolutePath());
+    const QString documents = QDir::toNativeSeparators(
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    const QString product = QStringLiteral("quillora");
+    return {parent + sep + product + QStringLiteral("_2022n"),
+        parent + sep + product + QStringLiteral("_2022e"),
+        documents + sep + product + sep + QStringLiteral("2022"),
+        documents + sep + product + QStringLiteral("-efile") + sep + QStringLiteral("2022"),
+        documents + sep + product + sep + QStringLiteral("2023"),
+        documents + sep + product + QStringLiteral("-efile") + sep + QStringLiteral("2023"),
+        QDir::toNativeSeparators(QDir::homePath()),
+        parent};
+}
+
+void DlgFindFiles::on_btnSearch_clicked()
+{
+    if (isSearching())
+        return;
+    QStringList suffixes;
+    switch (m_ui->grpSearchOption->checkedId()) {
+    case CurrentYear:
+        suffixes = QStringList {QStringLiteral("r23")};
+        break;
+    case LastYear:
+        suffixes = QStringList {QStringLiteral("r22")};
+        break;
+    case PriorYears:
+        suffixes
+            = QStringList {QStringLiteral("r21"), QStringLiteral("r20"), QStringLiteral("r19")};
+        break;
+    default: {
+        const QString text = tr("Please choose search file option first!");
+        QMessageBox box(QMessageBox::Warning, tr("Warning"), text, QMessageBox::Ok, this);
+        CMessageHandler::current()->execDialog(box, [this, &text] {
+            return CMessageHandler::current()->information(this, tr("Warning"), text);
+        });
+        return;
+    }
+    }
+    QStringList folders = searchFolders();
+    auto *worker = new ThreadFindFiles(this, m_pModel, m_strStatus);
+    m_pWorker = worker;
+    connect(
+        worker, &ThreadFindFiles::pathFound, this, &DlgFindFiles::addPath, Qt::QueuedConnection);
+    connect(
+        worker,
+        &ThreadFindFiles::statusChanged,
         this,
-        &DlgFindFiles::onOpen);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(m_pList, &QListWidget::itemDoubleClicked, this, &DlgFindFiles::onOpen);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(row);
-    layout->addWidget(m_pList);
-    layout->addWidget(buttons);
-    resize(640, 420);
-
-    // The list of the last search is shown again.
-    QFile saved(m_resultFile);
-    if (saved.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        while (!saved.atEnd()) {
-            const QString line = QString::fromUtf8(saved.readLine()).trimmed();
-            if (!line.isEmpty())
-                m_pList->addItem(line);
-        }
-    }
+        [this](const QString &status) { m_strStatus = status; },
+        Qt::QueuedConnection);
+    connect(worker,
+        &MyWorkerThread::progressChanged,
+        this,
+        &DlgFindFiles::onProgressChanged,
+        Qt::QueuedConnection);
+    connect(
+        worker, &QThread::finished, this, &DlgFindFiles::onThreadFinished, Qt::QueuedConnection);
+    worker->setFileSuffixForSearch(folders, suffixes);
+    worker->start(QThread::InheritPriority);
 }
 
-DlgFindFiles::~DlgFindFiles() = default;
-
-QStringList DlgFindFiles::search(const QString &folder)
+void DlgFindFiles::on_btnStop_clicked()
 {
-    QStringList found;
-    {
-        MyWaitCursor busy;
-        QDirIterator it(folder,
-            {QStringLiteral("*.r23"),
-                QStringLiteral("*.R23"),
-                QStringLiteral("*.r22"),
-                QStringLiteral("*.R22")},
-            QDir::Files | QDir::Readable,
-            QDirIterator::Subdirectories);
-        while (it.hasNext())
-            found.append(QDir::toNativeSeparators(it.next()));
-    }
-    found.sort();
-    m_pList->clear();
-    m_pList->addItems(found);
-
-    QByteArray list;
-    for (const QString &path : found)
-        list += path.toUtf8() + '\n';
-    // Written at once and unbuffered, so that a failed write is never committed as a cut list.
-    QSaveFile result(m_resultFile);
-    if (result.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Unbuffered)) {
-        if (result.write(list) == list.size())
-            result.commit();
-        else
-            result.cancelWriting();
-    }
-    return found;
+    if (m_pWorker)
+        m_pWorker->cancel();
 }
 
-bool DlgFindFiles::openFoundFile(const QString &path)
+void DlgFindFiles::on_btnOpenReturn()
 {
+    if (!continueIfSearchStopped())
+        return;
+    const QModelIndex current = m_ui->listView->currentIndex();
+    if (!current.isValid())
+        return;
+    QString path = current.data().toString();
     const QFileInfo info(path);
     if (!info.isFile() || !info.isReadable()) {
         TabWndApp::gAppInformation(tr("cannot read this file"), this);
-        return false;
+        return;
     }
-    QString chosen = path;
     if (info.suffix().compare(QLatin1String("r23"), Qt::CaseInsensitive) == 0)
-        m_pWindow->openReturnFile(chosen);
+        m_pMainWindow->openReturnFile(path);
     else
-        m_pWindow->importReturnFile(chosen);
-    accept();
-    return true;
+        m_pMainWindow->importReturnFile(path);
+    reject();
 }
 
-void DlgFindFiles::onSearch()
+void DlgFindFiles::on_btnClose()
 {
-    search(m_pFolder->text().trimmed());
+    reject();
 }
 
-void DlgFindFiles::onOpen()
+void DlgFindFiles::on_btnClearResult()
 {
-    if (QListWidgetItem *item = m_pList->currentItem())
-        openFoundFile(item->text());
+    if (!continueIfSearchStopped())
+        return;
+    m_pModel->clear();
+    m_listed.clear();
+}
+
+void DlgFindFiles::onProgressChanged(int nSeconds)
+{
+    m_ui->lblSearching->setText(QStringLiteral("(%2 seconds) %1").arg(m_strStatus).arg(nSeconds));
+}
+
+void DlgFindFiles::onThreadFinished()
+{
+    m_strStatus = QStringLiteral("search stopped");
+    m_ui->lblSearching->setText(m_strStatus);
+    m_pWorker = nullptr;
+    saveToSaveFile();
 }

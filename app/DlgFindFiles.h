@@ -1,15 +1,21 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
+#include <QSet>
 #include <QString>
-#include <QStringList>
 
 class MainWindow;
-class QLineEdit;
-class QListWidget;
+class QStandardItemModel;
+class ThreadFindFiles;
 
-// Finds return files below a folder, keeps the list in the result file and opens or imports the
-// one chosen through the main window.
+namespace Ui {
+class DlgFindFiles;
+}
+
+// Searches the user's folders for return files of a chosen year on a worker thread, keeps the
+// list in the results file between openings, and opens or imports the file chosen through the
+// main window. Closing in any way stops a running search and waits for it.
 class DlgFindFiles : public QDialog
 {
     Q_OBJECT
@@ -18,19 +24,34 @@ public:
     DlgFindFiles(const QString &title, const QString &resultFile, MainWindow *window);
     ~DlgFindFiles() override;
 
-    // The return files (".r23", ".r22" in any case) below folder; the list is written to the
-    // result file, one path a line.
-    QStringList search(const QString &folder);
-    // Opens a ".r23" file as a return and imports any other, then closes; a file that cannot be
-    // read is refused with a message.
-    bool openFoundFile(const QString &path);
+    int loadFromSaveFile();
+    // The rows written, or -1 (reported) when the file cannot be written.
+    int saveToSaveFile();
+    bool continueIfSearchStopped();
+    bool isSearching() const { return !m_pWorker.isNull(); }
+    // The eight folders searched, in order.
+    static QStringList searchFolders();
+
+    void done(int result) override;
+
+public slots:
+    void on_btnSearch_clicked();
+    void on_btnStop_clicked();
+    void on_btnOpenReturn();
+    void on_btnClose();
+    void on_btnClearResult();
+    void onProgressChanged(int nSeconds);
+    void onThreadFinished();
 
 private:
-    void onSearch();
-    void onOpen();
+    void addPath(const QString &path);
+    void stopAndWait();
 
-    QString m_resultFile;
-    MainWindow *m_pWindow;
-    QLineEdit *m_pFolder;
-    QListWidget *m_pList;
+    Ui::DlgFindFiles *m_ui;
+    MainWindow *m_pMainWindow;
+    QStandardItemModel *m_pModel;
+    QPointer<ThreadFindFiles> m_pWorker;
+    QString m_strStatus;
+    QString m_strResultFile;
+    QSet<QString> m_listed;
 };

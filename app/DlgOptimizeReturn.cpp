@@ -1,20 +1,20 @@
 #include "DlgOptimizeReturn.h"
 
 #include "CFamilyTaxData.h"
-#include "CFloatField.h"
 #include "DataShareAmtDlg.h"
 #include "IndividualTaxData.h"
+#include "MyWaitCursor.h"
+#include "personFullName.h"
+#include "TaxData_Sch9.h"
 #include "TaxData_T1032_New.h"
 
-#include <QDialogButtonBox>
-#include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
+#include "ui_DlgOptimizeReturn.h"
 
-DlgOptimizeReturn::DlgOptimizeReturn(CFamilyTaxData *copy, DataShareAmtDlg *record, QWidget *parent)
-    : QDialog(parent)
-    , m_pCopy(copy)
-    , m_pRecord(record)
+#include <QSignalBlocker>
+
+namespace {
+
+QString money(double value)
 {
     setWindowTitle(tr("Optimize Return"));
     // The split the optimisation chose is the copy's elected amount.
@@ -40,6 +40,159 @@ DlgOptimizeReturn::DlgOptimizeReturn(CFamilyTaxData *copy, DataShareAmtDlg *reco
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &DlgOptimizeReturn::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &DlgOptimizeReturn::reject);
+    return QString::number(value, 'f', 2);
 }
 
-DlgOptimizeReturn::~DlgOptimizeReturn() = default;
+// Slider positions are whole dollars, cut toward zero.
+int dollars(double value)
+{
+    return int(value);
+}
+
+} // namespace
+
+DlgOptimizeReturn::DlgOptimizeReturn(
+    CFamilyTaxData *family, DataShareAmtDlg *record, QWidget *parent)
+    : QDialog(parent)
+    , m_ui(new Ui::DlgOptimizeReturn)
+    , m_pData(family)
+    , m_pRecord(record)
+    , m_dMaxPension(record->fld_Pension_1.value)
+    , m_dTotalDonation(record->fld_Donation_1.value + record->fld_Donation_2.value
+          + record->fld_Donation_3.value)
+{
+    IndividualTaxData *filer = family->_getIndvTaxData(CFamilyTaxData::FilerIndex);
+    IndividualTaxData *spouse = family->_getIndvTaxData(CFamilyTaxData::SpouseIndex);
+    auto *t1032 = dynamic_cast<TaxData_T1032_New *>(filer->GetFormData(Form::T1032, true));
+    if (t1032 && spouse->GetFormData(Form::T1032, true))
+        m_dBestPension = t1032->fld_ElectedSplitAmt.value;
+    if (filer->GetFormData(Form::SCH9, true) && spouse->GetFormData(Form::SCH9, true))
+        m_dBestDonation = record->fld_Donation_1.value + 0.5 * record->fld_Donation_3.value;
+    m_dCurPension = m_dBestPension;
+    m_dCurDonation = m_dBestDonation;
+
+    m_ui->setupUi(this);
+    setWindowTitle(tr("Optimize Tax Return"));
+    connect(m_ui->sldPensionSplit,
+        &QSlider::valueChanged,
+        this,
+        &DlgOptimizeReturn::onSliderPensionChanged);
+    connect(m_ui->sldDonation,
+        &QSlider::valueChanged,
+        this,
+        &DlgOptimizeReturn::onSliderDonationChanged);
+    connect(m_ui->btnReCalc, &QPushButton::clicked, this, &DlgOptimizeReturn::on_btnReCalc);
+}
+
+DlgOptimizeReturn::~DlgOptimizeReturn()
+{
+    delete m_ui;
+}
+
+void DlgOptimizeReturn::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    const QString filerName = personFullName(m_pData->_getIndvTaxData(CFamilyTaxData::FilerIndex));
+    const QString spouseName
+        = personFullName(m_pData->_getIndvTaxData(CFamilyTaxData::SpouseIndex));
+    for (QLabel *label : {m_ui->lblName1, m_ui->lblFullName1, m_ui->lblBestFullName1})
+        label->setText(filerName);
+    for (QLabel *label : {m_ui->lblName2, m_ui->lblFullName2, m_ui->lblBestFullName2})
+        label->setText(spouseName);
+    {
+        const QSignalBlocker pension(m_ui->sldPensionSplit);
+        const QSignalBlocker donation(m_ui->sldDonation);
+        m_ui->lblMaxPension->setText(money(m_dMaxPension));
+        m_ui->sldPensionSplit->setRange(0, dollars(m_dMaxPension));
+        m_ui->lblMaxDonation->setText(money(m_dTotalDonation));
+        m_ui->sldDonation->setRange(0, dollars(m_dTotalDonation));
+    }
+    updateResult();
+    // The copy still stands as the optimiser left it.
+    m_ui->lblBestResultTitle->setText(
+        tr("Best Result: pension split = [%1]").arg(money(m_dBestPension)));
+    m_ui->lblBestResult1->setText(m_ui->lblResult1->text());
+    m_ui->lblBestResult2->setText(m_ui->lblResult2->text());
+    m_ui->lblFamilyBest->setText(m_ui->lblFamilyResult->text());
+}
+
+void DlgOptimizeReturn::positionSliders()
+{
+    const QSignalBlocker pension(m_ui->sldPensionSplit);
+    const QSignalBlocker donation(m_ui->sldDonation);
+    m_ui->sldPensionSplit->setValue(dollars(m_dCurPension));
+    m_ui->sldDonation->setValue(dollars(m_dCurDonation));
+}
+
+void DlgOptimizeReturn::updateResult()
+{
+    positionSliders();
+    m_ui->edtPension->setText(money(m_dCurPension));
+    m_ui->edtDonation1->setText(money(m_dCurDonation));
+    m_ui->edtDonation2->setText(money(m_dTotalDonation - m_dCurDonation));
+    m_ui->lblResult1->setText(
+        m_pData->_getIndvTaxData(CFamilyTaxData::FilerIndex)->GetReturnStatusString(0).toQString());
+    m_ui->lblResult2->setText(m_pData->_getIndvTaxData(CFamilyTaxData::SpouseIndex)
+                                  ->GetReturnStatusString(0)
+                                  .toQString());
+    m_ui->lblFamilyResult->setText(m_pData->GetFamilyReturnStatusString().toQString());
+}
+
+void DlgOptimizeReturn::ReCalculate()
+{
+    IndividualTaxData *filer = m_pData->_getIndvTaxData(CFamilyTaxData::FilerIndex);
+    IndividualTaxData *spouse = m_pData->_getIndvTaxData(CFamilyTaxData::SpouseIndex);
+    auto *sch9Filer = dynamic_cast<TaxData_Sch9 *>(filer->GetFormData(Form::SCH9, true));
+    auto *sch9Spouse = dynamic_cast<TaxData_Sch9 *>(spouse->GetFormData(Form::SCH9, true));
+    if (sch9Filer && sch9Spouse) {
+        // The two adjustments always add up to the unclaimed donations.
+        sch9Filer->donationSplitAdjustment = m_dCurDonation - m_pRecord->fld_Donation_1.value;
+        sch9Spouse->donationSplitAdjustment
+            = m_dTotalDonation - m_dCurDonation - m_pRecord->fld_Donation_2.value;
+    }
+    m_pData->Calculate(0, sch9Filer);
+
+    auto *t1032Filer = dynamic_cast<TaxData_T1032_New *>(filer->GetFormData(Form::T1032, true));
+    auto *t1032Spouse = dynamic_cast<TaxData_T1032_New *>(spouse->GetFormData(Form::T1032, true));
+    if (!t1032Filer || !t1032Spouse)
+        return;
+    t1032Filer->fld_ElectedSplitAmt = m_dCurPension;
+    t1032Spouse->fld_ElectedSplitAmt = m_dCurPension;
+    m_pData->Calculate(0, t1032Filer);
+}
+
+void DlgOptimizeReturn::onSliderPensionChanged(int position)
+{
+    MyWaitCursor busy;
+    m_dCurPension = position;
+    ReCalculate();
+    updateResult();
+}
+
+void DlgOptimizeReturn::onSliderDonationChanged(int position)
+{
+    MyWaitCursor busy;
+    m_dCurDonation = position;
+    ReCalculate();
+    updateResult();
+}
+
+void DlgOptimizeReturn::on_btnReCalc()
+{
+    MyWaitCursor busy;
+    m_dCurDonation = m_dBestDonation;
+    m_dCurPension = m_dBestPension;
+    positionSliders();
+    ReCalculate();
+    updateResult();
+}
+
+void DlgOptimizeReturn::on_btnOptimize_clicked()
+{
+    accept();
+}
+
+void DlgOptimizeReturn::on_btnClose_clicked()
+{
+    reject();
+}

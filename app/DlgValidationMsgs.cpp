@@ -3,59 +3,105 @@
 #include "GlobalTables.h"
 #include "_STRUCT_FORM_VALIDATE_INFO.h"
 
-#include <QDialogButtonBox>
-#include <QTabWidget>
-#include <QTreeWidget>
-#include <QVBoxLayout>
+#include "ui_DlgValidationMsgs.h"
+
+#include <QListWidget>
+#include <QScrollArea>
+
+namespace {
+
+QString tableText(const char *text)
+{
+    return text ? QString::fromUtf8(text) : QString();
+}
+
+QString recordName(const _STRUCT_FORM_VALIDATE_INFO &record)
+{
+    if (record.kind == _STRUCT_FORM_VALIDATE_INFO::KindForm && record.id > 0
+        && record.id < Global_Forms_Num)
+        return tableText(Global_Forms_Info[record.id].name);
+    if (record.kind == _STRUCT_FORM_VALIDATE_INFO::KindSlip && record.id > 0
+        && record.id < Global_Slips_Num)
+        return tableText(Global_Slips_Info[record.id].displayName);
+    return QString();
+}
+
+} // namespace
 
 DlgValidationMsgs::DlgValidationMsgs(QWidget *parent)
-    : QDialog(parent)
-    , m_pTabs(new QTabWidget(this))
+    : BaseDialog(QString(), parent)
+    , m_ui(new Ui::DlgValidationMsgs)
 {
-    setWindowTitle(tr("Validation Messages"));
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_pTabs);
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    m_ui->setupUi(this);
+    connect(m_ui->buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(m_ui->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    afterCreateUI();
 }
 
-DlgValidationMsgs::~DlgValidationMsgs() = default;
-
-void DlgValidationMsgs::loadValErrors(const QString &name1,
-    const std::list<_STRUCT_FORM_VALIDATE_INFO *> &list1,
-    bool two,
-    const QString &name2,
-    const std::list<_STRUCT_FORM_VALIDATE_INFO *> &list2)
+DlgValidationMsgs::~DlgValidationMsgs()
 {
-    m_pTabs->clear();
-    addPersonTab(name1, list1);
-    if (two)
-        addPersonTab(name2, list2);
+    delete m_ui;
 }
 
-void DlgValidationMsgs::addPersonTab(
-    const QString &name, const std::list<_STRUCT_FORM_VALIDATE_INFO *> &records)
+QTabWidget *DlgValidationMsgs::tabs() const
 {
-    auto *tree = new QTreeWidget(m_pTabs);
-    tree->setHeaderHidden(true);
-    tree->setColumnCount(1);
-    for (const _STRUCT_FORM_VALIDATE_INFO *record : records) {
-        if (!record)
-            continue;
-        QString title;
-        if (record->kind == _STRUCT_FORM_VALIDATE_INFO::KindSlip && record->id > 0
-            && record->id < Global_Slips_Num)
-            title = QString::fromUtf8(Global_Slips_Info[record->id].displayName);
-        else if (record->kind == _STRUCT_FORM_VALIDATE_INFO::KindForm && record->id > 0
-            && record->id < Global_Forms_Num)
-            title = QString::fromUtf8(Global_Forms_Info[record->id].name);
-        if (title.isEmpty())
-            title = tr("General");
-        auto *item = new QTreeWidgetItem(tree, QStringList(title));
-        for (const CString &message : record->messages)
-            new QTreeWidgetItem(item, QStringList(message.toQString()));
-        item->setExpanded(true);
+    return m_ui->tabPeople;
+}
+
+void DlgValidationMsgs::loadValErrors(const QString &name,
+    const std::list<_STRUCT_FORM_VALIDATE_INFO *> &records,
+    bool coupled,
+    const QString &spouseName,
+    const std::list<_STRUCT_FORM_VALIDATE_INFO *> &spouseRecords)
+{
+    while (m_ui->tabPeople->count() > 0) {
+        QWidget *page = m_ui->tabPeople->widget(0);
+        m_ui->tabPeople->removeTab(0);
+        delete page;
     }
-    m_pTabs->addTab(tree, name.isEmpty() ? tr("Return") : name);
+    makeOnePersonTab(name, records);
+    if (coupled)
+        makeOnePersonTab(spouseName, spouseRecords);
+}
+
+void DlgValidationMsgs::makeOnePersonTab(
+    const QString &title, const std::list<_STRUCT_FORM_VALIDATE_INFO *> &records)
+{
+    auto *scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    auto *rows = new QListWidget;
+    QFont font = rows->font();
+    font.setPointSize(12);
+    rows->setFont(font);
+    if (records.empty()) {
+        rows->addItem(tr("There are no validation errors found in this return, Please check "
+                         "spouse's side."));
+    }
+    int section = 0;
+    for (const _STRUCT_FORM_VALIDATE_INFO *record : records) {
+        if (!record || record->messages.empty())
+            continue;
+        if (record->kind != section) {
+            section = record->kind;
+            if (section == _STRUCT_FORM_VALIDATE_INFO::KindForm)
+                rows->addItem(tr("------- Tax Forms -------"));
+            else if (section == _STRUCT_FORM_VALIDATE_INFO::KindSlip)
+                rows->addItem(tr("------- Tax Slips -------"));
+            else if (section == _STRUCT_FORM_VALIDATE_INFO::KindCrossForm)
+                rows->addItem(tr("------- Cross Tax Forms Validation -------"));
+        }
+        if (record->kind != _STRUCT_FORM_VALIDATE_INFO::KindCrossForm) {
+            auto *heading = new QListWidgetItem(
+                tr("[%1] - %2 errors found")
+                    .arg(recordName(*record), QString::number(record->messages.size())),
+                rows);
+            heading->setForeground(QColor(QStringLiteral("#ff3566")));
+        }
+        int number = 0;
+        for (const CString &message : record->messages)
+            rows->addItem(QStringLiteral("%1 - %2").arg(++number, 2).arg(message.toQString()));
+        rows->addItem(QString());
+    }
+    scroll->setWidget(rows);
+    m_ui->tabPeople->addTab(scroll, title);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "BaseDialog.h"
+
 #include <QString>
 
 #include <list>
@@ -8,8 +9,13 @@
 class QTabWidget;
 struct _STRUCT_FORM_VALIDATE_INFO;
 
-// The list of a return's validation messages, one tab per person.
-class DlgValidationMsgs : public QDialog
+namespace Ui {
+class DlgValidationMsgs;
+}
+
+// A validation run's messages, one tab per person, grouped under section rows by the slip, form
+// or cross-form check that raised them. It only shows them; the caller owns the records.
+class DlgValidationMsgs : public BaseDialog
 {
     Q_OBJECT
 
@@ -17,17 +23,17 @@ public:
     explicit DlgValidationMsgs(QWidget *parent);
     ~DlgValidationMsgs() override;
 
-    // The second tab only when two is set.
-    void loadValErrors(const QString &name1,
-        const std::list<_STRUCT_FORM_VALIDATE_INFO *> &list1,
-        bool two,
-        const QString &name2,
-        const std::list<_STRUCT_FORM_VALIDATE_INFO *> &list2);
+    // The second tab only when coupled is set.
+    void loadValErrors(const QString &name,
+        const std::list<_STRUCT_FORM_VALIDATE_INFO *> &records,
+        bool coupled,
+        const QString &spouseName,
+        const std::list<_STRUCT_FORM_VALIDATE_INFO *> &spouseRecords);
+    void makeOnePersonTab(
+        const QString &title, const std::list<_STRUCT_FORM_VALIDATE_INFO *> &records);
 
-    QTabWidget *tabs() const { return m_pTabs; }
+    QTabWidget *tabs() const;
 
 private:
-    void addPersonTab(const QString &name, const std::list<_STRUCT_FORM_VALIDATE_INFO *> &records);
-
-    QTabWidget *m_pTabs;
+    Ui::DlgValidationMsgs *m_ui;
 };

@@ -15,6 +15,7 @@
 #include "DlgMsgWithLink.h"
 #include "DlgOptimizeReturn.h"
 #include "DlgPennaroAfterPrint.h"
+#include "DlgPrintOption_Info.h"
 #include "DlgTaxPlanning.h"
 #include "DlgValidationMsgs.h"
 #include "EventForwardEdit.h"
@@ -835,9 +836,9 @@ void Form_Return::OnFileCreatePdfFile(bool)
             nullptr))
         return;
     CT1AppConfig &config = appConfig();
-    int flags = 16;
-    if (config.PrntClientLetter == 1)
-        flags |= 36;
+    DlgPrintOption_Info options(false, this);
+    DlgPrintOption_Info::m_iPrintFullSIN = 1;
+    const int flags = DlgPrintOption_Info::printFlags();
     if (config.CustomizedClientLetter) {
         const int result = fetchCustomizedClientLetter(config.PDFPATH, config.XMLPATH);
         qInfo("fetch customized letter: %d", result);
@@ -988,9 +989,11 @@ int Form_Return::fetchCustomizedClientLetter(CString, const CString &)
 namespace {
 
 // The record's fields are looked up by key, so a record without one is left as it is.
-void setRecordAmount(CTaxData_Form &record, const char *key, double value)
+void setRecordAmount(CWSBaseData &record, const char *key, double value)
 {
-    if (auto *field = dynamic_cast<CFloatField *>(record.FindField(key)))
+    auto *field = dynamic_cast<CFloatField *>(record.FindField(key));
+    Q_ASSERT_X(field, "setRecordAmount", key);
+    if (field)
         *field = value;
 }
 
@@ -1030,9 +1033,9 @@ void Form_Return::addTaxForm()
     std::list<unsigned> jurisdictions;
     familyData->GetActiveProvinces(jurisdictions);
     AddTaxFormDlg dialog(jurisdictions, this);
-    if (dialog.exec() != QDialog::Accepted)
+    if (TabWndApp::gAppRunModal(dialog) != QDialog::Accepted)
         return;
-    const ENUMTYPE_FORM formId = dialog.getSelectedForm();
+    const auto formId = ENUMTYPE_FORM(dialog.getSelectedForm());
     if (formId == Form::None)
         return;
     if (!IsMultipleForm(formId) && familyData->HasForm(formId)) {
@@ -1251,7 +1254,7 @@ void Form_Return::changeFormsOrder()
     if (!familyData)
         return;
     DlgChangeFormOrder dialog(familyData->getCurIndvTaxData(), this);
-    if (dialog.exec() == QDialog::Accepted)
+    if (TabWndApp::gAppRunModal(dialog) == QDialog::Accepted)
         syncFolderView(true, false);
 }
 
@@ -1261,11 +1264,10 @@ void Form_Return::taxReturnChangeProvince()
         return;
     IndividualTaxData *person = familyData->getCurIndvTaxData();
     DataDlgChangeProv record;
-    record.fld_NewTaxProv = int(person->getProvince());
     WizardBase wizard(this, tr("Change Tax Province"));
     wizard.addPage(new DlgChangeProv_tab1(&record, &wizard));
     wizard.initUI(770, 640);
-    if (wizard.exec() != QDialog::Accepted)
+    if (TabWndApp::gAppRunModal(wizard) != QDialog::Accepted)
         return;
     const ENUMTYPE_PROVINCE current = person->getProvince();
     const auto chosen = ENUMTYPE_PROVINCE(record.fld_NewTaxProv.value);
@@ -1287,7 +1289,7 @@ void Form_Return::deCoupleReturn()
         return;
     DlgDeCoupleReturn dialog(familyData, this);
     dialog.setWindowTitle(tr("De-Couple Tax Return"));
-    if (dialog.exec() != QDialog::Accepted)
+    if (TabWndApp::gAppRunModal(dialog) != QDialog::Accepted)
         return;
     MyWaitCursor wait;
     busy = true;
@@ -1309,7 +1311,7 @@ void Form_Return::taxPlanning()
         return;
     std::unique_ptr<CFamilyTaxData> copy = copyOf(*familyData);
     DlgTaxPlanning dialog(copy.get(), this);
-    dialog.exec();
+    TabWndApp::gAppRunModal(dialog);
     copy->FreeData();
 }
 
@@ -1333,37 +1335,35 @@ void Form_Return::optimizeReturn()
     }
 
     DataShareAmtDlg record;
+    const char *claimedKeys[] = {"fld_Donation_1_Claimed", "fld_Donation_2_Claimed"};
     for (int i = 0; i < 2; ++i) {
-        auto *sch9 = dynamic_cast<TaxData_Sch9 *>(persons[i]->GetFormData(Form::SCH9, true));
-        setRecordAmount(record,
-            i == 0 ? "fld_Donation_1_Claimed" : "fld_Donation_2_Claimed",
-            sch9 ? sch9->fld_1.value : 0.0);
+        // Never created here: a cancelled command must leave the return as it was.
+        auto *sch9 = dynamic_cast<TaxData_Sch9 *>(persons[i]->GetFormData(Form::SCH9, false));
+        setRecordAmount(record, claimedKeys[i], sch9 ? sch9->fld_1.value : 0.0);
     }
-    for (int i = 0; i < 2; ++i) {
-        if (!t1032[i] || t1032[i]->fld_IsPensioner.value != 0)
+    for (TaxData_T1032_New *pensioner : t1032) {
+        if (!pensioner || pensioner->fld_IsPensioner.value != 0)
             continue;
-        // The pensioner's own amounts, under the pensioner's suffix.
-        setRecordAmount(record,
-            i == 0 ? "fld_Pension_1_Claimed" : "fld_Pension_2_Claimed",
-            t1032[i]->fld_ElectedSplitAmt.value);
-        setRecordAmount(record,
-            i == 0 ? "fld_Pension_1" : "fld_Pension_2",
-            t1032[i]->fld_MaxSplitPension.value);
+        // The joint election, shown alike for both spouses.
+        for (const char *key : {"fld_Pension_1_Claimed", "fld_Pension_2_Claimed"})
+            setRecordAmount(record, key, pensioner->fld_ElectedSplitAmt.value);
+        for (const char *key : {"fld_Pension_1", "fld_Pension_2"})
+            setRecordAmount(record, key, pensioner->fld_MaxSplitPension.value);
         break;
     }
 
     WizardBase wizard(this, tr("Identify Shareable Amounts"));
     wizard.addPage(new ShareAmtDlg_tab1(&record, familyData, &wizard));
-    wizard.setButtonText(QWizard::FinishButton, QCoreApplication::translate("QWidget", "Optimize"));
+    wizard.setButtonText(QWizard::FinishButton, tr("Optimize"));
     wizard.initUI(930, 540);
-    if (wizard.exec() != QDialog::Accepted)
+    if (TabWndApp::gAppRunModal(wizard) != QDialog::Accepted)
         return;
 
     std::unique_ptr<CFamilyTaxData> copy = copyOf(*familyData);
     copy->DoCoupledReturnOptimize(&record);
     DlgOptimizeReturn dialog(copy.get(), &record, this);
-    const bool accepted = dialog.exec() == QDialog::Accepted;
-    const double split = dialog.getPensionSplitAmount();
+    const bool accepted = TabWndApp::gAppRunModal(dialog) == QDialog::Accepted;
+    const double split = dialog.getBestPension();
     copy->FreeData();
     if (!accepted)
         return;

@@ -14,7 +14,6 @@
 #include "MyDataStream.h"
 #include "MyWaitCursor.h"
 #include "NewReturnBasic_FormOption.h"
-#include "NewReturnBasic_Spouse.h"
 #include "NewReturnBasic_tab1.h"
 #include "ReturnFileEntriesModel.h"
 #include "STRUCT_IMPORT_LASTYEAR_PARAM.h"
@@ -396,12 +395,6 @@ void MainWindow::resizeEvent(QResizeEvent *event)
 
 namespace {
 
-// Runs a modal dialog through the message handler, so an unattended run never waits on it.
-int runModal(QDialog &dialog)
-{
-    return CMessageHandler::current()->execDialog(dialog, [] { return int(QDialog::Rejected); });
-}
-
 CString canonicalFolderOf(const QString &path)
 {
     return CString(QDir::toNativeSeparators(QFileInfo(path).canonicalPath()));
@@ -459,11 +452,11 @@ void MainWindow::actionNewReturn()
     record.fld_dob = QDate(1980, 1, 1);
     record.fld_dobSpouse = QDate(1980, 1, 1);
     WizardBase wizard(this, tr("Create a new tax return"));
-    wizard.addPage(new NewReturnBasic_tab1(&record, &wizard));
-    wizard.addPage(new NewReturnBasic_Spouse(&record, &wizard));
-    wizard.addPage(new NewReturnBasic_FormOption(&record, &wizard));
+    wizard.setPage(NewReturnBasic_tab1::TaxpayerPage, new NewReturnBasic_tab1(&record, &wizard));
+    wizard.setPage(
+        NewReturnBasic_tab1::FormsPage, new NewReturnBasic_FormOption(&record, &wizard));
     wizard.initUI(700, 470);
-    if (runModal(wizard) != QDialog::Accepted)
+    if (TabWndApp::gAppRunModal(wizard) != QDialog::Accepted)
         return;
 
     MyWaitCursor busy;
@@ -585,7 +578,7 @@ void MainWindow::importReturnFile(QString &path)
     options.makeCoupled = 0;
     options.reserved = 0;
     DlgImportOption_Info dialog(&options, this);
-    if (runModal(dialog) != QDialog::Accepted)
+    if (TabWndApp::gAppRunModal(dialog) != QDialog::Accepted)
         return;
 
     family->Build2003DataTo2004(&options);
@@ -603,7 +596,7 @@ void MainWindow::on_actionCouple_Returns_2to1_triggered()
     auto *page = new DlgCoupleReturn_tab1(application, &wizard);
     wizard.addPage(page);
     wizard.initUI(700, 370);
-    if (runModal(wizard) != QDialog::Accepted)
+    if (TabWndApp::gAppRunModal(wizard) != QDialog::Accepted)
         return;
 
     MyWaitCursor busy;
@@ -1053,7 +1046,7 @@ void MainWindow::on_actionFind_Return_Files_triggered()
     else
         resultFile = CString(runFolder() + QStringLiteral("/findfiles.csv"));
     DlgFindFiles dialog(QStringLiteral("Find Return Files"), resultFile.toQString(), this);
-    runModal(dialog);
+    TabWndApp::gAppRunModal(dialog);
 }
 
 void MainWindow::on_actionSend_Return_File_to_Morvane_triggered()
@@ -1071,7 +1064,8 @@ void MainWindow::on_actionSend_Return_File_to_Morvane_triggered()
     window->getFilepath(path);
 
     DlgSendFileForHelp dialog(this);
-    if (runModal(dialog) != QDialog::Accepted || dialog.getEmail().isEmpty())
+    dialog.setWindowTitle(tr("Send Return File for Help"));
+    if (TabWndApp::gAppRunModal(dialog) != QDialog::Accepted || dialog.getEmail().isEmpty())
         return;
     const QString email = dialog.getEmail();
     bool sent = false;

@@ -1,23 +1,22 @@
 #pragma once
 
-#include <QList>
-#include <QWizardPage>
+#include "DesignedPage.h"
+#include "PpgWizardPage.h"
 
-class CBoolField;
 class DataNewReturnBasic;
-class QCheckBox;
+
+namespace Ui {
+class NewReturnBasic_FormOption;
+}
 
 // New-return wizard, last page: the schedules and forms to start the return with.
-class NewReturnBasic_FormOption : public QWizardPage
+class NewReturnBasic_FormOption : public DesignedPage<PpgWizardPage, Ui::NewReturnBasic_FormOption>
 {
     Q_OBJECT
 
 public:
     NewReturnBasic_FormOption(DataNewReturnBasic *record, QWidget *wizard);
-    ~NewReturnBasic_FormOption() override;
 
     bool validatePage() override;
-
-private:
-    QList<QPair<QCheckBox *, CBoolField *>> m_ticks;
+    void AssociateFormData() override;
 };

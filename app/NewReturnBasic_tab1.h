@@ -1,31 +1,28 @@
 #pragma once
 
-#include <QWizardPage>
+#include "DesignedPage.h"
+#include "PpgWizardPage.h"
 
-class CT1ComboBox;
 class DataNewReturnBasic;
-class QComboBox;
-class QDateEdit;
-class QLineEdit;
 
-// New-return wizard, first page: the taxpayer's name, S.I.N., date of birth, marital status and
-// province.
-class NewReturnBasic_tab1 : public QWizardPage
+namespace Ui {
+class NewReturnBasic_tab1;
+}
+
+// New-return wizard, first page: the taxpayer's name, S.I.N., date of birth, jurisdiction and
+// marital status.
+class NewReturnBasic_tab1 : public DesignedPage<PpgWizardPage, Ui::NewReturnBasic_tab1>
 {
     Q_OBJECT
 
 public:
+    // The wizard's ids of the two pages.
+    enum PageId { TaxpayerPage, FormsPage };
+
     NewReturnBasic_tab1(DataNewReturnBasic *record, QWidget *wizard);
-    ~NewReturnBasic_tab1() override;
 
+    // Silently stays on the page without a last name or a jurisdiction.
     bool validatePage() override;
-
-private:
-    DataNewReturnBasic *m_pRecord;
-    QLineEdit *m_firstName;
-    QLineEdit *m_lastName;
-    QLineEdit *m_sin;
-    QDateEdit *m_dob;
-    QComboBox *m_maritalStatus;
-    CT1ComboBox *m_prov;
+    int nextId() const override;
+    void AssociateFormData() override;
 };

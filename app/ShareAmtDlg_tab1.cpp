@@ -1,35 +1,37 @@
 #include "ShareAmtDlg_tab1.h"
 
-#include "CField.h"
+#include "CFamilyTaxData.h"
 #include "DataShareAmtDlg.h"
+#include "personFullName.h"
 
-#include <QFormLayout>
-#include <QLabel>
+#include "ui_ShareAmtDlg_tab1.h"
 
 ShareAmtDlg_tab1::ShareAmtDlg_tab1(DataShareAmtDlg *record, CFamilyTaxData *family, QWidget *parent)
-    : QWizardPage(parent)
-    , m_pRecord(record)
+    : DesignedPage(record, nullptr, parent)
     , m_pData(family)
 {
-    setTitle(tr("Identify Shareable Amounts"));
-    auto *layout = new QFormLayout(this);
-    const struct
-    {
-        const char *label;
-        const CFloatField &field;
-    } rows[] = {
-        {QT_TR_NOOP("Bank interest, filer"), record->fld_BankInterest_1},
-        {QT_TR_NOOP("Bank interest, spouse"), record->fld_BankInterest_2},
-        {QT_TR_NOOP("Bank interest, joint"), record->fld_BankInterest_3},
-        {QT_TR_NOOP("Capital gains, filer"), record->fld_CapGain_1},
-        {QT_TR_NOOP("Capital gains, spouse"), record->fld_CapGain_2},
-        {QT_TR_NOOP("Capital gains, joint"), record->fld_CapGain_3},
-        {QT_TR_NOOP("Donations, filer"), record->fld_Donation_1},
-        {QT_TR_NOOP("Donations, spouse"), record->fld_Donation_2},
-        {QT_TR_NOOP("Donations, joint"), record->fld_Donation_3},
-    };
-    for (const auto &row : rows)
-        layout->addRow(tr(row.label), new QLabel(QString::number(row.field.value, 'f', 2), this));
+    // The donation clamp must hold on screen as soon as an amount is stored.
+    connect(this, &PpgWizardPage::signalCalc, this, [this] {
+        getData()->Calculate();
+        GetDataFromDoc();
+    });
 }
 
-ShareAmtDlg_tab1::~ShareAmtDlg_tab1() = default;
+bool ShareAmtDlg_tab1::validatePage()
+{
+    PpgWizardPage::validatePage();
+    return true;
+}
+
+void ShareAmtDlg_tab1::AssociateFormData()
+{
+    // The claimed and pension cells are disabled in the form, so they bind for display only.
+    PpgWizardPage::AssociateFormData();
+}
+
+void ShareAmtDlg_tab1::showEvent(QShowEvent *event)
+{
+    PpgWizardPage::showEvent(event);
+    m_ui->FullName1->setText(personFullName(m_pData->_getIndvTaxData(CFamilyTaxData::FilerIndex)));
+    m_ui->FullName2->setText(personFullName(m_pData->_getIndvTaxData(CFamilyTaxData::SpouseIndex)));
+}

@@ -1,20 +1,29 @@
 #pragma once
 
-#include <QWizardPage>
+#include "DesignedPage.h"
+#include "PpgWizardPage.h"
 
 class CFamilyTaxData;
 class DataShareAmtDlg;
 
-// The optimisation wizard's page: the couple's shareable amounts as they stand.
-class ShareAmtDlg_tab1 : public QWizardPage
+namespace Ui {
+class ShareAmtDlg_tab1;
+}
+
+// The optimisation wizard's page: the couple's claimed amounts and what may be shared.
+class ShareAmtDlg_tab1 : public DesignedPage<PpgWizardPage, Ui::ShareAmtDlg_tab1>
 {
     Q_OBJECT
 
 public:
-    ShareAmtDlg_tab1(DataShareAmtDlg *record, CFamilyTaxData *family, QWidget *parent = nullptr);
-    ~ShareAmtDlg_tab1() override;
+    ShareAmtDlg_tab1(DataShareAmtDlg *record, CFamilyTaxData *family, QWidget *parent);
+
+    bool validatePage() override;
+    void AssociateFormData() override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private:
-    DataShareAmtDlg *m_pRecord;
     CFamilyTaxData *m_pData;
 };

@@ -77,11 +77,16 @@ bool TabWndApp::gAppQuestion(const QString &text, QWidget *parent)
     return answer == QMessageBox::Yes || answer == QMessageBox::Ok;
 }
 
+int TabWndApp::gAppRunModal(QDialog &dialog)
+{
+    return CMessageHandler::current()->execDialog(dialog, [] { return int(QDialog::Rejected); });
+}
+
 QMessageBox::StandardButton TabWndApp::gAppQuestionReturnBtn(
     const QString &text, QWidget *parent, QMessageBox::StandardButtons buttons)
 {
-    return QMessageBox::question(
-        parent, gMsgGetTitle(s_appPurpose), text, buttons, QMessageBox::NoButton);
+    return QMessageBox::StandardButton(CMessageHandler::current()->questionButtons(
+        parent, gMsgGetTitle(s_appPurpose), text, int(buttons)));
 }
 
 QString TabWndApp::instanceTitle()

@@ -34,6 +34,8 @@ public:
 
     static int gAppInformation(const QString &text, QWidget *parent = nullptr);
     static bool gAppQuestion(const QString &text, QWidget *parent = nullptr);
+    // Runs a modal dialog through the message handler, so tests and the batch mode answer it.
+    static int gAppRunModal(QDialog &dialog);
     static QMessageBox::StandardButton gAppQuestionReturnBtn(
         const QString &text, QWidget *parent, QMessageBox::StandardButtons buttons);
 

@@ -45,6 +45,18 @@ int CDialogMessageHandler::question(QWidget *parent, const QString &title, const
     return answer == QMessageBox::Yes ? QMessageBox::Yes : QMessageBox::No;
 }
 
+int CDialogMessageHandler::questionButtons(
+    QWidget *parent, const QString &title, const QString &text, int buttons)
+{
+    if (!canShowDialogs())
+        return CMessageHandler::questionButtons(parent, title, text, buttons);
+    return showMessageBox(QMessageBox::Question,
+        parent,
+        title,
+        text,
+        QMessageBox::StandardButtons(QMessageBox::StandardButton(buttons)));
+}
+
 bool CDialogMessageHandler::input(
     QWidget *parent, const QString &title, const QStringList &lines, bool masked, CString &out)
 {

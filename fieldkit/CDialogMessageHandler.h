@@ -11,6 +11,8 @@ class CDialogMessageHandler : public CMessageHandler
 public:
     int information(QWidget *parent, const QString &title, const QString &text) override;
     int question(QWidget *parent, const QString &title, const QString &text) override;
+    int questionButtons(
+        QWidget *parent, const QString &title, const QString &text, int buttons) override;
     bool input(QWidget *parent,
         const QString &title,
         const QStringList &lines,

@@ -30,6 +30,11 @@ int CMessageHandler::question(QWidget *, const QString &, const QString &)
     return QMessageBox::No;
 }
 
+int CMessageHandler::questionButtons(QWidget *parent, const QString &title, const QString &text, int)
+{
+    return question(parent, title, text);
+}
+
 bool CMessageHandler::input(QWidget *, const QString &, const QStringList &, bool, CString &)
 {
     return false;

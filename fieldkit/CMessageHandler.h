@@ -23,6 +23,10 @@ public:
     virtual int information(QWidget *parent, const QString &title, const QString &text);
     // Returns the button chosen, QMessageBox::Yes or QMessageBox::No.
     virtual int question(QWidget *parent, const QString &title, const QString &text);
+    // A question with the given QMessageBox buttons; returns the button chosen. This base puts
+    // it as a yes/no question.
+    virtual int questionButtons(
+        QWidget *parent, const QString &title, const QString &text, int buttons);
     // A text prompt with up to four message lines (empty lines are not shown); masked hides the
     // typed text. True when accepted, the text then in out.
     virtual bool input(

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config python3
     qtbase5-dev qtbase5-dev-tools libqt5sql5-sqlite libqt5svg5-dev
-    libtinyxml-dev libssl-dev
+    libtinyxml-dev libssl-dev openssl
     libgtest-dev libgmock-dev libbenchmark-dev
     openjdk-17-jdk-headless libitext5-java
     poppler-utils python3

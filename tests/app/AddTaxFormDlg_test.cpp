@@ -1,73 +1,148 @@
-// The add-form list: federal forms and those of the person's jurisdictions, filtered by text.
+// Adding a form from the return window: the quick buttons, the filtered list and the refusals.
 #include "AddTaxFormDlg.h"
 
+#include "CFamilyTaxData.h"
+#include "CMultiProvsTaxMgr.h"
+#include "DialogShot.h"
+#include "Form_Return.h"
 #include "GlobalTables.h"
+#include "IndividualTaxData.h"
+#include "RecordingMessageHandler.h"
+#include "SampleReturns.h"
 
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
-QList<int> listedForms(AddTaxFormDlg &dialog, bool visibleOnly)
+QList<int> listedForms(AddTaxFormDlg &dialog)
 {
     QList<int> ids;
-    auto *list = dialog.findChild<QListWidget *>();
-    for (int i = 0; list && i < list->count(); ++i)
-        if (!visibleOnly || !list->item(i)->isHidden())
-            ids << list->item(i)->data(Qt::UserRole).toInt();
+    auto *list = dialog.findChild<QComboBox *>(QStringLiteral("cmbTaxForms"));
+    for (int i = 0; i < list->count(); ++i)
+        ids << list->itemData(i).toInt();
     return ids;
 }
 
+template <class T>
+T *child(QWidget &parent, const char *name)
+{
+    T *found = parent.findChild<T *>(QString::fromLatin1(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+}
+
+class AddTaxForm : public ::testing::Test
+{
+protected:
+    void SetUp() override { AddTaxFormDlg::s_strFilter.clear(); }
+    void TearDown() override { AddTaxFormDlg::s_strFilter.clear(); }
+
+    std::list<unsigned> provinces;
+};
+
+TEST_F(AddTaxForm, each_quick_button_chooses_its_form_and_closes)
+{
+    const struct
+    {
+        const char *button;
+        ENUMTYPE_FORM form;
+    } rows[] = {{"btnAddT2125", Form::T2125},
+        {"btnAddT2042", Form::T2042},
+        {"btnAddCommission", Form::T2125_COMMISSION},
+        {"btnAddT776", Form::T776},
+        {"btnAddT2209", Form::T2209},
+        {"btnAddSch7", Form::SCH7},
+        {"btnAddSch11", Form::SCH11},
+        {"btnAddSch5", Form::SCH5},
+        {"btnAddSch9", Form::SCH9}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.button);
+        AddTaxFormDlg dialog(provinces, nullptr);
+        // Hidden from the list by the filter, still chosen.
+        child<QLineEdit>(dialog, "edtFilter")->setText(QStringLiteral("no such form"));
+        child<QPushButton>(dialog, row.button)->click();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(dialog.getSelectedForm(), unsigned(row.form));
+    }
+}
+
+TEST_F(AddTaxForm, the_filter_survives_a_reopening_and_clear_restores_the_list)
+{
+    AddTaxFormDlg first(provinces, nullptr);
+    first.show();
+    saveDialogShot(first, QStringLiteral("AddTaxFormDlg"));
+    const QList<int> all = listedForms(first);
+    ASSERT_TRUE(all.contains(Form::T776));
+    for (int id : all)
+        EXPECT_EQ(getFormInfo(id)->province, unsigned(Province::None)) << id;
+    child<QLineEdit>(first, "edtFilter")->setText(QStringLiteral("t776"));
+    EXPECT_EQ(listedForms(first), QList<int>({Form::T776}));
+    EXPECT_EQ(first.getSelectedForm(), unsigned(Form::T776));
+
+    AddTaxFormDlg again(provinces, nullptr);
+    EXPECT_EQ(child<QLineEdit>(again, "edtFilter")->text(), QStringLiteral("t776"));
+    EXPECT_EQ(listedForms(again), QList<int>({Form::T776}));
+    child<QPushButton>(again, "btnClear")->click();
+    EXPECT_TRUE(child<QLineEdit>(again, "edtFilter")->text().isEmpty());
+    EXPECT_EQ(listedForms(again), all);
+
+    // Nothing matches: an empty list chooses no form.
+    child<QLineEdit>(again, "edtFilter")->setText(QStringLiteral("no such form"));
+    EXPECT_TRUE(listedForms(again).isEmpty());
+    EXPECT_EQ(again.getSelectedForm(), 0u);
+}
+
+// Presses a quick button of the dialog, or OK with the list as it stands.
+struct PickForm : RecordingMessageHandler
+{
+    int execDialog(QDialog &dialog, const std::function<int()> &) override
+    {
+        if (button)
+            child<QPushButton>(dialog, button)->click();
+        else
+            child<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Ok)->click();
+        return dialog.result();
+    }
+    const char *button = nullptr;
+};
+
+TEST_F(AddTaxForm, the_return_window_adds_once_and_refuses_a_second_single_form)
+{
+    CMultiProvsTaxMgr::setLibraryFolder(QStringLiteral(TEST_PROVLIB_DIR));
+    auto *family = new CFamilyTaxData(MultiProvsTaxMgrMode_File);
+    startSingleReturn(*family->_getIndvTaxData(CFamilyTaxData::FilerIndex), Province::ON);
+    auto window = std::make_unique<Form_Return>(nullptr, family, nullptr, nullptr, 1, 0, 10);
+    IndividualTaxData *person = family->getCurIndvTaxData();
+    ASSERT_FALSE(person->HasForm(Form::SCH7));
+
+    PickForm user;
+    user.button = "btnAddSch7";
+    window->addTaxForm();
+    EXPECT_TRUE(person->HasForm(Form::SCH7));
+    EXPECT_TRUE(user.calls.isEmpty());
+    const size_t forms = person->getFormList().size();
+    window->addTaxForm();
+    ASSERT_EQ(user.calls.size(), 1);
+    EXPECT_EQ(
+        user.calls.front().text, QStringLiteral("This tax form already exists in the tax return."));
+    EXPECT_EQ(person->getFormList().size(), forms);
+
+    // OK on an empty list adds nothing and says nothing.
+    AddTaxFormDlg::s_strFilter = QStringLiteral("no such form");
+    user.button = nullptr;
+    user.calls.clear();
+    window->addTaxForm();
+    EXPECT_EQ(person->getFormList().size(), forms);
+    EXPECT_TRUE(user.calls.isEmpty());
+    window.reset();
+    CMultiProvsTaxMgr::setLibraryFolder(QString());
+}
+
 } // namespace
-
-TEST(AddTaxFormDlg, lists_addable_federal_forms_and_the_given_jurisdictions_only)
-{
-    std::list<unsigned> none;
-    AddTaxFormDlg federal(none);
-    const QList<int> ids = listedForms(federal, false);
-    ASSERT_FALSE(ids.isEmpty());
-    for (int id : ids) {
-        const STRUCT_FORM_INFO *info = getFormInfo(id);
-        ASSERT_NE(info, nullptr);
-        EXPECT_TRUE(info->addable) << id;
-        EXPECT_EQ(info->province, 0u) << id;
-    }
-    EXPECT_FALSE(ids.contains(1)); // the T1 is never added by hand
-    EXPECT_TRUE(ids.contains(12)); // T776
-
-    // A provincial form appears only with its jurisdiction.
-    int provincial = 0;
-    for (int i = 1; i < Global_Forms_Num && !provincial; ++i)
-        if (Global_Forms_Info[i].addable && !Global_Forms_Info[i].expired
-            && Global_Forms_Info[i].province != 0)
-            provincial = i;
-    if (provincial) {
-        std::list<unsigned> own {unsigned(Global_Forms_Info[provincial].province)};
-        AddTaxFormDlg withProvince(own);
-        EXPECT_TRUE(listedForms(withProvince, false).contains(provincial));
-        EXPECT_FALSE(ids.contains(provincial));
-    }
-}
-
-TEST(AddTaxFormDlg, the_filter_hides_other_forms_and_accept_returns_the_current_one)
-{
-    std::list<unsigned> none;
-    AddTaxFormDlg dialog(none);
-    EXPECT_EQ(dialog.getSelectedForm(), 0);
-    dialog.findChild<QLineEdit *>()->setText("t776");
-    EXPECT_EQ(listedForms(dialog, true), QList<int>({12}));
-
-    auto *list = dialog.findChild<QListWidget *>();
-    for (int i = 0; i < list->count(); ++i)
-        if (!list->item(i)->isHidden())
-            list->setCurrentRow(i);
-    dialog.accept();
-    EXPECT_EQ(dialog.getSelectedForm(), 12);
-
-    // Nothing chosen: 0.
-    AddTaxFormDlg empty(none);
-    empty.accept();
-    EXPECT_EQ(empty.getSelectedForm(), 0);
-}

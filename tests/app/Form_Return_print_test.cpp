@@ -306,7 +306,7 @@ TEST_F(FormReturnPrint, the_print_command_prints_the_full_sin_and_the_client_let
         int clientLetter;
         bool customized;
         const char *flags;
-    } cases[] = {{0, false, "if(int) 16"}, {1, true, "if(int) 52"}};
+    } cases[] = {{0, false, "if(int) 16"}, {1, true, "if(int) 52"}, {2, false, "if(int) 16"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.flags);
         AfterPrintHandler messages;

@@ -4,6 +4,7 @@
 
 #include "CFamilyTaxData.h"
 #include "DlgFindFiles.h"
+#include "DialogShot.h"
 #include "DlgSendFileForHelp.h"
 #include "Form_Return.h"
 #include "RecordingMessageHandler.h"
@@ -24,6 +25,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QThread>
 #include <QUrl>
 
@@ -450,54 +452,45 @@ TEST_F(MainWindowTools, send_return_file_needs_a_saved_file_and_an_accepted_dial
     }
 }
 
-TEST_F(MainWindowTools, find_files_lists_return_files_and_opens_the_chosen_one)
+TEST(DlgSendFileForHelp, takes_whole_addresses_with_any_top_level_label)
 {
-    QDir(dir.path()).mkpath(QStringLiteral("a/b"));
-    saveHalfFiledReturn(path("a/b/lee.r23"));
-    for (const char *name : {"a/old.R22", "a/notes.txt"}) {
-        QFile file(path(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    }
-    const QString result = path("findfiles.csv");
-    DlgFindFiles dialog(QStringLiteral("Find Return Files"), result, window.get());
-    const QStringList expected {
-        QDir::toNativeSeparators(path("a/b/lee.r23")), QDir::toNativeSeparators(path("a/old.R22"))};
-    EXPECT_EQ(dialog.search(path("a")), expected);
-    QFile saved(result);
-    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-    EXPECT_EQ(
-        QString::fromUtf8(saved.readAll()), expected.join(QLatin1Char('\n')) + QLatin1Char('\n'));
-
+    const struct
     {
+        const char *address;
+        bool valid;
+    } rows[] = {
+        {"", false},
+        {"ann.example.com", false}, // no at sign
+        {"ann@example.c", false}, // one-letter top label
+        {"ann@example.c0m", false}, // a digit in it
+        {"ann lee@example.com", false},
+        {".ann@example.com", false},
+        {"%ann@example.com", false},
+        {"+ann@example.com", false},
+        {"-ann@example.com", false},
+        {"ann@example.com and more", false}, // the whole text must match
+        {"ann.lee@example.online", true},
+        {"curator@art.museum", true},
+        {"Ann.Lee@Example.COM", true},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.address);
+        DlgSendFileForHelp dialog(nullptr);
+        dialog.findChild<QLineEdit *>(QStringLiteral("edtEmail"))
+            ->setText(QString::fromLatin1(row.address));
+        dialog.findChild<QTextEdit *>(QStringLiteral("edtMsg"))->setPlainText(QString(250, 'x'));
+        dialog.show();
+        saveDialogShot(dialog, QStringLiteral("DlgSendFileForHelp"));
         RecordingMessageHandler handler;
-        EXPECT_FALSE(dialog.openFoundFile(path("a/gone.r23")));
-        EXPECT_EQ(texts(handler), QStringList {QStringLiteral("cannot read this file")});
-        EXPECT_EQ(window->getOpenReturnCount(), 0);
-    }
-    RecordingMessageHandler handler;
-    EXPECT_TRUE(dialog.openFoundFile(path("a/b/lee.r23")));
-    EXPECT_EQ(window->getOpenReturnCount(), 1);
-    EXPECT_EQ(dialog.result(), QDialog::Accepted);
-}
-
-TEST(DlgSendFileForHelp, refuses_an_address_that_is_not_one)
-{
-    DlgSendFileForHelp dialog;
-    auto *email = dialog.findChild<QLineEdit *>(QStringLiteral("editEmail"));
-    ASSERT_NE(email, nullptr);
-    for (const char *bad : {"", "ann", "ann@", "ann@example", "a b@example.com"}) {
-        RecordingMessageHandler handler;
-        email->setText(QString::fromLatin1(bad));
         dialog.accept();
-        EXPECT_NE(dialog.result(), QDialog::Accepted) << bad;
-        EXPECT_EQ(
-            texts(handler), QStringList {QStringLiteral("please enter a valid email address.")});
+        EXPECT_EQ(dialog.result() == QDialog::Accepted, row.valid);
+        EXPECT_EQ(texts(handler),
+            row.valid ? QStringList()
+                      : QStringList {QStringLiteral("please enter a valid email address.")});
+        // A long message goes as it is.
+        if (row.valid)
+            EXPECT_EQ(dialog.getMessage(), QString(250, 'x'));
     }
-    RecordingMessageHandler handler;
-    email->setText(QStringLiteral("ann.lee@example.com"));
-    dialog.accept();
-    EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_TRUE(handler.calls.isEmpty());
 }
 
 TEST(SupportFileUpload, posts_the_file_address_message_and_file_name_as_parts)

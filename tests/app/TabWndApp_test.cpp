@@ -1,5 +1,6 @@
 // The program's start-up on a fresh account, the run log, and the single-instance guard, run
 // through the built program and through RunGuard objects.
+#include "RecordingMessageHandler.h"
 #include "RunGuard.h"
 #include "TabWndApp.h"
 
@@ -302,4 +303,17 @@ TEST(RunGuard, a_guard_left_by_a_crashed_run_does_not_refuse)
     EXPECT_TRUE(next.tryToRun());
     RunGuard another(key, own.path());
     EXPECT_FALSE(another.tryToRun());
+}
+
+TEST(TabWndAppPrompts, a_question_with_buttons_goes_through_the_message_handler)
+{
+    RecordingMessageHandler handler;
+    handler.questionAnswer = QMessageBox::No;
+    EXPECT_EQ(TabWndApp::gAppQuestionReturnBtn(QStringLiteral("Save the changes?"),
+                  nullptr,
+                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel),
+        QMessageBox::No);
+    ASSERT_EQ(handler.calls.size(), 1);
+    EXPECT_EQ(handler.calls.front().kind, QStringLiteral("question"));
+    EXPECT_EQ(handler.calls.front().text, QStringLiteral("Save the changes?"));
 }

@@ -1,0 +1,129 @@
+// Coupling two single return files through the main window's one-page wizard.
+#include "DlgCoupleReturn_tab1.h"
+
+#include "CFamilyTaxData.h"
+#include "DialogShot.h"
+#include "Form_Return.h"
+#include "IndividualTaxData.h"
+#include "MainWindow.h"
+#include "RecordingMessageHandler.h"
+#include "SampleReturns.h"
+#include "StringLineEdit.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QWizard>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// The claimed text "first name, a blank, last name".
+constexpr int FullNameCode = 17;
+
+const QString missing
+    = QStringLiteral("Please make sure both return files exist in the given file path");
+
+// Types the two paths and presses Finish; a refused page ends the wizard cancelled.
+struct ChooseFiles : RecordingMessageHandler
+{
+    int execDialog(QDialog &dialog, const std::function<int()> &) override
+    {
+        auto &wizard = static_cast<QWizard &>(dialog);
+        wizard.show();
+        saveDialogShot(wizard, QStringLiteral("DlgCoupleReturn_tab1"));
+        wizard.findChild<StringLineEdit *>(QStringLiteral("fld_Filename1"))->setText(first);
+        wizard.findChild<StringLineEdit *>(QStringLiteral("fld_Filename2"))->setText(second);
+        wizard.button(QWizard::FinishButton)->click();
+        if (wizard.isVisible())
+            wizard.reject();
+        return wizard.result();
+    }
+    QString first, second;
+};
+
+class CoupleReturns : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        window = std::make_unique<MainWindow>(nullptr);
+        save(path("ann.r23"), "Ann");
+        save(path("bob.r23"), "Bob");
+        QFile damaged(path("damaged.r23"));
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+        damaged.write("not a return");
+    }
+    void save(const QString &file, const char *first)
+    {
+        CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+        startSingleReturn(
+            *family._getIndvTaxData(CFamilyTaxData::FilerIndex), Province::NonResident, first);
+        ASSERT_EQ(family.saveToFile(CString(file)), 0);
+    }
+    static CString nameOf(CFamilyTaxData *family, int index)
+    {
+        CString name;
+        family->_getIndvTaxData(index)->getFedStringClaimed(FullNameCode, name);
+        return name;
+    }
+    QString path(const char *name) const { return dir.filePath(QLatin1String(name)); }
+    QString couple(const QString &first, const QString &second)
+    {
+        ChooseFiles user;
+        user.first = first;
+        user.second = second;
+        window->on_actionCouple_Returns_2to1_triggered();
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        return user.calls.isEmpty() ? QString() : user.calls.back().text;
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(CoupleReturns, two_single_files_open_as_one_coupled_return_without_a_file)
+{
+    EXPECT_EQ(couple(path("ann.r23"), path("bob.r23")), QString());
+    ASSERT_EQ(window->getOpenReturnCount(), 1);
+    Form_Return *shown = window->currentReturnWindow();
+    CFamilyTaxData *family = shown->getFamilyData();
+    EXPECT_TRUE(family->IsCoupledReturn());
+    EXPECT_EQ(nameOf(family, CFamilyTaxData::FilerIndex), CString("Ann Lee"));
+    EXPECT_EQ(nameOf(family, CFamilyTaxData::SpouseIndex), CString("Bob Lee"));
+    EXPECT_FALSE(shown->hasFileToSave());
+}
+
+TEST_F(CoupleReturns, missing_or_unreadable_files_open_nothing)
+{
+    const struct
+    {
+        const char *first, *second;
+        QString message;
+    } rows[] = {
+        {"ann.r23", "", missing},
+        {"nowhere.r23", "bob.r23", missing},
+        {"ann.r23", ".", missing}, // a folder
+        {"damaged.r23",
+            "bob.r23",
+            QStringLiteral("First return file cannot be read properly, Couple return failed.")},
+        {"ann.r23",
+            "damaged.r23",
+            QStringLiteral("Second return file cannot be read properly, Couple return failed.")},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.first);
+        const auto full = [this](const char *name) {
+            return *name ? path(name) : QString();
+        };
+        EXPECT_EQ(couple(full(row.first), full(row.second)), row.message);
+        EXPECT_EQ(window->getOpenReturnCount(), 0);
+    }
+}
+
+} // namespace

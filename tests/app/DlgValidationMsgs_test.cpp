@@ -1,0 +1,108 @@
+// The validation result: one tab per person, section rows, red record titles, numbered messages.
+#include "DlgValidationMsgs.h"
+
+#include "DialogShot.h"
+#include "EnumTypes.h"
+#include "GlobalTables.h"
+#include "_STRUCT_FORM_VALIDATE_INFO.h"
+
+#include <QListWidget>
+#include <QScrollArea>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+const QString noErrors = QStringLiteral(
+    "There are no validation errors found in this return, Please check spouse's side.");
+
+struct Records
+{
+    _STRUCT_FORM_VALIDATE_INFO *add(int kind, int id, int messages)
+    {
+        owned.push_back(std::make_unique<_STRUCT_FORM_VALIDATE_INFO>());
+        _STRUCT_FORM_VALIDATE_INFO *record = owned.back().get();
+        record->kind = kind;
+        record->id = id;
+        for (int i = 1; i <= messages; ++i)
+            record->messages.push_back(CString(QStringLiteral("message %1").arg(i)));
+        list.push_back(record);
+        return record;
+    }
+    std::vector<std::unique_ptr<_STRUCT_FORM_VALIDATE_INFO>> owned;
+    std::list<_STRUCT_FORM_VALIDATE_INFO *> list;
+};
+
+QListWidget *rowsOf(DlgValidationMsgs &dialog, int tab)
+{
+    auto *scroll = qobject_cast<QScrollArea *>(dialog.tabs()->widget(tab));
+    return scroll ? qobject_cast<QListWidget *>(scroll->widget()) : nullptr;
+}
+
+QStringList texts(QListWidget *rows)
+{
+    QStringList out;
+    for (int i = 0; i < rows->count(); ++i)
+        out << rows->item(i)->text();
+    return out;
+}
+
+TEST(DlgValidationMsgs, sections_titles_and_numbers_in_the_validators_order)
+{
+    Records filer;
+    filer.add(_STRUCT_FORM_VALIDATE_INFO::KindSlip, 1, 1);
+    filer.add(_STRUCT_FORM_VALIDATE_INFO::KindForm, Form::SCH9, 2);
+    filer.add(_STRUCT_FORM_VALIDATE_INFO::KindForm, Form::T776, 0); // nothing to show
+    filer.add(_STRUCT_FORM_VALIDATE_INFO::KindCrossForm, 0, 1);
+    Records spouse;
+    DlgValidationMsgs dialog(nullptr);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Validation Result"));
+    dialog.loadValErrors(
+        QStringLiteral("Ann Lee"), filer.list, true, QStringLiteral("Bob Lee"), spouse.list);
+    dialog.show();
+    saveDialogShot(dialog, QStringLiteral("DlgValidationMsgs"));
+
+    ASSERT_EQ(dialog.tabs()->count(), 2);
+    EXPECT_EQ(dialog.tabs()->tabText(0), QStringLiteral("Ann Lee"));
+    EXPECT_EQ(dialog.tabs()->tabText(1), QStringLiteral("Bob Lee"));
+    const QString slip = QString::fromUtf8(Global_Slips_Info[1].displayName);
+    const QString sch9 = QString::fromUtf8(Global_Forms_Info[Form::SCH9].name);
+    QListWidget *rows = rowsOf(dialog, 0);
+    ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(texts(rows),
+        QStringList({"------- Tax Slips -------",
+            "[" + slip + "] - 1 errors found",
+            " 1 - message 1",
+            "",
+            "------- Tax Forms -------",
+            "[" + sch9 + "] - 2 errors found",
+            " 1 - message 1",
+            " 2 - message 2",
+            "",
+            "------- Cross Tax Forms Validation -------",
+            " 1 - message 1",
+            ""}));
+    EXPECT_EQ(rows->item(1)->foreground().color(), QColor(QStringLiteral("#ff3566")));
+    EXPECT_EQ(texts(rowsOf(dialog, 1)), QStringList({noErrors}));
+}
+
+TEST(DlgValidationMsgs, numbers_line_up_to_99_and_widen_from_100)
+{
+    Records records;
+    records.add(_STRUCT_FORM_VALIDATE_INFO::KindForm, Form::T1135, 100);
+    DlgValidationMsgs dialog(nullptr);
+    dialog.loadValErrors(QStringLiteral("T1135"), records.list, false, QString(), {});
+    ASSERT_EQ(dialog.tabs()->count(), 1);
+    EXPECT_EQ(dialog.tabs()->tabText(0), QStringLiteral("T1135"));
+    const QStringList rows = texts(rowsOf(dialog, 0));
+    // Section row and title first.
+    EXPECT_EQ(rows.at(2 + 8), QStringLiteral(" 9 - message 9"));
+    EXPECT_EQ(rows.at(2 + 9), QStringLiteral("10 - message 10"));
+    EXPECT_EQ(rows.at(2 + 99), QStringLiteral("100 - message 100"));
+}
+
+} // namespace
