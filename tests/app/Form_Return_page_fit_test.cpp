@@ -2,6 +2,7 @@
 // no horizontal scrolling and no label cut short.
 #include "BaseTaxPage.h"
 #include "CFamilyTaxData.h"
+#include "CSlipData_T4.h"
 #include "CT1AppConfig.h"
 #include "CTaxData_Form.h"
 #include "CTaxData_T1DD.h"
@@ -20,6 +21,12 @@
 #include "ScrollTaxForm.h"
 #include "TaxData_LastYearAmounts.h"
 #include "TaxData_RRSPContrib.h"
+#include "TaxData_Slip_NR4.h"
+#include "TaxData_Slip_T3.h"
+#include "TaxData_Slip_T4A.h"
+#include "TaxData_Slip_T4RIF.h"
+#include "TaxData_Slip_T4RSP.h"
+#include "TaxData_Slip_T5.h"
 #include "TaxData_T1KSNew.h"
 #include "TaxData_T1New.h"
 #include "TaxData_TaxNote.h"
@@ -32,6 +39,14 @@
 #include "TaxForm_NonResi_T1_tab3.h"
 #include "TaxForm_NonResi_T1_tab4.h"
 #include "TaxForm_RRSPContrib_tab1.h"
+#include "TaxForm_Slip_NR4_tab1.h"
+#include "TaxForm_Slip_T3_tab1.h"
+#include "TaxForm_Slip_T4A_tab1.h"
+#include "TaxForm_Slip_T4A_tab2.h"
+#include "TaxForm_Slip_T4RIF_tab1.h"
+#include "TaxForm_Slip_T4RSP_tab1.h"
+#include "TaxForm_Slip_T4_tab1.h"
+#include "TaxForm_Slip_T5_tab1.h"
 #include "TaxForm_T1DD_tab1.h"
 #include "TaxForm_T1KSNew_T1KSNewInvoice.h"
 #include "TaxForm_T1KSNew_tab1.h"
@@ -133,6 +148,18 @@ PageFactory dataPage(const char *name)
             }};
 }
 
+// A slip page on a new slip of its own, which the page owns.
+template <class Page, class Slip>
+PageFactory slipPage(const char *name)
+{
+    return {name, [](Forms &) {
+                auto *slip = new Slip;
+                auto *page = new Page(1, slip, nullptr);
+                slip->setParent(page);
+                return page;
+            }};
+}
+
 template <class Page>
 PageFactory t1Page(const char *name)
 {
@@ -222,6 +249,20 @@ std::vector<PageFactory> everyPage()
         {"WorksheetMedExp_tab1",
             [](Forms &f) {
                 return new WorksheetMedExp_tab1(&f.medical.m_wsMedExpMe, &f.medical, nullptr);
+            }},
+        slipPage<TaxForm_Slip_T3_tab1, TaxData_Slip_T3>("TaxForm_Slip_T3_tab1"),
+        slipPage<TaxForm_Slip_T4_tab1, CSlipData_T4>("TaxForm_Slip_T4_tab1"),
+        slipPage<TaxForm_Slip_T4A_tab1, TaxData_Slip_T4A>("TaxForm_Slip_T4A_tab1"),
+        slipPage<TaxForm_Slip_T4RSP_tab1, TaxData_Slip_T4RSP>("TaxForm_Slip_T4RSP_tab1"),
+        slipPage<TaxForm_Slip_T4RIF_tab1, TaxData_Slip_T4RIF>("TaxForm_Slip_T4RIF_tab1"),
+        slipPage<TaxForm_Slip_NR4_tab1, TaxData_Slip_NR4>("TaxForm_Slip_NR4_tab1"),
+        slipPage<TaxForm_Slip_T5_tab1, TaxData_Slip_T5>("TaxForm_Slip_T5_tab1"),
+        {"TaxForm_Slip_T4A_tab2",
+            [](Forms &) {
+                auto *slip = new TaxData_Slip_T4A;
+                auto *page = new TaxForm_Slip_T4A_tab2("Box 152 and Up", slip, nullptr);
+                slip->setParent(page);
+                return page;
             }},
     };
 }

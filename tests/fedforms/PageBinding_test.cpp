@@ -1,6 +1,7 @@
 // Every page class, form pages and worksheet pages alike, binds each widget named after a field
 // key to that field of its record. A new page gets one row in the table below.
 
+#include "CSlipData_T4.h"
 #include "CTaxData_T1DD.h"
 #include "CWSAgeAmtData.h"
 #include "CWSCaregiverAmtData.h"
@@ -16,6 +17,12 @@
 #include "PageBindingCheck.h"
 #include "TaxData_LastYearAmounts.h"
 #include "TaxData_RRSPContrib.h"
+#include "TaxData_Slip_NR4.h"
+#include "TaxData_Slip_T3.h"
+#include "TaxData_Slip_T4A.h"
+#include "TaxData_Slip_T4RIF.h"
+#include "TaxData_Slip_T4RSP.h"
+#include "TaxData_Slip_T5.h"
 #include "TaxData_T1KSNew.h"
 #include "TaxData_T1New.h"
 #include "TaxData_TaxNote.h"
@@ -28,6 +35,14 @@
 #include "TaxForm_NonResi_T1_tab3.h"
 #include "TaxForm_NonResi_T1_tab4.h"
 #include "TaxForm_RRSPContrib_tab1.h"
+#include "TaxForm_Slip_NR4_tab1.h"
+#include "TaxForm_Slip_T3_tab1.h"
+#include "TaxForm_Slip_T4A_tab1.h"
+#include "TaxForm_Slip_T4A_tab2.h"
+#include "TaxForm_Slip_T4RIF_tab1.h"
+#include "TaxForm_Slip_T4RSP_tab1.h"
+#include "TaxForm_Slip_T4_tab1.h"
+#include "TaxForm_Slip_T5_tab1.h"
 #include "TaxForm_T1DD_tab1.h"
 #include "TaxForm_T1KSNew_T1KSNewInvoice.h"
 #include "TaxForm_T1KSNew_tab1.h"
@@ -122,6 +137,19 @@ Problems unregisteredPage()
     return problemsOf(page, form, keys);
 }
 
+// The T5 page shows the claimed shares, members the slip computes but does not register.
+Problems t5Page()
+{
+    TaxData_Slip_T5 slip;
+    TaxForm_Slip_T5_tab1 page(1, &slip, nullptr);
+    std::set<std::string> shares;
+    for (const QObject *child : page.findChildren<QObject *>()) {
+        if (child->objectName().endsWith("_percent"))
+            shares.insert(child->objectName().toStdString());
+    }
+    return problemsOf(page, slip, shares);
+}
+
 struct PageCase
 {
     const char *name;
@@ -179,6 +207,14 @@ const PageCase kPageCases[] = {
         unregisteredPage<TaxForm_Wizard_Dependant_tab1, CWizData_Dependant>},
     {"TaxForm_MedExpense_tab1", unregisteredPage<TaxForm_MedExpense_tab1, CWizData_MedExp>},
     {"WorksheetMedExp_tab1", worksheetPage<WorksheetMedExp_tab1, DataWorksheetMedExp>},
+    {"TaxForm_Slip_T3_tab1", formPage<TaxForm_Slip_T3_tab1, TaxData_Slip_T3, 1>},
+    {"TaxForm_Slip_T4_tab1", formPage<TaxForm_Slip_T4_tab1, CSlipData_T4, 1>},
+    {"TaxForm_Slip_T4A_tab1", formPage<TaxForm_Slip_T4A_tab1, TaxData_Slip_T4A, 1>},
+    {"TaxForm_Slip_T4RSP_tab1", formPage<TaxForm_Slip_T4RSP_tab1, TaxData_Slip_T4RSP, 1>},
+    {"TaxForm_Slip_T4RIF_tab1", formPage<TaxForm_Slip_T4RIF_tab1, TaxData_Slip_T4RIF, 1>},
+    {"TaxForm_Slip_NR4_tab1", formPage<TaxForm_Slip_NR4_tab1, TaxData_Slip_NR4, 1>},
+    {"TaxForm_Slip_T4A_tab2", formPage<TaxForm_Slip_T4A_tab2, TaxData_Slip_T4A>},
+    {"TaxForm_Slip_T5_tab1", t5Page},
 };
 
 } // namespace
