@@ -3,6 +3,8 @@
 #include "BaseTaxPage.h"
 #include "CFamilyTaxData.h"
 #include "CSlipData_T4.h"
+#include "CSlipData_T4AOAS.h"
+#include "CSlipData_T5007.h"
 #include "CT1AppConfig.h"
 #include "CTaxData_Form.h"
 #include "CTaxData_T1DD.h"
@@ -21,12 +23,25 @@
 #include "ScrollTaxForm.h"
 #include "TaxData_LastYearAmounts.h"
 #include "TaxData_RRSPContrib.h"
+#include "TaxData_Slip_MBShelterAssist.h"
 #include "TaxData_Slip_NR4.h"
+#include "TaxData_Slip_PRPP.h"
+#include "TaxData_Slip_RC210.h"
+#include "TaxData_Slip_RC62.h"
+#include "TaxData_Slip_T1204.h"
+#include "TaxData_Slip_T2202.h"
 #include "TaxData_Slip_T3.h"
 #include "TaxData_Slip_T4A.h"
+#include "TaxData_Slip_T4AP.h"
+#include "TaxData_Slip_T4ARCA.h"
+#include "TaxData_Slip_T4E.h"
+#include "TaxData_Slip_T4FHSA.h"
+#include "TaxData_Slip_T4PS.h"
 #include "TaxData_Slip_T4RIF.h"
 #include "TaxData_Slip_T4RSP.h"
 #include "TaxData_Slip_T5.h"
+#include "TaxData_Slip_T5006.h"
+#include "TaxData_Slip_T5013.h"
 #include "TaxData_T1KSNew.h"
 #include "TaxData_T1New.h"
 #include "TaxData_TaxNote.h"
@@ -39,13 +54,28 @@
 #include "TaxForm_NonResi_T1_tab3.h"
 #include "TaxForm_NonResi_T1_tab4.h"
 #include "TaxForm_RRSPContrib_tab1.h"
+#include "TaxForm_Slip_MBShelterAssist_tab1.h"
 #include "TaxForm_Slip_NR4_tab1.h"
+#include "TaxForm_Slip_PRPP_tab1.h"
+#include "TaxForm_Slip_RC210_tab1.h"
+#include "TaxForm_Slip_RC62_tab1.h"
+#include "TaxForm_Slip_T1204_tab1.h"
+#include "TaxForm_Slip_T2202_tab1.h"
 #include "TaxForm_Slip_T3_tab1.h"
+#include "TaxForm_Slip_T4AOAS_tab1.h"
+#include "TaxForm_Slip_T4AP_tab1.h"
+#include "TaxForm_Slip_T4ARCA_tab1.h"
 #include "TaxForm_Slip_T4A_tab1.h"
 #include "TaxForm_Slip_T4A_tab2.h"
+#include "TaxForm_Slip_T4E_tab1.h"
+#include "TaxForm_Slip_T4FHSA_tab1.h"
+#include "TaxForm_Slip_T4PS_tab1.h"
 #include "TaxForm_Slip_T4RIF_tab1.h"
 #include "TaxForm_Slip_T4RSP_tab1.h"
 #include "TaxForm_Slip_T4_tab1.h"
+#include "TaxForm_Slip_T5006_tab1.h"
+#include "TaxForm_Slip_T5007_tab1.h"
+#include "TaxForm_Slip_T5013_tab1.h"
 #include "TaxForm_Slip_T5_tab1.h"
 #include "TaxForm_T1DD_tab1.h"
 #include "TaxForm_T1KSNew_T1KSNewInvoice.h"
@@ -257,6 +287,22 @@ std::vector<PageFactory> everyPage()
         slipPage<TaxForm_Slip_T4RIF_tab1, TaxData_Slip_T4RIF>("TaxForm_Slip_T4RIF_tab1"),
         slipPage<TaxForm_Slip_NR4_tab1, TaxData_Slip_NR4>("TaxForm_Slip_NR4_tab1"),
         slipPage<TaxForm_Slip_T5_tab1, TaxData_Slip_T5>("TaxForm_Slip_T5_tab1"),
+        slipPage<TaxForm_Slip_T4AP_tab1, TaxData_Slip_T4AP>("TaxForm_Slip_T4AP_tab1"),
+        slipPage<TaxForm_Slip_T4AOAS_tab1, CSlipData_T4AOAS>("TaxForm_Slip_T4AOAS_tab1"),
+        slipPage<TaxForm_Slip_T2202_tab1, TaxData_Slip_T2202>("TaxForm_Slip_T2202_tab1"),
+        slipPage<TaxForm_Slip_PRPP_tab1, TaxData_Slip_PRPP>("TaxForm_Slip_PRPP_tab1"),
+        slipPage<TaxForm_Slip_MBShelterAssist_tab1, TaxData_Slip_MBShelterAssist>(
+            "TaxForm_Slip_MBShelterAssist_tab1"),
+        slipPage<TaxForm_Slip_RC210_tab1, TaxData_Slip_RC210>("TaxForm_Slip_RC210_tab1"),
+        slipPage<TaxForm_Slip_RC62_tab1, TaxData_Slip_RC62>("TaxForm_Slip_RC62_tab1"),
+        slipPage<TaxForm_Slip_T1204_tab1, TaxData_Slip_T1204>("TaxForm_Slip_T1204_tab1"),
+        slipPage<TaxForm_Slip_T4ARCA_tab1, TaxData_Slip_T4ARCA>("TaxForm_Slip_T4ARCA_tab1"),
+        slipPage<TaxForm_Slip_T4E_tab1, TaxData_Slip_T4E>("TaxForm_Slip_T4E_tab1"),
+        slipPage<TaxForm_Slip_T4PS_tab1, TaxData_Slip_T4PS>("TaxForm_Slip_T4PS_tab1"),
+        slipPage<TaxForm_Slip_T4FHSA_tab1, TaxData_Slip_T4FHSA>("TaxForm_Slip_T4FHSA_tab1"),
+        slipPage<TaxForm_Slip_T5006_tab1, TaxData_Slip_T5006>("TaxForm_Slip_T5006_tab1"),
+        slipPage<TaxForm_Slip_T5007_tab1, CSlipData_T5007>("TaxForm_Slip_T5007_tab1"),
+        slipPage<TaxForm_Slip_T5013_tab1, TaxData_Slip_T5013>("TaxForm_Slip_T5013_tab1"),
         {"TaxForm_Slip_T4A_tab2",
             [](Forms &) {
                 auto *slip = new TaxData_Slip_T4A;

@@ -2,6 +2,8 @@
 // key to that field of its record. A new page gets one row in the table below.
 
 #include "CSlipData_T4.h"
+#include "CSlipData_T4AOAS.h"
+#include "CSlipData_T5007.h"
 #include "CTaxData_T1DD.h"
 #include "CWSAgeAmtData.h"
 #include "CWSCaregiverAmtData.h"
@@ -17,12 +19,25 @@
 #include "PageBindingCheck.h"
 #include "TaxData_LastYearAmounts.h"
 #include "TaxData_RRSPContrib.h"
+#include "TaxData_Slip_MBShelterAssist.h"
 #include "TaxData_Slip_NR4.h"
+#include "TaxData_Slip_PRPP.h"
+#include "TaxData_Slip_RC210.h"
+#include "TaxData_Slip_RC62.h"
+#include "TaxData_Slip_T1204.h"
+#include "TaxData_Slip_T2202.h"
 #include "TaxData_Slip_T3.h"
 #include "TaxData_Slip_T4A.h"
+#include "TaxData_Slip_T4AP.h"
+#include "TaxData_Slip_T4ARCA.h"
+#include "TaxData_Slip_T4E.h"
+#include "TaxData_Slip_T4FHSA.h"
+#include "TaxData_Slip_T4PS.h"
 #include "TaxData_Slip_T4RIF.h"
 #include "TaxData_Slip_T4RSP.h"
 #include "TaxData_Slip_T5.h"
+#include "TaxData_Slip_T5006.h"
+#include "TaxData_Slip_T5013.h"
 #include "TaxData_T1KSNew.h"
 #include "TaxData_T1New.h"
 #include "TaxData_TaxNote.h"
@@ -35,13 +50,28 @@
 #include "TaxForm_NonResi_T1_tab3.h"
 #include "TaxForm_NonResi_T1_tab4.h"
 #include "TaxForm_RRSPContrib_tab1.h"
+#include "TaxForm_Slip_MBShelterAssist_tab1.h"
 #include "TaxForm_Slip_NR4_tab1.h"
+#include "TaxForm_Slip_PRPP_tab1.h"
+#include "TaxForm_Slip_RC210_tab1.h"
+#include "TaxForm_Slip_RC62_tab1.h"
+#include "TaxForm_Slip_T1204_tab1.h"
+#include "TaxForm_Slip_T2202_tab1.h"
 #include "TaxForm_Slip_T3_tab1.h"
+#include "TaxForm_Slip_T4AOAS_tab1.h"
+#include "TaxForm_Slip_T4AP_tab1.h"
+#include "TaxForm_Slip_T4ARCA_tab1.h"
 #include "TaxForm_Slip_T4A_tab1.h"
 #include "TaxForm_Slip_T4A_tab2.h"
+#include "TaxForm_Slip_T4E_tab1.h"
+#include "TaxForm_Slip_T4FHSA_tab1.h"
+#include "TaxForm_Slip_T4PS_tab1.h"
 #include "TaxForm_Slip_T4RIF_tab1.h"
 #include "TaxForm_Slip_T4RSP_tab1.h"
 #include "TaxForm_Slip_T4_tab1.h"
+#include "TaxForm_Slip_T5006_tab1.h"
+#include "TaxForm_Slip_T5007_tab1.h"
+#include "TaxForm_Slip_T5013_tab1.h"
 #include "TaxForm_Slip_T5_tab1.h"
 #include "TaxForm_T1DD_tab1.h"
 #include "TaxForm_T1KSNew_T1KSNewInvoice.h"
@@ -215,6 +245,22 @@ const PageCase kPageCases[] = {
     {"TaxForm_Slip_NR4_tab1", formPage<TaxForm_Slip_NR4_tab1, TaxData_Slip_NR4, 1>},
     {"TaxForm_Slip_T4A_tab2", formPage<TaxForm_Slip_T4A_tab2, TaxData_Slip_T4A>},
     {"TaxForm_Slip_T5_tab1", t5Page},
+    {"TaxForm_Slip_T4AP_tab1", formPage<TaxForm_Slip_T4AP_tab1, TaxData_Slip_T4AP, 1>},
+    {"TaxForm_Slip_T4AOAS_tab1", formPage<TaxForm_Slip_T4AOAS_tab1, CSlipData_T4AOAS, 1>},
+    {"TaxForm_Slip_T2202_tab1", formPage<TaxForm_Slip_T2202_tab1, TaxData_Slip_T2202, 1>},
+    {"TaxForm_Slip_PRPP_tab1", formPage<TaxForm_Slip_PRPP_tab1, TaxData_Slip_PRPP, 1>},
+    {"TaxForm_Slip_MBShelterAssist_tab1",
+        formPage<TaxForm_Slip_MBShelterAssist_tab1, TaxData_Slip_MBShelterAssist, 1>},
+    {"TaxForm_Slip_RC210_tab1", formPage<TaxForm_Slip_RC210_tab1, TaxData_Slip_RC210, 1>},
+    {"TaxForm_Slip_RC62_tab1", formPage<TaxForm_Slip_RC62_tab1, TaxData_Slip_RC62, 1>},
+    {"TaxForm_Slip_T1204_tab1", formPage<TaxForm_Slip_T1204_tab1, TaxData_Slip_T1204, 1>},
+    {"TaxForm_Slip_T4ARCA_tab1", formPage<TaxForm_Slip_T4ARCA_tab1, TaxData_Slip_T4ARCA, 1>},
+    {"TaxForm_Slip_T4E_tab1", formPage<TaxForm_Slip_T4E_tab1, TaxData_Slip_T4E, 1>},
+    {"TaxForm_Slip_T4PS_tab1", formPage<TaxForm_Slip_T4PS_tab1, TaxData_Slip_T4PS, 1>},
+    {"TaxForm_Slip_T4FHSA_tab1", formPage<TaxForm_Slip_T4FHSA_tab1, TaxData_Slip_T4FHSA, 1>},
+    {"TaxForm_Slip_T5006_tab1", formPage<TaxForm_Slip_T5006_tab1, TaxData_Slip_T5006, 1>},
+    {"TaxForm_Slip_T5007_tab1", formPage<TaxForm_Slip_T5007_tab1, CSlipData_T5007, 1>},
+    {"TaxForm_Slip_T5013_tab1", formPage<TaxForm_Slip_T5013_tab1, TaxData_Slip_T5013, 1>},
 };
 
 } // namespace

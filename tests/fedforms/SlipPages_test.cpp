@@ -3,23 +3,53 @@
 // slip's text limits.
 #include "BaseTaxPage.h"
 #include "CSlipData_T4.h"
+#include "CSlipData_T4AOAS.h"
 #include "CSlipData_T5003.h"
+#include "CSlipData_T5007.h"
 #include "DoubleLineEdit.h"
 #include "PageBindingCheck.h"
 #include "StringLineEdit.h"
+#include "TaxData_Slip_MBShelterAssist.h"
 #include "TaxData_Slip_NR4.h"
+#include "TaxData_Slip_PRPP.h"
+#include "TaxData_Slip_RC210.h"
+#include "TaxData_Slip_RC62.h"
+#include "TaxData_Slip_T1204.h"
+#include "TaxData_Slip_T2202.h"
 #include "TaxData_Slip_T3.h"
 #include "TaxData_Slip_T4A.h"
+#include "TaxData_Slip_T4AP.h"
+#include "TaxData_Slip_T4ARCA.h"
+#include "TaxData_Slip_T4E.h"
+#include "TaxData_Slip_T4FHSA.h"
+#include "TaxData_Slip_T4PS.h"
 #include "TaxData_Slip_T4RIF.h"
 #include "TaxData_Slip_T4RSP.h"
 #include "TaxData_Slip_T5.h"
+#include "TaxData_Slip_T5006.h"
+#include "TaxData_Slip_T5013.h"
+#include "TaxForm_Slip_MBShelterAssist_tab1.h"
 #include "TaxForm_Slip_NR4_tab1.h"
+#include "TaxForm_Slip_PRPP_tab1.h"
+#include "TaxForm_Slip_RC210_tab1.h"
+#include "TaxForm_Slip_RC62_tab1.h"
+#include "TaxForm_Slip_T1204_tab1.h"
+#include "TaxForm_Slip_T2202_tab1.h"
 #include "TaxForm_Slip_T3_tab1.h"
+#include "TaxForm_Slip_T4AOAS_tab1.h"
+#include "TaxForm_Slip_T4AP_tab1.h"
+#include "TaxForm_Slip_T4ARCA_tab1.h"
 #include "TaxForm_Slip_T4A_tab1.h"
 #include "TaxForm_Slip_T4A_tab2.h"
+#include "TaxForm_Slip_T4E_tab1.h"
+#include "TaxForm_Slip_T4FHSA_tab1.h"
+#include "TaxForm_Slip_T4PS_tab1.h"
 #include "TaxForm_Slip_T4RIF_tab1.h"
 #include "TaxForm_Slip_T4RSP_tab1.h"
 #include "TaxForm_Slip_T4_tab1.h"
+#include "TaxForm_Slip_T5006_tab1.h"
+#include "TaxForm_Slip_T5007_tab1.h"
+#include "TaxForm_Slip_T5013_tab1.h"
 #include "TaxForm_Slip_T5_tab1.h"
 
 #include <QPushButton>
@@ -85,6 +115,22 @@ const std::vector<SlipCase> &slipCases()
         slip<TaxData_Slip_T4RIF>("T4RIF", {"TaxForm_Slip_T4RIF_tab1"}),
         slip<TaxData_Slip_NR4>("NR4", {"TaxForm_Slip_NR4_tab1"}),
         slip<TaxData_Slip_T5>("T5", {"TaxForm_Slip_T5_tab1"}, t5ClaimedShares()),
+        slip<TaxData_Slip_T4AP>("T4AP", {"TaxForm_Slip_T4AP_tab1"}),
+        slip<CSlipData_T4AOAS>("T4AOAS", {"TaxForm_Slip_T4AOAS_tab1"}),
+        slip<TaxData_Slip_T2202>("T2202", {"TaxForm_Slip_T2202_tab1"}),
+        slip<TaxData_Slip_PRPP>("PRPP", {"TaxForm_Slip_PRPP_tab1"}),
+        slip<TaxData_Slip_MBShelterAssist>(
+            "Manitoba shelter", {"TaxForm_Slip_MBShelterAssist_tab1"}),
+        slip<TaxData_Slip_RC210>("RC210", {"TaxForm_Slip_RC210_tab1"}),
+        slip<TaxData_Slip_RC62>("RC62", {"TaxForm_Slip_RC62_tab1"}),
+        slip<TaxData_Slip_T1204>("T1204", {"TaxForm_Slip_T1204_tab1"}),
+        slip<TaxData_Slip_T4ARCA>("T4ARCA", {"TaxForm_Slip_T4ARCA_tab1"}),
+        slip<TaxData_Slip_T4E>("T4E", {"TaxForm_Slip_T4E_tab1"}),
+        slip<TaxData_Slip_T4PS>("T4PS", {"TaxForm_Slip_T4PS_tab1"}),
+        slip<TaxData_Slip_T4FHSA>("T4FHSA", {"TaxForm_Slip_T4FHSA_tab1"}),
+        slip<TaxData_Slip_T5006>("T5006", {"TaxForm_Slip_T5006_tab1"}),
+        slip<CSlipData_T5007>("T5007", {"TaxForm_Slip_T5007_tab1"}),
+        slip<TaxData_Slip_T5013>("T5013", {"TaxForm_Slip_T5013_tab1"}),
         slip<CSlipData_T5003>("T5003", {}),
     };
     return cases;
@@ -212,6 +258,22 @@ TEST(SlipPages, rates_and_percentages_show_four_decimals_and_texts_keep_their_li
         editor<TaxData_Slip_NR4>("NR4 income code", "box_14", "", 2),
         editor<CSlipData_T4>("T4 box 45", "box_45", "", 1),
         editor<TaxData_Slip_T4A>("T4A box 15", "box_15", "", 1),
+        editor<TaxData_Slip_T4E>("T4E repayment rate", "box_7", "30.0000"),
+        editor<TaxData_Slip_T4AP>("T4A(P) disability months",
+            "box_21",
+            "7",
+            32767,
+            [](TaxData_Slip_T4AP &s) { s.box_21 = 7; }),
+        editor<TaxData_Slip_T4AP>("T4A(P) retirement months",
+            "box_23",
+            "12",
+            32767,
+            [](TaxData_Slip_T4AP &s) { s.box_23 = 12; }),
+        editor<TaxData_Slip_T4AP>("T4A(P) retirement benefit", "box_14", "0.00"),
+        editor<TaxData_Slip_T5013>("T5013 claim", "box_percent", "100.0000"),
+        editor<TaxData_Slip_T5013>("T5013 partnership id", "box_partnershipID", "", 20),
+        editor<TaxData_Slip_T2202>("T2202 period start", "box_From_1", "", 7),
+        editor<TaxData_Slip_PRPP>("PRPP report type", "box_ReportType", "", 1),
     };
     for (const EditorCase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -264,6 +326,21 @@ TEST(SlipPages, a_page_given_another_kind_of_data_binds_nothing)
     pages.emplace_back(new TaxForm_Slip_T4RIF_tab1(1, &other, nullptr));
     pages.emplace_back(new TaxForm_Slip_NR4_tab1(1, &other, nullptr));
     pages.emplace_back(new TaxForm_Slip_T5_tab1(1, &other, nullptr));
+    pages.emplace_back(new TaxForm_Slip_T4AP_tab1(1, &other, nullptr));
+    pages.emplace_back(new TaxForm_Slip_T4AOAS_tab1(1, &other, nullptr));
+    pages.emplace_back(new TaxForm_Slip_T2202_tab1(1, &other, nullptr));
+    pages.emplace_back(new TaxForm_Slip_PRPP_tab1(1, &other, nullptr));
+    pages.emplace_back(new TaxForm_Slip_MBShelterAssist_tab1(1, &other, nullptr));
+    pages.emplace_back(new TaxForm_Slip_RC210_tab1(1, &other, nullptr));
+    pages.emplace_back(new TaxForm_Slip_RC62_tab1(1, &other, nullptr));
+    pages.emplace_back(new TaxForm_Slip_T1204_tab1(1, &other, nullptr));
+    pages.emplace_back(new TaxForm_Slip_T4ARCA_tab1(1, &other, nullptr));
+    pages.emplace_back(new TaxForm_Slip_T4E_tab1(1, &other, nullptr));
+    pages.emplace_back(new TaxForm_Slip_T4PS_tab1(1, &other, nullptr));
+    pages.emplace_back(new TaxForm_Slip_T4FHSA_tab1(1, &other, nullptr));
+    pages.emplace_back(new TaxForm_Slip_T5006_tab1(1, &other, nullptr));
+    pages.emplace_back(new TaxForm_Slip_T5007_tab1(1, &other, nullptr));
+    pages.emplace_back(new TaxForm_Slip_T5013_tab1(1, &other, nullptr));
     for (const auto &page : pages) {
         page->syncData();
         EXPECT_TRUE(page->bindings().empty()) << page->objectName().toStdString();

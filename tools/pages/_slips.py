@@ -12,11 +12,11 @@ WIDTHS = (40, 440, 130)
 SHARE_WIDTHS = (40, 330, 120, 120)
 
 
-def top(title=None, delete=True, last_column=3):
+def top(title=None, delete=True, last_column=3, span=1):
     """The top rule, the delete button at the right and the slip's title."""
     rows = [Rule()]
     if delete:
-        rows.append(Free(((last_column, 1, Button(DELETE, 'Delete this slip')),)))
+        rows.append(Free(((last_column, span, Button(DELETE, 'Delete this slip')),)))
     if title:
         rows.append(Heading(title, 12))
     return rows + [None]
@@ -32,10 +32,10 @@ def name(caption, key='box_name', max_length=None):
 
 
 def box(number, caption, key=None, state=ENTRY, share=None):
-    """A box of the slip: its number, its caption and its amount (key box_<number> unless given),
+    """A box of the slip: its number (none when empty), its caption and its amount (key box_<number> unless given),
     and beside it the claimed share shown only, when a share key is given."""
-    cells = [(1, 1, Code(number)), (2, 1, Caption(caption, UNDERLINE)),
-             (3, 1, Amount(key or 'box_' + number, state=state))]
+    cells = [(1, 1, Code(number))] if number else []
+    cells += [(2, 1, Caption(caption, UNDERLINE)), (3, 1, Amount(key or 'box_' + number, state=state))]
     if share:
         cells.append((4, 1, Amount(share, state=DISPLAY)))
     return Free(tuple(cells))
@@ -43,8 +43,10 @@ def box(number, caption, key=None, state=ENTRY, share=None):
 
 def text_box(number, caption, key=None, max_length=None, mask=None):
     """A box the slip fills with a code or a text."""
-    return Free(((1, 1, Code(number)), (2, 1, Caption(caption, UNDERLINE)),
-                 (3, 1, Text(key or 'box_' + number, max_length=max_length, mask=mask))))
+    cells = [(1, 1, Code(number))] if number else []
+    return Free(tuple(cells + [(2, 1, Caption(caption, UNDERLINE)),
+                               (3, 1, Text(key or 'box_' + number, max_length=max_length,
+                                           mask=mask))]))
 
 
 def check(key, text, span=3):
