@@ -15,12 +15,16 @@
 #include "TaxData_Slip_NR4.h"
 #include "TaxData_Slip_T3.h"
 #include "TaxData_Slip_T4A.h"
+#include "TaxData_Slip_T4AP.h"
+#include "TaxData_Slip_T4E.h"
+#include "TaxData_Slip_T5006.h"
 #include "TreeItem.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -144,6 +148,54 @@ TEST_F(FormReturnSlipPages, an_NR4_in_Canadian_dollars_shows_a_rate_of_1_after_t
     type("box_curcy_rate", "1.25");
     EXPECT_EQ(editor("box_curcy_rate")->text(), "1.0000");
     EXPECT_DOUBLE_EQ(static_cast<TaxData_Slip_NR4 *>(entry->data)->box_curcy_rate.value, 1.0);
+}
+
+TEST_F(FormReturnSlipPages, the_T4E_page_shows_the_rate_capped_and_box_14_at_least_its_parts)
+{
+    STRUCT_SLIPDATA_ITEM_2004 *entry = addSlip(Slip::T4E);
+    EXPECT_EQ(editor("box_7")->text(), "30.0000");
+    type("box_7", "150");
+    EXPECT_EQ(editor("box_7")->text(), "100.0000");
+    type("box_14", "300");
+    type("box_15", "500");
+    type("box_17", "200");
+    // Box 14 holds at least boxes 15 + 17 + 21 + 36 + 37 = 500 + 200 + 0 + 0 + 0 = 700.
+    EXPECT_EQ(editor("box_14")->text(), "700.00");
+    EXPECT_DOUBLE_EQ(static_cast<TaxData_Slip_T4E *>(entry->data)->box_14.value, 700.0);
+}
+
+TEST_F(FormReturnSlipPages, the_T5006_page_shows_assistance_no_higher_than_the_consideration)
+{
+    STRUCT_SLIPDATA_ITEM_2004 *entry = addSlip(Slip::T5006);
+    type("box_8", "2500");
+    type("box_8_assis", "3000");
+    type("box_10", "1000");
+    type("box_10_assis", "400");
+    EXPECT_EQ(editor("box_8_assis")->text(), "2500.00");
+    EXPECT_EQ(editor("box_10_assis")->text(), "400.00");
+    EXPECT_DOUBLE_EQ(static_cast<TaxData_Slip_T5006 *>(entry->data)->box_8_assis.value, 2500.0);
+}
+
+TEST_F(FormReturnSlipPages, the_T4AP_plan_buttons_store_the_plan_and_box_20_is_not_typed_into)
+{
+    STRUCT_SLIPDATA_ITEM_2004 *entry = addSlip(Slip::T4AP);
+    auto *slip = static_cast<TaxData_Slip_T4AP *>(entry->data);
+    auto *canada = editor<QRadioButton>("box_IsCPP_0");
+    auto *quebec = editor<QRadioButton>("box_IsCPP_1");
+    ASSERT_NE(canada, nullptr);
+    ASSERT_NE(quebec, nullptr);
+    // A new slip holds -1: neither button is shown checked.
+    EXPECT_EQ(slip->box_IsCPP.value, -1);
+    EXPECT_FALSE(canada->isChecked());
+    EXPECT_FALSE(quebec->isChecked());
+    quebec->click();
+    EXPECT_EQ(slip->box_IsCPP.value, 1);
+    editor<QRadioButton>("box_IsCPP_0")->click();
+    EXPECT_EQ(slip->box_IsCPP.value, 0);
+
+    EXPECT_TRUE(editor("box_20")->isReadOnly());
+    type("box_20", "999");
+    EXPECT_DOUBLE_EQ(slip->box_20.value, 0.0);
 }
 
 TEST_F(FormReturnSlipPages, delete_this_slip_removes_the_page_slip_after_asking)
