@@ -38,6 +38,10 @@ TaxForm_Slip_T5_tab1::TaxForm_Slip_T5_tab1(int pageNumber, CTaxData_Form *form, 
     : DesignedPage(pageNumber, form, owner)
 { }
 
+TaxForm_Slip_T5_tab1::TaxForm_Slip_T5_tab1(const char *title, CTaxData_Form *form, QWidget *owner)
+    : DesignedPage(title, form, owner)
+{ }
+
 void TaxForm_Slip_T5_tab1::AssociateFormData()
 {
     TaxData_Slip_T5 *slip = formAs<TaxData_Slip_T5>();

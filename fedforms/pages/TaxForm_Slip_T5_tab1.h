@@ -15,6 +15,7 @@ class TaxForm_Slip_T5_tab1 : public DesignedPage<BaseTaxPage, Ui::TaxForm_Slip_T
 
 public:
     TaxForm_Slip_T5_tab1(int pageNumber, CTaxData_Form *form, QWidget *owner);
+    TaxForm_Slip_T5_tab1(const char *title, CTaxData_Form *form, QWidget *owner);
 
     void AssociateFormData() override;
 };

@@ -6,7 +6,9 @@
 #include "CSlipData_T4AOAS.h"
 #include "CSlipData_T5003.h"
 #include "CSlipData_T5007.h"
+#include "CT1ComboBox.h"
 #include "DoubleLineEdit.h"
+#include "EnumTypes.h"
 #include "PageBindingCheck.h"
 #include "StringLineEdit.h"
 #include "TaxData_Slip_MBShelterAssist.h"
@@ -184,7 +186,7 @@ TEST(SlipPages, every_widget_named_after_a_key_is_bound_once_to_that_field_of_th
     }
 }
 
-TEST(SlipPages, every_page_but_the_second_T4A_page_has_one_delete_button)
+TEST(SlipPages, every_page_but_RC210_and_the_second_T4A_page_has_one_delete_button)
 {
     for (const SlipCase &c : slipCases()) {
         SCOPED_TRACE(c.name);
@@ -345,4 +347,19 @@ TEST(SlipPages, a_page_given_another_kind_of_data_binds_nothing)
         page->syncData();
         EXPECT_TRUE(page->bindings().empty()) << page->objectName().toStdString();
     }
+}
+
+TEST(SlipPages, the_T5007_province_list_stores_the_province_code_and_filling_it_writes_nothing)
+{
+    CSlipData_T5007 slip;
+    auto pages = pagesOf(slip);
+    pages.front()->syncData();
+    auto *provinces = pages.front()->findChild<CT1ComboBox *>("prov");
+    ASSERT_NE(provinces, nullptr);
+    // Not chosen on a new slip, and still not chosen after the list was filled and loaded.
+    EXPECT_EQ(slip.prov.value, 0);
+    EXPECT_EQ(provinces->currentIndex(), 0);
+
+    provinces->setCurrentIndex(Province::MB);
+    EXPECT_EQ(slip.prov.value, Province::MB);
 }
