@@ -32,8 +32,8 @@ ROWS = top(last_column=4) + [
     share('25', 'Box 25 - Foreign non-business income'),
     share('26', 'Box 26 - Other income'),
     check('box_26_T2125', 'Included in T2125', 4),
-    check('box_26_6810', 'Check if accumulative investment income applies, see also line 11 in form '
-          'T936', 4),
+    check('box_26_6810', 'Check if accumulative investment income applies, see also line 11 in '
+          'form T936', 4),
     check('box_26_53650', 'Check if this is Business income allocated to member of a communal '
           'organization', 4),
     share('30', 'Box 30 - Capital gains eligible for deduction'),
@@ -46,8 +46,8 @@ ROWS = top(last_column=4) + [
     share('37', 'Box 37 - Insurance segregated fund capital losses'),
     share('38', 'Box 38 - Part XII.2 tax credit'),
     share('39', 'Box 39 - Federal Dividend Tax Credit from other than eligible dividend'),
-    Caption('Box 42 - Amount resulting in cost base adjustment. This amount is not needed in the tax '
-            'return.'),
+    Caption('Box 42 - Amount resulting in cost base adjustment. This amount is not needed in the '
+            'tax return.'),
     share('49', 'Box 49 - Amount of eligible dividend'),
     share('50', 'Box 50 - Taxable amount of eligible dividend'),
     share('51', 'Box 51 - Federal Dividend Tax Credit from eligible dividend'),

@@ -6,10 +6,10 @@ LAYOUT = 'cell_grid'
 
 ROWS = top('Statement of RRSP Income') + [
     name('Enter a title for this slip:', 'box_title'),
-    check('box_bSpouseDeath', 'Check if you received this slip because of the death of your spouse '
-          'or common-law partner.'),
-    check('box_bSpouseRRSP', 'Check if this is a spouse RRSP, income tax deducted should be claimed '
-          'by spouse.'),
+    check('box_bSpouseDeath', 'Check if you received this slip because of the death of your '
+          'spouse or common-law partner.'),
+    check('box_bSpouseRRSP', 'Check if this is a spouse RRSP, income tax deducted should be '
+          'claimed by spouse.'),
     None,
     box('16', 'Annuity payments'),
     box('18', 'Refund of premiums'),

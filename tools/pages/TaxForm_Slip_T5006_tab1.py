@@ -1,11 +1,13 @@
 """The T5006 slip page: nickname, the annuitant and the shares bought with their consideration
 and assistance."""
 
-from pages._slips import WIDTHS, box, end, name, text_box, top
+from pages._slips import box, end, name, text_box, top
 
 LAYOUT = 'cell_grid'
 
-ROWS = top('Statement of registered Labour-Sponsored Venture Capital Corporation Class A Shares') + [
+TITLE = 'Statement of registered Labour-Sponsored Venture Capital Corporation Class A Shares'
+
+ROWS = top(TITLE) + [
     name('Enter a nickname for this slip:'),
     None,
     text_box('[2]', "Name of qualifying trust's annuitant", 'box_2'),

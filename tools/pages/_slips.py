@@ -32,10 +32,12 @@ def name(caption, key='box_name', max_length=None):
 
 
 def box(number, caption, key=None, state=ENTRY, share=None):
-    """A box of the slip: its number (none when empty), its caption and its amount (key box_<number> unless given),
-    and beside it the claimed share shown only, when a share key is given."""
+    """A box of the slip: its number (none when empty), its caption and its amount (key
+    box_<number> unless given), and beside it the claimed share shown only, when a share key is
+    given."""
     cells = [(1, 1, Code(number))] if number else []
-    cells += [(2, 1, Caption(caption, UNDERLINE)), (3, 1, Amount(key or 'box_' + number, state=state))]
+    cells += [(2, 1, Caption(caption, UNDERLINE)),
+              (3, 1, Amount(key or 'box_' + number, state=state))]
     if share:
         cells.append((4, 1, Amount(share, state=DISPLAY)))
     return Free(tuple(cells))

@@ -5,9 +5,9 @@ The table gives GRIDS, (layout name, rows, column widths[, stretch]) each, stret
 that takes the page's spare width (by default they share it). A Heading, Caption or Rule takes
 the whole width; None is a small fixed gap; a Free row places its cells, (grid column, column
 span, item) each, where an item is a Caption (UNDERLINE makes it an UnderlineLabel, BOLD a bold
-label), a Code, an Amount, a Text, a Combo, a Date, a Check, Radios or a Button. Column 0 is the left
-margin. The column widths, when given, are the minimum widths of columns 1, 2, ... set by a row of
-fixed spacers at the foot of the grid.
+label), a Code, an Amount, a Text, a Combo, a Date, a Check, Radios or a Button. Column 0 is the
+left margin. The column widths, when given, are the minimum widths of columns 1, 2, ... set by a
+row of fixed spacers at the foot of the grid.
 """
 
 from pagegen import uiwriter
