@@ -9,6 +9,7 @@
 #include "CT1AppConfig.h"
 #include "DataDlgChangeProv.h"
 #include "DataShareAmtDlg.h"
+#include "DeleteSlipEvent.h"
 #include "DlgChangeFormOrder.h"
 #include "DlgChangeProv_tab1.h"
 #include "DlgDeCoupleReturn.h"
@@ -55,6 +56,7 @@
 #include <QTextStream>
 #include <QUrl>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -533,6 +535,10 @@ bool Form_Return::event(QEvent *event)
             TabWndApp::gAppInformation(tr("Mailing address is copied into spouse's return!"), this);
         return true;
     default:
+        if (event->type() == DeleteSlipEvent::eventType()) {
+            deletePageSlip(static_cast<DeleteSlipEvent *>(event)->slip());
+            return true;
+        }
         return QWidget::event(event);
     }
 }
@@ -1111,19 +1117,10 @@ void Form_Return::removeSelected()
     } else if (kind == 1) {
         auto *entry = static_cast<STRUCT_SLIPDATA_ITEM_2004 *>(selected);
         CTaxData_Form *slip = entry->data;
-        if (familyData->IsTaxSlipSharedWithSpouse(slip)) {
-            if (!TabWndApp::gAppQuestion(tr("The tax slip is shared with spouse's tax return. Do "
-                                            "you want to un-share it and continue removing the "
-                                            "tax slip?")))
-                return;
-            familyData->UnShareTaxSlipWithSpouse(slip);
-        }
-        if (tree->removeSelected()) {
-            destroyFormTabs();
-            if (curForm == slip)
-                curForm = nullptr;
-            familyData->RemoveSlipData(slip);
-        }
+        if (!unshareSlipForRemoval(slip))
+            return;
+        if (tree->removeSelected())
+            releaseSlip(slip);
     } else if (kind == 3) {
         auto *entry = static_cast<STRUCT_NOTEDATA_ITEM_2004 *>(selected);
         CTaxData_Form *note = entry->data;
@@ -1136,10 +1133,52 @@ void Form_Return::removeSelected()
     } else {
         return;
     }
+    recalculateAfterRemoval(kind == 0, kind == 1);
+}
+
+bool Form_Return::unshareSlipForRemoval(CTaxData_Form *slip)
+{
+    if (!familyData->IsTaxSlipSharedWithSpouse(slip))
+        return true;
+    if (!TabWndApp::gAppQuestion(tr("The tax slip is shared with spouse's tax return. Do you want "
+                                    "to un-share it and continue removing the tax slip?")))
+        return false;
+    familyData->UnShareTaxSlipWithSpouse(slip);
+    return true;
+}
+
+void Form_Return::releaseSlip(CTaxData_Form *slip)
+{
+    destroyFormTabs();
+    if (curForm == slip)
+        curForm = nullptr;
+    familyData->RemoveSlipData(slip);
+}
+
+void Form_Return::recalculateAfterRemoval(bool formsChanged, bool slipsChanged)
+{
     const int result = familyData->Calculate(-1, nullptr);
-    syncFolderView(kind == 0 || result != 0, kind == 1);
+    syncFolderView(formsChanged || result != 0, slipsChanged);
     QString status;
     refreshReturnStatus(status);
+}
+
+void Form_Return::deletePageSlip(CTaxData_Form *slip)
+{
+    if (!familyData || !slip)
+        return;
+    const IndividualTaxData::SlipList &slips = familyData->getCurIndvTaxData()->getSlipList();
+    const bool listed = std::any_of(slips.begin(), slips.end(), [slip](const auto *entry) {
+        return entry->data == slip;
+    });
+    if (!listed)
+        return;
+    if (!TabWndApp::gAppQuestion(tr("Do you want to delete this tax slip?"), this))
+        return;
+    if (!unshareSlipForRemoval(slip))
+        return;
+    releaseSlip(slip);
+    recalculateAfterRemoval(false, true);
 }
 
 void Form_Return::shareSelectedForm()

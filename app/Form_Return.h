@@ -157,6 +157,15 @@ private:
     // connects it.
     void buildPage(int tab);
     void styleAndConnect(BaseTaxPage *page);
+    // A slip page's "Delete this slip": asks, then removes that slip of the current person; a slip
+    // no longer in the return is left alone.
+    void deletePageSlip(CTaxData_Form *slip);
+    // Asks before removing a slip shared with the spouse and unshares it; false when declined.
+    bool unshareSlipForRemoval(CTaxData_Form *slip);
+    // Frees the tabs, then the slip.
+    void releaseSlip(CTaxData_Form *slip);
+    // The calculation after a removal, then the tree and the status.
+    void recalculateAfterRemoval(bool formsChanged, bool slipsChanged);
 
     QString windowName;
     Ui::Form_Return *m_ui = nullptr;

@@ -1,6 +1,7 @@
 #include "BaseTaxPage.h"
 
 #include "CTaxData_Form.h"
+#include "DeleteSlipEvent.h"
 #include "DoubleLineEdit.h"
 #include "EventForwardEdit.h"
 #include "LineActionEvent.h"
@@ -177,6 +178,13 @@ void BaseTaxPage::onDateChanged(const QDate &)
         return;
     if (CField *field = storeDate(qobject_cast<StyledDateEdit *>(sender())))
         CalcFormData(field);
+}
+
+void BaseTaxPage::on_btnDELETE_THIS_SLIP_clicked()
+{
+    // Posted: the window's deletion destroys this page.
+    if (m_pFormData && m_pOwner)
+        QCoreApplication::postEvent(m_pOwner.data(), new DeleteSlipEvent(m_pFormData.data()));
 }
 
 bool BaseTaxPage::event(QEvent *event)

@@ -67,6 +67,9 @@ public slots:
     void onRadioIdClicked(int id);
     void onCmbCurIndexChanged(int index);
     void onDateChanged(const QDate &date);
+    // A slip page's "Delete this slip" button (connected by name): asks the owner window to delete
+    // the page's slip.
+    void on_btnDELETE_THIS_SLIP_clicked();
 
 protected:
     bool event(QEvent *event) override;

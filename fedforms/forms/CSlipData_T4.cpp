@@ -1,6 +1,7 @@
 #include "CSlipData_T4.h"
 
 #include "MathUtils.h"
+#include "TaxForm_Slip_T4_tab1.h"
 #include "WorksheetAmounts.h"
 
 CSlipData_T4::CSlipData_T4()
@@ -77,8 +78,9 @@ void capAt(CFloatField &amount, double limit)
 
 } // namespace
 
-int CSlipData_T4::getUIPages(std::list<BaseTaxPage *> &, QWidget *)
+int CSlipData_T4::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent)
 {
+    pages.push_back(new TaxForm_Slip_T4_tab1(1, this, parent));
     return 1;
 }
 

@@ -1,5 +1,6 @@
 #include "CSlipData_T4AOAS.h"
 
+#include "TaxForm_Slip_T4AOAS_tab1.h"
 #include "WorksheetAmounts.h"
 
 CSlipData_T4AOAS::CSlipData_T4AOAS()
@@ -17,8 +18,9 @@ CSlipData_T4AOAS::CSlipData_T4AOAS()
 
 CSlipData_T4AOAS::~CSlipData_T4AOAS() = default;
 
-int CSlipData_T4AOAS::getUIPages(std::list<BaseTaxPage *> &, QWidget *)
+int CSlipData_T4AOAS::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent)
 {
+    pages.push_back(new TaxForm_Slip_T4AOAS_tab1(1, this, parent));
     return 1;
 }
 

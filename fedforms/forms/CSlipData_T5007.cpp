@@ -1,5 +1,6 @@
 #include "CSlipData_T5007.h"
 
+#include "TaxForm_Slip_T5007_tab1.h"
 CSlipData_T5007::CSlipData_T5007()
     : CTaxData_Form(Slip::T5007)
 {
@@ -14,8 +15,9 @@ CSlipData_T5007::CSlipData_T5007()
 
 CSlipData_T5007::~CSlipData_T5007() = default;
 
-int CSlipData_T5007::getUIPages(std::list<BaseTaxPage *> &, QWidget *)
+int CSlipData_T5007::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent)
 {
+    pages.push_back(new TaxForm_Slip_T5007_tab1(1, this, parent));
     return 1;
 }
 

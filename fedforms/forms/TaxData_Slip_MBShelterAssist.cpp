@@ -1,5 +1,6 @@
 #include "TaxData_Slip_MBShelterAssist.h"
 
+#include "TaxForm_Slip_MBShelterAssist_tab1.h"
 TaxData_Slip_MBShelterAssist::TaxData_Slip_MBShelterAssist()
     : CTaxData_Form(Slip::MBShelter)
 {
@@ -10,8 +11,9 @@ TaxData_Slip_MBShelterAssist::TaxData_Slip_MBShelterAssist()
 
 TaxData_Slip_MBShelterAssist::~TaxData_Slip_MBShelterAssist() = default;
 
-int TaxData_Slip_MBShelterAssist::getUIPages(std::list<BaseTaxPage *> &, QWidget *)
+int TaxData_Slip_MBShelterAssist::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent)
 {
+    pages.push_back(new TaxForm_Slip_MBShelterAssist_tab1(1, this, parent));
     return 1;
 }
 

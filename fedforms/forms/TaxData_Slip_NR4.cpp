@@ -1,6 +1,7 @@
 #include "TaxData_Slip_NR4.h"
 
 #include "SlipCurrency.h"
+#include "TaxForm_Slip_NR4_tab1.h"
 
 TaxData_Slip_NR4::TaxData_Slip_NR4()
     : CTaxData_Form(Slip::NR4)
@@ -24,8 +25,9 @@ TaxData_Slip_NR4::TaxData_Slip_NR4()
 
 TaxData_Slip_NR4::~TaxData_Slip_NR4() = default;
 
-int TaxData_Slip_NR4::getUIPages(std::list<BaseTaxPage *> &, QWidget *)
+int TaxData_Slip_NR4::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent)
 {
+    pages.push_back(new TaxForm_Slip_NR4_tab1(1, this, parent));
     return 1;
 }
 

@@ -1,5 +1,6 @@
 #include "TaxData_Slip_PRPP.h"
 
+#include "TaxForm_Slip_PRPP_tab1.h"
 TaxData_Slip_PRPP::TaxData_Slip_PRPP()
     : CTaxData_Form(Slip::PRPP)
 {
@@ -16,8 +17,9 @@ TaxData_Slip_PRPP::TaxData_Slip_PRPP()
 
 TaxData_Slip_PRPP::~TaxData_Slip_PRPP() = default;
 
-int TaxData_Slip_PRPP::getUIPages(std::list<BaseTaxPage *> &, QWidget *)
+int TaxData_Slip_PRPP::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent)
 {
+    pages.push_back(new TaxForm_Slip_PRPP_tab1(1, this, parent));
     return 1;
 }
 

@@ -1,5 +1,6 @@
 #include "TaxData_Slip_T2202.h"
 
+#include "TaxForm_Slip_T2202_tab1.h"
 TaxData_Slip_T2202::TaxData_Slip_T2202()
     : CTaxData_Form(Slip::T2202)
 {
@@ -37,8 +38,9 @@ TaxData_Slip_T2202::TaxData_Slip_T2202()
 
 TaxData_Slip_T2202::~TaxData_Slip_T2202() = default;
 
-int TaxData_Slip_T2202::getUIPages(std::list<BaseTaxPage *> &, QWidget *)
+int TaxData_Slip_T2202::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent)
 {
+    pages.push_back(new TaxForm_Slip_T2202_tab1(1, this, parent));
     return 1;
 }
 

@@ -2,6 +2,7 @@
 
 #include "MathUtils.h"
 #include "SlipCurrency.h"
+#include "TaxForm_Slip_T3_tab1.h"
 
 namespace {
 
@@ -94,8 +95,9 @@ TaxData_Slip_T3::TaxData_Slip_T3()
 
 TaxData_Slip_T3::~TaxData_Slip_T3() = default;
 
-int TaxData_Slip_T3::getUIPages(std::list<BaseTaxPage *> &, QWidget *)
+int TaxData_Slip_T3::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent)
 {
+    pages.push_back(new TaxForm_Slip_T3_tab1(1, this, parent));
     return 1;
 }
 

@@ -1,5 +1,7 @@
 #include "TaxData_Slip_T4A.h"
 
+#include "TaxForm_Slip_T4A_tab1.h"
+#include "TaxForm_Slip_T4A_tab2.h"
 #include "WorksheetAmounts.h"
 
 TaxData_Slip_T4A::TaxData_Slip_T4A()
@@ -79,8 +81,10 @@ TaxData_Slip_T4A::TaxData_Slip_T4A()
 
 TaxData_Slip_T4A::~TaxData_Slip_T4A() = default;
 
-int TaxData_Slip_T4A::getUIPages(std::list<BaseTaxPage *> &, QWidget *)
+int TaxData_Slip_T4A::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent)
 {
+    pages.push_back(new TaxForm_Slip_T4A_tab1(1, this, parent));
+    pages.push_back(new TaxForm_Slip_T4A_tab2("Box 152 and Up", this, parent));
     return 1;
 }
 

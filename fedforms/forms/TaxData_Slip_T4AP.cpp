@@ -1,5 +1,6 @@
 #include "TaxData_Slip_T4AP.h"
 
+#include "TaxForm_Slip_T4AP_tab1.h"
 #include "WorksheetAmounts.h"
 
 TaxData_Slip_T4AP::TaxData_Slip_T4AP()
@@ -25,8 +26,9 @@ TaxData_Slip_T4AP::TaxData_Slip_T4AP()
 
 TaxData_Slip_T4AP::~TaxData_Slip_T4AP() = default;
 
-int TaxData_Slip_T4AP::getUIPages(std::list<BaseTaxPage *> &, QWidget *)
+int TaxData_Slip_T4AP::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent)
 {
+    pages.push_back(new TaxForm_Slip_T4AP_tab1(1, this, parent));
     return 1;
 }
 

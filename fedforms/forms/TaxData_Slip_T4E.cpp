@@ -1,6 +1,7 @@
 #include "TaxData_Slip_T4E.h"
 
 #include "MyDataStream.h"
+#include "TaxForm_Slip_T4E_tab1.h"
 
 #include <QCoreApplication>
 
@@ -31,8 +32,9 @@ TaxData_Slip_T4E::TaxData_Slip_T4E()
 
 TaxData_Slip_T4E::~TaxData_Slip_T4E() = default;
 
-int TaxData_Slip_T4E::getUIPages(std::list<BaseTaxPage *> &, QWidget *)
+int TaxData_Slip_T4E::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent)
 {
+    pages.push_back(new TaxForm_Slip_T4E_tab1(1, this, parent));
     return 1;
 }
 

@@ -1,5 +1,6 @@
 #include "TaxData_Slip_T4PS.h"
 
+#include "TaxForm_Slip_T4PS_tab1.h"
 TaxData_Slip_T4PS::TaxData_Slip_T4PS()
     : CTaxData_Form(Slip::T4PS)
 {
@@ -22,8 +23,9 @@ TaxData_Slip_T4PS::TaxData_Slip_T4PS()
 
 TaxData_Slip_T4PS::~TaxData_Slip_T4PS() = default;
 
-int TaxData_Slip_T4PS::getUIPages(std::list<BaseTaxPage *> &, QWidget *)
+int TaxData_Slip_T4PS::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent)
 {
+    pages.push_back(new TaxForm_Slip_T4PS_tab1(1, this, parent));
     return 1;
 }
 

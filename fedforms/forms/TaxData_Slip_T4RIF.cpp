@@ -1,5 +1,6 @@
 #include "TaxData_Slip_T4RIF.h"
 
+#include "TaxForm_Slip_T4RIF_tab1.h"
 TaxData_Slip_T4RIF::TaxData_Slip_T4RIF()
     : CTaxData_Form(Slip::T4RIF)
 {
@@ -19,8 +20,9 @@ TaxData_Slip_T4RIF::TaxData_Slip_T4RIF()
 
 TaxData_Slip_T4RIF::~TaxData_Slip_T4RIF() = default;
 
-int TaxData_Slip_T4RIF::getUIPages(std::list<BaseTaxPage *> &, QWidget *)
+int TaxData_Slip_T4RIF::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent)
 {
+    pages.push_back(new TaxForm_Slip_T4RIF_tab1(1, this, parent));
     return 1;
 }
 

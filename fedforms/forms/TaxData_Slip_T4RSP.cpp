@@ -1,5 +1,6 @@
 #include "TaxData_Slip_T4RSP.h"
 
+#include "TaxForm_Slip_T4RSP_tab1.h"
 TaxData_Slip_T4RSP::TaxData_Slip_T4RSP()
     : CTaxData_Form(Slip::T4RSP)
 {
@@ -24,8 +25,9 @@ TaxData_Slip_T4RSP::TaxData_Slip_T4RSP()
 
 TaxData_Slip_T4RSP::~TaxData_Slip_T4RSP() = default;
 
-int TaxData_Slip_T4RSP::getUIPages(std::list<BaseTaxPage *> &, QWidget *)
+int TaxData_Slip_T4RSP::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent)
 {
+    pages.push_back(new TaxForm_Slip_T4RSP_tab1(1, this, parent));
     return 1;
 }
 

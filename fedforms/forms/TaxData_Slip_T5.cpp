@@ -2,6 +2,7 @@
 
 #include "MathUtils.h"
 #include "SlipCurrency.h"
+#include "TaxForm_Slip_T5_tab1.h"
 #include "WorksheetAmounts.h"
 
 namespace {
@@ -72,8 +73,9 @@ TaxData_Slip_T5::TaxData_Slip_T5()
 
 TaxData_Slip_T5::~TaxData_Slip_T5() = default;
 
-int TaxData_Slip_T5::getUIPages(std::list<BaseTaxPage *> &, QWidget *)
+int TaxData_Slip_T5::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent)
 {
+    pages.push_back(new TaxForm_Slip_T5_tab1(1, this, parent));
     return 1;
 }
 

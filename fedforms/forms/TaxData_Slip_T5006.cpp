@@ -1,5 +1,6 @@
 #include "TaxData_Slip_T5006.h"
 
+#include "TaxForm_Slip_T5006_tab1.h"
 TaxData_Slip_T5006::TaxData_Slip_T5006()
     : CTaxData_Form(Slip::T5006)
 {
@@ -19,8 +20,9 @@ TaxData_Slip_T5006::TaxData_Slip_T5006()
 
 TaxData_Slip_T5006::~TaxData_Slip_T5006() = default;
 
-int TaxData_Slip_T5006::getUIPages(std::list<BaseTaxPage *> &, QWidget *)
+int TaxData_Slip_T5006::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent)
 {
+    pages.push_back(new TaxForm_Slip_T5006_tab1(1, this, parent));
     return 1;
 }
 

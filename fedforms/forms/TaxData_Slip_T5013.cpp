@@ -1,5 +1,6 @@
 #include "TaxData_Slip_T5013.h"
 
+#include "TaxForm_Slip_T5013_tab1.h"
 #include <algorithm>
 
 #include "WorksheetAmounts.h"
@@ -54,8 +55,9 @@ TaxData_Slip_T5013::TaxData_Slip_T5013()
 
 TaxData_Slip_T5013::~TaxData_Slip_T5013() = default;
 
-int TaxData_Slip_T5013::getUIPages(std::list<BaseTaxPage *> &, QWidget *)
+int TaxData_Slip_T5013::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent)
 {
+    pages.push_back(new TaxForm_Slip_T5013_tab1(1, this, parent));
     return 1;
 }
 

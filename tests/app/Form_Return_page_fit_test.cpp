@@ -2,6 +2,9 @@
 // no horizontal scrolling and no label cut short.
 #include "BaseTaxPage.h"
 #include "CFamilyTaxData.h"
+#include "CSlipData_T4.h"
+#include "CSlipData_T4AOAS.h"
+#include "CSlipData_T5007.h"
 #include "CT1AppConfig.h"
 #include "CTaxData_Form.h"
 #include "CTaxData_T1221.h"
@@ -38,6 +41,25 @@
 #include "TaxData_Sch13.h"
 #include "TaxData_Sch7.h"
 #include "TaxData_Sch8_14.h"
+#include "TaxData_Slip_MBShelterAssist.h"
+#include "TaxData_Slip_NR4.h"
+#include "TaxData_Slip_PRPP.h"
+#include "TaxData_Slip_RC210.h"
+#include "TaxData_Slip_RC62.h"
+#include "TaxData_Slip_T1204.h"
+#include "TaxData_Slip_T2202.h"
+#include "TaxData_Slip_T3.h"
+#include "TaxData_Slip_T4A.h"
+#include "TaxData_Slip_T4AP.h"
+#include "TaxData_Slip_T4ARCA.h"
+#include "TaxData_Slip_T4E.h"
+#include "TaxData_Slip_T4FHSA.h"
+#include "TaxData_Slip_T4PS.h"
+#include "TaxData_Slip_T4RIF.h"
+#include "TaxData_Slip_T4RSP.h"
+#include "TaxData_Slip_T5.h"
+#include "TaxData_Slip_T5006.h"
+#include "TaxData_Slip_T5013.h"
 #include "TaxData_T1032_New.h"
 #include "TaxData_T1KSNew.h"
 #include "TaxData_T1New.h"
@@ -87,6 +109,29 @@
 #include "TaxForm_Sch8_14_tab3.h"
 #include "TaxForm_Sch8_14_tab4.h"
 #include "TaxForm_Sch8_14_tab5.h"
+#include "TaxForm_Slip_MBShelterAssist_tab1.h"
+#include "TaxForm_Slip_NR4_tab1.h"
+#include "TaxForm_Slip_PRPP_tab1.h"
+#include "TaxForm_Slip_RC210_tab1.h"
+#include "TaxForm_Slip_RC62_tab1.h"
+#include "TaxForm_Slip_T1204_tab1.h"
+#include "TaxForm_Slip_T2202_tab1.h"
+#include "TaxForm_Slip_T3_tab1.h"
+#include "TaxForm_Slip_T4_tab1.h"
+#include "TaxForm_Slip_T4A_tab1.h"
+#include "TaxForm_Slip_T4A_tab2.h"
+#include "TaxForm_Slip_T4AOAS_tab1.h"
+#include "TaxForm_Slip_T4AP_tab1.h"
+#include "TaxForm_Slip_T4ARCA_tab1.h"
+#include "TaxForm_Slip_T4E_tab1.h"
+#include "TaxForm_Slip_T4FHSA_tab1.h"
+#include "TaxForm_Slip_T4PS_tab1.h"
+#include "TaxForm_Slip_T4RIF_tab1.h"
+#include "TaxForm_Slip_T4RSP_tab1.h"
+#include "TaxForm_Slip_T5006_tab1.h"
+#include "TaxForm_Slip_T5007_tab1.h"
+#include "TaxForm_Slip_T5013_tab1.h"
+#include "TaxForm_Slip_T5_tab1.h"
 #include "TaxForm_T1032_New_tab1.h"
 #include "TaxForm_T1032_New_tab2.h"
 #include "TaxForm_T1221_tab1.h"
@@ -201,6 +246,18 @@ PageFactory dataPage(const char *name)
 {
     return {name, [](Forms &f) {
                 return new Page(1, &(f.*data), nullptr);
+            }};
+}
+
+// A slip page on a new slip of its own, which the page owns.
+template <class Page, class Slip>
+PageFactory slipPage(const char *name)
+{
+    return {name, [](Forms &) {
+                auto *slip = new Slip;
+                auto *page = new Page(1, slip, nullptr);
+                slip->setParent(page);
+                return page;
             }};
 }
 
@@ -418,6 +475,36 @@ std::vector<PageFactory> everyPage()
         {"WorksheetMedExp_tab1",
             [](Forms &f) {
                 return new WorksheetMedExp_tab1(&f.medical.m_wsMedExpMe, &f.medical, nullptr);
+            }},
+        slipPage<TaxForm_Slip_T3_tab1, TaxData_Slip_T3>("TaxForm_Slip_T3_tab1"),
+        slipPage<TaxForm_Slip_T4_tab1, CSlipData_T4>("TaxForm_Slip_T4_tab1"),
+        slipPage<TaxForm_Slip_T4A_tab1, TaxData_Slip_T4A>("TaxForm_Slip_T4A_tab1"),
+        slipPage<TaxForm_Slip_T4RSP_tab1, TaxData_Slip_T4RSP>("TaxForm_Slip_T4RSP_tab1"),
+        slipPage<TaxForm_Slip_T4RIF_tab1, TaxData_Slip_T4RIF>("TaxForm_Slip_T4RIF_tab1"),
+        slipPage<TaxForm_Slip_NR4_tab1, TaxData_Slip_NR4>("TaxForm_Slip_NR4_tab1"),
+        slipPage<TaxForm_Slip_T5_tab1, TaxData_Slip_T5>("TaxForm_Slip_T5_tab1"),
+        slipPage<TaxForm_Slip_T4AP_tab1, TaxData_Slip_T4AP>("TaxForm_Slip_T4AP_tab1"),
+        slipPage<TaxForm_Slip_T4AOAS_tab1, CSlipData_T4AOAS>("TaxForm_Slip_T4AOAS_tab1"),
+        slipPage<TaxForm_Slip_T2202_tab1, TaxData_Slip_T2202>("TaxForm_Slip_T2202_tab1"),
+        slipPage<TaxForm_Slip_PRPP_tab1, TaxData_Slip_PRPP>("TaxForm_Slip_PRPP_tab1"),
+        slipPage<TaxForm_Slip_MBShelterAssist_tab1, TaxData_Slip_MBShelterAssist>(
+            "TaxForm_Slip_MBShelterAssist_tab1"),
+        slipPage<TaxForm_Slip_RC210_tab1, TaxData_Slip_RC210>("TaxForm_Slip_RC210_tab1"),
+        slipPage<TaxForm_Slip_RC62_tab1, TaxData_Slip_RC62>("TaxForm_Slip_RC62_tab1"),
+        slipPage<TaxForm_Slip_T1204_tab1, TaxData_Slip_T1204>("TaxForm_Slip_T1204_tab1"),
+        slipPage<TaxForm_Slip_T4ARCA_tab1, TaxData_Slip_T4ARCA>("TaxForm_Slip_T4ARCA_tab1"),
+        slipPage<TaxForm_Slip_T4E_tab1, TaxData_Slip_T4E>("TaxForm_Slip_T4E_tab1"),
+        slipPage<TaxForm_Slip_T4PS_tab1, TaxData_Slip_T4PS>("TaxForm_Slip_T4PS_tab1"),
+        slipPage<TaxForm_Slip_T4FHSA_tab1, TaxData_Slip_T4FHSA>("TaxForm_Slip_T4FHSA_tab1"),
+        slipPage<TaxForm_Slip_T5006_tab1, TaxData_Slip_T5006>("TaxForm_Slip_T5006_tab1"),
+        slipPage<TaxForm_Slip_T5007_tab1, CSlipData_T5007>("TaxForm_Slip_T5007_tab1"),
+        slipPage<TaxForm_Slip_T5013_tab1, TaxData_Slip_T5013>("TaxForm_Slip_T5013_tab1"),
+        {"TaxForm_Slip_T4A_tab2",
+            [](Forms &) {
+                auto *slip = new TaxData_Slip_T4A;
+                auto *page = new TaxForm_Slip_T4A_tab2("Box 152 and Up", slip, nullptr);
+                slip->setParent(page);
+                return page;
             }},
     };
 }

@@ -1,6 +1,9 @@
 // Every page class, form pages and worksheet pages alike, binds each widget named after a field
 // key to that field of its record. A new page gets one row in the table below.
 
+#include "CSlipData_T4.h"
+#include "CSlipData_T4AOAS.h"
+#include "CSlipData_T5007.h"
 #include "CTaxData_T1221.h"
 #include "CTaxData_T1DD.h"
 #include "CWizData_Dependant.h"
@@ -36,6 +39,25 @@
 #include "TaxData_Sch7.h"
 #include "TaxData_Sch8.h"
 #include "TaxData_Sch8_14.h"
+#include "TaxData_Slip_MBShelterAssist.h"
+#include "TaxData_Slip_NR4.h"
+#include "TaxData_Slip_PRPP.h"
+#include "TaxData_Slip_RC210.h"
+#include "TaxData_Slip_RC62.h"
+#include "TaxData_Slip_T1204.h"
+#include "TaxData_Slip_T2202.h"
+#include "TaxData_Slip_T3.h"
+#include "TaxData_Slip_T4A.h"
+#include "TaxData_Slip_T4AP.h"
+#include "TaxData_Slip_T4ARCA.h"
+#include "TaxData_Slip_T4E.h"
+#include "TaxData_Slip_T4FHSA.h"
+#include "TaxData_Slip_T4PS.h"
+#include "TaxData_Slip_T4RIF.h"
+#include "TaxData_Slip_T4RSP.h"
+#include "TaxData_Slip_T5.h"
+#include "TaxData_Slip_T5006.h"
+#include "TaxData_Slip_T5013.h"
 #include "TaxData_T1032_New.h"
 #include "TaxData_T1KSNew.h"
 #include "TaxData_T1New.h"
@@ -85,6 +107,29 @@
 #include "TaxForm_Sch8_14_tab3.h"
 #include "TaxForm_Sch8_14_tab4.h"
 #include "TaxForm_Sch8_14_tab5.h"
+#include "TaxForm_Slip_MBShelterAssist_tab1.h"
+#include "TaxForm_Slip_NR4_tab1.h"
+#include "TaxForm_Slip_PRPP_tab1.h"
+#include "TaxForm_Slip_RC210_tab1.h"
+#include "TaxForm_Slip_RC62_tab1.h"
+#include "TaxForm_Slip_T1204_tab1.h"
+#include "TaxForm_Slip_T2202_tab1.h"
+#include "TaxForm_Slip_T3_tab1.h"
+#include "TaxForm_Slip_T4_tab1.h"
+#include "TaxForm_Slip_T4A_tab1.h"
+#include "TaxForm_Slip_T4A_tab2.h"
+#include "TaxForm_Slip_T4AOAS_tab1.h"
+#include "TaxForm_Slip_T4AP_tab1.h"
+#include "TaxForm_Slip_T4ARCA_tab1.h"
+#include "TaxForm_Slip_T4E_tab1.h"
+#include "TaxForm_Slip_T4FHSA_tab1.h"
+#include "TaxForm_Slip_T4PS_tab1.h"
+#include "TaxForm_Slip_T4RIF_tab1.h"
+#include "TaxForm_Slip_T4RSP_tab1.h"
+#include "TaxForm_Slip_T5006_tab1.h"
+#include "TaxForm_Slip_T5007_tab1.h"
+#include "TaxForm_Slip_T5013_tab1.h"
+#include "TaxForm_Slip_T5_tab1.h"
 #include "TaxForm_T1032_New_tab1.h"
 #include "TaxForm_T1032_New_tab2.h"
 #include "TaxForm_T1221_tab1.h"
@@ -197,6 +242,19 @@ Problems unregisteredPage()
     return problemsOf(page, form, keys);
 }
 
+// The T5 page shows the claimed shares, members the slip computes but does not register.
+Problems t5Page()
+{
+    TaxData_Slip_T5 slip;
+    TaxForm_Slip_T5_tab1 page(1, &slip, nullptr);
+    std::set<std::string> shares;
+    for (const QObject *child : page.findChildren<QObject *>()) {
+        if (child->objectName().endsWith("_percent"))
+            shares.insert(child->objectName().toStdString());
+    }
+    return problemsOf(page, slip, shares);
+}
+
 struct PageCase
 {
     const char *name;
@@ -294,6 +352,30 @@ const PageCase kPageCases[] = {
         unregisteredPage<TaxForm_Wizard_Dependant_tab1, CWizData_Dependant>},
     {"TaxForm_MedExpense_tab1", unregisteredPage<TaxForm_MedExpense_tab1, CWizData_MedExp>},
     {"WorksheetMedExp_tab1", worksheetPage<WorksheetMedExp_tab1, DataWorksheetMedExp>},
+    {"TaxForm_Slip_T3_tab1", formPage<TaxForm_Slip_T3_tab1, TaxData_Slip_T3, 1>},
+    {"TaxForm_Slip_T4_tab1", formPage<TaxForm_Slip_T4_tab1, CSlipData_T4, 1>},
+    {"TaxForm_Slip_T4A_tab1", formPage<TaxForm_Slip_T4A_tab1, TaxData_Slip_T4A, 1>},
+    {"TaxForm_Slip_T4RSP_tab1", formPage<TaxForm_Slip_T4RSP_tab1, TaxData_Slip_T4RSP, 1>},
+    {"TaxForm_Slip_T4RIF_tab1", formPage<TaxForm_Slip_T4RIF_tab1, TaxData_Slip_T4RIF, 1>},
+    {"TaxForm_Slip_NR4_tab1", formPage<TaxForm_Slip_NR4_tab1, TaxData_Slip_NR4, 1>},
+    {"TaxForm_Slip_T4A_tab2", formPage<TaxForm_Slip_T4A_tab2, TaxData_Slip_T4A>},
+    {"TaxForm_Slip_T5_tab1", t5Page},
+    {"TaxForm_Slip_T4AP_tab1", formPage<TaxForm_Slip_T4AP_tab1, TaxData_Slip_T4AP, 1>},
+    {"TaxForm_Slip_T4AOAS_tab1", formPage<TaxForm_Slip_T4AOAS_tab1, CSlipData_T4AOAS, 1>},
+    {"TaxForm_Slip_T2202_tab1", formPage<TaxForm_Slip_T2202_tab1, TaxData_Slip_T2202, 1>},
+    {"TaxForm_Slip_PRPP_tab1", formPage<TaxForm_Slip_PRPP_tab1, TaxData_Slip_PRPP, 1>},
+    {"TaxForm_Slip_MBShelterAssist_tab1",
+        formPage<TaxForm_Slip_MBShelterAssist_tab1, TaxData_Slip_MBShelterAssist, 1>},
+    {"TaxForm_Slip_RC210_tab1", formPage<TaxForm_Slip_RC210_tab1, TaxData_Slip_RC210, 1>},
+    {"TaxForm_Slip_RC62_tab1", formPage<TaxForm_Slip_RC62_tab1, TaxData_Slip_RC62, 1>},
+    {"TaxForm_Slip_T1204_tab1", formPage<TaxForm_Slip_T1204_tab1, TaxData_Slip_T1204, 1>},
+    {"TaxForm_Slip_T4ARCA_tab1", formPage<TaxForm_Slip_T4ARCA_tab1, TaxData_Slip_T4ARCA, 1>},
+    {"TaxForm_Slip_T4E_tab1", formPage<TaxForm_Slip_T4E_tab1, TaxData_Slip_T4E, 1>},
+    {"TaxForm_Slip_T4PS_tab1", formPage<TaxForm_Slip_T4PS_tab1, TaxData_Slip_T4PS, 1>},
+    {"TaxForm_Slip_T4FHSA_tab1", formPage<TaxForm_Slip_T4FHSA_tab1, TaxData_Slip_T4FHSA, 1>},
+    {"TaxForm_Slip_T5006_tab1", formPage<TaxForm_Slip_T5006_tab1, TaxData_Slip_T5006, 1>},
+    {"TaxForm_Slip_T5007_tab1", formPage<TaxForm_Slip_T5007_tab1, CSlipData_T5007, 1>},
+    {"TaxForm_Slip_T5013_tab1", formPage<TaxForm_Slip_T5013_tab1, TaxData_Slip_T5013, 1>},
 };
 
 } // namespace

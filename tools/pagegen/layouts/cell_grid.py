@@ -5,14 +5,14 @@ The table gives GRIDS, (layout name, rows, column widths[, stretch]) each, stret
 that takes the page's spare width (by default they share it). A Heading, Caption or Rule takes
 the whole width; None is a small fixed gap; a Free row places its cells, (grid column, column
 span, item) each, where an item is a Caption (UNDERLINE makes it an UnderlineLabel, BOLD a bold
-label), a Code, an Amount, a Text, a Combo, a Date, a Check or Radios. Column 0 is the left
-margin. The column widths, when given, are the minimum widths of columns 1, 2, ... set by a row of
-fixed spacers at the foot of the grid.
+label), a Code, an Amount, a Text, a Combo, a Date, a Check, Radios or a Button. Column 0 is the
+left margin. The column widths, when given, are the minimum widths of columns 1, 2, ... set by a
+row of fixed spacers at the foot of the grid.
 """
 
 from pagegen import uiwriter
-from pagegen.rows import (BOLD, UNDERLINE, Amount, Caption, Check, Code, Combo, Date, Free, Heading,
-                          Radios, Rule, Text, unplaced)
+from pagegen.rows import (BOLD, UNDERLINE, Amount, Button, Caption, Check, Code, Combo, Date, Free,
+                          Heading, Radios, Rule, Text, unplaced)
 from pagegen.uiwriter import Grid, amount, code_box, font, label, prop, radio, text_prop
 
 CUSTOM_WIDGETS = ['CT1ComboBox', 'DoubleLineEdit', 'StringLineEdit', 'StyledCheckBox',
@@ -59,6 +59,8 @@ def editor(form, item):
         body = ['<widget class="StringLineEdit" name="%s">' % item.key]
         if item.max_length:
             body += prop('maxLength', '<number>%d</number>' % item.max_length)
+        if item.mask:
+            body += prop('inputMask', '<string>%s</string>' % item.mask)
         return body + ([] if item.enabled else DISABLED) + ['</widget>']
     if isinstance(item, Combo):
         return (['<widget class="CT1ComboBox" name="%s">' % item.key] + STRONG_FOCUS
@@ -71,6 +73,9 @@ def editor(form, item):
     if isinstance(item, Check):
         return (['<widget class="StyledCheckBox" name="%s">' % item.key] + STRONG_FOCUS
                 + ([] if item.enabled else DISABLED) + text_prop(item.text) + ['</widget>'])
+    if isinstance(item, Button):
+        return ['<widget class="QPushButton" name="%s">' % item.name] + text_prop(item.text) + [
+            '</widget>']
     if isinstance(item, Radios):
         box = ['<layout class="QHBoxLayout" name="%s">' % form.name('choiceLayout')]
         for i, text in enumerate(item.texts):

@@ -1,0 +1,17 @@
+#include "TaxForm_Slip_NR4_tab1.h"
+
+#include "TaxData_Slip_NR4.h"
+#include "ui_TaxForm_Slip_NR4_tab1.h"
+
+TaxForm_Slip_NR4_tab1::TaxForm_Slip_NR4_tab1(int pageNumber, CTaxData_Form *form, QWidget *owner)
+    : DesignedPage(pageNumber, form, owner)
+{ }
+
+void TaxForm_Slip_NR4_tab1::AssociateFormData()
+{
+    if (!formAs<TaxData_Slip_NR4>())
+        return;
+    // The exchange rate takes four decimals.
+    m_ui->box_curcy_rate->m_nDecimals = 4;
+    bindByObjectName(this);
+}

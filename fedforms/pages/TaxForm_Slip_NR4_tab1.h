@@ -1,0 +1,19 @@
+#pragma once
+
+#include "BaseTaxPage.h"
+#include "DesignedPage.h"
+
+namespace Ui {
+class TaxForm_Slip_NR4_tab1;
+}
+
+// The NR4 slip page: nickname, currency and the income and exemption code boxes.
+class TaxForm_Slip_NR4_tab1 : public DesignedPage<BaseTaxPage, Ui::TaxForm_Slip_NR4_tab1>
+{
+    Q_OBJECT
+
+public:
+    TaxForm_Slip_NR4_tab1(int pageNumber, CTaxData_Form *form, QWidget *owner);
+
+    void AssociateFormData() override;
+};

@@ -1,0 +1,16 @@
+#include "TaxForm_Slip_RC210_tab1.h"
+
+#include "TaxData_Slip_RC210.h"
+#include "ui_TaxForm_Slip_RC210_tab1.h"
+
+TaxForm_Slip_RC210_tab1::TaxForm_Slip_RC210_tab1(
+    int pageNumber, CTaxData_Form *form, QWidget *owner)
+    : DesignedPage(pageNumber, form, owner)
+{ }
+
+void TaxForm_Slip_RC210_tab1::AssociateFormData()
+{
+    if (!formAs<TaxData_Slip_RC210>())
+        return;
+    bindByObjectName(this);
+}

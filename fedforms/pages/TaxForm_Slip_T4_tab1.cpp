@@ -1,0 +1,51 @@
+#include "TaxForm_Slip_T4_tab1.h"
+
+#include "CSlipData_T4.h"
+#include "ui_TaxForm_Slip_T4_tab1.h"
+
+namespace {
+
+// The radio buttons of box 29, by id as stored in the slip.
+enum EmploymentCode { Code11, Code12, Code13, NotApplicable };
+
+} // namespace
+
+TaxForm_Slip_T4_tab1::TaxForm_Slip_T4_tab1(int pageNumber, CTaxData_Form *form, QWidget *owner)
+    : DesignedPage(pageNumber, form, owner)
+{ }
+
+void TaxForm_Slip_T4_tab1::AssociateFormData()
+{
+    if (!formAs<CSlipData_T4>())
+        return;
+    // Filled before binding, so that filling writes nothing.
+    m_ui->box_prov->LoadProvs();
+    bindByObjectName(this);
+}
+
+void TaxForm_Slip_T4_tab1::GetDataFromDoc()
+{
+    BaseTaxPage::GetDataFromDoc();
+    const CSlipData_T4 *slip = formAs<CSlipData_T4>();
+    if (!slip)
+        return;
+    // Values it disables keep their values: the slip still holds them.
+    const bool quebec = slip->box_prov.value == Province::QC;
+    m_ui->box_tax_quebec->setEnabled(quebec);
+    m_ui->box_17->setEnabled(quebec);
+    m_ui->box_55->setEnabled(quebec);
+
+    m_ui->box_24->setEnabled(slip->box_bOverwrite_box_24.value != 0);
+    m_ui->box_26->setEnabled(slip->box_bOverwrite_box_26.value != 0);
+
+    const bool cppExempted = slip->box_cpp_exempted.value != 0;
+    m_ui->box_bOverwrite_box_26->setEnabled(!cppExempted);
+    if (!cppExempted)
+        m_ui->box_16->setEnabled(true);
+    m_ui->box_bOverwrite_box_24->setEnabled(slip->box_ei_exempted.value == 0);
+
+    const int code = slip->box_29.value;
+    m_ui->box_29_code11_grossincome->setEnabled(code == Code11);
+    m_ui->box_29_code12_grossincome->setEnabled(code == Code12);
+    m_ui->box_29_code13_grossincome->setEnabled(code == Code13);
+}

@@ -1,0 +1,267 @@
+// Slip pages in a return window: an edit recalculates the return and the page shows the slip's
+// corrections, and "Delete this slip" removes the page's own slip after asking.
+#include "Form_Return.h"
+
+#include "BaseTaxPage.h"
+#include "CFamilyTaxData.h"
+#include "CMultiProvsTaxMgr.h"
+#include "DoubleLineEdit.h"
+#include "FolderView.h"
+#include "IndividualTaxData.h"
+#include "PageInput.h"
+#include "RecordingMessageHandler.h"
+#include "STRUCT_SLIPDATA_ITEM_2004.h"
+#include "SampleReturns.h"
+#include "TaxData_Slip_NR4.h"
+#include "TaxData_Slip_T3.h"
+#include "TaxData_Slip_T4A.h"
+#include "TaxData_Slip_T4AP.h"
+#include "TaxData_Slip_T4E.h"
+#include "TaxData_Slip_T5006.h"
+#include "TreeItem.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class FormReturnSlipPages : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        CMultiProvsTaxMgr::setLibraryFolder(QStringLiteral(TEST_PROVLIB_DIR));
+        family = new CFamilyTaxData(MultiProvsTaxMgrMode_File);
+        buildCoupledReturn(*family, 9);
+        family->getSettings().m_nCurrentSide = 0;
+        window = std::make_unique<Form_Return>(nullptr, family, nullptr, nullptr, 1, 0, 10);
+        ASSERT_EQ(family->getCurIndvTaxData(), filer());
+        messages.calls.clear();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        CMultiProvsTaxMgr::setLibraryFolder(QString());
+    }
+
+    IndividualTaxData *filer() { return family->_getIndvTaxData(CFamilyTaxData::FilerIndex); }
+    FolderView *tree() { return window->getFolderView(); }
+
+    // Adds a slip as the user does; the window shows its first page.
+    STRUCT_SLIPDATA_ITEM_2004 *addSlip(ENUMTYPE_SLIP id)
+    {
+        window->addTaxSlip(id);
+        QApplication::processEvents();
+        return filer()->getSlipList().back();
+    }
+    BaseTaxPage *page(int index = 0)
+    {
+        auto it = window->getPages().begin();
+        std::advance(it, index);
+        return index < static_cast<int>(window->getPages().size()) ? *it : nullptr;
+    }
+    template <class Widget = DoubleLineEdit>
+    Widget *editor(const char *key, int index = 0)
+    {
+        return page(index) ? page(index)->findChild<Widget *>(key) : nullptr;
+    }
+    void type(const char *key, const QString &text, int index = 0)
+    {
+        auto *edit = editor<QLineEdit>(key, index);
+        ASSERT_NE(edit, nullptr) << key;
+        typeAndFinish(edit, text);
+    }
+    bool listed(CTaxData_Form *slip)
+    {
+        for (STRUCT_SLIPDATA_ITEM_2004 *entry : filer()->getSlipList())
+            if (entry->data == slip)
+                return true;
+        return false;
+    }
+    bool inTree(STRUCT_SLIPDATA_ITEM_2004 *entry)
+    {
+        for (int i = 0; i < tree()->slipsItem().childCount(); ++i)
+            if (static_cast<TreeItem *>(tree()->slipsItem().child(i))->getItemData() == entry)
+                return true;
+        return false;
+    }
+    // Presses the page's delete button and lets the window handle the request.
+    void pressDelete()
+    {
+        auto *button = page()->findChild<QPushButton *>("btnDELETE_THIS_SLIP");
+        ASSERT_NE(button, nullptr);
+        button->click();
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    RecordingMessageHandler messages;
+    CFamilyTaxData *family = nullptr;
+    std::unique_ptr<Form_Return> window;
+};
+
+TEST_F(FormReturnSlipPages, the_T3_page_shows_the_rate_the_percentage_and_the_shares_the_slip_sets)
+{
+    STRUCT_SLIPDATA_ITEM_2004 *entry = addSlip(Slip::T3);
+    ASSERT_EQ(page()->objectName(), "TaxForm_Slip_T3_tab1");
+    type("box_21", "1000");
+    type("box_curcy_name", "usd");
+    EXPECT_EQ(editor("box_curcy_rate")->text(), "1.3497");
+    type("box_percent", "120");
+    EXPECT_EQ(editor("box_percent")->text(), "100.0000");
+    // Claimed share of box 21: 1000 x 1.3497 x 100 / 100 = 1349.70.
+    EXPECT_EQ(editor("box_21_percent")->text(), "1349.70");
+    type("box_percent", "50");
+    // 1000 x 1.3497 x 50 / 100 = 674.85.
+    EXPECT_EQ(editor("box_21_percent")->text(), "674.85");
+
+    // A share box takes no typing.
+    DoubleLineEdit *share = editor("box_31_percent");
+    EXPECT_FALSE(share->isEnabled());
+    QTest::keyClicks(share, "55");
+    EXPECT_EQ(share->text(), "0.00");
+    EXPECT_DOUBLE_EQ(static_cast<TaxData_Slip_T3 *>(entry->data)->box_31_percent.value, 0.0);
+}
+
+TEST_F(FormReturnSlipPages, the_T4A_pages_write_box_32_into_the_past_service_field_and_name_page_2)
+{
+    STRUCT_SLIPDATA_ITEM_2004 *entry = addSlip(Slip::T4A);
+    auto *tabs = window->findChild<QTabWidget *>("tabWidget");
+    ASSERT_EQ(tabs->count(), 2);
+    EXPECT_EQ(tabs->tabText(1), "Box 152 and Up");
+    type("box_fn_rpp", "640");
+    auto *slip = static_cast<TaxData_Slip_T4A *>(entry->data);
+    EXPECT_DOUBLE_EQ(slip->box_fn_rpp.value, 640.0);
+    EXPECT_DOUBLE_EQ(slip->box_32.value, 0.0);
+}
+
+TEST_F(FormReturnSlipPages, an_NR4_in_Canadian_dollars_shows_a_rate_of_1_after_the_recalculation)
+{
+    STRUCT_SLIPDATA_ITEM_2004 *entry = addSlip(Slip::NR4);
+    type("box_curcy_name", "CAD");
+    type("box_curcy_rate", "1.25");
+    EXPECT_EQ(editor("box_curcy_rate")->text(), "1.0000");
+    EXPECT_DOUBLE_EQ(static_cast<TaxData_Slip_NR4 *>(entry->data)->box_curcy_rate.value, 1.0);
+}
+
+TEST_F(FormReturnSlipPages, the_T4E_page_shows_the_rate_capped_and_box_14_at_least_its_parts)
+{
+    STRUCT_SLIPDATA_ITEM_2004 *entry = addSlip(Slip::T4E);
+    EXPECT_EQ(editor("box_7")->text(), "30.0000");
+    type("box_7", "150");
+    EXPECT_EQ(editor("box_7")->text(), "100.0000");
+    type("box_14", "300");
+    type("box_15", "500");
+    type("box_17", "200");
+    // Box 14 holds at least boxes 15 + 17 + 21 + 36 + 37 = 500 + 200 + 0 + 0 + 0 = 700.
+    EXPECT_EQ(editor("box_14")->text(), "700.00");
+    EXPECT_DOUBLE_EQ(static_cast<TaxData_Slip_T4E *>(entry->data)->box_14.value, 700.0);
+}
+
+TEST_F(FormReturnSlipPages, the_T5006_page_shows_assistance_no_higher_than_the_consideration)
+{
+    STRUCT_SLIPDATA_ITEM_2004 *entry = addSlip(Slip::T5006);
+    type("box_8", "2500");
+    type("box_8_assis", "3000");
+    type("box_10", "1000");
+    type("box_10_assis", "400");
+    EXPECT_EQ(editor("box_8_assis")->text(), "2500.00");
+    EXPECT_EQ(editor("box_10_assis")->text(), "400.00");
+    EXPECT_DOUBLE_EQ(static_cast<TaxData_Slip_T5006 *>(entry->data)->box_8_assis.value, 2500.0);
+}
+
+TEST_F(FormReturnSlipPages, the_T4AP_plan_buttons_store_the_plan_and_box_20_is_not_typed_into)
+{
+    STRUCT_SLIPDATA_ITEM_2004 *entry = addSlip(Slip::T4AP);
+    auto *slip = static_cast<TaxData_Slip_T4AP *>(entry->data);
+    auto *canada = editor<QRadioButton>("box_IsCPP_0");
+    auto *quebec = editor<QRadioButton>("box_IsCPP_1");
+    ASSERT_NE(canada, nullptr);
+    ASSERT_NE(quebec, nullptr);
+    // A new slip holds -1: neither button is shown checked.
+    EXPECT_EQ(slip->box_IsCPP.value, -1);
+    EXPECT_FALSE(canada->isChecked());
+    EXPECT_FALSE(quebec->isChecked());
+    quebec->click();
+    EXPECT_EQ(slip->box_IsCPP.value, 1);
+    editor<QRadioButton>("box_IsCPP_0")->click();
+    EXPECT_EQ(slip->box_IsCPP.value, 0);
+
+    EXPECT_TRUE(editor("box_20")->isReadOnly());
+    type("box_20", "999");
+    EXPECT_DOUBLE_EQ(slip->box_20.value, 0.0);
+}
+
+TEST_F(FormReturnSlipPages, delete_this_slip_removes_the_page_slip_after_asking)
+{
+    STRUCT_SLIPDATA_ITEM_2004 *kept = addSlip(Slip::T4);
+    STRUCT_SLIPDATA_ITEM_2004 *entry = addSlip(Slip::T4RSP);
+    CTaxData_Form *slip = entry->data;
+    QPointer<BaseTaxPage> shown = page();
+    ASSERT_EQ(shown->objectName(), "TaxForm_Slip_T4RSP_tab1");
+
+    messages.questionAnswer = QMessageBox::No;
+    pressDelete();
+    ASSERT_EQ(messages.calls.size(), 1);
+    EXPECT_EQ(messages.calls[0].text, "Do you want to delete this tax slip?");
+    EXPECT_TRUE(listed(slip));
+    EXPECT_FALSE(shown.isNull());
+
+    // The tree's selection moves to another slip without showing it: the page's slip goes.
+    {
+        QSignalBlocker quiet(tree());
+        QSignalBlocker quietSelection(tree()->selectionModel());
+        for (int i = 0; i < tree()->slipsItem().childCount(); ++i)
+            if (static_cast<TreeItem *>(tree()->slipsItem().child(i))->getItemData() == kept)
+                tree()->setCurrentItem(tree()->slipsItem().child(i));
+    }
+    messages.calls.clear();
+    messages.questionAnswer = QMessageBox::Yes;
+    pressDelete();
+    EXPECT_EQ(messages.calls.size(), 1);
+    EXPECT_FALSE(listed(slip));
+    EXPECT_TRUE(shown.isNull());
+    EXPECT_TRUE(inTree(kept));
+    EXPECT_EQ(tree()->slipsItem().childCount(), static_cast<int>(filer()->getSlipList().size()));
+}
+
+TEST_F(FormReturnSlipPages, deleting_a_slip_shared_with_the_spouse_also_asks_to_unshare_it)
+{
+    STRUCT_SLIPDATA_ITEM_2004 *entry = addSlip(Slip::T3);
+    window->shareSelectedSlip();
+    ASSERT_GT(entry->sharedId, 0);
+    QApplication::processEvents();
+    CTaxData_Form *slip = entry->data;
+    if (window->getPages().empty())
+        window->showTaxForm(0, slip);
+
+    messages.calls.clear();
+    messages.questionAnswer = QMessageBox::Yes;
+    pressDelete();
+    ASSERT_EQ(messages.calls.size(), 2);
+    EXPECT_EQ(messages.calls[0].text, "Do you want to delete this tax slip?");
+    EXPECT_TRUE(
+        messages.calls[1].text.startsWith("The tax slip is shared with spouse's tax return"));
+    EXPECT_FALSE(listed(slip));
+}
+
+TEST_F(FormReturnSlipPages, a_request_for_a_slip_no_longer_in_the_return_does_nothing)
+{
+    addSlip(Slip::T4RIF);
+    auto *button = page()->findChild<QPushButton *>("btnDELETE_THIS_SLIP");
+    ASSERT_NE(button, nullptr);
+    // Two presses before the window handles either: the second finds its slip gone.
+    button->click();
+    button->click();
+    const size_t slips = filer()->getSlipList().size();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(messages.calls.size(), 1);
+    EXPECT_EQ(filer()->getSlipList().size(), slips - 1);
+}

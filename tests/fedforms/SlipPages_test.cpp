@@ -1,0 +1,365 @@
+// Every slip builds its own entry pages, each named after its class and binding every widget named
+// after a key to that field of the slip; the pages show rates with four decimals and keep the
+// slip's text limits.
+#include "BaseTaxPage.h"
+#include "CSlipData_T4.h"
+#include "CSlipData_T4AOAS.h"
+#include "CSlipData_T5003.h"
+#include "CSlipData_T5007.h"
+#include "CT1ComboBox.h"
+#include "DoubleLineEdit.h"
+#include "EnumTypes.h"
+#include "PageBindingCheck.h"
+#include "StringLineEdit.h"
+#include "TaxData_Slip_MBShelterAssist.h"
+#include "TaxData_Slip_NR4.h"
+#include "TaxData_Slip_PRPP.h"
+#include "TaxData_Slip_RC210.h"
+#include "TaxData_Slip_RC62.h"
+#include "TaxData_Slip_T1204.h"
+#include "TaxData_Slip_T2202.h"
+#include "TaxData_Slip_T3.h"
+#include "TaxData_Slip_T4A.h"
+#include "TaxData_Slip_T4AP.h"
+#include "TaxData_Slip_T4ARCA.h"
+#include "TaxData_Slip_T4E.h"
+#include "TaxData_Slip_T4FHSA.h"
+#include "TaxData_Slip_T4PS.h"
+#include "TaxData_Slip_T4RIF.h"
+#include "TaxData_Slip_T4RSP.h"
+#include "TaxData_Slip_T5.h"
+#include "TaxData_Slip_T5006.h"
+#include "TaxData_Slip_T5013.h"
+#include "TaxForm_Slip_MBShelterAssist_tab1.h"
+#include "TaxForm_Slip_NR4_tab1.h"
+#include "TaxForm_Slip_PRPP_tab1.h"
+#include "TaxForm_Slip_RC210_tab1.h"
+#include "TaxForm_Slip_RC62_tab1.h"
+#include "TaxForm_Slip_T1204_tab1.h"
+#include "TaxForm_Slip_T2202_tab1.h"
+#include "TaxForm_Slip_T3_tab1.h"
+#include "TaxForm_Slip_T4AOAS_tab1.h"
+#include "TaxForm_Slip_T4AP_tab1.h"
+#include "TaxForm_Slip_T4ARCA_tab1.h"
+#include "TaxForm_Slip_T4A_tab1.h"
+#include "TaxForm_Slip_T4A_tab2.h"
+#include "TaxForm_Slip_T4E_tab1.h"
+#include "TaxForm_Slip_T4FHSA_tab1.h"
+#include "TaxForm_Slip_T4PS_tab1.h"
+#include "TaxForm_Slip_T4RIF_tab1.h"
+#include "TaxForm_Slip_T4RSP_tab1.h"
+#include "TaxForm_Slip_T4_tab1.h"
+#include "TaxForm_Slip_T5006_tab1.h"
+#include "TaxForm_Slip_T5007_tab1.h"
+#include "TaxForm_Slip_T5013_tab1.h"
+#include "TaxForm_Slip_T5_tab1.h"
+
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <list>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct SlipCase
+{
+    const char *name;
+    std::function<CTaxData_Form *()> make;
+    // The page classes getUIPages builds, in order.
+    std::vector<QString> pages;
+    // Keys the page binds to members the slip does not register.
+    std::set<std::string> unregisteredKeys;
+};
+
+template <class Slip>
+SlipCase slip(const char *name, std::vector<QString> pages, std::set<std::string> own = {})
+{
+    return {name, [] { return new Slip; }, std::move(pages), std::move(own)};
+}
+
+std::set<std::string> t5ClaimedShares()
+{
+    std::set<std::string> keys;
+    for (const char *box : {"10",
+             "11",
+             "12",
+             "13",
+             "9909",
+             "9910",
+             "9911",
+             "9912",
+             "14",
+             "15",
+             "16",
+             "17",
+             "18",
+             "19",
+             "24",
+             "25",
+             "26"})
+        keys.insert(std::string("box_") + box + "_percent");
+    return keys;
+}
+
+const std::vector<SlipCase> &slipCases()
+{
+    static const std::vector<SlipCase> cases = {
+        slip<TaxData_Slip_T3>("T3", {"TaxForm_Slip_T3_tab1"}),
+        slip<CSlipData_T4>("T4", {"TaxForm_Slip_T4_tab1"}),
+        slip<TaxData_Slip_T4A>("T4A", {"TaxForm_Slip_T4A_tab1", "TaxForm_Slip_T4A_tab2"}),
+        slip<TaxData_Slip_T4RSP>("T4RSP", {"TaxForm_Slip_T4RSP_tab1"}),
+        slip<TaxData_Slip_T4RIF>("T4RIF", {"TaxForm_Slip_T4RIF_tab1"}),
+        slip<TaxData_Slip_NR4>("NR4", {"TaxForm_Slip_NR4_tab1"}),
+        slip<TaxData_Slip_T5>("T5", {"TaxForm_Slip_T5_tab1"}, t5ClaimedShares()),
+        slip<TaxData_Slip_T4AP>("T4AP", {"TaxForm_Slip_T4AP_tab1"}),
+        slip<CSlipData_T4AOAS>("T4AOAS", {"TaxForm_Slip_T4AOAS_tab1"}),
+        slip<TaxData_Slip_T2202>("T2202", {"TaxForm_Slip_T2202_tab1"}),
+        slip<TaxData_Slip_PRPP>("PRPP", {"TaxForm_Slip_PRPP_tab1"}),
+        slip<TaxData_Slip_MBShelterAssist>(
+            "Manitoba shelter", {"TaxForm_Slip_MBShelterAssist_tab1"}),
+        slip<TaxData_Slip_RC210>("RC210", {"TaxForm_Slip_RC210_tab1"}),
+        slip<TaxData_Slip_RC62>("RC62", {"TaxForm_Slip_RC62_tab1"}),
+        slip<TaxData_Slip_T1204>("T1204", {"TaxForm_Slip_T1204_tab1"}),
+        slip<TaxData_Slip_T4ARCA>("T4ARCA", {"TaxForm_Slip_T4ARCA_tab1"}),
+        slip<TaxData_Slip_T4E>("T4E", {"TaxForm_Slip_T4E_tab1"}),
+        slip<TaxData_Slip_T4PS>("T4PS", {"TaxForm_Slip_T4PS_tab1"}),
+        slip<TaxData_Slip_T4FHSA>("T4FHSA", {"TaxForm_Slip_T4FHSA_tab1"}),
+        slip<TaxData_Slip_T5006>("T5006", {"TaxForm_Slip_T5006_tab1"}),
+        slip<CSlipData_T5007>("T5007", {"TaxForm_Slip_T5007_tab1"}),
+        slip<TaxData_Slip_T5013>("T5013", {"TaxForm_Slip_T5013_tab1"}),
+        slip<CSlipData_T5003>("T5003", {}),
+    };
+    return cases;
+}
+
+// The pages a slip builds, owned.
+std::vector<std::unique_ptr<BaseTaxPage>> pagesOf(CTaxData_Form &form)
+{
+    std::list<BaseTaxPage *> built;
+    form.getUIPages(built, nullptr);
+    std::vector<std::unique_ptr<BaseTaxPage>> pages;
+    for (BaseTaxPage *page : built)
+        pages.emplace_back(page);
+    return pages;
+}
+
+} // namespace
+
+TEST(SlipPages, each_slip_builds_its_pages_in_order_named_after_their_classes)
+{
+    for (const SlipCase &c : slipCases()) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<CTaxData_Form> form(c.make());
+        const auto pages = pagesOf(*form);
+        std::vector<QString> names;
+        for (const auto &page : pages) {
+            names.push_back(page->metaObject()->className());
+            EXPECT_EQ(page->objectName(), page->metaObject()->className());
+            EXPECT_EQ(page->windowTitle(), page->metaObject()->className());
+        }
+        EXPECT_EQ(names, c.pages);
+    }
+}
+
+TEST(SlipPages, every_widget_named_after_a_key_is_bound_once_to_that_field_of_the_slip)
+{
+    for (const SlipCase &c : slipCases()) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<CTaxData_Form> form(c.make());
+        for (const auto &page : pagesOf(*form)) {
+            expectBindsEveryKey(
+                *page,
+                [&form](const std::string &key) { return form->FindField(key); },
+                c.unregisteredKeys);
+            std::multiset<QObject *> widgets;
+            for (const FieldBinder::Binding &binding : page->bindings())
+                widgets.insert(binding.widget);
+            for (QObject *widget : widgets)
+                EXPECT_EQ(widgets.count(widget), 1u) << widget->objectName().toStdString();
+        }
+    }
+}
+
+TEST(SlipPages, every_page_but_RC210_and_the_second_T4A_page_has_one_delete_button)
+{
+    for (const SlipCase &c : slipCases()) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<CTaxData_Form> form(c.make());
+        for (const auto &page : pagesOf(*form)) {
+            const bool expected = page->objectName() != "TaxForm_Slip_T4A_tab2"
+                && page->objectName() != "TaxForm_Slip_RC210_tab1";
+            const auto buttons = page->findChildren<QPushButton *>("btnDELETE_THIS_SLIP");
+            EXPECT_EQ(buttons.size(), expected ? 1 : 0) << page->objectName().toStdString();
+            if (expected)
+                EXPECT_EQ(buttons.front()->text(), "Delete this slip");
+        }
+    }
+}
+
+namespace {
+
+// A new slip's page after binding and loading: what one editor shows, and its length limit.
+struct EditorCase
+{
+    const char *name;
+    std::function<CTaxData_Form *()> make;
+    const char *key;
+    // Set into the field before loading, when given.
+    std::function<void(CTaxData_Form &)> fill;
+    QString shown;
+    int maxLength;
+};
+
+template <class Slip>
+EditorCase editor(const char *name,
+    const char *key,
+    QString shown,
+    int maxLength = 32767,
+    std::function<void(Slip &)> fill = nullptr)
+{
+    return {name,
+        [] { return new Slip; },
+        key,
+        [fill](CTaxData_Form &form) {
+            if (fill)
+                fill(static_cast<Slip &>(form));
+        },
+        std::move(shown),
+        maxLength};
+}
+
+} // namespace
+
+TEST(SlipPages, rates_and_percentages_show_four_decimals_and_texts_keep_their_limits)
+{
+    const EditorCase cases[] = {
+        editor<TaxData_Slip_T3>("T3 rate",
+            "box_curcy_rate",
+            "1.3497",
+            32767,
+            [](TaxData_Slip_T3 &s) { s.box_curcy_rate = 1.3497; }),
+        editor<TaxData_Slip_T3>("T3 percentage", "box_percent", "100.0000"),
+        editor<TaxData_Slip_T3>("T3 amount", "box_21", "0.00"),
+        editor<TaxData_Slip_T3>("T3 currency", "box_curcy_name", "CAD", 20),
+        editor<TaxData_Slip_T5>("T5 rate",
+            "box_curcy_rate",
+            "1.3497",
+            32767,
+            [](TaxData_Slip_T5 &s) { s.box_curcy_rate = 1.3497; }),
+        editor<TaxData_Slip_T5>("T5 percentage", "box_percent", "100.0000"),
+        editor<TaxData_Slip_T5>("T5 currency", "box_curcy_name", "CAD", 20),
+        editor<TaxData_Slip_T5>("T5 claimed share", "box_10_percent", "0.00"),
+        editor<TaxData_Slip_NR4>("NR4 rate", "box_curcy_rate", "1.0000"),
+        editor<TaxData_Slip_NR4>("NR4 currency", "box_curcy_name", "", 3),
+        editor<TaxData_Slip_NR4>("NR4 income code", "box_14", "", 2),
+        editor<CSlipData_T4>("T4 box 45", "box_45", "", 1),
+        editor<TaxData_Slip_T4A>("T4A box 15", "box_15", "", 1),
+        editor<TaxData_Slip_T4E>("T4E repayment rate", "box_7", "30.0000"),
+        editor<TaxData_Slip_T4AP>("T4A(P) disability months",
+            "box_21",
+            "7",
+            32767,
+            [](TaxData_Slip_T4AP &s) { s.box_21 = 7; }),
+        editor<TaxData_Slip_T4AP>("T4A(P) retirement months",
+            "box_23",
+            "12",
+            32767,
+            [](TaxData_Slip_T4AP &s) { s.box_23 = 12; }),
+        editor<TaxData_Slip_T4AP>("T4A(P) retirement benefit", "box_14", "0.00"),
+        editor<TaxData_Slip_T5013>("T5013 claim", "box_percent", "100.0000"),
+        editor<TaxData_Slip_T5013>("T5013 partnership id", "box_partnershipID", "", 20),
+        editor<TaxData_Slip_T2202>("T2202 period start", "box_From_1", "", 7),
+        editor<TaxData_Slip_PRPP>("PRPP report type", "box_ReportType", "", 1),
+    };
+    for (const EditorCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<CTaxData_Form> form(c.make());
+        c.fill(*form);
+        auto pages = pagesOf(*form);
+        ASSERT_FALSE(pages.empty());
+        pages.front()->syncData();
+        auto *edit = pages.front()->findChild<StringLineEdit *>(c.key);
+        ASSERT_NE(edit, nullptr);
+        if (!c.shown.isEmpty() || qobject_cast<DoubleLineEdit *>(edit))
+            EXPECT_EQ(edit->text(), c.shown);
+        EXPECT_EQ(edit->maxLength(), c.maxLength);
+    }
+    // The NR4 income code is two digits.
+    TaxData_Slip_NR4 nr4;
+    EXPECT_EQ(pagesOf(nr4).front()->findChild<StringLineEdit *>("box_14")->inputMask(), "99");
+}
+
+TEST(SlipPages, claimed_shares_and_box_13_are_shown_and_not_edited)
+{
+    TaxData_Slip_T5 t5;
+    auto pages = pagesOf(t5);
+    pages.front()->syncData();
+    for (const std::string &key : t5ClaimedShares()) {
+        auto *edit = pages.front()->findChild<DoubleLineEdit *>(QString::fromStdString(key));
+        ASSERT_NE(edit, nullptr) << key;
+        EXPECT_FALSE(edit->isEnabled()) << key;
+    }
+    EXPECT_FALSE(pages.front()->findChild<DoubleLineEdit *>("box_13")->isEnabled());
+
+    TaxData_Slip_T3 t3;
+    auto t3Pages = pagesOf(t3);
+    for (const char *box : {"21", "31", "51"})
+        EXPECT_FALSE(t3Pages.front()
+                         ->findChild<DoubleLineEdit *>(QString("box_%1_percent").arg(box))
+                         ->isEnabled());
+}
+
+TEST(SlipPages, a_page_given_another_kind_of_data_binds_nothing)
+{
+    // Each page over a slip of another kind, here the T5003, which has no page.
+    CSlipData_T5003 other;
+    std::vector<std::unique_ptr<BaseTaxPage>> pages;
+    pages.emplace_back(new TaxForm_Slip_T3_tab1(1, &other, nullptr));
+    pages.emplace_back(new TaxForm_Slip_T4_tab1(1, &other, nullptr));
+    pages.emplace_back(new TaxForm_Slip_T4A_tab1(1, &other, nullptr));
+    pages.emplace_back(new TaxForm_Slip_T4A_tab2("Box 152 and Up", &other, nullptr));
+    pages.emplace_back(new TaxForm_Slip_T4RSP_tab1(1, &other, nullptr));
+    pages.emplace_back(new TaxForm_Slip_T4RIF_tab1(1, &other, nullptr));
+    pages.emplace_back(new TaxForm_Slip_NR4_tab1(1, &other, nullptr));
+    pages.emplace_back(new TaxForm_Slip_T5_tab1(1, &other, nullptr));
+    pages.emplace_back(new TaxForm_Slip_T4AP_tab1(1, &other, nullptr));
+    pages.emplace_back(new TaxForm_Slip_T4AOAS_tab1(1, &other, nullptr));
+    pages.emplace_back(new TaxForm_Slip_T2202_tab1(1, &other, nullptr));
+    pages.emplace_back(new TaxForm_Slip_PRPP_tab1(1, &other, nullptr));
+    pages.emplace_back(new TaxForm_Slip_MBShelterAssist_tab1(1, &other, nullptr));
+    pages.emplace_back(new TaxForm_Slip_RC210_tab1(1, &other, nullptr));
+    pages.emplace_back(new TaxForm_Slip_RC62_tab1(1, &other, nullptr));
+    pages.emplace_back(new TaxForm_Slip_T1204_tab1(1, &other, nullptr));
+    pages.emplace_back(new TaxForm_Slip_T4ARCA_tab1(1, &other, nullptr));
+    pages.emplace_back(new TaxForm_Slip_T4E_tab1(1, &other, nullptr));
+    pages.emplace_back(new TaxForm_Slip_T4PS_tab1(1, &other, nullptr));
+    pages.emplace_back(new TaxForm_Slip_T4FHSA_tab1(1, &other, nullptr));
+    pages.emplace_back(new TaxForm_Slip_T5006_tab1(1, &other, nullptr));
+    pages.emplace_back(new TaxForm_Slip_T5007_tab1(1, &other, nullptr));
+    pages.emplace_back(new TaxForm_Slip_T5013_tab1(1, &other, nullptr));
+    for (const auto &page : pages) {
+        page->syncData();
+        EXPECT_TRUE(page->bindings().empty()) << page->objectName().toStdString();
+    }
+}
+
+TEST(SlipPages, the_T5007_province_list_stores_the_province_code_and_filling_it_writes_nothing)
+{
+    CSlipData_T5007 slip;
+    auto pages = pagesOf(slip);
+    pages.front()->syncData();
+    auto *provinces = pages.front()->findChild<CT1ComboBox *>("prov");
+    ASSERT_NE(provinces, nullptr);
+    // Not chosen on a new slip, and still not chosen after the list was filled and loaded.
+    EXPECT_EQ(slip.prov.value, 0);
+    EXPECT_EQ(provinces->currentIndex(), 0);
+
+    provinces->setCurrentIndex(Province::MB);
+    EXPECT_EQ(slip.prov.value, Province::MB);
+}

@@ -1,0 +1,12 @@
+"""The RC210 slip page: the advance Canada workers benefit paid. It has no delete button."""
+
+from pages._slips import WIDTHS, box, end, top
+
+LAYOUT = 'cell_grid'
+
+ROWS = top('RC210 - Working Income Tax Benefit Advance Payments Statement', delete=False) + [
+    box('10', 'Basic ACWB benefit paid'),
+    box('11', 'ACWB disability benefit paid'),
+] + end()
+
+GRIDS = [('gridLayout', ROWS, WIDTHS, 2)]

@@ -1,0 +1,12 @@
+"""The RC62 slip page: the benefit paid and repaid."""
+
+from pages._slips import WIDTHS, box, end, top
+
+LAYOUT = 'cell_grid'
+
+ROWS = top('Statement of Universal Child Care Benefit (UCCB)') + [
+    box('[10]', 'Total Benefit paid', 'box_10'),
+    box('[12]', 'Total Benefit repayment', 'box_12'),
+] + end()
+
+GRIDS = [('gridLayout', ROWS, WIDTHS, 2)]

@@ -1,0 +1,12 @@
+"""The T1204 slip page: government service contract payments."""
+
+from pages._slips import WIDTHS, box, end, top
+
+LAYOUT = 'cell_grid'
+
+ROWS = top('T1204 Government Service Contract Payments') + [
+    box('82', 'Contracts service payments'),
+    box('84', 'Service and good payments'),
+] + end()
+
+GRIDS = [('gridLayout', ROWS, WIDTHS, 2)]

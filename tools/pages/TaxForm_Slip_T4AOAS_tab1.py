@@ -1,0 +1,18 @@
+"""The T4A(OAS) slip page: title and the pension boxes."""
+
+from pages._slips import WIDTHS, box, end, name, top
+
+LAYOUT = 'cell_grid'
+
+ROWS = top('Statement of Old Age Security') + [
+    name('Slip Title:', 'box_title'),
+    None,
+    box('18', 'Box 18 - Taxable pension paid'),
+    box('19', 'Box 19 - Gross pension paid'),
+    box('20', 'Box 20 - Overpayment recovered'),
+    box('21', 'Box 21 - Net supplements paid'),
+    box('22', 'Box 22 - Income tax deducted'),
+    box('23', 'Box 23 - Quebec income tax deducted'),
+] + end()
+
+GRIDS = [('gridLayout', ROWS, WIDTHS, 2)]

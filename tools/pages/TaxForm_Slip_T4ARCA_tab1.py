@@ -1,0 +1,19 @@
+"""The T4A-RCA slip page: nickname and the distribution boxes."""
+
+from pages._slips import WIDTHS, box, end, name, top
+
+LAYOUT = 'cell_grid'
+
+ROWS = top('Statement of Distributions From a Retirement Compensation Arrangement') + [
+    name('Enter a nickname for this slip:'),
+    None,
+    box('12', 'Refund of employer'),
+    box('14', 'Refund of employee'),
+    box('16', 'Distributions'),
+    box('17', 'Distributions eligible for pension income splitting'),
+    box('18', 'Selling price of an interest in the RCA'),
+    box('20', 'Other amounts'),
+    box('22', 'Income tax deducted'),
+] + end()
+
+GRIDS = [('gridLayout', ROWS, WIDTHS, 2)]

@@ -1,0 +1,23 @@
+"""The T4FHSA slip page: nickname and the account's boxes."""
+
+from pages._slips import WIDTHS, box, end, name, top
+
+LAYOUT = 'cell_grid'
+
+ROWS = top('First Home Saving Account Statement') + [
+    name('Enter a nickname for this slip:'),
+    None,
+    box('18', 'Contribution'),
+    box('20', 'Qualifying withdrawals'),
+    box('22', 'Taxable withdrawals'),
+    box('24', 'FHSA beneficiary distribution received'),
+    box('26', 'Amount deemed received on FHSA cessation'),
+    box('28', 'Security for a loan'),
+    box('30', 'Income tax deducted'),
+    box('32', 'RRSP transfers in'),
+    box('34', 'Spousal RRSP transfer in'),
+    box('36', 'Designated - RRSP/RRIF transfer out'),
+    box('38', 'Designated - withdrawls'),
+] + end()
+
+GRIDS = [('gridLayout', ROWS, WIDTHS, 2)]

@@ -1,0 +1,47 @@
+"""The T5013 slip page: the partnership, the claimed percentage and the boxes. Some boxes are
+shown under their present numbers while their keys keep the old ones."""
+
+from pagegen.rows import Amount, Text
+from pages._slips import WIDTHS, box, check, end, field, top
+
+LAYOUT = 'cell_grid'
+
+ROWS = top('Statement of Partnership Income') + [
+    check('box_m_isForeignSlip', 'This tax slip is from foreign country.'),
+    field('Partnership ID', Text('box_partnershipID', max_length=20)),
+    field('Tax Shelter ID', Text('box_taxshelterID', max_length=20)),
+    field('Partnership Name', Text('box_name', max_length=20)),
+    field('GST/HST Account (Optional)', Text('box_GSTNumber', max_length=20)),
+    field('Industry Code (Optional)', Text('box_IndustryCode', max_length=20)),
+    field('Address (Optional in most cases)', Text('box_Address')),
+    field('Claim (not ownership)(%)', Amount('box_percent')),
+    None,
+    box('30', 'Total Cap. gain (loss)'),
+    box('101', 'Limited partnership farming income (loss)'),
+    box('103', 'Limited partnership fishing income (loss)'),
+    box('104', 'Limited partnership business income (loss)'),
+    box('107', "Limited partner's rental income (loss)", 'box_23'),
+    box('108', "Limited partner's loss available for carryforward"),
+    box('109', 'Previous loss carryforward eligible in the current year'),
+    box('113', 'Return of Capital'),
+    box('114', 'Other income'),
+    box('128', 'Interest from Canadian sources', 'box_50'),
+    box('129', 'Actual amount of non-eligible dividends', 'box_51'),
+    box('130', 'Taxable amount of non-eligible dividends', 'box_51_1'),
+    box('131', 'Dividend tax credit for non-eligible dividends', 'box_51_2'),
+    box('132', 'Actual amount of eligible dividends', 'box_52'),
+    box('133', 'Taxable amount of eligible dividends', 'box_52_1'),
+    box('134', 'Dividend tax credit for eligible dividends', 'box_52_2'),
+    box('135', 'Foreign dividend and interest income', 'box_55'),
+    box('137', 'Business investment loss', 'box_56'),
+    box('145', 'Dividend rental arrangement compensation payments', 'box_57'),
+    box('146', 'Other investment income'),
+    box('151', 'Capital gains (losses)', 'box_70'),
+    box('168', 'Income tax deducted'),
+    box('171', 'Foreign tax paid on non-business income'),
+    box('172', 'Foreign tax paid on business income'),
+    box('210', 'Carrying charges'),
+    box('236', 'Journalism labour tax credit'),
+] + end()
+
+GRIDS = [('gridLayout', ROWS, WIDTHS, 2)]
