@@ -4,9 +4,9 @@
 #include "DataShareAmtDlg.h"
 #include "IndividualTaxData.h"
 #include "MyWaitCursor.h"
-#include "personFullName.h"
 #include "TaxData_Sch9.h"
 #include "TaxData_T1032_New.h"
+#include "personFullName.h"
 
 #include "ui_DlgOptimizeReturn.h"
 
@@ -16,30 +16,6 @@ namespace {
 
 QString money(double value)
 {
-    setWindowTitle(tr("Optimize Return"));
-    // The split the optimisation chose is the copy's elected amount.
-    for (int index : {CFamilyTaxData::FilerIndex, CFamilyTaxData::SpouseIndex}) {
-        IndividualTaxData *person = copy->_getIndvTaxData(index);
-        auto *t1032 = person
-            ? recordCast<TaxData_T1032_New>(person->GetFormData(Form::T1032, false))
-            : nullptr;
-        if (t1032 && t1032->fld_IsPensioner.value == 0)
-            m_dPensionSplit = t1032->fld_ElectedSplitAmt.value;
-    }
-    CString filer, spouse, family;
-    copy->getFamilyResult(filer, spouse, family);
-    auto *result = new QLabel(this);
-    result->setTextFormat(Qt::PlainText);
-    result->setText(filer.toQString() + QLatin1Char('\n') + spouse.toQString() + QLatin1Char('\n')
-        + family.toQString());
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
-    QPushButton *optimize = buttons->addButton(tr("Optimize"), QDialogButtonBox::AcceptRole);
-    optimize->setDefault(true);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(result);
-    layout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, &DlgOptimizeReturn::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &DlgOptimizeReturn::reject);
     return QString::number(value, 'f', 2);
 }
 
