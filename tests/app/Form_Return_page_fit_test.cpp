@@ -16,6 +16,9 @@
 #include "MainWindow.h"
 #include "SampleReturns.h"
 #include "ScrollTaxForm.h"
+#include "TaxData_Sch4.h"
+#include "TaxData_Sch9.h"
+#include "TaxData_T1032_New.h"
 #include "TaxData_T1KSNew.h"
 #include "TaxData_T1New.h"
 #include "TaxForm_NonResi_T1_Sch1_FedTax.h"
@@ -46,8 +49,29 @@
 #include "WSAdoptionExpense_tab1.h"
 #include "WSAgeAmount_tab1.h"
 #include "WSCaregiverAmt_Dep.h"
+#include "WSF22100_tab1.h"
+#include "WSForeignSource_tab1.h"
 #include "WSInfirmDepAmt_Dep.h"
 #include "WSInfirmDepAmt_SpouseDep.h"
+#include "WSOtherInterest_tab1.h"
+#include "WSSch9Fld32900_tab1.h"
+#include "WSSch9Line1_tab1.h"
+#include "WST1032F68020_tab1.h"
+#include "WST1F10400_tab1.h"
+#include "WST1F11500_tab1.h"
+#include "WST1F11700_tab1.h"
+#include "WST1F12200_tab1.h"
+#include "WST1F12900_tab1.h"
+#include "WST1F13000_tab1.h"
+#include "WST1F14400_tab1.h"
+#include "WST1F14500_tab1.h"
+#include "WST1F15000_tab1.h"
+#include "WST1F20700_tab1.h"
+#include "WST1F21200_tab1.h"
+#include "WST1F21300_tab1.h"
+#include "WST1F21700_tab1.h"
+#include "WST1F22900_tab1.h"
+#include "WST1F23200_tab1.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -86,6 +110,9 @@ struct Forms
     }
 
     TaxData_T1New t1;
+    TaxData_Sch4 sch4;
+    TaxData_Sch9 sch9;
+    TaxData_T1032_New t1032;
     TaxData_T1KSNew result;
     CTaxData_T1DD deposit;
     CTaxData_Form worksheets;
@@ -110,6 +137,16 @@ PageFactory t1Page(const char *name)
 {
     return {name, [](Forms &f) {
                 return new Page("T1", &f.t1, nullptr);
+            }};
+}
+
+// A worksheet page on the worksheet member of its owner form.
+template <class Page, auto form, auto worksheet>
+PageFactory ownedWorksheet(const char *name)
+{
+    return {name, [](Forms &f) {
+                auto &owner = f.*form;
+                return new Page(&(owner.*worksheet), &owner, nullptr);
             }};
 }
 
@@ -179,6 +216,43 @@ std::vector<PageFactory> everyPage()
         {"WS58600_tab1",
             [](Forms &f) {
                 return new WS58600_tab1(&f.tuition, &f.worksheets, nullptr);
+            }},
+        ownedWorksheet<WSOtherInterest_tab1, &Forms::sch4, &TaxData_Sch4::m_wsInterest2>(
+            "WSOtherInterest_tab1"),
+        ownedWorksheet<WSForeignSource_tab1, &Forms::sch4, &TaxData_Sch4::m_wsForeignSource>(
+            "WSForeignSource_tab1"),
+        ownedWorksheet<WSF22100_tab1, &Forms::sch4, &TaxData_Sch4::m_wsCharge1>("WSF22100_tab1"),
+        ownedWorksheet<WSSch9Line1_tab1, &Forms::sch9, &TaxData_Sch9::fld_ws_1>("WSSch9Line1_tab1"),
+        ownedWorksheet<WSSch9Fld32900_tab1, &Forms::sch9, &TaxData_Sch9::fld_ws_32900>(
+            "WSSch9Fld32900_tab1"),
+        ownedWorksheet<WST1032F68020_tab1, &Forms::t1032, &TaxData_T1032_New::m_ws68020>(
+            "WST1032F68020_tab1"),
+        ownedWorksheet<WST1F10400_tab1, &Forms::t1, &TaxData_T1New::fld_ws_10400>(
+            "WST1F10400_tab1"),
+        ownedWorksheet<WST1F11500_tab1, &Forms::t1, &TaxData_T1New::fld_ws_11500>(
+            "WST1F11500_tab1"),
+        ownedWorksheet<WST1F11700_tab1, &Forms::t1, &TaxData_T1New::fld_ws_11700>(
+            "WST1F11700_tab1"),
+        ownedWorksheet<WST1F12200_tab1, &Forms::t1, &TaxData_T1New::fld_ws_12200>(
+            "WST1F12200_tab1"),
+        ownedWorksheet<WST1F12900_tab1, &Forms::t1, &TaxData_T1New::fld_ws_129>("WST1F12900_tab1"),
+        ownedWorksheet<WST1F13000_tab1, &Forms::t1, &TaxData_T1New::fld_ws_13000>(
+            "WST1F13000_tab1"),
+        ownedWorksheet<WST1F14400_tab1, &Forms::t1, &TaxData_T1New::fld_ws_14400>(
+            "WST1F14400_tab1"),
+        ownedWorksheet<WST1F14500_tab1, &Forms::t1, &TaxData_T1New::fld_ws_14500>(
+            "WST1F14500_tab1"),
+        ownedWorksheet<WST1F15000_tab1, &Forms::t1, &TaxData_T1New::fld_ws_15000>(
+            "WST1F15000_tab1"),
+        ownedWorksheet<WST1F20700_tab1, &Forms::t1, &TaxData_T1New::fld_ws_207>("WST1F20700_tab1"),
+        ownedWorksheet<WST1F21200_tab1, &Forms::t1, &TaxData_T1New::fld_ws_212>("WST1F21200_tab1"),
+        ownedWorksheet<WST1F21300_tab1, &Forms::t1, &TaxData_T1New::fld_ws_213>("WST1F21300_tab1"),
+        ownedWorksheet<WST1F21700_tab1, &Forms::t1, &TaxData_T1New::fld_ws_217>("WST1F21700_tab1"),
+        ownedWorksheet<WST1F23200_tab1, &Forms::t1, &TaxData_T1New::fld_ws_23200>(
+            "WST1F23200_tab1"),
+        {"WST1F22900_tab1",
+            [](Forms &) {
+                return new WST1F22900_tab1(nullptr);
             }},
     };
 }

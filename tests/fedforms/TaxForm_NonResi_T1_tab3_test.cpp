@@ -126,12 +126,12 @@ TEST_F(TaxForm_NonResi_T1_tab3Test, links_each_fed_line_to_its_form_and_numbers_
     for (const auto &[key, line] : worksheets)
         EXPECT_EQ(page.amount(key)->getLineNumber(), line) << key;
 
-    // No worksheet page exists yet for these lines: nothing opens and the title stays.
+    // Lines whose worksheet pages are still to come open nothing and keep the title.
     QString title = "kept";
     std::list<PpgWizardPage *> pages;
-    EXPECT_EQ(page.getWorksheetEditDlg(20700, 0, title), nullptr);
+    EXPECT_EQ(page.getWorksheetEditDlg(24900, 0, title), nullptr);
     EXPECT_EQ(page.getWorksheetEditDlg(23500, 0, title), nullptr);
-    EXPECT_EQ(page.getWorksheetEditDlg(20700, 0, title, pages), 0);
+    EXPECT_EQ(page.getWorksheetEditDlg(24900, 0, title, pages), 0);
     EXPECT_EQ(title, "kept");
 }
 

@@ -254,7 +254,7 @@ TEST(TaxForm_T1New_tab2, section_31_choice_only_with_a_farming_loss)
     EXPECT_FALSE(page.check("fld_ws141_farmincome_section31")->isEnabled());
 }
 
-TEST(TaxForm_T1New_tab2, worksheet_requests_show_slip_notices_and_open_nothing_else)
+TEST(TaxForm_T1New_tab2, slip_lines_show_their_notice_and_other_lines_open_nothing)
 {
     struct Notice
     {
@@ -296,11 +296,4 @@ TEST(TaxForm_T1New_tab2, worksheet_requests_show_slip_notices_and_open_nothing_e
         EXPECT_TRUE(messages.calls.isEmpty()) << id;
         EXPECT_EQ(title, "unchanged") << id;
     }
-
-    // Worksheet lines name their worksheet; no page class exists for them yet.
-    RecordingMessageHandler messages;
-    QString title;
-    EXPECT_EQ(page.getWorksheetEditDlg(11500, 0, title), nullptr);
-    EXPECT_EQ(title, "Field 11500 - Other Pension Income Worksheet");
-    EXPECT_TRUE(messages.calls.isEmpty());
 }
