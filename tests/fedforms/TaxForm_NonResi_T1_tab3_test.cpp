@@ -3,6 +3,7 @@
 #include "DoubleLineEdit.h"
 #include "StringLineEdit.h"
 #include "TaxData_T1New.h"
+#include "WorksheetOpenerCheck.h"
 
 #include <QTest>
 
@@ -223,4 +224,10 @@ TEST_F(TaxForm_NonResi_T1_tab3Test, line_25000_opens_only_above_the_oas_threshol
     page.GetDataFromDoc();
     EXPECT_FALSE(page.amount("fld_250")->isEnabled());
     EXPECT_TRUE(calcs.empty());
+}
+
+TEST_F(TaxForm_NonResi_T1_tab3Test, worksheet_lines_open_their_page_on_the_t1_worksheet)
+{
+    // The non-resident page gives the other deductions worksheet more height.
+    expectOpensWorksheets(page, t1, netIncomeWorksheets(t1, 220), {0, 24900, 99999});
 }

@@ -3,6 +3,7 @@
 #include "DoubleLineEdit.h"
 #include "StringLineEdit.h"
 #include "TaxData_T1New.h"
+#include "WorksheetOpenerCheck.h"
 
 #include <QTest>
 
@@ -212,4 +213,9 @@ TEST_F(TaxForm_T1New_tab3Test, line_25000_opens_only_above_the_oas_threshold_wit
     page.GetDataFromDoc();
     EXPECT_FALSE(page.amount("fld_250")->isEnabled());
     EXPECT_TRUE(calcs.empty());
+}
+
+TEST_F(TaxForm_T1New_tab3Test, worksheet_lines_open_their_page_on_the_t1_worksheet)
+{
+    expectOpensWorksheets(page, t1, netIncomeWorksheets(t1, 200), {0, 24900, 99999});
 }

@@ -55,7 +55,7 @@ def specify_editor(w, key, shown_only):
 
 
 def radio_buttons(w, row):
-    w.open('<layout class="QHBoxLayout" name="%s_layout">' % row.key)
+    w.open('<layout class="QHBoxLayout" name="%s">' % w.name('hboxLayout'))
     for index, text in enumerate(row.texts):
         w.open('<item>')
         w.open('<widget class="QRadioButton" name="%s_%d">' % (row.key, index))
@@ -67,7 +67,7 @@ def radio_buttons(w, row):
         w.close('</widget>')
         w.close('</item>')
     w.open('<item>')
-    spacer(w, '%s_spacer' % row.key, True, 10, 1)
+    spacer(w, w.name('radioSpacer'), True, 10, 1)
     w.close('</item>')
     w.close('</layout>')
 
