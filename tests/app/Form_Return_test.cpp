@@ -604,9 +604,7 @@ TEST_F(FormReturn, a_confirmed_line_21700_worksheet_recalculates_the_return_and_
     // no reduction yet: 1000 x 1/2
     ASSERT_NEAR(t1->fld_217.value, 500.0, 0.001);
 
-    openLine21700Worksheet(*window, [](WorksheetDialog &dialog) {
-        dialog.reject();
-    });
+    openLine21700Worksheet(*window, [](WorksheetDialog &dialog) { dialog.reject(); });
     EXPECT_NEAR(t1->fld_217.value, 500.0, 0.001);
     EXPECT_NEAR(t1->fld_ws_217.fld_ws_217_2.value, 0.0, 0.001);
 
