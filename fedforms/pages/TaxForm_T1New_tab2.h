@@ -18,6 +18,10 @@ public:
     // Section 31 applies only to a farming loss: otherwise the choice is cleared and locked.
     void GetDataFromDoc() override;
     void AssociateFormData() override;
-    // Slip-fed lines tell which slip to add; worksheet lines have their pages in later work.
+    // Slip-fed lines tell which slip to add; worksheet lines open their worksheet page.
     PpgWizardPage *getWorksheetEditDlg(int id, long param, QString &title) override;
+
+private:
+    // The worksheet page of a line, on the T1's worksheet of that line; null for any other id.
+    PpgWizardPage *openWorksheet(int id, QString &title);
 };

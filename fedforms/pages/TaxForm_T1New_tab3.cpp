@@ -1,6 +1,8 @@
 #include "TaxForm_T1New_tab3.h"
 
 #include "DoubleLineEdit.h"
+#include "PpgWizardPage.h"
+#include "T1NetIncomeWorksheets.h"
 #include "TaxData_T1New.h"
 #include "ui_TaxForm_T1New_tab3.h"
 
@@ -59,11 +61,15 @@ void TaxForm_T1New_tab3::AssociateFormData()
     bindByObjectName(this);
 }
 
-PpgWizardPage *TaxForm_T1New_tab3::getWorksheetEditDlg(int, long, QString &)
+PpgWizardPage *TaxForm_T1New_tab3::getWorksheetEditDlg(int id, long, QString &title)
 {
-    // The worksheet pages of lines 20700, 21200, 21300, 21700, 22900, 23200, 24900, 25100,
-    // 25200 and 25600 come with the T1 worksheet pages; until then these lines open nothing.
-    return nullptr;
+    PpgWizardPage *page = T1NetIncomeWorksheets::open(id, formAs<TaxData_T1New>(), this, title);
+    if (page && id == 23200) {
+        // The other deductions worksheet needs room for its two blocks of amounts.
+        page->m_nExtraWidth = 200;
+        page->m_nExtraHeight = 200;
+    }
+    return page;
 }
 
 int TaxForm_T1New_tab3::getWorksheetEditDlg(int, long, QString &, std::list<PpgWizardPage *> &pages)

@@ -5,5 +5,5 @@
 
 WST1032F68020_tab1::WST1032F68020_tab1(
     DataWST1032F68020 *worksheet, CTaxData_Form *form, QWidget *parent)
-    : DesignedPage(worksheet, form, parent)
+    : WorksheetPage(worksheet, form, parent)
 { }

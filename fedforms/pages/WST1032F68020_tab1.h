@@ -1,7 +1,6 @@
 #pragma once
 
-#include "DesignedPage.h"
-#include "PpgWizardPage.h"
+#include "WorksheetPage.h"
 
 class DataWST1032F68020;
 
@@ -11,7 +10,7 @@ class WST1032F68020_tab1;
 
 // The T1032 line 68020 worksheet: the pensioner's eligible pension income and the part of it the
 // transferee cannot count.
-class WST1032F68020_tab1 : public DesignedPage<PpgWizardPage, Ui::WST1032F68020_tab1>
+class WST1032F68020_tab1 : public WorksheetPage<DataWST1032F68020, Ui::WST1032F68020_tab1>
 {
     Q_OBJECT
 

@@ -39,8 +39,10 @@
 #include "TaxData_RC381.h"
 #include "TaxData_RRSPContrib.h"
 #include "TaxData_Sch13.h"
+#include "TaxData_Sch4.h"
 #include "TaxData_Sch7.h"
 #include "TaxData_Sch8_14.h"
+#include "TaxData_Sch9.h"
 #include "TaxData_Slip_MBShelterAssist.h"
 #include "TaxData_Slip_NR4.h"
 #include "TaxData_Slip_PRPP.h"
@@ -163,9 +165,29 @@
 #include "WSAdoptionExpense_tab1.h"
 #include "WSAgeAmount_tab1.h"
 #include "WSCaregiverAmt_Dep.h"
+#include "WSF22100_tab1.h"
+#include "WSForeignSource_tab1.h"
 #include "WSInfirmDepAmt_Dep.h"
 #include "WSInfirmDepAmt_SpouseDep.h"
+#include "WSOtherInterest_tab1.h"
+#include "WSSch9Fld32900_tab1.h"
+#include "WSSch9Line1_tab1.h"
 #include "WST1032F68020_tab1.h"
+#include "WST1F10400_tab1.h"
+#include "WST1F11500_tab1.h"
+#include "WST1F11700_tab1.h"
+#include "WST1F12200_tab1.h"
+#include "WST1F12900_tab1.h"
+#include "WST1F13000_tab1.h"
+#include "WST1F14400_tab1.h"
+#include "WST1F14500_tab1.h"
+#include "WST1F15000_tab1.h"
+#include "WST1F20700_tab1.h"
+#include "WST1F21200_tab1.h"
+#include "WST1F21300_tab1.h"
+#include "WST1F21700_tab1.h"
+#include "WST1F22900_tab1.h"
+#include "WST1F23200_tab1.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -204,6 +226,9 @@ struct Forms
     }
 
     TaxData_T1New t1;
+    TaxData_Sch4 sch4;
+    TaxData_Sch9 sch9;
+    TaxData_T1032_New t1032;
     TaxData_T1KSNew result;
     CTaxData_T1DD deposit;
     TaxData_CPT20_New cpt20;
@@ -276,6 +301,13 @@ PageFactory ontarioPage(const char *name, int number)
     return {name, [number](Forms &) {
                 static Form form;
                 return new Page(number, &form, nullptr);
+// A worksheet page on the worksheet member of its owner form.
+template <class Page, auto form, auto worksheet>
+PageFactory ownedWorksheet(const char *name)
+{
+    return {name, [](Forms &f) {
+                auto &owner = f.*form;
+                return new Page(&(owner.*worksheet), &owner, nullptr);
             }};
 }
 
@@ -457,10 +489,6 @@ std::vector<PageFactory> everyPage()
             [](Forms &f) {
                 return new TaxForm_RC359_tab1(1, &f.rc359, nullptr);
             }},
-        {"WST1032F68020_tab1",
-            [](Forms &f) {
-                return new WST1032F68020_tab1(&f.t1032.m_ws68020, &f.t1032, nullptr);
-            }},
         dataPage<TaxForm_TaxNote_tab1, TaxData_TaxNote, &Forms::note>("TaxForm_TaxNote_tab1"),
         dataPage<TaxForm_LastYearAmounts_tab1, TaxData_LastYearAmounts, &Forms::lastYear>(
             "TaxForm_LastYearAmounts_tab1"),
@@ -505,6 +533,42 @@ std::vector<PageFactory> everyPage()
                 auto *page = new TaxForm_Slip_T4A_tab2("Box 152 and Up", slip, nullptr);
                 slip->setParent(page);
                 return page;
+        ownedWorksheet<WSOtherInterest_tab1, &Forms::sch4, &TaxData_Sch4::m_wsInterest2>(
+            "WSOtherInterest_tab1"),
+        ownedWorksheet<WSForeignSource_tab1, &Forms::sch4, &TaxData_Sch4::m_wsForeignSource>(
+            "WSForeignSource_tab1"),
+        ownedWorksheet<WSF22100_tab1, &Forms::sch4, &TaxData_Sch4::m_wsCharge1>("WSF22100_tab1"),
+        ownedWorksheet<WSSch9Line1_tab1, &Forms::sch9, &TaxData_Sch9::fld_ws_1>("WSSch9Line1_tab1"),
+        ownedWorksheet<WSSch9Fld32900_tab1, &Forms::sch9, &TaxData_Sch9::fld_ws_32900>(
+            "WSSch9Fld32900_tab1"),
+        ownedWorksheet<WST1032F68020_tab1, &Forms::t1032, &TaxData_T1032_New::m_ws68020>(
+            "WST1032F68020_tab1"),
+        ownedWorksheet<WST1F10400_tab1, &Forms::t1, &TaxData_T1New::fld_ws_10400>(
+            "WST1F10400_tab1"),
+        ownedWorksheet<WST1F11500_tab1, &Forms::t1, &TaxData_T1New::fld_ws_11500>(
+            "WST1F11500_tab1"),
+        ownedWorksheet<WST1F11700_tab1, &Forms::t1, &TaxData_T1New::fld_ws_11700>(
+            "WST1F11700_tab1"),
+        ownedWorksheet<WST1F12200_tab1, &Forms::t1, &TaxData_T1New::fld_ws_12200>(
+            "WST1F12200_tab1"),
+        ownedWorksheet<WST1F12900_tab1, &Forms::t1, &TaxData_T1New::fld_ws_129>("WST1F12900_tab1"),
+        ownedWorksheet<WST1F13000_tab1, &Forms::t1, &TaxData_T1New::fld_ws_13000>(
+            "WST1F13000_tab1"),
+        ownedWorksheet<WST1F14400_tab1, &Forms::t1, &TaxData_T1New::fld_ws_14400>(
+            "WST1F14400_tab1"),
+        ownedWorksheet<WST1F14500_tab1, &Forms::t1, &TaxData_T1New::fld_ws_14500>(
+            "WST1F14500_tab1"),
+        ownedWorksheet<WST1F15000_tab1, &Forms::t1, &TaxData_T1New::fld_ws_15000>(
+            "WST1F15000_tab1"),
+        ownedWorksheet<WST1F20700_tab1, &Forms::t1, &TaxData_T1New::fld_ws_207>("WST1F20700_tab1"),
+        ownedWorksheet<WST1F21200_tab1, &Forms::t1, &TaxData_T1New::fld_ws_212>("WST1F21200_tab1"),
+        ownedWorksheet<WST1F21300_tab1, &Forms::t1, &TaxData_T1New::fld_ws_213>("WST1F21300_tab1"),
+        ownedWorksheet<WST1F21700_tab1, &Forms::t1, &TaxData_T1New::fld_ws_217>("WST1F21700_tab1"),
+        ownedWorksheet<WST1F23200_tab1, &Forms::t1, &TaxData_T1New::fld_ws_23200>(
+            "WST1F23200_tab1"),
+        {"WST1F22900_tab1",
+            [](Forms &) {
+                return new WST1F22900_tab1(nullptr);
             }},
     };
 }

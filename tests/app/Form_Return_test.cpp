@@ -17,8 +17,10 @@
 #include "ScrollTaxForm.h"
 #include "T1SyncSpouseAddrEvent.h"
 #include "TaxData_T1New.h"
+#include "WorksheetDialog.h"
 #include "_STRUCT_FORM_VALIDATE_INFO.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
@@ -31,8 +33,11 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -562,3 +567,56 @@ TEST_F(FormReturn, the_left_pane_collapses_and_opens_again)
 }
 
 } // namespace
+
+// Opens line 21700's worksheet from the net-income page of a return window; once the dialog is
+// up, act runs on it.
+void openLine21700Worksheet(Form_Return &window, std::function<void(WorksheetDialog &)> act)
+{
+    auto *tabs = window.findChild<QTabWidget *>("tabWidget");
+    ASSERT_NE(tabs, nullptr);
+    BaseTaxPage *netIncome = nullptr;
+    for (int i = 0; i < tabs->count() && !netIncome; ++i) {
+        clickTab(tabs, i);
+        BaseTaxPage *page = pageOfTab(tabs, i);
+        if (page && page->findChild<DoubleLineEdit *>(QStringLiteral("fld_217")))
+            netIncome = page;
+    }
+    ASSERT_NE(netIncome, nullptr);
+    bool opened = false;
+    QTimer::singleShot(0, netIncome, [netIncome, &opened, act] {
+        if (auto *dialog = netIncome->findChild<WorksheetDialog *>()) {
+            opened = true;
+            act(*dialog);
+        }
+    });
+    netIncome->ShowWorksheetEditDlg(21700, 0);
+    EXPECT_TRUE(opened);
+}
+
+TEST_F(FormReturn, a_confirmed_line_21700_worksheet_recalculates_the_return_and_a_cancelled_one_not)
+{
+    auto window = open(singleReturn());
+    window->show();
+    TaxData_T1New *t1 = t1Of(*window);
+    ASSERT_NE(t1, nullptr);
+    t1->fld_228 = 1000.0; // line 21699: gross business investment loss
+    window->onSignalCalc(nullptr, nullptr);
+    // no reduction yet: 1000 x 1/2
+    ASSERT_NEAR(t1->fld_217.value, 500.0, 0.001);
+
+    openLine21700Worksheet(*window, [](WorksheetDialog &dialog) { dialog.reject(); });
+    EXPECT_NEAR(t1->fld_217.value, 500.0, 0.001);
+    EXPECT_NEAR(t1->fld_ws_217.fld_ws_217_2.value, 0.0, 0.001);
+
+    openLine21700Worksheet(*window, [](WorksheetDialog &dialog) {
+        auto *reduction = dialog.findChild<DoubleLineEdit *>(QStringLiteral("fld_ws_217_2"));
+        ASSERT_NE(reduction, nullptr);
+        reduction->setFocus();
+        reduction->selectAll();
+        QTest::keyClicks(reduction, "200");
+        QTest::mouseClick(dialog.button(QWizard::FinishButton), Qt::LeftButton);
+    });
+    // (1000 - 200) x 1/2
+    EXPECT_NEAR(t1->fld_ws_217.fld_ws_217_3.value, 800.0, 0.001);
+    EXPECT_NEAR(t1->fld_217.value, 400.0, 0.001);
+}

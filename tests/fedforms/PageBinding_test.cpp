@@ -36,9 +36,11 @@
 #include "TaxData_RC381.h"
 #include "TaxData_RRSPContrib.h"
 #include "TaxData_Sch13.h"
+#include "TaxData_Sch4.h"
 #include "TaxData_Sch7.h"
 #include "TaxData_Sch8.h"
 #include "TaxData_Sch8_14.h"
+#include "TaxData_Sch9.h"
 #include "TaxData_Slip_MBShelterAssist.h"
 #include "TaxData_Slip_NR4.h"
 #include "TaxData_Slip_PRPP.h"
@@ -161,9 +163,29 @@
 #include "WSAdoptionExpense_tab1.h"
 #include "WSAgeAmount_tab1.h"
 #include "WSCaregiverAmt_Dep.h"
+#include "WSF22100_tab1.h"
+#include "WSForeignSource_tab1.h"
 #include "WSInfirmDepAmt_Dep.h"
 #include "WSInfirmDepAmt_SpouseDep.h"
+#include "WSOtherInterest_tab1.h"
+#include "WSSch9Fld32900_tab1.h"
+#include "WSSch9Line1_tab1.h"
 #include "WST1032F68020_tab1.h"
+#include "WST1F10400_tab1.h"
+#include "WST1F11500_tab1.h"
+#include "WST1F11700_tab1.h"
+#include "WST1F12200_tab1.h"
+#include "WST1F12900_tab1.h"
+#include "WST1F13000_tab1.h"
+#include "WST1F14400_tab1.h"
+#include "WST1F14500_tab1.h"
+#include "WST1F15000_tab1.h"
+#include "WST1F20700_tab1.h"
+#include "WST1F21200_tab1.h"
+#include "WST1F21300_tab1.h"
+#include "WST1F21700_tab1.h"
+#include "WST1F22900_tab1.h"
+#include "WST1F23200_tab1.h"
 
 #include <gtest/gtest.h>
 
@@ -253,6 +275,20 @@ Problems t5Page()
             shares.insert(child->objectName().toStdString());
     }
     return problemsOf(page, slip, shares);
+// A worksheet page on the worksheet member of its owner form, as the form's page opens it.
+template <class Page, class Form, auto worksheet>
+Problems ownedWorksheetPage()
+{
+    Form form;
+    Page page(&(form.*worksheet), &form, nullptr);
+    return problemsOf(page, form.*worksheet, {});
+}
+
+Problems informationPage()
+{
+    WST1F22900_tab1 page(nullptr);
+    page.syncData();
+    return findBindingProblems(page, page, [](const std::string &) { return nullptr; }, {});
 }
 
 struct PageCase
@@ -263,6 +299,9 @@ struct PageCase
 
 using T1 = TaxData_T1New;
 using Summary = TaxData_T1KSNew;
+using Sch4 = TaxData_Sch4;
+using Sch9 = TaxData_Sch9;
+using T1032 = TaxData_T1032_New;
 
 const PageCase kPageCases[] = {
     {"TaxForm_T1New_tab1", formPage<TaxForm_T1New_tab1, T1>},
@@ -341,7 +380,6 @@ const PageCase kPageCases[] = {
     {"TaxForm_RC269_tab1", formPage<TaxForm_RC269_tab1, TaxData_RC269, 1>},
     {"TaxForm_RC269_tab2", formPage<TaxForm_RC269_tab2, TaxData_RC269, 2>},
     {"TaxForm_RC359_tab1", formPage<TaxForm_RC359_tab1, TaxData_RC359, 1>},
-    {"WST1032F68020_tab1", worksheetPage<WST1032F68020_tab1, DataWST1032F68020>},
     {"TaxForm_TaxNote_tab1", formPage<TaxForm_TaxNote_tab1, TaxData_TaxNote, 1>},
     {"TaxForm_LastYearAmounts_tab1",
         formPage<TaxForm_LastYearAmounts_tab1, TaxData_LastYearAmounts, 1>},
@@ -376,6 +414,28 @@ const PageCase kPageCases[] = {
     {"TaxForm_Slip_T5006_tab1", formPage<TaxForm_Slip_T5006_tab1, TaxData_Slip_T5006, 1>},
     {"TaxForm_Slip_T5007_tab1", formPage<TaxForm_Slip_T5007_tab1, CSlipData_T5007, 1>},
     {"TaxForm_Slip_T5013_tab1", formPage<TaxForm_Slip_T5013_tab1, TaxData_Slip_T5013, 1>},
+    {"WSOtherInterest_tab1", ownedWorksheetPage<WSOtherInterest_tab1, Sch4, &Sch4::m_wsInterest2>},
+    {"WSForeignSource_tab1",
+        ownedWorksheetPage<WSForeignSource_tab1, Sch4, &Sch4::m_wsForeignSource>},
+    {"WSF22100_tab1", ownedWorksheetPage<WSF22100_tab1, Sch4, &Sch4::m_wsCharge1>},
+    {"WSSch9Line1_tab1", ownedWorksheetPage<WSSch9Line1_tab1, Sch9, &Sch9::fld_ws_1>},
+    {"WSSch9Fld32900_tab1", ownedWorksheetPage<WSSch9Fld32900_tab1, Sch9, &Sch9::fld_ws_32900>},
+    {"WST1032F68020_tab1", ownedWorksheetPage<WST1032F68020_tab1, T1032, &T1032::m_ws68020>},
+    {"WST1F10400_tab1", ownedWorksheetPage<WST1F10400_tab1, T1, &T1::fld_ws_10400>},
+    {"WST1F11500_tab1", ownedWorksheetPage<WST1F11500_tab1, T1, &T1::fld_ws_11500>},
+    {"WST1F11700_tab1", ownedWorksheetPage<WST1F11700_tab1, T1, &T1::fld_ws_11700>},
+    {"WST1F12200_tab1", ownedWorksheetPage<WST1F12200_tab1, T1, &T1::fld_ws_12200>},
+    {"WST1F12900_tab1", ownedWorksheetPage<WST1F12900_tab1, T1, &T1::fld_ws_129>},
+    {"WST1F13000_tab1", ownedWorksheetPage<WST1F13000_tab1, T1, &T1::fld_ws_13000>},
+    {"WST1F14400_tab1", ownedWorksheetPage<WST1F14400_tab1, T1, &T1::fld_ws_14400>},
+    {"WST1F14500_tab1", ownedWorksheetPage<WST1F14500_tab1, T1, &T1::fld_ws_14500>},
+    {"WST1F15000_tab1", ownedWorksheetPage<WST1F15000_tab1, T1, &T1::fld_ws_15000>},
+    {"WST1F20700_tab1", ownedWorksheetPage<WST1F20700_tab1, T1, &T1::fld_ws_207>},
+    {"WST1F21200_tab1", ownedWorksheetPage<WST1F21200_tab1, T1, &T1::fld_ws_212>},
+    {"WST1F21300_tab1", ownedWorksheetPage<WST1F21300_tab1, T1, &T1::fld_ws_213>},
+    {"WST1F21700_tab1", ownedWorksheetPage<WST1F21700_tab1, T1, &T1::fld_ws_217>},
+    {"WST1F23200_tab1", ownedWorksheetPage<WST1F23200_tab1, T1, &T1::fld_ws_23200>},
+    {"WST1F22900_tab1", informationPage},
 };
 
 } // namespace

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -170,6 +172,133 @@ TEST(T1Income, unused_net_capital_losses_are_claimed_up_to_the_taxable_income_le
         EXPECT_DOUBLE_EQ(t1->fld_253.value, row.line25300After);
         // taxable income falls only on the driver's next pass
         EXPECT_DOUBLE_EQ(t1->fld_260.value, row.netIncome);
+    }
+}
+
+// Worksheet lines: what the user enters on a line's worksheet page, worked through the T1 step
+// that calculates the worksheet and carries its total onto the line.
+TEST(T1WorksheetLines, each_step_corrects_the_entries_and_carries_the_total_to_its_line)
+{
+    struct Row
+    {
+        const char *what;
+        std::function<void(TaxData_T1New &)> enter;
+        std::function<void(TaxData_T1New &)> step;
+        std::function<double(TaxData_T1New &)> line;
+        double expected;
+        std::function<double(TaxData_T1New &)> entry; // the entry after the step
+        double entryAfter;
+    };
+    using T = TaxData_T1New &;
+    const Row rows[] = {
+        // 1000 - 200 = 800 on line 3; 800 x 1/2 = 400 on line 21700
+        {"21700 gross 1000 reduced by 200",
+            [](T t) {
+                t.fld_228 = 1000;
+                t.fld_ws_217.fld_ws_217_2 = 200;
+            },
+            [](T t) { t.CalculateLine217ByWorkSheet(); },
+            [](T t) { return t.fld_217.value; },
+            400,
+            [](T t) { return t.fld_ws_217.fld_ws_217_3.value; },
+            800},
+        // 1000 - 1200 < 0: lines 3 and 4 are 0
+        {"21700 reduction above the gross loss",
+            [](T t) {
+                t.fld_228 = 1000;
+                t.fld_ws_217.fld_ws_217_2 = 1200;
+            },
+            [](T t) { t.CalculateLine217ByWorkSheet(); },
+            [](T t) { return t.fld_217.value; },
+            0,
+            [](T t) { return t.fld_ws_217.fld_ws_217_3.value; },
+            0},
+        // other -500 is raised to -300 (minus the slips): 300 - 300 + 40 + 50 + 60 = 150
+        {"20700 other below minus the slips",
+            [](T t) {
+                t.fld_ws_207.fld_ws_207_fromslip = 300;
+                t.fld_ws_207.fld_ws_207_other = -500;
+                t.fld_ws_207.fld_ws_207_RC267 = 40;
+                t.fld_ws_207.fld_ws_207_RC268 = 50;
+                t.fld_ws_207.fld_ws_207_RC269 = 60;
+            },
+            [](T t) { t.CalculateLine207ByWorkSheet(); },
+            [](T t) { return t.fld_207.value; },
+            150,
+            [](T t) { return t.fld_ws_207.fld_ws_207_other.value; },
+            -300},
+        // other -100 stays: 300 - 100 + 40 = 240
+        {"20700 other within the slips",
+            [](T t) {
+                t.fld_ws_207.fld_ws_207_fromslip = 300;
+                t.fld_ws_207.fld_ws_207_other = -100;
+                t.fld_ws_207.fld_ws_207_RC267 = 40;
+            },
+            [](T t) { t.CalculateLine207ByWorkSheet(); },
+            [](T t) { return t.fld_207.value; },
+            240,
+            [](T t) { return t.fld_ws_207.fld_ws_207_other.value; },
+            -100},
+        // 20 + (-50) = -30: neither amount is limited
+        {"21300 other repayment below box 12",
+            [](T t) {
+                t.fld_ws_213.fld_ws_213_rc62 = 20;
+                t.fld_ws_213.fld_ws_213_other = -50;
+            },
+            [](T t) { t.CalculateLine213ByWorkSheet(); },
+            [](T t) { return t.fld_213.value; },
+            -30,
+            [](T t) { return t.fld_ws_213.fld_ws_213_other.value; },
+            -50},
+        // OAS row 100 + 50 = 150; the five supporting amounts stay out of the total
+        {"23200 OAS repaid with supporting amounts",
+            [](T t) {
+                DataWST1F23200 &ws = t.fld_ws_23200;
+                ws.fld_ws_232_5351 = 100;
+                ws.fld_ws_232_5351_other = 50;
+                ws.fld_ws_232_6765 = 11;
+                ws.fld_ws_232_6808 = 12;
+                ws.fld_ws_232_6782 = 13;
+                ws.fld_ws_232_6784 = 14;
+                ws.fld_ws_232_6786 = 15;
+            },
+            [](T t) { t.CalculateLine232ByWorkSheet(); },
+            [](T t) { return t.fld_232.value; },
+            150,
+            [](T t) { return t.fld_ws_23200.fld_ws_232_5351_total.value; },
+            150},
+        // 0 + 0 + 0 + 0 + 0 + (-400) < 0: the total is 0
+        {"12900 negative total",
+            [](T t) { t.fld_ws_129.fld_ws_129_other = -400; },
+            [](T t) { t.CalculateLine129ByWorkSheet(); },
+            [](T t) { return t.fld_129.value; },
+            0,
+            [](T t) { return t.fld_ws_129.fld_ws_129_other.value; },
+            -400},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        auto t1 = makeT1();
+        row.enter(*t1);
+        row.step(*t1);
+        EXPECT_NEAR(row.line(*t1), row.expected, kCent);
+        EXPECT_NEAR(row.entry(*t1), row.entryAfter, kCent);
+    }
+}
+
+TEST(T1WorksheetLines, us_social_security_box_moves_the_25600_share_but_not_line_11500)
+{
+    // US social security 1000 and other pension 500: line 11500 = 1500 either way; the treaty
+    // share is 50 % (500) with the box ticked, 15 % (150) without.
+    for (const auto &[ticked, share] : {std::pair {true, 500.0}, std::pair {false, 150.0}}) {
+        SCOPED_TRACE(ticked);
+        auto t1 = makeT1();
+        t1->fld_ws_11500.fld_ws_ussec = 1000;
+        t1->fld_ws_11500.fld_ws_otherpension = 500;
+        t1->fld_ws_11500.fld_ussec_50percent = ticked;
+        t1->CalculateTotalIncome(true);
+        EXPECT_NEAR(t1->fld_115.value, 1500, kCent);
+        EXPECT_NEAR(t1->fld_ws_25600.fld_ws256_15percentUSSecurity.value, share, kCent);
     }
 }
 

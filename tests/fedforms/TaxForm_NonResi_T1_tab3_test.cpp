@@ -3,6 +3,7 @@
 #include "DoubleLineEdit.h"
 #include "StringLineEdit.h"
 #include "TaxData_T1New.h"
+#include "WorksheetOpenerCheck.h"
 
 #include <QTest>
 
@@ -127,12 +128,12 @@ TEST_F(TaxForm_NonResi_T1_tab3Test, links_each_fed_line_to_its_form_and_numbers_
     for (const auto &[key, line] : worksheets)
         EXPECT_EQ(page.amount(key)->getLineNumber(), line) << key;
 
-    // No worksheet page exists yet for these lines: nothing opens and the title stays.
+    // Lines whose worksheet pages are still to come open nothing and keep the title.
     QString title = "kept";
     std::list<PpgWizardPage *> pages;
-    EXPECT_EQ(page.getWorksheetEditDlg(20700, 0, title), nullptr);
+    EXPECT_EQ(page.getWorksheetEditDlg(24900, 0, title), nullptr);
     EXPECT_EQ(page.getWorksheetEditDlg(23500, 0, title), nullptr);
-    EXPECT_EQ(page.getWorksheetEditDlg(20700, 0, title, pages), 0);
+    EXPECT_EQ(page.getWorksheetEditDlg(24900, 0, title, pages), 0);
     EXPECT_EQ(title, "kept");
 }
 
@@ -224,4 +225,10 @@ TEST_F(TaxForm_NonResi_T1_tab3Test, line_25000_opens_only_above_the_oas_threshol
     page.GetDataFromDoc();
     EXPECT_FALSE(page.amount("fld_250")->isEnabled());
     EXPECT_TRUE(calcs.empty());
+}
+
+TEST_F(TaxForm_NonResi_T1_tab3Test, worksheet_lines_open_their_page_on_the_t1_worksheet)
+{
+    // The non-resident page gives the other deductions worksheet more height.
+    expectOpensWorksheets(page, t1, netIncomeWorksheets(t1, 220), {0, 24900, 99999});
 }

@@ -4,6 +4,7 @@
 #include "RecordingMessageHandler.h"
 #include "StringLineEdit.h"
 #include "TaxData_T1New.h"
+#include "WorksheetOpenerCheck.h"
 
 #include <QCheckBox>
 #include <QTest>
@@ -254,7 +255,7 @@ TEST(TaxForm_T1New_tab2, section_31_choice_only_with_a_farming_loss)
     EXPECT_FALSE(page.check("fld_ws141_farmincome_section31")->isEnabled());
 }
 
-TEST(TaxForm_T1New_tab2, worksheet_requests_show_slip_notices_and_open_nothing_else)
+TEST(TaxForm_T1New_tab2, slip_lines_show_their_notice_and_other_lines_open_nothing)
 {
     struct Notice
     {
@@ -296,11 +297,36 @@ TEST(TaxForm_T1New_tab2, worksheet_requests_show_slip_notices_and_open_nothing_e
         EXPECT_TRUE(messages.calls.isEmpty()) << id;
         EXPECT_EQ(title, "unchanged") << id;
     }
+}
 
-    // Worksheet lines name their worksheet; no page class exists for them yet.
+TEST(TaxForm_T1New_tab2, worksheet_lines_open_their_page_on_the_t1_worksheet)
+{
+    TaxData_T1New t1;
+    Page page(t1);
     RecordingMessageHandler messages;
-    QString title;
-    EXPECT_EQ(page.getWorksheetEditDlg(11500, 0, title), nullptr);
-    EXPECT_EQ(title, "Field 11500 - Other Pension Income Worksheet");
+    const std::vector<OpenedWorksheet> lines = {
+        {10400, "WST1F10400_tab1", &t1.fld_ws_10400,
+            "Field 10400 - Other Employment Income Worksheet"},
+        {11500, "WST1F11500_tab1", &t1.fld_ws_11500,
+            "Field 11500 - Other Pension Income Worksheet", 50, 100},
+        {11700, "WST1F11700_tab1", &t1.fld_ws_11700, "Field 11700 - UCCB Worksheet"},
+        {12200, "WST1F12200_tab1", &t1.fld_ws_12200, "Field 12200 - Partnership Income Worksheet",
+            100, 100},
+        {12900, "WST1F12900_tab1", &t1.fld_ws_129, "Field 12900 - RRSP Income Worksheet"},
+        {13000, "WST1F13000_tab1", &t1.fld_ws_13000, "Field 13000 - Other Income Worksheet"},
+        {14400, "WST1F14400_tab1", &t1.fld_ws_14400,
+            "Field 14400 - Workers' Compensation Worksheet"},
+        {14500, "WST1F14500_tab1", &t1.fld_ws_14500, "Field 14500 - Social Assistance Worksheet"},
+        {15000, "WST1F15000_tab1", &t1.fld_ws_15000,
+            "Field 15000 - Foreign Income Details Worksheet"},
+    };
+    expectOpensWorksheets(page, t1, lines, {0, 11600, 99999});
     EXPECT_TRUE(messages.calls.isEmpty());
+
+    // Line 10100 still tells which slip to add and opens nothing.
+    QString title = "kept";
+    EXPECT_EQ(page.getWorksheetEditDlg(10100, 0, title), nullptr);
+    EXPECT_EQ(title, "kept");
+    ASSERT_EQ(messages.calls.size(), 1);
+    EXPECT_EQ(messages.calls[0].title, "Employment Income");
 }

@@ -91,8 +91,8 @@ class PageGenerator(unittest.TestCase):
     def test_a_row_its_layout_cannot_place_or_a_wrong_choice_names_the_table_and_the_row(self):
         cases = [
             ('a kind the layout has no place for',
-             "from pagegen.rows import Radios\nROWS = [Radios('fld_choice', ('Yes', 'No'))]",
-             "the worksheet layout cannot place Radios(key='fld_choice'"),
+             "from pagegen.rows import Date\nROWS = [Date('fld_when', 'When')]",
+             "the worksheet layout cannot place Date(key='fld_when'"),
             ('a row in an old tuple shape',
              "ROWS = [('entry', 'fld_old', 'Old shape', '')]",
              "the worksheet layout cannot place ('entry', 'fld_old'"),

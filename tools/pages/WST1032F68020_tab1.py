@@ -1,13 +1,14 @@
-"""The T1032 line 68020 worksheet page: the pensioner's eligible pension income and the
-transferee's ineligible part (see the worksheet layout)."""
+"""The T1032 line 68020 worksheet: the pensioner's eligible pension income and the
+transferee's ineligible part."""
 
-from pagegen.rows import Amount
+from pagegen.rows import Amount, Caption
 
 LAYOUT = 'worksheet'
 
 HEADING = 'Field 68020 Worksheet'
 
 ROWS = [
-    Amount('fld_6802', 'Total amount from line A of the chart for field 31400 (68020)'),
-    Amount('fld_IneligiblePensionIncome', 'Ineligible pension income of the pension transferee'),
+    Amount('fld_6802', 'Total amount from line A of the chart for field 31400', code='68020'),
+    Caption('Ineligible pension income amount for transferee when the note'),
+    Amount('fld_IneligiblePensionIncome', 'for line M on page 2 applies.'),
 ]

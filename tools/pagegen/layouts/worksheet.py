@@ -1,15 +1,19 @@
 """A framework worksheet page: a heading, then one row per worksheet line, its caption, the sign in
 front of it and the field it shows.
 
-The table gives HEADING and ROWS. Amounts are numbered down the page; an Amount's sign stands
-between its caption and its field. A Combo takes the caption and the sign's columns, a Check and a
-Caption the whole width.
+The table gives HEADING and ROWS; NUMBERED = False leaves the amounts unnumbered. Amounts are
+numbered down the page; an Amount's sign or line code stands between its caption and its field,
+and an Amount with specify has the text that says what it is in place of its caption (disabled
+with a shown-only amount). A Combo and a Radios take the sign's and the value's columns, a Check,
+a Heading and a Caption the whole width.
 """
 
-from pagegen.rows import CALCULATED, DISPLAY, Amount, Caption, Check, Combo, unplaced
+from pagegen.rows import CALCULATED, DISPLAY, Amount, Caption, Check, Combo, Heading, Radios, \
+    is_line_code, unplaced
 from pagegen.uiwriter import Writer
 
-CUSTOM_WIDGETS = ['DoubleLineEdit', 'StyledCheckBox', 'StyledComboBox', 'UnderlineLabel']
+CUSTOM_WIDGETS = ['DoubleLineEdit', 'StringLineEdit', 'StyledCheckBox', 'StyledComboBox',
+                  'UnderlineLabel']
 
 # Grid columns: 0 margin, 1 line number, 2 caption, 3 sign, 4 value, 5 margin.
 LAST_CONTENT_COLUMN = 4
@@ -32,6 +36,40 @@ def label(w, name, text, bold=False, wrap=False, align=None, width=None):
     if wrap:
         w.prop('wordWrap', 'bool', 'true')
     w.close('</widget>')
+
+
+def code_label(w, name, code):
+    w.open('<widget class="QLabel" name="%s">' % name)
+    w.string('styleSheet', 'background: black; color: white')
+    w.string('text', code)
+    w.prop('alignment', 'set', 'Qt::AlignRight|Qt::AlignVCenter')
+    w.close('</widget>')
+
+
+def specify_editor(w, key, shown_only):
+    w.open('<widget class="StringLineEdit" name="%s">' % key)
+    if shown_only:
+        w.prop('enabled', 'bool', 'false')
+    w.prop('maxLength', 'number', 80)
+    w.close('</widget>')
+
+
+def radio_buttons(w, row):
+    w.open('<layout class="QHBoxLayout" name="%s">' % w.name('hboxLayout'))
+    for index, text in enumerate(row.texts):
+        w.open('<item>')
+        w.open('<widget class="QRadioButton" name="%s_%d">' % (row.key, index))
+        w.prop('focusPolicy', 'enum', 'Qt::StrongFocus')
+        w.string('text', text)
+        w.open('<attribute name="buttonGroup">')
+        w.line('<string notr="true">%s</string>' % row.key)
+        w.close('</attribute>')
+        w.close('</widget>')
+        w.close('</item>')
+    w.open('<item>')
+    spacer(w, w.name('radioSpacer'), True, 10, 1)
+    w.close('</item>')
+    w.close('</layout>')
 
 
 def caption_label(w, name, text):
@@ -117,10 +155,22 @@ def build(name, table):
         counters[prefix] += 1
         return prefix + (str(number) if number else '')
 
+    numbered = getattr(table, 'NUMBERED', True)
     grid_row = 2
     line_number = 0
     for row in rows:
-        if isinstance(row, Caption):
+        if isinstance(row, Heading):
+            w.item(grid_row, 1, colspan=LAST_CONTENT_COLUMN)
+            label(w, next_name('label'), row.text, bold=True)
+            w.end_item()
+        elif isinstance(row, Radios):
+            w.item(grid_row, 1, colspan=2)
+            caption_label(w, next_name('underlineLabel'), row.caption)
+            w.end_item()
+            w.item(grid_row, 3, colspan=2)
+            radio_buttons(w, row)
+            w.end_item()
+        elif isinstance(row, Caption):
             w.item(grid_row, 1, colspan=LAST_CONTENT_COLUMN)
             label(w, next_name('note').replace('note', 'labelNote'), row.text, wrap=True)
             w.end_item()
@@ -139,14 +189,22 @@ def build(name, table):
             w.end_item()
         elif isinstance(row, Amount):
             line_number += 1
-            w.item(grid_row, 1)
-            label(w, next_name('label'), str(line_number), align='Qt::AlignRight|Qt::AlignVCenter',
-                  width=20)
-            w.end_item()
+            if numbered:
+                w.item(grid_row, 1)
+                label(w, next_name('label'), str(line_number),
+                      align='Qt::AlignRight|Qt::AlignVCenter', width=20)
+                w.end_item()
             w.item(grid_row, 2)
-            caption_label(w, next_name('underlineLabel'), row.caption)
+            if row.specify:
+                specify_editor(w, row.specify, row.state == DISPLAY)
+            else:
+                caption_label(w, next_name('underlineLabel'), row.caption or '')
             w.end_item()
-            if row.sign:
+            if is_line_code(row.code):
+                w.item(grid_row, 3)
+                code_label(w, next_name('label'), row.code)
+                w.end_item()
+            elif row.sign:
                 w.item(grid_row, 3)
                 label(w, next_name('label'), row.sign, align='Qt::AlignRight|Qt::AlignVCenter')
                 w.end_item()
@@ -168,7 +226,15 @@ def build(name, table):
     w.close('</layout>')
     w.close('</widget>')
 
+    groups = [row.key for row in rows if isinstance(row, Radios)]
+    if groups:
+        w.open('<buttongroups>')
+        for group in groups:
+            w.line('<buttongroup name="%s"/>' % group)
+        w.close('</buttongroups>')
+
     used = {'DoubleLineEdit', 'UnderlineLabel'}
+    used |= {'StringLineEdit' for row in rows if isinstance(row, Amount) and row.specify}
     used |= {'StyledComboBox' for row in rows if isinstance(row, Combo)}
     used |= {'StyledCheckBox' for row in rows if isinstance(row, Check)}
     w.tail([widget for widget in CUSTOM_WIDGETS if widget in used])

@@ -1,0 +1,8 @@
+#include "WST1F12900_tab1.h"
+
+#include "DataWST1F12900.h"
+#include "ui_WST1F12900_tab1.h"
+
+WST1F12900_tab1::WST1F12900_tab1(DataWST1F12900 *worksheet, CTaxData_Form *form, QWidget *parent)
+    : WorksheetPage(worksheet, form, parent)
+{ }

@@ -1,0 +1,8 @@
+#include "WST1F21700_tab1.h"
+
+#include "DataWST1F21700.h"
+#include "ui_WST1F21700_tab1.h"
+
+WST1F21700_tab1::WST1F21700_tab1(DataWST1F21700 *worksheet, CTaxData_Form *form, QWidget *parent)
+    : WorksheetPage(worksheet, form, parent)
+{ }

@@ -1,0 +1,13 @@
+"""The Schedule 4 carrying charges worksheet of line 22100."""
+
+from pagegen.rows import DISPLAY, Amount
+
+LAYOUT = 'worksheet'
+
+HEADING = 'Field 22100 - Carrying Charges Worksheet'
+
+ROWS = [
+    Amount('fld_carrycharge_slip', 'Carrying charges from tax slip', state=DISPLAY),
+    Amount('fld_carrycharge_other', 'Other carrying charges', sign='+'),
+    Amount('fld_total', 'Total carrying charges', state=DISPLAY, sign='='),
+]

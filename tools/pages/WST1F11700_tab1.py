@@ -1,0 +1,13 @@
+"""The line 11700 worksheet: UCCB from RC62 slips and other amounts."""
+
+from pagegen.rows import DISPLAY, Amount
+
+LAYOUT = 'worksheet'
+
+HEADING = 'Field 11700 - UCCB Worksheet'
+
+ROWS = [
+    Amount('fld_UCCB_FromRC62', 'Amount from RC62 slip ', state=DISPLAY),
+    Amount('fld_UCCB_Other', 'Other amount', sign='+'),
+    Amount('fld_ws_11700', 'Total', state=DISPLAY, sign='='),
+]

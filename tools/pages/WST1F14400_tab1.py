@@ -1,0 +1,13 @@
+"""The line 14400 worksheet: workers' compensation from T5007 slips and others."""
+
+from pagegen.rows import DISPLAY, Amount
+
+LAYOUT = 'worksheet'
+
+HEADING = "Field 14400 - Workers' Compensation Benefit Worksheet"
+
+ROWS = [
+    Amount('fld_ws_144_slip', "Workers' compensation payments from T5007 slip", state=DISPLAY),
+    Amount('fld_ws_144_other', "Other workers' compensation payments", sign='+'),
+    Amount('fld_ws_144_total', '', state=DISPLAY, sign='='),
+]

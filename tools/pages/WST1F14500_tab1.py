@@ -1,0 +1,13 @@
+"""The line 14500 worksheet: social assistance from T5007 slips and others."""
+
+from pagegen.rows import DISPLAY, Amount
+
+LAYOUT = 'worksheet'
+
+HEADING = 'Field 14500 - Social Assistance Payments Worksheet'
+
+ROWS = [
+    Amount('fld_ws_145_slip', 'Social assistance payments from T5007 slip', state=DISPLAY),
+    Amount('fld_ws_145_other', 'Other social assistance payments', sign='+'),
+    Amount('fld_ws_145_total', '', state=DISPLAY, sign='='),
+]

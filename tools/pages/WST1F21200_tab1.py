@@ -1,0 +1,13 @@
+"""The line 21200 worksheet: union dues from T4 slips and others."""
+
+from pagegen.rows import DISPLAY, Amount
+
+LAYOUT = 'worksheet'
+
+HEADING = 'Field 21200 - Union Dues Worksheet'
+
+ROWS = [
+    Amount('fld_ws_212fromT4', 'Union dues from T4 slips', state=DISPLAY),
+    Amount('fld_ws_212fromother', 'Union dues from other places', sign='+'),
+    Amount('fld_ws_212', 'Total', state=DISPLAY, sign='='),
+]
