@@ -24,6 +24,25 @@
 #include "TaxForm_NonResi_T1_tab3.h"
 #include "TaxForm_NonResi_T1_tab4.h"
 #include "TaxForm_T1DD_tab1.h"
+#include "TaxForm_Sch12_2016_tab1.h"
+#include "TaxData_Sch12_2016.h"
+#include "TaxForm_T1159_Page2.h"
+#include "TaxForm_T1159_Page1.h"
+#include "TaxData_T1159.h"
+#include "TaxForm_T2203_LastPage.h"
+#include "TaxForm_T2203_tab2.h"
+#include "TaxForm_T2203_tab1.h"
+#include "TaxData_T2203.h"
+#include "TaxForm_SchC_tab2.h"
+#include "TaxForm_SchC_tab1.h"
+#include "TaxData_SchC.h"
+#include "TaxForm_SchA_B_tab2.h"
+#include "TaxForm_SchA_B_tab1.h"
+#include "TaxData_SchA_B.h"
+#include "TaxForm_Sch11_tab1.h"
+#include "TaxData_Sch11.h"
+#include "TaxForm_Sch2_tab1.h"
+#include "TaxData_Sch2.h"
 #include "TaxForm_T1KSNew_T1KSNewInvoice.h"
 #include "TaxForm_T1KSNew_tab1.h"
 #include "TaxForm_T1New_AB_tab1.h"
@@ -113,6 +132,18 @@ PageFactory t1Page(const char *name)
             }};
 }
 
+// A page of a form of its own kind; the page owns its default form.
+template <class Page, class Form>
+PageFactory schedulePage(const char *name)
+{
+    return {name, [](Forms &) {
+                auto *form = new Form;
+                auto *page = new Page(1, form, nullptr);
+                form->setParent(page);
+                return page;
+            }};
+}
+
 // Every page class; a new page adds its line here.
 std::vector<PageFactory> everyPage()
 {
@@ -148,6 +179,18 @@ std::vector<PageFactory> everyPage()
             [](Forms &f) {
                 return new TaxForm_T1DD_tab1(1, &f.deposit, nullptr);
             }},
+        schedulePage<TaxForm_Sch2_tab1, TaxData_Sch2>("TaxForm_Sch2_tab1"),
+        schedulePage<TaxForm_Sch11_tab1, TaxData_Sch11>("TaxForm_Sch11_tab1"),
+        schedulePage<TaxForm_SchA_B_tab1, TaxData_SchA_B>("TaxForm_SchA_B_tab1"),
+        schedulePage<TaxForm_SchA_B_tab2, TaxData_SchA_B>("TaxForm_SchA_B_tab2"),
+        schedulePage<TaxForm_SchC_tab1, TaxData_SchC>("TaxForm_SchC_tab1"),
+        schedulePage<TaxForm_SchC_tab2, TaxData_SchC>("TaxForm_SchC_tab2"),
+        schedulePage<TaxForm_T2203_tab1, TaxData_T2203>("TaxForm_T2203_tab1"),
+        schedulePage<TaxForm_T2203_tab2, TaxData_T2203>("TaxForm_T2203_tab2"),
+        schedulePage<TaxForm_T2203_LastPage, TaxData_T2203>("TaxForm_T2203_LastPage"),
+        schedulePage<TaxForm_T1159_Page1, TaxData_T1159>("TaxForm_T1159_Page1"),
+        schedulePage<TaxForm_T1159_Page2, TaxData_T1159>("TaxForm_T1159_Page2"),
+        schedulePage<TaxForm_Sch12_2016_tab1, TaxData_Sch12_2016>("TaxForm_Sch12_2016_tab1"),
         {"WSAgeAmount_tab1",
             [](Forms &f) {
                 return new WSAgeAmount_tab1(&f.age, &f.worksheets, nullptr);

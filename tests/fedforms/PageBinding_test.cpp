@@ -35,6 +35,25 @@
 #include "TaxForm_T1New_tab2.h"
 #include "TaxForm_T1New_tab3.h"
 #include "TaxForm_T1New_tab4.h"
+#include "TaxData_Sch2.h"
+#include "TaxForm_Sch2_tab1.h"
+#include "TaxData_Sch11.h"
+#include "TaxForm_Sch11_tab1.h"
+#include "TaxData_SchA_B.h"
+#include "TaxForm_SchA_B_tab1.h"
+#include "TaxForm_SchA_B_tab2.h"
+#include "TaxData_SchC.h"
+#include "TaxForm_SchC_tab1.h"
+#include "TaxForm_SchC_tab2.h"
+#include "TaxData_T2203.h"
+#include "TaxForm_T2203_tab1.h"
+#include "TaxForm_T2203_tab2.h"
+#include "TaxForm_T2203_LastPage.h"
+#include "TaxData_T1159.h"
+#include "TaxForm_T1159_Page1.h"
+#include "TaxForm_T1159_Page2.h"
+#include "TaxData_Sch12_2016.h"
+#include "TaxForm_Sch12_2016_tab1.h"
 #include "WS58440_DisabilitySelf_tab1.h"
 #include "WS58480_DisabilityDepTransfer_tab1.h"
 #include "WS58600_tab1.h"
@@ -130,6 +149,18 @@ const PageCase kPageCases[] = {
     {"TaxForm_T1KSNew_tab1", formPage<TaxForm_T1KSNew_tab1, Summary>},
     {"TaxForm_T1KSNew_T1KSNewInvoice", formPage<TaxForm_T1KSNew_T1KSNewInvoice, Summary>},
     {"TaxForm_T1DD_tab1", formPage<TaxForm_T1DD_tab1, CTaxData_T1DD>},
+    {"TaxForm_Sch2_tab1", formPage<TaxForm_Sch2_tab1, TaxData_Sch2, 1>},
+    {"TaxForm_Sch11_tab1", formPage<TaxForm_Sch11_tab1, TaxData_Sch11, 1>},
+    {"TaxForm_SchA_B_tab1", formPage<TaxForm_SchA_B_tab1, TaxData_SchA_B, 1>},
+    {"TaxForm_SchA_B_tab2", formPage<TaxForm_SchA_B_tab2, TaxData_SchA_B, 2>},
+    {"TaxForm_SchC_tab1", formPage<TaxForm_SchC_tab1, TaxData_SchC, 1>},
+    {"TaxForm_SchC_tab2", formPage<TaxForm_SchC_tab2, TaxData_SchC, 2>},
+    {"TaxForm_T2203_tab1", formPage<TaxForm_T2203_tab1, TaxData_T2203, 1>},
+    {"TaxForm_T2203_tab2", formPage<TaxForm_T2203_tab2, TaxData_T2203, 2>},
+    {"TaxForm_T2203_LastPage", formPage<TaxForm_T2203_LastPage, TaxData_T2203, 3>},
+    {"TaxForm_T1159_Page1", formPage<TaxForm_T1159_Page1, TaxData_T1159, 1>},
+    {"TaxForm_T1159_Page2", formPage<TaxForm_T1159_Page2, TaxData_T1159, 2>},
+    {"TaxForm_Sch12_2016_tab1", formPage<TaxForm_Sch12_2016_tab1, TaxData_Sch12_2016, 1>},
     {"WSAgeAmount_tab1", worksheetPage<WSAgeAmount_tab1, CWSAgeAmtData>},
     {"WSAdoptionExpense_tab1", worksheetPage<WSAdoptionExpense_tab1, DataWSAdoptionExpense>},
     {"WSInfirmDepAmt_Dep", worksheetPage<WSInfirmDepAmt_Dep, CWSInfirmDepAmtData>},
