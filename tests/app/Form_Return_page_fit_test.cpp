@@ -24,6 +24,10 @@
 #include "TaxForm_NonResi_T1_tab3.h"
 #include "TaxForm_NonResi_T1_tab4.h"
 #include "TaxForm_T1DD_tab1.h"
+#include "WSSch9Fld32900_tab1.h"
+#include "WSSch9Line1_tab1.h"
+#include "TaxForm_Sch9_tab1.h"
+#include "TaxData_Sch9.h"
 #include "TaxForm_Sch12_2016_tab1.h"
 #include "TaxData_Sch12_2016.h"
 #include "TaxForm_T1159_Page2.h"
@@ -144,6 +148,18 @@ PageFactory schedulePage(const char *name)
             }};
 }
 
+// A worksheet page of Schedule 9; the page owns the schedule it is built over.
+template <class Page, class Worksheet>
+PageFactory schedule9Worksheet(const char *name, Worksheet TaxData_Sch9::*worksheet)
+{
+    return {name, [worksheet](Forms &) {
+                auto *form = new TaxData_Sch9;
+                auto *page = new Page(&(form->*worksheet), form, nullptr);
+                form->setParent(page);
+                return page;
+            }};
+}
+
 // Every page class; a new page adds its line here.
 std::vector<PageFactory> everyPage()
 {
@@ -191,6 +207,10 @@ std::vector<PageFactory> everyPage()
         schedulePage<TaxForm_T1159_Page1, TaxData_T1159>("TaxForm_T1159_Page1"),
         schedulePage<TaxForm_T1159_Page2, TaxData_T1159>("TaxForm_T1159_Page2"),
         schedulePage<TaxForm_Sch12_2016_tab1, TaxData_Sch12_2016>("TaxForm_Sch12_2016_tab1"),
+        schedulePage<TaxForm_Sch9_tab1, TaxData_Sch9>("TaxForm_Sch9_tab1"),
+        schedule9Worksheet<WSSch9Line1_tab1>("WSSch9Line1_tab1", &TaxData_Sch9::fld_ws_1),
+        schedule9Worksheet<WSSch9Fld32900_tab1>(
+            "WSSch9Fld32900_tab1", &TaxData_Sch9::fld_ws_32900),
         {"WSAgeAmount_tab1",
             [](Forms &f) {
                 return new WSAgeAmount_tab1(&f.age, &f.worksheets, nullptr);

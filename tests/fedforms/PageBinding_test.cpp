@@ -54,6 +54,12 @@
 #include "TaxForm_T1159_Page2.h"
 #include "TaxData_Sch12_2016.h"
 #include "TaxForm_Sch12_2016_tab1.h"
+#include "TaxData_Sch9.h"
+#include "TaxForm_Sch9_tab1.h"
+#include "DataWSSch9Line1.h"
+#include "DataWSSch9Fld32900.h"
+#include "WSSch9Line1_tab1.h"
+#include "WSSch9Fld32900_tab1.h"
 #include "WS58440_DisabilitySelf_tab1.h"
 #include "WS58480_DisabilityDepTransfer_tab1.h"
 #include "WS58600_tab1.h"
@@ -161,6 +167,7 @@ const PageCase kPageCases[] = {
     {"TaxForm_T1159_Page1", formPage<TaxForm_T1159_Page1, TaxData_T1159, 1>},
     {"TaxForm_T1159_Page2", formPage<TaxForm_T1159_Page2, TaxData_T1159, 2>},
     {"TaxForm_Sch12_2016_tab1", formPage<TaxForm_Sch12_2016_tab1, TaxData_Sch12_2016, 1>},
+    {"TaxForm_Sch9_tab1", formPage<TaxForm_Sch9_tab1, TaxData_Sch9, 1>},
     {"WSAgeAmount_tab1", worksheetPage<WSAgeAmount_tab1, CWSAgeAmtData>},
     {"WSAdoptionExpense_tab1", worksheetPage<WSAdoptionExpense_tab1, DataWSAdoptionExpense>},
     {"WSInfirmDepAmt_Dep", worksheetPage<WSInfirmDepAmt_Dep, CWSInfirmDepAmtData>},
@@ -171,6 +178,8 @@ const PageCase kPageCases[] = {
     {"WS58480_DisabilityDepTransfer_tab1",
         worksheetPage<WS58480_DisabilityDepTransfer_tab1, CWSDisabilityTransferAmtData>},
     {"WS58600_tab1", worksheetPage<WS58600_tab1, DataWS58600>},
+    {"WSSch9Line1_tab1", worksheetPage<WSSch9Line1_tab1, DataWSSch9Line1>},
+    {"WSSch9Fld32900_tab1", worksheetPage<WSSch9Fld32900_tab1, DataWSSch9Fld32900>},
 };
 
 } // namespace
