@@ -24,6 +24,8 @@
 #include "TaxForm_NonResi_T1_tab3.h"
 #include "TaxForm_NonResi_T1_tab4.h"
 #include "TaxForm_T1DD_tab1.h"
+#include "TaxForm_Sch5_tab1.h"
+#include "TaxData_Sch5.h"
 #include "WSSch9Fld32900_tab1.h"
 #include "WSSch9Line1_tab1.h"
 #include "TaxForm_Sch9_tab1.h"
@@ -211,6 +213,7 @@ std::vector<PageFactory> everyPage()
         schedule9Worksheet<WSSch9Line1_tab1>("WSSch9Line1_tab1", &TaxData_Sch9::fld_ws_1),
         schedule9Worksheet<WSSch9Fld32900_tab1>(
             "WSSch9Fld32900_tab1", &TaxData_Sch9::fld_ws_32900),
+        schedulePage<TaxForm_Sch5_tab1, TaxData_Sch5>("TaxForm_Sch5_tab1"),
         {"WSAgeAmount_tab1",
             [](Forms &f) {
                 return new WSAgeAmount_tab1(&f.age, &f.worksheets, nullptr);

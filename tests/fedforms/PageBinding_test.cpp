@@ -60,6 +60,8 @@
 #include "DataWSSch9Fld32900.h"
 #include "WSSch9Line1_tab1.h"
 #include "WSSch9Fld32900_tab1.h"
+#include "TaxData_Sch5.h"
+#include "TaxForm_Sch5_tab1.h"
 #include "WS58440_DisabilitySelf_tab1.h"
 #include "WS58480_DisabilityDepTransfer_tab1.h"
 #include "WS58600_tab1.h"
@@ -168,6 +170,7 @@ const PageCase kPageCases[] = {
     {"TaxForm_T1159_Page2", formPage<TaxForm_T1159_Page2, TaxData_T1159, 2>},
     {"TaxForm_Sch12_2016_tab1", formPage<TaxForm_Sch12_2016_tab1, TaxData_Sch12_2016, 1>},
     {"TaxForm_Sch9_tab1", formPage<TaxForm_Sch9_tab1, TaxData_Sch9, 1>},
+    {"TaxForm_Sch5_tab1", formPage<TaxForm_Sch5_tab1, TaxData_Sch5, 1>},
     {"WSAgeAmount_tab1", worksheetPage<WSAgeAmount_tab1, CWSAgeAmtData>},
     {"WSAdoptionExpense_tab1", worksheetPage<WSAdoptionExpense_tab1, DataWSAdoptionExpense>},
     {"WSInfirmDepAmt_Dep", worksheetPage<WSInfirmDepAmt_Dep, CWSInfirmDepAmtData>},
