@@ -74,10 +74,12 @@ TEST_F(TaxForm_NonResi_T1_Sch1_FedTaxTest, binds_every_widget_to_the_t1_field_of
              "fld_410",
              "fld_414",
              "fld_417",
-             "fld_fedtax"})
+             "fld_fedtax",
+             // Every calculation sets these two, so a typed value would vanish.
+             "fld_from_subtotal",
+             "fld_after_31350"})
         EXPECT_TRUE(page->amount(key)->isReadOnly()) << key;
-    for (const char *key : {"fld_from_subtotal",
-             "fld_313",
+    for (const char *key : {"fld_313",
              "fld_330",
              "fld_40425",
              "fld_409",
