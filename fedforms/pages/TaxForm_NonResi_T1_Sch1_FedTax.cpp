@@ -6,7 +6,18 @@
 #include "TaxData_T1New.h"
 #include "WS58480_DisabilityDepTransfer_tab1.h"
 #include "WSAdoptionExpense_tab1.h"
+#include "WST1F31400_tab1.h"
+#include "WST1F31600_tab1.h"
+#include "WST1F32400_tab1.h"
+#include "WST1F41300_tab1.h"
+#include "WST1Logging_tab1.h"
 #include "ui_TaxForm_NonResi_T1_Sch1_FedTax.h"
+
+namespace {
+// The worksheet id of the logging tax credit, which has no line code of its own.
+const int kLoggingWorksheet = 1000;
+const int kPensionExtraSize = 100;
+} // namespace
 
 TaxForm_NonResi_T1_Sch1_FedTax::TaxForm_NonResi_T1_Sch1_FedTax(
     const char *title, CTaxData_Form *form, QWidget *owner)
@@ -60,9 +71,22 @@ PpgWizardPage *TaxForm_NonResi_T1_Sch1_FedTax::getWorksheetEditDlg(int id, long,
             tr("Please go to Medical Expense page in Quillora Wizard section to claim medical "
                "expenses."));
         return nullptr;
+    case kLoggingWorksheet:
+        return new WST1Logging_tab1(&t1->fld_ws_logging, t1, this);
+    case 31400: {
+        // The pension worksheet needs more room than its page asks for.
+        auto *pension = new WST1F31400_tab1(&t1->fld_ws_31400, t1, this);
+        pension->m_nExtraWidth += kPensionExtraSize;
+        pension->m_nExtraHeight += kPensionExtraSize;
+        return pension;
+    }
+    case 31600:
+        return new WST1F31600_tab1(&t1->fld_ws_31600, t1, this);
+    case 32400:
+        return new WST1F32400_tab1(&t1->fld_ws_32400, t1, this);
+    case 41300:
+        return new WST1F41300_tab1(&t1->fld_ws_41300, t1, this);
     default:
-        // The worksheet pages of lines 31400, 31600, 32400, 41300 and of the logging credit are
-        // not built yet; until they are, nothing opens and the framework's title stays.
         return nullptr;
     }
 }

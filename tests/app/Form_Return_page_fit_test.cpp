@@ -26,6 +26,11 @@
 #include "TaxForm_T1DD_tab1.h"
 #include "TaxForm_Sch5_tab1.h"
 #include "TaxData_Sch5.h"
+#include "WST1Logging_tab1.h"
+#include "WST1F31400_tab1.h"
+#include "WST1F31600_tab1.h"
+#include "WST1F32400_tab1.h"
+#include "WST1F41300_tab1.h"
 #include "WSSch9Fld32900_tab1.h"
 #include "WSSch9Line1_tab1.h"
 #include "TaxForm_Sch9_tab1.h"
@@ -210,6 +215,26 @@ std::vector<PageFactory> everyPage()
         schedulePage<TaxForm_T1159_Page2, TaxData_T1159>("TaxForm_T1159_Page2"),
         schedulePage<TaxForm_Sch12_2016_tab1, TaxData_Sch12_2016>("TaxForm_Sch12_2016_tab1"),
         schedulePage<TaxForm_Sch9_tab1, TaxData_Sch9>("TaxForm_Sch9_tab1"),
+        {"WST1Logging_tab1",
+            [](Forms &f) {
+                return new WST1Logging_tab1(&f.t1.fld_ws_logging, &f.t1, nullptr);
+            }},
+        {"WST1F31400_tab1",
+            [](Forms &f) {
+                return new WST1F31400_tab1(&f.t1.fld_ws_31400, &f.t1, nullptr);
+            }},
+        {"WST1F31600_tab1",
+            [](Forms &f) {
+                return new WST1F31600_tab1(&f.t1.fld_ws_31600, &f.t1, nullptr);
+            }},
+        {"WST1F32400_tab1",
+            [](Forms &f) {
+                return new WST1F32400_tab1(&f.t1.fld_ws_32400, &f.t1, nullptr);
+            }},
+        {"WST1F41300_tab1",
+            [](Forms &f) {
+                return new WST1F41300_tab1(&f.t1.fld_ws_41300, &f.t1, nullptr);
+            }},
         schedule9Worksheet<WSSch9Line1_tab1>("WSSch9Line1_tab1", &TaxData_Sch9::fld_ws_1),
         schedule9Worksheet<WSSch9Fld32900_tab1>(
             "WSSch9Fld32900_tab1", &TaxData_Sch9::fld_ws_32900),

@@ -62,6 +62,16 @@
 #include "WSSch9Fld32900_tab1.h"
 #include "TaxData_Sch5.h"
 #include "TaxForm_Sch5_tab1.h"
+#include "DataWST1Logging.h"
+#include "WST1Logging_tab1.h"
+#include "DataWST1F31400.h"
+#include "WST1F31400_tab1.h"
+#include "DataWST1F31600.h"
+#include "WST1F31600_tab1.h"
+#include "DataWST1F32400.h"
+#include "WST1F32400_tab1.h"
+#include "DataWST1F41300.h"
+#include "WST1F41300_tab1.h"
 #include "WS58440_DisabilitySelf_tab1.h"
 #include "WS58480_DisabilityDepTransfer_tab1.h"
 #include "WS58600_tab1.h"
@@ -181,6 +191,11 @@ const PageCase kPageCases[] = {
     {"WS58480_DisabilityDepTransfer_tab1",
         worksheetPage<WS58480_DisabilityDepTransfer_tab1, CWSDisabilityTransferAmtData>},
     {"WS58600_tab1", worksheetPage<WS58600_tab1, DataWS58600>},
+    {"WST1Logging_tab1", worksheetPage<WST1Logging_tab1, DataWST1Logging>},
+    {"WST1F31400_tab1", worksheetPage<WST1F31400_tab1, DataWST1F31400>},
+    {"WST1F31600_tab1", worksheetPage<WST1F31600_tab1, DataWST1F31600>},
+    {"WST1F32400_tab1", worksheetPage<WST1F32400_tab1, DataWST1F32400>},
+    {"WST1F41300_tab1", worksheetPage<WST1F41300_tab1, DataWST1F41300>},
     {"WSSch9Line1_tab1", worksheetPage<WSSch9Line1_tab1, DataWSSch9Line1>},
     {"WSSch9Fld32900_tab1", worksheetPage<WSSch9Fld32900_tab1, DataWSSch9Fld32900>},
 };

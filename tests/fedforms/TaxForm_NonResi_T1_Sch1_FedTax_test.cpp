@@ -209,3 +209,30 @@ TEST_F(TaxForm_NonResi_T1_Sch1_FedTaxTest, worksheets_and_forward_links_by_line)
     }
     EXPECT_TRUE(messages.calls.isEmpty());
 }
+
+TEST_F(TaxForm_NonResi_T1_Sch1_FedTaxTest, the_t1_worksheets_open_over_their_own_data)
+{
+    page->syncData();
+    QString title = "Worksheet";
+    struct Case
+    {
+        int id;
+        CWSBaseData *worksheet;
+    };
+    for (const Case &c : {Case {1000, &t1.fld_ws_logging},
+             Case {31400, &t1.fld_ws_31400},
+             Case {31600, &t1.fld_ws_31600},
+             Case {32400, &t1.fld_ws_32400},
+             Case {41300, &t1.fld_ws_41300}}) {
+        SCOPED_TRACE(c.id);
+        std::unique_ptr<PpgWizardPage> worksheet(page->getWorksheetEditDlg(c.id, 0, title));
+        ASSERT_NE(worksheet, nullptr);
+        EXPECT_EQ(worksheet->getData(), c.worksheet);
+    }
+    // Both size allowances of the pension worksheet are raised by 100.
+    std::unique_ptr<PpgWizardPage> pension(page->getWorksheetEditDlg(31400, 0, title));
+    std::unique_ptr<PpgWizardPage> disability(page->getWorksheetEditDlg(31600, 0, title));
+    EXPECT_EQ(pension->m_nExtraWidth - disability->m_nExtraWidth, 100);
+    EXPECT_EQ(pension->m_nExtraHeight - disability->m_nExtraHeight, 100);
+    EXPECT_EQ(title, "Worksheet");
+}
