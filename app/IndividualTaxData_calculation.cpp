@@ -585,17 +585,25 @@ double IndividualTaxData::CalculateF5530ForT778()
 void IndividualTaxData::CopyTaxPreparerInfo()
 {
     const CPreparerSettings &settings = CPreparerSettings::instance();
+    // A preference left empty keeps what the return holds, so the copy never wipes typed data.
+    const auto copy = [](CStringField &field, const CString &value) {
+        if (!value.IsEmpty())
+            field = value;
+    };
     if (auto *t1 = formOf<TaxData_T1New>(*this, Form::T1)) {
-        t1->fld_profname = settings.text("BusinessName");
-        t1->fld_profaddr1 = settings.text("BusinessAddr");
-        t1->fld_profaddr2 = settings.text("BusinessCity") + ", " + settings.text("BusinessProv")
-            + " " + settings.text("BusinessPostcode");
-        t1->fld_profphone = settings.text("BusinessPhone");
-        t1->fld_EfilerID = settings.text("BusinessEFileNum");
+        copy(t1->fld_profname, settings.text("BusinessName"));
+        copy(t1->fld_profaddr1, settings.text("BusinessAddr"));
+        const CString city = settings.text("BusinessCity");
+        const CString province = settings.text("BusinessProv");
+        const CString postcode = settings.text("BusinessPostcode");
+        if (!city.IsEmpty() || !province.IsEmpty() || !postcode.IsEmpty())
+            t1->fld_profaddr2 = city + ", " + province + " " + postcode;
+        copy(t1->fld_profphone, settings.text("BusinessPhone"));
+        copy(t1->fld_EfilerID, settings.text("BusinessEFileNum"));
     }
     if (auto *t1159 = formOf<TaxData_T1159>(*this, Form::T1159)) {
-        t1159->fld_profname = settings.text("BusinessName");
-        t1159->fld_profphone = settings.text("BusinessPhone");
+        copy(t1159->fld_profname, settings.text("BusinessName"));
+        copy(t1159->fld_profphone, settings.text("BusinessPhone"));
     }
 }
 

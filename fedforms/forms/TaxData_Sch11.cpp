@@ -1,5 +1,7 @@
 #include "TaxData_Sch11.h"
 
+#include "TaxForm_Sch11_tab1.h"
+
 TaxData_Sch11::TaxData_Sch11()
     : CTaxData_Form(Form::SCH11)
 {
@@ -49,4 +51,10 @@ int TaxData_Sch11::Calculate01()
 double TaxData_Sch11::getF59140() const
 {
     return fld_CurTuitionAmt.value;
+}
+
+int TaxData_Sch11::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
+{
+    pages.push_back(new TaxForm_Sch11_tab1(1, this, owner));
+    return 1;
 }

@@ -12,6 +12,7 @@ class TaxData_Sch11 : public CTaxData_Form
 public:
     TaxData_Sch11();
     ~TaxData_Sch11() override;
+    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
 
     // The schedule's own calculation is not built yet: every line keeps its value.
     int Calculate01();

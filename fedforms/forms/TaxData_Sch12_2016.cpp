@@ -1,5 +1,7 @@
 #include "TaxData_Sch12_2016.h"
 
+#include "TaxForm_Sch12_2016_tab1.h"
+
 TaxData_Sch12_2016::TaxData_Sch12_2016()
     : CTaxData_Form(Form::SCH12)
 {
@@ -84,4 +86,10 @@ TaxData_Sch12_2016::~TaxData_Sch12_2016() = default;
 int TaxData_Sch12_2016::Calculate01()
 {
     return 0;
+}
+
+int TaxData_Sch12_2016::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
+{
+    pages.push_back(new TaxForm_Sch12_2016_tab1(1, this, owner));
+    return 1;
 }

@@ -13,6 +13,7 @@ class TaxData_Sch12_2016 : public CTaxData_Form
 public:
     TaxData_Sch12_2016();
     ~TaxData_Sch12_2016() override;
+    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
 
     // The schedule's own calculation is not built yet: every line keeps its value.
     int Calculate01();

@@ -1,5 +1,7 @@
 #include "TaxData_Sch2.h"
 
+#include "TaxForm_Sch2_tab1.h"
+
 #include "MathUtils.h"
 #include "NetfileWriters.h"
 
@@ -97,4 +99,10 @@ void TaxData_Sch2::WriteNetfile(unsigned char, NetfileGenObjParamStru &param)
     NETFILE_DOLLAR_FIELD_Func(35700, fld_357, param);
     NETFILE_DOLLAR_FIELD_Func(36000, fld_360, param);
     NETFILE_DOLLAR_FIELD_IFZEROTHENONE_Func(36100, fld_351, param);
+}
+
+int TaxData_Sch2::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
+{
+    pages.push_back(new TaxForm_Sch2_tab1(1, this, owner));
+    return 1;
 }

@@ -12,6 +12,7 @@ class TaxData_Sch2 : public CTaxData_Form
 public:
     TaxData_Sch2();
     ~TaxData_Sch2() override;
+    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
 
     // Line 13 from lines 1 to 12; the driver sets the plain members below first.
     int Calculate01();

@@ -1,5 +1,7 @@
 #include "TaxData_Sch5.h"
 
+#include "TaxForm_Sch5_tab1.h"
+
 #include "DependantInfoStruct.h"
 #include "GlobalTables.h"
 #include "MathUtils.h"
@@ -476,4 +478,10 @@ void TaxData_Sch5::WriteNetfile(unsigned char, NetfileGenObjParamStru &param)
         NETFILE_DOLLAR_VALUE_IFZEROTHENONE_Func(56120, m_dDepNetIncome, param);
     }
     NETFILE_NUMERIC_VALUE_Func(51120, fld_5112.value, param);
+}
+
+int TaxData_Sch5::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
+{
+    pages.push_back(new TaxForm_Sch5_tab1(1, this, owner));
+    return 1;
 }

@@ -17,6 +17,7 @@ class TaxData_Sch5 : public CTaxData_Form
 public:
     TaxData_Sch5();
     ~TaxData_Sch5() override;
+    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
 
     // Lines 30300, 30400, 30425 and 30450; the driver sets the plain members below first.
     int Calculate01();

@@ -1,5 +1,7 @@
 #include "TaxData_Sch9.h"
 
+#include "TaxForm_Sch9_tab1.h"
+
 TaxData_Sch9::TaxData_Sch9()
     : CTaxData_Form(Form::SCH9)
 {
@@ -69,4 +71,10 @@ int TaxData_Sch9::CalculateField1()
     fld_329 = fld_ws_32900.fld_total.value;
     fld_total_donation = fld_1.value + fld_329.value + fld_333.value + fld_334.value;
     return 0;
+}
+
+int TaxData_Sch9::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
+{
+    pages.push_back(new TaxForm_Sch9_tab1(1, this, owner));
+    return 1;
 }

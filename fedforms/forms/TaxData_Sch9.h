@@ -14,6 +14,7 @@ class TaxData_Sch9 : public CTaxData_Form
 public:
     TaxData_Sch9();
     ~TaxData_Sch9() override;
+    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
 
     // The schedule's own calculation is not built yet: every line keeps its value.
     int Calculate01();

@@ -1,5 +1,8 @@
 #include "TaxData_SchA_B.h"
 
+#include "TaxForm_SchA_B_tab1.h"
+#include "TaxForm_SchA_B_tab2.h"
+
 #include "MathUtils.h"
 
 TaxData_SchA_B::TaxData_SchA_B()
@@ -114,4 +117,11 @@ double TaxData_SchA_B::GetF350CaculatedUnderRate90() const
     if (getMainTaxProvince() == Province::Section217)
         return fld_partB_amount17.value;
     return fld_partA_amount8.value;
+}
+
+int TaxData_SchA_B::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
+{
+    pages.push_back(new TaxForm_SchA_B_tab1(1, this, owner));
+    pages.push_back(new TaxForm_SchA_B_tab2(2, this, owner));
+    return 1;
 }

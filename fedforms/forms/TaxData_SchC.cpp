@@ -1,5 +1,8 @@
 #include "TaxData_SchC.h"
 
+#include "TaxForm_SchC_tab1.h"
+#include "TaxForm_SchC_tab2.h"
+
 #include "MathUtils.h"
 
 TaxData_SchC::TaxData_SchC()
@@ -125,4 +128,11 @@ int TaxData_SchC::CalculatePart2()
     fld_Line23 = fld_NetWrldIncAfterAdj.value;
     fld_F445Sch1 = div(fld_Line22.value, fld_Line23.value, 0.0);
     return 0;
+}
+
+int TaxData_SchC::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
+{
+    pages.push_back(new TaxForm_SchC_tab1(1, this, owner));
+    pages.push_back(new TaxForm_SchC_tab2(2, this, owner));
+    return 1;
 }

@@ -1,5 +1,8 @@
 #include "TaxData_T1159.h"
 
+#include "TaxForm_T1159_Page1.h"
+#include "TaxForm_T1159_Page2.h"
+
 #include "MathUtils.h"
 
 STRUCT_TAX_STAIRS_JURISDICTION TaxData_T1159::m_taxStairs;
@@ -225,4 +228,11 @@ bool TaxData_T1159::getFedAmountClaimed(int id, double &out) const
     }
     out = field->value;
     return true;
+}
+
+int TaxData_T1159::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
+{
+    pages.push_back(new TaxForm_T1159_Page1(1, this, owner));
+    pages.push_back(new TaxForm_T1159_Page2(2, this, owner));
+    return 1;
 }

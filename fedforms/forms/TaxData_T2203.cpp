@@ -1,5 +1,9 @@
 #include "TaxData_T2203.h"
 
+#include "TaxForm_T2203_tab1.h"
+#include "TaxForm_T2203_tab2.h"
+#include "TaxForm_T2203_LastPage.h"
+
 #include "MathUtils.h"
 #include "NetfileWriters.h"
 
@@ -1180,4 +1184,12 @@ int TaxData_T2203::calculatePart3_NU(double rate1, double rate2)
         fld_B_nu,
         &fld_C_nu,
         fld_5799_nu);
+}
+
+int TaxData_T2203::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
+{
+    pages.push_back(new TaxForm_T2203_tab1(1, this, owner));
+    pages.push_back(new TaxForm_T2203_tab2(2, this, owner));
+    pages.push_back(new TaxForm_T2203_LastPage(3, this, owner));
+    return 1;
 }

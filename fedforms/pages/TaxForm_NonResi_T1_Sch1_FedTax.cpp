@@ -1,11 +1,9 @@
 #include "TaxForm_NonResi_T1_Sch1_FedTax.h"
 
-#include "CMessageHandler.h"
 #include "DoubleLineEdit.h"
 #include "StyledCheckBox.h"
+#include "T1FedTaxWorksheets.h"
 #include "TaxData_T1New.h"
-#include "WS58480_DisabilityDepTransfer_tab1.h"
-#include "WSAdoptionExpense_tab1.h"
 #include "ui_TaxForm_NonResi_T1_Sch1_FedTax.h"
 
 TaxForm_NonResi_T1_Sch1_FedTax::TaxForm_NonResi_T1_Sch1_FedTax(
@@ -46,38 +44,11 @@ void TaxForm_NonResi_T1_Sch1_FedTax::AssociateFormData()
 
 PpgWizardPage *TaxForm_NonResi_T1_Sch1_FedTax::getWorksheetEditDlg(int id, long, QString &)
 {
-    TaxData_T1New *t1 = formAs<TaxData_T1New>();
-    if (!t1)
-        return nullptr;
-    switch (id) {
-    case 31300:
-        return new WSAdoptionExpense_tab1(&t1->fld_ws58330, t1, this);
-    case 33099:
-    case 33199:
-        // Medical expenses are claimed in the wizard, not on a worksheet of this page.
-        CMessageHandler::current()->information(this,
-            tr("Medical Expense"),
-            tr("Please go to Medical Expense page in Quillora Wizard section to claim medical "
-               "expenses."));
-        return nullptr;
-    default:
-        // The worksheet pages of lines 31400, 31600, 32400, 41300 and of the logging credit are
-        // not built yet; until they are, nothing opens and the framework's title stays.
-        return nullptr;
-    }
+    return T1FedTaxWorksheets::create(id, formAs<TaxData_T1New>(), this);
 }
 
 int TaxForm_NonResi_T1_Sch1_FedTax::getWorksheetEditDlg(
     int id, long, QString &, std::list<PpgWizardPage *> &pages)
 {
-    TaxData_T1New *t1 = formAs<TaxData_T1New>();
-    if (!t1 || id != 31800)
-        return static_cast<int>(pages.size());
-    for (CWSDisabilityTransferAmtData *dependant : {&t1->fld_318_dep1,
-             &t1->fld_318_dep2,
-             &t1->fld_318_dep3,
-             &t1->fld_318_dep4,
-             &t1->fld_318_dep5})
-        pages.push_back(new WS58480_DisabilityDepTransfer_tab1(dependant, t1, this));
-    return static_cast<int>(pages.size());
+    return T1FedTaxWorksheets::append(id, formAs<TaxData_T1New>(), this, pages);
 }

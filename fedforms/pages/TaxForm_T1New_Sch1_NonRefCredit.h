@@ -7,7 +7,8 @@ namespace Ui {
 class TaxForm_T1New_Sch1_NonRefCredit;
 }
 
-// The federal non-refundable credits page (Schedule 1 part A) of a resident T1.
+// The federal credit page of a resident T1: Part A, the tax on taxable income by bracket, and
+// Part B up to the subtotal of its first credits. It calculates nothing itself.
 class TaxForm_T1New_Sch1_NonRefCredit
     : public DesignedPage<BaseTaxPage, Ui::TaxForm_T1New_Sch1_NonRefCredit>
 {
@@ -15,4 +16,9 @@ class TaxForm_T1New_Sch1_NonRefCredit
 
 public:
     TaxForm_T1New_Sch1_NonRefCredit(const char *title, CTaxData_Form *form, QWidget *owner);
+
+    void AssociateFormData() override;
+    PpgWizardPage *getWorksheetEditDlg(int id, long param, QString &title) override;
+    int getWorksheetEditDlg(
+        int id, long param, QString &title, std::list<PpgWizardPage *> &pages) override;
 };

@@ -38,11 +38,17 @@
 #include "TaxData_RC359.h"
 #include "TaxData_RC381.h"
 #include "TaxData_RRSPContrib.h"
+#include "TaxData_Sch11.h"
+#include "TaxData_Sch12_2016.h"
 #include "TaxData_Sch13.h"
+#include "TaxData_Sch2.h"
 #include "TaxData_Sch4.h"
+#include "TaxData_Sch5.h"
 #include "TaxData_Sch7.h"
 #include "TaxData_Sch8_14.h"
 #include "TaxData_Sch9.h"
+#include "TaxData_SchA_B.h"
+#include "TaxData_SchC.h"
 #include "TaxData_Slip_MBShelterAssist.h"
 #include "TaxData_Slip_NR4.h"
 #include "TaxData_Slip_PRPP.h"
@@ -63,8 +69,10 @@
 #include "TaxData_Slip_T5006.h"
 #include "TaxData_Slip_T5013.h"
 #include "TaxData_T1032_New.h"
+#include "TaxData_T1159.h"
 #include "TaxData_T1KSNew.h"
 #include "TaxData_T1New.h"
+#include "TaxData_T2203.h"
 #include "TaxData_T2204_New.h"
 #include "TaxData_TaxNote.h"
 #include "TaxData_Wizard_General.h"
@@ -102,7 +110,11 @@
 #include "TaxForm_RC381_tab4.h"
 #include "TaxForm_RC381_tab5.h"
 #include "TaxForm_RRSPContrib_tab1.h"
+#include "TaxForm_Sch11_tab1.h"
+#include "TaxForm_Sch12_2016_tab1.h"
 #include "TaxForm_Sch13_tab1.h"
+#include "TaxForm_Sch2_tab1.h"
+#include "TaxForm_Sch5_tab1.h"
 #include "TaxForm_Sch7_tab1.h"
 #include "TaxForm_Sch7_tab2.h"
 #include "TaxForm_Sch7_tab3.h"
@@ -111,6 +123,11 @@
 #include "TaxForm_Sch8_14_tab3.h"
 #include "TaxForm_Sch8_14_tab4.h"
 #include "TaxForm_Sch8_14_tab5.h"
+#include "TaxForm_Sch9_tab1.h"
+#include "TaxForm_SchA_B_tab1.h"
+#include "TaxForm_SchA_B_tab2.h"
+#include "TaxForm_SchC_tab1.h"
+#include "TaxForm_SchC_tab2.h"
 #include "TaxForm_Slip_MBShelterAssist_tab1.h"
 #include "TaxForm_Slip_NR4_tab1.h"
 #include "TaxForm_Slip_PRPP_tab1.h"
@@ -136,6 +153,8 @@
 #include "TaxForm_Slip_T5_tab1.h"
 #include "TaxForm_T1032_New_tab1.h"
 #include "TaxForm_T1032_New_tab2.h"
+#include "TaxForm_T1159_Page1.h"
+#include "TaxForm_T1159_Page2.h"
 #include "TaxForm_T1221_tab1.h"
 #include "TaxForm_T1DD_tab1.h"
 #include "TaxForm_T1KSNew_T1KSNewInvoice.h"
@@ -154,6 +173,9 @@
 #include "TaxForm_T1New_tab3.h"
 #include "TaxForm_T1New_tab4.h"
 #include "TaxForm_T1New_YT_tab1.h"
+#include "TaxForm_T2203_LastPage.h"
+#include "TaxForm_T2203_tab1.h"
+#include "TaxForm_T2203_tab2.h"
 #include "TaxForm_T2204_New_tab2.h"
 #include "TaxForm_TaxNote_tab1.h"
 #include "TaxForm_Wizard_Dependant_tab1.h"
@@ -188,6 +210,11 @@
 #include "WST1F21700_tab1.h"
 #include "WST1F22900_tab1.h"
 #include "WST1F23200_tab1.h"
+#include "WST1F31400_tab1.h"
+#include "WST1F31600_tab1.h"
+#include "WST1F32400_tab1.h"
+#include "WST1F41300_tab1.h"
+#include "WST1Logging_tab1.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -308,6 +335,15 @@ PageFactory ownedWorksheet(const char *name)
     return {name, [](Forms &f) {
                 auto &owner = f.*form;
                 return new Page(&(owner.*worksheet), &owner, nullptr);
+// A page of a form of its own kind; the page owns its default form.
+template <class Page, class Form>
+PageFactory schedulePage(const char *name)
+{
+    return {name, [](Forms &) {
+                auto *form = new Form;
+                auto *page = new Page(1, form, nullptr);
+                form->setParent(page);
+                return page;
             }};
 }
 
@@ -417,6 +453,40 @@ std::vector<PageFactory> everyPage()
             [](Forms &f) {
                 return new TaxForm_CPT20_New_tab2(2, &f.cpt20, nullptr);
             }},
+        schedulePage<TaxForm_Sch2_tab1, TaxData_Sch2>("TaxForm_Sch2_tab1"),
+        schedulePage<TaxForm_Sch11_tab1, TaxData_Sch11>("TaxForm_Sch11_tab1"),
+        schedulePage<TaxForm_SchA_B_tab1, TaxData_SchA_B>("TaxForm_SchA_B_tab1"),
+        schedulePage<TaxForm_SchA_B_tab2, TaxData_SchA_B>("TaxForm_SchA_B_tab2"),
+        schedulePage<TaxForm_SchC_tab1, TaxData_SchC>("TaxForm_SchC_tab1"),
+        schedulePage<TaxForm_SchC_tab2, TaxData_SchC>("TaxForm_SchC_tab2"),
+        schedulePage<TaxForm_T2203_tab1, TaxData_T2203>("TaxForm_T2203_tab1"),
+        schedulePage<TaxForm_T2203_tab2, TaxData_T2203>("TaxForm_T2203_tab2"),
+        schedulePage<TaxForm_T2203_LastPage, TaxData_T2203>("TaxForm_T2203_LastPage"),
+        schedulePage<TaxForm_T1159_Page1, TaxData_T1159>("TaxForm_T1159_Page1"),
+        schedulePage<TaxForm_T1159_Page2, TaxData_T1159>("TaxForm_T1159_Page2"),
+        schedulePage<TaxForm_Sch12_2016_tab1, TaxData_Sch12_2016>("TaxForm_Sch12_2016_tab1"),
+        schedulePage<TaxForm_Sch9_tab1, TaxData_Sch9>("TaxForm_Sch9_tab1"),
+        {"WST1Logging_tab1",
+            [](Forms &f) {
+                return new WST1Logging_tab1(&f.t1.fld_ws_logging, &f.t1, nullptr);
+            }},
+        {"WST1F31400_tab1",
+            [](Forms &f) {
+                return new WST1F31400_tab1(&f.t1.fld_ws_31400, &f.t1, nullptr);
+            }},
+        {"WST1F31600_tab1",
+            [](Forms &f) {
+                return new WST1F31600_tab1(&f.t1.fld_ws_31600, &f.t1, nullptr);
+            }},
+        {"WST1F32400_tab1",
+            [](Forms &f) {
+                return new WST1F32400_tab1(&f.t1.fld_ws_32400, &f.t1, nullptr);
+            }},
+        {"WST1F41300_tab1",
+            [](Forms &f) {
+                return new WST1F41300_tab1(&f.t1.fld_ws_41300, &f.t1, nullptr);
+            }},
+        schedulePage<TaxForm_Sch5_tab1, TaxData_Sch5>("TaxForm_Sch5_tab1"),
         {"WSAgeAmount_tab1",
             [](Forms &f) {
                 return new WSAgeAmount_tab1(&f.age, &f.worksheets, nullptr);

@@ -372,3 +372,27 @@ TEST_F(IndividualTaxDataLifecycle, a_form_goes_with_the_provincial_form_its_mana
     EXPECT_EQ(person._FindExtraFormToBeRemoved(person.GetFormData(1, false)), nullptr);
     EXPECT_EQ(person._FindExtraFormToBeRemoved(nullptr), nullptr);
 }
+
+TEST_F(IndividualTaxDataLifecycle, copying_the_preparer_keeps_what_an_empty_preference_would_wipe)
+{
+    CPreparerSettings::instance().setText("BusinessPhone", "613-555-0100");
+
+    IndividualTaxData resident(MultiProvsTaxMgrMode_File, &dependants);
+    newReturn(resident, Province::ON);
+    TaxData_T1New *t1 = t1Of(resident);
+    t1->fld_profname = "Typed Preparer";
+    t1->fld_profaddr2 = "Ottawa, ON K1A 0B1";
+    resident.CopyTaxPreparerInfo();
+    EXPECT_EQ(t1->fld_profname.value, "Typed Preparer");
+    EXPECT_EQ(t1->fld_profaddr2.value, "Ottawa, ON K1A 0B1");
+    EXPECT_EQ(t1->fld_profphone.value, "613-555-0100");
+
+    IndividualTaxData section216(MultiProvsTaxMgrMode_File, &dependants);
+    newReturn(section216, Province::Section216);
+    auto *t1159 = dynamic_cast<TaxData_T1159 *>(section216.GetFormData(Form::T1159, false));
+    ASSERT_NE(t1159, nullptr);
+    t1159->fld_profname = "Typed Preparer";
+    section216.CopyTaxPreparerInfo();
+    EXPECT_EQ(t1159->fld_profname.value, "Typed Preparer");
+    EXPECT_EQ(t1159->fld_profphone.value, "613-555-0100");
+}

@@ -16,7 +16,14 @@
 #include "DataWorksheetMedExp.h"
 #include "DataWS58600.h"
 #include "DataWSAdoptionExpense.h"
+#include "DataWSSch9Fld32900.h"
+#include "DataWSSch9Line1.h"
 #include "DataWST1032F68020.h"
+#include "DataWST1F31400.h"
+#include "DataWST1F31600.h"
+#include "DataWST1F32400.h"
+#include "DataWST1F41300.h"
+#include "DataWST1Logging.h"
 #include "DoubleLineEdit.h"
 #include "PageBindingCheck.h"
 #include "TaxData_CPT20_New.h"
@@ -35,12 +42,18 @@
 #include "TaxData_RC359.h"
 #include "TaxData_RC381.h"
 #include "TaxData_RRSPContrib.h"
+#include "TaxData_Sch11.h"
+#include "TaxData_Sch12_2016.h"
 #include "TaxData_Sch13.h"
+#include "TaxData_Sch2.h"
 #include "TaxData_Sch4.h"
+#include "TaxData_Sch5.h"
 #include "TaxData_Sch7.h"
 #include "TaxData_Sch8.h"
 #include "TaxData_Sch8_14.h"
 #include "TaxData_Sch9.h"
+#include "TaxData_SchA_B.h"
+#include "TaxData_SchC.h"
 #include "TaxData_Slip_MBShelterAssist.h"
 #include "TaxData_Slip_NR4.h"
 #include "TaxData_Slip_PRPP.h"
@@ -61,8 +74,10 @@
 #include "TaxData_Slip_T5006.h"
 #include "TaxData_Slip_T5013.h"
 #include "TaxData_T1032_New.h"
+#include "TaxData_T1159.h"
 #include "TaxData_T1KSNew.h"
 #include "TaxData_T1New.h"
+#include "TaxData_T2203.h"
 #include "TaxData_T2204_New.h"
 #include "TaxData_TaxNote.h"
 #include "TaxData_Wizard_General.h"
@@ -100,7 +115,11 @@
 #include "TaxForm_RC381_tab4.h"
 #include "TaxForm_RC381_tab5.h"
 #include "TaxForm_RRSPContrib_tab1.h"
+#include "TaxForm_Sch11_tab1.h"
+#include "TaxForm_Sch12_2016_tab1.h"
 #include "TaxForm_Sch13_tab1.h"
+#include "TaxForm_Sch2_tab1.h"
+#include "TaxForm_Sch5_tab1.h"
 #include "TaxForm_Sch7_tab1.h"
 #include "TaxForm_Sch7_tab2.h"
 #include "TaxForm_Sch7_tab3.h"
@@ -109,6 +128,11 @@
 #include "TaxForm_Sch8_14_tab3.h"
 #include "TaxForm_Sch8_14_tab4.h"
 #include "TaxForm_Sch8_14_tab5.h"
+#include "TaxForm_Sch9_tab1.h"
+#include "TaxForm_SchA_B_tab1.h"
+#include "TaxForm_SchA_B_tab2.h"
+#include "TaxForm_SchC_tab1.h"
+#include "TaxForm_SchC_tab2.h"
 #include "TaxForm_Slip_MBShelterAssist_tab1.h"
 #include "TaxForm_Slip_NR4_tab1.h"
 #include "TaxForm_Slip_PRPP_tab1.h"
@@ -134,6 +158,8 @@
 #include "TaxForm_Slip_T5_tab1.h"
 #include "TaxForm_T1032_New_tab1.h"
 #include "TaxForm_T1032_New_tab2.h"
+#include "TaxForm_T1159_Page1.h"
+#include "TaxForm_T1159_Page2.h"
 #include "TaxForm_T1221_tab1.h"
 #include "TaxForm_T1DD_tab1.h"
 #include "TaxForm_T1KSNew_T1KSNewInvoice.h"
@@ -152,6 +178,9 @@
 #include "TaxForm_T1New_tab3.h"
 #include "TaxForm_T1New_tab4.h"
 #include "TaxForm_T1New_YT_tab1.h"
+#include "TaxForm_T2203_LastPage.h"
+#include "TaxForm_T2203_tab1.h"
+#include "TaxForm_T2203_tab2.h"
 #include "TaxForm_T2204_New_tab2.h"
 #include "TaxForm_TaxNote_tab1.h"
 #include "TaxForm_Wizard_Dependant_tab1.h"
@@ -186,6 +215,11 @@
 #include "WST1F21700_tab1.h"
 #include "WST1F22900_tab1.h"
 #include "WST1F23200_tab1.h"
+#include "WST1F31400_tab1.h"
+#include "WST1F31600_tab1.h"
+#include "WST1F32400_tab1.h"
+#include "WST1F41300_tab1.h"
+#include "WST1Logging_tab1.h"
 
 #include <gtest/gtest.h>
 
@@ -360,6 +394,20 @@ const PageCase kPageCases[] = {
     {"TaxForm_ON_BEN_tab2", formPage<TaxForm_ON_BEN_tab2, TaxData_ON_BEN, 2>},
     {"TaxForm_ON_Sch12_tab1", formPage<TaxForm_ON_Sch12_tab1, TaxData_ON_Sch12, 1>},
     {"TaxForm_T1221_tab1", formPage<TaxForm_T1221_tab1, CTaxData_T1221, 1>},
+    {"TaxForm_Sch2_tab1", formPage<TaxForm_Sch2_tab1, TaxData_Sch2, 1>},
+    {"TaxForm_Sch11_tab1", formPage<TaxForm_Sch11_tab1, TaxData_Sch11, 1>},
+    {"TaxForm_SchA_B_tab1", formPage<TaxForm_SchA_B_tab1, TaxData_SchA_B, 1>},
+    {"TaxForm_SchA_B_tab2", formPage<TaxForm_SchA_B_tab2, TaxData_SchA_B, 2>},
+    {"TaxForm_SchC_tab1", formPage<TaxForm_SchC_tab1, TaxData_SchC, 1>},
+    {"TaxForm_SchC_tab2", formPage<TaxForm_SchC_tab2, TaxData_SchC, 2>},
+    {"TaxForm_T2203_tab1", formPage<TaxForm_T2203_tab1, TaxData_T2203, 1>},
+    {"TaxForm_T2203_tab2", formPage<TaxForm_T2203_tab2, TaxData_T2203, 2>},
+    {"TaxForm_T2203_LastPage", formPage<TaxForm_T2203_LastPage, TaxData_T2203, 3>},
+    {"TaxForm_T1159_Page1", formPage<TaxForm_T1159_Page1, TaxData_T1159, 1>},
+    {"TaxForm_T1159_Page2", formPage<TaxForm_T1159_Page2, TaxData_T1159, 2>},
+    {"TaxForm_Sch12_2016_tab1", formPage<TaxForm_Sch12_2016_tab1, TaxData_Sch12_2016, 1>},
+    {"TaxForm_Sch9_tab1", formPage<TaxForm_Sch9_tab1, TaxData_Sch9, 1>},
+    {"TaxForm_Sch5_tab1", formPage<TaxForm_Sch5_tab1, TaxData_Sch5, 1>},
     {"WSAgeAmount_tab1", worksheetPage<WSAgeAmount_tab1, CWSAgeAmtData>},
     {"WSAdoptionExpense_tab1", worksheetPage<WSAdoptionExpense_tab1, DataWSAdoptionExpense>},
     {"WSInfirmDepAmt_Dep", worksheetPage<WSInfirmDepAmt_Dep, CWSInfirmDepAmtData>},
@@ -436,6 +484,11 @@ const PageCase kPageCases[] = {
     {"WST1F21700_tab1", ownedWorksheetPage<WST1F21700_tab1, T1, &T1::fld_ws_217>},
     {"WST1F23200_tab1", ownedWorksheetPage<WST1F23200_tab1, T1, &T1::fld_ws_23200>},
     {"WST1F22900_tab1", informationPage},
+    {"WST1Logging_tab1", worksheetPage<WST1Logging_tab1, DataWST1Logging>},
+    {"WST1F31400_tab1", worksheetPage<WST1F31400_tab1, DataWST1F31400>},
+    {"WST1F31600_tab1", worksheetPage<WST1F31600_tab1, DataWST1F31600>},
+    {"WST1F32400_tab1", worksheetPage<WST1F32400_tab1, DataWST1F32400>},
+    {"WST1F41300_tab1", worksheetPage<WST1F41300_tab1, DataWST1F41300>},
 };
 
 } // namespace

@@ -74,10 +74,12 @@ TEST_F(TaxForm_NonResi_T1_Sch1_FedTaxTest, binds_every_widget_to_the_t1_field_of
              "fld_410",
              "fld_414",
              "fld_417",
-             "fld_fedtax"})
+             "fld_fedtax",
+             // Every calculation sets these two, so a typed value would vanish.
+             "fld_from_subtotal",
+             "fld_after_31350"})
         EXPECT_TRUE(page->amount(key)->isReadOnly()) << key;
-    for (const char *key : {"fld_from_subtotal",
-             "fld_313",
+    for (const char *key : {"fld_313",
              "fld_330",
              "fld_40425",
              "fld_409",
@@ -206,4 +208,31 @@ TEST_F(TaxForm_NonResi_T1_Sch1_FedTaxTest, worksheets_and_forward_links_by_line)
         EXPECT_FALSE(page->amount(link.key)->toolTip().isEmpty());
     }
     EXPECT_TRUE(messages.calls.isEmpty());
+}
+
+TEST_F(TaxForm_NonResi_T1_Sch1_FedTaxTest, the_t1_worksheets_open_over_their_own_data)
+{
+    page->syncData();
+    QString title = "Worksheet";
+    struct Case
+    {
+        int id;
+        CWSBaseData *worksheet;
+    };
+    for (const Case &c : {Case {1000, &t1.fld_ws_logging},
+             Case {31400, &t1.fld_ws_31400},
+             Case {31600, &t1.fld_ws_31600},
+             Case {32400, &t1.fld_ws_32400},
+             Case {41300, &t1.fld_ws_41300}}) {
+        SCOPED_TRACE(c.id);
+        std::unique_ptr<PpgWizardPage> worksheet(page->getWorksheetEditDlg(c.id, 0, title));
+        ASSERT_NE(worksheet, nullptr);
+        EXPECT_EQ(worksheet->getData(), c.worksheet);
+    }
+    // Both size allowances of the pension worksheet are raised by 100.
+    std::unique_ptr<PpgWizardPage> pension(page->getWorksheetEditDlg(31400, 0, title));
+    std::unique_ptr<PpgWizardPage> disability(page->getWorksheetEditDlg(31600, 0, title));
+    EXPECT_EQ(pension->m_nExtraWidth - disability->m_nExtraWidth, 100);
+    EXPECT_EQ(pension->m_nExtraHeight - disability->m_nExtraHeight, 100);
+    EXPECT_EQ(title, "Worksheet");
 }

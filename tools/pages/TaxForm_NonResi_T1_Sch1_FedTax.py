@@ -1,15 +1,16 @@
 """The non-resident federal tax page: the rest of Part B in two grids, then Part C (see the
 credit grid layout for where each part stands)."""
 
-from pagegen.rows import (CALCULATED, DISPLAY, ENTRY, Amount, Caption, Check, Heading, Pair, Rule,
+from pagegen.rows import (CALCULATED, DISPLAY, Amount, Caption, Check, Heading, Pair, Rule,
                           Total, Value)
 
 LAYOUT = 'credit_grid'
 
 PART_B = [
     Rule(),
+    # Lines 79 and 94 are set by every calculation of the return, so they are shown only.
     Amount('fld_from_subtotal', 'Enter the subtotal amount on line 78 from the previous page.',
-           line='79'),
+           state=CALCULATED, line='79'),
     Caption('CPP or QPP contributions: '),
     Amount('fld_308',
            'through employment from box 16 or 17 of all T4 slips (attach Schedule 8 or RC381)',
@@ -46,7 +47,7 @@ PART_B = [
     Amount('fld_31350', 'Digital news subscription expenses (max $500)', code='31350+',
            column='inner', line='98'),
     Total('fld_after_31350', 'Add lines 83 to 93.', code='=', copy='fld_after_31350_1',
-          marks='=>  +', state=ENTRY, line='94'),
+          marks='=>  +', state=CALCULATED, line='94'),
     Amount('fld_314', 'Pension income amount (use the federal worksheet)(max $2,000)',
            code='31400+', line='18'),
     Check('fld_ws_31600_fld_ws316_claim', 'Disability amount (for self)', enabled=False),

@@ -34,25 +34,42 @@ def check_box(key, text):
             + ['</widget>'])
 
 
+# What a table may set, with the non-resident page's values as defaults: the notes under the
+# taxable income and its line number (None: the income stands on the first caption's row, no
+# number), the line the bracket table starts from, and the row that carries the tax on (None: none).
+SECTION_217_NOTES = ('However, if you are electing under section 217, enter the amount from line '
+                     '260 of your return or',
+                     'the amount from line 16 of Schedule A, whichever amount is greater.')
+
+
 def heading_block(form):
+    notes = getattr(form.page, 'TAXABLE_INCOME_NOTES', SECTION_217_NOTES)
+    number = getattr(form.page, 'TAXABLE_INCOME_LINE', '35')
     form.open('gridLayout')
     form.item(0, 0, form.hline(), 3)
     form.item(1, 0, label(form, 'Step 5 - Federal tax (formerly Schedule 1)', extra=font(12)), 3)
     form.item(2, 0, label(form, 'Part A - Federal tax on taxable income', extra=font(12)), 3)
+    if not notes:
+        form.item(3, 0, label(form, 'Amount from line 26000.', 'UnderlineLabel'))
+        form.item(3, 1, amount('fld_T1F260', CALCULATED))
+        form.close()
+        return
     form.item(3, 0, label(form, 'Amount from line 26000.'), 3)
-    form.item(4, 0, label(form, 'However, if you are electing under section 217, enter the amount '
-                          'from line 260 of your return or'), 3)
-    form.item(5, 0, label(form, 'the amount from line 16 of Schedule A, whichever amount is '
-                          'greater.', 'UnderlineLabel'))
-    form.item(5, 1, amount('fld_T1F260', CALCULATED))
-    form.item(5, 2, label(form, '35'))
+    r = 4
+    for note in notes[:-1]:
+        form.item(r, 0, label(form, note), 3)
+        r += 1
+    form.item(r, 0, label(form, notes[-1], 'UnderlineLabel'))
+    form.item(r, 1, amount('fld_T1F260', CALCULATED))
+    form.item(r, 2, label(form, number))
     form.close()
 
 
 def bracket_table(form):
     form.open('gridLayout1')
     form.item(0, 0, label(form, 'Complete the appropriate column depending on the amount on '
-                          'line 35'), BRACKET_COLUMNS)
+                          'line ' + getattr(form.page, 'BRACKET_FROM_LINE', '35')),
+              BRACKET_COLUMNS)
     form.item(1, 0, label(form, 'Amount on line 26000.'))
     for c, text in enumerate(form.page.BRACKET_HEADINGS):
         # The headings wrap so that the five columns take no more than their amounts.
@@ -71,9 +88,13 @@ def bracket_table(form):
             form.item(r, 2 + 2 * c, cell())
         form.item(r, BRACKET_COLUMNS - 1, label(form, row.line, extra=BOX))
         r += 1
-    form.item(r, 0, label(form, 'Enter the amount from line 42 above.'))
-    form.item(r, BRACKET_COLUMNS - 2, amount('fld_9', CALCULATED))
-    form.item(r, BRACKET_COLUMNS - 1, label(form, '43'))
+    carried = getattr(form.page, 'CARRIED_TAX', ('Enter the amount from line 42 above.', 'fld_9',
+                                                 '43'))
+    if carried:
+        caption, key, number = carried
+        form.item(r, 0, label(form, caption))
+        form.item(r, BRACKET_COLUMNS - 2, amount(key, CALCULATED))
+        form.item(r, BRACKET_COLUMNS - 1, label(form, number))
     form.close()
 
 

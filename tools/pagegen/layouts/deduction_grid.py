@@ -33,12 +33,14 @@ def grid(form, layout_name, rows):
             form.item(r, 5, amount(row.key, row.state))
         elif isinstance(row, Total):
             form.item(r, 0, label(form, row.caption, 'UnderlineLabel'))
-            form.item(r, 1, code_box(form, row.code))
+            if row.code:
+                form.item(r, 1, code_box(form, row.code))
             form.item(r, 2, amount(row.key, row.state))
             if row.marks:
                 form.item(r, 3, label(form, row.marks, extra=prop(
                     'alignment', '<set>Qt::AlignRight|Qt::AlignVCenter</set>')))
-            form.item(r, 4, label(form, '-', extra=prop(
+            # The copy is subtracted below unless the table gives it a sign of its own.
+            form.item(r, 4, label(form, row.copy_code or '-', extra=prop(
                 'alignment', '<set>Qt::AlignRight|Qt::AlignVCenter</set>')))
             form.item(r, 5, amount(row.copy, DISPLAY))
         elif isinstance(row, Amount) and row.specify:

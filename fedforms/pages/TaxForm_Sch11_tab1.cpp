@@ -1,0 +1,18 @@
+#include "TaxForm_Sch11_tab1.h"
+
+#include "TaxData_Sch11.h"
+#include "ui_TaxForm_Sch11_tab1.h"
+
+TaxForm_Sch11_tab1::TaxForm_Sch11_tab1(int pageNumber, CTaxData_Form *form, QWidget *owner)
+    : DesignedPage(pageNumber, form, owner)
+{ }
+
+TaxForm_Sch11_tab1::TaxForm_Sch11_tab1(const char *title, CTaxData_Form *form, QWidget *owner)
+    : DesignedPage(title, form, owner)
+{ }
+
+void TaxForm_Sch11_tab1::AssociateFormData()
+{
+    Q_ASSERT(formAs<TaxData_Sch11>());
+    BaseTaxPage::AssociateFormData();
+}

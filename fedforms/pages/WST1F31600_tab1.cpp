@@ -1,0 +1,8 @@
+#include "WST1F31600_tab1.h"
+
+#include "DataWST1F31600.h"
+#include "ui_WST1F31600_tab1.h"
+
+WST1F31600_tab1::WST1F31600_tab1(DataWST1F31600 *worksheet, CTaxData_Form *form, QWidget *parent)
+    : DesignedPage(worksheet, form, parent)
+{ }

@@ -1,0 +1,73 @@
+#include "TaxForm_T2203_tab1.h"
+
+#include "PageHarness.h"
+#include "TaxData_T2203.h"
+#include "TaxForm_T2203_LastPage.h"
+#include "TaxForm_T2203_tab2.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using AllocationPage = PageHarness<TaxForm_T2203_tab1, TaxData_T2203>;
+
+void allocate(TaxData_T2203 &form)
+{
+    form.Calculate01();
+}
+
+} // namespace
+
+TEST(TaxForm_T2203_tab1, the_form_offers_its_three_pages_in_order)
+{
+    TaxData_T2203 form;
+    OfferedPages offered(form);
+    ASSERT_EQ(offered.pages.size(), 3u);
+    auto page = offered.pages.begin();
+    EXPECT_NE(dynamic_cast<TaxForm_T2203_tab1 *>(*page), nullptr);
+    EXPECT_EQ((*page)->getPageNumber(), 1);
+    EXPECT_NE(dynamic_cast<TaxForm_T2203_tab2 *>(*++page), nullptr);
+    EXPECT_EQ((*page)->getPageNumber(), 2);
+    EXPECT_NE(dynamic_cast<TaxForm_T2203_LastPage *>(*++page), nullptr);
+    EXPECT_EQ((*page)->getPageNumber(), 3);
+}
+
+TEST(TaxForm_T2203_tab1, an_overridden_allocation_is_capped_row_by_row_at_what_line_2_leaves)
+{
+    AllocationPage p;
+    p.form.setMainTaxProvince(Province::NL);
+    p.form.fld_line236 = 1000;
+    p.form.fld_BusiInc = 600;
+    p.form.addBusiInc(Province::NL, 600);
+    p.page.GetDataFromDoc();
+    EXPECT_TRUE(p.calcs.empty()) << "loading asks for no calculation";
+
+    p.check("fld_bAllocOverwrite")->click();
+    p.type("fld_AlocBusiInc_NL", "1000");
+    p.type("fld_AlocBusiInc_PE", "200");
+    ASSERT_EQ(p.calcs.size(), 3u);
+    EXPECT_EQ(p.calcs.back(), &p.form.fld_AlocBusiInc_PE);
+    p.recalculate(allocate);
+
+    // Line 2 is 600: Newfoundland and Labrador keeps 600 of its 1,000, nothing is left for Prince
+    // Edward Island. Column 3 typed nowhere, so column 4 is 600 and 600 / 1,000 is 60 %.
+    EXPECT_EQ(p.amount("fld_AlocBusiInc_NL")->text(), "600.00");
+    EXPECT_EQ(p.amount("fld_AlocBusiInc_PE")->text(), "0.00");
+    EXPECT_EQ(p.amount("fld_5210_NL")->text(), "600.00");
+    EXPECT_EQ(p.amount("fld_AlocIncPercent_NL")->text(), "60.0000");
+    EXPECT_EQ(p.calcs.size(), 3u) << "a reload asks for no calculation";
+}
+
+TEST(TaxForm_T2203_tab1, only_the_two_allocation_columns_take_typing)
+{
+    AllocationPage p;
+    for (const char *key : {"fld_AlocBusiInc_QC", "fld_ExcessInc_OT"})
+        EXPECT_TRUE(takesTyping(p.amount(key))) << key;
+    for (const char *key : {"fld_line236",
+             "fld_BusiInc",
+             "fld_ExcessInc",
+             "fld_5222_OT",
+             "fld_AlocIncPercent_OT",
+             "fld_Inc_Total"})
+        EXPECT_FALSE(takesTyping(p.amount(key))) << key;
+}

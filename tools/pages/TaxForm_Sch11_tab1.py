@@ -1,0 +1,101 @@
+"""Federal Schedule 11: tuition, education and textbook amounts and the Canada training credit."""
+
+from pagegen.rows import CALCULATED, DISPLAY, Amount, Caption, Check, Heading, Total
+
+LAYOUT = 'credit_grid'
+
+CLAIM = [
+    Heading('Tuition, education, and textbook amounts'),
+    Caption('Use your completed designated forms (T2202, TL11A, and/or TL11C) or other official '
+            'tuition tax receipts to complete this schedule.'),
+    Amount('fld_320', 'Eligible tuition fees paid to Canadian educational institutions for the '
+           'tax year', code='32000+', line='1'),
+    Caption('If you are claiming the Canada Training Credit, continue on line 2. Otherwise, enter '
+            'the amount from line 1 on line 6, and continue on line 7.'),
+    Heading('Canada training credit', 10),
+    Amount('fld_320_1', 'Amount from line 1', state=DISPLAY, column='inner'),
+    Amount('fld_half320', ' X 50% =', state=CALCULATED, column='inner', line='2'),
+    Amount('fld_CTC_limit', 'Your Canada training credit limit from your latest notice of '
+           'assessment or  reassessment)', column='inner', line='3'),
+    Amount('fld_CTC_avail', 'Enter the lesser amount from line 2 or 3', state=CALCULATED,
+           column='inner', line='4'),
+    Heading('Canada training credit for tax year', 10),
+    Check('fld_overwrite_45350', 'overwrite'),
+    Amount('fld_45350', '(cannot be more than line 4) Enter this amount on line 45350 of your '
+           'return.', line='5'),
+    Amount('fld_AvailTuitionAmt', 'Available Canadian tuition amount for tax year (line 1 minus '
+           'line 5)', state=CALCULATED, line='6'),
+    Amount('fld_32001', 'Eligible tuition fees paid to foreign educational institutions',
+           code='32001+', line='7'),
+    Amount('fld_CurTuitionAmt', 'Line 6 plus line 7.', code='=', state=CALCULATED, line='8'),
+    Amount('fld_Unused', 'Unused federal tuition, education, and textbook amounts from last year '
+           'notice of assessment or reassessment', code='+', line='9'),
+    Amount('fld_TotalAmt', 'Total available tuition, education, and textbook amounts (line 8 '
+           'plus line 9)', code='=', state=CALCULATED, line='10'),
+]
+
+USED = [
+    Caption('Enter the amount of your taxable income from line 26000 of return on line 11 if it '
+            'is $53,359 or'),
+    Caption('less. Otherwise, enter the result of the following calculation'),
+    Amount('fld_BaseTax', 'Line 75 of your return', state=CALCULATED, column='inner'),
+    Amount('fld_TaxInc', '/ 15% =', state=CALCULATED, column='inner', line='11'),
+    Amount('fld_CreditsFromS1', 'Enter the amount from line 101 of your return', code='-',
+           state=CALCULATED, column='inner', line='12'),
+    Amount('fld_Line12', "Line 11 minus line 12 (if negative, enter '0')", code='=',
+           state=CALCULATED, column='inner', line='13'),
+    Heading('Unused tuition, education, and textbook amounts claimed for tax year', 10),
+    Total('fld_UnusedAmtInClaim', 'Amount from line 9 or line 13, whichever is less',
+          code='-', copy='fld_UnusedAmtInClaim_1', marks='=>', line='14'),
+    Amount('fld_Line14', 'Line 13 minus line 14', code='=', state=CALCULATED, column='inner',
+           line='15'),
+    Heading('2023 tuition, education, and textbook amounts claimed', 10),
+    Amount('fld_YearAmtInClaim', 'Amount from line 8,  or line 15, whichever is less.', code='+',
+           state=CALCULATED, line='16'),
+    Amount('fld_educlaim_amt', 'Total tuition, education, and textbook amounts claimed for tax '
+           'year', code='=', state=CALCULATED, line='17'),
+    Caption('Add lines 14 and 16. Enter this amount on line 32300 of Schedule 1.'),
+]
+
+ENROLMENT = [
+    Heading('2023 Enrolment information', 10),
+    Caption('This information is used for federal programs such as the working income tax '
+            'benefit, the scholarship exemption and the lifelong learning plan,'),
+    Caption('and for provincial or territorial programs.'),
+    Check('fld_345', 'Line 32005: tick if you are eligible'),
+    Caption('for the disability tax credit, or if a medical doctor has certified that a mental or '
+            'physical impairment kept you from being enrolled as a full-time student.'),
+    Check('fld_overwrite_ColBMonth', 'overwrite'),
+    Amount('fld_ColB_Month', 'Months enrolled as a part-time student, from box 24 of form T2202, '
+           'column B of TL11A, and TL11C. (max 12)', code='32010'),
+    Check('fld_overwrite_ColCMonth', 'overwrite'),
+    Amount('fld_ColC_Month', 'Months enrolled as a full-time student, from box 25 of form T2202, '
+           'column C of TL11A, and TL11C. (max 12)', code='32020'),
+]
+
+TRANSFER = [
+    Heading('Transfer/Carryforward of unused amount', 10),
+    Caption('You can transfer all or part of the amount on line 23 to your spouse or common-law '
+            'partner, to their parent or grandparent,'),
+    Caption('or to your own parent or grandparent.'),
+    Amount('fld_Line11', 'Amount from line 10', state=CALCULATED, line='18'),
+    Amount('fld_educlaim_amt_1', 'Amount from line 17', code='-', state=CALCULATED, line='19'),
+    Amount('fld_total_unused', 'Line 18 minus line 19: Total unused amount', code='=',
+           state=CALCULATED, line='20'),
+    Caption('If you are transferring an amount to another individual, continue on line 21.'),
+    Caption('Otherwise, enter the amount from line 20 on line 25.'),
+    Amount('fld_max_amt', 'Enter the amount from line 8. (maximum $5,000)', state=CALCULATED,
+           column='inner', line='21'),
+    Amount('fld_18', 'Amount from line 16', code='-', state=CALCULATED, column='inner',
+           line='22'),
+    Amount('fld_MaxTransfer', "Unused tuition amount available to transfer (line 21 minus line "
+           "22, if negative, enter '0')", code='=', state=CALCULATED, column='inner', line='23'),
+    Amount('fld_transferamt', 'Federal amount transferred. Enter the amount you are transferring '
+           '(cannot be more than line 23).', code='32700-', line='24'),
+    Amount('fld_carryforward', 'Unused federal amount available to carry forward to a future '
+           'year (line 20 minus line 24)', code='=', state=CALCULATED, line='25'),
+]
+
+RIGHT_CAPTIONS = {' X 50% =', '/ 15% ='}
+
+GRIDS = [('gridLayout', CLAIM + USED + ENROLMENT + TRANSFER)]
