@@ -156,6 +156,10 @@ bool FieldBinder::bindString(StringLineEdit *edit, CStringField *field)
     if (!field)
         return false;
     insertBinding(m_mapStringEdits, m_mapStringFields, edit, field);
+    // A form that leaves Qt's default length takes the field's, so no entry is cut when stored.
+    constexpr int qtDefaultMaxLength = 32767;
+    if (field->GetMaxLength() > 0 && edit->maxLength() == qtDefaultMaxLength)
+        edit->setMaxLength(field->GetMaxLength());
     connectTo(edit, SIGNAL(editingFinished()), SLOT(onStringEditFinished()));
     return true;
 }
