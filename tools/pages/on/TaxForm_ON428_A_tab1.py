@@ -1,7 +1,7 @@
 """ON428-A page 1: the prison question, the maximum credit, the adjusted net income and Part A."""
 
 from pagegen.rows import ENTRY, Caption, Heading, Radios, Rule
-from pages.on._on428a import carried, fixed, line
+from pages.on._three_columns import carried, fixed, line
 
 LAYOUT = 'credit_grid'
 

@@ -1,7 +1,7 @@
 """ON428-A page 2: Part B, the credit of a filer with a spouse or common-law partner."""
 
 from pagegen.rows import ENTRY, Caption, Heading, Rule
-from pages.on._on428a import carried, fixed, line
+from pages.on._three_columns import carried, fixed, line
 
 LAYOUT = 'credit_grid'
 

@@ -1,5 +1,5 @@
-"""Rows the two ON428-A pages share. The form's three amount columns stand in the grid's left,
-inner and outer columns; a carried amount shows in the next column too."""
+"""Rows of pages with three amount columns. The form's inner, middle and right columns stand in
+the grid's left, inner and outer columns; a carried amount shows in the next column too."""
 
 from pagegen.rows import DISPLAY, Amount, Caption, Code, Free
 
@@ -24,13 +24,13 @@ def fixed(caption, column, number, sign, text):
                  (AMOUNT[column], 1, Caption(text, align='right')), (8, 1, Caption(number))))
 
 
-def carried(key, caption, column, number, sign=None, copy_sign=None):
-    """An amount carried to the next column, where its copy shows the same field."""
+def carried(key, caption, column, number, sign=None, copy_sign=None, state=DISPLAY):
+    """An amount carried to the next column, where its copy key_1 shows the same field."""
     nxt = {'inner': 'middle', 'middle': 'right'}[column]
     cells = [(0, SPAN[column], Caption(caption, 'underline'))]
     if sign:
         cells.append((CODE[column], 1, Code(sign)))
-    cells.append((AMOUNT[column], 1, Amount(key, state=DISPLAY)))
+    cells.append((AMOUNT[column], 1, Amount(key, state=state)))
     if AMOUNT[column] + 1 == CODE[nxt]:
         # No column between the two amounts: the arrow and the copy's sign share the cell.
         cells.append((CODE[nxt], 1, Caption('=>  ' + (copy_sign or ''), align='right')))
