@@ -17,8 +17,7 @@ void TaxForm_ON_Credit_tab1::AssociateFormData()
     if (!formAs<TaxData_ON_Credit>())
         return;
     // The CARE credit is worked out on ON479-A, which a double-click on line 1 opens.
-    m_mapForwardInfo.insert(
-        {CareCreditLine, STRUCT_FORWARD_FORM_INFO_TYPE {0, Form::ON479_A, 1}});
+    m_mapForwardInfo.insert({CareCreditLine, STRUCT_FORWARD_FORM_INFO_TYPE {0, Form::ON479_A, 1}});
     m_ui->fld_63050->setToolTip(getTooltip(CareCreditLine));
     bindByObjectName(this);
 }

@@ -14,7 +14,7 @@ constexpr int CaregiverLine = 58185;
 constexpr int AdoptionLine = 58330;
 constexpr int RateDecimals = 4;
 constexpr int CaregiverSheets = 4;
-}
+} // namespace
 
 TaxForm_ON_Tax_tab1::TaxForm_ON_Tax_tab1(int pageNumber, CTaxData_Form *form, QWidget *owner)
     : DesignedPage(pageNumber, form, owner)

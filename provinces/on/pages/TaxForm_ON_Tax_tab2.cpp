@@ -11,7 +11,7 @@ constexpr int DisabilitySelfLine = 58440;
 constexpr int DisabilityTransferLine = 58480;
 constexpr int RateDecimals = 4;
 constexpr int TransferSheets = 5;
-}
+} // namespace
 
 TaxForm_ON_Tax_tab2::TaxForm_ON_Tax_tab2(int pageNumber, CTaxData_Form *form, QWidget *owner)
     : DesignedPage(pageNumber, form, owner)
