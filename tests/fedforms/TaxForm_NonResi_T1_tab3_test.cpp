@@ -65,7 +65,8 @@ TEST_F(TaxForm_NonResi_T1_tab3Test, binds_every_widget_to_the_t1_field_of_its_na
 
     EXPECT_EQ(page.getTitle(), "Net/Taxable Income");
     EXPECT_EQ(page.text("fld_256_specify")->maxLength(), 40);
-    EXPECT_EQ(page.text("fld_232_specify")->maxLength(), QLineEdit().maxLength());
+    // The form leaves Qt's default length, so the entry takes its field's and nothing is cut.
+    EXPECT_EQ(page.text("fld_232_specify")->maxLength(), 120);
     ASSERT_NE(page.amount("fld_22230"), nullptr);
     for (const char *key : kCalculated)
         EXPECT_FALSE(page.amount(key)->isEnabled()) << key;
