@@ -1,5 +1,6 @@
 #include "CTaxData_T1221.h"
 
+#include "OntarioPages.h"
 #include "TaxForm_T1221_tab1.h"
 #include <string>
 
@@ -22,8 +23,7 @@ CTaxData_T1221::~CTaxData_T1221() = default;
 
 int CTaxData_T1221::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
 {
-    pages.push_back(new TaxForm_T1221_tab1(1, this, owner));
-    return 1;
+    return appendOntarioPages<TaxForm_T1221_tab1>(pages, this, owner);
 }
 
 int CTaxData_T1221::Calculate01()

@@ -2,6 +2,7 @@
 
 #include "MathUtils.h"
 #include "NetfileWriters.h"
+#include "OntarioPages.h"
 #include "TaxForm_ON479_A_tab1.h"
 
 TaxData_ON479_A::TaxData_ON479_A()
@@ -26,8 +27,7 @@ TaxData_ON479_A::~TaxData_ON479_A() = default;
 
 int TaxData_ON479_A::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
 {
-    pages.push_back(new TaxForm_ON479_A_tab1(1, this, owner));
-    return 1;
+    return appendOntarioPages<TaxForm_ON479_A_tab1>(pages, this, owner);
 }
 
 int TaxData_ON479_A::Calculate01()

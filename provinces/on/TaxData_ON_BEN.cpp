@@ -2,6 +2,7 @@
 
 #include "MathUtils.h"
 #include "NetfileWriters.h"
+#include "OntarioPages.h"
 #include "TaxForm_ON_BEN_tab1.h"
 #include "TaxForm_ON_BEN_tab2.h"
 
@@ -52,9 +53,7 @@ TaxData_ON_BEN::~TaxData_ON_BEN() = default;
 
 int TaxData_ON_BEN::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
 {
-    pages.push_back(new TaxForm_ON_BEN_tab1(1, this, owner));
-    pages.push_back(new TaxForm_ON_BEN_tab2(2, this, owner));
-    return 1;
+    return appendOntarioPages<TaxForm_ON_BEN_tab1, TaxForm_ON_BEN_tab2>(pages, this, owner);
 }
 
 int TaxData_ON_BEN::Calculate01()

@@ -2,6 +2,7 @@
 
 #include "MathUtils.h"
 #include "NetfileWriters.h"
+#include "OntarioPages.h"
 #include "TaxForm_ON_Credit_tab1.h"
 #include "TaxForm_ON_Credit_tab2.h"
 
@@ -43,9 +44,7 @@ TaxData_ON_Credit::~TaxData_ON_Credit() = default;
 
 int TaxData_ON_Credit::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
 {
-    pages.push_back(new TaxForm_ON_Credit_tab1(1, this, owner));
-    pages.push_back(new TaxForm_ON_Credit_tab2(2, this, owner));
-    return 1;
+    return appendOntarioPages<TaxForm_ON_Credit_tab1, TaxForm_ON_Credit_tab2>(pages, this, owner);
 }
 
 void TaxData_ON_Credit::ChangeToNewYearData(bool keepAll)

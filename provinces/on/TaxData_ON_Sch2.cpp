@@ -2,6 +2,7 @@
 
 #include "GlobalTables.h"
 #include "MathUtils.h"
+#include "OntarioPages.h"
 #include "TaxForm_ON_Sch2_tab1.h"
 
 #include <QString>
@@ -30,8 +31,7 @@ TaxData_ON_Sch2::~TaxData_ON_Sch2() = default;
 
 int TaxData_ON_Sch2::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
 {
-    pages.push_back(new TaxForm_ON_Sch2_tab1(1, this, owner));
-    return 1;
+    return appendOntarioPages<TaxForm_ON_Sch2_tab1>(pages, this, owner);
 }
 
 int TaxData_ON_Sch2::Calculate01()

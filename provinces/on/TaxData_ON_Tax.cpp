@@ -2,6 +2,7 @@
 
 #include "MathUtils.h"
 #include "NetfileWriters.h"
+#include "OntarioPages.h"
 #include "ProvincialDependantChecks.h"
 #include "TaxForm_ON_Tax_tab1.h"
 #include "TaxForm_ON_Tax_tab2.h"
@@ -185,11 +186,10 @@ TaxData_ON_Tax::~TaxData_ON_Tax() = default;
 
 int TaxData_ON_Tax::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
 {
-    pages.push_back(new TaxForm_ON_Tax_tab1(1, this, owner));
-    pages.push_back(new TaxForm_ON_Tax_tab2(2, this, owner));
-    pages.push_back(new TaxForm_ON_Tax_tab3(3, this, owner));
-    pages.push_back(new TaxForm_ON_Tax_tab4(4, this, owner));
-    return 1;
+    return appendOntarioPages<TaxForm_ON_Tax_tab1,
+        TaxForm_ON_Tax_tab2,
+        TaxForm_ON_Tax_tab3,
+        TaxForm_ON_Tax_tab4>(pages, this, owner);
 }
 
 bool TaxData_ON_Tax::isOntario() const

@@ -248,8 +248,11 @@ Problems problemsOf(Page &page, Record &record, const std::set<std::string> &unr
 
 // Keys a page binds to fields of its own, outside its form's list. The disability flag of
 // Schedule 1 lives in the T1's line 31600 worksheet, which the T1 does not list under that name;
-// T1032 shows line 35 again under the former key of its field.
-const std::set<std::string> kPageOwnKeys {"fld_ws_31600_fld_ws316_claim", "fld_6804_1"};
+// T1032 shows line 35 again under the former key of its field; ON428's spouse base amount is
+// worked out at each calculation and never stored, and its line 65 shows again under names of
+// their own inside lines 66 and 67.
+const std::set<std::string> kPageOwnKeys {"fld_ws_31600_fld_ws316_claim", "fld_6804_1",
+    "fld_SpouseBaseAmt", "fld_ForSutax_1", "fld_ForSutax_2"};
 
 // A form page on a default form, built by title, or by page number when one is given.
 template <class Page, class Form, int number = 0>

@@ -59,12 +59,15 @@ def form_path(page, table, province):
 
 def widget_properties(table):
     """The designer properties a table gives its widgets besides its rows: LINE_NUMBERS, the line
-    an amount opens its worksheet or form for, and TOOLTIPS."""
+    an amount opens its worksheet or form for, TOOLTIPS and PLACEHOLDERS (a text entry's hint, never
+    its value)."""
     properties = {}
     for name, line in getattr(table, 'LINE_NUMBERS', {}).items():
         properties.setdefault(name, []).append(('lineNumber', 'number', line))
     for name, tip in getattr(table, 'TOOLTIPS', {}).items():
         properties.setdefault(name, []).append(('toolTip', 'string', tip))
+    for name, hint in getattr(table, 'PLACEHOLDERS', {}).items():
+        properties.setdefault(name, []).append(('placeholderText', 'string', hint))
     return properties
 
 

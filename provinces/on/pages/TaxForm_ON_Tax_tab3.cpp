@@ -1,7 +1,12 @@
 #include "TaxForm_ON_Tax_tab3.h"
 
+#include "DoubleLineEdit.h"
 #include "TaxData_ON_Tax.h"
 #include "ui_TaxForm_ON_Tax_tab3.h"
+
+namespace {
+constexpr int CountDecimals = 0;
+}
 
 TaxForm_ON_Tax_tab3::TaxForm_ON_Tax_tab3(int pageNumber, CTaxData_Form *form, QWidget *owner)
     : DesignedPage(pageNumber, form, owner)
@@ -9,7 +14,14 @@ TaxForm_ON_Tax_tab3::TaxForm_ON_Tax_tab3(int pageNumber, CTaxData_Form *form, QW
 
 void TaxForm_ON_Tax_tab3::AssociateFormData()
 {
-    if (!formAs<TaxData_ON_Tax>())
+    TaxData_ON_Tax *on428 = formAs<TaxData_ON_Tax>();
+    if (!on428)
         return;
+    Ui::TaxForm_ON_Tax_tab3 &ui = *m_ui;
+    ui.fld_NumOfDepChildren->m_nDecimals = CountDecimals;
+    ui.fld_NumOfDisabledDep->m_nDecimals = CountDecimals;
+    // Line 65 shown again inside the text of lines 66 and 67.
+    bindAmountDisplay(ui.fld_ForSutax_1, &on428->fld_ForSurtax);
+    bindAmountDisplay(ui.fld_ForSutax_2, &on428->fld_ForSurtax);
     bindByObjectName(this);
 }

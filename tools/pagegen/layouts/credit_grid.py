@@ -8,14 +8,17 @@ a digit is a CRA line code (white on black); anything else is a plain sign in it
 An Amount's check box takes the caption's place; its result is a bold label right of the caption
 (or in its place); a Total's copy stands outside; a Pair is a left amount and an inner one whose
 caption shares the inner code's cell; a Value stands where an outer amount would.
+A Text, Date or Radios row puts its caption left and its editor or buttons from the inner code
+column on; a Free row places (column, span, piece) cells, a piece being a Caption, Code, Amount,
+Text, Check or Date.
 """
 
 from functools import partial
 
 from pagegen import uiwriter
-from pagegen.rows import (DISPLAY, Amount, Caption, Check, Heading, Pair, Rule, Total,
-                          Value, is_line_code, unplaced)
-from pagegen.uiwriter import Grid, RIGHT, code_box, font, label, prop, text_prop
+from pagegen.rows import (DISPLAY, Amount, Caption, Check, Code, Date, Free, Heading, Pair,
+                          Radios, Rule, Text, Total, Value, is_line_code, unplaced)
+from pagegen.uiwriter import Grid, RIGHT, code_box, font, label, prop, radio, text_edit, text_prop
 
 COLUMNS = 9
 CODE_COL = {'left': 1, 'inner': 3, None: 6}
@@ -40,6 +43,46 @@ def check_box(key, text, enabled=True):
     return body + text_prop(text) + ['</widget>']
 
 
+def text_box(form, row):
+    form.classes.add('StringLineEdit')
+    body = text_edit(row.key, row.max_length, row.mask)
+    if not row.enabled:
+        body[1:1] = prop('enabled', '<bool>false</bool>')
+    return body
+
+
+def date_box(form, key):
+    form.classes.add('StyledDateEdit')
+    return (['<widget class="StyledDateEdit" name="%s">' % key]
+            + prop('displayFormat', '<string>yyyy/MM/dd</string>') + ['</widget>'])
+
+
+def radio_row(form, row):
+    box = ['<layout class="QHBoxLayout" name="%s">' % form.name('horizontalLayout')]
+    for i, text in enumerate(row.texts):
+        box += [' <item>'] + ['  ' + line for line in radio(form, row.key, i, text)] + [' </item>']
+    return box + ['</layout>']
+
+
+def piece(form, item):
+    """The widget of one cell of a Free row."""
+    if isinstance(item, Caption):
+        extra = (font(item.points) if item.points else []) + (RIGHT if item.align else [])
+        return label(form, item.text, 'UnderlineLabel' if item.style == 'underline' else 'QLabel',
+                     extra)
+    if isinstance(item, Code):
+        return code_label(form, item.code)
+    if isinstance(item, Amount):
+        return amount(item.key, item.state)
+    if isinstance(item, Text):
+        return text_box(form, item)
+    if isinstance(item, Check):
+        return check_box(item.key, item.text, enabled=item.enabled)
+    if isinstance(item, Date):
+        return date_box(form, item.key)
+    raise unplaced('credit grid', item, ' in a Free row')
+
+
 def grid(form, name, rows):
     form.open(name)
     for r, row in enumerate(rows):
@@ -59,7 +102,8 @@ def grid(form, name, rows):
                 form.item(r, 3, label(form, row.result, 'UnderlineLabel', font(8) + RIGHT), 3)
             else:
                 form.item(r, 0, label(form, row.result, 'UnderlineLabel', font(8)), 6)
-            form.item(r, 6, code_label(form, row.code))
+            if row.code:
+                form.item(r, 6, code_label(form, row.code))
             form.item(r, 7, amount(row.key, row.state))
         elif isinstance(row, Amount):
             column = row.column
@@ -93,6 +137,18 @@ def grid(form, name, rows):
                 box += [' <item>'] + ['  ' + line for line in widget] + [' </item>']
             form.item(r, 3, box + ['</layout>'])
             form.item(r, 4, amount(second.key, second.state))
+        elif isinstance(row, (Text, Date, Radios)):
+            if row.caption:
+                form.item(r, 0, label(form, row.caption), 3)
+            if isinstance(row, Radios):
+                form.item(r, 3, radio_row(form, row), 5)
+            elif isinstance(row, Date):
+                form.item(r, 3, date_box(form, row.key), 5)
+            else:
+                form.item(r, 3 if row.caption else 0, text_box(form, row), 5 if row.caption else 8)
+        elif isinstance(row, Free):
+            for col, span, item in row.cells:
+                form.item(r, col, piece(form, item), span)
         else:
             raise unplaced('credit grid', row)
         if num:
@@ -102,10 +158,13 @@ def grid(form, name, rows):
 
 def build(page, table):
     form = Grid()
+    form.classes = set()
     form.page = table
     form.out += uiwriter.page_frame(page, 735, 630)
     for name, rows in table.GRIDS:
         grid(form, name, rows)
     form.out += ['  </layout>', ' </widget>']
-    form.out += uiwriter.tail(['DoubleLineEdit', 'UnderlineLabel', 'StyledCheckBox'])
+    extra = [c for c in ('StringLineEdit', 'StyledDateEdit') if c in form.classes]
+    form.out += uiwriter.tail(['DoubleLineEdit', 'UnderlineLabel', 'StyledCheckBox'] + extra,
+                              form.groups or None)
     return '\n'.join(form.out)

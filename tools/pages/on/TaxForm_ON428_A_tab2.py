@@ -1,7 +1,49 @@
-"""Page 2 of ON428-A: Part B for a person with a spouse or common-law partner. The rows come with the Ontario pages."""
+"""ON428-A page 2: Part B, the credit of a filer with a spouse or common-law partner."""
 
-LAYOUT = 'worksheet'
+from pagegen.rows import ENTRY, Caption, Heading, Rule
+from pages.on._three_columns import carried, fixed, line
 
-HEADING = 'ON428-A Low-Income Individuals and Families Tax Credit: Part B'
+LAYOUT = 'credit_grid'
 
-ROWS = []
+RIGHT_CAPTIONS = set()
+
+SPOUSE = "your spouse's or common-law partner's return"
+
+ROWS = [
+    Rule(),
+    Heading('Calculating the credit for individuals with a spouse or common-law partner'),
+    line('fld_SpouseLine23600', 'Amount from line 23600 of ' + SPOUSE, 'inner', '21',
+         state=ENTRY),
+    line('fld_SpouseLine21300', 'Amount from line 21300 of ' + SPOUSE, 'inner', '22', '+',
+         ENTRY),
+    Caption('Amount of RDSP income repayment included on line 23200'),
+    line('fld_SpouseLine23200', 'of ' + SPOUSE, 'inner', '23', '+', ENTRY),
+    carried('fld_Line24', 'Add line 21 to 23', 'inner', '24', '='),
+    line('fld_SpouseLine11700', 'Amount from line 11700 of ' + SPOUSE, 'inner', '25',
+         state=ENTRY),
+    Caption("Amount of RDSP income included on line 12500 of your spouse's or"),
+    line('fld_SpouseLine12500', "common-law partner's return", 'inner', '26', '+', ENTRY),
+    carried('fld_Line27', 'Add line 25 and 26', 'inner', '27', '=', '-'),
+    Heading("Your spouse's or common-law partner's adjusted net income", 8),
+    line('fld_SpouseAdjNetInc', "Line 24 minus line 27 (if negative, enter '0')", 'middle', '28'),
+    line('fld_MaxCredit_2', 'Amount from line 5 of the previous page (max $875)', 'right', '29',
+         bold=True),
+    line('fld_AdjNetInc_2', 'Amount from line 13 of the previous page', 'middle', '30'),
+    fixed('Individual income threshold', 'middle', '31', '-', '32,500.00'),
+    line('fld_Line32', "Line 30 minus line 31 (if negative, enter '0')", 'middle', '32', '='),
+    line('fld_AdjNetInc_3', 'Amount from line 30 above', 'middle', '33'),
+    line('fld_SpouseAdjNetInc_1', 'Amount from line 28 above', 'middle', '34', '+'),
+    Heading('Adjusted family net income', 8),
+    line('fld_FamAdjNetInc', 'Line 33 plus line 34', 'middle', '35'),
+    fixed('Family income threshold', 'middle', '36', '-', '65,000.00'),
+    line('fld_Line37', "Line 35 minus line 36 (if negative, enter '0')", 'middle', '37', '='),
+    line('fld_Line38', 'Enter whichever is more: amount from line 32 or line 37 above', 'middle',
+         '38'),
+    fixed('Applicable rate', 'middle', '39', 'X', '5%'),
+    carried('fld_Line40', 'Multiply line 38 by line 39', 'middle', '40', '=', '-'),
+    line('fld_Line41', 'Line 29 minus line 40 (if negative, enter 0)', 'right', '41', '='),
+    Caption('Enter this amount on line 62140 of your Form ON428'),
+    Rule(),
+]
+
+GRIDS = [('gridLayout', ROWS)]

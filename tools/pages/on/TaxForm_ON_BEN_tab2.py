@@ -1,7 +1,69 @@
-"""Page 2 of ON-BEN: separate residences, the four residence rows and the totals. The rows come with the Ontario pages."""
+"""ON-BEN page 2: Part A, the amounts paid for a principal residence, and Part B."""
 
-LAYOUT = 'worksheet'
+from pagegen.rows import Amount, Caption, Check, Free, Heading, Rule, Text
+from pages.on._onben import coded
 
-HEADING = 'ON-BEN Residences, Rent and Property Tax'
+LAYOUT = 'credit_grid'
 
-ROWS = []
+RIGHT_CAPTIONS = set()
+
+PLACEHOLDERS = {'fld_AddrF6108': "enter spouse's address"}
+
+
+def residence(n):
+    return Free(((0, 1, Text('fld_addr_%d' % n)),
+                 (1, 1, Text('fld_postcode_%d' % n, max_length=10)),
+                 (2, 1, Amount('fld_month_%d' % n)),
+                 (3, 1, Amount('fld_proptax_%d' % n)),
+                 (4, 1, Check('fld_isPropTax_%d' % n, 'Yes')),
+                 (5, 2, Check('fld_isLongTermCareHome_%d' % n, 'Yes')),
+                 (7, 2, Text('fld_landlord_%d' % n))))
+
+
+SEPARATE = [
+    Rule(),
+    Heading('Part A - Amount paid for a principal residence for tax year'),
+    Caption('If, on December 31, 2023, you and your spouse or common-law partner occupied '
+            'separate principal'),
+    Caption('residences for medical reasons, and you are choosing to apply individually for the '
+            'OEPTC, the NOEC, the'),
+    Caption("OSHPTG, tick this box and enter your spouse's or"),
+    coded("common-law partner's address in Part C of this form.", '61080',
+          Check('fld_6108', '')),
+    Caption('Enter the address of your spouse or common-law partner:'),
+    Text('fld_AddrF6108'),
+]
+
+RESIDENCES = [
+    Heading('Rent and/or property tax details', 10),
+    Free(((0, 1, Caption('Address')), (1, 1, Caption('Postal code')), (2, 1, Caption('Months')),
+          (3, 1, Caption('Amount paid')), (4, 1, Caption('Property tax?')),
+          (5, 2, Caption('long-term')), (7, 2, Caption('Name of landlord OR')))),
+    Free(((3, 1, Caption('rent/prop. tax')), (4, 1, Caption('No means rent')),
+          (5, 2, Caption('care home')), (7, 2, Caption('Name of municipality')))),
+] + [residence(n) for n in range(1, 5)]
+
+AMOUNTS = [
+    Caption('Enter the total amount of rent paid for your principal residence (including a '
+            'private'),
+    coded('long-term care home) in Ontario in tax year.', '61100', Amount('fld_6110')),
+    coded('Enter the total amount of property tax paid for your principal residence in Ontario '
+          'for 2023.', '61120', Amount('fld_6112')),
+    coded('Did you reside in a designated student residence in Ontario in 2023? If yes, tick '
+          'this box.', '61140', Check('fld_bStudent', '')),
+    Caption('If you lived on a reserve, enter the total amount of home energy costs (like '
+            'electricity and heat)'),
+    coded('paid for your principal residence in Ontario for 2023.', '61210', Amount('fld_6121')),
+    Caption('Enter the total amount paid for your accommodation in a public long-term care home'),
+    coded('or non-profit long-term care home in Ontario in tax year.', '61230',
+          Amount('fld_6123')),
+]
+
+DECLARATION = [
+    Heading('Part B - Declaration'),
+    Caption('see above table for rent and property tax details.'),
+    Rule(),
+]
+
+GRIDS = [('gridLayout', SEPARATE), ('gridLayout1', RESIDENCES), ('gridLayout2', AMOUNTS),
+         ('gridLayout3', DECLARATION)]

@@ -1,7 +1,49 @@
-"""Page 1 of ON479: CARE, seniors care at home and seniors' public transit credits. The rows come with the Ontario pages."""
+"""ON479 page 1: the CARE credit from ON479-A, the seniors care at home credit and the seniors'
+public transit credit."""
 
-LAYOUT = 'worksheet'
+from pagegen.rows import CALCULATED, ENTRY, Amount, Caption, Code, Free, Heading, Rule
+from pages.on._three_columns import carried, fixed, line
 
-HEADING = 'ON479 Ontario Credits: lines 1 to 14'
+LAYOUT = 'credit_grid'
 
-ROWS = []
+RIGHT_CAPTIONS = set()
+
+LINE_NUMBERS = {'fld_63050': 63050}
+
+ROWS = [
+    Rule(),
+    Heading('Ontario childcare access and relief from expenses (CARE) tax credit'),
+    line('fld_63050', 'Complete Schedule ON479–A to calculate this amount.', 'right', '1',
+         '63050', ENTRY),
+    Heading('Ontario seniors care at home tax credit'),
+    line('fld_F58769', 'Enter the medical expenses from line 58769 of your Form ON428.', 'middle',
+         '2', state=ENTRY),
+    fixed('Allowable percentage', 'middle', '3', 'X', '25%'),
+    line('fld_MaxSeniorCare', 'Line 2 multiplied by line 3 (maximum $1,500)', 'middle', '4', '=',
+         ENTRY),
+    Caption('If the total of your family\'s net income (line 7 below) is $35,000 or less,'),
+    Caption('enter 0 on line 11 and continue on line 12.'),
+    line('fld_F23600', 'Your net income from line 23600 of your return.', 'inner', '5',
+         state=ENTRY),
+    Caption("Your spouse's or common-law partner's net income"),
+    line('fld_F23600Spouse', 'from line 23600 of their return (if applicable)', 'inner', '6',
+         '+', ENTRY),
+    line('fld_FamilyNetInc', 'Line 5 plus line 6', 'inner', '7', '=', CALCULATED),
+    fixed('Base amount', 'inner', '8', '-', '35,000'),
+    line('fld_Line11', 'Line 7 minus line 8', 'inner', '9', '=', CALCULATED),
+    fixed('Applicable rate', 'inner', '10', 'X', '5%'),
+    carried('fld_b4_63095', 'Line 9 multiplied by the percentage from line 10', 'inner', '11',
+            '=', '-', ENTRY),
+    carried('fld_63095', "Line 4 minus line 11 (if negative, enter '0')", 'middle', '12',
+            '63095=', '+', ENTRY),
+    Heading("Ontario seniors' public transit tax credit"),
+    Caption("Amount paid in the year for eligible seniors' use of Ontario"),
+    Free(((0, 1, Caption('public transit services (max $3,000)', 'underline')),
+          (1, 1, Code('63100')), (2, 1, Amount('fld_63100')),
+          (3, 3, Caption(' X 15% =', align='right')), (6, 1, Code('+')),
+          (7, 1, Amount('fld_63100_credit', state=CALCULATED)), (8, 1, Caption('13')))),
+    line('fld_after_631000', 'Add lines 1, 12, and 13.', 'right', '14', '=', CALCULATED),
+    Rule(),
+]
+
+GRIDS = [('gridLayout', ROWS)]

@@ -1,7 +1,45 @@
-"""Page 2 of ON479: political contribution, flow-through share and co-operative education credits. The rows come with the Ontario pages."""
+"""ON479 page 2: the political contribution, flow-through share and co-operative education
+credits, and the total of the Ontario credits."""
 
-LAYOUT = 'worksheet'
+from pagegen.rows import (CALCULATED, Amount, Caption, Code, Free, Heading, Radios, Rule, Text)
 
-HEADING = 'ON479 Ontario Credits: lines 15 to 20'
+LAYOUT = 'credit_grid'
 
-ROWS = []
+RIGHT_CAPTIONS = set()
+
+CREDITS = [
+    Rule(),
+    Amount('fld_after_631000_1', 'Amount from line 14 of the previous page', state=CALCULATED,
+           line='15'),
+    Heading('Ontario political contribution tax credit'),
+    Amount('fld_63110', 'Ontario political contributions made in the tax year', code='63110',
+           column='inner', line='16'),
+    Caption('Enter $1,552 if your total contributions are $3,531 or more'),
+    Amount('fld_polcredit', 'If not, use Worksheet ON479 (maximum $1,552)', code='+',
+           state=CALCULATED, line='17'),
+    Heading('Ontario focus flow-through share tax credit'),
+    Free(((0, 3, Caption('Enter your total expenses from line 4 of Form T1221.', 'underline')),
+          (3, 1, Code('63220')), (4, 1, Amount('fld_63220')),
+          (5, 1, Caption(' X 5% =', align='right')), (6, 1, Code('+')),
+          (7, 1, Amount('fld_flowthru_credit', state=CALCULATED)), (8, 1, Caption('18')))),
+]
+
+COOP = [
+    Heading('Ontario co-operative education tax credit', 10),
+    Caption('Number of eligible work placements your business or partnership is claiming'),
+    Free(((0, 6, Caption('under the Ontario co-operative education tax credit program',
+                         'underline')), (6, 1, Code('63260')), (7, 1, Amount('fld_63260')))),
+    Free(((0, 6, Caption('Are you claiming one or more of these tax credits as a member of a '
+                         'partnership?', 'underline')), (6, 1, Code('63265')))),
+    Radios('fld_63265', ('Yes', 'No', 'N/A')),
+    Free(((0, 6, Caption('If yes, enter the nine digits of your business number.', 'underline')),
+          (6, 1, Code('63270')), (7, 1, Text('fld_63270', max_length=9, mask='000000000')))),
+    Amount('fld_6320', 'Enter the total amount claimed for all qualifying work placements(max '
+           '$3,000 per student)', code='63300+', line='19'),
+    Amount('fld_OnCredit', 'Add line 15, 17, 18, and 19.', result='Ontario Credits', code='=',
+           state=CALCULATED, line='20'),
+    Caption('Enter the result on line 47900 of your return.'),
+    Rule(),
+]
+
+GRIDS = [('gridLayout', CREDITS), ('gridLayout1', COOP)]

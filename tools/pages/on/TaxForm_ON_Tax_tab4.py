@@ -1,7 +1,77 @@
-"""Page 4 of ON428: low-income and food donation credits, the health premium and Ontario tax. The rows come with the Ontario pages."""
+"""ON428 page 4: the low-income and food donation credits, the Ontario tax, and the health premium
+worksheet, one band a row."""
 
-LAYOUT = 'worksheet'
+from pagegen.rows import (CALCULATED, Amount, Caption, Check, Code, Free, Heading, Rule)
 
-HEADING = 'ON428 Ontario Tax: lines 84 to 90 and the health premium'
+LAYOUT = 'credit_grid'
 
-ROWS = []
+RIGHT_CAPTIONS = set()
+
+
+def fixed_band(text, premium):
+    return Free(((0, 6, Caption(text, 'underline')), (7, 1, Caption(premium, align='right'))))
+
+
+def band(keys, less, rate, plus=None):
+    """Income less the band's floor, times its rate, plus the premium below the band."""
+    income, excess = keys[0], keys[1]
+    cells = [(0, 1, Amount(income, state=CALCULATED)), (1, 1, Caption(less, align='right')),
+             (2, 1, Amount(excess, state=CALCULATED)), (3, 1, Caption(rate, align='right'))]
+    if plus:
+        cells += [(4, 1, Amount(keys[2], state=CALCULATED)),
+                  (5, 2, Caption(plus, align='right'))]
+    cells.append((7, 1, Amount(keys[-1], state=CALCULATED)))
+    return Free(tuple(cells))
+
+
+CREDITS = [
+    Rule(),
+    Amount('fld_b4_62140', 'Amount from line 83 of the previous page', line='84'),
+    Heading('Low-income individual and families tax credit', 8),
+    Amount('fld_62140', 'Credit calculated from Schedule ON428-A', code='62140-', line='85'),
+    Amount('fld_after_CreditFrom428A', "Line 84 minus line 85 (if negative, enter '0')",
+           code='=', state=CALCULATED, line='86'),
+    Heading('Community food program donation tax credit for farmers', 8),
+    # A check box's text does not wrap: the sentence ends on the row below.
+    Check('fld_ws_bF6098Qualified', 'Check this box if the donation is qualified for community'),
+    Caption('food program donation tax credit in the tax year.'),
+    Caption('Enter the amount of qualifying donations that have also'),
+    Free(((0, 1, Caption('been claimed as charitable donations', 'underline')),
+          (1, 1, Code('62150')), (2, 1, Amount('fld_62150')),
+          (3, 1, Caption(' x 25% =', align='right')), (6, 1, Code('-')),
+          (7, 1, Amount('fld_FoodCredit', state=CALCULATED)), (8, 1, Caption('87')))),
+    Amount('fld_after_FoodCredit', "Line 86 minus line 87 (if negative, enter '0')", code='=',
+           state=CALCULATED, line='88'),
+    Amount('fld_ohp', 'Ontario health premium', code='+', state=CALCULATED, line='89'),
+    Amount('fld_ontax', 'Line 88 plus line 89', result='Ontario tax', code='=',
+           state=CALCULATED, line='90'),
+]
+
+PREMIUM = [
+    Heading('Ontario Health Premium'),
+    Amount('fld_inc_260', 'Enter your taxable income from line 1', state=CALCULATED),
+    fixed_band('not more than $20,000', '$0'),
+    Caption('more than $20,000, but not more than $25,000'),
+    band(('fld_inc200_250', 'fld_inc200_250_1', 'fld_inc200_250_hp'), ' - $20,000 =',
+         ' X 6% ='),
+    fixed_band('more than $25,000, but not more than $36,000', '$300'),
+    Caption('more than $36,000, but not more than $38,500'),
+    band(('fld_inc360_385', 'fld_inc360_385_1', 'fld_inc360_385_2', 'fld_inc360_385_hp'),
+         '- $36,000 =', ' X 6% =', ' + $300 ='),
+    fixed_band('more than $38,500, but not more than $48,000', '$450'),
+    Caption('more than $48,000, but not more than $48,600'),
+    band(('fld_inc480_486', 'fld_inc480_486_1', 'fld_inc480_486_2', 'fld_inc480_486_hp'),
+         '- $48,000 =', ' X 25% =', ' + $450 ='),
+    fixed_band('more than $48,600, but not more than $72,000', '$600'),
+    Caption('more than $72,000, but not more than $72,600'),
+    band(('fld_inc720_726', 'fld_inc720_726_1', 'fld_inc720_726_2', 'fld_inc720_726_hp'),
+         '- $72,000 =', ' X 25% =', ' + $600 ='),
+    fixed_band('more than $72,600, but not more than $200,000', '$750'),
+    Caption('more than $200,000, but not more than $200,600'),
+    band(('fld_inc2000_2006', 'fld_inc2000_2006_1', 'fld_inc2000_2006_2', 'fld_inc2000_2006_hp'),
+         '- $200,000 =', ' X 25% =', ' + $750 ='),
+    fixed_band('more than $200,600', '$900'),
+    Rule(),
+]
+
+GRIDS = [('gridLayout', CREDITS), ('gridLayout1', PREMIUM)]
