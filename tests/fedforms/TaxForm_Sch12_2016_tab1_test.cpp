@@ -35,8 +35,9 @@ TEST(TaxForm_Sch12_2016_tab1, supplier_texts_stop_at_their_lengths_and_results_t
     Sch12Page p;
     EXPECT_EQ(p.page.findChild<StringLineEdit *>("fld_SupplierName_1")->maxLength(), 40);
     EXPECT_EQ(p.page.findChild<StringLineEdit *>("fld_GSTNumber_7")->maxLength(), 20);
-    EXPECT_EQ(
-        p.page.findChild<StringLineEdit *>("fld_Desc_1")->maxLength(), QLineEdit().maxLength());
+    // An editor without a maximum of its own takes its field's.
+    EXPECT_EQ(p.page.findChild<StringLineEdit *>("fld_Desc_1")->maxLength(),
+        p.form.fld_Desc_1.GetMaxLength());
     for (const char *key : {"fld_TotalAmount", "fld_HAEAmount"})
         EXPECT_FALSE(takesTyping(p.amount(key))) << key;
     for (const char *key : {"fld_2", "fld_3"})
