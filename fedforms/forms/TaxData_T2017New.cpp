@@ -2,6 +2,8 @@
 
 #include "MathUtils.h"
 #include "NetfileWriters.h"
+#include "TaxForm_T2017New_tab1.h"
+#include "TaxForm_T2017New_tab2.h"
 
 TaxData_T2017New::TaxData_T2017New()
     : CTaxData_Form(Form::T2017)
@@ -49,6 +51,13 @@ int TaxData_T2017New::Calculate01()
     fld_LineI_print.value = fld_LineI.value;
     fld_6706 = fld_LineI.value + fld_6703.value;
     return 0;
+}
+
+int TaxData_T2017New::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
+{
+    pages.push_back(new TaxForm_T2017New_tab1(1, this, owner));
+    pages.push_back(new TaxForm_T2017New_tab2(2, this, owner));
+    return 1;
 }
 
 void TaxData_T2017New::Warning(std::list<CString> &messages)

@@ -18,6 +18,7 @@
 #include "ScrollTaxForm.h"
 #include "TaxData_T1KSNew.h"
 #include "TaxData_T1New.h"
+#include "TaxData_T2017New.h"
 #include "TaxForm_NonResi_T1_Sch1_FedTax.h"
 #include "TaxForm_NonResi_T1_Sch1_NonRefCredit.h"
 #include "TaxForm_NonResi_T1_tab1.h"
@@ -40,6 +41,8 @@
 #include "TaxForm_T1New_tab2.h"
 #include "TaxForm_T1New_tab3.h"
 #include "TaxForm_T1New_tab4.h"
+#include "TaxForm_T2017New_tab1.h"
+#include "TaxForm_T2017New_tab2.h"
 #include "WS58440_DisabilitySelf_tab1.h"
 #include "WS58480_DisabilityDepTransfer_tab1.h"
 #include "WS58600_tab1.h"
@@ -88,6 +91,7 @@ struct Forms
     TaxData_T1New t1;
     TaxData_T1KSNew result;
     CTaxData_T1DD deposit;
+    TaxData_T2017New reserves;
     CTaxData_Form worksheets;
     CWSAgeAmtData age;
     DataWSAdoptionExpense adoption;
@@ -147,6 +151,14 @@ std::vector<PageFactory> everyPage()
         {"TaxForm_T1DD_tab1",
             [](Forms &f) {
                 return new TaxForm_T1DD_tab1(1, &f.deposit, nullptr);
+            }},
+        {"TaxForm_T2017New_tab1",
+            [](Forms &f) {
+                return new TaxForm_T2017New_tab1(1, &f.reserves, nullptr);
+            }},
+        {"TaxForm_T2017New_tab2",
+            [](Forms &f) {
+                return new TaxForm_T2017New_tab2(2, &f.reserves, nullptr);
             }},
         {"WSAgeAmount_tab1",
             [](Forms &f) {

@@ -1,6 +1,10 @@
 #include "TaxData_T2017New.h"
 
+#include "DoubleLineEdit.h"
 #include "NetfileGenObjParamStru.h"
+#include "TaxForm_T2017New_tab2.h"
+
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -83,4 +87,35 @@ TEST(TaxData_T2017New, the_barcode_writes_66883_before_66850)
     ASSERT_NE(written.find("66883"), std::string::npos) << written;
     ASSERT_NE(written.find("66850"), std::string::npos) << written;
     EXPECT_LT(written.find("66883"), written.find("66850"));
+}
+
+TEST(TaxData_T2017New, page_2_shows_line_17_on_both_sides_after_a_calculation)
+{
+    TaxData_T2017New form;
+    std::list<BaseTaxPage *> pages;
+    EXPECT_EQ(form.getUIPages(pages, nullptr), 1);
+    ASSERT_EQ(pages.size(), 2u);
+    auto *second = dynamic_cast<TaxForm_T2017New_tab2 *>(pages.back());
+    ASSERT_NE(second, nullptr);
+    second->syncData();
+    // Typed into the page: line 15 1000, line 16 250; 1000 - 250 = 750 on both sides.
+    auto *line15 = second->findChild<DoubleLineEdit *>(QStringLiteral("fld_6691"));
+    auto *line16 = second->findChild<DoubleLineEdit *>(QStringLiteral("fld_6692"));
+    ASSERT_TRUE(line15 && line16);
+    for (DoubleLineEdit *edit : {line15, line16}) {
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, edit == line15 ? QStringLiteral("1000") : QStringLiteral("250"));
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+    EXPECT_DOUBLE_EQ(form.fld_6692.value, 250.0);
+    form.Calculate01();
+    second->GetDataFromDoc();
+    for (const char *key : {"fld_tempG", "fld_tempG_1"}) {
+        auto *shown = second->findChild<DoubleLineEdit *>(QString::fromLatin1(key));
+        ASSERT_NE(shown, nullptr) << key;
+        EXPECT_EQ(shown->text(), QStringLiteral("750.00")) << key;
+    }
+    for (BaseTaxPage *page : pages)
+        delete page;
 }
