@@ -4,6 +4,7 @@
 #include "CFamilyTaxData.h"
 #include "CT1AppConfig.h"
 #include "CTaxData_Form.h"
+#include "CTaxData_Schedule_3.h"
 #include "CTaxData_T1DD.h"
 #include "CWSAgeAmtData.h"
 #include "CWSCaregiverAmtData.h"
@@ -24,6 +25,8 @@
 #include "TaxForm_NonResi_T1_tab1.h"
 #include "TaxForm_NonResi_T1_tab3.h"
 #include "TaxForm_NonResi_T1_tab4.h"
+#include "TaxForm_Sch3_tab3.h"
+#include "TaxForm_Sch3_tab4.h"
 #include "TaxForm_T1DD_tab1.h"
 #include "TaxForm_T1KSNew_T1KSNewInvoice.h"
 #include "TaxForm_T1KSNew_tab1.h"
@@ -92,6 +95,7 @@ struct Forms
     TaxData_T1KSNew result;
     CTaxData_T1DD deposit;
     TaxData_T2017New reserves;
+    CTaxData_Schedule_3 gains;
     CTaxData_Form worksheets;
     CWSAgeAmtData age;
     DataWSAdoptionExpense adoption;
@@ -151,6 +155,14 @@ std::vector<PageFactory> everyPage()
         {"TaxForm_T1DD_tab1",
             [](Forms &f) {
                 return new TaxForm_T1DD_tab1(1, &f.deposit, nullptr);
+            }},
+        {"TaxForm_Sch3_tab3",
+            [](Forms &f) {
+                return new TaxForm_Sch3_tab3(3, &f.gains, nullptr);
+            }},
+        {"TaxForm_Sch3_tab4",
+            [](Forms &f) {
+                return new TaxForm_Sch3_tab4(4, &f.gains, nullptr);
             }},
         {"TaxForm_T2017New_tab1",
             [](Forms &f) {

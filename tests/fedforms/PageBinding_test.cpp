@@ -1,6 +1,7 @@
 // Every page class, form pages and worksheet pages alike, binds each widget named after a field
 // key to that field of its record. A new page gets one row in the table below.
 
+#include "CTaxData_Schedule_3.h"
 #include "CTaxData_T1DD.h"
 #include "CWSAgeAmtData.h"
 #include "CWSCaregiverAmtData.h"
@@ -19,6 +20,8 @@
 #include "TaxForm_NonResi_T1_tab1.h"
 #include "TaxForm_NonResi_T1_tab3.h"
 #include "TaxForm_NonResi_T1_tab4.h"
+#include "TaxForm_Sch3_tab3.h"
+#include "TaxForm_Sch3_tab4.h"
 #include "TaxForm_T1DD_tab1.h"
 #include "TaxForm_T1KSNew_T1KSNewInvoice.h"
 #include "TaxForm_T1KSNew_tab1.h"
@@ -133,6 +136,8 @@ const PageCase kPageCases[] = {
     {"TaxForm_T1KSNew_tab1", formPage<TaxForm_T1KSNew_tab1, Summary>},
     {"TaxForm_T1KSNew_T1KSNewInvoice", formPage<TaxForm_T1KSNew_T1KSNewInvoice, Summary>},
     {"TaxForm_T1DD_tab1", formPage<TaxForm_T1DD_tab1, CTaxData_T1DD>},
+    {"TaxForm_Sch3_tab3", formPage<TaxForm_Sch3_tab3, CTaxData_Schedule_3, 3>},
+    {"TaxForm_Sch3_tab4", formPage<TaxForm_Sch3_tab4, CTaxData_Schedule_3, 4>},
     {"TaxForm_T2017New_tab1", formPage<TaxForm_T2017New_tab1, TaxData_T2017New, 1>},
     {"TaxForm_T2017New_tab2", formPage<TaxForm_T2017New_tab2, TaxData_T2017New, 2>},
     {"WSAgeAmount_tab1", worksheetPage<WSAgeAmount_tab1, CWSAgeAmtData>},
