@@ -2,6 +2,7 @@
 
 #include "MathUtils.h"
 #include "NetfileWriters.h"
+#include "TaxForm_Sch4_tab1.h"
 #include "WorksheetAmounts.h"
 
 TaxData_Sch4::TaxData_Sch4()
@@ -106,6 +107,12 @@ int TaxData_Sch4::Calculate01()
     resetNegative(fld_charge_3);
     fld_22100 = fld_charge_1.value + fld_charge_2.value + fld_charge_3.value;
     return 0;
+}
+
+int TaxData_Sch4::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
+{
+    pages.push_back(new TaxForm_Sch4_tab1(1, this, owner));
+    return 1;
 }
 
 int TaxData_Sch4::Validate(unsigned char, std::list<CString> &messages)

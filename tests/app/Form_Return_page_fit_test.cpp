@@ -13,10 +13,14 @@
 #include "CWSInfirmDepAmtData.h"
 #include "DataWS58600.h"
 #include "DataWSAdoptionExpense.h"
+#include "DataWSF22100.h"
+#include "DataWSForeignSource.h"
+#include "DataWSOtherInterest.h"
 #include "Form_Return.h"
 #include "MainWindow.h"
 #include "SampleReturns.h"
 #include "ScrollTaxForm.h"
+#include "TaxData_Sch4.h"
 #include "TaxData_T1KSNew.h"
 #include "TaxData_T1New.h"
 #include "TaxData_T2017New.h"
@@ -27,6 +31,7 @@
 #include "TaxForm_NonResi_T1_tab4.h"
 #include "TaxForm_Sch3_tab3.h"
 #include "TaxForm_Sch3_tab4.h"
+#include "TaxForm_Sch4_tab1.h"
 #include "TaxForm_T1DD_tab1.h"
 #include "TaxForm_T1KSNew_T1KSNewInvoice.h"
 #include "TaxForm_T1KSNew_tab1.h"
@@ -52,8 +57,11 @@
 #include "WSAdoptionExpense_tab1.h"
 #include "WSAgeAmount_tab1.h"
 #include "WSCaregiverAmt_Dep.h"
+#include "WSF22100_tab1.h"
+#include "WSForeignSource_tab1.h"
 #include "WSInfirmDepAmt_Dep.h"
 #include "WSInfirmDepAmt_SpouseDep.h"
+#include "WSOtherInterest_tab1.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -96,6 +104,10 @@ struct Forms
     CTaxData_T1DD deposit;
     TaxData_T2017New reserves;
     CTaxData_Schedule_3 gains;
+    TaxData_Sch4 investment;
+    DataWSOtherInterest otherInterest;
+    DataWSForeignSource foreignSource;
+    DataWSF22100 carryingCharges;
     CTaxData_Form worksheets;
     CWSAgeAmtData age;
     DataWSAdoptionExpense adoption;
@@ -164,6 +176,10 @@ std::vector<PageFactory> everyPage()
             [](Forms &f) {
                 return new TaxForm_Sch3_tab4(4, &f.gains, nullptr);
             }},
+        {"TaxForm_Sch4_tab1",
+            [](Forms &f) {
+                return new TaxForm_Sch4_tab1(1, &f.investment, nullptr);
+            }},
         {"TaxForm_T2017New_tab1",
             [](Forms &f) {
                 return new TaxForm_T2017New_tab1(1, &f.reserves, nullptr);
@@ -171,6 +187,18 @@ std::vector<PageFactory> everyPage()
         {"TaxForm_T2017New_tab2",
             [](Forms &f) {
                 return new TaxForm_T2017New_tab2(2, &f.reserves, nullptr);
+            }},
+        {"WSOtherInterest_tab1",
+            [](Forms &f) {
+                return new WSOtherInterest_tab1(&f.otherInterest, &f.investment, nullptr);
+            }},
+        {"WSForeignSource_tab1",
+            [](Forms &f) {
+                return new WSForeignSource_tab1(&f.foreignSource, &f.investment, nullptr);
+            }},
+        {"WSF22100_tab1",
+            [](Forms &f) {
+                return new WSF22100_tab1(&f.carryingCharges, &f.investment, nullptr);
             }},
         {"WSAgeAmount_tab1",
             [](Forms &f) {

@@ -10,8 +10,12 @@
 #include "CWSInfirmDepAmtData.h"
 #include "DataWS58600.h"
 #include "DataWSAdoptionExpense.h"
+#include "DataWSF22100.h"
+#include "DataWSForeignSource.h"
+#include "DataWSOtherInterest.h"
 #include "DoubleLineEdit.h"
 #include "PageBindingCheck.h"
+#include "TaxData_Sch4.h"
 #include "TaxData_T1KSNew.h"
 #include "TaxData_T1New.h"
 #include "TaxData_T2017New.h"
@@ -22,6 +26,7 @@
 #include "TaxForm_NonResi_T1_tab4.h"
 #include "TaxForm_Sch3_tab3.h"
 #include "TaxForm_Sch3_tab4.h"
+#include "TaxForm_Sch4_tab1.h"
 #include "TaxForm_T1DD_tab1.h"
 #include "TaxForm_T1KSNew_T1KSNewInvoice.h"
 #include "TaxForm_T1KSNew_tab1.h"
@@ -47,8 +52,11 @@
 #include "WSAdoptionExpense_tab1.h"
 #include "WSAgeAmount_tab1.h"
 #include "WSCaregiverAmt_Dep.h"
+#include "WSF22100_tab1.h"
+#include "WSForeignSource_tab1.h"
 #include "WSInfirmDepAmt_Dep.h"
 #include "WSInfirmDepAmt_SpouseDep.h"
+#include "WSOtherInterest_tab1.h"
 
 #include <gtest/gtest.h>
 
@@ -138,6 +146,7 @@ const PageCase kPageCases[] = {
     {"TaxForm_T1DD_tab1", formPage<TaxForm_T1DD_tab1, CTaxData_T1DD>},
     {"TaxForm_Sch3_tab3", formPage<TaxForm_Sch3_tab3, CTaxData_Schedule_3, 3>},
     {"TaxForm_Sch3_tab4", formPage<TaxForm_Sch3_tab4, CTaxData_Schedule_3, 4>},
+    {"TaxForm_Sch4_tab1", formPage<TaxForm_Sch4_tab1, TaxData_Sch4, 1>},
     {"TaxForm_T2017New_tab1", formPage<TaxForm_T2017New_tab1, TaxData_T2017New, 1>},
     {"TaxForm_T2017New_tab2", formPage<TaxForm_T2017New_tab2, TaxData_T2017New, 2>},
     {"WSAgeAmount_tab1", worksheetPage<WSAgeAmount_tab1, CWSAgeAmtData>},
@@ -150,6 +159,9 @@ const PageCase kPageCases[] = {
     {"WS58480_DisabilityDepTransfer_tab1",
         worksheetPage<WS58480_DisabilityDepTransfer_tab1, CWSDisabilityTransferAmtData>},
     {"WS58600_tab1", worksheetPage<WS58600_tab1, DataWS58600>},
+    {"WSOtherInterest_tab1", worksheetPage<WSOtherInterest_tab1, DataWSOtherInterest>},
+    {"WSForeignSource_tab1", worksheetPage<WSForeignSource_tab1, DataWSForeignSource>},
+    {"WSF22100_tab1", worksheetPage<WSF22100_tab1, DataWSF22100>},
 };
 
 } // namespace
