@@ -2,6 +2,7 @@
 
 #include "MathUtils.h"
 #include "NetfileWriters.h"
+#include "TaxForm_T1170_tab1.h"
 
 #include <string>
 
@@ -256,6 +257,12 @@ int TaxData_T1170::Calculate01()
     m_totalGain50
         = fld_share_col8_total.value + fld_bond_col8_total.value + fld_land_col8_total.value;
     return 0;
+}
+
+int TaxData_T1170::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
+{
+    pages.push_back(new TaxForm_T1170_tab1(1, this, owner));
+    return 1;
 }
 
 int TaxData_T1170::Validate(unsigned char, std::list<CString> &messages)

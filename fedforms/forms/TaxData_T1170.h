@@ -15,6 +15,7 @@ public:
     ~TaxData_T1170() override;
 
     int Calculate01();
+    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
     int Validate(unsigned char purpose, std::list<CString> &messages) override;
     void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
 

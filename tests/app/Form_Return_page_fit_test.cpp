@@ -21,6 +21,7 @@
 #include "SampleReturns.h"
 #include "ScrollTaxForm.h"
 #include "TaxData_Sch4.h"
+#include "TaxData_T1170.h"
 #include "TaxData_T1KSNew.h"
 #include "TaxData_T1New.h"
 #include "TaxData_T2017New.h"
@@ -32,6 +33,7 @@
 #include "TaxForm_Sch3_tab3.h"
 #include "TaxForm_Sch3_tab4.h"
 #include "TaxForm_Sch4_tab1.h"
+#include "TaxForm_T1170_tab1.h"
 #include "TaxForm_T1DD_tab1.h"
 #include "TaxForm_T1KSNew_T1KSNewInvoice.h"
 #include "TaxForm_T1KSNew_tab1.h"
@@ -105,6 +107,7 @@ struct Forms
     TaxData_T2017New reserves;
     CTaxData_Schedule_3 gains;
     TaxData_Sch4 investment;
+    TaxData_T1170 gifts;
     DataWSOtherInterest otherInterest;
     DataWSForeignSource foreignSource;
     DataWSF22100 carryingCharges;
@@ -179,6 +182,10 @@ std::vector<PageFactory> everyPage()
         {"TaxForm_Sch4_tab1",
             [](Forms &f) {
                 return new TaxForm_Sch4_tab1(1, &f.investment, nullptr);
+            }},
+        {"TaxForm_T1170_tab1",
+            [](Forms &f) {
+                return new TaxForm_T1170_tab1(1, &f.gifts, nullptr);
             }},
         {"TaxForm_T2017New_tab1",
             [](Forms &f) {

@@ -16,6 +16,7 @@
 #include "DoubleLineEdit.h"
 #include "PageBindingCheck.h"
 #include "TaxData_Sch4.h"
+#include "TaxData_T1170.h"
 #include "TaxData_T1KSNew.h"
 #include "TaxData_T1New.h"
 #include "TaxData_T2017New.h"
@@ -27,6 +28,7 @@
 #include "TaxForm_Sch3_tab3.h"
 #include "TaxForm_Sch3_tab4.h"
 #include "TaxForm_Sch4_tab1.h"
+#include "TaxForm_T1170_tab1.h"
 #include "TaxForm_T1DD_tab1.h"
 #include "TaxForm_T1KSNew_T1KSNewInvoice.h"
 #include "TaxForm_T1KSNew_tab1.h"
@@ -147,6 +149,7 @@ const PageCase kPageCases[] = {
     {"TaxForm_Sch3_tab3", formPage<TaxForm_Sch3_tab3, CTaxData_Schedule_3, 3>},
     {"TaxForm_Sch3_tab4", formPage<TaxForm_Sch3_tab4, CTaxData_Schedule_3, 4>},
     {"TaxForm_Sch4_tab1", formPage<TaxForm_Sch4_tab1, TaxData_Sch4, 1>},
+    {"TaxForm_T1170_tab1", formPage<TaxForm_T1170_tab1, TaxData_T1170, 1>},
     {"TaxForm_T2017New_tab1", formPage<TaxForm_T2017New_tab1, TaxData_T2017New, 1>},
     {"TaxForm_T2017New_tab2", formPage<TaxForm_T2017New_tab2, TaxData_T2017New, 2>},
     {"WSAgeAmount_tab1", worksheetPage<WSAgeAmount_tab1, CWSAgeAmtData>},
