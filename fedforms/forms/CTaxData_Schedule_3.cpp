@@ -3,6 +3,8 @@
 #include "MathUtils.h"
 #include "MyDataStream.h"
 #include "NetfileWriters.h"
+#include "TaxForm_Sch3_tab3.h"
+#include "TaxForm_Sch3_tab4.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -1162,6 +1164,13 @@ int CTaxData_Schedule_3::CalculateToEnd()
     getF17906LifeEvents(events);
     fld_17906 = events;
     return 0;
+}
+
+int CTaxData_Schedule_3::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
+{
+    pages.push_back(new TaxForm_Sch3_tab3(3, this, owner));
+    pages.push_back(new TaxForm_Sch3_tab4(4, this, owner));
+    return 1;
 }
 
 int CTaxData_Schedule_3::Validate(unsigned char, std::list<CString> &messages)

@@ -1,11 +1,14 @@
 #include "TaxForm_Sch3_tab4.h"
 
 #include "CTaxData_Schedule_3.h"
+#include "TaxForm_Sch3_tab3.h"
 
 #include <QCheckBox>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
+
+#include <list>
 
 TEST(TaxForm_Sch3_tab4, the_flipping_answer_and_ticked_events_reach_line_17906)
 {
@@ -20,4 +23,16 @@ TEST(TaxForm_Sch3_tab4, the_flipping_answer_and_ticked_events_reach_line_17906)
     EXPECT_EQ(form.fld_17906.value, "25");
     page.findChild<QRadioButton *>(QStringLiteral("fld_17905_2"))->click();
     EXPECT_EQ(form.fld_17905.value, 2);
+}
+
+TEST(TaxForm_Sch3_tab4, the_schedule_offers_the_pages_of_both_questions)
+{
+    CTaxData_Schedule_3 form;
+    std::list<BaseTaxPage *> pages;
+    EXPECT_EQ(form.getUIPages(pages, nullptr), 1);
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_NE(dynamic_cast<TaxForm_Sch3_tab3 *>(pages.front()), nullptr);
+    EXPECT_NE(dynamic_cast<TaxForm_Sch3_tab4 *>(pages.back()), nullptr);
+    for (BaseTaxPage *page : pages)
+        delete page;
 }
