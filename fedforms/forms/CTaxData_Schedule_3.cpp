@@ -2,8 +2,13 @@
 
 #include "MathUtils.h"
 #include "MyDataStream.h"
+#include "NetfileWriters.h"
+#include "TaxForm_Sch3_tab3.h"
+#include "TaxForm_Sch3_tab4.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <string>
 
 CTaxData_Schedule_3::CTaxData_Schedule_3()
     : CTaxData_Form(Form::SCH3)
@@ -1028,14 +1033,227 @@ void CTaxData_Schedule_3::SyncSharedData(CTaxData_Form *edited)
         percents[i]->value = kept[i];
 }
 
+namespace {
+
+CFloatField &rowAmount(const CTaxData_Form &form, const char *section, const char *column, int row)
+{
+    const std::string key = std::string("fld_") + section + "_" + column + "_" + std::to_string(row);
+    auto *field = dynamic_cast<CFloatField *>(form.FindField(key));
+    Q_ASSERT(field);
+    return *field;
+}
+
+} // namespace
+
+double CTaxData_Schedule_3::calculateSectionRows(
+    const char *section, int rows, const char *countColumn, double percent, double &proceeds)
+{
+    double gains = 0.0;
+    proceeds = 0.0;
+    const std::string countTwin = countColumn ? std::string(countColumn) + "_percent" : std::string();
+    for (int n = 1; n <= rows; ++n) {
+        if (countColumn)
+            rowAmount(*this, section, countTwin.c_str(), n)
+                = rowAmount(*this, section, countColumn, n).value * percent / 100.0;
+        const double disposition = rowAmount(*this, section, "disposition", n).value;
+        const double costbase = rowAmount(*this, section, "costbase", n).value;
+        const double expenses = rowAmount(*this, section, "expenses", n).value;
+        CFloatField &dispositionClaimed = rowAmount(*this, section, "disposition_percent", n);
+        CFloatField &costbaseClaimed = rowAmount(*this, section, "costbase_percent", n);
+        CFloatField &expensesClaimed = rowAmount(*this, section, "expenses_percent", n);
+        dispositionClaimed = disposition * percent / 100.0;
+        costbaseClaimed = costbase * percent / 100.0;
+        expensesClaimed = expenses * percent / 100.0;
+        rowAmount(*this, section, "gain", n) = disposition - (costbase + expenses);
+        CFloatField &gainClaimed = rowAmount(*this, section, "gain_percent", n);
+        gainClaimed = dispositionClaimed.value - (costbaseClaimed.value + expensesClaimed.value);
+        proceeds += dispositionClaimed.value;
+        gains += gainClaimed.value;
+    }
+    return gains;
+}
+
 int CTaxData_Schedule_3::CalculateBeforeLine193()
 {
+    struct Section
+    {
+        const char *key;
+        int rows;
+        const char *countColumn;
+        CPercentField *percent;
+        CFloatField *proceedsTotal;
+        CFloatField *gainTotal;
+        CFloatField *proceedsAddition;
+        CFloatField *gainAddition;
+    };
+    const Section sections[] = {
+        {"107", 16, "numofshares", &fld_107_percent, &fld_106, &fld_107, nullptr, nullptr},
+        {"110", 16, nullptr, &fld_110_percent, &fld_109, &fld_110, nullptr, nullptr},
+        {"124", 16, nullptr, &fld_124_percent, &fld_123, &fld_124, nullptr, nullptr},
+        {"132", 11, "num", &fld_132_percent, &fld_13199, &fld_13200, &fld_F68220T1170,
+            &fld_13200_fromT1170},
+        {"138", 4, nullptr, &fld_138_percent, &fld_13599, &fld_13800, &fld_F68251T1170,
+            &fld_13800_fromT1170},
+        {"153", 4, nullptr, &fld_153_percent, &fld_15199, &fld_15300, &fld_F68240T1170,
+            &fld_15300_fromT1170},
+        {"155", 4, nullptr, &fld_155_percent, &fld_154, &fld_155, nullptr, nullptr},
+    };
+    for (const Section &section : sections) {
+        const double p = section.percent->value;
+        double proceeds = 0.0;
+        double gains = calculateSectionRows(section.key, section.rows, section.countColumn, p, proceeds);
+        if (section.proceedsAddition)
+            proceeds += section.proceedsAddition->value;
+        if (section.gainAddition)
+            gains += section.gainAddition->value;
+        if (section.proceedsTotal == &fld_13199) {
+            // The extra share rows continue section 132 after its eleven rows.
+            double entryProceeds = 0.0;
+            double entryGains = 0.0;
+            const int entries = std::min(int(fld_moreentry_num.value), moreEquityEntryCount());
+            for (int i = 0; i < entries; ++i) {
+                Type_MoreEquityEntryStruct &entry = moreEquityEntry(i);
+                entry.Calculate(p);
+                entryProceeds += entry.fld_disposition_percent.value;
+                entryGains += entry.fld_gain_percent.value;
+            }
+            proceeds = entryProceeds + proceeds;
+            gains = entryGains + gains;
+        }
+        *section.proceedsTotal = proceeds;
+        *section.gainTotal = gains;
+    }
+
+    double unused = 0.0;
+    fld_GainFromT2091_percent.value = m_gainFromT2091 * fld_158_percent.value / 100.0;
+    fld_158_netgain = calculateSectionRows("158", 4, nullptr, fld_158_percent.value, unused)
+        + fld_GainFromT2091_percent.value;
+    if (fld_158_netgain.value < 0.0)
+        fld_158_netgain.value = 0.0;
+    fld_159_netgain = calculateSectionRows("159", 4, nullptr, fld_159_percent.value, unused)
+        - fld_159_unapplied_loss.value;
+    if (fld_159_netgain.value < 0.0)
+        fld_159_netgain.value = 0.0;
+
+    fld_afterF15900 = fld_107.value + fld_110.value + fld_124.value + fld_13200.value
+        + fld_13800.value + fld_15300.value + fld_155.value + fld_158_netgain.value
+        + fld_159_netgain.value;
+    fld_afterF15900_1.value = fld_afterF15900.value;
+    fld_after_16100 = fld_afterF15900.value - fld_16100.value;
+    CalculateLine174ByWorkSheet();
+    fld_after_17600 = fld_after_16100.value + fld_17400.value + fld_17600.value;
+    fld_19100 = fld_after_17600.value - fld_17800.value;
+    return 0;
+}
+
+int CTaxData_Schedule_3::CalculateLine174ByWorkSheet()
+{
+    fld_ws_174_other.value = 0.0;
+    fld_17400 = fld_ws_174_other.value + fld_ws_174_fromslips.value;
     return 0;
 }
 
 int CTaxData_Schedule_3::CalculateToEnd()
 {
+    fld_19700 = fld_19100.value + fld_192.value;
+    fld_197half = 0.5 * fld_19700.value;
+    if (!m_bDeceased)
+        fld_ws_Adjb4F199.value = 0.0;
+    fld_19900 = fld_197half.value + fld_50410.value + (m_bDeceased ? fld_ws_Adjb4F199.value : 0.0);
+    CString events;
+    getF17906LifeEvents(events);
+    fld_17906 = events;
     return 0;
+}
+
+int CTaxData_Schedule_3::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
+{
+    pages.push_back(new TaxForm_Sch3_tab3(3, this, owner));
+    pages.push_back(new TaxForm_Sch3_tab4(4, this, owner));
+    return 1;
+}
+
+int CTaxData_Schedule_3::Validate(unsigned char, std::list<CString> &messages)
+{
+    const std::size_t before = messages.size();
+    struct Claim
+    {
+        const CPercentField *percent;
+        const CFloatField *first;
+        const CFloatField *second;
+    };
+    const Claim claims[] = {{&fld_107_percent, &fld_106, &fld_107},
+        {&fld_110_percent, &fld_109, &fld_110}, {&fld_124_percent, &fld_123, &fld_124},
+        {&fld_132_percent, &fld_13199, &fld_13200}, {&fld_138_percent, &fld_13599, &fld_13800},
+        {&fld_153_percent, &fld_15199, &fld_15300}, {&fld_155_percent, &fld_154, &fld_155},
+        {&fld_158_percent, &fld_158_netgain, nullptr},
+        {&fld_159_percent, &fld_159_netgain, nullptr}};
+    for (const Claim &claim : claims) {
+        const bool claimed = isNonZeroAmount(claim.first->value)
+            || (claim.second && isNonZeroAmount(claim.second->value));
+        if (isZeroAmount(claim.percent->value) && claimed) {
+            messages.push_back("Percentage of some claimed entries in Schedule 3 is zero. Please "
+                               "either clear the entry or change the claim percentage.");
+            break;
+        }
+    }
+    if (fld_179.value < 0)
+        messages.push_back(
+            CString::asprintf("Please answer %s.", "the question on page 3 for field 17900"));
+    if (fld_17905.value < 0)
+        messages.push_back(
+            CString::asprintf("Please answer %s.", "the question on page 4 for field 17905"));
+    return int(messages.size() - before);
+}
+
+void CTaxData_Schedule_3::WriteNetfile(unsigned char, NetfileGenObjParamStru &param)
+{
+    struct Pair
+    {
+        int proceedsCode;
+        int gainCode;
+        CFloatField *proceeds;
+        CFloatField *gain;
+        double fromT1170;
+    };
+    const Pair pairs[] = {{10699, 10700, &fld_106, &fld_107, 0.0},
+        {10999, 11000, &fld_109, &fld_110, 0.0}, {12399, 12400, &fld_123, &fld_124, 0.0},
+        {13199, 13200, &fld_13199, &fld_13200, m_t1170Amount68230},
+        {13599, 13800, &fld_13599, &fld_13800, m_t1170Amount68252},
+        {15199, 15300, &fld_15199, &fld_15300, m_t1170Amount68250},
+        {15499, 15500, &fld_154, &fld_155, 0.0}};
+    // Both lines of a pair go out together, a zero one as 1.
+    for (const Pair &pair : pairs) {
+        if (isNonZeroAmount(pair.proceeds->value) || isNonZeroAmount(pair.gain->value)
+            || isNonZeroAmount(pair.fromT1170)) {
+            NETFILE_DOLLAR_FIELD_IFZEROTHENONE_Func(pair.proceedsCode, *pair.proceeds, param);
+            NETFILE_DOLLAR_FIELD_IFZEROTHENONE_Func(pair.gainCode, *pair.gain, param);
+        }
+    }
+    NETFILE_DOLLAR_FIELD_Func(15800, fld_158_netgain, param);
+    NETFILE_DOLLAR_FIELD_Func(15900, fld_159_netgain, param);
+    NETFILE_DOLLAR_FIELD_Func(16100, fld_16100, param);
+    NETFILE_DOLLAR_FIELD_Func(17400, fld_17400, param);
+    if (!NETFILE_DOLLAR_FIELD_Func(17600, fld_17600, param) && m_bLine17600FromSlip)
+        NETFILE_DOLLAR_FIELD_IFZEROTHENONE_Func(17600, fld_17600, param);
+    NETFILE_DOLLAR_FIELD_Func(17800, fld_17800, param);
+    // A net capital loss goes on line 12700 only for a deceased person.
+    if (!isNegativeAmount(fld_19900.value) || m_bDeceased)
+        NETFILE_DOLLAR_FIELD_Func(12700, fld_19900, param);
+    NETFILE_DOLLAR_FIELD_Func(50410, fld_50410, param);
+    const int lastAnswer = 2;
+    if (fld_179.value >= 0 && fld_179.value <= lastAnswer)
+        NETFILE_NUMERIC_VALUE_Func(17900, fld_179.value + 1, param);
+    const int yes = 0;
+    const int no = 1;
+    if (fld_17905.value == yes) {
+        NETFILE_NUMERIC_VALUE_Func(17905, 1, param);
+        CString events;
+        getF17906LifeEvents(events);
+        NETFILE_STRING_VALUE_Func(17906, 0, events, param);
+    } else if (fld_17905.value == no) {
+        NETFILE_NUMERIC_VALUE_Func(17905, 2, param);
+    }
 }
 
 double CTaxData_Schedule_3::getMortgageForClosureAndConditionSale()
@@ -1080,6 +1298,7 @@ void CTaxData_Schedule_3::AllocateMoreEquityEntries(int count)
         fld_moreentry_num = 0;
         return;
     }
+    count = std::min(count, kMaxMoreEquityEntries);
     m_pMoreEquityEntries.resize(std::size_t(count));
     fld_moreentry_num = count;
 }
@@ -1109,9 +1328,10 @@ void CTaxData_Schedule_3::SerializeBody(unsigned version, const CString &passTex
         // The count comes from the file: it must fit in the bytes that are left before any
         // row is allocated, so a damaged count fails the record instead of exhausting memory.
         const qint64 remaining = ar.bytesRemaining();
-        if (remaining >= 0
-            && qint64(count) * Type_MoreEquityEntryStruct::smallestRecordSize(version)
-                > remaining) {
+        if (count > kMaxMoreEquityEntries
+            || (remaining >= 0
+                && qint64(count) * Type_MoreEquityEntryStruct::smallestRecordSize(version)
+                    > remaining)) {
             ar.setStatus(MyDataStream::ReadCorruptData);
             fld_moreentry_num = 0;
             fld_ws_moreentry_num = 0.0;

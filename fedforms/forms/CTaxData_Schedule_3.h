@@ -28,14 +28,25 @@ public:
     // Takes the spouse's rows but keeps this person's section percentages.
     void SyncSharedData(CTaxData_Form *edited) override;
 
+    // The pages of the lines after the sections and of the two questions; the section grids
+    // are not built yet.
+    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
+    int Validate(unsigned char purpose, std::list<CString> &messages) override;
+    void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
+
     int CalculateBeforeLine193();
     int CalculateToEnd();
+    // Line 17400 is the slip amount; the worksheet's other part is always cleared.
+    int CalculateLine174ByWorkSheet();
     // Half of the positive foreclosure and repossession gains, limited by line 19900.
     double getMortgageForClosureAndConditionSale();
     // The digits of the ticked life events of line 17906; returns how many are ticked.
     int getF17906LifeEvents(CString &events);
 
-    // Resizes the extra share rows to count, keeping the existing ones in place.
+    // More extra share rows than this are never held, nor read from a file.
+    static constexpr int kMaxMoreEquityEntries = 100000;
+
+    // Resizes the extra share rows to count (at most kMaxMoreEquityEntries), keeping the existing ones in place.
     void AllocateMoreEquityEntries(int count);
     void FreeMoreEquityEntries();
     int moreEquityEntryCount() const { return int(m_pMoreEquityEntries.size()); }
@@ -1016,6 +1027,11 @@ public:
     double m_gainFromT2091 = 0.0;
 
 protected:
+    // Claimed twins and gains of one section's rows; returns the claimed gain total and sets
+    // the claimed proceeds total.
+    double calculateSectionRows(
+        const char *section, int rows, const char *countColumn, double percent, double &proceeds);
+
     // The extra share rows follow the registered fields in the record.
     void SerializeBody(unsigned version, const CString &passText, MyDataStream &ar) override;
 };

@@ -18,6 +18,9 @@ public:
     ~TaxData_Sch4() override;
 
     int Calculate01();
+    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
+    int Validate(unsigned char purpose, std::list<CString> &messages) override;
+    void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
     int CalculateLine121Interest2ByWorkSheet();
     int CalculateForeignSourceByWorkSheet();
     int CalculateLine221CarryingChargeByWorkSheet();

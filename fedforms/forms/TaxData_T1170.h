@@ -15,6 +15,9 @@ public:
     ~TaxData_T1170() override;
 
     int Calculate01();
+    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
+    int Validate(unsigned char purpose, std::list<CString> &messages) override;
+    void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
 
     CStringField fld_share_num_1 {0, "", 20, FileVersion::First};
     CStringField fld_share_name_1 {0, "", 40, FileVersion::First};

@@ -13,6 +13,10 @@ public:
     ~TaxData_T2017New() override;
 
     int Calculate01();
+    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
+    void Warning(std::list<CString> &messages) override;
+    int Validate(unsigned char purpose, std::list<CString> &messages) override;
+    void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
 
     CFloatField fld_66815 {true, 0.0, 66815, false, 0, 1, FileVersion::First};
     CFloatField fld_6684 {true, 0.0, 66840, false, 0, 1, FileVersion::First};

@@ -76,3 +76,14 @@ qint64 Type_MoreEquityEntryStruct::smallestRecordSize(unsigned version)
     empty.Serialize(version, ar);
     return bytes.size() > 0 ? bytes.size() : 1;
 }
+
+void Type_MoreEquityEntryStruct::Calculate(double q)
+{
+    fld_gain = fld_disposition.value - fld_costbase.value - fld_expenses.value;
+    fld_num_percent = q * fld_num.value / 100.0;
+    fld_disposition_percent = q * fld_disposition.value / 100.0;
+    fld_costbase_percent = q * fld_costbase.value / 100.0;
+    fld_expenses_percent = q * fld_expenses.value / 100.0;
+    fld_gain_percent
+        = fld_disposition_percent.value - fld_costbase_percent.value - fld_expenses_percent.value;
+}

@@ -17,6 +17,8 @@ public:
     Type_MoreEquityEntryStruct &operator=(const Type_MoreEquityEntryStruct &other);
     // Amounts differ from 0.009 on; texts when they are not the same text.
     bool operator!=(const Type_MoreEquityEntryStruct &other) const;
+    // The gain on the full amounts and the claimed twins at claim percentage q.
+    void Calculate(double q);
     // The twelve members in order, each as the given file version stores it.
     void Serialize(unsigned version, MyDataStream &ar);
     // The fewest bytes one row takes in a file of that version (all texts empty).

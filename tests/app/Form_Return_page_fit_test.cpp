@@ -7,6 +7,7 @@
 #include "CSlipData_T5007.h"
 #include "CT1AppConfig.h"
 #include "CTaxData_Form.h"
+#include "CTaxData_Schedule_3.h"
 #include "CTaxData_T1221.h"
 #include "CTaxData_T1DD.h"
 #include "CWizData_Dependant.h"
@@ -18,6 +19,9 @@
 #include "CWSInfirmDepAmtData.h"
 #include "DataWS58600.h"
 #include "DataWSAdoptionExpense.h"
+#include "DataWSF22100.h"
+#include "DataWSForeignSource.h"
+#include "DataWSOtherInterest.h"
 #include "Form_Return.h"
 #include "MainWindow.h"
 #include "SampleReturns.h"
@@ -70,8 +74,10 @@
 #include "TaxData_Slip_T5013.h"
 #include "TaxData_T1032_New.h"
 #include "TaxData_T1159.h"
+#include "TaxData_T1170.h"
 #include "TaxData_T1KSNew.h"
 #include "TaxData_T1New.h"
+#include "TaxData_T2017New.h"
 #include "TaxData_T2203.h"
 #include "TaxData_T2204_New.h"
 #include "TaxData_TaxNote.h"
@@ -114,6 +120,9 @@
 #include "TaxForm_Sch12_2016_tab1.h"
 #include "TaxForm_Sch13_tab1.h"
 #include "TaxForm_Sch2_tab1.h"
+#include "TaxForm_Sch3_tab3.h"
+#include "TaxForm_Sch3_tab4.h"
+#include "TaxForm_Sch4_tab1.h"
 #include "TaxForm_Sch5_tab1.h"
 #include "TaxForm_Sch7_tab1.h"
 #include "TaxForm_Sch7_tab2.h"
@@ -155,6 +164,7 @@
 #include "TaxForm_T1032_New_tab2.h"
 #include "TaxForm_T1159_Page1.h"
 #include "TaxForm_T1159_Page2.h"
+#include "TaxForm_T1170_tab1.h"
 #include "TaxForm_T1221_tab1.h"
 #include "TaxForm_T1DD_tab1.h"
 #include "TaxForm_T1KSNew_T1KSNewInvoice.h"
@@ -173,6 +183,8 @@
 #include "TaxForm_T1New_tab3.h"
 #include "TaxForm_T1New_tab4.h"
 #include "TaxForm_T1New_YT_tab1.h"
+#include "TaxForm_T2017New_tab1.h"
+#include "TaxForm_T2017New_tab2.h"
 #include "TaxForm_T2203_LastPage.h"
 #include "TaxForm_T2203_tab1.h"
 #include "TaxForm_T2203_tab2.h"
@@ -263,6 +275,10 @@ struct Forms
     TaxData_Sch8_14 sch8;
     TaxData_T2204_New t2204;
     TaxData_Sch13 sch13;
+    TaxData_T2017New reserves;
+    CTaxData_Schedule_3 gains;
+    TaxData_Sch4 investment;
+    TaxData_T1170 gifts;
     CTaxData_Form worksheets;
     CWSAgeAmtData age;
     DataWSAdoptionExpense adoption;
@@ -492,6 +508,30 @@ std::vector<PageFactory> everyPage()
                 return new WST1F41300_tab1(&f.t1.fld_ws_41300, &f.t1, nullptr);
             }},
         schedulePage<TaxForm_Sch5_tab1, TaxData_Sch5>("TaxForm_Sch5_tab1"),
+        {"TaxForm_Sch3_tab3",
+            [](Forms &f) {
+                return new TaxForm_Sch3_tab3(3, &f.gains, nullptr);
+            }},
+        {"TaxForm_Sch3_tab4",
+            [](Forms &f) {
+                return new TaxForm_Sch3_tab4(4, &f.gains, nullptr);
+            }},
+        {"TaxForm_Sch4_tab1",
+            [](Forms &f) {
+                return new TaxForm_Sch4_tab1(1, &f.investment, nullptr);
+            }},
+        {"TaxForm_T1170_tab1",
+            [](Forms &f) {
+                return new TaxForm_T1170_tab1(1, &f.gifts, nullptr);
+            }},
+        {"TaxForm_T2017New_tab1",
+            [](Forms &f) {
+                return new TaxForm_T2017New_tab1(1, &f.reserves, nullptr);
+            }},
+        {"TaxForm_T2017New_tab2",
+            [](Forms &f) {
+                return new TaxForm_T2017New_tab2(2, &f.reserves, nullptr);
+            }},
         {"WSAgeAmount_tab1",
             [](Forms &f) {
                 return new WSAgeAmount_tab1(&f.age, &f.worksheets, nullptr);

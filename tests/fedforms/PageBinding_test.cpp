@@ -4,6 +4,7 @@
 #include "CSlipData_T4.h"
 #include "CSlipData_T4AOAS.h"
 #include "CSlipData_T5007.h"
+#include "CTaxData_Schedule_3.h"
 #include "CTaxData_T1221.h"
 #include "CTaxData_T1DD.h"
 #include "CWizData_Dependant.h"
@@ -16,6 +17,9 @@
 #include "DataWorksheetMedExp.h"
 #include "DataWS58600.h"
 #include "DataWSAdoptionExpense.h"
+#include "DataWSF22100.h"
+#include "DataWSForeignSource.h"
+#include "DataWSOtherInterest.h"
 #include "DataWSSch9Fld32900.h"
 #include "DataWSSch9Line1.h"
 #include "DataWST1032F68020.h"
@@ -75,8 +79,10 @@
 #include "TaxData_Slip_T5013.h"
 #include "TaxData_T1032_New.h"
 #include "TaxData_T1159.h"
+#include "TaxData_T1170.h"
 #include "TaxData_T1KSNew.h"
 #include "TaxData_T1New.h"
+#include "TaxData_T2017New.h"
 #include "TaxData_T2203.h"
 #include "TaxData_T2204_New.h"
 #include "TaxData_TaxNote.h"
@@ -119,6 +125,9 @@
 #include "TaxForm_Sch12_2016_tab1.h"
 #include "TaxForm_Sch13_tab1.h"
 #include "TaxForm_Sch2_tab1.h"
+#include "TaxForm_Sch3_tab3.h"
+#include "TaxForm_Sch3_tab4.h"
+#include "TaxForm_Sch4_tab1.h"
 #include "TaxForm_Sch5_tab1.h"
 #include "TaxForm_Sch7_tab1.h"
 #include "TaxForm_Sch7_tab2.h"
@@ -160,6 +169,7 @@
 #include "TaxForm_T1032_New_tab2.h"
 #include "TaxForm_T1159_Page1.h"
 #include "TaxForm_T1159_Page2.h"
+#include "TaxForm_T1170_tab1.h"
 #include "TaxForm_T1221_tab1.h"
 #include "TaxForm_T1DD_tab1.h"
 #include "TaxForm_T1KSNew_T1KSNewInvoice.h"
@@ -178,6 +188,8 @@
 #include "TaxForm_T1New_tab3.h"
 #include "TaxForm_T1New_tab4.h"
 #include "TaxForm_T1New_YT_tab1.h"
+#include "TaxForm_T2017New_tab1.h"
+#include "TaxForm_T2017New_tab2.h"
 #include "TaxForm_T2203_LastPage.h"
 #include "TaxForm_T2203_tab1.h"
 #include "TaxForm_T2203_tab2.h"
@@ -413,6 +425,12 @@ const PageCase kPageCases[] = {
     {"TaxForm_Sch12_2016_tab1", formPage<TaxForm_Sch12_2016_tab1, TaxData_Sch12_2016, 1>},
     {"TaxForm_Sch9_tab1", formPage<TaxForm_Sch9_tab1, TaxData_Sch9, 1>},
     {"TaxForm_Sch5_tab1", formPage<TaxForm_Sch5_tab1, TaxData_Sch5, 1>},
+    {"TaxForm_Sch3_tab3", formPage<TaxForm_Sch3_tab3, CTaxData_Schedule_3, 3>},
+    {"TaxForm_Sch3_tab4", formPage<TaxForm_Sch3_tab4, CTaxData_Schedule_3, 4>},
+    {"TaxForm_Sch4_tab1", formPage<TaxForm_Sch4_tab1, TaxData_Sch4, 1>},
+    {"TaxForm_T1170_tab1", formPage<TaxForm_T1170_tab1, TaxData_T1170, 1>},
+    {"TaxForm_T2017New_tab1", formPage<TaxForm_T2017New_tab1, TaxData_T2017New, 1>},
+    {"TaxForm_T2017New_tab2", formPage<TaxForm_T2017New_tab2, TaxData_T2017New, 2>},
     {"WSAgeAmount_tab1", worksheetPage<WSAgeAmount_tab1, CWSAgeAmtData>},
     {"WSAdoptionExpense_tab1", worksheetPage<WSAdoptionExpense_tab1, DataWSAdoptionExpense>},
     {"WSInfirmDepAmt_Dep", worksheetPage<WSInfirmDepAmt_Dep, CWSInfirmDepAmtData>},

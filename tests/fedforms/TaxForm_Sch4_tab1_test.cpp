@@ -1,0 +1,52 @@
+#include "TaxForm_Sch4_tab1.h"
+
+#include "TaxData_Sch4.h"
+#include "TaxData_T2017New.h"
+#include "WSF22100_tab1.h"
+#include "WSForeignSource_tab1.h"
+#include "WSOtherInterest_tab1.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+TEST(TaxForm_Sch4_tab1, each_worksheet_line_opens_its_page_with_its_title)
+{
+    TaxData_Sch4 form;
+    TaxForm_Sch4_tab1 page(1, &form, nullptr);
+    page.syncData();
+    struct Case
+    {
+        int id;
+        const char *title;
+        const char *pageClass;
+    };
+    const Case cases[] = {
+        {12100, "Other Interest Worksheet", "WSOtherInterest_tab1"},
+        {12105, "Other Interest Worksheet", "WSForeignSource_tab1"},
+        {22100, "Field 22100 - Carrying Charges Worksheet", "WSF22100_tab1"},
+        {0, "unchanged", nullptr},
+        {12000, "unchanged", nullptr},
+    };
+    for (const Case &c : cases) {
+        QString title = QStringLiteral("unchanged");
+        std::unique_ptr<PpgWizardPage> opened(page.getWorksheetEditDlg(c.id, 0, title));
+        EXPECT_EQ(title, QString::fromLatin1(c.title)) << c.id;
+        if (c.pageClass) {
+            ASSERT_NE(opened, nullptr) << c.id;
+            EXPECT_STREQ(opened->metaObject()->className(), c.pageClass);
+        } else {
+            EXPECT_EQ(opened, nullptr) << c.id;
+        }
+    }
+}
+
+TEST(TaxForm_Sch4_tab1, a_page_on_another_form_binds_nothing_and_opens_no_worksheet)
+{
+    TaxData_T2017New other;
+    TaxForm_Sch4_tab1 page(1, &other, nullptr);
+    page.syncData();
+    QString title = QStringLiteral("unchanged");
+    EXPECT_EQ(page.getWorksheetEditDlg(12100, 0, title), nullptr);
+    EXPECT_EQ(title, QStringLiteral("unchanged"));
+}
