@@ -1,6 +1,8 @@
 #include "CTaxData_T1223.h"
 
 #include "MathUtils.h"
+#include "TaxForm_T1223_tab1.h"
+#include "TaxForm_T1223_tab2.h"
 
 #include <algorithm>
 
@@ -60,6 +62,13 @@ CTaxData_T1223::~CTaxData_T1223() = default;
 
 namespace {
 enum Method { MethodAB = 0, MethodA = 1, MethodB = 2 };
+}
+
+int CTaxData_T1223::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent)
+{
+    pages.push_back(new TaxForm_T1223_tab1(1, this, parent));
+    pages.push_back(new TaxForm_T1223_tab2(2, this, parent));
+    return 1;
 }
 
 int CTaxData_T1223::Calculate01()

@@ -32,6 +32,9 @@
 #include "TaxForm_NonResi_T1_tab3.h"
 #include "TaxForm_NonResi_T1_tab4.h"
 #include "TaxForm_RRSPContrib_tab1.h"
+#include "CTaxData_T1223.h"
+#include "TaxForm_T1223_tab1.h"
+#include "TaxForm_T1223_tab2.h"
 #include "TaxForm_T1DD_tab1.h"
 #include "TaxForm_T1KSNew_T1KSNewInvoice.h"
 #include "TaxForm_T1KSNew_tab1.h"
@@ -116,6 +119,7 @@ struct Forms
     TaxData_Wizard_General general;
     CWizData_Dependant dependants;
     CWizData_MedExp medical;
+    CTaxData_T1223 clergy;
 };
 
 struct PageFactory
@@ -223,6 +227,9 @@ std::vector<PageFactory> everyPage()
             [](Forms &f) {
                 return new WorksheetMedExp_tab1(&f.medical.m_wsMedExpMe, &f.medical, nullptr);
             }},
+        dataPage<TaxForm_T1223_tab1, CTaxData_T1223, &Forms::clergy>("TaxForm_T1223_tab1"),
+        {"TaxForm_T1223_tab2",
+            [](Forms &f) { return new TaxForm_T1223_tab2(2, &f.clergy, nullptr); }},
     };
 }
 

@@ -28,6 +28,9 @@
 #include "TaxForm_NonResi_T1_tab3.h"
 #include "TaxForm_NonResi_T1_tab4.h"
 #include "TaxForm_RRSPContrib_tab1.h"
+#include "CTaxData_T1223.h"
+#include "TaxForm_T1223_tab1.h"
+#include "TaxForm_T1223_tab2.h"
 #include "TaxForm_T1DD_tab1.h"
 #include "TaxForm_T1KSNew_T1KSNewInvoice.h"
 #include "TaxForm_T1KSNew_tab1.h"
@@ -179,6 +182,8 @@ const PageCase kPageCases[] = {
         unregisteredPage<TaxForm_Wizard_Dependant_tab1, CWizData_Dependant>},
     {"TaxForm_MedExpense_tab1", unregisteredPage<TaxForm_MedExpense_tab1, CWizData_MedExp>},
     {"WorksheetMedExp_tab1", worksheetPage<WorksheetMedExp_tab1, DataWorksheetMedExp>},
+    {"TaxForm_T1223_tab1", formPage<TaxForm_T1223_tab1, CTaxData_T1223, 1>},
+    {"TaxForm_T1223_tab2", formPage<TaxForm_T1223_tab2, CTaxData_T1223, 2>},
 };
 
 } // namespace
