@@ -2,6 +2,9 @@
 
 #include "FieldByKey.h"
 #include "NetfileWriters.h"
+#include "TaxForm_GST370_tab1.h"
+#include "TaxForm_GST370_tab2.h"
+#include "TaxForm_GST370_tab3.h"
 
 #include <algorithm>
 #include <string>
@@ -257,6 +260,14 @@ CTaxData_GST370::CTaxData_GST370()
 }
 
 CTaxData_GST370::~CTaxData_GST370() = default;
+
+int CTaxData_GST370::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent)
+{
+    pages.push_back(new TaxForm_GST370_tab1(1, this, parent));
+    pages.push_back(new TaxForm_GST370_tab2(2, this, parent));
+    pages.push_back(new TaxForm_GST370_tab3(3, this, parent));
+    return 1;
+}
 
 // Eligible amount of a chart cell: total less the non-eligible portion, never below 0.
 static double eligible(const CFloatField &total, const CFloatField &nonEligible)

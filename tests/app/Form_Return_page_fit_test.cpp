@@ -35,6 +35,10 @@
 #include "CTaxData_T1223.h"
 #include "TaxForm_T1223_tab1.h"
 #include "TaxForm_T1223_tab2.h"
+#include "CTaxData_GST370.h"
+#include "TaxForm_GST370_tab1.h"
+#include "TaxForm_GST370_tab2.h"
+#include "TaxForm_GST370_tab3.h"
 #include "TaxForm_T1DD_tab1.h"
 #include "TaxForm_T1KSNew_T1KSNewInvoice.h"
 #include "TaxForm_T1KSNew_tab1.h"
@@ -120,6 +124,7 @@ struct Forms
     CWizData_Dependant dependants;
     CWizData_MedExp medical;
     CTaxData_T1223 clergy;
+    CTaxData_GST370 rebate;
 };
 
 struct PageFactory
@@ -230,6 +235,11 @@ std::vector<PageFactory> everyPage()
         dataPage<TaxForm_T1223_tab1, CTaxData_T1223, &Forms::clergy>("TaxForm_T1223_tab1"),
         {"TaxForm_T1223_tab2",
             [](Forms &f) { return new TaxForm_T1223_tab2(2, &f.clergy, nullptr); }},
+        dataPage<TaxForm_GST370_tab1, CTaxData_GST370, &Forms::rebate>("TaxForm_GST370_tab1"),
+        {"TaxForm_GST370_tab2",
+            [](Forms &f) { return new TaxForm_GST370_tab2(2, &f.rebate, nullptr); }},
+        {"TaxForm_GST370_tab3",
+            [](Forms &f) { return new TaxForm_GST370_tab3(3, &f.rebate, nullptr); }},
     };
 }
 

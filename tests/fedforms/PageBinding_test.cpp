@@ -31,6 +31,10 @@
 #include "CTaxData_T1223.h"
 #include "TaxForm_T1223_tab1.h"
 #include "TaxForm_T1223_tab2.h"
+#include "CTaxData_GST370.h"
+#include "TaxForm_GST370_tab1.h"
+#include "TaxForm_GST370_tab2.h"
+#include "TaxForm_GST370_tab3.h"
 #include "TaxForm_T1DD_tab1.h"
 #include "TaxForm_T1KSNew_T1KSNewInvoice.h"
 #include "TaxForm_T1KSNew_tab1.h"
@@ -184,6 +188,9 @@ const PageCase kPageCases[] = {
     {"WorksheetMedExp_tab1", worksheetPage<WorksheetMedExp_tab1, DataWorksheetMedExp>},
     {"TaxForm_T1223_tab1", formPage<TaxForm_T1223_tab1, CTaxData_T1223, 1>},
     {"TaxForm_T1223_tab2", formPage<TaxForm_T1223_tab2, CTaxData_T1223, 2>},
+    {"TaxForm_GST370_tab1", formPage<TaxForm_GST370_tab1, CTaxData_GST370, 1>},
+    {"TaxForm_GST370_tab2", formPage<TaxForm_GST370_tab2, CTaxData_GST370, 2>},
+    {"TaxForm_GST370_tab3", formPage<TaxForm_GST370_tab3, CTaxData_GST370, 3>},
 };
 
 } // namespace
