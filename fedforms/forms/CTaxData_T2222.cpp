@@ -4,6 +4,7 @@
 #include "FieldByKey.h"
 #include "MathUtils.h"
 #include "NetfileWriters.h"
+#include "TaxForm_T2222New_tab1.h"
 
 #include <algorithm>
 #include <string>
@@ -325,6 +326,12 @@ int CTaxData_T2222::Calculate01()
     fld_Travel_Deduction_1 = fld_Travel_Deduction.value;
     fld_Total_Deduction = fld_Residency_Deduction_1.value + fld_Travel_Deduction_1.value;
     return 0;
+}
+
+int CTaxData_T2222::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent)
+{
+    pages.push_back(new TaxForm_T2222New_tab1(1, this, parent));
+    return 1;
 }
 
 int CTaxData_T2222::Validate(unsigned char, std::list<CString> &messages)

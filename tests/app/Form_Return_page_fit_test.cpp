@@ -39,6 +39,8 @@
 #include "TaxForm_GST370_tab1.h"
 #include "TaxForm_GST370_tab2.h"
 #include "TaxForm_GST370_tab3.h"
+#include "CTaxData_T2222.h"
+#include "TaxForm_T2222New_tab1.h"
 #include "TaxForm_T1DD_tab1.h"
 #include "TaxForm_T1KSNew_T1KSNewInvoice.h"
 #include "TaxForm_T1KSNew_tab1.h"
@@ -125,6 +127,7 @@ struct Forms
     CWizData_MedExp medical;
     CTaxData_T1223 clergy;
     CTaxData_GST370 rebate;
+    CTaxData_T2222 northern;
 };
 
 struct PageFactory
@@ -240,6 +243,8 @@ std::vector<PageFactory> everyPage()
             [](Forms &f) { return new TaxForm_GST370_tab2(2, &f.rebate, nullptr); }},
         {"TaxForm_GST370_tab3",
             [](Forms &f) { return new TaxForm_GST370_tab3(3, &f.rebate, nullptr); }},
+        dataPage<TaxForm_T2222New_tab1, CTaxData_T2222, &Forms::northern>(
+            "TaxForm_T2222New_tab1"),
     };
 }
 
