@@ -5,6 +5,7 @@
 #include "MathUtils.h"
 #include "NetfileWriters.h"
 #include "TaxForm_T2222New_tab1.h"
+#include "TaxForm_T2222New_tab2.h"
 
 #include <algorithm>
 #include <string>
@@ -331,6 +332,7 @@ int CTaxData_T2222::Calculate01()
 int CTaxData_T2222::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent)
 {
     pages.push_back(new TaxForm_T2222New_tab1(1, this, parent));
+    pages.push_back(new TaxForm_T2222New_tab2(2, this, parent));
     return 1;
 }
 

@@ -41,6 +41,7 @@
 #include "TaxForm_GST370_tab3.h"
 #include "CTaxData_T2222.h"
 #include "TaxForm_T2222New_tab1.h"
+#include "TaxForm_T2222New_tab2.h"
 #include "TaxForm_T1DD_tab1.h"
 #include "TaxForm_T1KSNew_T1KSNewInvoice.h"
 #include "TaxForm_T1KSNew_tab1.h"
@@ -245,6 +246,8 @@ std::vector<PageFactory> everyPage()
             [](Forms &f) { return new TaxForm_GST370_tab3(3, &f.rebate, nullptr); }},
         dataPage<TaxForm_T2222New_tab1, CTaxData_T2222, &Forms::northern>(
             "TaxForm_T2222New_tab1"),
+        {"TaxForm_T2222New_tab2",
+            [](Forms &f) { return new TaxForm_T2222New_tab2(2, &f.northern, nullptr); }},
     };
 }
 

@@ -37,6 +37,7 @@
 #include "TaxForm_GST370_tab3.h"
 #include "CTaxData_T2222.h"
 #include "TaxForm_T2222New_tab1.h"
+#include "TaxForm_T2222New_tab2.h"
 #include "TaxForm_T1DD_tab1.h"
 #include "TaxForm_T1KSNew_T1KSNewInvoice.h"
 #include "TaxForm_T1KSNew_tab1.h"
@@ -194,6 +195,7 @@ const PageCase kPageCases[] = {
     {"TaxForm_GST370_tab2", formPage<TaxForm_GST370_tab2, CTaxData_GST370, 2>},
     {"TaxForm_GST370_tab3", formPage<TaxForm_GST370_tab3, CTaxData_GST370, 3>},
     {"TaxForm_T2222New_tab1", formPage<TaxForm_T2222New_tab1, CTaxData_T2222, 1>},
+    {"TaxForm_T2222New_tab2", formPage<TaxForm_T2222New_tab2, CTaxData_T2222, 2>},
 };
 
 } // namespace
