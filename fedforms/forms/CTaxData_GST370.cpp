@@ -1,5 +1,20 @@
 #include "CTaxData_GST370.h"
 
+#include "FieldByKey.h"
+#include "NetfileWriters.h"
+#include "TaxForm_GST370_tab1.h"
+#include "TaxForm_GST370_tab2.h"
+#include "TaxForm_GST370_tab3.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+// The row suffixes of Chart 1, in the form's order.
+const char *const kChart1Rows[] = {"1", "2", "3", "4", "5", "6", "tools", "apprentice", "7", "8",
+    "9", "10", "11", "12", "14", "15", "16", "17", "19"};
+} // namespace
+
 CTaxData_GST370::CTaxData_GST370()
     : CTaxData_Form(Form::GST370)
 {
@@ -246,7 +261,88 @@ CTaxData_GST370::CTaxData_GST370()
 
 CTaxData_GST370::~CTaxData_GST370() = default;
 
+int CTaxData_GST370::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent)
+{
+    pages.push_back(new TaxForm_GST370_tab1(1, this, parent));
+    pages.push_back(new TaxForm_GST370_tab2(2, this, parent));
+    pages.push_back(new TaxForm_GST370_tab3(3, this, parent));
+    return 1;
+}
+
+// Eligible amount of a chart cell: total less the non-eligible portion, never below 0.
+static double eligible(const CFloatField &total, const CFloatField &nonEligible)
+{
+    return std::max(0.0, total.value - nonEligible.value);
+}
+
 int CTaxData_GST370::Calculate01()
 {
+    // Chart 1 keys: the GST column puts "gst_" in front, the HST columns a rate after the row.
+    struct Column {
+        const char *prefix;
+        const char *suffix;
+        CFloatField *sum;
+    };
+    const Column columns[] = {{"fld_gst_", "", &fld_gst_exp_sum},
+        {"fld_", "_hst13", &fld_exp_sum_hst13}, {"fld_", "_hst15", &fld_exp_sum_hst15}};
+    for (const Column &c : columns) {
+        const auto cell = [&](const char *kind, const char *row) -> CFloatField & {
+            return amountByKey(*this, std::string(c.prefix) + kind + "_" + row + c.suffix);
+        };
+        double sum = 0.0;
+        for (const char *row : kChart1Rows) {
+            cell("exp", row) = eligible(cell("totalexp", row), cell("nonexp", row));
+            sum += cell("exp", row).value;
+        }
+        *c.sum = sum;
+    }
+
+    // Chart 2: eligible CCA, floored like Chart 1 so the rebate never turns negative.
+    fld_gst_cca = eligible(fld_gst_total_cca, fld_gst_nonexp_cca);
+    fld_exp_cca_hst13 = eligible(fld_totalexp_cca_hst13, fld_nonexp_cca_hst13);
+    fld_exp_cca_hst15 = eligible(fld_totalexp_cca_hst15, fld_nonexp_cca_hst15);
+
+    fld_1 = fld_gst_exp_sum.value;
+    fld_2 = fld_gst_cca.value;
+    fld_6485 = fld_1.value + fld_2.value;
+    fld_6485_credit = fld_6485.value * 5.0 / 105.0;
+
+    fld_hst13_5 = fld_exp_sum_hst13.value;
+    fld_hst15_5 = fld_exp_sum_hst15.value;
+    fld_hst13_6 = fld_exp_cca_hst13.value;
+    fld_hst15_6 = fld_exp_cca_hst15.value;
+    fld_hst13_7 = fld_hst13_5.value + fld_hst13_6.value;
+    fld_hst15_7 = fld_hst15_5.value + fld_hst15_6.value;
+    fld_6487 = fld_hst13_7.value + fld_hst15_7.value;
+    fld_hst13_b4credit = fld_hst13_7.value * 13.0 / 113.0;
+    fld_hst15_b4credit = fld_hst15_7.value * 15.0 / 115.0;
+    fld_6487_credit = fld_hst13_b4credit.value + fld_hst15_b4credit.value;
+
+    // Chart 3: the provincial part of the HST, each rate's tax-included fraction.
+    const int provincialRates[] = {1, 2, 8, 9, 10};
+    double chart3Total = 0.0;
+    double chart3Credit = 0.0;
+    for (int rate : provincialRates) {
+        const std::string pst = "fld_pst" + std::to_string(rate);
+        CFloatField &line3 = amountByKey(*this, pst + "_15");
+        line3 = amountByKey(*this, pst + "_13").value + amountByKey(*this, pst + "_14").value;
+        CFloatField &rebate = amountByKey(*this, pst + "_b4credit");
+        rebate = line3.value * rate / (100.0 + rate);
+        chart3Total += line3.value;
+        chart3Credit += rebate.value;
+    }
+    fld_6486 = chart3Total;
+    fld_6486_credit = chart3Credit;
+
+    fld_64860 = fld_6486.value;
+    fld_64860_credit = fld_6486_credit.value;
+    fld_457 = fld_6485_credit.value + fld_6487_credit.value + fld_6486_credit.value;
     return 0;
+}
+
+void CTaxData_GST370::WriteNetfile(unsigned char, NetfileGenObjParamStru &param)
+{
+    NETFILE_DOLLAR_FIELD_Func(64850, fld_6485, param);
+    NETFILE_DOLLAR_FIELD_Func(64857, fld_6487, param);
+    NETFILE_DOLLAR_FIELD_Func(64860, fld_6486, param);
 }

@@ -15,8 +15,10 @@ public:
     CTaxData_GST370();
     ~CTaxData_GST370() override;
 
-    // The rebate's own calculation is not built yet: every line keeps its value.
+    // The rebate of line 45700 from Charts 1 to 3; the driver sets the identification first.
     int Calculate01();
+    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent) override;
+    void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
 
     // Identification, Parts B, C and D.
     CStringField fld_lasname {0, "", 80, FileVersion::First};

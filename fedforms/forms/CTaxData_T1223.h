@@ -16,9 +16,10 @@ public:
     CTaxData_T1223();
     ~CTaxData_T1223() override;
 
-    // The deduction's own calculation is not built yet: the lines and the deduction stay as they
-    // are.
+    // Lines 1 to 11 and the deduction of the chosen option, into m_dDeduction.
     int Calculate01();
+    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent) override;
+    int Validate(unsigned char purpose, std::list<CString> &messages) override;
 
     // Part A: the employee.
     CStringField fld_lastname {"", 80};

@@ -15,8 +15,11 @@ public:
     CTaxData_T2222();
     ~CTaxData_T2222() override;
 
-    // The deductions' own calculation is not built yet: every line keeps its value.
+    // Residency and travel deductions; the driver sets fld_Line236, fld_6757 and fld_6759 first.
     int Calculate01();
+    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent) override;
+    int Validate(unsigned char purpose, std::list<CString> &messages) override;
+    void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
 
     // Step 1: places of residence.
     CStringField fld_AorB_1 {"", 1};

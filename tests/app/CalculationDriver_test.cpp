@@ -3,7 +3,10 @@
 #include "CSlipData_T4.h"
 #include "CStringField.h"
 #include "CTaxData_T1DD.h"
+#include "CTaxData_GST370.h"
+#include "CTaxData_T1223.h"
 #include "CTaxData_T2205.h"
+#include "CTaxData_T2222.h"
 #include "IndividualTaxData.h"
 #include "STRUCT_FORMDATA_ITEM_2004.h"
 #include "STRUCT_SLIPDATA_ITEM_2004.h"
@@ -428,6 +431,60 @@ TEST(CalculationDriver, direct_deposit_and_the_multi_jurisdiction_flag_follow_th
     EXPECT_TRUE(t1->fld_ws460.value.IsEmpty());
     EXPECT_TRUE(t1->fld_ws462.value.IsEmpty());
     EXPECT_FALSE(t1->m_bHasT2203);
+}
+
+TEST(CalculationDriver, employment_deduction_forms_own_lines_23100_25500_and_45700)
+{
+    CFamilyTaxData family {MultiProvsTaxMgrMode_File};
+    IndividualTaxData *filer = filerOf(family);
+    makePerson(*filer, 14, "Lise", "046454286", 60000.0, 9000.0);
+    TaxData_T1New *t1 = t1Of(filer);
+    // Stale amounts on a return without the forms are cleared.
+    t1->fld_231 = 500.0;
+    t1->fld_255 = 500.0;
+    t1->fld_457 = 500.0;
+    family.Calculate(-1, nullptr);
+    EXPECT_NEAR(t1->fld_231.value, 0.0, cent);
+    EXPECT_NEAR(t1->fld_255.value, 0.0, cent);
+    EXPECT_NEAR(t1->fld_457.value, 0.0, cent);
+
+    // Board and lodging of a zone A slip (box 31) reaches line 67507.
+    auto *t4 = dynamic_cast<CSlipData_T4 *>(filer->getSlipList().front()->data);
+    t4->box_30 = 9000.0;
+    t4->box_31 = 300.0;
+    t4->box_31_iForZoneAorB = 0;
+    auto *t2222 = dynamic_cast<CTaxData_T2222 *>(filer->GetFormData(Form::T2222, true));
+    auto *gst370 = dynamic_cast<CTaxData_GST370 *>(filer->GetFormData(Form::GST370, true));
+    ASSERT_NE(t2222, nullptr);
+    ASSERT_NE(gst370, nullptr);
+    t2222->fld_ZoneA_Days = 100;
+    gst370->fld_lasname = "Typed";
+    gst370->fld_gst_totalexp_4 = 1000;
+    gst370->fld_gst_nonexp_4 = 200;
+    family.Calculate(-1, nullptr);
+    // 100 x 11.00 = 1100 less board 300 = 800, under 20 % of net income 60000.
+    EXPECT_NEAR(t2222->fld_6757.value, 300.0, cent);
+    EXPECT_NEAR(t2222->fld_Line236.value, 60000.0, cent);
+    EXPECT_NEAR(t1->fld_255.value, 800.0, cent);
+    // 800 x 5/105 = 38.095...
+    EXPECT_EQ(gst370->fld_lasname.value, CString("Moreau"));
+    EXPECT_NEAR(t1->fld_457.value, 800.0 * 5 / 105, 1e-6);
+
+    // T1223 option (A) takes T4 box 30; (A/B) adds line 11 (rent 20000 < 60000 / 3).
+    filer->RemoveFormData(t2222, true);
+    auto *t1223 = dynamic_cast<CTaxData_T1223 *>(filer->GetFormData(Form::T1223, true));
+    ASSERT_NE(t1223, nullptr);
+    t1223->fld_iMethodAorB = 1;
+    t1223->fld_income = 60000;
+    t1223->fld_month_qualified = 12;
+    t1223->fld_actualrent = 20000;
+    family.Calculate(-1, nullptr);
+    EXPECT_NEAR(t1->fld_231.value, 9000.0, cent);
+    EXPECT_NEAR(t1->fld_255.value, 0.0, cent);
+    t1223->fld_iMethodAorB = 0;
+    family.Calculate(-1, nullptr);
+    EXPECT_NEAR(t1->fld_231.value, 29000.0, cent);
+    EXPECT_NEAR(t1->fld_236.value, 31000.0, cent);
 }
 
 } // namespace

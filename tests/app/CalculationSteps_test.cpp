@@ -79,8 +79,14 @@ TEST_F(CalculationSteps, step_2_carries_each_deduction_form_to_its_line_and_ends
             sch7->fld_2 = row.result;
             sch7->fld_10 = 10000.0;
         }
-        if (row.formId == 49)
-            add<CTaxData_T2222>(49)->fld_Total_Deduction = row.result;
+        if (row.formId == 49) {
+            // One zone A trip whose three columns are all the amount.
+            auto *t2222 = add<CTaxData_T2222>(49);
+            t2222->fld_OtherTravel_AorB_1 = 1;
+            t2222->fld_Other_Col3_1 = row.result;
+            t2222->fld_Other_Col4_1 = row.result;
+            t2222->fld_Other_Col5_1 = row.result;
+        }
         person->_calculateStep2();
         EXPECT_NEAR(t1->fld_150.value, 50000.0, 0.005);
         EXPECT_NEAR(t1->fld_208.value, row.formId == 7 ? row.result : 0.0, 0.005);

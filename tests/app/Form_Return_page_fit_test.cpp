@@ -7,9 +7,12 @@
 #include "CSlipData_T5007.h"
 #include "CT1AppConfig.h"
 #include "CTaxData_Form.h"
+#include "CTaxData_GST370.h"
 #include "CTaxData_Schedule_3.h"
 #include "CTaxData_T1221.h"
+#include "CTaxData_T1223.h"
 #include "CTaxData_T1DD.h"
+#include "CTaxData_T2222.h"
 #include "CWizData_Dependant.h"
 #include "CWizData_MedExp.h"
 #include "CWSAgeAmtData.h"
@@ -84,6 +87,9 @@
 #include "TaxData_Wizard_General.h"
 #include "TaxForm_CPT20_New_tab1.h"
 #include "TaxForm_CPT20_New_tab2.h"
+#include "TaxForm_GST370_tab1.h"
+#include "TaxForm_GST370_tab2.h"
+#include "TaxForm_GST370_tab3.h"
 #include "TaxForm_LastYearAmounts_tab1.h"
 #include "TaxForm_MedExpense_tab1.h"
 #include "TaxForm_NonResi_T1_Sch1_FedTax.h"
@@ -166,6 +172,8 @@
 #include "TaxForm_T1159_Page2.h"
 #include "TaxForm_T1170_tab1.h"
 #include "TaxForm_T1221_tab1.h"
+#include "TaxForm_T1223_tab1.h"
+#include "TaxForm_T1223_tab2.h"
 #include "TaxForm_T1DD_tab1.h"
 #include "TaxForm_T1KSNew_T1KSNewInvoice.h"
 #include "TaxForm_T1KSNew_tab1.h"
@@ -189,6 +197,8 @@
 #include "TaxForm_T2203_tab1.h"
 #include "TaxForm_T2203_tab2.h"
 #include "TaxForm_T2204_New_tab2.h"
+#include "TaxForm_T2222New_tab1.h"
+#include "TaxForm_T2222New_tab2.h"
 #include "TaxForm_TaxNote_tab1.h"
 #include "TaxForm_Wizard_Dependant_tab1.h"
 #include "TaxForm_Wizard_General_tab1.h"
@@ -299,6 +309,9 @@ struct Forms
     TaxData_Wizard_General general;
     CWizData_Dependant dependants;
     CWizData_MedExp medical;
+    CTaxData_T1223 clergy;
+    CTaxData_GST370 rebate;
+    CTaxData_T2222 northern;
 };
 
 struct PageFactory
@@ -686,6 +699,18 @@ std::vector<PageFactory> everyPage()
             [](Forms &) {
                 return new WST1F22900_tab1(nullptr);
             }},
+        dataPage<TaxForm_T1223_tab1, CTaxData_T1223, &Forms::clergy>("TaxForm_T1223_tab1"),
+        {"TaxForm_T1223_tab2",
+            [](Forms &f) { return new TaxForm_T1223_tab2(2, &f.clergy, nullptr); }},
+        dataPage<TaxForm_GST370_tab1, CTaxData_GST370, &Forms::rebate>("TaxForm_GST370_tab1"),
+        {"TaxForm_GST370_tab2",
+            [](Forms &f) { return new TaxForm_GST370_tab2(2, &f.rebate, nullptr); }},
+        {"TaxForm_GST370_tab3",
+            [](Forms &f) { return new TaxForm_GST370_tab3(3, &f.rebate, nullptr); }},
+        dataPage<TaxForm_T2222New_tab1, CTaxData_T2222, &Forms::northern>(
+            "TaxForm_T2222New_tab1"),
+        {"TaxForm_T2222New_tab2",
+            [](Forms &f) { return new TaxForm_T2222New_tab2(2, &f.northern, nullptr); }},
     };
 }
 

@@ -4,9 +4,12 @@
 #include "CSlipData_T4.h"
 #include "CSlipData_T4AOAS.h"
 #include "CSlipData_T5007.h"
+#include "CTaxData_GST370.h"
 #include "CTaxData_Schedule_3.h"
 #include "CTaxData_T1221.h"
+#include "CTaxData_T1223.h"
 #include "CTaxData_T1DD.h"
+#include "CTaxData_T2222.h"
 #include "CWizData_Dependant.h"
 #include "CWizData_MedExp.h"
 #include "CWSAgeAmtData.h"
@@ -89,6 +92,9 @@
 #include "TaxData_Wizard_General.h"
 #include "TaxForm_CPT20_New_tab1.h"
 #include "TaxForm_CPT20_New_tab2.h"
+#include "TaxForm_GST370_tab1.h"
+#include "TaxForm_GST370_tab2.h"
+#include "TaxForm_GST370_tab3.h"
 #include "TaxForm_LastYearAmounts_tab1.h"
 #include "TaxForm_MedExpense_tab1.h"
 #include "TaxForm_NonResi_T1_Sch1_FedTax.h"
@@ -171,6 +177,8 @@
 #include "TaxForm_T1159_Page2.h"
 #include "TaxForm_T1170_tab1.h"
 #include "TaxForm_T1221_tab1.h"
+#include "TaxForm_T1223_tab1.h"
+#include "TaxForm_T1223_tab2.h"
 #include "TaxForm_T1DD_tab1.h"
 #include "TaxForm_T1KSNew_T1KSNewInvoice.h"
 #include "TaxForm_T1KSNew_tab1.h"
@@ -194,6 +202,8 @@
 #include "TaxForm_T2203_tab1.h"
 #include "TaxForm_T2203_tab2.h"
 #include "TaxForm_T2204_New_tab2.h"
+#include "TaxForm_T2222New_tab1.h"
+#include "TaxForm_T2222New_tab2.h"
 #include "TaxForm_TaxNote_tab1.h"
 #include "TaxForm_Wizard_Dependant_tab1.h"
 #include "TaxForm_Wizard_General_tab1.h"
@@ -512,6 +522,13 @@ const PageCase kPageCases[] = {
     {"WST1F31600_tab1", worksheetPage<WST1F31600_tab1, DataWST1F31600>},
     {"WST1F32400_tab1", worksheetPage<WST1F32400_tab1, DataWST1F32400>},
     {"WST1F41300_tab1", worksheetPage<WST1F41300_tab1, DataWST1F41300>},
+    {"TaxForm_T1223_tab1", formPage<TaxForm_T1223_tab1, CTaxData_T1223, 1>},
+    {"TaxForm_T1223_tab2", formPage<TaxForm_T1223_tab2, CTaxData_T1223, 2>},
+    {"TaxForm_GST370_tab1", formPage<TaxForm_GST370_tab1, CTaxData_GST370, 1>},
+    {"TaxForm_GST370_tab2", formPage<TaxForm_GST370_tab2, CTaxData_GST370, 2>},
+    {"TaxForm_GST370_tab3", formPage<TaxForm_GST370_tab3, CTaxData_GST370, 3>},
+    {"TaxForm_T2222New_tab1", formPage<TaxForm_T2222New_tab1, CTaxData_T2222, 1>},
+    {"TaxForm_T2222New_tab2", formPage<TaxForm_T2222New_tab2, CTaxData_T2222, 2>},
 };
 
 } // namespace

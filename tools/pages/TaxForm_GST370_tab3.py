@@ -1,0 +1,64 @@
+"""GST370 page 3: Chart 2, the capital cost allowance on which GST/HST was paid, and Chart 3, the
+provincial part of the HST paid separately."""
+
+from pagegen.rows import BOLD, CALCULATED, UNDERLINE, Amount, Caption, Free, Heading, Rule
+
+LAYOUT = 'cell_grid'
+
+CHART2 = [
+    Rule(),
+    Heading('Chart 2 - Eligible capital cost allowance (CCA) on motor vehicles, musical '
+            'instruments, and aircraft', 12),
+    Free(((2, 1, Caption('A 5% GST', align='centre')), (3, 1, Caption('B 13% HST', align='centre')),
+          (4, 1, Caption('C 15% HST', align='centre')))),
+    Free(((1, 1, Caption('(1) Total CCA', UNDERLINE)), (2, 1, Amount('fld_gst_total_cca')),
+          (3, 1, Amount('fld_totalexp_cca_hst13')), (4, 1, Amount('fld_totalexp_cca_hst15')))),
+    Free(((1, 1, Caption('(2) Non-eligible portion of CCA', UNDERLINE)),
+          (2, 1, Amount('fld_gst_nonexp_cca')), (3, 1, Amount('fld_nonexp_cca_hst13')),
+          (4, 1, Amount('fld_nonexp_cca_hst15')))),
+    Free(((1, 1, Caption('(3) Eligible CCA (col. 1 minus col. 2, not below 0)', UNDERLINE)),
+          (2, 1, Amount('fld_gst_cca', state=CALCULATED)),
+          (3, 1, Amount('fld_exp_cca_hst13', state=CALCULATED)),
+          (4, 1, Amount('fld_exp_cca_hst15', state=CALCULATED)))),
+    None,
+]
+
+PROVINCIAL = ((1, 'A'), (2, 'B'), (8, 'C'), (9, 'D'), (10, 'E'))
+
+
+def across(caption, suffix, state='entry'):
+    cells = [(1, 1, Caption(caption, UNDERLINE))]
+    for i, (rate, _) in enumerate(PROVINCIAL):
+        cells.append((2 + i, 1, Amount('fld_pst%d_%s' % (rate, suffix), state=state)))
+    return Free(tuple(cells))
+
+
+def rebate(rate, letter, line):
+    return Free(((1, 1, Caption('Multiply the amount on line 3 of column %s by %d/%d'
+                                % (letter, rate, 100 + rate), UNDERLINE)),
+                 (6, 1, Amount('fld_pst%d_b4credit' % rate, state=CALCULATED)),
+                 (7, 1, Caption(line))))
+
+
+CHART3 = [
+    Heading('Chart 3 - Provincial part of the HST paid separately', 12),
+    Free(tuple((2 + i, 1, Caption('%s %d%%' % (letter, rate), align='centre'))
+               for i, (rate, letter) in enumerate(PROVINCIAL))),
+    across('Eligible expenses other than CCA', '13'),
+    across('Eligible CCA', '14'),
+    across('Total (line 1 plus line 2)', '15', CALCULATED),
+    Free(((1, 1, Caption('Total expenses eligible for the provincial part (add line 3 of all '
+                         'columns)', UNDERLINE)),
+          (6, 1, Amount('fld_6486', state=CALCULATED)), (7, 1, Caption('4')))),
+    rebate(1, 'A', '5'),
+    rebate(2, 'B', '6'),
+    rebate(8, 'C', '7'),
+    rebate(9, 'D', '8'),
+    rebate(10, 'E', '9'),
+    Free(((1, 1, Caption('Total (add lines 5 to 9); enter on line 14 of Part B', BOLD, 8)),
+          (6, 1, Amount('fld_6486_credit', state=CALCULATED)), (7, 1, Caption('10')))),
+    Rule(),
+]
+
+GRIDS = [('gridLayout', CHART2, (330, 110, 110, 110), 1),
+         ('gridLayout1', CHART3, (300, 90, 90, 90, 90, 90, 25), 1)]

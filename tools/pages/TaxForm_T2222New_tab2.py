@@ -1,0 +1,84 @@
+"""T2222 page 2: Chart A (individuals whose travel is claimed), the trips of Step 3 with their
+zone, and the travel deduction and total of Steps 3 and 4."""
+
+from pagegen.rows import (BOLD, CALCULATED, DISPLAY, UNDERLINE, Amount, Caption, Code, Combo,
+                          Free, Heading, Rule, Text)
+
+LAYOUT = 'cell_grid'
+
+TRIPS = 20
+
+
+def individuals(caption, pattern, kind):
+    cells = [(1, 2, Caption(caption))]
+    for i in range(1, 5):
+        key = pattern % i
+        item = Text(key, max_length=50) if kind == 'text' else Amount(key, state=kind)
+        cells.append((1 + 2 * i, 2, item))
+    return Free(tuple(cells))
+
+
+CHART_A = [
+    Rule(),
+    Heading('Step 3 - Calculate your travel deduction', 12),
+    Caption('Chart A - Individuals whose travel is claimed', BOLD, 8),
+    Free(tuple([(1, 2, Caption('Individual'))]
+               + [(1 + 2 * i, 2, Caption('Individual %d' % i, align='centre'))
+                  for i in range(1, 5)])),
+    individuals('A: Name', 'fld_Indv_name_%d', 'text'),
+]
+for n in range(1, 4):
+    CHART_A += [individuals('B: Claimant %d name' % n, 'fld_indv%%d_name_%d' % n, 'text'),
+                individuals('Amount allocated', 'fld_indv%%d_amt_%d' % n, 'entry')]
+CHART_A += [individuals('C: Total of row B', 'fld_indv1_total_%d', CALCULATED), None]
+
+
+def trip(r):
+    n = str(r)
+    return Free(((1, 1, Caption(n)), (2, 1, Combo('fld_OtherTravel_AorB_' + n)),
+                 (3, 1, Text('fld_Other_Col1_' + n, max_length=80)),
+                 (4, 1, Text('fld_Other_Col2_' + n, max_length=80)),
+                 (5, 1, Amount('fld_Other_Col3_' + n)), (6, 1, Amount('fld_Other_Col4_' + n)),
+                 (7, 1, Amount('fld_Other_Col5_' + n)),
+                 (8, 1, Amount('fld_Other_Col6_' + n, state=DISPLAY)),
+                 (9, 1, Amount('fld_Other_Col7_' + n, state=DISPLAY))))
+
+
+def total(caption, key, number, code=None, column=9):
+    cells = [(1, 6, Caption(caption, UNDERLINE))]
+    if code:
+        cells.append((7, 1, Code(code)))
+    cells += [(column, 1, Amount(key, state=DISPLAY)), (10, 1, Caption(number))]
+    return Free(tuple(cells))
+
+
+# Trip r stands in grid row r + 3.
+TRAVEL = [
+    Caption('Other travel', BOLD, 8),
+    None,
+    Free(((2, 1, Caption('Zone')), (3, 1, Caption('1 Person who took the trip')),
+          (4, 1, Caption('2 Purpose of the trip')), (5, 1, Caption('3 Taxable travel benefit')),
+          (6, 1, Caption('4 Travel expenses')), (7, 1, Caption('5 Lowest return airfare')),
+          (8, 1, Caption('6 Zone A (lowest of 3 to 5)')),
+          (9, 1, Caption('7 Zone B (lowest of 3 to 5)')))),
+    None,
+] + [trip(r) for r in range(1, TRIPS + 1)] + [
+    Free(((1, 7, Caption('Totals of columns 6 and 7', UNDERLINE)),
+          (8, 1, Amount('fld_A_total', state=DISPLAY)),
+          (9, 1, Amount('fld_B_total', state=DISPLAY)))),
+    total('Line A amount', 'fld_6754', '14', '67540'),
+    Free(((1, 6, Caption('Line B amount', UNDERLINE)), (7, 1, Code('67560')),
+          (8, 1, Amount('fld_6756', state=DISPLAY)),
+          (9, 1, Amount('fld_6756_after', state=DISPLAY)), (10, 1, Caption('15')))),
+    total('Travel deduction: line 14 plus line 15', 'fld_Travel_Deduction', '16'),
+    None,
+    Heading('Step 4 - Calculate your northern residents deductions', 12),
+    total('Residency deduction from line 13', 'fld_Residency_Deduction_1', '17'),
+    total('Travel deduction from line 16', 'fld_Travel_Deduction_1', '18'),
+    total('Northern residents deductions: line 17 plus line 18. Enter on line 25500 of your '
+          'return.', 'fld_Total_Deduction', '20'),
+    Rule(),
+]
+
+GRIDS = [('gridLayout', CHART_A, (20, 120, 80, 80, 80, 80, 80, 80, 80, 80)),
+         ('gridLayout1', TRAVEL, (20, 60, 120, 120, 80, 80, 80, 80, 80, 20), 3)]
