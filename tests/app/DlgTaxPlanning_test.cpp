@@ -116,10 +116,11 @@ TEST_F(TaxPlanning, the_rows_add_to_what_the_return_holds)
     EXPECT_NEAR(sch7->fld_3.value, 300, 0.001);
     // A donation of 0 adds no Schedule 9.
     EXPECT_FALSE(copy->getCurIndvTaxData()->HasForm(Form::SCH9));
-    // Total income: T4s 52000 + 1234.56, other income 1500 = 54734.56; net income less the
-    // other deductions 250 = 54484.56.
+    // Total income: T4s 52000 + 1234.56, the T5's taxable dividends 321.50 (line 12000 through
+    // Schedule 4), other income 1500 = 55056.06; net income less the other deductions 250 =
+    // 54806.06.
     EXPECT_TRUE(text(dialog, "lblResult1_1")
-                    .contains(QStringLiteral("[Total Income]=54734.56 [Net Income]=54484.56 ")))
+                    .contains(QStringLiteral("[Total Income]=55056.06 [Net Income]=54806.06 ")))
         << text(dialog, "lblResult1_1").toStdString();
 }
 
