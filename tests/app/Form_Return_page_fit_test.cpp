@@ -273,7 +273,6 @@ struct Forms
     CWSDisabilityTransferAmtData transfer;
     DataWS58600 tuition;
     TaxData_Sch7 sch7;
-    TaxData_T1032_New t1032;
     TaxData_RC267New rc267;
     TaxData_RC268New rc268;
     TaxData_RC269 rc269;
@@ -328,6 +327,9 @@ PageFactory ontarioPage(const char *name, int number)
     return {name, [number](Forms &) {
                 static Form form;
                 return new Page(number, &form, nullptr);
+            }};
+}
+
 // A worksheet page on the worksheet member of its owner form.
 template <class Page, auto form, auto worksheet>
 PageFactory ownedWorksheet(const char *name)
@@ -335,6 +337,9 @@ PageFactory ownedWorksheet(const char *name)
     return {name, [](Forms &f) {
                 auto &owner = f.*form;
                 return new Page(&(owner.*worksheet), &owner, nullptr);
+            }};
+}
+
 // A page of a form of its own kind; the page owns its default form.
 template <class Page, class Form>
 PageFactory schedulePage(const char *name)
@@ -603,6 +608,7 @@ std::vector<PageFactory> everyPage()
                 auto *page = new TaxForm_Slip_T4A_tab2("Box 152 and Up", slip, nullptr);
                 slip->setParent(page);
                 return page;
+            }},
         ownedWorksheet<WSOtherInterest_tab1, &Forms::sch4, &TaxData_Sch4::m_wsInterest2>(
             "WSOtherInterest_tab1"),
         ownedWorksheet<WSForeignSource_tab1, &Forms::sch4, &TaxData_Sch4::m_wsForeignSource>(

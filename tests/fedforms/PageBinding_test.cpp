@@ -312,6 +312,8 @@ Problems t5Page()
             shares.insert(child->objectName().toStdString());
     }
     return problemsOf(page, slip, shares);
+}
+
 // A worksheet page on the worksheet member of its owner form, as the form's page opens it.
 template <class Page, class Form, auto worksheet>
 Problems ownedWorksheetPage()
