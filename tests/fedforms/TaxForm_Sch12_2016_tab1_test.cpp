@@ -35,8 +35,8 @@ TEST(TaxForm_Sch12_2016_tab1, supplier_texts_stop_at_their_lengths_and_results_t
     Sch12Page p;
     EXPECT_EQ(p.page.findChild<StringLineEdit *>("fld_SupplierName_1")->maxLength(), 40);
     EXPECT_EQ(p.page.findChild<StringLineEdit *>("fld_GSTNumber_7")->maxLength(), 20);
-    EXPECT_EQ(
-        p.page.findChild<StringLineEdit *>("fld_Desc_1")->maxLength(), QLineEdit().maxLength());
+    // The form leaves the description open; it takes its field's length.
+    EXPECT_EQ(p.page.findChild<StringLineEdit *>("fld_Desc_1")->maxLength(), 80);
     for (const char *key : {"fld_TotalAmount", "fld_HAEAmount"})
         EXPECT_FALSE(takesTyping(p.amount(key))) << key;
     for (const char *key : {"fld_2", "fld_3"})
