@@ -1,6 +1,7 @@
 #include "TaxForm_T1New_Page1_Base.h"
 
 #include "CMessageHandler.h"
+#include "CT1ComboBox.h"
 #include "DoubleLineEdit.h"
 #include "StringLineEdit.h"
 #include "StyledDateEdit.h"
@@ -10,6 +11,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 
 namespace {
@@ -28,6 +30,40 @@ TaxForm_T1New_Page1_Base::TaxForm_T1New_Page1_Base(
 { }
 
 TaxForm_T1New_Page1_Base::~TaxForm_T1New_Page1_Base() = default;
+
+void TaxForm_T1New_Page1_Base::connectCommonButtons()
+{
+    if (auto *copy = findChild<QPushButton *>(QStringLiteral("btnCOPY_ADDR_TO_SPOUSE_RETURN")))
+        connect(copy, &QPushButton::clicked, this, &TaxForm_T1New_Page1_Base::OnCopyMailAddr);
+    if (auto *foreign = findChild<QCheckBox *>(QStringLiteral("fld_bUseForeignAddr")))
+        connect(foreign, &QCheckBox::clicked, this, &TaxForm_T1New_Page1_Base::onUseFrgnAddr);
+}
+
+void TaxForm_T1New_Page1_Base::bindCommonForm()
+{
+    for (const char *name : {"fld_iProvResidence", "fld_iTaxProv", "fld_iProvOtherThanMailAddr"}) {
+        if (auto *provinces = findChild<CT1ComboBox *>(QLatin1String(name)))
+            provinces->LoadProvs();
+    }
+
+    bindByObjectName(this);
+
+    m_pSpouseF236 = findChild<DoubleLineEdit *>(QStringLiteral("fld_SpouseF236"));
+    m_pSpouseDOEntry = findChild<StyledDateEdit *>(QStringLiteral("fld_SpouseDOEntry"));
+    m_pSpouseUUCB = findChild<DoubleLineEdit *>(QStringLiteral("fld_SpouseUUCB"));
+    m_pSpouseUCCBRepayment = findChild<DoubleLineEdit *>(QStringLiteral("fld_SpouseUCCBRepayment"));
+    m_pSpouseRDSPIncome = findChild<DoubleLineEdit *>(QStringLiteral("fld_spouse_RDSP_income"));
+    m_pSpouseRDSPRepayment
+        = findChild<DoubleLineEdit *>(QStringLiteral("fld_spouse_RDSP_repayment"));
+    m_pSpouseSelfEmp = findChild<QCheckBox *>(QStringLiteral("fld_bSpouseSelfEmp"));
+    for (std::size_t value = 0; value < m_pMaritalStatus.size(); ++value)
+        m_pMaritalStatus[value]
+            = findChild<QRadioButton *>(QStringLiteral("fld_nMaritalStatus_%1").arg(value));
+    m_pMaritalChange = findChild<QCheckBox *>(QStringLiteral("fld_m_bMarritalChange"));
+    m_pRefileDescription = findChild<QLabel *>(QStringLiteral("REFILE_DESCRIPTION"));
+    m_pTPEmail = findChild<StringLineEdit *>(QStringLiteral("fld_TPEmail"));
+    m_pCountryCodeCaption = findChild<QLabel *>(QStringLiteral("Label_CountryCode3"));
+}
 
 bool TaxForm_T1New_Page1_Base::referencesFilled() const
 {

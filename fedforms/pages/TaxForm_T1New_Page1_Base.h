@@ -36,6 +36,13 @@ public:
     void enableSpouseUIElements(int enable);
 
 protected:
+    // For a variant whose designer form holds the common sections under their usual object names:
+    // the two button connections, made once the form is set up, ...
+    void connectCommonButtons();
+    // ... and the binding: province lists filled first, so that filling writes no field, then
+    // every keyed widget bound by name and the references below taken from the form.
+    void bindCommonForm();
+
     // Not owned: widgets of the variant's designer form, null until the variant binds.
     DoubleLineEdit *m_pSpouseF236 = nullptr;
     StyledDateEdit *m_pSpouseDOEntry = nullptr;

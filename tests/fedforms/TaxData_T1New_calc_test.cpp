@@ -78,6 +78,33 @@ TEST(T1Income, the_users_bankruptcy_answers_survive_the_calculation)
     EXPECT_TRUE(t1->IsBankrupt());
 }
 
+TEST(T1Income, the_organ_donor_answer_is_kept_only_in_nunavut_and_ontario)
+{
+    // Alberta, the Northwest Territories, Nunavut, Ontario, Yukon, non-resident
+    const std::pair<int, int> rows[] = {{1, -1}, {7, -1}, {8, 1}, {9, 1}, {13, -1}, {14, -1}};
+    for (const auto &[jurisdiction, kept] : rows) {
+        SCOPED_TRACE(jurisdiction);
+        auto t1 = makeT1(jurisdiction);
+        t1->fld_nOrganDonor = 1;
+        t1->CalculateTotalIncome(true);
+        EXPECT_EQ(t1->fld_nOrganDonor.value, kept);
+    }
+}
+
+TEST(T1Income, the_climate_action_tick_of_an_ontario_filer_who_died_before_april_2024_is_cleared)
+{
+    auto alive = makeT1(9);
+    alive->fld_nCliActInc = 1;
+    alive->CalculateTotalIncome(true);
+    EXPECT_TRUE(alive->fld_nCliActInc.IsChecked());
+
+    auto deceased = makeT1(9);
+    deceased->fld_nCliActInc = 1;
+    deceased->fld_DOD = QDate(2024, 3, 15);
+    deceased->CalculateTotalIncome(true);
+    EXPECT_FALSE(deceased->fld_nCliActInc.IsChecked());
+}
+
 TEST(T1Income, a_first_nation_index_beyond_the_table_becomes_none_and_is_stored_back)
 {
     auto t1 = makeT1(13);

@@ -2,6 +2,7 @@
 
 #include "CT1ComboBox.h"
 #include "DoubleLineEdit.h"
+#include "EventRecordingWindow.h"
 #include "RecordingMessageHandler.h"
 #include "StringLineEdit.h"
 #include "StyledDateEdit.h"
@@ -19,21 +20,6 @@
 #include <vector>
 
 namespace {
-
-// Stands in for the return window: records the page events it receives.
-class OwnerWindow : public QWidget
-{
-public:
-    std::vector<int> events;
-
-protected:
-    bool event(QEvent *e) override
-    {
-        if (e->type() >= QEvent::User)
-            events.push_back(e->type());
-        return QWidget::event(e);
-    }
-};
 
 class Tab1Page : public TaxForm_T1New_tab1
 {
@@ -58,7 +44,7 @@ class TaxForm_T1New_tab1Test : public ::testing::Test
 {
 protected:
     TaxData_T1New t1;
-    OwnerWindow owner;
+    EventRecordingWindow owner;
     Tab1Page page {"Identification", &t1, &owner};
     std::vector<CField *> calcs;
     RecordingMessageHandler messages;
