@@ -70,6 +70,7 @@ int FieldTable::indexOf(std::string_view key) const
 void FieldTable::append(const char *key)
 {
     m_keys.emplace_back(key);
+    m_count = int(m_keys.size());
     const bool fresh = m_index.emplace(std::string_view(m_keys.back()), size() - 1).second;
     Q_ASSERT_X(fresh, "FieldTable", key);
     Q_UNUSED(fresh);

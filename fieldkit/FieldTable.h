@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstring>
 #include <deque>
 #include <string>
 #include <string_view>
@@ -21,7 +22,16 @@ public:
     // registered its first count fields in table (none yet: nullptr).
     static const FieldTable *next(const FieldTable *table, int count, const char *key);
 
-    int size() const { return int(m_keys.size()); }
+    int size() const { return m_count; }
+    // The stored key at index when it is key, else nullptr: the next object of a known class
+    // registers the same keys in the same places, so this answers almost every registration.
+    const std::string *keyAt(int index, const char *key) const
+    {
+        if (index >= m_count)
+            return nullptr;
+        const std::string &held = m_keys[size_t(index)];
+        return std::strcmp(held.c_str(), key) == 0 ? &held : nullptr;
+    }
     const std::string &key(int index) const { return m_keys[size_t(index)]; }
     // The index of key, or -1.
     int indexOf(std::string_view key) const;
@@ -32,6 +42,7 @@ private:
     bool holds(int index, const char *key) const;
 
     std::deque<std::string> m_keys;
+    int m_count = 0;
     std::unordered_map<std::string_view, int> m_index;
     // Tables that hold the first n keys of this one and then another key: (n, table).
     std::vector<std::pair<int, FieldTable *>> m_branches;
