@@ -1,4 +1,5 @@
 #include "CTaxData_GST370.h"
+#include "NetfileLines.h"
 #include "NetfileGenObjParamStru.h"
 
 #include <gtest/gtest.h>
@@ -101,12 +102,6 @@ TEST(CTaxData_GST370, barcode_lines_are_lines_3_8_and_chart_3_line_4)
     form.fld_totalexp_5_hst13 = 226;
     form.fld_pst1_13 = 101;
     form.Calculate01();
-    std::map<int, STRUCT_NETFILE_TIA_FIELD_TYPE> map;
-    NetfileGenObjParamStru param;
-    param.m_pFieldMap = &map;
-    form.WriteNetfile(0, param);
-    std::map<int, double> written;
-    for (const auto &[code, entry] : map)
-        written[code] = entry.m_dValue;
+    const std::map<int, double> written = barcodeValuesOf(form);
     EXPECT_EQ(written, (std::map<int, double> {{64850, 420}, {64857, 226}, {64860, 101}}));
 }

@@ -1,4 +1,5 @@
 #include "CTaxData_Schedule_3.h"
+#include "NetfileLines.h"
 
 #include "NetfileGenObjParamStru.h"
 
@@ -216,19 +217,6 @@ TEST(CTaxData_Schedule_3, never_holds_more_than_the_bound_of_extra_entries)
     EXPECT_EQ(form.fld_moreentry_num.value, 100000);
 }
 
-namespace {
-
-std::map<int, STRUCT_NETFILE_TIA_FIELD_TYPE> barcodeOf(CTaxData_Form &form)
-{
-    std::map<int, STRUCT_NETFILE_TIA_FIELD_TYPE> map;
-    NetfileGenObjParamStru param;
-    param.m_pFieldMap = &map;
-    form.WriteNetfile(0, param);
-    return map;
-}
-
-} // namespace
-
 TEST(CTaxData_Schedule_3, a_new_schedule_asks_both_questions_page_3_first)
 {
     CTaxData_Schedule_3 form;
@@ -287,7 +275,7 @@ TEST(CTaxData_Schedule_3, the_barcode_writes_the_answers_and_a_loss_only_for_the
         form.fld_17906_9 = 1;
         form.m_bDeceased = c.deceased;
         calculate(form);
-        const auto map = barcodeOf(form);
+        const auto map = barcodeLinesOf(form);
         for (int code : {17900, 17905, 12700}) {
             const auto found = c.numbers.find(code);
             ASSERT_EQ(map.count(code), found == c.numbers.end() ? 0u : 1u) << code;
@@ -310,7 +298,7 @@ TEST(CTaxData_Schedule_3, a_pair_with_a_gift_amount_alone_is_written_with_ones)
     CTaxData_Schedule_3 form;
     form.m_t1170Amount68230 = 300.0;
     calculate(form);
-    const auto map = barcodeOf(form);
+    const auto map = barcodeLinesOf(form);
     ASSERT_EQ(map.count(13199), 1u);
     EXPECT_DOUBLE_EQ(map.at(13199).m_dValue, 1.0);
     EXPECT_DOUBLE_EQ(map.at(13200).m_dValue, 1.0);

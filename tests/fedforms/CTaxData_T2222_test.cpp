@@ -1,4 +1,5 @@
 #include "CTaxData_T2222.h"
+#include "NetfileLines.h"
 #include "NetfileGenObjParamStru.h"
 
 #include <gtest/gtest.h>
@@ -175,13 +176,7 @@ TEST(CTaxData_T2222, barcode_lines_are_the_six_cra_lines)
     setTrip(form, 2, 2, 200, 200, 200);
     form.Calculate01();
 
-    std::map<int, STRUCT_NETFILE_TIA_FIELD_TYPE> map;
-    NetfileGenObjParamStru param;
-    param.m_pFieldMap = &map;
-    form.WriteNetfile(0, param);
-    std::map<int, double> written;
-    for (const auto &[code, entry] : map)
-        written[code] = entry.m_dValue;
+    const std::map<int, double> written = barcodeValuesOf(form);
     // Line 67560 carries zone B travel before the 50 %.
     EXPECT_EQ(written,
         (std::map<int, double> {

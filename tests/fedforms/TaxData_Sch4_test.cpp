@@ -1,4 +1,5 @@
 #include "TaxData_Sch4.h"
+#include "NetfileLines.h"
 
 #include "NetfileGenObjParamStru.h"
 
@@ -77,10 +78,7 @@ TEST(TaxData_Sch4, the_barcode_adds_slip_and_worksheet_interest)
     form.m_t5BankInterest = 10.0;
     form.m_wsInterest2.fld_ws_9909_2 = 5.0; // 9909: 15
     form.fld_charge_2 = 80.0;
-    std::map<int, STRUCT_NETFILE_TIA_FIELD_TYPE> map;
-    NetfileGenObjParamStru param;
-    param.m_pFieldMap = &map;
-    form.WriteNetfile(0, param);
+    auto map = barcodeLinesOf(form);
     EXPECT_DOUBLE_EQ(map.at(9911).m_dValue, 550.0);
     EXPECT_DOUBLE_EQ(map.at(9909).m_dValue, 15.0);
     EXPECT_DOUBLE_EQ(map.at(9913).m_dValue, 80.0);

@@ -1,6 +1,6 @@
 #include "TaxData_Sch7.h"
 
-#include "BarcodeLines.h"
+#include "NetfileLines.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "TaxData_T1032_New.h"
 
-#include "BarcodeLines.h"
+#include "NetfileLines.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "TaxData_T1170.h"
+#include "NetfileLines.h"
 
 #include "NetfileGenObjParamStru.h"
 
@@ -49,10 +50,7 @@ TEST(TaxData_T1170, each_gain_is_split_by_the_eligible_share_of_its_proceeds)
     std::list<CString> messages;
     EXPECT_EQ(form.Validate(0, messages), 0);
 
-    std::map<int, STRUCT_NETFILE_TIA_FIELD_TYPE> map;
-    NetfileGenObjParamStru param;
-    param.m_pFieldMap = &map;
-    form.WriteNetfile(0, param);
+    auto map = barcodeLinesOf(form);
     EXPECT_DOUBLE_EQ(map.at(68220).m_dValue, 1000.0);
     EXPECT_DOUBLE_EQ(map.at(68252).m_dValue, -600.0);
 }

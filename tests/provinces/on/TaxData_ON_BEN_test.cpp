@@ -1,4 +1,5 @@
 #include "TaxData_ON_BEN.h"
+#include "NetfileLines.h"
 
 #include "NetfileGenObjParamStru.h"
 
@@ -134,10 +135,7 @@ TEST_F(ONBEN, outside_ontario_the_application_is_cleared_and_nothing_is_filed)
     EXPECT_EQ(form.fld_bStudent.value, 0);
     EXPECT_EQ(form.fld_6121.value, 0.0);
     EXPECT_EQ(form.fld_6110.value, 900.0);
-    std::map<int, STRUCT_NETFILE_TIA_FIELD_TYPE> map;
-    NetfileGenObjParamStru param;
-    param.m_pFieldMap = &map;
-    form.WriteNetfile(0, param);
+    auto map = barcodeLinesOf(form);
     EXPECT_TRUE(map.empty());
 }
 

@@ -1,4 +1,5 @@
 #include "TaxData_ON_Credit.h"
+#include "NetfileLines.h"
 
 #include "NetfileGenObjParamStru.h"
 
@@ -135,10 +136,7 @@ TEST_F(ON479, only_a_nine_digit_business_number_goes_into_the_barcode)
     form.fld_63265.value = 0;
     for (const char *text : {"123456789", "12-456789", "12345678\n"}) {
         form.fld_63270 = text;
-        std::map<int, STRUCT_NETFILE_TIA_FIELD_TYPE> map;
-        NetfileGenObjParamStru param;
-        param.m_pFieldMap = &map;
-        form.WriteNetfile(0, param);
+        auto map = barcodeLinesOf(form);
         EXPECT_EQ(map.at(63265).m_nValue, 1);
         EXPECT_EQ(map.count(63270), QByteArray(text) == "123456789" ? 1u : 0u) << text;
         EXPECT_EQ(map.at(63300).m_dValue, 1000.0);

@@ -1,4 +1,5 @@
 #include "TaxData_ON_Sch12.h"
+#include "NetfileLines.h"
 
 #include "COntarioTaxManager.h"
 #include "NetfileGenObjParamStru.h"
@@ -43,15 +44,10 @@ TEST(ONSch12, box_60890_reaches_the_barcode_and_the_manager)
 
     std::unique_ptr<CTaxData_Form> form(manager.NewFormData(Form::ON_S12, true));
     auto *sch12 = static_cast<TaxData_ON_Sch12 *>(form.get());
-    std::map<int, STRUCT_NETFILE_TIA_FIELD_TYPE> map;
-    NetfileGenObjParamStru param;
-    param.m_pFieldMap = &map;
-    sch12->WriteNetfile(0, param);
-    EXPECT_TRUE(map.empty());
+    EXPECT_TRUE(barcodeLinesOf(*sch12).empty());
 
     sch12->fld_6089.value = 1;
-    sch12->WriteNetfile(0, param);
-    EXPECT_EQ(map.at(60890).m_nValue, 1);
+    EXPECT_EQ(barcodeLinesOf(*sch12).at(60890).m_nValue, 1);
     EXPECT_TRUE(manager.getProvAmountClaimed(60890, flag));
     EXPECT_EQ(flag, 1);
     manager.FreeFormData(form.release(), true);
