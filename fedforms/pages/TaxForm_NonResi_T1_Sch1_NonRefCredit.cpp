@@ -1,5 +1,6 @@
 #include "TaxForm_NonResi_T1_Sch1_NonRefCredit.h"
 
+#include "ChildCountOverwrite.h"
 #include "DoubleLineEdit.h"
 #include "TaxData_T1New.h"
 #include "ui_TaxForm_NonResi_T1_Sch1_NonRefCredit.h"
@@ -22,5 +23,12 @@ void TaxForm_NonResi_T1_Sch1_NonRefCredit::AssociateFormData()
 
     // A count of children, not money.
     ui.fld_30499->m_nDecimals = 0;
+    letCountFollowOverwrite(ui.fld_ws_30499_overwrite, ui.fld_30499);
     bindByObjectName(this);
+}
+
+void TaxForm_NonResi_T1_Sch1_NonRefCredit::GetDataFromDoc()
+{
+    DesignedPage::GetDataFromDoc();
+    showCountAsOverwrite(m_ui->fld_ws_30499_overwrite, m_ui->fld_30499);
 }

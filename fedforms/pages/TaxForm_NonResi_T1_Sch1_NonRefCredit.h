@@ -19,4 +19,5 @@ public:
     TaxForm_NonResi_T1_Sch1_NonRefCredit(const char *title, CTaxData_Form *form, QWidget *owner);
 
     void AssociateFormData() override;
+    void GetDataFromDoc() override;
 };

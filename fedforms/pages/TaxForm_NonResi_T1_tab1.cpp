@@ -55,6 +55,14 @@ void TaxForm_NonResi_T1_tab1::GetDataFromDoc()
 {
     DesignedPage::GetDataFromDoc();
     showMailCountry();
+    // The spouse's UCCB amounts are typed only for a spouse the return can claim and who files no
+    // coupled return (the coupled return brings them over); otherwise the calculation clears them.
+    if (const auto *t1 = formAs<TaxData_T1New>()) {
+        const bool typed = !t1->isCoupledReturn()
+            && (t1->CanClaimSpouse() || t1->canClaimSch2() || t1->canClaimT1032());
+        m_ui->fld_SpouseUUCB->setEnabled(typed);
+        m_ui->fld_SpouseUCCBRepayment->setEnabled(typed);
+    }
 }
 
 void TaxForm_NonResi_T1_tab1::showMailCountry()

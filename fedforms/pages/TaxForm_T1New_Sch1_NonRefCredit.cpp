@@ -1,5 +1,6 @@
 #include "TaxForm_T1New_Sch1_NonRefCredit.h"
 
+#include "ChildCountOverwrite.h"
 #include "DoubleLineEdit.h"
 #include "TaxData_T1New.h"
 #include "WSAgeAmount_tab1.h"
@@ -31,6 +32,7 @@ void TaxForm_T1New_Sch1_NonRefCredit::AssociateFormData()
 
     // A count of children, not money.
     ui.fld_30499->m_nDecimals = 0;
+    letCountFollowOverwrite(ui.fld_ws_30499_overwrite, ui.fld_30499);
     BaseTaxPage::AssociateFormData();
 }
 
@@ -47,4 +49,10 @@ int TaxForm_T1New_Sch1_NonRefCredit::getWorksheetEditDlg(
     int, long, QString &, std::list<PpgWizardPage *> &pages)
 {
     return static_cast<int>(pages.size());
+}
+
+void TaxForm_T1New_Sch1_NonRefCredit::GetDataFromDoc()
+{
+    DesignedPage::GetDataFromDoc();
+    showCountAsOverwrite(m_ui->fld_ws_30499_overwrite, m_ui->fld_30499);
 }

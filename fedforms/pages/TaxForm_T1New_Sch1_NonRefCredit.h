@@ -18,6 +18,7 @@ public:
     TaxForm_T1New_Sch1_NonRefCredit(const char *title, CTaxData_Form *form, QWidget *owner);
 
     void AssociateFormData() override;
+    void GetDataFromDoc() override;
     PpgWizardPage *getWorksheetEditDlg(int id, long param, QString &title) override;
     int getWorksheetEditDlg(
         int id, long param, QString &title, std::list<PpgWizardPage *> &pages) override;

@@ -2,6 +2,7 @@
 // no horizontal scrolling and no label cut short.
 #include "BaseTaxPage.h"
 #include "CFamilyTaxData.h"
+#include "DoubleLineEdit.h"
 #include "CSlipData_T4.h"
 #include "CSlipData_T4AOAS.h"
 #include "CSlipData_T5007.h"
@@ -327,6 +328,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QScrollBar>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -1044,6 +1046,13 @@ TEST(FormReturnPageFit, every_page_fits_the_form_area_without_scrolling_sideways
         const int width = scroll.viewport()->width();
         EXPECT_LE(page->minimumSizeHint().width(), width);
         EXPECT_FALSE(scroll.horizontalScrollBar()->isVisible());
+        // The refund page's lines show their amounts whole: no "0.00" squashed to ".00".
+        if (QLatin1String(factory.name) == QLatin1String("TaxForm_NonResi_T1_tab4")) {
+            for (const QLineEdit *edit : page->findChildren<DoubleLineEdit *>()) {
+                EXPECT_GE(edit->width(), edit->fontMetrics().horizontalAdvance("999,999.99") + 8)
+                    << edit->objectName().toStdString();
+            }
+        }
         // QUILLORA_PAGE_SHOTS=<folder> saves each page as the window shows it, to look at.
         const QString shots = qEnvironmentVariable("QUILLORA_PAGE_SHOTS");
         if (!shots.isEmpty())

@@ -1,5 +1,5 @@
-// The T1 lines filled from slips, statements and worksheets (10100, 10400, 11300 to 13000, 20600,
-// 43700, 45000) are shown read-only: none takes typing that the calculation then replaces.
+// The T1 lines filled from slips, statements, worksheets and forms are shown read-only: no amount
+// of the T1 pages takes typing that the calculation then replaces.
 #include "BaseTaxPage.h"
 #include "CFamilyTaxData.h"
 #include "CMultiProvsTaxMgr.h"
@@ -14,37 +14,12 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <iterator>
 #include <memory>
 #include <string>
 
 namespace {
 
-const char *const kFilledLines[] = {"fld_101",
-    "fld_104",
-    "fld_113",
-    "fld_114",
-    "fld_115",
-    "fld_PensionSplitInc",
-    "fld_UUCB",
-    "fld_119",
-    "fld_12000",
-    "fld_121",
-    "fld_122",
-    "fld_125",
-    "fld_126",
-    "fld_127",
-    "fld_128",
-    "fld_129",
-    "fld_12905",
-    "fld_12906",
-    "fld_130",
-    "fld_206",
-    "fld_437",
-    "fld_450"};
-
-// The filled lines of the T1 pages that take typing but come back changed after a calculation,
+// The amounts of the T1 pages that take typing but come back changed after a calculation,
 // as "<page>.<key>".
 QStringList discardedAmounts(ENUMTYPE_PROVINCE jurisdiction)
 {
@@ -61,11 +36,7 @@ QStringList discardedAmounts(ENUMTYPE_PROVINCE jurisdiction)
         page->syncData();
         // One amount at a time, so that no typed amount caps another.
         for (DoubleLineEdit *edit : page->findChildren<DoubleLineEdit *>()) {
-            if (!takesTyping(edit)
-                || std::find(std::begin(kFilledLines),
-                       std::end(kFilledLines),
-                       edit->objectName().toStdString())
-                    == std::end(kFilledLines))
+            if (!takesTyping(edit))
                 continue;
             page->GetDataFromDoc();
             typeAndFinish(edit, QStringLiteral("1.25"));
@@ -83,19 +54,19 @@ QStringList discardedAmounts(ENUMTYPE_PROVINCE jurisdiction)
 
 } // namespace
 
-TEST(FormReturnTypedAmounts, no_filled_line_of_a_non_resident_takes_typing_it_would_lose)
+TEST(FormReturnTypedAmounts, no_amount_of_a_non_resident_takes_typing_it_would_lose)
 {
     EXPECT_EQ(discardedAmounts(Province::NonResident).join(QLatin1Char(' ')).toStdString(),
         std::string());
 }
 
-TEST(FormReturnTypedAmounts, no_filled_line_of_a_section_217_return_takes_typing_it_would_lose)
+TEST(FormReturnTypedAmounts, no_amount_of_a_section_217_return_takes_typing_it_would_lose)
 {
     EXPECT_EQ(
         discardedAmounts(Province::Section217).join(QLatin1Char(' ')).toStdString(), std::string());
 }
 
-TEST(FormReturnTypedAmounts, no_filled_line_of_a_resident_takes_typing_it_would_lose)
+TEST(FormReturnTypedAmounts, no_amount_of_a_resident_takes_typing_it_would_lose)
 {
     CMultiProvsTaxMgr::setLibraryFolder(QStringLiteral(TEST_PROVLIB_DIR));
     EXPECT_EQ(discardedAmounts(Province::ON).join(QLatin1Char(' ')).toStdString(), std::string());

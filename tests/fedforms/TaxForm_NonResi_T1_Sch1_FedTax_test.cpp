@@ -76,19 +76,19 @@ TEST_F(TaxForm_NonResi_T1_Sch1_FedTaxTest, binds_every_widget_to_the_t1_field_of
              "fld_414",
              "fld_417",
              "fld_fedtax",
-             // Every calculation sets these two, so a typed value would vanish.
+             // Every calculation sets these, from the return, a worksheet, a form or slips, so
+             // a typed value would vanish.
              "fld_from_subtotal",
-             "fld_after_31350"})
-        EXPECT_TRUE(page->amount(key)->isReadOnly()) << key;
-    for (const char *key : {"fld_313",
+             "fld_after_31350",
+             "fld_313",
              "fld_330",
              "fld_40425",
-             "fld_409",
              "fld_413",
              "fld_nonresi_445",
              "fld_nonresi_445_after",
              "fld_418"})
-        EXPECT_FALSE(page->amount(key)->isReadOnly()) << key;
+        EXPECT_TRUE(page->amount(key)->isReadOnly()) << key;
+    EXPECT_FALSE(page->amount("fld_409")->isReadOnly());
     for (const char *key :
         {"fld_after_31350_1", "fld_332_1", "fld_9", "fld_40400", "fld_b4_429_1", "fld_41600_1"})
         EXPECT_FALSE(page->amount(key)->isEnabled()) << key;
@@ -130,11 +130,11 @@ TEST_F(TaxForm_NonResi_T1_Sch1_FedTaxTest, one_edit_asks_for_one_calculation)
 {
     page->syncData();
 
-    typeAndFinish(page->amount("fld_40425"), "812.40");
+    typeAndFinish(page->amount("fld_409"), "812.40");
 
     ASSERT_EQ(calcs.size(), 1u);
-    EXPECT_EQ(calcs.front(), &t1.fld_40425);
-    EXPECT_DOUBLE_EQ(t1.fld_40425.value, 812.4);
+    EXPECT_EQ(calcs.front(), &t1.fld_409);
+    EXPECT_DOUBLE_EQ(t1.fld_409.value, 812.4);
     page->GetDataFromDoc();
     EXPECT_EQ(calcs.size(), 1u);
 }

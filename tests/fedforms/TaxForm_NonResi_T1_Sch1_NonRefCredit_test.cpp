@@ -58,6 +58,8 @@ void typeAndFinish(QLineEdit *edit, const QString &text)
     QTest::keyClick(edit, Qt::Key_Return);
 }
 
+// Every line of the page is the calculation's; only the count of children takes typing, and
+// only once its overwrite box is ticked.
 const char *const kComputed[] = {"fld_T1F260",
     "fld_33_1",
     "fld_33_5",
@@ -68,14 +70,13 @@ const char *const kComputed[] = {"fld_T1F260",
     "fld_39_1",
     "fld_39_5",
     "fld_9",
-    "fld_30500"};
-const char *const kTypable[] = {"fld_300",
+    "fld_30500",
+    "fld_300",
     "fld_301",
     "fld_303",
     "fld_30400",
     "fld_30425",
     "fld_30450",
-    "fld_30499",
     "fld_subtotal"};
 
 } // namespace
@@ -89,8 +90,7 @@ TEST_F(TaxForm_NonResi_T1_Sch1_NonRefCreditTest, binds_every_widget_to_the_t1_fi
     EXPECT_EQ(page->findChildren<DoubleLineEdit *>().size(), 31);
     for (const char *key : kComputed)
         EXPECT_TRUE(page->amount(key)->isReadOnly()) << key;
-    for (const char *key : kTypable)
-        EXPECT_FALSE(page->amount(key)->isReadOnly()) << key;
+    EXPECT_TRUE(page->amount("fld_30499")->isReadOnly());
     EXPECT_EQ(page->box("fld_ws_30499_overwrite")->focusPolicy(), Qt::StrongFocus);
     // No line on this page opens a worksheet or links to a form.
     for (DoubleLineEdit *edit : page->findChildren<DoubleLineEdit *>())
@@ -165,15 +165,17 @@ TEST_F(TaxForm_NonResi_T1_Sch1_NonRefCreditTest,
     EXPECT_DOUBLE_EQ(t1.fld_30499.value, 2);
 }
 
-TEST_F(TaxForm_NonResi_T1_Sch1_NonRefCreditTest, one_edit_asks_for_one_calculation)
+TEST_F(TaxForm_NonResi_T1_Sch1_NonRefCreditTest, the_count_takes_typing_only_while_overwritten)
 {
+    t1.fld_ws_30499_overwrite = 1;
     page->syncData();
+    EXPECT_FALSE(page->amount("fld_30499")->isReadOnly());
 
-    typeAndFinish(page->amount("fld_301"), "8396");
-
-    ASSERT_EQ(calcs.size(), 1u);
-    EXPECT_EQ(calcs.front(), &t1.fld_301);
-    EXPECT_DOUBLE_EQ(t1.fld_301.value, 8396);
+    page->box("fld_ws_30499_overwrite")->click();
+    EXPECT_TRUE(page->amount("fld_30499")->isReadOnly());
+    t1.fld_ws_30499_overwrite = 1;
+    page->GetDataFromDoc();
+    EXPECT_FALSE(page->amount("fld_30499")->isReadOnly());
 }
 
 TEST_F(TaxForm_NonResi_T1_Sch1_NonRefCreditTest,

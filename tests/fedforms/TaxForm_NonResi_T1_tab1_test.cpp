@@ -62,6 +62,7 @@ void typeAndFinish(QLineEdit *edit, const QString &text)
 
 TEST_F(TaxForm_NonResi_T1_tab1Test, binds_31_editable_widgets_to_the_t1_fields_of_their_names)
 {
+    t1.fld_nMaritalStatus = 0; // married: the spouse's amounts are typed
     page.syncData();
 
     const std::vector<FieldBinder::Binding> bindings = page.bindings();
@@ -137,6 +138,7 @@ TEST_F(TaxForm_NonResi_T1_tab1Test, loading_shows_the_return_without_a_calculati
 
 TEST_F(TaxForm_NonResi_T1_tab1Test, one_edit_asks_for_one_calculation)
 {
+    t1.fld_nMaritalStatus = 0;
     page.syncData();
 
     typeAndFinish(page.w<DoubleLineEdit>("fld_SpouseUCCBRepayment"), "250");
@@ -218,4 +220,25 @@ TEST(TaxForm_NonResi_T1_tab1PageNumber, page_number_constructor_builds_the_same_
     TaxForm_NonResi_T1_tab1 page(1, &t1, nullptr);
     page.syncData();
     EXPECT_EQ(page.bindings().size(), 31u);
+}
+
+TEST_F(TaxForm_NonResi_T1_tab1Test, the_spouses_uccb_amounts_are_typed_only_for_a_spouse_of_a_single_return)
+{
+    // The calculation clears them without a spouse and brings them from a coupled return.
+    const struct
+    {
+        int marital;
+        bool coupled;
+        bool typed;
+    } cases[] = {{0, false, true}, {1, false, true}, {5, false, false}, {0, true, false}};
+    for (const auto &c : cases) {
+        t1.fld_nMaritalStatus = c.marital;
+        t1.setCoupledReturn(c.coupled);
+        page.syncData();
+        for (const char *key : {"fld_SpouseUUCB", "fld_SpouseUCCBRepayment"})
+            EXPECT_EQ(page.w<DoubleLineEdit>(key)->isEnabled(), c.typed)
+                << key << " marital " << c.marital << " coupled " << c.coupled;
+        // The spouse's net income comes from its worksheet.
+        EXPECT_TRUE(page.w<DoubleLineEdit>("fld_SpouseF236")->isReadOnly());
+    }
 }

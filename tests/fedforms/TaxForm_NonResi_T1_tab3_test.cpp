@@ -162,9 +162,9 @@ TEST_F(TaxForm_NonResi_T1_tab3Test, one_edit_asks_for_one_calculation_and_the_re
     EXPECT_EQ(calcs.front(), &t1.fld_22230);
     EXPECT_DOUBLE_EQ(t1.fld_22230.value, 250);
 
-    typeAndFinish(page.amount("fld_208"), "4000");
-    ASSERT_EQ(calcs.size(), 2u);
-    EXPECT_EQ(calcs.back(), &t1.fld_208);
+    // Line 20800 comes from Schedule 7 and takes no typing.
+    EXPECT_TRUE(page.amount("fld_208")->isReadOnly());
+    t1.fld_208 = 4000;
 
     // What the return window does next.
     t1.CalculateNetIncomeBeforeCCT();
@@ -176,7 +176,7 @@ TEST_F(TaxForm_NonResi_T1_tab3Test, one_edit_asks_for_one_calculation_and_the_re
     EXPECT_EQ(page.amount("fld_233")->text(), "4250.00");
     EXPECT_EQ(page.amount("fld_233_1")->text(), "4250.00");
     EXPECT_EQ(page.amount("fld_234")->text(), "45750.00");
-    EXPECT_EQ(calcs.size(), 2u);
+    EXPECT_EQ(calcs.size(), 1u);
 }
 
 // Line 25000 opens when line 14600 is claimed and income, as the OAS recovery measures it

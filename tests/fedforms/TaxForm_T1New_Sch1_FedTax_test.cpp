@@ -100,13 +100,20 @@ TEST(TaxForm_T1New_Sch1_FedTax, worksheets_open_by_line_and_medical_lines_point_
 
 TEST(TaxForm_T1New_Sch1_FedTax, lines_every_calculation_sets_take_no_typing)
 {
-    // Lines 82, 94 and 106 come from the return at every calculation; they keep their links.
+    // Lines 82, 94 and 106 come from the return at every calculation, and 30800, 31300 and 41800
+    // from their schedule, worksheet or slips; they keep their links.
     TaxData_T1New t1;
     FedTaxPage page("Federal Tax", &t1, nullptr);
     page.syncData();
-    for (const char *key : {"fld_from_subtotal", "fld_after_31350", "fld_T1F23600", "fld_fedtax"})
+    for (const char *key : {"fld_from_subtotal",
+             "fld_after_31350",
+             "fld_T1F23600",
+             "fld_fedtax",
+             "fld_308",
+             "fld_313",
+             "fld_418"})
         EXPECT_TRUE(page.amount(key)->isReadOnly()) << key;
-    for (const char *key : {"fld_308", "fld_313", "fld_RecapITC", "fld_418"})
+    for (const char *key : {"fld_RecapITC", "fld_31350"})
         EXPECT_FALSE(page.amount(key)->isReadOnly()) << key;
     EXPECT_FALSE(page.amount("fld_after_31350_1")->isEnabled());
 }

@@ -85,5 +85,5 @@ TEST_F(TaxForm_T1New_Sch1_NonRefCreditTest, shows_the_bracket_chart_and_a_whole_
     EXPECT_EQ(page.amount("fld_30499")->text(), "2");
     EXPECT_TRUE(page.amount("fld_T1F260")->isReadOnly());
     EXPECT_TRUE(page.amount("fld_39_5")->isReadOnly());
-    EXPECT_FALSE(page.amount("fld_subtotal")->isReadOnly());
+    EXPECT_TRUE(page.amount("fld_subtotal")->isReadOnly()); // a subtotal the calculation fills
 }

@@ -69,11 +69,17 @@ TEST(TaxForm_T1New_tab2, binds_every_widget_to_the_t1_field_of_its_name)
     for (const char *key : {"fld_net_selfinc_1", "fld_147_1"}) {
         EXPECT_FALSE(page.amount(key)->isEnabled()) << key;
     }
-    for (const char *key :
-        {"fld_185", "fld_after_13010", "fld_net_selfinc", "fld_after_selfinc", "fld_147"}) {
+    // Lines the calculation fills (subtotals, slips, statements, the total) are read-only.
+    for (const char *key : {"fld_185",
+             "fld_after_13010",
+             "fld_net_selfinc",
+             "fld_after_selfinc",
+             "fld_147",
+             "fld_135",
+             "fld_150"}) {
         EXPECT_TRUE(page.amount(key)->isReadOnly()) << key;
     }
-    EXPECT_FALSE(page.amount("fld_150")->isReadOnly());
+    EXPECT_FALSE(page.amount("fld_10105")->isReadOnly());
 }
 
 TEST(TaxForm_T1New_tab2, marks_forward_links_slip_lines_and_worksheet_lines)
@@ -179,11 +185,11 @@ TEST(TaxForm_T1New_tab2, one_edit_writes_its_field_and_recalculates_once)
             [](TaxData_T1New &t) {
                 return t.fld_10105.value == 1250.75;
             }},
-        {"statement net amount",
-            [](Page &p) { typeAndFinish(p.amount("fld_135"), "-300"); },
-            [](TaxData_T1New &t) { return &t.fld_135; },
+        {"wage loss replacement contributions",
+            [](Page &p) { typeAndFinish(p.amount("fld_103"), "300"); },
+            [](TaxData_T1New &t) { return &t.fld_103; },
             [](TaxData_T1New &t) {
-                return t.fld_135.value == -300.0;
+                return t.fld_103.value == 300.0;
             }},
         {"other income text",
             [](Page &p) {

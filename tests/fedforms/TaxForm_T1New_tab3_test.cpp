@@ -140,13 +140,14 @@ TEST_F(TaxForm_T1New_tab3Test, one_edit_asks_for_one_calculation_and_the_reload_
     t1.fld_150 = 50000;
     page.syncData();
 
-    typeAndFinish(page.amount("fld_208"), "4000");
+    typeAndFinish(page.amount("fld_219A"), "4000");
 
     ASSERT_EQ(calcs.size(), 1u);
-    EXPECT_EQ(calcs.front(), &t1.fld_208);
-    EXPECT_DOUBLE_EQ(t1.fld_208.value, 4000);
+    EXPECT_EQ(calcs.front(), &t1.fld_219A);
+    EXPECT_DOUBLE_EQ(t1.fld_219A.value, 4000);
 
-    // What the return window does next.
+    // What the return window does next, with Schedule 7's deduction on line 20800.
+    t1.fld_208 = 4000;
     t1.CalculateNetIncomeBeforeCCT();
     t1.CalculateNetIncomeAfterCCT();
     t1.CalculateTaxableIncome();

@@ -101,9 +101,11 @@ TEST_F(TaxForm_T1New_tab4Test, binds_every_widget_to_the_t1_field_of_its_name)
              "fld_483",
              "fld_484",
              "fld_485",
-             "fld_466"})
+             "fld_466",
+             "fld_420",
+             "fld_440"})
         EXPECT_TRUE(page->amount(key)->isReadOnly()) << key;
-    for (const char *key : {"fld_420", "fld_440", "fld_468", "fld_465", "fld_476"})
+    for (const char *key : {"fld_468", "fld_465", "fld_476"})
         EXPECT_FALSE(page->amount(key)->isReadOnly()) << key;
     EXPECT_FALSE(page->amount("fld_482_1")->isEnabled());
     EXPECT_FALSE(page->amount("fld_484_1")->isEnabled());

@@ -1,6 +1,7 @@
 """The non-resident identification page: three blocks (see the caption columns layout)."""
 
-from pagegen.rows import BOLD, Amount, Caption, Check, Combo, Date, Heading, Radios, Rule, Text
+from pagegen.rows import (BOLD, CALCULATED, Amount, Caption, Check, Combo, Date, Heading, Radios,
+                          Rule, Text)
 
 LAYOUT = 'caption_columns'
 
@@ -64,7 +65,7 @@ SPOUSE = [
     Text('fld_SinNumOfSpouse', "Spouse's social insurance number:"),
     Text('fld_FirstNameOfSpouse', "Spouse's first name:"),
     Date('fld_DOBSpouse', 'Spouse date of birth (yyyy/mm/dd):'),
-    Amount('fld_SpouseF236', "Spouse's net/taxable income:"),
+    Amount('fld_SpouseF236', "Spouse's net/taxable income:", state=CALCULATED),
     Caption('Enter UCCB amount from line 117'),
     Amount('fld_SpouseUUCB', "of spouse's return:"),
     Caption('Enter UCCB repayment amount from'),

@@ -4,8 +4,8 @@ preparer and the filing status.
 The table gives STEP6 (grid row -> row), FEE_BUTTONS and STATUS_BUTTONS.
 
 Step 6 grid: column 1 starts every description, column 22 closes the grid; an amount stands in
-column 19 (column None: payable and results), 16 ('inner': credits), 13 ('middle': working
-amounts) or 11 ('left': supplies), its code left of it and its line number right of it. A Total
+column 19 (column None: payable and results), 16 ('inner': credits) or 13 ('middle': working
+amounts), its code left of it and its line number right of it. A Total
 carries its marks, its copy's code and its copy to the right of the amount. A Free row places
 Captions, Codes and Amounts cell by cell.
 """
@@ -16,7 +16,10 @@ from pagegen.rows import (DISPLAY, UNDERLINE, Amount, Caption, Code, Free, Headi
 from pagegen.uiwriter import (FIXED_SIZE, Grid, RIGHT, amount, code_box, font, label, prop, radio,
                               text_edit, text_prop)
 
-AMOUNT_COLUMN = {None: 19, 'inner': 16, 'middle': 13, 'left': 11}
+AMOUNT_COLUMN = {None: 19, 'inner': 16, 'middle': 13}
+
+# Wide enough for the largest amount a line takes ("9,999,999.99"), so that captions wrap first.
+AMOUNT_WIDTH = 110
 
 
 def framed_code(form, code):
@@ -47,7 +50,7 @@ def spacer(form, horizontal=True, width=20, height=20):
                '  </property>', '</spacer>'])
 
 
-def cell(form, piece):
+def cell(form, piece, width=None):
     """The widget of a Free row's cell."""
     if isinstance(piece, Caption):
         extra = (font(piece.points) if piece.points else []) + (RIGHT if piece.align else [])
@@ -56,7 +59,7 @@ def cell(form, piece):
     if isinstance(piece, Code):
         return code_box(form, piece.code)
     if isinstance(piece, Amount):
-        return amount(piece.key, piece.state)
+        return amount(piece.key, piece.state, width)
     raise unplaced('free grid', piece, ' in a Free row')
 
 
@@ -66,6 +69,8 @@ def sign_or_code(form, code):
 
 def step6(form):
     form.open('gridLayout')
+    # Four amount columns side by side: tight spacing leaves the captions room to wrap.
+    form.out += prop('horizontalSpacing', '<number>2</number>', '     ')
     form.item(0, 1, uiwriter.hline('line'), 21)
     form.item(1, 0, spacer(form))
     form.item(1, 22, spacer(form))
@@ -81,18 +86,19 @@ def step6(form):
             form.item(r, 1, label(form, row.caption, 'UnderlineLabel', font(points) if points
                                   else ()), col - 2)
             form.item(r, col - 1, sign_or_code(form, row.code))
-            form.item(r, col, amount(row.key, row.state))
+            form.item(r, col, amount(row.key, row.state, AMOUNT_WIDTH))
             if isinstance(row, Total):
                 form.item(r, col + 1, label(form, row.marks))
                 form.item(r, col + 2, code_box(form, row.copy_code))
-                form.item(r, col + 3, amount(row.copy, DISPLAY))
+                form.item(r, col + 3, amount(row.copy, DISPLAY, AMOUNT_WIDTH))
             if getattr(row, 'after', None):
                 form.item(r, col + 1, label(form, row.after))
             if row.line:
-                form.item(r, col + 1, label(form, row.line))
+                # Left of the last column a line number may take the empty code cell beside it.
+                form.item(r, col + 1, label(form, row.line), 1 if col == AMOUNT_COLUMN[None] else 2)
         elif isinstance(row, Free):
             for col, span, piece in row.cells:
-                form.item(r, col, cell(form, piece), span)
+                form.item(r, col, cell(form, piece, AMOUNT_WIDTH), span)
         else:
             raise unplaced('free grid', row)
         if r == 9:

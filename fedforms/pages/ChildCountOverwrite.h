@@ -1,0 +1,9 @@
+#pragma once
+
+class QAbstractButton;
+class QLineEdit;
+
+// Line 30499 holds the count of infirm children the calculation finds; the user types a count
+// only after ticking its overwrite box, so the box decides whether the count takes typing.
+void letCountFollowOverwrite(QAbstractButton *overwrite, QLineEdit *count);
+void showCountAsOverwrite(const QAbstractButton *overwrite, QLineEdit *count);
