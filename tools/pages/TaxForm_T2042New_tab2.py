@@ -82,4 +82,5 @@ NET = [
     Rule(),
 ]
 
-GRIDS = [('gridLayout', EXPENSES), ('gridLayout1', NET)]
+# One grid, so that the inner and outer columns line up from top to bottom.
+GRIDS = [('gridLayout', EXPENSES + NET)]
