@@ -104,5 +104,5 @@ GAIN = [
     Rule(),
 ]
 
-GRIDS = [('gridLayout', PROPERTY, WIDTHS), ('gridLayout1', DESIGNATION, WIDTHS),
-         ('gridLayout2', GAIN, WIDTHS)]
+# The designation and the gain share a grid, so that their counts and amounts line up.
+GRIDS = [('gridLayout', PROPERTY, WIDTHS), ('gridLayout1', DESIGNATION + GAIN, WIDTHS)]

@@ -1,7 +1,7 @@
 """T2091 page 3: the principal residence worksheet for a property whose gain was elected on
 T664: years before 1995, the amounts of the election, Chart 1 and Part 1."""
 
-from pagegen.rows import CALCULATED, Amount, Caption, Heading, Rule, Total
+from pagegen.rows import BOLD, CALCULATED, Amount, Caption, Heading, Rule, Total
 
 LAYOUT = 'line_columns'
 
@@ -28,7 +28,7 @@ def closing(key, caption, line):
 
 WORKSHEET = [
     Rule(),
-    Caption('PRINCIPAL RESIDENCE WORKSHEET', points=12, align='centre'),
+    Caption('PRINCIPAL RESIDENCE WORKSHEET', BOLD, 12, align='centre'),
     Caption('Number of tax years ending after the acquisition date and before 1995 for which the '
             'property is designated as a principal residence:'),
     entered('fld_p1year1res', '- After 1981 and before 1995', '1'),
@@ -88,4 +88,5 @@ PART1 = [
     Rule(),
 ]
 
-GRIDS = [('gridLayout', WORKSHEET), ('gridLayout1', CHART1), ('gridLayout2', PART1)]
+# One grid, so that the columns line up from top to bottom.
+GRIDS = [('gridLayout', WORKSHEET + CHART1 + PART1)]

@@ -1,7 +1,7 @@
 """T2091 page 4: Parts 2 and 3 of the principal residence worksheet. Lines 32, 38, 60 and 62 take
 entries; the calculation fills every other line."""
 
-from pagegen.rows import CALCULATED, Amount, Caption, Heading, Rule, Total
+from pagegen.rows import BOLD, CALCULATED, Amount, Caption, Heading, Rule, Total
 
 LAYOUT = 'line_columns'
 
@@ -24,7 +24,7 @@ def closing(key, caption, line, copy_sign='-'):
 
 PART2 = [
     Rule(),
-    Caption('PRINCIPAL RESIDENCE WORKSHEET', points=12, align='centre'),
+    Caption('PRINCIPAL RESIDENCE WORKSHEET', BOLD, 12, align='centre'),
     Heading('Part 2'),
     Caption('Complete this part only if you completed Part 2 of Form T2091(IND) or Form T1255. In '
             'all other cases, enter the amount from line 27 in Part 1 on line 59 in Part 3 '
@@ -107,4 +107,5 @@ PART3 = [
     Rule(),
 ]
 
-GRIDS = [('gridLayout', PART2), ('gridLayout1', PART2_END), ('gridLayout2', PART3)]
+# One grid, so that the columns line up from top to bottom.
+GRIDS = [('gridLayout', PART2 + PART2_END + PART3)]
