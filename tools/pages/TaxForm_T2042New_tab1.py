@@ -1,6 +1,7 @@
 """T2042 page 1: identification, internet business activities, farm income and the supporting
 amounts. The sharable statement's override box is bound by the page's code."""
 
+from pages._internet import internet_activities
 from pagegen.rows import Amount, Caption, Check, Combo, Date, Heading, Radios, Rule, Text
 
 LAYOUT = 'caption_columns'
@@ -31,17 +32,7 @@ OPTIONS = [
     Check('fld_bLastYear', 'The tax year is the last year of business.'),
     Check('fld_bOverwritePercentIfShared', 'Overwrite ownership percentage(%)'),
     Radios('fld_accountmethod', ('Accrual', 'Cash'), 'Accounting method'),
-    Heading('Internet business activities'),
-    Amount('fld_websites', 'How many Internet webpages and websites does your business earn '
-           'income from?'),
-    Caption('Provide the main webpage or site address(es) (also known as URL address(es)):'),
-    Text('fld_http_1', 'http://'),
-    Text('fld_http_2', 'http://'),
-    Text('fld_http_3', 'http://'),
-    Text('fld_http_4', 'http://'),
-    Text('fld_http_5', 'http://'),
-    Amount('fld_webincome_percent', 'Percentage of your gross income generated from the webpages '
-           'and websites (%)'),
+    *internet_activities(),
 ]
 
 CROPS = [

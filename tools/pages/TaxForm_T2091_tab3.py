@@ -1,34 +1,14 @@
 """T2091 page 3: the principal residence worksheet for a property whose gain was elected on
 T664: years before 1995, the amounts of the election, Chart 1 and Part 1."""
 
-from pagegen.rows import BOLD, CALCULATED, Amount, Caption, Heading, Rule, Total
+from pages._residence_worksheet import TITLE, closing, entered, inner, outer
+from pagegen.rows import Caption, Heading, Rule
 
 LAYOUT = 'line_columns'
 
-INNER = 'middle'
-
-
-def entered(key, caption, line):
-    return Amount(key, caption, line=line)
-
-
-def outer(key, caption, line, sign=None, points=None):
-    return Amount(key, caption, sign=sign, state=CALCULATED, line=line, points=points)
-
-
-def inner(key, caption, line, sign=None):
-    return Amount(key, caption, sign=sign, state=CALCULATED, line=line, column=INNER)
-
-
-def closing(key, caption, line):
-    """A line of the inner column carried into the outer one."""
-    return Total(key, caption, code='=', copy=key + '_1', copy_code='-', marks='=>',
-                 column=INNER, line=line)
-
-
 WORKSHEET = [
     Rule(),
-    Caption('PRINCIPAL RESIDENCE WORKSHEET', BOLD, 12, align='centre'),
+    TITLE,
     Caption('Number of tax years ending after the acquisition date and before 1995 for which the '
             'property is designated as a principal residence:'),
     entered('fld_p1year1res', '- After 1981 and before 1995', '1'),

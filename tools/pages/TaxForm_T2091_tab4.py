@@ -1,30 +1,14 @@
 """T2091 page 4: Parts 2 and 3 of the principal residence worksheet. Lines 32, 38, 60 and 62 take
 entries; the calculation fills every other line."""
 
-from pagegen.rows import BOLD, CALCULATED, Amount, Caption, Heading, Rule, Total
+from pages._residence_worksheet import TITLE, closing, inner, outer
+from pagegen.rows import Caption, Heading, Rule
 
 LAYOUT = 'line_columns'
 
-INNER = 'middle'
-
-
-def outer(key, caption, line, sign=None, points=None):
-    return Amount(key, caption, sign=sign, state=CALCULATED, line=line, points=points)
-
-
-def inner(key, caption, line, sign=None, state=CALCULATED, points=None):
-    return Amount(key, caption, sign=sign, state=state, line=line, column=INNER, points=points)
-
-
-def closing(key, caption, line, copy_sign='-'):
-    """A line of the inner column carried into the outer one."""
-    return Total(key, caption, code='=', copy=key + '_1', copy_code=copy_sign, marks='=>',
-                 column=INNER, line=line)
-
-
 PART2 = [
     Rule(),
-    Caption('PRINCIPAL RESIDENCE WORKSHEET', BOLD, 12, align='centre'),
+    TITLE,
     Heading('Part 2'),
     Caption('Complete this part only if you completed Part 2 of Form T2091(IND) or Form T1255. In '
             'all other cases, enter the amount from line 27 in Part 1 on line 59 in Part 3 '

@@ -1,6 +1,7 @@
 """T2121 page 1: identification, internet business activities and fishing income (Parts 1 to 3).
 The sharable statement's override box is bound by the page's code under its own name."""
 
+from pages._internet import internet_activities
 from pagegen.rows import (DISPLAY, Amount, Caption, Check, Combo, Date, Heading, Radios, Rule,
                           Text)
 
@@ -37,17 +38,7 @@ OPTIONS = [
     Caption('Industry code: see the North American Industry Classification System (NAICS) codes '
             'for fishing', name='URL_INDUSTRY_CODE'),
     Radios('fld_accountmethod', ('Accrual', 'Cash'), 'Accounting method'),
-    Heading('Internet business activities'),
-    Amount('fld_websites', 'How many Internet webpages and websites does your business earn '
-           'income from?'),
-    Caption('Provide the main webpage or site address(es) (also known as URL address(es)):'),
-    Text('fld_http_1', 'http://'),
-    Text('fld_http_2', 'http://'),
-    Text('fld_http_3', 'http://'),
-    Text('fld_http_4', 'http://'),
-    Text('fld_http_5', 'http://'),
-    Amount('fld_webincome_percent', 'Percentage of your gross income generated from the webpages '
-           'and websites (%)'),
+    *internet_activities(),
 ]
 
 INCOME = [
