@@ -1,7 +1,7 @@
 """T2042 page 1: identification, internet business activities, farm income and the supporting
 amounts. The sharable statement's override box is bound by the page's code."""
 
-from pages._internet import internet_activities
+from pages._statement_page1 import internet_activities, supporting_amounts
 from pagegen.rows import Amount, Caption, Check, Combo, Date, Heading, Radios, Rule, Text
 
 LAYOUT = 'caption_columns'
@@ -80,14 +80,7 @@ TOTALS = [
     Amount('fld_inc_33', '9600  Other income'),
     Amount('fld_inc_34', '9659  Gross income: Total of the income lines(enter this amount on line '
            '14099 of your income tax and benefit return)'),
-    Check('fld_bReviewSupportFld', 'Please review the following supporting fields'),
-    Amount('fld_5345', '53450  Income with tax withheld'),
-    Amount('fld_5507', '55070  RRSP earned income calculation'),
-    Amount('fld_6765', '67650  Claim for tax shelter loss or deduction'),
-    Caption('Any other investment expenses claimed in the current'),
-    Amount('fld_6808', '68080  tax year to earn property income'),
-    Amount('fld_6810', '68100  Any other property income reported'),
-    Rule(),
+    *supporting_amounts(),
 ]
 
 BLOCKS = [[TOP], IDENTIFICATION, [OPTIONS], [CROPS, LIVESTOCK], [TOTALS]]

@@ -1,7 +1,7 @@
 """T2121 page 1: identification, internet business activities and fishing income (Parts 1 to 3).
 The sharable statement's override box is bound by the page's code under its own name."""
 
-from pages._internet import internet_activities
+from pages._statement_page1 import internet_activities, supporting_amounts
 from pagegen.rows import (DISPLAY, Amount, Caption, Check, Combo, Date, Heading, Radios, Rule,
                           Text)
 
@@ -54,14 +54,7 @@ INCOME = [
     Amount('fld_9600', '9600  Other income'),
     Amount('fld_inc_a', '8299  Gross income: Total of amounts 3A to 3F and line 9600(enter this '
            'amount on line 14299 of your income tax and benefit return)', state=DISPLAY),
-    Check('fld_bReviewSupportFld', 'Please review the following supporting fields'),
-    Amount('fld_5345', '53450  Income with tax withheld'),
-    Amount('fld_5507', '55070  RRSP earned income calculation'),
-    Amount('fld_6765', '67650  Claim for tax shelter loss or deduction'),
-    Caption('Any other investment expenses claimed in the current'),
-    Amount('fld_6808', '68080  tax year to earn property income'),
-    Amount('fld_6810', '68100  Any other property income reported'),
-    Rule(),
+    *supporting_amounts(),
 ]
 
 BLOCKS = [[TOP], IDENTIFICATION, [OPTIONS], [INCOME]]

@@ -2,7 +2,7 @@
 professional income (Parts 1 to 3). The override box of the ownership share is shown, not
 used, on this page."""
 
-from pages._internet import internet_activities
+from pages._statement_page1 import internet_activities
 from pagegen.rows import (CALCULATED, DISPLAY, Amount, Button, Caption, Check, Combo, Date, Heading,
                           Radios, Rule, Text)
 
