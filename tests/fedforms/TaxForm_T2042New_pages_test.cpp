@@ -168,3 +168,26 @@ TEST(TaxForm_T2042New_pages, cca_page_1_limits_the_part_xvii_entries_and_shows_r
     EXPECT_DOUBLE_EQ(shownAmount(cca.amount("fld_allowance_2")), 100);
     EXPECT_DOUBLE_EQ(shownAmount(cca.amount("fld_allowance_5")), 1100);
 }
+
+TEST(TaxForm_T2042New_pages, cca_page_2_shows_the_business_parts_their_totals_and_the_epop_total)
+{
+    PageHarness<TaxForm_T2042New_CCA02, TaxData_T2042New> cca(5);
+    // Area B: cost 5000 with a personal part of 1000 leaves 4000 for line 9925; Area D: 800.
+    cca.type("fld_EquipAdd_3_1", "5000");
+    cca.type("fld_EquipAdd_4_1", "1000");
+    cca.type("fld_c_3_2", "800");
+    cca.type("fld_epop_pcnt_1", "50");
+    cca.type("fld_epop_pcnt_2", "30");
+    cca.type("fld_epop_pcnt_3", "20");
+    cca.recalculate(calculate);
+    EXPECT_DOUBLE_EQ(shownAmount(cca.amount("fld_EquipAdd_5_1")), 4000);
+    EXPECT_DOUBLE_EQ(shownAmount(cca.amount("fld_9925")), 4000);
+    EXPECT_DOUBLE_EQ(shownAmount(cca.amount("fld_9926")), 800);
+    EXPECT_DOUBLE_EQ(shownAmount(cca.amount("fld_epop_pcnt_total")), 100);
+    EXPECT_EQ(cca.amount("fld_epop_pcnt_2")->m_nDecimals, 4);
+    for (const char *total :
+        {"fld_9925", "fld_9927", "fld_9926", "fld_9928", "fld_epop_pcnt_total"})
+        EXPECT_FALSE(takesTyping(cca.amount(total))) << total;
+    for (const char *line : {"fld_9923", "fld_9924", "fld_9929", "fld_9930", "fld_epop_limit"})
+        EXPECT_TRUE(takesTyping(cca.amount(line))) << line;
+}

@@ -7,6 +7,7 @@
 
 #include "TaxData_T2091.h"
 
+#include "CT1ComboBox.h"
 #include "PageHarness.h"
 #include "PageInput.h"
 #include "StringLineEdit.h"
@@ -101,6 +102,19 @@ TEST(TaxForm_T2091_pages, page_1_adds_the_years_designated_and_derives_the_years
         EXPECT_FALSE(takesTyping(first.amount(key))) << key;
     EXPECT_EQ(first.page.findChild<StringLineEdit *>("fld_9955")->maxLength(), 4);
     EXPECT_EQ(first.page.findChild<StringLineEdit *>("fld_postcode")->maxLength(), 20);
+}
+
+TEST(TaxForm_T2091_pages, the_country_chosen_writes_its_code_beside_the_list)
+{
+    DesignationPage<TaxForm_T2091_tab1> first(Form::T2091, 1);
+    auto *country = first.page.findChild<CT1ComboBox *>("fld_iCountry");
+    // A new designation is in Canada, the first country of the list.
+    EXPECT_EQ(country->currentIndex(), 1);
+    EXPECT_EQ(first.page.findChild<StringLineEdit *>("fld_country")->text(), "CAN");
+    country->setCurrentIndex(2);
+    EXPECT_EQ(first.form.fld_iCountry.value, 2);
+    first.recalculate();
+    EXPECT_EQ(first.page.findChild<StringLineEdit *>("fld_country")->text(), "USA");
 }
 
 TEST(TaxForm_T2091_pages, page_2_takes_only_the_part_2_box)
