@@ -7,5 +7,6 @@ LAYOUT = 'caption_columns'
 
 BLOCKS = (deductions('Part 6 - Other amounts deductible from your share of the net partnership '
                      'income (loss)')
-          + [home_use('Business-use-of-home expenses', 'Part - Details of other partners')]
+          + [home_use('Part - Calculation of business-use-of-home expenses',
+                      'Part - Details of other partners')]
           + partners() + [equity()])
