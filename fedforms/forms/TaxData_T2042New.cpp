@@ -6,6 +6,14 @@
 #include "MathUtils.h"
 #include "NetfileWriters.h"
 #include "StatementRules.h"
+#include "TaxForm_T2042New_CCA01.h"
+#include "TaxForm_T2042New_CCA02.h"
+#include "TaxForm_T2042New_tab1.h"
+#include "TaxForm_T2042New_tab2.h"
+#include "TaxForm_T2042New_tab3.h"
+#include "TaxForm_T2125_New_Vehicle01.h"
+#include "TaxForm_T2125_New_Vehicle02.h"
+#include "TaxForm_T2125_New_Vehicle03.h"
 #include "Validators.h"
 
 #include <algorithm>
@@ -316,6 +324,19 @@ void TaxData_T2042New::GetDisplayName(CString &name)
         name = fld_farmname.value;
     else
         CTaxData_Form::GetDisplayName(name);
+}
+
+int TaxData_T2042New::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
+{
+    pages.push_back(new TaxForm_T2042New_tab1(1, this, owner));
+    pages.push_back(new TaxForm_T2042New_tab2(2, this, owner));
+    pages.push_back(new TaxForm_T2042New_tab3(3, this, owner));
+    pages.push_back(new TaxForm_T2042New_CCA01(4, this, owner));
+    pages.push_back(new TaxForm_T2042New_CCA02(5, this, owner));
+    pages.push_back(new TaxForm_T2125_New_Vehicle01("Vehicle 1", this, owner));
+    pages.push_back(new TaxForm_T2125_New_Vehicle02("Vehicle 2", this, owner));
+    pages.push_back(new TaxForm_T2125_New_Vehicle03("Vehicle 3", this, owner));
+    return 1;
 }
 
 TaxData_T2042New &TaxData_T2042New::operator=(TaxData_T2042New &other)

@@ -36,6 +36,8 @@ public:
     TaxData_T2042New &operator=(TaxData_T2042New &other);
     using CTaxData_Form::operator=;
 
+    // Pages 1 to 3, the two CCA pages and the three vehicle pages.
+    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
     bool ShouldBeImported(unsigned char purpose, ENUMTYPE_PROVINCE province) override;
     // Carries last year's closing UCC and home expenses into this year's opening amounts.
     void ChangeToNewYearData(bool keepAll) override;

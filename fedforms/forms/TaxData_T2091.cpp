@@ -4,6 +4,10 @@
 #include "MathUtils.h"
 #include "NetfileWriters.h"
 #include "StringUtils.h"
+#include "TaxForm_T2091_tab1.h"
+#include "TaxForm_T2091_tab2.h"
+#include "TaxForm_T2091_tab3.h"
+#include "TaxForm_T2091_tab4.h"
 #include "Validators.h"
 
 #include <algorithm>
@@ -421,6 +425,15 @@ void TaxData_T2091::calculateWorksheetPart3()
         : fld_part3AdjGain.value;
     // A reduction below zero would add to the capital gain.
     fld_part3Result = notBelowZero(reduction);
+}
+
+int TaxData_T2091::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
+{
+    pages.push_back(new TaxForm_T2091_tab1(1, this, owner));
+    pages.push_back(new TaxForm_T2091_tab2(2, this, owner));
+    pages.push_back(new TaxForm_T2091_tab3(3, this, owner));
+    pages.push_back(new TaxForm_T2091_tab4(4, this, owner));
+    return 1;
 }
 
 int TaxData_T2091::Calculate01()

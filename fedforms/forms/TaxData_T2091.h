@@ -21,6 +21,8 @@ public:
     explicit TaxData_T2091(ENUMTYPE_FORM formId);
     ~TaxData_T2091() override;
 
+    // The same four pages for both form ids.
+    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
     int Calculate01();
     int Validate(unsigned char purpose, std::list<CString> &messages) override;
     void WriteFreeData(unsigned char purpose, NetfileGenObjParamStru &param);

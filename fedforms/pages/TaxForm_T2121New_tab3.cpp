@@ -1,5 +1,6 @@
 #include "TaxForm_T2121New_tab3.h"
 
+#include "StatementPartnerRows.h"
 #include "TaxData_T2121New.h"
 #include "ui_TaxForm_T2121New_tab3.h"
 
@@ -15,19 +16,6 @@ void TaxForm_T2121New_tab3::AssociateFormData()
 {
     if (!formAs<TaxData_T2121New>())
         return;
-    Ui::TaxForm_T2121New_tab3 &ui = *m_ui;
-    const int percentDecimals = 4;
-    for (DoubleLineEdit *percent : {ui.fld_usehome_personal_rate,
-             ui.fld_coowner_percent_1,
-             ui.fld_coowner_percent_2,
-             ui.fld_coowner_percent_3,
-             ui.fld_coowner_percent_4})
-        percent->m_nDecimals = percentDecimals;
-    // Filled before binding, so that filling writes no field.
-    for (CT1ComboBox *province : {ui.fld_coowner_iprov_1,
-             ui.fld_coowner_iprov_2,
-             ui.fld_coowner_iprov_3,
-             ui.fld_coowner_iprov_4})
-        province->LoadProvs();
+    preparePartnerRows(this);
     bindByObjectName(this);
 }

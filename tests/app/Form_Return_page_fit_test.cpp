@@ -93,6 +93,8 @@
 #include "TaxData_Slip_T5013.h"
 #include "TaxData_T1032_New.h"
 #include "TaxData_T1159.h"
+#include "TaxData_T2042New.h"
+#include "TaxData_T2091.h"
 #include "TaxData_T2121New.h"
 #include "TaxData_T2125_New.h"
 #include "TaxData_T1170.h"
@@ -213,6 +215,15 @@
 #include "TaxForm_T1032_New_tab2.h"
 #include "TaxForm_T1159_Page1.h"
 #include "TaxForm_T1159_Page2.h"
+#include "TaxForm_T2042New_CCA01.h"
+#include "TaxForm_T2042New_CCA02.h"
+#include "TaxForm_T2042New_tab1.h"
+#include "TaxForm_T2042New_tab2.h"
+#include "TaxForm_T2042New_tab3.h"
+#include "TaxForm_T2091_tab1.h"
+#include "TaxForm_T2091_tab2.h"
+#include "TaxForm_T2091_tab3.h"
+#include "TaxForm_T2091_tab4.h"
 #include "TaxForm_T2121New_CCAPage1.h"
 #include "TaxForm_T2121New_CCAPage2.h"
 #include "TaxForm_T2121New_tab1.h"
@@ -511,6 +522,18 @@ PageFactory businessStatementPage(const char *name)
             }};
 }
 
+// A page of a principal residence designation of the given form id, which the page owns.
+template <class Page>
+PageFactory designationPage(const char *name, ENUMTYPE_FORM id)
+{
+    return {name, [id](Forms &) {
+                auto *form = new TaxData_T2091(id);
+                auto *page = new Page("Page", form, nullptr);
+                form->setParent(page);
+                return page;
+            }};
+}
+
 // Every page class; a new page adds its line here.
 std::vector<PageFactory> everyPage()
 {
@@ -687,6 +710,17 @@ std::vector<PageFactory> everyPage()
             "TaxForm_T2121New_CCAPage1"),
         businessStatementPage<TaxForm_T2121New_CCAPage2, TaxData_T2121New>(
             "TaxForm_T2121New_CCAPage2"),
+        businessStatementPage<TaxForm_T2042New_tab1, TaxData_T2042New>("TaxForm_T2042New_tab1"),
+        businessStatementPage<TaxForm_T2042New_tab2, TaxData_T2042New>("TaxForm_T2042New_tab2"),
+        businessStatementPage<TaxForm_T2042New_tab3, TaxData_T2042New>("TaxForm_T2042New_tab3"),
+        businessStatementPage<TaxForm_T2042New_CCA01, TaxData_T2042New>("TaxForm_T2042New_CCA01"),
+        businessStatementPage<TaxForm_T2042New_CCA02, TaxData_T2042New>("TaxForm_T2042New_CCA02"),
+        designationPage<TaxForm_T2091_tab1>("TaxForm_T2091_tab1", Form::T2091),
+        designationPage<TaxForm_T2091_tab1>("TaxForm_T2091_tab1 of the legal representative",
+            Form::T1255),
+        designationPage<TaxForm_T2091_tab2>("TaxForm_T2091_tab2", Form::T2091),
+        designationPage<TaxForm_T2091_tab3>("TaxForm_T2091_tab3", Form::T2091),
+        designationPage<TaxForm_T2091_tab4>("TaxForm_T2091_tab4", Form::T2091),
         businessStatementPage<TaxForm_T2125_New_tab4>("TaxForm_T2125_New_tab4"),
         businessStatementPage<TaxForm_T2125_New_tab5>("TaxForm_T2125_New_tab5"),
         businessStatementPage<TaxForm_T2125_New_tab1>("TaxForm_T2125_New_tab1"),

@@ -100,6 +100,7 @@
 #include "DataWST2125Busi.h"
 #include "TaxData_T1159.h"
 #include "TaxData_T2042New.h"
+#include "TaxData_T2091.h"
 #include "TaxData_T2121New.h"
 #include "TaxData_T2125_New.h"
 #include "TaxData_T1170.h"
@@ -258,6 +259,15 @@
 #include "TaxForm_T1New_tab4.h"
 #include "TaxForm_T1New_YT_tab1.h"
 #include "TaxForm_T2017New_tab1.h"
+#include "TaxForm_T2042New_CCA01.h"
+#include "TaxForm_T2042New_CCA02.h"
+#include "TaxForm_T2042New_tab1.h"
+#include "TaxForm_T2042New_tab2.h"
+#include "TaxForm_T2042New_tab3.h"
+#include "TaxForm_T2091_tab1.h"
+#include "TaxForm_T2091_tab2.h"
+#include "TaxForm_T2091_tab3.h"
+#include "TaxForm_T2091_tab4.h"
 #include "TaxForm_T2121New_CCAPage1.h"
 #include "TaxForm_T2121New_CCAPage2.h"
 #include "TaxForm_T2121New_tab1.h"
@@ -381,9 +391,10 @@ Problems problemsOf(Page &page, Record &record, const std::set<std::string> &unr
 // T1032 shows line 35 again under the former key of its field; ON428's spouse base amount is
 // worked out at each calculation and never stored, and its line 65 shows again under names of
 // their own inside lines 66 and 67. T2121 page 1 edits the sharable statement's override flag
-// under a name of its own.
+// under a name of its own, T2042 page 1 under the flag's own name.
 const std::set<std::string> kPageOwnKeys {"fld_ws_31600_fld_ws316_claim", "fld_6804_1",
-    "fld_SpouseBaseAmt", "fld_ForSutax_1", "fld_ForSutax_2", "fld_bOverwritePercentIfShared_1"};
+    "fld_SpouseBaseAmt", "fld_ForSutax_1", "fld_ForSutax_2", "fld_bOverwritePercentIfShared_1",
+    "fld_bOverwritePercentIfShared"};
 
 // A form page on a default form, built by title, or by page number when one is given.
 template <class Page, class Form, int number = 0>
@@ -577,6 +588,15 @@ const PageCase kPageCases[] = {
     {"TaxForm_T2121New_tab3", statementPage<TaxForm_T2121New_tab3, TaxData_T2121New>},
     {"TaxForm_T2121New_CCAPage1", statementPage<TaxForm_T2121New_CCAPage1, TaxData_T2121New>},
     {"TaxForm_T2121New_CCAPage2", statementPage<TaxForm_T2121New_CCAPage2, TaxData_T2121New>},
+    {"TaxForm_T2042New_tab1", statementPage<TaxForm_T2042New_tab1, TaxData_T2042New>},
+    {"TaxForm_T2042New_tab2", statementPage<TaxForm_T2042New_tab2, TaxData_T2042New>},
+    {"TaxForm_T2042New_tab3", statementPage<TaxForm_T2042New_tab3, TaxData_T2042New>},
+    {"TaxForm_T2042New_CCA01", statementPage<TaxForm_T2042New_CCA01, TaxData_T2042New>},
+    {"TaxForm_T2042New_CCA02", statementPage<TaxForm_T2042New_CCA02, TaxData_T2042New>},
+    {"TaxForm_T2091_tab1", statementPage<TaxForm_T2091_tab1, TaxData_T2091, Form::T2091>},
+    {"TaxForm_T2091_tab2", statementPage<TaxForm_T2091_tab2, TaxData_T2091, Form::T2091>},
+    {"TaxForm_T2091_tab3", statementPage<TaxForm_T2091_tab3, TaxData_T2091, Form::T1255>},
+    {"TaxForm_T2091_tab4", statementPage<TaxForm_T2091_tab4, TaxData_T2091, Form::T2091>},
     {"TaxForm_T2125_New_tab4",
         statementPage<TaxForm_T2125_New_tab4, TaxData_T2125_New, Form::T2125>},
     {"TaxForm_T2125_New_tab5",

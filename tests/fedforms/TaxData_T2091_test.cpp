@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <list>
 #include <map>
 
@@ -318,5 +319,29 @@ TEST_F(T2091, the_barcode_carries_the_year_the_proceeds_and_the_years_designated
         EXPECT_EQ(lines[9955].m_nType, STRUCT_NETFILE_TIA_FIELD_TYPE::Text);
         EXPECT_EQ(lines[9954].m_nType, STRUCT_NETFILE_TIA_FIELD_TYPE::Dollar);
         EXPECT_EQ(lines[9956].m_szValue, CString(c.text));
+    }
+}
+
+// A damaged count of years (from a broken return file) is bounded before it becomes a whole
+// number: a non-finite count is written as none, a huge one as the bound cut to the line's width,
+// never as whatever an overflowing conversion happens to give.
+TEST_F(T2091, a_damaged_count_of_years_designated_is_bounded_before_the_barcode_conversion)
+{
+    struct Case
+    {
+        const char *name;
+        double years;
+        const char *text;
+    };
+    const double infinity = std::numeric_limits<double>::infinity();
+    for (const Case &c : {Case {"not a number", std::numeric_limits<double>::quiet_NaN(), "00"},
+             Case {"infinite", infinity, "00"},
+             Case {"minus infinite", -infinity, "00"},
+             Case {"huge", 1e300, "10"},
+             Case {"hugely negative", -1e300, "-1"},
+             Case {"above the largest int", 3e9, "10"}}) {
+        SCOPED_TRACE(c.name);
+        residence.fld_9956.value = c.years;
+        EXPECT_EQ(barcode()[9956].m_szValue, CString(c.text));
     }
 }

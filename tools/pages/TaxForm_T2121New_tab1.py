@@ -1,6 +1,7 @@
 """T2121 page 1: identification, internet business activities and fishing income (Parts 1 to 3).
 The sharable statement's override box is bound by the page's code under its own name."""
 
+from pages._statement_page1 import internet_activities, supporting_amounts
 from pagegen.rows import (DISPLAY, Amount, Caption, Check, Combo, Date, Heading, Radios, Rule,
                           Text)
 
@@ -37,17 +38,7 @@ OPTIONS = [
     Caption('Industry code: see the North American Industry Classification System (NAICS) codes '
             'for fishing', name='URL_INDUSTRY_CODE'),
     Radios('fld_accountmethod', ('Accrual', 'Cash'), 'Accounting method'),
-    Heading('Internet business activities'),
-    Amount('fld_websites', 'How many Internet webpages and websites does your business earn '
-           'income from?'),
-    Caption('Provide the main webpage or site address(es) (also known as URL address(es)):'),
-    Text('fld_http_1', 'http://'),
-    Text('fld_http_2', 'http://'),
-    Text('fld_http_3', 'http://'),
-    Text('fld_http_4', 'http://'),
-    Text('fld_http_5', 'http://'),
-    Amount('fld_webincome_percent', 'Percentage of your gross income generated from the webpages '
-           'and websites (%)'),
+    *internet_activities(),
 ]
 
 INCOME = [
@@ -63,14 +54,7 @@ INCOME = [
     Amount('fld_9600', '9600  Other income'),
     Amount('fld_inc_a', '8299  Gross income: Total of amounts 3A to 3F and line 9600(enter this '
            'amount on line 14299 of your income tax and benefit return)', state=DISPLAY),
-    Check('fld_bReviewSupportFld', 'Please review the following supporting fields'),
-    Amount('fld_5345', '53450  Income with tax withheld'),
-    Amount('fld_5507', '55070  RRSP earned income calculation'),
-    Amount('fld_6765', '67650  Claim for tax shelter loss or deduction'),
-    Caption('Any other investment expenses claimed in the current'),
-    Amount('fld_6808', '68080  tax year to earn property income'),
-    Amount('fld_6810', '68100  Any other property income reported'),
-    Rule(),
+    *supporting_amounts(),
 ]
 
 BLOCKS = [[TOP], IDENTIFICATION, [OPTIONS], [INCOME]]

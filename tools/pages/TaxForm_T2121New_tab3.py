@@ -1,11 +1,10 @@
 """T2121 page 3: business use of home (Part 7), the other partners (Part 8) and the equity lines
 (Part 9). The totals the calculation writes are bound as ordinary amounts."""
 
-from pagegen.rows import Amount, Check, Combo, Heading, Rule, Text
+from pages._partnership import equity, partners
+from pagegen.rows import Amount, Check, Heading, Rule
 
 LAYOUT = 'caption_columns'
-
-PARTNERS = range(1, 5)
 
 HOME = [
     Rule(),
@@ -35,22 +34,4 @@ HOME = [
     Heading('Part 8 - Details of other partners'),
 ]
 
-PARTNER_ROWS = [
-    [Text('fld_coowner_name_%d' % n, 'First name', max_length=40) for n in PARTNERS],
-    [Text('fld_coowner_lastname_%d' % n, 'Last name', max_length=40) for n in PARTNERS],
-    [Combo('fld_coowner_iprov_%d' % n, 'Province') for n in PARTNERS],
-    [Text('fld_coowner_postcode_%d' % n, 'Postal code', max_length=6) for n in PARTNERS],
-    [Text('fld_coowner_addr_%d' % n, 'Address') for n in PARTNERS],
-    [Amount('fld_coowner_netincome_%d' % n, 'Net income') for n in PARTNERS],
-    [Amount('fld_coowner_percent_%d' % n, 'ownership %') for n in PARTNERS],
-]
-
-EQUITY = [
-    Heading('Part 9 - Details of equity'),
-    Amount('fld_9931', '9931  Total business liabilities'),
-    Amount('fld_9932', '9932  Drawings in tax year'),
-    Amount('fld_9933', '9933  Capital contributions in tax year'),
-    Rule(),
-]
-
-BLOCKS = [[HOME], PARTNER_ROWS[:4], PARTNER_ROWS[4:], [EQUITY]]
+BLOCKS = [[HOME]] + partners() + [equity('Part 9 - Details of equity')]

@@ -2,6 +2,7 @@
 professional income (Parts 1 to 3). The override box of the ownership share is shown, not
 used, on this page."""
 
+from pages._statement_page1 import internet_activities
 from pagegen.rows import (CALCULATED, DISPLAY, Amount, Button, Caption, Check, Combo, Date, Heading,
                           Radios, Rule, Text)
 
@@ -40,16 +41,7 @@ OPTIONS = [
     Check('fld_bLastYear', 'The tax year is the last year of business.'),
     Check('fld_bOverwritePercentIfShared', 'Overwrite ownership percentage(%)', enabled=False),
     Radios('fld_accountmethod', ('Accrual', 'Cash'), 'Accounting method'),
-    Heading('Internet business activities', 10),
-    Amount('fld_websites', 'How many Internet webpages and websites does your business earn '
-           'income from?'),
-    Text('fld_http_1', 'http://'),
-    Text('fld_http_2', 'http://'),
-    Text('fld_http_3', 'http://'),
-    Text('fld_http_4', 'http://'),
-    Text('fld_http_5', 'http://'),
-    Amount('fld_webincome_percent', 'Percentage of your gross income generated from the webpages '
-           'and websites (%)'),
+    *internet_activities(10, ask_addresses=False),
 ]
 
 BUSINESS = [

@@ -92,8 +92,12 @@ def land():
                      '9924')]]]
 
 
-def epop():
-    """The agreement with associated eligible persons or partnerships (EPOP)."""
+def epop(heading='Immediate expensing limit allocation',
+         question='Are you a member of a group of associated eligible persons or partnerships '
+         '(EPOP) sharing the immediate expensing limit?',
+         total='Total percentage assigned (%)', limit='Immediate expensing limit allocated to you'):
+    """The agreement with associated eligible persons or partnerships (EPOP), in the words of the
+    statement that shows it."""
     rows = range(1, 9)
     columns = [
         [Caption('Name of EPOP')] + [Text('fld_epop_name_%d' % r, max_length=80) for r in rows],
@@ -102,11 +106,9 @@ def epop():
         [Caption('Percentage assigned (%)')] + [Amount('fld_epop_pcnt_%d' % r) for r in rows],
     ]
     return [
-        [[Heading('Immediate expensing limit allocation'),
-          Radios('fld_elect_105', ('Yes', 'No'), 'Are you a member of a group of associated '
-                 'eligible persons or partnerships (EPOP) sharing the immediate expensing limit?')]],
+        [[Heading(heading), Radios('fld_elect_105', ('Yes', 'No'), question)]],
         columns,
-        [[Amount('fld_epop_pcnt_total', 'Total percentage assigned (%)', state=CALCULATED),
-          Amount('fld_epop_limit', 'Immediate expensing limit allocated to you'),
+        [[Amount('fld_epop_pcnt_total', total, state=CALCULATED),
+          Amount('fld_epop_limit', limit),
           Rule()]],
     ]

@@ -1,0 +1,12 @@
+#include "TaxForm_T2091_tab2.h"
+
+#include "TaxData_T2091.h"
+#include "ui_TaxForm_T2091_tab2.h"
+
+TaxForm_T2091_tab2::TaxForm_T2091_tab2(int pageNumber, CTaxData_Form *form, QWidget *owner)
+    : DesignedPage(pageNumber, form, owner)
+{ }
+
+TaxForm_T2091_tab2::TaxForm_T2091_tab2(const char *title, CTaxData_Form *form, QWidget *owner)
+    : DesignedPage(title, form, owner)
+{ }
