@@ -11,9 +11,9 @@ PARTNERS = range(1, 9)
 BLOCKS = [
     [[Rule(),
       Amount('fld_9959_1', "9959  Gross farming income (enter total from 'Summary of income' "
-             "on page 3)", state=CALCULATED),
+             "on page 2)", state=CALCULATED),
       Amount('fld_9968_1', "9968  Total expenses (enter total from 'Summary of expenses' on "
-             "page 4)", state=CALCULATED),
+             "page 3)", state=CALCULATED),
       Amount('fld_9969', '9969  Net income (loss) before adjustments (line 9959 minus  line '
              '9968) ', state=CALCULATED),
       Amount('fld_9940', '9940  Other deductions (see line 9940 in the guide RC4060)'),
