@@ -550,3 +550,15 @@ TEST_F(T1163, forbidden_characters_in_farm_and_contact_texts)
             "AgriStability and AgriInvest contact person's name, address and city have invalid "
             "characters."}));
 }
+
+TEST_F(T1163, the_form_tree_names_the_statement_after_its_farm)
+{
+    CString name;
+    farm.GetDisplayName(name);
+    CString plain;
+    farm.CTaxData_Form::GetDisplayName(plain);
+    EXPECT_EQ(name, plain);
+    farm.fld_farmname = " ";
+    farm.GetDisplayName(name);
+    EXPECT_EQ(name, " ");
+}
