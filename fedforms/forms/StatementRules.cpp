@@ -44,6 +44,15 @@ void StatementRules::calculateAssetAreas(CTaxData_Form &form, int rows)
 void StatementRules::calculateAssetAreas(
     CTaxData_Form &form, int rows, const std::array<const char *, 4> &areaPrefixes)
 {
+    calculateAssetAreas(form, rows, areaPrefixes, {"3", "4", "5"}, false);
+}
+
+void StatementRules::calculateAssetAreas(CTaxData_Form &form,
+    int rows,
+    const std::array<const char *, 4> &areaPrefixes,
+    const std::array<const char *, 3> &columns,
+    bool businessAtLeastZero)
+{
     const char *const totals[] = {"fld_9925", "fld_9927", "fld_9926", "fld_9928"};
     auto amount = [&form](const std::string &key) {
         return dynamic_cast<CFloatField *>(form.FindField(key));
@@ -53,12 +62,13 @@ void StatementRules::calculateAssetAreas(
         for (int row = 1; row <= rows; ++row) {
             const std::string stem = areaPrefixes[a];
             const std::string suffix = "_" + std::to_string(row);
-            CFloatField *cost = amount(stem + "3" + suffix);
-            CFloatField *personal = amount(stem + "4" + suffix);
-            CFloatField *business = amount(stem + "5" + suffix);
+            CFloatField *cost = amount(stem + columns[0] + suffix);
+            CFloatField *personal = amount(stem + columns[1] + suffix);
+            CFloatField *business = amount(stem + columns[2] + suffix);
             if (!cost || !personal || !business)
                 continue;
-            *business = cost->value - personal->value;
+            const double part = cost->value - personal->value;
+            *business = businessAtLeastZero ? std::max(0.0, part) : part;
             total += business->value;
         }
         if (CFloatField *line = amount(totals[a]))

@@ -32,6 +32,14 @@ public:
     // The same with the areas' own key prefixes, in the order B, C, D, E.
     static void calculateAssetAreas(
         CTaxData_Form &form, int rows, const std::array<const char *, 4> &areaPrefixes);
+    // The same with the columns' own names (cost, personal part, business part; a key is prefix,
+    // column, "_" and row); with businessAtLeastZero a personal part above the cost gives a
+    // business part of 0.
+    static void calculateAssetAreas(CTaxData_Form &form,
+        int rows,
+        const std::array<const char *, 4> &areaPrefixes,
+        const std::array<const char *, 3> &columns,
+        bool businessAtLeastZero);
     // A Canadian postal code decides the province; any other leaves it.
     static void provinceFromPostCode(const CStringField &postCode, CIntField &province);
     // A percentage brought into 0 to 100.

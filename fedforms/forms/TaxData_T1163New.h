@@ -10,6 +10,10 @@
 #include "StatementCcaAreaA.h"
 #include "StatementEpop.h"
 
+#include <array>
+#include <initializer_list>
+#include <list>
+
 // T1163: AgriStability and AgriInvest programs information and statement of farming activities.
 class TaxData_T1163New : public CSharableTaxData_Form,
                          public StatementCcaAreaA,
@@ -21,10 +25,27 @@ public:
     TaxData_T1163New();
     ~TaxData_T1163New() override;
 
+    // Pages 1 to 4 of the statement, then its two CCA pages.
+    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
+    bool ShouldBeImported(unsigned char purpose, ENUMTYPE_PROVINCE province) override;
+    // Carries last year's closing UCC of each Area A row into this year's opening UCC.
+    void ChangeToNewYearData(bool keepAll) override;
+    // Takes the edited copy but keeps the participant's PIN, the first partner row and, when the
+    // edited copy asks for it, the own share (otherwise the rest of 100).
+    void SyncSharedData(CTaxData_Form *edited) override;
     bool IsShared() override;
     // The farm name, when there is one.
     void GetDisplayName(CString &name) override;
+    // A PIN of eight zeros is asked about before filing.
+    void Warning(std::list<CString> &messages) override;
+    int Validate(unsigned char purpose, std::list<CString> &messages) override;
 
+    TaxData_T1163New &operator=(TaxData_T1163New &other);
+    using CTaxData_Form::operator=;
+
+    // The capital cost allowance schedule: Area A, property bought before 1972, business use of
+    // home and the business parts of additions and dispositions.
+    int CalculateT1175();
     int Calculate01();
 
     CStringField fld_firstname {0, "", 80, FileVersion::First};
@@ -522,4 +543,29 @@ public:
     CFloatField fld_9931 {0.0, 9931};
     CFloatField fld_9932 {0.0, 9932};
     CFloatField fld_9933 {0.0, 9933};
+
+private:
+    static constexpr int kSaleRows = 29;
+    static constexpr int kPurchaseRows = 15;
+    // The partner rows that the checks read (1 to 5).
+    static constexpr int kCheckedPartners = 5;
+    struct Partner
+    {
+        CStringField *pin;
+        CStringField *firstName;
+        CStringField *lastName;
+        CStringField *businessName;
+        CPercentField *share;
+    };
+
+    // Left to right, in the order given.
+    static double sum(std::initializer_list<const CFloatField *> amounts);
+    template <size_t N>
+    static double sum(const std::array<CFloatField *, N> &amounts);
+    std::array<CStringField *, kSaleRows> saleCodes();
+    std::array<CFloatField *, kSaleRows> saleAmounts();
+    std::array<CStringField *, kPurchaseRows> purchaseCodes();
+    std::array<CFloatField *, kPurchaseRows> purchaseAmounts();
+    // 1 to 5.
+    Partner partner(int row);
 };

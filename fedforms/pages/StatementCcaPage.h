@@ -5,7 +5,8 @@
 
 class QWidget;
 
-// Gives the CCA rates and the EPOP percentages of a CCA page their four decimals.
+// Gives the CCA rates (Area A and the properties acquired before 1972) and the EPOP percentages
+// of a CCA page their four decimals.
 void prepareCcaPage(QWidget *page);
 
 // A page of the CCA schedule of an income statement; every widget binds by its name.

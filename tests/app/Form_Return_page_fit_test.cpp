@@ -238,6 +238,13 @@
 #include "TaxForm_T2125_New_tab2.h"
 #include "TaxForm_T2125_New_tab3.h"
 #include "TaxForm_T2125_New_tab4.h"
+#include "TaxData_T1163New.h"
+#include "TaxForm_T1163New_CCA01.h"
+#include "TaxForm_T1163New_CCA02.h"
+#include "TaxForm_T1163New_tab1.h"
+#include "TaxForm_T1163New_tab2.h"
+#include "TaxForm_T1163New_tab3.h"
+#include "TaxForm_T1163New_tab4.h"
 #include "TaxForm_T2125_New_tab5.h"
 #include "TaxForm_T1170_tab1.h"
 #include "TaxForm_T1221_tab1.h"
@@ -721,6 +728,18 @@ std::vector<PageFactory> everyPage()
         designationPage<TaxForm_T2091_tab2>("TaxForm_T2091_tab2", Form::T2091),
         designationPage<TaxForm_T2091_tab3>("TaxForm_T2091_tab3", Form::T2091),
         designationPage<TaxForm_T2091_tab4>("TaxForm_T2091_tab4", Form::T2091),
+        businessStatementPage<TaxForm_T1163New_tab1, TaxData_T1163New>(
+            "TaxForm_T1163New_tab1"),
+        businessStatementPage<TaxForm_T1163New_tab2, TaxData_T1163New>(
+            "TaxForm_T1163New_tab2"),
+        businessStatementPage<TaxForm_T1163New_tab3, TaxData_T1163New>(
+            "TaxForm_T1163New_tab3"),
+        businessStatementPage<TaxForm_T1163New_tab4, TaxData_T1163New>(
+            "TaxForm_T1163New_tab4"),
+        businessStatementPage<TaxForm_T1163New_CCA01, TaxData_T1163New>(
+            "TaxForm_T1163New_CCA01"),
+        businessStatementPage<TaxForm_T1163New_CCA02, TaxData_T1163New>(
+            "TaxForm_T1163New_CCA02"),
         businessStatementPage<TaxForm_T2125_New_tab4>("TaxForm_T2125_New_tab4"),
         businessStatementPage<TaxForm_T2125_New_tab5>("TaxForm_T2125_New_tab5"),
         businessStatementPage<TaxForm_T2125_New_tab1>("TaxForm_T2125_New_tab1"),

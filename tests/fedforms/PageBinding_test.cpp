@@ -282,6 +282,13 @@
 #include "TaxForm_T2125_New_tab2.h"
 #include "TaxForm_T2125_New_tab3.h"
 #include "TaxForm_T2125_New_tab4.h"
+#include "TaxData_T1163New.h"
+#include "TaxForm_T1163New_CCA01.h"
+#include "TaxForm_T1163New_CCA02.h"
+#include "TaxForm_T1163New_tab1.h"
+#include "TaxForm_T1163New_tab2.h"
+#include "TaxForm_T1163New_tab3.h"
+#include "TaxForm_T1163New_tab4.h"
 #include "TaxForm_T2125_New_tab5.h"
 #include "TaxForm_T2017New_tab2.h"
 #include "TaxForm_T2203_LastPage.h"
@@ -617,6 +624,12 @@ const PageCase kPageCases[] = {
         statementPage<TaxForm_T2125_New_T1139Page1, TaxData_T2125_New, Form::T2125>},
     {"TaxForm_T2125_New_T1139Page2",
         statementPage<TaxForm_T2125_New_T1139Page2, TaxData_T2125_New, Form::T2125>},
+    {"TaxForm_T1163New_tab1", statementPage<TaxForm_T1163New_tab1, TaxData_T1163New>},
+    {"TaxForm_T1163New_tab2", statementPage<TaxForm_T1163New_tab2, TaxData_T1163New>},
+    {"TaxForm_T1163New_tab3", statementPage<TaxForm_T1163New_tab3, TaxData_T1163New>},
+    {"TaxForm_T1163New_tab4", statementPage<TaxForm_T1163New_tab4, TaxData_T1163New>},
+    {"TaxForm_T1163New_CCA01", statementPage<TaxForm_T1163New_CCA01, TaxData_T1163New>},
+    {"TaxForm_T1163New_CCA02", statementPage<TaxForm_T1163New_CCA02, TaxData_T1163New>},
     {"TaxForm_T1159_Page2", formPage<TaxForm_T1159_Page2, TaxData_T1159, 2>},
     {"TaxForm_Sch12_2016_tab1", formPage<TaxForm_Sch12_2016_tab1, TaxData_Sch12_2016, 1>},
     {"TaxForm_Sch9_tab1", formPage<TaxForm_Sch9_tab1, TaxData_Sch9, 1>},

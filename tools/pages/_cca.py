@@ -66,11 +66,18 @@ def area_a():
             first[:6], first[6:], second[:split], second[split:], [totals]]
 
 
-def asset_area(letter, title, rows, total_key, total_caption):
-    """An area of additions or dispositions: five columns of rows, then its total."""
+# The column names of the statements whose area keys name their columns (fld_areaC_total_1).
+NAMED_COLUMNS = {1: 'class', 2: 'detail', 3: 'total', 4: 'personal', 5: 'business'}
+
+
+def asset_area(letter, title, rows, total_key, total_caption, named=False):
+    """An area of additions or dispositions: five columns of rows, then its total. With named, the
+    keys are fld_<letter>_<column name>_<row> rather than fld_<letter>_<column>_<row>."""
     numbers = range(1, rows + 1)
 
     def key(column, r):
+        if named:
+            return 'fld_%s_%s_%d' % (letter, NAMED_COLUMNS[column], r)
         return 'fld_%s_%d_%d' % (letter, column, r)
 
     columns = [
