@@ -66,8 +66,10 @@ def area_a():
             first[:6], first[6:], second[:split], second[split:], [totals]]
 
 
-def asset_area(letter, title, rows, total_key, total_caption):
-    """An area of additions or dispositions: five columns of rows, then its total."""
+def asset_area(letter, title, rows, total_key, total_caption, cost='Total cost',
+               portion='Business part'):
+    """An area of additions or dispositions: five columns of rows, then its total. A statement
+    may name column 3 (the proceeds of a disposition) and column 5 (a rental portion) its way."""
     numbers = range(1, rows + 1)
 
     def key(column, r):
@@ -76,10 +78,10 @@ def asset_area(letter, title, rows, total_key, total_caption):
     columns = [
         [Caption('1 Class number')] + [Amount(key(1, r)) for r in numbers],
         [Caption('2 Property details')] + [Text(key(2, r), max_length=80) for r in numbers],
-        [Caption('3 Total cost')] + [Amount(key(3, r)) for r in numbers],
+        [Caption('3 %s' % cost)] + [Amount(key(3, r)) for r in numbers],
         [Caption('4 Personal part ')] + [Amount(key(4, r)) for r in numbers],
-        [Caption('5 Business part (col.3-col.4)')] + [Amount(key(5, r), state=CALCULATED)
-                                                      for r in numbers],
+        [Caption('5 %s (col.3-col.4)' % portion)] + [Amount(key(5, r), state=CALCULATED)
+                                                     for r in numbers],
     ]
     return [[[Heading(title)]], columns,
             [[Amount(total_key, total_caption, state=CALCULATED)]]]
