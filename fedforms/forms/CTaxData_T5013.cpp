@@ -4,6 +4,7 @@
 #include "MathUtils.h"
 #include "NetfileWriters.h"
 #include "StatementRules.h"
+#include "TaxForm_T5013New_tab1.h"
 #include "Validators.h"
 
 #include <cstddef>
@@ -357,4 +358,10 @@ int CTaxData_T5013::GetCountOfBarcodeSFDForms()
             ++count;
     }
     return count;
+}
+
+int CTaxData_T5013::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
+{
+    pages.push_back(new TaxForm_T5013New_tab1(1, this, owner));
+    return 1;
 }

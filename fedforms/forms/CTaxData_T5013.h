@@ -18,6 +18,8 @@ public:
     CTaxData_T5013();
     ~CTaxData_T5013() override;
 
+    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
+
     // A partnership form has no name of its own in the form tree.
     void GetDisplayName(CString &name) override;
 

@@ -6,6 +6,9 @@
 #include "NetfileWriters.h"
 #include "StatementRules.h"
 #include "StringUtils.h"
+#include "TaxForm_T776New_tab1.h"
+#include "TaxForm_T776New_tab2.h"
+#include "TaxForm_T776New_tab3.h"
 #include "Validators.h"
 
 #include <algorithm>
@@ -531,4 +534,12 @@ void TaxData_T776New::WriteFreeData(unsigned char, NetfileGenObjParamStru &param
         else
             NETFILE_DOLLAR_FIELD_Func(line.code, this->*line.field, param);
     }
+}
+
+int TaxData_T776New::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
+{
+    pages.push_back(new TaxForm_T776New_tab1(1, this, owner));
+    pages.push_back(new TaxForm_T776New_tab2(2, this, owner));
+    pages.push_back(new TaxForm_T776New_tab3(3, this, owner));
+    return 1;
 }

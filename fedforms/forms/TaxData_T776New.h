@@ -19,6 +19,8 @@ public:
     TaxData_T776New();
     ~TaxData_T776New() override;
 
+    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
+
     bool IsShared() override;
     // The business name, when there is one.
     void GetDisplayName(CString &name) override;

@@ -2,6 +2,8 @@
 
 #include "MathUtils.h"
 #include "NetfileWriters.h"
+#include "TaxForm_T777New_tab1.h"
+#include "TaxForm_T777New_tab2.h"
 
 #include <algorithm>
 #include <string>
@@ -364,4 +366,11 @@ void TaxData_T777New::WriteFreeData(unsigned char, NetfileGenObjParamStru &param
     };
     for (const Line &line : lines)
         NETFILE_DOLLAR_FIELD_Func(line.code, this->*line.field, param);
+}
+
+int TaxData_T777New::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
+{
+    pages.push_back(new TaxForm_T777New_tab1(1, this, owner));
+    pages.push_back(new TaxForm_T777New_tab2(2, this, owner));
+    return 1;
 }

@@ -2,6 +2,9 @@
 
 #include "MathUtils.h"
 #include "NetfileWriters.h"
+#include "TaxForm_TL2_New_tab1.h"
+#include "TaxForm_TL2_New_tab2.h"
+#include "TaxForm_TL2_New_tab3.h"
 
 #include <algorithm>
 #include <string>
@@ -837,4 +840,12 @@ void TaxData_TL2_New::WriteFreeData(unsigned char, NetfileGenObjParamStru &param
     NETFILE_DOLLAR_FIELD_Func(8523, fld_8523, param);
     NETFILE_DOLLAR_FIELD_Func(8528, fld_8528, param);
     NETFILE_DOLLAR_FIELD_Func(9200, fld_9200, param);
+}
+
+int TaxData_TL2_New::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
+{
+    pages.push_back(new TaxForm_TL2_New_tab1(1, this, owner));
+    pages.push_back(new TaxForm_TL2_New_tab2(2, this, owner));
+    pages.push_back(new TaxForm_TL2_New_tab3(3, this, owner));
+    return 1;
 }

@@ -96,6 +96,9 @@
 #include "TaxData_T2042New.h"
 #include "TaxData_T2091.h"
 #include "TaxData_T2121New.h"
+#include "TaxData_T776New.h"
+#include "TaxData_T777New.h"
+#include "TaxData_TL2_New.h"
 #include "TaxData_T2125_New.h"
 #include "TaxData_T1170.h"
 #include "TaxData_T1KSNew.h"
@@ -224,6 +227,15 @@
 #include "TaxForm_T2091_tab2.h"
 #include "TaxForm_T2091_tab3.h"
 #include "TaxForm_T2091_tab4.h"
+#include "TaxForm_T5013New_tab1.h"
+#include "TaxForm_T776New_tab1.h"
+#include "TaxForm_T776New_tab2.h"
+#include "TaxForm_T776New_tab3.h"
+#include "TaxForm_T777New_tab1.h"
+#include "TaxForm_T777New_tab2.h"
+#include "TaxForm_TL2_New_tab1.h"
+#include "TaxForm_TL2_New_tab2.h"
+#include "TaxForm_TL2_New_tab3.h"
 #include "TaxForm_T2121New_CCAPage1.h"
 #include "TaxForm_T2121New_CCAPage2.h"
 #include "TaxForm_T2121New_tab1.h"
@@ -740,6 +752,15 @@ std::vector<PageFactory> everyPage()
             "TaxForm_T1163New_CCA01"),
         businessStatementPage<TaxForm_T1163New_CCA02, TaxData_T1163New>(
             "TaxForm_T1163New_CCA02"),
+        schedulePage<TaxForm_T5013New_tab1, CTaxData_T5013>("TaxForm_T5013New_tab1"),
+        schedulePage<TaxForm_T776New_tab1, TaxData_T776New>("TaxForm_T776New_tab1"),
+        schedulePage<TaxForm_T776New_tab2, TaxData_T776New>("TaxForm_T776New_tab2"),
+        schedulePage<TaxForm_T776New_tab3, TaxData_T776New>("TaxForm_T776New_tab3"),
+        schedulePage<TaxForm_T777New_tab1, TaxData_T777New>("TaxForm_T777New_tab1"),
+        schedulePage<TaxForm_T777New_tab2, TaxData_T777New>("TaxForm_T777New_tab2"),
+        schedulePage<TaxForm_TL2_New_tab1, TaxData_TL2_New>("TaxForm_TL2_New_tab1"),
+        schedulePage<TaxForm_TL2_New_tab2, TaxData_TL2_New>("TaxForm_TL2_New_tab2"),
+        schedulePage<TaxForm_TL2_New_tab3, TaxData_TL2_New>("TaxForm_TL2_New_tab3"),
         businessStatementPage<TaxForm_T2125_New_tab4>("TaxForm_T2125_New_tab4"),
         businessStatementPage<TaxForm_T2125_New_tab5>("TaxForm_T2125_New_tab5"),
         businessStatementPage<TaxForm_T2125_New_tab1>("TaxForm_T2125_New_tab1"),

@@ -102,6 +102,9 @@
 #include "TaxData_T2042New.h"
 #include "TaxData_T2091.h"
 #include "TaxData_T2121New.h"
+#include "TaxData_T776New.h"
+#include "TaxData_T777New.h"
+#include "TaxData_TL2_New.h"
 #include "TaxData_T2125_New.h"
 #include "TaxData_T1170.h"
 #include "TaxData_T1KSNew.h"
@@ -268,6 +271,15 @@
 #include "TaxForm_T2091_tab2.h"
 #include "TaxForm_T2091_tab3.h"
 #include "TaxForm_T2091_tab4.h"
+#include "TaxForm_T5013New_tab1.h"
+#include "TaxForm_T776New_tab1.h"
+#include "TaxForm_T776New_tab2.h"
+#include "TaxForm_T776New_tab3.h"
+#include "TaxForm_T777New_tab1.h"
+#include "TaxForm_T777New_tab2.h"
+#include "TaxForm_TL2_New_tab1.h"
+#include "TaxForm_TL2_New_tab2.h"
+#include "TaxForm_TL2_New_tab3.h"
 #include "TaxForm_T2121New_CCAPage1.h"
 #include "TaxForm_T2121New_CCAPage2.h"
 #include "TaxForm_T2121New_tab1.h"
@@ -486,6 +498,14 @@ Problems informationPage()
     WST1F22900_tab1 page(nullptr);
     page.syncData();
     return findBindingProblems(page, page, [](const std::string &) { return nullptr; }, {});
+}
+
+// T777 page 1 shows the labour mobility lines 37 and 39 again, outside, under keys of its own.
+Problems t777Page1()
+{
+    TaxData_T777New form;
+    TaxForm_T777New_tab1 page(1, &form, nullptr);
+    return problemsOf(page, form, {"fld_labour_5_1", "fld_labour_7_1"});
 }
 
 struct PageCase
@@ -769,6 +789,15 @@ const PageCase kPageCases[] = {
     {"WST2209F433_tab1", ownedWorksheetPage<WST2209F433_tab1, T2209, &T2209::fld_ws433>},
     {"WST2209F434_tab1", ownedWorksheetPage<WST2209F434_tab1, T2209, &T2209::fld_ws_434>},
     {"WST2209F439_tab1", ownedWorksheetPage<WST2209F439_tab1, T2209, &T2209::fld_ws_439>},
+    {"TaxForm_T5013New_tab1", formPage<TaxForm_T5013New_tab1, CTaxData_T5013, 1>},
+    {"TaxForm_T776New_tab1", formPage<TaxForm_T776New_tab1, TaxData_T776New, 1>},
+    {"TaxForm_T776New_tab2", formPage<TaxForm_T776New_tab2, TaxData_T776New, 2>},
+    {"TaxForm_T776New_tab3", formPage<TaxForm_T776New_tab3, TaxData_T776New, 3>},
+    {"TaxForm_T777New_tab1", t777Page1},
+    {"TaxForm_T777New_tab2", formPage<TaxForm_T777New_tab2, TaxData_T777New, 2>},
+    {"TaxForm_TL2_New_tab1", formPage<TaxForm_TL2_New_tab1, TaxData_TL2_New, 1>},
+    {"TaxForm_TL2_New_tab2", formPage<TaxForm_TL2_New_tab2, TaxData_TL2_New, 2>},
+    {"TaxForm_TL2_New_tab3", formPage<TaxForm_TL2_New_tab3, TaxData_TL2_New, 3>},
 };
 
 } // namespace

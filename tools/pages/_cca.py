@@ -70,9 +70,11 @@ def area_a():
 NAMED_COLUMNS = {1: 'class', 2: 'detail', 3: 'total', 4: 'personal', 5: 'business'}
 
 
-def asset_area(letter, title, rows, total_key, total_caption, named=False):
+def asset_area(letter, title, rows, total_key, total_caption, named=False, cost='Total cost',
+               portion='Business part'):
     """An area of additions or dispositions: five columns of rows, then its total. With named, the
-    keys are fld_<letter>_<column name>_<row> rather than fld_<letter>_<column>_<row>."""
+    keys are fld_<letter>_<column name>_<row> rather than fld_<letter>_<column>_<row>. A statement
+    may name column 3 (the proceeds of a disposition) and column 5 (a rental portion) its way."""
     numbers = range(1, rows + 1)
 
     def key(column, r):
@@ -83,10 +85,10 @@ def asset_area(letter, title, rows, total_key, total_caption, named=False):
     columns = [
         [Caption('1 Class number')] + [Amount(key(1, r)) for r in numbers],
         [Caption('2 Property details')] + [Text(key(2, r), max_length=80) for r in numbers],
-        [Caption('3 Total cost')] + [Amount(key(3, r)) for r in numbers],
+        [Caption('3 %s' % cost)] + [Amount(key(3, r)) for r in numbers],
         [Caption('4 Personal part ')] + [Amount(key(4, r)) for r in numbers],
-        [Caption('5 Business part (col.3-col.4)')] + [Amount(key(5, r), state=CALCULATED)
-                                                      for r in numbers],
+        [Caption('5 %s (col.3-col.4)' % portion)] + [Amount(key(5, r), state=CALCULATED)
+                                                     for r in numbers],
     ]
     return [[[Heading(title)]], columns,
             [[Amount(total_key, total_caption, state=CALCULATED)]]]

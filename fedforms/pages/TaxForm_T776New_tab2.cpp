@@ -1,0 +1,11 @@
+#include "TaxForm_T776New_tab2.h"
+
+#include "ui_TaxForm_T776New_tab2.h"
+
+TaxForm_T776New_tab2::TaxForm_T776New_tab2(int pageNumber, CTaxData_Form *form, QWidget *owner)
+    : DesignedPage(pageNumber, form, owner)
+{ }
+
+TaxForm_T776New_tab2::TaxForm_T776New_tab2(const char *title, CTaxData_Form *form, QWidget *owner)
+    : DesignedPage(title, form, owner)
+{ }

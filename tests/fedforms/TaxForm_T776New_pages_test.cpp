@@ -1,0 +1,174 @@
+// The three rental statement pages: what they bind, and what the statement's calculation shows
+// back on them after the user's edits.
+#include "TaxForm_T776New_tab1.h"
+#include "TaxForm_T776New_tab2.h"
+#include "TaxForm_T776New_tab3.h"
+
+#include "StringLineEdit.h"
+#include "StyledCheckBox.h"
+#include "TaxData_T776New.h"
+
+#include "PageHarness.h"
+#include "PageInput.h"
+
+#include <QButtonGroup>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void calculate(TaxData_T776New &rental)
+{
+    rental.Calculate01();
+}
+
+template <class Widget>
+int countOf(const QWidget &page)
+{
+    return page.findChildren<Widget *>().size();
+}
+
+} // namespace
+
+TEST(TaxForm_T776New_pages, the_statement_gives_three_pages_with_their_keys)
+{
+    TaxData_T776New rental;
+    OfferedPages offered(rental);
+    EXPECT_EQ(offered.count, 1);
+    ASSERT_EQ(offered.pages.size(), 3u);
+    const size_t keys[] = {58, 46, 494};
+    size_t i = 0;
+    for (BaseTaxPage *page : offered.pages) {
+        page->syncData();
+        EXPECT_EQ(page->getPageNumber(), int(i) + 1);
+        EXPECT_EQ(page->bindings().size(), keys[i]) << page->metaObject()->className();
+        EXPECT_TRUE(page->unboundKeys().empty());
+        ++i;
+    }
+}
+
+TEST(TaxForm_T776New_tab1, ownership_stores_0_1_2_and_editors_take_their_lengths)
+{
+    PageHarness<TaxForm_T776New_tab1, TaxData_T776New> identification(1);
+    // Filling the province lists while binding writes nothing and asks for no calculation.
+    EXPECT_TRUE(identification.calcs.empty());
+    EXPECT_EQ(identification.form.fld_ownership.value, -1);
+    const char *buttons[] = {"fld_ownership_0", "fld_ownership_1", "fld_ownership_2"};
+    for (int id = 2; id >= 0; --id) {
+        identification.page.findChild<QRadioButton *>(buttons[id])->click();
+        EXPECT_EQ(identification.form.fld_ownership.value, id);
+    }
+    const struct
+    {
+        const char *key;
+        int length;
+    } lengths[] = {{"fld_SIN", 9},
+        {"fld_postcode", 10},
+        {"fld_postcode_preparer", 10},
+        {"fld_GSTNumber", 15},
+        {"fld_taxshelter_ID", 20},
+        {"fld_partnership_ID", 20}};
+    for (const auto &c : lengths)
+        EXPECT_EQ(identification.page.findChild<StringLineEdit *>(c.key)->maxLength(), c.length)
+            << c.key;
+    for (const char *percent : {"fld_ownership_percent", "fld_coowner_percent_4"})
+        EXPECT_EQ(identification.amount(percent)->m_nDecimals, 4) << percent;
+    EXPECT_EQ(identification.amount("fld_property_units_1")->m_nDecimals, 2);
+}
+
+TEST(TaxForm_T776New_tab1, gross_rents_total_and_cannot_be_typed)
+{
+    PageHarness<TaxForm_T776New_tab1, TaxData_T776New> identification(1);
+    identification.type("fld_property_income_1", "6000");
+    identification.type("fld_property_income_4", "3000");
+    identification.type("fld_property_other_income", "500");
+    identification.recalculate(calculate);
+    EXPECT_DOUBLE_EQ(shownAmount(identification.amount("fld_property_rent")), 9000);
+    EXPECT_DOUBLE_EQ(shownAmount(identification.amount("fld_property_total_income")), 9500);
+    EXPECT_FALSE(takesTyping(identification.amount("fld_property_rent")));
+    EXPECT_FALSE(takesTyping(identification.amount("fld_property_total_income")));
+}
+
+TEST(TaxForm_T776New_tab2, a_used_percentage_sets_each_personal_portion)
+{
+    PageHarness<TaxForm_T776New_tab2, TaxData_T776New> expenses(2);
+    expenses.type("fld_expense_1", "400");
+    expenses.type("fld_expense_9", "1000");
+    expenses.type("fld_personalexp_9", "900");
+    expenses.check("fld_pportion_usepercent")->click();
+    expenses.type("fld_pportion_percent", "25");
+    expenses.recalculate(calculate);
+    EXPECT_DOUBLE_EQ(shownAmount(expenses.amount("fld_personalexp_1")), 100);
+    EXPECT_DOUBLE_EQ(shownAmount(expenses.amount("fld_personalexp_9")), 250);
+    EXPECT_DOUBLE_EQ(shownAmount(expenses.amount("fld_expense_14")), 1400);
+    EXPECT_DOUBLE_EQ(shownAmount(expenses.amount("fld_personalexp_14")), 350);
+    EXPECT_TRUE(takesTyping(expenses.amount("fld_personalexp_9")));
+    EXPECT_FALSE(takesTyping(expenses.amount("fld_expense_14")));
+    EXPECT_FALSE(takesTyping(expenses.amount("fld_personalexp_14")));
+
+    const struct
+    {
+        const char *typed;
+        double shown;
+    } bounds[] = {{"150", 100}, {"-5", 0}};
+    for (const auto &c : bounds) {
+        expenses.type("fld_pportion_percent", c.typed);
+        expenses.recalculate(calculate);
+        EXPECT_DOUBLE_EQ(shownAmount(expenses.amount("fld_pportion_percent")), c.shown) << c.typed;
+    }
+}
+
+TEST(TaxForm_T776New_tab3, holds_the_whole_schedule_in_its_editors)
+{
+    TaxData_T776New rental;
+    TaxForm_T776New_tab3 page(3, &rental, nullptr);
+    // Area A 18 rows of 19 amounts and 2 override boxes, the two claim lines, the co-owner
+    // option, Areas B to E (4 rows of 4 amounts and a text, and a total), land, the EPOP rows,
+    // their total and the limit.
+    EXPECT_EQ(countOf<DoubleLineEdit>(page), 424);
+    EXPECT_EQ(countOf<StringLineEdit>(page) - countOf<DoubleLineEdit>(page), 32);
+    EXPECT_EQ(countOf<StyledCheckBox>(page), 37);
+    EXPECT_EQ(countOf<QRadioButton>(page), 2);
+    EXPECT_EQ(countOf<QButtonGroup>(page), 1);
+    EXPECT_EQ(page.findChild<DoubleLineEdit *>("fld_a_Rate_18")->m_nDecimals, 4);
+    EXPECT_EQ(page.findChild<DoubleLineEdit *>("fld_epop_pcnt_8")->m_nDecimals, 4);
+    EXPECT_EQ(page.findChild<StringLineEdit *>("fld_epop_id_1")->maxLength(), 20);
+}
+
+TEST(TaxForm_T776New_tab3, an_overridden_rate_and_the_home_use_show_their_bounds)
+{
+    PageHarness<TaxForm_T776New_tab3, TaxData_T776New> cca(3);
+    // Class 8 at 20 % on an opening UCC of 1000: a claim of 200.
+    cca.type("fld_a_1_1", "8");
+    cca.type("fld_a_UCC1_1", "1000");
+    cca.check("fld_ws_rate_overwrite_2")->click();
+    cca.type("fld_a_Rate_2", "150");
+    cca.type("fld_cca_usehome", "700");
+    cca.recalculate(calculate);
+    EXPECT_DOUBLE_EQ(shownAmount(cca.amount("fld_a_Rate_1")), 20);
+    EXPECT_DOUBLE_EQ(shownAmount(cca.amount("fld_a_Claim_1")), 200);
+    EXPECT_DOUBLE_EQ(shownAmount(cca.amount("fld_a_Rate_2")), 100);
+    EXPECT_DOUBLE_EQ(shownAmount(cca.amount("fld_cca_usehome")), 200);
+    EXPECT_DOUBLE_EQ(shownAmount(cca.amount("fld_a_cca")), 0);
+    EXPECT_FALSE(takesTyping(cca.amount("fld_a_cca")));
+}
+
+TEST(TaxForm_T776New_tab3, the_epop_answer_sets_the_limit_and_percentages_total)
+{
+    PageHarness<TaxForm_T776New_tab3, TaxData_T776New> cca(3);
+    cca.recalculate(calculate);
+    EXPECT_DOUBLE_EQ(shownAmount(cca.amount("fld_epop_limit")), 1500000);
+
+    cca.page.findChild<QRadioButton *>("fld_elect_105_0")->click();
+    EXPECT_EQ(cca.form.fld_elect_105.value, 0);
+    cca.type("fld_epop_pcnt_1", "40");
+    cca.recalculate(calculate);
+    EXPECT_DOUBLE_EQ(shownAmount(cca.amount("fld_epop_limit")), 600000);
+
+    cca.type("fld_epop_pcnt_1", "60");
+    cca.type("fld_epop_pcnt_2", "50");
+    cca.recalculate(calculate);
+    EXPECT_DOUBLE_EQ(shownAmount(cca.amount("fld_epop_pcnt_total")), 110);
+    EXPECT_FALSE(takesTyping(cca.amount("fld_epop_pcnt_total")));
+}

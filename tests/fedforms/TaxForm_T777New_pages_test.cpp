@@ -1,0 +1,109 @@
+// The two employment expense pages: what they bind and show, and the labour mobility chart
+// worked by hand through the page.
+#include "TaxForm_T777New_tab1.h"
+#include "TaxForm_T777New_tab2.h"
+
+#include "StringLineEdit.h"
+#include "StyledCheckBox.h"
+#include "StyledDateEdit.h"
+#include "TaxData_T777New.h"
+
+#include "PageHarness.h"
+#include "PageInput.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void calculate(TaxData_T777New &expenses)
+{
+    expenses.Calculate01();
+}
+
+int displayed(const FieldBinder &page)
+{
+    int count = 0;
+    for (const FieldBinder::Binding &binding : page.bindings())
+        count += binding.display;
+    return count;
+}
+
+} // namespace
+
+TEST(TaxForm_T777New_tab1, binds_its_lines_with_four_display_copies)
+{
+    PageHarness<TaxForm_T777New_tab1, TaxData_T777New> page;
+    EXPECT_EQ(page.page.bindings().size(), 67u);
+    EXPECT_EQ(displayed(page.page), 4);
+    EXPECT_EQ(boundCount<DoubleLineEdit>(page.page, false), 58);
+    EXPECT_EQ(boundCount<StringLineEdit>(page.page, false), 4);
+    EXPECT_EQ(boundCount<QCheckBox>(page.page, false), 1);
+    EXPECT_TRUE(page.page.unboundKeys().empty());
+    for (const char *key : {"fld_mileageRatio", "fld_ws_busi_pcnt"})
+        EXPECT_EQ(page.amount(key)->m_nDecimals, 4) << key;
+    EXPECT_EQ(page.amount("fld_motor_2")->m_nDecimals, 2);
+    EXPECT_EQ(page.page.findChild<StringLineEdit *>("fld_9270_spec")->maxLength(), 40);
+    EXPECT_EQ(page.page.findChild<StringLineEdit *>("fld_motor_10spec")->maxLength(), 30);
+
+    int readOnly = 0;
+    int disabled = 0;
+    for (DoubleLineEdit *edit : page.page.findChildren<DoubleLineEdit *>()) {
+        readOnly += edit->isEnabled() && edit->isReadOnly();
+        disabled += !edit->isEnabled();
+    }
+    EXPECT_EQ(readOnly, 17);
+    EXPECT_EQ(disabled, 4);
+}
+
+TEST(TaxForm_T777New_tab1, the_labour_mobility_chart_carries_its_results_out)
+{
+    PageHarness<TaxForm_T777New_tab1, TaxData_T777New> page;
+    page.type("fld_labour_lodge", "10000");
+    page.type("fld_labour_EmpInc", "12000");
+    page.type("fld_1770", "1500");
+    page.recalculate(calculate);
+    // Line 37 10000; line 38 half of 12000; line 39 the less of them; line 41 capped at 4000.
+    const struct
+    {
+        const char *key;
+        double shown;
+    } cases[] = {{"fld_labour_elgbexp", 10000},
+        {"fld_labour_5_1", 10000},
+        {"fld_labour_HalfInc", 6000},
+        {"fld_labour_Deduction", 6000},
+        {"fld_labour_7_1", 6000},
+        {"fld_labour_unused", 4000},
+        {"fld_labour_claim", 4000},
+        {"fld_1771", 4000},
+        {"fld_1770", 1000}};
+    for (const auto &c : cases)
+        EXPECT_DOUBLE_EQ(shownAmount(page.amount(c.key)), c.shown) << c.key;
+}
+
+TEST(TaxForm_T777New_tab2, binds_both_tables_and_shows_the_fixed_classes)
+{
+    PageHarness<TaxForm_T777New_tab2, TaxData_T777New> cca(2);
+    EXPECT_EQ(cca.page.bindings().size(), 90u);
+    EXPECT_EQ(boundCount<DoubleLineEdit>(cca.page, false), 73);
+    EXPECT_EQ(boundCount<StringLineEdit>(cca.page, false), 7);
+    EXPECT_EQ(boundCount<QCheckBox>(cca.page, false), 7);
+    EXPECT_EQ(boundCount<StyledDateEdit>(cca.page, false), 3);
+    EXPECT_TRUE(cca.page.unboundKeys().empty());
+    EXPECT_FALSE(takesTyping(cca.amount("fld_partB_9_4")));
+
+    cca.recalculate(calculate);
+    const double rates[] = {0.2, 0.3, 0.3, 0.4};
+    for (int row = 1; row <= 4; ++row) {
+        DoubleLineEdit *rate = cca.amount(qPrintable(QString("fld_partA_8_%1").arg(row)));
+        EXPECT_EQ(rate->m_nDecimals, 4);
+        EXPECT_EQ(rate->text(), QString::number(rates[row - 1], 'f', 4)) << row;
+    }
+
+    // A class number holds at most 12 characters; a thirteenth is refused.
+    StringLineEdit *classNumber = cca.page.findChild<StringLineEdit *>("fld_partA_1_1");
+    typeAndFinish(classNumber, "1234567890123");
+    EXPECT_EQ(classNumber->text(), "123456789012");
+    EXPECT_EQ(cca.page.findChild<StringLineEdit *>("fld_partB_3_3")->maxLength(), 12);
+}

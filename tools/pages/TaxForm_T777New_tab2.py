@@ -1,0 +1,136 @@
+"""T777 page 2: the CCA of musical instruments by class (table A, four fixed classes) and of the
+class 10.1 vehicles bought (table B, three vehicles and their total CCA). A key's number counts
+the columns without the three AIIP/ZEV columns of table A; in table B it is the column number
+plus 2. Each table stands in two halves, one under the other, so that the page keeps its width;
+each row of a half starts with the row's number."""
+
+from pagegen.rows import CALCULATED, Amount, Caption, Check, Date, Free, Heading, Rule, Text
+
+LAYOUT = 'cell_grid'
+
+TITLE = 'Area A - Calculation of capital cost allowance (CCA) claim'
+
+
+def described(texts):
+    return [Caption(text) for text in texts]
+
+
+def half(columns, row_cells, rows):
+    """One half of a table: the column numbers and three heading lines of its columns, (grid
+    column, span, number, heading lines) each, then its rows, row_cells(r) giving the cells."""
+    out = [Free(tuple((c, span, Caption(number, align='centre'))
+                      for c, span, number, *_ in columns if number))]
+    for line in range(3):
+        out.append(Free(tuple((c, span, Caption(lines[line], align='centre'))
+                              for c, span, _, *lines in columns if lines[line])))
+    for r in rows:
+        out.append(Free(((1, 1, Caption(str(r))),) + tuple(row_cells(r))))
+    return out
+
+
+A_ROWS = range(1, 5)
+
+# (grid column, span, number, heading lines)
+A_FIRST = [
+    (2, 1, '1', 'Class', 'number', ''),
+    (3, 1, '2', 'Undepreciated', 'capital cost', 'at the start'),
+    (4, 1, '3', 'Cost of', 'addition in', 'the year'),
+    (5, 1, '4', 'Cost of addition', 'which is AIIP/ZEV', 'applicable'),
+    (6, 1, '5', 'Proceeds of', 'dispositions', 'in the year'),
+    (7, 1, '6', 'UCC after', 'additions and', 'dispositions'),
+    (8, 1, '7', 'Disposition to', 'reduce AIIP/ZEV', 'rule'),
+]
+
+
+def a_first_row(r):
+    stems = ('fld_partA_2_', 'fld_partA_3_', 'fld_partA_AdditionAIIP_', 'fld_partA_4_',
+             'fld_partA_5_', 'fld_partA_DispReduceAIIP_')
+    return [(2, 1, Text('fld_partA_1_%d' % r, max_length=12))] + [
+        (c, 1, Amount('%s%d' % (stem, r))) for c, stem in enumerate(stems, start=3)]
+
+A_SECOND = [
+    (2, 1, '8', 'Adjustment for', 'additions of', 'AIIP/ZEV'),
+    (3, 1, '9', 'Adjustment for', 'addition which half-year', 'rule applies'),
+    (4, 1, '10', 'Base amount', 'for CCA', '(col.6+col.8-col.9)'),
+    (5, 2, '11', 'Rate', '%', 'check to overwrite'),
+    (7, 1, '12', 'CCA for the', 'year (col.10 x', 'col.11 or less)'),
+    (8, 1, '13', 'UCC at the', 'end of the', 'year'),
+]
+
+
+def a_second_row(r):
+    return [(2, 1, Amount('fld_partA_AdjAIIP_%d' % r)), (3, 1, Amount('fld_partA_6_%d' % r)),
+            (4, 1, Amount('fld_partA_7_%d' % r)), (5, 1, Amount('fld_partA_8_%d' % r)),
+            (6, 1, Check('fld_CCA_overwrite_%d' % r, 'overwrite')),
+            (7, 1, Amount('fld_partA_9_%d' % r)), (8, 1, Amount('fld_partA_10_%d' % r))]
+
+
+TABLE_A = ([Rule(), Heading(TITLE, 12), None] + described([
+    'Col. 1 - Class number',
+    'Col. 2 - Undepreciated capital cost(UCC) at the start of the year',
+    'Col. 3 - Cost of additions in the year',
+    'Col. 4 - Cost of additions from col. 3 which are for AIIP or ZEV',
+    'Col. 5 - Proceeds of dispositions in the year',
+    'Col. 6 - UCC after additions and dispositions (col.2 + col.3 - col.5)',
+    "Col. 7 - Proceeds of dispositions available to reduce additions of AIIP/ZEV (col.5 - col.3 "
+    "+ col.4)(if negative, enter '0')",
+    "Col. 8 - UCC adjustment for current-year additions of AIIP/ZEV. (col.4 - col.7) multiplied "
+    "by relevant factor (if negative, enter '0').",
+    "Col. 9 - Adjustment for current-year additions sub. to the half year-rule. 1/2 X (col.3 - "
+    "col.4 - col.5)(if negative, enter '0')",
+    'Col. 10 - Base amount for CCA (col.6 + col.8 - col.9)',
+    'Col. 11 - CCA Rate (%), check to overwrite',
+    'Col. 12 - CCA for the year (col. 10 X col. 11 or less)',
+    'Col. 13 - UCC at the end of the year (col.6 - col.12)',
+]) + half(A_FIRST, a_first_row, A_ROWS) + [None]
+    + half(A_SECOND, a_second_row, A_ROWS))
+
+B_ROWS = range(1, 4)
+
+B_FIRST = [
+    (2, 1, '', 'Date', 'acquired', ''),
+    (3, 1, '', 'Cost of', 'vehicle', ''),
+    (4, 1, '1', 'Class', 'number', ''),
+    (5, 1, '2', 'Undepreciated', 'capital cost', 'at the start'),
+    (6, 1, '3', 'Cost of', 'addition in', 'the year'),
+    (7, 1, '4', 'Proceeds of', 'dispositions', ''),
+]
+
+B_SECOND = [
+    (2, 2, '5', 'Base amount', 'for CCA', ''),
+    (4, 1, '6', 'Rate', '%', ''),
+    (5, 1, '7', 'CCA for the', 'year (col.5 x', 'col.6 or less)'),
+    (6, 1, '8', 'UCC at the', 'end of the', 'year'),
+]
+
+
+def b_key(n, r):
+    return 'fld_partB_%d_%d' % (n, r)
+
+
+def b_first_row(r):
+    return [(2, 1, Date(b_key(1, r))), (3, 1, Amount(b_key(2, r))),
+            (4, 1, Text(b_key(3, r), max_length=12)), (5, 1, Amount(b_key(4, r))),
+            (6, 1, Amount(b_key(5, r))), (7, 1, Amount(b_key(6, r)))]
+
+
+def b_second_row(r):
+    return [(2, 1, Amount(b_key(7, r))), (3, 1, Check('fld_ws_bAIIP_%d' % r, 'AIIP')),
+            (4, 1, Amount(b_key(8, r))), (5, 1, Amount(b_key(9, r))),
+            (6, 1, Amount(b_key(10, r)))]
+
+
+TABLE_B = ([Heading(TITLE, 12), None] + described([
+    'Col. 1 - Class number',
+    'Col. 2 - Undepreciated capital cost(UCC) at the start of the year',
+    'Col. 3 - Cost of additions in the year',
+    'Col. 4 - Proceeds of dispositions in the year',
+    'Col. 5 - Base amount for CCA',
+    'Col. 6 - CCA Rate (%), check to overwrite',
+    'Col. 7 - CCA for the year (col. 5 X col. 6 or less)',
+    'Col. 8 - UCC at the end of the year (col.2 or 3 - col.7)',
+]) + half(B_FIRST, b_first_row, B_ROWS) + [None] + half(B_SECOND, b_second_row, B_ROWS)
+    + [Free(((5, 1, Amount('fld_partB_9_4', state=CALCULATED)),)), Rule()])
+
+WIDTHS = (20, 90, 90, 90, 90, 90, 90, 90)
+GRIDS = [('gridLayout', TABLE_A, WIDTHS), ('gridLayout1', TABLE_B, WIDTHS)]
