@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <list>
 #include <memory>
 
@@ -160,6 +161,31 @@ TEST(ManitobaPages, mb479_builds_its_five_pages_in_order)
     EXPECT_NE(dynamic_cast<TaxForm_MB_Credit_tab5 *>(*page++), nullptr);
     for (BaseTaxPage *built : pages)
         delete built;
+}
+
+TEST(ManitobaPages, mb479_pages_bind_the_widgets_of_their_forms_lines)
+{
+    // Page 1: 28 amounts, a repeat, the address and four check boxes; page 2: the check box, 16
+    // texts and 22 amounts of the address table and lines 20 to 33; page 3: 12 texts, 28 amounts
+    // and two repeats; page 4: 16 amounts, two repeats, the check box and the EIA choice; page 5:
+    // 26 amounts, a repeat and the check box.
+    TaxData_MB_Credit mb479;
+    std::list<BaseTaxPage *> pages;
+    ASSERT_EQ(mb479.getUIPages(pages, nullptr), 1);
+    const std::pair<std::size_t, std::size_t> expected[]
+        = {{34, 1}, {39, 0}, {42, 2}, {20, 2}, {28, 1}};
+    std::size_t n = 0;
+    for (BaseTaxPage *page : pages) {
+        page->syncData();
+        const std::vector<FieldBinder::Binding> all = page->bindings();
+        const auto shown
+            = std::count_if(all.begin(), all.end(), [](const auto &b) { return b.display; });
+        EXPECT_EQ(all.size(), expected[n].first) << "page " << n + 1;
+        EXPECT_EQ(std::size_t(shown), expected[n].second) << "page " << n + 1;
+        EXPECT_TRUE(page->unboundKeys().empty()) << "page " << n + 1;
+        ++n;
+        delete page;
+    }
 }
 
 TEST(ManitobaPages, mb479_counts_show_whole_numbers_and_the_day_fraction_four_decimals)
