@@ -344,11 +344,9 @@ void IndividualTaxData::FillT1BarcodeFixedData(T1ReturnBarcodeFixedData &data)
         data.bankrupt.SetValue("1");
         data.postBankruptIncome.SetValueLeftPadding(
             CString::asprintf("%09d", barcodeRounded(t1->fld_PostBankruptNetIncome.value)), '0');
-        // The Manitoba adjusted family income is not stored on the T1 yet.
-        const double mbAdjustedFamilyIncome = 0.0;
         if (m_nProvince == Province::MB)
             data.mbFamilyIncome.SetValueLeftPadding(
-                CString::asprintf("%09d", barcodeRounded(mbAdjustedFamilyIncome)), '0');
+                CString::asprintf("%09d", barcodeRounded(t1->m_dMBAdjustedFamilyIncome)), '0');
     }
     data.statementCount.SetValue(CString::asprintf("%02d", GetCountOfSFDForms()));
     data.reservedTail.SetAllCharsTo(' ');
@@ -418,8 +416,6 @@ void IndividualTaxData::WriteNetfileFreeFormatData(
 
     CNetfileGenObj visitor;
     EnumTaxForms(&visitor, &param);
-    // The farm loss of line 54950 is not stored on the T1 yet: its line stays out until it is.
-    const double line54950 = 0.0;
 
     if (!_isNonResidentReturn())
         WriteNetfileMJRelatedFields(purpose, param);
@@ -578,8 +574,11 @@ void IndividualTaxData::WriteNetfileFreeFormatData(
         if (isPositiveAmount(t1->m_dCode5365Amount))
             NETFILE_DOLLAR_VALUE_Func(5365, t1->m_dCode5365Amount, param);
     }
-    if (HaveFarmIncome() && t1->fld_ws141_farmincome_section31.IsChecked() && line54950 < 0)
-        NETFILE_DOLLAR_VALUE_Func(54950, std::trunc(-line54950), param);
+    // Line 54950 reports the whole farming loss that the restricted-farm-loss rule of line 14100
+    // cut down: the driver's farming total, before the rule.
+    const double farmingTotal = t1->m_dFarmingIncomeTotal;
+    if (HaveFarmIncome() && t1->fld_ws141_farmincome_section31.IsChecked() && farmingTotal < 0)
+        NETFILE_DOLLAR_VALUE_Func(54950, std::trunc(-farmingTotal), param);
 }
 
 void IndividualTaxData::WriteNetfileMJRelatedFields(

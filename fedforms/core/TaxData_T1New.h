@@ -254,6 +254,9 @@ public:
     double m_dTreatyExemptFromPensionSplit = 0.0;
     double m_dFirstNationRate = 0.0;
     double m_dFirstNationsAbatement = 0.0;
+    // MB479 line 6, the Manitoba adjusted family income, left by the Manitoba credit stage for
+    // the barcode of a bankrupt person.
+    double m_dMBAdjustedFamilyIncome = 0.0;
     // Line 25000 opens on the net income page when line 23400 exceeds this; no step sets it.
     double m_dLine23400Reference = 0.0;
     // Partnerships (T5013 slips) and self-employment for the CPP forms

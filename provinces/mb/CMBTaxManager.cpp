@@ -493,6 +493,7 @@ void CMBTaxManager::CalcProvCredit(
         credit->m_bHasEligibleDependant = sch5 && sch5->fld_idxDep.value > 0;
         credit->CalculateBeforeOdourCredit();
     }
+    t1->m_dMBAdjustedFamilyIncome = credit ? credit->fld_adjusted_family_income.value : 0.0;
     if (CTaxData_T1299 *books = m_pT1299) {
         CString text;
         t1->ConstructFullName(text);

@@ -2,6 +2,12 @@
 
 #include "MathUtils.h"
 #include "NetfileWriters.h"
+#include "ProvincialPages.h"
+#include "TaxForm_MB_Credit_tab1.h"
+#include "TaxForm_MB_Credit_tab2.h"
+#include "TaxForm_MB_Credit_tab3.h"
+#include "TaxForm_MB_Credit_tab4.h"
+#include "TaxForm_MB_Credit_tab5.h"
 
 #include <algorithm>
 #include <cmath>
@@ -195,9 +201,13 @@ TaxData_MB_Credit::TaxData_MB_Credit()
 
 TaxData_MB_Credit::~TaxData_MB_Credit() = default;
 
-int TaxData_MB_Credit::getUIPages(std::list<BaseTaxPage *> &, QWidget *)
+int TaxData_MB_Credit::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
 {
-    return 1;
+    return appendProvincialPages<TaxForm_MB_Credit_tab1,
+        TaxForm_MB_Credit_tab2,
+        TaxForm_MB_Credit_tab3,
+        TaxForm_MB_Credit_tab4,
+        TaxForm_MB_Credit_tab5>(pages, this, owner);
 }
 
 bool TaxData_MB_Credit::isManitoba() const

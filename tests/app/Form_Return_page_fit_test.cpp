@@ -143,6 +143,12 @@
 #include "TaxForm_MB_Tax_tab1.h"
 #include "TaxForm_MB_Tax_tab2.h"
 #include "TaxForm_MB_Tax_tab3.h"
+#include "TaxData_MB_Credit.h"
+#include "TaxForm_MB_Credit_tab1.h"
+#include "TaxForm_MB_Credit_tab2.h"
+#include "TaxForm_MB_Credit_tab3.h"
+#include "TaxForm_MB_Credit_tab4.h"
+#include "TaxForm_MB_Credit_tab5.h"
 #include "TaxForm_ON_Tax_tab1.h"
 #include "TaxForm_ON_Tax_tab2.h"
 #include "TaxForm_ON_Tax_tab3.h"
@@ -605,6 +611,11 @@ std::vector<PageFactory> everyPage()
         ontarioPage<TaxForm_MB_Sch2_tab1, TaxData_MB_Sch2>("TaxForm_MB_Sch2_tab1", 1),
         ontarioPage<TaxForm_MB_Sch11_tab1, TaxData_MB_Sch11>("TaxForm_MB_Sch11_tab1", 1),
         ontarioPage<TaxForm_MB_428A_tab1, TaxData_MB_428A>("TaxForm_MB_428A_tab1", 1),
+        ontarioPage<TaxForm_MB_Credit_tab1, TaxData_MB_Credit>("TaxForm_MB_Credit_tab1", 1),
+        ontarioPage<TaxForm_MB_Credit_tab2, TaxData_MB_Credit>("TaxForm_MB_Credit_tab2", 2),
+        ontarioPage<TaxForm_MB_Credit_tab3, TaxData_MB_Credit>("TaxForm_MB_Credit_tab3", 3),
+        ontarioPage<TaxForm_MB_Credit_tab4, TaxData_MB_Credit>("TaxForm_MB_Credit_tab4", 4),
+        ontarioPage<TaxForm_MB_Credit_tab5, TaxData_MB_Credit>("TaxForm_MB_Credit_tab5", 5),
         ontarioPage<TaxForm_T1256_1_tab1, TaxData_T1256_1>("TaxForm_T1256_1_tab1", 1),
         ontarioPage<TaxForm_T1256_2_tab1, TaxData_T1256_2>("TaxForm_T1256_2_tab1", 1),
         ontarioPage<TaxForm_T1299_tab1, CTaxData_T1299>("TaxForm_T1299_tab1", 1),

@@ -243,6 +243,35 @@ TEST_F(IndividualTaxDataBarcode, a_bankrupt_persons_income_is_rounded_and_never_
     }
 }
 
+TEST_F(IndividualTaxDataBarcode, a_bankrupt_manitobans_family_income_is_item_30)
+{
+    // Item 30 (offset 394, 9 characters) carries MB479 line 6 as the Manitoba stage left it on
+    // the T1, rounded as the post-bankruptcy income is; other returns keep its zeros.
+    t1->m_dMBAdjustedFamilyIncome = 41234.5;
+    struct Case
+    {
+        ENUMTYPE_PROVINCE province;
+        bool bankrupt;
+        const char *item30;
+    };
+    const Case cases[] = {
+        {Province::MB, true, "000041235"},
+        {Province::MB, false, "000000000"},
+        {Province::ON, true, "000000000"},
+    };
+    for (const Case &c : cases) {
+        person.setProvince(c.province);
+        t1->setMainTaxProvince(c.province);
+        t1->fld_bBankrupt = c.bankrupt ? 1 : 0;
+        t1->fld_BankruptDate = QDate(2023, 3, 1);
+        EXPECT_EQ(t1Record().mid(394, 9), QByteArray(c.item30)) << c.province << c.bankrupt;
+    }
+    person.setProvince(Province::MB);
+    t1->fld_bBankrupt = 1;
+    t1->m_dMBAdjustedFamilyIncome = 0.0;
+    EXPECT_EQ(t1Record().mid(394, 9), QByteArray("000000001"));
+}
+
 TEST_F(IndividualTaxDataBarcode, the_territories_and_provinces_fill_their_own_items)
 {
     struct Case
@@ -623,6 +652,22 @@ TEST_F(IndividualTaxDataBarcode, stored_t1_amounts_are_written_only_without_thei
     EXPECT_EQ(record.count("67650100"), 0);
     EXPECT_EQ(record.count("68080200"), 0);
     EXPECT_EQ(record.count("5365300"), 0);
+}
+
+TEST_F(IndividualTaxDataBarcode, a_restricted_farm_loss_reports_the_whole_loss_at_54950)
+{
+    // The farming total of the statements before the line 14100 rule, whole dollars made
+    // positive; only with farming income and the restriction chosen.
+    t1->m_dFarmingIncomeTotal = -12000.7;
+    t1->fld_ws141_farmincome_section31 = 1;
+    EXPECT_EQ(t1Record().count("54950"), 0); // no farming statement
+    ASSERT_NE(person.GetFormData(Form::T2042, true), nullptr);
+    EXPECT_EQ(t1Record().count("-5495012000-"), 1);
+    t1->fld_ws141_farmincome_section31 = 0;
+    EXPECT_EQ(t1Record().count("54950"), 0);
+    t1->fld_ws141_farmincome_section31 = 1;
+    t1->m_dFarmingIncomeTotal = 3000.0;
+    EXPECT_EQ(t1Record().count("54950"), 0);
 }
 
 TEST_F(IndividualTaxDataBarcode, working_income_and_minimum_tax_amounts_come_from_the_t1_totals)

@@ -146,6 +146,12 @@
 #include "TaxForm_MB_Tax_tab1.h"
 #include "TaxForm_MB_Tax_tab2.h"
 #include "TaxForm_MB_Tax_tab3.h"
+#include "TaxData_MB_Credit.h"
+#include "TaxForm_MB_Credit_tab1.h"
+#include "TaxForm_MB_Credit_tab2.h"
+#include "TaxForm_MB_Credit_tab3.h"
+#include "TaxForm_MB_Credit_tab4.h"
+#include "TaxForm_MB_Credit_tab5.h"
 #include "TaxForm_ON_Sch11_tab1.h"
 #include "TaxForm_ON_Sch12_tab1.h"
 #include "TaxForm_ON_Sch2_tab1.h"
@@ -599,6 +605,11 @@ const PageCase kPageCases[] = {
     {"TaxForm_T1299_tab1", formPage<TaxForm_T1299_tab1, CTaxData_T1299, 1>},
     {"TaxForm_T1256New_tab1", formPage<TaxForm_T1256New_tab1, TaxData_T1256New, 1>},
     {"TaxForm_T1005_tab1", formPage<TaxForm_T1005_tab1, TaxData_T1005, 1>},
+    {"TaxForm_MB_Credit_tab1", formPage<TaxForm_MB_Credit_tab1, TaxData_MB_Credit, 1>},
+    {"TaxForm_MB_Credit_tab2", formPage<TaxForm_MB_Credit_tab2, TaxData_MB_Credit, 2>},
+    {"TaxForm_MB_Credit_tab3", formPage<TaxForm_MB_Credit_tab3, TaxData_MB_Credit, 3>},
+    {"TaxForm_MB_Credit_tab4", formPage<TaxForm_MB_Credit_tab4, TaxData_MB_Credit, 4>},
+    {"TaxForm_MB_Credit_tab5", formPage<TaxForm_MB_Credit_tab5, TaxData_MB_Credit, 5>},
     {"TaxForm_T1241New_tab1", formPage<TaxForm_T1241New_tab1, TaxData_T1241New, 1>},
     {"TaxForm_Sch2_tab1", formPage<TaxForm_Sch2_tab1, TaxData_Sch2, 1>},
     {"TaxForm_Sch11_tab1", formPage<TaxForm_Sch11_tab1, TaxData_Sch11, 1>},

@@ -3,12 +3,14 @@
 // poppler tools.
 #include "CFamilyTaxData.h"
 #include "IndividualTaxData.h"
+#include "MyDataStream.h"
 #include "STRUCT_FORMDATA_ITEM_2004.h"
 #include "STRUCT_SLIPDATA_ITEM_2004.h"
 #include "SampleReturns.h"
 #include "TabWndApp.h"
 #include "TaxData_T1KSNew.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -497,6 +499,53 @@ TEST_F(PrintEngine, barcode_symbols_of_the_block_are_drawn_on_the_t1_page_only)
     }
     ASSERT_EQ(results.back().write, 0);
     EXPECT_TRUE(pdfImagePages(results.back().path).empty());
+}
+
+TEST_F(PrintEngine, the_barcode_records_the_program_saves_are_read_and_drawn)
+{
+    // A return that may file by barcode, with a rental and a business statement: the block the
+    // program writes holds the T1 record and two statement records, framed by their lengths.
+    CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+    IndividualTaxData *filer = family.getCurIndvTaxData();
+    startEligibleReturn(*filer);
+    setText(filer->GetFormData(Form::T776, true), "fld_businessname", "bbbbbbbb Rentals");
+    filer->GetFormData(Form::T2125, true);
+    ASSERT_TRUE(filer->IsGeneralBarcodeEligible());
+    const QString file = path(QStringLiteral("eligible.r23"));
+    ASSERT_EQ(family.saveToFile(file), 0);
+
+    // The symbols the block needs: up to 900 bytes each, every record its own.
+    QByteArray block;
+    QBuffer buffer(&block);
+    buffer.open(QIODevice::WriteOnly);
+    MyDataStream ar(&buffer, true);
+    filer->WriteBarcode(true, ar);
+    buffer.close();
+    size_t symbols = 0;
+    int records = 0;
+    for (int at = 0; at + 4 <= block.size();) {
+        const qint32 length = qFromLittleEndian<qint32>(block.constData() + at);
+        at += 4;
+        if (records == 1) { // the statement count after the T1 record
+            ASSERT_EQ(length, 2);
+            ++records;
+            continue;
+        }
+        ASSERT_GT(length, 0);
+        symbols += size_t((length + 899) / 900);
+        at += length;
+        ++records;
+    }
+    ASSERT_EQ(records, 4);
+    ASSERT_TRUE(readFile(file).contains(block));
+
+    const EngineResult result = runEngine({file, out(), 0, 0, uniqueIdOfForm(*filer, Form::T1)});
+    ASSERT_EQ(result.read, "0");
+    ASSERT_EQ(result.write, 0);
+    const std::vector<int> pages = pdfImagePages(result.path);
+    EXPECT_EQ(pages.size(), symbols);
+    for (int page : pages)
+        EXPECT_EQ(page, 1);
 }
 
 TEST_F(PrintEngine, return_files_the_engine_cannot_take_give_their_codes_and_no_pdf)

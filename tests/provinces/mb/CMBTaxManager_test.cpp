@@ -11,9 +11,9 @@
 #include "TaxData_MB_Tax.h"
 #include "TaxData_Sch11.h"
 #include "TaxData_Sch2.h"
+#include "TaxData_T1206New.h"
 #include "TaxData_T1241New.h"
 #include "TaxData_T1256New.h"
-#include "TaxData_T1206New.h"
 #include "TaxData_T1KSNew.h"
 #include "TaxData_T1New.h"
 #include "TaxData_T2203.h"
@@ -131,7 +131,9 @@ TEST(CMBTaxManager, a_manager_without_its_forms_runs_every_stage_safely)
     manager.ExchangeCoupledInfoForProvTax_MainlyS2(&spouse);
     manager.CalcProvTax_AfterExchData(
         &t1, nullptr, nullptr, nullptr, nullptr, nullptr, none, nullptr, nullptr, nullptr);
+    t1.m_dMBAdjustedFamilyIncome = 12345.0;
     manager.CalcProvCredit(&t1, nullptr, nullptr, none);
+    EXPECT_EQ(t1.m_dMBAdjustedFamilyIncome, 0.0);
     manager.WriteDataToWizards();
     t1ks.fld_Tuition_Unused_Prov = 5.0;
     manager.UpdateT1KST2203(&t1ks, &t2203, nullptr, nullptr);
@@ -386,6 +388,8 @@ TEST_F(ManitobaReturn, credit_stage_adds_the_manitoba_credits_to_line_47900)
     const std::list<TaxData_T2209_2036 *> none;
     manager.CalcProvCredit(&t1, nullptr, nullptr, none);
     EXPECT_EQ(manager.m_pMbCredit->fld_adjusted_family_income.value, 20000.0);
+    // Left on the T1 for the barcode of a bankrupt person.
+    EXPECT_EQ(t1.m_dMBAdjustedFamilyIncome, 20000.0);
     EXPECT_EQ(manager.m_pMbCredit->fld_personal_credit.value, 0.0);
     EXPECT_NEAR(manager.m_pMbCredit->fld_6143.value, 150.0, tiny);
     EXPECT_NEAR(t1.fld_479.value, 150.0, tiny);

@@ -9,7 +9,8 @@ An Amount's check box takes the caption's place; its result is a bold label righ
 (or in its place); a Total's copy stands outside; a Pair is a left amount and an inner one whose
 caption shares the inner code's cell; a Value stands where an outer amount would.
 A Text, Date or Radios row puts its caption left and its editor or buttons from the inner code
-column on; a Free row places (column, span, piece) cells, a piece being a Caption, Code, Amount,
+column on (per_row puts the buttons in a grid of that many a row, across the whole width when the
+row has no caption, and beside then puts each text in a wrapping label right of its button); a Free row places (column, span, piece) cells, a piece being a Caption, Code, Amount,
 Text, Check, Date or Radios.
 """
 
@@ -58,6 +59,21 @@ def date_box(form, key):
 
 
 def radio_row(form, row):
+    if row.per_row:
+        # Long choices stand per_row a row, in a grid of their own; beside puts each text in a
+        # label that wraps, right of its bare button.
+        box = ['<layout class="QGridLayout" name="%s">' % form.name('gridLayout_choices')]
+        step = 2 if row.beside else 1
+        for i, text in enumerate(row.texts):
+            r, c = i // row.per_row, i % row.per_row * step
+            box += [' <item row="%d" column="%d">' % (r, c)]
+            button = radio(form, row.key, i, '' if row.beside else text,
+                           uiwriter.FIXED_SIZE if row.beside else ())
+            box += ['  ' + line for line in button] + [' </item>']
+            if row.beside:
+                box += [' <item row="%d" column="%d">' % (r, c + 1)]
+                box += ['  ' + line for line in label(form, text)] + [' </item>']
+        return box + ['</layout>']
     box = ['<layout class="QHBoxLayout" name="%s">' % form.name('horizontalLayout')]
     for i, text in enumerate(row.texts):
         box += [' <item>'] + ['  ' + line for line in radio(form, row.key, i, text)] + [' </item>']
@@ -143,7 +159,10 @@ def grid(form, name, rows):
             if row.caption:
                 form.item(r, 0, label(form, row.caption), 3)
             if isinstance(row, Radios):
-                form.item(r, 3, radio_row(form, row), 5)
+                if row.caption or not row.per_row:
+                    form.item(r, 3, radio_row(form, row), 5)
+                else:
+                    form.item(r, 0, radio_row(form, row), 8)
             elif isinstance(row, Date):
                 form.item(r, 3, date_box(form, row.key), 5)
             else:
