@@ -350,7 +350,9 @@ void CSKTaxManager::CalcProvTax_AfterExchData(TaxData_T1New *t1,
         sk->fld_spouse_transfer.value = 0.0;
     }
     sk->fld_medexpense = t1->fld_330.value;
-    sk->fld_5872 = t1->fld_331.value;
+    // Each other dependant's expenses above the lesser of 3 % of their net income and 2,493, the
+    // Saskatchewan threshold: the federal line 33199 uses 2,635.
+    sk->fld_5872 = t1->GetMedExpForLine331(0.03, 2493.0, 0.0);
     calculateCapitalGainsCredit(t1, schedule3, t2017);
     sk->fld_6151 = t1206 ? t1206->fld_prov_splittax_b4_credit.value : 0.0;
     sk->fld_fromT691 = t691 ? t691->getProvAMTAmount() : 0.0;
@@ -409,6 +411,16 @@ void CSKTaxManager::CalcProvCredit(
     TaxData_SK_Credit *credit = m_pSkCredit;
     if (!t1 || !m_pSkTax || !credit)
         return;
+    // The family income comes from the returns, as on MB479 and BC479: left blank, it would grant
+    // the benefit whatever the family earns.
+    const DataWST1SpouseInc &spouse = t1->fld_ws_spouseinc;
+    credit->fld_t1_236 = t1->fld_236.value;
+    credit->fld_spouse_t1_236 = spouse.fld_SpouseIncomeLine236.value;
+    credit->fld_t1_213 = t1->fld_213.value + t1->fld_ws_23200.fld_ws232_RDSP_repayment.value;
+    credit->fld_spouse_t1_213
+        = t1->fld_SpouseUCCBRepayment.value + t1->fld_spouse_RDSP_repayment.value;
+    credit->fld_UCCB = t1->fld_UUCB.value + t1->fld_125.value;
+    credit->fld_spouse_UCCB = t1->fld_SpouseUUCB.value + t1->fld_spouse_RDSP_income.value;
     credit->Calculate01();
     t1->fld_479 = t1->fld_479.value + credit->fld_credit.value;
 }

@@ -18,6 +18,9 @@
 #include "TaxData_T1New.h"
 #include "TaxData_T2203.h"
 #include "TaxData_T2209_2036.h"
+#include "_MedExpInfoStruct.h"
+#include "_OneDepMedExpInfoStruct.h"
+#include "_OneDependantInfoStru.h"
 
 #include <gtest/gtest.h>
 
@@ -370,12 +373,39 @@ TEST_F(SaskatchewanPass, side_forms_reduce_the_tax_in_their_order)
     EXPECT_NEAR(t1.fld_428.value, 9151.195, tiny);
 }
 
+TEST_F(SaskatchewanPass, other_dependants_medical_expenses_use_the_saskatchewan_threshold)
+{
+    // A parent with a net income of 100,000: 3 % is 3,000, so the threshold is 2,493 (the
+    // federal line 33199 would take 2,635). 5,000 of expenses leave 2,507.
+    deps.AllocData(1);
+    _OneDependantInfoStru *parent = deps.GetAt(0);
+    parent->setFirstName(CString("Pat"));
+    parent->m_dob = QDate(1950, 1, 1);
+    parent->m_nRelationship = 3;
+    parent->m_dNetIncome = 100000.0;
+    t1.SetDepInfo(&deps);
+    t1.m_medExpInfo.AllocData(1);
+    t1.m_medExpInfo.GetDep(0)->fld_medexp = 5000.0;
+    t1.fld_260 = 60000.0;
+    runPass();
+    EXPECT_NEAR(manager.m_pSkTax->fld_5872.value, 2507.0, tiny);
+}
+
 TEST_F(SaskatchewanPass, the_active_families_benefit_goes_to_line_47900)
 {
     manager.m_pSkCredit->fld_children[0].activities = 300.0;
     manager.m_pSkCredit->fld_children[0].reimbursement = 50.0;
+    t1.fld_236 = 45000.0;
+    t1.fld_ws_spouseinc.fld_SpouseIncomeLine236 = 15000.0;
     runPass();
+    EXPECT_EQ(manager.m_pSkCredit->fld_adjusted_family_income.value, 60000.0);
     EXPECT_EQ(t1.fld_479.value, 150.0);
+
+    // The family income is the returns', not a blank entry: above 60,000 there is no benefit.
+    t1.fld_ws_spouseinc.fld_SpouseIncomeLine236 = 15000.01;
+    manager.m_pSkCredit->fld_spouse_t1_236 = 0.0;
+    runPass();
+    EXPECT_EQ(t1.fld_479.value, 0.0);
 }
 
 TEST_F(SaskatchewanPass, validation_compares_the_federal_and_saskatchewan_forms)

@@ -1,5 +1,5 @@
-"""The page of SK479: the adjusted family income of both spouses and the active families benefit
-of up to four children chosen from the dependant list."""
+"""The page of SK479: the adjusted family income of both spouses, taken from the returns, and the
+active families benefit of up to four children chosen from the dependant list."""
 
 from pagegen.rows import (BOLD, CALCULATED, DISPLAY, UNDERLINE, Amount, Caption, Code, Combo,
                           Free, Heading, Rule)
@@ -10,7 +10,7 @@ LAYOUT = 'cell_grid'
 WIDTHS = [330, 40, 100, 40, 100, 30]
 
 
-def both(caption, you, spouse, number, sign=None, state='entry'):
+def both(caption, you, spouse, number, sign=None, state=CALCULATED):
     cells = [(1, 1, Caption(caption, UNDERLINE)), (3, 1, Amount(you, state=state)),
              (5, 1, Amount(spouse, state=state)), (6, 1, Caption(number))]
     if sign:

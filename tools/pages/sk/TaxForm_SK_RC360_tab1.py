@@ -9,7 +9,7 @@ LAYOUT = 'cell_grid'
 
 # Columns: 1 certificate, 2 type code, 3 type, 4 maximum code, 5 maximum, 6 fees code, 7 fees,
 # 8 lesser amount, 9 line number, 10 outer amount.
-WIDTHS = [60, 45, 130, 45, 90, 45, 90, 90, 35, 90]
+WIDTHS = [50, 45, 110, 45, 85, 45, 85, 85, 35, 85]
 
 
 def certificate(n, type_code, type_key, max_code, max_key, fee_code, fee_key, lesser, number):
@@ -27,13 +27,11 @@ def line(caption, key, number, bold=False):
 ROWS = [
     Rule(),
     Heading('Part 1 - Graduate tuition tax credit', 10),
-    Caption("Enter Saskatchewan tuition rebate amount from your last year's notice of assessment "
-            'or'),
-    Free(((1, 8, Caption('notice of reassessment.', UNDERLINE)), (9, 1, Caption('1')),
+    Caption("Enter Saskatchewan tuition rebate amount from your last year's notice of"),
+    Free(((1, 8, Caption('assessment or notice of reassessment.', UNDERLINE)), (9, 1, Caption('1')),
           (10, 1, Amount('fld_AmtFromAssess')))),
-    Caption('If you applied for and obtained a Graduate Retention Program Eligibility Certificate '
-            'from the'),
-    Caption('Saskatchewan Ministry of Advanced Education, complete line 2.'),
+    Caption('If you applied for and obtained a Graduate Retention Program Eligibility'),
+    Caption('Certificate from the Saskatchewan Ministry of Advanced Education, complete line 2.'),
     Caption('Continue with lines 3 and 4 for any additional certificate.'),
     Free(((1, 1, Caption('Certificate')), (2, 2, Caption('Column 1', align='centre')),
           (4, 2, Caption('Column 2', align='centre')), (6, 2, Caption('Column 3', align='centre')),
@@ -57,10 +55,10 @@ ROWS = [
     line('Enter the amount from line 79 of Form SK428, Saskatchewan Tax.', 'fld_AmtFromSKTax',
          '9'),
     line('Saskatchewan graduate tuition tax credit', 'fld_GradTaxCredit', '10 =', True),
-    Caption('Enter the amount from line 8 or line 9, whichever is less. Enter the result on line '
-            '63640 of Form SK428.'),
-    Caption('If the amount of line 10 is less than the amount of line 8, complete Part 2 to '
-            'calculate your unused credit.'),
+    Caption('Enter the amount from line 8 or line 9, whichever is less.'),
+    Caption('Enter the result on line 63640 of Form SK428.'),
+    Caption('If the amount of line 10 is less than the amount of line 8, complete Part 2'),
+    Caption('to calculate your unused credit.'),
     Heading('Part 2 - Unused credit available to carry forward', 10),
     line('Enter the amount from line 8.', 'fld_11', '11'),
     line('Enter the amount from line 10.', 'fld_12', '12 -'),

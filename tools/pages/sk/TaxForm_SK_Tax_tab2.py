@@ -13,14 +13,14 @@ LINE_NUMBERS = {'fld_caregiver': 58400, 'fld_disability': 58440,
 
 def volunteer(check, text, code, key, number):
     return Free(((0, 3, Check(check, text)), (3, 1, Code(code)), (4, 1, Amount(key)),
-                 (5, 1, Caption(number))))
+                 (8, 1, Caption(number))))
 
 
 def times(caption, left, rate, inner, number):
     """An amount times a rate: the amount left, the credit in the inner column."""
     return Free(((0, 1, Caption(caption, 'underline')), (2, 1, Amount(left)),
                  (3, 1, Caption(rate, align='right')), (4, 1, Amount(inner, state=CALCULATED)),
-                 (5, 1, Caption(number))))
+                 (8, 1, Caption(number))))
 
 
 ROWS = [
@@ -41,8 +41,9 @@ ROWS = [
     volunteer('fld_ws_b58315', "Volunteer firefighters' amount", '58315+', 'fld_58315', '26'),
     volunteer('fld_ws_b58316', "Search and rescue volunteers' amount", '58316+', 'fld_58316',
               '27'),
-    volunteer('fld_ws_b58317', "Volunteer emergency medical first responders' amount", '58317+',
-              'fld_58317', '28'),
+    # A check box's text does not wrap: the name ends on the row below.
+    volunteer('fld_ws_b58317', 'Volunteer emergency medical first', '58317+', 'fld_58317', '28'),
+    Caption("responders' amount"),
     Amount('fld_58357', "First-time home buyers' amount (max $10,000)", code='58357+',
            column='inner', line='29'),
     Total('fld_after_58357', 'Add lines 22 to 29', code='=', copy='fld_after_58357_1',
@@ -57,15 +58,15 @@ ROWS = [
                        'years of age,')),
           (6, 1, Code('58440+')), (7, 1, Amount('fld_disability')), (8, 1, Caption('35')))),
     Caption('use the worksheet SK428.)'),
-    Amount('fld_disability_transfer', 'Disability amount transferred from a dependant (use '
-           'worksheet SK428)', code='58480+', line='36'),
+    Caption('Disability amount transferred from a dependant'),
+    Amount('fld_disability_transfer', '(use worksheet SK428)', code='58480+', line='36'),
     Amount('fld_after_58480', 'Add lines 34 to 36.', code='=', state=CALCULATED, line='37'),
-    Amount('fld_studentloan', 'Interest paid on your student loans (amount from line 31900 of '
-           'return)', code='58520+', line='38'),
-    Amount('fld_tuition', 'Your tuition and education amounts, from Schedule SK(S11)',
-           code='58560+', line='39'),
-    Amount('fld_spouse_transfer', 'Amounts transferred from your spouse or common-law partner, '
-           'from Schedule SK(S2)', code='58640+', line='40'),
+    Caption('Interest paid on your student loans'),
+    Amount('fld_studentloan', '(amount from line 31900 of return)', code='58520+', line='38'),
+    Caption('Your tuition and education amounts,'),
+    Amount('fld_tuition', 'from Schedule SK(S11)', code='58560+', line='39'),
+    Caption('Amounts transferred from your spouse or common-law partner,'),
+    Amount('fld_spouse_transfer', 'from Schedule SK(S2)', code='58640+', line='40'),
     Amount('fld_b4_med', 'Add lines 37 to 40', code='=', state=CALCULATED, line='41'),
     Caption('Medical expenses:'),
     Amount('fld_medexpense', 'Amount from line 33099 of your return', code='58689',
@@ -73,7 +74,7 @@ ROWS = [
     Amount('fld_F23600', 'Line 23600 of your return', state=CALCULATED, column='left',
            line='43'),
     Free(((0, 1, Caption('Applicable rate')), (2, 1, Caption('X 3%', align='right')),
-          (5, 1, Caption('44')))),
+          (8, 1, Caption('44')))),
     Amount('fld_3PcntF23600', 'Line 43 multiplied by line 44', state=CALCULATED, column='left',
            line='45'),
     Caption('Enter $2,493 or the amount on line 45'),

@@ -8,7 +8,7 @@ LAYOUT = 'cell_grid'
 
 # Columns: 1 caption, 2 base amount, 3 rate, 4 inner sign or code, 5 inner amount, 6 inner line
 # number or carry mark, 7 outer sign or code, 8 outer amount, 9 line number.
-WIDTHS = [250, 85, 60, 50, 85, 24, 50, 85, 24]
+WIDTHS = [230, 85, 60, 50, 85, 24, 50, 85, 24]
 
 
 def sign(text):
@@ -113,7 +113,7 @@ ROWS = [
           (2, 2, Caption('Relationship to you', align='centre')),
           (4, 2, Caption("Child's birthday", align='centre')),
           (7, 2, Caption('Social Insurance Number', align='centre')))),
-    Free(((1, 1, Button('btnCOPY_DEP_INFO', 'Sync from dependant information')),)),
+    Free(((1, 2, Button('btnCOPY_DEP_INFO', 'Sync from dependant information')),)),
 ] + [child(n) for n in range(1, 5)] + [
     Rule(),
 ]
