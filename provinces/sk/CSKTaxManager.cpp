@@ -280,7 +280,7 @@ void CSKTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,
 void CSKTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *spouse)
 {
     TaxData_SK_Sch2 *s2 = m_pSkSch2;
-    if (!s2 || !spouse)
+    if (!m_pSkTax || !s2 || !spouse)
         return;
     // Every manager answers 0 for a code its province lacks.
     const auto answer = [spouse](int code) {
@@ -428,14 +428,15 @@ void CSKTaxManager::CalcProvCredit(
 bool CSKTaxManager::getProvAmountClaimed(int code, double &value)
 {
     value = 0.0;
+    // A return that loaded the library for a side form alone has no Saskatchewan amounts.
+    if (!m_pSkTax)
+        return false;
     if (code == unusedTuitionCode) {
         if (!m_pSkSch11)
             return false;
         value = m_pSkSch11->fld_1.value;
         return true;
     }
-    if (!m_pSkTax)
-        return false;
     const TaxData_SK_Tax &sk = *m_pSkTax;
     const std::pair<int, const CFloatField *> lines[] = {
         {5804, &sk.fld_base_amount},
@@ -469,7 +470,7 @@ bool CSKTaxManager::getProvAmountClaimed(int, int &value)
 
 bool CSKTaxManager::setProvAmountClaimed(int code, double value)
 {
-    if (code != unusedTuitionCode || !m_pSkSch11)
+    if (code != unusedTuitionCode || !m_pSkTax || !m_pSkSch11)
         return false;
     m_pSkSch11->fld_1 = value;
     return true;
@@ -485,21 +486,22 @@ void CSKTaxManager::Validate(std::list<CString> &messages,
     TaxData_T1206New *)
 {
     const TaxData_SK_Tax *sk = m_pSkTax;
+    // A non-resident return with a Saskatchewan side form alone has nothing to compare.
+    if (!sk || !t1)
+        return;
     // Appends the text when exactly one of the two amounts is claimed.
     const auto claimedTogether = [&messages](double a, double b, const char *text) {
         if (isNonZeroAmount(a) != isNonZeroAmount(b))
             messages.push_back(CString(text));
     };
-    if (sk && t1) {
-        claimedTogether(t1->fld_316.value,
-            sk->fld_disability.value,
-            "Disability amount must be claimed in field 316 of Federal Schedule 1 and field 5844 "
-            "of Provincial Tax Form at the same time.");
-        claimedTogether(t1->fld_330.value,
-            sk->fld_medexpense.value,
-            "Medical expenses amount must be claimed in field 330 of Federal Schedule 1 and field "
-            "5868 of Provincial Tax Form at the same time.");
-    }
+    claimedTogether(t1->fld_316.value,
+        sk->fld_disability.value,
+        "Disability amount must be claimed in field 316 of Federal Schedule 1 and field 5844 of "
+        "Provincial Tax Form at the same time.");
+    claimedTogether(t1->fld_330.value,
+        sk->fld_medexpense.value,
+        "Medical expenses amount must be claimed in field 330 of Federal Schedule 1 and field 5868 "
+        "of Provincial Tax Form at the same time.");
     const TaxData_SK_Sch2 *s2 = m_pSkSch2;
     if (bool(sch2) != bool(s2))
         messages.push_back(
@@ -516,7 +518,7 @@ void CSKTaxManager::Validate(std::list<CString> &messages,
             "Field 357 in Federal Schedule 2 and field 5907 in Provincial Schedule 2 must be "
             "claimed at the same time.");
     }
-    if (s2 && sk && isNonZeroAmount(s2->fld_5901.value) && isNonZeroAmount(sk->fld_5821.value))
+    if (s2 && isNonZeroAmount(s2->fld_5901.value) && isNonZeroAmount(sk->fld_5821.value))
         messages.push_back(
             CString("Field 58210 in form SK Tax and field 59010 in from SK Schedule 2 cannot be "
                     "claimed at the same time. \nOnly one person of spouses/common-law partners "

@@ -148,8 +148,11 @@ TEST(CSKTaxManager, a_manager_without_its_forms_runs_every_stage_safely)
         manager.CalcProvCredit(&t1, nullptr, nullptr, none);
         manager.WriteDataToWizards();
         manager.UpdateT1KST2203(&t1ks, &t2203, nullptr, nullptr);
+        // The federal schedules of a non-resident ask for no Saskatchewan partner.
+        TaxData_Sch2 sch2;
+        TaxData_Sch11 sch11;
         std::list<CString> messages;
-        manager.Validate(messages, &t1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+        manager.Validate(messages, &t1, &sch2, nullptr, nullptr, &sch11, nullptr, nullptr);
         EXPECT_TRUE(manager.AnyMsgBeforeNetfile(&t1, nullptr, messages));
         EXPECT_TRUE(messages.empty()) << sideForm;
         EXPECT_FALSE(manager.IsNonRefTaxCreditAllUsed());

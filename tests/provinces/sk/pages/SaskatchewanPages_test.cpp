@@ -218,3 +218,19 @@ TEST(SaskatchewanPages, sk428_builds_its_three_pages_in_order)
     for (BaseTaxPage *page : pages)
         delete page;
 }
+
+TEST(SaskatchewanPages, a_page_on_a_form_of_another_class_binds_nothing)
+{
+    TaxData_SK_Sch12 other;
+    TaxForm_SK_Tax_tab1 page1(1, &other, nullptr);
+    TaxForm_SK_Tax_tab3 page3(3, &other, nullptr);
+    TaxForm_SK_Credit_tab1 credit(1, &other, nullptr);
+    TaxForm_SK_RC360_tab1 certificates(1, &other, nullptr);
+    for (BaseTaxPage *page :
+        std::initializer_list<BaseTaxPage *> {&page1, &page3, &credit, &certificates}) {
+        page->syncData();
+        EXPECT_TRUE(page->bindings().empty()) << page->objectName().toStdString();
+    }
+    EXPECT_FALSE(askFor(page1, 58080).single);
+    EXPECT_EQ(askFor(page1, 58200).appended, 0);
+}
