@@ -219,6 +219,54 @@ TEST(CSKTaxManager, the_interview_answers_follow_sk428_without_negatives)
     manager.FreeFormData(form.release(), true);
 }
 
+TEST(CSKTaxManager, a_coupled_return_takes_the_spouse_amounts_by_code)
+{
+    CSKTaxManager manager;
+    CSKTaxManager spouse;
+    std::unique_ptr<CTaxData_Form> own(manager.NewFormData(Form::SK428, true));
+    std::unique_ptr<CTaxData_Form> s2(manager.NewFormData(Form::SK_S2, true));
+    std::unique_ptr<CTaxData_Form> theirs(spouse.NewFormData(Form::SK428, true));
+    TaxData_SK_Tax &other = *spouse.m_pSkTax;
+    other.fld_age_amount = 5380.0;
+    other.fld_5821 = 6700.0;
+    other.fld_pension_inc = 1000.0;
+    other.fld_base_amount = 17661.0;
+    other.fld_cpp_emp = 3000.0;
+    other.fld_cpp_emp_rc269 = 100.0;
+    other.fld_ei = 900.0;
+    other.fld_tuition = 250.0;
+    manager.ExchangeCoupledInfoForProvTax_MainlyS2(&spouse);
+    const TaxData_SK_Sch2 &sch2 = *manager.m_pSkSch2;
+    EXPECT_EQ(sch2.fld_5902.value, 5380.0);
+    EXPECT_EQ(sch2.fld_5901.value, 6700.0);
+    EXPECT_EQ(sch2.fld_5905.value, 1000.0);
+    EXPECT_EQ(sch2.fld_SpF58040.value, 17661.0);
+    // lines 58240, RC269, 58280, 58300 and 58305 together
+    EXPECT_EQ(sch2.fld_SpLine24.value, 4000.0);
+    EXPECT_EQ(sch2.fld_SpF58560.value, 250.0);
+    manager.FreeFormData(own.release(), true);
+    manager.FreeFormData(s2.release(), true);
+    spouse.FreeFormData(theirs.release(), true);
+}
+
+TEST(CSKTaxManager, the_disability_claim_follows_the_form_the_user_edited)
+{
+    CSKTaxManager manager;
+    std::unique_ptr<CTaxData_Form> form(manager.NewFormData(Form::SK428, true));
+    TaxData_T1New t1;
+    t1.fld_ws_31600.fld_ws316_claim.value = 1;
+    manager.ExchangeDataBeforeCalc(false, Form::T1, &t1);
+    EXPECT_TRUE(manager.m_pSkTax->fld_5844.fld_ws5844_claim.IsChecked());
+    manager.m_pSkTax->fld_5844.fld_ws5844_claim.value = 0;
+    manager.ExchangeDataBeforeCalc(false, Form::SK428, &t1);
+    EXPECT_FALSE(t1.fld_ws_31600.fld_ws316_claim.IsChecked());
+    t1.fld_ws_31600.fld_ws316_claim.value = 1;
+    manager.ExchangeDataBeforeCalc(true, Form::T1, &t1);
+    manager.ExchangeDataBeforeCalc(false, Form::SK479, &t1);
+    EXPECT_FALSE(manager.m_pSkTax->fld_5844.fld_ws5844_claim.IsChecked());
+    manager.FreeFormData(form.release(), true);
+}
+
 // A single Saskatchewan resident for the whole of 2023, run through the stages of one pass.
 class SaskatchewanPass : public ::testing::Test
 {
@@ -392,6 +440,19 @@ TEST_F(SaskatchewanPass, other_dependants_medical_expenses_use_the_saskatchewan_
     t1.fld_260 = 60000.0;
     runPass();
     EXPECT_NEAR(manager.m_pSkTax->fld_5872.value, 2507.0, tiny);
+}
+
+TEST_F(SaskatchewanPass, a_dependant_choice_beyond_the_list_counts_as_none)
+{
+    deps.AllocData(1);
+    deps.GetAt(0)->setFirstName(CString("Pat"));
+    t1.fld_ws5820_1 = 1;
+    t1.fld_ws5820_2 = 7;
+    t1.fld_ws5840_1 = -3;
+    runPass();
+    EXPECT_EQ(manager.m_pSkTax->infirmWorksheet(0)->GetDepIndex(), 1);
+    EXPECT_EQ(manager.m_pSkTax->infirmWorksheet(1)->GetDepIndex(), 0);
+    EXPECT_EQ(manager.m_pSkTax->caregiverWorksheet(0)->GetDepIndex(), 0);
 }
 
 TEST_F(SaskatchewanPass, the_active_families_benefit_goes_to_line_47900)
