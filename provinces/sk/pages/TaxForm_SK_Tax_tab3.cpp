@@ -26,6 +26,9 @@ void TaxForm_SK_Tax_tab3::syncFromDependants()
     TaxData_SK_Tax *sk428 = formAs<TaxData_SK_Tax>();
     if (!sk428)
         return;
-    sk428->fillChartFromDependants();
+    if (sk428->fillChartFromDependants() == 0)
+        return;
     GetDataFromDoc();
+    // The return changed: it is recalculated and marked to be saved, as after an edit.
+    CalcFormData(&sk428->fld_children[0].name);
 }

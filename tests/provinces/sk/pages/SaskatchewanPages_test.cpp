@@ -24,6 +24,7 @@
 #include "_OneDependantInfoStru.h"
 
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -200,7 +201,9 @@ TEST(SaskatchewanPages, the_sync_button_fills_the_chart_from_the_children_and_ke
     sk428.fld_children[0].sin = CString("046454286");
     TaxForm_SK_Tax_tab3 page(3, &sk428, nullptr);
     page.syncData();
+    QSignalSpy edited(&page, &BaseTaxPage::signalCalc);
     QTest::mouseClick(page.findChild<QPushButton *>("btnCOPY_DEP_INFO"), Qt::LeftButton);
+    EXPECT_EQ(edited.count(), 1);
     EXPECT_EQ(sk428.fld_children[0].name.value.toQString(), QStringLiteral("Ava"));
     EXPECT_EQ(sk428.fld_children[1].birthDate.value, QDate(2015, 4, 2));
     EXPECT_EQ(sk428.fld_children[0].sin.value.toQString(), QStringLiteral("046454286"));
