@@ -1,11 +1,17 @@
 """The page of Saskatchewan Schedule 2: the spouse's amounts, their adjusted taxable income and
 the amount transferred to line 58640 of SK428."""
 
-from pagegen.rows import DISPLAY, Amount, Caption, Check, Heading, Pair, Rule, Total
+from pagegen.rows import DISPLAY, Amount, Caption, Check, Code, Free, Heading, Pair, Rule, Total
 
 LAYOUT = 'credit_grid'
 
 RIGHT_CAPTIONS = {'Add lines 1 to 5'}
+
+
+def overwritten(caption, check, code, key, number):
+    """A spouse's amount the calculation sets unless overwrite keeps the typed one."""
+    return Free(((0, 4, Caption(caption, 'underline')), (4, 2, Check(check, 'overwrite')),
+                 (6, 1, Code(code)), (7, 1, Amount(key)), (8, 1, Caption(number))))
 
 ROWS = [
     Rule(),
@@ -17,11 +23,11 @@ ROWS = [
            line='1'),
     Heading('Age amount', 10),
     Caption('(if your spouse or common-law partner was 65 years of age or older in tax year)'),
-    Amount('fld_5902', 'Enter the amount from line 58080 of his or her Form SK428.',
-           code='59020+', line='2', check=Check('fld_overwrite_5902', 'overwrite')),
+    overwritten('Enter the amount from line 58080 of his or her Form SK428.',
+                'fld_overwrite_5902', '59020+', 'fld_5902', '2'),
     Heading('Senior supplementary amount', 10),
-    Amount('fld_5903', 'Enter the amount from line 58220 of his or her Form SK428.',
-           code='59030+', line='3', check=Check('fld_overwrite_5903', 'overwrite')),
+    overwritten('Enter the amount from line 58220 of his or her Form SK428.',
+                'fld_overwrite_5903', '59030+', 'fld_5903', '3'),
     Heading('Pension income amount', 10),
     Amount('fld_5905', 'Enter the amount from line 58360 of his or her Form SK428.(maximum '
            '$1,000)', code='59050+', line='4'),

@@ -9,8 +9,8 @@ RIGHT_CAPTIONS = set()
 
 
 def rate(caption, sign, text, number):
-    return Free(((0, 1, Caption(caption)), (3, 1, Caption(sign, align='right')),
-                 (4, 1, Caption(text, align='right')), (5, 1, Caption(number))))
+    return Free(((0, 3, Caption(caption)), (3, 1, Caption(sign, align='right')),
+                 (4, 1, Caption(text, align='right')), (8, 1, Caption(number))))
 
 
 ROWS = [
