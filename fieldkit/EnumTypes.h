@@ -373,6 +373,7 @@ constexpr unsigned V65891 = 65891; // T1219-ON fld_rate
 constexpr unsigned V65893 = 65893; // T4 box_emergency_volunteer_income
 constexpr unsigned V65896 = 65896; // T1005 fld_rebate and 7 more
 constexpr unsigned V65920 = 65920; // T4164 fld_6144_notused
+constexpr unsigned V65922 = 65922; // SK428 fld_cpp_emp_rc269
 constexpr unsigned V65924 = 65924; // T1159 fld_486; T2121 fld_9925_forprint and 3 more
 constexpr unsigned V65925 = 65925; // medical expense choice; T5013 tax shelter id
 constexpr unsigned V65926 = 65926; // T1005 fld_6084_print

@@ -88,6 +88,21 @@ void ProvincialSch11Data::rollOver(
         line1 = carryForward;
 }
 
+ProvincialSch11Data::CarryForward ProvincialSch11Data::carryForward(
+    double opening, double incomeLimit, double creditsBefore)
+{
+    CarryForward lines;
+    lines.opening = std::max(opening, 0.0);
+    lines.incomeLimit = incomeLimit;
+    lines.creditsBefore = creditsBefore;
+    lines.room = std::max(incomeLimit - creditsBefore, 0.0);
+    lines.claimed = std::min(lines.opening, lines.room);
+    lines.available = lines.opening;
+    lines.claimedAgain = lines.claimed;
+    lines.carriedForward = lines.opening - lines.claimed;
+    return lines;
+}
+
 void ProvincialSch11Data::ChangeToNewYearData(bool keepAll)
 {
     rollOver(*this, fld_1, fld_21, keepAll);

@@ -32,6 +32,21 @@ public:
     static void rollOver(
         CTaxData_Form &form, CFloatField &line1, const CFloatField &line21, bool keepAll);
 
+    // The Schedule 11 that only carries earlier years' amounts forward (Saskatchewan, Alberta):
+    // eight values, which each province maps onto its own line keys.
+    struct CarryForward
+    {
+        double opening = 0.0; // line 1, unused amounts of earlier years, not below 0
+        double incomeLimit = 0.0; // line 7
+        double creditsBefore = 0.0; // line 8, credit amounts claimed before this line
+        double room = 0.0; // line 9: line 7 minus line 8, not below 0
+        double claimed = 0.0; // the lesser of line 1 and line 9
+        double available = 0.0; // the opening again, as the carry-forward part shows it
+        double claimedAgain = 0.0; // the claim again, as the carry-forward part shows it
+        double carriedForward = 0.0; // the opening less the claim
+    };
+    static CarryForward carryForward(double opening, double incomeLimit, double creditsBefore);
+
     CFloatField fld_1 {0.0, 1};
     CFloatField fld_2 {true, 0.0, 59140, false, 0, 1, FileVersion::First};
     CFloatField fld_ColB_Edu_Month {0.0, 0};

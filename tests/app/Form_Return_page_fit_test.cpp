@@ -388,6 +388,24 @@
 #include "TaxData_T1206New.h"
 #include "TaxData_T2209_2036.h"
 #include "TaxData_T691New.h"
+#include "CTaxData_T1237.h"
+#include "TaxData_SK_Credit.h"
+#include "TaxData_SK_RC360.h"
+#include "TaxData_SK_Sch11.h"
+#include "TaxData_SK_Sch12.h"
+#include "TaxData_SK_Sch2.h"
+#include "TaxData_SK_Tax.h"
+#include "TaxData_T1279.h"
+#include "TaxForm_SK_Credit_tab1.h"
+#include "TaxForm_SK_RC360_tab1.h"
+#include "TaxForm_SK_Sch11_tab1.h"
+#include "TaxForm_SK_Sch12_tab1.h"
+#include "TaxForm_SK_Sch2_tab1.h"
+#include "TaxForm_SK_Tax_tab1.h"
+#include "TaxForm_SK_Tax_tab2.h"
+#include "TaxForm_SK_Tax_tab3.h"
+#include "TaxForm_T1237_tab1.h"
+#include "TaxForm_T1279_tab1.h"
 
 #include <gtest/gtest.h>
 
@@ -622,6 +640,16 @@ std::vector<PageFactory> everyPage()
         ontarioPage<TaxForm_T1256New_tab1, TaxData_T1256New>("TaxForm_T1256New_tab1", 1),
         ontarioPage<TaxForm_T1005_tab1, TaxData_T1005>("TaxForm_T1005_tab1", 1),
         ontarioPage<TaxForm_T1241New_tab1, TaxData_T1241New>("TaxForm_T1241New_tab1", 1),
+        ontarioPage<TaxForm_SK_Tax_tab1, TaxData_SK_Tax>("TaxForm_SK_Tax_tab1", 1),
+        ontarioPage<TaxForm_SK_Tax_tab2, TaxData_SK_Tax>("TaxForm_SK_Tax_tab2", 2),
+        ontarioPage<TaxForm_SK_Tax_tab3, TaxData_SK_Tax>("TaxForm_SK_Tax_tab3", 3),
+        ontarioPage<TaxForm_SK_Credit_tab1, TaxData_SK_Credit>("TaxForm_SK_Credit_tab1", 1),
+        ontarioPage<TaxForm_SK_Sch2_tab1, TaxData_SK_Sch2>("TaxForm_SK_Sch2_tab1", 1),
+        ontarioPage<TaxForm_SK_Sch11_tab1, TaxData_SK_Sch11>("TaxForm_SK_Sch11_tab1", 1),
+        ontarioPage<TaxForm_SK_RC360_tab1, TaxData_SK_RC360>("TaxForm_SK_RC360_tab1", 1),
+        ontarioPage<TaxForm_SK_Sch12_tab1, TaxData_SK_Sch12>("TaxForm_SK_Sch12_tab1", 1),
+        ontarioPage<TaxForm_T1237_tab1, CTaxData_T1237>("TaxForm_T1237_tab1", 1),
+        ontarioPage<TaxForm_T1279_tab1, TaxData_T1279>("TaxForm_T1279_tab1", 1),
         {"TaxForm_T1DD_tab1",
             [](Forms &f) {
                 return new TaxForm_T1DD_tab1(1, &f.deposit, nullptr);

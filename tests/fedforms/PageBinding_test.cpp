@@ -385,6 +385,24 @@
 #include "TaxData_T1206New.h"
 #include "TaxData_T2209_2036.h"
 #include "TaxData_T691New.h"
+#include "CTaxData_T1237.h"
+#include "TaxData_SK_Credit.h"
+#include "TaxData_SK_RC360.h"
+#include "TaxData_SK_Sch11.h"
+#include "TaxData_SK_Sch12.h"
+#include "TaxData_SK_Sch2.h"
+#include "TaxData_SK_Tax.h"
+#include "TaxData_T1279.h"
+#include "TaxForm_SK_Credit_tab1.h"
+#include "TaxForm_SK_RC360_tab1.h"
+#include "TaxForm_SK_Sch11_tab1.h"
+#include "TaxForm_SK_Sch12_tab1.h"
+#include "TaxForm_SK_Sch2_tab1.h"
+#include "TaxForm_SK_Tax_tab1.h"
+#include "TaxForm_SK_Tax_tab2.h"
+#include "TaxForm_SK_Tax_tab3.h"
+#include "TaxForm_T1237_tab1.h"
+#include "TaxForm_T1279_tab1.h"
 
 #include <gtest/gtest.h>
 
@@ -416,10 +434,11 @@ Problems problemsOf(Page &page, Record &record, const std::set<std::string> &unr
 // T1032 shows line 35 again under the former key of its field; ON428's spouse base amount is
 // worked out at each calculation and never stored, and its line 65 shows again under names of
 // their own inside lines 66 and 67. T2121 page 1 edits the sharable statement's override flag
-// under a name of its own, T2042 page 1 under the flag's own name.
+// under a name of its own, T2042 page 1 under the flag's own name; SK428's spouse amount base is
+// worked out at each calculation and never stored.
 const std::set<std::string> kPageOwnKeys {"fld_ws_31600_fld_ws316_claim", "fld_6804_1",
     "fld_SpouseBaseAmt", "fld_ForSutax_1", "fld_ForSutax_2", "fld_bOverwritePercentIfShared_1",
-    "fld_bOverwritePercentIfShared"};
+    "fld_bOverwritePercentIfShared", "fld_spouseamt_a"};
 
 // A form page on a default form, built by title, or by page number when one is given.
 template <class Page, class Form, int number = 0>
@@ -611,6 +630,16 @@ const PageCase kPageCases[] = {
     {"TaxForm_MB_Credit_tab4", formPage<TaxForm_MB_Credit_tab4, TaxData_MB_Credit, 4>},
     {"TaxForm_MB_Credit_tab5", formPage<TaxForm_MB_Credit_tab5, TaxData_MB_Credit, 5>},
     {"TaxForm_T1241New_tab1", formPage<TaxForm_T1241New_tab1, TaxData_T1241New, 1>},
+    {"TaxForm_SK_Tax_tab1", formPage<TaxForm_SK_Tax_tab1, TaxData_SK_Tax, 1>},
+    {"TaxForm_SK_Tax_tab2", formPage<TaxForm_SK_Tax_tab2, TaxData_SK_Tax, 2>},
+    {"TaxForm_SK_Tax_tab3", formPage<TaxForm_SK_Tax_tab3, TaxData_SK_Tax, 3>},
+    {"TaxForm_SK_Credit_tab1", formPage<TaxForm_SK_Credit_tab1, TaxData_SK_Credit, 1>},
+    {"TaxForm_SK_Sch2_tab1", formPage<TaxForm_SK_Sch2_tab1, TaxData_SK_Sch2, 1>},
+    {"TaxForm_SK_Sch11_tab1", formPage<TaxForm_SK_Sch11_tab1, TaxData_SK_Sch11, 1>},
+    {"TaxForm_SK_RC360_tab1", formPage<TaxForm_SK_RC360_tab1, TaxData_SK_RC360, 1>},
+    {"TaxForm_SK_Sch12_tab1", formPage<TaxForm_SK_Sch12_tab1, TaxData_SK_Sch12, 1>},
+    {"TaxForm_T1237_tab1", formPage<TaxForm_T1237_tab1, CTaxData_T1237, 1>},
+    {"TaxForm_T1279_tab1", formPage<TaxForm_T1279_tab1, TaxData_T1279, 1>},
     {"TaxForm_Sch2_tab1", formPage<TaxForm_Sch2_tab1, TaxData_Sch2, 1>},
     {"TaxForm_Sch11_tab1", formPage<TaxForm_Sch11_tab1, TaxData_Sch11, 1>},
     {"TaxForm_SchA_B_tab1", formPage<TaxForm_SchA_B_tab1, TaxData_SchA_B, 1>},

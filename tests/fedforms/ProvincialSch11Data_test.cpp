@@ -44,4 +44,35 @@ TEST(ProvincialSch11Data, carry_forward_opens_line_1_only_on_a_new_year)
     EXPECT_EQ(form.fld_1.value, 910.0);
 }
 
+TEST(ProvincialSch11Data, the_carry_forward_claims_what_the_room_allows_and_keeps_the_rest)
+{
+    struct Case
+    {
+        const char *name;
+        double opening, limit, creditsBefore;
+        double opened, room, claimed, carried;
+    };
+    const Case cases[] = {
+        // line 9 = 13,000 - 10,000 = 3,000, less than the 5,000 opening
+        {"room below the opening", 5000.0, 13000.0, 10000.0, 5000.0, 3000.0, 3000.0, 2000.0},
+        {"room above the opening", 5000.0, 20000.0, 10000.0, 5000.0, 10000.0, 5000.0, 0.0},
+        // line 7 below line 8: no room, not a negative one
+        {"credits above the limit", 5000.0, 8000.0, 10000.0, 5000.0, 0.0, 0.0, 5000.0},
+        // a negative opening counts as none
+        {"negative opening", -250.0, 20000.0, 10000.0, 0.0, 10000.0, 0.0, 0.0},
+    };
+    for (const Case &c : cases) {
+        const ProvincialSch11Data::CarryForward lines
+            = ProvincialSch11Data::carryForward(c.opening, c.limit, c.creditsBefore);
+        EXPECT_EQ(lines.opening, c.opened) << c.name;
+        EXPECT_EQ(lines.incomeLimit, c.limit) << c.name;
+        EXPECT_EQ(lines.creditsBefore, c.creditsBefore) << c.name;
+        EXPECT_EQ(lines.room, c.room) << c.name;
+        EXPECT_EQ(lines.claimed, c.claimed) << c.name;
+        EXPECT_EQ(lines.available, c.opened) << c.name;
+        EXPECT_EQ(lines.claimedAgain, c.claimed) << c.name;
+        EXPECT_EQ(lines.carriedForward, c.carried) << c.name;
+    }
+}
+
 } // namespace

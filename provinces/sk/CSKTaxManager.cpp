@@ -1,0 +1,629 @@
+#include "CSKTaxManager.h"
+
+#include "CTaxData_Schedule_3.h"
+#include "CTaxData_T1237.h"
+#include "CTaxData_T1284.h"
+#include "CWizData_SK.h"
+#include "DependantInfoStruct.h"
+#include "GlobalTables.h"
+#include "MathUtils.h"
+#include "TaxData_SK_Credit.h"
+#include "TaxData_SK_RC360.h"
+#include "TaxData_SK_Sch11.h"
+#include "TaxData_SK_Sch12.h"
+#include "TaxData_SK_Sch2.h"
+#include "TaxData_SK_Tax.h"
+#include "TaxData_Sch11.h"
+#include "TaxData_Sch2.h"
+#include "TaxData_Sch4.h"
+#include "TaxData_Sch5.h"
+#include "TaxData_Sch9.h"
+#include "TaxData_T1206New.h"
+#include "TaxData_T1279.h"
+#include "TaxData_T1KSNew.h"
+#include "TaxData_T1New.h"
+#include "TaxData_T2017New.h"
+#include "TaxData_T2203.h"
+#include "TaxData_T2209_2036.h"
+#include "TaxData_T691New.h"
+
+#include <QString>
+
+#include <algorithm>
+
+namespace {
+constexpr int unusedTuitionCode = 11001;
+
+// A dependant number from a form or the return file names a dependant of the list, or none.
+int checkedDependant(const DependantInfoStruct *depInfo, int number)
+{
+    if (!depInfo)
+        return 0;
+    return depInfo->ValidateAndCorrectDepIndex(number) ? number : 0;
+}
+} // namespace
+
+CSKTaxManager::CSKTaxManager()
+    : CProvincialTaxManager(Province::SK)
+{
+    m_slots.add(Form::SK428, m_pSkTax);
+    m_slots.add(Form::SK479, m_pSkCredit);
+    m_slots.add(Form::SK_S2, m_pSkSch2);
+    m_slots.add(Form::SK_S11, m_pSkSch11);
+    m_slots.add(Form::SK_S12, m_pSkSch12);
+    m_slots.add(Form::T1237, m_pT1237);
+    m_slots.add(Form::T1279, m_pT1279);
+    m_slots.add(Form::T1284, m_pT1284);
+    m_slots.add(Form::RC360, m_pRC360);
+}
+
+// The forms belong to the person's form list, which frees them through FreeFormData first; the
+// program frees the interview data too, so this only catches one left behind.
+CSKTaxManager::~CSKTaxManager()
+{
+    FreeWizardData();
+}
+
+void CSKTaxManager::SetTaxReturnDefaultValues(TaxData_T1New *, TaxData_Sch5 *sch5)
+{
+    if (!m_pSkTax)
+        return;
+    m_pSkTax->fld_bclaimspouseamount.value = sch5 ? sch5->fld_ws_303_apply.value : 0;
+}
+
+CTaxData_Form *CSKTaxManager::NewFormData(ENUMTYPE_FORM formId, bool keep)
+{
+    return m_slots.newForm(formId, keep);
+}
+
+// The form is deleted whatever forget says; a form that is not the remembered one is never
+// forgotten in its place.
+bool CSKTaxManager::FreeFormData(CTaxData_Form *form, bool)
+{
+    return m_slots.freeForm(form);
+}
+
+ENUMTYPE_FORM CSKTaxManager::FindRelatedForm1(ENUMTYPE_FORM federalFormId)
+{
+    switch (federalFormId) {
+    case Form::SCH2:
+        return Form::SK_S2;
+    case Form::SK_S2:
+        return Form::SCH2;
+    case Form::SCH11:
+        return Form::SK_S11;
+    case Form::SK_S11:
+        return Form::SCH11;
+    default:
+        return Form::None;
+    }
+}
+
+CTaxData_Form *CSKTaxManager::NewWizardData()
+{
+    // The program frees the old answers first; one it still held must not be deleted under it.
+    m_pWizData = new CWizData_SK();
+    return m_pWizData;
+}
+
+bool CSKTaxManager::FreeWizardData()
+{
+    delete m_pWizData;
+    m_pWizData = nullptr;
+    return true;
+}
+
+void CSKTaxManager::ReadDataFromWizards()
+{
+    TaxData_SK_Tax *sk = m_pSkTax;
+    const CWizData_SK *wiz = m_pWizData;
+    if (!sk || !wiz)
+        return;
+    sk->fld_6368 = wiz->m_politicalContributions.value;
+    sk->fld_vc_sk = wiz->m_vcCreditSK.value;
+    sk->fld_vc_fed = wiz->m_vcCreditFederal.value;
+    sk->fld_mineralcredit = wiz->m_mineralCredit.value;
+}
+
+void CSKTaxManager::WriteDataToWizards()
+{
+    const TaxData_SK_Tax *sk = m_pSkTax;
+    CWizData_SK *wiz = m_pWizData;
+    if (!sk || !wiz)
+        return;
+    wiz->m_politicalContributions.value = sk->fld_6368.value;
+    wiz->m_vcCreditSK.value = sk->fld_vc_sk.value;
+    wiz->m_vcCreditFederal.value = sk->fld_vc_fed.value;
+    wiz->m_mineralCredit.value = sk->fld_mineralcredit.value;
+}
+
+void CSKTaxManager::initTaxStairs()
+{
+    // setDepInfo runs again whenever the dependants change; the table is filled once.
+    m_taxStairs.clear();
+    m_taxStairs.addLevel(0.0, 0.105, 0.0);
+    m_taxStairs.addLevel(49720.0, 0.125, 5220.6);
+    m_taxStairs.addLevel(142058.0, 0.145, 16762.85);
+}
+
+void CSKTaxManager::ExchangeDataBeforeCalc(bool fromInterview, int changedFormId, TaxData_T1New *t1)
+{
+    if (!m_pSkTax || !t1 || fromInterview)
+        return;
+    if (changedFormId == Form::T1)
+        m_pSkTax->fld_5844.fld_ws5844_claim.value = t1->fld_ws_31600.fld_ws316_claim.value;
+    else if (changedFormId == Form::SK428)
+        t1->fld_ws_31600.fld_ws316_claim.value = m_pSkTax->fld_5844.fld_ws5844_claim.value;
+}
+
+void CSKTaxManager::fillTaxInputs(
+    TaxData_T1New *t1, TaxData_Sch4 *sch4, TaxData_Sch5 *sch5, TaxData_Sch9 *sch9)
+{
+    TaxData_SK_Tax *sk = m_pSkTax;
+    sk->fld_t1_260 = t1->fld_260.value;
+    double threshold = 0.0, rate = 0.0, taxBelow = 0.0;
+    m_taxStairs.CalcAlgoForSetFieldsToCalcTax(sk->fld_t1_260.value, threshold, rate, taxBelow);
+    sk->fld_basic_inc = threshold;
+    sk->fld_rate = rate;
+    sk->fld_base_tax = taxBelow;
+    sk->m_dSpouseTaxableIncome = t1->fld_ws_spouseinc.fld_SpouseIncomeLine260.value;
+
+    sk->fld_F23600 = t1->fld_236.value;
+    sk->fld_cpp_emp = t1->fld_308.value;
+    sk->fld_cpp_emp_rc269 = t1->fld_308_rc269.value;
+    sk->fld_cpp_self = t1->fld_310.value;
+    sk->fld_ei = t1->fld_312.value;
+    sk->fld_5829 = t1->fld_317.value;
+    // A cleared T1 switch leaves a claim made on SK428 itself.
+    if (t1->fld_ws_b31220.IsChecked())
+        sk->fld_ws_b58315.value = 1;
+    if (t1->fld_ws_b31240.IsChecked())
+        sk->fld_ws_b58316.value = 1;
+    sk->fld_pension_inc = std::min(1000.0, t1->fld_314.value);
+    sk->fld_studentloan = t1->fld_319.value;
+    sk->fld_427FromS1 = t1->fld_40427.value;
+    sk->fld_ws_6152.SetDividends(t1->fld_12000.value, sch4 ? sch4->fld_Line180.value : 0.0);
+
+    sk->m_bHasSpouse = t1->HasSpouse();
+    sk->m_bMaritalChange = t1->HasMaritalChange();
+    sk->fld_Spouse236FromT1 = t1->getSpouseNetIncForSpouseCredit(true);
+    sk->m_dResidentDays = t1->m_dResidenceDays;
+    sk->m_dPeriodDays = t1->m_dPeriodDays;
+    sk->m_dResidentPeriodDays = std::min(t1->m_dResidenceDays, t1->m_dPeriodDays);
+    sk->m_dDaysInYear = t1->m_dDaysInYear;
+
+    const DependantInfoStruct *deps = m_pDepInfo;
+    sk->fld_bclaimspouseamount.value = sch5 ? sch5->fld_ws_303_apply.value : 0;
+    sk->fld_5816_dep.SetDepIndex(sch5 ? checkedDependant(deps, sch5->fld_idxDep.value) : 0);
+    const CIntField *infirm[] = {&t1->fld_ws5820_1, &t1->fld_ws5820_2, &t1->fld_ws5820_3};
+    const CIntField *caregivers[] = {&t1->fld_ws5840_1, &t1->fld_ws5840_2, &t1->fld_ws5840_3};
+    const CWSDisabilityTransferAmtData *transfers[]
+        = {&t1->fld_318_dep1, &t1->fld_318_dep2, &t1->fld_318_dep3};
+    for (int i = 0; i < TaxData_SK_Tax::DependantSheets; ++i) {
+        sk->infirmWorksheet(i)->SetDepIndex(checkedDependant(deps, infirm[i]->value));
+        sk->caregiverWorksheet(i)->SetDepIndex(checkedDependant(deps, caregivers[i]->value));
+    }
+    // The spouse with the higher taxable income claims no dependent children.
+    if (sk->m_bHasSpouse && amountExceeds(sk->fld_t1_260.value, sk->m_dSpouseTaxableIncome)) {
+        sk->fld_6370_overwrite.value = 1;
+        sk->fld_6370.value = 0.0;
+    }
+    for (int i = 0; i < TaxData_SK_Tax::DependantSheets; ++i)
+        sk->transferWorksheet(i)->SetDepIndex(checkedDependant(deps, transfers[i]->GetDepIndex()));
+
+    sk->fld_345FromS9 = sch9 ? sch9->fld_Line16.value : 0.0;
+    sk->fld_347FromS9 = sch9 ? sch9->fld_347.value : 0.0;
+    sk->m_bAgeNotUnder65 = t1->IsAgeNotUnder65();
+    sk->m_dNetIncomeForAgeAmount = t1->getNetIncForAgeAmt(Province::SK);
+    sk->m_bAgeUnder18 = t1->IsAgeUnder18();
+}
+
+void CSKTaxManager::calculateSch11(TaxData_T1206New *t1206)
+{
+    TaxData_SK_Tax *sk = m_pSkTax;
+    TaxData_SK_Sch11 *s11 = m_pSkSch11;
+    if (!s11) {
+        sk->fld_tuition.value = 0.0;
+        return;
+    }
+    // Above the first bracket the limit is the income whose tax at 10.5 % equals line 8's.
+    constexpr double firstThreshold = 49720.0;
+    s11->fld_7 = sk->fld_t1_260.value;
+    if (amountExceeds(sk->fld_t1_260.value, firstThreshold))
+        s11->fld_7 = sk->fld_tax_inc_tax.value / 0.105;
+    if (t1206)
+        s11->fld_7 = s11->fld_7.value + t1206->fld_ProvTOSITaxInc.value;
+    s11->fld_8 = sk->fld_base_amount.value + sk->fld_age_amount.value + sk->fld_spouse_amount.value
+        + sk->fld_dep_amount.value + sk->fld_infirmdep_amount.value + sk->fld_5821.value
+        + sk->fld_5822.value + sk->fld_cpp_emp.value + sk->fld_cpp_emp_rc269.value
+        + sk->fld_cpp_self.value + sk->fld_ei.value + sk->fld_5829.value + sk->fld_pension_inc.value
+        + sk->fld_caregiver.value + sk->fld_disability.value + sk->fld_disability_transfer.value;
+    s11->Calculate01();
+    sk->fld_tuition = s11->fld_10.value;
+}
+
+void CSKTaxManager::prepareSch2(TaxData_T1New *t1, TaxData_Sch2 *sch2)
+{
+    TaxData_SK_Sch2 *s2 = m_pSkSch2;
+    if (!s2)
+        return;
+    s2->m_bSpouseAgeNotUnder65 = t1->IsSpouseAgeNotUnder65();
+    s2->m_bSpouseAgeNotUnder18 = t1->IsSpouseAgeNotUnder18();
+    s2->m_dSpouseNetIncome = t1->getSpouseNetIncForSpouseCredit(false);
+    s2->m_bCanClaimSch2 = t1->canClaimSch2();
+    s2->fld_5905 = sch2 ? sch2->fld_355.value : 0.0;
+    double spouseTax = 0.0;
+    s2->fld_SpTaxInc = CalcSpouseTaxIncForS2(m_pSkTax->m_dSpouseTaxableIncome, spouseTax);
+    s2->fld_SpF26000 = spouseTax;
+}
+
+void CSKTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,
+    TaxData_Sch2 *sch2,
+    CTaxData_Schedule_3 *,
+    TaxData_Sch4 *sch4,
+    TaxData_Sch5 *sch5,
+    TaxData_Sch9 *sch9,
+    TaxData_Sch11 *,
+    TaxData_T1206New *t1206,
+    const std::list<TaxData_T2209_2036 *> &,
+    TaxData_T691New *,
+    CTaxData_T1219 *)
+{
+    if (!m_pSkTax || !t1)
+        return;
+    fillTaxInputs(t1, sch4, sch5, sch9);
+    m_pSkTax->CalculateBeforeS11();
+    calculateSch11(t1206);
+    prepareSch2(t1, sch2);
+}
+
+void CSKTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *spouse)
+{
+    TaxData_SK_Sch2 *s2 = m_pSkSch2;
+    if (!m_pSkTax || !s2 || !spouse)
+        return;
+    // Every manager answers 0 for a code its province lacks.
+    const auto answer = [spouse](int code) {
+        double value = 0.0;
+        spouse->getProvAmountClaimed(code, value);
+        return value;
+    };
+    s2->fld_5902 = answer(5808);
+    s2->fld_5901 = answer(5821);
+    s2->fld_5903 = answer(5822);
+    s2->fld_5905 = answer(5836);
+    s2->fld_5907 = answer(5844);
+    s2->fld_SpF58040 = answer(5804);
+    s2->fld_SpLine24 = answer(5824) + answer(5824269) + answer(5828) + answer(5832) + answer(5829);
+    s2->fld_SpF58560 = answer(5856);
+}
+
+void CSKTaxManager::calculateCapitalGainsCredit(
+    TaxData_T1New *t1, CTaxData_Schedule_3 *schedule3, TaxData_T2017New *t2017)
+{
+    TaxData_SK_Tax *sk = m_pSkTax;
+    CTaxData_T1237 *t1237 = m_pT1237;
+    if (!t1237) {
+        sk->fld_6355.value = 0.0;
+        return;
+    }
+    t1237->fld_t1_260 = t1->fld_260.value;
+    t1237->fld_2 = schedule3
+        ? schedule3->fld_107.value + schedule3->fld_110.value + schedule3->fld_124.value
+        : 0.0;
+    t1237->fld_3 = schedule3 && t2017 ? t2017->fld_LineC.value + t2017->fld_LineE.value : 0.0;
+    t1237->fld_t1_127 = t1->fld_127.value;
+    t1237->fld_t1_253 = t1->fld_253.value;
+    t1237->fld_t1_254 = t1->fld_254.value;
+    t1237->fld_30 = sk->fld_tax_inc_tax.value;
+    t1237->Calculate();
+    sk->fld_6355 = t1237->fld_taxcredit.value;
+}
+
+void CSKTaxManager::CalcProvTax_AfterExchData(TaxData_T1New *t1,
+    TaxData_T2203 *t2203,
+    TaxData_Sch2 *,
+    CTaxData_Schedule_3 *schedule3,
+    TaxData_Sch9 *,
+    TaxData_T1206New *t1206,
+    const std::list<TaxData_T2209_2036 *> &t2209List,
+    TaxData_T691New *t691,
+    CTaxData_T1219 *,
+    TaxData_T2017New *t2017)
+{
+    TaxData_SK_Tax *sk = m_pSkTax;
+    if (!sk || !t1)
+        return;
+    const double daysInYear = t1->m_dDaysInYear > 0.0 ? t1->m_dDaysInYear : 365.0;
+    if (TaxData_SK_Sch2 *s2 = m_pSkSch2) {
+        // The spouse's age amount over the whole year: nothing is prorated.
+        s2->m_dSpouseAgeAmount = TaxData_T1New::CalculateAgeAmount(s2->m_bSpouseAgeNotUnder65,
+            s2->m_dSpouseNetIncome,
+            int(daysInYear),
+            int(daysInYear),
+            5380.0,
+            40051.0,
+            0.15);
+        s2->Calculate01();
+        sk->fld_spouse_transfer = sk->m_dPeriodDays / daysInYear * s2->fld_result.value;
+    } else {
+        sk->fld_spouse_transfer.value = 0.0;
+    }
+    sk->fld_medexpense = t1->fld_330.value;
+    // Each other dependant's expenses above the lesser of 3 % of their net income and 2,493, the
+    // Saskatchewan threshold: the federal line 33199 uses 2,635.
+    sk->fld_5872 = t1->GetMedExpForLine331(0.03, 2493.0, 0.0);
+    calculateCapitalGainsCredit(t1, schedule3, t2017);
+    sk->fld_6151 = t1206 ? t1206->fld_prov_splittax_b4_credit.value : 0.0;
+    sk->fld_fromT691 = t691 ? t691->getProvAMTAmount() : 0.0;
+
+    sk->CalculateBeforeForeignTaxCredit();
+
+    sk->fld_t2203_sk_percent = t2203 ? t2203->fld_AlocIncPercent_SK.value : 100.0;
+    sk->fld_foreign_tax_credit = 0.0;
+    if (t1->getMainTaxProvince() == Province::SK) {
+        for (TaxData_T2209_2036 *t2036 : t2209List) {
+            if (!t2036)
+                continue;
+            t2036->fld_t2036_4c = sk->getAmountForfld_t2036_4c();
+            t2036->CalculateT2036Part();
+            sk->fld_foreign_tax_credit
+                = sk->fld_foreign_tax_credit.value + t2036->fld_t2036_5.value;
+        }
+    }
+    sk->CalculateBeforeF6356();
+    // Each credit form takes the tax left before its line and gives back its claim; without the
+    // form the line is 0, so a stale amount never reduces the tax.
+    if (TaxData_T1279 *mineral = m_pT1279) {
+        mineral->fld_TaxFromSK428 = sk->fld_after_6374.value;
+        mineral->Calculate01();
+        sk->fld_mineralcredit = mineral->fld_CurClaim.value;
+    } else {
+        sk->fld_mineralcredit.value = 0.0;
+    }
+    sk->CalculateBeforeF6364();
+    if (TaxData_SK_RC360 *graduate = m_pRC360) {
+        graduate->fld_AmtFromSKTax = sk->fld_after_mineralcredit.value;
+        graduate->Calculate01();
+        sk->fld_gradtuition_credit = graduate->fld_GradTaxCredit.value;
+    } else {
+        sk->fld_gradtuition_credit.value = 0.0;
+    }
+    sk->CalculateTax();
+
+    if (t1206) {
+        t1206->fld_F5844 = sk->fld_disability.value;
+        t1206->fld_F5848 = sk->fld_disability_transfer.value;
+        t1206->fld_20_a = sk->fld_foreign_tax_credit.value;
+        t1206->fld_linefrom_provtax = sk->fld_SK_tax.value;
+        t1206->CalculateProvincial();
+        sk->fld_SK_tax = t1206->fld_prov_splitax.value;
+    }
+    t1->fld_428 = t1->fld_428.value + sk->fld_SK_tax.value;
+}
+
+void CSKTaxManager::CalcProvCredit(
+    TaxData_T1New *t1, TaxData_T2203 *, TaxData_Sch5 *, const std::list<TaxData_T2209_2036 *> &)
+{
+    // The schedule of home renovation receipts shows its totals; no credit takes them.
+    if (m_pSkSch12)
+        m_pSkSch12->Calculate01();
+    TaxData_SK_Credit *credit = m_pSkCredit;
+    if (!t1 || !m_pSkTax || !credit)
+        return;
+    // The family income comes from the returns, as on MB479 and BC479: left blank, it would grant
+    // the benefit whatever the family earns.
+    const DataWST1SpouseInc &spouse = t1->fld_ws_spouseinc;
+    credit->fld_t1_236 = t1->fld_236.value;
+    credit->fld_spouse_t1_236 = spouse.fld_SpouseIncomeLine236.value;
+    credit->fld_t1_213 = t1->fld_213.value + t1->fld_ws_23200.fld_ws232_RDSP_repayment.value;
+    credit->fld_spouse_t1_213
+        = t1->fld_SpouseUCCBRepayment.value + t1->fld_spouse_RDSP_repayment.value;
+    credit->fld_UCCB = t1->fld_UUCB.value + t1->fld_125.value;
+    credit->fld_spouse_UCCB = t1->fld_SpouseUUCB.value + t1->fld_spouse_RDSP_income.value;
+    credit->Calculate01();
+    t1->fld_479 = t1->fld_479.value + credit->fld_credit.value;
+}
+
+bool CSKTaxManager::getProvAmountClaimed(int code, double &value)
+{
+    value = 0.0;
+    // A return that loaded the library for a side form alone has no Saskatchewan amounts.
+    if (!m_pSkTax)
+        return false;
+    if (code == unusedTuitionCode) {
+        if (!m_pSkSch11)
+            return false;
+        value = m_pSkSch11->fld_1.value;
+        return true;
+    }
+    const TaxData_SK_Tax &sk = *m_pSkTax;
+    const std::pair<int, const CFloatField *> lines[] = {
+        {5804, &sk.fld_base_amount},
+        {5808, &sk.fld_age_amount},
+        {5821, &sk.fld_5821},
+        {5822, &sk.fld_5822},
+        {5824, &sk.fld_cpp_emp},
+        {5824269, &sk.fld_cpp_emp_rc269},
+        {5828, &sk.fld_cpp_self},
+        {5829, &sk.fld_5829},
+        {5832, &sk.fld_ei},
+        {5836, &sk.fld_pension_inc},
+        {5844, &sk.fld_disability},
+        {5856, &sk.fld_tuition},
+        {58209, &sk.fld_6370},
+    };
+    for (const auto &line : lines) {
+        if (line.first == code) {
+            value = line.second->value;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CSKTaxManager::getProvAmountClaimed(int, int &value)
+{
+    value = 0;
+    return false;
+}
+
+bool CSKTaxManager::setProvAmountClaimed(int code, double value)
+{
+    if (code != unusedTuitionCode || !m_pSkTax || !m_pSkSch11)
+        return false;
+    m_pSkSch11->fld_1 = value;
+    return true;
+}
+
+void CSKTaxManager::Validate(std::list<CString> &messages,
+    TaxData_T1New *t1,
+    TaxData_Sch2 *sch2,
+    TaxData_Sch5 *,
+    TaxData_Sch9 *,
+    TaxData_Sch11 *sch11,
+    TaxData_T691New *,
+    TaxData_T1206New *)
+{
+    const TaxData_SK_Tax *sk = m_pSkTax;
+    // A non-resident return with a Saskatchewan side form alone has nothing to compare.
+    if (!sk || !t1)
+        return;
+    // Appends the text when exactly one of the two amounts is claimed.
+    const auto claimedTogether = [&messages](double a, double b, const char *text) {
+        if (isNonZeroAmount(a) != isNonZeroAmount(b))
+            messages.push_back(CString(text));
+    };
+    claimedTogether(t1->fld_316.value,
+        sk->fld_disability.value,
+        "Disability amount must be claimed in field 316 of Federal Schedule 1 and field 5844 of "
+        "Provincial Tax Form at the same time.");
+    claimedTogether(t1->fld_330.value,
+        sk->fld_medexpense.value,
+        "Medical expenses amount must be claimed in field 330 of Federal Schedule 1 and field 5868 "
+        "of Provincial Tax Form at the same time.");
+    const TaxData_SK_Sch2 *s2 = m_pSkSch2;
+    if (bool(sch2) != bool(s2))
+        messages.push_back(
+            CString(QStringLiteral(
+                "Please add both Federal and Provincial (%1) Schedule 2 into tax return.")
+                        .arg(QString::fromUtf8(Global_Provs_Info[Province::SK].name))));
+    if (sch2 && s2) {
+        claimedTogether(sch2->fld_355.value,
+            s2->fld_5905.value,
+            "Field 355 in Federal Schedule 2 and field 5905 in Provincial Schedule 2 must be "
+            "claimed at the same time.");
+        claimedTogether(sch2->fld_357.value,
+            s2->fld_5907.value,
+            "Field 357 in Federal Schedule 2 and field 5907 in Provincial Schedule 2 must be "
+            "claimed at the same time.");
+    }
+    if (s2 && isNonZeroAmount(s2->fld_5901.value) && isNonZeroAmount(sk->fld_5821.value))
+        messages.push_back(
+            CString("Field 58210 in form SK Tax and field 59010 in from SK Schedule 2 cannot be "
+                    "claimed at the same time. \nOnly one person of spouses/common-law partners "
+                    "can claim the amount."));
+    if (bool(sch11) != bool(m_pSkSch11))
+        messages.push_back(CString("Tuition and education amount must be claimed in Federal and "
+                                   "Provincial Schedule 11 at the same time."));
+}
+
+bool CSKTaxManager::AnyMsgBeforeNetfile(TaxData_T1New *, TaxData_Sch11 *, std::list<CString> &)
+{
+    return true;
+}
+
+void CSKTaxManager::UpdateT1KST2203(
+    TaxData_T1KSNew *t1ks, TaxData_T2203 *t2203, TaxData_Sch5 *sch5, TaxData_Sch9 *sch9)
+{
+    const TaxData_SK_Tax *sk = m_pSkTax;
+    if (!sk)
+        return;
+    if (t1ks) {
+        t1ks->fld_5804 = sk->fld_base_amount.value;
+        t1ks->fld_5808 = sk->fld_age_amount.value;
+        t1ks->fld_5812 = sk->fld_spouse_amount.value;
+        t1ks->fld_5816 = sk->fld_dep_amount.value;
+        t1ks->fld_5820 = sk->fld_infirmdep_amount.value;
+        t1ks->fld_5821 = sk->fld_5821.value;
+        t1ks->fld_5822 = sk->fld_5822.value;
+        t1ks->fld_5824 = sk->fld_cpp_emp.value;
+        t1ks->fld_5828 = sk->fld_cpp_self.value;
+        t1ks->fld_5832 = sk->fld_ei.value;
+        t1ks->fld_5829 = sk->fld_5829.value;
+        t1ks->fld_5836 = sk->fld_pension_inc.value;
+        t1ks->fld_5840 = sk->fld_caregiver.value;
+        t1ks->fld_5844 = sk->fld_disability.value;
+        t1ks->fld_5848 = sk->fld_disability_transfer.value;
+        t1ks->fld_5852 = sk->fld_studentloan.value;
+        t1ks->fld_5856 = sk->fld_tuition.value;
+        t1ks->fld_5860 = 0.0;
+        t1ks->fld_5864 = sk->fld_spouse_transfer.value;
+        t1ks->fld_5868 = sk->fld_medexpense.value;
+        t1ks->fld_5872 = sk->fld_5872.value;
+        t1ks->fld_5876 = sk->fld_5876.value;
+        t1ks->fld_5880 = sk->fld_5880.value;
+        t1ks->fld_5884 = sk->fld_5884.value;
+        t1ks->fld_5896 = sk->fld_5896.value;
+        t1ks->fld_6150 = sk->fld_6150.value;
+        t1ks->fld_6370 = sk->fld_6370.value;
+        t1ks->fld_6355 = sk->fld_6355.value;
+        for (CFloatField *line :
+            {&t1ks->fld_6360, &t1ks->fld_6361, &t1ks->fld_6362, &t1ks->fld_6363})
+            line->value = 0.0;
+        t1ks->fld_6368 = sk->fld_6368.value;
+        t1ks->fld_6374 = sk->fld_6374.value;
+        if (const TaxData_SK_Sch2 *s2 = m_pSkSch2) {
+            t1ks->fld_5901 = s2->fld_5901.value;
+            t1ks->fld_5902 = s2->fld_5902.value;
+            t1ks->fld_5903 = s2->fld_5903.value;
+            t1ks->fld_5905 = s2->fld_5905.value;
+            t1ks->fld_5907 = s2->fld_5907.value;
+            t1ks->fld_5909 = 0.0;
+            t1ks->fld_5912 = s2->fld_59120.value;
+        }
+        if (const TaxData_SK_Sch11 *s11 = m_pSkSch11) {
+            for (CFloatField *line :
+                {&t1ks->fld_5914, &t1ks->fld_5916, &t1ks->fld_5918, &t1ks->fld_5920})
+                line->value = 0.0;
+            t1ks->fld_Tuition_Unused_Prov = s11->fld_16.value;
+        } else {
+            t1ks->fld_Tuition_Unused_Prov = 0.0;
+        }
+    }
+    if (!t2203)
+        return;
+    t2203->fld_5804_sk = sk->fld_base_amount.value;
+    t2203->fld_5808_sk = sk->fld_age_amount.value;
+    t2203->fld_5812_sk = sk->fld_spouse_amount.value;
+    t2203->fld_5612_s3 = sch5 ? sch5->fld_eqspouse_netincome.value : 0.0;
+    t2203->fld_5816_sk = sk->fld_dep_amount.value;
+    t2203->fld_5820_sk = sk->fld_infirmdep_amount.value;
+    t2203->fld_6370_sk = sk->fld_6370.value;
+    t2203->fld_5821_sk = sk->fld_5821.value;
+    t2203->fld_5822_sk = sk->fld_5822.value;
+    t2203->fld_5824_sk = sk->fld_cpp_emp.value;
+    t2203->fld_5828_sk = sk->fld_cpp_self.value;
+    t2203->fld_5832_sk = sk->fld_ei.value;
+    t2203->fld_5829_sk = sk->fld_5829.value;
+    t2203->fld_5837_sk = sk->fld_58357.value;
+    t2203->fld_5836_sk = sk->fld_pension_inc.value;
+    t2203->fld_5840_sk = sk->fld_caregiver.value;
+    t2203->fld_5844_sk = sk->fld_disability.value;
+    t2203->fld_5848_sk = sk->fld_disability_transfer.value;
+    t2203->fld_5852_sk = sk->fld_studentloan.value;
+    t2203->fld_5856_sk = sk->fld_tuition.value;
+    t2203->fld_5860_sk = 0.0;
+    t2203->fld_5864_sk = sk->fld_spouse_transfer.value;
+    t2203->fld_ME_sk = sk->fld_before_5872.value;
+    t2203->fld_5872_sk = sk->fld_5872.value;
+    t2203->fld_Amt1Sch9_sk = sch9 ? sch9->fld_Line16.value : 0.0;
+    t2203->fld_Amt2Sch9_sk = sch9 ? sch9->fld_347.value : 0.0;
+    t2203->calculatePart3_SK(0.105, 0.145);
+    t2203->fld_sk_tax = sk->fld_SK_tax.value;
+}
+
+bool CSKTaxManager::IsNonRefTaxCreditAllUsed()
+{
+    return m_pSkTax && isPositiveAmount(m_pSkTax->fld_before_AMT.value);
+}

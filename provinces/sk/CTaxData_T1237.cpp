@@ -1,0 +1,85 @@
+#include "CTaxData_T1237.h"
+
+#include "ProvincialPages.h"
+#include "TaxForm_T1237_tab1.h"
+
+#include <algorithm>
+
+CTaxData_T1237::CTaxData_T1237()
+    : CTaxData_Form(Form::T1237)
+{
+    registerField(fld_t1_260, "fld_t1_260");
+    registerField(fld_2, "fld_2");
+    registerField(fld_3, "fld_3");
+    registerField(fld_4, "fld_4");
+    registerField(fld_5, "fld_5");
+    registerField(fld_6, "fld_6");
+    registerField(fld_t1_127, "fld_t1_127");
+    registerField(fld_t1_253, "fld_t1_253");
+    registerField(fld_13, "fld_13");
+    registerField(fld_14, "fld_14");
+    registerField(fld_t1_254, "fld_t1_254");
+    registerField(fld_eligible, "fld_eligible");
+    registerField(fld_taxinc_ex_capgain, "fld_taxinc_ex_capgain");
+    registerField(fld_18, "fld_18");
+    registerField(fld_baseamt, "fld_baseamt");
+    registerField(fld_20, "fld_20");
+    registerField(fld_rate, "fld_rate");
+    registerField(fld_22, "fld_22");
+    registerField(fld_threshold, "fld_threshold");
+    registerField(fld_tax_ex_capgain, "fld_tax_ex_capgain");
+    registerField(fld_25, "fld_25");
+    registerField(fld_26, "fld_26");
+    registerField(fld_27, "fld_27");
+    registerField(fld_28, "fld_28");
+    registerField(fld_adjustedtax, "fld_adjustedtax");
+    registerField(fld_30, "fld_30");
+    registerField(fld_31, "fld_31");
+    registerField(fld_taxcredit, "fld_taxcredit");
+}
+
+CTaxData_T1237::~CTaxData_T1237() = default;
+
+int CTaxData_T1237::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
+{
+    return appendProvincialPages<TaxForm_T1237_tab1>(pages, this, owner);
+}
+
+int CTaxData_T1237::Calculate()
+{
+    constexpr double lowestRate = 0.105;
+    fld_4 = fld_2.value + fld_3.value;
+    fld_5 = 0.5;
+    fld_6 = 0.5 * fld_4.value;
+    fld_13 = fld_t1_127.value - fld_t1_253.value;
+    fld_14 = std::min(fld_6.value, fld_13.value);
+    fld_eligible = std::max(fld_14.value - fld_t1_254.value, 0.0);
+    // Eligible gains above the taxable income leave a negative amount, taxed at the first rate.
+    fld_taxinc_ex_capgain = fld_t1_260.value - fld_eligible.value;
+    fld_18 = fld_taxinc_ex_capgain.value;
+    // The Saskatchewan brackets of 2023.
+    if (fld_18.value <= 49720.0) {
+        fld_baseamt = 0.0;
+        fld_rate = lowestRate;
+        fld_threshold = 0.0;
+    } else if (fld_18.value <= 142058.0) {
+        fld_baseamt = 49720.0;
+        fld_rate = 0.125;
+        fld_threshold = 5220.6;
+    } else {
+        fld_baseamt = 142058.0;
+        fld_rate = 0.145;
+        fld_threshold = 16762.85;
+    }
+    fld_20 = fld_18.value - fld_baseamt.value;
+    fld_22 = fld_20.value * fld_rate.value;
+    fld_tax_ex_capgain = fld_22.value + fld_threshold.value;
+    fld_25 = fld_tax_ex_capgain.value;
+    fld_26 = fld_eligible.value;
+    fld_27 = lowestRate;
+    fld_28 = fld_26.value * lowestRate;
+    fld_adjustedtax = fld_25.value + fld_28.value;
+    fld_31 = fld_adjustedtax.value;
+    fld_taxcredit = fld_30.value - fld_31.value;
+    return 0;
+}

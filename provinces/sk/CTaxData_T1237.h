@@ -1,0 +1,50 @@
+#pragma once
+
+#include "CFloatField.h"
+#include "CTaxData_Form.h"
+
+#include <list>
+
+// T1237: the Saskatchewan farm and small business capital gains tax credit. The Saskatchewan tax
+// is worked out again with the eligible gains taxed at the lowest rate; the difference from the
+// SK428 tax on taxable income is the credit.
+class CTaxData_T1237 : public CTaxData_Form
+{
+    Q_OBJECT
+
+public:
+    CTaxData_T1237();
+    ~CTaxData_T1237() override;
+
+    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
+    int Calculate() override;
+
+    CFloatField fld_t1_260 {0.0, 0};
+    CFloatField fld_2 {0.0, 0};
+    CFloatField fld_3 {false, 0.0, 0, false, 0, 0, FileVersion::First};
+    CFloatField fld_4 {0.0, 0};
+    CFloatField fld_5 {0.0, 0};
+    CFloatField fld_6 {0.0, 0};
+    CFloatField fld_t1_127 {0.0, 0};
+    CFloatField fld_t1_253 {0.0, 0};
+    CFloatField fld_13 {0.0, 0};
+    CFloatField fld_14 {0.0, 0};
+    CFloatField fld_t1_254 {0.0, 0};
+    CFloatField fld_eligible {0.0, 0};
+    CFloatField fld_taxinc_ex_capgain {0.0, 0};
+    CFloatField fld_18 {0.0, 0};
+    CFloatField fld_baseamt {0.0, 0};
+    CFloatField fld_20 {0.0, 0};
+    CFloatField fld_rate {0.0, 0};
+    CFloatField fld_22 {0.0, 0};
+    CFloatField fld_threshold {0.0, 0};
+    CFloatField fld_tax_ex_capgain {0.0, 0};
+    CFloatField fld_25 {0.0, 0};
+    CFloatField fld_26 {0.0, 0};
+    CFloatField fld_27 {0.0, 0};
+    CFloatField fld_28 {0.0, 0};
+    CFloatField fld_adjustedtax {0.0, 0};
+    CFloatField fld_30 {0.0, 0};
+    CFloatField fld_31 {0.0, 0};
+    CFloatField fld_taxcredit {0.0, 0};
+};

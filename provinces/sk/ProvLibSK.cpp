@@ -1,0 +1,3 @@
+#include "ProvLibSK.h"
+
+ProvLibSK::ProvLibSK() = default;

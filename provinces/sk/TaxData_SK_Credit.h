@@ -1,0 +1,61 @@
+#pragma once
+
+#include "CDateField.h"
+#include "CFloatField.h"
+#include "CIntField.h"
+#include "CStringField.h"
+#include "CTaxData_Form.h"
+
+#include <list>
+
+// SK479: the active families benefit, up to 150 a child (200 for a disabled child) for up to four
+// children, while the adjusted family income is not over 60,000. The income lines are the user's.
+class TaxData_SK_Credit : public CTaxData_Form
+{
+    Q_OBJECT
+
+public:
+    static constexpr int Children = 4;
+
+    TaxData_SK_Credit();
+    ~TaxData_SK_Credit() override;
+
+    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
+    int Validate(unsigned char purpose, std::list<CString> &messages) override;
+    void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
+
+    // Refreshes each linked child's name and birth date from the dependant list.
+    void SyncDependantInfo();
+    int Calculate01();
+
+    CFloatField fld_t1_236 {0.0, 0};
+    CFloatField fld_spouse_t1_236 {0.0, 0};
+    CFloatField fld_t1_213 {0.0, 0};
+    CFloatField fld_spouse_t1_213 {0.0, 0};
+    CFloatField fld_after_t1_213 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_spouse_after_t1_213 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_UCCB {0.0, 0};
+    CFloatField fld_spouse_UCCB {0.0, 0};
+    CFloatField fld_after_UCCB {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_spouse_after_UCCB {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_adjusted_family_income {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_5980 {true, 0.0, 59800, false, 0, 3, FileVersion::First};
+    CFloatField fld_credit {0.0, 0};
+
+    struct Child
+    {
+        CIntField index {0, 0, 1};
+        CStringField name {0, "", 80, FileVersion::First};
+        CDateField birthDate {0, 1};
+        CFloatField activities {0.0, 0};
+        CFloatField reimbursement {0.0, 0};
+        CFloatField claim {0.0, 0};
+    };
+    Child fld_children[Children];
+
+    CFloatField fld_total_active_benefit {false, 0.0, 0, true, 0, 0, FileVersion::First};
+
+private:
+    // The dependant a child line names, or null for none or a position beyond the list.
+    const struct _OneDependantInfoStru *linkedDependant(const Child &child) const;
+};

@@ -1,0 +1,56 @@
+#include "TaxData_SK_Sch12.h"
+
+#include "ProvincialPages.h"
+#include "TaxForm_SK_Sch12_tab1.h"
+
+#include <algorithm>
+#include <string>
+
+TaxData_SK_Sch12::TaxData_SK_Sch12()
+    : CTaxData_Form(Form::SK_S12)
+{
+    for (int row = 0; row < Rows; ++row) {
+        const std::string number = std::to_string(row + 1);
+        Receipt &receipt = fld_rows[row];
+        registerField(receipt.date, ("fld_date_" + number).c_str());
+        registerField(receipt.supplier, ("fld_SupplierName_" + number).c_str());
+        registerField(receipt.gstNumber, ("fld_GSTNumber_" + number).c_str());
+        registerField(receipt.description, ("fld_Desc_" + number).c_str());
+        registerField(receipt.amount, ("fld_Amount_" + number).c_str());
+    }
+    registerField(fld_TotalAmount, "fld_TotalAmount");
+    registerField(fld_3, "fld_3");
+    registerField(fld_4, "fld_4");
+    registerField(fld_RenoExpense, "fld_RenoExpense");
+    registerField(fld_AddrSameAsT1, "fld_AddrSameAsT1");
+    registerField(fld_addr1, "fld_addr1");
+    registerField(fld_addr2, "fld_addr2");
+    registerField(fld_addr3, "fld_addr3");
+}
+
+TaxData_SK_Sch12::~TaxData_SK_Sch12() = default;
+
+int TaxData_SK_Sch12::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
+{
+    return appendProvincialPages<TaxForm_SK_Sch12_tab1>(pages, this, owner);
+}
+
+int TaxData_SK_Sch12::Calculate01()
+{
+    constexpr double expenseMaximum = 10000.0;
+    constexpr double baseAmount = 1000.0;
+    double total = 0.0;
+    for (const Receipt &receipt : fld_rows)
+        total += receipt.amount.value;
+    fld_TotalAmount = std::clamp(total, 0.0, expenseMaximum);
+    fld_3 = std::max(fld_TotalAmount.value - baseAmount, 0.0);
+    fld_RenoExpense = std::max(fld_3.value - fld_4.value, 0.0);
+    return 0;
+}
+
+int TaxData_SK_Sch12::Validate(unsigned char, std::list<CString> &)
+{
+    return 0;
+}
+
+void TaxData_SK_Sch12::WriteNetfile(unsigned char, NetfileGenObjParamStru &) { }

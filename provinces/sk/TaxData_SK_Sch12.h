@@ -1,0 +1,48 @@
+#pragma once
+
+#include "CBoolField.h"
+#include "CDateField.h"
+#include "CFloatField.h"
+#include "CStringField.h"
+#include "CTaxData_Form.h"
+
+#include <list>
+
+// SK(S12): the receipts of home renovation expenses and the schedule's total lines. No SK428
+// line takes line 5 in 2023; the lines are worked out so the schedule shows true totals.
+class TaxData_SK_Sch12 : public CTaxData_Form
+{
+    Q_OBJECT
+
+public:
+    static constexpr int Rows = 24;
+
+    TaxData_SK_Sch12();
+    ~TaxData_SK_Sch12() override;
+
+    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
+    int Validate(unsigned char purpose, std::list<CString> &messages) override;
+    void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
+
+    // Line 1: the receipts, at most 10,000; line 3: less the 1,000 base; line 5: less line 4.
+    int Calculate01();
+
+    struct Receipt
+    {
+        CDateField date {0, 0};
+        CStringField supplier {0, "", 40, FileVersion::First};
+        CStringField gstNumber {0, "", 20, FileVersion::First};
+        CStringField description {0, "", 80, FileVersion::First};
+        CFloatField amount {0.0, 0};
+    };
+    Receipt fld_rows[Rows];
+
+    CFloatField fld_TotalAmount {true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_3 {true, 0.0, 3, true, 0, 0, FileVersion::First};
+    CFloatField fld_4 {0.0, 4};
+    CFloatField fld_RenoExpense {true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CBoolField fld_AddrSameAsT1 {0, 0};
+    CStringField fld_addr1 {0, "", 128, FileVersion::First};
+    CStringField fld_addr2 {0, "", 128, FileVersion::First};
+    CStringField fld_addr3 {0, "", 128, FileVersion::First};
+};

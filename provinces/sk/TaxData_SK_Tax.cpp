@@ -1,0 +1,655 @@
+#include "TaxData_SK_Tax.h"
+
+#include "DependantInfoStruct.h"
+#include "GlobalTables.h"
+#include "MathUtils.h"
+#include "NetfileWriters.h"
+#include "ProvincialDependantChecks.h"
+#include "ProvincialPages.h"
+#include "TaxForm_SK_Tax_tab1.h"
+#include "TaxForm_SK_Tax_tab2.h"
+#include "TaxForm_SK_Tax_tab3.h"
+#include "_OneDependantInfoStru.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace {
+void floorAtZero(CFloatField &field)
+{
+    if (field.value < 0.0)
+        field.value = 0.0;
+}
+} // namespace
+
+TaxData_SK_Tax::TaxData_SK_Tax()
+    : CProvinceTaxData_Form(Form::SK428)
+{
+    registerField(fld_t1_260, "fld_t1_260");
+    registerField(fld_t1_260_1, "fld_t1_260_1");
+    registerField(fld_basic_inc, "fld_basic_inc");
+    registerField(fld_margin_inc, "fld_margin_inc");
+    registerField(fld_rate, "fld_rate");
+    registerField(fld_margin_tax, "fld_margin_tax");
+    registerField(fld_base_tax, "fld_base_tax");
+    registerField(fld_tax_inc_tax, "fld_tax_inc_tax");
+    registerField(fld_bclaimspouseamount, "fld_bclaimspouseamount");
+    registerField(fld_base_amount, "fld_base_amount");
+    registerField(fld_age_amount, "fld_age_amount");
+    registerField(fld_Spouse236FromT1, "fld_Spouse236FromT1");
+    registerField(fld_spouse_amount, "fld_spouse_amount");
+    registerField(fld_dep_base_amt, "fld_dep_base_amt");
+    registerField(fld_Dep236FromT1, "fld_Dep236FromT1");
+    registerField(fld_dep_amount, "fld_dep_amount");
+    registerField(fld_infirmdep_amount, "fld_infirmdep_amount");
+    registerField(fld_6370, "fld_6370");
+    registerField(fld_6370_overwrite, "fld_6370_overwrite");
+    registerField(fld_5821, "fld_5821");
+    registerField(fld_5822, "fld_5822");
+    registerField(fld_after_58220, "fld_after_58220");
+    registerField(fld_b4_58240, "fld_b4_58240");
+    registerField(fld_cpp_emp, "fld_cpp_emp");
+    registerField(fld_cpp_emp_rc269, "fld_cpp_emp_rc269");
+    registerField(fld_cpp_self, "fld_cpp_self");
+    registerField(fld_ei, "fld_ei");
+    registerField(fld_5829, "fld_5829");
+    registerField(fld_ws_b58315, "fld_ws_b58315");
+    registerField(fld_58315, "fld_58315");
+    registerField(fld_ws_b58316, "fld_ws_b58316");
+    registerField(fld_58316, "fld_58316");
+    registerField(fld_ws_b58317, "fld_ws_b58317");
+    registerField(fld_58317, "fld_58317");
+    registerField(fld_58357, "fld_58357");
+    registerField(fld_after_58357, "fld_after_58357");
+    registerField(fld_b4_58360, "fld_b4_58360");
+    registerField(fld_pension_inc, "fld_pension_inc");
+    registerField(fld_caregiver, "fld_caregiver");
+    registerField(fld_b4_58440, "fld_b4_58440");
+    registerField(fld_disability, "fld_disability");
+    registerField(fld_disability_transfer, "fld_disability_transfer");
+    registerField(fld_after_58480, "fld_after_58480");
+    registerField(fld_studentloan, "fld_studentloan");
+    registerField(fld_tuition, "fld_tuition");
+    registerField(fld_spouse_transfer, "fld_spouse_transfer");
+    registerField(fld_b4_med, "fld_b4_med");
+    registerField(fld_medexpense, "fld_medexpense");
+    registerField(fld_ws_5868, "fld_ws_5868");
+    registerField(fld_ws_5868_1, "fld_ws_5868_1");
+    registerField(fld_ws_5868_2, "fld_ws_5868_2");
+    registerField(fld_ws_5868_3, "fld_ws_5868_3");
+    registerField(fld_ws_5868_4, "fld_ws_5868_4");
+    registerField(fld_F23600, "fld_F23600");
+    registerField(fld_3PcntF23600, "fld_3PcntF23600");
+    registerField(fld_after_5868, "fld_after_5868");
+    registerField(fld_before_5872, "fld_before_5872");
+    registerField(fld_5872, "fld_5872");
+    registerField(fld_5876, "fld_5876");
+    registerField(fld_5880, "fld_5880");
+    registerField(fld_5884, "fld_5884");
+    registerField(fld_345FromS9, "fld_345FromS9");
+    registerField(fld_345S9_credit, "fld_345S9_credit");
+    registerField(fld_347FromS9, "fld_347FromS9");
+    registerField(fld_347S9_credit, "fld_347S9_credit");
+    registerField(fld_5896, "fld_5896");
+    registerField(fld_6150, "fld_6150");
+    registerField(fld_before_6355, "fld_before_6355");
+    registerField(fld_6355, "fld_6355");
+    registerField(fld_before_6151, "fld_before_6151");
+    registerField(fld_6151, "fld_6151");
+    registerField(fld_after_6151, "fld_after_6151");
+    registerField(fld_6150_1, "fld_6150_1");
+    registerField(fld_6152, "fld_6152");
+    registerField(fld_427FromS1, "fld_427FromS1");
+    registerField(fld_6154, "fld_6154");
+    registerField(fld_after_6154, "fld_after_6154");
+    registerField(fld_before_AMT, "fld_before_AMT");
+    registerField(fld_fromT691, "fld_fromT691");
+    registerField(fld_minimum_tax, "fld_minimum_tax");
+    registerField(fld_after_t691, "fld_after_t691");
+    registerField(fld_t2203_sk_percent, "fld_t2203_sk_percent");
+    registerField(fld_t2203_sk_53, "fld_t2203_sk_53");
+    registerField(fld_t2203_line58335836, "fld_t2203_line58335836");
+    registerField(fld_t2203_line58335836_credit, "fld_t2203_line58335836_credit");
+    registerField(fld_t2203_DivCredit, "fld_t2203_DivCredit");
+    registerField(fld_t2203_after_DivCredit, "fld_t2203_after_DivCredit");
+    registerField(fld_t2203_not_sk_percent, "fld_t2203_not_sk_percent");
+    registerField(fld_t2203_line_tmp28, "fld_t2203_line_tmp28");
+    registerField(fld_t2203_line_tmp29, "fld_t2203_line_tmp29");
+    registerField(fld_foreign_tax_credit, "fld_foreign_tax_credit");
+    registerField(fld_after_T2036, "fld_after_T2036");
+    registerField(fld_6368, "fld_6368");
+    registerField(fld_polcredit, "fld_polcredit");
+    registerField(fld_after_polcredit, "fld_after_polcredit");
+    registerField(fld_vc_sk, "fld_vc_sk");
+    registerField(fld_vc_fed, "fld_vc_fed");
+    registerField(fld_6374, "fld_6374");
+    registerField(fld_after_6374, "fld_after_6374");
+    registerField(fld_mineralcredit, "fld_mineralcredit");
+    registerField(fld_after_mineralcredit, "fld_after_mineralcredit");
+    registerField(fld_gradtuition_credit, "fld_gradtuition_credit");
+    registerField(fld_SK_tax, "fld_SK_tax");
+    for (int row = 0; row < ChartRows; ++row) {
+        const std::string number = std::to_string(row + 1);
+        ChildRow &child = fld_children[row];
+        registerField(child.name, ("fld_childname_" + number).c_str());
+        registerField(child.relation, ("fld_relation_" + number).c_str());
+        registerField(child.birthDate, ("fld_date_" + number).c_str());
+        registerField(child.sin, ("fld_sin_" + number).c_str());
+    }
+    registerWorksheet(fld_5808, "fld_5808");
+    registerWorksheet(fld_5816_dep, "fld_5816_dep");
+    registerWorksheet(fld_5820_dep1, "fld_5820_dep1");
+    registerWorksheet(fld_5820_dep2, "fld_5820_dep2");
+    registerWorksheet(fld_5820_dep3, "fld_5820_dep3");
+    registerWorksheet(fld_5840_dep1, "fld_5840_dep1");
+    registerWorksheet(fld_5840_dep2, "fld_5840_dep2");
+    registerWorksheet(fld_5840_dep3, "fld_5840_dep3");
+    registerWorksheet(fld_5844, "fld_5844");
+    registerWorksheet(fld_5848_dep1, "fld_5848_dep1");
+    registerWorksheet(fld_5848_dep2, "fld_5848_dep2");
+    registerWorksheet(fld_5848_dep3, "fld_5848_dep3");
+    registerWorksheet(fld_5872_dep1, "fld_5872_dep1");
+    registerWorksheet(fld_5872_dep2, "fld_5872_dep2");
+    registerWorksheet(fld_5872_dep3, "fld_5872_dep3");
+    registerWorksheet(fld_ws_6152, "fld_ws_6152");
+}
+
+TaxData_SK_Tax::~TaxData_SK_Tax() = default;
+
+int TaxData_SK_Tax::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
+{
+    return appendProvincialPages<TaxForm_SK_Tax_tab1, TaxForm_SK_Tax_tab2, TaxForm_SK_Tax_tab3>(
+        pages, this, owner);
+}
+
+bool TaxData_SK_Tax::isSaskatchewan() const
+{
+    return getMainTaxProvince() == Province::SK;
+}
+
+double TaxData_SK_Tax::daysInYear() const
+{
+    constexpr double fullYear = 365.0;
+    return m_dDaysInYear > 0.0 ? m_dDaysInYear : fullYear;
+}
+
+double TaxData_SK_Tax::residentShare(double amount) const
+{
+    return amount / daysInYear() * m_dResidentDays;
+}
+
+double TaxData_SK_Tax::prorated(double amount) const
+{
+    return amount * m_dPeriodDays / daysInYear();
+}
+
+CWSInfirmDepAmtData *TaxData_SK_Tax::infirmWorksheet(int index0)
+{
+    CWSInfirmDepAmtData *sheets[] = {&fld_5820_dep1, &fld_5820_dep2, &fld_5820_dep3};
+    return index0 >= 0 && index0 < DependantSheets ? sheets[index0] : nullptr;
+}
+
+CWSCaregiverAmtData *TaxData_SK_Tax::caregiverWorksheet(int index0)
+{
+    CWSCaregiverAmtData *sheets[] = {&fld_5840_dep1, &fld_5840_dep2, &fld_5840_dep3};
+    return index0 >= 0 && index0 < DependantSheets ? sheets[index0] : nullptr;
+}
+
+CWSDisabilityTransferAmtData *TaxData_SK_Tax::transferWorksheet(int index0)
+{
+    CWSDisabilityTransferAmtData *sheets[] = {&fld_5848_dep1, &fld_5848_dep2, &fld_5848_dep3};
+    return index0 >= 0 && index0 < DependantSheets ? sheets[index0] : nullptr;
+}
+
+int TaxData_SK_Tax::CalculateBeforeS11()
+{
+    fld_t1_260_1.value = fld_t1_260.value;
+    fld_margin_inc = fld_t1_260.value - fld_basic_inc.value;
+    fld_margin_tax = fld_margin_inc.value * fld_rate.value;
+    fld_tax_inc_tax = fld_margin_tax.value + fld_base_tax.value;
+
+    CalculateLine5804ByWorkSheet();
+    CalculateLine5808ByWorkSheet();
+
+    // line 58120: spouse amount, 19,428 less the spouse's net income, at most 17,661
+    if (!m_bMaritalChange && !m_bHasSpouse)
+        fld_bclaimspouseamount.value = 0;
+    if (!fld_bclaimspouseamount.IsChecked()) {
+        m_spouseAmountBase.value = 0.0;
+        fld_spouse_amount.value = 0.0;
+    } else {
+        m_spouseAmountBase = residentShare(19428.0);
+        fld_spouse_amount = m_spouseAmountBase.value - fld_Spouse236FromT1.value;
+        floorAtZero(fld_spouse_amount);
+        fld_spouse_amount = prorated(std::min(residentShare(17661.0), fld_spouse_amount.value));
+    }
+
+    CalculateLine5816ByWorkSheet();
+    CalculateLine5820ByWorkSheet();
+
+    // line 58210: 6,700 for each dependent child
+    if (!fld_6370_overwrite.IsChecked())
+        fld_6370 = CalculateMaxF6370();
+    if (isSaskatchewan()) {
+        fld_5821 = m_dResidentPeriodDays / daysInYear() * (fld_6370.value * 6700.0);
+    } else {
+        fld_6370.value = 0.0;
+        fld_5821.value = 0.0;
+    }
+    // line 58220: senior supplementary amount
+    fld_5822.value = 0.0;
+    if (m_bAgeNotUnder65 && isSaskatchewan())
+        fld_5822 = m_dResidentPeriodDays / daysInYear() * 1421.0;
+
+    fld_after_58220 = fld_base_amount.value + fld_age_amount.value + fld_spouse_amount.value
+        + fld_dep_amount.value + fld_infirmdep_amount.value + fld_5821.value + fld_5822.value;
+    fld_b4_58240 = fld_after_58220.value;
+
+    // lines 58315 to 58317: 3,000 for each volunteer service
+    fld_58315 = fld_ws_b58315.IsChecked() ? 3000.0 : 0.0;
+    fld_58316 = fld_ws_b58316.IsChecked() ? 3000.0 : 0.0;
+    fld_58317 = fld_ws_b58317.IsChecked() ? 3000.0 : 0.0;
+    // line 58357: first-time home buyers' amount, at most 10,000
+    fld_58357.value = std::min(fld_58357.value, 10000.0);
+    if (!isSaskatchewan()) {
+        fld_58357.value = 0.0;
+        fld_pension_inc.value = 0.0;
+    }
+    fld_after_58357 = fld_cpp_emp.value + fld_cpp_emp_rc269.value + fld_cpp_self.value
+        + fld_ei.value + fld_5829.value + fld_58315.value + fld_58316.value + fld_58317.value
+        + fld_58357.value;
+    fld_b4_58360 = fld_after_58220.value + fld_after_58357.value;
+
+    CalculateLine5840ByWorkSheet();
+    CalculateLine5844ByWorkSheet();
+    CalculateLine5848ByWorkSheet();
+    return 0;
+}
+
+int TaxData_SK_Tax::CalculateLine5804ByWorkSheet()
+{
+    fld_base_amount = 17661.0 / daysInYear() * m_dResidentPeriodDays;
+    return 0;
+}
+
+int TaxData_SK_Tax::CalculateLine5808ByWorkSheet()
+{
+    fld_5808.SetAgeParameter(5380.0,
+        40051.0,
+        0.15,
+        m_dResidentDays,
+        m_dPeriodDays,
+        m_bAgeNotUnder65,
+        m_dNetIncomeForAgeAmount);
+    fld_5808.Calculate();
+    fld_age_amount = fld_5808.GetResult();
+    return 0;
+}
+
+int TaxData_SK_Tax::CalculateLine5816ByWorkSheet()
+{
+    fld_5816_dep.SetParameter(residentShare(19428.0), residentShare(17661.0));
+    fld_5816_dep.Calculate();
+    fld_dep_amount = prorated(fld_5816_dep.GetResult());
+    fld_dep_base_amt = fld_5816_dep.GetBaseAmount();
+    fld_Dep236FromT1 = fld_5816_dep.GetDepNetIncome();
+    return 0;
+}
+
+int TaxData_SK_Tax::CalculateLine5820ByWorkSheet()
+{
+    double sum = 0.0;
+    for (int i = 0; i < DependantSheets; ++i) {
+        CWSInfirmDepAmtData *sheet = infirmWorksheet(i);
+        sheet->SetParameterAndF5816Info(residentShare(17788.0),
+            residentShare(10405.0),
+            fld_5816_dep.GetDepIndex(),
+            fld_5816_dep.GetResult());
+        sheet->Calculate();
+        sum += sheet->GetResult();
+    }
+    fld_infirmdep_amount = prorated(sum);
+    return 0;
+}
+
+int TaxData_SK_Tax::CalculateLine5840ByWorkSheet()
+{
+    double sum = 0.0;
+    for (int i = 0; i < DependantSheets; ++i) {
+        CWSCaregiverAmtData *sheet = caregiverWorksheet(i);
+        sheet->SetParameter(residentShare(28175.0),
+            residentShare(10405.0),
+            fld_5816_dep.GetDepIndex(),
+            fld_5816_dep.GetResult());
+        sheet->Calculate();
+        sum += sheet->GetResult();
+    }
+    fld_caregiver = prorated(sum);
+    return 0;
+}
+
+int TaxData_SK_Tax::CalculateLine5844ByWorkSheet()
+{
+    fld_5844.SetF5844Parameter(10405.0, 3048.0, m_bAgeUnder18);
+    double amount = 0.0;
+    if (fld_5844.IsClaimed()) {
+        fld_5844.Calculate();
+        amount = 10405.0 + fld_5844.GetSupplement();
+    }
+    fld_disability = prorated(amount);
+    return 0;
+}
+
+int TaxData_SK_Tax::CalculateLine5848ByWorkSheet()
+{
+    double sum = 0.0;
+    for (int i = 0; i < DependantSheets; ++i) {
+        CWSDisabilityTransferAmtData *sheet = transferWorksheet(i);
+        sheet->SetF5848Parameter(
+            residentShare(10405.0), residentShare(10405.0), residentShare(3048.0));
+        sheet->Calculate();
+        sum += sheet->GetResult();
+    }
+    fld_disability_transfer = prorated(sum);
+    return 0;
+}
+
+int TaxData_SK_Tax::CalculateLine6152ByWorkSheet()
+{
+    fld_ws_6152.SetParameter(0.02105, 0.11);
+    fld_ws_6152.Calculate();
+    fld_6152 = isSaskatchewan() ? fld_ws_6152.GetResult() : 0.0;
+    return 0;
+}
+
+bool TaxData_SK_Tax::countsAsChild(const _OneDependantInfoStru &dependant)
+{
+    constexpr int oldestChild = 18;
+    const int age = dependant.GetAge();
+    return _OneDependantInfoStru::IsOwnChildRelationship(dependant.m_nRelationship) && age >= 0
+        && age <= oldestChild;
+}
+
+int TaxData_SK_Tax::CalculateMaxF6370() const
+{
+    const DependantInfoStruct *deps = GetDepInfo();
+    if (!deps)
+        return 0;
+    int count = 0;
+    for (int i = 0; i < deps->GetSize(); ++i) {
+        const _OneDependantInfoStru *dependant = deps->GetAt(i);
+        if (dependant && dependant->IsInUse() && countsAsChild(*dependant))
+            ++count;
+    }
+    // The eligible dependant of line 58160 is not also a dependent child.
+    int eligible = fld_5816_dep.GetDepIndex();
+    if (eligible > 0 && deps->ValidateAndCorrectDepIndex(eligible)) {
+        const _OneDependantInfoStru *dependant = deps->GetAt(eligible - 1);
+        if (dependant && countsAsChild(*dependant))
+            --count;
+    }
+    return std::max(count, 0);
+}
+
+int TaxData_SK_Tax::childCount() const
+{
+    constexpr double mostChildren = 99.0;
+    const double count = fld_6370.value;
+    if (!std::isfinite(count))
+        return 0;
+    return int(std::clamp(count, 0.0, mostChildren));
+}
+
+int TaxData_SK_Tax::fillChartFromDependants()
+{
+    const DependantInfoStruct *deps = GetDepInfo();
+    if (!deps)
+        return 0;
+    int row = 0;
+    for (int i = 0; i < deps->GetSize() && row < ChartRows; ++i) {
+        const _OneDependantInfoStru *dependant = deps->GetAt(i);
+        if (!dependant || !dependant->IsInUse() || !countsAsChild(*dependant))
+            continue;
+        ChildRow &child = fld_children[row++];
+        CString name;
+        dependant->getName(name);
+        child.name = name;
+        const int relation = dependant->m_nRelationship;
+        child.relation = relation >= 0 && relation < globalRelationshipsTotal
+            ? globalRelationships[relation]
+            : "";
+        child.birthDate = dependant->m_dob;
+    }
+    return row;
+}
+
+int TaxData_SK_Tax::CalculateBeforeForeignTaxCredit()
+{
+    constexpr double lowestRate = 0.105;
+    constexpr double highestRate = 0.145;
+
+    // Printed subtotals of page 2: line 34 (lines 31 to 33) and line 37 (lines 34 to 36).
+    fld_b4_58440 = fld_b4_58360.value + fld_pension_inc.value + fld_caregiver.value;
+    fld_after_58480 = fld_b4_58440.value + fld_disability.value + fld_disability_transfer.value;
+
+    fld_b4_med = fld_b4_58360.value + fld_pension_inc.value + fld_caregiver.value
+        + fld_disability.value + fld_disability_transfer.value + fld_studentloan.value
+        + fld_tuition.value + fld_spouse_transfer.value;
+    // Medical expenses above the lesser of 3 % of net income and 2,493.
+    fld_3PcntF23600 = 0.03 * fld_F23600.value;
+    fld_after_5868 = std::min(fld_3PcntF23600.value, 2493.0);
+    fld_before_5872 = fld_medexpense.value - fld_after_5868.value;
+    floorAtZero(fld_before_5872);
+    fld_5876 = fld_before_5872.value + fld_5872.value;
+    floorAtZero(fld_5876);
+    fld_5880 = fld_5876.value + fld_b4_med.value;
+    fld_5884 = lowestRate * fld_5880.value;
+    fld_345S9_credit = lowestRate * fld_345FromS9.value;
+    fld_347S9_credit = highestRate * fld_347FromS9.value;
+    fld_5896 = fld_345S9_credit.value + fld_347S9_credit.value;
+    fld_6150 = fld_5884.value + fld_5896.value;
+
+    fld_before_6355 = fld_tax_inc_tax.value;
+    floorAtZero(fld_6355);
+    fld_before_6151 = fld_tax_inc_tax.value - fld_6355.value;
+    floorAtZero(fld_before_6151);
+    fld_after_6151 = fld_before_6151.value + fld_6151.value;
+    fld_6150_1 = fld_6150.value;
+    CalculateLine6152ByWorkSheet();
+    fld_6154 = 0.5 * fld_427FromS1.value;
+    fld_after_6154 = fld_6150_1.value + fld_6152.value + fld_6154.value;
+    fld_before_AMT = fld_after_6151.value - fld_after_6154.value;
+    floorAtZero(fld_before_AMT);
+    fld_minimum_tax = 0.5 * fld_fromT691.value;
+    fld_after_t691 = fld_before_AMT.value + fld_minimum_tax.value;
+    return 0;
+}
+
+int TaxData_SK_Tax::CalculateBeforeF6356()
+{
+    constexpr double lowestRate = 0.105;
+    const double percent = fld_t2203_sk_percent.value;
+    fld_t2203_sk_53 = fld_after_t691.value * percent / 100.0;
+    if (isSaskatchewan()) {
+        fld_t2203_line58335836 = fld_pension_inc.value;
+        fld_t2203_line58335836_credit = lowestRate * fld_t2203_line58335836.value;
+        fld_t2203_DivCredit = fld_6152.value;
+        fld_t2203_after_DivCredit = fld_t2203_DivCredit.value + fld_t2203_line58335836_credit.value;
+        fld_t2203_not_sk_percent = 100.0 - percent;
+        fld_t2203_line_tmp28
+            = fld_t2203_after_DivCredit.value * fld_t2203_not_sk_percent.value / 100.0;
+    } else {
+        for (CFloatField *line : {&fld_t2203_line58335836,
+                 &fld_t2203_line58335836_credit,
+                 &fld_t2203_DivCredit,
+                 &fld_t2203_after_DivCredit,
+                 &fld_t2203_line_tmp28,
+                 &fld_foreign_tax_credit})
+            line->value = 0.0;
+        fld_t2203_not_sk_percent.value = 0.0;
+    }
+    fld_t2203_line_tmp29 = fld_t2203_sk_53.value - fld_t2203_line_tmp28.value;
+    floorAtZero(fld_t2203_line_tmp29);
+    fld_after_T2036 = fld_t2203_line_tmp29.value - fld_foreign_tax_credit.value;
+    floorAtZero(fld_after_T2036);
+
+    // Political contribution credit: 75 % of the first 400, 50 % of the next 350 and 0.3333 of
+    // the next 525, at most 650.
+    const double contributions = fld_6368.value;
+    double credit = 0.0;
+    if (contributions <= 400.0)
+        credit = 0.75 * contributions;
+    else if (contributions <= 750.0)
+        credit = 300.0 + 0.5 * (contributions - 400.0);
+    else if (contributions <= 1275.0)
+        credit = 475.0 + 0.3333 * (contributions - 750.0);
+    else
+        credit = 650.0;
+    fld_polcredit = std::max(credit, 0.0);
+    fld_after_polcredit = fld_after_T2036.value - fld_polcredit.value;
+    floorAtZero(fld_after_polcredit);
+
+    // line 63557: labour-sponsored venture capital credit, at most 875 in all
+    constexpr double ventureCapitalMaximum = 875.0;
+    if (isSaskatchewan()) {
+        fld_vc_sk.value = std::min(fld_vc_sk.value, ventureCapitalMaximum);
+        fld_vc_fed.value = std::min(fld_vc_fed.value, ventureCapitalMaximum);
+        fld_6374 = std::min(fld_vc_sk.value + fld_vc_fed.value, ventureCapitalMaximum);
+    } else {
+        fld_vc_sk.value = 0.0;
+        fld_vc_fed.value = 0.0;
+        fld_6374.value = 0.0;
+    }
+    fld_after_6374 = fld_after_polcredit.value - fld_6374.value;
+    floorAtZero(fld_after_6374);
+    return 0;
+}
+
+int TaxData_SK_Tax::CalculateBeforeF6364()
+{
+    floorAtZero(fld_mineralcredit);
+    fld_after_mineralcredit = fld_after_6374.value - fld_mineralcredit.value;
+    floorAtZero(fld_after_mineralcredit);
+    return 0;
+}
+
+int TaxData_SK_Tax::CalculateTax()
+{
+    if (!isSaskatchewan())
+        fld_gradtuition_credit.value = 0.0;
+    // A negative credit never raises the tax.
+    const double graduateCredit = std::max(fld_gradtuition_credit.value, 0.0);
+    fld_SK_tax = fld_after_mineralcredit.value - graduateCredit;
+    floorAtZero(fld_SK_tax);
+    return 0;
+}
+
+int TaxData_SK_Tax::Validate(unsigned char, std::list<CString> &messages)
+{
+    int appended = 0;
+    const int volunteerLines = int(isNonZeroAmount(fld_58315.value))
+        + int(isNonZeroAmount(fld_58316.value)) + int(isNonZeroAmount(fld_58317.value));
+    if (volunteerLines >= 2) {
+        messages.push_back(CString("Field 58315/58316/58317 cannot be claimed at the same time."));
+        ++appended;
+    }
+    if (fld_6370.value > 0.0 && CalculateMaxF6370() < childCount()) {
+        messages.push_back(
+            CString("Field 58209 is invalid. Please note that dependant children must not be over "
+                    "18 years old and cannot be claimed in field 58160 for dependant amount."));
+        ++appended;
+    }
+    if (m_bHasSpouse && isPositiveAmount(fld_6370.value)
+        && amountExceeds(fld_t1_260.value, m_dSpouseTaxableIncome)) {
+        messages.push_back(
+            CString("Your spouse or common-law partner has less taxable income on line 26000 of "
+                    "T1; he or she should claim field 58210 in form SK Tax."));
+        ++appended;
+    }
+    int infirm[DependantSheets];
+    int caregivers[DependantSheets];
+    for (int i = 0; i < DependantSheets; ++i) {
+        infirm[i] = infirmWorksheet(i)->GetDepIndex();
+        caregivers[i] = caregiverWorksheet(i)->GetDepIndex();
+    }
+    appended += _validateDepIDDuplicated(messages,
+        infirm,
+        DependantSheets,
+        "Same dependants were selected for field 58200 (Infirm dependant amount).");
+    appended += _validateDepIDDuplicated(messages,
+        caregivers,
+        DependantSheets,
+        "Same dependants were selected for field 58400 (caregiver amount).");
+    appended += _validateInfirmDep(messages, infirm, DependantSheets);
+    appended += _validateCaregiverDep(messages, caregivers, DependantSheets);
+    appended += _validateInfirmAndCaregiverDepDuplicated(
+        messages, infirm, DependantSheets, caregivers, DependantSheets);
+    return appended;
+}
+
+int TaxData_SK_Tax::_validateDepIDDuplicated(
+    std::list<CString> &messages, int *ids, int count, const char *text)
+{
+    return validateDepIDDuplicated(messages, ids, count, text);
+}
+
+int TaxData_SK_Tax::_validateInfirmDep(std::list<CString> &messages, int *ids, int count)
+{
+    return validateInfirmDep(messages,
+        GetDepInfo(),
+        ids,
+        count,
+        "Dependant %d for field 58200/58175 is not qualified for infirm dependant amount.");
+}
+
+int TaxData_SK_Tax::_validateCaregiverDep(std::list<CString> &messages, int *ids, int count)
+{
+    return validateCaregiverDep(messages,
+        GetDepInfo(),
+        ids,
+        count,
+        "Dependant %d for field 58400 is not qualified for the caregiver amount.");
+}
+
+int TaxData_SK_Tax::_validateInfirmAndCaregiverDepDuplicated(
+    std::list<CString> &messages, int *first, int firstCount, int *second, int secondCount)
+{
+    return validateInfirmAndCaregiverDuplicated(messages,
+        GetDepInfo(),
+        first,
+        firstCount,
+        second,
+        secondCount,
+        "Field 58200 and 58400 cannot claim same dependant.");
+}
+
+void TaxData_SK_Tax::WriteNetfile(unsigned char, NetfileGenObjParamStru &param)
+{
+    NETFILE_DOLLAR_FIELD_Func(56190, fld_infirmdep_amount, param);
+    NETFILE_DOLLAR_FIELD_Func(58210, fld_5821, param);
+    if (isPositiveAmount(fld_6370.value)) {
+        const QString count = QString::asprintf("%02d", childCount());
+        NETFILE_STRING_VALUE_Func(58209, 2, CString(count), param);
+    }
+    NETFILE_DOLLAR_FIELD_Func(58220, fld_5822, param);
+    NETFILE_DOLLAR_FIELD_Func(58315, fld_58315, param);
+    NETFILE_DOLLAR_FIELD_Func(58316, fld_58316, param);
+    NETFILE_DOLLAR_FIELD_Func(58317, fld_58317, param);
+    NETFILE_DOLLAR_FIELD_Func(58357, fld_58357, param);
+    NETFILE_DOLLAR_FIELD_Func(56260, fld_caregiver, param);
+    NETFILE_DOLLAR_FIELD_Func(56330, fld_disability, param);
+    NETFILE_DOLLAR_FIELD_Func(56400, fld_disability_transfer, param);
+    NETFILE_DOLLAR_FIELD_Func(56470, fld_spouse_transfer, param);
+    NETFILE_DOLLAR_FIELD_Func(57850, fld_5872, param);
+    NETFILE_DOLLAR_FIELD_Func(57930, fld_6150, param);
+    NETFILE_DOLLARCENT_VALUE_Func(61499, fld_6355.value, param);
+    NETFILE_DOLLARCENT_VALUE_Func(61510, fld_6151.value, param);
+    NETFILE_DOLLARCENT_VALUE_Func(61520, fld_6152.value, param);
+    NETFILE_DOLLARCENT_VALUE_Func(61540, fld_6154.value, param);
+    NETFILE_DOLLAR_FIELD_Func(63554, fld_6368, param);
+    NETFILE_DOLLARCENT_VALUE_Func(63557, fld_6374.value, param);
+    NETFILE_DOLLARCENT_VALUE_Func(63640, fld_gradtuition_credit.value, param);
+}

@@ -1,0 +1,229 @@
+#pragma once
+
+#include "CBoolField.h"
+#include "CDateField.h"
+#include "CFloatField.h"
+#include "CPercentField.h"
+#include "CProvinceTaxData_Form.h"
+#include "CStringField.h"
+#include "CWSAgeAmtData.h"
+#include "CWSCaregiverAmtData.h"
+#include "CWSDepAmtData.h"
+#include "CWSDisabilityAmtData.h"
+#include "CWSDisabilityTransferAmtData.h"
+#include "CWSDividendTaxCreditData.h"
+#include "CWSInfirmDepAmtData.h"
+#include "CWSMedicalExpAdjustmentData.h"
+
+#include <list>
+
+// SK428: Saskatchewan tax on taxable income (Part A), the non-refundable credits (Part B), the
+// Saskatchewan tax after the credits of Part C and the chart of dependent children. The manager
+// fills the inputs and calls the calculation members in the order of a pass; the m_ members are
+// set by the manager and not stored.
+class TaxData_SK_Tax : public CProvinceTaxData_Form
+{
+    Q_OBJECT
+
+public:
+    static constexpr int DependantSheets = 3;
+    static constexpr int ChartRows = 4;
+
+    TaxData_SK_Tax();
+    ~TaxData_SK_Tax() override;
+
+    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
+    int Validate(unsigned char purpose, std::list<CString> &messages) override;
+    void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
+
+    // Part A and the credit amounts up to line 58480, which SK(S11) reads.
+    int CalculateBeforeS11();
+    int CalculateLine5804ByWorkSheet();
+    int CalculateLine5808ByWorkSheet();
+    int CalculateLine5816ByWorkSheet();
+    int CalculateLine5820ByWorkSheet();
+    int CalculateLine5840ByWorkSheet();
+    int CalculateLine5844ByWorkSheet();
+    int CalculateLine5848ByWorkSheet();
+    int CalculateLine6152ByWorkSheet();
+    // The children of the dependant list who count on line 58209.
+    int CalculateMaxF6370() const;
+    // Lines 58800 to the tax after the additional tax for minimum tax purposes.
+    int CalculateBeforeForeignTaxCredit();
+    double getAmountForfld_t2036_4c() const { return fld_after_t691.value; }
+    // Multi-jurisdiction part, foreign tax, political and venture capital credits.
+    int CalculateBeforeF6356();
+    int CalculateBeforeF6364();
+    int CalculateTax();
+
+    // The dependant count of line 58209 as a whole number; a stored count out of range or not a
+    // number is clamped first.
+    int childCount() const;
+    // Fills the chart of dependent children from the dependants who count on line 58209: name,
+    // relationship and birth date. Social insurance numbers are left as they are. Returns the
+    // number of rows filled.
+    int fillChartFromDependants();
+
+    int _validateDepIDDuplicated(
+        std::list<CString> &messages, int *ids, int count, const char *text);
+    int _validateInfirmDep(std::list<CString> &messages, int *ids, int count);
+    int _validateCaregiverDep(std::list<CString> &messages, int *ids, int count);
+    int _validateInfirmAndCaregiverDepDuplicated(
+        std::list<CString> &messages, int *first, int firstCount, int *second, int secondCount);
+
+    CWSInfirmDepAmtData *infirmWorksheet(int index0);
+    CWSCaregiverAmtData *caregiverWorksheet(int index0);
+    CWSDisabilityTransferAmtData *transferWorksheet(int index0);
+
+    CFloatField fld_t1_260 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_t1_260_1 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_basic_inc {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_margin_inc {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_rate {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_margin_tax {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_base_tax {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_tax_inc_tax {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CBoolField fld_bclaimspouseamount {0, 0};
+    CFloatField fld_base_amount {true, 0.0, 58040, false, 0, 1, FileVersion::First};
+    CFloatField fld_age_amount {true, 0.0, 58080, false, 0, 1, FileVersion::First};
+    CFloatField fld_Spouse236FromT1 {0.0, 0};
+    CFloatField fld_spouse_amount {true, 0.0, 58120, false, 0, 1, FileVersion::First};
+    CFloatField fld_dep_base_amt {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_Dep236FromT1 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_dep_amount {true, 0.0, 58160, false, 0, 1, FileVersion::First};
+    CFloatField fld_infirmdep_amount {true, 0.0, 58200, false, 0, 1, FileVersion::First};
+    CFloatField fld_6370 {true, 0.0, 58209, false, 0, 1, FileVersion::First};
+    CBoolField fld_6370_overwrite {0, 0};
+    CFloatField fld_5821 {false, 0.0, 58210, true, 0, 1, FileVersion::First};
+    CFloatField fld_5822 {true, 0.0, 58220, false, 0, 1, FileVersion::First};
+    CFloatField fld_after_58220 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_b4_58240 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_cpp_emp {true, 0.0, 58240, false, 0, 3, FileVersion::First};
+    CFloatField fld_cpp_emp_rc269 {true, 0.0, 0, false, 0, 0, FileVersion::V65922};
+    CFloatField fld_cpp_self {true, 0.0, 58280, false, 0, 3, FileVersion::First};
+    CFloatField fld_ei {true, 0.0, 58300, false, 0, 3, FileVersion::First};
+    CFloatField fld_5829 {true, 0.0, 58305, false, 0, 3, FileVersion::First};
+    CBoolField fld_ws_b58315 {0, 0};
+    CFloatField fld_58315 {true, 0.0, 58315, false, 0, 1, FileVersion::First};
+    CBoolField fld_ws_b58316 {0, 0};
+    CFloatField fld_58316 {true, 0.0, 58316, false, 0, 1, FileVersion::First};
+    CBoolField fld_ws_b58317 {0, 0};
+    CFloatField fld_58317 {true, 0.0, 58317, false, 0, 1, FileVersion::First};
+    CFloatField fld_58357 {true, 0.0, 58357, false, 0, 1, FileVersion::First};
+    CFloatField fld_after_58357 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_b4_58360 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_pension_inc {true, 0.0, 58360, false, 0, 1, FileVersion::First};
+    CFloatField fld_caregiver {true, 0.0, 58400, false, 0, 1, FileVersion::First};
+    CFloatField fld_b4_58440 {0.0, 0};
+    CFloatField fld_disability {true, 0.0, 58440, false, 0, 1, FileVersion::First};
+    CFloatField fld_disability_transfer {true, 0.0, 58480, false, 0, 1, FileVersion::First};
+    CFloatField fld_after_58480 {0.0, 0};
+    CFloatField fld_studentloan {true, 0.0, 58520, false, 0, 1, FileVersion::First};
+    CFloatField fld_tuition {true, 0.0, 58560, false, 0, 1, FileVersion::First};
+    CFloatField fld_spouse_transfer {true, 0.0, 58640, false, 0, 1, FileVersion::First};
+    CFloatField fld_b4_med {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_medexpense {true, 0.0, 58689, false, 0, 1, FileVersion::First};
+    CFloatField fld_ws_5868 {0.0, 0};
+    CFloatField fld_ws_5868_1 {0.0, 0};
+    CFloatField fld_ws_5868_2 {0.0, 0};
+    CFloatField fld_ws_5868_3 {0.0, 0};
+    CFloatField fld_ws_5868_4 {0.0, 0};
+    CFloatField fld_F23600 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_3PcntF23600 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_after_5868 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_before_5872 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_5872 {true, 0.0, 58729, false, 0, 1, FileVersion::First};
+    CFloatField fld_5876 {false, 0.0, 58769, true, 0, 1, FileVersion::First};
+    CFloatField fld_5880 {true, 0.0, 58800, false, 0, 1, FileVersion::First};
+    CFloatField fld_5884 {false, 0.0, 58840, true, 0, 1, FileVersion::First};
+    CFloatField fld_345FromS9 {0.0, 0};
+    CFloatField fld_345S9_credit {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_347FromS9 {0.0, 0};
+    CFloatField fld_347S9_credit {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_5896 {false, 0.0, 58969, true, 0, 1, FileVersion::First};
+    CFloatField fld_6150 {false, 0.0, 61500, true, 0, 1, FileVersion::First};
+    CFloatField fld_before_6355 {0.0, 0};
+    CFloatField fld_6355 {true, 0.0, 61499, false, 0, 3, FileVersion::First};
+    CFloatField fld_before_6151 {0.0, 0};
+    CFloatField fld_6151 {true, 0.0, 61510, false, 0, 3, FileVersion::First};
+    CFloatField fld_after_6151 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_6150_1 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_6152 {true, 0.0, 61520, false, 0, 3, FileVersion::First};
+    CFloatField fld_427FromS1 {0.0, 0};
+    CFloatField fld_6154 {false, 0.0, 61540, true, 0, 3, FileVersion::First};
+    CFloatField fld_after_6154 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_before_AMT {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_fromT691 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_minimum_tax {0.0, 0};
+    CFloatField fld_after_t691 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CPercentField fld_t2203_sk_percent {0.0, 0, false, FileVersion::First};
+    CFloatField fld_t2203_sk_53 {0.0, 0};
+    CFloatField fld_t2203_line58335836 {0.0, 0};
+    CFloatField fld_t2203_line58335836_credit {0.0, 0};
+    CFloatField fld_t2203_DivCredit {0.0, 0};
+    CFloatField fld_t2203_after_DivCredit {0.0, 0};
+    CPercentField fld_t2203_not_sk_percent {0.0, 0, false, FileVersion::First};
+    CFloatField fld_t2203_line_tmp28 {0.0, 0};
+    CFloatField fld_t2203_line_tmp29 {0.0, 0};
+    CFloatField fld_foreign_tax_credit {0.0, 0};
+    CFloatField fld_after_T2036 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_6368 {true, 0.0, 63554, false, 0, 1, FileVersion::First};
+    CFloatField fld_polcredit {0.0, 0};
+    CFloatField fld_after_polcredit {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_vc_sk {0.0, 0};
+    CFloatField fld_vc_fed {0.0, 0};
+    CFloatField fld_6374 {false, 0.0, 63557, true, 0, 3, FileVersion::First};
+    CFloatField fld_after_6374 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_mineralcredit {0.0, 0};
+    CFloatField fld_after_mineralcredit {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_gradtuition_credit {true, 0.0, 63640, false, 0, 3, FileVersion::First};
+    CFloatField fld_SK_tax {false, 0.0, 0, true, 0, 0, FileVersion::First};
+
+    struct ChildRow
+    {
+        CStringField name {0, "", 120, FileVersion::First};
+        CStringField relation {0, "", 40, FileVersion::First};
+        CDateField birthDate {0, 1};
+        CStringField sin {0, "", 20, FileVersion::First};
+    };
+    ChildRow fld_children[ChartRows];
+
+    CWSAgeAmtData fld_5808 {FileVersion::V65809};
+    CWSDepAmtData fld_5816_dep;
+    CWSInfirmDepAmtData fld_5820_dep1;
+    CWSInfirmDepAmtData fld_5820_dep2;
+    CWSInfirmDepAmtData fld_5820_dep3;
+    CWSCaregiverAmtData fld_5840_dep1;
+    CWSCaregiverAmtData fld_5840_dep2;
+    CWSCaregiverAmtData fld_5840_dep3;
+    CWSDisabilityAmtData fld_5844;
+    CWSDisabilityTransferAmtData fld_5848_dep1;
+    CWSDisabilityTransferAmtData fld_5848_dep2;
+    CWSDisabilityTransferAmtData fld_5848_dep3;
+    CWSMedicalExpAdjustmentData fld_5872_dep1 {0.0, 0.0, 0.0};
+    CWSMedicalExpAdjustmentData fld_5872_dep2 {0.0, 0.0, 0.0};
+    CWSMedicalExpAdjustmentData fld_5872_dep3 {0.0, 0.0, 0.0};
+    CWSDividendTaxCreditData fld_ws_6152;
+
+    CFloatField m_spouseAmountBase {0.0, 0};
+    double m_dResidentPeriodDays = 0.0;
+    double m_dPeriodDays = 0.0;
+    double m_dResidentDays = 0.0;
+    double m_dDaysInYear = 0.0;
+    bool m_bMaritalChange = false;
+    bool m_bHasSpouse = false;
+    double m_dSpouseTaxableIncome = 0.0;
+    bool m_bAgeNotUnder65 = false;
+    bool m_bAgeUnder18 = false;
+    double m_dNetIncomeForAgeAmount = 0.0;
+
+private:
+    bool isSaskatchewan() const;
+    // The days of the year; a count of 0 or less (a form not yet calculated) divides as 365.
+    double daysInYear() const;
+    // The resident share of an amount and the share of the year this return covers.
+    double residentShare(double amount) const;
+    double prorated(double amount) const;
+    // Whether a dependant of the list counts as a child on line 58209.
+    static bool countsAsChild(const struct _OneDependantInfoStru &dependant);
+};

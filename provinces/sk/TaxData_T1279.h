@@ -1,0 +1,39 @@
+#pragma once
+
+#include "CDateField.h"
+#include "CFloatField.h"
+#include "CTaxData_Form.h"
+
+#include <list>
+
+// T1279: the Saskatchewan mineral exploration tax credit, 30 % of the eligible amounts plus the
+// unused credit of earlier years; the claim is at most the Saskatchewan tax left, and the
+// carry-backs to the three years before are limited to what stays unused.
+class TaxData_T1279 : public CTaxData_Form
+{
+    Q_OBJECT
+
+public:
+    TaxData_T1279();
+    ~TaxData_T1279() override;
+
+    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
+    int Validate(unsigned char purpose, std::list<CString> &messages) override;
+    void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
+
+    int Calculate01();
+
+    CFloatField fld_unused_credit {0.0, 0};
+    CFloatField fld_ElgbleAmt {0.0, 0};
+    CFloatField fld_63600 {false, 0.0, 63600, true, 0, 0, FileVersion::First};
+    CFloatField fld_CreditAvail {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_TaxFromSK428 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_CurClaim {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_CreditAvail_1 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_CurClaim_1 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_total_unused_credit {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_63601 {0.0, 63601};
+    CFloatField fld_63602 {0.0, 63602};
+    CFloatField fld_63603 {0.0, 63603};
+    CDateField fld_CertDate {0, 0};
+};

@@ -1,0 +1,239 @@
+// The Saskatchewan form pages on their real data objects: what their own code adds to the binding
+// by name (worksheets by line, the keyless spouse base amount, whole-number counts, lists filled
+// before binding) and the chart of children that the sync button fills.
+
+#include "CT1ComboBox.h"
+#include "CTaxData_T1237.h"
+#include "DependantInfoStruct.h"
+#include "DoubleLineEdit.h"
+#include "PpgWizardPage.h"
+#include "StringLineEdit.h"
+#include "TaxData_SK_Credit.h"
+#include "TaxData_SK_RC360.h"
+#include "TaxData_SK_Sch12.h"
+#include "TaxData_SK_Tax.h"
+#include "TaxData_T1279.h"
+#include "TaxForm_SK_Credit_tab1.h"
+#include "TaxForm_SK_RC360_tab1.h"
+#include "TaxForm_SK_Sch12_tab1.h"
+#include "TaxForm_SK_Tax_tab1.h"
+#include "TaxForm_SK_Tax_tab2.h"
+#include "TaxForm_SK_Tax_tab3.h"
+#include "TaxForm_T1237_tab1.h"
+#include "TaxForm_T1279_tab1.h"
+#include "_OneDependantInfoStru.h"
+
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <list>
+#include <memory>
+
+namespace {
+
+// The single-page and the list answers of a page for one worksheet line: whether a page came back,
+// and how many the list grew by from two held pages.
+struct SheetAnswer
+{
+    bool single = false;
+    int appended = 0;
+};
+
+SheetAnswer askFor(BaseTaxPage &page, int line)
+{
+    QString title;
+    std::unique_ptr<PpgWizardPage> single(page.getWorksheetEditDlg(line, 0, title));
+    std::list<PpgWizardPage *> sheets {nullptr, nullptr};
+    const int count = page.getWorksheetEditDlg(line, 0, title, sheets);
+    sheets.remove(nullptr);
+    for (PpgWizardPage *sheet : sheets)
+        delete sheet;
+    return {single != nullptr, count - 2};
+}
+
+// How many widgets a page binds, and how many of them edit their field.
+struct Bound
+{
+    int widgets = 0;
+    int editing = 0;
+};
+
+Bound boundOf(BaseTaxPage &page)
+{
+    page.syncData();
+    Bound bound;
+    for (const FieldBinder::Binding &binding : page.bindings()) {
+        ++bound.widgets;
+        if (!binding.display)
+            ++bound.editing;
+    }
+    return bound;
+}
+
+void addChild(DependantInfoStruct &deps, const char *name, int relation, int birthYear)
+{
+    const int row = deps.GetSize();
+    deps.AllocData(row + 1);
+    _OneDependantInfoStru *child = deps.GetAt(row);
+    child->setFirstName(CString(name));
+    child->m_dob = QDate(birthYear, 4, 2);
+    child->m_nRelationship = relation;
+}
+
+} // namespace
+
+TEST(SaskatchewanPages, sk428_pages_open_each_worksheet_through_one_overload_only)
+{
+    TaxData_SK_Tax sk428;
+    TaxForm_SK_Tax_tab1 page1(1, &sk428, nullptr);
+    TaxForm_SK_Tax_tab2 page2(2, &sk428, nullptr);
+    struct Case
+    {
+        BaseTaxPage *page;
+        int line;
+        bool single;
+        int appended;
+    };
+    const Case cases[] = {{&page1, 58080, true, 0},
+        {&page1, 58200, false, 3},
+        {&page1, 58120, false, 0},
+        {&page1, 58160, false, 0},
+        {&page2, 58440, true, 0},
+        {&page2, 58400, false, 3},
+        {&page2, 58480, false, 3},
+        {&page2, 58360, false, 0}};
+    for (const Case &c : cases) {
+        const SheetAnswer answer = askFor(*c.page, c.line);
+        EXPECT_EQ(answer.single, c.single) << c.line;
+        EXPECT_EQ(answer.appended, c.appended) << c.line;
+    }
+}
+
+TEST(SaskatchewanPages, each_page_binds_its_widgets_and_edits_only_its_entries)
+{
+    TaxData_SK_Tax sk428;
+    TaxData_SK_RC360 rc360;
+    TaxData_SK_Sch12 sch12;
+    TaxData_T1279 t1279;
+    TaxForm_SK_Tax_tab2 page2(2, &sk428, nullptr);
+    TaxForm_SK_Tax_tab3 page3(3, &sk428, nullptr);
+    TaxForm_SK_RC360_tab1 certificates(1, &rc360, nullptr);
+    TaxForm_SK_Sch12_tab1 receipts(1, &sch12, nullptr);
+    TaxForm_T1279_tab1 mineral(1, &t1279, nullptr);
+    const struct
+    {
+        BaseTaxPage *page;
+        Bound expected;
+    } cases[] = {{&page2, {43, 40}},
+        {&page3, {45, 43}},
+        {&certificates, {22, 10}},
+        {&receipts, {128, 125}},
+        {&mineral, {14, 13}}};
+    for (const auto &c : cases) {
+        const Bound bound = boundOf(*c.page);
+        EXPECT_EQ(bound.widgets, c.expected.widgets) << c.page->objectName().toStdString();
+        EXPECT_EQ(bound.editing, c.expected.editing) << c.page->objectName().toStdString();
+    }
+}
+
+TEST(SaskatchewanPages, sk428_page_1_shows_the_spouse_base_amount_and_whole_children)
+{
+    TaxData_SK_Tax sk428;
+    sk428.m_spouseAmountBase = 19428.0;
+    sk428.fld_6370 = 2.0;
+    TaxForm_SK_Tax_tab1 page(1, &sk428, nullptr);
+    const Bound bound = boundOf(page);
+    EXPECT_EQ(bound.widgets, 24);
+    EXPECT_EQ(page.findChild<DoubleLineEdit *>("fld_6370")->m_nDecimals, 0);
+    EXPECT_EQ(page.findChild<DoubleLineEdit *>("fld_rate")->m_nDecimals, 4);
+    double shown = 0.0;
+    ASSERT_TRUE(page.findChild<DoubleLineEdit *>("fld_spouseamt_a")->value(shown));
+    EXPECT_DOUBLE_EQ(shown, 19428.0);
+}
+
+TEST(SaskatchewanPages, t1237_takes_only_its_five_entries)
+{
+    CTaxData_T1237 t1237;
+    TaxForm_T1237_tab1 page(1, &t1237, nullptr);
+    const Bound bound = boundOf(page);
+    EXPECT_EQ(bound.widgets, 28);
+    int entries = 0;
+    for (DoubleLineEdit *edit : page.findChildren<DoubleLineEdit *>())
+        entries += edit->isEnabled() && !edit->isReadOnly() ? 1 : 0;
+    EXPECT_EQ(entries, 5);
+}
+
+TEST(SaskatchewanPages, lists_are_filled_before_binding_so_filling_writes_nothing)
+{
+    TaxData_SK_RC360 rc360;
+    rc360.fld_5973 = 3;
+    TaxForm_SK_RC360_tab1 certificates(1, &rc360, nullptr);
+    certificates.syncData();
+    EXPECT_EQ(rc360.fld_5970.value, 0);
+    EXPECT_EQ(rc360.fld_5973.value, 3);
+    EXPECT_EQ(certificates.findChild<CT1ComboBox *>("fld_5973")->currentIndex(), 3);
+    EXPECT_EQ(certificates.findChild<CT1ComboBox *>("fld_5970")->count(), 5);
+
+    DependantInfoStruct deps;
+    addChild(deps, "Ava", 0, 2012);
+    addChild(deps, "Ben", 1, 2015);
+    TaxData_SK_Credit sk479;
+    sk479.SetDepInfo(&deps);
+    sk479.fld_children[1].index = 2;
+    TaxForm_SK_Credit_tab1 page(1, &sk479, nullptr);
+    page.syncData();
+    auto *second = page.findChild<CT1ComboBox *>("fld_idx_child_2");
+    EXPECT_EQ(second->count(), 3);
+    EXPECT_EQ(second->currentIndex(), 2);
+    EXPECT_EQ(sk479.fld_children[0].index.value, 0);
+}
+
+TEST(SaskatchewanPages, the_sync_button_fills_the_chart_from_the_children_and_keeps_sins)
+{
+    DependantInfoStruct deps;
+    addChild(deps, "Ava", 0, 2012);
+    addChild(deps, "Ben", 1, 2015);
+    TaxData_SK_Tax sk428;
+    sk428.SetDepInfo(&deps);
+    sk428.fld_children[0].sin = CString("046454286");
+    TaxForm_SK_Tax_tab3 page(3, &sk428, nullptr);
+    page.syncData();
+    QSignalSpy edited(&page, &BaseTaxPage::signalCalc);
+    QTest::mouseClick(page.findChild<QPushButton *>("btnCOPY_DEP_INFO"), Qt::LeftButton);
+    EXPECT_EQ(edited.count(), 1);
+    EXPECT_EQ(sk428.fld_children[0].name.value.toQString(), QStringLiteral("Ava"));
+    EXPECT_EQ(sk428.fld_children[1].birthDate.value, QDate(2015, 4, 2));
+    EXPECT_EQ(sk428.fld_children[0].sin.value.toQString(), QStringLiteral("046454286"));
+    EXPECT_EQ(page.findChild<StringLineEdit *>("fld_childname_2")->text(), QStringLiteral("Ben"));
+}
+
+TEST(SaskatchewanPages, sk428_builds_its_three_pages_in_order)
+{
+    TaxData_SK_Tax sk428;
+    std::list<BaseTaxPage *> pages;
+    ASSERT_EQ(sk428.getUIPages(pages, nullptr), 1);
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_NE(dynamic_cast<TaxForm_SK_Tax_tab1 *>(pages.front()), nullptr);
+    EXPECT_NE(dynamic_cast<TaxForm_SK_Tax_tab3 *>(pages.back()), nullptr);
+    for (BaseTaxPage *page : pages)
+        delete page;
+}
+
+TEST(SaskatchewanPages, a_page_on_a_form_of_another_class_binds_nothing)
+{
+    TaxData_SK_Sch12 other;
+    TaxForm_SK_Tax_tab1 page1(1, &other, nullptr);
+    TaxForm_SK_Tax_tab3 page3(3, &other, nullptr);
+    TaxForm_SK_Credit_tab1 credit(1, &other, nullptr);
+    TaxForm_SK_RC360_tab1 certificates(1, &other, nullptr);
+    for (BaseTaxPage *page :
+        std::initializer_list<BaseTaxPage *> {&page1, &page3, &credit, &certificates}) {
+        page->syncData();
+        EXPECT_TRUE(page->bindings().empty()) << page->objectName().toStdString();
+    }
+    EXPECT_FALSE(askFor(page1, 58080).single);
+    EXPECT_EQ(askFor(page1, 58200).appended, 0);
+}

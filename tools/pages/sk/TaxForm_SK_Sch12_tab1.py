@@ -1,0 +1,49 @@
+"""The page of Saskatchewan Schedule 12: 24 receipts, the three lines they give and the address of
+the residence. No SK428 line takes line 5 in 2023."""
+
+from pagegen.rows import DISPLAY, Amount, Caption, Check, Date, Free, Heading, Rule, Text
+
+LAYOUT = 'credit_grid'
+
+RIGHT_CAPTIONS = set()
+
+
+def receipt(n):
+    return Free(((0, 1, Date('fld_date_%d' % n)),
+                 (1, 2, Text('fld_SupplierName_%d' % n, max_length=40)),
+                 (3, 2, Text('fld_GSTNumber_%d' % n, max_length=20)),
+                 (5, 2, Text('fld_Desc_%d' % n, max_length=80)),
+                 (7, 1, Amount('fld_Amount_%d' % n))))
+
+
+ROWS = [
+    Rule(),
+    Heading('Saskatchewan Home Renovation Tax Credit'),
+    Free(((0, 1, Caption('Date on sales slip')), (1, 2, Caption('Supplier or contractor name')),
+          (3, 2, Caption('GST/HST No.')), (5, 2, Caption('Description')),
+          (7, 1, Caption('Amount paid')))),
+    Free(((0, 1, Caption('or contract')), (7, 1, Caption('(including tax)')))),
+] + [receipt(n) for n in range(1, 25)] + [
+    Amount('fld_TotalAmount', 'Total eligible expenses (maximum $10,000)', state=DISPLAY,
+           line='1'),
+    Free(((0, 6, Caption('Base amount', 'underline')), (6, 1, Caption('-', align='right')),
+          (7, 1, Caption('$1000.00', align='right')), (8, 1, Caption('2')))),
+    Amount('fld_3', "Line 1 minus line 2 (if negative, enter '0')", code='=', state=DISPLAY,
+           line='3'),
+    Amount('fld_4', 'Eligible expenses included on line 3 claimed by other eligible individuals',
+           code='-', line='4'),
+    Amount('fld_RenoExpense', "Line 3 minus line 4 (if negative, enter '0')",
+           result='Home renovation expenses', code='=', state=DISPLAY, line='5'),
+    Heading('Address of the residence'),
+    Free(((0, 6, Caption('Do the eligible home renovation expenses entered on line 1 relate to '
+                         'the residence', 'underline')),
+          (7, 1, Check('fld_AddrSameAsT1', 'Yes')))),
+    Caption('located at the address you indicated on page 1 of your return?'),
+    Caption('Otherwise, enter the address of the residence to which they relate.'),
+    Text('fld_addr1', max_length=128),
+    Text('fld_addr2', max_length=128),
+    Text('fld_addr3', max_length=128),
+    Rule(),
+]
+
+GRIDS = [('gridLayout', ROWS)]

@@ -1,0 +1,63 @@
+"""The page of Saskatchewan Schedule 2: the spouse's amounts, their adjusted taxable income and
+the amount transferred to line 58640 of SK428."""
+
+from pagegen.rows import DISPLAY, Amount, Caption, Check, Code, Free, Heading, Pair, Rule, Total
+
+LAYOUT = 'credit_grid'
+
+RIGHT_CAPTIONS = {'Add lines 1 to 5'}
+
+
+def overwritten(caption, check, code, key, number):
+    """A spouse's amount the calculation sets unless overwrite keeps the typed one."""
+    return Free(((0, 4, Caption(caption, 'underline')), (4, 2, Check(check, 'overwrite')),
+                 (6, 1, Code(code)), (7, 1, Amount(key)), (8, 1, Caption(number))))
+
+ROWS = [
+    Rule(),
+    Heading('Provincial Amounts Transferred From Your Spouse or Common-Law Partner'),
+    Caption('Complete this schedule to claim a transfer of the unused part of your spouse\'s or '
+            'common-law partner\'s provincial amounts shown below.'),
+    Heading('Amount for dependent children born 18 or younger in tax year', 10),
+    Amount('fld_5901', 'Enter the amount from line 58210 of his or her form SK428', code='59010',
+           line='1'),
+    Heading('Age amount', 10),
+    Caption('(if your spouse or common-law partner was 65 years of age or older in tax year)'),
+    overwritten('Enter the amount from line 58080 of his or her Form SK428.',
+                'fld_overwrite_5902', '59020+', 'fld_5902', '2'),
+    Heading('Senior supplementary amount', 10),
+    overwritten('Enter the amount from line 58220 of his or her Form SK428.',
+                'fld_overwrite_5903', '59030+', 'fld_5903', '3'),
+    Heading('Pension income amount', 10),
+    Amount('fld_5905', 'Enter the amount from line 58360 of his or her Form SK428.(maximum '
+           '$1,000)', code='59050+', line='4'),
+    Heading('Disability amount', 10),
+    Amount('fld_5907', 'Enter the amount from line 58440 of his or her Form SK428.',
+           code='59070+', line='5'),
+    Amount('fld_7', 'Add lines 1 to 5', code='=', state=DISPLAY, line='6'),
+    Caption("Spouse's or common-law partner's taxable income:"),
+    Caption('Enter the amount from line 26000 of his or her return if it is $49,720 or less. If '
+            'the'),
+    Caption('taxable income is more than $49,720, enter instead the result of the following '
+            'calculation:'),
+    Pair(Amount('fld_SpF26000', 'Amount from line 8 of their SK428', code='', state=DISPLAY),
+         Amount('fld_SpTaxInc', '/ 10.5% =', code='', column='inner', line='7')),
+    Amount('fld_SpF58040', 'Amount from line 58040 of their Form SK428', column='inner',
+           line='8'),
+    Amount('fld_SpLine24', 'Amount from line 30 of their Form SK428', code='+', column='inner',
+           line='9'),
+    Amount('fld_SpF58560', 'Amount from line 58560 of their Form SK428', code='+',
+           column='inner', line='10'),
+    Total('fld_b4F59120', 'Add lines 8 to 10', code='=', copy='fld_b4F59120_1', copy_code='-',
+          marks='=>', state=DISPLAY, line='11'),
+    Caption("Spouse's adjusted taxable income:"),
+    Total('fld_59120', "Line 7 minus line 11 (if negative, enter '0')", code='=',
+          copy='fld_59120_1', copy_code='59120-', marks='=>', state=DISPLAY, line='12'),
+    Caption("Line 6 minus line 12 (if negative, enter '0')"),
+    Amount('fld_result', 'Provincial amounts transferred from your spouse or common-law partner',
+           code='=', state=DISPLAY, line='13'),
+    Caption('Enter this amount on line 58640 of your Form SK428.'),
+    Rule(),
+]
+
+GRIDS = [('gridLayout', ROWS)]

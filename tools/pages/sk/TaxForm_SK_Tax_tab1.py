@@ -1,0 +1,59 @@
+"""SK428 page 1: Part A, tax on taxable income, and Part B up to line 20. Lines 10 and 17 open
+their worksheets; line 18 counts the children unless overwrite keeps a typed count."""
+
+from pagegen.rows import (CALCULATED, DISPLAY, Amount, Caption, Check, Code, Free, Heading, Rule,
+                          Total)
+
+LAYOUT = 'credit_grid'
+
+RIGHT_CAPTIONS = set()
+
+LINE_NUMBERS = {'fld_age_amount': 58080, 'fld_infirmdep_amount': 58200}
+
+ROWS = [
+    Rule(),
+    Heading('Part A - Saskatchewan tax on taxable income'),
+    Amount('fld_t1_260', 'Enter your taxable income from line 26000 of your return.',
+           state=CALCULATED, line='1'),
+    Amount('fld_t1_260_1', 'Enter the amount from line 1', state=CALCULATED, line='2'),
+    Amount('fld_basic_inc', 'Income threshold', code='-', state=CALCULATED, line='3'),
+    Amount('fld_margin_inc', 'Line 2 minus line 3', code='=', state=CALCULATED, line='4'),
+    Amount('fld_rate', 'Provincial tax rate', code='X', state=CALCULATED, line='5'),
+    Amount('fld_margin_tax', 'Multiply line 4 by line 5', code='=', state=CALCULATED, line='6'),
+    Amount('fld_base_tax', 'Tax on income threshold', code='+', state=CALCULATED, line='7'),
+    Amount('fld_tax_inc_tax', 'Add lines 6 and 7', result='Tax on taxable income', code='=',
+           state=CALCULATED, line='8'),
+    Heading('Part B - Saskatchewan non-refundable tax credits', 8),
+    Amount('fld_base_amount', 'Basic personal amount (claim $17,661)', code='58040', line='9'),
+    Amount('fld_age_amount', 'Age amount for age 65 and over (use worksheet SK428)(max $5,380)',
+           code='58080+', line='10'),
+    Caption('Spouse or common-law partner amount'),
+    Amount('fld_spouseamt_a', 'Base amount', column='inner', line='11'),
+    Amount('fld_Spouse236FromT1', 'Minus: his or her net income from line 23600 of their return',
+           code='-', column='inner', line='12'),
+    Total('fld_spouse_amount', "Result: (if negative, enter '0')(maximum $17,661)", code='=',
+          copy='fld_spouse_amount_1', copy_code='58120+', marks='=>', state='entry', line='13'),
+    Caption('Amount for an eligible dependant'),
+    Amount('fld_dep_base_amt', 'Base amount', state=CALCULATED, column='inner', line='14'),
+    Amount('fld_Dep236FromT1', "Minus: eligible dependant's net income from line 23600 of their "
+           'return', code='-', state=CALCULATED, column='inner', line='15'),
+    Total('fld_dep_amount', "Line 14 minus line 15 (if negative, enter '0')(max. $17,661)",
+          code='=', copy='fld_dep_amount_1', copy_code='58160+', marks='=>', state='entry',
+          line='16'),
+    Amount('fld_infirmdep_amount',
+           'Amount for infirm dependants age 18 or older (use worksheet SK428)', code='58200+',
+           line='17'),
+    Caption('Amount for dependent children aged 18 or younger in tax year (Complete the chart on '
+            'the last page)'),
+    Free(((0, 1, Caption('Number of children', 'underline')), (1, 1, Code('58209')),
+          (2, 1, Amount('fld_6370')), (3, 1, Check('fld_6370_overwrite', 'overwrite')),
+          (4, 2, Caption(' X $6,700 =')), (6, 1, Code('58210+')),
+          (7, 1, Amount('fld_5821', state=CALCULATED)), (8, 1, Caption('18')))),
+    Amount('fld_5822', 'Senior supplementary amount (age 65 and older in the tax year, claim '
+           '$1,421)', code='58220+', line='19'),
+    Amount('fld_after_58220', 'Add lines 9, 10, 13, and 16 to 19', code='=', state=CALCULATED,
+           line='20'),
+    Rule(),
+]
+
+GRIDS = [('gridLayout', ROWS)]
