@@ -1,5 +1,7 @@
 #include "CTaxData_T1129.h"
 
+#include "ProvincialPages.h"
+#include "TaxForm_T1129_tab1.h"
 #include <string>
 
 CTaxData_T1129::CTaxData_T1129()
@@ -21,9 +23,9 @@ CTaxData_T1129::CTaxData_T1129()
 
 CTaxData_T1129::~CTaxData_T1129() = default;
 
-int CTaxData_T1129::getUIPages(std::list<BaseTaxPage *> &, QWidget *)
+int CTaxData_T1129::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
 {
-    return 1;
+    return appendProvincialPages<TaxForm_T1129_tab1>(pages, this, owner);
 }
 
 int CTaxData_T1129::Calculate01()

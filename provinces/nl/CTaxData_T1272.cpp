@@ -2,6 +2,8 @@
 
 #include "NLInvestmentCreditClaim.h"
 #include "NetfileWriters.h"
+#include "ProvincialPages.h"
+#include "TaxForm_T1272_tab1.h"
 
 CTaxData_T1272::CTaxData_T1272()
     : CTaxData_Form(Form::T1272)
@@ -24,9 +26,9 @@ CTaxData_T1272::CTaxData_T1272()
 
 CTaxData_T1272::~CTaxData_T1272() = default;
 
-int CTaxData_T1272::getUIPages(std::list<BaseTaxPage *> &, QWidget *)
+int CTaxData_T1272::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
 {
-    return 1;
+    return appendProvincialPages<TaxForm_T1272_tab1>(pages, this, owner);
 }
 
 int CTaxData_T1272::Calculate01()

@@ -1,6 +1,8 @@
 #include "TaxData_NL_Credit.h"
 
 #include "NetfileWriters.h"
+#include "ProvincialPages.h"
+#include "TaxForm_NL_Credit_tab1.h"
 
 #include <algorithm>
 #include <string>
@@ -29,9 +31,9 @@ TaxData_NL_Credit::TaxData_NL_Credit()
 
 TaxData_NL_Credit::~TaxData_NL_Credit() = default;
 
-int TaxData_NL_Credit::getUIPages(std::list<BaseTaxPage *> &, QWidget *)
+int TaxData_NL_Credit::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
 {
-    return 1;
+    return appendProvincialPages<TaxForm_NL_Credit_tab1>(pages, this, owner);
 }
 
 int TaxData_NL_Credit::Validate(unsigned char, std::list<CString> &)

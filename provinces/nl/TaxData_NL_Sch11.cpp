@@ -1,5 +1,7 @@
 #include "TaxData_NL_Sch11.h"
 
+#include "ProvincialPages.h"
+#include "TaxForm_NL_Sch11_tab1.h"
 TaxData_NL_Sch11::TaxData_NL_Sch11()
     : ProvincialSch11Data(Form::NL_S11,
         60.0,
@@ -9,7 +11,7 @@ TaxData_NL_Sch11::TaxData_NL_Sch11()
 
 TaxData_NL_Sch11::~TaxData_NL_Sch11() = default;
 
-int TaxData_NL_Sch11::getUIPages(std::list<BaseTaxPage *> &, QWidget *)
+int TaxData_NL_Sch11::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
 {
-    return 1;
+    return appendProvincialPages<TaxForm_NL_Sch11_tab1>(pages, this, owner);
 }

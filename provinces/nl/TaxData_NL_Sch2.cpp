@@ -2,6 +2,8 @@
 
 #include "GlobalTables.h"
 #include "MathUtils.h"
+#include "ProvincialPages.h"
+#include "TaxForm_NL_Sch2_tab1.h"
 
 #include <QString>
 
@@ -28,9 +30,9 @@ TaxData_NL_Sch2::TaxData_NL_Sch2()
 
 TaxData_NL_Sch2::~TaxData_NL_Sch2() = default;
 
-int TaxData_NL_Sch2::getUIPages(std::list<BaseTaxPage *> &, QWidget *)
+int TaxData_NL_Sch2::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
 {
-    return 1;
+    return appendProvincialPages<TaxForm_NL_Sch2_tab1>(pages, this, owner);
 }
 
 int TaxData_NL_Sch2::Calculate01()

@@ -3,6 +3,11 @@
 #include "MathUtils.h"
 #include "NetfileWriters.h"
 #include "ProvincialDependantChecks.h"
+#include "ProvincialPages.h"
+#include "TaxForm_NL_Tax_tab1.h"
+#include "TaxForm_NL_Tax_tab2.h"
+#include "TaxForm_NL_Tax_tab3.h"
+#include "TaxForm_NL_Tax_tab4.h"
 
 #include <QString>
 
@@ -171,9 +176,12 @@ TaxData_NL_Tax::TaxData_NL_Tax()
 
 TaxData_NL_Tax::~TaxData_NL_Tax() = default;
 
-int TaxData_NL_Tax::getUIPages(std::list<BaseTaxPage *> &, QWidget *)
+int TaxData_NL_Tax::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
 {
-    return 1;
+    return appendProvincialPages<TaxForm_NL_Tax_tab1,
+        TaxForm_NL_Tax_tab2,
+        TaxForm_NL_Tax_tab3,
+        TaxForm_NL_Tax_tab4>(pages, this, owner);
 }
 
 bool TaxData_NL_Tax::isNewfoundland() const

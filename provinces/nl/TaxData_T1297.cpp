@@ -2,6 +2,8 @@
 
 #include "NLInvestmentCreditClaim.h"
 #include "NetfileWriters.h"
+#include "ProvincialPages.h"
+#include "TaxForm_T1297_tab1.h"
 
 TaxData_T1297::TaxData_T1297()
     : CTaxData_Form(Form::T1297)
@@ -24,9 +26,9 @@ TaxData_T1297::TaxData_T1297()
 
 TaxData_T1297::~TaxData_T1297() = default;
 
-int TaxData_T1297::getUIPages(std::list<BaseTaxPage *> &, QWidget *)
+int TaxData_T1297::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
 {
-    return 1;
+    return appendProvincialPages<TaxForm_T1297_tab1>(pages, this, owner);
 }
 
 int TaxData_T1297::Validate(unsigned char, std::list<CString> &)
