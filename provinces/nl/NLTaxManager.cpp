@@ -512,16 +512,8 @@ bool NLTaxManager::AnyMsgBeforeNetfile(
     const TaxData_NL_Sch11 *s11 = m_pNlSch11;
     if (!sch11 || !s11)
         return true;
-    const bool federal = isNonZeroAmount(sch11->fld_transferamt.value);
-    const bool provincial = isNonZeroAmount(s11->fld_20.value);
-    if (federal && !provincial)
-        messages.push_back(
-            CString("You claimed a transfer amount in field 32700 in federal Schedule 11, however "
-                    "you didn't claim the relating field 59200 in provincial Schedule 11."));
-    if (!federal && provincial)
-        messages.push_back(
-            CString("You claimed a transfer amount in field 59200 in provincial Schedule 11, "
-                    "however you didn't claim the relating field 32700 in federal Schedule 11."));
+    ProvincialSch11Data::warnUnmatchedTransfer(
+        sch11->fld_transferamt.value, s11->fld_20.value, messages);
     return true;
 }
 

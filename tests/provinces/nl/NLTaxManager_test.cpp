@@ -5,11 +5,13 @@
 #include "CWizData_NL.h"
 #include "DependantInfoStruct.h"
 #include "FormRecord.h"
+#include "GlobalTables.h"
 #include "TaxData_NL_Credit.h"
 #include "TaxData_NL_Sch11.h"
 #include "TaxData_NL_Sch2.h"
 #include "TaxData_NL_Tax.h"
 #include "TaxData_Sch11.h"
+#include "TaxData_Sch2.h"
 #include "TaxData_T1297.h"
 #include "TaxData_T1KSNew.h"
 #include "TaxData_T1New.h"
@@ -455,6 +457,38 @@ TEST(NLTaxManager, validation_compares_federal_and_provincial_claims)
             "Tax payer under age 18 can NOT claim amount at field 61770 in form T1272."));
     manager.FreeFormData(form.release(), true);
     manager.FreeFormData(t1272.release(), true);
+}
+
+TEST(NLTaxManager, schedules_must_come_in_pairs_and_transfers_must_match_before_filing)
+{
+    NLTaxManager manager;
+    TaxData_T1New t1;
+    TaxData_Sch2 sch2;
+    TaxData_Sch11 sch11;
+    std::unique_ptr<CTaxData_Form> s11(manager.NewFormData(Form::NL_S11, true));
+    std::list<CString> messages;
+    // Federal Schedule 2 alone: the pair message, not the two line comparisons.
+    sch2.fld_355 = 1000.0;
+    manager.Validate(messages, &t1, &sch2, nullptr, nullptr, &sch11, nullptr, nullptr);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages.front().toQString(),
+        QStringLiteral("Please add both Federal and Provincial (%1) Schedule 2 into tax return.")
+            .arg(QString::fromUtf8(Global_Provs_Info[Province::NL].name)));
+
+    const std::pair<double, double> transfers[]
+        = {{1000.0, 1000.0}, {0.0, 0.0}, {1000.0, 0.0}, {0.0, 0.005}, {0.0, 500.0}};
+    const std::size_t expected[] = {0, 0, 1, 0, 1};
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        sch11.fld_transferamt = transfers[i].first;
+        manager.m_pNlSch11->fld_20 = transfers[i].second;
+        messages.clear();
+        EXPECT_TRUE(manager.AnyMsgBeforeNetfile(&t1, &sch11, messages));
+        EXPECT_EQ(messages.size(), expected[i]) << i;
+    }
+    messages.clear();
+    EXPECT_TRUE(manager.AnyMsgBeforeNetfile(&t1, nullptr, messages));
+    EXPECT_TRUE(messages.empty());
+    manager.FreeFormData(s11.release(), true);
 }
 
 } // namespace
