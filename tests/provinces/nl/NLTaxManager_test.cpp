@@ -393,6 +393,43 @@ TEST_F(NewfoundlandPass, direct_equity_credit_settles_the_resort_credit_in_the_s
     EXPECT_EQ(manager.m_pNlTax->fld_fromT1297.value, 0.0);
 }
 
+TEST_F(NewfoundlandPass, the_foreign_tax_credit_reaches_line_74_in_the_second_pass)
+{
+    // Tax 5,392.261 on 60,000 as above. T2036: 500 paid less 200 federal credit leaves 300; a
+    // tenth of the income is foreign, so 539.2261 may be credited: the credit is 300. Line 74
+    // reads the credit before the stage works it out, so it counts from the second pass on.
+    t1.fld_260 = 60000.0;
+    TaxData_T2209_2036 country;
+    country.setMainTaxProvince(Province::NL);
+    country.fld_t2036_1 = 500.0;
+    country.fld_t2036_2 = 200.0;
+    country.fld_t2036_4a = 6000.0;
+    country.fld_t2036_4b = 60000.0;
+    const std::list<TaxData_T2209_2036 *> countries {&country};
+    const auto pass = [&] {
+        manager.CalcProvTax_BeforeExchData(&t1,
+            nullptr,
+            nullptr,
+            nullptr,
+            nullptr,
+            nullptr,
+            nullptr,
+            nullptr,
+            countries,
+            nullptr,
+            nullptr);
+        t1.fld_428 = 0.0;
+        manager.CalcProvTax_AfterExchData(
+            &t1, nullptr, nullptr, nullptr, nullptr, nullptr, countries, nullptr, nullptr, nullptr);
+    };
+    pass();
+    EXPECT_NEAR(manager.m_pNlTax->fld_foreign_taxcredit.value, 300.0, tiny);
+    EXPECT_NEAR(t1.fld_428.value, 5392.261, tiny);
+    pass();
+    EXPECT_NEAR(manager.m_pNlTax->fld_55.value, 5092.261, tiny);
+    EXPECT_NEAR(t1.fld_428.value, 5092.261, tiny);
+}
+
 TEST(NLTaxManager, the_unused_low_income_reduction_passes_only_to_a_spouse_who_does_not_claim_it)
 {
     NLTaxManager me;
