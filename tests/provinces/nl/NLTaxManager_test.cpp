@@ -393,6 +393,19 @@ TEST_F(NewfoundlandPass, direct_equity_credit_settles_the_resort_credit_in_the_s
     EXPECT_EQ(manager.m_pNlTax->fld_fromT1297.value, 0.0);
 }
 
+TEST_F(NewfoundlandPass, a_dependant_choice_outside_the_list_counts_as_none)
+{
+    // The return has no dependants: positions saved in the T1 name nobody.
+    t1.fld_ws5820_1.value = 7;
+    t1.fld_ws5840_1.value = -3;
+    t1.fld_260 = 30000.0;
+    runPass();
+    EXPECT_EQ(manager.m_pNlTax->infirmWorksheet(0)->GetDepIndex(), 0);
+    EXPECT_EQ(manager.m_pNlTax->caregiverWorksheet(0)->GetDepIndex(), 0);
+    EXPECT_EQ(manager.m_pNlTax->fld_infirmdep_amount.value, 0.0);
+    EXPECT_EQ(manager.m_pNlTax->fld_caregiver.value, 0.0);
+}
+
 TEST_F(NewfoundlandPass, the_foreign_tax_credit_reaches_line_74_in_the_second_pass)
 {
     // Tax 5,392.261 on 60,000 as above. T2036: 500 paid less 200 federal credit leaves 300; a
