@@ -103,6 +103,21 @@ ProvincialSch11Data::CarryForward ProvincialSch11Data::carryForward(
     return lines;
 }
 
+void ProvincialSch11Data::warnUnmatchedTransfer(
+    double federalTransfer, double provincialTransfer, std::list<CString> &messages)
+{
+    const bool federal = isNonZeroAmount(federalTransfer);
+    const bool provincial = isNonZeroAmount(provincialTransfer);
+    if (federal && !provincial)
+        messages.push_back(CString("You claimed a transfer amount in field 32700 in federal "
+                                   "Schedule 11, however you didn't claim the relating field "
+                                   "59200 in provincial Schedule 11."));
+    if (!federal && provincial)
+        messages.push_back(CString("You claimed a transfer amount in field 59200 in provincial "
+                                   "Schedule 11, however you didn't claim the relating field "
+                                   "32700 in federal Schedule 11."));
+}
+
 void ProvincialSch11Data::ChangeToNewYearData(bool keepAll)
 {
     rollOver(*this, fld_1, fld_21, keepAll);

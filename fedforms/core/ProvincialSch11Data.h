@@ -31,6 +31,10 @@ public:
     // year becomes line 1 unless the import keeps every field.
     static void rollOver(
         CTaxData_Form &form, CFloatField &line1, const CFloatField &line21, bool keepAll);
+    // The pre-filing warning of every provincial Schedule 11: the federal transfer (line 32700)
+    // and the provincial one (line 59200) are claimed one without the other.
+    static void warnUnmatchedTransfer(
+        double federalTransfer, double provincialTransfer, std::list<CString> &messages);
 
     // The Schedule 11 that only carries earlier years' amounts forward (Saskatchewan, Alberta):
     // eight values, which each province maps onto its own line keys.

@@ -8,6 +8,7 @@
 #include "DependantInfoStruct.h"
 #include "GlobalTables.h"
 #include "MathUtils.h"
+#include "ProvincialSch11Data.h"
 #include "TaxData_BC_Credit.h"
 #include "TaxData_BC_Sch11.h"
 #include "TaxData_BC_Sch12.h"
@@ -553,16 +554,8 @@ bool CBCTaxManager::AnyMsgBeforeNetfile(
     const TaxData_BC_Sch11 *s11 = m_pBCSch11;
     if (!sch11 || !s11)
         return true;
-    const bool federal = isNonZeroAmount(sch11->fld_transferamt.value);
-    const bool provincial = isNonZeroAmount(s11->fld_20.value);
-    if (federal && !provincial)
-        messages.push_back(CString(
-            "You claimed a transfer amount in field 32700 in federal Schedule 11, however you "
-            "didn't claim the relating field 59200 in provincial Schedule 11."));
-    if (!federal && provincial)
-        messages.push_back(CString(
-            "You claimed a transfer amount in field 59200 in provincial Schedule 11, however you "
-            "didn't claim the relating field 32700 in federal Schedule 11."));
+    ProvincialSch11Data::warnUnmatchedTransfer(
+        sch11->fld_transferamt.value, s11->fld_20.value, messages);
     return true;
 }
 

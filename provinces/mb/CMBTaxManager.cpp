@@ -706,18 +706,9 @@ bool CMBTaxManager::AnyMsgBeforeNetfile(
         }
     }
     const TaxData_MB_Sch11 *s11 = m_pMbSch11;
-    if (sch11 && s11) {
-        const bool federal = isNonZeroAmount(sch11->fld_transferamt.value);
-        const bool provincial = isNonZeroAmount(s11->fld_20.value);
-        if (federal && !provincial)
-            messages.push_back(CString(
-                "You claimed a transfer amount in field 32700 in federal Schedule 11, however you "
-                "didn't claim the relating field 59200 in provincial Schedule 11."));
-        if (!federal && provincial)
-            messages.push_back(CString(
-                "You claimed a transfer amount in field 59200 in provincial Schedule 11, however "
-                "you didn't claim the relating field 32700 in federal Schedule 11."));
-    }
+    if (sch11 && s11)
+        ProvincialSch11Data::warnUnmatchedTransfer(
+            sch11->fld_transferamt.value, s11->fld_20.value, messages);
     if (const TaxData_MB_Credit *credit = m_pMbCredit) {
         if (isPositiveAmount(credit->fld_61120.value) && isZeroAmount(credit->fld_61140.value))
             messages.push_back(CString("Please confirm that tax payer didn't receive Manitoba "

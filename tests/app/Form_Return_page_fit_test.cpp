@@ -140,6 +140,23 @@
 #include "TaxForm_T1256_2_tab1.h"
 #include "CTaxData_T1299.h"
 #include "TaxForm_T1299_tab1.h"
+#include "CTaxData_T1129.h"
+#include "CTaxData_T1272.h"
+#include "TaxData_NL_Credit.h"
+#include "TaxData_NL_Sch11.h"
+#include "TaxData_NL_Sch2.h"
+#include "TaxData_NL_Tax.h"
+#include "TaxData_T1297.h"
+#include "TaxForm_NL_Tax_tab1.h"
+#include "TaxForm_NL_Tax_tab2.h"
+#include "TaxForm_NL_Tax_tab3.h"
+#include "TaxForm_NL_Tax_tab4.h"
+#include "TaxForm_NL_Credit_tab1.h"
+#include "TaxForm_NL_Sch2_tab1.h"
+#include "TaxForm_NL_Sch11_tab1.h"
+#include "TaxForm_T1129_tab1.h"
+#include "TaxForm_T1272_tab1.h"
+#include "TaxForm_T1297_tab1.h"
 #include "TaxForm_MB_Tax_tab1.h"
 #include "TaxForm_MB_Tax_tab2.h"
 #include "TaxForm_MB_Tax_tab3.h"
@@ -650,6 +667,16 @@ std::vector<PageFactory> everyPage()
         ontarioPage<TaxForm_SK_Sch12_tab1, TaxData_SK_Sch12>("TaxForm_SK_Sch12_tab1", 1),
         ontarioPage<TaxForm_T1237_tab1, CTaxData_T1237>("TaxForm_T1237_tab1", 1),
         ontarioPage<TaxForm_T1279_tab1, TaxData_T1279>("TaxForm_T1279_tab1", 1),
+        ontarioPage<TaxForm_NL_Tax_tab1, TaxData_NL_Tax>("TaxForm_NL_Tax_tab1", 1),
+        ontarioPage<TaxForm_NL_Tax_tab2, TaxData_NL_Tax>("TaxForm_NL_Tax_tab2", 2),
+        ontarioPage<TaxForm_NL_Tax_tab3, TaxData_NL_Tax>("TaxForm_NL_Tax_tab3", 3),
+        ontarioPage<TaxForm_NL_Tax_tab4, TaxData_NL_Tax>("TaxForm_NL_Tax_tab4", 4),
+        ontarioPage<TaxForm_NL_Credit_tab1, TaxData_NL_Credit>("TaxForm_NL_Credit_tab1", 1),
+        ontarioPage<TaxForm_NL_Sch2_tab1, TaxData_NL_Sch2>("TaxForm_NL_Sch2_tab1", 1),
+        ontarioPage<TaxForm_NL_Sch11_tab1, TaxData_NL_Sch11>("TaxForm_NL_Sch11_tab1", 1),
+        ontarioPage<TaxForm_T1129_tab1, CTaxData_T1129>("TaxForm_T1129_tab1", 1),
+        ontarioPage<TaxForm_T1272_tab1, CTaxData_T1272>("TaxForm_T1272_tab1", 1),
+        ontarioPage<TaxForm_T1297_tab1, TaxData_T1297>("TaxForm_T1297_tab1", 1),
         {"TaxForm_T1DD_tab1",
             [](Forms &f) {
                 return new TaxForm_T1DD_tab1(1, &f.deposit, nullptr);

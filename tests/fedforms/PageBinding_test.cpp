@@ -143,6 +143,23 @@
 #include "TaxForm_T1256_2_tab1.h"
 #include "CTaxData_T1299.h"
 #include "TaxForm_T1299_tab1.h"
+#include "CTaxData_T1129.h"
+#include "CTaxData_T1272.h"
+#include "TaxData_NL_Credit.h"
+#include "TaxData_NL_Sch11.h"
+#include "TaxData_NL_Sch2.h"
+#include "TaxData_NL_Tax.h"
+#include "TaxData_T1297.h"
+#include "TaxForm_NL_Tax_tab1.h"
+#include "TaxForm_NL_Tax_tab2.h"
+#include "TaxForm_NL_Tax_tab3.h"
+#include "TaxForm_NL_Tax_tab4.h"
+#include "TaxForm_NL_Credit_tab1.h"
+#include "TaxForm_NL_Sch2_tab1.h"
+#include "TaxForm_NL_Sch11_tab1.h"
+#include "TaxForm_T1129_tab1.h"
+#include "TaxForm_T1272_tab1.h"
+#include "TaxForm_T1297_tab1.h"
 #include "TaxForm_MB_Tax_tab1.h"
 #include "TaxForm_MB_Tax_tab2.h"
 #include "TaxForm_MB_Tax_tab3.h"
@@ -640,6 +657,16 @@ const PageCase kPageCases[] = {
     {"TaxForm_SK_Sch12_tab1", formPage<TaxForm_SK_Sch12_tab1, TaxData_SK_Sch12, 1>},
     {"TaxForm_T1237_tab1", formPage<TaxForm_T1237_tab1, CTaxData_T1237, 1>},
     {"TaxForm_T1279_tab1", formPage<TaxForm_T1279_tab1, TaxData_T1279, 1>},
+    {"TaxForm_NL_Tax_tab1", formPage<TaxForm_NL_Tax_tab1, TaxData_NL_Tax, 1>},
+    {"TaxForm_NL_Tax_tab2", formPage<TaxForm_NL_Tax_tab2, TaxData_NL_Tax, 2>},
+    {"TaxForm_NL_Tax_tab3", formPage<TaxForm_NL_Tax_tab3, TaxData_NL_Tax, 3>},
+    {"TaxForm_NL_Tax_tab4", formPage<TaxForm_NL_Tax_tab4, TaxData_NL_Tax, 4>},
+    {"TaxForm_NL_Credit_tab1", formPage<TaxForm_NL_Credit_tab1, TaxData_NL_Credit, 1>},
+    {"TaxForm_NL_Sch2_tab1", formPage<TaxForm_NL_Sch2_tab1, TaxData_NL_Sch2, 1>},
+    {"TaxForm_NL_Sch11_tab1", formPage<TaxForm_NL_Sch11_tab1, TaxData_NL_Sch11, 1>},
+    {"TaxForm_T1129_tab1", formPage<TaxForm_T1129_tab1, CTaxData_T1129, 1>},
+    {"TaxForm_T1272_tab1", formPage<TaxForm_T1272_tab1, CTaxData_T1272, 1>},
+    {"TaxForm_T1297_tab1", formPage<TaxForm_T1297_tab1, TaxData_T1297, 1>},
     {"TaxForm_Sch2_tab1", formPage<TaxForm_Sch2_tab1, TaxData_Sch2, 1>},
     {"TaxForm_Sch11_tab1", formPage<TaxForm_Sch11_tab1, TaxData_Sch11, 1>},
     {"TaxForm_SchA_B_tab1", formPage<TaxForm_SchA_B_tab1, TaxData_SchA_B, 1>},

@@ -1,0 +1,43 @@
+#include "CTaxData_T1129.h"
+
+#include "ProvincialPages.h"
+#include "TaxForm_T1129_tab1.h"
+#include <string>
+
+CTaxData_T1129::CTaxData_T1129()
+    : CTaxData_Form(Form::T1129)
+{
+    registerField(fld_year, "fld_year");
+    for (int row = 0; row < Rows; ++row) {
+        const std::string number = std::to_string(row + 1);
+        registerField(fld_rows[row].detail, ("fld_expdetail_" + number).c_str());
+        registerField(fld_rows[row].amount, ("fld_expamt_" + number).c_str());
+    }
+    registerField(fld_totalexp, "fld_totalexp");
+    registerField(fld_totalexpafterrate, "fld_totalexpafterrate");
+    registerField(fld_credit_from_partnership, "fld_credit_from_partnership");
+    registerField(fld_credit_from_trust, "fld_credit_from_trust");
+    registerField(fld_line5, "fld_line5");
+    registerField(fld_totalcredit, "fld_totalcredit");
+}
+
+CTaxData_T1129::~CTaxData_T1129() = default;
+
+int CTaxData_T1129::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
+{
+    return appendProvincialPages<TaxForm_T1129_tab1>(pages, this, owner);
+}
+
+int CTaxData_T1129::Calculate01()
+{
+    double total = 0.0;
+    for (const Expenditure &row : fld_rows)
+        total += row.amount.value;
+    fld_totalexp = total;
+    fld_totalexpafterrate = fld_totalexp.value * 0.15;
+    fld_line5 = fld_credit_from_partnership.value + fld_credit_from_trust.value;
+    fld_totalcredit = fld_totalexpafterrate.value + fld_line5.value;
+    return 0;
+}
+
+void CTaxData_T1129::WriteNetfile(unsigned char, NetfileGenObjParamStru &) { }

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "CFloatField.h"
+#include "CStringField.h"
+#include "CTaxData_Form.h"
+
+#include <list>
+
+// T1129: the Newfoundland and Labrador research and development tax credit, 15 % of the year's
+// eligible expenditures plus the credits allocated by partnerships and trusts. NL479 line 8
+// takes its line 6.
+class CTaxData_T1129 : public CTaxData_Form
+{
+    Q_OBJECT
+
+public:
+    static constexpr int Rows = 16;
+
+    CTaxData_T1129();
+    ~CTaxData_T1129() override;
+
+    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
+    // The credit reaches the barcode through NL479.
+    void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
+
+    int Calculate01();
+
+    struct Expenditure
+    {
+        CStringField detail {"", 40};
+        CFloatField amount {0.0, 0};
+    };
+
+    CStringField fld_year {"2023", 10};
+    Expenditure fld_rows[Rows];
+    CFloatField fld_totalexp {0.0, 0};
+    CFloatField fld_totalexpafterrate {0.0, 0};
+    CFloatField fld_credit_from_partnership {0.0, 0};
+    CFloatField fld_credit_from_trust {0.0, 0};
+    CFloatField fld_line5 {0.0, 0};
+    CFloatField fld_totalcredit {0.0, 0};
+};

@@ -1,0 +1,609 @@
+#include "NLTaxManager.h"
+
+#include "CTaxData_T1129.h"
+#include "CTaxData_T1272.h"
+#include "CWizData_NL.h"
+#include "DependantInfoStruct.h"
+#include "GlobalTables.h"
+#include "MathUtils.h"
+#include "TaxData_NL_Credit.h"
+#include "TaxData_NL_Sch11.h"
+#include "TaxData_NL_Sch2.h"
+#include "TaxData_NL_Tax.h"
+#include "TaxData_Sch11.h"
+#include "TaxData_Sch2.h"
+#include "TaxData_Sch4.h"
+#include "TaxData_Sch5.h"
+#include "TaxData_Sch9.h"
+#include "TaxData_T1206New.h"
+#include "TaxData_T1297.h"
+#include "TaxData_T1KSNew.h"
+#include "TaxData_T1New.h"
+#include "TaxData_T2203.h"
+#include "TaxData_T2209_2036.h"
+#include "TaxData_T691New.h"
+
+#include <QString>
+
+#include <algorithm>
+
+namespace {
+constexpr int unusedTuitionCode = 11001;
+constexpr int lowIncomeClaimCode = 618601;
+constexpr int unusedReductionCode = 618609;
+
+// A dependant number from a form or the return file names a dependant of the list, or none.
+int checkedDependant(const DependantInfoStruct *depInfo, int number)
+{
+    if (!depInfo)
+        return 0;
+    return depInfo->ValidateAndCorrectDepIndex(number) ? number : 0;
+}
+} // namespace
+
+NLTaxManager::NLTaxManager()
+    : CProvincialTaxManager(Province::NL)
+{
+    m_slots.add(Form::NL428, m_pNlTax);
+    m_slots.add(Form::NL479, m_pNlCredit);
+    m_slots.add(Form::NL_S2, m_pNlSch2);
+    m_slots.add(Form::NL_S11, m_pNlSch11);
+    m_slots.add(Form::T1129, m_pT1129);
+    m_slots.add(Form::T1272, m_pT1272);
+    m_slots.add(Form::T1297, m_pT1297);
+}
+
+// The forms belong to the person's form list, which frees them through FreeFormData first; the
+// program frees the interview data too, so this only catches one left behind.
+NLTaxManager::~NLTaxManager()
+{
+    FreeWizardData();
+}
+
+CTaxData_Form *NLTaxManager::NewFormData(ENUMTYPE_FORM formId, bool keep)
+{
+    return m_slots.newForm(formId, keep);
+}
+
+// The form is deleted whatever forget says; a form that is not the remembered one is never
+// forgotten in its place, and the remembered one never stays behind as a dangling slot.
+bool NLTaxManager::FreeFormData(CTaxData_Form *form, bool)
+{
+    return m_slots.freeForm(form);
+}
+
+ENUMTYPE_FORM NLTaxManager::FindRelatedForm1(ENUMTYPE_FORM federalFormId)
+{
+    switch (federalFormId) {
+    case Form::SCH2:
+        return Form::NL_S2;
+    case Form::NL_S2:
+        return Form::SCH2;
+    case Form::SCH11:
+        return Form::NL_S11;
+    case Form::NL_S11:
+        return Form::SCH11;
+    default:
+        return Form::None;
+    }
+}
+
+CTaxData_Form *NLTaxManager::NewWizardData()
+{
+    // The program frees the old answers first; one it still held must not be deleted under it.
+    m_pWizData = new CWizData_NL();
+    return m_pWizData;
+}
+
+bool NLTaxManager::FreeWizardData()
+{
+    delete m_pWizData;
+    m_pWizData = nullptr;
+    return true;
+}
+
+void NLTaxManager::ReadDataFromWizards()
+{
+    if (m_pNlTax && m_pWizData)
+        m_pNlTax->fld_6175 = m_pWizData->m_politicalContributions.value;
+}
+
+void NLTaxManager::WriteDataToWizards()
+{
+    if (m_pNlTax && m_pWizData)
+        m_pWizData->m_politicalContributions = m_pNlTax->fld_6175.value;
+}
+
+void NLTaxManager::initTaxStairs()
+{
+    // setDepInfo runs again whenever the dependants change; the table is filled once.
+    m_taxStairs.clear();
+    m_taxStairs.addLevel(0.0, 0.087, 0.0);
+    m_taxStairs.addLevel(41457.0, 0.145, 3606.76);
+    m_taxStairs.addLevel(82913.0, 0.158, 9617.88);
+    m_taxStairs.addLevel(148027.0, 0.178, 19905.89);
+    m_taxStairs.addLevel(207239.0, 0.198, 30445.63);
+    m_taxStairs.addLevel(264750.0, 0.208, 41832.81);
+    m_taxStairs.addLevel(529500.0, 0.213, 96900.81);
+    m_taxStairs.addLevel(1059000.0, 0.218, 209684.31);
+}
+
+void NLTaxManager::ExchangeDataBeforeCalc(bool fromInterview, int changedFormId, TaxData_T1New *t1)
+{
+    if (!m_pNlTax || !t1 || fromInterview)
+        return;
+    if (changedFormId == Form::T1)
+        m_pNlTax->fld_5844.fld_ws5844_claim.value = t1->fld_ws_31600.fld_ws316_claim.value;
+    else if (changedFormId == Form::NL428)
+        t1->fld_ws_31600.fld_ws316_claim.value = m_pNlTax->fld_5844.fld_ws5844_claim.value;
+}
+
+void NLTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,
+    TaxData_Sch2 *sch2,
+    CTaxData_Schedule_3 *,
+    TaxData_Sch4 *sch4,
+    TaxData_Sch5 *sch5,
+    TaxData_Sch9 *sch9,
+    TaxData_Sch11 *sch11,
+    TaxData_T1206New *t1206,
+    const std::list<TaxData_T2209_2036 *> &,
+    TaxData_T691New *,
+    CTaxData_T1219 *)
+{
+    TaxData_NL_Tax *nl = m_pNlTax;
+    if (!nl || !t1)
+        return;
+
+    nl->fld_t1_260 = t1->fld_260.value;
+    double threshold = 0.0, rate = 0.0, taxBelow = 0.0;
+    m_taxStairs.CalcAlgoForSetFieldsToCalcTax(nl->fld_t1_260.value, threshold, rate, taxBelow);
+    nl->fld_basic_inc = threshold;
+    nl->fld_rate = rate;
+    nl->fld_base_tax = taxBelow;
+
+    nl->fld_F23600 = t1->fld_236.value;
+    nl->fld_Spouse236FromT1 = t1->getSpouseNetIncForSpouseCredit(true);
+
+    // Family income of the low-income tax reduction; in a coupled return the T1's spouse figures
+    // are the spouse's own.
+    const DataWST1SpouseInc &spouse = t1->fld_ws_spouseinc;
+    nl->fld_t1_236 = t1->m_dNetIncomeForCredits - t1->m_dForeclosureGain;
+    nl->fld_spouse_t1_236 = spouse.fld_SpouseIncomeLine236.value - spouse.fld_5230.value;
+    nl->fld_t1_213 = t1->fld_213.value + t1->fld_ws_23200.fld_ws232_RDSP_repayment.value;
+    nl->fld_spouse_t1_213 = t1->fld_SpouseUCCBRepayment.value + t1->fld_spouse_RDSP_repayment.value;
+    nl->fld_UCCB = t1->fld_UUCB.value + t1->fld_125.value;
+    nl->fld_spouse_UCCB = t1->fld_SpouseUUCB.value + t1->fld_spouse_RDSP_income.value;
+
+    nl->fld_cpp_emp = t1->fld_308.value;
+    nl->fld_cpp_emp_rc269 = t1->fld_308_rc269.value;
+    nl->fld_cpp_self = t1->fld_310.value;
+    nl->fld_ei = t1->fld_312.value;
+    nl->fld_5829 = t1->fld_317.value;
+    nl->fld_5830 = t1->fld_31220.value;
+    nl->fld_58316 = t1->fld_31240.value;
+    nl->fld_5831 = t1->fld_214.value;
+    // A value copy: the form keeps its own worksheet fields.
+    if (!t1->HasSpouse())
+        nl->fld_ws58330.copyFrom(t1->fld_ws58330);
+    nl->fld_pension_inc = std::min(1000.0, t1->fld_314.value);
+    nl->fld_studentloan = t1->fld_319.value;
+    nl->fld_427FromS1 = t1->fld_40427.value;
+    const double otherDividends = sch4 ? sch4->fld_Line180.value : 0.0;
+    nl->fld_120T1 = t1->fld_12000.value;
+    nl->fld_180T1 = otherDividends;
+    nl->fld_ws_6152.SetDividends(t1->fld_12000.value, otherDividends);
+
+    nl->m_bHasSpouse = t1->HasSpouse();
+    nl->m_bWidowed = t1->IsWidowedInTaxYear();
+    nl->m_bMaritalChange = t1->HasMaritalChange();
+    nl->m_bBankrupt = t1->IsBankrupt();
+    nl->m_dResidentDays = t1->m_dResidenceDays;
+    nl->m_dPeriodDays = t1->m_dPeriodDays;
+    nl->m_dResidentPeriodDays = std::min(t1->m_dResidenceDays, t1->m_dPeriodDays);
+    nl->m_dDaysInYear = t1->m_dDaysInYear;
+
+    const DependantInfoStruct *deps = m_pDepInfo;
+    nl->fld_bclaimspouseamount.value = sch5 ? sch5->fld_ws_303_apply.value : 0;
+    nl->fld_5816_dep.SetDepIndex(sch5 ? checkedDependant(deps, sch5->fld_idxDep.value) : 0);
+    const CIntField *infirm[] = {&t1->fld_ws5820_1, &t1->fld_ws5820_2, &t1->fld_ws5820_3};
+    const CIntField *caregivers[] = {&t1->fld_ws5840_1, &t1->fld_ws5840_2, &t1->fld_ws5840_3};
+    const CWSDisabilityTransferAmtData *transfers[]
+        = {&t1->fld_318_dep1, &t1->fld_318_dep2, &t1->fld_318_dep3};
+    for (int i = 0; i < TaxData_NL_Tax::DependantSheets; ++i) {
+        nl->infirmWorksheet(i)->SetDepIndex(checkedDependant(deps, infirm[i]->value));
+        nl->caregiverWorksheet(i)->SetDepIndex(checkedDependant(deps, caregivers[i]->value));
+        nl->transferWorksheet(i)->SetDepIndex(checkedDependant(deps, transfers[i]->GetDepIndex()));
+    }
+
+    nl->fld_345FromS9 = sch9 ? sch9->fld_Line16.value : 0.0;
+    nl->fld_347FromS9 = sch9 ? sch9->fld_347.value : 0.0;
+    nl->m_bAgeNotUnder65 = t1->IsAgeNotUnder65();
+    nl->m_dNetIncomeForAgeAmount = t1->getNetIncForAgeAmt(Province::NL);
+    nl->m_bAgeUnder18 = t1->IsAgeUnder18();
+
+    nl->CalculateBeforeS11();
+
+    if (TaxData_NL_Sch11 *s11 = m_pNlSch11) {
+        if (sch11) {
+            s11->fld_2 = sch11->getF59140();
+            s11->fld_ColB_Edu_Month = sch11->fld_ColB_Month.value;
+            s11->fld_ColC_Edu_Month = sch11->fld_ColC_Month.value;
+            s11->m_bFedBox32005 = sch11->fld_345.IsChecked();
+        } else {
+            for (CFloatField *line :
+                {&s11->fld_2, &s11->fld_ColB_Edu_Month, &s11->fld_ColC_Edu_Month})
+                line->value = 0.0;
+        }
+        // Above the first bracket the limit is the income whose tax at 8.7 % equals line 8's.
+        constexpr double firstThreshold = 41457.0;
+        s11->fld_7 = nl->fld_t1_260.value;
+        if (amountExceeds(nl->fld_t1_260.value, firstThreshold))
+            s11->fld_7 = nl->fld_8.value / 0.087;
+        if (t1206)
+            s11->fld_7 = s11->fld_7.value + t1206->fld_ProvTOSITaxInc.value;
+        s11->fld_8 = nl->fld_base_amount.value + nl->fld_age_amount.value
+            + nl->fld_spouse_amount.value + nl->fld_dep_amount.value
+            + nl->fld_infirmdep_amount.value + nl->fld_cpp_emp.value + nl->fld_cpp_emp_rc269.value
+            + nl->fld_cpp_self.value + nl->fld_ei.value + nl->fld_5829.value + nl->fld_5830.value
+            + nl->fld_58316.value + nl->fld_5831.value + nl->fld_adoption_exp.value
+            + nl->fld_pension_inc.value + nl->fld_caregiver.value + nl->fld_disability.value
+            + nl->fld_disability_transfer.value;
+        s11->Calculate01();
+        nl->fld_tuition = s11->fld_13.value;
+    } else {
+        nl->fld_tuition = 0.0;
+    }
+
+    if (TaxData_NL_Sch2 *s2 = m_pNlSch2) {
+        s2->m_bSpouseAgeNotUnder65 = t1->IsSpouseAgeNotUnder65();
+        s2->m_bSpouseAgeNotUnder18 = t1->IsSpouseAgeNotUnder18();
+        s2->m_dSpouseNetIncome = t1->getSpouseNetIncForSpouseCredit(false);
+        s2->m_bCanClaimSch2 = t1->canClaimSch2();
+        s2->fld_2 = sch2 ? sch2->fld_355.value : 0.0;
+        double spouseTax = 0.0;
+        s2->fld_SpTaxInc
+            = CalcSpouseTaxIncForS2(t1->fld_ws_spouseinc.fld_SpouseIncomeLine260.value, spouseTax);
+        s2->fld_SpF26000 = spouseTax;
+    }
+}
+
+void NLTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *spouse)
+{
+    TaxData_NL_Sch2 *s2 = m_pNlSch2;
+    if (!spouse || !s2)
+        return;
+    // A code the spouse's jurisdiction does not know counts as nothing claimed.
+    const auto spouseAmount = [spouse](int code) {
+        double amount = 0.0;
+        return spouse->getProvAmountClaimed(code, amount) ? amount : 0.0;
+    };
+    s2->fld_1 = spouseAmount(5808);
+    s2->fld_2 = spouseAmount(5836);
+    s2->fld_3 = spouseAmount(5844);
+    s2->fld_SpF58040 = spouseAmount(5804);
+    double line35 = 0.0;
+    for (int code : {5824, 5824269, 5828, 5832, 5829, 5830, 58316, 58320, 5833})
+        line35 += spouseAmount(code);
+    s2->fld_SpLine24 = line35;
+    s2->fld_SpF58560 = spouseAmount(5856);
+}
+
+void NLTaxManager::ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(
+    CProvincialTaxManager *spouse)
+{
+    TaxData_NL_Tax *nl = m_pNlTax;
+    if (!nl)
+        return;
+    // A person who claims the reduction takes none of the spouse's.
+    double unused = 0.0;
+    if (!nl->fld_bClaimLowIncCredit.IsChecked() && spouse
+        && !spouse->getProvAmountClaimed(unusedReductionCode, unused))
+        unused = 0.0;
+    nl->fld_6186 = unused;
+}
+
+void NLTaxManager::CalcProvTax_AfterExchData(TaxData_T1New *t1,
+    TaxData_T2203 *t2203,
+    TaxData_Sch2 *,
+    CTaxData_Schedule_3 *,
+    TaxData_Sch9 *,
+    TaxData_T1206New *t1206,
+    const std::list<TaxData_T2209_2036 *> &t2209List,
+    TaxData_T691New *t691,
+    CTaxData_T1219 *,
+    TaxData_T2017New *)
+{
+    TaxData_NL_Tax *nl = m_pNlTax;
+    if (!nl || !t1)
+        return;
+    const double daysInYear = t1->m_dDaysInYear > 0.0 ? t1->m_dDaysInYear : 365.0;
+
+    if (TaxData_NL_Sch2 *s2 = m_pNlSch2) {
+        const int days = int(daysInYear);
+        s2->m_dSpouseAgeAmount = TaxData_T1New::CalculateAgeAmount(
+            s2->m_bSpouseAgeNotUnder65, s2->m_dSpouseNetIncome, days, days, 6627.0, 36316.0, 0.15);
+        if (!(t1->IsSpouseImmigrant() && !t1->isCoupledReturn()))
+            s2->fld_overwrite_5902.value = 0;
+        s2->Calculate01();
+        nl->fld_spouse_transfer = s2->fld_result.value * nl->m_dPeriodDays / daysInYear;
+    } else {
+        nl->fld_spouse_transfer = 0.0;
+    }
+
+    nl->fld_medexpense = t1->fld_330.value;
+    nl->fld_5872 = t1->GetMedExpForLine331(0.03, 2261.0, 0.0);
+    nl->fld_6151 = t1206 ? t1206->fld_prov_splittax_b4_credit.value : 0.0;
+    nl->fld_fromT691 = t691 ? std::max(t691->fld_CarryOverAdd.value, 0.0) : 0.0;
+    nl->fld_t2203_nl_percent = t2203 ? t2203->fld_AlocIncPercent_NL.value : 100.0;
+
+    nl->CalculateBeforeForeignTaxCredit();
+
+    nl->fld_foreign_taxcredit = 0.0;
+    if (t1->getMainTaxProvince() == Province::NL) {
+        for (TaxData_T2209_2036 *t2036 : t2209List) {
+            if (!t2036)
+                continue;
+            t2036->fld_t2036_4c = nl->getAmountForfld_t2036_4c();
+            t2036->CalculateT2036Part();
+            nl->fld_foreign_taxcredit = nl->fld_foreign_taxcredit.value + t2036->fld_t2036_5.value;
+        }
+    }
+    nl->CalculateBeforeDirectEquityCredit();
+
+    // Each credit form takes the tax left before its line and gives back its claim; without the
+    // form the line is 0, so a stale amount never reduces the tax.
+    if (CTaxData_T1272 *directEquity = m_pT1272) {
+        directEquity->fld_line57_NLtax = nl->fld_58.value;
+        directEquity->Calculate01();
+        nl->fld_fromT1272 = directEquity->fld_current_year_claim.value;
+    } else {
+        nl->fld_fromT1272 = 0.0;
+    }
+    // Line 79 as the previous pass left it; the second pass settles it.
+    if (TaxData_T1297 *resort = m_pT1297) {
+        resort->fld_line57_NLtax = nl->fld_fromT1272_after.value;
+        resort->Calculate01();
+        nl->fld_fromT1297 = resort->fld_current_year_claim.value;
+    } else {
+        nl->fld_fromT1297 = 0.0;
+    }
+    nl->CalculateTax();
+
+    if (t1206) {
+        t1206->fld_F5844 = nl->fld_disability.value;
+        t1206->fld_F5848 = nl->fld_disability_transfer.value;
+        t1206->fld_20_a = nl->fld_foreign_taxcredit.value;
+        t1206->fld_linefrom_provtax = nl->fld_NL_tax.value;
+        t1206->CalculateProvincial();
+        nl->fld_NL_tax = t1206->fld_prov_splitax.value;
+    }
+    t1->fld_428 = t1->fld_428.value + nl->fld_NL_tax.value;
+}
+
+void NLTaxManager::CalcProvCredit(
+    TaxData_T1New *t1, TaxData_T2203 *, TaxData_Sch5 *, const std::list<TaxData_T2209_2036 *> &)
+{
+    if (!t1)
+        return;
+    // Without NL479 the research credit still follows its entries.
+    if (m_pT1129)
+        m_pT1129->Calculate01();
+    TaxData_NL_Credit *credit = m_pNlCredit;
+    if (!credit)
+        return;
+    // Without a T1129 the line keeps what was typed there.
+    if (m_pT1129)
+        credit->fld_T1129Credit = m_pT1129->fld_totalcredit.value;
+    credit->Calculate01();
+    t1->fld_479 = t1->fld_479.value + credit->fld_TotalCredit.value;
+}
+
+bool NLTaxManager::getProvAmountClaimed(int code, double &value)
+{
+    value = 0.0;
+    if (code == unusedTuitionCode) {
+        if (!m_pNlSch11)
+            return false;
+        value = m_pNlSch11->fld_1.value;
+        return true;
+    }
+    if (!m_pNlTax)
+        return false;
+    const TaxData_NL_Tax &nl = *m_pNlTax;
+    const std::pair<int, const CFloatField *> lines[] = {
+        {5804, &nl.fld_base_amount},
+        {5808, &nl.fld_age_amount},
+        {5824, &nl.fld_cpp_emp},
+        {5824269, &nl.fld_cpp_emp_rc269},
+        {5828, &nl.fld_cpp_self},
+        {5829, &nl.fld_5829},
+        {5830, &nl.fld_5830},
+        {5832, &nl.fld_ei},
+        {5833, &nl.fld_adoption_exp},
+        {5836, &nl.fld_pension_inc},
+        {5844, &nl.fld_disability},
+        {5856, &nl.fld_tuition},
+        {58316, &nl.fld_58316},
+        {58320, &nl.fld_5831},
+        {unusedReductionCode, &nl.fld_temp85},
+    };
+    for (const auto &line : lines) {
+        if (line.first == code) {
+            value = line.second->value;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool NLTaxManager::getProvAmountClaimed(int code, int &value)
+{
+    value = 0;
+    if (code != lowIncomeClaimCode || !m_pNlTax)
+        return false;
+    value = m_pNlTax->fld_bClaimLowIncCredit.IsChecked() ? 1 : 0;
+    return true;
+}
+
+bool NLTaxManager::setProvAmountClaimed(int code, double value)
+{
+    if (code != unusedTuitionCode || !m_pNlSch11)
+        return false;
+    m_pNlSch11->fld_1 = value;
+    return true;
+}
+
+void NLTaxManager::Validate(std::list<CString> &messages,
+    TaxData_T1New *t1,
+    TaxData_Sch2 *sch2,
+    TaxData_Sch5 *,
+    TaxData_Sch9 *,
+    TaxData_Sch11 *sch11,
+    TaxData_T691New *,
+    TaxData_T1206New *)
+{
+    const TaxData_NL_Tax *nl = m_pNlTax;
+    // Appends the text when exactly one of the two amounts is claimed.
+    const auto claimedTogether = [&messages](double a, double b, const char *text) {
+        if (isNonZeroAmount(a) != isNonZeroAmount(b))
+            messages.push_back(CString(text));
+    };
+    if (nl && t1) {
+        if (!t1->HasSpouse() && nl->getMainTaxProvince() == Province::NL)
+            claimedTogether(t1->fld_313.value,
+                nl->fld_adoption_exp.value,
+                "You must claim adoption credit at line 313 on page 1 of Schedule 1 and line 5833 "
+                "on page 1 of NL Tax at the same time.");
+        claimedTogether(t1->fld_316.value,
+            nl->fld_disability.value,
+            "Disability amount must be claimed in field 316 of Federal Schedule 1 and field 5844 "
+            "of Provincial Tax Form at the same time.");
+        claimedTogether(t1->fld_330.value,
+            nl->fld_medexpense.value,
+            "Medical expenses amount must be claimed in field 330 of Federal Schedule 1 and field "
+            "5868 of Provincial Tax Form at the same time.");
+    }
+    if (bool(sch2) != bool(m_pNlSch2)) {
+        messages.push_back(
+            CString(QStringLiteral(
+                "Please add both Federal and Provincial (%1) Schedule 2 into tax return.")
+                        .arg(QString::fromUtf8(Global_Provs_Info[Province::NL].name))));
+    } else if (sch2) {
+        claimedTogether(sch2->fld_355.value,
+            m_pNlSch2->fld_2.value,
+            "Field 355 in Federal Schedule 2 and field 5905 in Provincial Schedule 2 must be "
+            "claimed at the same time.");
+        claimedTogether(sch2->fld_357.value,
+            m_pNlSch2->fld_3.value,
+            "Field 357 in Federal Schedule 2 and field 5907 in Provincial Schedule 2 must be "
+            "claimed at the same time.");
+    }
+    if (bool(sch11) != bool(m_pNlSch11))
+        messages.push_back(CString("Tuition and education amount must be claimed in Federal and "
+                                   "Provincial Schedule 11 at the same time."));
+    if (m_pT1272 && t1 && isNonZeroAmount(m_pT1272->fld_6177.value) && t1->IsAgeUnder18())
+        messages.push_back(
+            CString("Tax payer under age 18 can NOT claim amount at field 61770 in form T1272."));
+}
+
+bool NLTaxManager::AnyMsgBeforeNetfile(
+    TaxData_T1New *, TaxData_Sch11 *sch11, std::list<CString> &messages)
+{
+    const TaxData_NL_Sch11 *s11 = m_pNlSch11;
+    if (!sch11 || !s11)
+        return true;
+    ProvincialSch11Data::warnUnmatchedTransfer(
+        sch11->fld_transferamt.value, s11->fld_20.value, messages);
+    return true;
+}
+
+void NLTaxManager::UpdateT1KST2203(
+    TaxData_T1KSNew *t1ks, TaxData_T2203 *t2203, TaxData_Sch5 *sch5, TaxData_Sch9 *sch9)
+{
+    const TaxData_NL_Tax *nl = m_pNlTax;
+    if (t1ks && nl) {
+        t1ks->fld_5804 = nl->fld_base_amount.value;
+        t1ks->fld_5808 = nl->fld_age_amount.value;
+        t1ks->fld_5812 = nl->fld_spouse_amount.value;
+        t1ks->fld_5816 = nl->fld_dep_amount.value;
+        t1ks->fld_5820 = nl->fld_infirmdep_amount.value;
+        t1ks->fld_5824 = nl->fld_cpp_emp.value;
+        t1ks->fld_5828 = nl->fld_cpp_self.value;
+        t1ks->fld_5832 = nl->fld_ei.value;
+        t1ks->fld_5829 = nl->fld_5829.value;
+        t1ks->fld_5836 = nl->fld_pension_inc.value;
+        t1ks->fld_5840 = nl->fld_caregiver.value;
+        t1ks->fld_5844 = nl->fld_disability.value;
+        t1ks->fld_5848 = nl->fld_disability_transfer.value;
+        t1ks->fld_5852 = nl->fld_studentloan.value;
+        t1ks->fld_5856 = nl->fld_tuition.value;
+        t1ks->fld_5860 = nl->fld_5860.value;
+        t1ks->fld_5864 = nl->fld_spouse_transfer.value;
+        t1ks->fld_5868 = nl->fld_medexpense.value;
+        t1ks->fld_5872 = nl->fld_5872.value;
+        t1ks->fld_5876 = nl->fld_5876.value;
+        t1ks->fld_5880 = nl->fld_5880.value;
+        t1ks->fld_5884 = nl->fld_5884.value;
+        t1ks->fld_5896 = nl->fld_35.value;
+        t1ks->fld_6150 = nl->fld_6150.value;
+        t1ks->fld_6175 = nl->fld_6175.value;
+        for (CFloatField *line :
+            {&t1ks->fld_6177, &t1ks->fld_6178, &t1ks->fld_6179, &t1ks->fld_6180})
+            line->value = 0.0;
+    }
+    if (t1ks && m_pNlSch2) {
+        t1ks->fld_5901 = 0.0;
+        t1ks->fld_5903 = 0.0;
+        t1ks->fld_5902 = m_pNlSch2->fld_1.value;
+        t1ks->fld_5905 = m_pNlSch2->fld_2.value;
+        t1ks->fld_5907 = m_pNlSch2->fld_3.value;
+        t1ks->fld_5909 = m_pNlSch2->fld_4.value;
+        t1ks->fld_5912 = m_pNlSch2->fld_59120.value;
+    }
+    if (t1ks) {
+        if (const TaxData_NL_Sch11 *s11 = m_pNlSch11) {
+            t1ks->fld_5914 = s11->fld_2.value;
+            t1ks->fld_5916 = s11->fld_3.value;
+            t1ks->fld_5918 = s11->fld_4.value;
+            t1ks->fld_5920 = s11->fld_20.value;
+            t1ks->fld_Tuition_Unused_Prov = s11->fld_21.value;
+        } else {
+            t1ks->fld_Tuition_Unused_Prov = 0.0;
+        }
+    }
+    if (!t2203 || !nl)
+        return;
+    t2203->fld_5804_nl = nl->fld_base_amount.value;
+    t2203->fld_5808_nl = nl->fld_age_amount.value;
+    t2203->fld_5812_nl = nl->fld_spouse_amount.value;
+    t2203->fld_5612_s1 = sch5 ? sch5->fld_eqspouse_netincome.value : 0.0;
+    t2203->fld_5816_nl = nl->fld_dep_amount.value;
+    t2203->fld_5820_nl = nl->fld_infirmdep_amount.value;
+    t2203->fld_5824_nl = nl->fld_cpp_emp.value;
+    t2203->fld_5828_nl = nl->fld_cpp_self.value;
+    t2203->fld_5832_nl = nl->fld_ei.value;
+    t2203->fld_5829_nl = nl->fld_5829.value;
+    t2203->fld_5830_nl = nl->fld_5830.value;
+    t2203->fld_58316_nl = nl->fld_58316.value;
+    t2203->fld_5831_nl = nl->fld_5831.value;
+    t2203->fld_5833_nl = nl->fld_adoption_exp.value;
+    t2203->fld_5836_nl = nl->fld_pension_inc.value;
+    t2203->fld_5840_nl = nl->fld_caregiver.value;
+    t2203->fld_5844_nl = nl->fld_disability.value;
+    t2203->fld_5848_nl = nl->fld_disability_transfer.value;
+    t2203->fld_5852_nl = nl->fld_studentloan.value;
+    t2203->fld_5856_nl = nl->fld_tuition.value;
+    t2203->fld_5860_nl = nl->fld_5860.value;
+    t2203->fld_5864_nl = nl->fld_spouse_transfer.value;
+    t2203->fld_ME_nl = nl->fld_27.value;
+    t2203->fld_5872_nl = nl->fld_5872.value;
+    t2203->fld_Amt1Sch9_nl = sch9 ? sch9->fld_Line16.value : 0.0;
+    t2203->fld_Amt2Sch9_nl = sch9 ? sch9->fld_347.value : 0.0;
+    t2203->calculatePart3_NL(0.087, 0.218);
+    t2203->fld_nl_tax = nl->fld_NL_tax.value;
+}
+
+bool NLTaxManager::IsNonRefTaxCreditAllUsed()
+{
+    return m_pNlTax && isPositiveAmount(m_pNlTax->fld_before_AMT.value);
+}

@@ -1,0 +1,3 @@
+#include "ProvLibNL.h"
+
+ProvLibNL::ProvLibNL() = default;

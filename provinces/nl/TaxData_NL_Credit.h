@@ -1,0 +1,47 @@
+#pragma once
+
+#include "CDateField.h"
+#include "CFloatField.h"
+#include "CStringField.h"
+#include "CTaxData_Form.h"
+
+#include <list>
+
+// NL479: the physical activity tax credit on up to 14 expenses and the research and development
+// credit of T1129; their sum goes to line 47900 of the T1.
+class TaxData_NL_Credit : public CTaxData_Form
+{
+    Q_OBJECT
+
+public:
+    static constexpr int Rows = 14;
+
+    TaxData_NL_Credit();
+    ~TaxData_NL_Credit() override;
+
+    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
+    // The form has no checks of its own.
+    int Validate(unsigned char purpose, std::list<CString> &messages) override;
+    void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
+
+    int Calculate01();
+
+    struct Expense
+    {
+        CDateField date {0, 0};
+        CStringField description {0, "", 80, FileVersion::First};
+        CStringField familyMember {0, "", 20, FileVersion::First};
+        CStringField program {0, "", 80, FileVersion::First};
+        CFloatField amount {0.0, 0};
+    };
+    Expense fld_rows[Rows];
+
+    CFloatField fld_TotalAmount {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_assistance {0.0, 0};
+    CFloatField fld_after_assistance {0.0, 0};
+    CFloatField fld_AmtByOther {0.0, 0};
+    CFloatField fld_62000 {false, 0.0, 62000, true, 0, 1, FileVersion::First};
+    CFloatField fld_PACredit {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_T1129Credit {0.0, 0};
+    CFloatField fld_TotalCredit {false, 0.0, 0, true, 0, 0, FileVersion::First};
+};

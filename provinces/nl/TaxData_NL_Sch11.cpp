@@ -1,0 +1,17 @@
+#include "TaxData_NL_Sch11.h"
+
+#include "ProvincialPages.h"
+#include "TaxForm_NL_Sch11_tab1.h"
+TaxData_NL_Sch11::TaxData_NL_Sch11()
+    : ProvincialSch11Data(Form::NL_S11,
+        60.0,
+        200.0,
+        "Total number of months for field 5916 and 5918 in Schedule 11 cannot exceed 12.")
+{ }
+
+TaxData_NL_Sch11::~TaxData_NL_Sch11() = default;
+
+int TaxData_NL_Sch11::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
+{
+    return appendProvincialPages<TaxForm_NL_Sch11_tab1>(pages, this, owner);
+}

@@ -1,0 +1,608 @@
+#include "TaxData_NL_Tax.h"
+
+#include "MathUtils.h"
+#include "NetfileWriters.h"
+#include "ProvincialDependantChecks.h"
+#include "ProvincialPages.h"
+#include "TaxForm_NL_Tax_tab1.h"
+#include "TaxForm_NL_Tax_tab2.h"
+#include "TaxForm_NL_Tax_tab3.h"
+#include "TaxForm_NL_Tax_tab4.h"
+
+#include <QString>
+
+#include <algorithm>
+
+namespace {
+void floorAtZero(CFloatField &field)
+{
+    if (field.value < 0.0)
+        field.value = 0.0;
+}
+} // namespace
+
+TaxData_NL_Tax::TaxData_NL_Tax()
+    : CProvinceTaxData_Form(Form::NL428)
+{
+    registerField(fld_t1_260, "fld_t1_260");
+    registerField(fld_2, "fld_2");
+    registerField(fld_basic_inc, "fld_basic_inc");
+    registerField(fld_4, "fld_4");
+    registerField(fld_rate, "fld_rate");
+    registerField(fld_6, "fld_6");
+    registerField(fld_base_tax, "fld_base_tax");
+    registerField(fld_8, "fld_8");
+    registerField(fld_base_amount, "fld_base_amount");
+    registerField(fld_age_amount, "fld_age_amount");
+    registerField(fld_bclaimspouseamount, "fld_bclaimspouseamount");
+    registerField(fld_spouse_baseamt, "fld_spouse_baseamt");
+    registerField(fld_Spouse236FromT1, "fld_Spouse236FromT1");
+    registerField(fld_spouse_amount, "fld_spouse_amount");
+    registerField(fld_dep_base_amt, "fld_dep_base_amt");
+    registerField(fld_Dep236FromT1, "fld_Dep236FromT1");
+    registerField(fld_dep_amount, "fld_dep_amount");
+    registerField(fld_infirmdep_amount, "fld_infirmdep_amount");
+    registerField(fld_after_58200, "fld_after_58200");
+    registerField(fld_after_58200_1, "fld_after_58200_1");
+    registerField(fld_cpp_emp, "fld_cpp_emp");
+    registerField(fld_cpp_emp_rc269, "fld_cpp_emp_rc269");
+    registerField(fld_cpp_self, "fld_cpp_self");
+    registerField(fld_ei, "fld_ei");
+    registerField(fld_5829, "fld_5829");
+    registerField(fld_5830, "fld_5830");
+    registerField(fld_58316, "fld_58316");
+    registerField(fld_5831, "fld_5831");
+    registerField(fld_adoption_exp, "fld_adoption_exp");
+    registerField(fld_after_58330, "fld_after_58330");
+    registerField(fld_b4_58360, "fld_b4_58360");
+    registerField(fld_pension_inc, "fld_pension_inc");
+    registerField(fld_caregiver, "fld_caregiver");
+    registerField(fld_after_58400, "fld_after_58400");
+    registerField(fld_disability, "fld_disability");
+    registerField(fld_disability_transfer, "fld_disability_transfer");
+    registerField(fld_after_58480, "fld_after_58480");
+    registerField(fld_studentloan, "fld_studentloan");
+    registerField(fld_tuition, "fld_tuition");
+    registerField(fld_5860, "fld_5860");
+    registerField(fld_spouse_transfer, "fld_spouse_transfer");
+    registerField(fld_b4_med, "fld_b4_med");
+    registerField(fld_medexpense, "fld_medexpense");
+    registerField(fld_ws_5868, "fld_ws_5868");
+    registerField(fld_ws_5868_1, "fld_ws_5868_1");
+    registerField(fld_ws_5868_2, "fld_ws_5868_2");
+    registerField(fld_ws_5868_3, "fld_ws_5868_3");
+    registerField(fld_ws_5868_4, "fld_ws_5868_4");
+    registerField(fld_F23600, "fld_F23600");
+    registerField(fld_3PcntF23600, "fld_3PcntF23600");
+    registerField(fld_26, "fld_26");
+    registerField(fld_27, "fld_27");
+    registerField(fld_5872, "fld_5872");
+    registerField(fld_5876, "fld_5876");
+    registerField(fld_5880, "fld_5880");
+    registerField(fld_31, "fld_31");
+    registerField(fld_5884, "fld_5884");
+    registerField(fld_345FromS9, "fld_345FromS9");
+    registerField(fld_33, "fld_33");
+    registerField(fld_347FromS9, "fld_347FromS9");
+    registerField(fld_34, "fld_34");
+    registerField(fld_35, "fld_35");
+    registerField(fld_6150, "fld_6150");
+    registerField(fld_37, "fld_37");
+    registerField(fld_6151, "fld_6151");
+    registerField(fld_39, "fld_39");
+    registerField(fld_40, "fld_40");
+    registerField(fld_6152, "fld_6152");
+    registerField(fld_120T1, "fld_120T1");
+    registerField(fld_180T1, "fld_180T1");
+    registerField(fld_6152_temp3, "fld_6152_temp3");
+    registerField(fld_6152_temp5, "fld_6152_temp5");
+    registerField(fld_6152_temp6, "fld_6152_temp6");
+    registerField(fld_427FromS1, "fld_427FromS1");
+    registerField(fld_6154, "fld_6154");
+    registerField(fld_48, "fld_48");
+    registerField(fld_before_AMT, "fld_before_AMT");
+    registerField(fld_fromT691, "fld_fromT691");
+    registerField(fld_minimum_tax, "fld_minimum_tax");
+    registerField(fld_AfterMinTax, "fld_AfterMinTax");
+    registerField(fld_t2203_nl_percent, "fld_t2203_nl_percent");
+    registerField(fld_t2203_nl_51, "fld_t2203_nl_51");
+    registerField(fld_t2203_line58335836, "fld_t2203_line58335836");
+    registerField(fld_t2203_line58335836_credit, "fld_t2203_line58335836_credit");
+    registerField(fld_t2203_DivCredit, "fld_t2203_DivCredit");
+    registerField(fld_t2203_after_DivCredit, "fld_t2203_after_DivCredit");
+    registerField(fld_t2203_not_nl_percent, "fld_t2203_not_nl_percent");
+    registerField(fld_t2203_line_tmp28, "fld_t2203_line_tmp28");
+    registerField(fld_t2203_line_tmp29, "fld_t2203_line_tmp29");
+    registerField(fld_foreign_taxcredit, "fld_foreign_taxcredit");
+    registerField(fld_55, "fld_55");
+    registerField(fld_6175, "fld_6175");
+    registerField(fld_polcredit, "fld_polcredit");
+    registerField(fld_58, "fld_58");
+    registerField(fld_fromT1272, "fld_fromT1272");
+    registerField(fld_fromT1272_after, "fld_fromT1272_after");
+    registerField(fld_fromT1297, "fld_fromT1297");
+    registerField(fld_after_fromT1297, "fld_after_fromT1297");
+    registerField(fld_6190, "fld_6190");
+    registerField(fld_unused_vctc, "fld_unused_vctc");
+    registerField(fld_total_vctc, "fld_total_vctc");
+    registerField(fld_after_vctc, "fld_after_vctc");
+    registerField(fld_6186, "fld_6186");
+    registerField(fld_6186_after, "fld_6186_after");
+    registerField(fld_t1_236, "fld_t1_236");
+    registerField(fld_spouse_t1_236, "fld_spouse_t1_236");
+    registerField(fld_t1_213, "fld_t1_213");
+    registerField(fld_spouse_t1_213, "fld_spouse_t1_213");
+    registerField(fld_after_t1_213, "fld_after_t1_213");
+    registerField(fld_spouse_after_t1_213, "fld_spouse_after_t1_213");
+    registerField(fld_UCCB, "fld_UCCB");
+    registerField(fld_spouse_UCCB, "fld_spouse_UCCB");
+    registerField(fld_after_UCCB, "fld_after_UCCB");
+    registerField(fld_spouse_after_UCCB, "fld_spouse_after_UCCB");
+    registerField(fld_adjusted_family_income, "fld_adjusted_family_income");
+    registerField(fld_b4_61870, "fld_b4_61870");
+    registerField(fld_bClaimLowIncCredit, "fld_bClaimLowIncCredit");
+    registerField(fld_6187, "fld_6187");
+    registerField(fld_6188, "fld_6188");
+    registerField(fld_6189, "fld_6189");
+    registerField(fld_6189_after, "fld_6189_after");
+    registerField(fld_netfamilyincome, "fld_netfamilyincome");
+    registerField(fld_temp_69, "fld_temp_69");
+    registerField(fld_temp_70, "fld_temp_70");
+    registerField(fld_app_rate, "fld_app_rate");
+    registerField(fld_temp_72, "fld_temp_72");
+    registerField(fld_lowinc_reduction, "fld_lowinc_reduction");
+    registerField(fld_NL_tax, "fld_NL_tax");
+    registerField(fld_temp83, "fld_temp83");
+    registerField(fld_temp84, "fld_temp84");
+    registerField(fld_temp85, "fld_temp85");
+    registerWorksheet(fld_5816_dep, "fld_5816_dep");
+    registerWorksheet(fld_5820_dep1, "fld_5820_dep1");
+    registerWorksheet(fld_5820_dep2, "fld_5820_dep2");
+    registerWorksheet(fld_5820_dep3, "fld_5820_dep3");
+    registerWorksheet(fld_ws58330, "fld_ws58330");
+    registerWorksheet(fld_5840_dep1, "fld_5840_dep1");
+    registerWorksheet(fld_5840_dep2, "fld_5840_dep2");
+    registerWorksheet(fld_5840_dep3, "fld_5840_dep3");
+    registerWorksheet(fld_5844, "fld_5844");
+    registerWorksheet(fld_5848_dep1, "fld_5848_dep1");
+    registerWorksheet(fld_5848_dep2, "fld_5848_dep2");
+    registerWorksheet(fld_5848_dep3, "fld_5848_dep3");
+    registerWorksheet(fld_ws_58600, "fld_ws_58600");
+    registerWorksheet(fld_5872_dep1, "fld_5872_dep1");
+    registerWorksheet(fld_5872_dep2, "fld_5872_dep2");
+    registerWorksheet(fld_5872_dep3, "fld_5872_dep3");
+    registerWorksheet(fld_ws_6152, "fld_ws_6152");
+}
+
+TaxData_NL_Tax::~TaxData_NL_Tax() = default;
+
+int TaxData_NL_Tax::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
+{
+    return appendProvincialPages<TaxForm_NL_Tax_tab1,
+        TaxForm_NL_Tax_tab2,
+        TaxForm_NL_Tax_tab3,
+        TaxForm_NL_Tax_tab4>(pages, this, owner);
+}
+
+bool TaxData_NL_Tax::isNewfoundland() const
+{
+    return getMainTaxProvince() == Province::NL;
+}
+
+double TaxData_NL_Tax::daysInYear() const
+{
+    constexpr double fullYear = 365.0;
+    return m_dDaysInYear > 0.0 ? m_dDaysInYear : fullYear;
+}
+
+double TaxData_NL_Tax::residentShare(double amount) const
+{
+    return amount * m_dResidentDays / daysInYear();
+}
+
+double TaxData_NL_Tax::prorated(double amount) const
+{
+    return amount * m_dPeriodDays / daysInYear();
+}
+
+CWSInfirmDepAmtData *TaxData_NL_Tax::infirmWorksheet(int index0)
+{
+    CWSInfirmDepAmtData *sheets[] = {&fld_5820_dep1, &fld_5820_dep2, &fld_5820_dep3};
+    return index0 >= 0 && index0 < DependantSheets ? sheets[index0] : nullptr;
+}
+
+CWSCaregiverAmtData *TaxData_NL_Tax::caregiverWorksheet(int index0)
+{
+    CWSCaregiverAmtData *sheets[] = {&fld_5840_dep1, &fld_5840_dep2, &fld_5840_dep3};
+    return index0 >= 0 && index0 < DependantSheets ? sheets[index0] : nullptr;
+}
+
+CWSDisabilityTransferAmtData *TaxData_NL_Tax::transferWorksheet(int index0)
+{
+    CWSDisabilityTransferAmtData *sheets[] = {&fld_5848_dep1, &fld_5848_dep2, &fld_5848_dep3};
+    return index0 >= 0 && index0 < DependantSheets ? sheets[index0] : nullptr;
+}
+
+int TaxData_NL_Tax::CalculateBeforeS11()
+{
+    fld_2 = fld_t1_260.value;
+    fld_4 = fld_t1_260.value - fld_basic_inc.value;
+    fld_6 = fld_4.value * fld_rate.value;
+    fld_8 = fld_6.value + fld_base_tax.value;
+
+    CalculateLine5804ByWorkSheet();
+    CalculateLine5808ByWorkSheet();
+
+    constexpr double spouseBase = 9332.0;
+    constexpr double spouseMaximum = 8483.0;
+    if (!m_bHasSpouse && !m_bMaritalChange)
+        fld_bclaimspouseamount.value = 0;
+    if (!fld_bclaimspouseamount.IsChecked()) {
+        fld_spouse_baseamt.value = 0.0;
+        fld_spouse_amount.value = 0.0;
+    } else {
+        fld_spouse_baseamt = residentShare(spouseBase);
+        fld_spouse_amount = fld_spouse_baseamt.value - fld_Spouse236FromT1.value;
+        floorAtZero(fld_spouse_amount);
+        fld_spouse_amount
+            = prorated(std::min(residentShare(spouseMaximum), fld_spouse_amount.value));
+    }
+
+    CalculateLine5816ByWorkSheet();
+    CalculateLine5820ByWorkSheet();
+    CalculateLine5840ByWorkSheet();
+    CalculateLine5844ByWorkSheet();
+    CalculateLine5848ByWorkSheet();
+    return 0;
+}
+
+int TaxData_NL_Tax::CalculateLine5804ByWorkSheet()
+{
+    fld_base_amount = 10382.0 * m_dResidentPeriodDays / daysInYear();
+    return 0;
+}
+
+int TaxData_NL_Tax::CalculateLine5808ByWorkSheet()
+{
+    m_ageWorksheet.SetAgeParameter(6627.0,
+        36316.0,
+        0.15,
+        m_dResidentDays,
+        m_dPeriodDays,
+        m_bAgeNotUnder65,
+        m_dNetIncomeForAgeAmount);
+    m_ageWorksheet.Calculate();
+    fld_age_amount = m_ageWorksheet.GetResult();
+    return 0;
+}
+
+int TaxData_NL_Tax::CalculateLine5816ByWorkSheet()
+{
+    fld_5816_dep.SetParameter(residentShare(9332.0), residentShare(8483.0));
+    fld_5816_dep.Calculate();
+    fld_dep_amount = prorated(fld_5816_dep.GetResult());
+    fld_dep_base_amt = fld_5816_dep.GetBaseAmount();
+    fld_Dep236FromT1 = fld_5816_dep.GetDepNetIncome();
+    return 0;
+}
+
+int TaxData_NL_Tax::CalculateLine5820ByWorkSheet()
+{
+    double sum = 0.0;
+    for (int i = 0; i < DependantSheets; ++i) {
+        CWSInfirmDepAmtData *sheet = infirmWorksheet(i);
+        sheet->SetParameterAndF5816Info(residentShare(10382.0),
+            residentShare(3297.0),
+            fld_5816_dep.GetDepIndex(),
+            fld_5816_dep.GetResult());
+        sheet->Calculate();
+        sum += sheet->GetResult();
+    }
+    fld_infirmdep_amount = prorated(sum);
+    return 0;
+}
+
+int TaxData_NL_Tax::CalculateLine5840ByWorkSheet()
+{
+    double sum = 0.0;
+    for (int i = 0; i < DependantSheets; ++i) {
+        CWSCaregiverAmtData *sheet = caregiverWorksheet(i);
+        sheet->SetParameter(residentShare(19409.0),
+            residentShare(3297.0),
+            fld_5816_dep.GetDepIndex(),
+            fld_5816_dep.GetResult());
+        sheet->Calculate();
+        sum += sheet->GetResult();
+    }
+    fld_caregiver = prorated(sum);
+    return 0;
+}
+
+int TaxData_NL_Tax::CalculateLine5844ByWorkSheet()
+{
+    fld_5844.SetF5844Parameter(3297.0, 2802.0, m_bAgeUnder18);
+    if (fld_5844.IsClaimed()) {
+        fld_5844.Calculate();
+        fld_disability = prorated(7005.0 + fld_5844.GetSupplement());
+    } else {
+        fld_disability.value = 0.0;
+    }
+    return 0;
+}
+
+int TaxData_NL_Tax::CalculateLine5848ByWorkSheet()
+{
+    double sum = 0.0;
+    for (int i = 0; i < DependantSheets; ++i) {
+        CWSDisabilityTransferAmtData *sheet = transferWorksheet(i);
+        sheet->SetF5848Parameter(
+            residentShare(7005.0), residentShare(3297.0), residentShare(2802.0));
+        sheet->Calculate();
+        sum += sheet->GetResult();
+    }
+    fld_disability_transfer = prorated(sum);
+    return 0;
+}
+
+int TaxData_NL_Tax::CalculateAdoptionAmount()
+{
+    fld_adoption_exp = fld_ws58330.CalcResult(14010.0);
+    if (!isNewfoundland())
+        fld_adoption_exp.value = 0.0;
+    return 0;
+}
+
+int TaxData_NL_Tax::CalculateLine6152ByWorkSheet()
+{
+    // Eligible dividends at 6.3 %, the others at 3.2 %.
+    fld_6152 = (fld_120T1.value - fld_180T1.value) * 0.063 + fld_180T1.value * 0.032;
+    if (!isNewfoundland())
+        fld_6152.value = 0.0;
+    return 0;
+}
+
+int TaxData_NL_Tax::CalculateBeforeForeignTaxCredit()
+{
+    constexpr double lowestRate = 0.087;
+    constexpr double highestRate = 0.218;
+
+    CalculateAdoptionAmount();
+    fld_3PcntF23600 = 0.03 * fld_F23600.value;
+    fld_26 = std::min(fld_3PcntF23600.value, 2261.0);
+    fld_27 = fld_medexpense.value - fld_26.value;
+    floorAtZero(fld_27);
+    fld_5876 = fld_27.value + fld_5872.value;
+    floorAtZero(fld_5876);
+    if (!isNewfoundland())
+        fld_pension_inc.value = 0.0;
+    fld_5860 = fld_ws_58600.Calculate(m_dResidentPeriodDays / daysInYear());
+    floorAtZero(fld_5860);
+
+    fld_after_58200 = fld_base_amount.value + fld_age_amount.value + fld_spouse_amount.value
+        + fld_dep_amount.value;
+    fld_after_58200_1 = fld_after_58200.value;
+    fld_after_58330 = fld_infirmdep_amount.value + fld_cpp_emp.value + fld_cpp_emp_rc269.value
+        + fld_cpp_self.value + fld_ei.value + fld_5829.value + fld_5830.value + fld_58316.value
+        + fld_5831.value + fld_adoption_exp.value;
+    fld_b4_58360 = fld_after_58200.value + fld_after_58330.value;
+    fld_after_58400 = fld_b4_58360.value + fld_pension_inc.value + fld_caregiver.value;
+    fld_after_58480 = fld_after_58400.value + fld_disability.value + fld_disability_transfer.value;
+    fld_b4_med = fld_after_58480.value + fld_studentloan.value + fld_tuition.value + fld_5860.value
+        + fld_spouse_transfer.value;
+    fld_5880 = fld_b4_med.value + fld_5876.value;
+    fld_31 = lowestRate;
+    fld_5884 = lowestRate * fld_5880.value;
+    fld_33 = fld_345FromS9.value * lowestRate;
+    fld_34 = fld_347FromS9.value * highestRate;
+    fld_35 = fld_33.value + fld_34.value;
+    fld_6150 = fld_5884.value + fld_35.value;
+
+    fld_37 = fld_8.value;
+    fld_39 = fld_37.value + fld_6151.value;
+    fld_40 = fld_6150.value;
+    CalculateLine6152ByWorkSheet();
+    fld_6154 = 0.58 * fld_427FromS1.value;
+    fld_48 = fld_40.value + fld_6152.value + fld_6154.value;
+    fld_before_AMT = fld_39.value - fld_48.value;
+    floorAtZero(fld_before_AMT);
+    fld_minimum_tax = 0.58 * fld_fromT691.value;
+    fld_AfterMinTax = fld_before_AMT.value + fld_minimum_tax.value;
+
+    const double percent = fld_t2203_nl_percent.value;
+    fld_t2203_nl_51 = fld_AfterMinTax.value * percent / 100.0;
+    if (isNewfoundland()) {
+        fld_t2203_line58335836 = fld_adoption_exp.value + fld_pension_inc.value;
+        fld_t2203_line58335836_credit = lowestRate * fld_t2203_line58335836.value;
+        fld_t2203_DivCredit = fld_6152.value;
+        fld_t2203_after_DivCredit = fld_6152.value + fld_t2203_line58335836_credit.value;
+        fld_t2203_not_nl_percent = 100.0 - percent;
+        fld_t2203_line_tmp28
+            = fld_t2203_after_DivCredit.value * fld_t2203_not_nl_percent.value / 100.0;
+    } else {
+        for (CFloatField *line : {&fld_t2203_line58335836,
+                 &fld_t2203_line58335836_credit,
+                 &fld_t2203_DivCredit,
+                 &fld_t2203_after_DivCredit,
+                 &fld_t2203_line_tmp28,
+                 &fld_foreign_taxcredit})
+            line->value = 0.0;
+        fld_t2203_not_nl_percent.value = 0.0;
+    }
+    fld_t2203_line_tmp29 = fld_t2203_nl_51.value - fld_t2203_line_tmp28.value;
+    floorAtZero(fld_t2203_line_tmp29);
+    // The foreign tax credit of the previous pass; the manager works it out right after this.
+    fld_55 = fld_t2203_line_tmp29.value - fld_foreign_taxcredit.value;
+    floorAtZero(fld_55);
+    return 0;
+}
+
+int TaxData_NL_Tax::CalculateBeforeDirectEquityCredit()
+{
+    // 75 % of the first 100, 50 % of the next 450 and 0.3333 of the next 600, at most 500.
+    const double contributions = fld_6175.value;
+    double credit = 0.0;
+    if (contributions <= 100.0)
+        credit = 0.75 * contributions;
+    else if (contributions <= 550.0)
+        credit = 75.0 + 0.5 * (contributions - 100.0);
+    else if (contributions <= 1150.0)
+        credit = 300.0 + 0.3333 * (contributions - 550.0);
+    else
+        credit = 500.0;
+    fld_polcredit = credit;
+    fld_58 = fld_55.value - fld_polcredit.value;
+    floorAtZero(fld_58);
+    return 0;
+}
+
+int TaxData_NL_Tax::CalculateTax()
+{
+    fld_fromT1272_after = fld_58.value - fld_fromT1272.value;
+    floorAtZero(fld_fromT1272_after);
+    fld_after_fromT1297 = fld_fromT1272_after.value - fld_fromT1297.value;
+    floorAtZero(fld_after_fromT1297);
+
+    fld_6190.value = std::min(fld_6190.value, 75000.0);
+    fld_total_vctc = fld_6190.value + fld_unused_vctc.value;
+    fld_after_vctc = fld_after_fromT1297.value - fld_total_vctc.value;
+    floorAtZero(fld_after_vctc);
+
+    // Only a Newfoundland and Labrador resident who did not go bankrupt may claim the reduction,
+    // and only one of a couple takes the other's unused part.
+    if (!isNewfoundland() || m_bBankrupt) {
+        fld_bClaimLowIncCredit.value = 0;
+        fld_6186.value = 0.0;
+    }
+    if (fld_bClaimLowIncCredit.IsChecked() || (!m_bHasSpouse && !m_bWidowed))
+        fld_6186.value = 0.0;
+    fld_6186_after = fld_after_vctc.value - fld_6186.value;
+    floorAtZero(fld_6186_after);
+
+    fld_after_t1_213 = fld_t1_236.value + fld_t1_213.value;
+    fld_after_UCCB = fld_after_t1_213.value - fld_UCCB.value;
+    floorAtZero(fld_after_UCCB);
+    fld_spouse_after_t1_213 = fld_spouse_t1_236.value + fld_spouse_t1_213.value;
+    fld_spouse_after_UCCB = fld_spouse_after_t1_213.value - fld_spouse_UCCB.value;
+    floorAtZero(fld_spouse_after_UCCB);
+    fld_adjusted_family_income = fld_spouse_after_UCCB.value + fld_after_UCCB.value;
+    fld_netfamilyincome = std::max(fld_adjusted_family_income.value, 0.0);
+
+    const bool hasDependant = isPositiveAmount(fld_dep_amount.value);
+    fld_temp_69 = m_bHasSpouse || hasDependant ? 37957.0 : 22447.0;
+    fld_temp_70 = fld_netfamilyincome.value - fld_temp_69.value;
+    floorAtZero(fld_temp_70);
+    constexpr double reductionRate = 0.16;
+    fld_app_rate = reductionRate;
+    fld_temp_72 = fld_temp_70.value * reductionRate;
+
+    if (fld_bClaimLowIncCredit.IsChecked()) {
+        fld_6187 = 936.0;
+        fld_6188 = m_bHasSpouse || m_bWidowed ? 523.0 : 0.0;
+        fld_6189 = hasDependant ? 523.0 : 0.0;
+        fld_6189_after = std::min(fld_6187.value + fld_6188.value + fld_6189.value, 1459.0);
+        fld_lowinc_reduction = fld_6189_after.value - fld_temp_72.value;
+        floorAtZero(fld_lowinc_reduction);
+    } else {
+        for (CFloatField *line :
+            {&fld_6187, &fld_6188, &fld_6189, &fld_6189_after, &fld_lowinc_reduction})
+            line->value = 0.0;
+    }
+
+    fld_b4_61870 = fld_6186_after.value;
+    fld_NL_tax = fld_6186_after.value - fld_lowinc_reduction.value;
+    floorAtZero(fld_NL_tax);
+
+    fld_temp83 = fld_lowinc_reduction.value;
+    fld_temp84 = fld_after_vctc.value;
+    fld_temp85 = fld_temp83.value - fld_temp84.value;
+    floorAtZero(fld_temp85);
+    return 0;
+}
+
+int TaxData_NL_Tax::Validate(unsigned char, std::list<CString> &messages)
+{
+    int infirm[DependantSheets];
+    int caregivers[DependantSheets];
+    for (int i = 0; i < DependantSheets; ++i) {
+        infirm[i] = infirmWorksheet(i)->GetDepIndex();
+        caregivers[i] = caregiverWorksheet(i)->GetDepIndex();
+    }
+    int appended = _validateDepIDDuplicated(messages,
+        infirm,
+        DependantSheets,
+        "Same dependants were selected for field 58200 (Infirm dependant amount).");
+    appended += _validateDepIDDuplicated(messages,
+        caregivers,
+        DependantSheets,
+        "Same dependants were selected for field 58400 (caregiver amount).");
+    appended += _validateInfirmDep(messages, infirm, DependantSheets);
+    appended += _validateCaregiverDep(messages, caregivers, DependantSheets);
+    appended += _validateInfirmAndCaregiverDepDuplicated(
+        messages, infirm, DependantSheets, caregivers, DependantSheets);
+    if (isNonZeroAmount(fld_5830.value) && isNonZeroAmount(fld_58316.value)) {
+        messages.push_back(CString("Field 58315 and 58316 cannot be claimed at the same time."));
+        ++appended;
+    }
+    return appended;
+}
+
+int TaxData_NL_Tax::_validateDepIDDuplicated(
+    std::list<CString> &messages, int *ids, int count, const char *text)
+{
+    return validateDepIDDuplicated(messages, ids, count, text);
+}
+
+int TaxData_NL_Tax::_validateInfirmDep(std::list<CString> &messages, int *ids, int count)
+{
+    return validateInfirmDep(messages,
+        GetDepInfo(),
+        ids,
+        count,
+        "Dependant %d for field 58200/58175 is not qualified for infirm dependant amount.");
+}
+
+int TaxData_NL_Tax::_validateCaregiverDep(std::list<CString> &messages, int *ids, int count)
+{
+    return validateCaregiverDep(messages,
+        GetDepInfo(),
+        ids,
+        count,
+        "Dependant %d for field 58400 is not qualified for the caregiver amount.");
+}
+
+int TaxData_NL_Tax::_validateInfirmAndCaregiverDepDuplicated(
+    std::list<CString> &messages, int *first, int firstCount, int *second, int secondCount)
+{
+    return validateInfirmAndCaregiverDuplicated(messages,
+        GetDepInfo(),
+        first,
+        firstCount,
+        second,
+        secondCount,
+        "Field 58200 and 58400 cannot claim same dependant.");
+}
+
+void TaxData_NL_Tax::WriteNetfile(unsigned char, NetfileGenObjParamStru &param)
+{
+    NETFILE_DOLLAR_FIELD_Func(56150, fld_infirmdep_amount, param);
+    NETFILE_DOLLAR_FIELD_Func(58315, fld_5830, param);
+    NETFILE_DOLLAR_FIELD_Func(58316, fld_58316, param);
+    NETFILE_DOLLAR_FIELD_Func(58320, fld_5831, param);
+    NETFILE_DOLLAR_FIELD_Func(58330, fld_adoption_exp, param);
+    NETFILE_DOLLAR_FIELD_Func(56220, fld_caregiver, param);
+    NETFILE_DOLLAR_FIELD_Func(56290, fld_disability, param);
+    NETFILE_DOLLAR_FIELD_Func(56360, fld_disability_transfer, param);
+    NETFILE_DOLLAR_FIELD_Func(57740, fld_5860, param);
+    NETFILE_DOLLAR_FIELD_Func(56430, fld_spouse_transfer, param);
+    NETFILE_DOLLAR_FIELD_Func(57810, fld_5872, param);
+    NETFILE_DOLLAR_FIELD_Func(57890, fld_6150, param);
+    NETFILE_DOLLARCENT_VALUE_Func(61510, fld_6151.value, param);
+    NETFILE_DOLLARCENT_VALUE_Func(61520, fld_6152.value, param);
+    NETFILE_DOLLARCENT_VALUE_Func(61540, fld_6154.value, param);
+    NETFILE_DOLLAR_FIELD_Func(61750, fld_6175, param);
+    NETFILE_DOLLARCENT_VALUE_Func(61820, fld_6190.value, param);
+    NETFILE_DOLLARCENT_VALUE_Func(61860, fld_6186.value, param);
+    NETFILE_DOLLAR_FIELD_Func(61870, fld_6187, param);
+    NETFILE_DOLLAR_FIELD_Func(61880, fld_6188, param);
+    NETFILE_DOLLAR_FIELD_Func(61890, fld_6189, param);
+}

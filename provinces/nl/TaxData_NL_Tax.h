@@ -1,0 +1,238 @@
+#pragma once
+
+#include "CBoolField.h"
+#include "CFloatField.h"
+#include "CPercentField.h"
+#include "CProvinceTaxData_Form.h"
+#include "CWSAgeAmtData.h"
+#include "CWSCaregiverAmtData.h"
+#include "CWSDepAmtData.h"
+#include "CWSDisabilityAmtData.h"
+#include "CWSDisabilityTransferAmtData.h"
+#include "CWSDividendTaxCreditData.h"
+#include "CWSInfirmDepAmtData.h"
+#include "CWSMedicalExpAdjustmentData.h"
+#include "DataWS58600.h"
+#include "DataWSAdoptionExpense.h"
+
+#include <list>
+
+// NL428: Newfoundland and Labrador tax on taxable income, the non-refundable credits, and Part C
+// down to the low-income tax reduction. The manager fills the inputs and calls the calculation
+// members in the order of a pass; the m_ members are set by the manager and not stored.
+class TaxData_NL_Tax : public CProvinceTaxData_Form
+{
+    Q_OBJECT
+
+public:
+    static constexpr int DependantSheets = 3;
+
+    TaxData_NL_Tax();
+    ~TaxData_NL_Tax() override;
+
+    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
+    int Validate(unsigned char purpose, std::list<CString> &messages) override;
+    void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
+
+    // Part A and the credit amounts that NL(S11) reads.
+    int CalculateBeforeS11();
+    int CalculateLine5804ByWorkSheet();
+    int CalculateLine5808ByWorkSheet();
+    int CalculateLine5816ByWorkSheet();
+    int CalculateLine5820ByWorkSheet();
+    int CalculateLine5840ByWorkSheet();
+    int CalculateLine5844ByWorkSheet();
+    int CalculateLine5848ByWorkSheet();
+    // The rest of Part B and Part C up to line 74.
+    int CalculateBeforeForeignTaxCredit();
+    int CalculateAdoptionAmount();
+    int CalculateLine6152ByWorkSheet();
+    double getAmountForfld_t2036_4c() const { return fld_AfterMinTax.value; }
+    // The political contribution credit, lines 76 and 77.
+    int CalculateBeforeDirectEquityCredit();
+    // Lines 79 to 108: the side-form credits, venture capital and the low-income reduction.
+    int CalculateTax();
+
+    int _validateDepIDDuplicated(
+        std::list<CString> &messages, int *ids, int count, const char *text);
+    int _validateInfirmDep(std::list<CString> &messages, int *ids, int count);
+    int _validateCaregiverDep(std::list<CString> &messages, int *ids, int count);
+    int _validateInfirmAndCaregiverDepDuplicated(
+        std::list<CString> &messages, int *first, int firstCount, int *second, int secondCount);
+
+    CWSInfirmDepAmtData *infirmWorksheet(int index0);
+    CWSCaregiverAmtData *caregiverWorksheet(int index0);
+    CWSDisabilityTransferAmtData *transferWorksheet(int index0);
+
+    CFloatField fld_t1_260 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_2 {false, 0.0, 2, true, 0, 0, FileVersion::First};
+    CFloatField fld_basic_inc {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_4 {false, 0.0, 4, true, 0, 0, FileVersion::First};
+    CFloatField fld_rate {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_6 {false, 0.0, 6, true, 0, 0, FileVersion::First};
+    CFloatField fld_base_tax {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_8 {false, 0.0, 8, true, 0, 0, FileVersion::First};
+    CFloatField fld_base_amount {false, 0.0, 58040, true, 0, 1, FileVersion::First};
+    CFloatField fld_age_amount {true, 0.0, 58080, false, 0, 1, FileVersion::First};
+    CBoolField fld_bclaimspouseamount {0, 0};
+    CFloatField fld_spouse_baseamt {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_Spouse236FromT1 {0.0, 0};
+    CFloatField fld_spouse_amount {true, 0.0, 58120, false, 0, 1, FileVersion::First};
+    CFloatField fld_dep_base_amt {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_Dep236FromT1 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_dep_amount {true, 0.0, 58160, false, 0, 1, FileVersion::First};
+    CFloatField fld_infirmdep_amount {true, 0.0, 58200, false, 0, 1, FileVersion::First};
+    CFloatField fld_after_58200 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_after_58200_1 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_cpp_emp {false, 0.0, 58240, true, 0, 3, FileVersion::First};
+    CFloatField fld_cpp_emp_rc269 {0.0, 0};
+    CFloatField fld_cpp_self {false, 0.0, 58280, true, 0, 3, FileVersion::First};
+    CFloatField fld_ei {true, 0.0, 58300, false, 0, 3, FileVersion::First};
+    CFloatField fld_5829 {true, 0.0, 58305, false, 0, 3, FileVersion::First};
+    CFloatField fld_5830 {false, 0.0, 58315, true, 0, 1, FileVersion::First};
+    CFloatField fld_58316 {false, 0.0, 58316, true, 0, 1, FileVersion::First};
+    CFloatField fld_5831 {true, 0.0, 58320, false, 0, 1, FileVersion::First};
+    CFloatField fld_adoption_exp {true, 0.0, 58330, false, 0, 1, FileVersion::First};
+    CFloatField fld_after_58330 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_b4_58360 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_pension_inc {true, 0.0, 58360, false, 0, 1, FileVersion::First};
+    CFloatField fld_caregiver {true, 0.0, 58400, false, 0, 1, FileVersion::First};
+    CFloatField fld_after_58400 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_disability {true, 0.0, 58440, false, 0, 1, FileVersion::First};
+    CFloatField fld_disability_transfer {true, 0.0, 58480, false, 0, 1, FileVersion::First};
+    CFloatField fld_after_58480 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_studentloan {true, 0.0, 58520, false, 0, 1, FileVersion::First};
+    CFloatField fld_tuition {true, 0.0, 58560, false, 0, 1, FileVersion::First};
+    CFloatField fld_5860 {true, 0.0, 58600, false, 0, 1, FileVersion::First};
+    CFloatField fld_spouse_transfer {true, 0.0, 58640, false, 0, 1, FileVersion::First};
+    CFloatField fld_b4_med {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_medexpense {true, 0.0, 58689, false, 0, 1, FileVersion::First};
+    CFloatField fld_ws_5868 {0.0, 0};
+    CFloatField fld_ws_5868_1 {0.0, 0};
+    CFloatField fld_ws_5868_2 {0.0, 0};
+    CFloatField fld_ws_5868_3 {0.0, 0};
+    CFloatField fld_ws_5868_4 {0.0, 0};
+    CFloatField fld_F23600 {0.0, 0};
+    CFloatField fld_3PcntF23600 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_26 {0.0, 26};
+    CFloatField fld_27 {0.0, 27};
+    CFloatField fld_5872 {true, 0.0, 58729, false, 0, 1, FileVersion::First};
+    CFloatField fld_5876 {false, 0.0, 58769, true, 0, 1, FileVersion::First};
+    CFloatField fld_5880 {false, 0.0, 58800, true, 0, 1, FileVersion::First};
+    CFloatField fld_31 {false, 0.0, 31, true, 0, 0, FileVersion::First};
+    CFloatField fld_5884 {false, 0.0, 58840, true, 0, 1, FileVersion::First};
+    CFloatField fld_345FromS9 {0.0, 0};
+    CFloatField fld_33 {false, 0.0, 33, true, 0, 0, FileVersion::First};
+    CFloatField fld_347FromS9 {0.0, 0};
+    CFloatField fld_34 {false, 0.0, 34, true, 0, 0, FileVersion::First};
+    CFloatField fld_35 {false, 0.0, 58969, true, 0, 1, FileVersion::First};
+    CFloatField fld_6150 {false, 0.0, 61500, true, 0, 1, FileVersion::First};
+    CFloatField fld_37 {false, 0.0, 37, true, 0, 0, FileVersion::First};
+    CFloatField fld_6151 {true, 0.0, 61510, false, 0, 3, FileVersion::First};
+    CFloatField fld_39 {false, 0.0, 39, true, 0, 0, FileVersion::First};
+    CFloatField fld_40 {false, 0.0, 40, true, 0, 0, FileVersion::First};
+    CFloatField fld_6152 {false, 0.0, 61520, true, 0, 3, FileVersion::First};
+    CFloatField fld_120T1 {0.0, 0};
+    CFloatField fld_180T1 {0.0, 0};
+    CFloatField fld_6152_temp3 {0.0, 0};
+    CFloatField fld_6152_temp5 {0.0, 0};
+    CFloatField fld_6152_temp6 {0.0, 0};
+    CFloatField fld_427FromS1 {0.0, 0};
+    CFloatField fld_6154 {false, 0.0, 61540, true, 0, 3, FileVersion::First};
+    CFloatField fld_48 {false, 0.0, 48, true, 0, 0, FileVersion::First};
+    CFloatField fld_before_AMT {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_fromT691 {0.0, 0};
+    CFloatField fld_minimum_tax {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_AfterMinTax {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CPercentField fld_t2203_nl_percent {0.0, 0, false, FileVersion::First};
+    CFloatField fld_t2203_nl_51 {0.0, 0};
+    CFloatField fld_t2203_line58335836 {0.0, 0};
+    CFloatField fld_t2203_line58335836_credit {0.0, 0};
+    CFloatField fld_t2203_DivCredit {0.0, 0};
+    CFloatField fld_t2203_after_DivCredit {0.0, 0};
+    CPercentField fld_t2203_not_nl_percent {0.0, 0, false, FileVersion::First};
+    CFloatField fld_t2203_line_tmp28 {0.0, 0};
+    CFloatField fld_t2203_line_tmp29 {0.0, 0};
+    CFloatField fld_foreign_taxcredit {0.0, 0};
+    CFloatField fld_55 {false, 0.0, 55, true, 0, 0, FileVersion::First};
+    CFloatField fld_6175 {true, 0.0, 61750, false, 0, 1, FileVersion::First};
+    CFloatField fld_polcredit {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_58 {false, 0.0, 58, true, 0, 0, FileVersion::First};
+    CFloatField fld_fromT1272 {0.0, 0};
+    CFloatField fld_fromT1272_after {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_fromT1297 {0.0, 0};
+    CFloatField fld_after_fromT1297 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_6190 {true, 0.0, 61820, false, 0, 3, FileVersion::First};
+    CFloatField fld_unused_vctc {0.0, 0};
+    CFloatField fld_total_vctc {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_after_vctc {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_6186 {true, 0.0, 61860, false, 0, 3, FileVersion::First};
+    CFloatField fld_6186_after {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_t1_236 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_spouse_t1_236 {0.0, 0};
+    CFloatField fld_t1_213 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_spouse_t1_213 {0.0, 0};
+    CFloatField fld_after_t1_213 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_spouse_after_t1_213 {0.0, 0};
+    CFloatField fld_UCCB {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_spouse_UCCB {0.0, 0};
+    CFloatField fld_after_UCCB {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_spouse_after_UCCB {0.0, 0};
+    CFloatField fld_adjusted_family_income {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_b4_61870 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CBoolField fld_bClaimLowIncCredit {0, 0};
+    CFloatField fld_6187 {false, 0.0, 61870, true, 0, 1, FileVersion::First};
+    CFloatField fld_6188 {false, 0.0, 61880, true, 0, 1, FileVersion::First};
+    CFloatField fld_6189 {false, 0.0, 61890, true, 0, 1, FileVersion::First};
+    CFloatField fld_6189_after {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_netfamilyincome {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_temp_69 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_temp_70 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_app_rate {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_temp_72 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_lowinc_reduction {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_NL_tax {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_temp83 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_temp84 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_temp85 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+
+    // Not registered: the age worksheet has no name of its own.
+    CWSAgeAmtData m_ageWorksheet;
+    CWSDepAmtData fld_5816_dep;
+    CWSInfirmDepAmtData fld_5820_dep1;
+    CWSInfirmDepAmtData fld_5820_dep2;
+    CWSInfirmDepAmtData fld_5820_dep3;
+    DataWSAdoptionExpense fld_ws58330;
+    CWSCaregiverAmtData fld_5840_dep1;
+    CWSCaregiverAmtData fld_5840_dep2;
+    CWSCaregiverAmtData fld_5840_dep3;
+    CWSDisabilityAmtData fld_5844;
+    CWSDisabilityTransferAmtData fld_5848_dep1;
+    CWSDisabilityTransferAmtData fld_5848_dep2;
+    CWSDisabilityTransferAmtData fld_5848_dep3;
+    DataWS58600 fld_ws_58600;
+    CWSMedicalExpAdjustmentData fld_5872_dep1 {2261.0, 0.03, 0.0};
+    CWSMedicalExpAdjustmentData fld_5872_dep2 {2261.0, 0.03, 0.0};
+    CWSMedicalExpAdjustmentData fld_5872_dep3 {2261.0, 0.03, 0.0};
+    CWSDividendTaxCreditData fld_ws_6152;
+
+    bool m_bBankrupt = false;
+    double m_dResidentPeriodDays = 0.0;
+    double m_dPeriodDays = 0.0;
+    double m_dResidentDays = 0.0;
+    double m_dDaysInYear = 0.0;
+    bool m_bMaritalChange = false;
+    bool m_bHasSpouse = false;
+    bool m_bWidowed = false;
+    bool m_bAgeNotUnder65 = false;
+    bool m_bAgeUnder18 = false;
+    double m_dNetIncomeForAgeAmount = 0.0;
+
+private:
+    bool isNewfoundland() const;
+    // The days of the year; a count of 0 or less (a form not yet calculated) divides as 365.
+    double daysInYear() const;
+    // The resident share of an amount (P) and the share of the year this return covers (B).
+    double residentShare(double amount) const;
+    double prorated(double amount) const;
+};

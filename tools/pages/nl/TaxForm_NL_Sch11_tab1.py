@@ -1,0 +1,16 @@
+"""The page of Newfoundland and Labrador Schedule 11: last year's unused amounts, line 2, the two
+month counts and the amount transferred are entries; every other line is the schedule's
+calculation."""
+
+from pages._provincial_sch11 import schedule11_rows
+
+LAYOUT = 'credit_grid'
+
+RIGHT_CAPTIONS = set()
+
+ROWS = schedule11_rows('Newfoundland and Labrador', 'NL', 'NL428', 60, 200, '$41,457',
+                       'amount from line 8 or 15, whichever applies, of your Form NL428 divided '
+                       'by 8.7%.', 'line 42',
+                       'Tuition and education amounts claimed for the tax year')
+
+GRIDS = [('gridLayout', ROWS)]

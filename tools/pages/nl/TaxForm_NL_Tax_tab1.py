@@ -1,0 +1,55 @@
+"""NL428 page 1: Part A, tax on taxable income, and Part B up to line 25. Lines 17 and 24 open
+their worksheets."""
+
+from pagegen.rows import CALCULATED, Amount, Caption, Heading, Rule, Total
+
+LAYOUT = 'credit_grid'
+
+RIGHT_CAPTIONS = set()
+
+LINE_NUMBERS = {'fld_age_amount': 58080, 'fld_infirmdep_amount': 58200}
+
+ROWS = [
+    Rule(),
+    Heading('Part A - Newfoundland and Labrador tax on taxable income'),
+    Amount('fld_t1_260', 'Enter your taxable income from line 26000 of your return.',
+           state=CALCULATED, column='inner', line='1'),
+    Amount('fld_2', 'Enter the amount from line 1', state=CALCULATED, column='inner', line='2'),
+    Amount('fld_basic_inc', 'Income threshold', code='-', state=CALCULATED, column='inner',
+           line='3'),
+    Amount('fld_4', 'Line 2 minus line 3', code='=', state=CALCULATED, column='inner', line='4'),
+    Amount('fld_rate', 'Provincial tax rate', code='X', state=CALCULATED, column='inner',
+           line='5'),
+    Amount('fld_6', 'Multiply line 4 by line 5', code='=', state=CALCULATED, column='inner',
+           line='6'),
+    Amount('fld_base_tax', 'Tax on income threshold', code='+', state=CALCULATED,
+           column='inner', line='7'),
+    Amount('fld_8', 'Add lines 6 and 7', result='Tax on taxable income', code='=',
+           state=CALCULATED, column='inner', line='8'),
+    Heading('Part B - Newfoundland and Labrador non-refundable tax credits', 8),
+    Amount('fld_base_amount', 'Basic personal amount, claim $10,382', code='58040',
+           state=CALCULATED, line='16'),
+    Amount('fld_age_amount', 'Age amount for age 65 and over (use provincial worksheet, max '
+           '$6,627)', code='58080+', line='17'),
+    Caption('Spouse or common-law partner amount'),
+    Amount('fld_spouse_baseamt', 'Base amount', state=CALCULATED, column='inner', line='18'),
+    Amount('fld_Spouse236FromT1', "Minus: spouse's net income from line 23600 of their return",
+           code='-', column='inner', line='19'),
+    Total('fld_spouse_amount', "Result: (if negative, enter '0')(max $8,483)", code='=',
+          copy='fld_spouse_amount_1', copy_code='58120+', marks='=>', state='entry', line='20'),
+    Caption('Amount for an eligible dependant'),
+    Amount('fld_dep_base_amt', 'Base amount', state=CALCULATED, column='inner', line='21'),
+    Amount('fld_Dep236FromT1', "Minus: eligible dependant's net income from line 23600 of their "
+           'return', code='-', state=CALCULATED, column='inner', line='22'),
+    Total('fld_dep_amount', "Line 21 minus line 22 (if negative, enter '0')(max. $8,483)",
+          code='=', copy='fld_dep_amount_1', copy_code='58160+', marks='=>', state='entry',
+          line='23'),
+    Amount('fld_infirmdep_amount',
+           'Amount for infirm dependants age 18 or older (use worksheet NL428)', code='58200+',
+           line='24'),
+    Amount('fld_after_58200', 'Add lines 16, 17, 20, 23, and 24.', code='=', state=CALCULATED,
+           line='25'),
+    Rule(),
+]
+
+GRIDS = [('gridLayout', ROWS)]
