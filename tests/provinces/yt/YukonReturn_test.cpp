@@ -60,7 +60,7 @@ TEST(YukonReturn, a_single_resident_gets_yukon_tax_and_keeps_it_through_a_reload
     IndividualTaxData *filer = family._getIndvTaxData(CFamilyTaxData::FilerIndex);
     startSingleReturn(*filer, Province::YT);
     STRUCT_SLIPDATA_ITEM_2004 *t5 = filer->NewSlipData(Slip::T5, 0, 0);
-    setAmount(t5->data, "box_13", 60000.0);
+    setAmount(t5->data, "box_9909", 60000.0);
 
     family.Calculate(-1, nullptr);
 
@@ -99,7 +99,7 @@ TEST(YukonReturn, the_yukon_column_of_t2203_with_only_the_basic_amount)
     IndividualTaxData *filer = family._getIndvTaxData(CFamilyTaxData::FilerIndex);
     startSingleReturn(*filer, Province::YT);
     STRUCT_SLIPDATA_ITEM_2004 *t5 = filer->NewSlipData(Slip::T5, 0, 0);
-    setAmount(t5->data, "box_13", 60000.0);
+    setAmount(t5->data, "box_9909", 60000.0);
     CTaxData_Form *t2203 = filer->GetFormData(Form::T2203, true);
     ASSERT_NE(t2203, nullptr);
 
@@ -119,7 +119,7 @@ TEST(YukonReturn, a_non_resident_with_only_a_yukon_side_form_calculates_validate
         IndividualTaxData *filer = family._getIndvTaxData(CFamilyTaxData::FilerIndex);
         startSingleReturn(*filer, Province::NonResident);
         STRUCT_SLIPDATA_ITEM_2004 *t5 = filer->NewSlipData(Slip::T5, 0, 0);
-        setAmount(t5->data, "box_13", 60000.0);
+        setAmount(t5->data, "box_9909", 60000.0);
         ASSERT_NE(filer->getMultiProvsTaxMgr().getProvMgr(Province::YT, false), nullptr);
         CTaxData_Form *form = filer->GetFormData(side, true);
         ASSERT_NE(form, nullptr) << side;
