@@ -2,6 +2,7 @@
 
 #include "NetfileWriters.h"
 #include "ProvincialPages.h"
+#include "TaxForm_YT_Credit_tab1.h"
 
 TaxData_YT_Credit::TaxData_YT_Credit()
     : CTaxData_Form(Form::YT479)
@@ -16,9 +17,9 @@ TaxData_YT_Credit::TaxData_YT_Credit()
 
 TaxData_YT_Credit::~TaxData_YT_Credit() = default;
 
-int TaxData_YT_Credit::getUIPages(std::list<BaseTaxPage *> &, QWidget *)
+int TaxData_YT_Credit::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
 {
-    return 1;
+    return appendProvincialPages<TaxForm_YT_Credit_tab1>(pages, this, owner);
 }
 
 int TaxData_YT_Credit::Validate(unsigned char, std::list<CString> &)

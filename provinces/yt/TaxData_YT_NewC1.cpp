@@ -1,6 +1,7 @@
 #include "TaxData_YT_NewC1.h"
 
 #include "ProvincialPages.h"
+#include "TaxForm_YT_NewC1_tab1.h"
 
 TaxData_YT_NewC1::TaxData_YT_NewC1()
     : CTaxData_Form(Form::YT432)
@@ -14,9 +15,9 @@ TaxData_YT_NewC1::TaxData_YT_NewC1()
 
 TaxData_YT_NewC1::~TaxData_YT_NewC1() = default;
 
-int TaxData_YT_NewC1::getUIPages(std::list<BaseTaxPage *> &, QWidget *)
+int TaxData_YT_NewC1::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
 {
-    return 1;
+    return appendProvincialPages<TaxForm_YT_NewC1_tab1>(pages, this, owner);
 }
 
 void TaxData_YT_NewC1::WriteNetfile(unsigned char, NetfileGenObjParamStru &) { }

@@ -4,6 +4,7 @@
 #include "NetfileWriters.h"
 #include "ProvincialPages.h"
 #include "ProvincialSch11Data.h"
+#include "TaxForm_YT_Sch11_tab1.h"
 
 #include <algorithm>
 
@@ -37,9 +38,9 @@ TaxData_YT_Sch11::TaxData_YT_Sch11()
 
 TaxData_YT_Sch11::~TaxData_YT_Sch11() = default;
 
-int TaxData_YT_Sch11::getUIPages(std::list<BaseTaxPage *> &, QWidget *)
+int TaxData_YT_Sch11::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
 {
-    return 1;
+    return appendProvincialPages<TaxForm_YT_Sch11_tab1>(pages, this, owner);
 }
 
 bool TaxData_YT_Sch11::ShouldBeImported(unsigned char, ENUMTYPE_PROVINCE)

@@ -2,6 +2,8 @@
 
 #include "NetfileWriters.h"
 #include "ProvincialPages.h"
+#include "TaxForm_YT_Sch14_tab1.h"
+#include "TaxForm_YT_Sch14_tab2.h"
 
 #include <QString>
 
@@ -37,10 +39,8 @@ TaxData_YT_Sch14::TaxData_YT_Sch14()
     registerField(fld_asset_netegbl, "fld_asset_netegbl");
     registerField(fld_asset_rebatefactor, "fld_asset_rebatefactor");
     registerField(fld_F63855, "fld_F63855");
-    // The prescribed factors are kept to five decimals.
-    constexpr int factorDecimals = 5;
-    fld_mining_rebatefactor.setNDecimalsToSave(factorDecimals);
-    fld_asset_rebatefactor.setNDecimalsToSave(factorDecimals);
+    fld_mining_rebatefactor.setNDecimalsToSave(FactorDecimals);
+    fld_asset_rebatefactor.setNDecimalsToSave(FactorDecimals);
 }
 
 TaxData_YT_Sch14::~TaxData_YT_Sch14() = default;
@@ -59,9 +59,9 @@ void TaxData_YT_Sch14::registerRow(AssetRow &row, const char *prefix, int number
         registerField(*field, (prefix + std::string(part) + end).c_str());
 }
 
-int TaxData_YT_Sch14::getUIPages(std::list<BaseTaxPage *> &, QWidget *)
+int TaxData_YT_Sch14::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
 {
-    return 1;
+    return appendProvincialPages<TaxForm_YT_Sch14_tab1, TaxForm_YT_Sch14_tab2>(pages, this, owner);
 }
 
 bool TaxData_YT_Sch14::isYukon() const

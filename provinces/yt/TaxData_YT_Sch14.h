@@ -16,6 +16,8 @@ class TaxData_YT_Sch14 : public CTaxData_Form
 
 public:
     static constexpr int AssetRows = 3;
+    // The prescribed rebate factors are kept and shown to five decimals.
+    static constexpr int FactorDecimals = 5;
 
     // One asset row: class, inclusion rate (%), fraction, UCC, CCA, columns 4 + 5, eligible UCC.
     struct AssetRow

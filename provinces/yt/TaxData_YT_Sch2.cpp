@@ -3,6 +3,7 @@
 #include "GlobalTables.h"
 #include "MathUtils.h"
 #include "ProvincialPages.h"
+#include "TaxForm_YT_Sch2_tab1.h"
 
 #include <QString>
 
@@ -30,9 +31,9 @@ TaxData_YT_Sch2::TaxData_YT_Sch2()
 
 TaxData_YT_Sch2::~TaxData_YT_Sch2() = default;
 
-int TaxData_YT_Sch2::getUIPages(std::list<BaseTaxPage *> &, QWidget *)
+int TaxData_YT_Sch2::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
 {
-    return 1;
+    return appendProvincialPages<TaxForm_YT_Sch2_tab1>(pages, this, owner);
 }
 
 int TaxData_YT_Sch2::Calculate01()

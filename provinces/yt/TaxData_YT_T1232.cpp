@@ -1,6 +1,7 @@
 #include "TaxData_YT_T1232.h"
 
 #include "ProvincialPages.h"
+#include "TaxForm_YT_T1232_tab1.h"
 
 #include <algorithm>
 
@@ -25,9 +26,9 @@ TaxData_YT_T1232::TaxData_YT_T1232()
 
 TaxData_YT_T1232::~TaxData_YT_T1232() = default;
 
-int TaxData_YT_T1232::getUIPages(std::list<BaseTaxPage *> &, QWidget *)
+int TaxData_YT_T1232::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
 {
-    return 1;
+    return appendProvincialPages<TaxForm_YT_T1232_tab1>(pages, this, owner);
 }
 
 int TaxData_YT_T1232::Validate(unsigned char, std::list<CString> &messages)

@@ -2,6 +2,9 @@
 
 #include "NetfileWriters.h"
 #include "ProvincialPages.h"
+#include "TaxForm_YT_Tax_tab1.h"
+#include "TaxForm_YT_Tax_tab2.h"
+#include "TaxForm_YT_Tax_tab3.h"
 
 #include <algorithm>
 
@@ -128,9 +131,10 @@ TaxData_YT_Tax::TaxData_YT_Tax()
 
 TaxData_YT_Tax::~TaxData_YT_Tax() = default;
 
-int TaxData_YT_Tax::getUIPages(std::list<BaseTaxPage *> &, QWidget *)
+int TaxData_YT_Tax::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
 {
-    return 1;
+    return appendProvincialPages<TaxForm_YT_Tax_tab1, TaxForm_YT_Tax_tab2, TaxForm_YT_Tax_tab3>(
+        pages, this, owner);
 }
 
 int TaxData_YT_Tax::Validate(unsigned char, std::list<CString> &)
