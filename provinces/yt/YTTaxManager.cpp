@@ -3,6 +3,7 @@
 #include "DependantInfoStruct.h"
 #include "GlobalTables.h"
 #include "MathUtils.h"
+#include "ProvincialClaimChecks.h"
 #include "TaxData_Sch11.h"
 #include "TaxData_Sch2.h"
 #include "TaxData_Sch4.h"
@@ -22,7 +23,6 @@
 #include "TaxData_YT_T1232.h"
 #include "TaxData_YT_Tax.h"
 
-#include <QString>
 
 #include <algorithm>
 #include <utility>
@@ -478,57 +478,38 @@ void YTTaxManager::Validate(std::list<CString> &messages,
     TaxData_T1206New *)
 {
     const TaxData_YT_Tax *yt = m_pYtTax;
-    // Appends the text when exactly one of the two amounts is claimed.
-    const auto claimedTogether = [&messages](double a, double b, const char *text) {
-        if (isNonZeroAmount(a) != isNonZeroAmount(b))
-            messages.push_back(CString(text));
-    };
     if (yt && t1) {
         if (!t1->HasSpouse() && yt->getMainTaxProvince() == Province::YT)
-            claimedTogether(t1->fld_313.value,
+            appendUnlessClaimedTogether(messages,
+                t1->fld_313.value,
                 yt->fld_Adoption_Exp.value,
                 "You must claim adoption credit at line 313 on page 1 of Schedule 1 and line 5833 "
                 "on page 1 of YT Tax at the same time.");
-        claimedTogether(t1->fld_316.value,
+        appendUnlessClaimedTogether(messages,
+            t1->fld_316.value,
             yt->fld_disability.value,
             "Disability amount must be claimed in field 316 of Federal Schedule 1 and field 5844 "
             "of Provincial Tax Form at the same time.");
     }
-    if (yt) {
-        // 500 for each child under 17 or disabled dependant of 17 or 18, and 500 more for each
-        // disabled dependant up to 18.
-        const DependantInfoStruct *deps = m_pDepInfo;
-        const int children = deps ? deps->GetDepChildrenNumberBetweenAges(0, 16) : 0;
-        const int disabledYouths = deps ? deps->GetDisabledDependantsBetweenAges(17, 18) : 0;
-        const int disabledMinors = deps ? deps->GetDisabledDependantsBetweenAges(0, 18) : 0;
-        const double limit = 500.0 * (children + disabledYouths) + 500.0 * disabledMinors;
-        if (amountExceeds(yt->fld_58326.value, limit))
-            messages.push_back(CString("According to dependant information, Field 5841 in YT tax "
-                                       "form exceeds the limit."));
-    }
+    if (yt && amountExceeds(yt->fld_58326.value, childrenArtsLimit(m_pDepInfo)))
+        messages.push_back(CString("According to dependant information, Field 5841 in YT tax "
+                                   "form exceeds the limit."));
     if (yt && t1)
-        claimedTogether(t1->fld_330.value,
+        appendUnlessClaimedTogether(messages,
+            t1->fld_330.value,
             yt->fld_medexpense.value,
             "Medical expenses amount must be claimed in field 330 of Federal Schedule 1 and field "
             "5868 of Provincial Tax Form at the same time.");
-    if (bool(sch2) != bool(m_pYtSch2)) {
-        messages.push_back(
-            CString(QStringLiteral(
-                "Please add both Federal and Provincial (%1) Schedule 2 into tax return.")
-                        .arg(QString::fromUtf8(Global_Provs_Info[Province::YT].name))));
-    } else if (sch2) {
-        claimedTogether(sch2->fld_355.value,
-            m_pYtSch2->fld_5905.value,
-            "Field 355 in Federal Schedule 2 and field 5905 in Provincial Schedule 2 must be "
-            "claimed at the same time.");
-        claimedTogether(sch2->fld_357.value,
-            m_pYtSch2->fld_5907.value,
-            "Field 357 in Federal Schedule 2 and field 5907 in Provincial Schedule 2 must be "
-            "claimed at the same time.");
-    }
-    if (bool(sch11) != bool(m_pYtSch11))
-        messages.push_back(CString("Tuition and education amount must be claimed in Federal and "
-                                   "Provincial Schedule 11 at the same time."));
+    const TaxData_YT_Sch2 *s2 = m_pYtSch2;
+    validateSchedulePartners(messages,
+        Province::YT,
+        sch2,
+        s2 != nullptr,
+        s2 ? s2->fld_5905.value : 0.0,
+        s2 ? s2->fld_5907.value : 0.0,
+        sch11,
+        m_pYtSch11 != nullptr);
+    // Rental and partnership income count as business here as well.
     if (const TaxData_YT_Sch14 *s14 = m_pYtSch14; s14 && t1) {
         if (isNonZeroAmount(s14->fld_F63855.value + s14->fld_F63856.value)
             && !t1->HasSelfEmploymentIncome() && t1->m_nT5013RentalCount == 0)
@@ -542,18 +523,7 @@ bool YTTaxManager::AnyMsgBeforeNetfile(
     TaxData_T1New *, TaxData_Sch11 *sch11, std::list<CString> &messages)
 {
     const TaxData_YT_Sch11 *s11 = m_pYtSch11;
-    if (!sch11 || !s11)
-        return true;
-    const bool federal = isNonZeroAmount(sch11->fld_transferamt.value);
-    const bool territorial = isNonZeroAmount(s11->fld_transfer.value);
-    if (federal && !territorial)
-        messages.push_back(
-            CString("You claimed a transfer amount in field 32700 in federal Schedule 11, however "
-                    "you didn't claim the relating field 59200 in provincial Schedule 11."));
-    if (!federal && territorial)
-        messages.push_back(
-            CString("You claimed a transfer amount in field 59200 in provincial Schedule 11, "
-                    "however you didn't claim the relating field 32700 in federal Schedule 11."));
+    warnTuitionTransferAlone(messages, sch11, s11 != nullptr, s11 ? s11->fld_transfer.value : 0.0);
     return true;
 }
 

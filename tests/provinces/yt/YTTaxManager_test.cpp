@@ -4,6 +4,7 @@
 #include "FormRecord.h"
 #include "TaxData_Sch11.h"
 #include "TaxData_Sch2.h"
+#include "TaxData_Sch5.h"
 #include "TaxData_T1206New.h"
 #include "TaxData_T1KSNew.h"
 #include "TaxData_T1New.h"
@@ -523,6 +524,33 @@ TEST_F(YukonPass, a_yukon_spouse_hands_over_amounts_by_line_code)
     EXPECT_EQ(s2.fld_SpLine24.value, 2468.0);
     EXPECT_EQ(s2.fld_SpF58560.value, 700.0);
     spouse.FreeFormData(spouseForm.release(), true);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(YukonPass, disability_claim_follows_the_form_that_was_edited)
+{
+    TaxData_YT_Tax &yt = *manager.m_pYtTax;
+    t1.fld_ws_31600.fld_ws316_claim.value = 1;
+    manager.ExchangeDataBeforeCalc(false, Form::T1, &t1);
+    EXPECT_EQ(yt.fld_5844.fld_ws5844_claim.value, 1);
+    yt.fld_5844.fld_ws5844_claim.value = 0;
+    manager.ExchangeDataBeforeCalc(true, Form::YT428, &t1);
+    EXPECT_EQ(t1.fld_ws_31600.fld_ws316_claim.value, 1);
+    manager.ExchangeDataBeforeCalc(false, Form::YT428, &t1);
+    EXPECT_EQ(t1.fld_ws_31600.fld_ws316_claim.value, 0);
+}
+
+TEST_F(YukonPass, a_new_return_claims_the_spouse_amount_as_schedule_5_says)
+{
+    TaxData_Sch5 sch5;
+    sch5.fld_ws_303_apply.value = 1;
+    manager.SetTaxReturnDefaultValues(&t1, &sch5);
+    EXPECT_EQ(manager.m_pYtTax->fld_bclaimspouseamount.value, 1);
+    manager.SetTaxReturnDefaultValues(&t1, nullptr);
+    EXPECT_EQ(manager.m_pYtTax->fld_bclaimspouseamount.value, 0);
 }
 
 } // namespace
