@@ -554,3 +554,32 @@ TEST_F(YukonPass, a_new_return_claims_the_spouse_amount_as_schedule_5_says)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(YukonPass, a_dependant_choice_outside_the_list_counts_as_none)
+{
+    deps.AllocData(1);
+    deps.GetAt(0)->m_dob = QDate(2010, 1, 1);
+    TaxData_Sch5 sch5;
+    const std::list<TaxData_T2209_2036 *> none;
+    for (const auto &[chosen, kept] : {std::pair<int, int> {1, 1}, {2, 0}, {-3, 0}}) {
+        sch5.fld_idxDep = chosen;
+        t1.fld_318_dep2.SetDepIndex(chosen);
+        manager.CalcProvTax_BeforeExchData(&t1,
+            nullptr,
+            nullptr,
+            nullptr,
+            &sch5,
+            nullptr,
+            nullptr,
+            nullptr,
+            none,
+            nullptr,
+            nullptr);
+        EXPECT_EQ(manager.m_pYtTax->fld_5816_dep.fld_idxDep.value, kept) << chosen;
+        EXPECT_EQ(manager.m_pYtTax->fld_5848_dep2.GetDepIndex(), kept) << chosen;
+    }
+}
+
+} // namespace

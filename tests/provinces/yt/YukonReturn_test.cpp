@@ -92,6 +92,33 @@ TEST(YukonReturn, a_single_resident_gets_yukon_tax_and_keeps_it_through_a_reload
     EXPECT_NEAR(t1Of(again)->fld_428.value, 3052.67, tiny);
 }
 
+// The same taxpayer on the settlement land of a self-governing First Nation: 95 % of the federal
+// tax and of the Yukon tax before the credit go to the First Nation (line 43200).
+TEST(YukonReturn, a_resident_on_settlement_land_pays_the_first_nations_tax)
+{
+    CMultiProvsTaxMgr::setLibraryFolder(QString());
+    CFamilyTaxData family {MultiProvsTaxMgrMode_File};
+    IndividualTaxData *filer = family._getIndvTaxData(CFamilyTaxData::FilerIndex);
+    startSingleReturn(*filer, Province::YT);
+    STRUCT_SLIPDATA_ITEM_2004 *t5 = filer->NewSlipData(Slip::T5, 0, 0);
+    setAmount(t5->data, "box_9909", 60000.0);
+    TaxData_T1New *t1 = t1Of(filer);
+    ASSERT_NE(t1, nullptr);
+    t1->fld_iIsYTFirstNation = 0;
+    t1->fld_iFirstNation = 3;
+
+    family.Calculate(-1, nullptr);
+
+    CTaxData_Form *yt428 = filer->GetFormData(Form::YT428, false);
+    ASSERT_NE(yt428, nullptr);
+    ASSERT_GT(t1->fld_429.value, 0.0);
+    EXPECT_NEAR(t1->fld_441.value, 0.95 * t1->fld_429.value, tiny);
+    EXPECT_NEAR(t1->m_dFirstNationsAbatement, t1->fld_441.value, tiny);
+    EXPECT_NEAR(amountOf(yt428, "fld_63860"), 0.95 * 3052.67, tiny);
+    EXPECT_NEAR(t1->fld_432.value, t1->fld_441.value + 0.95 * 3052.67, tiny);
+    EXPECT_NEAR(t1->fld_428.value, 0.05 * 3052.67, tiny);
+}
+
 TEST(YukonReturn, the_yukon_column_of_t2203_with_only_the_basic_amount)
 {
     CMultiProvsTaxMgr::setLibraryFolder(QString());
