@@ -583,3 +583,17 @@ TEST_F(YukonPass, a_dependant_choice_outside_the_list_counts_as_none)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(YukonPass, a_year_of_no_days_divides_as_365)
+{
+    t1.m_dDaysInYear = 0.0;
+    manager.m_pYtTax->fld_ws_58600.fld_child[0] = 1000.0;
+    runPass();
+    // 365 credit days of 365: the whole transfer; 4,012.67 - (15,000 + 1,000) x 6.4 %
+    EXPECT_NEAR(manager.m_pYtTax->fld_5860.value, 1000.0, tiny);
+    EXPECT_NEAR(manager.m_pYtTax->fld_YT_tax.value, 2988.67, tiny);
+}
+
+} // namespace
