@@ -48,6 +48,13 @@
 #include "TaxData_T1256_1.h"
 #include "TaxData_T1256_2.h"
 #include "TaxData_MB_Tax.h"
+#include "TaxData_YT_Credit.h"
+#include "TaxData_YT_NewC1.h"
+#include "TaxData_YT_Sch11.h"
+#include "TaxData_YT_Sch14.h"
+#include "TaxData_YT_Sch2.h"
+#include "TaxData_YT_T1232.h"
+#include "TaxData_YT_Tax.h"
 #include "TaxData_ON_Tax.h"
 #include "TaxData_RC267New.h"
 #include "TaxData_RC268New.h"
@@ -166,6 +173,16 @@
 #include "TaxForm_MB_Credit_tab3.h"
 #include "TaxForm_MB_Credit_tab4.h"
 #include "TaxForm_MB_Credit_tab5.h"
+#include "TaxForm_YT_Tax_tab1.h"
+#include "TaxForm_YT_Tax_tab2.h"
+#include "TaxForm_YT_Tax_tab3.h"
+#include "TaxForm_YT_Credit_tab1.h"
+#include "TaxForm_YT_NewC1_tab1.h"
+#include "TaxForm_YT_Sch2_tab1.h"
+#include "TaxForm_YT_Sch11_tab1.h"
+#include "TaxForm_YT_Sch14_tab1.h"
+#include "TaxForm_YT_Sch14_tab2.h"
+#include "TaxForm_YT_T1232_tab1.h"
 #include "TaxForm_ON_Tax_tab1.h"
 #include "TaxForm_ON_Tax_tab2.h"
 #include "TaxForm_ON_Tax_tab3.h"
@@ -651,6 +668,16 @@ std::vector<PageFactory> everyPage()
         ontarioPage<TaxForm_MB_Credit_tab3, TaxData_MB_Credit>("TaxForm_MB_Credit_tab3", 3),
         ontarioPage<TaxForm_MB_Credit_tab4, TaxData_MB_Credit>("TaxForm_MB_Credit_tab4", 4),
         ontarioPage<TaxForm_MB_Credit_tab5, TaxData_MB_Credit>("TaxForm_MB_Credit_tab5", 5),
+        ontarioPage<TaxForm_YT_Tax_tab1, TaxData_YT_Tax>("TaxForm_YT_Tax_tab1", 1),
+        ontarioPage<TaxForm_YT_Tax_tab2, TaxData_YT_Tax>("TaxForm_YT_Tax_tab2", 2),
+        ontarioPage<TaxForm_YT_Tax_tab3, TaxData_YT_Tax>("TaxForm_YT_Tax_tab3", 3),
+        ontarioPage<TaxForm_YT_Credit_tab1, TaxData_YT_Credit>("TaxForm_YT_Credit_tab1", 1),
+        ontarioPage<TaxForm_YT_NewC1_tab1, TaxData_YT_NewC1>("TaxForm_YT_NewC1_tab1", 1),
+        ontarioPage<TaxForm_YT_Sch2_tab1, TaxData_YT_Sch2>("TaxForm_YT_Sch2_tab1", 1),
+        ontarioPage<TaxForm_YT_Sch11_tab1, TaxData_YT_Sch11>("TaxForm_YT_Sch11_tab1", 1),
+        ontarioPage<TaxForm_YT_Sch14_tab1, TaxData_YT_Sch14>("TaxForm_YT_Sch14_tab1", 1),
+        ontarioPage<TaxForm_YT_Sch14_tab2, TaxData_YT_Sch14>("TaxForm_YT_Sch14_tab2", 2),
+        ontarioPage<TaxForm_YT_T1232_tab1, TaxData_YT_T1232>("TaxForm_YT_T1232_tab1", 1),
         ontarioPage<TaxForm_T1256_1_tab1, TaxData_T1256_1>("TaxForm_T1256_1_tab1", 1),
         ontarioPage<TaxForm_T1256_2_tab1, TaxData_T1256_2>("TaxForm_T1256_2_tab1", 1),
         ontarioPage<TaxForm_T1299_tab1, CTaxData_T1299>("TaxForm_T1299_tab1", 1),

@@ -45,6 +45,13 @@
 #include "TaxData_T1256_1.h"
 #include "TaxData_T1256_2.h"
 #include "TaxData_MB_Tax.h"
+#include "TaxData_YT_Credit.h"
+#include "TaxData_YT_NewC1.h"
+#include "TaxData_YT_Sch11.h"
+#include "TaxData_YT_Sch14.h"
+#include "TaxData_YT_Sch2.h"
+#include "TaxData_YT_T1232.h"
+#include "TaxData_YT_Tax.h"
 #include "TaxData_ON428_A.h"
 #include "TaxData_ON479_A.h"
 #include "TaxData_ON_BEN.h"
@@ -169,6 +176,16 @@
 #include "TaxForm_MB_Credit_tab3.h"
 #include "TaxForm_MB_Credit_tab4.h"
 #include "TaxForm_MB_Credit_tab5.h"
+#include "TaxForm_YT_Tax_tab1.h"
+#include "TaxForm_YT_Tax_tab2.h"
+#include "TaxForm_YT_Tax_tab3.h"
+#include "TaxForm_YT_Credit_tab1.h"
+#include "TaxForm_YT_NewC1_tab1.h"
+#include "TaxForm_YT_Sch2_tab1.h"
+#include "TaxForm_YT_Sch11_tab1.h"
+#include "TaxForm_YT_Sch14_tab1.h"
+#include "TaxForm_YT_Sch14_tab2.h"
+#include "TaxForm_YT_T1232_tab1.h"
 #include "TaxForm_ON_Sch11_tab1.h"
 #include "TaxForm_ON_Sch12_tab1.h"
 #include "TaxForm_ON_Sch2_tab1.h"
@@ -667,6 +684,16 @@ const PageCase kPageCases[] = {
     {"TaxForm_T1129_tab1", formPage<TaxForm_T1129_tab1, CTaxData_T1129, 1>},
     {"TaxForm_T1272_tab1", formPage<TaxForm_T1272_tab1, CTaxData_T1272, 1>},
     {"TaxForm_T1297_tab1", formPage<TaxForm_T1297_tab1, TaxData_T1297, 1>},
+    {"TaxForm_YT_Tax_tab1", formPage<TaxForm_YT_Tax_tab1, TaxData_YT_Tax, 1>},
+    {"TaxForm_YT_Tax_tab2", formPage<TaxForm_YT_Tax_tab2, TaxData_YT_Tax, 2>},
+    {"TaxForm_YT_Tax_tab3", formPage<TaxForm_YT_Tax_tab3, TaxData_YT_Tax, 3>},
+    {"TaxForm_YT_Credit_tab1", formPage<TaxForm_YT_Credit_tab1, TaxData_YT_Credit, 1>},
+    {"TaxForm_YT_NewC1_tab1", formPage<TaxForm_YT_NewC1_tab1, TaxData_YT_NewC1, 1>},
+    {"TaxForm_YT_Sch2_tab1", formPage<TaxForm_YT_Sch2_tab1, TaxData_YT_Sch2, 1>},
+    {"TaxForm_YT_Sch11_tab1", formPage<TaxForm_YT_Sch11_tab1, TaxData_YT_Sch11, 1>},
+    {"TaxForm_YT_Sch14_tab1", formPage<TaxForm_YT_Sch14_tab1, TaxData_YT_Sch14, 1>},
+    {"TaxForm_YT_Sch14_tab2", formPage<TaxForm_YT_Sch14_tab2, TaxData_YT_Sch14, 2>},
+    {"TaxForm_YT_T1232_tab1", formPage<TaxForm_YT_T1232_tab1, TaxData_YT_T1232, 1>},
     {"TaxForm_Sch2_tab1", formPage<TaxForm_Sch2_tab1, TaxData_Sch2, 1>},
     {"TaxForm_Sch11_tab1", formPage<TaxForm_Sch11_tab1, TaxData_Sch11, 1>},
     {"TaxForm_SchA_B_tab1", formPage<TaxForm_SchA_B_tab1, TaxData_SchA_B, 1>},

@@ -67,7 +67,7 @@ def optional_caption(form, row):
 def cell(form, row):
     """(caption or None, widget) of a field's row."""
     if isinstance(row, Text):
-        body = []
+        body = [] if row.enabled else prop('enabled', '<bool>false</bool>')
         if row.max_length:
             body += prop('maxLength', '<number>%d</number>' % row.max_length)
         if row.mask:

@@ -1,0 +1,8 @@
+#include "YTTaxManager.h"
+
+// The library's only entry: the program resolves it by name after loading libprovyt.so and owns
+// the manager it returns.
+extern "C" CProvincialTaxManager *GetTaxManager()
+{
+    return new YTTaxManager();
+}

@@ -1,0 +1,3 @@
+#include "ProvLibYT.h"
+
+ProvLibYT::ProvLibYT() = default;

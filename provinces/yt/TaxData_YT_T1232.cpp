@@ -1,0 +1,55 @@
+#include "TaxData_YT_T1232.h"
+
+#include "ProvincialPages.h"
+#include "TaxForm_YT_T1232_tab1.h"
+
+#include <algorithm>
+
+TaxData_YT_T1232::TaxData_YT_T1232()
+    : CTaxData_Form(Form::T1232)
+{
+    registerField(fld_name, "fld_name");
+    registerField(fld_SIN, "fld_SIN");
+    registerField(fld_addr, "fld_addr");
+    registerField(fld_year, "fld_year");
+    registerField(fld_totalexp, "fld_totalexp");
+    registerField(fld_line2, "fld_line2");
+    registerField(fld_line2_a, "fld_line2_a");
+    registerField(fld_line3, "fld_line3");
+    registerField(fld_line3_a, "fld_line3_a");
+    registerField(fld_line4, "fld_line4");
+    registerField(fld_line5, "fld_line5");
+    registerField(fld_line6, "fld_line6");
+    registerField(fld_line7, "fld_line7");
+    registerField(fld_line8, "fld_line8");
+}
+
+TaxData_YT_T1232::~TaxData_YT_T1232() = default;
+
+int TaxData_YT_T1232::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
+{
+    return appendProvincialPages<TaxForm_YT_T1232_tab1>(pages, this, owner);
+}
+
+int TaxData_YT_T1232::Validate(unsigned char, std::list<CString> &messages)
+{
+    if (getMainTaxProvince() == Province::YT)
+        return 0;
+    messages.push_back(CString("This tax form or schedule can not be used if the tax payer's year "
+                               "end residence is not Yukon."));
+    return 1;
+}
+
+void TaxData_YT_T1232::WriteNetfile(unsigned char, NetfileGenObjParamStru &) { }
+
+int TaxData_YT_T1232::Calculate01()
+{
+    fld_year = CString("2023");
+    fld_line2 = 0.15 * fld_totalexp.value;
+    fld_line3_a = std::min(std::max(fld_line3_a.value, 0.0), fld_totalexp.value);
+    fld_line3 = 0.05 * fld_line3_a.value;
+    fld_line4 = fld_line2.value + fld_line3.value;
+    fld_line7 = fld_line5.value + fld_line6.value;
+    fld_line8 = fld_line4.value + fld_line7.value;
+    return 0;
+}

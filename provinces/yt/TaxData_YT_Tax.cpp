@@ -1,0 +1,340 @@
+#include "TaxData_YT_Tax.h"
+
+#include "NetfileWriters.h"
+#include "ProvincialPages.h"
+#include "TaxForm_YT_Tax_tab1.h"
+#include "TaxForm_YT_Tax_tab2.h"
+#include "TaxForm_YT_Tax_tab3.h"
+
+#include <algorithm>
+
+namespace {
+void floorAtZero(CFloatField &field)
+{
+    if (field.value < 0.0)
+        field.value = 0.0;
+}
+} // namespace
+
+TaxData_YT_Tax::TaxData_YT_Tax()
+    : CProvinceTaxData_Form(Form::YT428)
+{
+    registerField(fld_t1_260, "fld_t1_260");
+    registerField(fld_t1_260_1, "fld_t1_260_1");
+    registerField(fld_basic_inc, "fld_basic_inc");
+    registerField(fld_margin_inc, "fld_margin_inc");
+    registerField(fld_rate, "fld_rate");
+    registerField(fld_margin_tax, "fld_margin_tax");
+    registerField(fld_base_tax, "fld_base_tax");
+    registerField(fld_tax_inc_tax, "fld_tax_inc_tax");
+    registerField(fld_bclaimspouseamount, "fld_bclaimspouseamount");
+    registerField(fld_base_amount, "fld_base_amount");
+    registerField(fld_age_amount, "fld_age_amount");
+    registerField(fld_spouse_amount, "fld_spouse_amount");
+    registerField(fld_dep_amount, "fld_dep_amount");
+    registerField(fld_5814, "fld_5814");
+    registerField(fld_5818, "fld_5818");
+    registerField(fld_5825, "fld_5825");
+    registerField(fld_after_58189, "fld_after_58189");
+    registerField(fld_cpp_emp, "fld_cpp_emp");
+    registerField(fld_cpp_emp_rc269, "fld_cpp_emp_rc269");
+    registerField(fld_cpp_self, "fld_cpp_self");
+    registerField(fld_ei, "fld_ei");
+    registerField(fld_5829, "fld_5829");
+    registerField(fld_CanEmp_Amt, "fld_CanEmp_Amt");
+    registerField(fld_58326, "fld_58326");
+    registerField(fld_Adoption_Exp, "fld_Adoption_Exp");
+    registerField(fld_after_58330, "fld_after_58330");
+    registerField(fld_pension_inc, "fld_pension_inc");
+    registerField(fld_disability, "fld_disability");
+    registerField(fld_5848_overwrite, "fld_5848_overwrite");
+    registerField(fld_5848, "fld_5848");
+    registerField(fld_after_58480, "fld_after_58480");
+    registerField(fld_b4_studentloan, "fld_b4_studentloan");
+    registerField(fld_studentloan, "fld_studentloan");
+    registerField(fld_tuition, "fld_tuition");
+    registerField(fld_5860, "fld_5860");
+    registerField(fld_spouse_transfer, "fld_spouse_transfer");
+    registerField(fld_b4_med, "fld_b4_med");
+    registerField(fld_medexpense, "fld_medexpense");
+    registerField(fld_ws_5868, "fld_ws_5868");
+    registerField(fld_ws_5868_1, "fld_ws_5868_1");
+    registerField(fld_ws_5868_2, "fld_ws_5868_2");
+    registerField(fld_ws_5868_3, "fld_ws_5868_3");
+    registerField(fld_ws_5868_4, "fld_ws_5868_4");
+    registerField(fld_F23600, "fld_F23600");
+    registerField(fld_3PcntF23600, "fld_3PcntF23600");
+    registerField(fld_after_5868, "fld_after_5868");
+    registerField(fld_before_5872, "fld_before_5872");
+    registerField(fld_5872, "fld_5872");
+    registerField(fld_5876, "fld_5876");
+    registerField(fld_5880, "fld_5880");
+    registerField(fld_5884, "fld_5884");
+    registerField(fld_345FromS9, "fld_345FromS9");
+    registerField(fld_345S9_credit, "fld_345S9_credit");
+    registerField(fld_347FromS9, "fld_347FromS9");
+    registerField(fld_347S9_credit, "fld_347S9_credit");
+    registerField(fld_5896, "fld_5896");
+    registerField(fld_6150, "fld_6150");
+    registerField(fld_taxable_income_tax_1, "fld_taxable_income_tax_1");
+    registerField(fld_6151, "fld_6151");
+    registerField(fld_after_6151, "fld_after_6151");
+    registerField(fld_6150_1, "fld_6150_1");
+    registerField(fld_6152, "fld_6152");
+    registerField(fld_fromline427, "fld_fromline427");
+    registerField(fld_6154, "fld_6154");
+    registerField(fld_after_6154, "fld_after_6154");
+    registerField(fld_before_AMT, "fld_before_AMT");
+    registerField(fld_fromline117T691, "fld_fromline117T691");
+    registerField(fld_minimum_tax, "fld_minimum_tax");
+    registerField(fld_after_AMT, "fld_after_AMT");
+    registerField(fld_t2203_yt_percent, "fld_t2203_yt_percent");
+    registerField(fld_t2203_yt_53, "fld_t2203_yt_53");
+    registerField(fld_t2203_line58335836, "fld_t2203_line58335836");
+    registerField(fld_t2203_line58335836_credit, "fld_t2203_line58335836_credit");
+    registerField(fld_t2203_not_yt_percent, "fld_t2203_not_yt_percent");
+    registerField(fld_t2203_line_tmp28, "fld_t2203_line_tmp28");
+    registerField(fld_t2203_line_tmp29, "fld_t2203_line_tmp29");
+    registerField(fld_after_AMT_1, "fld_after_AMT_1");
+    registerField(fld_foreign_taxcredit, "fld_foreign_taxcredit");
+    registerField(fld_after_T2036, "fld_after_T2036");
+    registerField(fld_63810, "fld_63810");
+    registerField(fld_after_63810, "fld_after_63810");
+    registerField(fld_TotalBITC, "fld_TotalBITC");
+    registerField(fld_Amt62, "fld_Amt62");
+    registerField(fld_AmtBITC, "fld_AmtBITC");
+    registerField(fld_TotalBITC_1, "fld_TotalBITC_1");
+    registerField(fld_AmtBITC_1, "fld_AmtBITC_1");
+    registerField(fld_UnusedBITC, "fld_UnusedBITC");
+    registerField(fld_63811, "fld_63811");
+    registerField(fld_63812, "fld_63812");
+    registerField(fld_63813, "fld_63813");
+    registerField(fld_b4_63860, "fld_b4_63860");
+    registerField(fld_63860, "fld_63860");
+    registerField(fld_after_63860, "fld_after_63860");
+    registerField(fld_63850, "fld_63850");
+    registerField(fld_polcredit_cal, "fld_polcredit_cal");
+    registerField(fld_YT_tax, "fld_YT_tax");
+
+    registerWorksheet(fld_5816_dep, "fld_5816_dep");
+    registerWorksheet(fld_ws58330, "fld_ws58330");
+    registerWorksheet(fld_5844, "fld_5844");
+    registerWorksheet(fld_5848_dep1, "fld_5848_dep1");
+    registerWorksheet(fld_5848_dep2, "fld_5848_dep2");
+    registerWorksheet(fld_5848_dep3, "fld_5848_dep3");
+    registerWorksheet(fld_ws_58600, "fld_ws_58600");
+    registerWorksheet(fld_5872_dep1, "fld_5872_dep1");
+    registerWorksheet(fld_5872_dep2, "fld_5872_dep2");
+    registerWorksheet(fld_5872_dep3, "fld_5872_dep3");
+    registerWorksheet(fld_ws_6152, "fld_ws_6152");
+}
+
+TaxData_YT_Tax::~TaxData_YT_Tax() = default;
+
+int TaxData_YT_Tax::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
+{
+    return appendProvincialPages<TaxForm_YT_Tax_tab1, TaxForm_YT_Tax_tab2, TaxForm_YT_Tax_tab3>(
+        pages, this, owner);
+}
+
+int TaxData_YT_Tax::Validate(unsigned char, std::list<CString> &)
+{
+    // The Yukon checks live in the manager, which sees the federal forms as well.
+    return 0;
+}
+
+bool TaxData_YT_Tax::isYukon() const
+{
+    return getMainTaxProvince() == Province::YT;
+}
+
+double TaxData_YT_Tax::daysInYear() const
+{
+    constexpr double fullYear = 365.0;
+    return m_dDaysInYear > 0.0 ? m_dDaysInYear : fullYear;
+}
+
+CWSDisabilityTransferAmtData *TaxData_YT_Tax::transferWorksheet(int index0)
+{
+    CWSDisabilityTransferAmtData *sheets[] = {&fld_5848_dep1, &fld_5848_dep2, &fld_5848_dep3};
+    return index0 >= 0 && index0 < DependantSheets ? sheets[index0] : nullptr;
+}
+
+int TaxData_YT_Tax::CalculateBeforeS11()
+{
+    fld_t1_260_1 = fld_t1_260.value;
+    fld_margin_inc = fld_t1_260.value - fld_basic_inc.value;
+    fld_margin_tax = fld_margin_inc.value * fld_rate.value;
+    fld_tax_inc_tax = fld_margin_tax.value + fld_base_tax.value;
+
+    if (!m_bHasSpouse && !m_bMaritalChange) {
+        fld_bclaimspouseamount.value = 0;
+        fld_spouse_amount = 0.0;
+    } else if (!fld_bclaimspouseamount.IsChecked()) {
+        fld_spouse_amount = 0.0;
+    }
+    return 0;
+}
+
+int TaxData_YT_Tax::CalculateBeforeForeignTaxCredit()
+{
+    constexpr double medicalThreshold = 2635.0;
+    fld_3PcntF23600 = 0.03 * fld_F23600.value;
+    fld_after_5868 = std::min(fld_3PcntF23600.value, medicalThreshold);
+    fld_before_5872 = fld_medexpense.value - fld_after_5868.value;
+    floorAtZero(fld_before_5872);
+    fld_5876 = fld_before_5872.value + fld_5872.value;
+    floorAtZero(fld_5876);
+
+    if (!isYukon()) {
+        for (CFloatField *line :
+            {&fld_5825, &fld_CanEmp_Amt, &fld_58326, &fld_Adoption_Exp, &fld_pension_inc})
+            line->value = 0.0;
+    }
+    fld_after_58189 = fld_base_amount.value + fld_age_amount.value + fld_spouse_amount.value
+        + fld_5814.value + fld_dep_amount.value + fld_5818.value + fld_5825.value;
+    fld_after_58330 = fld_cpp_emp.value + fld_cpp_emp_rc269.value + fld_cpp_self.value
+        + fld_ei.value + fld_5829.value + fld_CanEmp_Amt.value + fld_58326.value
+        + fld_Adoption_Exp.value;
+    fld_after_58480 = fld_after_58189.value + fld_after_58330.value + fld_pension_inc.value
+        + fld_disability.value + fld_5848.value;
+    fld_b4_studentloan = fld_after_58480.value;
+
+    fld_5860 = fld_ws_58600.Calculate(m_dCreditDays / daysInYear());
+    floorAtZero(fld_5860);
+
+    fld_b4_med = fld_after_58480.value + fld_studentloan.value + fld_tuition.value + fld_5860.value
+        + fld_spouse_transfer.value;
+    fld_5880 = fld_b4_med.value + fld_5876.value;
+    constexpr double lowestRate = 0.064;
+    constexpr double donationRate = 0.128;
+    fld_5884 = lowestRate * fld_5880.value;
+    fld_345S9_credit = fld_345FromS9.value * lowestRate;
+    fld_347S9_credit = fld_347FromS9.value * donationRate;
+    fld_5896 = fld_345S9_credit.value + fld_347S9_credit.value;
+    fld_6150 = fld_5884.value + fld_5896.value;
+
+    fld_taxable_income_tax_1 = fld_tax_inc_tax.value;
+    fld_after_6151 = fld_taxable_income_tax_1.value + fld_6151.value;
+    fld_6150_1 = fld_6150.value;
+    CalculateLine6152ByWorkSheet();
+    constexpr double minimumTaxFactor = 0.4267;
+    fld_6154 = minimumTaxFactor * fld_fromline427.value;
+    fld_after_6154 = fld_6150_1.value + fld_6152.value + fld_6154.value;
+    fld_before_AMT = fld_after_6151.value - fld_after_6154.value;
+    floorAtZero(fld_before_AMT);
+    fld_minimum_tax = minimumTaxFactor * fld_fromline117T691.value;
+    fld_after_AMT = fld_before_AMT.value + fld_minimum_tax.value;
+    return 0;
+}
+
+int TaxData_YT_Tax::CalculateLine6152ByWorkSheet()
+{
+    // Dividends other than eligible dividends, then eligible dividends.
+    fld_ws_6152.SetParameter(0.0067, 0.1202);
+    fld_ws_6152.Calculate();
+    fld_6152 = isYukon() ? fld_ws_6152.GetResult() : 0.0;
+    return 0;
+}
+
+int TaxData_YT_Tax::CalculateBeforeF63860()
+{
+    fld_after_AMT_1 = fld_after_AMT.value;
+    fld_t2203_yt_53 = fld_after_AMT.value * fld_t2203_yt_percent.value / 100.0;
+    if (isYukon()) {
+        constexpr double lowestRate = 0.064;
+        fld_t2203_line58335836
+            = fld_5825.value + fld_CanEmp_Amt.value + fld_58326.value + fld_Adoption_Exp.value;
+        fld_t2203_line58335836_credit = lowestRate * fld_t2203_line58335836.value;
+        fld_t2203_not_yt_percent = 100.0 - fld_t2203_yt_percent.value;
+        fld_t2203_line_tmp28
+            = fld_t2203_line58335836_credit.value * fld_t2203_not_yt_percent.value / 100.0;
+    } else {
+        for (CFloatField *line : {static_cast<CFloatField *>(&fld_t2203_line58335836),
+                 &fld_t2203_line58335836_credit,
+                 static_cast<CFloatField *>(&fld_t2203_not_yt_percent),
+                 &fld_t2203_line_tmp28,
+                 &fld_foreign_taxcredit})
+            line->value = 0.0;
+    }
+    fld_t2203_line_tmp29 = fld_t2203_yt_53.value - fld_t2203_line_tmp28.value;
+    floorAtZero(fld_t2203_line_tmp29);
+    fld_after_T2036 = fld_t2203_line_tmp29.value - fld_foreign_taxcredit.value;
+    floorAtZero(fld_after_T2036);
+
+    constexpr int youngestClaimant = 19;
+    if (m_iAge < youngestClaimant || !isYukon()) {
+        fld_63810 = 0.0;
+        fld_after_63810 = 0.0;
+    }
+    fld_TotalBITC = fld_63810.value + fld_after_63810.value;
+    constexpr double yearlyLimit = 25000.0;
+    fld_Amt62 = fld_after_T2036.value;
+    fld_AmtBITC = std::min({fld_after_T2036.value, fld_TotalBITC.value, yearlyLimit});
+    fld_TotalBITC_1 = fld_TotalBITC.value;
+    fld_AmtBITC_1 = fld_AmtBITC.value;
+    fld_UnusedBITC = fld_TotalBITC.value - fld_AmtBITC.value;
+    floorAtZero(fld_UnusedBITC);
+
+    // Each carry-back takes at most what the earlier years leave of the unused credit; a negative
+    // request would otherwise raise the room of the later years.
+    double left = fld_UnusedBITC.value;
+    for (CFloatField *request : {&fld_63811, &fld_63812, &fld_63813}) {
+        floorAtZero(*request);
+        if (request->value > left)
+            request->value = left;
+        left -= request->value;
+    }
+
+    fld_b4_63860 = fld_after_T2036.value - fld_AmtBITC.value;
+    floorAtZero(fld_b4_63860);
+    return 0;
+}
+
+int TaxData_YT_Tax::CalculateTax()
+{
+    fld_after_63860 = fld_b4_63860.value - fld_63860.value;
+    floorAtZero(fld_after_63860);
+    CalculatePoliticalCredit();
+    fld_YT_tax = fld_after_63860.value - fld_polcredit_cal.value;
+    floorAtZero(fld_YT_tax);
+    return 0;
+}
+
+int TaxData_YT_Tax::CalculatePoliticalCredit()
+{
+    const double c = fld_63850.value;
+    if (c <= 400.0)
+        fld_polcredit_cal = 0.75 * c;
+    else if (c <= 750.0)
+        fld_polcredit_cal = 300.0 + 0.5 * (c - 400.0);
+    else if (c <= 1275.0)
+        fld_polcredit_cal = 475.0 + 0.3333 * (c - 750.0);
+    else
+        fld_polcredit_cal = 650.0;
+    return 0;
+}
+
+void TaxData_YT_Tax::WriteNetfile(unsigned char, NetfileGenObjParamStru &param)
+{
+    NETFILE_DOLLAR_FIELD_Func(58189, fld_5825, param);
+    NETFILE_DOLLAR_FIELD_Func(58310, fld_CanEmp_Amt, param);
+    NETFILE_DOLLAR_FIELD_Func(58326, fld_58326, param);
+    NETFILE_DOLLAR_FIELD_Func(58330, fld_Adoption_Exp, param);
+    // Lines 58440 to 61500 travel under the barcode's own codes.
+    NETFILE_DOLLAR_FIELD_Func(59430, fld_disability, param);
+    NETFILE_DOLLAR_FIELD_Func(59440, fld_5848, param);
+    NETFILE_DOLLAR_FIELD_Func(59450, fld_5860, param);
+    NETFILE_DOLLAR_FIELD_Func(59460, fld_spouse_transfer, param);
+    NETFILE_DOLLAR_FIELD_Func(59470, fld_5872, param);
+    NETFILE_DOLLAR_FIELD_Func(56950, fld_6150, param);
+    NETFILE_DOLLARCENT_VALUE_Func(61510, fld_6151.value, param);
+    NETFILE_DOLLARCENT_VALUE_Func(61520, fld_6152.value, param);
+    NETFILE_DOLLARCENT_VALUE_Func(61540, fld_6154.value, param);
+    NETFILE_DOLLARCENT_VALUE_Func(63810, fld_63810.value, param);
+    NETFILE_DOLLARCENT_VALUE_Func(63811, fld_63811.value, param);
+    NETFILE_DOLLARCENT_VALUE_Func(63812, fld_63812.value, param);
+    NETFILE_DOLLARCENT_VALUE_Func(63813, fld_63813.value, param);
+    NETFILE_DOLLARCENT_VALUE_Func(63860, fld_63860.value, param);
+    NETFILE_DOLLAR_FIELD_Func(63850, fld_63850, param);
+}

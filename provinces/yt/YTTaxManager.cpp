@@ -1,0 +1,609 @@
+#include "YTTaxManager.h"
+
+#include "DependantInfoStruct.h"
+#include "GlobalTables.h"
+#include "MathUtils.h"
+#include "ProvincialClaimChecks.h"
+#include "TaxData_Sch11.h"
+#include "TaxData_Sch2.h"
+#include "TaxData_Sch4.h"
+#include "TaxData_Sch5.h"
+#include "TaxData_Sch9.h"
+#include "TaxData_T1206New.h"
+#include "TaxData_T1KSNew.h"
+#include "TaxData_T1New.h"
+#include "TaxData_T2203.h"
+#include "TaxData_T2209_2036.h"
+#include "TaxData_T691New.h"
+#include "TaxData_YT_Credit.h"
+#include "TaxData_YT_NewC1.h"
+#include "TaxData_YT_Sch11.h"
+#include "TaxData_YT_Sch14.h"
+#include "TaxData_YT_Sch2.h"
+#include "TaxData_YT_T1232.h"
+#include "TaxData_YT_Tax.h"
+
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+constexpr int unusedTuitionCode = 11001;
+constexpr double firstThreshold = 53359.0;
+constexpr double lowestRate = 0.064;
+
+// A dependant number from a form or the return file names a dependant of the list, or none.
+int checkedDependant(const DependantInfoStruct *depInfo, int number)
+{
+    if (!depInfo)
+        return 0;
+    return depInfo->ValidateAndCorrectDepIndex(number) ? number : 0;
+}
+} // namespace
+
+YTTaxManager::YTTaxManager()
+    : CProvincialTaxManager(Province::YT)
+{
+    m_slots.add(Form::YT428, m_pYtTax);
+    m_slots.add(Form::YT479, m_pYtCredit);
+    m_slots.add(Form::YT432, m_pYtFirstNations);
+    m_slots.add(Form::YT_S2, m_pYtSch2);
+    m_slots.add(Form::YT_S11, m_pYtSch11);
+    m_slots.add(Form::YT_S14, m_pYtSch14);
+    m_slots.add(Form::T1232, m_pT1232);
+}
+
+// The forms belong to the person's form list, which frees them through FreeFormData first.
+YTTaxManager::~YTTaxManager() = default;
+
+void YTTaxManager::SetTaxReturnDefaultValues(TaxData_T1New *, TaxData_Sch5 *sch5)
+{
+    if (m_pYtTax)
+        m_pYtTax->fld_bclaimspouseamount.value = sch5 ? sch5->fld_ws_303_apply.value : 0;
+}
+
+CTaxData_Form *YTTaxManager::NewFormData(ENUMTYPE_FORM formId, bool keep)
+{
+    return m_slots.newForm(formId, keep);
+}
+
+// The form is deleted whatever forget says, and a deleted form is never left remembered; a form
+// that is not the remembered one is never forgotten in its place.
+bool YTTaxManager::FreeFormData(CTaxData_Form *form, bool)
+{
+    return m_slots.freeForm(form);
+}
+
+ENUMTYPE_FORM YTTaxManager::FindRelatedForm1(ENUMTYPE_FORM federalFormId)
+{
+    switch (federalFormId) {
+    case Form::SCH2:
+        return Form::YT_S2;
+    case Form::YT_S2:
+        return Form::SCH2;
+    case Form::SCH11:
+        return Form::YT_S11;
+    case Form::YT_S11:
+        return Form::SCH11;
+    default:
+        return Form::None;
+    }
+}
+
+CTaxData_Form *YTTaxManager::NewWizardData()
+{
+    return nullptr;
+}
+
+bool YTTaxManager::FreeWizardData()
+{
+    return true;
+}
+
+void YTTaxManager::ReadDataFromWizards() { }
+
+void YTTaxManager::WriteDataToWizards() { }
+
+void YTTaxManager::initTaxStairs()
+{
+    // setDepInfo runs again whenever the dependants change; the table is filled once.
+    m_taxStairs.clear();
+    m_taxStairs.addLevel(0.0, 0.064, 0.0);
+    m_taxStairs.addLevel(53359.0, 0.09, 3414.98);
+    m_taxStairs.addLevel(106717.0, 0.109, 8217.20);
+    m_taxStairs.addLevel(165430.0, 0.128, 14616.91);
+    m_taxStairs.addLevel(500000.0, 0.15, 57441.87);
+}
+
+void YTTaxManager::GetIncomeThresholds(std::list<double> &thresholds)
+{
+    for (double threshold : {53359.0, 106717.0, 165430.0})
+        thresholds.push_back(threshold);
+}
+
+bool YTTaxManager::IsNonRefTaxCreditAllUsed()
+{
+    return m_pYtTax && isPositiveAmount(m_pYtTax->fld_before_AMT.value);
+}
+
+void YTTaxManager::ExchangeDataBeforeCalc(bool fromInterview, int changedFormId, TaxData_T1New *t1)
+{
+    if (!m_pYtTax || !t1 || fromInterview)
+        return;
+    if (changedFormId == Form::T1)
+        m_pYtTax->fld_5844.fld_ws5844_claim.value = t1->fld_ws_31600.fld_ws316_claim.value;
+    else if (changedFormId == Form::YT428)
+        t1->fld_ws_31600.fld_ws316_claim.value = m_pYtTax->fld_5844.fld_ws5844_claim.value;
+}
+
+void YTTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,
+    TaxData_Sch2 *,
+    CTaxData_Schedule_3 *,
+    TaxData_Sch4 *sch4,
+    TaxData_Sch5 *sch5,
+    TaxData_Sch9 *sch9,
+    TaxData_Sch11 *sch11,
+    TaxData_T1206New *t1206,
+    const std::list<TaxData_T2209_2036 *> &,
+    TaxData_T691New *t691,
+    CTaxData_T1219 *)
+{
+    TaxData_YT_Tax *yt = m_pYtTax;
+    if (!yt || !t1)
+        return;
+
+    yt->fld_t1_260 = t1->fld_260.value;
+    double threshold = 0.0, rate = 0.0, taxBelow = 0.0;
+    m_taxStairs.CalcAlgoForSetFieldsToCalcTax(yt->fld_t1_260.value, threshold, rate, taxBelow);
+    yt->fld_basic_inc = threshold;
+    yt->fld_rate = rate;
+    yt->fld_base_tax = taxBelow;
+
+    yt->fld_F23600 = t1->fld_236.value;
+    yt->fld_base_amount = t1->fld_300.value;
+    yt->fld_age_amount = t1->fld_301.value;
+    yt->fld_spouse_amount = t1->fld_303.value;
+    yt->fld_5814 = t1->fld_30425.value;
+    yt->fld_dep_amount = t1->fld_30400.value;
+    yt->fld_5818 = t1->fld_30450.value;
+    yt->fld_5825 = t1->fld_30500.value;
+    yt->fld_cpp_emp = t1->fld_308.value;
+    yt->fld_cpp_emp_rc269 = t1->fld_308_rc269.value;
+    yt->fld_cpp_self = t1->fld_310.value;
+    yt->fld_ei = t1->fld_312.value;
+    yt->fld_5829 = t1->fld_317.value;
+    yt->fld_CanEmp_Amt = t1->fld_CAN_emp_amt.value;
+
+    // The Yukon share of the federal tax, with the share the previous pass found.
+    if (TaxData_YT_NewC1 *nations = m_pYtFirstNations) {
+        const double share = yt->fld_t2203_yt_percent.value / 100.0;
+        nations->m_dF429WithoutT691 = t1->fld_429.value * share;
+        nations->fld_F429Sch1 = nations->m_dF429WithoutT691;
+        if (t691 && isNonZeroAmount(t691->fld_95.value))
+            nations->fld_F429Sch1 = t691->fld_102.value * share;
+    }
+
+    // A value copy: the form keeps its own worksheet fields.
+    yt->fld_ws58330.copyFrom(t1->fld_ws58330);
+    yt->fld_Adoption_Exp = t1->fld_313.value;
+    constexpr double pensionMaximum = 2000.0;
+    yt->fld_pension_inc = std::min(pensionMaximum, t1->fld_314.value);
+    yt->fld_disability = t1->fld_316.value;
+    if (!yt->fld_5848_overwrite.IsChecked() || yt->fld_5848.value > t1->fld_318.value)
+        yt->fld_5848 = t1->fld_318.value;
+    yt->fld_studentloan = t1->fld_319.value;
+    yt->fld_fromline427 = t1->fld_40427.value;
+    yt->fld_ws_6152.SetDividends(t1->fld_12000.value, sch4 ? sch4->fld_Line180.value : 0.0);
+
+    yt->m_bHasSpouse = t1->HasSpouse();
+    yt->m_bMaritalChange = t1->HasMaritalChange();
+    yt->m_iAge = t1->GetAge();
+    yt->m_dPeriodDays = t1->m_dPeriodDays;
+    yt->m_dCreditDays = t1->m_dCreditDays;
+    yt->m_dDaysInYear = t1->m_dDaysInYear;
+
+    const DependantInfoStruct *deps = m_pDepInfo;
+    yt->fld_bclaimspouseamount.value = sch5 ? sch5->fld_ws_303_apply.value : 0;
+    yt->fld_5816_dep.SetDepIndex(sch5 ? checkedDependant(deps, sch5->fld_idxDep.value) : 0);
+    const CWSDisabilityTransferAmtData *transfers[]
+        = {&t1->fld_318_dep1, &t1->fld_318_dep2, &t1->fld_318_dep3};
+    for (int i = 0; i < TaxData_YT_Tax::DependantSheets; ++i)
+        yt->transferWorksheet(i)->SetDepIndex(checkedDependant(deps, transfers[i]->GetDepIndex()));
+
+    yt->fld_345FromS9 = sch9 ? sch9->fld_Line16.value : 0.0;
+    yt->fld_347FromS9 = sch9 ? sch9->fld_347.value : 0.0;
+
+    yt->CalculateBeforeS11();
+
+    if (TaxData_YT_Sch11 *s11 = m_pYtSch11) {
+        s11->fld_sch11_line2 = sch11 ? sch11->fld_320.value : 0.0;
+        s11->fld_sch11_line7 = sch11 ? sch11->fld_32001.value : 0.0;
+        // Above the first bracket the limit is the income whose tax at 6.4 % equals line 8's.
+        s11->fld_TaxInc = yt->fld_t1_260.value;
+        if (amountExceeds(yt->fld_t1_260.value, firstThreshold))
+            s11->fld_TaxInc = yt->fld_tax_inc_tax.value / lowestRate;
+        if (t1206)
+            s11->fld_TaxInc = s11->fld_TaxInc.value + t1206->fld_ProvTOSITaxInc.value;
+        s11->fld_FromYT428 = yt->fld_base_amount.value + yt->fld_age_amount.value
+            + yt->fld_spouse_amount.value + yt->fld_5814.value + yt->fld_dep_amount.value
+            + yt->fld_5818.value + yt->fld_5825.value + yt->fld_cpp_emp.value
+            + yt->fld_cpp_emp_rc269.value + yt->fld_cpp_self.value + yt->fld_ei.value
+            + yt->fld_5829.value + yt->fld_CanEmp_Amt.value + yt->fld_58326.value
+            + yt->fld_Adoption_Exp.value + yt->fld_pension_inc.value + yt->fld_disability.value
+            + yt->fld_5848.value;
+        s11->Calculate01();
+        yt->fld_tuition = s11->fld_TotalClaim.value;
+    } else {
+        yt->fld_tuition = 0.0;
+    }
+
+    if (TaxData_YT_Sch2 *s2 = m_pYtSch2) {
+        s2->m_bSpouseAgeNotUnder65 = t1->IsSpouseAgeNotUnder65();
+        s2->m_bSpouseAgeNotUnder18 = t1->IsSpouseAgeNotUnder18();
+        s2->m_dSpouseNetIncome = t1->getSpouseNetIncForSpouseCredit(false);
+        s2->m_bCanClaimSch2 = t1->canClaimSch2();
+        double spouseTax = 0.0;
+        s2->fld_SpTaxInc
+            = CalcSpouseTaxIncForS2(t1->fld_ws_spouseinc.fld_SpouseIncomeLine260.value, spouseTax);
+        s2->fld_SpF26000 = spouseTax;
+    }
+}
+
+void YTTaxManager::ExchangeCoupledInfoAfterCalcTaxableIncome(CProvincialTaxManager *) { }
+
+void YTTaxManager::ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(
+    CProvincialTaxManager *)
+{ }
+
+void YTTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *spouse)
+{
+    TaxData_YT_Sch2 *s2 = m_pYtSch2;
+    if (!s2 || !spouse)
+        return;
+    // A code the spouse's jurisdiction does not know counts as nothing claimed.
+    const auto spouseAmount = [spouse](int code) {
+        double amount = 0.0;
+        return spouse->getProvAmountClaimed(code, amount) ? amount : 0.0;
+    };
+    s2->fld_5902 = spouseAmount(5808);
+    s2->fld_5904 = spouseAmount(5825);
+    s2->fld_5905 = spouseAmount(5836);
+    s2->fld_5907 = spouseAmount(5844);
+    s2->fld_SpF58040 = spouseAmount(5804);
+    double line24 = 0.0;
+    for (int code : {5824, 5824269, 5828, 5832, 5829, 5834, 58326, 5833})
+        line24 += spouseAmount(code);
+    s2->fld_SpLine24 = line24;
+    s2->fld_SpF58560 = spouseAmount(5856);
+}
+
+void YTTaxManager::CalcProvTax_AfterExchData(TaxData_T1New *t1,
+    TaxData_T2203 *t2203,
+    TaxData_Sch2 *sch2,
+    CTaxData_Schedule_3 *,
+    TaxData_Sch9 *,
+    TaxData_T1206New *t1206,
+    const std::list<TaxData_T2209_2036 *> &t2209List,
+    TaxData_T691New *t691,
+    CTaxData_T1219 *,
+    TaxData_T2017New *)
+{
+    TaxData_YT_Tax *yt = m_pYtTax;
+    if (!yt || !t1)
+        return;
+    constexpr double fullYear = 365.0;
+    const double daysInYear = t1->m_dDaysInYear > 0.0 ? t1->m_dDaysInYear : fullYear;
+
+    if (TaxData_YT_Sch2 *s2 = m_pYtSch2) {
+        s2->fld_5904 = sch2 ? sch2->fld_35300.value : 0.0;
+        s2->fld_5905 = sch2 ? sch2->fld_355.value : 0.0;
+        const int days = int(daysInYear);
+        s2->m_dSpouseAgeAmount = TaxData_T1New::CalculateAgeAmount(
+            s2->m_bSpouseAgeNotUnder65, s2->m_dSpouseNetIncome, days, days, 8396.0, 42335.0, 0.15);
+        if (!(t1->IsSpouseImmigrant() && !t1->isCoupledReturn()))
+            s2->fld_overwrite_5902.value = 0;
+        s2->Calculate01();
+        yt->fld_spouse_transfer = s2->fld_result.value * yt->m_dPeriodDays / daysInYear;
+    } else {
+        yt->fld_spouse_transfer = 0.0;
+    }
+
+    yt->fld_medexpense = t1->fld_330.value;
+    yt->fld_5872 = t1->fld_331.value;
+    yt->fld_6151 = t1206 ? t1206->fld_prov_splittax_b4_credit.value : 0.0;
+    yt->fld_fromline117T691
+        = t691 && t691->fld_CarryOverAdd.value >= 0.0 ? t691->fld_CarryOverAdd.value : 0.0;
+
+    yt->CalculateBeforeForeignTaxCredit();
+
+    yt->fld_t2203_yt_percent = t2203 ? t2203->fld_AlocIncPercent_YT.value : 100.0;
+    yt->fld_foreign_taxcredit = 0.0;
+    if (t1->getMainTaxProvince() == Province::YT) {
+        for (TaxData_T2209_2036 *t2036 : t2209List) {
+            if (!t2036)
+                continue;
+            t2036->fld_t2036_4c = yt->getAmountForfld_t2036_4c();
+            t2036->CalculateT2036Part();
+            yt->fld_foreign_taxcredit = yt->fld_foreign_taxcredit.value + t2036->fld_t2036_5.value;
+        }
+    }
+    yt->CalculateBeforeF63860();
+
+    // The First Nation list names 0 as none; a value outside the list counts as none.
+    const int nation = t1->fld_iFirstNation.value;
+    const bool onSettlementLand = nation > 0 && nation < g_FirstNationTotal;
+    constexpr double abatementRate = 0.95;
+    t1->m_dFirstNationRate = onSettlementLand ? abatementRate : 0.0;
+    if (TaxData_YT_NewC1 *nations = m_pYtFirstNations) {
+        nations->m_bOnSettlementLand = onSettlementLand;
+        nations->m_dAbatementRate = onSettlementLand ? abatementRate : 0.0;
+        nations->CalculateLine441();
+        nations->fld_line74_YT428 = yt->fld_b4_63860.value;
+        nations->CalculateForLine28ofYTCredit();
+        nations->CalculateFirstNationTax();
+        yt->fld_63860 = nations->fld_toF63860.value;
+    } else {
+        yt->fld_63860 = 0.0;
+    }
+    yt->CalculateTax();
+
+    if (t1206) {
+        t1206->fld_F5844 = yt->fld_disability.value;
+        t1206->fld_F5848 = yt->fld_5848.value;
+        t1206->fld_20_a = yt->fld_foreign_taxcredit.value;
+        t1206->fld_linefrom_provtax = yt->fld_YT_tax.value;
+        t1206->CalculateProvincial();
+        yt->fld_YT_tax = t1206->fld_prov_splitax.value;
+    }
+    t1->fld_428 = t1->fld_428.value + yt->fld_YT_tax.value;
+}
+
+void YTTaxManager::CalcProvCredit(
+    TaxData_T1New *t1, TaxData_T2203 *, TaxData_Sch5 *, const std::list<TaxData_T2209_2036 *> &)
+{
+    if (!t1)
+        return;
+    // The side forms work out their own lines even without YT479, for their pages.
+    if (TaxData_YT_T1232 *t1232 = m_pT1232) {
+        CString text;
+        t1->ConstructFullName(text);
+        t1232->fld_name = text;
+        t1232->fld_SIN = t1->fld_SinNum.value;
+        t1->GetFullAddressWithoutPostcode(0, text);
+        t1232->fld_addr = text;
+        t1232->Calculate01();
+    }
+    if (m_pYtSch14)
+        m_pYtSch14->Calculate01();
+
+    if (TaxData_YT_NewC1 *nations = m_pYtFirstNations) {
+        t1->fld_432 = nations->fld_432.value;
+        t1->fld_441 = nations->fld_441.value;
+        t1->m_dFirstNationsAbatement = nations->getLine441WithoutT691();
+    } else {
+        // No abatement of the federal tax without the First Nations tax that goes with it.
+        t1->m_dFirstNationsAbatement = 0.0;
+    }
+
+    TaxData_YT_Credit *credit = m_pYtCredit;
+    if (!credit)
+        return;
+    credit->CalculateBeforeF6389();
+    credit->fld_63840 = m_pT1232 ? m_pT1232->fld_line8.value : 0.0;
+    if (m_pYtSch14) {
+        credit->fld_63856 = m_pYtSch14->fld_F63856.value;
+        credit->fld_63855 = m_pYtSch14->fld_F63855.value;
+    } else {
+        credit->fld_63855 = 0.0;
+    }
+    if (t1->getMainTaxProvince() != Province::YT && !t1->HasSelfEmploymentIncome2(0)) {
+        credit->fld_63855 = 0.0;
+        credit->fld_63856 = 0.0;
+    }
+    credit->CalculateYukonCredit();
+    t1->fld_479 = t1->fld_479.value + credit->fld_YT_credit.value;
+}
+
+bool YTTaxManager::getProvAmountClaimed(int code, double &value)
+{
+    value = 0.0;
+    constexpr int transferCode = 5920;
+    if (code == transferCode) {
+        // Without YT(S11) nothing is transferred, which is an answer.
+        if (m_pYtSch11)
+            value = m_pYtSch11->fld_transfer.value;
+        return true;
+    }
+    if (code == unusedTuitionCode) {
+        if (!m_pYtSch11)
+            return false;
+        value = m_pYtSch11->fld_1.value;
+        return true;
+    }
+    const TaxData_YT_Tax *yt = m_pYtTax;
+    if (!yt)
+        return false;
+    constexpr int firstAdoptionChild = 583301;
+    if (code >= firstAdoptionChild
+        && code < firstAdoptionChild + DataWSAdoptionExpense::ChildCount) {
+        value = yt->fld_ws58330.fld_child[code - firstAdoptionChild].value;
+        return true;
+    }
+    const std::pair<int, const CFloatField *> lines[] = {
+        {5804, &yt->fld_base_amount},
+        {5808, &yt->fld_age_amount},
+        {5824, &yt->fld_cpp_emp},
+        {5824269, &yt->fld_cpp_emp_rc269},
+        {5825, &yt->fld_5825},
+        {5828, &yt->fld_cpp_self},
+        {5829, &yt->fld_5829},
+        {5832, &yt->fld_ei},
+        {5833, &yt->fld_Adoption_Exp},
+        {5834, &yt->fld_CanEmp_Amt},
+        {5836, &yt->fld_pension_inc},
+        {5844, &yt->fld_disability},
+        {5856, &yt->fld_tuition},
+        {58326, &yt->fld_58326},
+    };
+    for (const auto &line : lines) {
+        if (line.first == code) {
+            value = line.second->value;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool YTTaxManager::getProvAmountClaimed(int, int &value)
+{
+    value = 0;
+    return false;
+}
+
+bool YTTaxManager::setProvAmountClaimed(int code, double value)
+{
+    if (code != unusedTuitionCode || !m_pYtSch11)
+        return false;
+    m_pYtSch11->fld_1 = value;
+    return true;
+}
+
+void YTTaxManager::Validate(std::list<CString> &messages,
+    TaxData_T1New *t1,
+    TaxData_Sch2 *sch2,
+    TaxData_Sch5 *,
+    TaxData_Sch9 *,
+    TaxData_Sch11 *sch11,
+    TaxData_T691New *,
+    TaxData_T1206New *)
+{
+    const TaxData_YT_Tax *yt = m_pYtTax;
+    if (yt && t1) {
+        if (!t1->HasSpouse() && yt->getMainTaxProvince() == Province::YT)
+            appendUnlessClaimedTogether(messages,
+                t1->fld_313.value,
+                yt->fld_Adoption_Exp.value,
+                "You must claim adoption credit at line 313 on page 1 of Schedule 1 and line 5833 "
+                "on page 1 of YT Tax at the same time.");
+        appendUnlessClaimedTogether(messages,
+            t1->fld_316.value,
+            yt->fld_disability.value,
+            "Disability amount must be claimed in field 316 of Federal Schedule 1 and field 5844 "
+            "of Provincial Tax Form at the same time.");
+    }
+    if (yt && amountExceeds(yt->fld_58326.value, childrenArtsLimit(m_pDepInfo)))
+        messages.push_back(CString("According to dependant information, Field 5841 in YT tax "
+                                   "form exceeds the limit."));
+    if (yt && t1)
+        appendUnlessClaimedTogether(messages,
+            t1->fld_330.value,
+            yt->fld_medexpense.value,
+            "Medical expenses amount must be claimed in field 330 of Federal Schedule 1 and field "
+            "5868 of Provincial Tax Form at the same time.");
+    const TaxData_YT_Sch2 *s2 = m_pYtSch2;
+    validateSchedulePartners(messages,
+        Province::YT,
+        sch2,
+        s2 != nullptr,
+        s2 ? s2->fld_5905.value : 0.0,
+        s2 ? s2->fld_5907.value : 0.0,
+        sch11,
+        m_pYtSch11 != nullptr);
+    // Rental and partnership income count as business here as well.
+    if (const TaxData_YT_Sch14 *s14 = m_pYtSch14; s14 && t1) {
+        if (isNonZeroAmount(s14->fld_F63855.value + s14->fld_F63856.value)
+            && !t1->HasSelfEmploymentIncome() && t1->m_nT5013RentalCount == 0)
+            messages.push_back(
+                CString("To claim YT business carbon price rebate (YT Sch14), there should be a "
+                        "self-employment activity, or rental/partnership income/loss."));
+    }
+}
+
+bool YTTaxManager::AnyMsgBeforeNetfile(
+    TaxData_T1New *, TaxData_Sch11 *sch11, std::list<CString> &messages)
+{
+    const TaxData_YT_Sch11 *s11 = m_pYtSch11;
+    warnTuitionTransferAlone(messages, sch11, s11 != nullptr, s11 ? s11->fld_transfer.value : 0.0);
+    return true;
+}
+
+void YTTaxManager::UpdateT1KST2203(
+    TaxData_T1KSNew *t1ks, TaxData_T2203 *t2203, TaxData_Sch5 *sch5, TaxData_Sch9 *sch9)
+{
+    const TaxData_YT_Tax *yt = m_pYtTax;
+    if (t1ks && yt) {
+        t1ks->fld_5804 = yt->fld_base_amount.value;
+        t1ks->fld_5808 = yt->fld_age_amount.value;
+        t1ks->fld_5812 = yt->fld_spouse_amount.value;
+        t1ks->fld_5816 = yt->fld_dep_amount.value;
+        t1ks->fld_5820 = 0.0;
+        t1ks->fld_5824 = yt->fld_cpp_emp.value;
+        t1ks->fld_5828 = yt->fld_cpp_self.value;
+        t1ks->fld_5832 = yt->fld_ei.value;
+        t1ks->fld_5829 = yt->fld_5829.value;
+        t1ks->fld_5836 = yt->fld_pension_inc.value;
+        t1ks->fld_5840 = 0.0;
+        t1ks->fld_5844 = yt->fld_disability.value;
+        t1ks->fld_5848 = yt->fld_5848.value;
+        t1ks->fld_5852 = yt->fld_studentloan.value;
+        t1ks->fld_5856 = yt->fld_tuition.value;
+        t1ks->fld_5860 = yt->fld_5860.value;
+        t1ks->fld_5864 = yt->fld_spouse_transfer.value;
+        t1ks->fld_5868 = yt->fld_medexpense.value;
+        t1ks->fld_5872 = yt->fld_5872.value;
+        t1ks->fld_5876 = yt->fld_5876.value;
+        t1ks->fld_5880 = yt->fld_5880.value;
+        t1ks->fld_5884 = yt->fld_5884.value;
+        t1ks->fld_6150 = yt->fld_6150.value;
+    }
+    if (const TaxData_YT_Sch2 *s2 = m_pYtSch2; t1ks && s2) {
+        t1ks->fld_5901 = 0.0;
+        t1ks->fld_5903 = 0.0;
+        t1ks->fld_5902 = s2->fld_5902.value;
+        t1ks->fld_5905 = s2->fld_5905.value;
+        t1ks->fld_5907 = s2->fld_5907.value;
+        t1ks->fld_5909 = s2->fld_5909.value;
+        t1ks->fld_5912 = s2->fld_59120.value;
+    }
+    if (t1ks) {
+        if (const TaxData_YT_Sch11 *s11 = m_pYtSch11) {
+            t1ks->fld_5916 = 0.0;
+            t1ks->fld_5918 = 0.0;
+            t1ks->fld_5914 = s11->fld_59140.value;
+            t1ks->fld_5920 = s11->fld_transfer.value;
+            t1ks->fld_Tuition_Unused_Prov = s11->fld_carry.value;
+        } else {
+            t1ks->fld_Tuition_Unused_Prov = 0.0;
+        }
+    }
+    if (!t2203 || !yt)
+        return;
+    t2203->fld_5804_yt = yt->fld_base_amount.value;
+    t2203->fld_5808_yt = yt->fld_age_amount.value;
+    t2203->fld_5812_yt = yt->fld_spouse_amount.value;
+    t2203->fld_5814_yt = yt->fld_5814.value;
+    t2203->fld_5612_s4 = sch5 ? sch5->fld_eqspouse_netincome.value : 0.0;
+    t2203->fld_5816_yt = yt->fld_dep_amount.value;
+    t2203->fld_5818_yt = yt->fld_5818.value;
+    t2203->fld_5825_yt = yt->fld_5825.value;
+    t2203->fld_5824_yt = yt->fld_cpp_emp.value;
+    t2203->fld_5828_yt = yt->fld_cpp_self.value;
+    t2203->fld_5832_yt = yt->fld_ei.value;
+    t2203->fld_5829_yt = yt->fld_5829.value;
+    t2203->fld_5834_yt = yt->fld_CanEmp_Amt.value;
+    t2203->fld_5841_yt = yt->fld_58326.value;
+    t2203->fld_5833_yt = yt->fld_Adoption_Exp.value;
+    t2203->fld_5836_yt = yt->fld_pension_inc.value;
+    t2203->fld_5844_yt = yt->fld_disability.value;
+    t2203->fld_5848_yt = yt->fld_5848.value;
+    t2203->fld_5852_yt = yt->fld_studentloan.value;
+    t2203->fld_5856_yt = yt->fld_tuition.value;
+    t2203->fld_5860_yt = yt->fld_5860.value;
+    t2203->fld_5864_yt = yt->fld_spouse_transfer.value;
+    t2203->fld_ME_yt = yt->fld_before_5872.value;
+    t2203->fld_5872_yt = yt->fld_5872.value;
+    t2203->fld_Amt1Sch9_yt = sch9 ? sch9->fld_Line16.value : 0.0;
+    t2203->fld_Amt2Sch9_yt = sch9 ? sch9->fld_347.value : 0.0;
+    t2203->calculatePart3_YT(0.064, 0.128);
+    t2203->fld_yt_tax = yt->fld_YT_tax.value;
+}

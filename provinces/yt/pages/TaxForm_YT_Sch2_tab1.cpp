@@ -1,0 +1,15 @@
+#include "TaxForm_YT_Sch2_tab1.h"
+
+#include "TaxData_YT_Sch2.h"
+#include "ui_TaxForm_YT_Sch2_tab1.h"
+
+TaxForm_YT_Sch2_tab1::TaxForm_YT_Sch2_tab1(int pageNumber, CTaxData_Form *form, QWidget *owner)
+    : DesignedPage(pageNumber, form, owner)
+{ }
+
+void TaxForm_YT_Sch2_tab1::AssociateFormData()
+{
+    if (!formAs<TaxData_YT_Sch2>())
+        return;
+    bindByObjectName(this);
+}

@@ -1,0 +1,33 @@
+"""YT479, Yukon credits: the children's fitness credit, the research and development credit of
+T1232 and the two business carbon price rebates of YT(S14), which link to that schedule."""
+
+from pagegen.rows import CALCULATED, Amount, Caption, Code, Free, Heading, Rule
+
+LAYOUT = 'credit_grid'
+
+RIGHT_CAPTIONS = set()
+
+LINE_NUMBERS = {'fld_63855': 63855, 'fld_63856': 63856}
+
+ROWS = [
+    Rule(),
+    Heading("Children's fitness tax credit"),
+    Free(((0, 1, Caption('Enter the amount of the total eligible fees', 'underline')),
+          (1, 1, Code('63800')), (2, 1, Amount('fld_63800')),
+          (5, 1, Caption(' X 6.4% =', 'underline')),
+          (7, 1, Amount('fld_63800_credit', state=CALCULATED)), (8, 1, Caption('1')))),
+    Heading('Research and development tax credit'),
+    Amount('fld_63840', 'Enter the tax credit amount from your Form T1232', code='63840+',
+           line='2'),
+    Heading('Yukon Business Carbon Price Rebate'),
+    Amount('fld_63855', 'Enter the amount from line 14 of your Schedule YT(S14).',
+           code='63855+', line='3'),
+    Amount('fld_63856', 'Enter the amount from line 7 of your Schedule YT(S14).',
+           code='63856+', line='4'),
+    Amount('fld_YT_credit', 'Add lines 1 to 4.', result='Yukon credits', code='=',
+           state=CALCULATED, line='5'),
+    Caption('Enter the result on line 47900 of your return.'),
+    Rule(),
+]
+
+GRIDS = [('gridLayout', ROWS)]

@@ -1,0 +1,68 @@
+"""The page of Yukon Schedule 11: last year's unused amounts, the two federal amounts and the
+amount transferred are entries; every other line is the schedule's calculation, shown greyed
+out."""
+
+from pagegen.rows import DISPLAY, Amount, Caption, Heading, Rule, Total
+
+LAYOUT = 'credit_grid'
+
+RIGHT_CAPTIONS = set()
+
+ROWS = [
+    Rule(),
+    Heading('Yukon tuition and education amounts claimed by the student for 2023'),
+    Caption('Unused Yukon tuition and education amounts'),
+    Amount('fld_1', "from your last year's notice of assessment or notice of reassessment",
+           line='1'),
+    Amount('fld_sch11_line2', 'Enter the amount from line 1 of your federal Schedule 11',
+           column='inner', line='2'),
+    Amount('fld_sch11_line7', 'Enter the amount from line 7 of your federal Schedule 11',
+           code='+', column='inner', line='3'),
+    Total('fld_59140', 'Line 2 plus line 3', code='59140=', copy='fld_59140_1', copy_code='+',
+          marks='=>', state=DISPLAY, line='4'),
+    Amount('fld_6', 'Total available tuition and education amounts', code='=', state=DISPLAY,
+           points=8, line='5'),
+    Caption('(Add lines 1 and 4)'),
+    Caption('Enter the amount from line 26000 of your return on line 6 if it is $53,359 or less.'),
+    Caption('If it is more than $53,359, enter the result of the following calculation:'),
+    Amount('fld_TaxInc', 'amount from line 8 of your Form YT428 divided by 6.4%.',
+           state=DISPLAY, column='inner', line='6'),
+    Amount('fld_FromYT428', 'Enter the amount from line 28 of your Form YT428', code='-',
+           state=DISPLAY, column='inner', line='7'),
+    Amount('fld_UnusedMax', "Line 6 minus line 7 (if negative, enter '0')", code='=',
+           state=DISPLAY, column='inner', line='8'),
+    Heading('Unused Yukon tuition and education amounts claimed for 2023:', 8),
+    Total('fld_10', 'Enter the amount from line 1 or line 8, whichever is less.', code='-',
+          copy='fld_10_1', copy_code='', marks='=>', state=DISPLAY, line='9'),
+    Amount('fld_UnusedLeft', 'Line 8 minus line 9', code='=', state=DISPLAY, column='inner',
+           line='10'),
+    Heading('2023 tuition amount', 8),
+    Amount('fld_NewClaim', 'Enter whichever is less: amount from line 4 or line 10', code='+',
+           state=DISPLAY, line='11'),
+    Caption('Add lines 9 and 11'),
+    Amount('fld_TotalClaim', 'Your Yukon tuition, education, and textbook amounts claimed for '
+           '2023', code='=', state=DISPLAY, points=8, line='12'),
+    Heading('Transfer/Carryforward of unused amount'),
+    Amount('fld_14', 'Amount from line 5', state=DISPLAY, line='13'),
+    Amount('fld_15', 'Amount from line 12', code='-', state=DISPLAY, line='14'),
+    Amount('fld_16', 'Line 13 minus line 14. Total unused amount', code='=', state=DISPLAY,
+           points=8, line='15'),
+    Caption('If you are transferring an amount to another individual, continue on line 16.'),
+    Caption('Otherwise, enter the amount from line 15 on line 20.'),
+    Amount('fld_17', 'Enter the amount from line 4. (maximum $5,000)', state=DISPLAY,
+           column='inner', line='16'),
+    Amount('fld_18', 'Amount from line 11', code='-', state=DISPLAY, column='inner', line='17'),
+    Amount('fld_19', "Line 16 minus line 17 (if negative, enter '0')",
+           result='Maximum transferable', code='=', state=DISPLAY, column='inner', line='18'),
+    Caption('You can transfer all or part of the amount on line 16 to your spouse or common-law '
+            'partner, to his or her parent'),
+    Caption('or grandparent, or to your parent or grandparent.'),
+    Caption('Territorial amount transferred. Enter the amount you are transferring'),
+    Amount('fld_transfer', '(cannot be more than line 18).', code='59200-', line='19'),
+    Amount('fld_carry', 'Unused provincial amount available to carry forward to a future year',
+           code='=', state=DISPLAY, points=8, line='20'),
+    Caption('Line 15 minus line 19'),
+    Rule(),
+]
+
+GRIDS = [('gridLayout', ROWS)]

@@ -1,0 +1,57 @@
+"""The page of Yukon Schedule 2: the spouse's transferable amounts, their adjusted taxable income
+and the amount transferred. Every calculated amount is shown greyed out."""
+
+from pagegen.rows import DISPLAY, Amount, Caption, Check, Heading, Pair, Rule, Total
+
+LAYOUT = 'credit_grid'
+
+RIGHT_CAPTIONS = {'Add lines 1 to 5.'}
+
+ROWS = [
+    Rule(),
+    Heading('Territorial Amounts Transferred From Your Spouse or Common-Law Partner'),
+    Caption("Complete this schedule to claim a transfer of the unused part of your spouse's or "
+            "common-law partner's provincial amounts shown below."),
+    Heading('Age amount', 10),
+    Caption('(if your spouse or common-law partner was 65 years of age or older in tax year)'),
+    Check('fld_overwrite_5902', 'overwrite'),
+    Amount('fld_5902', 'Enter the amount from line 58080 of his or her Form YT428.', code='59020',
+           line='1'),
+    Heading('Caregiver amount for children under 18 years of age:', 8),
+    Amount('fld_5904', 'Enter the amount from line 58189 of his or her Form YT428.',
+           code='59040+', line='2'),
+    Heading('Pension income amount', 8),
+    Amount('fld_5905', 'Enter the amount from line 58360 of his or her Form YT428.(max $2,000)',
+           code='59050+', line='3'),
+    Heading('Disability amount', 8),
+    Amount('fld_5907', 'Enter the amount from line 58440 of his or her Form YT428.',
+           code='59070+', line='4'),
+    Heading('Tuition and education amounts', 8),
+    Amount('fld_5909', 'Enter the territorial amount designated to you from their Forms T2202, '
+           'TL11A or TL11c', code='59090+', line='5'),
+    Amount('fld_SubTotal', 'Add lines 1 to 5.', code='=', state=DISPLAY, line='6'),
+    Caption("Spouse's or common-law partner's taxable income:"),
+    Caption('Enter the amount from line 26000 of his or her return if it is $53,359 or less.'),
+    Caption('If it is more than $53,359, enter instead the result of the following calculation:'),
+    Pair(Amount('fld_SpF26000', 'amount from line 8 of his or her Form YT428', code='',
+                state=DISPLAY),
+         Amount('fld_SpTaxInc', '/ 6.4% =', code='', column='inner', line='7')),
+    Amount('fld_SpF58040', 'Amount from line 58040 of their Form YT428', code='-',
+           column='inner', line='8'),
+    Amount('fld_SpLine24', 'Amount from line 24 of their Form YT428', code='+', column='inner',
+           line='9'),
+    Amount('fld_SpF58560', 'Amount from line 58560 of their Form YT428', code='+',
+           column='inner', line='10'),
+    Total('fld_b4F59120', 'Add lines 8 to 10', code='=', copy='fld_b4F59120_1', copy_code='-',
+          marks='=>', state=DISPLAY, line='11'),
+    Caption("Spouse's or common-law partner's adjusted taxable income:"),
+    Total('fld_59120', "Line 7 minus line 11 (if negative, enter '0')", code='=',
+          copy='fld_59120_1', copy_code='59120-', marks='=>', state=DISPLAY, line='12'),
+    Caption("Line 6 minus line 12 (if negative, enter '0')"),
+    Amount('fld_result', 'Territorial amounts transferred from your spouse or common-law partner',
+           code='=', state=DISPLAY, line='13'),
+    Caption('Enter this amount on line 58640 of your Form YT428.'),
+    Rule(),
+]
+
+GRIDS = [('gridLayout', ROWS)]
