@@ -22,7 +22,7 @@ BLOCKS = (
     + epop('Part - Agreement between associated eligible person or partnership (EPOPs)',
            'Are you associated in the tax year with one or more EPOPs with which you have '
            'entered into an agreement under subsection 1104(3.3) of the Regulations?',
-           'Immediate expensing limit allocated to the corporation')
+           limit='Immediate expensing limit allocated to the corporation')
     + [[[Heading('Area H - Quota additions and dispositions in the tax year'),
          Amount('fld_9929', '9929  Total cost of quota additions in the year'),
          Amount('fld_9930', '9930  Total proceeds from all quota dispositions in the year'),
