@@ -807,8 +807,19 @@ int Form_Return::ValidateTaxReturn(unsigned char purpose, bool offerWarnings, bo
 
 void Form_Return::goToValidationMessage(int person, int kind, int id, const QString &field)
 {
-    if (person != 0 || kind != _STRUCT_FORM_VALIDATE_INFO::KindForm || !familyData)
+    if (kind != _STRUCT_FORM_VALIDATE_INFO::KindForm || !familyData)
         return;
+    // The list shows the person in the window first; a message of the other one goes to their side.
+    if (person == 1 && familyData->IsCoupledReturn()) {
+        const int other = familyData->getCurIndv() == CFamilyTaxData::SpouseIndex
+            ? CFamilyTaxData::FilerIndex
+            : CFamilyTaxData::SpouseIndex;
+        m_ui->comboBox->setCurrentIndex(m_ui->comboBox->findData(other));
+        if (familyData->getCurIndv() != other)
+            return;
+    } else if (person != 0) {
+        return;
+    }
     forwardTaxFormThere(id);
     if (field.isEmpty() || !curForm || curForm->formId() != ENUMTYPE_FORM(id))
         return;

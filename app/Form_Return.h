@@ -125,7 +125,7 @@ public:
     int ValidateTaxForm(
         unsigned char purpose, ENUMTYPE_FORM form, bool reportPass, bool askBeforeList);
     // Goes to a message of the validation list: shows its form and focuses the field it names.
-    // Only the shown person's messages (person 0) and forms are reached.
+    // Person 0 is the one shown, 1 the other one of a coupled return; only forms are reached.
     void goToValidationMessage(int person, int kind, int id, const QString &field);
 
     bool event(QEvent *event) override;

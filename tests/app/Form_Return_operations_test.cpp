@@ -13,10 +13,12 @@
 #include "SampleReturns.h"
 #include "TaxData_T1032_New.h"
 #include "TreeItemForm.h"
+#include "_STRUCT_FORM_VALIDATE_INFO.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -280,4 +282,34 @@ TEST_F(FormReturnOperations, the_slip_summary_is_written_beside_the_returns_and_
     EXPECT_TRUE(
         messages.calls[0].text.contains("click this link to view the tax slips summary for"));
     EXPECT_TRUE(messages.calls[0].text.contains(QUrl::fromLocalFile(path).toString()));
+}
+
+TEST_F(FormReturnOperations, a_validation_message_goes_to_its_persons_form_and_field)
+{
+    window->show();
+    const struct
+    {
+        int person; // 0 the one shown, 1 the other one
+        int side; // who is shown afterwards
+    } cases[] = {{0, CFamilyTaxData::FilerIndex},
+        {1, CFamilyTaxData::SpouseIndex},
+        {1, CFamilyTaxData::FilerIndex}};
+    for (const auto &c : cases) {
+        window->goToValidationMessage(
+            c.person, _STRUCT_FORM_VALIDATE_INFO::KindForm, Form::T1, QStringLiteral("fld_Phone"));
+        EXPECT_EQ(family->getCurIndv(), c.side) << c.person;
+        auto *tabs = window->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+        ASSERT_NE(tabs, nullptr);
+        QWidget *shown = tabs->currentWidget();
+        ASSERT_NE(shown, nullptr);
+        QWidget *phone = shown->findChild<QWidget *>(QStringLiteral("fld_Phone"));
+        ASSERT_NE(phone, nullptr) << "the T1 tab with the phone number is shown";
+        EXPECT_EQ(window->focusWidget(), phone);
+    }
+    // A slip's message, or one of a person the list cannot hold, changes nothing.
+    window->goToValidationMessage(
+        1, _STRUCT_FORM_VALIDATE_INFO::KindSlip, 1, QStringLiteral("fld_Phone"));
+    window->goToValidationMessage(
+        2, _STRUCT_FORM_VALIDATE_INFO::KindForm, Form::T1, QStringLiteral("fld_Phone"));
+    EXPECT_EQ(family->getCurIndv(), CFamilyTaxData::FilerIndex);
 }
