@@ -1,6 +1,6 @@
 #include "CWizData_BC.h"
 
-#include <algorithm>
+#include "ProvincialInterview.h"
 
 CWizData_BC::CWizData_BC()
     : CTaxData_Form(TaxWizard::Provincial)
@@ -12,8 +12,7 @@ CWizData_BC::~CWizData_BC() = default;
 
 int CWizData_BC::Calculate02()
 {
-    for (CFloatField *amount :
-        {&m_wiz60490, &m_wizUnusedVC, &m_wiz6051, &m_wiz6040, &m_wiz6045, &m_wiz6047})
-        amount->value = std::max(amount->value, 0.0);
+    clampInterviewAmounts(
+        {&m_wiz60490, &m_wizUnusedVC, &m_wiz6051, &m_wiz6040, &m_wiz6045, &m_wiz6047});
     return 0;
 }

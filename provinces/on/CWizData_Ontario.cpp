@@ -1,6 +1,6 @@
 #include "CWizData_Ontario.h"
 
-#include <algorithm>
+#include "ProvincialInterview.h"
 
 CWizData_Ontario::CWizData_Ontario()
     : CTaxData_Form(TaxWizard::Provincial)
@@ -12,7 +12,6 @@ CWizData_Ontario::~CWizData_Ontario() = default;
 
 int CWizData_Ontario::Calculate02()
 {
-    for (CFloatField *amount : {&m_fRentPaid, &m_fPropertyTaxPaid, &m_fPoliticalContributions})
-        amount->value = std::max(amount->value, 0.0);
+    clampInterviewAmounts({&m_fRentPaid, &m_fPropertyTaxPaid, &m_fPoliticalContributions});
     return 0;
 }

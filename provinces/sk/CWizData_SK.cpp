@@ -1,6 +1,6 @@
 #include "CWizData_SK.h"
 
-#include <algorithm>
+#include "ProvincialInterview.h"
 
 CWizData_SK::CWizData_SK()
     : CTaxData_Form(TaxWizard::Provincial)
@@ -12,8 +12,7 @@ CWizData_SK::~CWizData_SK() = default;
 
 int CWizData_SK::Calculate02()
 {
-    for (CFloatField *amount :
-        {&m_politicalContributions, &m_vcCreditSK, &m_vcCreditFederal, &m_mineralCredit})
-        amount->value = std::max(amount->value, 0.0);
+    clampInterviewAmounts(
+        {&m_politicalContributions, &m_vcCreditSK, &m_vcCreditFederal, &m_mineralCredit});
     return 0;
 }

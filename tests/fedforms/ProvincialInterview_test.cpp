@@ -1,0 +1,18 @@
+#include "CFloatField.h"
+#include "ProvincialInterview.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ProvincialInterview, amounts_below_zero_become_zero_and_the_rest_are_kept)
+{
+    CFloatField negative {-250.0, 0}, tiny {-0.004, 0}, positive {1234.56, 0}, zero {0.0, 0};
+    clampInterviewAmounts({&negative, &tiny, &positive, &zero});
+    EXPECT_EQ(negative.value, 0.0);
+    EXPECT_EQ(tiny.value, 0.0);
+    EXPECT_EQ(positive.value, 1234.56);
+    EXPECT_EQ(zero.value, 0.0);
+}
+
+} // namespace
