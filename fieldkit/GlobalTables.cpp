@@ -302,7 +302,7 @@ const STRUCT_FORM_INFO Global_Forms_Info[Global_Forms_Num] = {
      "Manitoba Book Publishing Tax Credit"},
     {133, "Schedule 12 (MHRTC)", "5000-S12", "SCH12_MHRTC", "5000-s12-fill-23e.pdf", "SCH12_MHRTC.xml", 0, 0, false, false, false, false, true,
      "Multigenerational Home Renovation Tax Credit"},
-    {134, "T1317", "T1317", "T1317", "t1317-fill-23e.pdf", "T1317.xml", 0, 8, false, false, false, false, true,
+    {134, "T1317", "T1317", "T1317", "t1317-fill-23e.pdf", "T1317.xml", 0, 8, false, false, false, false, false,
      "Nunavut Training Tax Credit"},
     {135, "T1232", "T1232", "T1232", "t1232-fill-23e.pdf", "T1232.xml", 0, 13, false, false, false, false, true,
      "Yukon Research and Development Tax Credit"},

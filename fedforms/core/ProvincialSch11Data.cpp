@@ -125,10 +125,17 @@ void ProvincialSch11Data::ChangeToNewYearData(bool keepAll)
 
 int ProvincialSch11Data::Validate(unsigned char, std::list<CString> &messages)
 {
+    return validateMonths(
+        fld_ColB_Edu_Month.value, fld_ColC_Edu_Month.value, m_monthsMessage, messages);
+}
+
+int ProvincialSch11Data::validateMonths(
+    double partTimeMonths, double fullTimeMonths, const char *text, std::list<CString> &messages)
+{
     constexpr double monthsInYear = 12.0;
-    if (fld_ColB_Edu_Month.value + fld_ColC_Edu_Month.value <= monthsInYear)
+    if (partTimeMonths + fullTimeMonths <= monthsInYear)
         return 0;
-    messages.push_back(CString(m_monthsMessage));
+    messages.push_back(CString(text));
     return 1;
 }
 

@@ -35,6 +35,12 @@ public:
     // and the provincial one (line 59200) are claimed one without the other.
     static void warnUnmatchedTransfer(
         double federalTransfer, double provincialTransfer, std::list<CString> &messages);
+    // The month check of every provincial Schedule 11: more than twelve months of study in all
+    // appends text. Returns the number of messages appended.
+    static int validateMonths(double partTimeMonths,
+        double fullTimeMonths,
+        const char *text,
+        std::list<CString> &messages);
 
     // The Schedule 11 that only carries earlier years' amounts forward (Saskatchewan, Alberta):
     // eight values, which each province maps onto its own line keys.

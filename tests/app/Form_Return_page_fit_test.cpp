@@ -55,6 +55,10 @@
 #include "TaxData_YT_Sch2.h"
 #include "TaxData_YT_T1232.h"
 #include "TaxData_YT_Tax.h"
+#include "TaxData_NU_Credit.h"
+#include "TaxData_NU_Sch11.h"
+#include "TaxData_NU_Sch2.h"
+#include "TaxData_NU_Tax.h"
 #include "TaxData_ON_Tax.h"
 #include "TaxData_RC267New.h"
 #include "TaxData_RC268New.h"
@@ -183,6 +187,12 @@
 #include "TaxForm_YT_Sch14_tab1.h"
 #include "TaxForm_YT_Sch14_tab2.h"
 #include "TaxForm_YT_T1232_tab1.h"
+#include "TaxForm_NU_Tax_tab1.h"
+#include "TaxForm_NU_Tax_tab2.h"
+#include "TaxForm_NU_Tax_tab3.h"
+#include "TaxForm_NU_Credit_tab1.h"
+#include "TaxForm_NU_Sch2_tab1.h"
+#include "TaxForm_NU_Sch11_tab1.h"
 #include "TaxForm_ON_Tax_tab1.h"
 #include "TaxForm_ON_Tax_tab2.h"
 #include "TaxForm_ON_Tax_tab3.h"
@@ -678,6 +688,12 @@ std::vector<PageFactory> everyPage()
         ontarioPage<TaxForm_YT_Sch14_tab1, TaxData_YT_Sch14>("TaxForm_YT_Sch14_tab1", 1),
         ontarioPage<TaxForm_YT_Sch14_tab2, TaxData_YT_Sch14>("TaxForm_YT_Sch14_tab2", 2),
         ontarioPage<TaxForm_YT_T1232_tab1, TaxData_YT_T1232>("TaxForm_YT_T1232_tab1", 1),
+        ontarioPage<TaxForm_NU_Tax_tab1, TaxData_NU_Tax>("TaxForm_NU_Tax_tab1", 1),
+        ontarioPage<TaxForm_NU_Tax_tab2, TaxData_NU_Tax>("TaxForm_NU_Tax_tab2", 2),
+        ontarioPage<TaxForm_NU_Tax_tab3, TaxData_NU_Tax>("TaxForm_NU_Tax_tab3", 3),
+        ontarioPage<TaxForm_NU_Credit_tab1, TaxData_NU_Credit>("TaxForm_NU_Credit_tab1", 1),
+        ontarioPage<TaxForm_NU_Sch2_tab1, TaxData_NU_Sch2>("TaxForm_NU_Sch2_tab1", 1),
+        ontarioPage<TaxForm_NU_Sch11_tab1, TaxData_NU_Sch11>("TaxForm_NU_Sch11_tab1", 1),
         ontarioPage<TaxForm_T1256_1_tab1, TaxData_T1256_1>("TaxForm_T1256_1_tab1", 1),
         ontarioPage<TaxForm_T1256_2_tab1, TaxData_T1256_2>("TaxForm_T1256_2_tab1", 1),
         ontarioPage<TaxForm_T1299_tab1, CTaxData_T1299>("TaxForm_T1299_tab1", 1),

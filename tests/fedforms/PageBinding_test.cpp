@@ -52,6 +52,10 @@
 #include "TaxData_YT_Sch2.h"
 #include "TaxData_YT_T1232.h"
 #include "TaxData_YT_Tax.h"
+#include "TaxData_NU_Credit.h"
+#include "TaxData_NU_Sch11.h"
+#include "TaxData_NU_Sch2.h"
+#include "TaxData_NU_Tax.h"
 #include "TaxData_ON428_A.h"
 #include "TaxData_ON479_A.h"
 #include "TaxData_ON_BEN.h"
@@ -186,6 +190,12 @@
 #include "TaxForm_YT_Sch14_tab1.h"
 #include "TaxForm_YT_Sch14_tab2.h"
 #include "TaxForm_YT_T1232_tab1.h"
+#include "TaxForm_NU_Tax_tab1.h"
+#include "TaxForm_NU_Tax_tab2.h"
+#include "TaxForm_NU_Tax_tab3.h"
+#include "TaxForm_NU_Credit_tab1.h"
+#include "TaxForm_NU_Sch2_tab1.h"
+#include "TaxForm_NU_Sch11_tab1.h"
 #include "TaxForm_ON_Sch11_tab1.h"
 #include "TaxForm_ON_Sch12_tab1.h"
 #include "TaxForm_ON_Sch2_tab1.h"
@@ -694,6 +704,12 @@ const PageCase kPageCases[] = {
     {"TaxForm_YT_Sch14_tab1", formPage<TaxForm_YT_Sch14_tab1, TaxData_YT_Sch14, 1>},
     {"TaxForm_YT_Sch14_tab2", formPage<TaxForm_YT_Sch14_tab2, TaxData_YT_Sch14, 2>},
     {"TaxForm_YT_T1232_tab1", formPage<TaxForm_YT_T1232_tab1, TaxData_YT_T1232, 1>},
+    {"TaxForm_NU_Tax_tab1", formPage<TaxForm_NU_Tax_tab1, TaxData_NU_Tax, 1>},
+    {"TaxForm_NU_Tax_tab2", formPage<TaxForm_NU_Tax_tab2, TaxData_NU_Tax, 2>},
+    {"TaxForm_NU_Tax_tab3", formPage<TaxForm_NU_Tax_tab3, TaxData_NU_Tax, 3>},
+    {"TaxForm_NU_Credit_tab1", formPage<TaxForm_NU_Credit_tab1, TaxData_NU_Credit, 1>},
+    {"TaxForm_NU_Sch2_tab1", formPage<TaxForm_NU_Sch2_tab1, TaxData_NU_Sch2, 1>},
+    {"TaxForm_NU_Sch11_tab1", formPage<TaxForm_NU_Sch11_tab1, TaxData_NU_Sch11, 1>},
     {"TaxForm_Sch2_tab1", formPage<TaxForm_Sch2_tab1, TaxData_Sch2, 1>},
     {"TaxForm_Sch11_tab1", formPage<TaxForm_Sch11_tab1, TaxData_Sch11, 1>},
     {"TaxForm_SchA_B_tab1", formPage<TaxForm_SchA_B_tab1, TaxData_SchA_B, 1>},

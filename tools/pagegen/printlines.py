@@ -102,6 +102,9 @@ def render(pages):
         name = print_name(page)
         if not name:
             continue
+        # A variant page may leave the printed captions of the fields it shares to another page.
+        if not getattr(table, 'PRINTED', True):
+            continue
         for key, code, caption, answers in lines(table):
             if (name, key) in seen or not key.startswith(('fld_', 'box_')):
                 continue

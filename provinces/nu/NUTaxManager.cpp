@@ -1,0 +1,518 @@
+#include "NUTaxManager.h"
+
+#include "CTaxData_T1317.h"
+#include "DependantInfoStruct.h"
+#include "MathUtils.h"
+#include "ProvincialClaimChecks.h"
+#include "ProvincialSch11Data.h"
+#include "TaxData_NU_Credit.h"
+#include "TaxData_NU_Sch11.h"
+#include "TaxData_NU_Sch2.h"
+#include "TaxData_NU_Tax.h"
+#include "TaxData_Sch11.h"
+#include "TaxData_Sch2.h"
+#include "TaxData_Sch4.h"
+#include "TaxData_Sch5.h"
+#include "TaxData_Sch9.h"
+#include "TaxData_T1206New.h"
+#include "TaxData_T1KSNew.h"
+#include "TaxData_T1New.h"
+#include "TaxData_T2203.h"
+#include "TaxData_T2209_2036.h"
+#include "TaxData_T691New.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+constexpr int transferCode = 5920;
+constexpr int unusedTuitionCode = 11001;
+constexpr double firstThreshold = 50877.0;
+constexpr double lowestRate = 0.04;
+
+// A dependant number from a form or the return file names a dependant of the list, or none.
+int checkedDependant(const DependantInfoStruct *depInfo, int number)
+{
+    if (!depInfo)
+        return 0;
+    return depInfo->ValidateAndCorrectDepIndex(number) ? number : 0;
+}
+} // namespace
+
+NUTaxManager::NUTaxManager()
+    : CProvincialTaxManager(Province::NU)
+{
+    m_slots.add(Form::NU428, m_pNUTax);
+    m_slots.add(Form::NU479, m_pNUCredit);
+    m_slots.add(Form::NU_S2, m_pNUSch2);
+    m_slots.add(Form::NU_S11, m_pNUSch11);
+    m_slots.add(Form::T1317, m_pT1317);
+}
+
+// The forms belong to the person's form list, which frees them through FreeFormData first.
+NUTaxManager::~NUTaxManager() = default;
+
+void NUTaxManager::SetTaxReturnDefaultValues(TaxData_T1New *, TaxData_Sch5 *sch5)
+{
+    if (m_pNUTax)
+        m_pNUTax->fld_bclaimspouseamount.value = sch5 ? sch5->fld_ws_303_apply.value : 0;
+}
+
+CTaxData_Form *NUTaxManager::NewFormData(ENUMTYPE_FORM formId, bool keep)
+{
+    return m_slots.newForm(formId, keep);
+}
+
+// The form is deleted whatever forget says, and a deleted form is never left remembered; a form
+// that is not the remembered one is never forgotten in its place.
+bool NUTaxManager::FreeFormData(CTaxData_Form *form, bool)
+{
+    return m_slots.freeForm(form);
+}
+
+ENUMTYPE_FORM NUTaxManager::FindRelatedForm1(ENUMTYPE_FORM federalFormId)
+{
+    switch (federalFormId) {
+    case Form::SCH2:
+        return Form::NU_S2;
+    case Form::NU_S2:
+        return Form::SCH2;
+    case Form::SCH11:
+        return Form::NU_S11;
+    case Form::NU_S11:
+        return Form::SCH11;
+    default:
+        return Form::None;
+    }
+}
+
+CTaxData_Form *NUTaxManager::NewWizardData()
+{
+    return nullptr;
+}
+
+bool NUTaxManager::FreeWizardData()
+{
+    return true;
+}
+
+void NUTaxManager::ReadDataFromWizards() { }
+
+void NUTaxManager::WriteDataToWizards() { }
+
+void NUTaxManager::initTaxStairs()
+{
+    // setDepInfo runs again whenever the dependants change; the table is filled once.
+    m_taxStairs.clear();
+    m_taxStairs.addLevel(0.0, 0.04, 0.0);
+    m_taxStairs.addLevel(50877.0, 0.07, 2035.08);
+    m_taxStairs.addLevel(101754.0, 0.09, 5596.47);
+    m_taxStairs.addLevel(165429.0, 0.115, 11327.22);
+}
+
+bool NUTaxManager::IsNonRefTaxCreditAllUsed()
+{
+    return m_pNUTax && isPositiveAmount(m_pNUTax->fld_before_AMT.value);
+}
+
+void NUTaxManager::ExchangeDataBeforeCalc(bool fromInterview, int changedFormId, TaxData_T1New *t1)
+{
+    if (!m_pNUTax || !t1 || fromInterview)
+        return;
+    // The form the user just edited wins.
+    if (changedFormId == Form::T1)
+        m_pNUTax->fld_5844.fld_ws5844_claim.value = t1->fld_ws_31600.fld_ws316_claim.value;
+    else if (changedFormId == Form::NU428)
+        t1->fld_ws_31600.fld_ws316_claim.value = m_pNUTax->fld_5844.fld_ws5844_claim.value;
+}
+
+void NUTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,
+    TaxData_Sch2 *sch2,
+    CTaxData_Schedule_3 *,
+    TaxData_Sch4 *sch4,
+    TaxData_Sch5 *sch5,
+    TaxData_Sch9 *sch9,
+    TaxData_Sch11 *sch11,
+    TaxData_T1206New *t1206,
+    const std::list<TaxData_T2209_2036 *> &,
+    TaxData_T691New *,
+    CTaxData_T1219 *)
+{
+    TaxData_NU_Tax *nu = m_pNUTax;
+    if (!nu || !t1)
+        return;
+    fillTaxFromT1(*t1, sch4, sch5, sch9);
+    nu->CalculateBeforeS11();
+    calculateSch11(sch11, t1206);
+    prepareSch2(*t1, sch2);
+}
+
+void NUTaxManager::fillTaxFromT1(
+    TaxData_T1New &t1, const TaxData_Sch4 *sch4, const TaxData_Sch5 *sch5, const TaxData_Sch9 *sch9)
+{
+    TaxData_NU_Tax *nu = m_pNUTax;
+    nu->fld_t1_260 = t1.fld_260.value;
+    double threshold = 0.0, rate = 0.0, taxBelow = 0.0;
+    m_taxStairs.CalcAlgoForSetFieldsToCalcTax(nu->fld_t1_260.value, threshold, rate, taxBelow);
+    nu->fld_basic_inc = threshold;
+    nu->fld_rate = rate;
+    nu->fld_base_tax = taxBelow;
+
+    nu->fld_cpp_emp = t1.fld_308.value;
+    nu->fld_cpp_emp_rc269 = t1.fld_308_rc269.value;
+    nu->fld_cpp_self = t1.fld_310.value;
+    nu->fld_ei = t1.fld_312.value;
+    nu->fld_5829 = t1.fld_317.value;
+    constexpr double pensionMaximum = 2000.0;
+    nu->fld_pension_inc = std::min(pensionMaximum, t1.fld_314.value);
+    nu->fld_studentloan = t1.fld_319.value;
+    nu->fld_line427_S1 = t1.fld_40427.value;
+    nu->fld_ws_6152.SetDividends(t1.fld_12000.value, sch4 ? sch4->fld_Line180.value : 0.0);
+
+    nu->m_hasSpouse = t1.HasSpouse();
+    nu->m_hasMaritalChange = t1.HasMaritalChange();
+    nu->m_daysBankruptPeriod = t1.m_dPeriodDays;
+    nu->m_daysInCanada = t1.m_dResidenceDays;
+    nu->m_daysForBasicAmount = std::min(t1.m_dPeriodDays, t1.m_dResidenceDays);
+    nu->m_daysInYear = t1.m_dDaysInYear;
+
+    const DependantInfoStruct *deps = m_pDepInfo;
+    nu->fld_bclaimspouseamount.value = sch5 ? sch5->fld_ws_303_apply.value : 0;
+    nu->fld_5816_dep.SetDepIndex(sch5 ? checkedDependant(deps, sch5->fld_idxDep.value) : 0);
+    const CIntField *infirm[] = {&t1.fld_ws5820_1, &t1.fld_ws5820_2, &t1.fld_ws5820_3};
+    const CIntField *caregivers[] = {&t1.fld_ws5840_1, &t1.fld_ws5840_2, &t1.fld_ws5840_3};
+    const CWSDisabilityTransferAmtData *transfers[]
+        = {&t1.fld_318_dep1, &t1.fld_318_dep2, &t1.fld_318_dep3};
+    for (int i = 0; i < TaxData_NU_Tax::DependantSheets; ++i) {
+        nu->infirmWorksheet(i)->SetDepIndex(checkedDependant(deps, infirm[i]->value));
+        nu->caregiverWorksheet(i)->SetDepIndex(checkedDependant(deps, caregivers[i]->value));
+        nu->transferWorksheet(i)->SetDepIndex(checkedDependant(deps, transfers[i]->GetDepIndex()));
+    }
+
+    nu->fld_345FromS9 = sch9 ? sch9->fld_Line16.value : 0.0;
+    nu->fld_347FromS9 = sch9 ? sch9->fld_347.value : 0.0;
+
+    nu->fld_F23600 = t1.fld_236.value;
+    nu->fld_Spouse236FromT1 = t1.getSpouseNetIncForSpouseCredit(true);
+    nu->m_isAge65OrOlder = t1.IsAgeNotUnder65();
+    nu->m_netIncomeForAgeAmount = t1.getNetIncForAgeAmt(Province::NU);
+    nu->m_isUnder18 = t1.IsAgeUnder18();
+}
+
+void NUTaxManager::calculateSch11(const TaxData_Sch11 *sch11, const TaxData_T1206New *t1206)
+{
+    TaxData_NU_Tax *nu = m_pNUTax;
+    TaxData_NU_Sch11 *s11 = m_pNUSch11;
+    if (!s11) {
+        nu->fld_tuition = 0.0;
+        return;
+    }
+    if (sch11) {
+        s11->fld_2 = sch11->getF59140();
+        s11->fld_ColB_Edu_Month = sch11->fld_ColB_Month.value;
+        s11->fld_ColC_Edu_Month = sch11->fld_ColC_Month.value;
+        s11->m_fedBox32005 = sch11->fld_345.IsChecked();
+    } else {
+        for (CFloatField *line : {&s11->fld_2, &s11->fld_ColB_Edu_Month, &s11->fld_ColC_Edu_Month})
+            line->value = 0.0;
+    }
+    // Above the first bracket the limit is the income whose tax at 4 % equals line 8's.
+    s11->fld_7 = nu->fld_t1_260.value;
+    if (amountExceeds(nu->fld_t1_260.value, firstThreshold))
+        s11->fld_7 = nu->fld_tax_inc_tax.value / lowestRate;
+    if (t1206)
+        s11->fld_7 = s11->fld_7.value + t1206->fld_ProvTOSITaxInc.value;
+    s11->fld_8 = nu->fld_base_amount.value + nu->fld_age_amount.value + nu->fld_spouse_amount.value
+        + nu->fld_dep_amount.value + nu->fld_infirmdep_amount.value + nu->fld_YoungChild_Amt.value
+        + nu->fld_cpp_emp.value + nu->fld_cpp_emp_rc269.value + nu->fld_cpp_self.value
+        + nu->fld_ei.value + nu->fld_5829.value + nu->fld_pension_inc.value
+        + nu->fld_caregiver.value + nu->fld_disability.value + nu->fld_disability_transfer.value;
+    s11->Calculate01();
+    nu->fld_tuition = s11->fld_13.value;
+}
+
+void NUTaxManager::prepareSch2(TaxData_T1New &t1, const TaxData_Sch2 *sch2)
+{
+    TaxData_NU_Sch2 *s2 = m_pNUSch2;
+    if (!s2)
+        return;
+    s2->m_isSpouse65OrOlder = t1.IsSpouseAgeNotUnder65();
+    s2->m_isSpouse18OrOlder = t1.IsSpouseAgeNotUnder18();
+    s2->m_spouseNetIncome = t1.getSpouseNetIncForSpouseCredit(false);
+    s2->m_canClaimSch2 = t1.canClaimSch2();
+    s2->fld_2 = sch2 ? sch2->fld_355.value : 0.0;
+    double spouseTax = 0.0;
+    s2->fld_SpTaxInc
+        = CalcSpouseTaxIncForS2(t1.fld_ws_spouseinc.fld_SpouseIncomeLine260.value, spouseTax);
+    s2->fld_SpF26000 = spouseTax;
+}
+
+void NUTaxManager::ExchangeCoupledInfoAfterCalcTaxableIncome(CProvincialTaxManager *) { }
+
+void NUTaxManager::ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(
+    CProvincialTaxManager *)
+{ }
+
+void NUTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *spouse)
+{
+    TaxData_NU_Sch2 *s2 = m_pNUSch2;
+    if (!m_pNUTax || !s2 || !spouse)
+        return;
+    // A code the spouse's jurisdiction does not know counts as nothing claimed.
+    const auto spouseAmount = [spouse](int code) {
+        double amount = 0.0;
+        return spouse->getProvAmountClaimed(code, amount) ? amount : 0.0;
+    };
+    s2->fld_1 = spouseAmount(5808);
+    s2->fld_5900 = spouseAmount(58230);
+    s2->fld_2 = spouseAmount(5836);
+    s2->fld_3 = spouseAmount(5844);
+    s2->fld_SpF58040 = spouseAmount(5804);
+    double line24 = 0.0;
+    for (int code : {5824, 5824269, 5828, 5832, 5829})
+        line24 += spouseAmount(code);
+    s2->fld_SpLine24 = line24;
+    s2->fld_SpF58560 = spouseAmount(5856);
+}
+
+void NUTaxManager::CalcProvTax_AfterExchData(TaxData_T1New *t1,
+    TaxData_T2203 *t2203,
+    TaxData_Sch2 *,
+    CTaxData_Schedule_3 *,
+    TaxData_Sch9 *,
+    TaxData_T1206New *t1206,
+    const std::list<TaxData_T2209_2036 *> &t2209List,
+    TaxData_T691New *t691,
+    CTaxData_T1219 *,
+    TaxData_T2017New *)
+{
+    TaxData_NU_Tax *nu = m_pNUTax;
+    if (!nu || !t1)
+        return;
+    constexpr double fullYear = 365.0;
+    const double daysInYear = t1->m_dDaysInYear > 0.0 ? t1->m_dDaysInYear : fullYear;
+
+    if (TaxData_NU_Sch2 *s2 = m_pNUSch2) {
+        const int days = int(daysInYear);
+        s2->m_spouseAgeAmount = TaxData_T1New::CalculateAgeAmount(
+            s2->m_isSpouse65OrOlder, s2->m_spouseNetIncome, days, days, 11442.0, 42335.0, 0.15);
+        if (!(t1->IsSpouseImmigrant() && !t1->isCoupledReturn()))
+            s2->fld_overwrite_5902.value = 0;
+        s2->Calculate01();
+        nu->fld_spouse_transfer = s2->fld_result.value * nu->m_daysBankruptPeriod / daysInYear;
+    } else {
+        nu->fld_spouse_transfer = 0.0;
+    }
+
+    nu->fld_medexpense = t1->fld_330.value;
+    nu->fld_5872 = t1->fld_331.value;
+    nu->fld_6151 = t1206 ? t1206->fld_prov_splittax_b4_credit.value : 0.0;
+    nu->fld_line117_691 = t691 ? std::max(t691->fld_CarryOverAdd.value, 0.0) : 0.0;
+
+    nu->CalculateBeforeForeignCredit();
+
+    nu->fld_t2203_nu_percent = t2203 ? t2203->fld_AlocIncPercent_NU.value : 100.0;
+    nu->fld_foreign_credit = 0.0;
+    if (t1->getMainTaxProvince() == Province::NU) {
+        for (TaxData_T2209_2036 *t2036 : t2209List) {
+            if (!t2036)
+                continue;
+            t2036->fld_t2036_4c = nu->getAmountForfld_t2036_4c();
+            t2036->CalculateT2036Part();
+            nu->fld_foreign_credit = nu->fld_foreign_credit.value + t2036->fld_t2036_5.value;
+        }
+    }
+    nu->CalculateTax();
+
+    if (t1206) {
+        t1206->fld_F5844 = nu->fld_disability.value;
+        t1206->fld_F5848 = nu->fld_disability_transfer.value;
+        t1206->fld_20_a = nu->fld_foreign_credit.value;
+        t1206->fld_linefrom_provtax = nu->fld_NU_tax.value;
+        t1206->CalculateProvincial();
+        nu->fld_NU_tax = t1206->fld_prov_splitax.value;
+    }
+    t1->fld_428 = t1->fld_428.value + nu->fld_NU_tax.value;
+}
+
+void NUTaxManager::CalcProvCredit(TaxData_T1New *t1,
+    TaxData_T2203 *t2203,
+    TaxData_Sch5 *,
+    const std::list<TaxData_T2209_2036 *> &)
+{
+    TaxData_NU_Credit *credit = m_pNUCredit;
+    if (!m_pNUTax || !credit || !t1)
+        return;
+    credit->fld_Line236T1 = t2203 ? t2203->fld_5223_NU.value : t1->fld_236.value;
+    credit->fld_Line250And244T1 = t1->fld_250.value + t1->fld_244.value;
+    credit->fld_NU_Tax = m_pNUTax->fld_NU_tax.value;
+    credit->fld_6054 = t1->fld_ws_25600.fld_ws256_foreigninc_undertreaty.value
+        + t1->fld_ws_25600.fld_ws256_15percentUSSecurity.value;
+    credit->m_isBankrupt = t1->IsBankrupt();
+    credit->Calculate01();
+    t1->fld_479 = t1->fld_479.value + credit->fld_NU_credit.value;
+}
+
+bool NUTaxManager::getProvAmountClaimed(int code, double &value)
+{
+    value = 0.0;
+    const TaxData_NU_Tax *nu = m_pNUTax;
+    if (!nu)
+        return false;
+    if (code == transferCode) {
+        // Without NU(S11) nothing is transferred, which is an answer.
+        if (m_pNUSch11)
+            value = m_pNUSch11->fld_20.value;
+        return true;
+    }
+    if (code == unusedTuitionCode) {
+        if (!m_pNUSch11)
+            return false;
+        value = m_pNUSch11->fld_1.value;
+        return true;
+    }
+    const std::pair<int, const CFloatField *> lines[] = {
+        {5804, &nu->fld_base_amount},
+        {5808, &nu->fld_age_amount},
+        {5824, &nu->fld_cpp_emp},
+        {5824269, &nu->fld_cpp_emp_rc269},
+        {5828, &nu->fld_cpp_self},
+        {5829, &nu->fld_5829},
+        {5832, &nu->fld_ei},
+        {5836, &nu->fld_pension_inc},
+        {5844, &nu->fld_disability},
+        {5856, &nu->fld_tuition},
+        {58230, &nu->fld_YoungChild_Amt},
+    };
+    for (const auto &line : lines) {
+        if (line.first == code) {
+            value = line.second->value;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool NUTaxManager::getProvAmountClaimed(int, int &value)
+{
+    value = 0;
+    return false;
+}
+
+bool NUTaxManager::setProvAmountClaimed(int code, double value)
+{
+    if (code != unusedTuitionCode || !m_pNUSch11)
+        return false;
+    m_pNUSch11->fld_1 = value;
+    return true;
+}
+
+void NUTaxManager::Validate(std::list<CString> &messages,
+    TaxData_T1New *t1,
+    TaxData_Sch2 *sch2,
+    TaxData_Sch5 *,
+    TaxData_Sch9 *,
+    TaxData_Sch11 *sch11,
+    TaxData_T691New *,
+    TaxData_T1206New *)
+{
+    const TaxData_NU_Tax *nu = m_pNUTax;
+    if (!nu || !t1)
+        return;
+    const double youngChildren = nu->fld_YoungChild_Amt.value;
+    const double netIncome = t1->fld_236.value;
+    if (t1->HasSpouse() && isNonZeroAmount(youngChildren) && isNonZeroAmount(netIncome)
+        && amountExceeds(netIncome, t1->fld_ws_spouseinc.fld_SpouseIncomeLine236.value))
+        messages.push_back(CString("Field 58230 on page 1 of NU Tax must be claimed by the spouse "
+                                   "who has lower net income."));
+    appendUnlessClaimedTogether(messages,
+        t1->fld_316.value,
+        nu->fld_disability.value,
+        "Disability amount must be claimed in field 316 of Federal Schedule 1 and field 5844 of "
+        "Provincial Tax Form at the same time.");
+    appendUnlessClaimedTogether(messages,
+        t1->fld_330.value,
+        nu->fld_medexpense.value,
+        "Medical expenses amount must be claimed in field 330 of Federal Schedule 1 and field 5868 "
+        "of Provincial Tax Form at the same time.");
+    const TaxData_NU_Sch2 *s2 = m_pNUSch2;
+    // Checks 4 to 6 (the Schedules 2) and 8 (the Schedules 11) are every province's; the
+    // young-children check sits between them.
+    validateSchedulePartners(messages,
+        Province::NU,
+        sch2,
+        s2 != nullptr,
+        s2 ? s2->fld_2.value : 0.0,
+        s2 ? s2->fld_3.value : 0.0,
+        nullptr,
+        false);
+    if (s2 && isNonZeroAmount(s2->fld_5900.value) && isNonZeroAmount(youngChildren))
+        messages.push_back(CString("Field 58230 (page 1 of NU Tax) and field 59000 (NU Schedule 2) "
+                                   "cannot be claimed at the same time."));
+    validateSchedulePartners(
+        messages, Province::NU, nullptr, false, 0.0, 0.0, sch11, m_pNUSch11 != nullptr);
+}
+
+bool NUTaxManager::AnyMsgBeforeNetfile(
+    TaxData_T1New *, TaxData_Sch11 *sch11, std::list<CString> &messages)
+{
+    if (!m_pNUTax)
+        return true;
+    const TaxData_NU_Sch11 *s11 = m_pNUSch11;
+    warnTuitionTransferAlone(messages, sch11, s11 != nullptr, s11 ? s11->fld_20.value : 0.0);
+    return true;
+}
+
+void NUTaxManager::UpdateT1KST2203(
+    TaxData_T1KSNew *t1ks, TaxData_T2203 *t2203, TaxData_Sch5 *sch5, TaxData_Sch9 *sch9)
+{
+    const TaxData_NU_Tax *nu = m_pNUTax;
+    if (!nu || !t1ks)
+        return;
+    if (const TaxData_NU_Sch2 *s2 = m_pNUSch2) {
+        t1ks->fld_5901 = 0.0;
+        t1ks->fld_5903 = 0.0;
+        t1ks->fld_5902 = s2->fld_1.value;
+        t1ks->fld_5905 = s2->fld_2.value;
+        t1ks->fld_5907 = s2->fld_3.value;
+        t1ks->fld_5909 = s2->fld_4.value;
+        t1ks->fld_5912 = s2->fld_59120.value;
+    }
+    if (const TaxData_NU_Sch11 *s11 = m_pNUSch11) {
+        t1ks->fld_5914 = s11->fld_2.value;
+        t1ks->fld_5916 = s11->fld_5916.value;
+        t1ks->fld_5918 = s11->fld_5918.value;
+        t1ks->fld_5920 = s11->fld_20.value;
+        t1ks->fld_Tuition_Unused_Prov = s11->fld_21.value;
+    } else {
+        t1ks->fld_Tuition_Unused_Prov = 0.0;
+    }
+    if (!t2203)
+        return;
+    t2203->fld_5804_nu = nu->fld_base_amount.value;
+    t2203->fld_5808_nu = nu->fld_age_amount.value;
+    t2203->fld_5812_nu = nu->fld_spouse_amount.value;
+    t2203->fld_5612_s4 = sch5 ? sch5->fld_eqspouse_netincome.value : 0.0;
+    t2203->fld_5816_nu = nu->fld_dep_amount.value;
+    t2203->fld_5820_nu = nu->fld_infirmdep_amount.value;
+    t2203->fld_6371_nu = nu->fld_YoungChild_Num.value;
+    t2203->fld_5823_nu = nu->fld_YoungChild_Amt.value;
+    t2203->fld_5824_nu = nu->fld_cpp_emp.value;
+    t2203->fld_5828_nu = nu->fld_cpp_self.value;
+    t2203->fld_5832_nu = nu->fld_ei.value;
+    t2203->fld_5829_nu = nu->fld_5829.value;
+    t2203->fld_5836_nu = nu->fld_pension_inc.value;
+    t2203->fld_5840_nu = nu->fld_caregiver.value;
+    t2203->fld_5844_nu = nu->fld_disability.value;
+    t2203->fld_5848_nu = nu->fld_disability_transfer.value;
+    t2203->fld_5852_nu = nu->fld_studentloan.value;
+    t2203->fld_5856_nu = nu->fld_tuition.value;
+    t2203->fld_5860_nu = nu->fld_5860.value;
+    t2203->fld_5864_nu = nu->fld_spouse_transfer.value;
+    t2203->fld_ME_nu = nu->fld_before_5872.value;
+    t2203->fld_5872_nu = nu->fld_5872.value;
+    t2203->fld_Amt1Sch9_nu = sch9 ? sch9->fld_Line16.value : 0.0;
+    t2203->fld_Amt2Sch9_nu = sch9 ? sch9->fld_347.value : 0.0;
+    t2203->calculatePart3_NU(0.04, 0.115);
+    t2203->fld_nu_tax = nu->fld_NU_tax.value;
+}

@@ -1,0 +1,3 @@
+#include "ProvLibNU.h"
+
+ProvLibNU::ProvLibNU() = default;

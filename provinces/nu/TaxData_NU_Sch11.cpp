@@ -1,0 +1,117 @@
+#include "TaxData_NU_Sch11.h"
+
+#include "MathUtils.h"
+#include "NetfileWriters.h"
+#include "ProvincialPages.h"
+#include "ProvincialSch11Data.h"
+#include "TaxForm_NU_Sch11_tab1.h"
+
+#include <algorithm>
+
+TaxData_NU_Sch11::TaxData_NU_Sch11()
+    : CTaxData_Form(Form::NU_S11)
+{
+    registerField(fld_1, "fld_1");
+    registerField(fld_2, "fld_2");
+    registerField(fld_ColB_Edu_Month, "fld_ColB_Edu_Month");
+    registerField(fld_ColB_Edu, "fld_ColB_Edu");
+    registerField(fld_ColB_Txt_Month, "fld_ColB_Txt_Month");
+    registerField(fld_ColB_Txt, "fld_ColB_Txt");
+    registerField(fld_5916, "fld_5916");
+    registerField(fld_ColC_Edu_Month, "fld_ColC_Edu_Month");
+    registerField(fld_ColC_Edu, "fld_ColC_Edu");
+    registerField(fld_ColC_Txt_Month, "fld_ColC_Txt_Month");
+    registerField(fld_ColC_Txt, "fld_ColC_Txt");
+    registerField(fld_5918, "fld_5918");
+    registerField(fld_5, "fld_5");
+    registerField(fld_6, "fld_6");
+    registerField(fld_7, "fld_7");
+    registerField(fld_8, "fld_8");
+    registerField(fld_9, "fld_9");
+    registerField(fld_10, "fld_10");
+    registerField(fld_11, "fld_11");
+    registerField(fld_12, "fld_12");
+    registerField(fld_13, "fld_13");
+    registerField(fld_14, "fld_14");
+    registerField(fld_15, "fld_15");
+    registerField(fld_16, "fld_16");
+    registerField(fld_17, "fld_17");
+    registerField(fld_18, "fld_18");
+    registerField(fld_19, "fld_19");
+    registerField(fld_20, "fld_20");
+    registerField(fld_21, "fld_21");
+}
+
+TaxData_NU_Sch11::~TaxData_NU_Sch11() = default;
+
+int TaxData_NU_Sch11::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
+{
+    return appendProvincialPages<TaxForm_NU_Sch11_tab1>(pages, this, owner);
+}
+
+bool TaxData_NU_Sch11::ShouldBeImported(unsigned char, ENUMTYPE_PROVINCE)
+{
+    return isPositiveAmount(fld_21.value);
+}
+
+void TaxData_NU_Sch11::ChangeToNewYearData(bool keepAll)
+{
+    ProvincialSch11Data::rollOver(*this, fld_1, fld_21, keepAll);
+}
+
+int TaxData_NU_Sch11::Validate(unsigned char, std::list<CString> &messages)
+{
+    return ProvincialSch11Data::validateMonths(fld_ColB_Edu_Month.value,
+        fld_ColC_Edu_Month.value,
+        "Total number of months for field 5916 and 5918 in Schedule 11 cannot exceed 12.",
+        messages);
+}
+
+void TaxData_NU_Sch11::WriteNetfile(unsigned char, NetfileGenObjParamStru &param)
+{
+    NETFILE_DOLLAR_FIELD_Func(59200, fld_20, param);
+}
+
+int TaxData_NU_Sch11::Calculate01()
+{
+    constexpr double monthsInYear = 12.0;
+    fld_1.value = std::max(fld_1.value, 0.0);
+    fld_2.value = std::max(fld_2.value, 0.0);
+    fld_ColB_Edu_Month.value = std::clamp(fld_ColB_Edu_Month.value, 0.0, monthsInYear);
+    fld_ColC_Edu_Month.value = std::clamp(fld_ColC_Edu_Month.value, 0.0, monthsInYear);
+    if (m_fedBox32005) {
+        // Every month counts at the full-time rates, so the total may pass twelve.
+        fld_ColC_Edu_Month.value += fld_ColB_Edu_Month.value;
+        fld_ColB_Edu_Month.value = 0.0;
+    }
+    fld_ColB_Txt_Month = fld_ColB_Edu_Month.value;
+    fld_ColC_Txt_Month = fld_ColC_Edu_Month.value;
+
+    // Lines 3 to 8: education 120 and 400 a month, textbooks 20 and 65 a month.
+    fld_ColB_Edu = 120.0 * fld_ColB_Edu_Month.value;
+    fld_ColB_Txt = 20.0 * fld_ColB_Txt_Month.value;
+    fld_5916 = fld_ColB_Edu.value + fld_ColB_Txt.value;
+    fld_ColC_Edu = 400.0 * fld_ColC_Edu_Month.value;
+    fld_ColC_Txt = 65.0 * fld_ColC_Txt_Month.value;
+    fld_5918 = fld_ColC_Edu.value + fld_ColC_Txt.value;
+
+    fld_5 = fld_2.value + fld_5916.value + fld_5918.value;
+    fld_6 = fld_1.value + fld_5.value;
+    // Carried-forward amounts are used before this year's, and only as far as the income left
+    // after the other credits needs them.
+    fld_9 = std::max(fld_7.value - fld_8.value, 0.0);
+    fld_10 = std::min(fld_1.value, fld_9.value);
+    fld_11 = fld_9.value - fld_10.value;
+    fld_12 = std::min(fld_5.value, fld_11.value);
+    fld_13 = fld_12.value + fld_10.value;
+    fld_15 = fld_13.value;
+    fld_14 = fld_6.value;
+    fld_16 = fld_14.value - fld_15.value;
+    constexpr double transferMaximum = 5000.0;
+    fld_17 = std::min(fld_5.value, transferMaximum);
+    fld_18 = fld_12.value;
+    fld_19 = std::max(fld_17.value - fld_18.value, 0.0);
+    fld_20.value = std::min(std::max(fld_20.value, 0.0), fld_19.value);
+    fld_21 = fld_16.value - fld_20.value;
+    return 0;
+}

@@ -1,0 +1,496 @@
+#include "TaxData_NU_Tax.h"
+
+#include "DependantInfoStruct.h"
+#include "MathUtils.h"
+#include "NetfileWriters.h"
+#include "ProvincialDependantChecks.h"
+#include "ProvincialPages.h"
+#include "TaxForm_NU_Tax_tab1.h"
+#include "TaxForm_NU_Tax_tab2.h"
+#include "TaxForm_NU_Tax_tab3.h"
+
+#include <algorithm>
+
+namespace {
+constexpr double basicPersonalAmount = 17925.0;
+constexpr double creditRate = 0.04;
+constexpr double disabilityAmount = 15256.0;
+constexpr double supplementMaximum = 5500.0;
+constexpr double careExpenseThreshold = 3221.0;
+constexpr double minimumTaxFactor = 0.45;
+
+void floorAtZero(CFloatField &field)
+{
+    if (field.value < 0.0)
+        field.value = 0.0;
+}
+
+const char *const childKeys[TaxData_NU_Tax::ChildRows][4] = {
+    {"fld_child_name_1", "fld_relation_1", "fld_child_bdate_1", "fld_child_SIN_1"},
+    {"fld_child_name_2", "fld_relation_2", "fld_child_bdate_2", "fld_child_SIN_2"},
+    {"fld_child_name_3", "fld_relation_3", "fld_child_bdate_3", "fld_child_SIN_3"},
+    {"fld_child_name_4", "fld_relation_4", "fld_child_bdate_4", "fld_child_SIN_4"},
+    {"fld_child_name_5", "fld_relation_5", "fld_child_bdate_5", "fld_child_SIN_5"},
+};
+} // namespace
+
+TaxData_NU_Tax::TaxData_NU_Tax()
+    : CProvinceTaxData_Form(Form::NU428)
+{
+    registerField(fld_t1_260, "fld_t1_260");
+    registerField(fld_t1_260_1, "fld_t1_260_1");
+    registerField(fld_basic_inc, "fld_basic_inc");
+    registerField(fld_margin_inc, "fld_margin_inc");
+    registerField(fld_rate, "fld_rate");
+    registerField(fld_margin_tax, "fld_margin_tax");
+    registerField(fld_base_tax, "fld_base_tax");
+    registerField(fld_tax_inc_tax, "fld_tax_inc_tax");
+    registerField(fld_bclaimspouseamount, "fld_bclaimspouseamount");
+    registerField(fld_base_amount, "fld_base_amount");
+    registerField(fld_age_amount, "fld_age_amount");
+    registerField(fld_spouse_baseamt, "fld_spouse_baseamt");
+    registerField(fld_Spouse236FromT1, "fld_Spouse236FromT1");
+    registerField(fld_spouse_amount, "fld_spouse_amount");
+    registerField(fld_dep_base_amt, "fld_dep_base_amt");
+    registerField(fld_Dep236FromT1, "fld_Dep236FromT1");
+    registerField(fld_dep_amount, "fld_dep_amount");
+    registerWorksheet(fld_5816_dep, "fld_5816_dep");
+    registerField(fld_infirmdep_amount, "fld_infirmdep_amount");
+    registerWorksheet(fld_5820_dep1, "fld_5820_dep1");
+    registerWorksheet(fld_5820_dep2, "fld_5820_dep2");
+    registerWorksheet(fld_5820_dep3, "fld_5820_dep3");
+    registerField(fld_YoungChild_Num, "fld_YoungChild_Num");
+    registerField(fld_YoungChild_Num_overwrite, "fld_YoungChild_Num_overwrite");
+    registerField(fld_YoungChild_Amt, "fld_YoungChild_Amt");
+    registerField(fld_after_58230, "fld_after_58230");
+    registerField(fld_cpp_emp, "fld_cpp_emp");
+    registerField(fld_cpp_emp_rc269, "fld_cpp_emp_rc269");
+    registerField(fld_cpp_self, "fld_cpp_self");
+    registerField(fld_ei, "fld_ei");
+    registerField(fld_5829, "fld_5829");
+    registerField(fld_after_58305, "fld_after_58305");
+    registerField(fld_b4_58360, "fld_b4_58360");
+    registerField(fld_b4_58360_1, "fld_b4_58360_1");
+    registerField(fld_pension_inc, "fld_pension_inc");
+    registerField(fld_caregiver, "fld_caregiver");
+    registerWorksheet(fld_5840_dep1, "fld_5840_dep1");
+    registerWorksheet(fld_5840_dep2, "fld_5840_dep2");
+    registerWorksheet(fld_5840_dep3, "fld_5840_dep3");
+    registerField(fld_after_58400, "fld_after_58400");
+    registerField(fld_disability, "fld_disability");
+    registerWorksheet(fld_5844, "fld_5844");
+    registerField(fld_disability_transfer, "fld_disability_transfer");
+    registerWorksheet(fld_5848_dep1, "fld_5848_dep1");
+    registerWorksheet(fld_5848_dep2, "fld_5848_dep2");
+    registerWorksheet(fld_5848_dep3, "fld_5848_dep3");
+    registerField(fld_after_58480, "fld_after_58480");
+    registerField(fld_studentloan, "fld_studentloan");
+    registerField(fld_tuition, "fld_tuition");
+    registerField(fld_5860, "fld_5860");
+    registerWorksheet(fld_ws_58600, "fld_ws_58600");
+    registerField(fld_spouse_transfer, "fld_spouse_transfer");
+    registerField(fld_b4_med, "fld_b4_med");
+    registerField(fld_medexpense, "fld_medexpense");
+    registerField(fld_ws_5868, "fld_ws_5868");
+    registerField(fld_ws_5868_1, "fld_ws_5868_1");
+    registerField(fld_ws_5868_2, "fld_ws_5868_2");
+    registerField(fld_ws_5868_3, "fld_ws_5868_3");
+    registerField(fld_ws_5868_4, "fld_ws_5868_4");
+    registerField(fld_F23600, "fld_F23600");
+    registerField(fld_3PcntF23600, "fld_3PcntF23600");
+    registerField(fld_after_5868, "fld_after_5868");
+    registerField(fld_before_5872, "fld_before_5872");
+    registerField(fld_5872, "fld_5872");
+    registerWorksheet(fld_5872_dep1, "fld_5872_dep1");
+    registerWorksheet(fld_5872_dep2, "fld_5872_dep2");
+    registerWorksheet(fld_5872_dep3, "fld_5872_dep3");
+    registerField(fld_5876, "fld_5876");
+    registerField(fld_5880, "fld_5880");
+    registerField(fld_nonref_rate, "fld_nonref_rate");
+    registerField(fld_5884, "fld_5884");
+    registerField(fld_345FromS9, "fld_345FromS9");
+    registerField(fld_345S9_credit, "fld_345S9_credit");
+    registerField(fld_347FromS9, "fld_347FromS9");
+    registerField(fld_347S9_credit, "fld_347S9_credit");
+    registerField(fld_5896, "fld_5896");
+    registerField(fld_6150, "fld_6150");
+    registerField(fld_taxableinc_tax, "fld_taxableinc_tax");
+    registerField(fld_6151, "fld_6151");
+    registerField(fld_6151_after, "fld_6151_after");
+    registerField(fld_6150_1, "fld_6150_1");
+    registerField(fld_6152, "fld_6152");
+    registerWorksheet(fld_ws_6152, "fld_ws_6152");
+    registerField(fld_line427_S1, "fld_line427_S1");
+    registerField(fld_6154, "fld_6154");
+    registerField(fld_after_6154, "fld_after_6154");
+    registerField(fld_before_AMT, "fld_before_AMT");
+    registerField(fld_line117_691, "fld_line117_691");
+    registerField(fld_minimum_tax, "fld_minimum_tax");
+    registerField(fld_minimum_tax_after, "fld_minimum_tax_after");
+    registerField(fld_t2203_nu_percent, "fld_t2203_nu_percent");
+    registerField(fld_t2203_nu_49, "fld_t2203_nu_49");
+    registerField(fld_t2203_line58335836, "fld_t2203_line58335836");
+    registerField(fld_t2203_line58335836_credit, "fld_t2203_line58335836_credit");
+    registerField(fld_t2203_DivCredit, "fld_t2203_DivCredit");
+    registerField(fld_t2203_after_DivCredit, "fld_t2203_after_DivCredit");
+    registerField(fld_t2203_not_nu_percent, "fld_t2203_not_nu_percent");
+    registerField(fld_t2203_line_tmp28, "fld_t2203_line_tmp28");
+    registerField(fld_t2203_line_tmp29, "fld_t2203_line_tmp29");
+    registerField(fld_foreign_credit, "fld_foreign_credit");
+    registerField(fld_b4_6229, "fld_b4_6229");
+    registerField(fld_claim_6229, "fld_claim_6229");
+    registerField(fld_6229, "fld_6229");
+    registerField(fld_NU_tax, "fld_NU_tax");
+    for (int row = 0; row < ChildRows; ++row) {
+        registerField(m_children[row].name, childKeys[row][0]);
+        registerField(m_children[row].relation, childKeys[row][1]);
+        registerField(m_children[row].birthDate, childKeys[row][2]);
+        registerField(m_children[row].sin, childKeys[row][3]);
+    }
+}
+
+TaxData_NU_Tax::~TaxData_NU_Tax() = default;
+
+int TaxData_NU_Tax::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
+{
+    return appendProvincialPages<TaxForm_NU_Tax_tab1, TaxForm_NU_Tax_tab2, TaxForm_NU_Tax_tab3>(
+        pages, this, owner);
+}
+
+bool TaxData_NU_Tax::isNunavut() const
+{
+    return getMainTaxProvince() == Province::NU;
+}
+
+double TaxData_NU_Tax::daysInYear() const
+{
+    constexpr double fullYear = 365.0;
+    return m_daysInYear > 0.0 ? m_daysInYear : fullYear;
+}
+
+double TaxData_NU_Tax::canadaShare(double amount) const
+{
+    return amount * m_daysInCanada / daysInYear();
+}
+
+double TaxData_NU_Tax::periodShare(double amount) const
+{
+    return amount * m_daysBankruptPeriod / daysInYear();
+}
+
+double TaxData_NU_Tax::basicShare(double amount) const
+{
+    return amount * m_daysForBasicAmount / daysInYear();
+}
+
+CWSInfirmDepAmtData *TaxData_NU_Tax::infirmWorksheet(int index0)
+{
+    CWSInfirmDepAmtData *sheets[] = {&fld_5820_dep1, &fld_5820_dep2, &fld_5820_dep3};
+    return index0 >= 0 && index0 < DependantSheets ? sheets[index0] : nullptr;
+}
+
+CWSCaregiverAmtData *TaxData_NU_Tax::caregiverWorksheet(int index0)
+{
+    CWSCaregiverAmtData *sheets[] = {&fld_5840_dep1, &fld_5840_dep2, &fld_5840_dep3};
+    return index0 >= 0 && index0 < DependantSheets ? sheets[index0] : nullptr;
+}
+
+CWSDisabilityTransferAmtData *TaxData_NU_Tax::transferWorksheet(int index0)
+{
+    CWSDisabilityTransferAmtData *sheets[] = {&fld_5848_dep1, &fld_5848_dep2, &fld_5848_dep3};
+    return index0 >= 0 && index0 < DependantSheets ? sheets[index0] : nullptr;
+}
+
+void TaxData_NU_Tax::sumLine19()
+{
+    fld_after_58230 = fld_base_amount.value + fld_age_amount.value + fld_spouse_amount.value
+        + fld_dep_amount.value + fld_infirmdep_amount.value + fld_YoungChild_Amt.value;
+}
+
+int TaxData_NU_Tax::CalculateBeforeS11()
+{
+    // Part A
+    fld_t1_260_1 = fld_t1_260.value;
+    fld_margin_inc = fld_t1_260.value - fld_basic_inc.value;
+    fld_margin_tax = fld_margin_inc.value * fld_rate.value;
+    fld_tax_inc_tax = fld_margin_tax.value + fld_base_tax.value;
+
+    CalculateLine5804ByWorkSheet();
+    CalculateLine5808ByWorkSheet();
+
+    // Lines 11 to 13: spouse or common-law partner amount.
+    if (!m_hasMaritalChange && !m_hasSpouse)
+        fld_bclaimspouseamount.value = 0;
+    if (!fld_bclaimspouseamount.IsChecked()) {
+        fld_spouse_baseamt.value = 0.0;
+        fld_spouse_amount.value = 0.0;
+    } else {
+        fld_spouse_baseamt = canadaShare(basicPersonalAmount);
+        fld_spouse_amount = fld_spouse_baseamt.value - fld_Spouse236FromT1.value;
+        floorAtZero(fld_spouse_amount);
+        fld_spouse_amount
+            = periodShare(std::min(canadaShare(basicPersonalAmount), fld_spouse_amount.value));
+    }
+
+    CalculateLine5816ByWorkSheet();
+    CalculateLine5820ByWorkSheet();
+
+    // Line 18: amount for young children less than 6 years of age.
+    if (!fld_YoungChild_Num_overwrite.IsChecked()) {
+        const DependantInfoStruct *deps = GetDepInfo();
+        fld_YoungChild_Num = deps ? deps->GetDepChildrenNumberBetweenAges_Infirm(0, 5, false) : 0;
+    }
+    constexpr double amountPerChild = 1200.0;
+    double youngChildren = 0.0;
+    if (isNunavut())
+        youngChildren = fld_YoungChild_Num.value * amountPerChild;
+    else
+        fld_YoungChild_Num.value = 0.0;
+    fld_YoungChild_Amt = basicShare(youngChildren);
+
+    sumLine19();
+    CalculateLine5840ByWorkSheet();
+    CalculateLine5844ByWorkSheet();
+    CalculateLine5848ByWorkSheet();
+    return 0;
+}
+
+int TaxData_NU_Tax::CalculateLine5804ByWorkSheet()
+{
+    fld_base_amount = basicShare(basicPersonalAmount);
+    return 0;
+}
+
+int TaxData_NU_Tax::CalculateLine5808ByWorkSheet()
+{
+    m_ageWorksheet.SetAgeParameter(11442.0,
+        42335.0,
+        0.15,
+        m_daysInCanada,
+        m_daysBankruptPeriod,
+        m_isAge65OrOlder,
+        m_netIncomeForAgeAmount);
+    m_ageWorksheet.Calculate();
+    fld_age_amount = m_ageWorksheet.GetResult();
+    return 0;
+}
+
+int TaxData_NU_Tax::CalculateLine5816ByWorkSheet()
+{
+    const double base = canadaShare(basicPersonalAmount);
+    fld_5816_dep.SetParameter(base, base);
+    fld_5816_dep.Calculate();
+    fld_dep_amount = periodShare(fld_5816_dep.GetResult());
+    fld_dep_base_amt = fld_5816_dep.GetBaseAmount();
+    fld_Dep236FromT1 = fld_5816_dep.GetDepNetIncome();
+    return 0;
+}
+
+int TaxData_NU_Tax::CalculateLine5820ByWorkSheet()
+{
+    double sum = 0.0;
+    for (int i = 0; i < DependantSheets; ++i) {
+        CWSInfirmDepAmtData *sheet = infirmWorksheet(i);
+        sheet->SetParameterAndF5816Info(canadaShare(13303.0),
+            canadaShare(5499.0),
+            fld_5816_dep.GetDepIndex(),
+            fld_5816_dep.GetResult());
+        sheet->Calculate();
+        sum += sheet->GetResult();
+    }
+    fld_infirmdep_amount = periodShare(sum);
+    return 0;
+}
+
+int TaxData_NU_Tax::CalculateLine5840ByWorkSheet()
+{
+    double sum = 0.0;
+    for (int i = 0; i < DependantSheets; ++i) {
+        CWSCaregiverAmtData *sheet = caregiverWorksheet(i);
+        sheet->SetParameter(canadaShare(24283.0),
+            canadaShare(5500.0),
+            fld_5816_dep.GetDepIndex(),
+            fld_5816_dep.GetResult());
+        sheet->Calculate();
+        sum += sheet->GetResult();
+    }
+    fld_caregiver = periodShare(sum);
+    return 0;
+}
+
+int TaxData_NU_Tax::CalculateLine5844ByWorkSheet()
+{
+    fld_5844.SetF5844Parameter(supplementMaximum, careExpenseThreshold, m_isUnder18);
+    if (fld_5844.IsClaimed()) {
+        fld_5844.Calculate();
+        fld_disability = periodShare(disabilityAmount + fld_5844.GetSupplement());
+    } else {
+        fld_disability.value = 0.0;
+    }
+    return 0;
+}
+
+int TaxData_NU_Tax::CalculateLine5848ByWorkSheet()
+{
+    double sum = 0.0;
+    for (int i = 0; i < DependantSheets; ++i) {
+        CWSDisabilityTransferAmtData *sheet = transferWorksheet(i);
+        sheet->SetF5848Parameter(canadaShare(disabilityAmount),
+            canadaShare(supplementMaximum),
+            canadaShare(careExpenseThreshold));
+        sheet->Calculate();
+        sum += sheet->GetResult();
+    }
+    fld_disability_transfer = periodShare(sum);
+    return 0;
+}
+
+int TaxData_NU_Tax::CalculateLine6152ByWorkSheet()
+{
+    fld_ws_6152.SetParameter(0.0261, 0.0551);
+    fld_ws_6152.Calculate();
+    fld_6152 = isNunavut() ? fld_ws_6152.GetResult() : 0.0;
+    return 0;
+}
+
+int TaxData_NU_Tax::CalculateBeforeForeignCredit()
+{
+    // Lines 38 to 45: medical expenses above 3 % of net income, at most 2,635.
+    constexpr double medicalThreshold = 2635.0;
+    fld_3PcntF23600 = 0.03 * fld_F23600.value;
+    fld_after_5868 = std::min(fld_3PcntF23600.value, medicalThreshold);
+    fld_before_5872 = fld_medexpense.value - fld_after_5868.value;
+    floorAtZero(fld_before_5872);
+    fld_5876 = fld_before_5872.value + fld_5872.value;
+    floorAtZero(fld_5876);
+
+    if (!isNunavut())
+        fld_pension_inc.value = 0.0;
+    fld_5860 = fld_ws_58600.Calculate(div(m_daysForBasicAmount, daysInYear(), 0.0));
+    floorAtZero(fld_5860);
+
+    sumLine19();
+    fld_after_58305 = fld_cpp_emp.value + fld_cpp_emp_rc269.value + fld_cpp_self.value
+        + fld_ei.value + fld_5829.value;
+    fld_b4_58360 = fld_after_58230.value + fld_after_58305.value;
+    fld_b4_58360_1 = fld_b4_58360.value;
+    fld_after_58400 = fld_b4_58360_1.value + fld_pension_inc.value + fld_caregiver.value;
+    fld_after_58480 = fld_after_58400.value + fld_disability.value + fld_disability_transfer.value;
+    fld_b4_med = fld_after_58480.value + fld_studentloan.value + fld_tuition.value + fld_5860.value
+        + fld_spouse_transfer.value;
+    fld_5880 = fld_b4_med.value + fld_5876.value;
+    fld_nonref_rate = creditRate;
+    fld_5884 = creditRate * fld_5880.value;
+
+    // Lines 49 to 51: donations and gifts.
+    fld_345S9_credit = creditRate * fld_345FromS9.value;
+    fld_347S9_credit = 0.115 * fld_347FromS9.value;
+    fld_5896 = fld_345S9_credit.value + fld_347S9_credit.value;
+    fld_6150 = fld_5884.value + fld_5896.value;
+
+    // Part C
+    fld_taxableinc_tax = fld_tax_inc_tax.value;
+    fld_6151_after = fld_tax_inc_tax.value + fld_6151.value;
+    fld_6150_1 = fld_6150.value;
+    CalculateLine6152ByWorkSheet();
+    fld_6154 = minimumTaxFactor * fld_line427_S1.value;
+    fld_after_6154 = fld_6150_1.value + fld_6152.value + fld_6154.value;
+    fld_before_AMT = fld_6151_after.value - fld_after_6154.value;
+    floorAtZero(fld_before_AMT);
+    fld_minimum_tax = minimumTaxFactor * fld_line117_691.value;
+    fld_minimum_tax_after = fld_before_AMT.value + fld_minimum_tax.value;
+    return 0;
+}
+
+int TaxData_NU_Tax::CalculateTax()
+{
+    const double percent = fld_t2203_nu_percent.value;
+    fld_t2203_nu_49 = fld_minimum_tax_after.value * percent / 100.0;
+    double foreignCredit = 0.0;
+    if (isNunavut()) {
+        fld_t2203_line58335836 = fld_pension_inc.value + fld_YoungChild_Amt.value;
+        fld_t2203_line58335836_credit = creditRate * fld_t2203_line58335836.value;
+        fld_t2203_DivCredit = fld_6152.value;
+        fld_t2203_after_DivCredit = fld_6152.value + fld_t2203_line58335836_credit.value;
+        fld_t2203_not_nu_percent = 100.0 - percent;
+        fld_t2203_line_tmp28
+            = fld_t2203_after_DivCredit.value * fld_t2203_not_nu_percent.value / 100.0;
+        foreignCredit = fld_foreign_credit.value;
+    } else {
+        for (CFloatField *line : {&fld_t2203_line58335836,
+                 &fld_t2203_line58335836_credit,
+                 &fld_t2203_DivCredit,
+                 &fld_t2203_after_DivCredit,
+                 &fld_t2203_line_tmp28,
+                 &fld_foreign_credit})
+            line->value = 0.0;
+        fld_t2203_not_nu_percent.value = 0.0;
+    }
+    // Line 64
+    fld_b4_6229 = fld_t2203_nu_49.value - foreignCredit;
+    floorAtZero(fld_b4_6229);
+    // Line 65: volunteer firefighters' tax credit.
+    constexpr double firefightersCredit = 671.0;
+    if (!isNunavut())
+        fld_claim_6229.value = 0;
+    fld_6229 = fld_claim_6229.IsChecked() ? firefightersCredit : 0.0;
+    // Line 66
+    fld_NU_tax = fld_b4_6229.value - fld_6229.value;
+    floorAtZero(fld_NU_tax);
+    return 0;
+}
+
+int TaxData_NU_Tax::Validate(unsigned char, std::list<CString> &messages)
+{
+    int infirm[DependantSheets];
+    int caregivers[DependantSheets];
+    for (int i = 0; i < DependantSheets; ++i) {
+        infirm[i] = infirmWorksheet(i)->GetDepIndex();
+        caregivers[i] = caregiverWorksheet(i)->GetDepIndex();
+    }
+    const DependantInfoStruct *deps = GetDepInfo();
+    int appended = validateDepIDDuplicated(messages,
+        infirm,
+        DependantSheets,
+        "Same dependants were selected for field 58200 (Infirm dependant amount).");
+    appended += validateDepIDDuplicated(messages,
+        caregivers,
+        DependantSheets,
+        "Same dependants were selected for field 58400 (caregiver amount).");
+    appended += validateInfirmDep(messages,
+        deps,
+        infirm,
+        DependantSheets,
+        "Dependant %d for field 58200/58175 is not qualified for infirm dependant amount.");
+    appended += validateCaregiverDep(messages,
+        deps,
+        caregivers,
+        DependantSheets,
+        "Dependant %d for field 58400 is not qualified for the caregiver amount.");
+    appended += validateInfirmAndCaregiverDuplicated(messages,
+        deps,
+        infirm,
+        DependantSheets,
+        caregivers,
+        DependantSheets,
+        "Field 58200 and 58400 cannot claim same dependant.");
+    return appended;
+}
+
+void TaxData_NU_Tax::WriteNetfile(unsigned char, NetfileGenObjParamStru &param)
+{
+    // The codes of the barcode differ from the line numbers printed on the form.
+    NETFILE_DOLLAR_FIELD_Func(56770, fld_infirmdep_amount, param);
+    NETFILE_NUMERIC_VALUE_Func(63710, fld_YoungChild_Num.value, param);
+    NETFILE_DOLLAR_FIELD_Func(56790, fld_caregiver, param);
+    NETFILE_DOLLAR_FIELD_Func(56810, fld_disability, param);
+    NETFILE_DOLLAR_FIELD_Func(56830, fld_disability_transfer, param);
+    NETFILE_DOLLAR_FIELD_Func(57970, fld_5860, param);
+    NETFILE_DOLLAR_FIELD_Func(56850, fld_spouse_transfer, param);
+    NETFILE_DOLLAR_FIELD_Func(58010, fld_5872, param);
+    NETFILE_DOLLAR_FIELD_Func(57990, fld_6150, param);
+    NETFILE_DOLLARCENT_VALUE_Func(61510, fld_6151.value, param);
+    NETFILE_DOLLARCENT_VALUE_Func(61520, fld_6152.value, param);
+    NETFILE_DOLLARCENT_VALUE_Func(61540, fld_6154.value, param);
+    NETFILE_DOLLAR_FIELD_Func(62290, fld_6229, param);
+}

@@ -1,0 +1,43 @@
+#include "TaxForm_NU_Tax_tab1.h"
+
+#include "TaxData_NU_Tax.h"
+#include "WSAgeAmount_tab1.h"
+#include "WSInfirmDepAmt_Dep.h"
+#include "ui_TaxForm_NU_Tax_tab1.h"
+
+namespace {
+constexpr int AgeAmountLine = 58080;
+constexpr int InfirmDependantLine = 58200;
+} // namespace
+
+TaxForm_NU_Tax_tab1::TaxForm_NU_Tax_tab1(int pageNumber, CTaxData_Form *form, QWidget *owner)
+    : DesignedPage(pageNumber, form, owner)
+{ }
+
+void TaxForm_NU_Tax_tab1::AssociateFormData()
+{
+    // A page built on a form of another class binds nothing.
+    if (!formAs<TaxData_NU_Tax>())
+        return;
+    bindByObjectName(this);
+}
+
+PpgWizardPage *TaxForm_NU_Tax_tab1::getWorksheetEditDlg(int id, long, QString &)
+{
+    TaxData_NU_Tax *nu428 = formAs<TaxData_NU_Tax>();
+    if (!nu428 || id != AgeAmountLine)
+        // The infirm dependant worksheets are three pages: the list overload builds them.
+        return nullptr;
+    return new WSAgeAmount_tab1(&nu428->m_ageWorksheet, nu428, this);
+}
+
+int TaxForm_NU_Tax_tab1::getWorksheetEditDlg(
+    int id, long, QString &, std::list<PpgWizardPage *> &pages)
+{
+    TaxData_NU_Tax *nu428 = formAs<TaxData_NU_Tax>();
+    if (!nu428 || id != InfirmDependantLine)
+        return static_cast<int>(pages.size());
+    for (int i = 0; i < TaxData_NU_Tax::DependantSheets; ++i)
+        pages.push_back(new WSInfirmDepAmt_Dep(nu428->infirmWorksheet(i), nu428, this));
+    return static_cast<int>(pages.size());
+}

@@ -1,0 +1,96 @@
+"""NU479: the cost of living tax credit with its supplement for single parents, the political
+contribution tax credit with its worksheet, and the Nunavut credits of line 21."""
+
+from pagegen.rows import DISPLAY, Amount, Caption, Check, Free, Heading, Rule, Total
+
+
+def constant(text, sign, number):
+    """A fixed amount of the worksheet, printed where an outer amount would stand."""
+    return Free(((6, 1, Caption(sign, align='right')), (7, 1, Caption(text, align='right')),
+                 (8, 1, Caption(number))))
+
+LAYOUT = 'credit_grid'
+
+RIGHT_CAPTIONS = set()
+
+ROWS = [
+    Rule(),
+    Heading('Cost of living tax credit'),
+    Heading('Adjusted net income', 8),
+    Amount('fld_Line236T1', 'Enter your net income from line 23600 of your return.',
+           column='inner', line='1'),
+    Amount('fld_Line250And244T1', 'Enter the total of amounts you claimed on line 24400 and '
+           'line 25000 of your return.', code='-', column='inner', line='2'),
+    Amount('fld_temp_3', "Line 1 minus line 2 (if negative, enter '0')", code='=',
+           state=DISPLAY, column='inner', line='3'),
+    Caption('Enter the amount you claimed for foreign income on'),
+    Amount('fld_6054', 'line 25600 of your return that is exempt under a tax treaty.',
+           code='62450-', column='inner', line='4'),
+    Free(((0, 3, Caption('Adjusted net income', 'underline', 8, align='right')),
+          (3, 1, Caption('=', align='right')), (4, 1, Amount('fld_adj_netinc', state=DISPLAY)),
+          (8, 1, Caption('5')))),
+    Caption("Line 3 minus line 4 (if negative, enter '0')"),
+    Heading('Basic credit', 8),
+    Amount('fld_fromline5_1', 'Enter the amount from line 5.', state=DISPLAY, column='inner',
+           line='6'),
+    Free(((0, 3, Caption('Applicable rate')), (3, 1, Caption('X', align='right')),
+          (4, 1, Caption('  2%')), (8, 1, Caption('7')))),
+    Total('fld_basic_credit', 'Basic credit', code='=', copy='fld_basic_credit_1', marks='=>',
+          state=DISPLAY, line='8'),
+    Caption('Multiply line 6 by line 7, max $1,500'),
+    Heading('Cost of living supplement for single parents', 8),
+    Caption('You can claim the supplement if you were a single parent at any time in tax year '
+            'and'),
+    Caption('your adjusted net income (line 5) is more than $60,000.'),
+    Check('fld_ApplyF6394', 'Check to claim Cost of living supplement'),
+    Amount('fld_fromline5_2', 'Enter the amount from line 5.', state=DISPLAY, column='inner',
+           line='9'),
+    Amount('fld_supple_baseamt', 'Base amount', code='-', state=DISPLAY, column='inner',
+           line='10'),
+    Amount('fld_supple_baseamt_after', "Line 9 minus line 10 (if negative, enter '0')",
+           code='=', state=DISPLAY, column='inner', line='11'),
+    Amount('fld_supple_rate', 'Applicable rate', code='X', state=DISPLAY, column='inner',
+           line='12'),
+    Caption('Multiply line 11 by line 12. (maximum $255.12)'),
+    Total('fld_supple_credit', 'Cost of living supplement', code='63940=',
+          copy='fld_supple_credit_1', copy_code='+', marks='=>', state=DISPLAY, line='13'),
+    Amount('fld_63990', None, result='Total Cost of living supplement', code='63990=',
+           state=DISPLAY, line='14'),
+    Caption('Add lines 8 and 13.'),
+    Heading('Political contribution tax credit', 10),
+    Amount('fld_63991', 'Nunavut political contributions made in tax year', code='63991',
+           column='inner', line='15'),
+    Amount('fld_temp_8', 'Credit calculated for line 16 on the Territorial Worksheet (max $500)',
+           column='inner', line='16'),
+    Amount('fld_NU_Tax', 'Enter your Nunavut tax from line 42800 of your return.',
+           state=DISPLAY, column='inner', line='17'),
+    Amount('fld_6390_1', 'Enter the cost of living tax credit calculated at line 14.',
+           code='-', state=DISPLAY, column='inner', line='18'),
+    Amount('fld_temp_11', "Line 17 minus line 18 (if negative, enter '0')", code='=',
+           state=DISPLAY, column='inner', line='19'),
+    Caption('Enter the amount from line 16 or line 19, whichever is less.'),
+    Amount('fld_polcredit', None, result='Political contribution tax credit', code='+',
+           state=DISPLAY, line='20'),
+    Amount('fld_NU_credit', None, result='Nunavut credits', code='=', state=DISPLAY,
+           line='21'),
+    Caption('Add lines 14 and 20. Enter the result on line 47900 of your return.'),
+    Heading('Political contribution amount (for line 16)', 8),
+    Caption('For contribution of $100 or less, enter the amount of your contributions on line '
+            '16'),
+    Caption('For contributions of $900 or more, enter $500 on line 16'),
+    Caption('Otherwise, complete the calculation below.'),
+    Amount('fld_Pol1', 'Amount from line 15 of the previous page.', state=DISPLAY, line='22'),
+    constant('100', '-', '23'),
+    Amount('fld_Pol2', 'Line 22 minus line 23 (cannot be negative)', code='=', state=DISPLAY,
+           line='24'),
+    constant('50%', 'X', '25'),
+    Amount('fld_Pol3', 'Multiply line 24 by the percentage on line 25', code='=',
+           state=DISPLAY, line='26'),
+    constant('100', '+', '27'),
+    Amount('fld_Pol4', 'Line 26 plus line 27 (maximum $500)', code='=', state=DISPLAY,
+           line='28'),
+    Caption('Enter the amount from line 28 on line 16.'),
+    Rule(),
+]
+
+GRIDS = [('gridLayout', ROWS)]
