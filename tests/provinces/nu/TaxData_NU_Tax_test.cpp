@@ -305,6 +305,27 @@ TEST_F(NU428, registers_its_124_keys_in_the_order_of_the_form)
     EXPECT_EQ(fields[8]->GetKey(), "fld_bclaimspouseamount");
     EXPECT_EQ(fields[fields.size() - 21]->GetKey(), "fld_NU_tax");
     EXPECT_EQ(fields.back()->GetKey(), "fld_child_SIN_5");
+    // The worksheets in the order of their lines; the age worksheet is not stored.
+    const std::vector<std::string> sheets = {"fld_5816_dep",
+        "fld_5820_dep1",
+        "fld_5820_dep2",
+        "fld_5820_dep3",
+        "fld_5840_dep1",
+        "fld_5840_dep2",
+        "fld_5840_dep3",
+        "fld_5844",
+        "fld_5848_dep1",
+        "fld_5848_dep2",
+        "fld_5848_dep3",
+        "fld_ws_58600",
+        "fld_5872_dep1",
+        "fld_5872_dep2",
+        "fld_5872_dep3",
+        "fld_ws_6152"};
+    std::vector<std::string> names;
+    for (const CWSBaseData *sheet : form.worksheets())
+        names.push_back(sheet->GetName());
+    EXPECT_EQ(names, sheets);
 }
 
 } // namespace
