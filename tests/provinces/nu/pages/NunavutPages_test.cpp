@@ -103,8 +103,11 @@ TEST(NunavutPages, nu428_offers_exactly_its_three_pages_in_order)
     EXPECT_NE(dynamic_cast<TaxForm_NU_Tax_tab1 *>(pages.front()), nullptr);
     EXPECT_NE(dynamic_cast<TaxForm_NU_Tax_tab2 *>(*std::next(pages.begin())), nullptr);
     EXPECT_NE(dynamic_cast<TaxForm_NU_Tax_tab3 *>(pages.back()), nullptr);
-    for (BaseTaxPage *page : pages)
+    int number = 0;
+    for (BaseTaxPage *page : pages) {
+        EXPECT_EQ(page->getPageNumber(), ++number);
         delete page;
+    }
 }
 
 TEST(NunavutPages, nu428_pages_open_their_worksheets)
@@ -133,6 +136,19 @@ TEST(NunavutPages, nu428_pages_open_their_worksheets)
         const SheetAnswer answer = askFor(*c.page, c.line);
         EXPECT_EQ(answer.single, c.single) << c.line;
         EXPECT_EQ(answer.appended, c.appended) << c.line;
+    }
+    // Each worksheet line's box carries its line, which the framework asks the page for.
+    const std::pair<BaseTaxPage *, const char *> boxes[] = {{&page1, "fld_age_amount"},
+        {&page1, "fld_infirmdep_amount"},
+        {&page2, "fld_caregiver"},
+        {&page2, "fld_disability"},
+        {&page2, "fld_disability_transfer"},
+        {&page2, "fld_5860"}};
+    const int lines[] = {58080, 58200, 58400, 58440, 58480, 58600};
+    for (std::size_t i = 0; i < std::size(boxes); ++i) {
+        auto *box = boxes[i].first->findChild<DoubleLineEdit *>(boxes[i].second);
+        ASSERT_NE(box, nullptr) << boxes[i].second;
+        EXPECT_EQ(box->lineNumber(), lines[i]) << boxes[i].second;
     }
 }
 
