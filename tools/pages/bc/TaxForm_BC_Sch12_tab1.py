@@ -1,19 +1,13 @@
 """The page of British Columbia Schedule 12: 24 receipts, the lines they give and the address of
 the residence. Line 5 goes to box 60480 of BC479."""
 
-from pagegen.rows import DISPLAY, Amount, Caption, Check, Date, Free, Heading, Rule, Text
+from pagegen.rows import DISPLAY, Amount, Caption, Check, Free, Heading, Rule, Text
+
+from pages._home_renovation import receipt
 
 LAYOUT = 'credit_grid'
 
 RIGHT_CAPTIONS = set()
-
-
-def receipt(n):
-    return Free(((0, 1, Date('fld_date_%d' % n)),
-                 (1, 2, Text('fld_SupplierName_%d' % n, max_length=40)),
-                 (3, 2, Text('fld_GSTNumber_%d' % n, max_length=20)),
-                 (5, 2, Text('fld_Desc_%d' % n, max_length=80)),
-                 (7, 1, Amount('fld_Amount_%d' % n))))
 
 
 ROWS = [
@@ -27,7 +21,7 @@ ROWS = [
           (5, 2, Caption('Description')), (7, 1, Caption('Amount paid')))),
     Free(((0, 1, Caption('slip or contract')), (1, 2, Caption('Name')),
           (3, 2, Caption('GST/HST No.')), (7, 1, Caption('(including tax)')))),
-] + [receipt(n) for n in range(1, 25)] + [
+] + [receipt(n, 80) for n in range(1, 25)] + [
     Free(((5, 2, Caption('Total eligible expenses', points=10, align='right')),
           (7, 1, Amount('fld_TotalAmount', state=DISPLAY)), (8, 1, Caption('1')))),
     Amount('fld_AmtGovAssistant', 'Amount of government assistance received or receivable '

@@ -2,8 +2,7 @@
 expenditures and the partnership's share. Line 6 goes to box 60545 and line 14 to box 60546 of
 BC479."""
 
-from pagegen.rows import (DISPLAY, Amount, Caption, Code, Date, Free, Heading, Rule, Text,
-                          CALCULATED)
+from pagegen.rows import CALCULATED, Amount, Caption, Code, Date, Free, Heading, Rule, Text
 
 LAYOUT = 'credit_grid'
 

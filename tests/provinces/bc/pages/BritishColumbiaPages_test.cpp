@@ -7,6 +7,7 @@
 #include "CTaxData_T1231.h"
 #include "DoubleLineEdit.h"
 #include "PpgWizardPage.h"
+#include "ProvincialPageChecks.h"
 #include "StringLineEdit.h"
 #include "TaxData_BC_Credit.h"
 #include "TaxData_BC_Sch11.h"
@@ -37,28 +38,6 @@
 
 namespace {
 
-struct SheetAnswer
-{
-    bool single = false;
-    int appended = 0;
-    QString title;
-};
-
-// The single-page and the list answers of a page for one worksheet line.
-SheetAnswer askFor(BaseTaxPage &page, int line)
-{
-    QString title = QStringLiteral("kept");
-    std::unique_ptr<PpgWizardPage> single(page.getWorksheetEditDlg(line, 0, title));
-    QString listTitle = QStringLiteral("kept");
-    std::list<PpgWizardPage *> sheets {nullptr, nullptr};
-    const int count = page.getWorksheetEditDlg(line, 0, listTitle, sheets);
-    sheets.remove(nullptr);
-    for (PpgWizardPage *sheet : sheets)
-        delete sheet;
-    EXPECT_EQ(listTitle, QStringLiteral("kept")) << line;
-    return {single != nullptr, count - 2, title};
-}
-
 // The forward links are the page's own business; the test reads them.
 template <class Page>
 class Open : public Page
@@ -67,16 +46,6 @@ public:
     using Page::m_mapForwardInfo;
     using Page::Page;
 };
-
-// Every page of a form, bound; the caller owns them.
-std::list<BaseTaxPage *> pagesOf(CTaxData_Form &form)
-{
-    std::list<BaseTaxPage *> pages;
-    EXPECT_EQ(form.getUIPages(pages, nullptr), 1);
-    for (BaseTaxPage *page : pages)
-        page->syncData();
-    return pages;
-}
 
 template <class W>
 W *child(QWidget &page, const char *name)
@@ -175,6 +144,7 @@ TEST(BritishColumbiaPages, bc428_pages_open_their_worksheets)
         EXPECT_EQ(answer.single, c.single) << c.line;
         EXPECT_EQ(answer.appended, c.appended) << c.line;
         EXPECT_EQ(answer.title, QString::fromUtf8(c.title)) << c.line;
+        EXPECT_EQ(answer.listTitle, QStringLiteral("kept")) << c.line;
     }
 }
 
