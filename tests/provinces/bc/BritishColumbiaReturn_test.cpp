@@ -1,3 +1,4 @@
+#include "BaseTaxPage.h"
 #include "CFamilyTaxData.h"
 #include "CMultiProvsTaxMgr.h"
 #include "IndividualTaxData.h"
@@ -41,6 +42,14 @@ TEST(BritishColumbiaLibrary, loads_from_the_program_folder_and_answers_for_briti
         CTaxData_Form *form = bc->NewFormData(id, true);
         ASSERT_NE(form, nullptr) << id;
         EXPECT_EQ(form->formId(), id);
+        // The program shows every British Columbia form on its pages.
+        std::list<BaseTaxPage *> pages;
+        EXPECT_EQ(form->getUIPages(pages, nullptr), 1) << id;
+        EXPECT_FALSE(pages.empty()) << id;
+        for (BaseTaxPage *page : pages) {
+            page->syncData();
+            delete page;
+        }
         EXPECT_TRUE(bc->FreeFormData(form, true));
     }
     managers.killAll();
