@@ -2,7 +2,10 @@
 
 #include "MathUtils.h"
 #include "NetfileWriters.h"
+#include "ProvincialPages.h"
 #include "ProvincialResidenceCheck.h"
+#include "TaxForm_BC_T1014_tab1.h"
+#include "TaxForm_BC_T1014_tab2.h"
 
 CTaxData_BC_T1014::CTaxData_BC_T1014()
     : CTaxData_Form(Form::T1014)
@@ -31,9 +34,9 @@ CTaxData_BC_T1014::CTaxData_BC_T1014()
 
 CTaxData_BC_T1014::~CTaxData_BC_T1014() = default;
 
-int CTaxData_BC_T1014::getUIPages(std::list<BaseTaxPage *> &, QWidget *)
+int CTaxData_BC_T1014::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
 {
-    return 1;
+    return appendProvincialPages<TaxForm_BC_T1014_tab1, TaxForm_BC_T1014_tab2>(pages, this, owner);
 }
 
 int CTaxData_BC_T1014::Calculate01()

@@ -1,7 +1,9 @@
 #include "CTaxData_BC_T1014_1.h"
 
 #include "NetfileWriters.h"
+#include "ProvincialPages.h"
 #include "ProvincialResidenceCheck.h"
+#include "TaxForm_BC_T1014_1_tab1.h"
 
 #include <algorithm>
 
@@ -43,9 +45,9 @@ CTaxData_BC_T1014_1::CTaxData_BC_T1014_1()
 
 CTaxData_BC_T1014_1::~CTaxData_BC_T1014_1() = default;
 
-int CTaxData_BC_T1014_1::getUIPages(std::list<BaseTaxPage *> &, QWidget *)
+int CTaxData_BC_T1014_1::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
 {
-    return 1;
+    return appendProvincialPages<TaxForm_BC_T1014_1_tab1>(pages, this, owner);
 }
 
 int CTaxData_BC_T1014_1::Calculate01()

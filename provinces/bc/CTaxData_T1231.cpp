@@ -2,7 +2,9 @@
 
 #include "MathUtils.h"
 #include "NetfileWriters.h"
+#include "ProvincialPages.h"
 #include "ProvincialSch11Data.h"
+#include "TaxForm_T1231_tab1.h"
 
 #include <algorithm>
 
@@ -30,9 +32,9 @@ CTaxData_T1231::CTaxData_T1231()
 
 CTaxData_T1231::~CTaxData_T1231() = default;
 
-int CTaxData_T1231::getUIPages(std::list<BaseTaxPage *> &, QWidget *)
+int CTaxData_T1231::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
 {
-    return 1;
+    return appendProvincialPages<TaxForm_T1231_tab1>(pages, this, owner);
 }
 
 bool CTaxData_T1231::ShouldBeImported(unsigned char, ENUMTYPE_PROVINCE)

@@ -2,7 +2,11 @@
 
 #include "MathUtils.h"
 #include "NetfileWriters.h"
+#include "ProvincialPages.h"
 #include "StringUtils.h"
+#include "TaxForm_BC_Credit_tab1.h"
+#include "TaxForm_BC_Credit_tab2.h"
+#include "TaxForm_BC_Credit_tab3.h"
 
 #include <algorithm>
 #include <cmath>
@@ -109,9 +113,11 @@ TaxData_BC_Credit::TaxData_BC_Credit()
 
 TaxData_BC_Credit::~TaxData_BC_Credit() = default;
 
-int TaxData_BC_Credit::getUIPages(std::list<BaseTaxPage *> &, QWidget *)
+int TaxData_BC_Credit::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
 {
-    return 1;
+    return appendProvincialPages<TaxForm_BC_Credit_tab1,
+        TaxForm_BC_Credit_tab2,
+        TaxForm_BC_Credit_tab3>(pages, this, owner);
 }
 
 int TaxData_BC_Credit::Calculate01()

@@ -2,7 +2,9 @@
 
 #include "MathUtils.h"
 #include "NetfileWriters.h"
+#include "ProvincialPages.h"
 #include "ProvincialSch11Data.h"
+#include "TaxForm_BC_Sch11_tab1.h"
 
 #include <algorithm>
 
@@ -31,9 +33,9 @@ TaxData_BC_Sch11::TaxData_BC_Sch11()
 
 TaxData_BC_Sch11::~TaxData_BC_Sch11() = default;
 
-int TaxData_BC_Sch11::getUIPages(std::list<BaseTaxPage *> &, QWidget *)
+int TaxData_BC_Sch11::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
 {
-    return 1;
+    return appendProvincialPages<TaxForm_BC_Sch11_tab1>(pages, this, owner);
 }
 
 bool TaxData_BC_Sch11::ShouldBeImported(unsigned char, ENUMTYPE_PROVINCE)

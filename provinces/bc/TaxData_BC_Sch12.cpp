@@ -1,6 +1,8 @@
 #include "TaxData_BC_Sch12.h"
 
+#include "ProvincialPages.h"
 #include "ProvincialResidenceCheck.h"
+#include "TaxForm_BC_Sch12_tab1.h"
 
 #include <algorithm>
 #include <string>
@@ -30,9 +32,9 @@ TaxData_BC_Sch12::TaxData_BC_Sch12()
 
 TaxData_BC_Sch12::~TaxData_BC_Sch12() = default;
 
-int TaxData_BC_Sch12::getUIPages(std::list<BaseTaxPage *> &, QWidget *)
+int TaxData_BC_Sch12::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
 {
-    return 1;
+    return appendProvincialPages<TaxForm_BC_Sch12_tab1>(pages, this, owner);
 }
 
 int TaxData_BC_Sch12::Calculate01()

@@ -2,6 +2,8 @@
 
 #include "GlobalTables.h"
 #include "MathUtils.h"
+#include "ProvincialPages.h"
+#include "TaxForm_BC_Sch2_tab1.h"
 
 #include <QString>
 
@@ -35,9 +37,9 @@ TaxData_BC_Sch2::TaxData_BC_Sch2()
 
 TaxData_BC_Sch2::~TaxData_BC_Sch2() = default;
 
-int TaxData_BC_Sch2::getUIPages(std::list<BaseTaxPage *> &, QWidget *)
+int TaxData_BC_Sch2::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
 {
-    return 1;
+    return appendProvincialPages<TaxForm_BC_Sch2_tab1>(pages, this, owner);
 }
 
 int TaxData_BC_Sch2::Calculate01()

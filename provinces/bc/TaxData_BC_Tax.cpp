@@ -3,6 +3,10 @@
 #include "MathUtils.h"
 #include "NetfileWriters.h"
 #include "ProvincialDependantChecks.h"
+#include "ProvincialPages.h"
+#include "TaxForm_BC_Tax_tab1.h"
+#include "TaxForm_BC_Tax_tab2.h"
+#include "TaxForm_BC_Tax_tab3.h"
 
 #include <QString>
 
@@ -143,9 +147,10 @@ TaxData_BC_Tax::TaxData_BC_Tax()
 
 TaxData_BC_Tax::~TaxData_BC_Tax() = default;
 
-int TaxData_BC_Tax::getUIPages(std::list<BaseTaxPage *> &, QWidget *)
+int TaxData_BC_Tax::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
 {
-    return 1;
+    return appendProvincialPages<TaxForm_BC_Tax_tab1, TaxForm_BC_Tax_tab2, TaxForm_BC_Tax_tab3>(
+        pages, this, owner);
 }
 
 int TaxData_BC_Tax::Validate(unsigned char, std::list<CString> &messages)

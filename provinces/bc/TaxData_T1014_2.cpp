@@ -1,6 +1,8 @@
 #include "TaxData_T1014_2.h"
 
+#include "ProvincialPages.h"
 #include "ProvincialResidenceCheck.h"
+#include "TaxForm_T1014_2_tab1.h"
 
 #include <algorithm>
 
@@ -31,9 +33,9 @@ TaxData_T1014_2::TaxData_T1014_2()
 
 TaxData_T1014_2::~TaxData_T1014_2() = default;
 
-int TaxData_T1014_2::getUIPages(std::list<BaseTaxPage *> &, QWidget *)
+int TaxData_T1014_2::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
 {
-    return 1;
+    return appendProvincialPages<TaxForm_T1014_2_tab1>(pages, this, owner);
 }
 
 int TaxData_T1014_2::Calculate01()

@@ -1,5 +1,8 @@
 #include "TaxData_T1356.h"
 
+#include "ProvincialPages.h"
+#include "TaxForm_T1356_tab1.h"
+
 #include <algorithm>
 #include <string>
 
@@ -31,9 +34,9 @@ TaxData_T1356::TaxData_T1356()
 
 TaxData_T1356::~TaxData_T1356() = default;
 
-int TaxData_T1356::getUIPages(std::list<BaseTaxPage *> &, QWidget *)
+int TaxData_T1356::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
 {
-    return 1;
+    return appendProvincialPages<TaxForm_T1356_tab1>(pages, this, owner);
 }
 
 int TaxData_T1356::Calculate01()

@@ -450,6 +450,31 @@
 #include "TaxForm_SK_Tax_tab3.h"
 #include "TaxForm_T1237_tab1.h"
 #include "TaxForm_T1279_tab1.h"
+#include "CTaxData_BC_T1014.h"
+#include "CTaxData_BC_T1014_1.h"
+#include "CTaxData_T1231.h"
+#include "TaxData_BC_Credit.h"
+#include "TaxData_BC_Sch11.h"
+#include "TaxData_BC_Sch12.h"
+#include "TaxData_BC_Sch2.h"
+#include "TaxData_BC_Tax.h"
+#include "TaxData_T1014_2.h"
+#include "TaxData_T1356.h"
+#include "TaxForm_BC_Tax_tab1.h"
+#include "TaxForm_BC_Tax_tab2.h"
+#include "TaxForm_BC_Tax_tab3.h"
+#include "TaxForm_BC_Credit_tab1.h"
+#include "TaxForm_BC_Credit_tab2.h"
+#include "TaxForm_BC_Credit_tab3.h"
+#include "TaxForm_BC_Sch2_tab1.h"
+#include "TaxForm_BC_Sch11_tab1.h"
+#include "TaxForm_BC_Sch12_tab1.h"
+#include "TaxForm_BC_T1014_tab1.h"
+#include "TaxForm_BC_T1014_tab2.h"
+#include "TaxForm_BC_T1014_1_tab1.h"
+#include "TaxForm_T1014_2_tab1.h"
+#include "TaxForm_T1231_tab1.h"
+#include "TaxForm_T1356_tab1.h"
 
 #include <gtest/gtest.h>
 
@@ -710,6 +735,21 @@ std::vector<PageFactory> everyPage()
         ontarioPage<TaxForm_SK_Sch12_tab1, TaxData_SK_Sch12>("TaxForm_SK_Sch12_tab1", 1),
         ontarioPage<TaxForm_T1237_tab1, CTaxData_T1237>("TaxForm_T1237_tab1", 1),
         ontarioPage<TaxForm_T1279_tab1, TaxData_T1279>("TaxForm_T1279_tab1", 1),
+        ontarioPage<TaxForm_BC_Tax_tab1, TaxData_BC_Tax>("TaxForm_BC_Tax_tab1", 1),
+        ontarioPage<TaxForm_BC_Tax_tab2, TaxData_BC_Tax>("TaxForm_BC_Tax_tab2", 2),
+        ontarioPage<TaxForm_BC_Tax_tab3, TaxData_BC_Tax>("TaxForm_BC_Tax_tab3", 3),
+        ontarioPage<TaxForm_BC_Credit_tab1, TaxData_BC_Credit>("TaxForm_BC_Credit_tab1", 1),
+        ontarioPage<TaxForm_BC_Credit_tab2, TaxData_BC_Credit>("TaxForm_BC_Credit_tab2", 2),
+        ontarioPage<TaxForm_BC_Credit_tab3, TaxData_BC_Credit>("TaxForm_BC_Credit_tab3", 3),
+        ontarioPage<TaxForm_BC_Sch2_tab1, TaxData_BC_Sch2>("TaxForm_BC_Sch2_tab1", 1),
+        ontarioPage<TaxForm_BC_Sch11_tab1, TaxData_BC_Sch11>("TaxForm_BC_Sch11_tab1", 1),
+        ontarioPage<TaxForm_BC_Sch12_tab1, TaxData_BC_Sch12>("TaxForm_BC_Sch12_tab1", 1),
+        ontarioPage<TaxForm_BC_T1014_tab1, CTaxData_BC_T1014>("TaxForm_BC_T1014_tab1", 1),
+        ontarioPage<TaxForm_BC_T1014_tab2, CTaxData_BC_T1014>("TaxForm_BC_T1014_tab2", 2),
+        ontarioPage<TaxForm_BC_T1014_1_tab1, CTaxData_BC_T1014_1>("TaxForm_BC_T1014_1_tab1", 1),
+        ontarioPage<TaxForm_T1014_2_tab1, TaxData_T1014_2>("TaxForm_T1014_2_tab1", 1),
+        ontarioPage<TaxForm_T1231_tab1, CTaxData_T1231>("TaxForm_T1231_tab1", 1),
+        ontarioPage<TaxForm_T1356_tab1, TaxData_T1356>("TaxForm_T1356_tab1", 1),
         ontarioPage<TaxForm_NL_Tax_tab1, TaxData_NL_Tax>("TaxForm_NL_Tax_tab1", 1),
         ontarioPage<TaxForm_NL_Tax_tab2, TaxData_NL_Tax>("TaxForm_NL_Tax_tab2", 2),
         ontarioPage<TaxForm_NL_Tax_tab3, TaxData_NL_Tax>("TaxForm_NL_Tax_tab3", 3),

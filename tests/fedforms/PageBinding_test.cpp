@@ -447,6 +447,31 @@
 #include "TaxForm_SK_Tax_tab3.h"
 #include "TaxForm_T1237_tab1.h"
 #include "TaxForm_T1279_tab1.h"
+#include "CTaxData_BC_T1014.h"
+#include "CTaxData_BC_T1014_1.h"
+#include "CTaxData_T1231.h"
+#include "TaxData_BC_Credit.h"
+#include "TaxData_BC_Sch11.h"
+#include "TaxData_BC_Sch12.h"
+#include "TaxData_BC_Sch2.h"
+#include "TaxData_BC_Tax.h"
+#include "TaxData_T1014_2.h"
+#include "TaxData_T1356.h"
+#include "TaxForm_BC_Tax_tab1.h"
+#include "TaxForm_BC_Tax_tab2.h"
+#include "TaxForm_BC_Tax_tab3.h"
+#include "TaxForm_BC_Credit_tab1.h"
+#include "TaxForm_BC_Credit_tab2.h"
+#include "TaxForm_BC_Credit_tab3.h"
+#include "TaxForm_BC_Sch2_tab1.h"
+#include "TaxForm_BC_Sch11_tab1.h"
+#include "TaxForm_BC_Sch12_tab1.h"
+#include "TaxForm_BC_T1014_tab1.h"
+#include "TaxForm_BC_T1014_tab2.h"
+#include "TaxForm_BC_T1014_1_tab1.h"
+#include "TaxForm_T1014_2_tab1.h"
+#include "TaxForm_T1231_tab1.h"
+#include "TaxForm_T1356_tab1.h"
 
 #include <gtest/gtest.h>
 
@@ -496,6 +521,16 @@ Problems formPage()
         Page page("Page", &form, nullptr);
         return problemsOf(page, form, kPageOwnKeys);
     }
+}
+
+// BC428's spouse base amount and the applicable rate of its tax reduction are worked out at each
+// calculation and never stored.
+template <class Page, class Form, int number>
+Problems britishColumbiaPage()
+{
+    Form form;
+    Page page(number, &form, nullptr);
+    return problemsOf(page, form, {"fld_11_a", "fld_app_rate"});
 }
 
 // A page of an income statement, made by title as the statement makes it.
@@ -684,6 +719,21 @@ const PageCase kPageCases[] = {
     {"TaxForm_SK_Sch12_tab1", formPage<TaxForm_SK_Sch12_tab1, TaxData_SK_Sch12, 1>},
     {"TaxForm_T1237_tab1", formPage<TaxForm_T1237_tab1, CTaxData_T1237, 1>},
     {"TaxForm_T1279_tab1", formPage<TaxForm_T1279_tab1, TaxData_T1279, 1>},
+    {"TaxForm_BC_Tax_tab1", britishColumbiaPage<TaxForm_BC_Tax_tab1, TaxData_BC_Tax, 1>},
+    {"TaxForm_BC_Tax_tab2", formPage<TaxForm_BC_Tax_tab2, TaxData_BC_Tax, 2>},
+    {"TaxForm_BC_Tax_tab3", britishColumbiaPage<TaxForm_BC_Tax_tab3, TaxData_BC_Tax, 3>},
+    {"TaxForm_BC_Credit_tab1", formPage<TaxForm_BC_Credit_tab1, TaxData_BC_Credit, 1>},
+    {"TaxForm_BC_Credit_tab2", formPage<TaxForm_BC_Credit_tab2, TaxData_BC_Credit, 2>},
+    {"TaxForm_BC_Credit_tab3", formPage<TaxForm_BC_Credit_tab3, TaxData_BC_Credit, 3>},
+    {"TaxForm_BC_Sch2_tab1", formPage<TaxForm_BC_Sch2_tab1, TaxData_BC_Sch2, 1>},
+    {"TaxForm_BC_Sch11_tab1", formPage<TaxForm_BC_Sch11_tab1, TaxData_BC_Sch11, 1>},
+    {"TaxForm_BC_Sch12_tab1", formPage<TaxForm_BC_Sch12_tab1, TaxData_BC_Sch12, 1>},
+    {"TaxForm_BC_T1014_tab1", formPage<TaxForm_BC_T1014_tab1, CTaxData_BC_T1014, 1>},
+    {"TaxForm_BC_T1014_tab2", formPage<TaxForm_BC_T1014_tab2, CTaxData_BC_T1014, 2>},
+    {"TaxForm_BC_T1014_1_tab1", formPage<TaxForm_BC_T1014_1_tab1, CTaxData_BC_T1014_1, 1>},
+    {"TaxForm_T1014_2_tab1", formPage<TaxForm_T1014_2_tab1, TaxData_T1014_2, 1>},
+    {"TaxForm_T1231_tab1", formPage<TaxForm_T1231_tab1, CTaxData_T1231, 1>},
+    {"TaxForm_T1356_tab1", formPage<TaxForm_T1356_tab1, TaxData_T1356, 1>},
     {"TaxForm_NL_Tax_tab1", formPage<TaxForm_NL_Tax_tab1, TaxData_NL_Tax, 1>},
     {"TaxForm_NL_Tax_tab2", formPage<TaxForm_NL_Tax_tab2, TaxData_NL_Tax, 2>},
     {"TaxForm_NL_Tax_tab3", formPage<TaxForm_NL_Tax_tab3, TaxData_NL_Tax, 3>},

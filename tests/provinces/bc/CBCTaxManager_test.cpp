@@ -379,6 +379,21 @@ TEST_F(BritishColumbiaReturn, a_british_columbia_spouse_hands_over_amounts_by_li
     spouse.FreeFormData(spouseForm.release(), true);
 }
 
+TEST_F(BritishColumbiaReturn, spouse_age_amount_falls_by_15_percent_of_income_above_39994)
+{
+    // 5,373 - 15 % x (75,814 - 39,994) = 0.
+    forms.emplace_back(manager.NewFormData(Form::BC_S2, true));
+    t1.fld_nMaritalStatus = 0;
+    t1.fld_DOBSpouse = QDate(1958, 3, 1);
+    const std::pair<double, double> cases[]
+        = {{39994.0, 5373.0}, {57904.0, 2686.5}, {75814.0, 0.0}};
+    for (const auto &[income, amount] : cases) {
+        t1.m_dSpouseNetIncomeForCredits = income;
+        runPass();
+        EXPECT_NEAR(manager.m_pBCSch2->m_dSpouseAgeAmount, amount, tiny) << income;
+    }
+}
+
 TEST_F(BritishColumbiaReturn, credit_stage_adds_the_british_columbia_credits_to_line_47900)
 {
     // Renter's credit: 400 less 2 % of (70,000 - 60,000) = 200, for a full year of rent.

@@ -143,6 +143,7 @@ TEST_F(BC479, certificate_numbers_reach_the_barcode_only_as_nine_digits)
         {500.0, "123456789", false, true},
         {500.0, "12345678", true, false}, // eight digits
         {500.0, "1234-5678", true, false}, // a separator could forge barcode items
+        {500.0, "12-456789", true, false},
         {500.0, "", true, false},
         {0.0, "123456789", true, false}, // a number without an amount
         {0.0, "", false, false},

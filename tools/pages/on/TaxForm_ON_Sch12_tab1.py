@@ -1,20 +1,13 @@
 """The page of Ontario Schedule 12: ten receipts, the three lines they give and the two address
 questions. The schedule is kept as the user enters it; no other form takes its result."""
 
-from pagegen.rows import (CALCULATED, Amount, Caption, Check, Code, Date, Free, Heading, Rule,
-                          Text)
+from pagegen.rows import CALCULATED, Amount, Caption, Check, Code, Free, Heading, Rule, Text
+
+from pages._home_renovation import receipt
 
 LAYOUT = 'credit_grid'
 
 RIGHT_CAPTIONS = set()
-
-
-def receipt(n):
-    return Free(((0, 1, Date('fld_date_%d' % n)),
-                 (1, 2, Text('fld_SupplierName_%d' % n, max_length=40)),
-                 (3, 2, Text('fld_GSTNumber_%d' % n, max_length=20)),
-                 (5, 2, Text('fld_Desc_%d' % n)),
-                 (7, 1, Amount('fld_Amount_%d' % n))))
 
 
 ROWS = [

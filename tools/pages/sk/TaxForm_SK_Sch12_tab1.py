@@ -1,19 +1,13 @@
 """The page of Saskatchewan Schedule 12: 24 receipts, the three lines they give and the address of
 the residence. No SK428 line takes line 5 in 2023."""
 
-from pagegen.rows import DISPLAY, Amount, Caption, Check, Date, Free, Heading, Rule, Text
+from pagegen.rows import DISPLAY, Amount, Caption, Check, Free, Heading, Rule, Text
+
+from pages._home_renovation import receipt
 
 LAYOUT = 'credit_grid'
 
 RIGHT_CAPTIONS = set()
-
-
-def receipt(n):
-    return Free(((0, 1, Date('fld_date_%d' % n)),
-                 (1, 2, Text('fld_SupplierName_%d' % n, max_length=40)),
-                 (3, 2, Text('fld_GSTNumber_%d' % n, max_length=20)),
-                 (5, 2, Text('fld_Desc_%d' % n, max_length=80)),
-                 (7, 1, Amount('fld_Amount_%d' % n))))
 
 
 ROWS = [
@@ -23,7 +17,7 @@ ROWS = [
           (3, 2, Caption('GST/HST No.')), (5, 2, Caption('Description')),
           (7, 1, Caption('Amount paid')))),
     Free(((0, 1, Caption('or contract')), (7, 1, Caption('(including tax)')))),
-] + [receipt(n) for n in range(1, 25)] + [
+] + [receipt(n, 80) for n in range(1, 25)] + [
     Amount('fld_TotalAmount', 'Total eligible expenses (maximum $10,000)', state=DISPLAY,
            line='1'),
     Free(((0, 6, Caption('Base amount', 'underline')), (6, 1, Caption('-', align='right')),

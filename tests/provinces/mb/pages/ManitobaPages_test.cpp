@@ -4,6 +4,7 @@
 
 #include "DoubleLineEdit.h"
 #include "PpgWizardPage.h"
+#include "ProvincialPageChecks.h"
 #include "StringLineEdit.h"
 #include "TaxData_MB_428A.h"
 #include "TaxData_MB_Credit.h"
@@ -30,26 +31,6 @@
 #include <memory>
 
 namespace {
-
-// The single-page and the list answers of a page for one worksheet line: whether a page came back,
-// and how many the list grew by from two held pages.
-struct SheetAnswer
-{
-    bool single = false;
-    int appended = 0;
-};
-
-SheetAnswer askFor(BaseTaxPage &page, int line)
-{
-    QString title;
-    std::unique_ptr<PpgWizardPage> single(page.getWorksheetEditDlg(line, 0, title));
-    std::list<PpgWizardPage *> sheets {nullptr, nullptr};
-    const int count = page.getWorksheetEditDlg(line, 0, title, sheets);
-    sheets.remove(nullptr);
-    for (PpgWizardPage *sheet : sheets)
-        delete sheet;
-    return {single != nullptr, count - 2};
-}
 
 // Whether the page binds key for display only, and to which field.
 const FieldBinder::Binding *bindingOf(

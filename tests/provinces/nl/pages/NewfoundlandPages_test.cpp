@@ -6,6 +6,7 @@
 #include "CTaxData_T1272.h"
 #include "DoubleLineEdit.h"
 #include "PpgWizardPage.h"
+#include "ProvincialPageChecks.h"
 #include "StyledCheckBox.h"
 #include "TaxData_NL_Credit.h"
 #include "TaxData_NL_Sch11.h"
@@ -31,26 +32,6 @@
 #include <memory>
 
 namespace {
-
-// The single-page and the list answers of a page for one worksheet line: whether a page came back,
-// and how many the list grew by from two held pages.
-struct SheetAnswer
-{
-    bool single = false;
-    int appended = 0;
-};
-
-SheetAnswer askFor(BaseTaxPage &page, int line)
-{
-    QString title;
-    std::unique_ptr<PpgWizardPage> single(page.getWorksheetEditDlg(line, 0, title));
-    std::list<PpgWizardPage *> sheets {nullptr, nullptr};
-    const int count = page.getWorksheetEditDlg(line, 0, title, sheets);
-    sheets.remove(nullptr);
-    for (PpgWizardPage *sheet : sheets)
-        delete sheet;
-    return {single != nullptr, count - 2};
-}
 
 // Whether some label of the page shows exactly this text.
 bool showsText(const QWidget &page, const QString &text)

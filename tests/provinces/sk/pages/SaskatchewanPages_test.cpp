@@ -7,6 +7,7 @@
 #include "DependantInfoStruct.h"
 #include "DoubleLineEdit.h"
 #include "PpgWizardPage.h"
+#include "ProvincialPageChecks.h"
 #include "StringLineEdit.h"
 #include "TaxData_SK_Credit.h"
 #include "TaxData_SK_RC360.h"
@@ -33,26 +34,6 @@
 #include <memory>
 
 namespace {
-
-// The single-page and the list answers of a page for one worksheet line: whether a page came back,
-// and how many the list grew by from two held pages.
-struct SheetAnswer
-{
-    bool single = false;
-    int appended = 0;
-};
-
-SheetAnswer askFor(BaseTaxPage &page, int line)
-{
-    QString title;
-    std::unique_ptr<PpgWizardPage> single(page.getWorksheetEditDlg(line, 0, title));
-    std::list<PpgWizardPage *> sheets {nullptr, nullptr};
-    const int count = page.getWorksheetEditDlg(line, 0, title, sheets);
-    sheets.remove(nullptr);
-    for (PpgWizardPage *sheet : sheets)
-        delete sheet;
-    return {single != nullptr, count - 2};
-}
 
 // How many widgets a page binds, and how many of them edit their field.
 struct Bound

@@ -4,6 +4,7 @@
 
 #include "DoubleLineEdit.h"
 #include "PpgWizardPage.h"
+#include "ProvincialPageChecks.h"
 #include "StringLineEdit.h"
 #include "TaxData_YT_Credit.h"
 #include "TaxData_YT_NewC1.h"
@@ -30,26 +31,6 @@
 
 namespace {
 
-struct SheetAnswer
-{
-    bool single = false;
-    int appended = 0;
-};
-
-// The single-page and the list answers of a page for one worksheet line.
-SheetAnswer askFor(BaseTaxPage &page, int line)
-{
-    QString title = QStringLiteral("kept");
-    std::unique_ptr<PpgWizardPage> single(page.getWorksheetEditDlg(line, 0, title));
-    std::list<PpgWizardPage *> sheets {nullptr, nullptr};
-    const int count = page.getWorksheetEditDlg(line, 0, title, sheets);
-    sheets.remove(nullptr);
-    for (PpgWizardPage *sheet : sheets)
-        delete sheet;
-    EXPECT_EQ(title, QStringLiteral("kept")) << line;
-    return {single != nullptr, count - 2};
-}
-
 // The forward links are the page's own business; the test reads them.
 class OpenCreditPage : public TaxForm_YT_Credit_tab1
 {
@@ -57,16 +38,6 @@ public:
     using TaxForm_YT_Credit_tab1::m_mapForwardInfo;
     using TaxForm_YT_Credit_tab1::TaxForm_YT_Credit_tab1;
 };
-
-// Every page of a form, bound; the caller owns them.
-std::list<BaseTaxPage *> pagesOf(CTaxData_Form &form)
-{
-    std::list<BaseTaxPage *> pages;
-    EXPECT_EQ(form.getUIPages(pages, nullptr), 1);
-    for (BaseTaxPage *page : pages)
-        page->syncData();
-    return pages;
-}
 
 } // namespace
 
@@ -134,6 +105,8 @@ TEST(YukonPages, yt428_pages_open_their_worksheets)
         const SheetAnswer answer = askFor(*c.page, c.line);
         EXPECT_EQ(answer.single, c.single) << c.line;
         EXPECT_EQ(answer.appended, c.appended) << c.line;
+        EXPECT_EQ(answer.title, QStringLiteral("kept")) << c.line;
+        EXPECT_EQ(answer.listTitle, QStringLiteral("kept")) << c.line;
     }
 }
 

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "BaseTaxPage.h"
+#include "DesignedPage.h"
+
+namespace Ui {
+class TaxForm_BC_T1014_tab1;
+}
+
+// T1014 page 1: the basic, completion and certification credits of the levels completed.
+class TaxForm_BC_T1014_tab1 : public DesignedPage<BaseTaxPage, Ui::TaxForm_BC_T1014_tab1>
+{
+    Q_OBJECT
+
+public:
+    TaxForm_BC_T1014_tab1(int pageNumber, CTaxData_Form *form, QWidget *owner);
+
+    void AssociateFormData() override;
+};

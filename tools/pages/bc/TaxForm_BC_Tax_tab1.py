@@ -1,0 +1,79 @@
+"""BC428 page 1: Part A, tax on taxable income, and Part B up to line 35. Lines 17, 24 and 34
+open their worksheets; the spouse's base amount of line 18 is worked out at each calculation
+and has no key of its own."""
+
+from pagegen.rows import CALCULATED, Amount, Caption, Heading, Rule, Total
+
+LAYOUT = 'credit_grid'
+
+RIGHT_CAPTIONS = set()
+
+LINE_NUMBERS = {'fld_age_amount': 58080, 'fld_5817': 58175, 'fld_adoption': 58330}
+
+TOOLTIPS = {'fld_adoption': 'Please enter adoption expenses from federal field 31300.'}
+
+ROWS = [
+    Rule(),
+    Heading('Part A - British Columbia tax on taxable income'),
+    Amount('fld_t1_260', 'Enter your taxable income from line 26000 of your return.',
+           state=CALCULATED, column='inner', line='1'),
+    Amount('fld_t1_260_again', 'Enter the amount from line 1', state=CALCULATED,
+           column='inner', line='2'),
+    Amount('fld_basic_inc', 'Income threshold', code='-', state=CALCULATED, column='inner',
+           line='3'),
+    Amount('fld_margin_inc', 'Line 2 minus line 3', code='=', state=CALCULATED, column='inner',
+           line='4'),
+    Amount('fld_rate', 'Provincial tax rate', code='X', state=CALCULATED, column='inner',
+           line='5'),
+    Amount('fld_margin_tax', 'Multiply line 4 by line 5', code='=', state=CALCULATED,
+           column='inner', line='6'),
+    Amount('fld_base_tax', 'Tax on income threshold', code='+', state=CALCULATED,
+           column='inner', line='7'),
+    Amount('fld_total_tax', 'Add lines 6 and 7', result='Tax on taxable income', code='=',
+           state=CALCULATED, line='8'),
+    Caption('Part B - British Columbia non-refundable tax credits'),
+    Amount('fld_base_amount', 'Basic personal amount (claim $11,981)', code='58040', line='16'),
+    Amount('fld_age_amount', 'Age amount (for age 65 and over)(use worksheet BC428, max $5,373)',
+           code='58080+', line='17'),
+    Caption('Spouse or common-law partner amount'),
+    Amount('fld_11_a', 'Base amount', column='inner', line='18'),
+    Amount('fld_Spouse236FromT1', 'Minus: his or her net income from page 1 of your return',
+           code='-', column='inner', line='19'),
+    Total('fld_spouse_amount', "Result: (if negative, enter '0')(maximum $10,259)", code='=',
+          copy='fld_spouse_amount_1', copy_code='58120+', marks='=>', state='entry',
+          line='20'),
+    Caption('Amount for an eligible dependant'),
+    Amount('fld_dep_base_amt', 'Base amount', state=CALCULATED, column='inner', line='21'),
+    Amount('fld_Dep236FromT1', "Minus: eligible dependant's net income from line 23600 of "
+           "their return", code='-', state=CALCULATED, column='inner', line='22'),
+    Total('fld_dep_amount', "Line 21 minus line 22 (if negative, enter '0')($10,259)",
+          code='=', copy='fld_dep_amount_1', copy_code='58160+', marks='=>', state='entry',
+          line='23'),
+    Amount('fld_5817', 'British Columbia caregiver amount', code='58175+', line='24'),
+    Amount('fld_after_58160', 'Add lines 16, 17, 20, 23, and 24.', code='=', state=CALCULATED,
+           line='25'),
+    Caption('CPP and QPP contributions:'),
+    Amount('fld_cpp_emp', '(amount from line 30800 of your return)', code='58240+',
+           column='inner', line='27'),
+    Amount('fld_cpp_self', '(amount from line 31000 of your return)', code='58280+',
+           column='inner', line='28'),
+    Caption('Employment insurance premiums:'),
+    Amount('fld_ei', '(amount from line 31200 of your return)', code='58300+', column='inner',
+           line='29'),
+    Amount('fld_5829', '(amount from line 31217 of your return)', code='58305+',
+           column='inner', line='30'),
+    Amount('fld_5830', "Volunteer firefighters' amount", code='58315+', column='inner',
+           line='31'),
+    Amount('fld_5845', "Search and rescue volunteers' amount", code='58316+', column='inner',
+           line='32'),
+    Total('fld_after_58305', 'Add lines 27 to 32.', code='=', copy='fld_after_58305_1',
+          copy_code='+', marks='=>', line='33'),
+    Caption('Adoption expenses'),
+    Amount('fld_adoption', '(amount from line 31300 of your return)', code='58330+',
+           line='34'),
+    Amount('fld_b4_58360', 'Add lines 26, 33, and 34.', code='=', state=CALCULATED,
+           line='35'),
+    Rule(),
+]
+
+GRIDS = [('gridLayout', ROWS)]
