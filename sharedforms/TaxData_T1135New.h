@@ -2,9 +2,12 @@
 
 #include "CBoolField.h"
 #include "CDateField.h"
+#include "CFloatField.h"
 #include "CIntField.h"
 #include "CStringField.h"
 #include "CTaxData_Form.h"
+
+#include <QStringList>
 
 #include <list>
 #include <map>
@@ -34,6 +37,7 @@ public:
     };
 
     TaxData_T1135New();
+    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
 
     bool isIndividual() const;
     int Calculate() override;
@@ -82,4 +86,34 @@ public:
     CIntField fld_iFilingStatus {NotFiled, 0};
     CStringField fld_FilingTime {"", 20};
     CStringField fld_Confirmation {"", 40};
+
+    // Part A, the simplified reporting method (total cost under $250,000): the kinds of
+    // specified foreign property held in the year, the three countries with the highest cost,
+    // and the income and the gain or loss of all that property.
+    CBoolField fld_bFundsAbroad {0, 0, 0, 0, FileVersion::Current};
+    CBoolField fld_bNonResidentShares {0, 0, 0, 0, FileVersion::Current};
+    CBoolField fld_bNonResidentDebt {0, 0, 0, 0, FileVersion::Current};
+    CBoolField fld_bNonResidentTrust {0, 0, 0, 0, FileVersion::Current};
+    CBoolField fld_bRealPropertyAbroad {0, 0, 0, 0, FileVersion::Current};
+    CBoolField fld_bOtherPropertyAbroad {0, 0, 0, 0, FileVersion::Current};
+    CBoolField fld_bDealerHeldProperty {0, 0, 0, 0, FileVersion::Current};
+    // Three-letter country codes.
+    CStringField fld_Country1 {0, "", 3, FileVersion::Current};
+    CStringField fld_Country2 {0, "", 3, FileVersion::Current};
+    CStringField fld_Country3 {0, "", 3, FileVersion::Current};
+    CFloatField fld_PartAIncome {0.0, 0, false, FileVersion::Current};
+    CFloatField fld_PartAGain {0.0, 0, false, FileVersion::Current};
+
+    // The Part A element of the document, empty when no kind of property is ticked.
+    CString partAElement() const;
+
+private:
+    struct PropertyKind
+    {
+        const CBoolField TaxData_T1135New::*box;
+        const char *element;
+    };
+    static const PropertyKind s_propertyKinds[];
+    bool partAUsed() const;
+    QStringList partACountries() const;
 };

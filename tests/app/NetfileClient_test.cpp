@@ -116,7 +116,7 @@ TEST(NetfileRequests, the_statement_is_cut_from_the_document_and_wrapped_in_the_
                              "</t1135:ForeignIncomeVerificationStatement>trailing";
     ASSERT_EQ(NetfileClient::GetNetfileRequest(values, document, request), 0);
     const QString text = request.toQString();
-    EXPECT_TRUE(text.contains("<t1rq:TaxReturnForm>\n<t1135:ForeignIncomeVerificationStatement>x"
+    EXPECT_TRUE(text.contains("<t1rq:TaxReturnForm>\r\n<t1135:ForeignIncomeVerificationStatement>x"
                               "</t1135:ForeignIncomeVerificationStatement></t1rq:TaxReturnForm>"));
     EXPECT_TRUE(text.contains("<t1rq:NetfileAccessCode>A&lt;1</t1rq:NetfileAccessCode>"));
     EXPECT_FALSE(text.contains("trailing"));
