@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -93,7 +94,8 @@ protected:
         startSingleReturn(
             *family->_getIndvTaxData(CFamilyTaxData::FilerIndex), Province::NonResident);
         TaxData_T1135New *form = withT1135 ? addT1135() : nullptr;
-        window = std::make_unique<Form_Return>(nullptr, family, nullptr, nullptr, 1, 0, 10);
+        QFileInfo file(runFolder.filePath(QStringLiteral("lee.r23")));
+        window = std::make_unique<Form_Return>(&file, family, nullptr, nullptr, 1, 0, 10);
         return form;
     }
 
@@ -179,6 +181,11 @@ TEST_F(T1135OnlineFiling,
     // The status is new data: closing asks to save it.
     EXPECT_FALSE(changedBefore);
     EXPECT_TRUE(window->isChanged());
+    user.questionAnswer = QMessageBox::Cancel;
+    CString closedPath;
+    EXPECT_EQ(window->onCloseReturn(closedPath), 0);
+    EXPECT_TRUE(user.calls.last().text.startsWith(
+        "Do you want to save changed data to return file before closing?"));
 
     // The filing is reported to the e-signature service too.
     bool reported = false;
