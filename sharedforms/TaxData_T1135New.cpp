@@ -4,6 +4,7 @@
 #include "TaxForm_T1135New_tab2.h"
 
 #include "DateUtils.h"
+#include "MyDataStream.h"
 #include "TemplateFiller.h"
 #include "Validators.h"
 
@@ -101,6 +102,63 @@ const TaxData_T1135New::PropertyKind TaxData_T1135New::s_propertyKinds[] = {
     {&TaxData_T1135New::fld_bOtherPropertyAbroad, "OtherPropertyOutsideCanadaIndicator"},
     {&TaxData_T1135New::fld_bDealerHeldProperty, "CanadianDealerHeldPropertyIndicator"},
 };
+
+std::vector<CField *> TaxData_T1135New::partAFields()
+{
+    return {&fld_bFundsAbroad,
+        &fld_bNonResidentShares,
+        &fld_bNonResidentDebt,
+        &fld_bNonResidentTrust,
+        &fld_bRealPropertyAbroad,
+        &fld_bOtherPropertyAbroad,
+        &fld_bDealerHeldProperty,
+        &fld_Country1,
+        &fld_Country2,
+        &fld_Country3,
+        &fld_PartAIncome,
+        &fld_PartAGain};
+}
+
+void TaxData_T1135New::FillTestPrintData()
+{
+    CTaxData_Form::FillTestPrintData();
+    // The printed form's reader knows the fields of the record's list only: Part A stays blank
+    // in the print test return.
+    for (CField *field : partAFields())
+        field->ResetToDefault();
+}
+
+void TaxData_T1135New::SerializeBody(unsigned version, const CString &passText, MyDataStream &ar)
+{
+    CTaxData_Form::SerializeBody(version, passText, ar);
+    if (!ar.ok())
+        return;
+    // Part A follows under its own layout number, and only when something of it is entered, so
+    // a form without it keeps the bytes it always had.
+    const qint32 partALayout = 1;
+    std::vector<CField *> fields = partAFields();
+    if (ar.IsStoring()) {
+        TaxData_T1135New blank;
+        const std::vector<CField *> defaults = blank.partAFields();
+        bool entered = false;
+        for (std::size_t i = 0; i < fields.size(); ++i)
+            entered = entered || !fields[i]->ValueEquals(*defaults[i]);
+        if (!entered)
+            return;
+        ar << partALayout;
+    } else {
+        if (ar.atEnd())
+            return;
+        qint32 layout = 0;
+        ar >> layout;
+        if (layout != partALayout) {
+            ar.setStatus(MyDataStream::ReadCorruptData);
+            return;
+        }
+    }
+    for (CField *field : fields)
+        field->Serialize(kPartATrails, ar);
+}
 
 bool TaxData_T1135New::partAUsed() const
 {

@@ -159,6 +159,14 @@ TEST_F(EsignService, e_delivery_uploads_the_pdf_with_its_items_and_shows_the_ans
 
     window->_SubmitDocDelivery(Form::T1135, "empty@example.test", "046454286", "Ann", CString(pdf));
     EXPECT_EQ(lastMessage(), "Invalid result returned.{\"message\": \"\"}");
+
+    // Nobody listens: the transport failure is told as such, and nothing was sent.
+    const int sent = standIn.requests().size();
+    Form_Return::appConfig().PennaroServer = "127.0.0.1:1";
+    window->_SubmitDocDelivery(
+        Form::T1135, "client@example.test", "046454286", "Ann", CString(pdf));
+    EXPECT_EQ(lastMessage(), "Network query failed, check firewall settings.");
+    EXPECT_EQ(standIn.requests().size(), sent);
 }
 
 TEST_F(EsignService, the_status_query_stores_only_a_completed_time_that_reads_as_one)

@@ -1,5 +1,8 @@
 #include "TaxData_T1135New.h"
 
+#include "MyDataStream.h"
+
+#include <QBuffer>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -241,6 +244,57 @@ TEST_F(T1135Form, part_a_needs_a_kind_and_a_country_and_takes_only_three_letter_
         if (c.message && !messages.empty())
             EXPECT_EQ(messages.front().toQString(), QString(c.message));
     }
+}
+
+QByteArray stored(TaxData_T1135New &form)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    MyDataStream out(&buffer, true);
+    EXPECT_EQ(form.Serialize(FileVersion::Current, CString(), out), 0);
+    return bytes;
+}
+
+int readBack(const QByteArray &bytes, TaxData_T1135New &form)
+{
+    QByteArray copy = bytes;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    MyDataStream in(&buffer, false);
+    return form.Serialize(FileVersion::Current, CString(), in);
+}
+
+TEST_F(T1135Form, part_a_trails_the_record_only_when_entered_and_reads_back)
+{
+    // Without Part A the record is the one stored before Part A existed.
+    TaxData_T1135New plain;
+    plain.fld_FirstName = "Ann";
+    const QByteArray without = stored(plain);
+    TaxData_T1135New read;
+    ASSERT_EQ(readBack(without, read), 0);
+    EXPECT_EQ(read.fld_FirstName.value, CString("Ann"));
+    EXPECT_FALSE(read.fld_bFundsAbroad.IsChecked());
+
+    plain.fld_bNonResidentTrust = 1;
+    plain.fld_Country2 = "GBR";
+    plain.fld_PartAGain = -12.5;
+    const QByteArray with = stored(plain);
+    EXPECT_GT(with.size(), without.size());
+    TaxData_T1135New again;
+    ASSERT_EQ(readBack(with, again), 0);
+    EXPECT_TRUE(again.fld_bNonResidentTrust.IsChecked());
+    EXPECT_EQ(again.fld_Country2.value, CString("GBR"));
+    EXPECT_DOUBLE_EQ(again.fld_PartAGain.value, -12.5);
+    EXPECT_FALSE(again.fld_bFundsAbroad.IsChecked());
+
+    // A Part A of a layout this edition does not know is a damaged record, not a guess.
+    QByteArray unknown = with;
+    // The layout number follows the fields stored before Part A, little-endian.
+    ASSERT_EQ(unknown[without.size()], char(1));
+    unknown[without.size()] = char(9);
+    TaxData_T1135New damaged;
+    EXPECT_NE(readBack(unknown, damaged), 0);
 }
 
 TEST_F(T1135Form, complete_individual_form_passes_validation)
