@@ -1,6 +1,7 @@
 // The return window's e-signature and e-delivery exchanges against the stand-in service.
 #include "Form_Return.h"
 
+#include "BaseTaxPage.h"
 #include "CFamilyTaxData.h"
 #include "CMultiProvsTaxMgr.h"
 #include "CT1AppConfig.h"
@@ -9,12 +10,16 @@
 #include "LoopbackTlsStandIn.h"
 #include "RecordingMessageHandler.h"
 #include "SampleReturns.h"
+#include "StringLineEdit.h"
 #include "TaxData_T183New.h"
 
 #include <QApplication>
 #include <QDateTime>
 #include <QFile>
+#include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUrlQuery>
 
 #include <gtest/gtest.h>
@@ -240,6 +245,25 @@ TEST_F(EsignService, the_pages_events_query_without_printing_and_a_missing_form_
 
     window->OnSubmitPennaroForm(Form::T1013);
     EXPECT_EQ(lastMessage(), "Form[T1013] is not in the tax return.");
+}
+
+TEST_F(EsignService, the_t183_pages_status_button_reads_the_signing_back_into_the_page)
+{
+    std::list<BaseTaxPage *> pages;
+    ASSERT_EQ(t183()->getUIPages(pages, window.get()), 1);
+    std::unique_ptr<BaseTaxPage> page(pages.front());
+    page->syncData();
+    auto *requestId = page->findChild<StringLineEdit *>(QStringLiteral("fld_ESignRequestId"));
+    requestId->setFocus();
+    QTest::keyClicks(requestId, QStringLiteral("sr-completed"));
+    page->findChild<QPushButton *>(QStringLiteral("btnGetSignatureStatus"))->click();
+
+    EXPECT_EQ(requestsTo("/api/signature-requests/sr-completed").size(), 1);
+    EXPECT_EQ(t183()->fld_iESigned.value, 1);
+    page->GetDataFromDoc();
+    const QDateTime signedAt = QDateTime(QDate(2024, 3, 1), QTime(15, 4, 5), Qt::UTC).toLocalTime();
+    EXPECT_EQ(page->findChild<QLabel *>(QStringLiteral("lblSignedTime"))->text(),
+        "Signed on " + signedAt.toString("yyyy-MM-dd hh:mm:ss"));
 }
 
 TEST(MaskedSin, keeps_the_first_and_last_three_characters)
