@@ -140,8 +140,15 @@ TEST(NetfileRequests, the_statement_is_cut_from_the_document_and_wrapped_in_the_
         {"firsttime", "0"},
         {"origip", "0.0.0.0"},
         {"accesscode", "A<1"}};
-    CString request;
+    CString request = "kept";
     EXPECT_EQ(NetfileClient::GetNetfileRequest(values, "no statement", request), -1);
+    // The end before the start is no statement either; the output is left as it was.
+    EXPECT_EQ(NetfileClient::GetNetfileRequest(values,
+                  "</t1135:ForeignIncomeVerificationStatement>"
+                  "<t1135:ForeignIncomeVerificationStatement>",
+                  request),
+        -1);
+    EXPECT_EQ(request, CString("kept"));
     const CString document = "<?xml version=\"1.0\"?><t1135:ForeignIncomeVerificationStatement>x"
                              "</t1135:ForeignIncomeVerificationStatement>trailing";
     ASSERT_EQ(NetfileClient::GetNetfileRequest(values, document, request), 0);
