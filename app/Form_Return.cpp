@@ -19,6 +19,7 @@
 #include "DlgPrintOption_Info.h"
 #include "DlgTaxPlanning.h"
 #include "DlgValidationMsgs.h"
+#include "ESignatureEvent.h"
 #include "EventForwardEdit.h"
 #include "FileUtils.h"
 #include "FolderView.h"
@@ -517,16 +518,16 @@ bool Form_Return::event(QEvent *event)
         }
         return true;
     }
-    case 1831:
+    case ESignatureEvent::SendT183:
         OnSubmitPennaroForm(Form::T183);
         return true;
-    case 1832:
+    case ESignatureEvent::T183Status:
         OnGetPennaroFormTime(Form::T183);
         return true;
-    case 1871:
+    case ESignatureEvent::SendRC71:
         OnSubmitPennaroForm(Form::RC71);
         return true;
-    case 1872:
+    case ESignatureEvent::RC71Status:
         OnGetPennaroFormTime(Form::RC71);
         return true;
     case 1873:

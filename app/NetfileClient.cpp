@@ -284,7 +284,8 @@ CString NetfileClient::redactedRequest(const CString &request)
 {
     static const QRegularExpression identity(QStringLiteral(
         "(<(tp:TaxpayerSocialInsuranceNumber|tp:TaxpayerBirthDate|t1rq:NetfileAccessCode"
-        "|comm:GivenName|t1rq:SecondName|comm:FamilyName)>)[^<]*(</\\2>)"));
+        "|comm:GivenName|t1rq:SecondName|comm:FamilyName|ccms:SocialInsuranceNumber)>)[^<]*"
+        "(</\\2>)"));
     QString text = request.toQString();
     text.replace(identity, QStringLiteral("\\1****\\3"));
     return CString(text);

@@ -11,6 +11,7 @@ class CTaxData_RC71 : public CTaxData_Form
 
 public:
     CTaxData_RC71();
+    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
 
     int Calculate01();
 

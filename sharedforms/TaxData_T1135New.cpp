@@ -1,9 +1,14 @@
 #include "TaxData_T1135New.h"
 
+#include "TaxForm_T1135New_tab1.h"
+#include "TaxForm_T1135New_tab2.h"
+
 #include "DateUtils.h"
+#include "MyDataStream.h"
 #include "TemplateFiller.h"
 #include "Validators.h"
 
+#include <QRegularExpression>
 #include <QTemporaryFile>
 
 namespace {
@@ -73,6 +78,128 @@ TaxData_T1135New::TaxData_T1135New()
     registerField(fld_iFilingStatus, "fld_iFilingStatus");
     registerField(fld_FilingTime, "fld_FilingTime");
     registerField(fld_Confirmation, "fld_Confirmation");
+    registerField(fld_bFundsAbroad, "fld_bFundsAbroad");
+    registerField(fld_bNonResidentShares, "fld_bNonResidentShares");
+    registerField(fld_bNonResidentDebt, "fld_bNonResidentDebt");
+    registerField(fld_bNonResidentTrust, "fld_bNonResidentTrust");
+    registerField(fld_bRealPropertyAbroad, "fld_bRealPropertyAbroad");
+    registerField(fld_bOtherPropertyAbroad, "fld_bOtherPropertyAbroad");
+    registerField(fld_bDealerHeldProperty, "fld_bDealerHeldProperty");
+    registerField(fld_Country1, "fld_Country1");
+    registerField(fld_Country2, "fld_Country2");
+    registerField(fld_Country3, "fld_Country3");
+    registerField(fld_PartAIncome, "fld_PartAIncome");
+    registerField(fld_PartAGain, "fld_PartAGain");
+}
+
+// The kinds of Part A in the form's order, with their document elements.
+const TaxData_T1135New::PropertyKind TaxData_T1135New::s_propertyKinds[] = {
+    {&TaxData_T1135New::fld_bFundsAbroad, "FundsHeldOutsideCanadaIndicator"},
+    {&TaxData_T1135New::fld_bNonResidentShares, "NonResidentCorporationSharesIndicator"},
+    {&TaxData_T1135New::fld_bNonResidentDebt, "NonResidentIndebtednessIndicator"},
+    {&TaxData_T1135New::fld_bNonResidentTrust, "NonResidentTrustInterestsIndicator"},
+    {&TaxData_T1135New::fld_bRealPropertyAbroad, "RealPropertyOutsideCanadaIndicator"},
+    {&TaxData_T1135New::fld_bOtherPropertyAbroad, "OtherPropertyOutsideCanadaIndicator"},
+    {&TaxData_T1135New::fld_bDealerHeldProperty, "CanadianDealerHeldPropertyIndicator"},
+};
+
+std::vector<CField *> TaxData_T1135New::partAFields()
+{
+    return {&fld_bFundsAbroad,
+        &fld_bNonResidentShares,
+        &fld_bNonResidentDebt,
+        &fld_bNonResidentTrust,
+        &fld_bRealPropertyAbroad,
+        &fld_bOtherPropertyAbroad,
+        &fld_bDealerHeldProperty,
+        &fld_Country1,
+        &fld_Country2,
+        &fld_Country3,
+        &fld_PartAIncome,
+        &fld_PartAGain};
+}
+
+void TaxData_T1135New::FillTestPrintData()
+{
+    CTaxData_Form::FillTestPrintData();
+    // The printed form's reader knows the fields of the record's list only: Part A stays blank
+    // in the print test return.
+    for (CField *field : partAFields())
+        field->ResetToDefault();
+}
+
+void TaxData_T1135New::SerializeBody(unsigned version, const CString &passText, MyDataStream &ar)
+{
+    CTaxData_Form::SerializeBody(version, passText, ar);
+    if (!ar.ok())
+        return;
+    // Part A follows under its own layout number, and only when something of it is entered, so
+    // a form without it keeps the bytes it always had.
+    const qint32 partALayout = 1;
+    std::vector<CField *> fields = partAFields();
+    if (ar.IsStoring()) {
+        TaxData_T1135New blank;
+        const std::vector<CField *> defaults = blank.partAFields();
+        bool entered = false;
+        for (std::size_t i = 0; i < fields.size(); ++i)
+            entered = entered || !fields[i]->ValueEquals(*defaults[i]);
+        if (!entered)
+            return;
+        ar << partALayout;
+    } else {
+        if (ar.atEnd())
+            return;
+        qint32 layout = 0;
+        ar >> layout;
+        if (layout != partALayout) {
+            ar.setStatus(MyDataStream::ReadCorruptData);
+            return;
+        }
+    }
+    for (CField *field : fields)
+        field->Serialize(kPartATrails, ar);
+}
+
+bool TaxData_T1135New::partAUsed() const
+{
+    for (const PropertyKind &kind : s_propertyKinds) {
+        if ((this->*kind.box).IsChecked())
+            return true;
+    }
+    return false;
+}
+
+QStringList TaxData_T1135New::partACountries() const
+{
+    QStringList codes;
+    for (const CStringField *country : {&fld_Country1, &fld_Country2, &fld_Country3}) {
+        const QString code = country->GetTrimedString().toQString().toUpper();
+        if (!code.isEmpty())
+            codes << code;
+    }
+    return codes;
+}
+
+CString TaxData_T1135New::partAElement() const
+{
+    if (!partAUsed())
+        return CString();
+    QString text = QStringLiteral("<t1135:SimplifiedReportingMethod>\r\n");
+    for (const PropertyKind &kind : s_propertyKinds) {
+        // Yes/no answers go as "1" and "2".
+        text += QStringLiteral("<t1135:%1>%2</t1135:%1>\r\n")
+                    .arg(QLatin1String(kind.element),
+                        (this->*kind.box).IsChecked() ? QStringLiteral("1") : QStringLiteral("2"));
+    }
+    for (const QString &code : partACountries())
+        text += QStringLiteral("<t1135:CountryCode>%1</t1135:CountryCode>\r\n")
+                    .arg(code.toHtmlEscaped());
+    text += QStringLiteral("<t1135:IncomeAmount>%1</t1135:IncomeAmount>\r\n")
+                .arg(fld_PartAIncome.value, 0, 'f', 2);
+    text += QStringLiteral("<t1135:GainLossAmount>%1</t1135:GainLossAmount>\r\n")
+                .arg(fld_PartAGain.value, 0, 'f', 2);
+    text += QStringLiteral("</t1135:SimplifiedReportingMethod>\r\n");
+    return CString(text);
 }
 
 bool TaxData_T1135New::isIndividual() const
@@ -103,6 +230,19 @@ int TaxData_T1135New::Validate(unsigned char, std::list<CString> &messages)
     if (!fld_TaxYearStart.IsValid() || !fld_TaxYearEnd.IsValid()
         || fld_TaxYearEnd.value < fld_TaxYearStart.value)
         messages.push_back("T1135: enter a tax year that ends after it starts.");
+    if (!partAUsed()) {
+        messages.push_back(
+            "T1135: tick in Part A each kind of specified foreign property held in the year.");
+    } else if (partACountries().isEmpty()) {
+        messages.push_back("T1135: enter in Part A at least one country code.");
+    }
+    static const QRegularExpression countryCode(QStringLiteral("^[A-Z]{3}$"));
+    for (const QString &code : partACountries()) {
+        if (!countryCode.match(code).hasMatch())
+            messages.push_back(
+                CString(QStringLiteral("T1135: the country code \"%1\" is not a three-letter code.")
+                            .arg(code)));
+    }
     return int(messages.size() - before);
 }
 
@@ -152,6 +292,8 @@ int TaxData_T1135New::getT1135XMLContent(CString &out, const std::map<std::strin
 
     CString body;
     int result = fillTemplateText(body, filled, "t1135sect2");
+    // The foreign-property detail lies between the identification and the certification.
+    body += partAElement();
     if (result == TemplateFilled)
         result = fillTemplateText(body, filled, "t1135sect3");
     if (result == TemplateFilled)
@@ -170,4 +312,11 @@ void TaxData_T1135New::updateFilingStatus(int status, const CString &text, const
     }
     fld_iFilingStatus = status;
     fld_FilingTime = timeText;
+}
+
+int TaxData_T1135New::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
+{
+    pages.push_back(new TaxForm_T1135New_tab1(1, this, owner));
+    pages.push_back(new TaxForm_T1135New_tab2(2, this, owner));
+    return 1;
 }

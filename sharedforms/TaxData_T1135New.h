@@ -2,13 +2,17 @@
 
 #include "CBoolField.h"
 #include "CDateField.h"
+#include "CFloatField.h"
 #include "CIntField.h"
 #include "CStringField.h"
 #include "CTaxData_Form.h"
 
+#include <QStringList>
+
 #include <list>
 #include <map>
 #include <string>
+#include <vector>
 
 // Form T1135, foreign income verification statement, with what its online filing needs: the
 // filer's identification, the certification and preparer blocks, and the last filing result.
@@ -34,9 +38,11 @@ public:
     };
 
     TaxData_T1135New();
+    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
 
     bool isIndividual() const;
     int Calculate() override;
+    void FillTestPrintData() override;
     int Validate(unsigned char purpose, std::list<CString> &messages) override;
     // Appends the document body to out: the part 2 and part 3 templates (their texts under
     // "t1135sect2" and "t1135sect3" in values) filled with this form's values. Returns 0, or the
@@ -82,4 +88,42 @@ public:
     CIntField fld_iFilingStatus {NotFiled, 0};
     CStringField fld_FilingTime {"", 20};
     CStringField fld_Confirmation {"", 40};
+
+    // Part A came after records of this form were stored: it trails the record (SerializeBody)
+    // rather than standing in the field list, so a stored record reads and writes back unchanged.
+    static constexpr unsigned kPartATrails = FileVersion::LastPossible;
+
+    // Part A, the simplified reporting method (total cost under $250,000): the kinds of
+    // specified foreign property held in the year, the three countries with the highest cost,
+    // and the income and the gain or loss of all that property.
+    CBoolField fld_bFundsAbroad {0, 0, 0, 0, kPartATrails};
+    CBoolField fld_bNonResidentShares {0, 0, 0, 0, kPartATrails};
+    CBoolField fld_bNonResidentDebt {0, 0, 0, 0, kPartATrails};
+    CBoolField fld_bNonResidentTrust {0, 0, 0, 0, kPartATrails};
+    CBoolField fld_bRealPropertyAbroad {0, 0, 0, 0, kPartATrails};
+    CBoolField fld_bOtherPropertyAbroad {0, 0, 0, 0, kPartATrails};
+    CBoolField fld_bDealerHeldProperty {0, 0, 0, 0, kPartATrails};
+    // Three-letter country codes.
+    CStringField fld_Country1 {0, "", 3, kPartATrails};
+    CStringField fld_Country2 {0, "", 3, kPartATrails};
+    CStringField fld_Country3 {0, "", 3, kPartATrails};
+    CFloatField fld_PartAIncome {0.0, 0, false, kPartATrails};
+    CFloatField fld_PartAGain {0.0, 0, false, kPartATrails};
+
+    // The Part A element of the document, empty when no kind of property is ticked.
+    CString partAElement() const;
+
+protected:
+    void SerializeBody(unsigned version, const CString &passText, MyDataStream &ar) override;
+
+private:
+    struct PropertyKind
+    {
+        const CBoolField TaxData_T1135New::*box;
+        const char *element;
+    };
+    static const PropertyKind s_propertyKinds[];
+    bool partAUsed() const;
+    QStringList partACountries() const;
+    std::vector<CField *> partAFields();
 };

@@ -16,6 +16,7 @@ class TaxData_T183New : public CTaxData_Form
 
 public:
     TaxData_T183New();
+    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
 
     int Calculate01();
     // The document control number as entered, without surrounding blanks.

@@ -9,14 +9,18 @@
 #include "LoopbackTlsStandIn.h"
 #include "RecordingMessageHandler.h"
 #include "SampleReturns.h"
+#include "SampleT1135.h"
 #include "StyledCheckBox.h"
 #include "TaxData_T1135New.h"
+#include "TaxData_T1New.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -70,11 +74,14 @@ protected:
         config.NETFILESERVER = CString(standIn.host());
         config.MODEDEBUG = true;
         config.NetfileSoftwareCode = "QL23";
+        savedServer = config.PennaroServer;
+        savedProof = config.PennaroProofKey;
         CFormFilingDlg::setRunFolder(runFolder.path());
     }
     void TearDown() override
     {
         window.reset();
+        reportFilings(false);
         CFormFilingDlg::setRunFolder(QString());
         Form_Return::appConfig().MODEDEBUG = false;
         CMultiProvsTaxMgr::setLibraryFolder(QString());
@@ -87,7 +94,8 @@ protected:
         startSingleReturn(
             *family->_getIndvTaxData(CFamilyTaxData::FilerIndex), Province::NonResident);
         TaxData_T1135New *form = withT1135 ? addT1135() : nullptr;
-        window = std::make_unique<Form_Return>(nullptr, family, nullptr, nullptr, 1, 0, 10);
+        QFileInfo file(runFolder.filePath(QStringLiteral("lee.r23")));
+        window = std::make_unique<Form_Return>(&file, family, nullptr, nullptr, 1, 0, 10);
         return form;
     }
 
@@ -95,14 +103,18 @@ protected:
     {
         auto *form = dynamic_cast<TaxData_T1135New *>(
             family->getCurIndvTaxData()->GetFormData(Form::T1135, true));
-        form->fld_FirstName = "Ann";
-        form->fld_LastName = "Lee";
-        form->fld_SIN = "130692544";
-        form->fld_Address = "1 Main St";
-        form->fld_City = "Paris";
-        form->fld_Prov = "ON";
-        form->fld_PostalCode = "K1A0B1";
-        return form;
+        return &fillSampleT1135(*form);
+    }
+
+    // Filings are reported to the e-signature stand-in under its account, or not at all.
+    void reportFilings(bool on)
+    {
+        CT1AppConfig &config = Form_Return::appConfig();
+        config.FilingReport = on;
+        config.PennaroServer = on ? CString(standIn.host()) : savedServer;
+        config.PennaroEmail = on ? "preparer@example.test" : "";
+        config.PennaroPswd = on ? CString(QString::fromUtf8("s3cret-\u00e9:x")) : CString();
+        config.PennaroProofKey = on ? CString(LoopbackTlsStandIn::kProofKey) : savedProof;
     }
 
     int fileWithTestCase(const char *testCase)
@@ -128,6 +140,8 @@ protected:
     }
 
     LoopbackTlsStandIn standIn;
+    CString savedServer;
+    CString savedProof;
     QTemporaryDir runFolder;
     FilingUser user;
     CFamilyTaxData *family = nullptr;
@@ -150,12 +164,7 @@ TEST_F(T1135OnlineFiling,
     an_accepted_filing_stores_the_confirmation_logs_it_and_leaves_the_return_changed)
 {
     TaxData_T1135New *form = open(true);
-    CT1AppConfig &config = Form_Return::appConfig();
-    config.FilingReport = true;
-    config.PennaroServer = CString(standIn.host());
-    config.PennaroEmail = "preparer@example.test";
-    config.PennaroPswd = CString(QString::fromUtf8("s3cret-\u00e9:x"));
-    config.PennaroProofKey = LoopbackTlsStandIn::kProofKey;
+    reportFilings(true);
     const bool changedBefore = window->isChanged();
     EXPECT_EQ(fileWithTestCase("1"), 0);
     EXPECT_TRUE(user.termsShown);
@@ -172,6 +181,11 @@ TEST_F(T1135OnlineFiling,
     // The status is new data: closing asks to save it.
     EXPECT_FALSE(changedBefore);
     EXPECT_TRUE(window->isChanged());
+    user.questionAnswer = QMessageBox::Cancel;
+    CString closedPath;
+    EXPECT_EQ(window->onCloseReturn(closedPath), 0);
+    EXPECT_TRUE(user.calls.last().text.startsWith(
+        "Do you want to save changed data to return file before closing?"));
 
     // The filing is reported to the e-signature service too.
     bool reported = false;
@@ -180,9 +194,7 @@ TEST_F(T1135OnlineFiling,
             || (request["path"].toString() == "/api/filing"
                 && request["body"].toString().contains("confirmation_code=CONF-123"));
     EXPECT_TRUE(reported);
-    config.FilingReport = false;
-    config.PennaroEmail = "";
-    config.PennaroPswd = "";
+    reportFilings(false);
 
     const QStringList requests = filingRequests();
     ASSERT_EQ(requests.size(), 1);
@@ -234,13 +246,7 @@ TEST_F(T1135OnlineFiling, with_the_spouse_current_the_spouses_t1135_is_filed)
     buildCoupledReturn(*family, Province::ON);
     IndividualTaxData *spouse = family->_getIndvTaxData(CFamilyTaxData::SpouseIndex);
     auto *form = dynamic_cast<TaxData_T1135New *>(spouse->GetFormData(Form::T1135, true));
-    form->fld_FirstName = "Bob";
-    form->fld_LastName = "Lee";
-    form->fld_SIN = "130692544";
-    form->fld_Address = "1 Main St";
-    form->fld_City = "Paris";
-    form->fld_Prov = "ON";
-    form->fld_PostalCode = "K1A0B1";
+    fillSampleT1135(*form, "Bob");
     window = std::make_unique<Form_Return>(nullptr, family, nullptr, nullptr, 1, 0, 10);
     // The user picks the spouse in the window's person box.
     auto *people = window->findChild<QComboBox *>(QStringLiteral("comboBox"));
@@ -268,6 +274,37 @@ TEST_F(T1135OnlineFiling, enter_in_the_filing_dialog_cancels)
     EXPECT_TRUE(cancel->isDefault());
     EXPECT_EQ(dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->text(),
         "Submit T1135");
+}
+
+TEST_F(T1135OnlineFiling, no_secret_reaches_a_file_of_the_run_folder)
+{
+    open(true);
+    auto *t1
+        = dynamic_cast<TaxData_T1New *>(family->getCurIndvTaxData()->GetFormData(Form::T1, false));
+    ASSERT_NE(t1, nullptr);
+    t1->fld_iFirstTimeFiler = 1;
+    t1->fld_nac = "AC7Q2Z";
+    reportFilings(true);
+    // Accepted, refused, faulted, dropped: every path that writes the trace or the log.
+    for (const char *testCase : {"1", "3", "4", "6"})
+        EXPECT_EQ(fileWithTestCase(testCase), 0) << testCase;
+    reportFilings(false);
+    ASSERT_TRUE(filingRequests().first().contains("AC7Q2Z"));
+
+    const QStringList files = QDir(runFolder.path()).entryList(QDir::Files);
+    EXPECT_TRUE(files.contains("netfilelog.txt"));
+    EXPECT_TRUE(files.contains("netfileresult.ws"));
+    for (const QString &name : files) {
+        const QByteArray text = fileText(name);
+        for (const char *secret : {"046454286",
+                 "130692544",
+                 "1980-03-14",
+                 "AC7Q2Z",
+                 "s3cret",
+                 "tok-good-123",
+                 LoopbackTlsStandIn::kProofKey})
+            EXPECT_FALSE(text.contains(secret)) << name.toStdString() << ": " << secret;
+    }
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "CTaxData_Schedule_3.h"
 #include "CTaxData_T1221.h"
 #include "CTaxData_T1223.h"
+#include "CTaxData_RC71.h"
 #include "CTaxData_T1DD.h"
 #include "CTaxData_T2222.h"
 #include "CWizData_Dependant.h"
@@ -42,6 +43,8 @@
 #include "TaxData_MB_428A.h"
 #include "TaxData_MB_Sch11.h"
 #include "TaxData_MB_Sch2.h"
+#include "TaxData_T1135New.h"
+#include "TaxData_T183New.h"
 #include "TaxData_T1241New.h"
 #include "TaxData_T1005.h"
 #include "TaxData_T1256New.h"
@@ -448,6 +451,8 @@
 #include "TaxForm_SK_Tax_tab1.h"
 #include "TaxForm_SK_Tax_tab2.h"
 #include "TaxForm_SK_Tax_tab3.h"
+#include "TaxForm_T1135New_tab1.h"
+#include "TaxForm_T1135New_tab2.h"
 #include "TaxForm_T1237_tab1.h"
 #include "TaxForm_T1279_tab1.h"
 #include "CTaxData_BC_T1014.h"
@@ -475,6 +480,8 @@
 #include "TaxForm_T1014_2_tab1.h"
 #include "TaxForm_T1231_tab1.h"
 #include "TaxForm_T1356_tab1.h"
+#include "TaxForm_T183New_tab1.h"
+#include "TaxForm_RC71_tab1.h"
 
 #include <gtest/gtest.h>
 
@@ -966,6 +973,10 @@ std::vector<PageFactory> everyPage()
                 return new WST1F41300_tab1(&f.t1.fld_ws_41300, &f.t1, nullptr);
             }},
         schedulePage<TaxForm_Sch5_tab1, TaxData_Sch5>("TaxForm_Sch5_tab1"),
+        schedulePage<TaxForm_T1135New_tab1, TaxData_T1135New>("TaxForm_T1135New_tab1"),
+        schedulePage<TaxForm_T1135New_tab2, TaxData_T1135New>("TaxForm_T1135New_tab2"),
+        schedulePage<TaxForm_T183New_tab1, TaxData_T183New>("TaxForm_T183New_tab1"),
+        schedulePage<TaxForm_RC71_tab1, CTaxData_RC71>("TaxForm_RC71_tab1"),
         {"TaxForm_Sch3_tab1",
             [](Forms &f) { return new TaxForm_Sch3_tab1(1, &f.gains, nullptr); }},
         {"TaxForm_Sch3_tab2",

@@ -1,6 +1,7 @@
 // The return window's e-signature and e-delivery exchanges against the stand-in service.
 #include "Form_Return.h"
 
+#include "BaseTaxPage.h"
 #include "CFamilyTaxData.h"
 #include "CMultiProvsTaxMgr.h"
 #include "CT1AppConfig.h"
@@ -9,12 +10,16 @@
 #include "LoopbackTlsStandIn.h"
 #include "RecordingMessageHandler.h"
 #include "SampleReturns.h"
+#include "StringLineEdit.h"
 #include "TaxData_T183New.h"
 
 #include <QApplication>
 #include <QDateTime>
 #include <QFile>
+#include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUrlQuery>
 
 #include <gtest/gtest.h>
@@ -74,14 +79,7 @@ protected:
         return messages.calls.isEmpty() ? QString() : messages.calls.last().text;
     }
 
-    QList<QJsonObject> requestsTo(const QString &path) const
-    {
-        QList<QJsonObject> found;
-        for (const QJsonObject &request : standIn.requests())
-            if (request["path"].toString().startsWith(path))
-                found << request;
-        return found;
-    }
+    QList<QJsonObject> requestsTo(const QString &path) const { return standIn.requestsTo(path); }
 
     LoopbackTlsStandIn standIn;
     RecordingMessageHandler messages;
@@ -166,6 +164,14 @@ TEST_F(EsignService, e_delivery_uploads_the_pdf_with_its_items_and_shows_the_ans
 
     window->_SubmitDocDelivery(Form::T1135, "empty@example.test", "046454286", "Ann", CString(pdf));
     EXPECT_EQ(lastMessage(), "Invalid result returned.{\"message\": \"\"}");
+
+    // Nobody listens: the transport failure is told as such, and nothing was sent.
+    const int sent = standIn.requests().size();
+    Form_Return::appConfig().PennaroServer = "127.0.0.1:1";
+    window->_SubmitDocDelivery(
+        Form::T1135, "client@example.test", "046454286", "Ann", CString(pdf));
+    EXPECT_EQ(lastMessage(), "Network query failed, check firewall settings.");
+    EXPECT_EQ(standIn.requests().size(), sent);
 }
 
 TEST_F(EsignService, the_status_query_stores_only_a_completed_time_that_reads_as_one)
@@ -239,6 +245,25 @@ TEST_F(EsignService, the_pages_events_query_without_printing_and_a_missing_form_
 
     window->OnSubmitPennaroForm(Form::T1013);
     EXPECT_EQ(lastMessage(), "Form[T1013] is not in the tax return.");
+}
+
+TEST_F(EsignService, the_t183_pages_status_button_reads_the_signing_back_into_the_page)
+{
+    std::list<BaseTaxPage *> pages;
+    ASSERT_EQ(t183()->getUIPages(pages, window.get()), 1);
+    std::unique_ptr<BaseTaxPage> page(pages.front());
+    page->syncData();
+    auto *requestId = page->findChild<StringLineEdit *>(QStringLiteral("fld_ESignRequestId"));
+    requestId->setFocus();
+    QTest::keyClicks(requestId, QStringLiteral("sr-completed"));
+    page->findChild<QPushButton *>(QStringLiteral("btnGetSignatureStatus"))->click();
+
+    EXPECT_EQ(requestsTo("/api/signature-requests/sr-completed").size(), 1);
+    EXPECT_EQ(t183()->fld_iESigned.value, 1);
+    page->GetDataFromDoc();
+    const QDateTime signedAt = QDateTime(QDate(2024, 3, 1), QTime(15, 4, 5), Qt::UTC).toLocalTime();
+    EXPECT_EQ(page->findChild<QLabel *>(QStringLiteral("lblSignedTime"))->text(),
+        "Signed on " + signedAt.toString("yyyy-MM-dd hh:mm:ss"));
 }
 
 TEST(MaskedSin, keeps_the_first_and_last_three_characters)

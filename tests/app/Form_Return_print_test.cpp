@@ -5,6 +5,7 @@
 #include "CFamilyTaxData.h"
 #include "CT1AppConfig.h"
 #include "DlgPennaroAfterPrint.h"
+#include "ESignatureEvent.h"
 #include "IndividualTaxData.h"
 #include "JavaVMEnv.h"
 #include "PrintTestSupport.h"
@@ -282,6 +283,36 @@ TEST_F(FormReturnPrint, accepting_the_after_print_dialog_hands_the_typed_address
         QStringLiteral("Please make sure receiver's email is not empty and valid.")));
     EXPECT_EQ(messages.texts().last(), QString::fromLatin1(kSendingUnavailable));
     EXPECT_TRUE(LogCapture::lines().contains(QStringLiteral("jenv pdf: 96")));
+}
+
+TEST_F(
+    FormReturnPrint, the_send_buttons_of_the_t183_and_rc71_pages_print_the_form_and_offer_delivery)
+{
+    struct Case
+    {
+        int event;
+        ENUMTYPE_FORM form;
+        const char *logged;
+    };
+    for (const Case &c : {Case {ESignatureEvent::SendT183, Form::T183, "jenv pdf: 96"},
+             Case {ESignatureEvent::SendRC71, Form::RC71, "jenv pdf: 53"}}) {
+        SCOPED_TRACE(c.logged);
+        AfterPrintHandler messages;
+        messages.onAfterPrint = [](DlgPennaroAfterPrint &) {
+            return int(QDialog::Rejected);
+        };
+        LogCapture log;
+        LogCapture::lines().clear();
+        scriptEngine(pdf());
+        CFamilyTaxData *family = printableReturn();
+        family->getCurIndvTaxData()->GetFormData(c.form, true);
+        auto window = open(family, QStringLiteral("lee%1.r23").arg(c.event));
+        ESignatureEvent event(c.event);
+        EXPECT_TRUE(window->event(&event));
+        EXPECT_EQ(messages.afterPrintShown, 1);
+        EXPECT_TRUE(LogCapture::lines().contains(QString::fromLatin1(c.logged)));
+        EXPECT_FALSE(engineCalls(pdf()).isEmpty());
+    }
 }
 
 TEST_F(FormReturnPrint, the_print_command_stops_when_the_user_declines_to_print_an_invalid_return)

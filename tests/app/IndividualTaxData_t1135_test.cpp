@@ -1,6 +1,7 @@
 #include "CFamilyTaxData.h"
 #include "IndividualTaxData.h"
 #include "SampleReturns.h"
+#include "SampleT1135.h"
 #include "TaxData_T1135New.h"
 #include "TaxData_T1New.h"
 #include "_STRUCT_FORM_VALIDATE_INFO.h"
@@ -26,13 +27,8 @@ protected:
     TaxData_T1135New *addT1135()
     {
         auto *form = dynamic_cast<TaxData_T1135New *>(person.GetFormData(Form::T1135, true));
-        form->fld_FirstName = "Ann";
-        form->fld_LastName = "Lee & <Sons>";
+        fillSampleT1135(*form, "Ann", "Lee & <Sons>");
         form->fld_SIN = "130 692 544";
-        form->fld_Address = "1 Main St";
-        form->fld_City = "Paris";
-        form->fld_Prov = "ON";
-        form->fld_PostalCode = "K1A0B1";
         return form;
     }
 
@@ -91,6 +87,9 @@ TEST_F(
         text.contains("<t1135:SoftwareRevisionDate>2024-02-23</t1135:SoftwareRevisionDate>"));
     EXPECT_TRUE(text.contains("<t1135:FamilyName>Lee &amp; &lt;Sons&gt;</t1135:FamilyName>"));
     EXPECT_FALSE(text.contains("PreparerAddress"));
+    // The foreign-property detail lies between the tax year and the certification.
+    EXPECT_TRUE(text.contains("</t1135:TaxationYearData>\r\n<t1135:SimplifiedReportingMethod>"));
+    EXPECT_TRUE(text.contains("</t1135:SimplifiedReportingMethod>\r\n<t1135:CertificationDetail>"));
     EXPECT_TRUE(wellFormed(document));
 }
 

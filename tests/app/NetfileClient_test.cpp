@@ -102,6 +102,36 @@ TEST(NetfileReplies, faults_unknown_bodies_and_broken_xml_are_told_apart)
     EXPECT_FALSE(broken.accepted);
 }
 
+TEST(NetfileReplies, the_terms_are_read_by_local_name_and_anything_else_is_not_terms)
+{
+    const QString terms
+        = "<%1:Envelope xmlns:%1=\"%2\" xmlns:r=\"urn:t1rsp\"><%1:Body>"
+          "<r:TermsAndConditionsResponse><r:TermsAndConditions><r:EnglishMessage>"
+          "<r:MessageText>A</r:MessageText><r:MessageText/>"
+          "<r:MessageText>C</r:MessageText>"
+          "<r:Hyperlink><r:HyperlinkText>T</r:HyperlinkText>"
+          "<r:HyperlinkTarget>https://x.test/t</r:HyperlinkTarget></r:Hyperlink>"
+          "</r:EnglishMessage></r:TermsAndConditions></r:TermsAndConditionsResponse>"
+          "</%1:Body></%1:Envelope>";
+    for (const char *prefix : {"soapenv", "S"}) {
+        StructNetfileSoapResult result;
+        const std::string reply
+            = terms.arg(QLatin1String(prefix), QLatin1String(kSoapNamespace)).toStdString();
+        EXPECT_EQ(NetfileClient::parseNetfileTermSoapResponseResult(reply, &result), 0) << prefix;
+        // An empty line stays a line; the link is a sibling of the lines and gives one too.
+        EXPECT_EQ(result.message.toQString(), QString("A\r\n\r\nC\r\n\r\n")) << prefix;
+        EXPECT_EQ(result.confirmation, CString("T"));
+        EXPECT_EQ(result.resultCode, CString("https://x.test/t"));
+    }
+    for (const char *reply : {"<not xml",
+             "",
+             "<soapenv:Envelope xmlns:soapenv=\"http://schemas.xmlsoap.org/soap/envelope/\">"
+             "<soapenv:Body/></soapenv:Envelope>"}) {
+        StructNetfileSoapResult result;
+        EXPECT_NE(NetfileClient::parseNetfileTermSoapResponseResult(reply, &result), 0) << reply;
+    }
+}
+
 TEST(NetfileRequests, the_statement_is_cut_from_the_document_and_wrapped_in_the_envelope)
 {
     NetfileClient::ValueMap values {{"sin", "046454286"},
@@ -110,13 +140,20 @@ TEST(NetfileRequests, the_statement_is_cut_from_the_document_and_wrapped_in_the_
         {"firsttime", "0"},
         {"origip", "0.0.0.0"},
         {"accesscode", "A<1"}};
-    CString request;
+    CString request = "kept";
     EXPECT_EQ(NetfileClient::GetNetfileRequest(values, "no statement", request), -1);
+    // The end before the start is no statement either; the output is left as it was.
+    EXPECT_EQ(NetfileClient::GetNetfileRequest(values,
+                  "</t1135:ForeignIncomeVerificationStatement>"
+                  "<t1135:ForeignIncomeVerificationStatement>",
+                  request),
+        -1);
+    EXPECT_EQ(request, CString("kept"));
     const CString document = "<?xml version=\"1.0\"?><t1135:ForeignIncomeVerificationStatement>x"
                              "</t1135:ForeignIncomeVerificationStatement>trailing";
     ASSERT_EQ(NetfileClient::GetNetfileRequest(values, document, request), 0);
     const QString text = request.toQString();
-    EXPECT_TRUE(text.contains("<t1rq:TaxReturnForm>\n<t1135:ForeignIncomeVerificationStatement>x"
+    EXPECT_TRUE(text.contains("<t1rq:TaxReturnForm>\r\n<t1135:ForeignIncomeVerificationStatement>x"
                               "</t1135:ForeignIncomeVerificationStatement></t1rq:TaxReturnForm>"));
     EXPECT_TRUE(text.contains("<t1rq:NetfileAccessCode>A&lt;1</t1rq:NetfileAccessCode>"));
     EXPECT_FALSE(text.contains("trailing"));

@@ -1,5 +1,8 @@
 #include "TaxData_T1135New.h"
 
+#include "MyDataStream.h"
+
+#include <QBuffer>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -78,6 +81,8 @@ protected:
         form.fld_PostalCode = "K1A 0B1";
         form.fld_iSelfEmployed = 0;
         form.fld_PreparerName = "A&B Tax";
+        form.fld_bFundsAbroad = 1;
+        form.fld_Country1 = "usa";
     }
 
     std::map<std::string, CString> values;
@@ -111,6 +116,19 @@ TEST_F(T1135Form, body_is_parts_2_and_3_filled_escaped_and_without_absent_elemen
         "<t1135:TaxationYearStartDate>2023-01-01</t1135:TaxationYearStartDate>",
         "<t1135:TaxationYearEndDate>2023-12-31</t1135:TaxationYearEndDate>",
         "</t1135:TaxationYearData>",
+        "<t1135:SimplifiedReportingMethod>",
+        "<t1135:FundsHeldOutsideCanadaIndicator>1</t1135:FundsHeldOutsideCanadaIndicator>",
+        "<t1135:NonResidentCorporationSharesIndicator>2</"
+        "t1135:NonResidentCorporationSharesIndicator>",
+        "<t1135:NonResidentIndebtednessIndicator>2</t1135:NonResidentIndebtednessIndicator>",
+        "<t1135:NonResidentTrustInterestsIndicator>2</t1135:NonResidentTrustInterestsIndicator>",
+        "<t1135:RealPropertyOutsideCanadaIndicator>2</t1135:RealPropertyOutsideCanadaIndicator>",
+        "<t1135:OtherPropertyOutsideCanadaIndicator>2</t1135:OtherPropertyOutsideCanadaIndicator>",
+        "<t1135:CanadianDealerHeldPropertyIndicator>2</t1135:CanadianDealerHeldPropertyIndicator>",
+        "<t1135:CountryCode>USA</t1135:CountryCode>",
+        "<t1135:IncomeAmount>0.00</t1135:IncomeAmount>",
+        "<t1135:GainLossAmount>0.00</t1135:GainLossAmount>",
+        "</t1135:SimplifiedReportingMethod>",
         "<t1135:CertificationDetail>",
         "<t1135:CertifierName>",
         "<t1135:TaxpayerName>",
@@ -161,6 +179,124 @@ TEST_F(T1135Form, a_missing_template_fails_and_appends_nothing)
     EXPECT_EQ(out, CString("<before/>"));
 }
 
+TEST_F(T1135Form, part_a_writes_each_kind_ticked_its_countries_and_its_amounts)
+{
+    form.fld_bFundsAbroad = 0;
+    form.fld_bNonResidentShares = 1;
+    form.fld_bDealerHeldProperty = 1;
+    form.fld_Country1 = "";
+    form.fld_Country2 = " gbr ";
+    form.fld_Country3 = "FRA";
+    form.fld_PartAIncome = 1234.5;
+    form.fld_PartAGain = -75;
+    const QString element = form.partAElement().toQString();
+    EXPECT_EQ(element,
+        "<t1135:SimplifiedReportingMethod>\r\n"
+        "<t1135:FundsHeldOutsideCanadaIndicator>2</t1135:FundsHeldOutsideCanadaIndicator>\r\n"
+        "<t1135:NonResidentCorporationSharesIndicator>1</"
+        "t1135:NonResidentCorporationSharesIndicator>\r\n"
+        "<t1135:NonResidentIndebtednessIndicator>2</t1135:NonResidentIndebtednessIndicator>\r\n"
+        "<t1135:NonResidentTrustInterestsIndicator>2</t1135:NonResidentTrustInterestsIndicator>\r\n"
+        "<t1135:RealPropertyOutsideCanadaIndicator>2</t1135:RealPropertyOutsideCanadaIndicator>\r\n"
+        "<t1135:OtherPropertyOutsideCanadaIndicator>2</"
+        "t1135:OtherPropertyOutsideCanadaIndicator>\r\n"
+        "<t1135:CanadianDealerHeldPropertyIndicator>1</"
+        "t1135:CanadianDealerHeldPropertyIndicator>\r\n"
+        "<t1135:CountryCode>GBR</t1135:CountryCode>\r\n"
+        "<t1135:CountryCode>FRA</t1135:CountryCode>\r\n"
+        "<t1135:IncomeAmount>1234.50</t1135:IncomeAmount>\r\n"
+        "<t1135:GainLossAmount>-75.00</t1135:GainLossAmount>\r\n"
+        "</t1135:SimplifiedReportingMethod>\r\n");
+
+    // Nothing ticked: no Part A element at all.
+    TaxData_T1135New blank;
+    blank.fld_Country1 = "USA";
+    EXPECT_TRUE(blank.partAElement().IsEmpty());
+}
+
+TEST_F(T1135Form, part_a_needs_a_kind_and_a_country_and_takes_only_three_letter_codes)
+{
+    struct Case
+    {
+        bool ticked;
+        const char *country1;
+        const char *country2;
+        const char *message; // the one message expected, or null
+    };
+    const Case cases[] = {
+        {true, "USA", "", nullptr},
+        {false,
+            "USA",
+            "",
+            "T1135: tick in Part A each kind of specified foreign property held in "
+            "the year."},
+        {true, "", " ", "T1135: enter in Part A at least one country code."},
+        {true, "USA", "U1", "T1135: the country code \"U1\" is not a three-letter code."},
+        {true, "<&>", "", "T1135: the country code \"<&>\" is not a three-letter code."},
+    };
+    for (const Case &c : cases) {
+        form.fld_bFundsAbroad = c.ticked ? 1 : 0;
+        form.fld_Country1 = c.country1;
+        form.fld_Country2 = c.country2;
+        std::list<CString> messages;
+        const int count = form.Validate(2, messages);
+        EXPECT_EQ(count, c.message ? 1 : 0) << c.country1 << c.country2;
+        if (c.message && !messages.empty())
+            EXPECT_EQ(messages.front().toQString(), QString(c.message));
+    }
+}
+
+QByteArray stored(TaxData_T1135New &form)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    MyDataStream out(&buffer, true);
+    EXPECT_EQ(form.Serialize(FileVersion::Current, CString(), out), 0);
+    return bytes;
+}
+
+int readBack(const QByteArray &bytes, TaxData_T1135New &form)
+{
+    QByteArray copy = bytes;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    MyDataStream in(&buffer, false);
+    return form.Serialize(FileVersion::Current, CString(), in);
+}
+
+TEST_F(T1135Form, part_a_trails_the_record_only_when_entered_and_reads_back)
+{
+    // Without Part A the record is the one stored before Part A existed.
+    TaxData_T1135New plain;
+    plain.fld_FirstName = "Ann";
+    const QByteArray without = stored(plain);
+    TaxData_T1135New read;
+    ASSERT_EQ(readBack(without, read), 0);
+    EXPECT_EQ(read.fld_FirstName.value, CString("Ann"));
+    EXPECT_FALSE(read.fld_bFundsAbroad.IsChecked());
+
+    plain.fld_bNonResidentTrust = 1;
+    plain.fld_Country2 = "GBR";
+    plain.fld_PartAGain = -12.5;
+    const QByteArray with = stored(plain);
+    EXPECT_GT(with.size(), without.size());
+    TaxData_T1135New again;
+    ASSERT_EQ(readBack(with, again), 0);
+    EXPECT_TRUE(again.fld_bNonResidentTrust.IsChecked());
+    EXPECT_EQ(again.fld_Country2.value, CString("GBR"));
+    EXPECT_DOUBLE_EQ(again.fld_PartAGain.value, -12.5);
+    EXPECT_FALSE(again.fld_bFundsAbroad.IsChecked());
+
+    // A Part A of a layout this edition does not know is a damaged record, not a guess.
+    QByteArray unknown = with;
+    // The layout number follows the fields stored before Part A, little-endian.
+    ASSERT_EQ(unknown[without.size()], char(1));
+    unknown[without.size()] = char(9);
+    TaxData_T1135New damaged;
+    EXPECT_NE(readBack(unknown, damaged), 0);
+}
+
 TEST_F(T1135Form, complete_individual_form_passes_validation)
 {
     std::list<CString> messages;
@@ -177,8 +313,8 @@ TEST_F(T1135Form, validation_lists_each_missing_piece)
     std::list<CString> messages;
     const int count = empty.Validate(2, messages);
     EXPECT_FALSE(empty.isIndividual());
-    // Not an individual, first name, last name, SIN, address, tax year.
-    EXPECT_EQ(count, 6);
+    // Not an individual, first name, last name, SIN, address, tax year, Part A.
+    EXPECT_EQ(count, 7);
     EXPECT_EQ(int(messages.size()), count);
 }
 
