@@ -55,6 +55,9 @@
 #include "TaxData_YT_Sch2.h"
 #include "TaxData_YT_T1232.h"
 #include "TaxData_YT_Tax.h"
+#include "TaxData_AB_Sch11.h"
+#include "TaxData_AB_Sch2.h"
+#include "TaxData_AB_Tax.h"
 #include "TaxData_ON_Tax.h"
 #include "TaxData_RC267New.h"
 #include "TaxData_RC268New.h"
@@ -173,6 +176,11 @@
 #include "TaxForm_MB_Credit_tab3.h"
 #include "TaxForm_MB_Credit_tab4.h"
 #include "TaxForm_MB_Credit_tab5.h"
+#include "TaxForm_AB_Tax_tab1.h"
+#include "TaxForm_AB_Tax_tab2.h"
+#include "TaxForm_AB_Tax_tab3.h"
+#include "TaxForm_AB_Sch2_tab1.h"
+#include "TaxForm_AB_Sch11_tab1.h"
 #include "TaxForm_YT_Tax_tab1.h"
 #include "TaxForm_YT_Tax_tab2.h"
 #include "TaxForm_YT_Tax_tab3.h"
@@ -668,6 +676,11 @@ std::vector<PageFactory> everyPage()
         ontarioPage<TaxForm_MB_Credit_tab3, TaxData_MB_Credit>("TaxForm_MB_Credit_tab3", 3),
         ontarioPage<TaxForm_MB_Credit_tab4, TaxData_MB_Credit>("TaxForm_MB_Credit_tab4", 4),
         ontarioPage<TaxForm_MB_Credit_tab5, TaxData_MB_Credit>("TaxForm_MB_Credit_tab5", 5),
+        ontarioPage<TaxForm_AB_Tax_tab1, TaxData_AB_Tax>("TaxForm_AB_Tax_tab1", 1),
+        ontarioPage<TaxForm_AB_Tax_tab2, TaxData_AB_Tax>("TaxForm_AB_Tax_tab2", 2),
+        ontarioPage<TaxForm_AB_Tax_tab3, TaxData_AB_Tax>("TaxForm_AB_Tax_tab3", 3),
+        ontarioPage<TaxForm_AB_Sch2_tab1, TaxData_AB_Sch2>("TaxForm_AB_Sch2_tab1", 1),
+        ontarioPage<TaxForm_AB_Sch11_tab1, TaxData_AB_Sch11>("TaxForm_AB_Sch11_tab1", 1),
         ontarioPage<TaxForm_YT_Tax_tab1, TaxData_YT_Tax>("TaxForm_YT_Tax_tab1", 1),
         ontarioPage<TaxForm_YT_Tax_tab2, TaxData_YT_Tax>("TaxForm_YT_Tax_tab2", 2),
         ontarioPage<TaxForm_YT_Tax_tab3, TaxData_YT_Tax>("TaxForm_YT_Tax_tab3", 3),

@@ -52,6 +52,9 @@
 #include "TaxData_YT_Sch2.h"
 #include "TaxData_YT_T1232.h"
 #include "TaxData_YT_Tax.h"
+#include "TaxData_AB_Sch11.h"
+#include "TaxData_AB_Sch2.h"
+#include "TaxData_AB_Tax.h"
 #include "TaxData_ON428_A.h"
 #include "TaxData_ON479_A.h"
 #include "TaxData_ON_BEN.h"
@@ -176,6 +179,11 @@
 #include "TaxForm_MB_Credit_tab3.h"
 #include "TaxForm_MB_Credit_tab4.h"
 #include "TaxForm_MB_Credit_tab5.h"
+#include "TaxForm_AB_Tax_tab1.h"
+#include "TaxForm_AB_Tax_tab2.h"
+#include "TaxForm_AB_Tax_tab3.h"
+#include "TaxForm_AB_Sch2_tab1.h"
+#include "TaxForm_AB_Sch11_tab1.h"
 #include "TaxForm_YT_Tax_tab1.h"
 #include "TaxForm_YT_Tax_tab2.h"
 #include "TaxForm_YT_Tax_tab3.h"
@@ -684,6 +692,11 @@ const PageCase kPageCases[] = {
     {"TaxForm_T1129_tab1", formPage<TaxForm_T1129_tab1, CTaxData_T1129, 1>},
     {"TaxForm_T1272_tab1", formPage<TaxForm_T1272_tab1, CTaxData_T1272, 1>},
     {"TaxForm_T1297_tab1", formPage<TaxForm_T1297_tab1, TaxData_T1297, 1>},
+    {"TaxForm_AB_Tax_tab1", formPage<TaxForm_AB_Tax_tab1, TaxData_AB_Tax, 1>},
+    {"TaxForm_AB_Tax_tab2", formPage<TaxForm_AB_Tax_tab2, TaxData_AB_Tax, 2>},
+    {"TaxForm_AB_Tax_tab3", formPage<TaxForm_AB_Tax_tab3, TaxData_AB_Tax, 3>},
+    {"TaxForm_AB_Sch2_tab1", formPage<TaxForm_AB_Sch2_tab1, TaxData_AB_Sch2, 1>},
+    {"TaxForm_AB_Sch11_tab1", formPage<TaxForm_AB_Sch11_tab1, TaxData_AB_Sch11, 1>},
     {"TaxForm_YT_Tax_tab1", formPage<TaxForm_YT_Tax_tab1, TaxData_YT_Tax, 1>},
     {"TaxForm_YT_Tax_tab2", formPage<TaxForm_YT_Tax_tab2, TaxData_YT_Tax, 2>},
     {"TaxForm_YT_Tax_tab3", formPage<TaxForm_YT_Tax_tab3, TaxData_YT_Tax, 3>},
