@@ -255,7 +255,7 @@ void CABTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,
 void CABTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *spouse)
 {
     TaxData_AB_Sch2 *s2 = m_pAbSch2;
-    if (!s2 || !spouse)
+    if (!m_pAbTax || !s2 || !spouse)
         return;
     // Every manager answers 0 for a code its province lacks.
     const auto answer = [spouse](int code) {
@@ -404,24 +404,25 @@ void CABTaxManager::Validate(std::list<CString> &messages,
     TaxData_T1206New *)
 {
     const TaxData_AB_Tax *ab = m_pAbTax;
-    if (ab && t1) {
-        if (!t1->HasSpouse() && ab->getMainTaxProvince() == Province::AB)
-            appendUnlessClaimedTogether(messages,
-                t1->fld_313.value,
-                ab->fld_5833.value,
-                "You must claim adoption credit at field 31300 and line 58330 on page 1 of AB "
-                "Tax at the same time.");
+    // A non-resident return with an Alberta side form alone has nothing to compare.
+    if (!ab || !t1)
+        return;
+    if (!t1->HasSpouse() && ab->getMainTaxProvince() == Province::AB)
         appendUnlessClaimedTogether(messages,
-            t1->fld_316.value,
-            ab->fld_5844.value,
-            "Disability amount must be claimed in field 316 of Federal Schedule 1 and field 5844 "
-            "of Provincial Tax Form at the same time.");
-        appendUnlessClaimedTogether(messages,
-            t1->fld_330.value,
-            ab->fld_5868.value,
-            "Medical expenses amount must be claimed in field 330 of Federal Schedule 1 and field "
-            "5868 of Provincial Tax Form at the same time.");
-    }
+            t1->fld_313.value,
+            ab->fld_5833.value,
+            "You must claim adoption credit at field 31300 and line 58330 on page 1 of AB "
+            "Tax at the same time.");
+    appendUnlessClaimedTogether(messages,
+        t1->fld_316.value,
+        ab->fld_5844.value,
+        "Disability amount must be claimed in field 316 of Federal Schedule 1 and field 5844 "
+        "of Provincial Tax Form at the same time.");
+    appendUnlessClaimedTogether(messages,
+        t1->fld_330.value,
+        ab->fld_5868.value,
+        "Medical expenses amount must be claimed in field 330 of Federal Schedule 1 and field "
+        "5868 of Provincial Tax Form at the same time.");
     const TaxData_AB_Sch2 *s2 = m_pAbSch2;
     validateSchedulePartners(messages,
         Province::AB,

@@ -239,7 +239,7 @@ void NTTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,
 void NTTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *spouse)
 {
     TaxData_NT_Sch2 *s2 = m_pNtSch2;
-    if (!s2 || !spouse)
+    if (!m_pNtTax || !s2 || !spouse)
         return;
     // Every manager answers 0 for a code its province lacks.
     const auto answer = [spouse](int code) {
@@ -408,18 +408,19 @@ void NTTaxManager::Validate(std::list<CString> &messages,
     TaxData_T1206New *)
 {
     const TaxData_NT_Tax *nt = m_pNtTax;
-    if (nt && t1) {
-        appendUnlessClaimedTogether(messages,
-            t1->fld_316.value,
-            nt->fld_disability.value,
-            "Disability amount must be claimed in field 316 of Federal Schedule 1 and field 5844 "
-            "of Provincial Tax Form at the same time.");
-        appendUnlessClaimedTogether(messages,
-            t1->fld_330.value,
-            nt->fld_medexpense.value,
-            "Medical expenses amount must be claimed in field 330 of Federal Schedule 1 and field "
-            "5868 of Provincial Tax Form at the same time.");
-    }
+    // A non-resident return with a territorial side form alone has nothing to compare.
+    if (!nt || !t1)
+        return;
+    appendUnlessClaimedTogether(messages,
+        t1->fld_316.value,
+        nt->fld_disability.value,
+        "Disability amount must be claimed in field 316 of Federal Schedule 1 and field 5844 "
+        "of Provincial Tax Form at the same time.");
+    appendUnlessClaimedTogether(messages,
+        t1->fld_330.value,
+        nt->fld_medexpense.value,
+        "Medical expenses amount must be claimed in field 330 of Federal Schedule 1 and field "
+        "5868 of Provincial Tax Form at the same time.");
     const TaxData_NT_Sch2 *s2 = m_pNtSch2;
     validateSchedulePartners(messages,
         Province::NT,
@@ -434,6 +435,8 @@ void NTTaxManager::Validate(std::list<CString> &messages,
 bool NTTaxManager::AnyMsgBeforeNetfile(
     TaxData_T1New *t1, TaxData_Sch11 *sch11, std::list<CString> &messages)
 {
+    if (!m_pNtTax)
+        return true;
     if (const TaxData_NT_Sch11 *s11 = m_pNtSch11; s11 && sch11)
         ProvincialSch11Data::warnUnmatchedTransfer(
             sch11->fld_transferamt.value, s11->fld_20.value, messages);
@@ -461,6 +464,9 @@ bool NTTaxManager::AnyMsgBeforeNetfile(
 void NTTaxManager::UpdateT1KST2203(
     TaxData_T1KSNew *t1ks, TaxData_T2203 *t2203, TaxData_Sch5 *sch5, TaxData_Sch9 *sch9)
 {
+    const TaxData_NT_Tax *nt = m_pNtTax;
+    if (!nt)
+        return;
     if (t1ks) {
         if (const TaxData_NT_Sch2 *s2 = m_pNtSch2) {
             t1ks->fld_5901 = 0.0;
@@ -481,8 +487,7 @@ void NTTaxManager::UpdateT1KST2203(
             t1ks->fld_Tuition_Unused_Prov = 0.0;
         }
     }
-    const TaxData_NT_Tax *nt = m_pNtTax;
-    if (!t2203 || !nt)
+    if (!t2203)
         return;
     t2203->fld_5804_nt = nt->fld_base_amount.value;
     t2203->fld_5808_nt = nt->fld_age_amount.value;

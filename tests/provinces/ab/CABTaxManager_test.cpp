@@ -111,7 +111,11 @@ TEST(CABTaxManager, a_manager_without_ab428_runs_every_stage_safely)
         manager.CalcProvCredit(&t1, nullptr, nullptr, none);
         manager.WriteDataToWizards();
         manager.UpdateT1KST2203(&t1ks, &t2203, nullptr, nullptr);
+        // The federal schedules of a non-resident ask for no Alberta partner.
+        TaxData_Sch2 sch2;
+        TaxData_Sch11 sch11;
         std::list<CString> messages;
+        manager.Validate(messages, &t1, &sch2, nullptr, nullptr, &sch11, nullptr, nullptr);
         EXPECT_TRUE(manager.AnyMsgBeforeNetfile(&t1, nullptr, messages));
         EXPECT_TRUE(messages.empty()) << sideForm;
         EXPECT_FALSE(manager.IsNonRefTaxCreditAllUsed());
@@ -184,6 +188,7 @@ TEST(CABTaxManager, a_coupled_return_takes_the_spouse_amounts_by_code)
 {
     CABTaxManager manager;
     CABTaxManager spouse;
+    std::unique_ptr<CTaxData_Form> own(manager.NewFormData(Form::AB428, true));
     std::unique_ptr<CTaxData_Form> s2(manager.NewFormData(Form::AB_S2, true));
     std::unique_ptr<CTaxData_Form> theirs(spouse.NewFormData(Form::AB428, true));
     TaxData_AB_Tax &other = *spouse.m_pAbTax;
@@ -205,6 +210,7 @@ TEST(CABTaxManager, a_coupled_return_takes_the_spouse_amounts_by_code)
     // lines 58240, RC269, 58280, 58300, 58305 and the adoption amount 58330 together
     EXPECT_EQ(sch2.fld_SpLine24.value, 6000.0);
     EXPECT_EQ(sch2.fld_SpF58560.value, 250.0);
+    manager.FreeFormData(own.release(), true);
     manager.FreeFormData(s2.release(), true);
     spouse.FreeFormData(theirs.release(), true);
 }

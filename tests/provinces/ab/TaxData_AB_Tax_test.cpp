@@ -81,6 +81,16 @@ TEST_F(AB428, a_bankruptcy_return_prorates_the_amounts_by_its_days)
     EXPECT_NEAR(form.m_spouseBaseAmount.value, 21003.0, tiny);
 }
 
+TEST_F(AB428, a_form_not_yet_given_its_day_counts_divides_by_a_whole_year)
+{
+    form.m_fDaysInYear = 0.0;
+    form.m_fBankruptDays = 200.0;
+    form.fld_ws_5844.fld_ws5844_claim.value = 1;
+    calculate();
+    EXPECT_NEAR(form.fld_5804.value, 21003.0, tiny);
+    EXPECT_NEAR(form.fld_5844.value, 16201.0 * 200.0 / 365.0, tiny);
+}
+
 TEST_F(AB428, without_a_spouse_the_spouse_amount_is_never_claimed)
 {
     form.m_bSpouseAmtClaimed = true;

@@ -98,12 +98,20 @@ TEST(NTTaxManager, a_manager_without_nt428_runs_every_stage_safely)
         manager.ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(&spouse);
         spouse.ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(&manager);
         manager.UpdateT1KST2203(&t1ks, &t2203, nullptr, nullptr);
+        // The federal schedules of a non-resident ask for no territorial partner, and without
+        // NT428 there is nothing to confirm.
+        TaxData_Sch2 sch2;
+        TaxData_Sch11 sch11;
         std::list<CString> messages;
-        manager.Validate(messages, &t1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
-        EXPECT_TRUE(manager.AnyMsgBeforeNetfile(&t1, nullptr, messages));
+        manager.Validate(messages, &t1, &sch2, nullptr, nullptr, &sch11, nullptr, nullptr);
+        EXPECT_TRUE(manager.AnyMsgBeforeNetfile(&t1, &sch11, messages));
+        EXPECT_TRUE(messages.empty()) << sideForm;
+        t1ks.fld_5902 = 12.0;
         EXPECT_FALSE(manager.IsNonRefTaxCreditAllUsed());
         EXPECT_EQ(t1.fld_428.value, 0.0);
         EXPECT_EQ(t2203.fld_A_nt.value, 0.0);
+        manager.UpdateT1KST2203(&t1ks, &t2203, nullptr, nullptr);
+        EXPECT_EQ(t1ks.fld_5902.value, 12.0);
         double amount = 7.0;
         EXPECT_FALSE(manager.getProvAmountClaimed(5804, amount));
         EXPECT_EQ(amount, 0.0);
@@ -132,6 +140,7 @@ TEST(NTTaxManager, a_coupled_return_exchanges_the_spouse_amounts_by_code)
 {
     NTTaxManager manager;
     NTTaxManager spouse;
+    std::unique_ptr<CTaxData_Form> own(manager.NewFormData(Form::NT428, true));
     std::unique_ptr<CTaxData_Form> s2(manager.NewFormData(Form::NT_S2, true));
     std::unique_ptr<CTaxData_Form> credit(manager.NewFormData(Form::NT479, true));
     std::unique_ptr<CTaxData_Form> theirs(spouse.NewFormData(Form::NT428, true));
@@ -156,7 +165,7 @@ TEST(NTTaxManager, a_coupled_return_exchanges_the_spouse_amounts_by_code)
     EXPECT_EQ(sch2.fld_SpLine23.value, 4000.0);
     EXPECT_EQ(sch2.fld_SpF58560.value, 250.0);
     EXPECT_EQ(manager.m_pNtCredit->fld_6248.value, 537.0);
-    for (auto *released : {s2.release(), credit.release()})
+    for (auto *released : {own.release(), s2.release(), credit.release()})
         manager.FreeFormData(released, true);
     for (auto *released : {theirs.release(), theirCredit.release()})
         spouse.FreeFormData(released, true);
