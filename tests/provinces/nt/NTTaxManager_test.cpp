@@ -305,6 +305,21 @@ TEST_F(NorthwestPass, the_spouse_age_amount_uses_the_territorial_figures)
     EXPECT_EQ(s2->m_dSpouseAgeAmount, 0.0);
 }
 
+TEST_F(NorthwestPass, a_dependant_choice_beyond_the_list_counts_as_none)
+{
+    deps.AllocData(1);
+    deps.GetAt(0)->setFirstName(CString("Pat"));
+    t1.fld_ws5820_1 = 1;
+    t1.fld_ws5820_2 = 7;
+    t1.fld_ws5840_1 = -3;
+    t1.fld_318_dep3.SetDepIndex(2);
+    runPass();
+    EXPECT_EQ(manager.m_pNtTax->infirmWorksheet(0)->GetDepIndex(), 1);
+    EXPECT_EQ(manager.m_pNtTax->infirmWorksheet(1)->GetDepIndex(), 0);
+    EXPECT_EQ(manager.m_pNtTax->caregiverWorksheet(0)->GetDepIndex(), 0);
+    EXPECT_EQ(manager.m_pNtTax->transferWorksheet(2)->GetDepIndex(), 0);
+}
+
 TEST_F(NorthwestPass, a_negative_t691_carryover_counts_as_none)
 {
     TaxData_T691New t691;
