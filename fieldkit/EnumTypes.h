@@ -341,6 +341,7 @@ constexpr unsigned V65732 = 65732; // T4 box_40 and 1 more
 constexpr unsigned V65738 = 65738; // T1219-ON fld_b4_line123_T691 and 1 more
 constexpr unsigned V65740 = 65740; // T1163 fld_iContactProv
 constexpr unsigned V65746 = 65746; // medical expenses of dependants
+constexpr unsigned V65748 = 65748; // T79 fld_1 and 22 more
 constexpr unsigned V65752 = 65752; // T2222 fld_iprov_1 and 11 more
 constexpr unsigned V65754 = 65754; // T4 box_31 and 1 more
 constexpr unsigned V65775 = 65775; // Schedule 3 fld_ws_Adjb4F199

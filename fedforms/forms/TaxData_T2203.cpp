@@ -1016,7 +1016,7 @@ int TaxData_T2203::calculatePart3_SK(double rate1, double rate2)
 
 int TaxData_T2203::calculatePart3_AB(double rate1, double rate2)
 {
-    return calculatePart3({&fld_5804_ab,
+    calculatePart3({&fld_5804_ab,
                               &fld_5808_ab,
                               &fld_5812_ab,
                               &fld_5816_ab,
@@ -1045,6 +1045,12 @@ int TaxData_T2203::calculatePart3_AB(double rate1, double rate2)
         fld_B_ab,
         nullptr,
         fld_5794_ab);
+    // Alberta credits the first 200 of gifts (Schedule 9 line 13) at 60 %, not at its lowest
+    // rate; the amount stays in the base, so only the difference is added.
+    constexpr double firstGiftsRate = 0.60;
+    fld_A_ab = fld_A_ab.value + (firstGiftsRate - rate1) * fld_Amt1Sch9_ab.value;
+    fld_5794_ab = fld_A_ab.value + fld_B_ab.value;
+    return 0;
 }
 
 int TaxData_T2203::calculatePart3_BC(double rate1, double)

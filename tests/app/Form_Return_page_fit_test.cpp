@@ -62,6 +62,13 @@
 #include "TaxData_NU_Sch11.h"
 #include "TaxData_NU_Sch2.h"
 #include "TaxData_NU_Tax.h"
+#include "TaxData_NT_Credit.h"
+#include "TaxData_NT_Sch11.h"
+#include "TaxData_NT_Sch2.h"
+#include "TaxData_NT_Tax.h"
+#include "TaxData_AB_Sch11.h"
+#include "TaxData_AB_Sch2.h"
+#include "TaxData_AB_Tax.h"
 #include "TaxData_ON_Tax.h"
 #include "TaxData_RC267New.h"
 #include "TaxData_RC268New.h"
@@ -180,6 +187,17 @@
 #include "TaxForm_MB_Credit_tab3.h"
 #include "TaxForm_MB_Credit_tab4.h"
 #include "TaxForm_MB_Credit_tab5.h"
+#include "TaxForm_AB_Tax_tab1.h"
+#include "TaxForm_AB_Tax_tab2.h"
+#include "TaxForm_AB_Tax_tab3.h"
+#include "TaxForm_AB_Sch2_tab1.h"
+#include "TaxForm_AB_Sch11_tab1.h"
+#include "TaxForm_NT_Tax_tab1.h"
+#include "TaxForm_NT_Tax_tab2.h"
+#include "TaxForm_NT_Tax_tab3.h"
+#include "TaxForm_NT_Credit_tab1.h"
+#include "TaxForm_NT_Sch2_tab1.h"
+#include "TaxForm_NT_Sch11_tab1.h"
 #include "TaxForm_YT_Tax_tab1.h"
 #include "TaxForm_YT_Tax_tab2.h"
 #include "TaxForm_YT_Tax_tab3.h"
@@ -710,6 +728,17 @@ std::vector<PageFactory> everyPage()
         ontarioPage<TaxForm_MB_Credit_tab3, TaxData_MB_Credit>("TaxForm_MB_Credit_tab3", 3),
         ontarioPage<TaxForm_MB_Credit_tab4, TaxData_MB_Credit>("TaxForm_MB_Credit_tab4", 4),
         ontarioPage<TaxForm_MB_Credit_tab5, TaxData_MB_Credit>("TaxForm_MB_Credit_tab5", 5),
+        ontarioPage<TaxForm_AB_Tax_tab1, TaxData_AB_Tax>("TaxForm_AB_Tax_tab1", 1),
+        ontarioPage<TaxForm_AB_Tax_tab2, TaxData_AB_Tax>("TaxForm_AB_Tax_tab2", 2),
+        ontarioPage<TaxForm_AB_Tax_tab3, TaxData_AB_Tax>("TaxForm_AB_Tax_tab3", 3),
+        ontarioPage<TaxForm_AB_Sch2_tab1, TaxData_AB_Sch2>("TaxForm_AB_Sch2_tab1", 1),
+        ontarioPage<TaxForm_AB_Sch11_tab1, TaxData_AB_Sch11>("TaxForm_AB_Sch11_tab1", 1),
+        ontarioPage<TaxForm_NT_Tax_tab1, TaxData_NT_Tax>("TaxForm_NT_Tax_tab1", 1),
+        ontarioPage<TaxForm_NT_Tax_tab2, TaxData_NT_Tax>("TaxForm_NT_Tax_tab2", 2),
+        ontarioPage<TaxForm_NT_Tax_tab3, TaxData_NT_Tax>("TaxForm_NT_Tax_tab3", 3),
+        ontarioPage<TaxForm_NT_Credit_tab1, TaxData_NT_Credit>("TaxForm_NT_Credit_tab1", 1),
+        ontarioPage<TaxForm_NT_Sch2_tab1, TaxData_NT_Sch2>("TaxForm_NT_Sch2_tab1", 1),
+        ontarioPage<TaxForm_NT_Sch11_tab1, TaxData_NT_Sch11>("TaxForm_NT_Sch11_tab1", 1),
         ontarioPage<TaxForm_YT_Tax_tab1, TaxData_YT_Tax>("TaxForm_YT_Tax_tab1", 1),
         ontarioPage<TaxForm_YT_Tax_tab2, TaxData_YT_Tax>("TaxForm_YT_Tax_tab2", 2),
         ontarioPage<TaxForm_YT_Tax_tab3, TaxData_YT_Tax>("TaxForm_YT_Tax_tab3", 3),

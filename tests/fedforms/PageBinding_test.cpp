@@ -56,6 +56,13 @@
 #include "TaxData_NU_Sch11.h"
 #include "TaxData_NU_Sch2.h"
 #include "TaxData_NU_Tax.h"
+#include "TaxData_NT_Credit.h"
+#include "TaxData_NT_Sch11.h"
+#include "TaxData_NT_Sch2.h"
+#include "TaxData_NT_Tax.h"
+#include "TaxData_AB_Sch11.h"
+#include "TaxData_AB_Sch2.h"
+#include "TaxData_AB_Tax.h"
 #include "TaxData_ON428_A.h"
 #include "TaxData_ON479_A.h"
 #include "TaxData_ON_BEN.h"
@@ -180,6 +187,17 @@
 #include "TaxForm_MB_Credit_tab3.h"
 #include "TaxForm_MB_Credit_tab4.h"
 #include "TaxForm_MB_Credit_tab5.h"
+#include "TaxForm_AB_Tax_tab1.h"
+#include "TaxForm_AB_Tax_tab2.h"
+#include "TaxForm_AB_Tax_tab3.h"
+#include "TaxForm_AB_Sch2_tab1.h"
+#include "TaxForm_AB_Sch11_tab1.h"
+#include "TaxForm_NT_Tax_tab1.h"
+#include "TaxForm_NT_Tax_tab2.h"
+#include "TaxForm_NT_Tax_tab3.h"
+#include "TaxForm_NT_Credit_tab1.h"
+#include "TaxForm_NT_Sch2_tab1.h"
+#include "TaxForm_NT_Sch11_tab1.h"
 #include "TaxForm_YT_Tax_tab1.h"
 #include "TaxForm_YT_Tax_tab2.h"
 #include "TaxForm_YT_Tax_tab3.h"
@@ -504,10 +522,11 @@ Problems problemsOf(Page &page, Record &record, const std::set<std::string> &unr
 // worked out at each calculation and never stored, and its line 65 shows again under names of
 // their own inside lines 66 and 67. T2121 page 1 edits the sharable statement's override flag
 // under a name of its own, T2042 page 1 under the flag's own name; SK428's spouse amount base is
-// worked out at each calculation and never stored.
+// worked out at each calculation and never stored, as is NT428's.
 const std::set<std::string> kPageOwnKeys {"fld_ws_31600_fld_ws316_claim", "fld_6804_1",
     "fld_SpouseBaseAmt", "fld_ForSutax_1", "fld_ForSutax_2", "fld_bOverwritePercentIfShared_1",
-    "fld_bOverwritePercentIfShared", "fld_spouseamt_a"};
+    "fld_bOverwritePercentIfShared", "fld_spouseamt_a",
+    "fld_spouse_baseamt"};
 
 // A form page on a default form, built by title, or by page number when one is given.
 template <class Page, class Form, int number = 0>
@@ -744,6 +763,17 @@ const PageCase kPageCases[] = {
     {"TaxForm_T1129_tab1", formPage<TaxForm_T1129_tab1, CTaxData_T1129, 1>},
     {"TaxForm_T1272_tab1", formPage<TaxForm_T1272_tab1, CTaxData_T1272, 1>},
     {"TaxForm_T1297_tab1", formPage<TaxForm_T1297_tab1, TaxData_T1297, 1>},
+    {"TaxForm_AB_Tax_tab1", formPage<TaxForm_AB_Tax_tab1, TaxData_AB_Tax, 1>},
+    {"TaxForm_AB_Tax_tab2", formPage<TaxForm_AB_Tax_tab2, TaxData_AB_Tax, 2>},
+    {"TaxForm_AB_Tax_tab3", formPage<TaxForm_AB_Tax_tab3, TaxData_AB_Tax, 3>},
+    {"TaxForm_AB_Sch2_tab1", formPage<TaxForm_AB_Sch2_tab1, TaxData_AB_Sch2, 1>},
+    {"TaxForm_AB_Sch11_tab1", formPage<TaxForm_AB_Sch11_tab1, TaxData_AB_Sch11, 1>},
+    {"TaxForm_NT_Tax_tab1", formPage<TaxForm_NT_Tax_tab1, TaxData_NT_Tax, 1>},
+    {"TaxForm_NT_Tax_tab2", formPage<TaxForm_NT_Tax_tab2, TaxData_NT_Tax, 2>},
+    {"TaxForm_NT_Tax_tab3", formPage<TaxForm_NT_Tax_tab3, TaxData_NT_Tax, 3>},
+    {"TaxForm_NT_Credit_tab1", formPage<TaxForm_NT_Credit_tab1, TaxData_NT_Credit, 1>},
+    {"TaxForm_NT_Sch2_tab1", formPage<TaxForm_NT_Sch2_tab1, TaxData_NT_Sch2, 1>},
+    {"TaxForm_NT_Sch11_tab1", formPage<TaxForm_NT_Sch11_tab1, TaxData_NT_Sch11, 1>},
     {"TaxForm_YT_Tax_tab1", formPage<TaxForm_YT_Tax_tab1, TaxData_YT_Tax, 1>},
     {"TaxForm_YT_Tax_tab2", formPage<TaxForm_YT_Tax_tab2, TaxData_YT_Tax, 2>},
     {"TaxForm_YT_Tax_tab3", formPage<TaxForm_YT_Tax_tab3, TaxData_YT_Tax, 3>},

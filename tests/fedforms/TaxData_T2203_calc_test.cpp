@@ -584,9 +584,10 @@ TEST(T2203Part3, every_jurisdiction_gets_its_rates)
             "fld_5794_ab",
             false,
             2100,
+            // the first 100 of gifts at 60 %: 50 above the 10 % of the base
+            260,
             210,
-            210,
-            420},
+            470},
         {"yt",
             &TaxData_T2203::calculatePart3_YT,
             0.064,

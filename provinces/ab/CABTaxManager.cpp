@@ -1,0 +1,516 @@
+#include "CABTaxManager.h"
+
+#include "CTaxData_T79.h"
+#include "CWizData_AB.h"
+#include "DependantInfoStruct.h"
+#include "GlobalTables.h"
+#include "MathUtils.h"
+#include "ProvincialClaimChecks.h"
+#include "TaxData_AB_Sch11.h"
+#include "TaxData_AB_Sch2.h"
+#include "TaxData_AB_Tax.h"
+#include "TaxData_Sch11.h"
+#include "TaxData_Sch2.h"
+#include "TaxData_Sch4.h"
+#include "TaxData_Sch5.h"
+#include "TaxData_Sch9.h"
+#include "TaxData_T1206New.h"
+#include "TaxData_T1KSNew.h"
+#include "TaxData_T1New.h"
+#include "TaxData_T2203.h"
+#include "TaxData_T2209_2036.h"
+#include "TaxData_T691New.h"
+
+#include <algorithm>
+
+namespace {
+constexpr int unusedTuitionCode = 11001;
+
+// A dependant number from a form or the return file names a dependant of the list, or none.
+int checkedDependant(const DependantInfoStruct *depInfo, int number)
+{
+    if (!depInfo)
+        return 0;
+    return depInfo->ValidateAndCorrectDepIndex(number) ? number : 0;
+}
+} // namespace
+
+CABTaxManager::CABTaxManager()
+    : CProvincialTaxManager(Province::AB)
+{
+    m_slots.add(Form::AB428, m_pAbTax);
+    m_slots.add(Form::AB_S2, m_pAbSch2);
+    m_slots.add(Form::AB_S11, m_pAbSch11);
+    m_slots.add(Form::T79, m_pT79);
+}
+
+// The forms belong to the person's form list, which frees them through FreeFormData first; the
+// program frees the interview data too, so this only catches one left behind.
+CABTaxManager::~CABTaxManager()
+{
+    FreeWizardData();
+}
+
+void CABTaxManager::SetTaxReturnDefaultValues(TaxData_T1New *, TaxData_Sch5 *) { }
+
+CTaxData_Form *CABTaxManager::NewFormData(ENUMTYPE_FORM formId, bool keep)
+{
+    return m_slots.newForm(formId, keep);
+}
+
+// The form is deleted whatever forget says; a form that is not the remembered one is never
+// forgotten in its place.
+bool CABTaxManager::FreeFormData(CTaxData_Form *form, bool)
+{
+    return m_slots.freeForm(form);
+}
+
+ENUMTYPE_FORM CABTaxManager::FindRelatedForm1(ENUMTYPE_FORM federalFormId)
+{
+    switch (federalFormId) {
+    case Form::SCH2:
+        return Form::AB_S2;
+    case Form::AB_S2:
+        return Form::SCH2;
+    case Form::SCH11:
+        return Form::AB_S11;
+    case Form::AB_S11:
+        return Form::SCH11;
+    default:
+        return Form::None;
+    }
+}
+
+CTaxData_Form *CABTaxManager::NewWizardData()
+{
+    // The program frees the old answers first; one it still held must not be deleted under it.
+    m_pWizData = new CWizData_AB();
+    return m_pWizData;
+}
+
+bool CABTaxManager::FreeWizardData()
+{
+    delete m_pWizData;
+    m_pWizData = nullptr;
+    return true;
+}
+
+void CABTaxManager::ReadDataFromWizards()
+{
+    if (!m_pAbTax || !m_pWizData)
+        return;
+    m_pAbTax->fld_6003 = m_pWizData->m_politicalContributions.value;
+}
+
+void CABTaxManager::WriteDataToWizards()
+{
+    if (!m_pAbTax || !m_pWizData)
+        return;
+    m_pWizData->m_politicalContributions = m_pAbTax->fld_6003.value;
+}
+
+void CABTaxManager::initTaxStairs()
+{
+    // setDepInfo runs again whenever the dependants change; the table is filled once.
+    m_taxStairs.clear();
+    m_taxStairs.addLevel(0.0, 0.10, 0.0);
+    m_taxStairs.addLevel(142292.0, 0.12, 14229.20);
+    m_taxStairs.addLevel(170751.0, 0.13, 17644.28);
+    m_taxStairs.addLevel(227668.0, 0.14, 25043.49);
+    m_taxStairs.addLevel(341502.0, 0.15, 40980.25);
+}
+
+void CABTaxManager::ExchangeDataBeforeCalc(bool fromInterview, int changedFormId, TaxData_T1New *t1)
+{
+    if (!m_pAbTax || !t1 || fromInterview)
+        return;
+    if (changedFormId == Form::T1)
+        m_pAbTax->fld_ws_5844.fld_ws5844_claim.value = t1->fld_ws_31600.fld_ws316_claim.value;
+    else if (changedFormId == Form::AB428)
+        t1->fld_ws_31600.fld_ws316_claim.value = m_pAbTax->fld_ws_5844.fld_ws5844_claim.value;
+}
+
+void CABTaxManager::fillTaxInputs(TaxData_T1New *t1,
+    TaxData_Sch4 *sch4,
+    TaxData_Sch5 *sch5,
+    TaxData_Sch9 *sch9,
+    TaxData_T1206New *t1206)
+{
+    TaxData_AB_Tax *ab = m_pAbTax;
+    ab->fld_t1_260 = t1->fld_260.value;
+    double threshold = 0.0, rate = 0.0, taxBelow = 0.0;
+    m_taxStairs.CalcAlgoForSetFieldsToCalcTax(ab->fld_t1_260.value, threshold, rate, taxBelow);
+    ab->fld_basic_inc = threshold;
+    ab->fld_rate = rate;
+    ab->fld_base_tax = taxBelow;
+
+    ab->fld_5824 = t1->fld_308.value;
+    ab->fld_5824_rc269 = t1->fld_308_rc269.value;
+    ab->fld_5828 = t1->fld_310.value;
+    ab->fld_5832 = t1->fld_312.value;
+    ab->fld_5829 = t1->fld_317.value;
+    // Copied by value: the two forms never share a field.
+    if (!t1->HasSpouse())
+        ab->fld_ws58330.copyFrom(t1->fld_ws58330);
+    ab->fld_5836 = std::min(1617.0, t1->fld_314.value);
+    ab->fld_5852 = t1->fld_319.value;
+    ab->fld_427FromS1 = t1->fld_40427.value;
+    ab->fld_ws_6152.SetDividends(t1->fld_12000.value, sch4 ? sch4->fld_Line180.value : 0.0);
+
+    ab->m_bHasSpouse = t1->HasSpouse();
+    ab->m_bMaritalChange = t1->HasMaritalChange();
+    ab->m_fDaysInCanada = t1->m_dResidenceDays;
+    ab->m_fBankruptDays = t1->m_dPeriodDays;
+    ab->m_fDaysForAmounts = std::min(t1->m_dResidenceDays, t1->m_dPeriodDays);
+    ab->m_fDaysInYear = t1->m_dDaysInYear;
+
+    const DependantInfoStruct *deps = m_pDepInfo;
+    ab->fld_m_iDepIdx.value = sch5 ? checkedDependant(deps, sch5->fld_idxDep.value) : 0;
+    ab->m_bSpouseAmtClaimed = sch5 && sch5->fld_ws_303_apply.IsChecked();
+    const CIntField *infirm[] = {&t1->fld_ws5820_1, &t1->fld_ws5820_2, &t1->fld_ws5820_3};
+    const CIntField *caregivers[] = {&t1->fld_ws5840_1, &t1->fld_ws5840_2, &t1->fld_ws5840_3};
+    for (int i = 0; i < TaxData_AB_Tax::DependantSheets; ++i) {
+        ab->infirmWorksheet(i)->SetDepIndex(checkedDependant(deps, infirm[i]->value));
+        ab->caregiverWorksheet(i)->SetDepIndex(checkedDependant(deps, caregivers[i]->value));
+    }
+    const CWSDisabilityTransferAmtData *transfers[] = {&t1->fld_318_dep1,
+        &t1->fld_318_dep2,
+        &t1->fld_318_dep3,
+        &t1->fld_318_dep4,
+        &t1->fld_318_dep5};
+    for (int i = 0; i < TaxData_AB_Tax::TransferSheets; ++i)
+        ab->transferWorksheet(i)->SetDepIndex(checkedDependant(deps, transfers[i]->GetDepIndex()));
+
+    ab->fld_345FromS9 = sch9 ? sch9->fld_Line16.value : 0.0;
+    ab->fld_347FromS9 = sch9 ? sch9->fld_347.value : 0.0;
+    ab->fld_F23600 = t1->fld_236.value;
+    ab->fld_Spouse236FromT1 = t1->getSpouseNetIncForSpouseCredit(true);
+    ab->m_bAge65OrOlder = t1->IsAgeNotUnder65();
+    ab->m_bUnder18 = t1->IsAgeUnder18();
+    ab->fld_ws5836_4 = t1->fld_ws_25600.fld_ws256_15percentUSSecurity.value
+        + t1->fld_ws_25600.fld_ws256_foreignpension.value;
+    ab->m_fNetIncForAgeAmt = t1->getNetIncForAgeAmt(Province::AB);
+    ab->fld_6151 = t1206 ? t1206->fld_prov_splittax_b4_credit.value : 0.0;
+}
+
+void CABTaxManager::calculateSch11(TaxData_T1206New *t1206)
+{
+    TaxData_AB_Tax *ab = m_pAbTax;
+    TaxData_AB_Sch11 *s11 = m_pAbSch11;
+    if (!s11) {
+        ab->fld_5856.value = 0.0;
+        return;
+    }
+    // Above the first bracket the limit is the income whose tax at 10 % equals line 8's.
+    constexpr double firstThreshold = 142292.0;
+    s11->fld_7 = amountExceeds(ab->fld_t1_260.value, firstThreshold)
+        ? ab->fld_tax_inc_tax.value / 0.1
+        : ab->fld_t1_260.value;
+    if (t1206)
+        s11->fld_7 = s11->fld_7.value + t1206->fld_ProvTOSITaxInc.value;
+    s11->fld_8 = ab->fld_5804.value + ab->fld_5808.value + ab->fld_5812.value + ab->fld_5816.value
+        + ab->fld_5820.value + ab->fld_5824.value + ab->fld_5824_rc269.value + ab->fld_5828.value
+        + ab->fld_5832.value + ab->fld_5829.value + ab->fld_5833.value + ab->fld_5836.value
+        + ab->fld_5840.value + ab->fld_5844.value + ab->fld_5848.value;
+    s11->Calculate01();
+    ab->fld_5856 = s11->fld_13.value;
+}
+
+void CABTaxManager::prepareSch2(TaxData_T1New *t1, TaxData_Sch2 *sch2)
+{
+    TaxData_AB_Sch2 *s2 = m_pAbSch2;
+    if (!s2)
+        return;
+    s2->m_bSpouse65OrOlder = t1->IsSpouseAgeNotUnder65();
+    s2->m_bSpouse18OrOlder = t1->IsSpouseAgeNotUnder18();
+    s2->m_fSpouseNetInc = t1->getSpouseNetIncForSpouseCredit(false);
+    s2->m_bCanClaimSch2 = t1->canClaimSch2();
+    s2->fld_2 = sch2 ? sch2->fld_355.value : 0.0;
+    double spouseTax = 0.0;
+    s2->fld_SpTaxInc
+        = CalcSpouseTaxIncForS2(t1->fld_ws_spouseinc.fld_SpouseIncomeLine260.value, spouseTax);
+    s2->fld_SpF26000 = spouseTax;
+}
+
+void CABTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,
+    TaxData_Sch2 *sch2,
+    CTaxData_Schedule_3 *,
+    TaxData_Sch4 *sch4,
+    TaxData_Sch5 *sch5,
+    TaxData_Sch9 *sch9,
+    TaxData_Sch11 *,
+    TaxData_T1206New *t1206,
+    const std::list<TaxData_T2209_2036 *> &,
+    TaxData_T691New *,
+    CTaxData_T1219 *)
+{
+    if (!m_pAbTax || !t1)
+        return;
+    fillTaxInputs(t1, sch4, sch5, sch9, t1206);
+    m_pAbTax->CalculateBeforeS11();
+    calculateSch11(t1206);
+    prepareSch2(t1, sch2);
+}
+
+void CABTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *spouse)
+{
+    TaxData_AB_Sch2 *s2 = m_pAbSch2;
+    if (!m_pAbTax || !s2 || !spouse)
+        return;
+    // Every manager answers 0 for a code its province lacks.
+    const auto answer = [spouse](int code) {
+        double value = 0.0;
+        spouse->getProvAmountClaimed(code, value);
+        return value;
+    };
+    s2->fld_1 = answer(5808);
+    s2->fld_2 = answer(5836);
+    s2->fld_3 = answer(5844);
+    s2->fld_SpF58040 = answer(5804);
+    s2->fld_SpLine24 = answer(5824) + answer(5824269) + answer(5828) + answer(5832) + answer(5829)
+        + answer(5833);
+    s2->fld_SpF58560 = answer(5856);
+}
+
+void CABTaxManager::CalcProvTax_AfterExchData(TaxData_T1New *t1,
+    TaxData_T2203 *t2203,
+    TaxData_Sch2 *,
+    CTaxData_Schedule_3 *,
+    TaxData_Sch9 *,
+    TaxData_T1206New *t1206,
+    const std::list<TaxData_T2209_2036 *> &t2209List,
+    TaxData_T691New *t691,
+    CTaxData_T1219 *,
+    TaxData_T2017New *)
+{
+    TaxData_AB_Tax *ab = m_pAbTax;
+    if (!ab || !t1)
+        return;
+    const double daysInYear = t1->m_dDaysInYear > 0.0 ? t1->m_dDaysInYear : 365.0;
+    if (TaxData_AB_Sch2 *s2 = m_pAbSch2) {
+        // The spouse's age amount over the whole year: nothing is prorated.
+        s2->m_fSpouseAgeAmt = TaxData_T1New::CalculateAgeAmount(s2->m_bSpouse65OrOlder,
+            s2->m_fSpouseNetInc,
+            int(daysInYear),
+            int(daysInYear),
+            5853.0,
+            43570.0,
+            0.15);
+        // Only an immigrant spouse on a return of one may have line 1 typed over.
+        if (!t1->IsSpouseImmigrant() || s2->isCoupledReturn())
+            s2->fld_overwrite_5902.value = 0;
+        s2->Calculate01();
+        ab->fld_5864 = s2->fld_result.value * ab->m_fBankruptDays / daysInYear;
+    } else {
+        ab->fld_5864.value = 0.0;
+    }
+    ab->fld_5868 = t1->fld_330.value;
+    ab->fld_5872 = t1->GetMedExpForLine331(0.03, 2714.0, 0.0);
+    ab->CalculateLine39();
+
+    ab->fld_fromT691 = t691 ? t691->getProvAMTAmount() : 0.0;
+    ab->CalculateBeforeMineralExplorationTaxCredit();
+
+    ab->fld_t2203_ab_percent = t2203 ? t2203->fld_AlocIncPercent_AB.value : 100.0;
+    ab->fld_from_T2036 = 0.0;
+    if (t1->getMainTaxProvince() == Province::AB) {
+        for (TaxData_T2209_2036 *t2036 : t2209List) {
+            if (!t2036)
+                continue;
+            t2036->fld_t2036_4c = ab->getAmountForfld_t2036_4c();
+            t2036->CalculateT2036Part();
+            ab->fld_from_T2036 = ab->fld_from_T2036.value + t2036->fld_t2036_5.value;
+        }
+    }
+    if (m_pT79)
+        m_pT79->Calculate();
+    ab->CalculateLine48();
+
+    if (t1206) {
+        t1206->fld_F5844 = ab->fld_5844.value;
+        t1206->fld_F5848 = ab->fld_5848.value;
+        t1206->fld_20_a = ab->fld_from_T2036.value;
+        t1206->fld_linefrom_provtax = ab->fld_ABTax.value;
+        t1206->CalculateProvincial();
+        ab->fld_ABTax = t1206->fld_prov_splitax.value;
+    }
+    t1->fld_428 = t1->fld_428.value + ab->fld_ABTax.value;
+}
+
+void CABTaxManager::CalcProvCredit(
+    TaxData_T1New *t1, TaxData_T2203 *, TaxData_Sch5 *, const std::list<TaxData_T2209_2036 *> &)
+{
+    if (!t1 || !m_pAbTax)
+        return;
+    t1->fld_479 = t1->fld_479.value + m_pAbTax->fld_credit.value;
+}
+
+bool CABTaxManager::getProvAmountClaimed(int code, double &value)
+{
+    value = 0.0;
+    if (code == unusedTuitionCode) {
+        if (!m_pAbSch11)
+            return false;
+        value = m_pAbSch11->fld_1.value;
+        return true;
+    }
+    // A return that loaded the library for a side form alone has no Alberta amounts.
+    if (!m_pAbTax)
+        return false;
+    const TaxData_AB_Tax &ab = *m_pAbTax;
+    const std::pair<int, const CFloatField *> lines[] = {
+        {5804, &ab.fld_5804},
+        {5808, &ab.fld_5808},
+        {5824, &ab.fld_5824},
+        {5824269, &ab.fld_5824_rc269},
+        {5828, &ab.fld_5828},
+        {5829, &ab.fld_5829},
+        {5832, &ab.fld_5832},
+        {5833, &ab.fld_5833},
+        {5836, &ab.fld_5836},
+        {5844, &ab.fld_5844},
+        {5856, &ab.fld_5856},
+    };
+    for (const auto &line : lines) {
+        if (line.first == code) {
+            value = line.second->value;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CABTaxManager::getProvAmountClaimed(int, int &value)
+{
+    value = 0;
+    return false;
+}
+
+bool CABTaxManager::setProvAmountClaimed(int code, double value)
+{
+    if (code != unusedTuitionCode || !m_pAbSch11)
+        return false;
+    m_pAbSch11->fld_1 = value;
+    return true;
+}
+
+void CABTaxManager::Validate(std::list<CString> &messages,
+    TaxData_T1New *t1,
+    TaxData_Sch2 *sch2,
+    TaxData_Sch5 *,
+    TaxData_Sch9 *,
+    TaxData_Sch11 *sch11,
+    TaxData_T691New *,
+    TaxData_T1206New *)
+{
+    const TaxData_AB_Tax *ab = m_pAbTax;
+    // A non-resident return with an Alberta side form alone has nothing to compare.
+    if (!ab || !t1)
+        return;
+    if (!t1->HasSpouse() && ab->getMainTaxProvince() == Province::AB)
+        appendUnlessClaimedTogether(messages,
+            t1->fld_313.value,
+            ab->fld_5833.value,
+            "You must claim adoption credit at field 31300 and line 58330 on page 1 of AB "
+            "Tax at the same time.");
+    appendUnlessClaimedTogether(messages,
+        t1->fld_316.value,
+        ab->fld_5844.value,
+        "Disability amount must be claimed in field 316 of Federal Schedule 1 and field 5844 "
+        "of Provincial Tax Form at the same time.");
+    appendUnlessClaimedTogether(messages,
+        t1->fld_330.value,
+        ab->fld_5868.value,
+        "Medical expenses amount must be claimed in field 330 of Federal Schedule 1 and field "
+        "5868 of Provincial Tax Form at the same time.");
+    const TaxData_AB_Sch2 *s2 = m_pAbSch2;
+    validateSchedulePartners(messages,
+        Province::AB,
+        sch2,
+        s2 != nullptr,
+        s2 ? s2->fld_2.value : 0.0,
+        s2 ? s2->fld_3.value : 0.0,
+        sch11,
+        m_pAbSch11 != nullptr);
+}
+
+bool CABTaxManager::AnyMsgBeforeNetfile(TaxData_T1New *, TaxData_Sch11 *, std::list<CString> &)
+{
+    return true;
+}
+
+void CABTaxManager::UpdateT1KST2203(
+    TaxData_T1KSNew *t1ks, TaxData_T2203 *t2203, TaxData_Sch5 *sch5, TaxData_Sch9 *sch9)
+{
+    const TaxData_AB_Tax *ab = m_pAbTax;
+    if (!ab)
+        return;
+    if (t1ks) {
+        t1ks->fld_5804 = ab->fld_5804.value;
+        t1ks->fld_5808 = ab->fld_5808.value;
+        t1ks->fld_5812 = ab->fld_5812.value;
+        t1ks->fld_5816 = ab->fld_5816.value;
+        t1ks->fld_5820 = ab->fld_5820.value;
+        t1ks->fld_5824 = ab->fld_5824.value;
+        t1ks->fld_5828 = ab->fld_5828.value;
+        t1ks->fld_5832 = ab->fld_5832.value;
+        t1ks->fld_5829 = ab->fld_5829.value;
+        t1ks->fld_5836 = ab->fld_5836.value;
+        t1ks->fld_5840 = ab->fld_5840.value;
+        t1ks->fld_5844 = ab->fld_5844.value;
+        t1ks->fld_5848 = ab->fld_5848.value;
+        t1ks->fld_5852 = ab->fld_5852.value;
+        t1ks->fld_5856 = ab->fld_5856.value;
+        t1ks->fld_5860 = 0.0;
+        t1ks->fld_5864 = ab->fld_5864.value;
+        t1ks->fld_5868 = ab->fld_5868.value;
+        t1ks->fld_5872 = ab->fld_5872.value;
+        t1ks->fld_5876 = ab->fld_5876.value;
+        t1ks->fld_5880 = ab->fld_5880.value;
+        t1ks->fld_5884 = ab->fld_5884.value;
+        t1ks->fld_5896 = ab->fld_5896.value;
+        t1ks->fld_6150 = ab->fld_6150.value;
+        if (const TaxData_AB_Sch2 *s2 = m_pAbSch2) {
+            t1ks->fld_5901 = 0.0;
+            t1ks->fld_5902 = s2->fld_1.value;
+            t1ks->fld_5903 = 0.0;
+            t1ks->fld_5905 = s2->fld_2.value;
+            t1ks->fld_5907 = s2->fld_3.value;
+            t1ks->fld_5909 = 0.0;
+            t1ks->fld_5912 = s2->fld_59120.value;
+        }
+        t1ks->fld_Tuition_Unused_Prov = m_pAbSch11 ? m_pAbSch11->fld_21.value : 0.0;
+    }
+    if (!t2203)
+        return;
+    t2203->fld_5804_ab = ab->fld_5804.value;
+    t2203->fld_5808_ab = ab->fld_5808.value;
+    t2203->fld_5812_ab = ab->fld_5812.value;
+    t2203->fld_5816_ab = ab->fld_5816.value;
+    t2203->fld_5820_ab = ab->fld_5820.value;
+    t2203->fld_5824_ab = ab->fld_5824.value;
+    t2203->fld_5828_ab = ab->fld_5828.value;
+    t2203->fld_5832_ab = ab->fld_5832.value;
+    t2203->fld_5829_ab = ab->fld_5829.value;
+    t2203->fld_5833_ab = ab->fld_5833.value;
+    t2203->fld_5836_ab = ab->fld_5836.value;
+    t2203->fld_5840_ab = ab->fld_5840.value;
+    t2203->fld_5844_ab = ab->fld_5844.value;
+    t2203->fld_5848_ab = ab->fld_5848.value;
+    t2203->fld_5852_ab = ab->fld_5852.value;
+    t2203->fld_5856_ab = ab->fld_5856.value;
+    t2203->fld_5860_ab = 0.0;
+    t2203->fld_5864_ab = ab->fld_5864.value;
+    t2203->fld_5872_ab = ab->fld_5872.value;
+    t2203->fld_ME_ab = ab->fld_5872_before.value;
+    t2203->fld_5612_s3 = sch5 ? sch5->fld_eqspouse_netincome.value : 0.0;
+    t2203->fld_Amt1Sch9_ab = sch9 ? sch9->fld_Line16.value : 0.0;
+    t2203->fld_Amt2Sch9_ab = sch9 ? sch9->fld_347.value : 0.0;
+    t2203->calculatePart3_AB(0.10, 0.21);
+    t2203->fld_ab_tax = ab->fld_ABTax.value;
+}
+
+bool CABTaxManager::IsNonRefTaxCreditAllUsed()
+{
+    return m_pAbTax && isPositiveAmount(m_pAbTax->fld_before_AMT.value);
+}

@@ -1,0 +1,68 @@
+#include "CTaxData_T79.h"
+
+#include "MathUtils.h"
+#include "ProvincialSch11Data.h"
+
+#include <algorithm>
+
+CTaxData_T79::CTaxData_T79()
+    : CTaxData_Form(Form::T79)
+{
+    registerField(fld_1, "fld_1");
+    registerField(fld_2, "fld_2");
+    registerField(fld_3, "fld_3");
+    registerField(fld_4, "fld_4");
+    registerField(fld_5, "fld_5");
+    registerField(fld_6, "fld_6");
+    registerField(fld_7, "fld_7");
+    registerField(fld_8, "fld_8");
+    registerField(fld_9, "fld_9");
+    registerField(fld_10, "fld_10");
+    registerField(fld_11, "fld_11");
+    registerField(fld_12, "fld_12");
+    registerField(fld_13, "fld_13");
+    registerField(fld_5312, "fld_5312");
+    registerField(fld_15, "fld_15");
+    registerField(fld_16, "fld_16");
+    registerField(fld_17, "fld_17");
+    registerField(fld_6006, "fld_6006");
+    registerField(fld_19, "fld_19");
+    registerField(fld_20, "fld_20");
+    registerField(fld_21, "fld_21");
+    registerField(fld_22, "fld_22");
+    registerField(fld_23, "fld_23");
+}
+
+CTaxData_T79::~CTaxData_T79() = default;
+
+int CTaxData_T79::Calculate()
+{
+    constexpr double rate = 0.1;
+    fld_7 = fld_2.value + fld_3.value + fld_4.value + fld_5.value + fld_6.value;
+    fld_9 = std::max(fld_7.value - fld_8.value, 0.0);
+    fld_11 = std::max(fld_9.value - fld_10.value, 0.0);
+    fld_12.value = std::clamp(fld_12.value, 0.0, 100.0);
+    fld_13 = fld_11.value * fld_12.value / 100.0;
+    fld_5312 = fld_1.value + fld_13.value;
+    fld_15 = rate;
+    fld_16 = rate * fld_5312.value;
+    fld_6006 = std::min(fld_16.value, fld_17.value);
+    fld_20 = fld_6006.value;
+    fld_21 = rate;
+    fld_19 = fld_5312.value;
+    fld_22 = fld_20.value / rate;
+    fld_23 = fld_19.value - fld_22.value;
+    return 0;
+}
+
+bool CTaxData_T79::ShouldBeImported(unsigned char, ENUMTYPE_PROVINCE)
+{
+    return isPositiveAmount(fld_23.value);
+}
+
+void CTaxData_T79::ChangeToNewYearData(bool keepAll)
+{
+    ProvincialSch11Data::rollOver(*this, fld_1, fld_23, keepAll);
+}
+
+void CTaxData_T79::WriteNetfile(unsigned char, NetfileGenObjParamStru &) { }

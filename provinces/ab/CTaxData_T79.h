@@ -1,0 +1,47 @@
+#pragma once
+
+#include "CFloatField.h"
+#include "CTaxData_Form.h"
+
+// T79: a 10 % credit on the year's eligible amount and the balance carried from last year, up to
+// an entered ceiling; what is left carries to next year's line 1. Kept in the return file for
+// older returns; it has no page.
+class CTaxData_T79 : public CTaxData_Form
+{
+    Q_OBJECT
+
+public:
+    CTaxData_T79();
+    ~CTaxData_T79() override;
+
+    // Kept by the prior-year import only while a balance is left.
+    bool ShouldBeImported(unsigned char purpose, ENUMTYPE_PROVINCE province) override;
+    // Line 23 of the year opens the next year on line 1.
+    void ChangeToNewYearData(bool keepAll) override;
+    int Calculate() override;
+    void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
+
+    CFloatField fld_1 {0.0, 0, false, FileVersion::V65748};
+    CFloatField fld_2 {0.0, 0, false, FileVersion::V65748};
+    CFloatField fld_3 {0.0, 0, false, FileVersion::V65748};
+    CFloatField fld_4 {0.0, 0, false, FileVersion::V65748};
+    CFloatField fld_5 {0.0, 0, false, FileVersion::V65748};
+    CFloatField fld_6 {0.0, 0, false, FileVersion::V65748};
+    CFloatField fld_7 {0.0, 0, false, FileVersion::V65748};
+    CFloatField fld_8 {0.0, 0, false, FileVersion::V65748};
+    CFloatField fld_9 {0.0, 0, false, FileVersion::V65748};
+    CFloatField fld_10 {0.0, 0, false, FileVersion::V65748};
+    CFloatField fld_11 {0.0, 0, false, FileVersion::V65748};
+    CFloatField fld_12 {0.0, 0, false, FileVersion::V65748};
+    CFloatField fld_13 {0.0, 0, false, FileVersion::V65748};
+    CFloatField fld_5312 {0.0, 5312};
+    CFloatField fld_15 {0.0, 0, false, FileVersion::V65748};
+    CFloatField fld_16 {0.0, 0, false, FileVersion::V65748};
+    CFloatField fld_17 {0.0, 0, false, FileVersion::V65748};
+    CFloatField fld_6006 {0.0, 6006};
+    CFloatField fld_19 {0.0, 0, false, FileVersion::V65748};
+    CFloatField fld_20 {0.0, 0, false, FileVersion::V65748};
+    CFloatField fld_21 {0.0, 0, false, FileVersion::V65748};
+    CFloatField fld_22 {0.0, 0, false, FileVersion::V65748};
+    CFloatField fld_23 {0.0, 0, false, FileVersion::V65748};
+};

@@ -1,0 +1,3 @@
+#include "ProvLibAB.h"
+
+ProvLibAB::ProvLibAB() = default;

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "CFloatField.h"
+#include "CTaxData_Form.h"
+
+#include <list>
+
+// AB(S11): unused Alberta tuition and education amounts of earlier years, claimed up to what the
+// income limit leaves; the rest carries forward to the next year's line 1.
+class TaxData_AB_Sch11 : public CTaxData_Form
+{
+    Q_OBJECT
+
+public:
+    TaxData_AB_Sch11();
+    ~TaxData_AB_Sch11() override;
+
+    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
+    // Kept by the prior-year import only while something is left to carry forward.
+    bool ShouldBeImported(unsigned char purpose, ENUMTYPE_PROVINCE province) override;
+    // Line 8 of the year opens the next year on line 1.
+    void ChangeToNewYearData(bool keepAll) override;
+    int Validate(unsigned char purpose, std::list<CString> &messages) override;
+    void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
+
+    int Calculate01();
+
+    CFloatField fld_1 {0.0, 1};
+    CFloatField fld_7 {false, 0.0, 7, true, 0, 0, FileVersion::First};
+    CFloatField fld_8 {false, 0.0, 8, true, 0, 0, FileVersion::First};
+    CFloatField fld_9 {false, 0.0, 9, true, 0, 0, FileVersion::First};
+    CFloatField fld_13 {false, 0.0, 13, true, 0, 0, FileVersion::First};
+    CFloatField fld_14 {false, 0.0, 14, true, 0, 0, FileVersion::First};
+    CFloatField fld_15 {false, 0.0, 15, true, 0, 0, FileVersion::First};
+    CFloatField fld_21 {false, 0.0, 21, true, 0, 0, FileVersion::First};
+};

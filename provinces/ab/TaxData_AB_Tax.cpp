@@ -1,0 +1,517 @@
+#include "TaxData_AB_Tax.h"
+
+#include "DependantInfoStruct.h"
+#include "MathUtils.h"
+#include "NetfileWriters.h"
+#include "ProvincialDependantChecks.h"
+#include "ProvincialPages.h"
+#include "TaxForm_AB_Tax_tab1.h"
+#include "TaxForm_AB_Tax_tab2.h"
+#include "TaxForm_AB_Tax_tab3.h"
+
+#include <algorithm>
+
+namespace {
+void floorAtZero(CFloatField &field)
+{
+    if (field.value < 0.0)
+        field.value = 0.0;
+}
+} // namespace
+
+TaxData_AB_Tax::TaxData_AB_Tax()
+    : CTaxData_Form(Form::AB428)
+{
+    registerField(fld_t1_260, "fld_t1_260");
+    registerField(fld_t1_260_1, "fld_t1_260_1");
+    registerField(fld_basic_inc, "fld_basic_inc");
+    registerField(fld_margin_inc, "fld_margin_inc");
+    registerField(fld_rate, "fld_rate");
+    registerField(fld_margin_tax, "fld_margin_tax");
+    registerField(fld_base_tax, "fld_base_tax");
+    registerField(fld_tax_inc_tax, "fld_tax_inc_tax");
+    registerField(fld_5804, "fld_5804");
+    registerField(fld_5808, "fld_5808");
+    registerField(fld_Spouse236FromT1, "fld_Spouse236FromT1");
+    registerField(fld_5812, "fld_5812");
+    registerField(fld_dep_base_amt, "fld_dep_base_amt");
+    registerField(fld_fDependantLine236, "fld_fDependantLine236");
+    registerField(fld_5816, "fld_5816");
+    registerField(fld_m_iDepIdx, "fld_m_iDepIdx");
+    registerField(fld_5820, "fld_5820");
+    registerField(fld_after_58200, "fld_after_58200");
+    registerField(fld_5824, "fld_5824");
+    registerField(fld_5824_rc269, "fld_5824_rc269");
+    registerField(fld_5828, "fld_5828");
+    registerField(fld_5832, "fld_5832");
+    registerField(fld_5829, "fld_5829");
+    registerField(fld_5833, "fld_5833");
+    registerField(fld_after_58330, "fld_after_58330");
+    registerField(fld_b4_58360, "fld_b4_58360");
+    registerField(fld_b4_58360_1, "fld_b4_58360_1");
+    registerField(fld_5836, "fld_5836");
+    registerField(fld_ws5836_2, "fld_ws5836_2");
+    registerField(fld_ws5836_4, "fld_ws5836_4");
+    registerField(fld_ws5836_5, "fld_ws5836_5");
+    registerField(fld_5840, "fld_5840");
+    registerField(fld_after_58400, "fld_after_58400");
+    registerField(fld_5844, "fld_5844");
+    registerField(fld_5848, "fld_5848");
+    registerField(fld_after_58480, "fld_after_58480");
+    registerField(fld_5852, "fld_5852");
+    registerField(fld_5856, "fld_5856");
+    registerField(fld_5864, "fld_5864");
+    registerField(fld_b4_med, "fld_b4_med");
+    registerField(fld_5868, "fld_5868");
+    registerField(fld_ws_5868, "fld_ws_5868");
+    registerField(fld_ws_5868_1, "fld_ws_5868_1");
+    registerField(fld_ws_5868_2, "fld_ws_5868_2");
+    registerField(fld_ws_5868_3, "fld_ws_5868_3");
+    registerField(fld_ws_5868_4, "fld_ws_5868_4");
+    registerField(fld_F23600, "fld_F23600");
+    registerField(fld_3PcntF23600, "fld_3PcntF23600");
+    registerField(fld_5868_after, "fld_5868_after");
+    registerField(fld_5872_before, "fld_5872_before");
+    registerField(fld_5872, "fld_5872");
+    registerField(fld_5876, "fld_5876");
+    registerField(fld_5880, "fld_5880");
+    registerField(fld_nonref_rate, "fld_nonref_rate");
+    registerField(fld_5884, "fld_5884");
+    registerField(fld_345FromS9, "fld_345FromS9");
+    registerField(fld_345_credit, "fld_345_credit");
+    registerField(fld_347FromS9, "fld_347FromS9");
+    registerField(fld_347_credit, "fld_347_credit");
+    registerField(fld_5896, "fld_5896");
+    registerField(fld_6150, "fld_6150");
+    registerField(fld_before_6151, "fld_before_6151");
+    registerField(fld_6151, "fld_6151");
+    registerField(fld_after_6151, "fld_after_6151");
+    registerField(fld_nonref_credit, "fld_nonref_credit");
+    registerField(fld_6152, "fld_6152");
+    registerField(fld_427FromS1, "fld_427FromS1");
+    registerField(fld_6154, "fld_6154");
+    registerField(fld_after_6154, "fld_after_6154");
+    registerField(fld_before_AMT, "fld_before_AMT");
+    registerField(fld_fromT691, "fld_fromT691");
+    registerField(fld_AB_AMT, "fld_AB_AMT");
+    registerField(fld_after_T691, "fld_after_T691");
+    registerField(fld_t2203_ab_percent, "fld_t2203_ab_percent");
+    registerField(fld_t2203_ab_49, "fld_t2203_ab_49");
+    registerField(fld_t2203_line58335836, "fld_t2203_line58335836");
+    registerField(fld_t2203_line58335836_credit, "fld_t2203_line58335836_credit");
+    registerField(fld_t2203_DivCredit, "fld_t2203_DivCredit");
+    registerField(fld_t2203_after_DivCredit, "fld_t2203_after_DivCredit");
+    registerField(fld_t2203_not_on_percent, "fld_t2203_not_on_percent");
+    registerField(fld_t2203_line_tmp28, "fld_t2203_line_tmp28");
+    registerField(fld_t2203_line_tmp29, "fld_t2203_line_tmp29");
+    registerField(fld_t2203_split_inc, "fld_t2203_split_inc");
+    registerField(fld_t2203_split_tax, "fld_t2203_split_tax");
+    registerField(fld_t2203_adjusted_inctax, "fld_t2203_adjusted_inctax");
+    registerField(fld_from_T2036, "fld_from_T2036");
+    registerField(fld_after_T2036, "fld_after_T2036");
+    registerField(fld_6003, "fld_6003");
+    registerField(fld_polcredit, "fld_polcredit");
+    registerField(fld_ABTax, "fld_ABTax");
+    registerField(fld_UnusedInvest, "fld_UnusedInvest");
+    registerField(fld_FromT89, "fld_FromT89");
+    registerField(fld_credit, "fld_credit");
+    registerWorksheet(fld_ws_5808, "fld_ws_5808");
+    registerWorksheet(fld_5820_dep1, "fld_5820_dep1");
+    registerWorksheet(fld_5820_dep2, "fld_5820_dep2");
+    registerWorksheet(fld_5820_dep3, "fld_5820_dep3");
+    registerWorksheet(fld_ws58330, "fld_ws58330");
+    registerWorksheet(fld_5840_dep1, "fld_5840_dep1");
+    registerWorksheet(fld_5840_dep2, "fld_5840_dep2");
+    registerWorksheet(fld_5840_dep3, "fld_5840_dep3");
+    registerWorksheet(fld_ws_5844, "fld_ws_5844");
+    registerWorksheet(fld_5848_dep1, "fld_5848_dep1");
+    registerWorksheet(fld_5848_dep2, "fld_5848_dep2");
+    registerWorksheet(fld_5848_dep3, "fld_5848_dep3");
+    registerWorksheet(fld_5848_dep4, "fld_5848_dep4");
+    registerWorksheet(fld_5848_dep5, "fld_5848_dep5");
+    registerWorksheet(fld_5872_dep1, "fld_5872_dep1");
+    registerWorksheet(fld_5872_dep2, "fld_5872_dep2");
+    registerWorksheet(fld_5872_dep3, "fld_5872_dep3");
+    registerWorksheet(fld_ws_6152, "fld_ws_6152");
+    fld_m_iDepIdx.value = 0;
+}
+
+TaxData_AB_Tax::~TaxData_AB_Tax() = default;
+
+int TaxData_AB_Tax::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
+{
+    return appendProvincialPages<TaxForm_AB_Tax_tab1, TaxForm_AB_Tax_tab2, TaxForm_AB_Tax_tab3>(
+        pages, this, owner);
+}
+
+bool TaxData_AB_Tax::isAlberta() const
+{
+    return getMainTaxProvince() == Province::AB;
+}
+
+double TaxData_AB_Tax::daysInYear() const
+{
+    constexpr double fullYear = 365.0;
+    return m_fDaysInYear > 0.0 ? m_fDaysInYear : fullYear;
+}
+
+double TaxData_AB_Tax::canadaShare(double amount) const
+{
+    return amount * m_fDaysInCanada / daysInYear();
+}
+
+double TaxData_AB_Tax::prorated(double amount) const
+{
+    return amount * m_fBankruptDays / daysInYear();
+}
+
+CWSInfirmDepAmtData *TaxData_AB_Tax::infirmWorksheet(int index0)
+{
+    CWSInfirmDepAmtData *sheets[] = {&fld_5820_dep1, &fld_5820_dep2, &fld_5820_dep3};
+    return index0 >= 0 && index0 < DependantSheets ? sheets[index0] : nullptr;
+}
+
+CWSCaregiverAmtData *TaxData_AB_Tax::caregiverWorksheet(int index0)
+{
+    CWSCaregiverAmtData *sheets[] = {&fld_5840_dep1, &fld_5840_dep2, &fld_5840_dep3};
+    return index0 >= 0 && index0 < DependantSheets ? sheets[index0] : nullptr;
+}
+
+CWSDisabilityTransferAmtData *TaxData_AB_Tax::transferWorksheet(int index0)
+{
+    CWSDisabilityTransferAmtData *sheets[]
+        = {&fld_5848_dep1, &fld_5848_dep2, &fld_5848_dep3, &fld_5848_dep4, &fld_5848_dep5};
+    return index0 >= 0 && index0 < TransferSheets ? sheets[index0] : nullptr;
+}
+
+int TaxData_AB_Tax::CalculateBeforeS11()
+{
+    fld_t1_260_1 = fld_t1_260.value;
+    fld_margin_inc = fld_t1_260.value - fld_basic_inc.value;
+    fld_margin_tax = fld_margin_inc.value * fld_rate.value;
+    fld_tax_inc_tax = fld_margin_tax.value + fld_base_tax.value;
+    fld_before_6151 = fld_tax_inc_tax.value;
+    fld_after_6151 = fld_tax_inc_tax.value + fld_6151.value;
+
+    CalculateLine5804ByWorkSheet();
+    CalculateLine5808ByWorkSheet();
+
+    // line 58120: the spouse amount, 21,003 less the spouse's net income
+    const double base = canadaShare(21003.0);
+    if (!m_bMaritalChange && !m_bHasSpouse) {
+        m_bSpouseAmtClaimed = false;
+        fld_5812.value = 0.0;
+    } else if (m_bSpouseAmtClaimed) {
+        m_spouseBaseAmount = base;
+        fld_5812 = prorated(std::max(base - fld_Spouse236FromT1.value, 0.0));
+    } else {
+        fld_5812.value = 0.0;
+    }
+    fld_dep_base_amt = base;
+
+    // line 58160: the eligible dependant chosen on the federal Schedule 5
+    const DependantInfoStruct *deps = GetDepInfo();
+    int dependant = fld_m_iDepIdx.value;
+    if (dependant > 0 && deps && deps->ValidateAndCorrectDepIndex(dependant)) {
+        fld_fDependantLine236 = deps->GetDepNetIncConsideringF185(dependant - 1);
+        fld_5816 = prorated(std::max(fld_dep_base_amt.value - fld_fDependantLine236.value, 0.0));
+    } else {
+        fld_fDependantLine236.value = 0.0;
+        fld_5816.value = 0.0;
+    }
+
+    CalculateLine5820ByWorkSheet();
+    fld_after_58330 = fld_5824.value + fld_5824_rc269.value + fld_5828.value + fld_5832.value
+        + fld_5829.value + fld_5833.value;
+    CalculateLine5840ByWorkSheet();
+    CalculateLine5844ByWorkSheet();
+    CalculateLine5848ByWorkSheet();
+    return 0;
+}
+
+int TaxData_AB_Tax::CalculateLine5804ByWorkSheet()
+{
+    fld_5804 = 21003.0 * m_fDaysForAmounts / daysInYear();
+    return 0;
+}
+
+int TaxData_AB_Tax::CalculateLine5808ByWorkSheet()
+{
+    fld_ws_5808.SetAgeParameter(5853.0,
+        43570.0,
+        0.15,
+        m_fDaysInCanada,
+        m_fBankruptDays,
+        m_bAge65OrOlder,
+        m_fNetIncForAgeAmt);
+    fld_ws_5808.Calculate();
+    fld_5808 = fld_ws_5808.GetResult();
+    return 0;
+}
+
+int TaxData_AB_Tax::CalculateLine5820ByWorkSheet()
+{
+    double sum = 0.0;
+    for (int i = 0; i < DependantSheets; ++i) {
+        CWSInfirmDepAmtData *sheet = infirmWorksheet(i);
+        sheet->SetParameterAndF5816Info(
+            canadaShare(20190.0), canadaShare(12158.0), fld_m_iDepIdx.value, fld_5816.value);
+        sheet->Calculate();
+        sum += sheet->GetResult();
+    }
+    fld_5820 = prorated(sum);
+    return 0;
+}
+
+int TaxData_AB_Tax::CalculateLine5840ByWorkSheet()
+{
+    double sum = 0.0;
+    for (int i = 0; i < DependantSheets; ++i) {
+        CWSCaregiverAmtData *sheet = caregiverWorksheet(i);
+        sheet->SetParameter(
+            canadaShare(31489.0), canadaShare(12158.0), fld_m_iDepIdx.value, fld_5816.value);
+        sheet->Calculate();
+        sum += sheet->GetResult();
+    }
+    fld_5840 = prorated(sum);
+    return 0;
+}
+
+int TaxData_AB_Tax::CalculateLine5844ByWorkSheet()
+{
+    fld_ws_5844.SetF5844Parameter(12158.0, 3315.0, m_bUnder18);
+    if (!fld_ws_5844.IsClaimed()) {
+        fld_5844.value = 0.0;
+        return 0;
+    }
+    fld_ws_5844.Calculate();
+    fld_5844 = prorated(16201.0 + fld_ws_5844.GetSupplement());
+    return 0;
+}
+
+int TaxData_AB_Tax::CalculateLine5848ByWorkSheet()
+{
+    double sum = 0.0;
+    for (int i = 0; i < TransferSheets; ++i) {
+        CWSDisabilityTransferAmtData *sheet = transferWorksheet(i);
+        sheet->SetF5848Parameter(canadaShare(16201.0), canadaShare(12158.0), canadaShare(3315.0));
+        sheet->Calculate();
+        sum += sheet->GetResult();
+    }
+    fld_5848 = prorated(sum);
+    return 0;
+}
+
+int TaxData_AB_Tax::CalculateAdoptionAmount()
+{
+    fld_5833 = isAlberta() ? fld_ws58330.CalcResult(18210.0) : 0.0;
+    return 0;
+}
+
+int TaxData_AB_Tax::CalculateLine39()
+{
+    CalculateAdoptionAmount();
+    // Medical expenses above the lesser of 3 % of net income and 2,714.
+    fld_3PcntF23600 = 0.03 * fld_F23600.value;
+    fld_5868_after = std::min(fld_3PcntF23600.value, 2714.0);
+    fld_5872_before = fld_5868.value - fld_5868_after.value;
+    floorAtZero(fld_5872_before);
+    fld_5876 = fld_5872_before.value + fld_5872.value;
+    floorAtZero(fld_5876);
+    if (!isAlberta()) {
+        fld_5833.value = 0.0;
+        fld_5836.value = 0.0;
+    }
+    fld_after_58330 = fld_5824.value + fld_5824_rc269.value + fld_5828.value + fld_5832.value
+        + fld_5829.value + fld_5833.value;
+    fld_after_58200
+        = fld_5804.value + fld_5808.value + fld_5812.value + fld_5816.value + fld_5820.value;
+    fld_b4_58360 = fld_after_58200.value + fld_after_58330.value;
+    fld_b4_58360_1 = fld_b4_58360.value;
+    fld_after_58400 = fld_b4_58360.value + fld_5836.value + fld_5840.value;
+    fld_after_58480 = fld_after_58400.value + fld_5844.value + fld_5848.value;
+    fld_b4_med = fld_after_58480.value + fld_5852.value + fld_5856.value + fld_5864.value;
+    fld_5880 = fld_b4_med.value + fld_5876.value;
+
+    constexpr double creditRate = 0.1;
+    fld_nonref_rate = creditRate;
+    fld_5884 = creditRate * fld_5880.value;
+    CalculateLine5896();
+    fld_6150 = fld_5896.value + fld_5884.value;
+    fld_nonref_credit = fld_6150.value;
+    CalculateLine6152ByWorkSheet();
+    fld_6154 = 0.35 * fld_427FromS1.value;
+    fld_after_6154 = fld_nonref_credit.value + fld_6152.value + fld_6154.value;
+    fld_before_AMT = fld_after_6151.value - fld_after_6154.value;
+    floorAtZero(fld_before_AMT);
+    return 0;
+}
+
+int TaxData_AB_Tax::CalculateLine5896()
+{
+    fld_345_credit = 0.6 * fld_345FromS9.value;
+    fld_347_credit = 0.21 * fld_347FromS9.value;
+    fld_5896 = fld_345_credit.value + fld_347_credit.value;
+    return 0;
+}
+
+int TaxData_AB_Tax::CalculateLine6152ByWorkSheet()
+{
+    fld_ws_6152.SetParameter(0.0218, 0.0812);
+    fld_ws_6152.Calculate();
+    fld_6152 = isAlberta() ? fld_ws_6152.GetResult() : 0.0;
+    return 0;
+}
+
+int TaxData_AB_Tax::CalculateBeforeMineralExplorationTaxCredit()
+{
+    fld_AB_AMT = 0.35 * fld_fromT691.value;
+    floorAtZero(fld_AB_AMT);
+    fld_after_T691 = fld_AB_AMT.value + fld_before_AMT.value;
+    return 0;
+}
+
+int TaxData_AB_Tax::CalculateLine48()
+{
+    const double percent = fld_t2203_ab_percent.value;
+    fld_t2203_ab_49 = fld_after_T691.value * percent / 100.0;
+    if (isAlberta()) {
+        fld_t2203_line58335836 = fld_5833.value + fld_5836.value;
+        fld_t2203_line58335836_credit = 0.1 * fld_t2203_line58335836.value;
+        fld_t2203_DivCredit = fld_6152.value;
+        fld_t2203_after_DivCredit = fld_6152.value + fld_t2203_line58335836_credit.value;
+        fld_t2203_not_on_percent = 100.0 - percent;
+        fld_t2203_line_tmp28
+            = fld_t2203_after_DivCredit.value * fld_t2203_not_on_percent.value / 100.0;
+        fld_t2203_split_inc = fld_6151.value;
+        fld_t2203_split_tax = fld_6151.value * fld_t2203_not_on_percent.value / 100.0;
+    } else {
+        for (CFloatField *line : {&fld_t2203_line58335836,
+                 &fld_t2203_line58335836_credit,
+                 &fld_t2203_DivCredit,
+                 &fld_t2203_after_DivCredit,
+                 &fld_t2203_line_tmp28,
+                 &fld_t2203_split_inc,
+                 &fld_t2203_split_tax,
+                 &fld_from_T2036})
+            line->value = 0.0;
+        fld_t2203_not_on_percent.value = 0.0;
+    }
+    fld_t2203_line_tmp29 = fld_t2203_ab_49.value - fld_t2203_line_tmp28.value;
+    floorAtZero(fld_t2203_line_tmp29);
+    fld_t2203_adjusted_inctax = fld_t2203_line_tmp29.value + fld_t2203_split_tax.value;
+    fld_after_T2036 = fld_t2203_adjusted_inctax.value - fld_from_T2036.value;
+    floorAtZero(fld_after_T2036);
+
+    CalculatePoliticalCreditByWorkSheet();
+    constexpr double politicalMaximum = 1000.0;
+    fld_polcredit.value = std::min(fld_polcredit.value, politicalMaximum);
+    fld_ABTax = fld_after_T2036.value - fld_polcredit.value;
+    floorAtZero(fld_ABTax);
+
+    constexpr double investorMaximum = 60000.0;
+    fld_UnusedInvest.value = std::min(fld_UnusedInvest.value, investorMaximum);
+    fld_credit = fld_UnusedInvest.value + fld_FromT89.value;
+    return 0;
+}
+
+int TaxData_AB_Tax::CalculatePoliticalCreditByWorkSheet()
+{
+    floorAtZero(fld_6003);
+    const double contributions = fld_6003.value;
+    if (contributions > 2300.0) {
+        fld_polcredit = 1000.0;
+        return 0;
+    }
+    // 75 % of the first 200, 50 % of the next 900 and 0.3333 (not a third) of the next 1,200.
+    struct Band
+    {
+        double lowerBound, rate, creditBelow;
+    };
+    const Band band = contributions > 1100.0 ? Band {1100.0, 0.3333, 600.0}
+        : contributions > 200.0              ? Band {200.0, 0.5, 150.0}
+                                             : Band {0.0, 0.75, 0.0};
+    const double above = contributions - band.lowerBound;
+    const double product = above * band.rate;
+    const double chart[ChartAmounts] = {
+        band.lowerBound, above, band.rate, product, band.creditBelow, product + band.creditBelow};
+    for (int i = 0; i < ChartAmounts; ++i)
+        m_politicalChart[i] = chart[i];
+    fld_polcredit = product + band.creditBelow;
+    return 0;
+}
+
+int TaxData_AB_Tax::Validate(unsigned char, std::list<CString> &messages)
+{
+    int infirm[DependantSheets];
+    int caregivers[DependantSheets];
+    for (int i = 0; i < DependantSheets; ++i) {
+        infirm[i] = infirmWorksheet(i)->GetDepIndex();
+        caregivers[i] = caregiverWorksheet(i)->GetDepIndex();
+    }
+    int appended = _validateDepIDDuplicated(messages,
+        infirm,
+        DependantSheets,
+        "Same dependants were selected for field 58200 (Infirm dependant amount).");
+    appended += _validateDepIDDuplicated(messages,
+        caregivers,
+        DependantSheets,
+        "Same dependants were selected for field 58400 (caregiver amount).");
+    appended += _validateInfirmDep(messages, infirm, DependantSheets);
+    appended += _validateCaregiverDep(messages, caregivers, DependantSheets);
+    appended += _validateInfirmAndCaregiverDepDuplicated(
+        messages, infirm, DependantSheets, caregivers, DependantSheets);
+    return appended;
+}
+
+int TaxData_AB_Tax::_validateDepIDDuplicated(
+    std::list<CString> &messages, int *ids, int count, const char *text)
+{
+    return validateDepIDDuplicated(messages, ids, count, text);
+}
+
+int TaxData_AB_Tax::_validateInfirmDep(std::list<CString> &messages, int *ids, int count)
+{
+    return validateInfirmDep(messages,
+        GetDepInfo(),
+        ids,
+        count,
+        "Dependant %d for field 58200/58175 is not qualified for infirm dependant amount.");
+}
+
+int TaxData_AB_Tax::_validateCaregiverDep(std::list<CString> &messages, int *ids, int count)
+{
+    return validateCaregiverDep(messages,
+        GetDepInfo(),
+        ids,
+        count,
+        "Dependant %d for field 58400 is not qualified for the caregiver amount.");
+}
+
+int TaxData_AB_Tax::_validateInfirmAndCaregiverDepDuplicated(
+    std::list<CString> &messages, int *first, int firstCount, int *second, int secondCount)
+{
+    return validateInfirmAndCaregiverDuplicated(messages,
+        GetDepInfo(),
+        first,
+        firstCount,
+        second,
+        secondCount,
+        "Field 58200 and 58400 cannot claim same dependant.");
+}
+
+void TaxData_AB_Tax::WriteNetfile(unsigned char, NetfileGenObjParamStru &param)
+{
+    NETFILE_DOLLAR_FIELD_Func(56200, fld_5820, param);
+    NETFILE_DOLLAR_FIELD_Func(58330, fld_5833, param);
+    NETFILE_DOLLAR_FIELD_Func(56270, fld_5840, param);
+    NETFILE_DOLLAR_FIELD_Func(56340, fld_5844, param);
+    NETFILE_DOLLAR_FIELD_Func(56410, fld_5848, param);
+    NETFILE_DOLLAR_FIELD_Func(56480, fld_5864, param);
+    NETFILE_DOLLAR_FIELD_Func(57860, fld_5872, param);
+    NETFILE_DOLLAR_FIELD_Func(57940, fld_6150, param);
+    NETFILE_DOLLARCENT_VALUE_Func(61510, fld_6151.value, param);
+    NETFILE_DOLLARCENT_VALUE_Func(61520, fld_6152.value, param);
+    NETFILE_DOLLARCENT_VALUE_Func(61540, fld_6154.value, param);
+    NETFILE_DOLLAR_FIELD_Func(60030, fld_6003, param);
+}

@@ -1,0 +1,205 @@
+#pragma once
+
+#include "CFloatField.h"
+#include "CIntField.h"
+#include "CPercentField.h"
+#include "CTaxData_Form.h"
+#include "CWSAgeAmtData.h"
+#include "CWSCaregiverAmtData.h"
+#include "CWSDisabilityAmtData.h"
+#include "CWSDisabilityTransferAmtData.h"
+#include "CWSDividendTaxCreditData.h"
+#include "CWSInfirmDepAmtData.h"
+#include "CWSMedicalExpAdjustmentData.h"
+#include "DataWSAdoptionExpense.h"
+
+#include <list>
+
+// AB428: Alberta tax on taxable income (Part A), the non-refundable credits (Part B) and the
+// Alberta tax and refundable credits (Part C). The manager fills the inputs and calls the
+// calculation members in the order of a pass; the m_ members are set by the manager and not
+// stored.
+class TaxData_AB_Tax : public CTaxData_Form
+{
+    Q_OBJECT
+
+public:
+    static constexpr int DependantSheets = 3;
+    static constexpr int TransferSheets = 5;
+    static constexpr int ChartAmounts = 6;
+
+    TaxData_AB_Tax();
+    ~TaxData_AB_Tax() override;
+
+    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
+    int Validate(unsigned char purpose, std::list<CString> &messages) override;
+    void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
+
+    // Part A and the credit amounts up to line 58480, which AB(S11) reads.
+    int CalculateBeforeS11();
+    int CalculateLine5804ByWorkSheet();
+    int CalculateLine5808ByWorkSheet();
+    int CalculateLine5820ByWorkSheet();
+    int CalculateLine5840ByWorkSheet();
+    int CalculateLine5844ByWorkSheet();
+    int CalculateLine5848ByWorkSheet();
+    int CalculateAdoptionAmount();
+    // Lines 58800 to 59 once the schedules have given lines 58560 and 58640.
+    int CalculateLine39();
+    int CalculateLine5896();
+    int CalculateLine6152ByWorkSheet();
+    int CalculateBeforeMineralExplorationTaxCredit();
+    // The multi-jurisdiction part, the foreign tax and political credits and line 69.
+    int CalculateLine48();
+    int CalculatePoliticalCreditByWorkSheet();
+    double getAmountForfld_t2036_4c() const { return fld_6152.value + fld_after_T691.value; }
+
+    int _validateDepIDDuplicated(
+        std::list<CString> &messages, int *ids, int count, const char *text);
+    int _validateInfirmDep(std::list<CString> &messages, int *ids, int count);
+    int _validateCaregiverDep(std::list<CString> &messages, int *ids, int count);
+    int _validateInfirmAndCaregiverDepDuplicated(
+        std::list<CString> &messages, int *first, int firstCount, int *second, int secondCount);
+
+    CWSInfirmDepAmtData *infirmWorksheet(int index0);
+    CWSCaregiverAmtData *caregiverWorksheet(int index0);
+    CWSDisabilityTransferAmtData *transferWorksheet(int index0);
+
+    CFloatField fld_t1_260 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_t1_260_1 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_basic_inc {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_margin_inc {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_rate {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_margin_tax {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_base_tax {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_tax_inc_tax {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_5804 {false, 0.0, 58040, true, 0, 1, FileVersion::First};
+    CFloatField fld_5808 {false, 0.0, 58080, true, 0, 1, FileVersion::First};
+    CFloatField fld_Spouse236FromT1 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_5812 {true, 0.0, 58120, false, 0, 1, FileVersion::First};
+    CFloatField fld_dep_base_amt {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_fDependantLine236 {0.0, 0};
+    CFloatField fld_5816 {false, 0.0, 58160, true, 0, 1, FileVersion::First};
+    CIntField fld_m_iDepIdx {-1, 0};
+    CFloatField fld_5820 {true, 0.0, 58200, false, 0, 1, FileVersion::First};
+    CFloatField fld_after_58200 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_5824 {true, 0.0, 58240, false, 0, 3, FileVersion::First};
+    CFloatField fld_5824_rc269 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_5828 {true, 0.0, 58280, false, 0, 3, FileVersion::First};
+    CFloatField fld_5832 {true, 0.0, 58300, false, 0, 3, FileVersion::First};
+    CFloatField fld_5829 {true, 0.0, 58305, false, 0, 3, FileVersion::First};
+    CFloatField fld_5833 {true, 0.0, 58330, false, 0, 1, FileVersion::First};
+    CFloatField fld_after_58330 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_b4_58360 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_b4_58360_1 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_5836 {true, 0.0, 58360, false, 0, 1, FileVersion::First};
+    CFloatField fld_ws5836_2 {0.0, 0};
+    CFloatField fld_ws5836_4 {0.0, 0};
+    CFloatField fld_ws5836_5 {0.0, 0};
+    CFloatField fld_5840 {true, 0.0, 58400, false, 0, 1, FileVersion::First};
+    CFloatField fld_after_58400 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_5844 {true, 0.0, 58440, false, 0, 1, FileVersion::First};
+    CFloatField fld_5848 {true, 0.0, 58480, false, 0, 1, FileVersion::First};
+    CFloatField fld_after_58480 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_5852 {true, 0.0, 58520, false, 0, 1, FileVersion::First};
+    CFloatField fld_5856 {true, 0.0, 58560, false, 0, 1, FileVersion::First};
+    CFloatField fld_5864 {true, 0.0, 58640, false, 0, 1, FileVersion::First};
+    CFloatField fld_b4_med {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_5868 {false, 0.0, 58689, true, 0, 1, FileVersion::First};
+    CFloatField fld_ws_5868 {0.0, 0};
+    CFloatField fld_ws_5868_1 {0.0, 0};
+    CFloatField fld_ws_5868_2 {0.0, 0};
+    CFloatField fld_ws_5868_3 {0.0, 0};
+    CFloatField fld_ws_5868_4 {0.0, 0};
+    CFloatField fld_F23600 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_3PcntF23600 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_5868_after {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_5872_before {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_5872 {true, 0.0, 58729, false, 0, 1, FileVersion::First};
+    CFloatField fld_5876 {true, 0.0, 58769, false, 0, 1, FileVersion::First};
+    CFloatField fld_5880 {false, 0.0, 58800, true, 0, 1, FileVersion::First};
+    CFloatField fld_nonref_rate {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_5884 {false, 0.0, 58840, true, 0, 1, FileVersion::First};
+    CFloatField fld_345FromS9 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_345_credit {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_347FromS9 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_347_credit {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_5896 {false, 0.0, 58969, true, 0, 1, FileVersion::First};
+    CFloatField fld_6150 {false, 0.0, 61500, true, 0, 1, FileVersion::First};
+    CFloatField fld_before_6151 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_6151 {true, 0.0, 61510, false, 0, 3, FileVersion::First};
+    CFloatField fld_after_6151 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_nonref_credit {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_6152 {true, 0.0, 61520, false, 0, 3, FileVersion::First};
+    CFloatField fld_427FromS1 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_6154 {false, 0.0, 61540, true, 0, 3, FileVersion::First};
+    CFloatField fld_after_6154 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_before_AMT {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_fromT691 {0.0, 0};
+    CFloatField fld_AB_AMT {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_after_T691 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CPercentField fld_t2203_ab_percent {0.0, 0, false, FileVersion::First};
+    CFloatField fld_t2203_ab_49 {0.0, 0};
+    CFloatField fld_t2203_line58335836 {0.0, 0};
+    CFloatField fld_t2203_line58335836_credit {0.0, 0};
+    CFloatField fld_t2203_DivCredit {0.0, 0};
+    CFloatField fld_t2203_after_DivCredit {0.0, 0};
+    CPercentField fld_t2203_not_on_percent {0.0, 0, false, FileVersion::First};
+    CFloatField fld_t2203_line_tmp28 {0.0, 0};
+    CFloatField fld_t2203_line_tmp29 {0.0, 0};
+    CFloatField fld_t2203_split_inc {0.0, 0};
+    CFloatField fld_t2203_split_tax {0.0, 0};
+    CFloatField fld_t2203_adjusted_inctax {0.0, 0};
+    CFloatField fld_from_T2036 {0.0, 0};
+    CFloatField fld_after_T2036 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_6003 {true, 0.0, 60030, false, 0, 1, FileVersion::First};
+    CFloatField fld_polcredit {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_ABTax {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_UnusedInvest {0.0, 0};
+    CFloatField fld_FromT89 {0.0, 0};
+    CFloatField fld_credit {false, 0.0, 0, true, 0, 0, FileVersion::First};
+
+    CWSAgeAmtData fld_ws_5808;
+    CWSInfirmDepAmtData fld_5820_dep1;
+    CWSInfirmDepAmtData fld_5820_dep2;
+    CWSInfirmDepAmtData fld_5820_dep3;
+    DataWSAdoptionExpense fld_ws58330;
+    CWSCaregiverAmtData fld_5840_dep1;
+    CWSCaregiverAmtData fld_5840_dep2;
+    CWSCaregiverAmtData fld_5840_dep3;
+    CWSDisabilityAmtData fld_ws_5844;
+    CWSDisabilityTransferAmtData fld_5848_dep1;
+    CWSDisabilityTransferAmtData fld_5848_dep2;
+    CWSDisabilityTransferAmtData fld_5848_dep3;
+    CWSDisabilityTransferAmtData fld_5848_dep4;
+    CWSDisabilityTransferAmtData fld_5848_dep5;
+    CWSMedicalExpAdjustmentData fld_5872_dep1 {2714.0, 0.03, 0.0};
+    CWSMedicalExpAdjustmentData fld_5872_dep2 {2714.0, 0.03, 0.0};
+    CWSMedicalExpAdjustmentData fld_5872_dep3 {2714.0, 0.03, 0.0};
+    CWSDividendTaxCreditData fld_ws_6152;
+
+    // Shown on page 1 as line 11; not stored.
+    CFloatField m_spouseBaseAmount {0.0, 0};
+    // The political contribution chart of page 3: lower bound of the band, contributions above
+    // it, band rate, their product, credit below the band and the credit. Not stored.
+    CFloatField m_politicalChart[ChartAmounts];
+
+    double m_fDaysForAmounts = 0.0;
+    double m_fBankruptDays = 0.0;
+    double m_fDaysInCanada = 0.0;
+    double m_fDaysInYear = 0.0;
+    bool m_bMaritalChange = false;
+    bool m_bHasSpouse = false;
+    bool m_bSpouseAmtClaimed = false;
+    bool m_bAge65OrOlder = false;
+    bool m_bUnder18 = false;
+    double m_fNetIncForAgeAmt = 0.0;
+
+private:
+    bool isAlberta() const;
+    // The days of the year; a count of 0 or less (a form not yet calculated) divides as 365.
+    double daysInYear() const;
+    // The share of an amount for the days in Canada, and for the days this return covers.
+    double canadaShare(double amount) const;
+    double prorated(double amount) const;
+};

@@ -1,0 +1,521 @@
+#include "NTTaxManager.h"
+
+#include "DependantInfoStruct.h"
+#include "MathUtils.h"
+#include "ProvincialClaimChecks.h"
+#include "ProvincialSch11Data.h"
+#include "TaxData_NT_Credit.h"
+#include "TaxData_NT_Sch11.h"
+#include "TaxData_NT_Sch2.h"
+#include "TaxData_NT_Tax.h"
+#include "TaxData_Sch11.h"
+#include "TaxData_Sch2.h"
+#include "TaxData_Sch4.h"
+#include "TaxData_Sch5.h"
+#include "TaxData_Sch9.h"
+#include "TaxData_T1206New.h"
+#include "TaxData_T1KSNew.h"
+#include "TaxData_T1New.h"
+#include "TaxData_T2203.h"
+#include "TaxData_T2209_2036.h"
+#include "TaxData_T691New.h"
+
+#include <algorithm>
+
+namespace {
+constexpr int unusedTuitionCode = 11001;
+constexpr int costOfLivingCreditCode = 6250;
+
+// A dependant number from a form or the return file names a dependant of the list, or none.
+int checkedDependant(const DependantInfoStruct *depInfo, int number)
+{
+    if (!depInfo)
+        return 0;
+    return depInfo->ValidateAndCorrectDepIndex(number) ? number : 0;
+}
+} // namespace
+
+NTTaxManager::NTTaxManager()
+    : CProvincialTaxManager(Province::NT)
+{
+    m_slots.add(Form::NT428, m_pNtTax);
+    m_slots.add(Form::NT479, m_pNtCredit);
+    m_slots.add(Form::NT_S2, m_pNtSch2);
+    m_slots.add(Form::NT_S11, m_pNtSch11);
+}
+
+// The forms belong to the person's form list, which frees them through FreeFormData first.
+NTTaxManager::~NTTaxManager() = default;
+
+void NTTaxManager::SetTaxReturnDefaultValues(TaxData_T1New *t1, TaxData_Sch5 *)
+{
+    // Only one spouse of a family claims the supplement: a taxpayer alone starts claiming it.
+    if (m_pNtCredit && t1 && !t1->HasSpouse())
+        m_pNtCredit->fld_bClaimCostLivingSupplement.value = 1;
+}
+
+CTaxData_Form *NTTaxManager::NewFormData(ENUMTYPE_FORM formId, bool keep)
+{
+    return m_slots.newForm(formId, keep);
+}
+
+// The form is deleted whatever forget says; a form that is not the remembered one is never
+// forgotten in its place.
+bool NTTaxManager::FreeFormData(CTaxData_Form *form, bool)
+{
+    return m_slots.freeForm(form);
+}
+
+ENUMTYPE_FORM NTTaxManager::FindRelatedForm1(ENUMTYPE_FORM federalFormId)
+{
+    switch (federalFormId) {
+    case Form::SCH2:
+        return Form::NT_S2;
+    case Form::NT_S2:
+        return Form::SCH2;
+    case Form::SCH11:
+        return Form::NT_S11;
+    case Form::NT_S11:
+        return Form::SCH11;
+    default:
+        return Form::None;
+    }
+}
+
+// The territory asks nothing in the interview.
+CTaxData_Form *NTTaxManager::NewWizardData()
+{
+    return nullptr;
+}
+
+bool NTTaxManager::FreeWizardData()
+{
+    return true;
+}
+
+void NTTaxManager::ReadDataFromWizards() { }
+
+void NTTaxManager::WriteDataToWizards() { }
+
+void NTTaxManager::initTaxStairs()
+{
+    // setDepInfo runs again whenever the dependants change; the table is filled once.
+    m_taxStairs.clear();
+    m_taxStairs.addLevel(0.0, 0.059, 0.0);
+    m_taxStairs.addLevel(48326.0, 0.086, 2851.23);
+    m_taxStairs.addLevel(96655.0, 0.122, 7007.53);
+    m_taxStairs.addLevel(157139.0, 0.1405, 14386.58);
+}
+
+void NTTaxManager::ExchangeDataBeforeCalc(bool fromInterview, int changedFormId, TaxData_T1New *t1)
+{
+    if (!m_pNtTax || !t1 || fromInterview)
+        return;
+    if (changedFormId == Form::T1)
+        m_pNtTax->fld_5844.fld_ws5844_claim.value = t1->fld_ws_31600.fld_ws316_claim.value;
+    else if (changedFormId == Form::NT428)
+        t1->fld_ws_31600.fld_ws316_claim.value = m_pNtTax->fld_5844.fld_ws5844_claim.value;
+}
+
+void NTTaxManager::fillTaxInputs(
+    TaxData_T1New *t1, TaxData_Sch4 *sch4, TaxData_Sch5 *sch5, TaxData_Sch9 *sch9)
+{
+    TaxData_NT_Tax *nt = m_pNtTax;
+    nt->fld_t1_260 = t1->fld_260.value;
+    double threshold = 0.0, rate = 0.0, taxBelow = 0.0;
+    m_taxStairs.CalcAlgoForSetFieldsToCalcTax(nt->fld_t1_260.value, threshold, rate, taxBelow);
+    nt->fld_basic_inc = threshold;
+    nt->fld_rate = rate;
+    nt->fld_base_tax = taxBelow;
+
+    nt->fld_F23600 = t1->fld_236.value;
+    nt->fld_Spouse236FromT1 = t1->getSpouseNetIncForSpouseCredit(true);
+    nt->fld_cpp_emp = t1->fld_308.value;
+    nt->fld_cpp_emp_rc269 = t1->fld_308_rc269.value;
+    nt->fld_cpp_self = t1->fld_310.value;
+    nt->fld_ei = t1->fld_312.value;
+    nt->fld_5829 = t1->fld_317.value;
+    nt->fld_pension_inc = std::min(1000.0, t1->fld_314.value);
+    nt->fld_studentloan = t1->fld_319.value;
+    nt->fld_427FromS1 = t1->fld_40427.value;
+    nt->fld_ws_6152.SetDividends(t1->fld_12000.value, sch4 ? sch4->fld_Line180.value : 0.0);
+
+    nt->m_bHasSpouse = t1->HasSpouse();
+    nt->m_bMaritalChange = t1->HasMaritalChange();
+    nt->m_dDaysInYear = t1->m_dDaysInYear;
+    nt->m_dResidentDays = t1->m_dResidenceDays;
+    nt->m_dPeriodDays = t1->m_dPeriodDays;
+    nt->m_dResidentPeriodDays = std::min(t1->m_dResidenceDays, t1->m_dPeriodDays);
+
+    const DependantInfoStruct *deps = m_pDepInfo;
+    nt->fld_bclaimspouseamount.value = sch5 ? sch5->fld_ws_303_apply.value : 0;
+    nt->fld_5816_dep.SetDepIndex(sch5 ? checkedDependant(deps, sch5->fld_idxDep.value) : 0);
+    const CIntField *infirm[] = {&t1->fld_ws5820_1, &t1->fld_ws5820_2, &t1->fld_ws5820_3};
+    const CIntField *caregivers[] = {&t1->fld_ws5840_1, &t1->fld_ws5840_2, &t1->fld_ws5840_3};
+    const CWSDisabilityTransferAmtData *transfers[]
+        = {&t1->fld_318_dep1, &t1->fld_318_dep2, &t1->fld_318_dep3};
+    for (int i = 0; i < TaxData_NT_Tax::DependantSheets; ++i) {
+        nt->infirmWorksheet(i)->SetDepIndex(checkedDependant(deps, infirm[i]->value));
+        nt->caregiverWorksheet(i)->SetDepIndex(checkedDependant(deps, caregivers[i]->value));
+        nt->transferWorksheet(i)->SetDepIndex(checkedDependant(deps, transfers[i]->GetDepIndex()));
+    }
+
+    nt->fld_345FromS9 = sch9 ? sch9->fld_Line16.value : 0.0;
+    nt->fld_347FromS9 = sch9 ? sch9->fld_347.value : 0.0;
+    nt->m_bAgeNotUnder65 = t1->IsAgeNotUnder65();
+    nt->m_dNetIncomeForAgeAmount = t1->getNetIncForAgeAmt(Province::NT);
+    nt->m_bAgeUnder18 = t1->IsAgeUnder18();
+}
+
+void NTTaxManager::calculateSch11(TaxData_Sch11 *sch11, TaxData_T1206New *t1206)
+{
+    TaxData_NT_Tax *nt = m_pNtTax;
+    TaxData_NT_Sch11 *s11 = m_pNtSch11;
+    if (!s11) {
+        nt->fld_tuition.value = 0.0;
+        return;
+    }
+    if (sch11) {
+        s11->fld_2 = sch11->getF59140();
+        s11->fld_ColB_Edu_Month = sch11->fld_ColB_Month.value;
+        s11->fld_ColC_Edu_Month = sch11->fld_ColC_Month.value;
+        s11->m_bFedBox32005 = sch11->fld_345.IsChecked();
+    } else {
+        for (CFloatField *line : {&s11->fld_2, &s11->fld_ColB_Edu_Month, &s11->fld_ColC_Edu_Month})
+            line->value = 0.0;
+    }
+    // Above the first bracket the limit is the income whose tax at 5.9 % equals line 8's.
+    constexpr double firstThreshold = 48326.0;
+    s11->fld_7 = amountExceeds(nt->fld_t1_260.value, firstThreshold)
+        ? nt->fld_tax_inc_tax.value / 0.059
+        : nt->fld_t1_260.value;
+    if (t1206)
+        s11->fld_7 = s11->fld_7.value + t1206->fld_ProvTOSITaxInc.value;
+    s11->fld_8 = nt->fld_base_amount.value + nt->fld_age_amount.value + nt->fld_spouse_amount.value
+        + nt->fld_dep_amount.value + nt->fld_infirmdep_amount.value + nt->fld_cpp_emp.value
+        + nt->fld_cpp_emp_rc269.value + nt->fld_cpp_self.value + nt->fld_ei.value
+        + nt->fld_5829.value + nt->fld_pension_inc.value + nt->fld_caregiver.value
+        + nt->fld_disability.value + nt->fld_disability_transfer.value;
+    s11->Calculate01();
+    nt->fld_tuition = s11->fld_13.value;
+}
+
+void NTTaxManager::prepareSch2(TaxData_T1New *t1, TaxData_Sch2 *sch2)
+{
+    TaxData_NT_Sch2 *s2 = m_pNtSch2;
+    if (!s2)
+        return;
+    s2->m_bSpouseAgeNotUnder65 = t1->IsSpouseAgeNotUnder65();
+    s2->m_bSpouseAgeNotUnder18 = t1->IsSpouseAgeNotUnder18();
+    s2->m_dSpouseNetIncome = t1->getSpouseNetIncForSpouseCredit(false);
+    s2->m_bCanClaimSch2 = t1->canClaimSch2();
+    s2->fld_2 = sch2 ? sch2->fld_355.value : 0.0;
+    double spouseTax = 0.0;
+    s2->fld_SpTaxInc
+        = CalcSpouseTaxIncForS2(t1->fld_ws_spouseinc.fld_SpouseIncomeLine260.value, spouseTax);
+    s2->fld_SpF26000 = spouseTax;
+}
+
+void NTTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,
+    TaxData_Sch2 *sch2,
+    CTaxData_Schedule_3 *,
+    TaxData_Sch4 *sch4,
+    TaxData_Sch5 *sch5,
+    TaxData_Sch9 *sch9,
+    TaxData_Sch11 *sch11,
+    TaxData_T1206New *t1206,
+    const std::list<TaxData_T2209_2036 *> &,
+    TaxData_T691New *,
+    CTaxData_T1219 *)
+{
+    if (!m_pNtTax || !t1)
+        return;
+    fillTaxInputs(t1, sch4, sch5, sch9);
+    m_pNtTax->CalculateBeforeS11();
+    calculateSch11(sch11, t1206);
+    prepareSch2(t1, sch2);
+}
+
+void NTTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *spouse)
+{
+    TaxData_NT_Sch2 *s2 = m_pNtSch2;
+    if (!m_pNtTax || !s2 || !spouse)
+        return;
+    // Every manager answers 0 for a code its province lacks.
+    const auto answer = [spouse](int code) {
+        double value = 0.0;
+        spouse->getProvAmountClaimed(code, value);
+        return value;
+    };
+    s2->fld_1 = answer(5808);
+    s2->fld_2 = answer(5836);
+    s2->fld_3 = answer(5844);
+    s2->fld_SpF58040 = answer(5804);
+    s2->fld_SpLine23 = answer(5824) + answer(5824269) + answer(5828) + answer(5832) + answer(5829);
+    s2->fld_SpF58560 = answer(5856);
+}
+
+void NTTaxManager::ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(
+    CProvincialTaxManager *spouse)
+{
+    if (!m_pNtCredit || !spouse)
+        return;
+    double spouseCredit = 0.0;
+    spouse->getProvAmountClaimed(costOfLivingCreditCode, spouseCredit);
+    m_pNtCredit->fld_6248 = spouseCredit;
+}
+
+void NTTaxManager::CalcProvTax_AfterExchData(TaxData_T1New *t1,
+    TaxData_T2203 *t2203,
+    TaxData_Sch2 *,
+    CTaxData_Schedule_3 *,
+    TaxData_Sch9 *,
+    TaxData_T1206New *t1206,
+    const std::list<TaxData_T2209_2036 *> &t2209List,
+    TaxData_T691New *t691,
+    CTaxData_T1219 *,
+    TaxData_T2017New *)
+{
+    TaxData_NT_Tax *nt = m_pNtTax;
+    if (!nt || !t1)
+        return;
+    const double daysInYear = t1->m_dDaysInYear > 0.0 ? t1->m_dDaysInYear : 365.0;
+    if (TaxData_NT_Sch2 *s2 = m_pNtSch2) {
+        // The spouse's age amount over the whole year: nothing is prorated.
+        s2->m_dSpouseAgeAmount = TaxData_T1New::CalculateAgeAmount(s2->m_bSpouseAgeNotUnder65,
+            s2->m_dSpouseNetIncome,
+            int(daysInYear),
+            int(daysInYear),
+            8116.0,
+            42335.0,
+            0.15);
+        // Only an immigrant spouse on a return of one may have line 1 typed over.
+        if (!t1->IsSpouseImmigrant() || t1->isCoupledReturn())
+            s2->fld_overwrite_5902.value = 0;
+        s2->Calculate01();
+        nt->fld_spouse_transfer = s2->fld_result.value * t1->m_dPeriodDays / daysInYear;
+    } else {
+        nt->fld_spouse_transfer.value = 0.0;
+    }
+    nt->fld_medexpense = t1->fld_330.value;
+    nt->fld_5872 = t1->GetMedExpForLine331(0.03, 2635.0, 5000.0);
+    nt->fld_61510 = t1206 ? t1206->fld_prov_splittax_b4_credit.value : 0.0;
+    nt->fld_fromT691 = t691 ? std::max(t691->fld_CarryOverAdd.value, 0.0) : 0.0;
+    nt->CalculateBeforeForeignTaxCredit();
+
+    nt->fld_t2203_nt_percent = t2203 ? t2203->fld_AlocIncPercent_NT.value : 100.0;
+    nt->fld_foreign_taxcredit = 0.0;
+    if (t1->getMainTaxProvince() == Province::NT) {
+        for (TaxData_T2209_2036 *t2036 : t2209List) {
+            if (!t2036)
+                continue;
+            t2036->fld_t2036_4c = nt->getAmountForfld_t2036_4c();
+            t2036->CalculateT2036Part();
+            nt->fld_foreign_taxcredit = nt->fld_foreign_taxcredit.value + t2036->fld_t2036_5.value;
+        }
+    }
+    nt->CalculateTax();
+
+    if (t1206) {
+        t1206->fld_F5844 = nt->fld_disability.value;
+        t1206->fld_F5848 = nt->fld_disability_transfer.value;
+        t1206->fld_20_a = nt->fld_foreign_taxcredit.value;
+        t1206->fld_linefrom_provtax = nt->fld_NT_tax.value;
+        t1206->CalculateProvincial();
+        nt->fld_NT_tax = t1206->fld_prov_splitax.value;
+    }
+    t1->fld_428 = t1->fld_428.value + nt->fld_NT_tax.value;
+}
+
+void NTTaxManager::CalcProvCredit(
+    TaxData_T1New *t1, TaxData_T2203 *, TaxData_Sch5 *, const std::list<TaxData_T2209_2036 *> &)
+{
+    TaxData_NT_Credit *credit = m_pNtCredit;
+    if (!t1 || !credit)
+        return;
+    credit->fld_fromline236 = t1->fld_236.value;
+    credit->fld_fromline250 = t1->fld_244.value + t1->fld_250.value;
+    credit->fld_6054 = t1->fld_ws_25600.fld_ws256_foreigninc_undertreaty.value
+        + t1->fld_ws_25600.fld_ws256_15percentUSSecurity.value;
+    credit->m_dForeignIncomeLimit = t1->fld_256.value;
+    credit->m_bHasSpouse = t1->HasSpouse();
+    credit->m_bBankrupt = t1->IsBankrupt();
+    credit->Calculate01();
+    t1->fld_479 = t1->fld_479.value + credit->fld_62510.value;
+}
+
+bool NTTaxManager::getProvAmountClaimed(int code, double &value)
+{
+    value = 0.0;
+    if (code == unusedTuitionCode) {
+        if (!m_pNtSch11)
+            return false;
+        value = m_pNtSch11->fld_1.value;
+        return true;
+    }
+    if (code == costOfLivingCreditCode) {
+        if (!m_pNtCredit)
+            return false;
+        value = m_pNtCredit->fld_62460.value;
+        return true;
+    }
+    // A return that loaded the library for a side form alone has no territorial amounts.
+    if (!m_pNtTax)
+        return false;
+    const TaxData_NT_Tax &nt = *m_pNtTax;
+    const std::pair<int, const CFloatField *> lines[] = {
+        {5804, &nt.fld_base_amount},
+        {5808, &nt.fld_age_amount},
+        {5824, &nt.fld_cpp_emp},
+        {5824269, &nt.fld_cpp_emp_rc269},
+        {5828, &nt.fld_cpp_self},
+        {5829, &nt.fld_5829},
+        {5832, &nt.fld_ei},
+        {5836, &nt.fld_pension_inc},
+        {5844, &nt.fld_disability},
+        {5856, &nt.fld_tuition},
+    };
+    for (const auto &line : lines) {
+        if (line.first == code) {
+            value = line.second->value;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool NTTaxManager::getProvAmountClaimed(int, int &value)
+{
+    value = 0;
+    return false;
+}
+
+bool NTTaxManager::setProvAmountClaimed(int code, double value)
+{
+    if (code != unusedTuitionCode || !m_pNtSch11)
+        return false;
+    m_pNtSch11->fld_1 = value;
+    return true;
+}
+
+void NTTaxManager::Validate(std::list<CString> &messages,
+    TaxData_T1New *t1,
+    TaxData_Sch2 *sch2,
+    TaxData_Sch5 *,
+    TaxData_Sch9 *,
+    TaxData_Sch11 *sch11,
+    TaxData_T691New *,
+    TaxData_T1206New *)
+{
+    const TaxData_NT_Tax *nt = m_pNtTax;
+    // A non-resident return with a territorial side form alone has nothing to compare.
+    if (!nt || !t1)
+        return;
+    appendUnlessClaimedTogether(messages,
+        t1->fld_316.value,
+        nt->fld_disability.value,
+        "Disability amount must be claimed in field 316 of Federal Schedule 1 and field 5844 "
+        "of Provincial Tax Form at the same time.");
+    appendUnlessClaimedTogether(messages,
+        t1->fld_330.value,
+        nt->fld_medexpense.value,
+        "Medical expenses amount must be claimed in field 330 of Federal Schedule 1 and field "
+        "5868 of Provincial Tax Form at the same time.");
+    const TaxData_NT_Sch2 *s2 = m_pNtSch2;
+    validateSchedulePartners(messages,
+        Province::NT,
+        sch2,
+        s2 != nullptr,
+        s2 ? s2->fld_2.value : 0.0,
+        s2 ? s2->fld_3.value : 0.0,
+        sch11,
+        m_pNtSch11 != nullptr);
+}
+
+bool NTTaxManager::AnyMsgBeforeNetfile(
+    TaxData_T1New *t1, TaxData_Sch11 *sch11, std::list<CString> &messages)
+{
+    if (!m_pNtTax)
+        return true;
+    if (const TaxData_NT_Sch11 *s11 = m_pNtSch11; s11 && sch11)
+        ProvincialSch11Data::warnUnmatchedTransfer(
+            sch11->fld_transferamt.value, s11->fld_20.value, messages);
+    const TaxData_NT_Credit *credit = m_pNtCredit;
+    // Without NT479 there is no supplement to confirm.
+    if (!credit || !t1)
+        return true;
+    const bool claimed = credit->fld_bClaimCostLivingSupplement.IsChecked();
+    const bool spouse = t1->HasSpouse();
+    if (!claimed)
+        messages.push_back(
+            CString("Please confirm that you didn't want to claim cost of living supplement in "
+                    "form NT Credit. \n\nOr maybe your spouse claims it for the family?"));
+    else if (spouse)
+        messages.push_back(
+            CString("Please confirm that only you claim the cost of living supplement in form NT "
+                    "Credit. Only one spouse may claim it for the family."));
+    if (spouse && claimed && isZeroAmount(credit->fld_6248.value))
+        messages.push_back(
+            CString("Please confirm that your spouse's basic credit for self at line 62480 in "
+                    "form NT Credit is zero.\n\nDo you want to continue?"));
+    return true;
+}
+
+void NTTaxManager::UpdateT1KST2203(
+    TaxData_T1KSNew *t1ks, TaxData_T2203 *t2203, TaxData_Sch5 *sch5, TaxData_Sch9 *sch9)
+{
+    const TaxData_NT_Tax *nt = m_pNtTax;
+    if (!nt)
+        return;
+    if (t1ks) {
+        if (const TaxData_NT_Sch2 *s2 = m_pNtSch2) {
+            t1ks->fld_5901 = 0.0;
+            t1ks->fld_5903 = 0.0;
+            t1ks->fld_5902 = s2->fld_1.value;
+            t1ks->fld_5905 = s2->fld_2.value;
+            t1ks->fld_5907 = s2->fld_3.value;
+            t1ks->fld_5909 = s2->fld_4.value;
+            t1ks->fld_5912 = s2->fld_59120.value;
+        }
+        if (const TaxData_NT_Sch11 *s11 = m_pNtSch11) {
+            t1ks->fld_5914 = s11->fld_2.value;
+            t1ks->fld_5916 = s11->fld_3.value;
+            t1ks->fld_5918 = s11->fld_4.value;
+            t1ks->fld_5920 = s11->fld_20.value;
+            t1ks->fld_Tuition_Unused_Prov = s11->fld_21.value;
+        } else {
+            t1ks->fld_Tuition_Unused_Prov = 0.0;
+        }
+    }
+    if (!t2203)
+        return;
+    t2203->fld_5804_nt = nt->fld_base_amount.value;
+    t2203->fld_5808_nt = nt->fld_age_amount.value;
+    t2203->fld_5812_nt = nt->fld_spouse_amount.value;
+    t2203->fld_5612_s4 = sch5 ? sch5->fld_eqspouse_netincome.value : 0.0;
+    t2203->fld_5816_nt = nt->fld_dep_amount.value;
+    t2203->fld_5820_nt = nt->fld_infirmdep_amount.value;
+    t2203->fld_5824_nt = nt->fld_cpp_emp.value;
+    t2203->fld_5828_nt = nt->fld_cpp_self.value;
+    t2203->fld_5832_nt = nt->fld_ei.value;
+    t2203->fld_5829_nt = nt->fld_5829.value;
+    t2203->fld_5836_nt = nt->fld_pension_inc.value;
+    t2203->fld_5840_nt = nt->fld_caregiver.value;
+    t2203->fld_5844_nt = nt->fld_disability.value;
+    t2203->fld_5848_nt = nt->fld_disability_transfer.value;
+    t2203->fld_5852_nt = nt->fld_studentloan.value;
+    t2203->fld_5856_nt = nt->fld_tuition.value;
+    t2203->fld_5860_nt = nt->fld_5860.value;
+    t2203->fld_5864_nt = nt->fld_spouse_transfer.value;
+    t2203->fld_ME_nt = nt->fld_before_5872.value;
+    t2203->fld_5872_nt = nt->fld_5872.value;
+    t2203->fld_Amt1Sch9_nt = sch9 ? sch9->fld_Line16.value : 0.0;
+    t2203->fld_Amt2Sch9_nt = sch9 ? sch9->fld_347.value : 0.0;
+    t2203->calculatePart3_NT(0.059, 0.1405);
+    t2203->fld_nt_tax = nt->fld_NT_tax.value;
+}
+
+bool NTTaxManager::IsNonRefTaxCreditAllUsed()
+{
+    return m_pNtTax && isPositiveAmount(m_pNtTax->fld_before_AMT.value);
+}

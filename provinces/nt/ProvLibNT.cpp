@@ -1,0 +1,3 @@
+#include "ProvLibNT.h"
+
+ProvLibNT::ProvLibNT() = default;

@@ -1,0 +1,136 @@
+#include "TaxData_NT_Credit.h"
+
+#include "MathUtils.h"
+#include "NetfileWriters.h"
+#include "ProvincialPages.h"
+#include "TaxForm_NT_Credit_tab1.h"
+
+#include <algorithm>
+
+TaxData_NT_Credit::TaxData_NT_Credit()
+    : CTaxData_Form(Form::NT479)
+{
+    registerField(fld_fromline236, "fld_fromline236");
+    registerField(fld_fromline250, "fld_fromline250");
+    registerField(fld_temp_3, "fld_temp_3");
+    registerField(fld_6054, "fld_6054");
+    registerField(fld_adjust_netinc, "fld_adjust_netinc");
+    registerField(fld_AdjInc, "fld_AdjInc");
+    registerField(fld_IncThld6250, "fld_IncThld6250");
+    registerField(fld_MgnInc, "fld_MgnInc");
+    registerField(fld_Rate6250, "fld_Rate6250");
+    registerField(fld_MgnAmount, "fld_MgnAmount");
+    registerField(fld_Base6250, "fld_Base6250");
+    registerField(fld_Amt6250, "fld_Amt6250");
+    registerField(fld_62460, "fld_62460");
+    registerField(fld_bClaimCostLivingSupplement, "fld_bClaimCostLivingSupplement");
+    registerField(fld_basic_supplement, "fld_basic_supplement");
+    registerField(fld_6247, "fld_6247");
+    registerField(fld_6247_after, "fld_6247_after");
+    registerField(fld_temp_10, "fld_temp_10");
+    registerField(fld_6248, "fld_6248");
+    registerField(fld_temp_12, "fld_temp_12");
+    registerField(fld_62490, "fld_62490");
+    registerField(fld_62510, "fld_62510");
+}
+
+TaxData_NT_Credit::~TaxData_NT_Credit() = default;
+
+int TaxData_NT_Credit::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
+{
+    return appendProvincialPages<TaxForm_NT_Credit_tab1>(pages, this, owner);
+}
+
+int TaxData_NT_Credit::Calculate01()
+{
+    constexpr double maximumCredit = 942.0;
+    constexpr double supplement = 350.0;
+    fld_temp_3 = std::max(fld_fromline236.value - fld_fromline250.value, 0.0);
+    fld_6054.value = std::min(fld_6054.value, m_dForeignIncomeLimit);
+    fld_adjust_netinc = fld_temp_3.value - fld_6054.value;
+
+    // The bands of the cost of living tax credit: 2.6 % of the first 12,000, 1.25 % of the next
+    // 36,000 and 1 % above 48,000.
+    struct Band
+    {
+        double threshold, rate, base;
+    };
+    const double income = std::max(fld_adjust_netinc.value, 0.0);
+    fld_adjust_netinc = income;
+    const Band band = income <= 12000.0 ? Band {0.0, 0.026, 0.0}
+        : income <= 48000.0             ? Band {12000.0, 0.0125, 312.0}
+                                        : Band {48000.0, 0.01, 762.0};
+    const double credit
+        = std::min((income - band.threshold) * band.rate + band.base, maximumCredit);
+    fld_62460 = credit;
+    // Above 66,000 the credit is the maximum and the band lines stay empty.
+    if (income <= 66000.0) {
+        fld_AdjInc = income;
+        fld_IncThld6250 = band.threshold;
+        fld_Rate6250 = band.rate;
+        fld_MgnInc = income - band.threshold;
+        fld_Base6250 = band.base;
+        fld_MgnAmount = fld_MgnInc.value * band.rate;
+        fld_Amt6250 = credit;
+    } else {
+        for (CFloatField *line : {&fld_AdjInc,
+                 &fld_IncThld6250,
+                 &fld_MgnInc,
+                 &fld_Rate6250,
+                 &fld_MgnAmount,
+                 &fld_Base6250,
+                 &fld_Amt6250})
+            line->value = 0.0;
+    }
+    if (m_bBankrupt)
+        fld_62460.value = 0.0;
+
+    const bool claimed = fld_bClaimCostLivingSupplement.IsChecked();
+    fld_basic_supplement = claimed ? supplement : 0.0;
+    fld_6247 = claimed && m_bHasSpouse && !m_bBankrupt ? supplement : 0.0;
+    fld_6247_after = fld_basic_supplement.value + fld_6247.value;
+    fld_temp_10 = fld_62460.value;
+    if (m_bHasSpouse && claimed)
+        fld_6248 = m_bBankrupt ? 0.0 : std::min(fld_6248.value, maximumCredit);
+    else
+        fld_6248.value = 0.0;
+    fld_temp_12 = fld_temp_10.value + fld_6248.value;
+    fld_62490
+        = claimed && !m_bBankrupt ? std::max(fld_6247_after.value - fld_temp_12.value, 0.0) : 0.0;
+    fld_62510 = m_bBankrupt ? 0.0 : std::min(fld_62490.value + fld_62460.value, maximumCredit);
+
+    if (getMainTaxProvince() != Province::NT) {
+        for (CFloatField *line : {&fld_6054,
+                 &fld_adjust_netinc,
+                 &fld_62460,
+                 &fld_6247,
+                 &fld_6247_after,
+                 &fld_6248,
+                 &fld_temp_12,
+                 &fld_62490,
+                 &fld_62510})
+            line->value = 0.0;
+    }
+    return 0;
+}
+
+int TaxData_NT_Credit::Validate(unsigned char, std::list<CString> &)
+{
+    return 0;
+}
+
+void TaxData_NT_Credit::WriteNetfile(unsigned char, NetfileGenObjParamStru &param)
+{
+    if (getMainTaxProvince() != Province::NT)
+        return;
+    NETFILE_DOLLAR_FIELD_Func(62450, fld_6054, param);
+    NETFILE_DOLLAR_FIELD_Func(62460, fld_62460, param);
+    if (fld_bClaimCostLivingSupplement.IsChecked()) {
+        NETFILE_DOLLAR_FIELD_Func(62470, fld_6247, param);
+        // A spouse's credit of 0 is still stated, by a marker of its own.
+        if (m_bHasSpouse && !NETFILE_DOLLAR_FIELD_Func(62480, fld_6248, param))
+            NETFILE_NUMERIC_VALUE_Func(8001, 1, param);
+    }
+    NETFILE_DOLLAR_FIELD_Func(62490, fld_62490, param);
+    NETFILE_DOLLAR_FIELD_Func(62510, fld_62510, param);
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "CBoolField.h"
+#include "CFloatField.h"
+#include "CTaxData_Form.h"
+
+#include <list>
+
+// NT479: the cost of living tax credit (line 62460) and its supplement (line 62490), which make
+// the Northwest Territories credit of line 62510. The manager fills lines 1, 2 and 4 and the
+// plain members before Calculate01.
+class TaxData_NT_Credit : public CTaxData_Form
+{
+    Q_OBJECT
+
+public:
+    TaxData_NT_Credit();
+    ~TaxData_NT_Credit() override;
+
+    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
+    int Validate(unsigned char purpose, std::list<CString> &messages) override;
+    void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
+
+    int Calculate01();
+
+    CFloatField fld_fromline236 {0.0, 0};
+    CFloatField fld_fromline250 {0.0, 0};
+    CFloatField fld_temp_3 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_6054 {true, 0.0, 62450, false, 0, 1, FileVersion::First};
+    CFloatField fld_adjust_netinc {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_AdjInc {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_IncThld6250 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_MgnInc {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_Rate6250 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_MgnAmount {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_Base6250 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_Amt6250 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_62460 {true, 0.0, 62460, false, 0, 1, FileVersion::First};
+    CBoolField fld_bClaimCostLivingSupplement {0, 0};
+    CFloatField fld_basic_supplement {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_6247 {true, 0.0, 62470, false, 0, 1, FileVersion::First};
+    CFloatField fld_6247_after {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_temp_10 {0.0, 0};
+    CFloatField fld_6248 {true, 0.0, 62480, false, 0, 1, FileVersion::First};
+    CFloatField fld_temp_12 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_62490 {false, 0.0, 62490, true, 0, 1, FileVersion::First};
+    CFloatField fld_62510 {false, 0.0, 62510, true, 0, 1, FileVersion::First};
+
+    // Set by the manager before each calculation; not stored.
+    double m_dForeignIncomeLimit = 0.0; // T1 line 25600
+    bool m_bHasSpouse = false;
+    bool m_bBankrupt = false;
+};

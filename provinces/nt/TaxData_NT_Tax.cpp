@@ -1,0 +1,472 @@
+#include "TaxData_NT_Tax.h"
+
+#include "MathUtils.h"
+#include "NetfileWriters.h"
+#include "ProvincialDependantChecks.h"
+#include "ProvincialPages.h"
+#include "TaxForm_NT_Tax_tab1.h"
+#include "TaxForm_NT_Tax_tab2.h"
+#include "TaxForm_NT_Tax_tab3.h"
+
+#include <algorithm>
+
+namespace {
+void floorAtZero(CFloatField &field)
+{
+    if (field.value < 0.0)
+        field.value = 0.0;
+}
+
+constexpr double lowestRate = 0.059;
+constexpr double topRate = 0.1405;
+constexpr double basicPersonalAmount = 16593.0;
+} // namespace
+
+TaxData_NT_Tax::TaxData_NT_Tax()
+    : CProvinceTaxData_Form(Form::NT428)
+{
+    registerField(fld_t1_260, "fld_t1_260");
+    registerField(fld_t1_260_1, "fld_t1_260_1");
+    registerField(fld_basic_inc, "fld_basic_inc");
+    registerField(fld_margin_inc, "fld_margin_inc");
+    registerField(fld_rate, "fld_rate");
+    registerField(fld_margin_tax, "fld_margin_tax");
+    registerField(fld_base_tax, "fld_base_tax");
+    registerField(fld_tax_inc_tax, "fld_tax_inc_tax");
+    registerField(fld_base_amount, "fld_base_amount");
+    registerField(fld_age_amount, "fld_age_amount");
+    registerField(fld_bclaimspouseamount, "fld_bclaimspouseamount");
+    registerField(fld_Spouse236FromT1, "fld_Spouse236FromT1");
+    registerField(fld_spouse_amount, "fld_spouse_amount");
+    registerField(fld_dep_base_amt, "fld_dep_base_amt");
+    registerField(fld_Dep236FromT1, "fld_Dep236FromT1");
+    registerField(fld_dep_amount, "fld_dep_amount");
+    registerField(fld_infirmdep_amount, "fld_infirmdep_amount");
+    registerField(fld_after_58160, "fld_after_58160");
+    registerField(fld_cpp_emp, "fld_cpp_emp");
+    registerField(fld_cpp_emp_rc269, "fld_cpp_emp_rc269");
+    registerField(fld_cpp_self, "fld_cpp_self");
+    registerField(fld_ei, "fld_ei");
+    registerField(fld_5829, "fld_5829");
+    registerField(fld_after_58305, "fld_after_58305");
+    registerField(fld_b4_58360, "fld_b4_58360");
+    registerField(fld_b4_58360_1, "fld_b4_58360_1");
+    registerField(fld_pension_inc, "fld_pension_inc");
+    registerField(fld_caregiver, "fld_caregiver");
+    registerField(fld_after_58400, "fld_after_58400");
+    registerField(fld_disability, "fld_disability");
+    registerField(fld_disability_transfer, "fld_disability_transfer");
+    registerField(fld_after_58480, "fld_after_58480");
+    registerField(fld_studentloan, "fld_studentloan");
+    registerField(fld_tuition, "fld_tuition");
+    registerField(fld_5860, "fld_5860");
+    registerField(fld_spouse_transfer, "fld_spouse_transfer");
+    registerField(fld_b4_med, "fld_b4_med");
+    registerField(fld_medexpense, "fld_medexpense");
+    registerField(fld_ws_5868, "fld_ws_5868");
+    registerField(fld_ws_5868_1, "fld_ws_5868_1");
+    registerField(fld_ws_5868_2, "fld_ws_5868_2");
+    registerField(fld_ws_5868_3, "fld_ws_5868_3");
+    registerField(fld_ws_5868_4, "fld_ws_5868_4");
+    registerField(fld_F23600, "fld_F23600");
+    registerField(fld_3PcntF23600, "fld_3PcntF23600");
+    registerField(fld_after_5868, "fld_after_5868");
+    registerField(fld_before_5872, "fld_before_5872");
+    registerField(fld_5872, "fld_5872");
+    registerField(fld_58769, "fld_58769");
+    registerField(fld_5880, "fld_5880");
+    registerField(fld_nonref_rate, "fld_nonref_rate");
+    registerField(fld_5884, "fld_5884");
+    registerField(fld_345FromS9, "fld_345FromS9");
+    registerField(fld_345S9_credit, "fld_345S9_credit");
+    registerField(fld_347FromS9, "fld_347FromS9");
+    registerField(fld_347S9_credit, "fld_347S9_credit");
+    registerField(fld_5896, "fld_5896");
+    registerField(fld_6150, "fld_6150");
+    registerField(fld_tax_inc_tax_1, "fld_tax_inc_tax_1");
+    registerField(fld_61510, "fld_61510");
+    registerField(fld_after_6151, "fld_after_6151");
+    registerField(fld_61500_1, "fld_61500_1");
+    registerField(fld_6152, "fld_6152");
+    registerField(fld_427FromS1, "fld_427FromS1");
+    registerField(fld_6154, "fld_6154");
+    registerField(fld_after_6154, "fld_after_6154");
+    registerField(fld_before_AMT, "fld_before_AMT");
+    registerField(fld_fromT691, "fld_fromT691");
+    registerField(fld_minimum_tax, "fld_minimum_tax");
+    registerField(fld_before_T2036, "fld_before_T2036");
+    registerField(fld_t2203_nt_percent, "fld_t2203_nt_percent");
+    registerField(fld_t2203_nt_48, "fld_t2203_nt_48");
+    registerField(fld_t2203_line58335836, "fld_t2203_line58335836");
+    registerField(fld_t2203_line58335836_credit, "fld_t2203_line58335836_credit");
+    registerField(fld_t2203_DivCredit, "fld_t2203_DivCredit");
+    registerField(fld_t2203_after_DivCredit, "fld_t2203_after_DivCredit");
+    registerField(fld_t2203_not_nt_percent, "fld_t2203_not_nt_percent");
+    registerField(fld_t2203_line_tmp28, "fld_t2203_line_tmp28");
+    registerField(fld_t2203_line_tmp29, "fld_t2203_line_tmp29");
+    registerField(fld_foreign_taxcredit, "fld_foreign_taxcredit");
+    registerField(fld_foreign_taxcredit_after, "fld_foreign_taxcredit_after");
+    registerField(fld_6255, "fld_6255");
+    registerField(fld_polcredit, "fld_polcredit");
+    registerField(fld_NT_tax, "fld_NT_tax");
+    registerWorksheet(fld_5808, "fld_5808");
+    registerWorksheet(fld_5816_dep, "fld_5816_dep");
+    registerWorksheet(fld_5820_dep1, "fld_5820_dep1");
+    registerWorksheet(fld_5820_dep2, "fld_5820_dep2");
+    registerWorksheet(fld_5820_dep3, "fld_5820_dep3");
+    registerWorksheet(fld_5840_dep1, "fld_5840_dep1");
+    registerWorksheet(fld_5840_dep2, "fld_5840_dep2");
+    registerWorksheet(fld_5840_dep3, "fld_5840_dep3");
+    registerWorksheet(fld_5844, "fld_5844");
+    registerWorksheet(fld_5848_dep1, "fld_5848_dep1");
+    registerWorksheet(fld_5848_dep2, "fld_5848_dep2");
+    registerWorksheet(fld_5848_dep3, "fld_5848_dep3");
+    registerWorksheet(fld_ws_58600, "fld_ws_58600");
+    registerWorksheet(fld_5872_dep1, "fld_5872_dep1");
+    registerWorksheet(fld_5872_dep2, "fld_5872_dep2");
+    registerWorksheet(fld_5872_dep3, "fld_5872_dep3");
+    registerWorksheet(fld_ws_6152, "fld_ws_6152");
+}
+
+TaxData_NT_Tax::~TaxData_NT_Tax() = default;
+
+int TaxData_NT_Tax::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
+{
+    return appendProvincialPages<TaxForm_NT_Tax_tab1, TaxForm_NT_Tax_tab2, TaxForm_NT_Tax_tab3>(
+        pages, this, owner);
+}
+
+bool TaxData_NT_Tax::isNorthwestTerritories() const
+{
+    return getMainTaxProvince() == Province::NT;
+}
+
+double TaxData_NT_Tax::daysInYear() const
+{
+    constexpr double fullYear = 365.0;
+    return m_dDaysInYear > 0.0 ? m_dDaysInYear : fullYear;
+}
+
+double TaxData_NT_Tax::residentShare(double amount) const
+{
+    return amount / daysInYear() * m_dResidentDays;
+}
+
+double TaxData_NT_Tax::prorated(double amount) const
+{
+    return amount * m_dPeriodDays / daysInYear();
+}
+
+CWSInfirmDepAmtData *TaxData_NT_Tax::infirmWorksheet(int index0)
+{
+    CWSInfirmDepAmtData *sheets[] = {&fld_5820_dep1, &fld_5820_dep2, &fld_5820_dep3};
+    return index0 >= 0 && index0 < DependantSheets ? sheets[index0] : nullptr;
+}
+
+CWSCaregiverAmtData *TaxData_NT_Tax::caregiverWorksheet(int index0)
+{
+    CWSCaregiverAmtData *sheets[] = {&fld_5840_dep1, &fld_5840_dep2, &fld_5840_dep3};
+    return index0 >= 0 && index0 < DependantSheets ? sheets[index0] : nullptr;
+}
+
+CWSDisabilityTransferAmtData *TaxData_NT_Tax::transferWorksheet(int index0)
+{
+    CWSDisabilityTransferAmtData *sheets[] = {&fld_5848_dep1, &fld_5848_dep2, &fld_5848_dep3};
+    return index0 >= 0 && index0 < DependantSheets ? sheets[index0] : nullptr;
+}
+
+int TaxData_NT_Tax::CalculateBeforeS11()
+{
+    fld_t1_260_1 = fld_t1_260.value;
+    fld_margin_inc = fld_t1_260.value - fld_basic_inc.value;
+    fld_margin_tax = fld_margin_inc.value * fld_rate.value;
+    fld_tax_inc_tax = fld_margin_tax.value + fld_base_tax.value;
+
+    CalculateLine5804ByWorkSheet();
+    CalculateLine5808ByWorkSheet();
+
+    // line 58120: the spouse amount, 16,593 less the spouse's net income
+    if (!m_bMaritalChange && !m_bHasSpouse)
+        fld_bclaimspouseamount.value = 0;
+    if (!fld_bclaimspouseamount.IsChecked()) {
+        m_spouseBaseAmount.value = 0.0;
+        fld_spouse_amount.value = 0.0;
+    } else {
+        m_spouseBaseAmount = residentShare(basicPersonalAmount);
+        fld_spouse_amount = std::max(m_spouseBaseAmount.value - fld_Spouse236FromT1.value, 0.0);
+        fld_spouse_amount
+            = prorated(std::min(residentShare(basicPersonalAmount), fld_spouse_amount.value));
+    }
+
+    CalculateLine5816ByWorkSheet();
+    CalculateLine5820ByWorkSheet();
+    fld_after_58160 = fld_base_amount.value + fld_age_amount.value + fld_spouse_amount.value
+        + fld_dep_amount.value + fld_infirmdep_amount.value;
+    CalculateLine5840ByWorkSheet();
+    CalculateLine5844ByWorkSheet();
+    CalculateLine5848ByWorkSheet();
+    return 0;
+}
+
+int TaxData_NT_Tax::CalculateLine5804ByWorkSheet()
+{
+    fld_base_amount = basicPersonalAmount / daysInYear() * m_dResidentPeriodDays;
+    return 0;
+}
+
+int TaxData_NT_Tax::CalculateLine5808ByWorkSheet()
+{
+    fld_5808.SetAgeParameter(8116.0,
+        42335.0,
+        0.15,
+        m_dResidentDays,
+        m_dPeriodDays,
+        m_bAgeNotUnder65,
+        m_dNetIncomeForAgeAmount);
+    fld_5808.Calculate();
+    fld_age_amount = fld_5808.GetResult();
+    return 0;
+}
+
+int TaxData_NT_Tax::CalculateLine5816ByWorkSheet()
+{
+    const double base = residentShare(basicPersonalAmount);
+    fld_5816_dep.SetParameter(base, base);
+    fld_5816_dep.Calculate();
+    fld_dep_amount = prorated(fld_5816_dep.GetResult());
+    fld_dep_base_amt = fld_5816_dep.GetBaseAmount();
+    fld_Dep236FromT1 = fld_5816_dep.GetDepNetIncome();
+    return 0;
+}
+
+int TaxData_NT_Tax::CalculateLine5820ByWorkSheet()
+{
+    double sum = 0.0;
+    for (int i = 0; i < DependantSheets; ++i) {
+        CWSInfirmDepAmtData *sheet = infirmWorksheet(i);
+        sheet->SetParameterAndF5816Info(residentShare(13303.0),
+            residentShare(5499.0),
+            fld_5816_dep.GetDepIndex(),
+            fld_5816_dep.GetResult());
+        sheet->Calculate();
+        sum += sheet->GetResult();
+    }
+    fld_infirmdep_amount = prorated(sum);
+    return 0;
+}
+
+int TaxData_NT_Tax::CalculateLine5840ByWorkSheet()
+{
+    double sum = 0.0;
+    for (int i = 0; i < DependantSheets; ++i) {
+        CWSCaregiverAmtData *sheet = caregiverWorksheet(i);
+        sheet->SetParameter(residentShare(24283.0),
+            residentShare(5500.0),
+            fld_5816_dep.GetDepIndex(),
+            fld_5816_dep.GetResult());
+        sheet->Calculate();
+        sum += sheet->GetResult();
+    }
+    fld_caregiver = prorated(sum);
+    return 0;
+}
+
+int TaxData_NT_Tax::CalculateLine5844ByWorkSheet()
+{
+    fld_5844.SetF5844Parameter(5500.0, 3221.0, m_bAgeUnder18);
+    double amount = 0.0;
+    if (fld_5844.IsClaimed()) {
+        fld_5844.Calculate();
+        amount = 13456.0 + fld_5844.GetSupplement();
+    }
+    fld_disability = prorated(amount);
+    return 0;
+}
+
+int TaxData_NT_Tax::CalculateLine5848ByWorkSheet()
+{
+    double sum = 0.0;
+    for (int i = 0; i < DependantSheets; ++i) {
+        CWSDisabilityTransferAmtData *sheet = transferWorksheet(i);
+        sheet->SetF5848Parameter(
+            residentShare(13456.0), residentShare(5500.0), residentShare(3221.0));
+        sheet->Calculate();
+        sum += sheet->GetResult();
+    }
+    fld_disability_transfer = prorated(sum);
+    return 0;
+}
+
+int TaxData_NT_Tax::CalculateBeforeForeignTaxCredit()
+{
+    // Medical expenses above the lesser of 3 % of net income and 2,635.
+    fld_3PcntF23600 = 0.03 * fld_F23600.value;
+    fld_after_5868 = std::min(fld_3PcntF23600.value, 2635.0);
+    fld_before_5872 = fld_medexpense.value - fld_after_5868.value;
+    floorAtZero(fld_before_5872);
+    fld_58769 = fld_before_5872.value + fld_5872.value;
+    floorAtZero(fld_58769);
+
+    if (!isNorthwestTerritories())
+        fld_pension_inc.value = 0.0;
+    fld_5860 = std::max(fld_ws_58600.Calculate(m_dResidentPeriodDays / daysInYear()), 0.0);
+
+    fld_after_58305 = fld_cpp_emp.value + fld_cpp_emp_rc269.value + fld_cpp_self.value
+        + fld_ei.value + fld_5829.value;
+    fld_b4_58360 = fld_after_58160.value + fld_after_58305.value;
+    fld_b4_58360_1 = fld_b4_58360.value;
+    fld_after_58400 = fld_b4_58360.value + fld_pension_inc.value + fld_caregiver.value;
+    fld_after_58480 = fld_after_58400.value + fld_disability.value + fld_disability_transfer.value;
+    fld_b4_med = fld_after_58480.value + fld_studentloan.value + fld_tuition.value + fld_5860.value
+        + fld_spouse_transfer.value;
+    fld_5880 = fld_b4_med.value + fld_58769.value;
+
+    fld_nonref_rate = lowestRate;
+    fld_5884 = lowestRate * fld_5880.value;
+    fld_345S9_credit = lowestRate * fld_345FromS9.value;
+    fld_347S9_credit = topRate * fld_347FromS9.value;
+    fld_5896 = fld_345S9_credit.value + fld_347S9_credit.value;
+    fld_6150 = fld_5884.value + fld_5896.value;
+
+    fld_tax_inc_tax_1 = fld_tax_inc_tax.value;
+    fld_after_6151 = fld_tax_inc_tax_1.value + fld_61510.value;
+    fld_61500_1 = fld_6150.value;
+    CalculateLine6152ByWorkSheet();
+    fld_6154 = 0.45 * fld_427FromS1.value;
+    fld_after_6154 = fld_61500_1.value + fld_6152.value + fld_6154.value;
+    fld_before_AMT = fld_after_6151.value - fld_after_6154.value;
+    floorAtZero(fld_before_AMT);
+    fld_minimum_tax = 0.45 * fld_fromT691.value;
+    fld_before_T2036 = fld_before_AMT.value + fld_minimum_tax.value;
+    return 0;
+}
+
+int TaxData_NT_Tax::CalculateLine6152ByWorkSheet()
+{
+    fld_ws_6152.SetParameter(0.06, 0.115);
+    fld_ws_6152.Calculate();
+    fld_6152 = isNorthwestTerritories() ? fld_ws_6152.GetResult() : 0.0;
+    return 0;
+}
+
+int TaxData_NT_Tax::CalculateTax()
+{
+    const double percent = fld_t2203_nt_percent.value;
+    fld_t2203_nt_48 = fld_before_T2036.value * percent / 100.0;
+    if (isNorthwestTerritories()) {
+        fld_t2203_line58335836 = fld_pension_inc.value;
+        fld_t2203_line58335836_credit = lowestRate * fld_t2203_line58335836.value;
+        fld_t2203_DivCredit = fld_6152.value;
+        fld_t2203_after_DivCredit = fld_t2203_DivCredit.value + fld_t2203_line58335836_credit.value;
+        fld_t2203_not_nt_percent = 100.0 - percent;
+        fld_t2203_line_tmp28
+            = fld_t2203_after_DivCredit.value * fld_t2203_not_nt_percent.value / 100.0;
+    } else {
+        for (CFloatField *line : {&fld_t2203_line58335836,
+                 &fld_t2203_line58335836_credit,
+                 &fld_t2203_DivCredit,
+                 &fld_t2203_after_DivCredit,
+                 &fld_t2203_line_tmp28,
+                 &fld_foreign_taxcredit})
+            line->value = 0.0;
+        fld_t2203_not_nt_percent.value = 0.0;
+    }
+    fld_t2203_line_tmp29 = fld_t2203_nt_48.value - fld_t2203_line_tmp28.value;
+    floorAtZero(fld_t2203_line_tmp29);
+    // The territory's share of tax less the credits that belong to the other jurisdictions'
+    // share, as in the other provinces' line 63; without a second jurisdiction it is line 61.
+    fld_foreign_taxcredit_after = fld_t2203_line_tmp29.value - fld_foreign_taxcredit.value;
+    floorAtZero(fld_foreign_taxcredit_after);
+    CalculatePoliticalCredit();
+    fld_NT_tax = fld_foreign_taxcredit_after.value - fld_polcredit.value;
+    floorAtZero(fld_NT_tax);
+    return 0;
+}
+
+int TaxData_NT_Tax::CalculatePoliticalCredit()
+{
+    // All of the first 100, half of the next 800, at most 500.
+    const double contributions = std::max(fld_6255.value, 0.0);
+    if (contributions <= 100.0)
+        fld_polcredit = contributions;
+    else if (contributions <= 900.0)
+        fld_polcredit = 100.0 + (contributions - 100.0) * 0.5;
+    else
+        fld_polcredit = 500.0;
+    return 0;
+}
+
+int TaxData_NT_Tax::Validate(unsigned char, std::list<CString> &messages)
+{
+    int infirm[DependantSheets];
+    int caregivers[DependantSheets];
+    for (int i = 0; i < DependantSheets; ++i) {
+        infirm[i] = infirmWorksheet(i)->GetDepIndex();
+        caregivers[i] = caregiverWorksheet(i)->GetDepIndex();
+    }
+    int appended = _validateDepIDDuplicated(messages,
+        infirm,
+        DependantSheets,
+        "Same dependants were selected for field 58200 (Infirm dependant amount).");
+    appended += _validateDepIDDuplicated(messages,
+        caregivers,
+        DependantSheets,
+        "Same dependants were selected for field 58400 (caregiver amount).");
+    appended += _validateInfirmDep(messages, infirm, DependantSheets);
+    appended += _validateCaregiverDep(messages, caregivers, DependantSheets);
+    appended += _validateInfirmAndCaregiverDepDuplicated(
+        messages, infirm, DependantSheets, caregivers, DependantSheets);
+    return appended;
+}
+
+int TaxData_NT_Tax::_validateDepIDDuplicated(
+    std::list<CString> &messages, int *ids, int count, const char *text)
+{
+    return validateDepIDDuplicated(messages, ids, count, text);
+}
+
+int TaxData_NT_Tax::_validateInfirmDep(std::list<CString> &messages, int *ids, int count)
+{
+    return validateInfirmDep(messages,
+        GetDepInfo(),
+        ids,
+        count,
+        "Dependant %d for field 58200/58175 is not qualified for infirm dependant amount.");
+}
+
+int TaxData_NT_Tax::_validateCaregiverDep(std::list<CString> &messages, int *ids, int count)
+{
+    return validateCaregiverDep(messages,
+        GetDepInfo(),
+        ids,
+        count,
+        "Dependant %d for field 58400 is not qualified for the caregiver amount.");
+}
+
+int TaxData_NT_Tax::_validateInfirmAndCaregiverDepDuplicated(
+    std::list<CString> &messages, int *first, int firstCount, int *second, int secondCount)
+{
+    return validateInfirmAndCaregiverDuplicated(messages,
+        GetDepInfo(),
+        first,
+        firstCount,
+        second,
+        secondCount,
+        "Field 58200 and 58400 cannot claim same dependant.");
+}
+
+void TaxData_NT_Tax::WriteNetfile(unsigned char, NetfileGenObjParamStru &param)
+{
+    NETFILE_DOLLAR_FIELD_Func(56760, fld_infirmdep_amount, param);
+    NETFILE_DOLLAR_FIELD_Func(56780, fld_caregiver, param);
+    NETFILE_DOLLAR_FIELD_Func(56800, fld_disability, param);
+    NETFILE_DOLLAR_FIELD_Func(56820, fld_disability_transfer, param);
+    NETFILE_DOLLAR_FIELD_Func(57960, fld_5860, param);
+    NETFILE_DOLLAR_FIELD_Func(56840, fld_spouse_transfer, param);
+    NETFILE_DOLLAR_FIELD_Func(58000, fld_5872, param);
+    NETFILE_DOLLAR_FIELD_Func(57980, fld_6150, param);
+    NETFILE_DOLLARCENT_VALUE_Func(61510, fld_61510.value, param);
+    NETFILE_DOLLARCENT_VALUE_Func(61520, fld_6152.value, param);
+    NETFILE_DOLLARCENT_VALUE_Func(61540, fld_6154.value, param);
+    NETFILE_DOLLAR_FIELD_Func(62550, fld_6255, param);
+}

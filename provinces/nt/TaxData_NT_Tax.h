@@ -1,0 +1,187 @@
+#pragma once
+
+#include "CBoolField.h"
+#include "CFloatField.h"
+#include "CPercentField.h"
+#include "CProvinceTaxData_Form.h"
+#include "CWSAgeAmtData.h"
+#include "CWSCaregiverAmtData.h"
+#include "CWSDepAmtData.h"
+#include "CWSDisabilityAmtData.h"
+#include "CWSDisabilityTransferAmtData.h"
+#include "CWSDividendTaxCreditData.h"
+#include "CWSInfirmDepAmtData.h"
+#include "CWSMedicalExpAdjustmentData.h"
+#include "DataWS58600.h"
+
+#include <list>
+
+// NT428: Northwest Territories tax on taxable income (Part A), the non-refundable credits (Part B)
+// and the territorial tax of lines 52 to 66. The manager fills the inputs and calls the
+// calculation members in the order of a pass; the m_ members are set by the manager and not
+// stored.
+class TaxData_NT_Tax : public CProvinceTaxData_Form
+{
+    Q_OBJECT
+
+public:
+    static constexpr int DependantSheets = 3;
+
+    TaxData_NT_Tax();
+    ~TaxData_NT_Tax() override;
+
+    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
+    int Validate(unsigned char purpose, std::list<CString> &messages) override;
+    void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
+
+    // Part A and the credit amounts of lines 9 to 18, 27, 29 and 30, which NT(S11) reads.
+    int CalculateBeforeS11();
+    int CalculateLine5804ByWorkSheet();
+    int CalculateLine5808ByWorkSheet();
+    int CalculateLine5816ByWorkSheet();
+    int CalculateLine5820ByWorkSheet();
+    int CalculateLine5840ByWorkSheet();
+    int CalculateLine5844ByWorkSheet();
+    int CalculateLine5848ByWorkSheet();
+    // Lines 23 to 61.
+    int CalculateBeforeForeignTaxCredit();
+    int CalculateLine6152ByWorkSheet();
+    double getAmountForfld_t2036_4c() const { return fld_before_T2036.value; }
+    // Lines 62 to 66 and the multi-jurisdiction amounts.
+    int CalculateTax();
+    int CalculatePoliticalCredit();
+
+    int _validateDepIDDuplicated(
+        std::list<CString> &messages, int *ids, int count, const char *text);
+    int _validateInfirmDep(std::list<CString> &messages, int *ids, int count);
+    int _validateCaregiverDep(std::list<CString> &messages, int *ids, int count);
+    int _validateInfirmAndCaregiverDepDuplicated(
+        std::list<CString> &messages, int *first, int firstCount, int *second, int secondCount);
+
+    CWSInfirmDepAmtData *infirmWorksheet(int index0);
+    CWSCaregiverAmtData *caregiverWorksheet(int index0);
+    CWSDisabilityTransferAmtData *transferWorksheet(int index0);
+
+    CFloatField fld_t1_260 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_t1_260_1 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_basic_inc {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_margin_inc {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_rate {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_margin_tax {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_base_tax {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_tax_inc_tax {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_base_amount {true, 0.0, 58040, false, 0, 1, FileVersion::First};
+    CFloatField fld_age_amount {true, 0.0, 58080, false, 0, 1, FileVersion::First};
+    CBoolField fld_bclaimspouseamount {0, 0};
+    CFloatField fld_Spouse236FromT1 {0.0, 0};
+    CFloatField fld_spouse_amount {true, 0.0, 58120, false, 0, 1, FileVersion::First};
+    CFloatField fld_dep_base_amt {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_Dep236FromT1 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_dep_amount {true, 0.0, 58160, false, 0, 1, FileVersion::First};
+    CFloatField fld_infirmdep_amount {true, 0.0, 58200, false, 0, 1, FileVersion::First};
+    CFloatField fld_after_58160 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_cpp_emp {true, 0.0, 58240, false, 0, 3, FileVersion::First};
+    CFloatField fld_cpp_emp_rc269 {0.0, 0};
+    CFloatField fld_cpp_self {true, 0.0, 58280, false, 0, 3, FileVersion::First};
+    CFloatField fld_ei {true, 0.0, 58300, false, 0, 3, FileVersion::First};
+    CFloatField fld_5829 {true, 0.0, 58305, false, 0, 3, FileVersion::First};
+    CFloatField fld_after_58305 {0.0, 0};
+    CFloatField fld_b4_58360 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_b4_58360_1 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_pension_inc {true, 0.0, 58360, false, 0, 1, FileVersion::First};
+    CFloatField fld_caregiver {true, 0.0, 58400, false, 0, 1, FileVersion::First};
+    CFloatField fld_after_58400 {0.0, 0};
+    CFloatField fld_disability {true, 0.0, 58440, false, 0, 1, FileVersion::First};
+    CFloatField fld_disability_transfer {true, 0.0, 58480, false, 0, 1, FileVersion::First};
+    CFloatField fld_after_58480 {0.0, 0};
+    CFloatField fld_studentloan {true, 0.0, 58520, false, 0, 1, FileVersion::First};
+    CFloatField fld_tuition {true, 0.0, 58560, false, 0, 1, FileVersion::First};
+    CFloatField fld_5860 {true, 0.0, 58600, false, 0, 1, FileVersion::First};
+    CFloatField fld_spouse_transfer {true, 0.0, 58640, false, 0, 1, FileVersion::First};
+    CFloatField fld_b4_med {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_medexpense {true, 0.0, 58689, false, 0, 1, FileVersion::First};
+    CFloatField fld_ws_5868 {0.0, 0};
+    CFloatField fld_ws_5868_1 {0.0, 0};
+    CFloatField fld_ws_5868_2 {0.0, 0};
+    CFloatField fld_ws_5868_3 {0.0, 0};
+    CFloatField fld_ws_5868_4 {0.0, 0};
+    CFloatField fld_F23600 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_3PcntF23600 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_after_5868 {0.0, 0};
+    CFloatField fld_before_5872 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_5872 {true, 0.0, 58729, false, 0, 1, FileVersion::First};
+    CFloatField fld_58769 {false, 0.0, 58769, true, 0, 1, FileVersion::First};
+    CFloatField fld_5880 {false, 0.0, 58800, true, 0, 1, FileVersion::First};
+    CFloatField fld_nonref_rate {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_5884 {false, 0.0, 58840, true, 0, 1, FileVersion::First};
+    CFloatField fld_345FromS9 {0.0, 0};
+    CFloatField fld_345S9_credit {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_347FromS9 {0.0, 0};
+    CFloatField fld_347S9_credit {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_5896 {false, 0.0, 58969, true, 0, 1, FileVersion::First};
+    CFloatField fld_6150 {false, 0.0, 61500, true, 0, 1, FileVersion::First};
+    CFloatField fld_tax_inc_tax_1 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_61510 {true, 0.0, 61510, false, 0, 3, FileVersion::First};
+    CFloatField fld_after_6151 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_61500_1 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_6152 {true, 0.0, 61520, false, 0, 3, FileVersion::First};
+    CFloatField fld_427FromS1 {0.0, 0};
+    CFloatField fld_6154 {false, 0.0, 61540, true, 0, 3, FileVersion::First};
+    CFloatField fld_after_6154 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_before_AMT {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_fromT691 {0.0, 0};
+    CFloatField fld_minimum_tax {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_before_T2036 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CPercentField fld_t2203_nt_percent {0.0, 0, false, FileVersion::First};
+    CFloatField fld_t2203_nt_48 {0.0, 0};
+    CFloatField fld_t2203_line58335836 {0.0, 0};
+    CFloatField fld_t2203_line58335836_credit {0.0, 0};
+    CFloatField fld_t2203_DivCredit {0.0, 0};
+    CFloatField fld_t2203_after_DivCredit {0.0, 0};
+    CPercentField fld_t2203_not_nt_percent {0.0, 0, false, FileVersion::First};
+    CFloatField fld_t2203_line_tmp28 {0.0, 0};
+    CFloatField fld_t2203_line_tmp29 {0.0, 0};
+    CFloatField fld_foreign_taxcredit {0.0, 0};
+    CFloatField fld_foreign_taxcredit_after {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_6255 {true, 0.0, 62550, false, 0, 1, FileVersion::First};
+    CFloatField fld_polcredit {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_NT_tax {false, 0.0, 0, true, 0, 0, FileVersion::First};
+
+    CWSAgeAmtData fld_5808;
+    CWSDepAmtData fld_5816_dep;
+    CWSInfirmDepAmtData fld_5820_dep1;
+    CWSInfirmDepAmtData fld_5820_dep2;
+    CWSInfirmDepAmtData fld_5820_dep3;
+    CWSCaregiverAmtData fld_5840_dep1;
+    CWSCaregiverAmtData fld_5840_dep2;
+    CWSCaregiverAmtData fld_5840_dep3;
+    CWSDisabilityAmtData fld_5844;
+    CWSDisabilityTransferAmtData fld_5848_dep1;
+    CWSDisabilityTransferAmtData fld_5848_dep2;
+    CWSDisabilityTransferAmtData fld_5848_dep3;
+    DataWS58600 fld_ws_58600;
+    CWSMedicalExpAdjustmentData fld_5872_dep1 {2635.0, 0.03, 5000.0};
+    CWSMedicalExpAdjustmentData fld_5872_dep2 {2635.0, 0.03, 5000.0};
+    CWSMedicalExpAdjustmentData fld_5872_dep3 {2635.0, 0.03, 5000.0};
+    CWSDividendTaxCreditData fld_ws_6152;
+
+    // Shown on page 1 as line 11; not stored.
+    CFloatField m_spouseBaseAmount {0.0, 0};
+    bool m_bHasSpouse = false;
+    bool m_bMaritalChange = false;
+    bool m_bAgeNotUnder65 = false;
+    bool m_bAgeUnder18 = false;
+    double m_dNetIncomeForAgeAmount = 0.0;
+    double m_dDaysInYear = 0.0;
+    double m_dResidentDays = 0.0;
+    double m_dPeriodDays = 0.0;
+    double m_dResidentPeriodDays = 0.0;
+
+private:
+    bool isNorthwestTerritories() const;
+    // The days of the year; a count of 0 or less (a form not yet calculated) divides as 365.
+    double daysInYear() const;
+    // The share of an amount for the days in Canada, and for the days this return covers.
+    double residentShare(double amount) const;
+    double prorated(double amount) const;
+};

@@ -1,0 +1,102 @@
+#include "TaxForm_T1New_NT_tab1.h"
+
+#include "TaxData_T1New.h"
+#include "TaxForm_T1New_tab1.h"
+
+#include <QLabel>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+std::set<QString> boundKeys(const BaseTaxPage &page)
+{
+    std::set<QString> keys;
+    for (const auto &binding : page.bindings())
+        keys.insert(binding.key);
+    return keys;
+}
+
+class TaxForm_T1New_NT_tab1Test : public ::testing::Test
+{
+protected:
+    TaxData_T1New t1;
+    TaxForm_T1New_NT_tab1 page {"Identification", &t1, nullptr};
+
+    void SetUp() override
+    {
+        t1.fld_iTaxProv = Province::NT;
+        t1.setMainTaxProvince(Province::NT);
+        page.syncData();
+    }
+
+    void click(const char *name) { page.findChild<QRadioButton *>(name)->click(); }
+
+    QStringList validationMessages()
+    {
+        std::list<CString> messages;
+        t1.Validate(0, messages);
+        QStringList texts;
+        for (const CString &message : messages)
+            texts << message.toQString();
+        return texts;
+    }
+};
+
+const QString tlichoMessage = QStringLiteral("Answer the question Did you reside on Tlicho lands "
+                                             "or in a Tlicho community at the end of tax year? on "
+                                             "page 1 of T1.");
+const QString delineMessage = QStringLiteral(
+    "Please answer whether you resided on Deline Settlement Lands at the tax year end on page 1.");
+const QString citizenMessage = QStringLiteral("Please answer whether you are citizen of Deline.");
+
+} // namespace
+
+TEST_F(TaxForm_T1New_NT_tab1Test, binds_the_common_keys_and_the_three_residency_keys)
+{
+    TaxData_T1New other;
+    TaxForm_T1New_tab1 common {"Identification", &other, nullptr};
+    common.syncData();
+    std::set<QString> expected = boundKeys(common);
+    expected.insert({"fld_iTlicho", "fld_iDeline", "fld_iDelineCitizen"});
+    EXPECT_EQ(page.bindings().size(), 63u);
+    EXPECT_EQ(boundKeys(page), expected);
+    for (const auto &binding : page.bindings())
+        EXPECT_EQ(binding.field, t1.FindField(binding.key.toStdString()))
+            << binding.key.toStdString();
+}
+
+TEST_F(TaxForm_T1New_NT_tab1Test, the_questions_name_the_communities_in_their_own_spelling)
+{
+    bool tlicho = false;
+    for (QLabel *label : page.findChildren<QLabel *>())
+        tlicho |= label->text().contains(QString::fromUtf8("Tłı̨chǫ lands"));
+    EXPECT_TRUE(tlicho);
+    EXPECT_EQ(page.findChild<QRadioButton *>("fld_iDelineCitizen_2"), nullptr);
+}
+
+TEST_F(TaxForm_T1New_NT_tab1Test, each_answer_goes_to_its_field_and_settles_the_validation)
+{
+    QStringList messages = validationMessages();
+    EXPECT_TRUE(messages.contains(tlichoMessage));
+    EXPECT_TRUE(messages.contains(delineMessage));
+
+    click("fld_iTlicho_1");
+    EXPECT_EQ(t1.fld_iTlicho.value, 1);
+    messages = validationMessages();
+    EXPECT_FALSE(messages.contains(tlichoMessage));
+    EXPECT_FALSE(messages.contains(delineMessage));
+
+    click("fld_iDeline_0");
+    EXPECT_EQ(t1.fld_iDeline.value, 0);
+    EXPECT_TRUE(validationMessages().contains(citizenMessage));
+    click("fld_iDelineCitizen_1");
+    EXPECT_EQ(t1.fld_iDelineCitizen.value, 1);
+    EXPECT_FALSE(validationMessages().contains(citizenMessage));
+    // The citizenship question stays open whatever the Deline answer.
+    click("fld_iDeline_2");
+    EXPECT_TRUE(page.findChild<QRadioButton *>("fld_iDelineCitizen_0")->isEnabled());
+}

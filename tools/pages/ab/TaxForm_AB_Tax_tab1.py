@@ -1,0 +1,64 @@
+"""AB428 page 1: Part A, tax on taxable income, and Part B up to line 25. Lines 10, 17 and 23 open
+their worksheets."""
+
+from pagegen.rows import CALCULATED, DISPLAY, Amount, Caption, Heading, Rule, Total
+
+LAYOUT = 'credit_grid'
+
+RIGHT_CAPTIONS = set()
+
+LINE_NUMBERS = {'fld_5808': 58080, 'fld_5820': 58200, 'fld_5833': 58330}
+
+ROWS = [
+    Rule(),
+    Heading('Part A - Alberta tax on taxable income'),
+    Amount('fld_t1_260', 'Enter your taxable income from line 26000 of your return.',
+           state=CALCULATED, line='1'),
+    Amount('fld_t1_260_1', 'Enter the amount from line 1', state=CALCULATED, line='2'),
+    Amount('fld_basic_inc', 'Income threshold', code='-', state=CALCULATED, line='3'),
+    Amount('fld_margin_inc', 'Line 2 minus line 3', code='=', state=CALCULATED, line='4'),
+    Amount('fld_rate', 'Provincial tax rate', code='X', state=CALCULATED, line='5'),
+    Amount('fld_margin_tax', 'Multiply line 4 by line 5', code='=', state=CALCULATED, line='6'),
+    Amount('fld_base_tax', 'Tax on income threshold', code='+', state=CALCULATED, line='7'),
+    Amount('fld_tax_inc_tax', 'Add lines 6 and 7', result='Tax on taxable income', code='=',
+           state=CALCULATED, line='8'),
+    Heading('Part B - Alberta non-refundable tax credits'),
+    Amount('fld_5804', 'Basic personal amount (claim $21,003)', code='58040', state=CALCULATED,
+           line='9'),
+    Amount('fld_5808', 'Age amount for age 65 and older (use the worksheet AB428)(maximum '
+           '$5,853)', code='58080+', state=CALCULATED, line='10'),
+    Caption('Spouse or common-law partner amount'),
+    Amount('fld_SpouseBaseAmt', 'Base amount', state=CALCULATED, column='inner', line='11'),
+    Amount('fld_Spouse236FromT1', 'Minus: his or her net income from line 23600 of their return',
+           code='-', state=CALCULATED, column='inner', line='12'),
+    Total('fld_5812', "Result: (if negative, enter '0')", code='=', copy='fld_5812_1',
+          copy_code='58120+', marks='=>', state='entry', line='13'),
+    Caption('Amount for an eligible dependant'),
+    Amount('fld_dep_base_amt', 'Base amount', state=CALCULATED, column='inner', line='14'),
+    Amount('fld_fDependantLine236', 'Minus: his or her net income from line 23600 of their '
+           'return', code='-', column='inner', line='15'),
+    Total('fld_5816', "Line 14 minus line 15 (if negative, enter '0')", code='=',
+          copy='fld_5816_1', copy_code='58160+', marks='=>', state=CALCULATED, line='16'),
+    Amount('fld_5820', 'Amount for infirm dependants age 18 or older (use the worksheet AB428)',
+           code='58200+', line='17'),
+    Amount('fld_after_58200', 'Add lines 9, 10, 13, 16, and 17.', code='=', state=CALCULATED,
+           line='18'),
+    Caption('CPP or QPP contributions:'),
+    Amount('fld_5824', '(amount from line 30800 of your return)', code='58240+', column='inner',
+           line='19'),
+    Amount('fld_5828', '(amount from line 31000 of your return)', code='58280+', column='inner',
+           line='20'),
+    Caption('Employment insurance premiums:'),
+    Amount('fld_5832', '(amount from line 31200 of your return)', code='58300+', column='inner',
+           line='21'),
+    Amount('fld_5829', '(amount from line 31217 of your return)', code='58305+', column='inner',
+           line='22'),
+    Amount('fld_5833', 'Adoption expenses (use the worksheet AB428)', code='58330+',
+           column='inner', line='23'),
+    Total('fld_after_58330', 'Add lines 19 to 23', code='=', copy='fld_after_58330_1',
+          copy_code='+', marks='=>', state=CALCULATED, line='24'),
+    Amount('fld_b4_58360', 'Line 18 plus line 24', code='=', state=CALCULATED, line='25'),
+    Rule(),
+]
+
+GRIDS = [('gridLayout', ROWS)]
