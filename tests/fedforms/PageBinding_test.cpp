@@ -164,6 +164,15 @@
 #include "TaxForm_NL_Credit_tab1.h"
 #include "TaxForm_NL_Sch2_tab1.h"
 #include "TaxForm_NL_Sch11_tab1.h"
+#include "TaxData_PE_Sch11.h"
+#include "TaxData_PE_Sch2.h"
+#include "TaxData_PE_Tax.h"
+#include "TaxForm_PE_Tax_tab1.h"
+#include "TaxForm_PE_Tax_tab2.h"
+#include "TaxForm_PE_Tax_tab3.h"
+#include "TaxForm_PE_Tax_tab4.h"
+#include "TaxForm_PE_Sch2_tab1.h"
+#include "TaxForm_PE_Sch11_tab1.h"
 #include "TaxForm_T1129_tab1.h"
 #include "TaxForm_T1272_tab1.h"
 #include "TaxForm_T1297_tab1.h"
@@ -474,6 +483,15 @@ const std::set<std::string> kPageOwnKeys {"fld_ws_31600_fld_ws316_claim", "fld_6
     "fld_SpouseBaseAmt", "fld_ForSutax_1", "fld_ForSutax_2", "fld_bOverwritePercentIfShared_1",
     "fld_bOverwritePercentIfShared", "fld_spouseamt_a"};
 
+// PE428 page 1 shows the spouse base amount of line 11, which is worked out at each calculation
+// and never stored.
+Problems peTaxPage1()
+{
+    TaxData_PE_Tax form;
+    TaxForm_PE_Tax_tab1 page(1, &form, nullptr);
+    return problemsOf(page, form, {"fld_spouse_baseamt"});
+}
+
 // A form page on a default form, built by title, or by page number when one is given.
 template <class Page, class Form, int number = 0>
 Problems formPage()
@@ -694,6 +712,12 @@ const PageCase kPageCases[] = {
     {"TaxForm_YT_Sch14_tab1", formPage<TaxForm_YT_Sch14_tab1, TaxData_YT_Sch14, 1>},
     {"TaxForm_YT_Sch14_tab2", formPage<TaxForm_YT_Sch14_tab2, TaxData_YT_Sch14, 2>},
     {"TaxForm_YT_T1232_tab1", formPage<TaxForm_YT_T1232_tab1, TaxData_YT_T1232, 1>},
+    {"TaxForm_PE_Tax_tab1", peTaxPage1},
+    {"TaxForm_PE_Tax_tab2", formPage<TaxForm_PE_Tax_tab2, TaxData_PE_Tax, 2>},
+    {"TaxForm_PE_Tax_tab3", formPage<TaxForm_PE_Tax_tab3, TaxData_PE_Tax, 3>},
+    {"TaxForm_PE_Tax_tab4", formPage<TaxForm_PE_Tax_tab4, TaxData_PE_Tax, 4>},
+    {"TaxForm_PE_Sch2_tab1", formPage<TaxForm_PE_Sch2_tab1, TaxData_PE_Sch2, 1>},
+    {"TaxForm_PE_Sch11_tab1", formPage<TaxForm_PE_Sch11_tab1, TaxData_PE_Sch11, 1>},
     {"TaxForm_Sch2_tab1", formPage<TaxForm_Sch2_tab1, TaxData_Sch2, 1>},
     {"TaxForm_Sch11_tab1", formPage<TaxForm_Sch11_tab1, TaxData_Sch11, 1>},
     {"TaxForm_SchA_B_tab1", formPage<TaxForm_SchA_B_tab1, TaxData_SchA_B, 1>},

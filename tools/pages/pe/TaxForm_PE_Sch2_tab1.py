@@ -1,7 +1,7 @@
 """The page of Prince Edward Island Schedule 2: the spouse's amounts, their adjusted taxable
 income and the amount transferred."""
 
-from pagegen.rows import DISPLAY, Amount, Caption, Check, Heading, Pair, Rule, Total
+from pagegen.rows import DISPLAY, Amount, Caption, Check, Free, Heading, Pair, Rule, Total
 
 LAYOUT = 'credit_grid'
 
@@ -12,8 +12,9 @@ ROWS = [
     Heading('Provincial Amounts Transferred From Your Spouse or Common-Law Partner'),
     Caption('Complete this schedule to claim a transfer of the unused part of your spouse\'s or '
             'common-law partner\'s provincial amounts shown below.'),
-    Check('fld_bSpouseNotResidentInPEI', 'Check if your spouse was NOT a resident of province '
-          'P.E.I in the tax year.'),
+    # A check box's text does not wrap: it spans the row.
+    Free(((0, 9, Check('fld_bSpouseNotResidentInPEI', 'Check if your spouse was NOT a resident of '
+                       'province P.E.I in the tax year.')),)),
     Heading('Age amount', 10),
     Caption('(if your spouse or common-law partner was 65 years of age or older in tax year)'),
     Check('fld_overwrite_5902', 'overwrite'),
@@ -32,9 +33,8 @@ ROWS = [
     Heading("Spouse's or common-law partner's taxable income:", 10),
     Caption('Enter the amount from line 26000 of his or her return if it is $31,984 or less. If '
             'the'),
-    Caption('taxable income is more than $31,984, enter instead the result of the following '
-            'calculation:'),
-    Pair(Amount('fld_SpF26000', 'Amount from line 8 of their form PE428', code='',
+    Caption('taxable income is more than $31,984, enter instead the result of the following'),
+    Pair(Amount('fld_SpF26000', 'calculation: amount from line 8 of their form PE428', code='',
                 state=DISPLAY),
          Amount('fld_6', '/ 9.8% =', code='', column='inner', line='6')),
     Amount('fld_SpF58040', 'Amount from line 58040 of their Form PE428', column='inner',

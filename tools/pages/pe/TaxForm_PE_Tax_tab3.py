@@ -8,14 +8,11 @@ LAYOUT = 'credit_grid'
 RIGHT_CAPTIONS = set()
 
 
-def times(caption, base, rate, result, number, column, sign=None):
-    """A rate of an amount: the amount left, the result in the given amount column."""
-    cells = [(0, 1, Caption(caption, 'underline')), (2, 1, Amount(base, state=CALCULATED)),
-             (3, 1, Caption(rate, align='right')),
-             (column, 1, Amount(result, state=CALCULATED)), (8, 1, Caption(number))]
-    if sign:
-        cells.append((column - 1, 1, Code(sign)))
-    return Free(tuple(cells))
+def times(caption, base, rate, result, number):
+    """A rate of an amount: the amount left, the result in the claim column."""
+    return Free(((0, 1, Caption(caption, 'underline')), (2, 1, Amount(base, state=CALCULATED)),
+                 (3, 3, Caption(rate, align='right')), (6, 1, Code('+')),
+                 (7, 1, Amount(result, state=CALCULATED)), (8, 1, Caption(number))))
 
 
 def family(caption, sign, yours, spouses, number):
@@ -42,24 +39,28 @@ ROWS = [
     Amount('fld_6152', 'Credit calculated for line 61520 on the worksheet PE428', code='61520',
            column='inner', line='60'),
     Heading('Prince Edward Island minimum tax carryover', 8),
-    times('Amount from line 40427 of your return', 'fld_427FromS1', ' X 57.5% =', 'fld_6154',
-          '61', column=4, sign='61540+'),
+    # The carryover's credit stands in the inner column, so its rate goes on the row above.
+    Free(((0, 1, Caption('Amount from line 40427 of your return', 'underline')),
+          (2, 1, Amount('fld_427FromS1', state=CALCULATED)),
+          (3, 2, Caption(' X 57.5% =', align='right')))),
+    Free(((3, 1, Code('61540+')), (4, 1, Amount('fld_6154', state=CALCULATED)),
+          (8, 1, Caption('61')))),
     Total('fld_after_6154', 'Add lines 60 and 61.', code='=', copy='fld_after_6154_1',
           copy_code='-', marks='=>', line='62'),
     Amount('fld_before_AMT', "Line 59 minus line 62 (if negative, enter '0')", code='=',
            state=CALCULATED, line='63'),
     Heading('Prince Edward Island additional tax for minimum tax purposes', 8),
     times('Amount from line 118 of Form T691', 'fld_fromT691', ' X 57.5% =', 'fld_minimum_tax',
-          '64', column=7, sign='+'),
+          '64'),
     Amount('fld_after_AMT', 'Add lines 63 and 64.', code='=', state=CALCULATED, line='65'),
     Heading('P.E.I. surtax:', 8),
     times('Amount from line 65', 'fld_surtax_a', 'minus $12,500.00, then multiply 10% = ',
-          'fld_surtax', '66', column=7, sign='+'),
+          'fld_surtax', '66'),
     Amount('fld_before_6342', 'Add lines 65 and 66.', code='=', state=CALCULATED, line='67'),
     Heading('Prince Edward Island low-income tax reduction', 8),
     Caption('If you had a spouse or common-law partner on December 31 of the tax year, you have '
-            'to agree on who will claim the tax'),
-    Caption('reduction as only one of you can make this claim for your family.'),
+            'to agree on who will claim the tax reduction as only one of you can make this claim '
+            'for your family.', wrap=True),
     Amount('fld_6342', 'Unused low-income tax reduction from your spouse or common-law partner, '
            'if applicable', code='63360-', line='68'),
     Amount('fld_tax_b4_lowinccredit', "Line 67 minus line 68 (if negative, enter '0')",

@@ -9,10 +9,9 @@ LAYOUT = 'credit_grid'
 RIGHT_CAPTIONS = set()
 
 
-def carried(caption, result, inner, copy, number):
-    """An inner result carried to the claim column, with a bold name before it."""
-    return Free(((0, 1, Caption(caption, 'underline')),
-                 (1, 2, Caption(result, points=8, align='right')), (3, 1, Code('=')),
+def carried(caption, inner, copy, number):
+    """An inner result carried to the claim column."""
+    return Free(((0, 1, Caption(caption, 'underline')), (3, 1, Code('=')),
                  (4, 1, Amount(inner, state=CALCULATED)), (5, 1, Caption('=>', align='right')),
                  (6, 1, Code('-')), (7, 1, Amount(copy, state=DISPLAY)), (8, 1, Caption(number))))
 
@@ -28,8 +27,9 @@ ROWS = [
            column='inner', line='78'),
     Amount('fld_63390', 'Reduction for your spouse or common-law partner, claim $350',
            code='63390+', state=CALCULATED, column='inner', line='79'),
-    Check('fld_spouseinprison', 'Check if spouse or common-law partner was confined in prison or '
-          'similar institution for more than 6 months'),
+    # A check box's text does not wrap: long ones break where the form breaks them.
+    Free(((0, 9, Check('fld_spouseinprison', 'Check if spouse or common-law partner was confined '
+                       'in prison\nor similar institution for more than 6 months')),)),
     Amount('fld_63400', 'Age reduction for your spouse or common-law partner, claim $250',
            code='63400+', state=CALCULATED, column='inner', line='80'),
     Amount('fld_63410', 'Reduction for an eligible dependant claimed on line 58160, claim $350',
@@ -40,7 +40,7 @@ ROWS = [
     Free(((0, 1, Caption('(do not include a child claimed on line 63410)', 'underline')),
           (1, 1, Code('60999')), (2, 1, Amount('fld_6099')),
           (3, 1, Check('fld_6099_overwrite', 'Overwrite')),
-          (5, 1, Caption(' X $300 =', align='right')), (6, 1, Code('+')),
+          (4, 2, Caption(' X $300 =', align='right')), (6, 1, Code('+')),
           (7, 1, Amount('fld_6099_credit', state=CALCULATED)), (8, 1, Caption('82')))),
     Amount('fld_after_6099', 'Add lines 77 to 82.', code='=', state=CALCULATED, line='83'),
     Heading('Adjusted family income', 8),
@@ -53,8 +53,9 @@ ROWS = [
     Free(((0, 1, Caption('Multiply line 86 by line 87', 'underline')), (1, 1, Code('=')),
           (2, 1, Amount('fld_63', state=CALCULATED)), (3, 1, Code('-')),
           (4, 1, Amount('fld_63_1', state=DISPLAY)), (8, 1, Caption('88')))),
-    carried('Line 83 minus line 88', 'Prince Edward Island low-income tax reduction',
-            'fld_lowincome_tax_reduction', 'fld_lowincome_tax_reduction_2', '89'),
+    Heading('Prince Edward Island low-income tax reduction', 8),
+    carried('Line 83 minus line 88', 'fld_lowincome_tax_reduction',
+            'fld_lowincome_tax_reduction_2', '89'),
     Amount('fld_before_T2036', "Line 76 minus line 89 (if negative, enter '0')", code='=',
            state=CALCULATED, line='90'),
     Amount('fld_foreign_taxcredit', 'Enter the Prince Edward Island foreign tax credit from Form '
@@ -79,7 +80,7 @@ ROWS = [
     Amount('fld_PE_tax', "Line 95 minus line 98 (if negative, enter '0')",
            result='Prince Edward Island tax', code='=', state=CALCULATED, line='99'),
     Heading('Prince Edward Island volunteer firefighter tax credit', 8),
-    Free(((0, 6, Check('fld_bFireFighterCredit', 'Claim volunteer firefighter tax credit, Enter '
+    Free(((0, 6, Check('fld_bFireFighterCredit', 'Claim volunteer firefighter tax credit,\nEnter '
                        'the amount on line 47900 of your return (Claim $1,000)')),
           (6, 1, Code('63510')), (7, 1, Amount('fld_6351', state=CALCULATED)),
           (8, 1, Caption('100')))),

@@ -49,8 +49,9 @@ bool showsText(const QWidget &page, const QString &text)
         if (label->text() == text)
             return true;
     }
+    // A check box breaks its long text over two lines.
     for (const QCheckBox *box : page.findChildren<QCheckBox *>()) {
-        if (box->text() == text)
+        if (box->text().replace('\n', ' ') == text)
             return true;
     }
     return false;
