@@ -131,6 +131,27 @@ TEST(TaxData_PE_Tax, the_low_income_reduction_shrinks_by_five_percent_of_family_
     }
 }
 
+TEST(TaxData_PE_Tax, a_bankrupt_taxpayer_gets_no_low_income_reduction_of_either_kind)
+{
+    TaxData_PE_Tax form;
+    islandYear(form);
+    form.m_bBankrupt = true;
+    form.fld_base_tax = 3000.0;
+    form.fld_bClaimLowIncCredit.value = 1;
+    form.fld_6342 = 300.0;
+    calculate(form);
+    EXPECT_EQ(form.fld_bClaimLowIncCredit.value, 0);
+    EXPECT_EQ(form.fld_6342.value, 0.0);
+    EXPECT_EQ(form.fld_lowincome_tax_reduction.value, 0.0);
+
+    // Not bankrupt and not claiming: the spouse's unused reduction comes off the tax.
+    form.m_bBankrupt = false;
+    form.fld_6342 = 300.0;
+    calculate(form);
+    EXPECT_EQ(form.fld_lowincome_tax_reduction.value, 300.0);
+    EXPECT_EQ(form.fld_unused_lowinccredit.value, 0.0);
+}
+
 TEST(TaxData_PE_Tax, an_eligible_dependant_takes_one_child_off_the_count)
 {
     for (int children : {1, 2}) {

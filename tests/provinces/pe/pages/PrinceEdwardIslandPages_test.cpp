@@ -130,16 +130,44 @@ TEST(PrinceEdwardIslandPages, page_1_shows_the_rate_at_four_decimals_and_the_uns
         EXPECT_NE(page.findChild<QWidget *>(key), nullptr) << key;
 }
 
-TEST(PrinceEdwardIslandPages, page_2_binds_the_disability_claim_of_its_worksheet)
+TEST(PrinceEdwardIslandPages, page_2_shows_the_credit_rate_and_binds_the_disability_claim)
 {
     TaxData_PE_Tax pe428;
+    pe428.fld_nonref_rate = 0.098;
     TaxForm_PE_Tax_tab2 page(2, &pe428, nullptr);
     page.syncData();
-    EXPECT_EQ(page.findChild<DoubleLineEdit *>("fld_nonref_rate")->m_nDecimals, 4);
+    // Line 49, the credit rate.
+    EXPECT_EQ(
+        page.findChild<DoubleLineEdit *>("fld_nonref_rate")->text(), QStringLiteral("0.0980"));
     auto *claim = page.findChild<QCheckBox *>("fld_5844_fld_ws5844_claim");
     ASSERT_NE(claim, nullptr);
     claim->setChecked(true);
     EXPECT_TRUE(pe428.fld_5844.fld_ws5844_claim.IsChecked());
+}
+
+TEST(PrinceEdwardIslandPages, page_3_sets_the_family_income_in_two_columns)
+{
+    TaxData_PE_Tax pe428;
+    TaxForm_PE_Tax_tab3 page(3, &pe428, nullptr);
+    const std::pair<const char *, const char *> lines[] = {{"fld_t1_236", "fld_spouse_t1_236"},
+        {"fld_t1_213", "fld_spouse_t1_213"},
+        {"fld_after_t1_213", "fld_spouse_after_t1_213"},
+        {"fld_UCCB", "fld_spouse_UCCB"},
+        {"fld_after_UCCB", "fld_spouse_after_UCCB"}};
+    int column = -1, spouseColumn = -1;
+    for (const auto &[yours, spouses] : lines) {
+        const auto mine = cellOf(page, page.findChild<QWidget *>(yours));
+        const auto theirs = cellOf(page, page.findChild<QWidget *>(spouses));
+        ASSERT_GE(mine.first, 0) << yours;
+        EXPECT_EQ(mine.first, theirs.first) << yours;
+        EXPECT_LT(mine.second, theirs.second) << yours;
+        if (column >= 0) {
+            EXPECT_EQ(mine.second, column) << yours;
+            EXPECT_EQ(theirs.second, spouseColumn) << spouses;
+        }
+        column = mine.second;
+        spouseColumn = theirs.second;
+    }
 }
 
 TEST(PrinceEdwardIslandPages, page_4_gives_the_overwrite_box_a_cell_of_its_own)
