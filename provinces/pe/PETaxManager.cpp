@@ -392,15 +392,15 @@ void PETaxManager::ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOpti
 bool PETaxManager::getProvAmountClaimed(int code, double &value)
 {
     value = 0.0;
-    // Line 1 of PE(S11) is the schedule's own; the return model hands it in and out.
+    if (!m_pTaxForm)
+        return false;
+    // Line 1 of PE(S11), which the return model hands in and out.
     if (code == unusedTuitionCode) {
         if (!m_pSch11)
             return false;
         value = m_pSch11->fld_1.value;
         return true;
     }
-    if (!m_pTaxForm)
-        return false;
     const TaxData_PE_Tax &pe = *m_pTaxForm;
     const std::pair<int, const CFloatField *> lines[] = {
         {5804, &pe.fld_base_amount},
@@ -440,7 +440,7 @@ bool PETaxManager::getProvAmountClaimed(int code, int &value)
 
 bool PETaxManager::setProvAmountClaimed(int code, double value)
 {
-    if (code != unusedTuitionCode || !m_pSch11)
+    if (code != unusedTuitionCode || !m_pTaxForm || !m_pSch11)
         return false;
     m_pSch11->fld_1 = value;
     return true;

@@ -165,7 +165,8 @@ TEST(PETaxManager, a_manager_without_pe428_runs_every_operation_safely)
         EXPECT_FALSE(manager.IsNonRefTaxCreditAllUsed());
         EXPECT_EQ(t1.fld_428.value, 0.0);
         EXPECT_EQ(t1.fld_479.value, 0.0);
-        for (int code : {5804, 5856, 634209}) {
+        EXPECT_FALSE(manager.setProvAmountClaimed(11001, 500.0));
+        for (int code : {5804, 5856, 634209, 11001}) {
             double amount = 7.0;
             EXPECT_FALSE(manager.getProvAmountClaimed(code, amount)) << code;
             EXPECT_EQ(amount, 0.0);

@@ -5,6 +5,7 @@
 #include "SampleReturns.h"
 #include "TaxData_T1New.h"
 #include "TaxData_T2203.h"
+#include "TaxForm_T1New_tab1.h"
 #include "_STRUCT_FORM_VALIDATE_INFO.h"
 
 #include <QCoreApplication>
@@ -80,6 +81,14 @@ TEST(PrinceEdwardIslandReturn, a_single_resident_gets_island_tax_and_keeps_it_th
         ->UpdateT1KST2203(nullptr, &t2203, nullptr, nullptr);
     EXPECT_NEAR(t2203.fld_A_pe.value, 1249.5, tiny);
     EXPECT_NEAR(t2203.fld_5790_pe.value, 1249.5, tiny);
+
+    // An Island return shows the default identification page.
+    std::list<BaseTaxPage *> pages;
+    t1->getUIPages(pages, nullptr);
+    ASSERT_FALSE(pages.empty());
+    EXPECT_NE(dynamic_cast<TaxForm_T1New_tab1 *>(pages.front()), nullptr);
+    for (BaseTaxPage *page : pages)
+        delete page;
 
     CFamilyTaxData reloaded {MultiProvsTaxMgrMode_File};
     ASSERT_EQ(loadFromBytes(reloaded, saveToBytes(family)), 0);
