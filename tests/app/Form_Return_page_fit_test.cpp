@@ -175,6 +175,15 @@
 #include "TaxForm_NL_Credit_tab1.h"
 #include "TaxForm_NL_Sch2_tab1.h"
 #include "TaxForm_NL_Sch11_tab1.h"
+#include "TaxData_PE_Sch11.h"
+#include "TaxData_PE_Sch2.h"
+#include "TaxData_PE_Tax.h"
+#include "TaxForm_PE_Tax_tab1.h"
+#include "TaxForm_PE_Tax_tab2.h"
+#include "TaxForm_PE_Tax_tab3.h"
+#include "TaxForm_PE_Tax_tab4.h"
+#include "TaxForm_PE_Sch2_tab1.h"
+#include "TaxForm_PE_Sch11_tab1.h"
 #include "TaxForm_T1129_tab1.h"
 #include "TaxForm_T1272_tab1.h"
 #include "TaxForm_T1297_tab1.h"
@@ -755,6 +764,12 @@ std::vector<PageFactory> everyPage()
         ontarioPage<TaxForm_NU_Credit_tab1, TaxData_NU_Credit>("TaxForm_NU_Credit_tab1", 1),
         ontarioPage<TaxForm_NU_Sch2_tab1, TaxData_NU_Sch2>("TaxForm_NU_Sch2_tab1", 1),
         ontarioPage<TaxForm_NU_Sch11_tab1, TaxData_NU_Sch11>("TaxForm_NU_Sch11_tab1", 1),
+        ontarioPage<TaxForm_PE_Tax_tab1, TaxData_PE_Tax>("TaxForm_PE_Tax_tab1", 1),
+        ontarioPage<TaxForm_PE_Tax_tab2, TaxData_PE_Tax>("TaxForm_PE_Tax_tab2", 2),
+        ontarioPage<TaxForm_PE_Tax_tab3, TaxData_PE_Tax>("TaxForm_PE_Tax_tab3", 3),
+        ontarioPage<TaxForm_PE_Tax_tab4, TaxData_PE_Tax>("TaxForm_PE_Tax_tab4", 4),
+        ontarioPage<TaxForm_PE_Sch2_tab1, TaxData_PE_Sch2>("TaxForm_PE_Sch2_tab1", 1),
+        ontarioPage<TaxForm_PE_Sch11_tab1, TaxData_PE_Sch11>("TaxForm_PE_Sch11_tab1", 1),
         ontarioPage<TaxForm_T1256_1_tab1, TaxData_T1256_1>("TaxForm_T1256_1_tab1", 1),
         ontarioPage<TaxForm_T1256_2_tab1, TaxData_T1256_2>("TaxForm_T1256_2_tab1", 1),
         ontarioPage<TaxForm_T1299_tab1, CTaxData_T1299>("TaxForm_T1299_tab1", 1),

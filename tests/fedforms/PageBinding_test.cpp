@@ -175,6 +175,15 @@
 #include "TaxForm_NL_Credit_tab1.h"
 #include "TaxForm_NL_Sch2_tab1.h"
 #include "TaxForm_NL_Sch11_tab1.h"
+#include "TaxData_PE_Sch11.h"
+#include "TaxData_PE_Sch2.h"
+#include "TaxData_PE_Tax.h"
+#include "TaxForm_PE_Tax_tab1.h"
+#include "TaxForm_PE_Tax_tab2.h"
+#include "TaxForm_PE_Tax_tab3.h"
+#include "TaxForm_PE_Tax_tab4.h"
+#include "TaxForm_PE_Sch2_tab1.h"
+#include "TaxForm_PE_Sch11_tab1.h"
 #include "TaxForm_T1129_tab1.h"
 #include "TaxForm_T1272_tab1.h"
 #include "TaxForm_T1297_tab1.h"
@@ -522,7 +531,7 @@ Problems problemsOf(Page &page, Record &record, const std::set<std::string> &unr
 // worked out at each calculation and never stored, and its line 65 shows again under names of
 // their own inside lines 66 and 67. T2121 page 1 edits the sharable statement's override flag
 // under a name of its own, T2042 page 1 under the flag's own name; SK428's spouse amount base is
-// worked out at each calculation and never stored, as is NT428's.
+// worked out at each calculation and never stored, as are NT428's and PE428's.
 const std::set<std::string> kPageOwnKeys {"fld_ws_31600_fld_ws316_claim", "fld_6804_1",
     "fld_SpouseBaseAmt", "fld_ForSutax_1", "fld_ForSutax_2", "fld_bOverwritePercentIfShared_1",
     "fld_bOverwritePercentIfShared", "fld_spouseamt_a",
@@ -790,6 +799,12 @@ const PageCase kPageCases[] = {
     {"TaxForm_NU_Credit_tab1", formPage<TaxForm_NU_Credit_tab1, TaxData_NU_Credit, 1>},
     {"TaxForm_NU_Sch2_tab1", formPage<TaxForm_NU_Sch2_tab1, TaxData_NU_Sch2, 1>},
     {"TaxForm_NU_Sch11_tab1", formPage<TaxForm_NU_Sch11_tab1, TaxData_NU_Sch11, 1>},
+    {"TaxForm_PE_Tax_tab1", formPage<TaxForm_PE_Tax_tab1, TaxData_PE_Tax, 1>},
+    {"TaxForm_PE_Tax_tab2", formPage<TaxForm_PE_Tax_tab2, TaxData_PE_Tax, 2>},
+    {"TaxForm_PE_Tax_tab3", formPage<TaxForm_PE_Tax_tab3, TaxData_PE_Tax, 3>},
+    {"TaxForm_PE_Tax_tab4", formPage<TaxForm_PE_Tax_tab4, TaxData_PE_Tax, 4>},
+    {"TaxForm_PE_Sch2_tab1", formPage<TaxForm_PE_Sch2_tab1, TaxData_PE_Sch2, 1>},
+    {"TaxForm_PE_Sch11_tab1", formPage<TaxForm_PE_Sch11_tab1, TaxData_PE_Sch11, 1>},
     {"TaxForm_Sch2_tab1", formPage<TaxForm_Sch2_tab1, TaxData_Sch2, 1>},
     {"TaxForm_Sch11_tab1", formPage<TaxForm_Sch11_tab1, TaxData_Sch11, 1>},
     {"TaxForm_SchA_B_tab1", formPage<TaxForm_SchA_B_tab1, TaxData_SchA_B, 1>},

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "CBoolField.h"
+#include "CFloatField.h"
+#include "CTaxData_Form.h"
+
+// The Prince Edward Island answers of the provincial interview: the low-income tax reduction and
+// the political contributions. They mirror PE428 on every pass, so they are not registered
+// fields.
+class CWizData_PE : public CTaxData_Form
+{
+    Q_OBJECT
+
+public:
+    CWizData_PE();
+    ~CWizData_PE() override;
+
+    // Amounts below zero become zero.
+    int Calculate02() override;
+
+    CFloatField m_spouseUnusedLowIncomeReduction {0.0, 0};
+    CBoolField m_bClaimLowIncomeReduction {0, 0};
+    CFloatField m_dependentChildren {0.0, 0};
+    CFloatField m_politicalContributions {0.0, 0};
+};

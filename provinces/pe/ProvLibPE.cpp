@@ -1,0 +1,3 @@
+#include "ProvLibPE.h"
+
+ProvLibPE::ProvLibPE() = default;

@@ -1,0 +1,18 @@
+#include "TaxData_PE_Sch11.h"
+
+#include "ProvincialPages.h"
+#include "TaxForm_PE_Sch11_tab1.h"
+
+TaxData_PE_Sch11::TaxData_PE_Sch11()
+    : ProvincialSch11Data(Form::PE_S11,
+        120.0,
+        400.0,
+        "Total number of months for field 59160 and 59180 in Schedule 11 cannot exceed 12.")
+{ }
+
+TaxData_PE_Sch11::~TaxData_PE_Sch11() = default;
+
+int TaxData_PE_Sch11::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
+{
+    return appendProvincialPages<TaxForm_PE_Sch11_tab1>(pages, this, owner);
+}

@@ -1,0 +1,734 @@
+#include "TaxData_PE_Tax.h"
+
+#include "DependantInfoStruct.h"
+#include "MathUtils.h"
+#include "NetfileWriters.h"
+#include "ProvincialDependantChecks.h"
+#include "ProvincialPages.h"
+#include "TaxForm_PE_Tax_tab1.h"
+#include "TaxForm_PE_Tax_tab2.h"
+#include "TaxForm_PE_Tax_tab3.h"
+#include "TaxForm_PE_Tax_tab4.h"
+
+#include <algorithm>
+
+namespace {
+void floorAtZero(CFloatField &field)
+{
+    if (field.value < 0.0)
+        field.value = 0.0;
+}
+
+void zero(std::initializer_list<CFloatField *> fields)
+{
+    for (CFloatField *field : fields)
+        field->value = 0.0;
+}
+} // namespace
+
+TaxData_PE_Tax::TaxData_PE_Tax()
+    : CProvinceTaxData_Form(Form::PE428)
+{
+    registerField(fld_t1_260, "fld_t1_260");
+    registerField(fld_t1_260_1, "fld_t1_260_1");
+    registerField(fld_basic_inc, "fld_basic_inc");
+    registerField(fld_margin_inc, "fld_margin_inc");
+    registerField(fld_rate, "fld_rate");
+    registerField(fld_margin_tax, "fld_margin_tax");
+    registerField(fld_base_tax, "fld_base_tax");
+    registerField(fld_tax_inc_tax, "fld_tax_inc_tax");
+    registerField(fld_bclaimspouseamount, "fld_bclaimspouseamount");
+    registerField(fld_base_amount, "fld_base_amount");
+    registerField(fld_age_amount, "fld_age_amount");
+    registerWorksheet(fld_5808, "fld_5808");
+    registerField(fld_Spouse236FromT1, "fld_Spouse236FromT1");
+    registerField(fld_spouse_amount, "fld_spouse_amount");
+    registerField(fld_dep_base_amt, "fld_dep_base_amt");
+    registerField(fld_Dep236FromT1, "fld_Dep236FromT1");
+    registerField(fld_dep_amount, "fld_dep_amount");
+    registerWorksheet(fld_5816_dep, "fld_5816_dep");
+    registerField(fld_infirmdep_amount, "fld_infirmdep_amount");
+    registerWorksheet(fld_5820_dep1, "fld_5820_dep1");
+    registerWorksheet(fld_5820_dep2, "fld_5820_dep2");
+    registerWorksheet(fld_5820_dep3, "fld_5820_dep3");
+    registerField(fld_YoungChild_Month, "fld_YoungChild_Month");
+    registerField(fld_YoungChild_Month_overwrite, "fld_YoungChild_Month_overwrite");
+    registerField(fld_YoungChild_Amount, "fld_YoungChild_Amount");
+    registerField(fld_child_name_1, "fld_child_name_1");
+    registerField(fld_relation_1, "fld_relation_1");
+    registerField(fld_child_bdate_1, "fld_child_bdate_1");
+    registerField(fld_child_months_1, "fld_child_months_1");
+    registerField(fld_child_name_2, "fld_child_name_2");
+    registerField(fld_relation_2, "fld_relation_2");
+    registerField(fld_child_bdate_2, "fld_child_bdate_2");
+    registerField(fld_child_months_2, "fld_child_months_2");
+    registerField(fld_child_name_3, "fld_child_name_3");
+    registerField(fld_relation_3, "fld_relation_3");
+    registerField(fld_child_bdate_3, "fld_child_bdate_3");
+    registerField(fld_child_months_3, "fld_child_months_3");
+    registerField(fld_child_name_4, "fld_child_name_4");
+    registerField(fld_relation_4, "fld_relation_4");
+    registerField(fld_child_bdate_4, "fld_child_bdate_4");
+    registerField(fld_child_months_4, "fld_child_months_4");
+    registerField(fld_child_name_5, "fld_child_name_5");
+    registerField(fld_relation_5, "fld_relation_5");
+    registerField(fld_child_bdate_5, "fld_child_bdate_5");
+    registerField(fld_child_months_5, "fld_child_months_5");
+    registerField(fld_child_months_total, "fld_child_months_total");
+    registerField(fld_after_58230, "fld_after_58230");
+    registerField(fld_cpp_emp, "fld_cpp_emp");
+    registerField(fld_cpp_emp_rc269, "fld_cpp_emp_rc269");
+    registerField(fld_cpp_self, "fld_cpp_self");
+    registerField(fld_ei, "fld_ei");
+    registerField(fld_5829, "fld_5829");
+    registerField(fld_after_58305, "fld_after_58305");
+    registerField(fld_b4_58360, "fld_b4_58360");
+    registerField(fld_b4_58360_1, "fld_b4_58360_1");
+    registerField(fld_pension_inc, "fld_pension_inc");
+    registerField(fld_58365, "fld_58365");
+    registerField(fld_caregiver, "fld_caregiver");
+    registerWorksheet(fld_5840_dep1, "fld_5840_dep1");
+    registerWorksheet(fld_5840_dep2, "fld_5840_dep2");
+    registerWorksheet(fld_5840_dep3, "fld_5840_dep3");
+    registerField(fld_after_58400, "fld_after_58400");
+    registerField(fld_disability, "fld_disability");
+    registerWorksheet(fld_5844, "fld_5844");
+    registerField(fld_disability_transfer, "fld_disability_transfer");
+    registerWorksheet(fld_5848_dep1, "fld_5848_dep1");
+    registerWorksheet(fld_5848_dep2, "fld_5848_dep2");
+    registerWorksheet(fld_5848_dep3, "fld_5848_dep3");
+    registerField(fld_5850, "fld_5850");
+    registerField(fld_after_58500, "fld_after_58500");
+    registerField(fld_studentloan, "fld_studentloan");
+    registerField(fld_tuition, "fld_tuition");
+    registerField(fld_5860, "fld_5860");
+    registerWorksheet(fld_ws_58600, "fld_ws_58600");
+    registerField(fld_spouse_transfer, "fld_spouse_transfer");
+    registerField(fld_b4_med, "fld_b4_med");
+    registerField(fld_medexpense, "fld_medexpense");
+    registerField(fld_ws_5868, "fld_ws_5868");
+    registerField(fld_ws_5868_1, "fld_ws_5868_1");
+    registerField(fld_ws_5868_2, "fld_ws_5868_2");
+    registerField(fld_ws_5868_3, "fld_ws_5868_3");
+    registerField(fld_ws_5868_4, "fld_ws_5868_4");
+    registerField(fld_F23600, "fld_F23600");
+    registerField(fld_3PcntF23600, "fld_3PcntF23600");
+    registerField(fld_3PercentLine236_MedBase, "fld_3PercentLine236_MedBase");
+    registerField(fld_before_5872, "fld_before_5872");
+    registerField(fld_5872, "fld_5872");
+    registerWorksheet(fld_5872_dep1, "fld_5872_dep1");
+    registerWorksheet(fld_5872_dep2, "fld_5872_dep2");
+    registerWorksheet(fld_5872_dep3, "fld_5872_dep3");
+    registerField(fld_5876, "fld_5876");
+    registerField(fld_5880, "fld_5880");
+    registerField(fld_nonref_rate, "fld_nonref_rate");
+    registerField(fld_5884, "fld_5884");
+    registerField(fld_345FromS9, "fld_345FromS9");
+    registerField(fld_345S9Credit, "fld_345S9Credit");
+    registerField(fld_347FromS9, "fld_347FromS9");
+    registerField(fld_347S9Credit, "fld_347S9Credit");
+    registerField(fld_5896, "fld_5896");
+    registerField(fld_6150, "fld_6150");
+    registerField(fld_before_6151, "fld_before_6151");
+    registerField(fld_6151, "fld_6151");
+    registerField(fld_after_6151, "fld_after_6151");
+    registerField(fld_6150_1, "fld_6150_1");
+    registerField(fld_b4_61520, "fld_b4_61520");
+    registerField(fld_6152, "fld_6152");
+    registerWorksheet(fld_ws_6152, "fld_ws_6152");
+    registerField(fld_427FromS1, "fld_427FromS1");
+    registerField(fld_6154, "fld_6154");
+    registerField(fld_after_6154, "fld_after_6154");
+    registerField(fld_before_AMT, "fld_before_AMT");
+    registerField(fld_fromT691, "fld_fromT691");
+    registerField(fld_minimum_tax, "fld_minimum_tax");
+    registerField(fld_after_AMT, "fld_after_AMT");
+    registerField(fld_t2203_pe_percent, "fld_t2203_pe_percent");
+    registerField(fld_t2203_pe_50, "fld_t2203_pe_50");
+    registerField(fld_t2203_line58335836, "fld_t2203_line58335836");
+    registerField(fld_t2203_line58335836_credit, "fld_t2203_line58335836_credit");
+    registerField(fld_t2203_DivCredit, "fld_t2203_DivCredit");
+    registerField(fld_t2203_after_DivCredit, "fld_t2203_after_DivCredit");
+    registerField(fld_t2203_not_pe_percent, "fld_t2203_not_pe_percent");
+    registerField(fld_t2203_line_tmp28, "fld_t2203_line_tmp28");
+    registerField(fld_t2203_line_tmp29, "fld_t2203_line_tmp29");
+    registerField(fld_surtax_a, "fld_surtax_a");
+    registerField(fld_t2203_surtax_b, "fld_t2203_surtax_b");
+    registerField(fld_t2203_surtax_c, "fld_t2203_surtax_c");
+    registerField(fld_t2203_pe_percent2, "fld_t2203_pe_percent2");
+    registerField(fld_surtax, "fld_surtax");
+    registerField(fld_before_6342, "fld_before_6342");
+    registerField(fld_6342, "fld_6342");
+    registerField(fld_tax_b4_lowinccredit, "fld_tax_b4_lowinccredit");
+    registerField(fld_t1_236, "fld_t1_236");
+    registerField(fld_spouse_t1_236, "fld_spouse_t1_236");
+    registerField(fld_t1_213, "fld_t1_213");
+    registerField(fld_spouse_t1_213, "fld_spouse_t1_213");
+    registerField(fld_after_t1_213, "fld_after_t1_213");
+    registerField(fld_spouse_after_t1_213, "fld_spouse_after_t1_213");
+    registerField(fld_UCCB, "fld_UCCB");
+    registerField(fld_spouse_UCCB, "fld_spouse_UCCB");
+    registerField(fld_after_UCCB, "fld_after_UCCB");
+    registerField(fld_spouse_after_UCCB, "fld_spouse_after_UCCB");
+    registerField(fld_adjusted_family_income, "fld_adjusted_family_income");
+    registerField(fld_Line62, "fld_Line62");
+    registerField(fld_bClaimLowIncCredit, "fld_bClaimLowIncCredit");
+    registerField(fld_63370, "fld_63370");
+    registerField(fld_63380, "fld_63380");
+    registerField(fld_63390, "fld_63390");
+    registerField(fld_spouseinprison, "fld_spouseinprison");
+    registerField(fld_63400, "fld_63400");
+    registerField(fld_63410, "fld_63410");
+    registerField(fld_6099, "fld_6099");
+    registerField(fld_6099_overwrite, "fld_6099_overwrite");
+    registerField(fld_6099_credit, "fld_6099_credit");
+    registerField(fld_after_6099, "fld_after_6099");
+    registerField(fld_adjusted_family_inc_1, "fld_adjusted_family_inc_1");
+    registerField(fld_after_lowinc_baseamt, "fld_after_lowinc_baseamt");
+    registerField(fld_63, "fld_63");
+    registerField(fld_lowincome_tax_reduction, "fld_lowincome_tax_reduction");
+    registerField(fld_before_T2036, "fld_before_T2036");
+    registerField(fld_foreign_taxcredit, "fld_foreign_taxcredit");
+    registerField(fld_after_T2036, "fld_after_T2036");
+    registerField(fld_6338, "fld_6338");
+    registerField(fld_polcredit, "fld_polcredit");
+    registerField(fld_after_polcredit, "fld_after_polcredit");
+    registerField(fld_6350, "fld_6350");
+    registerField(fld_after_6350, "fld_after_6350");
+    registerField(fld_equit_taxcredit, "fld_equit_taxcredit");
+    registerField(fld_PE_tax, "fld_PE_tax");
+    registerField(fld_bFireFighterCredit, "fld_bFireFighterCredit");
+    registerField(fld_6351, "fld_6351");
+    registerField(fld_lowincome_tax_reduction_1, "fld_lowincome_tax_reduction_1");
+    registerField(fld_tax_b4_lowinccredit_1, "fld_tax_b4_lowinccredit_1");
+    registerField(fld_unused_lowinccredit, "fld_unused_lowinccredit");
+}
+
+TaxData_PE_Tax::~TaxData_PE_Tax() = default;
+
+int TaxData_PE_Tax::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
+{
+    return appendProvincialPages<TaxForm_PE_Tax_tab1,
+        TaxForm_PE_Tax_tab2,
+        TaxForm_PE_Tax_tab3,
+        TaxForm_PE_Tax_tab4>(pages, this, owner);
+}
+
+bool TaxData_PE_Tax::isIsland() const
+{
+    return getMainTaxProvince() == Province::PE;
+}
+
+double TaxData_PE_Tax::daysInYear() const
+{
+    constexpr double fullYear = 365.0;
+    return m_daysInYear > 0.0 ? m_daysInYear : fullYear;
+}
+
+double TaxData_PE_Tax::residentShare(double amount) const
+{
+    return amount / daysInYear() * m_daysResident;
+}
+
+double TaxData_PE_Tax::prorated(double amount) const
+{
+    return amount * m_daysReturnPeriod / daysInYear();
+}
+
+CWSInfirmDepAmtData *TaxData_PE_Tax::infirmWorksheet(int index0)
+{
+    CWSInfirmDepAmtData *sheets[] = {&fld_5820_dep1, &fld_5820_dep2, &fld_5820_dep3};
+    return index0 >= 0 && index0 < DependantSheets ? sheets[index0] : nullptr;
+}
+
+CWSCaregiverAmtData *TaxData_PE_Tax::caregiverWorksheet(int index0)
+{
+    CWSCaregiverAmtData *sheets[] = {&fld_5840_dep1, &fld_5840_dep2, &fld_5840_dep3};
+    return index0 >= 0 && index0 < DependantSheets ? sheets[index0] : nullptr;
+}
+
+CWSDisabilityTransferAmtData *TaxData_PE_Tax::transferWorksheet(int index0)
+{
+    CWSDisabilityTransferAmtData *sheets[] = {&fld_5848_dep1, &fld_5848_dep2, &fld_5848_dep3};
+    return index0 >= 0 && index0 < DependantSheets ? sheets[index0] : nullptr;
+}
+
+CFloatField *TaxData_PE_Tax::chartMonths(int index0)
+{
+    CFloatField *months[] = {&fld_child_months_1,
+        &fld_child_months_2,
+        &fld_child_months_3,
+        &fld_child_months_4,
+        &fld_child_months_5};
+    return index0 >= 0 && index0 < ChartRows ? months[index0] : nullptr;
+}
+
+int TaxData_PE_Tax::CalculateBeforeS11()
+{
+    fld_t1_260_1.value = fld_t1_260.value;
+    fld_margin_inc = fld_t1_260.value - fld_basic_inc.value;
+    fld_margin_tax = fld_margin_inc.value * fld_rate.value;
+    fld_tax_inc_tax = fld_margin_tax.value + fld_base_tax.value;
+
+    CalculateLine5804ByWorkSheet();
+    CalculateLine5808ByWorkSheet();
+
+    if (!m_bCanClaimSpouse)
+        fld_bclaimspouseamount.value = 0;
+    if (!fld_bclaimspouseamount.IsChecked()) {
+        zero({&fld_spouse_baseamt, &fld_spouse_amount});
+    } else {
+        fld_spouse_baseamt = residentShare(11912.0);
+        fld_spouse_amount = fld_spouse_baseamt.value - fld_Spouse236FromT1.value;
+        floorAtZero(fld_spouse_amount);
+        fld_spouse_amount = prorated(std::min(residentShare(10829.0), fld_spouse_amount.value));
+    }
+
+    CalculateLine5816ByWorkSheet();
+    CalculateLine5820ByWorkSheet();
+
+    // Children under 6 all year count 12 months; those who turned 6 count the months before.
+    if (!fld_YoungChild_Month_overwrite.IsChecked()) {
+        const DependantInfoStruct *deps = GetDepInfo();
+        fld_YoungChild_Month = deps
+            ? 12.0 * deps->GetDepChildrenNumberBetweenAges_Infirm(0, 5, false)
+                + deps->GetMonthsDepChildrenAtAge_Infirm(6)
+            : 0.0;
+    }
+    if (isIsland())
+        fld_YoungChild_Amount = 100.0 * fld_YoungChild_Month.value;
+    else
+        zero({&fld_YoungChild_Month, &fld_YoungChild_Amount});
+
+    CalculateLine5840ByWorkSheet();
+    CalculateLine5844ByWorkSheet();
+    CalculateLine5848ByWorkSheet();
+    return 0;
+}
+
+int TaxData_PE_Tax::CalculateLine5804ByWorkSheet()
+{
+    fld_base_amount = 12750.0 / daysInYear() * m_daysResidentInPeriod;
+    return 0;
+}
+
+int TaxData_PE_Tax::CalculateLine5808ByWorkSheet()
+{
+    fld_5808.SetAgeParameter(
+        4679.0, 30879.0, 0.15, m_daysResident, m_daysReturnPeriod, m_bAge65, m_netIncomeForAge);
+    fld_5808.Calculate();
+    fld_age_amount = fld_5808.GetResult();
+    return 0;
+}
+
+int TaxData_PE_Tax::CalculateLine5816ByWorkSheet()
+{
+    fld_5816_dep.SetParameter(residentShare(11912.0), residentShare(10829.0));
+    fld_5816_dep.Calculate();
+    fld_dep_amount = prorated(fld_5816_dep.GetResult());
+    fld_dep_base_amt = fld_5816_dep.GetBaseAmount();
+    fld_Dep236FromT1 = fld_5816_dep.GetDepNetIncome();
+    return 0;
+}
+
+int TaxData_PE_Tax::CalculateLine5820ByWorkSheet()
+{
+    double sum = 0.0;
+    for (int i = 0; i < DependantSheets; ++i) {
+        CWSInfirmDepAmtData *sheet = infirmWorksheet(i);
+        sheet->SetParameterAndF5816Info(residentShare(7412.0),
+            residentShare(2446.0),
+            fld_5816_dep.GetDepIndex(),
+            fld_5816_dep.GetResult());
+        sheet->Calculate();
+        sum += sheet->GetResult();
+    }
+    fld_infirmdep_amount = prorated(sum);
+    return 0;
+}
+
+int TaxData_PE_Tax::CalculateLine5840ByWorkSheet()
+{
+    double sum = 0.0;
+    for (int i = 0; i < DependantSheets; ++i) {
+        CWSCaregiverAmtData *sheet = caregiverWorksheet(i);
+        sheet->SetParameter(residentShare(14399.0),
+            residentShare(2446.0),
+            fld_5816_dep.GetDepIndex(),
+            fld_5816_dep.GetResult());
+        sheet->Calculate();
+        sum += sheet->GetResult();
+    }
+    fld_caregiver = prorated(sum);
+    return 0;
+}
+
+int TaxData_PE_Tax::CalculateLine5844ByWorkSheet()
+{
+    fld_5844.SetF5844Parameter(4019.0, 2354.0, m_bUnder18);
+    if (fld_5844.IsClaimed()) {
+        fld_5844.Calculate();
+        fld_disability = prorated(6890.0 + fld_5844.GetSupplement());
+    } else {
+        fld_disability.value = 0.0;
+    }
+    return 0;
+}
+
+int TaxData_PE_Tax::CalculateLine5848ByWorkSheet()
+{
+    // A dependant who lives in another province transfers the federal amounts; one without a
+    // province lives where the return does.
+    const DependantInfoStruct *deps = GetDepInfo();
+    double sum = 0.0;
+    for (int i = 0; i < DependantSheets; ++i) {
+        CWSDisabilityTransferAmtData *sheet = transferWorksheet(i);
+        const int number = sheet->GetDepIndex();
+        const _OneDependantInfoStru *dependant
+            = deps && number > 0 ? deps->GetAt(number - 1) : nullptr;
+        if (dependant) {
+            const int province = dependant->m_nProvince;
+            const bool island
+                = province == Province::PE || (province == Province::None && isIsland());
+            if (island)
+                sheet->SetF5848Parameter(
+                    residentShare(6890.0), residentShare(4019.0), residentShare(2354.0));
+            else
+                sheet->SetF5848Parameter(
+                    residentShare(9428.0), residentShare(5500.0), residentShare(3221.0));
+        }
+        sheet->Calculate();
+        sum += sheet->GetResult();
+    }
+    fld_disability_transfer = prorated(sum);
+    return 0;
+}
+
+int TaxData_PE_Tax::CalculateBeforeForeignTaxCredit()
+{
+    fld_5850.value = std::clamp(fld_5850.value, 0.0, 500.0);
+
+    fld_3PcntF23600 = 0.03 * fld_F23600.value;
+    fld_3PercentLine236_MedBase = std::min(fld_3PcntF23600.value, 1678.0);
+    fld_before_5872 = fld_medexpense.value - fld_3PercentLine236_MedBase.value;
+    floorAtZero(fld_before_5872);
+    fld_5876 = fld_before_5872.value + fld_5872.value;
+    floorAtZero(fld_5876);
+
+    if (!isIsland())
+        zero({&fld_pension_inc, &fld_5850});
+
+    fld_5860 = fld_ws_58600.Calculate(m_daysResidentInPeriod / daysInYear());
+    floorAtZero(fld_5860);
+
+    fld_after_58230 = fld_base_amount.value + fld_age_amount.value + fld_spouse_amount.value
+        + fld_dep_amount.value + fld_infirmdep_amount.value + fld_YoungChild_Amount.value;
+    fld_after_58305 = fld_cpp_emp.value + fld_cpp_emp_rc269.value + fld_cpp_self.value
+        + fld_ei.value + fld_5829.value;
+    fld_b4_58360 = fld_after_58230.value + fld_after_58305.value;
+    fld_b4_58360_1.value = fld_b4_58360.value;
+    fld_after_58400
+        = fld_b4_58360.value + fld_pension_inc.value + fld_58365.value + fld_caregiver.value;
+    fld_after_58500 = fld_after_58400.value + fld_disability.value + fld_disability_transfer.value
+        + fld_5850.value;
+    fld_b4_med = fld_after_58500.value + fld_studentloan.value + fld_tuition.value + fld_5860.value
+        + fld_spouse_transfer.value;
+    fld_5880 = fld_b4_med.value + fld_5876.value;
+
+    constexpr double lowestRate = 0.098;
+    fld_nonref_rate = lowestRate;
+    fld_5884 = lowestRate * fld_5880.value;
+    fld_345S9Credit = lowestRate * fld_345FromS9.value;
+    fld_347S9Credit = 0.167 * fld_347FromS9.value;
+    fld_5896 = fld_345S9Credit.value + fld_347S9Credit.value;
+    fld_6150 = fld_5884.value + fld_5896.value;
+
+    fld_before_6151.value = fld_tax_inc_tax.value;
+    fld_after_6151 = fld_tax_inc_tax.value + fld_6151.value;
+    fld_6150_1.value = fld_6150.value;
+    fld_b4_61520 = fld_after_6151.value - fld_6150.value;
+    floorAtZero(fld_b4_61520);
+
+    CalculateLine6152ByWorkSheet();
+
+    constexpr double minimumTaxRate = 0.575;
+    fld_6154 = minimumTaxRate * fld_427FromS1.value;
+    fld_after_6154 = fld_6152.value + fld_6154.value;
+    fld_before_AMT = fld_b4_61520.value - fld_after_6154.value;
+    floorAtZero(fld_before_AMT);
+    fld_minimum_tax = minimumTaxRate * fld_fromT691.value;
+    fld_after_AMT = fld_before_AMT.value + fld_minimum_tax.value;
+
+    // The Island share of a multi-jurisdiction return; the credits that only Island residents
+    // get are taken back for the share earned elsewhere.
+    const double share = fld_t2203_pe_percent.value;
+    fld_t2203_pe_50 = fld_after_AMT.value * share / 100.0;
+    if (isIsland()) {
+        fld_t2203_line58335836
+            = fld_YoungChild_Amount.value + fld_pension_inc.value + fld_5850.value;
+        fld_t2203_line58335836_credit = lowestRate * fld_t2203_line58335836.value;
+        fld_t2203_DivCredit = fld_6152.value;
+        fld_t2203_after_DivCredit = fld_6152.value + fld_t2203_line58335836_credit.value;
+        fld_t2203_not_pe_percent = 100.0 - share;
+        fld_t2203_line_tmp28
+            = fld_t2203_after_DivCredit.value * fld_t2203_not_pe_percent.value / 100.0;
+    } else {
+        zero({&fld_t2203_line58335836,
+            &fld_t2203_line58335836_credit,
+            &fld_t2203_DivCredit,
+            &fld_t2203_after_DivCredit,
+            &fld_t2203_not_pe_percent,
+            &fld_t2203_line_tmp28});
+    }
+    fld_t2203_line_tmp29 = fld_t2203_pe_50.value - fld_t2203_line_tmp28.value;
+    floorAtZero(fld_t2203_line_tmp29);
+
+    fld_surtax_a.value = fld_after_AMT.value;
+    fld_t2203_surtax_b = fld_after_AMT.value - 12500.0;
+    floorAtZero(fld_t2203_surtax_b);
+    fld_t2203_surtax_c = 0.1 * fld_t2203_surtax_b.value;
+    fld_t2203_pe_percent2.value = share;
+    fld_surtax = share * fld_t2203_surtax_c.value / 100.0;
+    floorAtZero(fld_surtax);
+    fld_before_6342 = fld_surtax.value + fld_t2203_line_tmp29.value;
+
+    // Who may take a low-income tax reduction: the filer's own claim, or the spouse's unused one.
+    if (!isIsland() || m_bBankrupt) {
+        fld_bClaimLowIncCredit.value = 0;
+        if (!m_bCanClaimSpouse || m_bBankrupt)
+            fld_6342.value = 0.0;
+    } else if (fld_bClaimLowIncCredit.IsChecked() || !m_bCanClaimSpouse) {
+        fld_6342.value = 0.0;
+    }
+
+    fld_tax_b4_lowinccredit = std::max(fld_before_6342.value, 0.0);
+    fld_Line62.value = fld_tax_b4_lowinccredit.value;
+
+    if (fld_bClaimLowIncCredit.IsChecked()) {
+        fld_after_t1_213 = fld_t1_236.value + fld_t1_213.value;
+        fld_after_UCCB = fld_after_t1_213.value - fld_UCCB.value;
+        floorAtZero(fld_after_UCCB);
+        fld_spouse_after_t1_213 = fld_spouse_t1_236.value + fld_spouse_t1_213.value;
+        fld_spouse_after_UCCB = fld_spouse_after_t1_213.value - fld_spouse_UCCB.value;
+        floorAtZero(fld_spouse_after_UCCB);
+        fld_adjusted_family_income = fld_after_UCCB.value + fld_spouse_after_UCCB.value;
+        fld_adjusted_family_inc_1.value = fld_adjusted_family_income.value;
+
+        fld_after_lowinc_baseamt = fld_adjusted_family_income.value - 20750.0;
+        if (fld_after_lowinc_baseamt.value < 0.0)
+            fld_after_lowinc_baseamt.value = 0.0;
+        fld_63 = 0.05 * fld_after_lowinc_baseamt.value;
+
+        fld_63370 = 350.0;
+        fld_63380 = m_bAge65 ? 250.0 : 0.0;
+        if (m_bHasSpouse && !fld_spouseinprison.IsChecked()) {
+            fld_63390 = 350.0;
+            fld_63400 = m_bSpouse65 ? 250.0 : 0.0;
+            fld_63410.value = 0.0;
+        } else {
+            zero({&fld_63390, &fld_63400});
+            fld_63410 = m_bEligibleDepClaimed ? 350.0 : 0.0;
+        }
+
+        // The child claimed as an eligible dependant is not counted again.
+        if (!fld_6099_overwrite.IsChecked()) {
+            const DependantInfoStruct *deps = GetDepInfo();
+            int children = deps ? deps->GetDepChildrenNumberBetweenAges(0, 18) : 0;
+            if (isNonZeroAmount(fld_63410.value))
+                --children;
+            fld_6099 = std::max(children, 0);
+        }
+        fld_6099_credit = fld_6099.value > 0.0 ? 300.0 * fld_6099.value : 0.0;
+        fld_after_6099 = fld_63370.value + fld_63380.value + fld_63400.value + fld_63390.value
+            + fld_63410.value + fld_6099_credit.value;
+        fld_lowincome_tax_reduction = fld_after_6099.value - fld_63.value;
+        floorAtZero(fld_lowincome_tax_reduction);
+    } else {
+        zero({&fld_after_t1_213,
+            &fld_after_UCCB,
+            &fld_spouse_after_t1_213,
+            &fld_spouse_after_UCCB,
+            &fld_adjusted_family_income,
+            &fld_adjusted_family_inc_1,
+            &fld_after_lowinc_baseamt,
+            &fld_63,
+            &fld_63370,
+            &fld_63380,
+            &fld_63390,
+            &fld_63400,
+            &fld_63410,
+            &fld_6099,
+            &fld_6099_credit,
+            &fld_after_6099});
+        fld_lowincome_tax_reduction = isIsland() ? std::max(fld_6342.value, 0.0) : 0.0;
+    }
+
+    fld_before_T2036
+        = fld_tax_b4_lowinccredit.value - fld_lowincome_tax_reduction.value * share / 100.0;
+    floorAtZero(fld_before_T2036);
+    return 0;
+}
+
+int TaxData_PE_Tax::CalculateLine6152ByWorkSheet()
+{
+    fld_ws_6152.SetParameter(0.013, 0.105);
+    fld_ws_6152.Calculate();
+    fld_6152 = isIsland() ? fld_ws_6152.GetResult() : 0.0;
+    return 0;
+}
+
+double TaxData_PE_Tax::politicalCredit(double contributions)
+{
+    if (contributions <= 0.0)
+        return 0.0;
+    if (contributions <= 100.0)
+        return 0.75 * contributions;
+    if (contributions <= 550.0)
+        return 75.0 + 0.5 * (contributions - 100.0);
+    if (contributions <= 1150.0)
+        return 300.0 + 0.3333 * (contributions - 550.0);
+    return 500.0;
+}
+
+int TaxData_PE_Tax::CalculateTax()
+{
+    if (!isIsland())
+        fld_foreign_taxcredit.value = 0.0;
+    fld_after_T2036 = fld_before_T2036.value - fld_foreign_taxcredit.value;
+    floorAtZero(fld_after_T2036);
+
+    fld_polcredit = std::min(politicalCredit(fld_6338.value), 500.0);
+    fld_after_polcredit = fld_after_T2036.value - fld_polcredit.value;
+    floorAtZero(fld_after_polcredit);
+
+    constexpr double equityMaximum = 7000.0;
+    fld_6350.value = std::clamp(fld_6350.value, 0.0, equityMaximum);
+    fld_equit_taxcredit = std::clamp(fld_6350.value + fld_after_6350.value, 0.0, equityMaximum);
+    fld_PE_tax = fld_after_polcredit.value - fld_equit_taxcredit.value;
+    floorAtZero(fld_PE_tax);
+
+    // Refundable: the manager adds it to line 47900, not against the Island tax.
+    if (!isIsland())
+        fld_bFireFighterCredit.value = 0;
+    fld_6351 = isIsland() && fld_bFireFighterCredit.IsChecked() ? 1000.0 : 0.0;
+
+    fld_lowincome_tax_reduction_1.value = fld_lowincome_tax_reduction.value;
+    fld_tax_b4_lowinccredit_1.value = fld_before_6342.value;
+    fld_unused_lowinccredit = fld_lowincome_tax_reduction.value - fld_before_6342.value;
+    floorAtZero(fld_unused_lowinccredit);
+
+    double months = 0.0;
+    for (int i = 0; i < ChartRows; ++i)
+        months += chartMonths(i)->value;
+    fld_child_months_total = months;
+    return 0;
+}
+
+int TaxData_PE_Tax::Validate(unsigned char, std::list<CString> &messages)
+{
+    int infirm[DependantSheets];
+    int caregivers[DependantSheets];
+    for (int i = 0; i < DependantSheets; ++i) {
+        infirm[i] = infirmWorksheet(i)->GetDepIndex();
+        caregivers[i] = caregiverWorksheet(i)->GetDepIndex();
+    }
+    int appended = _validateDepIDDuplicated(messages,
+        infirm,
+        DependantSheets,
+        "Same dependants were selected for field 58200 (Infirm dependant amount).");
+    appended += _validateDepIDDuplicated(messages,
+        caregivers,
+        DependantSheets,
+        "Same dependants were selected for field 58400 (caregiver amount).");
+    appended += _validateInfirmDep(messages, infirm, DependantSheets);
+    appended += _validateCaregiverDep(messages, caregivers, DependantSheets);
+    appended += _validateInfirmAndCaregiverDepDuplicated(
+        messages, infirm, DependantSheets, caregivers, DependantSheets);
+
+    const auto append = [&messages, &appended](const char *text) {
+        messages.push_back(CString(text));
+        ++appended;
+    };
+    if (isNonZeroAmount(fld_63370.value) && isNonZeroAmount(fld_6342.value))
+        append("Line 63370 and line 63360 cannot be claimed at the same time.");
+    const DependantInfoStruct *deps = GetDepInfo();
+    const int children = deps ? deps->GetDepChildrenNumberBetweenAges(0, 17) : 0;
+    if (amountExceeds(fld_58365.value, 500.0 * children))
+        append("Field 58365 seems exceeding the limit of $500 per child.");
+    if (m_bBankrupt) {
+        for (int i = 0; i < ChartRows; ++i) {
+            if (amountExceeds(chartMonths(i)->value, m_bankruptMonths)) {
+                append("The number of months for each child in Young Children Amount can not be "
+                       "more than the months before you claimed bankrupt in the tax year.");
+                break;
+            }
+        }
+    }
+    if (amountsDiffer(fld_child_months_total.value, fld_YoungChild_Month.value))
+        append("Please make sure field 58229 is consistent with its breakdown in Young Child "
+               "Amount details on last page.");
+    return appended;
+}
+
+int TaxData_PE_Tax::_validateDepIDDuplicated(
+    std::list<CString> &messages, int *ids, int count, const char *text)
+{
+    return validateDepIDDuplicated(messages, ids, count, text);
+}
+
+int TaxData_PE_Tax::_validateInfirmDep(std::list<CString> &messages, int *ids, int count)
+{
+    return validateInfirmDep(messages,
+        GetDepInfo(),
+        ids,
+        count,
+        "Dependant %d for field 58200/58175 is not qualified for infirm dependant amount.");
+}
+
+int TaxData_PE_Tax::_validateCaregiverDep(std::list<CString> &messages, int *ids, int count)
+{
+    return validateCaregiverDep(messages,
+        GetDepInfo(),
+        ids,
+        count,
+        "Dependant %d for field 58400 is not qualified for the caregiver amount.");
+}
+
+int TaxData_PE_Tax::_validateInfirmAndCaregiverDepDuplicated(
+    std::list<CString> &messages, int *first, int firstCount, int *second, int secondCount)
+{
+    return validateInfirmAndCaregiverDuplicated(messages,
+        GetDepInfo(),
+        first,
+        firstCount,
+        second,
+        secondCount,
+        "Field 58200 and 58400 cannot claim same dependant.");
+}
+
+void TaxData_PE_Tax::WriteNetfile(unsigned char, NetfileGenObjParamStru &param)
+{
+    NETFILE_DOLLAR_FIELD_Func(56160, fld_infirmdep_amount, param);
+    NETFILE_NUMERIC_VALUE_Func(58229, fld_YoungChild_Month.value, param);
+    NETFILE_DOLLAR_FIELD_Func(56230, fld_caregiver, param);
+    NETFILE_DOLLAR_FIELD_Func(56300, fld_disability, param);
+    NETFILE_DOLLAR_FIELD_Func(56370, fld_disability_transfer, param);
+    NETFILE_DOLLAR_FIELD_Func(58500, fld_5850, param);
+    NETFILE_DOLLAR_FIELD_Func(57750, fld_5860, param);
+    NETFILE_DOLLAR_FIELD_Func(56440, fld_spouse_transfer, param);
+    NETFILE_DOLLAR_FIELD_Func(57820, fld_5872, param);
+    NETFILE_DOLLAR_FIELD_Func(57900, fld_6150, param);
+    NETFILE_DOLLARCENT_VALUE_Func(61510, fld_6151.value, param);
+    NETFILE_DOLLARCENT_VALUE_Func(61520, fld_6152.value, param);
+    NETFILE_DOLLARCENT_VALUE_Func(61540, fld_6154.value, param);
+    NETFILE_DOLLARCENT_VALUE_Func(63360, fld_6342.value, param);
+    NETFILE_DOLLAR_FIELD_Func(63370, fld_63370, param);
+    NETFILE_DOLLAR_FIELD_Func(63380, fld_63380, param);
+    NETFILE_DOLLAR_FIELD_Func(63390, fld_63390, param);
+    NETFILE_DOLLAR_FIELD_Func(63400, fld_63400, param);
+    NETFILE_DOLLAR_FIELD_Func(63410, fld_63410, param);
+    NETFILE_NUMERIC_VALUE_Func(60999, fld_6099.value, param);
+    NETFILE_DOLLAR_FIELD_Func(63420, fld_6338, param);
+    NETFILE_DOLLAR_FIELD_Func(63500, fld_6350, param);
+    NETFILE_DOLLAR_FIELD_Func(63510, fld_6351, param);
+}

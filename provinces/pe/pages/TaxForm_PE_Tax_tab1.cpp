@@ -1,0 +1,58 @@
+#include "TaxForm_PE_Tax_tab1.h"
+
+#include "DoubleLineEdit.h"
+#include "TaxData_PE_Tax.h"
+#include "WSAgeAmount_tab1.h"
+#include "WSInfirmDepAmt_Dep.h"
+#include "ui_TaxForm_PE_Tax_tab1.h"
+
+namespace {
+constexpr int AgeAmountLine = 58080;
+constexpr int InfirmDependantLine = 58200;
+constexpr int RateDecimals = 4;
+} // namespace
+
+TaxForm_PE_Tax_tab1::TaxForm_PE_Tax_tab1(int pageNumber, CTaxData_Form *form, QWidget *owner)
+    : DesignedPage(pageNumber, form, owner)
+{ }
+
+void TaxForm_PE_Tax_tab1::AssociateFormData()
+{
+    TaxData_PE_Tax *pe428 = formAs<TaxData_PE_Tax>();
+    if (!pe428)
+        return;
+    Ui::TaxForm_PE_Tax_tab1 &ui = *m_ui;
+    ui.fld_rate->m_nDecimals = RateDecimals;
+    // Months are whole numbers.
+    for (DoubleLineEdit *months : {ui.fld_YoungChild_Month,
+             ui.fld_child_months_1,
+             ui.fld_child_months_2,
+             ui.fld_child_months_3,
+             ui.fld_child_months_4,
+             ui.fld_child_months_5,
+             ui.fld_child_months_total})
+        months->m_nDecimals = 0;
+    // The spouse base amount is worked out on every run and never stored, so it has no key.
+    bindAmount(ui.fld_spouse_baseamt, &pe428->fld_spouse_baseamt);
+    bindByObjectName(this);
+}
+
+PpgWizardPage *TaxForm_PE_Tax_tab1::getWorksheetEditDlg(int id, long, QString &)
+{
+    TaxData_PE_Tax *pe428 = formAs<TaxData_PE_Tax>();
+    if (!pe428 || id != AgeAmountLine)
+        // The infirm dependant worksheets are three pages: the list overload builds them.
+        return nullptr;
+    return new WSAgeAmount_tab1(&pe428->fld_5808, pe428, this);
+}
+
+int TaxForm_PE_Tax_tab1::getWorksheetEditDlg(
+    int id, long, QString &, std::list<PpgWizardPage *> &pages)
+{
+    TaxData_PE_Tax *pe428 = formAs<TaxData_PE_Tax>();
+    if (!pe428 || id != InfirmDependantLine)
+        return static_cast<int>(pages.size());
+    for (int i = 0; i < TaxData_PE_Tax::DependantSheets; ++i)
+        pages.push_back(new WSInfirmDepAmt_Dep(pe428->infirmWorksheet(i), pe428, this));
+    return static_cast<int>(pages.size());
+}

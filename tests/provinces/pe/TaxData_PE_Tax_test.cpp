@@ -1,0 +1,331 @@
+#include "TaxData_PE_Tax.h"
+
+#include "DependantInfoStruct.h"
+#include "FormRecord.h"
+#include "NetfileGenObjParamStru.h"
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+constexpr double tiny = 1e-6;
+
+// An Island resident for the whole of 2023.
+void islandYear(TaxData_PE_Tax &form, ENUMTYPE_PROVINCE province = Province::PE)
+{
+    form.setMainTaxProvince(province);
+    form.m_daysInYear = 365.0;
+    form.m_daysResident = 365.0;
+    form.m_daysReturnPeriod = 365.0;
+    form.m_daysResidentInPeriod = 365.0;
+    form.m_bCanClaimSpouse = true;
+    form.fld_t2203_pe_percent = 100.0;
+}
+
+void calculate(TaxData_PE_Tax &form)
+{
+    form.CalculateBeforeS11();
+    form.CalculateBeforeForeignTaxCredit();
+    form.CalculateTax();
+}
+
+std::vector<QString> messagesOf(TaxData_PE_Tax &form)
+{
+    std::list<CString> messages;
+    const int count = form.Validate(0, messages);
+    std::vector<QString> texts;
+    for (const CString &message : messages)
+        texts.push_back(message.toQString());
+    EXPECT_EQ(count, int(texts.size()));
+    return texts;
+}
+
+TEST(TaxData_PE_Tax, the_record_holds_156_fields_and_the_spouse_base_is_not_among_them)
+{
+    TaxData_PE_Tax form;
+    EXPECT_EQ(form.fields().size(), 156u);
+    TaxData_PE_Tax copy;
+    islandYear(form);
+    form.fld_bclaimspouseamount.value = 1;
+    form.fld_child_name_3 = CString("Anne");
+    form.fld_6350 = 1200.0;
+    form.fld_bFireFighterCredit.value = 1;
+    form.fld_5820_dep2.SetDepIndex(2);
+    calculate(form);
+    EXPECT_NEAR(form.fld_spouse_baseamt.value, 11912.0, tiny);
+    ASSERT_EQ(
+        readFormRecord(copy, writeFormRecord(form, FileVersion::Current), FileVersion::Current), 0);
+    EXPECT_FALSE(copy != form);
+    EXPECT_EQ(copy.fld_child_name_3.value.toQString(), QStringLiteral("Anne"));
+    EXPECT_EQ(copy.fld_5820_dep2.GetDepIndex(), 2);
+    EXPECT_EQ(copy.fld_6351.value, 1000.0);
+    EXPECT_EQ(copy.fld_spouse_baseamt.value, 0.0);
+}
+
+TEST(TaxData_PE_Tax, political_contributions_earn_credit_in_tiers_up_to_500)
+{
+    const std::pair<double, double> cases[]
+        = {{-50.0, 0.0}, {100.0, 75.0}, {550.0, 300.0}, {1150.0, 499.98}, {2000.0, 500.0}};
+    for (const auto &[contributions, credit] : cases) {
+        TaxData_PE_Tax form;
+        islandYear(form);
+        form.fld_6338 = contributions;
+        calculate(form);
+        EXPECT_NEAR(form.fld_polcredit.value, credit, tiny) << contributions;
+    }
+}
+
+TEST(TaxData_PE_Tax, surtax_is_ten_percent_of_island_tax_above_12500_for_the_island_share)
+{
+    struct Case
+    {
+        double tax;
+        double share;
+        double surtax;
+    };
+    const Case cases[] = {{12500.0, 100.0, 0.0}, {13500.0, 100.0, 100.0}, {13500.0, 50.0, 50.0}};
+    for (const Case &c : cases) {
+        TaxData_PE_Tax form;
+        islandYear(form);
+        form.fld_tax_inc_tax = c.tax;
+        form.fld_t2203_pe_percent = c.share;
+        form.CalculateBeforeForeignTaxCredit();
+        EXPECT_NEAR(form.fld_surtax.value, c.surtax, tiny) << c.tax << " " << c.share;
+    }
+}
+
+TEST(TaxData_PE_Tax, the_low_income_reduction_shrinks_by_five_percent_of_family_income_over_20750)
+{
+    struct Case
+    {
+        double familyIncome;
+        bool spouse;
+        bool elderly;
+        double reduction;
+    };
+    // With a spouse: 350 + 350, and 250 each at 65 or older.
+    const Case cases[] = {{20750.0, false, false, 350.0},
+        {30750.0, false, false, 0.0},
+        {30750.0, true, true, 700.0},
+        {20000.0, true, false, 700.0}};
+    for (const Case &c : cases) {
+        TaxData_PE_Tax form;
+        islandYear(form);
+        form.fld_bClaimLowIncCredit.value = 1;
+        form.fld_t1_236 = c.familyIncome;
+        form.m_bHasSpouse = c.spouse;
+        form.m_bAge65 = c.elderly;
+        form.m_bSpouse65 = c.elderly;
+        form.fld_base_tax = 5000.0;
+        calculate(form);
+        EXPECT_NEAR(form.fld_63.value, std::max(c.familyIncome - 20750.0, 0.0) * 0.05, tiny);
+        EXPECT_NEAR(form.fld_lowincome_tax_reduction.value, c.reduction, tiny)
+            << c.familyIncome << " " << c.spouse;
+        // The reduction comes off the tax left after the credits.
+        EXPECT_NEAR(
+            form.fld_before_T2036.value, form.fld_tax_b4_lowinccredit.value - c.reduction, tiny);
+    }
+}
+
+TEST(TaxData_PE_Tax, a_bankrupt_taxpayer_gets_no_low_income_reduction_of_either_kind)
+{
+    TaxData_PE_Tax form;
+    islandYear(form);
+    form.m_bBankrupt = true;
+    form.fld_base_tax = 3000.0;
+    form.fld_bClaimLowIncCredit.value = 1;
+    form.fld_6342 = 300.0;
+    calculate(form);
+    EXPECT_EQ(form.fld_bClaimLowIncCredit.value, 0);
+    EXPECT_EQ(form.fld_6342.value, 0.0);
+    EXPECT_EQ(form.fld_lowincome_tax_reduction.value, 0.0);
+
+    // Not bankrupt and not claiming: the spouse's unused reduction comes off the tax.
+    form.m_bBankrupt = false;
+    form.fld_6342 = 300.0;
+    calculate(form);
+    EXPECT_EQ(form.fld_lowincome_tax_reduction.value, 300.0);
+    EXPECT_EQ(form.fld_unused_lowinccredit.value, 0.0);
+}
+
+TEST(TaxData_PE_Tax, an_eligible_dependant_takes_one_child_off_the_count)
+{
+    for (int children : {1, 2}) {
+        DependantInfoStruct deps;
+        deps.AllocData(children);
+        for (int i = 0; i < children; ++i) {
+            deps.GetAt(i)->m_dob = QDate(2015 + i, 5, 1);
+            deps.GetAt(i)->m_nRelationship = 0;
+        }
+        TaxData_PE_Tax form;
+        form.SetDepInfo(&deps);
+        islandYear(form);
+        form.fld_bClaimLowIncCredit.value = 1;
+        form.m_bEligibleDepClaimed = true;
+        calculate(form);
+        EXPECT_EQ(form.fld_63410.value, 350.0);
+        EXPECT_EQ(form.fld_6099.value, children - 1.0);
+        EXPECT_NEAR(
+            form.fld_lowincome_tax_reduction.value, 350.0 + 350.0 + 300.0 * (children - 1), tiny);
+    }
+}
+
+TEST(TaxData_PE_Tax, teacher_equity_and_firefighter_amounts_keep_to_their_limits)
+{
+    TaxData_PE_Tax form;
+    islandYear(form);
+    form.fld_5850 = 800.0;
+    form.fld_6350 = 9000.0;
+    form.fld_bFireFighterCredit.value = 1;
+    form.fld_base_tax = 20000.0;
+    calculate(form);
+    EXPECT_EQ(form.fld_5850.value, 500.0);
+    EXPECT_EQ(form.fld_6350.value, 7000.0);
+    EXPECT_EQ(form.fld_equit_taxcredit.value, 7000.0);
+    EXPECT_EQ(form.fld_6351.value, 1000.0);
+
+    form.fld_6350 = 5000.0;
+    form.fld_after_6350 = 4000.0;
+    calculate(form);
+    EXPECT_EQ(form.fld_equit_taxcredit.value, 7000.0);
+
+    // Another province's return keeps none of the Island-only amounts.
+    islandYear(form, Province::ON);
+    form.fld_5850 = 300.0;
+    form.fld_bClaimLowIncCredit.value = 1;
+    calculate(form);
+    EXPECT_EQ(form.fld_5850.value, 0.0);
+    EXPECT_EQ(form.fld_6351.value, 0.0);
+    EXPECT_EQ(form.fld_bFireFighterCredit.value, 0);
+    EXPECT_EQ(form.fld_bClaimLowIncCredit.value, 0);
+}
+
+TEST(TaxData_PE_Tax, a_dependant_of_another_province_transfers_the_federal_disability_amount)
+{
+    DependantInfoStruct deps;
+    deps.AllocData(1);
+    deps.GetAt(0)->m_dob = QDate(1990, 1, 1);
+    deps.GetAt(0)->m_nRelationship = 2;
+    deps.GetAt(0)->m_nInfirm = _OneDependantInfoStru::HealthDisabled;
+    struct Case
+    {
+        ENUMTYPE_PROVINCE dependantProvince;
+        ENUMTYPE_PROVINCE returnProvince;
+        double amount;
+    };
+    const Case cases[] = {{Province::PE, Province::PE, 6890.0},
+        {Province::NS, Province::PE, 9428.0},
+        {Province::None, Province::PE, 6890.0},
+        {Province::None, Province::NS, 9428.0},
+        {Province::PE, Province::NS, 6890.0}};
+    for (const Case &c : cases) {
+        deps.GetAt(0)->m_nProvince = c.dependantProvince;
+        TaxData_PE_Tax form;
+        form.SetDepInfo(&deps);
+        islandYear(form, c.returnProvince);
+        form.fld_5848_dep1.SetDepIndex(1);
+        form.CalculateBeforeS11();
+        EXPECT_NEAR(form.fld_disability_transfer.value, c.amount, tiny)
+            << c.dependantProvince << " " << c.returnProvince;
+    }
+}
+
+TEST(TaxData_PE_Tax, a_day_count_of_zero_prorates_as_a_full_year)
+{
+    TaxData_PE_Tax form;
+    form.setMainTaxProvince(Province::PE);
+    form.m_daysResident = 365.0;
+    form.m_daysReturnPeriod = 365.0;
+    form.m_daysResidentInPeriod = 365.0;
+    form.CalculateBeforeS11();
+    EXPECT_NEAR(form.fld_base_amount.value, 12750.0, tiny);
+}
+
+TEST(TaxData_PE_Tax, validation_reports_each_check_verbatim)
+{
+    DependantInfoStruct deps;
+    deps.AllocData(2);
+    for (int i = 0; i < 2; ++i)
+        deps.GetAt(i)->m_dob = QDate(2015, 1, 1);
+    TaxData_PE_Tax form;
+    form.SetDepInfo(&deps);
+    islandYear(form);
+    EXPECT_TRUE(messagesOf(form).empty());
+
+    // Two children under 18: up to 1,000 of children's wellness amount.
+    form.fld_58365 = 1000.0;
+    EXPECT_TRUE(messagesOf(form).empty());
+    form.fld_58365 = 1000.01;
+    form.fld_63370 = 350.0;
+    form.fld_6342 = 100.0;
+    form.fld_YoungChild_Month = 24.0;
+    form.m_bBankrupt = true;
+    form.m_bankruptMonths = 4;
+    form.fld_child_months_5 = 5.0;
+    form.fld_child_months_total = 5.0;
+    form.fld_5820_dep1.SetDepIndex(1);
+    form.fld_5820_dep3.SetDepIndex(1);
+    form.fld_5840_dep2.SetDepIndex(1);
+    const std::vector<QString> expected = {
+        "Same dependants were selected for field 58200 (Infirm dependant amount).",
+        "Dependant 1 for field 58200/58175 is not qualified for infirm dependant amount.",
+        "Dependant 3 for field 58200/58175 is not qualified for infirm dependant amount.",
+        "Dependant 2 for field 58400 is not qualified for the caregiver amount.",
+        "Field 58200 and 58400 cannot claim same dependant.",
+        "Line 63370 and line 63360 cannot be claimed at the same time.",
+        "Field 58365 seems exceeding the limit of $500 per child.",
+        "The number of months for each child in Young Children Amount can not be more than the "
+        "months before you claimed bankrupt in the tax year.",
+        "Please make sure field 58229 is consistent with its breakdown in Young Child Amount "
+        "details on last page.",
+    };
+    EXPECT_EQ(messagesOf(form), expected);
+}
+
+TEST(TaxData_PE_Tax, barcode_data_holds_the_23_lines_in_form_order)
+{
+    TaxData_PE_Tax form;
+    // The writers leave zero amounts out, so every line holds something.
+    for (CFloatField *line : {&form.fld_infirmdep_amount,
+             &form.fld_caregiver,
+             &form.fld_disability,
+             &form.fld_disability_transfer,
+             &form.fld_5850,
+             &form.fld_5860,
+             &form.fld_spouse_transfer,
+             &form.fld_5872,
+             &form.fld_6150,
+             &form.fld_6152,
+             &form.fld_6154,
+             &form.fld_6342,
+             &form.fld_63370,
+             &form.fld_63380,
+             &form.fld_63390,
+             &form.fld_63400,
+             &form.fld_63410,
+             &form.fld_6099,
+             &form.fld_6338,
+             &form.fld_6350,
+             &form.fld_6351})
+        *line = 100.0;
+    form.fld_6151 = 12.34;
+    form.fld_YoungChild_Month = 7.0;
+    CString text;
+    NetfileGenObjParamStru param;
+    param.m_nMode = NetfileGenObjParamStru::ModeText;
+    param.m_pText = &text;
+    form.WriteNetfile(0, param);
+    QStringList codes;
+    for (const QString &line : text.toQString().split('\n', Qt::SkipEmptyParts))
+        codes << line.section(' ', 0, 0);
+    EXPECT_EQ(codes.join(' '),
+        QStringLiteral("56160 58229 56230 56300 56370 58500 57750 56440 57820 57900 61510 61520 "
+                       "61540 63360 63370 63380 63390 63400 63410 60999 63420 63500 63510"));
+    EXPECT_TRUE(text.toQString().contains("61510 12.34\n")) << text.toQString().toStdString();
+}
+
+} // namespace

@@ -1,0 +1,99 @@
+"""PE428 page 1: Part A, tax on taxable income, and Part B up to line 25 with the chart of young
+children. Lines 10 and 17 open their worksheets."""
+
+from pagegen.rows import (CALCULATED, DISPLAY, Amount, Caption, Check, Code, Date, Free, Heading,
+                          Rule, Text, Total)
+
+LAYOUT = 'credit_grid'
+
+RIGHT_CAPTIONS = set()
+
+LINE_NUMBERS = {'fld_age_amount': 58080, 'fld_infirmdep_amount': 58200}
+
+
+def child(row):
+    """One row of the chart: name, relationship, birthday and eligible months."""
+    return Free(((0, 1, Text('fld_child_name_%d' % row)),
+                 (1, 3, Text('fld_relation_%d' % row, max_length=40)),
+                 (4, 3, Date('fld_child_bdate_%d' % row)),
+                 (7, 1, Amount('fld_child_months_%d' % row))))
+
+
+ROWS = [
+    Rule(),
+    Heading('Part A - Prince Edward Island tax on taxable income'),
+    Amount('fld_t1_260', 'Enter your taxable income from line 26000 of your return.',
+           state=CALCULATED, column='inner', line='1'),
+    Amount('fld_t1_260_1', 'Enter the amount from line 1', state=CALCULATED, column='inner',
+           line='2'),
+    Amount('fld_basic_inc', 'Income threshold', code='-', state=CALCULATED, column='inner',
+           line='3'),
+    Amount('fld_margin_inc', 'Line 2 minus line 3', code='=', state=CALCULATED, column='inner',
+           line='4'),
+    Amount('fld_rate', 'Provincial tax rate', code='X', state=CALCULATED, column='inner',
+           line='5'),
+    Amount('fld_margin_tax', 'Multiply line 4 by line 5', code='=', state=CALCULATED,
+           column='inner', line='6'),
+    Amount('fld_base_tax', 'Tax on income threshold', code='+', state=CALCULATED,
+           column='inner', line='7'),
+    Amount('fld_tax_inc_tax', 'Add lines 6 and 7', result='Tax on taxable income', code='=',
+           state=CALCULATED, column='inner', line='8'),
+    Heading('Part B - Prince Edward Island non-refundable tax credits', 8),
+    Amount('fld_base_amount', 'Basic personal amount, claim $12,750', code='58040',
+           line='9'),
+    Amount('fld_age_amount', 'Age amount for age 65 and over (use worksheet PE428)(max $4,679)',
+           code='58080+', line='10'),
+    Caption('Spouse or common-law partner amount'),
+    Amount('fld_spouse_baseamt', 'Base amount', column='inner', line='11'),
+    Amount('fld_Spouse236FromT1', "Minus: spouse's net income from page 1 of your return",
+           code='-', column='inner', line='12'),
+    Total('fld_spouse_amount', "Result: (if negative, enter '0')(max $10,829)", code='=',
+          copy='fld_spouse_amount_1', copy_code='58120+', marks='=>', state='entry', line='13'),
+    Caption('Amount for an eligible dependant'),
+    Amount('fld_dep_base_amt', 'Base amount', state=CALCULATED, column='inner', line='14'),
+    Amount('fld_Dep236FromT1', "Minus: eligible dependant's net income from line 23600 of their "
+           'return', code='-', state=CALCULATED, column='inner', line='15'),
+    Total('fld_dep_amount', "Line 14 minus line 15 (if negative, enter '0')(max. $10,829)",
+          code='=', copy='fld_dep_amount_1', copy_code='58160+', marks='=>', state='entry',
+          line='16'),
+    Amount('fld_infirmdep_amount',
+           'Amount for infirm dependants age 18 or older (use worksheet PE428)', code='58200+',
+           line='17'),
+    Caption('Amount for young children (Complete the chart below)'),
+    Free(((0, 1, Caption('Number of months', 'underline')), (1, 1, Code('58229')),
+          (2, 1, Amount('fld_YoungChild_Month')),
+          (3, 1, Check('fld_YoungChild_Month_overwrite', 'overwrite')),
+          (4, 2, Caption(' X $100 =', align='right')), (6, 1, Code('58230+')),
+          (7, 1, Amount('fld_YoungChild_Amount', state=CALCULATED)), (8, 1, Caption('18')))),
+    Heading('Details of young children(<6 years old)', 10),
+    Free(((0, 1, Caption("Child's name", align='centre')),
+          (1, 3, Caption('Relationship to you', align='centre')),
+          (4, 3, Caption("Child's birthday", align='centre')),
+          (7, 1, Caption('Number of eligible months', align='centre', wrap=True)))),
+    child(1),
+    child(2),
+    child(3),
+    child(4),
+    child(5),
+    Free(((0, 6, Caption('Total number of eligible months for all children, Enter this amount '
+                         'on line 58229', 'underline')),
+          (7, 1, Amount('fld_child_months_total', state=CALCULATED)))),
+    Amount('fld_after_58230', 'Add lines 9, 10, 13, and 16 to 18', code='=', state=CALCULATED,
+           line='19'),
+    Caption('CPP and QPP contributions:'),
+    Amount('fld_cpp_emp', '(amount from line 30800 of your return)', code='58240+',
+           column='inner', line='20'),
+    Amount('fld_cpp_self', '(amount from line 31000 of your return)', code='58280+',
+           column='inner', line='21'),
+    Caption('Employment insurance premiums:'),
+    Amount('fld_ei', '(amount from line 31200 of your return)', code='58300+', column='inner',
+           line='22'),
+    Amount('fld_5829', '(amount from line 31217 of your return)', code='58305+',
+           column='inner', line='23'),
+    Total('fld_after_58305', 'Add lines 20 to 23', code='=', copy='fld_after_58305_1',
+          copy_code='+', marks='=>', line='24'),
+    Amount('fld_b4_58360', 'Add line 19 and 24.', code='=', state=CALCULATED, line='25'),
+    Rule(),
+]
+
+GRIDS = [('gridLayout', ROWS)]
