@@ -354,22 +354,54 @@ TEST_F(NS428, validation_messages)
     EXPECT_EQ(chart.Validate(0, none), 0);
 }
 
-TEST_F(NS428, dependant_checks_name_the_line_and_the_row)
+TEST_F(NS428, dependant_choices_are_checked_for_repeats_and_qualification)
 {
     DependantInfoStruct deps;
+    deps.AllocData(4);
+    const struct
+    {
+        int year, infirm, relation;
+    } rows[] = {{1950, 1, 1}, {2006, 1, 1}, {1958, 0, 3}, {1959, 0, 3}};
+    for (int i = 0; i < 4; ++i) {
+        deps.GetAt(i)->setFirstName("Dep");
+        deps.GetAt(i)->m_dob = QDate(rows[i].year, 1, 1);
+        deps.GetAt(i)->m_nInfirm = rows[i].infirm;
+        deps.GetAt(i)->m_nRelationship = rows[i].relation;
+    }
     form.SetDepInfo(&deps);
-    form.fld_5820_dep1.SetDepIndex(2);
-    form.fld_5820_dep2.SetDepIndex(2);
-    form.fld_5840_dep3.SetDepIndex(2);
-    form.fld_5840_dep1.SetDepIndex(1);
-    form.fld_5840_dep2.SetDepIndex(1);
-    QStringList texts;
-    for (const CString &message : validate())
-        texts << message.toQString();
-    EXPECT_TRUE(texts.contains("Same dependants were selected for field 58200 (Infirm dependant "
-                               "amount)."));
-    EXPECT_TRUE(
-        texts.contains("Same dependants were selected for field 58400 (caregiver amount)."));
+
+    struct Case
+    {
+        int infirm[3];
+        int caregivers[3];
+        QStringList messages;
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, {0, 0, 0}, {}},
+        // Dependant 2 is 17 in 2023: the message names the row, not the dependant.
+        {{2, 2, 0},
+            {0, 0, 0},
+            {"Same dependants were selected for field 58200 (Infirm dependant amount).",
+                "Dependant 1 for field 58200/58175 is not qualified for infirm dependant amount.",
+                "Dependant 2 for field 58200/58175 is not qualified for infirm dependant amount."}},
+        // A parent of 65 qualifies for the caregiver amount without an infirmity; of 64 not.
+        {{0, 0, 0},
+            {3, 4, 4},
+            {"Same dependants were selected for field 58400 (caregiver amount).",
+                "Dependant 2 for field 58400 is not qualified for the caregiver amount.",
+                "Dependant 3 for field 58400 is not qualified for the caregiver amount."}},
+        {{1, 0, 0}, {0, 0, 1}, {"Field 58200 and 58400 cannot claim same dependant."}},
+    };
+    for (const Case &c : cases) {
+        for (int i = 0; i < TaxData_NS_Tax::DependantSheets; ++i) {
+            form.infirmWorksheet(i)->SetDepIndex(c.infirm[i]);
+            form.caregiverWorksheet(i)->SetDepIndex(c.caregivers[i]);
+        }
+        QStringList texts;
+        for (const CString &message : validate())
+            texts << message.toQString();
+        EXPECT_EQ(texts, c.messages) << texts.join('\n').toStdString();
+    }
 }
 
 TEST_F(NS428, barcode_writes_the_twenty_lines_in_order)
