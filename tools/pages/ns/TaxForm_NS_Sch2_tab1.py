@@ -15,7 +15,7 @@ ROWS = [
     Heading('Age amount', 10),
     Caption('(if your spouse or common-law partner was 65 years of age or older in tax year)'),
     Check('fld_overwrite_5902', 'overwrite'),
-    Amount('fld_1', 'Enter the amount from line 58080 of his or her Form NS428.', code='59020',
+    Amount('fld_1', 'Enter the amount from line 58080 of their Form NS428.', code='59020',
            line='1'),
     Heading('Pension income amount', 10),
     Amount('fld_2', 'Enter the amount from line 58360 of his or her Form NS428. (maximum $1,173)',
@@ -24,8 +24,8 @@ ROWS = [
     Amount('fld_3', 'Enter the amount from line 58440 of his or her Form NS428.', code='59070+',
            line='3'),
     Heading('Tuition and education amounts', 10),
-    Amount('fld_4', 'Enter the provincial amount designated to you from their Forms T2202, '
-           'TL11A, or TL11c', code='59090+', line='4'),
+    Amount('fld_4', 'Enter the provincial amount designated to you on their Forms T2202, '
+           'TL11A, or TL11C', code='59090+', line='4'),
     Amount('fld_5', 'Add lines 1 to 4.', code='=', state=DISPLAY, line='5'),
     Caption("Spouse's or common-law partner's taxable income:"),
     Caption('Enter the amount from line 26000 of his or her return if it is $29,590 or less. If '

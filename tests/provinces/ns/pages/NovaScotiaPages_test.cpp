@@ -209,6 +209,11 @@ TEST(NovaScotiaPages, ns428_pages_2_to_4_show_counts_and_rates_and_link_to_t225_
     }
     for (const char *name : {"fld_month_1", "fld_month_6", "fld_month_total"})
         EXPECT_EQ(page4.findChild<DoubleLineEdit *>(name)->m_nDecimals, 0) << name;
+    TaxData_NS_Sch11 s11;
+    TaxForm_NS_Sch11_tab1 schedule11(1, &s11, nullptr);
+    schedule11.syncData();
+    for (const char *name : {"fld_ColB_Edu_Month", "fld_ColC_Edu_Month"})
+        EXPECT_EQ(schedule11.findChild<DoubleLineEdit *>(name)->m_nDecimals, 0) << name;
 
     // The sync button has no action: the form is the same record after a press.
     ns428.fld_month_1 = 5.0;
