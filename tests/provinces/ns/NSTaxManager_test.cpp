@@ -127,6 +127,26 @@ TEST(NSTaxManager, fills_the_five_2023_brackets_once_however_often_dependants_ch
     EXPECT_NEAR(12662.46 + 57000.0 * 0.175, 22637.46, 0.01);
 }
 
+TEST(NSTaxManager, tax_on_taxable_income_at_and_between_the_thresholds)
+{
+    Loaded loaded({Form::NS428});
+    TaxData_T1New t1;
+    const std::pair<double, double> cases[] = {{10000.0, 879.0},
+        {29590.0, 2600.961},
+        {40000.0, 2600.96 + 10410.0 * 0.1495},
+        {59180.0, 7024.67},
+        {93000.0, 12662.46},
+        {100000.0, 12662.46 + 7000.0 * 0.175},
+        {150000.0, 22637.46},
+        {200000.0, 22637.46 + 50000.0 * 0.21}};
+    for (const auto &[income, tax] : cases) {
+        resident(t1, income);
+        loaded.pass(t1);
+        // At a threshold the two brackets meet within the rounding of the published amounts.
+        EXPECT_NEAR(loaded.manager.m_pNSTax->fld_tax_inc_tax.value, tax, 0.01) << income;
+    }
+}
+
 TEST(NSTaxManager, makes_its_forms_and_names_the_partner_forms)
 {
     NSTaxManager manager;
