@@ -1,7 +1,7 @@
 """The page of Nova Scotia Schedule 2: the spouse's amounts, their adjusted taxable
 income and the amount transferred."""
 
-from pagegen.rows import DISPLAY, Amount, Caption, Check, Heading, Pair, Rule, Total
+from pagegen.rows import DISPLAY, Amount, Caption, Check, Code, Free, Heading, Pair, Rule, Total
 
 LAYOUT = 'credit_grid'
 
@@ -14,9 +14,9 @@ ROWS = [
             'common-law partner\'s provincial amounts shown below.'),
     Heading('Age amount', 10),
     Caption('(if your spouse or common-law partner was 65 years of age or older in tax year)'),
-    Check('fld_overwrite_5902', 'overwrite'),
-    Amount('fld_1', 'Enter the amount from line 58080 of their Form NS428.', code='59020',
-           line='1'),
+    Free(((0, 5, Caption('Enter the amount from line 58080 of their Form NS428.', 'underline')),
+          (5, 1, Check('fld_overwrite_5902', 'overwrite')), (6, 1, Code('59020')),
+          (7, 1, Amount('fld_1')), (8, 1, Caption('1')))),
     Heading('Pension income amount', 10),
     Amount('fld_2', 'Enter the amount from line 58360 of his or her Form NS428. (maximum $1,173)',
            code='59050+', line='2'),
