@@ -187,6 +187,19 @@
 #include "TaxForm_T1129_tab1.h"
 #include "TaxForm_T1272_tab1.h"
 #include "TaxForm_T1297_tab1.h"
+#include "TaxData_NS_Credit.h"
+#include "TaxData_NS_Sch11.h"
+#include "TaxData_NS_Sch2.h"
+#include "TaxData_NS_Tax.h"
+#include "TaxData_T1285New.h"
+#include "TaxForm_NS_Tax_tab1.h"
+#include "TaxForm_NS_Tax_tab2.h"
+#include "TaxForm_NS_Tax_tab3.h"
+#include "TaxForm_NS_Tax_tab4.h"
+#include "TaxForm_NS_Credit_tab1.h"
+#include "TaxForm_NS_Sch2_tab1.h"
+#include "TaxForm_NS_Sch11_tab1.h"
+#include "TaxForm_T1285New_tab1.h"
 #include "TaxForm_MB_Tax_tab1.h"
 #include "TaxForm_MB_Tax_tab2.h"
 #include "TaxForm_MB_Tax_tab3.h"
@@ -811,6 +824,14 @@ std::vector<PageFactory> everyPage()
         ontarioPage<TaxForm_T1129_tab1, CTaxData_T1129>("TaxForm_T1129_tab1", 1),
         ontarioPage<TaxForm_T1272_tab1, CTaxData_T1272>("TaxForm_T1272_tab1", 1),
         ontarioPage<TaxForm_T1297_tab1, TaxData_T1297>("TaxForm_T1297_tab1", 1),
+        ontarioPage<TaxForm_NS_Tax_tab1, TaxData_NS_Tax>("TaxForm_NS_Tax_tab1", 1),
+        ontarioPage<TaxForm_NS_Tax_tab2, TaxData_NS_Tax>("TaxForm_NS_Tax_tab2", 2),
+        ontarioPage<TaxForm_NS_Tax_tab3, TaxData_NS_Tax>("TaxForm_NS_Tax_tab3", 3),
+        ontarioPage<TaxForm_NS_Tax_tab4, TaxData_NS_Tax>("TaxForm_NS_Tax_tab4", 4),
+        ontarioPage<TaxForm_NS_Credit_tab1, TaxData_NS_Credit>("TaxForm_NS_Credit_tab1", 1),
+        ontarioPage<TaxForm_NS_Sch2_tab1, TaxData_NS_Sch2>("TaxForm_NS_Sch2_tab1", 1),
+        ontarioPage<TaxForm_NS_Sch11_tab1, TaxData_NS_Sch11>("TaxForm_NS_Sch11_tab1", 1),
+        ontarioPage<TaxForm_T1285New_tab1, TaxData_T1285New>("TaxForm_T1285New_tab1", 1),
         {"TaxForm_T1DD_tab1",
             [](Forms &f) {
                 return new TaxForm_T1DD_tab1(1, &f.deposit, nullptr);

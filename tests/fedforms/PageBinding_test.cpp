@@ -187,6 +187,19 @@
 #include "TaxForm_T1129_tab1.h"
 #include "TaxForm_T1272_tab1.h"
 #include "TaxForm_T1297_tab1.h"
+#include "TaxData_NS_Credit.h"
+#include "TaxData_NS_Sch11.h"
+#include "TaxData_NS_Sch2.h"
+#include "TaxData_NS_Tax.h"
+#include "TaxData_T1285New.h"
+#include "TaxForm_NS_Tax_tab1.h"
+#include "TaxForm_NS_Tax_tab2.h"
+#include "TaxForm_NS_Tax_tab3.h"
+#include "TaxForm_NS_Tax_tab4.h"
+#include "TaxForm_NS_Credit_tab1.h"
+#include "TaxForm_NS_Sch2_tab1.h"
+#include "TaxForm_NS_Sch11_tab1.h"
+#include "TaxForm_T1285New_tab1.h"
 #include "TaxForm_MB_Tax_tab1.h"
 #include "TaxForm_MB_Tax_tab2.h"
 #include "TaxForm_MB_Tax_tab3.h"
@@ -783,6 +796,14 @@ const PageCase kPageCases[] = {
     {"TaxForm_NT_Credit_tab1", formPage<TaxForm_NT_Credit_tab1, TaxData_NT_Credit, 1>},
     {"TaxForm_NT_Sch2_tab1", formPage<TaxForm_NT_Sch2_tab1, TaxData_NT_Sch2, 1>},
     {"TaxForm_NT_Sch11_tab1", formPage<TaxForm_NT_Sch11_tab1, TaxData_NT_Sch11, 1>},
+    {"TaxForm_NS_Tax_tab1", formPage<TaxForm_NS_Tax_tab1, TaxData_NS_Tax, 1>},
+    {"TaxForm_NS_Tax_tab2", formPage<TaxForm_NS_Tax_tab2, TaxData_NS_Tax, 2>},
+    {"TaxForm_NS_Tax_tab3", formPage<TaxForm_NS_Tax_tab3, TaxData_NS_Tax, 3>},
+    {"TaxForm_NS_Tax_tab4", formPage<TaxForm_NS_Tax_tab4, TaxData_NS_Tax, 4>},
+    {"TaxForm_NS_Credit_tab1", formPage<TaxForm_NS_Credit_tab1, TaxData_NS_Credit, 1>},
+    {"TaxForm_NS_Sch2_tab1", formPage<TaxForm_NS_Sch2_tab1, TaxData_NS_Sch2, 1>},
+    {"TaxForm_NS_Sch11_tab1", formPage<TaxForm_NS_Sch11_tab1, TaxData_NS_Sch11, 1>},
+    {"TaxForm_T1285New_tab1", formPage<TaxForm_T1285New_tab1, TaxData_T1285New, 1>},
     {"TaxForm_YT_Tax_tab1", formPage<TaxForm_YT_Tax_tab1, TaxData_YT_Tax, 1>},
     {"TaxForm_YT_Tax_tab2", formPage<TaxForm_YT_Tax_tab2, TaxData_YT_Tax, 2>},
     {"TaxForm_YT_Tax_tab3", formPage<TaxForm_YT_Tax_tab3, TaxData_YT_Tax, 3>},

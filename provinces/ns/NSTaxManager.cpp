@@ -1,0 +1,626 @@
+#include "NSTaxManager.h"
+
+#include "CWizData_NS.h"
+#include "DependantInfoStruct.h"
+#include "MathUtils.h"
+#include "ProvincialClaimChecks.h"
+#include "TaxData_NS_Credit.h"
+#include "TaxData_NS_Sch11.h"
+#include "TaxData_NS_Sch2.h"
+#include "TaxData_NS_Tax.h"
+#include "TaxData_Sch11.h"
+#include "TaxData_Sch2.h"
+#include "TaxData_Sch4.h"
+#include "TaxData_Sch5.h"
+#include "TaxData_Sch9.h"
+#include "TaxData_T1206New.h"
+#include "TaxData_T1285New.h"
+#include "TaxData_T1KSNew.h"
+#include "TaxData_T1New.h"
+#include "TaxData_T2203.h"
+#include "TaxData_T2209_2036.h"
+#include "TaxData_T224.h"
+#include "TaxData_T225.h"
+#include "TaxData_T691New.h"
+
+#include <QString>
+
+#include <algorithm>
+
+namespace {
+constexpr int unusedTuitionCode = 11001;
+constexpr int tuitionTransferCode = 5920;
+constexpr int lowIncomeClaimCode = 619501;
+
+// A dependant number from a form or the return file names a dependant of the list, or none.
+int checkedDependant(const DependantInfoStruct *depInfo, int number)
+{
+    if (!depInfo)
+        return 0;
+    return depInfo->ValidateAndCorrectDepIndex(number) ? number : 0;
+}
+} // namespace
+
+NSTaxManager::NSTaxManager()
+    : CProvincialTaxManager(Province::NS)
+{
+    m_slots.add(Form::NS428, m_pNSTax);
+    m_slots.add(Form::NS479, m_pNSCredit);
+    m_slots.add(Form::NS_S2, m_pNSSch2);
+    m_slots.add(Form::NS_S11, m_pNSSch11);
+    m_slots.add(Form::T1285, m_pT1285);
+}
+
+// The forms belong to the person's form list, which frees them through FreeFormData first; the
+// program frees the interview data too, so this only catches one left behind.
+NSTaxManager::~NSTaxManager()
+{
+    FreeWizardData();
+}
+
+CTaxData_Form *NSTaxManager::NewFormData(ENUMTYPE_FORM formId, bool keep)
+{
+    return m_slots.newForm(formId, keep);
+}
+
+// The form is deleted whatever forget says; a form that is not the remembered one is never
+// forgotten in its place, and the remembered one never stays behind as a dangling slot.
+bool NSTaxManager::FreeFormData(CTaxData_Form *form, bool)
+{
+    return m_slots.freeForm(form);
+}
+
+ENUMTYPE_FORM NSTaxManager::FindRelatedForm1(ENUMTYPE_FORM federalFormId)
+{
+    switch (federalFormId) {
+    case Form::SCH2:
+        return Form::NS_S2;
+    case Form::NS_S2:
+        return Form::SCH2;
+    case Form::SCH11:
+        return Form::NS_S11;
+    case Form::NS_S11:
+        return Form::SCH11;
+    default:
+        return Form::None;
+    }
+}
+
+CTaxData_Form *NSTaxManager::NewWizardData()
+{
+    // The program frees the old answers first; one it still held must not be deleted under it.
+    m_pWizData = new CWizData_NS();
+    return m_pWizData;
+}
+
+bool NSTaxManager::FreeWizardData()
+{
+    delete m_pWizData;
+    m_pWizData = nullptr;
+    return true;
+}
+
+void NSTaxManager::ReadDataFromWizards()
+{
+    if (!m_pNSTax || !m_pWizData)
+        return;
+    m_pNSTax->fld_bClaimLowIncCredit.value = m_pWizData->m_bClaimLowIncCredit.value;
+    m_pNSTax->fld_6099 = m_pWizData->m_dDepChildren.value;
+}
+
+void NSTaxManager::WriteDataToWizards()
+{
+    if (!m_pNSTax || !m_pWizData)
+        return;
+    m_pWizData->m_bClaimLowIncCredit.value = m_pNSTax->fld_bClaimLowIncCredit.value;
+    m_pWizData->m_dDepChildren = m_pNSTax->fld_6099.value;
+}
+
+void NSTaxManager::initTaxStairs()
+{
+    // setDepInfo runs again whenever the dependants change; the table is filled once.
+    m_taxStairs.clear();
+    m_taxStairs.addLevel(0.0, 0.0879, 0.0);
+    m_taxStairs.addLevel(29590.0, 0.1495, 2600.96);
+    m_taxStairs.addLevel(59180.0, 0.1667, 7024.67);
+    m_taxStairs.addLevel(93000.0, 0.175, 12662.46);
+    m_taxStairs.addLevel(150000.0, 0.21, 22637.46);
+}
+
+void NSTaxManager::SetTaxReturnDefaultValues(TaxData_T1New *, TaxData_Sch5 *sch5)
+{
+    if (m_pNSTax)
+        m_pNSTax->fld_bclaimspouseamount.value = sch5 ? sch5->fld_ws_303_apply.value : 0;
+}
+
+void NSTaxManager::ExchangeDataBeforeCalc(bool fromInterview, int changedFormId, TaxData_T1New *t1)
+{
+    if (!m_pNSTax || !t1 || fromInterview)
+        return;
+    if (changedFormId == Form::T1)
+        m_pNSTax->fld_5844.fld_ws5844_claim.value = t1->fld_ws_31600.fld_ws316_claim.value;
+    else if (changedFormId == Form::NS428)
+        t1->fld_ws_31600.fld_ws316_claim.value = m_pNSTax->fld_5844.fld_ws5844_claim.value;
+}
+
+void NSTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,
+    TaxData_Sch2 *sch2,
+    CTaxData_Schedule_3 *,
+    TaxData_Sch4 *sch4,
+    TaxData_Sch5 *sch5,
+    TaxData_Sch9 *sch9,
+    TaxData_Sch11 *sch11,
+    TaxData_T1206New *t1206,
+    const std::list<TaxData_T2209_2036 *> &,
+    TaxData_T691New *,
+    CTaxData_T1219 *)
+{
+    TaxData_NS_Tax *ns = m_pNSTax;
+    if (!ns || !t1)
+        return;
+
+    ns->fld_t1_260 = t1->fld_260.value;
+    double threshold = 0.0, rate = 0.0, taxBelow = 0.0;
+    m_taxStairs.CalcAlgoForSetFieldsToCalcTax(ns->fld_t1_260.value, threshold, rate, taxBelow);
+    ns->fld_basic_inc = threshold;
+    ns->fld_rate = rate;
+    ns->fld_base_tax = taxBelow;
+    ns->m_dIncomeForSupplement = t1->fld_260.value;
+    if (t1->IsBankrupt())
+        ns->m_dIncomeForSupplement += t1->fld_PostBankruptNetIncome.value;
+
+    ns->fld_F23600 = t1->fld_236.value;
+    ns->fld_Spouse236FromT1 = t1->getSpouseNetIncForSpouseCredit(true);
+
+    // Family income of the low-income tax reduction; in a coupled return the T1's spouse figures
+    // are the spouse's own.
+    const DataWST1SpouseInc &spouse = t1->fld_ws_spouseinc;
+    ns->fld_t1_236 = t1->fld_236.value - t1->m_dForeclosureGain;
+    ns->fld_spouse_t1_236 = spouse.fld_SpouseIncomeLine236.value - spouse.fld_5230.value;
+    ns->fld_t1_213 = t1->fld_213.value + t1->fld_ws_23200.fld_ws232_RDSP_repayment.value;
+    ns->fld_spouse_t1_213 = t1->fld_SpouseUCCBRepayment.value + t1->fld_spouse_RDSP_repayment.value;
+    ns->fld_UCCB = t1->fld_UUCB.value + t1->fld_125.value;
+    ns->fld_spouse_UCCB = t1->fld_SpouseUUCB.value + t1->fld_spouse_RDSP_income.value;
+
+    ns->fld_cpp_emp = t1->fld_308.value;
+    ns->fld_cpp_emp_rc269 = t1->fld_308_rc269.value;
+    ns->fld_cpp_self = t1->fld_310.value;
+    ns->fld_ei = t1->fld_312.value;
+    ns->fld_5829 = t1->fld_317.value;
+    ns->fld_pension_inc = std::min(1173.0, t1->fld_314.value);
+    ns->fld_studentloan = t1->fld_319.value;
+    ns->fld_427FromS1 = t1->fld_40427.value;
+    ns->fld_ws_6152.SetDividends(t1->fld_12000.value, sch4 ? sch4->fld_Line180.value : 0.0);
+
+    ns->m_bHasSpouse = t1->HasSpouse();
+    ns->m_bMaritalChange = t1->HasMaritalChange();
+    ns->m_bWidowed = t1->IsWidowedInTaxYear();
+    // Line 58160 as the previous pass left it; the second pass settles it.
+    ns->m_bEligibleDepClaimed
+        = isPositiveAmount(t1->fld_30400.value) || isPositiveAmount(ns->fld_dep_amount.value);
+    ns->m_bBankrupt = t1->IsBankrupt();
+    ns->m_dDaysInCanada = t1->m_dResidenceDays;
+    ns->m_dDaysInReturn = t1->m_dPeriodDays;
+    ns->m_dDaysProrated = std::min(t1->m_dResidenceDays, t1->m_dPeriodDays);
+    ns->m_dDaysInYear = t1->m_dDaysInYear;
+    ns->m_nBankruptMonths = t1->GetBankruptMonthsInTaxYear();
+
+    const DependantInfoStruct *deps = m_pDepInfo;
+    ns->fld_bclaimspouseamount.value = sch5 ? sch5->fld_ws_303_apply.value : 0;
+    ns->fld_5816_dep.SetDepIndex(sch5 ? checkedDependant(deps, sch5->fld_idxDep.value) : 0);
+    const CIntField *infirm[] = {&t1->fld_ws5820_1, &t1->fld_ws5820_2, &t1->fld_ws5820_3};
+    const CIntField *caregivers[] = {&t1->fld_ws5840_1, &t1->fld_ws5840_2, &t1->fld_ws5840_3};
+    const CWSDisabilityTransferAmtData *transfers[]
+        = {&t1->fld_318_dep1, &t1->fld_318_dep2, &t1->fld_318_dep3};
+    for (int i = 0; i < TaxData_NS_Tax::DependantSheets; ++i) {
+        ns->infirmWorksheet(i)->SetDepIndex(checkedDependant(deps, infirm[i]->value));
+        ns->caregiverWorksheet(i)->SetDepIndex(checkedDependant(deps, caregivers[i]->value));
+        ns->transferWorksheet(i)->SetDepIndex(checkedDependant(deps, transfers[i]->GetDepIndex()));
+    }
+
+    ns->fld_345FromS9 = sch9 ? sch9->fld_Line16.value : 0.0;
+    ns->fld_347FromS9 = sch9 ? sch9->fld_347.value : 0.0;
+    ns->m_bAge65OrOlder = t1->IsAgeNotUnder65();
+    ns->m_dNetIncForAgeAmt = t1->getNetIncForAgeAmt(Province::NS);
+    ns->m_bUnder18 = t1->IsAgeUnder18();
+    ns->m_bLowIncEligiblePerson = t1->GetAge() > 18 || t1->HasSpouse()
+        || (deps
+            && deps->GetDepNumberBetweenAgesAndRelation(0, 0, 0)
+                    + deps->GetDepNumberBetweenAgesAndRelation(0, 0, 1)
+                > 0);
+
+    ns->CalculateBeforeS11();
+
+    if (TaxData_NS_Sch11 *s11 = m_pNSSch11) {
+        if (sch11) {
+            s11->fld_2 = sch11->getF59140();
+            s11->fld_ColB_Edu_Month = sch11->fld_ColB_Month.value;
+            s11->fld_ColC_Edu_Month = sch11->fld_ColC_Month.value;
+            s11->m_bFedBox32005 = sch11->fld_345.IsChecked();
+        } else {
+            for (CFloatField *line :
+                {&s11->fld_2, &s11->fld_ColB_Edu_Month, &s11->fld_ColC_Edu_Month})
+                line->value = 0.0;
+        }
+        // Above the first bracket the limit is the income whose tax at 8.79 % equals line 8's.
+        constexpr double firstThreshold = 29590.0;
+        s11->fld_7 = ns->fld_t1_260.value;
+        if (amountExceeds(ns->fld_t1_260.value, firstThreshold))
+            s11->fld_7 = ns->fld_tax_inc_tax.value / 0.0879;
+        if (t1206)
+            s11->fld_7 = s11->fld_7.value + t1206->fld_ProvTOSITaxInc.value;
+        s11->fld_8 = ns->fld_base_amount.value + ns->fld_age_amount.value
+            + ns->fld_spouse_amount.value + ns->fld_dep_amount.value
+            + ns->fld_infirmdep_amount.value + ns->fld_YoungChild_Amount.value
+            + ns->fld_cpp_emp.value + ns->fld_cpp_emp_rc269.value + ns->fld_cpp_self.value
+            + ns->fld_ei.value + ns->fld_5829.value + ns->fld_pension_inc.value
+            + ns->fld_caregiver.value + ns->fld_disability.value
+            + ns->fld_disability_transfer.value;
+        s11->Calculate01();
+        ns->fld_tuition = s11->fld_13.value;
+    } else {
+        ns->fld_tuition = 0.0;
+    }
+
+    if (TaxData_NS_Sch2 *s2 = m_pNSSch2) {
+        s2->m_bSpouse65OrOlder = t1->IsSpouseAgeNotUnder65();
+        s2->m_bSpouse18OrOlder = t1->IsSpouseAgeNotUnder18();
+        s2->m_dSpouseNetInc = t1->getSpouseNetIncForSpouseCredit(false);
+        s2->m_bCanClaim = t1->canClaimSch2();
+        s2->fld_2 = sch2 ? sch2->fld_355.value : 0.0;
+        double spouseTax = 0.0;
+        s2->fld_6
+            = CalcSpouseTaxIncForS2(t1->fld_ws_spouseinc.fld_SpouseIncomeLine260.value, spouseTax);
+        s2->fld_SpF26000 = spouseTax;
+    }
+}
+
+void NSTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *spouse)
+{
+    TaxData_NS_Sch2 *s2 = m_pNSSch2;
+    if (!spouse || !s2 || !m_pNSTax)
+        return;
+    // A code the spouse's jurisdiction does not know counts as nothing claimed.
+    const auto spouseAmount = [spouse](int code) {
+        double amount = 0.0;
+        return spouse->getProvAmountClaimed(code, amount) ? amount : 0.0;
+    };
+    s2->fld_1 = spouseAmount(5808);
+    s2->fld_2 = spouseAmount(5836);
+    s2->fld_3 = spouseAmount(5844);
+    s2->fld_SpF58040 = spouseAmount(5804);
+    double line20 = 0.0;
+    for (int code : {5824, 5824269, 5828, 5832, 5829})
+        line20 += spouseAmount(code);
+    s2->fld_SpLine24 = line20;
+    s2->fld_SpF58560 = spouseAmount(5856);
+}
+
+void NSTaxManager::CalcProvTax_AfterExchData(TaxData_T1New *t1,
+    TaxData_T2203 *t2203,
+    TaxData_Sch2 *,
+    CTaxData_Schedule_3 *,
+    TaxData_Sch9 *,
+    TaxData_T1206New *t1206,
+    const std::list<TaxData_T2209_2036 *> &t2209List,
+    TaxData_T691New *t691,
+    CTaxData_T1219 *,
+    TaxData_T2017New *)
+{
+    TaxData_NS_Tax *ns = m_pNSTax;
+    if (!ns || !t1)
+        return;
+    const double daysInYear = t1->m_dDaysInYear > 0.0 ? t1->m_dDaysInYear : 365.0;
+    ns->m_nDepChildren = t1->m_nChildrenUnder18;
+
+    if (TaxData_NS_Sch2 *s2 = m_pNSSch2) {
+        const int days = int(daysInYear);
+        s2->m_dAgeAmount = TaxData_T1New::CalculateAgeAmount(
+            s2->m_bSpouse65OrOlder, s2->m_dSpouseNetInc, days, days, 4141.0, 30828.0, 0.15);
+        if (!(t1->IsSpouseImmigrant() && !t1->isCoupledReturn()))
+            s2->fld_overwrite_5902.value = 0;
+        s2->Calculate01();
+        ns->fld_spouse_transfer = s2->fld_result.value / daysInYear * ns->m_dDaysInReturn;
+    } else {
+        ns->fld_spouse_transfer = 0.0;
+    }
+
+    ns->fld_medexpense = t1->fld_330.value;
+    ns->fld_5872 = t1->GetMedExpForLine331(0.03, 1637.0, 0.0);
+    ns->fld_6151 = t1206 ? t1206->fld_prov_splittax_b4_credit.value : 0.0;
+    ns->fld_fromT691 = t691 ? std::max(t691->fld_CarryOverAdd.value, 0.0) : 0.0;
+
+    ns->CalculateBeforeForeignTaxCredit();
+
+    ns->fld_t2203_ns_percent = t2203 ? t2203->fld_AlocIncPercent_NS.value : 100.0;
+    ns->fld_foreign_taxcredit = 0.0;
+    if (t1->getMainTaxProvince() == Province::NS) {
+        for (TaxData_T2209_2036 *t2036 : t2209List) {
+            if (!t2036)
+                continue;
+            t2036->fld_t2036_4c = ns->getAmountForfld_t2036_4c();
+            t2036->CalculateT2036Part();
+            ns->fld_foreign_taxcredit = ns->fld_foreign_taxcredit.value + t2036->fld_t2036_5.value;
+        }
+    }
+    ns->CalculateBeforeEquityTaxCredit();
+
+    // Without the form the line is 0, so a stale claim never reduces the tax.
+    if (TaxData_T1285New *equity = m_pT1285) {
+        equity->fld_line76_fromNS428 = ns->fld_LSVC_Credit_After.value;
+        equity->Calculate01();
+        ns->fld_Equity_Credit = equity->fld_cur_claim.value;
+    } else {
+        ns->fld_Equity_Credit = 0.0;
+    }
+    // Lines 90 and 92 are the T225 and T224 claims of the previous pass.
+    ns->CalculateBeforeInnoTaxCredit();
+    ns->CalculateBeforeVentureTaxCredit();
+    ns->CalculateTax();
+
+    if (t1206) {
+        t1206->fld_F5844 = ns->fld_disability.value;
+        t1206->fld_F5848 = ns->fld_disability_transfer.value;
+        t1206->fld_20_a = ns->fld_foreign_taxcredit.value;
+        t1206->fld_linefrom_provtax = ns->fld_NS_tax.value;
+        t1206->CalculateProvincial();
+        ns->fld_NS_tax = t1206->fld_prov_splitax.value;
+    }
+    t1->fld_428 = t1->fld_428.value + ns->fld_NS_tax.value;
+}
+
+int NSTaxManager::beforeCalcFormData(int formId, CTaxData_Form *form)
+{
+    if (!m_pNSTax || !form)
+        return 0;
+    // Each credit is limited by the Nova Scotia tax left before its NS428 line.
+    if (formId == Form::T225) {
+        if (auto *t225 = dynamic_cast<TaxData_T225 *>(form))
+            t225->fld_line2 = m_pNSTax->fld_b4_T225.value;
+    } else if (formId == Form::T224) {
+        if (auto *t224 = dynamic_cast<TaxData_T224 *>(form))
+            t224->fld_line2 = m_pNSTax->fld_b4_T224.value;
+    }
+    return 0;
+}
+
+int NSTaxManager::afterCalcFormData(int formId, CTaxData_Form *form)
+{
+    if (!m_pNSTax || !form)
+        return 0;
+    if (formId == Form::T225) {
+        if (auto *t225 = dynamic_cast<TaxData_T225 *>(form))
+            m_pNSTax->fld_T225Credit = t225->fld_Claim.value;
+    } else if (formId == Form::T224) {
+        if (auto *t224 = dynamic_cast<TaxData_T224 *>(form))
+            m_pNSTax->fld_T224Credit = t224->fld_Claim.value;
+    }
+    return 0;
+}
+
+void NSTaxManager::CalcProvCredit(
+    TaxData_T1New *t1, TaxData_T2203 *, TaxData_Sch5 *, const std::list<TaxData_T2209_2036 *> &)
+{
+    TaxData_NS_Credit *credit = m_pNSCredit;
+    if (!credit || !t1)
+        return;
+    credit->m_bBankrupt = t1->IsBankrupt();
+    credit->Calculate01();
+    t1->fld_479 = t1->fld_479.value + credit->fld_TotalCredit.value;
+}
+
+bool NSTaxManager::getProvAmountClaimed(int code, double &value)
+{
+    value = 0.0;
+    // A manager loaded for a side form alone answers nothing.
+    if (!m_pNSTax)
+        return false;
+    if (code == tuitionTransferCode) {
+        if (m_pNSSch11)
+            value = m_pNSSch11->fld_20.value;
+        return true;
+    }
+    if (code == unusedTuitionCode) {
+        if (!m_pNSSch11)
+            return false;
+        value = m_pNSSch11->fld_1.value;
+        return true;
+    }
+    const TaxData_NS_Tax &ns = *m_pNSTax;
+    const std::pair<int, const CFloatField *> lines[] = {
+        {5804, &ns.fld_base_amount},
+        {5808, &ns.fld_age_amount},
+        {5824, &ns.fld_cpp_emp},
+        {5824269, &ns.fld_cpp_emp_rc269},
+        {5828, &ns.fld_cpp_self},
+        {5829, &ns.fld_5829},
+        {5832, &ns.fld_ei},
+        {5836, &ns.fld_pension_inc},
+        {5844, &ns.fld_disability},
+        {5856, &ns.fld_tuition},
+    };
+    for (const auto &line : lines) {
+        if (line.first == code) {
+            value = line.second->value;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool NSTaxManager::getProvAmountClaimed(int code, int &value)
+{
+    value = 0;
+    if (code != lowIncomeClaimCode || !m_pNSTax)
+        return false;
+    value = m_pNSTax->fld_bClaimLowIncCredit.IsChecked() ? 1 : 0;
+    return true;
+}
+
+bool NSTaxManager::setProvAmountClaimed(int code, double value)
+{
+    if (code != unusedTuitionCode || !m_pNSSch11)
+        return false;
+    m_pNSSch11->fld_1 = value;
+    return true;
+}
+
+void NSTaxManager::Validate(std::list<CString> &messages,
+    TaxData_T1New *t1,
+    TaxData_Sch2 *sch2,
+    TaxData_Sch5 *,
+    TaxData_Sch9 *sch9,
+    TaxData_Sch11 *sch11,
+    TaxData_T691New *,
+    TaxData_T1206New *)
+{
+    const TaxData_NS_Tax *ns = m_pNSTax;
+    if (!ns || !t1)
+        return;
+    const double netIncome = t1->fld_236.value;
+    if (t1->HasSpouse() && isNonZeroAmount(ns->fld_YoungChild_Amount.value)
+        && isNonZeroAmount(netIncome)
+        && amountExceeds(netIncome, t1->fld_ws_spouseinc.fld_SpouseIncomeLine236.value)
+        && isZeroAmount(t1->fld_UUCB.value))
+        messages.push_back(CString("Field 58230 of NS Tax must be claimed by the one who has "
+                                   "lower net income if the tax payer has spouse."));
+    appendUnlessClaimedTogether(messages,
+        t1->fld_316.value,
+        ns->fld_disability.value,
+        "Disability amount must be claimed in field 316 of Federal Schedule 1 and field 5844 of "
+        "Provincial Tax Form at the same time.");
+    appendUnlessClaimedTogether(messages,
+        t1->fld_330.value,
+        ns->fld_medexpense.value,
+        "Medical expenses amount must be claimed in field 330 of Federal Schedule 1 and field "
+        "5868 of Provincial Tax Form at the same time.");
+    validateSchedulePartners(messages,
+        Province::NS,
+        sch2,
+        m_pNSSch2 != nullptr,
+        m_pNSSch2 ? m_pNSSch2->fld_2.value : 0.0,
+        m_pNSSch2 ? m_pNSSch2->fld_3.value : 0.0,
+        sch11,
+        m_pNSSch11 != nullptr);
+    const double foodDonations = ns->fld_6098.value;
+    if (isNonZeroAmount(foodDonations)) {
+        const double gifts = sch9 ? sch9->fld_34000.value : 0.0;
+        if (amountExceeds(foodDonations, gifts))
+            messages.push_back(CString(QStringLiteral("%1 cannot be greater than %2.")
+                                           .arg(QStringLiteral("Field 62150"),
+                                               QStringLiteral("field 34000 of Schedule 9"))));
+        if (t1->m_nT5013FarmingCount < 1 && !ns->fld_bSpouseHasFarmingIncome.IsChecked())
+            messages.push_back(CString("Field 6098 in NS tax form requires you or your spouse "
+                                       "have a farming activity in the return."));
+    }
+}
+
+bool NSTaxManager::AnyMsgBeforeNetfile(
+    TaxData_T1New *, TaxData_Sch11 *sch11, std::list<CString> &messages)
+{
+    const TaxData_NS_Tax *ns = m_pNSTax;
+    if (!ns)
+        return true;
+    warnTuitionTransferAlone(
+        messages, sch11, m_pNSSch11 != nullptr, m_pNSSch11 ? m_pNSSch11->fld_20.value : 0.0);
+    if (ns->fld_bClaimLowIncCredit.IsChecked()) {
+        if (ns->m_bHasSpouse)
+            messages.push_back(CString("Please confirm that you want to claim NS Low Income Tax "
+                                       "Credit, and acknowledge only one person in the family can "
+                                       "claim it."));
+    } else if (ns->getMainTaxProvince() == Province::NS) {
+        messages.push_back(CString("Please confirm that you don't want to claim NS Low Income Tax "
+                                   "Credit. e.g. Your spouse may choose to claim it, and only one "
+                                   "person can claim."));
+    }
+    return true;
+}
+
+void NSTaxManager::UpdateT1KST2203(
+    TaxData_T1KSNew *t1ks, TaxData_T2203 *t2203, TaxData_Sch5 *sch5, TaxData_Sch9 *sch9)
+{
+    const TaxData_NS_Tax *ns = m_pNSTax;
+    if (!ns)
+        return;
+    if (t1ks) {
+        t1ks->fld_5804 = ns->fld_base_amount.value;
+        t1ks->fld_5808 = ns->fld_age_amount.value;
+        t1ks->fld_5812 = ns->fld_spouse_amount.value;
+        t1ks->fld_5816 = ns->fld_dep_amount.value;
+        t1ks->fld_5820 = ns->fld_infirmdep_amount.value;
+        t1ks->fld_5824 = ns->fld_cpp_emp.value;
+        t1ks->fld_5828 = ns->fld_cpp_self.value;
+        t1ks->fld_5832 = ns->fld_ei.value;
+        t1ks->fld_5829 = ns->fld_5829.value;
+        t1ks->fld_5836 = ns->fld_pension_inc.value;
+        t1ks->fld_5840 = ns->fld_caregiver.value;
+        t1ks->fld_5844 = ns->fld_disability.value;
+        t1ks->fld_5848 = ns->fld_disability_transfer.value;
+        t1ks->fld_5852 = ns->fld_studentloan.value;
+        t1ks->fld_5856 = ns->fld_tuition.value;
+        t1ks->fld_5860 = ns->fld_5860.value;
+        t1ks->fld_5864 = ns->fld_spouse_transfer.value;
+        t1ks->fld_5868 = ns->fld_medexpense.value;
+        t1ks->fld_5872 = ns->fld_5872.value;
+        t1ks->fld_5876 = ns->fld_5876.value;
+        t1ks->fld_5880 = ns->fld_5880.value;
+        t1ks->fld_5884 = ns->fld_5884.value;
+        t1ks->fld_5896 = ns->fld_5896.value;
+        t1ks->fld_6150 = ns->fld_6150.value;
+        t1ks->fld_6099 = ns->fld_6099.value;
+        t1ks->fld_6195 = ns->fld_6195.value;
+        t1ks->fld_6197 = ns->fld_6197.value;
+        t1ks->fld_6199 = ns->fld_6199.value;
+    }
+    if (t1ks && m_pNSSch2) {
+        t1ks->fld_5901 = 0.0;
+        t1ks->fld_5903 = 0.0;
+        t1ks->fld_5902 = m_pNSSch2->fld_1.value;
+        t1ks->fld_5905 = m_pNSSch2->fld_2.value;
+        t1ks->fld_5907 = m_pNSSch2->fld_3.value;
+        t1ks->fld_5909 = m_pNSSch2->fld_4.value;
+        t1ks->fld_5912 = m_pNSSch2->fld_59120.value;
+    }
+    if (t1ks) {
+        if (const TaxData_NS_Sch11 *s11 = m_pNSSch11) {
+            t1ks->fld_5914 = s11->fld_2.value;
+            t1ks->fld_5916 = s11->fld_3.value;
+            t1ks->fld_5918 = s11->fld_4.value;
+            t1ks->fld_5920 = s11->fld_20.value;
+            t1ks->fld_Tuition_Unused_Prov = s11->fld_21.value;
+        } else {
+            t1ks->fld_Tuition_Unused_Prov = 0.0;
+        }
+    }
+    if (!t2203)
+        return;
+    t2203->fld_5804_ns = ns->fld_base_amount.value;
+    t2203->fld_5808_ns = ns->fld_age_amount.value;
+    t2203->fld_5812_ns = ns->fld_spouse_amount.value;
+    t2203->fld_5612_s1 = sch5 ? sch5->fld_eqspouse_netincome.value : 0.0;
+    t2203->fld_5816_ns = ns->fld_dep_amount.value;
+    t2203->fld_5820_ns = ns->fld_infirmdep_amount.value;
+    t2203->fld_5824_ns = ns->fld_cpp_emp.value;
+    t2203->fld_5828_ns = ns->fld_cpp_self.value;
+    t2203->fld_5832_ns = ns->fld_ei.value;
+    t2203->fld_5829_ns = ns->fld_5829.value;
+    t2203->fld_5836_ns = ns->fld_pension_inc.value;
+    t2203->fld_5840_ns = ns->fld_caregiver.value;
+    t2203->fld_5844_ns = ns->fld_disability.value;
+    t2203->fld_5848_ns = ns->fld_disability_transfer.value;
+    t2203->fld_5852_ns = ns->fld_studentloan.value;
+    t2203->fld_5856_ns = ns->fld_tuition.value;
+    t2203->fld_5860_ns = ns->fld_5860.value;
+    t2203->fld_5864_ns = ns->fld_spouse_transfer.value;
+    t2203->fld_ME_ns = ns->fld_before_5872.value;
+    t2203->fld_5872_ns = ns->fld_5872.value;
+    t2203->fld_Amt1Sch9_ns = sch9 ? sch9->fld_Line16.value : 0.0;
+    t2203->fld_Amt2Sch9_ns = sch9 ? sch9->fld_347.value : 0.0;
+    t2203->calculatePart3_NS(0.0879, 0.21);
+    t2203->fld_ns_tax = ns->fld_NS_tax.value;
+}
+
+bool NSTaxManager::IsNonRefTaxCreditAllUsed()
+{
+    return m_pNSTax && isPositiveAmount(m_pNSTax->fld_before_AMT.value);
+}

@@ -1,0 +1,3 @@
+#include "ProvLibNS.h"
+
+ProvLibNS::ProvLibNS() = default;

@@ -1,0 +1,18 @@
+#include "TaxData_NS_Sch11.h"
+
+#include "ProvincialPages.h"
+#include "TaxForm_NS_Sch11_tab1.h"
+
+TaxData_NS_Sch11::TaxData_NS_Sch11()
+    : ProvincialSch11Data(Form::NS_S11,
+        60.0,
+        200.0,
+        "Total number of months for field 5916 and 5918 in Schedule 11 cannot exceed 12.")
+{ }
+
+TaxData_NS_Sch11::~TaxData_NS_Sch11() = default;
+
+int TaxData_NS_Sch11::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
+{
+    return appendProvincialPages<TaxForm_NS_Sch11_tab1>(pages, this, owner);
+}

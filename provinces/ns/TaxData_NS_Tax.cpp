@@ -1,0 +1,684 @@
+#include "TaxData_NS_Tax.h"
+
+#include "CNSSupplementCalc.h"
+#include "MathUtils.h"
+#include "NetfileWriters.h"
+#include "ProvincialDependantChecks.h"
+#include "ProvincialPages.h"
+#include "TaxForm_NS_Tax_tab1.h"
+#include "TaxForm_NS_Tax_tab2.h"
+#include "TaxForm_NS_Tax_tab3.h"
+#include "TaxForm_NS_Tax_tab4.h"
+
+#include <algorithm>
+
+namespace {
+void floorAtZero(CFloatField &field)
+{
+    if (field.value < 0.0)
+        field.value = 0.0;
+}
+
+constexpr double lowestRate = 0.0879;
+} // namespace
+
+TaxData_NS_Tax::TaxData_NS_Tax()
+    : CProvinceTaxData_Form(Form::NS428)
+{
+    registerField(fld_t1_260, "fld_t1_260");
+    registerField(fld_t1_260_1, "fld_t1_260_1");
+    registerField(fld_basic_inc, "fld_basic_inc");
+    registerField(fld_margin_inc, "fld_margin_inc");
+    registerField(fld_rate, "fld_rate");
+    registerField(fld_margin_tax, "fld_margin_tax");
+    registerField(fld_base_tax, "fld_base_tax");
+    registerField(fld_tax_inc_tax, "fld_tax_inc_tax");
+    registerField(fld_bclaimspouseamount, "fld_bclaimspouseamount");
+    registerField(fld_base_amount, "fld_base_amount");
+    registerField(fld_age_amount, "fld_age_amount");
+    registerWorksheet(fld_5808, "fld_5808");
+    registerField(fld_Spouse236FromT1, "fld_Spouse236FromT1");
+    registerField(fld_spouse_amount, "fld_spouse_amount");
+    registerField(fld_dep_amount, "fld_dep_amount");
+    registerWorksheet(fld_5816_dep, "fld_5816_dep");
+    registerField(fld_infirmdep_amount, "fld_infirmdep_amount");
+    registerWorksheet(fld_5820_dep1, "fld_5820_dep1");
+    registerWorksheet(fld_5820_dep2, "fld_5820_dep2");
+    registerWorksheet(fld_5820_dep3, "fld_5820_dep3");
+    registerField(fld_YoungChild_Months, "fld_YoungChild_Months");
+    registerField(fld_YoungChild_Months_overwrite, "fld_YoungChild_Months_overwrite");
+    registerField(fld_YoungChild_Amount, "fld_YoungChild_Amount");
+    registerField(fld_after_58230, "fld_after_58230");
+    registerField(fld_cpp_emp, "fld_cpp_emp");
+    registerField(fld_cpp_emp_rc269, "fld_cpp_emp_rc269");
+    registerField(fld_cpp_self, "fld_cpp_self");
+    registerField(fld_ei, "fld_ei");
+    registerField(fld_5829, "fld_5829");
+    registerField(fld_after_58305, "fld_after_58305");
+    registerField(fld_b4_58360, "fld_b4_58360");
+    registerField(fld_pension_inc, "fld_pension_inc");
+    registerField(fld_caregiver, "fld_caregiver");
+    registerWorksheet(fld_5840_dep1, "fld_5840_dep1");
+    registerWorksheet(fld_5840_dep2, "fld_5840_dep2");
+    registerWorksheet(fld_5840_dep3, "fld_5840_dep3");
+    registerField(fld_after_58400, "fld_after_58400");
+    registerField(fld_disability, "fld_disability");
+    registerWorksheet(fld_5844, "fld_5844");
+    registerField(fld_disability_transfer, "fld_disability_transfer");
+    registerWorksheet(fld_5848_dep1, "fld_5848_dep1");
+    registerWorksheet(fld_5848_dep2, "fld_5848_dep2");
+    registerWorksheet(fld_5848_dep3, "fld_5848_dep3");
+    registerField(fld_after_58480, "fld_after_58480");
+    registerField(fld_after_58480_1, "fld_after_58480_1");
+    registerField(fld_studentloan, "fld_studentloan");
+    registerField(fld_tuition, "fld_tuition");
+    registerField(fld_5860, "fld_5860");
+    registerWorksheet(fld_ws_58600, "fld_ws_58600");
+    registerField(fld_spouse_transfer, "fld_spouse_transfer");
+    registerField(fld_after_58640, "fld_after_58640");
+    registerField(fld_medexpense, "fld_medexpense");
+    registerField(fld_ws_5868, "fld_ws_5868");
+    registerField(fld_ws_5868_1, "fld_ws_5868_1");
+    registerField(fld_ws_5868_2, "fld_ws_5868_2");
+    registerField(fld_ws_5868_3, "fld_ws_5868_3");
+    registerField(fld_ws_5868_4, "fld_ws_5868_4");
+    registerField(fld_F23600, "fld_F23600");
+    registerField(fld_3PcntF23600, "fld_3PcntF23600");
+    registerField(fld_after_5868, "fld_after_5868");
+    registerField(fld_before_5872, "fld_before_5872");
+    registerField(fld_5872, "fld_5872");
+    registerWorksheet(fld_5872_dep1, "fld_5872_dep1");
+    registerWorksheet(fld_5872_dep2, "fld_5872_dep2");
+    registerWorksheet(fld_5872_dep3, "fld_5872_dep3");
+    registerField(fld_5876, "fld_5876");
+    registerField(fld_5880, "fld_5880");
+    registerField(fld_nonref_rate, "fld_nonref_rate");
+    registerField(fld_5884, "fld_5884");
+    registerField(fld_345FromS9, "fld_345FromS9");
+    registerField(fld_345S9_credit, "fld_345S9_credit");
+    registerField(fld_347FromS9, "fld_347FromS9");
+    registerField(fld_347S9_credit, "fld_347S9_credit");
+    registerField(fld_5896, "fld_5896");
+    registerField(fld_6150, "fld_6150");
+    registerField(fld_before_6151, "fld_before_6151");
+    registerField(fld_6151, "fld_6151");
+    registerField(fld_after_6151, "fld_after_6151");
+    registerField(fld_nonref_credit_1, "fld_nonref_credit_1");
+    registerField(fld_6152, "fld_6152");
+    registerWorksheet(fld_ws_6152, "fld_ws_6152");
+    registerField(fld_427FromS1, "fld_427FromS1");
+    registerField(fld_6154, "fld_6154");
+    registerField(fld_after_6154, "fld_after_6154");
+    registerField(fld_before_AMT, "fld_before_AMT");
+    registerField(fld_fromT691, "fld_fromT691");
+    registerField(fld_minimum_tax, "fld_minimum_tax");
+    registerField(fld_before_T2036, "fld_before_T2036");
+    registerField(fld_t2203_ns_percent, "fld_t2203_ns_percent");
+    registerField(fld_t2203_ns_49, "fld_t2203_ns_49");
+    registerField(fld_t2203_line58335836, "fld_t2203_line58335836");
+    registerField(fld_t2203_line58335836_credit, "fld_t2203_line58335836_credit");
+    registerField(fld_t2203_DivCredit, "fld_t2203_DivCredit");
+    registerField(fld_t2203_after_DivCredit, "fld_t2203_after_DivCredit");
+    registerField(fld_t2203_not_ns_percent, "fld_t2203_not_ns_percent");
+    registerField(fld_t2203_line_tmp28, "fld_t2203_line_tmp28");
+    registerField(fld_t2203_line_tmp29, "fld_t2203_line_tmp29");
+    registerField(fld_foreign_taxcredit, "fld_foreign_taxcredit");
+    registerField(fld_after_T2036, "fld_after_T2036");
+    registerField(fld_t2203_5248, "fld_t2203_5248");
+    registerField(fld_t2203_after_5248, "fld_t2203_after_5248");
+    registerField(fld_t1_236, "fld_t1_236");
+    registerField(fld_spouse_t1_236, "fld_spouse_t1_236");
+    registerField(fld_t1_213, "fld_t1_213");
+    registerField(fld_spouse_t1_213, "fld_spouse_t1_213");
+    registerField(fld_after_t1_213, "fld_after_t1_213");
+    registerField(fld_spouse_after_t1_213, "fld_spouse_after_t1_213");
+    registerField(fld_UCCB, "fld_UCCB");
+    registerField(fld_spouse_UCCB, "fld_spouse_UCCB");
+    registerField(fld_after_UCCB, "fld_after_UCCB");
+    registerField(fld_spouse_after_UCCB, "fld_spouse_after_UCCB");
+    registerField(fld_adjusted_family_income, "fld_adjusted_family_income");
+    registerField(fld_temp60, "fld_temp60");
+    registerField(fld_bClaimLowIncCredit, "fld_bClaimLowIncCredit");
+    registerField(fld_6195, "fld_6195");
+    registerField(fld_6197, "fld_6197");
+    registerField(fld_spouseinprison, "fld_spouseinprison");
+    registerField(fld_6199, "fld_6199");
+    registerField(fld_after_6199, "fld_after_6199");
+    registerField(fld_6099_overwrite, "fld_6099_overwrite");
+    registerField(fld_6099, "fld_6099");
+    registerField(fld_6099_credit, "fld_6099_credit");
+    registerField(fld_after_6099, "fld_after_6099");
+    registerField(fld_adjusted_family_income_1, "fld_adjusted_family_income_1");
+    registerField(fld_lowinc_baseamt, "fld_lowinc_baseamt");
+    registerField(fld_61, "fld_61");
+    registerField(fld_lowinc_rate, "fld_lowinc_rate");
+    registerField(fld_63, "fld_63");
+    registerField(fld_lowincome_tax_reduction, "fld_lowincome_tax_reduction");
+    registerField(fld_lowinc_reduction_after, "fld_lowinc_reduction_after");
+    registerField(fld_Pol_Contribution, "fld_Pol_Contribution");
+    registerField(fld_Pol_Credit, "fld_Pol_Credit");
+    registerField(fld_Pol_Credit_After, "fld_Pol_Credit_After");
+    registerField(fld_bSpouseHasFarmingIncome, "fld_bSpouseHasFarmingIncome");
+    registerField(fld_6098, "fld_6098");
+    registerField(fld_6098Credit, "fld_6098Credit");
+    registerField(fld_b4_6238, "fld_b4_6238");
+    registerField(fld_b4_6238_1, "fld_b4_6238_1");
+    registerField(fld_CostShares, "fld_CostShares");
+    registerField(fld_LSVC_Credit, "fld_LSVC_Credit");
+    registerField(fld_LSVC_Credit_After, "fld_LSVC_Credit_After");
+    registerField(fld_Equity_Credit, "fld_Equity_Credit");
+    registerField(fld_b4_T225, "fld_b4_T225");
+    registerField(fld_T225Credit, "fld_T225Credit");
+    registerField(fld_b4_T224, "fld_b4_T224");
+    registerField(fld_T224Credit, "fld_T224Credit");
+    registerField(fld_b4_AgeCredit, "fld_b4_AgeCredit");
+    registerField(fld_AgeCredit, "fld_AgeCredit");
+    registerField(fld_NS_tax, "fld_NS_tax");
+    registerField(fld_childname_1, "fld_childname_1");
+    registerField(fld_relation_1, "fld_relation_1");
+    registerField(fld_date_1, "fld_date_1");
+    registerField(fld_month_1, "fld_month_1");
+    registerField(fld_childname_2, "fld_childname_2");
+    registerField(fld_relation_2, "fld_relation_2");
+    registerField(fld_date_2, "fld_date_2");
+    registerField(fld_month_2, "fld_month_2");
+    registerField(fld_childname_3, "fld_childname_3");
+    registerField(fld_relation_3, "fld_relation_3");
+    registerField(fld_date_3, "fld_date_3");
+    registerField(fld_month_3, "fld_month_3");
+    registerField(fld_childname_4, "fld_childname_4");
+    registerField(fld_relation_4, "fld_relation_4");
+    registerField(fld_date_4, "fld_date_4");
+    registerField(fld_month_4, "fld_month_4");
+    registerField(fld_childname_5, "fld_childname_5");
+    registerField(fld_relation_5, "fld_relation_5");
+    registerField(fld_date_5, "fld_date_5");
+    registerField(fld_month_5, "fld_month_5");
+    registerField(fld_childname_6, "fld_childname_6");
+    registerField(fld_relation_6, "fld_relation_6");
+    registerField(fld_date_6, "fld_date_6");
+    registerField(fld_month_6, "fld_month_6");
+    registerField(fld_month_total, "fld_month_total");
+}
+
+TaxData_NS_Tax::~TaxData_NS_Tax() = default;
+
+int TaxData_NS_Tax::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
+{
+    return appendProvincialPages<TaxForm_NS_Tax_tab1,
+        TaxForm_NS_Tax_tab2,
+        TaxForm_NS_Tax_tab3,
+        TaxForm_NS_Tax_tab4>(pages, this, owner);
+}
+
+bool TaxData_NS_Tax::isNovaScotia() const
+{
+    return getMainTaxProvince() == Province::NS;
+}
+
+double TaxData_NS_Tax::daysInYear() const
+{
+    constexpr double fullYear = 365.0;
+    return m_dDaysInYear > 0.0 ? m_dDaysInYear : fullYear;
+}
+
+double TaxData_NS_Tax::canadaRatio() const
+{
+    return m_dDaysInCanada / daysInYear();
+}
+
+double TaxData_NS_Tax::returnRatio() const
+{
+    return m_dDaysInReturn / daysInYear();
+}
+
+double TaxData_NS_Tax::supplement(double maximum, double threshold, double rate) const
+{
+    return CNSSupplementCalc(
+        maximum, threshold, rate, int(m_dDaysInCanada), int(m_dDaysInReturn), int(daysInYear()))
+        .calc(m_dIncomeForSupplement);
+}
+
+CWSInfirmDepAmtData *TaxData_NS_Tax::infirmWorksheet(int index0)
+{
+    CWSInfirmDepAmtData *sheets[] = {&fld_5820_dep1, &fld_5820_dep2, &fld_5820_dep3};
+    return index0 >= 0 && index0 < DependantSheets ? sheets[index0] : nullptr;
+}
+
+CWSCaregiverAmtData *TaxData_NS_Tax::caregiverWorksheet(int index0)
+{
+    CWSCaregiverAmtData *sheets[] = {&fld_5840_dep1, &fld_5840_dep2, &fld_5840_dep3};
+    return index0 >= 0 && index0 < DependantSheets ? sheets[index0] : nullptr;
+}
+
+CWSDisabilityTransferAmtData *TaxData_NS_Tax::transferWorksheet(int index0)
+{
+    CWSDisabilityTransferAmtData *sheets[] = {&fld_5848_dep1, &fld_5848_dep2, &fld_5848_dep3};
+    return index0 >= 0 && index0 < DependantSheets ? sheets[index0] : nullptr;
+}
+
+CFloatField *TaxData_NS_Tax::chartMonths(int index0)
+{
+    CFloatField *rows[]
+        = {&fld_month_1, &fld_month_2, &fld_month_3, &fld_month_4, &fld_month_5, &fld_month_6};
+    return index0 >= 0 && index0 < ChartRows ? rows[index0] : nullptr;
+}
+
+long TaxData_NS_Tax::CalculateBeforeS11()
+{
+    fld_t1_260_1 = fld_t1_260.value;
+    fld_margin_inc = fld_t1_260.value - fld_basic_inc.value;
+    fld_margin_tax = fld_margin_inc.value * fld_rate.value;
+    fld_tax_inc_tax = fld_margin_tax.value + fld_base_tax.value;
+
+    CalculateLine5804ByWorkSheet();
+    CalculateLine5808ByWorkSheet();
+    if (!m_bMaritalChange && !m_bHasSpouse)
+        fld_bclaimspouseamount.value = 0;
+    CalculateLine5812ByWorkSheet();
+    CalculateLine5816ByWorkSheet();
+    CalculateLine5820ByWorkSheet();
+
+    if (isNovaScotia()) {
+        fld_YoungChild_Amount = 100.0 * fld_YoungChild_Months.value;
+    } else {
+        fld_YoungChild_Months.value = 0.0;
+        fld_YoungChild_Amount.value = 0.0;
+    }
+    fld_after_58230 = fld_base_amount.value + fld_age_amount.value + fld_spouse_amount.value
+        + fld_dep_amount.value + fld_infirmdep_amount.value + fld_YoungChild_Amount.value;
+    fld_after_58305 = fld_cpp_emp.value + fld_cpp_emp_rc269.value + fld_cpp_self.value
+        + fld_ei.value + fld_5829.value;
+    fld_b4_58360 = fld_after_58230.value + fld_after_58305.value;
+
+    CalculateLine5840ByWorkSheet();
+    if (!isNovaScotia())
+        fld_pension_inc.value = 0.0;
+    fld_after_58400 = fld_b4_58360.value + fld_pension_inc.value + fld_caregiver.value;
+    CalculateLine5844ByWorkSheet();
+    CalculateLine5848ByWorkSheet();
+    fld_after_58480 = fld_after_58400.value + fld_disability.value + fld_disability_transfer.value;
+    fld_after_58480_1 = fld_after_58480.value;
+    return 0;
+}
+
+long TaxData_NS_Tax::CalculateLine5804ByWorkSheet()
+{
+    fld_base_amount = 8481.0 * m_dDaysProrated / daysInYear() + supplement(3000.0, 25000.0, 0.06);
+    return 0;
+}
+
+long TaxData_NS_Tax::CalculateLine5808ByWorkSheet()
+{
+    if (!m_bAge65OrOlder) {
+        fld_age_amount = 0.0;
+        return 0;
+    }
+    fld_5808.SetAgeParameter(
+        4141.0, 30828.0, 0.15, m_dDaysInCanada, m_dDaysInReturn, true, m_dNetIncForAgeAmt);
+    fld_5808.Calculate();
+    fld_age_amount = supplement(1465.0, 25000.0, 0.0293) + fld_5808.GetResult();
+    return 0;
+}
+
+long TaxData_NS_Tax::CalculateLine5812ByWorkSheet()
+{
+    if ((!m_bMaritalChange && !m_bHasSpouse) || !fld_bclaimspouseamount.IsChecked()) {
+        m_spouseBaseAmount = 0.0;
+        fld_spouse_amount = 0.0;
+        return 0;
+    }
+    // The spouse's net income comes off the base and, again, off the supplement.
+    const double f = canadaRatio();
+    m_spouseBaseAmount = 9329.0 * f;
+    const double base
+        = std::clamp(m_spouseBaseAmount.value - fld_Spouse236FromT1.value, 0.0, 8481.0 * f);
+    fld_spouse_amount = returnRatio() * base
+        + std::max(0.0, supplement(3000.0, 25000.0, 0.06) - fld_Spouse236FromT1.value);
+    return 0;
+}
+
+long TaxData_NS_Tax::CalculateLine5816ByWorkSheet()
+{
+    if (fld_5816_dep.GetDepIndex() <= 0) {
+        fld_dep_amount = 0.0;
+        return 0;
+    }
+    const double f = canadaRatio();
+    fld_5816_dep.SetParameter(9329.0 * f, 8481.0 * f);
+    fld_5816_dep.Calculate();
+    fld_dep_amount = returnRatio() * fld_5816_dep.GetResult()
+        + std::max(0.0, supplement(3000.0, 25000.0, 0.06) - fld_5816_dep.GetDepNetIncome());
+    return 0;
+}
+
+long TaxData_NS_Tax::CalculateLine5820ByWorkSheet()
+{
+    const double f = canadaRatio();
+    double sum = 0.0;
+    for (int i = 0; i < DependantSheets; ++i) {
+        CWSInfirmDepAmtData *sheet = infirmWorksheet(i);
+        sheet->SetParameterAndF5816Info(
+            8481.0 * f, 2798.0 * f, fld_5816_dep.GetDepIndex(), fld_5816_dep.GetResult());
+        sheet->Calculate();
+        sum += sheet->GetResult();
+    }
+    fld_infirmdep_amount = sum * returnRatio();
+    return 0;
+}
+
+long TaxData_NS_Tax::CalculateLine5840ByWorkSheet()
+{
+    const double f = canadaRatio();
+    double sum = 0.0;
+    for (int i = 0; i < DependantSheets; ++i) {
+        CWSCaregiverAmtData *sheet = caregiverWorksheet(i);
+        sheet->SetParameter(
+            18575.0 * f, 4898.0 * f, fld_5816_dep.GetDepIndex(), fld_5816_dep.GetResult());
+        sheet->Calculate();
+        sum += sheet->GetResult();
+    }
+    fld_caregiver = sum * returnRatio();
+    return 0;
+}
+
+long TaxData_NS_Tax::CalculateLine5844ByWorkSheet()
+{
+    fld_5844.SetF5844Parameter(3449.0, 2346.0, m_bUnder18);
+    double amount = 0.0;
+    if (fld_5844.IsClaimed()) {
+        fld_5844.Calculate();
+        amount = 7341.0 + fld_5844.GetSupplement();
+    }
+    fld_disability = returnRatio() * amount;
+    return 0;
+}
+
+long TaxData_NS_Tax::CalculateLine5848ByWorkSheet()
+{
+    const double f = canadaRatio();
+    double sum = 0.0;
+    for (int i = 0; i < DependantSheets; ++i) {
+        CWSDisabilityTransferAmtData *sheet = transferWorksheet(i);
+        sheet->SetF5848Parameter(7341.0 * f, 3449.0 * f, 2346.0 * f);
+        sheet->Calculate();
+        sum += sheet->GetResult();
+    }
+    fld_disability_transfer = sum * returnRatio();
+    return 0;
+}
+
+long TaxData_NS_Tax::CalculateLine6152ByWorkSheet()
+{
+    fld_ws_6152.SetParameter(0.0299, 0.0885);
+    fld_ws_6152.Calculate();
+    fld_6152 = isNovaScotia() ? fld_ws_6152.GetResult() : 0.0;
+    return 0;
+}
+
+long TaxData_NS_Tax::CalculateBeforeForeignTaxCredit()
+{
+    fld_3PcntF23600 = 0.03 * fld_F23600.value;
+    fld_after_5868 = std::min(fld_3PcntF23600.value, 1637.0);
+    fld_before_5872 = fld_medexpense.value - fld_after_5868.value;
+    floorAtZero(fld_before_5872);
+    fld_5876 = fld_before_5872.value + fld_5872.value;
+    floorAtZero(fld_5876);
+    fld_5860 = fld_ws_58600.Calculate(m_dDaysProrated / daysInYear());
+    floorAtZero(fld_5860);
+    fld_after_58640 = fld_after_58480.value + fld_studentloan.value + fld_tuition.value
+        + fld_5860.value + fld_spouse_transfer.value;
+    fld_5880 = fld_after_58640.value + fld_5876.value;
+    fld_nonref_rate = lowestRate;
+    fld_5884 = lowestRate * fld_5880.value;
+    fld_345S9_credit = lowestRate * fld_345FromS9.value;
+    fld_347S9_credit = 0.21 * fld_347FromS9.value;
+    fld_5896 = fld_345S9_credit.value + fld_347S9_credit.value;
+    fld_6150 = fld_5884.value + fld_5896.value;
+
+    fld_before_6151 = fld_tax_inc_tax.value;
+    fld_after_6151 = fld_before_6151.value + fld_6151.value;
+    fld_nonref_credit_1 = fld_6150.value;
+    CalculateLine6152ByWorkSheet();
+    fld_6154 = 0.575 * fld_427FromS1.value;
+    fld_after_6154 = fld_nonref_credit_1.value + fld_6152.value + fld_6154.value;
+    fld_before_AMT = fld_after_6151.value - fld_after_6154.value;
+    floorAtZero(fld_before_AMT);
+    fld_minimum_tax = 0.575 * fld_fromT691.value;
+    fld_before_T2036 = fld_before_AMT.value + fld_minimum_tax.value;
+    return 0;
+}
+
+void TaxData_NS_Tax::clearLowIncomeReduction()
+{
+    for (CFloatField *line : {&fld_after_t1_213,
+             &fld_after_UCCB,
+             &fld_spouse_after_t1_213,
+             &fld_spouse_after_UCCB,
+             &fld_adjusted_family_income,
+             &fld_adjusted_family_income_1,
+             &fld_61,
+             &fld_63,
+             &fld_6195,
+             &fld_6197,
+             &fld_6199,
+             &fld_after_6199,
+             &fld_6099,
+             &fld_6099_credit,
+             &fld_after_6099,
+             &fld_lowincome_tax_reduction})
+        line->value = 0.0;
+}
+
+long TaxData_NS_Tax::CalculateBeforeEquityTaxCredit()
+{
+    const double percent = fld_t2203_ns_percent.value;
+    fld_t2203_ns_49 = fld_before_T2036.value * percent / 100.0;
+    if (isNovaScotia()) {
+        fld_t2203_line58335836 = fld_YoungChild_Amount.value + fld_pension_inc.value;
+        fld_t2203_line58335836_credit = lowestRate * fld_t2203_line58335836.value;
+        fld_t2203_DivCredit = fld_6152.value;
+        fld_t2203_after_DivCredit = fld_6152.value + fld_t2203_line58335836_credit.value;
+        fld_t2203_not_ns_percent = 100.0 - percent;
+        fld_t2203_line_tmp28
+            = fld_t2203_after_DivCredit.value * fld_t2203_not_ns_percent.value / 100.0;
+    } else {
+        for (CFloatField *line : {&fld_t2203_line58335836,
+                 &fld_t2203_line58335836_credit,
+                 &fld_t2203_DivCredit,
+                 &fld_t2203_after_DivCredit,
+                 &fld_t2203_line_tmp28,
+                 &fld_foreign_taxcredit})
+            line->value = 0.0;
+        fld_t2203_not_ns_percent.value = 0.0;
+    }
+    fld_t2203_line_tmp29 = fld_t2203_ns_49.value - fld_t2203_line_tmp28.value;
+    floorAtZero(fld_t2203_line_tmp29);
+    fld_after_T2036 = fld_t2203_line_tmp29.value - fld_foreign_taxcredit.value;
+    floorAtZero(fld_after_T2036);
+    // No line of the 2023 form, no page and no calculation fills this amount: a value left in an
+    // old return file would raise the tax unseen, so it counts as nothing.
+    fld_t2203_5248.value = 0.0;
+    fld_t2203_after_5248 = fld_after_T2036.value + fld_t2203_5248.value;
+    fld_temp60 = fld_t2203_after_5248.value;
+
+    bool calculate = true;
+    if (m_bBankrupt || !isNovaScotia() || !m_bLowIncEligiblePerson) {
+        fld_bClaimLowIncCredit.value = 0;
+        calculate = false;
+    } else if (!m_bHasSpouse) {
+        fld_bClaimLowIncCredit.value = 1;
+    } else {
+        // Only one of a couple claims the reduction; the check box says who.
+        calculate = fld_bClaimLowIncCredit.IsChecked();
+    }
+    if (calculate) {
+        fld_after_t1_213 = fld_t1_236.value + fld_t1_213.value;
+        fld_after_UCCB = fld_after_t1_213.value - fld_UCCB.value;
+        floorAtZero(fld_after_UCCB);
+        fld_spouse_after_t1_213 = fld_spouse_t1_236.value + fld_spouse_t1_213.value;
+        fld_spouse_after_UCCB = fld_spouse_after_t1_213.value - fld_spouse_UCCB.value;
+        floorAtZero(fld_spouse_after_UCCB);
+        fld_adjusted_family_income = fld_after_UCCB.value + fld_spouse_after_UCCB.value;
+        fld_adjusted_family_income_1 = std::max(fld_adjusted_family_income.value, 0.0);
+        fld_lowinc_baseamt = 15000.0;
+        fld_61 = fld_adjusted_family_income_1.value - 15000.0;
+        floorAtZero(fld_61);
+        fld_lowinc_rate = 0.05;
+        fld_63 = fld_61.value * 0.05;
+
+        fld_6195 = 300.0;
+        const bool withSpouse = (m_bHasSpouse || m_bWidowed) && !fld_spouseinprison.IsChecked();
+        fld_6197 = withSpouse && !m_bEligibleDepClaimed ? 300.0 : 0.0;
+        fld_6199 = m_bEligibleDepClaimed ? 300.0 : 0.0;
+        fld_after_6199 = std::min(fld_6195.value + fld_6197.value + fld_6199.value, 600.0);
+        if (!fld_6099_overwrite.IsChecked())
+            fld_6099 = double(m_nDepChildren);
+        fld_6099_credit = 165.0 * fld_6099.value;
+        fld_after_6099 = fld_after_6199.value + fld_6099_credit.value;
+        fld_lowincome_tax_reduction = fld_after_6099.value - fld_63.value;
+        floorAtZero(fld_lowincome_tax_reduction);
+    } else {
+        clearLowIncomeReduction();
+    }
+    fld_lowinc_reduction_after = fld_temp60.value - fld_lowincome_tax_reduction.value;
+    floorAtZero(fld_lowinc_reduction_after);
+
+    CalculatePoliticalCredit();
+    fld_Pol_Credit_After = fld_lowinc_reduction_after.value - fld_Pol_Credit.value;
+    floorAtZero(fld_Pol_Credit_After);
+
+    if (isNovaScotia()) {
+        fld_6098Credit = 0.25 * fld_6098.value;
+    } else {
+        fld_6098.value = 0.0;
+        fld_6098Credit.value = 0.0;
+    }
+    fld_b4_6238 = fld_Pol_Credit_After.value - fld_6098Credit.value;
+    floorAtZero(fld_b4_6238);
+    fld_b4_6238_1 = fld_b4_6238.value;
+
+    fld_LSVC_Credit = std::min(0.2 * fld_CostShares.value, 2000.0);
+    fld_LSVC_Credit_After = fld_b4_6238_1.value - fld_LSVC_Credit.value;
+    floorAtZero(fld_LSVC_Credit_After);
+    return 0;
+}
+
+long TaxData_NS_Tax::CalculatePoliticalCredit()
+{
+    fld_Pol_Credit = std::min(0.75 * fld_Pol_Contribution.value, 750.0);
+    return 0;
+}
+
+long TaxData_NS_Tax::CalculateBeforeInnoTaxCredit()
+{
+    fld_b4_T225 = fld_LSVC_Credit_After.value - fld_Equity_Credit.value;
+    floorAtZero(fld_b4_T225);
+    return 0;
+}
+
+long TaxData_NS_Tax::CalculateBeforeVentureTaxCredit()
+{
+    fld_b4_T224 = fld_b4_T225.value - fld_T225Credit.value;
+    floorAtZero(fld_b4_T224);
+    return 0;
+}
+
+long TaxData_NS_Tax::CalculateTax()
+{
+    fld_b4_AgeCredit = fld_b4_T224.value - fld_T224Credit.value;
+    floorAtZero(fld_b4_AgeCredit);
+    fld_AgeCredit = m_bAge65OrOlder && amountExceeds(23999.5, fld_t1_260.value) ? 1000.0 : 0.0;
+    fld_NS_tax = fld_b4_AgeCredit.value - fld_AgeCredit.value;
+    floorAtZero(fld_NS_tax);
+
+    double months = 0.0;
+    for (int i = 0; i < ChartRows; ++i) {
+        CFloatField *row = chartMonths(i);
+        row->value = std::min(row->value, 12.0);
+        months += row->value;
+    }
+    fld_month_total = months;
+    return 0;
+}
+
+int TaxData_NS_Tax::Validate(unsigned char, std::list<CString> &messages)
+{
+    int infirm[DependantSheets];
+    int caregivers[DependantSheets];
+    for (int i = 0; i < DependantSheets; ++i) {
+        infirm[i] = infirmWorksheet(i)->GetDepIndex();
+        caregivers[i] = caregiverWorksheet(i)->GetDepIndex();
+    }
+    int appended = validateDepIDDuplicated(messages,
+        infirm,
+        DependantSheets,
+        "Same dependants were selected for field 58200 (Infirm dependant amount).");
+    appended += validateDepIDDuplicated(messages,
+        caregivers,
+        DependantSheets,
+        "Same dependants were selected for field 58400 (caregiver amount).");
+    appended += validateInfirmDep(messages,
+        GetDepInfo(),
+        infirm,
+        DependantSheets,
+        "Dependant %d for field 58200/58175 is not qualified for infirm dependant amount.");
+    appended += validateCaregiverDep(messages,
+        GetDepInfo(),
+        caregivers,
+        DependantSheets,
+        "Dependant %d for field 58400 is not qualified for the caregiver amount.");
+    appended += validateInfirmAndCaregiverDuplicated(messages,
+        GetDepInfo(),
+        infirm,
+        DependantSheets,
+        caregivers,
+        DependantSheets,
+        "Field 58200 and 58400 cannot claim same dependant.");
+
+    const auto append = [&messages, &appended](const QString &text) {
+        messages.push_back(CString(text));
+        ++appended;
+    };
+    if (isNonZeroAmount(fld_6197.value) && isNonZeroAmount(fld_6199.value))
+        append(QStringLiteral("%1 can not be claimed at the same time.")
+                   .arg(QStringLiteral("Field 61970 and field 61990")));
+    if (m_bBankrupt) {
+        for (int i = 0; i < ChartRows; ++i) {
+            if (amountExceeds(chartMonths(i)->value, m_nBankruptMonths)) {
+                append(QStringLiteral("The number of months for each child in Young Children "
+                                      "Amount can not be more than the months before you claimed "
+                                      "bankrupt in the tax year."));
+                break;
+            }
+        }
+    }
+    if (amountsDiffer(fld_YoungChild_Months.value, fld_month_total.value))
+        append(QStringLiteral(
+            "Make sure the details for young children amount match the claim in field 58229."));
+    return appended;
+}
+
+void TaxData_NS_Tax::WriteNetfile(unsigned char, NetfileGenObjParamStru &param)
+{
+    NETFILE_DOLLAR_FIELD_Func(56170, fld_infirmdep_amount, param);
+    NETFILE_NUMERIC_VALUE_Func(58229, fld_YoungChild_Months.value, param);
+    NETFILE_DOLLAR_FIELD_Func(56240, fld_caregiver, param);
+    NETFILE_DOLLAR_FIELD_Func(56310, fld_disability, param);
+    NETFILE_DOLLAR_FIELD_Func(56380, fld_disability_transfer, param);
+    NETFILE_DOLLAR_FIELD_Func(57760, fld_5860, param);
+    NETFILE_DOLLAR_FIELD_Func(56450, fld_spouse_transfer, param);
+    NETFILE_DOLLAR_FIELD_Func(57830, fld_5872, param);
+    NETFILE_DOLLAR_FIELD_Func(57910, fld_6150, param);
+    NETFILE_DOLLARCENT_VALUE_Func(61510, fld_6151.value, param);
+    NETFILE_DOLLARCENT_VALUE_Func(61520, fld_6152.value, param);
+    NETFILE_DOLLARCENT_VALUE_Func(61540, fld_6154.value, param);
+    NETFILE_DOLLAR_FIELD_Func(52480, fld_t2203_5248, param);
+    NETFILE_DOLLAR_FIELD_Func(61950, fld_6195, param);
+    NETFILE_DOLLAR_FIELD_Func(61970, fld_6197, param);
+    NETFILE_DOLLAR_FIELD_Func(61990, fld_6199, param);
+    NETFILE_NUMERIC_VALUE_Func(60999, fld_6099.value, param);
+    NETFILE_DOLLAR_FIELD_Func(62100, fld_Pol_Contribution, param);
+    NETFILE_DOLLAR_FIELD_Func(62150, fld_6098, param);
+    NETFILE_DOLLARCENT_VALUE_Func(62180, fld_LSVC_Credit.value, param);
+}

@@ -1,0 +1,70 @@
+#include "TaxData_T1285New.h"
+
+#include "NetfileWriters.h"
+#include "ProvincialPages.h"
+#include "TaxForm_T1285New_tab1.h"
+
+#include <algorithm>
+
+TaxData_T1285New::TaxData_T1285New()
+    : CTaxData_Form(Form::T1285)
+{
+    registerField(fld_6220, "fld_6220");
+    registerField(fld_unused_equity_credit, "fld_unused_equity_credit");
+    registerField(fld_total_credit, "fld_total_credit");
+    registerField(fld_allowable_credit, "fld_allowable_credit");
+    registerField(fld_line76_fromNS428, "fld_line76_fromNS428");
+    registerField(fld_cur_claim, "fld_cur_claim");
+    registerField(fld_7, "fld_7");
+    registerField(fld_8, "fld_8");
+    registerField(fld_total_unused_credit, "fld_total_unused_credit");
+    registerField(fld_6225, "fld_6225");
+    registerField(fld_6226, "fld_6226");
+    registerField(fld_6227, "fld_6227");
+    registerField(fld_total_applied_previous, "fld_total_applied_previous");
+    registerField(fld_carryforward_credit, "fld_carryforward_credit");
+}
+
+TaxData_T1285New::~TaxData_T1285New() = default;
+
+int TaxData_T1285New::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
+{
+    return appendProvincialPages<TaxForm_T1285New_tab1>(pages, this, owner);
+}
+
+long TaxData_T1285New::Calculate01()
+{
+    const double total = fld_6220.value + fld_unused_equity_credit.value;
+    fld_total_credit = total;
+    fld_allowable_credit.value = total > 17500.0 ? 17500.0 : total;
+    fld_cur_claim.value = std::min(fld_allowable_credit.value, fld_line76_fromNS428.value);
+    fld_7.value = total;
+    fld_8.value = fld_cur_claim.value;
+    fld_total_unused_credit = total - fld_cur_claim.value;
+
+    // The carry-backs take what is unused, the most recent year first. A negative entry would
+    // raise the carry-forward, so it counts as nothing carried back.
+    double left = fld_total_unused_credit.value;
+    for (CFloatField *year : {&fld_6225, &fld_6226, &fld_6227}) {
+        year->value = std::max(year->value, 0.0);
+        if (year->value > left)
+            year->value = left;
+        left -= year->value;
+    }
+    fld_total_applied_previous = fld_6225.value + fld_6226.value + fld_6227.value;
+    fld_carryforward_credit = fld_total_unused_credit.value - fld_total_applied_previous.value;
+    return 0;
+}
+
+int TaxData_T1285New::Validate(unsigned char, std::list<CString> &)
+{
+    return 0;
+}
+
+void TaxData_T1285New::WriteNetfile(unsigned char, NetfileGenObjParamStru &param)
+{
+    NETFILE_DOLLARCENT_VALUE_Func(62200, fld_6220.value, param);
+    NETFILE_DOLLARCENT_VALUE_Func(62201, fld_6225.value, param);
+    NETFILE_DOLLARCENT_VALUE_Func(62202, fld_6226.value, param);
+    NETFILE_DOLLARCENT_VALUE_Func(62203, fld_6227.value, param);
+}

@@ -1,0 +1,19 @@
+#include "TaxForm_NS_Tax_tab3.h"
+
+#include "DoubleLineEdit.h"
+#include "TaxData_NS_Tax.h"
+#include "ui_TaxForm_NS_Tax_tab3.h"
+
+TaxForm_NS_Tax_tab3::TaxForm_NS_Tax_tab3(int pageNumber, CTaxData_Form *form, QWidget *owner)
+    : DesignedPage(pageNumber, form, owner)
+{ }
+
+void TaxForm_NS_Tax_tab3::AssociateFormData()
+{
+    // A page built on a form of another class binds nothing.
+    if (!formAs<TaxData_NS_Tax>())
+        return;
+    // A count of children.
+    m_ui->fld_6099->m_nDecimals = 0;
+    bindByObjectName(this);
+}

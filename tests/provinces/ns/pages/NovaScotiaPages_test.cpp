@@ -1,0 +1,275 @@
+// The Nova Scotia form pages on their real data objects: what their own code adds to the binding
+// by name (worksheets by line, decimals, the claim flag of the disability worksheet, the links to
+// T225 and T224), the entry and display editors each page holds, and the order getUIPages builds
+// them in.
+
+#include "DoubleLineEdit.h"
+#include "FormRecord.h"
+#include "PpgWizardPage.h"
+#include "TaxData_NS_Credit.h"
+#include "TaxData_NS_Sch11.h"
+#include "TaxData_NS_Sch2.h"
+#include "TaxData_NS_Tax.h"
+#include "TaxData_T1285New.h"
+#include "TaxForm_NS_Credit_tab1.h"
+#include "TaxForm_NS_Sch11_tab1.h"
+#include "TaxForm_NS_Sch2_tab1.h"
+#include "TaxForm_NS_Tax_tab1.h"
+#include "TaxForm_NS_Tax_tab2.h"
+#include "TaxForm_NS_Tax_tab3.h"
+#include "TaxForm_NS_Tax_tab4.h"
+#include "TaxForm_T1285New_tab1.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <list>
+#include <memory>
+
+namespace {
+
+struct SheetAnswer
+{
+    bool single = false;
+    int appended = 0;
+};
+
+// The single-page and the list answers of a page for one worksheet line: whether a page came back,
+// and how many the list grew by from two held pages.
+SheetAnswer askFor(BaseTaxPage &page, int line)
+{
+    QString title = QStringLiteral("kept");
+    std::unique_ptr<PpgWizardPage> single(page.getWorksheetEditDlg(line, 0, title));
+    std::list<PpgWizardPage *> sheets {nullptr, nullptr};
+    const int count = page.getWorksheetEditDlg(line, 0, title, sheets);
+    sheets.remove(nullptr);
+    for (PpgWizardPage *sheet : sheets)
+        delete sheet;
+    EXPECT_EQ(title, QStringLiteral("kept"));
+    return {single != nullptr, count - 2};
+}
+
+struct EditorCounts
+{
+    int entry = 0;
+    int readOnly = 0;
+    int display = 0;
+    int checks = 0;
+};
+
+EditorCounts countEditors(const QWidget &page)
+{
+    EditorCounts counts;
+    for (const DoubleLineEdit *editor : page.findChildren<DoubleLineEdit *>()) {
+        if (!editor->isEnabled())
+            ++counts.display;
+        else if (editor->isReadOnly())
+            ++counts.readOnly;
+        else
+            ++counts.entry;
+    }
+    counts.checks = page.findChildren<QCheckBox *>().size();
+    return counts;
+}
+
+bool showsText(const QWidget &page, const QString &text)
+{
+    for (const QLabel *label : page.findChildren<QLabel *>()) {
+        if (label->text() == text)
+            return true;
+    }
+    return false;
+}
+
+// Page 4 with its forward links in view.
+class LinkedPage4 : public TaxForm_NS_Tax_tab4
+{
+public:
+    using TaxForm_NS_Tax_tab4::m_mapForwardInfo;
+    using TaxForm_NS_Tax_tab4::TaxForm_NS_Tax_tab4;
+};
+
+template <class Page, class Data>
+void expectOnePage(Data &data)
+{
+    std::list<BaseTaxPage *> pages;
+    ASSERT_EQ(data.getUIPages(pages, nullptr), 1);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_NE(dynamic_cast<Page *>(pages.front()), nullptr);
+    for (BaseTaxPage *page : pages)
+        delete page;
+}
+
+} // namespace
+
+TEST(NovaScotiaPages, ns428_pages_open_each_worksheet_through_one_overload_only)
+{
+    TaxData_NS_Tax ns428;
+    TaxForm_NS_Tax_tab1 page1(1, &ns428, nullptr);
+    TaxForm_NS_Tax_tab2 page2(2, &ns428, nullptr);
+    struct Case
+    {
+        BaseTaxPage *page;
+        int line;
+        bool single;
+        int appended;
+    };
+    const Case cases[] = {{&page1, 58080, true, 0},
+        {&page1, 58440, true, 0},
+        {&page1, 58200, false, 3},
+        {&page1, 58400, false, 3},
+        {&page1, 58480, false, 3},
+        {&page1, 58120, false, 0},
+        {&page1, 58160, false, 0},
+        {&page2, 58600, true, 0},
+        {&page2, 58729, false, 0},
+        {&page2, 61520, false, 0}};
+    for (const Case &c : cases) {
+        const SheetAnswer answer = askFor(*c.page, c.line);
+        EXPECT_EQ(answer.single, c.single) << c.line;
+        EXPECT_EQ(answer.appended, c.appended) << c.line;
+    }
+}
+
+TEST(NovaScotiaPages, each_page_holds_its_entries_and_its_results)
+{
+    TaxData_NS_Tax ns428;
+    TaxForm_NS_Tax_tab2 page2(2, &ns428, nullptr);
+    TaxForm_NS_Tax_tab3 page3(3, &ns428, nullptr);
+    TaxData_NS_Sch11 s11;
+    TaxForm_NS_Sch11_tab1 schedule11(1, &s11, nullptr);
+    TaxData_T1285New t1285;
+    TaxForm_T1285New_tab1 equity(1, &t1285, nullptr);
+    const struct
+    {
+        const char *name;
+        QWidget *page;
+        EditorCounts expected;
+    } cases[] = {{"NS428 page 2", &page2, {14, 22, 3, 0}},
+        {"NS428 page 3", &page3, {8, 24, 2, 4}},
+        {"NS(S11)", &schedule11, {5, 0, 20, 0}},
+        {"T1285", &equity, {7, 0, 8, 0}}};
+    for (const auto &c : cases) {
+        const EditorCounts counts = countEditors(*c.page);
+        EXPECT_EQ(counts.entry, c.expected.entry) << c.name;
+        EXPECT_EQ(counts.readOnly, c.expected.readOnly) << c.name;
+        EXPECT_EQ(counts.display, c.expected.display) << c.name;
+        EXPECT_EQ(counts.checks, c.expected.checks) << c.name;
+    }
+}
+
+TEST(NovaScotiaPages, ns428_page_1_binds_the_disability_claim_and_shows_rate_and_months)
+{
+    TaxData_NS_Tax ns428;
+    ns428.fld_rate = 0.0879;
+    ns428.fld_YoungChild_Amount = 700.0;
+    TaxForm_NS_Tax_tab1 page(1, &ns428, nullptr);
+    page.syncData();
+    EXPECT_EQ(page.findChild<DoubleLineEdit *>("fld_rate")->m_nDecimals, 5);
+    EXPECT_EQ(page.findChild<DoubleLineEdit *>("fld_YoungChild_Months")->m_nDecimals, 0);
+    auto *claim = page.findChild<QCheckBox *>("fld_5844_fld_ws5844_claim");
+    ASSERT_NE(claim, nullptr);
+    claim->setChecked(true);
+    EXPECT_TRUE(ns428.fld_5844.fld_ws5844_claim.IsChecked());
+
+    // The overwrite box is stored and changes no amount.
+    auto *overwrite = page.findChild<QCheckBox *>("fld_YoungChild_Months_overwrite");
+    ASSERT_NE(overwrite, nullptr);
+    overwrite->setChecked(true);
+    EXPECT_TRUE(ns428.fld_YoungChild_Months_overwrite.IsChecked());
+    EXPECT_EQ(ns428.fld_YoungChild_Amount.value, 700.0);
+    EXPECT_EQ(ns428.fld_YoungChild_Months.value, 0.0);
+}
+
+TEST(NovaScotiaPages, ns428_pages_2_to_4_show_counts_and_rates_and_link_to_t225_and_t224)
+{
+    TaxData_NS_Tax ns428;
+    TaxForm_NS_Tax_tab2 page2(2, &ns428, nullptr);
+    page2.syncData();
+    EXPECT_EQ(page2.findChild<DoubleLineEdit *>("fld_nonref_rate")->m_nDecimals, 4);
+    TaxForm_NS_Tax_tab3 page3(3, &ns428, nullptr);
+    page3.syncData();
+    EXPECT_EQ(page3.findChild<DoubleLineEdit *>("fld_6099")->m_nDecimals, 0);
+
+    LinkedPage4 page4(4, &ns428, nullptr);
+    page4.syncData();
+    const std::pair<const char *, int> links[]
+        = {{"fld_T225Credit", Form::T225}, {"fld_T224Credit", Form::T224}};
+    for (const auto &[name, form] : links) {
+        auto *editor = page4.findChild<DoubleLineEdit *>(name);
+        ASSERT_NE(editor, nullptr) << name;
+        EXPECT_FALSE(editor->toolTip().isEmpty()) << name;
+        const auto link = page4.m_mapForwardInfo.find(editor->lineNumber());
+        ASSERT_NE(link, page4.m_mapForwardInfo.end()) << name;
+        EXPECT_EQ(link->second.m_nFormId, form) << name;
+        EXPECT_EQ(link->second.m_nFlag2, 1) << name;
+    }
+    for (const char *name : {"fld_month_1", "fld_month_6", "fld_month_total"})
+        EXPECT_EQ(page4.findChild<DoubleLineEdit *>(name)->m_nDecimals, 0) << name;
+    TaxData_NS_Sch11 s11;
+    TaxForm_NS_Sch11_tab1 schedule11(1, &s11, nullptr);
+    schedule11.syncData();
+    for (const char *name : {"fld_ColB_Edu_Month", "fld_ColC_Edu_Month"})
+        EXPECT_EQ(schedule11.findChild<DoubleLineEdit *>(name)->m_nDecimals, 0) << name;
+
+    // The sync button has no action: the form is the same record after a press.
+    ns428.fld_month_1 = 5.0;
+    const QByteArray before = writeFormRecord(ns428, FileVersion::Current);
+    auto *sync = page4.findChild<QPushButton *>("btnCOPY_DEP_INFO");
+    ASSERT_NE(sync, nullptr);
+    sync->click();
+    EXPECT_EQ(writeFormRecord(ns428, FileVersion::Current), before);
+}
+
+TEST(NovaScotiaPages, every_form_builds_its_pages_in_order)
+{
+    TaxData_NS_Tax ns428;
+    std::list<BaseTaxPage *> pages;
+    ASSERT_EQ(ns428.getUIPages(pages, nullptr), 1);
+    ASSERT_EQ(pages.size(), 4u);
+    auto at = pages.begin();
+    EXPECT_NE(dynamic_cast<TaxForm_NS_Tax_tab1 *>(*at++), nullptr);
+    EXPECT_NE(dynamic_cast<TaxForm_NS_Tax_tab2 *>(*at++), nullptr);
+    EXPECT_NE(dynamic_cast<TaxForm_NS_Tax_tab3 *>(*at++), nullptr);
+    EXPECT_NE(dynamic_cast<TaxForm_NS_Tax_tab4 *>(*at++), nullptr);
+    for (BaseTaxPage *page : pages)
+        delete page;
+
+    TaxData_NS_Credit ns479;
+    expectOnePage<TaxForm_NS_Credit_tab1>(ns479);
+    TaxData_NS_Sch2 s2;
+    expectOnePage<TaxForm_NS_Sch2_tab1>(s2);
+    TaxData_NS_Sch11 s11;
+    expectOnePage<TaxForm_NS_Sch11_tab1>(s11);
+    TaxData_T1285New t1285;
+    expectOnePage<TaxForm_T1285New_tab1>(t1285);
+}
+
+TEST(NovaScotiaPages, texts_name_the_2023_threshold_and_line_8_of_ns428)
+{
+    TaxData_NS_Sch2 s2;
+    TaxForm_NS_Sch2_tab1 schedule2(1, &s2, nullptr);
+    EXPECT_TRUE(showsText(schedule2,
+        QStringLiteral("Enter the amount from line 26000 of his or her return if it is $29,590 "
+                       "or less. If the")));
+    TaxData_NS_Sch11 s11;
+    TaxForm_NS_Sch11_tab1 schedule11(1, &s11, nullptr);
+    EXPECT_TRUE(showsText(schedule11,
+        QStringLiteral("following calculation: amount from line 8 of your Form NS428 divided by "
+                       "8.79%.")));
+}
+
+TEST(NovaScotiaPages, a_page_on_a_form_of_another_class_binds_nothing)
+{
+    TaxData_NS_Sch2 wrong;
+    TaxForm_NS_Tax_tab1 page(1, &wrong, nullptr);
+    page.syncData();
+    EXPECT_TRUE(page.bindings().empty());
+    EXPECT_EQ(askFor(page, 58400).appended, 0);
+    TaxForm_NS_Tax_tab4 last(4, &wrong, nullptr);
+    last.syncData();
+    EXPECT_TRUE(last.bindings().empty());
+}

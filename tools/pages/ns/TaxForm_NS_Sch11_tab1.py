@@ -1,0 +1,15 @@
+"""The page of Nova Scotia Schedule 11: last year's unused amounts, line 2, the two month counts and
+the amount transferred are entries; every other line is the schedule's calculation."""
+
+from pages._provincial_sch11 import schedule11_rows
+
+LAYOUT = 'credit_grid'
+
+RIGHT_CAPTIONS = set()
+
+ROWS = schedule11_rows('Nova Scotia', 'NS', 'NS428', 60, 200, '$29,590',
+                       'amount from line 8 of your Form NS428 divided by 8.79%.', 'line 27',
+                       'Nova Scotia tuition and education amounts claimed by the student for the '
+                       'tax year')
+
+GRIDS = [('gridLayout', ROWS)]

@@ -1,0 +1,85 @@
+"""NS428 page 1: Part A, tax on taxable income, and Part B up to line 27. Lines 10, 13, 23, 25
+and 26 open their worksheets."""
+
+from pagegen.rows import (CALCULATED, DISPLAY, Amount, Caption, Check, Code, Free, Heading, Rule,
+                          Total)
+
+LAYOUT = 'credit_grid'
+
+RIGHT_CAPTIONS = set()
+
+LINE_NUMBERS = {'fld_age_amount': 58080, 'fld_infirmdep_amount': 58200, 'fld_caregiver': 58400,
+                'fld_disability': 58440, 'fld_disability_transfer': 58480}
+
+ROWS = [
+    Rule(),
+    Heading('Part A - Nova Scotia tax on taxable income'),
+    Amount('fld_t1_260', 'Enter your taxable income from line 26000 of your return.',
+           state=CALCULATED, column='inner', line='1'),
+    Amount('fld_t1_260_1', 'Enter the amount from line 1', state=CALCULATED, column='inner',
+           line='2'),
+    Amount('fld_basic_inc', 'Income threshold', code='-', state=CALCULATED, column='inner',
+           line='3'),
+    Amount('fld_margin_inc', 'Line 2 minus line 3', code='=', state=CALCULATED, column='inner',
+           line='4'),
+    Amount('fld_rate', 'Provincial tax rate', code='X', state=CALCULATED, column='inner',
+           line='5'),
+    Amount('fld_margin_tax', 'Multiply line 4 by line 5', code='=', state=CALCULATED,
+           column='inner', line='6'),
+    Amount('fld_base_tax', 'Tax on income threshold', code='+', state=CALCULATED,
+           column='inner', line='7'),
+    Free(((0, 1, Caption('Add lines 6 and 7', 'underline')),
+          (1, 2, Caption('Tax on taxable income', 'bold', 8, align='right')),
+          (3, 1, Caption('=', align='right')), (4, 1, Amount('fld_tax_inc_tax', state=CALCULATED)),
+          (8, 1, Caption('8')))),
+    Heading('Part B - Nova Scotia non-refundable tax credits'),
+    Amount('fld_base_amount', 'Basic personal amount, max $11,481', code='58040',
+           state=CALCULATED, line='9'),
+    Amount('fld_age_amount', 'Age amount for age 65 and over (use provincial worksheet)(max '
+           '$5,606)', code='58080+', line='10'),
+    Caption('Spouse or common-law partner amount'),
+    Amount('fld_spouse_amount', '(use Worksheet NS428)(max. $11,481)', code='58120+',
+           line='11'),
+    Caption('Amount for an eligible dependant'),
+    Amount('fld_dep_amount', '(use Worksheet NS428)(max. $11,481)', code='58160+', line='12'),
+    Amount('fld_infirmdep_amount', 'Amount for infirm dependants age 18 or older (use Worksheet '
+           'NS428)', code='58200+', line='13'),
+    Caption('Amount for young children'),
+    Caption('(Complete the chart on the last page)'),
+    Free(((0, 1, Caption('Number of months', 'underline')), (1, 1, Code('58229')),
+          (2, 1, Amount('fld_YoungChild_Months')),
+          (3, 1, Check('fld_YoungChild_Months_overwrite', 'overwrite')),
+          (5, 1, Caption(' X $100 =')), (6, 1, Code('58230+')),
+          (7, 1, Amount('fld_YoungChild_Amount', state=CALCULATED)), (8, 1, Caption('14')))),
+    Amount('fld_after_58230', 'Add lines 9 to 14.', code='=', state=CALCULATED, line='15'),
+    Caption('CPP and QPP contributions:'),
+    Amount('fld_cpp_emp', '(amount from line 30800 of your federal Schedule 1)', code='58240+',
+           column='inner', line='16'),
+    Amount('fld_cpp_self', '(amount from line 31000 of your federal Schedule 1)',
+           code='58280+', column='inner', line='17'),
+    Caption('Employment insurance premiums:'),
+    Amount('fld_ei', '(amount from line 31200 of your federal Schedule 1)', code='58300+',
+           column='inner', line='18'),
+    Amount('fld_5829', '(amount from line 31217 of your federal Schedule 1)', code='58305+',
+           column='inner', line='19'),
+    Total('fld_after_58305', 'Add lines 16 to 19', code='=', copy='fld_after_58305_1',
+          copy_code='+', marks='=>', line='20'),
+    Amount('fld_b4_58360', 'Line 15 plus line 20', code='=', state=CALCULATED, line='21'),
+    Amount('fld_pension_inc', 'Pension income amount (maximum $1,173)', code='58360+',
+           line='22'),
+    Amount('fld_caregiver', 'Caregiver amount (use provincial worksheet)', code='58400',
+           line='23'),
+    Amount('fld_after_58400', 'Add lines 21 to 23', code='=', state=CALCULATED, line='24'),
+    Caption('Disability amount (for self)'),
+    # A check box's text does not wrap: the sentence ends on the row below.
+    Free(((0, 6, Check('fld_5844_fld_ws5844_claim', '(Claim $7,341 or, if you were under 18 '
+                       'years of age,')),
+          (6, 1, Code('58440+')), (7, 1, Amount('fld_disability')), (8, 1, Caption('25')))),
+    Caption('use Worksheet NS428)'),
+    Amount('fld_disability_transfer', 'Disability amount transferred from a dependant (use '
+           'provincial worksheet)', code='58480+', line='26'),
+    Amount('fld_after_58480', 'Add lines 24 to 26', code='=', state=CALCULATED, line='27'),
+    Rule(),
+]
+
+GRIDS = [('gridLayout', ROWS)]
