@@ -174,6 +174,16 @@ TEST_F(NB428, low_income_reduction_by_family_and_income)
         EXPECT_EQ(form.fld_lowinc_baseamt.value, 20385.0);
         EXPECT_EQ(form.fld_lowinc_rate.value, 0.03);
     }
+    // A bankrupt taxpayer gets no reduction, even at the threshold.
+    form.m_bBankrupt = true;
+    form.m_bHasSpouse = false;
+    form.m_bEligibleDependantOnT1 = false;
+    form.fld_t1_236 = 20385.0;
+    calculateFromLine63(5000.0);
+    EXPECT_EQ(form.fld_6157.value, 0.0);
+    EXPECT_EQ(form.fld_lowinc_reduction.value, 0.0);
+    EXPECT_EQ(form.fld_nbtax.value, 5000.0);
+    form.m_bBankrupt = false;
     // A tax smaller than the reduction leaves the rest for the spouse.
     form.m_bHasSpouse = false;
     form.m_bEligibleDependantOnT1 = false;

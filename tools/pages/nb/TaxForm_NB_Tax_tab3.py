@@ -1,23 +1,18 @@
 """NB428 page 3: Part C, lines 57 to 73: the dividend credit, minimum tax, the foreign tax credit,
 the spouse's unused low-income tax reduction and the adjusted family income."""
 
-from pagegen.rows import CALCULATED, Amount, Caption, Code, Free, Heading, Rule, Total
+from pagegen.rows import CALCULATED, Amount, Caption, Code, Free, Heading, Pair, Rule, Total
 
 LAYOUT = 'credit_grid'
 
 RIGHT_CAPTIONS = set()
 
 
-def times57(caption, amount, result, sign, number, code=None):
-    """An amount times 57 %: the amount left of the inner column, the result beside it."""
-    cells = [(0, 1, Caption(caption, 'underline')), (2, 1, Amount(amount)),
-             (3, 1, Caption(' X 57% =', align='right'))]
-    if code:
-        cells += [(4, 1, Amount(result, state=CALCULATED))]
-        cells += [(5, 1, Code(code))]
-    else:
-        cells += [(6, 1, Code(sign)), (7, 1, Amount(result, state=CALCULATED))]
-    return Free(tuple(cells + [(8, 1, Caption(number))]))
+def times57(caption, amount, result, sign, number):
+    """An amount times 57 %: the amount left of the inner column, the result in the right one."""
+    return Free(((0, 1, Caption(caption, 'underline')), (2, 1, Amount(amount)),
+                 (3, 1, Caption(' X 57% =', align='right')), (6, 1, Code(sign)),
+                 (7, 1, Amount(result, state=CALCULATED)), (8, 1, Caption(number))))
 
 
 def family(caption, sign, yours, spouses, number, yours_state=CALCULATED, spouse_state='entry'):
@@ -38,8 +33,10 @@ CREDITS = [
     Amount('fld_6152', 'New Brunswick dividend tax credit (use Worksheet NB428)', code='61520',
            column='inner', line='58'),
     Heading('New Brunswick minimum tax carryover:', 8),
-    times57('Amount from line 40427 of your federal Schedule 1', 'fld_F427FromS1', 'fld_6154',
-            None, '59', code='61540+'),
+    # The rate and the line code share the cell before the inner amount.
+    Pair(Amount('fld_F427FromS1', 'Amount from line 40427 of your federal Schedule 1', code=''),
+         Amount('fld_6154', ' X 57% =', code='61540+', state=CALCULATED, column='inner',
+                line='59')),
     Total('fld_after_6154', 'Add lines 58 and 59', code='=', copy='fld_after_6154_1',
           copy_code='-', marks='=>', line='60'),
     Amount('fld_before_AMT', "Line 57 minus line 60 (if negative, enter '0')", code='=',
