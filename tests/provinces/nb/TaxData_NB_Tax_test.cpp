@@ -151,6 +151,7 @@ struct ReductionCase
     bool dependant;
     double familyIncome;
     double reduction;
+    bool bankrupt = false;
 };
 
 TEST_F(NB428, low_income_reduction_by_family_and_income)
@@ -162,8 +163,10 @@ TEST_F(NB428, low_income_reduction_by_family_and_income)
         {"single, used up", false, false, 45251.67, 0.0},
         {"spouse and dependant, capped", true, true, 20385.0, 1492.0},
         {"spouse, 10,000 above", true, false, 30385.0, 1192.0},
+        {"bankrupt, at the threshold", false, false, 20385.0, 0.0, true},
     };
     for (const ReductionCase &c : cases) {
+        form.m_bBankrupt = c.bankrupt;
         form.m_bHasSpouse = c.spouse;
         form.m_bEligibleDependantOnT1 = c.dependant;
         form.fld_bClaimLowIncCredit.value = 1;
@@ -174,17 +177,8 @@ TEST_F(NB428, low_income_reduction_by_family_and_income)
         EXPECT_EQ(form.fld_lowinc_baseamt.value, 20385.0);
         EXPECT_EQ(form.fld_lowinc_rate.value, 0.03);
     }
-    // A bankrupt taxpayer gets no reduction, even at the threshold.
-    form.m_bBankrupt = true;
-    form.m_bHasSpouse = false;
-    form.m_bEligibleDependantOnT1 = false;
-    form.fld_t1_236 = 20385.0;
-    calculateFromLine63(5000.0);
-    EXPECT_EQ(form.fld_6157.value, 0.0);
-    EXPECT_EQ(form.fld_lowinc_reduction.value, 0.0);
-    EXPECT_EQ(form.fld_nbtax.value, 5000.0);
-    form.m_bBankrupt = false;
     // A tax smaller than the reduction leaves the rest for the spouse.
+    form.m_bBankrupt = false;
     form.m_bHasSpouse = false;
     form.m_bEligibleDependantOnT1 = false;
     form.fld_t1_236 = 20385.0;
