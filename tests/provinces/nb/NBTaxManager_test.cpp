@@ -15,6 +15,8 @@
 #include "TaxData_T2203.h"
 #include "TaxData_T2209_2036.h"
 
+#include <QDate>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -466,6 +468,44 @@ TEST_F(NewBrunswickPass, the_disability_claim_follows_the_form_edited_last)
     t1.fld_ws_31600.fld_ws316_claim.value = 1;
     manager.ExchangeDataBeforeCalc(true, Form::T1, &t1);
     EXPECT_FALSE(manager.m_pNbTax->fld_5844.IsClaimed());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(
+    NewBrunswickPass, schedule_2_keeps_a_smaller_typed_age_amount_only_for_a_spouse_who_immigrated)
+{
+    forms.emplace_back(manager.NewFormData(Form::NB_S2, true));
+    forms.back()->setMainTaxProvince(Province::NB);
+    TaxData_NB_Sch2 &s2 = *manager.m_pNbSch2;
+    t1.fld_nMaritalStatus = 0;
+    t1.fld_DOBSpouse.value = QDate(1950, 1, 1);
+    // Below the 41,799 threshold: the spouse's age amount is the whole 5,615.
+    t1.m_dSpouseNetIncomeForCredits = 30000.0;
+    t1.fld_260 = 60000.0;
+    struct Case
+    {
+        const char *name;
+        bool immigrated;
+        double typed, line1;
+        bool overwriteKept;
+    } cases[] = {
+        {"not an immigrant", false, 1000.0, 5615.0, false},
+        {"immigrated, smaller", true, 1000.0, 1000.0, true},
+        {"immigrated, larger", true, 9000.0, 5615.0, true},
+    };
+    for (const Case &c : cases) {
+        t1.fld_SpouseDOEntry.value = c.immigrated ? QDate(2023, 5, 1) : QDate();
+        s2.fld_overwrite_5902.value = 1;
+        s2.fld_1 = c.typed;
+        runPass();
+        EXPECT_EQ(s2.fld_overwrite_5902.IsChecked(), c.overwriteKept) << c.name;
+        EXPECT_NEAR(s2.fld_1.value, c.line1, tiny) << c.name;
+        // The spouse has no taxable income: all of line 5 is transferred to line 58640.
+        EXPECT_NEAR(manager.m_pNbTax->fld_spouse_transfer.value, c.line1, tiny) << c.name;
+    }
 }
 
 } // namespace
