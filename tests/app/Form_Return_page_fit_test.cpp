@@ -69,6 +69,11 @@
 #include "TaxData_AB_Sch11.h"
 #include "TaxData_AB_Sch2.h"
 #include "TaxData_AB_Tax.h"
+#include "TaxData_NB_Sch11.h"
+#include "TaxData_NB_Sch12.h"
+#include "TaxData_NB_Sch2.h"
+#include "TaxData_NB_Tax.h"
+#include "TaxData_T1258New.h"
 #include "TaxData_ON_Tax.h"
 #include "TaxData_RC267New.h"
 #include "TaxData_RC268New.h"
@@ -236,6 +241,14 @@
 #include "TaxForm_NU_Credit_tab1.h"
 #include "TaxForm_NU_Sch2_tab1.h"
 #include "TaxForm_NU_Sch11_tab1.h"
+#include "TaxForm_NB_Tax_tab1.h"
+#include "TaxForm_NB_Tax_tab2.h"
+#include "TaxForm_NB_Tax_tab3.h"
+#include "TaxForm_NB_Tax_tab4.h"
+#include "TaxForm_NB_Sch2_tab1.h"
+#include "TaxForm_NB_Sch11_tab1.h"
+#include "TaxForm_NB_Sch12_tab1.h"
+#include "TaxForm_T1258New_tab1.h"
 #include "TaxForm_ON_Tax_tab1.h"
 #include "TaxForm_ON_Tax_tab2.h"
 #include "TaxForm_ON_Tax_tab3.h"
@@ -832,6 +845,14 @@ std::vector<PageFactory> everyPage()
         ontarioPage<TaxForm_NS_Sch2_tab1, TaxData_NS_Sch2>("TaxForm_NS_Sch2_tab1", 1),
         ontarioPage<TaxForm_NS_Sch11_tab1, TaxData_NS_Sch11>("TaxForm_NS_Sch11_tab1", 1),
         ontarioPage<TaxForm_T1285New_tab1, TaxData_T1285New>("TaxForm_T1285New_tab1", 1),
+        ontarioPage<TaxForm_NB_Tax_tab1, TaxData_NB_Tax>("TaxForm_NB_Tax_tab1", 1),
+        ontarioPage<TaxForm_NB_Tax_tab2, TaxData_NB_Tax>("TaxForm_NB_Tax_tab2", 2),
+        ontarioPage<TaxForm_NB_Tax_tab3, TaxData_NB_Tax>("TaxForm_NB_Tax_tab3", 3),
+        ontarioPage<TaxForm_NB_Tax_tab4, TaxData_NB_Tax>("TaxForm_NB_Tax_tab4", 4),
+        ontarioPage<TaxForm_NB_Sch2_tab1, TaxData_NB_Sch2>("TaxForm_NB_Sch2_tab1", 1),
+        ontarioPage<TaxForm_NB_Sch11_tab1, TaxData_NB_Sch11>("TaxForm_NB_Sch11_tab1", 1),
+        ontarioPage<TaxForm_NB_Sch12_tab1, TaxData_NB_Sch12>("TaxForm_NB_Sch12_tab1", 1),
+        ontarioPage<TaxForm_T1258New_tab1, TaxData_T1258New>("TaxForm_T1258New_tab1", 1),
         {"TaxForm_T1DD_tab1",
             [](Forms &f) {
                 return new TaxForm_T1DD_tab1(1, &f.deposit, nullptr);

@@ -63,6 +63,11 @@
 #include "TaxData_AB_Sch11.h"
 #include "TaxData_AB_Sch2.h"
 #include "TaxData_AB_Tax.h"
+#include "TaxData_NB_Sch11.h"
+#include "TaxData_NB_Sch12.h"
+#include "TaxData_NB_Sch2.h"
+#include "TaxData_NB_Tax.h"
+#include "TaxData_T1258New.h"
 #include "TaxData_ON428_A.h"
 #include "TaxData_ON479_A.h"
 #include "TaxData_ON_BEN.h"
@@ -236,6 +241,14 @@
 #include "TaxForm_NU_Credit_tab1.h"
 #include "TaxForm_NU_Sch2_tab1.h"
 #include "TaxForm_NU_Sch11_tab1.h"
+#include "TaxForm_NB_Tax_tab1.h"
+#include "TaxForm_NB_Tax_tab2.h"
+#include "TaxForm_NB_Tax_tab3.h"
+#include "TaxForm_NB_Tax_tab4.h"
+#include "TaxForm_NB_Sch2_tab1.h"
+#include "TaxForm_NB_Sch11_tab1.h"
+#include "TaxForm_NB_Sch12_tab1.h"
+#include "TaxForm_T1258New_tab1.h"
 #include "TaxForm_ON_Sch11_tab1.h"
 #include "TaxForm_ON_Sch12_tab1.h"
 #include "TaxForm_ON_Sch2_tab1.h"
@@ -572,6 +585,13 @@ Problems britishColumbiaPage()
     Form form;
     Page page(number, &form, nullptr);
     return problemsOf(page, form, {"fld_11_a", "fld_app_rate"});
+// NB428 page 4 shows lines 80 and 82, which the form works out at each calculation and never
+// stores.
+Problems newBrunswickTaxPage4()
+{
+    TaxData_NB_Tax form;
+    TaxForm_NB_Tax_tab4 page(4, &form, nullptr);
+    return problemsOf(page, form, {"fld_lowinc_baseamt", "fld_lowinc_rate"});
 }
 
 // A page of an income statement, made by title as the statement makes it.
@@ -826,6 +846,14 @@ const PageCase kPageCases[] = {
     {"TaxForm_PE_Tax_tab4", formPage<TaxForm_PE_Tax_tab4, TaxData_PE_Tax, 4>},
     {"TaxForm_PE_Sch2_tab1", formPage<TaxForm_PE_Sch2_tab1, TaxData_PE_Sch2, 1>},
     {"TaxForm_PE_Sch11_tab1", formPage<TaxForm_PE_Sch11_tab1, TaxData_PE_Sch11, 1>},
+    {"TaxForm_NB_Tax_tab1", formPage<TaxForm_NB_Tax_tab1, TaxData_NB_Tax, 1>},
+    {"TaxForm_NB_Tax_tab2", formPage<TaxForm_NB_Tax_tab2, TaxData_NB_Tax, 2>},
+    {"TaxForm_NB_Tax_tab3", formPage<TaxForm_NB_Tax_tab3, TaxData_NB_Tax, 3>},
+    {"TaxForm_NB_Tax_tab4", newBrunswickTaxPage4},
+    {"TaxForm_NB_Sch2_tab1", formPage<TaxForm_NB_Sch2_tab1, TaxData_NB_Sch2, 1>},
+    {"TaxForm_NB_Sch11_tab1", formPage<TaxForm_NB_Sch11_tab1, TaxData_NB_Sch11, 1>},
+    {"TaxForm_NB_Sch12_tab1", formPage<TaxForm_NB_Sch12_tab1, TaxData_NB_Sch12, 1>},
+    {"TaxForm_T1258New_tab1", formPage<TaxForm_T1258New_tab1, TaxData_T1258New, 1>},
     {"TaxForm_Sch2_tab1", formPage<TaxForm_Sch2_tab1, TaxData_Sch2, 1>},
     {"TaxForm_Sch11_tab1", formPage<TaxForm_Sch11_tab1, TaxData_Sch11, 1>},
     {"TaxForm_SchA_B_tab1", formPage<TaxForm_SchA_B_tab1, TaxData_SchA_B, 1>},

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "CBoolField.h"
+#include "CFloatField.h"
+#include "CTaxData_Form.h"
+
+// The New Brunswick answers of the provincial interview, mirrored from NB428 on every pass, so
+// none is a registered field.
+class CWizData_NB : public CTaxData_Form
+{
+    Q_OBJECT
+
+public:
+    CWizData_NB();
+    ~CWizData_NB() override;
+
+    // An amount below zero becomes zero; the check box is left as it is.
+    int Calculate02() override;
+
+    CFloatField m_spouseUnusedReduction {0.0, 0};
+    CBoolField m_claimLowIncomeReduction {0};
+    CFloatField m_politicalContributions {0.0, 0};
+    CFloatField m_ventureCapitalCredit {0.0, 0};
+};

@@ -1,0 +1,557 @@
+#include "NBTaxManager.h"
+
+#include "CWizData_NB.h"
+#include "DependantInfoStruct.h"
+#include "MathUtils.h"
+#include "ProvincialClaimChecks.h"
+#include "TaxData_NB_Sch11.h"
+#include "TaxData_NB_Sch12.h"
+#include "TaxData_NB_Sch2.h"
+#include "TaxData_NB_Tax.h"
+#include "TaxData_Sch11.h"
+#include "TaxData_Sch2.h"
+#include "TaxData_Sch4.h"
+#include "TaxData_Sch5.h"
+#include "TaxData_Sch9.h"
+#include "TaxData_T1206New.h"
+#include "TaxData_T1258New.h"
+#include "TaxData_T1KSNew.h"
+#include "TaxData_T1New.h"
+#include "TaxData_T2203.h"
+#include "TaxData_T2209_2036.h"
+#include "TaxData_T691New.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+constexpr int unusedTuitionCode = 11001;
+constexpr int transferCode = 5920;
+constexpr int unusedReductionCode = 615609;
+constexpr int lowIncomeClaimCode = 615701;
+
+// A dependant number from a form or the return file names a dependant of the list, or none.
+int checkedDependant(const DependantInfoStruct *depInfo, int number)
+{
+    if (!depInfo)
+        return 0;
+    return depInfo->ValidateAndCorrectDepIndex(number) ? number : 0;
+}
+} // namespace
+
+NBTaxManager::NBTaxManager()
+    : CProvincialTaxManager(Province::NB)
+{
+    m_slots.add(Form::NB428, m_pNbTax);
+    m_slots.add(Form::NB_S2, m_pNbSch2);
+    m_slots.add(Form::NB_S11, m_pNbSch11);
+    m_slots.add(Form::T1258, m_pT1258);
+    m_slots.add(Form::NB_S12, m_pNbSch12);
+}
+
+// The forms belong to the person's form list, which frees them through FreeFormData first; the
+// program frees the interview data too, so this only catches one left behind.
+NBTaxManager::~NBTaxManager()
+{
+    FreeWizardData();
+}
+
+void NBTaxManager::SetTaxReturnDefaultValues(TaxData_T1New *, TaxData_Sch5 *) { }
+
+CTaxData_Form *NBTaxManager::NewFormData(ENUMTYPE_FORM formId, bool keep)
+{
+    return m_slots.newForm(formId, keep);
+}
+
+// The form is deleted whatever forget says; a form that is not the remembered one is never
+// forgotten in its place, and the remembered one never stays behind as a dangling slot.
+bool NBTaxManager::FreeFormData(CTaxData_Form *form, bool)
+{
+    return m_slots.freeForm(form);
+}
+
+ENUMTYPE_FORM NBTaxManager::FindRelatedForm1(ENUMTYPE_FORM federalFormId)
+{
+    switch (federalFormId) {
+    case Form::SCH2:
+        return Form::NB_S2;
+    case Form::NB_S2:
+        return Form::SCH2;
+    case Form::SCH11:
+        return Form::NB_S11;
+    case Form::NB_S11:
+        return Form::SCH11;
+    default:
+        return Form::None;
+    }
+}
+
+CTaxData_Form *NBTaxManager::NewWizardData()
+{
+    // The program frees the old answers first; one it still held must not be deleted under it.
+    m_pWizData = new CWizData_NB();
+    return m_pWizData;
+}
+
+bool NBTaxManager::FreeWizardData()
+{
+    delete m_pWizData;
+    m_pWizData = nullptr;
+    return true;
+}
+
+void NBTaxManager::ReadDataFromWizards()
+{
+    if (!m_pNbTax || !m_pWizData)
+        return;
+    m_pNbTax->fld_6156 = m_pWizData->m_spouseUnusedReduction.value;
+    m_pNbTax->fld_bClaimLowIncCredit.value = m_pWizData->m_claimLowIncomeReduction.value;
+    m_pNbTax->fld_6155 = m_pWizData->m_politicalContributions.value;
+    m_pNbTax->fld_6167 = m_pWizData->m_ventureCapitalCredit.value;
+}
+
+void NBTaxManager::WriteDataToWizards()
+{
+    if (!m_pNbTax || !m_pWizData)
+        return;
+    m_pWizData->m_spouseUnusedReduction = m_pNbTax->fld_6156.value;
+    m_pWizData->m_claimLowIncomeReduction.value = m_pNbTax->fld_bClaimLowIncCredit.value;
+    m_pWizData->m_politicalContributions = m_pNbTax->fld_6155.value;
+    m_pWizData->m_ventureCapitalCredit = m_pNbTax->fld_6167.value;
+}
+
+void NBTaxManager::initTaxStairs()
+{
+    // setDepInfo runs again whenever the dependants change; the table is filled once.
+    m_taxStairs.clear();
+    m_taxStairs.addLevel(0.0, 0.094, 0.0);
+    m_taxStairs.addLevel(47715.0, 0.14, 4485.21);
+    m_taxStairs.addLevel(95431.0, 0.16, 11165.45);
+    m_taxStairs.addLevel(176756.0, 0.195, 24177.45);
+}
+
+bool NBTaxManager::IsNonRefTaxCreditAllUsed()
+{
+    return m_pNbTax && isPositiveAmount(m_pNbTax->fld_before_6152.value);
+}
+
+void NBTaxManager::ExchangeDataBeforeCalc(bool fromInterview, int changedFormId, TaxData_T1New *t1)
+{
+    if (!m_pNbTax || !t1 || fromInterview)
+        return;
+    if (changedFormId == Form::T1)
+        m_pNbTax->fld_5844.fld_ws5844_claim.value = t1->fld_ws_31600.fld_ws316_claim.value;
+    else if (changedFormId == Form::NB428)
+        t1->fld_ws_31600.fld_ws316_claim.value = m_pNbTax->fld_5844.fld_ws5844_claim.value;
+}
+
+void NBTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,
+    TaxData_Sch2 *sch2,
+    CTaxData_Schedule_3 *,
+    TaxData_Sch4 *sch4,
+    TaxData_Sch5 *sch5,
+    TaxData_Sch9 *sch9,
+    TaxData_Sch11 *sch11,
+    TaxData_T1206New *t1206,
+    const std::list<TaxData_T2209_2036 *> &,
+    TaxData_T691New *,
+    CTaxData_T1219 *)
+{
+    TaxData_NB_Tax *nb = m_pNbTax;
+    if (!nb || !t1)
+        return;
+
+    nb->fld_t1_260 = t1->fld_260.value;
+    double threshold = 0.0, rate = 0.0, taxBelow = 0.0;
+    m_taxStairs.CalcAlgoForSetFieldsToCalcTax(nb->fld_t1_260.value, threshold, rate, taxBelow);
+    nb->fld_basic_inc = threshold;
+    nb->fld_rate = rate;
+    nb->fld_base_tax = taxBelow;
+
+    nb->fld_F23600 = t1->fld_236.value;
+    nb->fld_Spouse236FromT1 = t1->getSpouseNetIncForSpouseCredit(true);
+
+    // Family income of the low-income tax reduction; in a coupled return the T1's spouse figures
+    // are the spouse's own.
+    const DataWST1SpouseInc &spouse = t1->fld_ws_spouseinc;
+    nb->fld_t1_236 = t1->m_dNetIncomeForCredits - t1->m_dForeclosureGain;
+    nb->fld_spouse_t1_236 = spouse.fld_SpouseIncomeLine236.value - spouse.fld_5230.value;
+    nb->fld_t1_213 = t1->fld_213.value + t1->fld_ws_23200.fld_ws232_RDSP_repayment.value;
+    nb->fld_spouse_t1_213 = t1->fld_SpouseUCCBRepayment.value + t1->fld_spouse_RDSP_repayment.value;
+    nb->fld_UCCB = t1->fld_UUCB.value + t1->fld_125.value;
+    nb->fld_spouse_UCCB = t1->fld_SpouseUUCB.value + t1->fld_spouse_RDSP_income.value;
+
+    nb->fld_cpp_emp = t1->fld_308.value;
+    nb->fld_cpp_emp_rc269 = t1->fld_308_rc269.value;
+    nb->fld_cpp_self = t1->fld_310.value;
+    nb->fld_ei = t1->fld_312.value;
+    nb->fld_5829 = t1->fld_317.value;
+    constexpr double pensionMaximum = 1000.0;
+    nb->fld_pension_inc = std::min(pensionMaximum, t1->fld_314.value);
+    nb->fld_studentloan = t1->fld_319.value;
+    nb->fld_F427FromS1 = t1->fld_40427.value;
+    nb->fld_ws_6152.SetDividends(t1->fld_12000.value, sch4 ? sch4->fld_Line180.value : 0.0);
+
+    nb->m_bHasSpouse = t1->HasSpouse();
+    nb->m_bMaritalChange = t1->HasMaritalChange();
+    nb->m_bWidowed = t1->IsWidowedInTaxYear();
+    nb->m_bEligibleDependantOnT1 = isPositiveAmount(t1->fld_30400.value);
+    nb->m_bBankrupt = t1->IsBankrupt();
+    nb->m_dDaysInYear = t1->m_dDaysInYear;
+    nb->m_dBankruptcyDays = t1->m_dPeriodDays;
+    nb->m_dDaysInCanada = t1->m_dResidenceDays;
+    nb->m_dProratingDays = t1->m_dCreditDays;
+
+    const DependantInfoStruct *deps = m_pDepInfo;
+    nb->fld_bclaimspouseamount.value = sch5 ? sch5->fld_ws_303_apply.value : 0;
+    nb->fld_5816_dep.SetDepIndex(sch5 ? checkedDependant(deps, sch5->fld_idxDep.value) : 0);
+    const CIntField *infirm[] = {&t1->fld_ws5820_1, &t1->fld_ws5820_2, &t1->fld_ws5820_3};
+    const CIntField *caregivers[] = {&t1->fld_ws5840_1, &t1->fld_ws5840_2, &t1->fld_ws5840_3};
+    const CWSDisabilityTransferAmtData *transfers[]
+        = {&t1->fld_318_dep1, &t1->fld_318_dep2, &t1->fld_318_dep3};
+    for (int i = 0; i < TaxData_NB_Tax::DependantSheets; ++i) {
+        nb->infirmWorksheet(i)->SetDepIndex(checkedDependant(deps, infirm[i]->value));
+        nb->caregiverWorksheet(i)->SetDepIndex(checkedDependant(deps, caregivers[i]->value));
+        nb->transferWorksheet(i)->SetDepIndex(checkedDependant(deps, transfers[i]->GetDepIndex()));
+    }
+
+    nb->fld_345FromS9 = sch9 ? sch9->fld_Line16.value : 0.0;
+    nb->fld_347FromS9 = sch9 ? sch9->fld_347.value : 0.0;
+    nb->m_bAgeNotUnder65 = t1->IsAgeNotUnder65();
+    nb->m_dNetIncomeForAgeAmount = t1->getNetIncForAgeAmt(Province::NB);
+    nb->m_bAgeUnder18 = t1->IsAgeUnder18();
+
+    nb->CalculateBeforeS11();
+
+    if (TaxData_NB_Sch11 *s11 = m_pNbSch11) {
+        s11->fld_59140 = sch11 ? sch11->getF59140() : 0.0;
+        // Above the first bracket the limit is the income whose tax at 9.4 % equals line 8's.
+        constexpr double firstThreshold = 47715.0;
+        constexpr double lowestRate = 0.094;
+        s11->fld_AdjTaxInc = nb->fld_t1_260.value;
+        if (amountExceeds(nb->fld_t1_260.value, firstThreshold))
+            s11->fld_AdjTaxInc = nb->fld_tax_inc_tax.value / lowestRate;
+        if (t1206)
+            s11->fld_AdjTaxInc = s11->fld_AdjTaxInc.value + t1206->fld_ProvTOSITaxInc.value;
+        s11->fld_MiscCredit = nb->fld_base_amount.value + nb->fld_age_amount.value
+            + nb->fld_spouse_amount.value + nb->fld_dep_amount.value
+            + nb->fld_infirmdep_amount.value + nb->fld_cpp_emp.value + nb->fld_cpp_emp_rc269.value
+            + nb->fld_cpp_self.value + nb->fld_ei.value + nb->fld_5829.value
+            + nb->fld_pension_inc.value + nb->fld_caregiver.value + nb->fld_disability.value
+            + nb->fld_disability_transfer.value;
+        s11->Calculate01();
+        nb->fld_tuition = s11->fld_58560.value;
+    } else {
+        nb->fld_tuition = 0.0;
+    }
+
+    if (TaxData_NB_Sch2 *s2 = m_pNbSch2) {
+        s2->m_bSpouseAgeNotUnder65 = t1->IsSpouseAgeNotUnder65();
+        s2->m_bSpouseAgeNotUnder18 = t1->IsSpouseAgeNotUnder18();
+        s2->m_dSpouseNetIncome = t1->getSpouseNetIncForSpouseCredit(false);
+        s2->m_bCanClaimSch2 = t1->canClaimSch2();
+        s2->fld_2 = sch2 ? sch2->fld_355.value : 0.0;
+        double spouseTax = 0.0;
+        s2->fld_SpTaxInc
+            = CalcSpouseTaxIncForS2(t1->fld_ws_spouseinc.fld_SpouseIncomeLine260.value, spouseTax);
+        s2->fld_SpF26000 = spouseTax;
+    }
+}
+
+void NBTaxManager::ExchangeCoupledInfoAfterCalcTaxableIncome(CProvincialTaxManager *) { }
+
+void NBTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *spouse)
+{
+    TaxData_NB_Sch2 *s2 = m_pNbSch2;
+    if (!spouse || !s2)
+        return;
+    // A code the spouse's jurisdiction does not know counts as nothing claimed.
+    const auto spouseAmount = [spouse](int code) {
+        double amount = 0.0;
+        return spouse->getProvAmountClaimed(code, amount) ? amount : 0.0;
+    };
+    s2->fld_1 = spouseAmount(5808);
+    s2->fld_2 = spouseAmount(5836);
+    s2->fld_3 = spouseAmount(5844);
+    s2->fld_SpF58040 = spouseAmount(5804);
+    double line24 = 0.0;
+    for (int code : {5824, 5824269, 5828, 5832, 5829})
+        line24 += spouseAmount(code);
+    s2->fld_SpLine24 = line24;
+    s2->fld_SpF58560 = spouseAmount(5856);
+}
+
+void NBTaxManager::ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(
+    CProvincialTaxManager *spouse)
+{
+    TaxData_NB_Tax *nb = m_pNbTax;
+    if (!nb)
+        return;
+    // A person who claims the reduction takes none of the spouse's.
+    double unused = 0.0;
+    if (!nb->fld_bClaimLowIncCredit.IsChecked() && spouse
+        && !spouse->getProvAmountClaimed(unusedReductionCode, unused))
+        unused = 0.0;
+    nb->fld_6156 = unused;
+}
+
+void NBTaxManager::CalcProvTax_AfterExchData(TaxData_T1New *t1,
+    TaxData_T2203 *t2203,
+    TaxData_Sch2 *,
+    CTaxData_Schedule_3 *,
+    TaxData_Sch9 *,
+    TaxData_T1206New *t1206,
+    const std::list<TaxData_T2209_2036 *> &t2209List,
+    TaxData_T691New *t691,
+    CTaxData_T1219 *,
+    TaxData_T2017New *)
+{
+    TaxData_NB_Tax *nb = m_pNbTax;
+    if (!nb || !t1)
+        return;
+    constexpr double fullYear = 365.0;
+    const double daysInYear = t1->m_dDaysInYear > 0.0 ? t1->m_dDaysInYear : fullYear;
+
+    if (TaxData_NB_Sch2 *s2 = m_pNbSch2) {
+        const int days = int(daysInYear);
+        s2->m_dSpouseAgeAmount = TaxData_T1New::CalculateAgeAmount(
+            s2->m_bSpouseAgeNotUnder65, s2->m_dSpouseNetIncome, days, days, 5615.0, 41799.0, 0.15);
+        if (!(t1->IsSpouseImmigrant() && !t1->isCoupledReturn()))
+            s2->fld_overwrite_5902.value = 0;
+        s2->Calculate01();
+        nb->fld_spouse_transfer = s2->fld_result.value * t1->m_dPeriodDays / daysInYear;
+    } else {
+        nb->fld_spouse_transfer = 0.0;
+    }
+
+    nb->fld_medexpense = t1->fld_330.value;
+    nb->fld_5872 = t1->GetMedExpForLine331(0.03, 2602.0, 0.0);
+    nb->fld_6151 = t1206 ? t1206->fld_prov_splittax_b4_credit.value : 0.0;
+    nb->fld_fromT691 = t691 ? t691->getProvAMTAmount() : 0.0;
+
+    nb->CalculateBeforeForeignTaxCredit();
+
+    nb->fld_t2203_nb_percent = t2203 ? t2203->fld_AlocIncPercent_NB.value : 100.0;
+    nb->fld_fromT2036 = 0.0;
+    if (t1->getMainTaxProvince() == Province::NB) {
+        for (TaxData_T2209_2036 *t2036 : t2209List) {
+            if (!t2036)
+                continue;
+            t2036->fld_t2036_4c = nb->getAmountForfld_t2036_4c();
+            t2036->CalculateT2036Part();
+            nb->fld_fromT2036 = nb->fld_fromT2036.value + t2036->fld_t2036_5.value;
+        }
+    }
+    nb->CalculateBeforeT1258();
+
+    if (TaxData_T1258New *t1258 = m_pT1258) {
+        t1258->fld_5 = nb->fld_after_6167.value;
+        t1258->Calculate();
+        nb->fld_fromT1258 = t1258->fld_6.value;
+    } else {
+        nb->fld_fromT1258 = 0.0;
+    }
+    nb->CalculateTax();
+
+    if (t1206) {
+        t1206->fld_F5844 = nb->fld_disability.value;
+        t1206->fld_F5848 = nb->fld_disability_transfer.value;
+        t1206->fld_20_a = nb->fld_fromT2036.value;
+        t1206->fld_linefrom_provtax = nb->fld_nbtax.value;
+        t1206->CalculateProvincial();
+        nb->fld_nbtax = t1206->fld_prov_splitax.value;
+    }
+    t1->fld_428 = t1->fld_428.value + nb->fld_nbtax.value;
+}
+
+void NBTaxManager::CalcProvCredit(
+    TaxData_T1New *t1, TaxData_T2203 *, TaxData_Sch5 *, const std::list<TaxData_T2209_2036 *> &)
+{
+    if (!t1 || !m_pNbSch12)
+        return;
+    m_pNbSch12->Calculate01();
+    t1->fld_479 = t1->fld_479.value + m_pNbSch12->fld_FinalCredit.value;
+}
+
+bool NBTaxManager::getProvAmountClaimed(int code, double &value)
+{
+    value = 0.0;
+    if (code == transferCode) {
+        // Without NB(S11) nothing is transferred, which is an answer.
+        if (m_pNbSch11)
+            value = m_pNbSch11->fld_59200.value;
+        return true;
+    }
+    if (code == unusedTuitionCode) {
+        if (!m_pNbSch11)
+            return false;
+        value = m_pNbSch11->fld_1.value;
+        return true;
+    }
+    if (!m_pNbTax)
+        return false;
+    const TaxData_NB_Tax &nb = *m_pNbTax;
+    const std::pair<int, const CFloatField *> lines[] = {
+        {5804, &nb.fld_base_amount},
+        {5808, &nb.fld_age_amount},
+        {5824, &nb.fld_cpp_emp},
+        {5824269, &nb.fld_cpp_emp_rc269},
+        {5828, &nb.fld_cpp_self},
+        {5829, &nb.fld_5829},
+        {5832, &nb.fld_ei},
+        {5836, &nb.fld_pension_inc},
+        {5844, &nb.fld_disability},
+        {5856, &nb.fld_tuition},
+        {unusedReductionCode, &nb.fld_unused_lowinccredit},
+    };
+    for (const auto &line : lines) {
+        if (line.first == code) {
+            value = line.second->value;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool NBTaxManager::getProvAmountClaimed(int code, int &value)
+{
+    value = 0;
+    if (code != lowIncomeClaimCode || !m_pNbTax)
+        return false;
+    value = m_pNbTax->fld_bClaimLowIncCredit.IsChecked() ? 1 : 0;
+    return true;
+}
+
+bool NBTaxManager::setProvAmountClaimed(int code, double value)
+{
+    if (code != unusedTuitionCode || !m_pNbSch11)
+        return false;
+    m_pNbSch11->fld_1 = value;
+    return true;
+}
+
+void NBTaxManager::Validate(std::list<CString> &messages,
+    TaxData_T1New *t1,
+    TaxData_Sch2 *sch2,
+    TaxData_Sch5 *,
+    TaxData_Sch9 *,
+    TaxData_Sch11 *sch11,
+    TaxData_T691New *,
+    TaxData_T1206New *)
+{
+    const TaxData_NB_Tax *nb = m_pNbTax;
+    if (nb && t1) {
+        appendUnlessClaimedTogether(messages,
+            t1->fld_316.value,
+            nb->fld_disability.value,
+            "Disability amount must be claimed in field 316 of Federal Schedule 1 and field 5844 "
+            "of Provincial Tax Form at the same time.");
+        appendUnlessClaimedTogether(messages,
+            t1->fld_330.value,
+            nb->fld_medexpense.value,
+            "Medical expenses amount must be claimed in field 330 of Federal Schedule 1 and field "
+            "5868 of Provincial Tax Form at the same time.");
+    }
+    const TaxData_NB_Sch2 *s2 = m_pNbSch2;
+    const TaxData_NB_Sch11 *s11 = m_pNbSch11;
+    validateSchedulePartners(messages,
+        Province::NB,
+        sch2,
+        s2 != nullptr,
+        s2 ? s2->fld_2.value : 0.0,
+        s2 ? s2->fld_3.value : 0.0,
+        sch11,
+        s11 != nullptr);
+    // Only the provincial side is looked at: a federal transfer alone is a pre-filing warning.
+    if (sch11 && s11 && !isNonZeroAmount(sch11->fld_transferamt.value)
+        && isNonZeroAmount(s11->fld_59200.value))
+        messages.push_back(CString(
+            "To transfer a tuition/education amount to a supporting individual, it must be "
+            "claimed in field 327 of Federal Schedule 11 and field 5920 of Provincial Schedule 11 "
+            "at the same time."));
+}
+
+bool NBTaxManager::AnyMsgBeforeNetfile(
+    TaxData_T1New *, TaxData_Sch11 *sch11, std::list<CString> &messages)
+{
+    const TaxData_NB_Sch11 *s11 = m_pNbSch11;
+    warnTuitionTransferAlone(messages, sch11, s11 != nullptr, s11 ? s11->fld_59200.value : 0.0);
+    return true;
+}
+
+void NBTaxManager::UpdateT1KST2203(
+    TaxData_T1KSNew *t1ks, TaxData_T2203 *t2203, TaxData_Sch5 *sch5, TaxData_Sch9 *sch9)
+{
+    const TaxData_NB_Tax *nb = m_pNbTax;
+    if (t1ks && nb) {
+        t1ks->fld_5804 = nb->fld_base_amount.value;
+        t1ks->fld_5808 = nb->fld_age_amount.value;
+        t1ks->fld_5812 = nb->fld_spouse_amount.value;
+        t1ks->fld_5816 = nb->fld_dep_amount.value;
+        t1ks->fld_5820 = nb->fld_infirmdep_amount.value;
+        t1ks->fld_5824 = nb->fld_cpp_emp.value;
+        t1ks->fld_5828 = nb->fld_cpp_self.value;
+        t1ks->fld_5832 = nb->fld_ei.value;
+        t1ks->fld_5829 = nb->fld_5829.value;
+        t1ks->fld_5836 = nb->fld_pension_inc.value;
+        t1ks->fld_5840 = nb->fld_caregiver.value;
+        t1ks->fld_5844 = nb->fld_disability.value;
+        t1ks->fld_5848 = nb->fld_disability_transfer.value;
+        t1ks->fld_5852 = nb->fld_studentloan.value;
+        t1ks->fld_5856 = nb->fld_tuition.value;
+        t1ks->fld_5860 = nb->fld_58600.value;
+        t1ks->fld_5864 = nb->fld_spouse_transfer.value;
+        t1ks->fld_5868 = nb->fld_medexpense.value;
+        t1ks->fld_5872 = nb->fld_5872.value;
+        t1ks->fld_5876 = nb->fld_5876.value;
+        t1ks->fld_5880 = nb->fld_5880.value;
+        t1ks->fld_5884 = nb->fld_5884.value;
+        t1ks->fld_5896 = nb->fld_5896.value;
+        t1ks->fld_6150 = nb->fld_6150.value;
+    }
+    if (t1ks && m_pNbSch2) {
+        t1ks->fld_5901 = 0.0;
+        t1ks->fld_5903 = 0.0;
+        t1ks->fld_5902 = m_pNbSch2->fld_1.value;
+        t1ks->fld_5905 = m_pNbSch2->fld_2.value;
+        t1ks->fld_5907 = m_pNbSch2->fld_3.value;
+        t1ks->fld_5909 = 0.0;
+        t1ks->fld_5912 = m_pNbSch2->fld_59120.value;
+    }
+    if (t1ks) {
+        if (const TaxData_NB_Sch11 *s11 = m_pNbSch11) {
+            for (CFloatField *line :
+                {&t1ks->fld_5914, &t1ks->fld_5916, &t1ks->fld_5918, &t1ks->fld_5920})
+                line->value = 0.0;
+            t1ks->fld_Tuition_Unused_Prov = s11->fld_CarryOver.value;
+        } else {
+            t1ks->fld_Tuition_Unused_Prov = 0.0;
+        }
+    }
+    if (!t2203 || !nb)
+        return;
+    t2203->fld_5804_nb = nb->fld_base_amount.value;
+    t2203->fld_5808_nb = nb->fld_age_amount.value;
+    t2203->fld_5812_nb = nb->fld_spouse_amount.value;
+    t2203->fld_5612_s2 = sch5 ? sch5->fld_eqspouse_netincome.value : 0.0;
+    t2203->fld_5816_nb = nb->fld_dep_amount.value;
+    t2203->fld_5820_nb = nb->fld_infirmdep_amount.value;
+    t2203->fld_5824_nb = nb->fld_cpp_emp.value;
+    t2203->fld_5828_nb = nb->fld_cpp_self.value;
+    t2203->fld_5832_nb = nb->fld_ei.value;
+    t2203->fld_5829_nb = nb->fld_5829.value;
+    t2203->fld_5836_nb = nb->fld_pension_inc.value;
+    t2203->fld_5840_nb = nb->fld_caregiver.value;
+    t2203->fld_5844_nb = nb->fld_disability.value;
+    t2203->fld_5848_nb = nb->fld_disability_transfer.value;
+    t2203->fld_5852_nb = nb->fld_studentloan.value;
+    t2203->fld_5856_nb = nb->fld_tuition.value;
+    t2203->fld_5860_nb = nb->fld_58600.value;
+    t2203->fld_5864_nb = nb->fld_spouse_transfer.value;
+    t2203->fld_ME_nb = nb->fld_before_5872.value;
+    t2203->fld_5872_nb = nb->fld_5872.value;
+    t2203->fld_Amt1Sch9_nb = sch9 ? sch9->fld_Line16.value : 0.0;
+    t2203->fld_Amt2Sch9_nb = sch9 ? sch9->fld_347.value : 0.0;
+    t2203->calculatePart3_NB(0.094, 0.1795);
+    t2203->fld_nb_tax = nb->fld_nbtax.value;
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "CProvincialTaxManager.h"
+#include "ProvincialFormSlots.h"
+
+class CWizData_NB;
+class TaxData_NB_Sch11;
+class TaxData_NB_Sch12;
+class TaxData_NB_Sch2;
+class TaxData_NB_Tax;
+class TaxData_T1258New;
+
+// The New Brunswick tax manager: the factory of the province's forms, the 2023 brackets and the
+// province's stages of every calculation pass. It remembers the forms created with the keep
+// flag; the person's form list owns them. Every stage does nothing without the form it needs: a
+// non-resident return may load the manager for a T1258 or a Schedule 12 alone.
+class NBTaxManager : public CProvincialTaxManager
+{
+public:
+    NBTaxManager();
+    ~NBTaxManager() override;
+
+    void SetTaxReturnDefaultValues(TaxData_T1New *t1, TaxData_Sch5 *sch5) override;
+    CTaxData_Form *NewFormData(ENUMTYPE_FORM formId, bool keep) override;
+    bool FreeFormData(CTaxData_Form *form, bool forget) override;
+    ENUMTYPE_FORM FindRelatedForm1(ENUMTYPE_FORM federalFormId) override;
+    CTaxData_Form *NewWizardData() override;
+    bool FreeWizardData() override;
+    void ReadDataFromWizards() override;
+    void WriteDataToWizards() override;
+    void initTaxStairs() override;
+    void CalcProvCredit(TaxData_T1New *t1,
+        TaxData_T2203 *t2203,
+        TaxData_Sch5 *sch5,
+        const std::list<TaxData_T2209_2036 *> &t2209List) override;
+    void ExchangeDataBeforeCalc(bool fromInterview, int changedFormId, TaxData_T1New *t1) override;
+    void CalcProvTax_BeforeExchData(TaxData_T1New *t1,
+        TaxData_Sch2 *sch2,
+        CTaxData_Schedule_3 *schedule3,
+        TaxData_Sch4 *sch4,
+        TaxData_Sch5 *sch5,
+        TaxData_Sch9 *sch9,
+        TaxData_Sch11 *sch11,
+        TaxData_T1206New *t1206,
+        const std::list<TaxData_T2209_2036 *> &t2209List,
+        TaxData_T691New *t691,
+        CTaxData_T1219 *t1219) override;
+    void CalcProvTax_AfterExchData(TaxData_T1New *t1,
+        TaxData_T2203 *t2203,
+        TaxData_Sch2 *sch2,
+        CTaxData_Schedule_3 *schedule3,
+        TaxData_Sch9 *sch9,
+        TaxData_T1206New *t1206,
+        const std::list<TaxData_T2209_2036 *> &t2209List,
+        TaxData_T691New *t691,
+        CTaxData_T1219 *t1219,
+        TaxData_T2017New *t2017) override;
+    void ExchangeCoupledInfoAfterCalcTaxableIncome(CProvincialTaxManager *spouse) override;
+    void ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *spouse) override;
+    void ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(
+        CProvincialTaxManager *spouse) override;
+    bool getProvAmountClaimed(int code, double &value) override;
+    bool getProvAmountClaimed(int code, int &value) override;
+    using CProvincialTaxManager::getProvAmountClaimed;
+    bool setProvAmountClaimed(int code, double value) override;
+    void Validate(std::list<CString> &messages,
+        TaxData_T1New *t1,
+        TaxData_Sch2 *sch2,
+        TaxData_Sch5 *sch5,
+        TaxData_Sch9 *sch9,
+        TaxData_Sch11 *sch11,
+        TaxData_T691New *t691,
+        TaxData_T1206New *t1206) override;
+    bool AnyMsgBeforeNetfile(
+        TaxData_T1New *t1, TaxData_Sch11 *sch11, std::list<CString> &messages) override;
+    void UpdateT1KST2203(TaxData_T1KSNew *t1ks,
+        TaxData_T2203 *t2203,
+        TaxData_Sch5 *sch5,
+        TaxData_Sch9 *sch9) override;
+    bool IsNonRefTaxCreditAllUsed() override;
+
+    TaxData_NB_Tax *m_pNbTax = nullptr;
+    TaxData_NB_Sch2 *m_pNbSch2 = nullptr;
+    TaxData_NB_Sch11 *m_pNbSch11 = nullptr;
+    TaxData_NB_Sch12 *m_pNbSch12 = nullptr;
+    TaxData_T1258New *m_pT1258 = nullptr;
+    CWizData_NB *m_pWizData = nullptr;
+
+private:
+    ProvincialFormSlots m_slots;
+};

@@ -1,0 +1,3 @@
+#include "ProvLibNB.h"
+
+ProvLibNB::ProvLibNB() = default;

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "CFloatField.h"
+#include "CTaxData_Form.h"
+
+#include <list>
+
+// NB(S11): New Brunswick tuition amounts. New Brunswick counts no months of study; the manager
+// fills the current-year amount, the adjusted taxable income and the credits that come first.
+class TaxData_NB_Sch11 : public CTaxData_Form
+{
+    Q_OBJECT
+
+public:
+    TaxData_NB_Sch11();
+    ~TaxData_NB_Sch11() override;
+
+    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
+    // Kept by the prior-year import only while something is carried forward.
+    bool ShouldBeImported(unsigned char purpose, ENUMTYPE_PROVINCE province) override;
+    // The carry-forward opens the next year as the unused amount of earlier years.
+    void ChangeToNewYearData(bool keepAll) override;
+    int Validate(unsigned char purpose, std::list<CString> &messages) override;
+    void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
+
+    int Calculate01();
+
+    CFloatField fld_1 {0.0, 1};
+    CFloatField fld_59140 {true, 0.0, 59140, false, 0, 1, FileVersion::First};
+    CFloatField fld_TotalTuition {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_AdjTaxInc {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_MiscCredit {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_AfterMiscCredit {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_UnusedAmtForYear {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_CreditUnapplied {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_AmtForYear {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_58560 {false, 0.0, 58560, true, 0, 0, FileVersion::First};
+    CFloatField fld_TotalTuition_1 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_58560_1 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_TuitionUnused {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_59140UnderMax {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_AmtForYear_1 {0.0, 0};
+    CFloatField fld_MaxTransfer {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_59200 {true, 0.0, 59200, false, 0, 1, FileVersion::First};
+    CFloatField fld_CarryOver {false, 0.0, 0, true, 0, 0, FileVersion::First};
+};

@@ -1,0 +1,80 @@
+#include "TaxData_NB_Sch12.h"
+
+#include "MathUtils.h"
+#include "NetfileWriters.h"
+#include "ProvincialPages.h"
+#include "TaxForm_NB_Sch12_tab1.h"
+
+#include <algorithm>
+#include <string>
+
+TaxData_NB_Sch12::TaxData_NB_Sch12()
+    : CTaxData_Form(Form::NB_S12)
+{
+    for (int row = 0; row < ReceiptRows; ++row) {
+        Receipt &receipt = m_receipts[row];
+        const std::string number = std::to_string(row + 1);
+        registerField(receipt.date, ("fld_date_" + number).c_str());
+        registerField(receipt.supplier, ("fld_SupplierName_" + number).c_str());
+        registerField(receipt.gstNumber, ("fld_GSTNumber_" + number).c_str());
+        registerField(receipt.description, ("fld_Desc_" + number).c_str());
+        registerField(receipt.amount, ("fld_Amount_" + number).c_str());
+    }
+    registerField(fld_TotalAmount, "fld_TotalAmount");
+    registerField(fld_AmtGovAssistant, "fld_AmtGovAssistant");
+    registerField(fld_3, "fld_3");
+    registerField(fld_4, "fld_4");
+    registerField(fld_RenoExpense, "fld_RenoExpense");
+    registerField(fld_FinalCredit, "fld_FinalCredit");
+    registerField(fld_6089, "fld_6089");
+    registerField(fld_AddrF6089_1, "fld_AddrF6089_1");
+    registerField(fld_AddrF6089_2, "fld_AddrF6089_2");
+    registerField(fld_AddrF6089_3, "fld_AddrF6089_3");
+    registerField(fld_AddrSameAsT1, "fld_AddrSameAsT1");
+    registerField(fld_addr1, "fld_addr1");
+    registerField(fld_addr2, "fld_addr2");
+    registerField(fld_addr3, "fld_addr3");
+}
+
+TaxData_NB_Sch12::~TaxData_NB_Sch12() = default;
+
+int TaxData_NB_Sch12::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
+{
+    return appendProvincialPages<TaxForm_NB_Sch12_tab1>(pages, this, owner);
+}
+
+bool TaxData_NB_Sch12::isNewBrunswick() const
+{
+    return getMainTaxProvince() == Province::NB;
+}
+
+int TaxData_NB_Sch12::Calculate01()
+{
+    constexpr double expenseMaximum = 10000.0;
+    constexpr double creditRate = 0.1;
+    double total = 0.0;
+    for (const Receipt &receipt : m_receipts)
+        total += receipt.amount.value;
+    fld_TotalAmount = total;
+    // The cap applies to the expenses after the assistance.
+    fld_3 = std::clamp(fld_TotalAmount.value - fld_AmtGovAssistant.value, 0.0, expenseMaximum);
+    fld_RenoExpense = std::max(fld_3.value - fld_4.value, 0.0);
+    fld_FinalCredit = isNewBrunswick() ? fld_RenoExpense.value * creditRate : 0.0;
+    return 0;
+}
+
+int TaxData_NB_Sch12::Validate(unsigned char, std::list<CString> &)
+{
+    return 0;
+}
+
+void TaxData_NB_Sch12::WriteNetfile(unsigned char, NetfileGenObjParamStru &param)
+{
+    // Line 5 is filed from above one dollar; box 6089 only goes with it.
+    constexpr double smallestFiled = 1.0;
+    if (!isNewBrunswick() || !amountExceeds(fld_RenoExpense.value, smallestFiled))
+        return;
+    NETFILE_DOLLAR_FIELD_Func(60360, fld_RenoExpense, param);
+    if (fld_6089.IsChecked())
+        NETFILE_NUMERIC_VALUE_Func(60890, 1, param);
+}

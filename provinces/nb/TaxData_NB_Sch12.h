@@ -1,0 +1,56 @@
+#pragma once
+
+#include "CBoolField.h"
+#include "CDateField.h"
+#include "CFloatField.h"
+#include "CStringField.h"
+#include "CTaxData_Form.h"
+
+#include <list>
+
+// NB(S12): the New Brunswick seniors' home renovation tax credit: up to 17 receipts, the
+// assistance received and the part other individuals claim; 10 % of at most 10,000 of expenses.
+class TaxData_NB_Sch12 : public CTaxData_Form
+{
+    Q_OBJECT
+
+public:
+    static constexpr int ReceiptRows = 17;
+
+    struct Receipt
+    {
+        CDateField date {0, 0};
+        CStringField supplier {0, "", 40, FileVersion::First};
+        CStringField gstNumber {0, "", 20, FileVersion::First};
+        CStringField description {0, "", 80, FileVersion::First};
+        CFloatField amount {0.0, 0};
+    };
+
+    TaxData_NB_Sch12();
+    ~TaxData_NB_Sch12() override;
+
+    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
+    int Validate(unsigned char purpose, std::list<CString> &messages) override;
+    void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
+
+    int Calculate01();
+
+    Receipt m_receipts[ReceiptRows];
+    CFloatField fld_TotalAmount {true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_AmtGovAssistant {0.0, 0};
+    CFloatField fld_3 {true, 0.0, 3, true, 0, 0, FileVersion::First};
+    CFloatField fld_4 {0.0, 4};
+    CFloatField fld_RenoExpense {true, 0.0, 60360, true, 0, 1, FileVersion::First};
+    CFloatField fld_FinalCredit {true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CBoolField fld_6089 {6089, 0, 0, 1, FileVersion::V65537};
+    CStringField fld_AddrF6089_1 {0, "", 80, FileVersion::First};
+    CStringField fld_AddrF6089_2 {0, "", 80, FileVersion::First};
+    CStringField fld_AddrF6089_3 {0, "", 80, FileVersion::First};
+    CBoolField fld_AddrSameAsT1 {0, 0};
+    CStringField fld_addr1 {0, "", 128, FileVersion::First};
+    CStringField fld_addr2 {0, "", 128, FileVersion::First};
+    CStringField fld_addr3 {0, "", 128, FileVersion::First};
+
+private:
+    bool isNewBrunswick() const;
+};

@@ -1,0 +1,82 @@
+#include "TaxData_NB_Sch2.h"
+
+#include "GlobalTables.h"
+#include "MathUtils.h"
+#include "ProvincialPages.h"
+#include "TaxForm_NB_Sch2_tab1.h"
+
+#include <QString>
+
+#include <algorithm>
+
+TaxData_NB_Sch2::TaxData_NB_Sch2()
+    : CTaxData_Form(Form::NB_S2)
+{
+    registerField(fld_bclaimageamount_notused, "fld_bclaimageamount_notused");
+    registerField(fld_overwrite_5902, "fld_overwrite_5902");
+    registerField(fld_1, "fld_1");
+    registerField(fld_2, "fld_2");
+    registerField(fld_3, "fld_3");
+    registerField(fld_4, "fld_4");
+    registerField(fld_5, "fld_5");
+    registerField(fld_SpF26000, "fld_SpF26000");
+    registerField(fld_SpTaxInc, "fld_SpTaxInc");
+    registerField(fld_SpF58040, "fld_SpF58040");
+    registerField(fld_SpLine24, "fld_SpLine24");
+    registerField(fld_SpF58560, "fld_SpF58560");
+    registerField(fld_b4F59120, "fld_b4F59120");
+    registerField(fld_59120, "fld_59120");
+    registerField(fld_result, "fld_result");
+}
+
+TaxData_NB_Sch2::~TaxData_NB_Sch2() = default;
+
+int TaxData_NB_Sch2::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
+{
+    return appendProvincialPages<TaxForm_NB_Sch2_tab1>(pages, this, owner);
+}
+
+int TaxData_NB_Sch2::Calculate01()
+{
+    if (!m_bCanClaimSch2) {
+        for (CFloatField *line :
+            {&fld_1, &fld_2, &fld_3, &fld_4, &fld_5, &fld_SpTaxInc, &fld_b4F59120, &fld_result})
+            line->value = 0.0;
+        return 0;
+    }
+    // In a coupled return line 1 is the spouse's own age amount, exchanged between the managers.
+    if (!isCoupledReturn()) {
+        if (fld_overwrite_5902.IsChecked())
+            fld_1.value = std::min(fld_1.value, m_dSpouseAgeAmount);
+        else
+            fld_1 = m_dSpouseAgeAmount;
+    }
+    constexpr double pensionMaximum = 1000.0;
+    constexpr double disabilityAdult = 9309.0;
+    // Under 18 the 5,431 supplement comes with the disability amount.
+    constexpr double disabilityUnder18 = 14740.0;
+    constexpr double tuitionMaximum = 5000.0;
+    fld_2.value = std::clamp(fld_2.value, 0.0, pensionMaximum);
+    fld_3.value = std::clamp(
+        fld_3.value, 0.0, m_bSpouseAgeNotUnder18 ? disabilityAdult : disabilityUnder18);
+    fld_4.value = std::clamp(fld_4.value, 0.0, tuitionMaximum);
+    fld_5 = fld_1.value + fld_2.value + fld_3.value + fld_4.value;
+
+    fld_SpTaxInc.value = std::max(fld_SpTaxInc.value, 0.0);
+    fld_b4F59120 = fld_SpF58040.value + fld_SpLine24.value + fld_SpF58560.value;
+    fld_59120 = std::max(fld_SpTaxInc.value - fld_b4F59120.value, 0.0);
+    fld_result = std::max(fld_5.value - fld_59120.value, 0.0);
+    return 0;
+}
+
+void TaxData_NB_Sch2::Warning(std::list<CString> &messages)
+{
+    if (!isZeroAmount(fld_59120.value))
+        return;
+    messages.push_back(CString(
+        QStringLiteral("Please confirm field 59120 of Provincial (%1) Schedule 2, Spouse Adjusted "
+                       "Taxable Income, is zero.")
+            .arg(QString::fromUtf8(Global_Provs_Info[Province::NB].name))));
+}
+
+void TaxData_NB_Sch2::WriteNetfile(unsigned char, NetfileGenObjParamStru &) { }

@@ -1,0 +1,602 @@
+#include "TaxData_NB_Tax.h"
+
+#include "MathUtils.h"
+#include "NetfileWriters.h"
+#include "ProvincialDependantChecks.h"
+#include "ProvincialPages.h"
+#include "TaxForm_NB_Tax_tab1.h"
+#include "TaxForm_NB_Tax_tab2.h"
+#include "TaxForm_NB_Tax_tab3.h"
+#include "TaxForm_NB_Tax_tab4.h"
+
+#include <algorithm>
+
+namespace {
+void floorAtZero(CFloatField &field)
+{
+    if (field.value < 0.0)
+        field.value = 0.0;
+}
+} // namespace
+
+TaxData_NB_Tax::TaxData_NB_Tax()
+    : CProvinceTaxData_Form(Form::NB428)
+{
+    registerField(fld_t1_260, "fld_t1_260");
+    registerField(fld_t1_260_1, "fld_t1_260_1");
+    registerField(fld_basic_inc, "fld_basic_inc");
+    registerField(fld_margin_inc, "fld_margin_inc");
+    registerField(fld_rate, "fld_rate");
+    registerField(fld_margin_tax, "fld_margin_tax");
+    registerField(fld_base_tax, "fld_base_tax");
+    registerField(fld_tax_inc_tax, "fld_tax_inc_tax");
+    registerField(fld_base_amount, "fld_base_amount");
+    registerField(fld_age_amount, "fld_age_amount");
+    registerField(fld_bclaimspouseamount, "fld_bclaimspouseamount");
+    registerField(fld_spouse_baseamt, "fld_spouse_baseamt");
+    registerField(fld_Spouse236FromT1, "fld_Spouse236FromT1");
+    registerField(fld_spouse_amount, "fld_spouse_amount");
+    registerField(fld_dep_base_amt, "fld_dep_base_amt");
+    registerField(fld_Dep236FromT1, "fld_Dep236FromT1");
+    registerField(fld_dep_amount, "fld_dep_amount");
+    registerField(fld_infirmdep_amount, "fld_infirmdep_amount");
+    registerField(fld_after_58200, "fld_after_58200");
+    registerField(fld_cpp_emp, "fld_cpp_emp");
+    registerField(fld_cpp_emp_rc269, "fld_cpp_emp_rc269");
+    registerField(fld_cpp_self, "fld_cpp_self");
+    registerField(fld_ei, "fld_ei");
+    registerField(fld_5829, "fld_5829");
+    registerField(fld_after_58305, "fld_after_58305");
+    registerField(fld_b4_58360, "fld_b4_58360");
+    registerField(fld_pension_inc, "fld_pension_inc");
+    registerField(fld_caregiver, "fld_caregiver");
+    registerField(fld_after_58400, "fld_after_58400");
+    registerField(fld_after_58400_1, "fld_after_58400_1");
+    registerField(fld_disability, "fld_disability");
+    registerField(fld_disability_transfer, "fld_disability_transfer");
+    registerField(fld_after_58480, "fld_after_58480");
+    registerField(fld_studentloan, "fld_studentloan");
+    registerField(fld_tuition, "fld_tuition");
+    registerField(fld_58600, "fld_58600");
+    registerField(fld_spouse_transfer, "fld_spouse_transfer");
+    registerField(fld_b4_med, "fld_b4_med");
+    registerField(fld_medexpense, "fld_medexpense");
+    registerField(fld_ws_5868, "fld_ws_5868");
+    registerField(fld_ws_5868_1, "fld_ws_5868_1");
+    registerField(fld_ws_5868_2, "fld_ws_5868_2");
+    registerField(fld_ws_5868_3, "fld_ws_5868_3");
+    registerField(fld_ws_5868_4, "fld_ws_5868_4");
+    registerField(fld_F23600, "fld_F23600");
+    registerField(fld_3PcntF23600, "fld_3PcntF23600");
+    registerField(fld_after_5868, "fld_after_5868");
+    registerField(fld_before_5872, "fld_before_5872");
+    registerField(fld_5872, "fld_5872");
+    registerField(fld_5876, "fld_5876");
+    registerField(fld_5880, "fld_5880");
+    registerField(fld_nonref_rate, "fld_nonref_rate");
+    registerField(fld_5884, "fld_5884");
+    registerField(fld_345FromS9, "fld_345FromS9");
+    registerField(fld_345FromS9_credit, "fld_345FromS9_credit");
+    registerField(fld_347FromS9, "fld_347FromS9");
+    registerField(fld_347FromS9_credit, "fld_347FromS9_credit");
+    registerField(fld_5896, "fld_5896");
+    registerField(fld_6150, "fld_6150");
+    registerField(fld_tax_taxincome, "fld_tax_taxincome");
+    registerField(fld_6151, "fld_6151");
+    registerField(fld_after_6151, "fld_after_6151");
+    registerField(fld_nonref_credit, "fld_nonref_credit");
+    registerField(fld_before_6152, "fld_before_6152");
+    registerField(fld_before_6152_1, "fld_before_6152_1");
+    registerField(fld_6152, "fld_6152");
+    registerField(fld_F427FromS1, "fld_F427FromS1");
+    registerField(fld_6154, "fld_6154");
+    registerField(fld_after_6154, "fld_after_6154");
+    registerField(fld_before_AMT, "fld_before_AMT");
+    registerField(fld_fromT691, "fld_fromT691");
+    registerField(fld_prov_minimumtax, "fld_prov_minimumtax");
+    registerField(fld_after_AMT, "fld_after_AMT");
+    registerField(fld_t2203_nb_percent, "fld_t2203_nb_percent");
+    registerField(fld_t2203_nb_49, "fld_t2203_nb_49");
+    registerField(fld_t2203_line58335836, "fld_t2203_line58335836");
+    registerField(fld_t2203_line58335836_credit, "fld_t2203_line58335836_credit");
+    registerField(fld_t2203_DivCredit, "fld_t2203_DivCredit");
+    registerField(fld_t2203_after_DivCredit, "fld_t2203_after_DivCredit");
+    registerField(fld_t2203_not_nb_percent, "fld_t2203_not_nb_percent");
+    registerField(fld_t2203_line_tmp28, "fld_t2203_line_tmp28");
+    registerField(fld_t2203_line_tmp29, "fld_t2203_line_tmp29");
+    registerField(fld_fromT2036, "fld_fromT2036");
+    registerField(fld_after_T2036, "fld_after_T2036");
+    registerField(fld_bClaimLowIncCredit, "fld_bClaimLowIncCredit");
+    registerField(fld_6156, "fld_6156");
+    registerField(fld_after_6156, "fld_after_6156");
+    registerField(fld_t1_236, "fld_t1_236");
+    registerField(fld_spouse_t1_236, "fld_spouse_t1_236");
+    registerField(fld_t1_213, "fld_t1_213");
+    registerField(fld_spouse_t1_213, "fld_spouse_t1_213");
+    registerField(fld_after_t1_213, "fld_after_t1_213");
+    registerField(fld_spouse_after_t1_213, "fld_spouse_after_t1_213");
+    registerField(fld_UCCB, "fld_UCCB");
+    registerField(fld_spouse_UCCB, "fld_spouse_UCCB");
+    registerField(fld_after_UCCB, "fld_after_UCCB");
+    registerField(fld_spouse_after_UCCB, "fld_spouse_after_UCCB");
+    registerField(fld_adjusted_family_income, "fld_adjusted_family_income");
+    registerField(fld_after_6156_forprint, "fld_after_6156_forprint");
+    registerField(fld_6157, "fld_6157");
+    registerField(fld_6158, "fld_6158");
+    registerField(fld_6159, "fld_6159");
+    registerField(fld_after_6159, "fld_after_6159");
+    registerField(fld_adjusted_family_income_1, "fld_adjusted_family_income_1");
+    registerField(fld_b4_lowinc_rate, "fld_b4_lowinc_rate");
+    registerField(fld_b4_lowinc_reduction, "fld_b4_lowinc_reduction");
+    registerField(fld_lowinc_reduction, "fld_lowinc_reduction");
+    registerField(fld_before_6155, "fld_before_6155");
+    registerField(fld_b4_unused_lowinccredit_A, "fld_b4_unused_lowinccredit_A");
+    registerField(fld_b4_unused_lowinccredit_B, "fld_b4_unused_lowinccredit_B");
+    registerField(fld_unused_lowinccredit, "fld_unused_lowinccredit");
+    registerField(fld_6155, "fld_6155");
+    registerField(fld_polcredit, "fld_polcredit");
+    registerField(fld_before_6167, "fld_before_6167");
+    registerField(fld_6167, "fld_6167");
+    registerField(fld_after_6167, "fld_after_6167");
+    registerField(fld_fromT1258, "fld_fromT1258");
+    registerField(fld_nbtax, "fld_nbtax");
+    registerWorksheet(fld_5808, "fld_5808");
+    registerWorksheet(fld_5816_dep, "fld_5816_dep");
+    registerWorksheet(fld_5820_dep1, "fld_5820_dep1");
+    registerWorksheet(fld_5820_dep2, "fld_5820_dep2");
+    registerWorksheet(fld_5820_dep3, "fld_5820_dep3");
+    registerWorksheet(fld_5840_dep1, "fld_5840_dep1");
+    registerWorksheet(fld_5840_dep2, "fld_5840_dep2");
+    registerWorksheet(fld_5840_dep3, "fld_5840_dep3");
+    registerWorksheet(fld_5844, "fld_5844");
+    registerWorksheet(fld_5848_dep1, "fld_5848_dep1");
+    registerWorksheet(fld_5848_dep2, "fld_5848_dep2");
+    registerWorksheet(fld_5848_dep3, "fld_5848_dep3");
+    registerWorksheet(fld_ws_58600, "fld_ws_58600");
+    registerWorksheet(fld_5872_dep1, "fld_5872_dep1");
+    registerWorksheet(fld_5872_dep2, "fld_5872_dep2");
+    registerWorksheet(fld_5872_dep3, "fld_5872_dep3");
+    registerWorksheet(fld_ws_6152, "fld_ws_6152");
+}
+
+TaxData_NB_Tax::~TaxData_NB_Tax() = default;
+
+int TaxData_NB_Tax::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
+{
+    return appendProvincialPages<TaxForm_NB_Tax_tab1,
+        TaxForm_NB_Tax_tab2,
+        TaxForm_NB_Tax_tab3,
+        TaxForm_NB_Tax_tab4>(pages, this, owner);
+}
+
+bool TaxData_NB_Tax::isNewBrunswick() const
+{
+    return getMainTaxProvince() == Province::NB;
+}
+
+double TaxData_NB_Tax::daysInYear() const
+{
+    constexpr double fullYear = 365.0;
+    return m_dDaysInYear > 0.0 ? m_dDaysInYear : fullYear;
+}
+
+double TaxData_NB_Tax::inCanadaShare(double amount) const
+{
+    return amount * m_dDaysInCanada / daysInYear();
+}
+
+double TaxData_NB_Tax::bankruptcyShare(double amount) const
+{
+    return amount * m_dBankruptcyDays / daysInYear();
+}
+
+double TaxData_NB_Tax::proratingShare(double amount) const
+{
+    return amount * m_dProratingDays / daysInYear();
+}
+
+CWSInfirmDepAmtData *TaxData_NB_Tax::infirmWorksheet(int index0)
+{
+    CWSInfirmDepAmtData *sheets[] = {&fld_5820_dep1, &fld_5820_dep2, &fld_5820_dep3};
+    return index0 >= 0 && index0 < DependantSheets ? sheets[index0] : nullptr;
+}
+
+CWSCaregiverAmtData *TaxData_NB_Tax::caregiverWorksheet(int index0)
+{
+    CWSCaregiverAmtData *sheets[] = {&fld_5840_dep1, &fld_5840_dep2, &fld_5840_dep3};
+    return index0 >= 0 && index0 < DependantSheets ? sheets[index0] : nullptr;
+}
+
+CWSDisabilityTransferAmtData *TaxData_NB_Tax::transferWorksheet(int index0)
+{
+    CWSDisabilityTransferAmtData *sheets[] = {&fld_5848_dep1, &fld_5848_dep2, &fld_5848_dep3};
+    return index0 >= 0 && index0 < DependantSheets ? sheets[index0] : nullptr;
+}
+
+int TaxData_NB_Tax::CalculateBeforeS11()
+{
+    fld_t1_260_1 = fld_t1_260.value;
+    fld_margin_inc = fld_t1_260.value - fld_basic_inc.value;
+    fld_margin_tax = fld_margin_inc.value * fld_rate.value;
+    fld_tax_inc_tax = fld_margin_tax.value + fld_base_tax.value;
+
+    CalculateLine5804ByWorkSheet();
+    CalculateLine5808ByWorkSheet();
+
+    if (!m_bHasSpouse && !m_bMaritalChange)
+        fld_bclaimspouseamount.value = 0;
+    if (fld_bclaimspouseamount.IsChecked()) {
+        fld_spouse_baseamt = inCanadaShare(10741.0);
+        fld_spouse_amount = fld_spouse_baseamt.value - fld_Spouse236FromT1.value;
+        floorAtZero(fld_spouse_amount);
+        fld_spouse_amount
+            = bankruptcyShare(std::min(inCanadaShare(9764.0), fld_spouse_amount.value));
+    } else {
+        fld_spouse_baseamt.value = 0.0;
+        fld_spouse_amount.value = 0.0;
+    }
+
+    CalculateLine5816ByWorkSheet();
+    CalculateLine5820ByWorkSheet();
+    fld_after_58200 = fld_base_amount.value + fld_age_amount.value + fld_spouse_amount.value
+        + fld_dep_amount.value + fld_infirmdep_amount.value;
+    fld_after_58305 = fld_cpp_emp.value + fld_cpp_emp_rc269.value + fld_cpp_self.value
+        + fld_ei.value + fld_5829.value;
+    fld_b4_58360 = fld_after_58200.value + fld_after_58305.value;
+
+    CalculateLine5840ByWorkSheet();
+    if (!isNewBrunswick())
+        fld_pension_inc.value = 0.0;
+    fld_after_58400 = fld_b4_58360.value + fld_pension_inc.value + fld_caregiver.value;
+    fld_after_58400_1 = fld_after_58400.value;
+
+    CalculateLine5844ByWorkSheet();
+    CalculateLine5848ByWorkSheet();
+    fld_after_58480
+        = fld_after_58400_1.value + fld_disability.value + fld_disability_transfer.value;
+    return 0;
+}
+
+int TaxData_NB_Tax::CalculateLine5804ByWorkSheet()
+{
+    fld_base_amount = proratingShare(12458.0);
+    return 0;
+}
+
+int TaxData_NB_Tax::CalculateLine5808ByWorkSheet()
+{
+    fld_5808.SetAgeParameter(5615.0,
+        41799.0,
+        0.15,
+        m_dDaysInCanada,
+        m_dBankruptcyDays,
+        m_bAgeNotUnder65,
+        m_dNetIncomeForAgeAmount);
+    fld_5808.Calculate();
+    fld_age_amount = fld_5808.GetResult();
+    return 0;
+}
+
+int TaxData_NB_Tax::CalculateLine5816ByWorkSheet()
+{
+    fld_5816_dep.SetParameter(inCanadaShare(10741.0), inCanadaShare(9764.0));
+    fld_5816_dep.Calculate();
+    fld_dep_amount = bankruptcyShare(fld_5816_dep.GetResult());
+    fld_dep_base_amt = fld_5816_dep.GetBaseAmount();
+    fld_Dep236FromT1 = fld_5816_dep.GetDepNetIncome();
+    return 0;
+}
+
+int TaxData_NB_Tax::CalculateLine5820ByWorkSheet()
+{
+    double sum = 0.0;
+    for (int i = 0; i < DependantSheets; ++i) {
+        CWSInfirmDepAmtData *sheet = infirmWorksheet(i);
+        sheet->SetParameterAndF5816Info(inCanadaShare(13136.0),
+            inCanadaShare(5431.0),
+            fld_5816_dep.GetDepIndex(),
+            fld_5816_dep.GetResult());
+        sheet->Calculate();
+        sum += sheet->GetResult();
+    }
+    fld_infirmdep_amount = bankruptcyShare(sum);
+    return 0;
+}
+
+int TaxData_NB_Tax::CalculateLine5840ByWorkSheet()
+{
+    // The caregiver maximum is indexed apart from the infirm-dependant one: 5,430, not 5,431.
+    double sum = 0.0;
+    for (int i = 0; i < DependantSheets; ++i) {
+        CWSCaregiverAmtData *sheet = caregiverWorksheet(i);
+        sheet->SetParameter(inCanadaShare(23976.0),
+            inCanadaShare(5430.0),
+            fld_5816_dep.GetDepIndex(),
+            fld_5816_dep.GetResult());
+        sheet->Calculate();
+        sum += sheet->GetResult();
+    }
+    fld_caregiver = bankruptcyShare(sum);
+    return 0;
+}
+
+int TaxData_NB_Tax::CalculateLine5844ByWorkSheet()
+{
+    fld_5844.SetF5844Parameter(5431.0, 3180.0, m_bAgeUnder18);
+    if (fld_5844.IsClaimed()) {
+        fld_5844.Calculate();
+        fld_disability = bankruptcyShare(9309.0 + fld_5844.GetSupplement());
+    } else {
+        fld_disability.value = 0.0;
+    }
+    return 0;
+}
+
+int TaxData_NB_Tax::CalculateLine5848ByWorkSheet()
+{
+    double sum = 0.0;
+    for (int i = 0; i < DependantSheets; ++i) {
+        CWSDisabilityTransferAmtData *sheet = transferWorksheet(i);
+        sheet->SetF5848Parameter(
+            inCanadaShare(9309.0), inCanadaShare(5431.0), inCanadaShare(3180.0));
+        sheet->Calculate();
+        sum += sheet->GetResult();
+    }
+    fld_disability_transfer = bankruptcyShare(sum);
+    return 0;
+}
+
+int TaxData_NB_Tax::CalculateLine6152ByWorkSheet()
+{
+    fld_ws_6152.SetParameter(0.0275, 0.14);
+    fld_ws_6152.Calculate();
+    fld_6152 = isNewBrunswick() ? fld_ws_6152.GetResult() : 0.0;
+    return 0;
+}
+
+int TaxData_NB_Tax::CalculateBeforeForeignTaxCredit()
+{
+    constexpr double creditRate = 0.094;
+    constexpr double higherDonationRate = 0.1795;
+    constexpr double minimumTaxFactor = 0.57;
+
+    fld_3PcntF23600 = 0.03 * fld_F23600.value;
+    fld_after_5868 = std::min(fld_3PcntF23600.value, 2602.0);
+    fld_before_5872 = fld_medexpense.value - fld_after_5868.value;
+    floorAtZero(fld_before_5872);
+    fld_5876 = fld_before_5872.value + fld_5872.value;
+    floorAtZero(fld_5876);
+
+    fld_58600 = fld_ws_58600.Calculate(m_dProratingDays / daysInYear());
+    floorAtZero(fld_58600);
+
+    fld_b4_med = fld_after_58400.value + fld_disability.value + fld_disability_transfer.value
+        + fld_studentloan.value + fld_tuition.value + fld_58600.value + fld_spouse_transfer.value;
+    fld_5880 = fld_b4_med.value + fld_5876.value;
+
+    fld_nonref_rate = creditRate;
+    fld_5884 = creditRate * fld_5880.value;
+    fld_345FromS9_credit = creditRate * fld_345FromS9.value;
+    fld_347FromS9_credit = higherDonationRate * fld_347FromS9.value;
+    fld_5896 = fld_345FromS9_credit.value + fld_347FromS9_credit.value;
+    fld_6150 = fld_5884.value + fld_5896.value;
+
+    fld_tax_taxincome = fld_tax_inc_tax.value;
+    fld_after_6151 = fld_tax_inc_tax.value + fld_6151.value;
+    fld_nonref_credit = fld_6150.value;
+    fld_before_6152 = fld_after_6151.value - fld_nonref_credit.value;
+    floorAtZero(fld_before_6152);
+    fld_before_6152_1 = fld_before_6152.value;
+
+    CalculateLine6152ByWorkSheet();
+    fld_6154 = minimumTaxFactor * fld_F427FromS1.value;
+    fld_after_6154 = fld_nonref_credit.value + fld_6152.value + fld_6154.value;
+    fld_before_AMT = fld_after_6151.value - fld_after_6154.value;
+    floorAtZero(fld_before_AMT);
+    fld_prov_minimumtax = minimumTaxFactor * fld_fromT691.value;
+    fld_after_AMT = fld_before_AMT.value + fld_prov_minimumtax.value;
+    return 0;
+}
+
+double TaxData_NB_Tax::politicalCredit(double contributions)
+{
+    // 75 % of the first 200, 50 % of the next 350 and 0.3333 of the next 525, at most 500.
+    double credit = 0.0;
+    if (contributions <= 0.0)
+        credit = 0.0;
+    else if (contributions < 200.0)
+        credit = 0.75 * contributions;
+    else if (contributions < 550.0)
+        credit = (contributions - 200.0) * 0.5 + 150.0;
+    else if (contributions < 1075.0)
+        credit = (contributions - 550.0) * 0.3333 + 325.0;
+    else
+        credit = 500.0;
+    return std::min(credit, 500.0);
+}
+
+int TaxData_NB_Tax::CalculateBeforeT1258()
+{
+    constexpr double creditRate = 0.094;
+    constexpr double reductionThreshold = 20385.0;
+    constexpr double reductionRate = 0.03;
+    constexpr double reductionEach = 746.0;
+    constexpr double reductionMaximum = 1492.0;
+    constexpr double ventureCapitalMaximum = 2000.0;
+
+    const double percent = fld_t2203_nb_percent.value;
+    fld_t2203_nb_49 = fld_after_AMT.value * percent / 100.0;
+    const bool newBrunswick = isNewBrunswick();
+    if (newBrunswick) {
+        fld_t2203_line58335836 = fld_pension_inc.value;
+        fld_t2203_line58335836_credit = creditRate * fld_t2203_line58335836.value;
+        fld_t2203_DivCredit = fld_6152.value;
+        fld_t2203_after_DivCredit = fld_6152.value + fld_t2203_line58335836_credit.value;
+        fld_t2203_not_nb_percent = 100.0 - percent;
+        fld_t2203_line_tmp28
+            = fld_t2203_after_DivCredit.value * fld_t2203_not_nb_percent.value / 100.0;
+    } else {
+        for (CFloatField *line : {&fld_t2203_line58335836,
+                 &fld_t2203_line58335836_credit,
+                 &fld_t2203_DivCredit,
+                 &fld_t2203_after_DivCredit,
+                 &fld_t2203_line_tmp28,
+                 &fld_fromT2036})
+            line->value = 0.0;
+        fld_t2203_not_nb_percent.value = 0.0;
+    }
+    fld_t2203_line_tmp29 = fld_t2203_nb_49.value - fld_t2203_line_tmp28.value;
+    floorAtZero(fld_t2203_line_tmp29);
+    fld_after_T2036 = fld_t2203_line_tmp29.value - fld_fromT2036.value;
+    floorAtZero(fld_after_T2036);
+
+    if (!newBrunswick) {
+        fld_bClaimLowIncCredit.value = 0;
+        fld_6156.value = 0.0;
+        fld_after_6156 = fld_after_T2036.value;
+        for (CFloatField *line : {&fld_adjusted_family_income,
+                 &fld_adjusted_family_income_1,
+                 &fld_b4_lowinc_rate,
+                 &fld_b4_lowinc_reduction})
+            line->value = 0.0;
+    } else {
+        // Only a spouse who does not claim the reduction takes over the other's unused part.
+        if (fld_bClaimLowIncCredit.IsChecked() || m_bBankrupt || (!m_bHasSpouse && !m_bWidowed)) {
+            fld_6156.value = 0.0;
+            fld_after_6156 = fld_after_T2036.value;
+        } else {
+            fld_after_6156 = fld_after_T2036.value - fld_6156.value;
+        }
+        floorAtZero(fld_after_6156);
+
+        fld_after_t1_213 = fld_t1_236.value + fld_t1_213.value;
+        fld_after_UCCB = fld_after_t1_213.value - fld_UCCB.value;
+        floorAtZero(fld_after_UCCB);
+        fld_spouse_after_t1_213 = fld_spouse_t1_236.value + fld_spouse_t1_213.value;
+        fld_spouse_after_UCCB = fld_spouse_after_t1_213.value - fld_spouse_UCCB.value;
+        floorAtZero(fld_spouse_after_UCCB);
+        fld_adjusted_family_income = fld_after_UCCB.value + fld_spouse_after_UCCB.value;
+        fld_adjusted_family_income_1 = fld_adjusted_family_income.value;
+
+        fld_lowinc_baseamt = reductionThreshold;
+        fld_b4_lowinc_rate = fld_adjusted_family_income.value - reductionThreshold;
+        floorAtZero(fld_b4_lowinc_rate);
+        fld_lowinc_rate = reductionRate;
+        fld_b4_lowinc_reduction = fld_b4_lowinc_rate.value * reductionRate;
+    }
+    fld_after_6156_forprint = fld_after_6156.value;
+
+    if (fld_bClaimLowIncCredit.IsChecked() && !m_bBankrupt) {
+        fld_6157 = reductionEach;
+        fld_6158 = m_bHasSpouse || m_bWidowed ? reductionEach : 0.0;
+        fld_6159 = m_bEligibleDependantOnT1 ? reductionEach : 0.0;
+        fld_after_6159
+            = std::min(fld_6157.value + fld_6158.value + fld_6159.value, reductionMaximum);
+        fld_lowinc_reduction = fld_after_6159.value - fld_b4_lowinc_reduction.value;
+        floorAtZero(fld_lowinc_reduction);
+    } else {
+        for (CFloatField *line :
+            {&fld_6157, &fld_6158, &fld_6159, &fld_after_6159, &fld_lowinc_reduction})
+            line->value = 0.0;
+    }
+
+    fld_before_6155 = fld_after_6156.value - fld_lowinc_reduction.value;
+    floorAtZero(fld_before_6155);
+    floorAtZero(fld_6155);
+    fld_polcredit = politicalCredit(fld_6155.value);
+    fld_before_6167 = fld_before_6155.value - fld_polcredit.value;
+    floorAtZero(fld_before_6167);
+    fld_6167.value = std::min(fld_6167.value, ventureCapitalMaximum);
+    fld_after_6167 = fld_before_6167.value - fld_6167.value;
+    floorAtZero(fld_after_6167);
+    return 0;
+}
+
+int TaxData_NB_Tax::CalculateTax()
+{
+    fld_nbtax = fld_after_6167.value - fld_fromT1258.value;
+    floorAtZero(fld_nbtax);
+    fld_b4_unused_lowinccredit_A = fld_lowinc_reduction.value;
+    fld_b4_unused_lowinccredit_B = fld_after_6156.value;
+    fld_unused_lowinccredit
+        = fld_b4_unused_lowinccredit_A.value - fld_b4_unused_lowinccredit_B.value;
+    floorAtZero(fld_unused_lowinccredit);
+    return 0;
+}
+
+int TaxData_NB_Tax::Validate(unsigned char, std::list<CString> &messages)
+{
+    int infirm[DependantSheets];
+    int caregivers[DependantSheets];
+    for (int i = 0; i < DependantSheets; ++i) {
+        infirm[i] = infirmWorksheet(i)->GetDepIndex();
+        caregivers[i] = caregiverWorksheet(i)->GetDepIndex();
+    }
+    int appended = _validateDepIDDuplicated(messages,
+        infirm,
+        DependantSheets,
+        "Same dependants were selected for field 58200 (Infirm dependant amount).");
+    appended += _validateDepIDDuplicated(messages,
+        caregivers,
+        DependantSheets,
+        "Same dependants were selected for field 58400 (caregiver amount).");
+    appended += _validateInfirmDep(messages, infirm, DependantSheets);
+    appended += _validateCaregiverDep(messages, caregivers, DependantSheets);
+    appended += _validateInfirmAndCaregiverDepDuplicated(
+        messages, infirm, DependantSheets, caregivers, DependantSheets);
+    return appended;
+}
+
+int TaxData_NB_Tax::_validateDepIDDuplicated(
+    std::list<CString> &messages, int *ids, int count, const char *text)
+{
+    return validateDepIDDuplicated(messages, ids, count, text);
+}
+
+int TaxData_NB_Tax::_validateInfirmDep(std::list<CString> &messages, int *ids, int count)
+{
+    return validateInfirmDep(messages,
+        GetDepInfo(),
+        ids,
+        count,
+        "Dependant %d for field 58200/58175 is not qualified for infirm dependant amount.");
+}
+
+int TaxData_NB_Tax::_validateCaregiverDep(std::list<CString> &messages, int *ids, int count)
+{
+    return validateCaregiverDep(messages,
+        GetDepInfo(),
+        ids,
+        count,
+        "Dependant %d for field 58400 is not qualified for the caregiver amount.");
+}
+
+int TaxData_NB_Tax::_validateInfirmAndCaregiverDepDuplicated(
+    std::list<CString> &messages, int *first, int firstCount, int *second, int secondCount)
+{
+    return validateInfirmAndCaregiverDuplicated(messages,
+        GetDepInfo(),
+        first,
+        firstCount,
+        second,
+        secondCount,
+        "Field 58200 and 58400 cannot claim same dependant.");
+}
+
+void TaxData_NB_Tax::WriteNetfile(unsigned char, NetfileGenObjParamStru &param)
+{
+    NETFILE_DOLLAR_FIELD_Func(59310, fld_infirmdep_amount, param);
+    NETFILE_DOLLAR_FIELD_Func(59320, fld_caregiver, param);
+    NETFILE_DOLLAR_FIELD_Func(59330, fld_disability, param);
+    NETFILE_DOLLAR_FIELD_Func(59340, fld_disability_transfer, param);
+    NETFILE_DOLLAR_FIELD_Func(59350, fld_58600, param);
+    NETFILE_DOLLAR_FIELD_Func(59360, fld_spouse_transfer, param);
+    NETFILE_DOLLAR_FIELD_Func(59370, fld_5872, param);
+    NETFILE_DOLLAR_FIELD_Func(56940, fld_6150, param);
+    NETFILE_DOLLARCENT_VALUE_Func(61560, fld_6156.value, param);
+    NETFILE_DOLLAR_FIELD_Func(61570, fld_6157, param);
+    NETFILE_DOLLAR_FIELD_Func(61580, fld_6158, param);
+    NETFILE_DOLLAR_FIELD_Func(61590, fld_6159, param);
+    NETFILE_DOLLAR_FIELD_Func(61550, fld_6155, param);
+    NETFILE_DOLLARCENT_VALUE_Func(61670, fld_6167.value, param);
+}

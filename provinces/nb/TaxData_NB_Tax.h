@@ -1,0 +1,228 @@
+#pragma once
+
+#include "CBoolField.h"
+#include "CFloatField.h"
+#include "CPercentField.h"
+#include "CProvinceTaxData_Form.h"
+#include "CWSAgeAmtData.h"
+#include "CWSCaregiverAmtData.h"
+#include "CWSDepAmtData.h"
+#include "CWSDisabilityAmtData.h"
+#include "CWSDisabilityTransferAmtData.h"
+#include "CWSDividendTaxCreditData.h"
+#include "CWSInfirmDepAmtData.h"
+#include "CWSMedicalExpAdjustmentData.h"
+#include "DataWS58600.h"
+
+#include <list>
+
+// NB428: New Brunswick tax on taxable income, the non-refundable credits, Part C and the
+// low-income tax reduction. The manager fills the inputs and calls the stages in the order of a
+// pass; the m_ members are set by the manager and not stored.
+class TaxData_NB_Tax : public CProvinceTaxData_Form
+{
+    Q_OBJECT
+
+public:
+    static constexpr int DependantSheets = 3;
+
+    TaxData_NB_Tax();
+    ~TaxData_NB_Tax() override;
+
+    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
+    int Validate(unsigned char purpose, std::list<CString> &messages) override;
+    void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
+
+    // Part A and the credit amounts up to line 58480, which NB(S11) reads.
+    int CalculateBeforeS11();
+    int CalculateLine5804ByWorkSheet();
+    int CalculateLine5808ByWorkSheet();
+    int CalculateLine5816ByWorkSheet();
+    int CalculateLine5820ByWorkSheet();
+    int CalculateLine5840ByWorkSheet();
+    int CalculateLine5844ByWorkSheet();
+    int CalculateLine5848ByWorkSheet();
+    // The rest of Part B and Part C down to line 63.
+    int CalculateBeforeForeignTaxCredit();
+    int CalculateLine6152ByWorkSheet();
+    double getAmountForfld_t2036_4c() const { return fld_after_AMT.value; }
+    // Lines 64 to 93: the T2203 share, the low-income reduction and the two credits.
+    int CalculateBeforeT1258();
+    // Line 95 and the reduction the tax left unused.
+    int CalculateTax();
+
+    int _validateDepIDDuplicated(
+        std::list<CString> &messages, int *ids, int count, const char *text);
+    int _validateInfirmDep(std::list<CString> &messages, int *ids, int count);
+    int _validateCaregiverDep(std::list<CString> &messages, int *ids, int count);
+    int _validateInfirmAndCaregiverDepDuplicated(
+        std::list<CString> &messages, int *first, int firstCount, int *second, int secondCount);
+
+    CWSInfirmDepAmtData *infirmWorksheet(int index0);
+    CWSCaregiverAmtData *caregiverWorksheet(int index0);
+    CWSDisabilityTransferAmtData *transferWorksheet(int index0);
+
+    CFloatField fld_t1_260 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_t1_260_1 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_basic_inc {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_margin_inc {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_rate {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_margin_tax {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_base_tax {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_tax_inc_tax {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_base_amount {true, 0.0, 58040, false, 0, 1, FileVersion::First};
+    CFloatField fld_age_amount {true, 0.0, 58080, false, 0, 1, FileVersion::First};
+    CBoolField fld_bclaimspouseamount {0, 0};
+    CFloatField fld_spouse_baseamt {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_Spouse236FromT1 {0.0, 0};
+    CFloatField fld_spouse_amount {true, 0.0, 58120, false, 0, 1, FileVersion::First};
+    CFloatField fld_dep_base_amt {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_Dep236FromT1 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_dep_amount {true, 0.0, 58160, false, 0, 1, FileVersion::First};
+    CFloatField fld_infirmdep_amount {true, 0.0, 58200, false, 0, 1, FileVersion::First};
+    CFloatField fld_after_58200 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_cpp_emp {true, 0.0, 58240, false, 0, 3, FileVersion::First};
+    CFloatField fld_cpp_emp_rc269 {true, 0.0, 0, false, 0, 0, FileVersion::V65922};
+    CFloatField fld_cpp_self {true, 0.0, 58280, false, 0, 3, FileVersion::First};
+    CFloatField fld_ei {true, 0.0, 58300, false, 0, 3, FileVersion::First};
+    CFloatField fld_5829 {true, 0.0, 5829, false, 0, 3, FileVersion::First};
+    CFloatField fld_after_58305 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_b4_58360 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_pension_inc {true, 0.0, 58360, false, 0, 1, FileVersion::First};
+    CFloatField fld_caregiver {true, 0.0, 58400, false, 0, 1, FileVersion::First};
+    CFloatField fld_after_58400 {0.0, 0};
+    CFloatField fld_after_58400_1 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_disability {true, 0.0, 5844, false, 0, 1, FileVersion::First};
+    CFloatField fld_disability_transfer {true, 0.0, 58480, false, 0, 1, FileVersion::First};
+    CFloatField fld_after_58480 {0.0, 0};
+    CFloatField fld_studentloan {true, 0.0, 58520, false, 0, 1, FileVersion::First};
+    CFloatField fld_tuition {true, 0.0, 58560, false, 0, 1, FileVersion::First};
+    CFloatField fld_58600 {true, 0.0, 58600, false, 0, 1, FileVersion::First};
+    CFloatField fld_spouse_transfer {true, 0.0, 58640, false, 0, 1, FileVersion::First};
+    CFloatField fld_b4_med {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_medexpense {true, 0.0, 58689, false, 0, 1, FileVersion::First};
+    CFloatField fld_ws_5868 {0.0, 0};
+    CFloatField fld_ws_5868_1 {0.0, 0};
+    CFloatField fld_ws_5868_2 {0.0, 0};
+    CFloatField fld_ws_5868_3 {0.0, 0};
+    CFloatField fld_ws_5868_4 {0.0, 0};
+    CFloatField fld_F23600 {0.0, 0};
+    CFloatField fld_3PcntF23600 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_after_5868 {0.0, 0};
+    CFloatField fld_before_5872 {0.0, 0};
+    CFloatField fld_5872 {true, 0.0, 58729, false, 0, 1, FileVersion::First};
+    CFloatField fld_5876 {false, 0.0, 58769, true, 0, 1, FileVersion::First};
+    CFloatField fld_5880 {false, 0.0, 58800, true, 0, 1, FileVersion::First};
+    CFloatField fld_nonref_rate {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_5884 {false, 0.0, 58840, true, 0, 1, FileVersion::First};
+    CFloatField fld_345FromS9 {0.0, 0};
+    CFloatField fld_345FromS9_credit {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_347FromS9 {0.0, 0};
+    CFloatField fld_347FromS9_credit {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_5896 {false, 0.0, 58969, true, 0, 1, FileVersion::First};
+    CFloatField fld_6150 {false, 0.0, 61500, true, 0, 1, FileVersion::First};
+    CFloatField fld_tax_taxincome {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_6151 {true, 0.0, 61510, false, 0, 3, FileVersion::First};
+    CFloatField fld_after_6151 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_nonref_credit {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_before_6152 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_before_6152_1 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_6152 {true, 0.0, 61520, false, 0, 3, FileVersion::First};
+    CFloatField fld_F427FromS1 {0.0, 0};
+    CFloatField fld_6154 {false, 0.0, 61540, true, 0, 3, FileVersion::First};
+    CFloatField fld_after_6154 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_before_AMT {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_fromT691 {0.0, 0};
+    CFloatField fld_prov_minimumtax {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_after_AMT {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CPercentField fld_t2203_nb_percent {0.0, 0, false, FileVersion::First};
+    CFloatField fld_t2203_nb_49 {0.0, 0};
+    CFloatField fld_t2203_line58335836 {0.0, 0};
+    CFloatField fld_t2203_line58335836_credit {0.0, 0};
+    CFloatField fld_t2203_DivCredit {0.0, 0};
+    CFloatField fld_t2203_after_DivCredit {0.0, 0};
+    CPercentField fld_t2203_not_nb_percent {0.0, 0, false, FileVersion::First};
+    CFloatField fld_t2203_line_tmp28 {0.0, 0};
+    CFloatField fld_t2203_line_tmp29 {0.0, 0};
+    CFloatField fld_fromT2036 {0.0, 0};
+    CFloatField fld_after_T2036 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CBoolField fld_bClaimLowIncCredit {0, 0};
+    CFloatField fld_6156 {true, 0.0, 61560, false, 0, 3, FileVersion::First};
+    CFloatField fld_after_6156 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_t1_236 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_spouse_t1_236 {0.0, 0};
+    CFloatField fld_t1_213 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_spouse_t1_213 {0.0, 0};
+    CFloatField fld_after_t1_213 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_spouse_after_t1_213 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_UCCB {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_spouse_UCCB {0.0, 0};
+    CFloatField fld_after_UCCB {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_spouse_after_UCCB {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_adjusted_family_income {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_after_6156_forprint {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_6157 {false, 0.0, 61570, true, 0, 1, FileVersion::First};
+    CFloatField fld_6158 {false, 0.0, 61580, true, 0, 1, FileVersion::First};
+    CFloatField fld_6159 {false, 0.0, 61590, true, 0, 1, FileVersion::First};
+    CFloatField fld_after_6159 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_adjusted_family_income_1 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    // Line 80: shown on page 4, not stored.
+    CFloatField fld_lowinc_baseamt {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_b4_lowinc_rate {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    // Line 82: shown on page 4, not stored.
+    CFloatField fld_lowinc_rate {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_b4_lowinc_reduction {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_lowinc_reduction {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_before_6155 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_b4_unused_lowinccredit_A {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_b4_unused_lowinccredit_B {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_unused_lowinccredit {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_6155 {true, 0.0, 61550, false, 0, 1, FileVersion::First};
+    CFloatField fld_polcredit {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_before_6167 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_6167 {true, 0.0, 61670, false, 0, 3, FileVersion::First};
+    CFloatField fld_after_6167 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_fromT1258 {0.0, 0};
+    CFloatField fld_nbtax {false, 0.0, 0, true, 0, 0, FileVersion::First};
+
+    CWSAgeAmtData fld_5808 {FileVersion::V65728};
+    CWSDepAmtData fld_5816_dep {FileVersion::V65728};
+    CWSInfirmDepAmtData fld_5820_dep1 {FileVersion::V65728};
+    CWSInfirmDepAmtData fld_5820_dep2 {FileVersion::V65728};
+    CWSInfirmDepAmtData fld_5820_dep3 {FileVersion::V65728};
+    CWSCaregiverAmtData fld_5840_dep1 {FileVersion::V65728};
+    CWSCaregiverAmtData fld_5840_dep2 {FileVersion::V65728};
+    CWSCaregiverAmtData fld_5840_dep3 {FileVersion::V65728};
+    CWSDisabilityAmtData fld_5844 {FileVersion::V65728};
+    CWSDisabilityTransferAmtData fld_5848_dep1;
+    CWSDisabilityTransferAmtData fld_5848_dep2;
+    CWSDisabilityTransferAmtData fld_5848_dep3;
+    DataWS58600 fld_ws_58600;
+    CWSMedicalExpAdjustmentData fld_5872_dep1 {2602.0, 0.03, 0.0, FileVersion::V65728};
+    CWSMedicalExpAdjustmentData fld_5872_dep2 {2602.0, 0.03, 0.0, FileVersion::V65728};
+    CWSMedicalExpAdjustmentData fld_5872_dep3 {2602.0, 0.03, 0.0, FileVersion::V65728};
+    CWSDividendTaxCreditData fld_ws_6152;
+
+    bool m_bBankrupt = false;
+    bool m_bMaritalChange = false;
+    bool m_bHasSpouse = false;
+    bool m_bWidowed = false;
+    bool m_bEligibleDependantOnT1 = false;
+    bool m_bAgeNotUnder65 = false;
+    bool m_bAgeUnder18 = false;
+    double m_dNetIncomeForAgeAmount = 0.0;
+    double m_dDaysInYear = 0.0;
+    double m_dBankruptcyDays = 0.0;
+    double m_dDaysInCanada = 0.0;
+    double m_dProratingDays = 0.0;
+
+private:
+    bool isNewBrunswick() const;
+    // A day count of 0 or less (a form not yet calculated) divides as 365.
+    double daysInYear() const;
+    double inCanadaShare(double amount) const;
+    double bankruptcyShare(double amount) const;
+    double proratingShare(double amount) const;
+    // Line 90 from the contributions of line 89.
+    static double politicalCredit(double contributions);
+};

@@ -1,0 +1,83 @@
+#include "TaxData_T1258New.h"
+
+#include "MathUtils.h"
+#include "NetfileWriters.h"
+#include "ProvincialPages.h"
+#include "TaxForm_T1258New_tab1.h"
+
+#include <algorithm>
+
+TaxData_T1258New::TaxData_T1258New()
+    : CTaxData_Form(Form::T1258)
+{
+    registerField(fld_6169, "fld_6169");
+    registerField(fld_2, "fld_2");
+    registerField(fld_3, "fld_3");
+    registerField(fld_4, "fld_4");
+    registerField(fld_5, "fld_5");
+    registerField(fld_6, "fld_6");
+    registerField(fld_7, "fld_7");
+    registerField(fld_8, "fld_8");
+    registerField(fld_9, "fld_9");
+    registerField(fld_6170, "fld_6170");
+    registerField(fld_6171, "fld_6171");
+    registerField(fld_6172, "fld_6172");
+    registerField(fld_temp_12, "fld_temp_12");
+    registerField(fld_unused_invcredit, "fld_unused_invcredit");
+}
+
+TaxData_T1258New::~TaxData_T1258New() = default;
+
+int TaxData_T1258New::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
+{
+    return appendProvincialPages<TaxForm_T1258New_tab1>(pages, this, owner);
+}
+
+bool TaxData_T1258New::ShouldBeImported(unsigned char, ENUMTYPE_PROVINCE)
+{
+    return isPositiveAmount(fld_unused_invcredit.value);
+}
+
+void TaxData_T1258New::ChangeToNewYearData(bool keepAll)
+{
+    const double carryForward = fld_unused_invcredit.value;
+    CTaxData_Form::ChangeToNewYearData(keepAll);
+    if (!keepAll)
+        fld_2 = carryForward;
+}
+
+int TaxData_T1258New::Calculate()
+{
+    constexpr double annualMaximum = 125000.0;
+    fld_3 = fld_6169.value + fld_2.value;
+    fld_4 = std::min(fld_3.value, annualMaximum);
+    fld_6 = std::min(fld_4.value, fld_5.value);
+    fld_7 = fld_3.value;
+    fld_8 = fld_6.value;
+    fld_9 = fld_7.value - fld_8.value;
+    // A carry-back below zero is a typing slip: it must neither make room for the later years
+    // nor reach the barcode data.
+    double left = fld_9.value;
+    for (CFloatField *carryBack : {&fld_6170, &fld_6171, &fld_6172}) {
+        carryBack->value = std::max(carryBack->value, 0.0);
+        if (carryBack->value > left)
+            carryBack->value = std::max(left, 0.0);
+        left -= carryBack->value;
+    }
+    fld_temp_12 = std::min(fld_6170.value + fld_6171.value + fld_6172.value, fld_9.value);
+    fld_unused_invcredit = fld_9.value - fld_temp_12.value;
+    return 0;
+}
+
+int TaxData_T1258New::Validate(unsigned char, std::list<CString> &)
+{
+    return 0;
+}
+
+void TaxData_T1258New::WriteNetfile(unsigned char, NetfileGenObjParamStru &param)
+{
+    NETFILE_DOLLARCENT_VALUE_Func(61690, fld_6169.value, param);
+    NETFILE_DOLLARCENT_VALUE_Func(61700, fld_6170.value, param);
+    NETFILE_DOLLARCENT_VALUE_Func(61710, fld_6171.value, param);
+    NETFILE_DOLLARCENT_VALUE_Func(61720, fld_6172.value, param);
+}

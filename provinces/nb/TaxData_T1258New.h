@@ -1,0 +1,42 @@
+#pragma once
+
+#include "CFloatField.h"
+#include "CTaxData_Form.h"
+
+#include <list>
+
+// T1258: the New Brunswick small business investor tax credit. Part 1 claims up to 125,000 of
+// the certificates and last year's unused credit against NB428 line 93; Part 2 splits the rest
+// into carry-backs to the three previous years and the carry-forward.
+class TaxData_T1258New : public CTaxData_Form
+{
+    Q_OBJECT
+
+public:
+    TaxData_T1258New();
+    ~TaxData_T1258New() override;
+
+    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
+    // Kept by the prior-year import only while a credit is carried forward.
+    bool ShouldBeImported(unsigned char purpose, ENUMTYPE_PROVINCE province) override;
+    // The carry-forward becomes next year's line 2.
+    void ChangeToNewYearData(bool keepAll) override;
+    int Calculate() override;
+    int Validate(unsigned char purpose, std::list<CString> &messages) override;
+    void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
+
+    CFloatField fld_6169 {0.0, 6169};
+    CFloatField fld_2 {0.0, 2};
+    CFloatField fld_3 {false, 0.0, 3, true, 0, 0, FileVersion::First};
+    CFloatField fld_4 {false, 0.0, 4, true, 0, 0, FileVersion::First};
+    CFloatField fld_5 {false, 0.0, 5, true, 0, 0, FileVersion::First};
+    CFloatField fld_6 {false, 0.0, 6, true, 0, 0, FileVersion::First};
+    CFloatField fld_7 {false, 0.0, 7, true, 0, 0, FileVersion::First};
+    CFloatField fld_8 {false, 0.0, 8, true, 0, 0, FileVersion::First};
+    CFloatField fld_9 {false, 0.0, 9, true, 0, 0, FileVersion::First};
+    CFloatField fld_6170 {0.0, 61700};
+    CFloatField fld_6171 {0.0, 61710};
+    CFloatField fld_6172 {0.0, 61720};
+    CFloatField fld_temp_12 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_unused_invcredit {false, 0.0, 0, true, 0, 0, FileVersion::First};
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "BaseTaxPage.h"
+#include "DesignedPage.h"
+
+namespace Ui {
+class TaxForm_NB_Sch12_tab1;
+}
+
+// The page of New Brunswick Schedule 12, the seniors' home renovation tax credit.
+class TaxForm_NB_Sch12_tab1 : public DesignedPage<BaseTaxPage, Ui::TaxForm_NB_Sch12_tab1>
+{
+    Q_OBJECT
+
+public:
+    TaxForm_NB_Sch12_tab1(int pageNumber, CTaxData_Form *form, QWidget *owner);
+
+    void AssociateFormData() override;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "BaseTaxPage.h"
+#include "DesignedPage.h"
+
+namespace Ui {
+class TaxForm_NB_Tax_tab1;
+}
+
+// Page 1 of NB428: tax on taxable income and the credit amounts of lines 9 to 27.
+class TaxForm_NB_Tax_tab1 : public DesignedPage<BaseTaxPage, Ui::TaxForm_NB_Tax_tab1>
+{
+    Q_OBJECT
+
+public:
+    TaxForm_NB_Tax_tab1(int pageNumber, CTaxData_Form *form, QWidget *owner);
+
+    void AssociateFormData() override;
+    PpgWizardPage *getWorksheetEditDlg(int id, long param, QString &title) override;
+    int getWorksheetEditDlg(
+        int id, long param, QString &title, std::list<PpgWizardPage *> &pages) override;
+};

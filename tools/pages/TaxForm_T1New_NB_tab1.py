@@ -1,0 +1,26 @@
+"""The New Brunswick T1 identification page: the common sections with the climate action
+incentive after the Indian Act section, which asks two questions: whether the taxpayer lived
+outside the census metropolitan areas of Moncton and Saint John on April 1, 2023, and whether
+they expect to on April 1, 2024."""
+
+from pagegen.rows import Caption, Check, Heading
+
+from pages._identification import variant_blocks
+
+LAYOUT = 'caption_blocks'
+
+OUTSIDE_THE_CMA = ('Tick this box if you reside outside of the census metropolitan areas (CMA) of '
+                   'Moncton, or Saint John,')
+
+CLIMATE_ACTION = [
+    Heading('Climate action incentive payment'),
+    Caption(OUTSIDE_THE_CMA, name='CAI_NB_PY_Desc'),
+    Check('fld_nCliActInc_NB_PY', '1',
+          caption='as determined by Statistics Canada (2016), on April 1, 2023.'),
+    Caption(OUTSIDE_THE_CMA, name='CAI_Desc'),
+    Check('fld_nCliActInc', '1',
+          caption=' as determined by Statistics Canada (2016), and expect to continue to reside '
+                  'outside the same CMA on April 1, 2024'),
+]
+
+BLOCKS = variant_blocks(after_indian_act=[CLIMATE_ACTION])

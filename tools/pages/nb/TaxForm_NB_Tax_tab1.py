@@ -1,0 +1,67 @@
+"""NB428 page 1: Part A, tax on taxable income, and Part B up to line 27. Lines 10, 17 and 26
+open their worksheets."""
+
+from pagegen.rows import CALCULATED, Amount, Caption, Heading, Rule, Total
+
+LAYOUT = 'credit_grid'
+
+RIGHT_CAPTIONS = set()
+
+LINE_NUMBERS = {'fld_age_amount': 58080, 'fld_infirmdep_amount': 58200, 'fld_caregiver': 58400}
+
+ROWS = [
+    Rule(),
+    Heading('Part A - New Brunswick tax on taxable income'),
+    Amount('fld_t1_260', 'Enter your taxable income from line 26000 of your return.',
+           state=CALCULATED, line='1'),
+    Amount('fld_t1_260_1', 'Enter the amount from line 1', state=CALCULATED, line='2'),
+    Amount('fld_basic_inc', 'Income threshold', code='-', state=CALCULATED, line='3'),
+    Amount('fld_margin_inc', 'Line 2 minus line 3', code='=', state=CALCULATED, line='4'),
+    Amount('fld_rate', 'Provincial tax rate', code='X', state=CALCULATED, line='5'),
+    Amount('fld_margin_tax', 'Multiply line 4 by line 5', code='=', state=CALCULATED, line='6'),
+    Amount('fld_base_tax', 'Tax on income threshold', code='+', state=CALCULATED, line='7'),
+    Amount('fld_tax_inc_tax', 'Add lines 6 and 7', result='Tax on taxable income', code='=',
+           state=CALCULATED, line='8'),
+    Heading('Part B - New Brunswick non-refundable tax credits'),
+    Amount('fld_base_amount', 'Basic personal amount, claim $12,458', code='58040', line='9'),
+    Amount('fld_age_amount', 'Age amount for age 65 and over (use provincial worksheet)(max '
+           '$5,615)', code='58080+', line='10'),
+    Caption('Spouse or common-law partner amount'),
+    Amount('fld_spouse_baseamt', 'Base amount', state=CALCULATED, column='inner', line='11'),
+    Amount('fld_Spouse236FromT1', 'Minus: his or her net income from line 23600 of their '
+           'return', code='-', column='inner', line='12'),
+    Total('fld_spouse_amount', "Result: (if negative, enter '0')(max. $9,764)", code='=',
+          copy='fld_spouse_amount_1', copy_code='58120+', marks='=>', state='entry', line='13'),
+    Caption('Amount for an eligible dependant'),
+    Amount('fld_dep_base_amt', 'Base amount', state=CALCULATED, column='inner', line='14'),
+    Amount('fld_Dep236FromT1', "Minus: eligible dependant's net income from line 23600 of their "
+           'return', code='-', state=CALCULATED, column='inner', line='15'),
+    Total('fld_dep_amount', "Line 14 minus line 15 (if negative, enter '0')(max. $9,764)",
+          code='=', copy='fld_dep_amount_1', copy_code='58160+', marks='=>', state='entry',
+          line='16'),
+    Amount('fld_infirmdep_amount', 'Amount for infirm dependants age 18 or older (use provincial '
+           'worksheet)', code='58200', line='17'),
+    Amount('fld_after_58200', 'Add lines 9, 10, 13, 16 and 17.', code='=', state=CALCULATED,
+           line='18'),
+    Caption('CPP and QPP contributions:'),
+    Amount('fld_cpp_emp', '(amount from line 30800 of your federal Schedule 1)', code='58240',
+           column='inner', line='19'),
+    Amount('fld_cpp_self', '(amount from line 31000 of your federal Schedule 1)', code='58280',
+           column='inner', line='20'),
+    Caption('Employment insurance premiums:'),
+    Amount('fld_ei', '(amount from line 31200 of your federal Schedule 1)', code='58300',
+           column='inner', line='21'),
+    Amount('fld_5829', '(amount from line 31217 of your federal Schedule 1)', code='58305',
+           column='inner', line='22'),
+    Total('fld_after_58305', 'Add lines 19 to 22', code='=', copy='fld_after_58305_1',
+          copy_code='+', marks='=>', line='23'),
+    Amount('fld_b4_58360', 'Line 18 plus line 23', code='=', state=CALCULATED, line='24'),
+    Amount('fld_pension_inc', 'Pension income amount (maximum $1,000)', code='58360',
+           line='25'),
+    Amount('fld_caregiver', 'Caregiver amount (use provincial worksheet)', code='58400',
+           line='26'),
+    Amount('fld_after_58400', 'Add line 24 to line 26', code='=', line='27'),
+    Rule(),
+]
+
+GRIDS = [('gridLayout', ROWS)]
