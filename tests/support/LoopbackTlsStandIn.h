@@ -21,6 +21,13 @@ public:
     static constexpr const char *kProofKey = "TESTPROOF0123456789ABCDE";
 
     LoopbackTlsStandIn()
+        : LoopbackTlsStandIn(QStringLiteral("loopback_standin.py"),
+            {QStringLiteral("--proof"), QString::fromLatin1(kProofKey)})
+    { }
+
+    // Another stand-in script of this folder; it is given --cert, --key and --record, then
+    // arguments.
+    LoopbackTlsStandIn(const QString &script, const QStringList &arguments)
     {
         const QString dir = m_dir.path();
         QFile ext(dir + "/server.ext");
@@ -68,15 +75,14 @@ public:
         if (!m_ready)
             return;
         m_server.start(QStringLiteral("python3"),
-            {QStringLiteral(QUILLORA_TEST_SUPPORT_SOURCE_DIR "/loopback_standin.py"),
+            QStringList {QStringLiteral(QUILLORA_TEST_SUPPORT_SOURCE_DIR "/") + script,
                 "--cert",
                 dir + "/server.pem",
                 "--key",
                 dir + "/server.key",
                 "--record",
-                recordPath(),
-                "--proof",
-                kProofKey});
+                recordPath()}
+                + arguments);
         m_ready = m_server.waitForStarted() && m_server.waitForReadyRead(20000);
         const QByteArray line = m_server.readLine().trimmed();
         m_ready = m_ready && line.startsWith("PORT ");

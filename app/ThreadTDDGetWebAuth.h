@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QThread>
+
+class TddWebService;
+
+// The first download worker: requests token C and opens the signed sign-in address.
+class ThreadTDDGetWebAuth : public QThread
+{
+    Q_OBJECT
+
+public:
+    ThreadTDDGetWebAuth(TddWebService *service, QObject *parent);
+
+protected:
+    void run() override;
+
+private:
+    TddWebService *m_service;
+};
