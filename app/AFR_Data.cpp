@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 AFR_Data::AFR_Data(const CString &html, QWidget *parent)
@@ -39,6 +40,7 @@ AFR_Data::AFR_Data(const CString &html, QWidget *parent)
     // The page was made by this program with every downloaded value escaped; a plain-text area
     // shows it without scripts or remote loads.
     m_text->appendHtml(m_html.toQString());
+    m_text->moveCursor(QTextCursor::Start);
 }
 
 AFR_Data::~AFR_Data() = default;

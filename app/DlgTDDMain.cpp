@@ -296,9 +296,9 @@ void DlgTDDMain::viewNotice(const CString &text)
 void DlgTDDMain::viewTaxData(int id, const CString &entrySin, int taxYear, const CString &html)
 {
     const bool applicable = !m_sin.IsEmpty() && m_sin.Compare(entrySin) == 0;
+    DataAFR options;
     WizardBase wizard(this, tr("Auto-Fill Tax Return"));
     wizard.setObjectName(QStringLiteral("AutoFillWizard"));
-    DataAFR options;
     wizard.addPage(new AFR_Data(html, &wizard));
     if (applicable) {
         wizard.addPage(new AFR_Message(&options, this));

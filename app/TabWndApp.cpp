@@ -1,5 +1,8 @@
 #include "TabWndApp.h"
 
+#include "TddHttpServer.h"
+#include "TddRunState.h"
+
 #include "CFamilyTaxData.h"
 #include "CFloatField.h"
 #include "CMessageHandler.h"
@@ -346,6 +349,14 @@ int TabWndApp::ExitInstance()
         m_versionThread->requestInterruption();
         m_versionThread->wait();
     }
+    // A tax-data download still polling ends at its next step; its web call has a time-out.
+    if (TddHttpServer *server = TddHttpServer::instance()) {
+        if (const auto run = server->service().run())
+            run->end();
+        server->stop();
+        server->setProgressDlg(nullptr);
+    }
+    TddHttpServer::waitForWorkers(5000);
     if (!m_dbManager.isOpened())
         return 0;
     QRect geometry;

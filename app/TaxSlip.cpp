@@ -117,7 +117,7 @@ void TaxSlip::setBoxLabels(std::initializer_list<std::pair<const char *, const c
 int TaxSlip::toHtmlBasic(CString &html, int number) const
 {
     html += "<b><font color='red'>" + toHtmlEscaped(CString::asprintf("%d - %s", number, getName()))
-        + "</font><b><br>";
+        + "</font></b><br>";
     toHtmlOneLineItem(html, m_taxYear, "Tax Year", "");
     toHtmlOneLineItem(html, m_versionDescription, "Version", "");
     return 0;

@@ -4,11 +4,11 @@
 #include "DlgTDDProgressWait.h"
 #include "Encodings.h"
 #include "QServerSocket.h"
-#include "TabWndApp.h"
 #include "TddRunState.h"
 #include "TemplateFiller.h"
 #include "ThreadTDDGetData.h"
 
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QTcpSocket>
 
@@ -67,8 +67,14 @@ DlgTDDProgressWait *TddHttpServer::progressDlg() const
 
 void TddHttpServer::writeLog(const char *text) const
 {
-    if (!m_service.runFolder().isEmpty())
-        TabWndApp::WriteLogFile(TddWebService::logPath(m_service.runFolder(), 1), text);
+    // The data log is opened the client's way, so it is created readable by the user only.
+    FILE *log = TddWebService::openLog(m_service.runFolder(), 1);
+    if (!log)
+        return;
+    const QByteArray stamp
+        = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
+    std::fprintf(log, "Log: %s %s\n", stamp.constData(), text);
+    std::fclose(log);
 }
 
 void TddHttpServer::startAndListen(int port)

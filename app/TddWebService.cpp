@@ -258,8 +258,24 @@ void TddWebService::setRun(std::shared_ptr<TddRunState> run)
     m_run = std::move(run);
 }
 
+namespace {
+thread_local std::shared_ptr<TddRunState> t_boundRun;
+}
+
+TddWebService::BoundRun::BoundRun(std::shared_ptr<TddRunState> run)
+{
+    t_boundRun = std::move(run);
+}
+
+TddWebService::BoundRun::~BoundRun()
+{
+    t_boundRun.reset();
+}
+
 std::shared_ptr<TddRunState> TddWebService::run() const
 {
+    if (t_boundRun)
+        return t_boundRun;
     QMutexLocker lock(&m_runMutex);
     return m_run;
 }
@@ -589,7 +605,7 @@ int TddWebService::parseTDDTaxData(FILE *log, const std::string &reply)
         const auto found = sins.find(lowerHex(person.m_taxpayerId));
         if (parsed != 0 || found == sins.end()) {
             if (log)
-                std::fprintf(log, "skipping %d (%s)\n", count, person.m_taxpayerId.c_str());
+                std::fprintf(log, "skipping %d (%.8s)\n", count, person.m_taxpayerId.c_str());
             continue;
         }
         postProgressMessage(90, 0);
@@ -643,7 +659,7 @@ int TddWebService::parseNOATaxData(FILE *log, const std::string &reply)
             = notice.parseXMLData(item) < 0 ? sins.end() : sins.find(lowerHex(notice.m_taxpayerId));
         if (found == sins.end()) {
             if (log)
-                std::fprintf(log, "skipping %d (%s)\n", count, notice.m_taxpayerId.c_str());
+                std::fprintf(log, "skipping %d (%.8s)\n", count, notice.m_taxpayerId.c_str());
             continue;
         }
         postProgressMessage(90, 0);

@@ -46,7 +46,19 @@ public:
 
     // Attaches the run that progress codes, SINs, records and messages belong to; null detaches.
     void setRun(std::shared_ptr<TddRunState> run);
+    // The run of this thread's worker, else the attached one.
     std::shared_ptr<TddRunState> run() const;
+
+    // Ties a worker thread to the run it was started for, so that it never reports into, or
+    // stores for, a later run.
+    class BoundRun
+    {
+    public:
+        explicit BoundRun(std::shared_ptr<TddRunState> run);
+        ~BoundRun();
+        BoundRun(const BoundRun &) = delete;
+        BoundRun &operator=(const BoundRun &) = delete;
+    };
 
     void enterInQuery() { m_inQuery.store(true); }
     void leaveOutQuery() { m_inQuery.store(false); }

@@ -2,6 +2,9 @@
 
 #include <QThread>
 
+#include <memory>
+
+class TddRunState;
 class TddWebService;
 
 // The second download worker: polls for the data with token A and stores the records. The
@@ -18,4 +21,6 @@ protected:
 
 private:
     TddWebService *m_service;
+    // The run it was started for.
+    std::shared_ptr<TddRunState> m_run;
 };

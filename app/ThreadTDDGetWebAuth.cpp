@@ -5,10 +5,12 @@
 ThreadTDDGetWebAuth::ThreadTDDGetWebAuth(TddWebService *service, QObject *parent)
     : QThread(parent)
     , m_service(service)
+    , m_run(service->run())
 { }
 
 void ThreadTDDGetWebAuth::run()
 {
+    const TddWebService::BoundRun bound(m_run);
     if (!m_service->tryEnterQuery())
         return;
     try {

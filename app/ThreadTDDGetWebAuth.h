@@ -2,6 +2,9 @@
 
 #include <QThread>
 
+#include <memory>
+
+class TddRunState;
 class TddWebService;
 
 // The first download worker: requests token C and opens the signed sign-in address.
@@ -17,4 +20,6 @@ protected:
 
 private:
     TddWebService *m_service;
+    // The run it was started for.
+    std::shared_ptr<TddRunState> m_run;
 };

@@ -216,7 +216,7 @@ TEST(TaxSlipKinds, rc210_shows_only_its_base_lines_and_labelled_boxes)
     slip->toHtml(html, 3);
     slip->toHtmlDefault(html);
     const QString text = html.toQString();
-    EXPECT_TRUE(text.startsWith("<b><font color='red'>3 - RC210</font><b><br>"))
+    EXPECT_TRUE(text.startsWith("<b><font color='red'>3 - RC210</font></b><br>"))
         << text.toStdString();
     EXPECT_TRUE(text.contains("Box 10 - Basic ACWB benefit Amount: 500"));
     EXPECT_TRUE(text.contains("Box 11 - ACWB disability benefit Amount: 100"));

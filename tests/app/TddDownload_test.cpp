@@ -2,19 +2,27 @@
 // relay on 127.0.0.1, with a test "browser" in place of the desktop one.
 #include "DlgTDDProgressWait.h"
 
+#include "DlgFilingTerm.h"
+#include "DlgTDDEnterSin.h"
+#include "DlgTDDMain.h"
+#include "RecordingMessageHandler.h"
+
 #include "LoopbackTlsStandIn.h"
 #include "TddHttpServer.h"
 #include "TddRunState.h"
 #include "TddTestEnvironment.h"
 
+#include <QCheckBox>
 #include <QDesktopServices>
 #include <QDir>
 #include <QEventLoop>
 #include <QJsonArray>
+#include <QLineEdit>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSqlQuery>
 #include <QSslConfiguration>
+#include <QTableView>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -382,6 +390,56 @@ TEST_F(TddDownload, offline_mode_parses_the_saved_reply_without_network)
     EXPECT_TRUE(browser->opened.isEmpty());
     EXPECT_TRUE(standIn.requests().isEmpty());
     EXPECT_EQ(env.count("select count(*) from tb_taxdata"), 1);
+}
+
+namespace {
+// Agrees to the terms, enters two SINs and lets the download run.
+class DownloadHandler : public RecordingMessageHandler
+{
+public:
+    int execDialog(QDialog &dialog, const std::function<int()> &) override
+    {
+        if (dialog.findChild<QCheckBox *>("fld_bAgree")) {
+            dialog.findChild<QCheckBox *>("fld_bAgree")->setChecked(true);
+            terms = dialog.windowTitle();
+            return QDialog::Accepted;
+        }
+        if (auto *sins = qobject_cast<DlgTDDEnterSin *>(&dialog)) {
+            sins->findChild<QLineEdit *>("edtSin01")->setText("130692544");
+            sins->findChild<QLineEdit *>("edtSin02")->setText("193456787");
+            sins->accept();
+            return sins->result();
+        }
+        return dialog.exec();
+    }
+    QString terms;
+};
+} // namespace
+
+TEST_F(TddDownload, new_update_downloads_lists_the_records_and_reports_what_happened)
+{
+    DownloadHandler handler;
+    QSqlDatabase db = env.database();
+    DlgTDDMain dialog(1, db, "", nullptr, nullptr);
+    dialog.show();
+    scenario(polls({{{"code", "20"},
+        {"items",
+            QString::fromStdString(taxItem(TddTestEnvironment::sinDigest("130692544"))
+                + taxItem(TddTestEnvironment::sinDigest("193456787")))}}}));
+    dialog.on_btnNew_clicked();
+    EXPECT_EQ(handler.terms, "Auto-Fill Tax Return");
+    EXPECT_EQ(dialog.tableView()->model()->rowCount(), 2);
+    EXPECT_TRUE(handler.calls.isEmpty());
+
+    scenario(polls({{{"code", "20"}, {"items", ""}}}));
+    dialog.on_btnNew_clicked();
+    ASSERT_EQ(handler.calls.size(), 1);
+    EXPECT_EQ(handler.calls.last().text, "No record is found at the CRA system, please try later!");
+
+    scenario({{"stage", "fail"}});
+    dialog.on_btnNew_clicked();
+    ASSERT_EQ(handler.calls.size(), 2);
+    EXPECT_EQ(handler.calls.last().text, "initial web service handshake failed, code = 100");
 }
 
 #include "TddDownload_test.moc"
