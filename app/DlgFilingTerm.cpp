@@ -11,6 +11,13 @@ DlgFilingTerm::DlgFilingTerm(int kind, QWidget *parent)
     , m_nKind(kind)
     , m_ui(new Ui::DlgFilingTerm)
 {
+    // The terms texts live in the program library's resources; their initialisers run once.
+    static const bool resourcesLoaded = [] {
+        Q_INIT_RESOURCE(netfile);
+        Q_INIT_RESOURCE(tdd);
+        return true;
+    }();
+    Q_UNUSED(resourcesLoaded);
     m_ui->setupUi(this);
 }
 

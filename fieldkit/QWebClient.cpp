@@ -3,6 +3,8 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QHttpMultiPart>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -36,7 +38,14 @@ bool isHttpAnswerError(QNetworkReply::NetworkError error)
             && error <= QNetworkReply::UnknownServerError);
 }
 
-QList<QSslCertificate> &extraCaCertificates()
+// The test trust hook's authorities; clients of any thread read them under the lock.
+QMutex &extraCaLock()
+{
+    static QMutex lock;
+    return lock;
+}
+
+QList<QSslCertificate> &extraCaList()
 {
     static QList<QSslCertificate> certificates;
     return certificates;
@@ -46,7 +55,14 @@ QList<QSslCertificate> &extraCaCertificates()
 
 void QWebClient::setExtraCaCertificates(const QList<QSslCertificate> &certificates)
 {
-    extraCaCertificates() = certificates;
+    QMutexLocker lock(&extraCaLock());
+    extraCaList() = certificates;
+}
+
+QList<QSslCertificate> QWebClient::extraCaCertificates()
+{
+    QMutexLocker lock(&extraCaLock());
+    return extraCaList();
 }
 
 QWebClient::QWebClient(const QString &url, bool replyIsPage)
@@ -189,9 +205,10 @@ bool QWebClient::exchange(Method method,
         request.setRawHeader("Authorization", authorization);
     if (soapAction)
         request.setRawHeader("SOAPAction", soapAction);
-    if (!extraCaCertificates().isEmpty()) {
+    const QList<QSslCertificate> extraAuthorities = extraCaCertificates();
+    if (!extraAuthorities.isEmpty()) {
         QSslConfiguration tls = request.sslConfiguration();
-        tls.addCaCertificates(extraCaCertificates());
+        tls.addCaCertificates(extraAuthorities);
         request.setSslConfiguration(tls);
     }
 

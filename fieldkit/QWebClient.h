@@ -60,7 +60,9 @@ public:
 
     // For tests: certificate authorities trusted besides the system's, so a stand-in server on
     // the loopback is verified like any other. Verification itself is never relaxed.
+    // Replaces the whole list; an empty list leaves only the system's authorities.
     static void setExtraCaCertificates(const QList<QSslCertificate> &certificates);
+    static QList<QSslCertificate> extraCaCertificates();
 
     void setTimeout(int milliseconds) { m_nTimeoutMs = milliseconds; }
     int timeout() const { return m_nTimeoutMs; }

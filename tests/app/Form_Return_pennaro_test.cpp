@@ -74,14 +74,7 @@ protected:
         return messages.calls.isEmpty() ? QString() : messages.calls.last().text;
     }
 
-    QList<QJsonObject> requestsTo(const QString &path) const
-    {
-        QList<QJsonObject> found;
-        for (const QJsonObject &request : standIn.requests())
-            if (request["path"].toString().startsWith(path))
-                found << request;
-        return found;
-    }
+    QList<QJsonObject> requestsTo(const QString &path) const { return standIn.requestsTo(path); }
 
     LoopbackTlsStandIn standIn;
     RecordingMessageHandler messages;

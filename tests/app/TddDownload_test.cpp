@@ -45,8 +45,8 @@ class TestBrowser : public QObject
     Q_OBJECT
 
 public:
-    explicit TestBrowser(const QString &caFile)
-        : m_ca(QSslCertificate::fromPath(caFile))
+    explicit TestBrowser(const QList<QSslCertificate> &authorities)
+        : m_ca(authorities)
     {
         QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "openUrl");
     }
@@ -108,11 +108,11 @@ class TddDownload : public ::testing::Test
 {
 protected:
     TddDownload()
-        : standIn(QStringLiteral("tdd_standin.py"),
-            {QStringLiteral("--scenario"),
-                scenarioDir.filePath("scenario.json"),
-                QStringLiteral("--keys"),
-                QStringList {env.afrKey, env.noaKey, env.afrMacKey, env.noaMacKey}.join(',')})
+        : standIn({QStringLiteral("standin_tdd.py")},
+            {QStringLiteral("scenario=") + scenarioDir.filePath("scenario.json"),
+                QStringLiteral("checks=") + scenarioDir.filePath("checks.jsonl"),
+                QStringLiteral("keys=")
+                    + QStringList {env.afrKey, env.noaKey, env.afrMacKey, env.noaMacKey}.join(',')})
         , listenerPort(freePort())
     { }
 
@@ -120,7 +120,7 @@ protected:
     {
         ASSERT_TRUE(standIn.ready());
         configure(QString());
-        browser = std::make_unique<TestBrowser>(standIn.folder() + "/ca.pem");
+        browser = std::make_unique<TestBrowser>(standIn.authorities());
     }
 
     void TearDown() override
@@ -137,7 +137,7 @@ protected:
                  env.afrKey,
                  env.noaKey})
             EXPECT_FALSE(logs.contains(secret)) << secret.toStdString();
-        for (const QJsonObject &request : standIn.requests()) {
+        for (const QJsonObject &request : checks()) {
             const QString nonce = request.value("nonce").toString();
             if (!nonce.isEmpty())
                 EXPECT_FALSE(logs.contains(nonce));
@@ -189,10 +189,25 @@ protected:
             dialog.messages()};
     }
 
+    // What the stand-in found in each request it answered.
+    QList<QJsonObject> checks() const
+    {
+        QList<QJsonObject> all;
+        QFile file(scenarioDir.filePath("checks.jsonl"));
+        if (file.open(QIODevice::ReadOnly)) {
+            while (!file.atEnd()) {
+                const QByteArray line = file.readLine().trimmed();
+                if (!line.isEmpty())
+                    all.append(QJsonDocument::fromJson(line).object());
+            }
+        }
+        return all;
+    }
+
     QList<QJsonObject> requestsOf(const char *kind) const
     {
         QList<QJsonObject> found;
-        for (const QJsonObject &request : standIn.requests())
+        for (const QJsonObject &request : checks())
             if (request.value("kind").toString() == kind)
                 found.append(request);
         return found;

@@ -1,5 +1,7 @@
 #include "QWebClient.h"
 
+#include "LoopbackTlsStandIn.h"
+
 #include <QElapsedTimer>
 #include <QMutex>
 #include <QMutexLocker>
@@ -291,4 +293,76 @@ TEST(QWebClient, works_from_a_worker_thread)
     ASSERT_TRUE(worker->wait(30000));
     EXPECT_TRUE(ok);
     EXPECT_EQ(reply, QStringLiteral("from worker"));
+}
+
+TEST(QWebClientTrust, a_test_authority_is_trusted_only_while_it_is_added)
+{
+    LoopbackTlsStandIn standIn({QStringLiteral("standin_echo.py")}, {});
+    ASSERT_TRUE(standIn.ready());
+    const QList<QSslCertificate> added = QWebClient::extraCaCertificates();
+    ASSERT_EQ(added, standIn.authorities());
+
+    QWebClient client(standIn.url("/hello"));
+    client.addQueryItem("a", "1");
+    QString reply;
+    EXPECT_TRUE(client.get(reply));
+    EXPECT_EQ(reply, "GET /hello?a=1");
+    EXPECT_EQ(client.lastHttpStatus(), 200);
+
+    // Without the authority the handshake fails: nothing reaches the server.
+    QWebClient::setExtraCaCertificates({});
+    QWebClient refused(standIn.url("/again"));
+    EXPECT_FALSE(refused.post(reply, nullptr));
+    EXPECT_TRUE(reply.isEmpty());
+    EXPECT_EQ(refused.lastHttpStatus(), 0);
+    EXPECT_FALSE(refused.lastErrorText().isEmpty());
+    EXPECT_EQ(standIn.requests().size(), 1);
+    QWebClient::setExtraCaCertificates(added);
+}
+
+TEST(QWebClientTrust, the_certificate_must_name_the_host_even_under_a_trusted_authority)
+{
+    LoopbackTlsStandIn standIn({QStringLiteral("standin_echo.py")}, {});
+    ASSERT_TRUE(standIn.ready());
+    // The certificate names 127.0.0.1 only; "localhost" reaches the same server.
+    QWebClient client(QStringLiteral("https://localhost:%1/x").arg(standIn.port()));
+    QString reply;
+    EXPECT_FALSE(client.get(reply));
+    // Refused in the handshake, not for want of a server.
+    EXPECT_TRUE(client.lastErrorText().contains("SSL", Qt::CaseInsensitive))
+        << client.lastErrorText().toStdString();
+    EXPECT_TRUE(standIn.requests().isEmpty());
+}
+
+TEST(QWebClientTrust, each_stand_in_takes_back_only_its_own_authority)
+{
+    auto first = std::make_unique<LoopbackTlsStandIn>(
+        QStringList {QStringLiteral("standin_echo.py")}, QStringList {QStringLiteral("echo=one")});
+    LoopbackTlsStandIn second({QStringLiteral("standin_echo.py")}, {QStringLiteral("echo=two")});
+    ASSERT_TRUE(first->ready() && second.ready());
+    EXPECT_EQ(QWebClient::extraCaCertificates().size(), 2);
+    first.reset();
+    EXPECT_EQ(QWebClient::extraCaCertificates(), second.authorities());
+    QWebClient client(second.url("/x"));
+    QString reply;
+    EXPECT_TRUE(client.get(reply));
+    EXPECT_EQ(reply, "two");
+}
+
+TEST(LoopbackTlsStandIn, records_every_request_and_answers_404_when_no_module_takes_it)
+{
+    LoopbackTlsStandIn standIn({}, {});
+    ASSERT_TRUE(standIn.ready());
+    QWebClient client(standIn.url("/nobody?q=1"), true);
+    client.addQueryItem("name", "A & B");
+    QString reply;
+    EXPECT_TRUE(client.post(reply, nullptr));
+    EXPECT_EQ(client.lastHttpStatus(), 404);
+    const QList<QJsonObject> requests = standIn.requestsTo("/nobody");
+    ASSERT_EQ(requests.size(), 1);
+    EXPECT_EQ(requests[0]["method"].toString(), "POST");
+    EXPECT_EQ(requests[0]["path"].toString(), "/nobody?q=1");
+    EXPECT_EQ(requests[0]["body"].toString(), "name=A%20%26%20B");
+    EXPECT_EQ(requests[0]["headers"].toObject()["Content-Type"].toString(),
+        "application/x-www-form-urlencoded");
 }

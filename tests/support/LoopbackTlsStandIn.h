@@ -3,6 +3,7 @@
 #include "QWebClient.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -10,98 +11,86 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-#include <gtest/gtest.h>
-
-// The HTTPS stand-in services of loopback_standin.py on 127.0.0.1, with a certificate authority
-// made for this run that QWebClient is told to trust. Verification stays on.
+// HTTPS stand-in services on 127.0.0.1 for the web clients' tests (loopback_standin.py): a
+// certificate authority and a server certificate for 127.0.0.1 are made for this run with
+// openssl, and QWebClient is told to trust that authority for as long as the stand-in lives.
+// Verification itself stays on.
+//
+// What the server answers comes from scenario modules, Python files of this folder (or given by
+// absolute path) that the server tries in order; each picks its scenario from the request. The
+// server records every request it receives; requests() reads them back.
 class LoopbackTlsStandIn
 {
 public:
-    // The e-signature stand-in checks "msg1" against this proof constant.
+    // The e-signature module checks "msg1" against this proof constant (option "proof").
     static constexpr const char *kProofKey = "TESTPROOF0123456789ABCDE";
 
-    LoopbackTlsStandIn()
-        : LoopbackTlsStandIn(QStringLiteral("loopback_standin.py"),
-            {QStringLiteral("--proof"), QString::fromLatin1(kProofKey)})
-    { }
-
-    // Another stand-in script of this folder; it is given --cert, --key and --record, then
-    // arguments.
-    LoopbackTlsStandIn(const QString &script, const QStringList &arguments)
+    // The filing and e-signature services by default; options are NAME=VALUE texts the modules
+    // read.
+    explicit LoopbackTlsStandIn(const QStringList &modules
+        = {QStringLiteral("standin_netfile.py"), QStringLiteral("standin_esign.py")},
+        const QStringList &options = {QStringLiteral("proof=") + QLatin1String(kProofKey)})
     {
-        const QString dir = m_dir.path();
-        QFile ext(dir + "/server.ext");
-        ext.open(QIODevice::WriteOnly);
-        ext.write("subjectAltName=IP:127.0.0.1\nbasicConstraints=CA:FALSE\n"
-                  "extendedKeyUsage=serverAuth\n");
-        ext.close();
-        const QStringList curve {
-            "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes"};
-        m_ready = openssl(QStringList {"req", "-x509"} + curve
-                      + QStringList {"-keyout",
-                          dir + "/ca.key",
-                          "-out",
-                          dir + "/ca.pem",
-                          "-days",
-                          "2",
-                          "-subj",
-                          "/CN=Quillora test CA",
-                          "-addext",
-                          "basicConstraints=critical,CA:TRUE",
-                          "-addext",
-                          "keyUsage=critical,keyCertSign,cRLSign"})
-            && openssl(QStringList {"req"} + curve
-                + QStringList {"-keyout",
-                    dir + "/server.key",
-                    "-out",
-                    dir + "/server.csr",
-                    "-subj",
-                    "/CN=127.0.0.1"})
-            && openssl({"x509",
-                "-req",
-                "-in",
-                dir + "/server.csr",
-                "-CA",
-                dir + "/ca.pem",
-                "-CAkey",
-                dir + "/ca.key",
-                "-CAcreateserial",
-                "-out",
-                dir + "/server.pem",
-                "-days",
-                "2",
-                "-extfile",
-                dir + "/server.ext"});
+        m_ready = m_dir.isValid() && makeCertificates();
         if (!m_ready)
             return;
-        m_server.start(QStringLiteral("python3"),
-            QStringList {QStringLiteral(QUILLORA_TEST_SUPPORT_SOURCE_DIR "/") + script,
-                "--cert",
-                dir + "/server.pem",
-                "--key",
-                dir + "/server.key",
-                "--record",
-                recordPath()}
-                + arguments);
+        QStringList arguments {
+            QStringLiteral(QUILLORA_TEST_SUPPORT_SOURCE_DIR "/loopback_standin.py"),
+            QStringLiteral("--cert"),
+            path("server.pem"),
+            QStringLiteral("--key"),
+            path("server.key"),
+            QStringLiteral("--record"),
+            recordPath()};
+        for (const QString &module : modules) {
+            arguments << QStringLiteral("--module")
+                      << (QFileInfo(module).isAbsolute()
+                                 ? module
+                                 : QStringLiteral(QUILLORA_TEST_SUPPORT_SOURCE_DIR "/") + module);
+        }
+        for (const QString &option : options)
+            arguments << QStringLiteral("--set") << option;
+        m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_server.start(QStringLiteral("python3"), arguments);
         m_ready = m_server.waitForStarted() && m_server.waitForReadyRead(20000);
         const QByteArray line = m_server.readLine().trimmed();
         m_ready = m_ready && line.startsWith("PORT ");
         m_port = line.mid(5).toInt();
-        QWebClient::setExtraCaCertificates(QSslCertificate::fromPath(dir + "/ca.pem"));
+        m_authorities = QSslCertificate::fromPath(path("ca.pem"));
+        QWebClient::setExtraCaCertificates(QWebClient::extraCaCertificates() + m_authorities);
     }
 
     ~LoopbackTlsStandIn()
     {
-        QWebClient::setExtraCaCertificates({});
-        m_server.kill();
-        m_server.waitForFinished();
+        // Only this stand-in's authority goes: another stand-in may still be running.
+        QList<QSslCertificate> trusted = QWebClient::extraCaCertificates();
+        for (const QSslCertificate &authority : m_authorities)
+            trusted.removeAll(authority);
+        QWebClient::setExtraCaCertificates(trusted);
+        if (m_server.state() != QProcess::NotRunning) {
+            // Closing its input stops the server; kill it if it does not.
+            m_server.closeWriteChannel();
+            if (!m_server.waitForFinished(5000)) {
+                m_server.kill();
+                m_server.waitForFinished();
+            }
+        }
     }
 
-    bool ready() const { return m_ready && m_port > 0; }
-    QString host() const { return QStringLiteral("127.0.0.1:%1").arg(m_port); }
-    QString folder() const { return m_dir.path(); }
+    LoopbackTlsStandIn(const LoopbackTlsStandIn &) = delete;
+    LoopbackTlsStandIn &operator=(const LoopbackTlsStandIn &) = delete;
 
-    // Every request received so far: method, path, headers and body.
+    bool ready() const { return m_ready && m_port > 0; }
+    // host[:port] as the program's server settings hold it.
+    QString host() const { return QStringLiteral("127.0.0.1:%1").arg(m_port); }
+    QString url(const QString &path) const { return QStringLiteral("https://") + host() + path; }
+    int port() const { return m_port; }
+    QString folder() const { return m_dir.path(); }
+    // The authority made for this run, for a client that does not go through QWebClient.
+    const QList<QSslCertificate> &authorities() const { return m_authorities; }
+
+    // Every request received so far, oldest first: "method", "path" (with its query),
+    // "headers" (name to value) and "body" (UTF-8 text).
     QList<QJsonObject> requests() const
     {
         QList<QJsonObject> all;
@@ -116,8 +105,70 @@ public:
         return all;
     }
 
+    // The requests whose path starts with pathStart.
+    QList<QJsonObject> requestsTo(const QString &pathStart) const
+    {
+        QList<QJsonObject> found;
+        for (const QJsonObject &request : requests()) {
+            if (request[QStringLiteral("path")].toString().startsWith(pathStart))
+                found << request;
+        }
+        return found;
+    }
+
 private:
-    QString recordPath() const { return m_dir.path() + "/requests.jsonl"; }
+    QString path(const char *name) const { return m_dir.filePath(QLatin1String(name)); }
+    QString recordPath() const { return path("requests.jsonl"); }
+
+    bool makeCertificates() const
+    {
+        QFile ext(path("server.ext"));
+        if (!ext.open(QIODevice::WriteOnly))
+            return false;
+        ext.write("subjectAltName=IP:127.0.0.1\nbasicConstraints=CA:FALSE\n"
+                  "extendedKeyUsage=serverAuth\n");
+        ext.close();
+        const QStringList curve {QStringLiteral("-newkey"),
+            QStringLiteral("ec"),
+            QStringLiteral("-pkeyopt"),
+            QStringLiteral("ec_paramgen_curve:prime256v1"),
+            QStringLiteral("-nodes")};
+        return openssl(QStringList {QStringLiteral("req"), QStringLiteral("-x509")} + curve
+                   + QStringList {QStringLiteral("-keyout"),
+                       path("ca.key"),
+                       QStringLiteral("-out"),
+                       path("ca.pem"),
+                       QStringLiteral("-days"),
+                       QStringLiteral("2"),
+                       QStringLiteral("-subj"),
+                       QStringLiteral("/CN=Quillora test CA"),
+                       QStringLiteral("-addext"),
+                       QStringLiteral("basicConstraints=critical,CA:TRUE"),
+                       QStringLiteral("-addext"),
+                       QStringLiteral("keyUsage=critical,keyCertSign,cRLSign")})
+            && openssl(QStringList {QStringLiteral("req")} + curve
+                + QStringList {QStringLiteral("-keyout"),
+                    path("server.key"),
+                    QStringLiteral("-out"),
+                    path("server.csr"),
+                    QStringLiteral("-subj"),
+                    QStringLiteral("/CN=127.0.0.1")})
+            && openssl({QStringLiteral("x509"),
+                QStringLiteral("-req"),
+                QStringLiteral("-in"),
+                path("server.csr"),
+                QStringLiteral("-CA"),
+                path("ca.pem"),
+                QStringLiteral("-CAkey"),
+                path("ca.key"),
+                QStringLiteral("-CAcreateserial"),
+                QStringLiteral("-out"),
+                path("server.pem"),
+                QStringLiteral("-days"),
+                QStringLiteral("2"),
+                QStringLiteral("-extfile"),
+                path("server.ext")});
+    }
 
     static bool openssl(const QStringList &arguments)
     {
@@ -129,6 +180,7 @@ private:
 
     QTemporaryDir m_dir;
     QProcess m_server;
+    QList<QSslCertificate> m_authorities;
     bool m_ready = false;
     int m_port = 0;
 };
