@@ -192,16 +192,7 @@ protected:
     // What the stand-in found in each request it answered.
     QList<QJsonObject> checks() const
     {
-        QList<QJsonObject> all;
-        QFile file(scenarioDir.filePath("checks.jsonl"));
-        if (file.open(QIODevice::ReadOnly)) {
-            while (!file.atEnd()) {
-                const QByteArray line = file.readLine().trimmed();
-                if (!line.isEmpty())
-                    all.append(QJsonDocument::fromJson(line).object());
-            }
-        }
-        return all;
+        return LoopbackTlsStandIn::readJsonLines(scenarioDir.filePath("checks.jsonl"));
     }
 
     QList<QJsonObject> requestsOf(const char *kind) const
