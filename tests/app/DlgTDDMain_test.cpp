@@ -1,7 +1,11 @@
 #include "DlgTDDMain.h"
 
+#include "CFamilyTaxData.h"
 #include "DlgTDDEnterSin.h"
+#include "Form_Return.h"
+#include "IndividualTaxData.h"
 #include "RecordingMessageHandler.h"
+#include "SampleReturns.h"
 #include "TDDDataEntry.h"
 #include "TDDTaxDataOnePerson.h"
 #include "TddDataStore.h"
@@ -9,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -206,4 +211,38 @@ TEST_F(DlgTDDMainTest, the_sin_dialog_stops_at_the_first_invalid_sin_and_keeps_d
     ASSERT_EQ(sins.size(), 6u);
     EXPECT_EQ(sins[2], "130692544");
     EXPECT_EQ(sins[5], "130692544");
+}
+
+TEST_F(DlgTDDMainTest, finishing_the_wizard_fills_the_open_return_of_the_same_sin_and_closes)
+{
+    auto *family = new CFamilyTaxData(MultiProvsTaxMgrMode_File);
+    startSingleReturn(*family->_getIndvTaxData(CFamilyTaxData::FilerIndex), 9);
+    family->Calculate(-1, nullptr);
+    QFileInfo file(QDir(env.runFolder()).filePath("lee.r23"));
+    Form_Return window(&file, family, nullptr, nullptr, 1, 0, 10);
+    CString sin;
+    ASSERT_TRUE(window.getFedStringClaimed(1, sin));
+    const int id = store(sin.toUtf8().constData(),
+        "2024-01-02T10:00:00.000",
+        2023,
+        "<ns2:IndividualIncomeTaxDataItem xmlns:ns2=\"n\"><ns2:IndividualTaxpayerIdentifier>x"
+        "</ns2:IndividualTaxpayerIdentifier><ns2:Summary><ns2:InstalmentAmount>750"
+        "</ns2:InstalmentAmount></ns2:Summary><ns2:Slips><ns2:T4Slip><ns2:EmployerName>ACME"
+        "</ns2:EmployerName><ns2:A boxNumber=\"14\">41000</ns2:A></ns2:T4Slip></ns2:Slips>"
+        "</ns2:IndividualIncomeTaxDataItem>");
+    ASSERT_GT(id, 0);
+    IndividualTaxData *person = family->_getIndvTaxData(CFamilyTaxData::FilerIndex);
+    const int t4Before = person->GetCountOfSlip(1);
+
+    QSqlDatabase db = env.database();
+    DlgTDDMain dialog(1, db, sin, &window, nullptr);
+    dialog.show();
+    select(dialog, 0);
+    handler.answer = QDialog::Rejected; // cancelled: the return stays as it was
+    dialog.on_btnView_clicked();
+    EXPECT_EQ(person->GetCountOfSlip(1), t4Before);
+    handler.answer = QDialog::Accepted;
+    dialog.on_btnView_clicked();
+    EXPECT_EQ(person->GetCountOfSlip(1), t4Before + 1);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
