@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -279,4 +280,26 @@ TEST(TddParse, notice_items_leave_messages_skip_bad_items_and_store_one_item_eac
     TiXmlDocument document;
     document.Parse(stored.toUtf8().constData());
     EXPECT_FALSE(document.Error());
+}
+
+TEST(TddRuns, a_worker_reports_only_into_the_run_it_was_started_for)
+{
+    QSqlDatabase db;
+    TddWebService service(db);
+    auto earlier = std::make_shared<TddRunState>(1, std::vector<std::string> {});
+    auto later = std::make_shared<TddRunState>(1, std::vector<std::string> {});
+    service.setRun(later);
+    std::thread worker([&] {
+        const TddWebService::BoundRun bound(earlier);
+        service.postProgressMessage(50, 0);
+        earlier->end();
+        service.postProgressMessage(60, 0);
+    });
+    worker.join();
+    EXPECT_EQ(earlier->progress(), 50);
+    EXPECT_EQ(later->progress(), 0);
+    service.postProgressMessage(99, 1002);
+    service.postProgressMessage(1000, 30); // nothing replaces the final code
+    EXPECT_EQ(later->progress(), 99);
+    EXPECT_EQ(later->statusText(), "2 record(s) saved into tax data locally (1002).");
 }
