@@ -48,6 +48,7 @@ CT1AppConfig::CT1AppConfig()
     registerStringKey("TDDNoaSpKeyNetfileDbg", &m_noaKeyNetfileDbg);
     registerStringKey("TDDNoaSpKeyNetfileMacDbg", &m_noaKeyNetfileMacDbg);
     registerStringKey("NOARELAYSERVER", &NOARELAYSERVER);
+    registerStringKey("GSTHSTFILINGURL", &GSTHSTFILINGURL);
     registerStringKey("TDDListenerPort", &TDDListenerPort);
     registerStringKey("TDDStopWord", &TDDStopWord);
     registerStringKey("TDDWaitMs", &TDDWaitMs);
@@ -77,6 +78,7 @@ CT1AppConfig::CT1AppConfig()
     m_spKeyNetfileDbg = "PlaceholderKeyNetfileDbg00000000";
     m_spKeyNetfileMacDbg = "PlaceholderKeyNetfileMacDbg00000";
     PennaroProofKey = "PLACEHOLDERPROOF00000000";
+    GSTHSTFILINGURL = "canada.ca/gst-hst-file";
     m_noaKeyNetfile = "PlaceholderKeyNoaNetfilePrd00000";
     m_noaKeyNetfileMac = "PlaceholderKeyNoaNetfileMacPrd00";
     m_noaKeyNetfileDbg = "PlaceholderKeyNoaNetfileDbg00000";

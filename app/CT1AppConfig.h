@@ -128,6 +128,8 @@ public:
     CString TDDDataFile;
     // The notice relay service, host[:port].
     CString NOARELAYSERVER;
+    // The CRA's GST/HST filing address that a downloaded account summary points to.
+    CString GSTHSTFILINGURL;
     // The tax-data callback listener's port ("46248" unless set) and its stop word (none unless
     // set: an empty word matches no request).
     CString TDDListenerPort;

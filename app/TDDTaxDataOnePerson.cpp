@@ -37,6 +37,7 @@
 #include <vector>
 
 CString TDDTaxDataOnePerson::m_strSetOffCodeFilePath = ":/tdd/tdd/cde-elements-22b.csv";
+CString TDDTaxDataOnePerson::m_strGstHstFilingAddress = "canada.ca/gst-hst-file";
 std::map<std::string, std::string> TDDTaxDataOnePerson::m_SetOffCodeMap;
 bool TDDTaxDataOnePerson::m_bLoadSetOffCodeMap = false;
 
@@ -458,16 +459,18 @@ void TDDTaxDataOnePerson::summaryToHtml(CString &html) const
         toHtmlNewLine(html);
     }
     html += "<ul>";
-    const std::pair<bool, const char *> flags[] = {
-        {s.uncashedCheque, "<li>- has uncashed cheque(s)"},
-        {s.gstHstReturn,
-            "<li>- All future refunds will be held until all outstanding returns have been "
-            "filed.This may include, but is not limited to, any outstanding GST/HST returns. For "
-            "information on how to file your business GST/HST returns, visit "
-            "canada.ca/gst-hst-file."},
-        {s.manageOnlineMail, "<li>- Manage Online Mail Elected"},
-        {s.returnedMail, "<li>- Return Mail Elected"},
-        {s.foreignPropertyDeclared, "<li>- Foreign Property Declared"}};
+    const QByteArray gstHst
+        = ("<li>- All future refunds will be held until all outstanding returns have been "
+           "filed.This may include, but is not limited to, any outstanding GST/HST returns. For "
+           "information on how to file your business GST/HST returns, visit "
+            + toHtmlEscaped(m_strGstHstFilingAddress) + ".")
+              .toUtf8();
+    const std::pair<bool, const char *> flags[]
+        = {{s.uncashedCheque, "<li>- has uncashed cheque(s)"},
+            {s.gstHstReturn, gstHst.constData()},
+            {s.manageOnlineMail, "<li>- Manage Online Mail Elected"},
+            {s.returnedMail, "<li>- Return Mail Elected"},
+            {s.foreignPropertyDeclared, "<li>- Foreign Property Declared"}};
     for (const auto &flag : flags) {
         if (!flag.first)
             continue;

@@ -79,6 +79,8 @@ public:
     TaxSlip *m_slips[MaxSlips] = {};
 
     static CString m_strSetOffCodeFilePath;
+    // The GST/HST filing address of the held-refunds notice on the page; a setting.
+    static CString m_strGstHstFilingAddress;
     static std::map<std::string, std::string> m_SetOffCodeMap;
     static bool m_bLoadSetOffCodeMap;
 

@@ -1,5 +1,6 @@
 #include "TabWndApp.h"
 
+#include "TDDTaxDataOnePerson.h"
 #include "TddHttpServer.h"
 #include "TddRunState.h"
 
@@ -180,6 +181,7 @@ int TabWndApp::initApp()
     const QString keyFile = m_strRunPath + m_strSep + QStringLiteral("gr_path.ini");
     m_config.readConfigFile(keyFile.toUtf8().constData());
     m_config.finalize();
+    TDDTaxDataOnePerson::m_strGstHstFilingAddress = m_config.GSTHSTFILINGURL;
     readConfigDB();
 
     if (m_config.MODEDEBUG)

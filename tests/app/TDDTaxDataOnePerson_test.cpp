@@ -159,3 +159,17 @@ TEST(TDDTaxDataOnePersonSetOff, telephones_come_from_the_list_first_row_wins_unk
     EXPECT_EQ(TDDTaxDataOnePerson::GetPhoneForSetOffCode("ZZZ"), "");
     TDDTaxDataOnePerson::resetSetOffCodeMap(":/tdd/tdd/cde-elements-22b.csv");
 }
+
+TEST(TDDTaxDataOnePersonHtml, held_refunds_notice_points_to_the_configured_filing_address)
+{
+    const CString before = TDDTaxDataOnePerson::m_strGstHstFilingAddress;
+    TDDTaxDataOnePerson::m_strGstHstFilingAddress = "example.test/file?a=1&b=2";
+    Parsed p(std::string("<Item>") + kId
+        + "<Summary><GSTHSTReturnIndicator>Y</GSTHSTReturnIndicator></Summary></Item>");
+    CString html;
+    p.person.toHtml(html, "1", "t");
+    EXPECT_TRUE(html.toQString().contains("visit example.test/file?a=1&amp;b=2.\n")
+        || html.toQString().contains("visit example.test/file?a=1&amp;b=2.<br>"))
+        << html.toStdString();
+    TDDTaxDataOnePerson::m_strGstHstFilingAddress = before;
+}
