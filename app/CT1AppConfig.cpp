@@ -43,6 +43,15 @@ CT1AppConfig::CT1AppConfig()
     registerStringKey("TDDSpKeyNetfileDbg", &m_spKeyNetfileDbg);
     registerStringKey("TDDSpKeyNetfileMacDbg", &m_spKeyNetfileMacDbg);
     registerStringKey("PennaroProofKey", &PennaroProofKey);
+    registerStringKey("TDDNoaSpKeyNetfile", &m_noaKeyNetfile);
+    registerStringKey("TDDNoaSpKeyNetfileMac", &m_noaKeyNetfileMac);
+    registerStringKey("TDDNoaSpKeyNetfileDbg", &m_noaKeyNetfileDbg);
+    registerStringKey("TDDNoaSpKeyNetfileMacDbg", &m_noaKeyNetfileMacDbg);
+    registerStringKey("NOARELAYSERVER", &NOARELAYSERVER);
+    registerStringKey("GSTHSTFILINGURL", &GSTHSTFILINGURL);
+    registerStringKey("TDDListenerPort", &TDDListenerPort);
+    registerStringKey("TDDStopWord", &TDDStopWord);
+    registerStringKey("TDDWaitMs", &TDDWaitMs);
 
     registerBoolKey("PrintHeader", &PrintHeader);
     registerBoolKey("FullLog", &FullLog);
@@ -69,6 +78,11 @@ CT1AppConfig::CT1AppConfig()
     m_spKeyNetfileDbg = "PlaceholderKeyNetfileDbg00000000";
     m_spKeyNetfileMacDbg = "PlaceholderKeyNetfileMacDbg00000";
     PennaroProofKey = "PLACEHOLDERPROOF00000000";
+    GSTHSTFILINGURL = "canada.ca/gst-hst-file";
+    m_noaKeyNetfile = "PlaceholderKeyNoaNetfilePrd00000";
+    m_noaKeyNetfileMac = "PlaceholderKeyNoaNetfileMacPrd00";
+    m_noaKeyNetfileDbg = "PlaceholderKeyNoaNetfileDbg00000";
+    m_noaKeyNetfileMacDbg = "PlaceholderKeyNoaNetfileMacDbg00";
 }
 
 CT1AppConfig::~CT1AppConfig() = default;
@@ -125,7 +139,8 @@ void CT1AppConfig::finalize()
         {"PennaroServer", &PennaroServer},
         {"QuilloraWebServer", &QuilloraWebServer},
         {"TDDWEBSERVICE_HOST", &TDDWEBSERVICE_HOST},
-        {"TDDWEBSERVER_HOST", &TDDWEBSERVER_HOST}};
+        {"TDDWEBSERVER_HOST", &TDDWEBSERVER_HOST},
+        {"NOARELAYSERVER", &NOARELAYSERVER}};
     for (const auto &host : hosts) {
         if (!host.value->IsEmpty() && !isValidHost(host.value->toQString())) {
             qWarning().noquote() << "ignored" << host.key << "from the key file: not host[:port]";
@@ -147,8 +162,9 @@ void CT1AppConfig::finalize()
 
     TDDWEBSERVICE_AFR_SPKEY_NETFILE = MODEDEBUG ? m_spKeyNetfileDbg : m_spKeyNetfile;
     TDDWEBSERVICE_AFR_SPKEY_NETFILE_MAC = MODEDEBUG ? m_spKeyNetfileMacDbg : m_spKeyNetfileMac;
-    TDDWEBSERVICE_NOA_SPKEY_NETFILE = TDDWEBSERVICE_AFR_SPKEY_NETFILE;
-    TDDWEBSERVICE_NOA_SPKEY_NETFILE_MAC = TDDWEBSERVICE_AFR_SPKEY_NETFILE_MAC;
+    TDDWEBSERVICE_NOA_SPKEY_NETFILE = MODEDEBUG ? m_noaKeyNetfileDbg : m_noaKeyNetfile;
+    TDDWEBSERVICE_NOA_SPKEY_NETFILE_MAC = MODEDEBUG ? m_noaKeyNetfileMacDbg : m_noaKeyNetfileMac;
+    setStringValIfNotSet(NOARELAYSERVER, "noarelay.quillora.example");
     setStringValIfNotSet(TDDWEBSERVICE_HOST, craHost);
     TDDWEBSERVICE_URLPATH_DATADELIVERY_1 = "/ebci/awsc/tdd/ws/";
     TDDWEBSERVICE_URLPATH_TDD_2
@@ -166,8 +182,8 @@ void CT1AppConfig::finalize()
 QStringList CT1AppConfig::javaOptions() const
 {
     if (!JAVAOPTIONS.IsEmpty())
-        return JAVAOPTIONS.toQString().split(QRegularExpression(QStringLiteral("\\s+")),
-            Qt::SkipEmptyParts);
+        return JAVAOPTIONS.toQString().split(
+            QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
     // A desktop engine prints one return at a time: a small heap and quick compilation start it
     // fast and keep it small.
     QStringList options = {QStringLiteral("-XX:+UseSerialGC"),
@@ -176,10 +192,10 @@ QStringList CT1AppConfig::javaOptions() const
     // The archive is made by the build; without it, or when it no longer matches the class path,
     // the runtime loads the classes itself, silently.
     if (!ResourcesPath.IsEmpty()) {
-        options << QStringLiteral("-Xshare:auto")
-                << QStringLiteral("-XX:SharedArchiveFile=%1/pressel.jsa")
-                       .arg(ResourcesPath.toQString())
-                << QStringLiteral("-Xlog:cds=off") << QStringLiteral("-Xlog:cds+dynamic=off");
+        options
+            << QStringLiteral("-Xshare:auto")
+            << QStringLiteral("-XX:SharedArchiveFile=%1/pressel.jsa").arg(ResourcesPath.toQString())
+            << QStringLiteral("-Xlog:cds=off") << QStringLiteral("-Xlog:cds+dynamic=off");
     }
     return options;
 }
@@ -190,6 +206,13 @@ void CT1AppConfig::afterReadConfigFile()
     qInfo().noquote() << "jclass path " + JAVACLASSPATH.toQString();
     qInfo().noquote() << "jpdf path " + PDFPATH.toQString();
     qInfo().noquote() << "jxml path " + XMLPATH.toQString();
+}
+
+int CT1AppConfig::tddListenerPort() const
+{
+    bool ok = false;
+    const int port = TDDListenerPort.toQString().trimmed().toInt(&ok);
+    return ok && port >= 0 && port <= 65535 ? port : 46248;
 }
 
 const CString &CT1AppConfig::afrServiceProviderKey() const

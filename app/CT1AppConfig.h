@@ -126,6 +126,17 @@ public:
     CString TDDWEBSERVER_URLPATH_CRAJS;
 
     CString TDDDataFile;
+    // The notice relay service, host[:port].
+    CString NOARELAYSERVER;
+    // The CRA's GST/HST filing address that a downloaded account summary points to.
+    CString GSTHSTFILINGURL;
+    // The tax-data callback listener's port ("46248" unless set) and its stop word (none unless
+    // set: an empty word matches no request).
+    CString TDDListenerPort;
+    CString TDDStopWord;
+    // Test runs only: the download's waits in milliseconds instead of the service's pace.
+    CString TDDWaitMs;
+    int tddListenerPort() const;
 
     // The e-signature service's shared proof constant, an installation setting.
     CString PennaroProofKey;
@@ -139,6 +150,10 @@ private:
     CString m_spKeyNetfileMac;
     CString m_spKeyNetfileDbg;
     CString m_spKeyNetfileMacDbg;
+    CString m_noaKeyNetfile;
+    CString m_noaKeyNetfileMac;
+    CString m_noaKeyNetfileDbg;
+    CString m_noaKeyNetfileMacDbg;
 
     QString m_secretKeyFile;
 };

@@ -1,7 +1,6 @@
 #include "DataAFR.h"
 
 DataAFR::DataAFR()
-    : CTaxData_Form(Form::None)
 {
     registerField(fld_iFillOption, "fld_iFillOption");
     registerField(fld_bT4, "fld_bT4");

@@ -2,18 +2,18 @@
 
 #include "CBoolField.h"
 #include "CIntField.h"
-#include "CTaxData_Form.h"
+#include "CWSBaseData.h"
 #include "EnumTypes.h"
 
 // What one auto-fill application may write into the return: everything (fill option 0) or the
-// ticked items.
-class DataAFR : public CTaxData_Form
+// ticked items. Made for one view of a download, never stored.
+class DataAFR : public CWSBaseData
 {
-    Q_OBJECT
-
 public:
     DataAFR();
     ~DataAFR() override;
+
+    int Calculate() override { return 0; }
 
     bool allowApplySlip(ENUMTYPE_SLIP slipId) const;
     bool allowInstalment() const;

@@ -171,14 +171,40 @@ void IndividualTaxData::autoFillSlips(AutoFillState &st)
         if (s3) {
             s3->fld_moreentry = 0;
             const int oldCount = std::max(0, s3->moreEquityEntryCount());
-            s3->AllocateMoreEquityEntries(oldCount + int(t5008s.size()));
+            // The row mark is not stored in the return file: a row that an earlier application
+            // made, and that reopening the file left unmarked, is taken over by the slip it
+            // came from instead of being added again.
+            std::vector<bool> matched(std::size_t(oldCount), false);
+            std::vector<TaxSlipT5008 *> added;
+            for (TaxSlipT5008 *slip : t5008s) {
+                const double quantity = myStringToDouble(slip->m_box16);
+                const CString name(slip->m_box17);
+                const double proceeds = myStringToDouble(slip->m_box21);
+                const double cost = myStringToDouble(slip->m_box20);
+                int found = -1;
+                for (int k = 0; k < oldCount && found < 0; ++k) {
+                    const Type_MoreEquityEntryStruct &row = s3->moreEquityEntry(k);
+                    if (!matched[std::size_t(k)] && amountsEqual(row.fld_num.value, quantity)
+                        && row.fld_name.value == name
+                        && amountsEqual(row.fld_disposition.value, proceeds)
+                        && amountsEqual(row.fld_costbase.value, cost))
+                        found = k;
+                }
+                if (found >= 0) {
+                    matched[std::size_t(found)] = true;
+                    s3->moreEquityEntry(found).m_bAutoFilled = true;
+                } else {
+                    added.push_back(slip);
+                }
+            }
+            s3->AllocateMoreEquityEntries(oldCount + int(added.size()));
             s3->fld_ws_moreentry_num = double(s3->moreEquityEntryCount());
-            for (std::size_t k = 0; k < t5008s.size(); ++k) {
+            for (std::size_t k = 0; k < added.size(); ++k) {
                 Type_MoreEquityEntryStruct &row = s3->moreEquityEntry(oldCount + int(k));
-                row.fld_num = myStringToDouble(t5008s[k]->m_box16);
-                row.fld_name = t5008s[k]->m_box17.c_str();
-                row.fld_disposition = myStringToDouble(t5008s[k]->m_box21);
-                row.fld_costbase = myStringToDouble(t5008s[k]->m_box20);
+                row.fld_num = myStringToDouble(added[k]->m_box16);
+                row.fld_name = added[k]->m_box17.c_str();
+                row.fld_disposition = myStringToDouble(added[k]->m_box21);
+                row.fld_costbase = myStringToDouble(added[k]->m_box20);
                 row.m_bAutoFilled = true;
             }
         }

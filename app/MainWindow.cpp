@@ -1,5 +1,7 @@
 #include "MainWindow.h"
 
+#include "DlgTDDMain.h"
+
 #include "CFamilyTaxData.h"
 #include "CMessageHandler.h"
 #include "DataNewReturnBasic.h"
@@ -1007,11 +1009,14 @@ void MainWindow::on_actionFile_T1135_Online_triggered()
 
 void MainWindow::_doTDDorAFR(bool autoFill)
 {
-    // The tax-data download dialog, which takes the shown return's SIN, is not part of this build
-    // yet.
-    TabWndApp::gAppInformation(autoFill ? tr("Auto-Fill (AFR) is not available in this build.")
-                                        : tr("Express NOA is not available in this build."),
-        this);
+    Form_Return *window = currentReturnWindow();
+    CString sin;
+    if (window)
+        window->getFedStringClaimed(1, sin);
+    TabWndApp *app = TabWndApp::getMainApp();
+    QSqlDatabase db = app ? app->dbManager().database() : QSqlDatabase();
+    DlgTDDMain dialog(autoFill ? 1 : 2, db, sin, window, this);
+    TabWndApp::gAppRunModal(dialog);
     if (autoFill)
         syncWndTitleAndStatus();
 }

@@ -17,6 +17,12 @@ double amountForYear(StructYearAmount *const *rows, int count, const char *year)
 
 StructCarryOver::~StructCarryOver()
 {
+    for (StructNonCapitalLoss *row : nonCapitalLosses)
+        delete row;
+    for (StructCapitalGainLoss *row : capitalGainLosses)
+        delete row;
+    for (StructCapitalGainDeduction *row : capitalGainDeductions)
+        delete row;
     for (StructYearAmount *row : fedTuition)
         delete row;
     for (StructYearAmount *row : provTuition)

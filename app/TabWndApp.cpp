@@ -1,5 +1,9 @@
 #include "TabWndApp.h"
 
+#include "TDDTaxDataOnePerson.h"
+#include "TddHttpServer.h"
+#include "TddRunState.h"
+
 #include "CFamilyTaxData.h"
 #include "CFloatField.h"
 #include "CMessageHandler.h"
@@ -177,6 +181,7 @@ int TabWndApp::initApp()
     const QString keyFile = m_strRunPath + m_strSep + QStringLiteral("gr_path.ini");
     m_config.readConfigFile(keyFile.toUtf8().constData());
     m_config.finalize();
+    TDDTaxDataOnePerson::m_strGstHstFilingAddress = m_config.GSTHSTFILINGURL;
     readConfigDB();
 
     if (m_config.MODEDEBUG)
@@ -346,6 +351,14 @@ int TabWndApp::ExitInstance()
         m_versionThread->requestInterruption();
         m_versionThread->wait();
     }
+    // A tax-data download still polling ends at its next step; its web call has a time-out.
+    if (TddHttpServer *server = TddHttpServer::instance()) {
+        if (const auto run = server->service().run())
+            run->end();
+        server->stop();
+        server->setProgressDlg(nullptr);
+    }
+    TddHttpServer::waitForWorkers(5000);
     if (!m_dbManager.isOpened())
         return 0;
     QRect geometry;

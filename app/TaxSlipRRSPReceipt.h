@@ -11,9 +11,14 @@ public:
     TaxSlipRRSPReceipt();
     ~TaxSlipRRSPReceipt() override;
 
+    int parseXMLData(TiXmlElement *slip) override;
+    int toHtml(CString &html, int number) override;
     // The return has no slip of this kind.
     int copyToSlipData(CTaxData_Form *slip) override;
 
+    std::string m_receiptIssuer;
+    std::string m_rrspNumber;
+    std::string m_contractNumber;
     std::string m_spouseContributionIndicator;
     std::string m_priorYearAmount;
     std::string m_currentYearAmount;

@@ -11,8 +11,11 @@ public:
     TaxSlipT1204();
     ~TaxSlipT1204() override;
 
+    int parseXMLData(TiXmlElement *slip) override;
+    int toHtml(CString &html, int number) override;
     int copyToSlipData(CTaxData_Form *slip) override;
 
+    std::string m_payerName;
     std::string m_box82;
     std::string m_box84;
 };

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QTcpSocket>
+#include <QTimer>
 
 #include <memory>
 #include <stdexcept>
@@ -28,6 +29,8 @@ void QServerSocket::onNewConnection()
     while (QTcpSocket *socket = m_server.nextPendingConnection()) {
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
         auto buffer = std::make_shared<QByteArray>();
+        // A client that never finishes its request does not hold the connection open.
+        QTimer::singleShot(m_nReadTimeoutMs, socket, [socket] { socket->abort(); });
         connect(socket, &QTcpSocket::readyRead, this, [this, socket, buffer] {
             buffer->append(socket->read(qint64(m_nMaxRequestSize) + 1 - buffer->size()));
             const int size = completeRequestSize(*buffer);
@@ -35,7 +38,8 @@ void QServerSocket::onNewConnection()
                 return;
             socket->disconnect(this);
             if (size < 0) {
-                socket->write("HTTP/1.0 413 Payload Too Large\r\nContent-Length: 0\r\n\r\n");
+                socket->abort();
+                return;
             } else {
                 buffer->truncate(size);
                 const QPointer<QTcpSocket> guard(socket);

@@ -25,12 +25,13 @@ public:
     quint16 serverPort() const { return m_server.serverPort(); }
     QHostAddress serverAddress() const { return m_server.serverAddress(); }
 
-    // A request larger than this (header and body) is refused without a signal.
+    // A request larger than this (header and body) is closed unanswered, without a signal.
     void setMaxRequestSize(int bytes) { m_nMaxRequestSize = bytes; }
     int maxRequestSize() const { return m_nMaxRequestSize; }
 
-    // A word a local client may send to end a wait without getting a reply.
-    static const char *stopWord() { return "quitsvr4624"; }
+    // A connection that has not sent its whole request within this time is closed unanswered.
+    void setReadTimeout(int milliseconds) { m_nReadTimeoutMs = milliseconds; }
+    int readTimeout() const { return m_nReadTimeoutMs; }
 
     // The size of the complete request in buffer, 0 while incomplete, -1 when refused.
     int completeRequestSize(const QByteArray &buffer) const;
@@ -45,4 +46,5 @@ private:
 
     QTcpServer m_server;
     int m_nMaxRequestSize = 64 * 1024;
+    int m_nReadTimeoutMs = 10000;
 };

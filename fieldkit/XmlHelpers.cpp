@@ -62,3 +62,37 @@ const char *getElementSubEleStringAttribute(
     const char *value = child && attribute ? child->Attribute(attribute) : nullptr;
     return value ? value : fallback;
 }
+
+namespace {
+std::string printCompact(const TiXmlNode &node)
+{
+    TiXmlPrinter printer;
+    printer.SetIndent("");
+    printer.SetLineBreak("");
+    node.Accept(&printer);
+    return printer.Str();
+}
+} // namespace
+
+std::string elementAsStandaloneXml(const TiXmlElement *element)
+{
+    if (!element)
+        return std::string();
+    TiXmlElement copy(*element);
+    for (const TiXmlNode *up = element->Parent(); up; up = up->Parent()) {
+        const TiXmlElement *ancestor = up->ToElement();
+        if (!ancestor)
+            continue;
+        for (const TiXmlAttribute *a = ancestor->FirstAttribute(); a; a = a->Next()) {
+            const std::string name = a->Name();
+            if ((name == "xmlns" || name.rfind("xmlns:", 0) == 0) && !copy.Attribute(name.c_str()))
+                copy.SetAttribute(name.c_str(), a->Value());
+        }
+    }
+    return printCompact(copy);
+}
+
+std::string documentAsXml(const TiXmlDocument &document)
+{
+    return printCompact(document);
+}

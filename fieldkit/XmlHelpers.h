@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 
+#include <string>
+
 class TiXmlDocument;
 class TiXmlElement;
 
@@ -22,3 +24,9 @@ bool getElementSubEleStringAsBool(TiXmlElement *element, char const *name, bool 
 
 const char *getElementSubEleStringAttribute(
     TiXmlElement *element, char const *name, char const *attribute, char const *dflt = "");
+
+// The element and its content as compact XML text, carrying the namespace declarations of its
+// ancestors, so the text parses on its own with the same meaning.
+std::string elementAsStandaloneXml(const TiXmlElement *element);
+// The whole document as compact XML text.
+std::string documentAsXml(const TiXmlDocument &document);

@@ -1,4 +1,5 @@
 #include "CFamilyTaxData.h"
+#include "CMultiProvsTaxMgr.h"
 #include "CSlipData_T4.h"
 #include "CTaxData_Schedule_3.h"
 #include "DataAFR.h"
@@ -20,6 +21,9 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QTemporaryDir>
+
+#include <memory>
 
 namespace {
 
@@ -199,4 +203,29 @@ TEST_F(AutoFill, flag_and_date_are_set_even_with_every_option_off)
     EXPECT_DOUBLE_EQ(t4Total(), 999);
     EXPECT_EQ(s3()->moreEquityEntryCount(), 1);
     EXPECT_EQ(person->GetFormData(7, false), nullptr);
+}
+
+TEST_F(AutoFill, applying_again_after_save_and_reopen_adds_no_second_set)
+{
+    CMultiProvsTaxMgr::setLibraryFolder(QStringLiteral(TEST_PROVLIB_DIR));
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("afr.r23"));
+    person->AutoFillReturn(data, &all);
+    const int slipsOnce = int(person->getSlipList().size());
+    ASSERT_EQ(family.saveToFile(file), 0);
+
+    int result = -99;
+    std::unique_ptr<CFamilyTaxData> reopened(CFamilyTaxData::serializeFromFile(file, result));
+    ASSERT_TRUE(reopened);
+    IndividualTaxData *again = reopened->_getIndvTaxData(CFamilyTaxData::FilerIndex);
+    again->AutoFillReturn(data, &all);
+
+    EXPECT_EQ(int(again->getSlipList().size()), slipsOnce);
+    EXPECT_EQ(again->GetCountOfSlip(23), 1);
+    EXPECT_EQ(again->GetCountOfForm(125), 1);
+    auto *rows = dynamic_cast<CTaxData_Schedule_3 *>(again->GetFormData(4, false));
+    ASSERT_NE(rows, nullptr);
+    ASSERT_EQ(rows->moreEquityEntryCount(), 2); // the hand-entered row and one T5008 row
+    EXPECT_EQ(rows->moreEquityEntry(1).fld_name.value, CString("ACME CORP"));
+    CMultiProvsTaxMgr::setLibraryFolder(QString());
 }

@@ -238,23 +238,25 @@ TEST_F(CT1AppConfigTest, a_host_setting_other_than_host_and_port_is_refused)
 
 TEST_F(CT1AppConfigTest, the_software_code_chooses_the_provider_keys)
 {
+    const char *keys = "TDDSpKeyNetfile=AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA1\n"
+                       "TDDSpKeyNetfileMac=BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB2\n"
+                       "TDDNoaSpKeyNetfile=CCCCCCCCCCCCCCCCCCCCCCCCCCCCCCC3\n"
+                       "TDDNoaSpKeyNetfileMac=DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD4\n";
     CT1AppConfig standard;
-    start(standard,
-        "TDDSpKeyNetfile=AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA1\n"
-        "TDDSpKeyNetfileMac=BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB2\n");
+    start(standard, keys);
     EXPECT_EQ(standard.NetfileSoftwareCode, "095");
     EXPECT_EQ(standard.EfileSoftwareCode, "095");
     EXPECT_EQ(standard.afrServiceProviderKey(), "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA1");
-    EXPECT_EQ(standard.noaServiceProviderKey(), "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA1");
+    // The notice service has keys of its own.
+    EXPECT_EQ(standard.noaServiceProviderKey(), "CCCCCCCCCCCCCCCCCCCCCCCCCCCCCCC3");
 
     CT1AppConfig mac;
     mac.m_nPlatform = 2;
-    start(mac,
-        "TDDSpKeyNetfile=AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA1\n"
-        "TDDSpKeyNetfileMac=BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB2\n");
+    start(mac, keys);
     EXPECT_EQ(mac.NetfileSoftwareCode, "097");
     EXPECT_EQ(mac.EfileSoftwareCode, "097");
-    EXPECT_EQ(mac.noaServiceProviderKey(), "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB2");
+    EXPECT_EQ(mac.afrServiceProviderKey(), "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB2");
+    EXPECT_EQ(mac.noaServiceProviderKey(), "DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD4");
 
     CT1AppConfig chosen;
     start(chosen, "NetfileSoftwareCode=097\nEfileSoftwareCode=123\n");

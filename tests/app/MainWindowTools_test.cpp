@@ -3,8 +3,8 @@
 #include "MainWindow.h"
 
 #include "CFamilyTaxData.h"
-#include "DlgFindFiles.h"
 #include "DialogShot.h"
+#include "DlgFindFiles.h"
 #include "DlgSendFileForHelp.h"
 #include "Form_Return.h"
 #include "RecordingMessageHandler.h"
@@ -362,12 +362,23 @@ TEST_F(MainWindowTools, print_and_t1135_check_their_folders_first)
     }
 }
 
-TEST_F(MainWindowTools, tax_data_download_is_reported_unavailable_without_a_return)
+TEST_F(MainWindowTools, tax_data_menu_entries_open_the_download_dialog_of_each_kind)
 {
-    RecordingMessageHandler handler;
+    struct TitleHandler : RecordingMessageHandler
+    {
+        int execDialog(QDialog &dialog, const std::function<int()> &) override
+        {
+            titles << dialog.windowTitle();
+            return QDialog::Rejected;
+        }
+        QStringList titles;
+    } handler;
     act("actionAuto_Fill_AFR")->trigger();
     act("actionExpress_NOA")->trigger();
-    EXPECT_EQ(handler.calls.size(), 2);
+    EXPECT_EQ(handler.titles,
+        QStringList({QStringLiteral("Auto Fill Tax Data"),
+            QStringLiteral("Express Notice of Assessment")}));
+    EXPECT_TRUE(handler.calls.isEmpty());
 }
 
 TEST_F(MainWindowTools, not_filed_report_lists_unfiled_persons_and_unreadable_files)

@@ -1,5 +1,6 @@
 #include "QServerSocket.h"
 
+#include <QElapsedTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -89,6 +90,20 @@ TEST(QServerSocket, refuses_an_oversize_request_without_a_signal)
         const QByteArray answer = sendToListener(listener.serverPort(), chunks);
         EXPECT_TRUE(answer.isEmpty() || answer.startsWith("HTTP/1.0 413")) << answer.constData();
     }
+    EXPECT_TRUE(received.requests.isEmpty());
+}
+
+TEST(QServerSocket, closes_a_connection_whose_request_never_ends)
+{
+    QServerSocket listener(0);
+    listener.setReadTimeout(300);
+    Received received;
+    answerEachRequest(listener, received);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_TRUE(
+        sendToListener(listener.serverPort(), {"GET /taxdata?t=abcdef HTTP/1.1\r\n"}).isEmpty());
+    EXPECT_LT(clock.elapsed(), 4000);
     EXPECT_TRUE(received.requests.isEmpty());
 }
 

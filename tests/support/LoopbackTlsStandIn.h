@@ -91,10 +91,13 @@ public:
 
     // Every request received so far, oldest first: "method", "path" (with its query),
     // "headers" (name to value) and "body" (UTF-8 text).
-    QList<QJsonObject> requests() const
+    QList<QJsonObject> requests() const { return readJsonLines(recordPath()); }
+
+    // The JSON objects of a file of one object a line, such as a module's own record.
+    static QList<QJsonObject> readJsonLines(const QString &path)
     {
         QList<QJsonObject> all;
-        QFile file(recordPath());
+        QFile file(path);
         if (file.open(QIODevice::ReadOnly)) {
             while (!file.atEnd()) {
                 const QByteArray line = file.readLine().trimmed();

@@ -1,0 +1,168 @@
+#include "DlgTDDProgressWait.h"
+
+#include "ui_DlgTDDProgressWait.h"
+
+#include "CT1AppConfig.h"
+#include "FileUtils.h"
+#include "TddHttpServer.h"
+#include "TddRunState.h"
+#include "ThreadTDDGetWebAuth.h"
+
+#include <QSqlDatabase>
+
+namespace {
+const char *const kErrorText = "Error happened in auto-fill, please try again later.";
+}
+
+DlgTDDProgressWait::DlgTDDProgressWait(
+    short kind, const std::vector<std::string> &sins, QWidget *parent)
+    : QDialog(parent)
+    , ui(new Ui::DlgTDDProgressWait)
+    , m_run(std::make_shared<TddRunState>(kind, sins))
+    , m_kind(kind)
+{
+    ui->setupUi(this);
+    setWindowTitle(kind == 1 ? tr("Auto-Fill Return Progress") : tr("Express NOA Progress"));
+    m_timer.setInterval(1000);
+    connect(&m_timer, &QTimer::timeout, this, &DlgTDDProgressWait::timerTimeout);
+    m_timer.start();
+}
+
+DlgTDDProgressWait::~DlgTDDProgressWait()
+{
+    endRun();
+    delete ui;
+}
+
+int DlgTDDProgressWait::PostMessage(int code, int detail)
+{
+    m_run->post(code, detail);
+    return 0;
+}
+
+int DlgTDDProgressWait::records() const
+{
+    return m_offline ? m_offlineRecords : m_run->records();
+}
+
+std::map<std::string, CString> DlgTDDProgressWait::messages() const
+{
+    return m_run->messages();
+}
+
+DlgTDDProgressWait::Outcome DlgTDDProgressWait::outcome() const
+{
+    if (m_offline)
+        return m_offlineRecords < 0 ? Outcome::Failed : Outcome::Completed;
+    const int progress = m_run->progress();
+    if (progress >= 1000)
+        return Outcome::Failed;
+    if (progress >= 99)
+        return Outcome::Completed;
+    return Outcome::Cancelled;
+}
+
+QString DlgTDDProgressWait::statusLabelText() const
+{
+    return ui->lblStatus->text();
+}
+
+int DlgTDDProgressWait::closeDelayMs() const
+{
+    bool ok = false;
+    const CT1AppConfig *config = m_server ? m_server->service().config() : nullptr;
+    const int ms = config ? config->TDDWaitMs.toQString().toInt(&ok) : 0;
+    return ok && ms >= 0 ? ms : 3000;
+}
+
+void DlgTDDProgressWait::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (m_started)
+        return;
+    m_started = true;
+    ui->progressBar->setRange(0, 100);
+    ui->progressBar->setValue(m_run->progress());
+    ui->progressBar->setTextVisible(true);
+    ui->progressBar->setFormat(tr("Loading..."));
+    ui->progressBar->setAlignment(Qt::AlignCenter);
+
+    QSqlDatabase db = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
+    m_server = TddHttpServer::getInstance(db, this);
+    TddWebService &service = m_server->service();
+    service.setForWhich("2023", m_kind);
+    const CT1AppConfig *config = service.config();
+    const CString dataFile = config ? config->TDDDataFile : CString();
+    if (dataFile.IsEmpty()) {
+        auto *worker = new ThreadTDDGetWebAuth(&service, nullptr);
+        TddHttpServer::registerWorker(worker);
+        worker->start(QThread::InheritPriority);
+        return;
+    }
+    // Offline: a saved reply is parsed here, with no network and no listener.
+    m_offline = true;
+    FILE *log = TddWebService::openLog(service.runFolder(), 0);
+    std::string reply;
+    if (loadFileToString(dataFile, reply, 64, 64) == 0)
+        m_offlineRecords = m_kind == 1 ? service.parseTDDTaxData(log, reply)
+                                       : service.parseNOATaxData(log, reply);
+    else
+        m_offlineRecords = -1;
+    if (log)
+        std::fclose(log);
+    ui->lblStatus->setText(m_offlineRecords >= 0
+            ? TddRunState::textForCode(99, m_offlineRecords + 1000)
+            : QString::fromLatin1(kErrorText));
+}
+
+void DlgTDDProgressWait::timerTimeout()
+{
+    const int v = m_run->progress();
+    if (v == m_lastShown)
+        return;
+    m_lastShown = v;
+    if (v <= 98) {
+        ui->progressBar->setValue(v);
+        ui->lblStatus->setText(m_run->statusText());
+        if (v == 20 && m_server && !m_server->isRunning() && m_server->service().config())
+            m_server->startAndListen(m_server->service().config()->tddListenerPort());
+        return;
+    }
+    if (v == 99) {
+        m_run->markShown(100);
+        ui->progressBar->setValue(100);
+        ui->lblStatus->setText(m_run->statusText());
+        return;
+    }
+    m_timer.stop();
+    if (m_server)
+        m_server->stop();
+    if (v != 100) {
+        m_failureText = m_run->statusText();
+        ui->lblStatus->setText(m_failureText);
+        QTimer::singleShot(std::min(1000, closeDelayMs()), this, [this] {
+            ui->lblStatus->setText(QString::fromLatin1(kErrorText));
+        });
+    }
+    QTimer::singleShot(closeDelayMs(), this, [this] { done(QDialog::Accepted); });
+}
+
+void DlgTDDProgressWait::endRun()
+{
+    if (m_runEnded)
+        return;
+    m_runEnded = true;
+    m_timer.stop();
+    m_run->end();
+    if (m_server) {
+        m_server->stop();
+        if (m_server->progressDlg() == this || !m_server->progressDlg())
+            m_server->setProgressDlg(nullptr);
+    }
+}
+
+void DlgTDDProgressWait::done(int result)
+{
+    endRun();
+    QDialog::done(result);
+}

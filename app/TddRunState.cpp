@@ -1,0 +1,66 @@
+#include "TddRunState.h"
+
+#include <QMutexLocker>
+
+TddRunState::TddRunState(short kind, const std::vector<std::string> &sins)
+    : m_kind(kind)
+    , m_sins(sins)
+{ }
+
+QString TddRunState::textForCode(int code, int detail)
+{
+    switch (code) {
+    case 10:
+        return QStringLiteral("Start to token request ...");
+    case 20:
+        return QStringLiteral("You are about to be redirected to CRA secure server to authorize "
+                              "Auto-Fill/Express-NOA ...");
+    case 50:
+        return QStringLiteral("Start to receive data ...");
+    case 99:
+        return QStringLiteral("%1 record(s) saved into tax data locally (%2).")
+            .arg(detail - 1000 < 0 ? 0 : detail - 1000)
+            .arg(detail);
+    case 1000:
+        if (detail == 100)
+            return QStringLiteral("initial web service handshake failed, code = %1").arg(detail);
+        return QStringLiteral("some error occured, code = %1").arg(detail);
+    default:
+        return QString();
+    }
+}
+
+void TddRunState::post(int code, int detail)
+{
+    QMutexLocker lock(&m_mutex);
+    if (ended() || m_progress.load(std::memory_order_acquire) >= 99)
+        return;
+    const QString text = textForCode(code, detail);
+    if (!text.isEmpty())
+        m_statusText = text;
+    m_progress.store(code, std::memory_order_release);
+}
+
+QString TddRunState::statusText() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_statusText;
+}
+
+void TddRunState::setStatusText(const QString &text)
+{
+    QMutexLocker lock(&m_mutex);
+    m_statusText = text;
+}
+
+void TddRunState::setMessage(const std::string &sin, const CString &message)
+{
+    QMutexLocker lock(&m_mutex);
+    m_messages[sin] = message;
+}
+
+std::map<std::string, CString> TddRunState::messages() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_messages;
+}
