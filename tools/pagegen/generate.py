@@ -98,6 +98,11 @@ def forms():
 def write(root, rel, text):
     target = os.path.join(root, rel)
     os.makedirs(os.path.dirname(target), exist_ok=True)
+    # An unchanged form keeps its time stamp, so the build recompiles only the pages that changed.
+    if os.path.exists(target):
+        with open(target, encoding='utf-8', newline='') as current:
+            if current.read() == text:
+                return target
     with open(target, 'w', encoding='utf-8', newline='\n') as out:
         out.write(text)
     return target
