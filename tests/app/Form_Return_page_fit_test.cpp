@@ -536,6 +536,8 @@
 #include "TaxForm_T183New_tab1.h"
 #include "TaxForm_RC71_tab1.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -1366,8 +1368,12 @@ TEST(FormReturnPageFit, every_page_fits_the_form_area_without_scrolling_sideways
         const int width = scroll.viewport()->width();
         EXPECT_LE(page->minimumSizeHint().width(), width);
         EXPECT_FALSE(scroll.horizontalScrollBar()->isVisible());
-        // The refund page's lines show their amounts whole: no "0.00" squashed to ".00".
-        if (QLatin1String(factory.name) == QLatin1String("TaxForm_NonResi_T1_tab4")) {
+        // The return's main pages show six-digit amounts whole: no "0.00" squashed to ".00", no
+        // "150,000.00" cut to "50,000.00".
+        static const QRegularExpression wholeAmountPages(QStringLiteral(
+            "^TaxForm_(NonResi_T1_tab4|T1New_tab2|(NonResi_)?T1(New)?_Sch1_NonRefCredit|Sch2_tab1"
+            "|[A-Z]{2}_Tax_tab[12])$"));
+        if (wholeAmountPages.match(QLatin1String(factory.name)).hasMatch()) {
             for (const QLineEdit *edit : page->findChildren<DoubleLineEdit *>()) {
                 EXPECT_GE(edit->width(), edit->fontMetrics().horizontalAdvance("999,999.99") + 8)
                     << edit->objectName().toStdString();

@@ -6,6 +6,8 @@ from pagegen.rows import (CALCULATED, DISPLAY, Amount, Caption, Check, Heading, 
                           Value)
 
 LAYOUT = 'credit_grid'
+# Three amount columns side by side: at the usual width they would not fit the window.
+AMOUNT_WIDTH = 90
 
 PART_B = [
     Rule(),

@@ -21,7 +21,7 @@ from pagegen.uiwriter import Grid, RIGHT, code_box, font, label, prop, text_prop
 BRACKET_COLUMNS = 12
 PART_B_COLUMNS = 8
 
-amount = partial(uiwriter.amount, width=90)
+amount = partial(uiwriter.amount, width=106)
 
 
 CENTRE = prop('alignment', '<set>Qt::AlignCenter</set>')

@@ -14,7 +14,6 @@ row has no caption, and beside then puts each text in a wrapping label right of 
 Text, Check, Date or Radios.
 """
 
-from functools import partial
 
 from pagegen import uiwriter
 from pagegen.rows import (DISPLAY, Amount, Caption, Check, Code, Date, Free, Heading, Pair,
@@ -25,7 +24,13 @@ COLUMNS = 9
 CODE_COL = {'left': 1, 'inner': 3, None: 6}
 AMOUNT_COL = {'left': 2, 'inner': 4, None: 7}
 
-amount = partial(uiwriter.amount, width=90)
+# Wide enough for "999,999.99" whole in the program's font; a page whose three amount columns
+# would not fit the window at that width gives its own AMOUNT_WIDTH.
+AMOUNT_WIDTH = 106
+
+
+def amount(form, key, state):
+    return uiwriter.amount(key, state, getattr(form.page, 'AMOUNT_WIDTH', AMOUNT_WIDTH))
 
 
 def caption(form, text):
@@ -89,7 +94,7 @@ def piece(form, item):
     if isinstance(item, Code):
         return code_label(form, item.code)
     if isinstance(item, Amount):
-        return amount(item.key, item.state)
+        return amount(form, item.key, item.state)
     if isinstance(item, Text):
         return text_box(form, item)
     if isinstance(item, Check):
@@ -113,7 +118,7 @@ def grid(form, name, rows):
         elif isinstance(row, Amount) and row.check:
             form.item(r, 0, check_box(row.check.key, row.check.text), 3)
             form.item(r, 3, code_label(form, row.code))
-            form.item(r, 4, amount(row.key, row.state))
+            form.item(r, 4, amount(form, row.key, row.state))
         elif isinstance(row, Amount) and row.result:
             if row.caption:
                 form.item(r, 0, caption(form, row.caption), 3)
@@ -122,23 +127,23 @@ def grid(form, name, rows):
                 form.item(r, 0, label(form, row.result, 'UnderlineLabel', font(8)), 6)
             if row.code:
                 form.item(r, 6, code_label(form, row.code))
-            form.item(r, 7, amount(row.key, row.state))
+            form.item(r, 7, amount(form, row.key, row.state))
         elif isinstance(row, Amount):
             column = row.column
             form.item(r, 0, caption(form, row.caption), CODE_COL[column] if column != 'left' else 1)
             if row.code:
                 form.item(r, CODE_COL[column], code_label(form, row.code))
-            form.item(r, AMOUNT_COL[column], amount(row.key, row.state))
+            form.item(r, AMOUNT_COL[column], amount(form, row.key, row.state))
         elif isinstance(row, Check):
             form.item(r, 0, check_box(row.key, row.text, enabled=row.enabled), 3)
         elif isinstance(row, Total):
             form.item(r, 0, caption(form, row.caption), 3)
             form.item(r, 3, code_label(form, row.code))
-            form.item(r, 4, amount(row.key, row.state))
+            form.item(r, 4, amount(form, row.key, row.state))
             form.item(r, 5, label(form, row.marks, extra=RIGHT))
             if row.copy_code:
                 form.item(r, 6, code_label(form, row.copy_code))
-            form.item(r, 7, amount(row.copy, DISPLAY))
+            form.item(r, 7, amount(form, row.copy, DISPLAY))
         elif isinstance(row, Value):
             form.item(r, 0, label(form, row.caption), 3)
             form.item(r, 6, code_label(form, row.code))
@@ -148,13 +153,13 @@ def grid(form, name, rows):
             num = second.line
             form.item(r, 0, caption(form, first.caption))
             form.item(r, 1, code_label(form, first.code))
-            form.item(r, 2, amount(first.key, first.state))
+            form.item(r, 2, amount(form, first.key, first.state))
             # The credit's caption and code share the inner code cell.
             box = ['<layout class="QHBoxLayout" name="%s">' % form.name('horizontalLayout')]
             for widget in (caption(form, second.caption), code_label(form, second.code)):
                 box += [' <item>'] + ['  ' + line for line in widget] + [' </item>']
             form.item(r, 3, box + ['</layout>'])
-            form.item(r, 4, amount(second.key, second.state))
+            form.item(r, 4, amount(form, second.key, second.state))
         elif isinstance(row, (Text, Date, Radios)):
             if row.caption:
                 form.item(r, 0, label(form, row.caption), 3)

@@ -55,12 +55,16 @@ def separator(w):
     w.close('</widget>')
 
 
+# Wide enough for "999,999.99" whole in the program's font.
+AMOUNT_WIDTH = 110
+
+
 def amount(w, key, mode):
     w.open('<widget class="DoubleLineEdit" name="%s">' % key)
     if mode == DISPLAY:
         w.prop('enabled', 'bool', 'false')
-    w.size('minimumSize', 100, 0)
-    w.size('maximumSize', 100, 16777215)
+    w.size('minimumSize', AMOUNT_WIDTH, 0)
+    w.size('maximumSize', AMOUNT_WIDTH, 16777215)
     w.prop('alignment', 'set', 'Qt::AlignRight|Qt::AlignVCenter')
     if mode == CALCULATED:
         w.prop('readOnly', 'bool', 'true')
