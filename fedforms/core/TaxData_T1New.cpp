@@ -45,6 +45,17 @@ int yearOf(const CDateField &date)
     return date.IsValid() ? date.value.year() : 0;
 }
 
+// Takes a leading care-of ("c/o") off an address line. Only a line whose first non-blank
+// character is a c can hold one, and that test spares the pattern match on every calculation.
+void removeCareOf(CStringField &line)
+{
+    const QString &text = line.value.toQString();
+    const auto first
+        = std::find_if_not(text.cbegin(), text.cend(), [](QChar c) { return c.isSpace(); });
+    if (first != text.cend() && (*first == QLatin1Char('c') || *first == QLatin1Char('C')))
+        line.removeCOInAddr();
+}
+
 } // namespace
 
 STRUCT_TAX_STAIRS_JURISDICTION TaxData_T1New::m_taxStairs;
@@ -1136,8 +1147,8 @@ int TaxData_T1New::CalculateTotalIncome(bool)
         fld_bSpouseNonResident = 0;
     }
 
-    fld_AddrCareOf.removeCOInAddr();
-    fld_Addr.removeCOInAddr();
+    removeCareOf(fld_AddrCareOf);
+    removeCareOf(fld_Addr);
     GetFullAddressWithoutPostcode(11, fld_AddrForPrint.value);
 
     fld_iTaxProv = jurisdiction;
