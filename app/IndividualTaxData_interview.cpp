@@ -185,18 +185,21 @@ void readDependants(DependantInfoStruct &deps, CWizData_Dependant &wiz)
 }
 
 // Copies a dependant's fixed name buffer into an interview field. Every calculation copies every
-// row, so a non-empty ASCII name that the field already holds is recognised without decoding it;
-// anything else is decoded and assigned.
+// row, so a name that the field already holds is recognised without decoding it when it is blank
+// (read as an empty, not a null, string) or plain ASCII; anything else is decoded and assigned.
 enum class NamePart { First, Last };
 
 void copyName(CStringField &field, const _OneDependantInfoStru &row, NamePart part)
 {
     const char *buffer = part == NamePart::First ? row.m_szFirstName : row.m_szLastName;
     const int length = int(qstrnlen(buffer, _OneDependantInfoStru::NameBufferSize));
+    const QString &held = field.value.toQString();
+    if (length == 0 && held.isEmpty() && !held.isNull())
+        return;
     bool ascii = length > 0;
     for (int i = 0; ascii && i < length; ++i)
         ascii = uchar(buffer[i]) < 0x80;
-    if (ascii && field.value.toQString() == QLatin1String(buffer, length))
+    if (ascii && held == QLatin1String(buffer, length))
         return;
     field = part == NamePart::First ? row.firstName() : row.lastName();
 }

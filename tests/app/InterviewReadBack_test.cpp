@@ -200,10 +200,14 @@ TEST_F(InterviewReadBack, dependant_names_follow_every_change_into_both_intervie
         row->setLastName(CString(name));
         person.WriteDataToWizards();
         const QString expected = QString::fromUtf8(name);
-        EXPECT_EQ(dependantWiz->m_dependants[0].fld_firstname.value.toQString(), expected);
-        EXPECT_EQ(dependantWiz->m_dependants[0].fld_lastname.value.toQString(), expected);
-        EXPECT_EQ(medical->m_dependants[0].fld_fn.value.toQString(), expected);
-        EXPECT_EQ(medical->m_dependants[0].fld_ln.value.toQString(), expected);
+        // A blank name stays an empty string, not a null one, as decoding the buffer gives.
+        for (const CStringField *field : {&dependantWiz->m_dependants[0].fld_firstname,
+                 &dependantWiz->m_dependants[0].fld_lastname,
+                 &medical->m_dependants[0].fld_fn,
+                 &medical->m_dependants[0].fld_ln}) {
+            EXPECT_EQ(field->value.toQString(), expected);
+            EXPECT_FALSE(field->value.toQString().isNull());
+        }
     }
 }
 
