@@ -731,7 +731,15 @@ int TaxData_T1New::GetIncomeThresholds(std::list<double> &thresholds)
 
 void TaxData_T1New::ConstructFullName(CString &out) const
 {
-    out = fld_FirstName.value + " " + fld_LastName.value;
+    // Built in one buffer: the calculation asks for the name several times per run.
+    const QString &first = fld_FirstName.value.toQString();
+    const QString &last = fld_LastName.value.toQString();
+    QString name;
+    name.reserve(first.size() + 1 + last.size());
+    name += first;
+    name += QLatin1Char(' ');
+    name += last;
+    out = CString(name);
 }
 
 void TaxData_T1New::ConstructCityProvPostCode(CString &out) const

@@ -781,6 +781,10 @@ TEST(T1Texts, name_and_city_line)
     CString out;
     t1.ConstructFullName(out);
     EXPECT_EQ(out.toQString(), " Smith");
+    t1.fld_FirstName = "Zoë";
+    t1.fld_LastName = "Côté";
+    t1.ConstructFullName(out);
+    EXPECT_EQ(out.toQString(), QString::fromUtf8("Zoë Côté"));
 
     t1.ConstructCityProvPostCode(out);
     EXPECT_EQ(out.toQString(), "");
