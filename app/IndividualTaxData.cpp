@@ -418,7 +418,7 @@ int IndividualTaxData::PrepareT2209List(std::list<TaxData_T2209_2036 *> &forms)
 {
     if (const auto *entries = indexedForms(Form::T2209)) {
         for (STRUCT_FORMDATA_ITEM_2004 *entry : *entries) {
-            if (auto *t2209 = dynamic_cast<TaxData_T2209_2036 *>(entry->data))
+            if (auto *t2209 = recordCast<TaxData_T2209_2036>(entry->data))
                 forms.push_back(t2209);
         }
     }

@@ -446,7 +446,7 @@ double IndividualTaxData::getF50329(double maxQppIncome)
     const bool electedOnCpt20 = cpt20 && isPositiveAmount(cpt20->fld_F50399.value);
     double total = 0.0;
     for (STRUCT_SLIPDATA_ITEM_2004 *entry : m_slipList) {
-        auto *t4 = entry->type == Slip::T4 ? dynamic_cast<CSlipData_T4 *>(entry->data) : nullptr;
+        auto *t4 = entry->type == Slip::T4 ? recordCast<CSlipData_T4>(entry->data) : nullptr;
         if (!t4 || t4->box_prov.value != Province::QC || isPositiveAmount(t4->box_16.value))
             continue;
         if (!t4->box_cpp_exempted.IsChecked())
@@ -463,7 +463,7 @@ double IndividualTaxData::getF50339(double)
     const bool elected = cpt20 && cpt20->hadElectedF399IncomeToPayCPP();
     double total = 0.0;
     for (STRUCT_SLIPDATA_ITEM_2004 *entry : m_slipList) {
-        auto *t4 = entry->type == Slip::T4 ? dynamic_cast<CSlipData_T4 *>(entry->data) : nullptr;
+        auto *t4 = entry->type == Slip::T4 ? recordCast<CSlipData_T4>(entry->data) : nullptr;
         if (!t4)
             continue;
         if (t4->box_prov.value != Province::QC) {

@@ -184,6 +184,26 @@ void readDependants(DependantInfoStruct &deps, CWizData_Dependant &wiz)
     }
 }
 
+// Copies a dependant's fixed name buffer into an interview field. Every calculation copies every
+// row, so a name that the field already holds is recognised without decoding it when it is blank
+// (read as an empty, not a null, string) or plain ASCII; anything else is decoded and assigned.
+enum class NamePart { First, Last };
+
+void copyName(CStringField &field, const _OneDependantInfoStru &row, NamePart part)
+{
+    const char *buffer = part == NamePart::First ? row.m_szFirstName : row.m_szLastName;
+    const int length = int(qstrnlen(buffer, _OneDependantInfoStru::NameBufferSize));
+    const QString &held = field.value.toQString();
+    if (length == 0 && held.isEmpty() && !held.isNull())
+        return;
+    bool ascii = length > 0;
+    for (int i = 0; ascii && i < length; ++i)
+        ascii = uchar(buffer[i]) < 0x80;
+    if (ascii && held == QLatin1String(buffer, length))
+        return;
+    field = part == NamePart::First ? row.firstName() : row.lastName();
+}
+
 void writeDependants(DependantInfoStruct &deps, CWizData_Dependant &wiz)
 {
     const _OneDependantInfoStru blank;
@@ -191,8 +211,8 @@ void writeDependants(DependantInfoStruct &deps, CWizData_Dependant &wiz)
         CWizData_Dependant::DependantRow &row = wiz.m_dependants[i];
         const _OneDependantInfoStru *entry = deps.GetAt(i);
         const _OneDependantInfoStru &from = entry ? *entry : blank;
-        row.fld_firstname = from.firstName();
-        row.fld_lastname = from.lastName();
+        copyName(row.fld_firstname, from, NamePart::First);
+        copyName(row.fld_lastname, from, NamePart::Last);
         row.fld_dob = from.m_dob;
         row.fld_relation = from.m_nRelationship;
         row.fld_netinc = from.m_dNetIncome;
@@ -303,8 +323,8 @@ void writeMedical(
         CWizData_MedExp::DependantRow &row = wiz.m_dependants[i];
         const _OneDependantInfoStru *entry = deps.GetAt(i);
         const _OneDependantInfoStru &from = entry ? *entry : blank;
-        row.fld_fn = from.firstName();
-        row.fld_ln = from.lastName();
+        copyName(row.fld_fn, from, NamePart::First);
+        copyName(row.fld_ln, from, NamePart::Last);
         row.fld_bdate = from.m_dob;
         row.fld_relation = from.m_nRelationship;
 

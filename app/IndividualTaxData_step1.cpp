@@ -113,13 +113,15 @@ void postT5PayerLines(IndividualTaxData &person, TaxData_Sch4 &sch4)
         &sch4.fld_noneligible_dividend_specify_4};
     constexpr int eligibleLines = 10;
     constexpr int otherLines = 4;
+    // One shared blank rather than a new string per line at every calculation.
+    static const CString noPayer("");
     for (int i = 0; i < eligibleLines; ++i) {
         *eligible[i] = 0.0;
-        *eligiblePayer[i] = "";
+        *eligiblePayer[i] = noPayer;
     }
     for (int i = 0; i < otherLines; ++i) {
         *other[i] = 0.0;
-        *otherPayer[i] = "";
+        *otherPayer[i] = noPayer;
     }
     sch4.fld_dividend_fromT5Invisible = 0.0;
 
@@ -128,7 +130,7 @@ void postT5PayerLines(IndividualTaxData &person, TaxData_Sch4 &sch4)
     for (STRUCT_SLIPDATA_ITEM_2004 *entry : person.getSlipList()) {
         if (entry->type != Slip::T5)
             continue;
-        auto *t5 = dynamic_cast<TaxData_Slip_T5 *>(entry->data);
+        auto *t5 = recordCast<TaxData_Slip_T5>(entry->data);
         if (t5 == nullptr)
             continue;
         const double dividend = t5->box_25_percent.value;

@@ -29,6 +29,7 @@
 #include <QDate>
 
 #include <algorithm>
+#include <atomic>
 #include <list>
 #include <vector>
 
@@ -271,13 +272,30 @@ double spouseAdjustedIncome(const TaxData_T1New &t1)
         - t1.fld_spouse_RDSP_income.value;
 }
 
+// Where a field sits in its form's field list. The place is the same on every form of the class,
+// so the place found last time is tried first, saving a walk over the long list at every
+// calculation.
+std::vector<CField *>::const_iterator placeOf(
+    const std::vector<CField *> &fields, const CField *field, std::atomic<size_t> &lastPlace)
+{
+    const size_t place = lastPlace.load(std::memory_order_relaxed);
+    if (place < fields.size() && fields[place] == field)
+        return fields.begin() + std::ptrdiff_t(place);
+    const auto found = std::find(fields.begin(), fields.end(), field);
+    if (found != fields.end())
+        lastPlace.store(size_t(found - fields.begin()), std::memory_order_relaxed);
+    return found;
+}
+
 // The provincial summary block of the tax result form, cleared before the managers refill it;
 // three amounts that the managers do not write keep their values.
 void clearProvincialSummary(TaxData_T1KSNew &t1ks)
 {
+    static std::atomic<size_t> firstPlace {0};
+    static std::atomic<size_t> lastPlace {0};
     const std::vector<CField *> &fields = t1ks.fields();
-    auto first = std::find(fields.begin(), fields.end(), &t1ks.fld_5600);
-    auto last = std::find(fields.begin(), fields.end(), &t1ks.fld_5920);
+    auto first = placeOf(fields, &t1ks.fld_5600, firstPlace);
+    auto last = placeOf(fields, &t1ks.fld_5920, lastPlace);
     if (first == fields.end() || last == fields.end())
         return;
     for (auto it = first; it <= last; ++it) {

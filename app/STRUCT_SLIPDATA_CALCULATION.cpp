@@ -39,6 +39,13 @@ bool isNonZeroAmount(const CFloatField &field)
     return ::isNonZeroAmount(field.value);
 }
 
+// The overload above hides the global test for plain amounts; without this one each amount would
+// become a temporary field, once per slip.
+bool isNonZeroAmount(double amount)
+{
+    return ::isNonZeroAmount(amount);
+}
+
 // A box whose amount goes into a total of its own.
 template <class Slip>
 struct BoxTotal

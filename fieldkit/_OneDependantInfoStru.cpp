@@ -126,9 +126,11 @@ void _OneDependantInfoStru::getName(CString &name) const
 
 bool _OneDependantInfoStru::IsInUse() const
 {
-    // The date first: it answers for most rows in use without reading the names.
-    return m_dob.isValid() || !isBlankName(m_szFirstName, NameBufferSize)
-        || !isBlankName(m_szLastName, NameBufferSize);
+    // The date first: it answers for most rows in use without reading the names. Most unused
+    // rows have empty buffers, which the first byte tells.
+    return m_dob.isValid()
+        || (m_szFirstName[0] != '\0' && !isBlankName(m_szFirstName, NameBufferSize))
+        || (m_szLastName[0] != '\0' && !isBlankName(m_szLastName, NameBufferSize));
 }
 
 int _OneDependantInfoStru::GetAge() const

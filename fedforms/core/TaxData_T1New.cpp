@@ -45,6 +45,17 @@ int yearOf(const CDateField &date)
     return date.IsValid() ? date.value.year() : 0;
 }
 
+// Takes a leading care-of ("c/o") off an address line. Only a line whose first non-blank
+// character is a c can hold one, and that test spares the pattern match on every calculation.
+void removeCareOf(CStringField &line)
+{
+    const QString &text = line.value.toQString();
+    const auto first
+        = std::find_if_not(text.cbegin(), text.cend(), [](QChar c) { return c.isSpace(); });
+    if (first != text.cend() && (*first == QLatin1Char('c') || *first == QLatin1Char('C')))
+        line.removeCOInAddr();
+}
+
 } // namespace
 
 STRUCT_TAX_STAIRS_JURISDICTION TaxData_T1New::m_taxStairs;
@@ -720,7 +731,15 @@ int TaxData_T1New::GetIncomeThresholds(std::list<double> &thresholds)
 
 void TaxData_T1New::ConstructFullName(CString &out) const
 {
-    out = fld_FirstName.value + " " + fld_LastName.value;
+    // Built in one buffer: the calculation asks for the name several times per run.
+    const QString &first = fld_FirstName.value.toQString();
+    const QString &last = fld_LastName.value.toQString();
+    QString name;
+    name.reserve(first.size() + 1 + last.size());
+    name += first;
+    name += QLatin1Char(' ');
+    name += last;
+    out = CString(name);
 }
 
 void TaxData_T1New::ConstructCityProvPostCode(CString &out) const
@@ -1136,8 +1155,8 @@ int TaxData_T1New::CalculateTotalIncome(bool)
         fld_bSpouseNonResident = 0;
     }
 
-    fld_AddrCareOf.removeCOInAddr();
-    fld_Addr.removeCOInAddr();
+    removeCareOf(fld_AddrCareOf);
+    removeCareOf(fld_Addr);
     GetFullAddressWithoutPostcode(11, fld_AddrForPrint.value);
 
     fld_iTaxProv = jurisdiction;

@@ -4,16 +4,29 @@
 #include "CStringField.h"
 #include "MathUtils.h"
 
+#include <algorithm>
+
+// Whether a slip's currency is the given code in any case. The usual exact spelling is tried
+// before the slower case-folding comparison; no spelling of another length can match.
+inline bool isSlipCurrency(const QString &currency, QLatin1String code)
+{
+    return currency.size() == code.size()
+        && (currency == code || currency.compare(code, Qt::CaseInsensitive) == 0);
+}
+
 // The exchange rate of a slip kept in a foreign currency, made sane before the slip's amounts
 // are converted. A Canadian or unnamed currency is always at par; a US rate left at 0 or at the
 // par value of 1 means "not entered" and takes the 2023 annual average.
 inline void normaliseSlipCurrencyRate(const CStringField &currency, CFloatField &rate)
 {
-    if (currency.IsEmptyIfRemoveBlank() || currency.value.CompareNoCase("CAD") == 0) {
+    // Every slip runs this at every calculation: the code is compared in place, without copies.
+    const QString &code = currency.value.toQString();
+    const bool blank = std::all_of(code.cbegin(), code.cend(), [](QChar c) { return c.isSpace(); });
+    if (blank || isSlipCurrency(code, QLatin1String("CAD"))) {
         rate = 1.0;
         return;
     }
-    if (currency.value.CompareNoCase("USD") == 0) {
+    if (isSlipCurrency(code, QLatin1String("USD"))) {
         if ((isNotPositiveAmount(rate - 1.0) && isNotNegativeAmount(rate - 1.0)) || rate.IsZero())
             rate = 1.3497;
         return;

@@ -186,6 +186,31 @@ TEST_F(InterviewReadBack, dependant_names_are_cut_to_79_bytes_on_a_character_bou
     EXPECT_EQ(row->lastName().toQString(), QString(39, QChar(0x00E9)));
 }
 
+// Each calculation writes the dependant names to both interviews again; a name that changed since
+// the last write must come through, whatever it changed to.
+TEST_F(InterviewReadBack, dependant_names_follow_every_change_into_both_interviews)
+{
+    dependants.AllocData(1);
+    _OneDependantInfoStru *row = dependants.GetAt(0);
+    ASSERT_NE(row, nullptr);
+    const char *names[] = {"Anna", "Anne", "Anne", "Ann", "Zo\xC3\xAB", "Zoe", "", "  ", "Anna"};
+    for (const char *name : names) {
+        SCOPED_TRACE(name);
+        row->setFirstName(CString(name));
+        row->setLastName(CString(name));
+        person.WriteDataToWizards();
+        const QString expected = QString::fromUtf8(name);
+        // A blank name stays an empty string, not a null one, as decoding the buffer gives.
+        for (const CStringField *field : {&dependantWiz->m_dependants[0].fld_firstname,
+                 &dependantWiz->m_dependants[0].fld_lastname,
+                 &medical->m_dependants[0].fld_fn,
+                 &medical->m_dependants[0].fld_ln}) {
+            EXPECT_EQ(field->value.toQString(), expected);
+            EXPECT_FALSE(field->value.toQString().isNull());
+        }
+    }
+}
+
 TEST_F(InterviewReadBack, spouse_medical_amounts_are_written_as_zero_without_a_spouse_claim)
 {
     ASSERT_FALSE(t1->CanClaimSpouse());

@@ -725,6 +725,8 @@ TEST(SlipCurrency, rates_follow_the_currency_of_the_slip)
         {"EUR", 0.005, 1.0},
         {"EUR", 1.45, 1.45},
         {" USD", 1.0, 1.0}, // not the US code: another currency with a rate
+        {"\t\xC2\xA0", 1.45, 1.0}, // a tab and a no-break space are blank too
+        {"CAD ", 1.45, 1.45}, // not the Canadian code either
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.currency) + " " + std::to_string(c.entered));

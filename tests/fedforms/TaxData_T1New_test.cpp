@@ -744,6 +744,35 @@ TEST(T1Texts, mailing_address_on_one_line_or_street_part_only)
     }
 }
 
+// The calculation keeps the typed "c/o" out of both address lines: the mailing line adds its own.
+TEST(T1Texts, the_calculation_takes_a_typed_care_of_off_the_address_lines)
+{
+    struct Row
+    {
+        const char *typed, *kept;
+    };
+    const Row rows[] = {
+        {"c/o ABC Trust", "ABC Trust"},
+        {"  C / O: Jane Doe", "Jane Doe"},
+        {"\tc/o, 12 Main St", "12 Main St"},
+        {"c/o", ""},
+        {"Cook St", "Cook St"},
+        {"co-op housing", "co-op housing"},
+        {"c/oak lane", "c/oak lane"}, // no word break after the o
+        {"12 c/o Main", "12 c/o Main"}, // only at the start
+        {"", ""},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.typed);
+        TaxData_T1New t1;
+        t1.fld_AddrCareOf = row.typed;
+        t1.fld_Addr = row.typed;
+        t1.CalculateTotalIncome(true);
+        EXPECT_EQ(t1.fld_AddrCareOf.value.toQString(), row.kept);
+        EXPECT_EQ(t1.fld_Addr.value.toQString(), row.kept);
+    }
+}
+
 TEST(T1Texts, name_and_city_line)
 {
     TaxData_T1New t1;
@@ -752,6 +781,10 @@ TEST(T1Texts, name_and_city_line)
     CString out;
     t1.ConstructFullName(out);
     EXPECT_EQ(out.toQString(), " Smith");
+    t1.fld_FirstName = "Zoë";
+    t1.fld_LastName = "Côté";
+    t1.ConstructFullName(out);
+    EXPECT_EQ(out.toQString(), QString::fromUtf8("Zoë Côté"));
 
     t1.ConstructCityProvPostCode(out);
     EXPECT_EQ(out.toQString(), "");
