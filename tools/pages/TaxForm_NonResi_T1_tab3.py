@@ -1,7 +1,7 @@
 """The non-resident T1 net and taxable income page (see the spaced grid layout for where each part
 stands)."""
 
-from pagegen.rows import CALCULATED, DISPLAY, Amount, Caption, Heading, Pair, Total
+from pagegen.rows import CALCULATED, DISPLAY, Amount, Caption, Heading, Total
 
 from pages._net_income import LINE_NUMBERS, TOOLTIPS  # noqa: F401
 
@@ -37,12 +37,14 @@ GRID2 = [
            code='21300+', state=CALCULATED),
     Amount('fld_214', 'Child care expenses (attach Form T778)', code='21400+', state=CALCULATED),
     Amount('fld_215', 'Disability supports deduction', code='21500+', state=CALCULATED),
-    Pair(Amount('fld_228', 'Business investment loss', code='21699', column='inner', sub='Gross'),
-         Amount('fld_217', 'Allowable deduction', code='21700+', state=CALCULATED)),
+    Amount('fld_228', 'Business investment loss: gross', code='21699'),
+    Amount('fld_217', 'Business investment loss: allowable deduction', code='21700+',
+           state=CALCULATED),
     Amount('fld_219A', 'Unused moving expense credit from previous years', code='219a'),
     Amount('fld_219', 'Moving expenses', code='21900+', state=CALCULATED),
-    Pair(Amount('fld_230', 'Support payments made', code='21999', column='inner', sub='Total'),
-         Amount('fld_220', 'Allowable deduction', code='22000+', state=CALCULATED)),
+    Amount('fld_230', 'Support payments made: total', code='21999'),
+    Amount('fld_220', 'Support payments made: allowable deduction', code='22000+',
+           state=CALCULATED),
     Amount('fld_221', 'Carrying charges and interest expenses (from worksheet for the return)',
            code='22100+', state=CALCULATED),
     Caption('Deduction for CPP or QPP contributions on self-employment and other earnings'),

@@ -19,6 +19,10 @@ BOX_COL = {'inner': 4, None: 7, 'right': 10}
 RIGHT = '<set>Qt::AlignRight|Qt::AlignVCenter</set>'
 
 
+# Wide enough for "999,999.99" whole in the program's font.
+AMOUNT_WIDTH = 106
+
+
 def spacer(form, width, height, fixed, horizontal=True):
     return ['<spacer name="%s">' % form.name('spacer'),
             '  <property name="orientation">',
@@ -51,17 +55,17 @@ def grid(form, layout_name, rows, first=False, last=False, deduction_width=None)
             form.item(r, 1, label(form, first.caption, 'UnderlineLabel'), 2)
             form.item(r, 3, label(form, first.sub, extra=prop('alignment', RIGHT)))
             form.item(r, 4, code_box(form, first.code))
-            form.item(r, 5, amount(first.key, first.state))
+            form.item(r, 5, amount(first.key, first.state, AMOUNT_WIDTH))
             form.item(r, 6, label(form, second.caption, 'UnderlineLabel'))
             form.item(r, 7, code_box(form, second.code))
-            form.item(r, 8, amount(second.key, second.state))
+            form.item(r, 8, amount(second.key, second.state, AMOUNT_WIDTH))
         elif isinstance(row, Amount) and row.specify:
             form.item(r, 1, label(form, row.caption, 'UnderlineLabel'))
             form.item(r, 2, label(form, 'Specify:', extra=prop('alignment', RIGHT)))
             form.item(r, 3, text_edit(row.specify, form.page.TEXT_MAX_LENGTH.get(row.specify)),
                       getattr(form.page, 'SPECIFY_SPANS', {}).get(row.specify, 4))
             form.item(r, 7, code_box(form, row.code))
-            form.item(r, 8, amount(row.key, row.state))
+            form.item(r, 8, amount(row.key, row.state, AMOUNT_WIDTH))
             if row.line:
                 form.item(r, 12, label(form, row.line))
         elif isinstance(row, Amount):
@@ -72,15 +76,15 @@ def grid(form, layout_name, rows, first=False, last=False, deduction_width=None)
                 form.item(r, 6, label(form, row.result, extra=font(10) + prop('alignment', RIGHT)),
                           4)
             form.item(r, BOX_COL[column], code_box(form, row.code))
-            form.item(r, BOX_COL[column] + 1, amount(row.key, row.state))
+            form.item(r, BOX_COL[column] + 1, amount(row.key, row.state, AMOUNT_WIDTH))
             if row.line:
                 form.item(r, 12, label(form, row.line))
         elif isinstance(row, Total):
             form.item(r, 1, label(form, row.caption, 'UnderlineLabel'), 6)
             form.item(r, 7, code_box(form, row.code))
-            form.item(r, 8, amount(row.key, row.state))
+            form.item(r, 8, amount(row.key, row.state, AMOUNT_WIDTH))
             form.item(r, 9, minus(form))
-            form.item(r, 11, amount(row.copy, DISPLAY))
+            form.item(r, 11, amount(row.copy, DISPLAY, AMOUNT_WIDTH))
             if row.line:
                 form.item(r, 12, label(form, row.line))
         else:
