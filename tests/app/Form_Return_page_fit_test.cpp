@@ -1371,7 +1371,7 @@ TEST(FormReturnPageFit, every_page_fits_the_form_area_without_scrolling_sideways
         // The return's main pages show six-digit amounts whole: no "0.00" squashed to ".00", no
         // "150,000.00" cut to "50,000.00".
         static const QRegularExpression wholeAmountPages(QStringLiteral(
-            "^TaxForm_(NonResi_T1_tab[34]|T1New_tab2|(NonResi_)?T1(New)?_Sch1_NonRefCredit|Sch2_tab1"
+            "^TaxForm_(NonResi_T1_tab[34]|T1New_tab2|(NonResi_)?T1(New)?_Sch1_(NonRefCredit|FedTax)|Sch2_tab1"
             "|[A-Z]{2}_Tax_tab[12])$"));
         if (wholeAmountPages.match(QLatin1String(factory.name)).hasMatch()) {
             for (const QLineEdit *edit : page->findChildren<DoubleLineEdit *>()) {

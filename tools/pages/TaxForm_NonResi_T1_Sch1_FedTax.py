@@ -1,12 +1,10 @@
 """The non-resident federal tax page: the rest of Part B in two grids, then Part C (see the
 credit grid layout for where each part stands)."""
 
-from pagegen.rows import (CALCULATED, DISPLAY, Amount, Caption, Check, Heading, Pair, Rule,
+from pagegen.rows import (CALCULATED, DISPLAY, Amount, Caption, Check, Heading, Rule,
                           Total, Value)
 
 LAYOUT = 'credit_grid'
-# Three amount columns side by side: at the usual width they would not fit the window.
-AMOUNT_WIDTH = 90
 
 PART_B = [
     Rule(),
@@ -124,17 +122,16 @@ PART_C = [
     Amount('fld_406', "Line 50 minus line 51 (if negative, enter '0')", code='40600=',
            state=CALCULATED, line='52', result='Federal tax'),
     Amount('fld_409', 'Total federal political contributions (attach receipts)', code='40900',
-           column='left', line='53'),
+           column='inner', line='53'),
     Amount('fld_410', 'Federal political contribution tax credit (maximum $650)', code='41000',
            state=CALCULATED, column='inner', line='54'),
     Amount('fld_412', 'Investment tax credit (complete Form T2038(IND))', code='41200+',
            column='inner', line='55', state=CALCULATED),
     Caption('Labour-sponsored funds tax credit'),
-    Caption('Net cost of shares of a'),
-    Pair(Amount('fld_413', 'provincially registered fund', code='41300', column='left',
-                state=CALCULATED),
-         Amount('fld_414', 'Allowable credit', code='41400+', state=CALCULATED, column='inner',
-                line='56')),
+    Amount('fld_413', 'Net cost of shares of a provincially registered fund', code='41300',
+           state=CALCULATED, column='inner'),
+    Amount('fld_414', 'Allowable credit', code='41400+', state=CALCULATED, column='inner',
+           line='56'),
     Total('fld_41600', 'Add lines 54 to 56.', code='41600=', copy='fld_41600_1', marks='=>  -',
           line='135'),
     Caption("Line 60 minus line 65 (if negative, enter '0')"),

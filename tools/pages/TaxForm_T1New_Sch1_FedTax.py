@@ -2,12 +2,10 @@
 credit grid layout for where each part stands). Lines 82, 94 and 106 are set by every calculation
 of the return, so they are shown only; they still open their worksheets and links."""
 
-from pagegen.rows import (CALCULATED, DISPLAY, Amount, Caption, Check, Heading, Pair, Rule, Total,
+from pagegen.rows import (CALCULATED, DISPLAY, Amount, Caption, Check, Heading, Rule, Total,
                           Value)
 
 LAYOUT = 'credit_grid'
-# Three amount columns side by side: at the usual width they would not fit the window.
-AMOUNT_WIDTH = 90
 
 PART_B = [
     Rule(),
@@ -122,17 +120,16 @@ PART_C = [
            line='130'),
     Amount('fld_406', None, code='40600=', state=CALCULATED, line='131', result='Federal tax'),
     Caption('Federal political contribution tax credit'),
-    Amount('fld_409', 'Total federal political contributions ', code='40900', column='left'),
+    Amount('fld_409', 'Total federal political contributions ', code='40900', column='inner'),
     Amount('fld_410', 'Federal political contribution tax credit (maximum $650)', code='41000',
            state=CALCULATED, column='inner', line='132'),
     Amount('fld_412', 'Investment tax credit (Form T2038(IND))', code='41200+', column='inner',
            line='133', state=CALCULATED),
     Caption('Labour-sponsored funds tax credit'),
-    Caption('Net cost of shares of a'),
-    Pair(Amount('fld_413', 'provincially registered fund', code='41300', column='left',
-                state=CALCULATED),
-         Amount('fld_414', 'Allowable credit', code='41400+', state=CALCULATED, column='inner',
-                line='134')),
+    Amount('fld_413', 'Net cost of shares of a provincially registered fund', code='41300',
+           state=CALCULATED, column='inner'),
+    Amount('fld_414', 'Allowable credit', code='41400+', state=CALCULATED, column='inner',
+           line='134'),
     Total('fld_41600', 'Add lines 132 to 134.', code='41600=', copy='fld_41600_1',
           marks='=>  -', line='135'),
     Amount('fld_417', "Line 131 minus line 135 (if negative, enter '0')", code='41700=',
