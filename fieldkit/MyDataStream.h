@@ -23,6 +23,11 @@ public:
     // The direction follows the device: opened write-only means storing.
     explicit MyDataStream(QIODevice *device);
     MyDataStream(QIODevice *device, bool storing);
+    // A record's body without a device: loading decodes bytes (shared, not copied), storing
+    // appends to *out (not null). A return has a hundred records; a buffer device for each was a
+    // tenth of its loading.
+    explicit MyDataStream(const QByteArray &bytes);
+    explicit MyDataStream(QByteArray *out);
     MyDataStream(const MyDataStream &) = delete;
     MyDataStream &operator=(const MyDataStream &) = delete;
     ~MyDataStream();
