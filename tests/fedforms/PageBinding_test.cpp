@@ -585,6 +585,8 @@ Problems britishColumbiaPage()
     Form form;
     Page page(number, &form, nullptr);
     return problemsOf(page, form, {"fld_11_a", "fld_app_rate"});
+}
+
 // NB428 page 4 shows lines 80 and 82, which the form works out at each calculation and never
 // stores.
 Problems newBrunswickTaxPage4()
