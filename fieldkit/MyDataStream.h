@@ -38,7 +38,8 @@ public:
     QByteArray peek(int maxBytes) const;
 
     Status status() const;
-    bool ok() const { return status() == Ok; }
+    // Inline for loading from memory: it is asked after each of a return's thousands of values.
+    bool ok() const { return m_inMemory ? m_status == Ok : status() == Ok; }
     // Keeps the first error: later reads cannot hide what went wrong first.
     void setStatus(Status status);
     void resetStatus();
