@@ -10,7 +10,6 @@
 #include "CWSBaseData.h"
 #include "MyDataStream.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -393,9 +392,7 @@ int CTaxData_Form::Serialize(unsigned version, const CString &passText, MyDataSt
         return -1;
     if (ar.IsStoring()) {
         QByteArray body;
-        QBuffer buffer(&body);
-        buffer.open(QIODevice::WriteOnly);
-        MyDataStream inner(&buffer, true);
+        MyDataStream inner(&body);
         SerializeBody(version, passText, inner);
         if (!inner.ok()) {
             ar.setStatus(MyDataStream::WriteFailed);
@@ -409,9 +406,7 @@ int CTaxData_Form::Serialize(unsigned version, const CString &passText, MyDataSt
     QByteArray body;
     if (!ar.readBytes(body))
         return -1;
-    QBuffer buffer(&body);
-    buffer.open(QIODevice::ReadOnly);
-    MyDataStream inner(&buffer, false);
+    MyDataStream inner(body);
     SerializeBody(version, passText, inner);
     if (!inner.ok() || !inner.atEnd()) {
         ar.setStatus(MyDataStream::ReadCorruptData);

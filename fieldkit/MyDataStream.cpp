@@ -52,6 +52,19 @@ MyDataStream::MyDataStream(QIODevice *device, bool storing)
     m_pos = int(start);
 }
 
+MyDataStream::MyDataStream(const QByteArray &bytes)
+    : m_storing(false)
+    , m_inMemory(true)
+    , m_bytes(bytes)
+{ }
+
+MyDataStream::MyDataStream(QByteArray *out)
+    : m_storing(true)
+    , m_out(out)
+{
+    Q_ASSERT(out);
+}
+
 MyDataStream::~MyDataStream()
 {
     if (m_out) {
@@ -336,7 +349,9 @@ bool MyDataStream::readString(CString &text, int maxBytes)
             text = CString();
             return false;
         }
-        text = CString(QString::fromUtf8(m_bytes.constData() + m_pos, length));
+        // Most texts of a return are empty: they share one instead of each allocating.
+        text = length == 0 ? CString("")
+                           : CString(QString::fromUtf8(m_bytes.constData() + m_pos, length));
         m_pos += length;
         return true;
     }

@@ -23,6 +23,11 @@ public:
     // The direction follows the device: opened write-only means storing.
     explicit MyDataStream(QIODevice *device);
     MyDataStream(QIODevice *device, bool storing);
+    // A record's body without a device: loading decodes bytes (shared, not copied), storing
+    // appends to *out (not null). A return has a hundred records; a buffer device for each was a
+    // tenth of its loading.
+    explicit MyDataStream(const QByteArray &bytes);
+    explicit MyDataStream(QByteArray *out);
     MyDataStream(const MyDataStream &) = delete;
     MyDataStream &operator=(const MyDataStream &) = delete;
     ~MyDataStream();
@@ -33,7 +38,8 @@ public:
     QByteArray peek(int maxBytes) const;
 
     Status status() const;
-    bool ok() const { return status() == Ok; }
+    // Inline for loading from memory: it is asked after each of a return's thousands of values.
+    bool ok() const { return m_inMemory ? m_status == Ok : status() == Ok; }
     // Keeps the first error: later reads cannot hide what went wrong first.
     void setStatus(Status status);
     void resetStatus();

@@ -202,3 +202,51 @@ TEST(MyDataStream, stores_into_a_buffer_at_its_end_or_over_its_middle)
     }
     EXPECT_EQ(bytes, QByteArray("aBA\x03\x02\x01", 6));
 }
+
+// A record's body is read and written without a device; it must speak exactly the device
+// stream's bytes, and an empty text must still read back as an empty, not a missing, text.
+TEST(MyDataStream, a_record_body_without_a_device_matches_the_device_stream)
+{
+    const auto body = [](MyDataStream &ar) {
+        ar << qint32(-7) << 2.25;
+        ar.writeString(CString("Élodie"));
+        ar.writeString(CString(""));
+        ar.writeDate(QDate(2023, 12, 31));
+    };
+    const QByteArray viaDevice = write(body);
+    QByteArray direct("x");
+    {
+        MyDataStream ar(&direct);
+        ASSERT_TRUE(ar.IsStoring());
+        body(ar);
+        EXPECT_TRUE(ar.ok());
+    }
+    EXPECT_EQ(direct, "x" + viaDevice);
+
+    MyDataStream in(viaDevice);
+    ASSERT_TRUE(in.IsLoading());
+    qint32 i = 0;
+    double d = 0;
+    CString name, empty("not read");
+    QDate date;
+    in >> i >> d;
+    in.readString(name);
+    in.readString(empty);
+    in.readDate(date);
+    EXPECT_TRUE(in.ok());
+    EXPECT_TRUE(in.atEnd());
+    EXPECT_EQ(i, -7);
+    EXPECT_EQ(d, 2.25);
+    EXPECT_EQ(name, CString("Élodie"));
+    EXPECT_TRUE(empty.IsEmpty());
+    EXPECT_FALSE(empty.toQString().isNull());
+    EXPECT_EQ(date, QDate(2023, 12, 31));
+
+    // A body cut short is damaged, and stays so.
+    MyDataStream cut(viaDevice.left(10));
+    cut >> i >> d;
+    EXPECT_EQ(cut.status(), MyDataStream::ReadPastEnd);
+    cut.readString(name);
+    EXPECT_FALSE(cut.ok());
+    EXPECT_TRUE(name.IsEmpty());
+}
