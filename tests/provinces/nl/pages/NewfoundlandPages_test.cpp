@@ -168,6 +168,16 @@ TEST(NewfoundlandPages, texts_name_the_2023_threshold_and_the_nl479_line_of_t112
     EXPECT_TRUE(showsText(research, QStringLiteral("Enter this amount on line 8 of Form NL479.")));
 }
 
+// From 2023 the physical activity credit is 17.4 % of up to 2,000 of expenses; the page's rate
+// must be the one the calculation applies.
+TEST(NewfoundlandPages, nl479_shows_the_rate_the_credit_is_worked_out_at)
+{
+    TaxData_NL_Credit credit;
+    TaxForm_NL_Credit_tab1 page(1, &credit, nullptr);
+    EXPECT_TRUE(showsText(page, QStringLiteral("17.4%")));
+    EXPECT_FALSE(showsText(page, QStringLiteral("8.7%")));
+}
+
 TEST(NewfoundlandPages, a_page_on_a_form_of_another_class_binds_nothing)
 {
     TaxData_NL_Sch2 wrong;
