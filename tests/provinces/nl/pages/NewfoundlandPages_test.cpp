@@ -151,6 +151,17 @@ TEST(NewfoundlandPages, line_5_of_t1272_and_t1297_is_set_by_the_calculation_not_
     EXPECT_TRUE(resort.findChild<DoubleLineEdit *>("fld_line57_NLtax")->isReadOnly());
 }
 
+// NL428 lines 73, 78 and 80 are copied from T2036, T1272 and T1297 at every calculation: a typed
+// amount would vanish, so the page takes no typing there.
+TEST(NewfoundlandPages, nl428_lines_copied_from_other_forms_take_no_typing)
+{
+    TaxData_NL_Tax form;
+    TaxForm_NL_Tax_tab3 page(3, &form, nullptr);
+    page.syncData();
+    for (const char *key : {"fld_foreign_taxcredit", "fld_fromT1272", "fld_fromT1297"})
+        EXPECT_TRUE(page.findChild<DoubleLineEdit *>(key)->isReadOnly()) << key;
+}
+
 TEST(NewfoundlandPages, texts_name_the_2023_threshold_and_the_nl479_line_of_t1129)
 {
     TaxData_NL_Sch2 s2;
