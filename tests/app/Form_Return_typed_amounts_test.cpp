@@ -8,7 +8,6 @@
 #include "PageHarness.h"
 #include "PageInput.h"
 #include "SampleReturns.h"
-#include "TaxData_T1New.h"
 
 #include <QStringList>
 
@@ -19,18 +18,20 @@
 
 namespace {
 
-// The amounts of the T1 pages that take typing but come back changed after a calculation,
-// as "<page>.<key>".
-QStringList discardedAmounts(ENUMTYPE_PROVINCE jurisdiction)
+// The amounts of the pages of a form (the T1 unless told) that take typing but come back changed
+// after a calculation, as "<page>.<key>".
+QStringList discardedAmounts(ENUMTYPE_PROVINCE jurisdiction,
+    ENUMTYPE_FORM formId = Form::T1,
+    const QString &typed = QStringLiteral("1.25"))
 {
     CFamilyTaxData family(MultiProvsTaxMgrMode_File);
     IndividualTaxData *filer = family._getIndvTaxData(CFamilyTaxData::FilerIndex);
     startSingleReturn(*filer, jurisdiction);
     family.Calculate(-1, nullptr);
-    auto *t1 = dynamic_cast<TaxData_T1New *>(filer->GetFormData(Form::T1, false));
-    if (!t1)
-        return {QStringLiteral("no T1")};
-    OfferedPages offered(*t1);
+    CTaxData_Form *form = filer->GetFormData(formId, false);
+    if (!form)
+        return {QStringLiteral("no form %1").arg(formId)};
+    OfferedPages offered(*form);
     QStringList discarded;
     for (BaseTaxPage *page : offered.pages) {
         page->syncData();
@@ -39,10 +40,10 @@ QStringList discardedAmounts(ENUMTYPE_PROVINCE jurisdiction)
             if (!takesTyping(edit))
                 continue;
             page->GetDataFromDoc();
-            typeAndFinish(edit, QStringLiteral("1.25"));
+            typeAndFinish(edit, typed);
             family.Calculate(-1, nullptr);
             page->GetDataFromDoc();
-            if (edit->text() != QLatin1String("1.25"))
+            if (edit->text() != typed)
                 discarded << QStringLiteral("%1.%2").arg(
                     QLatin1String(page->metaObject()->className()), edit->objectName());
             typeAndFinish(edit, QStringLiteral("0"));
@@ -71,4 +72,15 @@ TEST(FormReturnTypedAmounts, no_amount_of_a_resident_takes_typing_it_would_lose)
     CMultiProvsTaxMgr::setLibraryFolder(QStringLiteral(TEST_PROVLIB_DIR));
     EXPECT_EQ(discardedAmounts(Province::ON).join(QLatin1Char(' ')).toStdString(), std::string());
     CMultiProvsTaxMgr::setLibraryFolder(QString());
+}
+
+TEST(FormReturnTypedAmounts, no_amount_of_the_ontario_tax_form_takes_typing_it_would_lose)
+{
+    // The real Ontario library, from the program's folder as the program loads it.
+    CMultiProvsTaxMgr::setLibraryFolder(QString());
+    // A whole amount, which the counts of dependants take as typed.
+    EXPECT_EQ(discardedAmounts(Province::ON, Form::ON428, QStringLiteral("2"))
+                  .join(QLatin1Char(' '))
+                  .toStdString(),
+        std::string());
 }

@@ -46,14 +46,14 @@ SURTAX = [
           copy_code='+', marks='=>', line='68'),
     Amount('fld_after_SurTax', 'Line 62 plus line 68', code='=', state=CALCULATED, line='69'),
     Heading('Ontario dividend tax credit:', 8),
-    Amount('fld_61520_1', 'Amount from line 57 above', code='-', line='70'),
+    Amount('fld_61520_1', 'Amount from line 57 above', code='-', line='70', state=CALCULATED),
     Amount('fld_after_6152', "Line 69 minus line 70 (if negative, enter '0')", code='=',
            state=CALCULATED, line='71'),
     Heading('Ontario additional tax for minimum tax purposes:', 8),
     Caption("If you entered an amount other than '0' on line 98 of Form T691, enter your Ontario "
             'additional tax for'),
     Amount('fld_TaxFromT691', 'minimum tax purposes from line 64 of the worksheet ON428.',
-           code='+', line='72'),
+           code='+', line='72', state=CALCULATED),
     Amount('fld_after_TaxFromT691', 'Line 71 plus line 72', code='=', state=CALCULATED,
            line='73'),
 ]
@@ -87,7 +87,7 @@ REDUCTION = [
 FOREIGN = [
     Heading('Ontario foreign tax credit', 8),
     Amount('fld_CreditFromT2036', 'Enter the Ontario foreign tax credit from Form T2036',
-           code='-', line='82'),
+           code='-', line='82', state=CALCULATED),
     Amount('fld_after_CreditFromT2036', "Line 81 minus line 82 (if negative, enter '0')",
            code='=', state=CALCULATED, line='83'),
     Rule(),
