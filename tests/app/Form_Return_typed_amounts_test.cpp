@@ -74,13 +74,25 @@ TEST(FormReturnTypedAmounts, no_amount_of_a_resident_takes_typing_it_would_lose)
     CMultiProvsTaxMgr::setLibraryFolder(QString());
 }
 
-TEST(FormReturnTypedAmounts, no_amount_of_the_ontario_tax_form_takes_typing_it_would_lose)
+TEST(FormReturnTypedAmounts, no_amount_of_a_provincial_tax_form_takes_typing_it_would_lose)
 {
-    // The real Ontario library, from the program's folder as the program loads it.
+    // Each library is the real one, from the program's folder as the program loads it.
     CMultiProvsTaxMgr::setLibraryFolder(QString());
-    // A whole amount, which the counts of dependants take as typed.
-    EXPECT_EQ(discardedAmounts(Province::ON, Form::ON428, QStringLiteral("2"))
-                  .join(QLatin1Char(' '))
-                  .toStdString(),
-        std::string());
+    const struct
+    {
+        ENUMTYPE_PROVINCE province;
+        ENUMTYPE_FORM taxForm;
+    } jurisdictions[] = {{Province::AB, Form::AB428}, {Province::BC, Form::BC428},
+        {Province::MB, Form::MB428}, {Province::NB, Form::NB428}, {Province::NL, Form::NL428},
+        {Province::NS, Form::NS428}, {Province::NT, Form::NT428}, {Province::NU, Form::NU428},
+        {Province::ON, Form::ON428}, {Province::PE, Form::PE428}, {Province::SK, Form::SK428},
+        {Province::YT, Form::YT428}};
+    for (const auto &j : jurisdictions) {
+        // A whole amount, which the counts of dependants and months take as typed.
+        EXPECT_EQ(discardedAmounts(j.province, j.taxForm, QStringLiteral("2"))
+                      .join(QLatin1Char(' '))
+                      .toStdString(),
+            std::string())
+            << "jurisdiction " << j.province;
+    }
 }
