@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -43,7 +44,9 @@ QStringList discardedAmounts(ENUMTYPE_PROVINCE jurisdiction,
             typeAndFinish(edit, typed);
             family.Calculate(-1, nullptr);
             page->GetDataFromDoc();
-            if (edit->text() != typed)
+            // The amount kept, whatever its display ("2" shows as "2.00").
+            double shown = 0.0;
+            if (!edit->value(shown) || std::abs(shown - typed.toDouble()) > 0.001)
                 discarded << QStringLiteral("%1.%2").arg(
                     QLatin1String(page->metaObject()->className()), edit->objectName());
             typeAndFinish(edit, QStringLiteral("0"));

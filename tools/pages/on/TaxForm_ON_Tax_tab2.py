@@ -22,13 +22,15 @@ PART_B = [
     Heading('Part B - Ontario non-refundable tax credits (continued)'),
     Amount('fld_b4_58360_1', 'Amount from line 25 on the previous page', state=CALCULATED,
            line='26'),
-    Amount('fld_5836', 'Pension income amount (maximum $1,641)', code='58360+', line='27', state=CALCULATED),
+    Amount('fld_5836', 'Pension income amount (maximum $1,641)', code='58360+', line='27',
+           state=CALCULATED),
     Amount('fld_b4_58440', 'Line 26 plus line 27', code='=', line='28', state=CALCULATED),
     Caption('Disability amount (for self)'),
     # A check box's text does not wrap: the sentence ends on the row below.
     Free(((0, 6, Check('fld_5844_fld_ws5844_claim', '(Claim $9,586 or, if you were under 18 '
                        'years of age,')),
-          (6, 1, Code('58440+')), (7, 1, Amount('fld_DisabilityAmt', state=CALCULATED)), (8, 1, Caption('29')))),
+          (6, 1, Code('58440+')), (7, 1, Amount('fld_DisabilityAmt', state=CALCULATED)),
+          (8, 1, Caption('29')))),
     Caption('use the worksheet ON428.)'),
     Amount('fld_5848', 'Disability amount transferred from a dependant (use worksheet ON428)',
            code='58480+', line='30', state=CALCULATED),

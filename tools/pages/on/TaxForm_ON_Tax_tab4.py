@@ -26,9 +26,11 @@ def band(keys, less, rate, plus=None):
 
 CREDITS = [
     Rule(),
-    Amount('fld_b4_62140', 'Amount from line 83 of the previous page', line='84', state=CALCULATED),
+    Amount('fld_b4_62140', 'Amount from line 83 of the previous page', line='84',
+           state=CALCULATED),
     Heading('Low-income individual and families tax credit', 8),
-    Amount('fld_62140', 'Credit calculated from Schedule ON428-A', code='62140-', line='85', state=CALCULATED),
+    Amount('fld_62140', 'Credit calculated from Schedule ON428-A', code='62140-', line='85',
+           state=CALCULATED),
     Amount('fld_after_CreditFrom428A', "Line 84 minus line 85 (if negative, enter '0')",
            code='=', state=CALCULATED, line='86'),
     Heading('Community food program donation tax credit for farmers', 8),
@@ -37,7 +39,7 @@ CREDITS = [
     Caption('food program donation tax credit in the tax year.'),
     Caption('Enter the amount of qualifying donations that have also'),
     Free(((0, 1, Caption('been claimed as charitable donations', 'underline')),
-          (1, 1, Code('62150')), (2, 1, Amount('fld_62150', state=CALCULATED)),
+          (1, 1, Code('62150')), (2, 1, Amount('fld_62150')),
           (3, 1, Caption(' x 25% =', align='right')), (6, 1, Code('-')),
           (7, 1, Amount('fld_FoodCredit', state=CALCULATED)), (8, 1, Caption('87')))),
     Amount('fld_after_FoodCredit', "Line 86 minus line 87 (if negative, enter '0')", code='=',
