@@ -219,6 +219,13 @@ bool TaxData_PE_Tax::isIsland() const
     return getMainTaxProvince() == Province::PE;
 }
 
+bool TaxData_PE_Tax::keepsTypedSpouseReduction() const
+{
+    // In a coupled return the spouse's own return fills line 68.
+    return m_bCanClaimSpouse && !m_bBankrupt && !fld_bClaimLowIncCredit.IsChecked()
+        && !isCoupledReturn();
+}
+
 double TaxData_PE_Tax::daysInYear() const
 {
     constexpr double fullYear = 365.0;
@@ -493,13 +500,10 @@ int TaxData_PE_Tax::CalculateBeforeForeignTaxCredit()
     fld_before_6342 = fld_surtax.value + fld_t2203_line_tmp29.value;
 
     // Who may take a low-income tax reduction: the filer's own claim, or the spouse's unused one.
-    if (!isIsland() || m_bBankrupt) {
+    if (!isIsland() || m_bBankrupt)
         fld_bClaimLowIncCredit.value = 0;
-        if (!m_bCanClaimSpouse || m_bBankrupt)
-            fld_6342.value = 0.0;
-    } else if (fld_bClaimLowIncCredit.IsChecked() || !m_bCanClaimSpouse) {
+    if (!m_bCanClaimSpouse || m_bBankrupt || fld_bClaimLowIncCredit.IsChecked())
         fld_6342.value = 0.0;
-    }
 
     fld_tax_b4_lowinccredit = std::max(fld_before_6342.value, 0.0);
     fld_Line62.value = fld_tax_b4_lowinccredit.value;

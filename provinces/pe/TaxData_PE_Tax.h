@@ -259,6 +259,10 @@ public:
     bool m_bSpouse65 = false;
     double m_netIncomeForAge = 0.0;
 
+    // Whether line 68 keeps the spouse's unused reduction as typed: the filer claims none of
+    // their own and the spouse's return is not in the file.
+    bool keepsTypedSpouseReduction() const;
+
 private:
     bool isIsland() const;
     // The days of the year; a count of 0 or less (a form not yet calculated) divides as 365.

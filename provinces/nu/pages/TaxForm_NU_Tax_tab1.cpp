@@ -1,5 +1,6 @@
 #include "TaxForm_NU_Tax_tab1.h"
 
+#include "ChildCountOverwrite.h"
 #include "TaxData_NU_Tax.h"
 #include "WSAgeAmount_tab1.h"
 #include "WSInfirmDepAmt_Dep.h"
@@ -19,7 +20,15 @@ void TaxForm_NU_Tax_tab1::AssociateFormData()
     // A page built on a form of another class binds nothing.
     if (!formAs<TaxData_NU_Tax>())
         return;
+    // The calculation counts the young children; the count is typed only over its overwrite box.
+    letCountFollowOverwrite(m_ui->fld_YoungChild_Num_overwrite, m_ui->fld_YoungChild_Num);
     bindByObjectName(this);
+}
+
+void TaxForm_NU_Tax_tab1::GetDataFromDoc()
+{
+    DesignedPage::GetDataFromDoc();
+    showCountAsOverwrite(m_ui->fld_YoungChild_Num_overwrite, m_ui->fld_YoungChild_Num);
 }
 
 PpgWizardPage *TaxForm_NU_Tax_tab1::getWorksheetEditDlg(int id, long, QString &)

@@ -1,5 +1,6 @@
 #include "TaxForm_PE_Tax_tab1.h"
 
+#include "ChildCountOverwrite.h"
 #include "DoubleLineEdit.h"
 #include "TaxData_PE_Tax.h"
 #include "WSAgeAmount_tab1.h"
@@ -32,9 +33,17 @@ void TaxForm_PE_Tax_tab1::AssociateFormData()
              ui.fld_child_months_5,
              ui.fld_child_months_total})
         months->m_nDecimals = 0;
+    // The calculation counts the months from the dependants; they are typed only over the box.
+    letCountFollowOverwrite(ui.fld_YoungChild_Month_overwrite, ui.fld_YoungChild_Month);
     // The spouse base amount is worked out on every run and never stored, so it has no key.
     bindAmount(ui.fld_spouse_baseamt, &pe428->fld_spouse_baseamt);
     bindByObjectName(this);
+}
+
+void TaxForm_PE_Tax_tab1::GetDataFromDoc()
+{
+    DesignedPage::GetDataFromDoc();
+    showCountAsOverwrite(m_ui->fld_YoungChild_Month_overwrite, m_ui->fld_YoungChild_Month);
 }
 
 PpgWizardPage *TaxForm_PE_Tax_tab1::getWorksheetEditDlg(int id, long, QString &)

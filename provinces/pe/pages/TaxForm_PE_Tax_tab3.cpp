@@ -14,3 +14,11 @@ void TaxForm_PE_Tax_tab3::AssociateFormData()
         return;
     bindByObjectName(this);
 }
+
+void TaxForm_PE_Tax_tab3::GetDataFromDoc()
+{
+    DesignedPage::GetDataFromDoc();
+    // Line 68 is typed only while the calculation keeps it.
+    if (const TaxData_PE_Tax *pe428 = formAs<TaxData_PE_Tax>())
+        m_ui->fld_6342->setReadOnly(!pe428->keepsTypedSpouseReduction());
+}

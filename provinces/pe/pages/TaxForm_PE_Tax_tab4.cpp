@@ -1,5 +1,6 @@
 #include "TaxForm_PE_Tax_tab4.h"
 
+#include "ChildCountOverwrite.h"
 #include "DoubleLineEdit.h"
 #include "TaxData_PE_Tax.h"
 #include "ui_TaxForm_PE_Tax_tab4.h"
@@ -14,5 +15,13 @@ void TaxForm_PE_Tax_tab4::AssociateFormData()
         return;
     // A number of children, not an amount.
     m_ui->fld_6099->m_nDecimals = 0;
+    // The calculation counts the children; the count is typed only over its overwrite box.
+    letCountFollowOverwrite(m_ui->fld_6099_overwrite, m_ui->fld_6099);
     bindByObjectName(this);
+}
+
+void TaxForm_PE_Tax_tab4::GetDataFromDoc()
+{
+    DesignedPage::GetDataFromDoc();
+    showCountAsOverwrite(m_ui->fld_6099_overwrite, m_ui->fld_6099);
 }

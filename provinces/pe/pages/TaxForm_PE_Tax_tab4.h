@@ -16,4 +16,5 @@ public:
     TaxForm_PE_Tax_tab4(int pageNumber, CTaxData_Form *form, QWidget *owner);
 
     void AssociateFormData() override;
+    void GetDataFromDoc() override;
 };

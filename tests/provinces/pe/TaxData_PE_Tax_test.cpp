@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <vector>
 
 namespace {
@@ -150,6 +152,35 @@ TEST(TaxData_PE_Tax, a_bankrupt_taxpayer_gets_no_low_income_reduction_of_either_
     calculate(form);
     EXPECT_EQ(form.fld_lowincome_tax_reduction.value, 300.0);
     EXPECT_EQ(form.fld_unused_lowinccredit.value, 0.0);
+}
+
+TEST(TaxData_PE_Tax, line_68_keeps_a_typed_spouse_reduction_exactly_while_the_form_says_so)
+{
+    const struct
+    {
+        ENUMTYPE_PROVINCE province;
+        bool canClaimSpouse, bankrupt, claims, kept;
+    } cases[] = {
+        {Province::PE, true, false, false, true},
+        {Province::PE, false, false, false, false},
+        {Province::PE, true, true, false, false},
+        {Province::PE, true, false, true, false},
+        // Elsewhere the claim box is cleared, so a spouse's amount stays as typed.
+        {Province::ON, true, false, true, true},
+        {Province::ON, true, true, false, false},
+    };
+    for (const auto &c : cases) {
+        TaxData_PE_Tax form;
+        islandYear(form, c.province);
+        form.m_bCanClaimSpouse = c.canClaimSpouse;
+        form.m_bBankrupt = c.bankrupt;
+        form.fld_bClaimLowIncCredit.value = c.claims ? 1 : 0;
+        form.fld_6342 = 120.0;
+        calculate(form);
+        const std::string scenario = std::to_string(&c - cases);
+        EXPECT_EQ(form.fld_6342.value, c.kept ? 120.0 : 0.0) << scenario;
+        EXPECT_EQ(form.keepsTypedSpouseReduction(), c.kept) << scenario;
+    }
 }
 
 TEST(TaxData_PE_Tax, an_eligible_dependant_takes_one_child_off_the_count)

@@ -1,7 +1,7 @@
 """NT428 page 2: the rest of Part B, lines 25 to 51. Lines 27, 29, 30 and 34 open their
 worksheets; the disability claim box belongs to the worksheet of line 29."""
 
-from pagegen.rows import CALCULATED, Amount, Caption, Check, Code, Free, Heading, Rule, Total
+from pagegen.rows import CALCULATED, ENTRY, Amount, Caption, Check, Code, Free, Heading, Rule, Total
 
 LAYOUT = 'credit_grid'
 
@@ -11,9 +11,9 @@ LINE_NUMBERS = {'fld_caregiver': 58400, 'fld_disability': 58440,
                 'fld_disability_transfer': 58480, 'fld_5860': 58600}
 
 
-def times(caption, left, rate, inner, number):
+def times(caption, left, rate, inner, number, state=ENTRY):
     """An amount times a rate: the amount left, the credit in the inner column."""
-    return Free(((0, 1, Caption(caption, 'underline')), (2, 1, Amount(left)),
+    return Free(((0, 1, Caption(caption, 'underline')), (2, 1, Amount(left, state=state)),
                  (3, 1, Caption(rate)), (4, 1, Amount(inner, state=CALCULATED)),
                  (8, 1, Caption(number))))
 
@@ -24,31 +24,31 @@ ROWS = [
     Amount('fld_b4_58360_1', 'Amount from line 24 of the previous page', state=CALCULATED,
            line='25'),
     Amount('fld_pension_inc', 'Pension income amount (maximum $1,000)', code='58360+',
-           line='26'),
+           state=CALCULATED, line='26'),
     Amount('fld_caregiver', 'Caregiver amount (use territorial worksheet)', code='58400+',
-           line='27'),
-    Amount('fld_after_58400', 'Add lines 25 to 27', code='=', line='28'),
+           state=CALCULATED, line='27'),
+    Amount('fld_after_58400', 'Add lines 25 to 27', code='=', state=CALCULATED, line='28'),
     Caption('Disability amount for self'),
     # A check box's text does not wrap: the sentence ends on the row below.
     Free(((0, 6, Check('fld_5844_fld_ws5844_claim', '(Claim $13,456 or, if you were under 18 '
                        'years of age,')),
-          (6, 1, Code('58440+')), (7, 1, Amount('fld_disability')), (8, 1, Caption('29')))),
+          (6, 1, Code('58440+')), (7, 1, Amount('fld_disability', state=CALCULATED)), (8, 1, Caption('29')))),
     Caption('use the territorial worksheet.)'),
     Amount('fld_disability_transfer', 'Disability amount transferred from a dependant (use '
-           'territorial worksheet)', code='58480+', line='30'),
-    Amount('fld_after_58480', 'Add lines 28 to 30', code='=', line='31'),
+           'territorial worksheet)', code='58480+', state=CALCULATED, line='30'),
+    Amount('fld_after_58480', 'Add lines 28 to 30', code='=', state=CALCULATED, line='31'),
     Amount('fld_studentloan', 'Interest paid on your student loans (amount from line 31900 of '
-           'your federal Schedule 1)', code='58520+', line='32'),
+           'your federal Schedule 1)', code='58520+', state=CALCULATED, line='32'),
     Amount('fld_tuition', 'Your tuition and education amounts, attach Schedule NT(S11)',
-           code='58560+', line='33'),
+           code='58560+', state=CALCULATED, line='33'),
     Amount('fld_5860', 'Tuition and education amounts transferred from a child (use territorial '
-           'worksheet)', code='58600+', line='34'),
+           'worksheet)', code='58600+', state=CALCULATED, line='34'),
     Amount('fld_spouse_transfer', 'Amounts transferred from your spouse or common-law partner, '
-           'attach Schedule NT(S2)', code='58640+', line='35'),
+           'attach Schedule NT(S2)', code='58640+', state=CALCULATED, line='35'),
     Amount('fld_b4_med', 'Add lines 31 to 35', code='=', state=CALCULATED, line='36'),
     Heading('Medical expenses:', 8),
     Amount('fld_medexpense', 'Amount from line 33099 of federal Schedule 1', code='58689',
-           column='inner', line='37'),
+           state=CALCULATED, column='inner', line='37'),
     Amount('fld_F23600', 'Line 23600 of your return', state=CALCULATED, column='left',
            line='38'),
     Free(((0, 1, Caption('Applicable rate')), (2, 1, Caption('X       3%')),
@@ -56,11 +56,12 @@ ROWS = [
     Amount('fld_3PcntF23600', 'Line 38 multiplied by line 39', state=CALCULATED, column='left',
            line='40'),
     Caption('Enter $2,635 or 3% of line 23600 of your return'),
-    Amount('fld_after_5868', 'whichever is less', code='-', column='inner', line='41'),
+    Amount('fld_after_5868', 'whichever is less', code='-', state=CALCULATED,
+           column='inner', line='41'),
     Amount('fld_before_5872', "Line 37 minus line 41 (if negative, enter '0')", code='=',
            state=CALCULATED, column='inner', line='42'),
     Amount('fld_5872', 'Allowable amount of medical expenses for other dependants',
-           code='58729+', column='inner', line='43'),
+           code='58729+', state=CALCULATED, column='inner', line='43'),
     Total('fld_58769', 'Add lines 42 and 43', code='58769=', copy='fld_58769_1', copy_code='+',
           marks='=>', state=CALCULATED, line='44'),
     Amount('fld_5880', 'Add lines 36 and lines 44', code='58800=', state=CALCULATED, line='45'),
@@ -70,9 +71,9 @@ ROWS = [
            line='47'),
     Caption('Donations and gifts:'),
     times('Amount from line 13 of your federal Schedule 9', 'fld_345FromS9', ' X 5.9% =',
-          'fld_345S9_credit', '48'),
+          'fld_345S9_credit', '48', CALCULATED),
     times('Amount from line 14 of your federal Schedule 9', 'fld_347FromS9', ' X 14.05% =',
-          'fld_347S9_credit', '49'),
+          'fld_347S9_credit', '49', CALCULATED),
     Total('fld_5896', 'Add lines 48 and 49', code='58969=', copy='fld_5896_1', copy_code='+',
           marks='=>', state=CALCULATED, line='50'),
     Caption('Add lines 47 and 50'),

@@ -1,7 +1,7 @@
 """NU428 page 2: the rest of Part B down to line 52. Lines 28, 30, 31 and 35 open their
 worksheets; the check box claims the disability amount for self."""
 
-from pagegen.rows import CALCULATED, Amount, Caption, Check, Code, Free, Heading, Rule, Total
+from pagegen.rows import CALCULATED, ENTRY, Amount, Caption, Check, Code, Free, Heading, Rule, Total
 
 LAYOUT = 'credit_grid'
 
@@ -11,9 +11,9 @@ LINE_NUMBERS = {'fld_caregiver': 58400, 'fld_disability': 58440,
                 'fld_disability_transfer': 58480, 'fld_5860': 58600}
 
 
-def times(caption, left, rate, inner, number):
+def times(caption, left, rate, inner, number, state=ENTRY):
     """An amount times a rate: the amount left, the credit in the inner column."""
-    return Free(((0, 1, Caption(caption, 'underline')), (2, 1, Amount(left)),
+    return Free(((0, 1, Caption(caption, 'underline')), (2, 1, Amount(left, state=state)),
                  (3, 1, Caption(rate, align='right')), (4, 1, Amount(inner, state=CALCULATED)),
                  (8, 1, Caption(number))))
 
@@ -24,31 +24,31 @@ ROWS = [
     Amount('fld_b4_58360_1', 'Amount from line 25 of the previous page', state=CALCULATED,
            line='26'),
     Amount('fld_pension_inc', 'Pension income amount (maximum $2,000)', code='58360+',
-           line='27'),
+           state=CALCULATED, line='27'),
     Amount('fld_caregiver', 'Caregiver amount (use territorial worksheet)', code='58400+',
-           line='28'),
+           state=CALCULATED, line='28'),
     Amount('fld_after_58400', 'Add lines 26 to 28', code='=', state=CALCULATED, line='29'),
     Caption('Disability amount (for self)'),
     # A check box's text does not wrap: the sentence ends on the row below.
     Free(((0, 6, Check('fld_5844_fld_ws5844_claim', '(Claim $15,256 or, if you were under 18 '
                        'years of age,')),
-          (6, 1, Code('58440+')), (7, 1, Amount('fld_disability')), (8, 1, Caption('30')))),
+          (6, 1, Code('58440+')), (7, 1, Amount('fld_disability', state=CALCULATED)), (8, 1, Caption('30')))),
     Caption('use the provincial worksheet.)'),
     Amount('fld_disability_transfer', 'Disability amount transferred from a dependant (use '
-           'provincial worksheet)', code='58480+', line='31'),
+           'provincial worksheet)', code='58480+', state=CALCULATED, line='31'),
     Amount('fld_after_58480', 'Add lines 29 to 31', code='=', state=CALCULATED, line='32'),
     Amount('fld_studentloan', 'Interest paid on your student loans (amount from line 31900 of '
-           'your federal Schedule 1)', code='58520+', line='33'),
+           'your federal Schedule 1)', code='58520+', state=CALCULATED, line='33'),
     Amount('fld_tuition', 'Your tuition and education amounts (attach Schedule NU(S11))',
-           code='58560+', line='34'),
+           code='58560+', state=CALCULATED, line='34'),
     Amount('fld_5860', 'Tuition and education amounts transferred from a child or grandchild',
-           code='58600+', line='35'),
+           code='58600+', state=CALCULATED, line='35'),
     Amount('fld_spouse_transfer', 'Amounts transferred from your spouse or common-law partner '
-           '(attach Schedule NU(S2))', code='58640+', line='36'),
+           '(attach Schedule NU(S2))', code='58640+', state=CALCULATED, line='36'),
     Amount('fld_b4_med', 'Add lines 32 to 36', code='=', state=CALCULATED, line='37'),
     Caption('Medical expenses:'),
     Amount('fld_medexpense', 'Amount from line 33099 of your federal Schedule 1', code='58689',
-           column='inner', line='38'),
+           state=CALCULATED, column='inner', line='38'),
     Amount('fld_F23600', 'Line 23600 of your return', state=CALCULATED, column='left',
            line='39'),
     Free(((0, 1, Caption('Applicable rate')), (2, 1, Caption('X 3%', align='right')),
@@ -56,12 +56,13 @@ ROWS = [
     Amount('fld_3PcntF23600', 'Line 39 multiplied by line 40', state=CALCULATED, column='left',
            line='41'),
     Caption('Enter $2,635 or 3% of line 23600 of your return'),
-    Amount('fld_after_5868', 'whichever is less', code='-', column='inner', line='42'),
+    Amount('fld_after_5868', 'whichever is less', code='-', state=CALCULATED,
+           column='inner', line='42'),
     Amount('fld_before_5872', "Line 38 minus line 42 (if negative, enter '0')", code='=',
            state=CALCULATED, column='inner', line='43'),
     Caption('Allowable amount of medical expenses for other dependants'),
-    Amount('fld_5872', 'from line 33199 of federal Schedule 1', code='58729+', column='inner',
-           line='44'),
+    Amount('fld_5872', 'from line 33199 of federal Schedule 1', code='58729+',
+           state=CALCULATED, column='inner', line='44'),
     Total('fld_5876', 'Add lines 43 and 44', code='58769=', copy='fld_5876_1', copy_code='+',
           marks='=>', line='45'),
     Amount('fld_5880', 'Add lines 37 and 45', code='58800=', state=CALCULATED, line='46'),
@@ -71,9 +72,9 @@ ROWS = [
            line='48'),
     Caption('Donations and gifts:'),
     times('Amount from line 13 of federal Schedule 9', 'fld_345FromS9', ' X 4% =',
-          'fld_345S9_credit', '49'),
+          'fld_345S9_credit', '49', CALCULATED),
     times('Amount from line 14 of federal Schedule 9', 'fld_347FromS9', ' X 11.5% =',
-          'fld_347S9_credit', '50'),
+          'fld_347S9_credit', '50', CALCULATED),
     Total('fld_5896', 'Add lines 49 and 50', code='58969=', copy='fld_5896_1', copy_code='+',
           marks='=>', line='51'),
     Caption('Add lines 48 and 51'),

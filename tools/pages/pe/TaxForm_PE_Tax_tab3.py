@@ -1,7 +1,7 @@
 """PE428 page 3: Part C, Prince Edward Island tax, down to line 75 with the family income of the
 low-income tax reduction."""
 
-from pagegen.rows import CALCULATED, Amount, Caption, Code, Free, Heading, Rule, Total
+from pagegen.rows import CALCULATED, ENTRY, Amount, Caption, Code, Free, Heading, Rule, Total
 
 LAYOUT = 'credit_grid'
 
@@ -15,10 +15,10 @@ def times(caption, base, rate, result, number):
                  (7, 1, Amount(result, state=CALCULATED)), (8, 1, Caption(number))))
 
 
-def family(caption, sign, yours, spouses, number):
+def family(caption, sign, yours, spouses, number, spouse_state=ENTRY):
     """One line of the family income: your amount in column 1, your spouse's in column 2."""
     cells = [(0, 1, Caption(caption, 'underline')), (2, 1, Amount(yours, state=CALCULATED)),
-             (4, 1, Amount(spouses)), (8, 1, Caption(number))]
+             (4, 1, Amount(spouses, state=spouse_state)), (8, 1, Caption(number))]
     if sign:
         cells += [(1, 1, Code(sign)), (3, 1, Code(sign))]
     return Free(tuple(cells))
@@ -30,14 +30,14 @@ ROWS = [
     Amount('fld_before_6151', 'Enter your Prince Edward Island tax on taxable income from line 8',
            state=CALCULATED, line='55'),
     Amount('fld_6151', 'Enter your Prince Edward Island tax on split income from Form T1206',
-           code='61510+', line='56'),
+           code='61510+', state=CALCULATED, line='56'),
     Amount('fld_after_6151', 'Add lines 55 and 56', code='=', state=CALCULATED, line='57'),
     Amount('fld_6150_1', 'Enter your Prince Edward Island non-refundable tax credits from line '
            '54', code='-', state=CALCULATED, line='58'),
     Amount('fld_b4_61520', 'Line 57 minus line 58', code='=', state=CALCULATED, line='59'),
     Heading('Prince Edward Island dividend tax credit', 8),
     Amount('fld_6152', 'Credit calculated for line 61520 on the worksheet PE428', code='61520',
-           column='inner', line='60'),
+           state=CALCULATED, column='inner', line='60'),
     Heading('Prince Edward Island minimum tax carryover', 8),
     # The carryover's credit stands in the inner column, so its rate goes on the row above.
     Free(((0, 1, Caption('Amount from line 40427 of your return', 'underline')),
@@ -72,16 +72,16 @@ ROWS = [
           (2, 1, Caption('You', align='centre')),
           (4, 1, Caption('Spouse or Common-law', align='centre')))),
     family('Enter the net income amount from line 23600 of the return', None, 'fld_t1_236',
-           'fld_spouse_t1_236', '70'),
+           'fld_spouse_t1_236', '70', CALCULATED),
     Caption('Universal child care benefit (UCCB) repayment:'),
     family('Enter the amount from line 21300 of the return.', '+', 'fld_t1_213',
-           'fld_spouse_t1_213', '71'),
-    family('Add lines 70 and 71', '=', 'fld_after_t1_213', 'fld_spouse_after_t1_213', '72'),
+           'fld_spouse_t1_213', '71', CALCULATED),
+    family('Add lines 70 and 71', '=', 'fld_after_t1_213', 'fld_spouse_after_t1_213', '72', CALCULATED),
     Caption('UCCB income:'),
     family('Enter the amount from line 11700 of the return.', '-', 'fld_UCCB', 'fld_spouse_UCCB',
-           '73'),
+           '73', CALCULATED),
     family("Line 72 minus line 73 (if negative, enter '0')", '=', 'fld_after_UCCB',
-           'fld_spouse_after_UCCB', '74'),
+           'fld_spouse_after_UCCB', '74', CALCULATED),
     Caption('Add the amounts on line 74 in column 1 and column 2, if applicable.'),
     Free(((0, 1, Caption('Enter the result on line 84 on the next page.', 'underline')),
           (1, 3, Caption('Adjusted family income', points=8, align='right')),

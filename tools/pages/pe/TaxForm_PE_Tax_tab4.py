@@ -59,7 +59,7 @@ ROWS = [
     Amount('fld_before_T2036', "Line 76 minus line 89 (if negative, enter '0')", code='=',
            state=CALCULATED, line='90'),
     Amount('fld_foreign_taxcredit', 'Enter the Prince Edward Island foreign tax credit from Form '
-           'T2036', code='-', line='91'),
+           'T2036', code='-', state=CALCULATED, line='91'),
     Amount('fld_after_T2036', "Line 90 minus line 91 (if negative, enter '0')", code='=',
            state=CALCULATED, line='92'),
     Heading('Political contribution tax credit', 8),

@@ -165,6 +165,23 @@ TEST(NunavutPages, nu428_page_2_claims_the_disability_amount_on_its_worksheet)
     EXPECT_TRUE(nu428.fld_5844.IsClaimed());
 }
 
+TEST(NunavutPages, nu428_page_1_takes_the_young_children_count_only_over_its_overwrite_box)
+{
+    TaxData_NU_Tax nu428;
+    nu428.fld_YoungChild_Num_overwrite.value = 1;
+    TaxForm_NU_Tax_tab1 page(1, &nu428, nullptr);
+    page.syncData();
+    auto *count = page.findChild<DoubleLineEdit *>("fld_YoungChild_Num");
+    auto *overwrite = page.findChild<StyledCheckBox *>("fld_YoungChild_Num_overwrite");
+    ASSERT_NE(count, nullptr);
+    ASSERT_NE(overwrite, nullptr);
+    // A stored tick opens the count as the page loads.
+    EXPECT_FALSE(count->isReadOnly());
+    QTest::mouseClick(overwrite, Qt::LeftButton);
+    EXPECT_FALSE(nu428.fld_YoungChild_Num_overwrite.IsChecked());
+    EXPECT_TRUE(count->isReadOnly());
+}
+
 TEST(NunavutPages, nu428_page_3_keeps_the_chart_of_five_children)
 {
     TaxData_NU_Tax nu428;

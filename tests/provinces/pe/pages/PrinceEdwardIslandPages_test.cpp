@@ -170,6 +170,50 @@ TEST(PrinceEdwardIslandPages, page_3_sets_the_family_income_in_two_columns)
     }
 }
 
+TEST(PrinceEdwardIslandPages, line_68_takes_typing_only_while_the_calculation_keeps_it)
+{
+    const struct
+    {
+        bool canClaimSpouse, claims, coupled, typed;
+    } cases[] = {{true, false, false, true},
+        {false, false, false, false},
+        {true, true, false, false},
+        // The spouse's own return fills it.
+        {true, false, true, false}};
+    for (const auto &c : cases) {
+        TaxData_PE_Tax pe428;
+        pe428.m_bCanClaimSpouse = c.canClaimSpouse;
+        pe428.fld_bClaimLowIncCredit.value = c.claims ? 1 : 0;
+        pe428.setCoupledReturn(c.coupled);
+        TaxForm_PE_Tax_tab3 page(3, &pe428, nullptr);
+        page.syncData();
+        const auto *line68 = page.findChild<DoubleLineEdit *>("fld_6342");
+        ASSERT_NE(line68, nullptr);
+        EXPECT_EQ(!line68->isReadOnly(), c.typed) << (&c - cases);
+    }
+}
+
+TEST(PrinceEdwardIslandPages, the_counts_beside_an_overwrite_box_take_typing_only_when_it_is_ticked)
+{
+    TaxData_PE_Tax pe428;
+    TaxForm_PE_Tax_tab1 page1(1, &pe428, nullptr);
+    TaxForm_PE_Tax_tab4 page4(4, &pe428, nullptr);
+    const std::pair<BaseTaxPage *, const char *> counts[]
+        = {{&page1, "fld_YoungChild_Month"}, {&page4, "fld_6099"}};
+    for (const auto &[page, key] : counts) {
+        auto *count = page->findChild<DoubleLineEdit *>(key);
+        auto *box = page->findChild<QCheckBox *>(QString::fromLatin1(key) + "_overwrite");
+        ASSERT_NE(count, nullptr) << key;
+        ASSERT_NE(box, nullptr) << key;
+        page->syncData();
+        EXPECT_TRUE(count->isReadOnly()) << key;
+        box->click();
+        EXPECT_FALSE(count->isReadOnly()) << key;
+        box->click();
+        EXPECT_TRUE(count->isReadOnly()) << key;
+    }
+}
+
 TEST(PrinceEdwardIslandPages, page_4_gives_the_overwrite_box_a_cell_of_its_own)
 {
     TaxData_PE_Tax pe428;
