@@ -9,9 +9,9 @@ RIGHT_CAPTIONS = set()
 
 
 
-def times(caption, base, half, number, column, sign=None):
+def times(caption, base, half, number, column, sign=None, state='entry'):
     """Half of an amount: the amount left, the result in the given amount column."""
-    cells = [(0, 1, Caption(caption, 'underline')), (2, 1, Amount(base)),
+    cells = [(0, 1, Caption(caption, 'underline')), (2, 1, Amount(base, state=state)),
              (3, 1, Caption(' X 50% =', align='right')),
              (column, 1, Amount(half, state=CALCULATED)), (8, 1, Caption(number))]
     if sign:
@@ -25,29 +25,29 @@ ROWS = [
     Amount('fld_tax_beforecal', 'Enter your Manitoba tax on taxable income from line 8',
            state=CALCULATED, line='58'),
     Amount('fld_6151', 'Enter your Manitoba tax on split income from Form T1206', code='61510+',
-           line='59'),
+           line='59', state=CALCULATED),
     Amount('fld_after_6151', 'Add lines 58 and 59', code='=', state=CALCULATED, line='60'),
     Amount('fld_nonref_credit_1', 'Manitoba non-refundable tax credits from line 57',
            state=CALCULATED, column='inner', line='61'),
     Caption('Manitoba dividend tax credit:'),
     Amount('fld_6152', 'Credit calculated for line 61520 on the worksheet MB428', code='61520+',
-           column='inner', line='62'),
+           column='inner', line='62', state=CALCULATED),
     Caption('Manitoba minimum tax carryover:'),
     times('Amount from line 40427 of your return', 'fld_Line427FromS1', 'fld_6154', '63',
-          column=4),
+          column=4, state=CALCULATED),
     Total('fld_after_6154', 'Add lines 61 to 63.', code='=', copy='fld_after_6154_1',
           copy_code='-', marks='=>', state=CALCULATED, line='64'),
     Amount('fld_before_AMT', "Line 60 minus line 64 (if negative, enter '0')", code='=',
            state=CALCULATED, line='65'),
     Heading('Manitoba additional tax for minimum tax purposes', 8),
     times('Form T691: Line 111 minus line 112', 'fld_fromT691', 'fld_minimum_tax', '66',
-          column=7, sign='+'),
+          column=7, sign='+', state=CALCULATED),
     Amount('fld_after_t691', 'Add lines 65 and 66.', code='=', state=CALCULATED, line='67'),
     Heading('Political contribution tax credit', 10),
     Amount('fld_6140', 'Manitoba political contributions made in tax year', code='61794',
            column='inner', line='68'),
     Amount('fld_polcredit', 'Manitoba political contribution tax credit (use Worksheet MB428, '
-           'max $1,000)', code='-', line='69'),
+           'max $1,000)', code='-', line='69', state=CALCULATED),
     Amount('fld_before_6080', "Line 67 minus line 69 (if negative, enter '0')", code='=',
            state=CALCULATED, line='70'),
     Amount('fld_6080', 'Enter your labour-sponsored funds tax credit from Slip T2C (MAN.)',
@@ -55,7 +55,7 @@ ROWS = [
     Amount('fld_b4_T2036', "Line 70 minus line 71 (if negative, enter '0')", code='=',
            state=CALCULATED, line='72'),
     Amount('fld_foreign_tax_credit', 'Provincial foreign tax credit from Form T2036', code='-',
-           line='73'),
+           line='73', state=CALCULATED),
     Amount('fld_b4_6083', "Line 72 minus line 73 (if negative, enter '0')", code='=',
            state=CALCULATED, line='74'),
     Amount('fld_60830', 'Manitoba community enterprise development tax credit from Form T1256',
@@ -65,7 +65,7 @@ ROWS = [
     Caption('Manitoba small business venture capital tax credit'),
     Amount('fld_60850', 'for individuals from line 6 of Form T1256-1. (maximum $120,000).',
            code='60850-', state=CALCULATED, line='77'),
-    Amount('fld_b4_60860', 'Line 76 minus line 77', code='=', line='78'),
+    Amount('fld_b4_60860', 'Line 76 minus line 77', code='=', line='78', state=CALCULATED),
     Amount('fld_60860', 'Manitoba employee share purchase tax credit from line 14 of Form '
            'T1256-2.', code='60860-', state=CALCULATED, line='79'),
     Amount('fld_b4_6092', "Line 78 minus line 79 (if negative, enter '0')", code='=',
