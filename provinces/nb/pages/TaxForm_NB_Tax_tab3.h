@@ -16,4 +16,5 @@ public:
     TaxForm_NB_Tax_tab3(int pageNumber, CTaxData_Form *form, QWidget *owner);
 
     void AssociateFormData() override;
+    void GetDataFromDoc() override;
 };

@@ -1,5 +1,6 @@
 #include "TaxForm_NS_Tax_tab3.h"
 
+#include "ChildCountOverwrite.h"
 #include "DoubleLineEdit.h"
 #include "TaxData_NS_Tax.h"
 #include "ui_TaxForm_NS_Tax_tab3.h"
@@ -15,5 +16,13 @@ void TaxForm_NS_Tax_tab3::AssociateFormData()
         return;
     // A count of children.
     m_ui->fld_6099->m_nDecimals = 0;
+    // The calculation counts the children; the count is typed only over its overwrite box.
+    letCountFollowOverwrite(m_ui->fld_6099_overwrite, m_ui->fld_6099);
     bindByObjectName(this);
+}
+
+void TaxForm_NS_Tax_tab3::GetDataFromDoc()
+{
+    DesignedPage::GetDataFromDoc();
+    showCountAsOverwrite(m_ui->fld_6099_overwrite, m_ui->fld_6099);
 }

@@ -69,7 +69,7 @@ ROWS = [
            state=CALCULATED, line='93'),
     Heading('Small business investor tax credit', 8),
     Amount('fld_fromT1258', 'Enter the credit amount from Form T1258(max. $125,000)', code='-',
-           line='94'),
+           line='94', state=CALCULATED),
     Amount('fld_nbtax', "Line 93 minus line 94 (if negative, enter '0')",
            result='New Brunswick tax', code='=', state=CALCULATED, line='95'),
     Rule(),

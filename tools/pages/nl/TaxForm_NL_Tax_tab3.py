@@ -1,15 +1,15 @@
 """NL428 page 3: Part C, Newfoundland and Labrador tax, down to line 87."""
 
-from pagegen.rows import CALCULATED, Amount, Caption, Code, Free, Heading, Rule, Total
+from pagegen.rows import CALCULATED, ENTRY, Amount, Caption, Code, Free, Heading, Rule, Total
 
 LAYOUT = 'credit_grid'
 
 RIGHT_CAPTIONS = set()
 
 
-def times(caption, base, result, number, column, sign=None):
+def times(caption, base, result, number, column, sign=None, base_state=ENTRY):
     """58 % of an amount: the amount left, the result in the given amount column."""
-    cells = [(0, 1, Caption(caption, 'underline')), (2, 1, Amount(base)),
+    cells = [(0, 1, Caption(caption, 'underline')), (2, 1, Amount(base, state=base_state)),
              (3, 1, Caption(' X 58% =', align='right')),
              (column, 1, Amount(result, state=CALCULATED)), (8, 1, Caption(number))]
     if sign:
@@ -23,7 +23,7 @@ ROWS = [
     Amount('fld_37', 'Enter your Newfoundland and Labrador tax on taxable income from line 8 or '
            '15', state=CALCULATED, line='63'),
     Amount('fld_6151', 'Enter your Newfoundland and Labrador tax on split income from Form T1206',
-           code='61510+', line='64'),
+           code='61510+', line='64', state=CALCULATED),
     Amount('fld_39', 'Add lines 63 and 64', code='=', state=CALCULATED, line='65'),
     Amount('fld_40', 'Enter your Newfoundland and Labrador non-refundable tax credits from line '
            '62', state=CALCULATED, column='inner', line='66'),
@@ -32,14 +32,14 @@ ROWS = [
            state=CALCULATED, column='inner', line='67'),
     Heading('Newfoundland and Labrador minimum tax carryover', 8),
     times('Amount from line 40427 of your return', 'fld_427FromS1', 'fld_6154', '68', column=4,
-          sign='61540+'),
+          sign='61540+', base_state=CALCULATED),
     Total('fld_48', 'Add lines 66 to 68', code='=', copy='fld_48_1', copy_code='-', marks='=>',
           line='69'),
     Amount('fld_before_AMT', "Line 65 minus line 69 (if negative, enter '0')", code='=',
            state=CALCULATED, line='70'),
     Heading('Newfoundland and Labrador additional tax for minimum tax purposes', 8),
     times('Amount from line 118 of Form T691', 'fld_fromT691', 'fld_minimum_tax', '71',
-          column=7, sign='+'),
+          column=7, sign='+', base_state=CALCULATED),
     Amount('fld_AfterMinTax', 'Add lines 70 and 71', code='=', state=CALCULATED, line='72'),
     Amount('fld_foreign_taxcredit', 'Enter the Newfoundland and Labrador foreign tax credit from '
            'Form T2036', code='-', state=CALCULATED, line='73'),

@@ -1,7 +1,7 @@
 """NL428 page 4: the low-income tax reduction, lines 88 to 108. Only the spouse's column of the
 family income is typed; everything else is the form's calculation."""
 
-from pagegen.rows import (CALCULATED, DISPLAY, Amount, Caption, Check, Code, Free, Heading,
+from pagegen.rows import (CALCULATED, DISPLAY, ENTRY, Amount, Caption, Check, Code, Free, Heading,
                           Rule)
 
 LAYOUT = 'credit_grid'
@@ -9,10 +9,10 @@ LAYOUT = 'credit_grid'
 RIGHT_CAPTIONS = set()
 
 
-def family(caption, sign, yours, spouses, number):
+def family(caption, sign, yours, spouses, number, spouse_state=ENTRY):
     """One line of the family income: your amount in column 1, your spouse's in column 2."""
     cells = [(0, 1, Caption(caption, 'underline')), (2, 1, Amount(yours, state=CALCULATED)),
-             (4, 1, Amount(spouses)), (8, 1, Caption(number))]
+             (4, 1, Amount(spouses, state=spouse_state)), (8, 1, Caption(number))]
     if sign:
         cells += [(1, 1, Code(sign)), (3, 1, Code(sign))]
     return Free(tuple(cells))
@@ -27,16 +27,16 @@ ROWS = [
           (2, 1, Caption('You', align='centre')),
           (4, 1, Caption('Spouse or Common-law', align='centre')))),
     family('Enter the net income amount from line 23600 of the return', None, 'fld_t1_236',
-           'fld_spouse_t1_236', '88'),
+           'fld_spouse_t1_236', '88', spouse_state=CALCULATED),
     Caption('Total of the universal child care benefit (UCCB) repayment (line 21300 of the '
             'return) and'),
     family('the registered disability savings plan (RDSP) income repayment (included on line '
-           '23200)', '+', 'fld_t1_213', 'fld_spouse_t1_213', '89'),
-    family('Add lines 88 and 89', '=', 'fld_after_t1_213', 'fld_spouse_after_t1_213', '90'),
+           '23200)', '+', 'fld_t1_213', 'fld_spouse_t1_213', '89', spouse_state=CALCULATED),
+    family('Add lines 88 and 89', '=', 'fld_after_t1_213', 'fld_spouse_after_t1_213', '90', spouse_state=CALCULATED),
     Caption('Total of the UCCB income (line 11700 of the return) and the RDSP income (line'),
-    family('12500 of the return)', '-', 'fld_UCCB', 'fld_spouse_UCCB', '91'),
+    family('12500 of the return)', '-', 'fld_UCCB', 'fld_spouse_UCCB', '91', spouse_state=CALCULATED),
     family("Line 90 minus line 91 (if negative, enter '0')", '=', 'fld_after_UCCB',
-           'fld_spouse_after_UCCB', '92'),
+           'fld_spouse_after_UCCB', '92', spouse_state=CALCULATED),
     Free(((0, 1, Caption('Add the amounts at line 92 in column 1 and column 2, if applicable',
                          'underline')),
           (1, 3, Caption('Adjusted family income', points=8, align='right')),

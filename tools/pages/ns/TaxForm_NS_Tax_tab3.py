@@ -1,8 +1,8 @@
 """NS428 page 3: Part C continued, the Nova Scotia low-income tax reduction in the family's two
 columns, and the political contribution and food bank credits."""
 
-from pagegen.rows import (BOLD, CALCULATED, DISPLAY, UNDERLINE, Amount, Caption, Check, Code,
-                          Free, Heading, Rule)
+from pagegen.rows import (BOLD, CALCULATED, DISPLAY, ENTRY, UNDERLINE, Amount, Caption, Check,
+                          Code, Free, Heading, Rule)
 
 LAYOUT = 'credit_grid'
 
@@ -13,10 +13,10 @@ def sign(text):
     return Code(text) if text and text[0].isdigit() else Caption(text, align='right')
 
 
-def family(caption, you, spouse, number, mark=''):
+def family(caption, you, spouse, number, mark='', spouse_state=ENTRY):
     """One line of adjusted family income: column 1 for you, column 2 for the spouse."""
     return Free(((0, 1, Caption(caption)), (1, 1, sign(mark)),
-                 (2, 1, Amount(you, state=CALCULATED)), (3, 1, sign(mark)), (4, 1, Amount(spouse)),
+                 (2, 1, Amount(you, state=CALCULATED)), (3, 1, sign(mark)), (4, 1, Amount(spouse, state=spouse_state)),
                  (8, 1, Caption(number))))
 
 
@@ -58,16 +58,16 @@ GRID1 = [
           (2, 1, Caption('You', BOLD, 8, align='centre')),
           (4, 2, Caption('Spouse or Common-law', BOLD, 8, align='centre')))),
     family('Enter the net income amount from line 23600 of the return', 'fld_t1_236',
-           'fld_spouse_t1_236', '61'),
+           'fld_spouse_t1_236', '61', spouse_state=CALCULATED),
     Caption('Total of the universal child care benefit (UCCB) repayment (line 21300 of the return) '
             'and'),
     family('the registered disability savings plan (RDSP) income repayment (included on line '
-           '23200)', 'fld_t1_213', 'fld_spouse_t1_213', '62', '+'),
-    family('Add lines 61 and 62', 'fld_after_t1_213', 'fld_spouse_after_t1_213', '63', '='),
+           '23200)', 'fld_t1_213', 'fld_spouse_t1_213', '62', '+', spouse_state=CALCULATED),
+    family('Add lines 61 and 62', 'fld_after_t1_213', 'fld_spouse_after_t1_213', '63', '=', spouse_state=CALCULATED),
     Caption('Total of the UCCB income (line 11700 of the return) and the RDSP'),
-    family('income (line 12500 of the return)', 'fld_UCCB', 'fld_spouse_UCCB', '64', '-'),
+    family('income (line 12500 of the return)', 'fld_UCCB', 'fld_spouse_UCCB', '64', '-', spouse_state=CALCULATED),
     family("Line 63 minus line 64 (if negative, enter '0')", 'fld_after_UCCB',
-           'fld_spouse_after_UCCB', '65', '='),
+           'fld_spouse_after_UCCB', '65', '=', spouse_state=CALCULATED),
     Caption('Add the amounts at line 65 in column 1 and column 2, if applicable'),
     Free(((1, 3, Caption('Adjusted family income', BOLD, 8, align='right')),
           (4, 1, Amount('fld_adjusted_family_income', state=CALCULATED)),

@@ -36,14 +36,13 @@ TAX = [
     Heading('Labour-sponsored venture capital tax credit', 10),
     Free(((1, 1, Caption('Cost of shares from Form NSLSV', UNDERLINE)),
           (2, 1, Amount('fld_CostShares')), (3, 3, Caption(' X 20% = (max $2,000)')),
-          (7, 1, Code('62180-')), (8, 1, Amount('fld_LSVC_Credit')), (9, 1, Caption('86')))),
+          (7, 1, Code('62180-')), (8, 1, Amount('fld_LSVC_Credit', state=CALCULATED)), (9, 1, Caption('86')))),
     line("Line 85 minus line 86 (if negative, enter '0')", 'fld_LSVC_Credit_After', '87', '='),
 ]
 
 CREDITS = [
     Heading('Equity tax credit', 10),
-    line('Enter the equity tax credit calculated on Form T1285', 'fld_Equity_Credit', '88', '-',
-         'entry'),
+    line('Enter the equity tax credit calculated on Form T1285', 'fld_Equity_Credit', '88', '-'),
     line("Line 87 minus line 88 (if negative, enter '0')", 'fld_b4_T225', '89', '='),
     Heading('Innovation equity tax credit', 10),
     line('Enter the innovation equity tax credit calculated on Form T225', 'fld_T225Credit', '90',

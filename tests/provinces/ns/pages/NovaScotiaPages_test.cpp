@@ -148,8 +148,8 @@ TEST(NovaScotiaPages, each_page_holds_its_entries_and_its_results)
         const char *name;
         QWidget *page;
         EditorCounts expected;
-    } cases[] = {{"NS428 page 2", &page2, {14, 22, 3, 0}},
-        {"NS428 page 3", &page3, {8, 24, 2, 4}},
+    } cases[] = {{"NS428 page 2", &page2, {0, 36, 3, 0}},
+        {"NS428 page 3", &page3, {3, 29, 2, 4}},
         {"NS(S11)", &schedule11, {5, 0, 20, 0}},
         {"T1285", &equity, {7, 0, 8, 0}}};
     for (const auto &c : cases) {
