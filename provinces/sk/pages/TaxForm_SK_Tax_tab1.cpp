@@ -1,5 +1,6 @@
 #include "TaxForm_SK_Tax_tab1.h"
 
+#include "ChildCountOverwrite.h"
 #include "DoubleLineEdit.h"
 #include "TaxData_SK_Tax.h"
 #include "WSAgeAmount_tab1.h"
@@ -25,9 +26,17 @@ void TaxForm_SK_Tax_tab1::AssociateFormData()
     ui.fld_rate->m_nDecimals = RateDecimals;
     // The number of children is a whole number.
     ui.fld_6370->m_nDecimals = 0;
+    // The calculation counts the children; a count is typed only over its overwrite box.
+    letCountFollowOverwrite(ui.fld_6370_overwrite, ui.fld_6370);
     // Line 11 is worked out on every pass and not stored, so it has no field key of its own.
     bindAmount(ui.fld_spouseamt_a, &sk428->m_spouseAmountBase);
     bindByObjectName(this);
+}
+
+void TaxForm_SK_Tax_tab1::GetDataFromDoc()
+{
+    DesignedPage::GetDataFromDoc();
+    showCountAsOverwrite(m_ui->fld_6370_overwrite, m_ui->fld_6370);
 }
 
 PpgWizardPage *TaxForm_SK_Tax_tab1::getWorksheetEditDlg(int id, long, QString &)

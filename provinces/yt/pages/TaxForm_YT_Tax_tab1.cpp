@@ -1,5 +1,6 @@
 #include "TaxForm_YT_Tax_tab1.h"
 
+#include "ChildCountOverwrite.h"
 #include "DoubleLineEdit.h"
 #include "TaxData_YT_Tax.h"
 #include "WS58480_DisabilityDepTransfer_tab1.h"
@@ -23,7 +24,15 @@ void TaxForm_YT_Tax_tab1::AssociateFormData()
     if (!formAs<TaxData_YT_Tax>())
         return;
     m_ui->fld_rate->m_nDecimals = RateDecimals;
+    // Line 27 follows line 31800 of the return; an amount is typed only over its overwrite box.
+    letCountFollowOverwrite(m_ui->fld_5848_overwrite, m_ui->fld_5848);
     bindByObjectName(this);
+}
+
+void TaxForm_YT_Tax_tab1::GetDataFromDoc()
+{
+    DesignedPage::GetDataFromDoc();
+    showCountAsOverwrite(m_ui->fld_5848_overwrite, m_ui->fld_5848);
 }
 
 PpgWizardPage *TaxForm_YT_Tax_tab1::getWorksheetEditDlg(int id, long, QString &)

@@ -1,6 +1,6 @@
 """YT428 page 1: Part A, tax on taxable income, and Part B up to line 28. Lines 10 and 23 open
-their worksheets; the amounts taken from the return are typed over only until the next
-calculation."""
+their worksheets; the amounts taken from the return are read-only, and line 27 takes a typed
+amount only over its overwrite box."""
 
 from pagegen.rows import CALCULATED, Amount, Caption, Check, Code, Free, Heading, Rule, Total
 
@@ -27,41 +27,43 @@ ROWS = [
            state=CALCULATED, line='8'),
     Heading('Part B - Yukon non-refundable tax credits'),
     Amount('fld_base_amount', 'Basic personal amount(amount from line 30000 of your return) '
-           '(max $15,000)', code='58040', line='9'),
+           '(max $15,000)', code='58040', state=CALCULATED, line='9'),
     Amount('fld_age_amount', 'Age amount (amount from line 30100 of your return) (max $8,396)',
-           code='58080+', line='10'),
+           code='58080+', state=CALCULATED, line='10'),
     Amount('fld_spouse_amount', 'Spouse or common-law partner amount (amount from line 30300 '
-           'of your return)', code='58120+', line='11'),
+           'of your return)', code='58120+', state=CALCULATED, line='11'),
     Amount('fld_dep_amount', 'Amount for an eligible dependant (amount from line 30400 of your '
-           'return)', code='58160+', line='12'),
+           'return)', code='58160+', state=CALCULATED, line='12'),
     Caption('Caregiver amount for spouse or common-law partner, or eligible dependant age 18 or '
             'older'),
-    Amount('fld_5814', '(amount from line 30425 of your return)', code='58170+', line='13'),
+    Amount('fld_5814', '(amount from line 30425 of your return)', code='58170+',
+           state=CALCULATED, line='13'),
     Amount('fld_5818', 'Caregiver amount for infirm dependants age 18 or older (amount from '
-           'line 30450 of your return)', code='58180+', line='14'),
+           'line 30450 of your return)', code='58180+', state=CALCULATED, line='14'),
     Caption('Caregiver amount for infirm children under 18 years of age'),
-    Amount('fld_5825', '(amount from line 30500 of your return)', code='58189+', line='15'),
-    Amount('fld_after_58189', 'Add lines 9 to 15.', code='=', line='16'),
+    Amount('fld_5825', '(amount from line 30500 of your return)', code='58189+',
+           state=CALCULATED, line='15'),
+    Amount('fld_after_58189', 'Add lines 9 to 15.', code='=', state=CALCULATED, line='16'),
     Caption('CPP and QPP contributions:'),
     Amount('fld_cpp_emp', '(amount from line 30800 of your return)', code='58240+',
-           column='inner', line='17'),
+           state=CALCULATED, column='inner', line='17'),
     Amount('fld_cpp_self', '(amount from line 31000 of your return)', code='58280+',
-           column='inner', line='18'),
+           state=CALCULATED, column='inner', line='18'),
     Caption('Employment insurance premiums:'),
-    Amount('fld_ei', '(amount from line 31200 of your return)', code='58300+', column='inner',
-           line='19'),
+    Amount('fld_ei', '(amount from line 31200 of your return)', code='58300+',
+           state=CALCULATED, column='inner', line='19'),
     Amount('fld_5829', '(amount from line 31217 of your return)', code='58305+',
-           column='inner', line='20'),
+           state=CALCULATED, column='inner', line='20'),
     Caption('Canada employment amount'),
     Amount('fld_CanEmp_Amt', '(amount from line 31260 of your return)', code='58310+',
-           column='inner', line='21'),
+           state=CALCULATED, column='inner', line='21'),
     Amount('fld_58326', "Children's arts amount", code='58326+', column='inner', line='22'),
     Amount('fld_Adoption_Exp', 'Adoption expenses (amount from line 31300 of your return)',
-           code='58330+', column='inner', line='23'),
+           code='58330+', state=CALCULATED, column='inner', line='23'),
     Total('fld_after_58330', 'Add lines 17 to 23', code='=', copy='fld_after_58330_1',
           copy_code='+', marks='=>', line='24'),
     Amount('fld_pension_inc', 'Pension income amount (amount from line 31400 of your return)'
-           '(max $2,000)', code='58360+', line='25'),
+           '(max $2,000)', code='58360+', state=CALCULATED, line='25'),
     Amount('fld_disability', 'Disability amount (for self) (amount from line 31600 of your '
            'return)', code='58440+', state=CALCULATED, line='26'),
     Caption('Disability amount transferred from a dependant'),

@@ -11,8 +11,9 @@ LINE_NUMBERS = {'fld_5860': 58600}
 
 
 def times(caption, base, rate, result, number, column=4, sign=None):
-    """An amount times a rate: the amount left, the result in the given amount column."""
-    cells = [(0, 1, Caption(caption, 'underline')), (2, 1, Amount(base)),
+    """An amount taken from another form times a rate: the amount left, the result in the given
+    amount column."""
+    cells = [(0, 1, Caption(caption, 'underline')), (2, 1, Amount(base, state=CALCULATED)),
              (3, 1, Caption(rate, align='right')),
              (column, 1, Amount(result, state=CALCULATED)), (8, 1, Caption(number))]
     if sign:
@@ -23,19 +24,20 @@ def times(caption, base, rate, result, number, column=4, sign=None):
 ROWS = [
     Rule(),
     Heading('Part B - Yukon non-refundable tax credits (continued)'),
-    Amount('fld_b4_studentloan', 'Amount from line 28 of the previous page', line='29'),
+    Amount('fld_b4_studentloan', 'Amount from line 28 of the previous page', state=CALCULATED,
+           line='29'),
     Amount('fld_studentloan', 'Interest paid on your student loans (amount from line 31900 of '
-           'your return)', code='58520+', line='30'),
+           'your return)', code='58520+', state=CALCULATED, line='30'),
     Amount('fld_tuition', 'Your tuition and education amounts, from Schedule YT(S11)',
-           code='58560+', line='31'),
+           code='58560+', state=CALCULATED, line='31'),
     Amount('fld_5860', 'Tuition and education amounts transferred from a child or grandchild '
-           '(max $5,000)', code='58600+', line='32'),
+           '(max $5,000)', code='58600+', state=CALCULATED, line='32'),
     Amount('fld_spouse_transfer', 'Amounts transferred from your spouse or common-law partner , '
-           'from Schedule YT(S2)', code='58640+', line='33'),
+           'from Schedule YT(S2)', code='58640+', state=CALCULATED, line='33'),
     Amount('fld_b4_med', 'Add lines 29 to 33', code='=', state=CALCULATED, line='34'),
     Caption('Medical expenses:'),
     Amount('fld_medexpense', 'Amount from line 33099 of your return', code='58689',
-           column='inner', line='35'),
+           state=CALCULATED, column='inner', line='35'),
     Amount('fld_F23600', 'Line 23600 of your return', state=CALCULATED, column='left',
            line='36'),
     Free(((0, 1, Caption('Applicable rate')), (2, 1, Caption('X 3%', align='right')),
@@ -48,8 +50,8 @@ ROWS = [
     Amount('fld_before_5872', "Line 35 minus line 39 (if negative, enter '0')", code='=',
            state=CALCULATED, column='inner', line='40'),
     Caption('Allowable amount of medical expenses for other dependants'),
-    Amount('fld_5872', 'from line 33199 of your return', code='58729+', column='inner',
-           line='41'),
+    Amount('fld_5872', 'from line 33199 of your return', code='58729+',
+           state=CALCULATED, column='inner', line='41'),
     Total('fld_5876', 'Add lines 40 and 41', code='58769=', copy='fld_5876_1', copy_code='+',
           marks='=>', state=CALCULATED, line='42'),
     Amount('fld_5880', 'Add lines 34 and line 42', code='58800=', state=CALCULATED, line='43'),
@@ -73,15 +75,16 @@ PART_C = [
     Amount('fld_taxable_income_tax_1', 'Enter your Yukon tax on taxable income from line 8',
            state=CALCULATED, line='50'),
     Amount('fld_6151', 'Enter your Yukon tax on split income from Form T1206', code='61510+',
-           line='51'),
+           state=CALCULATED, line='51'),
     Amount('fld_after_6151', 'Add lines 50 and 51', code='=', state=CALCULATED, line='52'),
     Amount('fld_6150_1', 'Enter your Yukon non-refundable tax credits from line 49',
            state=CALCULATED, column='inner', line='53'),
     Amount('fld_6152', 'Yukon dividend tax credit(use Worksheet YT428)', code='61520+',
-           column='inner', line='54'),
+           state=CALCULATED, column='inner', line='54'),
     Caption('Yukon minimum tax carryover:'),
     Free(((0, 1, Caption('Amount from line 40427 of your return', 'underline')),
-          (1, 1, Amount('fld_fromline427')), (2, 1, Caption(' X 42.67% =', align='right')),
+          (1, 1, Amount('fld_fromline427', state=CALCULATED)),
+          (2, 1, Caption(' X 42.67% =', align='right')),
           (3, 1, Code('61540+')), (4, 1, Amount('fld_6154', state=CALCULATED)),
           (8, 1, Caption('55')))),
     Total('fld_after_6154', 'Add lines 53 to 55.', code='=', copy='fld_after_6154_1',

@@ -24,6 +24,7 @@
 #include "TaxForm_T1279_tab1.h"
 #include "_OneDependantInfoStru.h"
 
+#include <QAbstractButton>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -133,6 +134,25 @@ TEST(SaskatchewanPages, sk428_page_1_shows_the_spouse_base_amount_and_whole_chil
     double shown = 0.0;
     ASSERT_TRUE(page.findChild<DoubleLineEdit *>("fld_spouseamt_a")->value(shown));
     EXPECT_DOUBLE_EQ(shown, 19428.0);
+}
+
+TEST(SaskatchewanPages, sk428_children_are_typed_only_over_their_overwrite_box)
+{
+    TaxData_SK_Tax sk428;
+    TaxForm_SK_Tax_tab1 page(1, &sk428, nullptr);
+    page.syncData();
+    auto *count = page.findChild<DoubleLineEdit *>("fld_6370");
+    auto *overwrite = page.findChild<QAbstractButton *>("fld_6370_overwrite");
+    EXPECT_TRUE(count->isReadOnly());
+    EXPECT_TRUE(page.findChild<DoubleLineEdit *>("fld_5822")->isReadOnly());
+
+    overwrite->click();
+    EXPECT_TRUE(sk428.fld_6370_overwrite.IsChecked());
+    EXPECT_FALSE(count->isReadOnly());
+    // The calculation clears the box for the spouse with the higher income: loading shows it so.
+    sk428.fld_6370_overwrite.value = 0;
+    page.GetDataFromDoc();
+    EXPECT_TRUE(count->isReadOnly());
 }
 
 TEST(SaskatchewanPages, t1237_takes_only_its_five_entries)

@@ -20,6 +20,7 @@
 #include "TaxForm_YT_Tax_tab1.h"
 #include "TaxForm_YT_Tax_tab2.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTest>
@@ -118,6 +119,24 @@ TEST(YukonPages, yt428_page_1_shows_the_rate_to_four_decimals_and_points_to_line
     EXPECT_EQ(page.findChild<DoubleLineEdit *>("fld_rate")->m_nDecimals, 4);
     EXPECT_EQ(page.findChild<DoubleLineEdit *>("fld_Adoption_Exp")->toolTip(),
         QStringLiteral("Please enter adoption expenses from federal field 31300."));
+}
+
+TEST(YukonPages, yt428_line_27_is_typed_only_over_its_overwrite_box)
+{
+    TaxData_YT_Tax yt428;
+    yt428.fld_5848_overwrite.value = 1;
+    TaxForm_YT_Tax_tab1 page(1, &yt428, nullptr);
+    page.syncData();
+    auto *transfer = page.findChild<DoubleLineEdit *>("fld_5848");
+    EXPECT_FALSE(transfer->isReadOnly());
+    EXPECT_TRUE(page.findChild<DoubleLineEdit *>("fld_base_amount")->isReadOnly());
+
+    page.findChild<QAbstractButton *>("fld_5848_overwrite")->click();
+    EXPECT_FALSE(yt428.fld_5848_overwrite.IsChecked());
+    EXPECT_TRUE(transfer->isReadOnly());
+    yt428.fld_5848_overwrite.value = 1;
+    page.GetDataFromDoc();
+    EXPECT_FALSE(transfer->isReadOnly());
 }
 
 TEST(YukonPages, yt479_rebates_link_forward_to_schedule_14)
