@@ -85,17 +85,29 @@ TEST(FormReturnTypedAmounts, no_amount_of_a_provincial_tax_form_takes_typing_it_
     {
         ENUMTYPE_PROVINCE province;
         ENUMTYPE_FORM taxForm;
-    } jurisdictions[] = {{Province::AB, Form::AB428}, {Province::BC, Form::BC428},
-        {Province::MB, Form::MB428}, {Province::NB, Form::NB428}, {Province::NL, Form::NL428},
-        {Province::NS, Form::NS428}, {Province::NT, Form::NT428}, {Province::NU, Form::NU428},
-        {Province::ON, Form::ON428}, {Province::PE, Form::PE428}, {Province::SK, Form::SK428},
+    } jurisdictions[] = {{Province::AB, Form::AB428},
+        {Province::BC, Form::BC428},
+        {Province::MB, Form::MB428},
+        {Province::NB, Form::NB428},
+        {Province::NL, Form::NL428},
+        {Province::NS, Form::NS428},
+        {Province::NT, Form::NT428},
+        {Province::NU, Form::NU428},
+        {Province::ON, Form::ON428},
+        {Province::PE, Form::PE428},
+        {Province::SK, Form::SK428},
         {Province::YT, Form::YT428}};
+    // Yukon's carry-back requests are typed and kept up to the unused credit of line 70, which
+    // this return has none of.
+    const QStringList cappedAtNothing {QStringLiteral("TaxForm_YT_Tax_tab3.fld_63811"),
+        QStringLiteral("TaxForm_YT_Tax_tab3.fld_63812"),
+        QStringLiteral("TaxForm_YT_Tax_tab3.fld_63813")};
     for (const auto &j : jurisdictions) {
         // A whole amount, which the counts of dependants and months take as typed.
-        EXPECT_EQ(discardedAmounts(j.province, j.taxForm, QStringLiteral("2"))
-                      .join(QLatin1Char(' '))
-                      .toStdString(),
-            std::string())
+        QStringList discarded = discardedAmounts(j.province, j.taxForm, QStringLiteral("2"));
+        for (const QString &capped : cappedAtNothing)
+            discarded.removeAll(capped);
+        EXPECT_EQ(discarded.join(QLatin1Char(' ')).toStdString(), std::string())
             << "jurisdiction " << j.province;
     }
 }
