@@ -15,7 +15,7 @@ void TaxForm_T1163New_tab3::AssociateFormData()
 {
     if (!formAs<TaxData_T1163New>())
         return;
-    // The calculation writes the point-of-sale row's specification and code every time.
+    // The calculation fills the point-of-sale row's description and code on every pass.
     m_ui->fld_qualifypur_spec_1->setReadOnly(true);
     m_ui->fld_qualifypur_code_1->setReadOnly(true);
     bindByObjectName(this);

@@ -76,11 +76,11 @@ TEST(TaxForm_T1163New, the_point_of_sale_row_is_read_only_and_the_summary_shows_
     farm.Calculate01();
     TaxForm_T1163New_tab3 page(3, &farm, nullptr);
     page.syncData();
-    auto *spec = page.findChild<StringLineEdit *>("fld_qualifypur_spec_1");
+    auto *description = page.findChild<StringLineEdit *>("fld_qualifypur_spec_1");
     auto *code = page.findChild<StringLineEdit *>("fld_qualifypur_code_1");
-    ASSERT_NE(spec, nullptr);
+    ASSERT_NE(description, nullptr);
     ASSERT_NE(code, nullptr);
-    EXPECT_TRUE(spec->isReadOnly());
+    EXPECT_TRUE(description->isReadOnly());
     EXPECT_TRUE(code->isReadOnly());
     EXPECT_EQ(code->text(), "575");
     EXPECT_FALSE(page.findChild<StringLineEdit *>("fld_qualifypur_code_2")->isReadOnly());

@@ -11,12 +11,12 @@ The server stops when its standard input closes (the test that started it ended)
 longest lifetime, whichever comes first.
 """
 import argparse
-import importlib.util
 import json
 import os
 import ssl
 import sys
 import threading
+import types
 from email.parser import BytesParser
 from email.policy import HTTP
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
@@ -104,9 +104,10 @@ class Handler(BaseHTTPRequestHandler):
 
 def load_module(path):
     name = "standin_" + os.path.splitext(os.path.basename(path))[0]
-    spec = importlib.util.spec_from_file_location(name, path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    module = types.ModuleType(name)
+    module.__file__ = path
+    with open(path, encoding="utf-8") as source:
+        exec(compile(source.read(), path, "exec"), module.__dict__)
     return module
 
 

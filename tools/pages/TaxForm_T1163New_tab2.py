@@ -23,7 +23,7 @@ BLOCKS = [
       Check('fld_landlord', 'a crop share (landlord)'),
       Check('fld_tenant', 'a crop share (tenant)'),
       Heading('Commodity sales and program payments')]],
-    [[Caption('Specification')] + [Text('fld_qualifypayment_spec_%d' % n) for n in SALES],
+    [[Caption('Description')] + [Text('fld_qualifypayment_spec_%d' % n) for n in SALES],
      [Caption('Code')] + [Text('fld_qualifypayment_code_%d' % n, max_length=10) for n in SALES],
      [Caption('Amount')] + [Amount('fld_qualifypayment_sales_%d' % n) for n in SALES]],
     [[Amount('fld_9950', '9950  Total A: Total of commodity sales and program payments',

@@ -16,7 +16,7 @@ def line(code, text):
 
 BLOCKS = [
     [[Rule(), Heading('Commodity purchases and repayment of program benefits')]],
-    [[Caption('Specification')] + [Text('fld_qualifypur_spec_%d' % n, max_length=40)
+    [[Caption('Description')] + [Text('fld_qualifypur_spec_%d' % n, max_length=40)
                                    for n in PURCHASES],
      [Caption('code')] + [Text('fld_qualifypur_code_%d' % n, max_length=10) for n in PURCHASES],
      [Caption('Amount')] + [Amount('fld_qualifypur_%d' % n) for n in PURCHASES]],
