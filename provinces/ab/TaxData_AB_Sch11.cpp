@@ -48,9 +48,4 @@ void TaxData_AB_Sch11::ChangeToNewYearData(bool keepAll)
     ProvincialSch11Data::rollOver(*this, fld_1, fld_21, keepAll);
 }
 
-int TaxData_AB_Sch11::Validate(unsigned char, std::list<CString> &)
-{
-    return 0;
-}
-
 void TaxData_AB_Sch11::WriteNetfile(unsigned char, NetfileGenObjParamStru &) { }

@@ -20,7 +20,6 @@ public:
     bool ShouldBeImported(unsigned char purpose, ENUMTYPE_PROVINCE province) override;
     // Line 8 of the year opens the next year on line 1.
     void ChangeToNewYearData(bool keepAll) override;
-    int Validate(unsigned char purpose, std::list<CString> &messages) override;
     void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
 
     int Calculate01();

@@ -57,9 +57,4 @@ int TaxData_T1356::Calculate01()
     return 0;
 }
 
-int TaxData_T1356::Validate(unsigned char, std::list<CString> &)
-{
-    return 0;
-}
-
 void TaxData_T1356::WriteNetfile(unsigned char, NetfileGenObjParamStru &) { }

@@ -102,11 +102,6 @@ int TaxData_MB_428A::Calculate01()
     return 0;
 }
 
-int TaxData_MB_428A::Validate(unsigned char, std::list<CString> &)
-{
-    return 0;
-}
-
 void TaxData_MB_428A::WriteNetfile(unsigned char, NetfileGenObjParamStru &param)
 {
     NETFILE_DOLLAR_FIELD_Func(60700, fld_60700, param);

@@ -59,11 +59,6 @@ void TaxData_T1241New::ChangeToNewYearData(bool keepAll)
         fld_carryforward = unused;
 }
 
-int TaxData_T1241New::Validate(unsigned char, std::list<CString> &)
-{
-    return 0;
-}
-
 void TaxData_T1241New::WriteNetfile(unsigned char, NetfileGenObjParamStru &param)
 {
     NETFILE_DOLLARCENT_VALUE_Func(68850, fld_68850.value, param);

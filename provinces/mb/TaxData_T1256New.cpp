@@ -62,11 +62,6 @@ void TaxData_T1256New::ChangeToNewYearData(bool keepAll)
         fld_line1 = unused;
 }
 
-int TaxData_T1256New::Validate(unsigned char, std::list<CString> &)
-{
-    return 0;
-}
-
 void TaxData_T1256New::WriteNetfile(unsigned char, NetfileGenObjParamStru &param)
 {
     NETFILE_DOLLARCENT_VALUE_Func(60835, fld_6845.value, param);

@@ -41,11 +41,6 @@ int TaxData_T1256_1::Calculate01()
     return 0;
 }
 
-int TaxData_T1256_1::Validate(unsigned char, std::list<CString> &)
-{
-    return 0;
-}
-
 void TaxData_T1256_1::WriteNetfile(unsigned char, NetfileGenObjParamStru &param)
 {
     NETFILE_DOLLARCENT_VALUE_Func(60855, fld_60855.value, param);

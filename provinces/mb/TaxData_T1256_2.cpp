@@ -62,11 +62,6 @@ int TaxData_T1256_2::CalculateNonRefCredit()
     return 0;
 }
 
-int TaxData_T1256_2::Validate(unsigned char, std::list<CString> &)
-{
-    return 0;
-}
-
 void TaxData_T1256_2::WriteNetfile(unsigned char, NetfileGenObjParamStru &param)
 {
     NETFILE_DOLLARCENT_VALUE_Func(60940, fld_6094.value, param);

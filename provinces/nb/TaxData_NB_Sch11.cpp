@@ -49,11 +49,6 @@ void TaxData_NB_Sch11::ChangeToNewYearData(bool keepAll)
     ProvincialSch11Data::rollOver(*this, fld_1, fld_CarryOver, keepAll);
 }
 
-int TaxData_NB_Sch11::Validate(unsigned char, std::list<CString> &)
-{
-    return 0;
-}
-
 void TaxData_NB_Sch11::WriteNetfile(unsigned char, NetfileGenObjParamStru &) { }
 
 int TaxData_NB_Sch11::Calculate01()

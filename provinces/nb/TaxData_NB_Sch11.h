@@ -20,7 +20,6 @@ public:
     bool ShouldBeImported(unsigned char purpose, ENUMTYPE_PROVINCE province) override;
     // The carry-forward opens the next year as the unused amount of earlier years.
     void ChangeToNewYearData(bool keepAll) override;
-    int Validate(unsigned char purpose, std::list<CString> &messages) override;
     void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
 
     int Calculate01();

@@ -63,11 +63,6 @@ int TaxData_NB_Sch12::Calculate01()
     return 0;
 }
 
-int TaxData_NB_Sch12::Validate(unsigned char, std::list<CString> &)
-{
-    return 0;
-}
-
 void TaxData_NB_Sch12::WriteNetfile(unsigned char, NetfileGenObjParamStru &param)
 {
     // Line 5 is filed from above one dollar; box 6089 only goes with it.

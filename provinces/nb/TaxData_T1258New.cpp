@@ -69,11 +69,6 @@ int TaxData_T1258New::Calculate()
     return 0;
 }
 
-int TaxData_T1258New::Validate(unsigned char, std::list<CString> &)
-{
-    return 0;
-}
-
 void TaxData_T1258New::WriteNetfile(unsigned char, NetfileGenObjParamStru &param)
 {
     NETFILE_DOLLARCENT_VALUE_Func(61690, fld_6169.value, param);

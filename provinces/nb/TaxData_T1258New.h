@@ -22,7 +22,6 @@ public:
     // The carry-forward becomes next year's line 2.
     void ChangeToNewYearData(bool keepAll) override;
     int Calculate() override;
-    int Validate(unsigned char purpose, std::list<CString> &messages) override;
     void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
 
     CFloatField fld_6169 {0.0, 6169};

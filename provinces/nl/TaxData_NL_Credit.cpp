@@ -36,11 +36,6 @@ int TaxData_NL_Credit::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owne
     return appendProvincialPages<TaxForm_NL_Credit_tab1>(pages, this, owner);
 }
 
-int TaxData_NL_Credit::Validate(unsigned char, std::list<CString> &)
-{
-    return 0;
-}
-
 int TaxData_NL_Credit::Calculate01()
 {
     double total = 0.0;

@@ -20,8 +20,6 @@ public:
     ~TaxData_NL_Credit() override;
 
     int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
-    // The form has no checks of its own.
-    int Validate(unsigned char purpose, std::list<CString> &messages) override;
     void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
 
     int Calculate01();

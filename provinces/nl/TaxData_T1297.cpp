@@ -31,11 +31,6 @@ int TaxData_T1297::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
     return appendProvincialPages<TaxForm_T1297_tab1>(pages, this, owner);
 }
 
-int TaxData_T1297::Validate(unsigned char, std::list<CString> &)
-{
-    return 0;
-}
-
 int TaxData_T1297::Calculate01()
 {
     NLInvestmentCreditClaim {fld_61740,

@@ -105,11 +105,6 @@ long TaxData_NS_Credit::Calculate01()
     return 0;
 }
 
-int TaxData_NS_Credit::Validate(unsigned char, std::list<CString> &)
-{
-    return 0;
-}
-
 void TaxData_NS_Credit::WriteNetfile(unsigned char, NetfileGenObjParamStru &param)
 {
     NETFILE_DOLLAR_FIELD_Func(62400, fld_62400, param);

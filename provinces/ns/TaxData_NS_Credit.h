@@ -31,7 +31,6 @@ public:
     ~TaxData_NS_Credit() override;
 
     int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
-    int Validate(unsigned char purpose, std::list<CString> &messages) override;
     void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
 
     long Calculate01();

@@ -56,11 +56,6 @@ long TaxData_T1285New::Calculate01()
     return 0;
 }
 
-int TaxData_T1285New::Validate(unsigned char, std::list<CString> &)
-{
-    return 0;
-}
-
 void TaxData_T1285New::WriteNetfile(unsigned char, NetfileGenObjParamStru &param)
 {
     NETFILE_DOLLARCENT_VALUE_Func(62200, fld_6220.value, param);

@@ -16,7 +16,6 @@ public:
     ~TaxData_T1285New() override;
 
     int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
-    int Validate(unsigned char purpose, std::list<CString> &messages) override;
     void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
 
     long Calculate01();

@@ -114,11 +114,6 @@ int TaxData_NT_Credit::Calculate01()
     return 0;
 }
 
-int TaxData_NT_Credit::Validate(unsigned char, std::list<CString> &)
-{
-    return 0;
-}
-
 void TaxData_NT_Credit::WriteNetfile(unsigned char, NetfileGenObjParamStru &param)
 {
     if (getMainTaxProvince() != Province::NT)

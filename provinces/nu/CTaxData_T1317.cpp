@@ -93,9 +93,4 @@ int CTaxData_T1317::Calculate()
     return 0;
 }
 
-int CTaxData_T1317::Validate(unsigned char, std::list<CString> &)
-{
-    return 0;
-}
-
 void CTaxData_T1317::WriteNetfile(unsigned char, NetfileGenObjParamStru &) { }

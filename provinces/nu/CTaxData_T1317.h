@@ -18,7 +18,6 @@ public:
     ~CTaxData_T1317() override;
 
     int Calculate() override;
-    int Validate(unsigned char purpose, std::list<CString> &messages) override;
     void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
 
     CStringField fld_name {"", 80};

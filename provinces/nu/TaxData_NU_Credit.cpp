@@ -52,11 +52,6 @@ int TaxData_NU_Credit::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owne
     return appendProvincialPages<TaxForm_NU_Credit_tab1>(pages, this, owner);
 }
 
-int TaxData_NU_Credit::Validate(unsigned char, std::list<CString> &)
-{
-    return 0;
-}
-
 void TaxData_NU_Credit::WriteNetfile(unsigned char, NetfileGenObjParamStru &param)
 {
     NETFILE_DOLLAR_FIELD_Func(62450, fld_6054, param);

@@ -66,11 +66,6 @@ void TaxData_ON479_A::getPcnt()
     fld_pcnt = 75.0;
 }
 
-int TaxData_ON479_A::Validate(unsigned char, std::list<CString> &)
-{
-    return 0;
-}
-
 void TaxData_ON479_A::WriteNetfile(unsigned char, NetfileGenObjParamStru &param)
 {
     if (!isPositiveAmount(fld_result.value))

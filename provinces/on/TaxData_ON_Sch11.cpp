@@ -50,9 +50,4 @@ void TaxData_ON_Sch11::ChangeToNewYearData(bool keepAll)
         fld_1 = carryForward;
 }
 
-int TaxData_ON_Sch11::Validate(unsigned char, std::list<CString> &)
-{
-    return 0;
-}
-
 void TaxData_ON_Sch11::WriteNetfile(unsigned char, NetfileGenObjParamStru &) { }

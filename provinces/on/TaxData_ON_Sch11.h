@@ -19,7 +19,6 @@ public:
     // Kept by the prior-year import only while something is left to carry forward.
     bool ShouldBeImported(unsigned char purpose, ENUMTYPE_PROVINCE province) override;
     void ChangeToNewYearData(bool keepAll) override;
-    int Validate(unsigned char purpose, std::list<CString> &messages) override;
     void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
 
     int Calculate01();

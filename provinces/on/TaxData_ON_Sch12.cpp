@@ -48,11 +48,6 @@ int TaxData_ON_Sch12::Calculate()
     return 0;
 }
 
-int TaxData_ON_Sch12::Validate(unsigned char, std::list<CString> &)
-{
-    return 0;
-}
-
 void TaxData_ON_Sch12::WriteNetfile(unsigned char, NetfileGenObjParamStru &param)
 {
     constexpr int ticked = 1;

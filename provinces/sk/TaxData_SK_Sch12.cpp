@@ -48,9 +48,4 @@ int TaxData_SK_Sch12::Calculate01()
     return 0;
 }
 
-int TaxData_SK_Sch12::Validate(unsigned char, std::list<CString> &)
-{
-    return 0;
-}
-
 void TaxData_SK_Sch12::WriteNetfile(unsigned char, NetfileGenObjParamStru &) { }

@@ -49,11 +49,6 @@ int TaxData_T1279::Calculate01()
     return 0;
 }
 
-int TaxData_T1279::Validate(unsigned char, std::list<CString> &)
-{
-    return 0;
-}
-
 void TaxData_T1279::WriteNetfile(unsigned char, NetfileGenObjParamStru &param)
 {
     NETFILE_DOLLARCENT_VALUE_Func(63600, fld_63600.value, param);

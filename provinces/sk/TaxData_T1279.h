@@ -18,7 +18,6 @@ public:
     ~TaxData_T1279() override;
 
     int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
-    int Validate(unsigned char purpose, std::list<CString> &messages) override;
     void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
 
     int Calculate01();

@@ -22,11 +22,6 @@ int TaxData_YT_Credit::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owne
     return appendProvincialPages<TaxForm_YT_Credit_tab1>(pages, this, owner);
 }
 
-int TaxData_YT_Credit::Validate(unsigned char, std::list<CString> &)
-{
-    return 0;
-}
-
 bool TaxData_YT_Credit::isYukon() const
 {
     return getMainTaxProvince() == Province::YT;

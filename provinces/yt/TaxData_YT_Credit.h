@@ -16,7 +16,6 @@ public:
     ~TaxData_YT_Credit() override;
 
     int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
-    int Validate(unsigned char purpose, std::list<CString> &messages) override;
     void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
 
     int CalculateBeforeF6389();

@@ -53,11 +53,6 @@ void TaxData_YT_Sch11::ChangeToNewYearData(bool keepAll)
     ProvincialSch11Data::rollOver(*this, fld_1, fld_carry, keepAll);
 }
 
-int TaxData_YT_Sch11::Validate(unsigned char, std::list<CString> &)
-{
-    return 0;
-}
-
 void TaxData_YT_Sch11::WriteNetfile(unsigned char, NetfileGenObjParamStru &param)
 {
     NETFILE_DOLLAR_FIELD_Func(59200, fld_transfer, param);
