@@ -215,9 +215,9 @@ void Form_Return::OnGetPennaroFormTime(ENUMTYPE_FORM form)
 {
     if (!readyToPennaroCA())
         return;
-    CTaxData_Form *data = familyData ? familyData->GetFormData(form, false) : nullptr;
-    auto *t183 = form == Form::T183 ? dynamic_cast<TaxData_T183New *>(data) : nullptr;
-    auto *rc71 = form == Form::RC71 ? dynamic_cast<CTaxData_RC71 *>(data) : nullptr;
+    CTaxData_Form *formData = familyData ? familyData->GetFormData(form, false) : nullptr;
+    auto *t183 = form == Form::T183 ? dynamic_cast<TaxData_T183New *>(formData) : nullptr;
+    auto *rc71 = form == Form::RC71 ? dynamic_cast<CTaxData_RC71 *>(formData) : nullptr;
     const CStringField *requestId = t183 ? &t183->fld_ESignRequestId
         : rc71                           ? &rc71->fld_ESignRequestId
                                          : nullptr;

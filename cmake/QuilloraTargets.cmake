@@ -2,6 +2,15 @@
 
 include(${CMAKE_CURRENT_LIST_DIR}/QuilloraSanitizers.cmake)
 
+# The program and its libraries build without a warning, and stay so. Only with GCC, the compiler the
+# build is checked with; other compilers warn of other things.
+option(QUILLORA_WARNINGS_AS_ERRORS "Stop the build of the program and its libraries on a warning" ON)
+if(QUILLORA_WARNINGS_AS_ERRORS AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    set(QUILLORA_PRODUCTION_WERROR -Werror)
+else()
+    set(QUILLORA_PRODUCTION_WERROR "")
+endif()
+
 function(quillora_setup_target target)
     set_target_properties(${target} PROPERTIES
         AUTOMOC ON
@@ -13,11 +22,17 @@ function(quillora_setup_target target)
                                              -Wno-missing-field-initializers)
 endfunction()
 
+# The program, its libraries and its tools, as opposed to the tests.
+function(quillora_setup_production_target target)
+    quillora_setup_target(${target})
+    target_compile_options(${target} PRIVATE ${QUILLORA_PRODUCTION_WERROR})
+endfunction()
+
 # quillora_add_library(name SOURCES ... LIBS ...): a shared library in the output folder.
 function(quillora_add_library name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;PUBLIC_LIBS" ${ARGN})
     add_library(${name} SHARED ${ARG_SOURCES})
-    quillora_setup_target(${name})
+    quillora_setup_production_target(${name})
     target_link_options(${name} PRIVATE ${QUILLORA_NO_UNDEFINED})
     target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_LIBS})
@@ -36,13 +51,13 @@ function(quillora_add_province code)
     # file (the one exported function) goes into the module only, so that a test may link the
     # objects of several provinces.
     add_library(prov${code}_objects OBJECT ${ARG_SOURCES})
-    quillora_setup_target(prov${code}_objects)
+    quillora_setup_production_target(prov${code}_objects)
     set_target_properties(prov${code}_objects PROPERTIES POSITION_INDEPENDENT_CODE ON)
     target_include_directories(prov${code}_objects PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}
                                                           ${CMAKE_CURRENT_SOURCE_DIR}/pages)
     target_link_libraries(prov${code}_objects PUBLIC fedforms fieldkit ${ARG_LIBS})
     add_library(prov${code} MODULE ${ARG_ENTRY} $<TARGET_OBJECTS:prov${code}_objects>)
-    quillora_setup_target(prov${code})
+    quillora_setup_production_target(prov${code})
     target_include_directories(prov${code} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
     set_target_properties(prov${code} PROPERTIES PREFIX "lib")
     target_link_options(prov${code} PRIVATE ${QUILLORA_NO_UNDEFINED})
@@ -55,7 +70,7 @@ endfunction()
 function(quillora_add_executable name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
-    quillora_setup_target(${name})
+    quillora_setup_production_target(${name})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS})
 endfunction()
 

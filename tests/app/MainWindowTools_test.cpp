@@ -499,8 +499,9 @@ TEST(DlgSendFileForHelp, takes_whole_addresses_with_any_top_level_label)
             row.valid ? QStringList()
                       : QStringList {QStringLiteral("please enter a valid email address.")});
         // A long message goes as it is.
-        if (row.valid)
+        if (row.valid) {
             EXPECT_EQ(dialog.getMessage(), QString(250, 'x'));
+        }
     }
 }
 

@@ -139,8 +139,9 @@ protected:
             EXPECT_FALSE(logs.contains(secret)) << secret.toStdString();
         for (const QJsonObject &request : checks()) {
             const QString nonce = request.value("nonce").toString();
-            if (!nonce.isEmpty())
+            if (!nonce.isEmpty()) {
                 EXPECT_FALSE(logs.contains(nonce));
+            }
         }
     }
 

@@ -196,8 +196,9 @@ TEST(SlipPages, every_page_but_RC210_and_the_second_T4A_page_has_one_delete_butt
                 && page->objectName() != "TaxForm_Slip_RC210_tab1";
             const auto buttons = page->findChildren<QPushButton *>("btnDELETE_THIS_SLIP");
             EXPECT_EQ(buttons.size(), expected ? 1 : 0) << page->objectName().toStdString();
-            if (expected)
+            if (expected) {
                 EXPECT_EQ(buttons.front()->text(), "Delete this slip");
+            }
         }
     }
 }
@@ -286,8 +287,9 @@ TEST(SlipPages, rates_and_percentages_show_four_decimals_and_texts_keep_their_li
         pages.front()->syncData();
         auto *edit = pages.front()->findChild<StringLineEdit *>(c.key);
         ASSERT_NE(edit, nullptr);
-        if (!c.shown.isEmpty() || qobject_cast<DoubleLineEdit *>(edit))
+        if (!c.shown.isEmpty() || qobject_cast<DoubleLineEdit *>(edit)) {
             EXPECT_EQ(edit->text(), c.shown);
+        }
         EXPECT_EQ(edit->maxLength(), c.maxLength);
     }
     // The NR4 income code is two digits.

@@ -29,8 +29,9 @@ void expectKeys(Statement &statement, size_t keys)
     page.syncData();
     EXPECT_EQ(boundKeys(page), keys);
     for (DoubleLineEdit *edit : page.template findChildren<DoubleLineEdit *>()) {
-        if (edit->objectName().startsWith("fld_a_Rate_"))
+        if (edit->objectName().startsWith("fld_a_Rate_")) {
             EXPECT_EQ(edit->m_nDecimals, 4) << edit->objectName().toStdString();
+        }
     }
     for (QCheckBox *box : page.template findChildren<QCheckBox *>())
         EXPECT_EQ(box->text(), "o");

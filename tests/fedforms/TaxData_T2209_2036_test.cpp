@@ -230,8 +230,9 @@ TEST(TaxData_T2209_2036, only_a_fourth_country_warns_that_the_barcode_leaves_it_
         std::list<CString> warnings;
         form.Warning(warnings);
         ASSERT_EQ(warnings.size(), index >= 3 ? 1u : 0u) << index;
-        if (!warnings.empty())
+        if (!warnings.empty()) {
             EXPECT_TRUE(warnings.front().toQString().contains(QStringLiteral("Japan")));
+        }
     }
 }
 

@@ -19,11 +19,6 @@
 
 namespace {
 
-void calculate(TaxData_TL2_New &claim)
-{
-    claim.Calculate01();
-}
-
 int connected(const FieldBinder &page)
 {
     int count = 0;

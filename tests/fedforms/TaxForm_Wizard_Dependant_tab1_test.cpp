@@ -69,10 +69,12 @@ TEST(TaxForm_Wizard_Dependant_tab1, binds_108_editors_straight_to_the_members_of
 
     // No leading zeros: block 9 and block 10 are rows 9 and 10.
     for (const FieldBinder::Binding &binding : page->bindings()) {
-        if (binding.key == "fld_netinc9")
+        if (binding.key == "fld_netinc9") {
             EXPECT_EQ(binding.field, &dependants.m_dependants[8].fld_netinc);
-        if (binding.key == "fld_netinc10")
+        }
+        if (binding.key == "fld_netinc10") {
             EXPECT_EQ(binding.field, &dependants.m_dependants[9].fld_netinc);
+        }
     }
     EXPECT_EQ(editor<StyledDateEdit>(*page, "fld_dob1")->displayFormat(), "yyyy/MM/dd");
     EXPECT_TRUE(editor<StyledDateEdit>(*page, "fld_dob1")->calendarPopup());

@@ -241,8 +241,9 @@ TEST_F(T1135Form, part_a_needs_a_kind_and_a_country_and_takes_only_three_letter_
         std::list<CString> messages;
         const int count = form.Validate(2, messages);
         EXPECT_EQ(count, c.message ? 1 : 0) << c.country1 << c.country2;
-        if (c.message && !messages.empty())
+        if (c.message && !messages.empty()) {
             EXPECT_EQ(messages.front().toQString(), QString(c.message));
+        }
     }
 }
 

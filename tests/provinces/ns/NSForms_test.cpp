@@ -121,10 +121,11 @@ TEST(TaxData_NS_Sch2, warns_of_a_zero_adjusted_taxable_income)
         std::list<CString> messages;
         form.Warning(messages);
         ASSERT_EQ(messages.size(), count) << line11;
-        if (count)
+        if (count) {
             EXPECT_EQ(messages.front().toQString(),
                 QStringLiteral("Please confirm field 59120 of Provincial (Nova Scotia) Schedule 2, "
                                "Spouse Adjusted Taxable Income, is zero."));
+        }
     }
 }
 
@@ -154,10 +155,11 @@ TEST(TaxData_NS_Sch11, counts_months_at_60_and_200)
         EXPECT_NEAR(form.fld_4.value, c.line4, tiny);
         std::list<CString> messages;
         EXPECT_EQ(form.Validate(0, messages), int(c.messages));
-        if (c.messages)
+        if (c.messages) {
             EXPECT_EQ(messages.front().toQString(),
                 QStringLiteral("Total number of months for field 5916 and 5918 in Schedule 11 "
                                "cannot exceed 12."));
+        }
     }
 }
 

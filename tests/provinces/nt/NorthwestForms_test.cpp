@@ -188,10 +188,11 @@ TEST_F(NorthwestSchedule2, warns_only_when_the_adjusted_taxable_income_is_zero)
         s2.fld_59120 = income;
         s2.Warning(messages);
         ASSERT_EQ(messages.size(), count) << income;
-        if (count)
+        if (count) {
             EXPECT_EQ(messages.front().toQString(),
                 QStringLiteral("Please confirm field 59120 of Provincial (Northwest Territories) "
                                "Schedule 2, Spouse Adjusted Taxable Income, is zero."));
+        }
     }
 }
 

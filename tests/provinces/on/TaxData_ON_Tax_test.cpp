@@ -129,8 +129,9 @@ TEST_F(ON428, a_form_calculated_before_the_day_counts_are_set_stores_no_infinity
     fresh.CalculateBeforeOntS11();
     fresh.CalculateLine81(false);
     for (CField *field : fresh.fields()) {
-        if (auto *amount = dynamic_cast<CFloatField *>(field))
+        if (auto *amount = dynamic_cast<CFloatField *>(field)) {
             EXPECT_TRUE(std::isfinite(amount->value));
+        }
     }
     EXPECT_NEAR(fresh.fld_5804.value, 11865.0, tiny);
 }

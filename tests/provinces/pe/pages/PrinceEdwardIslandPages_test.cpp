@@ -225,8 +225,9 @@ TEST(PrinceEdwardIslandPages, page_4_gives_the_overwrite_box_a_cell_of_its_own)
     const auto boxCell = cellOf(page, box);
     EXPECT_EQ(boxCell.first, cellOf(page, count).first);
     for (const QLabel *label : page.findChildren<QLabel *>()) {
-        if (label->text() == QStringLiteral("60999"))
+        if (label->text() == QStringLiteral("60999")) {
             EXPECT_NE(cellOf(page, label), boxCell);
+        }
     }
     EXPECT_TRUE(showsText(page,
         QStringLiteral("Prince Edward Island political contribution tax credit (use Worksheet "
