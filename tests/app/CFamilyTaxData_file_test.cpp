@@ -844,3 +844,25 @@ TEST_F(CFamilyTaxDataLayout, a_stored_coupled_return_keeps_its_bytes)
     buildCoupledReturn(family, Province::ON);
     expectSavesAsStored(family, "coupled.r23", "built");
 }
+
+TEST_F(
+    CFamilyTaxDataLayout, a_stored_coupled_return_keeps_its_bytes_through_the_real_ontario_library)
+{
+    // The same return with the Ontario forms of the real library beside the test program, so
+    // that their records are pinned too, not the stand-in's empty ones.
+    CMultiProvsTaxMgr::setLibraryFolder(QString());
+    CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+    buildCoupledReturn(family, Province::ON);
+    expectSavesAsStored(family, "coupled_provon.r23", "built");
+
+    std::unique_ptr<CFamilyTaxData> stored = expectReadsAndWritesBack("coupled_provon.r23");
+    ASSERT_TRUE(stored);
+    for (int index : {CFamilyTaxData::FilerIndex, CFamilyTaxData::SpouseIndex}) {
+        IndividualTaxData *person = stored->_getIndvTaxData(index);
+        for (ENUMTYPE_FORM id : {Form::ON428, Form::ON479}) {
+            CTaxData_Form *form = person->GetFormData(id, false);
+            ASSERT_NE(form, nullptr) << index << " " << id;
+            EXPECT_GT(form->fields().size(), 0u) << index << " " << id;
+        }
+    }
+}
