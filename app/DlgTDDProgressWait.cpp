@@ -71,7 +71,8 @@ DlgTDDProgressWait::Outcome DlgTDDProgressWait::outcome() const
 
 void DlgTDDProgressWait::showPosted(int code, const QString &text)
 {
-    if (m_runEnded)
+    // Once the tick has shown the end of the run, an update still queued is out of date.
+    if (m_runEnded || m_lastShown >= 99)
         return;
     if (code <= 98)
         ui->progressBar->setValue(code);

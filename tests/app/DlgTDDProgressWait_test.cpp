@@ -86,3 +86,17 @@ TEST(DlgTDDProgressWait, a_dialog_gone_before_its_queued_messages_are_shown_is_l
     QCoreApplication::processEvents();
     EXPECT_EQ(run->progress(), 10);
 }
+
+TEST(DlgTDDProgressWait, an_update_still_queued_when_the_tick_shows_the_end_is_dropped)
+{
+    DlgTDDProgressWait dialog(1, {}, nullptr);
+    std::thread worker([&] {
+        dialog.PostMessage(50, 0);
+        dialog.PostMessage(99, 1003);
+    });
+    worker.join();
+    dialog.timerTimeout();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialog.statusLabelText(), "3 record(s) saved into tax data locally (1003).");
+    EXPECT_EQ(dialog.findChild<QProgressBar *>("progressBar")->value(), 100);
+}
