@@ -26,6 +26,13 @@ DlgTDDProgressWait::DlgTDDProgressWait(
     m_timer.setInterval(1000);
     connect(&m_timer, &QTimer::timeout, this, &DlgTDDProgressWait::timerTimeout);
     m_timer.start();
+    // Each message is shown as it is posted, not only the one a tick happens to see. The update
+    // is queued to this dialog's thread; ending the run forgets the observer before the dialog
+    // goes, and events still queued for it go with it.
+    m_run->setObserver([this](int code, const QString &text) {
+        QMetaObject::invokeMethod(
+            this, [this, code, text] { showPosted(code, text); }, Qt::QueuedConnection);
+    });
 }
 
 DlgTDDProgressWait::~DlgTDDProgressWait()
@@ -60,6 +67,17 @@ DlgTDDProgressWait::Outcome DlgTDDProgressWait::outcome() const
     if (progress >= 99)
         return Outcome::Completed;
     return Outcome::Cancelled;
+}
+
+void DlgTDDProgressWait::showPosted(int code, const QString &text)
+{
+    // Once the tick has shown the end of the run, an update still queued is out of date.
+    if (m_runEnded || m_lastShown >= 99)
+        return;
+    if (code <= 98)
+        ui->progressBar->setValue(code);
+    if (!text.isEmpty())
+        ui->lblStatus->setText(text);
 }
 
 QString DlgTDDProgressWait::statusLabelText() const

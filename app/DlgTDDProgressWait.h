@@ -49,6 +49,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // A posted code as it arrives on the GUI thread.
+    void showPosted(int code, const QString &text);
     void endRun();
     int closeDelayMs() const;
 

@@ -487,25 +487,25 @@ double IndividualTaxData::CalculatedSelfEmpIncomeForF5532()
     };
     for (STRUCT_FORMDATA_ITEM_2004 *entry : m_formList) {
         switch (entry->type) {
-        case 15:
+        case Form::T1163:
             if (auto *form = dynamic_cast<TaxData_T1163New *>(entry->data))
                 addPositive(form->fld_9946.value);
             break;
-        case 21:
+        case Form::T2042:
             if (auto *form = dynamic_cast<TaxData_T2042New *>(entry->data))
                 addPositive(form->fld_9946.value);
             break;
-        case 51:
+        case Form::T2121:
             if (auto *form = dynamic_cast<TaxData_T2121New *>(entry->data))
                 addPositive(form->fld_9946.value);
             break;
-        case 125:
-        case 131:
+        case Form::T2125:
+        case Form::T2125_COMMISSION:
+            // With a T1139, the adjusted income of the part chosen, as the return takes it.
             if (auto *form = dynamic_cast<TaxData_T2125_New *>(entry->data))
-                addPositive(
-                    form->fld_bT1139.IsChecked() ? form->fld_5_k.value : form->fld_9946.value);
+                addPositive(form->netIncomeAfterT1139());
             break;
-        case 38:
+        case Form::T5013_PARTNERSHIP:
             if (auto *form = dynamic_cast<CTaxData_T5013 *>(entry->data))
                 total += form->GetTotalNonLossNetIncome();
             break;

@@ -87,10 +87,10 @@ int IndividualTaxData::serialize(unsigned char purpose, MyDataStream &ar)
 
 bool IndividualTaxData::isDataTypeSerializationSkipped(ENUMTYPE_FORM formId)
 {
-    // 100 (T79), 114 (T4164), 120 (T1005) and 134 (T1317) are forms of this edition and are kept.
+    // 100 (T79), 114 (T4164), 115 (T1284), 120 (T1005) and 134 (T1317) are forms of this edition
+    // and are kept.
     switch (formId) {
     case 8:
-    case 115:
     case 141:
         return true;
     case 19:

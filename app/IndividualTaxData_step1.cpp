@@ -68,15 +68,14 @@ double statementNet(TaxData_T2125_New &form, TaxData_T1New &t1)
         form.fld_t1139_name = "";
         return form.fld_9946.value;
     }
-    // Method 0 is Part 2 of the T1139; any other value is Part 5.
-    const bool part5 = form.fld_ws_iPart1.value != 0;
+    const bool part5 = form.t1139UsesPart5();
     t1.m_bHasT1139 = true;
     t1.m_dT1139Amount9900 += part5 ? form.fld_5_h.value : form.fld_AddBusiIncome.value;
     t1.m_dT1139Amount9901 += part5 ? form.fld_5_j.value : form.fld_4_e.value;
     CString fullName;
     t1.ConstructFullName(fullName);
     form.fld_t1139_name = fullName;
-    return part5 ? form.fld_5_k.value : form.fld_4_f.value;
+    return form.netIncomeAfterT1139();
 }
 
 // Schedule 4 payer lines: each T5 with a dividend takes the next free line with its payer; the

@@ -39,6 +39,21 @@ void TddRunState::post(int code, int detail)
     if (!text.isEmpty())
         m_statusText = text;
     m_progress.store(code, std::memory_order_release);
+    if (m_observer)
+        m_observer(code, text);
+}
+
+void TddRunState::setObserver(Observer observer)
+{
+    QMutexLocker lock(&m_mutex);
+    m_observer = std::move(observer);
+}
+
+void TddRunState::end()
+{
+    QMutexLocker lock(&m_mutex);
+    m_ended.store(true, std::memory_order_release);
+    m_observer = nullptr;
 }
 
 QString TddRunState::statusText() const

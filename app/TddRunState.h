@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -21,8 +22,13 @@ public:
     short kind() const { return m_kind; }
     const std::vector<std::string> &sins() const { return m_sins; }
 
-    // Stores the code and its status text. Nothing replaces 99 or a failure code, and nothing is
-    // taken once the run has ended.
+    // Told of each code taken and its status text (empty when the text stays), on the posting
+    // thread and under the run's lock, so it must only queue work elsewhere.
+    using Observer = std::function<void(int code, const QString &text)>;
+    void setObserver(Observer observer);
+
+    // Stores the code and its status text and tells the observer. Nothing replaces 99 or a
+    // failure code, and nothing is taken once the run has ended.
     void post(int code, int detail);
     int progress() const { return m_progress.load(std::memory_order_acquire); }
     // The GUI's step from 99 to 100.
@@ -30,8 +36,9 @@ public:
     QString statusText() const;
     void setStatusText(const QString &text);
 
-    // Ends the run: later posts are dropped and the workers store nothing more.
-    void end() { m_ended.store(true, std::memory_order_release); }
+    // Ends the run: later posts are dropped, the observer is forgotten, and the workers store
+    // nothing more. Once it returns, no observer call is running or will start.
+    void end();
     bool ended() const { return m_ended.load(std::memory_order_acquire); }
 
     void setRecords(int records) { m_records.store(records, std::memory_order_release); }
@@ -51,4 +58,5 @@ private:
     mutable QMutex m_mutex;
     QString m_statusText;
     std::map<std::string, CString> m_messages;
+    Observer m_observer;
 };

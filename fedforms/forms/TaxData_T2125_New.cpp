@@ -574,12 +574,19 @@ int TaxData_T2125_New::Calculate01()
     return 0;
 }
 
+double TaxData_T2125_New::netIncomeAfterT1139() const
+{
+    if (!fld_bT1139.IsChecked())
+        return fld_9946.value;
+    return t1139UsesPart5() ? fld_5_k.value : fld_4_f.value;
+}
+
 void TaxData_T2125_New::calculateT1139()
 {
     for (CFloatField *line : {&fld_1_a, &fld_4_d, &fld_4_f, &fld_5_g, &fld_5_i, &fld_5_k})
         line->value = 0.0;
     if (fld_bT1139.IsChecked()) {
-        if (fld_ws_iPart1.value == 0) {
+        if (!t1139UsesPart5()) {
             fld_1_a = fld_9946.value;
             fld_4_d = fld_1_a.value + fld_AddBusiIncome.value;
             fld_4_f = fld_4_d.value - fld_4_e.value;

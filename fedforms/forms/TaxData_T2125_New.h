@@ -50,6 +50,11 @@ public:
     long CalculateBusinessFee();
     // T1139: the reconciliation of a fiscal period that does not end on December 31.
     void calculateT1139();
+    // The T1139 choice: Part 2 (0, the default) or Part 5 (any other value).
+    bool t1139UsesPart5() const { return fld_ws_iPart1.value != 0; }
+    // The net income the return takes: line 9946, or with a T1139 the adjusted income of the
+    // part chosen (line 4f or 5k).
+    double netIncomeAfterT1139() const;
     // Which continuation pages of the CCA schedule the printed form needs.
     void calcIfPrintExtraPages();
     // The statement's lines of the barcode record.

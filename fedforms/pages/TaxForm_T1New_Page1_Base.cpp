@@ -104,6 +104,11 @@ void TaxForm_T1New_Page1_Base::AssociateFormData()
     m_pCountryCodeCaption->setOpenExternalLinks(true);
 }
 
+bool TaxForm_T1New_Page1_Base::spouseAmountsOpen(const TaxData_T1New &t1)
+{
+    return t1.CanClaimSpouse() || t1.canClaimSch2() || t1.canClaimT1032();
+}
+
 void TaxForm_T1New_Page1_Base::GetDataFromDoc()
 {
     BaseTaxPage::GetDataFromDoc();
@@ -111,7 +116,7 @@ void TaxForm_T1New_Page1_Base::GetDataFromDoc()
     if (!t1 || !referencesFilled())
         return;
 
-    enableSpouseUIElements(t1->CanClaimSpouse() || t1->canClaimSch2() || t1->canClaimT1032());
+    enableSpouseUIElements(spouseAmountsOpen(*t1));
 
     const bool refile = t1->fld_ReFile.value != 0;
     m_pRefileDescription->setVisible(refile);
@@ -126,8 +131,8 @@ void TaxForm_T1New_Page1_Base::PutDataToDoc()
     if (!t1)
         return;
 
-    const int status = t1->fld_nMaritalStatus.value;
-    if (status != 0 && status != 1 && !t1->fld_m_bMarritalChange.value) {
+    // Cleared only when the editors are closed, so nothing the user could type is lost.
+    if (!spouseAmountsOpen(*t1)) {
         // Line 23600 itself follows the worksheet at the next calculation.
         t1->fld_ws_spouseinc.fld_SpouseIncomeLine236 = 0.0;
         t1->fld_ws_spouseinc.fld_SpouseIncomeLine260 = 0.0;

@@ -10,6 +10,7 @@ class QLabel;
 class QRadioButton;
 class StringLineEdit;
 class StyledDateEdit;
+class TaxData_T1New;
 
 // What every T1 identification page shares beyond its bindings: the spouse rules, the refile
 // notice, the two worksheets, the country-code link, the address copy and the foreign-address
@@ -24,7 +25,8 @@ public:
     // Spouse amounts editable only while a spouse credit, a Schedule 2 transfer or a pension split
     // can be claimed; the refile notice only on an amended return.
     void GetDataFromDoc() override;
-    // Without a spouse at year end, the spouse amounts are cleared.
+    // With the spouse amounts closed (no spouse credit, Schedule 2 transfer or pension split),
+    // they are cleared.
     void PutDataToDoc() override;
     void AssociateFormData() override;
     PpgWizardPage *getWorksheetEditDlg(int id, long param, QString &title) override;
@@ -60,4 +62,5 @@ protected:
 
 private:
     bool referencesFilled() const;
+    static bool spouseAmountsOpen(const TaxData_T1New &t1);
 };

@@ -1,6 +1,7 @@
 // The return file: round trip, version gates, password, damaged and partial files, safe saving.
 #include "CFamilyTaxData.h"
 
+#include "CIntField.h"
 #include "CMultiProvsTaxMgr.h"
 #include "CReservedArea.h"
 #include "RecordingMessageHandler.h"
@@ -283,7 +284,8 @@ TEST_F(CFamilyTaxDataFile, records_up_to_65855_give_forms_new_ids_and_later_ones
     }
 }
 
-TEST_F(CFamilyTaxDataFile, old_form_8_is_read_and_discarded_but_live_forms_100_114_120_134_are_kept)
+TEST_F(CFamilyTaxDataFile,
+    old_form_8_is_read_and_discarded_but_live_forms_100_114_115_120_134_are_kept)
 {
     TaxData_Sch8 sch8;
     CTaxData_Form retired(141);
@@ -297,10 +299,10 @@ TEST_F(CFamilyTaxDataFile, old_form_8_is_read_and_discarded_but_live_forms_100_1
     EXPECT_EQ(formTypes(&person), (std::vector<ENUMTYPE_FORM> {7}));
     EXPECT_NEAR(amountOf(person.GetFormData(7, false), "fld_245"), 75, 0.001);
 
-    // T79, T4164, T1005 and T1317 are provincial forms of this edition: their records are read by
-    // their jurisdiction's manager, never thrown away. A record their class cannot read fails the
-    // file rather than being dropped.
-    for (ENUMTYPE_FORM live : {100, 114, 120, 134}) {
+    // T79, T4164, T1284, T1005 and T1317 are provincial forms of this edition: their records are
+    // read by their jurisdiction's manager, never thrown away. A record their class cannot read
+    // fails the file rather than being dropped.
+    for (ENUMTYPE_FORM live : {100, 114, 115, 120, 134}) {
         SCOPED_TRACE(live);
         EXPECT_FALSE(person.isDataTypeSerializationSkipped(live));
         CTaxData_Form form(live);
@@ -309,7 +311,7 @@ TEST_F(CFamilyTaxDataFile, old_form_8_is_read_and_discarded_but_live_forms_100_1
         EXPECT_EQ(
             loadFromBytes(other, fileOf(66080, {{7, 103, 0, &sch7}, {live, 104, 0, &form}})), -1);
     }
-    for (ENUMTYPE_FORM skipped : {8, 115, 141, 19, 22, 33})
+    for (ENUMTYPE_FORM skipped : {8, 141, 19, 22, 33})
         EXPECT_TRUE(person.isDataTypeSerializationSkipped(skipped)) << skipped;
 }
 
@@ -515,29 +517,63 @@ TEST_F(CFamilyTaxDataFile, a_provincial_form_of_another_jurisdiction_loads_its_m
     EXPECT_NEAR(amountOf(person->getSlipList().back()->data, "box_16"), 987, 0.001);
 }
 
-TEST_F(CFamilyTaxDataFile, a_manitoba_t4164_record_survives_saving_and_reopening)
+TEST_F(CFamilyTaxDataFile, provincial_records_without_a_page_survive_saving_and_reopening)
 {
-    // T4164 has no page and nothing reads it, but its record is the user's data: a reload used
-    // to throw it away. The real Manitoba library sits beside the test program.
+    // T4164 and T1284 have no page and nothing reads them, but their records are the user's
+    // data: a reload used to throw them away. The real provincial libraries sit beside the test
+    // program.
+    struct Row
+    {
+        const char *name;
+        ENUMTYPE_PROVINCE province;
+        ENUMTYPE_FORM form;
+        void (*fill)(CTaxData_Form *);
+    };
+    const Row rows[] = {
+        {"Manitoba T4164",
+            Province::MB,
+            Form::T4164,
+            [](CTaxData_Form *form) {
+                ASSERT_TRUE(setAmount(form, "fld_6132", 1500));
+                ASSERT_TRUE(setAmount(form, "fld_credit_forward_notused", 275.25));
+            }},
+        {"Saskatchewan T1284",
+            Province::SK,
+            Form::T1284,
+            [](CTaxData_Form *form) {
+                ASSERT_TRUE(setText(form, "fld_EmployerName", "Prairie Welding Ltd."));
+                ASSERT_TRUE(setText(form, "fld_duty", "Journeyperson welder"));
+                auto *group = dynamic_cast<CIntField *>(form->FindField("fld_iGroupChoice"));
+                ASSERT_NE(group, nullptr);
+                *group = 2;
+            }},
+    };
     CMultiProvsTaxMgr::setLibraryFolder(QString());
-    CFamilyTaxData family(MultiProvsTaxMgrMode_Interview);
-    IndividualTaxData *filer = family.getCurIndvTaxData();
-    fillPerson(*filer, Province::MB, "Ann", "Lee", "046454286", 1);
-    CTaxData_Form *t4164 = filer->GetFormData(Form::T4164, true);
-    ASSERT_NE(t4164, nullptr);
-    ASSERT_TRUE(setAmount(t4164, "fld_6132", 1500));
-    ASSERT_TRUE(setAmount(t4164, "fld_credit_forward_notused", 275.25));
-    ASSERT_EQ(family.saveToFile(path("mb.r23")), 0);
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        CFamilyTaxData family(MultiProvsTaxMgrMode_Interview);
+        IndividualTaxData *filer = family.getCurIndvTaxData();
+        fillPerson(*filer, row.province, "Ann", "Lee", "046454286", 1);
+        CTaxData_Form *form = filer->GetFormData(row.form, true);
+        ASSERT_NE(form, nullptr);
+        row.fill(form);
+        ASSERT_EQ(family.saveToFile(path("prov.r23")), 0);
 
-    int result = -99;
-    std::unique_ptr<CFamilyTaxData> read(CFamilyTaxData::serializeFromFile(path("mb.r23"), result));
-    ASSERT_EQ(result, 0);
-    IndividualTaxData *person = read->getCurIndvTaxData();
-    ASSERT_TRUE(person->HasForm(Form::T4164));
-    CTaxData_Form *again = person->GetFormData(Form::T4164, false);
-    EXPECT_NEAR(amountOf(again, "fld_6132"), 1500, 0.001);
-    EXPECT_NEAR(amountOf(again, "fld_credit_forward_notused"), 275.25, 0.001);
-    EXPECT_FALSE(*read != family);
+        int result = -99;
+        std::unique_ptr<CFamilyTaxData> read(
+            CFamilyTaxData::serializeFromFile(path("prov.r23"), result));
+        ASSERT_EQ(result, 0);
+        IndividualTaxData *person = read->getCurIndvTaxData();
+        ASSERT_TRUE(person->HasForm(row.form));
+        // Every field of every form, the provincial record's among them.
+        EXPECT_FALSE(*read != family);
+        CTaxData_Form *again = person->GetFormData(row.form, false);
+        for (CField *field : form->fields()) {
+            CField *reread = again->FindField(field->GetKey());
+            ASSERT_NE(reread, nullptr);
+            EXPECT_TRUE(field->ValueEquals(*reread)) << field->GetKey();
+        }
+    }
 }
 
 // Every prefix of a valid file and thousands of damaged copies: each read ends with a clear
@@ -807,4 +843,26 @@ TEST_F(CFamilyTaxDataLayout, a_stored_coupled_return_keeps_its_bytes)
     CFamilyTaxData family(MultiProvsTaxMgrMode_File);
     buildCoupledReturn(family, Province::ON);
     expectSavesAsStored(family, "coupled.r23", "built");
+}
+
+TEST_F(
+    CFamilyTaxDataLayout, a_stored_coupled_return_keeps_its_bytes_through_the_real_ontario_library)
+{
+    // The same return with the Ontario forms of the real library beside the test program, so
+    // that their records are pinned too, not the stand-in's empty ones.
+    CMultiProvsTaxMgr::setLibraryFolder(QString());
+    CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+    buildCoupledReturn(family, Province::ON);
+    expectSavesAsStored(family, "coupled_provon.r23", "built");
+
+    std::unique_ptr<CFamilyTaxData> stored = expectReadsAndWritesBack("coupled_provon.r23");
+    ASSERT_TRUE(stored);
+    for (int index : {CFamilyTaxData::FilerIndex, CFamilyTaxData::SpouseIndex}) {
+        IndividualTaxData *person = stored->_getIndvTaxData(index);
+        for (ENUMTYPE_FORM id : {Form::ON428, Form::ON479}) {
+            CTaxData_Form *form = person->GetFormData(id, false);
+            ASSERT_NE(form, nullptr) << index << " " << id;
+            EXPECT_GT(form->fields().size(), 0u) << index << " " << id;
+        }
+    }
 }

@@ -2,9 +2,9 @@
 #include "CPreparerSettings.h"
 #include "CSlipData_T4.h"
 #include "CStringField.h"
-#include "CTaxData_T1DD.h"
 #include "CTaxData_GST370.h"
 #include "CTaxData_T1223.h"
+#include "CTaxData_T1DD.h"
 #include "CTaxData_T2205.h"
 #include "CTaxData_T2222.h"
 #include "IndividualTaxData.h"
@@ -20,6 +20,7 @@
 #include "TaxData_T1212New.h"
 #include "TaxData_T183New.h"
 #include "TaxData_T1New.h"
+#include "TaxData_T2125_New.h"
 #include "TaxData_T2209_2036.h"
 #include "TaxData_T691New.h"
 #include "TaxData_T776New.h"
@@ -491,6 +492,25 @@ TEST(CalculationDriver, donations_and_deferred_option_benefits_reach_the_t1)
     EXPECT_NEAR(t1->fld_349.value, 262.0, cent);
 }
 
+namespace {
+
+// Schedule 6's eligibility questions answered so that the basic Canada workers benefit is
+// claimed.
+void claimTheBasicWorkersBenefit(TaxData_Sch6 &sch6)
+{
+    for (CIntField *no : {&sch6.fld_38100,
+             &sch6.fld_38101,
+             &sch6.fld_38103,
+             &sch6.fld_38105,
+             &sch6.fld_student_13weeks,
+             &sch6.fld_inprison,
+             &sch6.fld_officer})
+        *no = 1;
+    sch6.fld_38102 = 0;
+}
+
+} // namespace
+
 TEST(CalculationDriver, the_canada_workers_benefit_reaches_lines_45300_and_41500)
 {
     CFamilyTaxData family {MultiProvsTaxMgrMode_File};
@@ -499,15 +519,7 @@ TEST(CalculationDriver, the_canada_workers_benefit_reaches_lines_45300_and_41500
     TaxData_T1New *t1 = t1Of(filer);
     auto *sch6 = dynamic_cast<TaxData_Sch6 *>(filer->GetFormData(119, true));
     ASSERT_NE(sch6, nullptr);
-    for (CIntField *no : {&sch6->fld_38100,
-             &sch6->fld_38101,
-             &sch6->fld_38103,
-             &sch6->fld_38105,
-             &sch6->fld_student_13weeks,
-             &sch6->fld_inprison,
-             &sch6->fld_officer})
-        *no = 1;
-    sch6->fld_38102 = 0;
+    claimTheBasicWorkersBenefit(*sch6);
     // Line 44 follows the RC210 slips (none) while the basic CWB is claimed; line 45 is typed.
     sch6->fld_38120 = 900.0;
     sch6->fld_38121 = 400.0;
@@ -518,6 +530,41 @@ TEST(CalculationDriver, the_canada_workers_benefit_reaches_lines_45300_and_41500
     EXPECT_NEAR(sch6->fld_working_inc.value, 10000.0, cent);
     EXPECT_NEAR(t1->fld_453.value, 1518.0, cent);
     EXPECT_NEAR(t1->fld_41500.value, 400.0, cent);
+}
+
+TEST(CalculationDriver, business_income_adjusted_on_t1139_is_working_income_by_the_part_chosen)
+{
+    // Schedule 6 for a single filer whose only income is business income of 6000 on a T2125
+    // with a T1139: Part 2 adds 500 of additional business income (line 4f = 6500), Part 5 adds
+    // 800 and deducts 300 (line 5k = 6500 as well). Working income, line 1 of the 2023 Schedule 6
+    // (self-employment lines 13500 to 14300), is 6500; basic amount (6500 - 3000) x 27 % = 945,
+    // below the 1518 cap; net income 6500 is below the reduction threshold.
+    for (int part : {0, 1}) {
+        SCOPED_TRACE(part == 0 ? "Part 2" : "Part 5");
+        CFamilyTaxData family {MultiProvsTaxMgrMode_File};
+        IndividualTaxData *filer = filerOf(family);
+        makePerson(*filer, 14, "Lise", "046454286", 0.0, 0.0);
+        TaxData_T1New *t1 = t1Of(filer);
+        t1->fld_nMaritalStatus = MaritalStatus::Single;
+        auto *business = dynamic_cast<TaxData_T2125_New *>(
+            filer->NewFormDataItem(Form::T2125, 0, true, 0, true)->data);
+        ASSERT_NE(business, nullptr);
+        business->fld_IsBusiOrProf = 0;
+        business->fld_8230 = 6000.0;
+        business->fld_bT1139 = 1;
+        business->fld_ws_iPart1 = part;
+        business->fld_AddBusiIncome = 500.0;
+        business->fld_5_h = 800.0;
+        business->fld_5_j = 300.0;
+        auto *sch6 = dynamic_cast<TaxData_Sch6 *>(filer->GetFormData(Form::SCH6, true));
+        ASSERT_NE(sch6, nullptr);
+        claimTheBasicWorkersBenefit(*sch6);
+
+        family.Calculate(-1, nullptr);
+        EXPECT_NEAR(t1->fld_135.value, 6500.0, cent);
+        EXPECT_NEAR(sch6->fld_working_inc.value, 6500.0, cent);
+        EXPECT_NEAR(t1->fld_453.value, 945.0, cent);
+    }
 }
 
 TEST(CalculationDriver, employment_deduction_forms_own_lines_23100_25500_and_45700)

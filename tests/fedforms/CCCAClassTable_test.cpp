@@ -1,6 +1,8 @@
 #include "CCCAClassTable.h"
 
+#include <QByteArray>
 #include <QFile>
+#include <QList>
 
 #include <gtest/gtest.h>
 
@@ -50,7 +52,13 @@ TEST(CCCAClassTable, naics_codes_pass_from_the_table_or_the_resource)
     EXPECT_TRUE(s_industrycode_list_inited);
     EXPECT_EQ(s_industrycode_list.count("111110"), 1u);
     EXPECT_TRUE(CheckNAICS("531111"));
-    for (const char *bad : {"54131", "5413100", "", "999999", "54131a"})
+    // National industries of every sector, well beyond the few that used to be listed.
+    for (const char *code :
+        {"111940", "484121", "212396", "459993", "523990", "713291", "914112", "919110"})
+        EXPECT_TRUE(CheckNAICS(code)) << code;
+    // Not codes of NAICS Canada 2022: the sixth digit of an existing industry, a US-only code,
+    // an unused sector.
+    for (const char *bad : {"54131", "5413100", "", "999999", "54131a", "111941", "541211"})
         EXPECT_FALSE(CheckNAICS(bad)) << bad;
     EXPECT_FALSE(CheckNAICS(nullptr));
 }
@@ -59,5 +67,22 @@ TEST(CCCAClassTable, the_industry_code_list_is_compiled_into_the_library)
 {
     QFile list(":/misc/NAICS-2022.txt");
     ASSERT_TRUE(list.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(list.readLine().startsWith("111110\t"));
+    // Every national industry of NAICS Canada 2022: a six-digit code, a tab and the title, in
+    // ascending code order.
+    QList<QByteArray> lines = list.readAll().split('\n');
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_TRUE(lines.takeLast().isEmpty()) << "the last line ends with a line feed";
+    EXPECT_EQ(lines.size(), 923);
+    QByteArray previous;
+    for (const QByteArray &line : lines) {
+        const QByteArray code = line.left(6);
+        bool digits = false;
+        code.toInt(&digits);
+        EXPECT_TRUE(digits && line.size() > 7 && line.at(6) == '\t') << line.constData();
+        EXPECT_LT(previous, code) << line.constData();
+        previous = code;
+    }
+    EXPECT_TRUE(lines.first().startsWith("111110\t"));
+    EXPECT_EQ(
+        lines.last(), "919110\tInternational and other extra-territorial public administration");
 }

@@ -437,3 +437,15 @@ TEST_F(T2125, free_data_holds_the_cost_of_goods_sold_only_for_a_business)
     for (int code : {8299, 9369, 9946})
         EXPECT_DOUBLE_EQ(lines[code].m_dValue, 1) << code;
 }
+
+TEST_F(T2125, every_national_industry_of_naics_canada_2022_is_a_valid_industry_code)
+{
+    complete();
+    for (const char *code : {"111940", "484121", "812116"}) {
+        business.fld_industrycode = code;
+        EXPECT_TRUE(messages().empty()) << code;
+    }
+    // An industry without its national digit is not a code of the list.
+    business.fld_industrycode = "484120";
+    EXPECT_TRUE(says("The industry code 484120 is empty or invalid."));
+}

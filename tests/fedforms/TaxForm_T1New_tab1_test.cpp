@@ -133,7 +133,8 @@ TEST_F(TaxForm_T1New_tab1Test, one_edit_asks_for_one_calculation)
     EXPECT_DOUBLE_EQ(t1.fld_PostBankruptNetIncome.value, 2500);
 }
 
-TEST_F(TaxForm_T1New_tab1Test, spouse_amounts_follow_the_spouse_situation_and_clear_without_spouse)
+TEST_F(
+    TaxForm_T1New_tab1Test, spouse_amounts_follow_the_spouse_situation_and_clear_only_while_closed)
 {
     struct Row
     {
@@ -147,12 +148,12 @@ TEST_F(TaxForm_T1New_tab1Test, spouse_amounts_follow_the_spouse_situation_and_cl
         {0, false, false, true, false},
         {1, false, false, true, false},
         {-1, false, false, false, true},
-        {-1, false, true, true, true},
+        {-1, false, true, true, false},
         {2, true, false, true, false},
         {2, false, false, false, true},
         {3, false, false, false, true},
-        {4, false, true, true, true},
-        {5, true, false, false, false},
+        {4, false, true, true, false},
+        {5, true, false, false, true},
         {5, false, false, false, true},
     };
     page.syncData();
