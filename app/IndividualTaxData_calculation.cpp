@@ -44,6 +44,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <list>
 #include <map>
 #include <set>
@@ -377,9 +378,6 @@ int IndividualTaxData::_autoAddT2203ProvincialTaxForms()
 {
     if (m_nProvince != Province::NonResident)
         return 0;
-    auto *t2203 = formOf<TaxData_T2203>(*this, Form::T2203);
-    if (!t2203)
-        return 0;
     // Quebec has no library: its share only earns the federal abatement.
     static const std::pair<ENUMTYPE_PROVINCE, ENUMTYPE_FORM> taxForms[] = {
         {Province::AB, Form::AB428},
@@ -395,6 +393,21 @@ int IndividualTaxData::_autoAddT2203ProvincialTaxForms()
         {Province::SK, Form::SK428},
         {Province::YT, Form::YT428},
     };
+    int added = 0;
+    auto *t2203 = formOf<TaxData_T2203>(*this, Form::T2203);
+    if (!t2203) {
+        // Without T2203 a provincial tax form would tax all the income on top of the surtax
+        // on all of it: the form that shares the income between them comes back.
+        const bool holdsTaxForm = std::any_of(std::begin(taxForms),
+            std::end(taxForms),
+            [this](const auto &entry) { return HasForm(entry.second); });
+        if (!holdsTaxForm)
+            return 0;
+        t2203 = formOf<TaxData_T2203>(*this, Form::T2203, true);
+        if (!t2203)
+            return 0;
+        ++added;
+    }
     // The jurisdictions this calculation will allocate to, before step 2 allocates: employment
     // and statements by province, and what the chart already gives them.
     const std::map<ENUMTYPE_PROVINCE, double> employment = _nonResidentEmploymentByProvince();
@@ -403,7 +416,6 @@ int IndividualTaxData::_autoAddT2203ProvincialTaxForms()
         if (isPositiveAmount(netIncome))
             earnedIn.insert(province);
     }
-    int added = 0;
     for (const auto &[province, taxForm] : taxForms) {
         const bool taxed = employment.count(province) || earnedIn.count(province)
             || isPositiveAmount(t2203->incomeAllocatedTo(province));

@@ -159,4 +159,29 @@ TEST(NonResidentEmploymentWithoutT2203, bears_the_surtax_and_no_provincial_tax)
     EXPECT_EQ(filer->GetFormData(Form::ON428, false), nullptr);
 }
 
+// Ontario tax at 100 % on top of the surtax on everything would tax the income twice: while the
+// return holds ON428, T2203 comes back to share the income.
+TEST(NonResidentEmploymentWithoutT2203, a_provincial_tax_form_brings_t2203_back)
+{
+    CMultiProvsTaxMgr::setLibraryFolder(QString());
+    CFamilyTaxData family {MultiProvsTaxMgrMode_File};
+    IndividualTaxData *filer = family._getIndvTaxData(CFamilyTaxData::FilerIndex);
+    startSingleReturn(*filer, Province::NonResident);
+    ASSERT_NE(filer->GetFormData(Form::T2203, true), nullptr);
+    auto *t4 = dynamic_cast<CSlipData_T4 *>(filer->NewSlipData(Slip::T4, 0, 0)->data);
+    t4->box_14 = 50000.0;
+    t4->box_prov = Province::ON;
+    family.Calculate(-1, nullptr);
+    ASSERT_NE(filer->GetFormData(Form::ON428, false), nullptr);
+
+    filer->RemoveFormData(filer->GetFormData(Form::T2203, false), true);
+    family.Calculate(-1, nullptr);
+
+    ASSERT_NE(filer->GetFormData(Form::T2203, false), nullptr);
+    auto *t1 = dynamic_cast<TaxData_T1New *>(filer->GetFormData(Form::T1, false));
+    // As in the one-province case above.
+    EXPECT_NEAR(t1->fld_nonresi_surtax.value, 0.0, tiny);
+    EXPECT_NEAR(t1->fld_428.value, 1957.351, tiny);
+}
+
 } // namespace
