@@ -71,24 +71,35 @@ const Case kCases[] = {
         0.0},
 };
 
+// A single non-resident's return, with or without T2203, and one T4 slip per (province of
+// employment, box 14) pair.
+IndividualTaxData *startNonResident(CFamilyTaxData &family,
+    bool withT2203,
+    const std::vector<std::pair<ENUMTYPE_PROVINCE, double>> &t4s)
+{
+    CMultiProvsTaxMgr::setLibraryFolder(QString());
+    IndividualTaxData *filer = family._getIndvTaxData(CFamilyTaxData::FilerIndex);
+    startSingleReturn(*filer, Province::NonResident);
+    if (withT2203)
+        filer->GetFormData(Form::T2203, true);
+    for (const auto &[province, income] : t4s) {
+        auto *t4 = dynamic_cast<CSlipData_T4 *>(filer->NewSlipData(Slip::T4, 0, 0)->data);
+        t4->box_14 = income;
+        t4->box_prov = province;
+    }
+    return filer;
+}
+
 class NonResidentEmploymentReturn : public ::testing::TestWithParam<Case>
 { };
 
 TEST_P(NonResidentEmploymentReturn, pays_provincial_tax_on_the_income_earned_in_each_province)
 {
     const Case &c = GetParam();
-    CMultiProvsTaxMgr::setLibraryFolder(QString());
     CFamilyTaxData family {MultiProvsTaxMgrMode_File};
-    IndividualTaxData *filer = family._getIndvTaxData(CFamilyTaxData::FilerIndex);
-    startSingleReturn(*filer, Province::NonResident);
-    auto *t2203 = dynamic_cast<TaxData_T2203 *>(filer->GetFormData(Form::T2203, true));
+    IndividualTaxData *filer = startNonResident(family, true, c.t4s);
+    auto *t2203 = dynamic_cast<TaxData_T2203 *>(filer->GetFormData(Form::T2203, false));
     ASSERT_NE(t2203, nullptr);
-    for (const auto &[province, income] : c.t4s) {
-        auto *t4 = dynamic_cast<CSlipData_T4 *>(filer->NewSlipData(Slip::T4, 0, 0)->data);
-        ASSERT_NE(t4, nullptr);
-        t4->box_14 = income;
-        t4->box_prov = province;
-    }
     if (c.typedAllocation) {
         t2203->fld_bAllocOverwrite = 1;
         t2203->fld_AlocBusiInc_ON = 40000.0;
@@ -141,14 +152,9 @@ INSTANTIATE_TEST_SUITE_P(Cases,
 // Without T2203 nothing is allocated: the whole tax bears the surtax and no province taxes it.
 TEST(NonResidentEmploymentWithoutT2203, bears_the_surtax_and_no_provincial_tax)
 {
-    CMultiProvsTaxMgr::setLibraryFolder(QString());
     CFamilyTaxData family {MultiProvsTaxMgrMode_File};
-    IndividualTaxData *filer = family._getIndvTaxData(CFamilyTaxData::FilerIndex);
-    startSingleReturn(*filer, Province::NonResident);
+    IndividualTaxData *filer = startNonResident(family, false, {{Province::ON, 50000.0}});
     ASSERT_EQ(filer->GetFormData(Form::T2203, false), nullptr);
-    auto *t4 = dynamic_cast<CSlipData_T4 *>(filer->NewSlipData(Slip::T4, 0, 0)->data);
-    t4->box_14 = 50000.0;
-    t4->box_prov = Province::ON;
 
     family.Calculate(-1, nullptr);
 
@@ -163,14 +169,8 @@ TEST(NonResidentEmploymentWithoutT2203, bears_the_surtax_and_no_provincial_tax)
 // return holds ON428, T2203 comes back to share the income.
 TEST(NonResidentEmploymentWithoutT2203, a_provincial_tax_form_brings_t2203_back)
 {
-    CMultiProvsTaxMgr::setLibraryFolder(QString());
     CFamilyTaxData family {MultiProvsTaxMgrMode_File};
-    IndividualTaxData *filer = family._getIndvTaxData(CFamilyTaxData::FilerIndex);
-    startSingleReturn(*filer, Province::NonResident);
-    ASSERT_NE(filer->GetFormData(Form::T2203, true), nullptr);
-    auto *t4 = dynamic_cast<CSlipData_T4 *>(filer->NewSlipData(Slip::T4, 0, 0)->data);
-    t4->box_14 = 50000.0;
-    t4->box_prov = Province::ON;
+    IndividualTaxData *filer = startNonResident(family, true, {{Province::ON, 50000.0}});
     family.Calculate(-1, nullptr);
     ASSERT_NE(filer->GetFormData(Form::ON428, false), nullptr);
 
