@@ -338,7 +338,7 @@ public:
     // postal code, in list order.
     std::vector<std::pair<ENUMTYPE_PROVINCE, double>> _statementIncomeByProvince();
     // Positive T4 employment income of a non-resident return by province of employment (codes 1
-    // to 13); empty for any other return.
+    // to 13); empty for any other return and for a deemed resident.
     std::map<ENUMTYPE_PROVINCE, double> _nonResidentEmploymentByProvince();
     // A non-resident return's T2203 taxes the income earned in a province by that province: its
     // library and its tax form join the return. The number of forms added.

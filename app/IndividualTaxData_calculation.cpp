@@ -363,6 +363,11 @@ std::map<ENUMTYPE_PROVINCE, double> IndividualTaxData::_nonResidentEmploymentByP
     std::map<ENUMTYPE_PROVINCE, double> incomes;
     if (m_nProvince != Province::NonResident)
         return incomes;
+    // A deemed resident (line 17700 answers 2 and 3) lived in no province: employment income
+    // is earned in none, and the surtax stands in for provincial tax.
+    auto *t1 = formOf<TaxData_T1New>(*this, Form::T1);
+    if (!t1 || t1->fld_177.value == 2 || t1->fld_177.value == 3)
+        return incomes;
     for (STRUCT_SLIPDATA_ITEM_2004 *entry : m_slipList) {
         auto *t4 = entry->type == Slip::T4 ? recordCast<CSlipData_T4>(entry->data) : nullptr;
         if (!t4 || !isPositiveAmount(t4->box_14.value))

@@ -220,15 +220,20 @@ TEST_F(PreFilingWarnings, employment_earned_in_a_province_and_allocated_nowhere_
     EXPECT_EQ(indexOf(kUnallocated), -1);
 }
 
-TEST_F(PreFilingWarnings, a_residents_province_of_employment_needs_no_allocation)
+TEST_F(PreFilingWarnings, a_resident_or_deemed_residents_province_of_employment_needs_no_allocation)
 {
     DependantInfoStruct deps;
     IndividualTaxData ontario(MultiProvsTaxMgrMode_File, &deps);
     startEligibleReturn(ontario, Province::ON);
-    auto *t4 = dynamic_cast<CSlipData_T4 *>(ontario.NewSlipData(Slip::T4, 0, 0)->data);
-    t4->box_14 = 40000.0;
-    t4->box_prov = Province::BC;
-    ontario.AnyMsgBeforeNetfile(2, false);
-    EXPECT_EQ(indexOf(kUnallocated), -1);
-    EXPECT_GT(texts().size(), 3);
+    // A deemed resident (line 17700 answer 3) files as a non-resident but lived in no province.
+    t1->fld_177 = 3;
+    for (IndividualTaxData *person : {&ontario, filer}) {
+        auto *t4 = dynamic_cast<CSlipData_T4 *>(person->NewSlipData(Slip::T4, 0, 0)->data);
+        t4->box_14 = 40000.0;
+        t4->box_prov = Province::BC;
+        handler.calls.clear();
+        person->AnyMsgBeforeNetfile(2, false);
+        EXPECT_EQ(indexOf(kUnallocated), -1);
+        EXPECT_GT(texts().size(), 3);
+    }
 }

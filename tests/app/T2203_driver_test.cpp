@@ -92,14 +92,18 @@ TEST_F(T2203Driver, resident_without_statements_is_told_T2203_does_not_apply)
         "income allocated to other tax provinces.");
 }
 
-// A non-resident's T4 income counts for the province of employment; a resident's never does.
+// A non-resident's T4 income counts for the province of employment; a resident's or a deemed
+// resident's (line 17700 answer 2) never does.
 TEST(T2203DriverEmployment, only_a_non_residents_employment_is_allocated_to_its_province)
 {
-    for (ENUMTYPE_PROVINCE own : {Province::NonResident, Province::ON}) {
+    for (const auto &[own, line17700] : {std::pair {Province::NonResident, 0},
+             std::pair {Province::ON, -1},
+             std::pair {Province::NonResident, 2}}) {
         DependantInfoStruct deps;
         IndividualTaxData person(MultiProvsTaxMgrMode_File, &deps);
         startSingleReturn(person, own);
         auto *t1 = dynamic_cast<TaxData_T1New *>(person.GetFormData(Form::T1, false));
+        t1->fld_177 = line17700;
         auto *t2203 = dynamic_cast<TaxData_T2203 *>(person.GetFormData(Form::T2203, true));
         ASSERT_NE(t2203, nullptr);
         t2203->setMainTaxProvince(own);
@@ -116,7 +120,7 @@ TEST(T2203DriverEmployment, only_a_non_residents_employment_is_allocated_to_its_
         t1->fld_236 = 80000;
         person._calculateT2203BusiIncome();
 
-        if (own == Province::NonResident) {
+        if (line17700 == 0) {
             // Line 2 70,000 shared 40,000 / 30,000; line 3 10,000 is earned outside Canada.
             EXPECT_NEAR(t2203->fld_BusiInc.value, 70000, 0.005);
             EXPECT_NEAR(t2203->fld_AlocBusiInc_ON.value, 40000, 0.005);
@@ -129,10 +133,11 @@ TEST(T2203DriverEmployment, only_a_non_residents_employment_is_allocated_to_its_
             EXPECT_NEAR(t2203->incomeAllocatedTo(Province::BC), 30000, 0.005);
             EXPECT_EQ(t2203->incomeAllocatedTo(Province::NonResident), 0.0);
         } else {
-            EXPECT_EQ(t2203->fld_BusiInc.value, 0.0);
-            EXPECT_NEAR(t2203->fld_AlocIncPercent_ON.value, 100, 1e-9);
-            EXPECT_EQ(t2203->fld_5219_BC.value, 0.0);
-            EXPECT_FALSE(person._isProvInvolvedinMJ(Province::BC));
+            // Everything is excess income of the person's own column.
+            EXPECT_EQ(t2203->fld_BusiInc.value, 0.0) << own;
+            EXPECT_NEAR(t2203->fld_ExcessInc.value, 80000, 0.005) << own;
+            EXPECT_EQ(t2203->fld_5219_BC.value, 0.0) << own;
+            EXPECT_FALSE(person._isProvInvolvedinMJ(Province::BC)) << own;
         }
     }
 }
