@@ -123,7 +123,10 @@ TEST_P(NonResidentEmploymentReturn, pays_provincial_tax_on_the_income_earned_in_
     const double provincialTax = c.ontarioTax + c.britishColumbiaTax;
     EXPECT_NEAR(t1->fld_428.value, provincialTax, tiny);
     EXPECT_NEAR(t1->fld_435.value, c.federalTax + c.surtax + provincialTax, tiny);
-    // Part 5 of T2203 carries each province's tax and their total.
+    // Part 3 holds each province's credits (the basic personal amounts above), Part 5 each
+    // province's tax and their total.
+    EXPECT_NEAR(t2203->fld_5792_on.value, 599.1825, tiny);
+    EXPECT_NEAR(t2203->fld_5795_bc.value, c.britishColumbiaTax != 0.0 ? 606.2386 : 0.0, tiny);
     EXPECT_NEAR(t2203->fld_on_tax.value, c.ontarioTax, tiny);
     EXPECT_NEAR(t2203->fld_bc_tax.value, c.britishColumbiaTax, tiny);
     EXPECT_NEAR(t2203->fld_total_tax.value, provincialTax, tiny);
