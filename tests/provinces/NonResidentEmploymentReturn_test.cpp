@@ -8,6 +8,7 @@
 #include "SampleReturns.h"
 #include "TaxData_T1New.h"
 #include "TaxData_T2203.h"
+#include "_STRUCT_FORM_VALIDATE_INFO.h"
 
 #include <gtest/gtest.h>
 
@@ -130,6 +131,16 @@ TEST_P(NonResidentEmploymentReturn, pays_provincial_tax_on_the_income_earned_in_
     EXPECT_NEAR(t2203->fld_on_tax.value, c.ontarioTax, tiny);
     EXPECT_NEAR(t2203->fld_bc_tax.value, c.britishColumbiaTax, tiny);
     EXPECT_NEAR(t2203->fld_total_tax.value, provincialTax, tiny);
+
+    // The allocation adds up, and the provincial forms find nothing wrong; only the T1's
+    // identification is left to fill in.
+    std::list<_STRUCT_FORM_VALIDATE_INFO *> records;
+    CString name;
+    family.ValidateTaxReturn(2, records, name, false);
+    for (auto *record : records) {
+        EXPECT_EQ(record->id, Form::T1) << record->messages.front().toQString().toStdString();
+        delete record;
+    }
 
     // Reopened, the provincial forms bring their libraries back and the result stands.
     CFamilyTaxData reloaded {MultiProvsTaxMgrMode_File};
