@@ -334,6 +334,18 @@ public:
     void GetIncomeThresholds(std::list<double> &thresholds);
     // Multi-jurisdiction and foreign tax credit.
     void _calculateT2203BusiIncome();
+    // Net income of each business, farming and fishing statement by the jurisdiction of its
+    // postal code, in list order.
+    std::vector<std::pair<ENUMTYPE_PROVINCE, double>> _statementIncomeByProvince();
+    // Positive T4 employment income of a non-resident return by province of employment (codes 1
+    // to 13); empty for any other return and for a deemed resident.
+    std::map<ENUMTYPE_PROVINCE, double> _nonResidentEmploymentByProvince();
+    // A non-resident return's T2203 taxes the income earned in a province by that province: its
+    // library and its tax form join the return. The number of forms added.
+    int _autoAddT2203ProvincialTaxForms();
+    // The pre-filing warning of a non-resident return whose employment income earned in a
+    // province is allocated to no jurisdiction; empty when there is none.
+    CString _unallocatedNonResidentEmployment();
     bool _isProvInvolvedinMJ(ENUMTYPE_PROVINCE province);
     int CalculateT2209Adjust15Percent();
     int CalculateT2209FedPart();

@@ -44,7 +44,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <list>
+#include <map>
+#include <set>
+#include <utility>
+#include <vector>
 
 using namespace IndividualTaxDataHelpers;
 
@@ -197,7 +202,8 @@ int IndividualTaxData::_autoAddOneRelatedForm(ENUMTYPE_FORM formId)
 
 int IndividualTaxData::_autoAddSomeForms()
 {
-    int count = _autoAddOneRelatedForm(Form::SCH2) + _autoAddOneRelatedForm(Form::SCH11);
+    int count = _autoAddT2203ProvincialTaxForms();
+    count += _autoAddOneRelatedForm(Form::SCH2) + _autoAddOneRelatedForm(Form::SCH11);
     if (HasForm(Form::T778)) {
         const ENUMTYPE_FORM related = m_pMultiProvsTaxMgr->FindRelatedForm1(Form::T778);
         if (related > 0 && !HasForm(related) && GetFormData(related, true))
@@ -306,9 +312,24 @@ void IndividualTaxData::_calculateT2203BusiIncome()
     t2203->resetBusiIncFromAllProvs();
     const double ownBusiness = isPositiveAmount(t1->fld_122.value) ? t1->fld_122.value : 0.0;
     t2203->addBusiInc(m_nProvince, ownBusiness);
+    // A non-resident's employment income earned in a province is taxed by that province, as
+    // business income is: it joins line 2 and that province's share.
+    double employment = 0.0;
+    for (const auto &[province, amount] : _nonResidentEmploymentByProvince()) {
+        t2203->addBusiInc(province, amount);
+        employment += amount;
+    }
     t2203->fld_BusiInc = t1->fld_135.value + t1->fld_137.value + t1->fld_139.value
-        + t1->fld_141.value + t1->fld_143.value + ownBusiness;
+        + t1->fld_141.value + t1->fld_143.value + ownBusiness + employment;
 
+    for (const auto &[province, netIncome] : _statementIncomeByProvince())
+        t2203->addBusiInc(province, netIncome);
+    t2203->Calculate01();
+}
+
+std::vector<std::pair<ENUMTYPE_PROVINCE, double>> IndividualTaxData::_statementIncomeByProvince()
+{
+    std::vector<std::pair<ENUMTYPE_PROVINCE, double>> incomes;
     for (STRUCT_FORMDATA_ITEM_2004 *entry : m_formList) {
         const CString *postCode = nullptr;
         double netIncome = 0.0;
@@ -331,10 +352,85 @@ void IndividualTaxData::_calculateT2203BusiIncome()
         if (!postCode)
             continue;
         const QByteArray prefix = postCode->toUtf8().left(3);
-        t2203->addBusiInc(
+        incomes.emplace_back(
             CPostCodeInfo::GetInstance()->ProvFromPostCode(prefix.constData()), netIncome);
     }
-    t2203->Calculate01();
+    return incomes;
+}
+
+std::map<ENUMTYPE_PROVINCE, double> IndividualTaxData::_nonResidentEmploymentByProvince()
+{
+    std::map<ENUMTYPE_PROVINCE, double> incomes;
+    if (m_nProvince != Province::NonResident)
+        return incomes;
+    // A deemed resident (line 17700 answers 2 and 3) lived in no province: employment income
+    // is earned in none, and the surtax stands in for provincial tax.
+    auto *t1 = formOf<TaxData_T1New>(*this, Form::T1);
+    if (!t1 || t1->fld_177.value == 2 || t1->fld_177.value == 3)
+        return incomes;
+    for (STRUCT_SLIPDATA_ITEM_2004 *entry : m_slipList) {
+        auto *t4 = entry->type == Slip::T4 ? recordCast<CSlipData_T4>(entry->data) : nullptr;
+        if (!t4 || !isPositiveAmount(t4->box_14.value))
+            continue;
+        const ENUMTYPE_PROVINCE province = t4->box_prov.value;
+        if (province >= Province::First && province <= Province::Last)
+            incomes[province] += t4->box_14.value;
+    }
+    return incomes;
+}
+
+int IndividualTaxData::_autoAddT2203ProvincialTaxForms()
+{
+    if (m_nProvince != Province::NonResident)
+        return 0;
+    // Quebec has no library: its share only earns the federal abatement.
+    static const std::pair<ENUMTYPE_PROVINCE, ENUMTYPE_FORM> taxForms[] = {
+        {Province::AB, Form::AB428},
+        {Province::BC, Form::BC428},
+        {Province::MB, Form::MB428},
+        {Province::NB, Form::NB428},
+        {Province::NL, Form::NL428},
+        {Province::NS, Form::NS428},
+        {Province::NT, Form::NT428},
+        {Province::NU, Form::NU428},
+        {Province::ON, Form::ON428},
+        {Province::PE, Form::PE428},
+        {Province::SK, Form::SK428},
+        {Province::YT, Form::YT428},
+    };
+    int added = 0;
+    auto *t2203 = formOf<TaxData_T2203>(*this, Form::T2203);
+    if (!t2203) {
+        // Without T2203 a provincial tax form would tax all the income on top of the surtax
+        // on all of it: the form that shares the income between them comes back.
+        const bool holdsTaxForm = std::any_of(std::begin(taxForms),
+            std::end(taxForms),
+            [this](const auto &entry) { return HasForm(entry.second); });
+        if (!holdsTaxForm)
+            return 0;
+        t2203 = formOf<TaxData_T2203>(*this, Form::T2203, true);
+        if (!t2203)
+            return 0;
+        ++added;
+    }
+    // The jurisdictions this calculation will allocate to, before step 2 allocates: employment
+    // and statements by province, and what the chart already gives them.
+    const std::map<ENUMTYPE_PROVINCE, double> employment = _nonResidentEmploymentByProvince();
+    std::set<ENUMTYPE_PROVINCE> earnedIn;
+    for (const auto &[province, netIncome] : _statementIncomeByProvince()) {
+        if (isPositiveAmount(netIncome))
+            earnedIn.insert(province);
+    }
+    for (const auto &[province, taxForm] : taxForms) {
+        const bool taxed = employment.count(province) || earnedIn.count(province)
+            || isPositiveAmount(t2203->incomeAllocatedTo(province));
+        if (!taxed || HasForm(taxForm) || !IsProvinceSupported(province))
+            continue;
+        // The form's record is made by its own library, loaded here as an opened file does.
+        if (makeFormEntry(taxForm, 0, true, 0, true, true))
+            ++added;
+    }
+    return added;
 }
 
 bool IndividualTaxData::_isProvInvolvedinMJ(ENUMTYPE_PROVINCE province)

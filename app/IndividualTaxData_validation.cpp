@@ -20,6 +20,7 @@
 #include "TaxData_CPT20_New.h"
 #include "TaxData_Sch11.h"
 #include "TaxData_T1New.h"
+#include "TaxData_T2203.h"
 #include "TaxData_T626_New.h"
 #include "_STRUCT_FORM_VALIDATE_INFO.h"
 
@@ -137,6 +138,28 @@ bool ownWarningsConfirmed(const Entries &entries)
 }
 
 } // namespace
+
+CString IndividualTaxData::_unallocatedNonResidentEmployment()
+{
+    auto *t2203 = recordCast<TaxData_T2203>(GetFormData(Form::T2203, false));
+    QStringList names;
+    for (const auto &[province, amount] : _nonResidentEmploymentByProvince()) {
+        if (!t2203 || !isPositiveAmount(t2203->incomeAllocatedTo(province)))
+            names << QString::fromUtf8(Global_Provs_Info[province].name);
+    }
+    if (names.isEmpty())
+        return CString();
+    const QString last = names.takeLast();
+    const QString where = names.isEmpty()
+        ? last
+        : names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+    return CString(QStringLiteral(
+        "Employment income earned in %1 is reported on T4 slips, but form T2203 allocates none "
+        "of it there. A non-resident pays provincial or territorial tax on income earned in a "
+        "province or territory instead of the non-resident surtax: allocate that income to its "
+        "jurisdiction in column 2 of Part 1 of form T2203, added to the return if it has none.")
+                       .arg(where));
+}
 
 // The questions before filing, in a fixed order; the first one declined ends the walk with 0.
 // Nothing of the return is written.
@@ -314,6 +337,9 @@ int IndividualTaxData::AnyMsgBeforeNetfile(unsigned char, bool)
                 || !isZeroAmount(t1->fld_ws_6784.value) || !isZeroAmount(t1->fld_ws_6786.value)),
         "Alternative minimum tax may apply since supporting field 67820, 67830, 67840 and 67860 "
         "are being claimed in the tax return. Please add form T691 to calculate minimum tax.");
+    const CString unallocated = _unallocatedNonResidentEmployment();
+    if (!unallocated.IsEmpty())
+        texts.push_back(unallocated);
     if (!showCollected())
         return 0;
 

@@ -707,6 +707,17 @@ int TaxData_T2203::Calculate01()
     return 0;
 }
 
+double TaxData_T2203::incomeAllocatedTo(ENUMTYPE_PROVINCE province) const
+{
+    if (province < Province::First || province > Province::Last)
+        return 0.0;
+    for (const Column &column : kColumns) {
+        if (column.province == province)
+            return (this->*column.business).value + (this->*column.excess).value;
+    }
+    return 0.0;
+}
+
 int TaxData_T2203::CalculatePage2()
 {
     const double line4 = fld_BasicFedTax.value;

@@ -34,6 +34,9 @@ public:
     int Calculate01();
     // Part 2: 48 % surtax on the Other share and the 16.5 % refundable Quebec abatement.
     int CalculatePage2();
+    // Columns 2 and 3 of a province or territory (codes 1 to 13) as they stand: what the last
+    // allocation gave it, or what the user typed; 0 for any other code.
+    double incomeAllocatedTo(ENUMTYPE_PROVINCE province) const;
 
     int Validate(unsigned char purpose, std::list<CString> &messages) override;
     // Allocated income of every jurisdiction that took part in the last calculation.

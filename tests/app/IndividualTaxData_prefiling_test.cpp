@@ -3,14 +3,19 @@
 
 #include "CFamilyTaxData.h"
 #include "CMultiProvsTaxMgr.h"
+#include "CSlipData_T4.h"
 #include "DependantInfoStruct.h"
 #include "RecordingMessageHandler.h"
+#include "STRUCT_SLIPDATA_ITEM_2004.h"
 #include "SampleReturns.h"
 #include "TaxData_T1New.h"
+#include "TaxData_T2203.h"
 
 #include <QApplication>
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace {
 
@@ -25,6 +30,7 @@ const char *const kBox85 = "Please confirm that medical expense is claimed for b
 const char *const kBox135
     = "Please confirm that medical expense is claimed for box 135 of T4A slip.";
 const char *const kT1204 = "Can you confirm that T2125 is completed properly";
+const char *const kUnallocated = "form T2203 allocates none of it there";
 
 // Records every warning and declines the first whose text holds the given words.
 class ScriptedHandler : public RecordingMessageHandler
@@ -178,4 +184,56 @@ TEST_F(PreFilingWarnings, a_declined_provincial_warning_stops_before_cpt20_and_t
     EXPECT_EQ(texts().last(), "Ontario check");
     qApp->setProperty("netfileMessages.9", QVariant());
     CMultiProvsTaxMgr::setLibraryFolder(QString());
+}
+
+// A non-resident's employment income earned in a province that no T2203 column takes.
+TEST_F(PreFilingWarnings, employment_earned_in_a_province_and_allocated_nowhere_is_pointed_out)
+{
+    for (const auto &[province, income] :
+        {std::pair {Province::ON, 40000.0}, std::pair {Province::BC, 30000.0}}) {
+        auto *t4 = dynamic_cast<CSlipData_T4 *>(filer->NewSlipData(Slip::T4, 0, 0)->data);
+        t4->box_14 = income;
+        t4->box_prov = province;
+    }
+    filer->AnyMsgBeforeNetfile(2, false);
+    ASSERT_GE(indexOf(kUnallocated), 0);
+    EXPECT_EQ(texts()[indexOf(kUnallocated)],
+        "Employment income earned in British Columbia and Ontario is reported on T4 slips, but "
+        "form T2203 allocates none of it there. A non-resident pays provincial or territorial "
+        "tax on income earned in a province or territory instead of the non-resident surtax: "
+        "allocate that income to its jurisdiction in column 2 of Part 1 of form T2203, added "
+        "to the return if it has none.");
+
+    // The user's own allocation takes Ontario only.
+    auto *t2203 = dynamic_cast<TaxData_T2203 *>(filer->GetFormData(Form::T2203, true));
+    t2203->fld_bAllocOverwrite = 1;
+    t2203->fld_AlocBusiInc_ON = 40000.0;
+    handler.calls.clear();
+    filer->AnyMsgBeforeNetfile(2, false);
+    ASSERT_GE(indexOf(kUnallocated), 0);
+    EXPECT_TRUE(texts()[indexOf(kUnallocated)].startsWith(
+        "Employment income earned in British Columbia is reported"));
+
+    t2203->fld_ExcessInc_BC = 30000.0;
+    handler.calls.clear();
+    filer->AnyMsgBeforeNetfile(2, false);
+    EXPECT_EQ(indexOf(kUnallocated), -1);
+}
+
+TEST_F(PreFilingWarnings, a_resident_or_deemed_residents_province_of_employment_needs_no_allocation)
+{
+    DependantInfoStruct deps;
+    IndividualTaxData ontario(MultiProvsTaxMgrMode_File, &deps);
+    startEligibleReturn(ontario, Province::ON);
+    // A deemed resident (line 17700 answer 3) files as a non-resident but lived in no province.
+    t1->fld_177 = 3;
+    for (IndividualTaxData *person : {&ontario, filer}) {
+        auto *t4 = dynamic_cast<CSlipData_T4 *>(person->NewSlipData(Slip::T4, 0, 0)->data);
+        t4->box_14 = 40000.0;
+        t4->box_prov = Province::BC;
+        handler.calls.clear();
+        person->AnyMsgBeforeNetfile(2, false);
+        EXPECT_EQ(indexOf(kUnallocated), -1);
+        EXPECT_GT(texts().size(), 3);
+    }
 }

@@ -1,7 +1,9 @@
+#include "CSlipData_T4.h"
 #include "DependantInfoStruct.h"
 #include "IndividualTaxData.h"
 #include "NetfileGenObjParamStru.h"
 #include "STRUCT_FORMDATA_ITEM_2004.h"
+#include "STRUCT_SLIPDATA_ITEM_2004.h"
 #include "SampleReturns.h"
 #include "TaxData_T1New.h"
 #include "TaxData_T2125_New.h"
@@ -13,6 +15,7 @@
 
 #include <map>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -87,6 +90,56 @@ TEST_F(T2203Driver, resident_without_statements_is_told_T2203_does_not_apply)
     EXPECT_EQ(messages.front(),
         "T2203 is not applicable, since there is no self-employment "
         "income allocated to other tax provinces.");
+}
+
+// A non-resident's T4 income counts for the province of employment; a resident's or a deemed
+// resident's (line 17700 answer 2) never does.
+TEST(T2203DriverEmployment, only_a_non_residents_employment_is_allocated_to_its_province)
+{
+    for (const auto &[own, line17700] : {std::pair {Province::NonResident, 0},
+             std::pair {Province::ON, -1},
+             std::pair {Province::NonResident, 2}}) {
+        DependantInfoStruct deps;
+        IndividualTaxData person(MultiProvsTaxMgrMode_File, &deps);
+        startSingleReturn(person, own);
+        auto *t1 = dynamic_cast<TaxData_T1New *>(person.GetFormData(Form::T1, false));
+        t1->fld_177 = line17700;
+        auto *t2203 = dynamic_cast<TaxData_T2203 *>(person.GetFormData(Form::T2203, true));
+        ASSERT_NE(t2203, nullptr);
+        t2203->setMainTaxProvince(own);
+        // ON 40,000 and BC 30,000, a slip with no province of employment 10,000, and a loss
+        // that is no income.
+        for (const auto &[province, income] : {std::pair {Province::ON, 40000.0},
+                 std::pair {Province::BC, 30000.0},
+                 std::pair {Province::None, 10000.0},
+                 std::pair {Province::MB, -500.0}}) {
+            auto *t4 = dynamic_cast<CSlipData_T4 *>(person.NewSlipData(Slip::T4, 0, 0)->data);
+            t4->box_14 = income;
+            t4->box_prov = province;
+        }
+        t1->fld_236 = 80000;
+        person._calculateT2203BusiIncome();
+
+        if (line17700 == 0) {
+            // Line 2 70,000 shared 40,000 / 30,000; line 3 10,000 is earned outside Canada.
+            EXPECT_NEAR(t2203->fld_BusiInc.value, 70000, 0.005);
+            EXPECT_NEAR(t2203->fld_AlocBusiInc_ON.value, 40000, 0.005);
+            EXPECT_NEAR(t2203->fld_AlocBusiInc_BC.value, 30000, 0.005);
+            EXPECT_NEAR(t2203->fld_AlocIncPercent_ON.value, 50, 1e-9);
+            EXPECT_NEAR(t2203->fld_AlocIncPercent_BC.value, 37.5, 1e-9);
+            EXPECT_NEAR(t2203->fld_AlocIncPercent_OT.value, 12.5, 1e-9);
+            EXPECT_EQ(t2203->fld_5216_MB.value, 0.0);
+            EXPECT_TRUE(person._isProvInvolvedinMJ(Province::BC));
+            EXPECT_NEAR(t2203->incomeAllocatedTo(Province::BC), 30000, 0.005);
+            EXPECT_EQ(t2203->incomeAllocatedTo(Province::NonResident), 0.0);
+        } else {
+            // Everything is excess income of the person's own column.
+            EXPECT_EQ(t2203->fld_BusiInc.value, 0.0) << own;
+            EXPECT_NEAR(t2203->fld_ExcessInc.value, 80000, 0.005) << own;
+            EXPECT_EQ(t2203->fld_5219_BC.value, 0.0) << own;
+            EXPECT_FALSE(person._isProvInvolvedinMJ(Province::BC)) << own;
+        }
+    }
 }
 
 } // namespace

@@ -67,6 +67,9 @@ INCOME = [
                 '13500 to 14300 of your return,'),
     *line("Excess income: Line 1 minus line 2 (if negative, enter '0')", 'fld_ExcessInc', '3',
           '='),
+    Caption('Non-residents of Canada: line 2 also holds the employment income earned in a '
+            'province or territory (the province of employment on your T4 slips), allocated in '
+            'column 2.', wrap=True),
     Caption('Complete the following allocation chart:'),
 ]
 

@@ -1,0 +1,201 @@
+// A non-resident employed in Canada pays the tax of each province where the work was done, through
+// T2203 and the real provincial libraries, instead of the 48 % surtax on that income.
+#include "CFamilyTaxData.h"
+#include "CMultiProvsTaxMgr.h"
+#include "CSlipData_T4.h"
+#include "IndividualTaxData.h"
+#include "STRUCT_SLIPDATA_ITEM_2004.h"
+#include "SampleReturns.h"
+#include "TaxData_T1New.h"
+#include "TaxData_T2203.h"
+#include "_STRUCT_FORM_VALIDATE_INFO.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr double tiny = 1e-6;
+
+// 2023 worked by hand. Federal credits of every case: basic personal amount 15,000 and Canada
+// employment amount 1,368 at 15 % = 2,455.20; all income is Canadian, so Schedule A allows them.
+// Ontario: 5.05 % to 49,231 (2,486.17 on the chart), then 9.15 %; basic personal amount
+// 11,865 x 5.05 % = 599.1825.
+// British Columbia: 5.06 % to 45,654 (2,310.09 on the chart), then 7.7 %; basic amount
+// 11,981 x 5.06 % = 606.2386.
+struct Case
+{
+    const char *name;
+    std::vector<std::pair<ENUMTYPE_PROVINCE, double>> t4s; // province of employment, box 14
+    bool typedAllocation; // the user's own columns 2 and 3 instead of the automatic ones
+    double federalTax; // line 42900
+    double surtax;
+    double ontarioTax;
+    double britishColumbiaTax;
+};
+
+const Case kCases[] = {
+    // 70,000: 53,359 x 15 % + 16,641 x 20.5 % = 11,415.255 - 2,455.20 = 8,960.055; nothing is
+    // earned outside Canada, so no surtax.
+    // ON: 2,486.17 + 20,769 x 9.15 % = 4,386.5335 - 599.1825 = 3,787.351 x 40/70 = 2,164.2006.
+    // BC: 2,310.09 + 24,346 x 7.7 % = 4,184.732 - 606.2386 = 3,578.4934 x 30/70 = 1,533.6400.
+    {"two provinces, allocated by the program",
+        {{Province::ON, 40000.0}, {Province::BC, 30000.0}},
+        false,
+        8960.055,
+        0.0,
+        15149.404 / 7.0,
+        10735.4802 / 7.0},
+    {"two provinces, allocated by the user in column 2",
+        {{Province::ON, 40000.0}, {Province::BC, 30000.0}},
+        true,
+        8960.055,
+        0.0,
+        15149.404 / 7.0,
+        10735.4802 / 7.0},
+    // 50,000 x 15 % = 7,500 - 2,455.20 = 5,044.80.
+    // ON: 2,486.17 + 769 x 9.15 % = 2,556.5335 - 599.1825 = 1,957.351, all of it.
+    {"one province", {{Province::ON, 50000.0}}, false, 5044.8, 0.0, 1957.351, 0.0},
+    // The slip without a province of employment stays outside the provinces: 10,000 of 50,000
+    // (20 %) bears the surtax, 48 % x 5,044.80 x 20 % = 484.3008; Ontario takes 80 % of
+    // 1,957.351 = 1,565.8808.
+    {"one province and income earned in no province",
+        {{Province::ON, 40000.0}, {Province::None, 10000.0}},
+        false,
+        5044.8,
+        484.3008,
+        1565.8808,
+        0.0},
+};
+
+// A single non-resident's return, with or without T2203, and one T4 slip per (province of
+// employment, box 14) pair.
+IndividualTaxData *startNonResident(CFamilyTaxData &family,
+    bool withT2203,
+    const std::vector<std::pair<ENUMTYPE_PROVINCE, double>> &t4s)
+{
+    CMultiProvsTaxMgr::setLibraryFolder(QString());
+    IndividualTaxData *filer = family._getIndvTaxData(CFamilyTaxData::FilerIndex);
+    startSingleReturn(*filer, Province::NonResident);
+    if (withT2203)
+        filer->GetFormData(Form::T2203, true);
+    for (const auto &[province, income] : t4s) {
+        auto *t4 = dynamic_cast<CSlipData_T4 *>(filer->NewSlipData(Slip::T4, 0, 0)->data);
+        t4->box_14 = income;
+        t4->box_prov = province;
+    }
+    return filer;
+}
+
+class NonResidentEmploymentReturn : public ::testing::TestWithParam<Case>
+{ };
+
+TEST_P(NonResidentEmploymentReturn, pays_provincial_tax_on_the_income_earned_in_each_province)
+{
+    const Case &c = GetParam();
+    CFamilyTaxData family {MultiProvsTaxMgrMode_File};
+    IndividualTaxData *filer = startNonResident(family, true, c.t4s);
+    auto *t2203 = dynamic_cast<TaxData_T2203 *>(filer->GetFormData(Form::T2203, false));
+    ASSERT_NE(t2203, nullptr);
+    if (c.typedAllocation) {
+        t2203->fld_bAllocOverwrite = 1;
+        t2203->fld_AlocBusiInc_ON = 40000.0;
+        t2203->fld_AlocBusiInc_BC = 30000.0;
+    }
+
+    family.Calculate(-1, nullptr);
+
+    auto *t1 = dynamic_cast<TaxData_T1New *>(filer->GetFormData(Form::T1, false));
+    ASSERT_NE(t1, nullptr);
+    EXPECT_NEAR(t1->fld_429.value, c.federalTax, tiny);
+    EXPECT_NEAR(t1->fld_nonresi_surtax.value, c.surtax, tiny);
+    CTaxData_Form *on428 = filer->GetFormData(Form::ON428, false);
+    ASSERT_NE(on428, nullptr);
+    EXPECT_NEAR(amountOf(on428, "fld_ontax"), c.ontarioTax, tiny);
+    CTaxData_Form *bc428 = filer->GetFormData(Form::BC428, false);
+    EXPECT_EQ(bc428 != nullptr, c.britishColumbiaTax != 0.0);
+    if (bc428) {
+        EXPECT_NEAR(amountOf(bc428, "fld_bc_tax"), c.britishColumbiaTax, tiny);
+    }
+    const double provincialTax = c.ontarioTax + c.britishColumbiaTax;
+    EXPECT_NEAR(t1->fld_428.value, provincialTax, tiny);
+    EXPECT_NEAR(t1->fld_435.value, c.federalTax + c.surtax + provincialTax, tiny);
+    // Part 3 holds each province's credits (the basic personal amounts above), Part 5 each
+    // province's tax and their total.
+    EXPECT_NEAR(t2203->fld_5792_on.value, 599.1825, tiny);
+    EXPECT_NEAR(t2203->fld_5795_bc.value, c.britishColumbiaTax != 0.0 ? 606.2386 : 0.0, tiny);
+    EXPECT_NEAR(t2203->fld_on_tax.value, c.ontarioTax, tiny);
+    EXPECT_NEAR(t2203->fld_bc_tax.value, c.britishColumbiaTax, tiny);
+    EXPECT_NEAR(t2203->fld_total_tax.value, provincialTax, tiny);
+
+    // The allocation adds up, and the provincial forms find nothing wrong; only the T1's
+    // identification is left to fill in.
+    std::list<_STRUCT_FORM_VALIDATE_INFO *> records;
+    CString name;
+    family.ValidateTaxReturn(2, records, name, false);
+    for (auto *record : records) {
+        EXPECT_EQ(record->id, Form::T1) << record->messages.front().toQString().toStdString();
+        delete record;
+    }
+
+    // Reopened, the provincial forms bring their libraries back and the result stands.
+    CFamilyTaxData reloaded {MultiProvsTaxMgrMode_File};
+    ASSERT_EQ(loadFromBytes(reloaded, saveToBytes(family)), 0);
+    reloaded.Calculate(-1, nullptr);
+    IndividualTaxData *again = reloaded._getIndvTaxData(CFamilyTaxData::FilerIndex);
+    auto *t1Again = dynamic_cast<TaxData_T1New *>(again->GetFormData(Form::T1, false));
+    ASSERT_NE(t1Again, nullptr);
+    EXPECT_NEAR(t1Again->fld_428.value, provincialTax, tiny);
+    EXPECT_NEAR(t1Again->fld_435.value, t1->fld_435.value, tiny);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases,
+    NonResidentEmploymentReturn,
+    ::testing::ValuesIn(kCases),
+    [](const ::testing::TestParamInfo<Case> &row) {
+        std::string name;
+        for (const char *p = row.param.name; *p; ++p)
+            name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+        return name;
+    });
+
+// Without T2203 nothing is allocated: the whole tax bears the surtax and no province taxes it.
+TEST(NonResidentEmploymentWithoutT2203, bears_the_surtax_and_no_provincial_tax)
+{
+    CFamilyTaxData family {MultiProvsTaxMgrMode_File};
+    IndividualTaxData *filer = startNonResident(family, false, {{Province::ON, 50000.0}});
+    ASSERT_EQ(filer->GetFormData(Form::T2203, false), nullptr);
+
+    family.Calculate(-1, nullptr);
+
+    auto *t1 = dynamic_cast<TaxData_T1New *>(filer->GetFormData(Form::T1, false));
+    // 48 % of 5,044.80
+    EXPECT_NEAR(t1->fld_nonresi_surtax.value, 2421.504, tiny);
+    EXPECT_EQ(t1->fld_428.value, 0.0);
+    EXPECT_EQ(filer->GetFormData(Form::ON428, false), nullptr);
+}
+
+// Ontario tax at 100 % on top of the surtax on everything would tax the income twice: while the
+// return holds ON428, T2203 comes back to share the income.
+TEST(NonResidentEmploymentWithoutT2203, a_provincial_tax_form_brings_t2203_back)
+{
+    CFamilyTaxData family {MultiProvsTaxMgrMode_File};
+    IndividualTaxData *filer = startNonResident(family, true, {{Province::ON, 50000.0}});
+    family.Calculate(-1, nullptr);
+    ASSERT_NE(filer->GetFormData(Form::ON428, false), nullptr);
+
+    filer->RemoveFormData(filer->GetFormData(Form::T2203, false), true);
+    family.Calculate(-1, nullptr);
+
+    ASSERT_NE(filer->GetFormData(Form::T2203, false), nullptr);
+    auto *t1 = dynamic_cast<TaxData_T1New *>(filer->GetFormData(Form::T1, false));
+    // As in the one-province case above.
+    EXPECT_NEAR(t1->fld_nonresi_surtax.value, 0.0, tiny);
+    EXPECT_NEAR(t1->fld_428.value, 1957.351, tiny);
+}
+
+} // namespace
