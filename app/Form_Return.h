@@ -144,8 +144,6 @@ public:
     void addTaxForm();
     void addTaxSlip(ENUMTYPE_SLIP slipId);
     void addTaxNote();
-    // Whether a list of count items takes one more; else says so and gives false.
-    bool hasRoomFor(std::size_t count, const QString &what);
     void removeSelected();
     void shareSelectedForm();
     void unshareSelectedForm();
@@ -172,6 +170,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // Whether a list of count items takes one more; else says so and gives false.
+    bool hasRoomFor(std::size_t count, const QString &what);
     void showStatusText(const QString &status);
     void rememberTreeSelection();
     void restoreTreeSelection(int side);

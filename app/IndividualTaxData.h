@@ -409,8 +409,8 @@ private:
         bool loadOnDemand);
     int readRecord(unsigned char purpose, MyDataStream &ar);
     int writeRecord(MyDataStream &ar);
-    // The tax result form's copy follows the person's password unless a new one was typed there;
-    // false when the password to write is damaged.
+    // The tax result form's copy follows the person's password; false when the password to write
+    // is damaged.
     bool keepPasswordCopiesInStep();
     bool passwordCopiesAgree();
     int readFormRecord(unsigned version, const CString &passText, bool &seenT1KS, MyDataStream &ar);

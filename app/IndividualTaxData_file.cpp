@@ -136,11 +136,13 @@ bool IndividualTaxData::passwordCopiesAgree()
 
 bool IndividualTaxData::keepPasswordCopiesInStep()
 {
+    // An older file's readable password is hashed once, so both copies carry the same hash.
+    setReturnPassword(m_strReturnPassword);
+    // Only a calculation changes the password; a save writes the person's own in both places.
     TaxData_T1KSNew *t1ks = resultFormOf(*this);
-    const QString copy = t1ks ? t1ks->fld_ws_savePassword.value.toQString() : QString();
-    // A password typed on the tax result page that no calculation has handed on yet.
-    setReturnPassword(ReturnPassword::isPlain(copy) ? CString(copy) : m_strReturnPassword);
-    if (t1ks && (!m_strReturnPassword.IsEmpty() || ReturnPassword::isDamaged(copy)))
+    if (t1ks
+        && (!m_strReturnPassword.IsEmpty()
+            || ReturnPassword::isDamaged(t1ks->fld_ws_savePassword.value.toQString())))
         t1ks->fld_ws_savePassword = m_strReturnPassword;
     return !ReturnPassword::isDamaged(m_strReturnPassword.toQString());
 }

@@ -522,8 +522,10 @@ TEST_F(CFamilyTaxDataFile, a_damaged_tax_result_copy_never_becomes_the_password)
     }
 }
 
-TEST_F(CFamilyTaxDataFile, a_password_typed_but_not_yet_handed_on_is_saved_as_both_copies)
+TEST_F(CFamilyTaxDataFile, a_save_writes_the_persons_password_in_both_copies)
 {
+    // A password typed on the tax result page becomes the password at the next calculation; a
+    // save before it keeps the file openable with the password it had.
     CFamilyTaxData family(MultiProvsTaxMgrMode_File);
     IndividualTaxData *filer = family.getCurIndvTaxData();
     fillPerson(*filer, Province::NonResident, "Ann", "Lee", "046454286", 1);
@@ -538,7 +540,7 @@ TEST_F(CFamilyTaxDataFile, a_password_typed_but_not_yet_handed_on_is_saved_as_bo
     {
         const char *typed;
         int result;
-    } rows[] = {{"newone8", 0}, {"Secret7", CFamilyTaxData::FileWrongPassword}};
+    } rows[] = {{"secret7", 0}, {"NewOne8", CFamilyTaxData::FileWrongPassword}};
     for (const auto &row : rows) {
         SCOPED_TRACE(row.typed);
         RecordingMessageHandler handler;
