@@ -471,6 +471,9 @@ TEST_F(CFamilyTaxDataFile, a_tax_result_copy_of_the_password_that_is_not_the_rec
         {"copy with a damaged tag", stored, badTag, 113},
         {"copy missing", stored, QString(), 113},
         {"damaged copy of a file without password", QString(), stored.chopped(6), 113},
+        // An older edition kept both readable; the copy is hashed as it is read.
+        {"older readable copies of one password", "Secret7", "SECRET7", 0},
+        {"older readable copies of two passwords", "Secret7", "Other1", 113},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
@@ -489,6 +492,26 @@ TEST_F(CFamilyTaxDataFile, a_tax_result_copy_of_the_password_that_is_not_the_rec
             EXPECT_EQ(handler.calls[0].kind, QStringLiteral("information"));
         }
     }
+}
+
+TEST_F(CFamilyTaxDataFile, an_older_files_readable_password_is_saved_as_one_hash_in_both_copies)
+{
+    TaxData_T1KSNew result;
+    result.fld_ws_savePassword = "Secret7";
+    TaxData_T1MNew moving;
+    RecordingMessageHandler handler;
+    handler.inputText = QStringLiteral("secret7");
+    CFamilyTaxData older(MultiProvsTaxMgrMode_File);
+    ASSERT_EQ(loadFromBytes(older,
+                  fileOf(66080, {{93, 110, 0, &result}, {102, 120, 0, &moving}}, "Secret7")),
+        0);
+    older.getCurIndvTaxData()->setProvince(Province::NonResident);
+    ASSERT_EQ(older.saveToFile(path("ann.r23")), 0);
+    EXPECT_FALSE(readFile(path("ann.r23")).contains("Secret7"));
+
+    int read = -99;
+    std::unique_ptr<CFamilyTaxData> again(CFamilyTaxData::serializeFromFile(path("ann.r23"), read));
+    EXPECT_EQ(read, 0);
 }
 
 TEST_F(CFamilyTaxDataFile, a_damaged_tax_result_copy_never_becomes_the_password)
