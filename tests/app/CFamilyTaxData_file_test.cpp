@@ -502,8 +502,8 @@ TEST_F(CFamilyTaxDataFile, an_older_files_readable_password_is_saved_as_one_hash
     RecordingMessageHandler handler;
     handler.inputText = QStringLiteral("secret7");
     CFamilyTaxData older(MultiProvsTaxMgrMode_File);
-    ASSERT_EQ(loadFromBytes(older,
-                  fileOf(66080, {{93, 110, 0, &result}, {102, 120, 0, &moving}}, "Secret7")),
+    ASSERT_EQ(loadFromBytes(
+                  older, fileOf(66080, {{93, 110, 0, &result}, {102, 120, 0, &moving}}, "Secret7")),
         0);
     older.getCurIndvTaxData()->setProvince(Province::NonResident);
     ASSERT_EQ(older.saveToFile(path("ann.r23")), 0);
