@@ -1092,8 +1092,8 @@ bool Form_Return::hasRoomFor(std::size_t count, const QString &what)
     if (count < std::size_t(ReturnFileLimits::MaxItemsPerList))
         return true;
     TabWndApp::gAppInformation(
-        tr("This return already holds %1 %2, the most a return file can "
-           "keep. Nothing was added.")
+        tr("This return already holds %1 %2, the most a return file can keep. Nothing was "
+           "added.")
             .arg(QLocale(QLocale::English).toString(ReturnFileLimits::MaxItemsPerList), what),
         this);
     return false;
