@@ -14,6 +14,7 @@
 #include "MathUtils.h"
 #include "MyDataStream.h"
 #include "NumberStair.h"
+#include "ReturnFileLimits.h"
 #include "ReturnPassword.h"
 #include "STRUCT_FORMDATA_ITEM_2004.h"
 #include "STRUCT_IMPORT_LASTYEAR_PARAM.h"
@@ -668,7 +669,7 @@ int CFamilyTaxData::writeFile(unsigned char purpose, MyDataStream &ar)
     return ar.ok() ? 0 : FileDamaged;
 }
 
-int CFamilyTaxData::readFile(unsigned char purpose, MyDataStream &ar)
+int CFamilyTaxData::readFile(unsigned char purpose, MyDataStream &ar, bool ask)
 {
     // Any damage in a record fails the whole file: a partly read return must never be taken
     // for the file and saved over it.
@@ -682,8 +683,12 @@ int CFamilyTaxData::readFile(unsigned char purpose, MyDataStream &ar)
     if (m_depInfo.serilize(m_pFiler->getVersion(), ar) != 0 || !ar.ok())
         return FileDamaged;
 
-    if (shouldCheckReadPassword()
-        && ReturnPassword::isDamaged(m_pFiler->getReturnPassword().toQString())) {
+    // The tax result form's copy becomes the password at the next calculation, so it must be
+    // the same sound password as the record's.
+    if (!m_pFiler->passwordCopiesAgreed()
+        || (IsCoupledReturn() && !m_pSpouse->passwordCopiesAgreed())) {
+        if (!ask)
+            return FilePasswordDamaged;
         // Nothing is opened: a damaged record must not become a way round the password.
         CMessageHandler::current()->information(nullptr,
             QStringLiteral("Open return file"),
@@ -692,7 +697,7 @@ int CFamilyTaxData::readFile(unsigned char purpose, MyDataStream &ar)
                            "sound one."));
         return FilePasswordDamaged;
     }
-    if (shouldCheckReadPassword()) {
+    if (ask && shouldCheckReadPassword()) {
         dlgGeneralInput prompt(QStringLiteral("Enter password to open file"));
         prompt.setMsg(0, QStringLiteral("Please enter the password for this return file"));
         prompt.setMsg(1, QStringLiteral("This return file is proetected by a password"));
@@ -746,6 +751,24 @@ int CFamilyTaxData::saveToFile(const CString &path, unsigned char purpose, QStri
 {
     if (m_pFiler->getProvince() == Province::None)
         return FileDamaged;
+    // Built in memory and written at once, rather than a system call per number; a return that
+    // would not open again is refused before the file is touched.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    MyDataStream ar(&buffer, true);
+    if (serialize(purpose, ar) != 0 || !ar.ok()) {
+        if (error)
+            *error = whyNotWritable(ar);
+        return FileDamaged;
+    }
+    if (!readsBack(bytes, purpose)) {
+        if (error)
+            *error = QCoreApplication::translate("CFamilyTaxData",
+                "The return was not saved: what would be written does not read back as this "
+                "return.");
+        return FileDamaged;
+    }
     // Unbuffered: a buffered save file can lose the failure of its last write (a full disk) and
     // commit a cut return.
     QSaveFile file(path.toQString());
@@ -756,21 +779,50 @@ int CFamilyTaxData::saveToFile(const CString &path, unsigned char purpose, QStri
     }
     // A return holds the taxpayer's income and SIN.
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    // Built in memory and written at once, rather than a system call per number.
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    MyDataStream ar(&buffer, true);
-    if (serialize(purpose, ar) != 0 || !ar.ok()) {
-        file.cancelWriting();
-        return FileDamaged;
-    }
     if (writeWhole(file, bytes) && file.commit())
         return 0;
     if (error)
         *error = file.errorString();
     file.cancelWriting();
     return FileDamaged;
+}
+
+bool CFamilyTaxData::readsBack(const QByteArray &bytes, unsigned char purpose)
+{
+    CFamilyTaxData copy(MultiProvsTaxMgrMode_File);
+    MyDataStream in(bytes);
+    return copy.readFile(purpose, in, false) == 0;
+}
+
+QString CFamilyTaxData::whyNotWritable(const MyDataStream &ar)
+{
+    const auto tr = [](const char *text) {
+        return QCoreApplication::translate("CFamilyTaxData", text);
+    };
+    const int most = ReturnFileLimits::MaxItemsPerList;
+    for (IndividualTaxData *person : {m_pFiler, m_pSpouse}) {
+        const struct
+        {
+            size_t count;
+            const char *what;
+        } lists[] = {{person->getFormList().size(), "forms"},
+            {person->getSlipList().size(), "slips"},
+            {person->getNoteList().size(), "notes"}};
+        for (const auto &list : lists) {
+            if (list.count > size_t(most))
+                return tr("The return was not saved: it holds %1 %2 for one person, and a return "
+                          "file keeps at most %3. Remove some and save again.")
+                    .arg(QString::number(list.count), tr(list.what), QString::number(most));
+        }
+        if (ReturnPassword::isDamaged(person->getReturnPassword().toQString()))
+            return tr("The return was not saved: its password is damaged. Enter the return "
+                      "password again on the Tax Result page.");
+    }
+    if (ar.overLong())
+        return tr("The return was not saved: a text is longer than %1 bytes, the most a return "
+                  "file keeps. Shorten it and save again.")
+            .arg(ReturnFileLimits::MaxTextBytes);
+    return QString();
 }
 
 void CFamilyTaxData::CreateTestPrintFile()

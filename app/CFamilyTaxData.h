@@ -124,9 +124,9 @@ public:
     // The test return of the print engine's layouts: the filer's test forms, both persons with
     // return id 1.
     void CreateTestPrintFile();
-    // Writes the whole file or nothing: the old file stays until the new one is complete.
-    // Returns 0, FileDamaged when the return cannot be written, or FileCannotOpen; error (when
-    // given) then receives the file system's reason.
+    // Writes the whole file or nothing: the old file stays until the new one is complete, and
+    // only what reads back as this return is written. Returns 0, FileDamaged when the return
+    // cannot be written (error then says why), or FileCannotOpen with the file system's reason.
     int saveToFile(const CString &path, unsigned char purpose = Purpose::Netfile, QString *error = nullptr);
     bool shouldCheckReadPassword();
     bool checkReadPassword(const CString &typed);
@@ -165,7 +165,11 @@ public:
     void Build2003DataTo2004(struct STRUCT_IMPORT_LASTYEAR_PARAM *options);
 
 private:
-    int readFile(unsigned char purpose, MyDataStream &ar);
+    // Without asking: no password prompt and no message, for checking what a save wrote.
+    int readFile(unsigned char purpose, MyDataStream &ar, bool ask = true);
+    bool readsBack(const QByteArray &bytes, unsigned char purpose);
+    // Why the return cannot be written, in the user's words; empty when no reason is known.
+    QString whyNotWritable(const MyDataStream &ar);
     int writeFile(unsigned char purpose, MyDataStream &ar);
     void setCoupledFlags();
 

@@ -28,6 +28,7 @@
 #include "JavaVMEnv.h"
 #include "MessageFunctions.h"
 #include "MyWaitCursor.h"
+#include "ReturnFileLimits.h"
 #include "STRUCT_FORMDATA_ITEM_2004.h"
 #include "STRUCT_NOTEDATA_ITEM_2004.h"
 #include "STRUCT_SLIPDATA_ITEM_2004.h"
@@ -51,6 +52,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QSignalBlocker>
 #include <QTextBrowser>
@@ -657,16 +659,32 @@ bool Form_Return::isChanged()
     return familyData && savedData && *familyData != *savedData;
 }
 
-QString Form_Return::backupFilePath(const QString &path)
+namespace {
+
+// "<folder>/<base name>_<tag>.<suffix>", next to the return file.
+QString siblingFilePath(const QString &path, const QString &tag)
 {
     const QFileInfo info(path);
     // The folder's canonical path; a file that does not exist yet has none of its own.
     const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
-    return QStringLiteral("%1%2%3_backup.%4")
+    return QStringLiteral("%1%2%3_%4.%5")
         .arg(folder.isEmpty() ? info.absolutePath() : folder,
             QDir::separator(),
             info.baseName(),
+            tag,
             info.completeSuffix());
+}
+
+} // namespace
+
+QString Form_Return::backupFilePath(const QString &path)
+{
+    return siblingFilePath(path, QStringLiteral("backup"));
+}
+
+QString Form_Return::damagedFilePath(const QString &path)
+{
+    return siblingFilePath(path, QStringLiteral("damaged"));
 }
 
 int Form_Return::saveReturnFile(CString &path, bool withBackup)
@@ -678,22 +696,30 @@ int Form_Return::saveReturnFile(CString &path, bool withBackup)
     QString filePath;
     getFilepath(filePath);
     path = filePath;
+    lastSaveError.clear();
 
-    // A return read with a damage or version warning may hold only part of the file.
-    if (openedWithWarning
-        && !TabWndApp::gAppQuestion(
-            tr("This return file was opened with a warning: it may be damaged or of a later "
-               "version, and saving replaces it with what was read.\n\nDo you want to overwrite "
-               "the return file?"),
-            this))
-        return SaveDeclined;
-
-    if (withBackup && appConfig().SaveBackup && QFileInfo::exists(filePath)) {
+    if (openedWithWarning) {
+        // A return read with a damage or version warning may hold only part of the file: the
+        // file is kept aside whole, and the backup keeps the last sound save instead of it.
+        QString damaged = damagedFilePath(filePath);
+        // An earlier damaged copy is kept too.
+        for (int n = 2; QFileInfo::exists(damaged) && n < 100; ++n)
+            damaged = siblingFilePath(filePath, QStringLiteral("damaged%1").arg(n));
+        if (!TabWndApp::gAppQuestion(
+                tr("This return file was opened with a warning: it may be damaged or of a later "
+                   "version, and saving replaces it with what was read.\n\nThe file as it is "
+                   "now will be kept as %1, and the backup return file is left as it is.\n\n"
+                   "Do you want to overwrite the return file?")
+                    .arg(QDir::toNativeSeparators(damaged)),
+                this))
+            return SaveDeclined;
+        if (QFileInfo::exists(filePath) && !replaceWithCopy(filePath, damaged, &lastSaveError))
+            return SaveCannotOpen;
+    } else if (withBackup && appConfig().SaveBackup && QFileInfo::exists(filePath)) {
         // The backup keeps the file as it was before this save; a failed copy keeps the old one.
         replaceWithCopy(filePath, backupFilePath(filePath));
     }
 
-    lastSaveError.clear();
     const int result = familyData->saveToFile(filePath, TabWndApp::s_appPurpose, &lastSaveError);
     if (result == 0) {
         openedWithWarning = false;
@@ -1061,9 +1087,23 @@ const QString coupledOnlyText()
 
 } // namespace
 
+bool Form_Return::hasRoomFor(std::size_t count, const QString &what)
+{
+    if (count < std::size_t(ReturnFileLimits::MaxItemsPerList))
+        return true;
+    TabWndApp::gAppInformation(
+        tr("This return already holds %1 %2, the most a return file can keep. Nothing was "
+           "added.")
+            .arg(QLocale(QLocale::English).toString(ReturnFileLimits::MaxItemsPerList), what),
+        this);
+    return false;
+}
+
 void Form_Return::addTaxForm()
 {
     if (!familyData)
+        return;
+    if (!hasRoomFor(familyData->getCurIndvTaxData()->getFormList().size(), tr("forms")))
         return;
     std::list<unsigned> jurisdictions;
     familyData->GetActiveProvinces(jurisdictions);
@@ -1089,6 +1129,8 @@ void Form_Return::addTaxSlip(ENUMTYPE_SLIP slipId)
 {
     if (!familyData)
         return;
+    if (!hasRoomFor(familyData->getCurIndvTaxData()->getSlipList().size(), tr("slips")))
+        return;
     STRUCT_SLIPDATA_ITEM_2004 *entry = familyData->NewSlipData(slipId, 0, 0);
     if (!entry)
         return;
@@ -1099,6 +1141,8 @@ void Form_Return::addTaxSlip(ENUMTYPE_SLIP slipId)
 void Form_Return::addTaxNote()
 {
     if (!familyData)
+        return;
+    if (!hasRoomFor(familyData->getCurIndvTaxData()->getNoteList().size(), tr("notes")))
         return;
     STRUCT_NOTEDATA_ITEM_2004 *entry = familyData->NewNoteData(0);
     if (!entry)

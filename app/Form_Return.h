@@ -88,6 +88,8 @@ public:
     bool isOpenedWithWarning() const { return openedWithWarning; }
     // "smith.r23" -> "smith_backup.r23", "j.smith.r23" -> "j_backup.smith.r23".
     static QString backupFilePath(const QString &path);
+    // Where a damaged return file is kept before a save replaces it: "smith_damaged.r23".
+    static QString damagedFilePath(const QString &path);
     // The file system's reason for the last failed save; empty when it gave none.
     const QString &lastSaveFailure() const { return lastSaveError; }
 
@@ -168,6 +170,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // Whether a list of count items takes one more; else says so and gives false.
+    bool hasRoomFor(std::size_t count, const QString &what);
     void showStatusText(const QString &status);
     void rememberTreeSelection();
     void restoreTreeSelection(int side);

@@ -60,7 +60,9 @@ public:
         SerializeLaterVersion = -2,
         SerializeUnknownForm = -3,
         SerializeUnknownSlip = -4,
-        SerializeBadNote = -5
+        SerializeBadNote = -5,
+        // More forms, slips or notes than a return file keeps; nothing is written.
+        SerializeTooMany = -6
     };
 
     IndividualTaxData(ENUM_MultiProvsTaxMgrMode mode, DependantInfoStruct *depInfo);
@@ -296,6 +298,10 @@ public:
     const CString &getReturnPassword() const { return m_strReturnPassword; }
     // Takes a typed password or a stored form; a typed one is kept only as its hash.
     void setReturnPassword(const CString &password);
+    // Whether the last record read held its password and the tax result form's copy sound and
+    // the same. A file where they are not was damaged: a calculation would make the copy the
+    // password.
+    bool passwordCopiesAgreed() const { return m_bPasswordCopiesAgreed; }
     double getCarriedMovingAmount() const { return m_dCarriedMovingAmount; }
     DependantInfoStruct *getDepInfo() const { return m_pDepInfo; }
     CReservedArea &getReservedArea() { return m_reservedArea; }
@@ -415,6 +421,10 @@ private:
         bool loadOnDemand);
     int readRecord(unsigned char purpose, MyDataStream &ar);
     int writeRecord(MyDataStream &ar);
+    // The tax result form's copy follows the person's password; false when the password to write
+    // is damaged.
+    bool keepPasswordCopiesInStep();
+    bool passwordCopiesAgree();
     int readFormRecord(unsigned version, const CString &passText, bool &seenT1KS, MyDataStream &ar);
     // Every change to m_formList goes through these, which keep m_formIndex right.
     void appendFormEntry(STRUCT_FORMDATA_ITEM_2004 *entry);
@@ -507,6 +517,7 @@ private:
     std::vector<std::vector<STRUCT_FORMDATA_ITEM_2004 *>> m_formIndex;
     std::unordered_map<ENUMTYPE_FORM, std::vector<STRUCT_FORMDATA_ITEM_2004 *>> m_formIndexBeyond;
     SlipList m_slipList;
+    bool m_bPasswordCopiesAgreed = true;
     NoteList m_noteList;
     WizList m_wizList;
     CReservedArea m_reservedArea;

@@ -9,11 +9,13 @@
 #include "GlobalTables.h"
 #include "MathUtils.h"
 #include "MyDataStream.h"
+#include "ReturnFileLimits.h"
 #include "ReturnPassword.h"
 #include "STRUCT_FORMDATA_ITEM_2004.h"
 #include "STRUCT_NOTEDATA_ITEM_2004.h"
 #include "STRUCT_SLIPDATA_ITEM_2004.h"
 #include "StringUtils.h"
+#include "TaxData_T1KSNew.h"
 #include "TaxData_TaxNote.h"
 
 #include <QByteArray>
@@ -24,9 +26,6 @@
 namespace {
 
 // Sane ceilings for what a record may announce; the bytes left bound them further.
-constexpr qint32 kMaxFormRecords = 10000;
-constexpr qint32 kMaxSlipRecords = 10000;
-constexpr qint32 kMaxNoteRecords = 10000;
 constexpr qint32 kMaxUniqueId = 0x3fffffff;
 constexpr int kMarkerSize = 8;
 constexpr signed char kMarkerByte = 'b';
@@ -72,6 +71,11 @@ void readMarker(MyDataStream &ar)
         ar >> byte;
 }
 
+TaxData_T1KSNew *resultFormOf(IndividualTaxData &person)
+{
+    return dynamic_cast<TaxData_T1KSNew *>(person.GetFormData(Form::T1KS, false));
+}
+
 void showFileMessage(const char *text)
 {
     CMessageHandler::current()->information(
@@ -115,14 +119,50 @@ void IndividualTaxData::AdjustT1KSToFrontPage()
     rebuildFormIndex();
 }
 
+bool IndividualTaxData::passwordCopiesAgree()
+{
+    const QString own = m_strReturnPassword.toQString();
+    TaxData_T1KSNew *t1ks = resultFormOf(*this);
+    const QString copy = t1ks ? t1ks->fld_ws_savePassword.value.toQString() : own;
+    if (ReturnPassword::isDamaged(own) || ReturnPassword::isDamaged(copy))
+        return false;
+    // Without a password of its own the copy protects nothing, and it is never handed on.
+    if (own.isEmpty() || copy == own)
+        return true;
+    // An older file's readable password: its copy was hashed as it was read.
+    return ReturnPassword::isPlain(own) && ReturnPassword::isHashed(copy)
+        && ReturnPassword::verify(own, copy);
+}
+
+bool IndividualTaxData::keepPasswordCopiesInStep()
+{
+    // An older file's readable password is hashed once, so both copies carry the same hash.
+    setReturnPassword(m_strReturnPassword);
+    // Only a calculation changes the password; a save writes the person's own in both places.
+    TaxData_T1KSNew *t1ks = resultFormOf(*this);
+    if (t1ks
+        && (!m_strReturnPassword.IsEmpty()
+            || ReturnPassword::isDamaged(t1ks->fld_ws_savePassword.value.toQString())))
+        t1ks->fld_ws_savePassword = m_strReturnPassword;
+    return !ReturnPassword::isDamaged(m_strReturnPassword.toQString());
+}
+
 int IndividualTaxData::writeRecord(MyDataStream &ar)
 {
+    // What the reader would refuse is never written.
+    constexpr qint32 most = ReturnFileLimits::MaxItemsPerList;
+    if (qint64(m_formList.size()) > most || qint64(m_slipList.size()) > most
+        || qint64(m_noteList.size()) > most)
+        return SerializeTooMany;
+    // A damaged password would lock the return for good.
+    if (!keepPasswordCopiesInStep())
+        return SerializeDamaged;
     AdjustT1KSToFrontPage();
     m_nVersion = FileVersion::Current;
     m_nTaxYear = 2023;
     ar << qint32(m_nVersion) << qint32(m_nTaxYear) << qint32(0) << qint32(m_nPrintMark);
 
-    m_reservedArea.SetString(1, ReturnPassword::toStoredForm(m_strReturnPassword));
+    m_reservedArea.SetString(1, m_strReturnPassword);
     m_reservedArea.SetString(2, passText());
     m_reservedArea.writeToArchive(ar);
 
@@ -156,6 +196,7 @@ int IndividualTaxData::readRecord(unsigned char purpose, MyDataStream &ar)
     // A record replaces whatever the person held.
     FreeData();
     m_bBarcodeMarkerSearched = false;
+    m_bPasswordCopiesAgreed = true;
 
     qint32 version = 0;
     qint32 year = 0;
@@ -203,7 +244,7 @@ int IndividualTaxData::readRecord(unsigned char purpose, MyDataStream &ar)
     // Each record needs its id and its own length at least; ids come too from 65856 on.
     const bool withIds = v > FileVersion::V65855;
     qint32 count = 0;
-    if (!ar.readCount(count, maxRecords(ar, withIds ? 16 : 8, kMaxFormRecords)))
+    if (!ar.readCount(count, maxRecords(ar, withIds ? 16 : 8, ReturnFileLimits::MaxItemsPerList)))
         return SerializeDamaged;
     bool seenT1KS = false;
     for (qint32 i = 0; i < count; ++i) {
@@ -213,7 +254,8 @@ int IndividualTaxData::readRecord(unsigned char purpose, MyDataStream &ar)
     }
 
     const bool slipSharedIds = v > FileVersion::V65856;
-    if (!ar.readCount(count, maxRecords(ar, slipSharedIds ? 16 : 12, kMaxSlipRecords)))
+    if (!ar.readCount(
+            count, maxRecords(ar, slipSharedIds ? 16 : 12, ReturnFileLimits::MaxItemsPerList)))
         return SerializeDamaged;
     for (qint32 i = 0; i < count; ++i) {
         qint32 slipId = 0;
@@ -232,7 +274,7 @@ int IndividualTaxData::readRecord(unsigned char purpose, MyDataStream &ar)
     }
 
     if (v > FileVersion::V65715) {
-        if (!ar.readCount(count, maxRecords(ar, 12, kMaxNoteRecords)))
+        if (!ar.readCount(count, maxRecords(ar, 12, ReturnFileLimits::MaxItemsPerList)))
             return SerializeDamaged;
         for (qint32 i = 0; i < count; ++i) {
             qint32 kind = 0;
@@ -256,6 +298,13 @@ int IndividualTaxData::readRecord(unsigned char purpose, MyDataStream &ar)
     if (!ar.ok())
         return SerializeDamaged;
 
+    // Older records kept the password only on the tax result form.
+    if (v <= FileVersion::V66033) {
+        if (TaxData_T1KSNew *t1ks = resultFormOf(*this))
+            setReturnPassword(t1ks->fld_ws_savePassword.value);
+    }
+    // Before forms the file did not hold are made.
+    m_bPasswordCopiesAgreed = passwordCopiesAgree();
     DoSthAfterReading(purpose);
     return int(v);
 }

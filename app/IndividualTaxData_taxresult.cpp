@@ -578,8 +578,13 @@ void IndividualTaxData::UpdateT1KS(bool handOnPassword, IndividualTaxData *other
         return;
 
     if (handOnPassword) {
-        // Only the hash ever reaches the persons and the forms.
-        const CString stored = ReturnPassword::toStoredForm(t1ks->fld_ws_savePassword.value);
+        // Only the hash ever reaches the persons and the forms. A password typed on the page, or
+        // a cleared one, is handed on; any other text was not typed and leaves the person's own
+        // password in place, so a damaged copy never becomes the password.
+        const QString typed = t1ks->fld_ws_savePassword.value.toQString();
+        const CString stored = ReturnPassword::toStoredForm(
+            typed.isEmpty() || ReturnPassword::isPlain(typed) ? CString(typed)
+                                                              : getReturnPassword());
         t1ks->fld_ws_savePassword = stored;
         setReturnPassword(stored);
         if (other) {

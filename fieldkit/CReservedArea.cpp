@@ -1,6 +1,7 @@
 #include "CReservedArea.h"
 
 #include "MyDataStream.h"
+#include "ReturnFileLimits.h"
 
 CString CReservedArea::GetString(int index) const
 {
@@ -17,7 +18,7 @@ void CReservedArea::writeToArchive(MyDataStream &ar) const
 {
     ar << qint32(kCount);
     for (const CString &s : m_strings)
-        ar.writeString(s);
+        ar.writeString(s, ReturnFileLimits::MaxTextBytes);
 }
 
 bool CReservedArea::readFromArchive(MyDataStream &ar)
@@ -29,7 +30,7 @@ bool CReservedArea::readFromArchive(MyDataStream &ar)
         return false;
     for (int i = 0; i < count; ++i) {
         CString s;
-        if (!ar.readString(s, 64 * 1024))
+        if (!ar.readString(s, ReturnFileLimits::MaxTextBytes))
             return false;
         if (i < kCount)
             m_strings[i] = s;

@@ -1,6 +1,7 @@
 #include "CStringField.h"
 
 #include "MyDataStream.h"
+#include "ReturnFileLimits.h"
 
 #include <QRegularExpression>
 
@@ -74,11 +75,10 @@ void CStringField::setLargeSizeSerializeOption(unsigned sinceVersion, int largeS
 void CStringField::SerializeValue(MyDataStream &ar)
 {
     if (ar.IsStoring()) {
-        ar.writeString(value);
+        ar.writeString(value, ReturnFileLimits::MaxTextBytes);
     } else {
         CString text;
-        // 64 KiB is far above any text a form holds; a larger length means a damaged record.
-        if (ar.readString(text, 64 * 1024))
+        if (ar.readString(text, ReturnFileLimits::MaxTextBytes))
             value = text;
     }
 }

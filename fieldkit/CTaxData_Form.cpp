@@ -395,7 +395,7 @@ int CTaxData_Form::Serialize(unsigned version, const CString &passText, MyDataSt
         MyDataStream inner(&body);
         SerializeBody(version, passText, inner);
         if (!inner.ok()) {
-            ar.setStatus(MyDataStream::WriteFailed);
+            ar.failAs(inner);
             return -1;
         }
         ar.writeBytes(body);

@@ -1,6 +1,7 @@
 #include "DependantInfoStruct.h"
 
 #include "MyDataStream.h"
+#include "ReturnFileLimits.h"
 #include "StyledComboBox.h"
 
 #include <QCoreApplication>
@@ -44,8 +45,8 @@ void writeRow(MyDataStream &ar, const _OneDependantInfoStru &row)
     ar << qint32(row.m_nRelationship);
     ar << row.m_dNetIncome;
     ar << qint32(row.m_nInfirm);
-    ar.writeString(row.m_sInfirmNature);
-    ar.writeString(row.m_sAddress);
+    ar.writeString(row.m_sInfirmNature, ReturnFileLimits::MaxTextBytes);
+    ar.writeString(row.m_sAddress, ReturnFileLimits::MaxTextBytes);
     ar << qint32(row.m_nProvince);
 }
 
@@ -60,9 +61,8 @@ bool readRow(MyDataStream &ar, _OneDependantInfoStru &row)
     ar >> relationship;
     ar >> row.m_dNetIncome;
     ar >> infirm;
-    // 64 KiB is far above any address or description a row holds.
-    ar.readString(row.m_sInfirmNature, 64 * 1024);
-    ar.readString(row.m_sAddress, 64 * 1024);
+    ar.readString(row.m_sInfirmNature, ReturnFileLimits::MaxTextBytes);
+    ar.readString(row.m_sAddress, ReturnFileLimits::MaxTextBytes);
     ar >> province;
     if (!std::isfinite(row.m_dNetIncome))
         row.m_dNetIncome = 0.0;

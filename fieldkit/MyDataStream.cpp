@@ -118,6 +118,12 @@ void MyDataStream::setStatus(Status status)
     m_stream.setStatus(map[status]);
 }
 
+void MyDataStream::failAs(const MyDataStream &nested)
+{
+    m_overLong = m_overLong || nested.m_overLong;
+    setStatus(nested.ok() ? WriteFailed : nested.status());
+}
+
 void MyDataStream::resetStatus()
 {
     m_status = Ok;
@@ -306,10 +312,16 @@ int MyDataStream::Write(const char *buffer, int count)
     return qMax(0, n);
 }
 
-void MyDataStream::writeBytes(const QByteArray &bytes)
+bool MyDataStream::writeBytes(const QByteArray &bytes, int maxBytes)
 {
+    if (bytes.size() > maxBytes) {
+        m_overLong = true;
+        setStatus(WriteFailed);
+        return false;
+    }
     *this << qint32(bytes.size());
     Write(bytes.constData(), bytes.size());
+    return ok();
 }
 
 bool MyDataStream::readBytes(QByteArray &bytes, int maxBytes)
@@ -332,9 +344,9 @@ bool MyDataStream::readBytes(QByteArray &bytes, int maxBytes)
     return true;
 }
 
-void MyDataStream::writeString(const CString &text)
+bool MyDataStream::writeString(const CString &text, int maxBytes)
 {
-    writeBytes(text.toUtf8());
+    return writeBytes(text.toUtf8(), maxBytes);
 }
 
 bool MyDataStream::readString(CString &text, int maxBytes)

@@ -19,6 +19,8 @@ class MyDataStream
 {
 public:
     enum Status { Ok = 0, ReadPastEnd, ReadCorruptData, WriteFailed };
+    static constexpr int MaxStringBytes = 1 << 20;
+    static constexpr int MaxBlockBytes = 1 << 24;
 
     // The direction follows the device: opened write-only means storing.
     explicit MyDataStream(QIODevice *device);
@@ -67,12 +69,17 @@ public:
     int Write(const char *buffer, int count);
 
     // Text as an int32 byte length and UTF-8 bytes. A negative length, or one longer than the
-    // cap or the bytes left, marks the stream damaged and leaves the text empty.
-    void writeString(const CString &text);
-    bool readString(CString &text, int maxBytes = 1 << 20);
+    // cap or the bytes left, marks the stream damaged and leaves the text empty. Writing takes
+    // the reader's cap: a longer text fails the stream (overLong) and writes nothing.
+    bool writeString(const CString &text, int maxBytes = MaxStringBytes);
+    bool readString(CString &text, int maxBytes = MaxStringBytes);
     // Length-prefixed bytes, with the same checks.
-    void writeBytes(const QByteArray &bytes);
-    bool readBytes(QByteArray &bytes, int maxBytes = 1 << 24);
+    bool writeBytes(const QByteArray &bytes, int maxBytes = MaxBlockBytes);
+    bool readBytes(QByteArray &bytes, int maxBytes = MaxBlockBytes);
+    // Whether a write failed because a text or block was longer than its cap.
+    bool overLong() const { return m_overLong; }
+    // Fails this stream as a nested one failed, the cause kept.
+    void failAs(const MyDataStream &nested);
 
     // Date as int32 yyyymmdd, 0 for no date.
     void writeDate(const QDate &date);
@@ -97,4 +104,5 @@ private:
     int m_pos = 0;
     // Storing into a buffer: its bytes, appended to in place.
     QByteArray *m_out = nullptr;
+    bool m_overLong = false;
 };

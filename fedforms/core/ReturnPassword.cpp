@@ -82,13 +82,19 @@ bool ReturnPassword::isHashed(const QString &text)
 
 bool ReturnPassword::isDamaged(const QString &text)
 {
-    return text.startsWith(Tag) && !isHashed(text);
+    // A hash with a flipped letter in its tag is far longer than a typed password.
+    return (text.startsWith(Tag) || text.size() > MaxPlainLength) && !isHashed(text);
+}
+
+bool ReturnPassword::isPlain(const QString &text)
+{
+    return !text.isEmpty() && !isHashed(text) && !isDamaged(text);
 }
 
 QString ReturnPassword::toStoredForm(const QString &text)
 {
     // Hashing a damaged record again would turn it into a password nobody knows.
-    return text.isEmpty() || text.startsWith(Tag) ? text : hash(text);
+    return isPlain(text) ? hash(text) : text;
 }
 
 bool ReturnPassword::verify(const QString &plain, const QString &stored)
@@ -97,7 +103,7 @@ bool ReturnPassword::verify(const QString &plain, const QString &stored)
     if (parse(stored, parsed))
         return constantTimeEquals(derive(plain, parsed.salt, parsed.iterations), parsed.hash);
     // Typing the damaged text itself must not get round the password.
-    if (stored.startsWith(Tag))
+    if (isDamaged(stored))
         return false;
     return constantTimeEquals(plain.toCaseFolded().toUtf8(), stored.toCaseFolded().toUtf8());
 }

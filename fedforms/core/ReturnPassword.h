@@ -13,15 +13,21 @@ public:
     // reader.
     static constexpr int MinIterations = 100000;
     static constexpr int MaxIterations = 5000000;
+    // The longest password the entry takes; a longer text that is not a hash is a damaged one.
+    static constexpr int MaxPlainLength = 18;
 
     // A new salted hash of the password; an empty password stays empty.
     static QString hash(const QString &plain);
     // Whether the text is a well-formed stored hash (a typed password never is: the entry allows
     // far fewer characters than a hash has).
     static bool isHashed(const QString &text);
-    // Whether the text carries the hash's tag but does not parse: a damaged record, never a
-    // password.
+    // Whether the text is neither a hash nor a password that could have been typed: it carries
+    // the hash's tag, or is longer than any typed password, but does not parse. A damaged record,
+    // never a password.
     static bool isDamaged(const QString &text);
+    // Whether the text is a password as typed (or as an older file kept it): not empty, not a
+    // hash, not damaged.
+    static bool isPlain(const QString &text);
     // The stored form of a field's text: a hash, a damaged record and an empty text stay as they
     // are, a readable password is hashed.
     static QString toStoredForm(const QString &text);

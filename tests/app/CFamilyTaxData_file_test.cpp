@@ -11,6 +11,7 @@
 #include "TaxData_Sch8.h"
 #include "TaxData_T1KSNew.h"
 #include "TaxData_T1MNew.h"
+#include "TaxData_T1New.h"
 #include "TaxData_T2209_2036.h"
 
 #include <QFile>
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <random>
 #include <vector>
@@ -415,7 +417,7 @@ TEST_F(CFamilyTaxDataFile, a_damaged_password_record_opens_nothing_and_points_to
                        "be opened. The backup copy of the return file may hold a sound one."));
 }
 
-TEST_F(CFamilyTaxDataFile, a_damaged_password_record_survives_calculation_and_saving_unchanged)
+TEST_F(CFamilyTaxDataFile, a_damaged_password_record_survives_calculation_and_is_never_saved)
 {
     const QString damaged = ReturnPassword::hash(QStringLiteral("Secret7")).chopped(6);
     CFamilyTaxData family(MultiProvsTaxMgrMode_File);
@@ -427,13 +429,207 @@ TEST_F(CFamilyTaxDataFile, a_damaged_password_record_survives_calculation_and_sa
     t1ks->fld_ws_savePassword = damaged;
     family.Calculate(-1, nullptr);
     EXPECT_EQ(filer->getReturnPassword().toQString(), damaged);
-    ASSERT_EQ(family.saveToFile(path("ann.r23")), 0);
 
+    // Written, it would lock the return for good.
+    writeFile(path("ann.r23"), QByteArray("earlier save"));
+    QString why;
+    EXPECT_EQ(family.saveToFile(path("ann.r23"), Purpose::Netfile, &why), -1);
+    EXPECT_EQ(readFile(path("ann.r23")), QByteArray("earlier save"));
+    EXPECT_EQ(why,
+        QStringLiteral("The return was not saved: its password is damaged. Enter the return "
+                       "password again on the Tax Result page."));
+}
+
+namespace {
+
+// One base64 letter of the stored hash changed: the text still parses, but verifies nothing.
+QString withFlippedKey(const QString &stored)
+{
+    QString flipped = stored;
+    const int at = flipped.size() - 5;
+    flipped[at] = flipped[at] == QLatin1Char('A') ? QLatin1Char('B') : QLatin1Char('A');
+    return flipped;
+}
+
+} // namespace
+
+TEST_F(CFamilyTaxDataFile, a_tax_result_copy_of_the_password_that_is_not_the_records_opens_nothing)
+{
+    const QString stored = ReturnPassword::hash(QStringLiteral("Secret7"));
+    QString badTag = stored;
+    badTag[6] = QLatin1Char('_'); // "pbkdf2_sha256$..."
+    const struct
+    {
+        const char *name;
+        QString record;
+        QString copy;
+        int result;
+    } rows[] = {
+        {"same hash", stored, stored, 0},
+        {"no password at all", QString(), QString(), 0},
+        {"copy cut short", stored, stored.chopped(6), 113},
+        {"copy with a changed letter", stored, withFlippedKey(stored), 113},
+        {"copy of another password", stored, ReturnPassword::hash(QStringLiteral("Other1")), 113},
+        {"copy with a damaged tag", stored, badTag, 113},
+        {"copy missing", stored, QString(), 113},
+        {"damaged copy of a file without password", QString(), stored.chopped(6), 113},
+        // An older edition kept both readable; the copy is hashed as it is read.
+        {"older readable copies of one password", "Secret7", "SECRET7", 0},
+        {"older readable copies of two passwords", "Secret7", "Other1", 113},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        TaxData_T1KSNew result;
+        result.fld_ws_savePassword = CString(row.copy);
+        TaxData_T1MNew moving;
+        RecordingMessageHandler handler;
+        handler.inputText = QStringLiteral("Secret7");
+        CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+        EXPECT_EQ(loadFromBytes(family,
+                      fileOf(66080, {{93, 110, 0, &result}, {102, 120, 0, &moving}}, row.record)),
+            row.result);
+        if (row.result == CFamilyTaxData::FilePasswordDamaged) {
+            // Refused before the password is asked for.
+            ASSERT_EQ(handler.calls.size(), 1);
+            EXPECT_EQ(handler.calls[0].kind, QStringLiteral("information"));
+        }
+    }
+}
+
+TEST_F(CFamilyTaxDataFile, an_older_files_readable_password_is_saved_as_one_hash_in_both_copies)
+{
+    TaxData_T1KSNew result;
+    result.fld_ws_savePassword = "Secret7";
+    TaxData_T1MNew moving;
     RecordingMessageHandler handler;
-    int result = 0;
-    std::unique_ptr<CFamilyTaxData> read(
-        CFamilyTaxData::serializeFromFile(path("ann.r23"), result));
-    EXPECT_EQ(result, CFamilyTaxData::FilePasswordDamaged);
+    handler.inputText = QStringLiteral("secret7");
+    CFamilyTaxData older(MultiProvsTaxMgrMode_File);
+    ASSERT_EQ(loadFromBytes(
+                  older, fileOf(66080, {{93, 110, 0, &result}, {102, 120, 0, &moving}}, "Secret7")),
+        0);
+    older.getCurIndvTaxData()->setProvince(Province::NonResident);
+    ASSERT_EQ(older.saveToFile(path("ann.r23")), 0);
+    EXPECT_FALSE(readFile(path("ann.r23")).contains("Secret7"));
+
+    int read = -99;
+    std::unique_ptr<CFamilyTaxData> again(CFamilyTaxData::serializeFromFile(path("ann.r23"), read));
+    EXPECT_EQ(read, 0);
+}
+
+TEST_F(CFamilyTaxDataFile, a_damaged_tax_result_copy_never_becomes_the_password)
+{
+    for (const bool damagedTag : {false, true}) {
+        SCOPED_TRACE(damagedTag);
+        CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+        IndividualTaxData *filer = family.getCurIndvTaxData();
+        fillPerson(*filer, Province::NonResident, "Ann", "Lee", "046454286", 1);
+        filer->setReturnPassword("Secret7");
+        const QString stored = filer->getReturnPassword().toQString();
+        auto *t1ks = dynamic_cast<TaxData_T1KSNew *>(filer->GetFormData(93, true));
+        ASSERT_NE(t1ks, nullptr);
+        QString copy = withFlippedKey(stored);
+        if (damagedTag)
+            copy[6] = QLatin1Char('_');
+        t1ks->fld_ws_savePassword = CString(copy);
+
+        family.Calculate(-1, nullptr);
+        EXPECT_EQ(filer->getReturnPassword().toQString(), stored);
+        EXPECT_EQ(t1ks->fld_ws_savePassword.value.toQString(), stored);
+        ASSERT_EQ(family.saveToFile(path("ann.r23")), 0);
+        ASSERT_EQ(family.saveToFile(path("ann.r23")), 0);
+
+        RecordingMessageHandler handler;
+        handler.inputText = QStringLiteral("secret7");
+        int result = -99;
+        std::unique_ptr<CFamilyTaxData> read(
+            CFamilyTaxData::serializeFromFile(path("ann.r23"), result));
+        EXPECT_EQ(result, 0);
+    }
+}
+
+TEST_F(CFamilyTaxDataFile, a_save_writes_the_persons_password_in_both_copies)
+{
+    // A password typed on the tax result page becomes the password at the next calculation; a
+    // save before it keeps the file openable with the password it had.
+    CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+    IndividualTaxData *filer = family.getCurIndvTaxData();
+    fillPerson(*filer, Province::NonResident, "Ann", "Lee", "046454286", 1);
+    filer->setReturnPassword("Secret7");
+    auto *t1ks = dynamic_cast<TaxData_T1KSNew *>(filer->GetFormData(93, true));
+    ASSERT_NE(t1ks, nullptr);
+    t1ks->fld_ws_savePassword = "NewOne8";
+    ASSERT_EQ(family.saveToFile(path("ann.r23")), 0);
+    EXPECT_FALSE(readFile(path("ann.r23")).contains("NewOne8"));
+
+    const struct
+    {
+        const char *typed;
+        int result;
+    } rows[] = {{"secret7", 0}, {"NewOne8", CFamilyTaxData::FileWrongPassword}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.typed);
+        RecordingMessageHandler handler;
+        handler.inputText = QString::fromUtf8(row.typed);
+        int result = -99;
+        std::unique_ptr<CFamilyTaxData> read(
+            CFamilyTaxData::serializeFromFile(path("ann.r23"), result));
+        EXPECT_EQ(result, row.result);
+    }
+}
+
+TEST_F(CFamilyTaxDataFile, what_the_reader_would_refuse_is_never_saved_and_the_reason_is_given)
+{
+    const auto slips = [](size_t count) {
+        return [count](IndividualTaxData &filer) {
+            while (filer.getSlipList().size() < count)
+                filer.NewSlipData(1, 0, 0);
+        };
+    };
+    const auto phone = [](int bytes) {
+        return [bytes](IndividualTaxData &filer) {
+            auto *t1 = dynamic_cast<TaxData_T1New *>(filer.GetFormData(Form::T1, false));
+            t1->fld_Phone = CString(QString(bytes, QLatin1Char('7')));
+        };
+    };
+    const struct
+    {
+        const char *name;
+        std::function<void(IndividualTaxData &)> build;
+        const char *why; // empty: saved and read back
+    } rows[] = {
+        {"10,000 slips", slips(10000), ""},
+        {"10,001 slips",
+            slips(10001),
+            "The return was not saved: it holds 10001 slips for one person, and a return file "
+            "keeps at most 10000. Remove some and save again."},
+        {"a text of 64 KiB", phone(64 * 1024), ""},
+        {"a text of 64 KiB and one byte",
+            phone(64 * 1024 + 1),
+            "The return was not saved: a text is longer than 65536 bytes, the most a return file "
+            "keeps. Shorten it and save again."},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+        IndividualTaxData *filer = family.getCurIndvTaxData();
+        fillPerson(*filer, Province::NonResident, "Ann", "Lee", "046454286", 1);
+        row.build(*filer);
+        writeFile(path("ann.r23"), QByteArray("earlier save"));
+        QString why;
+        const int saved = family.saveToFile(path("ann.r23"), Purpose::Netfile, &why);
+        if (*row.why) {
+            EXPECT_EQ(saved, CFamilyTaxData::FileDamaged);
+            EXPECT_EQ(why, QString::fromUtf8(row.why));
+            EXPECT_EQ(readFile(path("ann.r23")), QByteArray("earlier save"));
+            continue;
+        }
+        ASSERT_EQ(saved, 0) << why.toStdString();
+        int result = -99;
+        std::unique_ptr<CFamilyTaxData> read(
+            CFamilyTaxData::serializeFromFile(path("ann.r23"), result));
+        EXPECT_EQ(result, 0);
+        EXPECT_FALSE(*read != family);
+    }
 }
 
 TEST_F(CFamilyTaxDataFile, a_saved_return_is_readable_by_its_owner_only)

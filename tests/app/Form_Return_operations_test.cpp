@@ -243,6 +243,24 @@ TEST_F(FormReturnOperations, added_slips_and_notes_are_listed_and_selected)
     EXPECT_TRUE(messages.calls.isEmpty());
 }
 
+TEST_F(FormReturnOperations, a_slip_or_note_beyond_what_a_return_file_keeps_is_refused)
+{
+    // A note list filled to the file's limit directly; the window is not told of them.
+    while (filer()->getNoteList().size() < 10000u)
+        filer()->NewNoteData(0);
+    window->addTaxNote();
+    EXPECT_EQ(filer()->getNoteList().size(), 10000u);
+    while (filer()->getSlipList().size() < 10000u)
+        filer()->NewSlipData(8, 0, 0);
+    window->addTaxSlip(8);
+    EXPECT_EQ(filer()->getSlipList().size(), 10000u);
+    EXPECT_EQ(messageTexts(),
+        QStringList({"This return already holds 10,000 notes, the most a return file can keep. "
+                     "Nothing was added.",
+            "This return already holds 10,000 slips, the most a return file can keep. Nothing "
+            "was added."}));
+}
+
 TEST_F(FormReturnOperations, forwarding_creates_a_missing_form_and_selects_it)
 {
     ASSERT_FALSE(filer()->HasForm(4));

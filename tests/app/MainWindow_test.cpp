@@ -357,8 +357,17 @@ TEST_F(MainWindowTest, files_that_cannot_be_read_open_nothing)
 TEST_F(MainWindowTest, a_return_whose_password_record_is_damaged_opens_nothing)
 {
     RecordingMessageHandler handler;
-    const QByteArray damaged = ReturnPassword::hash(QStringLiteral("Secret7")).chopped(6).toUtf8();
-    saveSingleReturn(path("ann.r23"), "Ann", damaged.constData());
+    // A save never writes a damaged record: the file is damaged after it was written.
+    saveSingleReturn(path("ann.r23"), "Ann", "Secret7");
+    QByteArray bytes = readAll(path("ann.r23"));
+    const int at = bytes.indexOf("pbkdf2-sha256$");
+    ASSERT_GE(at, 0);
+    bytes.replace(at + 14, 6, "%%%%%%");
+    {
+        QFile file(path("ann.r23"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    }
     open(path("ann.r23"));
     EXPECT_EQ(window->getOpenReturnCount(), 0);
     EXPECT_TRUE(messagesOf(handler, "input").isEmpty());
@@ -397,6 +406,65 @@ TEST_F(MainWindowTest, a_damaged_file_opens_what_was_read_and_is_not_overwritten
     EXPECT_FALSE(messagesOf(handler, "question").isEmpty());
     EXPECT_EQ(readAll(path("ann.r23")), damaged);
     EXPECT_NE(window->statusBar()->currentMessage(), QStringLiteral("File saved"));
+}
+
+TEST_F(MainWindowTest, saving_a_damaged_return_keeps_the_backup_and_the_damaged_file_aside)
+{
+    RecordingMessageHandler handler;
+    Form_Return::appConfig().SaveBackup = 1;
+    const QString file = path("ann.r23");
+    {
+        CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+        IndividualTaxData *filer = family._getIndvTaxData(CFamilyTaxData::FilerIndex);
+        startSingleReturn(*filer, Province::NonResident, "Ann");
+        for (int i = 0; i < 40; ++i)
+            setAmount(filer->NewSlipData(1, 0, 0)->data, "box_14", 1000.0 + i);
+        ASSERT_EQ(family.saveToFile(CString(file)), 0);
+    }
+    open(file);
+    Form_Return *shown = window->currentReturnWindow();
+    ASSERT_NE(shown, nullptr);
+    ASSERT_EQ(window->doSaveReturn(shown, false), 0);
+    ASSERT_EQ(window->doSaveReturn(shown, false), 0);
+    const QString backup = Form_Return::backupFilePath(file);
+    const QByteArray soundBackup = readAll(backup);
+    ASSERT_FALSE(soundBackup.isEmpty());
+    window->actionCloseReturn();
+    ASSERT_EQ(window->getOpenReturnCount(), 0);
+
+    const QByteArray damaged = readAll(file).left(soundBackup.size() / 2);
+    {
+        QFile cut(file);
+        ASSERT_TRUE(cut.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        cut.write(damaged);
+    }
+    open(file);
+    shown = window->currentReturnWindow();
+    ASSERT_NE(shown, nullptr);
+    ASSERT_TRUE(shown->isOpenedWithWarning());
+    auto *t1 = dynamic_cast<TaxData_T1New *>(
+        shown->getFamilyData()->getCurIndvTaxData()->GetFormData(1, false));
+    ASSERT_NE(t1, nullptr);
+    t1->fld_Phone = "6135550000";
+
+    handler.calls.clear();
+    handler.questionAnswer = QMessageBox::Yes;
+    ASSERT_EQ(window->doSaveReturn(shown, false), 0);
+    const QString aside = Form_Return::damagedFilePath(file);
+    const QStringList questions = messagesOf(handler, "question");
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_TRUE(questions[0].contains(QStringLiteral("opened with a warning")));
+    EXPECT_TRUE(questions[0].contains(QDir::toNativeSeparators(aside)));
+    EXPECT_TRUE(questions[0].contains(QStringLiteral("overwrite the return file?")));
+    EXPECT_EQ(readAll(backup), soundBackup);
+    EXPECT_EQ(readAll(aside), damaged);
+
+    // The backup still opens with all forty slips.
+    int result = 0;
+    std::unique_ptr<CFamilyTaxData> kept(
+        CFamilyTaxData::serializeFromFile(CString(backup), result));
+    ASSERT_EQ(result, 0);
+    EXPECT_EQ(kept->_getIndvTaxData(CFamilyTaxData::FilerIndex)->getSlipList().size(), 40u);
 }
 
 TEST_F(MainWindowTest, closing_with_a_changed_return_asks_first)

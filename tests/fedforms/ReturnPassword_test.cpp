@@ -70,11 +70,17 @@ TEST(ReturnPassword, treats_a_damaged_or_crafted_hash_as_no_hash)
 
 TEST(ReturnPassword, a_tagged_text_that_does_not_parse_is_damage_kept_as_it_is_and_matches_nothing)
 {
-    const QString key = ReturnPassword::hash(QStringLiteral("Maple2023")).split('$')[3];
+    const QString stored = ReturnPassword::hash(QStringLiteral("Maple2023"));
+    const QString key = stored.split('$')[3];
+    QString badTag = stored;
+    badTag[6] = QLatin1Char('_');
     const QString damaged[] = {
         QStringLiteral("pbkdf2-sha256$"),
         QStringLiteral("pbkdf2-sha256$200000$$") + key,
         QStringLiteral("pbkdf2-sha256$1000$c2FsdA==$") + key,
+        // A damaged tag: far longer than any typed password, so never taken for one.
+        badTag,
+        QStringLiteral("md5$200000$") + key,
     };
     for (const QString &text : damaged) {
         SCOPED_TRACE(text.toStdString());
@@ -86,6 +92,10 @@ TEST(ReturnPassword, a_tagged_text_that_does_not_parse_is_damage_kept_as_it_is_a
     }
     // A sound hash, an older file's readable password and no password are not damage.
     for (const QString &text :
-        {ReturnPassword::hash(QStringLiteral("Maple2023")), QStringLiteral("maple"), QString()})
+        {stored, QStringLiteral("maple"), QString(18, QLatin1Char('m')), QString()})
         EXPECT_FALSE(ReturnPassword::isDamaged(text)) << text.toStdString();
+    // Only a typed text is a password to hash.
+    EXPECT_TRUE(ReturnPassword::isPlain(QString(18, QLatin1Char('m'))));
+    for (const QString &text : {stored, badTag, QString()})
+        EXPECT_FALSE(ReturnPassword::isPlain(text)) << text.toStdString();
 }
