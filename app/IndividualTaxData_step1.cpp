@@ -760,8 +760,11 @@ void IndividualTaxData::step1CppQppFacts(Step1State &st)
             = sch9->fld_ws_1.fld_1_fromslip + s.T4_box46 - s.T4_box46Government;
     }
     auto *t1212 = recordCast<TaxData_T1212New>(GetFormData(Form::T1212, false));
-    if (t1212 != nullptr)
+    if (t1212 != nullptr) {
+        // The form keeps its line 2 within its balance; line 10100 takes the corrected amount.
+        t1212->Calculate01();
         t1->fld_ws_101 = t1->fld_ws_101 + t1212->fld_6521.value;
+    }
     if (t1->fld_ws_b31220.IsChecked() || t1->fld_ws_b31240.IsChecked())
         t1->fld_ws_101 = t1->fld_ws_101 + s.T4_box87;
 }

@@ -1012,6 +1012,11 @@ void IndividualTaxData::step4FederalTaxAndProvinces(Step4State &st)
         t1206->fld_F416_S1 = t1->fld_41600.value;
         t1206->fld_F41500 = t1->fld_41500.value;
         t1206->fld_F415Sch1 = t1->fld_41500.value;
+        // The tax on split income again, with the credits of this pass rather than those step 2
+        // saw.
+        t1206->fld_F316Sch1 = t1->fld_316.value;
+        t1206->fld_F318Sch1 = t1->fld_318.value;
+        t1206->CalculateTOSI();
         t1206->CalculateFederal();
         t1->m_bUseTosiFederalTax = true;
         t1->m_dTosiFederalTax = t1206->fld_fed_split_tax.value;
