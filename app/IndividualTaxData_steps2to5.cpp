@@ -198,7 +198,6 @@ void calculateCppQppBlock(IndividualTaxData &person,
     }
 }
 
-// Column n (1 to 9) of the T1A's income and loss pairs.
 // The net income that the credits test, taken once this pass's line 23600 is known: line 30000,
 // the age amount and the spouse's credits must not read the figure of the pass before.
 void takeNetIncomeForCredits(TaxData_T1New &t1, TaxData_T1206New *t1206)
@@ -213,6 +212,7 @@ void takeNetIncomeForCredits(TaxData_T1New &t1, TaxData_T1206New *t1206)
     }
 }
 
+// Column n (1 to 9) of the T1A's income and loss pairs.
 void setT1AColumn(TaxData_T1ANew &t1a, int n, double income, double loss)
 {
     const QByteArray incomeKey = "fld_income_" + QByteArray::number(n);
