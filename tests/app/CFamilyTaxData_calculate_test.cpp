@@ -39,21 +39,23 @@ IndividualTaxData *personOf(CFamilyTaxData &family, bool spouse)
         spouse ? CFamilyTaxData::SpouseIndex : CFamilyTaxData::FilerIndex);
 }
 
+// A married person's return of the jurisdiction.
+void startMarried(IndividualTaxData &person,
+    ENUMTYPE_PROVINCE province,
+    const char *first,
+    const char *sin,
+    const QDate &born)
+{
+    person.NewData(
+        province, first, "Moreau", sin, born, MaritalStatus::Married, "", "", "", QDate());
+}
+
 // A retired British Columbia resident, born 1955, with one pension (T4A box 016) and the tax
 // withheld from it (box 022).
 void startPensioner(
     IndividualTaxData &person, const char *first, const char *sin, double pension, double withheld)
 {
-    person.NewData(Province::BC,
-        first,
-        "Moreau",
-        sin,
-        QDate(1955, 4, 2),
-        MaritalStatus::Married,
-        "",
-        "",
-        "",
-        QDate());
+    startMarried(person, Province::BC, first, sin, QDate(1955, 4, 2));
     STRUCT_SLIPDATA_ITEM_2004 *t4a = person.NewSlipData(Slip::T4A, 0, 0);
     setAmount(t4a->data, "box_16", pension);
     setAmount(t4a->data, "box_22", withheld);
@@ -154,16 +156,7 @@ const SettleCase settleCases[] = {
     {"ontario_filer_above_the_top_bracket_with_a_spouse_without_income",
         [](CFamilyTaxData &family) {
             IndividualTaxData *filer = personOf(family, false);
-            filer->NewData(Province::ON,
-                "Ann",
-                "Lee",
-                "046454286",
-                QDate(1980, 3, 14),
-                MaritalStatus::Married,
-                "",
-                "",
-                "",
-                QDate());
+            startMarried(*filer, Province::ON, "Ann", "046454286", QDate(1980, 3, 14));
             STRUCT_SLIPDATA_ITEM_2004 *t4 = filer->NewSlipData(Slip::T4, 0, 0);
             setAmount(t4->data, "box_14", 250000.0);
             dynamic_cast<CIntField &>(*t4->data->FindField("box_prov")) = Province::ON;
