@@ -187,6 +187,22 @@ const SettleCase settleCases[] = {
             electPensionSplit(family, 20000.0, true);
         },
         splitOf20000},
+    // Over 65 the RRIF amounts of T2205 are pension income on line 11500: 10,000 + 20,000, of
+    // which half, 15,000, can be split (T1032 lines 1 to 22).
+    {"british_columbia_pensioner_whose_rrif_amounts_come_through_t2205",
+        [](CFamilyTaxData &family) {
+            IndividualTaxData *filer = personOf(family, false);
+            startPensioner(*filer, "Ann", "046454286", 10000.0, 0.0);
+            setAmount(filer->GetFormData(Form::T2205, true), "fld_RRIFReceived", 20000.0);
+            auto *t1032 = recordCast<TaxData_T1032_New>(filer->GetFormData(Form::T1032, true));
+            t1032->fld_IsPensioner = TaxData_T1032_New::Pensioner;
+        },
+        {
+            {false, Form::T1, "fld_115", 30000.0}, // line 11500
+            {false, Form::T1032, "fld_ElectedSplitAmt", 15000.0},
+            {false, Form::T1, "fld_PensionSplitDeduction", 15000.0}, // line 21000
+            {false, Form::T1, "fld_236", 15000.0}, // line 23600
+        }},
     {"british_columbia_couple_with_t1032_at_its_most_before_any_calculation",
         [](CFamilyTaxData &family) {
             buildPensionCouple(family);
