@@ -31,7 +31,7 @@
 
 namespace {
 
-constexpr double cent = 0.005;
+constexpr double cent = 0.01;
 
 IndividualTaxData *personOf(CFamilyTaxData &family, bool spouse)
 {
@@ -113,42 +113,43 @@ std::ostream &operator<<(std::ostream &out, const SettleCase &row)
     return out << row.name;
 }
 
-// Worked out by hand from the 2023 T1, Schedule 1, ON428, BC428 and T1032.
+// Worked out by hand from the 2023 T1, Schedule 1, ON428, BC428 and T1032, each line to the cent
+// as the forms do; the return keeps its amounts unrounded, so a line may differ by under a cent.
 //
 // Ontario: net and taxable income 250,000, above 235,675, so line 30000 is 13,520, and so is the
 // spouse amount (spouse without income).
 //   Federal tax on 250,000: 54,578.67 + (250,000 - 235,675) x 33 % = 59,305.92.
 //   Credits (13,520 + 13,520 + 1,368 Canada employment amount) x 15 % = 4,261.20.
 //   Line 42900: 59,305.92 - 4,261.20 = 55,044.72.
-//   ON428: tax 21,254.4227 + 30,000 x 13.16 % = 25,202.4227; credits (11,865 + spouse 10,075)
-//   x 5.05 % = 1,107.97; 24,094.4527 before surtax; surtax (24,094.4527 - 5,315) x 20 % +
-//   (24,094.4527 - 6,802) x 36 % = 9,981.1735; health premium 900; line 42800 34,975.6262.
-//   Line 43500: 55,044.72 + 34,975.6262 = 90,020.3462.
+//   ON428: tax 21,254.42 + 30,000 x 13.16 % = 25,202.42; credits (11,865 + spouse 10,075)
+//   x 5.05 % = 1,107.97; 24,094.45 before surtax; surtax (24,094.45 - 5,315) x 20 % = 3,755.89
+//   plus (24,094.45 - 6,802) x 36 % = 6,225.28; health premium 900; line 42800 34,975.62.
+//   Line 43500: 55,044.72 + 34,975.62 = 90,020.34.
 //
 // British Columbia, both born 1955. T1032 splits 20,000: the pensioner keeps 40,000 and 6,000 of
 // the 9,000 withheld (20,000 / 60,000 x 9,000 = 3,000 moves); the spouse has 30,000 and 3,000.
 //   Pensioner: federal 40,000 x 15 % = 6,000 less (15,000 + age 8,396 + pension 2,000) x 15 % =
 //   3,809.40 gives 2,190.60; the spouse amount is 0 (the spouse's net income 30,000 is above
 //   15,000). BC428: line 58800 11,981 + age 5,373 - (40,000 - 39,994) x 15 % + pension 1,000 =
-//   18,353.10; tax 40,000 x 5.06 % - 18,353.10 x 5.06 % = 1,095.3331, no reduction above 37,814.
-//   Refund 6,000 - (2,190.60 + 1,095.3331) = 2,714.0669.
-//   Spouse: federal 4,500 - 3,809.40 = 690.60; BC 30,000 x 5.06 % - (11,981 + 5,373 + 1,000)
-//   x 5.06 % = 589.2876, reduced by 521 - (30,000 - 23,179) x 3.56 % = 278.1724 to 311.1152.
-//   Refund 3,000 - 1,001.7152 = 1,998.2848.
+//   18,353.10; tax 2,024.00 - 18,353.10 x 5.06 % (928.67) = 1,095.33, no reduction above
+//   37,814. Refund 6,000 - (2,190.60 + 1,095.33) = 2,714.07.
+//   Spouse: federal 4,500 - 3,809.40 = 690.60; BC 1,518.00 - (11,981 + 5,373 + 1,000) x 5.06 %
+//   (928.71) = 589.29, less the reduction 521 - (30,000 - 23,179) x 3.56 % (242.83) = 278.17:
+//   311.12. Refund 3,000 - (690.60 + 311.12) = 1,998.28.
 // Without a typed amount the most that can be split, 30,000, moves with 4,500 of tax: the
-// pensioner then stands where the spouse stood above (refund 4,500 - 1,001.7152 = 3,498.2848)
-// and the spouse where the pensioner stood (4,500 - 3,285.9331 = 1,214.0669).
+// pensioner then stands where the spouse stood above (refund 4,500 - 1,001.72 = 3,498.28) and
+// the spouse where the pensioner stood (4,500 - 3,285.93 = 1,214.07).
 const std::vector<Line> splitOf20000 = {
     {false, Form::T1, "fld_PensionSplitDeduction", 20000.0}, // line 21000
     {false, Form::T1, "fld_236", 40000.0}, // line 23600
     {false, Form::T1, "fld_303", 0.0}, // line 30300
     {false, Form::T1, "fld_437", 6000.0}, // line 43700
     {false, Form::BC428, "fld_5880", 18353.10}, // BC428 line 58800
-    {false, Form::T1, "fld_484", 2714.0669}, // line 48400
+    {false, Form::T1, "fld_484", 2714.07}, // line 48400
     {true, Form::T1, "fld_PensionSplitInc", 20000.0}, // line 11600
     {true, Form::T1, "fld_236", 30000.0},
     {true, Form::T1, "fld_437", 3000.0},
-    {true, Form::T1, "fld_484", 1998.2848},
+    {true, Form::T1, "fld_484", 1998.28},
     {true, Form::T1032, "fld_ElectedSplitAmt", 20000.0},
 };
 
@@ -165,8 +166,8 @@ const SettleCase settleCases[] = {
             {false, Form::T1, "fld_300", 13520.0}, // line 30000
             {false, Form::T1, "fld_303", 13520.0}, // line 30300
             {false, Form::T1, "fld_429", 55044.72}, // line 42900
-            {false, Form::T1, "fld_428", 34975.6262}, // line 42800
-            {false, Form::T1, "fld_435", 90020.3462}, // line 43500
+            {false, Form::T1, "fld_428", 34975.62}, // line 42800
+            {false, Form::T1, "fld_435", 90020.34}, // line 43500
         }},
     {"british_columbia_couple_electing_t1032_after_a_first_calculation",
         [](CFamilyTaxData &family) {
@@ -211,10 +212,10 @@ const SettleCase settleCases[] = {
         {
             {false, Form::T1, "fld_PensionSplitDeduction", 30000.0},
             {false, Form::T1, "fld_437", 4500.0},
-            {false, Form::T1, "fld_484", 3498.2848},
+            {false, Form::T1, "fld_484", 3498.28},
             {true, Form::T1, "fld_PensionSplitInc", 30000.0},
             {true, Form::T1, "fld_437", 4500.0},
-            {true, Form::T1, "fld_484", 1214.0669},
+            {true, Form::T1, "fld_484", 1214.07},
         }},
 };
 
