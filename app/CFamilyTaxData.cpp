@@ -911,6 +911,32 @@ void exchangePensionRoles(IndividualTaxData *current, IndividualTaxData *other)
     theirs->fld_E_overwrite = own->fld_E_overwrite.value;
 }
 
+// After step 1: the pensioner's T1032 has only now seen this pass's pension income (the spouse's
+// RRIF amounts among it), so it settles the split and the transferee takes the settled amount
+// before total income. Before this the transferee worked from what step 0 handed it, which is
+// the last pass's pension data.
+void settlePensionSplit(IndividualTaxData *current, IndividualTaxData *other)
+{
+    auto *own = formOf<TaxData_T1032_New>(current, Form::T1032);
+    auto *theirs = formOf<TaxData_T1032_New>(other, Form::T1032);
+    if (!own || !theirs)
+        return;
+    const bool ownPension = own->fld_IsPensioner.value == TaxData_T1032_New::Pensioner
+        && theirs->fld_IsPensioner.value == TaxData_T1032_New::Transferee;
+    const bool theirPension = theirs->fld_IsPensioner.value == TaxData_T1032_New::Pensioner
+        && own->fld_IsPensioner.value == TaxData_T1032_New::Transferee;
+    if (!ownPension && !theirPension)
+        return;
+    IndividualTaxData *pensioner = ownPension ? current : other;
+    IndividualTaxData *transferee = ownPension ? other : current;
+    TaxData_T1032_New &pensionerForm = ownPension ? *own : *theirs;
+    TaxData_T1032_New &transfereeForm = ownPension ? *theirs : *own;
+    pensioner->_calculateT1032_step1();
+    copyPensionData(transfereeForm, pensionerForm);
+    transfereeForm.fld_ElectedSplitAmt = pensionerForm.fld_ElectedSplitAmt.value;
+    transferee->_calculateT1032_step1();
+}
+
 void exchangeSlipIncome(IndividualTaxData *x, IndividualTaxData *y)
 {
     TaxData_T1New *to = t1Of(x);
@@ -1130,6 +1156,7 @@ void CFamilyTaxData::ExchangeCoupledTaxData(IndividualTaxData::EnumCalculateStep
         otherT1->fld_ws_129.fld_ws_129_fromT2205 = 0.0;
         exchangeT2205(other, current);
         exchangeT2205(current, other);
+        settlePensionSplit(current, other);
         break;
     case IndividualTaxData::StepIncome:
         exchangeTaxableIncome(*currentT1, *otherT1);

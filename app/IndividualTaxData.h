@@ -463,7 +463,7 @@ private:
     void step1PostPrppSlips(Step1State &st);
     void step1PostRrspOasPensionBenefitAndT4ASlips(Step1State &st);
     void step1PostFhsaNonResidentTuitionAndOtherSlips(Step1State &st);
-    void step1PensionSplitInterviewAndIdentification(Step1State &st);
+    void step1InterviewAndIdentification(Step1State &st);
     void step1PostIncomeStatements(Step1State &st);
     void step1PostSchedule3AndLine12700(Step1State &st);
     void step1PostSchedule4(Step1State &st);

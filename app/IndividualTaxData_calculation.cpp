@@ -719,6 +719,8 @@ void IndividualTaxData::_calculateT1032_step1()
         t1->fld_ws_43700.fld_ws437_T1032 = 0.0;
         return;
     }
+    // The most that can be split comes from this pass's pension income, not the last pass's.
+    t1->CalculatePensionIncomeWorksheet();
 
     CString address;
     t1->GetFullAddressWithoutPostcode(0, address);

@@ -759,8 +759,11 @@ void IndividualTaxData::step1CppQppFacts(Step1State &st)
             = sch9->fld_ws_1.fld_1_fromslip + s.T4_box46 - s.T4_box46Government;
     }
     auto *t1212 = recordCast<TaxData_T1212New>(GetFormData(Form::T1212, false));
-    if (t1212 != nullptr)
+    if (t1212 != nullptr) {
+        // The form keeps its line 2 within its balance; line 10100 takes the corrected amount.
+        t1212->Calculate01();
         t1->fld_ws_101 = t1->fld_ws_101 + t1212->fld_6521.value;
+    }
     if (t1->fld_ws_b31220.IsChecked() || t1->fld_ws_b31240.IsChecked())
         t1->fld_ws_101 = t1->fld_ws_101 + s.T4_box87;
 }
@@ -1053,8 +1056,8 @@ void IndividualTaxData::step1PostFhsaNonResidentTuitionAndOtherSlips(Step1State 
         t1032->fld_68026 = s.T4ARCA_box17;
 }
 
-// Stage 10: pension splitting, interview data and identification.
-void IndividualTaxData::step1PensionSplitInterviewAndIdentification(Step1State &st)
+// Stage 10: interview data and identification.
+void IndividualTaxData::step1InterviewAndIdentification(Step1State &st)
 {
     auto &t1 = st.t1;
     auto &s = st.s;
@@ -1063,7 +1066,6 @@ void IndividualTaxData::step1PensionSplitInterviewAndIdentification(Step1State &
     auto &ws130 = t1->fld_ws_13000;
     auto &ws232 = t1->fld_ws_23200;
 
-    _calculateT1032_step1();
     if (interviewChanged) {
         for (STRUCT_WIZDATA_ITEM_2004 *entry : getWizList())
             entry->data->Calculate02();
@@ -1208,10 +1210,13 @@ int IndividualTaxData::CalculateStep1(bool interviewChanged, int changedId)
     step1PostPrppSlips(st);
     step1PostRrspOasPensionBenefitAndT4ASlips(st);
     step1PostFhsaNonResidentTuitionAndOtherSlips(st);
-    step1PensionSplitInterviewAndIdentification(st);
+    step1InterviewAndIdentification(st);
     step1PostIncomeStatements(st);
     step1PostSchedule3AndLine12700(st);
     step1PostSchedule4(st);
     step1PostT2205(st);
+    // Pension splitting comes last: the most that can be split counts every pension amount
+    // posted above, the RRIF amounts of T2205 among them.
+    _calculateT1032_step1();
     return result;
 }

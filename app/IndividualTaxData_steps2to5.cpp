@@ -198,6 +198,20 @@ void calculateCppQppBlock(IndividualTaxData &person,
     }
 }
 
+// The net income that the credits test, taken once this pass's line 23600 is known: line 30000,
+// the age amount and the spouse's credits must not read the figure of the pass before.
+void takeNetIncomeForCredits(TaxData_T1New &t1, TaxData_T1206New *t1206)
+{
+    if (t1206) {
+        // Split income was deducted on line 23200; the adjusted income adds it back.
+        t1206->fld_NetInc = t1.fld_236.value;
+        t1206->CalculateTOSI();
+        t1.m_dNetIncomeForCredits = t1206->fld_TOSIAdjInc.value;
+    } else {
+        t1.m_dNetIncomeForCredits = t1.fld_236.value;
+    }
+}
+
 // Column n (1 to 9) of the T1A's income and loss pairs.
 void setT1AColumn(TaxData_T1ANew &t1a, int n, double income, double loss)
 {
@@ -472,11 +486,9 @@ void IndividualTaxData::step2SplitIncomeAndOtherDeductions(Step2State &st)
         t1206->fld_F316Sch1 = t1->fld_316.value;
         t1206->fld_F318Sch1 = t1->fld_318.value;
         t1206->CalculateTOSI();
-        t1->m_dNetIncomeForCredits = t1206->fld_TOSIAdjInc.value;
         t1->m_dSplitIncomeTaxable = t1206->fld_TOSITaxInc.value;
         t1->fld_ws_23200.fld_ws_232_6836 = t1206->fld_6836.value;
     } else {
-        t1->m_dNetIncomeForCredits = t1->fld_236.value;
         t1->m_dSplitIncomeTaxable = 0.0;
         t1->fld_ws_23200.fld_ws_232_6836 = 0.0;
     }
@@ -544,6 +556,7 @@ void IndividualTaxData::step2SplitIncomeAndOtherDeductions(Step2State &st)
     // 28, 29.
     t1->CalculateNetIncomeAfterCCT();
     _calculateT2203BusiIncome();
+    takeNetIncomeForCredits(*t1, t1206);
 }
 
 // Investment loss, capital gains and northern residents deductions.
@@ -663,6 +676,8 @@ int IndividualTaxData::_calculateStep3()
         sch5->m_bHasSpouse = t1->HasSpouse();
         sch5->m_bCanClaimSpouse = t1->CanClaimSpouse();
         sch5->fld_SpouseIncomeLine236 = t1->getSpouseNetIncForSpouseCredit(true);
+        // Line 30000 of this pass: the spouse and dependant amounts start from it.
+        t1->CalculateLine300ByWorkSheet();
         sch5->m_dBaseAmount = t1->fld_300.value;
         sch5->Calculate01();
         t1->fld_30425 = sch5->fld_F304Line5.value;
@@ -811,10 +826,7 @@ void IndividualTaxData::step4TransfersDonationsAndCreditAmounts(Step4State &st)
     t1->fld_303 = sch5 ? sch5->fld_30300.value : 0.0;
 
     // 5. Line 31400: pension income amount.
-    t1->fld_ws_31400.fld_ws314_1 = t1->fld_115.value;
-    t1->fld_ws_31400.fld_ws314_2 = t1->fld_ws_25600.fld_ws256_foreignpension.value
-        + t1->fld_ws_25600.fld_ws256_15percentUSSecurity.value;
-    t1->fld_ws_31400.fld_ws314_3 = t1->fld_ws_11500.fld_ws_115_IRA.value;
+    t1->CalculatePensionIncomeWorksheet();
     t1->CalculateLine314ByWorkSheet();
 
     // 6, 7.
@@ -1000,6 +1012,11 @@ void IndividualTaxData::step4FederalTaxAndProvinces(Step4State &st)
         t1206->fld_F416_S1 = t1->fld_41600.value;
         t1206->fld_F41500 = t1->fld_41500.value;
         t1206->fld_F415Sch1 = t1->fld_41500.value;
+        // The tax on split income again, with the credits of this pass rather than those step 2
+        // saw.
+        t1206->fld_F316Sch1 = t1->fld_316.value;
+        t1206->fld_F318Sch1 = t1->fld_318.value;
+        t1206->CalculateTOSI();
         t1206->CalculateFederal();
         t1->m_bUseTosiFederalTax = true;
         t1->m_dTosiFederalTax = t1206->fld_fed_split_tax.value;

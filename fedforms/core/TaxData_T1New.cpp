@@ -1206,11 +1206,7 @@ int TaxData_T1New::CalculateTotalIncome(bool)
     fld_150 = fld_after_selfinc.value + fld_147.value;
     fld_150_1 = fld_150.value;
 
-    // line 25600: the treaty-exempt part of US social security benefits
-    const double usSocialSecurity = fld_ws_11500.fld_ws_ussec.value;
-    fld_ws_25600.fld_ws256_15percentUSSecurity = fld_ws_11500.fld_ussec_50percent.IsChecked()
-        ? 0.5 * usSocialSecurity
-        : 0.15 * usSocialSecurity;
+    CalculateUsSocialSecurityExemption();
 
     m_dTreatyExemptIncome = fld_ws_25600.fld_ws256_15percentUSSecurity.value
         + fld_ws_11500.fld_ws_115_IRA.value + m_dTreatyExemptFromDriver
@@ -1717,6 +1713,28 @@ int TaxData_T1New::CalculateAdoptionAmount()
 {
     // line 31300: at most 18210 per child
     fld_313 = fld_ws58330.CalcResult(18210.0);
+    return 0;
+}
+
+void TaxData_T1New::CalculateUsSocialSecurityExemption()
+{
+    // line 25600: the treaty-exempt part of US social security benefits
+    const double usSocialSecurity = fld_ws_11500.fld_ws_ussec.value;
+    fld_ws_25600.fld_ws256_15percentUSSecurity = fld_ws_11500.fld_ussec_50percent.IsChecked()
+        ? 0.5 * usSocialSecurity
+        : 0.15 * usSocialSecurity;
+}
+
+int TaxData_T1New::CalculatePensionIncomeWorksheet()
+{
+    CalculateLine115ByWorkSheet();
+    CalculateUsSocialSecurityExemption();
+    DataWST1F31400 &ws = fld_ws_31400;
+    ws.fld_ws314_1 = fld_115.value;
+    ws.fld_ws314_2 = fld_ws_25600.fld_ws256_foreignpension.value
+        + fld_ws_25600.fld_ws256_15percentUSSecurity.value;
+    ws.fld_ws314_3 = fld_ws_11500.fld_ws_115_IRA.value;
+    ws.Calculate();
     return 0;
 }
 

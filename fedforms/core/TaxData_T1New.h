@@ -170,6 +170,10 @@ public:
     int CalculateLine300ByWorkSheet();
     int CalculateLine301ByWorkSheet();
     int CalculateAdoptionAmount();
+    // Line 11500 and the line 31400 worksheet of the current amounts, without line 31400 itself:
+    // pension splitting reads the eligible pension income before the credits are worked out.
+    int CalculatePensionIncomeWorksheet();
+    void CalculateUsSocialSecurityExemption();
     int CalculateLine314ByWorkSheet();
     int CalculateLine316ByWorkSheet();
     int CalculateLine318ByWorkSheet();

@@ -1,0 +1,393 @@
+#include "CFamilyTaxData.h"
+#include "CFloatField.h"
+#include "CIntField.h"
+#include "CMultiProvsTaxMgr.h"
+#include "CWSBaseData.h"
+#include "IndividualTaxData.h"
+#include "STRUCT_FORMDATA_ITEM_2004.h"
+#include "STRUCT_NOTEDATA_ITEM_2004.h"
+#include "STRUCT_SLIPDATA_ITEM_2004.h"
+#include "STRUCT_WIZDATA_ITEM_2004.h"
+#include "SampleReturns.h"
+#include "TaxData_T1032_New.h"
+#include "TaxData_T1New.h"
+#include "TaxData_TaxNote.h"
+
+#include "../../bench/BenchReturn.h"
+
+#include <QDir>
+#include <QDirIterator>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+// One calculation of a return settles it: every amount is final after a single Calculate, as the
+// batch mode (which reloads and calculates again) always found it.
+
+namespace {
+
+constexpr double cent = 0.01;
+
+IndividualTaxData *personOf(CFamilyTaxData &family, bool spouse)
+{
+    return family._getIndvTaxData(
+        spouse ? CFamilyTaxData::SpouseIndex : CFamilyTaxData::FilerIndex);
+}
+
+// A married person's return of the jurisdiction.
+void startMarried(IndividualTaxData &person,
+    ENUMTYPE_PROVINCE province,
+    const char *first,
+    const char *sin,
+    const QDate &born)
+{
+    person.NewData(
+        province, first, "Moreau", sin, born, MaritalStatus::Married, "", "", "", QDate());
+}
+
+// A retired British Columbia resident, born 1955, with one pension (T4A box 016) and the tax
+// withheld from it (box 022).
+void startPensioner(
+    IndividualTaxData &person, const char *first, const char *sin, double pension, double withheld)
+{
+    startMarried(person, Province::BC, first, sin, QDate(1955, 4, 2));
+    STRUCT_SLIPDATA_ITEM_2004 *t4a = person.NewSlipData(Slip::T4A, 0, 0);
+    setAmount(t4a->data, "box_16", pension);
+    setAmount(t4a->data, "box_22", withheld);
+}
+
+// The coupled British Columbia return: the filer's pension 60,000 with 9,000 withheld, the
+// spouse's 10,000.
+void buildPensionCouple(CFamilyTaxData &family)
+{
+    IndividualTaxData *filer = personOf(family, false);
+    IndividualTaxData *spouse = personOf(family, true);
+    startPensioner(*filer, "Ann", "046454286", 60000.0, 9000.0);
+    startPensioner(*spouse, "Bob", "130692544", 10000.0, 0.0);
+    filer->SetCoupledReturn(true);
+    spouse->SetCoupledReturn(true);
+}
+
+// Both spouses elect on T1032, the filer as the pensioner; a typed amount with the override box
+// ticked on the form of the person shown, or none (the most that can be split).
+void electPensionSplit(CFamilyTaxData &family, double typed, bool onTransfereeForm = false)
+{
+    auto *pensioner
+        = recordCast<TaxData_T1032_New>(personOf(family, false)->GetFormData(Form::T1032, true));
+    auto *transferee
+        = recordCast<TaxData_T1032_New>(personOf(family, true)->GetFormData(Form::T1032, true));
+    ASSERT_TRUE(pensioner && transferee);
+    pensioner->fld_IsPensioner = TaxData_T1032_New::Pensioner;
+    transferee->fld_IsPensioner = TaxData_T1032_New::Transferee;
+    if (typed > 0.0) {
+        TaxData_T1032_New *typedOn = onTransfereeForm ? transferee : pensioner;
+        typedOn->fld_E_overwrite = 1;
+        typedOn->fld_ElectedSplitAmt = typed;
+    }
+    if (onTransfereeForm)
+        family.setCurIndv(CFamilyTaxData::SpouseIndex);
+}
+
+struct Line
+{
+    bool spouse;
+    ENUMTYPE_FORM form;
+    const char *key;
+    double amount;
+};
+
+struct SettleCase
+{
+    const char *name;
+    std::function<void(CFamilyTaxData &)> build;
+    std::vector<Line> lines;
+};
+
+std::ostream &operator<<(std::ostream &out, const SettleCase &row)
+{
+    return out << row.name;
+}
+
+// Worked out by hand from the 2023 T1, Schedule 1, ON428, BC428 and T1032, each line to the cent
+// as the forms do; the return keeps its amounts unrounded, so a line may differ by under a cent.
+//
+// Ontario: net and taxable income 250,000, above 235,675, so line 30000 is 13,520, and so is the
+// spouse amount (spouse without income).
+//   Federal tax on 250,000: 54,578.67 + (250,000 - 235,675) x 33 % = 59,305.92.
+//   Credits (13,520 + 13,520 + 1,368 Canada employment amount) x 15 % = 4,261.20.
+//   Line 42900: 59,305.92 - 4,261.20 = 55,044.72.
+//   ON428: tax 21,254.42 + 30,000 x 13.16 % = 25,202.42; credits (11,865 + spouse 10,075)
+//   x 5.05 % = 1,107.97; 24,094.45 before surtax; surtax (24,094.45 - 5,315) x 20 % = 3,755.89
+//   plus (24,094.45 - 6,802) x 36 % = 6,225.28; health premium 900; line 42800 34,975.62.
+//   Line 43500: 55,044.72 + 34,975.62 = 90,020.34.
+//
+// British Columbia, both born 1955. T1032 splits 20,000: the pensioner keeps 40,000 and 6,000 of
+// the 9,000 withheld (20,000 / 60,000 x 9,000 = 3,000 moves); the spouse has 30,000 and 3,000.
+//   Pensioner: federal 40,000 x 15 % = 6,000 less (15,000 + age 8,396 + pension 2,000) x 15 % =
+//   3,809.40 gives 2,190.60; the spouse amount is 0 (the spouse's net income 30,000 is above
+//   15,000). BC428: line 58800 11,981 + age 5,373 - (40,000 - 39,994) x 15 % + pension 1,000 =
+//   18,353.10; tax 2,024.00 - 18,353.10 x 5.06 % (928.67) = 1,095.33, no reduction above
+//   37,814. Refund 6,000 - (2,190.60 + 1,095.33) = 2,714.07.
+//   Spouse: federal 4,500 - 3,809.40 = 690.60; BC 1,518.00 - (11,981 + 5,373 + 1,000) x 5.06 %
+//   (928.71) = 589.29, less the reduction 521 - (30,000 - 23,179) x 3.56 % (242.83) = 278.17:
+//   311.12. Refund 3,000 - (690.60 + 311.12) = 1,998.28.
+// Without a typed amount the most that can be split, 30,000, moves with 4,500 of tax: the
+// pensioner then stands where the spouse stood above (refund 4,500 - 1,001.72 = 3,498.28) and
+// the spouse where the pensioner stood (4,500 - 3,285.93 = 1,214.07).
+const std::vector<Line> splitOf20000 = {
+    {false, Form::T1, "fld_PensionSplitDeduction", 20000.0}, // line 21000
+    {false, Form::T1, "fld_236", 40000.0}, // line 23600
+    {false, Form::T1, "fld_303", 0.0}, // line 30300
+    {false, Form::T1, "fld_437", 6000.0}, // line 43700
+    {false, Form::BC428, "fld_5880", 18353.10}, // BC428 line 58800
+    {false, Form::T1, "fld_484", 2714.07}, // line 48400
+    {true, Form::T1, "fld_PensionSplitInc", 20000.0}, // line 11600
+    {true, Form::T1, "fld_236", 30000.0},
+    {true, Form::T1, "fld_437", 3000.0},
+    {true, Form::T1, "fld_484", 1998.28},
+    {true, Form::T1032, "fld_ElectedSplitAmt", 20000.0},
+};
+
+const SettleCase settleCases[] = {
+    {"ontario_filer_above_the_top_bracket_with_a_spouse_without_income",
+        [](CFamilyTaxData &family) {
+            IndividualTaxData *filer = personOf(family, false);
+            startMarried(*filer, Province::ON, "Ann", "046454286", QDate(1980, 3, 14));
+            STRUCT_SLIPDATA_ITEM_2004 *t4 = filer->NewSlipData(Slip::T4, 0, 0);
+            setAmount(t4->data, "box_14", 250000.0);
+            dynamic_cast<CIntField &>(*t4->data->FindField("box_prov")) = Province::ON;
+        },
+        {
+            {false, Form::T1, "fld_300", 13520.0}, // line 30000
+            {false, Form::T1, "fld_303", 13520.0}, // line 30300
+            {false, Form::T1, "fld_429", 55044.72}, // line 42900
+            {false, Form::T1, "fld_428", 34975.62}, // line 42800
+            {false, Form::T1, "fld_435", 90020.34}, // line 43500
+        }},
+    {"british_columbia_couple_electing_t1032_after_a_first_calculation",
+        [](CFamilyTaxData &family) {
+            buildPensionCouple(family);
+            family.Calculate(-1, nullptr);
+            electPensionSplit(family, 20000.0);
+        },
+        splitOf20000},
+    {"british_columbia_couple_with_t1032_typed_before_any_calculation",
+        [](CFamilyTaxData &family) {
+            buildPensionCouple(family);
+            electPensionSplit(family, 20000.0);
+        },
+        splitOf20000},
+    {"british_columbia_couple_with_t1032_typed_on_the_transferees_form",
+        [](CFamilyTaxData &family) {
+            buildPensionCouple(family);
+            electPensionSplit(family, 20000.0, true);
+        },
+        splitOf20000},
+    // Over 65 the RRIF amounts of T2205 are pension income on line 11500: 10,000 + 20,000, of
+    // which half, 15,000, can be split (T1032 lines 1 to 22).
+    {"british_columbia_pensioner_whose_rrif_amounts_come_through_t2205",
+        [](CFamilyTaxData &family) {
+            IndividualTaxData *filer = personOf(family, false);
+            startPensioner(*filer, "Ann", "046454286", 10000.0, 0.0);
+            setAmount(filer->GetFormData(Form::T2205, true), "fld_RRIFReceived", 20000.0);
+            auto *t1032 = recordCast<TaxData_T1032_New>(filer->GetFormData(Form::T1032, true));
+            t1032->fld_IsPensioner = TaxData_T1032_New::Pensioner;
+        },
+        {
+            {false, Form::T1, "fld_115", 30000.0}, // line 11500
+            {false, Form::T1032, "fld_ElectedSplitAmt", 15000.0},
+            {false, Form::T1, "fld_PensionSplitDeduction", 15000.0}, // line 21000
+            {false, Form::T1, "fld_236", 15000.0}, // line 23600
+        }},
+    {"british_columbia_couple_with_t1032_at_its_most_before_any_calculation",
+        [](CFamilyTaxData &family) {
+            buildPensionCouple(family);
+            electPensionSplit(family, 0.0);
+        },
+        {
+            {false, Form::T1, "fld_PensionSplitDeduction", 30000.0},
+            {false, Form::T1, "fld_437", 4500.0},
+            {false, Form::T1, "fld_484", 3498.28},
+            {true, Form::T1, "fld_PensionSplitInc", 30000.0},
+            {true, Form::T1, "fld_437", 4500.0},
+            {true, Form::T1, "fld_484", 1214.07},
+        }},
+};
+
+// Every field of every form, slip, note and interview record of both persons, by where it is.
+using Snapshot = std::map<std::string, std::string>;
+
+void takeFields(Snapshot &out, const std::string &where, const std::vector<CField *> &fields)
+{
+    for (const CField *field : fields) {
+        std::string value;
+        if (auto *amount = dynamic_cast<const CFloatField *>(field))
+            value = QString::number(amount->value, 'g', 17).toStdString();
+        else
+            value = field->toString().toQString().toStdString();
+        out[where + " " + field->GetKey()] = value;
+    }
+}
+
+void takeRecord(Snapshot &out, const std::string &where, CTaxData_Form *record)
+{
+    takeFields(out, where, record->fields());
+    for (const CWSBaseData *worksheet : record->worksheets())
+        takeFields(out, where + " " + worksheet->GetName(), worksheet->registry().fields());
+}
+
+Snapshot snapshotOf(CFamilyTaxData &family)
+{
+    Snapshot out;
+    for (bool spouse : {false, true}) {
+        IndividualTaxData *person = personOf(family, spouse);
+        if (!person)
+            continue;
+        const std::string who = spouse ? "spouse" : "filer";
+        int n = 0;
+        for (STRUCT_FORMDATA_ITEM_2004 *entry : person->getFormList())
+            takeRecord(out,
+                who + " form " + std::to_string(entry->type) + "#" + std::to_string(n++),
+                entry->data);
+        n = 0;
+        for (STRUCT_SLIPDATA_ITEM_2004 *entry : person->getSlipList())
+            takeRecord(out,
+                who + " slip " + std::to_string(entry->type) + "#" + std::to_string(n++),
+                entry->data);
+        n = 0;
+        for (STRUCT_NOTEDATA_ITEM_2004 *entry : person->getNoteList())
+            takeRecord(out, who + " note #" + std::to_string(n++), entry->data);
+        n = 0;
+        for (STRUCT_WIZDATA_ITEM_2004 *entry : person->getWizList())
+            takeRecord(out,
+                who + " interview " + std::to_string(entry->type) + "#" + std::to_string(n++),
+                entry->data);
+    }
+    return out;
+}
+
+// After one calculation a second changes nothing; the differences are listed when it does.
+void expectSecondCalculationChangesNothing(CFamilyTaxData &family, const std::string &name)
+{
+    const Snapshot first = snapshotOf(family);
+    EXPECT_EQ(family.Calculate(-1, nullptr), 0) << name << ": forms added or removed";
+    const Snapshot second = snapshotOf(family);
+    std::string changes;
+    int count = 0;
+    for (const auto &[where, value] : second) {
+        auto before = first.find(where);
+        const std::string was = before == first.end() ? "(none)" : before->second;
+        if (was != value && ++count <= 25)
+            changes += "\n  " + where + ": " + was + " -> " + value;
+    }
+    EXPECT_EQ(first.size(), second.size()) << name;
+    EXPECT_EQ(count, 0) << name << " changed on a second calculation:" << changes;
+}
+
+// One calculation with the filer shown, and for a couple one more with the spouse shown: the
+// spouse's forms then lead the exchanges.
+void expectSettled(CFamilyTaxData &family, const std::string &name)
+{
+    family.Calculate(-1, nullptr);
+    expectSecondCalculationChangesNothing(family, name);
+    if (!family.IsCoupledReturn())
+        return;
+    family.setCurIndv(CFamilyTaxData::SpouseIndex);
+    family.Calculate(-1, nullptr);
+    expectSecondCalculationChangesNothing(family, name + " (spouse shown)");
+}
+
+class CFamilyTaxDataSettles : public ::testing::TestWithParam<SettleCase>
+{
+protected:
+    // The real provincial libraries beside the program.
+    void SetUp() override { CMultiProvsTaxMgr::setLibraryFolder(QString()); }
+};
+
+TEST_P(CFamilyTaxDataSettles, one_calculation_gives_the_lines_worked_out_by_hand)
+{
+    const SettleCase &row = GetParam();
+    CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+    row.build(family);
+
+    family.Calculate(-1, nullptr);
+
+    for (const Line &line : row.lines) {
+        CTaxData_Form *form = personOf(family, line.spouse)->GetFormData(line.form, false);
+        ASSERT_NE(form, nullptr) << line.form;
+        EXPECT_NEAR(amountOf(form, line.key), line.amount, cent)
+            << (line.spouse ? "spouse " : "filer ") << line.key;
+    }
+    expectSecondCalculationChangesNothing(family, row.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Returns,
+    CFamilyTaxDataSettles,
+    ::testing::ValuesIn(settleCases),
+    [](const ::testing::TestParamInfo<SettleCase> &info) { return std::string(info.param.name); });
+
+// The saved returns among the test fixtures: every "*.r23" in a data folder of the tests.
+std::vector<QString> storedReturns()
+{
+    std::vector<QString> paths;
+    const QString tests = QDir(QStringLiteral(TEST_DATA_DIR "/../..")).absolutePath();
+    QDirIterator it(tests, {QStringLiteral("*.r23")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (path.contains(QStringLiteral("/data/")))
+            paths.push_back(path);
+    }
+    return paths;
+}
+
+// A stored return read with the real provincial libraries, or else with the tests' stand-ins
+// that some fixtures were saved with.
+std::unique_ptr<CFamilyTaxData> openStored(const QString &path)
+{
+    for (const QString &folder : {QString(), QStringLiteral(TEST_PROVLIB_DIR)}) {
+        CMultiProvsTaxMgr::setLibraryFolder(folder);
+        int result = -99;
+        std::unique_ptr<CFamilyTaxData> family(
+            CFamilyTaxData::serializeFromFile(CString(path), result));
+        if (family && result == 0)
+            return family;
+    }
+    return nullptr;
+}
+
+TEST(CFamilyTaxDataSettlesEveryReturn, a_second_calculation_changes_no_field_of_a_stored_return)
+{
+    const std::vector<QString> paths = storedReturns();
+    ASSERT_FALSE(paths.empty());
+    for (const QString &path : paths) {
+        std::unique_ptr<CFamilyTaxData> family = openStored(path);
+        ASSERT_TRUE(family) << qPrintable(path);
+        expectSettled(*family, path.toStdString());
+    }
+    CMultiProvsTaxMgr::setLibraryFolder(QString());
+}
+
+// The stored coupled return as built today, on the real Ontario library.
+TEST(CFamilyTaxDataSettlesEveryReturn, a_second_calculation_changes_no_field_of_a_coupled_return)
+{
+    CMultiProvsTaxMgr::setLibraryFolder(QString());
+    CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+    buildCoupledReturn(family, Province::ON);
+    expectSettled(family, "coupled Ontario return");
+}
+
+TEST(
+    CFamilyTaxDataSettlesEveryReturn, a_second_calculation_changes_no_field_of_the_benchmark_return)
+{
+    CMultiProvsTaxMgr::setLibraryFolder(QString());
+    CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+    buildBenchReturn(family);
+    expectSettled(family, "benchmark return");
+}
+
+} // namespace
