@@ -920,8 +920,7 @@ void Form_Return::CreatePDF(
     // The engine prints the file on disk, so a save that did not happen ends the print.
     auto saved = [this](int saveResult) {
         if (saveResult != SaveOk && saveResult != SaveDeclined)
-            TabWndApp::gAppInformation(
-                tr("Save return file failed, error = %1.").arg(saveResult), this);
+            TabWndApp::gAppInformation(saveFailureText(saveResult), this);
         return saveResult == SaveOk;
     };
     if (!saved(saveReturnFile(true)))
@@ -967,9 +966,14 @@ void Form_Return::CreatePDF(
     }
     if (result != 0) {
         QString reason;
+        // The engine cannot tell a full disk or a read-only folder from a file held open.
+        QString problem;
         if (result == -116)
             reason = tr("Quillora cannot generate .pdf file, check if output folder pathname "
                         "contains non-English characters.");
+        else if (result == -117 && !(problem = folderWriteProblem(folder)).isEmpty())
+            reason = tr("Quillora cannot write the printable file (.pdf) in %1: %2")
+                         .arg(QDir::toNativeSeparators(folder), problem);
         else if (result == -117)
             reason = tr("The output PDF file is now opened by another application, e.g. a PDF "
                         "reader. Please close the PDF file and try generate PDF file again.\nor "
@@ -988,6 +992,8 @@ void Form_Return::CreatePDF(
             nullptr);
         return;
     }
+    // A print shows the full SIN.
+    makeFilePrivate(produced.toQString());
     if (pdfPath)
         *pdfPath = QDir::toNativeSeparators(produced.toQString());
     QString slashed = produced.toQString();
@@ -1451,6 +1457,14 @@ void Form_Return::optimizeReturn()
     refreshReturnStatus(status);
 }
 
+QString Form_Return::saveFailureText(int result) const
+{
+    QString text = tr("Save return file failed, error = %1.").arg(result);
+    if (!lastSaveError.isEmpty())
+        text += QLatin1Char('\n') + lastSaveError;
+    return text;
+}
+
 void Form_Return::getSlipSummary()
 {
     if (!familyData)
@@ -1462,6 +1476,7 @@ void Form_Return::getSlipSummary()
         MyWaitCursor wait;
         QFile file(path);
         if (file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+            makeFilePrivate(file);
             QTextStream out(&file);
             out << "<html><head><title>Slip Summary</title></head><body>";
             familyData->getSlipSummary(out);

@@ -90,6 +90,8 @@ public:
     static QString backupFilePath(const QString &path);
     // The file system's reason for the last failed save; empty when it gave none.
     const QString &lastSaveFailure() const { return lastSaveError; }
+    // The message of a failed save: its result and, when known, the file system's reason.
+    QString saveFailureText(int result) const;
 
     // Printing to PDF through the Java print engine. printFlags: 16 full social insurance
     // number, 36 the client letter; eSignForm is the form the after-print step offers to send.
@@ -118,7 +120,8 @@ public:
     // T1135 or a document, 118 with validation errors.
     int OnFileT1135();
     // Reports a filing to the e-signature service when FilingReport is on.
-    int sendFilingRecord(int form, bool accepted, const CString &confirmationCode, const CString &filingMessage);
+    int sendFilingRecord(
+        int form, bool accepted, const CString &confirmationCode, const CString &filingMessage);
 
     // Validation.
     int ValidateTaxReturn(unsigned char purpose, bool offerWarnings, bool askBeforeList);

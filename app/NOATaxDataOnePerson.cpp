@@ -154,7 +154,7 @@ bool NOATaxDataOnePerson::toHtmlFileXslt2(
         return false;
     }
     QSaveFile file(path.toQString());
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly) || !makeFilePrivate(file))
         return false;
     file.write(page.toUtf8());
     return file.commit();

@@ -336,7 +336,7 @@ FILE *TddWebService::openLog(const QString &runFolder, int kind)
         QFile file(path);
         if (!file.exists() && file.open(QIODevice::WriteOnly))
             file.close();
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        makeFilePrivate(path);
     }
     return std::fopen(QFile::encodeName(path).constData(), "a");
 }
