@@ -5,6 +5,7 @@
 #include "DlgFilingTerm.h"
 #include "DlgTDDEnterSin.h"
 #include "DlgTDDMain.h"
+#include "FileAccess.h"
 #include "RecordingMessageHandler.h"
 
 #include "LoopbackTlsStandIn.h"
@@ -300,6 +301,7 @@ TEST_F(TddDownload, notice_run_in_test_mode_writes_the_relay_page_and_leaves_mes
     const QString file = query.value(0).toString();
     EXPECT_TRUE(QFileInfo(file).fileName().startsWith("noa2023_xxxxx4286_")) << file.toStdString();
     EXPECT_TRUE(QFile::exists(file));
+    EXPECT_EQ(modeOf(file), 0600);
 }
 
 TEST_F(TddDownload, a_failed_relay_stores_a_message_and_no_file)
