@@ -966,19 +966,16 @@ void Form_Return::CreatePDF(
     }
     if (result != 0) {
         QString reason;
-        // The engine cannot tell a full disk or a read-only folder from a file held open.
-        QString problem;
         if (result == -116)
             reason = tr("Quillora cannot generate .pdf file, check if output folder pathname "
                         "contains non-English characters.");
-        else if (result == -117 && !(problem = folderWriteProblem(folder)).isEmpty())
-            reason = tr("Quillora cannot write the printable file (.pdf) in %1: %2")
-                         .arg(QDir::toNativeSeparators(folder), problem);
-        else if (result == -117)
-            reason = tr("The output PDF file is now opened by another application, e.g. a PDF "
-                        "reader. Please close the PDF file and try generate PDF file again.\nor "
-                        "anti-virus software blocks pdf file generation.");
-        else
+        else if (result == -117) {
+            reason = pdfFolderProblem(folder);
+            if (reason.isEmpty())
+                reason = tr("The output PDF file is now opened by another application, e.g. a "
+                            "PDF reader. Please close the PDF file and try generate PDF file "
+                            "again.\nor anti-virus software blocks pdf file generation.");
+        } else
             reason = tr("Print error happend");
         TabWndApp::gAppInformation(
             tr("%1, error code is %2.").arg(reason, QString::number(result)), this);
@@ -987,8 +984,11 @@ void Form_Return::CreatePDF(
 
     const QFileInfo pdf(produced.toQString());
     if (produced.IsEmpty() || !pdf.isFile() || pdf.size() <= 0) {
-        TabWndApp::gAppInformation(tr("PDF file is created with zero content, usually it means "
-                                      "anti-virus software blocks file generation."),
+        const QString problem = pdfFolderProblem(folder);
+        TabWndApp::gAppInformation(problem.isEmpty()
+                ? tr("PDF file is created with zero content, usually it means anti-virus "
+                     "software blocks file generation.")
+                : problem + QLatin1Char('.'),
             nullptr);
         return;
     }
@@ -1455,6 +1455,16 @@ void Form_Return::optimizeReturn()
     refreshCurTabDataFromDoc();
     QString status;
     refreshReturnStatus(status);
+}
+
+QString Form_Return::pdfFolderProblem(const QString &folder)
+{
+    // The engine cannot tell a full disk or a read-only folder from a file held open.
+    const QString problem = folderWriteProblem(folder);
+    if (problem.isEmpty())
+        return problem;
+    return tr("Quillora cannot write the printable file (.pdf) in %1: %2")
+        .arg(QDir::toNativeSeparators(folder), problem);
 }
 
 QString Form_Return::saveFailureText(int result) const
