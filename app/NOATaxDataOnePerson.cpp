@@ -154,8 +154,9 @@ bool NOATaxDataOnePerson::toHtmlFileXslt2(
         return false;
     }
     QSaveFile file(path.toQString());
-    if (!file.open(QIODevice::WriteOnly) || !makeFilePrivate(file))
+    if (!file.open(QIODevice::WriteOnly))
         return false;
+    makeFilePrivate(file);
     file.write(page.toUtf8());
     return file.commit();
 }
