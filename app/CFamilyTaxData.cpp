@@ -711,7 +711,8 @@ int CFamilyTaxData::readFile(unsigned char purpose, MyDataStream &ar)
     _extraSerialize(purpose, ar);
     // A closing marker found by searching may have been a run of b inside the data: then the
     // rest of the file does not read exactly to its end.
-    const bool searched = m_pFiler->barcodeMarkerSearched() || m_pSpouse->barcodeMarkerSearched();
+    const bool searched
+        = m_pFiler->barcodeMarkerSearched() || m_pSpouse->barcodeMarkerSearched();
     if (searched && !ar.atEnd())
         return FileDamaged;
     return ar.ok() ? 0 : FileDamaged;
@@ -754,7 +755,7 @@ int CFamilyTaxData::saveToFile(const CString &path, unsigned char purpose, QStri
         return FileCannotOpen;
     }
     // A return holds the taxpayer's income and SIN.
-    makeFilePrivate(file);
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     // Built in memory and written at once, rather than a system call per number.
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -1235,7 +1236,8 @@ void CFamilyTaxData::DoPensionSplitOpt(double maximum, double &best)
 {
     const double start = combinedBalance(*this);
     auto *filerT1032 = recordCast<TaxData_T1032_New>(m_pFiler->GetFormData(Form::T1032, true));
-    auto *spouseT1032 = recordCast<TaxData_T1032_New>(m_pSpouse->GetFormData(Form::T1032, true));
+    auto *spouseT1032
+        = recordCast<TaxData_T1032_New>(m_pSpouse->GetFormData(Form::T1032, true));
     SplitSearch::run(0.0, maximum, best, start, [&](double amount) {
         if (filerT1032 && spouseT1032) {
             filerT1032->fld_ElectedSplitAmt = amount;
