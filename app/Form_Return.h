@@ -122,8 +122,7 @@ public:
     // T1135 or a document, 118 with validation errors.
     int OnFileT1135();
     // Reports a filing to the e-signature service when FilingReport is on.
-    int sendFilingRecord(
-        int form, bool accepted, const CString &confirmationCode, const CString &filingMessage);
+    int sendFilingRecord(int form, bool accepted, const CString &confirmationCode, const CString &filingMessage);
 
     // Validation.
     int ValidateTaxReturn(unsigned char purpose, bool offerWarnings, bool askBeforeList);
