@@ -1,5 +1,6 @@
 #include "CSqliteDBManager.h"
 
+#include "FileUtils.h"
 #include "StringUtils.h"
 
 #include <QDateTime>
@@ -210,7 +211,7 @@ int CSqliteDBManager::openConnection(const QString &path)
     if (!db.open())
         return DbCannotOpen;
     // It holds taxpayers' names and SINs.
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    makeFilePrivate(path);
     QSqlQuery timeout(db);
     timeout.exec(QStringLiteral("pragma busy_timeout = %1").arg(qMax(0, m_nBusyTimeout)));
     return DbOpened;
@@ -314,10 +315,10 @@ int CSqliteDBManager::readParameter(const char *name, CString &value, int pathFl
     QSqlQuery query(database());
     if (!query.prepare(
             QStringLiteral("select id, value from tb_config where name=:name order by id desc")))
-        return -100;
+        return settingFailed(query);
     query.bindValue(QStringLiteral(":name"), QString::fromUtf8(name));
     if (!query.exec())
-        return -100;
+        return settingFailed(query);
     if (!query.next())
         return 0;
     value = toNative(query.value(1).toString().trimmed(), pathFlag);
@@ -362,18 +363,26 @@ int CSqliteDBManager::saveParameter(const char *name, const CString &value, int 
     if (id == 0) {
         if (!query.prepare(
                 QStringLiteral("insert into tb_config (name, value) values (:name,:value)")))
-            return -100;
+            return settingFailed(query);
         query.bindValue(QStringLiteral(":name"), QString::fromUtf8(name));
         query.bindValue(QStringLiteral(":value"), text);
         if (!query.exec())
-            return -100;
+            return settingFailed(query);
         return query.lastInsertId().toInt();
     }
     if (!query.prepare(QStringLiteral("update tb_config set value=? where id=?")))
-        return -100;
+        return settingFailed(query);
     query.addBindValue(text);
     query.addBindValue(id);
-    return query.exec() ? id : -100;
+    return query.exec() ? id : settingFailed(query);
+}
+
+int CSqliteDBManager::settingFailed(const QSqlQuery &query)
+{
+    m_strLastError = query.lastError().text().trimmed();
+    if (m_strLastError.isEmpty())
+        m_strLastError = database().lastError().text().trimmed();
+    return -100;
 }
 
 int CSqliteDBManager::saveParameter(const char *name, const char *value, int pathFlag)

@@ -63,6 +63,9 @@ public:
     int saveParameter(const char *name, const char *value, int pathFlag = 0);
     int saveParameter(const char *name, int value);
     int saveParameter(const char *name, bool value);
+    // Why the last settings query failed since clearLastError; empty when none failed.
+    const QString &lastError() const { return m_strLastError; }
+    void clearLastError() { m_strLastError.clear(); }
 
     // Recent returns.
     int updateOrInsertHistoryItem(const CString &name1, const CString &name2, const CString &path);
@@ -85,8 +88,11 @@ private:
     Check checkIntegrity() const;
     bool moveDamagedFileAside(const QString &path);
     Check createSchema();
+    // Keeps the query's reason as the last error; -100.
+    int settingFailed(const class QSqlQuery &query);
 
     bool m_bOpened = false;
     int m_nBusyTimeout = 3000;
     QString m_strDamagedMovedTo;
+    QString m_strLastError;
 };

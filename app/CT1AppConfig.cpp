@@ -307,8 +307,9 @@ int CT1AppConfig::readConfigDB(CSqliteDBManager &db, CString &lastOpenPath, CStr
     return 0;
 }
 
-int CT1AppConfig::saveConfigDB(CSqliteDBManager &db)
+int CT1AppConfig::saveConfigDB(CSqliteDBManager &db, QString *reason)
 {
+    db.clearLastError();
     bool passwordsStored = true;
     db.saveParameter("LeftPaneSize", LeftPaneSize, 0);
     db.saveParameter("RetPath", RetPath, 1);
@@ -334,7 +335,18 @@ int CT1AppConfig::saveConfigDB(CSqliteDBManager &db)
     db.saveParameter("PennaroEmail", PennaroEmail, 0);
     passwordsStored &= savePassword(db, "PennaroPswd", PennaroPswd);
     db.saveParameter("PNFromEmail", PNFromEmail, 0);
-    return passwordsStored ? 0 : -1;
+    if (!db.lastError().isEmpty()) {
+        if (reason)
+            *reason = db.lastError();
+        return -2;
+    }
+    if (!passwordsStored) {
+        if (reason)
+            *reason = QCoreApplication::translate(
+                "CT1AppConfig", "the passwords could not be stored protected (no key)");
+        return -1;
+    }
+    return 0;
 }
 
 void CT1AppConfig::saveExitSettings(CSqliteDBManager &db,

@@ -27,10 +27,11 @@ public:
     QStringList javaOptions() const;
 
     // The settings table. lastOpenPath and lastImportPath belong to the application object.
-    // readConfigDB returns 0; saveConfigDB returns 0, or -1 when a password could not be stored
-    // protected (it is then not stored at all).
+    // readConfigDB returns 0; saveConfigDB returns 0, -1 when a password could not be stored
+    // protected (it is then not stored at all), or -2 when the table refused a setting (a
+    // read-only or damaged file); reason (when given) then receives why.
     int readConfigDB(CSqliteDBManager &db, CString &lastOpenPath, CString &lastImportPath);
-    int saveConfigDB(CSqliteDBManager &db);
+    int saveConfigDB(CSqliteDBManager &db, QString *reason = nullptr);
     // What the program writes only when it ends: the last folders, pane width, window
     // geometry, colour and font size.
     void saveExitSettings(CSqliteDBManager &db,

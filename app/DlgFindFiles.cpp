@@ -1,6 +1,7 @@
 #include "DlgFindFiles.h"
 
 #include "CMessageHandler.h"
+#include "FileUtils.h"
 #include "MainWindow.h"
 #include "MyWaitCursor.h"
 #include "TabWndApp.h"
@@ -92,8 +93,10 @@ int DlgFindFiles::saveToSaveFile()
         text += m_pModel->item(row)->text().toUtf8() + '\n';
     // Written whole or not at all; an empty list after "Clear Result" is written too.
     QSaveFile file(m_strResultFile);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text) || file.write(text) != text.size()
-        || !file.commit()) {
+    const bool opened = file.open(QIODevice::WriteOnly | QIODevice::Text);
+    if (opened)
+        makeFilePrivate(file);
+    if (!opened || file.write(text) != text.size() || !file.commit()) {
         TabWndApp::gAppInformation(
             tr("cannot write the results file %1").arg(m_strResultFile), this);
         return -1;

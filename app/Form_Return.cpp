@@ -946,8 +946,7 @@ void Form_Return::CreatePDF(
     // The engine prints the file on disk, so a save that did not happen ends the print.
     auto saved = [this](int saveResult) {
         if (saveResult != SaveOk && saveResult != SaveDeclined)
-            TabWndApp::gAppInformation(
-                tr("Save return file failed, error = %1.").arg(saveResult), this);
+            TabWndApp::gAppInformation(saveFailureText(saveResult), this);
         return saveResult == SaveOk;
     };
     if (!saved(saveReturnFile(true)))
@@ -996,11 +995,13 @@ void Form_Return::CreatePDF(
         if (result == -116)
             reason = tr("Quillora cannot generate .pdf file, check if output folder pathname "
                         "contains non-English characters.");
-        else if (result == -117)
-            reason = tr("The output PDF file is now opened by another application, e.g. a PDF "
-                        "reader. Please close the PDF file and try generate PDF file again.\nor "
-                        "anti-virus software blocks pdf file generation.");
-        else
+        else if (result == -117) {
+            reason = pdfFolderProblem(folder);
+            if (reason.isEmpty())
+                reason = tr("The output PDF file is now opened by another application, e.g. a "
+                            "PDF reader. Please close the PDF file and try generate PDF file "
+                            "again.\nor anti-virus software blocks pdf file generation.");
+        } else
             reason = tr("Print error happend");
         TabWndApp::gAppInformation(
             tr("%1, error code is %2.").arg(reason, QString::number(result)), this);
@@ -1009,11 +1010,16 @@ void Form_Return::CreatePDF(
 
     const QFileInfo pdf(produced.toQString());
     if (produced.IsEmpty() || !pdf.isFile() || pdf.size() <= 0) {
-        TabWndApp::gAppInformation(tr("PDF file is created with zero content, usually it means "
-                                      "anti-virus software blocks file generation."),
+        const QString problem = pdfFolderProblem(folder);
+        TabWndApp::gAppInformation(problem.isEmpty()
+                ? tr("PDF file is created with zero content, usually it means anti-virus "
+                     "software blocks file generation.")
+                : problem + QLatin1Char('.'),
             nullptr);
         return;
     }
+    // A print shows the full SIN.
+    makeFilePrivate(produced.toQString());
     if (pdfPath)
         *pdfPath = QDir::toNativeSeparators(produced.toQString());
     QString slashed = produced.toQString();
@@ -1495,6 +1501,24 @@ void Form_Return::optimizeReturn()
     refreshReturnStatus(status);
 }
 
+QString Form_Return::pdfFolderProblem(const QString &folder)
+{
+    // The engine cannot tell a full disk or a read-only folder from a file held open.
+    const QString problem = folderWriteProblem(folder);
+    if (problem.isEmpty())
+        return problem;
+    return tr("Quillora cannot write the printable file (.pdf) in %1: %2")
+        .arg(QDir::toNativeSeparators(folder), problem);
+}
+
+QString Form_Return::saveFailureText(int result) const
+{
+    QString text = tr("Save return file failed, error = %1.").arg(result);
+    if (!lastSaveError.isEmpty())
+        text += QLatin1Char('\n') + lastSaveError;
+    return text;
+}
+
 void Form_Return::getSlipSummary()
 {
     if (!familyData)
@@ -1506,6 +1530,7 @@ void Form_Return::getSlipSummary()
         MyWaitCursor wait;
         QFile file(path);
         if (file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+            makeFilePrivate(file);
             QTextStream out(&file);
             out << "<html><head><title>Slip Summary</title></head><body>";
             familyData->getSlipSummary(out);

@@ -92,6 +92,10 @@ public:
     static QString damagedFilePath(const QString &path);
     // The file system's reason for the last failed save; empty when it gave none.
     const QString &lastSaveFailure() const { return lastSaveError; }
+    // The message of a failed save: its result and, when known, the file system's reason.
+    QString saveFailureText(int result) const;
+    // Why no PDF can be written in the folder, as a message; empty when a file can be.
+    static QString pdfFolderProblem(const QString &folder);
 
     // Printing to PDF through the Java print engine. printFlags: 16 full social insurance
     // number, 36 the client letter; eSignForm is the form the after-print step offers to send.

@@ -399,7 +399,9 @@ void MainWindow::on_actionPreference_triggered()
 {
     // Without an application object (tests) there is no settings table to write.
     PreferenceDlg dialog(
-        config(), [this] { return application ? application->saveConfigDB() : 0; }, this);
+        config(),
+        [this](QString *reason) { return application ? application->saveConfigDB(reason) : 0; },
+        this);
     CMessageHandler::current()->execDialog(dialog, [] { return int(QDialog::Rejected); });
 }
 
@@ -697,10 +699,7 @@ int MainWindow::doSaveReturn(Form_Return *window, bool askName)
     } else if (result != Form_Return::SaveDeclined) {
         // A failed save must not look like a saved return.
         statusBar()->showMessage(tr("File save failed"));
-        QString text = tr("Save return file failed, error = %1.").arg(result);
-        if (!window->lastSaveFailure().isEmpty())
-            text += QLatin1Char('\n') + window->lastSaveFailure();
-        TabWndApp::gAppInformation(text, this);
+        TabWndApp::gAppInformation(window->saveFailureText(result), this);
     }
     syncWndTitleAndStatus();
     return result;
@@ -1043,6 +1042,7 @@ void MainWindow::on_actionFind_Returns_Not_Filed_Online_triggered()
             QStringLiteral("cannot create report file ") + reportPath, nullptr);
         return;
     }
+    makeFilePrivate(report);
 
     ReturnFileEntriesModel *model = getReturnFilesModel();
     const int rows = model->count();

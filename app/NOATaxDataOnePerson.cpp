@@ -156,6 +156,7 @@ bool NOATaxDataOnePerson::toHtmlFileXslt2(
     QSaveFile file(path.toQString());
     if (!file.open(QIODevice::WriteOnly))
         return false;
+    makeFilePrivate(file);
     file.write(page.toUtf8());
     return file.commit();
 }

@@ -2,6 +2,7 @@
 
 #include "DateUtils.h"
 #include "EnumTypes.h"
+#include "FileUtils.h"
 #include "MyTiXmlHandle.h"
 #include "QWebClient.h"
 #include "TemplateFiller.h"
@@ -32,7 +33,7 @@ std::unique_ptr<QFile> openTrace(const QString &path, QIODevice::OpenMode mode)
     auto file = std::make_unique<QFile>(path);
     if (path.isEmpty() || !file->open(mode | QIODevice::Text))
         return nullptr;
-    file->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    makeFilePrivate(*file);
     return file;
 }
 

@@ -21,7 +21,7 @@ PreferenceDlg::FolderChooser &folderChooser()
 PreferenceDlg::PreferenceDlg(QWidget *parent)
     : PreferenceDlg(
         TabWndApp::getMainApp()->config(),
-        [] { return TabWndApp::getMainApp()->saveConfigDB(); },
+        [](QString *reason) { return TabWndApp::getMainApp()->saveConfigDB(reason); },
         parent)
 { }
 
@@ -123,8 +123,13 @@ void PreferenceDlg::on_btnApply_clicked()
     m_config.PennaroEmail = m_ui->edtUserEmail->text();
     m_config.PennaroPswd = m_ui->edtUserPswd->text();
     m_config.PNFromEmail = m_ui->edtFromEmail->text();
-    if (m_saveSettings)
-        m_saveSettings();
+    // Settings that did not reach the table would be lost at exit: the user learns it here and
+    // the dialog stays open to try again or cancel.
+    QString reason;
+    if (m_saveSettings && m_saveSettings(&reason) != 0) {
+        TabWndApp::gAppInformation(tr("Settings could not be saved: %1").arg(reason), this);
+        return;
+    }
     accept();
 }
 

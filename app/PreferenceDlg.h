@@ -17,8 +17,8 @@ class PreferenceDlg : public QDialog
     Q_OBJECT
 
 public:
-    // Writes the settings table; its result is that of CT1AppConfig::saveConfigDB.
-    using SaveSettings = std::function<int()>;
+    // Writes the settings table; its result and reason are those of CT1AppConfig::saveConfigDB.
+    using SaveSettings = std::function<int(QString *reason)>;
     // Picks a folder starting at the given one; an empty result means cancelled.
     using FolderChooser
         = std::function<QString(QWidget *parent, const QString &title, const QString &start)>;

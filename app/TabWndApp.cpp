@@ -113,13 +113,11 @@ void TabWndApp::initFolders()
         + QStringLiteral("quillora") + QStringLiteral("_special") + m_strSep
         + QStringLiteral("2023");
     makeFolderExists(m_strDocPath);
+    // Taxpayers' names and SINs live in these: the user's own, also when an older run made them.
     m_strRunPath = m_strDocPath.toQString() + m_strSep + QStringLiteral("run");
-    makeFolderExists(m_strRunPath);
+    makePrivateFolderExists(m_strRunPath);
     m_strSysPath = m_strDocPath.toQString() + m_strSep + QStringLiteral("._sys");
-    makeFolderExists(m_strSysPath);
-    // Taxpayers' names and SINs live here: the user's own, also when an older run made it.
-    QFile::setPermissions(
-        m_strSysPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    makePrivateFolderExists(m_strSysPath);
     m_strRunLogPath = m_strRunPath + m_strSep + QStringLiteral("log2023.txt");
 }
 
@@ -188,12 +186,22 @@ int TabWndApp::initApp()
         s_appTitle += QStringLiteral(" - Testing");
 
     WriteRunLogFile(diagnostic.toUtf8().constData());
-    makeFolderExists(m_config.RetPath);
+    makeReturnFolderExists();
 
     WriteRunLogFile("check 90");
     WriteRunLogFile("check 120");
     WriteRunLogFile("check 130");
     return 0;
+}
+
+void TabWndApp::makeReturnFolderExists()
+{
+    // The program's own folder of returns, and one it makes, is private; a folder the user chose
+    // that is already there keeps the modes the user gave it.
+    const QString folder = QDir::cleanPath(m_config.RetPath.toQString());
+    const QString own = QDir::cleanPath(m_strDocPath.toQString() + QStringLiteral("/data"));
+    if (folder == own || !QFileInfo(folder).exists())
+        makePrivateFolderExists(m_config.RetPath);
 }
 
 int TabWndApp::_initStep65(CString &folder)
@@ -278,7 +286,7 @@ void TabWndApp::appendFilingLog(const QString &path,
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
         return;
     // The log names taxpayers and their confirmation numbers: only the user may read it.
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    makeFilePrivate(file);
     CString now;
     GetCurTime(now, 0);
     QByteArray record = "Time: " + now.toUtf8() + " \n";
@@ -335,9 +343,9 @@ int TabWndApp::readConfigDB()
     return 0;
 }
 
-int TabWndApp::saveConfigDB()
+int TabWndApp::saveConfigDB(QString *reason)
 {
-    return m_config.saveConfigDB(m_dbManager);
+    return m_config.saveConfigDB(m_dbManager, reason);
 }
 
 int TabWndApp::ExitInstance()

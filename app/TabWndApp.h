@@ -82,7 +82,8 @@ public:
     void openExtraDBHandle(QSqlDatabase &db);
     void closeExtraDBHandle(QSqlDatabase &db);
     int readConfigDB();
-    int saveConfigDB();
+    // The preferences to the settings table: CT1AppConfig::saveConfigDB's result and reason.
+    int saveConfigDB(QString *reason = nullptr);
     int ExitInstance();
     // Asks the web site once per run, in the background, whether a newer build exists.
     void checkLatestVersion();
@@ -117,6 +118,8 @@ public:
     static QString s_appTitle;
 
 private:
+    // The folder of returns from the settings, made when missing.
+    void makeReturnFolderExists();
     TabWndApp(int &argc, char **argv);
     static int readTaxResult(const QString &path, CString &text);
     void criticalBox(const QString &text);

@@ -336,7 +336,7 @@ FILE *TddWebService::openLog(const QString &runFolder, int kind)
         QFile file(path);
         if (!file.exists() && file.open(QIODevice::WriteOnly))
             file.close();
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        makeFilePrivate(path);
     }
     return std::fopen(QFile::encodeName(path).constData(), "a");
 }
@@ -639,8 +639,9 @@ int TddWebService::parseNOATaxData(FILE *log, const std::string &reply)
     const std::map<std::string, std::string> sins = sinsByDigest(current.get());
     const CString noticeFolder = m_config ? m_config->ResourcesPath + "/noa" : CString();
     const CString htmlFolder = m_config ? m_config->NoaPath : CString();
+    // Notice pages show the taxpayer's income and assessment.
     if (!htmlFolder.IsEmpty())
-        makeFolderExists(htmlFolder);
+        makePrivateFolderExists(htmlFolder);
     int count = 0;
     int stored = 0;
     int index = -1;

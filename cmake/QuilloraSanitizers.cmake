@@ -5,7 +5,7 @@
 set(QUILLORA_SANITIZE "" CACHE STRING
     "Sanitizers for every target, as -fsanitize takes them (e.g. address,undefined). The tests that \
 start a Java virtual machine (JavaVMEnv*, PdfPrint, PrintEngine, Form_Return_print, \
-MainWindowTools) run with ASAN_OPTIONS=detect_leaks=0: the virtual machine keeps its memory until \
+MainWindowTools, MainWindow_walk) run with ASAN_OPTIONS=detect_leaks=0: the virtual machine keeps its memory until \
 the process ends.")
 option(QUILLORA_FUZZ
     "Build every target with -fsanitize=fuzzer-no-link,address,undefined (clang only) and the \
@@ -26,7 +26,7 @@ endif()
 set(QUILLORA_NO_UNDEFINED -Wl,--no-undefined)
 # Programs whose tests start a Java virtual machine; its memory counts as leaked at exit.
 set(QUILLORA_NO_LEAK_CHECK_TESTS
-    "^(JavaVMEnv.*|PdfPrint|PrintEngine|Form_Return_print|MainWindowTools)_test$")
+    "^(JavaVMEnv.*|PdfPrint|PrintEngine|Form_Return_print|MainWindowTools|MainWindow_walk)_test$")
 
 if(quillora_sanitizers)
     set(QUILLORA_NO_UNDEFINED "")

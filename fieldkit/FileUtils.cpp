@@ -4,6 +4,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <cstring>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,6 +16,9 @@
 namespace {
 
 constexpr qint64 kMiB = 1024 * 1024;
+constexpr QFileDevice::Permissions kPrivateFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+constexpr QFileDevice::Permissions kPrivateFolder
+    = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
 constexpr int kDefaultMaxMiB = 64;
 
 bool isBlank(char c)
@@ -171,6 +178,52 @@ bool makeFolderExists(const CString &path)
     if (!QFileInfo(folder).isDir())
         QDir().mkpath(folder);
     return QFileInfo(folder).isDir();
+}
+
+bool makeFilePrivate(const QString &path)
+{
+    return !path.isEmpty() && QFile::setPermissions(path, kPrivateFile);
+}
+
+bool makeFilePrivate(QFileDevice &file)
+{
+    return file.setPermissions(kPrivateFile);
+}
+
+bool makePrivateFolderExists(const CString &path)
+{
+    if (path.IsEmpty())
+        return false;
+    const QString folder = QDir::cleanPath(path.toQString());
+    if (!QFileInfo(folder).isDir()) {
+        // Made one level at a time so that no new parent is ever open to others.
+        const QStringList parts = folder.split(QLatin1Char('/'));
+        QString made;
+        for (int i = 0; i < parts.size(); ++i) {
+            made += (i ? QStringLiteral("/") : QString()) + parts.at(i);
+            if (made.isEmpty() || QFileInfo(made).isDir())
+                continue;
+            if (::mkdir(QFile::encodeName(made).constData(), 0700) != 0 && errno != EEXIST)
+                return false;
+        }
+    }
+    return QFileInfo(folder).isDir() && QFile::setPermissions(folder, kPrivateFolder);
+}
+
+QString folderWriteProblem(const QString &folder)
+{
+    if (!QFileInfo(folder).isDir())
+        return QString::fromLocal8Bit(std::strerror(ENOENT));
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".quillora-write-XXXXXX")));
+    if (!probe.open())
+        return probe.errorString();
+    // Big enough that a disk with no room left refuses it at once.
+    const QByteArray block(64 * 1024, '\0');
+    if (!writeWhole(probe, block) || !probe.flush())
+        return probe.errorString();
+    if (::fsync(probe.handle()) != 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    return QString();
 }
 
 bool openRegularFile(QFile &file, QIODevice::OpenMode mode)

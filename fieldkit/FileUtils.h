@@ -48,6 +48,19 @@ bool makeFolderExists(const CString &path);
 class QFile;
 class QFileDevice;
 
+// Files and folders holding personal data (returns, printed returns, reports naming taxpayers)
+// are the user's own: a file 0600, a folder 0700. Each is true when the mode is set. The device
+// form sets the mode of the open file itself (a QSaveFile's file before it is committed).
+bool makeFilePrivate(const QString &path);
+bool makeFilePrivate(QFileDevice &file);
+// Creates the folder and its parents when missing, each new one 0700, and makes the folder 0700;
+// true when it exists afterwards and is private.
+bool makePrivateFolderExists(const CString &path);
+
+// Why a file cannot be written in the folder, found by writing a small file there and removing
+// it: the file system's reason (a read-only folder, a full disk), or empty when it can be.
+QString folderWriteProblem(const QString &folder);
+
 // Opens the file named by file.fileName() for reading when it is a regular file. A named pipe,
 // a device or a folder is refused without waiting on it, and the check is made on the opened
 // handle, so a file swapped for a pipe after an earlier look is refused too.

@@ -4,6 +4,7 @@
 
 #include "CFamilyTaxData.h"
 #include "DialogShot.h"
+#include "FileAccess.h"
 #include "MainWindow.h"
 #include "RecordingMessageHandler.h"
 #include "SampleReturns.h"
@@ -120,6 +121,8 @@ TEST_F(FindFiles, the_current_year_lists_each_visible_file_once_and_saves_the_li
     EXPECT_EQ(dialog.findChild<QLabel *>(QStringLiteral("lblSearching"))->text(),
         QStringLiteral("search stopped"));
     EXPECT_EQ(savedList(), rows(dialog).join('\n') + '\n');
+    // The list shows where the user keeps taxpayers' returns.
+    EXPECT_EQ(modeOf(results), 0600);
 
     // The next opening lists them again; a second search adds nothing twice.
     DlgFindFiles again(QStringLiteral("Find Return Files"), results, window.get());

@@ -4,6 +4,7 @@
 #include "CFamilyTaxData.h"
 #include "CMultiProvsTaxMgr.h"
 #include "CT1AppConfig.h"
+#include "FileAccess.h"
 #include "FolderView.h"
 #include "IndividualTaxData.h"
 #include "RecordingMessageHandler.h"
@@ -295,6 +296,7 @@ TEST_F(FormReturnOperations, the_slip_summary_is_written_beside_the_returns_and_
     EXPECT_TRUE(html.startsWith("<html><head><title>Slip Summary</title></head><body>"));
     EXPECT_TRUE(html.endsWith("</body></html>"));
     EXPECT_GT(html.size(), 70);
+    EXPECT_EQ(modeOf(path), 0600);
     ASSERT_EQ(messages.calls.size(), 1);
     EXPECT_EQ(messages.calls[0].title, "Tax Slips Summary");
     EXPECT_TRUE(

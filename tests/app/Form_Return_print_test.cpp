@@ -6,6 +6,7 @@
 #include "CT1AppConfig.h"
 #include "DlgPennaroAfterPrint.h"
 #include "ESignatureEvent.h"
+#include "FileAccess.h"
 #include "IndividualTaxData.h"
 #include "JavaVMEnv.h"
 #include "PrintTestSupport.h"
@@ -144,6 +145,8 @@ TEST_F(FormReturnPrint, the_pdf_goes_to_the_pdf_folder_or_beside_the_return_file
         EXPECT_TRUE(engineCalls(pdf()).contains(QStringLiteral("a(byte[]) ") + folder));
         EXPECT_EQ(produced.toQString(), QDir::toNativeSeparators(expected));
         EXPECT_TRUE(QFileInfo(expected).size() > 0);
+        // The print shows the full SIN.
+        EXPECT_EQ(modeOf(expected), 0600);
         EXPECT_TRUE(messages.texts().isEmpty());
         EXPECT_EQ(messages.afterPrintShown, 1);
     }
@@ -187,9 +190,35 @@ TEST_F(FormReturnPrint, a_return_that_cannot_be_saved_is_not_printed)
     AfterPrintHandler messages;
     auto window = open(printableReturn(), QStringLiteral("missing-folder/lee.r23"));
     window->CreatePDF(0, 0, 0, 16, nullptr);
-    EXPECT_EQ(
-        messages.texts(), QStringList(QStringLiteral("Save return file failed, error = 107.")));
+    // The file system's reason follows the code.
+    ASSERT_EQ(messages.texts().size(), 1);
+    EXPECT_EQ(messages.texts().at(0),
+        QStringLiteral("Save return file failed, error = 107.\n") + window->lastSaveFailure());
+    EXPECT_FALSE(window->lastSaveFailure().isEmpty());
     EXPECT_TRUE(engineCalls(pdf()).isEmpty());
+}
+
+TEST_F(FormReturnPrint, a_pdf_folder_that_cannot_be_written_is_named_with_its_reason)
+{
+    AfterPrintHandler messages;
+    const QString folder = Form_Return::appConfig().RetPdfPath.toQString();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    auto window = open(printableReturn());
+    CString produced;
+    {
+        FileModesObeyed modes;
+        window->CreatePDF(0, 0, 0, 16, &produced);
+    }
+    QFile::setPermissions(
+        folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(messages.texts(),
+        QStringList(QStringLiteral("Quillora cannot write the printable file (.pdf) in %1: "
+                                   "Permission denied, error code is -117.")
+                        .arg(folder)));
+    EXPECT_EQ(messages.afterPrintShown, 0);
+    EXPECT_TRUE(produced.IsEmpty());
+    EXPECT_TRUE(QDir(folder).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 TEST_F(FormReturnPrint, engine_failures_show_their_reason_and_code)

@@ -6,6 +6,7 @@
 #include "DialogShot.h"
 #include "DlgFindFiles.h"
 #include "DlgSendFileForHelp.h"
+#include "FileAccess.h"
 #include "Form_Return.h"
 #include "RecordingMessageHandler.h"
 #include "ReturnFileEntriesModel.h"
@@ -396,6 +397,7 @@ TEST_F(MainWindowTools, not_filed_report_lists_unfiled_persons_and_unreadable_fi
     const QString report = catcher.urls[0].toLocalFile();
     EXPECT_TRUE(QFileInfo(report).fileName().startsWith(QLatin1String("filing")));
     EXPECT_EQ(QFileInfo(report).fileName().size(), int(strlen("filing") + 12 + strlen(".txt")));
+    EXPECT_EQ(modeOf(report), 0600);
 
     QFile file(report);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

@@ -3,6 +3,7 @@
 
 #include "CSqliteDBManager.h"
 #include "CT1AppConfig.h"
+#include "RecordingMessageHandler.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -16,6 +17,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 inline void PrintTo(const QString &text, std::ostream *out)
 {
@@ -51,7 +54,7 @@ protected:
     std::unique_ptr<PreferenceDlg> open()
     {
         return std::make_unique<PreferenceDlg>(
-            config, [this] { return config.saveConfigDB(db); }, nullptr);
+            config, [this](QString *reason) { return config.saveConfigDB(db, reason); }, nullptr);
     }
     template <typename T>
     static T *child(QWidget *dialog, const char *name)
@@ -192,6 +195,52 @@ TEST_F(PreferenceDlgTest, apply_copies_every_field_and_writes_the_settings_table
     EXPECT_EQ(reread.PennaroPswd, "New-Service-Pw");
     EXPECT_EQ(reread.BusinessEFilePassword, "New-EFile-Pw");
     EXPECT_EQ(reread.PreAssessment, 1);
+}
+
+TEST_F(PreferenceDlgTest, apply_that_cannot_write_the_settings_says_why_and_stays_open)
+{
+    const struct
+    {
+        const char *name;
+        std::function<void()> breakIt;
+        std::function<void()> mendIt;
+        const char *reason;
+    } cases[] = {
+        {"read-only settings file",
+            [this] { QSqlQuery(db.database()).exec(QStringLiteral("pragma query_only = 1")); },
+            [this] { QSqlQuery(db.database()).exec(QStringLiteral("pragma query_only = 0")); },
+            "Settings could not be saved: attempt to write a readonly database"},
+        {"no key to protect the passwords",
+            [this] {
+                config.setSecretKeyFile(dir.path() + QStringLiteral("/blocker/settings.key"));
+                QFile blocker(dir.path() + QStringLiteral("/blocker"));
+                ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+            },
+            [this] { QFile::remove(dir.path() + QStringLiteral("/blocker")); },
+            "Settings could not be saved: the passwords could not be stored protected (no key)"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.breakIt();
+        RecordingMessageHandler messages;
+        auto dialog = open();
+        child<QLineEdit>(dialog.get(), "edtBusiName")->setText("Ann Lee Tax");
+        child<QLineEdit>(dialog.get(), "edtUserPswd")->setText("Newer-Pw3");
+        child<QPushButton>(dialog.get(), "btnApply")->click();
+
+        ASSERT_EQ(messages.calls.size(), 1);
+        EXPECT_TRUE(messages.calls[0].text.startsWith(QString::fromUtf8(c.reason)))
+            << messages.calls[0].text.toStdString();
+        EXPECT_NE(dialog->result(), QDialog::Accepted);
+
+        // Once the cause is gone, the same dialog saves.
+        c.mendIt();
+        messages.calls.clear();
+        child<QPushButton>(dialog.get(), "btnApply")->click();
+        EXPECT_TRUE(messages.calls.isEmpty());
+        EXPECT_EQ(dialog->result(), QDialog::Accepted);
+        EXPECT_EQ(newest("BusinessName"), "Ann Lee Tax");
+    }
 }
 
 TEST_F(PreferenceDlgTest, apply_without_a_contact_choice_keeps_the_stored_one)

@@ -1,5 +1,6 @@
 // The program's start-up on a fresh account, the run log, and the single-instance guard, run
 // through the built program and through RunGuard objects.
+#include "FileAccess.h"
 #include "RecordingMessageHandler.h"
 #include "RunGuard.h"
 #include "TabWndApp.h"
@@ -39,13 +40,6 @@ QByteArray readAll(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// The permission bits as the file system holds them.
-int modeOf(const QString &path)
-{
-    struct stat info = {};
-    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 0777) : -1;
 }
 
 void writeAll(const QString &path, const QByteArray &bytes)
@@ -159,19 +153,24 @@ TEST_F(TabWndAppStart, a_fresh_account_gets_its_folders_run_log_and_database)
     EXPECT_EQ(readAll(runLog).count("check 130"), 1);
 }
 
-TEST_F(TabWndAppStart, the_private_folder_and_database_are_the_users_alone)
+TEST_F(TabWndAppStart, the_private_folders_and_database_are_the_users_alone)
 {
-    const QString sys = docs + QStringLiteral("/._sys");
-    const QString dbFile = sys + QStringLiteral("/mydata2023n.db");
+    const QStringList folders {docs + QStringLiteral("/._sys"),
+        docs + QStringLiteral("/run"),
+        docs + QStringLiteral("/data")};
+    const QString dbFile = docs + QStringLiteral("/._sys/mydata2023n.db");
     ASSERT_EQ(startAndEnd(), TabWndApp::BatchNoList);
-    EXPECT_EQ(modeOf(sys), 0700);
+    for (const QString &folder : folders)
+        EXPECT_EQ(modeOf(folder), 0700) << qPrintable(folder);
     EXPECT_EQ(modeOf(dbFile), 0600);
 
     // What an older run left open to others is closed on the next start.
-    QFile::setPermissions(sys, QFile::permissions(sys) | QFileDevice::ReadOther);
-    QFile::setPermissions(dbFile, QFile::permissions(dbFile) | QFileDevice::ReadOther);
+    for (const QString &folder : folders)
+        ::chmod(QFile::encodeName(folder).constData(), 0755);
+    ::chmod(QFile::encodeName(dbFile).constData(), 0644);
     ASSERT_EQ(startAndEnd(), TabWndApp::BatchNoList);
-    EXPECT_EQ(modeOf(sys), 0700);
+    for (const QString &folder : folders)
+        EXPECT_EQ(modeOf(folder), 0700) << qPrintable(folder);
     EXPECT_EQ(modeOf(dbFile), 0600);
 }
 

@@ -5,6 +5,7 @@
 #include "DlgFilingTerm.h"
 #include "DlgTDDEnterSin.h"
 #include "DlgTDDMain.h"
+#include "FileAccess.h"
 #include "RecordingMessageHandler.h"
 
 #include "LoopbackTlsStandIn.h"
@@ -301,6 +302,8 @@ TEST_F(TddDownload, notice_run_in_test_mode_writes_the_relay_page_and_leaves_mes
     const QString file = query.value(0).toString();
     EXPECT_TRUE(QFileInfo(file).fileName().startsWith("noa2023_xxxxx4286_")) << file.toStdString();
     EXPECT_TRUE(QFile::exists(file));
+    EXPECT_EQ(modeOf(file), 0600);
+    EXPECT_EQ(modeOf(env.noticeFolder()), 0700);
 }
 
 TEST_F(TddDownload, a_failed_relay_stores_a_message_and_no_file)

@@ -1,5 +1,8 @@
 #include "FileUtils.h"
 
+#include "FileAccess.h"
+#include "FileSizeLimit.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +15,13 @@
 namespace {
 
 using Rows = std::vector<std::vector<std::string>>;
+
+mode_t currentUmask()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mask;
+}
 
 class FileUtils : public ::testing::Test
 {
@@ -184,4 +194,44 @@ TEST_F(FileUtils, opens_regular_files_only_and_never_waits_on_a_named_pipe)
             row.opened ? FileLoad::Ok : FileLoad::CannotOpen)
             << row.path.toStdString();
     }
+}
+
+TEST_F(FileUtils, private_folders_and_files_are_the_users_alone)
+{
+    // New folders, each new parent too, and an older folder left open to others.
+    const QString nested = m_dir.filePath(QStringLiteral("a/b/run"));
+    ASSERT_TRUE(makePrivateFolderExists(CString(nested)));
+    for (const char *folder : {"a", "a/b", "a/b/run"})
+        EXPECT_EQ(modeOf(m_dir.filePath(QLatin1String(folder))), 0700) << folder;
+    ASSERT_EQ(::chmod(QFile::encodeName(nested).constData(), 0755), 0);
+    ASSERT_TRUE(makePrivateFolderExists(CString(nested)));
+    EXPECT_EQ(modeOf(nested), 0700);
+    EXPECT_FALSE(makePrivateFolderExists(CString(write("plain", "x") + QStringLiteral("/sub"))));
+
+    const QString report = write("report.txt", "Ann Lee 046454286");
+    ASSERT_EQ(modeOf(report), 0644 & ~currentUmask());
+    EXPECT_TRUE(makeFilePrivate(report));
+    EXPECT_EQ(modeOf(report), 0600);
+    EXPECT_FALSE(makeFilePrivate(m_dir.filePath(QStringLiteral("missing.txt"))));
+}
+
+TEST_F(FileUtils, a_folder_that_cannot_take_a_file_gives_the_file_systems_reason)
+{
+    EXPECT_EQ(folderWriteProblem(m_dir.path()), QString());
+    EXPECT_EQ(folderWriteProblem(m_dir.filePath(QStringLiteral("missing"))),
+        QStringLiteral("No such file or directory"));
+    {
+        // A disk with no room left: no file grows past a few bytes.
+        FileSizeLimit full(4096);
+        EXPECT_EQ(folderWriteProblem(m_dir.path()), QStringLiteral("File too large"));
+    }
+    const QString locked = m_dir.filePath(QStringLiteral("locked"));
+    ASSERT_TRUE(QDir().mkpath(locked));
+    ASSERT_EQ(::chmod(QFile::encodeName(locked).constData(), 0500), 0);
+    {
+        FileModesObeyed modes;
+        EXPECT_EQ(folderWriteProblem(locked), QStringLiteral("Permission denied"));
+    }
+    // The probe leaves nothing behind.
+    EXPECT_TRUE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QFile>
+#include <QString>
+
+#include <linux/capability.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+// The permission bits as the file system holds them; -1 when the path is missing.
+inline int modeOf(const QString &path)
+{
+    struct stat info = {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 0777) : -1;
+}
+
+// While it lives, the calling thread obeys file modes even when it runs as root: the
+// capabilities that let root write into a read-only folder are off in its effective set (they
+// stay permitted and come back at the end). Without root it changes nothing.
+class FileModesObeyed
+{
+public:
+    FileModesObeyed()
+    {
+        if (::syscall(SYS_capget, &m_header, m_data) != 0)
+            return;
+        m_saved = m_data[0].effective;
+        m_data[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        m_changed = ::syscall(SYS_capset, &m_header, m_data) == 0;
+    }
+    ~FileModesObeyed()
+    {
+        if (!m_changed)
+            return;
+        m_data[0].effective = m_saved;
+        ::syscall(SYS_capset, &m_header, m_data);
+    }
+    FileModesObeyed(const FileModesObeyed &) = delete;
+    FileModesObeyed &operator=(const FileModesObeyed &) = delete;
+
+private:
+    __user_cap_header_struct m_header {_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct m_data[_LINUX_CAPABILITY_U32S_3] {};
+    __u32 m_saved = 0;
+    bool m_changed = false;
+};
