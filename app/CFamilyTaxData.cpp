@@ -778,7 +778,7 @@ int CFamilyTaxData::saveToFile(const CString &path, unsigned char purpose, QStri
         return FileCannotOpen;
     }
     // A return holds the taxpayer's income and SIN.
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    makeFilePrivate(file);
     if (writeWhole(file, bytes) && file.commit())
         return 0;
     if (error)
