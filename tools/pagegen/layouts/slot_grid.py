@@ -71,6 +71,16 @@ def amount(w, key, mode):
     w.close('</widget>')
 
 
+def description(w, key, mode):
+    """The text that says what an amount is; one the calculation fills takes no typing."""
+    w.open('<widget class="StringLineEdit" name="%s">' % key)
+    if mode == DISPLAY:
+        w.prop('enabled', 'bool', 'false')
+    if mode == CALCULATED:
+        w.prop('readOnly', 'bool', 'true')
+    w.close('</widget>')
+
+
 def code_label(w, key, code):
     label(w, 'QLabel', 'labelCode_' + key.replace('fld_', ''), code,
           align='Qt::AlignRight|Qt::AlignVCenter', style='background: black; color: white')
@@ -82,14 +92,15 @@ def cell(amount):
 
 
 def slots(row):
-    """(line, caption, bold, cells, specify key) of a row with amounts."""
+    """(line, caption, bold, cells, the description's key and state) of a row with amounts."""
     if isinstance(row, Pair):
         return (row.second.line, row.first.caption, row.first.points, [cell(row.first),
-                                                                       cell(row.second)], None)
+                                                                       cell(row.second)],
+                (None, None))
     if isinstance(row, Total):
         return (row.line, row.caption, None,
-                [cell(row), ('outer', row.marks, row.copy_code, row.copy, DISPLAY)], None)
-    return row.line, row.caption, row.points, [cell(row)], row.specify
+                [cell(row), ('outer', row.marks, row.copy_code, row.copy, DISPLAY)], (None, None))
+    return row.line, row.caption, row.points, [cell(row)], (row.specify, row.specify_state)
 
 
 def spanning(w, grid_row, writer):
@@ -122,9 +133,9 @@ def write_row(w, row, grid_row):
     if isinstance(row, Text):
         return text_row(w, row, grid_row)
     if isinstance(row, Caption) and row.style == UNDERLINE:
-        step, caption, points, cells, specify = None, row.text, None, [], None
+        step, caption, points, cells, (specify, described) = None, row.text, None, [], (None, None)
     elif isinstance(row, (Amount, Total, Pair)):
-        step, caption, points, cells, specify = slots(row)
+        step, caption, points, cells, (specify, described) = slots(row)
     else:
         raise unplaced('slot grid', row)
     caption_end = min([SLOT_COLUMN[c[0]] for c in cells] + [STEP_COLUMN])
@@ -139,8 +150,7 @@ def write_row(w, row, grid_row):
               align='Qt::AlignRight|Qt::AlignVCenter')
         w.end_item()
         w.item(grid_row, 2, 5)
-        w.open('<widget class="StringLineEdit" name="%s">' % specify)
-        w.close('</widget>')
+        description(w, specify, described)
         w.end_item()
     for slot, sub, code, key, mode in cells:
         column = SLOT_COLUMN[slot]
