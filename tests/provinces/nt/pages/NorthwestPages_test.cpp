@@ -136,6 +136,14 @@ TEST(NorthwestPages, the_schedule_pages_show_their_carried_lines_twice)
     TaxForm_NT_Sch11_tab1 schedule11(1, &s11, nullptr);
     schedule11.syncData();
     EXPECT_DOUBLE_EQ(shown(schedule11, "fld_5_1"), 4800.0);
+
+    // NT479 line 20 stands in the middle column and again in the right one.
+    TaxData_NT_Credit nt479;
+    nt479.fld_62490 = 90.0;
+    TaxForm_NT_Credit_tab1 credit(1, &nt479, nullptr);
+    credit.syncData();
+    EXPECT_DOUBLE_EQ(shown(credit, "fld_62490"), 90.0);
+    EXPECT_DOUBLE_EQ(shown(credit, "fld_62490_1"), 90.0);
 }
 
 TEST(NorthwestPages, nt428_builds_its_three_pages_in_order)
