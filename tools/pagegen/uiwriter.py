@@ -243,6 +243,13 @@ class Writer:
     def string(self, name, value):
         self.prop(name, 'string', value)
 
+    def state(self, state):
+        """An editor's state: a calculated one is read-only, one only shown disabled."""
+        if state == rows.DISPLAY:
+            self.prop('enabled', 'bool', 'false')
+        if state == rows.CALCULATED:
+            self.prop('readOnly', 'bool', 'true')
+
     def item(self, row, column, colspan=1, rowspan=1, both_spans=False):
         spans = ''
         if both_spans or colspan != 1 or rowspan != 1:

@@ -74,10 +74,7 @@ def amount(w, key, mode):
 def description(w, key, mode):
     """The text that says what an amount is; one the calculation fills takes no typing."""
     w.open('<widget class="StringLineEdit" name="%s">' % key)
-    if mode == DISPLAY:
-        w.prop('enabled', 'bool', 'false')
-    if mode == CALCULATED:
-        w.prop('readOnly', 'bool', 'true')
+    w.state(mode)
     w.close('</widget>')
 
 

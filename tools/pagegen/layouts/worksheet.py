@@ -48,10 +48,7 @@ def code_label(w, name, code):
 
 def specify_editor(w, key, state):
     w.open('<widget class="StringLineEdit" name="%s">' % key)
-    if state == DISPLAY:
-        w.prop('enabled', 'bool', 'false')
-    if state == CALCULATED:
-        w.prop('readOnly', 'bool', 'true')
+    w.state(state)
     w.prop('maxLength', 'number', 80)
     w.close('</widget>')
 

@@ -5,6 +5,7 @@
 
 #include "DoubleLineEdit.h"
 #include "PpgWizardPage.h"
+#include "SpouseReductionCheck.h"
 #include "StringLineEdit.h"
 #include "StyledCheckBox.h"
 #include "TaxData_NB_Sch11.h"
@@ -259,28 +260,8 @@ TEST(NewBrunswickPages, copies_show_their_line_and_computed_lines_take_no_typing
 
 TEST(NewBrunswickPages, the_spouses_unused_reduction_is_typed_only_where_no_calculation_sets_it)
 {
-    // Line 66: a coupled return brings the spouse's unused reduction over at every
-    // calculation, and claiming the reduction yourself clears it.
-    const struct
-    {
-        const char *name;
-        bool coupled;
-        bool claims;
-        bool typed;
-    } cases[] = {
-        {"spouse filing apart", false, false, true},
-        {"coupled return", true, false, false},
-        {"claims the reduction", false, true, false},
-    };
-    for (const auto &c : cases) {
-        TaxData_NB_Tax form;
-        form.m_bHasSpouse = true;
-        form.setCoupledReturn(c.coupled);
-        form.fld_bClaimLowIncCredit.value = c.claims;
-        TaxForm_NB_Tax_tab3 page(3, &form, nullptr);
-        page.syncData();
-        EXPECT_EQ(page.findChild<DoubleLineEdit *>("fld_6156")->isEnabled(), c.typed) << c.name;
-    }
+    // NB428 line 66.
+    expectSpouseReductionTypedOnlyWhereKept<TaxData_NB_Tax, TaxForm_NB_Tax_tab3>("fld_6156");
 }
 
 TEST(NewBrunswickPages, a_page_on_a_form_of_another_class_binds_nothing)

@@ -7,6 +7,7 @@
 #include "DoubleLineEdit.h"
 #include "PpgWizardPage.h"
 #include "ProvincialPageChecks.h"
+#include "SpouseReductionCheck.h"
 #include "StyledCheckBox.h"
 #include "TaxData_NL_Credit.h"
 #include "TaxData_NL_Sch11.h"
@@ -164,28 +165,8 @@ TEST(NewfoundlandPages, nl428_lines_copied_from_other_forms_take_no_typing)
 
 TEST(NewfoundlandPages, the_spouses_unused_reduction_is_typed_only_where_no_calculation_sets_it)
 {
-    // Line 86: a coupled return brings the spouse's unused reduction over at every
-    // calculation, and claiming the reduction yourself clears it.
-    const struct
-    {
-        const char *name;
-        bool coupled;
-        bool claims;
-        bool typed;
-    } cases[] = {
-        {"spouse filing apart", false, false, true},
-        {"coupled return", true, false, false},
-        {"claims the reduction", false, true, false},
-    };
-    for (const auto &c : cases) {
-        TaxData_NL_Tax form;
-        form.m_bHasSpouse = true;
-        form.setCoupledReturn(c.coupled);
-        form.fld_bClaimLowIncCredit.value = c.claims;
-        TaxForm_NL_Tax_tab3 page(3, &form, nullptr);
-        page.syncData();
-        EXPECT_EQ(page.findChild<DoubleLineEdit *>("fld_6186")->isEnabled(), c.typed) << c.name;
-    }
+    // NL428 line 86.
+    expectSpouseReductionTypedOnlyWhereKept<TaxData_NL_Tax, TaxForm_NL_Tax_tab3>("fld_6186");
 }
 
 TEST(NewfoundlandPages, texts_name_the_2023_threshold_and_the_nl479_line_of_t1129)
