@@ -11,6 +11,7 @@
 #include "TaxData_MB_Credit.h"
 #include "TaxData_MB_Tax.h"
 #include "TaxData_T1005.h"
+#include "TaxData_T1241New.h"
 #include "TaxForm_MB_428A_tab1.h"
 #include "TaxForm_MB_Credit_tab1.h"
 #include "TaxForm_MB_Credit_tab2.h"
@@ -19,10 +20,13 @@
 #include "TaxForm_MB_Credit_tab5.h"
 #include "TaxForm_MB_Tax_tab1.h"
 #include "TaxForm_MB_Tax_tab2.h"
+#include "TaxForm_MB_Tax_tab3.h"
 #include "TaxForm_T1005_tab1.h"
+#include "TaxForm_T1241New_tab1.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QLabel>
 #include <QRadioButton>
 #include <QTest>
 
@@ -320,4 +324,26 @@ TEST(ManitobaPages, mb479_eia_choices_store_0_1_and_2_and_start_unchosen)
         button->click();
         EXPECT_EQ(mb479.fld_61255_option.value, choice);
     }
+}
+
+TEST(ManitobaPages, pages_show_the_codes_notes_and_form_names_of_their_forms)
+{
+    const auto texts = [](const QWidget &page) {
+        QStringList all;
+        for (const QLabel *label : page.findChildren<QLabel *>())
+            all << label->text();
+        return all;
+    };
+    TaxData_MB_Tax mb428;
+    TaxForm_MB_Tax_tab3 page3(3, &mb428, nullptr);
+    EXPECT_TRUE(texts(page3).contains(QStringLiteral("61540+")));
+    TaxData_T1005 t1005;
+    TaxForm_T1005_tab1 rebate(1, &t1005, nullptr);
+    EXPECT_TRUE(texts(rebate).contains(
+        QStringLiteral("note: If you are completing this form for a person who died in tax year, "
+                       "claim the lesser of the amounts on lines 12 and 13.")));
+    TaxData_T1241New t1241;
+    TaxForm_T1241New_tab1 mineral(1, &t1241, nullptr);
+    EXPECT_TRUE(texts(mineral).contains(
+        QStringLiteral("Enter this amount on line 60920 of Form MB428 or Form MB428MJ")));
 }
