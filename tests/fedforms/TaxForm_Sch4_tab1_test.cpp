@@ -85,4 +85,7 @@ TEST(TaxForm_Sch4_tab1, slip_rows_take_no_typing_in_their_descriptions_either)
              "fld_dividend_specify_other",
              "fld_charge_specify_1"})
         EXPECT_TRUE(typed(QLatin1String(key))) << key;
+    // Two descriptions take at most 40 characters, as the form's boxes do.
+    for (const char *key : {"fld_dividend_specify_11", "fld_dividend_specify_other"})
+        EXPECT_EQ(page.findChild<QLineEdit *>(QLatin1String(key))->maxLength(), 40) << key;
 }

@@ -71,3 +71,5 @@ INTEREST = [
 GRIDS = [('gridLayout', DIVIDENDS), ('gridLayout_2', INTEREST)]
 
 LINE_NUMBERS = {'fld_interest_2': 12100, 'fld_foreign_source': 12105, 'fld_charge_1': 22100}
+
+TEXT_MAX_LENGTH = {'fld_dividend_specify_11': 40, 'fld_dividend_specify_other': 40}
