@@ -28,6 +28,7 @@
 #include "JavaVMEnv.h"
 #include "MessageFunctions.h"
 #include "MyWaitCursor.h"
+#include "PageStyle.h"
 #include "ReturnFileLimits.h"
 #include "STRUCT_FORMDATA_ITEM_2004.h"
 #include "STRUCT_NOTEDATA_ITEM_2004.h"
@@ -75,13 +76,6 @@ const char *const kTabStyle
       "y2: 1, stop: 0 #fafafa, stop: 0.4 #f4f4f4, stop: 0.5 #e7e7e7, stop: 1.0 #fafafa);}"
       "QTabBar::tab:selected {color: green; border-color: #9B9B9B;}"
       "QTabBar::tab:!selected {margin-top: 2px;}";
-
-const char *const kPageStyle
-    = "QWidget {font-size: %1pt;margin-top: 1px;margin-bottom: 1px;} QPushButton {border:2px "
-      "solid #8f8f91;min-width: 80px;background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: "
-      "1, stop: 0 #f6f7fa, stop: 1 #dadbde);} QPushButton:pressed {background-color: "
-      "qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #dadbde, stop: 1 #f6f7fa);} "
-      "QFrame[frameShape=\"4\"],QFrame[frameShape=\"5\"]{border:none; background:#E67112;}";
 
 // A Yes/No/Cancel question through the message handler, so that tests and unattended runs answer
 // it without a window.
@@ -279,7 +273,7 @@ void Form_Return::buildPage(int tab)
 
 void Form_Return::styleAndConnect(BaseTaxPage *page)
 {
-    page->setStyleSheet(QString::fromLatin1(kPageStyle).arg(fontSize));
+    page->setStyleSheet(pageStyleSheet(fontSize));
     page->syncData();
     connect(page, &BaseTaxPage::signalCalc, this, &Form_Return::onSignalCalc);
 }

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QStyle>
 
 StringLineEdit::StringLineEdit(QWidget *parent)
     : QLineEdit(parent)
@@ -19,6 +20,17 @@ StringLineEdit::~StringLineEdit() = default;
 void StringLineEdit::setLineNumber(int line)
 {
     m_nLineNumber = line;
+}
+
+void StringLineEdit::changeEvent(QEvent *event)
+{
+    QLineEdit::changeEvent(event);
+    // A style sheet gives an editor that takes no typing its own look; Qt applies a sheet's
+    // read-only rules only when the widget is polished again.
+    if (event->type() == QEvent::ReadOnlyChange) {
+        style()->unpolish(this);
+        style()->polish(this);
+    }
 }
 
 bool StringLineEdit::requestLineAction()

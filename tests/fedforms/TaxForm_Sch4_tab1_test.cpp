@@ -7,6 +7,8 @@
 #include "WSForeignSource_tab1.h"
 #include "WSOtherInterest_tab1.h"
 
+#include <QLineEdit>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -62,4 +64,28 @@ TEST(TaxForm_Sch4_tab1, binds_its_amounts_descriptions_and_review_box)
     EXPECT_EQ(kinds.texts, 21);
     EXPECT_EQ(kinds.checks, 1);
     EXPECT_EQ(kinds.total, 60);
+}
+
+TEST(TaxForm_Sch4_tab1, slip_rows_take_no_typing_in_their_descriptions_either)
+{
+    // The return's calculation clears and refills these rows from the slips, descriptions too.
+    TaxData_Sch4 form;
+    TaxForm_Sch4_tab1 page(1, &form, nullptr);
+    page.syncData();
+    const auto typed = [&page](const QString &key) {
+        const auto *edit = page.findChild<QLineEdit *>(key);
+        return edit && edit->isEnabled() && !edit->isReadOnly();
+    };
+    for (int n = 1; n <= 5; ++n)
+        EXPECT_FALSE(typed(QStringLiteral("fld_noneligible_dividend_specify_%1").arg(n))) << n;
+    for (int n = 1; n <= 11; ++n)
+        EXPECT_FALSE(typed(QStringLiteral("fld_dividend_specify_%1").arg(n))) << n;
+    for (const char *key : {"fld_noneligible_dividend_specify_6",
+             "fld_noneligible_dividend_6",
+             "fld_dividend_specify_other",
+             "fld_charge_specify_1"})
+        EXPECT_TRUE(typed(QLatin1String(key))) << key;
+    // Two descriptions take at most 40 characters, as the form's boxes do.
+    for (const char *key : {"fld_dividend_specify_11", "fld_dividend_specify_other"})
+        EXPECT_EQ(page.findChild<QLineEdit *>(QLatin1String(key))->maxLength(), 40) << key;
 }

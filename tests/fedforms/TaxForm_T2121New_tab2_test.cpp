@@ -73,6 +73,23 @@ TEST(TaxForm_T2121New_tab3, rates_and_shares_show_their_bounds)
     EXPECT_EQ(home.amount("fld_usehome_personal_rate")->m_nDecimals, 4);
 }
 
+TEST(TaxForm_T2121New_tab3, home_use_subtotals_are_the_calculation_and_take_no_typing)
+{
+    PageHarness<TaxForm_T2121New_tab3, TaxData_T2121New> home(3);
+    home.type("fld_usehome_1", "500");
+    home.type("fld_usehome_2", "300");
+    for (const char *key : {"fld_usehome_8", "fld_usehome_10", "fld_usehome_14", "fld_usehome_16"})
+        home.type(key, "999");
+    home.recalculate(calculate);
+    // Heat 500 + electricity 300; no personal part, no CCA, nothing carried in, no net income:
+    // every subtotal and the amount carried forward are 800.
+    for (const char *key :
+        {"fld_usehome_8", "fld_usehome_10", "fld_usehome_14", "fld_usehome_16"}) {
+        EXPECT_TRUE(home.amount(key)->isReadOnly()) << key;
+        EXPECT_DOUBLE_EQ(shownAmount(home.amount(key)), 800) << key;
+    }
+}
+
 TEST(TaxForm_T2121New_tab1, the_override_box_edits_the_sharable_flag)
 {
     PageHarness<TaxForm_T2121New_tab1, TaxData_T2121New> identification(1);

@@ -22,8 +22,10 @@ TEST(TaxForm_T2222New_tab1, day_counts_are_whole_and_calculated_lines_are_shown_
     const auto edit = [&page](const char *key) {
         return page.findChild<DoubleLineEdit *>(key);
     };
-    // Overwritten by every calculation, so never typed.
-    for (const char *key : {"fld_6749",
+    // Overwritten by every calculation (lines 67507 and 67529 from the slips), so never typed.
+    for (const char *key : {"fld_6757",
+             "fld_6759",
+             "fld_6749",
              "fld_6752",
              "fld_ZoneB_AddAmt",
              "fld_Line236",
@@ -31,8 +33,7 @@ TEST(TaxForm_T2222New_tab1, day_counts_are_whole_and_calculated_lines_are_shown_
              "fld_ZoneB_Final_1",
              "fld_Residency_Deduction"})
         EXPECT_FALSE(edit(key)->isEnabled() && !edit(key)->isReadOnly()) << key;
-    for (const char *key : {"fld_ZoneA_Days", "fld_6757", "fld_6759"})
-        EXPECT_TRUE(edit(key)->isEnabled() && !edit(key)->isReadOnly()) << key;
+    EXPECT_TRUE(edit("fld_ZoneA_Days")->isEnabled() && !edit("fld_ZoneA_Days")->isReadOnly());
 
     // 400 days is capped at 365: 365 x 11.00 = 4015.00, shown again in the outer column.
     typeAndFinish(edit("fld_ZoneA_Days"), "400");

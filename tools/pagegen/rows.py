@@ -33,7 +33,8 @@ Row kinds:
                                     right of the amount), result (a bold caption that names the
                                     amount), sign (the operator in
                                     front: '-', '='), specify (the key of a text that says what
-                                    the amount is), check (a Check on the same row), points (the
+                                    the amount is) and specify_state (that text's state, typed
+                                    unless a calculation fills it), check (a Check on the same row), points (the
                                     caption's bold size)
   Total(key, caption, code, copy, ...)
                                     a calculated subtotal and its disabled copy (key copy)
@@ -78,7 +79,8 @@ class RowError(ValueError):
     """A table gives its layout a row the layout cannot place."""
 
 
-CHOICES = {'state': (ENTRY, CALCULATED, DISPLAY), 'style': (PLAIN, UNDERLINE, BOLD),
+CHOICES = {'state': (ENTRY, CALCULATED, DISPLAY), 'specify_state': (ENTRY, CALCULATED, DISPLAY),
+           'style': (PLAIN, UNDERLINE, BOLD),
            'column': (None, 'left', 'inner', 'middle', 'outer', 'right'),
            'align': (None, 'right', 'centre')}
 
@@ -139,6 +141,7 @@ class Amount:
     specify: Optional[str] = None
     check: Optional[Check] = None
     points: Optional[int] = None
+    specify_state: str = ENTRY
 
 
 @row

@@ -132,8 +132,13 @@ def amount(key, state, width=None):
     return body + ['</widget>']
 
 
-def text_edit(key, length=None, mask=None):
+def text_edit(key, length=None, mask=None, state=rows.ENTRY):
+    """A text entry; one a calculation fills is read-only, one only shown disabled."""
     body = ['<widget class="StringLineEdit" name="%s">' % key]
+    if state == rows.CALCULATED:
+        body += prop('readOnly', '<bool>true</bool>')
+    if state == rows.DISPLAY:
+        body += prop('enabled', '<bool>false</bool>')
     if mask:
         body += prop('inputMask', '<string notr="true">%s</string>' % escape(mask))
     if length:
@@ -237,6 +242,13 @@ class Writer:
 
     def string(self, name, value):
         self.prop(name, 'string', value)
+
+    def state(self, state):
+        """An editor's state: a calculated one is read-only, one only shown disabled."""
+        if state == rows.DISPLAY:
+            self.prop('enabled', 'bool', 'false')
+        if state == rows.CALCULATED:
+            self.prop('readOnly', 'bool', 'true')
 
     def item(self, row, column, colspan=1, rowspan=1, both_spans=False):
         spans = ''

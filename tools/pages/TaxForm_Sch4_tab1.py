@@ -1,13 +1,14 @@
 """Schedule 4: dividends, interest and other investment income, and carrying charges (see the slot
 grid layout). The rows filled from the slips are read-only."""
 
-from pagegen.rows import CALCULATED, Amount, Caption, Check, Heading, Rule, Text
+from pagegen.rows import CALCULATED, ENTRY, Amount, Caption, Check, Heading, Rule, Text
 
 LAYOUT = 'slot_grid'
 
 
-def described(key, specify, state='entry', code='+'):
-    return Amount(key, '', code=code, state=state, specify=specify)
+def described(key, specify, state=ENTRY, code='+'):
+    """A dividend or charge row: a slip fills description and amount alike."""
+    return Amount(key, '', code=code, state=state, specify=specify, specify_state=state)
 
 
 DIVIDENDS = [
@@ -15,7 +16,7 @@ DIVIDENDS = [
     Heading('I - Taxable amount of dividends'),
     Heading('Other than eligible dividends', points=8),
 ] + [described('fld_noneligible_dividend_%d' % n, 'fld_noneligible_dividend_specify_%d' % n,
-               CALCULATED if n <= 5 else 'entry') for n in range(1, 7)] + [
+               CALCULATED if n <= 5 else ENTRY) for n in range(1, 7)] + [
     Amount('fld_Line180', 'Enter this amount on line 12010 of your return', code='12010=',
            state=CALCULATED),
     Heading('Eligible dividends', points=8),
@@ -70,3 +71,5 @@ INTEREST = [
 GRIDS = [('gridLayout', DIVIDENDS), ('gridLayout_2', INTEREST)]
 
 LINE_NUMBERS = {'fld_interest_2': 12100, 'fld_foreign_source': 12105, 'fld_charge_1': 22100}
+
+TEXT_MAX_LENGTH = {'fld_dividend_specify_11': 40, 'fld_dividend_specify_other': 40}

@@ -11,7 +11,8 @@ HEADING = 'Field 12200 - Partnership Income Worksheet'
 
 ROWS = [
     Caption('Enter the description and income/loss amount (limited or non-active partners only)'),
-    Amount('fld_partnership_1', specify='fld_partnership_specify_1', state=DISPLAY),
+    Amount('fld_partnership_1', specify='fld_partnership_specify_1', state=DISPLAY,
+           specify_state=DISPLAY),
     Amount('fld_partnership_2', specify='fld_partnership_specify_2', sign='+'),
     Amount('fld_partnership_3', specify='fld_partnership_specify_3', sign='+'),
     Amount('fld_partnership_4', specify='fld_partnership_specify_4', sign='+'),

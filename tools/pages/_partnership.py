@@ -20,6 +20,12 @@ def home_use(heading, partners_heading):
     return [[
         Amount('fld_deduct_partnership_6', 'Other amounts deductible from your share of the '
                'partnership (total of the above lines)', state=CALCULATED),
+    ] + home_rows(heading) + [Heading(partners_heading)]]
+
+
+def home_rows(heading):
+    """Business use of home: the expenses typed, the subtotals the calculation writes."""
+    return [
         Heading(heading),
         Amount('fld_usehome_1', 'Heat'),
         Amount('fld_usehome_2', 'Electricity'),
@@ -44,8 +50,7 @@ def home_use(heading, partners_heading):
         Check('fld_ws_overwrite_homeuse', 'overwrite'),
         Amount('fld_usehome_17', 'Allowable claim (the lesser of amounts 1 and 2 - Enter your '
                'share of this amount on line 9945)'),
-        Heading(partners_heading),
-    ]]
+    ]
 
 
 def partners():

@@ -2,7 +2,12 @@
 (Manitoba, Newfoundland and Labrador): the wording differs in the province, its tax form, its
 rates and its income threshold only."""
 
+import dataclasses
+
 from pagegen.rows import DISPLAY, Amount, Caption, Heading, Pair, Rule, Total
+
+# The line of the federal Schedule 11 that carries the year's tuition amount (line 6 plus line 7).
+FEDERAL_TUITION_LINE = 8
 
 
 def schedule11_rows(province, short, form, part_time, full_time, threshold, income_limit,
@@ -13,7 +18,8 @@ def schedule11_rows(province, short, form, part_time, full_time, threshold, inco
         Heading('Unused tuition and education amounts:', 8),
         Amount('fld_1', 'Enter your unused amounts from your last year notice of assessment or '
                'reassessment', line='1'),
-        Amount('fld_2', 'Enter the amount from line 9 of your federal Schedule 11', code='59140',
+        Amount('fld_2', 'Enter the amount from line %d of your federal Schedule 11'
+               % FEDERAL_TUITION_LINE, code='59140',
                column='inner', line='2'),
         Heading('Education amount for this tax year:', 8),
         Caption('If you ticked box 32005 of your federal Schedule 11, do not complete line 3.'),
@@ -74,3 +80,10 @@ def schedule11_rows(province, short, form, part_time, full_time, threshold, inco
         Caption('Line 16 minus line 20'),
         Rule(),
     ]
+
+
+def worded(rows, texts):
+    """The rows with the headings and captions a province's form words its own way (for 2023
+    where the shared wording says "the tax year")."""
+    return [dataclasses.replace(row, text=texts[row.text])
+            if isinstance(row, (Heading, Caption)) and row.text in texts else row for row in rows]

@@ -1,5 +1,6 @@
 #include "TaxForm_MB_428A_tab1.h"
 
+#include "ChildCountOverwrite.h"
 #include "DoubleLineEdit.h"
 #include "TaxData_MB_428A.h"
 #include "ui_TaxForm_MB_428A_tab1.h"
@@ -15,5 +16,15 @@ void TaxForm_MB_428A_tab1::AssociateFormData()
     // Lines 7 to 9 count people.
     for (DoubleLineEdit *count : {m_ui->fld_60720, m_ui->fld_60740, m_ui->fld_60760})
         count->m_nDecimals = 0;
+    // The calculation counts the dependants; a count is typed only over its overwrite box.
+    letCountFollowOverwrite(m_ui->fld_60740_overwrite, m_ui->fld_60740);
+    letCountFollowOverwrite(m_ui->fld_60760_overwrite, m_ui->fld_60760);
     bindByObjectName(this);
+}
+
+void TaxForm_MB_428A_tab1::GetDataFromDoc()
+{
+    DesignedPage::GetDataFromDoc();
+    showCountAsOverwrite(m_ui->fld_60740_overwrite, m_ui->fld_60740);
+    showCountAsOverwrite(m_ui->fld_60760_overwrite, m_ui->fld_60760);
 }

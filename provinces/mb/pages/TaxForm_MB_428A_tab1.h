@@ -16,4 +16,5 @@ public:
     TaxForm_MB_428A_tab1(int pageNumber, CTaxData_Form *form, QWidget *owner);
 
     void AssociateFormData() override;
+    void GetDataFromDoc() override;
 };

@@ -7,7 +7,7 @@ field without a caption leaves column 0 empty. Radios stand in a grid of their o
 from xml.sax.saxutils import escape
 
 from pagegen import uiwriter
-from pagegen.rows import (BOLD, Amount, Button, Caption, Check, Combo, Date, Heading, Radios, Rule,
+from pagegen.rows import (BOLD, CALCULATED, DISPLAY, Amount, Button, Caption, Check, Combo, Date, Heading, Radios, Rule,
                           Text, unplaced)
 
 
@@ -64,6 +64,15 @@ def optional_caption(form, row):
     return caption(form, row.caption, getattr(row, 'caption_name', None)) if row.caption else None
 
 
+def state_props(state):
+    """A calculated amount is read-only, one only shown disabled."""
+    if state == CALCULATED:
+        return prop('readOnly', '<bool>true</bool>')
+    if state == DISPLAY:
+        return prop('enabled', '<bool>false</bool>')
+    return []
+
+
 def cell(form, row):
     """(caption or None, widget) of a field's row."""
     if isinstance(row, Text):
@@ -74,7 +83,7 @@ def cell(form, row):
             body += prop('inputMask', '<string>%s</string>' % escape(row.mask))
         return optional_caption(form, row), widget('StringLineEdit', row.key, body)
     if isinstance(row, Amount):
-        return optional_caption(form, row), widget('DoubleLineEdit', row.key)
+        return optional_caption(form, row), widget('DoubleLineEdit', row.key, state_props(row.state))
     if isinstance(row, Date):
         return optional_caption(form, row), widget(
             'StyledDateEdit', row.key, prop('displayFormat', '<string>yyyy/MM/dd</string>'))

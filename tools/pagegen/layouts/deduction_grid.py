@@ -49,7 +49,8 @@ def grid(form, layout_name, rows):
             else:
                 form.item(r, 0, label(form, row.caption, 'UnderlineLabel'))
                 form.item(r, 1, label(form, 'Specify:'))
-            form.item(r, 2, text_edit(row.specify, form.text_lengths.get(row.specify)), 2)
+            form.item(r, 2, text_edit(row.specify, form.text_lengths.get(row.specify),
+                                          state=row.specify_state), 2)
             form.item(r, 4, code_box(form, row.code))
             form.item(r, 5, amount(row.key, row.state))
         elif isinstance(row, Amount) and row.result:

@@ -5,7 +5,8 @@ slots, None the outer one; each slot holds an Amount's sub-caption, code and fie
 Amount's points make its caption bold. A Pair fills two slots, a Total its own and the outer one
 with its copy. A plain Caption takes a row of its own over the line it starts; an underlined one
 is a line without an amount. A Check takes a row of its own too: it cannot wrap its text. A Value
-(a fixed rate) stands where the outer amount would, a Text across the slots.
+(a fixed rate) stands where the outer amount would, a Text across the slots. TEXT_MAX_LENGTH
+gives the longest text a description takes, by key.
 """
 
 from pagegen.rows import (CALCULATED, DISPLAY, PLAIN, UNDERLINE, Amount, Caption, Check, Heading,
@@ -71,6 +72,15 @@ def amount(w, key, mode):
     w.close('</widget>')
 
 
+def description(w, key, mode, length=None):
+    """The text that says what an amount is; one the calculation fills takes no typing."""
+    w.open('<widget class="StringLineEdit" name="%s">' % key)
+    w.state(mode)
+    if length:
+        w.prop('maxLength', 'number', length)
+    w.close('</widget>')
+
+
 def code_label(w, key, code):
     label(w, 'QLabel', 'labelCode_' + key.replace('fld_', ''), code,
           align='Qt::AlignRight|Qt::AlignVCenter', style='background: black; color: white')
@@ -82,14 +92,15 @@ def cell(amount):
 
 
 def slots(row):
-    """(line, caption, bold, cells, specify key) of a row with amounts."""
+    """(line, caption, bold, cells, the description's key and state) of a row with amounts."""
     if isinstance(row, Pair):
         return (row.second.line, row.first.caption, row.first.points, [cell(row.first),
-                                                                       cell(row.second)], None)
+                                                                       cell(row.second)],
+                (None, None))
     if isinstance(row, Total):
         return (row.line, row.caption, None,
-                [cell(row), ('outer', row.marks, row.copy_code, row.copy, DISPLAY)], None)
-    return row.line, row.caption, row.points, [cell(row)], row.specify
+                [cell(row), ('outer', row.marks, row.copy_code, row.copy, DISPLAY)], (None, None))
+    return row.line, row.caption, row.points, [cell(row)], (row.specify, row.specify_state)
 
 
 def spanning(w, grid_row, writer):
@@ -99,7 +110,7 @@ def spanning(w, grid_row, writer):
     return grid_row + 1
 
 
-def write_row(w, row, grid_row):
+def write_row(w, row, grid_row, lengths):
     if isinstance(row, Rule):
         return spanning(w, grid_row, lambda: separator(w))
     if isinstance(row, Heading):
@@ -122,9 +133,9 @@ def write_row(w, row, grid_row):
     if isinstance(row, Text):
         return text_row(w, row, grid_row)
     if isinstance(row, Caption) and row.style == UNDERLINE:
-        step, caption, points, cells, specify = None, row.text, None, [], None
+        step, caption, points, cells, (specify, described) = None, row.text, None, [], (None, None)
     elif isinstance(row, (Amount, Total, Pair)):
-        step, caption, points, cells, specify = slots(row)
+        step, caption, points, cells, (specify, described) = slots(row)
     else:
         raise unplaced('slot grid', row)
     caption_end = min([SLOT_COLUMN[c[0]] for c in cells] + [STEP_COLUMN])
@@ -139,8 +150,7 @@ def write_row(w, row, grid_row):
               align='Qt::AlignRight|Qt::AlignVCenter')
         w.end_item()
         w.item(grid_row, 2, 5)
-        w.open('<widget class="StringLineEdit" name="%s">' % specify)
-        w.close('</widget>')
+        description(w, specify, described, lengths.get(specify))
         w.end_item()
     for slot, sub, code, key, mode in cells:
         column = SLOT_COLUMN[slot]
@@ -200,14 +210,14 @@ def text_row(w, row, grid_row):
     return grid_row + 1
 
 
-def grid(w, name, rows):
+def grid(w, name, rows, lengths):
     w.open('<item>')
     w.open('<layout class="QGridLayout" name="%s" columnstretch="1,0,0,0,0,0,0,0,0,0,0">' % name)
     w.prop('horizontalSpacing', 'number', 4)
     w.prop('verticalSpacing', 'number', 2)
     grid_row = 0
     for row in rows:
-        grid_row = write_row(w, row, grid_row)
+        grid_row = write_row(w, row, grid_row, lengths)
     w.close('</layout>')
     w.close('</item>')
 
@@ -220,7 +230,7 @@ def build(page, table):
     w.prop('autoFillBackground', 'bool', 'false')
     w.open('<layout class="QVBoxLayout" name="verticalLayout">')
     for name, rows in table.GRIDS:
-        grid(w, name, rows)
+        grid(w, name, rows, getattr(table, 'TEXT_MAX_LENGTH', {}))
     w.close('</layout>')
     w.close('</widget>')
     w.tail(CUSTOM_WIDGETS)

@@ -62,7 +62,8 @@ def grid(form, layout_name, rows, first=False, last=False, deduction_width=None)
         elif isinstance(row, Amount) and row.specify:
             form.item(r, 1, label(form, row.caption, 'UnderlineLabel'))
             form.item(r, 2, label(form, 'Specify:', extra=prop('alignment', RIGHT)))
-            form.item(r, 3, text_edit(row.specify, form.page.TEXT_MAX_LENGTH.get(row.specify)),
+            form.item(r, 3, text_edit(row.specify, form.page.TEXT_MAX_LENGTH.get(row.specify),
+                                          state=row.specify_state),
                       getattr(form.page, 'SPECIFY_SPANS', {}).get(row.specify, 4))
             form.item(r, 7, code_box(form, row.code))
             form.item(r, 8, amount(row.key, row.state, AMOUNT_WIDTH))

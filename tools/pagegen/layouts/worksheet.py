@@ -3,8 +3,8 @@ front of it and the field it shows.
 
 The table gives HEADING and ROWS; NUMBERED = False leaves the amounts unnumbered. Amounts are
 numbered down the page; an Amount's sign or line code stands between its caption and its field,
-and an Amount with specify has the text that says what it is in place of its caption (disabled
-with a shown-only amount). A Combo and a Radios take the sign's and the value's columns, a Check,
+and an Amount with specify has the text that says what it is in place of its caption, in the state
+its specify_state gives. A Combo and a Radios take the sign's and the value's columns, a Check,
 a Heading and a Caption the whole width.
 """
 
@@ -46,10 +46,9 @@ def code_label(w, name, code):
     w.close('</widget>')
 
 
-def specify_editor(w, key, shown_only):
+def specify_editor(w, key, state):
     w.open('<widget class="StringLineEdit" name="%s">' % key)
-    if shown_only:
-        w.prop('enabled', 'bool', 'false')
+    w.state(state)
     w.prop('maxLength', 'number', 80)
     w.close('</widget>')
 
@@ -196,7 +195,7 @@ def build(name, table):
                 w.end_item()
             w.item(grid_row, 2)
             if row.specify:
-                specify_editor(w, row.specify, row.state == DISPLAY)
+                specify_editor(w, row.specify, row.specify_state)
             else:
                 caption_label(w, next_name('underlineLabel'), row.caption or '')
             w.end_item()

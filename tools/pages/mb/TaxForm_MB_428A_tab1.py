@@ -1,5 +1,7 @@
 """The page of MB428-A, the Manitoba family tax benefit: the amounts of lines 1 to 12 and the
-chart of dependent children."""
+chart of dependent children. Lines 1 to 6 and the net income come from the return at every
+calculation, so they are shown only; the counts of lines 8 and 9 take typing over their overwrite
+boxes."""
 
 from pagegen.rows import (DISPLAY, Amount, Caption, Check, Code, Date, Free, Heading, Rule,
                           Text)
@@ -33,15 +35,15 @@ ROWS = [
     Heading('Manitoba Family Tax Benefit'),
     Amount('fld_basic_reduction', 'Basic amount (claim $2,065)', state=DISPLAY, line='1'),
     Amount('fld_spouse_reduction', 'Basic amount for dependent spouse or common-law partner '
-           '(claim $2,065)', code='+', line='2'),
+           '(claim $2,065)', code='+', state=DISPLAY, line='2'),
     Amount('fld_dep_reduction', 'Amount for an eligible dependant claimed on line 58160 of your '
-           'Form MB428 (claim $2,065)', code='+', line='3'),
+           'Form MB428 (claim $2,065)', code='+', state=DISPLAY, line='3'),
     Amount('fld_age_reduction', 'Age amount for self if you were 65 years of age or older (claim '
-           '$2,065)', code='+', line='4'),
+           '$2,065)', code='+', state=DISPLAY, line='4'),
     Amount('fld_60700', 'Age amount for spouse or common-law partner who is 65 years of age or '
-           'older (claim $2,065)', code='60700+', line='5'),
+           'older (claim $2,065)', code='60700+', state=DISPLAY, line='5'),
     Amount('fld_60710', 'Disability amount for spouse or common-law partner (claim $2,752)',
-           code='60710+', line='6'),
+           code='60710+', state=DISPLAY, line='6'),
     Caption('For married/common-law couple, higher net income person claims the following 3 '
             'fields for dependants:'),
     Caption('Disability amount for self or for a dependant other than your spouse or common-law '
@@ -55,7 +57,7 @@ ROWS = [
           'fld_60760_overwrite'),
     Amount('fld_beforeline236', 'Add lines 1 to 9.', code='=', state=DISPLAY, line='10'),
     Free(((0, 1, Caption('Enter your net income from line 23600 of your return.', 'underline')),
-          (2, 1, Amount('fld_t1_236')), (3, 1, Caption(' X 9% =', align='right')),
+          (2, 1, Amount('fld_t1_236', state=DISPLAY)), (3, 1, Caption(' X 9% =', align='right')),
           (6, 1, Code('-')), (7, 1, Amount('fld_b4_familyreduction', state=DISPLAY)),
           (8, 1, Caption('11')))),
     Amount('fld_familyreduction', "Line 10 minus line 11 (if negative, enter '0')",

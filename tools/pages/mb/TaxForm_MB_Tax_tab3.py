@@ -1,7 +1,7 @@
 """MB428 page 3: Part C, Manitoba tax. The credits of lines 75, 77, 79 and 81 come from their own
 forms at every calculation, so they are shown, not typed."""
 
-from pagegen.rows import CALCULATED, Amount, Caption, Code, Free, Heading, Rule, Total
+from pagegen.rows import CALCULATED, ENTRY, Amount, Caption, Code, Free, Heading, Rule, Total
 
 LAYOUT = 'credit_grid'
 
@@ -9,14 +9,12 @@ RIGHT_CAPTIONS = set()
 
 
 
-def times(caption, base, half, number, column, sign=None, state='entry'):
-    """Half of an amount: the amount left, the result in the given amount column."""
-    cells = [(0, 1, Caption(caption, 'underline')), (2, 1, Amount(base, state=state)),
-             (3, 1, Caption(' X 50% =', align='right')),
-             (column, 1, Amount(half, state=CALCULATED)), (8, 1, Caption(number))]
-    if sign:
-        cells.append((column - 1, 1, Code(sign)))
-    return Free(tuple(cells))
+def times(caption, base, half, number, column, code, state=ENTRY):
+    """Half of an amount: the amount left, the result with its code or sign in the given amount
+    column."""
+    return Free(((0, 1, Caption(caption, 'underline')), (1, 1, Amount(base, state=state)),
+                 (2, 1, Caption(' X 50% =', align='right')), (column - 1, 1, Code(code)),
+                 (column, 1, Amount(half, state=CALCULATED)), (8, 1, Caption(number))))
 
 
 ROWS = [
@@ -34,14 +32,14 @@ ROWS = [
            column='inner', line='62', state=CALCULATED),
     Caption('Manitoba minimum tax carryover:'),
     times('Amount from line 40427 of your return', 'fld_Line427FromS1', 'fld_6154', '63',
-          column=4, state=CALCULATED),
+          column=4, code='61540+', state=CALCULATED),
     Total('fld_after_6154', 'Add lines 61 to 63.', code='=', copy='fld_after_6154_1',
           copy_code='-', marks='=>', state=CALCULATED, line='64'),
     Amount('fld_before_AMT', "Line 60 minus line 64 (if negative, enter '0')", code='=',
            state=CALCULATED, line='65'),
     Heading('Manitoba additional tax for minimum tax purposes', 8),
     times('Form T691: Line 111 minus line 112', 'fld_fromT691', 'fld_minimum_tax', '66',
-          column=7, sign='+', state=CALCULATED),
+          column=7, code='+', state=CALCULATED),
     Amount('fld_after_t691', 'Add lines 65 and 66.', code='=', state=CALCULATED, line='67'),
     Heading('Political contribution tax credit', 10),
     Amount('fld_6140', 'Manitoba political contributions made in tax year', code='61794',

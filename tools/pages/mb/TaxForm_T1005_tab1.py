@@ -46,6 +46,8 @@ ROWS = [
            line='13'),
     Caption('Enter the amount from line 5, 12 or 13, whichever is least.'),
     Amount('fld_claim', 'This is current-year claim.', state=DISPLAY, line='14'),
+    Caption('note: If you are completing this form for a person who died in tax year, claim the '
+            'lesser of the amounts on lines 12 and 13.'),
     Date('fld_SigDate', 'Signature date:'),
     Rule(),
 ]

@@ -26,7 +26,7 @@ ROWS = [
     Amount('fld_maxclaim', 'Enter the amount from line 5 or line 6, whichever is less.',
            state=DISPLAY, line='7'),
     Caption('You may claim, on line 8, an amount not exceeding the amount shown on line 7.'),
-    Free(((0, 3, Caption('Enter this amount on line 60920 of Form MB428 or Form MB328MJ',
+    Free(((0, 3, Caption('Enter this amount on line 60920 of Form MB428 or Form MB428MJ',
                          'underline')),
           (4, 1, Check('fld_ovewrite_claim', 'overwrite')), (7, 1, Amount('fld_currentclaim')),
           (8, 1, Caption('8')))),

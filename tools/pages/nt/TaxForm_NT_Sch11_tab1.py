@@ -1,17 +1,30 @@
 """The page of Northwest Territories Schedule 11: last year's unused amounts, line 2, the two
 month counts and the amount transferred are entries; every other line is the schedule's
-calculation."""
+calculation. The wording names the 2023 year where the form does."""
 
-from pages._provincial_sch11 import schedule11_rows
+from pages._provincial_sch11 import schedule11_rows, worded
 
 LAYOUT = 'credit_grid'
 
 RIGHT_CAPTIONS = set()
 
-ROWS = schedule11_rows('Northwest Territories', 'Northwest Territories', 'NT428', 120, 400,
-                       '$48,326', 'amount from line 8 of your Form NT428 divided by 5.9%.',
-                       'line 31',
-                       'Northwest Territories tuition and education amounts claimed by the '
-                       'student')
+YEAR_TEXTS = {
+    'Northwest Territories Tuition and Education Amounts':
+        'Northwest Territories Tuition and Education Amounts claimed for 2023',
+    'Education amount for this tax year:': 'Education amount for 2023:',
+    'Total tuition and education amounts for the tax year':
+        'Total 2023 tuition and education amounts',
+    'Unused Northwest Territories tuition and education amounts claimed for the tax year:':
+        'Unused Northwest Territories tuition and education amounts claimed for 2023:',
+    'Tuition and education amounts for the tax year:':
+        '2023 tuition and education amounts claimed for 2023:',
+}
+
+ROWS = worded(schedule11_rows('Northwest Territories', 'Northwest Territories', 'NT428', 120, 400,
+                              '$48,326', 'amount from line 8 of your Form NT428 divided by 5.9%.',
+                              'line 31',
+                              'Northwest Territories tuition and education amounts claimed by the '
+                              'student for 2023'),
+              YEAR_TEXTS)
 
 GRIDS = [('gridLayout', ROWS)]

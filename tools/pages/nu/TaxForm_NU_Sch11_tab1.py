@@ -2,6 +2,7 @@
 amount transferred are entries; every other line, the education and textbook amounts included,
 is the schedule's calculation."""
 
+from pages._provincial_sch11 import FEDERAL_TUITION_LINE
 from pagegen.rows import DISPLAY, Amount, Caption, Heading, Pair, Rule, Total
 
 
@@ -24,7 +25,8 @@ ROWS = [
     Caption('Nunavut unused tuition and education amounts'),
     Amount('fld_1', "from your last year's notice of assessment or notice of reassessment",
            line='1'),
-    Amount('fld_2', 'Enter the amount from line 9 of your federal Schedule 11', code='59140',
+    Amount('fld_2', 'Enter the amount from line %d of your federal Schedule 11'
+           % FEDERAL_TUITION_LINE, code='59140',
            column='inner', line='2'),
     Heading('Education and textbook amounts for 2023', 8),
     Caption('If you ticked box 32005 of your federal Schedule 11, do not complete'),

@@ -26,9 +26,10 @@ ROWS = [
     line('fld_Line23200', 'income repayment included on line 23200 of your return', 'middle',
          '8', '+', ENTRY),
     carried('fld_after_Line23200', 'Add lines 6 to 8.', 'inner', '9', '='),
-    line('fld_Line11700', 'Amount from line 11700 of your return', 'inner', '10', state=ENTRY),
+    # Lines 10 and 11 come from the return at every calculation.
+    line('fld_Line11700', 'Amount from line 11700 of your return', 'inner', '10'),
     line('fld_Line12500', 'Amount of RDSP income included on line 12500 of your return', 'inner',
-         '11', '+', ENTRY),
+         '11', '+'),
     carried('fld_Line12', 'Line 10 plus line 11', 'inner', '12', '=', '-'),
     Heading('Your adjusted net income', 8),
     line('fld_AdjNetInc', "Line 9 minus line 12 (if negative, enter '0')", 'middle', '13', '='),

@@ -1,6 +1,7 @@
-"""ON428-A page 2: Part B, the credit of a filer with a spouse or common-law partner."""
+"""ON428-A page 2: Part B, the credit of a filer with a spouse or common-law partner. The spouse's
+amounts come from the return at every calculation (0 without a spouse), so they are shown only."""
 
-from pagegen.rows import ENTRY, Caption, Heading, Rule
+from pagegen.rows import Caption, Heading, Rule
 from pages.on._three_columns import carried, fixed, line
 
 LAYOUT = 'credit_grid'
@@ -12,17 +13,14 @@ SPOUSE = "your spouse's or common-law partner's return"
 ROWS = [
     Rule(),
     Heading('Calculating the credit for individuals with a spouse or common-law partner'),
-    line('fld_SpouseLine23600', 'Amount from line 23600 of ' + SPOUSE, 'inner', '21',
-         state=ENTRY),
-    line('fld_SpouseLine21300', 'Amount from line 21300 of ' + SPOUSE, 'inner', '22', '+',
-         ENTRY),
+    line('fld_SpouseLine23600', 'Amount from line 23600 of ' + SPOUSE, 'inner', '21'),
+    line('fld_SpouseLine21300', 'Amount from line 21300 of ' + SPOUSE, 'inner', '22', '+'),
     Caption('Amount of RDSP income repayment included on line 23200'),
-    line('fld_SpouseLine23200', 'of ' + SPOUSE, 'inner', '23', '+', ENTRY),
+    line('fld_SpouseLine23200', 'of ' + SPOUSE, 'inner', '23', '+'),
     carried('fld_Line24', 'Add line 21 to 23', 'inner', '24', '='),
-    line('fld_SpouseLine11700', 'Amount from line 11700 of ' + SPOUSE, 'inner', '25',
-         state=ENTRY),
+    line('fld_SpouseLine11700', 'Amount from line 11700 of ' + SPOUSE, 'inner', '25'),
     Caption("Amount of RDSP income included on line 12500 of your spouse's or"),
-    line('fld_SpouseLine12500', "common-law partner's return", 'inner', '26', '+', ENTRY),
+    line('fld_SpouseLine12500', "common-law partner's return", 'inner', '26', '+'),
     carried('fld_Line27', 'Add line 25 and 26', 'inner', '27', '=', '-'),
     Heading("Your spouse's or common-law partner's adjusted net income", 8),
     line('fld_SpouseAdjNetInc', "Line 24 minus line 27 (if negative, enter '0')", 'middle', '28'),

@@ -1,6 +1,7 @@
-"""ON-BEN page 2: Part A, the amounts paid for a principal residence, and Part B."""
+"""ON-BEN page 2: Part A, the amounts paid for a principal residence, and Part B. Lines 61100
+and 61120 are the totals of the residences listed, so they are shown only."""
 
-from pagegen.rows import Amount, Caption, Check, Free, Heading, Rule, Text
+from pagegen.rows import DISPLAY, Amount, Caption, Check, Free, Heading, Rule, Text
 from pages.on._onben import coded
 
 LAYOUT = 'credit_grid'
@@ -46,9 +47,10 @@ RESIDENCES = [
 AMOUNTS = [
     Caption('Enter the total amount of rent paid for your principal residence (including a '
             'private'),
-    coded('long-term care home) in Ontario in tax year.', '61100', Amount('fld_6110')),
+    coded('long-term care home) in Ontario in tax year.', '61100',
+          Amount('fld_6110', state=DISPLAY)),
     coded('Enter the total amount of property tax paid for your principal residence in Ontario '
-          'for 2023.', '61120', Amount('fld_6112')),
+          'for 2023.', '61120', Amount('fld_6112', state=DISPLAY)),
     coded('Did you reside in a designated student residence in Ontario in 2023? If yes, tick '
           'this box.', '61140', Check('fld_bStudent', '')),
     Caption('If you lived on a reserve, enter the total amount of home energy costs (like '

@@ -4,8 +4,8 @@ calculation. The wording names the 2023 year where the form does."""
 
 import dataclasses
 
-from pages._provincial_sch11 import schedule11_rows
-from pagegen.rows import DISPLAY, Heading, Total
+from pages._provincial_sch11 import schedule11_rows, worded
+from pagegen.rows import Heading, Total
 
 LAYOUT = 'credit_grid'
 
@@ -22,21 +22,19 @@ YEAR_TEXTS = {
 }
 
 
-def in_2023(row):
-    """The row with the 2023 form's wording; line 5 carries its own caption."""
-    text = getattr(row, 'text', None)
-    if text in YEAR_TEXTS:
-        return dataclasses.replace(row, text=YEAR_TEXTS[text])
+def line5_in_2023(row):
+    """Line 5 carries its own caption."""
     if isinstance(row, Total) and row.key == 'fld_5':
         return dataclasses.replace(
             row, caption='Total 2023 tuition and education amounts (Add lines 2, 3, and 4)')
     return row
 
 
-ROWS = [in_2023(row) for row in schedule11_rows(
+ROWS = [line5_in_2023(row) for row in worded(schedule11_rows(
     'Prince Edward Island', 'PE', 'PE428', 120, 400, '$31,984',
     'amount from line 8 of your Form PE428 divided by 9.8%.', 'line 34',
-    'Prince Edward Island tuition and education amounts claimed by the student for 2023')
+    'Prince Edward Island tuition and education amounts claimed by the student for 2023'),
+    YEAR_TEXTS)
     if not (isinstance(row, Heading)
             and row.text == 'Total tuition and education amounts for the tax year')]
 

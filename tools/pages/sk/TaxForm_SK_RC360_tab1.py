@@ -13,8 +13,9 @@ WIDTHS = [50, 45, 110, 45, 85, 45, 85, 85, 35, 85]
 
 
 def certificate(n, type_code, type_key, max_code, max_key, fee_code, fee_key, lesser, number):
+    """A certificate's row; its maximum (column 2) follows from the program type chosen."""
     return Free(((1, 1, Caption(str(n))), (2, 1, Code(type_code)), (3, 1, Combo(type_key)),
-                 (4, 1, Code(max_code)), (5, 1, Amount(max_key)), (6, 1, Code(fee_code)),
+                 (4, 1, Code(max_code)), (5, 1, Amount(max_key, state=DISPLAY)), (6, 1, Code(fee_code)),
                  (7, 1, Amount(fee_key)), (8, 1, Amount(lesser, state=DISPLAY)),
                  (9, 1, Caption(number))))
 

@@ -17,13 +17,15 @@ ROWS = [
           (5, 1, Caption(' X 6.4% =', 'underline')),
           (7, 1, Amount('fld_63800_credit', state=CALCULATED)), (8, 1, Caption('1')))),
     Heading('Research and development tax credit'),
+    # Lines 2 to 4 are T1232's and YT(S14)'s at every calculation: read-only, so that lines 3 and 4
+    # still open their schedule.
     Amount('fld_63840', 'Enter the tax credit amount from your Form T1232', code='63840+',
-           line='2'),
+           state=CALCULATED, line='2'),
     Heading('Yukon Business Carbon Price Rebate'),
     Amount('fld_63855', 'Enter the amount from line 14 of your Schedule YT(S14).',
-           code='63855+', line='3'),
+           code='63855+', state=CALCULATED, line='3'),
     Amount('fld_63856', 'Enter the amount from line 7 of your Schedule YT(S14).',
-           code='63856+', line='4'),
+           code='63856+', state=CALCULATED, line='4'),
     Amount('fld_YT_credit', 'Add lines 1 to 4.', result='Yukon credits', code='=',
            state=CALCULATED, line='5'),
     Caption('Enter the result on line 47900 of your return.'),

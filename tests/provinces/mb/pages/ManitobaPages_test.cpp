@@ -3,6 +3,7 @@
 // T1005, which a mask of required digits used to lose.
 
 #include "DoubleLineEdit.h"
+#include "PageInput.h"
 #include "PpgWizardPage.h"
 #include "ProvincialPageChecks.h"
 #include "StringLineEdit.h"
@@ -10,6 +11,7 @@
 #include "TaxData_MB_Credit.h"
 #include "TaxData_MB_Tax.h"
 #include "TaxData_T1005.h"
+#include "TaxData_T1241New.h"
 #include "TaxForm_MB_428A_tab1.h"
 #include "TaxForm_MB_Credit_tab1.h"
 #include "TaxForm_MB_Credit_tab2.h"
@@ -18,9 +20,13 @@
 #include "TaxForm_MB_Credit_tab5.h"
 #include "TaxForm_MB_Tax_tab1.h"
 #include "TaxForm_MB_Tax_tab2.h"
+#include "TaxForm_MB_Tax_tab3.h"
 #include "TaxForm_T1005_tab1.h"
+#include "TaxForm_T1241New_tab1.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
+#include <QLabel>
 #include <QRadioButton>
 #include <QTest>
 
@@ -111,6 +117,40 @@ TEST(ManitobaPages, mb428a_counts_of_people_show_whole_numbers)
     page.syncData();
     for (const char *key : {"fld_60720", "fld_60740", "fld_60760"})
         EXPECT_EQ(page.findChild<DoubleLineEdit *>(key)->m_nDecimals, 0) << key;
+}
+
+TEST(ManitobaPages, mb428a_counts_take_typing_only_over_their_overwrite_boxes)
+{
+    TaxData_MB_428A benefit;
+    benefit.m_iChildren0To18 = 2;
+    benefit.m_dPeriodDays = 365.0;
+    benefit.m_dDaysInYear = 365.0;
+    TaxForm_MB_428A_tab1 page(1, &benefit, nullptr);
+    page.syncData();
+    auto *children = page.findChild<DoubleLineEdit *>("fld_60760");
+    auto *overwrite = page.findChild<QCheckBox *>("fld_60760_overwrite");
+    ASSERT_NE(overwrite, nullptr);
+    EXPECT_TRUE(children->isReadOnly());
+    EXPECT_TRUE(page.findChild<DoubleLineEdit *>("fld_60740")->isReadOnly());
+
+    overwrite->click();
+    EXPECT_FALSE(children->isReadOnly());
+    typeAndFinish(children, "3");
+    benefit.Calculate01();
+    page.GetDataFromDoc();
+    // The count typed over the box stands: line 9 is 3 x $2,752 for a whole year.
+    EXPECT_EQ(benefit.fld_60760.value, 3.0);
+    EXPECT_DOUBLE_EQ(benefit.fld_60760_credit.value, 8256.0);
+    EXPECT_FALSE(children->isReadOnly());
+
+    overwrite->click();
+    benefit.Calculate01();
+    page.GetDataFromDoc();
+    EXPECT_EQ(benefit.fld_60760.value, 2.0);
+    EXPECT_TRUE(children->isReadOnly());
+    // Lines 2 to 6 and the net income are the return's at every calculation.
+    for (const char *key : {"fld_spouse_reduction", "fld_60710", "fld_t1_236"})
+        EXPECT_FALSE(page.findChild<DoubleLineEdit *>(key)->isEnabled()) << key;
 }
 
 TEST(ManitobaPages, t1005_stores_a_four_digit_graduation_year_typed_by_the_user)
@@ -284,4 +324,26 @@ TEST(ManitobaPages, mb479_eia_choices_store_0_1_and_2_and_start_unchosen)
         button->click();
         EXPECT_EQ(mb479.fld_61255_option.value, choice);
     }
+}
+
+TEST(ManitobaPages, pages_show_the_codes_notes_and_form_names_of_their_forms)
+{
+    const auto texts = [](const QWidget &page) {
+        QStringList all;
+        for (const QLabel *label : page.findChildren<QLabel *>())
+            all << label->text();
+        return all;
+    };
+    TaxData_MB_Tax mb428;
+    TaxForm_MB_Tax_tab3 page3(3, &mb428, nullptr);
+    EXPECT_TRUE(texts(page3).contains(QStringLiteral("61540+")));
+    TaxData_T1005 t1005;
+    TaxForm_T1005_tab1 rebate(1, &t1005, nullptr);
+    EXPECT_TRUE(texts(rebate).contains(
+        QStringLiteral("note: If you are completing this form for a person who died in tax year, "
+                       "claim the lesser of the amounts on lines 12 and 13.")));
+    TaxData_T1241New t1241;
+    TaxForm_T1241New_tab1 mineral(1, &t1241, nullptr);
+    EXPECT_TRUE(texts(mineral).contains(
+        QStringLiteral("Enter this amount on line 60920 of Form MB428 or Form MB428MJ")));
 }

@@ -5,6 +5,7 @@
 
 #include "DoubleLineEdit.h"
 #include "PpgWizardPage.h"
+#include "SpouseReductionCheck.h"
 #include "StringLineEdit.h"
 #include "StyledCheckBox.h"
 #include "TaxData_NB_Sch11.h"
@@ -255,6 +256,12 @@ TEST(NewBrunswickPages, copies_show_their_line_and_computed_lines_take_no_typing
     EXPECT_FALSE(schedule12.findChild<DoubleLineEdit *>("fld_FinalCredit")->isEnabled());
     EXPECT_EQ(schedule12.findChild<StringLineEdit *>("fld_SupplierName_3")->maxLength(), 40);
     EXPECT_EQ(schedule12.findChild<StringLineEdit *>("fld_GSTNumber_17")->maxLength(), 20);
+}
+
+TEST(NewBrunswickPages, the_spouses_unused_reduction_is_typed_only_where_no_calculation_sets_it)
+{
+    // NB428 line 66.
+    expectSpouseReductionTypedOnlyWhereKept<TaxData_NB_Tax, TaxForm_NB_Tax_tab3>("fld_6156");
 }
 
 TEST(NewBrunswickPages, a_page_on_a_form_of_another_class_binds_nothing)

@@ -7,6 +7,7 @@
 #include "DoubleLineEdit.h"
 #include "PpgWizardPage.h"
 #include "ProvincialPageChecks.h"
+#include "SpouseReductionCheck.h"
 #include "StyledCheckBox.h"
 #include "TaxData_NL_Credit.h"
 #include "TaxData_NL_Sch11.h"
@@ -160,6 +161,12 @@ TEST(NewfoundlandPages, nl428_lines_copied_from_other_forms_take_no_typing)
     page.syncData();
     for (const char *key : {"fld_foreign_taxcredit", "fld_fromT1272", "fld_fromT1297"})
         EXPECT_TRUE(page.findChild<DoubleLineEdit *>(key)->isReadOnly()) << key;
+}
+
+TEST(NewfoundlandPages, the_spouses_unused_reduction_is_typed_only_where_no_calculation_sets_it)
+{
+    // NL428 line 86.
+    expectSpouseReductionTypedOnlyWhereKept<TaxData_NL_Tax, TaxForm_NL_Tax_tab3>("fld_6186");
 }
 
 TEST(NewfoundlandPages, texts_name_the_2023_threshold_and_the_nl479_line_of_t1129)

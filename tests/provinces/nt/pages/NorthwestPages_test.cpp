@@ -16,6 +16,7 @@
 #include "TaxForm_NT_Tax_tab3.h"
 
 #include <QCheckBox>
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -136,6 +137,14 @@ TEST(NorthwestPages, the_schedule_pages_show_their_carried_lines_twice)
     TaxForm_NT_Sch11_tab1 schedule11(1, &s11, nullptr);
     schedule11.syncData();
     EXPECT_DOUBLE_EQ(shown(schedule11, "fld_5_1"), 4800.0);
+
+    // NT479 line 20 stands in the middle column and again in the right one.
+    TaxData_NT_Credit nt479;
+    nt479.fld_62490 = 90.0;
+    TaxForm_NT_Credit_tab1 credit(1, &nt479, nullptr);
+    credit.syncData();
+    EXPECT_DOUBLE_EQ(shown(credit, "fld_62490"), 90.0);
+    EXPECT_DOUBLE_EQ(shown(credit, "fld_62490_1"), 90.0);
 }
 
 TEST(NorthwestPages, nt428_builds_its_three_pages_in_order)
@@ -164,4 +173,21 @@ TEST(NorthwestPages, a_page_on_a_form_of_another_class_binds_nothing)
     }
     EXPECT_FALSE(askFor(page1, 58080).single);
     EXPECT_EQ(askFor(page2, 58400).appended, 0);
+}
+
+TEST(NorthwestPages, schedule_11_speaks_of_2023_and_of_federal_line_8)
+{
+    TaxData_NT_Sch11 s11;
+    TaxForm_NT_Sch11_tab1 page(1, &s11, nullptr);
+    QStringList texts;
+    for (const QLabel *label : page.findChildren<QLabel *>())
+        texts << label->text();
+    for (const char *text : {"Northwest Territories Tuition and Education Amounts claimed for 2023",
+             "Education amount for 2023:",
+             "Total 2023 tuition and education amounts",
+             "Unused Northwest Territories tuition and education amounts claimed for 2023:",
+             "2023 tuition and education amounts claimed for 2023:",
+             "Northwest Territories tuition and education amounts claimed by the student for 2023",
+             "Enter the amount from line 8 of your federal Schedule 11"})
+        EXPECT_TRUE(texts.contains(QLatin1String(text))) << text;
 }

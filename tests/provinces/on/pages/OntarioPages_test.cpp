@@ -145,12 +145,14 @@ const PageFacts kOntarioPages[] = {
         {}},
     {"ON428-A page 1",
         [] { return build<TaxForm_ON428_A_tab1, TaxData_ON428_A>(1); },
-        {3, 17, 0, 0, 1, 0},
+        // Only line 8 is typed: lines 10 and 11 come from the return at every calculation.
+        {1, 19, 0, 0, 1, 0},
         {"fld_after_Line23200_1", "fld_Line12_1", "fld_Line19_1"},
         {}},
     {"ON428-A page 2",
         [] { return build<TaxForm_ON428_A_tab2, TaxData_ON428_A>(2); },
-        {5, 16, 0, 0, 0, 0},
+        // The spouse's amounts come from the returns at every calculation.
+        {0, 21, 0, 0, 0, 0},
         {"fld_Line24_1", "fld_Line27_1", "fld_Line40_1"},
         {}},
     {"ON479-A",
@@ -165,7 +167,8 @@ const PageFacts kOntarioPages[] = {
         {}},
     {"ON-BEN page 2",
         [] { return build<TaxForm_ON_BEN_tab2, TaxData_ON_BEN>(2); },
-        {12, 0, 13, 10, 0, 0},
+        // Lines 61100 and 61120 total the residences listed.
+        {10, 2, 13, 10, 0, 0},
         {},
         {}},
     {"ON(S12)",

@@ -111,7 +111,8 @@ TEST(SaskatchewanPages, each_page_binds_its_widgets_and_edits_only_its_entries)
         Bound expected;
     } cases[] = {{&page2, {43, 40}},
         {&page3, {45, 43}},
-        {&certificates, {22, 10}},
+        // RC360's maxima (column 2) follow from the program types chosen.
+        {&certificates, {22, 7}},
         {&receipts, {128, 125}},
         {&mineral, {14, 13}}};
     for (const auto &c : cases) {
@@ -155,16 +156,16 @@ TEST(SaskatchewanPages, sk428_children_are_typed_only_over_their_overwrite_box)
     EXPECT_TRUE(count->isReadOnly());
 }
 
-TEST(SaskatchewanPages, t1237_takes_only_its_five_entries)
+TEST(SaskatchewanPages, t1237_only_shows_what_the_calculation_writes)
 {
+    // The tax core sets lines 2, 3, 7, 8 and 17 too at every calculation: nothing is typed.
     CTaxData_T1237 t1237;
     TaxForm_T1237_tab1 page(1, &t1237, nullptr);
     const Bound bound = boundOf(page);
     EXPECT_EQ(bound.widgets, 28);
-    int entries = 0;
+    EXPECT_EQ(bound.editing, 0);
     for (DoubleLineEdit *edit : page.findChildren<DoubleLineEdit *>())
-        entries += edit->isEnabled() && !edit->isReadOnly() ? 1 : 0;
-    EXPECT_EQ(entries, 5);
+        EXPECT_FALSE(edit->isEnabled()) << edit->objectName().toStdString();
 }
 
 TEST(SaskatchewanPages, lists_are_filled_before_binding_so_filling_writes_nothing)

@@ -150,8 +150,12 @@ TEST(YukonPages, yt479_rebates_link_forward_to_schedule_14)
         ASSERT_NE(link, page.m_mapForwardInfo.end()) << line;
         EXPECT_EQ(link->second.m_nFormId, Form::YT_S14);
         EXPECT_EQ(page.findChild<DoubleLineEdit *>(key)->toolTip(), page.getTooltip(line));
+        // The schedule's amount at every calculation: never typed, still opening the schedule.
+        EXPECT_TRUE(page.findChild<DoubleLineEdit *>(key)->isReadOnly()) << key;
+        EXPECT_TRUE(page.findChild<DoubleLineEdit *>(key)->isEnabled()) << key;
     }
     EXPECT_EQ(page.m_mapForwardInfo.size(), 2u);
+    EXPECT_TRUE(page.findChild<DoubleLineEdit *>("fld_63840")->isReadOnly());
 }
 
 TEST(YukonPages, schedule_14_factors_show_five_decimals_and_the_answer_stores_its_id)
