@@ -51,6 +51,8 @@ protected:
 private:
     void endRun();
     int closeDelayMs() const;
+    // The offline worker's result: records stored, or below 0 when the file failed.
+    void offlineParsed(int records);
 
     Ui::DlgTDDProgressWait *ui;
     std::shared_ptr<TddRunState> m_run;
@@ -60,6 +62,7 @@ private:
     TddHttpServer *m_server = nullptr;
     bool m_started = false;
     bool m_offline = false;
+    bool m_offlinePending = false;
     int m_offlineRecords = 0;
     bool m_runEnded = false;
     QString m_failureText;
