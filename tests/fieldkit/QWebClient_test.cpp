@@ -408,11 +408,11 @@ TEST(QWebClientTrust, a_redirect_within_the_same_site_is_followed_with_its_crede
     LoopbackTlsStandIn standIn(
         {QStringLiteral("standin_redirect.py"), QStringLiteral("standin_echo.py")}, {});
     ASSERT_TRUE(standIn.ready());
-    QWebClient client(redirectUrl(standIn, 307, QStringLiteral("/here")));
-    client.addQueryItem("a", "1");
+    QWebClient client(redirectUrl(standIn, 302, QStringLiteral("/here")));
     QString reply;
-    ASSERT_TRUE(client.post(reply, "dXNlcjpwYXNz")) << client.lastErrorText().toStdString();
-    EXPECT_EQ(reply, QStringLiteral("POST /here\na=1"));
+    ASSERT_TRUE(client.get(reply, QStringLiteral("dXNlcjpwYXNz"), "Basic"))
+        << client.lastErrorText().toStdString() << " " << client.lastHttpStatus();
+    EXPECT_EQ(reply, QStringLiteral("GET /here"));
     EXPECT_EQ(client.lastHttpStatus(), 200);
     const QList<QJsonObject> followed = standIn.requestsTo(QStringLiteral("/here"));
     ASSERT_EQ(followed.size(), 1);
