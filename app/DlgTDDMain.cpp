@@ -9,6 +9,7 @@
 #include "DlgTDDEnterSin.h"
 #include "DlgTDDProgressWait.h"
 #include "Form_Return.h"
+#include "NOATaxDataOnePerson.h"
 #include "TDDDataEntry.h"
 #include "TDDTaxDataOnePerson.h"
 #include "TabWndApp.h"
@@ -191,8 +192,8 @@ int DlgTDDMain::LoadPersonDataByIDFromDB(int id, TDDTaxDataOnePerson &person)
         TiXmlDocument document;
         if (!parseXmlReply(document, query.value(QStringLiteral("data1")).toString().toUtf8()))
             return -2;
-        person.parseXMLData(document.FirstChildElement());
-        return 1;
+        const int parsed = person.parseXMLData(document.FirstChildElement());
+        return parsed == TDDTaxDataOnePerson::AmountOutOfRange ? parsed : 1;
     } catch (...) {
         return -100;
     }
@@ -312,7 +313,15 @@ void DlgTDDMain::viewTaxData(int id, const CString &entrySin, int taxYear, const
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     TDDTaxDataOnePerson person(taxYear);
-    LoadPersonDataByIDFromDB(id, person);
+    if (LoadPersonDataByIDFromDB(id, person) == TDDTaxDataOnePerson::AmountOutOfRange) {
+        QApplication::restoreOverrideCursor();
+        TabWndApp::gAppInformation(
+            TDDTaxDataOnePerson::amountOutOfRangeMessage(
+                NOATaxDataOnePerson::maskSin(m_sin.toStdString()), person.m_amountOutOfRange)
+                .toQString(),
+            nullptr);
+        return;
+    }
     if (CFamilyTaxData *family = m_form->getFamilyData())
         family->AutoFillReturn(person, &options);
     m_form->syncFolderView(true, true);
@@ -345,12 +354,15 @@ void DlgTDDMain::on_btnNew_clicked()
             nullptr);
         return;
     }
-    if (progress.records() < 1) {
+    // A refused person's message says more than "no record".
+    const std::map<std::string, CString> messages = progress.messages();
+    if (progress.records() < 1 && messages.empty()) {
         TabWndApp::gAppInformation(
             tr("No record is found at the CRA system, please try later!"), nullptr);
         return;
     }
-    RefillItems();
-    for (const auto &message : progress.messages())
+    if (progress.records() > 0)
+        RefillItems();
+    for (const auto &message : messages)
         TabWndApp::gAppInformation(message.second.toQString(), nullptr);
 }

@@ -9,6 +9,9 @@
 #include "ThreadTDDGetWebAuth.h"
 
 #include <QSqlDatabase>
+#include <QThread>
+
+#include <atomic>
 
 namespace {
 const char *const kErrorText = "Error happened in auto-fill, please try again later.";
@@ -59,6 +62,8 @@ std::map<std::string, CString> DlgTDDProgressWait::messages() const
 
 DlgTDDProgressWait::Outcome DlgTDDProgressWait::outcome() const
 {
+    if (m_offline && m_offlinePending)
+        return Outcome::Cancelled;
     if (m_offline)
         return m_offlineRecords < 0 ? Outcome::Failed : Outcome::Completed;
     const int progress = m_run->progress();
@@ -117,20 +122,34 @@ void DlgTDDProgressWait::showEvent(QShowEvent *event)
         worker->start(QThread::InheritPriority);
         return;
     }
-    // Offline: a saved reply is parsed here, with no network and no listener.
+    // Offline: a saved reply is read and parsed with no network and no listener, on a worker
+    // as a downloaded one is, so that a large file never stalls the windows.
     m_offline = true;
-    FILE *log = TddWebService::openLog(service.runFolder(), 0);
-    std::string reply;
-    if (loadFileToString(dataFile, reply, 64, 64) == 0)
-        m_offlineRecords = m_kind == 1 ? service.parseTDDTaxData(log, reply)
-                                       : service.parseNOATaxData(log, reply);
-    else
-        m_offlineRecords = -1;
-    if (log)
-        std::fclose(log);
-    ui->lblStatus->setText(m_offlineRecords >= 0
-            ? TddRunState::textForCode(99, m_offlineRecords + 1000)
-            : QString::fromLatin1(kErrorText));
+    m_offlinePending = true;
+    auto records = std::make_shared<std::atomic<int>>(-1);
+    TddWebService *parser = &service;
+    const short kind = m_kind;
+    QThread *worker = QThread::create([parser, kind, dataFile, records, run = m_run] {
+        const TddWebService::BoundRun bound(run);
+        FILE *log = TddWebService::openLog(parser->runFolder(), 0);
+        std::string reply;
+        if (loadFileToString(dataFile, reply, 64, 64) == 0)
+            records->store(kind == 1 ? parser->parseTDDTaxData(log, reply)
+                                     : parser->parseNOATaxData(log, reply));
+        if (log)
+            std::fclose(log);
+    });
+    connect(worker, &QThread::finished, this, [this, records] { offlineParsed(records->load()); });
+    TddHttpServer::registerWorker(worker);
+    worker->start(QThread::InheritPriority);
+}
+
+void DlgTDDProgressWait::offlineParsed(int records)
+{
+    m_offlinePending = false;
+    m_offlineRecords = records;
+    ui->lblStatus->setText(records >= 0 ? TddRunState::textForCode(99, records + 1000)
+                                        : QString::fromLatin1(kErrorText));
 }
 
 void DlgTDDProgressWait::timerTimeout()

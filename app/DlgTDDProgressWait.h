@@ -53,6 +53,8 @@ private:
     void showPosted(int code, const QString &text);
     void endRun();
     int closeDelayMs() const;
+    // The offline worker's result: records stored, or below 0 when the file failed.
+    void offlineParsed(int records);
 
     Ui::DlgTDDProgressWait *ui;
     std::shared_ptr<TddRunState> m_run;
@@ -62,6 +64,7 @@ private:
     TddHttpServer *m_server = nullptr;
     bool m_started = false;
     bool m_offline = false;
+    bool m_offlinePending = false;
     int m_offlineRecords = 0;
     bool m_runEnded = false;
     QString m_failureText;

@@ -186,6 +186,8 @@ public:
     bool IsGeneralBarcodeEligible();
     // The T1 record: fixed part, the lines of every form and of the person, "-EOD".
     void GenerateT1Barcode(CMemoryBlock &block);
+    // Amounts of the T1 barcode left out for lying outside the amount range.
+    int CountBarcodeAmountsOutOfRange();
     void FillT1BarcodeFixedData(T1ReturnBarcodeFixedData &data);
     void WriteNetfileFreeFormatData(unsigned char purpose, NetfileGenObjParamStru &param);
     void WriteNetfileMJRelatedFields(unsigned char purpose, NetfileGenObjParamStru &param);
@@ -278,7 +280,8 @@ public:
     void updateFilingStatus(ENUMTYPE_FORM formId, int result, const CString &text);
     // T1135 online filing: the form's own validation (a record only when it has messages), the
     // whole XML document (-100 without a T1135) and the filing envelope's values.
-    int ValidateT1135(unsigned char purpose, std::list<struct _STRUCT_FORM_VALIDATE_INFO *> &records);
+    int ValidateT1135(
+        unsigned char purpose, std::list<struct _STRUCT_FORM_VALIDATE_INFO *> &records);
     int getT1135XMLContent(CString &out, const CString &softwareCode);
     int getT1135XMLPart1(CString &out, std::map<std::string, CString> &values);
     int getT1135XMLPartEnd(CString &out, std::map<std::string, CString> &values);

@@ -253,6 +253,16 @@ void IndividualTaxData::WriteBarcode(bool, MyDataStream &ar)
     }
 }
 
+int IndividualTaxData::CountBarcodeAmountsOutOfRange()
+{
+    if (!IsGeneralBarcodeEligible())
+        return 0;
+    FieldMap map;
+    BarcodeParams params(map);
+    WriteNetfileFreeFormatData(Purpose::Netfile, params.param);
+    return params.param.m_nAmountsOutOfRange;
+}
+
 void IndividualTaxData::GenerateT1Barcode(CMemoryBlock &block)
 {
     CString code = Form_Return::appConfig().NetfileSoftwareCode;
@@ -613,6 +623,12 @@ void IndividualTaxData::ConvertFreeDataMapToMemoryBlock(FieldMap &map, CMemoryBl
 {
     bool first = true;
     for (const auto &[code, entry] : map) {
+        // The writers let no amount out of range in; one that gets here anyway is left out
+        // rather than converted past what a whole number holds.
+        const bool amount = entry.m_nType == STRUCT_NETFILE_TIA_FIELD_TYPE::Dollar
+            || entry.m_nType == STRUCT_NETFILE_TIA_FIELD_TYPE::DollarCent;
+        if (amount && !isAmountInRange(entry.m_dValue))
+            continue;
         if (!first)
             block.Append("-");
         first = false;

@@ -30,6 +30,25 @@
 #include <list>
 #include <set>
 
+namespace {
+
+// The first amount of the form outside the amount range, named by its field.
+void amountRangeCheck(const CTaxData_Form &form, std::list<CString> &messages)
+{
+    for (const CField *field : form.fields()) {
+        const auto *amount = dynamic_cast<const CFloatField *>(field);
+        if (amount && !isAmountInRange(amount->value)) {
+            messages.push_back(CString(QStringLiteral("The amount %1 of %2 is out of range. %3")
+                                           .arg(amount->value, 0, 'g', 17)
+                                           .arg(QString::fromStdString(field->GetKey()))
+                                           .arg(QString::fromLatin1(kAmountRangeText))));
+            return;
+        }
+    }
+}
+
+} // namespace
+
 void IndividualTaxData::Validate(
     unsigned char purpose, std::list<_STRUCT_FORM_VALIDATE_INFO *> &records)
 {
@@ -41,6 +60,7 @@ void IndividualTaxData::Validate(
     auto validate = [&](CTaxData_Form *data, int kind, int id) {
         auto *record = new _STRUCT_FORM_VALIDATE_INFO;
         data->Validate(purpose, record->messages);
+        amountRangeCheck(*data, record->messages);
         if (record->messages.empty()) {
             delete record;
             return;
@@ -84,6 +104,13 @@ void IndividualTaxData::Validate(
     auto *record = new _STRUCT_FORM_VALIDATE_INFO;
     record->kind = _STRUCT_FORM_VALIDATE_INFO::KindCrossForm;
     CrossFormChecks(*this, *t1, slips, *record).run();
+    if (const int outOfRange = CountBarcodeAmountsOutOfRange()) {
+        record->messages.push_back(
+            CString(QStringLiteral("%1 amount(s) of the return are too large for its barcode, "
+                                   "which leaves them out. %2")
+                        .arg(outOfRange)
+                        .arg(QString::fromLatin1(kAmountRangeText))));
+    }
     if (record->messages.empty())
         delete record;
     else

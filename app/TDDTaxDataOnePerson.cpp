@@ -3,6 +3,7 @@
 #include "DateUtils.h"
 #include "FileUtils.h"
 #include "HtmlUtils.h"
+#include "MathUtils.h"
 #include "MyTiXmlHandle.h"
 #include "StringUtils.h"
 #include "TaxSlip.h"
@@ -30,8 +31,10 @@
 #include "TddWebService.h"
 #include "XmlHelpers.h"
 
+#include <QLocale>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QRegularExpression>
 
 #include <functional>
 #include <vector>
@@ -134,6 +137,9 @@ int TDDTaxDataOnePerson::parseXMLData(TiXmlElement *element)
     if (!id)
         return -1;
     m_taxpayerId = ownText(id);
+    m_amountOutOfRange = firstAmountOutOfRange(element);
+    if (!m_amountOutOfRange.empty())
+        return AmountOutOfRange;
     if (TiXmlElement *summary = itemHandle.FirstChildElement("Summary").ToElement())
         parseSummary(summary);
     if (TiXmlElement *client = itemHandle.FirstChildElement("Client").ToElement())
@@ -143,6 +149,65 @@ int TDDTaxDataOnePerson::parseXMLData(TiXmlElement *element)
     if (TiXmlElement *slips = itemHandle.FirstChildElement("Slips").ToElement())
         parseXMLDataForSlips(slips);
     return 0;
+}
+
+namespace {
+
+bool isAmountElement(const TiXmlElement *element)
+{
+    QString name = QString::fromUtf8(element->Value());
+    name = name.mid(name.indexOf(QLatin1Char(':')) + 1);
+    return name.endsWith(QLatin1String("Amount"), Qt::CaseInsensitive)
+        || element->Attribute("boxNumber");
+}
+
+// A text that reads as a number (as myStringToDouble reads it) whose value is out of range.
+bool isNumberOutOfRange(const char *text)
+{
+    QString number = QString::fromUtf8(text);
+    number.remove(QLatin1Char(',')).remove(QLatin1Char('$'));
+    number = number.trimmed();
+    static const QRegularExpression shape(
+        QStringLiteral("^[-+]?(\\d+\\.?\\d*|\\.\\d+)([eE][-+]?\\d+)?$"));
+    if (!shape.match(number).hasMatch())
+        return false;
+    bool ok = false;
+    const double value = QLocale::c().toDouble(number, &ok);
+    return !ok || !isAmountInRange(value);
+}
+
+} // namespace
+
+std::string TDDTaxDataOnePerson::firstAmountOutOfRange(TiXmlElement *item)
+{
+    // Depth first without recursion: down to the first child, else on to the next sibling of
+    // the nearest level that has one.
+    for (TiXmlElement *element = item ? item->FirstChildElement() : nullptr; element;) {
+        const char *text = element->GetText();
+        if (text && isAmountElement(element) && isNumberOutOfRange(text))
+            return std::string(element->Value()) + ": " + text;
+        if (TiXmlElement *child = element->FirstChildElement()) {
+            element = child;
+            continue;
+        }
+        while (element && element != item && !element->NextSiblingElement()) {
+            TiXmlNode *parent = element->Parent();
+            element = parent ? parent->ToElement() : nullptr;
+        }
+        element = element && element != item ? element->NextSiblingElement() : nullptr;
+    }
+    return std::string();
+}
+
+CString TDDTaxDataOnePerson::amountOutOfRangeMessage(
+    const std::string &maskedSin, const std::string &amount)
+{
+    const int longest = 80;
+    return QStringLiteral("For tax payer (S.I.N. %1), the downloaded data was not kept: it holds "
+                          "an amount the return cannot take (%2). %3")
+        .arg(QString::fromStdString(maskedSin),
+            QString::fromUtf8(amount.c_str()).left(longest),
+            QString::fromLatin1(kAmountRangeText));
 }
 
 void TDDTaxDataOnePerson::parseSummary(TiXmlElement *summary)

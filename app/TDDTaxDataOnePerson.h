@@ -27,8 +27,18 @@ public:
     TDDTaxDataOnePerson &operator=(const TDDTaxDataOnePerson &) = delete;
     virtual ~TDDTaxDataOnePerson();
 
-    // Fills the object from one taxpayer item; -1 when it has no taxpayer identifier.
+    // parseXMLData: the item holds an amount the return cannot take.
+    static constexpr int AmountOutOfRange = -3;
+
+    // Fills the object from one taxpayer item; -1 when it has no taxpayer identifier,
+    // AmountOutOfRange (with m_amountOutOfRange saying which) when an amount is not a number
+    // below the amount bound.
     int parseXMLData(TiXmlElement *item);
+    // The first amount of the item ("Name: text") that is a number out of the amount range;
+    // empty when there is none. Amounts are the elements named "...Amount" and the numbered boxes.
+    static std::string firstAmountOutOfRange(TiXmlElement *item);
+    // The user's message for an item refused for the amount; maskedSin as the logs show it.
+    static CString amountOutOfRangeMessage(const std::string &maskedSin, const std::string &amount);
     void parseXMLDataForSlips(TiXmlElement *slips);
     // Replaces html with the page of this person.
     int toHtml(CString &html, const char *sin, const char *updateTime) const;
@@ -46,6 +56,7 @@ public:
 
     int m_taxYear;
     std::string m_taxpayerId;
+    std::string m_amountOutOfRange;
     _SummaryStruct m_summary;
     bool m_nonResidentSourceDeduction = false;
     bool m_bankrupt = false;

@@ -603,6 +603,11 @@ int TddWebService::parseTDDTaxData(FILE *log, const std::string &reply)
         if (log)
             std::fprintf(log, "parse %d (%d)\n", count, parsed);
         const auto found = sins.find(lowerHex(person.m_taxpayerId));
+        if (parsed == TDDTaxDataOnePerson::AmountOutOfRange && found != sins.end() && current) {
+            const std::string masked = NOATaxDataOnePerson::maskSin(found->second);
+            current->setMessage(found->second,
+                TDDTaxDataOnePerson::amountOutOfRangeMessage(masked, person.m_amountOutOfRange));
+        }
         if (parsed != 0 || found == sins.end()) {
             if (log)
                 std::fprintf(log, "skipping %d (%.8s)\n", count, person.m_taxpayerId.c_str());

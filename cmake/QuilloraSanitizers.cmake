@@ -40,12 +40,13 @@ if(quillora_sanitizers)
     add_link_options(-fsanitize=${quillora_link_sanitizers})
 endif()
 
-# quillora_add_fuzzer(name SOURCES ... LIBS ... [SEEDS folder] [SEED_FIXTURE fixture]): a libFuzzer
-# program and its ctest, which runs it for QUILLORA_FUZZ_SECONDS on the committed seeds of SEEDS
-# and the corpus it grew in earlier runs (under <build>/fuzz/<name>). SEED_FIXTURE names a test
-# that writes more seeds into <build>/fuzz/<name>/seeds first.
+# quillora_add_fuzzer(name SOURCES ... LIBS ... [SEEDS folder] [SEED_FIXTURE fixture]
+# [MAX_LEN bytes]): a libFuzzer program and its ctest, which runs it for QUILLORA_FUZZ_SECONDS on
+# the committed seeds of SEEDS and the corpus it grew in earlier runs (under <build>/fuzz/<name>).
+# SEED_FIXTURE names a test that writes more seeds into <build>/fuzz/<name>/seeds first; MAX_LEN
+# lets inputs grow past libFuzzer's default length.
 function(quillora_add_fuzzer name)
-    cmake_parse_arguments(ARG "" "SEEDS;SEED_FIXTURE" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "" "SEEDS;SEED_FIXTURE;MAX_LEN" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     quillora_setup_target(${name})
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
@@ -56,8 +57,12 @@ function(quillora_add_fuzzer name)
     if(ARG_SEEDS)
         list(APPEND seed_dirs ${ARG_SEEDS})
     endif()
+    set(options)
+    if(ARG_MAX_LEN)
+        list(APPEND options -max_len=${ARG_MAX_LEN})
+    endif()
     add_test(NAME fuzz.${name}
-        COMMAND ${name} -max_total_time=${QUILLORA_FUZZ_SECONDS} -print_final_stats=1
+        COMMAND ${name} -max_total_time=${QUILLORA_FUZZ_SECONDS} -print_final_stats=1 ${options}
                 -artifact_prefix=${work}/ ${work}/corpus ${seed_dirs}
         WORKING_DIRECTORY ${work})
     math(EXPR timeout "${QUILLORA_FUZZ_SECONDS} + 120")

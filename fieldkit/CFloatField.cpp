@@ -41,7 +41,7 @@ bool CFloatField::readFromString(const CString &text)
 {
     bool ok = false;
     const double v = text.toQString().trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(v))
+    if (!ok || !isAmountInRange(v))
         return false;
     value = v;
     return true;

@@ -34,9 +34,10 @@ public:
     CFloatField(double dflt, int code, bool flag, unsigned since, ENUMTYPE_FIELD_ATTR attr = 0);
     explicit CFloatField(VersionRange range);
 
+    // A NaN or an infinity is never stored: it would spread through every total.
     CFloatField &operator=(double v)
     {
-        value = v;
+        value = std::isfinite(v) ? v : 0.0;
         return *this;
     }
     CFloatField &operator=(const CFloatField &other)
@@ -66,6 +67,7 @@ public:
         if (!std::isfinite(value))
             value = 0.0;
     }
+    // False, with the value kept, for a text that is not a number within the amount range.
     bool readFromString(const CString &text) override;
     CString toString() const override;
     void ResetToDefault() override { value = m_dDefault; }

@@ -5,8 +5,10 @@
 #include "CDateTimeField.h"
 #include "CFloatField.h"
 #include "CIntField.h"
+#include "CMessageHandler.h"
 #include "CStringField.h"
 #include "DoubleLineEdit.h"
+#include "MathUtils.h"
 #include "StringLineEdit.h"
 #include "StyledComboBox.h"
 #include "StyledDateEdit.h"
@@ -439,6 +441,13 @@ CField *FieldBinder::storeAmount(DoubleLineEdit *edit)
         return nullptr;
     }
     const QString shownTyped = DoubleLineEdit::formatAmount(typed, edit->m_nDecimals);
+    if (!isAmountInRange(typed) || !isAmountInRange(shownTyped.toDouble())) {
+        showAmount(edit, field);
+        CMessageHandler::current()->information(edit->window(),
+            QStringLiteral("Amount out of range"),
+            QString::fromLatin1(kAmountRangeText));
+        return nullptr;
+    }
     if (shownTyped == DoubleLineEdit::formatAmount(field->value, edit->m_nDecimals)) {
         // The same amount typed again: keep the stored value, unrounded.
         showAmount(edit, field);

@@ -59,3 +59,14 @@ inline bool amountsEqual(double a, double b)
 {
     return std::fabs(a - b) < kAmountTolerance;
 }
+
+// The range of an amount the program takes in, by any path: typed, set, imported or downloaded.
+// Far above any real amount, and small enough that every total of such amounts stays exact in
+// cents and fits the print and barcode fields. NaN and infinities are outside.
+constexpr double kAmountBound = 1e12;
+constexpr const char *kAmountRangeText = "An amount must be less than 1,000,000,000,000 in size.";
+
+inline bool isAmountInRange(double v)
+{
+    return v > -kAmountBound && v < kAmountBound;
+}

@@ -28,4 +28,6 @@ struct NetfileGenObjParamStru
     int *m_pCount = nullptr;
     std::map<int, STRUCT_NETFILE_TIA_FIELD_TYPE> *m_pFieldMap = nullptr;
     int m_nT2209Index = 0;
+    // Amounts left out because they lie outside the amount range.
+    int m_nAmountsOutOfRange = 0;
 };

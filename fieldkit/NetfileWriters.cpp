@@ -25,7 +25,7 @@ CString textOf(const STRUCT_NETFILE_TIA_FIELD_TYPE &entry)
 {
     switch (entry.m_nType) {
     case STRUCT_NETFILE_TIA_FIELD_TYPE::Dollar:
-        return CString::asprintf("%lld", static_cast<long long>(std::trunc(entry.m_dValue)));
+        return CString::asprintf("%.0f", std::trunc(entry.m_dValue));
     case STRUCT_NETFILE_TIA_FIELD_TYPE::DollarCent:
         return CString::asprintf("%.2f", entry.m_dValue);
     case STRUCT_NETFILE_TIA_FIELD_TYPE::Numeric:
@@ -56,6 +56,11 @@ bool put(int code, const STRUCT_NETFILE_TIA_FIELD_TYPE &entry, NetfileGenObjPara
 
 bool putAmount(int kind, int code, double value, bool zeroAsOne, NetfileGenObjParamStru &param)
 {
+    // An amount the barcode's field cannot hold is left out and counted; validation names it.
+    if (std::isinf(value) || (!std::isnan(value) && !isAmountInRange(value))) {
+        ++param.m_nAmountsOutOfRange;
+        return false;
+    }
     if (isZeroAmount(value)) {
         if (!zeroAsOne)
             return false;

@@ -38,6 +38,20 @@ bool isHttpAnswerError(QNetworkReply::NetworkError error)
             && error <= QNetworkReply::UnknownServerError);
 }
 
+int defaultPort(const QUrl &url)
+{
+    return url.port(
+        url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 ? 443 : 80);
+}
+
+// Scheme, host and port all equal: a redirect there reaches the same party.
+bool isSameOrigin(const QUrl &from, const QUrl &to)
+{
+    return from.scheme().compare(to.scheme(), Qt::CaseInsensitive) == 0
+        && from.host().compare(to.host(), Qt::CaseInsensitive) == 0
+        && defaultPort(from) == defaultPort(to);
+}
+
 // The test trust hook's authorities; clients of any thread read them under the lock.
 QMutex &extraCaLock()
 {
@@ -198,9 +212,9 @@ bool QWebClient::exchange(Method method,
     }
 
     QNetworkRequest request(url);
-    // Redirects are followed only when they keep the scheme as safe (never https to http).
+    // Every redirect is checked here: the credentials and the body would follow it.
     request.setAttribute(
-        QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+        QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     if (!authorization.isEmpty())
         request.setRawHeader("Authorization", authorization);
     if (soapAction)
@@ -255,7 +269,19 @@ bool QWebClient::exchange(Method method,
     QTimer timer;
     timer.setSingleShot(true);
     bool timedOut = false;
-    QObject::connect(answer.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QUrl refusedTarget;
+    QNetworkReply *const pending = answer.get();
+    // Compared with the address first asked: the reply already carries the new one.
+    QObject::connect(pending, &QNetworkReply::redirected, pending, [&, pending](const QUrl &to) {
+        const QUrl target = url.resolved(to);
+        if (isSameOrigin(url, target)) {
+            emit pending->redirectAllowed();
+            return;
+        }
+        refusedTarget = target;
+        pending->abort();
+    });
+    QObject::connect(pending, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
         timedOut = true;
         loop.quit();
@@ -273,6 +299,13 @@ bool QWebClient::exchange(Method method,
 
     const QVariant status = answer->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     m_nLastStatus = status.isValid() ? status.toInt() : 0;
+    if (!refusedTarget.isEmpty()) {
+        m_lastError = QStringLiteral("the server answered with status %1, a redirect to another "
+                                     "site (%2), which was not followed")
+                          .arg(m_nLastStatus)
+                          .arg(refusedTarget.host());
+        return false;
+    }
     const QNetworkReply::NetworkError error = answer->error();
     const bool ok = m_nLastStatus > 0
         && ((error == QNetworkReply::NoError && m_nLastStatus / 100 == 2)

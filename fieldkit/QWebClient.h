@@ -15,6 +15,8 @@ class QNetworkRequest;
 // A blocking HTTP(S) client for one request: the call waits in a local event loop until the
 // exchange ends or the time-out passes. Usable from worker threads: every call builds its own
 // network manager in the calling thread. TLS is always verified and errors are never ignored.
+// A redirect is followed only to the same scheme, host and port, as the credentials and the body
+// go with it; any other ends the call with the redirect's status.
 class QWebClient
 {
 public:

@@ -5,6 +5,9 @@
 #include <QByteArray>
 #include <QTextCodec>
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
 
 TiXmlElement *namedChild(TiXmlElement *element, char const *name)
@@ -21,11 +24,86 @@ bool isWellFormedUtf8(const QByteArray &text)
     return state.invalidChars == 0 && state.remainingChars == 0;
 }
 
+// The position just past the first occurrence of end at or after from; size when there is none.
+std::size_t skipPast(const char *text, std::size_t size, std::size_t from, const char *end)
+{
+    const std::size_t length = std::strlen(end);
+    for (std::size_t i = from; i + length <= size; ++i) {
+        if (std::memcmp(text + i, end, length) == 0)
+            return i + length;
+    }
+    return size;
+}
+
+bool startsWith(const char *text, std::size_t size, std::size_t at, const char *start)
+{
+    const std::size_t length = std::strlen(start);
+    return at + length <= size && std::memcmp(text + at, start, length) == 0;
+}
+
+// TinyXML's test for an element's first name character: an ASCII letter, '_' or a byte from 127.
+bool startsElementName(unsigned char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c >= 0x7F;
+}
+
 } // namespace
+
+bool isXmlWithinBounds(const char *text, std::size_t size)
+{
+    int depth = 0;
+    std::size_t i = 0;
+    while (i < size) {
+        if (text[i] != '<') {
+            ++i;
+            continue;
+        }
+        if (startsWith(text, size, i, "<!--")) {
+            i = skipPast(text, size, i + 4, "-->");
+        } else if (startsWith(text, size, i, "<![CDATA[")) {
+            i = skipPast(text, size, i + 9, "]]>");
+        } else if (startsWith(text, size, i, "</")) {
+            depth = std::max(0, depth - 1);
+            i = skipPast(text, size, i + 2, ">");
+        } else if (i + 1 < size && startsElementName(static_cast<unsigned char>(text[i + 1]))) {
+            // A start tag: its attributes are counted by their '=' outside quoted values.
+            int attributes = 0;
+            char quote = 0;
+            bool closed = false;
+            for (++i; i < size; ++i) {
+                const char c = text[i];
+                if (quote) {
+                    if (c == quote)
+                        quote = 0;
+                } else if (c == '"' || c == '\'') {
+                    quote = c;
+                } else if (c == '=') {
+                    if (++attributes > kMaxXmlAttributes)
+                        return false;
+                } else if (c == '>') {
+                    closed = text[i - 1] != '/';
+                    ++i;
+                    break;
+                }
+            }
+            if (closed && ++depth > kMaxXmlDepth)
+                return false;
+        } else {
+            // Declarations, "<!DOCTYPE ...>" and what TinyXML keeps as an unknown node end at
+            // the next '>', as TinyXML reads them.
+            i = skipPast(text, size, i + 1, ">");
+        }
+    }
+    return true;
+}
 
 bool parseXmlReply(TiXmlDocument &document, const QByteArray &reply)
 {
     document.Clear();
+    if (!isXmlWithinBounds(reply.constData(), std::size_t(reply.size()))) {
+        document.SetError(TiXmlBase::TIXML_ERROR, nullptr, nullptr, TIXML_ENCODING_UTF8);
+        return false;
+    }
     if (!isWellFormedUtf8(reply)) {
         document.SetError(TiXmlBase::TIXML_ERROR, nullptr, nullptr, TIXML_ENCODING_UTF8);
         return false;

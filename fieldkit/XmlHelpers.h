@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 
+#include <cstddef>
 #include <string>
 
 class TiXmlDocument;
@@ -10,7 +11,18 @@ class TiXmlElement;
 // Parses a reply of a web service into document. False, with the document emptied, when the reply
 // is not well-formed XML or not well-formed UTF-8: TinyXML steps over the end of a text whose
 // last multi-byte character is cut, so such a reply never reaches it.
+// A reply nested deeper than kMaxXmlDepth elements, or with an element of more than
+// kMaxXmlAttributes attributes, is refused before TinyXML sees it: its element parsing recurses
+// once per level and its attribute lookup takes time growing with the square of their number.
 bool parseXmlReply(TiXmlDocument &document, const QByteArray &reply);
+
+constexpr int kMaxXmlDepth = 64;
+constexpr int kMaxXmlAttributes = 256;
+
+// A pass over the text that builds nothing and recurses nowhere: false when an element stands
+// deeper than kMaxXmlDepth or carries more than kMaxXmlAttributes attributes. Comments, CDATA and
+// declarations are stepped over where TinyXML steps over them.
+bool isXmlWithinBounds(const char *text, std::size_t size);
 
 // Readers of an element's named child (found as MyTiXmlHandle finds it). None returns null and
 // none fails on a null element: a missing child, text or attribute gives the empty text or the

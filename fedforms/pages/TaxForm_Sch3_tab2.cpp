@@ -106,14 +106,14 @@ void TaxForm_Sch3_tab2::onImportShares()
     columns.disposition = Sch3ExtraShares::columnNumber(dialog.strColDisposition);
     columns.costbase = Sch3ExtraShares::columnNumber(dialog.strColCostbase);
     columns.expenses = Sch3ExtraShares::columnNumber(dialog.strColExpense);
-    Sch3ExtraShares::ImportResult result;
+    Sch3ExtraShares::ImportOutcome outcome;
     {
         WaitCursor wait;
-        result = Sch3ExtraShares::importSharesCsv(
+        outcome = Sch3ExtraShares::importSharesCsv(
             *schedule, dialog.strCSVFile, columns, dialog.bAppend);
     }
-    if (result != Sch3ExtraShares::ImportResult::Imported) {
-        handler->information(this, QStringLiteral("Error"), Sch3ExtraShares::importMessage(result));
+    if (outcome.result != Sch3ExtraShares::ImportResult::Imported) {
+        handler->information(this, QStringLiteral("Error"), outcome.message);
         return;
     }
     CalcFormData(nullptr);

@@ -1,6 +1,8 @@
 #include "TblMdlSch3ExtraShares.h"
 
+#include "CMessageHandler.h"
 #include "CTaxData_Schedule_3.h"
+#include "MathUtils.h"
 #include "Sch3ExtraShares.h"
 
 #include <QLocale>
@@ -12,14 +14,19 @@ namespace {
 const int nameLength = 40;
 const int yearLength = 12;
 
-// A plain C-locale number; group separators, other texts and infinities give 0.
-double strictAmount(const QString &text)
+// A plain C-locale number; group separators and other texts give 0. False for a number out of
+// the amount range, which is refused rather than stored.
+bool strictAmount(const QString &text, double &amount)
 {
     QLocale c = QLocale::c();
     c.setNumberOptions(QLocale::RejectGroupSeparator);
     bool ok = false;
-    const double amount = c.toDouble(text.trimmed(), &ok);
-    return ok && std::isfinite(amount) ? amount : 0.0;
+    amount = c.toDouble(text.trimmed(), &ok);
+    if (ok && !isAmountInRange(amount))
+        return false;
+    if (!ok)
+        amount = 0.0;
+    return true;
 }
 
 } // namespace
@@ -91,7 +98,13 @@ bool TblMdlSch3ExtraShares::setData(const QModelIndex &index, const QVariant &va
         || index.column() == Gain)
         return false;
     Type_MoreEquityEntryStruct &entry = m_pSchedule->moreEquityEntry(index.row());
-    const double amount = strictAmount(value.toString());
+    const bool amountColumn = index.column() != Name && index.column() != AcquisitionYear;
+    double amount = 0.0;
+    if (amountColumn && !strictAmount(value.toString(), amount)) {
+        CMessageHandler::current()->information(
+            nullptr, QStringLiteral("Amount out of range"), QString::fromLatin1(kAmountRangeText));
+        return false;
+    }
     switch (index.column()) {
     case NumShares:
         entry.fld_num = amount;

@@ -14,13 +14,16 @@
 #include "TaxData_Sch6.h"
 #include "TaxData_T1New.h"
 #include "TaxData_T2209_2036.h"
+#include "_STRUCT_FORM_VALIDATE_INFO.h"
 
 #include <QBuffer>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -329,6 +332,11 @@ TEST(BarcodeFreePart, lines_are_joined_in_code_order_by_their_kinds)
     EXPECT_EQ(freeText({{22200, entry(E::DollarCent, 19.99)}}), QByteArray("222001999"));
     EXPECT_EQ(freeText({{22200, entry(E::DollarCent, -19.99)}}), QByteArray("22200&1999"));
     EXPECT_EQ(freeText({}), QByteArray());
+    // An amount no field can hold is left out, with no separator of its own.
+    EXPECT_EQ(freeText({{10100, entry(E::Dollar, 1e20)},
+                  {22200, entry(E::DollarCent, 5)},
+                  {22900, entry(E::Dollar, -std::numeric_limits<double>::infinity())}}),
+        QByteArray("22200500"));
     // A typed text never forges a further line item.
     EXPECT_EQ(
         freeText({{63270, entry(E::Text, 0, 0, "12-10100&9\n")}}), QByteArray("6327012 10100 9 "));
@@ -652,6 +660,32 @@ TEST_F(IndividualTaxDataBarcode, stored_t1_amounts_are_written_only_without_thei
     EXPECT_EQ(record.count("67650100"), 0);
     EXPECT_EQ(record.count("68080200"), 0);
     EXPECT_EQ(record.count("5365300"), 0);
+}
+
+TEST_F(
+    IndividualTaxDataBarcode, amounts_too_large_for_the_barcode_are_left_out_and_validation_says_so)
+{
+    t1->m_dCode67650Amount = 1e20;
+    t1->m_dCode68080Amount = std::numeric_limits<double>::infinity();
+    t1->m_dCode5365Amount = 300;
+    const QByteArray record = t1Record();
+    EXPECT_EQ(record.count("67650"), 0);
+    EXPECT_EQ(record.count("68080"), 0);
+    EXPECT_FALSE(record.contains("9223372036854775808"));
+    EXPECT_EQ(record.count("5365300"), 1);
+    EXPECT_EQ(person.CountBarcodeAmountsOutOfRange(), 2);
+
+    std::list<_STRUCT_FORM_VALIDATE_INFO *> records;
+    person.Validate(Purpose::Netfile, records);
+    QStringList texts;
+    for (_STRUCT_FORM_VALIDATE_INFO *found : records) {
+        for (const CString &text : found->messages)
+            texts << text.toQString();
+        delete found;
+    }
+    EXPECT_TRUE(texts.join('\n').contains(
+        QStringLiteral("2 amount(s) of the return are too large for its barcode")))
+        << texts.join('\n').toStdString();
 }
 
 TEST_F(IndividualTaxDataBarcode, a_restricted_farm_loss_reports_the_whole_loss_at_54950)

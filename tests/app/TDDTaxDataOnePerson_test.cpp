@@ -43,6 +43,33 @@ TEST(TDDTaxDataOnePersonParse, an_item_without_identifier_reads_nothing)
     EXPECT_TRUE(p.person.m_summary.instalmentAmount.empty());
 }
 
+TEST(TDDTaxDataOnePersonParse, an_amount_out_of_range_refuses_the_item_and_is_named)
+{
+    const struct
+    {
+        const char *inner;
+        const char *named; // empty: the item is taken
+    } cases[] = {
+        {"<Summary><InstalmentAmount>1200.50</InstalmentAmount></Summary>", ""},
+        {"<Summary><InstalmentAmount>1e13</InstalmentAmount></Summary>", "InstalmentAmount: 1e13"},
+        {"<Slips><T4Slip><ns2:EmploymentIncomeAmount boxNumber=\"14\">"
+         "12345678901234567890</ns2:EmploymentIncomeAmount></T4Slip></Slips>",
+            "ns2:EmploymentIncomeAmount: 12345678901234567890"},
+        {"<Slips><T4Slip><Box boxNumber=\"22\">-1,000,000,000,000.00</Box></T4Slip></Slips>",
+            "Box: -1,000,000,000,000.00"},
+        {"<Slips><T5008Slip><Box boxNumber=\"21\">1e400</Box></T5008Slip></Slips>", "Box: 1e400"},
+        // Neither an amount nor a box: a long number there is an identifier, not an amount.
+        {"<Client><AccountNumber>12345678901234567890</AccountNumber></Client>", ""},
+        {"<Summary><InstalmentAmount>none</InstalmentAmount></Summary>", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.inner);
+        Parsed p(std::string("<Item>") + kId + c.inner + "</Item>");
+        EXPECT_EQ(p.result, *c.named ? TDDTaxDataOnePerson::AmountOutOfRange : 0);
+        EXPECT_EQ(p.person.m_amountOutOfRange, c.named);
+    }
+}
+
 TEST(TDDTaxDataOnePersonParse, capacities_keep_the_first_items)
 {
     const std::string rrsp = "<RRSPContribution><TaxYear>2020</TaxYear>"

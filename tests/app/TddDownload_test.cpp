@@ -402,6 +402,35 @@ TEST_F(TddDownload, offline_mode_parses_the_saved_reply_without_network)
     EXPECT_EQ(env.count("select count(*) from tb_taxdata"), 1);
 }
 
+TEST_F(TddDownload, offline_mode_reads_the_saved_reply_on_a_worker_while_the_window_runs)
+{
+    std::string items;
+    for (int i = 0; i < 20; ++i)
+        items += taxItem(TddTestEnvironment::sinDigest(kSin1));
+    QFile saved(scenarioDir.filePath("saved.xml"));
+    saved.open(QIODevice::WriteOnly);
+    saved.write(QByteArray::fromStdString(
+        "<soapenv:Envelope xmlns:soapenv=\"s\"><soapenv:Body><ns2:GetTDDNetfileResponse "
+        "xmlns:ns2=\"n\"><ReturnCode>20</ReturnCode><ns2:TaxDataDelivery><ns2:TaxData>"
+        + items
+        + "</ns2:TaxData></ns2:TaxDataDelivery></ns2:GetTDDNetfileResponse></soapenv:Body>"
+          "</soapenv:Envelope>"));
+    saved.close();
+    configure(QStringLiteral("TDDDataFile=%1\n").arg(saved.fileName()));
+
+    DlgTDDProgressWait dialog(1, {kSin1, kSin2}, nullptr);
+    // The first turn of the window's loop comes while the file is still being read.
+    DlgTDDProgressWait::Outcome whileShown = DlgTDDProgressWait::Outcome::Completed;
+    QTimer::singleShot(0, &dialog, [&] { whileShown = dialog.outcome(); });
+    QTimer::singleShot(3000, &dialog, &QDialog::reject);
+    dialog.exec();
+    EXPECT_EQ(whileShown, DlgTDDProgressWait::Outcome::Cancelled);
+    EXPECT_TRUE(TddHttpServer::waitForWorkers(20000));
+    EXPECT_EQ(dialog.outcome(), DlgTDDProgressWait::Outcome::Completed);
+    EXPECT_EQ(dialog.records(), 20);
+    EXPECT_TRUE(standIn.requests().isEmpty());
+}
+
 namespace {
 // Agrees to the terms, enters two SINs and lets the download run.
 class DownloadHandler : public RecordingMessageHandler

@@ -233,6 +233,23 @@ TEST(TddParse, an_unmatched_item_is_skipped_and_an_upper_case_identifier_still_m
         QFileDevice::Permissions());
 }
 
+TEST(TddParse, a_person_with_an_amount_out_of_range_is_not_stored_and_the_user_is_told)
+{
+    Client client(1, {kSin1, kSin2});
+    const std::string items
+        = taxItem("ns2:", TddTestEnvironment::sinDigest(kSin1), "52000000000000")
+        + taxItem("ns2:", TddTestEnvironment::sinDigest(kSin2));
+    EXPECT_EQ(client.service.parseTDDTaxData(nullptr, taxReply("ns2:", items)), 1);
+    EXPECT_EQ(client.env.count("select count(*) from tb_taxdata"), 1);
+    const auto messages = client.run->messages();
+    ASSERT_EQ(messages.count(kSin1), 1u);
+    EXPECT_TRUE(messages.at(kSin1).toQString().startsWith(
+        "For tax payer (S.I.N. xxxxx4286), the downloaded data was not kept"))
+        << messages.at(kSin1).toQString().toStdString();
+    EXPECT_TRUE(messages.at(kSin1).toQString().contains("52000000000000"));
+    EXPECT_EQ(messages.count(kSin2), 0u);
+}
+
 TEST(TddParse, replies_that_are_not_xml_or_lack_the_delivery_say_so)
 {
     Client client(1);
@@ -241,6 +258,13 @@ TEST(TddParse, replies_that_are_not_xml_or_lack_the_delivery_say_so)
                   nullptr, "<soapenv:Envelope xmlns:soapenv=\"s\"><Other/></soapenv:Envelope>"),
         -5);
     EXPECT_EQ(client.service.parseTDDTaxData(nullptr, taxReply("ns2:", "")), 0);
+
+    // Nesting that would run the parser out of stack is refused as not a reply.
+    std::string deep;
+    for (int i = 0; i < 50000; ++i)
+        deep += "<ns2:TaxData>";
+    EXPECT_EQ(client.service.parseTDDTaxData(nullptr, taxReply("ns2:", deep)), -2);
+    EXPECT_EQ(client.service.parseNOATaxData(nullptr, taxReply("ns2:", deep)), -2);
 }
 
 TEST(TddParse, notice_items_leave_messages_skip_bad_items_and_store_one_item_each)

@@ -1,6 +1,8 @@
 #include "TblMdlSch3ExtraShares.h"
 
 #include "CTaxData_Schedule_3.h"
+#include "MathUtils.h"
+#include "RecordingMessageHandler.h"
 
 #include <QSignalSpy>
 
@@ -107,7 +109,6 @@ TEST_F(TblMdlSch3ExtraSharesEdits, edits_store_plain_numbers_and_texts_that_fit_
         {Column::Disposition, QStringLiteral("abc"), QStringLiteral("0.00")},
         {Column::Disposition, QStringLiteral("1,000"), QStringLiteral("0.00")},
         {Column::Expenses, QStringLiteral(" 12.5 "), QStringLiteral("12.50")},
-        {Column::NumShares, QStringLiteral("inf"), QStringLiteral("0.00")},
         {Column::Name, QString(60, QLatin1Char('N')), QString(40, QLatin1Char('N'))},
         {Column::AcquisitionYear, QStringLiteral("2019-2020-2021"), QStringLiteral("2019-2020-20")},
     };
@@ -120,4 +121,21 @@ TEST_F(TblMdlSch3ExtraSharesEdits, edits_store_plain_numbers_and_texts_that_fit_
     EXPECT_FALSE(model.setData(model.index(1, Column::RowNumber), QStringLiteral("5")));
     EXPECT_FALSE(model.setData(model.index(1, Column::Name), QStringLiteral("x"), Qt::DisplayRole));
     EXPECT_FALSE(model.setData(model.index(5, Column::Name), QStringLiteral("x")));
+}
+
+TEST_F(TblMdlSch3ExtraSharesEdits, an_amount_out_of_range_is_refused_with_a_message)
+{
+    RecordingMessageHandler messages;
+    ASSERT_TRUE(model.setData(model.index(1, Column::Disposition), QStringLiteral("250")));
+    for (const char *typed : {"1e13", "-1000000000000", "inf"}) {
+        SCOPED_TRACE(typed);
+        EXPECT_FALSE(
+            model.setData(model.index(1, Column::Disposition), QString::fromLatin1(typed)));
+        EXPECT_EQ(shown(1, Column::Disposition), QStringLiteral("250.00"));
+    }
+    ASSERT_EQ(messages.calls.size(), 3);
+    EXPECT_EQ(messages.calls[0].text, QString::fromLatin1(kAmountRangeText));
+    // A name is a text, whatever it reads like.
+    EXPECT_TRUE(model.setData(model.index(1, Column::Name), QStringLiteral("1e13")));
+    EXPECT_EQ(messages.calls.size(), 3);
 }

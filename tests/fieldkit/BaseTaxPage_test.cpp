@@ -2,7 +2,9 @@
 
 #include "DoubleLineEdit.h"
 #include "EventForwardEdit.h"
+#include "MathUtils.h"
 #include "PageBindingCheck.h"
+#include "RecordingMessageHandler.h"
 #include "SampleForm.h"
 #include "StringLineEdit.h"
 #include "StyledComboBox.h"
@@ -406,6 +408,33 @@ TEST(BaseTaxPage, text_that_is_not_an_amount_restores_the_field)
     EXPECT_TRUE(recorder.calls.empty());
     EXPECT_EQ(form.fld_10100.value, 250.0);
     EXPECT_EQ(page.ui.fld_10100->text(), "250.00");
+}
+
+TEST(BaseTaxPage, an_amount_out_of_range_is_refused_with_a_message_and_restores_the_field)
+{
+    for (const char *typed : {"12345678901234567890", "1000000000000", "-999999999999.999"}) {
+        SCOPED_TRACE(typed);
+        RecordingMessageHandler messages;
+        PageForm form;
+        form.fld_10100 = 250.0;
+        SamplePage page(&form);
+        page.syncData();
+        CalcRecorder recorder(page);
+
+        typeAndFinish(page.ui.fld_10100, typed);
+
+        EXPECT_TRUE(recorder.calls.empty());
+        EXPECT_EQ(form.fld_10100.value, 250.0);
+        EXPECT_EQ(page.ui.fld_10100->text(), "250.00");
+        ASSERT_EQ(messages.calls.size(), 1);
+        EXPECT_EQ(messages.calls[0].text, QString::fromLatin1(kAmountRangeText));
+    }
+    // The largest amount in range is taken.
+    PageForm form;
+    SamplePage page(&form);
+    page.syncData();
+    typeAndFinish(page.ui.fld_10100, "999999999999.99");
+    EXPECT_EQ(form.fld_10100.value, 999999999999.99);
 }
 
 TEST(BaseTaxPage, a_text_editor_keeps_no_more_than_its_field_and_never_splits_a_character)

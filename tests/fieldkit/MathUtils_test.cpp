@@ -75,3 +75,24 @@ TEST(MathUtils, two_amounts_differ_from_the_tolerance_on)
         EXPECT_EQ(amountsEqual(c.a, c.b), c.equal);
     }
 }
+
+TEST(MathUtils, an_amount_is_in_range_below_a_trillion_in_size_and_never_nan_or_infinite)
+{
+    const struct
+    {
+        double value;
+        bool inRange;
+    } cases[] = {
+        {0.0, true},
+        {999999999999.99, true},
+        {-999999999999.99, true},
+        {1e12, false},
+        {-1e12, false},
+        {1e308, false},
+        {std::numeric_limits<double>::infinity(), false},
+        {-std::numeric_limits<double>::infinity(), false},
+        {std::numeric_limits<double>::quiet_NaN(), false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(isAmountInRange(c.value), c.inRange) << c.value;
+}

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -226,6 +227,26 @@ TEST_F(NetfileWriters, write_nothing_without_a_map_in_barcode_mode)
     EXPECT_FALSE(NETFILE_STRING_VALUE_Func(10100, 0, "x", param));
     EXPECT_TRUE(text.IsEmpty());
     EXPECT_EQ(count, 0);
+}
+
+TEST_F(NetfileWriters, leave_out_and_count_an_amount_its_field_cannot_hold)
+{
+    const double infinity = std::numeric_limits<double>::infinity();
+    CFloatField huge(1e20);
+    EXPECT_FALSE(NETFILE_DOLLAR_FIELD_Func(10100, huge, param));
+    EXPECT_FALSE(NETFILE_DOLLAR_FIELD_IFZEROTHENONE_Func(10400, huge, param));
+    EXPECT_FALSE(NETFILE_DOLLAR_VALUE_Func(11500, -1e12, param));
+    EXPECT_FALSE(NETFILE_DOLLARCENT_VALUE_Func(22200, infinity, param));
+    EXPECT_FALSE(NETFILE_DOLLAR_VALUE_IFZEROTHENONE_Func(12100, -infinity, param));
+    EXPECT_TRUE(map.empty());
+    EXPECT_EQ(param.m_nAmountsOutOfRange, 5);
+    EXPECT_TRUE(NETFILE_DOLLAR_VALUE_Func(11500, 999999999999.0, param));
+    EXPECT_EQ(param.m_nAmountsOutOfRange, 5);
+
+    // Nor does a line of code and value carry one.
+    param.m_nMode = NetfileGenObjParamStru::ModeText;
+    EXPECT_FALSE(NETFILE_DOLLAR_VALUE_Func(11500, 1e19, param));
+    EXPECT_TRUE(text.IsEmpty());
 }
 
 TEST_F(NetfileWriters, append_code_value_lines_outside_barcode_mode)

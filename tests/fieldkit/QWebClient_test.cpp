@@ -366,3 +366,58 @@ TEST(LoopbackTlsStandIn, records_every_request_and_answers_404_when_no_module_ta
     EXPECT_EQ(requests[0]["headers"].toObject()["Content-Type"].toString(),
         "application/x-www-form-urlencoded");
 }
+
+namespace {
+
+QString redirectUrl(const LoopbackTlsStandIn &from, int status, const QString &to)
+{
+    return from.url(QStringLiteral("/moved?status=%1&to=%2")
+                        .arg(status)
+                        .arg(QString::fromLatin1(QUrl::toPercentEncoding(to))));
+}
+
+} // namespace
+
+TEST(QWebClientTrust, a_redirect_to_another_site_is_refused_and_nothing_reaches_it)
+{
+    const QStringList modules {
+        QStringLiteral("standin_redirect.py"), QStringLiteral("standin_echo.py")};
+    LoopbackTlsStandIn first(modules, {});
+    LoopbackTlsStandIn other(modules, {});
+    ASSERT_TRUE(first.ready() && other.ready());
+    for (const int status : {301, 302, 307, 308}) {
+        SCOPED_TRACE(status);
+        QWebClient post(redirectUrl(first, status, other.url("/stolen")));
+        post.addQueryItem("password", "secret");
+        QString reply;
+        EXPECT_FALSE(post.post(reply, "dXNlcjpwYXNz"));
+        EXPECT_TRUE(reply.isEmpty());
+        EXPECT_EQ(post.lastHttpStatus(), status);
+        EXPECT_TRUE(post.lastErrorText().contains(QStringLiteral("redirect")))
+            << post.lastErrorText().toStdString();
+
+        QWebClient get(redirectUrl(first, status, other.url("/stolen")));
+        EXPECT_FALSE(get.get(reply, QStringLiteral("tok-123"), "Bearer"));
+        EXPECT_EQ(get.lastHttpStatus(), status);
+    }
+    EXPECT_TRUE(other.requests().isEmpty());
+}
+
+TEST(QWebClientTrust, a_redirect_within_the_same_site_is_followed_with_its_credentials)
+{
+    LoopbackTlsStandIn standIn(
+        {QStringLiteral("standin_redirect.py"), QStringLiteral("standin_echo.py")}, {});
+    ASSERT_TRUE(standIn.ready());
+    QWebClient client(redirectUrl(standIn, 302, QStringLiteral("/here")));
+    QString reply;
+    ASSERT_TRUE(client.get(reply, QStringLiteral("dXNlcjpwYXNz"), "Basic"))
+        << client.lastErrorText().toStdString() << " " << client.lastHttpStatus();
+    EXPECT_EQ(reply, QStringLiteral("GET /here"));
+    EXPECT_EQ(client.lastHttpStatus(), 200);
+    const QList<QJsonObject> followed = standIn.requestsTo(QStringLiteral("/here"));
+    ASSERT_EQ(followed.size(), 1);
+    EXPECT_EQ(followed[0][QStringLiteral("headers")]
+                  .toObject()[QStringLiteral("Authorization")]
+                  .toString(),
+        QStringLiteral("Basic dXNlcjpwYXNz"));
+}

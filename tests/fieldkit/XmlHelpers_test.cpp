@@ -117,3 +117,79 @@ TEST(XmlReply, a_reply_with_broken_utf8_or_broken_xml_is_refused_and_leaves_no_e
         EXPECT_EQ(reply.RootElement(), nullptr);
     }
 }
+
+namespace {
+
+QByteArray nested(int depth, const char *inside = "")
+{
+    QByteArray text;
+    for (int i = 0; i < depth; ++i)
+        text += "<e>";
+    text += inside;
+    for (int i = 0; i < depth; ++i)
+        text += "</e>";
+    return text;
+}
+
+QByteArray withAttributes(int count)
+{
+    QByteArray text("<e");
+    for (int i = 0; i < count; ++i)
+        text += " a" + QByteArray::number(i) + "=\"" + QByteArray::number(i) + '"';
+    return text + "/>";
+}
+
+} // namespace
+
+TEST(XmlReply, nesting_and_attributes_up_to_their_bounds_parse_and_one_more_is_refused)
+{
+    struct Row
+    {
+        const char *name;
+        QByteArray text;
+        bool parses;
+    };
+    const Row rows[] = {
+        {"deepest", nested(kMaxXmlDepth), true},
+        {"one_level_deeper", nested(kMaxXmlDepth + 1), false},
+        {"most_attributes", withAttributes(kMaxXmlAttributes), true},
+        {"one_attribute_more", withAttributes(kMaxXmlAttributes + 1), false},
+        // What is not an element does not nest, and empty elements do not go down.
+        {"tags_in_a_comment",
+            nested(kMaxXmlDepth, ("<!--" + nested(100) + "-->").constData()),
+            true},
+        {"tags_in_cdata",
+            nested(kMaxXmlDepth, ("<![CDATA[" + nested(100) + "]]>").constData()),
+            true},
+        {"empty_elements",
+            nested(kMaxXmlDepth, QByteArray("<x/>").repeated(500).constData()),
+            true},
+        {"equals_in_values", nested(2, "<x a=\"1=2=3\" b='=='/>"), true},
+        // A declaration ends at its first '>' for TinyXML, so what follows still nests.
+        {"elements_after_a_declaration",
+            nested(kMaxXmlDepth, ("<?pi >" + nested(2) + "?>").constData()),
+            false},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        TiXmlDocument reply;
+        EXPECT_EQ(parseXmlReply(reply, row.text), row.parses);
+        EXPECT_EQ(reply.RootElement() != nullptr, row.parses);
+    }
+}
+
+TEST(XmlReply, hostile_nesting_or_attribute_floods_are_refused_before_a_tree_is_built)
+{
+    // Each of these crashed or froze the recursive parser.
+    const QByteArray hostile[] = {
+        nested(50000),
+        QByteArray("<a>").repeated(30000),
+        withAttributes(200000),
+    };
+    for (const QByteArray &text : hostile) {
+        TiXmlDocument reply;
+        EXPECT_FALSE(parseXmlReply(reply, text));
+        EXPECT_TRUE(reply.Error());
+        EXPECT_EQ(reply.RootElement(), nullptr);
+    }
+}

@@ -1,12 +1,16 @@
-// libFuzzer target for the return-file reader: any byte string must give 0, -1 or 112 and never
-// crash, hang or allocate without bound. ctest seeds it with the returns ReturnFileSeeds writes.
+// libFuzzer target for the return-file reader: any byte string must give one of the reader's
+// results and never crash, hang or allocate without bound. ctest seeds it with the returns
+// ReturnFileSeeds writes.
 #include "CFamilyTaxData.h"
 #include "CMessageHandler.h"
+#include "CMultiProvsTaxMgr.h"
+#include "GlobalTables.h"
 #include "MyDataStream.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QByteArray>
+#include <QLibrary>
 
 #include <cstdint>
 #include <cstdlib>
@@ -26,6 +30,17 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     // Answers every prompt at once: information 1, an input is not accepted.
     static CMessageHandler quiet;
     CMessageHandler::setCurrent(&quiet);
+    // Each input's family loads and unloads the provincial libraries it needs; unloading code
+    // while the fuzzer holds addresses inside it crashes the fuzzer, so every library stays
+    // loaded for the life of the process.
+    for (int province = 0; province < Global_Provs_Num; ++province) {
+        QString path;
+        if (!CMultiProvsTaxMgr::getProvLibFilePath(ENUMTYPE_PROVINCE(province), path))
+            continue;
+        auto *kept = new QLibrary(path);
+        kept->setLoadHints(QLibrary::PreventUnloadHint);
+        kept->load();
+    }
     return 0;
 }
 
@@ -37,7 +52,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     MyDataStream ar(&buffer, false);
     CFamilyTaxData family(MultiProvsTaxMgrMode_File);
     const int result = family.serialize(2, ar);
-    if (result != 0 && result != -1 && result != 112)
+    switch (result) {
+    case 0:
+    case CFamilyTaxData::FileDamaged:
+    case CFamilyTaxData::FileLaterVersion:
+    case CFamilyTaxData::FileWrongPassword:
+    case CFamilyTaxData::FilePasswordDamaged:
+        break;
+    default:
         std::abort();
+    }
     return 0;
 }
