@@ -1,6 +1,7 @@
 #include "TblMdlSch3ExtraShares.h"
 
 #include "CTaxData_Schedule_3.h"
+#include "MathUtils.h"
 #include "Sch3ExtraShares.h"
 
 #include <QLocale>
@@ -26,8 +27,7 @@ double strictAmount(const QString &text)
 
 void toAmountString(double value, QString &text)
 {
-    // A negative zero shows as 0.00.
-    text = QStringLiteral("%1").arg(value == 0.0 ? 0.0 : value, 0, 'f', 2);
+    text = formatMoney(value);
 }
 
 TblMdlSch3ExtraShares::TblMdlSch3ExtraShares(CTaxData_Schedule_3 *schedule, QObject *parent)

@@ -234,6 +234,9 @@ TEST_F(IndividualTaxDataBarcode, a_bankrupt_persons_income_is_rounded_and_never_
         {0.0, "000000001"},
         {1234.5, "000001235"},
         {-1234.5, "-00001235"},
+        // 4,700 x 20.5 % is 963.5, held as 963.4999...
+        {4700 * 0.205, "000000964"},
+        {-4700 * 0.205, "-00000964"},
     };
     for (const auto &[income, text] : cases) {
         t1->fld_PostBankruptNetIncome = income;
@@ -329,6 +332,25 @@ TEST(BarcodeFreePart, lines_are_joined_in_code_order_by_their_kinds)
     EXPECT_EQ(freeText({{22200, entry(E::DollarCent, 19.99)}}), QByteArray("222001999"));
     EXPECT_EQ(freeText({{22200, entry(E::DollarCent, -19.99)}}), QByteArray("22200&1999"));
     EXPECT_EQ(freeText({}), QByteArray());
+    // Halves by the decimal the amount stands for, whatever its binary neighbour: 10,809.755 and
+    // 1.005 are held a hair below the half, (0.1 + 0.7) x 10 a hair below 8.
+    const struct
+    {
+        int kind;
+        double amount;
+        const char *text;
+    } rounding[] = {
+        {E::DollarCent, 10809.755, "222001080976"},
+        {E::DollarCent, -10809.755, "22200&1080976"},
+        {E::DollarCent, 1.005, "22200101"},
+        {E::DollarCent, 43800.655, "222004380066"},
+        {E::DollarCent, 123456789.125, "2220012345678913"},
+        {E::Dollar, (0.1 + 0.7) * 10, "222008"},
+        {E::Dollar, 10809.999, "2220010809"},
+    };
+    for (const auto &row : rounding)
+        EXPECT_EQ(freeText({{22200, entry(row.kind, row.amount)}}), QByteArray(row.text))
+            << row.amount;
     // A typed text never forges a further line item.
     EXPECT_EQ(
         freeText({{63270, entry(E::Text, 0, 0, "12-10100&9\n")}}), QByteArray("6327012 10100 9 "));
