@@ -774,7 +774,8 @@ void IndividualTaxData::GenerateStatementBarcode(
         data.webAddress2.SetValueRightPadding(textOf(form, "fld_http_2"), ' ');
         const double percent = numberOf(form, "fld_webincome_percent");
         if (percent > 0.5)
-            data.webIncomePercent.SetValueLeftPadding(CString::asprintf("%d", int(percent)), ' ');
+            data.webIncomePercent.SetValueLeftPadding(
+                CString::asprintf("%lld", moneyUnits(percent, 0, MoneyRounding::TowardZero)), ' ');
     }
     for (int i = 0; i < 3; ++i) {
         SFDBarcodeFixedData::CoOwner &owner = data.coOwners[i];
