@@ -569,18 +569,8 @@ CString CFamilyTaxData::GetFamilyReturnStatusString()
     const double taxable = filerT1->fld_260.value + spouseT1->fld_260.value;
     const double balance = filerT1->fld_483.value + spouseT1->fld_483.value;
     if (balance < 0)
-        return CString::asprintf("[Total Income]=%.2f [Net Income]=%.2f [Taxable Income]=%.2f "
-                                 "[Refund]=%.2f",
-            total,
-            net,
-            taxable,
-            -balance);
-    return CString::asprintf("[Total Income]=%.2f [Net Income]=%.2f [Taxable Income]=%.2f "
-                             "[Balance Due]=%.2f",
-        total,
-        net,
-        taxable,
-        balance);
+        return getReturnStatusLine(total, net, taxable, "Refund", -balance);
+    return getReturnStatusLine(total, net, taxable, "Balance Due", balance);
 }
 
 void CFamilyTaxData::getReport(int, QString &text)

@@ -3,6 +3,7 @@
 #include "CFamilyTaxData.h"
 #include "DataShareAmtDlg.h"
 #include "IndividualTaxData.h"
+#include "MathUtils.h"
 #include "MyWaitCursor.h"
 #include "TaxData_Sch9.h"
 #include "TaxData_T1032_New.h"
@@ -16,7 +17,7 @@ namespace {
 
 QString money(double value)
 {
-    return QString::number(value, 'f', 2);
+    return formatMoney(value);
 }
 
 // Slider positions are whole dollars, cut toward zero.

@@ -2,6 +2,7 @@
 
 #include "CFamilyTaxData.h"
 #include "IndividualTaxData.h"
+#include "MathUtils.h"
 #include "MyWaitCursor.h"
 #include "TaxData_Sch7.h"
 #include "TaxData_Sch9.h"
@@ -19,7 +20,7 @@ namespace {
 
 QString wholeDollars(double value)
 {
-    return QString::number(value, 'f', 0);
+    return formatMoney(value, 0);
 }
 
 // Slider positions are whole dollars within an int.

@@ -101,14 +101,14 @@ CString ownershipText(double percent)
 {
     if (percent > 99.99)
         return CString("0000");
-    return CString::asprintf("%04d", int(percent * 100));
+    return CString::asprintf("%04lld", moneyUnits(percent, 2, MoneyRounding::TowardZero));
 }
 
 CString coOwnerShareText(double share)
 {
     if (share > 99)
         return CString("000000");
-    return CString::asprintf("%06d", int(share * 10000));
+    return CString::asprintf("%06lld", moneyUnits(share, 4, MoneyRounding::TowardZero));
 }
 
 const char *yesNoText(double flag)
@@ -120,10 +120,10 @@ const char *yesNoText(double flag)
 int barcodeRounded(double x)
 {
     if (x < -0.5 && amountExceeds(-0.5, x))
-        return int(std::trunc(x - 0.5));
+        return int(moneyUnits(x, 0));
     if (x < 1 && amountExceeds(1, x))
         return 1;
-    return int(std::trunc(x + 0.5));
+    return int(moneyUnits(x, 0));
 }
 
 const char *provinceCode(int province)
@@ -339,7 +339,7 @@ void IndividualTaxData::FillT1BarcodeFixedData(T1ReturnBarcodeFixedData &data)
     const bool claimSpouse = t1->CanClaimSpouse();
     if (claimSpouse) {
         auto whole = [](double v) {
-            return CString::asprintf("%09d", int(v));
+            return CString::asprintf("%09lld", moneyUnits(v, 0, MoneyRounding::TowardZero));
         };
         data.spouseNetIncome.SetValueLeftPadding(
             whole(t1->fld_ws_spouseinc.fld_SpouseIncomeLine236.value), '0');
@@ -635,14 +635,15 @@ void IndividualTaxData::ConvertFreeDataMapToMemoryBlock(FieldMap &map, CMemoryBl
         QByteArray item;
         switch (entry.m_nType) {
         case STRUCT_NETFILE_TIA_FIELD_TYPE::Dollar: {
-            const long long whole = static_cast<long long>(std::trunc(std::fabs(entry.m_dValue)));
+            const long long whole
+                = moneyUnits(std::fabs(entry.m_dValue), 0, MoneyRounding::TowardZero);
             item = QByteArray::number(code) + (entry.m_dValue < 0 ? "&" : "")
                 + QByteArray::number(whole);
             break;
         }
         case STRUCT_NETFILE_TIA_FIELD_TYPE::DollarCent: {
-            // Rounded: 19.99 * 100 is 1998.99... in binary.
-            const long long cents = std::llround(std::fabs(entry.m_dValue) * 100);
+            // Rounded by the cents the amount stands for: 19.99 * 100 is 1998.99... in binary.
+            const long long cents = moneyUnits(std::fabs(entry.m_dValue), 2);
             item = QByteArray::number(code) + (entry.m_dValue < 0 ? "&" : "")
                 + QByteArray::number(cents);
             break;
@@ -789,7 +790,8 @@ void IndividualTaxData::GenerateStatementBarcode(
         data.webAddress2.SetValueRightPadding(textOf(form, "fld_http_2"), ' ');
         const double percent = numberOf(form, "fld_webincome_percent");
         if (percent > 0.5)
-            data.webIncomePercent.SetValueLeftPadding(CString::asprintf("%d", int(percent)), ' ');
+            data.webIncomePercent.SetValueLeftPadding(
+                CString::asprintf("%lld", moneyUnits(percent, 0, MoneyRounding::TowardZero)), ' ');
     }
     for (int i = 0; i < 3; ++i) {
         SFDBarcodeFixedData::CoOwner &owner = data.coOwners[i];

@@ -16,6 +16,7 @@
 #include "TaxData_T1New.h"
 #include "TaxData_T2125_New.h"
 #include "WorkersBenefitIncome.h"
+#include "getShortResult.h"
 #include "makeValidFilename.h"
 
 #include <QDate>
@@ -532,18 +533,13 @@ CString IndividualTaxData::GetReturnStatusString(int)
     if (!t1)
         return CString("No tax return is opened.");
     if (isPositiveAmount(t1->fld_485.value))
-        return CString::asprintf(
-            "[Total Income]=%.2f [Net Income]=%.2f [Taxable Income]=%.2f [Balance Due]=%.2f",
-            t1->fld_150.value,
+        return getReturnStatusLine(t1->fld_150.value,
             t1->fld_236.value,
             t1->fld_260.value,
+            "Balance Due",
             t1->fld_485.value);
-    return CString::asprintf(
-        "[Total Income]=%.2f [Net Income]=%.2f [Taxable Income]=%.2f [Refund]=%.2f",
-        t1->fld_150.value,
-        t1->fld_236.value,
-        t1->fld_260.value,
-        t1->fld_484.value);
+    return getReturnStatusLine(
+        t1->fld_150.value, t1->fld_236.value, t1->fld_260.value, "Refund", t1->fld_484.value);
 }
 
 void IndividualTaxData::updateFilingStatus(ENUMTYPE_FORM formId, int result, const CString &text)

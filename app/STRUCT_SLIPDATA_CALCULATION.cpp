@@ -747,10 +747,7 @@ QString formatSummaryAmount(double value)
 {
     if (!std::isfinite(value) || !isNonZeroAmount(value))
         value = 0.0;
-    QString digits = QString::number(std::fabs(value), 'f', 2);
-    for (int pos = digits.indexOf(QLatin1Char('.')) - 3; pos > 0; pos -= 3)
-        digits.insert(pos, QLatin1Char(','));
-    return value < 0 ? QLatin1Char('-') + digits : digits;
+    return formatMoney(value, 2, MoneyGrouping::Thousands);
 }
 
 void summaryTableStart(CString &html)

@@ -1,5 +1,7 @@
 #include "DoubleLineEdit.h"
 
+#include "MathUtils.h"
+
 #include <QFocusEvent>
 #include <QMouseEvent>
 #include <QRegularExpression>
@@ -43,16 +45,7 @@ void DoubleLineEdit::mousePressEvent(QMouseEvent *event)
 
 QString DoubleLineEdit::formatAmount(double value, int decimals)
 {
-    if (!std::isfinite(value))
-        value = 0.0;
-    if (decimals < 0)
-        decimals = 0;
-    QString text = QString::number(value, 'f', decimals);
-    // No "-0.00" for an amount that rounds to zero.
-    static const QRegularExpression zeroChars(QStringLiteral("[-0.]"));
-    if (text.startsWith(QLatin1Char('-')) && QString(text).remove(zeroChars).isEmpty())
-        text.remove(0, 1);
-    return text;
+    return formatMoney(value, decimals);
 }
 
 bool DoubleLineEdit::parseAmount(const QString &text, double &value)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <cmath>
 
 // num / den, or fallback when den counts as zero. A denominator within 1e-7 of zero is the
@@ -59,6 +61,30 @@ inline bool amountsEqual(double a, double b)
 {
     return std::fabs(a - b) < kAmountTolerance;
 }
+
+// How an amount becomes whole units of its last decimal place.
+enum class MoneyRounding {
+    HalfAwayFromZero, // half up in size, so a refund reads as the same balance owing
+    TowardZero,
+};
+
+// The amount in units of its decimals-th place (cents for 2; decimals 0 to 6). The amount is first
+// taken as the short decimal it stands for: 10,809.755 held as 10,809.75499... is 10,809.755, so
+// binary residue never decides a half. A NaN or infinity counts as 0.
+long long moneyUnits(
+    double value, int decimals, MoneyRounding rounding = MoneyRounding::HalfAwayFromZero);
+
+// The amount rounded as moneyUnits does, as the nearest double.
+double roundMoney(double value, int decimals = 2);
+
+enum class MoneyGrouping {
+    None, // "12345.67", as editors show and the batch report writes amounts
+    Thousands, // "12,345.67", as summaries and printed forms show them
+};
+
+// The one text of an amount wherever it is shown, printed or reported: rounded as moneyUnits
+// does, a point and exactly that many decimals, and no sign on an amount that rounds to zero.
+QString formatMoney(double value, int decimals = 2, MoneyGrouping grouping = MoneyGrouping::None);
 
 // The range of an amount the program takes in, by any path: typed, set, imported or downloaded.
 // Far above any real amount, and small enough that every total of such amounts stays exact in

@@ -25,9 +25,9 @@ CString textOf(const STRUCT_NETFILE_TIA_FIELD_TYPE &entry)
 {
     switch (entry.m_nType) {
     case STRUCT_NETFILE_TIA_FIELD_TYPE::Dollar:
-        return CString::asprintf("%.0f", std::trunc(entry.m_dValue));
+        return CString::asprintf("%lld", moneyUnits(entry.m_dValue, 0, MoneyRounding::TowardZero));
     case STRUCT_NETFILE_TIA_FIELD_TYPE::DollarCent:
-        return CString::asprintf("%.2f", entry.m_dValue);
+        return CString(formatMoney(entry.m_dValue));
     case STRUCT_NETFILE_TIA_FIELD_TYPE::Numeric:
         return CString::asprintf("%d", entry.m_nValue);
     default:

@@ -4,6 +4,7 @@
 #include "TaxForm_T1135New_tab2.h"
 
 #include "DateUtils.h"
+#include "MathUtils.h"
 #include "MyDataStream.h"
 #include "TemplateFiller.h"
 #include "Validators.h"
@@ -195,9 +196,9 @@ CString TaxData_T1135New::partAElement() const
         text += QStringLiteral("<t1135:CountryCode>%1</t1135:CountryCode>\r\n")
                     .arg(code.toHtmlEscaped());
     text += QStringLiteral("<t1135:IncomeAmount>%1</t1135:IncomeAmount>\r\n")
-                .arg(fld_PartAIncome.value, 0, 'f', 2);
+                .arg(formatMoney(fld_PartAIncome.value));
     text += QStringLiteral("<t1135:GainLossAmount>%1</t1135:GainLossAmount>\r\n")
-                .arg(fld_PartAGain.value, 0, 'f', 2);
+                .arg(formatMoney(fld_PartAGain.value));
     text += QStringLiteral("</t1135:SimplifiedReportingMethod>\r\n");
     return CString(text);
 }

@@ -2750,9 +2750,7 @@ void TaxData_T1New::WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &
     // 9918: the spouse had no net income, rounded half away from zero to whole dollars.
     if (m_bSpouseRelated) {
         const double spouseNet = fld_ws_spouseinc.fld_SpouseIncomeLine236.value;
-        const double rounded
-            = std::trunc(isNegativeAmount(spouseNet) ? spouseNet - 0.5 : spouseNet + 0.5);
-        if (rounded < 1.0)
+        if (moneyUnits(spouseNet, 0) < 1)
             NETFILE_NUMERIC_VALUE_Func(9918, 1, param);
     }
     if (fld_m_bVolunteerProgram.IsChecked())

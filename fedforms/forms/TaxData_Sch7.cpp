@@ -146,11 +146,10 @@ void TaxData_Sch7::Warning(std::list<CString> &messages)
 {
     const double unusedWorthConfirming = 2000.0;
     if (amountExceeds(fld_1.value, unusedWorthConfirming)) {
-        CString note;
-        note.Format("Please confirm that unused RRSP amount from previous years at line 1 of "
-                    "Schedule 7 is $%.2f. Unused RRSP is NOT RRSP limit for the tax year.",
-            fld_1.value);
-        messages.push_back(note);
+        messages.push_back(CString(
+            QStringLiteral("Please confirm that unused RRSP amount from previous years at line 1 "
+                           "of Schedule 7 is $%1. Unused RRSP is NOT RRSP limit for the tax year.")
+                .arg(formatMoney(fld_1.value))));
     }
     if (isPositiveAmount(fld_ContriAvail.value) && isZeroAmount(fld_208.value))
         messages.emplace_back("Please confirm RRSP limit at line 11 of schedule 7 is zero, which "

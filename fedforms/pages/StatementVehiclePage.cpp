@@ -1,10 +1,10 @@
 #include "StatementVehiclePage.h"
 
 #include "DoubleLineEdit.h"
+#include "MathUtils.h"
 #include "StatementVehicles.h"
 
 #include <QLabel>
-#include <QLocale>
 
 void prepareVehiclePage(QWidget *page)
 {
@@ -13,9 +13,8 @@ void prepareVehiclePage(QWidget *page)
         if (edit->objectName().startsWith(QLatin1String("fld_GSTPSTHSTpercent_")))
             edit->m_nDecimals = rateDecimals;
     }
-    const QLocale english(QLocale::English, QLocale::Canada);
-    auto dollars = [&english](double amount) {
-        return QStringLiteral("$") + english.toString(amount, 'f', 0);
+    auto dollars = [](double amount) {
+        return QStringLiteral("$") + formatMoney(amount, 0, MoneyGrouping::Thousands);
     };
     const QString price = dollars(StatementVehicles::listPriceThreshold());
     const QString lease = dollars(StatementVehicles::leaseLimitPer30Days());

@@ -33,8 +33,7 @@ bool strictAmount(const QString &text, double &amount)
 
 void toAmountString(double value, QString &text)
 {
-    // A negative zero shows as 0.00.
-    text = QStringLiteral("%1").arg(value == 0.0 ? 0.0 : value, 0, 'f', 2);
+    text = formatMoney(value);
 }
 
 TblMdlSch3ExtraShares::TblMdlSch3ExtraShares(CTaxData_Schedule_3 *schedule, QObject *parent)

@@ -698,7 +698,7 @@ bool CMBTaxManager::AnyMsgBeforeNetfile(
                     QStringLiteral("Please confirm that you received social assistance benefit "
                                    "from Manitoba in tax year, and box 14 of T5007(MB) slip shows "
                                    "an amount of %1 as your MB credit fraction.")
-                        .arg(credit->fld_61255.value, 0, 'f', 2)));
+                        .arg(formatMoney(credit->fld_61255.value))));
                 break;
             default:
                 break;

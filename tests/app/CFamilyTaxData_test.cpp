@@ -85,6 +85,9 @@ TEST_F(CFamilyTaxDataTest, short_results_show_a_balance_or_a_refund)
         {12.5, "Ann [Bal. Due: 12.50]"},
         {0, "Ann [Refund: 0.00]"},
         {-7, "Ann [Refund: 7.00]"},
+        // Halves go up in size whichever way the balance points.
+        {43800.655, "Ann [Bal. Due: 43800.66]"},
+        {-39628.115, "Ann [Refund: 39628.12]"},
     };
     for (const auto &row : rows) {
         CString text;

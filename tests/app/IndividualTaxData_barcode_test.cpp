@@ -237,6 +237,9 @@ TEST_F(IndividualTaxDataBarcode, a_bankrupt_persons_income_is_rounded_and_never_
         {0.0, "000000001"},
         {1234.5, "000001235"},
         {-1234.5, "-00001235"},
+        // 4,700 x 20.5 % is 963.5, held as 963.4999...
+        {4700 * 0.205, "000000964"},
+        {-4700 * 0.205, "-00000964"},
     };
     for (const auto &[income, text] : cases) {
         t1->fld_PostBankruptNetIncome = income;
@@ -337,6 +340,25 @@ TEST(BarcodeFreePart, lines_are_joined_in_code_order_by_their_kinds)
                   {22200, entry(E::DollarCent, 5)},
                   {22900, entry(E::Dollar, -std::numeric_limits<double>::infinity())}}),
         QByteArray("22200500"));
+    // Halves by the decimal the amount stands for, whatever its binary neighbour: 10,809.755 and
+    // 1.005 are held a hair below the half, (0.1 + 0.7) x 10 a hair below 8.
+    const struct
+    {
+        int kind;
+        double amount;
+        const char *text;
+    } rounding[] = {
+        {E::DollarCent, 10809.755, "222001080976"},
+        {E::DollarCent, -10809.755, "22200&1080976"},
+        {E::DollarCent, 1.005, "22200101"},
+        {E::DollarCent, 43800.655, "222004380066"},
+        {E::DollarCent, 123456789.125, "2220012345678913"},
+        {E::Dollar, (0.1 + 0.7) * 10, "222008"},
+        {E::Dollar, 10809.999, "2220010809"},
+    };
+    for (const auto &row : rounding)
+        EXPECT_EQ(freeText({{22200, entry(row.kind, row.amount)}}), QByteArray(row.text))
+            << row.amount;
     // A typed text never forges a further line item.
     EXPECT_EQ(
         freeText({{63270, entry(E::Text, 0, 0, "12-10100&9\n")}}), QByteArray("6327012 10100 9 "));
@@ -442,9 +464,14 @@ TEST_F(IndividualTaxDataBarcode, a_business_statement_fills_its_fixed_items_by_t
     EXPECT_EQ(record.mid(339, 3), QByteArray(" 25"));
     EXPECT_EQ(record.mid(402, 14), QByteArray("00000000333333"));
     EXPECT_EQ(record.mid(476, 14), QByteArray("00000000000000"));
+    // 1.13 x 10,000 is 11,299.999... in binary.
+    setAmount(business, "fld_coowner_percent_1", 1.13);
+    EXPECT_EQ(parse(blockBytes(person)).statements.value(0).mid(402, 14),
+        QByteArray("00000000011300"));
 
+    // 0.57 x 100 is 56.999... in binary: cut by the decimal it stands for, it is 57.
     const std::vector<std::pair<double, const char *>> ownership
-        = {{50, "5000"}, {99.99, "9999"}, {100, "0000"}};
+        = {{50, "5000"}, {99.99, "9999"}, {100, "0000"}, {0.57, "0057"}, {64.1, "6410"}};
     for (const auto &[percent, text] : ownership) {
         setAmount(business, "fld_percentowner", percent);
         EXPECT_EQ(parse(blockBytes(person)).statements.value(0).mid(115, 4), QByteArray(text))

@@ -24,6 +24,10 @@ TEST(DoubleLineEdit, shows_amounts_with_its_decimals_and_no_grouping)
         {0.0505, 4, "0.0505"},
         {11.6, 0, "12"},
         {NAN, 2, "0.00"},
+        // Halves go up in size by the decimal the amount stands for (held as 10809.75499...).
+        {10809.755, 2, "10809.76"},
+        {-43800.655, 2, "-43800.66"},
+        {2.5, 0, "3"},
     };
     for (const Row &row : rows)
         EXPECT_EQ(DoubleLineEdit::formatAmount(row.value, row.decimals), row.shown) << row.value;

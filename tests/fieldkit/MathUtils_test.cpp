@@ -96,3 +96,80 @@ TEST(MathUtils, an_amount_is_in_range_below_a_trillion_in_size_and_never_nan_or_
     for (const auto &c : cases)
         EXPECT_EQ(isAmountInRange(c.value), c.inRange) << c.value;
 }
+
+namespace {
+
+struct MoneyCase
+{
+    const char *name;
+    double value;
+    const char *cents; // to the cent, halves away from zero
+    const char *dollars; // to the dollar, likewise
+};
+
+// Each half is decided by the decimal the amount stands for, not by its binary neighbour: 1.005,
+// 2.675, 10,809.755 and 43,800.655 are all held a hair below the half.
+const MoneyCase moneyCases[] = {
+    {"zero", 0.0, "0.00", "0"},
+    {"negative zero", -0.0, "0.00", "0"},
+    {"half a cent", 0.005, "0.01", "0"},
+    {"minus half a cent", -0.005, "-0.01", "0"},
+    {"just under half a cent", 0.0049, "0.00", "0"},
+    {"minus a sub-half cent has no sign", -0.004, "0.00", "0"},
+    {"1.005 held as 1.00499...", 1.005, "1.01", "1"},
+    {"2.675 held as 2.67499...", 2.675, "2.68", "3"},
+    {"10,809.755 held as 10,809.75499...", 10809.755, "10809.76", "10810"},
+    {"minus 10,809.755", -10809.755, "-10809.76", "-10810"},
+    {"43,800.655 held as 43,800.65499...", 43800.655, "43800.66", "43801"},
+    {"a genuine amount under the half", 43800.654999, "43800.65", "43801"},
+    {"a sum with residue: 0.1 + 0.2", 0.1 + 0.2, "0.30", "0"},
+    {"a sum of two tax lines", 27740.62 + 16060.035, "43800.66", "43801"},
+    {"a difference that cancels: 100.005 - 100", 100.005 - 100.0, "0.01", "0"},
+    {"43,800.655 - 43,800", 43800.655 - 43800.0, "0.66", "1"},
+    {"half a dollar", 0.5, "0.50", "1"},
+    {"minus half a dollar", -2.5, "-2.50", "-3"},
+    {"a half that carries into the dollars", 9999999.995, "10000000.00", "10000000"},
+    {"millions", 1234567.895, "1234567.90", "1234568"},
+    {"hundreds of millions", 123456789.125, "123456789.13", "123456789"},
+    {"billions", 98765432109.875, "98765432109.88", "98765432110"},
+};
+
+} // namespace
+
+TEST(MathUtils, money_is_rounded_half_away_from_zero_by_the_decimal_it_stands_for)
+{
+    for (const MoneyCase &c : moneyCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(formatMoney(c.value), QString::fromLatin1(c.cents));
+        EXPECT_EQ(formatMoney(c.value, 0), QString::fromLatin1(c.dollars));
+        EXPECT_EQ(roundMoney(c.value), QString::fromLatin1(c.cents).toDouble());
+        EXPECT_EQ(
+            moneyUnits(c.value, 2), std::llround(QString::fromLatin1(c.cents).toDouble() * 100));
+    }
+}
+
+TEST(MathUtils, money_cut_toward_zero_keeps_the_decimal_it_stands_for)
+{
+    // 0.29 * 100 is 28.999... in binary, 19.99 * 100 is 1998.99...: both stand for whole cents.
+    EXPECT_EQ(moneyUnits(0.29, 2, MoneyRounding::TowardZero), 29);
+    EXPECT_EQ(moneyUnits(19.99, 2, MoneyRounding::TowardZero), 1999);
+    EXPECT_EQ(moneyUnits(-1234.56, 0, MoneyRounding::TowardZero), -1234);
+    // (0.1 + 0.7) * 10 is 7.999... in binary.
+    EXPECT_EQ(moneyUnits((0.1 + 0.7) * 10, 0, MoneyRounding::TowardZero), 8);
+    EXPECT_EQ(moneyUnits(10809.759, 2, MoneyRounding::TowardZero), 1080975);
+}
+
+TEST(MathUtils, money_text_keeps_its_decimals_groups_thousands_on_request_and_survives_damage)
+{
+    EXPECT_EQ(formatMoney(0.831933, 6), QStringLiteral("0.831933"));
+    EXPECT_EQ(formatMoney(12.5, 4), QStringLiteral("12.5000"));
+    EXPECT_EQ(
+        formatMoney(1234567.895, 2, MoneyGrouping::Thousands), QStringLiteral("1,234,567.90"));
+    EXPECT_EQ(formatMoney(-999.995, 2, MoneyGrouping::Thousands), QStringLiteral("-1,000.00"));
+    EXPECT_EQ(formatMoney(123.4, 2, MoneyGrouping::Thousands), QStringLiteral("123.40"));
+    EXPECT_EQ(formatMoney(notANumber), QStringLiteral("0.00"));
+    EXPECT_EQ(formatMoney(std::numeric_limits<double>::infinity()), QStringLiteral("0.00"));
+    // Past the exact range the amount is still written whole, never wrapped.
+    EXPECT_EQ(formatMoney(1e15), QStringLiteral("1000000000000000.00"));
+    EXPECT_EQ(formatMoney(-1e15, 0), QStringLiteral("-1000000000000000"));
+}

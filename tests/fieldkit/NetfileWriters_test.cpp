@@ -260,6 +260,14 @@ TEST_F(NetfileWriters, append_code_value_lines_outside_barcode_mode)
     EXPECT_EQ(text, "10100 52000\n9915 1\n");
     EXPECT_EQ(count, 2);
 
+    // Amounts by the decimal they stand for: 10,809.755 is held as 10,809.75499..., and
+    // (0.1 + 0.7) x 10 as 7.999...; cents round half up, whole dollars are cut.
+    text.Empty();
+    EXPECT_TRUE(NETFILE_DOLLARCENT_VALUE_Func(22200, 10809.755, param));
+    EXPECT_TRUE(NETFILE_DOLLARCENT_VALUE_Func(22215, -10809.755, param));
+    EXPECT_TRUE(NETFILE_DOLLAR_VALUE_Func(10100, (0.1 + 0.7) * 10, param));
+    EXPECT_EQ(text, "22200 10809.76\n22215 -10809.76\n10100 8\n");
+
     // No text or count to write to: nothing happens.
     param.m_pText = nullptr;
     param.m_pCount = nullptr;

@@ -252,7 +252,8 @@ protected:
         CFamilyTaxData single(MultiProvsTaxMgrMode_File);
         IndividualTaxData *cal = single._getIndvTaxData(CFamilyTaxData::FilerIndex);
         fillPerson(*cal, 9, "Cal", "Poe", "123456789", 40000);
-        ASSERT_TRUE(setAmount(cal->GetFormData(1, false), "fld_485", 789.1));
+        // Held as 43800.65499...: printed by the decimal it stands for, half up.
+        ASSERT_TRUE(setAmount(cal->GetFormData(1, false), "fld_485", 43800.655));
         ASSERT_EQ(single.saveToFile(path("Poe.r23"), 2), 0);
     }
 
@@ -447,7 +448,7 @@ TEST_F(PrintEngine, the_client_letter_of_a_balance_owing)
     ASSERT_EQ(runEngine({path("Poe.r23"), out(), 36}).write, 0);
     const QString letter = pdfText(out("Poe.pdf"), 1, 1);
     EXPECT_TRUE(letter.contains("Dear Cal Poe,"));
-    EXPECT_TRUE(letter.contains("Your balance owing for 2023 is $789.10 (line 48500)."));
+    EXPECT_TRUE(letter.contains("Your balance owing for 2023 is $43,800.66 (line 48500)."));
     EXPECT_FALSE(letter.contains("refund"));
 }
 

@@ -1,3 +1,4 @@
+#include "BatchResult.h"
 #include "CFamilyTaxData.h"
 #include "CMultiProvsTaxMgr.h"
 #include "IndividualTaxData.h"
@@ -41,6 +42,20 @@ TEST(SaskatchewanLibrary, loads_from_the_program_folder_and_answers_for_saskatch
     EXPECT_EQ(form->formId(), Form::SK428);
     EXPECT_TRUE(saskatchewan->FreeFormData(form, true));
     managers.killAll();
+}
+
+// A single resident with a T4 of 150,000 and nothing withheld, reported by the batch mode.
+// Federal (Schedule 1, column 3): 18,942.24 + (150,000 - 106,717) x 26 % = 30,195.82, less
+// (15,000 + Canada employment 1,368) x 15 % = 2,455.20: 27,740.62. SK428 (over 142,058):
+// 16,762.85 + 7,942 x 14.5 % = 17,914.44, less the basic amount 17,661 x 10.5 % = 1,854.405:
+// 16,060.035. Balance owing 43,800.655, which is 43,800.66, not the 43,800.65 of its binary
+// neighbour.
+TEST(SaskatchewanReturn, the_batch_report_rounds_a_half_cent_balance_up)
+{
+    CMultiProvsTaxMgr::setLibraryFolder(QString());
+    EXPECT_EQ(batchResultOfT4Return(Province::SK, 150000.0),
+        QByteArray("a.r23\n[Total Income]=150000.00 [Net Income]=150000.00 "
+                   "[Taxable Income]=150000.00 [Balance Due]=43800.66\n\n"));
 }
 
 // A single Saskatchewan resident with employment income of 60,000 and no other credits.

@@ -1,3 +1,4 @@
+#include "BatchResult.h"
 #include "CFamilyTaxData.h"
 #include "CMultiProvsTaxMgr.h"
 #include "IndividualTaxData.h"
@@ -49,6 +50,19 @@ TEST(YukonLibrary, loads_from_the_program_folder_and_answers_for_yukon)
         EXPECT_TRUE(yukon->FreeFormData(form, true));
     }
     managers.killAll();
+}
+
+// A single resident with a T4 of 150,000 and nothing withheld, reported by the batch mode.
+// Federal (Schedule 1, column 3): 18,942.24 + (150,000 - 106,717) x 26 % = 30,195.82, less
+// (15,000 + Canada employment 1,368) x 15 % = 2,455.20: 27,740.62. YT428 (column 3):
+// 8,217.20 + 43,283 x 10.9 % = 12,935.047, less (15,000 + 1,368) x 6.4 % = 1,047.552:
+// 11,887.495. Balance owing 39,628.115, which is 39,628.12.
+TEST(YukonReturn, the_batch_report_rounds_a_half_cent_balance_up)
+{
+    CMultiProvsTaxMgr::setLibraryFolder(QString());
+    EXPECT_EQ(batchResultOfT4Return(Province::YT, 150000.0),
+        QByteArray("a.r23\n[Total Income]=150000.00 [Net Income]=150000.00 "
+                   "[Taxable Income]=150000.00 [Balance Due]=39628.12\n\n"));
 }
 
 // A single Yukon resident, not on settlement land, with interest income of 60,000 and no credit

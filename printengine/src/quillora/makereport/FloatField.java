@@ -1,6 +1,8 @@
 package quillora.makereport;
 
 import java.io.IOException;
+import java.math.BigDecimal;
+import java.math.RoundingMode;
 import java.util.Locale;
 
 /** An amount in dollars; below 0.009 in size it is zero. */
@@ -39,6 +41,21 @@ public class FloatField extends Field
     @Override
     public String getText()
     {
-        return String.format(Locale.CANADA, "%,.2f", isEmpty() ? 0.0 : value);
+        return String.format(Locale.CANADA, "%,.2f", toCents(isEmpty() ? 0.0 : value));
+    }
+
+    /**
+     * The amount to the cent as the program shows it: first taken as the short decimal it stands
+     * for (15 significant digits, 6 to 9 places), so 10809.755 held as 10809.75499... is
+     * 10809.755, then halves away from zero.
+     */
+    static BigDecimal toCents(double amount)
+    {
+        int places = 9;
+        for (double limit = 1e6; Math.abs(amount) >= limit && places > 6; limit *= 10)
+            --places;
+        return new BigDecimal(amount)
+            .setScale(places, RoundingMode.HALF_EVEN)
+            .setScale(2, RoundingMode.HALF_UP);
     }
 }
