@@ -6,9 +6,10 @@ the paper share one source.
 The file holds two kinds of record, tab-separated:
   order  <print name>  <page>                    the pages of a form or slip, first to last
   row    <page>  <kind>  <key>  <code>  <caption>  <column>  <extra>
-kinds: heading, caption, value (a fixed value shown in extra, a rate), amount, total (extra is
-"copy key|copy code"), across (extra is the keys of the columns), check, choice (extra is the
-answer texts), text, date, list."""
+kinds: heading, caption, value (a fixed value shown in extra, a rate), amount (extra is the key
+of the text that says what it is), total (extra is "copy key|copy code"), across (extra is the
+keys of the columns), cells (a line of a table: extra is the keys of its fields, left to right),
+check, choice (extra is the answer texts), text, date, list."""
 
 import dataclasses
 import importlib
@@ -120,13 +121,46 @@ def _clean(text):
     return ' '.join((text or '').replace('\t', ' ').replace('|', '/').split())
 
 
+_CELL_KINDS = (rows.Text, rows.Amount, rows.Combo, rows.Date, rows.Check)
+
+
+class _Cells:
+    """One line of a table whose columns a page stands side by side under their captions:
+    the fields of the line, left to right."""
+
+    def __init__(self, parts):
+        self.parts = parts
+
+
+def _table_lines(columns):
+    """The lines of side-by-side columns that each open with a caption and then hold one field
+    per line, None when the columns are not such a table."""
+    if len(columns) < 2 or not all(isinstance(c, (list, tuple)) and len(c) > 1 for c in columns):
+        return None
+    if len({len(c) for c in columns}) != 1:
+        return None
+    for column in columns:
+        if not isinstance(column[0], rows.Caption):
+            return None
+        if not all(isinstance(part, _CELL_KINDS) for part in column[1:]):
+            return None
+    heads = [rows.Caption(' '.join(column[0].text for column in columns))]
+    return heads + [_Cells([column[i] for column in columns]) for i in range(1, len(columns[0]))]
+
+
 def _walk(value, out, seen):
     """Every row below value, in the order the table lists them; a list two names share (a
-    block and the grid that places it) is walked once."""
+    block and the grid that places it) is walked once, and side-by-side columns of a table
+    line by line."""
     if isinstance(value, (list, tuple, dict, rows.Free)):
         if id(value) in seen:
             return
         seen.add(id(value))
+    if isinstance(value, (list, tuple)):
+        lines = _table_lines(value)
+        if lines:
+            out.extend(lines)
+            return
     if isinstance(value, rows.KINDS):
         out.append(value)
     elif isinstance(value, dict):
@@ -153,6 +187,10 @@ def _listed(table):
 def _field_rows(row, caption, code):
     """(kind, key, code, caption, column, extra) of one field row."""
     if isinstance(row, rows.Amount):
+        # An amount whose box is ticked beside it reads by the box's text ("GST Credit").
+        if row.check and not (row.caption or caption):
+            caption = row.check.text
+            row = dataclasses.replace(row, check=None)
         text = ' '.join(t for t in (row.caption or caption, row.sub) if t)
         # The text that says what the amount is prints on the amount's row.
         found = [('amount', row.key, _code(row.code) or code, text, row.column or '',
@@ -230,6 +268,11 @@ def page_rows(table):
     for row in _listed(table):
         if isinstance(row, rows.Code):
             code = row.code
+            continue
+        if isinstance(row, _Cells):
+            # The table's heading caption stays a caption of its own.
+            flush()
+            found.append(('cells', '', '', '', '', '|'.join(part.key for part in row.parts)))
             continue
         if isinstance(row, rows.Free):
             free = []

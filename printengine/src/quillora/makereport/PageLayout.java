@@ -23,7 +23,7 @@ public final class PageLayout
     /** What a row of a page is. */
     public enum Kind
     {
-        HEADING, CAPTION, VALUE, AMOUNT, TOTAL, ACROSS, CHECK, CHOICE, TEXT, DATE, LIST;
+        HEADING, CAPTION, VALUE, AMOUNT, TOTAL, ACROSS, CELLS, CHECK, CHOICE, TEXT, DATE, LIST;
 
         static Kind of(String name)
         {
@@ -77,10 +77,10 @@ public final class PageLayout
             return column.equals("left") || column.equals("inner") || column.equals("middle");
         }
 
-        /** The keys of an across row's columns. */
+        /** The keys of an across row's columns or of a table line's fields. */
         public String[] getKeys()
         {
-            return kind == Kind.ACROSS ? extra.clone() : new String[0];
+            return kind == Kind.ACROSS || kind == Kind.CELLS ? extra.clone() : new String[0];
         }
 
         /** A value row's fixed text (a rate). */

@@ -165,11 +165,15 @@ public final class PdfReport
                 default:
                     break;
                 }
-                String[] values = valuesOf(data, line);
+                String[] cells = line.getKind() == PageLayout.Kind.CELLS ? tableLine(data, line)
+                                                                        : valuesOf(data, line);
                 // A field two pages show prints once.
-                String printedKey = line.getKind() + line.getKey() + line.getCaption();
-                if (values == null || !printed.add(printedKey)) {
-                    captions.clear();
+                String printedKey = line.getKind() + line.getKey() + line.getCaption()
+                    + String.join("|", line.getKeys());
+                if (cells == null || !printed.add(printedKey)) {
+                    // A table's heading captions stay for its later lines.
+                    if (line.getKind() != PageLayout.Kind.CELLS)
+                        captions.clear();
                     trailing = false;
                     continue;
                 }
@@ -180,12 +184,38 @@ public final class PdfReport
                 for (PageLayout.Line caption : captions)
                     addTextRow(table, caption);
                 captions.clear();
-                addRow(table, data, line, values);
-                trailing = true;
+                if (line.getKind() == PageLayout.Kind.CELLS)
+                    addCells(table, "", cells[0], "", cells[1], true);
+                else
+                    addRow(table, data, line, cells);
+                trailing = line.getKind() != PageLayout.Kind.CELLS;
                 ++filled;
             }
         }
         return filled;
+    }
+
+    /**
+     * A line of a table: {its texts, its amounts}, each joined left to right; null when none of
+     * its fields is filled.
+     */
+    private String[] tableLine(FormData data, PageLayout.Line line)
+    {
+        List<String> texts = new ArrayList<>();
+        List<String> amounts = new ArrayList<>();
+        for (String key : line.getKeys()) {
+            Field field = data.findField(key);
+            String text = printedValue(field, line);
+            if (text == null)
+                continue;
+            if (field instanceof FloatField)
+                amounts.add(text);
+            else
+                texts.add(text);
+        }
+        if (texts.isEmpty() && amounts.isEmpty())
+            return null;
+        return new String[] {String.join("  ", texts), String.join("   ", amounts)};
     }
 
     /** A form with no pages of its own: its amounts that carry a line code, by that code. */
