@@ -277,6 +277,20 @@ def page_rows(table):
         if isinstance(row, rows.Free):
             free = []
             parts = [cell[-1] for cell in row.cells]
+            fields = [p for p in parts if isinstance(p, _CELL_KINDS)]
+            codes = [p.code for p in parts if isinstance(p, rows.Code)]
+            if len(fields) > 1 and len(codes) <= 1 and not any(
+                    getattr(p, 'code', None) or getattr(p, 'specify', None) for p in fields):
+                # Several fields on one line of a table: they print on one line.
+                flush()
+                text = ' '.join(p.text for p in parts if isinstance(p, rows.Caption))
+                line = codes[0] if codes else ''
+                if fields[0].key.startswith('box_') and line:
+                    text, line = 'Box %s %s' % (line, text), ''
+                found.append(('cells', '', _code(line), _clean(text), '',
+                              '|'.join(p.key for p in fields)))
+                code = ''
+                continue
             for at, part in enumerate(parts):
                 after = parts[at + 1] if at + 1 < len(parts) else None
                 if isinstance(part, rows.Text) and isinstance(after, rows.Amount) \

@@ -184,10 +184,12 @@ public final class PdfReport
                 for (PageLayout.Line caption : captions)
                     addTextRow(table, caption);
                 captions.clear();
-                if (line.getKind() == PageLayout.Kind.CELLS)
-                    addCells(table, "", cells[0], "", cells[1], true);
-                else
+                if (line.getKind() == PageLayout.Kind.CELLS) {
+                    String caption = (line.getCaption() + "  " + cells[0]).trim();
+                    addCells(table, line.getCode(), caption, "", cells[1], true);
+                } else {
                     addRow(table, data, line, cells);
+                }
                 trailing = line.getKind() != PageLayout.Kind.CELLS;
                 ++filled;
             }
