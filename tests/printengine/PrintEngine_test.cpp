@@ -759,6 +759,9 @@ TEST_F(PrintEngine, every_form_and_slip_prints_as_its_pages_read_with_no_field_k
     EXPECT_EQ(lineWith(t1Part, "territory of self-employment"),
         "or territory of self-employment: Ontario");
     EXPECT_EQ(lineWith(text, "Jurisdiction"), "Jurisdiction Non-resident");
-    // Slips read by their boxes.
-    EXPECT_TRUE(text.contains(QRegularExpression("Box 14\\b[^\\n]*Employment income")));
+    // A rate as a percentage (the test value is the fraction 0.5); slips by their boxes, their
+    // province by name.
+    EXPECT_EQ(lineWith(text, "Your share %"), "Your share % 50%");
+    EXPECT_TRUE(text.contains(QRegularExpression("Box 14 Employment income\\s+102\\.00")));
+    EXPECT_EQ(lineWith(text, "Province of employment:"), "Province of employment: Alberta");
 }

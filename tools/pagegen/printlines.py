@@ -51,6 +51,10 @@ _FORM_NAMES = {
     'BC_T1014_1': 'T1014-1', 'T1014_2': 'T1014-2', 'T1256_1': 'T1256-1', 'T1256_2': 'T1256-2',
     'SK_RC360': 'RC360', 'YT_T1232': 'T1232',
 }
+# Forms and slips that another's pages show.
+_SAME_PAGES = {'form:T2125': ['form:T2125COMMISSION'],
+               'form:TAXRESULT': ['form:TAXRESULTREFILE', 'form:TAXRESULTPRIORYEAR'],
+               'slip:MBSHELTERASSIST': ['slip:MANITOBASHELTERBENEFIT']}
 # Pages that stand in for another of the same form, and pages of no form.
 _NOT_PRINTED = {'Sch6_AB', 'Sch6_NU', 'YT_NewC1', 'Wizard_General', 'Wizard_Dependant'}
 
@@ -115,6 +119,11 @@ def _page_order(page):
 def _code(text):
     digits = re.sub(r'[^0-9]', '', text or '')
     return digits if len(digits) >= 3 else ''
+
+
+def _box(code):
+    """A slip's box by its code: "14" and "Box E" read "Box 14" and "Box E"."""
+    return code if code.startswith('Box') else 'Box ' + code
 
 
 def _clean(text):
@@ -260,7 +269,7 @@ def page_rows(table):
         for kind, key, line, text, column, extra in _field_rows(row, caption, ''):
             # A slip's box reads "Box 14 Employment income".
             if key.startswith('box_') and box_code and not text.startswith('Box'):
-                text = 'Box %s %s' % (box_code, text)
+                text = '%s %s' % (_box(box_code), text)
             if not key.startswith('box_'):
                 line = line or _code(box_code)
             found.append((kind, key, line, _clean(text), column, extra))
@@ -286,7 +295,7 @@ def page_rows(table):
                 text = ' '.join(p.text for p in parts if isinstance(p, rows.Caption))
                 line = codes[0] if codes else ''
                 if fields[0].key.startswith('box_') and line:
-                    text, line = 'Box %s %s' % (line, text), ''
+                    text, line = '%s %s' % (_box(line), text), ''
                 found.append(('cells', '', _code(line), _clean(text), '',
                               '|'.join(p.key for p in fields)))
                 code = ''
@@ -353,7 +362,10 @@ def render(pages):
         # A variant page may leave the printed rows of the fields it shares to another page.
         if name and getattr(table, 'PRINTED', True):
             others.setdefault(name, []).append(page)
-    orders += [(name, sorted(names, key=_page_order)) for name, names in sorted(others.items())]
+    for name, names in sorted(others.items()):
+        names = sorted(names, key=_page_order)
+        for alias in [name] + _SAME_PAGES.get(name, []):
+            orders.append((alias, names))
     used = []
     for name, names in orders:
         for page in names:
