@@ -368,9 +368,13 @@ def render(pages):
             orders.append((alias, names))
     used = []
     for name, names in orders:
+        missing = [page for page in names if page not in tables]
+        # A tree without the T1's tables (a test's) prints no T1; a T1 missing one is a fault.
+        if missing and len(missing) == len(names):
+            continue
+        if missing:
+            raise SystemExit('printed layout %s: no page table %s' % (name, missing[0]))
         for page in names:
-            if page not in tables:
-                raise SystemExit('printed layout %s: no page table %s' % (name, page))
             out.append('\t'.join(('order', name, page)))
             if page not in used:
                 used.append(page)
