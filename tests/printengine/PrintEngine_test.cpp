@@ -759,6 +759,8 @@ TEST_F(PrintEngine, every_form_and_slip_prints_as_its_pages_read_with_no_field_k
     EXPECT_EQ(lineWith(t1Part, "territory of self-employment"),
         "or territory of self-employment: Ontario");
     EXPECT_EQ(lineWith(text, "Jurisdiction"), "Jurisdiction Non-resident");
+    // The line worksheets follow the T1's pages, under their lines.
+    EXPECT_GT(t1Part.indexOf("Worksheet for line 14500"), t1Part.indexOf("48500"));
     // A rate as a percentage (the test value is the fraction 0.5); slips by their boxes, their
     // province by name.
     EXPECT_EQ(lineWith(text, "Your share %"), "Your share % 50%");

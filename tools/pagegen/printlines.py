@@ -4,7 +4,8 @@ and for each form or slip the order of its pages. The print engine reads it, so 
 the paper share one source.
 
 The file holds two kinds of record, tab-separated:
-  order  <print name>  <page>                    the pages of a form or slip, first to last
+  order  <print name>  <page>                    the pages of a form, slip, note or T1 line
+                                                 worksheet ('ws:T1F10400'), first to last
   row    <page>  <kind>  <key>  <code>  <caption>  <column>  <extra>
 kinds: heading, caption, value (a fixed value shown in extra, a rate), amount (extra is the key
 of the text that says what it is), total (extra is "copy key|copy code"), across (extra is the
@@ -77,6 +78,10 @@ def print_name(page):
     'slip:T4AP'), None for a T1 page (its order is fixed above) or a page of no printed form."""
     if _T1_PAGE.match(page):
         return None
+    worksheet = re.match(r'^WST1F(\d{5})_tab\d+$', page)
+    if worksheet:
+        # The T1's worksheet of a line: 'ws:T1F10400'.
+        return 'ws:T1F' + worksheet.group(1)
     slip = _SLIP_PAGE.match(page)
     if slip:
         # "T4A_P" and "T4A(P)" both read T4AP.

@@ -154,6 +154,37 @@ public final class PageLayout
         return found;
     }
 
+    /**
+     * The pages of a form's worksheet by its name ("fld_ws_10400", "fld_ws_129" of line 12900);
+     * empty when it has none of its own. Only the T1's line worksheets have pages.
+     */
+    public static List<List<Line>> ofWorksheet(String formName, String worksheet)
+    {
+        String line = worksheetLine(worksheet);
+        if (!formName.equals("T1") || line.isEmpty())
+            return Collections.emptyList();
+        List<String> pages = ORDERS.get("ws:T1F" + line);
+        if (pages == null)
+            return Collections.emptyList();
+        List<List<Line>> found = new ArrayList<>();
+        for (String page : pages)
+            found.add(PAGES.getOrDefault(page, Collections.emptyList()));
+        return found;
+    }
+
+    /** The line a worksheet is named after, as a five-digit code; "" when none. */
+    public static String worksheetLine(String worksheet)
+    {
+        java.util.regex.Matcher digits =
+            java.util.regex.Pattern.compile("^fld_ws_?([0-9]{3,5})$").matcher(worksheet);
+        if (!digits.matches())
+            return "";
+        StringBuilder code = new StringBuilder(digits.group(1));
+        while (code.length() < 5)
+            code.append('0');
+        return code.toString();
+    }
+
     /** "T4A(P)" and "T4A_P" alike read "T4AP". */
     static String printName(String name)
     {

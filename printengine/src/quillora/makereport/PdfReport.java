@@ -14,6 +14,7 @@ import com.itextpdf.text.pdf.PdfWriter;
 import java.io.OutputStream;
 import java.util.ArrayList;
 import java.util.List;
+import java.util.function.Function;
 
 /**
  * The PDF of one person's return: the client letter when asked for, then one or more pages per
@@ -127,7 +128,9 @@ public final class PdfReport
         PdfPTable lines = linesTable();
         List<List<PageLayout.Line>> pages = PageLayout.of(
             entry.getKind(), titleName(entry), FormNames.provinceCode(person.getJurisdiction()));
-        int filled = pages.isEmpty() ? addCodedLines(lines, data) : addPages(lines, data, pages);
+        int filled = pages.isEmpty() ? addCodedLines(lines, data)
+                                     : addPages(lines, data::findField, pages);
+        filled += addWorksheets(lines, entry, data);
         if (filled == 0)
             document.add(PdfText.paragraph("Nothing is entered on this form.", TEXT));
         else
@@ -139,7 +142,8 @@ public final class PdfReport
      * code, in the column the page gives it; a heading and the captions right before a filled
      * field with it. Fields the pages do not show are not printed.
      */
-    private int addPages(PdfPTable table, FormData data, List<List<PageLayout.Line>> pages)
+    private int addPages(
+        PdfPTable table, Function<String, Field> data, List<List<PageLayout.Line>> pages)
     {
         int filled = 0;
         java.util.Set<String> printed = new java.util.HashSet<>();
@@ -201,12 +205,12 @@ public final class PdfReport
      * A line of a table: {its texts, its amounts}, each joined left to right; null when none of
      * its fields is filled.
      */
-    private String[] tableLine(FormData data, PageLayout.Line line)
+    private String[] tableLine(Function<String, Field> data, PageLayout.Line line)
     {
         List<String> texts = new ArrayList<>();
         List<String> amounts = new ArrayList<>();
         for (String key : line.getKeys()) {
-            Field field = data.findField(key);
+            Field field = data.apply(key);
             String text = printedValue(field, line);
             if (text == null)
                 continue;
@@ -218,6 +222,33 @@ public final class PdfReport
         if (texts.isEmpty() && amounts.isEmpty())
             return null;
         return new String[] {String.join("  ", texts), String.join("   ", amounts)};
+    }
+
+    /**
+     * The worksheets of a form that have pages of their own (the T1's line worksheets), each
+     * under its line after the form's pages, with what is filled on them.
+     */
+    private int addWorksheets(PdfPTable table, FormEntry entry, FormData data)
+    {
+        int filled = 0;
+        for (WorksheetData worksheet : data.getWorksheets()) {
+            List<List<PageLayout.Line>> pages =
+                PageLayout.ofWorksheet(titleName(entry), worksheet.getName());
+            if (pages.isEmpty())
+                continue;
+            PdfPTable lines = linesTable();
+            int count = addPages(lines, worksheet::findField, pages);
+            if (count == 0)
+                continue;
+            addHeading(table, "Worksheet for line " + PageLayout.worksheetLine(worksheet.getName()));
+            PdfPCell cell = new PdfPCell(lines);
+            cell.setColspan(4);
+            cell.setBorder(Rectangle.NO_BORDER);
+            cell.setPadding(0);
+            table.addCell(cell);
+            filled += count;
+        }
+        return filled;
     }
 
     /** A form with no pages of its own: its amounts that carry a line code, by that code. */
@@ -239,14 +270,14 @@ public final class PdfReport
      * The printed values of a row, {inner, main}: null when the row shows nothing filled (or its
      * field is not in the record).
      */
-    private String[] valuesOf(FormData data, PageLayout.Line line)
+    private String[] valuesOf(Function<String, Field> data, PageLayout.Line line)
     {
         switch (line.getKind()) {
         case TOTAL: {
-            String total = printedValue(data.findField(line.getKey()), line);
+            String total = printedValue(data.apply(line.getKey()), line);
             if (line.getCopyKey().isEmpty())
                 return total == null ? null : placed(line, total);
-            String copy = printedValue(data.findField(line.getCopyKey()), line);
+            String copy = printedValue(data.apply(line.getCopyKey()), line);
             if (total == null && copy == null)
                 return null;
             return new String[] {total == null ? "" : total, copy == null ? "" : copy};
@@ -255,14 +286,14 @@ public final class PdfReport
             List<String> texts = new ArrayList<>();
             boolean any = false;
             for (String key : line.getKeys()) {
-                String text = printedValue(data.findField(key), line);
+                String text = printedValue(data.apply(key), line);
                 any |= text != null;
                 texts.add(text == null ? "0.00" : text);
             }
             return any ? new String[] {"", String.join("   ", texts)} : null;
         }
         default: {
-            String text = printedValue(data.findField(line.getKey()), line);
+            String text = printedValue(data.apply(line.getKey()), line);
             return text == null ? null : placed(line, text);
         }
         }
@@ -344,7 +375,7 @@ public final class PdfReport
     }
 
     private static void addRow(
-        PdfPTable table, FormData data, PageLayout.Line line, String[] values)
+        PdfPTable table, Function<String, Field> data, PageLayout.Line line, String[] values)
     {
         boolean amount = line.getKind() == PageLayout.Kind.AMOUNT
             || line.getKind() == PageLayout.Kind.TOTAL || line.getKind() == PageLayout.Kind.ACROSS;
@@ -353,7 +384,7 @@ public final class PdfReport
             code = code.isEmpty() ? line.getCopyCode() : code;
         String caption = line.getCaption();
         if (!line.getSpecifyKey().isEmpty()) {
-            Field what = data.findField(line.getSpecifyKey());
+            Field what = data.apply(line.getSpecifyKey());
             if (what != null && !what.getText().trim().isEmpty())
                 caption = (caption + "  " + what.getText().trim()).trim();
         }
