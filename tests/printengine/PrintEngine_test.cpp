@@ -708,6 +708,8 @@ TEST_F(PrintEngine, every_form_and_slip_prints_as_its_pages_read_with_no_field_k
     t1->fld_101 = 52000.0;
     t1->fld_nMaritalStatus = 5;
     t1->fld_iProvSelfEmp = 9;
+    // Ontario's tax rate, kept as a fraction.
+    ASSERT_TRUE(setAmount(filer->GetFormData(24, false), "fld_tax_rate", 0.09));
     const QString file = path("everything.r23");
     ASSERT_EQ(family.saveToFile(file, 2), 0);
 
@@ -764,6 +766,7 @@ TEST_F(PrintEngine, every_form_and_slip_prints_as_its_pages_read_with_no_field_k
     // A rate as a percentage (the test value is the fraction 0.5); slips by their boxes, their
     // province by name.
     EXPECT_EQ(lineWith(text, "Your share %"), "Your share % 50%");
+    EXPECT_TRUE(text.contains(QRegularExpression("Provincial tax rate\\s+9%\\n")));
     EXPECT_TRUE(text.contains(QRegularExpression("Box 14 Employment income\\s+102\\.00")));
     EXPECT_EQ(lineWith(text, "Province of employment:"), "Province of employment: Alberta");
 }

@@ -240,7 +240,8 @@ public final class PdfReport
             int count = addPages(lines, worksheet::findField, pages);
             if (count == 0)
                 continue;
-            addHeading(table, "Worksheet for line " + PageLayout.worksheetLine(worksheet.getName()));
+            String line = PageLayout.worksheetLine(worksheet.getName());
+            addHeading(table, "Worksheet for line " + line);
             PdfPCell cell = new PdfPCell(lines);
             cell.setColspan(4);
             cell.setBorder(Rectangle.NO_BORDER);
@@ -343,11 +344,18 @@ public final class PdfReport
         return field.getText().trim().isEmpty() ? null : field.getText().trim();
     }
 
+    /** A rate kept as a fraction: "fld_tax_rate", "fld_nonref_rate", "fld_rate_1". */
+    private static final java.util.regex.Pattern RATE_KEY =
+        java.util.regex.Pattern.compile("(?i)^(?!.*(curcy|exchange|after)).*rate_?[0-9]*$");
+
     /** Amounts with two decimals and thousands separators, rates as a percentage. */
     static String amountText(Field field)
     {
-        if (field instanceof PercentField) {
-            double rate = ((PercentField) field).getValue();
+        boolean fraction = field instanceof FloatField
+            && Math.abs(((FloatField) field).getValue()) <= 1.0;
+        if (field instanceof PercentField
+            || (fraction && RATE_KEY.matcher(field.getKey()).matches())) {
+            double rate = ((FloatField) field).getValue();
             // Rates are kept as fractions (0.09) or as percentages (50).
             double percent = Math.abs(rate) <= 1.0 ? rate * 100.0 : rate;
             java.math.BigDecimal value = java.math.BigDecimal.valueOf(percent)
