@@ -319,21 +319,17 @@ public final class PdfReport
         }
         case CHECK:
             return field.isEmpty() ? null : "Yes";
-        case LIST: {
-            if (!(field instanceof IntField) || field.isEmpty())
-                return null;
+        case LIST:
             // Other lists hold the program's own numbering, which means nothing on paper.
-            String name = ProvinceNames.of(((IntField) field).getValue());
-            return field.getKey().toLowerCase(java.util.Locale.ROOT).contains("prov")
-                    && !name.isEmpty()
-                ? name
-                : null;
-        }
+            return field.isEmpty() ? null : provinceName(field);
         default:
             break;
         }
         if (field.isEmpty())
             return null;
+        String province = provinceName(field);
+        if (province != null)
+            return province;
         // "(000)-0000000" and "000000000" are what an empty masked box holds.
         if (field instanceof StringField && field.getText().matches("[\\s()\\-0]*"))
             return null;
@@ -347,6 +343,16 @@ public final class PdfReport
     /** A rate kept as a fraction: "fld_tax_rate", "fld_nonref_rate", "fld_rate_1". */
     private static final java.util.regex.Pattern RATE_KEY =
         java.util.regex.Pattern.compile("(?i)^(?!.*(curcy|exchange|after)).*rate_?[0-9]*$");
+
+    /** A jurisdiction chosen from a list by its name, null when the field holds none. */
+    private static String provinceName(Field field)
+    {
+        if (!(field instanceof IntField)
+            || !field.getKey().toLowerCase(java.util.Locale.ROOT).contains("prov"))
+            return null;
+        String name = ProvinceNames.of(((IntField) field).getValue());
+        return name.isEmpty() ? null : name;
+    }
 
     /** Amounts with two decimals and thousands separators, rates as a percentage. */
     static String amountText(Field field)
