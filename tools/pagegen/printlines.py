@@ -305,13 +305,7 @@ def page_rows(table):
                               '|'.join(p.key for p in fields)))
                 code = ''
                 continue
-            for at, part in enumerate(parts):
-                after = parts[at + 1] if at + 1 < len(parts) else None
-                if isinstance(part, rows.Text) and isinstance(after, rows.Amount) \
-                        and not after.specify:
-                    # A described amount: "1  <what it is>  45.25".
-                    parts[at + 1] = dataclasses.replace(after, specify=part.key)
-                    continue
+            for part in parts:
                 if isinstance(part, rows.Caption):
                     free.append(part.text)
                 elif isinstance(part, rows.Code):
