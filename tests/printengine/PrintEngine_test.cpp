@@ -2,6 +2,7 @@
 // program's bridge calls it: it reads saved return files and writes their PDF, checked with the
 // poppler tools.
 #include "CFamilyTaxData.h"
+#include "GlobalTables.h"
 #include "IndividualTaxData.h"
 #include "MyDataStream.h"
 #include "STRUCT_FORMDATA_ITEM_2004.h"
@@ -9,6 +10,8 @@
 #include "SampleReturns.h"
 #include "TabWndApp.h"
 #include "TaxData_T1KSNew.h"
+#include "TaxData_T1New.h"
+#include "TaxData_TaxNote.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -241,6 +244,9 @@ protected:
         result->fld_profname = "Maple Tax Services";
         result->fld_profphone = "4165550199";
         result->fld_ws_savePassword = "Tulip-Secret-42";
+        // The note's first amount says what it is.
+        ASSERT_FALSE(ann->getNoteList().empty());
+        ann->getNoteList().front()->data->box_spec_1 = "Lunch receipts";
         ann->setPrintMark(1);
         s_t1Uid = uniqueIdOfForm(*ann, 1);
         s_t4Uid = uniqueIdOfSlip(*ann, 1);
@@ -307,8 +313,12 @@ TEST_F(PrintEngine, the_whole_return_prints_every_form_slip_and_note_with_the_fi
     EXPECT_TRUE(text.contains("Note: Receipts"));
     EXPECT_TRUE(text.contains("Ann Lee"));
     EXPECT_TRUE(text.contains("12 Maple Road, Toronto M4B 1B3"));
-    EXPECT_FALSE(text.contains("Bob Lee"));
-    EXPECT_EQ(lineWith(text, "Jurisdiction"), "Jurisdiction ON");
+    EXPECT_EQ(lineWith(text, "Jurisdiction"), "Jurisdiction Ontario");
+    // The T1 opens the return with the identification; the spouse's return follows the filer's.
+    EXPECT_LT(text.indexOf("T1 (5013-R)"), text.indexOf("T4 - Statement of Remuneration Paid"));
+    EXPECT_LT(text.indexOf("Mailing Address"), text.indexOf("T4 - Statement of Remuneration Paid"));
+    EXPECT_TRUE(text.contains("Bob Lee"));
+    EXPECT_LT(text.indexOf("Ann Lee"), text.indexOf("Bob Lee"));
     EXPECT_EQ(lineWith(text, "Return id"), "Return id 1");
 
     // The SIN is masked wherever it shows, the identification and the T1's own line alike.
@@ -322,8 +332,8 @@ TEST_F(PrintEngine, the_whole_return_prints_every_form_slip_and_note_with_the_fi
     EXPECT_TRUE(text.contains(QRegularExpression("Box 22\\b[^\\n]* 10,400\\.00")));
     EXPECT_TRUE(text.contains(QRegularExpression("Box 14\\b[^\\n]* 1,234\\.56")));
     EXPECT_TRUE(text.contains(QRegularExpression("Box 11\\b[^\\n]* 321\\.50")));
-    EXPECT_TRUE(text.contains(QRegularExpression("Box 1\\b[^\\n]* 45\\.25")));
-    EXPECT_EQ(lineWith(text, "Line 48400"), "Line 48400 1,234.56");
+    EXPECT_TRUE(text.contains(QRegularExpression("\\n\\s*1\\s+Lunch receipts\\s+45\\.25")));
+    EXPECT_EQ(lineWith(text, "Refund"), "48400 Refund 1,234.56");
 
     // Neither the password nor the file's pass text is printed in any form.
     EXPECT_FALSE(s_storedPassword.isEmpty());
@@ -348,13 +358,14 @@ TEST_F(PrintEngine, a_form_without_a_layout_gets_a_page_saying_so_and_the_rest_p
     const EngineResult result = runEngine({path("Unknown form.r23"), out()});
     EXPECT_EQ(result.read, "0");
     ASSERT_EQ(result.write, 0);
-    const QString first = pdfText(result.path, 1, 1);
-    EXPECT_TRUE(first.contains("Form 999"));
-    EXPECT_TRUE(first.contains("This form could not be printed"));
-    EXPECT_FALSE(first.contains("Maple Tax Services"));
-    // The records after it are read in step.
     const QString text = pdfText(result.path);
-    EXPECT_EQ(lineWith(text, "Line 48400"), "Line 48400 1,234.56");
+    const int unknown = text.indexOf("Form 999");
+    ASSERT_GE(unknown, 0);
+    const QString page = text.mid(unknown, text.indexOf("Page ", unknown) - unknown);
+    EXPECT_TRUE(page.contains("This form could not be printed"));
+    EXPECT_FALSE(page.contains("Maple Tax Services"));
+    // The records after it are read in step.
+    EXPECT_EQ(lineWith(text, "Refund"), "48400 Refund 1,234.56");
     EXPECT_TRUE(text.contains(QRegularExpression("Box 11\\b[^\\n]* 321\\.50")));
 }
 
@@ -374,9 +385,12 @@ TEST_F(PrintEngine, the_spouses_return_with_the_sin_in_full_or_masked)
     EXPECT_TRUE(full.contains("Bob Lee"));
     EXPECT_EQ(lineWith(full, "SIN"), "SIN 130 692 544");
     EXPECT_FALSE(full.contains("*** ***"));
-    // Bob's own T4, not Ann's.
-    EXPECT_TRUE(full.contains(QRegularExpression("Box 14\\b[^\\n]* 48,000\\.00")));
-    EXPECT_FALSE(full.contains(QRegularExpression("Box 14\\b[^\\n]* 52,000\\.00")));
+    // Bob's own T4 first, then Ann's return.
+    const int bob = full.indexOf(QRegularExpression("Box 14\\b[^\\n]* 48,000\\.00"));
+    const int ann = full.indexOf(QRegularExpression("Box 14\\b[^\\n]* 52,000\\.00"));
+    EXPECT_GE(bob, 0);
+    EXPECT_GT(ann, bob);
+    EXPECT_GT(full.indexOf("Ann Lee"), full.indexOf("Bob Lee"));
 
     const QString masked = pdfText(results[1].path);
     EXPECT_EQ(lineWith(masked, "SIN"), "SIN *** *** 544");
@@ -660,4 +674,100 @@ TEST_F(PrintEngine, the_test_return_with_every_form_reads_and_prints_whole)
     EXPECT_FALSE(text.contains("Retired"));
     for (const char *form : {"T1 (5013-R)", "Schedule 3", "T2203", "T1159"})
         EXPECT_TRUE(text.contains(QLatin1String(form))) << form;
+}
+
+// The text of one person's T1: from its title to the next page of another form.
+QString t1Text(const QString &text)
+{
+    const int start = text.indexOf(QLatin1String("T1 (5013-R) - Income"));
+    if (start < 0)
+        return QString();
+    QString t1;
+    for (const QString &line : text.mid(start).split('\n')) {
+        if (line.contains(QLatin1String("Quillora 2023"))
+            && !line.contains(QLatin1String("T1 (5013-R)")))
+            break;
+        t1 += line + '\n';
+    }
+    return t1;
+}
+
+// A return with every form and every slip, each filled with test values and a few known ones:
+// the paper reads as the pages do, under their captions and line codes, never under a field key.
+TEST_F(PrintEngine, every_form_and_slip_prints_as_its_pages_read_with_no_field_key)
+{
+    CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+    family.CreateTestPrintFile();
+    IndividualTaxData *filer = family._getIndvTaxData(CFamilyTaxData::FilerIndex);
+    for (ENUMTYPE_SLIP slipId = 1; slipId < Global_Slips_Num; ++slipId) {
+        STRUCT_SLIPDATA_ITEM_2004 *slip = filer->NewSlipData(slipId, 0, 0);
+        if (slip && slip->data)
+            slip->data->FillTestPrintData();
+    }
+    auto *t1 = dynamic_cast<TaxData_T1New *>(filer->GetFormData(1, false));
+    ASSERT_NE(t1, nullptr);
+    t1->fld_101 = 52000.0;
+    t1->fld_nMaritalStatus = 5;
+    t1->fld_iProvSelfEmp = 9;
+    // Ontario's tax rate, kept as a fraction.
+    ASSERT_TRUE(setAmount(filer->GetFormData(24, false), "fld_tax_rate", 0.09));
+    const QString file = path("everything.r23");
+    ASSERT_EQ(family.saveToFile(file, 2), 0);
+
+    const EngineResult result = runEngine({file, out()});
+    ASSERT_EQ(result.write, 0);
+    const QString text = pdfText(result.path);
+
+    // Labels made of field keys: "fld_...", "Field 101", "Part 5 temp 38", "Ws 452 b 4".
+    const QRegularExpression key(QStringLiteral("\\bfld_|\\bField \\d|\\b[Tt]emp\\b|\\b[Ww]s[_ ]"));
+    for (const QString &line : text.split('\n'))
+        EXPECT_FALSE(line.contains(key)) << line.simplified().toStdString();
+    EXPECT_FALSE(text.contains("could not be printed"));
+
+    // The T1 comes first, opening with the identification, its line codes in the form's order.
+    const QString t1Part = t1Text(text);
+    ASSERT_FALSE(t1Part.isEmpty());
+    EXPECT_LT(text.indexOf("T1 (5013-R)"), text.indexOf("Schedule 3"));
+    EXPECT_LT(t1Part.indexOf("Mailing Address"), t1Part.indexOf("Total Income"));
+    // The milestones of the form's steps, each first printed after the one before.
+    const QRegularExpression code(
+        QStringLiteral("^\\s*(\\d{5})\\s"), QRegularExpression::MultilineOption);
+    QStringList codes;
+    for (auto match = code.globalMatch(t1Part); match.hasNext();)
+        codes << match.next().captured(1);
+    int last = -1;
+    for (const char *milestone : {"10100",
+             "15000",
+             "23600",
+             "26000",
+             "30000",
+             "33500",
+             "35000",
+             "42000",
+             "43500",
+             "48400",
+             "48500"}) {
+        const int at = codes.indexOf(QLatin1String(milestone));
+        EXPECT_GT(at, last) << milestone;
+        last = at;
+    }
+    ASSERT_FALSE(codes.isEmpty());
+    EXPECT_EQ(codes.front(), "10100");
+
+    // Amounts with thousands separators beside their line's code and caption; answers by text.
+    EXPECT_EQ(lineWith(t1Part, "Employment income (box 14"),
+        "10100 Employment income (box 14 of all T4 slips) 52,000.00");
+    EXPECT_EQ(lineWith(t1Part, "Marital Status on December 31"),
+        "Marital Status on December 31 of tax year Single");
+    EXPECT_EQ(lineWith(t1Part, "territory of self-employment"),
+        "or territory of self-employment: Ontario");
+    EXPECT_EQ(lineWith(text, "Jurisdiction"), "Jurisdiction Non-resident");
+    // The line worksheets follow the T1's pages, under their lines.
+    EXPECT_GT(t1Part.indexOf("Worksheet for line 14500"), t1Part.indexOf("48500"));
+    // A rate as a percentage (the test value is the fraction 0.5); slips by their boxes, their
+    // province by name.
+    EXPECT_EQ(lineWith(text, "Your share %"), "Your share % 50%");
+    EXPECT_TRUE(text.contains(QRegularExpression("Provincial tax rate\\s+9%\\n")));
+    EXPECT_TRUE(text.contains(QRegularExpression("Box 14 Employment income\\s+102\\.00")));
+    EXPECT_EQ(lineWith(text, "Province of employment:"), "Province of employment: Alberta");
 }

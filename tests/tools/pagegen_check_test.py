@@ -24,6 +24,18 @@ HEADING = 'Ontario Demo'
 ROWS = [Amount('fld_result', 'Result', state=DISPLAY)]
 '''
 
+# A federal form's page: a caption that names the amount after it, and a table whose columns
+# stand side by side.
+FORM = '''from pagegen.rows import Amount, Caption, Heading, Radios, Text
+LAYOUT = 'caption_columns'
+BLOCKS = [
+    [[Heading('Sales'), Caption('Gross sales'), Amount('fld_gross'),
+      Radios('fld_method', ('1-Accrual', '2-Cash'), 'Method')]],
+    [[Caption('Description')] + [Text('fld_spec_%d' % n) for n in (1, 2)],
+     [Caption('Amount')] + [Amount('fld_amount_%d' % n) for n in (1, 2)]],
+]
+'''
+
 
 class PageGenerator(unittest.TestCase):
     def setUp(self):
@@ -62,6 +74,22 @@ class PageGenerator(unittest.TestCase):
         self.assertIn('from tools/pages/WSDemo_tab1.py: do not edit', worksheet.split('\n')[1])
         self.assertIn('tools/pages/on/TaxForm_ONDemo.py',
                       self.read('provinces/on/pages/TaxForm_ONDemo.ui'))
+        self.assertEqual(self.check().returncode, 0)
+
+    def test_the_printed_layout_lists_a_forms_rows_as_its_page_reads(self):
+        self.write('tools/pages/TaxForm_Demo_tab1.py', FORM)
+        self.assertEqual(self.run_generator().returncode, 0)
+        printed = self.read('printengine/src/quillora/makereport/PageLines.tsv').splitlines()
+        self.assertIn('order\tform:DEMO\tTaxForm_Demo_tab1', printed)
+        rows = [line.split('\t')[2:] for line in printed if line.startswith('row\t')]
+        self.assertEqual(rows, [
+            ['heading', '', '', 'Sales', '', ''],
+            ['amount', 'fld_gross', '', 'Gross sales', '', ''],
+            ['choice', 'fld_method', '', 'Method', '', '1-Accrual|2-Cash'],
+            ['caption', '', '', 'Description Amount', '', ''],
+            ['cells', '', '', '', '', 'fld_spec_1|fld_amount_1'],
+            ['cells', '', '', '', '', 'fld_spec_2|fld_amount_2'],
+        ])
         self.assertEqual(self.check().returncode, 0)
 
     def test_check_fails_on_a_form_that_differs_from_its_table(self):

@@ -83,16 +83,15 @@ PRINT_LINES = os.path.join('printengine', 'src', 'quillora', 'makereport', 'Page
 
 def forms():
     """(relative path, text) of every page's .ui, then of the printed layout."""
-    federal = []
+    loaded = []
     for page, path, province in tables():
         try:
             table = load(page, path)
             yield form_path(page, table, province), render(page, path, table)
         except RowError as fault:
             raise SystemExit('%s: %s' % (path.replace(os.sep, '/'), fault))
-        if not province:
-            federal.append((page, table))
-    yield PRINT_LINES, printlines.render(federal)
+        loaded.append((page, table))
+    yield PRINT_LINES, printlines.render(loaded)
 
 
 def write(root, rel, text):

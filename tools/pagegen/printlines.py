@@ -1,25 +1,124 @@
-"""The printed layout of the forms that have pages: for each form or slip, its fields in the
-order its pages show them, with the caption and line code the screen gives them and the texts of
-its answers. The print engine reads it, so the screen and the paper share one source."""
+"""The printed layout of the forms that have pages: for each page, its rows in the order the page
+shows them (headings, captions, and each field with its caption, line code and amount column),
+and for each form or slip the order of its pages. The print engine reads it, so the screen and
+the paper share one source.
 
+The file holds two kinds of record, tab-separated:
+  order  <print name>  <page>                    the pages of a form, slip, note or T1 line
+                                                 worksheet ('ws:T1F10400'), first to last
+  row    <page>  <kind>  <key>  <code>  <caption>  <column>  <extra>
+kinds: heading, caption, value (a fixed value shown in extra, a rate), amount (extra is the key
+of the text that says what it is), total (extra is "copy key|copy code"), across (extra is the
+keys of the columns), cells (a line of a table: extra is the keys of its fields, left to right),
+check, choice (extra is the answer texts), text, date, list."""
+
+import dataclasses
+import importlib
 import re
 
 from pagegen import rows
 
-# Page names to the name the print engine knows the form or slip by; pages of other forms have
-# no printed layout yet and keep the line-code labels.
+# The T1's pages by the kind of return, as the return window shows them: the identification
+# page of the jurisdiction, then the same five pages for every resident, another five for
+# non-residents.
+_T1_RESIDENT = ['TaxForm_T1New_tab2', 'TaxForm_T1New_tab3', 'TaxForm_T1New_Sch1_NonRefCredit',
+                'TaxForm_T1New_Sch1_FedTax', 'TaxForm_T1New_tab4']
+_T1_NON_RESIDENT = ['TaxForm_T1New_tab2', 'TaxForm_NonResi_T1_tab3',
+                    'TaxForm_NonResi_T1_Sch1_NonRefCredit', 'TaxForm_NonResi_T1_Sch1_FedTax',
+                    'TaxForm_NonResi_T1_tab4']
+_T1_IDENTIFICATION = {
+    'NR': 'TaxForm_NonResi_T1_tab1',
+    'AB': 'TaxForm_T1New_AB_tab1', 'MB': 'TaxForm_T1New_AB_tab1',
+    'NS': 'TaxForm_T1New_AB_tab1', 'SK': 'TaxForm_T1New_AB_tab1',
+    'BC': 'TaxForm_T1New_BC_tab1', 'NB': 'TaxForm_T1New_NB_tab1',
+    'NL': 'TaxForm_T1New_NL_tab1', 'NT': 'TaxForm_T1New_NT_tab1',
+    'NU': 'TaxForm_T1New_NU_tab1', 'ON': 'TaxForm_T1New_ON_tab1',
+    'YT': 'TaxForm_T1New_YT_tab1', 'PE': 'TaxForm_T1New_tab1', 'QC': 'TaxForm_T1New_tab1',
+}
+
 _T1_PAGE = re.compile(r'^TaxForm_(T1New|NonResi_T1)_')
 _SLIP_PAGE = re.compile(r'^TaxForm_Slip_([A-Za-z0-9_]+?)_tab\d+$')
+# A form's page: the form's part of the name, then which page it is.
+_FORM_PAGE = re.compile(r'^TaxForm_(.+?)_(tab\d+|Page\d+|LastPage|CCA\d+|CCAPage\d+|Vehicle\d+|'
+                        r'T1139Page\d+|T1KSNewInvoice)$')
+_PROVINCIAL = re.compile(r'^(AB|BC|MB|NB|NL|NS|NT|NU|ON|PE|SK|YT)_(Tax|Credit|Sch\d+)$')
+_PROVINCIAL_FORMS = {'Tax': '428', 'Credit': '479'}
+# The forms whose pages are named otherwise than the form.
+_FORM_NAMES = {
+    'Sch8_14': 'Schedule 8', 'Sch12_2016': 'Schedule 12', 'SchA_B': 'Schedule A/B',
+    'T1KS': 'Tax Result', 'T5013': 'T5013 Partnership', 'T2209_2036': 'T2209/T2036',
+    'T2091': 'T2091(IND)', 'T1DD': 'T1-DD', 'T1M': 'T1-M', 'MB_428A': 'MB428-A',
+    'ON428_A': 'ON428-A', 'ON479_A': 'ON479-A', 'ON_BEN': 'ON-BEN', 'BC_T1014': 'T1014',
+    'BC_T1014_1': 'T1014-1', 'T1014_2': 'T1014-2', 'T1256_1': 'T1256-1', 'T1256_2': 'T1256-2',
+    'SK_RC360': 'RC360', 'YT_T1232': 'T1232',
+}
+# Forms and slips that another's pages show.
+_SAME_PAGES = {'form:T2125': ['form:T2125COMMISSION'],
+               'form:TAXRESULT': ['form:TAXRESULTREFILE', 'form:TAXRESULTPRIORYEAR'],
+               'slip:MBSHELTERASSIST': ['slip:MANITOBASHELTERBENEFIT']}
+# Pages that stand in for another of the same form, and pages of no form.
+_NOT_PRINTED = {'Sch6_AB', 'Sch6_NU', 'YT_NewC1', 'Wizard_General', 'Wizard_Dependant'}
+
+
+def t1_orders():
+    """(print name, pages) of the T1 of each jurisdiction code: 'form:T1@ON', 'form:T1@NR'."""
+    found = []
+    for code, first in sorted(_T1_IDENTIFICATION.items()):
+        rest = _T1_NON_RESIDENT if code == 'NR' else _T1_RESIDENT
+        found.append(('form:T1@' + code, [first] + rest))
+    return found
+
+
+def _key(name):
+    return re.sub(r'[^A-Za-z0-9]', '', name).upper()
 
 
 def print_name(page):
+    """The name the print engine knows the page's form, slip or note by ('form:SCHEDULE3',
+    'slip:T4AP'), None for a T1 page (its order is fixed above) or a page of no printed form."""
     if _T1_PAGE.match(page):
-        return 'form:T1'
+        return None
+    worksheet = re.match(r'^WST1F(\d{5})_tab\d+$', page)
+    if worksheet:
+        # The T1's worksheet of a line: 'ws:T1F10400'.
+        return 'ws:T1F' + worksheet.group(1)
     slip = _SLIP_PAGE.match(page)
     if slip:
         # "T4A_P" and "T4A(P)" both read T4AP.
-        return 'slip:' + re.sub(r'[^A-Za-z0-9]', '', slip.group(1)).upper()
-    return None
+        return 'slip:' + _key(slip.group(1))
+    form = _FORM_PAGE.match(page)
+    if not form:
+        return None
+    name = re.sub(r'_?New$', '', form.group(1))
+    if name in _NOT_PRINTED:
+        return None
+    if name == 'TaxNote':
+        return 'note:NOTE'
+    if name in _FORM_NAMES:
+        return 'form:' + _key(_FORM_NAMES[name])
+    provincial = _PROVINCIAL.match(name)
+    if provincial:
+        part = provincial.group(2)
+        if part in _PROVINCIAL_FORMS:
+            return 'form:' + provincial.group(1) + _PROVINCIAL_FORMS[part]
+        return 'form:%s%s' % (provincial.group(1), _key(part.replace('Sch', 'S')))
+    schedule = re.match(r'^Sch([0-9]+|[A-Z])$', name)
+    if schedule:
+        return 'form:SCHEDULE' + schedule.group(1)
+    return 'form:' + _key(name)
+
+
+def _page_order(page):
+    """Numbered pages in their order, then the others (statements' own sheets), the last page
+    last."""
+    kind = _FORM_PAGE.match(page)
+    part = kind.group(2) if kind else ''
+    number = re.search(r'(\d+)$', part)
+    if part == 'LastPage':
+        return (2, 0, part)
+    if part.startswith(('tab', 'Page')) and number:
+        return (0, int(number.group(1)), part)
+    return (1, int(number.group(1)) if number else 0, part)
 
 
 def _code(text):
@@ -27,87 +126,258 @@ def _code(text):
     return digits if len(digits) >= 3 else ''
 
 
+def _box(code):
+    """A slip's box by its code: "14" and "Box E" read "Box 14" and "Box E"."""
+    return code if code.startswith('Box') else 'Box ' + code
+
+
 def _clean(text):
-    return ' '.join((text or '').replace('\t', ' ').split())
+    return ' '.join((text or '').replace('\t', ' ').replace('|', '/').split())
 
 
-def _walk(value, out):
-    """Every row below value, in the order the table lists them."""
-    if isinstance(value, rows.Free):
-        _walk(value.cells, out)
-    elif isinstance(value, rows.KINDS):
+_CELL_KINDS = (rows.Text, rows.Amount, rows.Combo, rows.Date, rows.Check)
+
+
+class _Cells:
+    """One line of a table whose columns a page stands side by side under their captions:
+    the fields of the line, left to right."""
+
+    def __init__(self, parts):
+        self.parts = parts
+
+
+def _table_lines(columns):
+    """The lines of side-by-side columns that each open with a caption and then hold one field
+    per line, None when the columns are not such a table."""
+    if len(columns) < 2 or not all(isinstance(c, (list, tuple)) and len(c) > 1 for c in columns):
+        return None
+    if len({len(c) for c in columns}) != 1:
+        return None
+    for column in columns:
+        if not isinstance(column[0], rows.Caption):
+            return None
+        if not all(isinstance(part, _CELL_KINDS) for part in column[1:]):
+            return None
+    heads = [rows.Caption(' '.join(column[0].text for column in columns))]
+    return heads + [_Cells([column[i] for column in columns]) for i in range(1, len(columns[0]))]
+
+
+def _walk(value, out, seen):
+    """Every row below value, in the order the table lists them; a list two names share (a
+    block and the grid that places it) is walked once, and side-by-side columns of a table
+    line by line."""
+    if isinstance(value, (list, tuple, dict, rows.Free)):
+        if id(value) in seen:
+            return
+        seen.add(id(value))
+    if isinstance(value, (list, tuple)):
+        lines = _table_lines(value)
+        if lines:
+            out.extend(lines)
+            return
+    if isinstance(value, rows.KINDS):
         out.append(value)
     elif isinstance(value, dict):
         for item in value.values():
-            _walk(item, out)
+            _walk(item, out, seen)
     elif isinstance(value, (list, tuple)):
         for item in value:
-            _walk(item, out)
+            _walk(item, out, seen)
 
 
-def lines(table):
-    """(key, code, caption, answers) of the table's fields in page order."""
-    found = []
+def _listed(table):
     listed = []
-    for name, value in vars(table).items():
-        if name.isupper():
-            _walk(value, listed)
     seen = set()
-    last_caption = ''
-    last_code = ''
+    for name, value in vars(table).items():
+        if name.isupper() and not isinstance(value, (str, int, float)):
+            _walk(value, listed, seen)
+    # A layout that places some rows itself says what they are.
+    layout = importlib.import_module('pagegen.layouts.' + table.LAYOUT)
+    if hasattr(layout, 'print_rows'):
+        return layout.print_rows(table, listed)
+    return listed
 
-    def add(key, code, caption, answers=()):
-        # A slip's box reads "Box 14 Employment income".
-        if key.startswith('box_') and last_code and not caption.startswith('Box'):
-            caption = 'Box %s %s' % (last_code, caption)
-        if key and key not in seen:
-            seen.add(key)
-            found.append((key, _code(code), _clean(caption), tuple(_clean(a) for a in answers)))
 
-    for row in listed:
+def _field_rows(row, caption, code):
+    """(kind, key, code, caption, column, extra) of one field row."""
+    if isinstance(row, rows.Amount):
+        # An amount whose box is ticked beside it reads by the box's text ("GST Credit").
+        if row.check and not (row.caption or caption):
+            caption = row.check.text
+            row = dataclasses.replace(row, check=None)
+        text = ' '.join(t for t in (row.caption or caption, row.sub) if t)
+        # The text that says what the amount is prints on the amount's row.
+        found = [('amount', row.key, _code(row.code) or code, text, row.column or '',
+                  row.specify or '')]
+        if row.check:
+            found.append(('check', row.check.key, '', row.check.text, '', ''))
+        return found
+    if isinstance(row, rows.Total):
+        copy = '%s|%s' % (row.copy, _code(row.copy_code)) if row.copy else ''
+        return [('total', row.key, _code(row.code) or code, row.caption or caption,
+                 row.column or '', copy)]
+    if isinstance(row, rows.Pair):
+        first = row.first.caption or caption
+        return [('amount', part.key, _code(part.code), ' '.join(t for t in (first, part.sub) if t),
+                 part.column or '', '') for part in (row.first, row.second)]
+    if isinstance(row, rows.Across):
+        return [('across', '', '', row.caption or caption, '', '|'.join(row.keys))] \
+            if row.keys else [('value', '', '', row.caption or caption, '',
+                               '   '.join(_clean(v) for v in row.values))]
+    if isinstance(row, rows.Value):
+        return [('value', '', _code(row.code), row.caption or caption, row.column or '',
+                 _clean(row.text))]
+    if isinstance(row, rows.Check):
+        return [('check', row.key, '', row.text or row.caption or caption, '', '')]
+    if isinstance(row, rows.Radios):
+        return [('choice', row.key, '', row.caption or caption, '',
+                 '|'.join(_clean(t) for t in row.texts))]
+    if isinstance(row, rows.Text):
+        text = ' '.join(t for t in (row.caption or caption, row.sub) if t)
+        return [('text', row.key, _code(row.code) or code, text, '', '')]
+    if isinstance(row, rows.Combo):
+        return [('list', row.key, '', row.caption or caption, '', '')]
+    if isinstance(row, rows.Date):
+        return [('date', row.key, '', row.caption or caption, '', '')]
+    return []
+
+
+def _has_caption(row):
+    if isinstance(row, rows.Pair):
+        return bool(row.first.caption)
+    if isinstance(row, rows.Check):
+        return bool(row.text or row.caption)
+    return bool(getattr(row, 'caption', None))
+
+
+def page_rows(table):
+    """The page's printed rows, (kind, key, code, caption, column, extra), in page order. A
+    caption alone on the row right before a field without one is that field's caption."""
+    found = []
+    pending = None  # the caption row that may still become the next field's caption
+    code = ''
+    free = []
+
+    def flush():
+        nonlocal pending
+        if pending is not None:
+            found.append(('caption', '', '', pending, '', ''))
+            pending = None
+
+    def emit(row, box_code):
+        nonlocal pending
+        caption = ''
+        if not _has_caption(row) and pending is not None:
+            caption = pending
+            pending = None
+        flush()
+        for kind, key, line, text, column, extra in _field_rows(row, caption, ''):
+            # A slip's box reads "Box 14 Employment income".
+            if key.startswith('box_') and box_code and not text.startswith('Box'):
+                text = '%s %s' % (_box(box_code), text)
+            if not key.startswith('box_'):
+                line = line or _code(box_code)
+            found.append((kind, key, line, _clean(text), column, extra))
+
+    for row in _listed(table):
         if isinstance(row, rows.Code):
-            last_code = row.code
+            code = row.code
+            continue
+        if isinstance(row, _Cells):
+            # The table's heading caption stays a caption of its own.
+            flush()
+            found.append(('cells', '', '', '', '', '|'.join(part.key for part in row.parts)))
+            continue
+        if isinstance(row, rows.Free):
+            free = []
+            parts = [cell[-1] for cell in row.cells]
+            fields = [p for p in parts if isinstance(p, _CELL_KINDS)]
+            codes = [p.code for p in parts if isinstance(p, rows.Code)]
+            if len(fields) > 1 and len(codes) <= 1 and not any(
+                    getattr(p, 'code', None) or getattr(p, 'specify', None) for p in fields):
+                # Several fields on one line of a table: they print on one line.
+                flush()
+                text = ' '.join(p.text for p in parts if isinstance(p, rows.Caption))
+                line = codes[0] if codes else ''
+                if fields[0].key.startswith('box_') and line:
+                    text, line = '%s %s' % (_box(line), text), ''
+                found.append(('cells', '', _code(line), _clean(text), '',
+                              '|'.join(p.key for p in fields)))
+                code = ''
+                continue
+            for part in parts:
+                if isinstance(part, rows.Caption):
+                    free.append(part.text)
+                elif isinstance(part, rows.Code):
+                    code = part.code
+                elif isinstance(part, rows.KINDS) and not isinstance(part, (rows.Heading,
+                                                                            rows.Rule)):
+                    if free and not _has_caption(part):
+                        flush()
+                        pending = ' '.join(free)
+                        free = []
+                    emit(part, code)
+                    code = ''
+            if free:
+                flush()
+                pending = ' '.join(free)
             continue
         if isinstance(row, rows.Caption):
-            last_caption = row.text
+            flush()
+            # A named caption is one the program rewrites: its table text is only a stand-in.
+            if not row.name:
+                pending = row.text
             continue
-        if isinstance(row, rows.Heading) or isinstance(row, rows.Rule):
-            last_caption = ''
+        if isinstance(row, rows.Heading):
+            flush()
+            found.append(('heading', '', '', _clean(row.text), '', ''))
+            code = ''
             continue
-        if isinstance(row, rows.Pair):
-            first = row.first.caption or last_caption
-            add(row.first.key, row.first.code, '%s %s' % (first, row.first.sub or ''))
-            add(row.second.key, row.second.code, '%s %s' % (first, row.second.sub or ''))
-        elif isinstance(row, (rows.Amount, rows.Total)):
-            add(row.key, row.code, row.caption or last_caption)
-            if isinstance(row, rows.Total) and row.copy:
-                add(row.copy, row.copy_code, row.caption)
-        elif isinstance(row, rows.Check):
-            add(row.key, '', row.text)
-        elif isinstance(row, rows.Radios):
-            add(row.key, '', row.caption or last_caption, row.texts)
-        elif isinstance(row, (rows.Text, rows.Combo, rows.Date)):
-            add(row.key, getattr(row, 'code', ''), row.caption or last_caption)
-        last_caption = ''
-        last_code = ''
+        if isinstance(row, (rows.Rule, rows.Button)):
+            flush()
+            # A button's caption names the field after it ("Mail Address:").
+            if isinstance(row, rows.Button) and row.caption:
+                pending = row.caption
+            continue
+        emit(row, code)
+        code = ''
+    flush()
     return found
 
 
 def render(pages):
-    """The layout file: 'name<TAB>key<TAB>code<TAB>caption<TAB>answer|answer...' per field, the
-    pages of one form in their table order."""
+    """The layout file: the pages of each printed form in order, then the rows of every page a
+    printed form uses."""
     out = ['# Generated by tools/pagegen/generate.py from tools/pages: do not edit.']
-    seen = set()
+    tables = {}
+    for page, table in pages:
+        if page in tables:
+            raise SystemExit('printed layout: two page tables named %s' % page)
+        tables[page] = table
+    orders = t1_orders()
+    others = {}
     for page, table in pages:
         name = print_name(page)
-        if not name:
+        # A variant page may leave the printed rows of the fields it shares to another page.
+        if name and getattr(table, 'PRINTED', True):
+            others.setdefault(name, []).append(page)
+    for name, names in sorted(others.items()):
+        names = sorted(names, key=_page_order)
+        for alias in [name] + _SAME_PAGES.get(name, []):
+            orders.append((alias, names))
+    used = []
+    for name, names in orders:
+        missing = [page for page in names if page not in tables]
+        # A tree without the T1's tables (a test's) prints no T1; a T1 missing one is a fault.
+        if missing and len(missing) == len(names):
             continue
-        # A variant page may leave the printed captions of the fields it shares to another page.
-        if not getattr(table, 'PRINTED', True):
-            continue
-        for key, code, caption, answers in lines(table):
-            if (name, key) in seen or not key.startswith(('fld_', 'box_')):
-                continue
-            seen.add((name, key))
-            out.append('\t'.join((name, key, code, caption, '|'.join(answers))))
+        if missing:
+            raise SystemExit('printed layout %s: no page table %s' % (name, missing[0]))
+        for page in names:
+            out.append('\t'.join(('order', name, page)))
+            if page not in used:
+                used.append(page)
+    for page in used:
+        for kind, key, code, caption, column, extra in page_rows(tables[page]):
+            out.append('\t'.join(('row', page, kind, key, code, caption, column, extra)))
     return '\n'.join(out) + '\n'

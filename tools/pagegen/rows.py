@@ -255,3 +255,10 @@ def describe(item):
 def unplaced(layout, item, where=''):
     """The error for a row a layout has no place for."""
     return RowError('the %s layout cannot place %s%s' % (layout, describe(item), where))
+
+
+def result_rows():
+    """The printed rows of the refund and balance owing boxes a result layout places itself."""
+    return [Heading('This is your tax return result'),
+            Amount('fld_484', 'Refund', code='48400', state=CALCULATED),
+            Amount('fld_485', 'Balance owing', code='48500', state=CALCULATED)]

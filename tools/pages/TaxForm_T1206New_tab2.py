@@ -44,7 +44,7 @@ GRIDS = [('gridLayout', [
     Amount('fld_6837', 'The part of line 3 that is from foreign sources', code='68370',
            column='middle'),
     Amount('fld_6838', 'Total income from foreign sources', code='68380', column='middle'),
-    Amount('fld_ws_7a', 'Field 68370 divided by field 68380', state=CALCULATED,
+    Amount('fld_ws_7a', 'Line 68370 divided by line 68380', state=CALCULATED,
            column='inner'),
     Pair(Amount('fld_F405Sch1', 'x line 40500 of the return', state=CALCULATED,
                 column='middle'),

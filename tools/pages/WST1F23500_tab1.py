@@ -18,7 +18,7 @@ GRIDS = [('gridLayout', [
     shown('fld_ws235_20_T4AOAS', 'Overpayment of OAS benefit from box 20 of T4A(OAS) slip', '-',
           '4'),
     shown('fld_ws235_5', 'Line 3 minus line 4', '=', '5'),
-    shown('fld_ws235_F23400', 'Field 23400 of return', line='6'),
+    shown('fld_ws235_F23400', 'Line 23400 of return', line='6'),
     shown('fld_ws235_8_T4E', 'EI benefits repayment from line 4 of the chart on T4E slip',
           line='7', column='middle'),
     shown('fld_ws235_F11700', 'UCCB amount (field 11700 of return)', line='8', column='middle'),

@@ -8,7 +8,7 @@ LAYOUT = 'line_columns'
 # The base amount is set at every calculation, so it is shown only.
 GRIDS = [('gridLayout', [
     Rule(),
-    Heading('Field 31600 - Disability for Self Worksheet'),
+    Heading('Line 31600 - Disability for Self Worksheet'),
     Check('fld_ws316_claim', 'Check to claim disability amount (for self)'),
     Caption('Supplement calculation if you were under age 18 in the tax year'),
     Amount('fld_ws316_1', 'Maximum supplement', state=DISPLAY),

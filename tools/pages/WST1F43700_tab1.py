@@ -11,7 +11,7 @@ HEADING = 'Field 43700 - Income Tax Deducted Worksheet'
 # The slip totals are replaced at every calculation, so they are shown only; the income on which
 # Quebec tax was withheld is not part of the total.
 ROWS = [
-    Caption('Note: Field 43700 is total tax deducted from all tax slips, like T4, T4A etc. '
+    Caption('Note: Line 43700 is total tax deducted from all tax slips, like T4, T4A etc. '
             'Please enter'),
     Caption("tax slips by menu 'Slips | Add Tax Slip'. "),
     Amount('fld_ws437_otherthan_quebec', 'Income tax deducted in province other than Quebec',

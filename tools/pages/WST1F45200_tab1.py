@@ -18,7 +18,7 @@ def carried(key, caption, sign, line):
 
 GRIDS = [('gridLayout', [
     Rule(),
-    Heading('Field 45200 - Refundable medical expense supplement'),
+    Heading('Line 45200 - Refundable medical expense supplement'),
     shown('fld_ws452_1', 'Amount from line 23600 of your return', line='1', column='middle'),
     shown('fld_ws452_2', "Your spouse's or common-law partner's net income from page 1 of your "
           'return', line='2', column='middle'),

@@ -11,8 +11,8 @@ Captions, Codes and Amounts cell by cell.
 """
 
 from pagegen import uiwriter
-from pagegen.rows import (DISPLAY, UNDERLINE, Amount, Caption, Code, Free, Heading, Total,
-                          is_line_code, unplaced)
+from pagegen.rows import (DISPLAY, UNDERLINE, Amount, Caption, Code, Free, Heading, Radios,
+                          Text, Total, is_line_code, result_rows, unplaced)
 from pagegen.uiwriter import (FIXED_SIZE, Grid, RIGHT, amount, code_box, font, label, prop, radio,
                               text_edit, text_prop)
 
@@ -167,3 +167,13 @@ def build(page, table):
     form.out += ['  </layout>', ' </widget>']
     form.out += uiwriter.tail(['DoubleLineEdit', 'StringLineEdit', 'UnderlineLabel'], form.groups)
     return '\n'.join(form.out)
+
+
+def print_rows(table, listed):
+    """The page's rows as it shows them, the result and preparer this layout places itself
+    included."""
+    return (listed + result_rows()
+            + [Heading('Professional tax return preparer information'),
+               Text('fld_EfilerID', '48900 - EFiler ID:'),
+               Radios('fld_490', tuple(table.FEE_BUTTONS), caption='49000 - Was a fee charged?'),
+               Text('fld_profname', 'Name:'), Text('fld_profphone', 'Phone:')])

@@ -14,8 +14,8 @@ the outer column.
 from functools import partial
 
 from pagegen import uiwriter
-from pagegen.rows import (CALCULATED, DISPLAY, Amount, Caption, Heading, Pair, Total, Text,
-                          is_line_code, unplaced)
+from pagegen.rows import (CALCULATED, DISPLAY, Amount, Caption, Heading, Pair, Radios, Total,
+                          Text, is_line_code, result_rows, unplaced)
 from pagegen.uiwriter import Grid, RIGHT, code_box, font, label, radio, text_edit, text_prop
 
 AMOUNT_COLUMN = {'inner': 5, None: 7}
@@ -134,3 +134,10 @@ def build(page, table):
     form.out += uiwriter.vertical_spacer_item() + ['  </layout>', ' </widget>']
     form.out += uiwriter.tail(['DoubleLineEdit', 'StringLineEdit', 'UnderlineLabel'], form.groups)
     return '\n'.join(form.out)
+
+
+def print_rows(table, listed):
+    """The page's rows as it shows them, the parts this layout places itself included."""
+    return (list(table.STEP6) + result_rows() + list(table.ONTARIO)
+            + [Heading('Professional tax return preparer information')] + list(table.PREPARER)
+            + [Radios('fld_490', tuple(table.FEE_BUTTONS), caption='49000 - Was a fee charged?')])

@@ -40,6 +40,8 @@ public class gy
     public static final int WRITE_NO_SUCH_FORM = 2;
     /** Writing: no return file was read. */
     public static final int WRITE_NOTHING_READ = 3;
+    /** The T1 form id. */
+    private static final int FORM_T1 = 1;
 
     private static final Random RANDOM = new Random();
 
@@ -175,12 +177,12 @@ public class gy
             if (!person.hasReturn())
                 return WRITE_NO_SUCH_FORM;
             List<FormEntry> entries;
+            PersonRecord partner = null;
             if (formUid == 0) {
-                entries = new ArrayList<>();
-                for (FormEntry entry : person.getEntries()) {
-                    if (entry.hasPrintedLayout())
-                        entries.add(entry);
-                }
+                entries = printedEntries(person);
+                // A coupled return prints both spouses: the chosen one first.
+                if (persons[1 - spouse].hasReturn())
+                    partner = persons[1 - spouse];
             } else {
                 FormEntry entry = person.findByUniqueId(formUid);
                 if (entry == null)
@@ -197,6 +199,8 @@ public class gy
             File target = new File(folder, name).getAbsoluteFile();
             PdfReport report = new PdfReport(person, headerLine,
                 (printFlags & FLAG_FULL_SIN) != 0, (printFlags & FLAGS_CLIENT_LETTER) != 0);
+            if (partner != null)
+                report.addPartner(partner, printedEntries(partner));
             if (!writeAtomically(report, entries, folder, target))
                 return WRITE_FAILED;
             producedPath = target.getPath();
@@ -205,6 +209,18 @@ public class gy
             report(e);
             return WRITE_FAILED;
         }
+    }
+
+    private static List<FormEntry> printedEntries(PersonRecord person)
+    {
+        List<FormEntry> entries = new ArrayList<>();
+        for (FormEntry entry : person.getEntries()) {
+            if (entry.hasPrintedLayout())
+                entries.add(entry);
+        }
+        // The T1, which opens with the identification, comes first; the rest in the file's order.
+        entries.sort((a, b) -> Boolean.compare(!a.isForm(FORM_T1), !b.isForm(FORM_T1)));
+        return entries;
     }
 
     /** The PDF the last job wrote, or null. */

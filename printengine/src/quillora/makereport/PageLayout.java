@@ -9,29 +9,51 @@ import java.util.ArrayList;
 import java.util.Collections;
 import java.util.HashMap;
 import java.util.List;
+import java.util.Locale;
 import java.util.Map;
 
 /**
- * The printed layout of a form or slip that has pages: its fields in the order the pages show
- * them, with their captions, line codes and answer texts. It is written from the same page tables
- * as the screen (PageLines.tsv), so the paper reads like the form on the screen.
+ * The printed layout of a form or slip that has pages: the rows of its pages in the order the
+ * screen shows them, with their headings, captions, line codes, amount columns and answer texts.
+ * It is written from the same page tables as the screen (PageLines.tsv), so the paper reads like
+ * the form on the screen.
  */
 public final class PageLayout
 {
-    /** One field of the layout. */
+    /** What a row of a page is. */
+    public enum Kind
+    {
+        HEADING, CAPTION, VALUE, AMOUNT, TOTAL, ACROSS, CELLS, CHECK, CHOICE, TEXT, DATE, LIST;
+
+        static Kind of(String name)
+        {
+            return valueOf(name.toUpperCase(Locale.ROOT));
+        }
+    }
+
+    /** One row of a page. */
     public static final class Line
     {
+        private final Kind kind;
         private final String key;
         private final String code;
         private final String caption;
-        private final String[] answers;
+        private final String column;
+        private final String[] extra;
 
-        Line(String key, String code, String caption, String[] answers)
+        Line(Kind kind, String key, String code, String caption, String column, String extra)
         {
+            this.kind = kind;
             this.key = key;
             this.code = code;
             this.caption = caption;
-            this.answers = answers;
+            this.column = column;
+            this.extra = extra.isEmpty() ? new String[0] : extra.split("\\|", -1);
+        }
+
+        public Kind getKind()
+        {
+            return kind;
         }
 
         public String getKey()
@@ -49,41 +71,131 @@ public final class PageLayout
             return caption;
         }
 
+        /** Whether the amount stands in an inner column, left of the form's main one. */
+        public boolean isInner()
+        {
+            return column.equals("left") || column.equals("inner") || column.equals("middle");
+        }
+
+        /** The keys of an across row's columns or of a table line's fields. */
+        public String[] getKeys()
+        {
+            return kind == Kind.ACROSS || kind == Kind.CELLS ? extra.clone() : new String[0];
+        }
+
+        /** A value row's fixed text (a rate). */
+        public String getValueText()
+        {
+            return kind == Kind.VALUE && extra.length > 0 ? String.join("|", extra) : "";
+        }
+
+        /** The key of the text that says what an amount is, "" when none. */
+        public String getSpecifyKey()
+        {
+            return kind == Kind.AMOUNT && extra.length > 0 ? extra[0] : "";
+        }
+
+        /** A total's copy carried to the main column, "" when none. */
+        public String getCopyKey()
+        {
+            return kind == Kind.TOTAL && extra.length > 0 ? extra[0] : "";
+        }
+
+        public String getCopyCode()
+        {
+            return kind == Kind.TOTAL && extra.length > 1 ? extra[1] : "";
+        }
+
         /** The text of answer value, "" when the line has no such answer. */
         public String answerText(int value)
         {
-            if (value < 0 || value >= answers.length)
+            if (kind != Kind.CHOICE || value < 0 || value >= extra.length)
                 return "";
             // "6-Single" and "17700 - I was ..." read without their numbering.
-            return answers[value].replaceFirst("^[0-9]+\\s*-\\s*", "").trim();
+            return extra[value].replaceFirst("^[0-9]+\\s*-\\s*", "").trim();
         }
     }
 
-    private static final Map<String, List<Line>> LAYOUTS = load();
+    private static final Map<String, List<String>> ORDERS = new HashMap<>();
+    private static final Map<String, List<Line>> PAGES = new HashMap<>();
+
+    static {
+        load();
+    }
 
     private PageLayout()
     {
     }
 
-    /** The lines of a form (by its name, "T1") or a slip (by its name, "T4 - ..."); empty when none. */
-    public static List<Line> of(int kind, String name)
+    /**
+     * The pages of a form (by its name, "T1") or a slip (by its name, "T4 - ..."), each a list of
+     * rows; empty when the form has no printed layout. The T1's pages are those of the
+     * jurisdiction's return (its code: "ON", "NR").
+     */
+    public static List<List<Line>> of(int kind, String name, String jurisdiction)
     {
-        String prefix = kind == FormData.KIND_SLIP ? "slip:" : "form:";
+        String key;
         if (kind == FormData.KIND_SLIP) {
             int dash = name.indexOf(" - ");
-            name = (dash >= 0 ? name.substring(0, dash) : name).replaceAll("[^A-Za-z0-9]", "")
-                .toUpperCase(java.util.Locale.ROOT);
+            key = "slip:" + printName(dash >= 0 ? name.substring(0, dash) : name);
+        } else if (kind == FormData.KIND_NOTE) {
+            key = "note:NOTE";
+        } else if (name.equals("T1")) {
+            key = "form:T1@" + (jurisdiction.isEmpty() ? "NR" : jurisdiction);
+        } else {
+            key = "form:" + printName(name);
         }
-        List<Line> lines = LAYOUTS.get(prefix + name);
-        return lines == null ? Collections.emptyList() : lines;
+        List<String> pages = ORDERS.get(key);
+        if (pages == null)
+            return Collections.emptyList();
+        List<List<Line>> found = new ArrayList<>();
+        for (String page : pages)
+            found.add(PAGES.getOrDefault(page, Collections.emptyList()));
+        return found;
     }
 
-    private static Map<String, List<Line>> load()
+    /**
+     * The pages of a form's worksheet by its name ("fld_ws_10400", "fld_ws_129" of line 12900);
+     * empty when it has none of its own. Only the T1's line worksheets have pages.
+     */
+    public static List<List<Line>> ofWorksheet(String formName, String worksheet)
     {
-        Map<String, List<Line>> layouts = new HashMap<>();
+        String line = worksheetLine(worksheet);
+        if (!formName.equals("T1") || line.isEmpty())
+            return Collections.emptyList();
+        List<String> pages = ORDERS.get("ws:T1F" + line);
+        if (pages == null)
+            return Collections.emptyList();
+        List<List<Line>> found = new ArrayList<>();
+        for (String page : pages)
+            found.add(PAGES.getOrDefault(page, Collections.emptyList()));
+        return found;
+    }
+
+    /** The line a worksheet is named after, as a five-digit code; "" when none. */
+    public static String worksheetLine(String worksheet)
+    {
+        java.util.regex.Matcher digits =
+            java.util.regex.Pattern.compile("^fld_ws_?([0-9]{3,5})$").matcher(worksheet);
+        if (!digits.matches())
+            return "";
+        StringBuilder code = new StringBuilder(digits.group(1));
+        while (code.length() < 5)
+            code.append('0');
+        return code.toString();
+    }
+
+    /** "T4A(P)" and "T4A_P" alike read "T4AP". */
+    static String printName(String name)
+    {
+        return name.replaceAll("[^A-Za-z0-9]", "").toUpperCase(Locale.ROOT);
+    }
+
+    private static void load()
+    {
         try (InputStream in = PageLayout.class.getResourceAsStream("PageLines.tsv")) {
             if (in == null)
-                return layouts;
+                return;
             BufferedReader reader =
                 new BufferedReader(new InputStreamReader(in, StandardCharsets.UTF_8));
             String text;
@@ -91,16 +203,18 @@ public final class PageLayout
                 if (text.isEmpty() || text.startsWith("#"))
                     continue;
                 String[] cells = text.split("\t", -1);
-                if (cells.length < 5)
-                    continue;
-                String[] answers = cells[4].isEmpty() ? new String[0] : cells[4].split("\\|");
-                layouts.computeIfAbsent(cells[0], name -> new ArrayList<>())
-                    .add(new Line(cells[1], cells[2], cells[3], answers));
+                if (cells[0].equals("order") && cells.length >= 3) {
+                    ORDERS.computeIfAbsent(cells[1], name -> new ArrayList<>()).add(cells[2]);
+                } else if (cells[0].equals("row") && cells.length >= 8) {
+                    PAGES.computeIfAbsent(cells[1], name -> new ArrayList<>())
+                        .add(new Line(Kind.of(cells[2]), cells[3], cells[4], cells[5], cells[6],
+                            cells[7]));
+                }
             }
-        } catch (IOException e) {
-            // Without the layout every form prints under its line-code labels.
-            layouts.clear();
+        } catch (IOException | IllegalArgumentException e) {
+            // Without the layout every form prints its line-coded amounts only.
+            ORDERS.clear();
+            PAGES.clear();
         }
-        return layouts;
     }
 }

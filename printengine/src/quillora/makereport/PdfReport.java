@@ -12,7 +12,9 @@ import com.itextpdf.text.pdf.PdfPCell;
 import com.itextpdf.text.pdf.PdfPTable;
 import com.itextpdf.text.pdf.PdfWriter;
 import java.io.OutputStream;
+import java.util.ArrayList;
 import java.util.List;
+import java.util.function.Function;
 
 /**
  * The PDF of one person's return: the client letter when asked for, then one or more pages per
@@ -27,8 +29,10 @@ public final class PdfReport
     private static final Font TITLE = new Font(Font.FontFamily.HELVETICA, 12, Font.BOLD);
     private static final Font SMALL = new Font(Font.FontFamily.HELVETICA, 7);
 
-    private final PersonRecord person;
-    private final PersonIdentity identity;
+    private PersonRecord person;
+    private PersonIdentity identity;
+    private PersonRecord partner;
+    private List<FormEntry> partnerEntries = new ArrayList<>();
     private final boolean headerLine;
     private final boolean fullSin;
     private final boolean clientLetter;
@@ -40,6 +44,13 @@ public final class PdfReport
         this.headerLine = headerLine;
         this.fullSin = fullSin;
         this.clientLetter = clientLetter;
+    }
+
+    /** The spouse's return of a coupled return, printed after the person's own. */
+    public void addPartner(PersonRecord partner, List<FormEntry> entries)
+    {
+        this.partner = partner;
+        this.partnerEntries = new ArrayList<>(entries);
     }
 
     public void write(List<FormEntry> entries, OutputStream out) throws DocumentException
@@ -54,13 +65,24 @@ public final class PdfReport
         if (clientLetter) {
             new ClientLetter(person, identity).write(document, TEXT, TITLE);
         }
+        writeEntries(document, header, entries);
+        if (partner != null) {
+            person = partner;
+            identity = PersonIdentity.of(partner);
+            writeEntries(document, header, partnerEntries);
+        }
+        document.close();
+    }
+
+    private void writeEntries(Document document, PageHeader header, List<FormEntry> entries)
+        throws DocumentException
+    {
         for (FormEntry entry : entries) {
             // The page that ends here keeps the previous form's header line.
             document.newPage();
-            header.setText("Quillora 2023    " + titleOf(entry));
+            header.setText("Quillora 2023    " + identity.getFullName() + "    " + titleOf(entry));
             writeEntry(document, entry);
         }
-        document.close();
     }
 
     private static String titleOf(FormEntry entry)
@@ -104,45 +126,309 @@ public final class PdfReport
             addBarcodes(document);
 
         PdfPTable lines = linesTable();
-        int filled = 0;
-        // The lines of the form's pages first, in their order and under their captions; the
-        // fields the pages do not show follow under their line codes.
-        java.util.Set<Field> printed = new java.util.HashSet<>();
-        for (PageLayout.Line line : PageLayout.of(entry.getKind(), titleName(entry))) {
-            Field field = data.findField(line.getKey());
-            if (field == null || !LineLabel.isPrintable(field) || !printed.add(field))
-                continue;
-            addLine(lines, field, line);
-            ++filled;
-        }
-        for (Field field : data.getFields()) {
-            if (LineLabel.isPrintable(field) && !printed.contains(field)) {
-                addLine(lines, field, null);
-                ++filled;
-            }
-        }
-        for (WorksheetData worksheet : data.getWorksheets()) {
-            boolean named = false;
-            for (Field field : worksheet.getFields()) {
-                if (!LineLabel.isPrintable(field))
-                    continue;
-                if (!named) {
-                    PdfPCell heading = new PdfPCell(
-                        PdfText.phrase("Worksheet: " + LineLabel.words(worksheet.getName()), BOLD));
-                    heading.setColspan(2);
-                    heading.setBorder(Rectangle.BOTTOM);
-                    heading.setPaddingTop(6);
-                    lines.addCell(heading);
-                    named = true;
-                }
-                addLine(lines, field, null);
-                ++filled;
-            }
-        }
+        List<List<PageLayout.Line>> pages = PageLayout.of(
+            entry.getKind(), titleName(entry), FormNames.provinceCode(person.getJurisdiction()));
+        int filled = pages.isEmpty() ? addCodedLines(lines, data)
+                                     : addPages(lines, data::findField, pages);
+        filled += addWorksheets(lines, entry, data);
         if (filled == 0)
             document.add(PdfText.paragraph("Nothing is entered on this form.", TEXT));
         else
             document.add(lines);
+    }
+
+    /**
+     * The rows of the form's pages in their order: each filled field under its caption and line
+     * code, in the column the page gives it; a heading and the captions right before a filled
+     * field with it. Fields the pages do not show are not printed.
+     */
+    private int addPages(
+        PdfPTable table, Function<String, Field> data, List<List<PageLayout.Line>> pages)
+    {
+        int filled = 0;
+        java.util.Set<String> printed = new java.util.HashSet<>();
+        for (List<PageLayout.Line> page : pages) {
+            PageLayout.Line heading = null;
+            List<PageLayout.Line> captions = new ArrayList<>();
+            boolean trailing = false;
+            for (PageLayout.Line line : page) {
+                switch (line.getKind()) {
+                case HEADING:
+                    heading = line;
+                    captions.clear();
+                    trailing = false;
+                    continue;
+                case CAPTION:
+                case VALUE:
+                    // A caption that goes on from a printed field's text prints with it.
+                    if (trailing)
+                        addTextRow(table, line);
+                    else
+                        captions.add(line);
+                    continue;
+                default:
+                    break;
+                }
+                String[] cells = line.getKind() == PageLayout.Kind.CELLS ? tableLine(data, line)
+                                                                        : valuesOf(data, line);
+                // A field two pages show prints once.
+                String printedKey = line.getKind() + line.getKey() + line.getCaption()
+                    + String.join("|", line.getKeys());
+                if (cells == null || !printed.add(printedKey)) {
+                    // A table's heading captions stay for its later lines.
+                    if (line.getKind() != PageLayout.Kind.CELLS)
+                        captions.clear();
+                    trailing = false;
+                    continue;
+                }
+                if (heading != null) {
+                    addHeading(table, heading.getCaption());
+                    heading = null;
+                }
+                for (PageLayout.Line caption : captions)
+                    addTextRow(table, caption);
+                captions.clear();
+                if (line.getKind() == PageLayout.Kind.CELLS) {
+                    String caption = (line.getCaption() + "  " + cells[0]).trim();
+                    addCells(table, line.getCode(), caption, "", cells[1], true);
+                } else {
+                    addRow(table, data, line, cells);
+                }
+                trailing = line.getKind() != PageLayout.Kind.CELLS;
+                ++filled;
+            }
+        }
+        return filled;
+    }
+
+    /**
+     * A line of a table: {its texts, its amounts}, each joined left to right; null when none of
+     * its fields is filled.
+     */
+    private String[] tableLine(Function<String, Field> data, PageLayout.Line line)
+    {
+        List<String> texts = new ArrayList<>();
+        List<String> amounts = new ArrayList<>();
+        for (String key : line.getKeys()) {
+            Field field = data.apply(key);
+            String text = printedValue(field, line);
+            if (text == null)
+                continue;
+            if (field instanceof FloatField)
+                amounts.add(text);
+            else
+                texts.add(text);
+        }
+        if (texts.isEmpty() && amounts.isEmpty())
+            return null;
+        return new String[] {String.join("  ", texts), String.join("   ", amounts)};
+    }
+
+    /**
+     * The worksheets of a form that have pages of their own (the T1's line worksheets), each
+     * under its line after the form's pages, with what is filled on them.
+     */
+    private int addWorksheets(PdfPTable table, FormEntry entry, FormData data)
+    {
+        int filled = 0;
+        for (WorksheetData worksheet : data.getWorksheets()) {
+            List<List<PageLayout.Line>> pages =
+                PageLayout.ofWorksheet(titleName(entry), worksheet.getName());
+            if (pages.isEmpty())
+                continue;
+            PdfPTable lines = linesTable();
+            int count = addPages(lines, worksheet::findField, pages);
+            if (count == 0)
+                continue;
+            String line = PageLayout.worksheetLine(worksheet.getName());
+            addHeading(table, "Worksheet for line " + line);
+            PdfPCell cell = new PdfPCell(lines);
+            cell.setColspan(4);
+            cell.setBorder(Rectangle.NO_BORDER);
+            cell.setPadding(0);
+            table.addCell(cell);
+            filled += count;
+        }
+        return filled;
+    }
+
+    /** A form with no pages of its own: its amounts that carry a line code, by that code. */
+    private int addCodedLines(PdfPTable table, FormData data)
+    {
+        int filled = 0;
+        for (Field field : data.getFields()) {
+            if (field.getCode() <= 0 || !(field instanceof FloatField)
+                || !LineLabel.isPrintable(field))
+                continue;
+            addCells(table, Integer.toString(field.getCode()), "Line " + field.getCode(), "",
+                amountText(field), true);
+            ++filled;
+        }
+        return filled;
+    }
+
+    /**
+     * The printed values of a row, {inner, main}: null when the row shows nothing filled (or its
+     * field is not in the record).
+     */
+    private String[] valuesOf(Function<String, Field> data, PageLayout.Line line)
+    {
+        switch (line.getKind()) {
+        case TOTAL: {
+            String total = printedValue(data.apply(line.getKey()), line);
+            if (line.getCopyKey().isEmpty())
+                return total == null ? null : placed(line, total);
+            String copy = printedValue(data.apply(line.getCopyKey()), line);
+            if (total == null && copy == null)
+                return null;
+            return new String[] {total == null ? "" : total, copy == null ? "" : copy};
+        }
+        case ACROSS: {
+            List<String> texts = new ArrayList<>();
+            boolean any = false;
+            for (String key : line.getKeys()) {
+                String text = printedValue(data.apply(key), line);
+                any |= text != null;
+                texts.add(text == null ? "0.00" : text);
+            }
+            return any ? new String[] {"", String.join("   ", texts)} : null;
+        }
+        default: {
+            String text = printedValue(data.apply(line.getKey()), line);
+            return text == null ? null : placed(line, text);
+        }
+        }
+    }
+
+    private static String[] placed(PageLayout.Line line, String text)
+    {
+        return line.isInner() ? new String[] {text, ""} : new String[] {"", text};
+    }
+
+    /** The field's value as its page shows it, null when it shows nothing. */
+    private String printedValue(Field field, PageLayout.Line line)
+    {
+        if (field == null || field.getKey().toLowerCase(java.util.Locale.ROOT).contains("password"))
+            return null;
+        switch (line.getKind()) {
+        case CHOICE: {
+            if (!(field instanceof IntField))
+                return null;
+            String answer = line.answerText(((IntField) field).getValue());
+            return answer.isEmpty() ? null : answer;
+        }
+        case CHECK:
+            return field.isEmpty() ? null : "Yes";
+        case LIST:
+            // Other lists hold the program's own numbering, which means nothing on paper.
+            return field.isEmpty() ? null : provinceName(field);
+        default:
+            break;
+        }
+        if (field.isEmpty())
+            return null;
+        String province = provinceName(field);
+        if (province != null)
+            return province;
+        // "(000)-0000000" and "000000000" are what an empty masked box holds.
+        if (field instanceof StringField && field.getText().matches("[\\s()\\-0]*"))
+            return null;
+        if (field instanceof FloatField)
+            return amountText(field);
+        if (LineLabel.isSin(field))
+            return PersonIdentity.formatSin(field.getText(), fullSin);
+        return field.getText().trim().isEmpty() ? null : field.getText().trim();
+    }
+
+    /** A rate kept as a fraction: "fld_tax_rate", "fld_nonref_rate", "fld_rate_1". */
+    private static final java.util.regex.Pattern RATE_KEY =
+        java.util.regex.Pattern.compile("(?i)^(?!.*(curcy|exchange|after)).*rate_?[0-9]*$");
+
+    /** A jurisdiction chosen from a list by its name, null when the field holds none. */
+    private static String provinceName(Field field)
+    {
+        if (!(field instanceof IntField)
+            || !field.getKey().toLowerCase(java.util.Locale.ROOT).contains("prov"))
+            return null;
+        String name = ProvinceNames.of(((IntField) field).getValue());
+        return name.isEmpty() ? null : name;
+    }
+
+    /** Amounts with two decimals and thousands separators, rates as a percentage. */
+    static String amountText(Field field)
+    {
+        boolean fraction = field instanceof FloatField
+            && Math.abs(((FloatField) field).getValue()) <= 1.0;
+        if (field instanceof PercentField
+            || (fraction && RATE_KEY.matcher(field.getKey()).matches())) {
+            double rate = ((FloatField) field).getValue();
+            // Rates are kept as fractions (0.09) or as percentages (50).
+            double percent = Math.abs(rate) <= 1.0 ? rate * 100.0 : rate;
+            java.math.BigDecimal value = java.math.BigDecimal.valueOf(percent)
+                .setScale(4, java.math.RoundingMode.HALF_UP)
+                .stripTrailingZeros();
+            return value.toPlainString() + "%";
+        }
+        return field.getText();
+    }
+
+    private static void addHeading(PdfPTable table, String text)
+    {
+        PdfPCell heading = new PdfPCell(PdfText.phrase(text, BOLD));
+        heading.setColspan(4);
+        heading.setBorder(Rectangle.BOTTOM);
+        heading.setPaddingTop(8);
+        table.addCell(heading);
+    }
+
+    private static void addTextRow(PdfPTable table, PageLayout.Line line)
+    {
+        String value = line.getValueText();
+        addCells(table, line.getCode(), line.getCaption(), line.isInner() ? value : "",
+            line.isInner() ? "" : value, true);
+    }
+
+    private static void addRow(
+        PdfPTable table, Function<String, Field> data, PageLayout.Line line, String[] values)
+    {
+        boolean amount = line.getKind() == PageLayout.Kind.AMOUNT
+            || line.getKind() == PageLayout.Kind.TOTAL || line.getKind() == PageLayout.Kind.ACROSS;
+        String code = line.getCode();
+        if (line.getKind() == PageLayout.Kind.TOTAL && !line.getCopyCode().isEmpty())
+            code = code.isEmpty() ? line.getCopyCode() : code;
+        String caption = line.getCaption();
+        if (!line.getSpecifyKey().isEmpty()) {
+            Field what = data.apply(line.getSpecifyKey());
+            if (what != null && !what.getText().trim().isEmpty())
+                caption = (caption + "  " + what.getText().trim()).trim();
+        }
+        addCells(table, code, caption, values[0], values[1], amount);
+    }
+
+    private static void addCells(
+        PdfPTable table, String code, String caption, String inner, String main, boolean amount)
+    {
+        table.addCell(cell(code, BOLD, Element.ALIGN_LEFT));
+        if (amount || !inner.isEmpty()) {
+            table.addCell(cell(caption, TEXT, Element.ALIGN_LEFT));
+            table.addCell(cell(inner, TEXT, Element.ALIGN_RIGHT));
+            table.addCell(cell(main, TEXT, amount ? Element.ALIGN_RIGHT : Element.ALIGN_LEFT));
+        } else {
+            // A text answer takes both value columns.
+            table.addCell(cell(caption, TEXT, Element.ALIGN_LEFT));
+            PdfPCell value = cell(main, TEXT, Element.ALIGN_LEFT);
+            value.setColspan(2);
+            table.addCell(value);
+        }
+    }
+
+    private static PdfPCell cell(String text, Font font, int alignment)
+    {
+        PdfPCell cell = new PdfPCell(PdfText.phrase(text, font));
+        cell.setBorder(Rectangle.BOTTOM);
+        cell.setBorderColor(BaseColor.LIGHT_GRAY);
+        cell.setHorizontalAlignment(alignment);
+        return cell;
     }
 
     private PdfPTable identification()
@@ -154,7 +440,7 @@ public final class PdfReport
         addIdentity(table, "Name", identity.getFullName());
         addIdentity(table, "SIN", identity.getSin(fullSin));
         addIdentity(table, "Address", String.join(", ", identity.getAddressLines()));
-        addIdentity(table, "Jurisdiction", FormNames.provinceCode(person.getJurisdiction()));
+        addIdentity(table, "Jurisdiction", ProvinceNames.of(person.getJurisdiction()));
         addIdentity(table, "Return id", Integer.toString(person.getReturnId()));
         return table;
     }
@@ -189,7 +475,7 @@ public final class PdfReport
 
     private static PdfPTable linesTable()
     {
-        PdfPTable table = new PdfPTable(new float[] {3f, 1f});
+        PdfPTable table = new PdfPTable(new float[] {0.8f, 4.4f, 1.3f, 1.3f});
         table.setWidthPercentage(100);
         return table;
     }
@@ -199,45 +485,5 @@ public final class PdfReport
     {
         return entry.getKind() == FormData.KIND_SLIP ? FormNames.slipName(entry.getTypeId())
                                                      : FormNames.formName(entry.getTypeId());
-    }
-
-    /** The line's code and caption, or the field's readable label when its page has none. */
-    private static String labelOf(Field field, PageLayout.Line line)
-    {
-        if (line == null || line.getCaption().isEmpty())
-            return LineLabel.of(field);
-        return line.getCode().isEmpty() ? line.getCaption()
-                                        : line.getCode() + "  " + line.getCaption();
-    }
-
-    /** Answers read as their text, jurisdictions as their code; other fields as they are. */
-    private static String valueOf(Field field, PageLayout.Line line)
-    {
-        if (field instanceof IntField) {
-            int value = ((IntField) field).getValue();
-            String answer = line == null ? "" : line.answerText(value);
-            if (!answer.isEmpty())
-                return answer;
-            if (field.getKey().contains("Prov") && !FormNames.provinceCode(value).isEmpty())
-                return FormNames.provinceCode(value);
-        }
-        return field.getText();
-    }
-
-    private void addLine(PdfPTable table, Field field, PageLayout.Line line)
-    {
-        String text = valueOf(field, line);
-        if (LineLabel.isSin(field))
-            text = PersonIdentity.formatSin(text, fullSin);
-        PdfPCell label = new PdfPCell(PdfText.phrase(labelOf(field, line), TEXT));
-        label.setBorder(Rectangle.BOTTOM);
-        label.setBorderColor(BaseColor.LIGHT_GRAY);
-        table.addCell(label);
-        PdfPCell value = new PdfPCell(PdfText.phrase(text, TEXT));
-        value.setBorder(Rectangle.BOTTOM);
-        value.setBorderColor(BaseColor.LIGHT_GRAY);
-        value.setHorizontalAlignment(
-            LineLabel.isNumber(field) ? Element.ALIGN_RIGHT : Element.ALIGN_LEFT);
-        table.addCell(value);
     }
 }
