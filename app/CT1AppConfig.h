@@ -29,8 +29,11 @@ public:
     // The settings table. lastOpenPath and lastImportPath belong to the application object.
     // readConfigDB returns 0; saveConfigDB returns 0, or -1 when a password could not be stored
     // protected (it is then not stored at all).
+    // Both hand the preparer's details on to the forms (CPreparerSettings).
     int readConfigDB(CSqliteDBManager &db, CString &lastOpenPath, CString &lastImportPath);
     int saveConfigDB(CSqliteDBManager &db);
+    // The preparer's details and software code as new forms and the preparer copy take them.
+    void publishPreparerSettings() const;
     // What the program writes only when it ends: the last folders, pane width, window
     // geometry, colour and font size.
     void saveExitSettings(CSqliteDBManager &db,

@@ -1345,6 +1345,10 @@ void Form_Return::taxReturnChangeProvince()
     familyData->ChangeProvince(current, chosen, record.fld_ChgBoth.value == 0);
     familyData->Calculate(0, nullptr);
     syncFolderView(true, true);
+    // The refund or balance of the new jurisdiction shows at once, not at the next edit.
+    refreshCurTabDataFromDoc();
+    QString status;
+    refreshReturnStatus(status);
     TabWndApp::gAppInformation(tr("Tax return file is changed to the new province, you need to "
                                   "save file the confirm the changes."),
         this);

@@ -198,6 +198,10 @@ int IndividualTaxData::_autoAddOneRelatedForm(ENUMTYPE_FORM formId)
 int IndividualTaxData::_autoAddSomeForms()
 {
     int count = _autoAddOneRelatedForm(Form::SCH2) + _autoAddOneRelatedForm(Form::SCH11);
+    // Income earned in another jurisdiction may arrive with any slip or statement.
+    if (!HasForm(Form::T2203) && incomeEarnedInAnotherJurisdiction(*this)
+        && GetFormData(Form::T2203, true))
+        ++count;
     if (HasForm(Form::T778)) {
         const ENUMTYPE_FORM related = m_pMultiProvsTaxMgr->FindRelatedForm1(Form::T778);
         if (related > 0 && !HasForm(related) && GetFormData(related, true))

@@ -5,6 +5,7 @@
 #include "CDateTimeField.h"
 #include "CFloatField.h"
 #include "CIntField.h"
+#include "CMessageHandler.h"
 #include "CStringField.h"
 #include "DoubleLineEdit.h"
 #include "StringLineEdit.h"
@@ -16,6 +17,7 @@
 #include <QAbstractSpinBox>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QSignalBlocker>
@@ -435,7 +437,14 @@ CField *FieldBinder::storeAmount(DoubleLineEdit *edit)
         return nullptr;
     double typed = 0.0;
     if (!DoubleLineEdit::parseAmount(edit->text(), typed)) {
+        const QString refused = edit->text().trimmed();
         showAmount(edit, field);
+        CMessageHandler::current()->information(edit->window(),
+            QCoreApplication::translate("FieldBinder", "Amount not accepted"),
+            QCoreApplication::translate("FieldBinder",
+                "\"%1\" is not an amount: type digits with at most one decimal point, for "
+                "example 62000 or 62,000.50. The box keeps %2.")
+                .arg(refused, edit->text()));
         return nullptr;
     }
     const QString shownTyped = DoubleLineEdit::formatAmount(typed, edit->m_nDecimals);

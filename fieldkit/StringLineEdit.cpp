@@ -9,6 +9,19 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QToolTip>
+
+namespace {
+
+// A key that would put a character into the text, not a command or a move.
+bool isTyping(const QKeyEvent &event)
+{
+    const Qt::KeyboardModifiers command = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    return (event.modifiers() & command) == 0 && !event.text().isEmpty()
+        && event.text().at(0).isPrint();
+}
+
+} // namespace
 
 StringLineEdit::StringLineEdit(QWidget *parent)
     : QLineEdit(parent)
@@ -55,6 +68,16 @@ void StringLineEdit::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_F3 && event->modifiers() == Qt::NoModifier && requestLineAction()) {
         event->accept();
+        return;
+    }
+    if (isReadOnly() && isTyping(*event)) {
+        // Typing into a box the program fills is not silently dropped: say where it comes from.
+        event->accept();
+        const QString hint = m_nLineNumber != 0
+            ? tr("This box is filled in from its worksheet or another form and cannot be typed "
+                 "over: double-click it or press F3 to go there.")
+            : tr("This box is filled in by the program and cannot be typed over.");
+        QToolTip::showText(mapToGlobal(rect().bottomLeft()), hint, this);
         return;
     }
     QLineEdit::keyPressEvent(event);

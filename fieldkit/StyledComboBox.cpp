@@ -4,7 +4,11 @@
 
 StyledComboBox::StyledComboBox(QWidget *parent)
     : QComboBox(parent)
-{ }
+{
+    // A combo box's default wheel focus would let a wheel turn over a page change the choice
+    // under the pointer: only a click or Tab gives it focus.
+    setFocusPolicy(Qt::StrongFocus);
+}
 
 StyledComboBox::~StyledComboBox() = default;
 

@@ -1,5 +1,6 @@
 #include "CT1AppConfig.h"
 
+#include "CPreparerSettings.h"
 #include "CSqliteDBManager.h"
 
 #include <QCoreApplication>
@@ -283,6 +284,26 @@ TEST_F(CT1AppConfigTest, stored_settings_replace_defaults_with_their_rules)
     EXPECT_EQ(config.LeftY, 60);
     EXPECT_EQ(config.Width, screen.width() - 40);
     EXPECT_EQ(config.Height, screen.height() - 120);
+}
+
+TEST_F(CT1AppConfigTest, the_preparer_of_the_preferences_reaches_the_forms_at_start_and_on_save)
+{
+    rawExec("insert into tb_config (name, value) values ('BusinessName', 'Lee Tax Services'), "
+            "('BusinessPhone', '416-555-0199'), ('PreAssessment', '1')");
+    CT1AppConfig config;
+    start(config);
+    const CPreparerSettings &settings = CPreparerSettings::instance();
+    EXPECT_EQ(settings.text("BusinessName"), "Lee Tax Services");
+    EXPECT_EQ(settings.text("BusinessPhone"), "416-555-0199");
+    EXPECT_EQ(settings.number("PreAssessment"), 1);
+
+    // The preferences dialog changes the configuration, then saves it.
+    config.BusinessName = "Lee & Park Tax";
+    config.BusinessCity = "Toronto";
+    config.saveConfigDB(db);
+    EXPECT_EQ(settings.text("BusinessName"), "Lee & Park Tax");
+    EXPECT_EQ(settings.text("BusinessCity"), "Toronto");
+    CPreparerSettings::instance().clear();
 }
 
 TEST_F(CT1AppConfigTest, exit_settings_come_back_at_the_next_start)

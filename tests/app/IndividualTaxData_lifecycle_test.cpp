@@ -282,6 +282,12 @@ TEST_F(
         EXPECT_EQ(t1135.fld_Country.value, "CAN");
         EXPECT_EQ(t1135.fld_TaxYearStart.value, QDate(2023, 1, 1));
     }
+
+    // A mailing address abroad gives its country.
+    t1->fld_CountryCode3 = "FRA";
+    TaxData_T1135New abroad;
+    person.InitNewFormData(&abroad);
+    EXPECT_EQ(abroad.fld_Country.value, "FRA");
 }
 
 TEST_F(IndividualTaxDataLifecycle, new_filing_forms_get_the_preparer_settings)
