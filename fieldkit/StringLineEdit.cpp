@@ -21,11 +21,33 @@ bool isTyping(const QKeyEvent &event)
         && event.text().at(0).isPrint();
 }
 
+// A click into a masked box (a code of fixed digits) past what is entered puts the cursor right
+// after it: typed digits would otherwise land nowhere.
+class MaskedClickFilter : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *edit = qobject_cast<QLineEdit *>(watched);
+        if (edit && event->type() == QEvent::MouseButtonRelease && !edit->inputMask().isEmpty()
+            && !edit->hasSelectedText()) {
+            const int entered = edit->text().length();
+            if (edit->cursorPosition() > entered)
+                edit->setCursorPosition(entered);
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 StringLineEdit::StringLineEdit(QWidget *parent)
     : QLineEdit(parent)
-{ }
+{
+    installEventFilter(new MaskedClickFilter(this));
+}
 
 StringLineEdit::~StringLineEdit() = default;
 

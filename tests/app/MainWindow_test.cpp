@@ -26,6 +26,7 @@
 #include <QStatusBar>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -312,6 +313,22 @@ TEST_F(MainWindowTest, opens_a_saved_return)
     // Save on a return that has its file asks no name and reports success.
     const int saved = window->doSaveReturn(shown, false);
     EXPECT_EQ(saved, 0);
+    EXPECT_EQ(window->statusBar()->currentMessage(), QStringLiteral("File saved"));
+}
+
+TEST_F(MainWindowTest, ctrl_s_saves_the_shown_return)
+{
+    RecordingMessageHandler handler;
+    saveSingleReturn(path("ann.r23"), "Ann");
+    open(path("ann.r23"));
+    ASSERT_NE(window->currentReturnWindow(), nullptr);
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->statusBar()->clearMessage();
+
+    QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+
     EXPECT_EQ(window->statusBar()->currentMessage(), QStringLiteral("File saved"));
 }
 
