@@ -717,7 +717,7 @@ int Form_Return::onCloseReturn(CString &path)
 {
     if (!hasFileToSave()) {
         if (!TabWndApp::gAppQuestion(QCoreApplication::translate("QWidget",
-                                         "You haven't save this return file, confirm 'Yes' to "
+                                         "You haven't saved this return file, confirm 'Yes' to "
                                          "discard this return file?"),
                 nullptr))
             return 0;

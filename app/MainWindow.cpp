@@ -1082,7 +1082,7 @@ void MainWindow::on_actionFind_Returns_Not_Filed_Online_triggered()
             }
         }
     }
-    report.write(QStringLiteral("Summary: Total files scaned: %1;  Not-filed files: %2\n\n")
+    report.write(QStringLiteral("Summary: Total files scanned: %1;  Not-filed files: %2\n\n")
                      .arg(rows)
                      .arg(notFiled)
                      .toUtf8());

@@ -409,7 +409,7 @@ TEST_F(MainWindowTools, not_filed_report_lists_unfiled_persons_and_unreadable_fi
     EXPECT_FALSE(entry.contains(QLatin1String("Ann"))) << entry.toStdString();
     EXPECT_TRUE(entry.endsWith(QLatin1String(": (not filed/unknown)  "))) << entry.toStdString();
     EXPECT_TRUE(
-        text.endsWith(QLatin1String("\n\nSummary: Total files scaned: 2;  Not-filed files: 1\n\n")))
+        text.endsWith(QLatin1String("\n\nSummary: Total files scanned: 2;  Not-filed files: 1\n\n")))
         << text.toStdString();
 }
 
@@ -421,7 +421,7 @@ TEST_F(MainWindowTools, not_filed_report_with_no_recent_returns_holds_the_summar
     QFile file(catcher.urls[0].toLocalFile());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(
-        file.readAll(), QByteArray("Summary: Total files scaned: 0;  Not-filed files: 0\n\n"));
+        file.readAll(), QByteArray("Summary: Total files scanned: 0;  Not-filed files: 0\n\n"));
 }
 
 TEST_F(MainWindowTools, not_filed_report_that_cannot_be_created_is_reported)

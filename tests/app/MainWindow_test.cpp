@@ -461,7 +461,7 @@ TEST_F(MainWindowTest, closing_with_a_return_never_saved_asks_first)
     EXPECT_FALSE(window->close());
     EXPECT_EQ(messagesOf(handler, "question"),
         QStringList(QStringLiteral(
-            "You haven't save this return file, confirm 'Yes' to discard this return file?")));
+            "You haven't saved this return file, confirm 'Yes' to discard this return file?")));
     EXPECT_EQ(window->getOpenReturnCount(), 1);
 
     // Agreeing to discard closes the return; with nothing left the window closes.

@@ -8,10 +8,10 @@ FORM = 'tax_result'
 # The tax result's three column groups.
 INCOME = [
     Amount('field_101', 'Employment Income', state=CALCULATED),
-    Amount('field_104', 'Field 104 Income', state=CALCULATED),
+    Amount('field_104', 'Other Employment Income', state=CALCULATED),
     Amount('field_126', 'Rental Income', state=CALCULATED),
     Amount('field_selfinc', 'Self-Employment Income', state=CALCULATED),
-    Amount('field_130', 'Field 130 Income', state=CALCULATED),
+    Amount('field_130', 'Other Income', state=CALCULATED),
     Amount('field_150', 'Total Income', state=CALCULATED),
 ]
 TAX = [
