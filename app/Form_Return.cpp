@@ -1077,12 +1077,16 @@ void Form_Return::addTaxForm()
         TabWndApp::gAppInformation(tr("This tax form already exists in the tax return."), this);
         return;
     }
-    if (!familyData->NewFormDataItem(formId, 0, true, 0, true)) {
+    STRUCT_FORMDATA_ITEM_2004 *entry = familyData->NewFormDataItem(formId, 0, true, 0, true);
+    if (!entry) {
         TabWndApp::gAppInformation(tr("Add form failed!"), this);
         return;
     }
+    const int added = entry->uniqueId;
     onSignalCalc(nullptr, nullptr);
     syncFolderView(true, false);
+    // The user goes on with the form just added.
+    m_ui->treeFolderView->ShowItem(0, added);
 }
 
 void Form_Return::addTaxSlip(ENUMTYPE_SLIP slipId)
