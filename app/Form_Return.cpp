@@ -3,6 +3,7 @@
 #include "AddTaxFormDlg.h"
 #include "BaseTaxPage.h"
 #include "CFamilyTaxData.h"
+#include "CField.h"
 #include "CFloatField.h"
 #include "CMessageHandler.h"
 #include "CPersonalSettings.h"
@@ -1053,6 +1054,21 @@ const QString sharedFormText()
         "properly.");
 }
 
+// True when the note holds anything a new note does not.
+bool isFilledNote(const CTaxData_Form &note)
+{
+    const TaxData_TaxNote blank;
+    const std::vector<CField *> &fields = note.fields();
+    const std::vector<CField *> &empty = blank.fields();
+    if (fields.size() != empty.size())
+        return true;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (!fields[i]->ValueEquals(*empty[i]))
+            return true;
+    }
+    return false;
+}
+
 const QString coupledOnlyText()
 {
     return QCoreApplication::translate(
@@ -1157,6 +1173,10 @@ void Form_Return::removeSelected()
     } else if (kind == 3) {
         auto *entry = static_cast<STRUCT_NOTEDATA_ITEM_2004 *>(selected);
         CTaxData_Form *note = entry->data;
+        if (isFilledNote(*note)
+            && !TabWndApp::gAppQuestion(
+                tr("This tax note holds what you entered. Do you want to remove it?"), this))
+            return;
         if (tree->removeSelected()) {
             destroyFormTabs();
             if (curForm == note)
