@@ -47,15 +47,21 @@
 #include "ui_Form_Return.h"
 
 #include <QAction>
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
+#include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTextBrowser>
 #include <QTextStream>
+#include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
@@ -196,6 +202,37 @@ Form_Return::~Form_Return()
     delete m_ui;
 }
 
+namespace {
+
+// Gives the focus to the page's first box the user can type into or choose, top to bottom, left
+// to right.
+void focusFirstEntry(QWidget *page)
+{
+    if (!page || !page->isVisible())
+        return;
+    QWidget *first = nullptr;
+    QPoint firstAt;
+    for (QWidget *widget : page->findChildren<QWidget *>()) {
+        if (!(widget->focusPolicy() & Qt::TabFocus) || !widget->isEnabled()
+            || !widget->isVisibleTo(page) || widget->focusProxy())
+            continue;
+        if (auto *edit = qobject_cast<QLineEdit *>(widget); edit && edit->isReadOnly())
+            continue;
+        if (qobject_cast<QAbstractButton *>(widget) && !qobject_cast<QCheckBox *>(widget)
+            && !qobject_cast<QRadioButton *>(widget))
+            continue;
+        const QPoint at = widget->mapTo(page, QPoint(0, 0));
+        if (!first || at.y() < firstAt.y() || (at.y() == firstAt.y() && at.x() < firstAt.x())) {
+            first = widget;
+            firstAt = at;
+        }
+    }
+    if (first)
+        first->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace
+
 int Form_Return::showTaxForm(int, CTaxData_Form *form)
 {
     if (!form)
@@ -251,6 +288,11 @@ int Form_Return::showTaxForm(int, CTaxData_Form *form)
     }
     m_ui->lblFormDesc->setText(description);
     QApplication::restoreOverrideCursor();
+    // Once the front page is laid out: its first box in reading order, not whichever widget the
+    // focus chain happens to start with.
+    auto *front = qobject_cast<ScrollTaxForm *>(m_ui->tabWidget->currentWidget());
+    if (QPointer<QWidget> page = front ? front->getPage() : nullptr)
+        QTimer::singleShot(0, page, [page] { focusFirstEntry(page); });
     return m_ui->tabWidget->count();
 }
 

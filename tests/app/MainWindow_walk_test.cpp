@@ -301,6 +301,9 @@ TEST_F(Walk, an_ontario_resident_with_one_t4_validates_with_no_message)
 
     shown()->forwardTaxFormThere(Form::T1);
     QApplication::processEvents();
+    // The T1 opens on its first identification box.
+    ASSERT_NE(window.focusWidget(), nullptr);
+    EXPECT_EQ(window.focusWidget()->objectName(), QStringLiteral("fld_FirstName"));
     type("fld_Addr", "12 King Street West");
     type("fld_LargerCity", "Toronto");
     type("fld_PostCode", "M5H 1A1");
