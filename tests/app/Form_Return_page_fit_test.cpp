@@ -5,6 +5,7 @@
 #include "DoubleLineEdit.h"
 #include "CSlipData_T4.h"
 #include "CSlipData_T4AOAS.h"
+#include "CSlipData_T5003.h"
 #include "CSlipData_T5007.h"
 #include "CT1AppConfig.h"
 #include "CTaxData_Form.h"
@@ -317,6 +318,7 @@
 #include "TaxForm_Slip_T4RIF_tab1.h"
 #include "TaxForm_Slip_T4RSP_tab1.h"
 #include "TaxForm_Slip_T5006_tab1.h"
+#include "TaxForm_Slip_T5003_tab1.h"
 #include "TaxForm_Slip_T5007_tab1.h"
 #include "TaxForm_Slip_T5013_tab1.h"
 #include "TaxForm_Slip_T5_tab1.h"
@@ -1201,6 +1203,7 @@ std::vector<PageFactory> everyPage()
         slipPage<TaxForm_Slip_T4PS_tab1, TaxData_Slip_T4PS>("TaxForm_Slip_T4PS_tab1"),
         slipPage<TaxForm_Slip_T4FHSA_tab1, TaxData_Slip_T4FHSA>("TaxForm_Slip_T4FHSA_tab1"),
         slipPage<TaxForm_Slip_T5006_tab1, TaxData_Slip_T5006>("TaxForm_Slip_T5006_tab1"),
+        slipPage<TaxForm_Slip_T5003_tab1, CSlipData_T5003>("TaxForm_Slip_T5003_tab1"),
         slipPage<TaxForm_Slip_T5007_tab1, CSlipData_T5007>("TaxForm_Slip_T5007_tab1"),
         slipPage<TaxForm_Slip_T5013_tab1, TaxData_Slip_T5013>("TaxForm_Slip_T5013_tab1"),
         {"TaxForm_Slip_T4A_tab2",
