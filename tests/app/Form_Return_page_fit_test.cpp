@@ -45,6 +45,7 @@
 #include "TaxData_MB_Sch11.h"
 #include "TaxData_MB_Sch2.h"
 #include "TaxData_T1135New.h"
+#include "TaxData_T1248SchD.h"
 #include "TaxData_T183New.h"
 #include "TaxData_T1241New.h"
 #include "TaxData_T1005.h"
@@ -507,6 +508,7 @@
 #include "TaxForm_SK_Tax_tab2.h"
 #include "TaxForm_SK_Tax_tab3.h"
 #include "TaxForm_T1135New_tab1.h"
+#include "TaxForm_T1248SchD_tab1.h"
 #include "TaxForm_T1135New_tab2.h"
 #include "TaxForm_T1237_tab1.h"
 #include "TaxForm_T1279_tab1.h"
@@ -1067,6 +1069,7 @@ std::vector<PageFactory> everyPage()
         schedulePage<TaxForm_T1135New_tab2, TaxData_T1135New>("TaxForm_T1135New_tab2"),
         schedulePage<TaxForm_T183New_tab1, TaxData_T183New>("TaxForm_T183New_tab1"),
         schedulePage<TaxForm_RC71_tab1, CTaxData_RC71>("TaxForm_RC71_tab1"),
+        schedulePage<TaxForm_T1248SchD_tab1, TaxData_T1248SchD>("TaxForm_T1248SchD_tab1"),
         {"TaxForm_Sch3_tab1",
             [](Forms &f) { return new TaxForm_Sch3_tab1(1, &f.gains, nullptr); }},
         {"TaxForm_Sch3_tab2",
