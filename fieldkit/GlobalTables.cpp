@@ -94,7 +94,8 @@ const STRUCT_FORM_INFO Global_Forms_Info[Global_Forms_Num] = {
      "Employee and Partner GST/HST Rebate Application"},
     {29, "T1206", "T1206", "T1206", "t1206-fill-23e.pdf", "T1206.xml", 0, 0, false, false, false, false, true,
      "Tax on Split Income"},
-    {30, "T626", "T626", "T626", "t626-fill-23e.pdf", "T626.xml", 0, 0, false, false, false, false, true,
+    // A stored record without a page of its own: not offered for adding.
+    {30, "T626", "T626", "T626", "t626-fill-23e.pdf", "T626.xml", 0, 0, false, false, false, false, false,
      "Overseas Employment Tax Credit"},
     {31, "T691", "T691", "T691", "t691-fill-23e.pdf", "T691.xml", 0, 0, false, false, false, false, true,
      "Alternative Minimum Tax"},

@@ -82,6 +82,8 @@ TEST_F(AddTaxForm, the_list_opens_whole_and_sorted_and_the_filter_matches_the_te
     auto *list = child<QComboBox>(first, "cmbTaxForms");
     const QList<int> all = listedForms(first);
     ASSERT_TRUE(all.contains(Form::T776));
+    // T626 is a stored record without a page: adding it would open an empty page.
+    EXPECT_FALSE(all.contains(Form::T626));
     for (int id : all)
         EXPECT_EQ(getFormInfo(id)->province, unsigned(Province::None)) << id;
     // In reading order, numbers by value.
