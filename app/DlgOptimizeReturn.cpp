@@ -89,7 +89,8 @@ void DlgOptimizeReturn::showEvent(QShowEvent *event)
     // The copy still stands as the optimiser left it.
     m_ui->lblBestResultTitle->setText(
         tr("Best Result: pension split = [%1], donations = [%2] and [%3]")
-            .arg(money(m_dBestPension), money(m_dBestDonation),
+            .arg(money(m_dBestPension),
+                money(m_dBestDonation),
                 money(m_dTotalDonation - m_dBestDonation)));
     m_ui->lblBestResult1->setText(m_ui->lblResult1->text());
     m_ui->lblBestResult2->setText(m_ui->lblResult2->text());

@@ -46,8 +46,8 @@
 #include "_STRUCT_FORM_VALIDATE_INFO.h"
 #include "ui_Form_Return.h"
 
-#include <QAction>
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>

@@ -165,7 +165,8 @@ bool IndividualTaxData::isFormNeededRegardlessOfSlips(ENUMTYPE_FORM formId)
     return IsFormMandatory(Purpose::Netfile, m_nProvince, formId);
 }
 
-bool IndividualTaxData::slipsNeedForm(ENUMTYPE_FORM formId, const std::set<ENUMTYPE_FORM> &slipForms)
+bool IndividualTaxData::slipsNeedForm(
+    ENUMTYPE_FORM formId, const std::set<ENUMTYPE_FORM> &slipForms)
 {
     if (!slipForms.count(formId))
         return false;

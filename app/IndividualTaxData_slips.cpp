@@ -13,9 +13,7 @@
 
 #include <set>
 
-namespace {
-
-} // namespace
+namespace { } // namespace
 
 void IndividualTaxData::holdPreparedRecords(bool hold)
 {

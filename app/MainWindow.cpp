@@ -1046,7 +1046,8 @@ void showReport(QWidget *parent, const QString &title, const QString &reportPath
     dialog.setWindowTitle(title);
     dialog.resize(760, 480);
     auto *layout = new QVBoxLayout(&dialog);
-    auto *where = new QLabel(MainWindow::tr("Saved as %1").arg(QDir::toNativeSeparators(reportPath)), &dialog);
+    auto *where = new QLabel(
+        MainWindow::tr("Saved as %1").arg(QDir::toNativeSeparators(reportPath)), &dialog);
     where->setTextFormat(Qt::PlainText);
     where->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(where);

@@ -100,7 +100,8 @@ TEST_F(AddTaxForm, the_list_opens_whole_and_sorted_and_the_filter_matches_the_te
     // The text as the list shows it.
     const QString shown = list->itemText(0);
     ASSERT_TRUE(shown.contains(QLatin1String(" - "))) << qPrintable(shown);
-    child<QLineEdit>(first, "edtFilter")->setText(shown.left(shown.indexOf(QLatin1String(" - ")) + 6));
+    child<QLineEdit>(first, "edtFilter")
+        ->setText(shown.left(shown.indexOf(QLatin1String(" - ")) + 6));
     EXPECT_TRUE(listedForms(first).contains(Form::T776));
 
     // Opened again, the list is whole whatever the filter was.

@@ -147,7 +147,9 @@ TEST_F(CT1AppConfigTest, java_options_are_the_desktop_defaults_unless_the_key_fi
         {"JAVAOPTIONS=\n", defaults},
         {"JAVAOPTIONS=-Xmx512m\n", {QStringLiteral("-Xmx512m")}},
         {"javaoptions =  -Xmx200m \t -XX:+UseG1GC   -Dx=a=b\n",
-            {QStringLiteral("-Xmx200m"), QStringLiteral("-XX:+UseG1GC"), QStringLiteral("-Dx=a=b")}},
+            {QStringLiteral("-Xmx200m"),
+                QStringLiteral("-XX:+UseG1GC"),
+                QStringLiteral("-Dx=a=b")}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.keyFile);

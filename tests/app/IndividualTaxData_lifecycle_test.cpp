@@ -2,10 +2,10 @@
 
 #include "CMultiProvsTaxMgr.h"
 #include "CPreparerSettings.h"
+#include "CSlipData_T4.h"
 #include "CTaxData_RC71.h"
 #include "CTaxData_T1153.h"
 #include "CTaxData_T1ADJ.h"
-#include "CSlipData_T4.h"
 #include "DependantInfoStruct.h"
 #include "RecordingMessageHandler.h"
 #include "STRUCT_FORMDATA_ITEM_2004.h"
@@ -123,12 +123,18 @@ TEST_F(IndividualTaxDataLifecycle, t2203_is_needed_only_for_income_earned_in_ano
         {"an Ontario business in Ontario", Province::ON, "M5V 2T6", -1, false},
         {"an Ontario resident's business in Manitoba", Province::ON, "R3C 4T3", -1, true},
         // A resident's employment income is taxed by the province of residence wherever earned.
-        {"an Ontario resident employed in British Columbia", Province::ON, nullptr, Province::BC,
+        {"an Ontario resident employed in British Columbia",
+            Province::ON,
+            nullptr,
+            Province::BC,
             false},
         {"a non-resident employed in Ontario", Province::NonResident, nullptr, Province::ON, true},
         {"a non-resident's T4 without a province", Province::NonResident, nullptr, 0, false},
         {"a non-resident's business in Manitoba", Province::NonResident, "R3C 4T3", -1, true},
-        {"a section 217 return's T4 in Ontario", Province::Section217, nullptr, Province::ON,
+        {"a section 217 return's T4 in Ontario",
+            Province::Section217,
+            nullptr,
+            Province::ON,
             false},
     };
     for (const Case &c : cases) {
@@ -226,7 +232,8 @@ TEST_F(IndividualTaxDataLifecycle, reading_a_return_without_t1_changes_nothing)
     EXPECT_EQ(formIds(person), (std::set<ENUMTYPE_FORM> {161}));
 }
 
-TEST_F(IndividualTaxDataLifecycle, the_section_216_and_refiled_forms_are_needed_only_by_their_returns)
+TEST_F(
+    IndividualTaxDataLifecycle, the_section_216_and_refiled_forms_are_needed_only_by_their_returns)
 {
     IndividualTaxData ontario(MultiProvsTaxMgrMode_File, &dependants);
     newReturn(ontario, 9);

@@ -431,8 +431,8 @@ TEST_F(MainWindowTools, not_filed_report_lists_unfiled_persons_and_unreadable_fi
     EXPECT_TRUE(entry.contains(QLatin1String("Bob"))) << entry.toStdString();
     EXPECT_FALSE(entry.contains(QLatin1String("Ann"))) << entry.toStdString();
     EXPECT_TRUE(entry.endsWith(QLatin1String(": (not filed/unknown)  "))) << entry.toStdString();
-    EXPECT_TRUE(
-        text.endsWith(QLatin1String("\n\nSummary: Total files scanned: 2;  Not-filed files: 1\n\n")))
+    EXPECT_TRUE(text.endsWith(
+        QLatin1String("\n\nSummary: Total files scanned: 2;  Not-filed files: 1\n\n")))
         << text.toStdString();
 }
 
@@ -441,7 +441,8 @@ TEST_F(MainWindowTools, not_filed_report_with_no_recent_returns_holds_the_summar
     window->getReturnFilesModel()->clear();
     ReportReader handler;
     act("actionFind_Returns_Not_Filed_Online")->trigger();
-    EXPECT_EQ(handler.shown, QStringLiteral("Summary: Total files scanned: 0;  Not-filed files: 0\n\n"));
+    EXPECT_EQ(
+        handler.shown, QStringLiteral("Summary: Total files scanned: 0;  Not-filed files: 0\n\n"));
 }
 
 TEST_F(MainWindowTools, not_filed_report_that_cannot_be_created_is_reported)

@@ -87,7 +87,8 @@ TEST_F(T2125, line_8000_follows_the_kind_of_income)
     // other income.
     business.fld_IsBusiOrProf.value = -1;
     business.m_wsBusiSales.fld_ws_a = 0;
-    for (CFloatField *line : {&business.fld_busi_gst, &business.fld_busi_ii, &business.fld_busi_iii})
+    for (CFloatField *line :
+        {&business.fld_busi_gst, &business.fld_busi_ii, &business.fld_busi_iii})
         *line = 0;
     business.fld_8290 = 100;
     business.fld_8230 = 50;

@@ -410,7 +410,8 @@ TEST(BaseTaxPage, text_that_is_not_an_amount_restores_the_field_and_says_what_wa
     EXPECT_EQ(form.fld_10100.value, 250.0);
     EXPECT_EQ(page.ui.fld_10100->text(), "250.00");
     ASSERT_EQ(user.calls.size(), 1);
-    EXPECT_TRUE(user.calls[0].text.contains("\"12a\" is not an amount")) << qPrintable(user.calls[0].text);
+    EXPECT_TRUE(user.calls[0].text.contains("\"12a\" is not an amount"))
+        << qPrintable(user.calls[0].text);
     EXPECT_TRUE(user.calls[0].text.contains("keeps 250.00")) << qPrintable(user.calls[0].text);
 
     // Storing the page afterwards neither asks again nor writes.

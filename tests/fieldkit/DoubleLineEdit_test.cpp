@@ -29,7 +29,8 @@ TEST(DoubleLineEdit, shows_amounts_with_its_decimals_and_no_grouping)
         EXPECT_EQ(DoubleLineEdit::formatAmount(row.value, row.decimals), row.shown) << row.value;
 }
 
-TEST(DoubleLineEdit, reads_digits_one_point_a_leading_minus_a_dollar_sign_and_ignores_blanks_and_commas)
+TEST(DoubleLineEdit,
+    reads_digits_one_point_a_leading_minus_a_dollar_sign_and_ignores_blanks_and_commas)
 {
     struct Row
     {

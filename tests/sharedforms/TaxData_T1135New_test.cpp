@@ -321,7 +321,8 @@ TEST_F(T1135Form, a_non_resident_abroad_passes_with_an_itn_and_no_province)
     EXPECT_EQ(messages.front(),
         "T1135: the SIN, TTN or ITN is not valid: numbers beginning with 0 or 8 are not issued "
         "to individuals (an ITN begins with 09).");
-    EXPECT_EQ(messages.back(), "T1135: enter the taxpayer's street, city, province and postal code.");
+    EXPECT_EQ(
+        messages.back(), "T1135: enter the taxpayer's street, city, province and postal code.");
 }
 
 TEST_F(T1135Form, validation_lists_each_missing_piece)
