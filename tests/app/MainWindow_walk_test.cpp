@@ -30,6 +30,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -227,6 +228,15 @@ TEST_F(Walk, a_non_resident_in_france_files_a_t4_return_end_to_end)
     // Identification: a Paris address and phone.
     shown()->forwardTaxFormThere(Form::T1);
     QApplication::processEvents();
+    {
+        // At 1366x768 the identification tab, its country list filled, needs no sideways
+        // scrolling.
+        auto *tabs = shown()->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+        auto *scroll = tabs ? qobject_cast<QScrollArea *>(tabs->currentWidget()) : nullptr;
+        ASSERT_NE(scroll, nullptr);
+        EXPECT_LE(scroll->widget()->minimumSizeHint().width(), scroll->viewport()->width());
+        EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+    }
     type("fld_Addr", "12 rue de la Paix");
     type("fld_LargerCity", "Paris");
     type("fld_PostCode", "75002");
