@@ -4,7 +4,7 @@
 
 #include "ui_AddTaxFormDlg.h"
 
-#include <QSignalBlocker>
+#include <QPushButton>
 
 QString AddTaxFormDlg::s_strFilter;
 
@@ -16,11 +16,9 @@ AddTaxFormDlg::AddTaxFormDlg(std::list<unsigned> &provinces, QWidget *parent)
     m_ui->setupUi(this);
     connect(m_ui->buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(m_ui->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    {
-        // The list is filled once below, not once more for the restored filter.
-        const QSignalBlocker quiet(m_ui->edtFilter);
-        m_ui->edtFilter->setText(s_strFilter);
-    }
+    // Each time the whole list: a filter left from before hides forms without a word.
+    s_strFilter.clear();
+    m_ui->edtFilter->clear();
     refreshFormList();
 }
 
@@ -33,6 +31,11 @@ void AddTaxFormDlg::refreshFormList()
 {
     m_ui->cmbTaxForms->clear();
     m_ui->cmbTaxForms->LoadTaxForms(TabWndApp::s_appPurpose, *m_pProvinces, s_strFilter);
+    const bool found = m_ui->cmbTaxForms->count() > 0;
+    if (!found)
+        m_ui->cmbTaxForms->addItem(tr("No form matches \"%1\"").arg(s_strFilter.trimmed()), 0u);
+    if (QPushButton *ok = m_ui->buttonBox->button(QDialogButtonBox::Ok))
+        ok->setEnabled(found);
 }
 
 unsigned AddTaxFormDlg::getSelectedForm()

@@ -1,6 +1,7 @@
 #include "CT1AppConfig.h"
 
 #include "CPasswordProtector.h"
+#include "CPreparerSettings.h"
 #include "CSqliteDBManager.h"
 
 #include <QCoreApplication>
@@ -304,11 +305,29 @@ int CT1AppConfig::readConfigDB(CSqliteDBManager &db, CString &lastOpenPath, CStr
     db.readParameter("PennaroEmail", PennaroEmail, 0);
     readPassword(db, "PennaroPswd", PennaroPswd);
     db.readParameter("PNFromEmail", PNFromEmail, 0);
+    publishPreparerSettings();
     return 0;
+}
+
+void CT1AppConfig::publishPreparerSettings() const
+{
+    CPreparerSettings &settings = CPreparerSettings::instance();
+    settings.setText("BusinessName", BusinessName);
+    settings.setText("BusinessAddr", BusinessAddr);
+    settings.setText("BusinessCity", BusinessCity);
+    settings.setText("BusinessProv", BusinessProv);
+    settings.setText("BusinessPostcode", BusinessPostcode);
+    settings.setText("BusinessPhone", BusinessPhone);
+    settings.setText("BusinessEFileNum", BusinessEFileNum);
+    settings.setText("DiscounterCode", DiscounterCode);
+    settings.setText("EfileSoftwareCode", EfileSoftwareCode);
+    settings.setNumber("PreAssessment", PreAssessment);
+    settings.setNumber("PostAssessment", PostAssessment);
 }
 
 int CT1AppConfig::saveConfigDB(CSqliteDBManager &db, QString *reason)
 {
+    publishPreparerSettings();
     db.clearLastError();
     bool passwordsStored = true;
     db.saveParameter("LeftPaneSize", LeftPaneSize, 0);

@@ -30,8 +30,11 @@ public:
     // readConfigDB returns 0; saveConfigDB returns 0, -1 when a password could not be stored
     // protected (it is then not stored at all), or -2 when the table refused a setting (a
     // read-only or damaged file); reason (when given) then receives why.
+    // Both hand the preparer's details on to the forms (CPreparerSettings).
     int readConfigDB(CSqliteDBManager &db, CString &lastOpenPath, CString &lastImportPath);
     int saveConfigDB(CSqliteDBManager &db, QString *reason = nullptr);
+    // The preparer's details and software code as new forms and the preparer copy take them.
+    void publishPreparerSettings() const;
     // What the program writes only when it ends: the last folders, pane width, window
     // geometry, colour and font size.
     void saveExitSettings(CSqliteDBManager &db,

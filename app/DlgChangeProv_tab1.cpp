@@ -1,6 +1,8 @@
 #include "DlgChangeProv_tab1.h"
 
 #include "DataDlgChangeProv.h"
+#include "EnumTypes.h"
+#include "GlobalTables.h"
 
 #include "ui_DlgChangeProv_tab1.h"
 
@@ -16,7 +18,15 @@ bool DlgChangeProv_tab1::validatePage()
 
 void DlgChangeProv_tab1::AssociateFormData()
 {
-    // Filled before binding, so the stored code picks its item.
-    m_ui->fld_NewTaxProv->LoadProvs();
+    // Filled before binding, so the stored code picks its item. A return may go back to being
+    // a non-resident's; a jurisdiction without its library (Quebec) cannot be prepared.
+    CT1ComboBox *combo = m_ui->fld_NewTaxProv;
+    combo->clear();
+    combo->addItem(QStringLiteral("--"), Province::None);
+    combo->addItem(tr(Global_Provs_Info[Province::NonResident].name), Province::NonResident);
+    for (int code = Province::First; code <= Province::Last; ++code) {
+        if (IsProvinceSupported(code))
+            combo->addItem(tr(Global_Provs_Info[code].name), code);
+    }
     PpgWizardPage::AssociateFormData();
 }

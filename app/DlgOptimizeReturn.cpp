@@ -1,7 +1,9 @@
 #include "DlgOptimizeReturn.h"
 
 #include "CFamilyTaxData.h"
+#include "CMessageHandler.h"
 #include "DataShareAmtDlg.h"
+#include "DoubleLineEdit.h"
 #include "IndividualTaxData.h"
 #include "MathUtils.h"
 #include "MyWaitCursor.h"
@@ -87,7 +89,10 @@ void DlgOptimizeReturn::showEvent(QShowEvent *event)
     updateResult();
     // The copy still stands as the optimiser left it.
     m_ui->lblBestResultTitle->setText(
-        tr("Best Result: pension split = [%1]").arg(money(m_dBestPension)));
+        tr("Best Result: pension split = [%1], donations = [%2] and [%3]")
+            .arg(money(m_dBestPension),
+                money(m_dBestDonation),
+                money(m_dTotalDonation - m_dBestDonation)));
     m_ui->lblBestResult1->setText(m_ui->lblResult1->text());
     m_ui->lblBestResult2->setText(m_ui->lblResult2->text());
     m_ui->lblFamilyBest->setText(m_ui->lblFamilyResult->text());
@@ -156,12 +161,32 @@ void DlgOptimizeReturn::onSliderDonationChanged(int position)
 
 void DlgOptimizeReturn::on_btnReCalc()
 {
+    // The split the user set, to the cent when typed; a slider gives whole dollars.
+    double pension = m_dCurPension;
+    double donation = m_dCurDonation;
+    if (!typedSplit(m_ui->edtPension, m_dMaxPension, pension)
+        || !typedSplit(m_ui->edtDonation1, m_dTotalDonation, donation)) {
+        updateResult();
+        return;
+    }
     MyWaitCursor busy;
-    m_dCurDonation = m_dBestDonation;
-    m_dCurPension = m_dBestPension;
-    positionSliders();
+    m_dCurPension = pension;
+    m_dCurDonation = donation;
     ReCalculate();
     updateResult();
+}
+
+bool DlgOptimizeReturn::typedSplit(QLineEdit *edit, double maximum, double &value)
+{
+    double typed = 0.0;
+    if (!DoubleLineEdit::parseAmount(edit->text(), typed) || typed < 0.0 || typed > maximum) {
+        CMessageHandler::current()->information(this,
+            windowTitle(),
+            tr("\"%1\" is not an amount from 0 to %2.").arg(edit->text(), money(maximum)));
+        return false;
+    }
+    value = typed;
+    return true;
 }
 
 void DlgOptimizeReturn::on_btnOptimize_clicked()

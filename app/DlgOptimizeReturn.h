@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class CFamilyTaxData;
+class QLineEdit;
 class DataShareAmtDlg;
 
 namespace Ui {
@@ -41,6 +42,8 @@ protected:
 private:
     // Moves the sliders to the current values without reporting a move.
     void positionSliders();
+    // The amount typed in edit, from 0 to maximum; otherwise says so and gives false.
+    bool typedSplit(QLineEdit *edit, double maximum, double &value);
 
     Ui::DlgOptimizeReturn *m_ui;
     CFamilyTaxData *m_pData;

@@ -3,6 +3,7 @@
 #include "AddTaxFormDlg.h"
 #include "BaseTaxPage.h"
 #include "CFamilyTaxData.h"
+#include "CField.h"
 #include "CFloatField.h"
 #include "CMessageHandler.h"
 #include "CPersonalSettings.h"
@@ -47,17 +48,23 @@
 #include "_STRUCT_FORM_VALIDATE_INFO.h"
 #include "ui_Form_Return.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
+#include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTextBrowser>
 #include <QTextStream>
+#include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
@@ -191,6 +198,37 @@ Form_Return::~Form_Return()
     delete m_ui;
 }
 
+namespace {
+
+// Gives the focus to the page's first box the user can type into or choose, top to bottom, left
+// to right.
+void focusFirstEntry(QWidget *page)
+{
+    if (!page || !page->isVisible())
+        return;
+    QWidget *first = nullptr;
+    QPoint firstAt;
+    for (QWidget *widget : page->findChildren<QWidget *>()) {
+        if (!(widget->focusPolicy() & Qt::TabFocus) || !widget->isEnabled()
+            || !widget->isVisibleTo(page) || widget->focusProxy())
+            continue;
+        if (auto *edit = qobject_cast<QLineEdit *>(widget); edit && edit->isReadOnly())
+            continue;
+        if (qobject_cast<QAbstractButton *>(widget) && !qobject_cast<QCheckBox *>(widget)
+            && !qobject_cast<QRadioButton *>(widget))
+            continue;
+        const QPoint at = widget->mapTo(page, QPoint(0, 0));
+        if (!first || at.y() < firstAt.y() || (at.y() == firstAt.y() && at.x() < firstAt.x())) {
+            first = widget;
+            firstAt = at;
+        }
+    }
+    if (first)
+        first->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace
+
 int Form_Return::showTaxForm(int, CTaxData_Form *form)
 {
     if (!form)
@@ -246,6 +284,11 @@ int Form_Return::showTaxForm(int, CTaxData_Form *form)
     }
     m_ui->lblFormDesc->setText(description);
     QApplication::restoreOverrideCursor();
+    // Once the front page is laid out: its first box in reading order, not whichever widget the
+    // focus chain happens to start with.
+    auto *front = qobject_cast<ScrollTaxForm *>(m_ui->tabWidget->currentWidget());
+    if (QPointer<QWidget> page = front ? front->getPage() : nullptr)
+        QTimer::singleShot(0, page, [page] { focusFirstEntry(page); });
     return m_ui->tabWidget->count();
 }
 
@@ -737,7 +780,7 @@ int Form_Return::onCloseReturn(CString &path)
 {
     if (!hasFileToSave()) {
         if (!TabWndApp::gAppQuestion(QCoreApplication::translate("QWidget",
-                                         "You haven't save this return file, confirm 'Yes' to "
+                                         "You haven't saved this return file, confirm 'Yes' to "
                                          "discard this return file?"),
                 nullptr))
             return 0;
@@ -1079,6 +1122,21 @@ const QString sharedFormText()
         "properly.");
 }
 
+// True when the note holds anything a new note does not.
+bool isFilledNote(const CTaxData_Form &note)
+{
+    const TaxData_TaxNote blank;
+    const std::vector<CField *> &fields = note.fields();
+    const std::vector<CField *> &empty = blank.fields();
+    if (fields.size() != empty.size())
+        return true;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (!fields[i]->ValueEquals(*empty[i]))
+            return true;
+    }
+    return false;
+}
+
 const QString coupledOnlyText()
 {
     return QCoreApplication::translate(
@@ -1117,12 +1175,16 @@ void Form_Return::addTaxForm()
         TabWndApp::gAppInformation(tr("This tax form already exists in the tax return."), this);
         return;
     }
-    if (!familyData->NewFormDataItem(formId, 0, true, 0, true)) {
+    STRUCT_FORMDATA_ITEM_2004 *entry = familyData->NewFormDataItem(formId, 0, true, 0, true);
+    if (!entry) {
         TabWndApp::gAppInformation(tr("Add form failed!"), this);
         return;
     }
+    const int added = entry->uniqueId;
     onSignalCalc(nullptr, nullptr);
     syncFolderView(true, false);
+    // The user goes on with the form just added.
+    m_ui->treeFolderView->ShowItem(0, added);
 }
 
 void Form_Return::addTaxSlip(ENUMTYPE_SLIP slipId)
@@ -1197,6 +1259,10 @@ void Form_Return::removeSelected()
     } else if (kind == 3) {
         auto *entry = static_cast<STRUCT_NOTEDATA_ITEM_2004 *>(selected);
         CTaxData_Form *note = entry->data;
+        if (isFilledNote(*note)
+            && !TabWndApp::gAppQuestion(
+                tr("This tax note holds what you entered. Do you want to remove it?"), this))
+            return;
         if (tree->removeSelected()) {
             destroyFormTabs();
             if (curForm == note)
@@ -1389,6 +1455,10 @@ void Form_Return::taxReturnChangeProvince()
     familyData->ChangeProvince(current, chosen, record.fld_ChgBoth.value == 0);
     familyData->Calculate(0, nullptr);
     syncFolderView(true, true);
+    // The refund or balance of the new jurisdiction shows at once, not at the next edit.
+    refreshCurTabDataFromDoc();
+    QString status;
+    refreshReturnStatus(status);
     TabWndApp::gAppInformation(tr("Tax return file is changed to the new province, you need to "
                                   "save file the confirm the changes."),
         this);

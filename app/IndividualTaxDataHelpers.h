@@ -26,6 +26,10 @@ inline TaxData_T1159 *t1159Of(IndividualTaxData &person)
     return recordCast<TaxData_T1159>(person.GetFormData(Form::T1159, false));
 }
 
+// T2203's test: business income from a statement in another jurisdiction, or a non-resident's
+// income earned in a province or territory.
+bool incomeEarnedInAnotherJurisdiction(IndividualTaxData &person);
+
 template <class FormClass>
 FormClass *formOf(IndividualTaxData &person, ENUMTYPE_FORM formId, bool create = false)
 {

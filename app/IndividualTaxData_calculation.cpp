@@ -202,7 +202,12 @@ int IndividualTaxData::_autoAddOneRelatedForm(ENUMTYPE_FORM formId)
 
 int IndividualTaxData::_autoAddSomeForms()
 {
-    int count = _autoAddT2203ProvincialTaxForms();
+    int count = 0;
+    // Income earned in another jurisdiction may arrive with any slip or statement.
+    if (!HasForm(Form::T2203) && incomeEarnedInAnotherJurisdiction(*this)
+        && GetFormData(Form::T2203, true))
+        ++count;
+    count += _autoAddT2203ProvincialTaxForms();
     count += _autoAddOneRelatedForm(Form::SCH2) + _autoAddOneRelatedForm(Form::SCH11);
     if (HasForm(Form::T778)) {
         const ENUMTYPE_FORM related = m_pMultiProvsTaxMgr->FindRelatedForm1(Form::T778);

@@ -2,7 +2,9 @@
 #include "IndividualTaxData.h"
 
 #include "CMultiProvsTaxMgr.h"
+#include "CPostCodeInfo.h"
 #include "CPreparerSettings.h"
+#include "CSlipData_T4.h"
 #include "CTaxData_Form.h"
 #include "CTaxData_RC71.h"
 #include "CTaxData_T1153.h"
@@ -11,7 +13,9 @@
 #include "GlobalTables.h"
 #include "IndividualTaxDataHelpers.h"
 #include "MathUtils.h"
+#include "STRUCT_FORMDATA_ITEM_2004.h"
 #include "STRUCT_SLIPDATA_CALCULATION.h"
+#include "STRUCT_SLIPDATA_ITEM_2004.h"
 #include "StringUtils.h"
 #include "TaxData_Sch5.h"
 #include "TaxData_Sch6.h"
@@ -150,7 +154,7 @@ bool IndividualTaxData::isFormNeededRegardlessOfSlips(ENUMTYPE_FORM formId)
     if (m_nProvince == Province::Section216) {
         if (formId == Form::T1159)
             return true;
-    } else if (m_nProvince <= Province::Last && formId == Form::T2203) {
+    } else if (formId == Form::T2203 && incomeEarnedInAnotherJurisdiction(*this)) {
         return true;
     }
     if (formId == Form::T1KS_REFILE) {
@@ -161,7 +165,8 @@ bool IndividualTaxData::isFormNeededRegardlessOfSlips(ENUMTYPE_FORM formId)
     return IsFormMandatory(Purpose::Netfile, m_nProvince, formId);
 }
 
-bool IndividualTaxData::slipsNeedForm(ENUMTYPE_FORM formId, const std::set<ENUMTYPE_FORM> &slipForms)
+bool IndividualTaxData::slipsNeedForm(
+    ENUMTYPE_FORM formId, const std::set<ENUMTYPE_FORM> &slipForms)
 {
     if (!slipForms.count(formId))
         return false;
@@ -274,7 +279,9 @@ void IndividualTaxData::InitNewFormData(CTaxData_Form *form)
             t1135->fld_City = t1->fld_LargerCity.value;
             t1135->fld_PostalCode = t1->fld_PostCode.value;
             t1135->fld_Phone = t1->fld_Phone.value;
-            t1135->fld_Country = "CAN";
+            // The country of the mailing address, Canada when none is chosen.
+            const CString country = t1->fld_CountryCode3.value;
+            t1135->fld_Country = country.IsEmpty() ? CString("CAN") : country;
             t1135->fld_TaxYearStart = QDate(2023, 1, 1);
         }
         break;
@@ -319,3 +326,51 @@ CTaxData_Form *IndividualTaxData::_FindExtraFormToBeRemoved(CTaxData_Form *form)
         return nullptr;
     return GetFormData(related, false);
 }
+
+namespace IndividualTaxDataHelpers {
+
+namespace {
+
+// The postal codes of the business addresses of the statements of business, professional,
+// farming and fishing income.
+template <class Statement>
+void addPostCodes(IndividualTaxData &person, ENUMTYPE_FORM formId, std::list<CString> &postCodes)
+{
+    for (Statement *statement : formsOf<Statement>(person, formId))
+        postCodes.push_back(statement->fld_postcode.value);
+}
+
+} // namespace
+
+bool incomeEarnedInAnotherJurisdiction(IndividualTaxData &person)
+{
+    const ENUMTYPE_PROVINCE home = person.getProvince();
+    const auto isProvince = [](ENUMTYPE_PROVINCE province) {
+        return province >= Province::First && province <= Province::Last;
+    };
+    // A non-resident's income earned in any province, a resident's in another one.
+    const auto elsewhere = [home, &isProvince](ENUMTYPE_PROVINCE province) {
+        return isProvince(province) && province != home;
+    };
+    if (home != Province::NonResident && !isProvince(home))
+        return false;
+    std::list<CString> postCodes;
+    addPostCodes<TaxData_T2125_New>(person, Form::T2125, postCodes);
+    addPostCodes<TaxData_T2042New>(person, Form::T2042, postCodes);
+    addPostCodes<TaxData_T2121New>(person, Form::T2121, postCodes);
+    for (const CString &postCode : postCodes) {
+        const QByteArray prefix = postCode.toQString().toUtf8().left(3);
+        if (elsewhere(CPostCodeInfo::GetInstance()->ProvFromPostCode(prefix.constData())))
+            return true;
+    }
+    if (home != Province::NonResident)
+        return false;
+    for (STRUCT_SLIPDATA_ITEM_2004 *entry : person.getSlipList()) {
+        auto *t4 = entry->type == Slip::T4 ? recordCast<CSlipData_T4>(entry->data) : nullptr;
+        if (t4 && elsewhere(t4->box_prov.value))
+            return true;
+    }
+    return false;
+}
+
+} // namespace IndividualTaxDataHelpers

@@ -13,9 +13,7 @@
 
 #include <set>
 
-namespace {
-
-} // namespace
+namespace { } // namespace
 
 void IndividualTaxData::holdPreparedRecords(bool hold)
 {
@@ -154,6 +152,18 @@ int IndividualTaxData::getSlipSummary(QTextStream &out)
             << "\n";
         totals.getSlipSummary_T5(table);
         out << table.toQString();
+    }
+    // Every other kind counted above is named with its count, so the list adds up to the total.
+    for (int id = 1; id < Global_Slips_Num; ++id) {
+        const STRUCT_SLIP_INFO &slip = Global_Slips_Info[id];
+        if (slip.slipId != id || id == Slip::T3 || id == Slip::T4 || id == Slip::T4A
+            || id == Slip::T5)
+            continue;
+        if (const int count = GetCountOfSlip(ENUMTYPE_SLIP(id))) {
+            out << "<br><br>" << QString::fromUtf8(slip.shortName).toHtmlEscaped()
+                << " tax slip: " << count << " <br>"
+                << "\n";
+        }
     }
     return 0;
 }

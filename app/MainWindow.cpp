@@ -30,17 +30,19 @@
 #include <QColorDialog>
 #include <QDate>
 #include <QDateTime>
-#include <QDesktopServices>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QToolBar>
-#include <QUrl>
+#include <QVBoxLayout>
 
 #include <memory>
 
@@ -1030,6 +1032,36 @@ void MainWindow::on_actionExpress_NOA_triggered()
     _doTDDorAFR(false);
 }
 
+namespace {
+
+// The report file in a window of its own, with where it is saved.
+void showReport(QWidget *parent, const QString &title, const QString &reportPath)
+{
+    // Shown here rather than handed to a viewer the desktop may not have.
+    QFile file(reportPath);
+    const QString text
+        = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    QDialog dialog(parent);
+    dialog.setWindowTitle(title);
+    dialog.resize(760, 480);
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *where = new QLabel(
+        MainWindow::tr("Saved as %1").arg(QDir::toNativeSeparators(reportPath)), &dialog);
+    where->setTextFormat(Qt::PlainText);
+    where->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(where);
+    auto *body = new QPlainTextEdit(text, &dialog);
+    body->setReadOnly(true);
+    body->setLineWrapMode(QPlainTextEdit::NoWrap);
+    layout->addWidget(body);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    TabWndApp::gAppRunModal(dialog);
+}
+
+} // namespace
+
 void MainWindow::on_actionFind_Returns_Not_Filed_Online_triggered()
 {
     const QString reportPath
@@ -1082,12 +1114,12 @@ void MainWindow::on_actionFind_Returns_Not_Filed_Online_triggered()
             }
         }
     }
-    report.write(QStringLiteral("Summary: Total files scaned: %1;  Not-filed files: %2\n\n")
+    report.write(QStringLiteral("Summary: Total files scanned: %1;  Not-filed files: %2\n\n")
                      .arg(rows)
                      .arg(notFiled)
                      .toUtf8());
     report.close();
-    QDesktopServices::openUrl(QUrl(QStringLiteral("file:///%1").arg(reportPath)));
+    showReport(this, tr("Returns Not Filed Online"), reportPath);
 }
 
 void MainWindow::on_actionFind_Return_Files_triggered()

@@ -2,7 +2,11 @@
 
 #include "GlobalTables.h"
 
+#include <QCollator>
+
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -75,6 +79,7 @@ void CT1ComboBox::LoadTaxForms(unsigned char, std::list<unsigned> provinces, con
 {
     clear();
     const QString wanted = filter.trimmed();
+    std::vector<std::pair<QString, int>> items;
     for (int id = 1; id < Global_Forms_Num; ++id) {
         const STRUCT_FORM_INFO &form = Global_Forms_Info[id];
         if (form.formId != id || !form.addable || form.expired)
@@ -85,12 +90,23 @@ void CT1ComboBox::LoadTaxForms(unsigned char, std::list<unsigned> provinces, con
             continue;
         const QString name = QString::fromUtf8(form.name);
         const QString description = QString::fromUtf8(form.description);
-        if (!wanted.isEmpty() && !name.contains(wanted, Qt::CaseInsensitive)
-            && !QString::fromUtf8(form.formCode).contains(wanted, Qt::CaseInsensitive)
-            && !description.contains(wanted, Qt::CaseInsensitive))
+        const QString shown
+            = description.isEmpty() ? name : name + QStringLiteral(" - ") + description;
+        // The text as the list shows it matches too ("T2125 - Statement").
+        if (!wanted.isEmpty() && !shown.contains(wanted, Qt::CaseInsensitive)
+            && !QString::fromUtf8(form.formCode).contains(wanted, Qt::CaseInsensitive))
             continue;
-        addItem(description.isEmpty() ? name : name + QStringLiteral(" - ") + description, id);
+        items.emplace_back(shown, id);
     }
+    // In reading order, numbers by value: T4 before T10, T2125 before T2209.
+    QCollator order;
+    order.setNumericMode(true);
+    order.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(items.begin(), items.end(), [&order](const auto &a, const auto &b) {
+        return order.compare(a.first, b.first) < 0;
+    });
+    for (const auto &item : items)
+        addItem(item.first, item.second);
 }
 
 void CT1ComboBox::LoadSKGraduateRententionProgramType()

@@ -48,10 +48,21 @@ QString DoubleLineEdit::formatAmount(double value, int decimals)
     return formatMoney(value, decimals);
 }
 
+// Besides digits, one '.' and a leading '-': one '$' before or after the digits.
 bool DoubleLineEdit::parseAmount(const QString &text, double &value)
 {
     QString cleaned = text;
     cleaned.remove(QRegularExpression(QStringLiteral("[\\s,]")));
+    // One dollar sign, before or after the digits, as people write amounts ("$62,000").
+    const QChar dollar = QLatin1Char('$');
+    if (cleaned == dollar || cleaned == QLatin1String("-$"))
+        return false;
+    if (cleaned.startsWith(dollar))
+        cleaned.remove(0, 1);
+    else if (cleaned.startsWith(QLatin1String("-$")))
+        cleaned.remove(1, 1);
+    else if (cleaned.endsWith(dollar))
+        cleaned.chop(1);
     if (cleaned.isEmpty()) {
         value = 0.0;
         return true;

@@ -18,6 +18,7 @@
 #include <QAbstractSpinBox>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QSignalBlocker>
@@ -437,7 +438,14 @@ CField *FieldBinder::storeAmount(DoubleLineEdit *edit)
         return nullptr;
     double typed = 0.0;
     if (!DoubleLineEdit::parseAmount(edit->text(), typed)) {
+        const QString refused = edit->text().trimmed();
         showAmount(edit, field);
+        CMessageHandler::current()->information(edit->window(),
+            QCoreApplication::translate("FieldBinder", "Amount not accepted"),
+            QCoreApplication::translate("FieldBinder",
+                "\"%1\" is not an amount: type digits with at most one decimal point, for "
+                "example 62000 or 62,000.50. The box keeps %2.")
+                .arg(refused, edit->text()));
         return nullptr;
     }
     const QString shownTyped = DoubleLineEdit::formatAmount(typed, edit->m_nDecimals);

@@ -94,7 +94,8 @@ const STRUCT_FORM_INFO Global_Forms_Info[Global_Forms_Num] = {
      "Employee and Partner GST/HST Rebate Application"},
     {29, "T1206", "T1206", "T1206", "t1206-fill-23e.pdf", "T1206.xml", 0, 0, false, false, false, false, true,
      "Tax on Split Income"},
-    {30, "T626", "T626", "T626", "t626-fill-23e.pdf", "T626.xml", 0, 0, false, false, false, false, true,
+    // A stored record without a page of its own: not offered for adding.
+    {30, "T626", "T626", "T626", "t626-fill-23e.pdf", "T626.xml", 0, 0, false, false, false, false, false,
      "Overseas Employment Tax Credit"},
     {31, "T691", "T691", "T691", "t691-fill-23e.pdf", "T691.xml", 0, 0, false, false, false, false, true,
      "Alternative Minimum Tax"},
@@ -778,14 +779,13 @@ constexpr unsigned int jurisdictions(std::initializer_list<int> codes)
 
 // Every return with a T1 (all but the section 216 return, whose main form is the T1159).
 constexpr unsigned int WithT1 = jurisdictions({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16});
-constexpr unsigned int Resident = jurisdictions({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13});
 
 } // namespace
 
 const STRUCT_FEDERAL_FORM_INFO Federal_Forms_Info[] = {
     {1, WithT1},                           // T1
     {93, WithT1},                          // tax result
-    {156, Resident},                       // T2203
+    {156, 0},                              // T2203, when income is earned in another jurisdiction
     {161, jurisdictions({15})},            // T1159
     {167, jurisdictions({14, 16})},        // Schedules A and B
     {168, jurisdictions({16})},            // Schedule C

@@ -10,10 +10,45 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QStyle>
+#include <QToolTip>
+
+namespace {
+
+// A key that would put a character into the text, not a command or a move.
+bool isTyping(const QKeyEvent &event)
+{
+    const Qt::KeyboardModifiers command = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    return (event.modifiers() & command) == 0 && !event.text().isEmpty()
+        && event.text().at(0).isPrint();
+}
+
+// A click into a masked box (a code of fixed digits) past what is entered puts the cursor right
+// after it: typed digits would otherwise land nowhere.
+class MaskedClickFilter : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *edit = qobject_cast<QLineEdit *>(watched);
+        if (edit && event->type() == QEvent::MouseButtonRelease && !edit->inputMask().isEmpty()
+            && !edit->hasSelectedText()) {
+            const int entered = edit->text().length();
+            if (edit->cursorPosition() > entered)
+                edit->setCursorPosition(entered);
+        }
+        return false;
+    }
+};
+
+} // namespace
 
 StringLineEdit::StringLineEdit(QWidget *parent)
     : QLineEdit(parent)
-{ }
+{
+    installEventFilter(new MaskedClickFilter(this));
+}
 
 StringLineEdit::~StringLineEdit() = default;
 
@@ -67,6 +102,16 @@ void StringLineEdit::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_F3 && event->modifiers() == Qt::NoModifier && requestLineAction()) {
         event->accept();
+        return;
+    }
+    if (isReadOnly() && isTyping(*event)) {
+        // Typing into a box the program fills is not silently dropped: say where it comes from.
+        event->accept();
+        const QString hint = m_nLineNumber != 0
+            ? tr("This box is filled in from its worksheet or another form and cannot be typed "
+                 "over: double-click it or press F3 to go there.")
+            : tr("This box is filled in by the program and cannot be typed over.");
+        QToolTip::showText(mapToGlobal(rect().bottomLeft()), hint, this);
         return;
     }
     QLineEdit::keyPressEvent(event);

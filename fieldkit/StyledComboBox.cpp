@@ -2,9 +2,23 @@
 
 #include <QWheelEvent>
 
+namespace {
+
+// What a list shows at least of its items, in characters, whatever their length.
+constexpr int kShownCharacters = 4;
+
+} // namespace
+
 StyledComboBox::StyledComboBox(QWidget *parent)
     : QComboBox(parent)
-{ }
+{
+    // A combo box's default wheel focus would let a wheel turn over a page change the choice
+    // under the pointer: only a click or Tab gives it focus.
+    setFocusPolicy(Qt::StrongFocus);
+    // A long list (the countries) would otherwise widen the page to its longest item.
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    setMinimumContentsLength(kShownCharacters);
+}
 
 StyledComboBox::~StyledComboBox() = default;
 

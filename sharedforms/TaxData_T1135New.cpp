@@ -223,11 +223,18 @@ int TaxData_T1135New::Validate(unsigned char, std::list<CString> &messages)
         messages.push_back("T1135: enter the taxpayer's first name.");
     if (fld_LastName.IsEmptyIfRemoveBlank())
         messages.push_back("T1135: enter the taxpayer's last name.");
-    if (!CheckSIN(fld_SIN.value))
-        messages.push_back("T1135: the social insurance number is not valid.");
+    // A non-resident without a SIN files under an individual tax number.
+    CString numberFault;
+    if (!CheckIdentificationNumber(fld_SIN.value, &numberFault))
+        messages.push_back("T1135: the SIN, TTN or ITN is not valid: " + numberFault + ".");
+    // Only a Canadian address has a province.
+    const CString country = fld_Country.GetTrimedString();
+    const bool canadian = country.IsEmpty() || country == "CAN";
     if (fld_Address.IsEmptyIfRemoveBlank() || fld_City.IsEmptyIfRemoveBlank()
-        || fld_Prov.IsEmptyIfRemoveBlank() || fld_PostalCode.IsEmptyIfRemoveBlank())
-        messages.push_back("T1135: enter the taxpayer's street, city, province and postal code.");
+        || (canadian && fld_Prov.IsEmptyIfRemoveBlank()) || fld_PostalCode.IsEmptyIfRemoveBlank())
+        messages.push_back(canadian
+                ? "T1135: enter the taxpayer's street, city, province and postal code."
+                : "T1135: enter the taxpayer's street, city and postal code.");
     if (!fld_TaxYearStart.IsValid() || !fld_TaxYearEnd.IsValid()
         || fld_TaxYearEnd.value < fld_TaxYearStart.value)
         messages.push_back("T1135: enter a tax year that ends after it starts.");

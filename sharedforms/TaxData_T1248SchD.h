@@ -5,6 +5,11 @@
 #include "CStringField.h"
 #include "CTaxData_Form.h"
 
+#include <list>
+
+class BaseTaxPage;
+class QWidget;
+
 // Form T1248 Schedule D, information about the person's residency status.
 class TaxData_T1248SchD : public CTaxData_Form
 {
@@ -20,6 +25,8 @@ public:
     };
 
     TaxData_T1248SchD();
+
+    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
 
     bool isFactualResident() const;
 

@@ -2538,7 +2538,7 @@ int TaxData_T1New::ValidateFromSch1(unsigned char, std::list<CString> &messages)
             "supporting fields dialog below line 40600.");
     if (mainProvince == Province::QC && loggingTaxTooHigh)
         add("Logging tax can NOT be greater than logging income. Please correct the amount in "
-            "supporting fields dialog following line 406 in Schedule 1.");
+            "supporting fields dialog following line 40600 in Schedule 1.");
     return count;
 }
 

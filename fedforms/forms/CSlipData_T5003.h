@@ -6,7 +6,10 @@
 
 #include <list>
 
-// The T5003 slip: tax shelter information. It has no entry page.
+class BaseTaxPage;
+class QWidget;
+
+// The T5003 slip: tax shelter information.
 class CSlipData_T5003 : public CTaxData_Form
 {
     Q_OBJECT
@@ -15,6 +18,7 @@ public:
     CSlipData_T5003();
     ~CSlipData_T5003() override;
 
+    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent) override;
     void GetDisplayName(CString &name) override;
 
     CStringField box_title {0, "", 80, FileVersion::V65700};

@@ -153,7 +153,7 @@ void TaxData_Sch7::Warning(std::list<CString> &messages)
     }
     if (isPositiveAmount(fld_ContriAvail.value) && isZeroAmount(fld_208.value))
         messages.emplace_back("Please confirm RRSP limit at line 11 of schedule 7 is zero, which "
-                              "prevents you claiming RRSP deduction at line 208 in T1.");
+                              "prevents you claiming RRSP deduction at line 20800 in T1.");
 }
 
 void TaxData_Sch7::WriteNetfile(unsigned char, NetfileGenObjParamStru &param)

@@ -21,6 +21,7 @@
 #include <QDate>
 
 #include <algorithm>
+#include <initializer_list>
 #include <iterator>
 #include <string>
 
@@ -465,6 +466,21 @@ int TaxData_T2125_New::Calculate01()
         + fld_deduct_partnership_3.value + fld_deduct_partnership_4.value
         + fld_deduct_partnership_5.value;
     CalculateBusinessFee();
+
+    // Income typed in only one of Parts 1 and 2 chooses that part when none is chosen yet;
+    // with both typed the check asks the user to choose.
+    if (fld_IsBusiOrProf.value != businessKind && fld_IsBusiOrProf.value != professionalKind) {
+        const auto typed = [](std::initializer_list<const CFloatField *> lines) {
+            return std::any_of(lines.begin(), lines.end(), [](const CFloatField *line) {
+                return isNonZeroAmount(line->value);
+            });
+        };
+        const bool business = typed({&fld_busi_sales, &fld_busi_gst, &fld_busi_ii, &fld_busi_iii});
+        const bool professional
+            = typed({&fld_prof_fee, &fld_prof_gst, &fld_prof_ii, &fld_prof_iii, &fld_prof_wip2});
+        if (business != professional)
+            fld_IsBusiOrProf = business ? businessKind : professionalKind;
+    }
 
     // Line 8000 by kind of income.
     if (fld_IsBusiOrProf.value == businessKind) {

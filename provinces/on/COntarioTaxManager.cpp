@@ -106,12 +106,12 @@ void COntarioTaxManager::WriteDataToWizards()
     }
 }
 
-void COntarioTaxManager::SetTaxReturnDefaultValues(TaxData_T1New *t1, TaxData_Sch5 *sch5)
+// ON-BEN's 61020 is left for the user: applying for the energy and property tax credit rests on
+// rent or property tax paid, and a new return ticked without them would fail validation.
+void COntarioTaxManager::SetTaxReturnDefaultValues(TaxData_T1New *, TaxData_Sch5 *sch5)
 {
     if (m_pOnTax)
         m_pOnTax->fld_bclaimspouseamount.value = sch5 ? sch5->fld_ws_303_apply.value : 0;
-    if (t1 && !t1->HasSpouse() && m_pOnBen)
-        m_pOnBen->fld_OEPTC_apply.value = 1;
 }
 
 CTaxData_Form *COntarioTaxManager::NewFormData(ENUMTYPE_FORM formId, bool keep)

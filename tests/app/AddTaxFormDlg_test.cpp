@@ -10,6 +10,7 @@
 #include "RecordingMessageHandler.h"
 #include "SampleReturns.h"
 
+#include <QCollator>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLineEdit>
@@ -73,30 +74,56 @@ TEST_F(AddTaxForm, each_quick_button_chooses_its_form_and_closes)
     }
 }
 
-TEST_F(AddTaxForm, the_filter_survives_a_reopening_and_clear_restores_the_list)
+TEST_F(AddTaxForm, the_list_opens_whole_and_sorted_and_the_filter_matches_the_text_shown)
 {
     AddTaxFormDlg first(provinces, nullptr);
     first.show();
     saveDialogShot(first, QStringLiteral("AddTaxFormDlg"));
+    auto *list = child<QComboBox>(first, "cmbTaxForms");
     const QList<int> all = listedForms(first);
     ASSERT_TRUE(all.contains(Form::T776));
+    // T626 is a stored record without a page: adding it would open an empty page.
+    EXPECT_FALSE(all.contains(Form::T626));
     for (int id : all)
         EXPECT_EQ(getFormInfo(id)->province, unsigned(Province::None)) << id;
+    // In reading order, numbers by value.
+    for (int i = 1; i < list->count(); ++i) {
+        QCollator order;
+        order.setNumericMode(true);
+        order.setCaseSensitivity(Qt::CaseInsensitive);
+        EXPECT_LE(order.compare(list->itemText(i - 1), list->itemText(i)), 0)
+            << qPrintable(list->itemText(i - 1)) << " / " << qPrintable(list->itemText(i));
+    }
     child<QLineEdit>(first, "edtFilter")->setText(QStringLiteral("t776"));
     EXPECT_EQ(listedForms(first), QList<int>({Form::T776}));
     EXPECT_EQ(first.getSelectedForm(), unsigned(Form::T776));
+    // The text as the list shows it.
+    const QString shown = list->itemText(0);
+    ASSERT_TRUE(shown.contains(QLatin1String(" - "))) << qPrintable(shown);
+    child<QLineEdit>(first, "edtFilter")
+        ->setText(shown.left(shown.indexOf(QLatin1String(" - ")) + 6));
+    EXPECT_TRUE(listedForms(first).contains(Form::T776));
 
+    // Opened again, the list is whole whatever the filter was.
     AddTaxFormDlg again(provinces, nullptr);
-    EXPECT_EQ(child<QLineEdit>(again, "edtFilter")->text(), QStringLiteral("t776"));
-    EXPECT_EQ(listedForms(again), QList<int>({Form::T776}));
+    EXPECT_TRUE(child<QLineEdit>(again, "edtFilter")->text().isEmpty());
+    EXPECT_EQ(listedForms(again), all);
+    child<QLineEdit>(again, "edtFilter")->setText(QStringLiteral("t776"));
     child<QPushButton>(again, "btnClear")->click();
     EXPECT_TRUE(child<QLineEdit>(again, "edtFilter")->text().isEmpty());
     EXPECT_EQ(listedForms(again), all);
 
-    // Nothing matches: an empty list chooses no form.
+    // Nothing matches: the list says so and OK chooses no form.
     child<QLineEdit>(again, "edtFilter")->setText(QStringLiteral("no such form"));
-    EXPECT_TRUE(listedForms(again).isEmpty());
+    auto *ok = child<QDialogButtonBox>(again, "buttonBox")->button(QDialogButtonBox::Ok);
+    EXPECT_EQ(listedForms(again), QList<int>({0}));
+    EXPECT_EQ(child<QComboBox>(again, "cmbTaxForms")->itemText(0),
+        QStringLiteral("No form matches \"no such form\""));
+    EXPECT_FALSE(ok->isEnabled());
     EXPECT_EQ(again.getSelectedForm(), 0u);
+    child<QLineEdit>(again, "edtFilter")->setText(QStringLiteral("T2125 - Statement"));
+    EXPECT_TRUE(listedForms(again).contains(Form::T2125));
+    EXPECT_TRUE(ok->isEnabled());
 }
 
 // Presses a quick button of the dialog, or OK with the list as it stands.
@@ -127,6 +154,8 @@ TEST_F(AddTaxForm, the_return_window_adds_once_and_refuses_a_second_single_form)
     window->addTaxForm();
     EXPECT_TRUE(person->HasForm(Form::SCH7));
     EXPECT_TRUE(user.calls.isEmpty());
+    // The form added is the one shown.
+    EXPECT_EQ(window->getCurForm(), person->GetFormData(Form::SCH7, false));
     const size_t forms = person->getFormList().size();
     window->addTaxForm();
     ASSERT_EQ(user.calls.size(), 1);
@@ -134,13 +163,6 @@ TEST_F(AddTaxForm, the_return_window_adds_once_and_refuses_a_second_single_form)
         user.calls.front().text, QStringLiteral("This tax form already exists in the tax return."));
     EXPECT_EQ(person->getFormList().size(), forms);
 
-    // OK on an empty list adds nothing and says nothing.
-    AddTaxFormDlg::s_strFilter = QStringLiteral("no such form");
-    user.button = nullptr;
-    user.calls.clear();
-    window->addTaxForm();
-    EXPECT_EQ(person->getFormList().size(), forms);
-    EXPECT_TRUE(user.calls.isEmpty());
     window.reset();
     CMultiProvsTaxMgr::setLibraryFolder(QString());
 }

@@ -1,5 +1,6 @@
 #include "CT1AppConfig.h"
 
+#include "CPreparerSettings.h"
 #include "CSqliteDBManager.h"
 
 #include <QCoreApplication>
@@ -146,7 +147,9 @@ TEST_F(CT1AppConfigTest, java_options_are_the_desktop_defaults_unless_the_key_fi
         {"JAVAOPTIONS=\n", defaults},
         {"JAVAOPTIONS=-Xmx512m\n", {QStringLiteral("-Xmx512m")}},
         {"javaoptions =  -Xmx200m \t -XX:+UseG1GC   -Dx=a=b\n",
-            {QStringLiteral("-Xmx200m"), QStringLiteral("-XX:+UseG1GC"), QStringLiteral("-Dx=a=b")}},
+            {QStringLiteral("-Xmx200m"),
+                QStringLiteral("-XX:+UseG1GC"),
+                QStringLiteral("-Dx=a=b")}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.keyFile);
@@ -283,6 +286,26 @@ TEST_F(CT1AppConfigTest, stored_settings_replace_defaults_with_their_rules)
     EXPECT_EQ(config.LeftY, 60);
     EXPECT_EQ(config.Width, screen.width() - 40);
     EXPECT_EQ(config.Height, screen.height() - 120);
+}
+
+TEST_F(CT1AppConfigTest, the_preparer_of_the_preferences_reaches_the_forms_at_start_and_on_save)
+{
+    rawExec("insert into tb_config (name, value) values ('BusinessName', 'Lee Tax Services'), "
+            "('BusinessPhone', '416-555-0199'), ('PreAssessment', '1')");
+    CT1AppConfig config;
+    start(config);
+    const CPreparerSettings &settings = CPreparerSettings::instance();
+    EXPECT_EQ(settings.text("BusinessName"), "Lee Tax Services");
+    EXPECT_EQ(settings.text("BusinessPhone"), "416-555-0199");
+    EXPECT_EQ(settings.number("PreAssessment"), 1);
+
+    // The preferences dialog changes the configuration, then saves it.
+    config.BusinessName = "Lee & Park Tax";
+    config.BusinessCity = "Toronto";
+    config.saveConfigDB(db);
+    EXPECT_EQ(settings.text("BusinessName"), "Lee & Park Tax");
+    EXPECT_EQ(settings.text("BusinessCity"), "Toronto");
+    CPreparerSettings::instance().clear();
 }
 
 TEST_F(CT1AppConfigTest, exit_settings_come_back_at_the_next_start)

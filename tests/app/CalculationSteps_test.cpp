@@ -334,6 +334,8 @@ protected:
 
 TEST_F(CalculationStepsOntario, step_4_takes_surtax_and_abatement_from_T2203_only_when_present)
 {
+    // As the exchange step before it tells the forms.
+    t1->setMainTaxProvince(Province::ON);
     person->_calculateStep2();
     person->_calculateStep3();
     person->_calculateStep4();

@@ -13,6 +13,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QLabel>
 #include <QRadioButton>
 #include <QWizard>
 
@@ -36,6 +37,8 @@ struct ChooseProvince : RecordingMessageHandler
         saveDialogShot(wizard, QStringLiteral("DlgChangeProv_tab1"));
         auto *combo = wizard.findChild<QComboBox *>(QStringLiteral("fld_NewTaxProv"));
         EXPECT_EQ(combo->currentIndex(), 0);
+        for (int i = 0; i < combo->count(); ++i)
+            offered.append(combo->itemText(i));
         // Nothing chosen: Finish stays on the page.
         wizard.button(QWizard::FinishButton)->click();
         EXPECT_TRUE(wizard.isVisible());
@@ -48,6 +51,7 @@ struct ChooseProvince : RecordingMessageHandler
     }
     int province = Province::PE;
     bool currentOnly = false;
+    QStringList offered;
 };
 
 class ChangeProvince : public ::testing::Test
@@ -106,6 +110,25 @@ TEST_F(ChangeProvince, the_same_jurisdiction_changes_nothing)
     ASSERT_EQ(user.calls.size(), 1);
     EXPECT_EQ(user.calls.front().text, notChanged);
     EXPECT_EQ(provinceOf(CFamilyTaxData::SpouseIndex), Province::ON);
+}
+
+TEST_F(ChangeProvince, a_return_goes_back_to_non_resident_and_shows_its_result_at_once)
+{
+    ChooseProvince user;
+    user.province = Province::NonResident;
+    auto *result = window->findChild<QLabel *>(QStringLiteral("lblResultLine1"));
+    ASSERT_NE(result, nullptr);
+    window->taxReturnChangeProvince();
+
+    // Quebec returns are not prepared: the list does not offer one.
+    EXPECT_TRUE(user.offered.contains(QString::fromUtf8(Global_Provs_Info[Province::ON].name)));
+    EXPECT_FALSE(user.offered.contains(QString::fromUtf8(Global_Provs_Info[Province::QC].name)));
+    EXPECT_EQ(provinceOf(CFamilyTaxData::FilerIndex), Province::NonResident);
+    EXPECT_EQ(provinceOf(CFamilyTaxData::SpouseIndex), Province::NonResident);
+    CString line1, line2, line3;
+    family->getFamilyResult(line1, line2, line3);
+    EXPECT_EQ(result->text(), line1.toQString());
+    EXPECT_FALSE(result->text().isEmpty());
 }
 
 TEST_F(ChangeProvince, cancel_changes_nothing)

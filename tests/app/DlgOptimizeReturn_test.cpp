@@ -94,15 +94,15 @@ TEST_F(Optimise, the_dialog_opens_on_the_starting_split_and_the_optimisers_resul
     // No T1032: nothing to split.
     EXPECT_EQ(child<QSlider>(dialog, "sldPensionSplit")->maximum(), 0);
     EXPECT_EQ(text(dialog, "edtPension"), QStringLiteral("0.00"));
-    EXPECT_EQ(
-        text(dialog, "lblBestResultTitle"), QStringLiteral("Best Result: pension split = [0.00]"));
+    EXPECT_EQ(text(dialog, "lblBestResultTitle"),
+        QStringLiteral("Best Result: pension split = [0.00], donations = [350.50] and [250.50]"));
     // Showing recalculated nothing: the best result is the copy as the optimiser left it.
     EXPECT_EQ(text(dialog, "lblFamilyBest"), optimised.toQString());
     EXPECT_EQ(text(dialog, "lblBestFullName1"), QStringLiteral("Ann Lee"));
     EXPECT_EQ(child<QLabel>(dialog, "lblBestFullName2")->textFormat(), Qt::PlainText);
 }
 
-TEST_F(Optimise, a_donation_try_splits_the_unclaimed_part_and_recalculate_goes_back)
+TEST_F(Optimise, a_donation_try_splits_the_unclaimed_part_and_recalculate_keeps_it)
 {
     DlgOptimizeReturn dialog(copy.get(), &record, nullptr);
     dialog.show();
@@ -114,12 +114,37 @@ TEST_F(Optimise, a_donation_try_splits_the_unclaimed_part_and_recalculate_goes_b
     EXPECT_NEAR(sch9(CFamilyTaxData::SpouseIndex)->donationSplitAdjustment, -200, 0.001);
     EXPECT_EQ(text(dialog, "lblFamilyResult"), copy->GetFamilyReturnStatusString().toQString());
 
+    // Re-Calculate keeps the user's split.
     child<QPushButton>(dialog, "btnReCalc")->click();
-    EXPECT_EQ(child<QSlider>(dialog, "sldDonation")->value(), 350);
-    EXPECT_EQ(text(dialog, "edtDonation1"), QStringLiteral("350.50"));
-    // 350.50 - 300 and 601 - 350.50 - 200.
-    EXPECT_NEAR(sch9(CFamilyTaxData::FilerIndex)->donationSplitAdjustment, 50.5, 0.001);
-    EXPECT_NEAR(sch9(CFamilyTaxData::SpouseIndex)->donationSplitAdjustment, 50.5, 0.001);
+    EXPECT_EQ(child<QSlider>(dialog, "sldDonation")->value(), 601);
+    EXPECT_EQ(text(dialog, "edtDonation1"), QStringLiteral("601.00"));
+    EXPECT_NEAR(sch9(CFamilyTaxData::FilerIndex)->donationSplitAdjustment, 301, 0.001);
+
+    // A split typed to the cent: 420.25 - 300 and 601 - 420.25 - 200.
+    child<QLineEdit>(dialog, "edtDonation1")->setText(QStringLiteral("420.25"));
+    child<QPushButton>(dialog, "btnReCalc")->click();
+    EXPECT_EQ(child<QSlider>(dialog, "sldDonation")->value(), 420);
+    EXPECT_EQ(text(dialog, "edtDonation2"), QStringLiteral("180.75"));
+    EXPECT_NEAR(sch9(CFamilyTaxData::FilerIndex)->donationSplitAdjustment, 120.25, 0.001);
+    EXPECT_NEAR(sch9(CFamilyTaxData::SpouseIndex)->donationSplitAdjustment, -19.25, 0.001);
+    EXPECT_EQ(text(dialog, "lblFamilyResult"), copy->GetFamilyReturnStatusString().toQString());
+}
+
+TEST_F(Optimise, a_split_typed_beyond_the_shareable_amount_is_refused_with_a_word)
+{
+    RecordingMessageHandler user;
+    DlgOptimizeReturn dialog(copy.get(), &record, nullptr);
+    dialog.show();
+    const double before = sch9(CFamilyTaxData::FilerIndex)->donationSplitAdjustment;
+    for (const char *typed : {"700", "abc", "-5"}) {
+        user.calls.clear();
+        child<QLineEdit>(dialog, "edtDonation1")->setText(QLatin1String(typed));
+        child<QPushButton>(dialog, "btnReCalc")->click();
+        ASSERT_EQ(user.calls.size(), 1) << typed;
+        EXPECT_TRUE(user.calls[0].text.contains(QStringLiteral("from 0 to 601.00"))) << typed;
+        EXPECT_EQ(text(dialog, "edtDonation1"), QStringLiteral("350.50")) << typed;
+        EXPECT_EQ(sch9(CFamilyTaxData::FilerIndex)->donationSplitAdjustment, before);
+    }
 }
 
 TEST(ShareableAmounts, a_spouse_shares_no_more_donations_than_claimed)

@@ -3,7 +3,9 @@
 #include "FolderView.h"
 
 #include "CMultiProvsTaxMgr.h"
+#include "CPopWizObj.h"
 #include "CSlipData_T4.h"
+#include "STRUCT_WIZDATA_ITEM_2004.h"
 #include "SampleReturns.h"
 #include "TreeItemForm.h"
 
@@ -100,6 +102,23 @@ TEST_F(FolderViewTest, a_sample_return_fills_six_fixed_branches)
     EXPECT_EQ(forms.count("T2209/T2036"), 2);
     EXPECT_FALSE(forms.contains("Tax Result"));
     EXPECT_FALSE(forms.contains("T183"));
+}
+
+TEST_F(FolderViewTest, an_interview_without_a_page_is_not_listed)
+{
+    view.populate(&family);
+    const int listed = view.wizardItem().childCount();
+    // Provincial interview data of a province whose interview has no page of its own.
+    CTaxData_Form pageless(0);
+    STRUCT_WIZDATA_ITEM_2004 provincial;
+    provincial.type = TaxWizard::Provincial;
+    provincial.data = &pageless;
+    CPopWizObj wizards;
+    wizards.doWork(&provincial, &view);
+    EXPECT_EQ(view.wizardItem().childCount(), listed);
+    // One with pages is.
+    wizards.doWork(filer()->getWizList().front(), &view);
+    EXPECT_EQ(view.wizardItem().childCount(), listed + 1);
 }
 
 TEST_F(FolderViewTest, a_second_populate_keeps_six_branches_and_rebuilds_children)

@@ -148,6 +148,35 @@ TEST_F(FormReturnOperations, removing_a_shared_form_asks_and_no_leaves_both_retu
         EXPECT_NE(static_cast<TreeItem *>(tree()->formsItem().child(i))->getItemData(), t776);
 }
 
+TEST_F(FormReturnOperations, removing_a_filled_note_asks_first_and_an_empty_one_goes_at_once)
+{
+    STRUCT_NOTEDATA_ITEM_2004 *filled = filer()->getNoteList().front();
+    ASSERT_EQ(filled->data->box_name.value, CString("Receipts"));
+    const size_t notes = filer()->getNoteList().size();
+
+    messages.calls.clear();
+    messages.questionAnswer = QMessageBox::No;
+    selectEntry(tree()->notesItem(), filled);
+    window->removeSelected();
+    ASSERT_EQ(messages.calls.size(), 1);
+    EXPECT_EQ(messages.calls[0].kind, "question");
+    EXPECT_EQ(messages.calls[0].text,
+        QStringLiteral("This tax note holds what you entered. Do you want to remove it?"));
+    EXPECT_EQ(filer()->getNoteList().size(), notes);
+
+    messages.questionAnswer = QMessageBox::Yes;
+    window->removeSelected();
+    EXPECT_EQ(filer()->getNoteList().size(), notes - 1);
+
+    window->addTaxNote();
+    STRUCT_NOTEDATA_ITEM_2004 *empty = filer()->getNoteList().back();
+    messages.calls.clear();
+    selectEntry(tree()->notesItem(), empty);
+    window->removeSelected();
+    EXPECT_TRUE(messages.calls.isEmpty());
+    EXPECT_EQ(filer()->getNoteList().size(), notes - 1);
+}
+
 TEST_F(FormReturnOperations, removing_a_shared_slip_leaves_the_spouse_an_unshared_copy)
 {
     STRUCT_SLIPDATA_ITEM_2004 *t5 = filer()->getSlipList().back();

@@ -5,6 +5,7 @@
 #include "DoubleLineEdit.h"
 #include "CSlipData_T4.h"
 #include "CSlipData_T4AOAS.h"
+#include "CSlipData_T5003.h"
 #include "CSlipData_T5007.h"
 #include "CT1AppConfig.h"
 #include "CTaxData_Form.h"
@@ -44,6 +45,7 @@
 #include "TaxData_MB_Sch11.h"
 #include "TaxData_MB_Sch2.h"
 #include "TaxData_T1135New.h"
+#include "TaxData_T1248SchD.h"
 #include "TaxData_T183New.h"
 #include "TaxData_T1241New.h"
 #include "TaxData_T1005.h"
@@ -317,6 +319,7 @@
 #include "TaxForm_Slip_T4RIF_tab1.h"
 #include "TaxForm_Slip_T4RSP_tab1.h"
 #include "TaxForm_Slip_T5006_tab1.h"
+#include "TaxForm_Slip_T5003_tab1.h"
 #include "TaxForm_Slip_T5007_tab1.h"
 #include "TaxForm_Slip_T5013_tab1.h"
 #include "TaxForm_Slip_T5_tab1.h"
@@ -505,6 +508,7 @@
 #include "TaxForm_SK_Tax_tab2.h"
 #include "TaxForm_SK_Tax_tab3.h"
 #include "TaxForm_T1135New_tab1.h"
+#include "TaxForm_T1248SchD_tab1.h"
 #include "TaxForm_T1135New_tab2.h"
 #include "TaxForm_T1237_tab1.h"
 #include "TaxForm_T1279_tab1.h"
@@ -1065,6 +1069,7 @@ std::vector<PageFactory> everyPage()
         schedulePage<TaxForm_T1135New_tab2, TaxData_T1135New>("TaxForm_T1135New_tab2"),
         schedulePage<TaxForm_T183New_tab1, TaxData_T183New>("TaxForm_T183New_tab1"),
         schedulePage<TaxForm_RC71_tab1, CTaxData_RC71>("TaxForm_RC71_tab1"),
+        schedulePage<TaxForm_T1248SchD_tab1, TaxData_T1248SchD>("TaxForm_T1248SchD_tab1"),
         {"TaxForm_Sch3_tab1",
             [](Forms &f) { return new TaxForm_Sch3_tab1(1, &f.gains, nullptr); }},
         {"TaxForm_Sch3_tab2",
@@ -1201,6 +1206,7 @@ std::vector<PageFactory> everyPage()
         slipPage<TaxForm_Slip_T4PS_tab1, TaxData_Slip_T4PS>("TaxForm_Slip_T4PS_tab1"),
         slipPage<TaxForm_Slip_T4FHSA_tab1, TaxData_Slip_T4FHSA>("TaxForm_Slip_T4FHSA_tab1"),
         slipPage<TaxForm_Slip_T5006_tab1, TaxData_Slip_T5006>("TaxForm_Slip_T5006_tab1"),
+        slipPage<TaxForm_Slip_T5003_tab1, CSlipData_T5003>("TaxForm_Slip_T5003_tab1"),
         slipPage<TaxForm_Slip_T5007_tab1, CSlipData_T5007>("TaxForm_Slip_T5007_tab1"),
         slipPage<TaxForm_Slip_T5013_tab1, TaxData_Slip_T5013>("TaxForm_Slip_T5013_tab1"),
         {"TaxForm_Slip_T4A_tab2",

@@ -2,12 +2,14 @@
 
 #include "CMultiProvsTaxMgr.h"
 #include "CPreparerSettings.h"
+#include "CSlipData_T4.h"
 #include "CTaxData_RC71.h"
 #include "CTaxData_T1153.h"
 #include "CTaxData_T1ADJ.h"
 #include "DependantInfoStruct.h"
 #include "RecordingMessageHandler.h"
 #include "STRUCT_FORMDATA_ITEM_2004.h"
+#include "STRUCT_SLIPDATA_ITEM_2004.h"
 #include "TaxData_Sch5.h"
 #include "TaxData_Sch6.h"
 #include "TaxData_Slip_T5.h"
@@ -85,8 +87,9 @@ TEST_F(IndividualTaxDataLifecycle, a_new_return_holds_the_forms_its_jurisdiction
         std::set<ENUMTYPE_FORM> expected;
     };
     const Case cases[] = {
-        // Ontario: result, T1, T2203 and Ontario's three needed forms from its manager.
-        {9, {1, 24, 25, 93, 140, 156}},
+        // Ontario: result, T1 and Ontario's three needed forms from its manager; no T2203 with
+        // no income from another jurisdiction.
+        {9, {1, 24, 25, 93, 140}},
         // Non-resident and section 217 returns: Schedules A and B (and C), no T2203.
         {14, {1, 93, 167}},
         {16, {1, 93, 167, 168}},
@@ -103,6 +106,58 @@ TEST_F(IndividualTaxDataLifecycle, a_new_return_holds_the_forms_its_jurisdiction
         EXPECT_EQ(person.getMultiProvsTaxMgr().getMainProvince(), c.province);
     }
     EXPECT_TRUE(messages.calls.isEmpty());
+}
+
+TEST_F(IndividualTaxDataLifecycle, t2203_is_needed_only_for_income_earned_in_another_jurisdiction)
+{
+    struct Case
+    {
+        const char *name;
+        ENUMTYPE_PROVINCE province;
+        const char *statementPostCode; // null: no business statement
+        int t4Province; // -1: no T4
+        bool needed;
+    };
+    const Case cases[] = {
+        {"an Ontario T4 alone", Province::ON, nullptr, Province::ON, false},
+        {"an Ontario business in Ontario", Province::ON, "M5V 2T6", -1, false},
+        {"an Ontario resident's business in Manitoba", Province::ON, "R3C 4T3", -1, true},
+        // A resident's employment income is taxed by the province of residence wherever earned.
+        {"an Ontario resident employed in British Columbia",
+            Province::ON,
+            nullptr,
+            Province::BC,
+            false},
+        {"a non-resident employed in Ontario", Province::NonResident, nullptr, Province::ON, true},
+        {"a non-resident's T4 without a province", Province::NonResident, nullptr, 0, false},
+        {"a non-resident's business in Manitoba", Province::NonResident, "R3C 4T3", -1, true},
+        {"a section 217 return's T4 in Ontario",
+            Province::Section217,
+            nullptr,
+            Province::ON,
+            false},
+    };
+    for (const Case &c : cases) {
+        IndividualTaxData person(MultiProvsTaxMgrMode_File, &dependants);
+        newReturn(person, c.province);
+        if (c.statementPostCode) {
+            auto *statement
+                = dynamic_cast<TaxData_T2125_New *>(person.GetFormData(Form::T2125, true));
+            ASSERT_NE(statement, nullptr) << c.name;
+            statement->fld_postcode = c.statementPostCode;
+        }
+        if (c.t4Province >= 0) {
+            STRUCT_SLIPDATA_ITEM_2004 *t4 = person.NewSlipData(Slip::T4, 0, 0);
+            auto *slip = dynamic_cast<CSlipData_T4 *>(t4->data);
+            ASSERT_NE(slip, nullptr) << c.name;
+            slip->box_prov = c.t4Province;
+            slip->box_14 = 40000.0;
+        }
+        EXPECT_EQ(person.IsFormNeeded(Form::T2203), c.needed) << c.name;
+        // The calculation adds it as soon as the income arrives, and only then.
+        person.Calculate(false, 0, IndividualTaxData::StepAutoAddAndExchange, false);
+        EXPECT_EQ(person.HasForm(Form::T2203), c.needed) << c.name;
+    }
 }
 
 TEST_F(IndividualTaxDataLifecycle, a_new_section_216_return_holds_only_its_own_form)
@@ -177,11 +232,11 @@ TEST_F(IndividualTaxDataLifecycle, reading_a_return_without_t1_changes_nothing)
     EXPECT_EQ(formIds(person), (std::set<ENUMTYPE_FORM> {161}));
 }
 
-TEST_F(IndividualTaxDataLifecycle, the_multi_jurisdiction_form_is_needed_by_residents_only)
+TEST_F(
+    IndividualTaxDataLifecycle, the_section_216_and_refiled_forms_are_needed_only_by_their_returns)
 {
     IndividualTaxData ontario(MultiProvsTaxMgrMode_File, &dependants);
     newReturn(ontario, 9);
-    EXPECT_TRUE(ontario.IsFormNeeded(156));
     EXPECT_FALSE(ontario.IsFormNeeded(161));
 
     IndividualTaxData nonResident(MultiProvsTaxMgrMode_File, &dependants);
@@ -282,6 +337,12 @@ TEST_F(
         EXPECT_EQ(t1135.fld_Country.value, "CAN");
         EXPECT_EQ(t1135.fld_TaxYearStart.value, QDate(2023, 1, 1));
     }
+
+    // A mailing address abroad gives its country.
+    t1->fld_CountryCode3 = "FRA";
+    TaxData_T1135New abroad;
+    person.InitNewFormData(&abroad);
+    EXPECT_EQ(abroad.fld_Country.value, "FRA");
 }
 
 TEST_F(IndividualTaxDataLifecycle, new_filing_forms_get_the_preparer_settings)

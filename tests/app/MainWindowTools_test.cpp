@@ -20,9 +20,11 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QPlainTextEdit>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -48,6 +50,23 @@ public:
 
 public slots:
     void open(const QUrl &url) { urls.append(url); }
+};
+
+// Reads the report dialog as the user sees it, then closes it.
+struct ReportReader : RecordingMessageHandler
+{
+    int execDialog(QDialog &dialog, const std::function<int()> &) override
+    {
+        title = dialog.windowTitle();
+        if (auto *body = dialog.findChild<QPlainTextEdit *>())
+            shown = body->toPlainText();
+        if (auto *label = dialog.findChild<QLabel *>())
+            where = label->text();
+        return QDialog::Rejected;
+    }
+    QString title;
+    QString shown;
+    QString where;
 };
 
 // An HTTP server on 127.0.0.1 in a thread of its own, since the upload blocks the calling thread;
@@ -390,11 +409,14 @@ TEST_F(MainWindowTools, not_filed_report_lists_unfiled_persons_and_unreadable_fi
     model->append(new ReturnFileEntry(1, QStringLiteral("gone"), QString(), path("gone.r23")));
     model->append(new ReturnFileEntry(2, QStringLiteral("lee"), QString(), path("lee.r23")));
 
-    RecordingMessageHandler handler;
+    ReportReader handler;
     act("actionFind_Returns_Not_Filed_Online")->trigger();
     EXPECT_TRUE(handler.calls.isEmpty());
-    ASSERT_EQ(catcher.urls.size(), 1);
-    const QString report = catcher.urls[0].toLocalFile();
+    // Shown in the program itself, not left to a viewer the desktop may lack.
+    EXPECT_TRUE(catcher.urls.isEmpty());
+    EXPECT_EQ(handler.title, QStringLiteral("Returns Not Filed Online"));
+    ASSERT_TRUE(handler.where.startsWith(QLatin1String("Saved as "))) << qPrintable(handler.where);
+    const QString report = handler.where.mid(int(strlen("Saved as ")));
     EXPECT_TRUE(QFileInfo(report).fileName().startsWith(QLatin1String("filing")));
     EXPECT_EQ(QFileInfo(report).fileName().size(), int(strlen("filing") + 12 + strlen(".txt")));
     EXPECT_EQ(modeOf(report), 0600);
@@ -402,6 +424,7 @@ TEST_F(MainWindowTools, not_filed_report_lists_unfiled_persons_and_unreadable_fi
     QFile file(report);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(file.readAll());
+    EXPECT_EQ(handler.shown, text);
     const QString expectedStart = QStringLiteral("0000 %1\n===> file open failed\n\n0001 %2\n===> ")
                                       .arg(path("gone.r23"), path("lee.r23"));
     EXPECT_TRUE(text.startsWith(expectedStart)) << text.toStdString();
@@ -410,20 +433,18 @@ TEST_F(MainWindowTools, not_filed_report_lists_unfiled_persons_and_unreadable_fi
     EXPECT_TRUE(entry.contains(QLatin1String("Bob"))) << entry.toStdString();
     EXPECT_FALSE(entry.contains(QLatin1String("Ann"))) << entry.toStdString();
     EXPECT_TRUE(entry.endsWith(QLatin1String(": (not filed/unknown)  "))) << entry.toStdString();
-    EXPECT_TRUE(
-        text.endsWith(QLatin1String("\n\nSummary: Total files scaned: 2;  Not-filed files: 1\n\n")))
+    EXPECT_TRUE(text.endsWith(
+        QLatin1String("\n\nSummary: Total files scanned: 2;  Not-filed files: 1\n\n")))
         << text.toStdString();
 }
 
 TEST_F(MainWindowTools, not_filed_report_with_no_recent_returns_holds_the_summary_only)
 {
     window->getReturnFilesModel()->clear();
+    ReportReader handler;
     act("actionFind_Returns_Not_Filed_Online")->trigger();
-    ASSERT_EQ(catcher.urls.size(), 1);
-    QFile file(catcher.urls[0].toLocalFile());
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(
-        file.readAll(), QByteArray("Summary: Total files scaned: 0;  Not-filed files: 0\n\n"));
+        handler.shown, QStringLiteral("Summary: Total files scanned: 0;  Not-filed files: 0\n\n"));
 }
 
 TEST_F(MainWindowTools, not_filed_report_that_cannot_be_created_is_reported)

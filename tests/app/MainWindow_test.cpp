@@ -26,6 +26,7 @@
 #include <QStatusBar>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -315,6 +316,22 @@ TEST_F(MainWindowTest, opens_a_saved_return)
     EXPECT_EQ(window->statusBar()->currentMessage(), QStringLiteral("File saved"));
 }
 
+TEST_F(MainWindowTest, ctrl_s_saves_the_shown_return)
+{
+    RecordingMessageHandler handler;
+    saveSingleReturn(path("ann.r23"), "Ann");
+    open(path("ann.r23"));
+    ASSERT_NE(window->currentReturnWindow(), nullptr);
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->statusBar()->clearMessage();
+
+    QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+
+    EXPECT_EQ(window->statusBar()->currentMessage(), QStringLiteral("File saved"));
+}
+
 TEST_F(MainWindowTest, a_failed_save_says_the_file_systems_reason)
 {
     RecordingMessageHandler handler;
@@ -512,7 +529,7 @@ TEST_F(MainWindowTest, closing_with_a_return_never_saved_asks_first)
     EXPECT_FALSE(window->close());
     EXPECT_EQ(messagesOf(handler, "question"),
         QStringList(QStringLiteral(
-            "You haven't save this return file, confirm 'Yes' to discard this return file?")));
+            "You haven't saved this return file, confirm 'Yes' to discard this return file?")));
     EXPECT_EQ(window->getOpenReturnCount(), 1);
 
     // Agreeing to discard closes the return; with nothing left the window closes.

@@ -30,6 +30,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -65,9 +66,12 @@ public:
     }
 
     QStringList validation;
+    ENUMTYPE_PROVINCE province = Province::NonResident;
+    // An individual tax number: a non-resident without a SIN.
+    const char *number = "091234567";
 
 private:
-    static void fillWizard(WizardBase &wizard)
+    void fillWizard(WizardBase &wizard)
     {
         wizard.show();
         auto type = [&wizard](const char *name, const char *text) {
@@ -79,11 +83,10 @@ private:
         };
         type("fld_FirstName", "Claire");
         type("fld_LastName", "Martin");
-        // An individual tax number: a non-resident without a SIN.
-        type("fld_sin", "091234567");
+        type("fld_sin", number);
         auto *jurisdiction = wizard.findChild<QComboBox *>(QStringLiteral("fld_TaxPronv"));
         ASSERT_NE(jurisdiction, nullptr);
-        jurisdiction->setCurrentIndex(jurisdiction->findData(Province::NonResident));
+        jurisdiction->setCurrentIndex(jurisdiction->findData(province));
         wizard.findChild<QRadioButton *>(QStringLiteral("fld_MaritalStatus_5"))->click();
         wizard.next();
         wizard.accept();
@@ -225,6 +228,15 @@ TEST_F(Walk, a_non_resident_in_france_files_a_t4_return_end_to_end)
     // Identification: a Paris address and phone.
     shown()->forwardTaxFormThere(Form::T1);
     QApplication::processEvents();
+    {
+        // At 1366x768 the identification tab, its country list filled, needs no sideways
+        // scrolling.
+        auto *tabs = shown()->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+        auto *scroll = tabs ? qobject_cast<QScrollArea *>(tabs->currentWidget()) : nullptr;
+        ASSERT_NE(scroll, nullptr);
+        EXPECT_LE(scroll->widget()->minimumSizeHint().width(), scroll->viewport()->width());
+        EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+    }
     type("fld_Addr", "12 rue de la Paix");
     type("fld_LargerCity", "Paris");
     type("fld_PostCode", "75002");
@@ -288,4 +300,54 @@ TEST_F(Walk, a_non_resident_in_france_files_a_t4_return_end_to_end)
             QRegularExpression::MultilineOption)));
     for (const char *key : {"fld_", "nMarital", "iTaxProv"})
         EXPECT_FALSE(text.contains(QLatin1String(key))) << key;
+}
+
+TEST_F(Walk, an_ontario_resident_with_one_t4_validates_with_no_message)
+{
+    user.province = Province::ON;
+    user.number = "123456782";
+    act("actionNew")->trigger();
+    ASSERT_NE(shown(), nullptr);
+
+    shown()->forwardTaxFormThere(Form::T1);
+    QApplication::processEvents();
+    // The T1 opens on its first identification box.
+    ASSERT_NE(window.focusWidget(), nullptr);
+    EXPECT_EQ(window.focusWidget()->objectName(), QStringLiteral("fld_FirstName"));
+    type("fld_Addr", "12 King Street West");
+    type("fld_LargerCity", "Toronto");
+    type("fld_PostCode", "M5H 1A1");
+    type("fld_Phone", "416-555-0101");
+    // English; no foreign property over $100,000; the CRA's record of the person is current.
+    for (const char *choice :
+        {"fld_nLanguage_0", "fld_nForeignProperty_1", "fld_m_iSameNameAddrAsLastYear_0"}) {
+        auto *button = editor<QRadioButton>(choice);
+        ASSERT_NE(button, nullptr) << choice;
+        button->click();
+    }
+
+    act("actionAdd_T4_slip")->trigger();
+    QApplication::processEvents();
+    auto *employedIn = editor<QComboBox>("box_prov");
+    ASSERT_NE(employedIn, nullptr);
+    employedIn->setCurrentIndex(employedIn->findText(QStringLiteral("Ontario")));
+    emit employedIn->activated(employedIn->currentIndex());
+    type("box_14", "60000");
+    type("box_16", "3754.45");
+    type("box_18", "1002.45");
+    type("box_22", "12000");
+
+    auto *person = shown()->getFamilyData()->getCurIndvTaxData();
+    EXPECT_FALSE(person->HasForm(Form::T2203));
+    // Without T2203 the return is taxed as an Ontario one, no surtax: federal 9,249.43 - credits
+    // (15,000 + 2,796.75 + 978.00 + 1,368) x 15% = 6,228.02; Ontario 49,231 x 5.05% + 10,204 x
+    // 9.15% = 3,419.83 - (11,865 + 2,796.75 + 978.00) x 5.05% = 2,630.02, no surtax or
+    // reduction, health premium 600: 3,230.02. Paid 12,417.15: refund about 2,959.11.
+    EXPECT_NEAR(t1()->fld_484.value, 2959.11, 0.01);
+    user.calls.clear();
+    act("actionValidate_Return")->trigger();
+    EXPECT_TRUE(user.validation.isEmpty()) << qPrintable(user.validation.join(QLatin1Char('\n')));
+    ASSERT_FALSE(user.calls.isEmpty());
+    EXPECT_TRUE(user.calls.first().text.contains(QLatin1String("passes validation check")))
+        << qPrintable(user.calls.first().text);
 }

@@ -840,6 +840,9 @@ TEST(SlipTotals, the_summary_lists_t3_t4_t4a_and_t5_totals_of_the_slips_held)
     const int t4a = html.indexOf(QStringLiteral("<br><br>T4A tax slip: 1 <br>"));
     EXPECT_TRUE(t3 > 0 && t4 > t3 && t4a > t4) << html.toStdString();
     EXPECT_FALSE(html.contains(QStringLiteral("T5 tax slip")));
+    // Every slip counted is listed: the RC62 too, after the kinds with tables.
+    EXPECT_GT(html.indexOf(QStringLiteral("<br><br>RC62 tax slip: 1 <br>\n")), t4a)
+        << html.toStdString();
 
     using Table = std::vector<std::pair<QString, QString>>;
     const auto tables = summaryTables(html);

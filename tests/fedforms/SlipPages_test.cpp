@@ -133,7 +133,7 @@ const std::vector<SlipCase> &slipCases()
         slip<TaxData_Slip_T5006>("T5006", {"TaxForm_Slip_T5006_tab1"}),
         slip<CSlipData_T5007>("T5007", {"TaxForm_Slip_T5007_tab1"}),
         slip<TaxData_Slip_T5013>("T5013", {"TaxForm_Slip_T5013_tab1"}),
-        slip<CSlipData_T5003>("T5003", {}),
+        slip<CSlipData_T5003>("T5003", {"TaxForm_Slip_T5003_tab1"}),
     };
     return cases;
 }
@@ -319,7 +319,7 @@ TEST(SlipPages, claimed_shares_and_box_13_are_shown_and_not_edited)
 
 TEST(SlipPages, a_page_given_another_kind_of_data_binds_nothing)
 {
-    // Each page over a slip of another kind, here the T5003, which has no page.
+    // Each page over a slip of another kind, here the T5003.
     CSlipData_T5003 other;
     std::vector<std::unique_ptr<BaseTaxPage>> pages;
     pages.emplace_back(new TaxForm_Slip_T3_tab1(1, &other, nullptr));

@@ -153,7 +153,7 @@ TEST(TaxData_Sch7, warnings_ask_to_confirm_a_large_line_1_and_a_zero_limit)
         "$5000.00. Unused RRSP is NOT RRSP limit for the tax year.");
     EXPECT_EQ(notes.back(),
         "Please confirm RRSP limit at line 11 of schedule 7 is zero, which prevents you claiming "
-        "RRSP deduction at line 208 in T1.");
+        "RRSP deduction at line 20800 in T1.");
 
     TaxData_Sch7 quiet;
     quiet.fld_1 = 2000; // not above 2000

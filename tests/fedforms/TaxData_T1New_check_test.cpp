@@ -783,7 +783,7 @@ TEST_F(T1Check, deduction_and_schedule_1_faults_give_their_messages_verbatim)
                 t.fld_ws_logging.fld_loggingtax = 600.0;
             },
             {"Logging tax can NOT be greater than logging income. Please correct the amount in "
-             "supporting fields dialog following line 406 in Schedule 1."}},
+             "supporting fields dialog following line 40600 in Schedule 1."}},
         {"British Columbia logging tax of Schedule 1 above its income",
             [](TaxData_T1New &t) {
                 t.setMainTaxProvince(2);

@@ -83,8 +83,13 @@ TEST_F(T2125, line_8000_follows_the_kind_of_income)
     EXPECT_DOUBLE_EQ(business.fld_prof_gst.value, 0);
     EXPECT_DOUBLE_EQ(business.fld_websites.value, 5);
 
-    // No kind: line 8000 is 0 and line 8299 is reserves plus other income.
+    // No kind and no income in Part 1 or 2: line 8000 is 0 and line 8299 is reserves plus
+    // other income.
     business.fld_IsBusiOrProf.value = -1;
+    business.m_wsBusiSales.fld_ws_a = 0;
+    for (CFloatField *line :
+        {&business.fld_busi_gst, &business.fld_busi_ii, &business.fld_busi_iii})
+        *line = 0;
     business.fld_8290 = 100;
     business.fld_8230 = 50;
     business.Calculate01();
@@ -104,6 +109,42 @@ TEST_F(T2125, line_8000_follows_the_kind_of_income)
     EXPECT_DOUBLE_EQ(business.fld_8000.value, 4250);
     EXPECT_DOUBLE_EQ(business.fld_8300.value, 0);
     EXPECT_DOUBLE_EQ(business.fld_9369.value, 4250);
+}
+
+TEST_F(T2125, income_typed_in_one_part_chooses_that_part_when_none_is_chosen)
+{
+    struct Row
+    {
+        const char *name;
+        double sales; // Part 1 line A
+        double fees; // Part 2 line D
+        int chosen;
+        int kind;
+        double line8000;
+    };
+    const Row rows[] = {
+        {"sales alone choose business income", 62000, 0, -1, 0, 62000},
+        {"fees alone choose professional income", 0, 18000, -1, 1, 18000},
+        // Both typed: nothing is guessed, and the check asks which.
+        {"sales and fees leave the choice to the user", 62000, 18000, -1, -1, 0},
+        {"a choice made stays", 62000, 0, 1, 1, 0},
+    };
+    for (const Row &row : rows) {
+        TaxData_T2125_New statement(Form::T2125);
+        statement.fld_IsBusiOrProf.value = row.chosen;
+        statement.m_wsBusiSales.fld_ws_a = row.sales;
+        statement.m_wsProfFee.fld_ws_a = row.fees;
+        statement.Calculate01();
+        EXPECT_EQ(statement.fld_IsBusiOrProf.value, row.kind) << row.name;
+        EXPECT_DOUBLE_EQ(statement.fld_8000.value, row.line8000) << row.name;
+        std::list<CString> found;
+        statement.Validate(0, found);
+        const bool asks = std::find(found.begin(),
+                              found.end(),
+                              CString("Please choose if it's for business or professional income."))
+            != found.end();
+        EXPECT_EQ(asks, row.kind == -1) << row.name;
+    }
 }
 
 TEST_F(T2125, closing_inventory_cannot_exceed_the_costs)

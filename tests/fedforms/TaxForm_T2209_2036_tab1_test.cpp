@@ -79,9 +79,14 @@ TEST(TaxForm_T2209_2036_tab1, the_country_takes_40_characters_and_the_boxes_take
 TEST(TaxForm_T2209_2036_tab1, only_the_entered_lines_take_typing)
 {
     T2209Page p;
-    for (const char *key : {"fld_1", "fld_2a", "fld_2b", "fld_4", "fld_5a", "fld_6"})
+    for (const char *key : {"fld_2b", "fld_6"})
         EXPECT_TRUE(takesTyping(p.amount(key))) << key;
-    for (const char *key : {"fld_2c",
+    // Lines 1, 2a, 4 and 5a are their worksheets' totals: the worksheets take the typing.
+    for (const char *key : {"fld_1",
+             "fld_2a",
+             "fld_4",
+             "fld_5a",
+             "fld_2c",
              "fld_2",
              "fld_3",
              "fld_5c",

@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -395,19 +396,62 @@ TEST(BaseTaxPage, retyping_the_shown_amount_keeps_the_stored_value)
     EXPECT_EQ(page.ui.fld_10100->text(), "1234.57");
 }
 
-TEST(BaseTaxPage, text_that_is_not_an_amount_restores_the_field)
+TEST(BaseTaxPage, text_that_is_not_an_amount_restores_the_field_and_says_what_was_refused)
 {
     PageForm form;
     form.fld_10100 = 250.0;
     SamplePage page(&form);
     page.syncData();
     CalcRecorder recorder(page);
+    RecordingMessageHandler user;
 
     typeAndFinish(page.ui.fld_10100, "12a");
 
     EXPECT_TRUE(recorder.calls.empty());
     EXPECT_EQ(form.fld_10100.value, 250.0);
     EXPECT_EQ(page.ui.fld_10100->text(), "250.00");
+    ASSERT_EQ(user.calls.size(), 1);
+    EXPECT_TRUE(user.calls[0].text.contains("\"12a\" is not an amount"))
+        << qPrintable(user.calls[0].text);
+    EXPECT_TRUE(user.calls[0].text.contains("keeps 250.00")) << qPrintable(user.calls[0].text);
+
+    // Storing the page afterwards neither asks again nor writes.
+    page.PutDataToDoc();
+    EXPECT_EQ(user.calls.size(), 1);
+}
+
+TEST(BaseTaxPage, an_amount_written_with_a_dollar_sign_is_taken)
+{
+    PageForm form;
+    SamplePage page(&form);
+    page.syncData();
+    RecordingMessageHandler user;
+
+    typeAndFinish(page.ui.fld_10100, "$62,000");
+
+    EXPECT_EQ(form.fld_10100.value, 62000.0);
+    EXPECT_EQ(page.ui.fld_10100->text(), "62000.00");
+    EXPECT_TRUE(user.calls.isEmpty());
+}
+
+TEST(BaseTaxPage, typing_into_a_read_only_box_says_why_it_is_refused)
+{
+    PageForm form;
+    form.fld_kept = 5.0;
+    SamplePage page(&form);
+    page.syncData();
+    page.show();
+    ASSERT_TRUE(page.ui.fld_kept->isReadOnly());
+
+    QTest::keyClicks(page.ui.fld_kept, QStringLiteral("9"));
+
+    EXPECT_EQ(page.ui.fld_kept->text(), "5.00");
+    EXPECT_TRUE(QToolTip::text().contains("cannot be typed over")) << qPrintable(QToolTip::text());
+    // A box with a worksheet behind it says how to get there.
+    page.ui.fld_kept->setLineNumber(1);
+    QTest::keyClicks(page.ui.fld_kept, QStringLiteral("9"));
+    EXPECT_TRUE(QToolTip::text().contains("press F3")) << qPrintable(QToolTip::text());
+    QToolTip::hideText();
 }
 
 TEST(BaseTaxPage, an_amount_out_of_range_is_refused_with_a_message_and_restores_the_field)

@@ -33,7 +33,8 @@ TEST(DoubleLineEdit, shows_amounts_with_its_decimals_and_no_grouping)
         EXPECT_EQ(DoubleLineEdit::formatAmount(row.value, row.decimals), row.shown) << row.value;
 }
 
-TEST(DoubleLineEdit, reads_digits_one_point_a_leading_minus_and_ignores_blanks_and_commas)
+TEST(DoubleLineEdit,
+    reads_digits_one_point_a_leading_minus_a_dollar_sign_and_ignores_blanks_and_commas)
 {
     struct Row
     {
@@ -54,7 +55,14 @@ TEST(DoubleLineEdit, reads_digits_one_point_a_leading_minus_and_ignores_blanks_a
         {"--5", false, 0.0},
         {"5-", false, 0.0},
         {"1e5", false, 0.0},
-        {"$10", false, 0.0},
+        {"$62,000", true, 62000.0},
+        {"$62000", true, 62000.0},
+        {"-$7.25", true, -7.25},
+        {"62,000.50 $", true, 62000.5},
+        {"$", false, 0.0},
+        {"$$10", false, 0.0},
+        {"10$5", false, 0.0},
+        {"abc", false, 0.0},
         {"-", false, 0.0},
     };
     for (const Row &row : rows) {

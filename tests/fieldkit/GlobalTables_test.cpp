@@ -273,7 +273,7 @@ TEST(GlobalTables, federal_mandatory_forms_follow_the_kind_of_return)
     } cases[] = {
         {Province::ON, 1, true},
         {Province::ON, 93, true},
-        {Province::ON, 156, true}, // T2203 in every resident return
+        {Province::ON, 156, false}, // T2203 only with income earned in another jurisdiction
         {Province::ON, 167, false},
         {Province::NonResident, 1, true},
         {Province::NonResident, 156, false},

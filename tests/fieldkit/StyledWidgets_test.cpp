@@ -46,6 +46,9 @@ TEST(StyledComboBox, a_wheel_over_an_unfocused_list_scrolls_on_and_leaves_the_ch
     QCoreApplication::sendEvent(&combo, &wheel);
     EXPECT_EQ(combo.GetCurSel(), 1);
     EXPECT_FALSE(wheel.isAccepted()); // handed on to the scroll area
+    // Nor does the wheel give it the focus (Qt's default for a combo box), which would let the
+    // next notch change the choice: only a click or Tab does.
+    EXPECT_EQ(combo.focusPolicy(), Qt::StrongFocus);
 }
 
 TEST(StyledDateEdit, a_null_date_shows_blank_and_reads_back_null)

@@ -4,6 +4,7 @@
 #include "ESignatureEvent.h"
 #include "StringLineEdit.h"
 #include "TaxData_T1135New.h"
+#include "TaxData_T1248SchD.h"
 #include "TaxData_T183New.h"
 #include "TaxForm_RC71_tab1.h"
 #include "TaxForm_T1135New_tab1.h"
@@ -13,6 +14,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -58,7 +60,9 @@ TEST(SharedFormPages, every_field_editor_of_each_page_is_bound)
     TaxData_T1135New t1135;
     TaxData_T183New t183;
     CTaxData_RC71 rc71;
-    for (CTaxData_Form *form : std::initializer_list<CTaxData_Form *> {&t1135, &t183, &rc71}) {
+    TaxData_T1248SchD residency;
+    for (CTaxData_Form *form :
+        std::initializer_list<CTaxData_Form *> {&t1135, &t183, &rc71, &residency}) {
         const auto pages = pagesOf(*form, nullptr);
         EXPECT_EQ(pages.size(), form == &t1135 ? 2u : 1u);
         for (const auto &page : pages) {
@@ -66,6 +70,21 @@ TEST(SharedFormPages, every_field_editor_of_each_page_is_bound)
                                                      << page->unboundKeys().front().toStdString();
         }
     }
+}
+
+TEST(SharedFormPages, the_residency_status_chosen_on_t1248_schedule_d_is_kept)
+{
+    TaxData_T1248SchD residency;
+    const auto pages = pagesOf(residency, nullptr);
+    ASSERT_EQ(pages.size(), 1u);
+    BaseTaxPage &page = *pages.front();
+    page.findChild<QRadioButton *>("fld_iResidencyType_3")->click();
+    auto *country = page.findChild<StringLineEdit *>("fld_CountryOfResidence");
+    country->setText("France");
+    country->setModified(true);
+    page.PutDataToDoc();
+    EXPECT_TRUE(residency.isFactualResident());
+    EXPECT_EQ(residency.fld_CountryOfResidence.value, CString("France"));
 }
 
 TEST(SharedFormPages, each_button_sends_its_event_after_storing_what_was_typed)

@@ -306,6 +306,26 @@ TEST_F(T1135Form, complete_individual_form_passes_validation)
     EXPECT_TRUE(form.isIndividual());
 }
 
+TEST_F(T1135Form, a_non_resident_abroad_passes_with_an_itn_and_no_province)
+{
+    form.fld_SIN = "091 234 567";
+    form.fld_Country = "FRA";
+    form.fld_Prov = "";
+    std::list<CString> messages;
+    EXPECT_EQ(form.Validate(2, messages), 0);
+
+    // In Canada the province is still asked for; a number that is neither is still refused.
+    form.fld_Country = "CAN";
+    form.fld_SIN = "012 345 678";
+    messages.clear();
+    EXPECT_EQ(form.Validate(2, messages), 2);
+    EXPECT_EQ(messages.front(),
+        "T1135: the SIN, TTN or ITN is not valid: numbers beginning with 0 or 8 are not issued "
+        "to individuals (an ITN begins with 09).");
+    EXPECT_EQ(
+        messages.back(), "T1135: enter the taxpayer's street, city, province and postal code.");
+}
+
 TEST_F(T1135Form, validation_lists_each_missing_piece)
 {
     TaxData_T1135New empty;

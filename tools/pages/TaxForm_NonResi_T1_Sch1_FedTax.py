@@ -104,7 +104,7 @@ PART_C = [
     Amount('fld_350Maybe',
            'section 217, complete Schedule A and Schedule B to determine the amount to enter.',
            code='35000', state=CALCULATED, column='inner', line='46'),
-    Amount('fld_40425', 'Federal dividend tax credit (see line 425 in the guide.)', code='40425+',
+    Amount('fld_40425', 'Federal dividend tax credit (see line 40425 in the guide.)', code='40425+',
            column='inner', line='119', state=CALCULATED),
     Amount('fld_40427', 'Minimum tax carryover (complete Form T691)', code='40427+',
            column='inner', line='120', state=CALCULATED),
@@ -140,7 +140,7 @@ PART_C = [
     Caption('Section 217 tax adjustment: if you are electing under section 217, you may have to '
             'calculate the amount for'),
     Amount('fld_nonresi_445',
-           'ine 445 by completing Part 2 of Schedule C. See line 445 in the guide.', code='445-',
+           'line 44500 by completing Part 2 of Schedule C. See line 44500 in the guide.', code='44500-',
            line='67', state=CALCULATED),
     Amount('fld_nonresi_445_after', 'Line 66 minus line 67', code='=', line='68',
            state=CALCULATED),
@@ -152,7 +152,7 @@ PART_C = [
     Amount('fld_418', 'by Form RC359, or special tax from box 11 of T5006 tax slips.)',
            code='41800+', line='60', state=CALCULATED),
     Caption('Add lines 68, 69, and 70.'),
-    Amount('fld_fedtax', 'Enter this amount on line 420 of your return.', code='42000=',
+    Amount('fld_fedtax', 'Enter this amount on line 42000 of your return.', code='42000=',
            state=CALCULATED, line='61', result='Net federal tax'),
     Rule(),
 ]

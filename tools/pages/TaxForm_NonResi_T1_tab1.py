@@ -66,10 +66,10 @@ SPOUSE = [
     Text('fld_FirstNameOfSpouse', "Spouse's first name:"),
     Date('fld_DOBSpouse', 'Spouse date of birth (yyyy/mm/dd):'),
     Amount('fld_SpouseF236', "Spouse's net/taxable income:", state=CALCULATED),
-    Caption('Enter UCCB amount from line 117'),
+    Caption('Enter UCCB amount from line 11700'),
     Amount('fld_SpouseUUCB', "of spouse's return:"),
     Caption('Enter UCCB repayment amount from'),
-    Amount('fld_SpouseUCCBRepayment', "line 213 of spouse's return:"),
+    Amount('fld_SpouseUCCBRepayment', "line 21300 of spouse's return:"),
     Check('fld_bSpouseSelfEmp', 'Spouse was self-employed in the tax year'),
 ]
 
@@ -108,7 +108,7 @@ RESIDENCY = [
             'using NETFILE. The Canada Revenue Agency(CRA)'),
     Caption('will use the information they already have on record for you. To change name, '
             'please visit CRA web site or contact CRA by phone at '),
-    Caption('1-800-959-8281 prior to using NEFILE. To change your address and phone number, '
+    Caption('1-800-959-8281 prior to using NETFILE. To change your address and phone number, '
             'please visit CRA website and use the My Account'),
     Caption('service or contact CRA by phone at 1-800-714-7257 prior to using NETFILE. To change '
             'direct deposit information, visit CRA website'),

@@ -9,7 +9,7 @@ LAYOUT = 'spaced_grid'
 
 GRID1 = [
     Heading('Step 3 - Net Income'),
-    Amount('fld_150_1', 'Enter your total income from line 150.', code='15000', state=DISPLAY,
+    Amount('fld_150_1', 'Enter your total income from line 15000.', code='15000', state=DISPLAY,
            column='right'),
     Caption('Pension adjustment'),
     Amount('fld_206', '(box 52 of all T4 slips and box 034 of all T4A slips)', code='20600',
@@ -67,7 +67,7 @@ GRID2 = [
     Amount('fld_235', 'Use the federal worksheet to calculate your repayment.', code='23500-',
            state=DISPLAY, column='right'),
     Caption('Line 23400 minus line 23500 (if negative, enter 0)'),
-    Amount('fld_236', 'If you have a spouse or common-law partner, see line 236 in the guide.',
+    Amount('fld_236', 'If you have a spouse or common-law partner, see line 23600 in the guide.',
            code='23600=', state=DISPLAY, column='right', result='Net income'),
 ]
 
@@ -77,7 +77,7 @@ GRID3 = [
            code='24400', state=CALCULATED),
     Amount('fld_249', 'Security options deductions', code='24900+', state=CALCULATED),
     Caption('Other payments deduction'),
-    Amount('fld_250', '(if you reported income on line 147, see line 250 in the guide)',
+    Amount('fld_250', '(if you reported income on line 14700, see line 25000 in the guide)',
            code='25000+'),
     Amount('fld_251', 'Limited partnership losses of other years', code='25100+',
            state=CALCULATED),

@@ -17,7 +17,7 @@ STEP6 = {
     6: Amount('fld_42120',
               'Employment insurance premiums payable on self-employment and other eligible '
               'earnings (attach Schedule 13)', code='42120+', state=CALCULATED),
-    7: Amount('fld_422', 'Social benefits repayment (amount from line 235)', code='42200+',
+    7: Amount('fld_422', 'Social benefits repayment (amount from line 23500)', code='42200+',
               state=CALCULATED),
     8: Amount('fld_428', 'Provincial or territorial tax (attach Form T2203)', code='42800+',
               points=8, state=CALCULATED),
@@ -30,7 +30,7 @@ STEP6 = {
     11: Amount('fld_437', 'Total income tax deducted', code='43700', column='middle',
                state=CALCULATED),
     12: Amount('fld_438', 'Tax transfer for residents of Quebec', code='43800-', column='middle'),
-    13: Total('fld_After438', 'Line 437 minus line 438', code='=', copy='fld_After438_1',
+    13: Total('fld_After438', 'Line 43700 minus line 43800', code='=', copy='fld_After438_1',
               copy_code='43900', marks='=>', state=DISPLAY, column='middle'),
     14: Amount('fld_440', 'Refundable Quebec abatement', code='44000+', column='inner',
                state=CALCULATED),

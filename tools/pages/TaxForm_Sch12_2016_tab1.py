@@ -23,7 +23,7 @@ HEADING = [
     Heading('Home Accessibility Expenses'),
     Caption('Complete this schedule if you had eligible home accessibility expenses and you are '
             'claiming the home'),
-    Caption('accessibility tax credit. For more information, see line 398 in the guide.'),
+    Caption('accessibility tax credit. For more information, see line 39800 in the guide.'),
 ]
 
 EXPENSES = [

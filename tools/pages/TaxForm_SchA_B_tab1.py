@@ -33,7 +33,7 @@ ROWS = [
           state=DISPLAY, line='13'),
     Amount('fld_NetWorldInc', 'Add lines 5 and 13', code='16700=', result='Net World Income',
            state=DISPLAY, line='14'),
-    Caption('Enter the total of the amounts on lines 249 to 256 of your return that apply  only '
+    Caption('Enter the total of the amounts on lines 24900 to 25600 of your return that apply  only '
             'to your Canadian-source'),
     Amount('fld_B4F169', 'employment and business income and taxable capital gains from '
            'disposing of taxable Canadian property.', line='15'),

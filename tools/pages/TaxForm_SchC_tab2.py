@@ -21,7 +21,7 @@ PART_2 = [
     Caption('income after adjustments\' entered on line 16 of your Schedule A.'),
     Amount('fld_NetWrldIncAfterAdj', 'Net world income after adjustments (line 16 of Schedule '
            'A)', state=CALCULATED, line='18'),
-    Amount('fld_TaxInc', 'Taxable income (line 260 of your return)', code='-', state=CALCULATED,
+    Amount('fld_TaxInc', 'Taxable income (line 26000 of your return)', code='-', state=CALCULATED,
            line='19'),
     Amount('fld_Line20', "Line 18 minus line 19 (if negative, enter '0')", code='=',
            state=CALCULATED, line='20'),

@@ -31,7 +31,7 @@ ROWS = top('Statement of Pension, Retirement, Annuity, and Other Income') + [
     check('box_30_NotIncome', "Check if box 30 doesn't need to be included in income, e.g. for "
           'consumer goods only'),
     box('32', 'Registered pension plan contribution (past service)', 'box_fn_rpp'),
-    check('box_32_CanNotClaimLine207', 'Check if this amount can NOT be claimed at line 207.'),
+    check('box_32_CanNotClaimLine207', 'Check if this amount can NOT be claimed at line 20700.'),
     box('34', 'Pension adjustment'),
     box('37', 'Advanced life deferred annuity purchase'),
     box('40', 'RESP accumulated income payments'),

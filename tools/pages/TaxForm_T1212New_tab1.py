@@ -18,7 +18,7 @@ ROWS = [
     Caption('* If you exercised an option and bought eligible securities after 4:00 p.m. EST on '
             'March 4, 2010, you cannot elect to defer the security'),
     Caption('option benefits resulting from such transactions.'),
-    Caption("** To claim your 'security options deduction' on this amount, see line 249 in your "
+    Caption("** To claim your 'security options deduction' on this amount, see line 24900 in your "
             'General Income Tax and Benefit Guide.'),
     Rule(),
 ]

@@ -75,7 +75,7 @@ ROWS = [
           (CDE, 1, Amount('fld_ccde_bal_end', state=CALCULATED)),
           (COGPE, 1, Amount('fld_ccogpe_bal_end', state=CALCULATED)))),
     None,
-    Heading('Part III - Exploration and development expenses (see line 224 in the General Income '
+    Heading('Part III - Exploration and development expenses (see line 22400 in the General Income '
             'Tax and Benefit Guide)', 12),
     total('Canadian exploration and development expenses claimed (Sum of the claims in B and  H '
           'above)', 'fld_part3_1'),

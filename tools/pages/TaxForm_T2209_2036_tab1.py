@@ -1,5 +1,6 @@
 """T2209, page 1: the federal foreign tax credits of one country, lines 1 to 12 (see the line
-columns layout). Lines 1, 2a, 4 and 5a open their worksheets."""
+columns layout). Lines 1, 2a, 4 and 5a are the totals of their worksheets, which they open, so
+they are shown only."""
 
 from pagegen.rows import (CALCULATED, DISPLAY, Amount, Caption, Check, Heading, Pair, Rule, Text, Total)
 
@@ -15,8 +16,10 @@ GRIDS = [('gridLayout', [
     Heading('Federal non-business foreign tax credit'),
     Check('fld_bFromNonRealProperty',
           'Check if you paid tax on income of foreign property (other than real property)'),
-    Amount('fld_1', 'Non-business income tax paid to a foreign country', code='43100', line='1'),
-    Amount('fld_2a', 'Net foreign non-business income', code='43300', column='inner'),
+    Amount('fld_1', 'Non-business income tax paid to a foreign country', code='43100',
+           state=CALCULATED, line='1'),
+    Amount('fld_2a', 'Net foreign non-business income', code='43300', state=CALCULATED,
+           column='inner'),
     Amount('fld_2b', 'Divided by: net income', column='inner',
            check=Check('fld_overwrite_2b', 'overwrite')),
     Pair(Amount('fld_2c', 'Multiplied by: basic federal tax', state=DISPLAY, column='middle'),
@@ -28,8 +31,9 @@ GRIDS = [('gridLayout', [
     Caption('Business income tax paid to a foreign country for the year, plus any unused foreign '
             'tax credits'),
     Amount('fld_4', 'for that country for the ten years before, and the three years after this '
-           'year', code='43400', line='4'),
-    Amount('fld_5a', 'Net foreign business income', code='43900', column='inner'),
+           'year', code='43400', state=CALCULATED, line='4'),
+    Amount('fld_5a', 'Net foreign business income', code='43900', state=CALCULATED,
+           column='inner'),
     Amount('fld_5b', 'Divided by: net income', state=CALCULATED, column='inner'),
     Pair(Amount('fld_5c', 'Multiplied by: basic federal tax', state=DISPLAY, column='middle'),
          Amount('fld_5', state=DISPLAY, sign='=', line='5')),

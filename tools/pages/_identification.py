@@ -252,7 +252,7 @@ VARIANT_CLOSING_QUESTIONS = closing_questions(
      'NETFILE. The Canada Revenue Agency(CRA)',
      'will use the information they already have on record for you. To change name, please visit '
      'CRA web site or contact CRA by phone at ',
-     '1-800-959-8281 prior to using NEFILE. To change your address and phone number, please visit '
+     '1-800-959-8281 prior to using NETFILE. To change your address and phone number, please visit '
      'CRA website and use the My Account',
      'service or contact CRA by phone at 1-800-714-7257 prior to using NETFILE. To change direct '
      'deposit information, visit CRA website',

@@ -121,7 +121,7 @@ TEST(COntarioTaxManager, every_ontario_form_is_a_record_of_its_own_fields)
     }
 }
 
-TEST(COntarioTaxManager, a_new_return_without_spouse_applies_for_the_energy_credit)
+TEST(COntarioTaxManager, a_new_return_leaves_the_energy_credit_for_the_user_to_apply_for)
 {
     COntarioTaxManager manager;
     TaxData_T1New t1;
@@ -131,9 +131,11 @@ TEST(COntarioTaxManager, a_new_return_without_spouse_applies_for_the_energy_cred
     std::unique_ptr<CTaxData_Form> ben(manager.NewFormData(Form::ON_BEN, true));
     manager.SetTaxReturnDefaultValues(&t1, &sch5);
     EXPECT_EQ(manager.m_pOnTax->fld_bclaimspouseamount.value, 1);
-    EXPECT_EQ(manager.m_pOnBen->fld_OEPTC_apply.value, 1);
+    // Ticked without rent or property tax, 61020 would fail ON-BEN's own check.
+    EXPECT_EQ(manager.m_pOnBen->fld_OEPTC_apply.value, 0);
+    std::list<CString> messages;
+    EXPECT_EQ(manager.m_pOnBen->Validate(0, messages), 0);
 
-    manager.m_pOnBen->fld_OEPTC_apply.value = 0;
     t1.fld_nMaritalStatus.value = MaritalStatus::Married;
     manager.SetTaxReturnDefaultValues(&t1, nullptr);
     EXPECT_EQ(manager.m_pOnTax->fld_bclaimspouseamount.value, 0);

@@ -1,0 +1,39 @@
+#include "StringLineEdit.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+TEST(StringLineEdit, a_masked_code_box_takes_digits_wherever_it_is_clicked)
+{
+    QWidget window;
+    auto *code = new StringLineEdit(&window);
+    code->setInputMask(QStringLiteral("99"));
+    code->resize(120, 24);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    struct Row
+    {
+        const char *name;
+        int x; // where the click lands
+    };
+    const Row rows[] = {
+        {"the left edge", 2},
+        {"the middle", 60},
+        {"the right edge", 116},
+    };
+    for (const Row &row : rows) {
+        code->clear();
+        QTest::mouseClick(code, Qt::LeftButton, Qt::NoModifier, QPoint(row.x, 12));
+        QTest::keyClicks(code, QStringLiteral("14"));
+        EXPECT_EQ(code->text(), QStringLiteral("14")) << row.name;
+    }
+
+    // A click inside what is entered still places the cursor there.
+    code->setText(QStringLiteral("14"));
+    QTest::mouseClick(code, Qt::LeftButton, Qt::NoModifier, QPoint(2, 12));
+    EXPECT_EQ(code->cursorPosition(), 0);
+}
