@@ -164,7 +164,9 @@ INSTANTIATE_TEST_SUITE_P(Cases,
     });
 
 // Without T2203 nothing is allocated: the whole tax bears the surtax and no province taxes it.
-TEST(NonResidentEmploymentWithoutT2203, bears_the_surtax_and_no_provincial_tax)
+// Employment income earned in a province needs T2203: the calculation adds it, and the province
+// taxes that income instead of the surtax.
+TEST(NonResidentEmploymentWithoutT2203, the_calculation_adds_t2203_and_the_province_taxes_its_share)
 {
     CFamilyTaxData family {MultiProvsTaxMgrMode_File};
     IndividualTaxData *filer = startNonResident(family, false, {{Province::ON, 50000.0}});
@@ -172,11 +174,12 @@ TEST(NonResidentEmploymentWithoutT2203, bears_the_surtax_and_no_provincial_tax)
 
     family.Calculate(-1, nullptr);
 
+    ASSERT_NE(filer->GetFormData(Form::T2203, false), nullptr);
+    ASSERT_NE(filer->GetFormData(Form::ON428, false), nullptr);
     auto *t1 = dynamic_cast<TaxData_T1New *>(filer->GetFormData(Form::T1, false));
-    // 48 % of 5,044.80
-    EXPECT_NEAR(t1->fld_nonresi_surtax.value, 2421.504, tiny);
-    EXPECT_EQ(t1->fld_428.value, 0.0);
-    EXPECT_EQ(filer->GetFormData(Form::ON428, false), nullptr);
+    // As in the one-province case above.
+    EXPECT_NEAR(t1->fld_nonresi_surtax.value, 0.0, tiny);
+    EXPECT_NEAR(t1->fld_428.value, 1957.351, tiny);
 }
 
 // Ontario tax at 100 % on top of the surtax on everything would tax the income twice: while the
