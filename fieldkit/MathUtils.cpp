@@ -11,8 +11,6 @@ double div(double num, double den, double fallback)
 
 namespace {
 
-constexpr int kMaxMoneyDecimals = 6;
-
 constexpr long long kPowersOfTen[] = {
     1LL, 10LL, 100LL, 1000LL, 10000LL, 100000LL, 1000000LL, 10000000LL, 100000000LL, 1000000000LL};
 

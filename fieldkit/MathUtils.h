@@ -62,6 +62,9 @@ inline bool amountsEqual(double a, double b)
     return std::fabs(a - b) < kAmountTolerance;
 }
 
+// The most decimals the money helpers below round to.
+constexpr int kMaxMoneyDecimals = 6;
+
 // How an amount becomes whole units of its last decimal place.
 enum class MoneyRounding {
     HalfAwayFromZero, // half up in size, so a refund reads as the same balance owing

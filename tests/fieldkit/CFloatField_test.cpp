@@ -1,6 +1,9 @@
 #include "CFloatField.h"
 
 #include "MathUtils.h"
+#include "MyDataStream.h"
+
+#include <QBuffer>
 
 #include <gtest/gtest.h>
 
@@ -42,4 +45,42 @@ TEST(CFloatField, an_infinity_or_nan_set_is_stored_as_zero)
     EXPECT_EQ(field.value, 0.0);
     field = -1e15; // a calculated total is kept as it is; validation names it
     EXPECT_EQ(field.value, -1e15);
+}
+
+// A saved amount reads back as the page showed it: halves go by the decimal the amount stands
+// for, not by its binary neighbour (1.005 and 43,800.655 are held a hair below the half).
+TEST(CFloatField, a_saved_amount_reads_back_rounded_as_it_was_shown)
+{
+    const struct
+    {
+        double value;
+        int decimals;
+        double saved;
+    } cases[] = {
+        {1.005, 2, 1.01},
+        {-1.005, 2, -1.01},
+        {43800.655, 2, 43800.66},
+        {10809.755, 2, 10809.76},
+        {10809.754, 2, 10809.75},
+        {0.1234565, 6, 0.123457},
+        {12.5, 0, 13.0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.value);
+        CFloatField field(c.value);
+        field.setNDecimalsToSave(c.decimals);
+        QByteArray bytes;
+        {
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            MyDataStream out(&buffer, true);
+            field.Serialize(FileVersion::First, out);
+        }
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        MyDataStream in(&buffer, false);
+        CFloatField read;
+        read.Serialize(FileVersion::First, in);
+        EXPECT_EQ(read.value, c.saved);
+    }
 }
