@@ -57,8 +57,9 @@ QString DoubleLineEdit::formatAmount(double value, int decimals)
 
 bool DoubleLineEdit::parseAmount(const QString &text, double &value)
 {
+    static const QRegularExpression separators(QStringLiteral("[\\s,]"));
     QString cleaned = text;
-    cleaned.remove(QRegularExpression(QStringLiteral("[\\s,]")));
+    cleaned.remove(separators);
     if (cleaned.isEmpty()) {
         value = 0.0;
         return true;
