@@ -2,7 +2,6 @@
 
 #include "CField.h"
 #include "CFloatField.h"
-#include "CIntField.h"
 #include "FieldTable.h"
 
 #include <QtGlobal>
@@ -78,28 +77,8 @@ void CFieldRegistry::changeToNewYear(bool keepAll)
 
 void CFieldRegistry::validateAndCorrect()
 {
-    if (m_correctableFound != size()) {
-        m_amounts.clear();
-        m_numbers.clear();
-        for (CField *field : m_fields) {
-            switch (field->GetType()) {
-            case CField::TypeAmount:
-            case CField::TypePercent:
-                m_amounts.push_back(static_cast<CFloatField *>(field));
-                break;
-            case CField::TypeInt:
-                m_numbers.push_back(static_cast<CIntField *>(field));
-                break;
-            default:
-                break;
-            }
-        }
-        m_correctableFound = size();
-    }
-    for (CFloatField *amount : m_amounts)
-        amount->correctValue();
-    for (CIntField *number : m_numbers)
-        number->correctValue();
+    for (CField *field : m_fields)
+        field->ValidateAndCorrect();
 }
 
 void CFieldRegistry::writeToString(CString &out) const

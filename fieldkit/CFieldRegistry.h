@@ -9,8 +9,6 @@
 #include <vector>
 
 class CField;
-class CFloatField;
-class CIntField;
 class FieldTable;
 class MyDataStream;
 
@@ -65,10 +63,5 @@ private:
 
     std::vector<CField *> m_fields;
     const FieldTable *m_table = nullptr;
-    // The only fields a correction can change, found at the first correction after the last
-    // registration: a calculation corrects every record, most fields of which are texts and flags.
-    std::vector<CFloatField *> m_amounts;
-    std::vector<CIntField *> m_numbers;
-    int m_correctableFound = -1;
     std::map<std::string, std::string> m_oldToNew;
 };
