@@ -1114,10 +1114,11 @@ int CFamilyTaxData::Calculate(ENUMTYPE_FROM from, CTaxData_Form *changed)
                 ExchangeCoupledTaxData(step);
             }
         }
-        current->UpdateT1KS(true, other);
-        if (coupled)
-            other->UpdateT1KS(false, current);
     }
+    // The summary only reports the settled return.
+    current->UpdateT1KS(true, other);
+    if (coupled)
+        other->UpdateT1KS(false, current);
     return result;
 }
 

@@ -254,13 +254,18 @@ int Form_Return::showTaxForm(int, CTaxData_Form *form)
             delete pages.back();
             pages.pop_back();
         }
-        for (BaseTaxPage *page : pages) {
-            auto *scroll = new ScrollTaxForm(background, this, page);
+        // Placing and styling a page costs far more than making it: only the tab in front is
+        // placed now, the others when first shown. A page waits hidden in its tab, which frees it.
+        std::list<BaseTaxPage *> made;
+        made.swap(pages);
+        QSignalBlocker quiet(m_ui->tabWidget);
+        for (BaseTaxPage *page : made) {
+            auto *scroll = new ScrollTaxForm(background, this, nullptr);
+            page->setParent(scroll);
             m_ui->tabWidget->addTab(scroll, page->getTitle());
-            pendingPages.emplace_back();
+            pendingPages.push_back([page](QWidget *) { return page; });
         }
-        for (BaseTaxPage *page : pages)
-            styleAndConnect(page);
+        buildPage(m_ui->tabWidget->currentIndex());
     }
     if (m_ui->tabWidget->count() == 0) {
         m_ui->lblFormDesc->clear();

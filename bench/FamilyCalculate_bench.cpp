@@ -45,6 +45,19 @@ void BM_FamilyCalculateAfterSlipEdit(benchmark::State &state)
 }
 BENCHMARK(BM_FamilyCalculateAfterSlipEdit)->Unit(benchmark::kMicrosecond);
 
+// The print test return: one test-filled form of every federal id on the filer, the heaviest
+// calculation a return can ask for.
+void BM_EveryFormCalculate(benchmark::State &state)
+{
+    CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+    family.CreateTestPrintFile();
+    family.Calculate(-1, nullptr);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(family.Calculate(-1, nullptr));
+    countReturn(state, family);
+}
+BENCHMARK(BM_EveryFormCalculate)->Unit(benchmark::kMicrosecond);
+
 // One filer with n slips of three kinds: the time per slip should stay flat as n grows.
 void BM_CalculateSlipScaling(benchmark::State &state)
 {

@@ -20,6 +20,19 @@ function(quillora_setup_target target)
         VISIBILITY_INLINES_HIDDEN OFF)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow -Wsuggest-override
                                              -Wno-missing-field-initializers)
+    # AUTOUIC rewrites a page's ui_ header only after the build has decided what is out of date,
+    # so a changed form alone left the page's object stale until a second build. The form itself
+    # as a dependency of its page's object makes the first build recompile it.
+    get_target_property(sources ${target} SOURCES)
+    foreach(source IN LISTS sources)
+        if(source MATCHES "\\.ui$")
+            string(REGEX REPLACE "\\.ui$" ".cpp" page_source "${source}")
+            if(page_source IN_LIST sources)
+                get_filename_component(form "${source}" ABSOLUTE)
+                set_property(SOURCE "${page_source}" APPEND PROPERTY OBJECT_DEPENDS "${form}")
+            endif()
+        endif()
+    endforeach()
 endfunction()
 
 # The program, its libraries and its tools, as opposed to the tests.

@@ -34,8 +34,9 @@ bool CStringField::IsEmptyIfRemoveBlank() const
 
 void CStringField::RemoveBlanks()
 {
+    static const QRegularExpression blank(QStringLiteral("\\s"));
     QString t = value.toQString();
-    t.remove(QRegularExpression(QStringLiteral("\\s")));
+    t.remove(blank);
     value = t;
 }
 

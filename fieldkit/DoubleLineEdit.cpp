@@ -51,8 +51,9 @@ QString DoubleLineEdit::formatAmount(double value, int decimals)
 // Besides digits, one '.' and a leading '-': one '$' before or after the digits.
 bool DoubleLineEdit::parseAmount(const QString &text, double &value)
 {
+    static const QRegularExpression separators(QStringLiteral("[\\s,]"));
     QString cleaned = text;
-    cleaned.remove(QRegularExpression(QStringLiteral("[\\s,]")));
+    cleaned.remove(separators);
     // One dollar sign, before or after the digits, as people write amounts ("$62,000").
     const QChar dollar = QLatin1Char('$');
     if (cleaned == dollar || cleaned == QLatin1String("-$"))

@@ -99,11 +99,17 @@ bool isBlank(const CString &text)
 
 namespace {
 
+const QRegularExpression &blanksAndHyphens()
+{
+    static const QRegularExpression pattern(QStringLiteral("[\\s-]"));
+    return pattern;
+}
+
 // The digits of an identification number, blanks and hyphens dropped.
 QString identificationDigits(const char *number)
 {
     QString digits = fromUtf8(number);
-    digits.remove(QRegularExpression(QStringLiteral("[\\s-]")));
+    digits.remove(blanksAndHyphens());
     return digits;
 }
 
@@ -275,7 +281,7 @@ bool CheckCAPostCode(const char *text)
 CString GetRawPostcode(const char *text)
 {
     QString code = fromUtf8(text);
-    code.remove(QRegularExpression(QStringLiteral("[\\s-]")));
+    code.remove(blanksAndHyphens());
     return code.toUpper();
 }
 

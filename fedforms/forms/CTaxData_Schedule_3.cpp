@@ -9,8 +9,11 @@
 #include "TaxForm_Sch3_tab4.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
+#include <map>
 #include <string>
+#include <vector>
 
 CTaxData_Schedule_3::CTaxData_Schedule_3()
     : CTaxData_Form(Form::SCH3)
@@ -1037,12 +1040,91 @@ void CTaxData_Schedule_3::SyncSharedData(CTaxData_Form *edited)
 
 namespace {
 
-CFloatField &rowAmount(const CTaxData_Form &form, const char *section, const char *column, int row)
+// The amount columns of a disposition row; the share count and its claimed part only in the
+// sections that count shares.
+enum RowColumn {
+    Disposition,
+    Costbase,
+    Expenses,
+    DispositionClaimed,
+    CostbaseClaimed,
+    ExpensesClaimed,
+    Gain,
+    GainClaimed,
+    Count,
+    CountClaimed,
+    RowColumnCount
+};
+
+const char *const rowColumnKeys[RowColumnCount] = {"disposition",
+    "costbase",
+    "expenses",
+    "disposition_percent",
+    "costbase_percent",
+    "expenses_percent",
+    "gain",
+    "gain_percent",
+    nullptr,
+    nullptr};
+
+struct SectionRows
 {
-    const std::string key = std::string("fld_") + section + "_" + column + "_" + std::to_string(row);
-    auto *field = dynamic_cast<CFloatField *>(form.FindField(key));
-    Q_ASSERT(field);
-    return *field;
+    const char *section;
+    int rows;
+    const char *countColumn;
+};
+
+const SectionRows sectionRows[] = {{"107", 16, "numofshares"},
+    {"110", 16, nullptr},
+    {"124", 16, nullptr},
+    {"132", 11, "num"},
+    {"138", 4, nullptr},
+    {"153", 4, nullptr},
+    {"155", 4, nullptr},
+    {"158", 4, nullptr},
+    {"159", 4, nullptr}};
+
+// Where each row amount stands in the schedule's field list, by section, row and column (-1: not
+// there). Every schedule registers its fields in one order, so the places are looked up by key
+// once for the program instead of some seven hundred times a calculation.
+using RowPlaces = std::array<int, RowColumnCount>;
+using SectionPlaces = std::map<std::string, std::vector<RowPlaces>>;
+
+SectionPlaces findRowPlaces(const CTaxData_Form &form)
+{
+    const std::vector<CField *> &fields = form.fields();
+    auto placeOf = [&](const std::string &key) {
+        const CField *field = dynamic_cast<const CFloatField *>(form.FindField(key));
+        const auto found = std::find(fields.begin(), fields.end(), field);
+        return field && found != fields.end() ? int(found - fields.begin()) : -1;
+    };
+    SectionPlaces places;
+    for (const SectionRows &section : sectionRows) {
+        std::vector<RowPlaces> &rows = places[section.section];
+        for (int n = 1; n <= section.rows; ++n) {
+            RowPlaces row;
+            row.fill(-1);
+            for (int column = 0; column < RowColumnCount; ++column) {
+                std::string name;
+                if (rowColumnKeys[column])
+                    name = rowColumnKeys[column];
+                else if (section.countColumn)
+                    name = std::string(section.countColumn) + (column == Count ? "" : "_percent");
+                if (!name.empty())
+                    row[size_t(column)] = placeOf(std::string("fld_") + section.section + "_" + name
+                        + "_" + std::to_string(n));
+            }
+            rows.push_back(row);
+        }
+    }
+    return places;
+}
+
+CFloatField &rowAmount(const CTaxData_Form &form, const RowPlaces &row, RowColumn column)
+{
+    const int place = row[size_t(column)];
+    Q_ASSERT(place >= 0);
+    return static_cast<CFloatField &>(*form.fields()[size_t(place)]);
 }
 
 } // namespace
@@ -1050,24 +1132,26 @@ CFloatField &rowAmount(const CTaxData_Form &form, const char *section, const cha
 double CTaxData_Schedule_3::calculateSectionRows(
     const char *section, int rows, const char *countColumn, double percent, double &proceeds)
 {
+    static const SectionPlaces places = findRowPlaces(*this);
+    const std::vector<RowPlaces> &rowPlaces = places.at(section);
+    Q_ASSERT(int(rowPlaces.size()) == rows);
     double gains = 0.0;
     proceeds = 0.0;
-    const std::string countTwin = countColumn ? std::string(countColumn) + "_percent" : std::string();
-    for (int n = 1; n <= rows; ++n) {
+    for (const RowPlaces &row : rowPlaces) {
         if (countColumn)
-            rowAmount(*this, section, countTwin.c_str(), n)
-                = rowAmount(*this, section, countColumn, n).value * percent / 100.0;
-        const double disposition = rowAmount(*this, section, "disposition", n).value;
-        const double costbase = rowAmount(*this, section, "costbase", n).value;
-        const double expenses = rowAmount(*this, section, "expenses", n).value;
-        CFloatField &dispositionClaimed = rowAmount(*this, section, "disposition_percent", n);
-        CFloatField &costbaseClaimed = rowAmount(*this, section, "costbase_percent", n);
-        CFloatField &expensesClaimed = rowAmount(*this, section, "expenses_percent", n);
+            rowAmount(*this, row, CountClaimed)
+                = rowAmount(*this, row, Count).value * percent / 100.0;
+        const double disposition = rowAmount(*this, row, Disposition).value;
+        const double costbase = rowAmount(*this, row, Costbase).value;
+        const double expenses = rowAmount(*this, row, Expenses).value;
+        CFloatField &dispositionClaimed = rowAmount(*this, row, DispositionClaimed);
+        CFloatField &costbaseClaimed = rowAmount(*this, row, CostbaseClaimed);
+        CFloatField &expensesClaimed = rowAmount(*this, row, ExpensesClaimed);
         dispositionClaimed = disposition * percent / 100.0;
         costbaseClaimed = costbase * percent / 100.0;
         expensesClaimed = expenses * percent / 100.0;
-        rowAmount(*this, section, "gain", n) = disposition - (costbase + expenses);
-        CFloatField &gainClaimed = rowAmount(*this, section, "gain_percent", n);
+        rowAmount(*this, row, Gain) = disposition - (costbase + expenses);
+        CFloatField &gainClaimed = rowAmount(*this, row, GainClaimed);
         gainClaimed = dispositionClaimed.value - (costbaseClaimed.value + expensesClaimed.value);
         proceeds += dispositionClaimed.value;
         gains += gainClaimed.value;
@@ -1092,18 +1176,37 @@ int CTaxData_Schedule_3::CalculateBeforeLine193()
         {"107", 16, "numofshares", &fld_107_percent, &fld_106, &fld_107, nullptr, nullptr},
         {"110", 16, nullptr, &fld_110_percent, &fld_109, &fld_110, nullptr, nullptr},
         {"124", 16, nullptr, &fld_124_percent, &fld_123, &fld_124, nullptr, nullptr},
-        {"132", 11, "num", &fld_132_percent, &fld_13199, &fld_13200, &fld_F68220T1170,
+        {"132",
+            11,
+            "num",
+            &fld_132_percent,
+            &fld_13199,
+            &fld_13200,
+            &fld_F68220T1170,
             &fld_13200_fromT1170},
-        {"138", 4, nullptr, &fld_138_percent, &fld_13599, &fld_13800, &fld_F68251T1170,
+        {"138",
+            4,
+            nullptr,
+            &fld_138_percent,
+            &fld_13599,
+            &fld_13800,
+            &fld_F68251T1170,
             &fld_13800_fromT1170},
-        {"153", 4, nullptr, &fld_153_percent, &fld_15199, &fld_15300, &fld_F68240T1170,
+        {"153",
+            4,
+            nullptr,
+            &fld_153_percent,
+            &fld_15199,
+            &fld_15300,
+            &fld_F68240T1170,
             &fld_15300_fromT1170},
         {"155", 4, nullptr, &fld_155_percent, &fld_154, &fld_155, nullptr, nullptr},
     };
     for (const Section &section : sections) {
         const double p = section.percent->value;
         double proceeds = 0.0;
-        double gains = calculateSectionRows(section.key, section.rows, section.countColumn, p, proceeds);
+        double gains
+            = calculateSectionRows(section.key, section.rows, section.countColumn, p, proceeds);
         if (section.proceedsAddition)
             proceeds += section.proceedsAddition->value;
         if (section.gainAddition)
@@ -1187,9 +1290,12 @@ int CTaxData_Schedule_3::Validate(unsigned char, std::list<CString> &messages)
         const CFloatField *second;
     };
     const Claim claims[] = {{&fld_107_percent, &fld_106, &fld_107},
-        {&fld_110_percent, &fld_109, &fld_110}, {&fld_124_percent, &fld_123, &fld_124},
-        {&fld_132_percent, &fld_13199, &fld_13200}, {&fld_138_percent, &fld_13599, &fld_13800},
-        {&fld_153_percent, &fld_15199, &fld_15300}, {&fld_155_percent, &fld_154, &fld_155},
+        {&fld_110_percent, &fld_109, &fld_110},
+        {&fld_124_percent, &fld_123, &fld_124},
+        {&fld_132_percent, &fld_13199, &fld_13200},
+        {&fld_138_percent, &fld_13599, &fld_13800},
+        {&fld_153_percent, &fld_15199, &fld_15300},
+        {&fld_155_percent, &fld_154, &fld_155},
         {&fld_158_percent, &fld_158_netgain, nullptr},
         {&fld_159_percent, &fld_159_netgain, nullptr}};
     for (const Claim &claim : claims) {
@@ -1221,7 +1327,8 @@ void CTaxData_Schedule_3::WriteNetfile(unsigned char, NetfileGenObjParamStru &pa
         double fromT1170;
     };
     const Pair pairs[] = {{10699, 10700, &fld_106, &fld_107, 0.0},
-        {10999, 11000, &fld_109, &fld_110, 0.0}, {12399, 12400, &fld_123, &fld_124, 0.0},
+        {10999, 11000, &fld_109, &fld_110, 0.0},
+        {12399, 12400, &fld_123, &fld_124, 0.0},
         {13199, 13200, &fld_13199, &fld_13200, m_t1170Amount68230},
         {13599, 13800, &fld_13599, &fld_13800, m_t1170Amount68252},
         {15199, 15300, &fld_15199, &fld_15300, m_t1170Amount68250},

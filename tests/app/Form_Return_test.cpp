@@ -2,6 +2,7 @@
 
 #include "BaseTaxPage.h"
 #include "CFamilyTaxData.h"
+#include "CFloatField.h"
 #include "CT1AppConfig.h"
 #include "DlgValidationMsgs.h"
 #include "DoubleLineEdit.h"
@@ -250,6 +251,50 @@ TEST_F(FormReturn, a_t1_page_is_built_when_first_shown_and_loads_the_return_as_i
     clickTab(tabs, totalIncomeTab);
     EXPECT_EQ(pageOfTab(tabs, totalIncomeTab), page);
     EXPECT_EQ(window->getPages().size(), 2u);
+}
+
+TEST_F(FormReturn, a_statement_page_is_placed_when_first_shown_and_loads_the_form_as_it_is_then)
+{
+    auto window = open(singleReturn());
+    window->show();
+    auto *tabs = window->findChild<QTabWidget *>("tabWidget");
+    ASSERT_NE(tabs, nullptr);
+    IndividualTaxData *filer = window->getFamilyData()->_getIndvTaxData(CFamilyTaxData::FilerIndex);
+    CTaxData_Form *statement = filer->GetFormData(Form::T2125, true);
+    ASSERT_NE(statement, nullptr);
+    ASSERT_GT(window->showTaxForm(0, statement), 1);
+
+    // Only the tab in front shows a page; the others wait, hidden, in their own tabs.
+    ASSERT_NE(pageOfTab(tabs, 0), nullptr);
+    EXPECT_EQ(window->getPages().size(), 1u);
+    const int last = tabs->count() - 1;
+    EXPECT_EQ(pageOfTab(tabs, last), nullptr);
+    auto *waiting = tabs->widget(last)->findChild<BaseTaxPage *>();
+    ASSERT_NE(waiting, nullptr);
+    EXPECT_FALSE(waiting->isVisible());
+    EXPECT_EQ(tabs->tabText(last), waiting->getTitle());
+
+    // An amount of the waiting page changes in the form before its tab is shown.
+    DoubleLineEdit *box = nullptr;
+    CFloatField *amount = nullptr;
+    for (DoubleLineEdit *edit : waiting->findChildren<DoubleLineEdit *>()) {
+        amount
+            = dynamic_cast<CFloatField *>(statement->FindField(edit->objectName().toStdString()));
+        if (amount) {
+            box = edit;
+            break;
+        }
+    }
+    ASSERT_NE(box, nullptr);
+    *amount = 1234.5;
+
+    clickTab(tabs, last);
+    EXPECT_EQ(pageOfTab(tabs, last), waiting);
+    EXPECT_TRUE(waiting->isVisible());
+    EXPECT_EQ(window->getPages().size(), 2u);
+    double shown = 0;
+    ASSERT_TRUE(box->value(shown));
+    EXPECT_NEAR(shown, 1234.5, 0.001);
 }
 
 TEST_F(FormReturn, backup_file_names)
