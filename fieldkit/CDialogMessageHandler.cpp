@@ -83,6 +83,21 @@ bool CDialogMessageHandler::yesNoContinue(
     return dialog.QDialog::exec() == QDialog::Accepted;
 }
 
+bool CDialogMessageHandler::yesNoContinueLines(
+    QWidget *parent, const QString &title, const QStringList &lines, const QSize &size)
+{
+    if (!canShowDialogs())
+        return CMessageHandler::yesNoContinueLines(parent, title, lines, size);
+    CYesNoContinueDlg dialog(title, parent);
+    for (int line = 0; line < lines.size(); ++line) {
+        if (!lines.at(line).isEmpty())
+            dialog.setMsg(line + 1, lines.at(line));
+    }
+    if (size.isValid())
+        dialog.resize(size);
+    return dialog.QDialog::exec() == QDialog::Accepted;
+}
+
 int CDialogMessageHandler::execDialog(QDialog &dialog, const std::function<int()> &answer)
 {
     if (!canShowDialogs())

@@ -19,6 +19,10 @@ public:
         bool masked,
         CString &out) override;
     bool yesNoContinue(QWidget *parent, const QString &title, const QString &text) override;
+    bool yesNoContinueLines(QWidget *parent,
+        const QString &title,
+        const QStringList &lines,
+        const QSize &size) override;
     int execDialog(QDialog &dialog, const std::function<int()> &answer) override;
 
     // True when dialogs can be shown from the calling thread.

@@ -30,7 +30,8 @@ int CMessageHandler::question(QWidget *, const QString &, const QString &)
     return QMessageBox::No;
 }
 
-int CMessageHandler::questionButtons(QWidget *parent, const QString &title, const QString &text, int)
+int CMessageHandler::questionButtons(
+    QWidget *parent, const QString &title, const QString &text, int)
 {
     return question(parent, title, text);
 }
@@ -43,6 +44,17 @@ bool CMessageHandler::input(QWidget *, const QString &, const QStringList &, boo
 bool CMessageHandler::yesNoContinue(QWidget *, const QString &, const QString &)
 {
     return false;
+}
+
+bool CMessageHandler::yesNoContinueLines(
+    QWidget *parent, const QString &title, const QStringList &lines, const QSize &)
+{
+    QStringList shown;
+    for (const QString &line : lines) {
+        if (!line.isEmpty())
+            shown.append(line);
+    }
+    return yesNoContinue(parent, title, shown.join(QStringLiteral("\n\n")));
 }
 
 int CMessageHandler::execDialog(QDialog &, const std::function<int()> &answer)

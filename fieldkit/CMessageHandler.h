@@ -2,6 +2,7 @@
 
 #include "CString.h"
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -33,6 +34,11 @@ public:
         QWidget *parent, const QString &title, const QStringList &lines, bool masked, CString &out);
     // A warning the user confirms to go on: true goes on.
     virtual bool yesNoContinue(QWidget *parent, const QString &title, const QString &text);
+    // A warning of up to four paragraphs (empty ones are not shown), in a window of the given
+    // size when it is valid. This base puts it to yesNoContinue as the paragraphs separated by a
+    // blank line.
+    virtual bool yesNoContinueLines(
+        QWidget *parent, const QString &title, const QStringList &lines, const QSize &size);
     // Runs one of the framework's own dialogs (CYesNoContinueDlg, dlgGeneralInput,
     // DlgMsgWithLink) and returns its result. This base shows nothing: it returns answer(), which
     // puts the same message to the operations above. The dialog handler shows the dialog itself.

@@ -48,6 +48,29 @@ TEST(CMessageHandler, yes_no_warnings_go_on_only_when_confirmed)
     EXPECT_EQ(handler.calls[1].text, QStringLiteral("Name changed.\n\nCall the CRA."));
 }
 
+TEST(CMessageHandler, a_warning_of_paragraphs_is_put_as_one_text_without_the_empty_ones)
+{
+    RecordingMessageHandler handler;
+    for (const bool goOn : {true, false}) {
+        handler.goOn = goOn;
+        EXPECT_EQ(CMessageHandler::current()->yesNoContinueLines(nullptr,
+                      QStringLiteral("Quillora Warning Message"),
+                      {QString(), QStringLiteral("Name changed."), QStringLiteral("Call the CRA.")},
+                      QSize(700, 400)),
+            goOn);
+    }
+    ASSERT_EQ(handler.calls.size(), 2);
+    EXPECT_EQ(handler.calls[0].kind, QStringLiteral("yesNoContinue"));
+    EXPECT_EQ(handler.calls[0].title, QStringLiteral("Quillora Warning Message"));
+    EXPECT_EQ(handler.calls[0].text, QStringLiteral("Name changed.\n\nCall the CRA."));
+
+    // Unattended, it stops.
+    CMessageHandler unattended;
+    CMessageHandler *previous = CMessageHandler::setCurrent(&unattended);
+    EXPECT_FALSE(unattended.yesNoContinueLines(nullptr, "t", {"x"}, QSize()));
+    CMessageHandler::setCurrent(previous);
+}
+
 TEST(CMessageHandler, the_input_prompt_is_masked_and_gives_the_text_only_when_accepted)
 {
     RecordingMessageHandler handler;

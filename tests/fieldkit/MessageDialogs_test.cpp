@@ -196,6 +196,38 @@ TEST(CYesNoContinueDlg, a_composite_warning_is_shown_as_composed_with_only_web_l
     EXPECT_EQ(opened.urls[0].scheme(), QStringLiteral("https"));
 }
 
+TEST(CDialogMessageHandler, a_warning_of_paragraphs_shows_each_in_its_line_at_the_size_asked)
+{
+    InteractiveHandler interactive;
+    QWidget owner;
+    QStringList shown;
+    QSize shownSize;
+    QWidget *shownOver = nullptr;
+    whenShown<CYesNoContinueDlg>([&](CYesNoContinueDlg &dialog) {
+        for (const char *name : {"labelMsg1", "labelMsg2", "labelMsg3", "labelMsg4"}) {
+            QLabel *line = label(dialog, name);
+            shown << (line->isVisible() ? line->text() : QStringLiteral("-"));
+            EXPECT_EQ(line->textFormat(), Qt::PlainText) << name;
+        }
+        shownSize = dialog.size();
+        shownOver = dialog.parentWidget();
+        QTest::mouseClick(button(dialog, QDialogButtonBox::Yes), Qt::LeftButton);
+    });
+
+    EXPECT_TRUE(CMessageHandler::current()->yesNoContinueLines(&owner,
+        QStringLiteral("Quillora Warning Message"),
+        {QString(), markupName, QStringLiteral("https://www.canada.ca")},
+        QSize(700, 400)));
+
+    EXPECT_EQ(shown,
+        QStringList({QStringLiteral("-"),
+            markupName,
+            QStringLiteral("https://www.canada.ca"),
+            QStringLiteral("-")}));
+    EXPECT_EQ(shownSize, QSize(700, 400));
+    EXPECT_EQ(shownOver, &owner);
+}
+
 TEST(CYesNoContinueDlg, a_recording_handler_answers_without_a_window)
 {
     RecordingMessageHandler recording;
