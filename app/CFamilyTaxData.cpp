@@ -5,7 +5,6 @@
 #include "CSetCoupledFlagObj.h"
 #include "CTaxData_Form.h"
 #include "CTaxData_T2205.h"
-#include "CYesNoContinueDlg.h"
 #include "DataNewReturnBasic.h"
 #include "DataShareAmtDlg.h"
 #include "FileUtils.h"
@@ -29,15 +28,11 @@
 #include "TaxData_T778New.h"
 #include "WorkersBenefitIncome.h"
 #include "_STRUCT_FORM_VALIDATE_INFO.h"
-#include "dlgGeneralInput.h"
 #include "getShortResult.h"
 
 #include <QBuffer>
-#include <QComboBox>
 #include <QCoreApplication>
-#include <QCursor>
 #include <QFile>
-#include <QGuiApplication>
 #include <QSaveFile>
 #include <QString>
 #include <QTextStream>
@@ -592,30 +587,29 @@ void CFamilyTaxData::getReport(int, QString &text)
     }
 }
 
-int CFamilyTaxData::fillComboBox(QComboBox *box, bool spouseFirst)
+std::vector<std::pair<QString, int>> CFamilyTaxData::personChoices()
 {
-    if (!box)
-        return 0;
-    box->clear();
+    std::vector<std::pair<QString, int>> choices;
     CString name;
     m_pFiler->getFedStringClaimed(17, name);
-    box->addItem(name.toQString().trimmed().isEmpty() ? QStringLiteral("(self)") : name.toQString(),
+    choices.emplace_back(
+        name.toQString().trimmed().isEmpty() ? QStringLiteral("(self)") : name.toQString(),
         FilerIndex);
     if (IsCoupledReturn()) {
         name.Empty();
         m_pSpouse->getFedStringClaimed(17, name);
-        box->addItem(name.toQString().trimmed().isEmpty() ? QStringLiteral("(spouse/common-law)")
-                                                          : name.toQString(),
+        choices.emplace_back(name.toQString().trimmed().isEmpty()
+                ? QStringLiteral("(spouse/common-law)")
+                : name.toQString(),
             SpouseIndex);
     }
-    if (spouseFirst) {
-        m_nCurIndv = SpouseIndex;
-        box->setCurrentIndex(1);
-    } else {
-        m_nCurIndv = FilerIndex;
-        box->setCurrentIndex(0);
-    }
-    return box->count();
+    return choices;
+}
+
+int CFamilyTaxData::choosePersonShownFirst(bool spouseFirst)
+{
+    m_nCurIndv = spouseFirst ? SpouseIndex : FilerIndex;
+    return spouseFirst ? 1 : 0;
 }
 
 QString CFamilyTaxData::GetReturnFileNameWithoutSuffix()
@@ -688,13 +682,16 @@ int CFamilyTaxData::readFile(unsigned char purpose, MyDataStream &ar, bool ask)
         return FilePasswordDamaged;
     }
     if (ask && shouldCheckReadPassword()) {
-        dlgGeneralInput prompt(QStringLiteral("Enter password to open file"));
-        prompt.setMsg(0, QStringLiteral("Please enter the password for this return file"));
-        prompt.setMsg(1, QStringLiteral("This return file is proetected by a password"));
-        prompt.setMsg(3, QStringLiteral("Press 'Cancel' button to cancel"));
-        if (prompt.exec() != QDialog::Accepted)
-            return FileWrongPassword;
-        if (!checkReadPassword(prompt.inputText()))
+        CString typed;
+        const bool accepted = CMessageHandler::current()->input(nullptr,
+            QStringLiteral("Enter password to open file"),
+            {QStringLiteral("Please enter the password for this return file"),
+                QStringLiteral("This return file is proetected by a password"),
+                QString(),
+                QStringLiteral("Press 'Cancel' button to cancel")},
+            true,
+            typed);
+        if (!accepted || !checkReadPassword(typed))
             return FileWrongPassword;
     }
 
@@ -706,8 +703,7 @@ int CFamilyTaxData::readFile(unsigned char purpose, MyDataStream &ar, bool ask)
     _extraSerialize(purpose, ar);
     // A closing marker found by searching may have been a run of b inside the data: then the
     // rest of the file does not read exactly to its end.
-    const bool searched
-        = m_pFiler->barcodeMarkerSearched() || m_pSpouse->barcodeMarkerSearched();
+    const bool searched = m_pFiler->barcodeMarkerSearched() || m_pSpouse->barcodeMarkerSearched();
     if (searched && !ar.atEnd())
         return FileDamaged;
     return ar.ok() ? 0 : FileDamaged;
@@ -1197,7 +1193,7 @@ namespace {
 
 bool ask(const char *text)
 {
-    return CYesNoContinueDlg::warnYesNoMsg(
+    return CMessageHandler::current()->yesNoContinue(
         nullptr, QStringLiteral("Quillora Warning Message"), QString::fromUtf8(text));
 }
 
@@ -1260,28 +1256,6 @@ int CFamilyTaxData::AnyMsgBeforeNetfile(unsigned char purpose, bool flag)
 }
 
 namespace {
-// A busy cursor for the length of a search, where there is a screen to show it.
-class BusyCursor
-{
-public:
-    BusyCursor()
-        : m_shown(qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr)
-    {
-        if (m_shown)
-            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    }
-    BusyCursor(const BusyCursor &) = delete;
-    BusyCursor &operator=(const BusyCursor &) = delete;
-    ~BusyCursor()
-    {
-        if (m_shown)
-            QGuiApplication::restoreOverrideCursor();
-    }
-
-private:
-    bool m_shown;
-};
-
 TaxData_T1032_New *t1032Of(IndividualTaxData *person)
 {
     return recordCast<TaxData_T1032_New>(person->GetFormData(Form::T1032, false));
@@ -1306,8 +1280,7 @@ void CFamilyTaxData::DoPensionSplitOpt(double maximum, double &best)
 {
     const double start = combinedBalance(*this);
     auto *filerT1032 = recordCast<TaxData_T1032_New>(m_pFiler->GetFormData(Form::T1032, true));
-    auto *spouseT1032
-        = recordCast<TaxData_T1032_New>(m_pSpouse->GetFormData(Form::T1032, true));
+    auto *spouseT1032 = recordCast<TaxData_T1032_New>(m_pSpouse->GetFormData(Form::T1032, true));
     SplitSearch::run(0.0, maximum, best, start, [&](double amount) {
         if (filerT1032 && spouseT1032) {
             filerT1032->fld_ElectedSplitAmt = amount;
@@ -1344,7 +1317,6 @@ void CFamilyTaxData::DoCoupledReturnOptimize(DataShareAmtDlg *shares)
     TaxData_T1New *t1[2] = {t1Of(m_pFiler), t1Of(m_pSpouse)};
     if (!t1[0] || !t1[1])
         return;
-    BusyCursor busy;
 
     NumberStair stair;
     std::list<double> thresholds;

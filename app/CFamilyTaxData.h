@@ -13,12 +13,13 @@
 #include <list>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 class CTaxData_Form;
 class DataNewReturnBasic;
 class IndividualTaxData;
 class MyDataStream;
-class QComboBox;
 class QTextStream;
 struct STRUCT_FORMDATA_ITEM_2004;
 struct STRUCT_NOTEDATA_ITEM_2004;
@@ -99,7 +100,8 @@ public:
     CString GetNetfileNameWithoutSuffix();
     void updateFilingStatus(ENUMTYPE_FORM formId, int result, const CString &text);
     // The current person's T1135 filing data.
-    int ValidateT1135(unsigned char purpose, std::list<struct _STRUCT_FORM_VALIDATE_INFO *> &records);
+    int ValidateT1135(
+        unsigned char purpose, std::list<struct _STRUCT_FORM_VALIDATE_INFO *> &records);
     int getT1135XMLContent(CString &out, const CString &softwareCode);
     void getNetfileDataInfo(std::map<std::string, CString> &values, int agreement, int testCase);
     int getSlipSummary(QTextStream &out);
@@ -112,7 +114,23 @@ public:
     void GetFamilyReturnStatus(double &filerAmount, double &spouseAmount, double &total);
     CString GetFamilyReturnStatusString();
     void getReport(int unused, QString &text);
-    int fillComboBox(QComboBox *box, bool spouseFirst);
+    // Fills a person chooser (a combo box) with the filer and, in a coupled return, the spouse,
+    // each with its index as data, and makes the one chosen first current; gives the count.
+    template <class ComboBox>
+    int fillComboBox(ComboBox *box, bool spouseFirst)
+    {
+        if (!box)
+            return 0;
+        box->clear();
+        for (const auto &[name, index] : personChoices())
+            box->addItem(name, index);
+        box->setCurrentIndex(choosePersonShownFirst(spouseFirst));
+        return box->count();
+    }
+    // The chooser's persons: the name to show and the index, the filer first.
+    std::vector<std::pair<QString, int>> personChoices();
+    // Makes the spouse or the filer current; gives the chooser's row of that person.
+    int choosePersonShownFirst(bool spouseFirst);
     QString GetReturnFileNameWithoutSuffix();
 
     // The return file: 0, FileDamaged, FileLaterVersion, FileWrongPassword or
@@ -127,7 +145,8 @@ public:
     // Writes the whole file or nothing: the old file stays until the new one is complete, and
     // only what reads back as this return is written. Returns 0, FileDamaged when the return
     // cannot be written (error then says why), or FileCannotOpen with the file system's reason.
-    int saveToFile(const CString &path, unsigned char purpose = Purpose::Netfile, QString *error = nullptr);
+    int saveToFile(
+        const CString &path, unsigned char purpose = Purpose::Netfile, QString *error = nullptr);
     bool shouldCheckReadPassword();
     bool checkReadPassword(const CString &typed);
     int _extraSerialize(unsigned char purpose, MyDataStream &ar);

@@ -321,6 +321,7 @@ void CT1AppConfig::publishPreparerSettings() const
     settings.setText("BusinessEFileNum", BusinessEFileNum);
     settings.setText("DiscounterCode", DiscounterCode);
     settings.setText("EfileSoftwareCode", EfileSoftwareCode);
+    settings.setText("NetfileSoftwareCode", NetfileSoftwareCode);
     settings.setNumber("PreAssessment", PreAssessment);
     settings.setNumber("PostAssessment", PostAssessment);
 }

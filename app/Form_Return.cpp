@@ -56,8 +56,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
 #include <QRadioButton>
@@ -1549,7 +1549,10 @@ void Form_Return::optimizeReturn()
         return;
 
     std::unique_ptr<CFamilyTaxData> copy = copyOf(*familyData);
-    copy->DoCoupledReturnOptimize(&record);
+    {
+        MyWaitCursor wait;
+        copy->DoCoupledReturnOptimize(&record);
+    }
     DlgOptimizeReturn dialog(copy.get(), &record, this);
     const bool accepted = TabWndApp::gAppRunModal(dialog) == QDialog::Accepted;
     const double split = dialog.getBestPension();

@@ -33,6 +33,7 @@ class MyDataStream;
 class SFDBarcodeFixedData;
 class T1ReturnBarcodeFixedData;
 class QTextStream;
+class QWidget;
 class TaxData_T2209_2036;
 class TaxData_TaxNote;
 struct NetfileGenObjParamStru;
@@ -149,6 +150,10 @@ public:
     using PrintFoldersSource = std::function<PrintSourceFolders()>;
     // The program hands in where its folders come from; an empty source clears it.
     static void setPrintFoldersSource(PrintFoldersSource source);
+    // The window the warnings before filing stand over. The program hands it in; without a source
+    // (tests, the batch mode) they stand over none.
+    using WindowSource = std::function<QWidget *()>;
+    static void setWarningWindowSource(WindowSource source);
     // Every form's mirror class and layout files, then "TaxFormType.java".
     static void WriteJavaXMLFile();
     static void WriteJavaXMLFile(

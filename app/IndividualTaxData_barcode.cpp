@@ -8,11 +8,10 @@
 #include "CIntField.h"
 #include "CMemoryBlock.h"
 #include "CNetfileGenObj.h"
+#include "CPreparerSettings.h"
 #include "CStringField.h"
-#include "CT1AppConfig.h"
 #include "CTaxData_T5013.h"
 #include "DateUtils.h"
-#include "Form_Return.h"
 #include "GlobalTables.h"
 #include "IndividualTaxDataHelpers.h"
 #include "MathUtils.h"
@@ -265,7 +264,7 @@ int IndividualTaxData::CountBarcodeAmountsOutOfRange()
 
 void IndividualTaxData::GenerateT1Barcode(CMemoryBlock &block)
 {
-    CString code = Form_Return::appConfig().NetfileSoftwareCode;
+    CString code = CPreparerSettings::instance().text("NetfileSoftwareCode");
     T1ReturnBarcodeFixedData data(code, CString());
     FillT1BarcodeFixedData(data);
     data.OutputToMemoryBlock(block);

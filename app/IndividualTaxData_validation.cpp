@@ -4,8 +4,8 @@
 #include "CBoolField.h"
 #include "CFloatField.h"
 #include "CIntField.h"
+#include "CMessageHandler.h"
 #include "CMultiProvsTaxMgr.h"
-#include "CYesNoContinueDlg.h"
 #include "CrossFormChecks.h"
 #include "DateUtils.h"
 #include "DependantInfoStruct.h"
@@ -16,7 +16,6 @@
 #include "STRUCT_SLIPDATA_CALCULATION.h"
 #include "STRUCT_SLIPDATA_ITEM_2004.h"
 #include "StringUtils.h"
-#include "TabWndApp.h"
 #include "TaxData_CPT20_New.h"
 #include "TaxData_Sch11.h"
 #include "TaxData_T1New.h"
@@ -29,6 +28,7 @@
 
 #include <list>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -121,23 +121,29 @@ namespace {
 
 const char *const kWarningTitle = "Quillora Warning Message";
 
+IndividualTaxData::WindowSource &warningWindowSource()
+{
+    static IndividualTaxData::WindowSource source;
+    return source;
+}
+
+QWidget *warningWindow()
+{
+    const IndividualTaxData::WindowSource &source = warningWindowSource();
+    return source ? source() : nullptr;
+}
+
 bool confirmed(const QString &text)
 {
-    return CYesNoContinueDlg::warnYesNoMsg(
-        TabWndApp::getMainWidget(), QString::fromUtf8(kWarningTitle), text);
+    return CMessageHandler::current()->yesNoContinue(
+        warningWindow(), QString::fromUtf8(kWarningTitle), text);
 }
 
 // A warning of several paragraphs; lines left empty are not shown.
 bool confirmedComposite(const QStringList &lines, const QSize &size = QSize())
 {
-    CYesNoContinueDlg dialog(QString::fromUtf8(kWarningTitle), TabWndApp::getMainWidget());
-    for (int i = 0; i < lines.size(); ++i) {
-        if (!lines[i].isEmpty())
-            dialog.setMsg(i + 1, lines[i], false);
-    }
-    if (size.isValid())
-        dialog.resize(size);
-    return dialog.exec() == QDialog::Accepted;
+    return CMessageHandler::current()->yesNoContinueLines(
+        warningWindow(), QString::fromUtf8(kWarningTitle), lines, size);
 }
 
 bool allConfirmed(const std::list<CString> &texts)
@@ -165,6 +171,11 @@ bool ownWarningsConfirmed(const Entries &entries)
 }
 
 } // namespace
+
+void IndividualTaxData::setWarningWindowSource(WindowSource source)
+{
+    warningWindowSource() = std::move(source);
+}
 
 CString IndividualTaxData::_unallocatedNonResidentEmployment()
 {

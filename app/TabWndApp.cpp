@@ -46,6 +46,7 @@ TabWndApp::~TabWndApp()
     if (s_app == this) {
         s_app = nullptr;
         IndividualTaxData::setPrintFoldersSource(nullptr);
+        IndividualTaxData::setWarningWindowSource(nullptr);
     }
 }
 
@@ -60,6 +61,7 @@ TabWndApp *TabWndApp::initMainApp(int &argc, char **argv)
             const CT1AppConfig &config = s_app->config();
             return PrintSourceFolders {config.JAVAPROJPATH, config.XMLPATH, config.OFORM_XMLPATH};
         });
+        IndividualTaxData::setWarningWindowSource(&TabWndApp::getMainWidget);
     }
     return s_app;
 }

@@ -308,6 +308,16 @@ TEST_F(CT1AppConfigTest, the_preparer_of_the_preferences_reaches_the_forms_at_st
     CPreparerSettings::instance().clear();
 }
 
+TEST_F(CT1AppConfigTest, the_software_codes_of_the_key_file_reach_the_return_model)
+{
+    CT1AppConfig config;
+    start(config, "NetfileSoftwareCode=097\nEfileSoftwareCode=123\n");
+    const CPreparerSettings &settings = CPreparerSettings::instance();
+    EXPECT_EQ(settings.text("NetfileSoftwareCode"), "097");
+    EXPECT_EQ(settings.text("EfileSoftwareCode"), "123");
+    CPreparerSettings::instance().clear();
+}
+
 TEST_F(CT1AppConfigTest, exit_settings_come_back_at_the_next_start)
 {
     {

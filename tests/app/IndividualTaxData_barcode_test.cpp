@@ -4,6 +4,7 @@
 #include "CFamilyTaxData.h"
 #include "CIntField.h"
 #include "CMemoryBlock.h"
+#include "CPreparerSettings.h"
 #include "CTaxData_T5013.h"
 #include "DependantInfoStruct.h"
 #include "MyDataStream.h"
@@ -227,6 +228,16 @@ TEST_F(IndividualTaxDataBarcode, address_phone_and_dates_take_their_fixed_forms)
     person.setProvince(Province::NonResident);
     const QByteArray nonResident = t1Record();
     EXPECT_EQ(nonResident.mid(31, 4), QByteArray("NR  "));
+}
+
+TEST_F(IndividualTaxDataBarcode, the_t1_record_carries_the_netfile_software_code_handed_in)
+{
+    // Left blank until the program publishes its key file's code.
+    EXPECT_EQ(t1Record().mid(405, 3), QByteArray("   "));
+    CPreparerSettings::instance().setText("NetfileSoftwareCode", "097");
+    const QByteArray record = t1Record();
+    CPreparerSettings::instance().clear();
+    EXPECT_EQ(record.mid(403, 6), QByteArray("00097G"));
 }
 
 TEST_F(IndividualTaxDataBarcode, a_bankrupt_persons_income_is_rounded_and_never_below_one)
