@@ -4,6 +4,7 @@
 from pagegen.rows import BOLD, DISPLAY, Amount, Caption, Heading, Rule, Total, Value
 
 LAYOUT = 'line_columns'
+FORM_CLASS = 'TaxData_RC267New'
 
 GRIDS = [('gridLayout', [
     Rule(),

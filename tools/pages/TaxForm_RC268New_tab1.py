@@ -4,6 +4,7 @@
 from pagegen.rows import BOLD, DISPLAY, Amount, Caption, Heading, Pair, Radios, Rule, Total
 
 LAYOUT = 'line_columns'
+FORM_CLASS = 'TaxData_RC268New'
 
 GRIDS = [('gridLayout', [
     Rule(),

@@ -4,6 +4,7 @@ adjustment (see the line columns layout)."""
 from pagegen.rows import BOLD, DISPLAY, Amount, Caption, Heading, Rule, Total, Value
 
 LAYOUT = 'line_columns'
+FORM_CLASS = 'TaxData_RC269'
 
 GRIDS = [('gridLayout', [
     Rule(),

@@ -3,6 +3,7 @@
 from pagegen.rows import BOLD, CALCULATED, Amount, Caption, Heading, Rule, Total
 
 LAYOUT = 'line_columns'
+FORM_CLASS = 'TaxData_Sch7'
 
 GRIDS = [('gridLayout', [
     Rule(),

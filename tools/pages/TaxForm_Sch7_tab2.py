@@ -4,6 +4,7 @@ deduction (see the line columns layout)."""
 from pagegen.rows import BOLD, CALCULATED, Amount, Caption, Check, Heading, Rule, Total
 
 LAYOUT = 'line_columns'
+FORM_CLASS = 'TaxData_Sch7'
 
 GRIDS = [('gridLayout', [
     Rule(),

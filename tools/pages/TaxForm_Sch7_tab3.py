@@ -4,6 +4,7 @@ amateur athlete trust (see the line columns layout)."""
 from pagegen.rows import CALCULATED, Amount, Caption, Check, Heading, Rule
 
 LAYOUT = 'line_columns'
+FORM_CLASS = 'TaxData_Sch7'
 
 GRIDS = [('gridLayout', [
     Rule(),

@@ -4,6 +4,7 @@ layout)."""
 from pagegen.rows import BOLD, CALCULATED, Amount, Caption, Heading, Rule
 
 LAYOUT = 'line_columns'
+FORM_CLASS = 'TaxData_T1206New'
 
 GRIDS = [('gridLayout', [
     Rule(),

@@ -4,6 +4,7 @@ the line columns layout). The provincial calculation fills the basic provincial 
 from pagegen.rows import DISPLAY, Amount, Heading, Pair, Rule
 
 LAYOUT = 'line_columns'
+FORM_CLASS = 'TaxData_T2209_2036'
 
 GRIDS = [('gridLayout', [
     Rule(),

@@ -4,6 +4,7 @@ layout). Lines 4, 7 and 11 carry into the outer column."""
 from pagegen.rows import CALCULATED, Amount, Caption, Heading, Rule, Total
 
 LAYOUT = 'line_columns'
+FORM_CLASS = 'TaxData_T691New'
 
 GRIDS = [('gridLayout', [
     Rule(),

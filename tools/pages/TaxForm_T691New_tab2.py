@@ -4,6 +4,7 @@ line columns layout). Line 21 is Schedule 3's unless overwritten."""
 from pagegen.rows import CALCULATED, Amount, Caption, Check, Rule, Total
 
 LAYOUT = 'line_columns'
+FORM_CLASS = 'TaxData_T691New'
 
 GRIDS = [('gridLayout', [
     Rule(),

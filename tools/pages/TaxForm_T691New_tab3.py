@@ -4,6 +4,7 @@
 from pagegen.rows import CALCULATED, Amount, Caption, Rule, Total
 
 LAYOUT = 'line_columns'
+FORM_CLASS = 'TaxData_T691New'
 
 GRIDS = [('gridLayout', [
     Rule(),

@@ -5,6 +5,7 @@ tax."""
 from pagegen.rows import BOLD, CALCULATED, Amount, Caption, Heading, Pair, Rule, Total, Value
 
 LAYOUT = 'line_columns'
+FORM_CLASS = 'TaxData_T691New'
 
 GRIDS = [('gridLayout', [
     Rule(),

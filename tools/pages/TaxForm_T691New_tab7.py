@@ -4,6 +4,7 @@ carryover applied and kept, lines 111 to 130 (see the line columns layout)."""
 from pagegen.rows import CALCULATED, Amount, Caption, Heading, Rule, Total
 
 LAYOUT = 'line_columns'
+FORM_CLASS = 'TaxData_T691New'
 
 GRIDS = [('gridLayout', [
     Rule(),

@@ -5,6 +5,7 @@ inclusion rate."""
 from pagegen.rows import CALCULATED, ENTRY, Amount, Caption, Heading, Pair, Rule, Total, Value
 
 LAYOUT = 'line_columns'
+FORM_CLASS = 'TaxData_T691New'
 
 
 def losses(raw, caption, result, sign=None, line=None, state=CALCULATED):
