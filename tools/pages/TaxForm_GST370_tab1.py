@@ -5,6 +5,7 @@ from pagegen.rows import (BOLD, CALCULATED, UNDERLINE, Amount, Caption, Code, Da
                           Rule, Text)
 
 LAYOUT = 'cell_grid'
+FORM_CLASS = 'CTaxData_GST370'
 
 # Part B's columns: caption, code box, 13 % amount, middle amount and its line number, the
 # rebates and their line number.

@@ -4,6 +4,7 @@ total, non-eligible portion and the eligible amount the form computes."""
 from pagegen.rows import BOLD, CALCULATED, Amount, Caption, Free, Heading, Rule
 
 LAYOUT = 'cell_grid'
+FORM_CLASS = 'CTaxData_GST370'
 
 RATES = (('fld_gst_%s_%s', 'A 5%'), ('fld_%s_%s_hst13', 'B 13%'), ('fld_%s_%s_hst15', 'C 15%'))
 KINDS = (('totalexp', 'entry'), ('nonexp', 'entry'), ('exp', CALCULATED))

@@ -4,6 +4,7 @@ provincial part of the HST paid separately."""
 from pagegen.rows import BOLD, CALCULATED, UNDERLINE, Amount, Caption, Free, Heading, Rule
 
 LAYOUT = 'cell_grid'
+FORM_CLASS = 'CTaxData_GST370'
 
 CHART2 = [
     Rule(),

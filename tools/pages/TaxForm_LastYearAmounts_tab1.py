@@ -15,6 +15,7 @@ def plain(caption, key):
 
 
 LAYOUT = 'cell_grid'
+FORM_CLASS = 'TaxData_LastYearAmounts'
 
 ROWS = [
     Rule(),

@@ -3,6 +3,7 @@
 from pagegen.rows import DISPLAY, Amount, Heading, Rule, Total
 
 LAYOUT = 'slot_grid'
+FORM_CLASS = 'TaxData_RC381'
 
 QPP = [
     Rule(),

@@ -4,6 +4,7 @@ contributions payable (Part 4b)."""
 from pagegen.rows import CALCULATED, DISPLAY, Amount, Caption, Heading, Pair, Rule
 
 LAYOUT = 'slot_grid'
+FORM_CLASS = 'TaxData_RC381'
 
 ROWS = [
     Rule(),

@@ -4,6 +4,7 @@ layout). The three totals are the form's own results."""
 from pagegen.rows import BOLD, DISPLAY, Amount, Caption, Heading, Rule
 
 LAYOUT = 'line_columns'
+FORM_CLASS = 'TaxData_RC383'
 
 GRIDS = [('gridLayout', [
     Rule(),

@@ -4,6 +4,7 @@ the unused contributions of the notice of assessment."""
 from pagegen.rows import (BOLD, CALCULATED, UNDERLINE, Amount, Caption, Free, Rule)
 
 LAYOUT = 'cell_grid'
+FORM_CLASS = 'TaxData_RRSPContrib'
 
 
 def numbered(caption, key, number, sign=None, state='entry'):

@@ -3,6 +3,7 @@
 from pagegen.rows import DISPLAY, UNDERLINE, Amount, Caption, Check, Heading, Rule
 
 LAYOUT = 'slot_grid'
+FORM_CLASS = 'TaxData_Sch13'
 
 ROWS = [
     Rule(),

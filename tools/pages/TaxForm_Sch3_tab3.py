@@ -4,6 +4,7 @@ residence designation of line 17900 (see the caption blocks layout)."""
 from pagegen.rows import CALCULATED, Amount, Caption, Heading, Radios, Rule
 
 LAYOUT = 'caption_blocks'
+FORM_CLASS = 'CTaxData_Schedule_3'
 
 LINES = [
     Rule(),

@@ -4,6 +4,7 @@
 from pagegen.rows import Caption, Check, Heading, Radios, Rule
 
 LAYOUT = 'caption_blocks'
+FORM_CLASS = 'CTaxData_Schedule_3'
 
 FLIPPING = [
     Rule(),

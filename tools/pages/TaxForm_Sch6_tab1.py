@@ -4,6 +4,7 @@ from pagegen.rows import (CALCULATED, UNDERLINE, Amount, Caption, Check, Code, F
                           Radios, Rule)
 
 LAYOUT = 'credit_grid'
+FORM_CLASS = 'TaxData_Sch6'
 
 YES_NO = ('Yes', 'No')
 

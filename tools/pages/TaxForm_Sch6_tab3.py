@@ -3,6 +3,7 @@
 from pagegen.rows import CALCULATED, Amount, Caption, Heading, Rule
 
 LAYOUT = 'credit_grid'
+FORM_CLASS = 'TaxData_Sch6'
 
 ROWS = [
     Rule(),

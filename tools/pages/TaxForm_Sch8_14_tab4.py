@@ -4,6 +4,7 @@ and the deductions and credits for contributions through employment."""
 from pagegen.rows import CALCULATED, DISPLAY, Amount, Caption, Heading, Pair, Rule, Total
 
 LAYOUT = 'slot_grid'
+FORM_CLASS = 'TaxData_Sch8_14'
 
 ROWS = [
     Rule(),

@@ -3,6 +3,7 @@
 from pagegen.rows import CALCULATED, DISPLAY, Amount, Caption, Heading, Pair, Rule
 
 LAYOUT = 'slot_grid'
+FORM_CLASS = 'TaxData_Sch8_14'
 
 ROWS = [
     Rule(),

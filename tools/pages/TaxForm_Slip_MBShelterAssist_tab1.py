@@ -3,6 +3,7 @@
 from pages._slips import WIDTHS, box, end, name, top
 
 LAYOUT = 'cell_grid'
+FORM_CLASS = 'TaxData_Slip_MBShelterAssist'
 
 ROWS = top('Manitoba Shelter Benefit') + [
     name('Payer name', 'box_payer'),

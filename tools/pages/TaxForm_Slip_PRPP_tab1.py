@@ -3,6 +3,7 @@
 from pages._slips import WIDTHS, box, end, name, text_box, top
 
 LAYOUT = 'cell_grid'
+FORM_CLASS = 'TaxData_Slip_PRPP'
 
 ROWS = top('Pooled Registered Pension Plan') + [
     name('Contract number', 'box_ContractNumber'),

@@ -3,6 +3,7 @@
 from pages._slips import WIDTHS, box, end, top
 
 LAYOUT = 'cell_grid'
+FORM_CLASS = 'TaxData_Slip_RC62'
 
 ROWS = top('Statement of Universal Child Care Benefit (UCCB)') + [
     box('[10]', 'Total Benefit paid', 'box_10'),

@@ -5,6 +5,7 @@ from pagegen.rows import DISPLAY, Amount, Caption, Free, Text
 from pages._slips import end, top
 
 LAYOUT = 'cell_grid'
+FORM_CLASS = 'TaxData_Slip_T2202'
 
 
 def labelled(number, caption, key):

@@ -3,6 +3,7 @@
 from pages._slips import WIDTHS, box, end, name, top
 
 LAYOUT = 'cell_grid'
+FORM_CLASS = 'CSlipData_T4AOAS'
 
 ROWS = top('Statement of Old Age Security') + [
     name('Slip Title:', 'box_title'),

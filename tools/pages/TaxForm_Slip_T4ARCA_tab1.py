@@ -3,6 +3,7 @@
 from pages._slips import WIDTHS, box, end, name, top
 
 LAYOUT = 'cell_grid'
+FORM_CLASS = 'TaxData_Slip_T4ARCA'
 
 ROWS = top('Statement of Distributions From a Retirement Compensation Arrangement') + [
     name('Enter a nickname for this slip:'),

@@ -4,6 +4,7 @@ from pagegen.rows import UNDERLINE, Amount, Caption, Check, Code, Free, Radios
 from pages._slips import WIDTHS, box, check, end, name, text_box, top
 
 LAYOUT = 'cell_grid'
+FORM_CLASS = 'TaxData_Slip_T4A'
 
 
 def note(number, caption, text):

@@ -3,6 +3,7 @@
 from pages._slips import WIDTHS, box, end
 
 LAYOUT = 'cell_grid'
+FORM_CLASS = 'TaxData_Slip_T4A'
 
 ROWS = [None] + [
     box('152', 'SUBP qualified under Income Tax Act'),

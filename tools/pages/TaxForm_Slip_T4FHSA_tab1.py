@@ -3,6 +3,7 @@
 from pages._slips import WIDTHS, box, end, name, top
 
 LAYOUT = 'cell_grid'
+FORM_CLASS = 'TaxData_Slip_T4FHSA'
 
 ROWS = top('First Home Saving Account Statement') + [
     name('Enter a nickname for this slip:'),

@@ -3,6 +3,7 @@
 from pages._slips import WIDTHS, box, end, name, top
 
 LAYOUT = 'cell_grid'
+FORM_CLASS = 'TaxData_Slip_T4PS'
 
 ROWS = top('Statement of Employees Profit Sharing Plan Allocations and Payments') + [
     name('Enter a nickname for this slip:'),

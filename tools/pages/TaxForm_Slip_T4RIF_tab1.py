@@ -3,6 +3,7 @@
 from pages._slips import WIDTHS, box, check, end, name, top
 
 LAYOUT = 'cell_grid'
+FORM_CLASS = 'TaxData_Slip_T4RIF'
 
 ROWS = top('Statement of Income From A Registered Retirement Income Fund') + [
     name('Title:', 'box_title'),

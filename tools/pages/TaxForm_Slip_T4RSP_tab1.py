@@ -3,6 +3,7 @@
 from pages._slips import WIDTHS, box, check, end, name, top
 
 LAYOUT = 'cell_grid'
+FORM_CLASS = 'TaxData_Slip_T4RSP'
 
 ROWS = top('Statement of RRSP Income') + [
     name('Enter a title for this slip:', 'box_title'),

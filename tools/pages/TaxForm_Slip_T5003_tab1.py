@@ -4,6 +4,7 @@
 from pages._slips import WIDTHS, box, end, name, top
 
 LAYOUT = 'cell_grid'
+FORM_CLASS = 'CSlipData_T5003'
 
 ROWS = top('Statement of Tax Shelter Information') + [
     name('Slip Title:', 'box_title'),

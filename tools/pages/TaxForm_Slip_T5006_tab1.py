@@ -4,6 +4,7 @@ and assistance."""
 from pages._slips import box, end, name, text_box, top
 
 LAYOUT = 'cell_grid'
+FORM_CLASS = 'TaxData_Slip_T5006'
 
 TITLE = 'Statement of registered Labour-Sponsored Venture Capital Corporation Class A Shares'
 

@@ -4,6 +4,7 @@ column table layout). Gains and the split of columns 7 and 8 are calculated."""
 from pagegen.rows import CALCULATED, Amount, Date, Text
 
 LAYOUT = 'column_table'
+FORM_CLASS = 'TaxData_T1170'
 
 GAIN_COLUMNS = ['(2) Proceeds of disposition', '(3) Adjusted cost base', '(4) Outlay and expense',
                 '(5) Gain or loss column 2-(3+4)', '(6) Eligible amount of gift',

@@ -3,6 +3,7 @@
 from pagegen.rows import DISPLAY, Amount, Caption, Heading, Rule
 
 LAYOUT = 'credit_grid'
+FORM_CLASS = 'TaxData_T1212New'
 
 ROWS = [
     Rule(),

@@ -4,6 +4,7 @@ conditions of employment (Part B)."""
 from pagegen.rows import BOLD, Caption, Check, Free, Heading, Radios, Rule, Text
 
 LAYOUT = 'cell_grid'
+FORM_CLASS = 'CTaxData_T1223'
 
 YES_NO = ('Yes', 'No')
 

@@ -5,6 +5,7 @@ from pagegen.rows import (BOLD, CALCULATED, DISPLAY, UNDERLINE, Amount, Caption,
                           Heading, Radios, Rule, Text)
 
 LAYOUT = 'cell_grid'
+FORM_CLASS = 'CTaxData_T1223'
 
 INNER, OUTER = 3, 5
 

@@ -4,6 +4,7 @@ cell grid layout). Totals and derived pool lines are the form's own, shown read-
 from pagegen.rows import (CALCULATED, Amount, Caption, Free, Heading, Rule, Text)
 
 LAYOUT = 'cell_grid'
+FORM_CLASS = 'CTaxData_T1229'
 
 SLIP_COLUMNS = ('fld_cee_renun_', 'fld_cee_assis_', 'fld_cde_renun_', 'fld_cde_assis_',
                 'fld_exp_itc_', 'fld_exp_cmetc_itc_')

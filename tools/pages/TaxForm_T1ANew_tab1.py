@@ -3,6 +3,7 @@
 from pagegen.rows import DISPLAY, Amount, Caption, Check, Heading, Pair, Rule, Text, Total
 
 LAYOUT = 'line_columns'
+FORM_CLASS = 'TaxData_T1ANew'
 
 
 def both(n, caption):

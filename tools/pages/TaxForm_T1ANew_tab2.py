@@ -4,6 +4,7 @@ losses for carryback, and the certification."""
 from pagegen.rows import DISPLAY, ENTRY, Amount, Caption, Date, Heading, Rule, Text, Total
 
 LAYOUT = 'line_columns'
+FORM_CLASS = 'TaxData_T1ANew'
 
 YEARS = ('2020', '2021', '2022')
 

@@ -5,6 +5,7 @@ from pagegen.rows import (BOLD, UNDERLINE, Amount, Caption, Date, Free, Heading,
                           Text)
 
 LAYOUT = 'cell_grid'
+FORM_CLASS = 'TaxData_T1MNew'
 
 AMOUNT = 5
 

@@ -4,6 +4,7 @@ results are the form's own; line 12 is lowered to 5,000 by the calculation."""
 from pagegen.rows import (BOLD, DISPLAY, UNDERLINE, Amount, Caption, Free, Heading, Rule, Text)
 
 LAYOUT = 'cell_grid'
+FORM_CLASS = 'TaxData_T1MNew'
 
 COUNT, SIGN, AMOUNT = 2, 4, 5
 

@@ -4,6 +4,7 @@ business corporation shares (see the slot grid layout)."""
 from pagegen.rows import CALCULATED, UNDERLINE, Amount, Caption, Heading, Rule, Total
 
 LAYOUT = 'slot_grid'
+FORM_CLASS = 'TaxData_T2017New'
 
 GRID = [
     Heading('Form T2017 - Summary of Reserves on Dispositions of Capital Property'),

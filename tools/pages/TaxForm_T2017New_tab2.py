@@ -4,6 +4,7 @@ for dispositions before November 13, 1981 (see the slot grid layout)."""
 from pagegen.rows import CALCULATED, Amount, Caption, Heading, Rule, Total
 
 LAYOUT = 'slot_grid'
+FORM_CLASS = 'TaxData_T2017New'
 
 GRID = [
     Heading('C. Dispositions of property (other than QFFP and QSBCS) to your child'),

@@ -3,6 +3,7 @@
 from pagegen.rows import DISPLAY, Amount, Caption, Check, Heading, Pair, Rule, Total
 
 LAYOUT = 'slot_grid'
+FORM_CLASS = 'TaxData_T2204_New'
 
 ROWS = [
     Rule(),

@@ -4,6 +4,7 @@ from pagegen.rows import Amount, Caption, Heading, Rule
 from pages._ns_equity_credit import carry_forward, certification, total_credit
 
 LAYOUT = 'credit_grid'
+FORM_CLASS = 'TaxData_T225'
 
 ROWS = [
     Rule(),

@@ -4,6 +4,7 @@ layout). The computed lines are shown only."""
 from pagegen.rows import (BOLD, DISPLAY, UNDERLINE, Amount, Caption, Free, Heading, Rule, Text)
 
 LAYOUT = 'cell_grid'
+FORM_CLASS = 'TaxData_T929New'
 
 INNER, OUTER = 4, 6
 

@@ -3,6 +3,7 @@
 from pagegen.rows import DISPLAY, Amount, Caption, Check, Free, Heading, Rule, Text
 
 LAYOUT = 'cell_grid'
+FORM_CLASS = 'TaxData_TaxNote'
 
 ROWS = [
     Rule(),

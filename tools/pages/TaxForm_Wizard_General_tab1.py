@@ -4,6 +4,7 @@ from pagegen.rows import Amount, Caption, Check, Heading, Radios, Rule
 from pages._cells import line
 
 LAYOUT = 'cell_grid'
+FORM_CLASS = 'TaxData_Wizard_General'
 
 YES_NO = ('Yes', 'No')
 
