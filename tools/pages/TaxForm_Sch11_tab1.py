@@ -3,6 +3,7 @@
 from pagegen.rows import CALCULATED, DISPLAY, Amount, Caption, Check, Heading, Total
 
 LAYOUT = 'credit_grid'
+FORM_CLASS = 'TaxData_Sch11'
 
 CLAIM = [
     Heading('Tuition, education, and textbook amounts'),

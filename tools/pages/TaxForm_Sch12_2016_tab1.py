@@ -3,6 +3,7 @@
 from pagegen.rows import (DISPLAY, UNDERLINE, Amount, Caption, Date, Free, Heading, Rule, Text)
 
 LAYOUT = 'column_grid'
+FORM_CLASS = 'TaxData_Sch12_2016'
 COLUMNS = 8
 
 ROWS = 14

@@ -3,6 +3,7 @@
 from pagegen.rows import CALCULATED, DISPLAY, Amount, Caption, Heading, Total
 
 LAYOUT = 'deduction_grid'
+FORM_CLASS = 'TaxData_SchA_B'
 
 ROWS = [
     Heading('Statement of World Income'),

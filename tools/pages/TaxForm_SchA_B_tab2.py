@@ -4,6 +4,7 @@ sets every amount, so none takes typing."""
 from pagegen.rows import CALCULATED, DISPLAY, Amount, Caption, Heading, Rule, Total, Value
 
 LAYOUT = 'credit_grid'
+FORM_CLASS = 'TaxData_SchA_B'
 
 RATIO = [
     Heading('Allowable Amount of Non-Refundable Tax Credits'),

@@ -3,6 +3,7 @@
 from pagegen.rows import CALCULATED, Amount, Caption, Heading, Total
 
 LAYOUT = 'credit_grid'
+FORM_CLASS = 'TaxData_SchC'
 
 PART_1 = [
     Amount('fld_13300_1', 'Eligible section 217 income (amount from line 15)', state=CALCULATED,

@@ -5,6 +5,7 @@ from pagegen.rows import (CALCULATED, DISPLAY, UNDERLINE, Amount, Caption, Code,
                           Heading, Radios, Rule, Text)
 
 LAYOUT = 'column_grid'
+FORM_CLASS = 'TaxData_T1159'
 COLUMNS = 12
 
 

@@ -4,6 +4,7 @@ and program payments (section 4), other farming income and the gross farming inc
 from pagegen.rows import CALCULATED, DISPLAY, Amount, Caption, Check, Date, Heading, Radios, Rule, Text
 
 LAYOUT = 'caption_columns'
+FORM_CLASS = 'TaxData_T1163New'
 
 SALES = range(1, 30)
 OTHER = range(1, 6)

@@ -4,6 +4,7 @@
 from pagegen.rows import CALCULATED, Amount, Caption, Check, Heading, Rule, Total
 
 LAYOUT = 'slot_grid'
+FORM_CLASS = 'TaxData_T2042New'
 
 
 def expense(code, caption):

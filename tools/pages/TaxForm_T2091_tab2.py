@@ -4,6 +4,7 @@ fills every line; the Part 2 box is the page's only entry."""
 from pagegen.rows import CALCULATED, Amount, Caption, Check, Heading, Rule, Total
 
 LAYOUT = 'line_columns'
+FORM_CLASS = 'TaxData_T2091'
 
 # The form's inner column; a line that closes a sub-calculation shows again in the outer one.
 INNER = 'middle'

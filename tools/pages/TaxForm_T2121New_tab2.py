@@ -4,6 +4,7 @@ partnership share (Part 6)."""
 from pagegen.rows import DISPLAY, Amount, Heading, Rule, Total
 
 LAYOUT = 'slot_grid'
+FORM_CLASS = 'TaxData_T2121New'
 
 EXPENSES = [
     Rule(),

@@ -5,6 +5,7 @@ December 31). Line A and the name are the calculation's: shown, not typed."""
 from pagegen.rows import CALCULATED, DISPLAY, Amount, Caption, Check, Heading, Radios, Rule, Text
 
 LAYOUT = 'caption_columns'
+FORM_CLASS = 'TaxData_T2125_New'
 
 FILING = [
     Rule(),

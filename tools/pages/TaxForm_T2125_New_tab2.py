@@ -3,6 +3,7 @@
 from pagegen.rows import CALCULATED, Amount, Caption, Check, Heading, Rule, Total
 
 LAYOUT = 'slot_grid'
+FORM_CLASS = 'TaxData_T2125_New'
 
 GOODS = [
     Rule(),

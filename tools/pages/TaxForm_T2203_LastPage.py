@@ -3,6 +3,7 @@
 from pagegen.rows import DISPLAY, Amount, Caption, Heading
 
 LAYOUT = 'credit_grid'
+FORM_CLASS = 'TaxData_T2203'
 
 TAXES = [
     ('Newfoundland and Labrador', 'fld_nl_tax'),

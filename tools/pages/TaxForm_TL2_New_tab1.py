@@ -5,6 +5,7 @@ from pagegen.rows import Caption, Date, Free, Heading, Radios, Rule, Text
 from pages._trips import WIDTHS, trip_table
 
 LAYOUT = 'cell_grid'
+FORM_CLASS = 'TaxData_TL2_New'
 
 PART_1 = [
     Rule(),

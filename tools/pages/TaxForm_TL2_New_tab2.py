@@ -4,6 +4,7 @@ from pagegen.rows import Heading, Rule
 from pages._trips import WIDTHS, trip_table
 
 LAYOUT = 'cell_grid'
+FORM_CLASS = 'TaxData_TL2_New'
 
 PART_2B = [
     Rule(),

@@ -6,6 +6,7 @@ from pagegen.rows import (BOLD, DISPLAY, UNDERLINE, Amount, Caption, Code, Date,
                           Radios, Rule, Text)
 
 LAYOUT = 'cell_grid'
+FORM_CLASS = 'TaxData_TL2_New'
 
 # Columns: caption, code box, amount, its number, then the right part: a rate caption, the
 # amount it comes to and its number.
