@@ -3,6 +3,7 @@
 from pagegen.rows import Caption, Check, Date, Heading, Radios, Rule, Text
 
 LAYOUT = 'caption_columns'
+FORM_CLASS = 'TaxData_T1135New'
 OUTPUT = 'sharedforms/pages'
 
 FILER = [

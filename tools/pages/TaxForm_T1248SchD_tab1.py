@@ -4,6 +4,7 @@ departure from and entry into Canada and an explanation."""
 from pagegen.rows import Caption, Date, Free, Heading, Radios, Rule, Text
 
 LAYOUT = 'column_grid'
+FORM_CLASS = 'TaxData_T1248SchD'
 COLUMNS = 12
 OUTPUT = 'sharedforms/pages'
 

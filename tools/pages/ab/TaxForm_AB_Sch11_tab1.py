@@ -4,6 +4,7 @@ the amount carried forward are the schedule's calculation."""
 from pagegen.rows import DISPLAY, Amount, Caption, Heading, Rule
 
 LAYOUT = 'credit_grid'
+FORM_CLASS = 'TaxData_AB_Sch11'
 
 RIGHT_CAPTIONS = set()
 

@@ -5,6 +5,7 @@ no months of study."""
 from pagegen.rows import DISPLAY, ENTRY, Amount, Caption, Code, Free, Heading, Rule, Total
 
 LAYOUT = 'credit_grid'
+FORM_CLASS = 'TaxData_BC_Sch11'
 
 RIGHT_CAPTIONS = set()
 

@@ -6,6 +6,7 @@ from pagegen.rows import DISPLAY, Amount, Caption, Check, Free, Heading, Rule, T
 from pages._home_renovation import receipt
 
 LAYOUT = 'credit_grid'
+FORM_CLASS = 'TaxData_BC_Sch12'
 
 RIGHT_CAPTIONS = set()
 

@@ -4,6 +4,7 @@ completed. Each ticked level sets its amount at the next calculation."""
 from pagegen.rows import Amount, Caption, Check, Code, Free, Heading, Rule
 
 LAYOUT = 'credit_grid'
+FORM_CLASS = 'CTaxData_BC_T1014'
 
 RIGHT_CAPTIONS = set()
 

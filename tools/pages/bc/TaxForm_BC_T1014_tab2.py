@@ -4,6 +4,7 @@ line 60550 of BC479. Clearing the Part 3 box clears its lines at the next calcul
 from pagegen.rows import DISPLAY, Amount, Caption, Check, Code, Free, Heading, Rule
 
 LAYOUT = 'credit_grid'
+FORM_CLASS = 'CTaxData_BC_T1014'
 
 RIGHT_CAPTIONS = set()
 

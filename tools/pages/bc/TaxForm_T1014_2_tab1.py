@@ -7,6 +7,7 @@ from pagegen.rows import DISPLAY, Amount, Caption, Heading, Rule, Total
 from pages.bc._training import employee, enhanced_claim, rate, summary
 
 LAYOUT = 'credit_grid'
+FORM_CLASS = 'TaxData_T1014_2'
 
 RIGHT_CAPTIONS = set()
 

@@ -5,6 +5,7 @@ ticked."""
 from pagegen.rows import DISPLAY, Amount, Caption, Check, Free, Heading, Rule, Total
 
 LAYOUT = 'credit_grid'
+FORM_CLASS = 'CTaxData_T1231'
 
 RIGHT_CAPTIONS = set()
 

@@ -5,6 +5,7 @@ BC479."""
 from pagegen.rows import CALCULATED, Amount, Caption, Code, Date, Free, Heading, Rule, Text
 
 LAYOUT = 'credit_grid'
+FORM_CLASS = 'TaxData_T1356'
 
 RIGHT_CAPTIONS = set()
 

@@ -5,6 +5,7 @@ from pagegen.rows import CALCULATED, Amount, Caption, Check, Code, Free, Heading
 from pages.mb._mb479 import rated
 
 LAYOUT = 'credit_grid'
+FORM_CLASS = 'TaxData_MB_Credit'
 
 RIGHT_CAPTIONS = set()
 

@@ -4,6 +4,7 @@ the amount transferred are entries; every other line is the schedule's calculati
 from pages._provincial_sch11 import schedule11_rows
 
 LAYOUT = 'credit_grid'
+FORM_CLASS = 'TaxData_MB_Sch11'
 
 RIGHT_CAPTIONS = set()
 

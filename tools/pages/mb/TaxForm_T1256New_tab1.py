@@ -4,6 +4,7 @@ are entries, the rest is the form's calculation."""
 from pagegen.rows import DISPLAY, Amount, Caption, Date, Heading, Rule
 
 LAYOUT = 'credit_grid'
+FORM_CLASS = 'TaxData_T1256New'
 
 RIGHT_CAPTIONS = set()
 

@@ -4,6 +4,7 @@ show lines 3 and 6 again."""
 from pagegen.rows import DISPLAY, Amount, Caption, Date, Heading, Rule
 
 LAYOUT = 'credit_grid'
+FORM_CLASS = 'TaxData_T1256_1'
 
 RIGHT_CAPTIONS = set()
 

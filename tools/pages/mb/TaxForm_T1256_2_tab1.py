@@ -4,6 +4,7 @@ the non-refundable credit and the unused credit carried forward."""
 from pagegen.rows import DISPLAY, Amount, Caption, Code, Date, Free, Heading, Rule, Total
 
 LAYOUT = 'credit_grid'
+FORM_CLASS = 'TaxData_T1256_2'
 
 RIGHT_CAPTIONS = set()
 

@@ -4,6 +4,7 @@ carry-backs are typed; every other line is the form's calculation, shown disable
 from pagegen.rows import DISPLAY, Amount, Caption, Heading, Rule, Total
 
 LAYOUT = 'credit_grid'
+FORM_CLASS = 'TaxData_T1258New'
 
 RIGHT_CAPTIONS = set()
 

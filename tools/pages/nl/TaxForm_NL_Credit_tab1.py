@@ -5,6 +5,7 @@ from pagegen.rows import (DISPLAY, UNDERLINE, Amount, Caption, Code, Date, Free,
                           Text)
 
 LAYOUT = 'column_grid'
+FORM_CLASS = 'TaxData_NL_Credit'
 COLUMNS = 8
 
 ROWS = 14

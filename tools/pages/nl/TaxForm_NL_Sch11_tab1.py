@@ -5,6 +5,7 @@ calculation."""
 from pages._provincial_sch11 import schedule11_rows
 
 LAYOUT = 'credit_grid'
+FORM_CLASS = 'TaxData_NL_Sch11'
 
 RIGHT_CAPTIONS = set()
 

@@ -4,6 +4,7 @@ line 6 goes to line 8 of Form NL479, which carries it to line 47900."""
 from pagegen.rows import DISPLAY, UNDERLINE, Amount, Caption, Free, Heading, Rule, Text
 
 LAYOUT = 'column_grid'
+FORM_CLASS = 'CTaxData_T1129'
 COLUMNS = 8
 
 ROWS = 16

@@ -4,6 +4,7 @@ at every calculation, so it is shown, not typed."""
 from pagegen.rows import CALCULATED, DISPLAY, Amount, Heading, Rule, Total
 
 LAYOUT = 'credit_grid'
+FORM_CLASS = 'CTaxData_T1272'
 
 RIGHT_CAPTIONS = set()
 

@@ -4,6 +4,7 @@ NL428 line 79 at every calculation, so it is shown, not typed."""
 from pagegen.rows import CALCULATED, DISPLAY, Amount, Caption, Heading, Rule, Total
 
 LAYOUT = 'credit_grid'
+FORM_CLASS = 'TaxData_T1297'
 
 RIGHT_CAPTIONS = set()
 

@@ -5,6 +5,7 @@ from pagegen.rows import (BOLD, DISPLAY, UNDERLINE, Amount, Caption, Check, Code
                           Rule, Text)
 
 LAYOUT = 'column_grid'
+FORM_CLASS = 'TaxData_NS_Credit'
 COLUMNS = 7
 
 COLUMN_TEXTS = ("Child's name (one child per line)", 'All eligible expense per child for the year',

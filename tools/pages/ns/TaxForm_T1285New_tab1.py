@@ -4,6 +4,7 @@ carryforward of what is unused."""
 from pagegen.rows import BOLD, DISPLAY, Amount, Caption, Heading, Rule, Total
 
 LAYOUT = 'credit_grid'
+FORM_CLASS = 'TaxData_T1285New'
 
 RIGHT_CAPTIONS = set()
 

@@ -5,6 +5,7 @@ calculation. The wording names the 2023 year where the form does."""
 from pages._provincial_sch11 import schedule11_rows, worded
 
 LAYOUT = 'credit_grid'
+FORM_CLASS = 'TaxData_NT_Sch11'
 
 RIGHT_CAPTIONS = set()
 

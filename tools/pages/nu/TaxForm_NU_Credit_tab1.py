@@ -10,6 +10,7 @@ def constant(text, sign, number):
                  (8, 1, Caption(number))))
 
 LAYOUT = 'credit_grid'
+FORM_CLASS = 'TaxData_NU_Credit'
 
 RIGHT_CAPTIONS = set()
 

@@ -4,6 +4,7 @@ from pagegen.rows import ENTRY, Caption, Heading, Radios, Rule
 from pages.on._three_columns import carried, fixed, line
 
 LAYOUT = 'credit_grid'
+FORM_CLASS = 'TaxData_ON428_A'
 
 RIGHT_CAPTIONS = set()
 

@@ -5,6 +5,7 @@ from pagegen.rows import Caption, Heading, Rule
 from pages.on._three_columns import carried, fixed, line
 
 LAYOUT = 'credit_grid'
+FORM_CLASS = 'TaxData_ON428_A'
 
 RIGHT_CAPTIONS = set()
 

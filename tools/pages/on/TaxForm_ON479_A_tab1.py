@@ -4,6 +4,7 @@ column and the results are calculated; the supporting person's first three lines
 from pagegen.rows import (CALCULATED, Amount, Caption, Check, Code, Free, Heading, Rule)
 
 LAYOUT = 'credit_grid'
+FORM_CLASS = 'TaxData_ON479_A'
 
 RIGHT_CAPTIONS = set()
 

@@ -4,6 +4,7 @@ from pagegen.rows import Caption, Check, Free, Heading, Rule
 from pages.on._onben import coded
 
 LAYOUT = 'credit_grid'
+FORM_CLASS = 'TaxData_ON_BEN'
 
 RIGHT_CAPTIONS = set()
 

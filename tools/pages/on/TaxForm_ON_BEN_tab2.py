@@ -5,6 +5,7 @@ from pagegen.rows import DISPLAY, Amount, Caption, Check, Free, Heading, Rule, T
 from pages.on._onben import coded
 
 LAYOUT = 'credit_grid'
+FORM_CLASS = 'TaxData_ON_BEN'
 
 RIGHT_CAPTIONS = set()
 

@@ -4,6 +4,7 @@ credits, and the total of the Ontario credits."""
 from pagegen.rows import (CALCULATED, Amount, Caption, Code, Free, Heading, Radios, Rule, Text)
 
 LAYOUT = 'credit_grid'
+FORM_CLASS = 'TaxData_ON_Credit'
 
 RIGHT_CAPTIONS = set()
 

@@ -4,6 +4,7 @@ the carryforward are calculated."""
 from pagegen.rows import DISPLAY, Amount, Caption, Heading, Rule, Total
 
 LAYOUT = 'credit_grid'
+FORM_CLASS = 'TaxData_ON_Sch11'
 
 RIGHT_CAPTIONS = set()
 

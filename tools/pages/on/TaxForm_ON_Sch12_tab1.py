@@ -6,6 +6,7 @@ from pagegen.rows import CALCULATED, Amount, Caption, Check, Code, Free, Heading
 from pages._home_renovation import receipt
 
 LAYOUT = 'credit_grid'
+FORM_CLASS = 'TaxData_ON_Sch12'
 
 RIGHT_CAPTIONS = set()
 

@@ -3,6 +3,7 @@
 from pagegen.rows import DISPLAY, Amount, Caption, Free, Heading, Rule, Text
 
 LAYOUT = 'credit_grid'
+FORM_CLASS = 'CTaxData_T1221'
 
 RIGHT_CAPTIONS = set()
 

@@ -4,6 +4,7 @@ and the amount carried forward are the schedule's calculation."""
 from pagegen.rows import DISPLAY, Amount, Caption, Heading, Rule
 
 LAYOUT = 'credit_grid'
+FORM_CLASS = 'TaxData_SK_Sch11'
 
 RIGHT_CAPTIONS = set()
 

@@ -5,6 +5,7 @@ chooses; every amount is the calculation's and only shown, since typing would be
 from pagegen.rows import DISPLAY, Amount, Caption, Free, Heading, Rule, Total
 
 LAYOUT = 'credit_grid'
+FORM_CLASS = 'CTaxData_T1237'
 
 RIGHT_CAPTIONS = set()
 

@@ -5,6 +5,7 @@ from pagegen.rows import (CALCULATED, DISPLAY, Amount, Caption, Date, Free, Head
                           Total)
 
 LAYOUT = 'credit_grid'
+FORM_CLASS = 'TaxData_T1279'
 
 RIGHT_CAPTIONS = set()
 

@@ -6,6 +6,7 @@ from pagegen.rows import (BOLD, CALCULATED, DISPLAY, UNDERLINE, Amount, Caption,
                           Heading, Rule)
 
 LAYOUT = 'column_grid'
+FORM_CLASS = 'TaxData_YT_NewC1'
 COLUMNS = 9
 
 # The settlement lands as the form lists them, two a row: (name, number).

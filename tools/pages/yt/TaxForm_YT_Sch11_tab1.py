@@ -5,6 +5,7 @@ out."""
 from pagegen.rows import DISPLAY, Amount, Caption, Heading, Rule, Total
 
 LAYOUT = 'credit_grid'
+FORM_CLASS = 'TaxData_YT_Sch11'
 
 RIGHT_CAPTIONS = set()
 

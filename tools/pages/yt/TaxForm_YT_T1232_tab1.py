@@ -4,6 +4,7 @@ from the return, the expenditures and the credit."""
 from pagegen.rows import DISPLAY, UNDERLINE, Amount, Caption, Free, Heading, Rule, Text
 
 LAYOUT = 'column_grid'
+FORM_CLASS = 'TaxData_YT_T1232'
 COLUMNS = 9
 
 
