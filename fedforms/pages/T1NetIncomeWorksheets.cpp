@@ -1,6 +1,7 @@
 #include "T1NetIncomeWorksheets.h"
 
 #include "BaseTaxPage.h"
+#include "DoubleLineEdit.h"
 #include "TaxData_T1New.h"
 #include "WST1F20700_tab1.h"
 #include "WST1F21200_tab1.h"
@@ -17,6 +18,50 @@
 #include <QCoreApplication>
 
 namespace T1NetIncomeWorksheets {
+
+namespace {
+
+struct ForwardLink
+{
+    int line;
+    const char *key;
+    ENUMTYPE_FORM formId;
+    unsigned char trailingFlag;
+    bool residentOnly;
+};
+
+const ForwardLink kForwardLinks[] = {
+    {22200, "fld_222", Form::SCH8_14, 0, false},
+    {22215, "fld_22215", Form::SCH8_14, 0, false},
+    {22100, "fld_221", Form::SCH4, 1, false},
+    {20800, "fld_208", Form::SCH7, 1, false},
+    {20805, "fld_20805", Form::SCH15, 1, true},
+    {21000, "fld_PensionSplitDeduction", Form::T1032, 1, false},
+    {21400, "fld_214", Form::T778, 1, false},
+    {21500, "fld_215", Form::T929, 1, false},
+    {21900, "fld_219", Form::T1M, 1, false},
+    {22400, "fld_224", Form::T1229, 1, false},
+    {23100, "fld_231", Form::T1223, 1, false},
+    {25400, "fld_254", Form::T657, 1, false},
+    {25500, "fld_255", Form::T2222, 1, false},
+};
+
+} // namespace
+
+void linkLinesToForms(
+    BaseTaxPage &page, std::map<int, STRUCT_FORWARD_FORM_INFO_TYPE> &links, bool resident)
+{
+    for (const ForwardLink &link : kForwardLinks) {
+        if (link.residentOnly && !resident)
+            continue;
+        links.insert(
+            {link.line, STRUCT_FORWARD_FORM_INFO_TYPE {0, link.formId, link.trailingFlag}});
+        if (auto *edit = page.findChild<DoubleLineEdit *>(QLatin1String(link.key))) {
+            edit->setLineNumber(link.line);
+            edit->setToolTip(page.getTooltip(link.line));
+        }
+    }
+}
 
 QString openerText(BaseTaxPage *opener, const char *text)
 {
