@@ -1,7 +1,7 @@
 #pragma once
 
+#include "DependantWorksheetPage.h"
 #include "DesignedPage.h"
-#include "PpgWizardPage.h"
 
 class CWSInfirmDepAmtData;
 
@@ -10,9 +10,7 @@ class WSInfirmDepAmt_Dep;
 }
 
 // One dependant's page of the infirm dependant or caregiver amount (lines 58175, 58185, 58200).
-// Choosing the dependant shows the worksheet recalculated at once; the return is recalculated
-// when the worksheet dialog closes.
-class WSInfirmDepAmt_Dep : public DesignedPage<PpgWizardPage, Ui::WSInfirmDepAmt_Dep>
+class WSInfirmDepAmt_Dep : public DesignedPage<DependantWorksheetPage, Ui::WSInfirmDepAmt_Dep>
 {
     Q_OBJECT
 
@@ -23,10 +21,6 @@ public:
     void setCanSelDep(bool canSelect);
     bool canSelDep() const { return m_bCanSelDep; }
 
-    void AssociateFormData() override;
-
 private:
-    void recalculate();
-
     bool m_bCanSelDep = true;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "DependantWorksheetPage.h"
 #include "DesignedPage.h"
-#include "PpgWizardPage.h"
 
 class CWSInfirmDepAmtData;
 
@@ -10,18 +10,15 @@ class WSInfirmDepAmt_SpouseDep;
 }
 
 // The first page of the caregiver amount of the provinces that allow it for the spouse or
-// common-law partner (lines 58175, 58185): the person is the spouse or a dependant. Choosing the
-// person shows the worksheet recalculated at once; the return is recalculated when the worksheet
-// dialog closes.
-class WSInfirmDepAmt_SpouseDep : public DesignedPage<PpgWizardPage, Ui::WSInfirmDepAmt_SpouseDep>
+// common-law partner (lines 58175, 58185): the person is the spouse or a dependant.
+class WSInfirmDepAmt_SpouseDep
+    : public DesignedPage<DependantWorksheetPage, Ui::WSInfirmDepAmt_SpouseDep>
 {
     Q_OBJECT
 
 public:
     WSInfirmDepAmt_SpouseDep(CWSInfirmDepAmtData *worksheet, CTaxData_Form *form, QWidget *parent);
 
-    void AssociateFormData() override;
-
-private:
-    void recalculate();
+protected:
+    void addOtherPersons(StyledComboBox *persons) override;
 };
