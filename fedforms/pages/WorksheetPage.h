@@ -12,12 +12,18 @@ class WorksheetPage : public DesignedPage<PpgWizardPage, Ui>
 public:
     void AssociateFormData() override
     {
-        if (this->template dataAs<Data>())
+        if (m_ownRecord)
             PpgWizardPage::AssociateFormData();
     }
 
 protected:
+    // The page's constructor, in its own .cpp where the record's class is complete, calls this.
     WorksheetPage(Data *worksheet, CTaxData_Form *form, QWidget *parent)
         : DesignedPage<PpgWizardPage, Ui>(worksheet, form, parent)
+        , m_ownRecord(this->template dataAs<Data>() != nullptr)
     { }
+
+private:
+    // Found where the record's class is complete, so that the page's header needs only its name.
+    const bool m_ownRecord;
 };

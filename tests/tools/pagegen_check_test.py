@@ -118,7 +118,7 @@ class PageGenerator(unittest.TestCase):
 
     def test_a_table_naming_its_form_class_writes_the_page_class_beside_the_form(self):
         self.write('tools/pages/TaxForm_Demo_tab1.py',
-                   FORM + "FORM_CLASS = 'TaxData_Demo'\nFORM_HEADER = 'DemoForms.h'\n")
+                   FORM + "FORM_CLASS = 'TaxData_Demo'\nHEADER = 'DemoForms.h'\n")
         self.assertEqual(self.run_generator().returncode, 0)
         header = self.read('fedforms/pages/TaxForm_Demo_tab1.h')
         source = self.read('fedforms/pages/TaxForm_Demo_tab1.cpp')
@@ -127,12 +127,14 @@ class PageGenerator(unittest.TestCase):
                                             'tools/pages/TaxForm_Demo_tab1.py'))
         self.assertIn('class TaxForm_Demo_tab1 : public BoundFormPage<TaxData_Demo, '
                       'Ui::TaxForm_Demo_tab1>\n{\n    Q_OBJECT\n', header)
-        self.assertIn('    TaxForm_Demo_tab1(int pageNumber, CTaxData_Form *form, QWidget *owner);\n'
+        self.assertIn('    TaxForm_Demo_tab1(int pageNumber, CTaxData_Form *form, '
+                      'QWidget *owner);\n'
                       '    TaxForm_Demo_tab1(const char *title, CTaxData_Form *form, '
                       'QWidget *owner);\n};\n', header)
         self.assertIn('#include "DemoForms.h"\n#include "ui_TaxForm_Demo_tab1.h"\n', source)
-        self.assertIn('TaxForm_Demo_tab1::TaxForm_Demo_tab1(const char *title, CTaxData_Form *form, '
-                      'QWidget *owner)\n    : BoundFormPage(title, form, owner)\n{ }\n', source)
+        self.assertIn('TaxForm_Demo_tab1::TaxForm_Demo_tab1(const char *title, '
+                      'CTaxData_Form *form, QWidget *owner)\n'
+                      '    : BoundFormPage(title, form, owner)\n{ }\n', source)
         # A table without one writes no class.
         self.assertFalse(os.path.exists(os.path.join(self.root, 'fieldkit', 'WSDemo_tab1.h')))
         self.assertEqual(self.check().returncode, 0)
@@ -148,12 +150,28 @@ class PageGenerator(unittest.TestCase):
         for name, spoil, message in cases:
             with self.subTest(name):
                 self.write('tools/pages/TaxForm_Demo_tab1.py',
-                           FORM + "FORM_CLASS = 'TaxData_Demo'\nFORM_HEADER = 'DemoForms.h'\n")
+                           FORM + "FORM_CLASS = 'TaxData_Demo'\nHEADER = 'DemoForms.h'\n")
                 self.assertEqual(self.run_generator().returncode, 0)
                 spoil()
                 result = self.check()
                 self.assertEqual(result.returncode, 1)
                 self.assertIn(message, result.stderr)
+
+    def test_a_worksheet_table_naming_its_record_writes_a_worksheet_page_class(self):
+        self.write('tools/pages/WSDemo_tab1.py', WORKSHEET + "WORKSHEET_CLASS = 'DataWSDemo'\n")
+        self.assertEqual(self.run_generator().returncode, 0)
+        header = self.read('fieldkit/WSDemo_tab1.h')
+        source = self.read('fieldkit/WSDemo_tab1.cpp')
+        self.assertIn('#include "WorksheetPage.h"\n\nclass DataWSDemo;\n', header)
+        self.assertIn('class WSDemo_tab1 : public WorksheetPage<DataWSDemo, Ui::WSDemo_tab1>\n',
+                      header)
+        self.assertIn('    WSDemo_tab1(DataWSDemo *worksheet, CTaxData_Form *form, '
+                      'QWidget *parent);\n};\n', header)
+        self.assertIn('#include "DataWSDemo.h"\n#include "ui_WSDemo_tab1.h"\n\n'
+                      'WSDemo_tab1::WSDemo_tab1(DataWSDemo *worksheet, CTaxData_Form *form, '
+                      'QWidget *parent)\n'
+                      '    : WorksheetPage(worksheet, form, parent)\n{ }\n', source)
+        self.assertEqual(self.check().returncode, 0)
 
     def test_a_row_its_layout_cannot_place_or_a_wrong_choice_names_the_table_and_the_row(self):
         cases = [

@@ -1,17 +1,32 @@
-"""The page class of a table that names its form: a page with no exceptions needs no code of its
-own, so the generator writes its class beside its form, a BoundFormPage of the form's data class.
+"""The page class of a table that names its record: a page with no exceptions needs no code of its
+own, so the generator writes its class beside its form.
 
-    FORM_CLASS = 'TaxData_Sch7'      # the data class; its header is TaxData_Sch7.h
-    FORM_HEADER = 'Other.h'          # only where the header is named otherwise
+    FORM_CLASS = 'TaxData_Sch7'          # a form page: a BoundFormPage of the form's data class
+    WORKSHEET_CLASS = 'DataWST1F10400'   # a worksheet page: a WorksheetPage of the worksheet's
+    HEADER = 'Other.h'                   # only where the class's header is named otherwise
 
-The class takes a page number or a title, the form and the owner window, and binds every widget
-by its name, and only on a form of its own class. A page with exceptions keeps its own class and
-names no FORM_CLASS."""
+A form page takes a page number or a title, the form and the owner window; a worksheet page takes
+the worksheet, its form and the parent window. Either binds every widget by its name, and only on a
+record of its own class. A page with exceptions keeps its own class and names neither."""
 
 import textwrap
 
 COLUMNS = 100
 INDENT = '    '
+
+# Per kind: the base template and its header, what the page says it is, and the constructors'
+# parameters (with %s for the record's class) and the arguments passed on.
+KINDS = {
+    'FORM_CLASS': (
+        'BoundFormPage',
+        'A page of %s: every widget binds by its name to the field of that key.',
+        [('int pageNumber, CTaxData_Form *form, QWidget *owner', 'pageNumber, form, owner'),
+         ('const char *title, CTaxData_Form *form, QWidget *owner', 'title, form, owner')]),
+    'WORKSHEET_CLASS': (
+        'WorksheetPage',
+        'A worksheet page of %s: every widget binds by its name to the field of that key.',
+        [('%s *worksheet, CTaxData_Form *form, QWidget *parent', 'worksheet, form, parent')]),
+}
 
 
 def generated_mark(table_path):
@@ -39,40 +54,43 @@ def class_head(page, base):
     return 'class %s\n%s: public %s\n' % (page, INDENT, base)
 
 
-CONSTRUCTORS = [('int pageNumber', 'pageNumber'), ('const char *title', 'title')]
+def parameters(constructor, record):
+    return constructor[0] % record if '%s' in constructor[0] else constructor[0]
 
 
-def header(page, path, form):
-    base = 'BoundFormPage<%s, Ui::%s>' % (form, page)
+def header(page, path, kind, record):
+    base, about, constructors = KINDS[kind]
     text = generated_mark(path)
-    text += '#pragma once\n\n#include "BoundFormPage.h"\n\n'
-    text += 'class %s;\n\nnamespace Ui {\nclass %s;\n}\n\n' % (form, page)
-    text += comment('A page of %s: every widget binds by its name to the field of that key.' % form)
-    text += class_head(page, base)
+    text += '#pragma once\n\n#include "%s.h"\n\n' % base
+    text += 'class %s;\n\nnamespace Ui {\nclass %s;\n}\n\n' % (record, page)
+    text += comment(about % record)
+    text += class_head(page, '%s<%s, Ui::%s>' % (base, record, page))
     text += '{\n%sQ_OBJECT\n\npublic:\n' % INDENT
-    for first, _ in CONSTRUCTORS:
-        text += call(page, '%s, CTaxData_Form *form, QWidget *owner' % first, INDENT, ';')
+    for constructor in constructors:
+        text += call(page, parameters(constructor, record), INDENT, ';')
     return text + '};\n'
 
 
-def source(page, path, form, form_header):
+def source(page, path, kind, record, record_header):
+    base, _, constructors = KINDS[kind]
     text = generated_mark(path)
     text += '#include "%s.h"\n\n' % page
     text += ''.join('#include "%s"\n' % name
-                    for name in sorted([form_header, 'ui_%s.h' % page]))
-    for first, name in CONSTRUCTORS:
-        text += '\n' + call('%s::%s' % (page, page), '%s, CTaxData_Form *form, QWidget *owner'
-                            % first)
-        text += '%s: BoundFormPage(%s, form, owner)\n{ }\n' % (INDENT, name)
+                    for name in sorted([record_header, 'ui_%s.h' % page]))
+    for constructor in constructors:
+        text += '\n' + call('%s::%s' % (page, page), parameters(constructor, record))
+        text += '%s: %s(%s)\n{ }\n' % (INDENT, base, constructor[1])
     return text
 
 
 def render(page, path, table, folder):
-    """(relative path, text) of the page's class files, none for a table without FORM_CLASS."""
-    form = getattr(table, 'FORM_CLASS', None)
-    if not form:
+    """(relative path, text) of the page's class files, none for a table that names no record."""
+    named = [kind for kind in KINDS if getattr(table, kind, None)]
+    if not named:
         return []
-    form_header = getattr(table, 'FORM_HEADER', form + '.h')
+    kind = named[0]
+    record = getattr(table, kind)
+    record_header = getattr(table, 'HEADER', record + '.h')
     base = '%s/%s' % (folder, page)
-    return [(base + '.h', header(page, path, form)),
-            (base + '.cpp', source(page, path, form, form_header))]
+    return [(base + '.h', header(page, path, kind, record)),
+            (base + '.cpp', source(page, path, kind, record, record_header))]
