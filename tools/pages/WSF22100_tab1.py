@@ -3,6 +3,7 @@
 from pagegen.rows import DISPLAY, Amount
 
 LAYOUT = 'worksheet'
+WORKSHEET_CLASS = 'DataWSF22100'
 
 HEADING = 'Field 22100 - Carrying Charges Worksheet'
 

@@ -3,6 +3,7 @@
 from pagegen.rows import DISPLAY, Amount
 
 LAYOUT = 'worksheet'
+WORKSHEET_CLASS = 'DataWSForeignSource'
 
 HEADING = 'Other Interest Worksheet'
 

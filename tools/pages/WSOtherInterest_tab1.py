@@ -3,6 +3,7 @@
 from pagegen.rows import DISPLAY, Amount
 
 LAYOUT = 'worksheet'
+WORKSHEET_CLASS = 'DataWSOtherInterest'
 
 HEADING = 'Other Interest Worksheet'
 

@@ -3,6 +3,7 @@
 from pagegen.rows import DISPLAY, Amount
 
 LAYOUT = 'worksheet'
+WORKSHEET_CLASS = 'DataWSSch9Fld32900'
 
 HEADING = 'Donations to government bodies'
 

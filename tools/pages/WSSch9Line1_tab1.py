@@ -3,6 +3,7 @@
 from pagegen.rows import DISPLAY, Amount
 
 LAYOUT = 'worksheet'
+WORKSHEET_CLASS = 'DataWSSch9Line1'
 
 HEADING = 'Donations - Line 1 Worksheet'
 

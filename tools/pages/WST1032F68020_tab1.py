@@ -4,6 +4,7 @@ transferee's ineligible part."""
 from pagegen.rows import Amount, Caption
 
 LAYOUT = 'worksheet'
+WORKSHEET_CLASS = 'DataWST1032F68020'
 
 HEADING = 'Field 68020 Worksheet'
 

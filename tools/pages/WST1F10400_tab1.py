@@ -3,6 +3,7 @@
 from pagegen.rows import DISPLAY, Amount
 
 LAYOUT = 'worksheet'
+WORKSHEET_CLASS = 'DataWST1F10400'
 
 HEADING = 'Field 10400 - Other Employment Income Worksheet'
 

@@ -4,6 +4,7 @@ others."""
 from pagegen.rows import DISPLAY, Amount, Check
 
 LAYOUT = 'worksheet'
+WORKSHEET_CLASS = 'DataWST1F11500'
 
 HEADING = 'Field 11500 - Other Pension or Superannuation Worksheet'
 

@@ -4,6 +4,7 @@ supporting entries of the line."""
 from pagegen.rows import DISPLAY, Amount, Caption, Check, Radios
 
 LAYOUT = 'worksheet'
+WORKSHEET_CLASS = 'DataWST1F12200'
 
 NUMBERED = False
 

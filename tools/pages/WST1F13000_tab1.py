@@ -4,6 +4,7 @@
 from pagegen.rows import DISPLAY, Amount, Caption
 
 LAYOUT = 'worksheet'
+WORKSHEET_CLASS = 'DataWST1F13000'
 
 NUMBERED = False
 

@@ -3,6 +3,7 @@
 from pagegen.rows import DISPLAY, Amount
 
 LAYOUT = 'worksheet'
+WORKSHEET_CLASS = 'DataWST1F14400'
 
 HEADING = "Field 14400 - Workers' Compensation Benefit Worksheet"
 

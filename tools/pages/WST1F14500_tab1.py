@@ -3,6 +3,7 @@
 from pagegen.rows import DISPLAY, Amount
 
 LAYOUT = 'worksheet'
+WORKSHEET_CLASS = 'DataWST1F14500'
 
 HEADING = 'Field 14500 - Social Assistance Payments Worksheet'
 

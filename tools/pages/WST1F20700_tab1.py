@@ -4,6 +4,7 @@ others."""
 from pagegen.rows import DISPLAY, Amount
 
 LAYOUT = 'worksheet'
+WORKSHEET_CLASS = 'DataWST1F20700'
 
 HEADING = 'Field 20700 - Registered Pension Plan Deduction Worksheet'
 

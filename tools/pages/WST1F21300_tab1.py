@@ -3,6 +3,7 @@
 from pagegen.rows import DISPLAY, Amount
 
 LAYOUT = 'worksheet'
+WORKSHEET_CLASS = 'DataWST1F21300'
 
 HEADING = 'Field 21300 - UCCB Repayment Amount Worksheet'
 

@@ -3,6 +3,7 @@
 from pagegen.rows import DISPLAY, Amount, Caption
 
 LAYOUT = 'worksheet'
+WORKSHEET_CLASS = 'DataWST1F21700'
 
 HEADING = 'Field 21700 - Allowable Business Investment Loss Worksheet'
 

@@ -4,6 +4,7 @@ that stay out of the line."""
 from pagegen.rows import DISPLAY, Amount, Heading
 
 LAYOUT = 'worksheet'
+WORKSHEET_CLASS = 'DataWST1F23200'
 
 NUMBERED = False
 

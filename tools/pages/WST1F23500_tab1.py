@@ -4,6 +4,7 @@ worksheet's own calculation, so the page only shows them (see the line columns l
 from pagegen.rows import CALCULATED, DISPLAY, Amount, Rule, Total
 
 LAYOUT = 'line_columns'
+WORKSHEET_CLASS = 'DataWST1F23500'
 
 
 def shown(key, caption, sign=None, line=None, column=None):

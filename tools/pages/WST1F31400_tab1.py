@@ -4,6 +4,7 @@ qualify, plus qualifying annuity payments (see the line columns layout)."""
 from pagegen.rows import DISPLAY, Amount, Caption, Rule, Total, Value
 
 LAYOUT = 'line_columns'
+WORKSHEET_CLASS = 'DataWST1F31400'
 
 GRIDS = [('gridLayout', [
     Rule(),

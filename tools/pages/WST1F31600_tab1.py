@@ -4,6 +4,7 @@ under 18 (see the line columns layout)."""
 from pagegen.rows import DISPLAY, Amount, Caption, Check, Heading, Rule, Total
 
 LAYOUT = 'line_columns'
+WORKSHEET_CLASS = 'DataWST1F31600'
 
 # The base amount is set at every calculation, so it is shown only.
 GRIDS = [('gridLayout', [

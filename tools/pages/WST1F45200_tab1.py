@@ -4,6 +4,7 @@ return or the worksheet's own calculation (see the line columns layout)."""
 from pagegen.rows import CALCULATED, DISPLAY, Amount, Caption, Heading, Rule, Total, Value
 
 LAYOUT = 'line_columns'
+WORKSHEET_CLASS = 'DataWST1F45200'
 
 
 def shown(key, caption, sign=None, line=None, column=None, points=None):

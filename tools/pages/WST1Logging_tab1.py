@@ -3,6 +3,7 @@
 from pagegen.rows import Amount, Caption
 
 LAYOUT = 'worksheet'
+WORKSHEET_CLASS = 'DataWST1Logging'
 
 NUMBERED = False
 

@@ -4,6 +4,7 @@ line columns layout)."""
 from pagegen.rows import DISPLAY, Amount, Caption, Heading, Rule
 
 LAYOUT = 'line_columns'
+WORKSHEET_CLASS = 'DataWST1SpouseInc'
 
 GRIDS = [('gridLayout', [
     Rule(),

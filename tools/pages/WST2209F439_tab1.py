@@ -4,6 +4,7 @@ The part from tax slips is shown only; the user enters the other part."""
 from pagegen.rows import DISPLAY, Amount
 
 LAYOUT = 'worksheet'
+WORKSHEET_CLASS = 'DataWST2209F439'
 
 NUMBERED = False
 

@@ -4,6 +4,7 @@ layout)."""
 from pagegen.rows import CALCULATED, Amount, Heading, Rule
 
 LAYOUT = 'line_columns'
+WORKSHEET_CLASS = 'DataWST5013NetInc'
 
 GRIDS = [('gridLayout', [
     Rule(),

@@ -4,6 +4,7 @@ total (a negative adjustment counts as zero)."""
 from pagegen.rows import DISPLAY, Amount
 
 LAYOUT = 'worksheet'
+WORKSHEET_CLASS = 'DataWST778EarnedIncome'
 
 HEADING = 'Earned Income Details'
 
