@@ -173,6 +173,25 @@ class PageGenerator(unittest.TestCase):
                       '    : WorksheetPage(worksheet, form, parent)\n{ }\n', source)
         self.assertEqual(self.check().returncode, 0)
 
+    def test_a_page_of_a_family_is_built_by_title_for_the_statements_it_names(self):
+        self.write('tools/pages/TaxForm_Demo_tab1.py',
+                   FORM + "PAGE_BASE = 'StatementVehiclePage'\n"
+                   "STATEMENTS = ['TaxData_T2125_New', 'TaxData_T2042New']\n")
+        self.assertEqual(self.run_generator().returncode, 0)
+        header = self.read('fedforms/pages/TaxForm_Demo_tab1.h')
+        source = self.read('fedforms/pages/TaxForm_Demo_tab1.cpp')
+        self.assertIn('#include "StatementVehiclePage.h"\n\nclass TaxData_T2042New;\n'
+                      'class TaxData_T2125_New;\n', header)
+        self.assertIn('class TaxForm_Demo_tab1 : public '
+                      'StatementVehiclePage<Ui::TaxForm_Demo_tab1>', header)
+        self.assertIn('    TaxForm_Demo_tab1(const char *title, TaxData_T2125_New *statement, '
+                      'QWidget *owner);\n'
+                      '    TaxForm_Demo_tab1(const char *title, TaxData_T2042New *statement, '
+                      'QWidget *owner);\n};\n', header)
+        self.assertIn('#include "TaxData_T2042New.h"\n#include "TaxData_T2125_New.h"\n', source)
+        self.assertIn('    : StatementVehiclePage(title, statement, owner)\n{ }\n', source)
+        self.assertEqual(self.check().returncode, 0)
+
     def test_a_row_its_layout_cannot_place_or_a_wrong_choice_names_the_table_and_the_row(self):
         cases = [
             ('a kind the layout has no place for',

@@ -3,11 +3,14 @@ own, so the generator writes its class beside its form.
 
     FORM_CLASS = 'TaxData_Sch7'          # a form page: a BoundFormPage of the form's data class
     WORKSHEET_CLASS = 'DataWST1F10400'   # a worksheet page: a WorksheetPage of the worksheet's
-    HEADER = 'Other.h'                   # only where the class's header is named otherwise
+    HEADER = 'Other.h'                   # only where the record's header is named otherwise
+    PAGE_BASE = 'StatementCcaPage'       # a page of a family of pages: PAGE_BASE<Ui::Page>, which
+                                         # binds and prepares the page itself
+    STATEMENTS = ['TaxData_T2125_New']   # with PAGE_BASE: built by title for these classes only
 
 A form page takes a page number or a title, the form and the owner window; a worksheet page takes
 the worksheet, its form and the parent window. Either binds every widget by its name, and only on a
-record of its own class. A page with exceptions keeps its own class and names neither."""
+record of its own class. A page with exceptions keeps its own class and names none of these."""
 
 import textwrap
 
@@ -54,43 +57,61 @@ def class_head(page, base):
     return 'class %s\n%s: public %s\n' % (page, INDENT, base)
 
 
-def parameters(constructor, record):
-    return constructor[0] % record if '%s' in constructor[0] else constructor[0]
+def describe(page, table):
+    """(base class, base header, forward declarations, includes of the source, what the page says it
+    is, constructors as (parameters, arguments)), or None for a table that names no record."""
+    for kind, (base, about, constructors) in KINDS.items():
+        record = getattr(table, kind, None)
+        if record:
+            return ('%s<%s, Ui::%s>' % (base, record, page), base, [record],
+                    [getattr(table, 'HEADER', record + '.h')], about % record,
+                    [(params % record if '%s' in params else params, args)
+                     for params, args in constructors])
+    base = getattr(table, 'PAGE_BASE', None)
+    if not base:
+        return None
+    statements = list(getattr(table, 'STATEMENTS', []))
+    if statements:
+        constructors = [('const char *title, %s *statement, QWidget *owner' % statement,
+                         'title, statement, owner') for statement in statements]
+    else:
+        constructors = KINDS['FORM_CLASS'][2]
+    return ('%s<Ui::%s>' % (base, page), base, sorted(statements),
+            [statement + '.h' for statement in statements],
+            'A %s: the base prepares the page, and every widget binds by its name.' % base,
+            constructors)
 
 
-def header(page, path, kind, record):
-    base, about, constructors = KINDS[kind]
+def header(page, path, described):
+    base, base_header, declared, _, about, constructors = described
     text = generated_mark(path)
-    text += '#pragma once\n\n#include "%s.h"\n\n' % base
-    text += 'class %s;\n\nnamespace Ui {\nclass %s;\n}\n\n' % (record, page)
-    text += comment(about % record)
-    text += class_head(page, '%s<%s, Ui::%s>' % (base, record, page))
+    text += '#pragma once\n\n#include "%s.h"\n\n' % base_header
+    text += ''.join('class %s;\n' % name for name in declared) + ('\n' if declared else '')
+    text += 'namespace Ui {\nclass %s;\n}\n\n' % page
+    text += comment(about)
+    text += class_head(page, base)
     text += '{\n%sQ_OBJECT\n\npublic:\n' % INDENT
-    for constructor in constructors:
-        text += call(page, parameters(constructor, record), INDENT, ';')
+    for params, _ in constructors:
+        text += call(page, params, INDENT, ';')
     return text + '};\n'
 
 
-def source(page, path, kind, record, record_header):
-    base, _, constructors = KINDS[kind]
+def source(page, path, described):
+    _, base_header, _, includes, _, constructors = described
     text = generated_mark(path)
     text += '#include "%s.h"\n\n' % page
-    text += ''.join('#include "%s"\n' % name
-                    for name in sorted([record_header, 'ui_%s.h' % page]))
-    for constructor in constructors:
-        text += '\n' + call('%s::%s' % (page, page), parameters(constructor, record))
-        text += '%s: %s(%s)\n{ }\n' % (INDENT, base, constructor[1])
+    text += ''.join('#include "%s"\n' % name for name in sorted(includes + ['ui_%s.h' % page]))
+    for params, args in constructors:
+        text += '\n' + call('%s::%s' % (page, page), params)
+        text += '%s: %s(%s)\n{ }\n' % (INDENT, base_header, args)
     return text
 
 
 def render(page, path, table, folder):
     """(relative path, text) of the page's class files, none for a table that names no record."""
-    named = [kind for kind in KINDS if getattr(table, kind, None)]
-    if not named:
+    described = describe(page, table)
+    if not described:
         return []
-    kind = named[0]
-    record = getattr(table, kind)
-    record_header = getattr(table, 'HEADER', record + '.h')
     base = '%s/%s' % (folder, page)
-    return [(base + '.h', header(page, path, kind, record)),
-            (base + '.cpp', source(page, path, kind, record, record_header))]
+    return [(base + '.h', header(page, path, described)),
+            (base + '.cpp', source(page, path, described))]
