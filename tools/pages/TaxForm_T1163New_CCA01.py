@@ -5,6 +5,7 @@ from pagegen.rows import CALCULATED, DISPLAY, Amount, Caption, Heading, Rule, Te
 from pages._cca import area_a
 
 LAYOUT = 'caption_columns'
+PAGE_BASE = 'StatementCcaPage'
 
 OLD_ROWS = range(1, 6)
 

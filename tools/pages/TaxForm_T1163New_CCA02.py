@@ -5,6 +5,7 @@ from pagegen.rows import Amount, Heading, Rule
 from pages._cca import asset_area, epop
 
 LAYOUT = 'caption_columns'
+PAGE_BASE = 'StatementCcaPage'
 
 BLOCKS = (
     [[[Rule()]]]

@@ -5,6 +5,7 @@ from pages._cca import asset_area, epop
 from pagegen.rows import Amount, Heading, Rule
 
 LAYOUT = 'caption_columns'
+PAGE_BASE = 'StatementCcaPage'
 
 
 def totals(heading, lines):

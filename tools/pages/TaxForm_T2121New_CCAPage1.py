@@ -3,6 +3,7 @@
 from pages._cca import area_a, asset_area
 
 LAYOUT = 'caption_columns'
+PAGE_BASE = 'StatementCcaPage'
 
 BLOCKS = area_a() + asset_area('b', 'Area B - Equipment additions in the year', 4, 'fld_9925',
                                 'Total equipment additions in the year - 9925')

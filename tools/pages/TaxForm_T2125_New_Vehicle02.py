@@ -3,5 +3,7 @@
 from pages._vehicle import grids
 
 LAYOUT = 'slot_grid'
+PAGE_BASE = 'StatementVehiclePage'
+STATEMENTS = ['TaxData_T2125_New', 'TaxData_T2121New', 'TaxData_T2042New']
 
 GRIDS = grids(2)

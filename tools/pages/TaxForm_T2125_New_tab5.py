@@ -3,6 +3,7 @@
 from pages._cca import asset_area, epop, land
 
 LAYOUT = 'caption_columns'
+PAGE_BASE = 'StatementCcaPage'
 
 BLOCKS = (asset_area('c', 'Area C - Building additions in the year', 8, 'fld_9927',
                      'Total building additions in the year - 9927')

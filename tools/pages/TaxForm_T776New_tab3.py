@@ -5,6 +5,7 @@ from pagegen.rows import Check
 from pages._cca import area_a, asset_area, epop, land
 
 LAYOUT = 'caption_columns'
+PAGE_BASE = 'StatementCcaPage'
 
 
 def rental_area(letter, title, total_key, total_caption, cost='Total cost'):
