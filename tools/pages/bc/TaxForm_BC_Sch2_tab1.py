@@ -4,6 +4,7 @@ and the amount transferred to line 58640 of BC428."""
 from pagegen.rows import DISPLAY, Amount, Caption, Check, Code, Free, Heading, Pair, Rule, Total
 
 LAYOUT = 'credit_grid'
+FORM_CLASS = 'TaxData_BC_Sch2'
 
 RIGHT_CAPTIONS = set()
 

@@ -4,6 +4,7 @@ amount transferred."""
 from pagegen.rows import DISPLAY, Amount, Caption, Check, Heading, Pair, Rule, Total
 
 LAYOUT = 'credit_grid'
+FORM_CLASS = 'TaxData_MB_Sch2'
 
 RIGHT_CAPTIONS = {'Add lines 1 to 4.'}
 

@@ -4,6 +4,7 @@ forms at every calculation, so they are shown, not typed."""
 from pagegen.rows import CALCULATED, ENTRY, Amount, Caption, Code, Free, Heading, Rule, Total
 
 LAYOUT = 'credit_grid'
+FORM_CLASS = 'TaxData_MB_Tax'
 
 RIGHT_CAPTIONS = set()
 

@@ -4,6 +4,7 @@ the amount transferred. Lines 2 and 6 are refilled by every calculation, so they
 from pagegen.rows import CALCULATED, Amount, Caption, Check, Heading, Pair, Rule, Total
 
 LAYOUT = 'credit_grid'
+FORM_CLASS = 'TaxData_NB_Sch2'
 
 RIGHT_CAPTIONS = {'Add lines 1 to 4.'}
 

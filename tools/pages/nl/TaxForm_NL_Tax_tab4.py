@@ -5,6 +5,7 @@ from pagegen.rows import (CALCULATED, DISPLAY, ENTRY, Amount, Caption, Check, Co
                           Rule)
 
 LAYOUT = 'credit_grid'
+FORM_CLASS = 'TaxData_NL_Tax'
 
 RIGHT_CAPTIONS = set()
 

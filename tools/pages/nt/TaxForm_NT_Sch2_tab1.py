@@ -4,6 +4,7 @@ income and the amount transferred to line 58640 of NT428."""
 from pagegen.rows import DISPLAY, Amount, Caption, Check, Code, Free, Heading, Pair, Rule, Total
 
 LAYOUT = 'credit_grid'
+FORM_CLASS = 'TaxData_NT_Sch2'
 
 RIGHT_CAPTIONS = {'Add lines 1 to 4.'}
 

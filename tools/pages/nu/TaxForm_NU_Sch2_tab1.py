@@ -4,6 +4,7 @@ and the amount transferred to line 58640 of NU428."""
 from pagegen.rows import DISPLAY, Amount, Caption, Check, Heading, Pair, Rule, Total
 
 LAYOUT = 'credit_grid'
+FORM_CLASS = 'TaxData_NU_Sch2'
 
 RIGHT_CAPTIONS = set()
 

@@ -4,6 +4,7 @@ from pagegen.rows import (BOLD, CALCULATED, DISPLAY, UNDERLINE, Amount, Caption,
                           Date, Free, Heading, Rule, Text)
 
 LAYOUT = 'cell_grid'
+FORM_CLASS = 'TaxData_NU_Tax'
 
 # Columns: 1 caption, 2 base amount, 3 rate, 4 inner sign or code, 5 inner amount, 6 inner line
 # number or carry mark, 7 outer sign or code, 8 outer amount, 9 line number.

@@ -4,6 +4,7 @@ worksheet, one band a row."""
 from pagegen.rows import (CALCULATED, Amount, Caption, Check, Code, Free, Heading, Rule)
 
 LAYOUT = 'credit_grid'
+FORM_CLASS = 'TaxData_ON_Tax'
 
 RIGHT_CAPTIONS = set()
 

@@ -4,6 +4,7 @@ income and the amount transferred."""
 from pagegen.rows import DISPLAY, Amount, Caption, Check, Free, Heading, Pair, Rule, Total
 
 LAYOUT = 'credit_grid'
+FORM_CLASS = 'TaxData_PE_Sch2'
 
 RIGHT_CAPTIONS = {'Add lines 1 to 4.'}
 

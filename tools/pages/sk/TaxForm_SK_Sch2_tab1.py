@@ -4,6 +4,7 @@ the amount transferred to line 58640 of SK428."""
 from pagegen.rows import DISPLAY, Amount, Caption, Check, Code, Free, Heading, Pair, Rule, Total
 
 LAYOUT = 'credit_grid'
+FORM_CLASS = 'TaxData_SK_Sch2'
 
 RIGHT_CAPTIONS = {'Add lines 1 to 5'}
 

@@ -4,6 +4,7 @@ and the amount transferred. Every calculated amount is shown greyed out."""
 from pagegen.rows import DISPLAY, Amount, Caption, Check, Heading, Pair, Rule, Total
 
 LAYOUT = 'credit_grid'
+FORM_CLASS = 'TaxData_YT_Sch2'
 
 RIGHT_CAPTIONS = {'Add lines 1 to 5.'}
 

@@ -4,6 +4,7 @@ Every editor of the page stands in the main pair: the calculated lines are read-
 from pagegen.rows import CALCULATED, Amount, Caption, Heading, Rule
 
 LAYOUT = 'credit_grid'
+FORM_CLASS = 'TaxData_YT_Tax'
 
 RIGHT_CAPTIONS = set()
 
