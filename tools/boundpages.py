@@ -67,6 +67,13 @@ def classify(page, header, source):
     elif base in FAMILIES and arguments == 'Ui::' + page:
         kind, record = 'family', base
         constructor = FORM_CONSTRUCTOR if base != 'StatementVehiclePage' else STATEMENT_CONSTRUCTOR
+    elif base == 'DesignedPage' and arguments == 'PpgWizardPage, Ui::' + page:
+        # Its only constructor names the worksheet's class.
+        typed = re.search(r'%s\(\s*(\w+) \*worksheet,' % page, members)
+        if not typed:
+            return None
+        kind, record = 'worksheet', typed.group(1)
+        constructor = re.escape(record) + WORKSHEET_CONSTRUCTOR
     elif base == 'DesignedPage' and arguments.startswith('BaseTaxPage,'):
         kind, constructor, record = 'designed', FORM_CONSTRUCTOR, None
     else:
