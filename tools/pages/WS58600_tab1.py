@@ -3,6 +3,7 @@
 from pagegen.rows import DISPLAY, Amount, Caption
 
 LAYOUT = 'worksheet'
+WORKSHEET_CLASS = 'DataWS58600'
 OUTPUT = 'fieldkit'
 
 HEADING = 'Tuition Amounts Transferred from a Child or Grandchild'

@@ -3,6 +3,7 @@
 from pagegen.rows import Amount, Caption
 
 LAYOUT = 'worksheet'
+WORKSHEET_CLASS = 'DataWSAdoptionExpense'
 OUTPUT = 'fieldkit'
 
 HEADING = 'Adoption Expenses Worksheet'

@@ -3,6 +3,7 @@
 from pagegen.rows import DISPLAY, Amount, Caption
 
 LAYOUT = 'worksheet'
+WORKSHEET_CLASS = 'CWSAgeAmtData'
 OUTPUT = 'fieldkit'
 
 HEADING = 'Age Amount Worksheet'
