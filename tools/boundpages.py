@@ -2,6 +2,7 @@
 """Finds the hand-written page classes that are pure boilerplate and hands them to the generator.
 
     tools/boundpages.py                       # lists them: page, kind, record class
+    tools/boundpages.py --check               # the same, failing when there is any
     tools/boundpages.py --convert PAGE...     # names each one's record in its table, then
                                               # regenerates, which writes the class in its place
     tools/boundpages.py --convert PAGE=FORM   # the same for a page that does not name its form
@@ -119,10 +120,13 @@ def table_of(page):
 def hand_written():
     """(page, header path, kind, form) of every boilerplate page class written by hand."""
     found = []
+    provinces = os.path.join(ROOT, 'provinces')
     for folder in ['fedforms/pages', 'sharedforms/pages', 'fieldkit'] + sorted(
             os.path.join('provinces', p, 'pages')
-            for p in os.listdir(os.path.join(ROOT, 'provinces'))
-            if os.path.isdir(os.path.join(ROOT, 'provinces', p, 'pages'))):
+            for p in (os.listdir(provinces) if os.path.isdir(provinces) else [])
+            if os.path.isdir(os.path.join(provinces, p, 'pages'))):
+        if not os.path.isdir(os.path.join(ROOT, folder)):
+            continue
         for name in sorted(os.listdir(os.path.join(ROOT, folder))):
             if not name.endswith('.h'):
                 continue
@@ -167,8 +171,15 @@ def name_record(table, key, record, statements=None):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument('--convert', nargs='+', metavar='PAGE[=FORM]')
+    parser.add_argument('--check', action='store_true',
+                        help='fail when a page class could be generated instead')
     args = parser.parse_args()
     found = {page: (path, kind, form) for page, path, kind, form in hand_written()}
+    if args.check:
+        for page, (path, kind, _) in sorted(found.items()):
+            print('%s: a %s page without exceptions; name its record in its table and run '
+                  'tools/boundpages.py --convert %s' % (path, kind, page), file=sys.stderr)
+        return 1 if found else 0
     if not args.convert:
         for page, (path, kind, form) in sorted(found.items(), key=lambda i: i[1][0]):
             named = form[0] if isinstance(form, tuple) else form
