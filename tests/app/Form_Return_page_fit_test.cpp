@@ -30,6 +30,7 @@
 #include "DataWSOtherInterest.h"
 #include "Form_Return.h"
 #include "MainWindow.h"
+#include "RecordingMessageHandler.h"
 #include "SampleReturns.h"
 #include "ScrollTaxForm.h"
 #include "TaxData_CPT20_New.h"
@@ -463,6 +464,7 @@
 #include "WST1Logging_tab1.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QFileInfo>
 #include <QLabel>
@@ -1342,9 +1344,11 @@ QStringList cutTexts(const QWidget &page)
     for (const QLabel *label : page.findChildren<QLabel *>()) {
         if (!label->isVisibleTo(&page) || label->text().trimmed().isEmpty())
             continue;
+        // A one-line label can be cut at its end or lose the top of its letters.
         const bool fits = label->wordWrap()
             ? label->height() >= label->heightForWidth(label->width())
-            : label->width() >= label->sizeHint().width();
+            : label->width() >= label->sizeHint().width()
+                && label->height() >= label->minimumSizeHint().height();
         if (!fits)
             cut << label->objectName() + ": " + label->text();
     }
@@ -1392,6 +1396,54 @@ TEST(FormReturnPageFit, every_page_fits_the_form_area_without_scrolling_sideways
         const QStringList cut = cutTexts(*page);
         EXPECT_TRUE(cut.isEmpty()) << cut.join(QStringLiteral("\n")).toStdString();
     }
+}
+
+// One View -> Make Font Larger in the program's main window at the size it opens with on a
+// 1366x768 screen: the T1 and every slip page still need no sideways scrolling.
+TEST(FormReturnPageFit, the_t1_and_every_slip_fit_the_window_after_make_font_larger)
+{
+    RecordingMessageHandler user;
+    MainWindow window(nullptr);
+    // The window's size on first start: the screen less 40 by 120 (see CT1AppConfig).
+    window.resize(kScreen - QSize(40, 120));
+    window.show();
+    auto *family = new CFamilyTaxData(MultiProvsTaxMgrMode_File);
+    startSingleReturn(*family->_getIndvTaxData(CFamilyTaxData::FilerIndex), Province::ON);
+    window._presentAReturn(-1, nullptr, family);
+    Form_Return *shown = window.currentReturnWindow();
+    ASSERT_NE(shown, nullptr);
+    window.findChild<QAction *>(QStringLiteral("actionLarge"))->trigger();
+
+    const auto expectEveryTabFits = [shown](const QString &what) {
+        auto *tabs = shown->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+        ASSERT_NE(tabs, nullptr) << qPrintable(what);
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            tabs->setCurrentIndex(tab);
+            QApplication::processEvents();
+            auto *scroll = qobject_cast<QScrollArea *>(tabs->widget(tab));
+            ASSERT_TRUE(scroll && scroll->widget()) << qPrintable(what);
+            EXPECT_LE(scroll->widget()->minimumSizeHint().width(), scroll->viewport()->width())
+                << qPrintable(what) << " page " << tab + 1;
+            EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible())
+                << qPrintable(what) << " page " << tab + 1;
+        }
+    };
+    shown->forwardTaxFormThere(Form::T1);
+    expectEveryTabFits(QStringLiteral("T1"));
+    // The slip actions: "Add T4 slip" and the others; "Add a tax note" and "Add a Tax Form" are
+    // not.
+    QStringList slipActions;
+    for (QAction *action : window.findChildren<QAction *>()) {
+        const QString name = action->objectName();
+        if (name.startsWith(QLatin1String("actionAdd_"))
+            && !name.startsWith(QLatin1String("actionAdd_a_")) && !slipActions.contains(name)) {
+            action->trigger();
+            QApplication::processEvents();
+            expectEveryTabFits(name);
+            slipActions << name;
+        }
+    }
+    EXPECT_TRUE(slipActions.contains(QStringLiteral("actionAdd_T4_slip")));
 }
 
 } // namespace
