@@ -1398,35 +1398,52 @@ TEST(FormReturnPageFit, every_page_fits_the_form_area_without_scrolling_sideways
     }
 }
 
-// One View -> Make Font Larger in the program's main window at the size it opens with on a
-// 1366x768 screen: the T1 and every slip page still need no sideways scrolling.
-TEST(FormReturnPageFit, the_t1_and_every_slip_fit_the_window_after_make_font_larger)
+// The program's main window at the size it opens with on a 1366x768 screen (the screen less 40
+// by 120, as CT1AppConfig gives it), showing an Ontario return.
+class ProgramWindow : public ::testing::Test
 {
-    RecordingMessageHandler user;
-    MainWindow window(nullptr);
-    // The window's size on first start: the screen less 40 by 120 (see CT1AppConfig).
-    window.resize(kScreen - QSize(40, 120));
-    window.show();
-    auto *family = new CFamilyTaxData(MultiProvsTaxMgrMode_File);
-    startSingleReturn(*family->_getIndvTaxData(CFamilyTaxData::FilerIndex), Province::ON);
-    window._presentAReturn(-1, nullptr, family);
-    Form_Return *shown = window.currentReturnWindow();
-    ASSERT_NE(shown, nullptr);
-    window.findChild<QAction *>(QStringLiteral("actionLarge"))->trigger();
+protected:
+    void SetUp() override
+    {
+        window.resize(kScreen - QSize(40, 120));
+        window.show();
+        auto *family = new CFamilyTaxData(MultiProvsTaxMgrMode_File);
+        startSingleReturn(*family->_getIndvTaxData(CFamilyTaxData::FilerIndex), Province::ON);
+        window._presentAReturn(-1, nullptr, family);
+        shown = window.currentReturnWindow();
+        ASSERT_NE(shown, nullptr);
+    }
 
-    const auto expectEveryTabFits = [shown](const QString &what) {
+    // Each tab of the shown form, brought to the front, with its scroll area.
+    void forEachTab(const std::function<void(int, QScrollArea &)> &check)
+    {
         auto *tabs = shown->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
-        ASSERT_NE(tabs, nullptr) << qPrintable(what);
+        ASSERT_NE(tabs, nullptr);
         for (int tab = 0; tab < tabs->count(); ++tab) {
             tabs->setCurrentIndex(tab);
             QApplication::processEvents();
             auto *scroll = qobject_cast<QScrollArea *>(tabs->widget(tab));
-            ASSERT_TRUE(scroll && scroll->widget()) << qPrintable(what);
-            EXPECT_LE(scroll->widget()->minimumSizeHint().width(), scroll->viewport()->width())
-                << qPrintable(what) << " page " << tab + 1;
-            EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible())
-                << qPrintable(what) << " page " << tab + 1;
+            ASSERT_TRUE(scroll && scroll->widget());
+            check(tab, *scroll);
         }
+    }
+
+    RecordingMessageHandler user;
+    MainWindow window {nullptr};
+    Form_Return *shown = nullptr;
+};
+
+// One View -> Make Font Larger: the T1 and every slip page still need no sideways scrolling.
+TEST_F(ProgramWindow, the_t1_and_every_slip_fit_the_window_after_make_font_larger)
+{
+    window.findChild<QAction *>(QStringLiteral("actionLarge"))->trigger();
+    const auto expectEveryTabFits = [this](const QString &what) {
+        forEachTab([&what](int tab, QScrollArea &scroll) {
+            EXPECT_LE(scroll.widget()->minimumSizeHint().width(), scroll.viewport()->width())
+                << qPrintable(what) << " page " << tab + 1;
+            EXPECT_FALSE(scroll.horizontalScrollBar()->isVisible())
+                << qPrintable(what) << " page " << tab + 1;
+        });
     };
     shown->forwardTaxFormThere(Form::T1);
     expectEveryTabFits(QStringLiteral("T1"));
@@ -1444,6 +1461,22 @@ TEST(FormReturnPageFit, the_t1_and_every_slip_fit_the_window_after_make_font_lar
         }
     }
     EXPECT_TRUE(slipActions.contains(QStringLiteral("actionAdd_T4_slip")));
+}
+
+// The nine amount columns of GST370's Chart 1 show five-digit amounts whole.
+TEST_F(ProgramWindow, the_gst370_chart_shows_five_digit_amounts_whole)
+{
+    shown->forwardTaxFormThere(Form::GST370);
+    forEachTab([](int tab, QScrollArea &scroll) {
+        if (tab != 1)
+            return;
+        const QList<DoubleLineEdit *> amounts = scroll.widget()->findChildren<DoubleLineEdit *>();
+        ASSERT_FALSE(amounts.isEmpty());
+        for (const DoubleLineEdit *edit : amounts) {
+            EXPECT_GE(edit->width(), edit->fontMetrics().horizontalAdvance("99,999.99") + 8)
+                << edit->objectName().toStdString();
+        }
+    });
 }
 
 } // namespace

@@ -36,6 +36,19 @@ BLOCKS = [
 ]
 '''
 
+# A chart whose rows stand under their captions: a caption alone over exactly a row's columns
+# names that row; a column heading does not.
+CHART = '''from pagegen.rows import Amount, Caption, Free
+LAYOUT = 'cell_grid'
+ROWS = [Free(((1, 1, Caption('Total')), (2, 1, Caption('Part')))),
+        Free(((1, 1, Amount('fld_total_1')), (2, 1, Amount('fld_part_1')))),
+        Free(((1, 2, Caption('Lodging')),)),
+        Free(((1, 1, Amount('fld_total_2')), (2, 1, Amount('fld_part_2')))),
+        Free(((2, 1, Caption('Parking')),)),
+        Free(((1, 1, Amount('fld_total_3')), (2, 1, Amount('fld_part_3'))))]
+GRIDS = [('gridLayout', ROWS, (50, 50))]
+'''
+
 
 class PageGenerator(unittest.TestCase):
     def setUp(self):
@@ -91,6 +104,20 @@ class PageGenerator(unittest.TestCase):
             ['cells', '', '', '', '', 'fld_spec_2|fld_amount_2'],
         ])
         self.assertEqual(self.check().returncode, 0)
+
+    def test_a_chart_line_prints_under_the_caption_that_stands_over_its_columns(self):
+        self.write('tools/pages/TaxForm_Chart_tab1.py', CHART)
+        self.assertEqual(self.run_generator().returncode, 0)
+        printed = self.read('printengine/src/quillora/makereport/PageLines.tsv').splitlines()
+        rows = [line.split('\t')[2:] for line in printed
+                if line.startswith('row\tTaxForm_Chart_tab1\t')]
+        self.assertEqual(rows, [
+            ['caption', '', '', 'Total Part', '', ''],
+            ['cells', '', '', '', '', 'fld_total_1|fld_part_1'],
+            ['cells', '', '', 'Lodging', '', 'fld_total_2|fld_part_2'],
+            ['caption', '', '', 'Parking', '', ''],
+            ['cells', '', '', '', '', 'fld_total_3|fld_part_3'],
+        ])
 
     def test_check_fails_on_a_form_that_differs_from_its_table(self):
         cases = [

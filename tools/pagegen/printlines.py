@@ -257,6 +257,8 @@ def page_rows(table):
     pending = None  # the caption row that may still become the next field's caption
     code = ''
     free = []
+    # The grid columns (first, span) of a caption alone on the row just before.
+    caption_over = None
 
     def flush():
         nonlocal pending
@@ -280,6 +282,7 @@ def page_rows(table):
             found.append((kind, key, line, _clean(text), column, extra))
 
     for row in _listed(table):
+        above, caption_over = caption_over, None
         if isinstance(row, rows.Code):
             code = row.code
             continue
@@ -295,9 +298,13 @@ def page_rows(table):
             codes = [p.code for p in parts if isinstance(p, rows.Code)]
             if len(fields) > 1 and len(codes) <= 1 and not any(
                     getattr(p, 'code', None) or getattr(p, 'specify', None) for p in fields):
-                # Several fields on one line of a table: they print on one line.
-                flush()
+                # Several fields on one line of a table: they print on one line, under the
+                # caption alone on the row above when it stands over exactly their columns.
                 text = ' '.join(p.text for p in parts if isinstance(p, rows.Caption))
+                columns = [c for c, _, p in row.cells if isinstance(p, _CELL_KINDS)]
+                if not text and pending is not None and above == (columns[0], len(columns)):
+                    text, pending = pending, None
+                flush()
                 line = codes[0] if codes else ''
                 if fields[0].key.startswith('box_') and line:
                     text, line = '%s %s' % (_box(line), text), ''
@@ -321,6 +328,8 @@ def page_rows(table):
             if free:
                 flush()
                 pending = ' '.join(free)
+                if len(row.cells) == 1:
+                    caption_over = tuple(row.cells[0][:2])
             continue
         if isinstance(row, rows.Caption):
             flush()
