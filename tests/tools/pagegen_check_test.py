@@ -89,12 +89,17 @@ class PageGenerator(unittest.TestCase):
                       self.read('provinces/on/pages/TaxForm_ONDemo.ui'))
         self.assertEqual(self.check().returncode, 0)
 
-    def test_the_printed_layout_lists_a_forms_rows_as_its_page_reads(self):
-        self.write('tools/pages/TaxForm_Demo_tab1.py', FORM)
+    def printed_rows(self, page, table):
+        """The page's printed rows once its table is written and the generator has run."""
+        self.write('tools/pages/%s.py' % page, table)
         self.assertEqual(self.run_generator().returncode, 0)
-        printed = self.read('printengine/src/quillora/makereport/PageLines.tsv').splitlines()
-        self.assertIn('order\tform:DEMO\tTaxForm_Demo_tab1', printed)
-        rows = [line.split('\t')[2:] for line in printed if line.startswith('row\t')]
+        self.printed = self.read('printengine/src/quillora/makereport/PageLines.tsv').splitlines()
+        return [line.split('\t')[2:] for line in self.printed
+                if line.startswith('row\t%s\t' % page)]
+
+    def test_the_printed_layout_lists_a_forms_rows_as_its_page_reads(self):
+        rows = self.printed_rows('TaxForm_Demo_tab1', FORM)
+        self.assertIn('order\tform:DEMO\tTaxForm_Demo_tab1', self.printed)
         self.assertEqual(rows, [
             ['heading', '', '', 'Sales', '', ''],
             ['amount', 'fld_gross', '', 'Gross sales', '', ''],
@@ -106,12 +111,7 @@ class PageGenerator(unittest.TestCase):
         self.assertEqual(self.check().returncode, 0)
 
     def test_a_chart_line_prints_under_the_caption_that_stands_over_its_columns(self):
-        self.write('tools/pages/TaxForm_Chart_tab1.py', CHART)
-        self.assertEqual(self.run_generator().returncode, 0)
-        printed = self.read('printengine/src/quillora/makereport/PageLines.tsv').splitlines()
-        rows = [line.split('\t')[2:] for line in printed
-                if line.startswith('row\tTaxForm_Chart_tab1\t')]
-        self.assertEqual(rows, [
+        self.assertEqual(self.printed_rows('TaxForm_Chart_tab1', CHART), [
             ['caption', '', '', 'Total Part', '', ''],
             ['cells', '', '', '', '', 'fld_total_1|fld_part_1'],
             ['cells', '', '', 'Lodging', '', 'fld_total_2|fld_part_2'],
