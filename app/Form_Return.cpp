@@ -1044,7 +1044,7 @@ void Form_Return::CreatePDF(
                             "PDF reader. Please close the PDF file and try generate PDF file "
                             "again.\nor anti-virus software blocks pdf file generation.");
         } else
-            reason = tr("Print error happend");
+            reason = tr("Print error happened");
         TabWndApp::gAppInformation(
             tr("%1, error code is %2.").arg(reason, QString::number(result)), this);
         return;
@@ -1465,7 +1465,7 @@ void Form_Return::taxReturnChangeProvince()
     QString status;
     refreshReturnStatus(status);
     TabWndApp::gAppInformation(tr("Tax return file is changed to the new province, you need to "
-                                  "save file the confirm the changes."),
+                                  "save the file to confirm the changes."),
         this);
 }
 

@@ -38,7 +38,7 @@ def check_box(key, text):
 # taxable income and its line number (None: the income stands on the first caption's row, no
 # number), the line the bracket table starts from, and the row that carries the tax on (None: none).
 SECTION_217_NOTES = ('However, if you are electing under section 217, enter the amount from line '
-                     '260 of your return or',
+                     '26000 of your return or',
                      'the amount from line 16 of Schedule A, whichever amount is greater.')
 
 
