@@ -1,5 +1,6 @@
 #include "TaxForm_SchC_tab1.h"
 
+#include "DoubleLineEdit.h"
 #include "TaxData_SchC.h"
 #include "ui_TaxForm_SchC_tab1.h"
 
@@ -15,4 +16,27 @@ void TaxForm_SchC_tab1::AssociateFormData()
 {
     Q_ASSERT(formAs<TaxData_SchC>());
     BaseTaxPage::AssociateFormData();
+}
+
+void TaxForm_SchC_tab1::GetDataFromDoc()
+{
+    BaseTaxPage::GetDataFromDoc();
+    auto *schC = formAs<TaxData_SchC>();
+    if (!schC)
+        return;
+    // A row is its amount and the rate beside it, "<amount>Rate".
+    for (DoubleLineEdit *amount : findChildren<DoubleLineEdit *>()) {
+        const QString rateKey = amount->objectName() + QStringLiteral("Rate");
+        auto *rate = findChild<DoubleLineEdit *>(rateKey);
+        auto *field
+            = dynamic_cast<CFloatField *>(schC->FindField(amount->objectName().toStdString()));
+        if (!rate || !field)
+            continue;
+        const bool fromSlips = schC->isFromNR4Slips(*field);
+        for (DoubleLineEdit *editor : {amount, rate}) {
+            editor->setReadOnly(fromSlips);
+            editor->setToolTip(
+                fromSlips ? tr("From the NR4 slips of this income code") : QString());
+        }
+    }
 }

@@ -17,4 +17,6 @@ public:
     TaxForm_SchC_tab1(const char *title, CTaxData_Form *form, QWidget *owner);
 
     void AssociateFormData() override;
+    // The rows the NR4 slips fill are shown only.
+    void GetDataFromDoc() override;
 };
