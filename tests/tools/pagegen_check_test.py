@@ -49,6 +49,21 @@ ROWS = [Free(((1, 1, Caption('Total')), (2, 1, Caption('Part')))),
 GRIDS = [('gridLayout', ROWS, (50, 50))]
 '''
 
+# A form's rows as a user reads them left to right, whatever order the table lists their cells
+# in: the signs between caption and amount and the form's line numbers at the right stay off
+# paper, a five-digit number in a caption box is the line code beside the amount after it, and a
+# row's number that is its only caption stays.
+READING = '''from pagegen.rows import Amount, Caption, Free, Text
+LAYOUT = 'cell_grid'
+ROWS = [Free(((1, 1, Caption('Line 9 minus line 10')), (3, 1, Amount('fld_line11')),
+              (2, 1, Caption('=')), (4, 1, Caption('11')))),
+        Free(((1, 1, Caption('Refund')), (2, 1, Caption('48400')), (3, 1, Amount('fld_refund')),
+              (4, 1, Caption('Balance owing')), (5, 1, Caption('48500')),
+              (6, 1, Amount('fld_owing')))),
+        Free(((1, 1, Caption('1')), (2, 1, Text('fld_spec_1')), (3, 1, Amount('fld_note_1'))))]
+GRIDS = [('gridLayout', ROWS, (50,) * 6)]
+'''
+
 
 class PageGenerator(unittest.TestCase):
     def setUp(self):
@@ -117,6 +132,14 @@ class PageGenerator(unittest.TestCase):
             ['cells', '', '', 'Lodging', '', 'fld_total_2|fld_part_2'],
             ['caption', '', '', 'Parking', '', ''],
             ['cells', '', '', '', '', 'fld_total_3|fld_part_3'],
+        ])
+
+    def test_a_row_prints_as_read_left_to_right_without_its_signs_and_line_numbers(self):
+        self.assertEqual(self.printed_rows('TaxForm_Reading_tab1', READING), [
+            ['amount', 'fld_line11', '', 'Line 9 minus line 10', '', ''],
+            ['amount', 'fld_refund', '48400', 'Refund', '', ''],
+            ['amount', 'fld_owing', '48500', 'Balance owing', '', ''],
+            ['cells', '', '', '1', '', 'fld_spec_1|fld_note_1'],
         ])
 
     def test_check_fails_on_a_form_that_differs_from_its_table(self):
