@@ -22,6 +22,13 @@ void IndividualTaxData::holdPreparedRecords(bool hold)
     m_preparedSlipTotals.reset();
 }
 
+void IndividualTaxData::markRecordsForCorrection()
+{
+    m_recordsCorrected = false;
+    m_dependantRowsBlankFrom = std::numeric_limits<int>::max();
+    m_medicalRowsBlankFrom = std::numeric_limits<int>::max();
+}
+
 void IndividualTaxData::PrepareSlipsBeforeCalculate(
     STRUCT_SLIPDATA_CALCULATION &totals, std::set<ENUMTYPE_FORM> &formIds)
 {
