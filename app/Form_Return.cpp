@@ -56,8 +56,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
 #include <QRadioButton>
@@ -143,7 +143,7 @@ Form_Return::Form_Return(QFileInfo *file,
 {
     MyWaitCursor wait;
     m_ui->setupUi(this);
-    m_ui->tabWidget->setStyleSheet(QString::fromLatin1(kTabStyle));
+    styleTabs();
 
     showAction = new QAction(QString(), main ? static_cast<QObject *>(main) : this);
     windowName = QStringLiteral("Return %1").arg(returnNumber);
@@ -316,12 +316,18 @@ void Form_Return::buildPage(int tab)
         if (auto *built = shown ? qobject_cast<BaseTaxPage *>(shown->getPage()) : nullptr)
             pages.push_back(built);
     }
-    styleAndConnect(page);
+    loadAndConnect(page);
 }
 
-void Form_Return::styleAndConnect(BaseTaxPage *page)
+// The tabs and, once for every page they will hold, the page style: a sheet given to each page
+// as it is made restyled every widget of the page again.
+void Form_Return::styleTabs()
 {
-    page->setStyleSheet(pageStyleSheet(fontSize));
+    m_ui->tabWidget->setStyleSheet(QString::fromLatin1(kTabStyle) + pagesStyleSheet(fontSize));
+}
+
+void Form_Return::loadAndConnect(BaseTaxPage *page)
+{
     page->syncData();
     connect(page, &BaseTaxPage::signalCalc, this, &Form_Return::onSignalCalc);
 }
@@ -604,6 +610,7 @@ void Form_Return::changeFontSize(int size)
     if (size == fontSize)
         return;
     fontSize = size;
+    styleTabs();
     if (curForm)
         showTaxForm(0, curForm);
     setFolderViewBKColor(appConfig().BKColor.toQString(), fontSize);

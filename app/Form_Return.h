@@ -124,7 +124,8 @@ public:
     // T1135 or a document, 118 with validation errors.
     int OnFileT1135();
     // Reports a filing to the e-signature service when FilingReport is on.
-    int sendFilingRecord(int form, bool accepted, const CString &confirmationCode, const CString &filingMessage);
+    int sendFilingRecord(
+        int form, bool accepted, const CString &confirmationCode, const CString &filingMessage);
 
     // Validation.
     int ValidateTaxReturn(unsigned char purpose, bool offerWarnings, bool askBeforeList);
@@ -183,7 +184,8 @@ private:
     // Builds the page of the tab when it has not been built yet, loads it from the return and
     // connects it.
     void buildPage(int tab);
-    void styleAndConnect(BaseTaxPage *page);
+    void styleTabs();
+    void loadAndConnect(BaseTaxPage *page);
     // A slip page's "Delete this slip": asks, then removes that slip of the current person; a slip
     // no longer in the return is left alone.
     void deletePageSlip(CTaxData_Form *slip);
