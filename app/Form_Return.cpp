@@ -255,14 +255,17 @@ int Form_Return::showTaxForm(int, CTaxData_Form *form)
             pages.pop_back();
         }
         // Placing and styling a page costs far more than making it: only the tab in front is
-        // placed now, the others when first shown. A page waits hidden in its tab, which frees it.
+        // placed now, the others when first shown. Until then a page waits hidden in the window,
+        // outside the styled tabs.
         std::list<BaseTaxPage *> made;
         made.swap(pages);
         QSignalBlocker quiet(m_ui->tabWidget);
         for (BaseTaxPage *page : made) {
-            auto *scroll = new ScrollTaxForm(background, this, nullptr);
-            page->setParent(scroll);
-            m_ui->tabWidget->addTab(scroll, page->getTitle());
+            if (page->parentWidget() != this)
+                page->setParent(this);
+            page->hide();
+            waitingPages.emplace_back(page);
+            m_ui->tabWidget->addTab(new ScrollTaxForm(background, this, nullptr), page->getTitle());
             pendingPages.push_back([page](QWidget *) { return page; });
         }
         buildPage(m_ui->tabWidget->currentIndex());
@@ -335,6 +338,12 @@ void Form_Return::loadAndConnect(BaseTaxPage *page)
 void Form_Return::destroyFormTabs()
 {
     pendingPages.clear();
+    // A page never placed in its tab is still the window's; one that was goes with its tab.
+    for (const QPointer<BaseTaxPage> &page : waitingPages) {
+        if (page && page->parentWidget() == this)
+            delete page.data();
+    }
+    waitingPages.clear();
     // A page may be the sender of the signal being handled, so the tabs go through the event loop.
     while (m_ui->tabWidget->count() > 0) {
         QWidget *tab = m_ui->tabWidget->widget(0);

@@ -210,6 +210,9 @@ private:
     std::list<BaseTaxPage *> pages;
     // Per tab, the maker of a page not built yet; empty once built.
     std::vector<std::function<BaseTaxPage *(QWidget *)>> pendingPages;
+    // Pages a form made all at once, waiting hidden in the window until their tab is first
+    // shown; the window frees those never shown.
+    std::vector<QPointer<BaseTaxPage>> waitingPages;
     CString fileFolder;
     CString fileName;
     bool openedWithWarning = false;
