@@ -11,7 +11,6 @@
 #include <QString>
 
 #include <functional>
-#include <limits>
 #include <list>
 #include <map>
 #include <memory>
@@ -210,7 +209,7 @@ public:
     // date in the first pass only: between passes nothing but the calculation writes to them.
     void holdPreparedRecords(bool hold);
     // Values came into the records from outside the calculation (a file, a copy, an interview
-    // edit): the next calculation corrects every form and slip and writes every interview row.
+    // edit): the next calculation corrects every form and slip.
     void markRecordsForCorrection();
     void PrepareSlipsBeforeCalculate(
         STRUCT_SLIPDATA_CALCULATION &totals, std::set<ENUMTYPE_FORM> &formIds);
@@ -516,11 +515,6 @@ private:
     // field sane values only; a record edited since is corrected when it is named to the
     // calculation.
     bool m_recordsCorrected = false;
-    // From these rows on, the dependant and the medical interview hold the blank dependant as the
-    // calculation last wrote them (every row when unknown): a row past the dependant list is
-    // written again only after values came in from outside.
-    int m_dependantRowsBlankFrom = std::numeric_limits<int>::max();
-    int m_medicalRowsBlankFrom = std::numeric_limits<int>::max();
     unsigned m_nVersion;
     int m_nTaxYear;
     int m_nPrintMark = -100;

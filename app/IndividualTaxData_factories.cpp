@@ -356,8 +356,6 @@ CTaxData_Form *IndividualTaxData::AllocSlipData(ENUMTYPE_SLIP slipId)
 
 STRUCT_WIZDATA_ITEM_2004 *IndividualTaxData::NewWizData(ENUMTYPE_TAXWIZARD wizardId)
 {
-    // A new interview holds its defaults, not the rows the calculation wrote.
-    markRecordsForCorrection();
     CTaxData_Form *data = nullptr;
     switch (wizardId) {
     case 1:

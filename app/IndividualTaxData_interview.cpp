@@ -204,20 +204,10 @@ void copyName(CStringField &field, const _OneDependantInfoStru &row, NamePart pa
     field = part == NamePart::First ? row.firstName() : row.lastName();
 }
 
-// The rows a write reaches: the list's, and past it those that may hold something else than the
-// blank dependant (every row when blankFrom is unknown). Past the list they are blank afterwards.
-int rowsToWrite(const DependantInfoStruct &deps, int &blankFrom)
-{
-    const int rows = qMin(qMax(deps.GetSize(), blankFrom), int(DependantInfoStruct::MaxDependants));
-    blankFrom = deps.GetSize();
-    return rows;
-}
-
-void writeDependants(DependantInfoStruct &deps, CWizData_Dependant &wiz, int &blankFrom)
+void writeDependants(DependantInfoStruct &deps, CWizData_Dependant &wiz)
 {
     const _OneDependantInfoStru blank;
-    const int rows = rowsToWrite(deps, blankFrom);
-    for (int i = 0; i < rows; ++i) {
+    for (int i = 0; i < DependantInfoStruct::MaxDependants; ++i) {
         CWizData_Dependant::DependantRow &row = wiz.m_dependants[i];
         const _OneDependantInfoStru *entry = deps.GetAt(i);
         const _OneDependantInfoStru &from = entry ? *entry : blank;
@@ -293,11 +283,8 @@ void readMedical(TaxData_T1New &t1, CWizData_MedExp &wiz)
     }
 }
 
-void writeMedical(IndividualTaxData &person,
-    TaxData_T1New *t1,
-    DependantInfoStruct &deps,
-    CWizData_MedExp &wiz,
-    int &blankFrom)
+void writeMedical(
+    IndividualTaxData &person, TaxData_T1New *t1, DependantInfoStruct &deps, CWizData_MedExp &wiz)
 {
     wiz.fld_fn_me = person.GetFirstName();
     wiz.fld_ln_me = person.GetLastName();
@@ -331,20 +318,15 @@ void writeMedical(IndividualTaxData &person,
     putAmounts(wiz.m_wsMedExpOthers[0], spouse);
     wiz.m_wsMedExpOthers[0].fld_other_fromslip = 0.0;
 
-    // The amounts come from the T1 and go on every row; a dependant's name and dates only on the
-    // rows that may have changed.
     const _OneDependantInfoStru blank;
-    const int rows = rowsToWrite(deps, blankFrom);
     for (int i = 0; i < _MedExpInfoStruct::MaxDependants; ++i) {
         CWizData_MedExp::DependantRow &row = wiz.m_dependants[i];
-        if (i < rows) {
-            const _OneDependantInfoStru *entry = deps.GetAt(i);
-            const _OneDependantInfoStru &from = entry ? *entry : blank;
-            copyName(row.fld_fn, from, NamePart::First);
-            copyName(row.fld_ln, from, NamePart::Last);
-            row.fld_bdate = from.m_dob;
-            row.fld_relation = from.m_nRelationship;
-        }
+        const _OneDependantInfoStru *entry = deps.GetAt(i);
+        const _OneDependantInfoStru &from = entry ? *entry : blank;
+        copyName(row.fld_fn, from, NamePart::First);
+        copyName(row.fld_ln, from, NamePart::Last);
+        row.fld_bdate = from.m_dob;
+        row.fld_relation = from.m_nRelationship;
 
         MedAmounts amounts;
         if (const _OneDepMedExpInfoStruct *dep = record ? record->GetDep(i) : nullptr) {
@@ -401,11 +383,11 @@ void IndividualTaxData::WriteDataToWizards()
     auto *t1 = formOf<TaxData_T1New>(*this, Form::T1);
     if (auto *wiz = dynamic_cast<CWizData_Dependant *>(GetWizData(3, false))) {
         if (m_pDepInfo)
-            writeDependants(*m_pDepInfo, *wiz, m_dependantRowsBlankFrom);
+            writeDependants(*m_pDepInfo, *wiz);
     }
     if (auto *wiz = dynamic_cast<CWizData_MedExp *>(GetWizData(4, false))) {
         if (m_pDepInfo)
-            writeMedical(*this, t1, *m_pDepInfo, *wiz, m_medicalRowsBlankFrom);
+            writeMedical(*this, t1, *m_pDepInfo, *wiz);
     }
     m_pMultiProvsTaxMgr->WriteDataToWizards();
     if (auto *wiz = dynamic_cast<TaxData_Wizard_General *>(GetWizData(1, false)))

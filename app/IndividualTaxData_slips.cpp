@@ -25,8 +25,6 @@ void IndividualTaxData::holdPreparedRecords(bool hold)
 void IndividualTaxData::markRecordsForCorrection()
 {
     m_recordsCorrected = false;
-    m_dependantRowsBlankFrom = std::numeric_limits<int>::max();
-    m_medicalRowsBlankFrom = std::numeric_limits<int>::max();
 }
 
 void IndividualTaxData::PrepareSlipsBeforeCalculate(

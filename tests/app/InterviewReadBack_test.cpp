@@ -211,49 +211,6 @@ TEST_F(InterviewReadBack, dependant_names_follow_every_change_into_both_intervie
     }
 }
 
-// A row past the dependant list is written only when it may hold something else than the blank
-// dependant: after the list shrank, or after the interview took values from outside.
-TEST_F(InterviewReadBack, rows_past_the_dependant_list_are_blank_after_every_write)
-{
-    auto nameRow = [this](int row, const char *name) {
-        dependantWiz->m_dependants[row].fld_firstname = CString(name);
-        medical->m_dependants[row].fld_fn = CString(name);
-    };
-    auto expectBlank = [this](int row) {
-        EXPECT_TRUE(dependantWiz->m_dependants[row].fld_firstname.value.IsEmpty()) << row;
-        EXPECT_TRUE(medical->m_dependants[row].fld_fn.value.IsEmpty()) << row;
-    };
-    const struct
-    {
-        const char *name;
-        int listBefore;
-        int listAfter;
-        bool fromOutside;
-    } cases[] = {
-        {"the list shrank", 3, 1, false},
-        {"a file or the interview page wrote the rows", 1, 1, true},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.name);
-        dependants.FreeData();
-        dependants.AllocData(c.listBefore);
-        for (int row = 0; row < c.listBefore; ++row)
-            dependants.GetAt(row)->setFirstName(CString("Kim"));
-        person.WriteDataToWizards();
-        if (c.fromOutside) {
-            nameRow(2, "Stale");
-            person.markRecordsForCorrection();
-        }
-        dependants.FreeData();
-        dependants.AllocData(c.listAfter);
-        dependants.GetAt(0)->setFirstName(CString("Kim"));
-        person.WriteDataToWizards();
-        EXPECT_EQ(dependantWiz->m_dependants[0].fld_firstname.value.toQString(), "Kim");
-        for (int row = c.listAfter; row < DependantInfoStruct::MaxDependants; ++row)
-            expectBlank(row);
-    }
-}
-
 TEST_F(InterviewReadBack, spouse_medical_amounts_are_written_as_zero_without_a_spouse_claim)
 {
     ASSERT_FALSE(t1->CanClaimSpouse());
