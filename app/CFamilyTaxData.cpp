@@ -706,8 +706,7 @@ int CFamilyTaxData::readFile(unsigned char purpose, MyDataStream &ar, bool ask)
     _extraSerialize(purpose, ar);
     // A closing marker found by searching may have been a run of b inside the data: then the
     // rest of the file does not read exactly to its end.
-    const bool searched
-        = m_pFiler->barcodeMarkerSearched() || m_pSpouse->barcodeMarkerSearched();
+    const bool searched = m_pFiler->barcodeMarkerSearched() || m_pSpouse->barcodeMarkerSearched();
     if (searched && !ar.atEnd())
         return FileDamaged;
     return ar.ok() ? 0 : FileDamaged;
@@ -1065,6 +1064,12 @@ int CFamilyTaxData::Calculate(ENUMTYPE_FROM from, CTaxData_Form *changed)
         const int kind = changed->getObjectKind();
         changedId = changed->getTypeId();
         interviewChanged = kind == CTaxData_Form::KindInterview;
+        // The other records were corrected when their values came in; the interview writes into
+        // many of them.
+        if (kind == CTaxData_Form::KindForm || kind == CTaxData_Form::KindSlip)
+            changed->ValidateAndCorrect();
+        else if (interviewChanged)
+            current->markRecordsForCorrection();
         // The spouse's copy of an edited shared form or slip follows before any step runs; a copy
         // that no longer exists ends the sharing.
         if (coupled && kind == CTaxData_Form::KindForm) {
@@ -1306,8 +1311,7 @@ void CFamilyTaxData::DoPensionSplitOpt(double maximum, double &best)
 {
     const double start = combinedBalance(*this);
     auto *filerT1032 = recordCast<TaxData_T1032_New>(m_pFiler->GetFormData(Form::T1032, true));
-    auto *spouseT1032
-        = recordCast<TaxData_T1032_New>(m_pSpouse->GetFormData(Form::T1032, true));
+    auto *spouseT1032 = recordCast<TaxData_T1032_New>(m_pSpouse->GetFormData(Form::T1032, true));
     SplitSearch::run(0.0, maximum, best, start, [&](double amount) {
         if (filerT1032 && spouseT1032) {
             filerT1032->fld_ElectedSplitAmt = amount;

@@ -484,7 +484,9 @@ void IndividualTaxData::step1JurisdictionSchedulesAndSlipTotals(Step1State &st)
     else if (CTaxData_Form *schC = GetFormData(Form::SCHC, false))
         RemoveFormData(schC, true);
 
-    const bool correct = !m_recordsPrepared;
+    // Only the calculation writes between two calculations; what came in from outside since the
+    // last correction is corrected once.
+    const bool correct = !m_recordsPrepared && !m_recordsCorrected;
     for (STRUCT_FORMDATA_ITEM_2004 *entry : getFormList()) {
         if (correct)
             entry->data->ValidateAndCorrect();
@@ -493,6 +495,7 @@ void IndividualTaxData::step1JurisdictionSchedulesAndSlipTotals(Step1State &st)
     if (correct) {
         for (STRUCT_SLIPDATA_ITEM_2004 *entry : getSlipList())
             entry->data->ValidateAndCorrect();
+        m_recordsCorrected = true;
     }
     for (STRUCT_NOTEDATA_ITEM_2004 *entry : getNoteList())
         entry->data->Calculate02();

@@ -19,3 +19,9 @@ void TaxForm_T2121New_tab3::AssociateFormData()
     preparePartnerRows(this);
     bindByObjectName(this);
 }
+
+void TaxForm_T2121New_tab3::GetDataFromDoc()
+{
+    DesignedPage::GetDataFromDoc();
+    showPartnerRowsState(this);
+}

@@ -17,4 +17,5 @@ public:
     TaxForm_T2121New_tab3(const char *title, CTaxData_Form *form, QWidget *owner);
 
     void AssociateFormData() override;
+    void GetDataFromDoc() override;
 };

@@ -20,3 +20,9 @@ void TaxForm_T2125_New_tab3::AssociateFormData()
     preparePartnerRows(this);
     bindByObjectName(this);
 }
+
+void TaxForm_T2125_New_tab3::GetDataFromDoc()
+{
+    DesignedPage::GetDataFromDoc();
+    showPartnerRowsState(this);
+}

@@ -1,10 +1,24 @@
 #include "TaxForm_T2203_tab1.h"
 
+#include "ChildCountOverwrite.h"
 #include "TaxData_T2203.h"
 #include "ui_TaxForm_T2203_tab1.h"
 
 namespace {
 const int kShareDecimals = 4;
+}
+
+std::vector<DoubleLineEdit *> TaxForm_T2203_tab1::allocationColumns() const
+{
+    std::vector<DoubleLineEdit *> columns;
+    for (const char *suffix :
+        {"NL", "PE", "NS", "NB", "QC", "ON", "MB", "SK", "AB", "BC", "YT", "NT", "NU", "OT"}) {
+        for (const char *stem : {"fld_AlocBusiInc_", "fld_ExcessInc_"}) {
+            if (auto *column = findChild<DoubleLineEdit *>(QLatin1String(stem) + suffix))
+                columns.push_back(column);
+        }
+    }
+    return columns;
 }
 
 TaxForm_T2203_tab1::TaxForm_T2203_tab1(int pageNumber, CTaxData_Form *form, QWidget *owner)
@@ -34,5 +48,15 @@ void TaxForm_T2203_tab1::AssociateFormData()
              m_ui->fld_AlocIncPercent_NU,
              m_ui->fld_AlocIncPercent_OT})
         share->m_nDecimals = kShareDecimals;
+    // Columns 2 and 3 are the calculation's allocation; they take typing only over the box.
+    for (DoubleLineEdit *column : allocationColumns())
+        letCountFollowOverwrite(m_ui->fld_bAllocOverwrite, column);
     BaseTaxPage::AssociateFormData();
+}
+
+void TaxForm_T2203_tab1::GetDataFromDoc()
+{
+    DesignedPage::GetDataFromDoc();
+    for (DoubleLineEdit *column : allocationColumns())
+        showCountAsOverwrite(m_ui->fld_bAllocOverwrite, column);
 }

@@ -3,6 +3,10 @@
 #include "BaseTaxPage.h"
 #include "DesignedPage.h"
 
+#include <vector>
+
+class DoubleLineEdit;
+
 namespace Ui {
 class TaxForm_T2203_tab1;
 }
@@ -17,4 +21,9 @@ public:
     TaxForm_T2203_tab1(const char *title, CTaxData_Form *form, QWidget *owner);
 
     void AssociateFormData() override;
+    void GetDataFromDoc() override;
+
+private:
+    // Columns 2 and 3 of every jurisdiction.
+    std::vector<DoubleLineEdit *> allocationColumns() const;
 };

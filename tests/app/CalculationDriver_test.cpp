@@ -1,12 +1,15 @@
 #include "CFamilyTaxData.h"
+#include "CFloatField.h"
 #include "CPreparerSettings.h"
 #include "CSlipData_T4.h"
 #include "CStringField.h"
 #include "CTaxData_GST370.h"
+#include "CTaxData_Schedule_3.h"
 #include "CTaxData_T1223.h"
 #include "CTaxData_T1DD.h"
 #include "CTaxData_T2205.h"
 #include "CTaxData_T2222.h"
+#include "DoubleLineEdit.h"
 #include "IndividualTaxData.h"
 #include "STRUCT_FORMDATA_ITEM_2004.h"
 #include "STRUCT_SLIPDATA_ITEM_2004.h"
@@ -24,9 +27,11 @@
 #include "TaxData_T2209_2036.h"
 #include "TaxData_T691New.h"
 #include "TaxData_T776New.h"
+#include "TaxForm_Sch3_tab3.h"
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 namespace {
@@ -286,6 +291,31 @@ TEST(CalculationDriver, forms_removed_on_their_own_count_once)
     EXPECT_GE(family.Calculate(-1, nullptr), 1);
     EXPECT_FALSE(filerOf(family)->HasForm(166));
     EXPECT_EQ(family.Calculate(-1, nullptr), 0);
+}
+
+// A page gives a field sane values only, so a calculation corrects what a file or a copy brought
+// in, and the record it is told was edited; an amount that is no number never reaches a total.
+TEST(CalculationDriver, impossible_amounts_read_from_a_file_or_named_as_edited_are_corrected)
+{
+    CFamilyTaxData saved {MultiProvsTaxMgrMode_File};
+    makePerson(*filerOf(saved), 14, "Lise", "046454286", 60000.0, 9000.0);
+    STRUCT_SLIPDATA_ITEM_2004 *damaged = filerOf(saved)->NewSlipData(1, 0, 0);
+    dynamic_cast<CFloatField *>(damaged->data->FindField("box_14"))->value
+        = std::numeric_limits<double>::quiet_NaN();
+    CFamilyTaxData family {MultiProvsTaxMgrMode_File};
+    ASSERT_EQ(loadFromBytes(family, saveToBytes(saved)), 0);
+
+    family.Calculate(-1, nullptr);
+    // T1 line 10100: the first T4's 60000 and nothing of the damaged one.
+    EXPECT_NEAR(t1Of(filerOf(family))->fld_101.value, 60000.0, cent);
+    CTaxData_Form *first = filerOf(family)->getSlipList().front()->data;
+    EXPECT_EQ(amountOf(filerOf(family)->getSlipList().back()->data, "box_14"), 0.0);
+
+    dynamic_cast<CFloatField *>(first->FindField("box_14"))->value
+        = std::numeric_limits<double>::infinity();
+    family.Calculate(first->getObjectKind(), first);
+    EXPECT_EQ(amountOf(first, "box_14"), 0.0);
+    EXPECT_NEAR(t1Of(filerOf(family))->fld_101.value, 0.0, cent);
 }
 
 TEST(CalculationDriver, an_edited_shared_form_loses_its_sharing_when_the_copy_is_gone)
@@ -622,3 +652,35 @@ TEST(CalculationDriver, employment_deduction_forms_own_lines_23100_25500_and_457
 }
 
 } // namespace
+
+// Schedule 3 lines 17400 and 17600 are the slips' capital gains at every calculation, so page 3
+// shows them and takes no typing there: T5 box 18 of 200 and T3 box 21 of 500 make line 19700
+// 700 and the taxable capital gain (line 19900 and line 12700) 350.
+TEST(CalculationDriver, schedule_3_lines_the_slips_fill_take_no_typing_on_its_page)
+{
+    CFamilyTaxData family {MultiProvsTaxMgrMode_File};
+    IndividualTaxData *filer = filerOf(family);
+    makePerson(*filer, 14, "Lise", "046454286", 60000.0, 9000.0);
+    setAmount(filer->NewSlipData(Slip::T5, 0, 0)->data, "box_18", 200.0);
+    setAmount(filer->NewSlipData(Slip::T3, 0, 0)->data, "box_21", 500.0);
+    auto *sch3 = dynamic_cast<CTaxData_Schedule_3 *>(filer->GetFormData(Form::SCH3, true));
+    ASSERT_NE(sch3, nullptr);
+    sch3->fld_17400 = 999.0;
+    sch3->fld_17600 = 999.0;
+
+    family.Calculate(-1, nullptr);
+
+    EXPECT_NEAR(sch3->fld_17400.value, 200.0, cent);
+    EXPECT_NEAR(sch3->fld_17600.value, 500.0, cent);
+    EXPECT_NEAR(sch3->fld_19700.value, 700.0, cent);
+    EXPECT_NEAR(sch3->fld_19900.value, 350.0, cent);
+    EXPECT_NEAR(t1Of(filer)->fld_127.value, 350.0, cent);
+    TaxForm_Sch3_tab3 page(3, sch3, nullptr);
+    page.syncData();
+    for (const char *key : {"fld_17400", "fld_17600", "fld_17800", "fld_192"}) {
+        auto *edit = page.findChild<DoubleLineEdit *>(key);
+        ASSERT_NE(edit, nullptr) << key;
+        EXPECT_TRUE(edit->isReadOnly()) << key;
+    }
+    EXPECT_EQ(page.findChild<DoubleLineEdit *>("fld_17600")->text(), QStringLiteral("500.00"));
+}

@@ -472,6 +472,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 
 #include "TaxForm_T2209_2036_tab1.h"
 #include "TaxForm_T2209_2036_tab2.h"
@@ -1309,11 +1310,12 @@ std::vector<PageFactory> everyPage()
 }
 
 // The form area of a real return window at its default size, with the default settings: the
-// size of the scroll area a page is shown in, and the style the window gives its pages.
+// size of the scroll area a page is shown in, and the style sheet of the tabs the pages are shown
+// in, which styles the pages.
 struct FormArea
 {
     QSize size;
-    QString pageStyle;
+    QString tabStyle;
 };
 
 FormArea measureFormArea()
@@ -1334,7 +1336,7 @@ FormArea measureFormArea()
         ADD_FAILURE() << "the return window shows no page";
         return {};
     }
-    return {scroll->size(), window.getPages().front()->styleSheet()};
+    return {scroll->size(), tabs->styleSheet()};
 }
 
 // The texts a label or button cannot show in full at its laid-out size.
@@ -1369,8 +1371,18 @@ TEST(FormReturnPageFit, every_page_fits_the_form_area_without_scrolling_sideways
         SCOPED_TRACE(factory.name);
         Forms forms;
         QWidget *page = factory.make(forms);
-        page->setStyleSheet(area.pageStyle);
-        ScrollTaxForm scroll(QStringLiteral("white"), nullptr, page);
+        // A worksheet page is shown below the page of its form, whose style it takes.
+        QWidget *shown = page;
+        if (!qobject_cast<BaseTaxPage *>(page)) {
+            shown = new BaseTaxPage(1, nullptr, nullptr);
+            auto *layout = new QVBoxLayout(shown);
+            layout->setContentsMargins(0, 0, 0, 0);
+            layout->addWidget(page);
+        }
+        // As in the window: the style is there before the page is placed.
+        ScrollTaxForm scroll(QStringLiteral("white"), nullptr, nullptr);
+        scroll.setStyleSheet(area.tabStyle);
+        scroll.setWidget(shown);
         scroll.resize(area.size);
         scroll.show();
         QApplication::processEvents();

@@ -1,6 +1,7 @@
 #include "TaxForm_Sch4_tab1.h"
 
 #include "BoundWidgetKinds.h"
+#include "StringLineEdit.h"
 #include "TaxData_Sch4.h"
 #include "TaxData_T2017New.h"
 #include "WSF22100_tab1.h"
@@ -88,4 +89,46 @@ TEST(TaxForm_Sch4_tab1, slip_rows_take_no_typing_in_their_descriptions_either)
     // Two descriptions take at most 40 characters, as the form's boxes do.
     for (const char *key : {"fld_dividend_specify_11", "fld_dividend_specify_other"})
         EXPECT_EQ(page.findChild<QLineEdit *>(QLatin1String(key))->maxLength(), 40) << key;
+}
+
+TEST(TaxForm_Sch4_tab1, lines_every_calculation_writes_take_no_typing_and_keep_their_worksheets)
+{
+    // The slips' interest comes from the return's calculation, the worksheet lines from their
+    // worksheets and line 9 adds lines 1 to 8: typing there would be replaced.
+    TaxData_Sch4 form;
+    TaxForm_Sch4_tab1 page(1, &form, nullptr);
+    page.syncData();
+    const auto editor = [&page](const char *key) {
+        return page.findChild<StringLineEdit *>(QLatin1String(key));
+    };
+    for (const char *key : {"fld_interest_1",
+             "fld_interest_otherslip",
+             "fld_interest_2",
+             "fld_foreign_source",
+             "fld_interest_SubTotal",
+             "fld_charge_1"}) {
+        ASSERT_NE(editor(key), nullptr) << key;
+        EXPECT_TRUE(editor(key)->isReadOnly()) << key;
+    }
+    const struct
+    {
+        const char *key;
+        int worksheet;
+    } worksheets[]
+        = {{"fld_interest_2", 12100}, {"fld_foreign_source", 12105}, {"fld_charge_1", 22100}};
+    for (const auto &w : worksheets)
+        EXPECT_EQ(editor(w.key)->getLineNumber(), w.worksheet) << w.key;
+    for (const char *key : {"fld_interest_NotOnSlip",
+             "fld_interest_Royalty",
+             "fld_interest_LastYear",
+             "fld_charge_2",
+             "fld_charge_3"})
+        EXPECT_FALSE(editor(key)->isReadOnly()) << key;
+
+    // Lines 7 and 8 typed: line 9 is their sum, 100 + 50.
+    form.fld_interest_NotOnSlip = 100;
+    form.fld_interest_Royalty = 50;
+    form.Calculate01();
+    page.GetDataFromDoc();
+    EXPECT_EQ(editor("fld_interest_SubTotal")->text(), QStringLiteral("150.00"));
 }

@@ -90,6 +90,55 @@ TEST(TaxForm_T2121New_tab3, home_use_subtotals_are_the_calculation_and_take_no_t
     }
 }
 
+// Gross income 2,000 of which the filer owns 75 % and a partner 25 %; heat 500 and electricity 300.
+// Line 9369 is 2,000; the filer's share 5C is 1,500, so amount 2 is 1,500; amount 1 is 800; the
+// claim is the lesser, 800; the partner's net income is 2,000 x 25 % = 500.
+TEST(TaxForm_T2121New_tab3, amounts_the_calculation_writes_take_typing_only_over_their_boxes)
+{
+    PageHarness<TaxForm_T2121New_tab3, TaxData_T2121New> home(3);
+    home.form.fld_inc_1 = 2000;
+    home.form.fld_percentowner = 75;
+    home.type("fld_usehome_1", "500");
+    home.type("fld_usehome_2", "300");
+    home.type("fld_coowner_percent_1", "25");
+    for (const char *key : {"fld_usehome_15", "fld_usehome_17", "fld_coowner_netincome_1"})
+        home.type(key, "999");
+    home.recalculate(calculate);
+    const struct
+    {
+        const char *key;
+        double shown;
+    } calculated[]
+        = {{"fld_usehome_15", 1500}, {"fld_usehome_17", 800}, {"fld_coowner_netincome_1", 500}};
+    for (const auto &row : calculated) {
+        EXPECT_FALSE(takesTyping(home.amount(row.key))) << row.key;
+        EXPECT_DOUBLE_EQ(shownAmount(home.amount(row.key)), row.shown) << row.key;
+    }
+
+    // Over its overwrite box the claim keeps what is typed (within the lesser amount).
+    home.check("fld_ws_overwrite_homeuse")->click();
+    ASSERT_TRUE(takesTyping(home.amount("fld_usehome_17")));
+    home.type("fld_usehome_17", "300");
+    home.recalculate(calculate);
+    EXPECT_DOUBLE_EQ(shownAmount(home.amount("fld_usehome_17")), 300);
+    EXPECT_DOUBLE_EQ(home.form.fld_9946.value, 1200);
+    home.check("fld_ws_overwrite_homeuse")->click();
+    EXPECT_FALSE(takesTyping(home.amount("fld_usehome_17")));
+
+    // The personal-use part is typed unless the percentage works it out.
+    EXPECT_TRUE(takesTyping(home.amount("fld_usehome_9")));
+    home.check("fld_usehome_usepersonalrate")->click();
+    EXPECT_FALSE(takesTyping(home.amount("fld_usehome_9")));
+
+    // A page loaded with the boxes as saved shows the same.
+    PageHarness<TaxForm_T2121New_tab3, TaxData_T2121New> reopened(3);
+    reopened.form.fld_ws_overwrite_homeuse = 1;
+    reopened.form.fld_usehome_usepersonalrate = 1;
+    reopened.page.GetDataFromDoc();
+    EXPECT_TRUE(takesTyping(reopened.amount("fld_usehome_17")));
+    EXPECT_FALSE(takesTyping(reopened.amount("fld_usehome_9")));
+}
+
 TEST(TaxForm_T2121New_tab1, the_override_box_edits_the_sharable_flag)
 {
     PageHarness<TaxForm_T2121New_tab1, TaxData_T2121New> identification(1);

@@ -1,7 +1,9 @@
+#include "TaxForm_T2042New_tab3.h"
 #include "TaxForm_T2125_New_tab1.h"
 #include "TaxForm_T2125_New_tab2.h"
 #include "TaxForm_T2125_New_tab3.h"
 
+#include "TaxData_T2042New.h"
 #include "TaxData_T2125_New.h"
 
 #include "DoubleLineEdit.h"
@@ -159,4 +161,39 @@ TEST(TaxForm_T2125_New_tab1, the_first_three_pages_bind_their_keys)
     }
     // The override of the ownership share is shown, not used, on this page.
     EXPECT_FALSE(page1.findChild<QCheckBox *>("fld_bOverwritePercentIfShared")->isEnabled());
+}
+
+// Page 3 of the business and the farming statement, as of the fishing one: the claim takes typing
+// only over its overwrite box, the personal-use part only while no percentage works it out, and
+// the amount 2 and the partners' net income never.
+TEST(TaxForm_T2125_New_tab1, page_3_amounts_take_typing_as_their_boxes_say)
+{
+    TaxData_T2125_New business(Form::T2125);
+    TaxData_T2042New farm;
+    TaxForm_T2125_New_tab3 businessPage(3, &business, nullptr);
+    TaxForm_T2042New_tab3 farmPage(3, &farm, nullptr);
+    const struct
+    {
+        BaseTaxPage *page;
+        StatementHomeUse *home;
+    } cases[] = {{&businessPage, &business}, {&farmPage, &farm}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.page->metaObject()->className());
+        c.page->syncData();
+        const auto typed = [&c](const char *key) {
+            auto *edit = c.page->findChild<DoubleLineEdit *>(key);
+            return edit && edit->isEnabled() && !edit->isReadOnly();
+        };
+        EXPECT_FALSE(typed("fld_usehome_17"));
+        EXPECT_TRUE(typed("fld_usehome_9"));
+        EXPECT_FALSE(typed("fld_usehome_15"));
+        EXPECT_FALSE(typed("fld_coowner_netincome_1"));
+        c.home->fld_ws_overwrite_homeuse = 1;
+        c.home->fld_usehome_usepersonalrate = 1;
+        c.page->GetDataFromDoc();
+        EXPECT_TRUE(typed("fld_usehome_17"));
+        EXPECT_FALSE(typed("fld_usehome_9"));
+        c.page->findChild<QCheckBox *>("fld_ws_overwrite_homeuse")->click();
+        EXPECT_FALSE(typed("fld_usehome_17"));
+    }
 }

@@ -58,11 +58,20 @@ TEST(TaxForm_T2203_tab1, an_overridden_allocation_is_capped_row_by_row_at_what_l
     EXPECT_EQ(p.calcs.size(), 3u) << "a reload asks for no calculation";
 }
 
-TEST(TaxForm_T2203_tab1, only_the_two_allocation_columns_take_typing)
+TEST(TaxForm_T2203_tab1, only_the_two_allocation_columns_take_typing_and_only_over_the_box)
 {
+    // Without the overwrite box the calculation allocates and would replace what is typed.
     AllocationPage p;
     for (const char *key : {"fld_AlocBusiInc_QC", "fld_ExcessInc_OT"})
+        EXPECT_FALSE(takesTyping(p.amount(key))) << key;
+    p.check("fld_bAllocOverwrite")->click();
+    for (const char *key : {"fld_AlocBusiInc_QC", "fld_ExcessInc_OT"})
         EXPECT_TRUE(takesTyping(p.amount(key))) << key;
+    // A page opened on a saved allocation shows its box's state.
+    AllocationPage saved;
+    saved.form.fld_bAllocOverwrite = 1;
+    saved.page.GetDataFromDoc();
+    EXPECT_TRUE(takesTyping(saved.amount("fld_AlocBusiInc_ON")));
     for (const char *key : {"fld_line236",
              "fld_BusiInc",
              "fld_ExcessInc",

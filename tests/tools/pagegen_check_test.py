@@ -142,6 +142,19 @@ class PageGenerator(unittest.TestCase):
             ['cells', '', '', '1', '', 'fld_spec_1|fld_note_1'],
         ])
 
+    def test_the_listed_outputs_are_the_files_a_regeneration_writes(self):
+        # The build declares these as the tables' outputs: one left off goes stale in a build.
+        self.write('tools/pages/TaxForm_Demo_tab1.py', FORM)
+        listed = self.run_generator('--outputs')
+        self.assertEqual(listed.returncode, 0)
+        written = self.run_generator()
+        self.assertEqual(written.returncode, 0)
+        self.assertEqual(
+            sorted(listed.stdout.split()),
+            sorted(os.path.relpath(path, self.root).replace(os.sep, '/')
+                   for path in written.stdout.split()))
+        self.assertEqual(self.run_generator('--quiet').stdout, '')
+
     def test_check_fails_on_a_form_that_differs_from_its_table(self):
         cases = [
             ('a hand edit', lambda: self.write(

@@ -1,5 +1,6 @@
 """Schedule 3 page 3: the lines from the total of the sections to line 19900, and the principal
-residence designation of line 17900 (see the caption blocks layout)."""
+residence designation of line 17900 (see the caption blocks layout). Lines 17400, 17600, 17800 and
+19200 come from the slips, the T1 and T2017 at every calculation, so they take no typing."""
 
 from pagegen.rows import CALCULATED, Amount, Caption, Heading, Radios, Rule
 
@@ -14,14 +15,18 @@ LINES = [
     Amount('fld_16100', '16100 - Capital gains deferral (line 12)'),
     Amount('fld_after_16100', 'Line 11 minus line 12 (line 13)', state=CALCULATED),
     Amount('fld_17400',
-           '17400 + T5, T5013, and T4PS information slips - Capital gains (or losses)'),
-    Amount('fld_17600', '17600 + T3 information slips - Capital gains (or losses) (line 15)'),
+           '17400 + T5, T5013, and T4PS information slips - Capital gains (or losses)',
+           state=CALCULATED),
+    Amount('fld_17600', '17600 + T3 information slips - Capital gains (or losses) (line 15)',
+           state=CALCULATED),
     Amount('fld_after_17600', 'Add lines 13 and 15 (line 16)', state=CALCULATED),
     Amount('fld_17800',
-           '17800 - Capital loss from a reduction in your business investment loss (line 17)'),
+           '17800 - Capital loss from a reduction in your business investment loss (line 17)',
+           state=CALCULATED),
     Heading('Total capital gains (or losses) before reserves'),
     Amount('fld_19100', '19100 = line 16 minus line 17 (line 18)', state=CALCULATED),
-    Amount('fld_192', '19200 + Reserves from line 67060 of Form T2017 (line 19)'),
+    Amount('fld_192', '19200 + Reserves from line 67060 of Form T2017 (line 19)',
+           state=CALCULATED),
     Heading('Total capital gains (or losses)'),
     Amount('fld_19700', '19700 = line 18 plus line 19 (line 20)', state=CALCULATED),
     Amount('fld_ws_Adjb4F199', '+ Adjustment amount for deceased return'),

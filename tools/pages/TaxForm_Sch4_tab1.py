@@ -1,5 +1,7 @@
 """Schedule 4: dividends, interest and other investment income, and carrying charges (see the slot
-grid layout). The rows filled from the slips are read-only."""
+grid layout). The rows filled from the slips are read-only, and so are the lines every calculation
+writes: the slips' interest, the three worksheet lines (which still open their worksheets) and the
+line 9 subtotal."""
 
 from pagegen.rows import CALCULATED, ENTRY, Amount, Caption, Check, Heading, Rule, Text
 
@@ -29,17 +31,17 @@ DIVIDENDS = [
 
 INTEREST = [
     Heading('II - Interest and other investment income (see line 12100 in the guide)'),
-    Amount('fld_interest_1', 'Amount from T5 slips', code=''),
+    Amount('fld_interest_1', 'Amount from T5 slips', code='', state=CALCULATED),
     Amount('fld_interest_otherslip', 'Interest and other investment income from other slips',
-           code='+'),
-    Amount('fld_interest_2', 'Other Interest', code='+'),
+           code='+', state=CALCULATED),
+    Amount('fld_interest_2', 'Other Interest', code='+', state=CALCULATED),
     Amount('fld_foreign_source', 'Income from foreign sources, including foreign dividends, in CAD',
-           code='+', line=6),
+           code='+', state=CALCULATED, line=6),
     Amount('fld_interest_NotOnSlip',
            'Income or income earned, not reported on any information slip', code='+', line=7),
     Amount('fld_interest_Royalty',
            'Royalties not included on line 10400 or line 13500 of the return', code='+', line=8),
-    Amount('fld_interest_SubTotal', 'Add lines 1 to 8', code='=', line=9),
+    Amount('fld_interest_SubTotal', 'Add lines 1 to 8', code='=', state=CALCULATED, line=9),
     Amount('fld_interest_LastYear',
            'Amount included on line 9, received/reported in previous years', code='-', line=10),
     Amount('fld_interest', 'Line 9 minus line 10 (enter on line 12100 of your return)', code='=',
@@ -48,7 +50,8 @@ INTEREST = [
            '*Investment income from Joint Account reported by the other individual', code=''),
     Heading('III - Carrying charges and interest expenses (see line 22100 in the guide)'),
     Caption('Carrying charges (specify:)'),
-    described('fld_charge_1', 'fld_charge_specify_1', code=''),
+    # The worksheet's total; the description stays the user's.
+    Amount('fld_charge_1', '', code='', state=CALCULATED, specify='fld_charge_specify_1'),
     Caption('Interest expenses (specify:)'),
     described('fld_charge_2', 'fld_charge_specify_2'),
     Caption('Other charges (specify:)'),

@@ -1,6 +1,9 @@
-"""T2203, Part 1: income allocated to each jurisdiction of a multi-jurisdiction return."""
+"""T2203, Part 1: income allocated to each jurisdiction of a multi-jurisdiction return. Columns 2
+and 3 are the calculation's allocation unless the overwrite box is ticked: the page lets them take
+typing only then."""
 
-from pagegen.rows import (DISPLAY, UNDERLINE, Amount, Caption, Check, Free, Heading, Rule)
+from pagegen.rows import (CALCULATED, DISPLAY, UNDERLINE, Amount, Caption, Check, Free, Heading,
+                          Rule)
 
 LAYOUT = 'column_grid'
 COLUMNS = 9
@@ -44,8 +47,8 @@ def line(caption, key, number, mark=None, first=None):
 def jurisdiction(name, suffix, code):
     return Free((
         (0, 1, plain(name)),
-        (1, 1, Amount('fld_AlocBusiInc_' + suffix)),
-        (2, 1, Amount('fld_ExcessInc_' + suffix)),
+        (1, 1, Amount('fld_AlocBusiInc_' + suffix, state=CALCULATED)),
+        (2, 1, Amount('fld_ExcessInc_' + suffix, state=CALCULATED)),
         (3, 1, plain(code)),
         (4, 1, Amount('fld_%s_%s' % (code[:4], suffix), state=DISPLAY)),
         (5, 1, Amount('fld_AlocIncPercent_' + suffix, state=DISPLAY)),

@@ -24,7 +24,9 @@ def home_use(heading, partners_heading):
 
 
 def home_rows(heading):
-    """Business use of home: the expenses typed, the subtotals the calculation writes."""
+    """Business use of home: the expenses typed, the subtotals the calculation writes. The net
+    income of amount 2 is the statement's. The personal-use part is typed unless "Use percentage"
+    works it out, the allowable claim only over its overwrite box: the page switches the two."""
     return [
         Heading(heading),
         Amount('fld_usehome_1', 'Heat'),
@@ -43,25 +45,27 @@ def home_rows(heading):
         Amount('fld_usehome_13', 'Amount carried forward from previous year'),
         Amount('fld_usehome_14', '1  Subtotal', state=CALCULATED),
         Amount('fld_usehome_15', "2  Minus: Net income (loss) after adjustments (amount 5C, if "
-               "negative, enter '0')"),
+               "negative, enter '0')", state=CALCULATED),
         Amount('fld_usehome_16', "Business-use-of-home expenses available to carry forward (line "
                "1 minus line 2 - if negative, enter '0')", state=CALCULATED),
         Check('fld_ws_pcnt_homeuse', 'apply ownership percentage'),
         Check('fld_ws_overwrite_homeuse', 'overwrite'),
         Amount('fld_usehome_17', 'Allowable claim (the lesser of amounts 1 and 2 - Enter your '
-               'share of this amount on line 9945)'),
+               'share of this amount on line 9945)', state=CALCULATED),
     ]
 
 
 def partners():
-    """The four other partners, in two blocks of columns."""
+    """The four other partners, in two blocks of columns. A partner's net income is the
+    statement's net income by the partner's share."""
     rows = [
         [Text('fld_coowner_name_%d' % n, 'First name', max_length=40) for n in PARTNERS],
         [Text('fld_coowner_lastname_%d' % n, 'Last name', max_length=40) for n in PARTNERS],
         [Combo('fld_coowner_iprov_%d' % n, 'Province') for n in PARTNERS],
         [Text('fld_coowner_postcode_%d' % n, 'Postal code', max_length=6) for n in PARTNERS],
         [Text('fld_coowner_addr_%d' % n, 'Address') for n in PARTNERS],
-        [Amount('fld_coowner_netincome_%d' % n, 'Net income') for n in PARTNERS],
+        [Amount('fld_coowner_netincome_%d' % n, 'Net income', state=CALCULATED)
+         for n in PARTNERS],
         [Amount('fld_coowner_percent_%d' % n, 'ownership %') for n in PARTNERS],
     ]
     return [rows[:4], rows[4:]]
