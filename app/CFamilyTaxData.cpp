@@ -1061,6 +1061,12 @@ int CFamilyTaxData::Calculate(ENUMTYPE_FROM from, CTaxData_Form *changed)
         const int kind = changed->getObjectKind();
         changedId = changed->getTypeId();
         interviewChanged = kind == CTaxData_Form::KindInterview;
+        // The other records were corrected when their values came in; the interview writes into
+        // many of them.
+        if (kind == CTaxData_Form::KindForm || kind == CTaxData_Form::KindSlip)
+            changed->ValidateAndCorrect();
+        else if (interviewChanged)
+            current->markRecordsForCorrection();
         // The spouse's copy of an edited shared form or slip follows before any step runs; a copy
         // that no longer exists ends the sharing.
         if (coupled && kind == CTaxData_Form::KindForm) {

@@ -269,10 +269,10 @@ void CrossFormChecks::ageAndImmigrationChecks()
 {
     const int age = t1.GetAge();
     if (isNonZeroAmount(t1.fld_45350.value) && (age < 26 || age > 65))
-        r.insertMsg("Canada traing credit (Field 45350) cannot be claimed if tax payer's age "
+        r.insertMsg("Canada training credit (Field 45350) cannot be claimed if tax payer's age "
                     "is not between 26 and 65.");
     if (isNonZeroAmount(t1.fld_45350.value) && newImmigrant())
-        r.insertMsg("Canada traing credit (Field 45350) cannot be claimed by a new immigrant "
+        r.insertMsg("Canada training credit (Field 45350) cannot be claimed by a new immigrant "
                     "tax payer.");
     if (isNonZeroAmount(t1.fld_45355.value) && age < 18 && !t1.HasSpouse())
         r.insertMsg("Schedule 15 cannot be claimed if tax payer's age is younger than 18 and "

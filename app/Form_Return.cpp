@@ -143,7 +143,7 @@ Form_Return::Form_Return(QFileInfo *file,
 {
     MyWaitCursor wait;
     m_ui->setupUi(this);
-    m_ui->tabWidget->setStyleSheet(QString::fromLatin1(kTabStyle));
+    styleTabs();
 
     showAction = new QAction(QString(), main ? static_cast<QObject *>(main) : this);
     windowName = QStringLiteral("Return %1").arg(returnNumber);
@@ -255,14 +255,17 @@ int Form_Return::showTaxForm(int, CTaxData_Form *form)
             pages.pop_back();
         }
         // Placing and styling a page costs far more than making it: only the tab in front is
-        // placed now, the others when first shown. A page waits hidden in its tab, which frees it.
+        // placed now, the others when first shown. Until then a page waits hidden in the window,
+        // outside the styled tabs.
         std::list<BaseTaxPage *> made;
         made.swap(pages);
         QSignalBlocker quiet(m_ui->tabWidget);
         for (BaseTaxPage *page : made) {
-            auto *scroll = new ScrollTaxForm(background, this, nullptr);
-            page->setParent(scroll);
-            m_ui->tabWidget->addTab(scroll, page->getTitle());
+            if (page->parentWidget() != this)
+                page->setParent(this);
+            page->hide();
+            waitingPages.emplace_back(page);
+            m_ui->tabWidget->addTab(new ScrollTaxForm(background, this, nullptr), page->getTitle());
             pendingPages.push_back([page](QWidget *) { return page; });
         }
         buildPage(m_ui->tabWidget->currentIndex());
@@ -316,12 +319,18 @@ void Form_Return::buildPage(int tab)
         if (auto *built = shown ? qobject_cast<BaseTaxPage *>(shown->getPage()) : nullptr)
             pages.push_back(built);
     }
-    styleAndConnect(page);
+    loadAndConnect(page);
 }
 
-void Form_Return::styleAndConnect(BaseTaxPage *page)
+// The tabs and, once for every page they will hold, the page style: a sheet given to each page
+// as it is made restyled every widget of the page again.
+void Form_Return::styleTabs()
 {
-    page->setStyleSheet(pageStyleSheet(fontSize));
+    m_ui->tabWidget->setStyleSheet(QString::fromLatin1(kTabStyle) + pagesStyleSheet(fontSize));
+}
+
+void Form_Return::loadAndConnect(BaseTaxPage *page)
+{
     page->syncData();
     connect(page, &BaseTaxPage::signalCalc, this, &Form_Return::onSignalCalc);
 }
@@ -329,6 +338,12 @@ void Form_Return::styleAndConnect(BaseTaxPage *page)
 void Form_Return::destroyFormTabs()
 {
     pendingPages.clear();
+    // A page never placed in its tab is still the window's; one that was goes with its tab.
+    for (const QPointer<BaseTaxPage> &page : waitingPages) {
+        if (page && page->parentWidget() == this)
+            delete page.data();
+    }
+    waitingPages.clear();
     // A page may be the sender of the signal being handled, so the tabs go through the event loop.
     while (m_ui->tabWidget->count() > 0) {
         QWidget *tab = m_ui->tabWidget->widget(0);
@@ -604,6 +619,7 @@ void Form_Return::changeFontSize(int size)
     if (size == fontSize)
         return;
     fontSize = size;
+    styleTabs();
     if (curForm)
         showTaxForm(0, curForm);
     setFolderViewBKColor(appConfig().BKColor.toQString(), fontSize);
@@ -1044,7 +1060,7 @@ void Form_Return::CreatePDF(
                             "PDF reader. Please close the PDF file and try generate PDF file "
                             "again.\nor anti-virus software blocks pdf file generation.");
         } else
-            reason = tr("Print error happend");
+            reason = tr("Print error happened");
         TabWndApp::gAppInformation(
             tr("%1, error code is %2.").arg(reason, QString::number(result)), this);
         return;
@@ -1465,7 +1481,7 @@ void Form_Return::taxReturnChangeProvince()
     QString status;
     refreshReturnStatus(status);
     TabWndApp::gAppInformation(tr("Tax return file is changed to the new province, you need to "
-                                  "save file the confirm the changes."),
+                                  "save the file to confirm the changes."),
         this);
 }
 

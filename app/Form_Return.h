@@ -124,7 +124,8 @@ public:
     // T1135 or a document, 118 with validation errors.
     int OnFileT1135();
     // Reports a filing to the e-signature service when FilingReport is on.
-    int sendFilingRecord(int form, bool accepted, const CString &confirmationCode, const CString &filingMessage);
+    int sendFilingRecord(
+        int form, bool accepted, const CString &confirmationCode, const CString &filingMessage);
 
     // Validation.
     int ValidateTaxReturn(unsigned char purpose, bool offerWarnings, bool askBeforeList);
@@ -183,7 +184,8 @@ private:
     // Builds the page of the tab when it has not been built yet, loads it from the return and
     // connects it.
     void buildPage(int tab);
-    void styleAndConnect(BaseTaxPage *page);
+    void styleTabs();
+    void loadAndConnect(BaseTaxPage *page);
     // A slip page's "Delete this slip": asks, then removes that slip of the current person; a slip
     // no longer in the return is left alone.
     void deletePageSlip(CTaxData_Form *slip);
@@ -208,6 +210,9 @@ private:
     std::list<BaseTaxPage *> pages;
     // Per tab, the maker of a page not built yet; empty once built.
     std::vector<std::function<BaseTaxPage *(QWidget *)>> pendingPages;
+    // Pages a form made all at once, waiting hidden in the window until their tab is first
+    // shown; the window frees those never shown.
+    std::vector<QPointer<BaseTaxPage>> waitingPages;
     CString fileFolder;
     CString fileName;
     bool openedWithWarning = false;

@@ -96,6 +96,8 @@ void IndividualTaxData::freeWizEntry(STRUCT_WIZDATA_ITEM_2004 *entry)
 
 void IndividualTaxData::FreeData()
 {
+    // Whatever is made or read in next comes from outside the calculation.
+    markRecordsForCorrection();
     for (STRUCT_FORMDATA_ITEM_2004 *entry : m_formList) {
         freeFormObject(entry->data, true);
         delete entry;
@@ -335,6 +337,8 @@ void IndividualTaxData::ChangeProvince(ENUMTYPE_PROVINCE, ENUMTYPE_PROVINCE newP
     createNeededProvincialForms(newProvince);
     if (hadProvincialWizard)
         NewWizData(TaxWizard::Provincial);
+    // The kept forms were read back in.
+    markRecordsForCorrection();
 }
 
 bool IndividualTaxData::_isNonResidentReturn()

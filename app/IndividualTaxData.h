@@ -213,6 +213,9 @@ public:
     // For the length of one family calculation, records are corrected and slips brought up to
     // date in the first pass only: between passes nothing but the calculation writes to them.
     void holdPreparedRecords(bool hold);
+    // Values came into the records from outside the calculation (a file, a copy, an interview
+    // edit): the next calculation corrects every form and slip.
+    void markRecordsForCorrection();
     void PrepareSlipsBeforeCalculate(
         STRUCT_SLIPDATA_CALCULATION &totals, std::set<ENUMTYPE_FORM> &formIds);
     int getSlipSummary(QTextStream &out);
@@ -513,6 +516,10 @@ private:
     bool m_recordsPrepared = false;
     // The slip totals of the first pass, while the records are held prepared.
     std::unique_ptr<STRUCT_SLIPDATA_CALCULATION> m_preparedSlipTotals;
+    // Every form and slip was corrected since values last came in from outside. A page gives a
+    // field sane values only; a record edited since is corrected when it is named to the
+    // calculation.
+    bool m_recordsCorrected = false;
     unsigned m_nVersion;
     int m_nTaxYear;
     int m_nPrintMark = -100;

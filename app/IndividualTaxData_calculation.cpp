@@ -159,14 +159,18 @@ int IndividualTaxData::Calculate(
 
 void IndividualTaxData::_calculateForT1159Purpose()
 {
+    const bool correct = !m_recordsCorrected;
     for (STRUCT_FORMDATA_ITEM_2004 *entry : m_formList) {
-        entry->data->ValidateAndCorrect();
+        if (correct)
+            entry->data->ValidateAndCorrect();
         entry->data->setMainTaxProvince(m_nProvince);
     }
     for (STRUCT_SLIPDATA_ITEM_2004 *entry : m_slipList) {
-        entry->data->ValidateAndCorrect();
+        if (correct)
+            entry->data->ValidateAndCorrect();
         entry->data->Calculate02();
     }
+    m_recordsCorrected = true;
     for (STRUCT_NOTEDATA_ITEM_2004 *entry : m_noteList)
         entry->data->Calculate02();
 

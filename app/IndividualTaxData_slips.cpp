@@ -22,6 +22,11 @@ void IndividualTaxData::holdPreparedRecords(bool hold)
     m_preparedSlipTotals.reset();
 }
 
+void IndividualTaxData::markRecordsForCorrection()
+{
+    m_recordsCorrected = false;
+}
+
 void IndividualTaxData::PrepareSlipsBeforeCalculate(
     STRUCT_SLIPDATA_CALCULATION &totals, std::set<ENUMTYPE_FORM> &formIds)
 {

@@ -32,6 +32,8 @@
 #include "TaxData_Sch7.h"
 #include "TaxData_Sch8_14.h"
 #include "TaxData_Sch9.h"
+#include "TaxData_SchC.h"
+#include "TaxData_Slip_NR4.h"
 #include "TaxData_Slip_T5.h"
 #include "TaxData_T1032_New.h"
 #include "TaxData_T1163New.h"
@@ -60,6 +62,21 @@
 using namespace IndividualTaxDataHelpers;
 
 namespace {
+
+// The first income line of each NR4 slip, in Canadian dollars: the slip names the kind of
+// income of that line only (box 14).
+std::vector<TaxData_SchC::SlipIncome> nr4IncomeLines(IndividualTaxData &person)
+{
+    std::vector<TaxData_SchC::SlipIncome> lines;
+    for (STRUCT_SLIPDATA_ITEM_2004 *entry : person.getSlipList()) {
+        auto *nr4 = entry->type == Slip::NR4 ? recordCast<TaxData_Slip_NR4>(entry->data) : nullptr;
+        if (!nr4)
+            continue;
+        const double rate = nr4->box_curcy_rate.value;
+        lines.push_back({nr4->box_14.value, nr4->box_16.value * rate, nr4->box_17.value * rate});
+    }
+    return lines;
+}
 
 // The statement's net income: a T1139 reconciliation replaces it with the adjusted amount.
 double statementNet(TaxData_T2125_New &form, TaxData_T1New &t1)
@@ -467,7 +484,9 @@ void IndividualTaxData::step1JurisdictionSchedulesAndSlipTotals(Step1State &st)
     else if (CTaxData_Form *schC = GetFormData(Form::SCHC, false))
         RemoveFormData(schC, true);
 
-    const bool correct = !m_recordsPrepared;
+    // Only the calculation writes between two calculations; what came in from outside since the
+    // last correction is corrected once.
+    const bool correct = !m_recordsPrepared && !m_recordsCorrected;
     for (STRUCT_FORMDATA_ITEM_2004 *entry : getFormList()) {
         if (correct)
             entry->data->ValidateAndCorrect();
@@ -476,6 +495,7 @@ void IndividualTaxData::step1JurisdictionSchedulesAndSlipTotals(Step1State &st)
     if (correct) {
         for (STRUCT_SLIPDATA_ITEM_2004 *entry : getSlipList())
             entry->data->ValidateAndCorrect();
+        m_recordsCorrected = true;
     }
     for (STRUCT_NOTEDATA_ITEM_2004 *entry : getNoteList())
         entry->data->Calculate02();
@@ -991,6 +1011,9 @@ void IndividualTaxData::step1PostFhsaNonResidentTuitionAndOtherSlips(Step1State 
     ws437.fld_ws437_otherthan_quebec = ws437.fld_ws437_otherthan_quebec + s.NR4_box17 + s.NR4_box27
         + (fhsaTaxed ? s.T4FHSA_box30 : 0.0);
     ws130.fld_ws_fromslip_130 = ws130.fld_ws_fromslip_130 + s.NR4_box16 + s.NR4_box26;
+    // A section 217 return lists its NR4 pensions and benefits on Schedule C.
+    if (auto *schC = formOf<TaxData_SchC>(*this, Form::SCHC))
+        schC->takeNR4Income(nr4IncomeLines(*this));
     if (auto *sch11 = recordCast<TaxData_Sch11>(GetFormData(Form::SCH11, false))) {
         if ((isPositiveAmount(s.T2202_partTimeMonths)
                 && !sch11->fld_overwrite_ColBMonth.IsChecked())

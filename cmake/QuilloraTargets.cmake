@@ -22,17 +22,41 @@ function(quillora_setup_target target)
                                              -Wno-missing-field-initializers)
     # AUTOUIC rewrites a page's ui_ header only after the build has decided what is out of date,
     # so a changed form alone left the page's object stale until a second build. The form itself
-    # as a dependency of its page's object makes the first build recompile it.
+    # as a dependency of its page's object makes the first build recompile it; a form written from
+    # a table is made by the page generator first.
     get_target_property(sources ${target} SOURCES)
     foreach(source IN LISTS sources)
-        if(source MATCHES "\\.ui$")
-            string(REGEX REPLACE "\\.ui$" ".cpp" page_source "${source}")
-            if(page_source IN_LIST sources)
-                get_filename_component(form "${source}" ABSOLUTE)
-                set_property(SOURCE "${page_source}" APPEND PROPERTY OBJECT_DEPENDS "${form}")
+        if(NOT source MATCHES "\\.ui$")
+            continue()
+        endif()
+        get_filename_component(form "${source}" ABSOLUTE)
+        if(form IN_LIST QUILLORA_PAGE_FORMS)
+            add_dependencies(${target} quillora_pages)
+        endif()
+        string(REGEX REPLACE "\\.ui$" ".cpp" page_source "${source}")
+        if(NOT page_source IN_LIST sources)
+            quillora_source_including_form(page_source "${form}" "${sources}")
+        endif()
+        if(page_source)
+            set_property(SOURCE "${page_source}" APPEND PROPERTY OBJECT_DEPENDS "${form}")
+        endif()
+    endforeach()
+endfunction()
+
+# The source among sources that includes the ui_ header of form, for a form named unlike its page.
+function(quillora_source_including_form out form sources)
+    get_filename_component(name "${form}" NAME_WE)
+    foreach(source IN LISTS sources)
+        if(source MATCHES "\\.cpp$")
+            get_filename_component(path "${source}" ABSOLUTE)
+            file(STRINGS "${path}" found REGEX "#include \"ui_${name}\\.h\"")
+            if(found)
+                set(${out} "${source}" PARENT_SCOPE)
+                return()
             endif()
         endif()
     endforeach()
+    set(${out} "" PARENT_SCOPE)
 endfunction()
 
 # The program, its libraries and its tools, as opposed to the tests.

@@ -8,3 +8,7 @@ QString pageStyleSheet(int fontPoints);
 
 // The background of an editor that takes no typing.
 extern const char *const kNoTypingBackground;
+
+// The same rules for the pages a window holds, given once to the window: they reach every page
+// (a BaseTaxPage) in it and its widgets, and nothing else of the window.
+QString pagesStyleSheet(int fontPoints);

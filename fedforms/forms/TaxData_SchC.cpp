@@ -5,6 +5,8 @@
 
 #include "MathUtils.h"
 
+#include <utility>
+
 TaxData_SchC::TaxData_SchC()
     : CTaxData_Form(Form::SCHC)
 {
@@ -72,15 +74,9 @@ TaxData_SchC::TaxData_SchC()
 
 TaxData_SchC::~TaxData_SchC() = default;
 
-int TaxData_SchC::CalculatePart1()
+std::vector<TaxData_SchC::Row> TaxData_SchC::part1Rows()
 {
-    struct Row
-    {
-        CFloatField &amount;
-        CFloatField &rate;
-        CFloatField &tax;
-    };
-    const Row rows[] = {
+    return {
         {fld_OASPension, fld_OASPensionRate, fld_OASPensionTax},
         {fld_CPPBenefit, fld_CPPBenefitRate, fld_CPPBenefitTax},
         {fld_OtherPension, fld_OtherPensionRate, fld_OtherPensionTax},
@@ -96,9 +92,62 @@ int TaxData_SchC::CalculatePart1()
         {fld_PresBenefit, fld_PresBenefitRate, fld_PresBenefitTax},
         {fld_APBenefit, fld_APBenefitRate, fld_APBenefitTax},
     };
+}
+
+void TaxData_SchC::takeNR4Income(const std::vector<SlipIncome> &slips)
+{
+    // The NR4 income codes of eligible income, by the return line the CRA's guide for
+    // non-residents reports them on: CPP or QPP benefits (line 11400), pensions (line 11500)
+    // and RRSP payments (line 12900). Other codes name income that is not eligible, or whose
+    // line depends on the person's age.
+    const struct
+    {
+        CFloatField &amount;
+        CFloatField &rate;
+        std::set<QString> codes;
+    } kinds[] = {
+        {fld_CPPBenefit, fld_CPPBenefitRate, {"46", "47", "48", "49", "50", "51"}},
+        {fld_OtherPension, fld_OtherPensionRate, {"39"}},
+        {fld_RRSPPayment, fld_RRSPPaymentRate, {"29", "30", "32", "33", "43"}},
+    };
+    const std::set<const CFloatField *> before = std::move(m_fromNR4Slips);
+    m_fromNR4Slips.clear();
+    for (const auto &kind : kinds) {
+        double gross = 0.0;
+        double withheld = 0.0;
+        bool reported = false;
+        for (const SlipIncome &slip : slips) {
+            if (kind.codes.count(slip.code.toQString().trimmed()) == 0)
+                continue;
+            reported = true;
+            gross += slip.gross;
+            withheld += slip.withheld;
+        }
+        if (!reported) {
+            // The slips that filled the row are gone: so is their income.
+            if (before.count(&kind.amount) > 0) {
+                kind.amount = 0.0;
+                kind.rate = 0.0;
+            }
+            continue;
+        }
+        m_fromNR4Slips.insert(&kind.amount);
+        kind.amount = gross;
+        // As a percentage: the row's tax is then the tax withheld.
+        kind.rate = div(withheld * 100.0, gross, 0.0);
+    }
+}
+
+bool TaxData_SchC::isFromNR4Slips(const CFloatField &amount) const
+{
+    return m_fromNR4Slips.count(&amount) > 0;
+}
+
+int TaxData_SchC::CalculatePart1()
+{
     double amounts = 0.0;
     double taxes = 0.0;
-    for (const Row &row : rows) {
+    for (const Row &row : part1Rows()) {
         // The rate is a percentage, taken as entered.
         row.tax = row.amount.value * row.rate.value / 100.0;
         amounts += row.amount.value;

@@ -3,6 +3,9 @@
 #include "CFloatField.h"
 #include "CTaxData_Form.h"
 
+#include <set>
+#include <vector>
+
 // Non-resident Schedule C: the section 217 election.
 class TaxData_SchC : public CTaxData_Form
 {
@@ -17,6 +20,21 @@ public:
     // Part 2: the section 217 tax adjustment into fld_F445Sch1.
     int CalculatePart1();
     int CalculatePart2();
+
+    // One line of an NR4 slip: its income code (box 14) and, in Canadian dollars, the gross
+    // income and the non-resident tax withheld on it.
+    struct SlipIncome
+    {
+        CString code;
+        double gross = 0.0;
+        double withheld = 0.0;
+    };
+    // Part 1 rows of the kinds the slips' income codes name take the slips' gross income, at
+    // the rate their withheld tax comes to; those rows take no typing. Other rows keep what the
+    // user typed.
+    void takeNR4Income(const std::vector<SlipIncome> &slips);
+    // Whether the row of this amount holds what the NR4 slips report.
+    bool isFromNR4Slips(const CFloatField &amount) const;
 
     // Part 1: eligible income by kind, with the non-resident tax withheld (amount, rate, tax).
     CFloatField fld_OASPension {0.0, 0};
@@ -81,4 +99,16 @@ public:
     CFloatField fld_Line22 {false, 0.0, 0, true, 0, 0, FileVersion::First};
     CFloatField fld_Line23 {false, 0.0, 0, true, 0, 0, FileVersion::First};
     CFloatField fld_F445Sch1 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+
+private:
+    struct Row
+    {
+        CFloatField &amount;
+        CFloatField &rate;
+        CFloatField &tax;
+    };
+    std::vector<Row> part1Rows();
+
+    // The amounts of the rows the NR4 slips fill; worked out anew by each calculation.
+    std::set<const CFloatField *> m_fromNR4Slips;
 };

@@ -182,7 +182,7 @@ void TaxForm_T1New_Page1_Base::onUseFrgnAddr(bool on)
     if (!on)
         return;
     CMessageHandler::current()->information(this,
-        QStringLiteral("Use Foregin Address"),
+        QStringLiteral("Use Foreign Address"),
         QStringLiteral("Please make sure to select the correct Residency Type for the tax payer in "
                        "form T1248 Schedule D."));
 }

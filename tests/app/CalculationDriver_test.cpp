@@ -1,4 +1,5 @@
 #include "CFamilyTaxData.h"
+#include "CFloatField.h"
 #include "CPreparerSettings.h"
 #include "CSlipData_T4.h"
 #include "CStringField.h"
@@ -30,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 namespace {
@@ -289,6 +291,31 @@ TEST(CalculationDriver, forms_removed_on_their_own_count_once)
     EXPECT_GE(family.Calculate(-1, nullptr), 1);
     EXPECT_FALSE(filerOf(family)->HasForm(166));
     EXPECT_EQ(family.Calculate(-1, nullptr), 0);
+}
+
+// A page gives a field sane values only, so a calculation corrects what a file or a copy brought
+// in, and the record it is told was edited; an amount that is no number never reaches a total.
+TEST(CalculationDriver, impossible_amounts_read_from_a_file_or_named_as_edited_are_corrected)
+{
+    CFamilyTaxData saved {MultiProvsTaxMgrMode_File};
+    makePerson(*filerOf(saved), 14, "Lise", "046454286", 60000.0, 9000.0);
+    STRUCT_SLIPDATA_ITEM_2004 *damaged = filerOf(saved)->NewSlipData(1, 0, 0);
+    dynamic_cast<CFloatField *>(damaged->data->FindField("box_14"))->value
+        = std::numeric_limits<double>::quiet_NaN();
+    CFamilyTaxData family {MultiProvsTaxMgrMode_File};
+    ASSERT_EQ(loadFromBytes(family, saveToBytes(saved)), 0);
+
+    family.Calculate(-1, nullptr);
+    // T1 line 10100: the first T4's 60000 and nothing of the damaged one.
+    EXPECT_NEAR(t1Of(filerOf(family))->fld_101.value, 60000.0, cent);
+    CTaxData_Form *first = filerOf(family)->getSlipList().front()->data;
+    EXPECT_EQ(amountOf(filerOf(family)->getSlipList().back()->data, "box_14"), 0.0);
+
+    dynamic_cast<CFloatField *>(first->FindField("box_14"))->value
+        = std::numeric_limits<double>::infinity();
+    family.Calculate(first->getObjectKind(), first);
+    EXPECT_EQ(amountOf(first, "box_14"), 0.0);
+    EXPECT_NEAR(t1Of(filerOf(family))->fld_101.value, 0.0, cent);
 }
 
 TEST(CalculationDriver, an_edited_shared_form_loses_its_sharing_when_the_copy_is_gone)

@@ -25,7 +25,7 @@ namespace {
 
 const QString notChanged = QStringLiteral("Tax return province is not changed!");
 const QString changed = QStringLiteral("Tax return file is changed to the new province, you need "
-                                       "to save file the confirm the changes.");
+                                       "to save the file to confirm the changes.");
 
 // Fills the wizard's page as a user would, then presses Finish.
 struct ChooseProvince : RecordingMessageHandler

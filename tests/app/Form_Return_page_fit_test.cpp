@@ -30,6 +30,7 @@
 #include "DataWSOtherInterest.h"
 #include "Form_Return.h"
 #include "MainWindow.h"
+#include "RecordingMessageHandler.h"
 #include "SampleReturns.h"
 #include "ScrollTaxForm.h"
 #include "TaxData_CPT20_New.h"
@@ -463,6 +464,7 @@
 #include "WST1Logging_tab1.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QFileInfo>
 #include <QLabel>
@@ -470,6 +472,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 
 #include "TaxForm_T2209_2036_tab1.h"
 #include "TaxForm_T2209_2036_tab2.h"
@@ -1307,11 +1310,12 @@ std::vector<PageFactory> everyPage()
 }
 
 // The form area of a real return window at its default size, with the default settings: the
-// size of the scroll area a page is shown in, and the style the window gives its pages.
+// size of the scroll area a page is shown in, and the style sheet of the tabs the pages are shown
+// in, which styles the pages.
 struct FormArea
 {
     QSize size;
-    QString pageStyle;
+    QString tabStyle;
 };
 
 FormArea measureFormArea()
@@ -1332,7 +1336,7 @@ FormArea measureFormArea()
         ADD_FAILURE() << "the return window shows no page";
         return {};
     }
-    return {scroll->size(), window.getPages().front()->styleSheet()};
+    return {scroll->size(), tabs->styleSheet()};
 }
 
 // The texts a label or button cannot show in full at its laid-out size.
@@ -1342,9 +1346,11 @@ QStringList cutTexts(const QWidget &page)
     for (const QLabel *label : page.findChildren<QLabel *>()) {
         if (!label->isVisibleTo(&page) || label->text().trimmed().isEmpty())
             continue;
+        // A one-line label can be cut at its end or lose the top of its letters.
         const bool fits = label->wordWrap()
             ? label->height() >= label->heightForWidth(label->width())
-            : label->width() >= label->sizeHint().width();
+            : label->width() >= label->sizeHint().width()
+                && label->height() >= label->minimumSizeHint().height();
         if (!fits)
             cut << label->objectName() + ": " + label->text();
     }
@@ -1365,8 +1371,18 @@ TEST(FormReturnPageFit, every_page_fits_the_form_area_without_scrolling_sideways
         SCOPED_TRACE(factory.name);
         Forms forms;
         QWidget *page = factory.make(forms);
-        page->setStyleSheet(area.pageStyle);
-        ScrollTaxForm scroll(QStringLiteral("white"), nullptr, page);
+        // A worksheet page is shown below the page of its form, whose style it takes.
+        QWidget *shown = page;
+        if (!qobject_cast<BaseTaxPage *>(page)) {
+            shown = new BaseTaxPage(1, nullptr, nullptr);
+            auto *layout = new QVBoxLayout(shown);
+            layout->setContentsMargins(0, 0, 0, 0);
+            layout->addWidget(page);
+        }
+        // As in the window: the style is there before the page is placed.
+        ScrollTaxForm scroll(QStringLiteral("white"), nullptr, nullptr);
+        scroll.setStyleSheet(area.tabStyle);
+        scroll.setWidget(shown);
         scroll.resize(area.size);
         scroll.show();
         QApplication::processEvents();
@@ -1392,6 +1408,87 @@ TEST(FormReturnPageFit, every_page_fits_the_form_area_without_scrolling_sideways
         const QStringList cut = cutTexts(*page);
         EXPECT_TRUE(cut.isEmpty()) << cut.join(QStringLiteral("\n")).toStdString();
     }
+}
+
+// The program's main window at the size it opens with on a 1366x768 screen (the screen less 40
+// by 120, as CT1AppConfig gives it), showing an Ontario return.
+class ProgramWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        window.resize(kScreen - QSize(40, 120));
+        window.show();
+        auto *family = new CFamilyTaxData(MultiProvsTaxMgrMode_File);
+        startSingleReturn(*family->_getIndvTaxData(CFamilyTaxData::FilerIndex), Province::ON);
+        window._presentAReturn(-1, nullptr, family);
+        shown = window.currentReturnWindow();
+        ASSERT_NE(shown, nullptr);
+    }
+
+    // Each tab of the shown form, brought to the front, with its scroll area.
+    void forEachTab(const std::function<void(int, QScrollArea &)> &check)
+    {
+        auto *tabs = shown->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+        ASSERT_NE(tabs, nullptr);
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            tabs->setCurrentIndex(tab);
+            QApplication::processEvents();
+            auto *scroll = qobject_cast<QScrollArea *>(tabs->widget(tab));
+            ASSERT_TRUE(scroll && scroll->widget());
+            check(tab, *scroll);
+        }
+    }
+
+    RecordingMessageHandler user;
+    MainWindow window {nullptr};
+    Form_Return *shown = nullptr;
+};
+
+// One View -> Make Font Larger: the T1 and every slip page still need no sideways scrolling.
+TEST_F(ProgramWindow, the_t1_and_every_slip_fit_the_window_after_make_font_larger)
+{
+    window.findChild<QAction *>(QStringLiteral("actionLarge"))->trigger();
+    const auto expectEveryTabFits = [this](const QString &what) {
+        forEachTab([&what](int tab, QScrollArea &scroll) {
+            EXPECT_LE(scroll.widget()->minimumSizeHint().width(), scroll.viewport()->width())
+                << qPrintable(what) << " page " << tab + 1;
+            EXPECT_FALSE(scroll.horizontalScrollBar()->isVisible())
+                << qPrintable(what) << " page " << tab + 1;
+        });
+    };
+    shown->forwardTaxFormThere(Form::T1);
+    expectEveryTabFits(QStringLiteral("T1"));
+    // The slip actions: "Add T4 slip" and the others; "Add a tax note" and "Add a Tax Form" are
+    // not.
+    QStringList slipActions;
+    for (QAction *action : window.findChildren<QAction *>()) {
+        const QString name = action->objectName();
+        if (name.startsWith(QLatin1String("actionAdd_"))
+            && !name.startsWith(QLatin1String("actionAdd_a_")) && !slipActions.contains(name)) {
+            action->trigger();
+            QApplication::processEvents();
+            expectEveryTabFits(name);
+            slipActions << name;
+        }
+    }
+    EXPECT_TRUE(slipActions.contains(QStringLiteral("actionAdd_T4_slip")));
+}
+
+// The nine amount columns of GST370's Chart 1 show five-digit amounts whole.
+TEST_F(ProgramWindow, the_gst370_chart_shows_five_digit_amounts_whole)
+{
+    shown->forwardTaxFormThere(Form::GST370);
+    forEachTab([](int tab, QScrollArea &scroll) {
+        if (tab != 1)
+            return;
+        const QList<DoubleLineEdit *> amounts = scroll.widget()->findChildren<DoubleLineEdit *>();
+        ASSERT_FALSE(amounts.isEmpty());
+        for (const DoubleLineEdit *edit : amounts) {
+            EXPECT_GE(edit->width(), edit->fontMetrics().horizontalAdvance("99,999.99") + 8)
+                << edit->objectName().toStdString();
+        }
+    });
 }
 
 } // namespace

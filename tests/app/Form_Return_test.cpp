@@ -25,6 +25,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -33,6 +34,7 @@
 #include <QStringList>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -41,6 +43,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -264,15 +267,19 @@ TEST_F(FormReturn, a_statement_page_is_placed_when_first_shown_and_loads_the_for
     ASSERT_NE(statement, nullptr);
     ASSERT_GT(window->showTaxForm(0, statement), 1);
 
-    // Only the tab in front shows a page; the others wait, hidden, in their own tabs.
+    // Only the tab in front shows a page; the others wait, hidden and outside the tabs.
     ASSERT_NE(pageOfTab(tabs, 0), nullptr);
     EXPECT_EQ(window->getPages().size(), 1u);
     const int last = tabs->count() - 1;
     EXPECT_EQ(pageOfTab(tabs, last), nullptr);
-    auto *waiting = tabs->widget(last)->findChild<BaseTaxPage *>();
+    BaseTaxPage *waiting = nullptr;
+    for (BaseTaxPage *page : window->findChildren<BaseTaxPage *>()) {
+        if (page->getFormData() == statement && page->getTitle() == tabs->tabText(last))
+            waiting = page;
+    }
     ASSERT_NE(waiting, nullptr);
     EXPECT_FALSE(waiting->isVisible());
-    EXPECT_EQ(tabs->tabText(last), waiting->getTitle());
+    EXPECT_FALSE(tabs->isAncestorOf(waiting));
 
     // An amount of the waiting page changes in the form before its tab is shown.
     DoubleLineEdit *box = nullptr;
@@ -295,6 +302,28 @@ TEST_F(FormReturn, a_statement_page_is_placed_when_first_shown_and_loads_the_for
     double shown = 0;
     ASSERT_TRUE(box->value(shown));
     EXPECT_NEAR(shown, 1234.5, 0.001);
+}
+
+TEST_F(FormReturn, a_statement_page_never_shown_goes_with_its_forms_tabs)
+{
+    auto window = open(singleReturn());
+    window->show();
+    auto *tabs = window->findChild<QTabWidget *>("tabWidget");
+    ASSERT_NE(tabs, nullptr);
+    IndividualTaxData *filer = window->getFamilyData()->_getIndvTaxData(CFamilyTaxData::FilerIndex);
+    CTaxData_Form *statement = filer->GetFormData(Form::T2125, true);
+    ASSERT_GT(window->showTaxForm(0, statement), 1);
+    std::vector<QPointer<BaseTaxPage>> made;
+    for (BaseTaxPage *page : window->findChildren<BaseTaxPage *>()) {
+        if (page->getFormData() == statement)
+            made.emplace_back(page);
+    }
+    ASSERT_EQ(int(made.size()), tabs->count());
+
+    window->showTaxForm(0, window->getFamilyData()->GetFormData(Form::T1, false));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const QPointer<BaseTaxPage> &page : made)
+        EXPECT_TRUE(page.isNull());
 }
 
 TEST_F(FormReturn, backup_file_names)

@@ -38,6 +38,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+// Readable failure messages for Qt's texts.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
 namespace {
 
 // The scripted user: fills the new-return wizard, notes the validation list and closes the
@@ -48,6 +56,15 @@ public:
     int execDialog(QDialog &dialog, const std::function<int()> &answer) override
     {
         if (auto *wizard = qobject_cast<WizardBase *>(&dialog)) {
+            if (auto *first = wizard->findChild<QLineEdit *>(QStringLiteral("fld_Filename1"))) {
+                // Couple Two Returns Together: the two files typed.
+                wizard->show();
+                first->setText(coupledFiles.value(0));
+                wizard->findChild<QLineEdit *>(QStringLiteral("fld_Filename2"))
+                    ->setText(coupledFiles.value(1));
+                wizard->accept();
+                return QDialog::Accepted;
+            }
             fillWizard(*wizard);
             return QDialog::Accepted;
         }
@@ -67,8 +84,13 @@ public:
 
     QStringList validation;
     ENUMTYPE_PROVINCE province = Province::NonResident;
+    const char *firstName = "Claire";
+    const char *lastName = "Martin";
     // An individual tax number: a non-resident without a SIN.
     const char *number = "091234567";
+    // The marital status answer: 0 married, 5 single.
+    int maritalStatus = 5;
+    QStringList coupledFiles;
 
 private:
     void fillWizard(WizardBase &wizard)
@@ -81,13 +103,14 @@ private:
             typeAndFinish(edit, QLatin1String(text));
             emit edit->editingFinished();
         };
-        type("fld_FirstName", "Claire");
-        type("fld_LastName", "Martin");
+        type("fld_FirstName", firstName);
+        type("fld_LastName", lastName);
         type("fld_sin", number);
         auto *jurisdiction = wizard.findChild<QComboBox *>(QStringLiteral("fld_TaxPronv"));
         ASSERT_NE(jurisdiction, nullptr);
         jurisdiction->setCurrentIndex(jurisdiction->findData(province));
-        wizard.findChild<QRadioButton *>(QStringLiteral("fld_MaritalStatus_5"))->click();
+        wizard.findChild<QRadioButton *>(QStringLiteral("fld_MaritalStatus_%1").arg(maritalStatus))
+            ->click();
         wizard.next();
         wizard.accept();
     }
@@ -100,6 +123,33 @@ QString pdfText(const QString &pdf)
     if (!tool.waitForFinished(60000) || tool.exitCode() != 0)
         return QString();
     return QString::fromUtf8(tool.readAllStandardOutput());
+}
+
+// The printed return reads as the forms do: no label made of a field key ("fld_...", "Field 101",
+// "Part 5 temp 38", "Ws 452 b 4") and the forms in the order given, each first met after the one
+// before.
+void expectPrintedInOrder(const QString &text, const QStringList &titles)
+{
+    static const QRegularExpression key(
+        QStringLiteral("\\bfld_|\\bbox_|\\bField \\d|\\b[Tt]emp\\b|\\b[Ww]s[_ ]"));
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        EXPECT_FALSE(line.contains(key)) << qPrintable(line.simplified());
+    int last = -1;
+    for (const QString &title : titles) {
+        const int at = text.indexOf(title, last + 1);
+        EXPECT_GT(at, last) << qPrintable(title);
+        last = std::max(at, last);
+    }
+}
+
+// The printed line that holds the text, its blanks made single.
+QString printedLine(const QString &text, const QString &part)
+{
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        if (line.contains(part))
+            return line.simplified();
+    }
+    return QString();
 }
 
 // Answers the next file dialog with path, as the user picks a file.
@@ -179,7 +229,7 @@ protected:
             shown()->getFamilyData()->getCurIndvTaxData()->GetFormData(Form::T1, false));
     }
 
-    // Lines 10100 to 48400 as the federal pages show them.
+    // Lines 10100 to 48400 of the French walk's T4 and NR4 as the federal pages show them.
     void expectFederalLines()
     {
         shown()->forwardTaxFormThere(Form::T1);
@@ -191,6 +241,8 @@ protected:
         } lines[] = {
             // T4 box 14.
             {"fld_101", "60000.00"},
+            // NR4 box 16.
+            {"fld_130", "1000.00"},
             // Box 16 (3,754.45) is more than 60,000 of earnings require: (60,000 - 3,500) x
             // 5.95% = 3,361.75, of which the base 4.95% is 2,796.75 (line 30800) and the
             // enhanced 1% 565.00 (line 22215); the 392.70 over goes to line 44800.
@@ -199,17 +251,35 @@ protected:
             // Box 18 (1,002.45) against 60,000 x 1.63% = 978.00; 24.45 over on line 45000.
             {"fld_312", "978.00"},
             {"fld_450", "24.45"},
-            // Box 22.
-            {"fld_437", "12000.00"},
-            // Taxable income 60,000 - 565 = 59,435: 53,359 x 15% = 8,003.85 plus 6,076 x 20.5%
-            // = 1,245.58 gives 9,249.43. Credits (15,000 + 2,796.75 + 978.00 + 1,368) x 15%
-            // = 3,021.41: basic federal tax 6,228.02, with the 48% surtax of a non-resident
-            // 2,989.45 net federal tax 9,217.47. Paid 12,000 + 392.70 + 24.45 = 12,417.15:
-            // refund 3,199.68.
-            {"fld_484", "3199.68"},
+            // T4 box 22 and NR4 box 17.
+            {"fld_437", "12250.00"},
+            // Taxable income 61,000 - 565 = 60,435: 53,359 x 15% = 8,003.85 plus 7,076 x 20.5%
+            // = 1,450.58 gives 9,454.43. Credits (15,000 + 2,796.75 + 978.00 + 1,368) x 15%
+            // = 3,021.41: basic federal tax 6,433.02, with the 48% surtax of a non-resident
+            // 3,087.85 net federal tax 9,520.87. Paid 12,250 + 392.70 + 24.45 = 12,667.15:
+            // refund 3,146.28.
+            {"fld_484", "3146.28"},
         };
         for (const auto &line : lines)
             EXPECT_EQ(amountShown(line.key), QLatin1String(line.amount)) << line.key;
+    }
+
+    // Save As the file (the dialog's proposal, so no race), then print: the PDF's text.
+    QString saveAndPrint(const QString &name)
+    {
+        const QString file = dir.filePath(name + QStringLiteral(".r23"));
+        answerFileDialog(file);
+        act("actionSave_Return_As")->trigger();
+        EXPECT_TRUE(QFileInfo::exists(file)) << qPrintable(file);
+        return printShown(name);
+    }
+
+    QString printShown(const QString &name)
+    {
+        act("actionGenerate_Print_pdf_Files")->trigger();
+        const QString text = pdfText(dir.filePath(QStringLiteral("pdf/%1.pdf").arg(name)));
+        EXPECT_FALSE(text.isEmpty()) << qPrintable(name);
+        return text;
     }
 
     QTemporaryDir dir;
@@ -256,6 +326,12 @@ TEST_F(Walk, a_non_resident_in_france_files_a_t4_return_end_to_end)
     type("box_16", "3754.45");
     type("box_18", "1002.45");
     type("box_22", "12000");
+    // An NR4 slip: a Canadian pension (income code 39) with 25% withheld.
+    act("actionAdd_NR4_slip")->trigger();
+    QApplication::processEvents();
+    type("box_14", "39");
+    type("box_16", "1000");
+    type("box_17", "250");
 
     expectFederalLines();
 
@@ -300,6 +376,20 @@ TEST_F(Walk, a_non_resident_in_france_files_a_t4_return_end_to_end)
             QRegularExpression::MultilineOption)));
     for (const char *key : {"fld_", "nMarital", "iTaxProv"})
         EXPECT_FALSE(text.contains(QLatin1String(key))) << key;
+    expectPrintedInOrder(text,
+        {QStringLiteral("Mailing Address"),
+            QStringLiteral("Total Income"),
+            QStringLiteral("Part A - Federal tax on taxable income"),
+            QStringLiteral("Refund"),
+            QStringLiteral("T4 - Statement of Remuneration Paid"),
+            QStringLiteral("NR4 - Statement of Amounts Paid")});
+    // The tax chart by its columns: 60,435 in the second bracket, 7,076 over its floor.
+    EXPECT_EQ(printedLine(text, QStringLiteral("Amount on line 26000.")),
+        QStringLiteral("36 Amount on line 26000. 0.00 60,435.00 0.00 0.00 0.00"));
+    EXPECT_EQ(printedLine(text, QStringLiteral("Add lines 40 and 41.")),
+        QStringLiteral("42 Add lines 40 and 41. 0.00 9,454.43 0.00 0.00 0.00"));
+    EXPECT_EQ(printedLine(text, QStringLiteral("Box 16 Gross income")),
+        QStringLiteral("Box 16 Gross income 1,000.00"));
 }
 
 TEST_F(Walk, an_ontario_resident_with_one_t4_validates_with_no_message)
@@ -350,4 +440,120 @@ TEST_F(Walk, an_ontario_resident_with_one_t4_validates_with_no_message)
     ASSERT_FALSE(user.calls.isEmpty());
     EXPECT_TRUE(user.calls.first().text.contains(QLatin1String("passes validation check")))
         << qPrintable(user.calls.first().text);
+}
+
+TEST_F(Walk, a_section_216_return_of_canadian_rents_files_and_prints_its_t1159)
+{
+    user.province = Province::Section216;
+    act("actionNew")->trigger();
+    ASSERT_NE(shown(), nullptr);
+    shown()->forwardTaxFormThere(Form::T1159);
+    QApplication::processEvents();
+    // Rents of 24,000 with 25% withheld; 10,000 net of expenses.
+    type("fld_TotalInc", "24000");
+    type("fld_NetInc", "10000");
+    type("fld_437", "6000");
+    // Taxable income 10,000: 15% = 1,500, the non-resident surtax 48% of it 720, federal tax
+    // 2,220; withheld 6,000: refund 3,780.
+    EXPECT_EQ(amountShown("fld_FedTax"), QStringLiteral("2220.00"));
+    EXPECT_EQ(amountShown("fld_484"), QStringLiteral("3780.00"));
+
+    const QString text = saveAndPrint(QStringLiteral("Claire_Martin"));
+    expectPrintedInOrder(text,
+        {QStringLiteral("T1159"),
+            QStringLiteral("Rental income"),
+            QStringLiteral("Part 1 - Federal tax on taxable income"),
+            QStringLiteral("Refund or balance owing")});
+    // The chart by its columns, the taxes by their lines.
+    EXPECT_EQ(printedLine(text, QStringLiteral("Add lines 41 and 42.")),
+        QStringLiteral("8 Add lines 41 and 42. 1,500.00 0.00 0.00 0.00 0.00"));
+    EXPECT_EQ(printedLine(text, QStringLiteral("43700")),
+        QStringLiteral("43700 Total income tax deducted 6,000.00"));
+    EXPECT_EQ(printedLine(text, QStringLiteral("48400")), QStringLiteral("48400 Refund 3,780.00"));
+}
+
+TEST_F(Walk, a_section_217_return_carries_its_nr4_pension_into_schedule_c)
+{
+    user.province = Province::Section217;
+    act("actionNew")->trigger();
+    ASSERT_NE(shown(), nullptr);
+    // CPP benefits paid abroad (NR4 income code 46): 12,000 with 25% withheld.
+    act("actionAdd_NR4_slip")->trigger();
+    QApplication::processEvents();
+    type("box_14", "46");
+    type("box_16", "12000");
+    type("box_17", "3000");
+
+    shown()->forwardTaxFormThere(Form::SCHC);
+    QApplication::processEvents();
+    DoubleLineEdit *cpp = editor("fld_CPPBenefit");
+    ASSERT_NE(cpp, nullptr);
+    EXPECT_EQ(cpp->text(), QStringLiteral("12000.00"));
+    EXPECT_TRUE(cpp->isReadOnly());
+    EXPECT_EQ(amountShown("fld_CPPBenefitTax"), QStringLiteral("3000.00"));
+    EXPECT_EQ(amountShown("fld_13300"), QStringLiteral("12000.00"));
+    // Taxable income 12,000 (line 13000): 15% = 1,800, less the credits Schedule B allows:
+    // line 35000 2,250 (15,000 x 15%) and 15% of box 13300, 1,800, whichever is less, leave
+    // no tax; the 3,000 withheld is refunded.
+    EXPECT_NEAR(t1()->fld_484.value, 3000.00, 0.005);
+
+    const QString text = saveAndPrint(QStringLiteral("Claire_Martin"));
+    expectPrintedInOrder(text,
+        {QStringLiteral("T1 (5013-R)"),
+            QStringLiteral("Schedule C"),
+            QStringLiteral("NR4 - Statement of Amounts Paid")});
+    EXPECT_EQ(printedLine(text, QStringLiteral("Canada Pension Plan and Quebec Pension Plan"))
+                  .section(' ', -3),
+        QStringLiteral("12,000.00 25% 3,000.00"));
+}
+
+TEST_F(Walk, a_married_couple_prints_both_returns_in_one_pdf)
+{
+    // Ann and Bob Lee, married residents of Ontario, each with a return of one T4.
+    user.province = Province::ON;
+    user.maritalStatus = 0;
+    user.lastName = "Lee";
+    const struct
+    {
+        const char *first;
+        const char *number;
+        const char *salary;
+    } people[] = {{"Ann", "046454286", "52000"}, {"Bob", "130692544", "48000"}};
+    QStringList files;
+    for (const auto &person : people) {
+        user.firstName = person.first;
+        user.number = person.number;
+        act("actionNew")->trigger();
+        ASSERT_NE(shown(), nullptr);
+        act("actionAdd_T4_slip")->trigger();
+        QApplication::processEvents();
+        type("box_14", person.salary);
+        const QString file = dir.filePath(QStringLiteral("%1_Lee.r23").arg(person.first));
+        answerFileDialog(file);
+        act("actionSave_Return_As")->trigger();
+        ASSERT_TRUE(QFileInfo::exists(file));
+        files << file;
+        act("actionClose_Return")->trigger();
+    }
+
+    user.coupledFiles = files;
+    act("actionCouple_Returns_2to1")->trigger();
+    ASSERT_NE(shown(), nullptr);
+    ASSERT_TRUE(shown()->getFamilyData()->IsCoupledReturn());
+    const QString text = saveAndPrint(QStringLiteral("Ann_Lee_Bob_Lee"));
+    // Ann's return, then Bob's, each from its identification to its T4.
+    expectPrintedInOrder(text,
+        {QStringLiteral("Ann Lee"),
+            QStringLiteral("Mailing Address"),
+            QStringLiteral("T4 - Statement of Remuneration Paid"),
+            QStringLiteral("Bob Lee"),
+            QStringLiteral("Mailing Address"),
+            QStringLiteral("T4 - Statement of Remuneration Paid")});
+    // Each T4 in its own person's return.
+    const int bob = text.indexOf(QStringLiteral("Bob Lee"));
+    const int annT4 = text.indexOf(QRegularExpression(QStringLiteral("Box 14[^\\n]* 52,000\\.00")));
+    const int bobT4 = text.indexOf(QRegularExpression(QStringLiteral("Box 14[^\\n]* 48,000\\.00")));
+    EXPECT_GE(annT4, 0);
+    EXPECT_LT(annT4, bob);
+    EXPECT_GT(bobT4, bob);
 }

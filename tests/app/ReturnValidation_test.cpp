@@ -228,7 +228,7 @@ TEST(ReturnValidationTable, each_faulty_return_gives_its_exact_message)
                 t1.fld_DOB = QDate(1998, 5, 1);
                 t1.fld_45350 = 250;
             },
-            "Canada traing credit (Field 45350) cannot be claimed if tax payer's age is not "
+            "Canada training credit (Field 45350) cannot be claimed if tax payer's age is not "
             "between 26 and 65.",
             1},
         {"training credit at age 66",
@@ -236,7 +236,7 @@ TEST(ReturnValidationTable, each_faulty_return_gives_its_exact_message)
                 t1.fld_DOB = QDate(1957, 5, 1);
                 t1.fld_45350 = 250;
             },
-            "Canada traing credit (Field 45350) cannot be claimed if tax payer's age is not "
+            "Canada training credit (Field 45350) cannot be claimed if tax payer's age is not "
             "between 26 and 65.",
             1},
         {"training credit at ages 26 and 65 pass",
@@ -251,7 +251,7 @@ TEST(ReturnValidationTable, each_faulty_return_gives_its_exact_message)
                 t1.fld_DOEntry = QDate(2023, 3, 1);
                 t1.fld_45350 = 250;
             },
-            "Canada traing credit (Field 45350) cannot be claimed by a new immigrant tax payer.",
+            "Canada training credit (Field 45350) cannot be claimed by a new immigrant tax payer.",
             1},
         {"entry on 1 January is no new immigrant",
             [](ValidationReturn &, T &t1) {

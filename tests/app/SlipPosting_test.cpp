@@ -10,6 +10,7 @@
 #include "TaxData_CPT20_New.h"
 #include "TaxData_Sch11.h"
 #include "TaxData_Sch4.h"
+#include "TaxData_SchC.h"
 #include "TaxData_Slip_T5.h"
 #include "TaxData_T1170.h"
 #include "TaxData_T1New.h"
@@ -370,6 +371,43 @@ TEST(SlipPosting, jurisdiction_decides_schedules_a_b_and_c)
     p.data.setProvince(14);
     p.step1();
     EXPECT_FALSE(p.data.HasForm(168));
+}
+
+TEST(SlipPosting, the_nr4_pensions_of_a_section_217_return_fill_their_schedule_c_rows)
+{
+    Person p;
+    p.data.setProvince(Province::Section217);
+    const auto nr4 = [&p](const char *code, double gross, double withheld, double rate) {
+        CTaxData_Form &slip = p.add(NR4);
+        dynamic_cast<CStringField *>(slip.FindField("box_14"))->value = code;
+        setBox(slip, "box_16", gross);
+        setBox(slip, "box_17", withheld);
+        if (rate != 1.0) {
+            dynamic_cast<CStringField *>(slip.FindField("box_curcy_name"))->value = "USD";
+            setBox(slip, "box_curcy_rate", rate);
+        }
+    };
+    nr4("46", 12000, 3000, 1.0); // CPP benefits, 25 % withheld
+    nr4("47", 600, 90, 1.0); // also CPP or QPP benefits, 15 % withheld
+    nr4("39", 1000, 250, 1.35); // a pension paid in US dollars: 1,350.00 and 337.50
+    nr4("11", 500, 125, 1.0); // interest: not eligible for the election
+    p.step1();
+    auto &schC = p.form<TaxData_SchC>(Form::SCHC);
+    schC.CalculatePart1();
+
+    // CPP: 12,000 + 600 = 12,600 with 3,090 withheld, 24.5238...% of it.
+    EXPECT_NEAR(schC.fld_CPPBenefit.value, 12600, 0.001);
+    EXPECT_NEAR(schC.fld_CPPBenefitTax.value, 3090, 0.001);
+    EXPECT_NEAR(schC.fld_OtherPension.value, 1350, 0.001);
+    EXPECT_NEAR(schC.fld_OtherPensionRate.value, 25, 0.001);
+    EXPECT_NEAR(schC.fld_OtherPensionTax.value, 337.50, 0.001);
+    // Line 15 (box 13300) and the tax withheld on it (44300).
+    EXPECT_NEAR(schC.fld_13300.value, 13950, 0.001);
+    EXPECT_NEAR(schC.fld_44300.value, 3427.50, 0.001);
+    EXPECT_TRUE(schC.isFromNR4Slips(schC.fld_CPPBenefit));
+    EXPECT_FALSE(schC.isFromNR4Slips(schC.fld_OASPension));
+    // All four still count as other income on line 13000: 12,000 + 600 + 1,350 + 500.
+    EXPECT_NEAR(p.t1->fld_ws_13000.fld_ws_fromslip_130.value, 14450, 0.001);
 }
 
 TEST(SlipPosting, business_statements_post_by_kind)

@@ -40,6 +40,14 @@ TEST(UserWords, no_page_dialog_or_report_shows_a_misspelling_or_an_internal_name
         {"\\bscaned\\b", "scanned"},
         {"Field \\d+ Income", "an internal field name"},
         {"from line 150\\b", "line 15000"},
+        {"from line 260 of your return", "line 26000"},
+        {"Line 437 comes", "line 43700"},
+        {"\\btraing\\b", "training"},
+        {"\\bhappend\\b", "happened"},
+        {"\\bForegin\\b", "Foreign"},
+        {"\\bAccomodation\\b", "Accommodation"},
+        {"ecological gits\\b", "ecological gifts"},
+        {"save file the confirm", "save the file to confirm"},
     };
     const QStringList files = sourceFiles();
     ASSERT_GT(files.size(), 100);

@@ -33,3 +33,31 @@ TEST(TaxForm_SchC_tab1, an_amount_and_its_rate_give_the_lines_tax_and_the_totals
     for (const char *key : {"fld_RRIFPaymentTax", "fld_13300", "fld_44300"})
         EXPECT_FALSE(takesTyping(p.amount(key))) << key;
 }
+
+TEST(TaxForm_SchC_tab1, a_row_the_nr4_slips_fill_takes_no_typing_until_they_are_gone)
+{
+    PageHarness<TaxForm_SchC_tab1, TaxData_SchC> p;
+    p.type("fld_RRIFPayment", "1000");
+    // An NR4 slip of CPP benefits (income code 46): 8,000 with 2,000 withheld, 25 %.
+    p.recalculate([](TaxData_SchC &form) {
+        form.takeNR4Income({{"46", 8000.0, 2000.0}});
+        form.CalculatePart1();
+    });
+    EXPECT_EQ(p.amount("fld_CPPBenefit")->text(), "8000.00");
+    EXPECT_EQ(p.amount("fld_CPPBenefitTax")->text(), "2000.00");
+    for (const char *key : {"fld_CPPBenefit", "fld_CPPBenefitRate"})
+        EXPECT_FALSE(takesTyping(p.amount(key))) << key;
+    // The row typed by hand stays as typed and open to typing.
+    EXPECT_EQ(p.amount("fld_RRIFPayment")->text(), "1000.00");
+    EXPECT_TRUE(takesTyping(p.amount("fld_RRIFPayment")));
+
+    // The slip removed: its row is empty and takes typing again.
+    p.recalculate([](TaxData_SchC &form) {
+        form.takeNR4Income({});
+        form.CalculatePart1();
+    });
+    EXPECT_EQ(p.amount("fld_CPPBenefit")->text(), "0.00");
+    for (const char *key : {"fld_CPPBenefit", "fld_CPPBenefitRate"})
+        EXPECT_TRUE(takesTyping(p.amount(key))) << key;
+    EXPECT_EQ(p.amount("fld_13300")->text(), "1000.00");
+}

@@ -195,7 +195,7 @@ TEST_F(TaxForm_T1New_tab1Test, foreign_address_reminder_shows_only_when_switched
 
     QTest::mouseClick(box, Qt::LeftButton);
     ASSERT_EQ(messages.calls.size(), 1);
-    EXPECT_EQ(messages.calls[0].title, "Use Foregin Address");
+    EXPECT_EQ(messages.calls[0].title, "Use Foreign Address");
     EXPECT_EQ(messages.calls[0].text,
         "Please make sure to select the correct Residency Type for the tax payer in form T1248 "
         "Schedule D.");

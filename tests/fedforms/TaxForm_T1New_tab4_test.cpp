@@ -173,7 +173,7 @@ TEST_F(TaxForm_T1New_tab4Test, links_the_fed_lines_and_opens_the_yukon_lines_onl
     EXPECT_EQ(
         page->amount("fld_428")->toolTip(), "Line 42800 is calculated by provincial tax form.");
     EXPECT_EQ(page->amount("fld_437")->toolTip(),
-        "Line 437 comes from tax slips, like box 22 of T4 and T4A.");
+        "Line 43700 comes from tax slips, like box 22 of T4 and T4A.");
 
     expectOpensWorksheets(*page,
         t1,

@@ -2,6 +2,7 @@
 // must show at a glance.
 #include "PageStyle.h"
 
+#include "BaseTaxPage.h"
 #include "DoubleLineEdit.h"
 
 #include <QApplication>
@@ -62,6 +63,33 @@ TEST(PageStyle, an_amount_that_starts_taking_typing_looks_typed_at_once)
     EXPECT_EQ(background(p.calculated), typedLook);
     p.calculated->setReadOnly(true);
     EXPECT_EQ(background(p.calculated), QColor(QLatin1String(kNoTypingBackground)));
+}
+
+// Given once to the window, the sheet styles the pages it holds as the page's own sheet did, and
+// leaves the window's other widgets alone.
+TEST(PageStyle, a_window_sheet_styles_its_pages_alike_and_nothing_else)
+{
+    StyledPage own;
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *page = new BaseTaxPage(1, nullptr, nullptr);
+    auto *pageLayout = new QVBoxLayout(page);
+    auto *calculated = new DoubleLineEdit(page);
+    calculated->setReadOnly(true);
+    pageLayout->addWidget(calculated);
+    auto *outside = new DoubleLineEdit(&window);
+    outside->setReadOnly(true);
+    layout->addWidget(page);
+    layout->addWidget(outside);
+    window.setStyleSheet(pagesStyleSheet(9));
+    window.resize(200, 120);
+    window.show();
+    QApplication::processEvents();
+
+    EXPECT_EQ(background(calculated), QColor(QLatin1String(kNoTypingBackground)));
+    EXPECT_NE(background(outside), QColor(QLatin1String(kNoTypingBackground)));
+    EXPECT_EQ(calculated->font().pointSize(), 9);
+    EXPECT_EQ(page->font().pointSize(), own.calculated->font().pointSize());
 }
 
 TEST(PageStyle, keeps_the_programs_font_size)

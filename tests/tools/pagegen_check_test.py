@@ -36,6 +36,34 @@ BLOCKS = [
 ]
 '''
 
+# A chart whose rows stand under their captions: a caption alone over exactly a row's columns
+# names that row; a column heading does not.
+CHART = '''from pagegen.rows import Amount, Caption, Free
+LAYOUT = 'cell_grid'
+ROWS = [Free(((1, 1, Caption('Total')), (2, 1, Caption('Part')))),
+        Free(((1, 1, Amount('fld_total_1')), (2, 1, Amount('fld_part_1')))),
+        Free(((1, 2, Caption('Lodging')),)),
+        Free(((1, 1, Amount('fld_total_2')), (2, 1, Amount('fld_part_2')))),
+        Free(((2, 1, Caption('Parking')),)),
+        Free(((1, 1, Amount('fld_total_3')), (2, 1, Amount('fld_part_3'))))]
+GRIDS = [('gridLayout', ROWS, (50, 50))]
+'''
+
+# A form's rows as a user reads them left to right, whatever order the table lists their cells
+# in: the signs between caption and amount and the form's line numbers at the right stay off
+# paper, a five-digit number in a caption box is the line code beside the amount after it, and a
+# row's number that is its only caption stays.
+READING = '''from pagegen.rows import Amount, Caption, Free, Text
+LAYOUT = 'cell_grid'
+ROWS = [Free(((1, 1, Caption('Line 9 minus line 10')), (3, 1, Amount('fld_line11')),
+              (2, 1, Caption('=')), (4, 1, Caption('11')))),
+        Free(((1, 1, Caption('Refund')), (2, 1, Caption('48400')), (3, 1, Amount('fld_refund')),
+              (4, 1, Caption('Balance owing')), (5, 1, Caption('48500')),
+              (6, 1, Amount('fld_owing')))),
+        Free(((1, 1, Caption('1')), (2, 1, Text('fld_spec_1')), (3, 1, Amount('fld_note_1'))))]
+GRIDS = [('gridLayout', ROWS, (50,) * 6)]
+'''
+
 
 class PageGenerator(unittest.TestCase):
     def setUp(self):
@@ -76,12 +104,17 @@ class PageGenerator(unittest.TestCase):
                       self.read('provinces/on/pages/TaxForm_ONDemo.ui'))
         self.assertEqual(self.check().returncode, 0)
 
-    def test_the_printed_layout_lists_a_forms_rows_as_its_page_reads(self):
-        self.write('tools/pages/TaxForm_Demo_tab1.py', FORM)
+    def printed_rows(self, page, table):
+        """The page's printed rows once its table is written and the generator has run."""
+        self.write('tools/pages/%s.py' % page, table)
         self.assertEqual(self.run_generator().returncode, 0)
-        printed = self.read('printengine/src/quillora/makereport/PageLines.tsv').splitlines()
-        self.assertIn('order\tform:DEMO\tTaxForm_Demo_tab1', printed)
-        rows = [line.split('\t')[2:] for line in printed if line.startswith('row\t')]
+        self.printed = self.read('printengine/src/quillora/makereport/PageLines.tsv').splitlines()
+        return [line.split('\t')[2:] for line in self.printed
+                if line.startswith('row\t%s\t' % page)]
+
+    def test_the_printed_layout_lists_a_forms_rows_as_its_page_reads(self):
+        rows = self.printed_rows('TaxForm_Demo_tab1', FORM)
+        self.assertIn('order\tform:DEMO\tTaxForm_Demo_tab1', self.printed)
         self.assertEqual(rows, [
             ['heading', '', '', 'Sales', '', ''],
             ['amount', 'fld_gross', '', 'Gross sales', '', ''],
@@ -91,6 +124,36 @@ class PageGenerator(unittest.TestCase):
             ['cells', '', '', '', '', 'fld_spec_2|fld_amount_2'],
         ])
         self.assertEqual(self.check().returncode, 0)
+
+    def test_a_chart_line_prints_under_the_caption_that_stands_over_its_columns(self):
+        self.assertEqual(self.printed_rows('TaxForm_Chart_tab1', CHART), [
+            ['caption', '', '', 'Total Part', '', ''],
+            ['cells', '', '', '', '', 'fld_total_1|fld_part_1'],
+            ['cells', '', '', 'Lodging', '', 'fld_total_2|fld_part_2'],
+            ['caption', '', '', 'Parking', '', ''],
+            ['cells', '', '', '', '', 'fld_total_3|fld_part_3'],
+        ])
+
+    def test_a_row_prints_as_read_left_to_right_without_its_signs_and_line_numbers(self):
+        self.assertEqual(self.printed_rows('TaxForm_Reading_tab1', READING), [
+            ['amount', 'fld_line11', '', 'Line 9 minus line 10', '', ''],
+            ['amount', 'fld_refund', '48400', 'Refund', '', ''],
+            ['amount', 'fld_owing', '48500', 'Balance owing', '', ''],
+            ['cells', '', '', '1', '', 'fld_spec_1|fld_note_1'],
+        ])
+
+    def test_the_listed_outputs_are_the_files_a_regeneration_writes(self):
+        # The build declares these as the tables' outputs: one left off goes stale in a build.
+        self.write('tools/pages/TaxForm_Demo_tab1.py', FORM)
+        listed = self.run_generator('--outputs')
+        self.assertEqual(listed.returncode, 0)
+        written = self.run_generator()
+        self.assertEqual(written.returncode, 0)
+        self.assertEqual(
+            sorted(listed.stdout.split()),
+            sorted(os.path.relpath(path, self.root).replace(os.sep, '/')
+                   for path in written.stdout.split()))
+        self.assertEqual(self.run_generator('--quiet').stdout, '')
 
     def test_check_fails_on_a_form_that_differs_from_its_table(self):
         cases = [

@@ -7,6 +7,7 @@ names its FORM_CLASS also writes the page's class beside its form (<Page>.h and 
 
     python3 tools/pagegen/generate.py                 # regenerate every page in place
     python3 tools/pagegen/generate.py --check <dir>   # write into <dir>, fail on any difference
+    python3 tools/pagegen/generate.py --outputs       # list the files it writes, one a line
 """
 
 import argparse
@@ -82,6 +83,13 @@ def render(page, path, table):
 PRINT_LINES = os.path.join('printengine', 'src', 'quillora', 'makereport', 'PageLines.tsv')
 
 
+def outputs():
+    """The relative path of every page's .ui, then of the printed layout: what the build declares
+    the tables make."""
+    paths = [form_path(page, load(page, path), province) for page, path, province in tables()]
+    return paths + [PRINT_LINES]
+
+
 def forms():
     """(relative path, text) of every page's .ui and generated class, then of the printed
     layout."""
@@ -152,7 +160,14 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument('--check', metavar='DIR',
                         help='write the forms into DIR and fail when a form in the tree differs')
+    parser.add_argument('--outputs', action='store_true',
+                        help='print the path of every file written, relative to the root')
+    parser.add_argument('--quiet', action='store_true', help='print nothing when all goes well')
     args = parser.parse_args()
+    if args.outputs:
+        for rel in outputs():
+            print(rel.replace(os.sep, '/'))
+        return 0
     if args.check:
         faults = check(os.path.abspath(args.check))
         for fault in faults:
@@ -161,7 +176,9 @@ def main():
             print('Regenerate with: python3 tools/pagegen/generate.py', file=sys.stderr)
         return 1 if faults else 0
     for rel, text in forms():
-        print(write(ROOT, rel, text))
+        written = write(ROOT, rel, text)
+        if not args.quiet:
+            print(written)
     return 0
 
 

@@ -7,9 +7,9 @@ The file holds two kinds of record, tab-separated:
   order  <print name>  <page>                    the pages of a form, slip, note or T1 line
                                                  worksheet ('ws:T1F10400'), first to last
   row    <page>  <kind>  <key>  <code>  <caption>  <column>  <extra>
-kinds: heading, caption, value (a fixed value shown in extra, a rate), amount (extra is the key
-of the text that says what it is), total (extra is "copy key|copy code"), across (extra is the
-keys of the columns), cells (a line of a table: extra is the keys of its fields, left to right),
+kinds: heading, caption, value (a fixed value shown in extra, a rate, or the fixed values of a
+chart's columns), amount (extra is the key of the text that says what it is), total (extra is
+"copy key|copy code"), across (extra is the keys of the columns), cells (a line of a table: extra is the keys of its fields, left to right),
 check, choice (extra is the answer texts), text, date, list."""
 
 import dataclasses
@@ -191,10 +191,13 @@ def _listed(table):
     for name, value in vars(table).items():
         if name.isupper() and not isinstance(value, (str, int, float)):
             _walk(value, listed, seen)
-    # A layout that places some rows itself says what they are.
+    # A layout that places some rows itself says what they are, and so does a table whose rows
+    # read otherwise on paper.
     layout = importlib.import_module('pagegen.layouts.' + table.LAYOUT)
     if hasattr(layout, 'print_rows'):
-        return layout.print_rows(table, listed)
+        listed = layout.print_rows(table, listed)
+    if hasattr(table, 'print_rows'):
+        listed = table.print_rows(listed)
     return listed
 
 
@@ -221,9 +224,11 @@ def _field_rows(row, caption, code):
         return [('amount', part.key, _code(part.code), ' '.join(t for t in (first, part.sub) if t),
                  part.column or '', '') for part in (row.first, row.second)]
     if isinstance(row, rows.Across):
-        return [('across', '', '', row.caption or caption, '', '|'.join(row.keys))] \
-            if row.keys else [('value', '', '', row.caption or caption, '',
-                               '   '.join(_clean(v) for v in row.values))]
+        # A line of a chart of columns: the form's line number stands where a line code would,
+        # each column's amount or fixed value in a column of its own.
+        return [('across', '', row.line or '', row.caption or caption, '', '|'.join(row.keys))] \
+            if row.keys else [('value', '', row.line or '', row.caption or caption, '',
+                               '|'.join(_clean(v) for v in row.values))]
     if isinstance(row, rows.Value):
         return [('value', '', _code(row.code), row.caption or caption, row.column or '',
                  _clean(row.text))]
@@ -250,6 +255,33 @@ def _has_caption(row):
     return bool(getattr(row, 'caption', None))
 
 
+# The operator signs a row stands between its caption and its amounts ("=", "X", "=>  -") and the
+# form's own line numbers at its right ("12", "5a"): the paper keeps the caption and the amounts.
+_SIGNS = re.compile(r'^[-+=x/*<>%\s]*$', re.IGNORECASE)
+_LINE_NUMBER = re.compile(r'^\(?[0-9]{1,3}[a-z]?\)?$')
+_LINE_CODE = re.compile(r'^[0-9]{5}$')
+
+
+def _reading_order(row):
+    """A free row's parts left to right as the page shows them, without its signs, and without
+    its line number when a caption says what the row is; a five-digit number written as a
+    caption is the row's line code."""
+    cells = [cell[-1] for cell in sorted(row.cells, key=lambda cell: cell[0])]
+    texts = [p.text.strip() for p in cells if isinstance(p, rows.Caption)]
+    described = any(not (_SIGNS.match(t) or _LINE_NUMBER.match(t) or _LINE_CODE.match(t))
+                    for t in texts)
+    parts = []
+    for part in cells:
+        if isinstance(part, rows.Caption):
+            text = part.text.strip()
+            if _LINE_CODE.match(text):
+                part = rows.Code(text)
+            elif _SIGNS.match(text) or (described and _LINE_NUMBER.match(text)):
+                continue
+        parts.append(part)
+    return parts
+
+
 def page_rows(table):
     """The page's printed rows, (kind, key, code, caption, column, extra), in page order. A
     caption alone on the row right before a field without one is that field's caption."""
@@ -257,6 +289,8 @@ def page_rows(table):
     pending = None  # the caption row that may still become the next field's caption
     code = ''
     free = []
+    # The grid columns (first, span) of a caption alone on the row just before.
+    caption_over = None
 
     def flush():
         nonlocal pending
@@ -280,6 +314,7 @@ def page_rows(table):
             found.append((kind, key, line, _clean(text), column, extra))
 
     for row in _listed(table):
+        above, caption_over = caption_over, None
         if isinstance(row, rows.Code):
             code = row.code
             continue
@@ -290,14 +325,18 @@ def page_rows(table):
             continue
         if isinstance(row, rows.Free):
             free = []
-            parts = [cell[-1] for cell in row.cells]
+            parts = _reading_order(row)
             fields = [p for p in parts if isinstance(p, _CELL_KINDS)]
             codes = [p.code for p in parts if isinstance(p, rows.Code)]
             if len(fields) > 1 and len(codes) <= 1 and not any(
                     getattr(p, 'code', None) or getattr(p, 'specify', None) for p in fields):
-                # Several fields on one line of a table: they print on one line.
-                flush()
+                # Several fields on one line of a table: they print on one line, under the
+                # caption alone on the row above when it stands over exactly their columns.
                 text = ' '.join(p.text for p in parts if isinstance(p, rows.Caption))
+                columns = [c for c, _, p in row.cells if isinstance(p, _CELL_KINDS)]
+                if not text and pending is not None and above == (columns[0], len(columns)):
+                    text, pending = pending, None
+                flush()
                 line = codes[0] if codes else ''
                 if fields[0].key.startswith('box_') and line:
                     text, line = '%s %s' % (_box(line), text), ''
@@ -321,6 +360,8 @@ def page_rows(table):
             if free:
                 flush()
                 pending = ' '.join(free)
+                if len(row.cells) == 1:
+                    caption_over = tuple(row.cells[0][:2])
             continue
         if isinstance(row, rows.Caption):
             flush()

@@ -59,7 +59,8 @@ GRID2 = [
            state=CALCULATED),
     Amount('fld_232', 'Other deductions', code='23200+', line='50', specify='fld_232_specify',
            state=CALCULATED),
-    Total('fld_233', 'Add lines 33 to 51.', code='233', copy='fld_233_1', state=DISPLAY, line='52'),
+    Total('fld_233', 'Add lines 33 to 51.', code='23300=', copy='fld_233_1', state=DISPLAY,
+          line='52'),
     Amount('fld_234', 'Line 15000 minus line 23300 (if negative, enter 0)', code='23400=',
            state=DISPLAY, column='right', line='53', result='net income before adjustments'),
     Caption('Social benefits repayment (if you reported income on line 11300, 11900, or 14600, '

@@ -54,7 +54,7 @@ GIFTS = [
     Amount('fld_Line16', 'Enter $200 or the amount from line 12, whichever is less. ', code='-',
            state=DISPLAY, line='13'),
     Amount('fld_347', 'Line 12 minus line 13', code='=', state=DISPLAY, line='14'),
-    Caption('Total of ecological gits only, made after Feb 10, 2014, and before 2016 included'),
+    Caption('Total of ecological gifts only, made after Feb 10, 2014, and before 2016 included'),
     Amount('fld_34210', 'in the amount on line 11.', code='34210-', line='15'),
     Amount('fld_after_34210', 'Line 14 minus line 15', code='=', state=DISPLAY, line='16'),
 ]

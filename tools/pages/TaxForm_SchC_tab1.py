@@ -3,7 +3,6 @@
 from pagegen.rows import CALCULATED, UNDERLINE, Amount, Caption, Code, Free, Heading, Rule
 
 LAYOUT = 'column_grid'
-FORM_CLASS = 'TaxData_SchC'
 COLUMNS = 9
 
 # (caption, key stem): the amount is the stem, its rate stem + 'Rate', its tax stem + 'Tax'.

@@ -69,7 +69,7 @@ ROWS = top('Statement of Remuneration Paid') + [
     box('77', "Workers' compensation benefits repaid to the employer"),
     None,
     check('box_fisher_related', 'Box 78, 79, 80 - Fisher income related - please add form T2121 '
-          'to tax return.'),
+          'to tax return.', span=4),
     Caption('Box 81,82,83 - Please see box 29 above and enter the amount, then add form T2125 to '
             'claim this self-employment income.'),
     None,

@@ -1,8 +1,8 @@
 """T1159, the section 216 return: identification, income, deductions and the federal tax on
 taxable income by bracket."""
 
-from pagegen.rows import (CALCULATED, DISPLAY, UNDERLINE, Amount, Caption, Code, Date, Free,
-                          Heading, Radios, Rule, Text)
+from pagegen.rows import (CALCULATED, DISPLAY, UNDERLINE, Across, Amount, Caption, Code, Date,
+                          Free, Heading, Radios, Rule, Text)
 
 LAYOUT = 'column_grid'
 FORM_CLASS = 'TaxData_T1159'
@@ -92,21 +92,42 @@ def keys(stem):
     return ['fld_%s_%d' % (stem, c) for c in range(1, 6)]
 
 
+# The chart's lines: caption, sign, the five columns' amounts (keys) or fixed values, line.
+# (Lower-case names: the printed layout walks the upper-case ones in the page's order.)
+chart = [
+    (None, None, keys('33'), '2'),
+    (None, '-', ('0.00', '53,359.00', '106,717.00', '165,430.00', '235,675.00'), '3'),
+    ('Line 37 minus line 38 (cannot be negative) ', '=', keys('35'), '4'),
+    (None, 'X', ('15%', '20.5%', '26%', '29%', '33%'), '5'),
+    ('Multiply line 39 by line 40.', '=', keys('37'), '6'),
+    (None, '+', ('0.00', '8,003.85', '18,942.24', '34,207.62', '54,578.67'), '7'),
+    ('Add lines 41 and 42.', '=', keys('39'), '8'),
+]
+
+headings = Free(tuple([(0, 1, Caption('Enter the amount on line 1.'))]
+                      + [(1 + 2 * c, 2, Caption(h, points=8, align='right'))
+                         for c, h in enumerate(BRACKET_HEADINGS)]))
+chart_rows = [across(*line) for line in chart]
+
 FEDERAL_TAX = [
     Heading('Federal tax', 10),
     Heading('Part 1 - Federal tax on taxable income', 10),
     Caption('Complete the appropriate column depending on the amount on line 36'),
-    Free(tuple([(0, 1, Caption('Enter the amount on line 1.'))]
-               + [(1 + 2 * c, 2, Caption(h, points=8, align='right'))
-                  for c, h in enumerate(BRACKET_HEADINGS)])),
-    across(None, None, keys('33'), '2'),
-    across(None, '-', ('0.00', '53,359.00', '106,717.00', '165,430.00', '235,675.00'), '3'),
-    across('Line 37 minus line 38 (cannot be negative) ', '=', keys('35'), '4'),
-    across(None, 'X', ('15%', '20.5%', '26%', '29%', '33%'), '5'),
-    across('Multiply line 39 by line 40.', '=', keys('37'), '6'),
-    across(None, '+', ('0.00', '8,003.85', '18,942.24', '34,207.62', '54,578.67'), '7'),
-    across('Add lines 41 and 42.', '=', keys('39'), '8'),
-    Rule(),
-]
+    headings,
+] + chart_rows + [Rule()]
+
+
+def print_rows(listed):
+    """On paper the chart is a table of its five columns under their headings; the caption left
+    of the headings names the chart's first line."""
+    printed = {id(headings): Across(values=BRACKET_HEADINGS)}
+    for row, (caption, _, cells, number) in zip(chart_rows, chart):
+        fixed = cells[0][0].isdigit()
+        if row is chart_rows[0]:
+            caption = 'Enter the amount on line 1.'
+        printed[id(row)] = Across(caption=caption, keys=() if fixed else tuple(cells),
+                                  values=tuple(cells) if fixed else (), line=number)
+    return [printed.get(id(row), row) for row in listed]
+
 
 GRIDS = [('gridLayout', IDENTIFICATION), ('gridLayout1', INCOME), ('gridLayout2', FEDERAL_TAX)]

@@ -96,5 +96,5 @@ LINE_NUMBERS = {'fld_437': 43700, 'fld_452': 45200}
 TOOLTIPS = {
     'fld_422': 'Line 42200 comes from line 23500 on page 3 of T1.',
     'fld_428': 'Line 42800 is calculated by provincial tax form.',
-    'fld_437': 'Line 437 comes from tax slips, like box 22 of T4 and T4A.',
+    'fld_437': 'Line 43700 comes from tax slips, like box 22 of T4 and T4A.',
 }

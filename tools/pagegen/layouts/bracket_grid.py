@@ -11,6 +11,7 @@ it, 5 line code (or a plain sign), 6 amount, 7 form line number. A Pair is a cou
 comes to.
 """
 
+import dataclasses
 from functools import partial
 
 from pagegen import uiwriter
@@ -38,7 +39,7 @@ def check_box(key, text):
 # taxable income and its line number (None: the income stands on the first caption's row, no
 # number), the line the bracket table starts from, and the row that carries the tax on (None: none).
 SECTION_217_NOTES = ('However, if you are electing under section 217, enter the amount from line '
-                     '260 of your return or',
+                     '26000 of your return or',
                      'the amount from line 16 of Schedule A, whichever amount is greater.')
 
 
@@ -139,3 +140,26 @@ def build(page, table):
     form.out += ['  </layout>', ' </widget>']
     form.out += uiwriter.tail(['DoubleLineEdit', 'StyledCheckBox', 'UnderlineLabel'])
     return '\n'.join(form.out)
+
+
+def print_rows(table, listed):
+    """The page's rows as it shows them: Part A's taxable income, the chart under its column
+    headings and the tax carried from it, which this layout places itself, then Part B."""
+    notes = getattr(table, 'TAXABLE_INCOME_NOTES', SECTION_217_NOTES)
+    out = [Heading('Part A - Federal tax on taxable income'),
+           Amount('fld_T1F260', ' '.join(('Amount from line 26000.',) + tuple(notes)),
+                  state=CALCULATED),
+           Across(caption='Complete the appropriate column depending on the amount on line '
+                  + getattr(table, 'BRACKET_FROM_LINE', '35'),
+                  values=tuple(table.BRACKET_HEADINGS))]
+    for row in table.BRACKETS:
+        # The chart's first line is the amount of line 26000 in its column.
+        out.append(row if row.caption or not row.keys
+                   else dataclasses.replace(row, caption='Amount on line 26000.'))
+    carried = getattr(table, 'CARRIED_TAX', ('Enter the amount from line 42 above.', 'fld_9',
+                                             '43'))
+    if carried:
+        caption, key, _ = carried
+        out.append(Amount(key, caption, state=CALCULATED))
+    chart = set(map(id, table.BRACKETS))
+    return out + [row for row in listed if id(row) not in chart]

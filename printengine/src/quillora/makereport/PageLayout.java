@@ -89,6 +89,12 @@ public final class PageLayout
             return kind == Kind.VALUE && extra.length > 0 ? String.join("|", extra) : "";
         }
 
+        /** A value row's fixed values, one a column of a chart (the tax brackets). */
+        public String[] getValues()
+        {
+            return kind == Kind.VALUE ? extra.clone() : new String[0];
+        }
+
         /** The key of the text that says what an amount is, "" when none. */
         public String getSpecifyKey()
         {

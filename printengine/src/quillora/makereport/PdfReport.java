@@ -190,7 +190,13 @@ public final class PdfReport
                 captions.clear();
                 if (line.getKind() == PageLayout.Kind.CELLS) {
                     String caption = (line.getCaption() + "  " + cells[0]).trim();
-                    addCells(table, line.getCode(), caption, "", cells[1], true);
+                    List<String> amounts = cellAmounts(data, line);
+                    if (amounts.size() > 1)
+                        addColumns(table, line.getCode(), caption, amounts);
+                    else
+                        addCells(table, line.getCode(), caption, "", cells[1], true);
+                } else if (line.getKind() == PageLayout.Kind.ACROSS) {
+                    addColumns(table, line.getCode(), line.getCaption(), acrossValues(data, line));
                 } else {
                     addRow(table, data, line, cells);
                 }
@@ -284,14 +290,11 @@ public final class PdfReport
             return new String[] {total == null ? "" : total, copy == null ? "" : copy};
         }
         case ACROSS: {
-            List<String> texts = new ArrayList<>();
-            boolean any = false;
             for (String key : line.getKeys()) {
-                String text = printedValue(data.apply(key), line);
-                any |= text != null;
-                texts.add(text == null ? "0.00" : text);
+                if (printedValue(data.apply(key), line) != null)
+                    return new String[] {"", ""};
             }
-            return any ? new String[] {"", String.join("   ", texts)} : null;
+            return null;
         }
         default: {
             String text = printedValue(data.apply(line.getKey()), line);
@@ -357,10 +360,11 @@ public final class PdfReport
     /** Amounts with two decimals and thousands separators, rates as a percentage. */
     static String amountText(Field field)
     {
-        boolean fraction = field instanceof FloatField
-            && Math.abs(((FloatField) field).getValue()) <= 1.0;
-        if (field instanceof PercentField
-            || (fraction && RATE_KEY.matcher(field.getKey()).matches())) {
+        // A rate's key names it; its value is a fraction (0.09) or a percentage (25).
+        boolean rateField = field instanceof FloatField
+            && Math.abs(((FloatField) field).getValue()) <= 100.0
+            && RATE_KEY.matcher(field.getKey()).matches();
+        if (field instanceof PercentField || rateField) {
             double rate = ((FloatField) field).getValue();
             // Rates are kept as fractions (0.09) or as percentages (50).
             double percent = Math.abs(rate) <= 1.0 ? rate * 100.0 : rate;
@@ -381,8 +385,38 @@ public final class PdfReport
         table.addCell(heading);
     }
 
+    /** The amounts of a table line, each in its column: "" where one is empty. */
+    private List<String> cellAmounts(Function<String, Field> data, PageLayout.Line line)
+    {
+        List<String> amounts = new ArrayList<>();
+        for (String key : line.getKeys()) {
+            Field field = data.apply(key);
+            if (field instanceof FloatField) {
+                String text = printedValue(field, line);
+                amounts.add(text == null ? "" : text);
+            }
+        }
+        return amounts;
+    }
+
+    /** The amounts of an across row's columns, "0.00" where one is empty. */
+    private List<String> acrossValues(Function<String, Field> data, PageLayout.Line line)
+    {
+        List<String> texts = new ArrayList<>();
+        for (String key : line.getKeys()) {
+            String text = printedValue(data.apply(key), line);
+            texts.add(text == null ? "0.00" : text);
+        }
+        return texts;
+    }
+
     private static void addTextRow(PdfPTable table, PageLayout.Line line)
     {
+        String[] values = line.getValues();
+        if (values.length > 1) {
+            addColumns(table, line.getCode(), line.getCaption(), java.util.Arrays.asList(values));
+            return;
+        }
         String value = line.getValueText();
         addCells(table, line.getCode(), line.getCaption(), line.isInner() ? value : "",
             line.isInner() ? "" : value, true);
@@ -420,6 +454,29 @@ public final class PdfReport
             value.setColspan(2);
             table.addCell(value);
         }
+    }
+
+    /**
+     * A line of a chart of columns (the tax brackets): its line, its caption and then one value
+     * a column, across the caption and amount columns of the form.
+     */
+    private static void addColumns(
+        PdfPTable table, String code, String caption, List<String> values)
+    {
+        table.addCell(cell(code, BOLD, Element.ALIGN_LEFT));
+        float[] widths = new float[values.size() + 1];
+        java.util.Arrays.fill(widths, 1f);
+        widths[0] = 2.4f;
+        PdfPTable chart = new PdfPTable(widths);
+        chart.setWidthPercentage(100);
+        chart.addCell(cell(caption, TEXT, Element.ALIGN_LEFT));
+        for (String value : values)
+            chart.addCell(cell(value, TEXT, Element.ALIGN_RIGHT));
+        PdfPCell row = new PdfPCell(chart);
+        row.setColspan(3);
+        row.setBorder(Rectangle.NO_BORDER);
+        row.setPadding(0);
+        table.addCell(row);
     }
 
     private static PdfPCell cell(String text, Font font, int alignment)
