@@ -8,6 +8,8 @@ import sys
 import tempfile
 import unittest
 
+import pagegen_check_test
+
 SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
 HEADER = '''#pragma once
@@ -73,15 +75,9 @@ class BoundPages(unittest.TestCase):
         self.write('fedforms/pages/%s.cpp' % name, SOURCE_FILE % values)
         self.write('tools/pages/%s.py' % name, TABLE)
 
-    def write(self, rel, text):
-        path = os.path.join(self.root, rel)
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, 'w', encoding='utf-8') as out:
-            out.write(text)
-
-    def read(self, rel):
-        with open(os.path.join(self.root, rel), encoding='utf-8') as f:
-            return f.read()
+    # Files of the copied tree, as the generator's tests write and read them.
+    write = pagegen_check_test.PageGenerator.write
+    read = pagegen_check_test.PageGenerator.read
 
     def run_tool(self, *args):
         return subprocess.run([sys.executable, os.path.join(self.root, 'tools', 'boundpages.py')]
