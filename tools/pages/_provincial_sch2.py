@@ -1,0 +1,82 @@
+"""The rows of a provincial Schedule 2 page of the common layout (Manitoba, Newfoundland and
+Labrador, Nova Scotia): lines 1 to 4 the spouse's amounts and line 5 their total, lines 6 to 11
+the spouse's adjusted taxable income, line 12 the transfer to line 58640. The wording differs in
+the province's form, its limits, its income threshold and rate, and a few phrasings."""
+
+from pagegen.rows import DISPLAY, Amount, Caption, Check, Heading, Pair, Rule, Total
+
+
+def opening_rows(scope='provincial'):
+    return [
+        Rule(),
+        Heading('%s Amounts Transferred From Your Spouse or Common-Law Partner'
+                % scope.capitalize()),
+        Caption('Complete this schedule to claim a transfer of the unused part of your spouse\'s '
+                'or common-law partner\'s %s amounts shown below.' % scope),
+    ]
+
+
+def age_rows(form, lead='Enter the amount', spouse='his or her'):
+    return [
+        Check('fld_overwrite_5902', 'overwrite'),
+        Amount('fld_1', '%s from line 58080 of %s Form %s.' % (lead, spouse, form),
+               code='59020', line='1'),
+    ]
+
+
+def threshold_rows(threshold, spouse='his or her', subject='taxable income'):
+    """The two captions of line 6: the taxable income up to the threshold, or the calculation."""
+    return [
+        Caption('Enter the amount from line 26000 of %s return if it is %s or less. If the'
+                % (spouse, threshold)),
+        Caption('%s is more than %s, enter instead the result of the following'
+                % (subject, threshold)),
+    ]
+
+
+def schedule2_rows(form, *, age, pension, tuition, threshold, income_from, income_key, rate,
+                   line24, rate_code='', basic_code=None, adjusted_caption=None,
+                   code_on_copy=True):
+    """form: 'MB428'; age: the rows of line 1; pension: the text after the form on line 2;
+    tuition: the text of line 4; threshold: the captions of line 6; income_from: the spouse's
+    lines and form on line 6; income_key and rate: line 6's key and divisor text; line24: the
+    number of the spouse's CPP and EI total on their form; code_on_copy: line 11's 59120 code
+    stands on its copy rather than on the line itself."""
+    adjusted = Total('fld_59120', "Line 6 minus line 10 (if negative, enter '0')",
+                     code='=' if code_on_copy else '59120=', copy='fld_59120_1',
+                     copy_code='59120-' if code_on_copy else '-', marks='=>', state=DISPLAY,
+                     line='11')
+    return opening_rows() + [
+        Heading('Age amount', 10),
+        Caption('(if your spouse or common-law partner was 65 years of age or older in tax year)'),
+    ] + age + [
+        Heading('Pension income amount', 10),
+        Amount('fld_2', 'Enter the amount from line 58360 of his or her Form %s.%s'
+               % (form, pension), code='59050+', line='2'),
+        Heading('Disability amount', 10),
+        Amount('fld_3', 'Enter the amount from line 58440 of his or her Form %s.' % form,
+               code='59070+', line='3'),
+        Heading('Tuition and education amounts', 10),
+        Amount('fld_4', tuition, code='59090+', line='4'),
+        Amount('fld_5', 'Add lines 1 to 4.', code='=', state=DISPLAY, line='5'),
+        Caption("Spouse's or common-law partner's taxable income:"),
+    ] + threshold + [
+        Pair(Amount('fld_SpF26000', 'calculation: amount from %s Form %s' % (income_from, form),
+                    code='', state=DISPLAY),
+             Amount(income_key, rate, code=rate_code, column='inner', line='6')),
+        Amount('fld_SpF58040', 'Amount from line 58040 of their Form %s' % form,
+               code=basic_code, column='inner', line='7'),
+        Amount('fld_SpLine24', 'Amount from line %d of their Form %s' % (line24, form), code='+',
+               column='inner', line='8'),
+        Amount('fld_SpF58560', 'Amount from line 58560 of their Form %s' % form, code='+',
+               column='inner', line='9'),
+        Total('fld_b4F59120', 'Add lines 7 to 9', code='=', copy='fld_b4F59120_1', copy_code='-',
+              marks='=>', state=DISPLAY, line='10'),
+        Caption(adjusted_caption or "Spouse's or common-law partner's adjusted taxable income:"),
+        adjusted,
+        Caption("Line 5 minus line 11 (if negative, enter '0')"),
+        Amount('fld_result', 'Provincial amounts transferred from your spouse or common-law '
+               'partner', code='=', state=DISPLAY, line='12'),
+        Caption('Enter this amount on line 58640 of your Form %s.' % form),
+        Rule(),
+    ]
