@@ -1,7 +1,9 @@
-"""The rows of a provincial Schedule 2 page of the common layout (Manitoba, Newfoundland and
-Labrador, Nova Scotia): lines 1 to 4 the spouse's amounts and line 5 their total, lines 6 to 11
-the spouse's adjusted taxable income, line 12 the transfer to line 58640. The wording differs in
-the province's form, its limits, its income threshold and rate, and a few phrasings."""
+"""The rows of the provincial Schedule 2 pages: the opening, the spouse's taxable income, and the
+spouse's deductions, adjusted taxable income and transfer that end most of the pages. Manitoba,
+Newfoundland and Labrador and Nova Scotia lay out the whole schedule alike (schedule2_rows): lines
+1 to 4 the spouse's amounts and line 5 their total, lines 6 to 11 the spouse's adjusted taxable
+income, line 12 the transfer to line 58640. The wording differs in the province's form, its
+limits, its income threshold and rate, and a few phrasings."""
 
 from pagegen.rows import DISPLAY, Amount, Caption, Check, Heading, Pair, Rule, Total
 
@@ -34,18 +36,44 @@ def threshold_rows(threshold, spouse='his or her', subject='taxable income'):
     ]
 
 
+def transfer_rows(form, income_line, line24, *, line24_key='fld_SpLine24', basic_code=None,
+                  adjusted_caption="Spouse's or common-law partner's adjusted taxable income:",
+                  scope='Provincial', code_on_copy=True, state=DISPLAY):
+    """The spouse's deductions, their adjusted taxable income and the transfer: the seven lines
+    after income_line, the spouse's taxable income, which follows the total of the amounts.
+    line24: the number of the spouse's CPP and EI total on their form; code_on_copy: line 59120's
+    code stands on its copy rather than on the line itself; state: that of the calculated lines."""
+    n = income_line
+    return [
+        Amount('fld_SpF58040', 'Amount from line 58040 of their Form %s' % form,
+               code=basic_code, column='inner', line=str(n + 1)),
+        Amount(line24_key, 'Amount from line %d of their Form %s' % (line24, form), code='+',
+               column='inner', line=str(n + 2)),
+        Amount('fld_SpF58560', 'Amount from line 58560 of their Form %s' % form, code='+',
+               column='inner', line=str(n + 3)),
+        Total('fld_b4F59120', 'Add lines %d to %d' % (n + 1, n + 3), code='=',
+              copy='fld_b4F59120_1', copy_code='-', marks='=>', line=str(n + 4), state=state),
+        Caption(adjusted_caption),
+        Total('fld_59120', "Line %d minus line %d (if negative, enter '0')" % (n, n + 4),
+              code='=' if code_on_copy else '59120=', copy='fld_59120_1',
+              copy_code='59120-' if code_on_copy else '-', marks='=>', line=str(n + 5),
+              state=state),
+        Caption("Line %d minus line %d (if negative, enter '0')" % (n - 1, n + 5)),
+        Amount('fld_result', '%s amounts transferred from your spouse or common-law partner'
+               % scope, code='=', state=state, line=str(n + 6)),
+        Caption('Enter this amount on line 58640 of your Form %s.' % form),
+        Rule(),
+    ]
+
+
 def schedule2_rows(form, *, age, pension, tuition, threshold, income_from, income_key, rate,
                    line24, rate_code='', basic_code=None, adjusted_caption=None,
                    code_on_copy=True):
     """form: 'MB428'; age: the rows of line 1; pension: the text after the form on line 2;
     tuition: the text of line 4; threshold: the captions of line 6; income_from: the spouse's
-    lines and form on line 6; income_key and rate: line 6's key and divisor text; line24: the
-    number of the spouse's CPP and EI total on their form; code_on_copy: line 11's 59120 code
-    stands on its copy rather than on the line itself."""
-    adjusted = Total('fld_59120', "Line 6 minus line 10 (if negative, enter '0')",
-                     code='=' if code_on_copy else '59120=', copy='fld_59120_1',
-                     copy_code='59120-' if code_on_copy else '-', marks='=>', state=DISPLAY,
-                     line='11')
+    lines and form on line 6; income_key and rate: line 6's key and divisor text; the rest as
+    transfer_rows."""
+    transfer = {'adjusted_caption': adjusted_caption} if adjusted_caption else {}
     return opening_rows() + [
         Heading('Age amount', 10),
         Caption('(if your spouse or common-law partner was 65 years of age or older in tax year)'),
@@ -64,19 +92,5 @@ def schedule2_rows(form, *, age, pension, tuition, threshold, income_from, incom
         Pair(Amount('fld_SpF26000', 'calculation: amount from %s Form %s' % (income_from, form),
                     code='', state=DISPLAY),
              Amount(income_key, rate, code=rate_code, column='inner', line='6')),
-        Amount('fld_SpF58040', 'Amount from line 58040 of their Form %s' % form,
-               code=basic_code, column='inner', line='7'),
-        Amount('fld_SpLine24', 'Amount from line %d of their Form %s' % (line24, form), code='+',
-               column='inner', line='8'),
-        Amount('fld_SpF58560', 'Amount from line 58560 of their Form %s' % form, code='+',
-               column='inner', line='9'),
-        Total('fld_b4F59120', 'Add lines 7 to 9', code='=', copy='fld_b4F59120_1', copy_code='-',
-              marks='=>', state=DISPLAY, line='10'),
-        Caption(adjusted_caption or "Spouse's or common-law partner's adjusted taxable income:"),
-        adjusted,
-        Caption("Line 5 minus line 11 (if negative, enter '0')"),
-        Amount('fld_result', 'Provincial amounts transferred from your spouse or common-law '
-               'partner', code='=', state=DISPLAY, line='12'),
-        Caption('Enter this amount on line 58640 of your Form %s.' % form),
-        Rule(),
-    ]
+    ] + transfer_rows(form, 6, line24, basic_code=basic_code, code_on_copy=code_on_copy,
+                      **transfer)

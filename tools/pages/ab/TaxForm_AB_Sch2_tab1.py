@@ -1,6 +1,7 @@
 """The page of Alberta Schedule 2: the spouse's amounts, their adjusted taxable income and the
 amount transferred to line 58640 of AB428."""
 
+from pages._provincial_sch2 import opening_rows
 from pagegen.rows import DISPLAY, Amount, Caption, Check, Code, Free, Heading, Pair, Rule, Total
 
 LAYOUT = 'credit_grid'
@@ -8,11 +9,7 @@ FORM_CLASS = 'TaxData_AB_Sch2'
 
 RIGHT_CAPTIONS = {'Add lines 1 to 3.'}
 
-ROWS = [
-    Rule(),
-    Heading('Provincial Amounts Transferred From Your Spouse or Common-Law Partner'),
-    Caption('Complete this schedule to claim a transfer of the unused part of your spouse\'s or '
-            'common-law partner\'s provincial amounts shown below.'),
+ROWS = opening_rows() + [
     Heading('Age amount', 10),
     Caption('(if your spouse or common-law partner was 65 years of age or older in tax year)'),
     Free(((0, 4, Caption('Enter the amount from line 58080 of his or her Form AB428.',
