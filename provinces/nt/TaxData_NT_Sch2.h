@@ -26,7 +26,7 @@ public:
     CFloatField fld_5 {false, 0.0, 5, true, 0, 0, FileVersion::First};
     CFloatField fld_SpTaxInc {0.0, 0};
 
-    // The names this province's code knows the shared members by.
+    // The spouse's line 23 of NT428, which stands on line 24 of the other provinces' forms.
     CFloatField &fld_SpLine23 = fld_SpLine24;
 
 protected:
