@@ -5,7 +5,7 @@ Newfoundland and Labrador and Nova Scotia lay out the whole schedule alike (sche
 income, line 12 the transfer to line 58640. The wording differs in the province's form, its
 limits, its income threshold and rate, and a few phrasings."""
 
-from pagegen.rows import DISPLAY, Amount, Caption, Check, Heading, Pair, Rule, Total
+from pagegen.rows import DISPLAY, Amount, Caption, Check, Code, Free, Heading, Pair, Rule, Total
 
 
 def opening_rows(scope='provincial'):
@@ -24,6 +24,14 @@ def age_rows(form, lead='Enter the amount', spouse='his or her'):
         Amount('fld_1', '%s from line 58080 of %s Form %s.' % (lead, spouse, form),
                code='59020', line='1'),
     ]
+
+
+def overwritten(caption, check, code, key, number, span=4):
+    """A spouse's amount the calculation sets unless overwrite keeps the typed one, on one row:
+    the caption over span columns, the check box up to the code."""
+    return Free(((0, span, Caption(caption, 'underline')),
+                 (span, 6 - span, Check(check, 'overwrite')), (6, 1, Code(code)),
+                 (7, 1, Amount(key)), (8, 1, Caption(number))))
 
 
 def threshold_rows(threshold, spouse='his or her', subject='taxable income'):

@@ -1,8 +1,8 @@
 """The page of British Columbia Schedule 2: the spouse's amounts, their adjusted taxable income
 and the amount transferred to line 58640 of BC428."""
 
-from pages._provincial_sch2 import opening_rows, transfer_rows
-from pagegen.rows import DISPLAY, Amount, Caption, Check, Code, Free, Heading, Pair
+from pages._provincial_sch2 import opening_rows, overwritten, transfer_rows
+from pagegen.rows import DISPLAY, Amount, Caption, Heading, Pair
 
 LAYOUT = 'credit_grid'
 FORM_CLASS = 'TaxData_BC_Sch2'
@@ -12,10 +12,8 @@ RIGHT_CAPTIONS = set()
 ROWS = opening_rows() + [
     Heading('Age amount', 10),
     Caption('(if your spouse or common-law partner was 65 years of age or older in tax year)'),
-    Free(((0, 4, Caption('Otherwise, enter the amount from line 58080 of his or her Form BC428.',
-                         'underline')),
-          (4, 2, Check('fld_overwrite_5902', 'overwrite')), (6, 1, Code('59020')),
-          (7, 1, Amount('fld_5902')), (8, 1, Caption('1')))),
+    overwritten('Otherwise, enter the amount from line 58080 of his or her Form BC428.',
+                'fld_overwrite_5902', '59020', 'fld_5902', '1'),
     Heading('Pension income amount', 10),
     Amount('fld_2', 'Enter the amount from line 58360 of his or her Form BC428.(maximum $1,000)',
            code='59050+', line='2'),

@@ -1,8 +1,7 @@
 """The page of Nova Scotia Schedule 2: the spouse's amounts, their adjusted taxable
 income and the amount transferred."""
 
-from pages._provincial_sch2 import schedule2_rows, threshold_rows
-from pagegen.rows import Amount, Caption, Check, Code, Free
+from pages._provincial_sch2 import overwritten, schedule2_rows, threshold_rows
 
 LAYOUT = 'credit_grid'
 FORM_CLASS = 'TaxData_NS_Sch2'
@@ -11,10 +10,8 @@ RIGHT_CAPTIONS = {'Add lines 1 to 4.'}
 
 ROWS = schedule2_rows(
     'NS428',
-    age=[Free(((0, 5, Caption('Enter the amount from line 58080 of their Form NS428.',
-                              'underline')),
-               (5, 1, Check('fld_overwrite_5902', 'overwrite')), (6, 1, Code('59020')),
-               (7, 1, Amount('fld_1')), (8, 1, Caption('1'))))],
+    age=[overwritten('Enter the amount from line 58080 of their Form NS428.', 'fld_overwrite_5902',
+                     '59020', 'fld_1', '1', span=5)],
     pension=' (maximum $1,173)',
     tuition='Enter the provincial amount designated to you on their Forms T2202, TL11A, or TL11C',
     threshold=threshold_rows('$29,590'), income_from='line 8 of his or her', income_key='fld_6',

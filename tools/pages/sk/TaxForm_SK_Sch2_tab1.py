@@ -1,19 +1,13 @@
 """The page of Saskatchewan Schedule 2: the spouse's amounts, their adjusted taxable income and
 the amount transferred to line 58640 of SK428."""
 
-from pages._provincial_sch2 import opening_rows, transfer_rows
-from pagegen.rows import DISPLAY, Amount, Caption, Check, Code, Free, Heading, Pair
+from pages._provincial_sch2 import opening_rows, overwritten, transfer_rows
+from pagegen.rows import DISPLAY, Amount, Caption, Heading, Pair
 
 LAYOUT = 'credit_grid'
 FORM_CLASS = 'TaxData_SK_Sch2'
 
 RIGHT_CAPTIONS = {'Add lines 1 to 5'}
-
-
-def overwritten(caption, check, code, key, number):
-    """A spouse's amount the calculation sets unless overwrite keeps the typed one."""
-    return Free(((0, 4, Caption(caption, 'underline')), (4, 2, Check(check, 'overwrite')),
-                 (6, 1, Code(code)), (7, 1, Amount(key)), (8, 1, Caption(number))))
 
 ROWS = opening_rows() + [
     Heading('Amount for dependent children born 18 or younger in tax year', 10),
