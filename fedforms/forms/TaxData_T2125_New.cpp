@@ -35,9 +35,8 @@ TaxData_T2125_New::TaxData_T2125_New(ENUMTYPE_FORM formId)
     fld_accountmethod.value = 0;
     fld_beginperiod.value = QDate(2023, 1, 1);
     fld_endperiod.value = QDate(2023, 12, 31);
-    for (CPercentField *rate :
-        {&fld_GSTPSTHSTpercent_1, &fld_GSTPSTHSTpercent_2, &fld_GSTPSTHSTpercent_3})
-        rate->value = 13.0;
+    for (int number = 1; number <= kVehicles; ++number)
+        vehicle(number).salesTaxRate.value = 13.0;
     fld_extra_cca.value = 0;
     fld_extra_cca_count.value = 0;
     fld_ws_iPart1.value = 0;
