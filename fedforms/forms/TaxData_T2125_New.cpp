@@ -24,7 +24,6 @@
 #include <algorithm>
 #include <initializer_list>
 #include <iterator>
-#include <string>
 
 TaxData_T2125_New::TaxData_T2125_New(ENUMTYPE_FORM formId)
     : CSharableTaxData_Form(formId)
@@ -300,12 +299,10 @@ void TaxData_T2125_New::calcIfPrintExtraPages()
     const int firstAreaAExtraRow = 5;
     fld_ws_printMoreCCA.value = hasClassFromRow(firstAreaAExtraRow) ? areaAPage : 0;
     bool areaRows = false;
-    for (const char *area : {"b", "c", "d", "e"}) {
-        for (int row = 3; row <= 8; ++row) {
-            const auto *cls = dynamic_cast<const CFloatField *>(
-                FindField(std::string("fld_") + area + "_1_" + std::to_string(row)));
-            areaRows = areaRows || (cls && !cls->IsZero());
-        }
+    const int firstAreaExtraRow = 3;
+    for (const auto *area : {&fld_b_rows, &fld_c_rows, &fld_d_rows, &fld_e_rows}) {
+        for (int row = firstAreaExtraRow; row <= area->kRows; ++row)
+            areaRows = areaRows || !area->row(row).classNumber.IsZero();
     }
     if (areaRows)
         fld_ws_printMoreCCA.value += areasPage;

@@ -336,8 +336,8 @@ TEST_F(T1163, business_parts_of_additions_and_dispositions_make_lines_9925_to_99
 
 TEST_F(T1163, the_calculation_fills_the_epop_total_and_clears_the_disaster_answer)
 {
-    farm.fld_epop_pcnt_1 = 30;
-    farm.fld_epop_pcnt_8 = 20.5;
+    farm.epopRow(1).pcnt = 30;
+    farm.epopRow(8).pcnt = 20.5;
     farm.fld_epop_limit = 1234;
     farm.fld_CompleteCycle = 1;
     farm.fld_UnableDisaster = 0;

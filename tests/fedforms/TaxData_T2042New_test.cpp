@@ -241,9 +241,9 @@ TEST_F(T2042, the_home_claim_is_limited_by_the_income_and_the_rest_carried_forwa
 
 TEST_F(T2042, the_epop_total_is_the_sum_of_the_percentages_after_a_calculation)
 {
-    farm.fld_epop_pcnt_1 = 50;
-    farm.fld_epop_pcnt_2 = 30;
-    farm.fld_epop_pcnt_3 = 20;
+    farm.epopRow(1).pcnt = 50;
+    farm.epopRow(2).pcnt = 30;
+    farm.epopRow(3).pcnt = 20;
     farm.Calculate01();
     EXPECT_DOUBLE_EQ(farm.fld_epop_pcnt_total.value, 100);
 }
@@ -438,9 +438,9 @@ TEST_F(T2042, the_spouses_copy_keeps_its_own_share_and_first_partner)
     edited.fld_farmname = "Green Acres";
     edited.fld_percentowner = 60;
     edited.fld_coowner_rows.row(1).name = "Other";
-    edited.fld_epop_pcnt_1 = 50;
-    edited.fld_epop_pcnt_2 = 30;
-    edited.fld_epop_pcnt_3 = 20;
+    edited.epopRow(1).pcnt = 50;
+    edited.epopRow(2).pcnt = 30;
+    edited.epopRow(3).pcnt = 20;
     farm.fld_coowner_rows.row(1).name = "Own";
     farm.fld_coowner_rows.row(1).percent = 5;
     farm.SyncSharedData(&edited);

@@ -121,8 +121,8 @@ TEST_F(T2121, percentages_are_bounded_and_partners_share_line_9369)
 
 TEST_F(T2121, the_epop_total_is_calculated)
 {
-    fishing.fld_epop_pcnt_1 = 30;
-    fishing.fld_epop_pcnt_8 = 12.5;
+    fishing.epopRow(1).pcnt = 30;
+    fishing.epopRow(8).pcnt = 12.5;
     fishing.Calculate01();
     EXPECT_DOUBLE_EQ(fishing.fld_epop_pcnt_total.value, 42.5);
 }
@@ -158,7 +158,7 @@ TEST_F(T2121, the_spouse_copy_takes_the_rest_of_the_share_and_keeps_its_partner_
     edited.fld_boatname = "Sea Spray";
     edited.fld_coowner_rows.row(1).name = "Edited";
     edited.fld_coowner_rows.row(1).postcode = "B3H1A1";
-    edited.fld_epop_pcnt_2 = 20;
+    edited.epopRow(2).pcnt = 20;
     fishing.fld_coowner_rows.row(1).name = "Own";
     fishing.fld_coowner_rows.row(1).percent = 5;
     fishing.SyncSharedData(&edited);

@@ -215,7 +215,7 @@ TEST_F(T2125, percentages_are_bounded_and_partners_share_line_9369)
     business.fld_coowner_rows.row(1).percent = -5;
     business.fld_coowner_rows.row(2).percent = 120;
     business.fld_coowner_rows.row(3).percent = 30;
-    business.fld_epop_pcnt_3 = 25;
+    business.epopRow(3).pcnt = 25;
     business.Calculate01();
     EXPECT_DOUBLE_EQ(business.fld_percentowner.value, 100);
     EXPECT_DOUBLE_EQ(business.fld_9369_yourshare.value, 1000);

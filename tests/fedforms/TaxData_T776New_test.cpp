@@ -229,8 +229,8 @@ TEST_F(T776, the_expensing_limit_follows_the_agreement_answer)
         statement.fld_name = "Ana Silva";
         statement.fld_SIN = "046454286";
         statement.fld_elect_105.value = c.answer;
-        statement.fld_epop_pcnt_1 = 40;
-        statement.fld_epop_pcnt_2 = 70;
+        statement.epopRow(1).pcnt = 40;
+        statement.epopRow(2).pcnt = 70;
         statement.Calculate01();
         EXPECT_DOUBLE_EQ(statement.fld_epop_limit.value, c.limit) << c.answer;
         EXPECT_DOUBLE_EQ(statement.fld_epop_pcnt_total.value, 110) << c.answer;
@@ -239,8 +239,8 @@ TEST_F(T776, the_expensing_limit_follows_the_agreement_answer)
     rental.fld_SIN = "046454286";
     rental.fld_elect_105.value = 0;
     rental.Calculate01();
-    EXPECT_EQ(rental.fld_epop_name_1.value, CString("Ana Silva"));
-    EXPECT_EQ(rental.fld_epop_id_1.value, CString("046454286"));
+    EXPECT_EQ(rental.epopRow(1).name.value, CString("Ana Silva"));
+    EXPECT_EQ(rental.epopRow(1).id.value, CString("046454286"));
 }
 
 TEST_F(T776, shared_means_an_own_share_below_100)
