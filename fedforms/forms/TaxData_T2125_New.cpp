@@ -131,8 +131,7 @@ int TaxData_T2125_New::Calculate01()
         fld_websites.value = maxWebsites;
 
     fld_exp_9281.value = calculateVehicles();
-    const int assetRows = 8;
-    StatementRules::calculateAssetAreas(*this, assetRows);
+    StatementRules::calculateAssetAreas(*this, fld_b_rows, fld_c_rows, fld_d_rows, fld_e_rows);
     calculateCcaAreaA();
     fld_deduct_partnership_6 = fld_deduct_rows.row(1).partnership.value
         + fld_deduct_rows.row(2).partnership.value + fld_deduct_rows.row(3).partnership.value

@@ -85,8 +85,7 @@ enum Ownership { SoleProprietor = 0, Partnership = 1, CoOwner = 2 };
 int TaxData_T776New::Calculate01()
 {
     fld_industrycode = "531111";
-    const int assetRows = 4;
-    StatementRules::calculateAssetAreas(*this, assetRows);
+    StatementRules::calculateAssetAreas(*this, fld_b_rows, fld_c_rows, fld_d_rows, fld_e_rows);
     const double recapture = calculateCcaAreaA();
 
     if (fld_ownership_percent.value > 100.0)
