@@ -195,6 +195,14 @@ protected:
     virtual std::optional<SummarySch11> summarySch11();
     // The lines of a Schedule 11 that counts months of study, nullopt without one.
     static std::optional<SummarySch11> monthlySch11(const ProvincialSch11Data *sch11);
+    // A Schedule 11 that only carries amounts forward, nullopt without one.
+    template <class Sch11>
+    static std::optional<SummarySch11> carriedSch11(const Sch11 *sch11, CFloatField Sch11::*unused)
+    {
+        if (!sch11)
+            return std::nullopt;
+        return SummarySch11 {(sch11->*unused).value};
+    }
     // Lines of the province's other forms (its 479 credits, its benefits); by default none.
     virtual void copyOwnLinesToT1KS(TaxData_T1KSNew &t1ks);
     // For a province that copies nothing at all to the tax result form while its 428 form is

@@ -403,9 +403,7 @@ std::optional<CProvincialTaxManager::SummarySch2> CABTaxManager::summarySch2()
 
 std::optional<CProvincialTaxManager::SummarySch11> CABTaxManager::summarySch11()
 {
-    if (!m_pAbSch11)
-        return std::nullopt;
-    return SummarySch11 {m_pAbSch11->fld_21.value};
+    return carriedSch11(m_pAbSch11, &TaxData_AB_Sch11::fld_21);
 }
 
 bool CABTaxManager::IsNonRefTaxCreditAllUsed()

@@ -460,7 +460,5 @@ std::optional<CProvincialTaxManager::SummarySch2> NBTaxManager::summarySch2()
 
 std::optional<CProvincialTaxManager::SummarySch11> NBTaxManager::summarySch11()
 {
-    if (!m_pNbSch11)
-        return std::nullopt;
-    return SummarySch11 {m_pNbSch11->fld_CarryOver.value};
+    return carriedSch11(m_pNbSch11, &TaxData_NB_Sch11::fld_CarryOver);
 }

@@ -725,9 +725,7 @@ std::optional<CProvincialTaxManager::SummarySch2> COntarioTaxManager::summarySch
 
 std::optional<CProvincialTaxManager::SummarySch11> COntarioTaxManager::summarySch11()
 {
-    if (!m_pOnSch11)
-        return std::nullopt;
-    return SummarySch11 {m_pOnSch11->fld_16.value};
+    return carriedSch11(m_pOnSch11, &TaxData_ON_Sch11::fld_16);
 }
 
 bool COntarioTaxManager::IsNonRefTaxCreditAllUsed()

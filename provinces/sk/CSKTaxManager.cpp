@@ -517,9 +517,7 @@ std::optional<CProvincialTaxManager::SummarySch2> CSKTaxManager::summarySch2()
 
 std::optional<CProvincialTaxManager::SummarySch11> CSKTaxManager::summarySch11()
 {
-    if (!m_pSkSch11)
-        return std::nullopt;
-    return SummarySch11 {m_pSkSch11->fld_16.value};
+    return carriedSch11(m_pSkSch11, &TaxData_SK_Sch11::fld_16);
 }
 
 bool CSKTaxManager::IsNonRefTaxCreditAllUsed()

@@ -197,6 +197,12 @@ TEST(ProvincialCreditLines, the_default_summary_copies_each_form_it_has)
     EXPECT_EQ(amount, 12458.0);
     EXPECT_FALSE(manager.getProvAmountClaimed(5836, amount));
     EXPECT_EQ(amount, 0.0);
+
+    // The column does not wait for a tax result form.
+    T2203 alone;
+    manager.UpdateT1KST2203(nullptr, &alone, nullptr, nullptr);
+    EXPECT_EQ(alone.fld_5804_nb.value, 12458.0);
+    EXPECT_EQ(alone.fld_nb_tax.value, 2000.0);
 }
 
 TEST(ProvincialCreditLines, a_province_that_needs_its_form_copies_nothing_without_it)
