@@ -1,7 +1,7 @@
 #include "CTaxData_T79.h"
 
 #include "MathUtils.h"
-#include "ProvincialSch11Data.h"
+#include "ProvincialSch11Form.h"
 
 #include <algorithm>
 
@@ -62,7 +62,7 @@ bool CTaxData_T79::ShouldBeImported(unsigned char, ENUMTYPE_PROVINCE)
 
 void CTaxData_T79::ChangeToNewYearData(bool keepAll)
 {
-    ProvincialSch11Data::rollOver(*this, fld_1, fld_23, keepAll);
+    ProvincialSch11Form::rollOver(*this, fld_1, fld_23, keepAll);
 }
 
 void CTaxData_T79::WriteNetfile(unsigned char, NetfileGenObjParamStru &) { }

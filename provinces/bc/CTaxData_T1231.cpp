@@ -3,7 +3,7 @@
 #include "MathUtils.h"
 #include "NetfileWriters.h"
 #include "ProvincialPages.h"
-#include "ProvincialSch11Data.h"
+#include "ProvincialSch11Form.h"
 #include "TaxForm_T1231_tab1.h"
 
 #include <algorithm>
@@ -49,7 +49,7 @@ bool CTaxData_T1231::ShouldBeImported(unsigned char, ENUMTYPE_PROVINCE)
 
 void CTaxData_T1231::ChangeToNewYearData(bool keepAll)
 {
-    ProvincialSch11Data::rollOver(*this, fld_5, fld_17, keepAll);
+    ProvincialSch11Form::rollOver(*this, fld_5, fld_17, keepAll);
 }
 
 int CTaxData_T1231::Calculate01()
