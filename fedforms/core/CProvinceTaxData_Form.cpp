@@ -5,6 +5,7 @@
 #include "CWSDepAmtData.h"
 #include "CWSDisabilityAmtData.h"
 #include "CWSDisabilityTransferAmtData.h"
+#include "CWSDividendTaxCreditData.h"
 #include "CWSInfirmDepAmtData.h"
 #include "DependantInfoStruct.h"
 #include "ProvincialDependantChecks.h"
@@ -14,9 +15,15 @@
 #include <iterator>
 #include <utility>
 
-CProvinceTaxData_Form::CProvinceTaxData_Form(ENUMTYPE_FORM formId)
+CProvinceTaxData_Form::CProvinceTaxData_Form(ENUMTYPE_FORM formId, const YearRules &rules)
     : CTaxData_Form(formId)
+    , m_rules(rules)
 { }
+
+bool CProvinceTaxData_Form::isHomeProvince() const
+{
+    return getMainTaxProvince() == m_rules.province;
+}
 
 void CProvinceTaxData_Form::takeT1Facts(TaxData_T1New &t1, ENUMTYPE_PROVINCE province)
 {
@@ -84,6 +91,29 @@ double CProvinceTaxData_Form::residentPeriodDailyShare(double amount) const
 double CProvinceTaxData_Form::creditDailyShare(double amount) const
 {
     return amount / daysInYear() * m_fromT1.creditDays;
+}
+
+double CProvinceTaxData_Form::prorated(Proration how, double amount, double days) const
+{
+    switch (how) {
+    case Proration::Daily:
+        return amount / daysInYear() * days;
+    case Proration::Ratio:
+        return amount * (days / daysInYear());
+    case Proration::Share:
+        break;
+    }
+    return amount * days / daysInYear();
+}
+
+double CProvinceTaxData_Form::residentAmount(double amount) const
+{
+    return prorated(m_rules.residence, amount, m_fromT1.residenceDays);
+}
+
+double CProvinceTaxData_Form::periodAmount(double amount) const
+{
+    return prorated(m_rules.period, amount, m_fromT1.periodDays);
 }
 
 double CProvinceTaxData_Form::residentRatio() const
@@ -271,4 +301,84 @@ double CProvinceTaxData_Form::disabilityTransferSheets(
         sum += sheet->GetResult();
     }
     return sum;
+}
+
+int CProvinceTaxData_Form::CalculateLine5804ByWorkSheet()
+{
+    if (m_lines.basic)
+        *m_lines.basic = prorated(m_rules.residence,
+            year().basicAmount,
+            m_rules.basicOverCreditDays ? m_fromT1.creditDays : m_fromT1.residentPeriodDays);
+    return 0;
+}
+
+int CProvinceTaxData_Form::CalculateLine5808ByWorkSheet()
+{
+    if (m_lines.age && m_lines.ageSheet)
+        *m_lines.age = ageAmountLine(
+            *m_lines.ageSheet, year().ageAmount, year().ageThreshold, year().ageReductionRate);
+    return 0;
+}
+
+int CProvinceTaxData_Form::CalculateLine5816ByWorkSheet()
+{
+    if (!m_lines.eligibleDependant || !m_lines.eligibleSheet)
+        return 0;
+    CWSDepAmtData &sheet = *m_lines.eligibleSheet;
+    *m_lines.eligibleDependant = periodAmount(dependantSheet(
+        sheet, residentAmount(year().spouseBase), residentAmount(year().spouseMaximum)));
+    if (m_lines.eligibleBase)
+        *m_lines.eligibleBase = sheet.GetBaseAmount();
+    if (m_lines.eligibleNetIncome)
+        *m_lines.eligibleNetIncome = sheet.GetDepNetIncome();
+    return 0;
+}
+
+int CProvinceTaxData_Form::CalculateLine5820ByWorkSheet()
+{
+    if (m_lines.infirm && m_lines.eligibleSheet)
+        *m_lines.infirm = periodAmount(infirmDependantSheets(residentAmount(year().infirmMaximum),
+            residentAmount(year().infirmThreshold),
+            *m_lines.eligibleSheet));
+    return 0;
+}
+
+int CProvinceTaxData_Form::CalculateLine5840ByWorkSheet()
+{
+    if (m_lines.caregiver && m_lines.eligibleSheet)
+        *m_lines.caregiver = periodAmount(caregiverSheets(residentAmount(year().caregiverMaximum),
+            residentAmount(year().caregiverThreshold),
+            *m_lines.eligibleSheet));
+    return 0;
+}
+
+int CProvinceTaxData_Form::CalculateLine5844ByWorkSheet()
+{
+    if (m_lines.disability && m_lines.disabilitySheet)
+        *m_lines.disability = periodAmount(disabilitySheet(*m_lines.disabilitySheet,
+            year().disabilityAmount,
+            year().disabilitySupplement,
+            year().careThreshold));
+    return 0;
+}
+
+int CProvinceTaxData_Form::CalculateLine5848ByWorkSheet()
+{
+    if (m_lines.disabilityTransfer)
+        *m_lines.disabilityTransfer
+            = periodAmount(disabilityTransferSheets(residentAmount(year().disabilityAmount),
+                residentAmount(year().disabilitySupplement),
+                residentAmount(year().careThreshold)));
+    return 0;
+}
+
+int CProvinceTaxData_Form::CalculateLine6152ByWorkSheet()
+{
+    if (!m_lines.dividendCredit || !m_lines.dividendSheet)
+        return 0;
+    CWSDividendTaxCreditData &sheet = *m_lines.dividendSheet;
+    sheet.SetParameter(year().otherDividendRate, year().eligibleDividendRate);
+    sheet.Calculate();
+    *m_lines.dividendCredit = isHomeProvince() ? sheet.GetResult() : 0.0;
+    return 0;
 }

@@ -3,6 +3,7 @@
 #include "CFloatField.h"
 #include "CTaxData_Form.h"
 #include "EnumTypes.h"
+#include "ProvincialYear.h"
 
 #include <list>
 #include <vector>
@@ -12,6 +13,7 @@ class CWSCaregiverAmtData;
 class CWSDepAmtData;
 class CWSDisabilityAmtData;
 class CWSDisabilityTransferAmtData;
+class CWSDividendTaxCreditData;
 class CWSInfirmDepAmtData;
 class DependantInfoStruct;
 class TaxData_T1New;
@@ -24,7 +26,58 @@ class CProvinceTaxData_Form : public CTaxData_Form
     Q_OBJECT
 
 public:
-    explicit CProvinceTaxData_Form(ENUMTYPE_FORM formId);
+    // How a form prorates a year's amount over some days: amount x days / days in the year
+    // (Share), amount / days in the year x days (Daily) or amount x (days / days in the year)
+    // (Ratio). Each form keeps the way it has always had, to the last bit of its amounts.
+    enum class Proration { Share, Daily, Ratio };
+    // The province's year and how its worksheet lines take it.
+    struct YearRules
+    {
+        ENUMTYPE_PROVINCE province = Province::None;
+        const ProvincialYear *year = nullptr;
+        // The amounts limited to the days resident in Canada, and the claims to the period's.
+        Proration residence = Proration::Share;
+        Proration period = Proration::Share;
+        // Line 58040 over the T1's credit days rather than the resident days of the period.
+        bool basicOverCreditDays = false;
+    };
+    // The form's own fields of the worksheet lines; a line the form does not have stays null
+    // and its worksheet line leaves it be.
+    struct WorksheetLines
+    {
+        CFloatField *basic = nullptr;
+        CFloatField *age = nullptr;
+        CWSAgeAmtData *ageSheet = nullptr;
+        CFloatField *eligibleDependant = nullptr;
+        CWSDepAmtData *eligibleSheet = nullptr;
+        // Line 58160's base amount and the dependant's net income, as shown on the form.
+        CFloatField *eligibleBase = nullptr;
+        CFloatField *eligibleNetIncome = nullptr;
+        CFloatField *infirm = nullptr;
+        CFloatField *caregiver = nullptr;
+        CFloatField *disability = nullptr;
+        CWSDisabilityAmtData *disabilitySheet = nullptr;
+        CFloatField *disabilityTransfer = nullptr;
+        CFloatField *dividendCredit = nullptr;
+        CWSDividendTaxCreditData *dividendSheet = nullptr;
+    };
+
+    CProvinceTaxData_Form(ENUMTYPE_FORM formId, const YearRules &rules);
+
+    const ProvincialYear &year() const { return *m_rules.year; }
+    // The return's province is the form's own: lines only its residents claim.
+    bool isHomeProvince() const;
+
+    // The worksheet lines, each from the province's year: 58040, 58080, 58160, 58200, 58400,
+    // 58440, 58480 and 61520 (the dividend credit, 0 outside the province).
+    virtual int CalculateLine5804ByWorkSheet();
+    virtual int CalculateLine5808ByWorkSheet();
+    virtual int CalculateLine5816ByWorkSheet();
+    virtual int CalculateLine5820ByWorkSheet();
+    virtual int CalculateLine5840ByWorkSheet();
+    virtual int CalculateLine5844ByWorkSheet();
+    virtual int CalculateLine5848ByWorkSheet();
+    virtual int CalculateLine6152ByWorkSheet();
 
     // Set by the manager before each pass; not stored.
     struct T1Facts
@@ -81,6 +134,13 @@ public:
     CWSDisabilityTransferAmtData *transferWorksheet(int index0) const;
 
 protected:
+    void setWorksheetLines(const WorksheetLines &lines) { m_lines = lines; }
+    const WorksheetLines &worksheetLines() const { return m_lines; }
+    // An amount over the days resident in Canada, and over the days of the period, as the form
+    // prorates them.
+    double residentAmount(double amount) const;
+    double periodAmount(double amount) const;
+
     // A line that cannot go below zero.
     static void floorAtZero(CFloatField &field);
 
@@ -123,6 +183,10 @@ protected:
     static constexpr double ageReductionRate = 0.15;
 
 private:
+    double prorated(Proration how, double amount, double days) const;
+
+    YearRules m_rules;
+    WorksheetLines m_lines;
     std::vector<CWSInfirmDepAmtData *> m_infirmSheets;
     std::vector<CWSCaregiverAmtData *> m_caregiverSheets;
     std::vector<CWSDisabilityTransferAmtData *> m_transferSheets;

@@ -12,7 +12,8 @@
 #include <algorithm>
 
 TaxData_AB_Tax::TaxData_AB_Tax()
-    : CProvinceTaxData_Form(Form::AB428)
+    : CProvinceTaxData_Form(
+        Form::AB428, {Province::AB, &ABYear2023, Proration::Share, Proration::Share})
 {
     registerField(fld_t1_260, "fld_t1_260");
     registerField(fld_t1_260_1, "fld_t1_260_1");
@@ -129,6 +130,14 @@ TaxData_AB_Tax::TaxData_AB_Tax()
     setDependantWorksheets({&fld_5820_dep1, &fld_5820_dep2, &fld_5820_dep3},
         {&fld_5840_dep1, &fld_5840_dep2, &fld_5840_dep3},
         {&fld_5848_dep1, &fld_5848_dep2, &fld_5848_dep3, &fld_5848_dep4, &fld_5848_dep5});
+    setWorksheetLines({.basic = &fld_5804,
+        .age = &fld_5808,
+        .ageSheet = &fld_ws_5808,
+        .disability = &fld_5844,
+        .disabilitySheet = &fld_ws_5844,
+        .disabilityTransfer = &fld_5848,
+        .dividendCredit = &fld_6152,
+        .dividendSheet = &fld_ws_6152});
 }
 
 TaxData_AB_Tax::~TaxData_AB_Tax() = default;
@@ -144,11 +153,6 @@ int TaxData_AB_Tax::getUIPageMakers(std::vector<PageMaker> &makers)
     return appendProvincialPageMakers<TaxForm_AB_Tax_tab1,
         TaxForm_AB_Tax_tab2,
         TaxForm_AB_Tax_tab3>(makers, this);
-}
-
-bool TaxData_AB_Tax::isAlberta() const
-{
-    return getMainTaxProvince() == Province::AB;
 }
 
 int TaxData_AB_Tax::CalculateBeforeS11()
@@ -196,19 +200,6 @@ int TaxData_AB_Tax::CalculateBeforeS11()
     return 0;
 }
 
-int TaxData_AB_Tax::CalculateLine5804ByWorkSheet()
-{
-    fld_5804 = residentPeriodShare(ABYear2023.basicAmount);
-    return 0;
-}
-
-int TaxData_AB_Tax::CalculateLine5808ByWorkSheet()
-{
-    fld_5808 = ageAmountLine(
-        fld_ws_5808, ABYear2023.ageAmount, ABYear2023.ageThreshold, ABYear2023.ageReductionRate);
-    return 0;
-}
-
 int TaxData_AB_Tax::CalculateLine5820ByWorkSheet()
 {
     fld_5820 = periodShare(infirmDependantSheets(residentShare(ABYear2023.infirmMaximum),
@@ -227,26 +218,9 @@ int TaxData_AB_Tax::CalculateLine5840ByWorkSheet()
     return 0;
 }
 
-int TaxData_AB_Tax::CalculateLine5844ByWorkSheet()
-{
-    fld_5844 = periodShare(disabilitySheet(fld_ws_5844,
-        ABYear2023.disabilityAmount,
-        ABYear2023.disabilitySupplement,
-        ABYear2023.careThreshold));
-    return 0;
-}
-
-int TaxData_AB_Tax::CalculateLine5848ByWorkSheet()
-{
-    fld_5848 = periodShare(disabilityTransferSheets(residentShare(ABYear2023.disabilityAmount),
-        residentShare(ABYear2023.disabilitySupplement),
-        residentShare(ABYear2023.careThreshold)));
-    return 0;
-}
-
 int TaxData_AB_Tax::CalculateAdoptionAmount()
 {
-    fld_5833 = isAlberta() ? fld_ws58330.CalcResult(18210.0) : 0.0;
+    fld_5833 = isHomeProvince() ? fld_ws58330.CalcResult(18210.0) : 0.0;
     return 0;
 }
 
@@ -260,7 +234,7 @@ int TaxData_AB_Tax::CalculateLine39()
     floorAtZero(fld_5872_before);
     fld_5876 = fld_5872_before.value + fld_5872.value;
     floorAtZero(fld_5876);
-    if (!isAlberta()) {
+    if (!isHomeProvince()) {
         fld_5833.value = 0.0;
         fld_5836.value = 0.0;
     }
@@ -297,14 +271,6 @@ int TaxData_AB_Tax::CalculateLine5896()
     return 0;
 }
 
-int TaxData_AB_Tax::CalculateLine6152ByWorkSheet()
-{
-    fld_ws_6152.SetParameter(ABYear2023.otherDividendRate, ABYear2023.eligibleDividendRate);
-    fld_ws_6152.Calculate();
-    fld_6152 = isAlberta() ? fld_ws_6152.GetResult() : 0.0;
-    return 0;
-}
-
 int TaxData_AB_Tax::CalculateBeforeMineralExplorationTaxCredit()
 {
     fld_AB_AMT = ABYear2023.minimumTaxFactor * fld_fromT691.value;
@@ -317,7 +283,7 @@ int TaxData_AB_Tax::CalculateLine48()
 {
     const double percent = fld_t2203_ab_percent.value;
     fld_t2203_ab_49 = fld_after_T691.value * percent / 100.0;
-    if (isAlberta()) {
+    if (isHomeProvince()) {
         fld_t2203_line58335836 = fld_5833.value + fld_5836.value;
         fld_t2203_line58335836_credit = ABYear2023.lowestRate * fld_t2203_line58335836.value;
         fld_t2203_DivCredit = fld_6152.value;

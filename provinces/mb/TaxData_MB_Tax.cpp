@@ -13,7 +13,8 @@
 #include <algorithm>
 
 TaxData_MB_Tax::TaxData_MB_Tax()
-    : CProvinceTaxData_Form(Form::MB428)
+    : CProvinceTaxData_Form(
+        Form::MB428, {Province::MB, &MBYear2023, Proration::Daily, Proration::Share})
 {
     registerField(fld_t1_260, "fld_t1_260");
     registerField(fld_t1_260_1, "fld_t1_260_1");
@@ -138,6 +139,20 @@ TaxData_MB_Tax::TaxData_MB_Tax()
     setDependantWorksheets({&fld_5820_dep1, &fld_5820_dep2, &fld_5820_dep3},
         {&fld_5840_dep1, &fld_5840_dep2, &fld_5840_dep3},
         {&fld_5848_dep1, &fld_5848_dep2, &fld_5848_dep3});
+    setWorksheetLines({.basic = &fld_base_amount,
+        .age = &fld_age_amount,
+        .ageSheet = &fld_5808,
+        .eligibleDependant = &fld_dep_amount,
+        .eligibleSheet = &fld_5816_dep,
+        .eligibleBase = &fld_dep_base_amt,
+        .eligibleNetIncome = &fld_Dep236FromT1,
+        .infirm = &fld_infirmdep_amount,
+        .caregiver = &fld_caregiver,
+        .disability = &fld_disability,
+        .disabilitySheet = &fld_5844,
+        .disabilityTransfer = &fld_disability_transfer,
+        .dividendCredit = &fld_6152,
+        .dividendSheet = &fld_ws_6152});
 }
 
 TaxData_MB_Tax::~TaxData_MB_Tax() = default;
@@ -153,11 +168,6 @@ int TaxData_MB_Tax::getUIPageMakers(std::vector<PageMaker> &makers)
     return appendProvincialPageMakers<TaxForm_MB_Tax_tab1,
         TaxForm_MB_Tax_tab2,
         TaxForm_MB_Tax_tab3>(makers, this);
-}
-
-bool TaxData_MB_Tax::isManitoba() const
-{
-    return getMainTaxProvince() == Province::MB;
 }
 
 int TaxData_MB_Tax::CalculateBeforeS11()
@@ -194,80 +204,11 @@ int TaxData_MB_Tax::CalculateBeforeS11()
     return 0;
 }
 
-int TaxData_MB_Tax::CalculateLine5804ByWorkSheet()
-{
-    fld_base_amount = residentPeriodDailyShare(MBYear2023.basicAmount);
-    return 0;
-}
-
-int TaxData_MB_Tax::CalculateLine5808ByWorkSheet()
-{
-    fld_age_amount = ageAmountLine(
-        fld_5808, MBYear2023.ageAmount, MBYear2023.ageThreshold, MBYear2023.ageReductionRate);
-    return 0;
-}
-
-int TaxData_MB_Tax::CalculateLine5816ByWorkSheet()
-{
-    const double amount = residentDailyShare(MBYear2023.spouseMaximum);
-    fld_5816_dep.SetParameter(amount, amount);
-    fld_5816_dep.Calculate();
-    fld_dep_base_amt = fld_5816_dep.GetBaseAmount();
-    fld_Dep236FromT1 = fld_5816_dep.GetDepNetIncome();
-    fld_dep_amount = periodShare(fld_5816_dep.GetResult());
-    return 0;
-}
-
-int TaxData_MB_Tax::CalculateLine5820ByWorkSheet()
-{
-    fld_infirmdep_amount
-        = periodShare(infirmDependantSheets(residentDailyShare(MBYear2023.infirmMaximum),
-            residentDailyShare(MBYear2023.infirmThreshold),
-            fld_5816_dep));
-    return 0;
-}
-
-int TaxData_MB_Tax::CalculateLine5840ByWorkSheet()
-{
-    fld_caregiver = periodShare(caregiverSheets(residentDailyShare(MBYear2023.caregiverMaximum),
-        residentDailyShare(MBYear2023.caregiverThreshold),
-        fld_5816_dep));
-    return 0;
-}
-
-int TaxData_MB_Tax::CalculateLine5844ByWorkSheet()
-{
-    fld_disability = periodShare(disabilitySheet(fld_5844,
-        MBYear2023.disabilityAmount,
-        MBYear2023.disabilitySupplement,
-        MBYear2023.careThreshold));
-    return 0;
-}
-
-int TaxData_MB_Tax::CalculateLine5848ByWorkSheet()
-{
-    fld_disability_transfer
-        = periodShare(disabilityTransferSheets(residentDailyShare(MBYear2023.disabilityAmount),
-            residentDailyShare(MBYear2023.disabilitySupplement),
-            residentDailyShare(MBYear2023.careThreshold)));
-    return 0;
-}
-
 int TaxData_MB_Tax::CalculateAdoptionAmount()
 {
     fld_adoption = fld_ws58330.CalcResult(10000.0);
-    if (!isManitoba())
+    if (!isHomeProvince())
         fld_adoption.value = 0.0;
-    return 0;
-}
-
-int TaxData_MB_Tax::CalculateLine6152ByWorkSheet()
-{
-    fld_ws_6152.SetParameter(MBYear2023.otherDividendRate, MBYear2023.eligibleDividendRate);
-    fld_ws_6152.Calculate();
-    fld_6152 = fld_ws_6152.GetResult();
-    if (!isManitoba())
-        fld_6152.value = 0.0;
     return 0;
 }
 
@@ -284,7 +225,7 @@ int TaxData_MB_Tax::CalculateBeforeForeignTaxCredit()
     fld_5876 = fld_before_5872.value + fld_5872.value;
     floorAtZero(fld_5876);
     // These lines belong to Manitoba residents only.
-    if (!isManitoba()) {
+    if (!isHomeProvince()) {
         for (CFloatField *line :
             {&fld_5830, &fld_5845, &fld_5839, &fld_5841, &fld_adoption, &fld_pension_inc})
             line->value = 0.0;
@@ -322,7 +263,7 @@ int TaxData_MB_Tax::CalculateBeforeForeignTaxCredit()
 
     const double percent = fld_t2203_mb_percent.value;
     fld_t2203_mb_54 = fld_after_t691.value * percent / 100.0;
-    if (isManitoba()) {
+    if (isHomeProvince()) {
         fld_t2203_line58335836 = fld_5830.value + fld_5845.value + fld_5839.value + fld_5841.value
             + fld_adoption.value + fld_pension_inc.value;
         fld_t2203_line58335836_credit = lowestRate * fld_t2203_line58335836.value;
@@ -368,7 +309,7 @@ int TaxData_MB_Tax::CalculateBeforeForeignTaxCredit()
 
 int TaxData_MB_Tax::CalculateBeforeMineralExplorationTaxCredit()
 {
-    if (isZeroAmount(fld_fromT691.value) && isManitoba()) {
+    if (isZeroAmount(fld_fromT691.value) && isHomeProvince()) {
         fld_b4_6083 = fld_b4_T2036.value - fld_foreign_tax_credit.value;
     } else {
         fld_foreign_tax_credit.value = 0.0;

@@ -12,7 +12,8 @@
 #include <algorithm>
 
 TaxData_NB_Tax::TaxData_NB_Tax()
-    : CProvinceTaxData_Form(Form::NB428)
+    : CProvinceTaxData_Form(
+        Form::NB428, {Province::NB, &NBYear2023, Proration::Share, Proration::Share, true})
 {
     registerField(fld_t1_260, "fld_t1_260");
     registerField(fld_t1_260_1, "fld_t1_260_1");
@@ -152,6 +153,20 @@ TaxData_NB_Tax::TaxData_NB_Tax()
     setDependantWorksheets({&fld_5820_dep1, &fld_5820_dep2, &fld_5820_dep3},
         {&fld_5840_dep1, &fld_5840_dep2, &fld_5840_dep3},
         {&fld_5848_dep1, &fld_5848_dep2, &fld_5848_dep3});
+    setWorksheetLines({.basic = &fld_base_amount,
+        .age = &fld_age_amount,
+        .ageSheet = &fld_5808,
+        .eligibleDependant = &fld_dep_amount,
+        .eligibleSheet = &fld_5816_dep,
+        .eligibleBase = &fld_dep_base_amt,
+        .eligibleNetIncome = &fld_Dep236FromT1,
+        .infirm = &fld_infirmdep_amount,
+        .caregiver = &fld_caregiver,
+        .disability = &fld_disability,
+        .disabilitySheet = &fld_5844,
+        .disabilityTransfer = &fld_disability_transfer,
+        .dividendCredit = &fld_6152,
+        .dividendSheet = &fld_ws_6152});
 }
 
 TaxData_NB_Tax::~TaxData_NB_Tax() = default;
@@ -170,11 +185,6 @@ int TaxData_NB_Tax::getUIPageMakers(std::vector<PageMaker> &makers)
         TaxForm_NB_Tax_tab2,
         TaxForm_NB_Tax_tab3,
         TaxForm_NB_Tax_tab4>(makers, this);
-}
-
-bool TaxData_NB_Tax::isNewBrunswick() const
-{
-    return getMainTaxProvince() == Province::NB;
 }
 
 int TaxData_NB_Tax::CalculateBeforeS11()
@@ -209,7 +219,7 @@ int TaxData_NB_Tax::CalculateBeforeS11()
     fld_b4_58360 = fld_after_58200.value + fld_after_58305.value;
 
     CalculateLine5840ByWorkSheet();
-    if (!isNewBrunswick())
+    if (!isHomeProvince())
         fld_pension_inc.value = 0.0;
     fld_after_58400 = fld_b4_58360.value + fld_pension_inc.value + fld_caregiver.value;
     fld_after_58400_1 = fld_after_58400.value;
@@ -218,73 +228,6 @@ int TaxData_NB_Tax::CalculateBeforeS11()
     CalculateLine5848ByWorkSheet();
     fld_after_58480
         = fld_after_58400_1.value + fld_disability.value + fld_disability_transfer.value;
-    return 0;
-}
-
-int TaxData_NB_Tax::CalculateLine5804ByWorkSheet()
-{
-    fld_base_amount = creditShare(NBYear2023.basicAmount);
-    return 0;
-}
-
-int TaxData_NB_Tax::CalculateLine5808ByWorkSheet()
-{
-    fld_age_amount = ageAmountLine(
-        fld_5808, NBYear2023.ageAmount, NBYear2023.ageThreshold, NBYear2023.ageReductionRate);
-    return 0;
-}
-
-int TaxData_NB_Tax::CalculateLine5816ByWorkSheet()
-{
-    fld_dep_amount = periodShare(dependantSheet(fld_5816_dep,
-        residentShare(NBYear2023.spouseBase),
-        residentShare(NBYear2023.spouseMaximum)));
-    fld_dep_base_amt = fld_5816_dep.GetBaseAmount();
-    fld_Dep236FromT1 = fld_5816_dep.GetDepNetIncome();
-    return 0;
-}
-
-int TaxData_NB_Tax::CalculateLine5820ByWorkSheet()
-{
-    fld_infirmdep_amount
-        = periodShare(infirmDependantSheets(residentShare(NBYear2023.infirmMaximum),
-            residentShare(NBYear2023.infirmThreshold),
-            fld_5816_dep));
-    return 0;
-}
-
-int TaxData_NB_Tax::CalculateLine5840ByWorkSheet()
-{
-    // The caregiver maximum is indexed apart from the infirm-dependant one: 5,430, not 5,431.
-    fld_caregiver = periodShare(caregiverSheets(residentShare(NBYear2023.caregiverMaximum),
-        residentShare(NBYear2023.caregiverThreshold),
-        fld_5816_dep));
-    return 0;
-}
-
-int TaxData_NB_Tax::CalculateLine5844ByWorkSheet()
-{
-    fld_disability = periodShare(disabilitySheet(fld_5844,
-        NBYear2023.disabilityAmount,
-        NBYear2023.disabilitySupplement,
-        NBYear2023.careThreshold));
-    return 0;
-}
-
-int TaxData_NB_Tax::CalculateLine5848ByWorkSheet()
-{
-    fld_disability_transfer
-        = periodShare(disabilityTransferSheets(residentShare(NBYear2023.disabilityAmount),
-            residentShare(NBYear2023.disabilitySupplement),
-            residentShare(NBYear2023.careThreshold)));
-    return 0;
-}
-
-int TaxData_NB_Tax::CalculateLine6152ByWorkSheet()
-{
-    fld_ws_6152.SetParameter(NBYear2023.otherDividendRate, NBYear2023.eligibleDividendRate);
-    fld_ws_6152.Calculate();
-    fld_6152 = isNewBrunswick() ? fld_ws_6152.GetResult() : 0.0;
     return 0;
 }
 
@@ -360,7 +303,7 @@ int TaxData_NB_Tax::CalculateBeforeT1258()
 
     const double percent = fld_t2203_nb_percent.value;
     fld_t2203_nb_49 = fld_after_AMT.value * percent / 100.0;
-    const bool newBrunswick = isNewBrunswick();
+    const bool newBrunswick = isHomeProvince();
     if (newBrunswick) {
         fld_t2203_line58335836 = fld_pension_inc.value;
         fld_t2203_line58335836_credit = creditRate * fld_t2203_line58335836.value;

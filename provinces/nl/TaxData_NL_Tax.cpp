@@ -14,7 +14,8 @@
 #include <algorithm>
 
 TaxData_NL_Tax::TaxData_NL_Tax()
-    : CProvinceTaxData_Form(Form::NL428)
+    : CProvinceTaxData_Form(
+        Form::NL428, {Province::NL, &NLYear2023, Proration::Share, Proration::Share})
 {
     registerField(fld_t1_260, "fld_t1_260");
     registerField(fld_2, "fld_2");
@@ -167,6 +168,18 @@ TaxData_NL_Tax::TaxData_NL_Tax()
     setDependantWorksheets({&fld_5820_dep1, &fld_5820_dep2, &fld_5820_dep3},
         {&fld_5840_dep1, &fld_5840_dep2, &fld_5840_dep3},
         {&fld_5848_dep1, &fld_5848_dep2, &fld_5848_dep3});
+    setWorksheetLines({.basic = &fld_base_amount,
+        .age = &fld_age_amount,
+        .ageSheet = &m_ageWorksheet,
+        .eligibleDependant = &fld_dep_amount,
+        .eligibleSheet = &fld_5816_dep,
+        .eligibleBase = &fld_dep_base_amt,
+        .eligibleNetIncome = &fld_Dep236FromT1,
+        .infirm = &fld_infirmdep_amount,
+        .caregiver = &fld_caregiver,
+        .disability = &fld_disability,
+        .disabilitySheet = &fld_5844,
+        .disabilityTransfer = &fld_disability_transfer});
 }
 
 TaxData_NL_Tax::~TaxData_NL_Tax() = default;
@@ -185,11 +198,6 @@ int TaxData_NL_Tax::getUIPageMakers(std::vector<PageMaker> &makers)
         TaxForm_NL_Tax_tab2,
         TaxForm_NL_Tax_tab3,
         TaxForm_NL_Tax_tab4>(makers, this);
-}
-
-bool TaxData_NL_Tax::isNewfoundland() const
-{
-    return getMainTaxProvince() == Province::NL;
 }
 
 int TaxData_NL_Tax::CalculateBeforeS11()
@@ -225,68 +233,10 @@ int TaxData_NL_Tax::CalculateBeforeS11()
     return 0;
 }
 
-int TaxData_NL_Tax::CalculateLine5804ByWorkSheet()
-{
-    fld_base_amount = residentPeriodShare(NLYear2023.basicAmount);
-    return 0;
-}
-
-int TaxData_NL_Tax::CalculateLine5808ByWorkSheet()
-{
-    fld_age_amount = ageAmountLine(
-        m_ageWorksheet, NLYear2023.ageAmount, NLYear2023.ageThreshold, NLYear2023.ageReductionRate);
-    return 0;
-}
-
-int TaxData_NL_Tax::CalculateLine5816ByWorkSheet()
-{
-    fld_dep_amount = periodShare(dependantSheet(fld_5816_dep,
-        residentShare(NLYear2023.spouseBase),
-        residentShare(NLYear2023.spouseMaximum)));
-    fld_dep_base_amt = fld_5816_dep.GetBaseAmount();
-    fld_Dep236FromT1 = fld_5816_dep.GetDepNetIncome();
-    return 0;
-}
-
-int TaxData_NL_Tax::CalculateLine5820ByWorkSheet()
-{
-    fld_infirmdep_amount
-        = periodShare(infirmDependantSheets(residentShare(NLYear2023.infirmMaximum),
-            residentShare(NLYear2023.infirmThreshold),
-            fld_5816_dep));
-    return 0;
-}
-
-int TaxData_NL_Tax::CalculateLine5840ByWorkSheet()
-{
-    fld_caregiver = periodShare(caregiverSheets(residentShare(NLYear2023.caregiverMaximum),
-        residentShare(NLYear2023.caregiverThreshold),
-        fld_5816_dep));
-    return 0;
-}
-
-int TaxData_NL_Tax::CalculateLine5844ByWorkSheet()
-{
-    fld_disability = periodShare(disabilitySheet(fld_5844,
-        NLYear2023.disabilityAmount,
-        NLYear2023.disabilitySupplement,
-        NLYear2023.careThreshold));
-    return 0;
-}
-
-int TaxData_NL_Tax::CalculateLine5848ByWorkSheet()
-{
-    fld_disability_transfer
-        = periodShare(disabilityTransferSheets(residentShare(NLYear2023.disabilityAmount),
-            residentShare(NLYear2023.disabilitySupplement),
-            residentShare(NLYear2023.careThreshold)));
-    return 0;
-}
-
 int TaxData_NL_Tax::CalculateAdoptionAmount()
 {
     fld_adoption_exp = fld_ws58330.CalcResult(14010.0);
-    if (!isNewfoundland())
+    if (!isHomeProvince())
         fld_adoption_exp.value = 0.0;
     return 0;
 }
@@ -296,7 +246,7 @@ int TaxData_NL_Tax::CalculateLine6152ByWorkSheet()
     // Eligible dividends at 6.3 %, the others at 3.2 %.
     fld_6152 = (fld_120T1.value - fld_180T1.value) * NLYear2023.eligibleDividendRate
         + fld_180T1.value * NLYear2023.otherDividendRate;
-    if (!isNewfoundland())
+    if (!isHomeProvince())
         fld_6152.value = 0.0;
     return 0;
 }
@@ -313,7 +263,7 @@ int TaxData_NL_Tax::CalculateBeforeForeignTaxCredit()
     floorAtZero(fld_27);
     fld_5876 = fld_27.value + fld_5872.value;
     floorAtZero(fld_5876);
-    if (!isNewfoundland())
+    if (!isHomeProvince())
         fld_pension_inc.value = 0.0;
     fld_5860 = fld_ws_58600.Calculate(m_fromT1.residentPeriodDays / daysInYear());
     floorAtZero(fld_5860);
@@ -350,7 +300,7 @@ int TaxData_NL_Tax::CalculateBeforeForeignTaxCredit()
 
     const double percent = fld_t2203_nl_percent.value;
     fld_t2203_nl_51 = fld_AfterMinTax.value * percent / 100.0;
-    if (isNewfoundland()) {
+    if (isHomeProvince()) {
         fld_t2203_line58335836 = fld_adoption_exp.value + fld_pension_inc.value;
         fld_t2203_line58335836_credit = lowestRate * fld_t2203_line58335836.value;
         fld_t2203_DivCredit = fld_6152.value;
@@ -409,7 +359,7 @@ int TaxData_NL_Tax::CalculateTax()
 
     // Only a Newfoundland and Labrador resident who did not go bankrupt may claim the reduction,
     // and only one of a couple takes the other's unused part.
-    if (!isNewfoundland() || m_fromT1.bankrupt) {
+    if (!isHomeProvince() || m_fromT1.bankrupt) {
         fld_bClaimLowIncCredit.value = 0;
         fld_6186.value = 0.0;
     }

@@ -17,7 +17,8 @@ const double lowestRate = NSYear2023.lowestRate;
 } // namespace
 
 TaxData_NS_Tax::TaxData_NS_Tax()
-    : CProvinceTaxData_Form(Form::NS428)
+    : CProvinceTaxData_Form(
+        Form::NS428, {Province::NS, &NSYear2023, Proration::Ratio, Proration::Ratio})
 {
     registerField(fld_t1_260, "fld_t1_260");
     registerField(fld_t1_260_1, "fld_t1_260_1");
@@ -196,6 +197,14 @@ TaxData_NS_Tax::TaxData_NS_Tax()
     setDependantWorksheets({&fld_5820_dep1, &fld_5820_dep2, &fld_5820_dep3},
         {&fld_5840_dep1, &fld_5840_dep2, &fld_5840_dep3},
         {&fld_5848_dep1, &fld_5848_dep2, &fld_5848_dep3});
+    setWorksheetLines({.eligibleSheet = &fld_5816_dep,
+        .infirm = &fld_infirmdep_amount,
+        .caregiver = &fld_caregiver,
+        .disability = &fld_disability,
+        .disabilitySheet = &fld_5844,
+        .disabilityTransfer = &fld_disability_transfer,
+        .dividendCredit = &fld_6152,
+        .dividendSheet = &fld_ws_6152});
 }
 
 TaxData_NS_Tax::~TaxData_NS_Tax() = default;
@@ -214,11 +223,6 @@ int TaxData_NS_Tax::getUIPageMakers(std::vector<PageMaker> &makers)
         TaxForm_NS_Tax_tab2,
         TaxForm_NS_Tax_tab3,
         TaxForm_NS_Tax_tab4>(makers, this);
-}
-
-bool TaxData_NS_Tax::isNovaScotia() const
-{
-    return getMainTaxProvince() == Province::NS;
 }
 
 double TaxData_NS_Tax::supplement(double maximum, double threshold, double rate) const
@@ -254,7 +258,7 @@ long TaxData_NS_Tax::CalculateBeforeS11()
     CalculateLine5816ByWorkSheet();
     CalculateLine5820ByWorkSheet();
 
-    if (isNovaScotia()) {
+    if (isHomeProvince()) {
         fld_YoungChild_Amount = 100.0 * fld_YoungChild_Months.value;
     } else {
         fld_YoungChild_Months.value = 0.0;
@@ -267,7 +271,7 @@ long TaxData_NS_Tax::CalculateBeforeS11()
     fld_b4_58360 = fld_after_58230.value + fld_after_58305.value;
 
     CalculateLine5840ByWorkSheet();
-    if (!isNovaScotia())
+    if (!isHomeProvince())
         fld_pension_inc.value = 0.0;
     fld_after_58400 = fld_b4_58360.value + fld_pension_inc.value + fld_caregiver.value;
     CalculateLine5844ByWorkSheet();
@@ -277,7 +281,7 @@ long TaxData_NS_Tax::CalculateBeforeS11()
     return 0;
 }
 
-long TaxData_NS_Tax::CalculateLine5804ByWorkSheet()
+int TaxData_NS_Tax::CalculateLine5804ByWorkSheet()
 {
     fld_base_amount = residentPeriodShare(NSYear2023.basicAmount)
         + supplement(
@@ -285,7 +289,7 @@ long TaxData_NS_Tax::CalculateLine5804ByWorkSheet()
     return 0;
 }
 
-long TaxData_NS_Tax::CalculateLine5808ByWorkSheet()
+int TaxData_NS_Tax::CalculateLine5808ByWorkSheet()
 {
     if (!m_fromT1.ageNotUnder65) {
         fld_age_amount = 0.0;
@@ -325,7 +329,7 @@ long TaxData_NS_Tax::CalculateLine5812ByWorkSheet()
     return 0;
 }
 
-long TaxData_NS_Tax::CalculateLine5816ByWorkSheet()
+int TaxData_NS_Tax::CalculateLine5816ByWorkSheet()
 {
     if (fld_5816_dep.GetDepIndex() <= 0) {
         fld_dep_amount = 0.0;
@@ -339,54 +343,6 @@ long TaxData_NS_Tax::CalculateLine5816ByWorkSheet()
             supplement(
                 NSPersonalSupplement2023, NSSupplementThreshold2023, NSPersonalSupplementRate2023)
                 - fld_5816_dep.GetDepNetIncome());
-    return 0;
-}
-
-long TaxData_NS_Tax::CalculateLine5820ByWorkSheet()
-{
-    const double f = residentRatio();
-    fld_infirmdep_amount
-        = infirmDependantSheets(
-              NSYear2023.infirmMaximum * f, NSYear2023.infirmThreshold * f, fld_5816_dep)
-        * periodRatio();
-    return 0;
-}
-
-long TaxData_NS_Tax::CalculateLine5840ByWorkSheet()
-{
-    const double f = residentRatio();
-    fld_caregiver
-        = caregiverSheets(
-              NSYear2023.caregiverMaximum * f, NSYear2023.caregiverThreshold * f, fld_5816_dep)
-        * periodRatio();
-    return 0;
-}
-
-long TaxData_NS_Tax::CalculateLine5844ByWorkSheet()
-{
-    fld_disability = periodRatio()
-        * disabilitySheet(fld_5844,
-            NSYear2023.disabilityAmount,
-            NSYear2023.disabilitySupplement,
-            NSYear2023.careThreshold);
-    return 0;
-}
-
-long TaxData_NS_Tax::CalculateLine5848ByWorkSheet()
-{
-    const double f = residentRatio();
-    fld_disability_transfer = disabilityTransferSheets(NSYear2023.disabilityAmount * f,
-                                  NSYear2023.disabilitySupplement * f,
-                                  NSYear2023.careThreshold * f)
-        * periodRatio();
-    return 0;
-}
-
-long TaxData_NS_Tax::CalculateLine6152ByWorkSheet()
-{
-    fld_ws_6152.SetParameter(NSYear2023.otherDividendRate, NSYear2023.eligibleDividendRate);
-    fld_ws_6152.Calculate();
-    fld_6152 = isNovaScotia() ? fld_ws_6152.GetResult() : 0.0;
     return 0;
 }
 
@@ -448,7 +404,7 @@ long TaxData_NS_Tax::CalculateBeforeEquityTaxCredit()
 {
     const double percent = fld_t2203_ns_percent.value;
     fld_t2203_ns_49 = fld_before_T2036.value * percent / 100.0;
-    if (isNovaScotia()) {
+    if (isHomeProvince()) {
         fld_t2203_line58335836 = fld_YoungChild_Amount.value + fld_pension_inc.value;
         fld_t2203_line58335836_credit = lowestRate * fld_t2203_line58335836.value;
         fld_t2203_DivCredit = fld_6152.value;
@@ -477,7 +433,7 @@ long TaxData_NS_Tax::CalculateBeforeEquityTaxCredit()
     fld_temp60 = fld_t2203_after_5248.value;
 
     bool calculate = true;
-    if (m_fromT1.bankrupt || !isNovaScotia() || !m_bLowIncEligiblePerson) {
+    if (m_fromT1.bankrupt || !isHomeProvince() || !m_bLowIncEligiblePerson) {
         fld_bClaimLowIncCredit.value = 0;
         calculate = false;
     } else if (!m_fromT1.hasSpouse) {
@@ -523,7 +479,7 @@ long TaxData_NS_Tax::CalculateBeforeEquityTaxCredit()
     fld_Pol_Credit_After = fld_lowinc_reduction_after.value - fld_Pol_Credit.value;
     floorAtZero(fld_Pol_Credit_After);
 
-    if (isNovaScotia()) {
+    if (isHomeProvince()) {
         fld_6098Credit = 0.25 * fld_6098.value;
     } else {
         fld_6098.value = 0.0;

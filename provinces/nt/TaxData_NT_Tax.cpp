@@ -13,11 +13,11 @@
 namespace {
 const double lowestRate = NTYear2023.lowestRate;
 const double topRate = NTYear2023.highDonationRate;
-const double basicPersonalAmount = NTYear2023.basicAmount;
 } // namespace
 
 TaxData_NT_Tax::TaxData_NT_Tax()
-    : CProvinceTaxData_Form(Form::NT428)
+    : CProvinceTaxData_Form(
+        Form::NT428, {Province::NT, &NTYear2023, Proration::Daily, Proration::Share})
 {
     registerField(fld_t1_260, "fld_t1_260");
     registerField(fld_t1_260_1, "fld_t1_260_1");
@@ -123,6 +123,20 @@ TaxData_NT_Tax::TaxData_NT_Tax()
     setDependantWorksheets({&fld_5820_dep1, &fld_5820_dep2, &fld_5820_dep3},
         {&fld_5840_dep1, &fld_5840_dep2, &fld_5840_dep3},
         {&fld_5848_dep1, &fld_5848_dep2, &fld_5848_dep3});
+    setWorksheetLines({.basic = &fld_base_amount,
+        .age = &fld_age_amount,
+        .ageSheet = &fld_5808,
+        .eligibleDependant = &fld_dep_amount,
+        .eligibleSheet = &fld_5816_dep,
+        .eligibleBase = &fld_dep_base_amt,
+        .eligibleNetIncome = &fld_Dep236FromT1,
+        .infirm = &fld_infirmdep_amount,
+        .caregiver = &fld_caregiver,
+        .disability = &fld_disability,
+        .disabilitySheet = &fld_5844,
+        .disabilityTransfer = &fld_disability_transfer,
+        .dividendCredit = &fld_6152,
+        .dividendSheet = &fld_ws_6152});
 }
 
 TaxData_NT_Tax::~TaxData_NT_Tax() = default;
@@ -138,11 +152,6 @@ int TaxData_NT_Tax::getUIPageMakers(std::vector<PageMaker> &makers)
     return appendProvincialPageMakers<TaxForm_NT_Tax_tab1,
         TaxForm_NT_Tax_tab2,
         TaxForm_NT_Tax_tab3>(makers, this);
-}
-
-bool TaxData_NT_Tax::isNorthwestTerritories() const
-{
-    return getMainTaxProvince() == Province::NT;
 }
 
 int TaxData_NT_Tax::CalculateBeforeS11()
@@ -162,10 +171,10 @@ int TaxData_NT_Tax::CalculateBeforeS11()
         m_spouseBaseAmount.value = 0.0;
         fld_spouse_amount.value = 0.0;
     } else {
-        m_spouseBaseAmount = residentDailyShare(basicPersonalAmount);
+        m_spouseBaseAmount = residentDailyShare(NTYear2023.spouseBase);
         fld_spouse_amount = std::max(m_spouseBaseAmount.value - fld_Spouse236FromT1.value, 0.0);
         fld_spouse_amount = periodShare(
-            std::min(residentDailyShare(basicPersonalAmount), fld_spouse_amount.value));
+            std::min(residentDailyShare(NTYear2023.spouseMaximum), fld_spouse_amount.value));
     }
 
     CalculateLine5816ByWorkSheet();
@@ -175,63 +184,6 @@ int TaxData_NT_Tax::CalculateBeforeS11()
     CalculateLine5840ByWorkSheet();
     CalculateLine5844ByWorkSheet();
     CalculateLine5848ByWorkSheet();
-    return 0;
-}
-
-int TaxData_NT_Tax::CalculateLine5804ByWorkSheet()
-{
-    fld_base_amount = residentPeriodDailyShare(basicPersonalAmount);
-    return 0;
-}
-
-int TaxData_NT_Tax::CalculateLine5808ByWorkSheet()
-{
-    fld_age_amount = ageAmountLine(
-        fld_5808, NTYear2023.ageAmount, NTYear2023.ageThreshold, NTYear2023.ageReductionRate);
-    return 0;
-}
-
-int TaxData_NT_Tax::CalculateLine5816ByWorkSheet()
-{
-    const double base = residentDailyShare(basicPersonalAmount);
-    fld_dep_amount = periodShare(dependantSheet(fld_5816_dep, base, base));
-    fld_dep_base_amt = fld_5816_dep.GetBaseAmount();
-    fld_Dep236FromT1 = fld_5816_dep.GetDepNetIncome();
-    return 0;
-}
-
-int TaxData_NT_Tax::CalculateLine5820ByWorkSheet()
-{
-    fld_infirmdep_amount
-        = periodShare(infirmDependantSheets(residentDailyShare(NTYear2023.infirmMaximum),
-            residentDailyShare(NTYear2023.infirmThreshold),
-            fld_5816_dep));
-    return 0;
-}
-
-int TaxData_NT_Tax::CalculateLine5840ByWorkSheet()
-{
-    fld_caregiver = periodShare(caregiverSheets(residentDailyShare(NTYear2023.caregiverMaximum),
-        residentDailyShare(NTYear2023.caregiverThreshold),
-        fld_5816_dep));
-    return 0;
-}
-
-int TaxData_NT_Tax::CalculateLine5844ByWorkSheet()
-{
-    fld_disability = periodShare(disabilitySheet(fld_5844,
-        NTYear2023.disabilityAmount,
-        NTYear2023.disabilitySupplement,
-        NTYear2023.careThreshold));
-    return 0;
-}
-
-int TaxData_NT_Tax::CalculateLine5848ByWorkSheet()
-{
-    fld_disability_transfer
-        = periodShare(disabilityTransferSheets(residentDailyShare(NTYear2023.disabilityAmount),
-            residentDailyShare(NTYear2023.disabilitySupplement),
-            residentDailyShare(NTYear2023.careThreshold)));
     return 0;
 }
 
@@ -245,7 +197,7 @@ int TaxData_NT_Tax::CalculateBeforeForeignTaxCredit()
     fld_58769 = fld_before_5872.value + fld_5872.value;
     floorAtZero(fld_58769);
 
-    if (!isNorthwestTerritories())
+    if (!isHomeProvince())
         fld_pension_inc.value = 0.0;
     fld_5860 = std::max(fld_ws_58600.Calculate(m_fromT1.residentPeriodDays / daysInYear()), 0.0);
 
@@ -279,19 +231,11 @@ int TaxData_NT_Tax::CalculateBeforeForeignTaxCredit()
     return 0;
 }
 
-int TaxData_NT_Tax::CalculateLine6152ByWorkSheet()
-{
-    fld_ws_6152.SetParameter(NTYear2023.otherDividendRate, NTYear2023.eligibleDividendRate);
-    fld_ws_6152.Calculate();
-    fld_6152 = isNorthwestTerritories() ? fld_ws_6152.GetResult() : 0.0;
-    return 0;
-}
-
 int TaxData_NT_Tax::CalculateTax()
 {
     const double percent = fld_t2203_nt_percent.value;
     fld_t2203_nt_48 = fld_before_T2036.value * percent / 100.0;
-    if (isNorthwestTerritories()) {
+    if (isHomeProvince()) {
         fld_t2203_line58335836 = fld_pension_inc.value;
         fld_t2203_line58335836_credit = lowestRate * fld_t2203_line58335836.value;
         fld_t2203_DivCredit = fld_6152.value;

@@ -12,11 +12,7 @@
 #include <algorithm>
 
 namespace {
-const double basicPersonalAmount = NUYear2023.basicAmount;
 const double creditRate = NUYear2023.lowestRate;
-const double disabilityAmount = NUYear2023.disabilityAmount;
-const double supplementMaximum = NUYear2023.disabilitySupplement;
-const double careExpenseThreshold = NUYear2023.careThreshold;
 const double minimumTaxFactor = NUYear2023.minimumTaxFactor;
 
 const char *const childKeys[TaxData_NU_Tax::ChildRows][4] = {
@@ -29,7 +25,8 @@ const char *const childKeys[TaxData_NU_Tax::ChildRows][4] = {
 } // namespace
 
 TaxData_NU_Tax::TaxData_NU_Tax()
-    : CProvinceTaxData_Form(Form::NU428)
+    : CProvinceTaxData_Form(
+        Form::NU428, {Province::NU, &NUYear2023, Proration::Share, Proration::Share})
 {
     registerField(fld_t1_260, "fld_t1_260");
     registerField(fld_t1_260_1, "fld_t1_260_1");
@@ -144,6 +141,20 @@ TaxData_NU_Tax::TaxData_NU_Tax()
     setDependantWorksheets({&fld_5820_dep1, &fld_5820_dep2, &fld_5820_dep3},
         {&fld_5840_dep1, &fld_5840_dep2, &fld_5840_dep3},
         {&fld_5848_dep1, &fld_5848_dep2, &fld_5848_dep3});
+    setWorksheetLines({.basic = &fld_base_amount,
+        .age = &fld_age_amount,
+        .ageSheet = &m_ageWorksheet,
+        .eligibleDependant = &fld_dep_amount,
+        .eligibleSheet = &fld_5816_dep,
+        .eligibleBase = &fld_dep_base_amt,
+        .eligibleNetIncome = &fld_Dep236FromT1,
+        .infirm = &fld_infirmdep_amount,
+        .caregiver = &fld_caregiver,
+        .disability = &fld_disability,
+        .disabilitySheet = &fld_5844,
+        .disabilityTransfer = &fld_disability_transfer,
+        .dividendCredit = &fld_6152,
+        .dividendSheet = &fld_ws_6152});
 }
 
 TaxData_NU_Tax::~TaxData_NU_Tax() = default;
@@ -159,11 +170,6 @@ int TaxData_NU_Tax::getUIPageMakers(std::vector<PageMaker> &makers)
     return appendProvincialPageMakers<TaxForm_NU_Tax_tab1,
         TaxForm_NU_Tax_tab2,
         TaxForm_NU_Tax_tab3>(makers, this);
-}
-
-bool TaxData_NU_Tax::isNunavut() const
-{
-    return getMainTaxProvince() == Province::NU;
 }
 
 void TaxData_NU_Tax::sumLine19()
@@ -190,11 +196,11 @@ int TaxData_NU_Tax::CalculateBeforeS11()
         fld_spouse_baseamt.value = 0.0;
         fld_spouse_amount.value = 0.0;
     } else {
-        fld_spouse_baseamt = residentShare(basicPersonalAmount);
+        fld_spouse_baseamt = residentShare(NUYear2023.spouseBase);
         fld_spouse_amount = fld_spouse_baseamt.value - fld_Spouse236FromT1.value;
         floorAtZero(fld_spouse_amount);
-        fld_spouse_amount
-            = periodShare(std::min(residentShare(basicPersonalAmount), fld_spouse_amount.value));
+        fld_spouse_amount = periodShare(
+            std::min(residentShare(NUYear2023.spouseMaximum), fld_spouse_amount.value));
     }
 
     CalculateLine5816ByWorkSheet();
@@ -207,7 +213,7 @@ int TaxData_NU_Tax::CalculateBeforeS11()
     }
     constexpr double amountPerChild = 1200.0;
     double youngChildren = 0.0;
-    if (isNunavut())
+    if (isHomeProvince())
         youngChildren = fld_YoungChild_Num.value * amountPerChild;
     else
         fld_YoungChild_Num.value = 0.0;
@@ -217,68 +223,6 @@ int TaxData_NU_Tax::CalculateBeforeS11()
     CalculateLine5840ByWorkSheet();
     CalculateLine5844ByWorkSheet();
     CalculateLine5848ByWorkSheet();
-    return 0;
-}
-
-int TaxData_NU_Tax::CalculateLine5804ByWorkSheet()
-{
-    fld_base_amount = residentPeriodShare(basicPersonalAmount);
-    return 0;
-}
-
-int TaxData_NU_Tax::CalculateLine5808ByWorkSheet()
-{
-    fld_age_amount = ageAmountLine(
-        m_ageWorksheet, NUYear2023.ageAmount, NUYear2023.ageThreshold, NUYear2023.ageReductionRate);
-    return 0;
-}
-
-int TaxData_NU_Tax::CalculateLine5816ByWorkSheet()
-{
-    const double base = residentShare(basicPersonalAmount);
-    fld_dep_amount = periodShare(dependantSheet(fld_5816_dep, base, base));
-    fld_dep_base_amt = fld_5816_dep.GetBaseAmount();
-    fld_Dep236FromT1 = fld_5816_dep.GetDepNetIncome();
-    return 0;
-}
-
-int TaxData_NU_Tax::CalculateLine5820ByWorkSheet()
-{
-    fld_infirmdep_amount
-        = periodShare(infirmDependantSheets(residentShare(NUYear2023.infirmMaximum),
-            residentShare(NUYear2023.infirmThreshold),
-            fld_5816_dep));
-    return 0;
-}
-
-int TaxData_NU_Tax::CalculateLine5840ByWorkSheet()
-{
-    fld_caregiver = periodShare(caregiverSheets(residentShare(NUYear2023.caregiverMaximum),
-        residentShare(NUYear2023.caregiverThreshold),
-        fld_5816_dep));
-    return 0;
-}
-
-int TaxData_NU_Tax::CalculateLine5844ByWorkSheet()
-{
-    fld_disability = periodShare(
-        disabilitySheet(fld_5844, disabilityAmount, supplementMaximum, careExpenseThreshold));
-    return 0;
-}
-
-int TaxData_NU_Tax::CalculateLine5848ByWorkSheet()
-{
-    fld_disability_transfer = periodShare(disabilityTransferSheets(residentShare(disabilityAmount),
-        residentShare(supplementMaximum),
-        residentShare(careExpenseThreshold)));
-    return 0;
-}
-
-int TaxData_NU_Tax::CalculateLine6152ByWorkSheet()
-{
-    fld_ws_6152.SetParameter(NUYear2023.otherDividendRate, NUYear2023.eligibleDividendRate);
-    fld_ws_6152.Calculate();
-    fld_6152 = isNunavut() ? fld_ws_6152.GetResult() : 0.0;
     return 0;
 }
 
@@ -293,7 +237,7 @@ int TaxData_NU_Tax::CalculateBeforeForeignCredit()
     fld_5876 = fld_before_5872.value + fld_5872.value;
     floorAtZero(fld_5876);
 
-    if (!isNunavut())
+    if (!isHomeProvince())
         fld_pension_inc.value = 0.0;
     fld_5860 = fld_ws_58600.Calculate(div(m_fromT1.residentPeriodDays, daysInYear(), 0.0));
     floorAtZero(fld_5860);
@@ -336,7 +280,7 @@ int TaxData_NU_Tax::CalculateTax()
     const double percent = fld_t2203_nu_percent.value;
     fld_t2203_nu_49 = fld_minimum_tax_after.value * percent / 100.0;
     double foreignCredit = 0.0;
-    if (isNunavut()) {
+    if (isHomeProvince()) {
         fld_t2203_line58335836 = fld_pension_inc.value + fld_YoungChild_Amt.value;
         fld_t2203_line58335836_credit = creditRate * fld_t2203_line58335836.value;
         fld_t2203_DivCredit = fld_6152.value;
@@ -360,7 +304,7 @@ int TaxData_NU_Tax::CalculateTax()
     floorAtZero(fld_b4_6229);
     // Line 65: volunteer firefighters' tax credit.
     constexpr double firefightersCredit = 671.0;
-    if (!isNunavut())
+    if (!isHomeProvince())
         fld_claim_6229.value = 0;
     fld_6229 = fld_claim_6229.IsChecked() ? firefightersCredit : 0.0;
     // Line 66

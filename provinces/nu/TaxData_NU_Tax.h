@@ -46,15 +46,6 @@ public:
     // Lines 63 to 66.
     int CalculateTax();
 
-    int CalculateLine5804ByWorkSheet();
-    int CalculateLine5808ByWorkSheet();
-    int CalculateLine5816ByWorkSheet();
-    int CalculateLine5820ByWorkSheet();
-    int CalculateLine5840ByWorkSheet();
-    int CalculateLine5844ByWorkSheet();
-    int CalculateLine5848ByWorkSheet();
-    int CalculateLine6152ByWorkSheet();
-
     CFloatField fld_t1_260 {false, 0.0, 0, true, 0, 0, FileVersion::First};
     CFloatField fld_t1_260_1 {false, 0.0, 0, true, 0, 0, FileVersion::First};
     CFloatField fld_basic_inc {false, 0.0, 0, true, 0, 0, FileVersion::First};
@@ -174,6 +165,5 @@ public:
     CWSAgeAmtData m_ageWorksheet;
 
 private:
-    bool isNunavut() const;
     void sumLine19();
 };

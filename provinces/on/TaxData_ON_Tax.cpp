@@ -15,7 +15,8 @@
 #include <algorithm>
 
 TaxData_ON_Tax::TaxData_ON_Tax()
-    : CProvinceTaxData_Form(Form::ON428)
+    : CProvinceTaxData_Form(
+        Form::ON428, {Province::ON, &ONYear2023, Proration::Daily, Proration::Ratio, true})
 {
     registerField(fld_t1_260, "fld_t1_260");
     registerField(fld_t1_260_1, "fld_t1_260_1");
@@ -174,6 +175,18 @@ TaxData_ON_Tax::TaxData_ON_Tax()
     registerField(fld_inc2000_2006_hp, "fld_inc2000_2006_hp");
     setDependantWorksheets(
         {}, {}, {&fld_5848_dep1, &fld_5848_dep2, &fld_5848_dep3, &fld_5848_dep4, &fld_5848_dep5});
+    setWorksheetLines({.basic = &fld_5804,
+        .age = &fld_AgeAmount,
+        .ageSheet = &fld_5808,
+        .eligibleDependant = &fld_5816,
+        .eligibleSheet = &fld_5816_dep,
+        .eligibleBase = &fld_dep_base_amt,
+        .eligibleNetIncome = &fld_Dep236FromT1,
+        .disability = &fld_DisabilityAmt,
+        .disabilitySheet = &fld_5844,
+        .disabilityTransfer = &fld_5848,
+        .dividendCredit = &fld_61520,
+        .dividendSheet = &fld_ws_6152});
 }
 
 TaxData_ON_Tax::~TaxData_ON_Tax() = default;
@@ -192,11 +205,6 @@ int TaxData_ON_Tax::getUIPageMakers(std::vector<PageMaker> &makers)
         TaxForm_ON_Tax_tab2,
         TaxForm_ON_Tax_tab3,
         TaxForm_ON_Tax_tab4>(makers, this);
-}
-
-bool TaxData_ON_Tax::isOntario() const
-{
-    return getMainTaxProvince() == Province::ON;
 }
 
 CWSInfirmDepAmtData *TaxData_ON_Tax::caregiverWorksheet(int index0)
@@ -239,30 +247,6 @@ int TaxData_ON_Tax::CalculateBeforeOntS11()
     return 0;
 }
 
-int TaxData_ON_Tax::CalculateLine5804ByWorkSheet()
-{
-    fld_5804 = creditDailyShare(ONYear2023.basicAmount);
-    return 0;
-}
-
-int TaxData_ON_Tax::CalculateLine5808ByWorkSheet()
-{
-    fld_AgeAmount.value = ageAmountLine(
-        fld_5808, ONYear2023.ageAmount, ONYear2023.ageThreshold, ONYear2023.ageReductionRate);
-    return 0;
-}
-
-int TaxData_ON_Tax::CalculateLine5816ByWorkSheet()
-{
-    fld_5816.value = periodRatio()
-        * dependantSheet(fld_5816_dep,
-            residentDailyShare(ONYear2023.spouseBase),
-            residentDailyShare(ONYear2023.spouseMaximum));
-    fld_dep_base_amt.value = fld_5816_dep.GetBaseAmount();
-    fld_Dep236FromT1.value = fld_5816_dep.GetDepNetIncome();
-    return 0;
-}
-
 int TaxData_ON_Tax::CalculateLine58185ByWorkSheet()
 {
     const double dy = daysInYear();
@@ -282,29 +266,10 @@ int TaxData_ON_Tax::CalculateLine58185ByWorkSheet()
     return 0;
 }
 
-int TaxData_ON_Tax::CalculateLine5844ByWorkSheet()
-{
-    fld_DisabilityAmt = disabilitySheet(fld_5844,
-        ONYear2023.disabilityAmount,
-        ONYear2023.disabilitySupplement,
-        ONYear2023.careThreshold);
-    fld_DisabilityAmt.value = periodRatio() * fld_DisabilityAmt.value;
-    return 0;
-}
-
-int TaxData_ON_Tax::CalculateLine5848ByWorkSheet()
-{
-    fld_5848 = disabilityTransferSheets(residentDailyShare(ONYear2023.disabilityAmount),
-        residentDailyShare(ONYear2023.disabilitySupplement),
-        residentDailyShare(ONYear2023.careThreshold));
-    fld_5848.value = periodRatio() * fld_5848.value;
-    return 0;
-}
-
 int TaxData_ON_Tax::CalculateAdoptionAmount()
 {
     fld_5833 = fld_ws58330.CalcResult(14476.0);
-    if (!isOntario())
+    if (!isHomeProvince())
         fld_5833.value = 0.0;
     return 0;
 }
@@ -313,7 +278,7 @@ int TaxData_ON_Tax::CalculateLine81(bool forT2036)
 {
     // Part B totals.
     CalculateAdoptionAmount();
-    if (!isOntario())
+    if (!isHomeProvince())
         fld_5836.value = 0.0;
     fld_3PcntF23600 = ONYear2023.medicalRate * fld_F23600.value;
     fld_after_5868.value = std::min(fld_3PcntF23600.value, ONYear2023.medicalFloor);
@@ -362,7 +327,7 @@ int TaxData_ON_Tax::CalculateLine81(bool forT2036)
     // of the rest and line 54 is added once.
     const double percent = fld_t2203_on_percent.value;
     fld_t2203_on_53 = (t - fld_61510.value) * percent / 100.0;
-    if (isOntario()) {
+    if (isHomeProvince()) {
         fld_t2203_line58335836 = fld_5833.value + fld_5836.value;
         fld_t2203_line58335836_credit = lowestRate * fld_t2203_line58335836.value;
         fld_t2203_not_on_percent.value = 100.0 - percent;
@@ -409,7 +374,7 @@ int TaxData_ON_Tax::CalculateLine81(bool forT2036)
     }
 
     // Ontario tax reduction.
-    if (isOntario()) {
+    if (isHomeProvince()) {
         const double perDependant = 506.0;
         fld_basic_reduction.value = 274.0 * percent / 100.0;
         const bool spouseEarnsMore
@@ -445,7 +410,8 @@ int TaxData_ON_Tax::CalculateLine81(bool forT2036)
 
     const double a = fld_after_TaxFromT691.value;
     double r = a;
-    if (m_bEmigrant || m_bImmigrant || !isOntario() || isPositiveAmount(fld_TaxFromT691.value)) {
+    if (m_bEmigrant || m_bImmigrant || !isHomeProvince()
+        || isPositiveAmount(fld_TaxFromT691.value)) {
         fld_reduction_claimed.value = 0.0;
         fld_AfterT691_1.value = 0.0;
     } else {
@@ -466,14 +432,6 @@ int TaxData_ON_Tax::CalculateLine81(bool forT2036)
     return 0;
 }
 
-int TaxData_ON_Tax::CalculateLine6152ByWorkSheet()
-{
-    fld_ws_6152.SetParameter(ONYear2023.otherDividendRate, ONYear2023.eligibleDividendRate);
-    fld_ws_6152.Calculate();
-    fld_61520.value = isOntario() ? fld_ws_6152.GetResult() : 0.0;
-    return 0;
-}
-
 int TaxData_ON_Tax::calculateAMT()
 {
     CFloatField w1(0.0, 0), w2(0.0, 0), w3(0.0, 0), w4(0.0, 0), w5(0.0, 0), w6(0.0, 0);
@@ -490,7 +448,7 @@ int TaxData_ON_Tax::calculateAMT()
 int TaxData_ON_Tax::CalculateForeignTaxCredit()
 {
     double credit = 0.0;
-    if (isOntario())
+    if (isHomeProvince())
         credit = fld_CreditFromT2036.value;
     else
         fld_CreditFromT2036.value = 0.0;
@@ -503,14 +461,14 @@ int TaxData_ON_Tax::CalculateB4HealthPremium()
 {
     fld_b4_62140.value = fld_after_CreditFromT2036.value;
     double x = fld_after_CreditFromT2036.value;
-    if (isOntario())
+    if (isHomeProvince())
         x -= fld_62140.value;
     else
         fld_62140.value = 0.0;
     fld_after_CreditFrom428A = x;
     floorAtZero(fld_after_CreditFrom428A);
     double food = 0.0;
-    if (isOntario())
+    if (isHomeProvince())
         food = 0.25 * fld_62150.value;
     else
         fld_62150.value = 0.0;
@@ -619,7 +577,7 @@ int TaxData_ON_Tax::calculateOHP()
 
 int TaxData_ON_Tax::CalculateTax()
 {
-    if (isOntario())
+    if (isHomeProvince())
         calculateOHP();
     else
         fld_ohp = 0.0;

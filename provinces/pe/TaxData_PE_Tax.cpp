@@ -21,7 +21,8 @@ void zero(std::initializer_list<CFloatField *> fields)
 } // namespace
 
 TaxData_PE_Tax::TaxData_PE_Tax()
-    : CProvinceTaxData_Form(Form::PE428)
+    : CProvinceTaxData_Form(
+        Form::PE428, {Province::PE, &PEYear2023, Proration::Daily, Proration::Share})
 {
     registerField(fld_t1_260, "fld_t1_260");
     registerField(fld_t1_260_1, "fld_t1_260_1");
@@ -199,6 +200,19 @@ TaxData_PE_Tax::TaxData_PE_Tax()
     setDependantWorksheets({&fld_5820_dep1, &fld_5820_dep2, &fld_5820_dep3},
         {&fld_5840_dep1, &fld_5840_dep2, &fld_5840_dep3},
         {&fld_5848_dep1, &fld_5848_dep2, &fld_5848_dep3});
+    setWorksheetLines({.basic = &fld_base_amount,
+        .age = &fld_age_amount,
+        .ageSheet = &fld_5808,
+        .eligibleDependant = &fld_dep_amount,
+        .eligibleSheet = &fld_5816_dep,
+        .eligibleBase = &fld_dep_base_amt,
+        .eligibleNetIncome = &fld_Dep236FromT1,
+        .infirm = &fld_infirmdep_amount,
+        .caregiver = &fld_caregiver,
+        .disability = &fld_disability,
+        .disabilitySheet = &fld_5844,
+        .dividendCredit = &fld_6152,
+        .dividendSheet = &fld_ws_6152});
 }
 
 TaxData_PE_Tax::~TaxData_PE_Tax() = default;
@@ -217,11 +231,6 @@ int TaxData_PE_Tax::getUIPageMakers(std::vector<PageMaker> &makers)
         TaxForm_PE_Tax_tab2,
         TaxForm_PE_Tax_tab3,
         TaxForm_PE_Tax_tab4>(makers, this);
-}
-
-bool TaxData_PE_Tax::isIsland() const
-{
-    return getMainTaxProvince() == Province::PE;
 }
 
 bool TaxData_PE_Tax::keepsTypedSpouseReduction() const
@@ -274,7 +283,7 @@ int TaxData_PE_Tax::CalculateBeforeS11()
                 + deps->GetMonthsDepChildrenAtAge_Infirm(6)
             : 0.0;
     }
-    if (isIsland())
+    if (isHomeProvince())
         fld_YoungChild_Amount = 100.0 * fld_YoungChild_Month.value;
     else
         zero({&fld_YoungChild_Month, &fld_YoungChild_Amount});
@@ -282,55 +291,6 @@ int TaxData_PE_Tax::CalculateBeforeS11()
     CalculateLine5840ByWorkSheet();
     CalculateLine5844ByWorkSheet();
     CalculateLine5848ByWorkSheet();
-    return 0;
-}
-
-int TaxData_PE_Tax::CalculateLine5804ByWorkSheet()
-{
-    fld_base_amount = residentPeriodDailyShare(PEYear2023.basicAmount);
-    return 0;
-}
-
-int TaxData_PE_Tax::CalculateLine5808ByWorkSheet()
-{
-    fld_age_amount = ageAmountLine(
-        fld_5808, PEYear2023.ageAmount, PEYear2023.ageThreshold, PEYear2023.ageReductionRate);
-    return 0;
-}
-
-int TaxData_PE_Tax::CalculateLine5816ByWorkSheet()
-{
-    fld_dep_amount = periodShare(dependantSheet(fld_5816_dep,
-        residentDailyShare(PEYear2023.spouseBase),
-        residentDailyShare(PEYear2023.spouseMaximum)));
-    fld_dep_base_amt = fld_5816_dep.GetBaseAmount();
-    fld_Dep236FromT1 = fld_5816_dep.GetDepNetIncome();
-    return 0;
-}
-
-int TaxData_PE_Tax::CalculateLine5820ByWorkSheet()
-{
-    fld_infirmdep_amount
-        = periodShare(infirmDependantSheets(residentDailyShare(PEYear2023.infirmMaximum),
-            residentDailyShare(PEYear2023.infirmThreshold),
-            fld_5816_dep));
-    return 0;
-}
-
-int TaxData_PE_Tax::CalculateLine5840ByWorkSheet()
-{
-    fld_caregiver = periodShare(caregiverSheets(residentDailyShare(PEYear2023.caregiverMaximum),
-        residentDailyShare(PEYear2023.caregiverThreshold),
-        fld_5816_dep));
-    return 0;
-}
-
-int TaxData_PE_Tax::CalculateLine5844ByWorkSheet()
-{
-    fld_disability = periodShare(disabilitySheet(fld_5844,
-        PEYear2023.disabilityAmount,
-        PEYear2023.disabilitySupplement,
-        PEYear2023.careThreshold));
     return 0;
 }
 
@@ -348,7 +308,7 @@ int TaxData_PE_Tax::CalculateLine5848ByWorkSheet()
         if (dependant) {
             const int province = dependant->m_nProvince;
             const bool island
-                = province == Province::PE || (province == Province::None && isIsland());
+                = province == Province::PE || (province == Province::None && isHomeProvince());
             if (island)
                 sheet->SetF5848Parameter(residentDailyShare(PEYear2023.disabilityAmount),
                     residentDailyShare(PEYear2023.disabilitySupplement),
@@ -376,7 +336,7 @@ int TaxData_PE_Tax::CalculateBeforeForeignTaxCredit()
     fld_5876 = fld_before_5872.value + fld_5872.value;
     floorAtZero(fld_5876);
 
-    if (!isIsland())
+    if (!isHomeProvince())
         zero({&fld_pension_inc, &fld_5850});
 
     fld_5860 = fld_ws_58600.Calculate(m_fromT1.residentPeriodDays / daysInYear());
@@ -424,7 +384,7 @@ int TaxData_PE_Tax::CalculateBeforeForeignTaxCredit()
     // get are taken back for the share earned elsewhere.
     const double share = fld_t2203_pe_percent.value;
     fld_t2203_pe_50 = fld_after_AMT.value * share / 100.0;
-    if (isIsland()) {
+    if (isHomeProvince()) {
         fld_t2203_line58335836
             = fld_YoungChild_Amount.value + fld_pension_inc.value + fld_5850.value;
         fld_t2203_line58335836_credit = lowestRate * fld_t2203_line58335836.value;
@@ -454,7 +414,7 @@ int TaxData_PE_Tax::CalculateBeforeForeignTaxCredit()
     fld_before_6342 = fld_surtax.value + fld_t2203_line_tmp29.value;
 
     // Who may take a low-income tax reduction: the filer's own claim, or the spouse's unused one.
-    if (!isIsland() || m_fromT1.bankrupt)
+    if (!isHomeProvince() || m_fromT1.bankrupt)
         fld_bClaimLowIncCredit.value = 0;
     if (!m_bCanClaimSpouse || m_fromT1.bankrupt || fld_bClaimLowIncCredit.IsChecked())
         fld_6342.value = 0.0;
@@ -518,20 +478,12 @@ int TaxData_PE_Tax::CalculateBeforeForeignTaxCredit()
             &fld_6099,
             &fld_6099_credit,
             &fld_after_6099});
-        fld_lowincome_tax_reduction = isIsland() ? std::max(fld_6342.value, 0.0) : 0.0;
+        fld_lowincome_tax_reduction = isHomeProvince() ? std::max(fld_6342.value, 0.0) : 0.0;
     }
 
     fld_before_T2036
         = fld_tax_b4_lowinccredit.value - fld_lowincome_tax_reduction.value * share / 100.0;
     floorAtZero(fld_before_T2036);
-    return 0;
-}
-
-int TaxData_PE_Tax::CalculateLine6152ByWorkSheet()
-{
-    fld_ws_6152.SetParameter(PEYear2023.otherDividendRate, PEYear2023.eligibleDividendRate);
-    fld_ws_6152.Calculate();
-    fld_6152 = isIsland() ? fld_ws_6152.GetResult() : 0.0;
     return 0;
 }
 
@@ -550,7 +502,7 @@ double TaxData_PE_Tax::politicalCredit(double contributions)
 
 int TaxData_PE_Tax::CalculateTax()
 {
-    if (!isIsland())
+    if (!isHomeProvince())
         fld_foreign_taxcredit.value = 0.0;
     fld_after_T2036 = fld_before_T2036.value - fld_foreign_taxcredit.value;
     floorAtZero(fld_after_T2036);
@@ -566,9 +518,9 @@ int TaxData_PE_Tax::CalculateTax()
     floorAtZero(fld_PE_tax);
 
     // Refundable: the manager adds it to line 47900, not against the Island tax.
-    if (!isIsland())
+    if (!isHomeProvince())
         fld_bFireFighterCredit.value = 0;
-    fld_6351 = isIsland() && fld_bFireFighterCredit.IsChecked() ? 1000.0 : 0.0;
+    fld_6351 = isHomeProvince() && fld_bFireFighterCredit.IsChecked() ? 1000.0 : 0.0;
 
     fld_lowincome_tax_reduction_1.value = fld_lowincome_tax_reduction.value;
     fld_tax_b4_lowinccredit_1.value = fld_before_6342.value;

@@ -18,7 +18,8 @@
 #include <string>
 
 TaxData_SK_Tax::TaxData_SK_Tax()
-    : CProvinceTaxData_Form(Form::SK428)
+    : CProvinceTaxData_Form(
+        Form::SK428, {Province::SK, &SKYear2023, Proration::Daily, Proration::Share})
 {
     registerField(fld_t1_260, "fld_t1_260");
     registerField(fld_t1_260_1, "fld_t1_260_1");
@@ -150,6 +151,20 @@ TaxData_SK_Tax::TaxData_SK_Tax()
     setDependantWorksheets({&fld_5820_dep1, &fld_5820_dep2, &fld_5820_dep3},
         {&fld_5840_dep1, &fld_5840_dep2, &fld_5840_dep3},
         {&fld_5848_dep1, &fld_5848_dep2, &fld_5848_dep3});
+    setWorksheetLines({.basic = &fld_base_amount,
+        .age = &fld_age_amount,
+        .ageSheet = &fld_5808,
+        .eligibleDependant = &fld_dep_amount,
+        .eligibleSheet = &fld_5816_dep,
+        .eligibleBase = &fld_dep_base_amt,
+        .eligibleNetIncome = &fld_Dep236FromT1,
+        .infirm = &fld_infirmdep_amount,
+        .caregiver = &fld_caregiver,
+        .disability = &fld_disability,
+        .disabilitySheet = &fld_5844,
+        .disabilityTransfer = &fld_disability_transfer,
+        .dividendCredit = &fld_6152,
+        .dividendSheet = &fld_ws_6152});
 }
 
 TaxData_SK_Tax::~TaxData_SK_Tax() = default;
@@ -165,11 +180,6 @@ int TaxData_SK_Tax::getUIPageMakers(std::vector<PageMaker> &makers)
     return appendProvincialPageMakers<TaxForm_SK_Tax_tab1,
         TaxForm_SK_Tax_tab2,
         TaxForm_SK_Tax_tab3>(makers, this);
-}
-
-bool TaxData_SK_Tax::isSaskatchewan() const
-{
-    return getMainTaxProvince() == Province::SK;
 }
 
 int TaxData_SK_Tax::CalculateBeforeS11()
@@ -202,7 +212,7 @@ int TaxData_SK_Tax::CalculateBeforeS11()
     // line 58210: 6,700 for each dependent child
     if (!fld_6370_overwrite.IsChecked())
         fld_6370 = CalculateMaxF6370();
-    if (isSaskatchewan()) {
+    if (isHomeProvince()) {
         fld_5821 = m_fromT1.residentPeriodDays / daysInYear() * (fld_6370.value * 6700.0);
     } else {
         fld_6370.value = 0.0;
@@ -210,7 +220,7 @@ int TaxData_SK_Tax::CalculateBeforeS11()
     }
     // line 58220: senior supplementary amount
     fld_5822.value = 0.0;
-    if (m_fromT1.ageNotUnder65 && isSaskatchewan())
+    if (m_fromT1.ageNotUnder65 && isHomeProvince())
         fld_5822 = m_fromT1.residentPeriodDays / daysInYear() * SKSeniorSupplement2023;
 
     fld_after_58220 = fld_base_amount.value + fld_age_amount.value + fld_spouse_amount.value
@@ -223,7 +233,7 @@ int TaxData_SK_Tax::CalculateBeforeS11()
     fld_58317 = fld_ws_b58317.IsChecked() ? 3000.0 : 0.0;
     // line 58357: first-time home buyers' amount, at most 10,000
     fld_58357.value = std::min(fld_58357.value, 10000.0);
-    if (!isSaskatchewan()) {
+    if (!isHomeProvince()) {
         fld_58357.value = 0.0;
         fld_pension_inc.value = 0.0;
     }
@@ -235,72 +245,6 @@ int TaxData_SK_Tax::CalculateBeforeS11()
     CalculateLine5840ByWorkSheet();
     CalculateLine5844ByWorkSheet();
     CalculateLine5848ByWorkSheet();
-    return 0;
-}
-
-int TaxData_SK_Tax::CalculateLine5804ByWorkSheet()
-{
-    fld_base_amount = residentPeriodDailyShare(SKYear2023.basicAmount);
-    return 0;
-}
-
-int TaxData_SK_Tax::CalculateLine5808ByWorkSheet()
-{
-    fld_age_amount = ageAmountLine(
-        fld_5808, SKYear2023.ageAmount, SKYear2023.ageThreshold, SKYear2023.ageReductionRate);
-    return 0;
-}
-
-int TaxData_SK_Tax::CalculateLine5816ByWorkSheet()
-{
-    fld_dep_amount = periodShare(dependantSheet(fld_5816_dep,
-        residentDailyShare(SKYear2023.spouseBase),
-        residentDailyShare(SKYear2023.spouseMaximum)));
-    fld_dep_base_amt = fld_5816_dep.GetBaseAmount();
-    fld_Dep236FromT1 = fld_5816_dep.GetDepNetIncome();
-    return 0;
-}
-
-int TaxData_SK_Tax::CalculateLine5820ByWorkSheet()
-{
-    fld_infirmdep_amount
-        = periodShare(infirmDependantSheets(residentDailyShare(SKYear2023.infirmMaximum),
-            residentDailyShare(SKYear2023.infirmThreshold),
-            fld_5816_dep));
-    return 0;
-}
-
-int TaxData_SK_Tax::CalculateLine5840ByWorkSheet()
-{
-    fld_caregiver = periodShare(caregiverSheets(residentDailyShare(SKYear2023.caregiverMaximum),
-        residentDailyShare(SKYear2023.caregiverThreshold),
-        fld_5816_dep));
-    return 0;
-}
-
-int TaxData_SK_Tax::CalculateLine5844ByWorkSheet()
-{
-    fld_disability = periodShare(disabilitySheet(fld_5844,
-        SKYear2023.disabilityAmount,
-        SKYear2023.disabilitySupplement,
-        SKYear2023.careThreshold));
-    return 0;
-}
-
-int TaxData_SK_Tax::CalculateLine5848ByWorkSheet()
-{
-    fld_disability_transfer
-        = periodShare(disabilityTransferSheets(residentDailyShare(SKYear2023.disabilityAmount),
-            residentDailyShare(SKYear2023.disabilitySupplement),
-            residentDailyShare(SKYear2023.careThreshold)));
-    return 0;
-}
-
-int TaxData_SK_Tax::CalculateLine6152ByWorkSheet()
-{
-    fld_ws_6152.SetParameter(SKYear2023.otherDividendRate, SKYear2023.eligibleDividendRate);
-    fld_ws_6152.Calculate();
-    fld_6152 = isSaskatchewan() ? fld_ws_6152.GetResult() : 0.0;
     return 0;
 }
 
@@ -412,7 +356,7 @@ int TaxData_SK_Tax::CalculateBeforeF6356()
     const double lowestRate = SKYear2023.lowestRate;
     const double percent = fld_t2203_sk_percent.value;
     fld_t2203_sk_53 = fld_after_t691.value * percent / 100.0;
-    if (isSaskatchewan()) {
+    if (isHomeProvince()) {
         fld_t2203_line58335836 = fld_pension_inc.value;
         fld_t2203_line58335836_credit = lowestRate * fld_t2203_line58335836.value;
         fld_t2203_DivCredit = fld_6152.value;
@@ -453,7 +397,7 @@ int TaxData_SK_Tax::CalculateBeforeF6356()
 
     // line 63557: labour-sponsored venture capital credit, at most 875 in all
     constexpr double ventureCapitalMaximum = 875.0;
-    if (isSaskatchewan()) {
+    if (isHomeProvince()) {
         fld_vc_sk.value = std::min(fld_vc_sk.value, ventureCapitalMaximum);
         fld_vc_fed.value = std::min(fld_vc_fed.value, ventureCapitalMaximum);
         fld_6374 = std::min(fld_vc_sk.value + fld_vc_fed.value, ventureCapitalMaximum);
@@ -477,7 +421,7 @@ int TaxData_SK_Tax::CalculateBeforeF6364()
 
 int TaxData_SK_Tax::CalculateTax()
 {
-    if (!isSaskatchewan())
+    if (!isHomeProvince())
         fld_gradtuition_credit.value = 0.0;
     // A negative credit never raises the tax.
     const double graduateCredit = std::max(fld_gradtuition_credit.value, 0.0);

@@ -10,7 +10,8 @@
 #include <algorithm>
 
 TaxData_YT_Tax::TaxData_YT_Tax()
-    : CProvinceTaxData_Form(Form::YT428)
+    : CProvinceTaxData_Form(
+        Form::YT428, {Province::YT, &YTYear2023, Proration::Share, Proration::Share})
 {
     registerField(fld_t1_260, "fld_t1_260");
     registerField(fld_t1_260_1, "fld_t1_260_1");
@@ -121,6 +122,7 @@ TaxData_YT_Tax::TaxData_YT_Tax()
     registerWorksheet(fld_5872_dep3, "fld_5872_dep3");
     registerWorksheet(fld_ws_6152, "fld_ws_6152");
     setDependantWorksheets({}, {}, {&fld_5848_dep1, &fld_5848_dep2, &fld_5848_dep3});
+    setWorksheetLines({.dividendCredit = &fld_6152, .dividendSheet = &fld_ws_6152});
 }
 
 TaxData_YT_Tax::~TaxData_YT_Tax() = default;
@@ -142,11 +144,6 @@ int TaxData_YT_Tax::Validate(unsigned char, std::list<CString> &)
 {
     // The Yukon checks live in the manager, which sees the federal forms as well.
     return 0;
-}
-
-bool TaxData_YT_Tax::isYukon() const
-{
-    return getMainTaxProvince() == Province::YT;
 }
 
 int TaxData_YT_Tax::CalculateBeforeS11()
@@ -175,7 +172,7 @@ int TaxData_YT_Tax::CalculateBeforeForeignTaxCredit()
     fld_5876 = fld_before_5872.value + fld_5872.value;
     floorAtZero(fld_5876);
 
-    if (!isYukon()) {
+    if (!isHomeProvince()) {
         for (CFloatField *line :
             {&fld_5825, &fld_CanEmp_Amt, &fld_58326, &fld_Adoption_Exp, &fld_pension_inc})
             line->value = 0.0;
@@ -217,20 +214,11 @@ int TaxData_YT_Tax::CalculateBeforeForeignTaxCredit()
     return 0;
 }
 
-int TaxData_YT_Tax::CalculateLine6152ByWorkSheet()
-{
-    // Dividends other than eligible dividends, then eligible dividends.
-    fld_ws_6152.SetParameter(YTYear2023.otherDividendRate, YTYear2023.eligibleDividendRate);
-    fld_ws_6152.Calculate();
-    fld_6152 = isYukon() ? fld_ws_6152.GetResult() : 0.0;
-    return 0;
-}
-
 int TaxData_YT_Tax::CalculateBeforeF63860()
 {
     fld_after_AMT_1 = fld_after_AMT.value;
     fld_t2203_yt_53 = fld_after_AMT.value * fld_t2203_yt_percent.value / 100.0;
-    if (isYukon()) {
+    if (isHomeProvince()) {
         const double lowestRate = YTYear2023.lowestRate;
         fld_t2203_line58335836
             = fld_5825.value + fld_CanEmp_Amt.value + fld_58326.value + fld_Adoption_Exp.value;
@@ -252,7 +240,7 @@ int TaxData_YT_Tax::CalculateBeforeF63860()
     floorAtZero(fld_after_T2036);
 
     constexpr int youngestClaimant = 19;
-    if (m_iAge < youngestClaimant || !isYukon()) {
+    if (m_iAge < youngestClaimant || !isHomeProvince()) {
         fld_63810 = 0.0;
         fld_after_63810 = 0.0;
     }
