@@ -1,5 +1,6 @@
 #include "CProvinceTaxData_Form.h"
 
+#include "CBoolField.h"
 #include "CWSAgeAmtData.h"
 #include "CWSCaregiverAmtData.h"
 #include "CWSDepAmtData.h"
@@ -317,6 +318,32 @@ int CProvinceTaxData_Form::CalculateLine5808ByWorkSheet()
     if (m_lines.age && m_lines.ageSheet)
         *m_lines.age = ageAmountLine(
             *m_lines.ageSheet, year().ageAmount, year().ageThreshold, year().ageReductionRate);
+    return 0;
+}
+
+bool CProvinceTaxData_Form::maySpouseBeClaimed() const
+{
+    return m_fromT1.hasSpouse || m_fromT1.maritalChange;
+}
+
+int CProvinceTaxData_Form::CalculateLine5812ByWorkSheet()
+{
+    if (!m_lines.spouse || !m_lines.spouseClaimed || !m_lines.spouseBase
+        || !m_lines.spouseNetIncome)
+        return 0;
+    if (!maySpouseBeClaimed())
+        m_lines.spouseClaimed->value = 0;
+    CFloatField &spouse = *m_lines.spouse;
+    CFloatField &base = *m_lines.spouseBase;
+    if (!m_lines.spouseClaimed->IsChecked()) {
+        base.value = 0.0;
+        spouse.value = 0.0;
+        return 0;
+    }
+    base = residentAmount(year().spouseBase);
+    spouse = base.value - m_lines.spouseNetIncome->value;
+    floorAtZero(spouse);
+    spouse = periodAmount(std::min(residentAmount(year().spouseMaximum), spouse.value));
     return 0;
 }
 

@@ -8,6 +8,7 @@
 #include <list>
 #include <vector>
 
+class CBoolField;
 class CWSAgeAmtData;
 class CWSCaregiverAmtData;
 class CWSDepAmtData;
@@ -48,6 +49,11 @@ public:
         CFloatField *basic = nullptr;
         CFloatField *age = nullptr;
         CWSAgeAmtData *ageSheet = nullptr;
+        // Line 58120: the claim box, the base before the spouse's net income, that income.
+        CBoolField *spouseClaimed = nullptr;
+        CFloatField *spouseBase = nullptr;
+        CFloatField *spouseNetIncome = nullptr;
+        CFloatField *spouse = nullptr;
         CFloatField *eligibleDependant = nullptr;
         CWSDepAmtData *eligibleSheet = nullptr;
         // Line 58160's base amount and the dependant's net income, as shown on the form.
@@ -68,10 +74,11 @@ public:
     // The return's province is the form's own: lines only its residents claim.
     bool isHomeProvince() const;
 
-    // The worksheet lines, each from the province's year: 58040, 58080, 58160, 58200, 58400,
-    // 58440, 58480 and 61520 (the dividend credit, 0 outside the province).
+    // The worksheet lines, each from the province's year: 58040, 58080, 58120, 58160, 58200,
+    // 58400, 58440, 58480 and 61520 (the dividend credit, 0 outside the province).
     virtual int CalculateLine5804ByWorkSheet();
     virtual int CalculateLine5808ByWorkSheet();
+    virtual int CalculateLine5812ByWorkSheet();
     virtual int CalculateLine5816ByWorkSheet();
     virtual int CalculateLine5820ByWorkSheet();
     virtual int CalculateLine5840ByWorkSheet();
@@ -135,6 +142,8 @@ public:
 
 protected:
     void setWorksheetLines(const WorksheetLines &lines) { m_lines = lines; }
+    // Line 58120 is open to a return with a spouse, or one whose marital status changed.
+    virtual bool maySpouseBeClaimed() const;
     const WorksheetLines &worksheetLines() const { return m_lines; }
     // An amount over the days resident in Canada, and over the days of the period, as the form
     // prorates them.

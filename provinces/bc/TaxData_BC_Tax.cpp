@@ -142,6 +142,10 @@ TaxData_BC_Tax::TaxData_BC_Tax()
     setWorksheetLines({.basic = &fld_base_amount,
         .age = &fld_age_amount,
         .ageSheet = &m_ageWorksheet,
+        .spouseClaimed = &fld_bclaimspouseamount,
+        .spouseBase = &m_spouseAmountBase,
+        .spouseNetIncome = &fld_Spouse236FromT1,
+        .spouse = &fld_spouse_amount,
         .eligibleDependant = &fld_dep_amount,
         .eligibleSheet = &fld_5816_dep,
         .eligibleBase = &fld_dep_base_amt,
@@ -222,18 +226,7 @@ int TaxData_BC_Tax::CalculateBeforeS11()
     CalculateLine5804ByWorkSheet();
     CalculateLine5808ByWorkSheet();
 
-    if (!m_fromT1.maritalChange && !m_fromT1.hasSpouse)
-        fld_bclaimspouseamount.value = 0;
-    if (!fld_bclaimspouseamount.IsChecked()) {
-        m_spouseAmountBase = 0.0;
-        fld_spouse_amount = 0.0;
-    } else {
-        m_spouseAmountBase = residentDailyShare(BCYear2023.spouseBase);
-        fld_spouse_amount = m_spouseAmountBase.value - fld_Spouse236FromT1.value;
-        floorAtZero(fld_spouse_amount);
-        fld_spouse_amount = periodShare(
-            std::min(residentDailyShare(BCYear2023.spouseMaximum), fld_spouse_amount.value));
-    }
+    CalculateLine5812ByWorkSheet();
 
     CalculateLine5816ByWorkSheet();
     CalculateLine58175ByWorkSheet();

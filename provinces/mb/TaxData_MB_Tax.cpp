@@ -142,6 +142,10 @@ TaxData_MB_Tax::TaxData_MB_Tax()
     setWorksheetLines({.basic = &fld_base_amount,
         .age = &fld_age_amount,
         .ageSheet = &fld_5808,
+        .spouseClaimed = &fld_bclaimspouseamount,
+        .spouseBase = &fld_spouse_base_amt,
+        .spouseNetIncome = &fld_Spouse236FromT1,
+        .spouse = &fld_spouse_amount,
         .eligibleDependant = &fld_dep_amount,
         .eligibleSheet = &fld_5816_dep,
         .eligibleBase = &fld_dep_base_amt,
@@ -180,19 +184,7 @@ int TaxData_MB_Tax::CalculateBeforeS11()
     CalculateLine5804ByWorkSheet();
     CalculateLine5808ByWorkSheet();
 
-    const double spouseAmount = MBYear2023.spouseBase;
-    if (!m_fromT1.maritalChange && !m_fromT1.hasSpouse)
-        fld_bclaimspouseamount.value = 0;
-    if (!fld_bclaimspouseamount.IsChecked()) {
-        fld_spouse_base_amt.value = 0.0;
-        fld_spouse_amount.value = 0.0;
-    } else {
-        fld_spouse_base_amt = residentDailyShare(spouseAmount);
-        fld_spouse_amount = fld_spouse_base_amt.value - fld_Spouse236FromT1.value;
-        floorAtZero(fld_spouse_amount);
-        fld_spouse_amount
-            = periodShare(std::min(residentDailyShare(spouseAmount), fld_spouse_amount.value));
-    }
+    CalculateLine5812ByWorkSheet();
 
     CalculateLine5816ByWorkSheet();
     CalculateLine5820ByWorkSheet();

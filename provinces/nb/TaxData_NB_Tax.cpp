@@ -156,6 +156,10 @@ TaxData_NB_Tax::TaxData_NB_Tax()
     setWorksheetLines({.basic = &fld_base_amount,
         .age = &fld_age_amount,
         .ageSheet = &fld_5808,
+        .spouseClaimed = &fld_bclaimspouseamount,
+        .spouseBase = &fld_spouse_baseamt,
+        .spouseNetIncome = &fld_Spouse236FromT1,
+        .spouse = &fld_spouse_amount,
         .eligibleDependant = &fld_dep_amount,
         .eligibleSheet = &fld_5816_dep,
         .eligibleBase = &fld_dep_base_amt,
@@ -197,18 +201,7 @@ int TaxData_NB_Tax::CalculateBeforeS11()
     CalculateLine5804ByWorkSheet();
     CalculateLine5808ByWorkSheet();
 
-    if (!m_fromT1.hasSpouse && !m_fromT1.maritalChange)
-        fld_bclaimspouseamount.value = 0;
-    if (fld_bclaimspouseamount.IsChecked()) {
-        fld_spouse_baseamt = residentShare(NBYear2023.spouseBase);
-        fld_spouse_amount = fld_spouse_baseamt.value - fld_Spouse236FromT1.value;
-        floorAtZero(fld_spouse_amount);
-        fld_spouse_amount = periodShare(
-            std::min(residentShare(NBYear2023.spouseMaximum), fld_spouse_amount.value));
-    } else {
-        fld_spouse_baseamt.value = 0.0;
-        fld_spouse_amount.value = 0.0;
-    }
+    CalculateLine5812ByWorkSheet();
 
     CalculateLine5816ByWorkSheet();
     CalculateLine5820ByWorkSheet();

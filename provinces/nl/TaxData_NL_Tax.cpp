@@ -171,6 +171,10 @@ TaxData_NL_Tax::TaxData_NL_Tax()
     setWorksheetLines({.basic = &fld_base_amount,
         .age = &fld_age_amount,
         .ageSheet = &m_ageWorksheet,
+        .spouseClaimed = &fld_bclaimspouseamount,
+        .spouseBase = &fld_spouse_baseamt,
+        .spouseNetIncome = &fld_Spouse236FromT1,
+        .spouse = &fld_spouse_amount,
         .eligibleDependant = &fld_dep_amount,
         .eligibleSheet = &fld_5816_dep,
         .eligibleBase = &fld_dep_base_amt,
@@ -210,20 +214,7 @@ int TaxData_NL_Tax::CalculateBeforeS11()
     CalculateLine5804ByWorkSheet();
     CalculateLine5808ByWorkSheet();
 
-    const double spouseBase = NLYear2023.spouseBase;
-    const double spouseMaximum = NLYear2023.spouseMaximum;
-    if (!m_fromT1.hasSpouse && !m_fromT1.maritalChange)
-        fld_bclaimspouseamount.value = 0;
-    if (!fld_bclaimspouseamount.IsChecked()) {
-        fld_spouse_baseamt.value = 0.0;
-        fld_spouse_amount.value = 0.0;
-    } else {
-        fld_spouse_baseamt = residentShare(spouseBase);
-        fld_spouse_amount = fld_spouse_baseamt.value - fld_Spouse236FromT1.value;
-        floorAtZero(fld_spouse_amount);
-        fld_spouse_amount
-            = periodShare(std::min(residentShare(spouseMaximum), fld_spouse_amount.value));
-    }
+    CalculateLine5812ByWorkSheet();
 
     CalculateLine5816ByWorkSheet();
     CalculateLine5820ByWorkSheet();

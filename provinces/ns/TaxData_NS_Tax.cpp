@@ -309,7 +309,7 @@ int TaxData_NS_Tax::CalculateLine5808ByWorkSheet()
     return 0;
 }
 
-long TaxData_NS_Tax::CalculateLine5812ByWorkSheet()
+int TaxData_NS_Tax::CalculateLine5812ByWorkSheet()
 {
     if ((!m_fromT1.maritalChange && !m_fromT1.hasSpouse) || !fld_bclaimspouseamount.IsChecked()) {
         m_spouseBaseAmount = 0.0;

@@ -43,7 +43,7 @@ public:
     long CalculateBeforeS11();
     int CalculateLine5804ByWorkSheet() override;
     int CalculateLine5808ByWorkSheet() override;
-    long CalculateLine5812ByWorkSheet();
+    int CalculateLine5812ByWorkSheet() override;
     int CalculateLine5816ByWorkSheet() override;
     // Lines 28 to 58.
     long CalculateBeforeForeignTaxCredit();

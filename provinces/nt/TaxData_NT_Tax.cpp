@@ -126,6 +126,10 @@ TaxData_NT_Tax::TaxData_NT_Tax()
     setWorksheetLines({.basic = &fld_base_amount,
         .age = &fld_age_amount,
         .ageSheet = &fld_5808,
+        .spouseClaimed = &fld_bclaimspouseamount,
+        .spouseBase = &m_spouseBaseAmount,
+        .spouseNetIncome = &fld_Spouse236FromT1,
+        .spouse = &fld_spouse_amount,
         .eligibleDependant = &fld_dep_amount,
         .eligibleSheet = &fld_5816_dep,
         .eligibleBase = &fld_dep_base_amt,
@@ -164,18 +168,7 @@ int TaxData_NT_Tax::CalculateBeforeS11()
     CalculateLine5804ByWorkSheet();
     CalculateLine5808ByWorkSheet();
 
-    // line 58120: the spouse amount, 16,593 less the spouse's net income
-    if (!m_fromT1.maritalChange && !m_fromT1.hasSpouse)
-        fld_bclaimspouseamount.value = 0;
-    if (!fld_bclaimspouseamount.IsChecked()) {
-        m_spouseBaseAmount.value = 0.0;
-        fld_spouse_amount.value = 0.0;
-    } else {
-        m_spouseBaseAmount = residentDailyShare(NTYear2023.spouseBase);
-        fld_spouse_amount = std::max(m_spouseBaseAmount.value - fld_Spouse236FromT1.value, 0.0);
-        fld_spouse_amount = periodShare(
-            std::min(residentDailyShare(NTYear2023.spouseMaximum), fld_spouse_amount.value));
-    }
+    CalculateLine5812ByWorkSheet();
 
     CalculateLine5816ByWorkSheet();
     CalculateLine5820ByWorkSheet();

@@ -144,6 +144,10 @@ TaxData_NU_Tax::TaxData_NU_Tax()
     setWorksheetLines({.basic = &fld_base_amount,
         .age = &fld_age_amount,
         .ageSheet = &m_ageWorksheet,
+        .spouseClaimed = &fld_bclaimspouseamount,
+        .spouseBase = &fld_spouse_baseamt,
+        .spouseNetIncome = &fld_Spouse236FromT1,
+        .spouse = &fld_spouse_amount,
         .eligibleDependant = &fld_dep_amount,
         .eligibleSheet = &fld_5816_dep,
         .eligibleBase = &fld_dep_base_amt,
@@ -189,19 +193,7 @@ int TaxData_NU_Tax::CalculateBeforeS11()
     CalculateLine5804ByWorkSheet();
     CalculateLine5808ByWorkSheet();
 
-    // Lines 11 to 13: spouse or common-law partner amount.
-    if (!m_fromT1.maritalChange && !m_fromT1.hasSpouse)
-        fld_bclaimspouseamount.value = 0;
-    if (!fld_bclaimspouseamount.IsChecked()) {
-        fld_spouse_baseamt.value = 0.0;
-        fld_spouse_amount.value = 0.0;
-    } else {
-        fld_spouse_baseamt = residentShare(NUYear2023.spouseBase);
-        fld_spouse_amount = fld_spouse_baseamt.value - fld_Spouse236FromT1.value;
-        floorAtZero(fld_spouse_amount);
-        fld_spouse_amount = periodShare(
-            std::min(residentShare(NUYear2023.spouseMaximum), fld_spouse_amount.value));
-    }
+    CalculateLine5812ByWorkSheet();
 
     CalculateLine5816ByWorkSheet();
     CalculateLine5820ByWorkSheet();

@@ -178,6 +178,10 @@ TaxData_ON_Tax::TaxData_ON_Tax()
     setWorksheetLines({.basic = &fld_5804,
         .age = &fld_AgeAmount,
         .ageSheet = &fld_5808,
+        .spouseClaimed = &fld_bclaimspouseamount,
+        .spouseBase = &m_spouseBaseAmount,
+        .spouseNetIncome = &fld_Spouse236FromT1,
+        .spouse = &fld_5812,
         .eligibleDependant = &fld_5816,
         .eligibleSheet = &fld_5816_dep,
         .eligibleBase = &fld_dep_base_amt,
@@ -216,10 +220,6 @@ CWSInfirmDepAmtData *TaxData_ON_Tax::caregiverWorksheet(int index0)
 
 int TaxData_ON_Tax::CalculateBeforeOntS11()
 {
-    const double dy = daysInYear();
-    const double dc = m_fromT1.residenceDays;
-    const double db = m_fromT1.periodDays;
-
     fld_t1_260_1.value = fld_t1_260.value;
     fld_margin_inc = fld_t1_260.value - fld_base_inc.value;
     fld_margin_tax = fld_margin_inc.value * fld_tax_rate.value;
@@ -227,19 +227,7 @@ int TaxData_ON_Tax::CalculateBeforeOntS11()
 
     CalculateLine5804ByWorkSheet();
     CalculateLine5808ByWorkSheet();
-
-    if (!m_fromT1.maritalChange && !m_fromT1.hasSpouse)
-        fld_bclaimspouseamount.value = 0;
-    if (!fld_bclaimspouseamount.IsChecked()) {
-        m_spouseBaseAmount.value = 0.0;
-        fld_5812.value = 0.0;
-    } else {
-        m_spouseBaseAmount = ONYear2023.spouseBase / dy * dc;
-        fld_5812 = m_spouseBaseAmount.value - fld_Spouse236FromT1.value;
-        floorAtZero(fld_5812);
-        fld_5812.value = std::min(ONYear2023.spouseMaximum / dy * dc, fld_5812.value) * (db / dy);
-    }
-
+    CalculateLine5812ByWorkSheet();
     CalculateLine5816ByWorkSheet();
     CalculateLine58185ByWorkSheet();
     CalculateLine5844ByWorkSheet();
@@ -249,20 +237,17 @@ int TaxData_ON_Tax::CalculateBeforeOntS11()
 
 int TaxData_ON_Tax::CalculateLine58185ByWorkSheet()
 {
-    const double dy = daysInYear();
-    const double dc = m_fromT1.residenceDays;
     double sum = 0.0;
     for (int i = 0; i < 4; ++i) {
         CWSInfirmDepAmtData *sheet = caregiverWorksheet(i);
-        sheet->SetParameterAndF5816Info(ONYear2023.infirmMaximum / dy * dc,
-            ONYear2023.infirmThreshold / dy * dc,
+        sheet->SetParameterAndF5816Info(residentAmount(ONYear2023.infirmMaximum),
+            residentAmount(ONYear2023.infirmThreshold),
             fld_5816_dep.GetDepIndex(),
             fld_5816_dep.GetResult());
         sheet->Calculate();
         sum += sheet->GetResult();
     }
-    fld_5819 = sum;
-    fld_5819.value = (m_fromT1.periodDays / dy) * fld_5819.value;
+    fld_5819 = periodAmount(sum);
     return 0;
 }
 

@@ -203,6 +203,10 @@ TaxData_PE_Tax::TaxData_PE_Tax()
     setWorksheetLines({.basic = &fld_base_amount,
         .age = &fld_age_amount,
         .ageSheet = &fld_5808,
+        .spouseClaimed = &fld_bclaimspouseamount,
+        .spouseBase = &fld_spouse_baseamt,
+        .spouseNetIncome = &fld_Spouse236FromT1,
+        .spouse = &fld_spouse_amount,
         .eligibleDependant = &fld_dep_amount,
         .eligibleSheet = &fld_5816_dep,
         .eligibleBase = &fld_dep_base_amt,
@@ -250,6 +254,11 @@ CFloatField *TaxData_PE_Tax::chartMonths(int index0)
     return index0 >= 0 && index0 < ChartRows ? months[index0] : nullptr;
 }
 
+bool TaxData_PE_Tax::maySpouseBeClaimed() const
+{
+    return m_bCanClaimSpouse;
+}
+
 int TaxData_PE_Tax::CalculateBeforeS11()
 {
     fld_t1_260_1.value = fld_t1_260.value;
@@ -260,17 +269,7 @@ int TaxData_PE_Tax::CalculateBeforeS11()
     CalculateLine5804ByWorkSheet();
     CalculateLine5808ByWorkSheet();
 
-    if (!m_bCanClaimSpouse)
-        fld_bclaimspouseamount.value = 0;
-    if (!fld_bclaimspouseamount.IsChecked()) {
-        zero({&fld_spouse_baseamt, &fld_spouse_amount});
-    } else {
-        fld_spouse_baseamt = residentDailyShare(PEYear2023.spouseBase);
-        fld_spouse_amount = fld_spouse_baseamt.value - fld_Spouse236FromT1.value;
-        floorAtZero(fld_spouse_amount);
-        fld_spouse_amount = periodShare(
-            std::min(residentDailyShare(PEYear2023.spouseMaximum), fld_spouse_amount.value));
-    }
+    CalculateLine5812ByWorkSheet();
 
     CalculateLine5816ByWorkSheet();
     CalculateLine5820ByWorkSheet();

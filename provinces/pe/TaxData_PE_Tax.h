@@ -243,4 +243,6 @@ public:
     bool keepsTypedSpouseReduction() const;
 
 private:
+    // The T1 tells whether the spouse amount may be claimed.
+    bool maySpouseBeClaimed() const override;
 };

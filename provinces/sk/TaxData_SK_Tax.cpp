@@ -154,6 +154,10 @@ TaxData_SK_Tax::TaxData_SK_Tax()
     setWorksheetLines({.basic = &fld_base_amount,
         .age = &fld_age_amount,
         .ageSheet = &fld_5808,
+        .spouseClaimed = &fld_bclaimspouseamount,
+        .spouseBase = &m_spouseAmountBase,
+        .spouseNetIncome = &fld_Spouse236FromT1,
+        .spouse = &fld_spouse_amount,
         .eligibleDependant = &fld_dep_amount,
         .eligibleSheet = &fld_5816_dep,
         .eligibleBase = &fld_dep_base_amt,
@@ -192,19 +196,7 @@ int TaxData_SK_Tax::CalculateBeforeS11()
     CalculateLine5804ByWorkSheet();
     CalculateLine5808ByWorkSheet();
 
-    // line 58120: spouse amount, 19,428 less the spouse's net income, at most 17,661
-    if (!m_fromT1.maritalChange && !m_fromT1.hasSpouse)
-        fld_bclaimspouseamount.value = 0;
-    if (!fld_bclaimspouseamount.IsChecked()) {
-        m_spouseAmountBase.value = 0.0;
-        fld_spouse_amount.value = 0.0;
-    } else {
-        m_spouseAmountBase = residentDailyShare(SKYear2023.spouseBase);
-        fld_spouse_amount = m_spouseAmountBase.value - fld_Spouse236FromT1.value;
-        floorAtZero(fld_spouse_amount);
-        fld_spouse_amount = periodShare(
-            std::min(residentDailyShare(SKYear2023.spouseMaximum), fld_spouse_amount.value));
-    }
+    CalculateLine5812ByWorkSheet();
 
     CalculateLine5816ByWorkSheet();
     CalculateLine5820ByWorkSheet();
