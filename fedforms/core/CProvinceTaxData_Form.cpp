@@ -292,6 +292,22 @@ double CProvinceTaxData_Form::disabilitySheet(
     return amount + sheet.GetSupplement();
 }
 
+void CProvinceTaxData_Form::medicalExpenseLines(const CFloatField &netIncome,
+    CFloatField &share,
+    CFloatField &reduction,
+    const CFloatField &expenses,
+    CFloatField &net,
+    const CFloatField &otherDependants,
+    CFloatField &total) const
+{
+    share = year().medicalRate * netIncome.value;
+    reduction = std::min(share.value, year().medicalFloor);
+    net = expenses.value - reduction.value;
+    floorAtZero(net);
+    total = net.value + otherDependants.value;
+    floorAtZero(total);
+}
+
 double CProvinceTaxData_Form::disabilityTransferSheets(
     double amount, double supplementMax, double careThreshold) const
 {
@@ -407,5 +423,20 @@ int CProvinceTaxData_Form::CalculateLine6152ByWorkSheet()
     sheet.SetParameter(year().otherDividendRate, year().eligibleDividendRate);
     sheet.Calculate();
     *m_lines.dividendCredit = isHomeProvince() ? sheet.GetResult() : 0.0;
+    return 0;
+}
+
+int CProvinceTaxData_Form::CalculateLine5876ByWorkSheet()
+{
+    const WorksheetLines &l = m_lines;
+    if (l.medicalNetIncome && l.medicalShare && l.medicalReduction && l.medicalExpenses
+        && l.medicalNet && l.medicalOtherDependants && l.medical)
+        medicalExpenseLines(*l.medicalNetIncome,
+            *l.medicalShare,
+            *l.medicalReduction,
+            *l.medicalExpenses,
+            *l.medicalNet,
+            *l.medicalOtherDependants,
+            *l.medical);
     return 0;
 }

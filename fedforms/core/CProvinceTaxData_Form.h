@@ -66,6 +66,14 @@ public:
         CFloatField *disabilityTransfer = nullptr;
         CFloatField *dividendCredit = nullptr;
         CWSDividendTaxCreditData *dividendSheet = nullptr;
+        // Lines 58689 to 58769, as medicalExpenseLines() takes them.
+        CFloatField *medicalNetIncome = nullptr;
+        CFloatField *medicalShare = nullptr;
+        CFloatField *medicalReduction = nullptr;
+        CFloatField *medicalExpenses = nullptr;
+        CFloatField *medicalNet = nullptr;
+        CFloatField *medicalOtherDependants = nullptr;
+        CFloatField *medical = nullptr;
     };
 
     CProvinceTaxData_Form(ENUMTYPE_FORM formId, const YearRules &rules);
@@ -85,6 +93,8 @@ public:
     virtual int CalculateLine5844ByWorkSheet();
     virtual int CalculateLine5848ByWorkSheet();
     virtual int CalculateLine6152ByWorkSheet();
+    // Lines 58689 to 58769: the medical expenses.
+    int CalculateLine5876ByWorkSheet();
 
     // Set by the manager before each pass; not stored.
     struct T1Facts
@@ -142,6 +152,56 @@ public:
 
 protected:
     void setWorksheetLines(const WorksheetLines &lines) { m_lines = lines; }
+    // The lines up to 58480 and line 61520 under the names most 428 forms give their fields; the
+    // age worksheet and the spouse's base amount have names of each form's own.
+    template <class Form>
+    static WorksheetLines usualCreditLines(
+        Form &form, CWSAgeAmtData &ageSheet, CFloatField &spouseBase)
+    {
+        WorksheetLines lines;
+        lines.basic = &form.fld_base_amount;
+        lines.age = &form.fld_age_amount;
+        lines.ageSheet = &ageSheet;
+        lines.spouseClaimed = &form.fld_bclaimspouseamount;
+        lines.spouseBase = &spouseBase;
+        lines.spouseNetIncome = &form.fld_Spouse236FromT1;
+        lines.spouse = &form.fld_spouse_amount;
+        lines.eligibleDependant = &form.fld_dep_amount;
+        lines.eligibleSheet = &form.fld_5816_dep;
+        lines.eligibleBase = &form.fld_dep_base_amt;
+        lines.eligibleNetIncome = &form.fld_Dep236FromT1;
+        lines.infirm = &form.fld_infirmdep_amount;
+        lines.caregiver = &form.fld_caregiver;
+        lines.disability = &form.fld_disability;
+        lines.disabilitySheet = &form.fld_5844;
+        lines.disabilityTransfer = &form.fld_disability_transfer;
+        lines.dividendCredit = &form.fld_6152;
+        lines.dividendSheet = &form.fld_ws_6152;
+        return lines;
+    }
+    // The lines with lines 58689 to 58769 under the usual names but for the three given.
+    template <class Form>
+    static WorksheetLines withMedicalLines(WorksheetLines lines,
+        Form &form,
+        CFloatField &reduction,
+        CFloatField &net,
+        CFloatField &total)
+    {
+        lines.medicalNetIncome = &form.fld_F23600;
+        lines.medicalShare = &form.fld_3PcntF23600;
+        lines.medicalReduction = &reduction;
+        lines.medicalExpenses = &form.fld_medexpense;
+        lines.medicalNet = &net;
+        lines.medicalOtherDependants = &form.fld_5872;
+        lines.medical = &total;
+        return lines;
+    }
+    template <class Form>
+    static WorksheetLines withUsualMedicalLines(WorksheetLines lines, Form &form)
+    {
+        return withMedicalLines(
+            lines, form, form.fld_after_5868, form.fld_before_5872, form.fld_5876);
+    }
     // Line 58120 is open to a return with a spouse, or one whose marital status changed.
     virtual bool maySpouseBeClaimed() const;
     const WorksheetLines &worksheetLines() const { return m_lines; }
@@ -184,6 +244,17 @@ protected:
     // dependant twice on a line, one who does not qualify, one on both lines. Returns how many
     // messages it appended.
     int validateDependantWorksheets(std::list<CString> &messages) const;
+
+    // Lines 58689 to 58769, in their order: net income, its share at the medical rate, the lesser
+    // of that share and the floor, the expenses, the expenses less that lesser amount, the other
+    // dependants' expenses and their total; no line below zero.
+    void medicalExpenseLines(const CFloatField &netIncome,
+        CFloatField &share,
+        CFloatField &reduction,
+        const CFloatField &expenses,
+        CFloatField &net,
+        const CFloatField &otherDependants,
+        CFloatField &total) const;
 
     // Line 58480: the sum of the transfer worksheets, each given the (shared) amounts.
     double disabilityTransferSheets(

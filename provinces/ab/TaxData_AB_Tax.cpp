@@ -137,7 +137,14 @@ TaxData_AB_Tax::TaxData_AB_Tax()
         .disabilitySheet = &fld_ws_5844,
         .disabilityTransfer = &fld_5848,
         .dividendCredit = &fld_6152,
-        .dividendSheet = &fld_ws_6152});
+        .dividendSheet = &fld_ws_6152,
+        .medicalNetIncome = &fld_F23600,
+        .medicalShare = &fld_3PcntF23600,
+        .medicalReduction = &fld_5868_after,
+        .medicalExpenses = &fld_5868,
+        .medicalNet = &fld_5872_before,
+        .medicalOtherDependants = &fld_5872,
+        .medical = &fld_5876});
 }
 
 TaxData_AB_Tax::~TaxData_AB_Tax() = default;
@@ -228,12 +235,7 @@ int TaxData_AB_Tax::CalculateLine39()
 {
     CalculateAdoptionAmount();
     // Medical expenses above the lesser of 3 % of net income and 2,714.
-    fld_3PcntF23600 = ABYear2023.medicalRate * fld_F23600.value;
-    fld_5868_after = std::min(fld_3PcntF23600.value, ABYear2023.medicalFloor);
-    fld_5872_before = fld_5868.value - fld_5868_after.value;
-    floorAtZero(fld_5872_before);
-    fld_5876 = fld_5872_before.value + fld_5872.value;
-    floorAtZero(fld_5876);
+    CalculateLine5876ByWorkSheet();
     if (!isHomeProvince()) {
         fld_5833.value = 0.0;
         fld_5836.value = 0.0;

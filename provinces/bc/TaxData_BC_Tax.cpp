@@ -139,22 +139,23 @@ TaxData_BC_Tax::TaxData_BC_Tax()
     registerWorksheet(fld_ws_6152, "fld_ws_6152");
     setDependantWorksheets(
         {}, {}, {&fld_5848_dep1, &fld_5848_dep2, &fld_5848_dep3, &fld_5848_dep4, &fld_5848_dep5});
-    setWorksheetLines({.basic = &fld_base_amount,
-        .age = &fld_age_amount,
-        .ageSheet = &m_ageWorksheet,
-        .spouseClaimed = &fld_bclaimspouseamount,
-        .spouseBase = &m_spouseAmountBase,
-        .spouseNetIncome = &fld_Spouse236FromT1,
-        .spouse = &fld_spouse_amount,
-        .eligibleDependant = &fld_dep_amount,
-        .eligibleSheet = &fld_5816_dep,
-        .eligibleBase = &fld_dep_base_amt,
-        .eligibleNetIncome = &fld_Dep236FromT1,
-        .disability = &fld_disability,
-        .disabilitySheet = &fld_5844,
-        .disabilityTransfer = &fld_disability_transfer,
-        .dividendCredit = &fld_6152,
-        .dividendSheet = &fld_ws_6152});
+    setWorksheetLines(withUsualMedicalLines({.basic = &fld_base_amount,
+                                                .age = &fld_age_amount,
+                                                .ageSheet = &m_ageWorksheet,
+                                                .spouseClaimed = &fld_bclaimspouseamount,
+                                                .spouseBase = &m_spouseAmountBase,
+                                                .spouseNetIncome = &fld_Spouse236FromT1,
+                                                .spouse = &fld_spouse_amount,
+                                                .eligibleDependant = &fld_dep_amount,
+                                                .eligibleSheet = &fld_5816_dep,
+                                                .eligibleBase = &fld_dep_base_amt,
+                                                .eligibleNetIncome = &fld_Dep236FromT1,
+                                                .disability = &fld_disability,
+                                                .disabilitySheet = &fld_5844,
+                                                .disabilityTransfer = &fld_disability_transfer,
+                                                .dividendCredit = &fld_6152,
+                                                .dividendSheet = &fld_ws_6152},
+        *this));
 }
 
 TaxData_BC_Tax::~TaxData_BC_Tax() = default;
@@ -285,12 +286,7 @@ int TaxData_BC_Tax::CalculateDonation58969()
 int TaxData_BC_Tax::CalculateLine41()
 {
     const double lowestRate = BCYear2023.lowestRate;
-    fld_3PcntF23600 = BCYear2023.medicalRate * fld_F23600.value;
-    fld_after_5868 = std::min(fld_3PcntF23600.value, BCYear2023.medicalFloor);
-    fld_before_5872 = fld_medexpense.value - fld_after_5868.value;
-    floorAtZero(fld_before_5872);
-    fld_5876 = fld_before_5872.value + fld_5872.value;
-    floorAtZero(fld_5876);
+    CalculateLine5876ByWorkSheet();
     // These lines belong to British Columbia residents only.
     if (!isHomeProvince()) {
         for (CFloatField *line : {&fld_adoption, &fld_5845, &fld_pension_inc})

@@ -153,24 +153,8 @@ TaxData_NB_Tax::TaxData_NB_Tax()
     setDependantWorksheets({&fld_5820_dep1, &fld_5820_dep2, &fld_5820_dep3},
         {&fld_5840_dep1, &fld_5840_dep2, &fld_5840_dep3},
         {&fld_5848_dep1, &fld_5848_dep2, &fld_5848_dep3});
-    setWorksheetLines({.basic = &fld_base_amount,
-        .age = &fld_age_amount,
-        .ageSheet = &fld_5808,
-        .spouseClaimed = &fld_bclaimspouseamount,
-        .spouseBase = &fld_spouse_baseamt,
-        .spouseNetIncome = &fld_Spouse236FromT1,
-        .spouse = &fld_spouse_amount,
-        .eligibleDependant = &fld_dep_amount,
-        .eligibleSheet = &fld_5816_dep,
-        .eligibleBase = &fld_dep_base_amt,
-        .eligibleNetIncome = &fld_Dep236FromT1,
-        .infirm = &fld_infirmdep_amount,
-        .caregiver = &fld_caregiver,
-        .disability = &fld_disability,
-        .disabilitySheet = &fld_5844,
-        .disabilityTransfer = &fld_disability_transfer,
-        .dividendCredit = &fld_6152,
-        .dividendSheet = &fld_ws_6152});
+    setWorksheetLines(
+        withUsualMedicalLines(usualCreditLines(*this, fld_5808, fld_spouse_baseamt), *this));
 }
 
 TaxData_NB_Tax::~TaxData_NB_Tax() = default;
@@ -230,12 +214,7 @@ int TaxData_NB_Tax::CalculateBeforeForeignTaxCredit()
     const double higherDonationRate = NBYear2023.highDonationRate;
     const double minimumTaxFactor = NBYear2023.minimumTaxFactor;
 
-    fld_3PcntF23600 = NBYear2023.medicalRate * fld_F23600.value;
-    fld_after_5868 = std::min(fld_3PcntF23600.value, NBYear2023.medicalFloor);
-    fld_before_5872 = fld_medexpense.value - fld_after_5868.value;
-    floorAtZero(fld_before_5872);
-    fld_5876 = fld_before_5872.value + fld_5872.value;
-    floorAtZero(fld_5876);
+    CalculateLine5876ByWorkSheet();
 
     fld_58600 = fld_ws_58600.Calculate(m_fromT1.creditDays / daysInYear());
     floorAtZero(fld_58600);

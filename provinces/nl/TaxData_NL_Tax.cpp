@@ -168,22 +168,11 @@ TaxData_NL_Tax::TaxData_NL_Tax()
     setDependantWorksheets({&fld_5820_dep1, &fld_5820_dep2, &fld_5820_dep3},
         {&fld_5840_dep1, &fld_5840_dep2, &fld_5840_dep3},
         {&fld_5848_dep1, &fld_5848_dep2, &fld_5848_dep3});
-    setWorksheetLines({.basic = &fld_base_amount,
-        .age = &fld_age_amount,
-        .ageSheet = &m_ageWorksheet,
-        .spouseClaimed = &fld_bclaimspouseamount,
-        .spouseBase = &fld_spouse_baseamt,
-        .spouseNetIncome = &fld_Spouse236FromT1,
-        .spouse = &fld_spouse_amount,
-        .eligibleDependant = &fld_dep_amount,
-        .eligibleSheet = &fld_5816_dep,
-        .eligibleBase = &fld_dep_base_amt,
-        .eligibleNetIncome = &fld_Dep236FromT1,
-        .infirm = &fld_infirmdep_amount,
-        .caregiver = &fld_caregiver,
-        .disability = &fld_disability,
-        .disabilitySheet = &fld_5844,
-        .disabilityTransfer = &fld_disability_transfer});
+    setWorksheetLines(withMedicalLines(usualCreditLines(*this, m_ageWorksheet, fld_spouse_baseamt),
+        *this,
+        fld_26,
+        fld_27,
+        fld_5876));
 }
 
 TaxData_NL_Tax::~TaxData_NL_Tax() = default;
@@ -248,12 +237,7 @@ int TaxData_NL_Tax::CalculateBeforeForeignTaxCredit()
     const double highestRate = NLYear2023.highDonationRate;
 
     CalculateAdoptionAmount();
-    fld_3PcntF23600 = NLYear2023.medicalRate * fld_F23600.value;
-    fld_26 = std::min(fld_3PcntF23600.value, NLYear2023.medicalFloor);
-    fld_27 = fld_medexpense.value - fld_26.value;
-    floorAtZero(fld_27);
-    fld_5876 = fld_27.value + fld_5872.value;
-    floorAtZero(fld_5876);
+    CalculateLine5876ByWorkSheet();
     if (!isHomeProvince())
         fld_pension_inc.value = 0.0;
     fld_5860 = fld_ws_58600.Calculate(m_fromT1.residentPeriodDays / daysInYear());

@@ -197,14 +197,15 @@ TaxData_NS_Tax::TaxData_NS_Tax()
     setDependantWorksheets({&fld_5820_dep1, &fld_5820_dep2, &fld_5820_dep3},
         {&fld_5840_dep1, &fld_5840_dep2, &fld_5840_dep3},
         {&fld_5848_dep1, &fld_5848_dep2, &fld_5848_dep3});
-    setWorksheetLines({.eligibleSheet = &fld_5816_dep,
-        .infirm = &fld_infirmdep_amount,
-        .caregiver = &fld_caregiver,
-        .disability = &fld_disability,
-        .disabilitySheet = &fld_5844,
-        .disabilityTransfer = &fld_disability_transfer,
-        .dividendCredit = &fld_6152,
-        .dividendSheet = &fld_ws_6152});
+    setWorksheetLines(withUsualMedicalLines({.eligibleSheet = &fld_5816_dep,
+                                                .infirm = &fld_infirmdep_amount,
+                                                .caregiver = &fld_caregiver,
+                                                .disability = &fld_disability,
+                                                .disabilitySheet = &fld_5844,
+                                                .disabilityTransfer = &fld_disability_transfer,
+                                                .dividendCredit = &fld_6152,
+                                                .dividendSheet = &fld_ws_6152},
+        *this));
 }
 
 TaxData_NS_Tax::~TaxData_NS_Tax() = default;
@@ -348,12 +349,7 @@ int TaxData_NS_Tax::CalculateLine5816ByWorkSheet()
 
 long TaxData_NS_Tax::CalculateBeforeForeignTaxCredit()
 {
-    fld_3PcntF23600 = NSYear2023.medicalRate * fld_F23600.value;
-    fld_after_5868 = std::min(fld_3PcntF23600.value, NSYear2023.medicalFloor);
-    fld_before_5872 = fld_medexpense.value - fld_after_5868.value;
-    floorAtZero(fld_before_5872);
-    fld_5876 = fld_before_5872.value + fld_5872.value;
-    floorAtZero(fld_5876);
+    CalculateLine5876ByWorkSheet();
     fld_5860 = fld_ws_58600.Calculate(m_fromT1.residentPeriodDays / daysInYear());
     floorAtZero(fld_5860);
     fld_after_58640 = fld_after_58480.value + fld_studentloan.value + fld_tuition.value

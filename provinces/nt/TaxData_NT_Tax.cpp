@@ -123,24 +123,11 @@ TaxData_NT_Tax::TaxData_NT_Tax()
     setDependantWorksheets({&fld_5820_dep1, &fld_5820_dep2, &fld_5820_dep3},
         {&fld_5840_dep1, &fld_5840_dep2, &fld_5840_dep3},
         {&fld_5848_dep1, &fld_5848_dep2, &fld_5848_dep3});
-    setWorksheetLines({.basic = &fld_base_amount,
-        .age = &fld_age_amount,
-        .ageSheet = &fld_5808,
-        .spouseClaimed = &fld_bclaimspouseamount,
-        .spouseBase = &m_spouseBaseAmount,
-        .spouseNetIncome = &fld_Spouse236FromT1,
-        .spouse = &fld_spouse_amount,
-        .eligibleDependant = &fld_dep_amount,
-        .eligibleSheet = &fld_5816_dep,
-        .eligibleBase = &fld_dep_base_amt,
-        .eligibleNetIncome = &fld_Dep236FromT1,
-        .infirm = &fld_infirmdep_amount,
-        .caregiver = &fld_caregiver,
-        .disability = &fld_disability,
-        .disabilitySheet = &fld_5844,
-        .disabilityTransfer = &fld_disability_transfer,
-        .dividendCredit = &fld_6152,
-        .dividendSheet = &fld_ws_6152});
+    setWorksheetLines(withMedicalLines(usualCreditLines(*this, fld_5808, m_spouseBaseAmount),
+        *this,
+        fld_after_5868,
+        fld_before_5872,
+        fld_58769));
 }
 
 TaxData_NT_Tax::~TaxData_NT_Tax() = default;
@@ -183,12 +170,7 @@ int TaxData_NT_Tax::CalculateBeforeS11()
 int TaxData_NT_Tax::CalculateBeforeForeignTaxCredit()
 {
     // Medical expenses above the lesser of 3 % of net income and 2,635.
-    fld_3PcntF23600 = NTYear2023.medicalRate * fld_F23600.value;
-    fld_after_5868 = std::min(fld_3PcntF23600.value, NTYear2023.medicalFloor);
-    fld_before_5872 = fld_medexpense.value - fld_after_5868.value;
-    floorAtZero(fld_before_5872);
-    fld_58769 = fld_before_5872.value + fld_5872.value;
-    floorAtZero(fld_58769);
+    CalculateLine5876ByWorkSheet();
 
     if (!isHomeProvince())
         fld_pension_inc.value = 0.0;

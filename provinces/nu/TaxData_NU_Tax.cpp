@@ -141,24 +141,8 @@ TaxData_NU_Tax::TaxData_NU_Tax()
     setDependantWorksheets({&fld_5820_dep1, &fld_5820_dep2, &fld_5820_dep3},
         {&fld_5840_dep1, &fld_5840_dep2, &fld_5840_dep3},
         {&fld_5848_dep1, &fld_5848_dep2, &fld_5848_dep3});
-    setWorksheetLines({.basic = &fld_base_amount,
-        .age = &fld_age_amount,
-        .ageSheet = &m_ageWorksheet,
-        .spouseClaimed = &fld_bclaimspouseamount,
-        .spouseBase = &fld_spouse_baseamt,
-        .spouseNetIncome = &fld_Spouse236FromT1,
-        .spouse = &fld_spouse_amount,
-        .eligibleDependant = &fld_dep_amount,
-        .eligibleSheet = &fld_5816_dep,
-        .eligibleBase = &fld_dep_base_amt,
-        .eligibleNetIncome = &fld_Dep236FromT1,
-        .infirm = &fld_infirmdep_amount,
-        .caregiver = &fld_caregiver,
-        .disability = &fld_disability,
-        .disabilitySheet = &fld_5844,
-        .disabilityTransfer = &fld_disability_transfer,
-        .dividendCredit = &fld_6152,
-        .dividendSheet = &fld_ws_6152});
+    setWorksheetLines(
+        withUsualMedicalLines(usualCreditLines(*this, m_ageWorksheet, fld_spouse_baseamt), *this));
 }
 
 TaxData_NU_Tax::~TaxData_NU_Tax() = default;
@@ -221,13 +205,7 @@ int TaxData_NU_Tax::CalculateBeforeS11()
 int TaxData_NU_Tax::CalculateBeforeForeignCredit()
 {
     // Lines 38 to 45: medical expenses above 3 % of net income, at most 2,635.
-    const double medicalThreshold = NUYear2023.medicalFloor;
-    fld_3PcntF23600 = NUYear2023.medicalRate * fld_F23600.value;
-    fld_after_5868 = std::min(fld_3PcntF23600.value, medicalThreshold);
-    fld_before_5872 = fld_medexpense.value - fld_after_5868.value;
-    floorAtZero(fld_before_5872);
-    fld_5876 = fld_before_5872.value + fld_5872.value;
-    floorAtZero(fld_5876);
+    CalculateLine5876ByWorkSheet();
 
     if (!isHomeProvince())
         fld_pension_inc.value = 0.0;

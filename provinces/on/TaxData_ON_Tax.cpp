@@ -190,7 +190,14 @@ TaxData_ON_Tax::TaxData_ON_Tax()
         .disabilitySheet = &fld_5844,
         .disabilityTransfer = &fld_5848,
         .dividendCredit = &fld_61520,
-        .dividendSheet = &fld_ws_6152});
+        .dividendSheet = &fld_ws_6152,
+        .medicalNetIncome = &fld_F23600,
+        .medicalShare = &fld_3PcntF23600,
+        .medicalReduction = &fld_after_5868,
+        .medicalExpenses = &fld_5868,
+        .medicalNet = &fld_b4_5872,
+        .medicalOtherDependants = &fld_5872,
+        .medical = &fld_5876});
 }
 
 TaxData_ON_Tax::~TaxData_ON_Tax() = default;
@@ -265,12 +272,7 @@ int TaxData_ON_Tax::CalculateLine81(bool forT2036)
     CalculateAdoptionAmount();
     if (!isHomeProvince())
         fld_5836.value = 0.0;
-    fld_3PcntF23600 = ONYear2023.medicalRate * fld_F23600.value;
-    fld_after_5868.value = std::min(fld_3PcntF23600.value, ONYear2023.medicalFloor);
-    fld_b4_5872 = fld_5868.value - fld_after_5868.value;
-    floorAtZero(fld_b4_5872);
-    fld_5876 = fld_b4_5872.value + fld_5872.value;
-    floorAtZero(fld_5876);
+    CalculateLine5876ByWorkSheet();
     fld_after_58185
         = fld_5804.value + fld_AgeAmount.value + fld_5812.value + fld_5816.value + fld_5819.value;
     fld_after_5833 = fld_5824.value + fld_5824_rc269.value + fld_5828.value + fld_5832.value

@@ -200,23 +200,11 @@ TaxData_PE_Tax::TaxData_PE_Tax()
     setDependantWorksheets({&fld_5820_dep1, &fld_5820_dep2, &fld_5820_dep3},
         {&fld_5840_dep1, &fld_5840_dep2, &fld_5840_dep3},
         {&fld_5848_dep1, &fld_5848_dep2, &fld_5848_dep3});
-    setWorksheetLines({.basic = &fld_base_amount,
-        .age = &fld_age_amount,
-        .ageSheet = &fld_5808,
-        .spouseClaimed = &fld_bclaimspouseamount,
-        .spouseBase = &fld_spouse_baseamt,
-        .spouseNetIncome = &fld_Spouse236FromT1,
-        .spouse = &fld_spouse_amount,
-        .eligibleDependant = &fld_dep_amount,
-        .eligibleSheet = &fld_5816_dep,
-        .eligibleBase = &fld_dep_base_amt,
-        .eligibleNetIncome = &fld_Dep236FromT1,
-        .infirm = &fld_infirmdep_amount,
-        .caregiver = &fld_caregiver,
-        .disability = &fld_disability,
-        .disabilitySheet = &fld_5844,
-        .dividendCredit = &fld_6152,
-        .dividendSheet = &fld_ws_6152});
+    setWorksheetLines(withMedicalLines(usualCreditLines(*this, fld_5808, fld_spouse_baseamt),
+        *this,
+        fld_3PercentLine236_MedBase,
+        fld_before_5872,
+        fld_5876));
 }
 
 TaxData_PE_Tax::~TaxData_PE_Tax() = default;
@@ -328,12 +316,7 @@ int TaxData_PE_Tax::CalculateBeforeForeignTaxCredit()
 {
     fld_5850.value = std::clamp(fld_5850.value, 0.0, 500.0);
 
-    fld_3PcntF23600 = PEYear2023.medicalRate * fld_F23600.value;
-    fld_3PercentLine236_MedBase = std::min(fld_3PcntF23600.value, PEYear2023.medicalFloor);
-    fld_before_5872 = fld_medexpense.value - fld_3PercentLine236_MedBase.value;
-    floorAtZero(fld_before_5872);
-    fld_5876 = fld_before_5872.value + fld_5872.value;
-    floorAtZero(fld_5876);
+    CalculateLine5876ByWorkSheet();
 
     if (!isHomeProvince())
         zero({&fld_pension_inc, &fld_5850});

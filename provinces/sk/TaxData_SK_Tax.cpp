@@ -151,24 +151,8 @@ TaxData_SK_Tax::TaxData_SK_Tax()
     setDependantWorksheets({&fld_5820_dep1, &fld_5820_dep2, &fld_5820_dep3},
         {&fld_5840_dep1, &fld_5840_dep2, &fld_5840_dep3},
         {&fld_5848_dep1, &fld_5848_dep2, &fld_5848_dep3});
-    setWorksheetLines({.basic = &fld_base_amount,
-        .age = &fld_age_amount,
-        .ageSheet = &fld_5808,
-        .spouseClaimed = &fld_bclaimspouseamount,
-        .spouseBase = &m_spouseAmountBase,
-        .spouseNetIncome = &fld_Spouse236FromT1,
-        .spouse = &fld_spouse_amount,
-        .eligibleDependant = &fld_dep_amount,
-        .eligibleSheet = &fld_5816_dep,
-        .eligibleBase = &fld_dep_base_amt,
-        .eligibleNetIncome = &fld_Dep236FromT1,
-        .infirm = &fld_infirmdep_amount,
-        .caregiver = &fld_caregiver,
-        .disability = &fld_disability,
-        .disabilitySheet = &fld_5844,
-        .disabilityTransfer = &fld_disability_transfer,
-        .dividendCredit = &fld_6152,
-        .dividendSheet = &fld_ws_6152});
+    setWorksheetLines(
+        withUsualMedicalLines(usualCreditLines(*this, fld_5808, m_spouseAmountBase), *this));
 }
 
 TaxData_SK_Tax::~TaxData_SK_Tax() = default;
@@ -314,12 +298,7 @@ int TaxData_SK_Tax::CalculateBeforeForeignTaxCredit()
         + fld_disability.value + fld_disability_transfer.value + fld_studentloan.value
         + fld_tuition.value + fld_spouse_transfer.value;
     // Medical expenses above the lesser of 3 % of net income and 2,493.
-    fld_3PcntF23600 = SKYear2023.medicalRate * fld_F23600.value;
-    fld_after_5868 = std::min(fld_3PcntF23600.value, SKYear2023.medicalFloor);
-    fld_before_5872 = fld_medexpense.value - fld_after_5868.value;
-    floorAtZero(fld_before_5872);
-    fld_5876 = fld_before_5872.value + fld_5872.value;
-    floorAtZero(fld_5876);
+    CalculateLine5876ByWorkSheet();
     fld_5880 = fld_5876.value + fld_b4_med.value;
     fld_5884 = lowestRate * fld_5880.value;
     fld_345S9_credit = lowestRate * fld_345FromS9.value;

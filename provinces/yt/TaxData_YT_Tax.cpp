@@ -122,7 +122,8 @@ TaxData_YT_Tax::TaxData_YT_Tax()
     registerWorksheet(fld_5872_dep3, "fld_5872_dep3");
     registerWorksheet(fld_ws_6152, "fld_ws_6152");
     setDependantWorksheets({}, {}, {&fld_5848_dep1, &fld_5848_dep2, &fld_5848_dep3});
-    setWorksheetLines({.dividendCredit = &fld_6152, .dividendSheet = &fld_ws_6152});
+    setWorksheetLines(
+        withUsualMedicalLines({.dividendCredit = &fld_6152, .dividendSheet = &fld_ws_6152}, *this));
 }
 
 TaxData_YT_Tax::~TaxData_YT_Tax() = default;
@@ -164,13 +165,7 @@ int TaxData_YT_Tax::CalculateBeforeS11()
 
 int TaxData_YT_Tax::CalculateBeforeForeignTaxCredit()
 {
-    const double medicalThreshold = YTYear2023.medicalFloor;
-    fld_3PcntF23600 = YTYear2023.medicalRate * fld_F23600.value;
-    fld_after_5868 = std::min(fld_3PcntF23600.value, medicalThreshold);
-    fld_before_5872 = fld_medexpense.value - fld_after_5868.value;
-    floorAtZero(fld_before_5872);
-    fld_5876 = fld_before_5872.value + fld_5872.value;
-    floorAtZero(fld_5876);
+    CalculateLine5876ByWorkSheet();
 
     if (!isHomeProvince()) {
         for (CFloatField *line :

@@ -7,11 +7,14 @@
 
 namespace {
 
-// New Brunswick's 2023 amounts of the lines tried here (NB428 lines 58040, 58120, 61520).
+// New Brunswick's 2023 amounts of the lines tried here (NB428 lines 58040, 58120, 58689 to 58769
+// and 61520).
 constexpr ProvincialYear year2023 = {
     .basicAmount = 12458.0,
     .spouseBase = 10741.0,
     .spouseMaximum = 9764.0,
+    .medicalRate = 0.03,
+    .medicalFloor = 2602.0,
     .eligibleDividendRate = 0.14,
     .otherDividendRate = 0.0275,
 };
@@ -21,6 +24,8 @@ using Proration = CProvinceTaxData_Form::Proration;
 class Form428 : public CProvinceTaxData_Form
 {
 public:
+    using CProvinceTaxData_Form::medicalExpenseLines;
+
     explicit Form428(Proration proration, bool basicOverCreditDays = false)
         : CProvinceTaxData_Form(
             Form::NB428, {Province::NB, &year2023, proration, proration, basicOverCreditDays})
@@ -139,6 +144,35 @@ TEST(CProvinceTaxData_Form, the_dividend_credit_is_the_provinces_residents_only)
     form.setMainTaxProvince(Province::ON);
     form.CalculateLine6152ByWorkSheet();
     EXPECT_EQ(form.dividendCredit.value, 0.0);
+}
+
+TEST(CProvinceTaxData_Form, medical_expenses_count_above_the_lesser_of_the_rate_and_the_floor)
+{
+    struct Case
+    {
+        const char *name;
+        double netIncome, expenses, otherDependants;
+        double share, reduction, net, total;
+    };
+    const Case cases[] = {
+        // 3 % of 40,000 = 1,200, under the floor; 3,000 - 1,200 = 1,800, plus 500
+        {"the rate of a small income", 40000.0, 3000.0, 500.0, 1200.0, 1200.0, 1800.0, 2300.0},
+        // 3 % of 100,000 = 3,000, held to 2,602; 2,000 less that is below zero
+        {"the floor of a large income", 100000.0, 2000.0, 300.0, 3000.0, 2602.0, 0.0, 300.0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Form428 form(Proration::Share);
+        CFloatField netIncome {c.netIncome, 0};
+        CFloatField expenses {c.expenses, 0};
+        CFloatField others {c.otherDependants, 0};
+        CFloatField share {0.0, 0}, reduction {0.0, 0}, net {0.0, 0}, total {0.0, 0};
+        form.medicalExpenseLines(netIncome, share, reduction, expenses, net, others, total);
+        EXPECT_NEAR(share.value, c.share, 1e-9);
+        EXPECT_EQ(reduction.value, c.reduction);
+        EXPECT_NEAR(net.value, c.net, 1e-9);
+        EXPECT_NEAR(total.value, c.total, 1e-9);
+    }
 }
 
 TEST(CProvinceTaxData_Form, a_form_without_the_lines_is_left_as_it_is)
