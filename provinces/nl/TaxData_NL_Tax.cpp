@@ -13,6 +13,8 @@
 
 #include <algorithm>
 
+// One registration a field, in the order the return file holds them: the list is the stored
+// layout, so it stands here whole, however long the form.
 TaxData_NL_Tax::TaxData_NL_Tax()
     : CProvinceTaxData_Form(
         Form::NL428, {Province::NL, &NLYear2023, Proration::Share, Proration::Share})

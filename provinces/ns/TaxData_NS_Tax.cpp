@@ -16,6 +16,8 @@ namespace {
 const double lowestRate = NSYear2023.lowestRate;
 } // namespace
 
+// One registration a field, in the order the return file holds them: the list is the stored
+// layout, so it stands here whole, however long the form.
 TaxData_NS_Tax::TaxData_NS_Tax()
     : CProvinceTaxData_Form(
         Form::NS428, {Province::NS, &NSYear2023, Proration::Ratio, Proration::Ratio})

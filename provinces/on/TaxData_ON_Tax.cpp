@@ -14,6 +14,8 @@
 
 #include <algorithm>
 
+// One registration a field, in the order the return file holds them: the list is the stored
+// layout, so it stands here whole, however long the form.
 TaxData_ON_Tax::TaxData_ON_Tax()
     : CProvinceTaxData_Form(
         Form::ON428, {Province::ON, &ONYear2023, Proration::Daily, Proration::Ratio, true})
@@ -268,7 +270,39 @@ int TaxData_ON_Tax::CalculateAdoptionAmount()
 
 int TaxData_ON_Tax::CalculateLine81(bool forT2036)
 {
-    // Part B totals.
+    sumNonRefundableCredits();
+    calculateTaxToLine61();
+    calculateOntarioShare();
+    calculateSurtax(forT2036);
+    calculateTaxReduction();
+
+    const double a = fld_after_TaxFromT691.value;
+    double r = a;
+    if (m_bEmigrant || m_bImmigrant || !isHomeProvince()
+        || isPositiveAmount(fld_TaxFromT691.value)) {
+        fld_reduction_claimed.value = 0.0;
+        fld_AfterT691_1.value = 0.0;
+    } else {
+        fld_AfterT691_1.value = a;
+        fld_reduction_claimed = fld_Temp65.value - a;
+        if (fld_reduction_claimed.value < 0.0)
+            fld_reduction_claimed.value = 0.0;
+        else
+            r = a - fld_reduction_claimed.value;
+    }
+    // A negative tax handed to the foreign tax credit forms would raise the credit's limit
+    // below zero and so raise Ontario tax.
+    if (forT2036)
+        m_dAmountForT2036Line4c = std::max(r, 0.0);
+    else
+        fld_tax_after_reduction = r;
+    floorAtZero(fld_tax_after_reduction);
+    return 0;
+}
+
+// Part B: the credit amounts, their sum and the credits at the lowest rate.
+void TaxData_ON_Tax::sumNonRefundableCredits()
+{
     CalculateAdoptionAmount();
     if (!isHomeProvince())
         fld_5836.value = 0.0;
@@ -283,15 +317,17 @@ int TaxData_ON_Tax::CalculateLine81(bool forT2036)
     fld_after_58480 = fld_b4_58440.value + fld_DisabilityAmt.value + fld_5848.value;
     fld_b4_med = fld_after_58480.value + fld_5852.value + fld_5856.value + fld_5864.value;
     fld_5880 = fld_b4_med.value + fld_5876.value;
-    const double lowestRate = ONYear2023.lowestRate;
-    fld_rate_5880.value = lowestRate;
-    fld_5884 = lowestRate * fld_5880.value;
-    fld_credit_345FromS9 = lowestRate * fld_345FromS9.value;
+    fld_rate_5880.value = ONYear2023.lowestRate;
+    fld_5884 = ONYear2023.lowestRate * fld_5880.value;
+    fld_credit_345FromS9 = ONYear2023.lowestRate * fld_345FromS9.value;
     fld_credit_347FromS9 = ONYear2023.highDonationRate * fld_347FromS9.value;
     fld_5896 = fld_credit_345FromS9.value + fld_credit_347FromS9.value;
     fld_6150 = fld_5884.value + fld_5896.value;
+}
 
-    // Part C to line 61.
+// Part C to line 61.
+void TaxData_ON_Tax::calculateTaxToLine61()
+{
     fld_tax_calc_line8.value = fld_tax_inc_tax.value;
     fld_nonref_credit_1.value = fld_6150.value;
     fld_b4_61510 = fld_tax_inc_tax.value - fld_6150.value;
@@ -306,17 +342,19 @@ int TaxData_ON_Tax::CalculateLine81(bool forT2036)
     fld_6154.value = std::min(fld_temp48.value, fld_temp49.value);
     fld_after_6154 = fld_after_61510.value - fld_6154.value;
     floorAtZero(fld_after_6154);
-    const double t = fld_after_6154.value;
-    fld_after_61540_1.value = t;
-    fld_after_61540_2.value = t;
+    fld_after_61540_1.value = fld_after_6154.value;
+    fld_after_61540_2.value = fld_after_6154.value;
+}
 
+void TaxData_ON_Tax::calculateOntarioShare()
+{
+    const double percent = fld_t2203_on_percent.value;
     // Ontario share. Line 61 already holds the split-income tax of line 54, so the share is taken
     // of the rest and line 54 is added once.
-    const double percent = fld_t2203_on_percent.value;
-    fld_t2203_on_53 = (t - fld_61510.value) * percent / 100.0;
+    fld_t2203_on_53 = (fld_after_6154.value - fld_61510.value) * percent / 100.0;
     if (isHomeProvince()) {
         fld_t2203_line58335836 = fld_5833.value + fld_5836.value;
-        fld_t2203_line58335836_credit = lowestRate * fld_t2203_line58335836.value;
+        fld_t2203_line58335836_credit = ONYear2023.lowestRate * fld_t2203_line58335836.value;
         fld_t2203_not_on_percent.value = 100.0 - percent;
         fld_t2203_line_tmp28.value
             = fld_t2203_not_on_percent.value * fld_t2203_line58335836_credit.value / 100.0;
@@ -334,18 +372,21 @@ int TaxData_ON_Tax::CalculateLine81(bool forT2036)
         fld_t2203_not_on_percent.value = 0.0;
         fld_t2203_line_adjontax.value = fld_t2203_on_53.value + fld_61510.value * percent / 100.0;
     }
+}
 
+void TaxData_ON_Tax::calculateSurtax(bool forT2036)
+{
     // Surtax on line 61 less the split-income tax of line 64, whose T1206 rate of 20.53 % already
     // holds the surtax.
     fld_Line49.value = fld_61510.value;
-    fld_ForSurtax.value = std::max(t - fld_Line49.value, 0.0);
+    fld_ForSurtax.value = std::max(fld_after_6154.value - fld_Line49.value, 0.0);
     const double surtaxBase = fld_ForSurtax.value;
     fld_SurTax_1 = (surtaxBase - ONSurtaxFirstThreshold2023) * ONSurtaxFirstRate2023;
     floorAtZero(fld_SurTax_1);
     fld_SurTax_2 = (surtaxBase - ONSurtaxSecondThreshold2023) * ONSurtaxSecondRate2023;
     floorAtZero(fld_SurTax_2);
     fld_SurTax_Total = fld_SurTax_2.value + fld_SurTax_1.value;
-    fld_t2203_SurTax_Total = fld_SurTax_Total.value * percent / 100.0;
+    fld_t2203_SurTax_Total = fld_SurTax_Total.value * fld_t2203_on_percent.value / 100.0;
     fld_after_SurTax = fld_t2203_line_adjontax.value + fld_t2203_SurTax_Total.value;
     fld_61520_1.value = fld_61520.value;
 
@@ -359,11 +400,14 @@ int TaxData_ON_Tax::CalculateLine81(bool forT2036)
         calculateAMT();
         fld_after_TaxFromT691 = fld_after_6152.value + fld_TaxFromT691.value;
     }
+}
 
+void TaxData_ON_Tax::calculateTaxReduction()
+{
     // Ontario tax reduction.
     if (isHomeProvince()) {
         const double perDependant = 506.0;
-        fld_basic_reduction.value = 274.0 * percent / 100.0;
+        fld_basic_reduction.value = 274.0 * fld_t2203_on_percent.value / 100.0;
         const bool spouseEarnsMore
             = m_fromT1.hasSpouse && amountExceeds(fld_Spouse236FromT1.value, fld_F23600.value);
         if (m_fromT1.bankrupt || !m_bFullYearResident || spouseEarnsMore) {
@@ -394,29 +438,6 @@ int TaxData_ON_Tax::CalculateLine81(bool forT2036)
                  &fld_Temp65})
             line->value = 0.0;
     }
-
-    const double a = fld_after_TaxFromT691.value;
-    double r = a;
-    if (m_bEmigrant || m_bImmigrant || !isHomeProvince()
-        || isPositiveAmount(fld_TaxFromT691.value)) {
-        fld_reduction_claimed.value = 0.0;
-        fld_AfterT691_1.value = 0.0;
-    } else {
-        fld_AfterT691_1.value = a;
-        fld_reduction_claimed = fld_Temp65.value - a;
-        if (fld_reduction_claimed.value < 0.0)
-            fld_reduction_claimed.value = 0.0;
-        else
-            r = a - fld_reduction_claimed.value;
-    }
-    // A negative tax handed to the foreign tax credit forms would raise the credit's limit
-    // below zero and so raise Ontario tax.
-    if (forT2036)
-        m_dAmountForT2036Line4c = std::max(r, 0.0);
-    else
-        fld_tax_after_reduction = r;
-    floorAtZero(fld_tax_after_reduction);
-    return 0;
 }
 
 int TaxData_ON_Tax::calculateAMT()

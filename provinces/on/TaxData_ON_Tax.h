@@ -223,4 +223,14 @@ public:
     double m_dAmountForT2036Line4c = 0.0;
 
 private:
+    // The steps of CalculateLine81, in their order.
+    void sumNonRefundableCredits();
+    void calculateTaxToLine61();
+    // The Ontario share of a multi-jurisdiction return.
+    void calculateOntarioShare();
+    // The surtax and the tax after it; the pass for the foreign tax credit leaves the dividend
+    // credit in.
+    void calculateSurtax(bool forT2036);
+    // The Ontario tax reduction the return may claim, before it meets the tax.
+    void calculateTaxReduction();
 };

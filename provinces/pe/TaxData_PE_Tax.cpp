@@ -20,6 +20,8 @@ void zero(std::initializer_list<CFloatField *> fields)
 }
 } // namespace
 
+// One registration a field, in the order the return file holds them: the list is the stored
+// layout, so it stands here whole, however long the form.
 TaxData_PE_Tax::TaxData_PE_Tax()
     : CProvinceTaxData_Form(
         Form::PE428, {Province::PE, &PEYear2023, Proration::Daily, Proration::Share})
@@ -317,7 +319,21 @@ int TaxData_PE_Tax::CalculateBeforeForeignTaxCredit()
     fld_5850.value = std::clamp(fld_5850.value, 0.0, 500.0);
 
     CalculateLine5876ByWorkSheet();
+    calculateNonRefundableCredits();
+    calculateTaxAfterCredits();
+    calculateIslandShareAndSurtax();
+    calculateLowIncomeReduction();
 
+    // Line 64: the reduction is the Island share's.
+    fld_before_T2036 = fld_tax_b4_lowinccredit.value
+        - fld_lowincome_tax_reduction.value * fld_t2203_pe_percent.value / 100.0;
+    floorAtZero(fld_before_T2036);
+    return 0;
+}
+
+// Lines 58360 to 61500: the credit amounts, their sum and the credits at the lowest rate.
+void TaxData_PE_Tax::calculateNonRefundableCredits()
+{
     if (!isHomeProvince())
         zero({&fld_pension_inc, &fld_5850});
 
@@ -338,14 +354,17 @@ int TaxData_PE_Tax::CalculateBeforeForeignTaxCredit()
         + fld_spouse_transfer.value;
     fld_5880 = fld_b4_med.value + fld_5876.value;
 
-    const double lowestRate = PEYear2023.lowestRate;
-    fld_nonref_rate = lowestRate;
-    fld_5884 = lowestRate * fld_5880.value;
-    fld_345S9Credit = lowestRate * fld_345FromS9.value;
+    fld_nonref_rate = PEYear2023.lowestRate;
+    fld_5884 = PEYear2023.lowestRate * fld_5880.value;
+    fld_345S9Credit = PEYear2023.lowestRate * fld_345FromS9.value;
     fld_347S9Credit = PEYear2023.highDonationRate * fld_347FromS9.value;
     fld_5896 = fld_345S9Credit.value + fld_347S9Credit.value;
     fld_6150 = fld_5884.value + fld_5896.value;
+}
 
+// Lines 61510 to the provincial minimum tax.
+void TaxData_PE_Tax::calculateTaxAfterCredits()
+{
     fld_before_6151.value = fld_tax_inc_tax.value;
     fld_after_6151 = fld_tax_inc_tax.value + fld_6151.value;
     fld_6150_1.value = fld_6150.value;
@@ -361,7 +380,10 @@ int TaxData_PE_Tax::CalculateBeforeForeignTaxCredit()
     floorAtZero(fld_before_AMT);
     fld_minimum_tax = minimumTaxRate * fld_fromT691.value;
     fld_after_AMT = fld_before_AMT.value + fld_minimum_tax.value;
+}
 
+void TaxData_PE_Tax::calculateIslandShareAndSurtax()
+{
     // The Island share of a multi-jurisdiction return; the credits that only Island residents
     // get are taken back for the share earned elsewhere.
     const double share = fld_t2203_pe_percent.value;
@@ -369,7 +391,7 @@ int TaxData_PE_Tax::CalculateBeforeForeignTaxCredit()
     if (isHomeProvince()) {
         fld_t2203_line58335836
             = fld_YoungChild_Amount.value + fld_pension_inc.value + fld_5850.value;
-        fld_t2203_line58335836_credit = lowestRate * fld_t2203_line58335836.value;
+        fld_t2203_line58335836_credit = PEYear2023.lowestRate * fld_t2203_line58335836.value;
         fld_t2203_DivCredit = fld_6152.value;
         fld_t2203_after_DivCredit = fld_6152.value + fld_t2203_line58335836_credit.value;
         fld_t2203_not_pe_percent = 100.0 - share;
@@ -394,7 +416,10 @@ int TaxData_PE_Tax::CalculateBeforeForeignTaxCredit()
     fld_surtax = share * fld_t2203_surtax_c.value / 100.0;
     floorAtZero(fld_surtax);
     fld_before_6342 = fld_surtax.value + fld_t2203_line_tmp29.value;
+}
 
+void TaxData_PE_Tax::calculateLowIncomeReduction()
+{
     // Who may take a low-income tax reduction: the filer's own claim, or the spouse's unused one.
     if (!isHomeProvince() || m_fromT1.bankrupt)
         fld_bClaimLowIncCredit.value = 0;
@@ -462,11 +487,6 @@ int TaxData_PE_Tax::CalculateBeforeForeignTaxCredit()
             &fld_after_6099});
         fld_lowincome_tax_reduction = isHomeProvince() ? std::max(fld_6342.value, 0.0) : 0.0;
     }
-
-    fld_before_T2036
-        = fld_tax_b4_lowinccredit.value - fld_lowincome_tax_reduction.value * share / 100.0;
-    floorAtZero(fld_before_T2036);
-    return 0;
 }
 
 double TaxData_PE_Tax::politicalCredit(double contributions)

@@ -243,6 +243,13 @@ public:
     bool keepsTypedSpouseReduction() const;
 
 private:
+    // The steps of CalculateBeforeForeignTaxCredit, in their order.
+    void calculateNonRefundableCredits();
+    void calculateTaxAfterCredits();
+    // The Island share of a multi-jurisdiction return and the surtax.
+    void calculateIslandShareAndSurtax();
+    // The low-income tax reduction: who may claim it and how much.
+    void calculateLowIncomeReduction();
     // The T1 tells whether the spouse amount may be claimed.
     bool maySpouseBeClaimed() const override;
 };
