@@ -244,6 +244,11 @@ double CProvinceTaxData_Form::caregiverSheets(
     return sum;
 }
 
+int CProvinceTaxData_Form::Validate(unsigned char, std::list<CString> &messages)
+{
+    return validateDependantWorksheets(messages);
+}
+
 int CProvinceTaxData_Form::validateDependantWorksheets(std::list<CString> &messages) const
 {
     std::vector<int> infirm;

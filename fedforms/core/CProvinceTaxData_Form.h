@@ -145,6 +145,9 @@ public:
     // list, onto the form's own worksheets.
     void takeDependantChoices(const TaxData_T1New &t1, const DependantInfoStruct *depInfo);
 
+    // The checks of the dependant worksheets; a form with checks of its own adds them.
+    int Validate(unsigned char purpose, std::list<CString> &messages) override;
+
     // The dependants' worksheets of lines 58200, 58400 and 58480; null past the last one.
     CWSInfirmDepAmtData *infirmWorksheet(int index0) const;
     CWSCaregiverAmtData *caregiverWorksheet(int index0) const;

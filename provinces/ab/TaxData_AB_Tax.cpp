@@ -351,11 +351,6 @@ int TaxData_AB_Tax::CalculatePoliticalCreditByWorkSheet()
     return 0;
 }
 
-int TaxData_AB_Tax::Validate(unsigned char, std::list<CString> &messages)
-{
-    return validateDependantWorksheets(messages);
-}
-
 void TaxData_AB_Tax::WriteNetfile(unsigned char, NetfileGenObjParamStru &param)
 {
     NETFILE_DOLLAR_FIELD_Func(56200, fld_5820, param);

@@ -374,11 +374,6 @@ int TaxData_NB_Tax::CalculateTax()
     return 0;
 }
 
-int TaxData_NB_Tax::Validate(unsigned char, std::list<CString> &messages)
-{
-    return validateDependantWorksheets(messages);
-}
-
 void TaxData_NB_Tax::WriteNetfile(unsigned char, NetfileGenObjParamStru &param)
 {
     NETFILE_DOLLAR_FIELD_Func(59310, fld_infirmdep_amount, param);

@@ -253,11 +253,6 @@ int TaxData_NT_Tax::CalculatePoliticalCredit()
     return 0;
 }
 
-int TaxData_NT_Tax::Validate(unsigned char, std::list<CString> &messages)
-{
-    return validateDependantWorksheets(messages);
-}
-
 void TaxData_NT_Tax::WriteNetfile(unsigned char, NetfileGenObjParamStru &param)
 {
     NETFILE_DOLLAR_FIELD_Func(56760, fld_infirmdep_amount, param);

@@ -283,11 +283,6 @@ int TaxData_NU_Tax::CalculateTax()
     return 0;
 }
 
-int TaxData_NU_Tax::Validate(unsigned char, std::list<CString> &messages)
-{
-    return validateDependantWorksheets(messages);
-}
-
 void TaxData_NU_Tax::WriteNetfile(unsigned char, NetfileGenObjParamStru &param)
 {
     // The codes of the barcode differ from the line numbers printed on the form.
