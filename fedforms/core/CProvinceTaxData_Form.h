@@ -248,6 +248,25 @@ protected:
     // messages it appended.
     int validateDependantWorksheets(std::list<CString> &messages) const;
 
+    // Lines 58840 to 61500: the credits at the lowest rate, the gifts (line 34500 of Schedule 9
+    // at the lowest rate, line 34700 at the higher) and their sum, on the form's usual fields;
+    // the rate goes to the box that shows it, where the form has one.
+    template <class Form>
+    void nonRefundableCreditLines(Form &form,
+        CFloatField *rateShown,
+        CFloatField &firstGiftsCredit,
+        CFloatField &restGiftsCredit) const
+    {
+        const double rate = year().lowestRate;
+        if (rateShown)
+            *rateShown = rate;
+        form.fld_5884 = rate * form.fld_5880.value;
+        firstGiftsCredit = rate * form.fld_345FromS9.value;
+        restGiftsCredit = year().highDonationRate * form.fld_347FromS9.value;
+        form.fld_5896 = firstGiftsCredit.value + restGiftsCredit.value;
+        form.fld_6150 = form.fld_5884.value + form.fld_5896.value;
+    }
+
     // Lines 58689 to 58769, in their order: net income, its share at the medical rate, the lesser
     // of that share and the floor, the expenses, the expenses less that lesser amount, the other
     // dependants' expenses and their total; no line below zero.

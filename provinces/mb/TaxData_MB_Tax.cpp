@@ -191,7 +191,6 @@ int TaxData_MB_Tax::CalculateAdoptionAmount()
 int TaxData_MB_Tax::CalculateBeforeForeignTaxCredit()
 {
     const double lowestRate = MBYear2023.lowestRate;
-    const double highestRate = MBYear2023.highDonationRate;
 
     CalculateAdoptionAmount();
     CalculateLine5876ByWorkSheet();
@@ -214,12 +213,7 @@ int TaxData_MB_Tax::CalculateBeforeForeignTaxCredit()
     fld_b4_med = fld_after_58480.value + fld_studentloan.value + fld_tuition.value + fld_5860.value
         + fld_spouse_transfer.value + fld_6147.value;
     fld_5880 = fld_b4_med.value + fld_5876.value;
-    fld_nonref_rate = lowestRate;
-    fld_5884 = lowestRate * fld_5880.value;
-    fld_345S9_credit = lowestRate * fld_345FromS9.value;
-    fld_347S9_credit = highestRate * fld_347FromS9.value;
-    fld_5896 = fld_345S9_credit.value + fld_347S9_credit.value;
-    fld_6150 = fld_5884.value + fld_5896.value;
+    nonRefundableCreditLines(*this, &fld_nonref_rate, fld_345S9_credit, fld_347S9_credit);
 
     fld_tax_beforecal = fld_tax_inc_tax.value;
     fld_after_6151 = fld_tax_inc_tax.value + fld_6151.value;

@@ -210,8 +210,6 @@ int TaxData_NB_Tax::CalculateBeforeS11()
 
 int TaxData_NB_Tax::CalculateBeforeForeignTaxCredit()
 {
-    const double creditRate = NBYear2023.lowestRate;
-    const double higherDonationRate = NBYear2023.highDonationRate;
     const double minimumTaxFactor = NBYear2023.minimumTaxFactor;
 
     CalculateLine5876ByWorkSheet();
@@ -223,12 +221,7 @@ int TaxData_NB_Tax::CalculateBeforeForeignTaxCredit()
         + fld_studentloan.value + fld_tuition.value + fld_58600.value + fld_spouse_transfer.value;
     fld_5880 = fld_b4_med.value + fld_5876.value;
 
-    fld_nonref_rate = creditRate;
-    fld_5884 = creditRate * fld_5880.value;
-    fld_345FromS9_credit = creditRate * fld_345FromS9.value;
-    fld_347FromS9_credit = higherDonationRate * fld_347FromS9.value;
-    fld_5896 = fld_345FromS9_credit.value + fld_347FromS9_credit.value;
-    fld_6150 = fld_5884.value + fld_5896.value;
+    nonRefundableCreditLines(*this, &fld_nonref_rate, fld_345FromS9_credit, fld_347FromS9_credit);
 
     fld_tax_taxincome = fld_tax_inc_tax.value;
     fld_after_6151 = fld_tax_inc_tax.value + fld_6151.value;

@@ -357,12 +357,7 @@ long TaxData_NS_Tax::CalculateBeforeForeignTaxCredit()
     fld_after_58640 = fld_after_58480.value + fld_studentloan.value + fld_tuition.value
         + fld_5860.value + fld_spouse_transfer.value;
     fld_5880 = fld_after_58640.value + fld_5876.value;
-    fld_nonref_rate = lowestRate;
-    fld_5884 = lowestRate * fld_5880.value;
-    fld_345S9_credit = lowestRate * fld_345FromS9.value;
-    fld_347S9_credit = NSYear2023.highDonationRate * fld_347FromS9.value;
-    fld_5896 = fld_345S9_credit.value + fld_347S9_credit.value;
-    fld_6150 = fld_5884.value + fld_5896.value;
+    nonRefundableCreditLines(*this, &fld_nonref_rate, fld_345S9_credit, fld_347S9_credit);
 
     fld_before_6151 = fld_tax_inc_tax.value;
     fld_after_6151 = fld_before_6151.value + fld_6151.value;

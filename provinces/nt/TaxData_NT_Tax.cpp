@@ -186,12 +186,7 @@ int TaxData_NT_Tax::CalculateBeforeForeignTaxCredit()
         + fld_spouse_transfer.value;
     fld_5880 = fld_b4_med.value + fld_58769.value;
 
-    fld_nonref_rate = lowestRate;
-    fld_5884 = lowestRate * fld_5880.value;
-    fld_345S9_credit = lowestRate * fld_345FromS9.value;
-    fld_347S9_credit = topRate * fld_347FromS9.value;
-    fld_5896 = fld_345S9_credit.value + fld_347S9_credit.value;
-    fld_6150 = fld_5884.value + fld_5896.value;
+    nonRefundableCreditLines(*this, &fld_nonref_rate, fld_345S9_credit, fld_347S9_credit);
 
     fld_tax_inc_tax_1 = fld_tax_inc_tax.value;
     fld_after_6151 = fld_tax_inc_tax_1.value + fld_61510.value;

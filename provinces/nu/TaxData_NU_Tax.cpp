@@ -222,14 +222,8 @@ int TaxData_NU_Tax::CalculateBeforeForeignCredit()
     fld_b4_med = fld_after_58480.value + fld_studentloan.value + fld_tuition.value + fld_5860.value
         + fld_spouse_transfer.value;
     fld_5880 = fld_b4_med.value + fld_5876.value;
-    fld_nonref_rate = creditRate;
-    fld_5884 = creditRate * fld_5880.value;
 
-    // Lines 49 to 51: donations and gifts.
-    fld_345S9_credit = creditRate * fld_345FromS9.value;
-    fld_347S9_credit = NUYear2023.highDonationRate * fld_347FromS9.value;
-    fld_5896 = fld_345S9_credit.value + fld_347S9_credit.value;
-    fld_6150 = fld_5884.value + fld_5896.value;
+    nonRefundableCreditLines(*this, &fld_nonref_rate, fld_345S9_credit, fld_347S9_credit);
 
     // Part C
     fld_taxableinc_tax = fld_tax_inc_tax.value;

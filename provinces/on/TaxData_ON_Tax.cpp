@@ -317,12 +317,7 @@ void TaxData_ON_Tax::sumNonRefundableCredits()
     fld_after_58480 = fld_b4_58440.value + fld_DisabilityAmt.value + fld_5848.value;
     fld_b4_med = fld_after_58480.value + fld_5852.value + fld_5856.value + fld_5864.value;
     fld_5880 = fld_b4_med.value + fld_5876.value;
-    fld_rate_5880.value = ONYear2023.lowestRate;
-    fld_5884 = ONYear2023.lowestRate * fld_5880.value;
-    fld_credit_345FromS9 = ONYear2023.lowestRate * fld_345FromS9.value;
-    fld_credit_347FromS9 = ONYear2023.highDonationRate * fld_347FromS9.value;
-    fld_5896 = fld_credit_345FromS9.value + fld_credit_347FromS9.value;
-    fld_6150 = fld_5884.value + fld_5896.value;
+    nonRefundableCreditLines(*this, &fld_rate_5880, fld_credit_345FromS9, fld_credit_347FromS9);
 }
 
 // Part C to line 61.

@@ -354,12 +354,7 @@ void TaxData_PE_Tax::calculateNonRefundableCredits()
         + fld_spouse_transfer.value;
     fld_5880 = fld_b4_med.value + fld_5876.value;
 
-    fld_nonref_rate = PEYear2023.lowestRate;
-    fld_5884 = PEYear2023.lowestRate * fld_5880.value;
-    fld_345S9Credit = PEYear2023.lowestRate * fld_345FromS9.value;
-    fld_347S9Credit = PEYear2023.highDonationRate * fld_347FromS9.value;
-    fld_5896 = fld_345S9Credit.value + fld_347S9Credit.value;
-    fld_6150 = fld_5884.value + fld_5896.value;
+    nonRefundableCreditLines(*this, &fld_nonref_rate, fld_345S9Credit, fld_347S9Credit);
 }
 
 // Lines 61510 to the provincial minimum tax.

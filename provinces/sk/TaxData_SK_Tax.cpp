@@ -287,9 +287,6 @@ int TaxData_SK_Tax::fillChartFromDependants()
 
 int TaxData_SK_Tax::CalculateBeforeForeignTaxCredit()
 {
-    const double lowestRate = SKYear2023.lowestRate;
-    const double highestRate = SKYear2023.highDonationRate;
-
     // Printed subtotals of page 2: line 34 (lines 31 to 33) and line 37 (lines 34 to 36).
     fld_b4_58440 = fld_b4_58360.value + fld_pension_inc.value + fld_caregiver.value;
     fld_after_58480 = fld_b4_58440.value + fld_disability.value + fld_disability_transfer.value;
@@ -300,11 +297,7 @@ int TaxData_SK_Tax::CalculateBeforeForeignTaxCredit()
     // Medical expenses above the lesser of 3 % of net income and 2,493.
     CalculateLine5876ByWorkSheet();
     fld_5880 = fld_5876.value + fld_b4_med.value;
-    fld_5884 = lowestRate * fld_5880.value;
-    fld_345S9_credit = lowestRate * fld_345FromS9.value;
-    fld_347S9_credit = highestRate * fld_347FromS9.value;
-    fld_5896 = fld_345S9_credit.value + fld_347S9_credit.value;
-    fld_6150 = fld_5884.value + fld_5896.value;
+    nonRefundableCreditLines(*this, nullptr, fld_345S9_credit, fld_347S9_credit);
 
     fld_before_6355 = fld_tax_inc_tax.value;
     floorAtZero(fld_6355);

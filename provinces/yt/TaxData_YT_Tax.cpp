@@ -187,13 +187,7 @@ int TaxData_YT_Tax::CalculateBeforeForeignTaxCredit()
     fld_b4_med = fld_after_58480.value + fld_studentloan.value + fld_tuition.value + fld_5860.value
         + fld_spouse_transfer.value;
     fld_5880 = fld_b4_med.value + fld_5876.value;
-    const double lowestRate = YTYear2023.lowestRate;
-    const double donationRate = YTYear2023.highDonationRate;
-    fld_5884 = lowestRate * fld_5880.value;
-    fld_345S9_credit = fld_345FromS9.value * lowestRate;
-    fld_347S9_credit = fld_347FromS9.value * donationRate;
-    fld_5896 = fld_345S9_credit.value + fld_347S9_credit.value;
-    fld_6150 = fld_5884.value + fld_5896.value;
+    nonRefundableCreditLines(*this, nullptr, fld_345S9_credit, fld_347S9_credit);
 
     fld_taxable_income_tax_1 = fld_tax_inc_tax.value;
     fld_after_6151 = fld_taxable_income_tax_1.value + fld_6151.value;

@@ -7,14 +7,16 @@
 
 namespace {
 
-// New Brunswick's 2023 amounts of the lines tried here (NB428 lines 58040, 58120, 58689 to 58769
-// and 61520).
+// New Brunswick's 2023 amounts of the lines tried here (NB428 lines 58040, 58120, 58689 to 58769,
+// 58840 to 61500 and 61520).
 constexpr ProvincialYear year2023 = {
     .basicAmount = 12458.0,
     .spouseBase = 10741.0,
     .spouseMaximum = 9764.0,
     .medicalRate = 0.03,
     .medicalFloor = 2602.0,
+    .lowestRate = 0.094,
+    .highDonationRate = 0.1795,
     .eligibleDividendRate = 0.14,
     .otherDividendRate = 0.0275,
 };
@@ -25,6 +27,7 @@ class Form428 : public CProvinceTaxData_Form
 {
 public:
     using CProvinceTaxData_Form::medicalExpenseLines;
+    using CProvinceTaxData_Form::nonRefundableCreditLines;
 
     explicit Form428(Proration proration, bool basicOverCreditDays = false)
         : CProvinceTaxData_Form(
@@ -57,6 +60,12 @@ public:
     CFloatField spouse {0.0, 0};
     CFloatField dividendCredit {0.0, 0};
     CWSDividendTaxCreditData dividendSheet;
+    CFloatField fld_5880 {0.0, 0};
+    CFloatField fld_5884 {0.0, 0};
+    CFloatField fld_345FromS9 {0.0, 0};
+    CFloatField fld_347FromS9 {0.0, 0};
+    CFloatField fld_5896 {0.0, 0};
+    CFloatField fld_6150 {0.0, 0};
 };
 
 // A form that has none of the worksheet lines, as Yukon's has none of its own.
@@ -173,6 +182,23 @@ TEST(CProvinceTaxData_Form, medical_expenses_count_above_the_lesser_of_the_rate_
         EXPECT_NEAR(net.value, c.net, 1e-9);
         EXPECT_NEAR(total.value, c.total, 1e-9);
     }
+}
+
+TEST(CProvinceTaxData_Form, the_credits_and_gifts_take_the_lowest_and_the_higher_rate)
+{
+    Form428 form(Proration::Share);
+    form.fld_5880 = 20000.0;
+    form.fld_345FromS9 = 200.0;
+    form.fld_347FromS9 = 1000.0;
+    CFloatField rate {0.0, 0}, firstGifts {0.0, 0}, restGifts {0.0, 0};
+    form.nonRefundableCreditLines(form, &rate, firstGifts, restGifts);
+    EXPECT_EQ(rate.value, 0.094);
+    // 20,000 x 9.4 % = 1,880; 200 x 9.4 % = 18.80; 1,000 x 17.95 % = 179.50
+    EXPECT_NEAR(form.fld_5884.value, 1880.0, 1e-9);
+    EXPECT_NEAR(firstGifts.value, 18.8, 1e-9);
+    EXPECT_NEAR(restGifts.value, 179.5, 1e-9);
+    EXPECT_NEAR(form.fld_5896.value, 198.3, 1e-9);
+    EXPECT_NEAR(form.fld_6150.value, 2078.3, 1e-9);
 }
 
 TEST(CProvinceTaxData_Form, a_form_without_the_lines_is_left_as_it_is)
