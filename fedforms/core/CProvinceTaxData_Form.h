@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CFloatField.h"
+#include "CPercentField.h"
 #include "CTaxData_Form.h"
 #include "EnumTypes.h"
 #include "ProvincialYear.h"
@@ -247,6 +248,34 @@ protected:
     // dependant twice on a line, one who does not qualify, one on both lines. Returns how many
     // messages it appended.
     int validateDependantWorksheets(std::list<CString> &messages) const;
+
+    // T2203 Part 3 on the 428, for the province's residents: the credits only they get (the
+    // amounts given, at the lowest rate, and the dividend credit) are taken back for the share of
+    // the tax earned elsewhere, on the form's usual fields. Elsewhere those lines are 0. Returns
+    // whether the return is the province's.
+    template <class Form>
+    bool takeBackOwnCredits(
+        Form &form, double percent, CPercentField &notPercent, double ownCreditAmounts) const
+    {
+        if (!isHomeProvince()) {
+            for (CFloatField *line : {&form.fld_t2203_line58335836,
+                     &form.fld_t2203_line58335836_credit,
+                     &form.fld_t2203_DivCredit,
+                     &form.fld_t2203_after_DivCredit,
+                     &form.fld_t2203_line_tmp28})
+                line->value = 0.0;
+            notPercent.value = 0.0;
+            return false;
+        }
+        form.fld_t2203_line58335836 = ownCreditAmounts;
+        form.fld_t2203_line58335836_credit = year().lowestRate * form.fld_t2203_line58335836.value;
+        form.fld_t2203_DivCredit = form.fld_6152.value;
+        form.fld_t2203_after_DivCredit
+            = form.fld_6152.value + form.fld_t2203_line58335836_credit.value;
+        notPercent = 100.0 - percent;
+        form.fld_t2203_line_tmp28 = form.fld_t2203_after_DivCredit.value * notPercent.value / 100.0;
+        return true;
+    }
 
     // Lines 58840 to 61500: the credits at the lowest rate, the gifts (line 34500 of Schedule 9
     // at the lowest rate, line 34700 at the higher) and their sum, on the form's usual fields;

@@ -285,27 +285,13 @@ int TaxData_AB_Tax::CalculateLine48()
 {
     const double percent = fld_t2203_ab_percent.value;
     fld_t2203_ab_49 = fld_after_T691.value * percent / 100.0;
-    if (isHomeProvince()) {
-        fld_t2203_line58335836 = fld_5833.value + fld_5836.value;
-        fld_t2203_line58335836_credit = ABYear2023.lowestRate * fld_t2203_line58335836.value;
-        fld_t2203_DivCredit = fld_6152.value;
-        fld_t2203_after_DivCredit = fld_6152.value + fld_t2203_line58335836_credit.value;
-        fld_t2203_not_on_percent = 100.0 - percent;
-        fld_t2203_line_tmp28
-            = fld_t2203_after_DivCredit.value * fld_t2203_not_on_percent.value / 100.0;
+    if (takeBackOwnCredits(
+            *this, percent, fld_t2203_not_on_percent, fld_5833.value + fld_5836.value)) {
         fld_t2203_split_inc = fld_6151.value;
         fld_t2203_split_tax = fld_6151.value * fld_t2203_not_on_percent.value / 100.0;
     } else {
-        for (CFloatField *line : {&fld_t2203_line58335836,
-                 &fld_t2203_line58335836_credit,
-                 &fld_t2203_DivCredit,
-                 &fld_t2203_after_DivCredit,
-                 &fld_t2203_line_tmp28,
-                 &fld_t2203_split_inc,
-                 &fld_t2203_split_tax,
-                 &fld_from_T2036})
+        for (CFloatField *line : {&fld_t2203_split_inc, &fld_t2203_split_tax, &fld_from_T2036})
             line->value = 0.0;
-        fld_t2203_not_on_percent.value = 0.0;
     }
     fld_t2203_line_tmp29 = fld_t2203_ab_49.value - fld_t2203_line_tmp28.value;
     floorAtZero(fld_t2203_line_tmp29);

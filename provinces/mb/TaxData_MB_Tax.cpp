@@ -190,8 +190,6 @@ int TaxData_MB_Tax::CalculateAdoptionAmount()
 
 int TaxData_MB_Tax::CalculateBeforeForeignTaxCredit()
 {
-    const double lowestRate = MBYear2023.lowestRate;
-
     CalculateAdoptionAmount();
     CalculateLine5876ByWorkSheet();
     // These lines belong to Manitoba residents only.
@@ -228,24 +226,11 @@ int TaxData_MB_Tax::CalculateBeforeForeignTaxCredit()
 
     const double percent = fld_t2203_mb_percent.value;
     fld_t2203_mb_54 = fld_after_t691.value * percent / 100.0;
-    if (isHomeProvince()) {
-        fld_t2203_line58335836 = fld_5830.value + fld_5845.value + fld_5839.value + fld_5841.value
-            + fld_adoption.value + fld_pension_inc.value;
-        fld_t2203_line58335836_credit = lowestRate * fld_t2203_line58335836.value;
-        fld_t2203_DivCredit = fld_6152.value;
-        fld_t2203_after_DivCredit = fld_6152.value + fld_t2203_line58335836_credit.value;
-        fld_t2203_not_mb_percent = 100.0 - percent;
-        fld_t2203_line_tmp28
-            = fld_t2203_after_DivCredit.value * fld_t2203_not_mb_percent.value / 100.0;
-    } else {
-        for (CFloatField *line : {&fld_t2203_line58335836,
-                 &fld_t2203_line58335836_credit,
-                 &fld_t2203_DivCredit,
-                 &fld_t2203_after_DivCredit,
-                 &fld_t2203_line_tmp28})
-            line->value = 0.0;
-        fld_t2203_not_mb_percent.value = 0.0;
-    }
+    takeBackOwnCredits(*this,
+        percent,
+        fld_t2203_not_mb_percent,
+        fld_5830.value + fld_5845.value + fld_5839.value + fld_5841.value + fld_adoption.value
+            + fld_pension_inc.value);
     fld_t2203_line_tmp29 = fld_t2203_mb_54.value - fld_t2203_line_tmp28.value;
     floorAtZero(fld_t2203_line_tmp29);
     fld_before_6140 = fld_t2203_line_tmp29.value;

@@ -259,7 +259,6 @@ double TaxData_NB_Tax::politicalCredit(double contributions)
 
 int TaxData_NB_Tax::CalculateBeforeT1258()
 {
-    const double creditRate = NBYear2023.lowestRate;
     constexpr double reductionThreshold = 20385.0;
     constexpr double reductionRate = 0.03;
     constexpr double reductionEach = 746.0;
@@ -269,24 +268,8 @@ int TaxData_NB_Tax::CalculateBeforeT1258()
     const double percent = fld_t2203_nb_percent.value;
     fld_t2203_nb_49 = fld_after_AMT.value * percent / 100.0;
     const bool newBrunswick = isHomeProvince();
-    if (newBrunswick) {
-        fld_t2203_line58335836 = fld_pension_inc.value;
-        fld_t2203_line58335836_credit = creditRate * fld_t2203_line58335836.value;
-        fld_t2203_DivCredit = fld_6152.value;
-        fld_t2203_after_DivCredit = fld_6152.value + fld_t2203_line58335836_credit.value;
-        fld_t2203_not_nb_percent = 100.0 - percent;
-        fld_t2203_line_tmp28
-            = fld_t2203_after_DivCredit.value * fld_t2203_not_nb_percent.value / 100.0;
-    } else {
-        for (CFloatField *line : {&fld_t2203_line58335836,
-                 &fld_t2203_line58335836_credit,
-                 &fld_t2203_DivCredit,
-                 &fld_t2203_after_DivCredit,
-                 &fld_t2203_line_tmp28,
-                 &fld_fromT2036})
-            line->value = 0.0;
-        fld_t2203_not_nb_percent.value = 0.0;
-    }
+    if (!takeBackOwnCredits(*this, percent, fld_t2203_not_nb_percent, fld_pension_inc.value))
+        fld_fromT2036.value = 0.0;
     fld_t2203_line_tmp29 = fld_t2203_nb_49.value - fld_t2203_line_tmp28.value;
     floorAtZero(fld_t2203_line_tmp29);
     fld_after_T2036 = fld_t2203_line_tmp29.value - fld_fromT2036.value;

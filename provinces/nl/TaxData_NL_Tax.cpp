@@ -277,24 +277,11 @@ int TaxData_NL_Tax::CalculateBeforeForeignTaxCredit()
 
     const double percent = fld_t2203_nl_percent.value;
     fld_t2203_nl_51 = fld_AfterMinTax.value * percent / 100.0;
-    if (isHomeProvince()) {
-        fld_t2203_line58335836 = fld_adoption_exp.value + fld_pension_inc.value;
-        fld_t2203_line58335836_credit = lowestRate * fld_t2203_line58335836.value;
-        fld_t2203_DivCredit = fld_6152.value;
-        fld_t2203_after_DivCredit = fld_6152.value + fld_t2203_line58335836_credit.value;
-        fld_t2203_not_nl_percent = 100.0 - percent;
-        fld_t2203_line_tmp28
-            = fld_t2203_after_DivCredit.value * fld_t2203_not_nl_percent.value / 100.0;
-    } else {
-        for (CFloatField *line : {&fld_t2203_line58335836,
-                 &fld_t2203_line58335836_credit,
-                 &fld_t2203_DivCredit,
-                 &fld_t2203_after_DivCredit,
-                 &fld_t2203_line_tmp28,
-                 &fld_foreign_taxcredit})
-            line->value = 0.0;
-        fld_t2203_not_nl_percent.value = 0.0;
-    }
+    if (!takeBackOwnCredits(*this,
+            percent,
+            fld_t2203_not_nl_percent,
+            fld_adoption_exp.value + fld_pension_inc.value))
+        fld_foreign_taxcredit.value = 0.0;
     fld_t2203_line_tmp29 = fld_t2203_nl_51.value - fld_t2203_line_tmp28.value;
     floorAtZero(fld_t2203_line_tmp29);
     // The foreign tax credit of the previous pass; the manager works it out right after this.

@@ -397,24 +397,11 @@ long TaxData_NS_Tax::CalculateBeforeEquityTaxCredit()
 {
     const double percent = fld_t2203_ns_percent.value;
     fld_t2203_ns_49 = fld_before_T2036.value * percent / 100.0;
-    if (isHomeProvince()) {
-        fld_t2203_line58335836 = fld_YoungChild_Amount.value + fld_pension_inc.value;
-        fld_t2203_line58335836_credit = lowestRate * fld_t2203_line58335836.value;
-        fld_t2203_DivCredit = fld_6152.value;
-        fld_t2203_after_DivCredit = fld_6152.value + fld_t2203_line58335836_credit.value;
-        fld_t2203_not_ns_percent = 100.0 - percent;
-        fld_t2203_line_tmp28
-            = fld_t2203_after_DivCredit.value * fld_t2203_not_ns_percent.value / 100.0;
-    } else {
-        for (CFloatField *line : {&fld_t2203_line58335836,
-                 &fld_t2203_line58335836_credit,
-                 &fld_t2203_DivCredit,
-                 &fld_t2203_after_DivCredit,
-                 &fld_t2203_line_tmp28,
-                 &fld_foreign_taxcredit})
-            line->value = 0.0;
-        fld_t2203_not_ns_percent.value = 0.0;
-    }
+    if (!takeBackOwnCredits(*this,
+            percent,
+            fld_t2203_not_ns_percent,
+            fld_YoungChild_Amount.value + fld_pension_inc.value))
+        fld_foreign_taxcredit.value = 0.0;
     fld_t2203_line_tmp29 = fld_t2203_ns_49.value - fld_t2203_line_tmp28.value;
     floorAtZero(fld_t2203_line_tmp29);
     fld_after_T2036 = fld_t2203_line_tmp29.value - fld_foreign_taxcredit.value;

@@ -205,24 +205,8 @@ int TaxData_NT_Tax::CalculateTax()
 {
     const double percent = fld_t2203_nt_percent.value;
     fld_t2203_nt_48 = fld_before_T2036.value * percent / 100.0;
-    if (isHomeProvince()) {
-        fld_t2203_line58335836 = fld_pension_inc.value;
-        fld_t2203_line58335836_credit = lowestRate * fld_t2203_line58335836.value;
-        fld_t2203_DivCredit = fld_6152.value;
-        fld_t2203_after_DivCredit = fld_t2203_DivCredit.value + fld_t2203_line58335836_credit.value;
-        fld_t2203_not_nt_percent = 100.0 - percent;
-        fld_t2203_line_tmp28
-            = fld_t2203_after_DivCredit.value * fld_t2203_not_nt_percent.value / 100.0;
-    } else {
-        for (CFloatField *line : {&fld_t2203_line58335836,
-                 &fld_t2203_line58335836_credit,
-                 &fld_t2203_DivCredit,
-                 &fld_t2203_after_DivCredit,
-                 &fld_t2203_line_tmp28,
-                 &fld_foreign_taxcredit})
-            line->value = 0.0;
-        fld_t2203_not_nt_percent.value = 0.0;
-    }
+    if (!takeBackOwnCredits(*this, percent, fld_t2203_not_nt_percent, fld_pension_inc.value))
+        fld_foreign_taxcredit.value = 0.0;
     fld_t2203_line_tmp29 = fld_t2203_nt_48.value - fld_t2203_line_tmp28.value;
     floorAtZero(fld_t2203_line_tmp29);
     // The territory's share of tax less the credits that belong to the other jurisdictions'

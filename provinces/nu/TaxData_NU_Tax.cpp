@@ -244,24 +244,13 @@ int TaxData_NU_Tax::CalculateTax()
     const double percent = fld_t2203_nu_percent.value;
     fld_t2203_nu_49 = fld_minimum_tax_after.value * percent / 100.0;
     double foreignCredit = 0.0;
-    if (isHomeProvince()) {
-        fld_t2203_line58335836 = fld_pension_inc.value + fld_YoungChild_Amt.value;
-        fld_t2203_line58335836_credit = creditRate * fld_t2203_line58335836.value;
-        fld_t2203_DivCredit = fld_6152.value;
-        fld_t2203_after_DivCredit = fld_6152.value + fld_t2203_line58335836_credit.value;
-        fld_t2203_not_nu_percent = 100.0 - percent;
-        fld_t2203_line_tmp28
-            = fld_t2203_after_DivCredit.value * fld_t2203_not_nu_percent.value / 100.0;
+    if (takeBackOwnCredits(*this,
+            percent,
+            fld_t2203_not_nu_percent,
+            fld_pension_inc.value + fld_YoungChild_Amt.value)) {
         foreignCredit = fld_foreign_credit.value;
     } else {
-        for (CFloatField *line : {&fld_t2203_line58335836,
-                 &fld_t2203_line58335836_credit,
-                 &fld_t2203_DivCredit,
-                 &fld_t2203_after_DivCredit,
-                 &fld_t2203_line_tmp28,
-                 &fld_foreign_credit})
-            line->value = 0.0;
-        fld_t2203_not_nu_percent.value = 0.0;
+        fld_foreign_credit.value = 0.0;
     }
     // Line 64
     fld_b4_6229 = fld_t2203_nu_49.value - foreignCredit;

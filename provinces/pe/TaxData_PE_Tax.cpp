@@ -383,23 +383,10 @@ void TaxData_PE_Tax::calculateIslandShareAndSurtax()
     // get are taken back for the share earned elsewhere.
     const double share = fld_t2203_pe_percent.value;
     fld_t2203_pe_50 = fld_after_AMT.value * share / 100.0;
-    if (isHomeProvince()) {
-        fld_t2203_line58335836
-            = fld_YoungChild_Amount.value + fld_pension_inc.value + fld_5850.value;
-        fld_t2203_line58335836_credit = PEYear2023.lowestRate * fld_t2203_line58335836.value;
-        fld_t2203_DivCredit = fld_6152.value;
-        fld_t2203_after_DivCredit = fld_6152.value + fld_t2203_line58335836_credit.value;
-        fld_t2203_not_pe_percent = 100.0 - share;
-        fld_t2203_line_tmp28
-            = fld_t2203_after_DivCredit.value * fld_t2203_not_pe_percent.value / 100.0;
-    } else {
-        zero({&fld_t2203_line58335836,
-            &fld_t2203_line58335836_credit,
-            &fld_t2203_DivCredit,
-            &fld_t2203_after_DivCredit,
-            &fld_t2203_not_pe_percent,
-            &fld_t2203_line_tmp28});
-    }
+    takeBackOwnCredits(*this,
+        share,
+        fld_t2203_not_pe_percent,
+        fld_YoungChild_Amount.value + fld_pension_inc.value + fld_5850.value);
     fld_t2203_line_tmp29 = fld_t2203_pe_50.value - fld_t2203_line_tmp28.value;
     floorAtZero(fld_t2203_line_tmp29);
 

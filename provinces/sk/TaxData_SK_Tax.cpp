@@ -317,27 +317,10 @@ int TaxData_SK_Tax::CalculateBeforeForeignTaxCredit()
 
 int TaxData_SK_Tax::CalculateBeforeF6356()
 {
-    const double lowestRate = SKYear2023.lowestRate;
     const double percent = fld_t2203_sk_percent.value;
     fld_t2203_sk_53 = fld_after_t691.value * percent / 100.0;
-    if (isHomeProvince()) {
-        fld_t2203_line58335836 = fld_pension_inc.value;
-        fld_t2203_line58335836_credit = lowestRate * fld_t2203_line58335836.value;
-        fld_t2203_DivCredit = fld_6152.value;
-        fld_t2203_after_DivCredit = fld_t2203_DivCredit.value + fld_t2203_line58335836_credit.value;
-        fld_t2203_not_sk_percent = 100.0 - percent;
-        fld_t2203_line_tmp28
-            = fld_t2203_after_DivCredit.value * fld_t2203_not_sk_percent.value / 100.0;
-    } else {
-        for (CFloatField *line : {&fld_t2203_line58335836,
-                 &fld_t2203_line58335836_credit,
-                 &fld_t2203_DivCredit,
-                 &fld_t2203_after_DivCredit,
-                 &fld_t2203_line_tmp28,
-                 &fld_foreign_tax_credit})
-            line->value = 0.0;
-        fld_t2203_not_sk_percent.value = 0.0;
-    }
+    if (!takeBackOwnCredits(*this, percent, fld_t2203_not_sk_percent, fld_pension_inc.value))
+        fld_foreign_tax_credit.value = 0.0;
     fld_t2203_line_tmp29 = fld_t2203_sk_53.value - fld_t2203_line_tmp28.value;
     floorAtZero(fld_t2203_line_tmp29);
     fld_after_T2036 = fld_t2203_line_tmp29.value - fld_foreign_tax_credit.value;

@@ -1,5 +1,6 @@
 #include "CBoolField.h"
 #include "CFloatField.h"
+#include "CPercentField.h"
 #include "CProvinceTaxData_Form.h"
 #include "CWSDividendTaxCreditData.h"
 
@@ -28,6 +29,7 @@ class Form428 : public CProvinceTaxData_Form
 public:
     using CProvinceTaxData_Form::medicalExpenseLines;
     using CProvinceTaxData_Form::nonRefundableCreditLines;
+    using CProvinceTaxData_Form::takeBackOwnCredits;
 
     explicit Form428(Proration proration, bool basicOverCreditDays = false)
         : CProvinceTaxData_Form(
@@ -66,6 +68,12 @@ public:
     CFloatField fld_347FromS9 {0.0, 0};
     CFloatField fld_5896 {0.0, 0};
     CFloatField fld_6150 {0.0, 0};
+    CFloatField fld_6152 {0.0, 0};
+    CFloatField fld_t2203_line58335836 {0.0, 0};
+    CFloatField fld_t2203_line58335836_credit {0.0, 0};
+    CFloatField fld_t2203_DivCredit {0.0, 0};
+    CFloatField fld_t2203_after_DivCredit {0.0, 0};
+    CFloatField fld_t2203_line_tmp28 {0.0, 0};
 };
 
 // A form that has none of the worksheet lines, as Yukon's has none of its own.
@@ -199,6 +207,30 @@ TEST(CProvinceTaxData_Form, the_credits_and_gifts_take_the_lowest_and_the_higher
     EXPECT_NEAR(restGifts.value, 179.5, 1e-9);
     EXPECT_NEAR(form.fld_5896.value, 198.3, 1e-9);
     EXPECT_NEAR(form.fld_6150.value, 2078.3, 1e-9);
+}
+
+TEST(CProvinceTaxData_Form, a_share_earned_elsewhere_gives_back_the_residents_own_credits)
+{
+    Form428 form(Proration::Share);
+    form.fld_6152 = 95.0;
+    CPercentField notPercent {0.0, 0, false, FileVersion::First};
+    // 60 % in New Brunswick: the 1,000 pension amount at 9.4 % = 94, plus the 95 dividend
+    // credit, is 189, and the 40 % earned elsewhere takes back 75.60.
+    EXPECT_TRUE(form.takeBackOwnCredits(form, 60.0, notPercent, 1000.0));
+    EXPECT_NEAR(form.fld_t2203_line58335836_credit.value, 94.0, 1e-9);
+    EXPECT_NEAR(form.fld_t2203_after_DivCredit.value, 189.0, 1e-9);
+    EXPECT_EQ(notPercent.value, 40.0);
+    EXPECT_NEAR(form.fld_t2203_line_tmp28.value, 75.6, 1e-9);
+
+    form.setMainTaxProvince(Province::ON);
+    EXPECT_FALSE(form.takeBackOwnCredits(form, 60.0, notPercent, 1000.0));
+    for (const CFloatField *line : {&form.fld_t2203_line58335836,
+             &form.fld_t2203_line58335836_credit,
+             &form.fld_t2203_DivCredit,
+             &form.fld_t2203_after_DivCredit,
+             &form.fld_t2203_line_tmp28})
+        EXPECT_EQ(line->value, 0.0);
+    EXPECT_EQ(notPercent.value, 0.0);
 }
 
 TEST(CProvinceTaxData_Form, a_form_without_the_lines_is_left_as_it_is)
