@@ -249,6 +249,17 @@ protected:
     // messages it appended.
     int validateDependantWorksheets(std::list<CString> &messages) const;
 
+    // Part A: the tax on taxable income, from the bracket the manager put on the form's usual
+    // fields (its threshold, rate and the tax below it).
+    template <class Form>
+    static void partATax(Form &form)
+    {
+        form.fld_t1_260_1 = form.fld_t1_260.value;
+        form.fld_margin_inc = form.fld_t1_260.value - form.fld_basic_inc.value;
+        form.fld_margin_tax = form.fld_margin_inc.value * form.fld_rate.value;
+        form.fld_tax_inc_tax = form.fld_margin_tax.value + form.fld_base_tax.value;
+    }
+
     // T2203 Part 3 on the 428, for the province's residents: the credits only they get (the
     // amounts given, at the lowest rate, and the dividend credit) are taken back for the share of
     // the tax earned elsewhere, on the form's usual fields. Elsewhere those lines are 0. Returns

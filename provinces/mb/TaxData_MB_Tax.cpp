@@ -160,10 +160,7 @@ int TaxData_MB_Tax::getUIPageMakers(std::vector<PageMaker> &makers)
 
 int TaxData_MB_Tax::CalculateBeforeS11()
 {
-    fld_t1_260_1.value = fld_t1_260.value;
-    fld_margin_inc = fld_t1_260.value - fld_basic_inc.value;
-    fld_margin_tax = fld_margin_inc.value * fld_rate.value;
-    fld_tax_inc_tax = fld_margin_tax.value + fld_base_tax.value;
+    partATax(*this);
 
     CalculateLine5804ByWorkSheet();
     CalculateLine5808ByWorkSheet();

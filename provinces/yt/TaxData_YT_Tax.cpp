@@ -149,10 +149,7 @@ int TaxData_YT_Tax::Validate(unsigned char, std::list<CString> &)
 
 int TaxData_YT_Tax::CalculateBeforeS11()
 {
-    fld_t1_260_1 = fld_t1_260.value;
-    fld_margin_inc = fld_t1_260.value - fld_basic_inc.value;
-    fld_margin_tax = fld_margin_inc.value * fld_rate.value;
-    fld_tax_inc_tax = fld_margin_tax.value + fld_base_tax.value;
+    partATax(*this);
 
     if (!m_fromT1.hasSpouse && !m_fromT1.maritalChange) {
         fld_bclaimspouseamount.value = 0;

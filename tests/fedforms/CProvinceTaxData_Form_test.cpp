@@ -29,6 +29,7 @@ class Form428 : public CProvinceTaxData_Form
 public:
     using CProvinceTaxData_Form::medicalExpenseLines;
     using CProvinceTaxData_Form::nonRefundableCreditLines;
+    using CProvinceTaxData_Form::partATax;
     using CProvinceTaxData_Form::takeBackOwnCredits;
 
     explicit Form428(Proration proration, bool basicOverCreditDays = false)
@@ -74,6 +75,14 @@ public:
     CFloatField fld_t2203_DivCredit {0.0, 0};
     CFloatField fld_t2203_after_DivCredit {0.0, 0};
     CFloatField fld_t2203_line_tmp28 {0.0, 0};
+    CFloatField fld_t1_260 {0.0, 0};
+    CFloatField fld_t1_260_1 {0.0, 0};
+    CFloatField fld_basic_inc {0.0, 0};
+    CFloatField fld_margin_inc {0.0, 0};
+    CFloatField fld_rate {0.0, 0};
+    CFloatField fld_margin_tax {0.0, 0};
+    CFloatField fld_base_tax {0.0, 0};
+    CFloatField fld_tax_inc_tax {0.0, 0};
 };
 
 // A form that has none of the worksheet lines, as Yukon's has none of its own.
@@ -207,6 +216,21 @@ TEST(CProvinceTaxData_Form, the_credits_and_gifts_take_the_lowest_and_the_higher
     EXPECT_NEAR(restGifts.value, 179.5, 1e-9);
     EXPECT_NEAR(form.fld_5896.value, 198.3, 1e-9);
     EXPECT_NEAR(form.fld_6150.value, 2078.3, 1e-9);
+}
+
+TEST(CProvinceTaxData_Form, part_a_taxes_the_income_above_the_bracket_at_its_rate)
+{
+    Form428 form(Proration::Share);
+    // 60,000 in the second 2023 bracket: (60,000 - 47,715) x 14 % = 1,719.90, plus 4,485.21.
+    form.fld_t1_260 = 60000.0;
+    form.fld_basic_inc = 47715.0;
+    form.fld_rate = 0.14;
+    form.fld_base_tax = 4485.21;
+    Form428::partATax(form);
+    EXPECT_EQ(form.fld_t1_260_1.value, 60000.0);
+    EXPECT_EQ(form.fld_margin_inc.value, 12285.0);
+    EXPECT_NEAR(form.fld_margin_tax.value, 1719.9, 1e-9);
+    EXPECT_NEAR(form.fld_tax_inc_tax.value, 6205.11, 1e-9);
 }
 
 TEST(CProvinceTaxData_Form, a_share_earned_elsewhere_gives_back_the_residents_own_credits)
