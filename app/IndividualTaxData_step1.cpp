@@ -215,23 +215,13 @@ void postPartnershipStatements(IndividualTaxData &person, TaxData_T1New &t1, con
         t1.m_nT5013FarmingCount += form->HaveFarmIncome();
         t1.m_nT5013CommissionCount += form->HaveCommissionIncome();
         t1.m_nT5013FishingCount += form->HaveFishIncome();
-        const CIntField *types[] = {&form->fld_businesstype_1,
-            &form->fld_businesstype_2,
-            &form->fld_businesstype_3,
-            &form->fld_businesstype_4};
-        const CFloatField *netIncomes[] = {&form->fld_netincome_1,
-            &form->fld_netincome_2,
-            &form->fld_netincome_3,
-            &form->fld_netincome_4};
-        const DataWST5013NetInc *worksheets[] = {&form->fld_ws_netincome_1,
-            &form->fld_ws_netincome_2,
-            &form->fld_ws_netincome_3,
-            &form->fld_ws_netincome_4};
-        for (int i = 0; i < 4; ++i) {
-            if (types[i]->value == -1)
+        // The fifth partnership is stored only.
+        for (int k = 1; k <= 4; ++k) {
+            const CTaxData_T5013::PartnershipRow &row = form->fld_partnership_rows.row(k);
+            if (row.businesstype.value == -1)
                 continue;
-            t1.m_dPartnershipIncomeNotForCPP += netIncomes[i]->value;
-            const DataWST5013NetInc &ws = *worksheets[i];
+            t1.m_dPartnershipIncomeNotForCPP += row.netincome.value;
+            const DataWST5013NetInc &ws = form->netIncomeWorksheet(k);
             t1.m_dCode67650Amount += ws.fld_ws_6765.value;
             t1.m_dCode68080Amount += ws.fld_ws_6808.value;
             t1.m_dCode68100Amount += ws.fld_ws_6810.value;
