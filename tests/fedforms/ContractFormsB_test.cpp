@@ -884,7 +884,7 @@ TEST(ContractFormsB, worksheets_feed_their_lines)
     investment.m_wsCharge1.fld_carrycharge_slip = 25.0;
     investment.m_wsCharge1.fld_carrycharge_other = 15.0;
     investment.CalculateLine221CarryingChargeByWorkSheet();
-    EXPECT_DOUBLE_EQ(investment.fld_charge_1.value, 40.0);
+    EXPECT_DOUBLE_EQ(investment.fld_charge_rows.row(1).amount.value, 40.0);
 
     TaxData_T2125_New business(125);
     business.m_wsBusiSales.fld_ws_a = 45000.0;
