@@ -561,10 +561,11 @@ TEST(SlipPosting, cpt20_takes_the_first_six_t4_slips)
         }
     }
     p.step1();
-    EXPECT_NEAR(cpt20.fld_t4_earning_1.value, 1000, 0.001);
-    EXPECT_NEAR(cpt20.fld_t4_earning_2.value, 1500, 0.001) << "box 26 wins over box 14";
-    EXPECT_NEAR(cpt20.fld_t4_earning_6.value, 6000, 0.001);
-    EXPECT_NEAR(cpt20.fld_emp_CPP_deduct_6.value, 60, 0.001);
+    EXPECT_NEAR(cpt20.fld_emp_rows.row(1).t4Earnings.value, 1000, 0.001);
+    EXPECT_NEAR(cpt20.fld_emp_rows.row(2).t4Earnings.value, 1500, 0.001)
+        << "box 26 wins over box 14";
+    EXPECT_NEAR(cpt20.fld_emp_rows.row(6).t4Earnings.value, 6000, 0.001);
+    EXPECT_NEAR(cpt20.fld_emp_rows.row(6).cpp.value, 60, 0.001);
 }
 
 TEST(SlipPosting, t2204_and_schedule_11_inputs)

@@ -818,17 +818,17 @@ TEST(ContractFormsB, cpt20_takes_six_t4_rows_and_ignores_others)
     form.setEntryN(3, 12000.0, 500.0, 20.0);
     form.setEntryN(0, 1.0, 1.0, 1.0);
     form.setEntryN(7, 1.0, 1.0, 1.0);
-    EXPECT_DOUBLE_EQ(form.fld_t4_earning_3.value, 12000.0);
-    EXPECT_DOUBLE_EQ(form.fld_emp_CPP_deduct_3.value, 500.0);
-    EXPECT_DOUBLE_EQ(form.fld_emp_QPP_deduct_3.value, 20.0);
-    EXPECT_DOUBLE_EQ(form.fld_t4_earning_1.value, 0.0);
-    EXPECT_DOUBLE_EQ(form.fld_t4_earning_6.value, 0.0);
+    EXPECT_DOUBLE_EQ(form.fld_emp_rows.row(3).t4Earnings.value, 12000.0);
+    EXPECT_DOUBLE_EQ(form.fld_emp_rows.row(3).cpp.value, 500.0);
+    EXPECT_DOUBLE_EQ(form.fld_emp_rows.row(3).qpp.value, 20.0);
+    EXPECT_DOUBLE_EQ(form.fld_emp_rows.row(1).t4Earnings.value, 0.0);
+    EXPECT_DOUBLE_EQ(form.fld_emp_rows.row(6).t4Earnings.value, 0.0);
 
-    form.fld_emp_earning_3 = 300.0; // the user's own entry stays
+    form.fld_emp_rows.row(3).otherEarnings = 300.0; // the user's own entry stays
     form.clearEntry();
-    EXPECT_DOUBLE_EQ(form.fld_t4_earning_3.value, 0.0);
-    EXPECT_DOUBLE_EQ(form.fld_emp_CPP_deduct_3.value, 0.0);
-    EXPECT_DOUBLE_EQ(form.fld_emp_earning_3.value, 300.0);
+    EXPECT_DOUBLE_EQ(form.fld_emp_rows.row(3).t4Earnings.value, 0.0);
+    EXPECT_DOUBLE_EQ(form.fld_emp_rows.row(3).cpp.value, 0.0);
+    EXPECT_DOUBLE_EQ(form.fld_emp_rows.row(3).otherEarnings.value, 300.0);
 
     form.fld_F50373 = 0.005;
     EXPECT_FALSE(form.hadElectedIncomeToPayCPP());
