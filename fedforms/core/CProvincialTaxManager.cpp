@@ -2,6 +2,7 @@
 
 #include "CFloatField.h"
 #include "DataWSAdoptionExpense.h"
+#include "ProvincialSch2Data.h"
 #include "ProvincialYear.h"
 
 #include "TaxData_Sch5.h"
@@ -163,7 +164,19 @@ void CProvincialTaxManager::CalcBenefit(bool, TaxData_T1New *, TaxData_T1KSNew *
 
 void CProvincialTaxManager::ExchangeCoupledInfoAfterCalcTaxableIncome(CProvincialTaxManager *) { }
 
-void CProvincialTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *) { }
+void CProvincialTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *spouse)
+{
+    ProvincialSch2Data *s2 = spouseExchangeSch2();
+    if (!s2 || !spouse)
+        return;
+    s2->takeSpouseAmounts(*spouse);
+    s2->takeSpouseDeductions(*spouse);
+}
+
+ProvincialSch2Data *CProvincialTaxManager::spouseExchangeSch2()
+{
+    return nullptr;
+}
 
 void CProvincialTaxManager::ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(
     CProvincialTaxManager *)

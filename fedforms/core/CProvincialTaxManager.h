@@ -14,6 +14,7 @@ struct ProvincialYear;
 class CTaxData_Schedule_3;
 class CTaxData_T1219;
 class DependantInfoStruct;
+class ProvincialSch2Data;
 class TaxData_Sch11;
 class TaxData_Sch2;
 class TaxData_Sch4;
@@ -97,6 +98,7 @@ public:
     virtual int afterCalcFormData(int formId, CTaxData_Form *form);
     virtual void CalcBenefit(bool gstComputed, TaxData_T1New *t1, TaxData_T1KSNew *t1ks);
     virtual void ExchangeCoupledInfoAfterCalcTaxableIncome(CProvincialTaxManager *spouse);
+    // By default fills the province's Schedule 2 with the spouse's amounts and deductions.
     virtual void ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *spouse);
     virtual void ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(
         CProvincialTaxManager *spouse);
@@ -163,6 +165,10 @@ protected:
         m_sch2 = sch2;
         m_sch11 = sch11;
     }
+
+    // Schedule 2 spouse exchange: the province's Schedule 2 it fills, null while there is none
+    // to fill.
+    virtual ProvincialSch2Data *spouseExchangeSch2();
 
 private:
     ENUMTYPE_FORM m_sch2 = Form::None;

@@ -201,9 +201,8 @@ int TaxData_T2042New::Calculate01()
     fld_deduct_partnership_6 = fld_deduct_rows.row(1).partnership.value
         + fld_deduct_rows.row(2).partnership.value + fld_deduct_rows.row(3).partnership.value
         + fld_deduct_rows.row(4).partnership.value + fld_deduct_rows.row(5).partnership.value;
-    const int assetRows = 4;
     StatementRules::calculateAssetAreas(
-        *this, assetRows, {"fld_EquipAdd_", "fld_b_", "fld_c_", "fld_d_"});
+        *this, fld_EquipAdd_rows, fld_b_rows, fld_c_rows, fld_d_rows);
     calculateCcaAreaA();
     calculatePartXVII();
     calculateGrossIncome();

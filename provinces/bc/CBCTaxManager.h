@@ -59,7 +59,6 @@ public:
         TaxData_T691New *t691,
         CTaxData_T1219 *t1219,
         TaxData_T2017New *t2017) override;
-    void ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *spouse) override;
     void Validate(std::list<CString> &messages,
         TaxData_T1New *t1,
         TaxData_Sch2 *sch2,
@@ -91,6 +90,7 @@ public:
     CWizData_BC *m_pWizData = nullptr;
 
 private:
+    ProvincialSch2Data *spouseExchangeSch2() override;
     const CFloatField *claimedCreditLine(int code) override;
     CFloatField *unusedTuitionLine() override;
 

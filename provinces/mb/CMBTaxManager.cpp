@@ -305,23 +305,12 @@ void CMBTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager
         spouse->getProvAmountClaimed(socialAssistanceCode, received);
         m_pMbCredit->m_bSpouseNoSocialAssistance = received == 0;
     }
-    TaxData_MB_Sch2 *s2 = m_pMbSch2;
-    if (!s2)
-        return;
-    // A code the spouse's jurisdiction does not know counts as nothing claimed.
-    const auto spouseAmount = [spouse](int code) {
-        double amount = 0.0;
-        return spouse->getProvAmountClaimed(code, amount) ? amount : 0.0;
-    };
-    s2->fld_1 = spouseAmount(5808);
-    s2->fld_2 = spouseAmount(5836);
-    s2->fld_3 = spouseAmount(5844);
-    s2->fld_SpF58040 = spouseAmount(5804);
-    double line28 = 0.0;
-    for (int code : {5824, 5824269, 5828, 5832, 5829, 5830, 5845, 5839, 5841, 5833})
-        line28 += spouseAmount(code);
-    s2->fld_SpLine24 = line28;
-    s2->fld_SpF58560 = spouseAmount(5856);
+    CProvincialTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(spouse);
+}
+
+ProvincialSch2Data *CMBTaxManager::spouseExchangeSch2()
+{
+    return m_pMbSch2;
 }
 
 void CMBTaxManager::CalcProvTax_AfterExchData(TaxData_T1New *t1,

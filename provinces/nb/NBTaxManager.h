@@ -54,7 +54,6 @@ public:
         CTaxData_T1219 *t1219,
         TaxData_T2017New *t2017) override;
     void ExchangeCoupledInfoAfterCalcTaxableIncome(CProvincialTaxManager *spouse) override;
-    void ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *spouse) override;
     void ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(
         CProvincialTaxManager *spouse) override;
     bool getProvAmountClaimed(int code, int &value) override;
@@ -83,6 +82,7 @@ public:
     CWizData_NB *m_pWizData = nullptr;
 
 private:
+    ProvincialSch2Data *spouseExchangeSch2() override;
     const CFloatField *claimedCreditLine(int code) override;
     CFloatField *unusedTuitionLine() override;
     std::optional<bool> ownAmountClaimed(int code, double &value) override;

@@ -54,7 +54,6 @@ public:
         TaxData_T691New *t691,
         CTaxData_T1219 *t1219,
         TaxData_T2017New *t2017) override;
-    void ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *spouse) override;
     void ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(
         CProvincialTaxManager *spouse) override;
     bool getProvAmountClaimed(int code, int &value) override;
@@ -86,6 +85,7 @@ public:
     CWizData_NL *m_pWizData = nullptr;
 
 private:
+    ProvincialSch2Data *spouseExchangeSch2() override;
     const CFloatField *claimedCreditLine(int code) override;
     CFloatField *unusedTuitionLine() override;
 

@@ -241,25 +241,9 @@ void NSTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,
     }
 }
 
-void NSTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *spouse)
+ProvincialSch2Data *NSTaxManager::spouseExchangeSch2()
 {
-    TaxData_NS_Sch2 *s2 = m_pNSSch2;
-    if (!spouse || !s2 || !m_pNSTax)
-        return;
-    // A code the spouse's jurisdiction does not know counts as nothing claimed.
-    const auto spouseAmount = [spouse](int code) {
-        double amount = 0.0;
-        return spouse->getProvAmountClaimed(code, amount) ? amount : 0.0;
-    };
-    s2->fld_1 = spouseAmount(5808);
-    s2->fld_2 = spouseAmount(5836);
-    s2->fld_3 = spouseAmount(5844);
-    s2->fld_SpF58040 = spouseAmount(5804);
-    double line20 = 0.0;
-    for (int code : {5824, 5824269, 5828, 5832, 5829})
-        line20 += spouseAmount(code);
-    s2->fld_SpLine24 = line20;
-    s2->fld_SpF58560 = spouseAmount(5856);
+    return m_pNSTax ? m_pNSSch2 : nullptr;
 }
 
 void NSTaxManager::CalcProvTax_AfterExchData(TaxData_T1New *t1,

@@ -55,7 +55,6 @@ public:
         TaxData_T2017New *t2017) override;
     int beforeCalcFormData(int formId, CTaxData_Form *form) override;
     int afterCalcFormData(int formId, CTaxData_Form *form) override;
-    void ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *spouse) override;
     bool getProvAmountClaimed(int code, int &value) override;
     using CProvincialTaxManager::getProvAmountClaimed;
     void Validate(std::list<CString> &messages,
@@ -83,6 +82,7 @@ public:
     CWizData_NS *m_pWizData = nullptr;
 
 private:
+    ProvincialSch2Data *spouseExchangeSch2() override;
     const CFloatField *claimedCreditLine(int code) override;
     CFloatField *unusedTuitionLine() override;
     std::optional<bool> ownAmountClaimed(int code, double &value) override;

@@ -205,23 +205,9 @@ void NTTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,
     prepareSch2(t1, sch2);
 }
 
-void NTTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *spouse)
+ProvincialSch2Data *NTTaxManager::spouseExchangeSch2()
 {
-    TaxData_NT_Sch2 *s2 = m_pNtSch2;
-    if (!m_pNtTax || !s2 || !spouse)
-        return;
-    // Every manager answers 0 for a code its province lacks.
-    const auto answer = [spouse](int code) {
-        double value = 0.0;
-        spouse->getProvAmountClaimed(code, value);
-        return value;
-    };
-    s2->fld_1 = answer(5808);
-    s2->fld_2 = answer(5836);
-    s2->fld_3 = answer(5844);
-    s2->fld_SpF58040 = answer(5804);
-    s2->fld_SpLine23 = answer(5824) + answer(5824269) + answer(5828) + answer(5832) + answer(5829);
-    s2->fld_SpF58560 = answer(5856);
+    return m_pNtTax ? m_pNtSch2 : nullptr;
 }
 
 void NTTaxManager::ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(

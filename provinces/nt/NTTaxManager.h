@@ -51,7 +51,6 @@ public:
         TaxData_T691New *t691,
         CTaxData_T1219 *t1219,
         TaxData_T2017New *t2017) override;
-    void ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *spouse) override;
     void ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(
         CProvincialTaxManager *spouse) override;
     void Validate(std::list<CString> &messages,
@@ -76,6 +75,7 @@ public:
     TaxData_NT_Sch11 *m_pNtSch11 = nullptr;
 
 private:
+    ProvincialSch2Data *spouseExchangeSch2() override;
     const CFloatField *claimedCreditLine(int code) override;
     CFloatField *unusedTuitionLine() override;
     std::optional<bool> ownAmountClaimed(int code, double &value) override;

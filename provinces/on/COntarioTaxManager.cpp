@@ -500,25 +500,9 @@ void COntarioTaxManager::ExchangeCoupledInfoAfterCalcTaxableIncome(CProvincialTa
         lowIncomeLines(ontarioSpouse->m_pOn428A, m_pTaxFormT1);
 }
 
-void COntarioTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *spouse)
+ProvincialSch2Data *COntarioTaxManager::spouseExchangeSch2()
 {
-    TaxData_ON_Sch2 *s2 = m_pOnSch2;
-    if (!s2 || !spouse)
-        return;
-    // A code the spouse's jurisdiction does not know counts as nothing claimed.
-    const auto spouseAmount = [spouse](int code) {
-        double amount = 0.0;
-        return spouse->getProvAmountClaimed(code, amount) ? amount : 0.0;
-    };
-    s2->fld_1 = spouseAmount(5808);
-    s2->fld_2 = spouseAmount(5836);
-    s2->fld_3 = spouseAmount(5844);
-    s2->fld_SpF58040 = spouseAmount(5804);
-    double line24 = 0.0;
-    for (int code : {5824, 5824269, 5828, 5832, 5829, 5833})
-        line24 += spouseAmount(code);
-    s2->fld_SpLine24 = line24;
-    s2->fld_SpF58560 = spouseAmount(5856);
+    return m_pOnSch2;
 }
 
 const CFloatField *COntarioTaxManager::claimedCreditLine(int code)

@@ -60,7 +60,6 @@ public:
         TaxData_T2017New *t2017) override;
     void CalcBenefit(bool gstComputed, TaxData_T1New *t1, TaxData_T1KSNew *t1ks) override;
     void ExchangeCoupledInfoAfterCalcTaxableIncome(CProvincialTaxManager *spouse) override;
-    void ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *spouse) override;
     bool getProvAmountClaimed(int code, int &value) override;
     using CProvincialTaxManager::getProvAmountClaimed;
     void Validate(std::list<CString> &messages,
@@ -98,6 +97,7 @@ public:
     CWizData_Ontario *m_pWizData = nullptr;
 
 private:
+    ProvincialSch2Data *spouseExchangeSch2() override;
     const CFloatField *claimedCreditLine(int code) override;
     CFloatField *unusedTuitionLine() override;
     std::optional<bool> ownAmountClaimed(int code, double &value) override;

@@ -253,28 +253,15 @@ void PETaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager 
     TaxData_PE_Sch2 *s2 = m_pSch2;
     if (!m_pTaxForm || !spouse || !s2)
         return;
-    // A code the spouse's jurisdiction does not know counts as nothing claimed.
-    const auto spouseAmount = [spouse](int code) {
-        double amount = 0.0;
-        return spouse->getProvAmountClaimed(code, amount) ? amount : 0.0;
-    };
     // Only an Island manager answers the resident code; a spouse of another province transfers
     // the federal amounts instead of the Island ones.
     int islandResident = 0;
-    if (spouse->getProvAmountClaimed(islandResidentCode, islandResident) && islandResident != 0) {
-        s2->fld_bSpouseNotResidentInPEI.value = 0;
-        s2->fld_1 = spouseAmount(5808);
-        s2->fld_2 = spouseAmount(5836);
-        s2->fld_5907 = spouseAmount(5844);
-    } else {
-        s2->fld_bSpouseNotResidentInPEI.value = 1;
-    }
-    s2->fld_SpF58040 = spouseAmount(5804);
-    double line24 = 0.0;
-    for (int code : {5824, 5824269, 5828, 5832, 5829})
-        line24 += spouseAmount(code);
-    s2->fld_SpLine24 = line24;
-    s2->fld_SpF58560 = spouseAmount(5856);
+    const bool island
+        = spouse->getProvAmountClaimed(islandResidentCode, islandResident) && islandResident != 0;
+    s2->fld_bSpouseNotResidentInPEI.value = island ? 0 : 1;
+    if (island)
+        s2->takeSpouseAmounts(*spouse);
+    s2->takeSpouseDeductions(*spouse);
 }
 
 void PETaxManager::CalcProvTax_AfterExchData(TaxData_T1New *t1,

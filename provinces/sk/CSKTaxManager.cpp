@@ -249,25 +249,9 @@ void CSKTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,
     prepareSch2(t1, sch2);
 }
 
-void CSKTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *spouse)
+ProvincialSch2Data *CSKTaxManager::spouseExchangeSch2()
 {
-    TaxData_SK_Sch2 *s2 = m_pSkSch2;
-    if (!m_pSkTax || !s2 || !spouse)
-        return;
-    // Every manager answers 0 for a code its province lacks.
-    const auto answer = [spouse](int code) {
-        double value = 0.0;
-        spouse->getProvAmountClaimed(code, value);
-        return value;
-    };
-    s2->fld_5902 = answer(5808);
-    s2->fld_5901 = answer(5821);
-    s2->fld_5903 = answer(5822);
-    s2->fld_5905 = answer(5836);
-    s2->fld_5907 = answer(5844);
-    s2->fld_SpF58040 = answer(5804);
-    s2->fld_SpLine24 = answer(5824) + answer(5824269) + answer(5828) + answer(5832) + answer(5829);
-    s2->fld_SpF58560 = answer(5856);
+    return m_pSkTax ? m_pSkSch2 : nullptr;
 }
 
 void CSKTaxManager::calculateCapitalGainsCredit(

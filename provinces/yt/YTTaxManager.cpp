@@ -235,26 +235,9 @@ void YTTaxManager::ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOpti
     CProvincialTaxManager *)
 { }
 
-void YTTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *spouse)
+ProvincialSch2Data *YTTaxManager::spouseExchangeSch2()
 {
-    TaxData_YT_Sch2 *s2 = m_pYtSch2;
-    if (!s2 || !spouse)
-        return;
-    // A code the spouse's jurisdiction does not know counts as nothing claimed.
-    const auto spouseAmount = [spouse](int code) {
-        double amount = 0.0;
-        return spouse->getProvAmountClaimed(code, amount) ? amount : 0.0;
-    };
-    s2->fld_5902 = spouseAmount(5808);
-    s2->fld_5904 = spouseAmount(5825);
-    s2->fld_5905 = spouseAmount(5836);
-    s2->fld_5907 = spouseAmount(5844);
-    s2->fld_SpF58040 = spouseAmount(5804);
-    double line24 = 0.0;
-    for (int code : {5824, 5824269, 5828, 5832, 5829, 5834, 58326, 5833})
-        line24 += spouseAmount(code);
-    s2->fld_SpLine24 = line24;
-    s2->fld_SpF58560 = spouseAmount(5856);
+    return m_pYtSch2;
 }
 
 void YTTaxManager::CalcProvTax_AfterExchData(TaxData_T1New *t1,

@@ -56,7 +56,6 @@ public:
         CTaxData_T1219 *t1219,
         TaxData_T2017New *t2017) override;
     void ExchangeCoupledInfoAfterCalcTaxableIncome(CProvincialTaxManager *spouse) override;
-    void ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *spouse) override;
     void ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(
         CProvincialTaxManager *spouse) override;
     void Validate(std::list<CString> &messages,
@@ -86,6 +85,7 @@ public:
     TaxData_YT_T1232 *m_pT1232 = nullptr;
 
 private:
+    ProvincialSch2Data *spouseExchangeSch2() override;
     const CFloatField *claimedCreditLine(int code) override;
     CFloatField *unusedTuitionLine() override;
     std::optional<bool> ownAmountClaimed(int code, double &value) override;
