@@ -173,17 +173,7 @@ public:
         CStringField date {this, "date", "", 10 * number()};
         CStringField issuer {this, "issuer", "", 80};
         CStringField year {this, "year", "", 6};
-        CFloatField disposition {this, "disposition", 0.0, 0};
-        CFloatField costbase {this, "costbase", 0.0, 0};
-        CFloatField expenses {this, "expenses", 0.0, 0};
-        CFloatField gain {this, "gain", 0.0, 0};
-        CFloatField disposition_percent {
-            this, "disposition_percent", 0.0, 0, true, FileVersion::V65858, 0};
-        CFloatField costbase_percent {
-            this, "costbase_percent", 0.0, 0, true, FileVersion::V65858, 0};
-        CFloatField expenses_percent {
-            this, "expenses_percent", 0.0, 0, true, FileVersion::V65858, 0};
-        CFloatField gain_percent {this, "gain_percent", 0.0, 0, true, FileVersion::V65858, 0};
+        AmountColumns amounts {this};
     };
     FieldRows<BondRow, 4> fld_153_rows {this, "fld_153"};
     CFloatField fld_15199 {this, "fld_15199", true, 0.0, 15199, false, 0, 1, FileVersion::First};
