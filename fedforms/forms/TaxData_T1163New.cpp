@@ -103,14 +103,6 @@ TaxData_T1163New &TaxData_T1163New::operator=(TaxData_T1163New &other)
     return *this;
 }
 
-int TaxData_T1163New::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    std::vector<PageMaker> makers;
-    getUIPageMakers(makers);
-    FormPageMaker::makeAll(makers, pages, owner);
-    return 1;
-}
-
 // Each page is built when its tab is first shown.
 int TaxData_T1163New::getUIPageMakers(std::vector<PageMaker> &makers)
 {

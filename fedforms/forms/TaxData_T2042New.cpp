@@ -45,14 +45,6 @@ void TaxData_T2042New::GetDisplayName(CString &name)
         CTaxData_Form::GetDisplayName(name);
 }
 
-int TaxData_T2042New::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    std::vector<PageMaker> makers;
-    getUIPageMakers(makers);
-    FormPageMaker::makeAll(makers, pages, owner);
-    return 1;
-}
-
 // Each page is built when its tab is first shown.
 int TaxData_T2042New::getUIPageMakers(std::vector<PageMaker> &makers)
 {

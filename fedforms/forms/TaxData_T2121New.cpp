@@ -53,14 +53,6 @@ TaxData_T2121New &TaxData_T2121New::operator=(TaxData_T2121New &other)
     return *this;
 }
 
-int TaxData_T2121New::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    std::vector<PageMaker> makers;
-    getUIPageMakers(makers);
-    FormPageMaker::makeAll(makers, pages, owner);
-    return 1;
-}
-
 // Each page is built when its tab is first shown.
 int TaxData_T2121New::getUIPageMakers(std::vector<PageMaker> &makers)
 {

@@ -65,14 +65,6 @@ TaxData_T2125_New &TaxData_T2125_New::operator=(TaxData_T2125_New &other)
     return *this;
 }
 
-int TaxData_T2125_New::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    std::vector<PageMaker> makers;
-    getUIPageMakers(makers);
-    FormPageMaker::makeAll(makers, pages, owner);
-    return 1;
-}
-
 // Ten pages of several hundred boxes: each is built when its tab is first shown.
 int TaxData_T2125_New::getUIPageMakers(std::vector<PageMaker> &makers)
 {

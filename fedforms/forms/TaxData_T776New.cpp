@@ -342,14 +342,6 @@ void TaxData_T776New::WriteFreeData(unsigned char, NetfileGenObjParamStru &param
     }
 }
 
-int TaxData_T776New::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    std::vector<PageMaker> makers;
-    getUIPageMakers(makers);
-    FormPageMaker::makeAll(makers, pages, owner);
-    return 1;
-}
-
 // Each page is built when its tab is first shown.
 int TaxData_T776New::getUIPageMakers(std::vector<PageMaker> &makers)
 {

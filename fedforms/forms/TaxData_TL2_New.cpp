@@ -77,14 +77,6 @@ void TaxData_TL2_New::WriteFreeData(unsigned char, NetfileGenObjParamStru &param
     NETFILE_DOLLAR_FIELD_Func(9200, fld_9200, param);
 }
 
-int TaxData_TL2_New::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    std::vector<PageMaker> makers;
-    getUIPageMakers(makers);
-    FormPageMaker::makeAll(makers, pages, owner);
-    return 1;
-}
-
 // Each page is built when its tab is first shown.
 int TaxData_TL2_New::getUIPageMakers(std::vector<PageMaker> &makers)
 {

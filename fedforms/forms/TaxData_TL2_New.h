@@ -17,7 +17,6 @@ public:
     TaxData_TL2_New();
     ~TaxData_TL2_New() override;
 
-    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
     int getUIPageMakers(std::vector<PageMaker> &makers) override;
 
     // A claim has no name of its own; the form tree shows the form's name.
