@@ -1,12 +1,19 @@
 #include "CProvincialTaxManager.h"
 
 #include "CFloatField.h"
+#include "CPercentField.h"
 #include "DataWSAdoptionExpense.h"
 #include "ProvincialYear.h"
 
 #include "TaxData_Sch5.h"
+#include "TaxData_T1206New.h"
 #include "TaxData_T1KSNew.h"
+#include "TaxData_T1New.h"
+#include "TaxData_T2203.h"
+#include "TaxData_T2209_2036.h"
+#include "TaxData_T691New.h"
 
+#include <algorithm>
 #include <utility>
 
 // The default bodies are what a manager without the step does: it makes, frees and adds
@@ -137,17 +144,95 @@ void CProvincialTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *,
     CTaxData_T1219 *)
 { }
 
-void CProvincialTaxManager::CalcProvTax_AfterExchData(TaxData_T1New *,
-    TaxData_T2203 *,
-    TaxData_Sch2 *,
-    CTaxData_Schedule_3 *,
+void CProvincialTaxManager::CalcProvTax_AfterExchData(TaxData_T1New *t1,
+    TaxData_T2203 *t2203,
+    TaxData_Sch2 *sch2,
+    CTaxData_Schedule_3 *schedule3,
     TaxData_Sch9 *,
-    TaxData_T1206New *,
-    const std::list<TaxData_T2209_2036 *> &,
-    TaxData_T691New *,
+    TaxData_T1206New *t1206,
+    const std::list<TaxData_T2209_2036 *> &t2209List,
+    TaxData_T691New *t691,
     CTaxData_T1219 *,
-    TaxData_T2017New *)
-{ }
+    TaxData_T2017New *t2017)
+{
+    const AfterExchLines lines = afterExchLines();
+    if (!lines.form || !t1)
+        return;
+    const AfterExchInputs in {*t1, t2203, sch2, schedule3, t1206, t691, t2017};
+    constexpr double fullYear = 365.0;
+    takeSpouseSchedule2(in, t1->m_dDaysInYear > 0.0 ? t1->m_dDaysInYear : fullYear);
+
+    takeMedicalExpenses(in, lines);
+    if (lines.splitIncomeTaxBeforeCredits)
+        *lines.splitIncomeTaxBeforeCredits = t1206 ? t1206->fld_prov_splittax_b4_credit.value : 0.0;
+    calcBeforeMinimumTaxCarryOver(in);
+    *lines.minimumTaxCarryOver = t691 ? minimumTaxCarryOver(*t691) : 0.0;
+    *lines.t2203Share = t2203 ? (t2203->*lines.t2203Column).value : 100.0;
+    calcBeforeForeignTaxCredit(in);
+
+    *lines.foreignTaxCredit = 0.0;
+    if (claimsForeignTaxCredit(in)) {
+        for (TaxData_T2209_2036 *t2036 : t2209List) {
+            if (!t2036)
+                continue;
+            t2036->fld_t2036_4c = foreignTaxCreditBase();
+            t2036->CalculateT2036Part();
+            *lines.foreignTaxCredit = lines.foreignTaxCredit->value + t2036->fld_t2036_5.value;
+        }
+    }
+    calcAfterForeignTaxCredit(in);
+
+    if (t1206) {
+        t1206->fld_F5844 = lines.disability->value;
+        t1206->fld_F5848 = lines.disabilityTransfer->value;
+        t1206->fld_20_a = lines.foreignTaxCredit->value;
+        t1206->fld_linefrom_provtax = lines.splitIncomeTax->value;
+        t1206->CalculateProvincial();
+        *lines.splitIncomeTax = t1206->fld_prov_splitax.value;
+    }
+    calcAfterSplitIncomeTax(in);
+    t1->fld_428 = t1->fld_428.value + lines.tax->value;
+}
+
+CProvincialTaxManager::AfterExchLines CProvincialTaxManager::afterExchLines()
+{
+    return {};
+}
+
+void CProvincialTaxManager::takeSpouseSchedule2(const AfterExchInputs &, double) { }
+
+void CProvincialTaxManager::takeMedicalExpenses(
+    const AfterExchInputs &in, const AfterExchLines &lines)
+{
+    *lines.medicalExpenses = in.t1.fld_330.value;
+    *lines.dependantsMedical = in.t1.GetMedExpForLine331(
+        m_year->medicalRate, m_year->medicalFloor, m_year->medicalDependantMaximum);
+}
+
+void CProvincialTaxManager::calcBeforeMinimumTaxCarryOver(const AfterExchInputs &) { }
+
+double CProvincialTaxManager::minimumTaxCarryOver(const TaxData_T691New &t691)
+{
+    return std::max(t691.fld_CarryOverAdd.value, 0.0);
+}
+
+void CProvincialTaxManager::calcBeforeForeignTaxCredit(const AfterExchInputs &) { }
+
+// Every manager that names its lines names the base of its own form; without a form there is
+// no tax to take the credit from.
+double CProvincialTaxManager::foreignTaxCreditBase()
+{
+    return 0.0;
+}
+
+bool CProvincialTaxManager::claimsForeignTaxCredit(const AfterExchInputs &in)
+{
+    return in.t1.getMainTaxProvince() == m_nProvince;
+}
+
+void CProvincialTaxManager::calcAfterForeignTaxCredit(const AfterExchInputs &) { }
+
+void CProvincialTaxManager::calcAfterSplitIncomeTax(const AfterExchInputs &) { }
 
 int CProvincialTaxManager::beforeCalcFormData(int, CTaxData_Form *)
 {

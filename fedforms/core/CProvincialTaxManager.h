@@ -8,6 +8,8 @@
 #include <optional>
 
 class CFloatField;
+class CPercentField;
+class CProvinceTaxData_Form;
 class DataWSAdoptionExpense;
 class CTaxData_Form;
 struct ProvincialYear;
@@ -152,6 +154,54 @@ protected:
         double line5907,
         double line5909,
         double line5912);
+
+    // Hooks of the default CalcProvTax_AfterExchData, which takes the 428 form from the
+    // spouse's Schedule 2 to the tax on T1 line 42800. Each step is called in this order.
+    struct AfterExchInputs
+    {
+        TaxData_T1New &t1;
+        TaxData_T2203 *t2203;
+        TaxData_Sch2 *sch2;
+        CTaxData_Schedule_3 *schedule3;
+        TaxData_T1206New *t1206;
+        TaxData_T691New *t691;
+        TaxData_T2017New *t2017;
+    };
+    // The 428 form's lines the common steps fill or read; a null line is one the form lacks.
+    struct AfterExchLines
+    {
+        CProvinceTaxData_Form *form = nullptr;
+        CFloatField *medicalExpenses = nullptr;
+        CFloatField *dependantsMedical = nullptr;
+        CFloatField *splitIncomeTaxBeforeCredits = nullptr;
+        CFloatField *minimumTaxCarryOver = nullptr;
+        CFloatField *t2203Share = nullptr;
+        CPercentField TaxData_T2203::*t2203Column = nullptr;
+        CFloatField *foreignTaxCredit = nullptr;
+        CFloatField *disability = nullptr;
+        CFloatField *disabilityTransfer = nullptr;
+        // The tax T1206 reads and replaces, and the tax added to line 42800.
+        CFloatField *splitIncomeTax = nullptr;
+        CFloatField *tax = nullptr;
+    };
+    // Lines without the form: the manager then calculates nothing after the exchange.
+    virtual AfterExchLines afterExchLines();
+    // The spouse's Schedule 2 onto the 428 form's transfer line.
+    virtual void takeSpouseSchedule2(const AfterExchInputs &in, double daysInYear);
+    // Lines 58689 and 58729; by default the T1's expenses and the year's rate and floor.
+    virtual void takeMedicalExpenses(const AfterExchInputs &in, const AfterExchLines &lines);
+    // The province's steps between the split income tax and the minimum tax carry-over.
+    virtual void calcBeforeMinimumTaxCarryOver(const AfterExchInputs &in);
+    // The T691 amount the 428 form carries; by default the positive carry-over to add.
+    virtual double minimumTaxCarryOver(const TaxData_T691New &t691);
+    virtual void calcBeforeForeignTaxCredit(const AfterExchInputs &in);
+    // The base of T2036 line 4c, read once the form is calculated up to the credit.
+    virtual double foreignTaxCreditBase();
+    // By default only the province of the main residence claims T2036.
+    virtual bool claimsForeignTaxCredit(const AfterExchInputs &in);
+    // The province's credit forms and the tax before the split income step.
+    virtual void calcAfterForeignTaxCredit(const AfterExchInputs &in);
+    virtual void calcAfterSplitIncomeTax(const AfterExchInputs &in);
 
     // The jurisdiction's amounts for the year; a manager without one fills no brackets.
     void setYear(const ProvincialYear &year) { m_year = &year; }

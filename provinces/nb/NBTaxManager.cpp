@@ -262,23 +262,28 @@ void NBTaxManager::ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOpti
     nb->fld_6156 = unused;
 }
 
-void NBTaxManager::CalcProvTax_AfterExchData(TaxData_T1New *t1,
-    TaxData_T2203 *t2203,
-    TaxData_Sch2 *,
-    CTaxData_Schedule_3 *,
-    TaxData_Sch9 *,
-    TaxData_T1206New *t1206,
-    const std::list<TaxData_T2209_2036 *> &t2209List,
-    TaxData_T691New *t691,
-    CTaxData_T1219 *,
-    TaxData_T2017New *)
+NBTaxManager::AfterExchLines NBTaxManager::afterExchLines()
 {
     TaxData_NB_Tax *nb = m_pNbTax;
-    if (!nb || !t1)
-        return;
-    constexpr double fullYear = 365.0;
-    const double daysInYear = t1->m_dDaysInYear > 0.0 ? t1->m_dDaysInYear : fullYear;
+    if (!nb)
+        return {};
+    return {.form = nb,
+        .medicalExpenses = &nb->fld_medexpense,
+        .dependantsMedical = &nb->fld_5872,
+        .splitIncomeTaxBeforeCredits = &nb->fld_6151,
+        .minimumTaxCarryOver = &nb->fld_fromT691,
+        .t2203Share = &nb->fld_t2203_nb_percent,
+        .t2203Column = &TaxData_T2203::fld_AlocIncPercent_NB,
+        .foreignTaxCredit = &nb->fld_fromT2036,
+        .disability = &nb->fld_disability,
+        .disabilityTransfer = &nb->fld_disability_transfer,
+        .splitIncomeTax = &nb->fld_nbtax,
+        .tax = &nb->fld_nbtax};
+}
 
+void NBTaxManager::takeSpouseSchedule2(const AfterExchInputs &in, double daysInYear)
+{
+    TaxData_NB_Tax *nb = m_pNbTax;
     if (TaxData_NB_Sch2 *s2 = m_pNbSch2) {
         const int days = int(daysInYear);
         s2->m_dSpouseAgeAmount = TaxData_T1New::CalculateAgeAmount(s2->m_bSpouseAgeNotUnder65,
@@ -288,34 +293,34 @@ void NBTaxManager::CalcProvTax_AfterExchData(TaxData_T1New *t1,
             NBYear2023.ageAmount,
             NBYear2023.ageThreshold,
             NBYear2023.ageReductionRate);
-        if (!(t1->IsSpouseImmigrant() && !t1->isCoupledReturn()))
+        if (!(in.t1.IsSpouseImmigrant() && !in.t1.isCoupledReturn()))
             s2->fld_overwrite_5902.value = 0;
         s2->Calculate01();
-        nb->fld_spouse_transfer = s2->fld_result.value * t1->m_dPeriodDays / daysInYear;
+        nb->fld_spouse_transfer = s2->fld_result.value * in.t1.m_dPeriodDays / daysInYear;
     } else {
         nb->fld_spouse_transfer = 0.0;
     }
+}
 
-    nb->fld_medexpense = t1->fld_330.value;
-    nb->fld_5872 = t1->GetMedExpForLine331(NBYear2023.medicalRate, NBYear2023.medicalFloor, 0.0);
-    nb->fld_6151 = t1206 ? t1206->fld_prov_splittax_b4_credit.value : 0.0;
-    nb->fld_fromT691 = t691 ? t691->getProvAMTAmount() : 0.0;
+double NBTaxManager::minimumTaxCarryOver(const TaxData_T691New &t691)
+{
+    return t691.getProvAMTAmount();
+}
 
-    nb->CalculateBeforeForeignTaxCredit();
+void NBTaxManager::calcBeforeForeignTaxCredit(const AfterExchInputs &)
+{
+    m_pNbTax->CalculateBeforeForeignTaxCredit();
+}
 
-    nb->fld_t2203_nb_percent = t2203 ? t2203->fld_AlocIncPercent_NB.value : 100.0;
-    nb->fld_fromT2036 = 0.0;
-    if (t1->getMainTaxProvince() == Province::NB) {
-        for (TaxData_T2209_2036 *t2036 : t2209List) {
-            if (!t2036)
-                continue;
-            t2036->fld_t2036_4c = nb->getAmountForfld_t2036_4c();
-            t2036->CalculateT2036Part();
-            nb->fld_fromT2036 = nb->fld_fromT2036.value + t2036->fld_t2036_5.value;
-        }
-    }
+double NBTaxManager::foreignTaxCreditBase()
+{
+    return m_pNbTax->getAmountForfld_t2036_4c();
+}
+
+void NBTaxManager::calcAfterForeignTaxCredit(const AfterExchInputs &)
+{
+    TaxData_NB_Tax *nb = m_pNbTax;
     nb->CalculateBeforeT1258();
-
     if (TaxData_T1258New *t1258 = m_pT1258) {
         t1258->fld_5 = nb->fld_after_6167.value;
         t1258->Calculate();
@@ -324,16 +329,6 @@ void NBTaxManager::CalcProvTax_AfterExchData(TaxData_T1New *t1,
         nb->fld_fromT1258 = 0.0;
     }
     nb->CalculateTax();
-
-    if (t1206) {
-        t1206->fld_F5844 = nb->fld_disability.value;
-        t1206->fld_F5848 = nb->fld_disability_transfer.value;
-        t1206->fld_20_a = nb->fld_fromT2036.value;
-        t1206->fld_linefrom_provtax = nb->fld_nbtax.value;
-        t1206->CalculateProvincial();
-        nb->fld_nbtax = t1206->fld_prov_splitax.value;
-    }
-    t1->fld_428 = t1->fld_428.value + nb->fld_nbtax.value;
 }
 
 void NBTaxManager::CalcProvCredit(

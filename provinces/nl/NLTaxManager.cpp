@@ -270,22 +270,28 @@ void NLTaxManager::ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOpti
     nl->fld_6186 = unused;
 }
 
-void NLTaxManager::CalcProvTax_AfterExchData(TaxData_T1New *t1,
-    TaxData_T2203 *t2203,
-    TaxData_Sch2 *,
-    CTaxData_Schedule_3 *,
-    TaxData_Sch9 *,
-    TaxData_T1206New *t1206,
-    const std::list<TaxData_T2209_2036 *> &t2209List,
-    TaxData_T691New *t691,
-    CTaxData_T1219 *,
-    TaxData_T2017New *)
+NLTaxManager::AfterExchLines NLTaxManager::afterExchLines()
 {
     TaxData_NL_Tax *nl = m_pNlTax;
-    if (!nl || !t1)
-        return;
-    const double daysInYear = t1->m_dDaysInYear > 0.0 ? t1->m_dDaysInYear : 365.0;
+    if (!nl)
+        return {};
+    return {.form = nl,
+        .medicalExpenses = &nl->fld_medexpense,
+        .dependantsMedical = &nl->fld_5872,
+        .splitIncomeTaxBeforeCredits = &nl->fld_6151,
+        .minimumTaxCarryOver = &nl->fld_fromT691,
+        .t2203Share = &nl->fld_t2203_nl_percent,
+        .t2203Column = &TaxData_T2203::fld_AlocIncPercent_NL,
+        .foreignTaxCredit = &nl->fld_foreign_taxcredit,
+        .disability = &nl->fld_disability,
+        .disabilityTransfer = &nl->fld_disability_transfer,
+        .splitIncomeTax = &nl->fld_NL_tax,
+        .tax = &nl->fld_NL_tax};
+}
 
+void NLTaxManager::takeSpouseSchedule2(const AfterExchInputs &in, double daysInYear)
+{
+    TaxData_NL_Tax *nl = m_pNlTax;
     if (TaxData_NL_Sch2 *s2 = m_pNlSch2) {
         const int days = int(daysInYear);
         s2->m_dSpouseAgeAmount = TaxData_T1New::CalculateAgeAmount(s2->m_bSpouseAgeNotUnder65,
@@ -295,34 +301,29 @@ void NLTaxManager::CalcProvTax_AfterExchData(TaxData_T1New *t1,
             NLYear2023.ageAmount,
             NLYear2023.ageThreshold,
             NLYear2023.ageReductionRate);
-        if (!(t1->IsSpouseImmigrant() && !t1->isCoupledReturn()))
+        if (!(in.t1.IsSpouseImmigrant() && !in.t1.isCoupledReturn()))
             s2->fld_overwrite_5902.value = 0;
         s2->Calculate01();
         nl->fld_spouse_transfer = s2->fld_result.value * nl->m_fromT1.periodDays / daysInYear;
     } else {
         nl->fld_spouse_transfer = 0.0;
     }
+}
 
-    nl->fld_medexpense = t1->fld_330.value;
-    nl->fld_5872 = t1->GetMedExpForLine331(NLYear2023.medicalRate, NLYear2023.medicalFloor, 0.0);
-    nl->fld_6151 = t1206 ? t1206->fld_prov_splittax_b4_credit.value : 0.0;
-    nl->fld_fromT691 = t691 ? std::max(t691->fld_CarryOverAdd.value, 0.0) : 0.0;
-    nl->fld_t2203_nl_percent = t2203 ? t2203->fld_AlocIncPercent_NL.value : 100.0;
+void NLTaxManager::calcBeforeForeignTaxCredit(const AfterExchInputs &)
+{
+    m_pNlTax->CalculateBeforeForeignTaxCredit();
+}
 
-    nl->CalculateBeforeForeignTaxCredit();
+double NLTaxManager::foreignTaxCreditBase()
+{
+    return m_pNlTax->getAmountForfld_t2036_4c();
+}
 
-    nl->fld_foreign_taxcredit = 0.0;
-    if (t1->getMainTaxProvince() == Province::NL) {
-        for (TaxData_T2209_2036 *t2036 : t2209List) {
-            if (!t2036)
-                continue;
-            t2036->fld_t2036_4c = nl->getAmountForfld_t2036_4c();
-            t2036->CalculateT2036Part();
-            nl->fld_foreign_taxcredit = nl->fld_foreign_taxcredit.value + t2036->fld_t2036_5.value;
-        }
-    }
+void NLTaxManager::calcAfterForeignTaxCredit(const AfterExchInputs &)
+{
+    TaxData_NL_Tax *nl = m_pNlTax;
     nl->CalculateBeforeDirectEquityCredit();
-
     // Each credit form takes the tax left before its line and gives back its claim; without the
     // form the line is 0, so a stale amount never reduces the tax.
     if (CTaxData_T1272 *directEquity = m_pT1272) {
@@ -341,16 +342,6 @@ void NLTaxManager::CalcProvTax_AfterExchData(TaxData_T1New *t1,
         nl->fld_fromT1297 = 0.0;
     }
     nl->CalculateTax();
-
-    if (t1206) {
-        t1206->fld_F5844 = nl->fld_disability.value;
-        t1206->fld_F5848 = nl->fld_disability_transfer.value;
-        t1206->fld_20_a = nl->fld_foreign_taxcredit.value;
-        t1206->fld_linefrom_provtax = nl->fld_NL_tax.value;
-        t1206->CalculateProvincial();
-        nl->fld_NL_tax = t1206->fld_prov_splitax.value;
-    }
-    t1->fld_428 = t1->fld_428.value + nl->fld_NL_tax.value;
 }
 
 void NLTaxManager::CalcProvCredit(

@@ -234,21 +234,28 @@ void NTTaxManager::ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOpti
     m_pNtCredit->fld_6248 = spouseCredit;
 }
 
-void NTTaxManager::CalcProvTax_AfterExchData(TaxData_T1New *t1,
-    TaxData_T2203 *t2203,
-    TaxData_Sch2 *,
-    CTaxData_Schedule_3 *,
-    TaxData_Sch9 *,
-    TaxData_T1206New *t1206,
-    const std::list<TaxData_T2209_2036 *> &t2209List,
-    TaxData_T691New *t691,
-    CTaxData_T1219 *,
-    TaxData_T2017New *)
+NTTaxManager::AfterExchLines NTTaxManager::afterExchLines()
 {
     TaxData_NT_Tax *nt = m_pNtTax;
-    if (!nt || !t1)
-        return;
-    const double daysInYear = t1->m_dDaysInYear > 0.0 ? t1->m_dDaysInYear : 365.0;
+    if (!nt)
+        return {};
+    return {.form = nt,
+        .medicalExpenses = &nt->fld_medexpense,
+        .dependantsMedical = &nt->fld_5872,
+        .splitIncomeTaxBeforeCredits = &nt->fld_61510,
+        .minimumTaxCarryOver = &nt->fld_fromT691,
+        .t2203Share = &nt->fld_t2203_nt_percent,
+        .t2203Column = &TaxData_T2203::fld_AlocIncPercent_NT,
+        .foreignTaxCredit = &nt->fld_foreign_taxcredit,
+        .disability = &nt->fld_disability,
+        .disabilityTransfer = &nt->fld_disability_transfer,
+        .splitIncomeTax = &nt->fld_NT_tax,
+        .tax = &nt->fld_NT_tax};
+}
+
+void NTTaxManager::takeSpouseSchedule2(const AfterExchInputs &in, double daysInYear)
+{
+    TaxData_NT_Tax *nt = m_pNtTax;
     if (TaxData_NT_Sch2 *s2 = m_pNtSch2) {
         // The spouse's age amount over the whole year: nothing is prorated.
         s2->m_dSpouseAgeAmount = TaxData_T1New::CalculateAgeAmount(s2->m_bSpouseAgeNotUnder65,
@@ -259,42 +266,28 @@ void NTTaxManager::CalcProvTax_AfterExchData(TaxData_T1New *t1,
             NTYear2023.ageThreshold,
             NTYear2023.ageReductionRate);
         // Only an immigrant spouse on a return of one may have line 1 typed over.
-        if (!t1->IsSpouseImmigrant() || t1->isCoupledReturn())
+        if (!in.t1.IsSpouseImmigrant() || in.t1.isCoupledReturn())
             s2->fld_overwrite_5902.value = 0;
         s2->Calculate01();
-        nt->fld_spouse_transfer = s2->fld_result.value * t1->m_dPeriodDays / daysInYear;
+        nt->fld_spouse_transfer = s2->fld_result.value * in.t1.m_dPeriodDays / daysInYear;
     } else {
         nt->fld_spouse_transfer.value = 0.0;
     }
-    nt->fld_medexpense = t1->fld_330.value;
-    nt->fld_5872 = t1->GetMedExpForLine331(
-        NTYear2023.medicalRate, NTYear2023.medicalFloor, NTYear2023.medicalDependantMaximum);
-    nt->fld_61510 = t1206 ? t1206->fld_prov_splittax_b4_credit.value : 0.0;
-    nt->fld_fromT691 = t691 ? std::max(t691->fld_CarryOverAdd.value, 0.0) : 0.0;
-    nt->CalculateBeforeForeignTaxCredit();
+}
 
-    nt->fld_t2203_nt_percent = t2203 ? t2203->fld_AlocIncPercent_NT.value : 100.0;
-    nt->fld_foreign_taxcredit = 0.0;
-    if (t1->getMainTaxProvince() == Province::NT) {
-        for (TaxData_T2209_2036 *t2036 : t2209List) {
-            if (!t2036)
-                continue;
-            t2036->fld_t2036_4c = nt->getAmountForfld_t2036_4c();
-            t2036->CalculateT2036Part();
-            nt->fld_foreign_taxcredit = nt->fld_foreign_taxcredit.value + t2036->fld_t2036_5.value;
-        }
-    }
-    nt->CalculateTax();
+void NTTaxManager::calcBeforeForeignTaxCredit(const AfterExchInputs &)
+{
+    m_pNtTax->CalculateBeforeForeignTaxCredit();
+}
 
-    if (t1206) {
-        t1206->fld_F5844 = nt->fld_disability.value;
-        t1206->fld_F5848 = nt->fld_disability_transfer.value;
-        t1206->fld_20_a = nt->fld_foreign_taxcredit.value;
-        t1206->fld_linefrom_provtax = nt->fld_NT_tax.value;
-        t1206->CalculateProvincial();
-        nt->fld_NT_tax = t1206->fld_prov_splitax.value;
-    }
-    t1->fld_428 = t1->fld_428.value + nt->fld_NT_tax.value;
+double NTTaxManager::foreignTaxCreditBase()
+{
+    return m_pNtTax->getAmountForfld_t2036_4c();
+}
+
+void NTTaxManager::calcAfterForeignTaxCredit(const AfterExchInputs &)
+{
+    m_pNtTax->CalculateTax();
 }
 
 void NTTaxManager::CalcProvCredit(

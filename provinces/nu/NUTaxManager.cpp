@@ -244,23 +244,28 @@ void NUTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager 
     s2->fld_SpF58560 = spouseAmount(5856);
 }
 
-void NUTaxManager::CalcProvTax_AfterExchData(TaxData_T1New *t1,
-    TaxData_T2203 *t2203,
-    TaxData_Sch2 *,
-    CTaxData_Schedule_3 *,
-    TaxData_Sch9 *,
-    TaxData_T1206New *t1206,
-    const std::list<TaxData_T2209_2036 *> &t2209List,
-    TaxData_T691New *t691,
-    CTaxData_T1219 *,
-    TaxData_T2017New *)
+NUTaxManager::AfterExchLines NUTaxManager::afterExchLines()
 {
     TaxData_NU_Tax *nu = m_pNUTax;
-    if (!nu || !t1)
-        return;
-    constexpr double fullYear = 365.0;
-    const double daysInYear = t1->m_dDaysInYear > 0.0 ? t1->m_dDaysInYear : fullYear;
+    if (!nu)
+        return {};
+    return {.form = nu,
+        .medicalExpenses = &nu->fld_medexpense,
+        .dependantsMedical = &nu->fld_5872,
+        .splitIncomeTaxBeforeCredits = &nu->fld_6151,
+        .minimumTaxCarryOver = &nu->fld_line117_691,
+        .t2203Share = &nu->fld_t2203_nu_percent,
+        .t2203Column = &TaxData_T2203::fld_AlocIncPercent_NU,
+        .foreignTaxCredit = &nu->fld_foreign_credit,
+        .disability = &nu->fld_disability,
+        .disabilityTransfer = &nu->fld_disability_transfer,
+        .splitIncomeTax = &nu->fld_NU_tax,
+        .tax = &nu->fld_NU_tax};
+}
 
+void NUTaxManager::takeSpouseSchedule2(const AfterExchInputs &in, double daysInYear)
+{
+    TaxData_NU_Tax *nu = m_pNUTax;
     if (TaxData_NU_Sch2 *s2 = m_pNUSch2) {
         const int days = int(daysInYear);
         s2->m_spouseAgeAmount = TaxData_T1New::CalculateAgeAmount(s2->m_isSpouse65OrOlder,
@@ -270,43 +275,35 @@ void NUTaxManager::CalcProvTax_AfterExchData(TaxData_T1New *t1,
             NUYear2023.ageAmount,
             NUYear2023.ageThreshold,
             NUYear2023.ageReductionRate);
-        if (!(t1->IsSpouseImmigrant() && !t1->isCoupledReturn()))
+        if (!(in.t1.IsSpouseImmigrant() && !in.t1.isCoupledReturn()))
             s2->fld_overwrite_5902.value = 0;
         s2->Calculate01();
         nu->fld_spouse_transfer = s2->fld_result.value * nu->m_fromT1.periodDays / daysInYear;
     } else {
         nu->fld_spouse_transfer = 0.0;
     }
+}
 
-    nu->fld_medexpense = t1->fld_330.value;
-    nu->fld_5872 = t1->fld_331.value;
-    nu->fld_6151 = t1206 ? t1206->fld_prov_splittax_b4_credit.value : 0.0;
-    nu->fld_line117_691 = t691 ? std::max(t691->fld_CarryOverAdd.value, 0.0) : 0.0;
+// Line 58729 is the federal line 33199 as it stands.
+void NUTaxManager::takeMedicalExpenses(const AfterExchInputs &in, const AfterExchLines &lines)
+{
+    *lines.medicalExpenses = in.t1.fld_330.value;
+    *lines.dependantsMedical = in.t1.fld_331.value;
+}
 
-    nu->CalculateBeforeForeignCredit();
+void NUTaxManager::calcBeforeForeignTaxCredit(const AfterExchInputs &)
+{
+    m_pNUTax->CalculateBeforeForeignCredit();
+}
 
-    nu->fld_t2203_nu_percent = t2203 ? t2203->fld_AlocIncPercent_NU.value : 100.0;
-    nu->fld_foreign_credit = 0.0;
-    if (t1->getMainTaxProvince() == Province::NU) {
-        for (TaxData_T2209_2036 *t2036 : t2209List) {
-            if (!t2036)
-                continue;
-            t2036->fld_t2036_4c = nu->getAmountForfld_t2036_4c();
-            t2036->CalculateT2036Part();
-            nu->fld_foreign_credit = nu->fld_foreign_credit.value + t2036->fld_t2036_5.value;
-        }
-    }
-    nu->CalculateTax();
+double NUTaxManager::foreignTaxCreditBase()
+{
+    return m_pNUTax->getAmountForfld_t2036_4c();
+}
 
-    if (t1206) {
-        t1206->fld_F5844 = nu->fld_disability.value;
-        t1206->fld_F5848 = nu->fld_disability_transfer.value;
-        t1206->fld_20_a = nu->fld_foreign_credit.value;
-        t1206->fld_linefrom_provtax = nu->fld_NU_tax.value;
-        t1206->CalculateProvincial();
-        nu->fld_NU_tax = t1206->fld_prov_splitax.value;
-    }
-    t1->fld_428 = t1->fld_428.value + nu->fld_NU_tax.value;
+void NUTaxManager::calcAfterForeignTaxCredit(const AfterExchInputs &)
+{
+    m_pNUTax->CalculateTax();
 }
 
 void NUTaxManager::CalcProvCredit(TaxData_T1New *t1,

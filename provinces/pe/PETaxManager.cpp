@@ -29,11 +29,6 @@ constexpr int islandResidentCode = 580000;
 constexpr int lowIncomeClaimCode = 634201;
 constexpr int unusedReductionCode = 634209;
 
-double daysInYearOf(const TaxData_T1New *t1)
-{
-    constexpr double fullYear = 365.0;
-    return t1->m_dDaysInYear > 0.0 ? t1->m_dDaysInYear : fullYear;
-}
 // The 428 lines a peer reads by code.
 constexpr ProvincialCreditLine<TaxData_PE_Tax> creditLines[] = {
     {5804, &TaxData_PE_Tax::fld_base_amount},
@@ -277,22 +272,28 @@ void PETaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager 
     s2->fld_SpF58560 = spouseAmount(5856);
 }
 
-void PETaxManager::CalcProvTax_AfterExchData(TaxData_T1New *t1,
-    TaxData_T2203 *t2203,
-    TaxData_Sch2 *,
-    CTaxData_Schedule_3 *,
-    TaxData_Sch9 *,
-    TaxData_T1206New *t1206,
-    const std::list<TaxData_T2209_2036 *> &t2209List,
-    TaxData_T691New *t691,
-    CTaxData_T1219 *,
-    TaxData_T2017New *)
+PETaxManager::AfterExchLines PETaxManager::afterExchLines()
 {
     TaxData_PE_Tax *pe = m_pTaxForm;
-    if (!pe || !t1)
-        return;
-    const double daysInYear = daysInYearOf(t1);
+    if (!pe)
+        return {};
+    return {.form = pe,
+        .medicalExpenses = &pe->fld_medexpense,
+        .dependantsMedical = &pe->fld_5872,
+        .splitIncomeTaxBeforeCredits = &pe->fld_6151,
+        .minimumTaxCarryOver = &pe->fld_fromT691,
+        .t2203Share = &pe->fld_t2203_pe_percent,
+        .t2203Column = &TaxData_T2203::fld_AlocIncPercent_PE,
+        .foreignTaxCredit = &pe->fld_foreign_taxcredit,
+        .disability = &pe->fld_disability,
+        .disabilityTransfer = &pe->fld_disability_transfer,
+        .splitIncomeTax = &pe->fld_PE_tax,
+        .tax = &pe->fld_PE_tax};
+}
 
+void PETaxManager::takeSpouseSchedule2(const AfterExchInputs &in, double daysInYear)
+{
+    TaxData_PE_Tax *pe = m_pTaxForm;
     if (TaxData_PE_Sch2 *s2 = m_pSch2) {
         const int days = int(daysInYear);
         s2->m_spouseAgeAmount = TaxData_T1New::CalculateAgeAmount(s2->m_bSpouseAge65,
@@ -302,43 +303,28 @@ void PETaxManager::CalcProvTax_AfterExchData(TaxData_T1New *t1,
             PEYear2023.ageAmount,
             PEYear2023.ageThreshold,
             PEYear2023.ageReductionRate);
-        if (!(t1->IsSpouseImmigrant() && !t1->isCoupledReturn()))
+        if (!(in.t1.IsSpouseImmigrant() && !in.t1.isCoupledReturn()))
             s2->fld_overwrite_5902.value = 0;
         s2->Calculate01();
         pe->fld_spouse_transfer = s2->fld_result.value * pe->m_fromT1.periodDays / daysInYear;
     } else {
         pe->fld_spouse_transfer = 0.0;
     }
+}
 
-    pe->fld_medexpense = t1->fld_330.value;
-    pe->fld_5872 = t1->GetMedExpForLine331(PEYear2023.medicalRate, PEYear2023.medicalFloor, 0.0);
-    pe->fld_6151 = t1206 ? t1206->fld_prov_splittax_b4_credit.value : 0.0;
-    pe->fld_fromT691 = t691 ? std::max(t691->fld_CarryOverAdd.value, 0.0) : 0.0;
-    pe->fld_t2203_pe_percent = t2203 ? t2203->fld_AlocIncPercent_PE.value : 100.0;
+void PETaxManager::calcBeforeForeignTaxCredit(const AfterExchInputs &)
+{
+    m_pTaxForm->CalculateBeforeForeignTaxCredit();
+}
 
-    pe->CalculateBeforeForeignTaxCredit();
+double PETaxManager::foreignTaxCreditBase()
+{
+    return m_pTaxForm->getAmountForfld_t2036_4c();
+}
 
-    pe->fld_foreign_taxcredit = 0.0;
-    if (t1->getMainTaxProvince() == Province::PE) {
-        for (TaxData_T2209_2036 *t2036 : t2209List) {
-            if (!t2036)
-                continue;
-            t2036->fld_t2036_4c = pe->getAmountForfld_t2036_4c();
-            t2036->CalculateT2036Part();
-            pe->fld_foreign_taxcredit = pe->fld_foreign_taxcredit.value + t2036->fld_t2036_5.value;
-        }
-    }
-    pe->CalculateTax();
-
-    if (t1206) {
-        t1206->fld_F5844 = pe->fld_disability.value;
-        t1206->fld_F5848 = pe->fld_disability_transfer.value;
-        t1206->fld_20_a = pe->fld_foreign_taxcredit.value;
-        t1206->fld_linefrom_provtax = pe->fld_PE_tax.value;
-        t1206->CalculateProvincial();
-        pe->fld_PE_tax = t1206->fld_prov_splitax.value;
-    }
-    t1->fld_428 = t1->fld_428.value + pe->fld_PE_tax.value;
+void PETaxManager::calcAfterForeignTaxCredit(const AfterExchInputs &)
+{
+    m_pTaxForm->CalculateTax();
 }
 
 void PETaxManager::CalcProvCredit(

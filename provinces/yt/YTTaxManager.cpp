@@ -257,26 +257,31 @@ void YTTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager 
     s2->fld_SpF58560 = spouseAmount(5856);
 }
 
-void YTTaxManager::CalcProvTax_AfterExchData(TaxData_T1New *t1,
-    TaxData_T2203 *t2203,
-    TaxData_Sch2 *sch2,
-    CTaxData_Schedule_3 *,
-    TaxData_Sch9 *,
-    TaxData_T1206New *t1206,
-    const std::list<TaxData_T2209_2036 *> &t2209List,
-    TaxData_T691New *t691,
-    CTaxData_T1219 *,
-    TaxData_T2017New *)
+YTTaxManager::AfterExchLines YTTaxManager::afterExchLines()
 {
     TaxData_YT_Tax *yt = m_pYtTax;
-    if (!yt || !t1)
-        return;
-    constexpr double fullYear = 365.0;
-    const double daysInYear = t1->m_dDaysInYear > 0.0 ? t1->m_dDaysInYear : fullYear;
+    if (!yt)
+        return {};
+    return {.form = yt,
+        .medicalExpenses = &yt->fld_medexpense,
+        .dependantsMedical = &yt->fld_5872,
+        .splitIncomeTaxBeforeCredits = &yt->fld_6151,
+        .minimumTaxCarryOver = &yt->fld_fromline117T691,
+        .t2203Share = &yt->fld_t2203_yt_percent,
+        .t2203Column = &TaxData_T2203::fld_AlocIncPercent_YT,
+        .foreignTaxCredit = &yt->fld_foreign_taxcredit,
+        .disability = &yt->fld_disability,
+        .disabilityTransfer = &yt->fld_5848,
+        .splitIncomeTax = &yt->fld_YT_tax,
+        .tax = &yt->fld_YT_tax};
+}
 
+void YTTaxManager::takeSpouseSchedule2(const AfterExchInputs &in, double daysInYear)
+{
+    TaxData_YT_Tax *yt = m_pYtTax;
     if (TaxData_YT_Sch2 *s2 = m_pYtSch2) {
-        s2->fld_5904 = sch2 ? sch2->fld_35300.value : 0.0;
-        s2->fld_5905 = sch2 ? sch2->fld_355.value : 0.0;
+        s2->fld_5904 = in.sch2 ? in.sch2->fld_35300.value : 0.0;
+        s2->fld_5905 = in.sch2 ? in.sch2->fld_355.value : 0.0;
         const int days = int(daysInYear);
         s2->m_dSpouseAgeAmount = TaxData_T1New::CalculateAgeAmount(s2->m_bSpouseAgeNotUnder65,
             s2->m_dSpouseNetIncome,
@@ -285,40 +290,42 @@ void YTTaxManager::CalcProvTax_AfterExchData(TaxData_T1New *t1,
             YTYear2023.ageAmount,
             YTYear2023.ageThreshold,
             YTYear2023.ageReductionRate);
-        if (!(t1->IsSpouseImmigrant() && !t1->isCoupledReturn()))
+        if (!(in.t1.IsSpouseImmigrant() && !in.t1.isCoupledReturn()))
             s2->fld_overwrite_5902.value = 0;
         s2->Calculate01();
         yt->fld_spouse_transfer = s2->fld_result.value * yt->m_fromT1.periodDays / daysInYear;
     } else {
         yt->fld_spouse_transfer = 0.0;
     }
+}
 
-    yt->fld_medexpense = t1->fld_330.value;
-    yt->fld_5872 = t1->fld_331.value;
-    yt->fld_6151 = t1206 ? t1206->fld_prov_splittax_b4_credit.value : 0.0;
-    yt->fld_fromline117T691
-        = t691 && t691->fld_CarryOverAdd.value >= 0.0 ? t691->fld_CarryOverAdd.value : 0.0;
+// Line 58729 is the federal line 33199 as it stands.
+void YTTaxManager::takeMedicalExpenses(const AfterExchInputs &in, const AfterExchLines &lines)
+{
+    *lines.medicalExpenses = in.t1.fld_330.value;
+    *lines.dependantsMedical = in.t1.fld_331.value;
+}
 
-    yt->CalculateBeforeForeignTaxCredit();
+void YTTaxManager::calcBeforeForeignTaxCredit(const AfterExchInputs &)
+{
+    m_pYtTax->CalculateBeforeForeignTaxCredit();
+}
 
-    yt->fld_t2203_yt_percent = t2203 ? t2203->fld_AlocIncPercent_YT.value : 100.0;
-    yt->fld_foreign_taxcredit = 0.0;
-    if (t1->getMainTaxProvince() == Province::YT) {
-        for (TaxData_T2209_2036 *t2036 : t2209List) {
-            if (!t2036)
-                continue;
-            t2036->fld_t2036_4c = yt->getAmountForfld_t2036_4c();
-            t2036->CalculateT2036Part();
-            yt->fld_foreign_taxcredit = yt->fld_foreign_taxcredit.value + t2036->fld_t2036_5.value;
-        }
-    }
+double YTTaxManager::foreignTaxCreditBase()
+{
+    return m_pYtTax->getAmountForfld_t2036_4c();
+}
+
+void YTTaxManager::calcAfterForeignTaxCredit(const AfterExchInputs &in)
+{
+    TaxData_YT_Tax *yt = m_pYtTax;
     yt->CalculateBeforeF63860();
 
     // The First Nation list names 0 as none; a value outside the list counts as none.
-    const int nation = t1->fld_iFirstNation.value;
+    const int nation = in.t1.fld_iFirstNation.value;
     const bool onSettlementLand = nation > 0 && nation < g_FirstNationTotal;
     constexpr double abatementRate = 0.95;
-    t1->m_dFirstNationRate = onSettlementLand ? abatementRate : 0.0;
+    in.t1.m_dFirstNationRate = onSettlementLand ? abatementRate : 0.0;
     if (TaxData_YT_NewC1 *nations = m_pYtFirstNations) {
         nations->m_bOnSettlementLand = onSettlementLand;
         nations->m_dAbatementRate = onSettlementLand ? abatementRate : 0.0;
@@ -331,16 +338,6 @@ void YTTaxManager::CalcProvTax_AfterExchData(TaxData_T1New *t1,
         yt->fld_63860 = 0.0;
     }
     yt->CalculateTax();
-
-    if (t1206) {
-        t1206->fld_F5844 = yt->fld_disability.value;
-        t1206->fld_F5848 = yt->fld_5848.value;
-        t1206->fld_20_a = yt->fld_foreign_taxcredit.value;
-        t1206->fld_linefrom_provtax = yt->fld_YT_tax.value;
-        t1206->CalculateProvincial();
-        yt->fld_YT_tax = t1206->fld_prov_splitax.value;
-    }
-    t1->fld_428 = t1->fld_428.value + yt->fld_YT_tax.value;
 }
 
 void YTTaxManager::CalcProvCredit(
