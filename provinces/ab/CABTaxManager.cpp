@@ -237,21 +237,28 @@ void CABTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager
     s2->fld_SpF58560 = answer(5856);
 }
 
-void CABTaxManager::CalcProvTax_AfterExchData(TaxData_T1New *t1,
-    TaxData_T2203 *t2203,
-    TaxData_Sch2 *,
-    CTaxData_Schedule_3 *,
-    TaxData_Sch9 *,
-    TaxData_T1206New *t1206,
-    const std::list<TaxData_T2209_2036 *> &t2209List,
-    TaxData_T691New *t691,
-    CTaxData_T1219 *,
-    TaxData_T2017New *)
+CABTaxManager::AfterExchLines CABTaxManager::afterExchLines()
 {
     TaxData_AB_Tax *ab = m_pAbTax;
-    if (!ab || !t1)
-        return;
-    const double daysInYear = t1->m_dDaysInYear > 0.0 ? t1->m_dDaysInYear : 365.0;
+    if (!ab)
+        return {};
+    return {.form = ab,
+        .medicalExpenses = &ab->fld_5868,
+        .dependantsMedical = &ab->fld_5872,
+        .splitIncomeTaxBeforeCredits = nullptr,
+        .minimumTaxCarryOver = &ab->fld_fromT691,
+        .t2203Share = &ab->fld_t2203_ab_percent,
+        .t2203Column = &TaxData_T2203::fld_AlocIncPercent_AB,
+        .foreignTaxCredit = &ab->fld_from_T2036,
+        .disability = &ab->fld_5844,
+        .disabilityTransfer = &ab->fld_5848,
+        .splitIncomeTax = &ab->fld_ABTax,
+        .tax = &ab->fld_ABTax};
+}
+
+void CABTaxManager::takeSpouseSchedule2(const AfterExchInputs &in, double daysInYear)
+{
+    TaxData_AB_Tax *ab = m_pAbTax;
     if (TaxData_AB_Sch2 *s2 = m_pAbSch2) {
         // The spouse's age amount over the whole year: nothing is prorated.
         s2->m_fSpouseAgeAmt = TaxData_T1New::CalculateAgeAmount(s2->m_bSpouse65OrOlder,
@@ -262,44 +269,40 @@ void CABTaxManager::CalcProvTax_AfterExchData(TaxData_T1New *t1,
             ABYear2023.ageThreshold,
             ABYear2023.ageReductionRate);
         // Only an immigrant spouse on a return of one may have line 1 typed over.
-        if (!t1->IsSpouseImmigrant() || s2->isCoupledReturn())
+        if (!in.t1.IsSpouseImmigrant() || s2->isCoupledReturn())
             s2->fld_overwrite_5902.value = 0;
         s2->Calculate01();
         ab->fld_5864 = s2->fld_result.value * ab->m_fromT1.periodDays / daysInYear;
     } else {
         ab->fld_5864.value = 0.0;
     }
-    ab->fld_5868 = t1->fld_330.value;
-    ab->fld_5872 = t1->GetMedExpForLine331(ABYear2023.medicalRate, ABYear2023.medicalFloor, 0.0);
-    ab->CalculateLine39();
+}
 
-    ab->fld_fromT691 = t691 ? t691->getProvAMTAmount() : 0.0;
-    ab->CalculateBeforeMineralExplorationTaxCredit();
+void CABTaxManager::calcBeforeMinimumTaxCarryOver(const AfterExchInputs &)
+{
+    m_pAbTax->CalculateLine39();
+}
 
-    ab->fld_t2203_ab_percent = t2203 ? t2203->fld_AlocIncPercent_AB.value : 100.0;
-    ab->fld_from_T2036 = 0.0;
-    if (t1->getMainTaxProvince() == Province::AB) {
-        for (TaxData_T2209_2036 *t2036 : t2209List) {
-            if (!t2036)
-                continue;
-            t2036->fld_t2036_4c = ab->getAmountForfld_t2036_4c();
-            t2036->CalculateT2036Part();
-            ab->fld_from_T2036 = ab->fld_from_T2036.value + t2036->fld_t2036_5.value;
-        }
-    }
+double CABTaxManager::minimumTaxCarryOver(const TaxData_T691New &t691)
+{
+    return t691.getProvAMTAmount();
+}
+
+void CABTaxManager::calcBeforeForeignTaxCredit(const AfterExchInputs &)
+{
+    m_pAbTax->CalculateBeforeMineralExplorationTaxCredit();
+}
+
+double CABTaxManager::foreignTaxCreditBase()
+{
+    return m_pAbTax->getAmountForfld_t2036_4c();
+}
+
+void CABTaxManager::calcAfterForeignTaxCredit(const AfterExchInputs &)
+{
     if (m_pT79)
         m_pT79->Calculate();
-    ab->CalculateLine48();
-
-    if (t1206) {
-        t1206->fld_F5844 = ab->fld_5844.value;
-        t1206->fld_F5848 = ab->fld_5848.value;
-        t1206->fld_20_a = ab->fld_from_T2036.value;
-        t1206->fld_linefrom_provtax = ab->fld_ABTax.value;
-        t1206->CalculateProvincial();
-        ab->fld_ABTax = t1206->fld_prov_splitax.value;
-    }
-    t1->fld_428 = t1->fld_428.value + ab->fld_ABTax.value;
+    m_pAbTax->CalculateLine48();
 }
 
 void CABTaxManager::CalcProvCredit(

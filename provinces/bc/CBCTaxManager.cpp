@@ -342,22 +342,28 @@ void CBCTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager
     s2->fld_SpF58560 = spouseAmount(5856);
 }
 
-void CBCTaxManager::CalcProvTax_AfterExchData(TaxData_T1New *t1,
-    TaxData_T2203 *t2203,
-    TaxData_Sch2 *,
-    CTaxData_Schedule_3 *,
-    TaxData_Sch9 *,
-    TaxData_T1206New *t1206,
-    const std::list<TaxData_T2209_2036 *> &t2209List,
-    TaxData_T691New *t691,
-    CTaxData_T1219 *,
-    TaxData_T2017New *)
+CBCTaxManager::AfterExchLines CBCTaxManager::afterExchLines()
 {
     TaxData_BC_Tax *bc = m_pBC428;
-    if (!bc || !t1)
-        return;
+    if (!bc)
+        return {};
+    return {.form = bc,
+        .medicalExpenses = &bc->fld_medexpense,
+        .dependantsMedical = &bc->fld_5872,
+        .splitIncomeTaxBeforeCredits = &bc->fld_6151,
+        .minimumTaxCarryOver = &bc->fld_fromT691,
+        .t2203Share = &bc->fld_t2203_bc_percent,
+        .t2203Column = &TaxData_T2203::fld_AlocIncPercent_BC,
+        .foreignTaxCredit = &bc->fld_foreign_taxcredit,
+        .disability = &bc->fld_disability,
+        .disabilityTransfer = &bc->fld_disability_transfer,
+        .splitIncomeTax = &bc->fld_bc_tax,
+        .tax = &bc->fld_bc_tax};
+}
 
-    const double daysInYear = t1->m_dDaysInYear > 0.0 ? t1->m_dDaysInYear : 365.0;
+void CBCTaxManager::takeSpouseSchedule2(const AfterExchInputs &in, double daysInYear)
+{
+    TaxData_BC_Tax *bc = m_pBC428;
     if (TaxData_BC_Sch2 *s2 = m_pBCSch2) {
         const int days = int(daysInYear);
         s2->m_dSpouseAgeAmount = TaxData_T1New::CalculateAgeAmount(s2->m_bSpouseAgeNotUnder65,
@@ -367,31 +373,33 @@ void CBCTaxManager::CalcProvTax_AfterExchData(TaxData_T1New *t1,
             BCYear2023.ageAmount,
             BCYear2023.ageThreshold,
             BCYear2023.ageReductionRate);
-        if (!(t1->IsSpouseImmigrant() && !t1->isCoupledReturn()))
+        if (!(in.t1.IsSpouseImmigrant() && !in.t1.isCoupledReturn()))
             s2->fld_overwrite_5902.value = 0;
         s2->Calculate01();
         bc->fld_spouse_transfer = bc->m_fromT1.periodDays / daysInYear * s2->fld_result.value;
     } else {
         bc->fld_spouse_transfer = 0.0;
     }
-    bc->fld_medexpense = t1->fld_330.value;
-    bc->fld_5872 = t1->GetMedExpForLine331(BCYear2023.medicalRate, BCYear2023.medicalFloor, 0.0);
-    bc->fld_6151 = t1206 ? t1206->fld_prov_splittax_b4_credit.value : 0.0;
-    bc->CalculateLine41();
-    bc->fld_fromT691 = t691 ? std::max(t691->fld_CarryOverAdd.value, 0.0) : 0.0;
-    bc->CalculateLine47();
+}
 
-    bc->fld_t2203_bc_percent = t2203 ? t2203->fld_AlocIncPercent_BC.value : 100.0;
-    bc->fld_foreign_taxcredit = 0.0;
-    if (t1->getMainTaxProvince() == Province::BC) {
-        for (TaxData_T2209_2036 *t2036 : t2209List) {
-            if (!t2036)
-                continue;
-            t2036->fld_t2036_4c = bc->getAmountForfld_t2036_4c();
-            t2036->CalculateT2036Part();
-            bc->fld_foreign_taxcredit = bc->fld_foreign_taxcredit.value + t2036->fld_t2036_5.value;
-        }
-    }
+void CBCTaxManager::calcBeforeMinimumTaxCarryOver(const AfterExchInputs &)
+{
+    m_pBC428->CalculateLine41();
+}
+
+void CBCTaxManager::calcBeforeForeignTaxCredit(const AfterExchInputs &)
+{
+    m_pBC428->CalculateLine47();
+}
+
+double CBCTaxManager::foreignTaxCreditBase()
+{
+    return m_pBC428->getAmountForfld_t2036_4c();
+}
+
+void CBCTaxManager::calcAfterForeignTaxCredit(const AfterExchInputs &)
+{
+    TaxData_BC_Tax *bc = m_pBC428;
     bc->CalculateLine62();
     // Without form T1231 the mining credit line is 0, so a stale amount never reduces the tax.
     if (CTaxData_T1231 *mining = m_pT1231) {
@@ -402,16 +410,6 @@ void CBCTaxManager::CalcProvTax_AfterExchData(TaxData_T1New *t1,
         bc->fld_6881 = 0.0;
     }
     bc->CalculateLine64();
-
-    if (t1206) {
-        t1206->fld_F5844 = bc->fld_disability.value;
-        t1206->fld_F5848 = bc->fld_disability_transfer.value;
-        t1206->fld_20_a = bc->fld_foreign_taxcredit.value;
-        t1206->fld_linefrom_provtax = bc->fld_bc_tax.value;
-        t1206->CalculateProvincial();
-        bc->fld_bc_tax = t1206->fld_prov_splitax.value;
-    }
-    t1->fld_428 = t1->fld_428.value + bc->fld_bc_tax.value;
 }
 
 const CFloatField *CBCTaxManager::claimedCreditLine(int code)

@@ -49,16 +49,6 @@ public:
         const std::list<TaxData_T2209_2036 *> &t2209List,
         TaxData_T691New *t691,
         CTaxData_T1219 *t1219) override;
-    void CalcProvTax_AfterExchData(TaxData_T1New *t1,
-        TaxData_T2203 *t2203,
-        TaxData_Sch2 *sch2,
-        CTaxData_Schedule_3 *schedule3,
-        TaxData_Sch9 *sch9,
-        TaxData_T1206New *t1206,
-        const std::list<TaxData_T2209_2036 *> &t2209List,
-        TaxData_T691New *t691,
-        CTaxData_T1219 *t1219,
-        TaxData_T2017New *t2017) override;
     void ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *spouse) override;
     void Validate(std::list<CString> &messages,
         TaxData_T1New *t1,
@@ -91,6 +81,13 @@ public:
     CWizData_BC *m_pWizData = nullptr;
 
 private:
+    // The province's steps of the tax after the spouse exchange.
+    AfterExchLines afterExchLines() override;
+    void takeSpouseSchedule2(const AfterExchInputs &in, double daysInYear) override;
+    void calcBeforeMinimumTaxCarryOver(const AfterExchInputs &in) override;
+    void calcBeforeForeignTaxCredit(const AfterExchInputs &in) override;
+    double foreignTaxCreditBase() override;
+    void calcAfterForeignTaxCredit(const AfterExchInputs &in) override;
     const CFloatField *claimedCreditLine(int code) override;
     CFloatField *unusedTuitionLine() override;
 

@@ -324,22 +324,28 @@ void CMBTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager
     s2->fld_SpF58560 = spouseAmount(5856);
 }
 
-void CMBTaxManager::CalcProvTax_AfterExchData(TaxData_T1New *t1,
-    TaxData_T2203 *t2203,
-    TaxData_Sch2 *,
-    CTaxData_Schedule_3 *,
-    TaxData_Sch9 *,
-    TaxData_T1206New *t1206,
-    const std::list<TaxData_T2209_2036 *> &t2209List,
-    TaxData_T691New *t691,
-    CTaxData_T1219 *,
-    TaxData_T2017New *)
+CMBTaxManager::AfterExchLines CMBTaxManager::afterExchLines()
 {
     TaxData_MB_Tax *mb = m_pMbTax;
-    if (!mb || !t1)
-        return;
-    const double daysInYear = t1->m_dDaysInYear > 0.0 ? t1->m_dDaysInYear : 365.0;
+    if (!mb)
+        return {};
+    return {.form = mb,
+        .medicalExpenses = &mb->fld_medexpense,
+        .dependantsMedical = &mb->fld_5872,
+        .splitIncomeTaxBeforeCredits = &mb->fld_6151,
+        .minimumTaxCarryOver = &mb->fld_fromT691,
+        .t2203Share = &mb->fld_t2203_mb_percent,
+        .t2203Column = &TaxData_T2203::fld_AlocIncPercent_MB,
+        .foreignTaxCredit = &mb->fld_foreign_tax_credit,
+        .disability = &mb->fld_disability,
+        .disabilityTransfer = &mb->fld_disability_transfer,
+        .splitIncomeTax = &mb->fld_mb_tax,
+        .tax = &mb->fld_mb_tax};
+}
 
+void CMBTaxManager::takeSpouseSchedule2(const AfterExchInputs &in, double daysInYear)
+{
+    TaxData_MB_Tax *mb = m_pMbTax;
     if (TaxData_MB_Sch2 *s2 = m_pMbSch2) {
         const int days = int(daysInYear);
         s2->m_dSpouseAgeAmount = TaxData_T1New::CalculateAgeAmount(s2->m_bSpouseAgeNotUnder65,
@@ -349,51 +355,62 @@ void CMBTaxManager::CalcProvTax_AfterExchData(TaxData_T1New *t1,
             MBYear2023.ageAmount,
             MBYear2023.ageThreshold,
             MBYear2023.ageReductionRate);
-        if (!(t1->IsSpouseImmigrant() && !t1->isCoupledReturn()))
+        if (!(in.t1.IsSpouseImmigrant() && !in.t1.isCoupledReturn()))
             s2->fld_overwrite_5902.value = 0;
         s2->Calculate01();
         mb->fld_spouse_transfer = s2->fld_result.value / daysInYear * mb->m_fromT1.periodDays;
     } else {
         mb->fld_spouse_transfer = 0.0;
     }
+}
 
+void CMBTaxManager::calcBeforeMinimumTaxCarryOver(const AfterExchInputs &in)
+{
+    TaxData_MB_Tax *mb = m_pMbTax;
+    TaxData_T1New &t1 = in.t1;
     if (TaxData_MB_428A *benefit = m_pMb428A) {
-        benefit->m_dPeriodDays = t1->m_dPeriodDays;
-        benefit->m_dDaysInYear = t1->m_dDaysInYear;
-        benefit->m_iInfirmDependants18Plus = t1->m_nInfirmDependants18Plus;
-        benefit->m_iChildren0To18 = t1->m_nChildrenUnder18;
+        benefit->m_dPeriodDays = t1.m_dPeriodDays;
+        benefit->m_dDaysInYear = t1.m_dDaysInYear;
+        benefit->m_iInfirmDependants18Plus = t1.m_nInfirmDependants18Plus;
+        benefit->m_iChildren0To18 = t1.m_nChildrenUnder18;
         benefit->m_dDependantAmount = mb->fld_dep_amount.value;
         benefit->m_dSpouseAmount = mb->fld_spouse_amount.value;
-        benefit->m_bHasSpouse = t1->HasSpouse();
+        benefit->m_bHasSpouse = t1.HasSpouse();
         benefit->m_bHigherNetIncome = !benefit->m_bHasSpouse
-            || amountExceeds(t1->fld_236.value, t1->fld_ws_spouseinc.fld_SpouseIncomeLine236.value);
-        benefit->m_bClaimsDisability = t1->fld_ws_31600.fld_ws316_claim.IsChecked();
+            || amountExceeds(t1.fld_236.value, t1.fld_ws_spouseinc.fld_SpouseIncomeLine236.value);
+        benefit->m_bClaimsDisability = t1.fld_ws_31600.fld_ws316_claim.IsChecked();
         benefit->Calculate01();
         mb->fld_6147 = benefit->fld_familyreduction.value;
     } else {
         mb->fld_6147 = 0.0;
     }
+}
 
-    mb->fld_medexpense = t1->fld_330.value;
-    mb->fld_5872 = t1->GetMedExpForLine331(MBYear2023.medicalRate, MBYear2023.medicalFloor, 0.0);
-    mb->fld_6151 = t1206 ? t1206->fld_prov_splittax_b4_credit.value : 0.0;
-    mb->fld_fromT691 = t691 ? std::max(t691->fld_95.value, 0.0) : 0.0;
-    mb->fld_t2203_mb_percent = t2203 ? t2203->fld_AlocIncPercent_MB.value : 100.0;
+double CMBTaxManager::minimumTaxCarryOver(const TaxData_T691New &t691)
+{
+    return std::max(t691.fld_95.value, 0.0);
+}
 
-    mb->CalculateBeforeForeignTaxCredit();
+void CMBTaxManager::calcBeforeForeignTaxCredit(const AfterExchInputs &)
+{
+    m_pMbTax->CalculateBeforeForeignTaxCredit();
+}
 
-    mb->fld_foreign_tax_credit = 0.0;
-    if (t1->getMainTaxProvince() == Province::MB
-        && (!t691 || !isPositiveAmount(mb->fld_minimum_tax.value))) {
-        for (TaxData_T2209_2036 *t2036 : t2209List) {
-            if (!t2036)
-                continue;
-            t2036->fld_t2036_4c = mb->getAmountForfld_t2036_4c();
-            t2036->CalculateT2036Part();
-            mb->fld_foreign_tax_credit
-                = mb->fld_foreign_tax_credit.value + t2036->fld_t2036_5.value;
-        }
-    }
+double CMBTaxManager::foreignTaxCreditBase()
+{
+    return m_pMbTax->getAmountForfld_t2036_4c();
+}
+
+// A return that pays the provincial minimum tax takes no T2036 credit.
+bool CMBTaxManager::claimsForeignTaxCredit(const AfterExchInputs &in)
+{
+    return CProvincialTaxManager::claimsForeignTaxCredit(in)
+        && (!in.t691 || !isPositiveAmount(m_pMbTax->fld_minimum_tax.value));
+}
+
+void CMBTaxManager::calcAfterForeignTaxCredit(const AfterExchInputs &)
+{
+    TaxData_MB_Tax *mb = m_pMbTax;
     mb->CalculateBeforeMineralExplorationTaxCredit();
     // Each credit form takes the tax left before its line and gives back its claim; without the
     // form the line is 0, so a stale amount never reduces the tax.
@@ -429,16 +446,6 @@ void CMBTaxManager::CalcProvTax_AfterExchData(TaxData_T1New *t1,
         mb->fld_60920 = 0.0;
     }
     mb->CalculateTax();
-
-    if (t1206) {
-        t1206->fld_F5844 = mb->fld_disability.value;
-        t1206->fld_F5848 = mb->fld_disability_transfer.value;
-        t1206->fld_20_a = mb->fld_foreign_tax_credit.value;
-        t1206->fld_linefrom_provtax = mb->fld_mb_tax.value;
-        t1206->CalculateProvincial();
-        mb->fld_mb_tax = t1206->fld_prov_splitax.value;
-    }
-    t1->fld_428 = t1->fld_428.value + mb->fld_mb_tax.value;
 }
 
 void CMBTaxManager::CalcProvCredit(

@@ -262,23 +262,28 @@ void NSTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager 
     s2->fld_SpF58560 = spouseAmount(5856);
 }
 
-void NSTaxManager::CalcProvTax_AfterExchData(TaxData_T1New *t1,
-    TaxData_T2203 *t2203,
-    TaxData_Sch2 *,
-    CTaxData_Schedule_3 *,
-    TaxData_Sch9 *,
-    TaxData_T1206New *t1206,
-    const std::list<TaxData_T2209_2036 *> &t2209List,
-    TaxData_T691New *t691,
-    CTaxData_T1219 *,
-    TaxData_T2017New *)
+NSTaxManager::AfterExchLines NSTaxManager::afterExchLines()
 {
     TaxData_NS_Tax *ns = m_pNSTax;
-    if (!ns || !t1)
-        return;
-    const double daysInYear = t1->m_dDaysInYear > 0.0 ? t1->m_dDaysInYear : 365.0;
-    ns->m_nDepChildren = t1->m_nChildrenUnder18;
+    if (!ns)
+        return {};
+    return {.form = ns,
+        .medicalExpenses = &ns->fld_medexpense,
+        .dependantsMedical = &ns->fld_5872,
+        .splitIncomeTaxBeforeCredits = &ns->fld_6151,
+        .minimumTaxCarryOver = &ns->fld_fromT691,
+        .t2203Share = &ns->fld_t2203_ns_percent,
+        .t2203Column = &TaxData_T2203::fld_AlocIncPercent_NS,
+        .foreignTaxCredit = &ns->fld_foreign_taxcredit,
+        .disability = &ns->fld_disability,
+        .disabilityTransfer = &ns->fld_disability_transfer,
+        .splitIncomeTax = &ns->fld_NS_tax,
+        .tax = &ns->fld_NS_tax};
+}
 
+void NSTaxManager::takeSpouseSchedule2(const AfterExchInputs &in, double daysInYear)
+{
+    TaxData_NS_Tax *ns = m_pNSTax;
     if (TaxData_NS_Sch2 *s2 = m_pNSSch2) {
         const int days = int(daysInYear);
         s2->m_dAgeAmount = TaxData_T1New::CalculateAgeAmount(s2->m_bSpouse65OrOlder,
@@ -288,32 +293,33 @@ void NSTaxManager::CalcProvTax_AfterExchData(TaxData_T1New *t1,
             NSYear2023.ageAmount,
             NSYear2023.ageThreshold,
             NSYear2023.ageReductionRate);
-        if (!(t1->IsSpouseImmigrant() && !t1->isCoupledReturn()))
+        if (!(in.t1.IsSpouseImmigrant() && !in.t1.isCoupledReturn()))
             s2->fld_overwrite_5902.value = 0;
         s2->Calculate01();
         ns->fld_spouse_transfer = s2->fld_result.value / daysInYear * ns->m_fromT1.periodDays;
     } else {
         ns->fld_spouse_transfer = 0.0;
     }
+}
 
-    ns->fld_medexpense = t1->fld_330.value;
-    ns->fld_5872 = t1->GetMedExpForLine331(NSYear2023.medicalRate, NSYear2023.medicalFloor, 0.0);
-    ns->fld_6151 = t1206 ? t1206->fld_prov_splittax_b4_credit.value : 0.0;
-    ns->fld_fromT691 = t691 ? std::max(t691->fld_CarryOverAdd.value, 0.0) : 0.0;
+void NSTaxManager::calcBeforeMinimumTaxCarryOver(const AfterExchInputs &in)
+{
+    m_pNSTax->m_nDepChildren = in.t1.m_nChildrenUnder18;
+}
 
-    ns->CalculateBeforeForeignTaxCredit();
+void NSTaxManager::calcBeforeForeignTaxCredit(const AfterExchInputs &)
+{
+    m_pNSTax->CalculateBeforeForeignTaxCredit();
+}
 
-    ns->fld_t2203_ns_percent = t2203 ? t2203->fld_AlocIncPercent_NS.value : 100.0;
-    ns->fld_foreign_taxcredit = 0.0;
-    if (t1->getMainTaxProvince() == Province::NS) {
-        for (TaxData_T2209_2036 *t2036 : t2209List) {
-            if (!t2036)
-                continue;
-            t2036->fld_t2036_4c = ns->getAmountForfld_t2036_4c();
-            t2036->CalculateT2036Part();
-            ns->fld_foreign_taxcredit = ns->fld_foreign_taxcredit.value + t2036->fld_t2036_5.value;
-        }
-    }
+double NSTaxManager::foreignTaxCreditBase()
+{
+    return m_pNSTax->getAmountForfld_t2036_4c();
+}
+
+void NSTaxManager::calcAfterForeignTaxCredit(const AfterExchInputs &)
+{
+    TaxData_NS_Tax *ns = m_pNSTax;
     ns->CalculateBeforeEquityTaxCredit();
 
     // Without the form the line is 0, so a stale claim never reduces the tax.
@@ -328,16 +334,6 @@ void NSTaxManager::CalcProvTax_AfterExchData(TaxData_T1New *t1,
     ns->CalculateBeforeInnoTaxCredit();
     ns->CalculateBeforeVentureTaxCredit();
     ns->CalculateTax();
-
-    if (t1206) {
-        t1206->fld_F5844 = ns->fld_disability.value;
-        t1206->fld_F5848 = ns->fld_disability_transfer.value;
-        t1206->fld_20_a = ns->fld_foreign_taxcredit.value;
-        t1206->fld_linefrom_provtax = ns->fld_NS_tax.value;
-        t1206->CalculateProvincial();
-        ns->fld_NS_tax = t1206->fld_prov_splitax.value;
-    }
-    t1->fld_428 = t1->fld_428.value + ns->fld_NS_tax.value;
 }
 
 int NSTaxManager::beforeCalcFormData(int formId, CTaxData_Form *form)

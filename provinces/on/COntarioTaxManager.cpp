@@ -275,21 +275,28 @@ void COntarioTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,
     }
 }
 
-void COntarioTaxManager::CalcProvTax_AfterExchData(TaxData_T1New *t1,
-    TaxData_T2203 *t2203,
-    TaxData_Sch2 *,
-    CTaxData_Schedule_3 *,
-    TaxData_Sch9 *,
-    TaxData_T1206New *t1206,
-    const std::list<TaxData_T2209_2036 *> &t2209List,
-    TaxData_T691New *t691,
-    CTaxData_T1219 *,
-    TaxData_T2017New *)
+COntarioTaxManager::AfterExchLines COntarioTaxManager::afterExchLines()
 {
     TaxData_ON_Tax *on = m_pOnTax;
-    if (!on || !t1)
-        return;
+    if (!on)
+        return {};
+    return {.form = on,
+        .medicalExpenses = &on->fld_5868,
+        .dependantsMedical = &on->fld_5872,
+        .splitIncomeTaxBeforeCredits = &on->fld_61510,
+        .minimumTaxCarryOver = &on->fld_Line95FromT691,
+        .t2203Share = &on->fld_t2203_on_percent,
+        .t2203Column = &TaxData_T2203::fld_AlocIncPercent_ON,
+        .foreignTaxCredit = &on->fld_CreditFromT2036,
+        .disability = &on->fld_DisabilityAmt,
+        .disabilityTransfer = &on->fld_5848,
+        .splitIncomeTax = &on->fld_after_FoodCredit,
+        .tax = &on->fld_ontax};
+}
 
+void COntarioTaxManager::takeSpouseSchedule2(const AfterExchInputs &in, double)
+{
+    TaxData_ON_Tax *on = m_pOnTax;
     if (TaxData_ON_Sch2 *s2 = m_pOnSch2) {
         const int days = int(on->daysInYear());
         s2->m_dSpouseAgeAmount = TaxData_T1New::CalculateAgeAmount(s2->m_bSpouseAge65,
@@ -299,77 +306,80 @@ void COntarioTaxManager::CalcProvTax_AfterExchData(TaxData_T1New *t1,
             ONYear2023.ageAmount,
             ONYear2023.ageThreshold,
             ONYear2023.ageReductionRate);
-        if (!(t1->IsSpouseImmigrant() && !t1->isCoupledReturn()))
+        if (!(in.t1.IsSpouseImmigrant() && !in.t1.isCoupledReturn()))
             s2->fld_overwrite_5902.value = 0;
         s2->Calculate01();
         on->fld_5864 = s2->fld_result.value / on->daysInYear() * on->m_fromT1.periodDays;
     } else {
         on->fld_5864 = 0.0;
     }
-    on->fld_5868 = t1->GetMedExpForLine330(16408.0, 32816.0, 8204.0, 3282.0);
-    on->fld_5872 = t1->GetMedExpForLine331(ONYear2023.medicalRate,
+}
+
+void COntarioTaxManager::takeMedicalExpenses(const AfterExchInputs &in, const AfterExchLines &lines)
+{
+    *lines.medicalExpenses = in.t1.GetMedExpForLine330(16408.0, 32816.0, 8204.0, 3282.0);
+    *lines.dependantsMedical = in.t1.GetMedExpForLine331(ONYear2023.medicalRate,
         ONYear2023.medicalFloor,
         ONYear2023.medicalDependantMaximum,
         16408.0,
         8204.0,
         3282.0);
-    on->fld_61510 = t1206 ? t1206->fld_prov_splittax_b4_credit.value : 0.0;
-    on->fld_Line95FromT691 = t691 ? std::max(t691->fld_95.value, 0.0) : 0.0;
-    on->fld_t2203_on_percent = t2203 ? t2203->fld_AlocIncPercent_ON.value : 100.0;
+}
 
-    on->CalculateLine81(true);
-    on->CalculateLine81(false);
+double COntarioTaxManager::minimumTaxCarryOver(const TaxData_T691New &t691)
+{
+    return std::max(t691.fld_95.value, 0.0);
+}
 
-    on->fld_CreditFromT2036 = 0.0;
-    if (t1->getMainTaxProvince() == Province::ON) {
-        for (TaxData_T2209_2036 *t2036 : t2209List) {
-            if (!t2036)
-                continue;
-            t2036->fld_t2036_4c = on->getAmountForfld_t2036_4c();
-            t2036->CalculateT2036Part();
-            on->fld_CreditFromT2036 = on->fld_CreditFromT2036.value + t2036->fld_t2036_5.value;
-        }
-    }
+void COntarioTaxManager::calcBeforeForeignTaxCredit(const AfterExchInputs &)
+{
+    m_pOnTax->CalculateLine81(true);
+    m_pOnTax->CalculateLine81(false);
+}
+
+double COntarioTaxManager::foreignTaxCreditBase()
+{
+    return m_pOnTax->getAmountForfld_t2036_4c();
+}
+
+void COntarioTaxManager::calcAfterForeignTaxCredit(const AfterExchInputs &in)
+{
+    TaxData_ON_Tax *on = m_pOnTax;
+    TaxData_T1New &t1 = in.t1;
     on->CalculateForeignTaxCredit();
 
     if (TaxData_ON428_A *lowIncome = m_pOn428A) {
-        lowIncome->m_bEligible = !t1->IsBankrupt() && !t1->IsImmigrant() && !t1->IsEmmigrant()
+        lowIncome->m_bEligible = !t1.IsBankrupt() && !t1.IsImmigrant() && !t1.IsEmmigrant()
             && isZeroAmount(on->fld_Line95FromT691.value);
-        if (t1->HasSpouse()) {
-            lowIncome->fld_SpouseLine23600 = t1->fld_ws_spouseinc.fld_SpouseIncomeLine236.value
-                - t1->fld_ws_spouseinc.fld_5230.value;
-            lowIncome->fld_SpouseLine21300 = t1->fld_SpouseUCCBRepayment.value;
-            lowIncome->fld_SpouseLine23200 = t1->fld_spouse_RDSP_repayment.value;
-            lowIncome->fld_SpouseLine11700 = t1->fld_SpouseUUCB.value;
-            lowIncome->fld_SpouseLine12500 = t1->fld_spouse_RDSP_income.value;
+        if (t1.HasSpouse()) {
+            lowIncome->fld_SpouseLine23600 = t1.fld_ws_spouseinc.fld_SpouseIncomeLine236.value
+                - t1.fld_ws_spouseinc.fld_5230.value;
+            lowIncome->fld_SpouseLine21300 = t1.fld_SpouseUCCBRepayment.value;
+            lowIncome->fld_SpouseLine23200 = t1.fld_spouse_RDSP_repayment.value;
+            lowIncome->fld_SpouseLine11700 = t1.fld_SpouseUUCB.value;
+            lowIncome->fld_SpouseLine12500 = t1.fld_spouse_RDSP_income.value;
             lowIncome->m_bSingle = false;
         } else {
             lowIncome->m_bSingle = true;
         }
-        lowIncome->fld_Line10100 = t1->fld_101.value;
-        lowIncome->fld_Line10400 = t1->fld_104.value;
-        lowIncome->fld_Line23600 = t1->fld_236.value - t1->m_dForeclosureGain;
-        lowIncome->fld_Line21300 = t1->fld_213.value;
-        lowIncome->fld_Line11700 = t1->fld_UUCB.value;
-        lowIncome->fld_Line12500 = t1->fld_125.value;
+        lowIncome->fld_Line10100 = t1.fld_101.value;
+        lowIncome->fld_Line10400 = t1.fld_104.value;
+        lowIncome->fld_Line23600 = t1.fld_236.value - t1.m_dForeclosureGain;
+        lowIncome->fld_Line21300 = t1.fld_213.value;
+        lowIncome->fld_Line11700 = t1.fld_UUCB.value;
+        lowIncome->fld_Line12500 = t1.fld_125.value;
         lowIncome->Calculate01();
         on->fld_62140 = lowIncome->GetResult();
     } else {
         on->fld_62140 = 0.0;
     }
     on->CalculateB4HealthPremium();
+}
 
-    if (t1206) {
-        t1206->fld_F5844 = on->fld_DisabilityAmt.value;
-        t1206->fld_F5848 = on->fld_5848.value;
-        t1206->fld_20_a = on->fld_CreditFromT2036.value;
-        t1206->fld_linefrom_provtax = on->fld_after_FoodCredit.value;
-        t1206->CalculateProvincial();
-        on->fld_after_FoodCredit = t1206->fld_prov_splitax.value;
-    }
-
-    on->CalculateTax();
-    t1->fld_428 = t1->fld_428.value + on->fld_ontax.value;
+// The health premium comes after the split income tax.
+void COntarioTaxManager::calcAfterSplitIncomeTax(const AfterExchInputs &)
+{
+    m_pOnTax->CalculateTax();
 }
 
 bool COntarioTaxManager::_isF63095Eligible(TaxData_T1New *t1)

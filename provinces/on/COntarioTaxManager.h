@@ -48,16 +48,6 @@ public:
         const std::list<TaxData_T2209_2036 *> &t2209List,
         TaxData_T691New *t691,
         CTaxData_T1219 *t1219) override;
-    void CalcProvTax_AfterExchData(TaxData_T1New *t1,
-        TaxData_T2203 *t2203,
-        TaxData_Sch2 *sch2,
-        CTaxData_Schedule_3 *schedule3,
-        TaxData_Sch9 *sch9,
-        TaxData_T1206New *t1206,
-        const std::list<TaxData_T2209_2036 *> &t2209List,
-        TaxData_T691New *t691,
-        CTaxData_T1219 *t1219,
-        TaxData_T2017New *t2017) override;
     void CalcBenefit(bool gstComputed, TaxData_T1New *t1, TaxData_T1KSNew *t1ks) override;
     void ExchangeCoupledInfoAfterCalcTaxableIncome(CProvincialTaxManager *spouse) override;
     void ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *spouse) override;
@@ -98,6 +88,15 @@ public:
     CWizData_Ontario *m_pWizData = nullptr;
 
 private:
+    // The province's steps of the tax after the spouse exchange.
+    AfterExchLines afterExchLines() override;
+    void takeSpouseSchedule2(const AfterExchInputs &in, double daysInYear) override;
+    void takeMedicalExpenses(const AfterExchInputs &in, const AfterExchLines &lines) override;
+    double minimumTaxCarryOver(const TaxData_T691New &t691) override;
+    void calcBeforeForeignTaxCredit(const AfterExchInputs &in) override;
+    double foreignTaxCreditBase() override;
+    void calcAfterForeignTaxCredit(const AfterExchInputs &in) override;
+    void calcAfterSplitIncomeTax(const AfterExchInputs &in) override;
     const CFloatField *claimedCreditLine(int code) override;
     CFloatField *unusedTuitionLine() override;
     std::optional<bool> ownAmountClaimed(int code, double &value) override;

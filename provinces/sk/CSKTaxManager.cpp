@@ -292,21 +292,30 @@ void CSKTaxManager::calculateCapitalGainsCredit(
     sk->fld_6355 = t1237->fld_taxcredit.value;
 }
 
-void CSKTaxManager::CalcProvTax_AfterExchData(TaxData_T1New *t1,
-    TaxData_T2203 *t2203,
-    TaxData_Sch2 *,
-    CTaxData_Schedule_3 *schedule3,
-    TaxData_Sch9 *,
-    TaxData_T1206New *t1206,
-    const std::list<TaxData_T2209_2036 *> &t2209List,
-    TaxData_T691New *t691,
-    CTaxData_T1219 *,
-    TaxData_T2017New *t2017)
+// Line 58729 takes each other dependant's expenses above the lesser of 3 % of their net income
+// and 2,493, the Saskatchewan threshold: the federal line 33199 uses 2,635.
+CSKTaxManager::AfterExchLines CSKTaxManager::afterExchLines()
 {
     TaxData_SK_Tax *sk = m_pSkTax;
-    if (!sk || !t1)
-        return;
-    const double daysInYear = t1->m_dDaysInYear > 0.0 ? t1->m_dDaysInYear : 365.0;
+    if (!sk)
+        return {};
+    return {.form = sk,
+        .medicalExpenses = &sk->fld_medexpense,
+        .dependantsMedical = &sk->fld_5872,
+        .splitIncomeTaxBeforeCredits = &sk->fld_6151,
+        .minimumTaxCarryOver = &sk->fld_fromT691,
+        .t2203Share = &sk->fld_t2203_sk_percent,
+        .t2203Column = &TaxData_T2203::fld_AlocIncPercent_SK,
+        .foreignTaxCredit = &sk->fld_foreign_tax_credit,
+        .disability = &sk->fld_disability,
+        .disabilityTransfer = &sk->fld_disability_transfer,
+        .splitIncomeTax = &sk->fld_SK_tax,
+        .tax = &sk->fld_SK_tax};
+}
+
+void CSKTaxManager::takeSpouseSchedule2(const AfterExchInputs &, double daysInYear)
+{
+    TaxData_SK_Tax *sk = m_pSkTax;
     if (TaxData_SK_Sch2 *s2 = m_pSkSch2) {
         // The spouse's age amount over the whole year: nothing is prorated.
         s2->m_dSpouseAgeAmount = TaxData_T1New::CalculateAgeAmount(s2->m_bSpouseAgeNotUnder65,
@@ -321,28 +330,31 @@ void CSKTaxManager::CalcProvTax_AfterExchData(TaxData_T1New *t1,
     } else {
         sk->fld_spouse_transfer.value = 0.0;
     }
-    sk->fld_medexpense = t1->fld_330.value;
-    // Each other dependant's expenses above the lesser of 3 % of their net income and 2,493, the
-    // Saskatchewan threshold: the federal line 33199 uses 2,635.
-    sk->fld_5872 = t1->GetMedExpForLine331(SKYear2023.medicalRate, SKYear2023.medicalFloor, 0.0);
-    calculateCapitalGainsCredit(t1, schedule3, t2017);
-    sk->fld_6151 = t1206 ? t1206->fld_prov_splittax_b4_credit.value : 0.0;
-    sk->fld_fromT691 = t691 ? t691->getProvAMTAmount() : 0.0;
+}
 
-    sk->CalculateBeforeForeignTaxCredit();
+void CSKTaxManager::calcBeforeMinimumTaxCarryOver(const AfterExchInputs &in)
+{
+    calculateCapitalGainsCredit(&in.t1, in.schedule3, in.t2017);
+}
 
-    sk->fld_t2203_sk_percent = t2203 ? t2203->fld_AlocIncPercent_SK.value : 100.0;
-    sk->fld_foreign_tax_credit = 0.0;
-    if (t1->getMainTaxProvince() == Province::SK) {
-        for (TaxData_T2209_2036 *t2036 : t2209List) {
-            if (!t2036)
-                continue;
-            t2036->fld_t2036_4c = sk->getAmountForfld_t2036_4c();
-            t2036->CalculateT2036Part();
-            sk->fld_foreign_tax_credit
-                = sk->fld_foreign_tax_credit.value + t2036->fld_t2036_5.value;
-        }
-    }
+double CSKTaxManager::minimumTaxCarryOver(const TaxData_T691New &t691)
+{
+    return t691.getProvAMTAmount();
+}
+
+void CSKTaxManager::calcBeforeForeignTaxCredit(const AfterExchInputs &)
+{
+    m_pSkTax->CalculateBeforeForeignTaxCredit();
+}
+
+double CSKTaxManager::foreignTaxCreditBase()
+{
+    return m_pSkTax->getAmountForfld_t2036_4c();
+}
+
+void CSKTaxManager::calcAfterForeignTaxCredit(const AfterExchInputs &)
+{
+    TaxData_SK_Tax *sk = m_pSkTax;
     sk->CalculateBeforeF6356();
     // Each credit form takes the tax left before its line and gives back its claim; without the
     // form the line is 0, so a stale amount never reduces the tax.
@@ -362,16 +374,6 @@ void CSKTaxManager::CalcProvTax_AfterExchData(TaxData_T1New *t1,
         sk->fld_gradtuition_credit.value = 0.0;
     }
     sk->CalculateTax();
-
-    if (t1206) {
-        t1206->fld_F5844 = sk->fld_disability.value;
-        t1206->fld_F5848 = sk->fld_disability_transfer.value;
-        t1206->fld_20_a = sk->fld_foreign_tax_credit.value;
-        t1206->fld_linefrom_provtax = sk->fld_SK_tax.value;
-        t1206->CalculateProvincial();
-        sk->fld_SK_tax = t1206->fld_prov_splitax.value;
-    }
-    t1->fld_428 = t1->fld_428.value + sk->fld_SK_tax.value;
 }
 
 void CSKTaxManager::CalcProvCredit(
