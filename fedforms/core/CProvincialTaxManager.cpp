@@ -1,5 +1,6 @@
 #include "CProvincialTaxManager.h"
 
+#include "CBoolField.h"
 #include "CFloatField.h"
 #include "CPercentField.h"
 #include "DataWSAdoptionExpense.h"
@@ -251,8 +252,23 @@ void CProvincialTaxManager::ExchangeCoupledInfoAfterCalcTaxableIncome(CProvincia
 void CProvincialTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *) { }
 
 void CProvincialTaxManager::ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(
-    CProvincialTaxManager *)
-{ }
+    CProvincialTaxManager *spouse)
+{
+    const SpouseReductionLines lines = spouseReductionLines();
+    if (!lines.spouseUnused)
+        return;
+    // A person who claims the reduction takes none of the spouse's; the next pass uses it.
+    double unused = 0.0;
+    if (!lines.ownClaim->IsChecked() && spouse
+        && !spouse->getProvAmountClaimed(lines.unusedCode, unused))
+        unused = 0.0;
+    *lines.spouseUnused = unused;
+}
+
+CProvincialTaxManager::SpouseReductionLines CProvincialTaxManager::spouseReductionLines()
+{
+    return {};
+}
 
 bool CProvincialTaxManager::IsEligibleForElectronicFile()
 {

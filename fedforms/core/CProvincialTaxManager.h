@@ -7,6 +7,7 @@
 #include <list>
 #include <optional>
 
+class CBoolField;
 class CFloatField;
 class CPercentField;
 class CProvinceTaxData_Form;
@@ -202,6 +203,18 @@ protected:
     // The province's credit forms and the tax before the split income step.
     virtual void calcAfterForeignTaxCredit(const AfterExchInputs &in);
     virtual void calcAfterSplitIncomeTax(const AfterExchInputs &in);
+
+    // Hook of the default ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption: the
+    // 428 form's own low-income reduction box, the line taking the part of the spouse's
+    // reduction the spouse does not use, and the code the spouse's manager answers it by.
+    struct SpouseReductionLines
+    {
+        const CBoolField *ownClaim = nullptr;
+        CFloatField *spouseUnused = nullptr;
+        int unusedCode = 0;
+    };
+    // Lines without the form: the exchange then changes nothing.
+    virtual SpouseReductionLines spouseReductionLines();
 
     // The jurisdiction's amounts for the year; a manager without one fills no brackets.
     void setYear(const ProvincialYear &year) { m_year = &year; }

@@ -248,18 +248,12 @@ void NBTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager 
     s2->fld_SpF58560 = spouseAmount(5856);
 }
 
-void NBTaxManager::ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(
-    CProvincialTaxManager *spouse)
+NBTaxManager::SpouseReductionLines NBTaxManager::spouseReductionLines()
 {
-    TaxData_NB_Tax *nb = m_pNbTax;
-    if (!nb)
-        return;
-    // A person who claims the reduction takes none of the spouse's.
-    double unused = 0.0;
-    if (!nb->fld_bClaimLowIncCredit.IsChecked() && spouse
-        && !spouse->getProvAmountClaimed(unusedReductionCode, unused))
-        unused = 0.0;
-    nb->fld_6156 = unused;
+    TaxData_NB_Tax *form = m_pNbTax;
+    if (!form)
+        return {};
+    return {&form->fld_bClaimLowIncCredit, &form->fld_6156, unusedReductionCode};
 }
 
 NBTaxManager::AfterExchLines NBTaxManager::afterExchLines()

@@ -45,8 +45,6 @@ public:
         CTaxData_T1219 *t1219) override;
     void ExchangeCoupledInfoAfterCalcTaxableIncome(CProvincialTaxManager *spouse) override;
     void ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *spouse) override;
-    void ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(
-        CProvincialTaxManager *spouse) override;
     bool getProvAmountClaimed(int code, int &value) override;
     using CProvincialTaxManager::getProvAmountClaimed;
     void Validate(std::list<CString> &messages,
@@ -73,6 +71,7 @@ public:
     CWizData_NB *m_pWizData = nullptr;
 
 private:
+    SpouseReductionLines spouseReductionLines() override;
     // The province's steps of the tax after the spouse exchange.
     AfterExchLines afterExchLines() override;
     void takeSpouseSchedule2(const AfterExchInputs &in, double daysInYear) override;

@@ -256,18 +256,12 @@ void NLTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager 
     s2->fld_SpF58560 = spouseAmount(5856);
 }
 
-void NLTaxManager::ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(
-    CProvincialTaxManager *spouse)
+NLTaxManager::SpouseReductionLines NLTaxManager::spouseReductionLines()
 {
-    TaxData_NL_Tax *nl = m_pNlTax;
-    if (!nl)
-        return;
-    // A person who claims the reduction takes none of the spouse's.
-    double unused = 0.0;
-    if (!nl->fld_bClaimLowIncCredit.IsChecked() && spouse
-        && !spouse->getProvAmountClaimed(unusedReductionCode, unused))
-        unused = 0.0;
-    nl->fld_6186 = unused;
+    TaxData_NL_Tax *form = m_pNlTax;
+    if (!form)
+        return {};
+    return {&form->fld_bClaimLowIncCredit, &form->fld_6186, unusedReductionCode};
 }
 
 NLTaxManager::AfterExchLines NLTaxManager::afterExchLines()

@@ -45,8 +45,6 @@ public:
         TaxData_T691New *t691,
         CTaxData_T1219 *t1219) override;
     void ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *spouse) override;
-    void ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(
-        CProvincialTaxManager *spouse) override;
     bool getProvAmountClaimed(int code, int &value) override;
     using CProvincialTaxManager::getProvAmountClaimed;
     void Validate(std::list<CString> &messages,
@@ -76,6 +74,7 @@ public:
     CWizData_NL *m_pWizData = nullptr;
 
 private:
+    SpouseReductionLines spouseReductionLines() override;
     // The province's steps of the tax after the spouse exchange.
     AfterExchLines afterExchLines() override;
     void takeSpouseSchedule2(const AfterExchInputs &in, double daysInYear) override;

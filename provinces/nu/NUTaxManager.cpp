@@ -218,10 +218,6 @@ void NUTaxManager::prepareSch2(TaxData_T1New &t1, const TaxData_Sch2 *sch2)
 
 void NUTaxManager::ExchangeCoupledInfoAfterCalcTaxableIncome(CProvincialTaxManager *) { }
 
-void NUTaxManager::ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(
-    CProvincialTaxManager *)
-{ }
-
 void NUTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *spouse)
 {
     TaxData_NU_Sch2 *s2 = m_pNUSch2;

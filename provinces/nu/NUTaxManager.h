@@ -46,8 +46,6 @@ public:
         CTaxData_T1219 *t1219) override;
     void ExchangeCoupledInfoAfterCalcTaxableIncome(CProvincialTaxManager *spouse) override;
     void ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *spouse) override;
-    void ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(
-        CProvincialTaxManager *spouse) override;
     void Validate(std::list<CString> &messages,
         TaxData_T1New *t1,
         TaxData_Sch2 *sch2,

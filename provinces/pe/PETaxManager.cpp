@@ -336,18 +336,12 @@ void PETaxManager::CalcProvCredit(
     t1->fld_479 = t1->fld_479.value + m_pTaxForm->fld_6351.value;
 }
 
-void PETaxManager::ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(
-    CProvincialTaxManager *spouse)
+PETaxManager::SpouseReductionLines PETaxManager::spouseReductionLines()
 {
-    TaxData_PE_Tax *pe = m_pTaxForm;
-    if (!pe)
-        return;
-    // A person who claims the reduction takes none of the spouse's; the next pass uses it.
-    double unused = 0.0;
-    if (!pe->fld_bClaimLowIncCredit.IsChecked() && spouse
-        && !spouse->getProvAmountClaimed(unusedReductionCode, unused))
-        unused = 0.0;
-    pe->fld_6342 = unused;
+    TaxData_PE_Tax *form = m_pTaxForm;
+    if (!form)
+        return {};
+    return {&form->fld_bClaimLowIncCredit, &form->fld_6342, unusedReductionCode};
 }
 
 const CFloatField *PETaxManager::claimedCreditLine(int code)

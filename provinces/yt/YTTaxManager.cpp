@@ -231,10 +231,6 @@ void YTTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,
 
 void YTTaxManager::ExchangeCoupledInfoAfterCalcTaxableIncome(CProvincialTaxManager *) { }
 
-void YTTaxManager::ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(
-    CProvincialTaxManager *)
-{ }
-
 void YTTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *spouse)
 {
     TaxData_YT_Sch2 *s2 = m_pYtSch2;
