@@ -3,9 +3,12 @@
 #include "CBoolField.h"
 #include "CFloatField.h"
 #include "CPercentField.h"
+#include "CProvinceTaxData_Form.h"
+#include "CWSDividendTaxCreditData.h"
 #include "DataWSAdoptionExpense.h"
 #include "ProvincialYear.h"
 
+#include "TaxData_Sch4.h"
 #include "TaxData_Sch5.h"
 #include "TaxData_T1206New.h"
 #include "TaxData_T1KSNew.h"
@@ -132,18 +135,57 @@ void CProvincialTaxManager::CalcProvCredit(
 
 void CProvincialTaxManager::ExchangeDataBeforeCalc(bool, int, TaxData_T1New *) { }
 
-void CProvincialTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *,
-    TaxData_Sch2 *,
-    CTaxData_Schedule_3 *,
-    TaxData_Sch4 *,
-    TaxData_Sch5 *,
-    TaxData_Sch9 *,
-    TaxData_Sch11 *,
-    TaxData_T1206New *,
+void CProvincialTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,
+    TaxData_Sch2 *sch2,
+    CTaxData_Schedule_3 *schedule3,
+    TaxData_Sch4 *sch4,
+    TaxData_Sch5 *sch5,
+    TaxData_Sch9 *sch9,
+    TaxData_Sch11 *sch11,
+    TaxData_T1206New *t1206,
     const std::list<TaxData_T2209_2036 *> &,
-    TaxData_T691New *,
-    CTaxData_T1219 *)
-{ }
+    TaxData_T691New *t691,
+    CTaxData_T1219 *t1219)
+{
+    const BeforeExchLines lines = beforeExchLines();
+    if (!lines.form || !t1)
+        return;
+    const BeforeExchInputs in {*t1, sch2, schedule3, sch4, sch5, sch9, sch11, t1206, t691, t1219};
+
+    *lines.taxableIncome = t1->fld_260.value;
+    double threshold = 0.0, rate = 0.0, taxBelow = 0.0;
+    m_taxStairs.CalcAlgoForSetFieldsToCalcTax(
+        lines.taxableIncome->value, threshold, rate, taxBelow);
+    *lines.bracketThreshold = threshold;
+    *lines.bracketRate = rate;
+    *lines.taxBelow = taxBelow;
+
+    *lines.cppEmployee = t1->fld_308.value;
+    *lines.cppEmployeeRc269 = t1->fld_308_rc269.value;
+    *lines.cppSelfEmployed = t1->fld_310.value;
+    *lines.employmentInsurance = t1->fld_312.value;
+    *lines.selfEmployedInsurance = t1->fld_317.value;
+    *lines.pensionIncome = std::min(m_year->pensionMaximum, t1->fld_314.value);
+    *lines.studentLoanInterest = t1->fld_319.value;
+    *lines.minimumTaxCarryOver = t1->fld_40427.value;
+    lines.dividends->SetDividends(t1->fld_12000.value, sch4 ? sch4->fld_Line180.value : 0.0);
+    lines.form->takeT1Facts(*t1, m_nProvince);
+
+    takeOwnT1Lines(in);
+    calcBeforeSpouseSchedule2(in);
+    prepareSpouseSchedule2(in);
+}
+
+CProvincialTaxManager::BeforeExchLines CProvincialTaxManager::beforeExchLines()
+{
+    return {};
+}
+
+void CProvincialTaxManager::takeOwnT1Lines(const BeforeExchInputs &) { }
+
+void CProvincialTaxManager::calcBeforeSpouseSchedule2(const BeforeExchInputs &) { }
+
+void CProvincialTaxManager::prepareSpouseSchedule2(const BeforeExchInputs &) { }
 
 void CProvincialTaxManager::CalcProvTax_AfterExchData(TaxData_T1New *t1,
     TaxData_T2203 *t2203,

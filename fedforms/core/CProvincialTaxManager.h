@@ -13,6 +13,7 @@ class CPercentField;
 class CProvinceTaxData_Form;
 class DataWSAdoptionExpense;
 class CTaxData_Form;
+class CWSDividendTaxCreditData;
 struct ProvincialYear;
 class CTaxData_Schedule_3;
 class CTaxData_T1219;
@@ -155,6 +156,50 @@ protected:
         double line5907,
         double line5909,
         double line5912);
+
+    // Hooks of the default CalcProvTax_BeforeExchData, which takes the T1 and the schedules onto
+    // the 428 form and works it out up to the spouse exchange. Each step is called in this order.
+    struct BeforeExchInputs
+    {
+        TaxData_T1New &t1;
+        TaxData_Sch2 *sch2;
+        CTaxData_Schedule_3 *schedule3;
+        TaxData_Sch4 *sch4;
+        TaxData_Sch5 *sch5;
+        TaxData_Sch9 *sch9;
+        TaxData_Sch11 *sch11;
+        TaxData_T1206New *t1206;
+        TaxData_T691New *t691;
+        CTaxData_T1219 *t1219;
+    };
+    // The 428 form's lines every province takes from the T1 the same way.
+    struct BeforeExchLines
+    {
+        CProvinceTaxData_Form *form = nullptr;
+        // Line 26000 and its bracket.
+        CFloatField *taxableIncome = nullptr;
+        CFloatField *bracketThreshold = nullptr;
+        CFloatField *bracketRate = nullptr;
+        CFloatField *taxBelow = nullptr;
+        // Lines 30800, 30800 (RC269), 31000, 31200, 31700, 31400 (capped), 31900, 40427.
+        CFloatField *cppEmployee = nullptr;
+        CFloatField *cppEmployeeRc269 = nullptr;
+        CFloatField *cppSelfEmployed = nullptr;
+        CFloatField *employmentInsurance = nullptr;
+        CFloatField *selfEmployedInsurance = nullptr;
+        CFloatField *pensionIncome = nullptr;
+        CFloatField *studentLoanInterest = nullptr;
+        CFloatField *minimumTaxCarryOver = nullptr;
+        CWSDividendTaxCreditData *dividends = nullptr;
+    };
+    // Lines without the form: the manager then calculates nothing before the exchange.
+    virtual BeforeExchLines beforeExchLines();
+    // The province's other inputs, taken once the common lines and the T1 facts are in.
+    virtual void takeOwnT1Lines(const BeforeExchInputs &in);
+    // The form up to its Schedule 11, and the Schedule 11.
+    virtual void calcBeforeSpouseSchedule2(const BeforeExchInputs &in);
+    // The spouse's figures onto the province's Schedule 2, for the exchange.
+    virtual void prepareSpouseSchedule2(const BeforeExchInputs &in);
 
     // Hooks of the default CalcProvTax_AfterExchData, which takes the 428 form from the
     // spouse's Schedule 2 to the tax on T1 line 42800. Each step is called in this order.

@@ -114,48 +114,47 @@ void CABTaxManager::ExchangeDataBeforeCalc(bool fromInterview, int changedFormId
         t1->fld_ws_31600.fld_ws316_claim.value = m_pAbTax->fld_ws_5844.fld_ws5844_claim.value;
 }
 
-void CABTaxManager::fillTaxInputs(TaxData_T1New *t1,
-    TaxData_Sch4 *sch4,
-    TaxData_Sch5 *sch5,
-    TaxData_Sch9 *sch9,
-    TaxData_T1206New *t1206)
+CABTaxManager::BeforeExchLines CABTaxManager::beforeExchLines()
 {
     TaxData_AB_Tax *ab = m_pAbTax;
-    ab->fld_t1_260 = t1->fld_260.value;
-    double threshold = 0.0, rate = 0.0, taxBelow = 0.0;
-    m_taxStairs.CalcAlgoForSetFieldsToCalcTax(ab->fld_t1_260.value, threshold, rate, taxBelow);
-    ab->fld_basic_inc = threshold;
-    ab->fld_rate = rate;
-    ab->fld_base_tax = taxBelow;
+    if (!ab)
+        return {};
+    return {.form = ab,
+        .taxableIncome = &ab->fld_t1_260,
+        .bracketThreshold = &ab->fld_basic_inc,
+        .bracketRate = &ab->fld_rate,
+        .taxBelow = &ab->fld_base_tax,
+        .cppEmployee = &ab->fld_5824,
+        .cppEmployeeRc269 = &ab->fld_5824_rc269,
+        .cppSelfEmployed = &ab->fld_5828,
+        .employmentInsurance = &ab->fld_5832,
+        .selfEmployedInsurance = &ab->fld_5829,
+        .pensionIncome = &ab->fld_5836,
+        .studentLoanInterest = &ab->fld_5852,
+        .minimumTaxCarryOver = &ab->fld_427FromS1,
+        .dividends = &ab->fld_ws_6152};
+}
 
-    ab->fld_5824 = t1->fld_308.value;
-    ab->fld_5824_rc269 = t1->fld_308_rc269.value;
-    ab->fld_5828 = t1->fld_310.value;
-    ab->fld_5832 = t1->fld_312.value;
-    ab->fld_5829 = t1->fld_317.value;
+void CABTaxManager::takeOwnT1Lines(const BeforeExchInputs &in)
+{
+    TaxData_AB_Tax *ab = m_pAbTax;
     // Copied by value: the two forms never share a field.
-    if (!t1->HasSpouse())
-        ab->fld_ws58330.copyFrom(t1->fld_ws58330);
-    ab->fld_5836 = std::min(ABYear2023.pensionMaximum, t1->fld_314.value);
-    ab->fld_5852 = t1->fld_319.value;
-    ab->fld_427FromS1 = t1->fld_40427.value;
-    ab->fld_ws_6152.SetDividends(t1->fld_12000.value, sch4 ? sch4->fld_Line180.value : 0.0);
-
-    ab->takeT1Facts(*t1, Province::AB);
+    if (!in.t1.HasSpouse())
+        ab->fld_ws58330.copyFrom(in.t1.fld_ws58330);
 
     const DependantInfoStruct *deps = m_pDepInfo;
     ab->fld_m_iDepIdx.value
-        = sch5 ? CProvinceTaxData_Form::checkedDependant(deps, sch5->fld_idxDep.value) : 0;
-    ab->m_bSpouseAmtClaimed = sch5 && sch5->fld_ws_303_apply.IsChecked();
-    ab->takeDependantChoices(*t1, deps);
+        = in.sch5 ? CProvinceTaxData_Form::checkedDependant(deps, in.sch5->fld_idxDep.value) : 0;
+    ab->m_bSpouseAmtClaimed = in.sch5 && in.sch5->fld_ws_303_apply.IsChecked();
+    ab->takeDependantChoices(in.t1, deps);
 
-    ab->fld_345FromS9 = sch9 ? sch9->fld_Line16.value : 0.0;
-    ab->fld_347FromS9 = sch9 ? sch9->fld_347.value : 0.0;
-    ab->fld_F23600 = t1->fld_236.value;
-    ab->fld_Spouse236FromT1 = t1->getSpouseNetIncForSpouseCredit(true);
-    ab->fld_ws5836_4 = t1->fld_ws_25600.fld_ws256_15percentUSSecurity.value
-        + t1->fld_ws_25600.fld_ws256_foreignpension.value;
-    ab->fld_6151 = t1206 ? t1206->fld_prov_splittax_b4_credit.value : 0.0;
+    ab->fld_345FromS9 = in.sch9 ? in.sch9->fld_Line16.value : 0.0;
+    ab->fld_347FromS9 = in.sch9 ? in.sch9->fld_347.value : 0.0;
+    ab->fld_F23600 = in.t1.fld_236.value;
+    ab->fld_Spouse236FromT1 = in.t1.getSpouseNetIncForSpouseCredit(true);
+    ab->fld_ws5836_4 = in.t1.fld_ws_25600.fld_ws256_15percentUSSecurity.value
+        + in.t1.fld_ws_25600.fld_ws256_foreignpension.value;
+    ab->fld_6151 = in.t1206 ? in.t1206->fld_prov_splittax_b4_credit.value : 0.0;
 }
 
 void CABTaxManager::calculateSch11(TaxData_T1206New *t1206)
@@ -197,24 +196,15 @@ void CABTaxManager::prepareSch2(TaxData_T1New *t1, TaxData_Sch2 *sch2)
     s2->fld_SpF26000 = spouseTax;
 }
 
-void CABTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,
-    TaxData_Sch2 *sch2,
-    CTaxData_Schedule_3 *,
-    TaxData_Sch4 *sch4,
-    TaxData_Sch5 *sch5,
-    TaxData_Sch9 *sch9,
-    TaxData_Sch11 *,
-    TaxData_T1206New *t1206,
-    const std::list<TaxData_T2209_2036 *> &,
-    TaxData_T691New *,
-    CTaxData_T1219 *)
+void CABTaxManager::calcBeforeSpouseSchedule2(const BeforeExchInputs &in)
 {
-    if (!m_pAbTax || !t1)
-        return;
-    fillTaxInputs(t1, sch4, sch5, sch9, t1206);
     m_pAbTax->CalculateBeforeS11();
-    calculateSch11(t1206);
-    prepareSch2(t1, sch2);
+    calculateSch11(in.t1206);
+}
+
+void CABTaxManager::prepareSpouseSchedule2(const BeforeExchInputs &in)
+{
+    prepareSch2(&in.t1, in.sch2);
 }
 
 void CABTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *spouse)

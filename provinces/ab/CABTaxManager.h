@@ -31,17 +31,6 @@ public:
         TaxData_Sch5 *sch5,
         const std::list<TaxData_T2209_2036 *> &t2209List) override;
     void ExchangeDataBeforeCalc(bool fromInterview, int changedFormId, TaxData_T1New *t1) override;
-    void CalcProvTax_BeforeExchData(TaxData_T1New *t1,
-        TaxData_Sch2 *sch2,
-        CTaxData_Schedule_3 *schedule3,
-        TaxData_Sch4 *sch4,
-        TaxData_Sch5 *sch5,
-        TaxData_Sch9 *sch9,
-        TaxData_Sch11 *sch11,
-        TaxData_T1206New *t1206,
-        const std::list<TaxData_T2209_2036 *> &t2209List,
-        TaxData_T691New *t691,
-        CTaxData_T1219 *t1219) override;
     void ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *spouse) override;
     void Validate(std::list<CString> &messages,
         TaxData_T1New *t1,
@@ -67,6 +56,11 @@ public:
     CWizData_AB *m_pWizData = nullptr;
 
 private:
+    // The province's steps of the calculation before the spouse exchange.
+    BeforeExchLines beforeExchLines() override;
+    void takeOwnT1Lines(const BeforeExchInputs &in) override;
+    void calcBeforeSpouseSchedule2(const BeforeExchInputs &in) override;
+    void prepareSpouseSchedule2(const BeforeExchInputs &in) override;
     // The province's steps of the tax after the spouse exchange.
     AfterExchLines afterExchLines() override;
     void takeSpouseSchedule2(const AfterExchInputs &in, double daysInYear) override;
@@ -78,11 +72,6 @@ private:
     const CFloatField *claimedCreditLine(int code) override;
     CFloatField *unusedTuitionLine() override;
 
-    void fillTaxInputs(TaxData_T1New *t1,
-        TaxData_Sch4 *sch4,
-        TaxData_Sch5 *sch5,
-        TaxData_Sch9 *sch9,
-        TaxData_T1206New *t1206);
     void calculateSch11(TaxData_T1206New *t1206);
     void prepareSch2(TaxData_T1New *t1, TaxData_Sch2 *sch2);
 

@@ -183,54 +183,44 @@ void CMBTaxManager::ExchangeDataBeforeCalc(bool fromInterview, int changedFormId
 
 namespace { } // namespace
 
-void CMBTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,
-    TaxData_Sch2 *sch2,
-    CTaxData_Schedule_3 *,
-    TaxData_Sch4 *sch4,
-    TaxData_Sch5 *sch5,
-    TaxData_Sch9 *sch9,
-    TaxData_Sch11 *sch11,
-    TaxData_T1206New *t1206,
-    const std::list<TaxData_T2209_2036 *> &,
-    TaxData_T691New *,
-    CTaxData_T1219 *)
+CMBTaxManager::BeforeExchLines CMBTaxManager::beforeExchLines()
 {
     TaxData_MB_Tax *mb = m_pMbTax;
-    if (!mb || !t1)
-        return;
+    if (!mb)
+        return {};
+    return {.form = mb,
+        .taxableIncome = &mb->fld_t1_260,
+        .bracketThreshold = &mb->fld_basic_inc,
+        .bracketRate = &mb->fld_rate,
+        .taxBelow = &mb->fld_base_tax,
+        .cppEmployee = &mb->fld_cpp_emp,
+        .cppEmployeeRc269 = &mb->fld_cpp_emp_rc269,
+        .cppSelfEmployed = &mb->fld_cpp_self,
+        .employmentInsurance = &mb->fld_ei,
+        .selfEmployedInsurance = &mb->fld_5829,
+        .pensionIncome = &mb->fld_pension_inc,
+        .studentLoanInterest = &mb->fld_studentloan,
+        .minimumTaxCarryOver = &mb->fld_Line427FromS1,
+        .dividends = &mb->fld_ws_6152};
+}
 
-    mb->fld_t1_260 = t1->fld_260.value;
-    double threshold = 0.0, rate = 0.0, taxBelow = 0.0;
-    m_taxStairs.CalcAlgoForSetFieldsToCalcTax(mb->fld_t1_260.value, threshold, rate, taxBelow);
-    mb->fld_basic_inc = threshold;
-    mb->fld_rate = rate;
-    mb->fld_base_tax = taxBelow;
-
-    mb->fld_F23600 = t1->fld_236.value;
-    mb->fld_Spouse236FromT1 = t1->getSpouseNetIncForSpouseCredit(true);
-    mb->fld_cpp_emp = t1->fld_308.value;
-    mb->fld_cpp_emp_rc269 = t1->fld_308_rc269.value;
-    mb->fld_cpp_self = t1->fld_310.value;
-    mb->fld_ei = t1->fld_312.value;
-    mb->fld_5829 = t1->fld_317.value;
-    mb->fld_5830 = t1->fld_31220.value;
-    mb->fld_5845 = t1->fld_31240.value;
-    mb->fld_pension_inc = std::min(MBYear2023.pensionMaximum, t1->fld_314.value);
+void CMBTaxManager::takeOwnT1Lines(const BeforeExchInputs &in)
+{
+    TaxData_MB_Tax *mb = m_pMbTax;
+    mb->fld_F23600 = in.t1.fld_236.value;
+    mb->fld_Spouse236FromT1 = in.t1.getSpouseNetIncForSpouseCredit(true);
+    mb->fld_5830 = in.t1.fld_31220.value;
+    mb->fld_5845 = in.t1.fld_31240.value;
     // A value copy: the form keeps its own worksheet fields.
-    if (!t1->HasSpouse())
-        mb->fld_ws58330.copyFrom(t1->fld_ws58330);
-    mb->fld_studentloan = t1->fld_319.value;
-    mb->fld_Line427FromS1 = t1->fld_40427.value;
-    mb->fld_ws_6152.SetDividends(t1->fld_12000.value, sch4 ? sch4->fld_Line180.value : 0.0);
-
-    mb->takeT1Facts(*t1, Province::MB);
+    if (!in.t1.HasSpouse())
+        mb->fld_ws58330.copyFrom(in.t1.fld_ws58330);
 
     if (TaxData_MB_428A *benefit = m_pMb428A) {
-        benefit->fld_t1_236 = t1->fld_236.value + t1->fld_PostBankruptNetIncome.value;
-        benefit->m_bAgeNotUnder65 = t1->IsAgeNotUnder65();
+        benefit->fld_t1_236 = in.t1.fld_236.value + in.t1.fld_PostBankruptNetIncome.value;
+        benefit->m_bAgeNotUnder65 = in.t1.IsAgeNotUnder65();
         // Schedule MB(S2) as the previous pass left it.
         const TaxData_MB_Sch2 *s2 = m_pMbSch2;
-        const bool spouseClaimed = t1->CanClaimSpouse() && s2;
+        const bool spouseClaimed = in.t1.CanClaimSpouse() && s2;
         benefit->m_bSpouseAgeTransfer = spouseClaimed && isPositiveAmount(s2->fld_1.value)
             && amountExceeds(s2->fld_1.value, s2->fld_59120.value);
         benefit->m_bSpouseDisabilityTransfer = spouseClaimed && isPositiveAmount(s2->fld_3.value)
@@ -238,22 +228,26 @@ void CMBTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,
     }
 
     const DependantInfoStruct *deps = m_pDepInfo;
-    mb->fld_bclaimspouseamount.value = sch5 ? sch5->fld_ws_303_apply.value : 0;
+    mb->fld_bclaimspouseamount.value = in.sch5 ? in.sch5->fld_ws_303_apply.value : 0;
     mb->fld_5816_dep.SetDepIndex(
-        sch5 ? CProvinceTaxData_Form::checkedDependant(deps, sch5->fld_idxDep.value) : 0);
-    mb->takeDependantChoices(*t1, deps);
+        in.sch5 ? CProvinceTaxData_Form::checkedDependant(deps, in.sch5->fld_idxDep.value) : 0);
+    mb->takeDependantChoices(in.t1, deps);
 
-    mb->fld_345FromS9 = sch9 ? sch9->fld_Line16.value : 0.0;
-    mb->fld_347FromS9 = sch9 ? sch9->fld_347.value : 0.0;
+    mb->fld_345FromS9 = in.sch9 ? in.sch9->fld_Line16.value : 0.0;
+    mb->fld_347FromS9 = in.sch9 ? in.sch9->fld_347.value : 0.0;
+}
 
+void CMBTaxManager::calcBeforeSpouseSchedule2(const BeforeExchInputs &in)
+{
+    TaxData_MB_Tax *mb = m_pMbTax;
     mb->CalculateBeforeS11();
 
     if (TaxData_MB_Sch11 *s11 = m_pMbSch11) {
-        if (sch11) {
-            s11->fld_2 = sch11->getF59140();
-            s11->fld_ColB_Edu_Month = sch11->fld_ColB_Month.value;
-            s11->fld_ColC_Edu_Month = sch11->fld_ColC_Month.value;
-            s11->m_bFedBox32005 = sch11->fld_345.IsChecked();
+        if (in.sch11) {
+            s11->fld_2 = in.sch11->getF59140();
+            s11->fld_ColB_Edu_Month = in.sch11->fld_ColB_Month.value;
+            s11->fld_ColC_Edu_Month = in.sch11->fld_ColC_Month.value;
+            s11->m_bFedBox32005 = in.sch11->fld_345.IsChecked();
         } else {
             for (CFloatField *line :
                 {&s11->fld_2, &s11->fld_ColB_Edu_Month, &s11->fld_ColC_Edu_Month})
@@ -264,8 +258,8 @@ void CMBTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,
         s11->fld_7 = mb->fld_t1_260.value;
         if (amountExceeds(mb->fld_t1_260.value, firstThreshold))
             s11->fld_7 = mb->fld_tax_inc_tax.value / MBYear2023.lowestRate;
-        if (t1206)
-            s11->fld_7 = s11->fld_7.value + t1206->fld_ProvTOSITaxInc.value;
+        if (in.t1206)
+            s11->fld_7 = s11->fld_7.value + in.t1206->fld_ProvTOSITaxInc.value;
         s11->fld_8 = mb->fld_base_amount.value + mb->fld_age_amount.value
             + mb->fld_spouse_amount.value + mb->fld_dep_amount.value
             + mb->fld_infirmdep_amount.value + mb->fld_cpp_emp.value + mb->fld_cpp_emp_rc269.value
@@ -278,20 +272,23 @@ void CMBTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,
     } else {
         mb->fld_tuition = 0.0;
     }
+}
 
+void CMBTaxManager::prepareSpouseSchedule2(const BeforeExchInputs &in)
+{
     if (TaxData_MB_Sch2 *s2 = m_pMbSch2) {
-        s2->m_bSpouseAgeNotUnder65 = t1->IsSpouseAgeNotUnder65();
-        s2->m_bSpouseAgeNotUnder18 = t1->IsSpouseAgeNotUnder18();
-        s2->m_dSpouseNetIncome = t1->getSpouseNetIncForSpouseCredit(false);
-        s2->m_bCanClaimSch2 = t1->canClaimSch2();
-        s2->fld_2 = sch2 ? sch2->fld_355.value : 0.0;
+        s2->m_bSpouseAgeNotUnder65 = in.t1.IsSpouseAgeNotUnder65();
+        s2->m_bSpouseAgeNotUnder18 = in.t1.IsSpouseAgeNotUnder18();
+        s2->m_dSpouseNetIncome = in.t1.getSpouseNetIncForSpouseCredit(false);
+        s2->m_bCanClaimSch2 = in.t1.canClaimSch2();
+        s2->fld_2 = in.sch2 ? in.sch2->fld_355.value : 0.0;
         double spouseTax = 0.0;
-        s2->fld_6
-            = CalcSpouseTaxIncForS2(t1->fld_ws_spouseinc.fld_SpouseIncomeLine260.value, spouseTax);
+        s2->fld_6 = CalcSpouseTaxIncForS2(
+            in.t1.fld_ws_spouseinc.fld_SpouseIncomeLine260.value, spouseTax);
         s2->fld_SpF26000 = spouseTax;
     }
     if (m_pMbCredit)
-        m_pMbCredit->m_bSocialAssistance = isPositiveAmount(t1->fld_145.value);
+        m_pMbCredit->m_bSocialAssistance = isPositiveAmount(in.t1.fld_145.value);
 }
 
 void CMBTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *spouse)

@@ -130,76 +130,71 @@ void NBTaxManager::ExchangeDataBeforeCalc(bool fromInterview, int changedFormId,
         t1->fld_ws_31600.fld_ws316_claim.value = m_pNbTax->fld_5844.fld_ws5844_claim.value;
 }
 
-void NBTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,
-    TaxData_Sch2 *sch2,
-    CTaxData_Schedule_3 *,
-    TaxData_Sch4 *sch4,
-    TaxData_Sch5 *sch5,
-    TaxData_Sch9 *sch9,
-    TaxData_Sch11 *sch11,
-    TaxData_T1206New *t1206,
-    const std::list<TaxData_T2209_2036 *> &,
-    TaxData_T691New *,
-    CTaxData_T1219 *)
+NBTaxManager::BeforeExchLines NBTaxManager::beforeExchLines()
 {
     TaxData_NB_Tax *nb = m_pNbTax;
-    if (!nb || !t1)
-        return;
+    if (!nb)
+        return {};
+    return {.form = nb,
+        .taxableIncome = &nb->fld_t1_260,
+        .bracketThreshold = &nb->fld_basic_inc,
+        .bracketRate = &nb->fld_rate,
+        .taxBelow = &nb->fld_base_tax,
+        .cppEmployee = &nb->fld_cpp_emp,
+        .cppEmployeeRc269 = &nb->fld_cpp_emp_rc269,
+        .cppSelfEmployed = &nb->fld_cpp_self,
+        .employmentInsurance = &nb->fld_ei,
+        .selfEmployedInsurance = &nb->fld_5829,
+        .pensionIncome = &nb->fld_pension_inc,
+        .studentLoanInterest = &nb->fld_studentloan,
+        .minimumTaxCarryOver = &nb->fld_F427FromS1,
+        .dividends = &nb->fld_ws_6152};
+}
 
-    nb->fld_t1_260 = t1->fld_260.value;
-    double threshold = 0.0, rate = 0.0, taxBelow = 0.0;
-    m_taxStairs.CalcAlgoForSetFieldsToCalcTax(nb->fld_t1_260.value, threshold, rate, taxBelow);
-    nb->fld_basic_inc = threshold;
-    nb->fld_rate = rate;
-    nb->fld_base_tax = taxBelow;
-
-    nb->fld_F23600 = t1->fld_236.value;
-    nb->fld_Spouse236FromT1 = t1->getSpouseNetIncForSpouseCredit(true);
+void NBTaxManager::takeOwnT1Lines(const BeforeExchInputs &in)
+{
+    TaxData_NB_Tax *nb = m_pNbTax;
+    nb->fld_F23600 = in.t1.fld_236.value;
+    nb->fld_Spouse236FromT1 = in.t1.getSpouseNetIncForSpouseCredit(true);
 
     // Family income of the low-income tax reduction; in a coupled return the T1's spouse figures
     // are the spouse's own.
-    const DataWST1SpouseInc &spouse = t1->fld_ws_spouseinc;
-    nb->fld_t1_236 = t1->m_dNetIncomeForCredits - t1->m_dForeclosureGain;
+    const DataWST1SpouseInc &spouse = in.t1.fld_ws_spouseinc;
+    nb->fld_t1_236 = in.t1.m_dNetIncomeForCredits - in.t1.m_dForeclosureGain;
     nb->fld_spouse_t1_236 = spouse.fld_SpouseIncomeLine236.value - spouse.fld_5230.value;
-    nb->fld_t1_213 = t1->fld_213.value + t1->fld_ws_23200.fld_ws232_RDSP_repayment.value;
-    nb->fld_spouse_t1_213 = t1->fld_SpouseUCCBRepayment.value + t1->fld_spouse_RDSP_repayment.value;
-    nb->fld_UCCB = t1->fld_UUCB.value + t1->fld_125.value;
-    nb->fld_spouse_UCCB = t1->fld_SpouseUUCB.value + t1->fld_spouse_RDSP_income.value;
+    nb->fld_t1_213 = in.t1.fld_213.value + in.t1.fld_ws_23200.fld_ws232_RDSP_repayment.value;
+    nb->fld_spouse_t1_213
+        = in.t1.fld_SpouseUCCBRepayment.value + in.t1.fld_spouse_RDSP_repayment.value;
+    nb->fld_UCCB = in.t1.fld_UUCB.value + in.t1.fld_125.value;
+    nb->fld_spouse_UCCB = in.t1.fld_SpouseUUCB.value + in.t1.fld_spouse_RDSP_income.value;
 
-    nb->fld_cpp_emp = t1->fld_308.value;
-    nb->fld_cpp_emp_rc269 = t1->fld_308_rc269.value;
-    nb->fld_cpp_self = t1->fld_310.value;
-    nb->fld_ei = t1->fld_312.value;
-    nb->fld_5829 = t1->fld_317.value;
-    nb->fld_pension_inc = std::min(NBYear2023.pensionMaximum, t1->fld_314.value);
-    nb->fld_studentloan = t1->fld_319.value;
-    nb->fld_F427FromS1 = t1->fld_40427.value;
-    nb->fld_ws_6152.SetDividends(t1->fld_12000.value, sch4 ? sch4->fld_Line180.value : 0.0);
-
-    nb->takeT1Facts(*t1, Province::NB);
-    nb->m_bEligibleDependantOnT1 = isPositiveAmount(t1->fld_30400.value);
+    nb->m_bEligibleDependantOnT1 = isPositiveAmount(in.t1.fld_30400.value);
 
     const DependantInfoStruct *deps = m_pDepInfo;
-    nb->fld_bclaimspouseamount.value = sch5 ? sch5->fld_ws_303_apply.value : 0;
+    nb->fld_bclaimspouseamount.value = in.sch5 ? in.sch5->fld_ws_303_apply.value : 0;
     nb->fld_5816_dep.SetDepIndex(
-        sch5 ? CProvinceTaxData_Form::checkedDependant(deps, sch5->fld_idxDep.value) : 0);
-    nb->takeDependantChoices(*t1, deps);
+        in.sch5 ? CProvinceTaxData_Form::checkedDependant(deps, in.sch5->fld_idxDep.value) : 0);
+    nb->takeDependantChoices(in.t1, deps);
 
-    nb->fld_345FromS9 = sch9 ? sch9->fld_Line16.value : 0.0;
-    nb->fld_347FromS9 = sch9 ? sch9->fld_347.value : 0.0;
+    nb->fld_345FromS9 = in.sch9 ? in.sch9->fld_Line16.value : 0.0;
+    nb->fld_347FromS9 = in.sch9 ? in.sch9->fld_347.value : 0.0;
+}
 
+void NBTaxManager::calcBeforeSpouseSchedule2(const BeforeExchInputs &in)
+{
+    TaxData_NB_Tax *nb = m_pNbTax;
     nb->CalculateBeforeS11();
 
     if (TaxData_NB_Sch11 *s11 = m_pNbSch11) {
-        s11->fld_59140 = sch11 ? sch11->getF59140() : 0.0;
+        s11->fld_59140 = in.sch11 ? in.sch11->getF59140() : 0.0;
         // Above the first bracket the limit is the income whose tax at 9.4 % equals line 8's.
         const double firstThreshold = NBYear2023.firstThreshold();
         const double lowestRate = NBYear2023.lowestRate;
         s11->fld_AdjTaxInc = nb->fld_t1_260.value;
         if (amountExceeds(nb->fld_t1_260.value, firstThreshold))
             s11->fld_AdjTaxInc = nb->fld_tax_inc_tax.value / lowestRate;
-        if (t1206)
-            s11->fld_AdjTaxInc = s11->fld_AdjTaxInc.value + t1206->fld_ProvTOSITaxInc.value;
+        if (in.t1206)
+            s11->fld_AdjTaxInc = s11->fld_AdjTaxInc.value + in.t1206->fld_ProvTOSITaxInc.value;
         s11->fld_MiscCredit = nb->fld_base_amount.value + nb->fld_age_amount.value
             + nb->fld_spouse_amount.value + nb->fld_dep_amount.value
             + nb->fld_infirmdep_amount.value + nb->fld_cpp_emp.value + nb->fld_cpp_emp_rc269.value
@@ -211,16 +206,19 @@ void NBTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,
     } else {
         nb->fld_tuition = 0.0;
     }
+}
 
+void NBTaxManager::prepareSpouseSchedule2(const BeforeExchInputs &in)
+{
     if (TaxData_NB_Sch2 *s2 = m_pNbSch2) {
-        s2->m_bSpouseAgeNotUnder65 = t1->IsSpouseAgeNotUnder65();
-        s2->m_bSpouseAgeNotUnder18 = t1->IsSpouseAgeNotUnder18();
-        s2->m_dSpouseNetIncome = t1->getSpouseNetIncForSpouseCredit(false);
-        s2->m_bCanClaimSch2 = t1->canClaimSch2();
-        s2->fld_2 = sch2 ? sch2->fld_355.value : 0.0;
+        s2->m_bSpouseAgeNotUnder65 = in.t1.IsSpouseAgeNotUnder65();
+        s2->m_bSpouseAgeNotUnder18 = in.t1.IsSpouseAgeNotUnder18();
+        s2->m_dSpouseNetIncome = in.t1.getSpouseNetIncForSpouseCredit(false);
+        s2->m_bCanClaimSch2 = in.t1.canClaimSch2();
+        s2->fld_2 = in.sch2 ? in.sch2->fld_355.value : 0.0;
         double spouseTax = 0.0;
-        s2->fld_SpTaxInc
-            = CalcSpouseTaxIncForS2(t1->fld_ws_spouseinc.fld_SpouseIncomeLine260.value, spouseTax);
+        s2->fld_SpTaxInc = CalcSpouseTaxIncForS2(
+            in.t1.fld_ws_spouseinc.fld_SpouseIncomeLine260.value, spouseTax);
         s2->fld_SpF26000 = spouseTax;
     }
 }

@@ -33,17 +33,6 @@ public:
         TaxData_Sch5 *sch5,
         const std::list<TaxData_T2209_2036 *> &t2209List) override;
     void ExchangeDataBeforeCalc(bool fromInterview, int changedFormId, TaxData_T1New *t1) override;
-    void CalcProvTax_BeforeExchData(TaxData_T1New *t1,
-        TaxData_Sch2 *sch2,
-        CTaxData_Schedule_3 *schedule3,
-        TaxData_Sch4 *sch4,
-        TaxData_Sch5 *sch5,
-        TaxData_Sch9 *sch9,
-        TaxData_Sch11 *sch11,
-        TaxData_T1206New *t1206,
-        const std::list<TaxData_T2209_2036 *> &t2209List,
-        TaxData_T691New *t691,
-        CTaxData_T1219 *t1219) override;
     void ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *spouse) override;
     bool getProvAmountClaimed(int code, int &value) override;
     using CProvincialTaxManager::getProvAmountClaimed;
@@ -74,6 +63,11 @@ public:
     CWizData_NL *m_pWizData = nullptr;
 
 private:
+    // The province's steps of the calculation before the spouse exchange.
+    BeforeExchLines beforeExchLines() override;
+    void takeOwnT1Lines(const BeforeExchInputs &in) override;
+    void calcBeforeSpouseSchedule2(const BeforeExchInputs &in) override;
+    void prepareSpouseSchedule2(const BeforeExchInputs &in) override;
     SpouseReductionLines spouseReductionLines() override;
     // The province's steps of the tax after the spouse exchange.
     AfterExchLines afterExchLines() override;

@@ -126,83 +126,79 @@ void NSTaxManager::ExchangeDataBeforeCalc(bool fromInterview, int changedFormId,
         t1->fld_ws_31600.fld_ws316_claim.value = m_pNSTax->fld_5844.fld_ws5844_claim.value;
 }
 
-void NSTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,
-    TaxData_Sch2 *sch2,
-    CTaxData_Schedule_3 *,
-    TaxData_Sch4 *sch4,
-    TaxData_Sch5 *sch5,
-    TaxData_Sch9 *sch9,
-    TaxData_Sch11 *sch11,
-    TaxData_T1206New *t1206,
-    const std::list<TaxData_T2209_2036 *> &,
-    TaxData_T691New *,
-    CTaxData_T1219 *)
+NSTaxManager::BeforeExchLines NSTaxManager::beforeExchLines()
 {
     TaxData_NS_Tax *ns = m_pNSTax;
-    if (!ns || !t1)
-        return;
+    if (!ns)
+        return {};
+    return {.form = ns,
+        .taxableIncome = &ns->fld_t1_260,
+        .bracketThreshold = &ns->fld_basic_inc,
+        .bracketRate = &ns->fld_rate,
+        .taxBelow = &ns->fld_base_tax,
+        .cppEmployee = &ns->fld_cpp_emp,
+        .cppEmployeeRc269 = &ns->fld_cpp_emp_rc269,
+        .cppSelfEmployed = &ns->fld_cpp_self,
+        .employmentInsurance = &ns->fld_ei,
+        .selfEmployedInsurance = &ns->fld_5829,
+        .pensionIncome = &ns->fld_pension_inc,
+        .studentLoanInterest = &ns->fld_studentloan,
+        .minimumTaxCarryOver = &ns->fld_427FromS1,
+        .dividends = &ns->fld_ws_6152};
+}
 
-    ns->fld_t1_260 = t1->fld_260.value;
-    double threshold = 0.0, rate = 0.0, taxBelow = 0.0;
-    m_taxStairs.CalcAlgoForSetFieldsToCalcTax(ns->fld_t1_260.value, threshold, rate, taxBelow);
-    ns->fld_basic_inc = threshold;
-    ns->fld_rate = rate;
-    ns->fld_base_tax = taxBelow;
-    ns->m_dIncomeForSupplement = t1->fld_260.value;
-    if (t1->IsBankrupt())
-        ns->m_dIncomeForSupplement += t1->fld_PostBankruptNetIncome.value;
+void NSTaxManager::takeOwnT1Lines(const BeforeExchInputs &in)
+{
+    TaxData_NS_Tax *ns = m_pNSTax;
+    ns->m_dIncomeForSupplement = in.t1.fld_260.value;
+    if (in.t1.IsBankrupt())
+        ns->m_dIncomeForSupplement += in.t1.fld_PostBankruptNetIncome.value;
 
-    ns->fld_F23600 = t1->fld_236.value;
-    ns->fld_Spouse236FromT1 = t1->getSpouseNetIncForSpouseCredit(true);
+    ns->fld_F23600 = in.t1.fld_236.value;
+    ns->fld_Spouse236FromT1 = in.t1.getSpouseNetIncForSpouseCredit(true);
 
     // Family income of the low-income tax reduction; in a coupled return the T1's spouse figures
     // are the spouse's own.
-    const DataWST1SpouseInc &spouse = t1->fld_ws_spouseinc;
-    ns->fld_t1_236 = t1->fld_236.value - t1->m_dForeclosureGain;
+    const DataWST1SpouseInc &spouse = in.t1.fld_ws_spouseinc;
+    ns->fld_t1_236 = in.t1.fld_236.value - in.t1.m_dForeclosureGain;
     ns->fld_spouse_t1_236 = spouse.fld_SpouseIncomeLine236.value - spouse.fld_5230.value;
-    ns->fld_t1_213 = t1->fld_213.value + t1->fld_ws_23200.fld_ws232_RDSP_repayment.value;
-    ns->fld_spouse_t1_213 = t1->fld_SpouseUCCBRepayment.value + t1->fld_spouse_RDSP_repayment.value;
-    ns->fld_UCCB = t1->fld_UUCB.value + t1->fld_125.value;
-    ns->fld_spouse_UCCB = t1->fld_SpouseUUCB.value + t1->fld_spouse_RDSP_income.value;
+    ns->fld_t1_213 = in.t1.fld_213.value + in.t1.fld_ws_23200.fld_ws232_RDSP_repayment.value;
+    ns->fld_spouse_t1_213
+        = in.t1.fld_SpouseUCCBRepayment.value + in.t1.fld_spouse_RDSP_repayment.value;
+    ns->fld_UCCB = in.t1.fld_UUCB.value + in.t1.fld_125.value;
+    ns->fld_spouse_UCCB = in.t1.fld_SpouseUUCB.value + in.t1.fld_spouse_RDSP_income.value;
 
-    ns->fld_cpp_emp = t1->fld_308.value;
-    ns->fld_cpp_emp_rc269 = t1->fld_308_rc269.value;
-    ns->fld_cpp_self = t1->fld_310.value;
-    ns->fld_ei = t1->fld_312.value;
-    ns->fld_5829 = t1->fld_317.value;
-    ns->fld_pension_inc = std::min(NSYear2023.pensionMaximum, t1->fld_314.value);
-    ns->fld_studentloan = t1->fld_319.value;
-    ns->fld_427FromS1 = t1->fld_40427.value;
-    ns->fld_ws_6152.SetDividends(t1->fld_12000.value, sch4 ? sch4->fld_Line180.value : 0.0);
-
-    ns->takeT1Facts(*t1, Province::NS);
     // Line 58160 as the previous pass left it; the second pass settles it.
     ns->m_bEligibleDepClaimed
-        = isPositiveAmount(t1->fld_30400.value) || isPositiveAmount(ns->fld_dep_amount.value);
-    ns->m_nBankruptMonths = t1->GetBankruptMonthsInTaxYear();
+        = isPositiveAmount(in.t1.fld_30400.value) || isPositiveAmount(ns->fld_dep_amount.value);
+    ns->m_nBankruptMonths = in.t1.GetBankruptMonthsInTaxYear();
 
     const DependantInfoStruct *deps = m_pDepInfo;
-    ns->fld_bclaimspouseamount.value = sch5 ? sch5->fld_ws_303_apply.value : 0;
+    ns->fld_bclaimspouseamount.value = in.sch5 ? in.sch5->fld_ws_303_apply.value : 0;
     ns->fld_5816_dep.SetDepIndex(
-        sch5 ? CProvinceTaxData_Form::checkedDependant(deps, sch5->fld_idxDep.value) : 0);
-    ns->takeDependantChoices(*t1, deps);
+        in.sch5 ? CProvinceTaxData_Form::checkedDependant(deps, in.sch5->fld_idxDep.value) : 0);
+    ns->takeDependantChoices(in.t1, deps);
 
-    ns->fld_345FromS9 = sch9 ? sch9->fld_Line16.value : 0.0;
-    ns->fld_347FromS9 = sch9 ? sch9->fld_347.value : 0.0;
-    ns->m_bLowIncEligiblePerson = t1->GetAge() > 18 || t1->HasSpouse()
+    ns->fld_345FromS9 = in.sch9 ? in.sch9->fld_Line16.value : 0.0;
+    ns->fld_347FromS9 = in.sch9 ? in.sch9->fld_347.value : 0.0;
+    ns->m_bLowIncEligiblePerson = in.t1.GetAge() > 18 || in.t1.HasSpouse()
         || (deps
             && deps->GetDepNumberBetweenAgesAndRelation(0, 0, 0)
                     + deps->GetDepNumberBetweenAgesAndRelation(0, 0, 1)
                 > 0);
+}
 
+void NSTaxManager::calcBeforeSpouseSchedule2(const BeforeExchInputs &in)
+{
+    TaxData_NS_Tax *ns = m_pNSTax;
     ns->CalculateBeforeS11();
 
     if (TaxData_NS_Sch11 *s11 = m_pNSSch11) {
-        if (sch11) {
-            s11->fld_2 = sch11->getF59140();
-            s11->fld_ColB_Edu_Month = sch11->fld_ColB_Month.value;
-            s11->fld_ColC_Edu_Month = sch11->fld_ColC_Month.value;
-            s11->m_bFedBox32005 = sch11->fld_345.IsChecked();
+        if (in.sch11) {
+            s11->fld_2 = in.sch11->getF59140();
+            s11->fld_ColB_Edu_Month = in.sch11->fld_ColB_Month.value;
+            s11->fld_ColC_Edu_Month = in.sch11->fld_ColC_Month.value;
+            s11->m_bFedBox32005 = in.sch11->fld_345.IsChecked();
         } else {
             for (CFloatField *line :
                 {&s11->fld_2, &s11->fld_ColB_Edu_Month, &s11->fld_ColC_Edu_Month})
@@ -213,8 +209,8 @@ void NSTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,
         s11->fld_7 = ns->fld_t1_260.value;
         if (amountExceeds(ns->fld_t1_260.value, firstThreshold))
             s11->fld_7 = ns->fld_tax_inc_tax.value / NSYear2023.lowestRate;
-        if (t1206)
-            s11->fld_7 = s11->fld_7.value + t1206->fld_ProvTOSITaxInc.value;
+        if (in.t1206)
+            s11->fld_7 = s11->fld_7.value + in.t1206->fld_ProvTOSITaxInc.value;
         s11->fld_8 = ns->fld_base_amount.value + ns->fld_age_amount.value
             + ns->fld_spouse_amount.value + ns->fld_dep_amount.value
             + ns->fld_infirmdep_amount.value + ns->fld_YoungChild_Amount.value
@@ -227,16 +223,19 @@ void NSTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,
     } else {
         ns->fld_tuition = 0.0;
     }
+}
 
+void NSTaxManager::prepareSpouseSchedule2(const BeforeExchInputs &in)
+{
     if (TaxData_NS_Sch2 *s2 = m_pNSSch2) {
-        s2->m_bSpouse65OrOlder = t1->IsSpouseAgeNotUnder65();
-        s2->m_bSpouse18OrOlder = t1->IsSpouseAgeNotUnder18();
-        s2->m_dSpouseNetInc = t1->getSpouseNetIncForSpouseCredit(false);
-        s2->m_bCanClaim = t1->canClaimSch2();
-        s2->fld_2 = sch2 ? sch2->fld_355.value : 0.0;
+        s2->m_bSpouse65OrOlder = in.t1.IsSpouseAgeNotUnder65();
+        s2->m_bSpouse18OrOlder = in.t1.IsSpouseAgeNotUnder18();
+        s2->m_dSpouseNetInc = in.t1.getSpouseNetIncForSpouseCredit(false);
+        s2->m_bCanClaim = in.t1.canClaimSch2();
+        s2->fld_2 = in.sch2 ? in.sch2->fld_355.value : 0.0;
         double spouseTax = 0.0;
-        s2->fld_6
-            = CalcSpouseTaxIncForS2(t1->fld_ws_spouseinc.fld_SpouseIncomeLine260.value, spouseTax);
+        s2->fld_6 = CalcSpouseTaxIncForS2(
+            in.t1.fld_ws_spouseinc.fld_SpouseIncomeLine260.value, spouseTax);
         s2->fld_SpF26000 = spouseTax;
     }
 }

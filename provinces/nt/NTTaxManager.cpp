@@ -101,39 +101,41 @@ void NTTaxManager::ExchangeDataBeforeCalc(bool fromInterview, int changedFormId,
         t1->fld_ws_31600.fld_ws316_claim.value = m_pNtTax->fld_5844.fld_ws5844_claim.value;
 }
 
-void NTTaxManager::fillTaxInputs(
-    TaxData_T1New *t1, TaxData_Sch4 *sch4, TaxData_Sch5 *sch5, TaxData_Sch9 *sch9)
+NTTaxManager::BeforeExchLines NTTaxManager::beforeExchLines()
 {
     TaxData_NT_Tax *nt = m_pNtTax;
-    nt->fld_t1_260 = t1->fld_260.value;
-    double threshold = 0.0, rate = 0.0, taxBelow = 0.0;
-    m_taxStairs.CalcAlgoForSetFieldsToCalcTax(nt->fld_t1_260.value, threshold, rate, taxBelow);
-    nt->fld_basic_inc = threshold;
-    nt->fld_rate = rate;
-    nt->fld_base_tax = taxBelow;
+    if (!nt)
+        return {};
+    return {.form = nt,
+        .taxableIncome = &nt->fld_t1_260,
+        .bracketThreshold = &nt->fld_basic_inc,
+        .bracketRate = &nt->fld_rate,
+        .taxBelow = &nt->fld_base_tax,
+        .cppEmployee = &nt->fld_cpp_emp,
+        .cppEmployeeRc269 = &nt->fld_cpp_emp_rc269,
+        .cppSelfEmployed = &nt->fld_cpp_self,
+        .employmentInsurance = &nt->fld_ei,
+        .selfEmployedInsurance = &nt->fld_5829,
+        .pensionIncome = &nt->fld_pension_inc,
+        .studentLoanInterest = &nt->fld_studentloan,
+        .minimumTaxCarryOver = &nt->fld_427FromS1,
+        .dividends = &nt->fld_ws_6152};
+}
 
-    nt->fld_F23600 = t1->fld_236.value;
-    nt->fld_Spouse236FromT1 = t1->getSpouseNetIncForSpouseCredit(true);
-    nt->fld_cpp_emp = t1->fld_308.value;
-    nt->fld_cpp_emp_rc269 = t1->fld_308_rc269.value;
-    nt->fld_cpp_self = t1->fld_310.value;
-    nt->fld_ei = t1->fld_312.value;
-    nt->fld_5829 = t1->fld_317.value;
-    nt->fld_pension_inc = std::min(NTYear2023.pensionMaximum, t1->fld_314.value);
-    nt->fld_studentloan = t1->fld_319.value;
-    nt->fld_427FromS1 = t1->fld_40427.value;
-    nt->fld_ws_6152.SetDividends(t1->fld_12000.value, sch4 ? sch4->fld_Line180.value : 0.0);
-
-    nt->takeT1Facts(*t1, Province::NT);
+void NTTaxManager::takeOwnT1Lines(const BeforeExchInputs &in)
+{
+    TaxData_NT_Tax *nt = m_pNtTax;
+    nt->fld_F23600 = in.t1.fld_236.value;
+    nt->fld_Spouse236FromT1 = in.t1.getSpouseNetIncForSpouseCredit(true);
 
     const DependantInfoStruct *deps = m_pDepInfo;
-    nt->fld_bclaimspouseamount.value = sch5 ? sch5->fld_ws_303_apply.value : 0;
+    nt->fld_bclaimspouseamount.value = in.sch5 ? in.sch5->fld_ws_303_apply.value : 0;
     nt->fld_5816_dep.SetDepIndex(
-        sch5 ? CProvinceTaxData_Form::checkedDependant(deps, sch5->fld_idxDep.value) : 0);
-    nt->takeDependantChoices(*t1, deps);
+        in.sch5 ? CProvinceTaxData_Form::checkedDependant(deps, in.sch5->fld_idxDep.value) : 0);
+    nt->takeDependantChoices(in.t1, deps);
 
-    nt->fld_345FromS9 = sch9 ? sch9->fld_Line16.value : 0.0;
-    nt->fld_347FromS9 = sch9 ? sch9->fld_347.value : 0.0;
+    nt->fld_345FromS9 = in.sch9 ? in.sch9->fld_Line16.value : 0.0;
+    nt->fld_347FromS9 = in.sch9 ? in.sch9->fld_347.value : 0.0;
 }
 
 void NTTaxManager::calculateSch11(TaxData_Sch11 *sch11, TaxData_T1206New *t1206)
@@ -185,24 +187,15 @@ void NTTaxManager::prepareSch2(TaxData_T1New *t1, TaxData_Sch2 *sch2)
     s2->fld_SpF26000 = spouseTax;
 }
 
-void NTTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,
-    TaxData_Sch2 *sch2,
-    CTaxData_Schedule_3 *,
-    TaxData_Sch4 *sch4,
-    TaxData_Sch5 *sch5,
-    TaxData_Sch9 *sch9,
-    TaxData_Sch11 *sch11,
-    TaxData_T1206New *t1206,
-    const std::list<TaxData_T2209_2036 *> &,
-    TaxData_T691New *,
-    CTaxData_T1219 *)
+void NTTaxManager::calcBeforeSpouseSchedule2(const BeforeExchInputs &in)
 {
-    if (!m_pNtTax || !t1)
-        return;
-    fillTaxInputs(t1, sch4, sch5, sch9);
     m_pNtTax->CalculateBeforeS11();
-    calculateSch11(sch11, t1206);
-    prepareSch2(t1, sch2);
+    calculateSch11(in.sch11, in.t1206);
+}
+
+void NTTaxManager::prepareSpouseSchedule2(const BeforeExchInputs &in)
+{
+    prepareSch2(&in.t1, in.sch2);
 }
 
 void NTTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *spouse)

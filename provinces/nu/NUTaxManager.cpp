@@ -111,61 +111,52 @@ void NUTaxManager::ExchangeDataBeforeCalc(bool fromInterview, int changedFormId,
         t1->fld_ws_31600.fld_ws316_claim.value = m_pNUTax->fld_5844.fld_ws5844_claim.value;
 }
 
-void NUTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,
-    TaxData_Sch2 *sch2,
-    CTaxData_Schedule_3 *,
-    TaxData_Sch4 *sch4,
-    TaxData_Sch5 *sch5,
-    TaxData_Sch9 *sch9,
-    TaxData_Sch11 *sch11,
-    TaxData_T1206New *t1206,
-    const std::list<TaxData_T2209_2036 *> &,
-    TaxData_T691New *,
-    CTaxData_T1219 *)
+void NUTaxManager::calcBeforeSpouseSchedule2(const BeforeExchInputs &in)
 {
-    TaxData_NU_Tax *nu = m_pNUTax;
-    if (!nu || !t1)
-        return;
-    fillTaxFromT1(*t1, sch4, sch5, sch9);
-    nu->CalculateBeforeS11();
-    calculateSch11(sch11, t1206);
-    prepareSch2(*t1, sch2);
+    m_pNUTax->CalculateBeforeS11();
+    calculateSch11(in.sch11, in.t1206);
 }
 
-void NUTaxManager::fillTaxFromT1(
-    TaxData_T1New &t1, const TaxData_Sch4 *sch4, const TaxData_Sch5 *sch5, const TaxData_Sch9 *sch9)
+void NUTaxManager::prepareSpouseSchedule2(const BeforeExchInputs &in)
+{
+    prepareSch2(in.t1, in.sch2);
+}
+
+NUTaxManager::BeforeExchLines NUTaxManager::beforeExchLines()
 {
     TaxData_NU_Tax *nu = m_pNUTax;
-    nu->fld_t1_260 = t1.fld_260.value;
-    double threshold = 0.0, rate = 0.0, taxBelow = 0.0;
-    m_taxStairs.CalcAlgoForSetFieldsToCalcTax(nu->fld_t1_260.value, threshold, rate, taxBelow);
-    nu->fld_basic_inc = threshold;
-    nu->fld_rate = rate;
-    nu->fld_base_tax = taxBelow;
+    if (!nu)
+        return {};
+    return {.form = nu,
+        .taxableIncome = &nu->fld_t1_260,
+        .bracketThreshold = &nu->fld_basic_inc,
+        .bracketRate = &nu->fld_rate,
+        .taxBelow = &nu->fld_base_tax,
+        .cppEmployee = &nu->fld_cpp_emp,
+        .cppEmployeeRc269 = &nu->fld_cpp_emp_rc269,
+        .cppSelfEmployed = &nu->fld_cpp_self,
+        .employmentInsurance = &nu->fld_ei,
+        .selfEmployedInsurance = &nu->fld_5829,
+        .pensionIncome = &nu->fld_pension_inc,
+        .studentLoanInterest = &nu->fld_studentloan,
+        .minimumTaxCarryOver = &nu->fld_line427_S1,
+        .dividends = &nu->fld_ws_6152};
+}
 
-    nu->fld_cpp_emp = t1.fld_308.value;
-    nu->fld_cpp_emp_rc269 = t1.fld_308_rc269.value;
-    nu->fld_cpp_self = t1.fld_310.value;
-    nu->fld_ei = t1.fld_312.value;
-    nu->fld_5829 = t1.fld_317.value;
-    nu->fld_pension_inc = std::min(NUYear2023.pensionMaximum, t1.fld_314.value);
-    nu->fld_studentloan = t1.fld_319.value;
-    nu->fld_line427_S1 = t1.fld_40427.value;
-    nu->fld_ws_6152.SetDividends(t1.fld_12000.value, sch4 ? sch4->fld_Line180.value : 0.0);
-
-    nu->takeT1Facts(t1, Province::NU);
-
+void NUTaxManager::takeOwnT1Lines(const BeforeExchInputs &in)
+{
+    TaxData_NU_Tax *nu = m_pNUTax;
     const DependantInfoStruct *deps = m_pDepInfo;
-    nu->fld_bclaimspouseamount.value = sch5 ? sch5->fld_ws_303_apply.value : 0;
+    nu->fld_bclaimspouseamount.value = in.sch5 ? in.sch5->fld_ws_303_apply.value : 0;
     nu->fld_5816_dep.SetDepIndex(
-        sch5 ? CProvinceTaxData_Form::checkedDependant(deps, sch5->fld_idxDep.value) : 0);
-    nu->takeDependantChoices(t1, deps);
+        in.sch5 ? CProvinceTaxData_Form::checkedDependant(deps, in.sch5->fld_idxDep.value) : 0);
+    nu->takeDependantChoices(in.t1, deps);
 
-    nu->fld_345FromS9 = sch9 ? sch9->fld_Line16.value : 0.0;
-    nu->fld_347FromS9 = sch9 ? sch9->fld_347.value : 0.0;
+    nu->fld_345FromS9 = in.sch9 ? in.sch9->fld_Line16.value : 0.0;
+    nu->fld_347FromS9 = in.sch9 ? in.sch9->fld_347.value : 0.0;
 
-    nu->fld_F23600 = t1.fld_236.value;
-    nu->fld_Spouse236FromT1 = t1.getSpouseNetIncForSpouseCredit(true);
+    nu->fld_F23600 = in.t1.fld_236.value;
+    nu->fld_Spouse236FromT1 = in.t1.getSpouseNetIncForSpouseCredit(true);
 }
 
 void NUTaxManager::calculateSch11(const TaxData_Sch11 *sch11, const TaxData_T1206New *t1206)

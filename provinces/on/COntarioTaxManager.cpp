@@ -168,67 +168,57 @@ void COntarioTaxManager::ExchangeDataBeforeCalc(
 
 namespace { } // namespace
 
-void COntarioTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,
-    TaxData_Sch2 *sch2,
-    CTaxData_Schedule_3 *,
-    TaxData_Sch4 *sch4,
-    TaxData_Sch5 *sch5,
-    TaxData_Sch9 *sch9,
-    TaxData_Sch11 *,
-    TaxData_T1206New *,
-    const std::list<TaxData_T2209_2036 *> &,
-    TaxData_T691New *,
-    CTaxData_T1219 *)
+COntarioTaxManager::BeforeExchLines COntarioTaxManager::beforeExchLines()
 {
     TaxData_ON_Tax *on = m_pOnTax;
-    if (!on || !t1)
-        return;
+    if (!on)
+        return {};
+    return {.form = on,
+        .taxableIncome = &on->fld_t1_260,
+        .bracketThreshold = &on->fld_base_inc,
+        .bracketRate = &on->fld_tax_rate,
+        .taxBelow = &on->fld_base_tax,
+        .cppEmployee = &on->fld_5824,
+        .cppEmployeeRc269 = &on->fld_5824_rc269,
+        .cppSelfEmployed = &on->fld_5828,
+        .employmentInsurance = &on->fld_5832,
+        .selfEmployedInsurance = &on->fld_5829,
+        .pensionIncome = &on->fld_5836,
+        .studentLoanInterest = &on->fld_5852,
+        .minimumTaxCarryOver = &on->fld_427FromS1,
+        .dividends = &on->fld_ws_6152};
+}
 
-    on->m_bEmigrant = t1->IsEmmigrant();
-    on->m_bImmigrant = t1->IsImmigrant();
-    on->m_bFullYearResident = !(on->m_bImmigrant && !t1->fld_DOEntry.IsBefore(2023, 1, 2));
+void COntarioTaxManager::takeOwnT1Lines(const BeforeExchInputs &in)
+{
+    TaxData_ON_Tax *on = m_pOnTax;
+    on->m_bEmigrant = in.t1.IsEmmigrant();
+    on->m_bImmigrant = in.t1.IsImmigrant();
+    on->m_bFullYearResident = !(on->m_bImmigrant && !in.t1.fld_DOEntry.IsBefore(2023, 1, 2));
 
-    on->fld_t1_260 = t1->fld_260.value;
-    double threshold = 0.0, rate = 0.0, taxBelow = 0.0;
-    m_taxStairs.CalcAlgoForSetFieldsToCalcTax(on->fld_t1_260.value, threshold, rate, taxBelow);
-    on->fld_base_inc = threshold;
-    on->fld_tax_rate = rate;
-    on->fld_base_tax = taxBelow;
-
-    on->fld_5824 = t1->fld_308.value;
-    on->fld_5824_rc269 = t1->fld_308_rc269.value;
-    on->fld_5828 = t1->fld_310.value;
-    on->fld_5832 = t1->fld_312.value;
-    on->fld_5829 = t1->fld_317.value;
-
-    if (!t1->HasSpouse()) {
+    if (!in.t1.HasSpouse()) {
         for (int i = 0; i < DataWSAdoptionExpense::ChildCount; ++i)
-            on->fld_ws58330.fld_child[i].value = t1->fld_ws58330.fld_child[i].value;
+            on->fld_ws58330.fld_child[i].value = in.t1.fld_ws58330.fld_child[i].value;
     }
 
-    on->fld_5836 = std::min(ONYear2023.pensionMaximum, t1->fld_314.value);
-    on->fld_5852 = t1->fld_319.value;
-    on->fld_427FromS1 = t1->fld_40427.value;
-    on->fld_ws_6152.SetDividends(t1->fld_12000.value, sch4 ? sch4->fld_Line180.value : 0.0);
-
-    on->takeT1Facts(*t1, Province::ON);
-    on->m_nDepChildren = t1->m_nChildrenUnder18;
-    on->m_nInfirmDeps = t1->m_nInfirmDependants;
+    on->m_nDepChildren = in.t1.m_nChildrenUnder18;
+    on->m_nInfirmDeps = in.t1.m_nInfirmDependants;
 
     const DependantInfoStruct *deps = m_pDepInfo;
-    if (sch5) {
-        on->fld_bclaimspouseamount.value = sch5->fld_ws_303_apply.value;
+    if (in.sch5) {
+        on->fld_bclaimspouseamount.value = in.sch5->fld_ws_303_apply.value;
         // Not stored: the reduction's spouse test reads it in the same pass.
-        const int eligible = CProvinceTaxData_Form::checkedDependant(deps, sch5->fld_idxDep.value);
+        const int eligible
+            = CProvinceTaxData_Form::checkedDependant(deps, in.sch5->fld_idxDep.value);
         on->fld_5816_dep.SetDepIndex(eligible);
         on->fld_5819_dep0.SetDepIndex(
-            eligible > 0 && sch5->IsEligibleForInfirmDepAmount(eligible) ? eligible : 0);
+            eligible > 0 && in.sch5->IsEligibleForInfirmDepAmount(eligible) ? eligible : 0);
         on->fld_5819_dep1.SetDepIndex(
-            CProvinceTaxData_Form::checkedDependant(deps, sch5->fld_idxInfirmDep1.value));
+            CProvinceTaxData_Form::checkedDependant(deps, in.sch5->fld_idxInfirmDep1.value));
         on->fld_5819_dep2.SetDepIndex(
-            CProvinceTaxData_Form::checkedDependant(deps, sch5->fld_idxInfirmDep2.value));
+            CProvinceTaxData_Form::checkedDependant(deps, in.sch5->fld_idxInfirmDep2.value));
         on->fld_5819_dep3.SetDepIndex(
-            CProvinceTaxData_Form::checkedDependant(deps, sch5->fld_idxInfirmDep3.value));
+            CProvinceTaxData_Form::checkedDependant(deps, in.sch5->fld_idxInfirmDep3.value));
     } else {
         on->fld_bclaimspouseamount.value = 0;
         on->fld_5816_dep.SetDepIndex(0);
@@ -236,14 +226,18 @@ void COntarioTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,
             on->caregiverWorksheet(i)->SetDepIndex(0);
     }
     // The caregiver worksheets are Ontario's own; only the transfers come from the T1.
-    on->takeDependantChoices(*t1, deps);
+    on->takeDependantChoices(in.t1, deps);
 
-    on->fld_345FromS9 = sch9 ? sch9->fld_Line16.value : 0.0;
-    on->fld_347FromS9 = sch9 ? sch9->fld_347.value : 0.0;
+    on->fld_345FromS9 = in.sch9 ? in.sch9->fld_Line16.value : 0.0;
+    on->fld_347FromS9 = in.sch9 ? in.sch9->fld_347.value : 0.0;
 
-    on->fld_F23600 = t1->fld_236.value;
-    on->fld_Spouse236FromT1 = t1->getSpouseNetIncForSpouseCredit(true);
+    on->fld_F23600 = in.t1.fld_236.value;
+    on->fld_Spouse236FromT1 = in.t1.getSpouseNetIncForSpouseCredit(true);
+}
 
+void COntarioTaxManager::calcBeforeSpouseSchedule2(const BeforeExchInputs &)
+{
+    TaxData_ON_Tax *on = m_pOnTax;
     on->CalculateBeforeOntS11();
 
     if (TaxData_ON_Sch11 *s11 = m_pOnSch11) {
@@ -261,16 +255,19 @@ void COntarioTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,
     } else {
         on->fld_5856 = 0.0;
     }
+}
 
+void COntarioTaxManager::prepareSpouseSchedule2(const BeforeExchInputs &in)
+{
     if (TaxData_ON_Sch2 *s2 = m_pOnSch2) {
-        s2->m_bSpouseAge65 = t1->IsSpouseAgeNotUnder65();
-        s2->m_bSpouseAge18 = t1->IsSpouseAgeNotUnder18();
-        s2->m_dSpouseNetIncome = t1->getSpouseNetIncForSpouseCredit(false);
-        s2->m_bCanClaimSch2 = t1->canClaimSch2();
-        s2->fld_2 = sch2 ? sch2->fld_355.value : 0.0;
+        s2->m_bSpouseAge65 = in.t1.IsSpouseAgeNotUnder65();
+        s2->m_bSpouseAge18 = in.t1.IsSpouseAgeNotUnder18();
+        s2->m_dSpouseNetIncome = in.t1.getSpouseNetIncForSpouseCredit(false);
+        s2->m_bCanClaimSch2 = in.t1.canClaimSch2();
+        s2->fld_2 = in.sch2 ? in.sch2->fld_355.value : 0.0;
         double spouseTax = 0.0;
-        s2->fld_6
-            = CalcSpouseTaxIncForS2(t1->fld_ws_spouseinc.fld_SpouseIncomeLine260.value, spouseTax);
+        s2->fld_6 = CalcSpouseTaxIncForS2(
+            in.t1.fld_ws_spouseinc.fld_SpouseIncomeLine260.value, spouseTax);
         s2->fld_SpF26000 = spouseTax;
     }
 }

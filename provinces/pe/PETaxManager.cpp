@@ -130,76 +130,70 @@ void PETaxManager::ExchangeDataBeforeCalc(bool fromInterview, int changedFormId,
         t1->fld_ws_31600.fld_ws316_claim.value = m_pTaxForm->fld_5844.fld_ws5844_claim.value;
 }
 
-void PETaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,
-    TaxData_Sch2 *sch2,
-    CTaxData_Schedule_3 *,
-    TaxData_Sch4 *sch4,
-    TaxData_Sch5 *sch5,
-    TaxData_Sch9 *sch9,
-    TaxData_Sch11 *sch11,
-    TaxData_T1206New *t1206,
-    const std::list<TaxData_T2209_2036 *> &,
-    TaxData_T691New *,
-    CTaxData_T1219 *)
+PETaxManager::BeforeExchLines PETaxManager::beforeExchLines()
 {
     TaxData_PE_Tax *pe = m_pTaxForm;
-    if (!pe || !t1)
-        return;
+    if (!pe)
+        return {};
+    return {.form = pe,
+        .taxableIncome = &pe->fld_t1_260,
+        .bracketThreshold = &pe->fld_basic_inc,
+        .bracketRate = &pe->fld_rate,
+        .taxBelow = &pe->fld_base_tax,
+        .cppEmployee = &pe->fld_cpp_emp,
+        .cppEmployeeRc269 = &pe->fld_cpp_emp_rc269,
+        .cppSelfEmployed = &pe->fld_cpp_self,
+        .employmentInsurance = &pe->fld_ei,
+        .selfEmployedInsurance = &pe->fld_5829,
+        .pensionIncome = &pe->fld_pension_inc,
+        .studentLoanInterest = &pe->fld_studentloan,
+        .minimumTaxCarryOver = &pe->fld_427FromS1,
+        .dividends = &pe->fld_ws_6152};
+}
 
-    pe->fld_t1_260 = t1->fld_260.value;
-    double threshold = 0.0, rate = 0.0, taxBelow = 0.0;
-    m_taxStairs.CalcAlgoForSetFieldsToCalcTax(pe->fld_t1_260.value, threshold, rate, taxBelow);
-    pe->fld_basic_inc = threshold;
-    pe->fld_rate = rate;
-    pe->fld_base_tax = taxBelow;
-
-    pe->fld_F23600 = t1->fld_236.value;
-    pe->fld_Spouse236FromT1 = t1->getSpouseNetIncForSpouseCredit(true);
+void PETaxManager::takeOwnT1Lines(const BeforeExchInputs &in)
+{
+    TaxData_PE_Tax *pe = m_pTaxForm;
+    pe->fld_F23600 = in.t1.fld_236.value;
+    pe->fld_Spouse236FromT1 = in.t1.getSpouseNetIncForSpouseCredit(true);
 
     // Family income of the low-income tax reduction; in a coupled return the T1's spouse figures
     // are the spouse's own.
-    const DataWST1SpouseInc &spouse = t1->fld_ws_spouseinc;
-    pe->fld_t1_236 = t1->m_dNetIncomeForCredits - t1->m_dForeclosureGain;
-    pe->fld_spouse_t1_236 = t1->getSpouseNetIncForSpouseCredit(false) - spouse.fld_5230.value;
-    pe->fld_t1_213 = t1->fld_213.value;
-    pe->fld_spouse_t1_213 = t1->fld_SpouseUCCBRepayment.value;
-    pe->fld_UCCB = t1->fld_UUCB.value;
-    pe->fld_spouse_UCCB = t1->fld_SpouseUUCB.value;
+    const DataWST1SpouseInc &spouse = in.t1.fld_ws_spouseinc;
+    pe->fld_t1_236 = in.t1.m_dNetIncomeForCredits - in.t1.m_dForeclosureGain;
+    pe->fld_spouse_t1_236 = in.t1.getSpouseNetIncForSpouseCredit(false) - spouse.fld_5230.value;
+    pe->fld_t1_213 = in.t1.fld_213.value;
+    pe->fld_spouse_t1_213 = in.t1.fld_SpouseUCCBRepayment.value;
+    pe->fld_UCCB = in.t1.fld_UUCB.value;
+    pe->fld_spouse_UCCB = in.t1.fld_SpouseUUCB.value;
 
-    pe->fld_cpp_emp = t1->fld_308.value;
-    pe->fld_cpp_emp_rc269 = t1->fld_308_rc269.value;
-    pe->fld_cpp_self = t1->fld_310.value;
-    pe->fld_ei = t1->fld_312.value;
-    pe->fld_5829 = t1->fld_317.value;
-    pe->fld_pension_inc = std::min(PEYear2023.pensionMaximum, t1->fld_314.value);
-    pe->fld_studentloan = t1->fld_319.value;
-    pe->fld_427FromS1 = t1->fld_40427.value;
-    pe->fld_ws_6152.SetDividends(t1->fld_12000.value, sch4 ? sch4->fld_Line180.value : 0.0);
-
-    pe->m_bCanClaimSpouse = t1->CanClaimSpouse();
-    pe->takeT1Facts(*t1, Province::PE);
+    pe->m_bCanClaimSpouse = in.t1.CanClaimSpouse();
     // The eligible dependant amount as the previous pass left it.
     pe->m_bEligibleDepClaimed = isPositiveAmount(pe->fld_dep_amount.value);
-    pe->m_bankruptMonths = t1->GetBankruptMonthsInTaxYear();
+    pe->m_bankruptMonths = in.t1.GetBankruptMonthsInTaxYear();
 
     const DependantInfoStruct *deps = m_pDepInfo;
-    pe->fld_bclaimspouseamount.value = sch5 ? sch5->fld_ws_303_apply.value : 0;
+    pe->fld_bclaimspouseamount.value = in.sch5 ? in.sch5->fld_ws_303_apply.value : 0;
     pe->fld_5816_dep.SetDepIndex(
-        sch5 ? CProvinceTaxData_Form::checkedDependant(deps, sch5->fld_idxDep.value) : 0);
-    pe->takeDependantChoices(*t1, deps);
+        in.sch5 ? CProvinceTaxData_Form::checkedDependant(deps, in.sch5->fld_idxDep.value) : 0);
+    pe->takeDependantChoices(in.t1, deps);
 
-    pe->fld_345FromS9 = sch9 ? sch9->fld_Line16.value : 0.0;
-    pe->fld_347FromS9 = sch9 ? sch9->fld_347.value : 0.0;
-    pe->m_bSpouse65 = t1->IsSpouseAgeNotUnder65();
+    pe->fld_345FromS9 = in.sch9 ? in.sch9->fld_Line16.value : 0.0;
+    pe->fld_347FromS9 = in.sch9 ? in.sch9->fld_347.value : 0.0;
+    pe->m_bSpouse65 = in.t1.IsSpouseAgeNotUnder65();
+}
 
+void PETaxManager::calcBeforeSpouseSchedule2(const BeforeExchInputs &in)
+{
+    TaxData_PE_Tax *pe = m_pTaxForm;
     pe->CalculateBeforeS11();
 
     if (TaxData_PE_Sch11 *s11 = m_pSch11) {
-        if (sch11) {
-            s11->fld_2 = sch11->getF59140();
-            s11->fld_ColB_Edu_Month = sch11->fld_ColB_Month.value;
-            s11->fld_ColC_Edu_Month = sch11->fld_ColC_Month.value;
-            s11->m_bFedBox32005 = sch11->fld_345.IsChecked();
+        if (in.sch11) {
+            s11->fld_2 = in.sch11->getF59140();
+            s11->fld_ColB_Edu_Month = in.sch11->fld_ColB_Month.value;
+            s11->fld_ColC_Edu_Month = in.sch11->fld_ColC_Month.value;
+            s11->m_bFedBox32005 = in.sch11->fld_345.IsChecked();
         } else {
             for (CFloatField *line :
                 {&s11->fld_2, &s11->fld_ColB_Edu_Month, &s11->fld_ColC_Edu_Month})
@@ -210,8 +204,8 @@ void PETaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,
         s11->fld_7 = pe->fld_t1_260.value;
         if (amountExceeds(pe->fld_t1_260.value, firstThreshold))
             s11->fld_7 = pe->fld_tax_inc_tax.value / PEYear2023.lowestRate;
-        if (t1206)
-            s11->fld_7 = s11->fld_7.value + t1206->fld_ProvTOSITaxInc.value;
+        if (in.t1206)
+            s11->fld_7 = s11->fld_7.value + in.t1206->fld_ProvTOSITaxInc.value;
         // The credit amounts before tuition; the children's wellness amount is not among them.
         s11->fld_8 = pe->fld_base_amount.value + pe->fld_age_amount.value
             + pe->fld_spouse_amount.value + pe->fld_dep_amount.value
@@ -225,18 +219,21 @@ void PETaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,
     } else {
         pe->fld_tuition = 0.0;
     }
+}
 
+void PETaxManager::prepareSpouseSchedule2(const BeforeExchInputs &in)
+{
     if (TaxData_PE_Sch2 *s2 = m_pSch2) {
-        s2->m_bSpouseAge65 = t1->IsSpouseAgeNotUnder65();
-        s2->m_bSpouseAge18 = t1->IsSpouseAgeNotUnder18();
-        s2->m_spouseNetIncome = t1->getSpouseNetIncForSpouseCredit(false);
-        s2->m_bCanClaim = t1->canClaimSch2();
-        s2->m_fedAgeAmount = sch2 ? sch2->fld_35200.value : 0.0;
-        s2->m_fedPensionAmount = sch2 ? sch2->fld_355.value : 0.0;
-        s2->m_fedDisabilityAmount = sch2 ? sch2->fld_357.value : 0.0;
+        s2->m_bSpouseAge65 = in.t1.IsSpouseAgeNotUnder65();
+        s2->m_bSpouseAge18 = in.t1.IsSpouseAgeNotUnder18();
+        s2->m_spouseNetIncome = in.t1.getSpouseNetIncForSpouseCredit(false);
+        s2->m_bCanClaim = in.t1.canClaimSch2();
+        s2->m_fedAgeAmount = in.sch2 ? in.sch2->fld_35200.value : 0.0;
+        s2->m_fedPensionAmount = in.sch2 ? in.sch2->fld_355.value : 0.0;
+        s2->m_fedDisabilityAmount = in.sch2 ? in.sch2->fld_357.value : 0.0;
         double spouseTax = 0.0;
-        s2->fld_6
-            = CalcSpouseTaxIncForS2(t1->fld_ws_spouseinc.fld_SpouseIncomeLine260.value, spouseTax);
+        s2->fld_6 = CalcSpouseTaxIncForS2(
+            in.t1.fld_ws_spouseinc.fld_SpouseIncomeLine260.value, spouseTax);
         s2->fld_SpF26000 = spouseTax;
     }
 }

@@ -144,50 +144,54 @@ void CSKTaxManager::ExchangeDataBeforeCalc(bool fromInterview, int changedFormId
         t1->fld_ws_31600.fld_ws316_claim.value = m_pSkTax->fld_5844.fld_ws5844_claim.value;
 }
 
-void CSKTaxManager::fillTaxInputs(
-    TaxData_T1New *t1, TaxData_Sch4 *sch4, TaxData_Sch5 *sch5, TaxData_Sch9 *sch9)
+CSKTaxManager::BeforeExchLines CSKTaxManager::beforeExchLines()
 {
     TaxData_SK_Tax *sk = m_pSkTax;
-    sk->fld_t1_260 = t1->fld_260.value;
-    double threshold = 0.0, rate = 0.0, taxBelow = 0.0;
-    m_taxStairs.CalcAlgoForSetFieldsToCalcTax(sk->fld_t1_260.value, threshold, rate, taxBelow);
-    sk->fld_basic_inc = threshold;
-    sk->fld_rate = rate;
-    sk->fld_base_tax = taxBelow;
-    sk->m_dSpouseTaxableIncome = t1->fld_ws_spouseinc.fld_SpouseIncomeLine260.value;
+    if (!sk)
+        return {};
+    return {.form = sk,
+        .taxableIncome = &sk->fld_t1_260,
+        .bracketThreshold = &sk->fld_basic_inc,
+        .bracketRate = &sk->fld_rate,
+        .taxBelow = &sk->fld_base_tax,
+        .cppEmployee = &sk->fld_cpp_emp,
+        .cppEmployeeRc269 = &sk->fld_cpp_emp_rc269,
+        .cppSelfEmployed = &sk->fld_cpp_self,
+        .employmentInsurance = &sk->fld_ei,
+        .selfEmployedInsurance = &sk->fld_5829,
+        .pensionIncome = &sk->fld_pension_inc,
+        .studentLoanInterest = &sk->fld_studentloan,
+        .minimumTaxCarryOver = &sk->fld_427FromS1,
+        .dividends = &sk->fld_ws_6152};
+}
 
-    sk->fld_F23600 = t1->fld_236.value;
-    sk->fld_cpp_emp = t1->fld_308.value;
-    sk->fld_cpp_emp_rc269 = t1->fld_308_rc269.value;
-    sk->fld_cpp_self = t1->fld_310.value;
-    sk->fld_ei = t1->fld_312.value;
-    sk->fld_5829 = t1->fld_317.value;
+void CSKTaxManager::takeOwnT1Lines(const BeforeExchInputs &in)
+{
+    TaxData_SK_Tax *sk = m_pSkTax;
+    sk->m_dSpouseTaxableIncome = in.t1.fld_ws_spouseinc.fld_SpouseIncomeLine260.value;
+
+    sk->fld_F23600 = in.t1.fld_236.value;
     // A cleared T1 switch leaves a claim made on SK428 itself.
-    if (t1->fld_ws_b31220.IsChecked())
+    if (in.t1.fld_ws_b31220.IsChecked())
         sk->fld_ws_b58315.value = 1;
-    if (t1->fld_ws_b31240.IsChecked())
+    if (in.t1.fld_ws_b31240.IsChecked())
         sk->fld_ws_b58316.value = 1;
-    sk->fld_pension_inc = std::min(SKYear2023.pensionMaximum, t1->fld_314.value);
-    sk->fld_studentloan = t1->fld_319.value;
-    sk->fld_427FromS1 = t1->fld_40427.value;
-    sk->fld_ws_6152.SetDividends(t1->fld_12000.value, sch4 ? sch4->fld_Line180.value : 0.0);
 
-    sk->takeT1Facts(*t1, Province::SK);
-    sk->fld_Spouse236FromT1 = t1->getSpouseNetIncForSpouseCredit(true);
+    sk->fld_Spouse236FromT1 = in.t1.getSpouseNetIncForSpouseCredit(true);
 
     const DependantInfoStruct *deps = m_pDepInfo;
-    sk->fld_bclaimspouseamount.value = sch5 ? sch5->fld_ws_303_apply.value : 0;
+    sk->fld_bclaimspouseamount.value = in.sch5 ? in.sch5->fld_ws_303_apply.value : 0;
     sk->fld_5816_dep.SetDepIndex(
-        sch5 ? CProvinceTaxData_Form::checkedDependant(deps, sch5->fld_idxDep.value) : 0);
-    sk->takeDependantChoices(*t1, deps);
+        in.sch5 ? CProvinceTaxData_Form::checkedDependant(deps, in.sch5->fld_idxDep.value) : 0);
+    sk->takeDependantChoices(in.t1, deps);
     // The spouse with the higher taxable income claims no dependent children.
     if (sk->m_fromT1.hasSpouse && amountExceeds(sk->fld_t1_260.value, sk->m_dSpouseTaxableIncome)) {
         sk->fld_6370_overwrite.value = 1;
         sk->fld_6370.value = 0.0;
     }
 
-    sk->fld_345FromS9 = sch9 ? sch9->fld_Line16.value : 0.0;
-    sk->fld_347FromS9 = sch9 ? sch9->fld_347.value : 0.0;
+    sk->fld_345FromS9 = in.sch9 ? in.sch9->fld_Line16.value : 0.0;
+    sk->fld_347FromS9 = in.sch9 ? in.sch9->fld_347.value : 0.0;
 }
 
 void CSKTaxManager::calculateSch11(TaxData_T1206New *t1206)
@@ -229,24 +233,15 @@ void CSKTaxManager::prepareSch2(TaxData_T1New *t1, TaxData_Sch2 *sch2)
     s2->fld_SpF26000 = spouseTax;
 }
 
-void CSKTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,
-    TaxData_Sch2 *sch2,
-    CTaxData_Schedule_3 *,
-    TaxData_Sch4 *sch4,
-    TaxData_Sch5 *sch5,
-    TaxData_Sch9 *sch9,
-    TaxData_Sch11 *,
-    TaxData_T1206New *t1206,
-    const std::list<TaxData_T2209_2036 *> &,
-    TaxData_T691New *,
-    CTaxData_T1219 *)
+void CSKTaxManager::calcBeforeSpouseSchedule2(const BeforeExchInputs &in)
 {
-    if (!m_pSkTax || !t1)
-        return;
-    fillTaxInputs(t1, sch4, sch5, sch9);
     m_pSkTax->CalculateBeforeS11();
-    calculateSch11(t1206);
-    prepareSch2(t1, sch2);
+    calculateSch11(in.t1206);
+}
+
+void CSKTaxManager::prepareSpouseSchedule2(const BeforeExchInputs &in)
+{
+    prepareSch2(&in.t1, in.sch2);
 }
 
 void CSKTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *spouse)

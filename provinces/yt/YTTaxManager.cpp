@@ -123,87 +123,82 @@ void YTTaxManager::ExchangeDataBeforeCalc(bool fromInterview, int changedFormId,
         t1->fld_ws_31600.fld_ws316_claim.value = m_pYtTax->fld_5844.fld_ws5844_claim.value;
 }
 
-void YTTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,
-    TaxData_Sch2 *,
-    CTaxData_Schedule_3 *,
-    TaxData_Sch4 *sch4,
-    TaxData_Sch5 *sch5,
-    TaxData_Sch9 *sch9,
-    TaxData_Sch11 *sch11,
-    TaxData_T1206New *t1206,
-    const std::list<TaxData_T2209_2036 *> &,
-    TaxData_T691New *t691,
-    CTaxData_T1219 *)
+YTTaxManager::BeforeExchLines YTTaxManager::beforeExchLines()
 {
     TaxData_YT_Tax *yt = m_pYtTax;
-    if (!yt || !t1)
-        return;
+    if (!yt)
+        return {};
+    return {.form = yt,
+        .taxableIncome = &yt->fld_t1_260,
+        .bracketThreshold = &yt->fld_basic_inc,
+        .bracketRate = &yt->fld_rate,
+        .taxBelow = &yt->fld_base_tax,
+        .cppEmployee = &yt->fld_cpp_emp,
+        .cppEmployeeRc269 = &yt->fld_cpp_emp_rc269,
+        .cppSelfEmployed = &yt->fld_cpp_self,
+        .employmentInsurance = &yt->fld_ei,
+        .selfEmployedInsurance = &yt->fld_5829,
+        .pensionIncome = &yt->fld_pension_inc,
+        .studentLoanInterest = &yt->fld_studentloan,
+        .minimumTaxCarryOver = &yt->fld_fromline427,
+        .dividends = &yt->fld_ws_6152};
+}
 
-    yt->fld_t1_260 = t1->fld_260.value;
-    double threshold = 0.0, rate = 0.0, taxBelow = 0.0;
-    m_taxStairs.CalcAlgoForSetFieldsToCalcTax(yt->fld_t1_260.value, threshold, rate, taxBelow);
-    yt->fld_basic_inc = threshold;
-    yt->fld_rate = rate;
-    yt->fld_base_tax = taxBelow;
-
-    yt->fld_F23600 = t1->fld_236.value;
-    yt->fld_base_amount = t1->fld_300.value;
-    yt->fld_age_amount = t1->fld_301.value;
-    yt->fld_spouse_amount = t1->fld_303.value;
-    yt->fld_5814 = t1->fld_30425.value;
-    yt->fld_dep_amount = t1->fld_30400.value;
-    yt->fld_5818 = t1->fld_30450.value;
-    yt->fld_5825 = t1->fld_30500.value;
-    yt->fld_cpp_emp = t1->fld_308.value;
-    yt->fld_cpp_emp_rc269 = t1->fld_308_rc269.value;
-    yt->fld_cpp_self = t1->fld_310.value;
-    yt->fld_ei = t1->fld_312.value;
-    yt->fld_5829 = t1->fld_317.value;
-    yt->fld_CanEmp_Amt = t1->fld_CAN_emp_amt.value;
+void YTTaxManager::takeOwnT1Lines(const BeforeExchInputs &in)
+{
+    TaxData_YT_Tax *yt = m_pYtTax;
+    yt->fld_F23600 = in.t1.fld_236.value;
+    yt->fld_base_amount = in.t1.fld_300.value;
+    yt->fld_age_amount = in.t1.fld_301.value;
+    yt->fld_spouse_amount = in.t1.fld_303.value;
+    yt->fld_5814 = in.t1.fld_30425.value;
+    yt->fld_dep_amount = in.t1.fld_30400.value;
+    yt->fld_5818 = in.t1.fld_30450.value;
+    yt->fld_5825 = in.t1.fld_30500.value;
+    yt->fld_CanEmp_Amt = in.t1.fld_CAN_emp_amt.value;
 
     // The Yukon share of the federal tax, with the share the previous pass found.
     if (TaxData_YT_NewC1 *nations = m_pYtFirstNations) {
         const double share = yt->fld_t2203_yt_percent.value / 100.0;
-        nations->m_dF429WithoutT691 = t1->fld_429.value * share;
+        nations->m_dF429WithoutT691 = in.t1.fld_429.value * share;
         nations->fld_F429Sch1 = nations->m_dF429WithoutT691;
-        if (t691 && isNonZeroAmount(t691->fld_95.value))
-            nations->fld_F429Sch1 = t691->fld_102.value * share;
+        if (in.t691 && isNonZeroAmount(in.t691->fld_95.value))
+            nations->fld_F429Sch1 = in.t691->fld_102.value * share;
     }
 
     // A value copy: the form keeps its own worksheet fields.
-    yt->fld_ws58330.copyFrom(t1->fld_ws58330);
-    yt->fld_Adoption_Exp = t1->fld_313.value;
-    yt->fld_pension_inc = std::min(YTYear2023.pensionMaximum, t1->fld_314.value);
-    yt->fld_disability = t1->fld_316.value;
-    if (!yt->fld_5848_overwrite.IsChecked() || yt->fld_5848.value > t1->fld_318.value)
-        yt->fld_5848 = t1->fld_318.value;
-    yt->fld_studentloan = t1->fld_319.value;
-    yt->fld_fromline427 = t1->fld_40427.value;
-    yt->fld_ws_6152.SetDividends(t1->fld_12000.value, sch4 ? sch4->fld_Line180.value : 0.0);
+    yt->fld_ws58330.copyFrom(in.t1.fld_ws58330);
+    yt->fld_Adoption_Exp = in.t1.fld_313.value;
+    yt->fld_disability = in.t1.fld_316.value;
+    if (!yt->fld_5848_overwrite.IsChecked() || yt->fld_5848.value > in.t1.fld_318.value)
+        yt->fld_5848 = in.t1.fld_318.value;
 
-    yt->takeT1Facts(*t1, Province::YT);
-    yt->m_iAge = t1->GetAge();
+    yt->m_iAge = in.t1.GetAge();
 
     const DependantInfoStruct *deps = m_pDepInfo;
-    yt->fld_bclaimspouseamount.value = sch5 ? sch5->fld_ws_303_apply.value : 0;
+    yt->fld_bclaimspouseamount.value = in.sch5 ? in.sch5->fld_ws_303_apply.value : 0;
     yt->fld_5816_dep.SetDepIndex(
-        sch5 ? CProvinceTaxData_Form::checkedDependant(deps, sch5->fld_idxDep.value) : 0);
-    yt->takeDependantChoices(*t1, deps);
+        in.sch5 ? CProvinceTaxData_Form::checkedDependant(deps, in.sch5->fld_idxDep.value) : 0);
+    yt->takeDependantChoices(in.t1, deps);
 
-    yt->fld_345FromS9 = sch9 ? sch9->fld_Line16.value : 0.0;
-    yt->fld_347FromS9 = sch9 ? sch9->fld_347.value : 0.0;
+    yt->fld_345FromS9 = in.sch9 ? in.sch9->fld_Line16.value : 0.0;
+    yt->fld_347FromS9 = in.sch9 ? in.sch9->fld_347.value : 0.0;
+}
 
+void YTTaxManager::calcBeforeSpouseSchedule2(const BeforeExchInputs &in)
+{
+    TaxData_YT_Tax *yt = m_pYtTax;
     yt->CalculateBeforeS11();
 
     if (TaxData_YT_Sch11 *s11 = m_pYtSch11) {
-        s11->fld_sch11_line2 = sch11 ? sch11->fld_320.value : 0.0;
-        s11->fld_sch11_line7 = sch11 ? sch11->fld_32001.value : 0.0;
+        s11->fld_sch11_line2 = in.sch11 ? in.sch11->fld_320.value : 0.0;
+        s11->fld_sch11_line7 = in.sch11 ? in.sch11->fld_32001.value : 0.0;
         // Above the first bracket the limit is the income whose tax at 6.4 % equals line 8's.
         s11->fld_TaxInc = yt->fld_t1_260.value;
         if (amountExceeds(yt->fld_t1_260.value, firstThreshold))
             s11->fld_TaxInc = yt->fld_tax_inc_tax.value / lowestRate;
-        if (t1206)
-            s11->fld_TaxInc = s11->fld_TaxInc.value + t1206->fld_ProvTOSITaxInc.value;
+        if (in.t1206)
+            s11->fld_TaxInc = s11->fld_TaxInc.value + in.t1206->fld_ProvTOSITaxInc.value;
         s11->fld_FromYT428 = yt->fld_base_amount.value + yt->fld_age_amount.value
             + yt->fld_spouse_amount.value + yt->fld_5814.value + yt->fld_dep_amount.value
             + yt->fld_5818.value + yt->fld_5825.value + yt->fld_cpp_emp.value
@@ -216,15 +211,18 @@ void YTTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,
     } else {
         yt->fld_tuition = 0.0;
     }
+}
 
+void YTTaxManager::prepareSpouseSchedule2(const BeforeExchInputs &in)
+{
     if (TaxData_YT_Sch2 *s2 = m_pYtSch2) {
-        s2->m_bSpouseAgeNotUnder65 = t1->IsSpouseAgeNotUnder65();
-        s2->m_bSpouseAgeNotUnder18 = t1->IsSpouseAgeNotUnder18();
-        s2->m_dSpouseNetIncome = t1->getSpouseNetIncForSpouseCredit(false);
-        s2->m_bCanClaimSch2 = t1->canClaimSch2();
+        s2->m_bSpouseAgeNotUnder65 = in.t1.IsSpouseAgeNotUnder65();
+        s2->m_bSpouseAgeNotUnder18 = in.t1.IsSpouseAgeNotUnder18();
+        s2->m_dSpouseNetIncome = in.t1.getSpouseNetIncForSpouseCredit(false);
+        s2->m_bCanClaimSch2 = in.t1.canClaimSch2();
         double spouseTax = 0.0;
-        s2->fld_SpTaxInc
-            = CalcSpouseTaxIncForS2(t1->fld_ws_spouseinc.fld_SpouseIncomeLine260.value, spouseTax);
+        s2->fld_SpTaxInc = CalcSpouseTaxIncForS2(
+            in.t1.fld_ws_spouseinc.fld_SpouseIncomeLine260.value, spouseTax);
         s2->fld_SpF26000 = spouseTax;
     }
 }
