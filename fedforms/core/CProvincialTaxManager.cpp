@@ -4,12 +4,14 @@
 #include "CFloatField.h"
 #include "CPercentField.h"
 #include "CProvinceTaxData_Form.h"
+#include "CWSDepAmtData.h"
 #include "CWSDividendTaxCreditData.h"
 #include "DataWSAdoptionExpense.h"
 #include "ProvincialYear.h"
 
 #include "TaxData_Sch4.h"
 #include "TaxData_Sch5.h"
+#include "TaxData_Sch9.h"
 #include "TaxData_T1206New.h"
 #include "TaxData_T1KSNew.h"
 #include "TaxData_T1New.h"
@@ -170,6 +172,20 @@ void CProvincialTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,
     *lines.minimumTaxCarryOver = t1->fld_40427.value;
     lines.dividends->SetDividends(t1->fld_12000.value, sch4 ? sch4->fld_Line180.value : 0.0);
     lines.form->takeT1Facts(*t1, m_nProvince);
+
+    *lines.netIncome = t1->fld_236.value;
+    if (lines.spouseNetIncome)
+        *lines.spouseNetIncome = t1->getSpouseNetIncForSpouseCredit(true);
+    if (lines.eligibleDependant) {
+        lines.spouseAmountClaimed->value = sch5 ? sch5->fld_ws_303_apply.value : 0;
+        lines.eligibleDependant->SetDepIndex(
+            sch5 ? CProvinceTaxData_Form::checkedDependant(m_pDepInfo, sch5->fld_idxDep.value) : 0);
+        lines.form->takeDependantChoices(*t1, m_pDepInfo);
+    }
+    if (lines.giftsFromSch9) {
+        *lines.giftsFromSch9 = sch9 ? sch9->fld_Line16.value : 0.0;
+        *lines.giftsLine34700 = sch9 ? sch9->fld_347.value : 0.0;
+    }
 
     takeOwnT1Lines(in);
     calcBeforeSpouseSchedule2(in);

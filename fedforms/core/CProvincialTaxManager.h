@@ -13,6 +13,7 @@ class CPercentField;
 class CProvinceTaxData_Form;
 class DataWSAdoptionExpense;
 class CTaxData_Form;
+class CWSDepAmtData;
 class CWSDividendTaxCreditData;
 struct ProvincialYear;
 class CTaxData_Schedule_3;
@@ -191,6 +192,16 @@ protected:
         CFloatField *studentLoanInterest = nullptr;
         CFloatField *minimumTaxCarryOver = nullptr;
         CWSDividendTaxCreditData *dividends = nullptr;
+        // Line 23600, and the spouse's net income for the spouse amount.
+        CFloatField *netIncome = nullptr;
+        CFloatField *spouseNetIncome = nullptr;
+        // The spouse amount claimed on Schedule 5 and the dependant of line 58160; without them
+        // the province takes its dependants itself.
+        CBoolField *spouseAmountClaimed = nullptr;
+        CWSDepAmtData *eligibleDependant = nullptr;
+        // Schedule 9's total gifts and its line 34700.
+        CFloatField *giftsFromSch9 = nullptr;
+        CFloatField *giftsLine34700 = nullptr;
     };
     // Lines without the form: the manager then calculates nothing before the exchange.
     virtual BeforeExchLines beforeExchLines();

@@ -132,7 +132,11 @@ CABTaxManager::BeforeExchLines CABTaxManager::beforeExchLines()
         .pensionIncome = &ab->fld_5836,
         .studentLoanInterest = &ab->fld_5852,
         .minimumTaxCarryOver = &ab->fld_427FromS1,
-        .dividends = &ab->fld_ws_6152};
+        .dividends = &ab->fld_ws_6152,
+        .netIncome = &ab->fld_F23600,
+        .spouseNetIncome = &ab->fld_Spouse236FromT1,
+        .giftsFromSch9 = &ab->fld_345FromS9,
+        .giftsLine34700 = &ab->fld_347FromS9};
 }
 
 void CABTaxManager::takeOwnT1Lines(const BeforeExchInputs &in)
@@ -148,10 +152,6 @@ void CABTaxManager::takeOwnT1Lines(const BeforeExchInputs &in)
     ab->m_bSpouseAmtClaimed = in.sch5 && in.sch5->fld_ws_303_apply.IsChecked();
     ab->takeDependantChoices(in.t1, deps);
 
-    ab->fld_345FromS9 = in.sch9 ? in.sch9->fld_Line16.value : 0.0;
-    ab->fld_347FromS9 = in.sch9 ? in.sch9->fld_347.value : 0.0;
-    ab->fld_F23600 = in.t1.fld_236.value;
-    ab->fld_Spouse236FromT1 = in.t1.getSpouseNetIncForSpouseCredit(true);
     ab->fld_ws5836_4 = in.t1.fld_ws_25600.fld_ws256_15percentUSSecurity.value
         + in.t1.fld_ws_25600.fld_ws256_foreignpension.value;
     ab->fld_6151 = in.t1206 ? in.t1206->fld_prov_splittax_b4_credit.value : 0.0;

@@ -234,7 +234,9 @@ CBCTaxManager::BeforeExchLines CBCTaxManager::beforeExchLines()
         .pensionIncome = &bc->fld_pension_inc,
         .studentLoanInterest = &bc->fld_studentloan,
         .minimumTaxCarryOver = &bc->fld_427FromS1,
-        .dividends = &bc->fld_ws_6152};
+        .dividends = &bc->fld_ws_6152,
+        .netIncome = &bc->fld_F23600,
+        .spouseNetIncome = &bc->fld_Spouse236FromT1};
 }
 
 void CBCTaxManager::takeOwnT1Lines(const BeforeExchInputs &in)
@@ -273,9 +275,7 @@ void CBCTaxManager::takeOwnT1Lines(const BeforeExchInputs &in)
     bc->takeDependantChoices(in.t1, deps);
 
     bc->fld_Line16FromS9 = in.sch9 ? in.sch9->fld_34200_after.value : 0.0;
-    bc->fld_F23600 = in.t1.fld_236.value;
     bc->fld_NetInc4Reduction = in.t1206 ? in.t1206->fld_TOSIAdjInc.value : in.t1.fld_236.value;
-    bc->fld_Spouse236FromT1 = in.t1.getSpouseNetIncForSpouseCredit(true);
 }
 
 void CBCTaxManager::calcBeforeSpouseSchedule2(const BeforeExchInputs &in)

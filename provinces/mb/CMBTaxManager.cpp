@@ -201,14 +201,18 @@ CMBTaxManager::BeforeExchLines CMBTaxManager::beforeExchLines()
         .pensionIncome = &mb->fld_pension_inc,
         .studentLoanInterest = &mb->fld_studentloan,
         .minimumTaxCarryOver = &mb->fld_Line427FromS1,
-        .dividends = &mb->fld_ws_6152};
+        .dividends = &mb->fld_ws_6152,
+        .netIncome = &mb->fld_F23600,
+        .spouseNetIncome = &mb->fld_Spouse236FromT1,
+        .spouseAmountClaimed = &mb->fld_bclaimspouseamount,
+        .eligibleDependant = &mb->fld_5816_dep,
+        .giftsFromSch9 = &mb->fld_345FromS9,
+        .giftsLine34700 = &mb->fld_347FromS9};
 }
 
 void CMBTaxManager::takeOwnT1Lines(const BeforeExchInputs &in)
 {
     TaxData_MB_Tax *mb = m_pMbTax;
-    mb->fld_F23600 = in.t1.fld_236.value;
-    mb->fld_Spouse236FromT1 = in.t1.getSpouseNetIncForSpouseCredit(true);
     mb->fld_5830 = in.t1.fld_31220.value;
     mb->fld_5845 = in.t1.fld_31240.value;
     // A value copy: the form keeps its own worksheet fields.
@@ -226,15 +230,6 @@ void CMBTaxManager::takeOwnT1Lines(const BeforeExchInputs &in)
         benefit->m_bSpouseDisabilityTransfer = spouseClaimed && isPositiveAmount(s2->fld_3.value)
             && amountExceeds(s2->fld_result.value, s2->fld_4.value);
     }
-
-    const DependantInfoStruct *deps = m_pDepInfo;
-    mb->fld_bclaimspouseamount.value = in.sch5 ? in.sch5->fld_ws_303_apply.value : 0;
-    mb->fld_5816_dep.SetDepIndex(
-        in.sch5 ? CProvinceTaxData_Form::checkedDependant(deps, in.sch5->fld_idxDep.value) : 0);
-    mb->takeDependantChoices(in.t1, deps);
-
-    mb->fld_345FromS9 = in.sch9 ? in.sch9->fld_Line16.value : 0.0;
-    mb->fld_347FromS9 = in.sch9 ? in.sch9->fld_347.value : 0.0;
 }
 
 void CMBTaxManager::calcBeforeSpouseSchedule2(const BeforeExchInputs &in)

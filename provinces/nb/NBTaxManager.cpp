@@ -148,14 +148,18 @@ NBTaxManager::BeforeExchLines NBTaxManager::beforeExchLines()
         .pensionIncome = &nb->fld_pension_inc,
         .studentLoanInterest = &nb->fld_studentloan,
         .minimumTaxCarryOver = &nb->fld_F427FromS1,
-        .dividends = &nb->fld_ws_6152};
+        .dividends = &nb->fld_ws_6152,
+        .netIncome = &nb->fld_F23600,
+        .spouseNetIncome = &nb->fld_Spouse236FromT1,
+        .spouseAmountClaimed = &nb->fld_bclaimspouseamount,
+        .eligibleDependant = &nb->fld_5816_dep,
+        .giftsFromSch9 = &nb->fld_345FromS9,
+        .giftsLine34700 = &nb->fld_347FromS9};
 }
 
 void NBTaxManager::takeOwnT1Lines(const BeforeExchInputs &in)
 {
     TaxData_NB_Tax *nb = m_pNbTax;
-    nb->fld_F23600 = in.t1.fld_236.value;
-    nb->fld_Spouse236FromT1 = in.t1.getSpouseNetIncForSpouseCredit(true);
 
     // Family income of the low-income tax reduction; in a coupled return the T1's spouse figures
     // are the spouse's own.
@@ -169,15 +173,6 @@ void NBTaxManager::takeOwnT1Lines(const BeforeExchInputs &in)
     nb->fld_spouse_UCCB = in.t1.fld_SpouseUUCB.value + in.t1.fld_spouse_RDSP_income.value;
 
     nb->m_bEligibleDependantOnT1 = isPositiveAmount(in.t1.fld_30400.value);
-
-    const DependantInfoStruct *deps = m_pDepInfo;
-    nb->fld_bclaimspouseamount.value = in.sch5 ? in.sch5->fld_ws_303_apply.value : 0;
-    nb->fld_5816_dep.SetDepIndex(
-        in.sch5 ? CProvinceTaxData_Form::checkedDependant(deps, in.sch5->fld_idxDep.value) : 0);
-    nb->takeDependantChoices(in.t1, deps);
-
-    nb->fld_345FromS9 = in.sch9 ? in.sch9->fld_Line16.value : 0.0;
-    nb->fld_347FromS9 = in.sch9 ? in.sch9->fld_347.value : 0.0;
 }
 
 void NBTaxManager::calcBeforeSpouseSchedule2(const BeforeExchInputs &in)

@@ -141,14 +141,18 @@ NLTaxManager::BeforeExchLines NLTaxManager::beforeExchLines()
         .pensionIncome = &nl->fld_pension_inc,
         .studentLoanInterest = &nl->fld_studentloan,
         .minimumTaxCarryOver = &nl->fld_427FromS1,
-        .dividends = &nl->fld_ws_6152};
+        .dividends = &nl->fld_ws_6152,
+        .netIncome = &nl->fld_F23600,
+        .spouseNetIncome = &nl->fld_Spouse236FromT1,
+        .spouseAmountClaimed = &nl->fld_bclaimspouseamount,
+        .eligibleDependant = &nl->fld_5816_dep,
+        .giftsFromSch9 = &nl->fld_345FromS9,
+        .giftsLine34700 = &nl->fld_347FromS9};
 }
 
 void NLTaxManager::takeOwnT1Lines(const BeforeExchInputs &in)
 {
     TaxData_NL_Tax *nl = m_pNlTax;
-    nl->fld_F23600 = in.t1.fld_236.value;
-    nl->fld_Spouse236FromT1 = in.t1.getSpouseNetIncForSpouseCredit(true);
 
     // Family income of the low-income tax reduction; in a coupled return the T1's spouse figures
     // are the spouse's own.
@@ -170,15 +174,6 @@ void NLTaxManager::takeOwnT1Lines(const BeforeExchInputs &in)
     const double otherDividends = in.sch4 ? in.sch4->fld_Line180.value : 0.0;
     nl->fld_120T1 = in.t1.fld_12000.value;
     nl->fld_180T1 = otherDividends;
-
-    const DependantInfoStruct *deps = m_pDepInfo;
-    nl->fld_bclaimspouseamount.value = in.sch5 ? in.sch5->fld_ws_303_apply.value : 0;
-    nl->fld_5816_dep.SetDepIndex(
-        in.sch5 ? CProvinceTaxData_Form::checkedDependant(deps, in.sch5->fld_idxDep.value) : 0);
-    nl->takeDependantChoices(in.t1, deps);
-
-    nl->fld_345FromS9 = in.sch9 ? in.sch9->fld_Line16.value : 0.0;
-    nl->fld_347FromS9 = in.sch9 ? in.sch9->fld_347.value : 0.0;
 }
 
 void NLTaxManager::calcBeforeSpouseSchedule2(const BeforeExchInputs &in)

@@ -144,7 +144,13 @@ NSTaxManager::BeforeExchLines NSTaxManager::beforeExchLines()
         .pensionIncome = &ns->fld_pension_inc,
         .studentLoanInterest = &ns->fld_studentloan,
         .minimumTaxCarryOver = &ns->fld_427FromS1,
-        .dividends = &ns->fld_ws_6152};
+        .dividends = &ns->fld_ws_6152,
+        .netIncome = &ns->fld_F23600,
+        .spouseNetIncome = &ns->fld_Spouse236FromT1,
+        .spouseAmountClaimed = &ns->fld_bclaimspouseamount,
+        .eligibleDependant = &ns->fld_5816_dep,
+        .giftsFromSch9 = &ns->fld_345FromS9,
+        .giftsLine34700 = &ns->fld_347FromS9};
 }
 
 void NSTaxManager::takeOwnT1Lines(const BeforeExchInputs &in)
@@ -153,9 +159,6 @@ void NSTaxManager::takeOwnT1Lines(const BeforeExchInputs &in)
     ns->m_dIncomeForSupplement = in.t1.fld_260.value;
     if (in.t1.IsBankrupt())
         ns->m_dIncomeForSupplement += in.t1.fld_PostBankruptNetIncome.value;
-
-    ns->fld_F23600 = in.t1.fld_236.value;
-    ns->fld_Spouse236FromT1 = in.t1.getSpouseNetIncForSpouseCredit(true);
 
     // Family income of the low-income tax reduction; in a coupled return the T1's spouse figures
     // are the spouse's own.
@@ -174,13 +177,7 @@ void NSTaxManager::takeOwnT1Lines(const BeforeExchInputs &in)
     ns->m_nBankruptMonths = in.t1.GetBankruptMonthsInTaxYear();
 
     const DependantInfoStruct *deps = m_pDepInfo;
-    ns->fld_bclaimspouseamount.value = in.sch5 ? in.sch5->fld_ws_303_apply.value : 0;
-    ns->fld_5816_dep.SetDepIndex(
-        in.sch5 ? CProvinceTaxData_Form::checkedDependant(deps, in.sch5->fld_idxDep.value) : 0);
-    ns->takeDependantChoices(in.t1, deps);
 
-    ns->fld_345FromS9 = in.sch9 ? in.sch9->fld_Line16.value : 0.0;
-    ns->fld_347FromS9 = in.sch9 ? in.sch9->fld_347.value : 0.0;
     ns->m_bLowIncEligiblePerson = in.t1.GetAge() > 18 || in.t1.HasSpouse()
         || (deps
             && deps->GetDepNumberBetweenAgesAndRelation(0, 0, 0)

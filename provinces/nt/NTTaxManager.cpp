@@ -119,23 +119,13 @@ NTTaxManager::BeforeExchLines NTTaxManager::beforeExchLines()
         .pensionIncome = &nt->fld_pension_inc,
         .studentLoanInterest = &nt->fld_studentloan,
         .minimumTaxCarryOver = &nt->fld_427FromS1,
-        .dividends = &nt->fld_ws_6152};
-}
-
-void NTTaxManager::takeOwnT1Lines(const BeforeExchInputs &in)
-{
-    TaxData_NT_Tax *nt = m_pNtTax;
-    nt->fld_F23600 = in.t1.fld_236.value;
-    nt->fld_Spouse236FromT1 = in.t1.getSpouseNetIncForSpouseCredit(true);
-
-    const DependantInfoStruct *deps = m_pDepInfo;
-    nt->fld_bclaimspouseamount.value = in.sch5 ? in.sch5->fld_ws_303_apply.value : 0;
-    nt->fld_5816_dep.SetDepIndex(
-        in.sch5 ? CProvinceTaxData_Form::checkedDependant(deps, in.sch5->fld_idxDep.value) : 0);
-    nt->takeDependantChoices(in.t1, deps);
-
-    nt->fld_345FromS9 = in.sch9 ? in.sch9->fld_Line16.value : 0.0;
-    nt->fld_347FromS9 = in.sch9 ? in.sch9->fld_347.value : 0.0;
+        .dividends = &nt->fld_ws_6152,
+        .netIncome = &nt->fld_F23600,
+        .spouseNetIncome = &nt->fld_Spouse236FromT1,
+        .spouseAmountClaimed = &nt->fld_bclaimspouseamount,
+        .eligibleDependant = &nt->fld_5816_dep,
+        .giftsFromSch9 = &nt->fld_345FromS9,
+        .giftsLine34700 = &nt->fld_347FromS9};
 }
 
 void NTTaxManager::calculateSch11(TaxData_Sch11 *sch11, TaxData_T1206New *t1206)

@@ -140,23 +140,13 @@ NUTaxManager::BeforeExchLines NUTaxManager::beforeExchLines()
         .pensionIncome = &nu->fld_pension_inc,
         .studentLoanInterest = &nu->fld_studentloan,
         .minimumTaxCarryOver = &nu->fld_line427_S1,
-        .dividends = &nu->fld_ws_6152};
-}
-
-void NUTaxManager::takeOwnT1Lines(const BeforeExchInputs &in)
-{
-    TaxData_NU_Tax *nu = m_pNUTax;
-    const DependantInfoStruct *deps = m_pDepInfo;
-    nu->fld_bclaimspouseamount.value = in.sch5 ? in.sch5->fld_ws_303_apply.value : 0;
-    nu->fld_5816_dep.SetDepIndex(
-        in.sch5 ? CProvinceTaxData_Form::checkedDependant(deps, in.sch5->fld_idxDep.value) : 0);
-    nu->takeDependantChoices(in.t1, deps);
-
-    nu->fld_345FromS9 = in.sch9 ? in.sch9->fld_Line16.value : 0.0;
-    nu->fld_347FromS9 = in.sch9 ? in.sch9->fld_347.value : 0.0;
-
-    nu->fld_F23600 = in.t1.fld_236.value;
-    nu->fld_Spouse236FromT1 = in.t1.getSpouseNetIncForSpouseCredit(true);
+        .dividends = &nu->fld_ws_6152,
+        .netIncome = &nu->fld_F23600,
+        .spouseNetIncome = &nu->fld_Spouse236FromT1,
+        .spouseAmountClaimed = &nu->fld_bclaimspouseamount,
+        .eligibleDependant = &nu->fld_5816_dep,
+        .giftsFromSch9 = &nu->fld_345FromS9,
+        .giftsLine34700 = &nu->fld_347FromS9};
 }
 
 void NUTaxManager::calculateSch11(const TaxData_Sch11 *sch11, const TaxData_T1206New *t1206)

@@ -186,7 +186,11 @@ COntarioTaxManager::BeforeExchLines COntarioTaxManager::beforeExchLines()
         .pensionIncome = &on->fld_5836,
         .studentLoanInterest = &on->fld_5852,
         .minimumTaxCarryOver = &on->fld_427FromS1,
-        .dividends = &on->fld_ws_6152};
+        .dividends = &on->fld_ws_6152,
+        .netIncome = &on->fld_F23600,
+        .spouseNetIncome = &on->fld_Spouse236FromT1,
+        .giftsFromSch9 = &on->fld_345FromS9,
+        .giftsLine34700 = &on->fld_347FromS9};
 }
 
 void COntarioTaxManager::takeOwnT1Lines(const BeforeExchInputs &in)
@@ -227,12 +231,6 @@ void COntarioTaxManager::takeOwnT1Lines(const BeforeExchInputs &in)
     }
     // The caregiver worksheets are Ontario's own; only the transfers come from the T1.
     on->takeDependantChoices(in.t1, deps);
-
-    on->fld_345FromS9 = in.sch9 ? in.sch9->fld_Line16.value : 0.0;
-    on->fld_347FromS9 = in.sch9 ? in.sch9->fld_347.value : 0.0;
-
-    on->fld_F23600 = in.t1.fld_236.value;
-    on->fld_Spouse236FromT1 = in.t1.getSpouseNetIncForSpouseCredit(true);
 }
 
 void COntarioTaxManager::calcBeforeSpouseSchedule2(const BeforeExchInputs &)

@@ -148,14 +148,18 @@ PETaxManager::BeforeExchLines PETaxManager::beforeExchLines()
         .pensionIncome = &pe->fld_pension_inc,
         .studentLoanInterest = &pe->fld_studentloan,
         .minimumTaxCarryOver = &pe->fld_427FromS1,
-        .dividends = &pe->fld_ws_6152};
+        .dividends = &pe->fld_ws_6152,
+        .netIncome = &pe->fld_F23600,
+        .spouseNetIncome = &pe->fld_Spouse236FromT1,
+        .spouseAmountClaimed = &pe->fld_bclaimspouseamount,
+        .eligibleDependant = &pe->fld_5816_dep,
+        .giftsFromSch9 = &pe->fld_345FromS9,
+        .giftsLine34700 = &pe->fld_347FromS9};
 }
 
 void PETaxManager::takeOwnT1Lines(const BeforeExchInputs &in)
 {
     TaxData_PE_Tax *pe = m_pTaxForm;
-    pe->fld_F23600 = in.t1.fld_236.value;
-    pe->fld_Spouse236FromT1 = in.t1.getSpouseNetIncForSpouseCredit(true);
 
     // Family income of the low-income tax reduction; in a coupled return the T1's spouse figures
     // are the spouse's own.
@@ -172,14 +176,6 @@ void PETaxManager::takeOwnT1Lines(const BeforeExchInputs &in)
     pe->m_bEligibleDepClaimed = isPositiveAmount(pe->fld_dep_amount.value);
     pe->m_bankruptMonths = in.t1.GetBankruptMonthsInTaxYear();
 
-    const DependantInfoStruct *deps = m_pDepInfo;
-    pe->fld_bclaimspouseamount.value = in.sch5 ? in.sch5->fld_ws_303_apply.value : 0;
-    pe->fld_5816_dep.SetDepIndex(
-        in.sch5 ? CProvinceTaxData_Form::checkedDependant(deps, in.sch5->fld_idxDep.value) : 0);
-    pe->takeDependantChoices(in.t1, deps);
-
-    pe->fld_345FromS9 = in.sch9 ? in.sch9->fld_Line16.value : 0.0;
-    pe->fld_347FromS9 = in.sch9 ? in.sch9->fld_347.value : 0.0;
     pe->m_bSpouse65 = in.t1.IsSpouseAgeNotUnder65();
 }
 

@@ -162,7 +162,13 @@ CSKTaxManager::BeforeExchLines CSKTaxManager::beforeExchLines()
         .pensionIncome = &sk->fld_pension_inc,
         .studentLoanInterest = &sk->fld_studentloan,
         .minimumTaxCarryOver = &sk->fld_427FromS1,
-        .dividends = &sk->fld_ws_6152};
+        .dividends = &sk->fld_ws_6152,
+        .netIncome = &sk->fld_F23600,
+        .spouseNetIncome = &sk->fld_Spouse236FromT1,
+        .spouseAmountClaimed = &sk->fld_bclaimspouseamount,
+        .eligibleDependant = &sk->fld_5816_dep,
+        .giftsFromSch9 = &sk->fld_345FromS9,
+        .giftsLine34700 = &sk->fld_347FromS9};
 }
 
 void CSKTaxManager::takeOwnT1Lines(const BeforeExchInputs &in)
@@ -170,28 +176,17 @@ void CSKTaxManager::takeOwnT1Lines(const BeforeExchInputs &in)
     TaxData_SK_Tax *sk = m_pSkTax;
     sk->m_dSpouseTaxableIncome = in.t1.fld_ws_spouseinc.fld_SpouseIncomeLine260.value;
 
-    sk->fld_F23600 = in.t1.fld_236.value;
     // A cleared T1 switch leaves a claim made on SK428 itself.
     if (in.t1.fld_ws_b31220.IsChecked())
         sk->fld_ws_b58315.value = 1;
     if (in.t1.fld_ws_b31240.IsChecked())
         sk->fld_ws_b58316.value = 1;
 
-    sk->fld_Spouse236FromT1 = in.t1.getSpouseNetIncForSpouseCredit(true);
-
-    const DependantInfoStruct *deps = m_pDepInfo;
-    sk->fld_bclaimspouseamount.value = in.sch5 ? in.sch5->fld_ws_303_apply.value : 0;
-    sk->fld_5816_dep.SetDepIndex(
-        in.sch5 ? CProvinceTaxData_Form::checkedDependant(deps, in.sch5->fld_idxDep.value) : 0);
-    sk->takeDependantChoices(in.t1, deps);
     // The spouse with the higher taxable income claims no dependent children.
     if (sk->m_fromT1.hasSpouse && amountExceeds(sk->fld_t1_260.value, sk->m_dSpouseTaxableIncome)) {
         sk->fld_6370_overwrite.value = 1;
         sk->fld_6370.value = 0.0;
     }
-
-    sk->fld_345FromS9 = in.sch9 ? in.sch9->fld_Line16.value : 0.0;
-    sk->fld_347FromS9 = in.sch9 ? in.sch9->fld_347.value : 0.0;
 }
 
 void CSKTaxManager::calculateSch11(TaxData_T1206New *t1206)

@@ -141,13 +141,17 @@ YTTaxManager::BeforeExchLines YTTaxManager::beforeExchLines()
         .pensionIncome = &yt->fld_pension_inc,
         .studentLoanInterest = &yt->fld_studentloan,
         .minimumTaxCarryOver = &yt->fld_fromline427,
-        .dividends = &yt->fld_ws_6152};
+        .dividends = &yt->fld_ws_6152,
+        .netIncome = &yt->fld_F23600,
+        .spouseAmountClaimed = &yt->fld_bclaimspouseamount,
+        .eligibleDependant = &yt->fld_5816_dep,
+        .giftsFromSch9 = &yt->fld_345FromS9,
+        .giftsLine34700 = &yt->fld_347FromS9};
 }
 
 void YTTaxManager::takeOwnT1Lines(const BeforeExchInputs &in)
 {
     TaxData_YT_Tax *yt = m_pYtTax;
-    yt->fld_F23600 = in.t1.fld_236.value;
     yt->fld_base_amount = in.t1.fld_300.value;
     yt->fld_age_amount = in.t1.fld_301.value;
     yt->fld_spouse_amount = in.t1.fld_303.value;
@@ -174,15 +178,6 @@ void YTTaxManager::takeOwnT1Lines(const BeforeExchInputs &in)
         yt->fld_5848 = in.t1.fld_318.value;
 
     yt->m_iAge = in.t1.GetAge();
-
-    const DependantInfoStruct *deps = m_pDepInfo;
-    yt->fld_bclaimspouseamount.value = in.sch5 ? in.sch5->fld_ws_303_apply.value : 0;
-    yt->fld_5816_dep.SetDepIndex(
-        in.sch5 ? CProvinceTaxData_Form::checkedDependant(deps, in.sch5->fld_idxDep.value) : 0);
-    yt->takeDependantChoices(in.t1, deps);
-
-    yt->fld_345FromS9 = in.sch9 ? in.sch9->fld_Line16.value : 0.0;
-    yt->fld_347FromS9 = in.sch9 ? in.sch9->fld_347.value : 0.0;
 }
 
 void YTTaxManager::calcBeforeSpouseSchedule2(const BeforeExchInputs &in)
