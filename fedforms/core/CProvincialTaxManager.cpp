@@ -4,6 +4,7 @@
 #include "CFloatField.h"
 #include "CPercentField.h"
 #include "CProvinceTaxData_Form.h"
+#include "CStringField.h"
 #include "CWSDepAmtData.h"
 #include "CWSDividendTaxCreditData.h"
 #include "DataWSAdoptionExpense.h"
@@ -190,6 +191,29 @@ void CProvincialTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,
     takeOwnT1Lines(in);
     calcBeforeSpouseSchedule2(in);
     prepareSpouseSchedule2(in);
+}
+
+void CProvincialTaxManager::takeFamilyIncomeAdjustments(const TaxData_T1New &t1,
+    CFloatField &repayments,
+    CFloatField &spouseRepayments,
+    CFloatField &benefits,
+    CFloatField &spouseBenefits)
+{
+    repayments = t1.fld_213.value + t1.fld_ws_23200.fld_ws232_RDSP_repayment.value;
+    spouseRepayments = t1.fld_SpouseUCCBRepayment.value + t1.fld_spouse_RDSP_repayment.value;
+    benefits = t1.fld_UUCB.value + t1.fld_125.value;
+    spouseBenefits = t1.fld_SpouseUUCB.value + t1.fld_spouse_RDSP_income.value;
+}
+
+void CProvincialTaxManager::takeFilerIdentity(
+    const TaxData_T1New &t1, CStringField &name, CStringField &sin, CStringField &address)
+{
+    CString text;
+    t1.ConstructFullName(text);
+    name = text;
+    sin = t1.fld_SinNum.value;
+    t1.GetFullAddressWithoutPostcode(0, text);
+    address = text;
 }
 
 CProvincialTaxManager::BeforeExchLines CProvincialTaxManager::beforeExchLines()

@@ -10,6 +10,7 @@
 class CBoolField;
 class CFloatField;
 class CPercentField;
+class CStringField;
 class CProvinceTaxData_Form;
 class DataWSAdoptionExpense;
 class CTaxData_Form;
@@ -157,6 +158,17 @@ protected:
         double line5907,
         double line5909,
         double line5912);
+
+    // Shared steps of the provincial credit and benefit forms. The family income's lines 21300
+    // and 11700 with the RDSP repayment and income, the person's and the spouse's.
+    static void takeFamilyIncomeAdjustments(const TaxData_T1New &t1,
+        CFloatField &repayments,
+        CFloatField &spouseRepayments,
+        CFloatField &benefits,
+        CFloatField &spouseBenefits);
+    // The filer's name, SIN and address as a credit form prints them.
+    static void takeFilerIdentity(
+        const TaxData_T1New &t1, CStringField &name, CStringField &sin, CStringField &address);
 
     // Hooks of the default CalcProvTax_BeforeExchData, which takes the T1 and the schedules onto
     // the 428 form and works it out up to the spouse exchange. Each step is called in this order.

@@ -161,11 +161,11 @@ void CBCTaxManager::CalcProvCredit(
         = t1->fld_236.value - t1->m_dForeclosureGain + t1->fld_PostBankruptNetIncome.value;
     credit->fld_spouse_t1_236_after_F5230
         = t1->getSpouseNetIncForSpouseCredit(false) - t1->fld_ws_spouseinc.fld_5230.value;
-    credit->fld_t1_213 = t1->fld_213.value + t1->fld_ws_23200.fld_ws232_RDSP_repayment.value;
-    credit->fld_spouse_t1_213
-        = t1->fld_SpouseUCCBRepayment.value + t1->fld_spouse_RDSP_repayment.value;
-    credit->fld_UCCB = t1->fld_UUCB.value + t1->fld_125.value;
-    credit->fld_spouse_UCCB = t1->fld_SpouseUUCB.value + t1->fld_spouse_RDSP_income.value;
+    takeFamilyIncomeAdjustments(*t1,
+        credit->fld_t1_213,
+        credit->fld_spouse_t1_213,
+        credit->fld_UCCB,
+        credit->fld_spouse_UCCB);
     // The side forms' lines are rewritten at every pass; a missing form leaves 0, never a stale
     // amount.
     if (TaxData_BC_Sch12 *renovation = m_pBCSch12) {

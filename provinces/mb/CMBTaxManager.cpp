@@ -462,11 +462,11 @@ void CMBTaxManager::CalcProvCredit(
             + t1->fld_PostBankruptNetIncome.value + t1->fld_ws_23200.fld_ws_232_6836.value;
         credit->fld_spouse_t1_236
             = spouse.fld_SpouseIncomeLine236.value - spouse.fld_5230.value + spouse.fld_5368.value;
-        credit->fld_t1_213 = t1->fld_213.value + t1->fld_ws_23200.fld_ws232_RDSP_repayment.value;
-        credit->fld_spouse_t1_213
-            = t1->fld_SpouseUCCBRepayment.value + t1->fld_spouse_RDSP_repayment.value;
-        credit->fld_UCCB = t1->fld_UUCB.value + t1->fld_125.value;
-        credit->fld_spouse_UCCB = t1->fld_SpouseUUCB.value + t1->fld_spouse_RDSP_income.value;
+        takeFamilyIncomeAdjustments(*t1,
+            credit->fld_t1_213,
+            credit->fld_spouse_t1_213,
+            credit->fld_UCCB,
+            credit->fld_spouse_UCCB);
         credit->m_iAge = t1->GetAge();
         credit->m_bAgeNotUnder65 = t1->IsAgeNotUnder65();
         constexpr int oldestUnder55 = 54;
@@ -476,12 +476,7 @@ void CMBTaxManager::CalcProvCredit(
     }
     t1->m_dMBAdjustedFamilyIncome = credit ? credit->fld_adjusted_family_income.value : 0.0;
     if (CTaxData_T1299 *books = m_pT1299) {
-        CString text;
-        t1->ConstructFullName(text);
-        books->fld_name = text;
-        books->fld_SIN = t1->fld_SinNum.value;
-        t1->GetFullAddressWithoutPostcode(0, text);
-        books->fld_addr = text;
+        takeFilerIdentity(*t1, books->fld_name, books->fld_SIN, books->fld_addr);
         books->Calculate();
     }
     // The refundable parts; the non-refundable parts of the next pass start from them.

@@ -166,11 +166,8 @@ void NBTaxManager::takeOwnT1Lines(const BeforeExchInputs &in)
     const DataWST1SpouseInc &spouse = in.t1.fld_ws_spouseinc;
     nb->fld_t1_236 = in.t1.m_dNetIncomeForCredits - in.t1.m_dForeclosureGain;
     nb->fld_spouse_t1_236 = spouse.fld_SpouseIncomeLine236.value - spouse.fld_5230.value;
-    nb->fld_t1_213 = in.t1.fld_213.value + in.t1.fld_ws_23200.fld_ws232_RDSP_repayment.value;
-    nb->fld_spouse_t1_213
-        = in.t1.fld_SpouseUCCBRepayment.value + in.t1.fld_spouse_RDSP_repayment.value;
-    nb->fld_UCCB = in.t1.fld_UUCB.value + in.t1.fld_125.value;
-    nb->fld_spouse_UCCB = in.t1.fld_SpouseUUCB.value + in.t1.fld_spouse_RDSP_income.value;
+    takeFamilyIncomeAdjustments(
+        in.t1, nb->fld_t1_213, nb->fld_spouse_t1_213, nb->fld_UCCB, nb->fld_spouse_UCCB);
 
     nb->m_bEligibleDependantOnT1 = isPositiveAmount(in.t1.fld_30400.value);
 }

@@ -159,11 +159,8 @@ void NLTaxManager::takeOwnT1Lines(const BeforeExchInputs &in)
     const DataWST1SpouseInc &spouse = in.t1.fld_ws_spouseinc;
     nl->fld_t1_236 = in.t1.m_dNetIncomeForCredits - in.t1.m_dForeclosureGain;
     nl->fld_spouse_t1_236 = spouse.fld_SpouseIncomeLine236.value - spouse.fld_5230.value;
-    nl->fld_t1_213 = in.t1.fld_213.value + in.t1.fld_ws_23200.fld_ws232_RDSP_repayment.value;
-    nl->fld_spouse_t1_213
-        = in.t1.fld_SpouseUCCBRepayment.value + in.t1.fld_spouse_RDSP_repayment.value;
-    nl->fld_UCCB = in.t1.fld_UUCB.value + in.t1.fld_125.value;
-    nl->fld_spouse_UCCB = in.t1.fld_SpouseUUCB.value + in.t1.fld_spouse_RDSP_income.value;
+    takeFamilyIncomeAdjustments(
+        in.t1, nl->fld_t1_213, nl->fld_spouse_t1_213, nl->fld_UCCB, nl->fld_spouse_UCCB);
 
     nl->fld_5830 = in.t1.fld_31220.value;
     nl->fld_58316 = in.t1.fld_31240.value;

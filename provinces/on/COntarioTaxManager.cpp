@@ -407,11 +407,8 @@ void COntarioTaxManager::CalcProvCredit(
 
     ben->fld_t1_236 = netIncome;
     ben->fld_spouse_t1_236 = spouseNetIncome;
-    ben->fld_t1_213 = t1->fld_213.value + t1->fld_ws_23200.fld_ws232_RDSP_repayment.value;
-    ben->fld_spouse_t1_213
-        = t1->fld_SpouseUCCBRepayment.value + t1->fld_spouse_RDSP_repayment.value;
-    ben->fld_UCCB = t1->fld_UUCB.value + t1->fld_125.value;
-    ben->fld_spouse_UCCB = t1->fld_SpouseUUCB.value + t1->fld_spouse_RDSP_income.value;
+    takeFamilyIncomeAdjustments(
+        *t1, ben->fld_t1_213, ben->fld_spouse_t1_213, ben->fld_UCCB, ben->fld_spouse_UCCB);
     ben->m_bHasSpouse = t1->HasSpouse();
     ben->m_bMaritalChange = t1->fld_m_bMarritalChange.value;
     ben->m_bSpouseNonResident = t1->fld_bSpouseNonResident.value;
@@ -437,12 +434,8 @@ void COntarioTaxManager::CalcProvCredit(
     }
     if (CTaxData_T1221 *flowThrough = m_pT1221) {
         flowThrough->fld_year = "2023";
-        CString text;
-        t1->ConstructFullName(text);
-        flowThrough->fld_name = text;
-        flowThrough->fld_SIN = t1->fld_SinNum.value;
-        t1->GetFullAddressWithoutPostcode(0, text);
-        flowThrough->fld_address = text;
+        takeFilerIdentity(
+            *t1, flowThrough->fld_name, flowThrough->fld_SIN, flowThrough->fld_address);
         flowThrough->Calculate01();
         credit->fld_63220 = flowThrough->fld_exp_total.value;
     } else {

@@ -380,11 +380,11 @@ void CSKTaxManager::CalcProvCredit(
     const DataWST1SpouseInc &spouse = t1->fld_ws_spouseinc;
     credit->fld_t1_236 = t1->fld_236.value;
     credit->fld_spouse_t1_236 = spouse.fld_SpouseIncomeLine236.value;
-    credit->fld_t1_213 = t1->fld_213.value + t1->fld_ws_23200.fld_ws232_RDSP_repayment.value;
-    credit->fld_spouse_t1_213
-        = t1->fld_SpouseUCCBRepayment.value + t1->fld_spouse_RDSP_repayment.value;
-    credit->fld_UCCB = t1->fld_UUCB.value + t1->fld_125.value;
-    credit->fld_spouse_UCCB = t1->fld_SpouseUUCB.value + t1->fld_spouse_RDSP_income.value;
+    takeFamilyIncomeAdjustments(*t1,
+        credit->fld_t1_213,
+        credit->fld_spouse_t1_213,
+        credit->fld_UCCB,
+        credit->fld_spouse_UCCB);
     credit->Calculate01();
     t1->fld_479 = t1->fld_479.value + credit->fld_credit.value;
 }

@@ -336,12 +336,7 @@ void YTTaxManager::CalcProvCredit(
         return;
     // The side forms work out their own lines even without YT479, for their pages.
     if (TaxData_YT_T1232 *t1232 = m_pT1232) {
-        CString text;
-        t1->ConstructFullName(text);
-        t1232->fld_name = text;
-        t1232->fld_SIN = t1->fld_SinNum.value;
-        t1->GetFullAddressWithoutPostcode(0, text);
-        t1232->fld_addr = text;
+        takeFilerIdentity(*t1, t1232->fld_name, t1232->fld_SIN, t1232->fld_addr);
         t1232->Calculate01();
     }
     if (m_pYtSch14)
