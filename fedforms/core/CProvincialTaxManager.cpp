@@ -8,8 +8,11 @@
 #include "CWSDepAmtData.h"
 #include "CWSDividendTaxCreditData.h"
 #include "DataWSAdoptionExpense.h"
+#include "MathUtils.h"
+#include "ProvincialSch11Data.h"
 #include "ProvincialYear.h"
 
+#include "TaxData_Sch11.h"
 #include "TaxData_Sch4.h"
 #include "TaxData_Sch5.h"
 #include "TaxData_Sch9.h"
@@ -214,6 +217,30 @@ void CProvincialTaxManager::takeFilerIdentity(
     sin = t1.fld_SinNum.value;
     t1.GetFullAddressWithoutPostcode(0, text);
     address = text;
+}
+
+double CProvincialTaxManager::sch11IncomeLimit(
+    double taxableIncome, double taxOnIncome, const TaxData_T1206New *t1206) const
+{
+    double limit = amountExceeds(taxableIncome, m_year->firstThreshold())
+        ? taxOnIncome / m_year->lowestRate
+        : taxableIncome;
+    if (t1206)
+        limit += t1206->fld_ProvTOSITaxInc.value;
+    return limit;
+}
+
+void CProvincialTaxManager::takeFederalSch11(ProvincialSch11Data &s11, const TaxData_Sch11 *sch11)
+{
+    if (sch11) {
+        s11.fld_2 = sch11->getF59140();
+        s11.fld_ColB_Edu_Month = sch11->fld_ColB_Month.value;
+        s11.fld_ColC_Edu_Month = sch11->fld_ColC_Month.value;
+        s11.m_bFedBox32005 = sch11->fld_345.IsChecked();
+    } else {
+        for (CFloatField *line : {&s11.fld_2, &s11.fld_ColB_Edu_Month, &s11.fld_ColC_Edu_Month})
+            line->value = 0.0;
+    }
 }
 
 CProvincialTaxManager::BeforeExchLines CProvincialTaxManager::beforeExchLines()

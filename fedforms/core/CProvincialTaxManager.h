@@ -10,6 +10,7 @@
 class CBoolField;
 class CFloatField;
 class CPercentField;
+class ProvincialSch11Data;
 class CStringField;
 class CProvinceTaxData_Form;
 class DataWSAdoptionExpense;
@@ -169,6 +170,13 @@ protected:
     // The filer's name, SIN and address as a credit form prints them.
     static void takeFilerIdentity(
         const TaxData_T1New &t1, CStringField &name, CStringField &sin, CStringField &address);
+
+    // Line 7 of a provincial Schedule 11: the taxable income or, above the first bracket, the
+    // income whose tax at the lowest rate equals the tax on it; plus the split income of T1206.
+    double sch11IncomeLimit(
+        double taxableIncome, double taxOnIncome, const TaxData_T1206New *t1206) const;
+    // Line 2 and the months of a monthly-rate Schedule 11 from the federal one, 0 without it.
+    static void takeFederalSch11(ProvincialSch11Data &s11, const TaxData_Sch11 *sch11);
 
     // Hooks of the default CalcProvTax_BeforeExchData, which takes the T1 and the schedules onto
     // the 428 form and works it out up to the spouse exchange. Each step is called in this order.

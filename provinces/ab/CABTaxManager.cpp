@@ -165,13 +165,7 @@ void CABTaxManager::calculateSch11(TaxData_T1206New *t1206)
         ab->fld_5856.value = 0.0;
         return;
     }
-    // Above the first bracket the limit is the income whose tax at 10 % equals line 8's.
-    const double firstThreshold = ABYear2023.firstThreshold();
-    s11->fld_7 = amountExceeds(ab->fld_t1_260.value, firstThreshold)
-        ? ab->fld_tax_inc_tax.value / ABYear2023.lowestRate
-        : ab->fld_t1_260.value;
-    if (t1206)
-        s11->fld_7 = s11->fld_7.value + t1206->fld_ProvTOSITaxInc.value;
+    s11->fld_7 = sch11IncomeLimit(ab->fld_t1_260.value, ab->fld_tax_inc_tax.value, t1206);
     s11->fld_8 = ab->fld_5804.value + ab->fld_5808.value + ab->fld_5812.value + ab->fld_5816.value
         + ab->fld_5820.value + ab->fld_5824.value + ab->fld_5824_rc269.value + ab->fld_5828.value
         + ab->fld_5832.value + ab->fld_5829.value + ab->fld_5833.value + ab->fld_5836.value

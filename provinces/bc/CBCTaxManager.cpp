@@ -285,13 +285,7 @@ void CBCTaxManager::calcBeforeSpouseSchedule2(const BeforeExchInputs &in)
 
     if (TaxData_BC_Sch11 *s11 = m_pBCSch11) {
         s11->fld_2 = in.sch11 ? in.sch11->getF59140() : 0.0;
-        // Above the first bracket the limit is the income whose tax at 5.06 % equals line 8's.
-        const double firstThreshold = BCYear2023.firstThreshold();
-        s11->fld_7 = bc->fld_t1_260.value;
-        if (amountExceeds(bc->fld_t1_260.value, firstThreshold))
-            s11->fld_7 = bc->fld_total_tax.value / BCYear2023.lowestRate;
-        if (in.t1206)
-            s11->fld_7 = s11->fld_7.value + in.t1206->fld_ProvTOSITaxInc.value;
+        s11->fld_7 = sch11IncomeLimit(bc->fld_t1_260.value, bc->fld_total_tax.value, in.t1206);
         s11->fld_8 = bc->fld_base_amount.value + bc->fld_age_amount.value
             + bc->fld_spouse_amount.value + bc->fld_dep_amount.value + bc->fld_5817.value
             + bc->fld_cpp_emp.value + bc->fld_cpp_emp_rc269.value + bc->fld_cpp_self.value

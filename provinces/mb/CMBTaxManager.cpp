@@ -238,23 +238,8 @@ void CMBTaxManager::calcBeforeSpouseSchedule2(const BeforeExchInputs &in)
     mb->CalculateBeforeS11();
 
     if (TaxData_MB_Sch11 *s11 = m_pMbSch11) {
-        if (in.sch11) {
-            s11->fld_2 = in.sch11->getF59140();
-            s11->fld_ColB_Edu_Month = in.sch11->fld_ColB_Month.value;
-            s11->fld_ColC_Edu_Month = in.sch11->fld_ColC_Month.value;
-            s11->m_bFedBox32005 = in.sch11->fld_345.IsChecked();
-        } else {
-            for (CFloatField *line :
-                {&s11->fld_2, &s11->fld_ColB_Edu_Month, &s11->fld_ColC_Edu_Month})
-                line->value = 0.0;
-        }
-        // Above the first bracket the limit is the income whose tax at 10.8 % equals line 8's.
-        const double firstThreshold = MBYear2023.firstThreshold();
-        s11->fld_7 = mb->fld_t1_260.value;
-        if (amountExceeds(mb->fld_t1_260.value, firstThreshold))
-            s11->fld_7 = mb->fld_tax_inc_tax.value / MBYear2023.lowestRate;
-        if (in.t1206)
-            s11->fld_7 = s11->fld_7.value + in.t1206->fld_ProvTOSITaxInc.value;
+        takeFederalSch11(*s11, in.sch11);
+        s11->fld_7 = sch11IncomeLimit(mb->fld_t1_260.value, mb->fld_tax_inc_tax.value, in.t1206);
         s11->fld_8 = mb->fld_base_amount.value + mb->fld_age_amount.value
             + mb->fld_spouse_amount.value + mb->fld_dep_amount.value
             + mb->fld_infirmdep_amount.value + mb->fld_cpp_emp.value + mb->fld_cpp_emp_rc269.value

@@ -179,14 +179,8 @@ void NBTaxManager::calcBeforeSpouseSchedule2(const BeforeExchInputs &in)
 
     if (TaxData_NB_Sch11 *s11 = m_pNbSch11) {
         s11->fld_59140 = in.sch11 ? in.sch11->getF59140() : 0.0;
-        // Above the first bracket the limit is the income whose tax at 9.4 % equals line 8's.
-        const double firstThreshold = NBYear2023.firstThreshold();
-        const double lowestRate = NBYear2023.lowestRate;
-        s11->fld_AdjTaxInc = nb->fld_t1_260.value;
-        if (amountExceeds(nb->fld_t1_260.value, firstThreshold))
-            s11->fld_AdjTaxInc = nb->fld_tax_inc_tax.value / lowestRate;
-        if (in.t1206)
-            s11->fld_AdjTaxInc = s11->fld_AdjTaxInc.value + in.t1206->fld_ProvTOSITaxInc.value;
+        s11->fld_AdjTaxInc
+            = sch11IncomeLimit(nb->fld_t1_260.value, nb->fld_tax_inc_tax.value, in.t1206);
         s11->fld_MiscCredit = nb->fld_base_amount.value + nb->fld_age_amount.value
             + nb->fld_spouse_amount.value + nb->fld_dep_amount.value
             + nb->fld_infirmdep_amount.value + nb->fld_cpp_emp.value + nb->fld_cpp_emp_rc269.value

@@ -179,23 +179,8 @@ void NLTaxManager::calcBeforeSpouseSchedule2(const BeforeExchInputs &in)
     nl->CalculateBeforeS11();
 
     if (TaxData_NL_Sch11 *s11 = m_pNlSch11) {
-        if (in.sch11) {
-            s11->fld_2 = in.sch11->getF59140();
-            s11->fld_ColB_Edu_Month = in.sch11->fld_ColB_Month.value;
-            s11->fld_ColC_Edu_Month = in.sch11->fld_ColC_Month.value;
-            s11->m_bFedBox32005 = in.sch11->fld_345.IsChecked();
-        } else {
-            for (CFloatField *line :
-                {&s11->fld_2, &s11->fld_ColB_Edu_Month, &s11->fld_ColC_Edu_Month})
-                line->value = 0.0;
-        }
-        // Above the first bracket the limit is the income whose tax at 8.7 % equals line 8's.
-        const double firstThreshold = NLYear2023.firstThreshold();
-        s11->fld_7 = nl->fld_t1_260.value;
-        if (amountExceeds(nl->fld_t1_260.value, firstThreshold))
-            s11->fld_7 = nl->fld_8.value / NLYear2023.lowestRate;
-        if (in.t1206)
-            s11->fld_7 = s11->fld_7.value + in.t1206->fld_ProvTOSITaxInc.value;
+        takeFederalSch11(*s11, in.sch11);
+        s11->fld_7 = sch11IncomeLimit(nl->fld_t1_260.value, nl->fld_8.value, in.t1206);
         s11->fld_8 = nl->fld_base_amount.value + nl->fld_age_amount.value
             + nl->fld_spouse_amount.value + nl->fld_dep_amount.value
             + nl->fld_infirmdep_amount.value + nl->fld_cpp_emp.value + nl->fld_cpp_emp_rc269.value

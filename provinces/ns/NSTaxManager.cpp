@@ -188,23 +188,8 @@ void NSTaxManager::calcBeforeSpouseSchedule2(const BeforeExchInputs &in)
     ns->CalculateBeforeS11();
 
     if (TaxData_NS_Sch11 *s11 = m_pNSSch11) {
-        if (in.sch11) {
-            s11->fld_2 = in.sch11->getF59140();
-            s11->fld_ColB_Edu_Month = in.sch11->fld_ColB_Month.value;
-            s11->fld_ColC_Edu_Month = in.sch11->fld_ColC_Month.value;
-            s11->m_bFedBox32005 = in.sch11->fld_345.IsChecked();
-        } else {
-            for (CFloatField *line :
-                {&s11->fld_2, &s11->fld_ColB_Edu_Month, &s11->fld_ColC_Edu_Month})
-                line->value = 0.0;
-        }
-        // Above the first bracket the limit is the income whose tax at 8.79 % equals line 8's.
-        const double firstThreshold = NSYear2023.firstThreshold();
-        s11->fld_7 = ns->fld_t1_260.value;
-        if (amountExceeds(ns->fld_t1_260.value, firstThreshold))
-            s11->fld_7 = ns->fld_tax_inc_tax.value / NSYear2023.lowestRate;
-        if (in.t1206)
-            s11->fld_7 = s11->fld_7.value + in.t1206->fld_ProvTOSITaxInc.value;
+        takeFederalSch11(*s11, in.sch11);
+        s11->fld_7 = sch11IncomeLimit(ns->fld_t1_260.value, ns->fld_tax_inc_tax.value, in.t1206);
         s11->fld_8 = ns->fld_base_amount.value + ns->fld_age_amount.value
             + ns->fld_spouse_amount.value + ns->fld_dep_amount.value
             + ns->fld_infirmdep_amount.value + ns->fld_YoungChild_Amount.value

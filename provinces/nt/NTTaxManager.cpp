@@ -136,22 +136,8 @@ void NTTaxManager::calculateSch11(TaxData_Sch11 *sch11, TaxData_T1206New *t1206)
         nt->fld_tuition.value = 0.0;
         return;
     }
-    if (sch11) {
-        s11->fld_2 = sch11->getF59140();
-        s11->fld_ColB_Edu_Month = sch11->fld_ColB_Month.value;
-        s11->fld_ColC_Edu_Month = sch11->fld_ColC_Month.value;
-        s11->m_bFedBox32005 = sch11->fld_345.IsChecked();
-    } else {
-        for (CFloatField *line : {&s11->fld_2, &s11->fld_ColB_Edu_Month, &s11->fld_ColC_Edu_Month})
-            line->value = 0.0;
-    }
-    // Above the first bracket the limit is the income whose tax at 5.9 % equals line 8's.
-    const double firstThreshold = NTYear2023.firstThreshold();
-    s11->fld_7 = amountExceeds(nt->fld_t1_260.value, firstThreshold)
-        ? nt->fld_tax_inc_tax.value / NTYear2023.lowestRate
-        : nt->fld_t1_260.value;
-    if (t1206)
-        s11->fld_7 = s11->fld_7.value + t1206->fld_ProvTOSITaxInc.value;
+    takeFederalSch11(*s11, sch11);
+    s11->fld_7 = sch11IncomeLimit(nt->fld_t1_260.value, nt->fld_tax_inc_tax.value, t1206);
     s11->fld_8 = nt->fld_base_amount.value + nt->fld_age_amount.value + nt->fld_spouse_amount.value
         + nt->fld_dep_amount.value + nt->fld_infirmdep_amount.value + nt->fld_cpp_emp.value
         + nt->fld_cpp_emp_rc269.value + nt->fld_cpp_self.value + nt->fld_ei.value

@@ -28,9 +28,6 @@
 
 namespace {
 constexpr int transferCode = 5920;
-const double firstThreshold = NUYear2023.firstThreshold();
-const double lowestRate = NUYear2023.lowestRate;
-
 // The 428 lines a peer reads by code.
 constexpr ProvincialCreditLine<TaxData_NU_Tax> creditLines[] = {
     {5804, &TaxData_NU_Tax::fld_base_amount},
@@ -166,12 +163,7 @@ void NUTaxManager::calculateSch11(const TaxData_Sch11 *sch11, const TaxData_T120
         for (CFloatField *line : {&s11->fld_2, &s11->fld_ColB_Edu_Month, &s11->fld_ColC_Edu_Month})
             line->value = 0.0;
     }
-    // Above the first bracket the limit is the income whose tax at 4 % equals line 8's.
-    s11->fld_7 = nu->fld_t1_260.value;
-    if (amountExceeds(nu->fld_t1_260.value, firstThreshold))
-        s11->fld_7 = nu->fld_tax_inc_tax.value / lowestRate;
-    if (t1206)
-        s11->fld_7 = s11->fld_7.value + t1206->fld_ProvTOSITaxInc.value;
+    s11->fld_7 = sch11IncomeLimit(nu->fld_t1_260.value, nu->fld_tax_inc_tax.value, t1206);
     s11->fld_8 = nu->fld_base_amount.value + nu->fld_age_amount.value + nu->fld_spouse_amount.value
         + nu->fld_dep_amount.value + nu->fld_infirmdep_amount.value + nu->fld_YoungChild_Amt.value
         + nu->fld_cpp_emp.value + nu->fld_cpp_emp_rc269.value + nu->fld_cpp_self.value

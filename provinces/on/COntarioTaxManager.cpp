@@ -239,10 +239,7 @@ void COntarioTaxManager::calcBeforeSpouseSchedule2(const BeforeExchInputs &)
     on->CalculateBeforeOntS11();
 
     if (TaxData_ON_Sch11 *s11 = m_pOnSch11) {
-        const double firstThreshold = ONYear2023.firstThreshold();
-        s11->fld_7 = on->fld_t1_260.value;
-        if (amountExceeds(on->fld_t1_260.value, firstThreshold))
-            s11->fld_7 = on->fld_tax_inc_tax.value / ONYear2023.lowestRate;
+        s11->fld_7 = sch11IncomeLimit(on->fld_t1_260.value, on->fld_tax_inc_tax.value, nullptr);
         s11->fld_8 = on->fld_5804.value + on->fld_AgeAmount.value + on->fld_5812.value
             + on->fld_5816.value + on->fld_5819.value + on->fld_5824.value
             + on->fld_5824_rc269.value + on->fld_5828.value + on->fld_5832.value

@@ -185,23 +185,8 @@ void PETaxManager::calcBeforeSpouseSchedule2(const BeforeExchInputs &in)
     pe->CalculateBeforeS11();
 
     if (TaxData_PE_Sch11 *s11 = m_pSch11) {
-        if (in.sch11) {
-            s11->fld_2 = in.sch11->getF59140();
-            s11->fld_ColB_Edu_Month = in.sch11->fld_ColB_Month.value;
-            s11->fld_ColC_Edu_Month = in.sch11->fld_ColC_Month.value;
-            s11->m_bFedBox32005 = in.sch11->fld_345.IsChecked();
-        } else {
-            for (CFloatField *line :
-                {&s11->fld_2, &s11->fld_ColB_Edu_Month, &s11->fld_ColC_Edu_Month})
-                line->value = 0.0;
-        }
-        // Above the first bracket the limit is the income whose tax at 9.8 % equals line 8's.
-        const double firstThreshold = PEYear2023.firstThreshold();
-        s11->fld_7 = pe->fld_t1_260.value;
-        if (amountExceeds(pe->fld_t1_260.value, firstThreshold))
-            s11->fld_7 = pe->fld_tax_inc_tax.value / PEYear2023.lowestRate;
-        if (in.t1206)
-            s11->fld_7 = s11->fld_7.value + in.t1206->fld_ProvTOSITaxInc.value;
+        takeFederalSch11(*s11, in.sch11);
+        s11->fld_7 = sch11IncomeLimit(pe->fld_t1_260.value, pe->fld_tax_inc_tax.value, in.t1206);
         // The credit amounts before tuition; the children's wellness amount is not among them.
         s11->fld_8 = pe->fld_base_amount.value + pe->fld_age_amount.value
             + pe->fld_spouse_amount.value + pe->fld_dep_amount.value

@@ -197,13 +197,7 @@ void CSKTaxManager::calculateSch11(TaxData_T1206New *t1206)
         sk->fld_tuition.value = 0.0;
         return;
     }
-    // Above the first bracket the limit is the income whose tax at 10.5 % equals line 8's.
-    const double firstThreshold = SKYear2023.firstThreshold();
-    s11->fld_7 = sk->fld_t1_260.value;
-    if (amountExceeds(sk->fld_t1_260.value, firstThreshold))
-        s11->fld_7 = sk->fld_tax_inc_tax.value / SKYear2023.lowestRate;
-    if (t1206)
-        s11->fld_7 = s11->fld_7.value + t1206->fld_ProvTOSITaxInc.value;
+    s11->fld_7 = sch11IncomeLimit(sk->fld_t1_260.value, sk->fld_tax_inc_tax.value, t1206);
     s11->fld_8 = sk->fld_base_amount.value + sk->fld_age_amount.value + sk->fld_spouse_amount.value
         + sk->fld_dep_amount.value + sk->fld_infirmdep_amount.value + sk->fld_5821.value
         + sk->fld_5822.value + sk->fld_cpp_emp.value + sk->fld_cpp_emp_rc269.value

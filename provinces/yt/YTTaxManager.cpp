@@ -29,9 +29,6 @@
 #include <utility>
 
 namespace {
-const double firstThreshold = YTYear2023.firstThreshold();
-const double lowestRate = YTYear2023.lowestRate;
-
 // The 428 lines a peer reads by code.
 constexpr ProvincialCreditLine<TaxData_YT_Tax> creditLines[] = {
     {5804, &TaxData_YT_Tax::fld_base_amount},
@@ -188,12 +185,8 @@ void YTTaxManager::calcBeforeSpouseSchedule2(const BeforeExchInputs &in)
     if (TaxData_YT_Sch11 *s11 = m_pYtSch11) {
         s11->fld_sch11_line2 = in.sch11 ? in.sch11->fld_320.value : 0.0;
         s11->fld_sch11_line7 = in.sch11 ? in.sch11->fld_32001.value : 0.0;
-        // Above the first bracket the limit is the income whose tax at 6.4 % equals line 8's.
-        s11->fld_TaxInc = yt->fld_t1_260.value;
-        if (amountExceeds(yt->fld_t1_260.value, firstThreshold))
-            s11->fld_TaxInc = yt->fld_tax_inc_tax.value / lowestRate;
-        if (in.t1206)
-            s11->fld_TaxInc = s11->fld_TaxInc.value + in.t1206->fld_ProvTOSITaxInc.value;
+        s11->fld_TaxInc
+            = sch11IncomeLimit(yt->fld_t1_260.value, yt->fld_tax_inc_tax.value, in.t1206);
         s11->fld_FromYT428 = yt->fld_base_amount.value + yt->fld_age_amount.value
             + yt->fld_spouse_amount.value + yt->fld_5814.value + yt->fld_dep_amount.value
             + yt->fld_5818.value + yt->fld_5825.value + yt->fld_cpp_emp.value
