@@ -34,7 +34,6 @@ public:
         const std::list<TaxData_T2209_2036 *> &t2209List) override;
     void ExchangeDataBeforeCalc(bool fromInterview, int changedFormId, TaxData_T1New *t1) override;
     void ExchangeCoupledInfoAfterCalcTaxableIncome(CProvincialTaxManager *spouse) override;
-    void ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *spouse) override;
     void Validate(std::list<CString> &messages,
         TaxData_T1New *t1,
         TaxData_Sch2 *sch2,
@@ -45,10 +44,6 @@ public:
         TaxData_T1206New *t1206) override;
     bool AnyMsgBeforeNetfile(
         TaxData_T1New *t1, TaxData_Sch11 *sch11, std::list<CString> &messages) override;
-    void UpdateT1KST2203(TaxData_T1KSNew *t1ks,
-        TaxData_T2203 *t2203,
-        TaxData_Sch5 *sch5,
-        TaxData_Sch9 *sch9) override;
     bool IsNonRefTaxCreditAllUsed() override;
 
     TaxData_NU_Tax *m_pNUTax = nullptr;
@@ -69,7 +64,10 @@ private:
     void calcBeforeForeignTaxCredit(const AfterExchInputs &in) override;
     double foreignTaxCreditBase() override;
     void calcAfterForeignTaxCredit(const AfterExchInputs &in) override;
-    const CFloatField *claimedCreditLine(int code) override;
+    ProvincialSch2Data *spouseExchangeSch2() override;
+    ProvincialCreditLines taxFormLines() override;
+    std::optional<SummarySch2> summarySch2() override;
+    std::optional<SummarySch11> summarySch11() override;
     CFloatField *unusedTuitionLine() override;
     std::optional<bool> ownAmountClaimed(int code, double &value) override;
 
