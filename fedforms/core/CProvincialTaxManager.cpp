@@ -14,6 +14,7 @@
 #include "ProvincialYear.h"
 
 #include "TaxData_Sch11.h"
+#include "TaxData_Sch2.h"
 #include "TaxData_Sch4.h"
 #include "TaxData_Sch5.h"
 #include "TaxData_Sch9.h"
@@ -242,6 +243,45 @@ void CProvincialTaxManager::takeFederalSch11(ProvincialSch11Data &s11, const Tax
         for (CFloatField *line : {&s11.fld_2, &s11.fld_ColB_Edu_Month, &s11.fld_ColC_Edu_Month})
             line->value = 0.0;
     }
+}
+
+void CProvincialTaxManager::takeSpouseFacts(ProvincialSch2Data &s2,
+    CFloatField &pension,
+    CFloatField &spouseTaxableIncome,
+    const TaxData_T1New &t1,
+    const TaxData_Sch2 *sch2)
+{
+    s2.m_bSpouseAgeNotUnder65 = t1.IsSpouseAgeNotUnder65();
+    s2.m_bSpouseAgeNotUnder18 = t1.IsSpouseAgeNotUnder18();
+    s2.m_dSpouseNetIncome = t1.getSpouseNetIncForSpouseCredit(false);
+    s2.m_bCanClaimSch2 = t1.canClaimSch2();
+    pension = sch2 ? sch2->fld_355.value : 0.0;
+    double spouseTax = 0.0;
+    spouseTaxableIncome
+        = CalcSpouseTaxIncForS2(t1.fld_ws_spouseinc.fld_SpouseIncomeLine260.value, spouseTax);
+    s2.fld_SpF26000 = spouseTax;
+}
+
+double CProvincialTaxManager::workOutSpouseSch2(
+    ProvincialSch2Data &s2, double daysInYear, bool dropTypedAgeAmount)
+{
+    const int days = int(daysInYear);
+    s2.m_dSpouseAgeAmount = TaxData_T1New::CalculateAgeAmount(s2.m_bSpouseAgeNotUnder65,
+        s2.m_dSpouseNetIncome,
+        days,
+        days,
+        m_year->ageAmount,
+        m_year->ageThreshold,
+        m_year->ageReductionRate);
+    if (dropTypedAgeAmount)
+        s2.fld_overwrite_5902.value = 0;
+    s2.Calculate01();
+    return s2.fld_result.value;
+}
+
+bool CProvincialTaxManager::dropsTypedSpouseAge(const TaxData_T1New &t1)
+{
+    return !(t1.IsSpouseImmigrant() && !t1.isCoupledReturn());
 }
 
 CProvincialTaxManager::BeforeExchLines CProvincialTaxManager::beforeExchLines()

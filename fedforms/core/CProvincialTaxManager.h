@@ -12,6 +12,7 @@ class CBoolField;
 class CFloatField;
 class CPercentField;
 class ProvincialSch11Data;
+class ProvincialSch2Data;
 class CStringField;
 class CProvinceTaxData_Form;
 class DataWSAdoptionExpense;
@@ -235,6 +236,20 @@ protected:
         double taxableIncome, double taxOnIncome, const TaxData_T1206New *t1206) const;
     // Line 2 and the months of a monthly-rate Schedule 11 from the federal one, 0 without it.
     static void takeFederalSch11(ProvincialSch11Data &s11, const TaxData_Sch11 *sch11);
+
+    // The spouse's facts onto the province's Schedule 2 before the exchange: age, net income,
+    // the right to claim, the federal line 35500 on line 59050 and the spouse's taxable income
+    // as the province's brackets count it.
+    void takeSpouseFacts(ProvincialSch2Data &s2,
+        CFloatField &pension,
+        CFloatField &spouseTaxableIncome,
+        const TaxData_T1New &t1,
+        const TaxData_Sch2 *sch2);
+    // The Schedule 2 worked out with the spouse's age amount over the whole year, the typed age
+    // amount dropped first when asked; returns the transfer, not yet prorated.
+    double workOutSpouseSch2(ProvincialSch2Data &s2, double daysInYear, bool dropTypedAgeAmount);
+    // Only an immigrant spouse on a return of one may have line 1 typed over.
+    static bool dropsTypedSpouseAge(const TaxData_T1New &t1);
 
     // Hooks of the default CalcProvTax_BeforeExchData, which takes the T1 and the schedules onto
     // the 428 form and works it out up to the spouse exchange. Each step is called in this order.

@@ -205,22 +205,6 @@ void CABTaxManager::calculateSch11(TaxData_T1206New *t1206)
     ab->fld_5856 = s11->fld_13.value;
 }
 
-void CABTaxManager::prepareSch2(TaxData_T1New *t1, TaxData_Sch2 *sch2)
-{
-    TaxData_AB_Sch2 *s2 = m_pAbSch2;
-    if (!s2)
-        return;
-    s2->m_bSpouse65OrOlder = t1->IsSpouseAgeNotUnder65();
-    s2->m_bSpouse18OrOlder = t1->IsSpouseAgeNotUnder18();
-    s2->m_fSpouseNetInc = t1->getSpouseNetIncForSpouseCredit(false);
-    s2->m_bCanClaimSch2 = t1->canClaimSch2();
-    s2->fld_2 = sch2 ? sch2->fld_355.value : 0.0;
-    double spouseTax = 0.0;
-    s2->fld_SpTaxInc
-        = CalcSpouseTaxIncForS2(t1->fld_ws_spouseinc.fld_SpouseIncomeLine260.value, spouseTax);
-    s2->fld_SpF26000 = spouseTax;
-}
-
 void CABTaxManager::calcBeforeSpouseSchedule2(const BeforeExchInputs &in)
 {
     m_pAbTax->CalculateBeforeS11();
@@ -229,7 +213,8 @@ void CABTaxManager::calcBeforeSpouseSchedule2(const BeforeExchInputs &in)
 
 void CABTaxManager::prepareSpouseSchedule2(const BeforeExchInputs &in)
 {
-    prepareSch2(&in.t1, in.sch2);
+    if (TaxData_AB_Sch2 *s2 = m_pAbSch2)
+        takeSpouseFacts(*s2, s2->fld_2, s2->fld_SpTaxInc, in.t1, in.sch2);
 }
 
 ProvincialSch2Data *CABTaxManager::spouseExchangeSch2()
@@ -260,19 +245,9 @@ void CABTaxManager::takeSpouseSchedule2(const AfterExchInputs &in, double daysIn
 {
     TaxData_AB_Tax *ab = m_pAbTax;
     if (TaxData_AB_Sch2 *s2 = m_pAbSch2) {
-        // The spouse's age amount over the whole year: nothing is prorated.
-        s2->m_fSpouseAgeAmt = TaxData_T1New::CalculateAgeAmount(s2->m_bSpouse65OrOlder,
-            s2->m_fSpouseNetInc,
-            int(daysInYear),
-            int(daysInYear),
-            ABYear2023.ageAmount,
-            ABYear2023.ageThreshold,
-            ABYear2023.ageReductionRate);
-        // Only an immigrant spouse on a return of one may have line 1 typed over.
-        if (!in.t1.IsSpouseImmigrant() || s2->isCoupledReturn())
-            s2->fld_overwrite_5902.value = 0;
-        s2->Calculate01();
-        ab->fld_5864 = s2->fld_result.value * ab->m_fromT1.periodDays / daysInYear;
+        const double transfer = workOutSpouseSch2(
+            *s2, daysInYear, !in.t1.IsSpouseImmigrant() || s2->isCoupledReturn());
+        ab->fld_5864 = transfer * ab->m_fromT1.periodDays / daysInYear;
     } else {
         ab->fld_5864.value = 0.0;
     }

@@ -71,7 +71,6 @@ private:
     CFloatField *unusedTuitionLine() override;
 
     void calculateSch11(TaxData_T1206New *t1206);
-    void prepareSch2(TaxData_T1New *t1, TaxData_Sch2 *sch2);
 
     ProvincialFormSlots m_slots;
 };

@@ -339,17 +339,8 @@ void CBCTaxManager::calcBeforeSpouseSchedule2(const BeforeExchInputs &in)
 
 void CBCTaxManager::prepareSpouseSchedule2(const BeforeExchInputs &in)
 {
-    if (TaxData_BC_Sch2 *s2 = m_pBCSch2) {
-        s2->m_bSpouseAgeNotUnder65 = in.t1.IsSpouseAgeNotUnder65();
-        s2->m_bSpouseAgeNotUnder18 = in.t1.IsSpouseAgeNotUnder18();
-        s2->m_dSpouseNetIncome = in.t1.getSpouseNetIncForSpouseCredit(false);
-        s2->m_bCanClaimSch2 = in.t1.canClaimSch2();
-        s2->fld_2 = in.sch2 ? in.sch2->fld_355.value : 0.0;
-        double spouseTax = 0.0;
-        s2->fld_SpTaxInc = CalcSpouseTaxIncForS2(
-            in.t1.fld_ws_spouseinc.fld_SpouseIncomeLine260.value, spouseTax);
-        s2->fld_SpF26000 = spouseTax;
-    }
+    if (TaxData_BC_Sch2 *s2 = m_pBCSch2)
+        takeSpouseFacts(*s2, s2->fld_2, s2->fld_SpTaxInc, in.t1, in.sch2);
 }
 
 ProvincialSch2Data *CBCTaxManager::spouseExchangeSch2()
@@ -380,18 +371,8 @@ void CBCTaxManager::takeSpouseSchedule2(const AfterExchInputs &in, double daysIn
 {
     TaxData_BC_Tax *bc = m_pBC428;
     if (TaxData_BC_Sch2 *s2 = m_pBCSch2) {
-        const int days = int(daysInYear);
-        s2->m_dSpouseAgeAmount = TaxData_T1New::CalculateAgeAmount(s2->m_bSpouseAgeNotUnder65,
-            s2->m_dSpouseNetIncome,
-            days,
-            days,
-            BCYear2023.ageAmount,
-            BCYear2023.ageThreshold,
-            BCYear2023.ageReductionRate);
-        if (!(in.t1.IsSpouseImmigrant() && !in.t1.isCoupledReturn()))
-            s2->fld_overwrite_5902.value = 0;
-        s2->Calculate01();
-        bc->fld_spouse_transfer = bc->m_fromT1.periodDays / daysInYear * s2->fld_result.value;
+        const double transfer = workOutSpouseSch2(*s2, daysInYear, dropsTypedSpouseAge(in.t1));
+        bc->fld_spouse_transfer = bc->m_fromT1.periodDays / daysInYear * transfer;
     } else {
         bc->fld_spouse_transfer = 0.0;
     }

@@ -292,17 +292,8 @@ void CMBTaxManager::calcBeforeSpouseSchedule2(const BeforeExchInputs &in)
 
 void CMBTaxManager::prepareSpouseSchedule2(const BeforeExchInputs &in)
 {
-    if (TaxData_MB_Sch2 *s2 = m_pMbSch2) {
-        s2->m_bSpouseAgeNotUnder65 = in.t1.IsSpouseAgeNotUnder65();
-        s2->m_bSpouseAgeNotUnder18 = in.t1.IsSpouseAgeNotUnder18();
-        s2->m_dSpouseNetIncome = in.t1.getSpouseNetIncForSpouseCredit(false);
-        s2->m_bCanClaimSch2 = in.t1.canClaimSch2();
-        s2->fld_2 = in.sch2 ? in.sch2->fld_355.value : 0.0;
-        double spouseTax = 0.0;
-        s2->fld_6 = CalcSpouseTaxIncForS2(
-            in.t1.fld_ws_spouseinc.fld_SpouseIncomeLine260.value, spouseTax);
-        s2->fld_SpF26000 = spouseTax;
-    }
+    if (TaxData_MB_Sch2 *s2 = m_pMbSch2)
+        takeSpouseFacts(*s2, s2->fld_2, s2->fld_6, in.t1, in.sch2);
     if (m_pMbCredit)
         m_pMbCredit->m_bSocialAssistance = isPositiveAmount(in.t1.fld_145.value);
 }
@@ -349,18 +340,8 @@ void CMBTaxManager::takeSpouseSchedule2(const AfterExchInputs &in, double daysIn
 {
     TaxData_MB_Tax *mb = m_pMbTax;
     if (TaxData_MB_Sch2 *s2 = m_pMbSch2) {
-        const int days = int(daysInYear);
-        s2->m_dSpouseAgeAmount = TaxData_T1New::CalculateAgeAmount(s2->m_bSpouseAgeNotUnder65,
-            s2->m_dSpouseNetIncome,
-            days,
-            days,
-            MBYear2023.ageAmount,
-            MBYear2023.ageThreshold,
-            MBYear2023.ageReductionRate);
-        if (!(in.t1.IsSpouseImmigrant() && !in.t1.isCoupledReturn()))
-            s2->fld_overwrite_5902.value = 0;
-        s2->Calculate01();
-        mb->fld_spouse_transfer = s2->fld_result.value / daysInYear * mb->m_fromT1.periodDays;
+        const double transfer = workOutSpouseSch2(*s2, daysInYear, dropsTypedSpouseAge(in.t1));
+        mb->fld_spouse_transfer = transfer / daysInYear * mb->m_fromT1.periodDays;
     } else {
         mb->fld_spouse_transfer = 0.0;
     }

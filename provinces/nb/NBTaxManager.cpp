@@ -226,17 +226,8 @@ void NBTaxManager::calcBeforeSpouseSchedule2(const BeforeExchInputs &in)
 
 void NBTaxManager::prepareSpouseSchedule2(const BeforeExchInputs &in)
 {
-    if (TaxData_NB_Sch2 *s2 = m_pNbSch2) {
-        s2->m_bSpouseAgeNotUnder65 = in.t1.IsSpouseAgeNotUnder65();
-        s2->m_bSpouseAgeNotUnder18 = in.t1.IsSpouseAgeNotUnder18();
-        s2->m_dSpouseNetIncome = in.t1.getSpouseNetIncForSpouseCredit(false);
-        s2->m_bCanClaimSch2 = in.t1.canClaimSch2();
-        s2->fld_2 = in.sch2 ? in.sch2->fld_355.value : 0.0;
-        double spouseTax = 0.0;
-        s2->fld_SpTaxInc = CalcSpouseTaxIncForS2(
-            in.t1.fld_ws_spouseinc.fld_SpouseIncomeLine260.value, spouseTax);
-        s2->fld_SpF26000 = spouseTax;
-    }
+    if (TaxData_NB_Sch2 *s2 = m_pNbSch2)
+        takeSpouseFacts(*s2, s2->fld_2, s2->fld_SpTaxInc, in.t1, in.sch2);
 }
 
 void NBTaxManager::ExchangeCoupledInfoAfterCalcTaxableIncome(CProvincialTaxManager *) { }
@@ -277,18 +268,8 @@ void NBTaxManager::takeSpouseSchedule2(const AfterExchInputs &in, double daysInY
 {
     TaxData_NB_Tax *nb = m_pNbTax;
     if (TaxData_NB_Sch2 *s2 = m_pNbSch2) {
-        const int days = int(daysInYear);
-        s2->m_dSpouseAgeAmount = TaxData_T1New::CalculateAgeAmount(s2->m_bSpouseAgeNotUnder65,
-            s2->m_dSpouseNetIncome,
-            days,
-            days,
-            NBYear2023.ageAmount,
-            NBYear2023.ageThreshold,
-            NBYear2023.ageReductionRate);
-        if (!(in.t1.IsSpouseImmigrant() && !in.t1.isCoupledReturn()))
-            s2->fld_overwrite_5902.value = 0;
-        s2->Calculate01();
-        nb->fld_spouse_transfer = s2->fld_result.value * in.t1.m_dPeriodDays / daysInYear;
+        const double transfer = workOutSpouseSch2(*s2, daysInYear, dropsTypedSpouseAge(in.t1));
+        nb->fld_spouse_transfer = transfer * in.t1.m_dPeriodDays / daysInYear;
     } else {
         nb->fld_spouse_transfer = 0.0;
     }

@@ -232,17 +232,8 @@ void NLTaxManager::calcBeforeSpouseSchedule2(const BeforeExchInputs &in)
 
 void NLTaxManager::prepareSpouseSchedule2(const BeforeExchInputs &in)
 {
-    if (TaxData_NL_Sch2 *s2 = m_pNlSch2) {
-        s2->m_bSpouseAgeNotUnder65 = in.t1.IsSpouseAgeNotUnder65();
-        s2->m_bSpouseAgeNotUnder18 = in.t1.IsSpouseAgeNotUnder18();
-        s2->m_dSpouseNetIncome = in.t1.getSpouseNetIncForSpouseCredit(false);
-        s2->m_bCanClaimSch2 = in.t1.canClaimSch2();
-        s2->fld_2 = in.sch2 ? in.sch2->fld_355.value : 0.0;
-        double spouseTax = 0.0;
-        s2->fld_SpTaxInc = CalcSpouseTaxIncForS2(
-            in.t1.fld_ws_spouseinc.fld_SpouseIncomeLine260.value, spouseTax);
-        s2->fld_SpF26000 = spouseTax;
-    }
+    if (TaxData_NL_Sch2 *s2 = m_pNlSch2)
+        takeSpouseFacts(*s2, s2->fld_2, s2->fld_SpTaxInc, in.t1, in.sch2);
 }
 
 ProvincialSch2Data *NLTaxManager::spouseExchangeSch2()
@@ -281,18 +272,8 @@ void NLTaxManager::takeSpouseSchedule2(const AfterExchInputs &in, double daysInY
 {
     TaxData_NL_Tax *nl = m_pNlTax;
     if (TaxData_NL_Sch2 *s2 = m_pNlSch2) {
-        const int days = int(daysInYear);
-        s2->m_dSpouseAgeAmount = TaxData_T1New::CalculateAgeAmount(s2->m_bSpouseAgeNotUnder65,
-            s2->m_dSpouseNetIncome,
-            days,
-            days,
-            NLYear2023.ageAmount,
-            NLYear2023.ageThreshold,
-            NLYear2023.ageReductionRate);
-        if (!(in.t1.IsSpouseImmigrant() && !in.t1.isCoupledReturn()))
-            s2->fld_overwrite_5902.value = 0;
-        s2->Calculate01();
-        nl->fld_spouse_transfer = s2->fld_result.value * nl->m_fromT1.periodDays / daysInYear;
+        const double transfer = workOutSpouseSch2(*s2, daysInYear, dropsTypedSpouseAge(in.t1));
+        nl->fld_spouse_transfer = transfer * nl->m_fromT1.periodDays / daysInYear;
     } else {
         nl->fld_spouse_transfer = 0.0;
     }

@@ -241,17 +241,8 @@ void NSTaxManager::calcBeforeSpouseSchedule2(const BeforeExchInputs &in)
 
 void NSTaxManager::prepareSpouseSchedule2(const BeforeExchInputs &in)
 {
-    if (TaxData_NS_Sch2 *s2 = m_pNSSch2) {
-        s2->m_bSpouse65OrOlder = in.t1.IsSpouseAgeNotUnder65();
-        s2->m_bSpouse18OrOlder = in.t1.IsSpouseAgeNotUnder18();
-        s2->m_dSpouseNetInc = in.t1.getSpouseNetIncForSpouseCredit(false);
-        s2->m_bCanClaim = in.t1.canClaimSch2();
-        s2->fld_2 = in.sch2 ? in.sch2->fld_355.value : 0.0;
-        double spouseTax = 0.0;
-        s2->fld_6 = CalcSpouseTaxIncForS2(
-            in.t1.fld_ws_spouseinc.fld_SpouseIncomeLine260.value, spouseTax);
-        s2->fld_SpF26000 = spouseTax;
-    }
+    if (TaxData_NS_Sch2 *s2 = m_pNSSch2)
+        takeSpouseFacts(*s2, s2->fld_2, s2->fld_6, in.t1, in.sch2);
 }
 
 ProvincialSch2Data *NSTaxManager::spouseExchangeSch2()
@@ -282,18 +273,8 @@ void NSTaxManager::takeSpouseSchedule2(const AfterExchInputs &in, double daysInY
 {
     TaxData_NS_Tax *ns = m_pNSTax;
     if (TaxData_NS_Sch2 *s2 = m_pNSSch2) {
-        const int days = int(daysInYear);
-        s2->m_dAgeAmount = TaxData_T1New::CalculateAgeAmount(s2->m_bSpouse65OrOlder,
-            s2->m_dSpouseNetInc,
-            days,
-            days,
-            NSYear2023.ageAmount,
-            NSYear2023.ageThreshold,
-            NSYear2023.ageReductionRate);
-        if (!(in.t1.IsSpouseImmigrant() && !in.t1.isCoupledReturn()))
-            s2->fld_overwrite_5902.value = 0;
-        s2->Calculate01();
-        ns->fld_spouse_transfer = s2->fld_result.value / daysInYear * ns->m_fromT1.periodDays;
+        const double transfer = workOutSpouseSch2(*s2, daysInYear, dropsTypedSpouseAge(in.t1));
+        ns->fld_spouse_transfer = transfer / daysInYear * ns->m_fromT1.periodDays;
     } else {
         ns->fld_spouse_transfer = 0.0;
     }

@@ -172,22 +172,6 @@ void NTTaxManager::calculateSch11(TaxData_Sch11 *sch11, TaxData_T1206New *t1206)
     nt->fld_tuition = s11->fld_13.value;
 }
 
-void NTTaxManager::prepareSch2(TaxData_T1New *t1, TaxData_Sch2 *sch2)
-{
-    TaxData_NT_Sch2 *s2 = m_pNtSch2;
-    if (!s2)
-        return;
-    s2->m_bSpouseAgeNotUnder65 = t1->IsSpouseAgeNotUnder65();
-    s2->m_bSpouseAgeNotUnder18 = t1->IsSpouseAgeNotUnder18();
-    s2->m_dSpouseNetIncome = t1->getSpouseNetIncForSpouseCredit(false);
-    s2->m_bCanClaimSch2 = t1->canClaimSch2();
-    s2->fld_2 = sch2 ? sch2->fld_355.value : 0.0;
-    double spouseTax = 0.0;
-    s2->fld_SpTaxInc
-        = CalcSpouseTaxIncForS2(t1->fld_ws_spouseinc.fld_SpouseIncomeLine260.value, spouseTax);
-    s2->fld_SpF26000 = spouseTax;
-}
-
 void NTTaxManager::calcBeforeSpouseSchedule2(const BeforeExchInputs &in)
 {
     m_pNtTax->CalculateBeforeS11();
@@ -196,7 +180,8 @@ void NTTaxManager::calcBeforeSpouseSchedule2(const BeforeExchInputs &in)
 
 void NTTaxManager::prepareSpouseSchedule2(const BeforeExchInputs &in)
 {
-    prepareSch2(&in.t1, in.sch2);
+    if (TaxData_NT_Sch2 *s2 = m_pNtSch2)
+        takeSpouseFacts(*s2, s2->fld_2, s2->fld_SpTaxInc, in.t1, in.sch2);
 }
 
 ProvincialSch2Data *NTTaxManager::spouseExchangeSch2()
@@ -237,19 +222,8 @@ void NTTaxManager::takeSpouseSchedule2(const AfterExchInputs &in, double daysInY
 {
     TaxData_NT_Tax *nt = m_pNtTax;
     if (TaxData_NT_Sch2 *s2 = m_pNtSch2) {
-        // The spouse's age amount over the whole year: nothing is prorated.
-        s2->m_dSpouseAgeAmount = TaxData_T1New::CalculateAgeAmount(s2->m_bSpouseAgeNotUnder65,
-            s2->m_dSpouseNetIncome,
-            int(daysInYear),
-            int(daysInYear),
-            NTYear2023.ageAmount,
-            NTYear2023.ageThreshold,
-            NTYear2023.ageReductionRate);
-        // Only an immigrant spouse on a return of one may have line 1 typed over.
-        if (!in.t1.IsSpouseImmigrant() || in.t1.isCoupledReturn())
-            s2->fld_overwrite_5902.value = 0;
-        s2->Calculate01();
-        nt->fld_spouse_transfer = s2->fld_result.value * in.t1.m_dPeriodDays / daysInYear;
+        const double transfer = workOutSpouseSch2(*s2, daysInYear, dropsTypedSpouseAge(in.t1));
+        nt->fld_spouse_transfer = transfer * in.t1.m_dPeriodDays / daysInYear;
     } else {
         nt->fld_spouse_transfer.value = 0.0;
     }

@@ -68,7 +68,6 @@ private:
     std::optional<bool> ownAmountClaimed(int code, double &value) override;
 
     void calculateSch11(TaxData_Sch11 *sch11, TaxData_T1206New *t1206);
-    void prepareSch2(TaxData_T1New *t1, TaxData_Sch2 *sch2);
 
     ProvincialFormSlots m_slots;
 };

@@ -142,7 +142,8 @@ void NUTaxManager::calcBeforeSpouseSchedule2(const BeforeExchInputs &in)
 
 void NUTaxManager::prepareSpouseSchedule2(const BeforeExchInputs &in)
 {
-    prepareSch2(in.t1, in.sch2);
+    if (TaxData_NU_Sch2 *s2 = m_pNUSch2)
+        takeSpouseFacts(*s2, s2->fld_2, s2->fld_SpTaxInc, in.t1, in.sch2);
 }
 
 NUTaxManager::BeforeExchLines NUTaxManager::beforeExchLines()
@@ -199,22 +200,6 @@ void NUTaxManager::calculateSch11(const TaxData_Sch11 *sch11, const TaxData_T120
     nu->fld_tuition = s11->fld_13.value;
 }
 
-void NUTaxManager::prepareSch2(TaxData_T1New &t1, const TaxData_Sch2 *sch2)
-{
-    TaxData_NU_Sch2 *s2 = m_pNUSch2;
-    if (!s2)
-        return;
-    s2->m_isSpouse65OrOlder = t1.IsSpouseAgeNotUnder65();
-    s2->m_isSpouse18OrOlder = t1.IsSpouseAgeNotUnder18();
-    s2->m_spouseNetIncome = t1.getSpouseNetIncForSpouseCredit(false);
-    s2->m_canClaimSch2 = t1.canClaimSch2();
-    s2->fld_2 = sch2 ? sch2->fld_355.value : 0.0;
-    double spouseTax = 0.0;
-    s2->fld_SpTaxInc
-        = CalcSpouseTaxIncForS2(t1.fld_ws_spouseinc.fld_SpouseIncomeLine260.value, spouseTax);
-    s2->fld_SpF26000 = spouseTax;
-}
-
 void NUTaxManager::ExchangeCoupledInfoAfterCalcTaxableIncome(CProvincialTaxManager *) { }
 
 ProvincialSch2Data *NUTaxManager::spouseExchangeSch2()
@@ -245,18 +230,8 @@ void NUTaxManager::takeSpouseSchedule2(const AfterExchInputs &in, double daysInY
 {
     TaxData_NU_Tax *nu = m_pNUTax;
     if (TaxData_NU_Sch2 *s2 = m_pNUSch2) {
-        const int days = int(daysInYear);
-        s2->m_spouseAgeAmount = TaxData_T1New::CalculateAgeAmount(s2->m_isSpouse65OrOlder,
-            s2->m_spouseNetIncome,
-            days,
-            days,
-            NUYear2023.ageAmount,
-            NUYear2023.ageThreshold,
-            NUYear2023.ageReductionRate);
-        if (!(in.t1.IsSpouseImmigrant() && !in.t1.isCoupledReturn()))
-            s2->fld_overwrite_5902.value = 0;
-        s2->Calculate01();
-        nu->fld_spouse_transfer = s2->fld_result.value * nu->m_fromT1.periodDays / daysInYear;
+        const double transfer = workOutSpouseSch2(*s2, daysInYear, dropsTypedSpouseAge(in.t1));
+        nu->fld_spouse_transfer = transfer * nu->m_fromT1.periodDays / daysInYear;
     } else {
         nu->fld_spouse_transfer = 0.0;
     }

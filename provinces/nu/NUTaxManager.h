@@ -73,7 +73,6 @@ private:
 
     // The stages of CalcProvTax_BeforeExchData, in their order.
     void calculateSch11(const TaxData_Sch11 *sch11, const TaxData_T1206New *t1206);
-    void prepareSch2(TaxData_T1New &t1, const TaxData_Sch2 *sch2);
 
     ProvincialFormSlots m_slots;
 };

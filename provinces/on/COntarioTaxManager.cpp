@@ -291,17 +291,8 @@ void COntarioTaxManager::calcBeforeSpouseSchedule2(const BeforeExchInputs &)
 
 void COntarioTaxManager::prepareSpouseSchedule2(const BeforeExchInputs &in)
 {
-    if (TaxData_ON_Sch2 *s2 = m_pOnSch2) {
-        s2->m_bSpouseAge65 = in.t1.IsSpouseAgeNotUnder65();
-        s2->m_bSpouseAge18 = in.t1.IsSpouseAgeNotUnder18();
-        s2->m_dSpouseNetIncome = in.t1.getSpouseNetIncForSpouseCredit(false);
-        s2->m_bCanClaimSch2 = in.t1.canClaimSch2();
-        s2->fld_2 = in.sch2 ? in.sch2->fld_355.value : 0.0;
-        double spouseTax = 0.0;
-        s2->fld_6 = CalcSpouseTaxIncForS2(
-            in.t1.fld_ws_spouseinc.fld_SpouseIncomeLine260.value, spouseTax);
-        s2->fld_SpF26000 = spouseTax;
-    }
+    if (TaxData_ON_Sch2 *s2 = m_pOnSch2)
+        takeSpouseFacts(*s2, s2->fld_2, s2->fld_6, in.t1, in.sch2);
 }
 
 COntarioTaxManager::AfterExchLines COntarioTaxManager::afterExchLines()
@@ -327,18 +318,9 @@ void COntarioTaxManager::takeSpouseSchedule2(const AfterExchInputs &in, double)
 {
     TaxData_ON_Tax *on = m_pOnTax;
     if (TaxData_ON_Sch2 *s2 = m_pOnSch2) {
-        const int days = int(on->daysInYear());
-        s2->m_dSpouseAgeAmount = TaxData_T1New::CalculateAgeAmount(s2->m_bSpouseAge65,
-            s2->m_dSpouseNetIncome,
-            days,
-            days,
-            ONYear2023.ageAmount,
-            ONYear2023.ageThreshold,
-            ONYear2023.ageReductionRate);
-        if (!(in.t1.IsSpouseImmigrant() && !in.t1.isCoupledReturn()))
-            s2->fld_overwrite_5902.value = 0;
-        s2->Calculate01();
-        on->fld_5864 = s2->fld_result.value / on->daysInYear() * on->m_fromT1.periodDays;
+        const double transfer
+            = workOutSpouseSch2(*s2, on->daysInYear(), dropsTypedSpouseAge(in.t1));
+        on->fld_5864 = transfer / on->daysInYear() * on->m_fromT1.periodDays;
     } else {
         on->fld_5864 = 0.0;
     }

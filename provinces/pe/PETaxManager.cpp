@@ -298,18 +298,8 @@ void PETaxManager::takeSpouseSchedule2(const AfterExchInputs &in, double daysInY
 {
     TaxData_PE_Tax *pe = m_pTaxForm;
     if (TaxData_PE_Sch2 *s2 = m_pSch2) {
-        const int days = int(daysInYear);
-        s2->m_spouseAgeAmount = TaxData_T1New::CalculateAgeAmount(s2->m_bSpouseAge65,
-            s2->m_spouseNetIncome,
-            days,
-            days,
-            PEYear2023.ageAmount,
-            PEYear2023.ageThreshold,
-            PEYear2023.ageReductionRate);
-        if (!(in.t1.IsSpouseImmigrant() && !in.t1.isCoupledReturn()))
-            s2->fld_overwrite_5902.value = 0;
-        s2->Calculate01();
-        pe->fld_spouse_transfer = s2->fld_result.value * pe->m_fromT1.periodDays / daysInYear;
+        const double transfer = workOutSpouseSch2(*s2, daysInYear, dropsTypedSpouseAge(in.t1));
+        pe->fld_spouse_transfer = transfer * pe->m_fromT1.periodDays / daysInYear;
     } else {
         pe->fld_spouse_transfer = 0.0;
     }

@@ -324,16 +324,8 @@ void CSKTaxManager::takeSpouseSchedule2(const AfterExchInputs &, double daysInYe
 {
     TaxData_SK_Tax *sk = m_pSkTax;
     if (TaxData_SK_Sch2 *s2 = m_pSkSch2) {
-        // The spouse's age amount over the whole year: nothing is prorated.
-        s2->m_dSpouseAgeAmount = TaxData_T1New::CalculateAgeAmount(s2->m_bSpouseAgeNotUnder65,
-            s2->m_dSpouseNetIncome,
-            int(daysInYear),
-            int(daysInYear),
-            SKYear2023.ageAmount,
-            SKYear2023.ageThreshold,
-            SKYear2023.ageReductionRate);
-        s2->Calculate01();
-        sk->fld_spouse_transfer = sk->m_fromT1.periodDays / daysInYear * s2->fld_result.value;
+        const double transfer = workOutSpouseSch2(*s2, daysInYear, false);
+        sk->fld_spouse_transfer = sk->m_fromT1.periodDays / daysInYear * transfer;
     } else {
         sk->fld_spouse_transfer.value = 0.0;
     }

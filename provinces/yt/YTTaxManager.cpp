@@ -278,18 +278,8 @@ void YTTaxManager::takeSpouseSchedule2(const AfterExchInputs &in, double daysInY
     if (TaxData_YT_Sch2 *s2 = m_pYtSch2) {
         s2->fld_5904 = in.sch2 ? in.sch2->fld_35300.value : 0.0;
         s2->fld_5905 = in.sch2 ? in.sch2->fld_355.value : 0.0;
-        const int days = int(daysInYear);
-        s2->m_dSpouseAgeAmount = TaxData_T1New::CalculateAgeAmount(s2->m_bSpouseAgeNotUnder65,
-            s2->m_dSpouseNetIncome,
-            days,
-            days,
-            YTYear2023.ageAmount,
-            YTYear2023.ageThreshold,
-            YTYear2023.ageReductionRate);
-        if (!(in.t1.IsSpouseImmigrant() && !in.t1.isCoupledReturn()))
-            s2->fld_overwrite_5902.value = 0;
-        s2->Calculate01();
-        yt->fld_spouse_transfer = s2->fld_result.value * yt->m_fromT1.periodDays / daysInYear;
+        const double transfer = workOutSpouseSch2(*s2, daysInYear, dropsTypedSpouseAge(in.t1));
+        yt->fld_spouse_transfer = transfer * yt->m_fromT1.periodDays / daysInYear;
     } else {
         yt->fld_spouse_transfer = 0.0;
     }
