@@ -45,14 +45,6 @@ void TaxData_T2042New::GetDisplayName(CString &name)
         CTaxData_Form::GetDisplayName(name);
 }
 
-int TaxData_T2042New::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    std::vector<PageMaker> makers;
-    getUIPageMakers(makers);
-    FormPageMaker::makeAll(makers, pages, owner);
-    return 1;
-}
-
 // Each page is built when its tab is first shown.
 int TaxData_T2042New::getUIPageMakers(std::vector<PageMaker> &makers)
 {
@@ -92,18 +84,12 @@ void TaxData_T2042New::SyncSharedData(CTaxData_Form *edited)
 
 void TaxData_T2042New::calculatePartXVII()
 {
-    CPercentField *const rates[] = {&fld_rate_1, &fld_rate_2, &fld_rate_3, &fld_rate_4};
-    CFloatField *const costs[] = {&fld_cost_1, &fld_cost_2, &fld_cost_3, &fld_cost_4};
-    CFloatField *const allowances[]
-        = {&fld_allowance_1, &fld_allowance_2, &fld_allowance_3, &fld_allowance_4};
-    for (CPercentField *rate : rates) {
-        if (rate->value > 100.0)
-            rate->value = 100.0;
-    }
     double total = 0.0;
-    for (size_t n = 0; n < std::size(rates); ++n) {
-        *allowances[n] = rates[n]->value * costs[n]->value / 100.0;
-        total += allowances[n]->value;
+    for (Pre1972PropertyRow &row : fld_pre1972_rows) {
+        if (row.rate.value > 100.0)
+            row.rate.value = 100.0;
+        row.allowance = row.rate.value * row.cost.value / 100.0;
+        total += row.allowance.value;
     }
     fld_allowance_5 = total;
 }
@@ -207,9 +193,8 @@ int TaxData_T2042New::Calculate01()
     fld_deduct_partnership_6 = fld_deduct_rows.row(1).partnership.value
         + fld_deduct_rows.row(2).partnership.value + fld_deduct_rows.row(3).partnership.value
         + fld_deduct_rows.row(4).partnership.value + fld_deduct_rows.row(5).partnership.value;
-    const int assetRows = 4;
     StatementRules::calculateAssetAreas(
-        *this, assetRows, {"fld_EquipAdd_", "fld_b_", "fld_c_", "fld_d_"});
+        *this, fld_EquipAdd_rows, fld_b_rows, fld_c_rows, fld_d_rows);
     calculateCcaAreaA();
     calculatePartXVII();
     calculateGrossIncome();

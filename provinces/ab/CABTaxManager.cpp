@@ -1,6 +1,7 @@
 #include "CABTaxManager.h"
 #include "ABYear2023.h"
 #include "ProvincialCreditLine.h"
+#include "ProvincialT2203Column.h"
 
 #include "CTaxData_T79.h"
 #include "CWizData_AB.h"
@@ -27,20 +28,49 @@
 
 namespace {
 
-// The 428 lines a peer reads by code.
-constexpr ProvincialCreditLine<TaxData_AB_Tax> creditLines[] = {
-    {5804, &TaxData_AB_Tax::fld_5804},
-    {5808, &TaxData_AB_Tax::fld_5808},
-    {5824, &TaxData_AB_Tax::fld_5824},
-    {5824269, &TaxData_AB_Tax::fld_5824_rc269},
-    {5828, &TaxData_AB_Tax::fld_5828},
-    {5829, &TaxData_AB_Tax::fld_5829},
-    {5832, &TaxData_AB_Tax::fld_5832},
-    {5833, &TaxData_AB_Tax::fld_5833},
-    {5836, &TaxData_AB_Tax::fld_5836},
-    {5844, &TaxData_AB_Tax::fld_5844},
-    {5856, &TaxData_AB_Tax::fld_5856},
+// The 428 lines by code: what a peer may ask for, what the tax result form shows and the rows
+// of the T2203 column.
+using Tax = TaxData_AB_Tax;
+using Line = ProvincialCreditLine<Tax>;
+using Summary = TaxData_T1KSNew;
+using T2203 = TaxData_T2203;
+constexpr Line creditLines[] = {
+    {5804, &Tax::fld_5804, &Summary::fld_5804, &T2203::fld_5804_ab, Line::Claimed},
+    {5808, &Tax::fld_5808, &Summary::fld_5808, &T2203::fld_5808_ab, Line::Claimed},
+    {5812, &Tax::fld_5812, &Summary::fld_5812, &T2203::fld_5812_ab},
+    {5816, &Tax::fld_5816, &Summary::fld_5816, &T2203::fld_5816_ab},
+    {5820, &Tax::fld_5820, &Summary::fld_5820, &T2203::fld_5820_ab},
+    {5824, &Tax::fld_5824, &Summary::fld_5824, &T2203::fld_5824_ab, Line::Claimed},
+    {5824269, &Tax::fld_5824_rc269, nullptr, nullptr, Line::Claimed},
+    {5828, &Tax::fld_5828, &Summary::fld_5828, &T2203::fld_5828_ab, Line::Claimed},
+    {5829, &Tax::fld_5829, &Summary::fld_5829, &T2203::fld_5829_ab, Line::Claimed},
+    {5832, &Tax::fld_5832, &Summary::fld_5832, &T2203::fld_5832_ab, Line::Claimed},
+    {5833, &Tax::fld_5833, nullptr, &T2203::fld_5833_ab, Line::Claimed},
+    {5836, &Tax::fld_5836, &Summary::fld_5836, &T2203::fld_5836_ab, Line::Claimed},
+    {5840, &Tax::fld_5840, &Summary::fld_5840, &T2203::fld_5840_ab},
+    {5844, &Tax::fld_5844, &Summary::fld_5844, &T2203::fld_5844_ab, Line::Claimed},
+    {5848, &Tax::fld_5848, &Summary::fld_5848, &T2203::fld_5848_ab},
+    {5852, &Tax::fld_5852, &Summary::fld_5852, &T2203::fld_5852_ab},
+    {5856, &Tax::fld_5856, &Summary::fld_5856, &T2203::fld_5856_ab, Line::Claimed},
+    {5860, nullptr, &Summary::fld_5860, &T2203::fld_5860_ab},
+    {5864, &Tax::fld_5864, &Summary::fld_5864, &T2203::fld_5864_ab},
+    {5868, &Tax::fld_5868, &Summary::fld_5868},
+    {5872, &Tax::fld_5872, &Summary::fld_5872, &T2203::fld_5872_ab},
+    {5876, &Tax::fld_5876, &Summary::fld_5876},
+    {5880, &Tax::fld_5880, &Summary::fld_5880},
+    {5884, &Tax::fld_5884, &Summary::fld_5884},
+    {5896, &Tax::fld_5896, &Summary::fld_5896},
+    {6150, &Tax::fld_6150, &Summary::fld_6150},
 };
+
+constexpr ProvincialT2203Column<Tax> t2203Column = {&T2203::fld_5612_s3,
+    &Tax::fld_5872_before,
+    &T2203::fld_ME_ab,
+    &T2203::fld_Amt1Sch9_ab,
+    &T2203::fld_Amt2Sch9_ab,
+    &TaxData_T2203::calculatePart3_AB,
+    &Tax::fld_ABTax,
+    &T2203::fld_ab_tax};
 
 } // namespace
 
@@ -48,6 +78,7 @@ CABTaxManager::CABTaxManager()
     : CProvincialTaxManager(Province::AB)
 {
     setYear(ABYear2023);
+    requireTaxFormForSummary();
     setSchedules(Form::AB_S2, Form::AB_S11);
     m_slots.add(Form::AB428, m_pAbTax);
     m_slots.add(Form::AB_S2, m_pAbSch2);
@@ -114,48 +145,47 @@ void CABTaxManager::ExchangeDataBeforeCalc(bool fromInterview, int changedFormId
         t1->fld_ws_31600.fld_ws316_claim.value = m_pAbTax->fld_ws_5844.fld_ws5844_claim.value;
 }
 
-void CABTaxManager::fillTaxInputs(TaxData_T1New *t1,
-    TaxData_Sch4 *sch4,
-    TaxData_Sch5 *sch5,
-    TaxData_Sch9 *sch9,
-    TaxData_T1206New *t1206)
+CABTaxManager::BeforeExchLines CABTaxManager::beforeExchLines()
 {
     TaxData_AB_Tax *ab = m_pAbTax;
-    ab->fld_t1_260 = t1->fld_260.value;
-    double threshold = 0.0, rate = 0.0, taxBelow = 0.0;
-    m_taxStairs.CalcAlgoForSetFieldsToCalcTax(ab->fld_t1_260.value, threshold, rate, taxBelow);
-    ab->fld_basic_inc = threshold;
-    ab->fld_rate = rate;
-    ab->fld_base_tax = taxBelow;
+    if (!ab)
+        return {};
+    return {.form = ab,
+        .taxableIncome = &ab->fld_t1_260,
+        .bracketThreshold = &ab->fld_basic_inc,
+        .bracketRate = &ab->fld_rate,
+        .taxBelow = &ab->fld_base_tax,
+        .cppEmployee = &ab->fld_5824,
+        .cppEmployeeRc269 = &ab->fld_5824_rc269,
+        .cppSelfEmployed = &ab->fld_5828,
+        .employmentInsurance = &ab->fld_5832,
+        .selfEmployedInsurance = &ab->fld_5829,
+        .pensionIncome = &ab->fld_5836,
+        .studentLoanInterest = &ab->fld_5852,
+        .minimumTaxCarryOver = &ab->fld_427FromS1,
+        .dividends = &ab->fld_ws_6152,
+        .netIncome = &ab->fld_F23600,
+        .spouseNetIncome = &ab->fld_Spouse236FromT1,
+        .giftsFromSch9 = &ab->fld_345FromS9,
+        .giftsLine34700 = &ab->fld_347FromS9};
+}
 
-    ab->fld_5824 = t1->fld_308.value;
-    ab->fld_5824_rc269 = t1->fld_308_rc269.value;
-    ab->fld_5828 = t1->fld_310.value;
-    ab->fld_5832 = t1->fld_312.value;
-    ab->fld_5829 = t1->fld_317.value;
+void CABTaxManager::takeOwnT1Lines(const BeforeExchInputs &in)
+{
+    TaxData_AB_Tax *ab = m_pAbTax;
     // Copied by value: the two forms never share a field.
-    if (!t1->HasSpouse())
-        ab->fld_ws58330.copyFrom(t1->fld_ws58330);
-    ab->fld_5836 = std::min(ABYear2023.pensionMaximum, t1->fld_314.value);
-    ab->fld_5852 = t1->fld_319.value;
-    ab->fld_427FromS1 = t1->fld_40427.value;
-    ab->fld_ws_6152.SetDividends(t1->fld_12000.value, sch4 ? sch4->fld_Line180.value : 0.0);
-
-    ab->takeT1Facts(*t1, Province::AB);
+    if (!in.t1.HasSpouse())
+        ab->fld_ws58330.copyFrom(in.t1.fld_ws58330);
 
     const DependantInfoStruct *deps = m_pDepInfo;
     ab->fld_m_iDepIdx.value
-        = sch5 ? CProvinceTaxData_Form::checkedDependant(deps, sch5->fld_idxDep.value) : 0;
-    ab->m_bSpouseAmtClaimed = sch5 && sch5->fld_ws_303_apply.IsChecked();
-    ab->takeDependantChoices(*t1, deps);
+        = in.sch5 ? CProvinceTaxData_Form::checkedDependant(deps, in.sch5->fld_idxDep.value) : 0;
+    ab->m_bSpouseAmtClaimed = in.sch5 && in.sch5->fld_ws_303_apply.IsChecked();
+    ab->takeDependantChoices(in.t1, deps);
 
-    ab->fld_345FromS9 = sch9 ? sch9->fld_Line16.value : 0.0;
-    ab->fld_347FromS9 = sch9 ? sch9->fld_347.value : 0.0;
-    ab->fld_F23600 = t1->fld_236.value;
-    ab->fld_Spouse236FromT1 = t1->getSpouseNetIncForSpouseCredit(true);
-    ab->fld_ws5836_4 = t1->fld_ws_25600.fld_ws256_15percentUSSecurity.value
-        + t1->fld_ws_25600.fld_ws256_foreignpension.value;
-    ab->fld_6151 = t1206 ? t1206->fld_prov_splittax_b4_credit.value : 0.0;
+    ab->fld_ws5836_4 = in.t1.fld_ws_25600.fld_ws256_15percentUSSecurity.value
+        + in.t1.fld_ws_25600.fld_ws256_foreignpension.value;
+    ab->fld_6151 = in.t1206 ? in.t1206->fld_prov_splittax_b4_credit.value : 0.0;
 }
 
 void CABTaxManager::calculateSch11(TaxData_T1206New *t1206)
@@ -166,13 +196,7 @@ void CABTaxManager::calculateSch11(TaxData_T1206New *t1206)
         ab->fld_5856.value = 0.0;
         return;
     }
-    // Above the first bracket the limit is the income whose tax at 10 % equals line 8's.
-    const double firstThreshold = ABYear2023.firstThreshold();
-    s11->fld_7 = amountExceeds(ab->fld_t1_260.value, firstThreshold)
-        ? ab->fld_tax_inc_tax.value / ABYear2023.lowestRate
-        : ab->fld_t1_260.value;
-    if (t1206)
-        s11->fld_7 = s11->fld_7.value + t1206->fld_ProvTOSITaxInc.value;
+    s11->fld_7 = sch11IncomeLimit(ab->fld_t1_260.value, ab->fld_tax_inc_tax.value, t1206);
     s11->fld_8 = ab->fld_5804.value + ab->fld_5808.value + ab->fld_5812.value + ab->fld_5816.value
         + ab->fld_5820.value + ab->fld_5824.value + ab->fld_5824_rc269.value + ab->fld_5828.value
         + ab->fld_5832.value + ab->fld_5829.value + ab->fld_5833.value + ab->fld_5836.value
@@ -181,125 +205,79 @@ void CABTaxManager::calculateSch11(TaxData_T1206New *t1206)
     ab->fld_5856 = s11->fld_13.value;
 }
 
-void CABTaxManager::prepareSch2(TaxData_T1New *t1, TaxData_Sch2 *sch2)
+void CABTaxManager::calcBeforeSpouseSchedule2(const BeforeExchInputs &in)
 {
-    TaxData_AB_Sch2 *s2 = m_pAbSch2;
-    if (!s2)
-        return;
-    s2->m_bSpouse65OrOlder = t1->IsSpouseAgeNotUnder65();
-    s2->m_bSpouse18OrOlder = t1->IsSpouseAgeNotUnder18();
-    s2->m_fSpouseNetInc = t1->getSpouseNetIncForSpouseCredit(false);
-    s2->m_bCanClaimSch2 = t1->canClaimSch2();
-    s2->fld_2 = sch2 ? sch2->fld_355.value : 0.0;
-    double spouseTax = 0.0;
-    s2->fld_SpTaxInc
-        = CalcSpouseTaxIncForS2(t1->fld_ws_spouseinc.fld_SpouseIncomeLine260.value, spouseTax);
-    s2->fld_SpF26000 = spouseTax;
-}
-
-void CABTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,
-    TaxData_Sch2 *sch2,
-    CTaxData_Schedule_3 *,
-    TaxData_Sch4 *sch4,
-    TaxData_Sch5 *sch5,
-    TaxData_Sch9 *sch9,
-    TaxData_Sch11 *,
-    TaxData_T1206New *t1206,
-    const std::list<TaxData_T2209_2036 *> &,
-    TaxData_T691New *,
-    CTaxData_T1219 *)
-{
-    if (!m_pAbTax || !t1)
-        return;
-    fillTaxInputs(t1, sch4, sch5, sch9, t1206);
     m_pAbTax->CalculateBeforeS11();
-    calculateSch11(t1206);
-    prepareSch2(t1, sch2);
+    calculateSch11(in.t1206);
 }
 
-void CABTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *spouse)
+void CABTaxManager::prepareSpouseSchedule2(const BeforeExchInputs &in)
 {
-    TaxData_AB_Sch2 *s2 = m_pAbSch2;
-    if (!m_pAbTax || !s2 || !spouse)
-        return;
-    // Every manager answers 0 for a code its province lacks.
-    const auto answer = [spouse](int code) {
-        double value = 0.0;
-        spouse->getProvAmountClaimed(code, value);
-        return value;
-    };
-    s2->fld_1 = answer(5808);
-    s2->fld_2 = answer(5836);
-    s2->fld_3 = answer(5844);
-    s2->fld_SpF58040 = answer(5804);
-    s2->fld_SpLine24 = answer(5824) + answer(5824269) + answer(5828) + answer(5832) + answer(5829)
-        + answer(5833);
-    s2->fld_SpF58560 = answer(5856);
+    if (TaxData_AB_Sch2 *s2 = m_pAbSch2)
+        takeSpouseFacts(*s2, s2->fld_2, s2->fld_SpTaxInc, in.t1, in.sch2);
 }
 
-void CABTaxManager::CalcProvTax_AfterExchData(TaxData_T1New *t1,
-    TaxData_T2203 *t2203,
-    TaxData_Sch2 *,
-    CTaxData_Schedule_3 *,
-    TaxData_Sch9 *,
-    TaxData_T1206New *t1206,
-    const std::list<TaxData_T2209_2036 *> &t2209List,
-    TaxData_T691New *t691,
-    CTaxData_T1219 *,
-    TaxData_T2017New *)
+ProvincialSch2Data *CABTaxManager::spouseExchangeSch2()
+{
+    return m_pAbTax ? m_pAbSch2 : nullptr;
+}
+
+CABTaxManager::AfterExchLines CABTaxManager::afterExchLines()
 {
     TaxData_AB_Tax *ab = m_pAbTax;
-    if (!ab || !t1)
-        return;
-    const double daysInYear = t1->m_dDaysInYear > 0.0 ? t1->m_dDaysInYear : 365.0;
+    if (!ab)
+        return {};
+    return {.form = ab,
+        .medicalExpenses = &ab->fld_5868,
+        .dependantsMedical = &ab->fld_5872,
+        .splitIncomeTaxBeforeCredits = nullptr,
+        .minimumTaxCarryOver = &ab->fld_fromT691,
+        .t2203Share = &ab->fld_t2203_ab_percent,
+        .t2203Column = &TaxData_T2203::fld_AlocIncPercent_AB,
+        .foreignTaxCredit = &ab->fld_from_T2036,
+        .disability = &ab->fld_5844,
+        .disabilityTransfer = &ab->fld_5848,
+        .splitIncomeTax = &ab->fld_ABTax,
+        .tax = &ab->fld_ABTax};
+}
+
+void CABTaxManager::takeSpouseSchedule2(const AfterExchInputs &in, double daysInYear)
+{
+    TaxData_AB_Tax *ab = m_pAbTax;
     if (TaxData_AB_Sch2 *s2 = m_pAbSch2) {
-        // The spouse's age amount over the whole year: nothing is prorated.
-        s2->m_fSpouseAgeAmt = TaxData_T1New::CalculateAgeAmount(s2->m_bSpouse65OrOlder,
-            s2->m_fSpouseNetInc,
-            int(daysInYear),
-            int(daysInYear),
-            ABYear2023.ageAmount,
-            ABYear2023.ageThreshold,
-            ABYear2023.ageReductionRate);
-        // Only an immigrant spouse on a return of one may have line 1 typed over.
-        if (!t1->IsSpouseImmigrant() || s2->isCoupledReturn())
-            s2->fld_overwrite_5902.value = 0;
-        s2->Calculate01();
-        ab->fld_5864 = s2->fld_result.value * ab->m_fromT1.periodDays / daysInYear;
+        const double transfer = workOutSpouseSch2(
+            *s2, daysInYear, !in.t1.IsSpouseImmigrant() || s2->isCoupledReturn());
+        ab->fld_5864 = transfer * ab->m_fromT1.periodDays / daysInYear;
     } else {
         ab->fld_5864.value = 0.0;
     }
-    ab->fld_5868 = t1->fld_330.value;
-    ab->fld_5872 = t1->GetMedExpForLine331(ABYear2023.medicalRate, ABYear2023.medicalFloor, 0.0);
-    ab->CalculateLine39();
+}
 
-    ab->fld_fromT691 = t691 ? t691->getProvAMTAmount() : 0.0;
-    ab->CalculateBeforeMineralExplorationTaxCredit();
+void CABTaxManager::calcBeforeMinimumTaxCarryOver(const AfterExchInputs &)
+{
+    m_pAbTax->CalculateLine39();
+}
 
-    ab->fld_t2203_ab_percent = t2203 ? t2203->fld_AlocIncPercent_AB.value : 100.0;
-    ab->fld_from_T2036 = 0.0;
-    if (t1->getMainTaxProvince() == Province::AB) {
-        for (TaxData_T2209_2036 *t2036 : t2209List) {
-            if (!t2036)
-                continue;
-            t2036->fld_t2036_4c = ab->getAmountForfld_t2036_4c();
-            t2036->CalculateT2036Part();
-            ab->fld_from_T2036 = ab->fld_from_T2036.value + t2036->fld_t2036_5.value;
-        }
-    }
+double CABTaxManager::minimumTaxCarryOver(const TaxData_T691New &t691)
+{
+    return t691.getProvAMTAmount();
+}
+
+void CABTaxManager::calcBeforeForeignTaxCredit(const AfterExchInputs &)
+{
+    m_pAbTax->CalculateBeforeMineralExplorationTaxCredit();
+}
+
+double CABTaxManager::foreignTaxCreditBase()
+{
+    return m_pAbTax->getAmountForfld_t2036_4c();
+}
+
+void CABTaxManager::calcAfterForeignTaxCredit(const AfterExchInputs &)
+{
     if (m_pT79)
         m_pT79->Calculate();
-    ab->CalculateLine48();
-
-    if (t1206) {
-        t1206->fld_F5844 = ab->fld_5844.value;
-        t1206->fld_F5848 = ab->fld_5848.value;
-        t1206->fld_20_a = ab->fld_from_T2036.value;
-        t1206->fld_linefrom_provtax = ab->fld_ABTax.value;
-        t1206->CalculateProvincial();
-        ab->fld_ABTax = t1206->fld_prov_splitax.value;
-    }
-    t1->fld_428 = t1->fld_428.value + ab->fld_ABTax.value;
+    m_pAbTax->CalculateLine48();
 }
 
 void CABTaxManager::CalcProvCredit(
@@ -310,9 +288,9 @@ void CABTaxManager::CalcProvCredit(
     t1->fld_479 = t1->fld_479.value + m_pAbTax->fld_credit.value;
 }
 
-const CFloatField *CABTaxManager::claimedCreditLine(int code)
+ProvincialCreditLines CABTaxManager::taxFormLines()
 {
-    return findCreditLine(creditLines, m_pAbTax, code);
+    return {creditLines, t2203Column, m_pAbTax};
 }
 
 CFloatField *CABTaxManager::unusedTuitionLine()
@@ -365,70 +343,14 @@ bool CABTaxManager::AnyMsgBeforeNetfile(TaxData_T1New *, TaxData_Sch11 *, std::l
     return true;
 }
 
-void CABTaxManager::UpdateT1KST2203(
-    TaxData_T1KSNew *t1ks, TaxData_T2203 *t2203, TaxData_Sch5 *sch5, TaxData_Sch9 *sch9)
+std::optional<CProvincialTaxManager::SummarySch2> CABTaxManager::summarySch2()
 {
-    const TaxData_AB_Tax *ab = m_pAbTax;
-    if (!ab)
-        return;
-    if (t1ks) {
-        t1ks->fld_5804 = ab->fld_5804.value;
-        t1ks->fld_5808 = ab->fld_5808.value;
-        t1ks->fld_5812 = ab->fld_5812.value;
-        t1ks->fld_5816 = ab->fld_5816.value;
-        t1ks->fld_5820 = ab->fld_5820.value;
-        t1ks->fld_5824 = ab->fld_5824.value;
-        t1ks->fld_5828 = ab->fld_5828.value;
-        t1ks->fld_5832 = ab->fld_5832.value;
-        t1ks->fld_5829 = ab->fld_5829.value;
-        t1ks->fld_5836 = ab->fld_5836.value;
-        t1ks->fld_5840 = ab->fld_5840.value;
-        t1ks->fld_5844 = ab->fld_5844.value;
-        t1ks->fld_5848 = ab->fld_5848.value;
-        t1ks->fld_5852 = ab->fld_5852.value;
-        t1ks->fld_5856 = ab->fld_5856.value;
-        t1ks->fld_5860 = 0.0;
-        t1ks->fld_5864 = ab->fld_5864.value;
-        t1ks->fld_5868 = ab->fld_5868.value;
-        t1ks->fld_5872 = ab->fld_5872.value;
-        t1ks->fld_5876 = ab->fld_5876.value;
-        t1ks->fld_5880 = ab->fld_5880.value;
-        t1ks->fld_5884 = ab->fld_5884.value;
-        t1ks->fld_5896 = ab->fld_5896.value;
-        t1ks->fld_6150 = ab->fld_6150.value;
-        if (const TaxData_AB_Sch2 *s2 = m_pAbSch2) {
-            copySch2ToT1KS(
-                *t1ks, s2->fld_1.value, s2->fld_2.value, s2->fld_3.value, 0.0, s2->fld_59120.value);
-        }
-        t1ks->fld_Tuition_Unused_Prov = m_pAbSch11 ? m_pAbSch11->fld_21.value : 0.0;
-    }
-    if (!t2203)
-        return;
-    t2203->fld_5804_ab = ab->fld_5804.value;
-    t2203->fld_5808_ab = ab->fld_5808.value;
-    t2203->fld_5812_ab = ab->fld_5812.value;
-    t2203->fld_5816_ab = ab->fld_5816.value;
-    t2203->fld_5820_ab = ab->fld_5820.value;
-    t2203->fld_5824_ab = ab->fld_5824.value;
-    t2203->fld_5828_ab = ab->fld_5828.value;
-    t2203->fld_5832_ab = ab->fld_5832.value;
-    t2203->fld_5829_ab = ab->fld_5829.value;
-    t2203->fld_5833_ab = ab->fld_5833.value;
-    t2203->fld_5836_ab = ab->fld_5836.value;
-    t2203->fld_5840_ab = ab->fld_5840.value;
-    t2203->fld_5844_ab = ab->fld_5844.value;
-    t2203->fld_5848_ab = ab->fld_5848.value;
-    t2203->fld_5852_ab = ab->fld_5852.value;
-    t2203->fld_5856_ab = ab->fld_5856.value;
-    t2203->fld_5860_ab = 0.0;
-    t2203->fld_5864_ab = ab->fld_5864.value;
-    t2203->fld_5872_ab = ab->fld_5872.value;
-    t2203->fld_ME_ab = ab->fld_5872_before.value;
-    t2203->fld_5612_s3 = sch5 ? sch5->fld_eqspouse_netincome.value : 0.0;
-    t2203->fld_Amt1Sch9_ab = sch9 ? sch9->fld_Line16.value : 0.0;
-    t2203->fld_Amt2Sch9_ab = sch9 ? sch9->fld_347.value : 0.0;
-    t2203->calculatePart3_AB(ABYear2023.lowestRate, ABYear2023.highDonationRate);
-    t2203->fld_ab_tax = ab->fld_ABTax.value;
+    return numberedSch2(m_pAbSch2);
+}
+
+std::optional<CProvincialTaxManager::SummarySch11> CABTaxManager::summarySch11()
+{
+    return carriedSch11(m_pAbSch11, &TaxData_AB_Sch11::fld_21);
 }
 
 bool CABTaxManager::IsNonRefTaxCreditAllUsed()

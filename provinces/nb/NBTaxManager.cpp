@@ -6,6 +6,7 @@
 #include "NBYear2023.h"
 #include "ProvincialClaimChecks.h"
 #include "ProvincialCreditLine.h"
+#include "ProvincialT2203Column.h"
 #include "TaxData_NB_Sch11.h"
 #include "TaxData_NB_Sch12.h"
 #include "TaxData_NB_Sch2.h"
@@ -31,20 +32,49 @@ constexpr int transferCode = 5920;
 constexpr int unusedReductionCode = 615609;
 constexpr int lowIncomeClaimCode = 615701;
 
-// The 428 lines a peer reads by code.
-constexpr ProvincialCreditLine<TaxData_NB_Tax> creditLines[] = {
-    {5804, &TaxData_NB_Tax::fld_base_amount},
-    {5808, &TaxData_NB_Tax::fld_age_amount},
-    {5824, &TaxData_NB_Tax::fld_cpp_emp},
-    {5824269, &TaxData_NB_Tax::fld_cpp_emp_rc269},
-    {5828, &TaxData_NB_Tax::fld_cpp_self},
-    {5829, &TaxData_NB_Tax::fld_5829},
-    {5832, &TaxData_NB_Tax::fld_ei},
-    {5836, &TaxData_NB_Tax::fld_pension_inc},
-    {5844, &TaxData_NB_Tax::fld_disability},
-    {5856, &TaxData_NB_Tax::fld_tuition},
-    {unusedReductionCode, &TaxData_NB_Tax::fld_unused_lowinccredit},
+// The 428 lines by code: what a peer may ask for, what the tax result form shows and the rows
+// of the T2203 column.
+using Tax = TaxData_NB_Tax;
+using Line = ProvincialCreditLine<Tax>;
+using Summary = TaxData_T1KSNew;
+using T2203 = TaxData_T2203;
+constexpr Line creditLines[] = {
+    {5804, &Tax::fld_base_amount, &Summary::fld_5804, &T2203::fld_5804_nb, Line::Claimed},
+    {5808, &Tax::fld_age_amount, &Summary::fld_5808, &T2203::fld_5808_nb, Line::Claimed},
+    {5812, &Tax::fld_spouse_amount, &Summary::fld_5812, &T2203::fld_5812_nb},
+    {5816, &Tax::fld_dep_amount, &Summary::fld_5816, &T2203::fld_5816_nb},
+    {5820, &Tax::fld_infirmdep_amount, &Summary::fld_5820, &T2203::fld_5820_nb},
+    {5824, &Tax::fld_cpp_emp, &Summary::fld_5824, &T2203::fld_5824_nb, Line::Claimed},
+    {5824269, &Tax::fld_cpp_emp_rc269, nullptr, nullptr, Line::Claimed},
+    {5828, &Tax::fld_cpp_self, &Summary::fld_5828, &T2203::fld_5828_nb, Line::Claimed},
+    {5829, &Tax::fld_5829, &Summary::fld_5829, &T2203::fld_5829_nb, Line::Claimed},
+    {5832, &Tax::fld_ei, &Summary::fld_5832, &T2203::fld_5832_nb, Line::Claimed},
+    {5836, &Tax::fld_pension_inc, &Summary::fld_5836, &T2203::fld_5836_nb, Line::Claimed},
+    {5840, &Tax::fld_caregiver, &Summary::fld_5840, &T2203::fld_5840_nb},
+    {5844, &Tax::fld_disability, &Summary::fld_5844, &T2203::fld_5844_nb, Line::Claimed},
+    {5848, &Tax::fld_disability_transfer, &Summary::fld_5848, &T2203::fld_5848_nb},
+    {5852, &Tax::fld_studentloan, &Summary::fld_5852, &T2203::fld_5852_nb},
+    {5856, &Tax::fld_tuition, &Summary::fld_5856, &T2203::fld_5856_nb, Line::Claimed},
+    {5860, &Tax::fld_58600, &Summary::fld_5860, &T2203::fld_5860_nb},
+    {5864, &Tax::fld_spouse_transfer, &Summary::fld_5864, &T2203::fld_5864_nb},
+    {5868, &Tax::fld_medexpense, &Summary::fld_5868},
+    {5872, &Tax::fld_5872, &Summary::fld_5872, &T2203::fld_5872_nb},
+    {5876, &Tax::fld_5876, &Summary::fld_5876},
+    {5880, &Tax::fld_5880, &Summary::fld_5880},
+    {5884, &Tax::fld_5884, &Summary::fld_5884},
+    {5896, &Tax::fld_5896, &Summary::fld_5896},
+    {6150, &Tax::fld_6150, &Summary::fld_6150},
+    {unusedReductionCode, &Tax::fld_unused_lowinccredit, nullptr, nullptr, Line::Claimed},
 };
+
+constexpr ProvincialT2203Column<Tax> t2203Column = {&T2203::fld_5612_s2,
+    &Tax::fld_before_5872,
+    &T2203::fld_ME_nb,
+    &T2203::fld_Amt1Sch9_nb,
+    &T2203::fld_Amt2Sch9_nb,
+    &TaxData_T2203::calculatePart3_NB,
+    &Tax::fld_nbtax,
+    &T2203::fld_nb_tax};
 
 } // namespace
 
@@ -130,76 +160,57 @@ void NBTaxManager::ExchangeDataBeforeCalc(bool fromInterview, int changedFormId,
         t1->fld_ws_31600.fld_ws316_claim.value = m_pNbTax->fld_5844.fld_ws5844_claim.value;
 }
 
-void NBTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,
-    TaxData_Sch2 *sch2,
-    CTaxData_Schedule_3 *,
-    TaxData_Sch4 *sch4,
-    TaxData_Sch5 *sch5,
-    TaxData_Sch9 *sch9,
-    TaxData_Sch11 *sch11,
-    TaxData_T1206New *t1206,
-    const std::list<TaxData_T2209_2036 *> &,
-    TaxData_T691New *,
-    CTaxData_T1219 *)
+NBTaxManager::BeforeExchLines NBTaxManager::beforeExchLines()
 {
     TaxData_NB_Tax *nb = m_pNbTax;
-    if (!nb || !t1)
-        return;
+    if (!nb)
+        return {};
+    return {.form = nb,
+        .taxableIncome = &nb->fld_t1_260,
+        .bracketThreshold = &nb->fld_basic_inc,
+        .bracketRate = &nb->fld_rate,
+        .taxBelow = &nb->fld_base_tax,
+        .cppEmployee = &nb->fld_cpp_emp,
+        .cppEmployeeRc269 = &nb->fld_cpp_emp_rc269,
+        .cppSelfEmployed = &nb->fld_cpp_self,
+        .employmentInsurance = &nb->fld_ei,
+        .selfEmployedInsurance = &nb->fld_5829,
+        .pensionIncome = &nb->fld_pension_inc,
+        .studentLoanInterest = &nb->fld_studentloan,
+        .minimumTaxCarryOver = &nb->fld_F427FromS1,
+        .dividends = &nb->fld_ws_6152,
+        .netIncome = &nb->fld_F23600,
+        .spouseNetIncome = &nb->fld_Spouse236FromT1,
+        .spouseAmountClaimed = &nb->fld_bclaimspouseamount,
+        .eligibleDependant = &nb->fld_5816_dep,
+        .giftsFromSch9 = &nb->fld_345FromS9,
+        .giftsLine34700 = &nb->fld_347FromS9};
+}
 
-    nb->fld_t1_260 = t1->fld_260.value;
-    double threshold = 0.0, rate = 0.0, taxBelow = 0.0;
-    m_taxStairs.CalcAlgoForSetFieldsToCalcTax(nb->fld_t1_260.value, threshold, rate, taxBelow);
-    nb->fld_basic_inc = threshold;
-    nb->fld_rate = rate;
-    nb->fld_base_tax = taxBelow;
-
-    nb->fld_F23600 = t1->fld_236.value;
-    nb->fld_Spouse236FromT1 = t1->getSpouseNetIncForSpouseCredit(true);
+void NBTaxManager::takeOwnT1Lines(const BeforeExchInputs &in)
+{
+    TaxData_NB_Tax *nb = m_pNbTax;
 
     // Family income of the low-income tax reduction; in a coupled return the T1's spouse figures
     // are the spouse's own.
-    const DataWST1SpouseInc &spouse = t1->fld_ws_spouseinc;
-    nb->fld_t1_236 = t1->m_dNetIncomeForCredits - t1->m_dForeclosureGain;
+    const DataWST1SpouseInc &spouse = in.t1.fld_ws_spouseinc;
+    nb->fld_t1_236 = in.t1.m_dNetIncomeForCredits - in.t1.m_dForeclosureGain;
     nb->fld_spouse_t1_236 = spouse.fld_SpouseIncomeLine236.value - spouse.fld_5230.value;
-    nb->fld_t1_213 = t1->fld_213.value + t1->fld_ws_23200.fld_ws232_RDSP_repayment.value;
-    nb->fld_spouse_t1_213 = t1->fld_SpouseUCCBRepayment.value + t1->fld_spouse_RDSP_repayment.value;
-    nb->fld_UCCB = t1->fld_UUCB.value + t1->fld_125.value;
-    nb->fld_spouse_UCCB = t1->fld_SpouseUUCB.value + t1->fld_spouse_RDSP_income.value;
+    takeFamilyIncomeAdjustments(
+        in.t1, nb->fld_t1_213, nb->fld_spouse_t1_213, nb->fld_UCCB, nb->fld_spouse_UCCB);
 
-    nb->fld_cpp_emp = t1->fld_308.value;
-    nb->fld_cpp_emp_rc269 = t1->fld_308_rc269.value;
-    nb->fld_cpp_self = t1->fld_310.value;
-    nb->fld_ei = t1->fld_312.value;
-    nb->fld_5829 = t1->fld_317.value;
-    nb->fld_pension_inc = std::min(NBYear2023.pensionMaximum, t1->fld_314.value);
-    nb->fld_studentloan = t1->fld_319.value;
-    nb->fld_F427FromS1 = t1->fld_40427.value;
-    nb->fld_ws_6152.SetDividends(t1->fld_12000.value, sch4 ? sch4->fld_Line180.value : 0.0);
+    nb->m_bEligibleDependantOnT1 = isPositiveAmount(in.t1.fld_30400.value);
+}
 
-    nb->takeT1Facts(*t1, Province::NB);
-    nb->m_bEligibleDependantOnT1 = isPositiveAmount(t1->fld_30400.value);
-
-    const DependantInfoStruct *deps = m_pDepInfo;
-    nb->fld_bclaimspouseamount.value = sch5 ? sch5->fld_ws_303_apply.value : 0;
-    nb->fld_5816_dep.SetDepIndex(
-        sch5 ? CProvinceTaxData_Form::checkedDependant(deps, sch5->fld_idxDep.value) : 0);
-    nb->takeDependantChoices(*t1, deps);
-
-    nb->fld_345FromS9 = sch9 ? sch9->fld_Line16.value : 0.0;
-    nb->fld_347FromS9 = sch9 ? sch9->fld_347.value : 0.0;
-
+void NBTaxManager::calcBeforeSpouseSchedule2(const BeforeExchInputs &in)
+{
+    TaxData_NB_Tax *nb = m_pNbTax;
     nb->CalculateBeforeS11();
 
     if (TaxData_NB_Sch11 *s11 = m_pNbSch11) {
-        s11->fld_59140 = sch11 ? sch11->getF59140() : 0.0;
-        // Above the first bracket the limit is the income whose tax at 9.4 % equals line 8's.
-        const double firstThreshold = NBYear2023.firstThreshold();
-        const double lowestRate = NBYear2023.lowestRate;
-        s11->fld_AdjTaxInc = nb->fld_t1_260.value;
-        if (amountExceeds(nb->fld_t1_260.value, firstThreshold))
-            s11->fld_AdjTaxInc = nb->fld_tax_inc_tax.value / lowestRate;
-        if (t1206)
-            s11->fld_AdjTaxInc = s11->fld_AdjTaxInc.value + t1206->fld_ProvTOSITaxInc.value;
+        s11->fld_59140 = in.sch11 ? in.sch11->getF59140() : 0.0;
+        s11->fld_AdjTaxInc
+            = sch11IncomeLimit(nb->fld_t1_260.value, nb->fld_tax_inc_tax.value, in.t1206);
         s11->fld_MiscCredit = nb->fld_base_amount.value + nb->fld_age_amount.value
             + nb->fld_spouse_amount.value + nb->fld_dep_amount.value
             + nb->fld_infirmdep_amount.value + nb->fld_cpp_emp.value + nb->fld_cpp_emp_rc269.value
@@ -211,111 +222,78 @@ void NBTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,
     } else {
         nb->fld_tuition = 0.0;
     }
+}
 
-    if (TaxData_NB_Sch2 *s2 = m_pNbSch2) {
-        s2->m_bSpouseAgeNotUnder65 = t1->IsSpouseAgeNotUnder65();
-        s2->m_bSpouseAgeNotUnder18 = t1->IsSpouseAgeNotUnder18();
-        s2->m_dSpouseNetIncome = t1->getSpouseNetIncForSpouseCredit(false);
-        s2->m_bCanClaimSch2 = t1->canClaimSch2();
-        s2->fld_2 = sch2 ? sch2->fld_355.value : 0.0;
-        double spouseTax = 0.0;
-        s2->fld_SpTaxInc
-            = CalcSpouseTaxIncForS2(t1->fld_ws_spouseinc.fld_SpouseIncomeLine260.value, spouseTax);
-        s2->fld_SpF26000 = spouseTax;
-    }
+void NBTaxManager::prepareSpouseSchedule2(const BeforeExchInputs &in)
+{
+    if (TaxData_NB_Sch2 *s2 = m_pNbSch2)
+        takeSpouseFacts(*s2, s2->fld_2, s2->fld_SpTaxInc, in.t1, in.sch2);
 }
 
 void NBTaxManager::ExchangeCoupledInfoAfterCalcTaxableIncome(CProvincialTaxManager *) { }
 
-void NBTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *spouse)
+ProvincialSch2Data *NBTaxManager::spouseExchangeSch2()
 {
-    TaxData_NB_Sch2 *s2 = m_pNbSch2;
-    if (!spouse || !s2)
-        return;
-    // A code the spouse's jurisdiction does not know counts as nothing claimed.
-    const auto spouseAmount = [spouse](int code) {
-        double amount = 0.0;
-        return spouse->getProvAmountClaimed(code, amount) ? amount : 0.0;
-    };
-    s2->fld_1 = spouseAmount(5808);
-    s2->fld_2 = spouseAmount(5836);
-    s2->fld_3 = spouseAmount(5844);
-    s2->fld_SpF58040 = spouseAmount(5804);
-    double line24 = 0.0;
-    for (int code : {5824, 5824269, 5828, 5832, 5829})
-        line24 += spouseAmount(code);
-    s2->fld_SpLine24 = line24;
-    s2->fld_SpF58560 = spouseAmount(5856);
+    return m_pNbSch2;
 }
 
-void NBTaxManager::ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(
-    CProvincialTaxManager *spouse)
+NBTaxManager::SpouseReductionLines NBTaxManager::spouseReductionLines()
+{
+    TaxData_NB_Tax *form = m_pNbTax;
+    if (!form)
+        return {};
+    return {&form->fld_bClaimLowIncCredit, &form->fld_6156, unusedReductionCode};
+}
+
+NBTaxManager::AfterExchLines NBTaxManager::afterExchLines()
 {
     TaxData_NB_Tax *nb = m_pNbTax;
     if (!nb)
-        return;
-    // A person who claims the reduction takes none of the spouse's.
-    double unused = 0.0;
-    if (!nb->fld_bClaimLowIncCredit.IsChecked() && spouse
-        && !spouse->getProvAmountClaimed(unusedReductionCode, unused))
-        unused = 0.0;
-    nb->fld_6156 = unused;
+        return {};
+    return {.form = nb,
+        .medicalExpenses = &nb->fld_medexpense,
+        .dependantsMedical = &nb->fld_5872,
+        .splitIncomeTaxBeforeCredits = &nb->fld_6151,
+        .minimumTaxCarryOver = &nb->fld_fromT691,
+        .t2203Share = &nb->fld_t2203_nb_percent,
+        .t2203Column = &TaxData_T2203::fld_AlocIncPercent_NB,
+        .foreignTaxCredit = &nb->fld_fromT2036,
+        .disability = &nb->fld_disability,
+        .disabilityTransfer = &nb->fld_disability_transfer,
+        .splitIncomeTax = &nb->fld_nbtax,
+        .tax = &nb->fld_nbtax};
 }
 
-void NBTaxManager::CalcProvTax_AfterExchData(TaxData_T1New *t1,
-    TaxData_T2203 *t2203,
-    TaxData_Sch2 *,
-    CTaxData_Schedule_3 *,
-    TaxData_Sch9 *,
-    TaxData_T1206New *t1206,
-    const std::list<TaxData_T2209_2036 *> &t2209List,
-    TaxData_T691New *t691,
-    CTaxData_T1219 *,
-    TaxData_T2017New *)
+void NBTaxManager::takeSpouseSchedule2(const AfterExchInputs &in, double daysInYear)
 {
     TaxData_NB_Tax *nb = m_pNbTax;
-    if (!nb || !t1)
-        return;
-    constexpr double fullYear = 365.0;
-    const double daysInYear = t1->m_dDaysInYear > 0.0 ? t1->m_dDaysInYear : fullYear;
-
     if (TaxData_NB_Sch2 *s2 = m_pNbSch2) {
-        const int days = int(daysInYear);
-        s2->m_dSpouseAgeAmount = TaxData_T1New::CalculateAgeAmount(s2->m_bSpouseAgeNotUnder65,
-            s2->m_dSpouseNetIncome,
-            days,
-            days,
-            NBYear2023.ageAmount,
-            NBYear2023.ageThreshold,
-            NBYear2023.ageReductionRate);
-        if (!(t1->IsSpouseImmigrant() && !t1->isCoupledReturn()))
-            s2->fld_overwrite_5902.value = 0;
-        s2->Calculate01();
-        nb->fld_spouse_transfer = s2->fld_result.value * t1->m_dPeriodDays / daysInYear;
+        const double transfer = workOutSpouseSch2(*s2, daysInYear, dropsTypedSpouseAge(in.t1));
+        nb->fld_spouse_transfer = transfer * in.t1.m_dPeriodDays / daysInYear;
     } else {
         nb->fld_spouse_transfer = 0.0;
     }
+}
 
-    nb->fld_medexpense = t1->fld_330.value;
-    nb->fld_5872 = t1->GetMedExpForLine331(NBYear2023.medicalRate, NBYear2023.medicalFloor, 0.0);
-    nb->fld_6151 = t1206 ? t1206->fld_prov_splittax_b4_credit.value : 0.0;
-    nb->fld_fromT691 = t691 ? t691->getProvAMTAmount() : 0.0;
+double NBTaxManager::minimumTaxCarryOver(const TaxData_T691New &t691)
+{
+    return t691.getProvAMTAmount();
+}
 
-    nb->CalculateBeforeForeignTaxCredit();
+void NBTaxManager::calcBeforeForeignTaxCredit(const AfterExchInputs &)
+{
+    m_pNbTax->CalculateBeforeForeignTaxCredit();
+}
 
-    nb->fld_t2203_nb_percent = t2203 ? t2203->fld_AlocIncPercent_NB.value : 100.0;
-    nb->fld_fromT2036 = 0.0;
-    if (t1->getMainTaxProvince() == Province::NB) {
-        for (TaxData_T2209_2036 *t2036 : t2209List) {
-            if (!t2036)
-                continue;
-            t2036->fld_t2036_4c = nb->getAmountForfld_t2036_4c();
-            t2036->CalculateT2036Part();
-            nb->fld_fromT2036 = nb->fld_fromT2036.value + t2036->fld_t2036_5.value;
-        }
-    }
+double NBTaxManager::foreignTaxCreditBase()
+{
+    return m_pNbTax->getAmountForfld_t2036_4c();
+}
+
+void NBTaxManager::calcAfterForeignTaxCredit(const AfterExchInputs &)
+{
+    TaxData_NB_Tax *nb = m_pNbTax;
     nb->CalculateBeforeT1258();
-
     if (TaxData_T1258New *t1258 = m_pT1258) {
         t1258->fld_5 = nb->fld_after_6167.value;
         t1258->Calculate();
@@ -324,16 +302,6 @@ void NBTaxManager::CalcProvTax_AfterExchData(TaxData_T1New *t1,
         nb->fld_fromT1258 = 0.0;
     }
     nb->CalculateTax();
-
-    if (t1206) {
-        t1206->fld_F5844 = nb->fld_disability.value;
-        t1206->fld_F5848 = nb->fld_disability_transfer.value;
-        t1206->fld_20_a = nb->fld_fromT2036.value;
-        t1206->fld_linefrom_provtax = nb->fld_nbtax.value;
-        t1206->CalculateProvincial();
-        nb->fld_nbtax = t1206->fld_prov_splitax.value;
-    }
-    t1->fld_428 = t1->fld_428.value + nb->fld_nbtax.value;
 }
 
 void NBTaxManager::CalcProvCredit(
@@ -345,9 +313,9 @@ void NBTaxManager::CalcProvCredit(
     t1->fld_479 = t1->fld_479.value + m_pNbSch12->fld_FinalCredit.value;
 }
 
-const CFloatField *NBTaxManager::claimedCreditLine(int code)
+ProvincialCreditLines NBTaxManager::taxFormLines()
 {
-    return findCreditLine(creditLines, m_pNbTax, code);
+    return {creditLines, t2203Column, m_pNbTax};
 }
 
 CFloatField *NBTaxManager::unusedTuitionLine()
@@ -423,78 +391,12 @@ bool NBTaxManager::AnyMsgBeforeNetfile(
     return true;
 }
 
-void NBTaxManager::UpdateT1KST2203(
-    TaxData_T1KSNew *t1ks, TaxData_T2203 *t2203, TaxData_Sch5 *sch5, TaxData_Sch9 *sch9)
+std::optional<CProvincialTaxManager::SummarySch2> NBTaxManager::summarySch2()
 {
-    const TaxData_NB_Tax *nb = m_pNbTax;
-    if (t1ks && nb) {
-        t1ks->fld_5804 = nb->fld_base_amount.value;
-        t1ks->fld_5808 = nb->fld_age_amount.value;
-        t1ks->fld_5812 = nb->fld_spouse_amount.value;
-        t1ks->fld_5816 = nb->fld_dep_amount.value;
-        t1ks->fld_5820 = nb->fld_infirmdep_amount.value;
-        t1ks->fld_5824 = nb->fld_cpp_emp.value;
-        t1ks->fld_5828 = nb->fld_cpp_self.value;
-        t1ks->fld_5832 = nb->fld_ei.value;
-        t1ks->fld_5829 = nb->fld_5829.value;
-        t1ks->fld_5836 = nb->fld_pension_inc.value;
-        t1ks->fld_5840 = nb->fld_caregiver.value;
-        t1ks->fld_5844 = nb->fld_disability.value;
-        t1ks->fld_5848 = nb->fld_disability_transfer.value;
-        t1ks->fld_5852 = nb->fld_studentloan.value;
-        t1ks->fld_5856 = nb->fld_tuition.value;
-        t1ks->fld_5860 = nb->fld_58600.value;
-        t1ks->fld_5864 = nb->fld_spouse_transfer.value;
-        t1ks->fld_5868 = nb->fld_medexpense.value;
-        t1ks->fld_5872 = nb->fld_5872.value;
-        t1ks->fld_5876 = nb->fld_5876.value;
-        t1ks->fld_5880 = nb->fld_5880.value;
-        t1ks->fld_5884 = nb->fld_5884.value;
-        t1ks->fld_5896 = nb->fld_5896.value;
-        t1ks->fld_6150 = nb->fld_6150.value;
-    }
-    if (t1ks && m_pNbSch2) {
-        copySch2ToT1KS(*t1ks,
-            m_pNbSch2->fld_1.value,
-            m_pNbSch2->fld_2.value,
-            m_pNbSch2->fld_3.value,
-            0.0,
-            m_pNbSch2->fld_59120.value);
-    }
-    if (t1ks) {
-        if (const TaxData_NB_Sch11 *s11 = m_pNbSch11) {
-            for (CFloatField *line :
-                {&t1ks->fld_5914, &t1ks->fld_5916, &t1ks->fld_5918, &t1ks->fld_5920})
-                line->value = 0.0;
-            t1ks->fld_Tuition_Unused_Prov = s11->fld_CarryOver.value;
-        } else {
-            t1ks->fld_Tuition_Unused_Prov = 0.0;
-        }
-    }
-    if (!t2203 || !nb)
-        return;
-    t2203->fld_5804_nb = nb->fld_base_amount.value;
-    t2203->fld_5808_nb = nb->fld_age_amount.value;
-    t2203->fld_5812_nb = nb->fld_spouse_amount.value;
-    t2203->fld_5612_s2 = sch5 ? sch5->fld_eqspouse_netincome.value : 0.0;
-    t2203->fld_5816_nb = nb->fld_dep_amount.value;
-    t2203->fld_5820_nb = nb->fld_infirmdep_amount.value;
-    t2203->fld_5824_nb = nb->fld_cpp_emp.value;
-    t2203->fld_5828_nb = nb->fld_cpp_self.value;
-    t2203->fld_5832_nb = nb->fld_ei.value;
-    t2203->fld_5829_nb = nb->fld_5829.value;
-    t2203->fld_5836_nb = nb->fld_pension_inc.value;
-    t2203->fld_5840_nb = nb->fld_caregiver.value;
-    t2203->fld_5844_nb = nb->fld_disability.value;
-    t2203->fld_5848_nb = nb->fld_disability_transfer.value;
-    t2203->fld_5852_nb = nb->fld_studentloan.value;
-    t2203->fld_5856_nb = nb->fld_tuition.value;
-    t2203->fld_5860_nb = nb->fld_58600.value;
-    t2203->fld_5864_nb = nb->fld_spouse_transfer.value;
-    t2203->fld_ME_nb = nb->fld_before_5872.value;
-    t2203->fld_5872_nb = nb->fld_5872.value;
-    t2203->fld_Amt1Sch9_nb = sch9 ? sch9->fld_Line16.value : 0.0;
-    t2203->fld_Amt2Sch9_nb = sch9 ? sch9->fld_347.value : 0.0;
-    t2203->calculatePart3_NB(NBYear2023.lowestRate, NBYear2023.highDonationRate);
-    t2203->fld_nb_tax = nb->fld_nbtax.value;
+    return numberedSch2(m_pNbSch2);
+}
+
+std::optional<CProvincialTaxManager::SummarySch11> NBTaxManager::summarySch11()
+{
+    return carriedSch11(m_pNbSch11, &TaxData_NB_Sch11::fld_CarryOver);
 }

@@ -1,6 +1,7 @@
 #include "NLTaxManager.h"
 #include "NLYear2023.h"
 #include "ProvincialCreditLine.h"
+#include "ProvincialT2203Column.h"
 
 #include "CTaxData_T1129.h"
 #include "CTaxData_T1272.h"
@@ -33,24 +34,58 @@ namespace {
 constexpr int lowIncomeClaimCode = 618601;
 constexpr int unusedReductionCode = 618609;
 
-// The 428 lines a peer reads by code.
-constexpr ProvincialCreditLine<TaxData_NL_Tax> creditLines[] = {
-    {5804, &TaxData_NL_Tax::fld_base_amount},
-    {5808, &TaxData_NL_Tax::fld_age_amount},
-    {5824, &TaxData_NL_Tax::fld_cpp_emp},
-    {5824269, &TaxData_NL_Tax::fld_cpp_emp_rc269},
-    {5828, &TaxData_NL_Tax::fld_cpp_self},
-    {5829, &TaxData_NL_Tax::fld_5829},
-    {5830, &TaxData_NL_Tax::fld_5830},
-    {5832, &TaxData_NL_Tax::fld_ei},
-    {5833, &TaxData_NL_Tax::fld_adoption_exp},
-    {5836, &TaxData_NL_Tax::fld_pension_inc},
-    {5844, &TaxData_NL_Tax::fld_disability},
-    {5856, &TaxData_NL_Tax::fld_tuition},
-    {58316, &TaxData_NL_Tax::fld_58316},
-    {58320, &TaxData_NL_Tax::fld_5831},
-    {unusedReductionCode, &TaxData_NL_Tax::fld_temp85},
+// The 428 lines by code: what a peer may ask for, what the tax result form shows and the rows
+// of the T2203 column.
+using Tax = TaxData_NL_Tax;
+using Line = ProvincialCreditLine<Tax>;
+using Summary = TaxData_T1KSNew;
+using T2203 = TaxData_T2203;
+constexpr Line creditLines[] = {
+    {5804, &Tax::fld_base_amount, &Summary::fld_5804, &T2203::fld_5804_nl, Line::Claimed},
+    {5808, &Tax::fld_age_amount, &Summary::fld_5808, &T2203::fld_5808_nl, Line::Claimed},
+    {5812, &Tax::fld_spouse_amount, &Summary::fld_5812, &T2203::fld_5812_nl},
+    {5816, &Tax::fld_dep_amount, &Summary::fld_5816, &T2203::fld_5816_nl},
+    {5820, &Tax::fld_infirmdep_amount, &Summary::fld_5820, &T2203::fld_5820_nl},
+    {5824, &Tax::fld_cpp_emp, &Summary::fld_5824, &T2203::fld_5824_nl, Line::Claimed},
+    {5824269, &Tax::fld_cpp_emp_rc269, nullptr, nullptr, Line::Claimed},
+    {5828, &Tax::fld_cpp_self, &Summary::fld_5828, &T2203::fld_5828_nl, Line::Claimed},
+    {5829, &Tax::fld_5829, &Summary::fld_5829, &T2203::fld_5829_nl, Line::Claimed},
+    {5830, &Tax::fld_5830, nullptr, &T2203::fld_5830_nl, Line::Claimed},
+    {58316, &Tax::fld_58316, nullptr, &T2203::fld_58316_nl, Line::Claimed},
+    {5832, &Tax::fld_ei, &Summary::fld_5832, &T2203::fld_5832_nl, Line::Claimed},
+    {58320, &Tax::fld_5831, nullptr, &T2203::fld_5831_nl, Line::Claimed},
+    {5833, &Tax::fld_adoption_exp, nullptr, &T2203::fld_5833_nl, Line::Claimed},
+    {5836, &Tax::fld_pension_inc, &Summary::fld_5836, &T2203::fld_5836_nl, Line::Claimed},
+    {5840, &Tax::fld_caregiver, &Summary::fld_5840, &T2203::fld_5840_nl},
+    {5844, &Tax::fld_disability, &Summary::fld_5844, &T2203::fld_5844_nl, Line::Claimed},
+    {5848, &Tax::fld_disability_transfer, &Summary::fld_5848, &T2203::fld_5848_nl},
+    {5852, &Tax::fld_studentloan, &Summary::fld_5852, &T2203::fld_5852_nl},
+    {5856, &Tax::fld_tuition, &Summary::fld_5856, &T2203::fld_5856_nl, Line::Claimed},
+    {5860, &Tax::fld_5860, &Summary::fld_5860, &T2203::fld_5860_nl},
+    {5864, &Tax::fld_spouse_transfer, &Summary::fld_5864, &T2203::fld_5864_nl},
+    {5868, &Tax::fld_medexpense, &Summary::fld_5868},
+    {5872, &Tax::fld_5872, &Summary::fld_5872, &T2203::fld_5872_nl},
+    {5876, &Tax::fld_5876, &Summary::fld_5876},
+    {5880, &Tax::fld_5880, &Summary::fld_5880},
+    {5884, &Tax::fld_5884, &Summary::fld_5884},
+    {5896, &Tax::fld_35, &Summary::fld_5896},
+    {6150, &Tax::fld_6150, &Summary::fld_6150},
+    {6175, &Tax::fld_6175, &Summary::fld_6175},
+    {6177, nullptr, &Summary::fld_6177},
+    {6178, nullptr, &Summary::fld_6178},
+    {6179, nullptr, &Summary::fld_6179},
+    {6180, nullptr, &Summary::fld_6180},
+    {unusedReductionCode, &Tax::fld_temp85, nullptr, nullptr, Line::Claimed},
 };
+
+constexpr ProvincialT2203Column<Tax> t2203Column = {&T2203::fld_5612_s1,
+    &Tax::fld_27,
+    &T2203::fld_ME_nl,
+    &T2203::fld_Amt1Sch9_nl,
+    &T2203::fld_Amt2Sch9_nl,
+    &TaxData_T2203::calculatePart3_NL,
+    &Tax::fld_NL_tax,
+    &T2203::fld_nl_tax};
 
 } // namespace
 
@@ -123,92 +158,64 @@ void NLTaxManager::ExchangeDataBeforeCalc(bool fromInterview, int changedFormId,
         t1->fld_ws_31600.fld_ws316_claim.value = m_pNlTax->fld_5844.fld_ws5844_claim.value;
 }
 
-void NLTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,
-    TaxData_Sch2 *sch2,
-    CTaxData_Schedule_3 *,
-    TaxData_Sch4 *sch4,
-    TaxData_Sch5 *sch5,
-    TaxData_Sch9 *sch9,
-    TaxData_Sch11 *sch11,
-    TaxData_T1206New *t1206,
-    const std::list<TaxData_T2209_2036 *> &,
-    TaxData_T691New *,
-    CTaxData_T1219 *)
+NLTaxManager::BeforeExchLines NLTaxManager::beforeExchLines()
 {
     TaxData_NL_Tax *nl = m_pNlTax;
-    if (!nl || !t1)
-        return;
+    if (!nl)
+        return {};
+    return {.form = nl,
+        .taxableIncome = &nl->fld_t1_260,
+        .bracketThreshold = &nl->fld_basic_inc,
+        .bracketRate = &nl->fld_rate,
+        .taxBelow = &nl->fld_base_tax,
+        .cppEmployee = &nl->fld_cpp_emp,
+        .cppEmployeeRc269 = &nl->fld_cpp_emp_rc269,
+        .cppSelfEmployed = &nl->fld_cpp_self,
+        .employmentInsurance = &nl->fld_ei,
+        .selfEmployedInsurance = &nl->fld_5829,
+        .pensionIncome = &nl->fld_pension_inc,
+        .studentLoanInterest = &nl->fld_studentloan,
+        .minimumTaxCarryOver = &nl->fld_427FromS1,
+        .dividends = &nl->fld_ws_6152,
+        .netIncome = &nl->fld_F23600,
+        .spouseNetIncome = &nl->fld_Spouse236FromT1,
+        .spouseAmountClaimed = &nl->fld_bclaimspouseamount,
+        .eligibleDependant = &nl->fld_5816_dep,
+        .giftsFromSch9 = &nl->fld_345FromS9,
+        .giftsLine34700 = &nl->fld_347FromS9};
+}
 
-    nl->fld_t1_260 = t1->fld_260.value;
-    double threshold = 0.0, rate = 0.0, taxBelow = 0.0;
-    m_taxStairs.CalcAlgoForSetFieldsToCalcTax(nl->fld_t1_260.value, threshold, rate, taxBelow);
-    nl->fld_basic_inc = threshold;
-    nl->fld_rate = rate;
-    nl->fld_base_tax = taxBelow;
-
-    nl->fld_F23600 = t1->fld_236.value;
-    nl->fld_Spouse236FromT1 = t1->getSpouseNetIncForSpouseCredit(true);
+void NLTaxManager::takeOwnT1Lines(const BeforeExchInputs &in)
+{
+    TaxData_NL_Tax *nl = m_pNlTax;
 
     // Family income of the low-income tax reduction; in a coupled return the T1's spouse figures
     // are the spouse's own.
-    const DataWST1SpouseInc &spouse = t1->fld_ws_spouseinc;
-    nl->fld_t1_236 = t1->m_dNetIncomeForCredits - t1->m_dForeclosureGain;
+    const DataWST1SpouseInc &spouse = in.t1.fld_ws_spouseinc;
+    nl->fld_t1_236 = in.t1.m_dNetIncomeForCredits - in.t1.m_dForeclosureGain;
     nl->fld_spouse_t1_236 = spouse.fld_SpouseIncomeLine236.value - spouse.fld_5230.value;
-    nl->fld_t1_213 = t1->fld_213.value + t1->fld_ws_23200.fld_ws232_RDSP_repayment.value;
-    nl->fld_spouse_t1_213 = t1->fld_SpouseUCCBRepayment.value + t1->fld_spouse_RDSP_repayment.value;
-    nl->fld_UCCB = t1->fld_UUCB.value + t1->fld_125.value;
-    nl->fld_spouse_UCCB = t1->fld_SpouseUUCB.value + t1->fld_spouse_RDSP_income.value;
+    takeFamilyIncomeAdjustments(
+        in.t1, nl->fld_t1_213, nl->fld_spouse_t1_213, nl->fld_UCCB, nl->fld_spouse_UCCB);
 
-    nl->fld_cpp_emp = t1->fld_308.value;
-    nl->fld_cpp_emp_rc269 = t1->fld_308_rc269.value;
-    nl->fld_cpp_self = t1->fld_310.value;
-    nl->fld_ei = t1->fld_312.value;
-    nl->fld_5829 = t1->fld_317.value;
-    nl->fld_5830 = t1->fld_31220.value;
-    nl->fld_58316 = t1->fld_31240.value;
-    nl->fld_5831 = t1->fld_214.value;
+    nl->fld_5830 = in.t1.fld_31220.value;
+    nl->fld_58316 = in.t1.fld_31240.value;
+    nl->fld_5831 = in.t1.fld_214.value;
     // A value copy: the form keeps its own worksheet fields.
-    if (!t1->HasSpouse())
-        nl->fld_ws58330.copyFrom(t1->fld_ws58330);
-    nl->fld_pension_inc = std::min(NLYear2023.pensionMaximum, t1->fld_314.value);
-    nl->fld_studentloan = t1->fld_319.value;
-    nl->fld_427FromS1 = t1->fld_40427.value;
-    const double otherDividends = sch4 ? sch4->fld_Line180.value : 0.0;
-    nl->fld_120T1 = t1->fld_12000.value;
+    if (!in.t1.HasSpouse())
+        nl->fld_ws58330.copyFrom(in.t1.fld_ws58330);
+    const double otherDividends = in.sch4 ? in.sch4->fld_Line180.value : 0.0;
+    nl->fld_120T1 = in.t1.fld_12000.value;
     nl->fld_180T1 = otherDividends;
-    nl->fld_ws_6152.SetDividends(t1->fld_12000.value, otherDividends);
+}
 
-    nl->takeT1Facts(*t1, Province::NL);
-
-    const DependantInfoStruct *deps = m_pDepInfo;
-    nl->fld_bclaimspouseamount.value = sch5 ? sch5->fld_ws_303_apply.value : 0;
-    nl->fld_5816_dep.SetDepIndex(
-        sch5 ? CProvinceTaxData_Form::checkedDependant(deps, sch5->fld_idxDep.value) : 0);
-    nl->takeDependantChoices(*t1, deps);
-
-    nl->fld_345FromS9 = sch9 ? sch9->fld_Line16.value : 0.0;
-    nl->fld_347FromS9 = sch9 ? sch9->fld_347.value : 0.0;
-
+void NLTaxManager::calcBeforeSpouseSchedule2(const BeforeExchInputs &in)
+{
+    TaxData_NL_Tax *nl = m_pNlTax;
     nl->CalculateBeforeS11();
 
     if (TaxData_NL_Sch11 *s11 = m_pNlSch11) {
-        if (sch11) {
-            s11->fld_2 = sch11->getF59140();
-            s11->fld_ColB_Edu_Month = sch11->fld_ColB_Month.value;
-            s11->fld_ColC_Edu_Month = sch11->fld_ColC_Month.value;
-            s11->m_bFedBox32005 = sch11->fld_345.IsChecked();
-        } else {
-            for (CFloatField *line :
-                {&s11->fld_2, &s11->fld_ColB_Edu_Month, &s11->fld_ColC_Edu_Month})
-                line->value = 0.0;
-        }
-        // Above the first bracket the limit is the income whose tax at 8.7 % equals line 8's.
-        const double firstThreshold = NLYear2023.firstThreshold();
-        s11->fld_7 = nl->fld_t1_260.value;
-        if (amountExceeds(nl->fld_t1_260.value, firstThreshold))
-            s11->fld_7 = nl->fld_8.value / NLYear2023.lowestRate;
-        if (t1206)
-            s11->fld_7 = s11->fld_7.value + t1206->fld_ProvTOSITaxInc.value;
+        takeFederalSch11(*s11, in.sch11);
+        s11->fld_7 = sch11IncomeLimit(nl->fld_t1_260.value, nl->fld_8.value, in.t1206);
         s11->fld_8 = nl->fld_base_amount.value + nl->fld_age_amount.value
             + nl->fld_spouse_amount.value + nl->fld_dep_amount.value
             + nl->fld_infirmdep_amount.value + nl->fld_cpp_emp.value + nl->fld_cpp_emp_rc269.value
@@ -221,108 +228,71 @@ void NLTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,
     } else {
         nl->fld_tuition = 0.0;
     }
-
-    if (TaxData_NL_Sch2 *s2 = m_pNlSch2) {
-        s2->m_bSpouseAgeNotUnder65 = t1->IsSpouseAgeNotUnder65();
-        s2->m_bSpouseAgeNotUnder18 = t1->IsSpouseAgeNotUnder18();
-        s2->m_dSpouseNetIncome = t1->getSpouseNetIncForSpouseCredit(false);
-        s2->m_bCanClaimSch2 = t1->canClaimSch2();
-        s2->fld_2 = sch2 ? sch2->fld_355.value : 0.0;
-        double spouseTax = 0.0;
-        s2->fld_SpTaxInc
-            = CalcSpouseTaxIncForS2(t1->fld_ws_spouseinc.fld_SpouseIncomeLine260.value, spouseTax);
-        s2->fld_SpF26000 = spouseTax;
-    }
 }
 
-void NLTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *spouse)
+void NLTaxManager::prepareSpouseSchedule2(const BeforeExchInputs &in)
 {
-    TaxData_NL_Sch2 *s2 = m_pNlSch2;
-    if (!spouse || !s2)
-        return;
-    // A code the spouse's jurisdiction does not know counts as nothing claimed.
-    const auto spouseAmount = [spouse](int code) {
-        double amount = 0.0;
-        return spouse->getProvAmountClaimed(code, amount) ? amount : 0.0;
-    };
-    s2->fld_1 = spouseAmount(5808);
-    s2->fld_2 = spouseAmount(5836);
-    s2->fld_3 = spouseAmount(5844);
-    s2->fld_SpF58040 = spouseAmount(5804);
-    double line35 = 0.0;
-    for (int code : {5824, 5824269, 5828, 5832, 5829, 5830, 58316, 58320, 5833})
-        line35 += spouseAmount(code);
-    s2->fld_SpLine24 = line35;
-    s2->fld_SpF58560 = spouseAmount(5856);
+    if (TaxData_NL_Sch2 *s2 = m_pNlSch2)
+        takeSpouseFacts(*s2, s2->fld_2, s2->fld_SpTaxInc, in.t1, in.sch2);
 }
 
-void NLTaxManager::ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(
-    CProvincialTaxManager *spouse)
+ProvincialSch2Data *NLTaxManager::spouseExchangeSch2()
+{
+    return m_pNlSch2;
+}
+
+NLTaxManager::SpouseReductionLines NLTaxManager::spouseReductionLines()
+{
+    TaxData_NL_Tax *form = m_pNlTax;
+    if (!form)
+        return {};
+    return {&form->fld_bClaimLowIncCredit, &form->fld_6186, unusedReductionCode};
+}
+
+NLTaxManager::AfterExchLines NLTaxManager::afterExchLines()
 {
     TaxData_NL_Tax *nl = m_pNlTax;
     if (!nl)
-        return;
-    // A person who claims the reduction takes none of the spouse's.
-    double unused = 0.0;
-    if (!nl->fld_bClaimLowIncCredit.IsChecked() && spouse
-        && !spouse->getProvAmountClaimed(unusedReductionCode, unused))
-        unused = 0.0;
-    nl->fld_6186 = unused;
+        return {};
+    return {.form = nl,
+        .medicalExpenses = &nl->fld_medexpense,
+        .dependantsMedical = &nl->fld_5872,
+        .splitIncomeTaxBeforeCredits = &nl->fld_6151,
+        .minimumTaxCarryOver = &nl->fld_fromT691,
+        .t2203Share = &nl->fld_t2203_nl_percent,
+        .t2203Column = &TaxData_T2203::fld_AlocIncPercent_NL,
+        .foreignTaxCredit = &nl->fld_foreign_taxcredit,
+        .disability = &nl->fld_disability,
+        .disabilityTransfer = &nl->fld_disability_transfer,
+        .splitIncomeTax = &nl->fld_NL_tax,
+        .tax = &nl->fld_NL_tax};
 }
 
-void NLTaxManager::CalcProvTax_AfterExchData(TaxData_T1New *t1,
-    TaxData_T2203 *t2203,
-    TaxData_Sch2 *,
-    CTaxData_Schedule_3 *,
-    TaxData_Sch9 *,
-    TaxData_T1206New *t1206,
-    const std::list<TaxData_T2209_2036 *> &t2209List,
-    TaxData_T691New *t691,
-    CTaxData_T1219 *,
-    TaxData_T2017New *)
+void NLTaxManager::takeSpouseSchedule2(const AfterExchInputs &in, double daysInYear)
 {
     TaxData_NL_Tax *nl = m_pNlTax;
-    if (!nl || !t1)
-        return;
-    const double daysInYear = t1->m_dDaysInYear > 0.0 ? t1->m_dDaysInYear : 365.0;
-
     if (TaxData_NL_Sch2 *s2 = m_pNlSch2) {
-        const int days = int(daysInYear);
-        s2->m_dSpouseAgeAmount = TaxData_T1New::CalculateAgeAmount(s2->m_bSpouseAgeNotUnder65,
-            s2->m_dSpouseNetIncome,
-            days,
-            days,
-            NLYear2023.ageAmount,
-            NLYear2023.ageThreshold,
-            NLYear2023.ageReductionRate);
-        if (!(t1->IsSpouseImmigrant() && !t1->isCoupledReturn()))
-            s2->fld_overwrite_5902.value = 0;
-        s2->Calculate01();
-        nl->fld_spouse_transfer = s2->fld_result.value * nl->m_fromT1.periodDays / daysInYear;
+        const double transfer = workOutSpouseSch2(*s2, daysInYear, dropsTypedSpouseAge(in.t1));
+        nl->fld_spouse_transfer = transfer * nl->m_fromT1.periodDays / daysInYear;
     } else {
         nl->fld_spouse_transfer = 0.0;
     }
+}
 
-    nl->fld_medexpense = t1->fld_330.value;
-    nl->fld_5872 = t1->GetMedExpForLine331(NLYear2023.medicalRate, NLYear2023.medicalFloor, 0.0);
-    nl->fld_6151 = t1206 ? t1206->fld_prov_splittax_b4_credit.value : 0.0;
-    nl->fld_fromT691 = t691 ? std::max(t691->fld_CarryOverAdd.value, 0.0) : 0.0;
-    nl->fld_t2203_nl_percent = t2203 ? t2203->fld_AlocIncPercent_NL.value : 100.0;
+void NLTaxManager::calcBeforeForeignTaxCredit(const AfterExchInputs &)
+{
+    m_pNlTax->CalculateBeforeForeignTaxCredit();
+}
 
-    nl->CalculateBeforeForeignTaxCredit();
+double NLTaxManager::foreignTaxCreditBase()
+{
+    return m_pNlTax->getAmountForfld_t2036_4c();
+}
 
-    nl->fld_foreign_taxcredit = 0.0;
-    if (t1->getMainTaxProvince() == Province::NL) {
-        for (TaxData_T2209_2036 *t2036 : t2209List) {
-            if (!t2036)
-                continue;
-            t2036->fld_t2036_4c = nl->getAmountForfld_t2036_4c();
-            t2036->CalculateT2036Part();
-            nl->fld_foreign_taxcredit = nl->fld_foreign_taxcredit.value + t2036->fld_t2036_5.value;
-        }
-    }
+void NLTaxManager::calcAfterForeignTaxCredit(const AfterExchInputs &)
+{
+    TaxData_NL_Tax *nl = m_pNlTax;
     nl->CalculateBeforeDirectEquityCredit();
-
     // Each credit form takes the tax left before its line and gives back its claim; without the
     // form the line is 0, so a stale amount never reduces the tax.
     if (CTaxData_T1272 *directEquity = m_pT1272) {
@@ -341,16 +311,6 @@ void NLTaxManager::CalcProvTax_AfterExchData(TaxData_T1New *t1,
         nl->fld_fromT1297 = 0.0;
     }
     nl->CalculateTax();
-
-    if (t1206) {
-        t1206->fld_F5844 = nl->fld_disability.value;
-        t1206->fld_F5848 = nl->fld_disability_transfer.value;
-        t1206->fld_20_a = nl->fld_foreign_taxcredit.value;
-        t1206->fld_linefrom_provtax = nl->fld_NL_tax.value;
-        t1206->CalculateProvincial();
-        nl->fld_NL_tax = t1206->fld_prov_splitax.value;
-    }
-    t1->fld_428 = t1->fld_428.value + nl->fld_NL_tax.value;
 }
 
 void NLTaxManager::CalcProvCredit(
@@ -371,9 +331,9 @@ void NLTaxManager::CalcProvCredit(
     t1->fld_479 = t1->fld_479.value + credit->fld_TotalCredit.value;
 }
 
-const CFloatField *NLTaxManager::claimedCreditLine(int code)
+ProvincialCreditLines NLTaxManager::taxFormLines()
 {
-    return findCreditLine(creditLines, m_pNlTax, code);
+    return {creditLines, t2203Column, m_pNlTax};
 }
 
 CFloatField *NLTaxManager::unusedTuitionLine()
@@ -454,89 +414,14 @@ bool NLTaxManager::AnyMsgBeforeNetfile(
     return true;
 }
 
-void NLTaxManager::UpdateT1KST2203(
-    TaxData_T1KSNew *t1ks, TaxData_T2203 *t2203, TaxData_Sch5 *sch5, TaxData_Sch9 *sch9)
+std::optional<CProvincialTaxManager::SummarySch2> NLTaxManager::summarySch2()
 {
-    const TaxData_NL_Tax *nl = m_pNlTax;
-    if (t1ks && nl) {
-        t1ks->fld_5804 = nl->fld_base_amount.value;
-        t1ks->fld_5808 = nl->fld_age_amount.value;
-        t1ks->fld_5812 = nl->fld_spouse_amount.value;
-        t1ks->fld_5816 = nl->fld_dep_amount.value;
-        t1ks->fld_5820 = nl->fld_infirmdep_amount.value;
-        t1ks->fld_5824 = nl->fld_cpp_emp.value;
-        t1ks->fld_5828 = nl->fld_cpp_self.value;
-        t1ks->fld_5832 = nl->fld_ei.value;
-        t1ks->fld_5829 = nl->fld_5829.value;
-        t1ks->fld_5836 = nl->fld_pension_inc.value;
-        t1ks->fld_5840 = nl->fld_caregiver.value;
-        t1ks->fld_5844 = nl->fld_disability.value;
-        t1ks->fld_5848 = nl->fld_disability_transfer.value;
-        t1ks->fld_5852 = nl->fld_studentloan.value;
-        t1ks->fld_5856 = nl->fld_tuition.value;
-        t1ks->fld_5860 = nl->fld_5860.value;
-        t1ks->fld_5864 = nl->fld_spouse_transfer.value;
-        t1ks->fld_5868 = nl->fld_medexpense.value;
-        t1ks->fld_5872 = nl->fld_5872.value;
-        t1ks->fld_5876 = nl->fld_5876.value;
-        t1ks->fld_5880 = nl->fld_5880.value;
-        t1ks->fld_5884 = nl->fld_5884.value;
-        t1ks->fld_5896 = nl->fld_35.value;
-        t1ks->fld_6150 = nl->fld_6150.value;
-        t1ks->fld_6175 = nl->fld_6175.value;
-        for (CFloatField *line :
-            {&t1ks->fld_6177, &t1ks->fld_6178, &t1ks->fld_6179, &t1ks->fld_6180})
-            line->value = 0.0;
-    }
-    if (t1ks && m_pNlSch2) {
-        copySch2ToT1KS(*t1ks,
-            m_pNlSch2->fld_1.value,
-            m_pNlSch2->fld_2.value,
-            m_pNlSch2->fld_3.value,
-            m_pNlSch2->fld_4.value,
-            m_pNlSch2->fld_59120.value);
-    }
-    if (t1ks) {
-        if (const TaxData_NL_Sch11 *s11 = m_pNlSch11) {
-            t1ks->fld_5914 = s11->fld_2.value;
-            t1ks->fld_5916 = s11->fld_3.value;
-            t1ks->fld_5918 = s11->fld_4.value;
-            t1ks->fld_5920 = s11->fld_20.value;
-            t1ks->fld_Tuition_Unused_Prov = s11->fld_21.value;
-        } else {
-            t1ks->fld_Tuition_Unused_Prov = 0.0;
-        }
-    }
-    if (!t2203 || !nl)
-        return;
-    t2203->fld_5804_nl = nl->fld_base_amount.value;
-    t2203->fld_5808_nl = nl->fld_age_amount.value;
-    t2203->fld_5812_nl = nl->fld_spouse_amount.value;
-    t2203->fld_5612_s1 = sch5 ? sch5->fld_eqspouse_netincome.value : 0.0;
-    t2203->fld_5816_nl = nl->fld_dep_amount.value;
-    t2203->fld_5820_nl = nl->fld_infirmdep_amount.value;
-    t2203->fld_5824_nl = nl->fld_cpp_emp.value;
-    t2203->fld_5828_nl = nl->fld_cpp_self.value;
-    t2203->fld_5832_nl = nl->fld_ei.value;
-    t2203->fld_5829_nl = nl->fld_5829.value;
-    t2203->fld_5830_nl = nl->fld_5830.value;
-    t2203->fld_58316_nl = nl->fld_58316.value;
-    t2203->fld_5831_nl = nl->fld_5831.value;
-    t2203->fld_5833_nl = nl->fld_adoption_exp.value;
-    t2203->fld_5836_nl = nl->fld_pension_inc.value;
-    t2203->fld_5840_nl = nl->fld_caregiver.value;
-    t2203->fld_5844_nl = nl->fld_disability.value;
-    t2203->fld_5848_nl = nl->fld_disability_transfer.value;
-    t2203->fld_5852_nl = nl->fld_studentloan.value;
-    t2203->fld_5856_nl = nl->fld_tuition.value;
-    t2203->fld_5860_nl = nl->fld_5860.value;
-    t2203->fld_5864_nl = nl->fld_spouse_transfer.value;
-    t2203->fld_ME_nl = nl->fld_27.value;
-    t2203->fld_5872_nl = nl->fld_5872.value;
-    t2203->fld_Amt1Sch9_nl = sch9 ? sch9->fld_Line16.value : 0.0;
-    t2203->fld_Amt2Sch9_nl = sch9 ? sch9->fld_347.value : 0.0;
-    t2203->calculatePart3_NL(NLYear2023.lowestRate, NLYear2023.highDonationRate);
-    t2203->fld_nl_tax = nl->fld_NL_tax.value;
+    return numberedSch2(m_pNlSch2, &TaxData_NL_Sch2::fld_4);
+}
+
+std::optional<CProvincialTaxManager::SummarySch11> NLTaxManager::summarySch11()
+{
+    return monthlySch11(m_pNlSch11);
 }
 
 bool NLTaxManager::IsNonRefTaxCreditAllUsed()

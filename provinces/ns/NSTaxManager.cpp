@@ -1,6 +1,7 @@
 #include "NSTaxManager.h"
 #include "NSYear2023.h"
 #include "ProvincialCreditLine.h"
+#include "ProvincialT2203Column.h"
 
 #include "CWizData_NS.h"
 #include "DependantInfoStruct.h"
@@ -33,19 +34,52 @@ namespace {
 constexpr int tuitionTransferCode = 5920;
 constexpr int lowIncomeClaimCode = 619501;
 
-// The 428 lines a peer reads by code.
-constexpr ProvincialCreditLine<TaxData_NS_Tax> creditLines[] = {
-    {5804, &TaxData_NS_Tax::fld_base_amount},
-    {5808, &TaxData_NS_Tax::fld_age_amount},
-    {5824, &TaxData_NS_Tax::fld_cpp_emp},
-    {5824269, &TaxData_NS_Tax::fld_cpp_emp_rc269},
-    {5828, &TaxData_NS_Tax::fld_cpp_self},
-    {5829, &TaxData_NS_Tax::fld_5829},
-    {5832, &TaxData_NS_Tax::fld_ei},
-    {5836, &TaxData_NS_Tax::fld_pension_inc},
-    {5844, &TaxData_NS_Tax::fld_disability},
-    {5856, &TaxData_NS_Tax::fld_tuition},
+// The 428 lines by code: what a peer may ask for, what the tax result form shows and the rows
+// of the T2203 column.
+using Tax = TaxData_NS_Tax;
+using Line = ProvincialCreditLine<Tax>;
+using Summary = TaxData_T1KSNew;
+using T2203 = TaxData_T2203;
+constexpr Line creditLines[] = {
+    {5804, &Tax::fld_base_amount, &Summary::fld_5804, &T2203::fld_5804_ns, Line::Claimed},
+    {5808, &Tax::fld_age_amount, &Summary::fld_5808, &T2203::fld_5808_ns, Line::Claimed},
+    {5812, &Tax::fld_spouse_amount, &Summary::fld_5812, &T2203::fld_5812_ns},
+    {5816, &Tax::fld_dep_amount, &Summary::fld_5816, &T2203::fld_5816_ns},
+    {5820, &Tax::fld_infirmdep_amount, &Summary::fld_5820, &T2203::fld_5820_ns},
+    {5824, &Tax::fld_cpp_emp, &Summary::fld_5824, &T2203::fld_5824_ns, Line::Claimed},
+    {5824269, &Tax::fld_cpp_emp_rc269, nullptr, nullptr, Line::Claimed},
+    {5828, &Tax::fld_cpp_self, &Summary::fld_5828, &T2203::fld_5828_ns, Line::Claimed},
+    {5829, &Tax::fld_5829, &Summary::fld_5829, &T2203::fld_5829_ns, Line::Claimed},
+    {5832, &Tax::fld_ei, &Summary::fld_5832, &T2203::fld_5832_ns, Line::Claimed},
+    {5836, &Tax::fld_pension_inc, &Summary::fld_5836, &T2203::fld_5836_ns, Line::Claimed},
+    {5840, &Tax::fld_caregiver, &Summary::fld_5840, &T2203::fld_5840_ns},
+    {5844, &Tax::fld_disability, &Summary::fld_5844, &T2203::fld_5844_ns, Line::Claimed},
+    {5848, &Tax::fld_disability_transfer, &Summary::fld_5848, &T2203::fld_5848_ns},
+    {5852, &Tax::fld_studentloan, &Summary::fld_5852, &T2203::fld_5852_ns},
+    {5856, &Tax::fld_tuition, &Summary::fld_5856, &T2203::fld_5856_ns, Line::Claimed},
+    {5860, &Tax::fld_5860, &Summary::fld_5860, &T2203::fld_5860_ns},
+    {5864, &Tax::fld_spouse_transfer, &Summary::fld_5864, &T2203::fld_5864_ns},
+    {5868, &Tax::fld_medexpense, &Summary::fld_5868},
+    {5872, &Tax::fld_5872, &Summary::fld_5872, &T2203::fld_5872_ns},
+    {5876, &Tax::fld_5876, &Summary::fld_5876},
+    {5880, &Tax::fld_5880, &Summary::fld_5880},
+    {5884, &Tax::fld_5884, &Summary::fld_5884},
+    {5896, &Tax::fld_5896, &Summary::fld_5896},
+    {6099, &Tax::fld_6099, &Summary::fld_6099},
+    {6150, &Tax::fld_6150, &Summary::fld_6150},
+    {6195, &Tax::fld_6195, &Summary::fld_6195},
+    {6197, &Tax::fld_6197, &Summary::fld_6197},
+    {6199, &Tax::fld_6199, &Summary::fld_6199},
 };
+
+constexpr ProvincialT2203Column<Tax> t2203Column = {&T2203::fld_5612_s1,
+    &Tax::fld_before_5872,
+    &T2203::fld_ME_ns,
+    &T2203::fld_Amt1Sch9_ns,
+    &T2203::fld_Amt2Sch9_ns,
+    &TaxData_T2203::calculatePart3_NS,
+    &Tax::fld_NS_tax,
+    &T2203::fld_ns_tax};
 
 } // namespace
 
@@ -53,6 +87,7 @@ NSTaxManager::NSTaxManager()
     : CProvincialTaxManager(Province::NS)
 {
     setYear(NSYear2023);
+    requireTaxFormForSummary();
     setSchedules(Form::NS_S2, Form::NS_S11);
     m_slots.add(Form::NS428, m_pNSTax);
     m_slots.add(Form::NS479, m_pNSCredit);
@@ -126,95 +161,70 @@ void NSTaxManager::ExchangeDataBeforeCalc(bool fromInterview, int changedFormId,
         t1->fld_ws_31600.fld_ws316_claim.value = m_pNSTax->fld_5844.fld_ws5844_claim.value;
 }
 
-void NSTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,
-    TaxData_Sch2 *sch2,
-    CTaxData_Schedule_3 *,
-    TaxData_Sch4 *sch4,
-    TaxData_Sch5 *sch5,
-    TaxData_Sch9 *sch9,
-    TaxData_Sch11 *sch11,
-    TaxData_T1206New *t1206,
-    const std::list<TaxData_T2209_2036 *> &,
-    TaxData_T691New *,
-    CTaxData_T1219 *)
+NSTaxManager::BeforeExchLines NSTaxManager::beforeExchLines()
 {
     TaxData_NS_Tax *ns = m_pNSTax;
-    if (!ns || !t1)
-        return;
+    if (!ns)
+        return {};
+    return {.form = ns,
+        .taxableIncome = &ns->fld_t1_260,
+        .bracketThreshold = &ns->fld_basic_inc,
+        .bracketRate = &ns->fld_rate,
+        .taxBelow = &ns->fld_base_tax,
+        .cppEmployee = &ns->fld_cpp_emp,
+        .cppEmployeeRc269 = &ns->fld_cpp_emp_rc269,
+        .cppSelfEmployed = &ns->fld_cpp_self,
+        .employmentInsurance = &ns->fld_ei,
+        .selfEmployedInsurance = &ns->fld_5829,
+        .pensionIncome = &ns->fld_pension_inc,
+        .studentLoanInterest = &ns->fld_studentloan,
+        .minimumTaxCarryOver = &ns->fld_427FromS1,
+        .dividends = &ns->fld_ws_6152,
+        .netIncome = &ns->fld_F23600,
+        .spouseNetIncome = &ns->fld_Spouse236FromT1,
+        .spouseAmountClaimed = &ns->fld_bclaimspouseamount,
+        .eligibleDependant = &ns->fld_5816_dep,
+        .giftsFromSch9 = &ns->fld_345FromS9,
+        .giftsLine34700 = &ns->fld_347FromS9};
+}
 
-    ns->fld_t1_260 = t1->fld_260.value;
-    double threshold = 0.0, rate = 0.0, taxBelow = 0.0;
-    m_taxStairs.CalcAlgoForSetFieldsToCalcTax(ns->fld_t1_260.value, threshold, rate, taxBelow);
-    ns->fld_basic_inc = threshold;
-    ns->fld_rate = rate;
-    ns->fld_base_tax = taxBelow;
-    ns->m_dIncomeForSupplement = t1->fld_260.value;
-    if (t1->IsBankrupt())
-        ns->m_dIncomeForSupplement += t1->fld_PostBankruptNetIncome.value;
-
-    ns->fld_F23600 = t1->fld_236.value;
-    ns->fld_Spouse236FromT1 = t1->getSpouseNetIncForSpouseCredit(true);
+void NSTaxManager::takeOwnT1Lines(const BeforeExchInputs &in)
+{
+    TaxData_NS_Tax *ns = m_pNSTax;
+    ns->m_dIncomeForSupplement = in.t1.fld_260.value;
+    if (in.t1.IsBankrupt())
+        ns->m_dIncomeForSupplement += in.t1.fld_PostBankruptNetIncome.value;
 
     // Family income of the low-income tax reduction; in a coupled return the T1's spouse figures
     // are the spouse's own.
-    const DataWST1SpouseInc &spouse = t1->fld_ws_spouseinc;
-    ns->fld_t1_236 = t1->fld_236.value - t1->m_dForeclosureGain;
+    const DataWST1SpouseInc &spouse = in.t1.fld_ws_spouseinc;
+    ns->fld_t1_236 = in.t1.fld_236.value - in.t1.m_dForeclosureGain;
     ns->fld_spouse_t1_236 = spouse.fld_SpouseIncomeLine236.value - spouse.fld_5230.value;
-    ns->fld_t1_213 = t1->fld_213.value + t1->fld_ws_23200.fld_ws232_RDSP_repayment.value;
-    ns->fld_spouse_t1_213 = t1->fld_SpouseUCCBRepayment.value + t1->fld_spouse_RDSP_repayment.value;
-    ns->fld_UCCB = t1->fld_UUCB.value + t1->fld_125.value;
-    ns->fld_spouse_UCCB = t1->fld_SpouseUUCB.value + t1->fld_spouse_RDSP_income.value;
+    takeFamilyIncomeAdjustments(
+        in.t1, ns->fld_t1_213, ns->fld_spouse_t1_213, ns->fld_UCCB, ns->fld_spouse_UCCB);
 
-    ns->fld_cpp_emp = t1->fld_308.value;
-    ns->fld_cpp_emp_rc269 = t1->fld_308_rc269.value;
-    ns->fld_cpp_self = t1->fld_310.value;
-    ns->fld_ei = t1->fld_312.value;
-    ns->fld_5829 = t1->fld_317.value;
-    ns->fld_pension_inc = std::min(NSYear2023.pensionMaximum, t1->fld_314.value);
-    ns->fld_studentloan = t1->fld_319.value;
-    ns->fld_427FromS1 = t1->fld_40427.value;
-    ns->fld_ws_6152.SetDividends(t1->fld_12000.value, sch4 ? sch4->fld_Line180.value : 0.0);
-
-    ns->takeT1Facts(*t1, Province::NS);
     // Line 58160 as the previous pass left it; the second pass settles it.
     ns->m_bEligibleDepClaimed
-        = isPositiveAmount(t1->fld_30400.value) || isPositiveAmount(ns->fld_dep_amount.value);
-    ns->m_nBankruptMonths = t1->GetBankruptMonthsInTaxYear();
+        = isPositiveAmount(in.t1.fld_30400.value) || isPositiveAmount(ns->fld_dep_amount.value);
+    ns->m_nBankruptMonths = in.t1.GetBankruptMonthsInTaxYear();
 
     const DependantInfoStruct *deps = m_pDepInfo;
-    ns->fld_bclaimspouseamount.value = sch5 ? sch5->fld_ws_303_apply.value : 0;
-    ns->fld_5816_dep.SetDepIndex(
-        sch5 ? CProvinceTaxData_Form::checkedDependant(deps, sch5->fld_idxDep.value) : 0);
-    ns->takeDependantChoices(*t1, deps);
 
-    ns->fld_345FromS9 = sch9 ? sch9->fld_Line16.value : 0.0;
-    ns->fld_347FromS9 = sch9 ? sch9->fld_347.value : 0.0;
-    ns->m_bLowIncEligiblePerson = t1->GetAge() > 18 || t1->HasSpouse()
+    ns->m_bLowIncEligiblePerson = in.t1.GetAge() > 18 || in.t1.HasSpouse()
         || (deps
             && deps->GetDepNumberBetweenAgesAndRelation(0, 0, 0)
                     + deps->GetDepNumberBetweenAgesAndRelation(0, 0, 1)
                 > 0);
+}
 
+void NSTaxManager::calcBeforeSpouseSchedule2(const BeforeExchInputs &in)
+{
+    TaxData_NS_Tax *ns = m_pNSTax;
     ns->CalculateBeforeS11();
 
     if (TaxData_NS_Sch11 *s11 = m_pNSSch11) {
-        if (sch11) {
-            s11->fld_2 = sch11->getF59140();
-            s11->fld_ColB_Edu_Month = sch11->fld_ColB_Month.value;
-            s11->fld_ColC_Edu_Month = sch11->fld_ColC_Month.value;
-            s11->m_bFedBox32005 = sch11->fld_345.IsChecked();
-        } else {
-            for (CFloatField *line :
-                {&s11->fld_2, &s11->fld_ColB_Edu_Month, &s11->fld_ColC_Edu_Month})
-                line->value = 0.0;
-        }
-        // Above the first bracket the limit is the income whose tax at 8.79 % equals line 8's.
-        const double firstThreshold = NSYear2023.firstThreshold();
-        s11->fld_7 = ns->fld_t1_260.value;
-        if (amountExceeds(ns->fld_t1_260.value, firstThreshold))
-            s11->fld_7 = ns->fld_tax_inc_tax.value / NSYear2023.lowestRate;
-        if (t1206)
-            s11->fld_7 = s11->fld_7.value + t1206->fld_ProvTOSITaxInc.value;
+        takeFederalSch11(*s11, in.sch11);
+        s11->fld_7 = sch11IncomeLimit(ns->fld_t1_260.value, ns->fld_tax_inc_tax.value, in.t1206);
         s11->fld_8 = ns->fld_base_amount.value + ns->fld_age_amount.value
             + ns->fld_spouse_amount.value + ns->fld_dep_amount.value
             + ns->fld_infirmdep_amount.value + ns->fld_YoungChild_Amount.value
@@ -227,93 +237,67 @@ void NSTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,
     } else {
         ns->fld_tuition = 0.0;
     }
-
-    if (TaxData_NS_Sch2 *s2 = m_pNSSch2) {
-        s2->m_bSpouse65OrOlder = t1->IsSpouseAgeNotUnder65();
-        s2->m_bSpouse18OrOlder = t1->IsSpouseAgeNotUnder18();
-        s2->m_dSpouseNetInc = t1->getSpouseNetIncForSpouseCredit(false);
-        s2->m_bCanClaim = t1->canClaimSch2();
-        s2->fld_2 = sch2 ? sch2->fld_355.value : 0.0;
-        double spouseTax = 0.0;
-        s2->fld_6
-            = CalcSpouseTaxIncForS2(t1->fld_ws_spouseinc.fld_SpouseIncomeLine260.value, spouseTax);
-        s2->fld_SpF26000 = spouseTax;
-    }
 }
 
-void NSTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *spouse)
+void NSTaxManager::prepareSpouseSchedule2(const BeforeExchInputs &in)
 {
-    TaxData_NS_Sch2 *s2 = m_pNSSch2;
-    if (!spouse || !s2 || !m_pNSTax)
-        return;
-    // A code the spouse's jurisdiction does not know counts as nothing claimed.
-    const auto spouseAmount = [spouse](int code) {
-        double amount = 0.0;
-        return spouse->getProvAmountClaimed(code, amount) ? amount : 0.0;
-    };
-    s2->fld_1 = spouseAmount(5808);
-    s2->fld_2 = spouseAmount(5836);
-    s2->fld_3 = spouseAmount(5844);
-    s2->fld_SpF58040 = spouseAmount(5804);
-    double line20 = 0.0;
-    for (int code : {5824, 5824269, 5828, 5832, 5829})
-        line20 += spouseAmount(code);
-    s2->fld_SpLine24 = line20;
-    s2->fld_SpF58560 = spouseAmount(5856);
+    if (TaxData_NS_Sch2 *s2 = m_pNSSch2)
+        takeSpouseFacts(*s2, s2->fld_2, s2->fld_6, in.t1, in.sch2);
 }
 
-void NSTaxManager::CalcProvTax_AfterExchData(TaxData_T1New *t1,
-    TaxData_T2203 *t2203,
-    TaxData_Sch2 *,
-    CTaxData_Schedule_3 *,
-    TaxData_Sch9 *,
-    TaxData_T1206New *t1206,
-    const std::list<TaxData_T2209_2036 *> &t2209List,
-    TaxData_T691New *t691,
-    CTaxData_T1219 *,
-    TaxData_T2017New *)
+ProvincialSch2Data *NSTaxManager::spouseExchangeSch2()
+{
+    return m_pNSTax ? m_pNSSch2 : nullptr;
+}
+
+NSTaxManager::AfterExchLines NSTaxManager::afterExchLines()
 {
     TaxData_NS_Tax *ns = m_pNSTax;
-    if (!ns || !t1)
-        return;
-    const double daysInYear = t1->m_dDaysInYear > 0.0 ? t1->m_dDaysInYear : 365.0;
-    ns->m_nDepChildren = t1->m_nChildrenUnder18;
+    if (!ns)
+        return {};
+    return {.form = ns,
+        .medicalExpenses = &ns->fld_medexpense,
+        .dependantsMedical = &ns->fld_5872,
+        .splitIncomeTaxBeforeCredits = &ns->fld_6151,
+        .minimumTaxCarryOver = &ns->fld_fromT691,
+        .t2203Share = &ns->fld_t2203_ns_percent,
+        .t2203Column = &TaxData_T2203::fld_AlocIncPercent_NS,
+        .foreignTaxCredit = &ns->fld_foreign_taxcredit,
+        .disability = &ns->fld_disability,
+        .disabilityTransfer = &ns->fld_disability_transfer,
+        .splitIncomeTax = &ns->fld_NS_tax,
+        .tax = &ns->fld_NS_tax};
+}
 
+void NSTaxManager::takeSpouseSchedule2(const AfterExchInputs &in, double daysInYear)
+{
+    TaxData_NS_Tax *ns = m_pNSTax;
     if (TaxData_NS_Sch2 *s2 = m_pNSSch2) {
-        const int days = int(daysInYear);
-        s2->m_dAgeAmount = TaxData_T1New::CalculateAgeAmount(s2->m_bSpouse65OrOlder,
-            s2->m_dSpouseNetInc,
-            days,
-            days,
-            NSYear2023.ageAmount,
-            NSYear2023.ageThreshold,
-            NSYear2023.ageReductionRate);
-        if (!(t1->IsSpouseImmigrant() && !t1->isCoupledReturn()))
-            s2->fld_overwrite_5902.value = 0;
-        s2->Calculate01();
-        ns->fld_spouse_transfer = s2->fld_result.value / daysInYear * ns->m_fromT1.periodDays;
+        const double transfer = workOutSpouseSch2(*s2, daysInYear, dropsTypedSpouseAge(in.t1));
+        ns->fld_spouse_transfer = transfer / daysInYear * ns->m_fromT1.periodDays;
     } else {
         ns->fld_spouse_transfer = 0.0;
     }
+}
 
-    ns->fld_medexpense = t1->fld_330.value;
-    ns->fld_5872 = t1->GetMedExpForLine331(NSYear2023.medicalRate, NSYear2023.medicalFloor, 0.0);
-    ns->fld_6151 = t1206 ? t1206->fld_prov_splittax_b4_credit.value : 0.0;
-    ns->fld_fromT691 = t691 ? std::max(t691->fld_CarryOverAdd.value, 0.0) : 0.0;
+void NSTaxManager::calcBeforeMinimumTaxCarryOver(const AfterExchInputs &in)
+{
+    m_pNSTax->m_nDepChildren = in.t1.m_nChildrenUnder18;
+}
 
-    ns->CalculateBeforeForeignTaxCredit();
+void NSTaxManager::calcBeforeForeignTaxCredit(const AfterExchInputs &)
+{
+    m_pNSTax->CalculateBeforeForeignTaxCredit();
+}
 
-    ns->fld_t2203_ns_percent = t2203 ? t2203->fld_AlocIncPercent_NS.value : 100.0;
-    ns->fld_foreign_taxcredit = 0.0;
-    if (t1->getMainTaxProvince() == Province::NS) {
-        for (TaxData_T2209_2036 *t2036 : t2209List) {
-            if (!t2036)
-                continue;
-            t2036->fld_t2036_4c = ns->getAmountForfld_t2036_4c();
-            t2036->CalculateT2036Part();
-            ns->fld_foreign_taxcredit = ns->fld_foreign_taxcredit.value + t2036->fld_t2036_5.value;
-        }
-    }
+double NSTaxManager::foreignTaxCreditBase()
+{
+    return m_pNSTax->getAmountForfld_t2036_4c();
+}
+
+void NSTaxManager::calcAfterForeignTaxCredit(const AfterExchInputs &)
+{
+    TaxData_NS_Tax *ns = m_pNSTax;
     ns->CalculateBeforeEquityTaxCredit();
 
     // Without the form the line is 0, so a stale claim never reduces the tax.
@@ -328,16 +312,6 @@ void NSTaxManager::CalcProvTax_AfterExchData(TaxData_T1New *t1,
     ns->CalculateBeforeInnoTaxCredit();
     ns->CalculateBeforeVentureTaxCredit();
     ns->CalculateTax();
-
-    if (t1206) {
-        t1206->fld_F5844 = ns->fld_disability.value;
-        t1206->fld_F5848 = ns->fld_disability_transfer.value;
-        t1206->fld_20_a = ns->fld_foreign_taxcredit.value;
-        t1206->fld_linefrom_provtax = ns->fld_NS_tax.value;
-        t1206->CalculateProvincial();
-        ns->fld_NS_tax = t1206->fld_prov_splitax.value;
-    }
-    t1->fld_428 = t1->fld_428.value + ns->fld_NS_tax.value;
 }
 
 int NSTaxManager::beforeCalcFormData(int formId, CTaxData_Form *form)
@@ -380,9 +354,9 @@ void NSTaxManager::CalcProvCredit(
     t1->fld_479 = t1->fld_479.value + credit->fld_TotalCredit.value;
 }
 
-const CFloatField *NSTaxManager::claimedCreditLine(int code)
+ProvincialCreditLines NSTaxManager::taxFormLines()
 {
-    return findCreditLine(creditLines, m_pNSTax, code);
+    return {creditLines, t2203Column, m_pNSTax};
 }
 
 CFloatField *NSTaxManager::unusedTuitionLine()
@@ -482,87 +456,14 @@ bool NSTaxManager::AnyMsgBeforeNetfile(
     return true;
 }
 
-void NSTaxManager::UpdateT1KST2203(
-    TaxData_T1KSNew *t1ks, TaxData_T2203 *t2203, TaxData_Sch5 *sch5, TaxData_Sch9 *sch9)
+std::optional<CProvincialTaxManager::SummarySch2> NSTaxManager::summarySch2()
 {
-    const TaxData_NS_Tax *ns = m_pNSTax;
-    if (!ns)
-        return;
-    if (t1ks) {
-        t1ks->fld_5804 = ns->fld_base_amount.value;
-        t1ks->fld_5808 = ns->fld_age_amount.value;
-        t1ks->fld_5812 = ns->fld_spouse_amount.value;
-        t1ks->fld_5816 = ns->fld_dep_amount.value;
-        t1ks->fld_5820 = ns->fld_infirmdep_amount.value;
-        t1ks->fld_5824 = ns->fld_cpp_emp.value;
-        t1ks->fld_5828 = ns->fld_cpp_self.value;
-        t1ks->fld_5832 = ns->fld_ei.value;
-        t1ks->fld_5829 = ns->fld_5829.value;
-        t1ks->fld_5836 = ns->fld_pension_inc.value;
-        t1ks->fld_5840 = ns->fld_caregiver.value;
-        t1ks->fld_5844 = ns->fld_disability.value;
-        t1ks->fld_5848 = ns->fld_disability_transfer.value;
-        t1ks->fld_5852 = ns->fld_studentloan.value;
-        t1ks->fld_5856 = ns->fld_tuition.value;
-        t1ks->fld_5860 = ns->fld_5860.value;
-        t1ks->fld_5864 = ns->fld_spouse_transfer.value;
-        t1ks->fld_5868 = ns->fld_medexpense.value;
-        t1ks->fld_5872 = ns->fld_5872.value;
-        t1ks->fld_5876 = ns->fld_5876.value;
-        t1ks->fld_5880 = ns->fld_5880.value;
-        t1ks->fld_5884 = ns->fld_5884.value;
-        t1ks->fld_5896 = ns->fld_5896.value;
-        t1ks->fld_6150 = ns->fld_6150.value;
-        t1ks->fld_6099 = ns->fld_6099.value;
-        t1ks->fld_6195 = ns->fld_6195.value;
-        t1ks->fld_6197 = ns->fld_6197.value;
-        t1ks->fld_6199 = ns->fld_6199.value;
-    }
-    if (t1ks && m_pNSSch2) {
-        copySch2ToT1KS(*t1ks,
-            m_pNSSch2->fld_1.value,
-            m_pNSSch2->fld_2.value,
-            m_pNSSch2->fld_3.value,
-            m_pNSSch2->fld_4.value,
-            m_pNSSch2->fld_59120.value);
-    }
-    if (t1ks) {
-        if (const TaxData_NS_Sch11 *s11 = m_pNSSch11) {
-            t1ks->fld_5914 = s11->fld_2.value;
-            t1ks->fld_5916 = s11->fld_3.value;
-            t1ks->fld_5918 = s11->fld_4.value;
-            t1ks->fld_5920 = s11->fld_20.value;
-            t1ks->fld_Tuition_Unused_Prov = s11->fld_21.value;
-        } else {
-            t1ks->fld_Tuition_Unused_Prov = 0.0;
-        }
-    }
-    if (!t2203)
-        return;
-    t2203->fld_5804_ns = ns->fld_base_amount.value;
-    t2203->fld_5808_ns = ns->fld_age_amount.value;
-    t2203->fld_5812_ns = ns->fld_spouse_amount.value;
-    t2203->fld_5612_s1 = sch5 ? sch5->fld_eqspouse_netincome.value : 0.0;
-    t2203->fld_5816_ns = ns->fld_dep_amount.value;
-    t2203->fld_5820_ns = ns->fld_infirmdep_amount.value;
-    t2203->fld_5824_ns = ns->fld_cpp_emp.value;
-    t2203->fld_5828_ns = ns->fld_cpp_self.value;
-    t2203->fld_5832_ns = ns->fld_ei.value;
-    t2203->fld_5829_ns = ns->fld_5829.value;
-    t2203->fld_5836_ns = ns->fld_pension_inc.value;
-    t2203->fld_5840_ns = ns->fld_caregiver.value;
-    t2203->fld_5844_ns = ns->fld_disability.value;
-    t2203->fld_5848_ns = ns->fld_disability_transfer.value;
-    t2203->fld_5852_ns = ns->fld_studentloan.value;
-    t2203->fld_5856_ns = ns->fld_tuition.value;
-    t2203->fld_5860_ns = ns->fld_5860.value;
-    t2203->fld_5864_ns = ns->fld_spouse_transfer.value;
-    t2203->fld_ME_ns = ns->fld_before_5872.value;
-    t2203->fld_5872_ns = ns->fld_5872.value;
-    t2203->fld_Amt1Sch9_ns = sch9 ? sch9->fld_Line16.value : 0.0;
-    t2203->fld_Amt2Sch9_ns = sch9 ? sch9->fld_347.value : 0.0;
-    t2203->calculatePart3_NS(NSYear2023.lowestRate, NSYear2023.highDonationRate);
-    t2203->fld_ns_tax = ns->fld_NS_tax.value;
+    return numberedSch2(m_pNSSch2, &TaxData_NS_Sch2::fld_4);
+}
+
+std::optional<CProvincialTaxManager::SummarySch11> NSTaxManager::summarySch11()
+{
+    return monthlySch11(m_pNSSch11);
 }
 
 bool NSTaxManager::IsNonRefTaxCreditAllUsed()

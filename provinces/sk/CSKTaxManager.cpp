@@ -1,5 +1,6 @@
 #include "CSKTaxManager.h"
 #include "ProvincialCreditLine.h"
+#include "ProvincialT2203Column.h"
 #include "SKYear2023.h"
 
 #include "CTaxData_Schedule_3.h"
@@ -35,22 +36,59 @@
 
 namespace {
 
-// The 428 lines a peer reads by code.
-constexpr ProvincialCreditLine<TaxData_SK_Tax> creditLines[] = {
-    {5804, &TaxData_SK_Tax::fld_base_amount},
-    {5808, &TaxData_SK_Tax::fld_age_amount},
-    {5821, &TaxData_SK_Tax::fld_5821},
-    {5822, &TaxData_SK_Tax::fld_5822},
-    {5824, &TaxData_SK_Tax::fld_cpp_emp},
-    {5824269, &TaxData_SK_Tax::fld_cpp_emp_rc269},
-    {5828, &TaxData_SK_Tax::fld_cpp_self},
-    {5829, &TaxData_SK_Tax::fld_5829},
-    {5832, &TaxData_SK_Tax::fld_ei},
-    {5836, &TaxData_SK_Tax::fld_pension_inc},
-    {5844, &TaxData_SK_Tax::fld_disability},
-    {5856, &TaxData_SK_Tax::fld_tuition},
-    {58209, &TaxData_SK_Tax::fld_6370},
+// The 428 lines by code: what a peer may ask for, what the tax result form shows and the rows
+// of the T2203 column.
+using Tax = TaxData_SK_Tax;
+using Line = ProvincialCreditLine<Tax>;
+using Summary = TaxData_T1KSNew;
+using T2203 = TaxData_T2203;
+constexpr Line creditLines[] = {
+    {5804, &Tax::fld_base_amount, &Summary::fld_5804, &T2203::fld_5804_sk, Line::Claimed},
+    {5808, &Tax::fld_age_amount, &Summary::fld_5808, &T2203::fld_5808_sk, Line::Claimed},
+    {5812, &Tax::fld_spouse_amount, &Summary::fld_5812, &T2203::fld_5812_sk},
+    {5816, &Tax::fld_dep_amount, &Summary::fld_5816, &T2203::fld_5816_sk},
+    {5820, &Tax::fld_infirmdep_amount, &Summary::fld_5820, &T2203::fld_5820_sk},
+    {58209, &Tax::fld_6370, &Summary::fld_6370, &T2203::fld_6370_sk, Line::Claimed},
+    {5821, &Tax::fld_5821, &Summary::fld_5821, &T2203::fld_5821_sk, Line::Claimed},
+    {5822, &Tax::fld_5822, &Summary::fld_5822, &T2203::fld_5822_sk, Line::Claimed},
+    {5824, &Tax::fld_cpp_emp, &Summary::fld_5824, &T2203::fld_5824_sk, Line::Claimed},
+    {5824269, &Tax::fld_cpp_emp_rc269, nullptr, nullptr, Line::Claimed},
+    {5828, &Tax::fld_cpp_self, &Summary::fld_5828, &T2203::fld_5828_sk, Line::Claimed},
+    {5829, &Tax::fld_5829, &Summary::fld_5829, &T2203::fld_5829_sk, Line::Claimed},
+    {5832, &Tax::fld_ei, &Summary::fld_5832, &T2203::fld_5832_sk, Line::Claimed},
+    {5836, &Tax::fld_pension_inc, &Summary::fld_5836, &T2203::fld_5836_sk, Line::Claimed},
+    {5837, &Tax::fld_58357, nullptr, &T2203::fld_5837_sk},
+    {5840, &Tax::fld_caregiver, &Summary::fld_5840, &T2203::fld_5840_sk},
+    {5844, &Tax::fld_disability, &Summary::fld_5844, &T2203::fld_5844_sk, Line::Claimed},
+    {5848, &Tax::fld_disability_transfer, &Summary::fld_5848, &T2203::fld_5848_sk},
+    {5852, &Tax::fld_studentloan, &Summary::fld_5852, &T2203::fld_5852_sk},
+    {5856, &Tax::fld_tuition, &Summary::fld_5856, &T2203::fld_5856_sk, Line::Claimed},
+    {5860, nullptr, &Summary::fld_5860, &T2203::fld_5860_sk},
+    {5864, &Tax::fld_spouse_transfer, &Summary::fld_5864, &T2203::fld_5864_sk},
+    {5868, &Tax::fld_medexpense, &Summary::fld_5868},
+    {5872, &Tax::fld_5872, &Summary::fld_5872, &T2203::fld_5872_sk},
+    {5876, &Tax::fld_5876, &Summary::fld_5876},
+    {5880, &Tax::fld_5880, &Summary::fld_5880},
+    {5884, &Tax::fld_5884, &Summary::fld_5884},
+    {5896, &Tax::fld_5896, &Summary::fld_5896},
+    {6150, &Tax::fld_6150, &Summary::fld_6150},
+    {6355, &Tax::fld_6355, &Summary::fld_6355},
+    {6360, nullptr, &Summary::fld_6360},
+    {6361, nullptr, &Summary::fld_6361},
+    {6362, nullptr, &Summary::fld_6362},
+    {6363, nullptr, &Summary::fld_6363},
+    {6368, &Tax::fld_6368, &Summary::fld_6368},
+    {6374, &Tax::fld_6374, &Summary::fld_6374},
 };
+
+constexpr ProvincialT2203Column<Tax> t2203Column = {&T2203::fld_5612_s3,
+    &Tax::fld_before_5872,
+    &T2203::fld_ME_sk,
+    &T2203::fld_Amt1Sch9_sk,
+    &T2203::fld_Amt2Sch9_sk,
+    &TaxData_T2203::calculatePart3_SK,
+    &Tax::fld_SK_tax,
+    &T2203::fld_sk_tax};
 
 } // namespace
 
@@ -58,6 +96,7 @@ CSKTaxManager::CSKTaxManager()
     : CProvincialTaxManager(Province::SK)
 {
     setYear(SKYear2023);
+    requireTaxFormForSummary();
     setSchedules(Form::SK_S2, Form::SK_S11);
     m_slots.add(Form::SK428, m_pSkTax);
     m_slots.add(Form::SK479, m_pSkCredit);
@@ -144,50 +183,49 @@ void CSKTaxManager::ExchangeDataBeforeCalc(bool fromInterview, int changedFormId
         t1->fld_ws_31600.fld_ws316_claim.value = m_pSkTax->fld_5844.fld_ws5844_claim.value;
 }
 
-void CSKTaxManager::fillTaxInputs(
-    TaxData_T1New *t1, TaxData_Sch4 *sch4, TaxData_Sch5 *sch5, TaxData_Sch9 *sch9)
+CSKTaxManager::BeforeExchLines CSKTaxManager::beforeExchLines()
 {
     TaxData_SK_Tax *sk = m_pSkTax;
-    sk->fld_t1_260 = t1->fld_260.value;
-    double threshold = 0.0, rate = 0.0, taxBelow = 0.0;
-    m_taxStairs.CalcAlgoForSetFieldsToCalcTax(sk->fld_t1_260.value, threshold, rate, taxBelow);
-    sk->fld_basic_inc = threshold;
-    sk->fld_rate = rate;
-    sk->fld_base_tax = taxBelow;
-    sk->m_dSpouseTaxableIncome = t1->fld_ws_spouseinc.fld_SpouseIncomeLine260.value;
+    if (!sk)
+        return {};
+    return {.form = sk,
+        .taxableIncome = &sk->fld_t1_260,
+        .bracketThreshold = &sk->fld_basic_inc,
+        .bracketRate = &sk->fld_rate,
+        .taxBelow = &sk->fld_base_tax,
+        .cppEmployee = &sk->fld_cpp_emp,
+        .cppEmployeeRc269 = &sk->fld_cpp_emp_rc269,
+        .cppSelfEmployed = &sk->fld_cpp_self,
+        .employmentInsurance = &sk->fld_ei,
+        .selfEmployedInsurance = &sk->fld_5829,
+        .pensionIncome = &sk->fld_pension_inc,
+        .studentLoanInterest = &sk->fld_studentloan,
+        .minimumTaxCarryOver = &sk->fld_427FromS1,
+        .dividends = &sk->fld_ws_6152,
+        .netIncome = &sk->fld_F23600,
+        .spouseNetIncome = &sk->fld_Spouse236FromT1,
+        .spouseAmountClaimed = &sk->fld_bclaimspouseamount,
+        .eligibleDependant = &sk->fld_5816_dep,
+        .giftsFromSch9 = &sk->fld_345FromS9,
+        .giftsLine34700 = &sk->fld_347FromS9};
+}
 
-    sk->fld_F23600 = t1->fld_236.value;
-    sk->fld_cpp_emp = t1->fld_308.value;
-    sk->fld_cpp_emp_rc269 = t1->fld_308_rc269.value;
-    sk->fld_cpp_self = t1->fld_310.value;
-    sk->fld_ei = t1->fld_312.value;
-    sk->fld_5829 = t1->fld_317.value;
+void CSKTaxManager::takeOwnT1Lines(const BeforeExchInputs &in)
+{
+    TaxData_SK_Tax *sk = m_pSkTax;
+    sk->m_dSpouseTaxableIncome = in.t1.fld_ws_spouseinc.fld_SpouseIncomeLine260.value;
+
     // A cleared T1 switch leaves a claim made on SK428 itself.
-    if (t1->fld_ws_b31220.IsChecked())
+    if (in.t1.fld_ws_b31220.IsChecked())
         sk->fld_ws_b58315.value = 1;
-    if (t1->fld_ws_b31240.IsChecked())
+    if (in.t1.fld_ws_b31240.IsChecked())
         sk->fld_ws_b58316.value = 1;
-    sk->fld_pension_inc = std::min(SKYear2023.pensionMaximum, t1->fld_314.value);
-    sk->fld_studentloan = t1->fld_319.value;
-    sk->fld_427FromS1 = t1->fld_40427.value;
-    sk->fld_ws_6152.SetDividends(t1->fld_12000.value, sch4 ? sch4->fld_Line180.value : 0.0);
 
-    sk->takeT1Facts(*t1, Province::SK);
-    sk->fld_Spouse236FromT1 = t1->getSpouseNetIncForSpouseCredit(true);
-
-    const DependantInfoStruct *deps = m_pDepInfo;
-    sk->fld_bclaimspouseamount.value = sch5 ? sch5->fld_ws_303_apply.value : 0;
-    sk->fld_5816_dep.SetDepIndex(
-        sch5 ? CProvinceTaxData_Form::checkedDependant(deps, sch5->fld_idxDep.value) : 0);
-    sk->takeDependantChoices(*t1, deps);
     // The spouse with the higher taxable income claims no dependent children.
     if (sk->m_fromT1.hasSpouse && amountExceeds(sk->fld_t1_260.value, sk->m_dSpouseTaxableIncome)) {
         sk->fld_6370_overwrite.value = 1;
         sk->fld_6370.value = 0.0;
     }
-
-    sk->fld_345FromS9 = sch9 ? sch9->fld_Line16.value : 0.0;
-    sk->fld_347FromS9 = sch9 ? sch9->fld_347.value : 0.0;
 }
 
 void CSKTaxManager::calculateSch11(TaxData_T1206New *t1206)
@@ -198,13 +236,7 @@ void CSKTaxManager::calculateSch11(TaxData_T1206New *t1206)
         sk->fld_tuition.value = 0.0;
         return;
     }
-    // Above the first bracket the limit is the income whose tax at 10.5 % equals line 8's.
-    const double firstThreshold = SKYear2023.firstThreshold();
-    s11->fld_7 = sk->fld_t1_260.value;
-    if (amountExceeds(sk->fld_t1_260.value, firstThreshold))
-        s11->fld_7 = sk->fld_tax_inc_tax.value / SKYear2023.lowestRate;
-    if (t1206)
-        s11->fld_7 = s11->fld_7.value + t1206->fld_ProvTOSITaxInc.value;
+    s11->fld_7 = sch11IncomeLimit(sk->fld_t1_260.value, sk->fld_tax_inc_tax.value, t1206);
     s11->fld_8 = sk->fld_base_amount.value + sk->fld_age_amount.value + sk->fld_spouse_amount.value
         + sk->fld_dep_amount.value + sk->fld_infirmdep_amount.value + sk->fld_5821.value
         + sk->fld_5822.value + sk->fld_cpp_emp.value + sk->fld_cpp_emp_rc269.value
@@ -229,45 +261,20 @@ void CSKTaxManager::prepareSch2(TaxData_T1New *t1, TaxData_Sch2 *sch2)
     s2->fld_SpF26000 = spouseTax;
 }
 
-void CSKTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,
-    TaxData_Sch2 *sch2,
-    CTaxData_Schedule_3 *,
-    TaxData_Sch4 *sch4,
-    TaxData_Sch5 *sch5,
-    TaxData_Sch9 *sch9,
-    TaxData_Sch11 *,
-    TaxData_T1206New *t1206,
-    const std::list<TaxData_T2209_2036 *> &,
-    TaxData_T691New *,
-    CTaxData_T1219 *)
+void CSKTaxManager::calcBeforeSpouseSchedule2(const BeforeExchInputs &in)
 {
-    if (!m_pSkTax || !t1)
-        return;
-    fillTaxInputs(t1, sch4, sch5, sch9);
     m_pSkTax->CalculateBeforeS11();
-    calculateSch11(t1206);
-    prepareSch2(t1, sch2);
+    calculateSch11(in.t1206);
 }
 
-void CSKTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *spouse)
+void CSKTaxManager::prepareSpouseSchedule2(const BeforeExchInputs &in)
 {
-    TaxData_SK_Sch2 *s2 = m_pSkSch2;
-    if (!m_pSkTax || !s2 || !spouse)
-        return;
-    // Every manager answers 0 for a code its province lacks.
-    const auto answer = [spouse](int code) {
-        double value = 0.0;
-        spouse->getProvAmountClaimed(code, value);
-        return value;
-    };
-    s2->fld_5902 = answer(5808);
-    s2->fld_5901 = answer(5821);
-    s2->fld_5903 = answer(5822);
-    s2->fld_5905 = answer(5836);
-    s2->fld_5907 = answer(5844);
-    s2->fld_SpF58040 = answer(5804);
-    s2->fld_SpLine24 = answer(5824) + answer(5824269) + answer(5828) + answer(5832) + answer(5829);
-    s2->fld_SpF58560 = answer(5856);
+    prepareSch2(&in.t1, in.sch2);
+}
+
+ProvincialSch2Data *CSKTaxManager::spouseExchangeSch2()
+{
+    return m_pSkTax ? m_pSkSch2 : nullptr;
 }
 
 void CSKTaxManager::calculateCapitalGainsCredit(
@@ -292,57 +299,61 @@ void CSKTaxManager::calculateCapitalGainsCredit(
     sk->fld_6355 = t1237->fld_taxcredit.value;
 }
 
-void CSKTaxManager::CalcProvTax_AfterExchData(TaxData_T1New *t1,
-    TaxData_T2203 *t2203,
-    TaxData_Sch2 *,
-    CTaxData_Schedule_3 *schedule3,
-    TaxData_Sch9 *,
-    TaxData_T1206New *t1206,
-    const std::list<TaxData_T2209_2036 *> &t2209List,
-    TaxData_T691New *t691,
-    CTaxData_T1219 *,
-    TaxData_T2017New *t2017)
+// Line 58729 takes each other dependant's expenses above the lesser of 3 % of their net income
+// and 2,493, the Saskatchewan threshold: the federal line 33199 uses 2,635.
+CSKTaxManager::AfterExchLines CSKTaxManager::afterExchLines()
 {
     TaxData_SK_Tax *sk = m_pSkTax;
-    if (!sk || !t1)
-        return;
-    const double daysInYear = t1->m_dDaysInYear > 0.0 ? t1->m_dDaysInYear : 365.0;
+    if (!sk)
+        return {};
+    return {.form = sk,
+        .medicalExpenses = &sk->fld_medexpense,
+        .dependantsMedical = &sk->fld_5872,
+        .splitIncomeTaxBeforeCredits = &sk->fld_6151,
+        .minimumTaxCarryOver = &sk->fld_fromT691,
+        .t2203Share = &sk->fld_t2203_sk_percent,
+        .t2203Column = &TaxData_T2203::fld_AlocIncPercent_SK,
+        .foreignTaxCredit = &sk->fld_foreign_tax_credit,
+        .disability = &sk->fld_disability,
+        .disabilityTransfer = &sk->fld_disability_transfer,
+        .splitIncomeTax = &sk->fld_SK_tax,
+        .tax = &sk->fld_SK_tax};
+}
+
+void CSKTaxManager::takeSpouseSchedule2(const AfterExchInputs &, double daysInYear)
+{
+    TaxData_SK_Tax *sk = m_pSkTax;
     if (TaxData_SK_Sch2 *s2 = m_pSkSch2) {
-        // The spouse's age amount over the whole year: nothing is prorated.
-        s2->m_dSpouseAgeAmount = TaxData_T1New::CalculateAgeAmount(s2->m_bSpouseAgeNotUnder65,
-            s2->m_dSpouseNetIncome,
-            int(daysInYear),
-            int(daysInYear),
-            SKYear2023.ageAmount,
-            SKYear2023.ageThreshold,
-            SKYear2023.ageReductionRate);
-        s2->Calculate01();
-        sk->fld_spouse_transfer = sk->m_fromT1.periodDays / daysInYear * s2->fld_result.value;
+        const double transfer = workOutSpouseSch2(*s2, daysInYear, false);
+        sk->fld_spouse_transfer = sk->m_fromT1.periodDays / daysInYear * transfer;
     } else {
         sk->fld_spouse_transfer.value = 0.0;
     }
-    sk->fld_medexpense = t1->fld_330.value;
-    // Each other dependant's expenses above the lesser of 3 % of their net income and 2,493, the
-    // Saskatchewan threshold: the federal line 33199 uses 2,635.
-    sk->fld_5872 = t1->GetMedExpForLine331(SKYear2023.medicalRate, SKYear2023.medicalFloor, 0.0);
-    calculateCapitalGainsCredit(t1, schedule3, t2017);
-    sk->fld_6151 = t1206 ? t1206->fld_prov_splittax_b4_credit.value : 0.0;
-    sk->fld_fromT691 = t691 ? t691->getProvAMTAmount() : 0.0;
+}
 
-    sk->CalculateBeforeForeignTaxCredit();
+void CSKTaxManager::calcBeforeMinimumTaxCarryOver(const AfterExchInputs &in)
+{
+    calculateCapitalGainsCredit(&in.t1, in.schedule3, in.t2017);
+}
 
-    sk->fld_t2203_sk_percent = t2203 ? t2203->fld_AlocIncPercent_SK.value : 100.0;
-    sk->fld_foreign_tax_credit = 0.0;
-    if (t1->getMainTaxProvince() == Province::SK) {
-        for (TaxData_T2209_2036 *t2036 : t2209List) {
-            if (!t2036)
-                continue;
-            t2036->fld_t2036_4c = sk->getAmountForfld_t2036_4c();
-            t2036->CalculateT2036Part();
-            sk->fld_foreign_tax_credit
-                = sk->fld_foreign_tax_credit.value + t2036->fld_t2036_5.value;
-        }
-    }
+double CSKTaxManager::minimumTaxCarryOver(const TaxData_T691New &t691)
+{
+    return t691.getProvAMTAmount();
+}
+
+void CSKTaxManager::calcBeforeForeignTaxCredit(const AfterExchInputs &)
+{
+    m_pSkTax->CalculateBeforeForeignTaxCredit();
+}
+
+double CSKTaxManager::foreignTaxCreditBase()
+{
+    return m_pSkTax->getAmountForfld_t2036_4c();
+}
+
+void CSKTaxManager::calcAfterForeignTaxCredit(const AfterExchInputs &)
+{
+    TaxData_SK_Tax *sk = m_pSkTax;
     sk->CalculateBeforeF6356();
     // Each credit form takes the tax left before its line and gives back its claim; without the
     // form the line is 0, so a stale amount never reduces the tax.
@@ -362,16 +373,6 @@ void CSKTaxManager::CalcProvTax_AfterExchData(TaxData_T1New *t1,
         sk->fld_gradtuition_credit.value = 0.0;
     }
     sk->CalculateTax();
-
-    if (t1206) {
-        t1206->fld_F5844 = sk->fld_disability.value;
-        t1206->fld_F5848 = sk->fld_disability_transfer.value;
-        t1206->fld_20_a = sk->fld_foreign_tax_credit.value;
-        t1206->fld_linefrom_provtax = sk->fld_SK_tax.value;
-        t1206->CalculateProvincial();
-        sk->fld_SK_tax = t1206->fld_prov_splitax.value;
-    }
-    t1->fld_428 = t1->fld_428.value + sk->fld_SK_tax.value;
 }
 
 void CSKTaxManager::CalcProvCredit(
@@ -388,18 +389,18 @@ void CSKTaxManager::CalcProvCredit(
     const DataWST1SpouseInc &spouse = t1->fld_ws_spouseinc;
     credit->fld_t1_236 = t1->fld_236.value;
     credit->fld_spouse_t1_236 = spouse.fld_SpouseIncomeLine236.value;
-    credit->fld_t1_213 = t1->fld_213.value + t1->fld_ws_23200.fld_ws232_RDSP_repayment.value;
-    credit->fld_spouse_t1_213
-        = t1->fld_SpouseUCCBRepayment.value + t1->fld_spouse_RDSP_repayment.value;
-    credit->fld_UCCB = t1->fld_UUCB.value + t1->fld_125.value;
-    credit->fld_spouse_UCCB = t1->fld_SpouseUUCB.value + t1->fld_spouse_RDSP_income.value;
+    takeFamilyIncomeAdjustments(*t1,
+        credit->fld_t1_213,
+        credit->fld_spouse_t1_213,
+        credit->fld_UCCB,
+        credit->fld_spouse_UCCB);
     credit->Calculate01();
     t1->fld_479 = t1->fld_479.value + credit->fld_credit.value;
 }
 
-const CFloatField *CSKTaxManager::claimedCreditLine(int code)
+ProvincialCreditLines CSKTaxManager::taxFormLines()
 {
-    return findCreditLine(creditLines, m_pSkTax, code);
+    return {creditLines, t2203Column, m_pSkTax};
 }
 
 CFloatField *CSKTaxManager::unusedTuitionLine()
@@ -464,94 +465,21 @@ bool CSKTaxManager::AnyMsgBeforeNetfile(TaxData_T1New *, TaxData_Sch11 *, std::l
     return true;
 }
 
-void CSKTaxManager::UpdateT1KST2203(
-    TaxData_T1KSNew *t1ks, TaxData_T2203 *t2203, TaxData_Sch5 *sch5, TaxData_Sch9 *sch9)
+std::optional<CProvincialTaxManager::SummarySch2> CSKTaxManager::summarySch2()
 {
-    const TaxData_SK_Tax *sk = m_pSkTax;
-    if (!sk)
-        return;
-    if (t1ks) {
-        t1ks->fld_5804 = sk->fld_base_amount.value;
-        t1ks->fld_5808 = sk->fld_age_amount.value;
-        t1ks->fld_5812 = sk->fld_spouse_amount.value;
-        t1ks->fld_5816 = sk->fld_dep_amount.value;
-        t1ks->fld_5820 = sk->fld_infirmdep_amount.value;
-        t1ks->fld_5821 = sk->fld_5821.value;
-        t1ks->fld_5822 = sk->fld_5822.value;
-        t1ks->fld_5824 = sk->fld_cpp_emp.value;
-        t1ks->fld_5828 = sk->fld_cpp_self.value;
-        t1ks->fld_5832 = sk->fld_ei.value;
-        t1ks->fld_5829 = sk->fld_5829.value;
-        t1ks->fld_5836 = sk->fld_pension_inc.value;
-        t1ks->fld_5840 = sk->fld_caregiver.value;
-        t1ks->fld_5844 = sk->fld_disability.value;
-        t1ks->fld_5848 = sk->fld_disability_transfer.value;
-        t1ks->fld_5852 = sk->fld_studentloan.value;
-        t1ks->fld_5856 = sk->fld_tuition.value;
-        t1ks->fld_5860 = 0.0;
-        t1ks->fld_5864 = sk->fld_spouse_transfer.value;
-        t1ks->fld_5868 = sk->fld_medexpense.value;
-        t1ks->fld_5872 = sk->fld_5872.value;
-        t1ks->fld_5876 = sk->fld_5876.value;
-        t1ks->fld_5880 = sk->fld_5880.value;
-        t1ks->fld_5884 = sk->fld_5884.value;
-        t1ks->fld_5896 = sk->fld_5896.value;
-        t1ks->fld_6150 = sk->fld_6150.value;
-        t1ks->fld_6370 = sk->fld_6370.value;
-        t1ks->fld_6355 = sk->fld_6355.value;
-        for (CFloatField *line :
-            {&t1ks->fld_6360, &t1ks->fld_6361, &t1ks->fld_6362, &t1ks->fld_6363})
-            line->value = 0.0;
-        t1ks->fld_6368 = sk->fld_6368.value;
-        t1ks->fld_6374 = sk->fld_6374.value;
-        if (const TaxData_SK_Sch2 *s2 = m_pSkSch2) {
-            t1ks->fld_5901 = s2->fld_5901.value;
-            t1ks->fld_5902 = s2->fld_5902.value;
-            t1ks->fld_5903 = s2->fld_5903.value;
-            t1ks->fld_5905 = s2->fld_5905.value;
-            t1ks->fld_5907 = s2->fld_5907.value;
-            t1ks->fld_5909 = 0.0;
-            t1ks->fld_5912 = s2->fld_59120.value;
-        }
-        if (const TaxData_SK_Sch11 *s11 = m_pSkSch11) {
-            for (CFloatField *line :
-                {&t1ks->fld_5914, &t1ks->fld_5916, &t1ks->fld_5918, &t1ks->fld_5920})
-                line->value = 0.0;
-            t1ks->fld_Tuition_Unused_Prov = s11->fld_16.value;
-        } else {
-            t1ks->fld_Tuition_Unused_Prov = 0.0;
-        }
-    }
-    if (!t2203)
-        return;
-    t2203->fld_5804_sk = sk->fld_base_amount.value;
-    t2203->fld_5808_sk = sk->fld_age_amount.value;
-    t2203->fld_5812_sk = sk->fld_spouse_amount.value;
-    t2203->fld_5612_s3 = sch5 ? sch5->fld_eqspouse_netincome.value : 0.0;
-    t2203->fld_5816_sk = sk->fld_dep_amount.value;
-    t2203->fld_5820_sk = sk->fld_infirmdep_amount.value;
-    t2203->fld_6370_sk = sk->fld_6370.value;
-    t2203->fld_5821_sk = sk->fld_5821.value;
-    t2203->fld_5822_sk = sk->fld_5822.value;
-    t2203->fld_5824_sk = sk->fld_cpp_emp.value;
-    t2203->fld_5828_sk = sk->fld_cpp_self.value;
-    t2203->fld_5832_sk = sk->fld_ei.value;
-    t2203->fld_5829_sk = sk->fld_5829.value;
-    t2203->fld_5837_sk = sk->fld_58357.value;
-    t2203->fld_5836_sk = sk->fld_pension_inc.value;
-    t2203->fld_5840_sk = sk->fld_caregiver.value;
-    t2203->fld_5844_sk = sk->fld_disability.value;
-    t2203->fld_5848_sk = sk->fld_disability_transfer.value;
-    t2203->fld_5852_sk = sk->fld_studentloan.value;
-    t2203->fld_5856_sk = sk->fld_tuition.value;
-    t2203->fld_5860_sk = 0.0;
-    t2203->fld_5864_sk = sk->fld_spouse_transfer.value;
-    t2203->fld_ME_sk = sk->fld_before_5872.value;
-    t2203->fld_5872_sk = sk->fld_5872.value;
-    t2203->fld_Amt1Sch9_sk = sch9 ? sch9->fld_Line16.value : 0.0;
-    t2203->fld_Amt2Sch9_sk = sch9 ? sch9->fld_347.value : 0.0;
-    t2203->calculatePart3_SK(SKYear2023.lowestRate, SKYear2023.highDonationRate);
-    t2203->fld_sk_tax = sk->fld_SK_tax.value;
+    if (!m_pSkSch2)
+        return std::nullopt;
+    const auto &s2 = *m_pSkSch2;
+    SummarySch2 lines {
+        s2.fld_5902.value, s2.fld_5905.value, s2.fld_5907.value, 0.0, s2.fld_59120.value};
+    lines.line5901 = s2.fld_5901.value;
+    lines.line5903 = s2.fld_5903.value;
+    return lines;
+}
+
+std::optional<CProvincialTaxManager::SummarySch11> CSKTaxManager::summarySch11()
+{
+    return carriedSch11(m_pSkSch11, &TaxData_SK_Sch11::fld_16);
 }
 
 bool CSKTaxManager::IsNonRefTaxCreditAllUsed()
