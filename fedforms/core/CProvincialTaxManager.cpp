@@ -50,14 +50,14 @@ void CProvincialTaxManager::SyncDepInfo() { }
 
 void CProvincialTaxManager::SyncDepSelToSch1(TaxData_T1New *) { }
 
-CTaxData_Form *CProvincialTaxManager::NewFormData(ENUMTYPE_FORM, bool)
+CTaxData_Form *CProvincialTaxManager::NewFormData(ENUMTYPE_FORM formId, bool keep)
 {
-    return nullptr;
+    return m_slots.newForm(formId, keep);
 }
 
-bool CProvincialTaxManager::FreeFormData(CTaxData_Form *, bool)
+bool CProvincialTaxManager::FreeFormData(CTaxData_Form *form, bool)
 {
-    return false;
+    return m_slots.freeForm(form);
 }
 
 int CProvincialTaxManager::ActivateForm(ENUMTYPE_FORM)

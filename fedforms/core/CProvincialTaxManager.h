@@ -2,6 +2,7 @@
 
 #include "CString.h"
 #include "EnumTypes.h"
+#include "ProvincialFormSlots.h"
 #include "STRUCT_TAX_STAIRS_JURISDICTION.h"
 
 #include <list>
@@ -48,6 +49,8 @@ public:
     virtual void SetTaxReturnDefaultValues(TaxData_T1New *t1, TaxData_Sch5 *sch5);
     virtual void SyncDepInfo();
     virtual void SyncDepSelToSch1(TaxData_T1New *t1);
+    // By default a form of one of m_slots' ids; forget is not looked at: the form is deleted
+    // either way, and the remembered one never stays behind as a dangling slot.
     virtual CTaxData_Form *NewFormData(ENUMTYPE_FORM formId, bool keep);
     // True when the manager recognised and deleted the form; otherwise the caller deletes it.
     virtual bool FreeFormData(CTaxData_Form *form, bool forget);
@@ -163,6 +166,9 @@ protected:
         m_sch2 = sch2;
         m_sch11 = sch11;
     }
+
+    // Manager plumbing: the forms the manager makes, each remembered in the manager's member.
+    ProvincialFormSlots m_slots;
 
 private:
     ENUMTYPE_FORM m_sch2 = Form::None;

@@ -62,20 +62,6 @@ CABTaxManager::~CABTaxManager()
     FreeWizardData();
 }
 
-void CABTaxManager::SetTaxReturnDefaultValues(TaxData_T1New *, TaxData_Sch5 *) { }
-
-CTaxData_Form *CABTaxManager::NewFormData(ENUMTYPE_FORM formId, bool keep)
-{
-    return m_slots.newForm(formId, keep);
-}
-
-// The form is deleted whatever forget says; a form that is not the remembered one is never
-// forgotten in its place.
-bool CABTaxManager::FreeFormData(CTaxData_Form *form, bool)
-{
-    return m_slots.freeForm(form);
-}
-
 CTaxData_Form *CABTaxManager::NewWizardData()
 {
     // The program frees the old answers first; one it still held must not be deleted under it.

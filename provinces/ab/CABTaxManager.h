@@ -1,7 +1,6 @@
 #pragma once
 
 #include "CProvincialTaxManager.h"
-#include "ProvincialFormSlots.h"
 
 class CTaxData_T79;
 class CWizData_AB;
@@ -19,9 +18,6 @@ public:
     CABTaxManager();
     ~CABTaxManager() override;
 
-    void SetTaxReturnDefaultValues(TaxData_T1New *t1, TaxData_Sch5 *sch5) override;
-    CTaxData_Form *NewFormData(ENUMTYPE_FORM formId, bool keep) override;
-    bool FreeFormData(CTaxData_Form *form, bool forget) override;
     CTaxData_Form *NewWizardData() override;
     bool FreeWizardData() override;
     void ReadDataFromWizards() override;
@@ -87,6 +83,4 @@ private:
         TaxData_T1206New *t1206);
     void calculateSch11(TaxData_T1206New *t1206);
     void prepareSch2(TaxData_T1New *t1, TaxData_Sch2 *sch2);
-
-    ProvincialFormSlots m_slots;
 };

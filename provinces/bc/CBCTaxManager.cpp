@@ -76,18 +76,6 @@ CBCTaxManager::~CBCTaxManager()
     FreeWizardData();
 }
 
-CTaxData_Form *CBCTaxManager::NewFormData(ENUMTYPE_FORM formId, bool keep)
-{
-    return m_slots.newForm(formId, keep);
-}
-
-// The form is deleted whatever forget says; a form that is not the remembered one is never
-// forgotten in its place.
-bool CBCTaxManager::FreeFormData(CTaxData_Form *form, bool)
-{
-    return m_slots.freeForm(form);
-}
-
 CTaxData_Form *CBCTaxManager::NewWizardData()
 {
     // The program frees the old answers first; one it still held must not be deleted under it.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "CProvincialTaxManager.h"
-#include "ProvincialFormSlots.h"
 
 class CTaxData_BCFIN_542;
 class CTaxData_BC_T1014;
@@ -26,8 +25,6 @@ public:
     CBCTaxManager();
     ~CBCTaxManager() override;
 
-    CTaxData_Form *NewFormData(ENUMTYPE_FORM formId, bool keep) override;
-    bool FreeFormData(CTaxData_Form *form, bool forget) override;
     CTaxData_Form *NewWizardData() override;
     bool FreeWizardData() override;
     void ReadDataFromWizards() override;
@@ -93,6 +90,4 @@ public:
 private:
     const CFloatField *claimedCreditLine(int code) override;
     CFloatField *unusedTuitionLine() override;
-
-    ProvincialFormSlots m_slots;
 };

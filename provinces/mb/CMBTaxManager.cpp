@@ -93,18 +93,6 @@ void CMBTaxManager::SetTaxReturnDefaultValues(TaxData_T1New *t1, TaxData_Sch5 *)
     }
 }
 
-CTaxData_Form *CMBTaxManager::NewFormData(ENUMTYPE_FORM formId, bool keep)
-{
-    return m_slots.newForm(formId, keep);
-}
-
-// The form is deleted whatever forget says; a form that is not the remembered one is never
-// forgotten in its place.
-bool CMBTaxManager::FreeFormData(CTaxData_Form *form, bool)
-{
-    return m_slots.freeForm(form);
-}
-
 CTaxData_Form *CMBTaxManager::NewWizardData()
 {
     // The program frees the old answers first; one it still held must not be deleted under it.

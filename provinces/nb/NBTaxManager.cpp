@@ -67,20 +67,6 @@ NBTaxManager::~NBTaxManager()
     FreeWizardData();
 }
 
-void NBTaxManager::SetTaxReturnDefaultValues(TaxData_T1New *, TaxData_Sch5 *) { }
-
-CTaxData_Form *NBTaxManager::NewFormData(ENUMTYPE_FORM formId, bool keep)
-{
-    return m_slots.newForm(formId, keep);
-}
-
-// The form is deleted whatever forget says; a form that is not the remembered one is never
-// forgotten in its place, and the remembered one never stays behind as a dangling slot.
-bool NBTaxManager::FreeFormData(CTaxData_Form *form, bool)
-{
-    return m_slots.freeForm(form);
-}
-
 CTaxData_Form *NBTaxManager::NewWizardData()
 {
     // The program frees the old answers first; one it still held must not be deleted under it.
@@ -224,8 +210,6 @@ void NBTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,
         s2->fld_SpF26000 = spouseTax;
     }
 }
-
-void NBTaxManager::ExchangeCoupledInfoAfterCalcTaxableIncome(CProvincialTaxManager *) { }
 
 void NBTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *spouse)
 {

@@ -75,18 +75,6 @@ NLTaxManager::~NLTaxManager()
     FreeWizardData();
 }
 
-CTaxData_Form *NLTaxManager::NewFormData(ENUMTYPE_FORM formId, bool keep)
-{
-    return m_slots.newForm(formId, keep);
-}
-
-// The form is deleted whatever forget says; a form that is not the remembered one is never
-// forgotten in its place, and the remembered one never stays behind as a dangling slot.
-bool NLTaxManager::FreeFormData(CTaxData_Form *form, bool)
-{
-    return m_slots.freeForm(form);
-}
-
 CTaxData_Form *NLTaxManager::NewWizardData()
 {
     // The program frees the old answers first; one it still held must not be deleted under it.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "CProvincialTaxManager.h"
-#include "ProvincialFormSlots.h"
 
 class CTaxData_T1129;
 class CTaxData_T1272;
@@ -22,8 +21,6 @@ public:
     NLTaxManager();
     ~NLTaxManager() override;
 
-    CTaxData_Form *NewFormData(ENUMTYPE_FORM formId, bool keep) override;
-    bool FreeFormData(CTaxData_Form *form, bool forget) override;
     CTaxData_Form *NewWizardData() override;
     bool FreeWizardData() override;
     void ReadDataFromWizards() override;
@@ -88,6 +85,4 @@ public:
 private:
     const CFloatField *claimedCreditLine(int code) override;
     CFloatField *unusedTuitionLine() override;
-
-    ProvincialFormSlots m_slots;
 };

@@ -68,18 +68,6 @@ NSTaxManager::~NSTaxManager()
     FreeWizardData();
 }
 
-CTaxData_Form *NSTaxManager::NewFormData(ENUMTYPE_FORM formId, bool keep)
-{
-    return m_slots.newForm(formId, keep);
-}
-
-// The form is deleted whatever forget says; a form that is not the remembered one is never
-// forgotten in its place, and the remembered one never stays behind as a dangling slot.
-bool NSTaxManager::FreeFormData(CTaxData_Form *form, bool)
-{
-    return m_slots.freeForm(form);
-}
-
 CTaxData_Form *NSTaxManager::NewWizardData()
 {
     // The program frees the old answers first; one it still held must not be deleted under it.

@@ -64,18 +64,6 @@ void NTTaxManager::SetTaxReturnDefaultValues(TaxData_T1New *t1, TaxData_Sch5 *)
         m_pNtCredit->fld_bClaimCostLivingSupplement.value = 1;
 }
 
-CTaxData_Form *NTTaxManager::NewFormData(ENUMTYPE_FORM formId, bool keep)
-{
-    return m_slots.newForm(formId, keep);
-}
-
-// The form is deleted whatever forget says; a form that is not the remembered one is never
-// forgotten in its place.
-bool NTTaxManager::FreeFormData(CTaxData_Form *form, bool)
-{
-    return m_slots.freeForm(form);
-}
-
 // The territory asks nothing in the interview.
 CTaxData_Form *NTTaxManager::NewWizardData()
 {
@@ -86,10 +74,6 @@ bool NTTaxManager::FreeWizardData()
 {
     return true;
 }
-
-void NTTaxManager::ReadDataFromWizards() { }
-
-void NTTaxManager::WriteDataToWizards() { }
 
 void NTTaxManager::ExchangeDataBeforeCalc(bool fromInterview, int changedFormId, TaxData_T1New *t1)
 {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "CProvincialTaxManager.h"
-#include "ProvincialFormSlots.h"
 
 class TaxData_NT_Credit;
 class TaxData_NT_Sch11;
@@ -19,12 +18,8 @@ public:
     ~NTTaxManager() override;
 
     void SetTaxReturnDefaultValues(TaxData_T1New *t1, TaxData_Sch5 *sch5) override;
-    CTaxData_Form *NewFormData(ENUMTYPE_FORM formId, bool keep) override;
-    bool FreeFormData(CTaxData_Form *form, bool forget) override;
     CTaxData_Form *NewWizardData() override;
     bool FreeWizardData() override;
-    void ReadDataFromWizards() override;
-    void WriteDataToWizards() override;
     void CalcProvCredit(TaxData_T1New *t1,
         TaxData_T2203 *t2203,
         TaxData_Sch5 *sch5,
@@ -84,6 +79,4 @@ private:
         TaxData_T1New *t1, TaxData_Sch4 *sch4, TaxData_Sch5 *sch5, TaxData_Sch9 *sch9);
     void calculateSch11(TaxData_Sch11 *sch11, TaxData_T1206New *t1206);
     void prepareSch2(TaxData_T1New *t1, TaxData_Sch2 *sch2);
-
-    ProvincialFormSlots m_slots;
 };

@@ -69,18 +69,6 @@ void NUTaxManager::SetTaxReturnDefaultValues(TaxData_T1New *, TaxData_Sch5 *sch5
         m_pNUTax->fld_bclaimspouseamount.value = sch5 ? sch5->fld_ws_303_apply.value : 0;
 }
 
-CTaxData_Form *NUTaxManager::NewFormData(ENUMTYPE_FORM formId, bool keep)
-{
-    return m_slots.newForm(formId, keep);
-}
-
-// The form is deleted whatever forget says, and a deleted form is never left remembered; a form
-// that is not the remembered one is never forgotten in its place.
-bool NUTaxManager::FreeFormData(CTaxData_Form *form, bool)
-{
-    return m_slots.freeForm(form);
-}
-
 CTaxData_Form *NUTaxManager::NewWizardData()
 {
     return nullptr;
@@ -90,10 +78,6 @@ bool NUTaxManager::FreeWizardData()
 {
     return true;
 }
-
-void NUTaxManager::ReadDataFromWizards() { }
-
-void NUTaxManager::WriteDataToWizards() { }
 
 bool NUTaxManager::IsNonRefTaxCreditAllUsed()
 {
@@ -215,8 +199,6 @@ void NUTaxManager::prepareSch2(TaxData_T1New &t1, const TaxData_Sch2 *sch2)
         = CalcSpouseTaxIncForS2(t1.fld_ws_spouseinc.fld_SpouseIncomeLine260.value, spouseTax);
     s2->fld_SpF26000 = spouseTax;
 }
-
-void NUTaxManager::ExchangeCoupledInfoAfterCalcTaxableIncome(CProvincialTaxManager *) { }
 
 void NUTaxManager::ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(
     CProvincialTaxManager *)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "CProvincialTaxManager.h"
-#include "ProvincialFormSlots.h"
 
 class CTaxData_T1317;
 class TaxData_NU_Credit;
@@ -21,13 +20,9 @@ public:
     ~NUTaxManager() override;
 
     void SetTaxReturnDefaultValues(TaxData_T1New *t1, TaxData_Sch5 *sch5) override;
-    CTaxData_Form *NewFormData(ENUMTYPE_FORM formId, bool keep) override;
-    bool FreeFormData(CTaxData_Form *form, bool forget) override;
     // Nunavut has no interview data.
     CTaxData_Form *NewWizardData() override;
     bool FreeWizardData() override;
-    void ReadDataFromWizards() override;
-    void WriteDataToWizards() override;
     void CalcProvCredit(TaxData_T1New *t1,
         TaxData_T2203 *t2203,
         TaxData_Sch5 *sch5,
@@ -54,7 +49,6 @@ public:
         TaxData_T691New *t691,
         CTaxData_T1219 *t1219,
         TaxData_T2017New *t2017) override;
-    void ExchangeCoupledInfoAfterCalcTaxableIncome(CProvincialTaxManager *spouse) override;
     void ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *spouse) override;
     void ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(
         CProvincialTaxManager *spouse) override;
@@ -92,6 +86,4 @@ private:
         const TaxData_Sch9 *sch9);
     void calculateSch11(const TaxData_Sch11 *sch11, const TaxData_T1206New *t1206);
     void prepareSch2(TaxData_T1New &t1, const TaxData_Sch2 *sch2);
-
-    ProvincialFormSlots m_slots;
 };

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "CProvincialTaxManager.h"
-#include "ProvincialFormSlots.h"
 
 class CTaxData_T1219ON;
 class CTaxData_T1221;
@@ -25,8 +24,6 @@ public:
     ~COntarioTaxManager() override;
 
     void SetTaxReturnDefaultValues(TaxData_T1New *t1, TaxData_Sch5 *sch5) override;
-    CTaxData_Form *NewFormData(ENUMTYPE_FORM formId, bool keep) override;
-    bool FreeFormData(CTaxData_Form *form, bool forget) override;
     ENUMTYPE_FORM FindRelatedForm1(ENUMTYPE_FORM federalFormId) override;
     CTaxData_Form *NewWizardData() override;
     bool FreeWizardData() override;
@@ -101,6 +98,4 @@ private:
     const CFloatField *claimedCreditLine(int code) override;
     CFloatField *unusedTuitionLine() override;
     std::optional<bool> ownAmountClaimed(int code, double &value) override;
-
-    ProvincialFormSlots m_slots;
 };

@@ -74,18 +74,6 @@ void PETaxManager::SetTaxReturnDefaultValues(TaxData_T1New *, TaxData_Sch5 *sch5
         m_pTaxForm->fld_bclaimspouseamount.value = sch5 ? sch5->fld_ws_303_apply.value : 0;
 }
 
-CTaxData_Form *PETaxManager::NewFormData(ENUMTYPE_FORM formId, bool keep)
-{
-    return m_slots.newForm(formId, keep);
-}
-
-// The form is deleted whatever forget says; a form that is not the remembered one is never
-// forgotten in its place, and the remembered one never stays behind as a dangling slot.
-bool PETaxManager::FreeFormData(CTaxData_Form *form, bool)
-{
-    return m_slots.freeForm(form);
-}
-
 CTaxData_Form *PETaxManager::NewWizardData()
 {
     // The program frees the old answers first; one it still held must not be deleted under it.
@@ -245,8 +233,6 @@ void PETaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,
         s2->fld_SpF26000 = spouseTax;
     }
 }
-
-void PETaxManager::ExchangeCoupledInfoAfterCalcTaxableIncome(CProvincialTaxManager *) { }
 
 void PETaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *spouse)
 {

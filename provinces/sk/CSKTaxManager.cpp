@@ -84,18 +84,6 @@ void CSKTaxManager::SetTaxReturnDefaultValues(TaxData_T1New *, TaxData_Sch5 *sch
     m_pSkTax->fld_bclaimspouseamount.value = sch5 ? sch5->fld_ws_303_apply.value : 0;
 }
 
-CTaxData_Form *CSKTaxManager::NewFormData(ENUMTYPE_FORM formId, bool keep)
-{
-    return m_slots.newForm(formId, keep);
-}
-
-// The form is deleted whatever forget says; a form that is not the remembered one is never
-// forgotten in its place.
-bool CSKTaxManager::FreeFormData(CTaxData_Form *form, bool)
-{
-    return m_slots.freeForm(form);
-}
-
 CTaxData_Form *CSKTaxManager::NewWizardData()
 {
     // The program frees the old answers first; one it still held must not be deleted under it.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "CProvincialTaxManager.h"
-#include "ProvincialFormSlots.h"
 
 class CTaxData_T1237;
 class CTaxData_T1284;
@@ -25,8 +24,6 @@ public:
     ~CSKTaxManager() override;
 
     void SetTaxReturnDefaultValues(TaxData_T1New *t1, TaxData_Sch5 *sch5) override;
-    CTaxData_Form *NewFormData(ENUMTYPE_FORM formId, bool keep) override;
-    bool FreeFormData(CTaxData_Form *form, bool forget) override;
     CTaxData_Form *NewWizardData() override;
     bool FreeWizardData() override;
     void ReadDataFromWizards() override;
@@ -96,6 +93,4 @@ private:
     void prepareSch2(TaxData_T1New *t1, TaxData_Sch2 *sch2);
     void calculateCapitalGainsCredit(
         TaxData_T1New *t1, CTaxData_Schedule_3 *schedule3, TaxData_T2017New *t2017);
-
-    ProvincialFormSlots m_slots;
 };

@@ -75,18 +75,6 @@ void YTTaxManager::SetTaxReturnDefaultValues(TaxData_T1New *, TaxData_Sch5 *sch5
         m_pYtTax->fld_bclaimspouseamount.value = sch5 ? sch5->fld_ws_303_apply.value : 0;
 }
 
-CTaxData_Form *YTTaxManager::NewFormData(ENUMTYPE_FORM formId, bool keep)
-{
-    return m_slots.newForm(formId, keep);
-}
-
-// The form is deleted whatever forget says, and a deleted form is never left remembered; a form
-// that is not the remembered one is never forgotten in its place.
-bool YTTaxManager::FreeFormData(CTaxData_Form *form, bool)
-{
-    return m_slots.freeForm(form);
-}
-
 CTaxData_Form *YTTaxManager::NewWizardData()
 {
     return nullptr;
@@ -96,10 +84,6 @@ bool YTTaxManager::FreeWizardData()
 {
     return true;
 }
-
-void YTTaxManager::ReadDataFromWizards() { }
-
-void YTTaxManager::WriteDataToWizards() { }
 
 void YTTaxManager::GetIncomeThresholds(std::list<double> &thresholds)
 {
@@ -228,8 +212,6 @@ void YTTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,
         s2->fld_SpF26000 = spouseTax;
     }
 }
-
-void YTTaxManager::ExchangeCoupledInfoAfterCalcTaxableIncome(CProvincialTaxManager *) { }
 
 void YTTaxManager::ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(
     CProvincialTaxManager *)
