@@ -1,6 +1,7 @@
 #include "CProvincialTaxManager.h"
 
 #include "CFloatField.h"
+#include "CTaxData_Form.h"
 #include "DataWSAdoptionExpense.h"
 #include "ProvincialYear.h"
 
@@ -25,7 +26,12 @@ CProvincialTaxManager::CProvincialTaxManager(ENUMTYPE_PROVINCE province)
     : m_nProvince(province)
 { }
 
-CProvincialTaxManager::~CProvincialTaxManager() = default;
+// The forms belong to the person's form list, which frees them through FreeFormData first; the
+// program frees the interview too, so this only catches one left behind.
+CProvincialTaxManager::~CProvincialTaxManager()
+{
+    delete m_interview;
+}
 
 void CProvincialTaxManager::setDepInfo(DependantInfoStruct *depInfo)
 {
@@ -82,12 +88,20 @@ ENUMTYPE_FORM CProvincialTaxManager::FindRelatedForm1(ENUMTYPE_FORM formId)
 
 CTaxData_Form *CProvincialTaxManager::NewWizardData()
 {
-    return nullptr;
+    if (!m_newInterview)
+        return nullptr;
+    m_interview = m_newInterview();
+    return m_interview;
 }
 
 bool CProvincialTaxManager::FreeWizardData()
 {
-    return false;
+    if (!m_newInterview)
+        return m_year != nullptr;
+    delete m_interview;
+    m_interview = nullptr;
+    m_forgetInterview();
+    return true;
 }
 
 int CProvincialTaxManager::ActivateWizard(unsigned int *)

@@ -5,6 +5,7 @@
 #include "ProvincialFormSlots.h"
 #include "STRUCT_TAX_STAIRS_JURISDICTION.h"
 
+#include <functional>
 #include <list>
 #include <optional>
 
@@ -58,7 +59,10 @@ public:
     // The manager's form that goes with the federal form, 0 when none. By default the province's
     // Schedule 2 and Schedule 11 and the federal ones, each found from the other.
     virtual ENUMTYPE_FORM FindRelatedForm1(ENUMTYPE_FORM federalFormId);
+    // By default the interview set with setInterview, null for a manager without one. The
+    // program frees the old answers first; one it still held must not be deleted under it.
     virtual CTaxData_Form *NewWizardData();
+    // True once the interview is freed; a provincial manager without one has nothing to free.
     virtual bool FreeWizardData();
     virtual int ActivateWizard(unsigned int *wizardId);
     virtual void ReadDataFromWizards();
@@ -167,10 +171,27 @@ protected:
         m_sch11 = sch11;
     }
 
-    // Manager plumbing: the forms the manager makes, each remembered in the manager's member.
+    // Manager plumbing: the forms the manager makes, each remembered in the manager's member,
+    // and the interview answers, made as Interview and held in member until freed.
     ProvincialFormSlots m_slots;
+    template <class Interview>
+    void setInterview(Interview *&member)
+    {
+        m_newInterview = [&member] {
+            member = new Interview();
+            return static_cast<CTaxData_Form *>(member);
+        };
+        m_forgetInterview = [&member] {
+            member = nullptr;
+        };
+    }
 
 private:
+    // Manager plumbing.
+    std::function<CTaxData_Form *()> m_newInterview;
+    std::function<void()> m_forgetInterview;
+    CTaxData_Form *m_interview = nullptr;
+
     ENUMTYPE_FORM m_sch2 = Form::None;
     ENUMTYPE_FORM m_sch11 = Form::None;
 };

@@ -49,31 +49,11 @@ CABTaxManager::CABTaxManager()
 {
     setYear(ABYear2023);
     setSchedules(Form::AB_S2, Form::AB_S11);
+    setInterview(m_pWizData);
     m_slots.add(Form::AB428, m_pAbTax);
     m_slots.add(Form::AB_S2, m_pAbSch2);
     m_slots.add(Form::AB_S11, m_pAbSch11);
     m_slots.add(Form::T79, m_pT79);
-}
-
-// The forms belong to the person's form list, which frees them through FreeFormData first; the
-// program frees the interview data too, so this only catches one left behind.
-CABTaxManager::~CABTaxManager()
-{
-    FreeWizardData();
-}
-
-CTaxData_Form *CABTaxManager::NewWizardData()
-{
-    // The program frees the old answers first; one it still held must not be deleted under it.
-    m_pWizData = new CWizData_AB();
-    return m_pWizData;
-}
-
-bool CABTaxManager::FreeWizardData()
-{
-    delete m_pWizData;
-    m_pWizData = nullptr;
-    return true;
 }
 
 void CABTaxManager::ReadDataFromWizards()

@@ -16,10 +16,7 @@ class CABTaxManager : public CProvincialTaxManager
 {
 public:
     CABTaxManager();
-    ~CABTaxManager() override;
 
-    CTaxData_Form *NewWizardData() override;
-    bool FreeWizardData() override;
     void ReadDataFromWizards() override;
     void WriteDataToWizards() override;
     void CalcProvCredit(TaxData_T1New *t1,

@@ -56,6 +56,7 @@ CBCTaxManager::CBCTaxManager()
 {
     setYear(BCYear2023);
     setSchedules(Form::BC_S2, Form::BC_S11);
+    setInterview(m_pWizData);
     m_slots.add(Form::BC428, m_pBC428);
     m_slots.add(Form::BC479, m_pBC479);
     m_slots.add(Form::BC_S2, m_pBCSch2);
@@ -67,27 +68,6 @@ CBCTaxManager::CBCTaxManager()
     m_slots.add(Form::T1014, m_pT1014);
     m_slots.add(Form::T1014_1, m_pT1014_1);
     m_slots.add(Form::T1014_2, m_pT1014_2);
-}
-
-// The forms belong to the person's form list, which frees them through FreeFormData first; the
-// program frees the interview data too, so this only catches one left behind.
-CBCTaxManager::~CBCTaxManager()
-{
-    FreeWizardData();
-}
-
-CTaxData_Form *CBCTaxManager::NewWizardData()
-{
-    // The program frees the old answers first; one it still held must not be deleted under it.
-    m_pWizData = new CWizData_BC();
-    return m_pWizData;
-}
-
-bool CBCTaxManager::FreeWizardData()
-{
-    delete m_pWizData;
-    m_pWizData = nullptr;
-    return true;
 }
 
 void CBCTaxManager::ReadDataFromWizards()

@@ -23,10 +23,7 @@ class CBCTaxManager : public CProvincialTaxManager
 {
 public:
     CBCTaxManager();
-    ~CBCTaxManager() override;
 
-    CTaxData_Form *NewWizardData() override;
-    bool FreeWizardData() override;
     void ReadDataFromWizards() override;
     void WriteDataToWizards() override;
     void CalcLoggingCredit(TaxData_T1New *t1) override;

@@ -60,6 +60,7 @@ CMBTaxManager::CMBTaxManager()
 {
     setYear(MBYear2023);
     setSchedules(Form::MB_S2, Form::MB_S11);
+    setInterview(m_pWizData);
     m_slots.add(Form::MB428, m_pMbTax);
     m_slots.add(Form::MB428_A, m_pMb428A);
     m_slots.add(Form::MB479, m_pMbCredit);
@@ -74,13 +75,6 @@ CMBTaxManager::CMBTaxManager()
     m_slots.add(Form::T1299, m_pT1299);
 }
 
-// The forms belong to the person's form list, which frees them through FreeFormData first; the
-// program frees the interview data too, so this only catches one left behind.
-CMBTaxManager::~CMBTaxManager()
-{
-    FreeWizardData();
-}
-
 void CMBTaxManager::SetTaxReturnDefaultValues(TaxData_T1New *t1, TaxData_Sch5 *)
 {
     TaxData_MB_Credit *credit = m_pMbCredit;
@@ -91,20 +85,6 @@ void CMBTaxManager::SetTaxReturnDefaultValues(TaxData_T1New *t1, TaxData_Sch5 *)
         credit->fld_bClaimEduCredit.value = 1;
         credit->fld_bClaimSchCredit.value = 1;
     }
-}
-
-CTaxData_Form *CMBTaxManager::NewWizardData()
-{
-    // The program frees the old answers first; one it still held must not be deleted under it.
-    m_pWizData = new CWizData_MB();
-    return m_pWizData;
-}
-
-bool CMBTaxManager::FreeWizardData()
-{
-    delete m_pWizData;
-    m_pWizData = nullptr;
-    return true;
 }
 
 void CMBTaxManager::ReadDataFromWizards()

@@ -24,11 +24,8 @@ class CMBTaxManager : public CProvincialTaxManager
 {
 public:
     CMBTaxManager();
-    ~CMBTaxManager() override;
 
     void SetTaxReturnDefaultValues(TaxData_T1New *t1, TaxData_Sch5 *sch5) override;
-    CTaxData_Form *NewWizardData() override;
-    bool FreeWizardData() override;
     void ReadDataFromWizards() override;
     void WriteDataToWizards() override;
     void CalcProvCredit(TaxData_T1New *t1,

@@ -53,32 +53,12 @@ NBTaxManager::NBTaxManager()
 {
     setYear(NBYear2023);
     setSchedules(Form::NB_S2, Form::NB_S11);
+    setInterview(m_pWizData);
     m_slots.add(Form::NB428, m_pNbTax);
     m_slots.add(Form::NB_S2, m_pNbSch2);
     m_slots.add(Form::NB_S11, m_pNbSch11);
     m_slots.add(Form::T1258, m_pT1258);
     m_slots.add(Form::NB_S12, m_pNbSch12);
-}
-
-// The forms belong to the person's form list, which frees them through FreeFormData first; the
-// program frees the interview data too, so this only catches one left behind.
-NBTaxManager::~NBTaxManager()
-{
-    FreeWizardData();
-}
-
-CTaxData_Form *NBTaxManager::NewWizardData()
-{
-    // The program frees the old answers first; one it still held must not be deleted under it.
-    m_pWizData = new CWizData_NB();
-    return m_pWizData;
-}
-
-bool NBTaxManager::FreeWizardData()
-{
-    delete m_pWizData;
-    m_pWizData = nullptr;
-    return true;
 }
 
 void NBTaxManager::ReadDataFromWizards()

@@ -59,6 +59,7 @@ NLTaxManager::NLTaxManager()
 {
     setYear(NLYear2023);
     setSchedules(Form::NL_S2, Form::NL_S11);
+    setInterview(m_pWizData);
     m_slots.add(Form::NL428, m_pNlTax);
     m_slots.add(Form::NL479, m_pNlCredit);
     m_slots.add(Form::NL_S2, m_pNlSch2);
@@ -66,27 +67,6 @@ NLTaxManager::NLTaxManager()
     m_slots.add(Form::T1129, m_pT1129);
     m_slots.add(Form::T1272, m_pT1272);
     m_slots.add(Form::T1297, m_pT1297);
-}
-
-// The forms belong to the person's form list, which frees them through FreeFormData first; the
-// program frees the interview data too, so this only catches one left behind.
-NLTaxManager::~NLTaxManager()
-{
-    FreeWizardData();
-}
-
-CTaxData_Form *NLTaxManager::NewWizardData()
-{
-    // The program frees the old answers first; one it still held must not be deleted under it.
-    m_pWizData = new CWizData_NL();
-    return m_pWizData;
-}
-
-bool NLTaxManager::FreeWizardData()
-{
-    delete m_pWizData;
-    m_pWizData = nullptr;
-    return true;
 }
 
 void NLTaxManager::ReadDataFromWizards()

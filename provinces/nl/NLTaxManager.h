@@ -19,10 +19,7 @@ class NLTaxManager : public CProvincialTaxManager
 {
 public:
     NLTaxManager();
-    ~NLTaxManager() override;
 
-    CTaxData_Form *NewWizardData() override;
-    bool FreeWizardData() override;
     void ReadDataFromWizards() override;
     void WriteDataToWizards() override;
     void CalcProvCredit(TaxData_T1New *t1,

@@ -54,32 +54,12 @@ NSTaxManager::NSTaxManager()
 {
     setYear(NSYear2023);
     setSchedules(Form::NS_S2, Form::NS_S11);
+    setInterview(m_pWizData);
     m_slots.add(Form::NS428, m_pNSTax);
     m_slots.add(Form::NS479, m_pNSCredit);
     m_slots.add(Form::NS_S2, m_pNSSch2);
     m_slots.add(Form::NS_S11, m_pNSSch11);
     m_slots.add(Form::T1285, m_pT1285);
-}
-
-// The forms belong to the person's form list, which frees them through FreeFormData first; the
-// program frees the interview data too, so this only catches one left behind.
-NSTaxManager::~NSTaxManager()
-{
-    FreeWizardData();
-}
-
-CTaxData_Form *NSTaxManager::NewWizardData()
-{
-    // The program frees the old answers first; one it still held must not be deleted under it.
-    m_pWizData = new CWizData_NS();
-    return m_pWizData;
-}
-
-bool NSTaxManager::FreeWizardData()
-{
-    delete m_pWizData;
-    m_pWizData = nullptr;
-    return true;
 }
 
 void NSTaxManager::ReadDataFromWizards()

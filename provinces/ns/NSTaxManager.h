@@ -17,10 +17,7 @@ class NSTaxManager : public CProvincialTaxManager
 {
 public:
     NSTaxManager();
-    ~NSTaxManager() override;
 
-    CTaxData_Form *NewWizardData() override;
-    bool FreeWizardData() override;
     void ReadDataFromWizards() override;
     void WriteDataToWizards() override;
     void CalcProvCredit(TaxData_T1New *t1,

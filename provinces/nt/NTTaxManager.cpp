@@ -54,25 +54,11 @@ NTTaxManager::NTTaxManager()
     m_slots.add(Form::NT_S11, m_pNtSch11);
 }
 
-// The forms belong to the person's form list, which frees them through FreeFormData first.
-NTTaxManager::~NTTaxManager() = default;
-
 void NTTaxManager::SetTaxReturnDefaultValues(TaxData_T1New *t1, TaxData_Sch5 *)
 {
     // Only one spouse of a family claims the supplement: a taxpayer alone starts claiming it.
     if (m_pNtCredit && t1 && !t1->HasSpouse())
         m_pNtCredit->fld_bClaimCostLivingSupplement.value = 1;
-}
-
-// The territory asks nothing in the interview.
-CTaxData_Form *NTTaxManager::NewWizardData()
-{
-    return nullptr;
-}
-
-bool NTTaxManager::FreeWizardData()
-{
-    return true;
 }
 
 void NTTaxManager::ExchangeDataBeforeCalc(bool fromInterview, int changedFormId, TaxData_T1New *t1)

@@ -15,11 +15,8 @@ class NTTaxManager : public CProvincialTaxManager
 {
 public:
     NTTaxManager();
-    ~NTTaxManager() override;
 
     void SetTaxReturnDefaultValues(TaxData_T1New *t1, TaxData_Sch5 *sch5) override;
-    CTaxData_Form *NewWizardData() override;
-    bool FreeWizardData() override;
     void CalcProvCredit(TaxData_T1New *t1,
         TaxData_T2203 *t2203,
         TaxData_Sch5 *sch5,

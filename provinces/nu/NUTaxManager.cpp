@@ -60,23 +60,10 @@ NUTaxManager::NUTaxManager()
     m_slots.add(Form::T1317, m_pT1317);
 }
 
-// The forms belong to the person's form list, which frees them through FreeFormData first.
-NUTaxManager::~NUTaxManager() = default;
-
 void NUTaxManager::SetTaxReturnDefaultValues(TaxData_T1New *, TaxData_Sch5 *sch5)
 {
     if (m_pNUTax)
         m_pNUTax->fld_bclaimspouseamount.value = sch5 ? sch5->fld_ws_303_apply.value : 0;
-}
-
-CTaxData_Form *NUTaxManager::NewWizardData()
-{
-    return nullptr;
-}
-
-bool NUTaxManager::FreeWizardData()
-{
-    return true;
 }
 
 bool NUTaxManager::IsNonRefTaxCreditAllUsed()

@@ -17,12 +17,8 @@ class NUTaxManager : public CProvincialTaxManager
 {
 public:
     NUTaxManager();
-    ~NUTaxManager() override;
 
     void SetTaxReturnDefaultValues(TaxData_T1New *t1, TaxData_Sch5 *sch5) override;
-    // Nunavut has no interview data.
-    CTaxData_Form *NewWizardData() override;
-    bool FreeWizardData() override;
     void CalcProvCredit(TaxData_T1New *t1,
         TaxData_T2203 *t2203,
         TaxData_Sch5 *sch5,

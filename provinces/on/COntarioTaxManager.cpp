@@ -56,6 +56,7 @@ COntarioTaxManager::COntarioTaxManager()
 {
     setYear(ONYear2023);
     setSchedules(Form::ON_S2, Form::ON_S11);
+    setInterview(m_pWizData);
     m_slots.add(Form::ON428, m_pOnTax);
     m_slots.add(Form::ON479, m_pOnCredit);
     m_slots.add(Form::ON_BEN, m_pOnBen);
@@ -66,27 +67,6 @@ COntarioTaxManager::COntarioTaxManager()
     m_slots.add(Form::ON_S12, m_pOnSch12);
     m_slots.add(Form::T1219_ON, m_pT1219On);
     m_slots.add(Form::T1221, m_pT1221);
-}
-
-// The forms belong to the person's form list, which frees them through FreeFormData first; the
-// program frees the interview data too, so this only catches one left behind.
-COntarioTaxManager::~COntarioTaxManager()
-{
-    FreeWizardData();
-}
-
-CTaxData_Form *COntarioTaxManager::NewWizardData()
-{
-    // The program frees the old answers first; one it still held must not be deleted under it.
-    m_pWizData = new CWizData_Ontario();
-    return m_pWizData;
-}
-
-bool COntarioTaxManager::FreeWizardData()
-{
-    delete m_pWizData;
-    m_pWizData = nullptr;
-    return true;
 }
 
 void COntarioTaxManager::ReadDataFromWizards()

@@ -21,12 +21,9 @@ class COntarioTaxManager : public CProvincialTaxManager
 {
 public:
     COntarioTaxManager();
-    ~COntarioTaxManager() override;
 
     void SetTaxReturnDefaultValues(TaxData_T1New *t1, TaxData_Sch5 *sch5) override;
     ENUMTYPE_FORM FindRelatedForm1(ENUMTYPE_FORM federalFormId) override;
-    CTaxData_Form *NewWizardData() override;
-    bool FreeWizardData() override;
     void ReadDataFromWizards() override;
     void WriteDataToWizards() override;
     void CalcProvCredit(TaxData_T1New *t1,

@@ -56,36 +56,16 @@ PETaxManager::PETaxManager()
 {
     setYear(PEYear2023);
     setSchedules(Form::PE_S2, Form::PE_S11);
+    setInterview(m_pWizData);
     m_slots.add(Form::PE428, m_pTaxForm);
     m_slots.add(Form::PE_S2, m_pSch2);
     m_slots.add(Form::PE_S11, m_pSch11);
-}
-
-// The forms belong to the person's form list, which frees them through FreeFormData first; the
-// program frees the interview data too, so this only catches one left behind.
-PETaxManager::~PETaxManager()
-{
-    FreeWizardData();
 }
 
 void PETaxManager::SetTaxReturnDefaultValues(TaxData_T1New *, TaxData_Sch5 *sch5)
 {
     if (m_pTaxForm)
         m_pTaxForm->fld_bclaimspouseamount.value = sch5 ? sch5->fld_ws_303_apply.value : 0;
-}
-
-CTaxData_Form *PETaxManager::NewWizardData()
-{
-    // The program frees the old answers first; one it still held must not be deleted under it.
-    m_pWizData = new CWizData_PE();
-    return m_pWizData;
-}
-
-bool PETaxManager::FreeWizardData()
-{
-    delete m_pWizData;
-    m_pWizData = nullptr;
-    return true;
 }
 
 void PETaxManager::ReadDataFromWizards()

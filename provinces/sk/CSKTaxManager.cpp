@@ -59,6 +59,7 @@ CSKTaxManager::CSKTaxManager()
 {
     setYear(SKYear2023);
     setSchedules(Form::SK_S2, Form::SK_S11);
+    setInterview(m_pWizData);
     m_slots.add(Form::SK428, m_pSkTax);
     m_slots.add(Form::SK479, m_pSkCredit);
     m_slots.add(Form::SK_S2, m_pSkSch2);
@@ -70,32 +71,11 @@ CSKTaxManager::CSKTaxManager()
     m_slots.add(Form::RC360, m_pRC360);
 }
 
-// The forms belong to the person's form list, which frees them through FreeFormData first; the
-// program frees the interview data too, so this only catches one left behind.
-CSKTaxManager::~CSKTaxManager()
-{
-    FreeWizardData();
-}
-
 void CSKTaxManager::SetTaxReturnDefaultValues(TaxData_T1New *, TaxData_Sch5 *sch5)
 {
     if (!m_pSkTax)
         return;
     m_pSkTax->fld_bclaimspouseamount.value = sch5 ? sch5->fld_ws_303_apply.value : 0;
-}
-
-CTaxData_Form *CSKTaxManager::NewWizardData()
-{
-    // The program frees the old answers first; one it still held must not be deleted under it.
-    m_pWizData = new CWizData_SK();
-    return m_pWizData;
-}
-
-bool CSKTaxManager::FreeWizardData()
-{
-    delete m_pWizData;
-    m_pWizData = nullptr;
-    return true;
 }
 
 void CSKTaxManager::ReadDataFromWizards()

@@ -66,23 +66,10 @@ YTTaxManager::YTTaxManager()
     m_slots.add(Form::T1232, m_pT1232);
 }
 
-// The forms belong to the person's form list, which frees them through FreeFormData first.
-YTTaxManager::~YTTaxManager() = default;
-
 void YTTaxManager::SetTaxReturnDefaultValues(TaxData_T1New *, TaxData_Sch5 *sch5)
 {
     if (m_pYtTax)
         m_pYtTax->fld_bclaimspouseamount.value = sch5 ? sch5->fld_ws_303_apply.value : 0;
-}
-
-CTaxData_Form *YTTaxManager::NewWizardData()
-{
-    return nullptr;
-}
-
-bool YTTaxManager::FreeWizardData()
-{
-    return true;
 }
 
 void YTTaxManager::GetIncomeThresholds(std::list<double> &thresholds)

@@ -18,12 +18,8 @@ class YTTaxManager : public CProvincialTaxManager
 {
 public:
     YTTaxManager();
-    ~YTTaxManager() override;
 
     void SetTaxReturnDefaultValues(TaxData_T1New *t1, TaxData_Sch5 *sch5) override;
-    // Yukon has no interview data.
-    CTaxData_Form *NewWizardData() override;
-    bool FreeWizardData() override;
     void CalcProvCredit(TaxData_T1New *t1,
         TaxData_T2203 *t2203,
         TaxData_Sch5 *sch5,
