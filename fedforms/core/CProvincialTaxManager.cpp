@@ -1,12 +1,15 @@
 #include "CProvincialTaxManager.h"
 
+#include "CBoolField.h"
 #include "CFloatField.h"
 #include "CTaxData_Form.h"
 #include "DataWSAdoptionExpense.h"
+#include "MathUtils.h"
 #include "ProvincialYear.h"
 
 #include "TaxData_Sch5.h"
 #include "TaxData_T1KSNew.h"
+#include "TaxData_T1New.h"
 
 #include <utility>
 
@@ -50,7 +53,11 @@ ENUMTYPE_PROVINCE CProvincialTaxManager::getProvince()
     return m_nProvince;
 }
 
-void CProvincialTaxManager::SetTaxReturnDefaultValues(TaxData_T1New *, TaxData_Sch5 *) { }
+void CProvincialTaxManager::SetTaxReturnDefaultValues(TaxData_T1New *, TaxData_Sch5 *sch5)
+{
+    if (CBoolField *claim = m_spouseClaim ? m_spouseClaim() : nullptr)
+        claim->value = sch5 ? sch5->fld_ws_303_apply.value : 0;
+}
 
 void CProvincialTaxManager::SyncDepInfo() { }
 
@@ -136,7 +143,18 @@ void CProvincialTaxManager::CalcProvCredit(
     TaxData_T1New *, TaxData_T2203 *, TaxData_Sch5 *, const std::list<TaxData_T2209_2036 *> &)
 { }
 
-void CProvincialTaxManager::ExchangeDataBeforeCalc(bool, int, TaxData_T1New *) { }
+void CProvincialTaxManager::ExchangeDataBeforeCalc(
+    bool fromInterview, int changedFormId, TaxData_T1New *t1)
+{
+    CBoolField *claim = m_disabilityClaim ? m_disabilityClaim() : nullptr;
+    if (!claim || !t1 || fromInterview)
+        return;
+    CBoolField &federal = t1->fld_ws_31600.fld_ws316_claim;
+    if (changedFormId == Form::T1)
+        claim->value = federal.value;
+    else if (changedFormId == m_taxFormId)
+        federal.value = claim->value;
+}
 
 void CProvincialTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *,
     TaxData_Sch2 *,
@@ -268,7 +286,10 @@ void CProvincialTaxManager::GetIncomeThresholds(std::list<double> &thresholds)
 
 bool CProvincialTaxManager::IsNonRefTaxCreditAllUsed()
 {
-    return true;
+    if (!m_taxLeft)
+        return true;
+    const CFloatField *line = m_taxLeft();
+    return line && isPositiveAmount(line->value);
 }
 
 std::optional<bool> CProvincialTaxManager::adoptedChildClaimed(

@@ -9,6 +9,7 @@
 #include <list>
 #include <optional>
 
+class CBoolField;
 class CFloatField;
 class DataWSAdoptionExpense;
 class CTaxData_Form;
@@ -78,6 +79,9 @@ public:
         TaxData_T2203 *t2203,
         TaxData_Sch5 *sch5,
         const std::list<TaxData_T2209_2036 *> &t2209List);
+    // By default the 428 form's disability claim box and the T1's line 31600 one are made
+    // equal, the one on the form just edited winning; nothing when the change came from the
+    // interview.
     virtual void ExchangeDataBeforeCalc(bool fromInterview, int changedFormId, TaxData_T1New *t1);
     virtual void CalcProvTax_BeforeExchData(TaxData_T1New *t1,
         TaxData_Sch2 *sch2,
@@ -131,6 +135,7 @@ public:
         TaxData_T1KSNew *t1ks, TaxData_T2203 *t2203, TaxData_Sch5 *sch5, TaxData_Sch9 *sch9);
     // Appends; the optimiser's list already holds the federal thresholds.
     virtual void GetIncomeThresholds(std::list<double> &thresholds);
+    // True by default; a manager with a 428 form: true when the form's tax-left line is positive.
     virtual bool IsNonRefTaxCreditAllUsed();
 
     // Public because a manager reads them on its spouse's manager in the coupled exchanges.
@@ -174,6 +179,29 @@ protected:
     // Manager plumbing: the forms the manager makes, each remembered in the manager's member,
     // and the interview answers, made as Interview and held in member until freed.
     ProvincialFormSlots m_slots;
+    // The 428 form, which is also made by a slot: the line whose positive amount says the
+    // non-refundable credits left tax to pay, and the disability worksheet, whose claim box
+    // follows the T1's line 31600 worksheet.
+    template <class TaxForm, class Line, class Worksheet>
+    void setTaxForm(ENUMTYPE_FORM id, TaxForm *&form, Line taxLeft, Worksheet disability)
+    {
+        m_slots.add(id, form);
+        m_taxFormId = id;
+        m_taxLeft = [&form, taxLeft]() -> const CFloatField * {
+            return form ? &(form->*taxLeft) : nullptr;
+        };
+        m_disabilityClaim = [&form, disability]() -> CBoolField * {
+            return form ? &(form->*disability).fld_ws5844_claim : nullptr;
+        };
+    }
+    // A new return's 428 spouse-amount box starts as the Schedule 5 line 30300 choice.
+    template <class TaxForm>
+    void startSpouseClaimFromSch5(TaxForm *&form)
+    {
+        m_spouseClaim = [&form]() -> CBoolField * {
+            return form ? &form->fld_bclaimspouseamount : nullptr;
+        };
+    }
     template <class Interview>
     void setInterview(Interview *&member)
     {
@@ -191,6 +219,10 @@ private:
     std::function<CTaxData_Form *()> m_newInterview;
     std::function<void()> m_forgetInterview;
     CTaxData_Form *m_interview = nullptr;
+    ENUMTYPE_FORM m_taxFormId = Form::None;
+    std::function<const CFloatField *()> m_taxLeft;
+    std::function<CBoolField *()> m_disabilityClaim;
+    std::function<CBoolField *()> m_spouseClaim;
 
     ENUMTYPE_FORM m_sch2 = Form::None;
     ENUMTYPE_FORM m_sch11 = Form::None;

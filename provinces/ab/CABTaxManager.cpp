@@ -50,7 +50,8 @@ CABTaxManager::CABTaxManager()
     setYear(ABYear2023);
     setSchedules(Form::AB_S2, Form::AB_S11);
     setInterview(m_pWizData);
-    m_slots.add(Form::AB428, m_pAbTax);
+    setTaxForm(
+        Form::AB428, m_pAbTax, &TaxData_AB_Tax::fld_before_AMT, &TaxData_AB_Tax::fld_ws_5844);
     m_slots.add(Form::AB_S2, m_pAbSch2);
     m_slots.add(Form::AB_S11, m_pAbSch11);
     m_slots.add(Form::T79, m_pT79);
@@ -68,16 +69,6 @@ void CABTaxManager::WriteDataToWizards()
     if (!m_pAbTax || !m_pWizData)
         return;
     m_pWizData->m_politicalContributions = m_pAbTax->fld_6003.value;
-}
-
-void CABTaxManager::ExchangeDataBeforeCalc(bool fromInterview, int changedFormId, TaxData_T1New *t1)
-{
-    if (!m_pAbTax || !t1 || fromInterview)
-        return;
-    if (changedFormId == Form::T1)
-        m_pAbTax->fld_ws_5844.fld_ws5844_claim.value = t1->fld_ws_31600.fld_ws316_claim.value;
-    else if (changedFormId == Form::AB428)
-        t1->fld_ws_31600.fld_ws316_claim.value = m_pAbTax->fld_ws_5844.fld_ws5844_claim.value;
 }
 
 void CABTaxManager::fillTaxInputs(TaxData_T1New *t1,
@@ -395,9 +386,4 @@ void CABTaxManager::UpdateT1KST2203(
     t2203->fld_Amt2Sch9_ab = sch9 ? sch9->fld_347.value : 0.0;
     t2203->calculatePart3_AB(ABYear2023.lowestRate, ABYear2023.highDonationRate);
     t2203->fld_ab_tax = ab->fld_ABTax.value;
-}
-
-bool CABTaxManager::IsNonRefTaxCreditAllUsed()
-{
-    return m_pAbTax && isPositiveAmount(m_pAbTax->fld_before_AMT.value);
 }

@@ -57,7 +57,7 @@ CBCTaxManager::CBCTaxManager()
     setYear(BCYear2023);
     setSchedules(Form::BC_S2, Form::BC_S11);
     setInterview(m_pWizData);
-    m_slots.add(Form::BC428, m_pBC428);
+    setTaxForm(Form::BC428, m_pBC428, &TaxData_BC_Tax::fld_before_AMT, &TaxData_BC_Tax::fld_5844);
     m_slots.add(Form::BC479, m_pBC479);
     m_slots.add(Form::BC_S2, m_pBCSch2);
     m_slots.add(Form::BC_S11, m_pBCSch11);
@@ -170,16 +170,6 @@ void CBCTaxManager::CalcProvCredit(
     }
     credit->Calculate01();
     t1->fld_479 = t1->fld_479.value + credit->fld_bc_credit.value;
-}
-
-void CBCTaxManager::ExchangeDataBeforeCalc(bool fromInterview, int changedFormId, TaxData_T1New *t1)
-{
-    if (!m_pBC428 || !t1 || fromInterview)
-        return;
-    if (changedFormId == Form::T1)
-        m_pBC428->fld_5844.fld_ws5844_claim.value = t1->fld_ws_31600.fld_ws316_claim.value;
-    else if (changedFormId == Form::BC428)
-        t1->fld_ws_31600.fld_ws316_claim.value = m_pBC428->fld_5844.fld_ws5844_claim.value;
 }
 
 namespace { } // namespace
@@ -581,9 +571,4 @@ void CBCTaxManager::UpdateT1KST2203(
     t2203->fld_5898_bc = bc->fld_5898.value;
     t2203->calculatePart3_BC(BCYear2023.lowestRate, 0.0);
     t2203->fld_bc_tax = bc->fld_bc_tax.value;
-}
-
-bool CBCTaxManager::IsNonRefTaxCreditAllUsed()
-{
-    return m_pBC428 && isPositiveAmount(m_pBC428->fld_before_AMT.value);
 }

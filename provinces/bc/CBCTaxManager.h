@@ -31,7 +31,6 @@ public:
         TaxData_T2203 *t2203,
         TaxData_Sch5 *sch5,
         const std::list<TaxData_T2209_2036 *> &t2209List) override;
-    void ExchangeDataBeforeCalc(bool fromInterview, int changedFormId, TaxData_T1New *t1) override;
     void CalcProvTax_BeforeExchData(TaxData_T1New *t1,
         TaxData_Sch2 *sch2,
         CTaxData_Schedule_3 *schedule3,
@@ -68,7 +67,6 @@ public:
         TaxData_T2203 *t2203,
         TaxData_Sch5 *sch5,
         TaxData_Sch9 *sch9) override;
-    bool IsNonRefTaxCreditAllUsed() override;
 
     TaxData_BC_Tax *m_pBC428 = nullptr;
     TaxData_BC_Credit *m_pBC479 = nullptr;

@@ -61,7 +61,7 @@ CMBTaxManager::CMBTaxManager()
     setYear(MBYear2023);
     setSchedules(Form::MB_S2, Form::MB_S11);
     setInterview(m_pWizData);
-    m_slots.add(Form::MB428, m_pMbTax);
+    setTaxForm(Form::MB428, m_pMbTax, &TaxData_MB_Tax::fld_before_AMT, &TaxData_MB_Tax::fld_5844);
     m_slots.add(Form::MB428_A, m_pMb428A);
     m_slots.add(Form::MB479, m_pMbCredit);
     m_slots.add(Form::MB_S2, m_pMbSch2);
@@ -137,16 +137,6 @@ void CMBTaxManager::WriteDataToWizards()
         wiz->m_line61794.value = mb->fld_6140.value;
         wiz->m_line60800.value = mb->fld_6080.value;
     }
-}
-
-void CMBTaxManager::ExchangeDataBeforeCalc(bool fromInterview, int changedFormId, TaxData_T1New *t1)
-{
-    if (!m_pMbTax || !t1 || fromInterview)
-        return;
-    if (changedFormId == Form::T1)
-        m_pMbTax->fld_5844.fld_ws5844_claim.value = t1->fld_ws_31600.fld_ws316_claim.value;
-    else if (changedFormId == Form::MB428)
-        t1->fld_ws_31600.fld_ws316_claim.value = m_pMbTax->fld_5844.fld_ws5844_claim.value;
 }
 
 namespace { } // namespace
@@ -746,9 +736,4 @@ void CMBTaxManager::UpdateT1KST2203(
     t2203->fld_Amt2Sch9_mb = sch9 ? sch9->fld_347.value : 0.0;
     t2203->calculatePart3_MB(MBYear2023.lowestRate, MBYear2023.highDonationRate);
     t2203->fld_mb_tax = mb->fld_mb_tax.value;
-}
-
-bool CMBTaxManager::IsNonRefTaxCreditAllUsed()
-{
-    return m_pMbTax && isPositiveAmount(m_pMbTax->fld_before_AMT.value);
 }

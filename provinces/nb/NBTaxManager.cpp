@@ -54,7 +54,7 @@ NBTaxManager::NBTaxManager()
     setYear(NBYear2023);
     setSchedules(Form::NB_S2, Form::NB_S11);
     setInterview(m_pWizData);
-    m_slots.add(Form::NB428, m_pNbTax);
+    setTaxForm(Form::NB428, m_pNbTax, &TaxData_NB_Tax::fld_before_6152, &TaxData_NB_Tax::fld_5844);
     m_slots.add(Form::NB_S2, m_pNbSch2);
     m_slots.add(Form::NB_S11, m_pNbSch11);
     m_slots.add(Form::T1258, m_pT1258);
@@ -79,21 +79,6 @@ void NBTaxManager::WriteDataToWizards()
     m_pWizData->m_claimLowIncomeReduction.value = m_pNbTax->fld_bClaimLowIncCredit.value;
     m_pWizData->m_politicalContributions = m_pNbTax->fld_6155.value;
     m_pWizData->m_ventureCapitalCredit = m_pNbTax->fld_6167.value;
-}
-
-bool NBTaxManager::IsNonRefTaxCreditAllUsed()
-{
-    return m_pNbTax && isPositiveAmount(m_pNbTax->fld_before_6152.value);
-}
-
-void NBTaxManager::ExchangeDataBeforeCalc(bool fromInterview, int changedFormId, TaxData_T1New *t1)
-{
-    if (!m_pNbTax || !t1 || fromInterview)
-        return;
-    if (changedFormId == Form::T1)
-        m_pNbTax->fld_5844.fld_ws5844_claim.value = t1->fld_ws_31600.fld_ws316_claim.value;
-    else if (changedFormId == Form::NB428)
-        t1->fld_ws_31600.fld_ws316_claim.value = m_pNbTax->fld_5844.fld_ws5844_claim.value;
 }
 
 void NBTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,

@@ -60,7 +60,7 @@ NLTaxManager::NLTaxManager()
     setYear(NLYear2023);
     setSchedules(Form::NL_S2, Form::NL_S11);
     setInterview(m_pWizData);
-    m_slots.add(Form::NL428, m_pNlTax);
+    setTaxForm(Form::NL428, m_pNlTax, &TaxData_NL_Tax::fld_before_AMT, &TaxData_NL_Tax::fld_5844);
     m_slots.add(Form::NL479, m_pNlCredit);
     m_slots.add(Form::NL_S2, m_pNlSch2);
     m_slots.add(Form::NL_S11, m_pNlSch11);
@@ -79,16 +79,6 @@ void NLTaxManager::WriteDataToWizards()
 {
     if (m_pNlTax && m_pWizData)
         m_pWizData->m_politicalContributions = m_pNlTax->fld_6175.value;
-}
-
-void NLTaxManager::ExchangeDataBeforeCalc(bool fromInterview, int changedFormId, TaxData_T1New *t1)
-{
-    if (!m_pNlTax || !t1 || fromInterview)
-        return;
-    if (changedFormId == Form::T1)
-        m_pNlTax->fld_5844.fld_ws5844_claim.value = t1->fld_ws_31600.fld_ws316_claim.value;
-    else if (changedFormId == Form::NL428)
-        t1->fld_ws_31600.fld_ws316_claim.value = m_pNlTax->fld_5844.fld_ws5844_claim.value;
 }
 
 void NLTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,
@@ -505,9 +495,4 @@ void NLTaxManager::UpdateT1KST2203(
     t2203->fld_Amt2Sch9_nl = sch9 ? sch9->fld_347.value : 0.0;
     t2203->calculatePart3_NL(NLYear2023.lowestRate, NLYear2023.highDonationRate);
     t2203->fld_nl_tax = nl->fld_NL_tax.value;
-}
-
-bool NLTaxManager::IsNonRefTaxCreditAllUsed()
-{
-    return m_pNlTax && isPositiveAmount(m_pNlTax->fld_before_AMT.value);
 }

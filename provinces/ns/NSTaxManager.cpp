@@ -55,7 +55,8 @@ NSTaxManager::NSTaxManager()
     setYear(NSYear2023);
     setSchedules(Form::NS_S2, Form::NS_S11);
     setInterview(m_pWizData);
-    m_slots.add(Form::NS428, m_pNSTax);
+    setTaxForm(Form::NS428, m_pNSTax, &TaxData_NS_Tax::fld_before_AMT, &TaxData_NS_Tax::fld_5844);
+    startSpouseClaimFromSch5(m_pNSTax);
     m_slots.add(Form::NS479, m_pNSCredit);
     m_slots.add(Form::NS_S2, m_pNSSch2);
     m_slots.add(Form::NS_S11, m_pNSSch11);
@@ -76,22 +77,6 @@ void NSTaxManager::WriteDataToWizards()
         return;
     m_pWizData->m_bClaimLowIncCredit.value = m_pNSTax->fld_bClaimLowIncCredit.value;
     m_pWizData->m_dDepChildren = m_pNSTax->fld_6099.value;
-}
-
-void NSTaxManager::SetTaxReturnDefaultValues(TaxData_T1New *, TaxData_Sch5 *sch5)
-{
-    if (m_pNSTax)
-        m_pNSTax->fld_bclaimspouseamount.value = sch5 ? sch5->fld_ws_303_apply.value : 0;
-}
-
-void NSTaxManager::ExchangeDataBeforeCalc(bool fromInterview, int changedFormId, TaxData_T1New *t1)
-{
-    if (!m_pNSTax || !t1 || fromInterview)
-        return;
-    if (changedFormId == Form::T1)
-        m_pNSTax->fld_5844.fld_ws5844_claim.value = t1->fld_ws_31600.fld_ws316_claim.value;
-    else if (changedFormId == Form::NS428)
-        t1->fld_ws_31600.fld_ws316_claim.value = m_pNSTax->fld_5844.fld_ws5844_claim.value;
 }
 
 void NSTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,
@@ -531,9 +516,4 @@ void NSTaxManager::UpdateT1KST2203(
     t2203->fld_Amt2Sch9_ns = sch9 ? sch9->fld_347.value : 0.0;
     t2203->calculatePart3_NS(NSYear2023.lowestRate, NSYear2023.highDonationRate);
     t2203->fld_ns_tax = ns->fld_NS_tax.value;
-}
-
-bool NSTaxManager::IsNonRefTaxCreditAllUsed()
-{
-    return m_pNSTax && isPositiveAmount(m_pNSTax->fld_before_AMT.value);
 }

@@ -48,7 +48,7 @@ NTTaxManager::NTTaxManager()
 {
     setYear(NTYear2023);
     setSchedules(Form::NT_S2, Form::NT_S11);
-    m_slots.add(Form::NT428, m_pNtTax);
+    setTaxForm(Form::NT428, m_pNtTax, &TaxData_NT_Tax::fld_before_AMT, &TaxData_NT_Tax::fld_5844);
     m_slots.add(Form::NT479, m_pNtCredit);
     m_slots.add(Form::NT_S2, m_pNtSch2);
     m_slots.add(Form::NT_S11, m_pNtSch11);
@@ -59,16 +59,6 @@ void NTTaxManager::SetTaxReturnDefaultValues(TaxData_T1New *t1, TaxData_Sch5 *)
     // Only one spouse of a family claims the supplement: a taxpayer alone starts claiming it.
     if (m_pNtCredit && t1 && !t1->HasSpouse())
         m_pNtCredit->fld_bClaimCostLivingSupplement.value = 1;
-}
-
-void NTTaxManager::ExchangeDataBeforeCalc(bool fromInterview, int changedFormId, TaxData_T1New *t1)
-{
-    if (!m_pNtTax || !t1 || fromInterview)
-        return;
-    if (changedFormId == Form::T1)
-        m_pNtTax->fld_5844.fld_ws5844_claim.value = t1->fld_ws_31600.fld_ws316_claim.value;
-    else if (changedFormId == Form::NT428)
-        t1->fld_ws_31600.fld_ws316_claim.value = m_pNtTax->fld_5844.fld_ws5844_claim.value;
 }
 
 void NTTaxManager::fillTaxInputs(
@@ -418,9 +408,4 @@ void NTTaxManager::UpdateT1KST2203(
     t2203->fld_Amt2Sch9_nt = sch9 ? sch9->fld_347.value : 0.0;
     t2203->calculatePart3_NT(NTYear2023.lowestRate, NTYear2023.highDonationRate);
     t2203->fld_nt_tax = nt->fld_NT_tax.value;
-}
-
-bool NTTaxManager::IsNonRefTaxCreditAllUsed()
-{
-    return m_pNtTax && isPositiveAmount(m_pNtTax->fld_before_AMT.value);
 }

@@ -21,7 +21,6 @@ public:
         TaxData_T2203 *t2203,
         TaxData_Sch5 *sch5,
         const std::list<TaxData_T2209_2036 *> &t2209List) override;
-    void ExchangeDataBeforeCalc(bool fromInterview, int changedFormId, TaxData_T1New *t1) override;
     void CalcProvTax_BeforeExchData(TaxData_T1New *t1,
         TaxData_Sch2 *sch2,
         CTaxData_Schedule_3 *schedule3,
@@ -60,7 +59,6 @@ public:
         TaxData_T2203 *t2203,
         TaxData_Sch5 *sch5,
         TaxData_Sch9 *sch9) override;
-    bool IsNonRefTaxCreditAllUsed() override;
 
     TaxData_NT_Tax *m_pNtTax = nullptr;
     TaxData_NT_Credit *m_pNtCredit = nullptr;

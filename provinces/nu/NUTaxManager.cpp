@@ -53,33 +53,12 @@ NUTaxManager::NUTaxManager()
 {
     setYear(NUYear2023);
     setSchedules(Form::NU_S2, Form::NU_S11);
-    m_slots.add(Form::NU428, m_pNUTax);
+    setTaxForm(Form::NU428, m_pNUTax, &TaxData_NU_Tax::fld_before_AMT, &TaxData_NU_Tax::fld_5844);
+    startSpouseClaimFromSch5(m_pNUTax);
     m_slots.add(Form::NU479, m_pNUCredit);
     m_slots.add(Form::NU_S2, m_pNUSch2);
     m_slots.add(Form::NU_S11, m_pNUSch11);
     m_slots.add(Form::T1317, m_pT1317);
-}
-
-void NUTaxManager::SetTaxReturnDefaultValues(TaxData_T1New *, TaxData_Sch5 *sch5)
-{
-    if (m_pNUTax)
-        m_pNUTax->fld_bclaimspouseamount.value = sch5 ? sch5->fld_ws_303_apply.value : 0;
-}
-
-bool NUTaxManager::IsNonRefTaxCreditAllUsed()
-{
-    return m_pNUTax && isPositiveAmount(m_pNUTax->fld_before_AMT.value);
-}
-
-void NUTaxManager::ExchangeDataBeforeCalc(bool fromInterview, int changedFormId, TaxData_T1New *t1)
-{
-    if (!m_pNUTax || !t1 || fromInterview)
-        return;
-    // The form the user just edited wins.
-    if (changedFormId == Form::T1)
-        m_pNUTax->fld_5844.fld_ws5844_claim.value = t1->fld_ws_31600.fld_ws316_claim.value;
-    else if (changedFormId == Form::NU428)
-        t1->fld_ws_31600.fld_ws316_claim.value = m_pNUTax->fld_5844.fld_ws5844_claim.value;
 }
 
 void NUTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,

@@ -57,7 +57,8 @@ COntarioTaxManager::COntarioTaxManager()
     setYear(ONYear2023);
     setSchedules(Form::ON_S2, Form::ON_S11);
     setInterview(m_pWizData);
-    m_slots.add(Form::ON428, m_pOnTax);
+    setTaxForm(Form::ON428, m_pOnTax, &TaxData_ON_Tax::fld_after_6154, &TaxData_ON_Tax::fld_5844);
+    startSpouseClaimFromSch5(m_pOnTax);
     m_slots.add(Form::ON479, m_pOnCredit);
     m_slots.add(Form::ON_BEN, m_pOnBen);
     m_slots.add(Form::ON428_A, m_pOn428A);
@@ -107,31 +108,12 @@ void COntarioTaxManager::WriteDataToWizards()
     }
 }
 
-// ON-BEN's 61020 is left for the user: applying for the energy and property tax credit rests on
-// rent or property tax paid, and a new return ticked without them would fail validation.
-void COntarioTaxManager::SetTaxReturnDefaultValues(TaxData_T1New *, TaxData_Sch5 *sch5)
-{
-    if (m_pOnTax)
-        m_pOnTax->fld_bclaimspouseamount.value = sch5 ? sch5->fld_ws_303_apply.value : 0;
-}
-
 // The child care expenses lead to the credit's Part A; the way back is not asked for.
 ENUMTYPE_FORM COntarioTaxManager::FindRelatedForm1(ENUMTYPE_FORM federalFormId)
 {
     if (federalFormId == Form::T778)
         return Form::ON479_A;
     return CProvincialTaxManager::FindRelatedForm1(federalFormId);
-}
-
-void COntarioTaxManager::ExchangeDataBeforeCalc(
-    bool fromInterview, int changedFormId, TaxData_T1New *t1)
-{
-    if (!m_pOnTax || !t1 || fromInterview)
-        return;
-    if (changedFormId == Form::T1)
-        m_pOnTax->fld_5844.fld_ws5844_claim.value = t1->fld_ws_31600.fld_ws316_claim.value;
-    else if (changedFormId == Form::ON428)
-        t1->fld_ws_31600.fld_ws316_claim.value = m_pOnTax->fld_5844.fld_ws5844_claim.value;
 }
 
 namespace { } // namespace
@@ -728,9 +710,4 @@ void COntarioTaxManager::UpdateT1KST2203(
         t2203->fld_5788_on = on->fld_5868.value;
         t2203->fld_on_tax = on->fld_ontax.value;
     }
-}
-
-bool COntarioTaxManager::IsNonRefTaxCreditAllUsed()
-{
-    return m_pOnTax && isPositiveAmount(m_pOnTax->fld_after_6154.value);
 }

@@ -22,7 +22,6 @@ class COntarioTaxManager : public CProvincialTaxManager
 public:
     COntarioTaxManager();
 
-    void SetTaxReturnDefaultValues(TaxData_T1New *t1, TaxData_Sch5 *sch5) override;
     ENUMTYPE_FORM FindRelatedForm1(ENUMTYPE_FORM federalFormId) override;
     void ReadDataFromWizards() override;
     void WriteDataToWizards() override;
@@ -30,7 +29,6 @@ public:
         TaxData_T2203 *t2203,
         TaxData_Sch5 *sch5,
         const std::list<TaxData_T2209_2036 *> &t2209List) override;
-    void ExchangeDataBeforeCalc(bool fromInterview, int changedFormId, TaxData_T1New *t1) override;
     void CalcProvTax_BeforeExchData(TaxData_T1New *t1,
         TaxData_Sch2 *sch2,
         CTaxData_Schedule_3 *schedule3,
@@ -71,7 +69,6 @@ public:
         TaxData_T2203 *t2203,
         TaxData_Sch5 *sch5,
         TaxData_Sch9 *sch9) override;
-    bool IsNonRefTaxCreditAllUsed() override;
 
     // Whether the person may claim the seniors care at home credit (line 63095).
     static bool _isF63095Eligible(TaxData_T1New *t1);

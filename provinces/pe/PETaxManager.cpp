@@ -57,15 +57,10 @@ PETaxManager::PETaxManager()
     setYear(PEYear2023);
     setSchedules(Form::PE_S2, Form::PE_S11);
     setInterview(m_pWizData);
-    m_slots.add(Form::PE428, m_pTaxForm);
+    setTaxForm(Form::PE428, m_pTaxForm, &TaxData_PE_Tax::fld_before_AMT, &TaxData_PE_Tax::fld_5844);
+    startSpouseClaimFromSch5(m_pTaxForm);
     m_slots.add(Form::PE_S2, m_pSch2);
     m_slots.add(Form::PE_S11, m_pSch11);
-}
-
-void PETaxManager::SetTaxReturnDefaultValues(TaxData_T1New *, TaxData_Sch5 *sch5)
-{
-    if (m_pTaxForm)
-        m_pTaxForm->fld_bclaimspouseamount.value = sch5 ? sch5->fld_ws_303_apply.value : 0;
 }
 
 void PETaxManager::ReadDataFromWizards()
@@ -86,21 +81,6 @@ void PETaxManager::WriteDataToWizards()
     m_pWizData->m_bClaimLowIncomeReduction.value = m_pTaxForm->fld_bClaimLowIncCredit.value;
     m_pWizData->m_dependentChildren = m_pTaxForm->fld_6099.value;
     m_pWizData->m_politicalContributions = m_pTaxForm->fld_6338.value;
-}
-
-bool PETaxManager::IsNonRefTaxCreditAllUsed()
-{
-    return m_pTaxForm && isPositiveAmount(m_pTaxForm->fld_before_AMT.value);
-}
-
-void PETaxManager::ExchangeDataBeforeCalc(bool fromInterview, int changedFormId, TaxData_T1New *t1)
-{
-    if (!m_pTaxForm || !t1 || fromInterview)
-        return;
-    if (changedFormId == Form::T1)
-        m_pTaxForm->fld_5844.fld_ws5844_claim.value = t1->fld_ws_31600.fld_ws316_claim.value;
-    else if (changedFormId == Form::PE428)
-        t1->fld_ws_31600.fld_ws316_claim.value = m_pTaxForm->fld_5844.fld_ws5844_claim.value;
 }
 
 void PETaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,

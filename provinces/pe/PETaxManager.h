@@ -17,14 +17,12 @@ class PETaxManager : public CProvincialTaxManager
 public:
     PETaxManager();
 
-    void SetTaxReturnDefaultValues(TaxData_T1New *t1, TaxData_Sch5 *sch5) override;
     void ReadDataFromWizards() override;
     void WriteDataToWizards() override;
     void CalcProvCredit(TaxData_T1New *t1,
         TaxData_T2203 *t2203,
         TaxData_Sch5 *sch5,
         const std::list<TaxData_T2209_2036 *> &t2209List) override;
-    void ExchangeDataBeforeCalc(bool fromInterview, int changedFormId, TaxData_T1New *t1) override;
     void CalcProvTax_BeforeExchData(TaxData_T1New *t1,
         TaxData_Sch2 *sch2,
         CTaxData_Schedule_3 *schedule3,
@@ -65,7 +63,6 @@ public:
         TaxData_T2203 *t2203,
         TaxData_Sch5 *sch5,
         TaxData_Sch9 *sch9) override;
-    bool IsNonRefTaxCreditAllUsed() override;
 
     TaxData_PE_Tax *m_pTaxForm = nullptr;
     TaxData_PE_Sch2 *m_pSch2 = nullptr;

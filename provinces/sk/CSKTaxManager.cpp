@@ -60,7 +60,8 @@ CSKTaxManager::CSKTaxManager()
     setYear(SKYear2023);
     setSchedules(Form::SK_S2, Form::SK_S11);
     setInterview(m_pWizData);
-    m_slots.add(Form::SK428, m_pSkTax);
+    setTaxForm(Form::SK428, m_pSkTax, &TaxData_SK_Tax::fld_before_AMT, &TaxData_SK_Tax::fld_5844);
+    startSpouseClaimFromSch5(m_pSkTax);
     m_slots.add(Form::SK479, m_pSkCredit);
     m_slots.add(Form::SK_S2, m_pSkSch2);
     m_slots.add(Form::SK_S11, m_pSkSch11);
@@ -69,13 +70,6 @@ CSKTaxManager::CSKTaxManager()
     m_slots.add(Form::T1279, m_pT1279);
     m_slots.add(Form::T1284, m_pT1284);
     m_slots.add(Form::RC360, m_pRC360);
-}
-
-void CSKTaxManager::SetTaxReturnDefaultValues(TaxData_T1New *, TaxData_Sch5 *sch5)
-{
-    if (!m_pSkTax)
-        return;
-    m_pSkTax->fld_bclaimspouseamount.value = sch5 ? sch5->fld_ws_303_apply.value : 0;
 }
 
 void CSKTaxManager::ReadDataFromWizards()
@@ -100,16 +94,6 @@ void CSKTaxManager::WriteDataToWizards()
     wiz->m_vcCreditSK.value = sk->fld_vc_sk.value;
     wiz->m_vcCreditFederal.value = sk->fld_vc_fed.value;
     wiz->m_mineralCredit.value = sk->fld_mineralcredit.value;
-}
-
-void CSKTaxManager::ExchangeDataBeforeCalc(bool fromInterview, int changedFormId, TaxData_T1New *t1)
-{
-    if (!m_pSkTax || !t1 || fromInterview)
-        return;
-    if (changedFormId == Form::T1)
-        m_pSkTax->fld_5844.fld_ws5844_claim.value = t1->fld_ws_31600.fld_ws316_claim.value;
-    else if (changedFormId == Form::SK428)
-        t1->fld_ws_31600.fld_ws316_claim.value = m_pSkTax->fld_5844.fld_ws5844_claim.value;
 }
 
 void CSKTaxManager::fillTaxInputs(
@@ -520,9 +504,4 @@ void CSKTaxManager::UpdateT1KST2203(
     t2203->fld_Amt2Sch9_sk = sch9 ? sch9->fld_347.value : 0.0;
     t2203->calculatePart3_SK(SKYear2023.lowestRate, SKYear2023.highDonationRate);
     t2203->fld_sk_tax = sk->fld_SK_tax.value;
-}
-
-bool CSKTaxManager::IsNonRefTaxCreditAllUsed()
-{
-    return m_pSkTax && isPositiveAmount(m_pSkTax->fld_before_AMT.value);
 }

@@ -57,7 +57,8 @@ YTTaxManager::YTTaxManager()
 {
     setYear(YTYear2023);
     setSchedules(Form::YT_S2, Form::YT_S11);
-    m_slots.add(Form::YT428, m_pYtTax);
+    setTaxForm(Form::YT428, m_pYtTax, &TaxData_YT_Tax::fld_before_AMT, &TaxData_YT_Tax::fld_5844);
+    startSpouseClaimFromSch5(m_pYtTax);
     m_slots.add(Form::YT479, m_pYtCredit);
     m_slots.add(Form::YT432, m_pYtFirstNations);
     m_slots.add(Form::YT_S2, m_pYtSch2);
@@ -66,32 +67,11 @@ YTTaxManager::YTTaxManager()
     m_slots.add(Form::T1232, m_pT1232);
 }
 
-void YTTaxManager::SetTaxReturnDefaultValues(TaxData_T1New *, TaxData_Sch5 *sch5)
-{
-    if (m_pYtTax)
-        m_pYtTax->fld_bclaimspouseamount.value = sch5 ? sch5->fld_ws_303_apply.value : 0;
-}
-
 void YTTaxManager::GetIncomeThresholds(std::list<double> &thresholds)
 {
     // The thresholds between the lowest and the top bracket.
     for (int i = 1; i + 1 < YTYear2023.bracketCount; ++i)
         thresholds.push_back(YTYear2023.brackets[i].threshold);
-}
-
-bool YTTaxManager::IsNonRefTaxCreditAllUsed()
-{
-    return m_pYtTax && isPositiveAmount(m_pYtTax->fld_before_AMT.value);
-}
-
-void YTTaxManager::ExchangeDataBeforeCalc(bool fromInterview, int changedFormId, TaxData_T1New *t1)
-{
-    if (!m_pYtTax || !t1 || fromInterview)
-        return;
-    if (changedFormId == Form::T1)
-        m_pYtTax->fld_5844.fld_ws5844_claim.value = t1->fld_ws_31600.fld_ws316_claim.value;
-    else if (changedFormId == Form::YT428)
-        t1->fld_ws_31600.fld_ws316_claim.value = m_pYtTax->fld_5844.fld_ws5844_claim.value;
 }
 
 void YTTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,

@@ -19,12 +19,10 @@ class YTTaxManager : public CProvincialTaxManager
 public:
     YTTaxManager();
 
-    void SetTaxReturnDefaultValues(TaxData_T1New *t1, TaxData_Sch5 *sch5) override;
     void CalcProvCredit(TaxData_T1New *t1,
         TaxData_T2203 *t2203,
         TaxData_Sch5 *sch5,
         const std::list<TaxData_T2209_2036 *> &t2209List) override;
-    void ExchangeDataBeforeCalc(bool fromInterview, int changedFormId, TaxData_T1New *t1) override;
     void CalcProvTax_BeforeExchData(TaxData_T1New *t1,
         TaxData_Sch2 *sch2,
         CTaxData_Schedule_3 *schedule3,
@@ -65,7 +63,6 @@ public:
         TaxData_Sch9 *sch9) override;
     // The optimiser's thresholds: the first three brackets, not 500,000.
     void GetIncomeThresholds(std::list<double> &thresholds) override;
-    bool IsNonRefTaxCreditAllUsed() override;
 
     TaxData_YT_Tax *m_pYtTax = nullptr;
     TaxData_YT_Credit *m_pYtCredit = nullptr;

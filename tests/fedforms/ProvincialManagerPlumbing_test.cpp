@@ -1,6 +1,9 @@
 #include "CProvincialTaxManager.h"
 #include "CTaxData_Form.h"
+#include "CWSDisabilityAmtData.h"
 #include "ProvincialYear.h"
+#include "TaxData_Sch5.h"
+#include "TaxData_T1New.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +17,10 @@ public:
     explicit SampleForm(ENUMTYPE_FORM id = Form::NB428)
         : CTaxData_Form(id)
     { }
+
+    CFloatField fld_taxLeft {this, "fld_taxLeft"};
+    CWSDisabilityAmtData fld_5844;
+    CBoolField fld_bclaimspouseamount {this, "fld_bclaimspouseamount"};
 };
 
 class SampleSchedule : public CTaxData_Form
@@ -44,7 +51,8 @@ public:
         : CProvincialTaxManager(Province::NB)
     {
         setYear(sampleYear);
-        m_slots.add(Form::NB428, m_form);
+        setTaxForm(Form::NB428, m_form, &SampleForm::fld_taxLeft, &SampleForm::fld_5844);
+        startSpouseClaimFromSch5(m_form);
         m_slots.add(Form::NB_S12, m_schedule);
         if (withInterview)
             setInterview(m_answers);
@@ -104,4 +112,65 @@ TEST(ProvincialManagerPlumbing, the_interview_is_made_freed_and_never_leaked_by_
     PlumbedManager without(false);
     EXPECT_EQ(without.NewWizardData(), nullptr);
     EXPECT_TRUE(without.FreeWizardData());
+}
+
+TEST(ProvincialManagerPlumbing, the_disability_claim_follows_the_form_just_edited)
+{
+    struct Row
+    {
+        bool fromInterview;
+        ENUMTYPE_FORM changed;
+        int expectedFederal;
+        int expectedProvincial;
+    };
+    // The T1's box starts checked, the 428's not.
+    const Row rows[] = {
+        {false, Form::T1, 1, 1},
+        {false, Form::NB428, 0, 0},
+        {false, Form::NB_S12, 1, 0},
+        {true, Form::T1, 1, 0},
+        {true, Form::NB428, 1, 0},
+    };
+    for (const Row &row : rows) {
+        PlumbedManager manager(false);
+        manager.NewFormData(Form::NB428, true);
+        TaxData_T1New t1;
+        t1.fld_ws_31600.fld_ws316_claim.value = 1;
+        manager.ExchangeDataBeforeCalc(row.fromInterview, row.changed, &t1);
+        EXPECT_EQ(t1.fld_ws_31600.fld_ws316_claim.value, row.expectedFederal) << row.changed;
+        EXPECT_EQ(manager.m_form->fld_5844.fld_ws5844_claim.value, row.expectedProvincial)
+            << row.changed;
+        manager.FreeFormData(manager.m_form, true);
+    }
+
+    // Without the 428 form the T1 is left alone.
+    PlumbedManager manager(false);
+    TaxData_T1New t1;
+    t1.fld_ws_31600.fld_ws316_claim.value = 1;
+    manager.ExchangeDataBeforeCalc(false, Form::NB428, &t1);
+    EXPECT_EQ(t1.fld_ws_31600.fld_ws316_claim.value, 1);
+    manager.ExchangeDataBeforeCalc(false, Form::T1, nullptr);
+}
+
+TEST(ProvincialManagerPlumbing, the_428_form_answers_the_credit_and_spouse_questions)
+{
+    PlumbedManager manager(false);
+    // Without the form no tax is left and no box can be set.
+    EXPECT_FALSE(manager.IsNonRefTaxCreditAllUsed());
+    TaxData_Sch5 sch5;
+    manager.SetTaxReturnDefaultValues(nullptr, &sch5);
+
+    manager.NewFormData(Form::NB428, true);
+    SampleForm &form = *manager.m_form;
+    for (const auto &[taxLeft, used] : {std::pair {0.0, false}, {-5.0, false}, {0.01, true}}) {
+        form.fld_taxLeft = taxLeft;
+        EXPECT_EQ(manager.IsNonRefTaxCreditAllUsed(), used) << taxLeft;
+    }
+
+    sch5.fld_ws_303_apply.value = 1;
+    manager.SetTaxReturnDefaultValues(nullptr, &sch5);
+    EXPECT_EQ(form.fld_bclaimspouseamount.value, 1);
+    manager.SetTaxReturnDefaultValues(nullptr, nullptr);
+    EXPECT_EQ(form.fld_bclaimspouseamount.value, 0);
+    manager.FreeFormData(&form, true);
 }
