@@ -5,8 +5,10 @@
 #include "CTaxData_Form.h"
 #include "DataWSAdoptionExpense.h"
 #include "MathUtils.h"
+#include "ProvincialSch11Data.h"
 #include "ProvincialYear.h"
 
+#include "TaxData_Sch11.h"
 #include "TaxData_Sch5.h"
 #include "TaxData_T1KSNew.h"
 #include "TaxData_T1New.h"
@@ -270,10 +272,24 @@ void CProvincialTaxManager::Validate(std::list<CString> &,
 void CProvincialTaxManager::ValidateWithCoupled(std::list<CString> &, CProvincialTaxManager *) { }
 
 bool CProvincialTaxManager::AnyMsgBeforeNetfile(
-    TaxData_T1New *, TaxData_Sch11 *, std::list<CString> &)
+    TaxData_T1New *t1, TaxData_Sch11 *sch11, std::list<CString> &messages)
 {
-    return false;
+    if (!m_year)
+        return false;
+    const CFloatField *transfer = tuitionTransferLine();
+    if (sch11 && transfer)
+        ProvincialSch11Data::warnUnmatchedTransfer(
+            sch11->fld_transferamt.value, transfer->value, messages);
+    ownMessagesBeforeNetfile(t1, messages);
+    return true;
 }
+
+const CFloatField *CProvincialTaxManager::tuitionTransferLine()
+{
+    return nullptr;
+}
+
+void CProvincialTaxManager::ownMessagesBeforeNetfile(TaxData_T1New *, std::list<CString> &) { }
 
 void CProvincialTaxManager::UpdateT1KST2203(
     TaxData_T1KSNew *, TaxData_T2203 *, TaxData_Sch5 *, TaxData_Sch9 *)

@@ -129,6 +129,8 @@ public:
         TaxData_T691New *t691,
         TaxData_T1206New *t1206);
     virtual void ValidateWithCoupled(std::list<CString> &messages, CProvincialTaxManager *spouse);
+    // By default the tuition transfer of tuitionTransferLine against line 32700, then the
+    // province's own messages; true for a provincial manager, which never stops the filing.
     virtual bool AnyMsgBeforeNetfile(
         TaxData_T1New *t1, TaxData_Sch11 *sch11, std::list<CString> &messages);
     virtual void UpdateT1KST2203(
@@ -202,6 +204,11 @@ protected:
             return form ? &form->fld_bclaimspouseamount : nullptr;
         };
     }
+    // Line 59200 of the province's Schedule 11, which must go with the federal line 32700 before
+    // filing; null for no such check.
+    virtual const CFloatField *tuitionTransferLine();
+    // The province's messages before filing, after the tuition transfer ones.
+    virtual void ownMessagesBeforeNetfile(TaxData_T1New *t1, std::list<CString> &messages);
     template <class Interview>
     void setInterview(Interview *&member)
     {

@@ -317,11 +317,6 @@ void CABTaxManager::Validate(std::list<CString> &messages,
         m_pAbSch11 != nullptr);
 }
 
-bool CABTaxManager::AnyMsgBeforeNetfile(TaxData_T1New *, TaxData_Sch11 *, std::list<CString> &)
-{
-    return true;
-}
-
 void CABTaxManager::UpdateT1KST2203(
     TaxData_T1KSNew *t1ks, TaxData_T2203 *t2203, TaxData_Sch5 *sch5, TaxData_Sch9 *sch9)
 {

@@ -382,6 +382,11 @@ CFloatField *CBCTaxManager::unusedTuitionLine()
     return m_pBCSch11 ? &m_pBCSch11->fld_1 : nullptr;
 }
 
+const CFloatField *CBCTaxManager::tuitionTransferLine()
+{
+    return m_pBCSch11 ? &m_pBCSch11->fld_20 : nullptr;
+}
+
 void CBCTaxManager::Validate(std::list<CString> &messages,
     TaxData_T1New *t1,
     TaxData_Sch2 *sch2,
@@ -442,17 +447,6 @@ void CBCTaxManager::Validate(std::list<CString> &messages,
         messages.push_back(CString("Form T1014-1 requires a self-employment income."));
     if (t1 && m_pT1014_2 && !t1->HasSelfEmploymentIncome2(0))
         messages.push_back(CString("Form T1014-2 requires a self-employment income."));
-}
-
-bool CBCTaxManager::AnyMsgBeforeNetfile(
-    TaxData_T1New *, TaxData_Sch11 *sch11, std::list<CString> &messages)
-{
-    const TaxData_BC_Sch11 *s11 = m_pBCSch11;
-    if (!sch11 || !s11)
-        return true;
-    ProvincialSch11Data::warnUnmatchedTransfer(
-        sch11->fld_transferamt.value, s11->fld_20.value, messages);
-    return true;
 }
 
 void CBCTaxManager::UpdateT1KST2203(

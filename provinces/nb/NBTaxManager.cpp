@@ -304,6 +304,11 @@ CFloatField *NBTaxManager::unusedTuitionLine()
     return m_pNbSch11 ? &m_pNbSch11->fld_1 : nullptr;
 }
 
+const CFloatField *NBTaxManager::tuitionTransferLine()
+{
+    return m_pNbSch11 ? &m_pNbSch11->fld_59200 : nullptr;
+}
+
 std::optional<bool> NBTaxManager::ownAmountClaimed(int code, double &value)
 {
     if (code != transferCode)
@@ -362,14 +367,6 @@ void NBTaxManager::Validate(std::list<CString> &messages,
             "To transfer a tuition/education amount to a supporting individual, it must be "
             "claimed in field 327 of Federal Schedule 11 and field 5920 of Provincial Schedule 11 "
             "at the same time."));
-}
-
-bool NBTaxManager::AnyMsgBeforeNetfile(
-    TaxData_T1New *, TaxData_Sch11 *sch11, std::list<CString> &messages)
-{
-    const TaxData_NB_Sch11 *s11 = m_pNbSch11;
-    warnTuitionTransferAlone(messages, sch11, s11 != nullptr, s11 ? s11->fld_59200.value : 0.0);
-    return true;
 }
 
 void NBTaxManager::UpdateT1KST2203(

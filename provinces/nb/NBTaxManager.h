@@ -58,8 +58,6 @@ public:
         TaxData_Sch11 *sch11,
         TaxData_T691New *t691,
         TaxData_T1206New *t1206) override;
-    bool AnyMsgBeforeNetfile(
-        TaxData_T1New *t1, TaxData_Sch11 *sch11, std::list<CString> &messages) override;
     void UpdateT1KST2203(TaxData_T1KSNew *t1ks,
         TaxData_T2203 *t2203,
         TaxData_Sch5 *sch5,
@@ -75,5 +73,6 @@ public:
 private:
     const CFloatField *claimedCreditLine(int code) override;
     CFloatField *unusedTuitionLine() override;
+    const CFloatField *tuitionTransferLine() override;
     std::optional<bool> ownAmountClaimed(int code, double &value) override;
 };

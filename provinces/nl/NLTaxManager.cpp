@@ -339,6 +339,11 @@ CFloatField *NLTaxManager::unusedTuitionLine()
     return m_pNlSch11 ? &m_pNlSch11->fld_1 : nullptr;
 }
 
+const CFloatField *NLTaxManager::tuitionTransferLine()
+{
+    return m_pNlSch11 ? &m_pNlSch11->fld_20 : nullptr;
+}
+
 bool NLTaxManager::getProvAmountClaimed(int code, int &value)
 {
     value = 0;
@@ -399,17 +404,6 @@ void NLTaxManager::Validate(std::list<CString> &messages,
     if (m_pT1272 && t1 && isNonZeroAmount(m_pT1272->fld_6177.value) && t1->IsAgeUnder18())
         messages.push_back(
             CString("Tax payer under age 18 can NOT claim amount at field 61770 in form T1272."));
-}
-
-bool NLTaxManager::AnyMsgBeforeNetfile(
-    TaxData_T1New *, TaxData_Sch11 *sch11, std::list<CString> &messages)
-{
-    const TaxData_NL_Sch11 *s11 = m_pNlSch11;
-    if (!sch11 || !s11)
-        return true;
-    ProvincialSch11Data::warnUnmatchedTransfer(
-        sch11->fld_transferamt.value, s11->fld_20.value, messages);
-    return true;
 }
 
 void NLTaxManager::UpdateT1KST2203(

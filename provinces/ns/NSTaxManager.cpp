@@ -343,6 +343,28 @@ CFloatField *NSTaxManager::unusedTuitionLine()
     return m_pNSSch11 ? &m_pNSSch11->fld_1 : nullptr;
 }
 
+const CFloatField *NSTaxManager::tuitionTransferLine()
+{
+    return m_pNSTax && m_pNSSch11 ? &m_pNSSch11->fld_20 : nullptr;
+}
+
+void NSTaxManager::ownMessagesBeforeNetfile(TaxData_T1New *, std::list<CString> &messages)
+{
+    const TaxData_NS_Tax *ns = m_pNSTax;
+    if (!ns)
+        return;
+    if (ns->fld_bClaimLowIncCredit.IsChecked()) {
+        if (ns->m_fromT1.hasSpouse)
+            messages.push_back(CString("Please confirm that you want to claim NS Low Income Tax "
+                                       "Credit, and acknowledge only one person in the family can "
+                                       "claim it."));
+    } else if (ns->getMainTaxProvince() == Province::NS) {
+        messages.push_back(CString("Please confirm that you don't want to claim NS Low Income Tax "
+                                   "Credit. e.g. Your spouse may choose to claim it, and only one "
+                                   "person can claim."));
+    }
+}
+
 std::optional<bool> NSTaxManager::ownAmountClaimed(int code, double &value)
 {
     // A manager loaded for a side form alone answers nothing.
@@ -412,27 +434,6 @@ void NSTaxManager::Validate(std::list<CString> &messages,
             messages.push_back(CString("Field 6098 in NS tax form requires you or your spouse "
                                        "have a farming activity in the return."));
     }
-}
-
-bool NSTaxManager::AnyMsgBeforeNetfile(
-    TaxData_T1New *, TaxData_Sch11 *sch11, std::list<CString> &messages)
-{
-    const TaxData_NS_Tax *ns = m_pNSTax;
-    if (!ns)
-        return true;
-    warnTuitionTransferAlone(
-        messages, sch11, m_pNSSch11 != nullptr, m_pNSSch11 ? m_pNSSch11->fld_20.value : 0.0);
-    if (ns->fld_bClaimLowIncCredit.IsChecked()) {
-        if (ns->m_fromT1.hasSpouse)
-            messages.push_back(CString("Please confirm that you want to claim NS Low Income Tax "
-                                       "Credit, and acknowledge only one person in the family can "
-                                       "claim it."));
-    } else if (ns->getMainTaxProvince() == Province::NS) {
-        messages.push_back(CString("Please confirm that you don't want to claim NS Low Income Tax "
-                                   "Credit. e.g. Your spouse may choose to claim it, and only one "
-                                   "person can claim."));
-    }
-    return true;
 }
 
 void NSTaxManager::UpdateT1KST2203(

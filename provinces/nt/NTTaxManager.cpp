@@ -284,6 +284,33 @@ CFloatField *NTTaxManager::unusedTuitionLine()
     return m_pNtSch11 ? &m_pNtSch11->fld_1 : nullptr;
 }
 
+const CFloatField *NTTaxManager::tuitionTransferLine()
+{
+    return m_pNtTax && m_pNtSch11 ? &m_pNtSch11->fld_20 : nullptr;
+}
+
+void NTTaxManager::ownMessagesBeforeNetfile(TaxData_T1New *t1, std::list<CString> &messages)
+{
+    const TaxData_NT_Credit *credit = m_pNtCredit;
+    // Without NT479 there is no supplement to confirm.
+    if (!m_pNtTax || !credit || !t1)
+        return;
+    const bool claimed = credit->fld_bClaimCostLivingSupplement.IsChecked();
+    const bool spouse = t1->HasSpouse();
+    if (!claimed)
+        messages.push_back(
+            CString("Please confirm that you didn't want to claim cost of living supplement in "
+                    "form NT Credit. \n\nOr maybe your spouse claims it for the family?"));
+    else if (spouse)
+        messages.push_back(
+            CString("Please confirm that only you claim the cost of living supplement in form NT "
+                    "Credit. Only one spouse may claim it for the family."));
+    if (spouse && claimed && isZeroAmount(credit->fld_6248.value))
+        messages.push_back(
+            CString("Please confirm that your spouse's basic credit for self at line 62480 in "
+                    "form NT Credit is zero.\n\nDo you want to continue?"));
+}
+
 std::optional<bool> NTTaxManager::ownAmountClaimed(int code, double &value)
 {
     if (code != costOfLivingCreditCode)
@@ -326,35 +353,6 @@ void NTTaxManager::Validate(std::list<CString> &messages,
         s2 ? s2->fld_3.value : 0.0,
         sch11,
         m_pNtSch11 != nullptr);
-}
-
-bool NTTaxManager::AnyMsgBeforeNetfile(
-    TaxData_T1New *t1, TaxData_Sch11 *sch11, std::list<CString> &messages)
-{
-    if (!m_pNtTax)
-        return true;
-    if (const TaxData_NT_Sch11 *s11 = m_pNtSch11; s11 && sch11)
-        ProvincialSch11Data::warnUnmatchedTransfer(
-            sch11->fld_transferamt.value, s11->fld_20.value, messages);
-    const TaxData_NT_Credit *credit = m_pNtCredit;
-    // Without NT479 there is no supplement to confirm.
-    if (!credit || !t1)
-        return true;
-    const bool claimed = credit->fld_bClaimCostLivingSupplement.IsChecked();
-    const bool spouse = t1->HasSpouse();
-    if (!claimed)
-        messages.push_back(
-            CString("Please confirm that you didn't want to claim cost of living supplement in "
-                    "form NT Credit. \n\nOr maybe your spouse claims it for the family?"));
-    else if (spouse)
-        messages.push_back(
-            CString("Please confirm that only you claim the cost of living supplement in form NT "
-                    "Credit. Only one spouse may claim it for the family."));
-    if (spouse && claimed && isZeroAmount(credit->fld_6248.value))
-        messages.push_back(
-            CString("Please confirm that your spouse's basic credit for self at line 62480 in "
-                    "form NT Credit is zero.\n\nDo you want to continue?"));
-    return true;
 }
 
 void NTTaxManager::UpdateT1KST2203(

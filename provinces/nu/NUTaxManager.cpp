@@ -285,6 +285,11 @@ CFloatField *NUTaxManager::unusedTuitionLine()
     return m_pNUSch11 ? &m_pNUSch11->fld_1 : nullptr;
 }
 
+const CFloatField *NUTaxManager::tuitionTransferLine()
+{
+    return m_pNUTax && m_pNUSch11 ? &m_pNUSch11->fld_20 : nullptr;
+}
+
 std::optional<bool> NUTaxManager::ownAmountClaimed(int code, double &value)
 {
     // A manager loaded for a side form alone answers nothing.
@@ -342,16 +347,6 @@ void NUTaxManager::Validate(std::list<CString> &messages,
                                    "cannot be claimed at the same time."));
     validateSchedulePartners(
         messages, Province::NU, nullptr, false, 0.0, 0.0, sch11, m_pNUSch11 != nullptr);
-}
-
-bool NUTaxManager::AnyMsgBeforeNetfile(
-    TaxData_T1New *, TaxData_Sch11 *sch11, std::list<CString> &messages)
-{
-    if (!m_pNUTax)
-        return true;
-    const TaxData_NU_Sch11 *s11 = m_pNUSch11;
-    warnTuitionTransferAlone(messages, sch11, s11 != nullptr, s11 ? s11->fld_20.value : 0.0);
-    return true;
 }
 
 void NUTaxManager::UpdateT1KST2203(

@@ -595,11 +595,6 @@ void COntarioTaxManager::Validate(std::list<CString> &messages,
     }
 }
 
-bool COntarioTaxManager::AnyMsgBeforeNetfile(TaxData_T1New *, TaxData_Sch11 *, std::list<CString> &)
-{
-    return true;
-}
-
 void COntarioTaxManager::UpdateT1KST2203(
     TaxData_T1KSNew *t1ks, TaxData_T2203 *t2203, TaxData_Sch5 *sch5, TaxData_Sch9 *sch9)
 {

@@ -320,6 +320,11 @@ CFloatField *PETaxManager::unusedTuitionLine()
     return m_pSch11 && m_pTaxForm ? &m_pSch11->fld_1 : nullptr;
 }
 
+const CFloatField *PETaxManager::tuitionTransferLine()
+{
+    return m_pTaxForm && m_pSch11 ? &m_pSch11->fld_20 : nullptr;
+}
+
 bool PETaxManager::getProvAmountClaimed(int code, int &value)
 {
     value = 0;
@@ -382,16 +387,6 @@ void PETaxManager::Validate(std::list<CString> &messages,
         s2 ? s2->fld_5907.value : 0.0,
         sch11,
         m_pSch11 != nullptr);
-}
-
-bool PETaxManager::AnyMsgBeforeNetfile(
-    TaxData_T1New *, TaxData_Sch11 *sch11, std::list<CString> &messages)
-{
-    const TaxData_PE_Sch11 *s11 = m_pSch11;
-    if (!m_pTaxForm)
-        return true;
-    warnTuitionTransferAlone(messages, sch11, s11 != nullptr, s11 ? s11->fld_20.value : 0.0);
-    return true;
 }
 
 void PETaxManager::UpdateT1KST2203(

@@ -411,11 +411,6 @@ void CSKTaxManager::Validate(std::list<CString> &messages,
                                    "Provincial Schedule 11 at the same time."));
 }
 
-bool CSKTaxManager::AnyMsgBeforeNetfile(TaxData_T1New *, TaxData_Sch11 *, std::list<CString> &)
-{
-    return true;
-}
-
 void CSKTaxManager::UpdateT1KST2203(
     TaxData_T1KSNew *t1ks, TaxData_T2203 *t2203, TaxData_Sch5 *sch5, TaxData_Sch9 *sch9)
 {

@@ -348,6 +348,11 @@ CFloatField *YTTaxManager::unusedTuitionLine()
     return m_pYtSch11 ? &m_pYtSch11->fld_1 : nullptr;
 }
 
+const CFloatField *YTTaxManager::tuitionTransferLine()
+{
+    return m_pYtSch11 ? &m_pYtSch11->fld_transfer : nullptr;
+}
+
 std::optional<bool> YTTaxManager::ownAmountClaimed(int code, double &value)
 {
     constexpr int transferCode = 5920;
@@ -409,14 +414,6 @@ void YTTaxManager::Validate(std::list<CString> &messages,
                 CString("To claim YT business carbon price rebate (YT Sch14), there should be a "
                         "self-employment activity, or rental/partnership income/loss."));
     }
-}
-
-bool YTTaxManager::AnyMsgBeforeNetfile(
-    TaxData_T1New *, TaxData_Sch11 *sch11, std::list<CString> &messages)
-{
-    const TaxData_YT_Sch11 *s11 = m_pYtSch11;
-    warnTuitionTransferAlone(messages, sch11, s11 != nullptr, s11 ? s11->fld_transfer.value : 0.0);
-    return true;
 }
 
 void YTTaxManager::UpdateT1KST2203(

@@ -2,6 +2,7 @@
 #include "CTaxData_Form.h"
 #include "CWSDisabilityAmtData.h"
 #include "ProvincialYear.h"
+#include "TaxData_Sch11.h"
 #include "TaxData_Sch5.h"
 #include "TaxData_T1New.h"
 
@@ -61,6 +62,14 @@ public:
     SampleForm *m_form = nullptr;
     SampleSchedule *m_schedule = nullptr;
     SampleAnswers *m_answers = nullptr;
+    CFloatField m_transfer;
+
+protected:
+    const CFloatField *tuitionTransferLine() override { return &m_transfer; }
+    void ownMessagesBeforeNetfile(TaxData_T1New *, std::list<CString> &messages) override
+    {
+        messages.push_back(CString("own"));
+    }
 };
 
 } // namespace
@@ -173,4 +182,42 @@ TEST(ProvincialManagerPlumbing, the_428_form_answers_the_credit_and_spouse_quest
     manager.SetTaxReturnDefaultValues(nullptr, nullptr);
     EXPECT_EQ(form.fld_bclaimspouseamount.value, 0);
     manager.FreeFormData(&form, true);
+}
+
+TEST(ProvincialManagerPlumbing, before_filing_the_transfer_is_checked_before_the_own_messages)
+{
+    const CString federalAlone("You claimed a transfer amount in field 32700 in federal Schedule "
+                               "11, however you didn't claim the relating field 59200 in "
+                               "provincial Schedule 11.");
+    const CString provincialAlone("You claimed a transfer amount in field 59200 in provincial "
+                                  "Schedule 11, however you didn't claim the relating field 32700 "
+                                  "in federal Schedule 11.");
+    struct Row
+    {
+        double federal;
+        double provincial;
+        std::list<CString> expected;
+    };
+    const Row rows[] = {
+        {0.0, 0.0, {"own"}},
+        {500.0, 200.0, {"own"}},
+        {500.0, 0.0, {federalAlone, "own"}},
+        {0.0, 200.0, {provincialAlone, "own"}},
+    };
+    for (const Row &row : rows) {
+        PlumbedManager manager(false);
+        TaxData_Sch11 sch11;
+        sch11.fld_transferamt = row.federal;
+        manager.m_transfer = row.provincial;
+        std::list<CString> messages;
+        EXPECT_TRUE(manager.AnyMsgBeforeNetfile(nullptr, &sch11, messages));
+        EXPECT_EQ(messages, row.expected) << row.federal << " " << row.provincial;
+    }
+
+    // Without the federal Schedule 11 there is no transfer to compare.
+    PlumbedManager manager(false);
+    manager.m_transfer = 200.0;
+    std::list<CString> messages;
+    EXPECT_TRUE(manager.AnyMsgBeforeNetfile(nullptr, nullptr, messages));
+    EXPECT_EQ(messages, (std::list<CString> {"own"}));
 }
