@@ -5,6 +5,7 @@
 #include "CTaxData_Form.h"
 #include "DataWSAdoptionExpense.h"
 #include "MathUtils.h"
+#include "ProvincialClaimChecks.h"
 #include "ProvincialSch11Data.h"
 #include "ProvincialYear.h"
 
@@ -259,15 +260,68 @@ std::optional<bool> CProvincialTaxManager::ownAmountClaimed(int, double &)
     return std::nullopt;
 }
 
-void CProvincialTaxManager::Validate(std::list<CString> &,
-    TaxData_T1New *,
-    TaxData_Sch2 *,
+void CProvincialTaxManager::Validate(std::list<CString> &messages,
+    TaxData_T1New *t1,
+    TaxData_Sch2 *sch2,
     TaxData_Sch5 *,
-    TaxData_Sch9 *,
-    TaxData_Sch11 *,
+    TaxData_Sch9 *sch9,
+    TaxData_Sch11 *sch11,
     TaxData_T691New *,
     TaxData_T1206New *)
-{ }
+{
+    if (!m_claimLines)
+        return;
+    const ClaimLines lines = m_claimLines();
+    const bool withTaxForm = lines.first && t1;
+    if (!withTaxForm && m_checksNeedTaxForm)
+        return;
+    const Checks checks {messages, t1, sch2, sch9, sch11};
+    if (withTaxForm) {
+        checksBeforeDisability(checks);
+        appendUnlessClaimedTogether(messages,
+            t1->fld_316.value,
+            lines.first->value,
+            "Disability amount must be claimed in field 316 of Federal Schedule 1 and field 5844 "
+            "of Provincial Tax Form at the same time.");
+    }
+    checksBeforeMedical(checks);
+    if (withTaxForm)
+        appendUnlessClaimedTogether(messages,
+            t1->fld_330.value,
+            lines.second->value,
+            "Medical expenses amount must be claimed in field 330 of Federal Schedule 1 and field "
+            "5868 of Provincial Tax Form at the same time.");
+    checksBeforeSchedules(checks);
+    const ClaimLines sch2Lines = m_sch2Lines ? m_sch2Lines() : ClaimLines {};
+    validateSchedulePartners(messages,
+        m_nProvince,
+        sch2,
+        sch2Lines.first != nullptr,
+        sch2Lines.first ? sch2Lines.first->value : 0.0,
+        sch2Lines.second ? sch2Lines.second->value : 0.0,
+        nullptr,
+        false);
+    checksBetweenSchedules(checks);
+    validateSchedulePartners(messages,
+        m_nProvince,
+        nullptr,
+        false,
+        0.0,
+        0.0,
+        sch11,
+        m_slots.remembered(m_sch11) != nullptr);
+    checksAfterSchedules(checks);
+}
+
+void CProvincialTaxManager::checksBeforeDisability(const Checks &) { }
+
+void CProvincialTaxManager::checksBeforeMedical(const Checks &) { }
+
+void CProvincialTaxManager::checksBeforeSchedules(const Checks &) { }
+
+void CProvincialTaxManager::checksBetweenSchedules(const Checks &) { }
+
+void CProvincialTaxManager::checksAfterSchedules(const Checks &) { }
 
 void CProvincialTaxManager::ValidateWithCoupled(std::list<CString> &, CProvincialTaxManager *) { }
 

@@ -120,6 +120,8 @@ public:
     virtual bool getProvAmountClaimed(int code, int &value);
     virtual bool getProvAmountClaimed(int code, CString &value);
     virtual bool setProvAmountClaimed(int code, double value);
+    // By default the claims the 428 form and the T1 make together (disability, medical), then
+    // the Schedules 2 and 11 in pairs, with the province's own checks in the hooks between.
     virtual void Validate(std::list<CString> &messages,
         TaxData_T1New *t1,
         TaxData_Sch2 *sch2,
@@ -209,6 +211,45 @@ protected:
     virtual const CFloatField *tuitionTransferLine();
     // The province's messages before filing, after the tuition transfer ones.
     virtual void ownMessagesBeforeNetfile(TaxData_T1New *t1, std::list<CString> &messages);
+    // The 428 lines that go with the T1's lines 31600 and 33099. A province whose side forms
+    // alone (a non-resident return) have nothing to compare checks nothing without the 428 form
+    // and the T1: onlyWithTaxForm.
+    template <class TaxForm, class Disability, class Medical>
+    void setClaimLines(TaxForm *&form, Disability disability, Medical medical, bool onlyWithTaxForm)
+    {
+        m_claimLines = [&form, disability, medical]() -> ClaimLines {
+            if (!form)
+                return {};
+            return {&(form->*disability), &(form->*medical)};
+        };
+        m_checksNeedTaxForm = onlyWithTaxForm;
+    }
+    // The province's Schedule 2 lines 59050 and 59070, claimed with the federal 35500 and 35700.
+    template <class Sch2, class Pension, class Disability>
+    void setSch2ClaimLines(Sch2 *&sch2, Pension pension, Disability disability)
+    {
+        m_sch2Lines = [&sch2, pension, disability]() -> ClaimLines {
+            if (!sch2)
+                return {};
+            return {&(sch2->*pension), &(sch2->*disability)};
+        };
+    }
+    // The province's own checks of Validate, at their places among the shared ones. Before the
+    // disability check runs only with the 428 form and the T1; the others run whenever Validate
+    // goes on, so they test what they read.
+    struct Checks
+    {
+        std::list<CString> &messages;
+        TaxData_T1New *t1;
+        TaxData_Sch2 *sch2;
+        TaxData_Sch9 *sch9;
+        TaxData_Sch11 *sch11;
+    };
+    virtual void checksBeforeDisability(const Checks &checks);
+    virtual void checksBeforeMedical(const Checks &checks);
+    virtual void checksBeforeSchedules(const Checks &checks);
+    virtual void checksBetweenSchedules(const Checks &checks);
+    virtual void checksAfterSchedules(const Checks &checks);
     template <class Interview>
     void setInterview(Interview *&member)
     {
@@ -230,6 +271,14 @@ private:
     std::function<const CFloatField *()> m_taxLeft;
     std::function<CBoolField *()> m_disabilityClaim;
     std::function<CBoolField *()> m_spouseClaim;
+    struct ClaimLines
+    {
+        const CFloatField *first = nullptr;
+        const CFloatField *second = nullptr;
+    };
+    std::function<ClaimLines()> m_claimLines;
+    std::function<ClaimLines()> m_sch2Lines;
+    bool m_checksNeedTaxForm = false;
 
     ENUMTYPE_FORM m_sch2 = Form::None;
     ENUMTYPE_FORM m_sch11 = Form::None;

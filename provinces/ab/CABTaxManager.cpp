@@ -49,6 +49,9 @@ CABTaxManager::CABTaxManager()
 {
     setYear(ABYear2023);
     setSchedules(Form::AB_S2, Form::AB_S11);
+    // A non-resident return with an Alberta side form alone has nothing to compare.
+    setClaimLines(m_pAbTax, &TaxData_AB_Tax::fld_5844, &TaxData_AB_Tax::fld_5868, true);
+    setSch2ClaimLines(m_pAbSch2, &TaxData_AB_Sch2::fld_2, &TaxData_AB_Sch2::fld_3);
     setInterview(m_pWizData);
     setTaxForm(
         Form::AB428, m_pAbTax, &TaxData_AB_Tax::fld_before_AMT, &TaxData_AB_Tax::fld_ws_5844);
@@ -277,44 +280,15 @@ CFloatField *CABTaxManager::unusedTuitionLine()
     return m_pAbSch11 ? &m_pAbSch11->fld_1 : nullptr;
 }
 
-void CABTaxManager::Validate(std::list<CString> &messages,
-    TaxData_T1New *t1,
-    TaxData_Sch2 *sch2,
-    TaxData_Sch5 *,
-    TaxData_Sch9 *,
-    TaxData_Sch11 *sch11,
-    TaxData_T691New *,
-    TaxData_T1206New *)
+void CABTaxManager::checksBeforeDisability(const Checks &checks)
 {
     const TaxData_AB_Tax *ab = m_pAbTax;
-    // A non-resident return with an Alberta side form alone has nothing to compare.
-    if (!ab || !t1)
-        return;
-    if (!t1->HasSpouse() && ab->getMainTaxProvince() == Province::AB)
-        appendUnlessClaimedTogether(messages,
-            t1->fld_313.value,
+    if (!checks.t1->HasSpouse() && ab->getMainTaxProvince() == Province::AB)
+        appendUnlessClaimedTogether(checks.messages,
+            checks.t1->fld_313.value,
             ab->fld_5833.value,
             "You must claim adoption credit at field 31300 and line 58330 on page 1 of AB "
             "Tax at the same time.");
-    appendUnlessClaimedTogether(messages,
-        t1->fld_316.value,
-        ab->fld_5844.value,
-        "Disability amount must be claimed in field 316 of Federal Schedule 1 and field 5844 "
-        "of Provincial Tax Form at the same time.");
-    appendUnlessClaimedTogether(messages,
-        t1->fld_330.value,
-        ab->fld_5868.value,
-        "Medical expenses amount must be claimed in field 330 of Federal Schedule 1 and field "
-        "5868 of Provincial Tax Form at the same time.");
-    const TaxData_AB_Sch2 *s2 = m_pAbSch2;
-    validateSchedulePartners(messages,
-        Province::AB,
-        sch2,
-        s2 != nullptr,
-        s2 ? s2->fld_2.value : 0.0,
-        s2 ? s2->fld_3.value : 0.0,
-        sch11,
-        m_pAbSch11 != nullptr);
 }
 
 void CABTaxManager::UpdateT1KST2203(

@@ -45,14 +45,6 @@ public:
         CTaxData_T1219 *t1219,
         TaxData_T2017New *t2017) override;
     void ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *spouse) override;
-    void Validate(std::list<CString> &messages,
-        TaxData_T1New *t1,
-        TaxData_Sch2 *sch2,
-        TaxData_Sch5 *sch5,
-        TaxData_Sch9 *sch9,
-        TaxData_Sch11 *sch11,
-        TaxData_T691New *t691,
-        TaxData_T1206New *t1206) override;
     void UpdateT1KST2203(TaxData_T1KSNew *t1ks,
         TaxData_T2203 *t2203,
         TaxData_Sch5 *sch5,
@@ -66,6 +58,7 @@ public:
     CWizData_AB *m_pWizData = nullptr;
 
 private:
+    void checksBeforeDisability(const Checks &checks) override;
     const CFloatField *claimedCreditLine(int code) override;
     CFloatField *unusedTuitionLine() override;
 

@@ -56,6 +56,9 @@ CBCTaxManager::CBCTaxManager()
 {
     setYear(BCYear2023);
     setSchedules(Form::BC_S2, Form::BC_S11);
+    setClaimLines(
+        m_pBC428, &TaxData_BC_Tax::fld_disability, &TaxData_BC_Tax::fld_medexpense, false);
+    setSch2ClaimLines(m_pBCSch2, &TaxData_BC_Sch2::fld_2, &TaxData_BC_Sch2::fld_3);
     setInterview(m_pWizData);
     setTaxForm(Form::BC428, m_pBC428, &TaxData_BC_Tax::fld_before_AMT, &TaxData_BC_Tax::fld_5844);
     m_slots.add(Form::BC479, m_pBC479);
@@ -387,51 +390,13 @@ const CFloatField *CBCTaxManager::tuitionTransferLine()
     return m_pBCSch11 ? &m_pBCSch11->fld_20 : nullptr;
 }
 
-void CBCTaxManager::Validate(std::list<CString> &messages,
-    TaxData_T1New *t1,
-    TaxData_Sch2 *sch2,
-    TaxData_Sch5 *,
-    TaxData_Sch9 *sch9,
-    TaxData_Sch11 *sch11,
-    TaxData_T691New *,
-    TaxData_T1206New *)
+void CBCTaxManager::checksAfterSchedules(const Checks &checks)
 {
     const TaxData_BC_Tax *bc = m_pBC428;
-    // Appends the text when exactly one of the two amounts is claimed.
-    const auto claimedTogether = [&messages](double a, double b, const char *text) {
-        if (isNonZeroAmount(a) != isNonZeroAmount(b))
-            messages.push_back(CString(text));
-    };
-    if (bc && t1) {
-        claimedTogether(t1->fld_316.value,
-            bc->fld_disability.value,
-            "Disability amount must be claimed in field 316 of Federal Schedule 1 and field 5844 "
-            "of Provincial Tax Form at the same time.");
-        claimedTogether(t1->fld_330.value,
-            bc->fld_medexpense.value,
-            "Medical expenses amount must be claimed in field 330 of Federal Schedule 1 and field "
-            "5868 of Provincial Tax Form at the same time.");
-    }
-    if (bool(sch2) != bool(m_pBCSch2)) {
-        messages.push_back(
-            CString(QStringLiteral(
-                "Please add both Federal and Provincial (%1) Schedule 2 into tax return.")
-                        .arg(QString::fromUtf8(Global_Provs_Info[Province::BC].name))));
-    } else if (sch2) {
-        claimedTogether(sch2->fld_355.value,
-            m_pBCSch2->fld_2.value,
-            "Field 355 in Federal Schedule 2 and field 5905 in Provincial Schedule 2 must be "
-            "claimed at the same time.");
-        claimedTogether(sch2->fld_357.value,
-            m_pBCSch2->fld_3.value,
-            "Field 357 in Federal Schedule 2 and field 5907 in Provincial Schedule 2 must be "
-            "claimed at the same time.");
-    }
-    if (bool(sch11) != bool(m_pBCSch11))
-        messages.push_back(CString("Tuition and education amount must be claimed in Federal and "
-                                   "Provincial Schedule 11 at the same time."));
+    TaxData_T1New *t1 = checks.t1;
+    std::list<CString> &messages = checks.messages;
     if (bc && t1 && isNonZeroAmount(bc->fld_5898a.value)) {
-        const double gifts = sch9 ? sch9->fld_34000.value : 0.0;
+        const double gifts = checks.sch9 ? checks.sch9->fld_34000.value : 0.0;
         if (amountExceeds(bc->fld_5898a.value, gifts))
             messages.push_back(CString("The amount of qualifying gifts for field 58980 in BC tax "
                                        "form cannot be greater than field 34000 of Schedule 9."));

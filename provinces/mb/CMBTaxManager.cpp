@@ -8,6 +8,7 @@
 #include "DependantInfoStruct.h"
 #include "GlobalTables.h"
 #include "MathUtils.h"
+#include "ProvincialClaimChecks.h"
 #include "TaxData_MB_428A.h"
 #include "TaxData_MB_Credit.h"
 #include "TaxData_MB_Sch11.h"
@@ -60,6 +61,9 @@ CMBTaxManager::CMBTaxManager()
 {
     setYear(MBYear2023);
     setSchedules(Form::MB_S2, Form::MB_S11);
+    setClaimLines(
+        m_pMbTax, &TaxData_MB_Tax::fld_disability, &TaxData_MB_Tax::fld_medexpense, false);
+    setSch2ClaimLines(m_pMbSch2, &TaxData_MB_Sch2::fld_2, &TaxData_MB_Sch2::fld_3);
     setInterview(m_pWizData);
     setTaxForm(Form::MB428, m_pMbTax, &TaxData_MB_Tax::fld_before_AMT, &TaxData_MB_Tax::fld_5844);
     m_slots.add(Form::MB428_A, m_pMb428A);
@@ -480,73 +484,51 @@ bool CMBTaxManager::getProvAmountClaimed(int code, int &value)
     return true;
 }
 
-void CMBTaxManager::Validate(std::list<CString> &messages,
-    TaxData_T1New *t1,
-    TaxData_Sch2 *sch2,
-    TaxData_Sch5 *,
-    TaxData_Sch9 *,
-    TaxData_Sch11 *sch11,
-    TaxData_T691New *,
-    TaxData_T1206New *)
+void CMBTaxManager::checksBeforeDisability(const Checks &checks)
 {
     const TaxData_MB_Tax *mb = m_pMbTax;
-    // Appends the text when exactly one of the two amounts is claimed.
-    const auto claimedTogether = [&messages](double a, double b, const char *text) {
-        if (isNonZeroAmount(a) != isNonZeroAmount(b))
-            messages.push_back(CString(text));
-    };
-    if (mb && t1) {
-        if (!t1->HasSpouse() && mb->getMainTaxProvince() == Province::MB)
-            claimedTogether(t1->fld_313.value,
-                mb->fld_adoption.value,
-                "You must claim adoption credit at line 313 on page 1 of Schedule 1 and line 5833 "
-                "on page 1 of MB Tax at the same time.");
-        claimedTogether(t1->fld_316.value,
-            mb->fld_disability.value,
-            "Disability amount must be claimed in field 316 of Federal Schedule 1 and field 5844 "
-            "of Provincial Tax Form at the same time.");
-    }
-    if (mb) {
-        // 500 for each child under 17 or disabled dependant of 17 or 18, and 500 more for each
-        // disabled dependant up to 18.
-        const DependantInfoStruct *deps = m_pDepInfo;
-        const int children = deps ? deps->GetDepChildrenNumberBetweenAges(0, 16) : 0;
-        const int disabledYouths = deps ? deps->GetDisabledDependantsBetweenAges(17, 18) : 0;
-        const int disabledMinors = deps ? deps->GetDisabledDependantsBetweenAges(0, 18) : 0;
-        const double limit = 500.0 * (children + disabledYouths) + 500.0 * disabledMinors;
-        if (isPositiveAmount(mb->fld_5841.value - limit))
-            messages.push_back(CString("According to dependant information, Field 58326 in MB tax "
-                                       "form exceeds the limit."));
-    }
-    if (mb && t1)
-        claimedTogether(t1->fld_330.value,
-            mb->fld_medexpense.value,
-            "Medical expenses amount must be claimed in field 330 of Federal Schedule 1 and field "
-            "5868 of Provincial Tax Form at the same time.");
+    if (!checks.t1->HasSpouse() && mb->getMainTaxProvince() == Province::MB)
+        appendUnlessClaimedTogether(checks.messages,
+            checks.t1->fld_313.value,
+            mb->fld_adoption.value,
+            "You must claim adoption credit at line 313 on page 1 of Schedule 1 and line 5833 "
+            "on page 1 of MB Tax at the same time.");
+}
+
+void CMBTaxManager::checksBeforeMedical(const Checks &checks)
+{
+    const TaxData_MB_Tax *mb = m_pMbTax;
+    if (!mb)
+        return;
+    // 500 for each child under 17 or disabled dependant of 17 or 18, and 500 more for each
+    // disabled dependant up to 18.
+    const DependantInfoStruct *deps = m_pDepInfo;
+    const int children = deps ? deps->GetDepChildrenNumberBetweenAges(0, 16) : 0;
+    const int disabledYouths = deps ? deps->GetDisabledDependantsBetweenAges(17, 18) : 0;
+    const int disabledMinors = deps ? deps->GetDisabledDependantsBetweenAges(0, 18) : 0;
+    const double limit = 500.0 * (children + disabledYouths) + 500.0 * disabledMinors;
+    if (isPositiveAmount(mb->fld_5841.value - limit))
+        checks.messages.push_back(CString("According to dependant information, Field 58326 in MB "
+                                          "tax form exceeds the limit."));
+}
+
+void CMBTaxManager::checksBeforeSchedules(const Checks &checks)
+{
     const TaxData_MB_Credit *credit = m_pMbCredit;
+    const TaxData_T1New *t1 = checks.t1;
     if (credit && t1 && t1->m_bT5007ManitobaHasBox11 && amountsEqual(credit->fld_61255.value, 1.0))
-        messages.push_back(CString(
+        checks.messages.push_back(CString(
             "T5007(MB) slip shows that you received MB social assistance in the tax year, please "
             "enter the amount of box 14 of MB T5007 slip to field 6130 on page 3 of MB Credit. "
             "Field 6130 should be less than 1."));
-    if (bool(sch2) != bool(m_pMbSch2)) {
-        messages.push_back(
-            CString(QStringLiteral(
-                "Please add both Federal and Provincial (%1) Schedule 2 into tax return.")
-                        .arg(QString::fromUtf8(Global_Provs_Info[Province::MB].name))));
-    } else if (sch2) {
-        claimedTogether(sch2->fld_355.value,
-            m_pMbSch2->fld_2.value,
-            "Field 355 in Federal Schedule 2 and field 5905 in Provincial Schedule 2 must be "
-            "claimed at the same time.");
-        claimedTogether(sch2->fld_357.value,
-            m_pMbSch2->fld_3.value,
-            "Field 357 in Federal Schedule 2 and field 5907 in Provincial Schedule 2 must be "
-            "claimed at the same time.");
-    }
-    if (bool(sch11) != bool(m_pMbSch11))
-        messages.push_back(CString("Tuition and education amount must be claimed in Federal and "
-                                   "Provincial Schedule 11 at the same time."));
+}
+
+void CMBTaxManager::checksAfterSchedules(const Checks &checks)
+{
+    const TaxData_MB_Tax *mb = m_pMbTax;
+    const TaxData_MB_Credit *credit = m_pMbCredit;
+    TaxData_T1New *t1 = checks.t1;
+    std::list<CString> &messages = checks.messages;
     if (credit && mb && isPositiveAmount(credit->fld_60900.value)
         && !credit->fld_6089.value.toQString().trimmed().isEmpty()
         && !isPositiveAmount(mb->fld_spouse_amount.value))
@@ -572,7 +554,8 @@ void CMBTaxManager::Validate(std::list<CString> &messages,
             && isZeroAmount(t1->fld_164.value))
             messages.push_back(CString("Field 6143 or 6148 in form MB Credit requires an entry at "
                                        "field 122, 135, or 137 on page 2 of T1."));
-        claimedTogether(credit->fld_61495.value,
+        appendUnlessClaimedTogether(messages,
+            credit->fld_61495.value,
             t1->fld_468.value,
             "Field 61495 of MB Credit and Field 46800 of T1 should be claimed at the same time.");
     }

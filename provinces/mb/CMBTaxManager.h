@@ -56,14 +56,6 @@ public:
     void ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *spouse) override;
     bool getProvAmountClaimed(int code, int &value) override;
     using CProvincialTaxManager::getProvAmountClaimed;
-    void Validate(std::list<CString> &messages,
-        TaxData_T1New *t1,
-        TaxData_Sch2 *sch2,
-        TaxData_Sch5 *sch5,
-        TaxData_Sch9 *sch9,
-        TaxData_Sch11 *sch11,
-        TaxData_T691New *t691,
-        TaxData_T1206New *t1206) override;
     bool AnyMsgBeforeNetfile(
         TaxData_T1New *t1, TaxData_Sch11 *sch11, std::list<CString> &messages) override;
     void UpdateT1KST2203(TaxData_T1KSNew *t1ks,
@@ -87,6 +79,10 @@ public:
     CWizData_MB *m_pWizData = nullptr;
 
 private:
+    void checksBeforeDisability(const Checks &checks) override;
+    void checksBeforeMedical(const Checks &checks) override;
+    void checksBeforeSchedules(const Checks &checks) override;
+    void checksAfterSchedules(const Checks &checks) override;
     const CFloatField *claimedCreditLine(int code) override;
     CFloatField *unusedTuitionLine() override;
 };

@@ -53,6 +53,9 @@ NBTaxManager::NBTaxManager()
 {
     setYear(NBYear2023);
     setSchedules(Form::NB_S2, Form::NB_S11);
+    setClaimLines(
+        m_pNbTax, &TaxData_NB_Tax::fld_disability, &TaxData_NB_Tax::fld_medexpense, false);
+    setSch2ClaimLines(m_pNbSch2, &TaxData_NB_Sch2::fld_2, &TaxData_NB_Sch2::fld_3);
     setInterview(m_pWizData);
     setTaxForm(Form::NB428, m_pNbTax, &TaxData_NB_Tax::fld_before_6152, &TaxData_NB_Tax::fld_5844);
     m_slots.add(Form::NB_S2, m_pNbSch2);
@@ -328,42 +331,13 @@ bool NBTaxManager::getProvAmountClaimed(int code, int &value)
     return true;
 }
 
-void NBTaxManager::Validate(std::list<CString> &messages,
-    TaxData_T1New *t1,
-    TaxData_Sch2 *sch2,
-    TaxData_Sch5 *,
-    TaxData_Sch9 *,
-    TaxData_Sch11 *sch11,
-    TaxData_T691New *,
-    TaxData_T1206New *)
+void NBTaxManager::checksAfterSchedules(const Checks &checks)
 {
-    const TaxData_NB_Tax *nb = m_pNbTax;
-    if (nb && t1) {
-        appendUnlessClaimedTogether(messages,
-            t1->fld_316.value,
-            nb->fld_disability.value,
-            "Disability amount must be claimed in field 316 of Federal Schedule 1 and field 5844 "
-            "of Provincial Tax Form at the same time.");
-        appendUnlessClaimedTogether(messages,
-            t1->fld_330.value,
-            nb->fld_medexpense.value,
-            "Medical expenses amount must be claimed in field 330 of Federal Schedule 1 and field "
-            "5868 of Provincial Tax Form at the same time.");
-    }
-    const TaxData_NB_Sch2 *s2 = m_pNbSch2;
     const TaxData_NB_Sch11 *s11 = m_pNbSch11;
-    validateSchedulePartners(messages,
-        Province::NB,
-        sch2,
-        s2 != nullptr,
-        s2 ? s2->fld_2.value : 0.0,
-        s2 ? s2->fld_3.value : 0.0,
-        sch11,
-        s11 != nullptr);
     // Only the provincial side is looked at: a federal transfer alone is a pre-filing warning.
-    if (sch11 && s11 && !isNonZeroAmount(sch11->fld_transferamt.value)
+    if (checks.sch11 && s11 && !isNonZeroAmount(checks.sch11->fld_transferamt.value)
         && isNonZeroAmount(s11->fld_59200.value))
-        messages.push_back(CString(
+        checks.messages.push_back(CString(
             "To transfer a tuition/education amount to a supporting individual, it must be "
             "claimed in field 327 of Federal Schedule 11 and field 5920 of Provincial Schedule 11 "
             "at the same time."));

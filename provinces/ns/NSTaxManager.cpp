@@ -54,6 +54,8 @@ NSTaxManager::NSTaxManager()
 {
     setYear(NSYear2023);
     setSchedules(Form::NS_S2, Form::NS_S11);
+    setClaimLines(m_pNSTax, &TaxData_NS_Tax::fld_disability, &TaxData_NS_Tax::fld_medexpense, true);
+    setSch2ClaimLines(m_pNSSch2, &TaxData_NS_Sch2::fld_2, &TaxData_NS_Sch2::fld_3);
     setInterview(m_pWizData);
     setTaxForm(Form::NS428, m_pNSTax, &TaxData_NS_Tax::fld_before_AMT, &TaxData_NS_Tax::fld_5844);
     startSpouseClaimFromSch5(m_pNSTax);
@@ -386,53 +388,33 @@ bool NSTaxManager::getProvAmountClaimed(int code, int &value)
     return true;
 }
 
-void NSTaxManager::Validate(std::list<CString> &messages,
-    TaxData_T1New *t1,
-    TaxData_Sch2 *sch2,
-    TaxData_Sch5 *,
-    TaxData_Sch9 *sch9,
-    TaxData_Sch11 *sch11,
-    TaxData_T691New *,
-    TaxData_T1206New *)
+void NSTaxManager::checksBeforeDisability(const Checks &checks)
 {
     const TaxData_NS_Tax *ns = m_pNSTax;
-    if (!ns || !t1)
-        return;
+    const TaxData_T1New *t1 = checks.t1;
     const double netIncome = t1->fld_236.value;
     if (t1->HasSpouse() && isNonZeroAmount(ns->fld_YoungChild_Amount.value)
         && isNonZeroAmount(netIncome)
         && amountExceeds(netIncome, t1->fld_ws_spouseinc.fld_SpouseIncomeLine236.value)
         && isZeroAmount(t1->fld_UUCB.value))
-        messages.push_back(CString("Field 58230 of NS Tax must be claimed by the one who has "
-                                   "lower net income if the tax payer has spouse."));
-    appendUnlessClaimedTogether(messages,
-        t1->fld_316.value,
-        ns->fld_disability.value,
-        "Disability amount must be claimed in field 316 of Federal Schedule 1 and field 5844 of "
-        "Provincial Tax Form at the same time.");
-    appendUnlessClaimedTogether(messages,
-        t1->fld_330.value,
-        ns->fld_medexpense.value,
-        "Medical expenses amount must be claimed in field 330 of Federal Schedule 1 and field "
-        "5868 of Provincial Tax Form at the same time.");
-    validateSchedulePartners(messages,
-        Province::NS,
-        sch2,
-        m_pNSSch2 != nullptr,
-        m_pNSSch2 ? m_pNSSch2->fld_2.value : 0.0,
-        m_pNSSch2 ? m_pNSSch2->fld_3.value : 0.0,
-        sch11,
-        m_pNSSch11 != nullptr);
+        checks.messages.push_back(CString("Field 58230 of NS Tax must be claimed by the one who "
+                                          "has lower net income if the tax payer has spouse."));
+}
+
+void NSTaxManager::checksAfterSchedules(const Checks &checks)
+{
+    const TaxData_NS_Tax *ns = m_pNSTax;
     const double foodDonations = ns->fld_6098.value;
     if (isNonZeroAmount(foodDonations)) {
-        const double gifts = sch9 ? sch9->fld_34000.value : 0.0;
+        const double gifts = checks.sch9 ? checks.sch9->fld_34000.value : 0.0;
         if (amountExceeds(foodDonations, gifts))
-            messages.push_back(CString(QStringLiteral("%1 cannot be greater than %2.")
-                                           .arg(QStringLiteral("Field 62150"),
-                                               QStringLiteral("field 34000 of Schedule 9"))));
-        if (t1->m_nT5013FarmingCount < 1 && !ns->fld_bSpouseHasFarmingIncome.IsChecked())
-            messages.push_back(CString("Field 6098 in NS tax form requires you or your spouse "
-                                       "have a farming activity in the return."));
+            checks.messages.push_back(
+                CString(QStringLiteral("%1 cannot be greater than %2.")
+                            .arg(QStringLiteral("Field 62150"),
+                                QStringLiteral("field 34000 of Schedule 9"))));
+        if (checks.t1->m_nT5013FarmingCount < 1 && !ns->fld_bSpouseHasFarmingIncome.IsChecked())
+            checks.messages.push_back(CString("Field 6098 in NS tax form requires you or your "
+                                              "spouse have a farming activity in the return."));
     }
 }
 

@@ -48,6 +48,9 @@ NTTaxManager::NTTaxManager()
 {
     setYear(NTYear2023);
     setSchedules(Form::NT_S2, Form::NT_S11);
+    // A non-resident return with a territorial side form alone has nothing to compare.
+    setClaimLines(m_pNtTax, &TaxData_NT_Tax::fld_disability, &TaxData_NT_Tax::fld_medexpense, true);
+    setSch2ClaimLines(m_pNtSch2, &TaxData_NT_Sch2::fld_2, &TaxData_NT_Sch2::fld_3);
     setTaxForm(Form::NT428, m_pNtTax, &TaxData_NT_Tax::fld_before_AMT, &TaxData_NT_Tax::fld_5844);
     m_slots.add(Form::NT479, m_pNtCredit);
     m_slots.add(Form::NT_S2, m_pNtSch2);
@@ -319,40 +322,6 @@ std::optional<bool> NTTaxManager::ownAmountClaimed(int code, double &value)
         return false;
     value = m_pNtCredit->fld_62460.value;
     return true;
-}
-
-void NTTaxManager::Validate(std::list<CString> &messages,
-    TaxData_T1New *t1,
-    TaxData_Sch2 *sch2,
-    TaxData_Sch5 *,
-    TaxData_Sch9 *,
-    TaxData_Sch11 *sch11,
-    TaxData_T691New *,
-    TaxData_T1206New *)
-{
-    const TaxData_NT_Tax *nt = m_pNtTax;
-    // A non-resident return with a territorial side form alone has nothing to compare.
-    if (!nt || !t1)
-        return;
-    appendUnlessClaimedTogether(messages,
-        t1->fld_316.value,
-        nt->fld_disability.value,
-        "Disability amount must be claimed in field 316 of Federal Schedule 1 and field 5844 "
-        "of Provincial Tax Form at the same time.");
-    appendUnlessClaimedTogether(messages,
-        t1->fld_330.value,
-        nt->fld_medexpense.value,
-        "Medical expenses amount must be claimed in field 330 of Federal Schedule 1 and field "
-        "5868 of Provincial Tax Form at the same time.");
-    const TaxData_NT_Sch2 *s2 = m_pNtSch2;
-    validateSchedulePartners(messages,
-        Province::NT,
-        sch2,
-        s2 != nullptr,
-        s2 ? s2->fld_2.value : 0.0,
-        s2 ? s2->fld_3.value : 0.0,
-        sch11,
-        m_pNtSch11 != nullptr);
 }
 
 void NTTaxManager::UpdateT1KST2203(

@@ -53,6 +53,8 @@ NUTaxManager::NUTaxManager()
 {
     setYear(NUYear2023);
     setSchedules(Form::NU_S2, Form::NU_S11);
+    setClaimLines(m_pNUTax, &TaxData_NU_Tax::fld_disability, &TaxData_NU_Tax::fld_medexpense, true);
+    setSch2ClaimLines(m_pNUSch2, &TaxData_NU_Sch2::fld_2, &TaxData_NU_Sch2::fld_3);
     setTaxForm(Form::NU428, m_pNUTax, &TaxData_NU_Tax::fld_before_AMT, &TaxData_NU_Tax::fld_5844);
     startSpouseClaimFromSch5(m_pNUTax);
     m_slots.add(Form::NU479, m_pNUCredit);
@@ -303,50 +305,24 @@ std::optional<bool> NUTaxManager::ownAmountClaimed(int code, double &value)
     return true;
 }
 
-void NUTaxManager::Validate(std::list<CString> &messages,
-    TaxData_T1New *t1,
-    TaxData_Sch2 *sch2,
-    TaxData_Sch5 *,
-    TaxData_Sch9 *,
-    TaxData_Sch11 *sch11,
-    TaxData_T691New *,
-    TaxData_T1206New *)
+void NUTaxManager::checksBeforeDisability(const Checks &checks)
 {
-    const TaxData_NU_Tax *nu = m_pNUTax;
-    if (!nu || !t1)
-        return;
-    const double youngChildren = nu->fld_YoungChild_Amt.value;
+    const TaxData_T1New *t1 = checks.t1;
     const double netIncome = t1->fld_236.value;
-    if (t1->HasSpouse() && isNonZeroAmount(youngChildren) && isNonZeroAmount(netIncome)
+    if (t1->HasSpouse() && isNonZeroAmount(m_pNUTax->fld_YoungChild_Amt.value)
+        && isNonZeroAmount(netIncome)
         && amountExceeds(netIncome, t1->fld_ws_spouseinc.fld_SpouseIncomeLine236.value))
-        messages.push_back(CString("Field 58230 on page 1 of NU Tax must be claimed by the spouse "
-                                   "who has lower net income."));
-    appendUnlessClaimedTogether(messages,
-        t1->fld_316.value,
-        nu->fld_disability.value,
-        "Disability amount must be claimed in field 316 of Federal Schedule 1 and field 5844 of "
-        "Provincial Tax Form at the same time.");
-    appendUnlessClaimedTogether(messages,
-        t1->fld_330.value,
-        nu->fld_medexpense.value,
-        "Medical expenses amount must be claimed in field 330 of Federal Schedule 1 and field 5868 "
-        "of Provincial Tax Form at the same time.");
+        checks.messages.push_back(CString("Field 58230 on page 1 of NU Tax must be claimed by the "
+                                          "spouse who has lower net income."));
+}
+
+void NUTaxManager::checksBetweenSchedules(const Checks &checks)
+{
     const TaxData_NU_Sch2 *s2 = m_pNUSch2;
-    // Checks 4 to 6 (the Schedules 2) and 8 (the Schedules 11) are every province's; the
-    // young-children check sits between them.
-    validateSchedulePartners(messages,
-        Province::NU,
-        sch2,
-        s2 != nullptr,
-        s2 ? s2->fld_2.value : 0.0,
-        s2 ? s2->fld_3.value : 0.0,
-        nullptr,
-        false);
-    if (s2 && isNonZeroAmount(s2->fld_5900.value) && isNonZeroAmount(youngChildren))
-        messages.push_back(CString("Field 58230 (page 1 of NU Tax) and field 59000 (NU Schedule 2) "
-                                   "cannot be claimed at the same time."));
-    validateSchedulePartners(
-        messages, Province::NU, nullptr, false, 0.0, 0.0, sch11, m_pNUSch11 != nullptr);
+    if (s2 && isNonZeroAmount(s2->fld_5900.value)
+        && isNonZeroAmount(m_pNUTax->fld_YoungChild_Amt.value))
+        checks.messages.push_back(CString("Field 58230 (page 1 of NU Tax) and field 59000 (NU "
+                                          "Schedule 2) cannot be claimed at the same time."));
 }
 
 void NUTaxManager::UpdateT1KST2203(

@@ -9,6 +9,7 @@
 #include "GlobalTables.h"
 #include "MathUtils.h"
 #include "OntarioChildBenefit.h"
+#include "ProvincialClaimChecks.h"
 #include "TaxData_ON428_A.h"
 #include "TaxData_ON479_A.h"
 #include "TaxData_ON_BEN.h"
@@ -56,6 +57,8 @@ COntarioTaxManager::COntarioTaxManager()
 {
     setYear(ONYear2023);
     setSchedules(Form::ON_S2, Form::ON_S11);
+    setClaimLines(m_pOnTax, &TaxData_ON_Tax::fld_DisabilityAmt, &TaxData_ON_Tax::fld_5868, false);
+    setSch2ClaimLines(m_pOnSch2, &TaxData_ON_Sch2::fld_2, &TaxData_ON_Sch2::fld_3);
     setInterview(m_pWizData);
     setTaxForm(Form::ON428, m_pOnTax, &TaxData_ON_Tax::fld_after_6154, &TaxData_ON_Tax::fld_5844);
     startSpouseClaimFromSch5(m_pOnTax);
@@ -506,93 +509,64 @@ bool COntarioTaxManager::getProvAmountClaimed(int code, int &value)
     return true;
 }
 
-void COntarioTaxManager::Validate(std::list<CString> &messages,
-    TaxData_T1New *t1,
-    TaxData_Sch2 *sch2,
-    TaxData_Sch5 *,
-    TaxData_Sch9 *sch9,
-    TaxData_Sch11 *sch11,
-    TaxData_T691New *,
-    TaxData_T1206New *)
+void COntarioTaxManager::checksBeforeDisability(const Checks &checks)
 {
     const TaxData_ON_Tax *on = m_pOnTax;
-    // Appends the text when exactly one of the two amounts is claimed.
-    const auto claimedTogether = [&messages](double a, double b, const char *text) {
-        if (isNonZeroAmount(a) != isNonZeroAmount(b))
-            messages.push_back(CString(text));
-    };
-    if (on && t1) {
-        if (!t1->HasSpouse() && on->getMainTaxProvince() == Province::ON)
-            claimedTogether(t1->fld_313.value,
-                on->fld_5833.value,
-                "You must claim adoption credit at field 31300 of T1 and field 58330 on page 1 of "
-                "ON "
-                "Tax at the same time.");
-        claimedTogether(t1->fld_314.value,
-            on->fld_5836.value,
-            "Pension income amount must be claimed in field 314 of Federal Schedule 1 and field "
-            "5836 "
-            "of Provincial Tax Form at the same time.");
-        claimedTogether(t1->fld_316.value,
-            on->fld_DisabilityAmt.value,
-            "Disability amount must be claimed in field 316 of Federal Schedule 1 and field 5844 "
-            "of "
-            "Provincial Tax Form at the same time.");
-        claimedTogether(t1->fld_330.value,
-            on->fld_5868.value,
-            "Medical expenses amount must be claimed in field 330 of Federal Schedule 1 and field "
-            "5868 of Provincial Tax Form at the same time.");
+    const TaxData_T1New *t1 = checks.t1;
+    if (!t1->HasSpouse() && on->getMainTaxProvince() == Province::ON)
+        appendUnlessClaimedTogether(checks.messages,
+            t1->fld_313.value,
+            on->fld_5833.value,
+            "You must claim adoption credit at field 31300 of T1 and field 58330 on page 1 of ON "
+            "Tax at the same time.");
+    appendUnlessClaimedTogether(checks.messages,
+        t1->fld_314.value,
+        on->fld_5836.value,
+        "Pension income amount must be claimed in field 314 of Federal Schedule 1 and field 5836 "
+        "of Provincial Tax Form at the same time.");
+}
+
+void COntarioTaxManager::checksBeforeSchedules(const Checks &checks)
+{
+    const TaxData_ON_Credit *credit = m_pOnCredit;
+    if (!credit)
+        return;
+    const TaxData_ON_Tax *on = m_pOnTax;
+    const TaxData_T1New *t1 = checks.t1;
+    std::list<CString> &messages = checks.messages;
+    if (on && isNonZeroAmount(credit->fld_63095.value) && isZeroAmount(on->fld_5876.value))
+        messages.push_back(CString(QStringLiteral("%1 requires an amount in %2.")
+                                       .arg(QStringLiteral("Field 63095 of ON Credit"),
+                                           QStringLiteral("field 58769 in ON Tax"))));
+    constexpr int notFromPartnership = 0;
+    if (t1
+        && (credit->fld_63265.value == notFromPartnership
+            || isNonZeroAmount(credit->fld_6320.value))) {
+        const double selfEmployment = t1->fld_162.value + t1->fld_164.value + t1->fld_166.value
+            + t1->fld_168.value + t1->fld_170.value;
+        if (!isPositiveAmount(selfEmployment))
+            messages.push_back(
+                CString("You reported Ontario tax credit for self-employed individual, but you "
+                        "didn't report any self-employment income in T1."));
+        if (credit->fld_63265.value != 0 && credit->fld_63265.value != 1)
+            messages.push_back(CString(
+                "You claimed Ontario tax credit for self-employed individual, but you didn't "
+                "answer whether any of the tax credits is from a partnership."));
     }
-    if (const TaxData_ON_Credit *credit = m_pOnCredit) {
-        if (on && isNonZeroAmount(credit->fld_63095.value) && isZeroAmount(on->fld_5876.value))
-            messages.push_back(CString(QStringLiteral("%1 requires an amount in %2.")
-                                           .arg(QStringLiteral("Field 63095 of ON Credit"),
-                                               QStringLiteral("field 58769 in ON Tax"))));
-        constexpr int notFromPartnership = 0;
-        if (t1
-            && (credit->fld_63265.value == notFromPartnership
-                || isNonZeroAmount(credit->fld_6320.value))) {
-            const double selfEmployment = t1->fld_162.value + t1->fld_164.value + t1->fld_166.value
-                + t1->fld_168.value + t1->fld_170.value;
-            if (!isPositiveAmount(selfEmployment))
-                messages.push_back(
-                    CString("You reported Ontario tax credit for self-employed individual, but you "
-                            "didn't report any self-employment income in T1."));
-            if (credit->fld_63265.value != 0 && credit->fld_63265.value != 1)
-                messages.push_back(CString(
-                    "You claimed Ontario tax credit for self-employed individual, but you didn't "
-                    "answer whether any of the tax credits is from a partnership."));
-        }
-    }
-    if (bool(sch2) != bool(m_pOnSch2)) {
-        messages.push_back(
-            CString(QStringLiteral(
-                "Please add both Federal and Provincial (%1) Schedule 2 into tax return.")
-                        .arg(QString::fromUtf8(Global_Provs_Info[Province::ON].name))));
-    } else if (sch2) {
-        claimedTogether(sch2->fld_355.value,
-            m_pOnSch2->fld_2.value,
-            "Field 355 in Federal Schedule 2 and field 5905 in Provincial Schedule 2 must be "
-            "claimed "
-            "at the same time.");
-        claimedTogether(sch2->fld_357.value,
-            m_pOnSch2->fld_3.value,
-            "Field 357 in Federal Schedule 2 and field 5907 in Provincial Schedule 2 must be "
-            "claimed "
-            "at the same time.");
-    }
-    if (bool(sch11) != bool(m_pOnSch11))
-        messages.push_back(CString("Tuition and education amount must be claimed in Federal and "
-                                   "Provincial Schedule 11 at the same time."));
-    if (on && isNonZeroAmount(on->fld_62150.value)) {
-        if (amountExceeds(on->fld_62150.value, sch9 ? sch9->fld_34000.value : 0.0))
-            messages.push_back(CString(QStringLiteral("%1 cannot be greater than %2.")
-                                           .arg(QStringLiteral("Field 62150"),
-                                               QStringLiteral("field 34000 of Schedule 9"))));
-        if (!on->fld_ws_bF6098Qualified.IsChecked())
-            messages.push_back(CString("Please confirm field 62150 of ON-Tax form is a qualified "
-                                       "food donation for the tax year."));
-    }
+}
+
+void COntarioTaxManager::checksAfterSchedules(const Checks &checks)
+{
+    const TaxData_ON_Tax *on = m_pOnTax;
+    if (!on || !isNonZeroAmount(on->fld_62150.value))
+        return;
+    if (amountExceeds(on->fld_62150.value, checks.sch9 ? checks.sch9->fld_34000.value : 0.0))
+        checks.messages.push_back(CString(
+            QStringLiteral("%1 cannot be greater than %2.")
+                .arg(QStringLiteral("Field 62150"), QStringLiteral("field 34000 of Schedule 9"))));
+    if (!on->fld_ws_bF6098Qualified.IsChecked())
+        checks.messages.push_back(CString("Please confirm field 62150 of ON-Tax form is a "
+                                          "qualified food donation for the tax year."));
 }
 
 void COntarioTaxManager::UpdateT1KST2203(

@@ -56,6 +56,9 @@ PETaxManager::PETaxManager()
 {
     setYear(PEYear2023);
     setSchedules(Form::PE_S2, Form::PE_S11);
+    setClaimLines(
+        m_pTaxForm, &TaxData_PE_Tax::fld_disability, &TaxData_PE_Tax::fld_medexpense, true);
+    setSch2ClaimLines(m_pSch2, &TaxData_PE_Sch2::fld_2, &TaxData_PE_Sch2::fld_5907);
     setInterview(m_pWizData);
     setTaxForm(Form::PE428, m_pTaxForm, &TaxData_PE_Tax::fld_before_AMT, &TaxData_PE_Tax::fld_5844);
     startSpouseClaimFromSch5(m_pTaxForm);
@@ -339,18 +342,11 @@ bool PETaxManager::getProvAmountClaimed(int code, int &value)
     return true;
 }
 
-void PETaxManager::Validate(std::list<CString> &messages,
-    TaxData_T1New *t1,
-    TaxData_Sch2 *sch2,
-    TaxData_Sch5 *,
-    TaxData_Sch9 *,
-    TaxData_Sch11 *sch11,
-    TaxData_T691New *,
-    TaxData_T1206New *)
+void PETaxManager::checksBeforeDisability(const Checks &checks)
 {
     const TaxData_PE_Tax *pe = m_pTaxForm;
-    if (!pe || !t1)
-        return;
+    const TaxData_T1New *t1 = checks.t1;
+    std::list<CString> &messages = checks.messages;
     if (pe->getMainTaxProvince() == Province::PE) {
         const bool volunteerClaimed
             = isNonZeroAmount(t1->fld_31220.value) || isNonZeroAmount(t1->fld_31240.value);
@@ -368,25 +364,6 @@ void PETaxManager::Validate(std::list<CString> &messages,
         && isNonZeroAmount(t1->fld_236.value) && amountExceeds(t1->fld_236.value, spouseNetIncome))
         messages.push_back(CString("Line 5823 on page 1 of PE Tax must be claimed by the one who "
                                    "has lower net income if the tax payer has a spouse."));
-    appendUnlessClaimedTogether(messages,
-        t1->fld_316.value,
-        pe->fld_disability.value,
-        "Disability amount must be claimed in field 316 of Federal Schedule 1 and field 5844 of "
-        "Provincial Tax Form at the same time.");
-    appendUnlessClaimedTogether(messages,
-        t1->fld_330.value,
-        pe->fld_medexpense.value,
-        "Medical expenses amount must be claimed in field 330 of Federal Schedule 1 and field "
-        "5868 of Provincial Tax Form at the same time.");
-    const TaxData_PE_Sch2 *s2 = m_pSch2;
-    validateSchedulePartners(messages,
-        Province::PE,
-        sch2,
-        s2 != nullptr,
-        s2 ? s2->fld_2.value : 0.0,
-        s2 ? s2->fld_5907.value : 0.0,
-        sch11,
-        m_pSch11 != nullptr);
 }
 
 void PETaxManager::UpdateT1KST2203(

@@ -9,6 +9,7 @@
 #include "DependantInfoStruct.h"
 #include "GlobalTables.h"
 #include "MathUtils.h"
+#include "ProvincialClaimChecks.h"
 #include "TaxData_SK_Credit.h"
 #include "TaxData_SK_RC360.h"
 #include "TaxData_SK_Sch11.h"
@@ -59,6 +60,9 @@ CSKTaxManager::CSKTaxManager()
 {
     setYear(SKYear2023);
     setSchedules(Form::SK_S2, Form::SK_S11);
+    // A non-resident return with a Saskatchewan side form alone has nothing to compare.
+    setClaimLines(m_pSkTax, &TaxData_SK_Tax::fld_disability, &TaxData_SK_Tax::fld_medexpense, true);
+    setSch2ClaimLines(m_pSkSch2, &TaxData_SK_Sch2::fld_5905, &TaxData_SK_Sch2::fld_5907);
     setInterview(m_pWizData);
     setTaxForm(Form::SK428, m_pSkTax, &TaxData_SK_Tax::fld_before_AMT, &TaxData_SK_Tax::fld_5844);
     startSpouseClaimFromSch5(m_pSkTax);
@@ -359,56 +363,14 @@ CFloatField *CSKTaxManager::unusedTuitionLine()
     return m_pSkSch11 && m_pSkTax ? &m_pSkSch11->fld_1 : nullptr;
 }
 
-void CSKTaxManager::Validate(std::list<CString> &messages,
-    TaxData_T1New *t1,
-    TaxData_Sch2 *sch2,
-    TaxData_Sch5 *,
-    TaxData_Sch9 *,
-    TaxData_Sch11 *sch11,
-    TaxData_T691New *,
-    TaxData_T1206New *)
+void CSKTaxManager::checksBetweenSchedules(const Checks &checks)
 {
-    const TaxData_SK_Tax *sk = m_pSkTax;
-    // A non-resident return with a Saskatchewan side form alone has nothing to compare.
-    if (!sk || !t1)
-        return;
-    // Appends the text when exactly one of the two amounts is claimed.
-    const auto claimedTogether = [&messages](double a, double b, const char *text) {
-        if (isNonZeroAmount(a) != isNonZeroAmount(b))
-            messages.push_back(CString(text));
-    };
-    claimedTogether(t1->fld_316.value,
-        sk->fld_disability.value,
-        "Disability amount must be claimed in field 316 of Federal Schedule 1 and field 5844 of "
-        "Provincial Tax Form at the same time.");
-    claimedTogether(t1->fld_330.value,
-        sk->fld_medexpense.value,
-        "Medical expenses amount must be claimed in field 330 of Federal Schedule 1 and field 5868 "
-        "of Provincial Tax Form at the same time.");
     const TaxData_SK_Sch2 *s2 = m_pSkSch2;
-    if (bool(sch2) != bool(s2))
-        messages.push_back(
-            CString(QStringLiteral(
-                "Please add both Federal and Provincial (%1) Schedule 2 into tax return.")
-                        .arg(QString::fromUtf8(Global_Provs_Info[Province::SK].name))));
-    if (sch2 && s2) {
-        claimedTogether(sch2->fld_355.value,
-            s2->fld_5905.value,
-            "Field 355 in Federal Schedule 2 and field 5905 in Provincial Schedule 2 must be "
-            "claimed at the same time.");
-        claimedTogether(sch2->fld_357.value,
-            s2->fld_5907.value,
-            "Field 357 in Federal Schedule 2 and field 5907 in Provincial Schedule 2 must be "
-            "claimed at the same time.");
-    }
-    if (s2 && isNonZeroAmount(s2->fld_5901.value) && isNonZeroAmount(sk->fld_5821.value))
-        messages.push_back(
+    if (s2 && isNonZeroAmount(s2->fld_5901.value) && isNonZeroAmount(m_pSkTax->fld_5821.value))
+        checks.messages.push_back(
             CString("Field 58210 in form SK Tax and field 59010 in from SK Schedule 2 cannot be "
                     "claimed at the same time. \nOnly one person of spouses/common-law partners "
                     "can claim the amount."));
-    if (bool(sch11) != bool(m_pSkSch11))
-        messages.push_back(CString("Tuition and education amount must be claimed in Federal and "
-                                   "Provincial Schedule 11 at the same time."));
 }
 
 void CSKTaxManager::UpdateT1KST2203(

@@ -47,14 +47,6 @@ public:
     void ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *spouse) override;
     void ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(
         CProvincialTaxManager *spouse) override;
-    void Validate(std::list<CString> &messages,
-        TaxData_T1New *t1,
-        TaxData_Sch2 *sch2,
-        TaxData_Sch5 *sch5,
-        TaxData_Sch9 *sch9,
-        TaxData_Sch11 *sch11,
-        TaxData_T691New *t691,
-        TaxData_T1206New *t1206) override;
     void UpdateT1KST2203(TaxData_T1KSNew *t1ks,
         TaxData_T2203 *t2203,
         TaxData_Sch5 *sch5,
@@ -71,6 +63,9 @@ public:
     TaxData_YT_T1232 *m_pT1232 = nullptr;
 
 private:
+    void checksBeforeDisability(const Checks &checks) override;
+    void checksBeforeMedical(const Checks &checks) override;
+    void checksAfterSchedules(const Checks &checks) override;
     const CFloatField *claimedCreditLine(int code) override;
     CFloatField *unusedTuitionLine() override;
     const CFloatField *tuitionTransferLine() override;

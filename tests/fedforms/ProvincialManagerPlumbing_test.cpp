@@ -3,6 +3,7 @@
 #include "CWSDisabilityAmtData.h"
 #include "ProvincialYear.h"
 #include "TaxData_Sch11.h"
+#include "TaxData_Sch2.h"
 #include "TaxData_Sch5.h"
 #include "TaxData_T1New.h"
 
@@ -22,6 +23,8 @@ public:
     CFloatField fld_taxLeft {this, "fld_taxLeft"};
     CWSDisabilityAmtData fld_5844;
     CBoolField fld_bclaimspouseamount {this, "fld_bclaimspouseamount"};
+    CFloatField fld_disability {this, "fld_disability"};
+    CFloatField fld_medexpense {this, "fld_medexpense"};
 };
 
 class SampleSchedule : public CTaxData_Form
@@ -69,6 +72,61 @@ protected:
     void ownMessagesBeforeNetfile(TaxData_T1New *, std::list<CString> &messages) override
     {
         messages.push_back(CString("own"));
+    }
+};
+
+// The provincial schedules of the validating manager.
+template <ENUMTYPE_FORM Id>
+class SampleSchedulePart : public CTaxData_Form
+{
+public:
+    SampleSchedulePart()
+        : CTaxData_Form(Id)
+    { }
+    CFloatField fld_2 {this, "fld_2"};
+    CFloatField fld_3 {this, "fld_3"};
+};
+
+// Marks where each of its own checks runs among the shared ones.
+class ValidatingManager : public CProvincialTaxManager
+{
+public:
+    explicit ValidatingManager(bool onlyWithTaxForm)
+        : CProvincialTaxManager(Province::NB)
+    {
+        setYear(sampleYear);
+        setSchedules(Form::NB_S2, Form::NB_S11);
+        setClaimLines(
+            m_form, &SampleForm::fld_disability, &SampleForm::fld_medexpense, onlyWithTaxForm);
+        setSch2ClaimLines(m_sch2, &Sch2::fld_2, &Sch2::fld_3);
+        m_slots.add(Form::NB428, m_form);
+        m_slots.add(Form::NB_S2, m_sch2);
+        m_slots.add(Form::NB_S11, m_sch11);
+    }
+    ~ValidatingManager() override
+    {
+        for (CTaxData_Form *form : {static_cast<CTaxData_Form *>(m_form),
+                 static_cast<CTaxData_Form *>(m_sch2),
+                 static_cast<CTaxData_Form *>(m_sch11)})
+            FreeFormData(form, true);
+    }
+
+    using Sch2 = SampleSchedulePart<Form::NB_S2>;
+    SampleForm *m_form = nullptr;
+    Sch2 *m_sch2 = nullptr;
+    SampleSchedulePart<Form::NB_S11> *m_sch11 = nullptr;
+
+protected:
+    void checksBeforeDisability(const Checks &checks) override { mark(checks, "A"); }
+    void checksBeforeMedical(const Checks &checks) override { mark(checks, "B"); }
+    void checksBeforeSchedules(const Checks &checks) override { mark(checks, "C"); }
+    void checksBetweenSchedules(const Checks &checks) override { mark(checks, "D"); }
+    void checksAfterSchedules(const Checks &checks) override { mark(checks, "E"); }
+
+private:
+    static void mark(const Checks &checks, const char *step)
+    {
+        checks.messages.push_back(CString(step));
     }
 };
 
@@ -220,4 +278,47 @@ TEST(ProvincialManagerPlumbing, before_filing_the_transfer_is_checked_before_the
     std::list<CString> messages;
     EXPECT_TRUE(manager.AnyMsgBeforeNetfile(nullptr, nullptr, messages));
     EXPECT_EQ(messages, (std::list<CString> {"own"}));
+}
+
+TEST(ProvincialManagerPlumbing, validation_runs_the_shared_checks_between_the_own_ones)
+{
+    const CString disability("Disability amount must be claimed in field 316 of Federal Schedule "
+                             "1 and field 5844 of Provincial Tax Form at the same time.");
+    const CString medical("Medical expenses amount must be claimed in field 330 of Federal "
+                          "Schedule 1 and field 5868 of Provincial Tax Form at the same time.");
+    const CString pension("Field 355 in Federal Schedule 2 and field 5905 in Provincial Schedule "
+                          "2 must be claimed at the same time.");
+    const CString tuition("Tuition and education amount must be claimed in Federal and "
+                          "Provincial Schedule 11 at the same time.");
+    // Claimed on one side only: disability on the T1, medical on the 428, pension on the
+    // federal Schedule 2; the provincial Schedule 11 has no federal partner.
+    TaxData_T1New t1;
+    t1.fld_316 = 100.0;
+    TaxData_Sch2 sch2;
+    sch2.fld_355 = 10.0;
+
+    struct Row
+    {
+        bool onlyWithTaxForm;
+        bool withTaxForm;
+        std::list<CString> expected;
+    };
+    const Row rows[] = {
+        {false, true, {"A", disability, "B", medical, "C", pension, "D", tuition, "E"}},
+        {true, true, {"A", disability, "B", medical, "C", pension, "D", tuition, "E"}},
+        {false, false, {"B", "C", pension, "D", tuition, "E"}},
+        {true, false, {}},
+    };
+    for (const Row &row : rows) {
+        ValidatingManager manager(row.onlyWithTaxForm);
+        if (row.withTaxForm)
+            manager.NewFormData(Form::NB428, true);
+        if (manager.m_form)
+            manager.m_form->fld_medexpense = 50.0;
+        manager.NewFormData(Form::NB_S2, true);
+        manager.NewFormData(Form::NB_S11, true);
+        std::list<CString> messages;
+        manager.Validate(messages, &t1, &sch2, nullptr, nullptr, nullptr, nullptr, nullptr);
+        EXPECT_EQ(messages, row.expected) << row.onlyWithTaxForm << row.withTaxForm;
+    }
 }
