@@ -119,9 +119,22 @@ int CProvincialTaxManager::ActivateWizard(unsigned int *)
     return 0;
 }
 
-void CProvincialTaxManager::ReadDataFromWizards() { }
+void CProvincialTaxManager::ReadDataFromWizards()
+{
+    for (const AnswerLink &link : m_answers)
+        link.read();
+}
 
-void CProvincialTaxManager::WriteDataToWizards() { }
+void CProvincialTaxManager::WriteDataToWizards()
+{
+    for (const AnswerLink &link : m_answers)
+        link.write();
+}
+
+void CProvincialTaxManager::copyValue(CFloatField &to, const CFloatField &from)
+{
+    to = from.value;
+}
 
 void CProvincialTaxManager::initTaxStairs()
 {

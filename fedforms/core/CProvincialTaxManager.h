@@ -8,6 +8,7 @@
 #include <functional>
 #include <list>
 #include <optional>
+#include <vector>
 
 class CBoolField;
 class CFloatField;
@@ -66,6 +67,7 @@ public:
     // True once the interview is freed; a provincial manager without one has nothing to free.
     virtual bool FreeWizardData();
     virtual int ActivateWizard(unsigned int *wizardId);
+    // By default every answer linked with linkAnswer, into its form line and back.
     virtual void ReadDataFromWizards();
     virtual void WriteDataToWizards();
     // Adds the jurisdiction's brackets to m_taxStairs, lowest threshold first; by default those
@@ -250,6 +252,24 @@ protected:
     virtual void checksBeforeSchedules(const Checks &checks);
     virtual void checksBetweenSchedules(const Checks &checks);
     virtual void checksAfterSchedules(const Checks &checks);
+    // An interview answer and the line of the form it stands for; nothing is copied while either
+    // the form or the interview is missing.
+    template <class Form, class Line, class Answer>
+    void linkAnswer(Form *&form, Line line, Answer answer)
+    {
+        using Interview = typename MemberClass<Answer>::type;
+        const auto interview = [this] {
+            return static_cast<Interview *>(m_interview);
+        };
+        m_answers.push_back({[&form, line, answer, interview] {
+                                 if (form && interview())
+                                     copyValue(form->*line, interview()->*answer);
+                             },
+            [&form, line, answer, interview] {
+                if (form && interview())
+                    copyValue(interview()->*answer, form->*line);
+            }});
+    }
     template <class Interview>
     void setInterview(Interview *&member)
     {
@@ -267,6 +287,26 @@ private:
     std::function<CTaxData_Form *()> m_newInterview;
     std::function<void()> m_forgetInterview;
     CTaxData_Form *m_interview = nullptr;
+    struct AnswerLink
+    {
+        std::function<void()> read;
+        std::function<void()> write;
+    };
+    std::vector<AnswerLink> m_answers;
+    template <class Member>
+    struct MemberClass;
+    template <class Class, class Type>
+    struct MemberClass<Type Class::*>
+    {
+        using type = Class;
+    };
+    // An amount is stored as a field stores it; a check box or a count as it stands.
+    static void copyValue(CFloatField &to, const CFloatField &from);
+    template <class To, class From>
+    static void copyValue(To &to, const From &from)
+    {
+        to.value = from.value;
+    }
     ENUMTYPE_FORM m_taxFormId = Form::None;
     std::function<const CFloatField *()> m_taxLeft;
     std::function<CBoolField *()> m_disabilityClaim;

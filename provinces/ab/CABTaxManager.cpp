@@ -53,25 +53,12 @@ CABTaxManager::CABTaxManager()
     setClaimLines(m_pAbTax, &TaxData_AB_Tax::fld_5844, &TaxData_AB_Tax::fld_5868, true);
     setSch2ClaimLines(m_pAbSch2, &TaxData_AB_Sch2::fld_2, &TaxData_AB_Sch2::fld_3);
     setInterview(m_pWizData);
+    linkAnswer(m_pAbTax, &TaxData_AB_Tax::fld_6003, &CWizData_AB::m_politicalContributions);
     setTaxForm(
         Form::AB428, m_pAbTax, &TaxData_AB_Tax::fld_before_AMT, &TaxData_AB_Tax::fld_ws_5844);
     m_slots.add(Form::AB_S2, m_pAbSch2);
     m_slots.add(Form::AB_S11, m_pAbSch11);
     m_slots.add(Form::T79, m_pT79);
-}
-
-void CABTaxManager::ReadDataFromWizards()
-{
-    if (!m_pAbTax || !m_pWizData)
-        return;
-    m_pAbTax->fld_6003 = m_pWizData->m_politicalContributions.value;
-}
-
-void CABTaxManager::WriteDataToWizards()
-{
-    if (!m_pAbTax || !m_pWizData)
-        return;
-    m_pWizData->m_politicalContributions = m_pAbTax->fld_6003.value;
 }
 
 void CABTaxManager::fillTaxInputs(TaxData_T1New *t1,

@@ -17,8 +17,6 @@ class CABTaxManager : public CProvincialTaxManager
 public:
     CABTaxManager();
 
-    void ReadDataFromWizards() override;
-    void WriteDataToWizards() override;
     void CalcProvCredit(TaxData_T1New *t1,
         TaxData_T2203 *t2203,
         TaxData_Sch5 *sch5,

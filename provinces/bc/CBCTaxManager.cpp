@@ -60,6 +60,12 @@ CBCTaxManager::CBCTaxManager()
         m_pBC428, &TaxData_BC_Tax::fld_disability, &TaxData_BC_Tax::fld_medexpense, false);
     setSch2ClaimLines(m_pBCSch2, &TaxData_BC_Sch2::fld_2, &TaxData_BC_Sch2::fld_3);
     setInterview(m_pWizData);
+    linkAnswer(m_pBC479, &TaxData_BC_Credit::fld_60490, &CWizData_BC::m_wiz60490);
+    linkAnswer(m_pBC479, &TaxData_BC_Credit::fld_UnusedVC, &CWizData_BC::m_wizUnusedVC);
+    linkAnswer(m_pBC479, &TaxData_BC_Credit::fld_6051, &CWizData_BC::m_wiz6051);
+    linkAnswer(m_pBC428, &TaxData_BC_Tax::fld_6040, &CWizData_BC::m_wiz6040);
+    linkAnswer(m_pBC428, &TaxData_BC_Tax::fld_6045, &CWizData_BC::m_wiz6045);
+    linkAnswer(m_pBC428, &TaxData_BC_Tax::fld_6047, &CWizData_BC::m_wiz6047);
     setTaxForm(Form::BC428, m_pBC428, &TaxData_BC_Tax::fld_before_AMT, &TaxData_BC_Tax::fld_5844);
     m_slots.add(Form::BC479, m_pBC479);
     m_slots.add(Form::BC_S2, m_pBCSch2);
@@ -71,40 +77,6 @@ CBCTaxManager::CBCTaxManager()
     m_slots.add(Form::T1014, m_pT1014);
     m_slots.add(Form::T1014_1, m_pT1014_1);
     m_slots.add(Form::T1014_2, m_pT1014_2);
-}
-
-void CBCTaxManager::ReadDataFromWizards()
-{
-    const CWizData_BC *wiz = m_pWizData;
-    if (!wiz)
-        return;
-    if (TaxData_BC_Credit *credit = m_pBC479) {
-        credit->fld_60490 = wiz->m_wiz60490.value;
-        credit->fld_UnusedVC = wiz->m_wizUnusedVC.value;
-        credit->fld_6051 = wiz->m_wiz6051.value;
-    }
-    if (TaxData_BC_Tax *bc = m_pBC428) {
-        bc->fld_6040 = wiz->m_wiz6040.value;
-        bc->fld_6045 = wiz->m_wiz6045.value;
-        bc->fld_6047 = wiz->m_wiz6047.value;
-    }
-}
-
-void CBCTaxManager::WriteDataToWizards()
-{
-    CWizData_BC *wiz = m_pWizData;
-    if (!wiz)
-        return;
-    if (const TaxData_BC_Credit *credit = m_pBC479) {
-        wiz->m_wiz60490 = credit->fld_60490.value;
-        wiz->m_wizUnusedVC = credit->fld_UnusedVC.value;
-        wiz->m_wiz6051 = credit->fld_6051.value;
-    }
-    if (const TaxData_BC_Tax *bc = m_pBC428) {
-        wiz->m_wiz6040 = bc->fld_6040.value;
-        wiz->m_wiz6045 = bc->fld_6045.value;
-        wiz->m_wiz6047 = bc->fld_6047.value;
-    }
 }
 
 void CBCTaxManager::CalcLoggingCredit(TaxData_T1New *t1)

@@ -24,8 +24,6 @@ class CBCTaxManager : public CProvincialTaxManager
 public:
     CBCTaxManager();
 
-    void ReadDataFromWizards() override;
-    void WriteDataToWizards() override;
     void CalcLoggingCredit(TaxData_T1New *t1) override;
     void CalcProvCredit(TaxData_T1New *t1,
         TaxData_T2203 *t2203,

@@ -65,6 +65,23 @@ CMBTaxManager::CMBTaxManager()
         m_pMbTax, &TaxData_MB_Tax::fld_disability, &TaxData_MB_Tax::fld_medexpense, false);
     setSch2ClaimLines(m_pMbSch2, &TaxData_MB_Sch2::fld_2, &TaxData_MB_Sch2::fld_3);
     setInterview(m_pWizData);
+    linkAnswer(m_pMbCredit,
+        &TaxData_MB_Credit::fld_bClaimPersonCredit,
+        &CWizData_MB::m_bClaimPersonCredit);
+    linkAnswer(m_pMbCredit, &TaxData_MB_Credit::fld_6095, &CWizData_MB::m_line60950);
+    linkAnswer(m_pMbCredit, &TaxData_MB_Credit::fld_6097, &CWizData_MB::m_line60970);
+    linkAnswer(m_pMbCredit, &TaxData_MB_Credit::fld_6099, &CWizData_MB::m_line60999);
+    linkAnswer(
+        m_pMbCredit, &TaxData_MB_Credit::fld_bClaimEduCredit, &CWizData_MB::m_bClaimEduCredit);
+    linkAnswer(m_pMbCredit, &TaxData_MB_Credit::fld_61120, &CWizData_MB::m_line61120);
+    linkAnswer(m_pMbCredit, &TaxData_MB_Credit::fld_61140, &CWizData_MB::m_line61140);
+    linkAnswer(
+        m_pMbCredit, &TaxData_MB_Credit::fld_bClaimSchCredit, &CWizData_MB::m_bClaimSchCredit);
+    linkAnswer(m_pMb428A, &TaxData_MB_428A::fld_60720, &CWizData_MB::m_line60720);
+    linkAnswer(m_pMb428A, &TaxData_MB_428A::fld_60740, &CWizData_MB::m_line60740);
+    linkAnswer(m_pMb428A, &TaxData_MB_428A::fld_60760, &CWizData_MB::m_line60760);
+    linkAnswer(m_pMbTax, &TaxData_MB_Tax::fld_6140, &CWizData_MB::m_line61794);
+    linkAnswer(m_pMbTax, &TaxData_MB_Tax::fld_6080, &CWizData_MB::m_line60800);
     setTaxForm(Form::MB428, m_pMbTax, &TaxData_MB_Tax::fld_before_AMT, &TaxData_MB_Tax::fld_5844);
     m_slots.add(Form::MB428_A, m_pMb428A);
     m_slots.add(Form::MB479, m_pMbCredit);
@@ -88,58 +105,6 @@ void CMBTaxManager::SetTaxReturnDefaultValues(TaxData_T1New *t1, TaxData_Sch5 *)
     if (t1 && !t1->HasSpouse()) {
         credit->fld_bClaimEduCredit.value = 1;
         credit->fld_bClaimSchCredit.value = 1;
-    }
-}
-
-void CMBTaxManager::ReadDataFromWizards()
-{
-    const CWizData_MB *wiz = m_pWizData;
-    if (!wiz)
-        return;
-    if (TaxData_MB_Credit *credit = m_pMbCredit) {
-        credit->fld_bClaimPersonCredit.value = wiz->m_bClaimPersonCredit.value;
-        credit->fld_6095 = wiz->m_line60950.value;
-        credit->fld_6097 = wiz->m_line60970.value;
-        credit->fld_6099 = wiz->m_line60999.value;
-        credit->fld_bClaimEduCredit.value = wiz->m_bClaimEduCredit.value;
-        credit->fld_61120 = wiz->m_line61120.value;
-        credit->fld_61140 = wiz->m_line61140.value;
-        credit->fld_bClaimSchCredit.value = wiz->m_bClaimSchCredit.value;
-    }
-    if (TaxData_MB_428A *benefit = m_pMb428A) {
-        benefit->fld_60720 = wiz->m_line60720.value;
-        benefit->fld_60740 = wiz->m_line60740.value;
-        benefit->fld_60760 = wiz->m_line60760.value;
-    }
-    if (TaxData_MB_Tax *mb = m_pMbTax) {
-        mb->fld_6140 = wiz->m_line61794.value;
-        mb->fld_6080 = wiz->m_line60800.value;
-    }
-}
-
-void CMBTaxManager::WriteDataToWizards()
-{
-    CWizData_MB *wiz = m_pWizData;
-    if (!wiz)
-        return;
-    if (const TaxData_MB_Credit *credit = m_pMbCredit) {
-        wiz->m_bClaimPersonCredit.value = credit->fld_bClaimPersonCredit.value;
-        wiz->m_line60950.value = credit->fld_6095.value;
-        wiz->m_line60970.value = credit->fld_6097.value;
-        wiz->m_line60999.value = credit->fld_6099.value;
-        wiz->m_bClaimEduCredit.value = credit->fld_bClaimEduCredit.value;
-        wiz->m_line61120.value = credit->fld_61120.value;
-        wiz->m_line61140.value = credit->fld_61140.value;
-        wiz->m_bClaimSchCredit.value = credit->fld_bClaimSchCredit.value;
-    }
-    if (const TaxData_MB_428A *benefit = m_pMb428A) {
-        wiz->m_line60720.value = benefit->fld_60720.value;
-        wiz->m_line60740.value = benefit->fld_60740.value;
-        wiz->m_line60760.value = benefit->fld_60760.value;
-    }
-    if (const TaxData_MB_Tax *mb = m_pMbTax) {
-        wiz->m_line61794.value = mb->fld_6140.value;
-        wiz->m_line60800.value = mb->fld_6080.value;
     }
 }
 

@@ -26,8 +26,6 @@ public:
     CMBTaxManager();
 
     void SetTaxReturnDefaultValues(TaxData_T1New *t1, TaxData_Sch5 *sch5) override;
-    void ReadDataFromWizards() override;
-    void WriteDataToWizards() override;
     void CalcProvCredit(TaxData_T1New *t1,
         TaxData_T2203 *t2203,
         TaxData_Sch5 *sch5,

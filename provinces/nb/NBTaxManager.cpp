@@ -57,31 +57,16 @@ NBTaxManager::NBTaxManager()
         m_pNbTax, &TaxData_NB_Tax::fld_disability, &TaxData_NB_Tax::fld_medexpense, false);
     setSch2ClaimLines(m_pNbSch2, &TaxData_NB_Sch2::fld_2, &TaxData_NB_Sch2::fld_3);
     setInterview(m_pWizData);
+    linkAnswer(m_pNbTax, &TaxData_NB_Tax::fld_6156, &CWizData_NB::m_spouseUnusedReduction);
+    linkAnswer(
+        m_pNbTax, &TaxData_NB_Tax::fld_bClaimLowIncCredit, &CWizData_NB::m_claimLowIncomeReduction);
+    linkAnswer(m_pNbTax, &TaxData_NB_Tax::fld_6155, &CWizData_NB::m_politicalContributions);
+    linkAnswer(m_pNbTax, &TaxData_NB_Tax::fld_6167, &CWizData_NB::m_ventureCapitalCredit);
     setTaxForm(Form::NB428, m_pNbTax, &TaxData_NB_Tax::fld_before_6152, &TaxData_NB_Tax::fld_5844);
     m_slots.add(Form::NB_S2, m_pNbSch2);
     m_slots.add(Form::NB_S11, m_pNbSch11);
     m_slots.add(Form::T1258, m_pT1258);
     m_slots.add(Form::NB_S12, m_pNbSch12);
-}
-
-void NBTaxManager::ReadDataFromWizards()
-{
-    if (!m_pNbTax || !m_pWizData)
-        return;
-    m_pNbTax->fld_6156 = m_pWizData->m_spouseUnusedReduction.value;
-    m_pNbTax->fld_bClaimLowIncCredit.value = m_pWizData->m_claimLowIncomeReduction.value;
-    m_pNbTax->fld_6155 = m_pWizData->m_politicalContributions.value;
-    m_pNbTax->fld_6167 = m_pWizData->m_ventureCapitalCredit.value;
-}
-
-void NBTaxManager::WriteDataToWizards()
-{
-    if (!m_pNbTax || !m_pWizData)
-        return;
-    m_pWizData->m_spouseUnusedReduction = m_pNbTax->fld_6156.value;
-    m_pWizData->m_claimLowIncomeReduction.value = m_pNbTax->fld_bClaimLowIncCredit.value;
-    m_pWizData->m_politicalContributions = m_pNbTax->fld_6155.value;
-    m_pWizData->m_ventureCapitalCredit = m_pNbTax->fld_6167.value;
 }
 
 void NBTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,

@@ -64,6 +64,7 @@ NLTaxManager::NLTaxManager()
         m_pNlTax, &TaxData_NL_Tax::fld_disability, &TaxData_NL_Tax::fld_medexpense, false);
     setSch2ClaimLines(m_pNlSch2, &TaxData_NL_Sch2::fld_2, &TaxData_NL_Sch2::fld_3);
     setInterview(m_pWizData);
+    linkAnswer(m_pNlTax, &TaxData_NL_Tax::fld_6175, &CWizData_NL::m_politicalContributions);
     setTaxForm(Form::NL428, m_pNlTax, &TaxData_NL_Tax::fld_before_AMT, &TaxData_NL_Tax::fld_5844);
     m_slots.add(Form::NL479, m_pNlCredit);
     m_slots.add(Form::NL_S2, m_pNlSch2);
@@ -71,18 +72,6 @@ NLTaxManager::NLTaxManager()
     m_slots.add(Form::T1129, m_pT1129);
     m_slots.add(Form::T1272, m_pT1272);
     m_slots.add(Form::T1297, m_pT1297);
-}
-
-void NLTaxManager::ReadDataFromWizards()
-{
-    if (m_pNlTax && m_pWizData)
-        m_pNlTax->fld_6175 = m_pWizData->m_politicalContributions.value;
-}
-
-void NLTaxManager::WriteDataToWizards()
-{
-    if (m_pNlTax && m_pWizData)
-        m_pWizData->m_politicalContributions = m_pNlTax->fld_6175.value;
 }
 
 void NLTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,

@@ -57,28 +57,15 @@ NSTaxManager::NSTaxManager()
     setClaimLines(m_pNSTax, &TaxData_NS_Tax::fld_disability, &TaxData_NS_Tax::fld_medexpense, true);
     setSch2ClaimLines(m_pNSSch2, &TaxData_NS_Sch2::fld_2, &TaxData_NS_Sch2::fld_3);
     setInterview(m_pWizData);
+    linkAnswer(
+        m_pNSTax, &TaxData_NS_Tax::fld_bClaimLowIncCredit, &CWizData_NS::m_bClaimLowIncCredit);
+    linkAnswer(m_pNSTax, &TaxData_NS_Tax::fld_6099, &CWizData_NS::m_dDepChildren);
     setTaxForm(Form::NS428, m_pNSTax, &TaxData_NS_Tax::fld_before_AMT, &TaxData_NS_Tax::fld_5844);
     startSpouseClaimFromSch5(m_pNSTax);
     m_slots.add(Form::NS479, m_pNSCredit);
     m_slots.add(Form::NS_S2, m_pNSSch2);
     m_slots.add(Form::NS_S11, m_pNSSch11);
     m_slots.add(Form::T1285, m_pT1285);
-}
-
-void NSTaxManager::ReadDataFromWizards()
-{
-    if (!m_pNSTax || !m_pWizData)
-        return;
-    m_pNSTax->fld_bClaimLowIncCredit.value = m_pWizData->m_bClaimLowIncCredit.value;
-    m_pNSTax->fld_6099 = m_pWizData->m_dDepChildren.value;
-}
-
-void NSTaxManager::WriteDataToWizards()
-{
-    if (!m_pNSTax || !m_pWizData)
-        return;
-    m_pWizData->m_bClaimLowIncCredit.value = m_pNSTax->fld_bClaimLowIncCredit.value;
-    m_pWizData->m_dDepChildren = m_pNSTax->fld_6099.value;
 }
 
 void NSTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,

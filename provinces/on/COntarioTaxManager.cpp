@@ -60,6 +60,12 @@ COntarioTaxManager::COntarioTaxManager()
     setClaimLines(m_pOnTax, &TaxData_ON_Tax::fld_DisabilityAmt, &TaxData_ON_Tax::fld_5868, false);
     setSch2ClaimLines(m_pOnSch2, &TaxData_ON_Sch2::fld_2, &TaxData_ON_Sch2::fld_3);
     setInterview(m_pWizData);
+    linkAnswer(
+        m_pOnCredit, &TaxData_ON_Credit::fld_63110, &CWizData_Ontario::m_fPoliticalContributions);
+    linkAnswer(m_pOnBen, &TaxData_ON_BEN::fld_bStudent, &CWizData_Ontario::m_bStudentResidence);
+    linkAnswer(m_pOnBen, &TaxData_ON_BEN::fld_6110, &CWizData_Ontario::m_fRentPaid);
+    linkAnswer(m_pOnBen, &TaxData_ON_BEN::fld_OEPTC_apply, &CWizData_Ontario::m_bApplyOEPTC);
+    linkAnswer(m_pOnBen, &TaxData_ON_BEN::fld_6112, &CWizData_Ontario::m_fPropertyTaxPaid);
     setTaxForm(Form::ON428, m_pOnTax, &TaxData_ON_Tax::fld_after_6154, &TaxData_ON_Tax::fld_5844);
     startSpouseClaimFromSch5(m_pOnTax);
     m_slots.add(Form::ON479, m_pOnCredit);
@@ -73,42 +79,28 @@ COntarioTaxManager::COntarioTaxManager()
     m_slots.add(Form::T1221, m_pT1221);
 }
 
+// Living apart from the spouse is a check box in the interview and a flag with the spouse's
+// address on ON-BEN; the other answers are linked.
 void COntarioTaxManager::ReadDataFromWizards()
 {
-    const CWizData_Ontario *wiz = m_pWizData;
-    if (!wiz)
+    CProvincialTaxManager::ReadDataFromWizards();
+    TaxData_ON_BEN *ben = m_pOnBen;
+    if (!m_pWizData || !ben)
         return;
-    if (m_pOnCredit)
-        m_pOnCredit->fld_63110 = wiz->m_fPoliticalContributions.value;
-    if (TaxData_ON_BEN *ben = m_pOnBen) {
-        // An empty spouse address stays empty: the page shows the hint and validation asks for it.
-        if (wiz->m_bSeparateResidences.IsChecked()) {
-            ben->fld_6108.value = 1;
-        } else {
-            ben->fld_6108.value = 0;
-            ben->fld_AddrF6108 = "";
-        }
-        ben->fld_bStudent.value = wiz->m_bStudentResidence.value;
-        ben->fld_6110 = wiz->m_fRentPaid.value;
-        ben->fld_OEPTC_apply.value = wiz->m_bApplyOEPTC.value;
-        ben->fld_6112 = wiz->m_fPropertyTaxPaid.value;
+    // An empty spouse address stays empty: the page shows the hint and validation asks for it.
+    if (m_pWizData->m_bSeparateResidences.IsChecked()) {
+        ben->fld_6108.value = 1;
+    } else {
+        ben->fld_6108.value = 0;
+        ben->fld_AddrF6108 = "";
     }
 }
 
 void COntarioTaxManager::WriteDataToWizards()
 {
-    CWizData_Ontario *wiz = m_pWizData;
-    if (!wiz)
-        return;
-    if (m_pOnCredit)
-        wiz->m_fPoliticalContributions.value = m_pOnCredit->fld_63110.value;
-    if (const TaxData_ON_BEN *ben = m_pOnBen) {
-        wiz->m_bSeparateResidences.value = ben->fld_6108.value;
-        wiz->m_fRentPaid.value = ben->fld_6110.value;
-        wiz->m_bStudentResidence.value = ben->fld_bStudent.value;
-        wiz->m_bApplyOEPTC.value = ben->fld_OEPTC_apply.value;
-        wiz->m_fPropertyTaxPaid.value = ben->fld_6112.value;
-    }
+    CProvincialTaxManager::WriteDataToWizards();
+    if (m_pWizData && m_pOnBen)
+        m_pWizData->m_bSeparateResidences.value = m_pOnBen->fld_6108.value;
 }
 
 // The child care expenses lead to the credit's Part A; the way back is not asked for.

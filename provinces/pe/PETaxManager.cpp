@@ -60,30 +60,17 @@ PETaxManager::PETaxManager()
         m_pTaxForm, &TaxData_PE_Tax::fld_disability, &TaxData_PE_Tax::fld_medexpense, true);
     setSch2ClaimLines(m_pSch2, &TaxData_PE_Sch2::fld_2, &TaxData_PE_Sch2::fld_5907);
     setInterview(m_pWizData);
+    linkAnswer(
+        m_pTaxForm, &TaxData_PE_Tax::fld_6342, &CWizData_PE::m_spouseUnusedLowIncomeReduction);
+    linkAnswer(m_pTaxForm,
+        &TaxData_PE_Tax::fld_bClaimLowIncCredit,
+        &CWizData_PE::m_bClaimLowIncomeReduction);
+    linkAnswer(m_pTaxForm, &TaxData_PE_Tax::fld_6099, &CWizData_PE::m_dependentChildren);
+    linkAnswer(m_pTaxForm, &TaxData_PE_Tax::fld_6338, &CWizData_PE::m_politicalContributions);
     setTaxForm(Form::PE428, m_pTaxForm, &TaxData_PE_Tax::fld_before_AMT, &TaxData_PE_Tax::fld_5844);
     startSpouseClaimFromSch5(m_pTaxForm);
     m_slots.add(Form::PE_S2, m_pSch2);
     m_slots.add(Form::PE_S11, m_pSch11);
-}
-
-void PETaxManager::ReadDataFromWizards()
-{
-    if (!m_pTaxForm || !m_pWizData)
-        return;
-    m_pTaxForm->fld_6342 = m_pWizData->m_spouseUnusedLowIncomeReduction.value;
-    m_pTaxForm->fld_bClaimLowIncCredit.value = m_pWizData->m_bClaimLowIncomeReduction.value;
-    m_pTaxForm->fld_6099 = m_pWizData->m_dependentChildren.value;
-    m_pTaxForm->fld_6338 = m_pWizData->m_politicalContributions.value;
-}
-
-void PETaxManager::WriteDataToWizards()
-{
-    if (!m_pTaxForm || !m_pWizData)
-        return;
-    m_pWizData->m_spouseUnusedLowIncomeReduction = m_pTaxForm->fld_6342.value;
-    m_pWizData->m_bClaimLowIncomeReduction.value = m_pTaxForm->fld_bClaimLowIncCredit.value;
-    m_pWizData->m_dependentChildren = m_pTaxForm->fld_6099.value;
-    m_pWizData->m_politicalContributions = m_pTaxForm->fld_6338.value;
 }
 
 void PETaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,

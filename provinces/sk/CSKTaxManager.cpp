@@ -64,6 +64,10 @@ CSKTaxManager::CSKTaxManager()
     setClaimLines(m_pSkTax, &TaxData_SK_Tax::fld_disability, &TaxData_SK_Tax::fld_medexpense, true);
     setSch2ClaimLines(m_pSkSch2, &TaxData_SK_Sch2::fld_5905, &TaxData_SK_Sch2::fld_5907);
     setInterview(m_pWizData);
+    linkAnswer(m_pSkTax, &TaxData_SK_Tax::fld_6368, &CWizData_SK::m_politicalContributions);
+    linkAnswer(m_pSkTax, &TaxData_SK_Tax::fld_vc_sk, &CWizData_SK::m_vcCreditSK);
+    linkAnswer(m_pSkTax, &TaxData_SK_Tax::fld_vc_fed, &CWizData_SK::m_vcCreditFederal);
+    linkAnswer(m_pSkTax, &TaxData_SK_Tax::fld_mineralcredit, &CWizData_SK::m_mineralCredit);
     setTaxForm(Form::SK428, m_pSkTax, &TaxData_SK_Tax::fld_before_AMT, &TaxData_SK_Tax::fld_5844);
     startSpouseClaimFromSch5(m_pSkTax);
     m_slots.add(Form::SK479, m_pSkCredit);
@@ -74,30 +78,6 @@ CSKTaxManager::CSKTaxManager()
     m_slots.add(Form::T1279, m_pT1279);
     m_slots.add(Form::T1284, m_pT1284);
     m_slots.add(Form::RC360, m_pRC360);
-}
-
-void CSKTaxManager::ReadDataFromWizards()
-{
-    TaxData_SK_Tax *sk = m_pSkTax;
-    const CWizData_SK *wiz = m_pWizData;
-    if (!sk || !wiz)
-        return;
-    sk->fld_6368 = wiz->m_politicalContributions.value;
-    sk->fld_vc_sk = wiz->m_vcCreditSK.value;
-    sk->fld_vc_fed = wiz->m_vcCreditFederal.value;
-    sk->fld_mineralcredit = wiz->m_mineralCredit.value;
-}
-
-void CSKTaxManager::WriteDataToWizards()
-{
-    const TaxData_SK_Tax *sk = m_pSkTax;
-    CWizData_SK *wiz = m_pWizData;
-    if (!sk || !wiz)
-        return;
-    wiz->m_politicalContributions.value = sk->fld_6368.value;
-    wiz->m_vcCreditSK.value = sk->fld_vc_sk.value;
-    wiz->m_vcCreditFederal.value = sk->fld_vc_fed.value;
-    wiz->m_mineralCredit.value = sk->fld_mineralcredit.value;
 }
 
 void CSKTaxManager::fillTaxInputs(

@@ -22,8 +22,6 @@ class CSKTaxManager : public CProvincialTaxManager
 public:
     CSKTaxManager();
 
-    void ReadDataFromWizards() override;
-    void WriteDataToWizards() override;
     void CalcProvCredit(TaxData_T1New *t1,
         TaxData_T2203 *t2203,
         TaxData_Sch5 *sch5,

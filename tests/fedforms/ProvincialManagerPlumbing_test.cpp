@@ -45,6 +45,9 @@ public:
     }
     ~SampleAnswers() override { --alive; }
     static inline int alive = 0;
+
+    CFloatField m_gifts {this, "m_gifts"};
+    CBoolField m_claim {this, "m_claim"};
 };
 
 // A manager that only names its forms and, when asked, its interview.
@@ -60,6 +63,8 @@ public:
         m_slots.add(Form::NB_S12, m_schedule);
         if (withInterview)
             setInterview(m_answers);
+        linkAnswer(m_form, &SampleForm::fld_taxLeft, &SampleAnswers::m_gifts);
+        linkAnswer(m_form, &SampleForm::fld_bclaimspouseamount, &SampleAnswers::m_claim);
     }
 
     SampleForm *m_form = nullptr;
@@ -321,4 +326,35 @@ TEST(ProvincialManagerPlumbing, validation_runs_the_shared_checks_between_the_ow
         manager.Validate(messages, &t1, &sch2, nullptr, nullptr, nullptr, nullptr, nullptr);
         EXPECT_EQ(messages, row.expected) << row.onlyWithTaxForm << row.withTaxForm;
     }
+}
+
+TEST(ProvincialManagerPlumbing, linked_answers_go_to_their_form_lines_and_back)
+{
+    PlumbedManager manager(true);
+    // Neither the form nor the interview yet, then the interview alone: nothing to copy.
+    manager.ReadDataFromWizards();
+    manager.NewWizardData();
+    manager.m_answers->m_gifts = 250.0;
+    manager.ReadDataFromWizards();
+    manager.WriteDataToWizards();
+    EXPECT_EQ(manager.m_answers->m_gifts.value, 250.0);
+
+    manager.NewFormData(Form::NB428, true);
+    SampleForm &form = *manager.m_form;
+    manager.m_answers->m_claim.value = 1;
+    manager.ReadDataFromWizards();
+    EXPECT_EQ(form.fld_taxLeft.value, 250.0);
+    EXPECT_EQ(form.fld_bclaimspouseamount.value, 1);
+
+    form.fld_taxLeft = 75.5;
+    form.fld_bclaimspouseamount.value = 0;
+    manager.WriteDataToWizards();
+    EXPECT_EQ(manager.m_answers->m_gifts.value, 75.5);
+    EXPECT_EQ(manager.m_answers->m_claim.value, 0);
+
+    // Without the interview the form keeps its lines.
+    manager.FreeWizardData();
+    manager.ReadDataFromWizards();
+    EXPECT_EQ(form.fld_taxLeft.value, 75.5);
+    manager.FreeFormData(&form, true);
 }
