@@ -10,7 +10,6 @@
 #include "DependantInfoStruct.h"
 #include "GlobalTables.h"
 #include "MathUtils.h"
-#include "ProvincialSch11Data.h"
 #include "TaxData_BC_Credit.h"
 #include "TaxData_BC_Sch11.h"
 #include "TaxData_BC_Sch12.h"

@@ -4,7 +4,6 @@
 #include "DependantInfoStruct.h"
 #include "MathUtils.h"
 #include "NBYear2023.h"
-#include "ProvincialClaimChecks.h"
 #include "ProvincialCreditLine.h"
 #include "TaxData_NB_Sch11.h"
 #include "TaxData_NB_Sch12.h"

@@ -5,7 +5,6 @@
 #include "CWizData_NS.h"
 #include "DependantInfoStruct.h"
 #include "MathUtils.h"
-#include "ProvincialClaimChecks.h"
 #include "TaxData_NS_Credit.h"
 #include "TaxData_NS_Sch11.h"
 #include "TaxData_NS_Sch2.h"

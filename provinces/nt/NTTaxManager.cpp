@@ -4,8 +4,6 @@
 
 #include "DependantInfoStruct.h"
 #include "MathUtils.h"
-#include "ProvincialClaimChecks.h"
-#include "ProvincialSch11Data.h"
 #include "TaxData_NT_Credit.h"
 #include "TaxData_NT_Sch11.h"
 #include "TaxData_NT_Sch2.h"

@@ -5,8 +5,6 @@
 #include "CTaxData_T1317.h"
 #include "DependantInfoStruct.h"
 #include "MathUtils.h"
-#include "ProvincialClaimChecks.h"
-#include "ProvincialSch11Data.h"
 #include "TaxData_NU_Credit.h"
 #include "TaxData_NU_Sch11.h"
 #include "TaxData_NU_Sch2.h"

@@ -9,7 +9,6 @@
 #include "DependantInfoStruct.h"
 #include "GlobalTables.h"
 #include "MathUtils.h"
-#include "ProvincialClaimChecks.h"
 #include "TaxData_SK_Credit.h"
 #include "TaxData_SK_RC360.h"
 #include "TaxData_SK_Sch11.h"
