@@ -110,16 +110,16 @@ int IndividualTaxData::Calculate(
         if (auto *t183 = formOf<TaxData_T183New>(*this, Form::T183)) {
             t183->fld_bReFile = t1->fld_ReFile.value != 0 ? 1 : 0;
             t183->fld_TPEmail = t1->fld_TPEmail.value;
-            t183->fld_PreparerName = settings.text("BusinessName");
+            t183->fld_filer.preparerName = settings.text("BusinessName");
             const CString efileNumber = settings.text("BusinessEFileNum");
             if (!efileNumber.IsEmpty())
-                t183->fld_EFileNum = efileNumber;
-            t183->fld_SoftwareCode = softwareCode;
+                t183->fld_filer.eFileNum = efileNumber;
+            t183->fld_filer.softwareCode = softwareCode;
         }
         if (auto *t185 = formOf<TaxData_T185>(*this, Form::T185)) {
-            t185->fld_PreparerName = settings.text("BusinessName");
-            t185->fld_EFileNum = settings.text("BusinessEFileNum");
-            t185->fld_SoftwareCode = softwareCode;
+            t185->fld_filer.preparerName = settings.text("BusinessName");
+            t185->fld_filer.eFileNum = settings.text("BusinessEFileNum");
+            t185->fld_filer.softwareCode = softwareCode;
         }
         if (auto *t1013 = formOf<TaxData_T1013New>(*this, Form::T1013)) {
             t1013->fld_RepId = softwareCode + "H";

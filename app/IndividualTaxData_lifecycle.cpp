@@ -248,8 +248,8 @@ void IndividualTaxData::InitNewFormData(CTaxData_Form *form)
         break;
     case 96:
         if (auto *t183 = dynamic_cast<TaxData_T183New *>(form)) {
-            t183->fld_PreparerName = settings.text("BusinessName");
-            t183->fld_EFileNum = settings.text("BusinessEFileNum");
+            t183->fld_filer.preparerName = settings.text("BusinessName");
+            t183->fld_filer.eFileNum = settings.text("BusinessEFileNum");
             t183->fld_iPreAssessment = settings.number("PreAssessment");
             t183->fld_iPostAssessment = settings.number("PostAssessment");
             t183->fld_ESignedTime = QDateTime();

@@ -1321,15 +1321,18 @@ void IndividualTaxData::step5FilingAndClosingForms(Step5State &st)
     auto &t1dd = st.t1dd;
 
     // 14, 15. Filing forms; they receive identification and amounts, never a credential.
+    auto identify = [&t1](EFilerIdentification &filer) {
+        filer.firstName = t1->fld_FirstName.value;
+        filer.lastName = t1->fld_LastName.value;
+        filer.sin = t1->fld_SinNum.value;
+        filer.address = t1->fld_Addr.value;
+        filer.poBox = t1->fld_LargerPOBox.value;
+        filer.ruralRoute = t1->fld_Addr_RR.value;
+        filer.city = t1->fld_LargerCity.value;
+        filer.postalCode = t1->fld_PostCode.value;
+    };
     if (auto *t183 = formOf<TaxData_T183New>(*this, Form::T183)) {
-        t183->fld_FirstName = t1->fld_FirstName.value;
-        t183->fld_LastName = t1->fld_LastName.value;
-        t183->fld_SIN = t1->fld_SinNum.value;
-        t183->fld_Address = t1->fld_Addr.value;
-        t183->fld_POBox = t1->fld_LargerPOBox.value;
-        t183->fld_RuralRoute = t1->fld_Addr_RR.value;
-        t183->fld_City = t1->fld_LargerCity.value;
-        t183->fld_PostalCode = t1->fld_PostCode.value;
+        identify(t183->fld_filer);
         t183->fld_150 = t1->fld_150.value;
         t183->fld_260 = t1->fld_260.value;
         t183->fld_350 = t1->fld_350.value;
@@ -1340,14 +1343,7 @@ void IndividualTaxData::step5FilingAndClosingForms(Step5State &st)
             t183->fld_bDirectDeposit = 1;
     }
     if (auto *t185 = formOf<TaxData_T185>(*this, Form::T185)) {
-        t185->fld_FirstName = t1->fld_FirstName.value;
-        t185->fld_LastName = t1->fld_LastName.value;
-        t185->fld_SIN = t1->fld_SinNum.value;
-        t185->fld_Address = t1->fld_Addr.value;
-        t185->fld_POBox = t1->fld_LargerPOBox.value;
-        t185->fld_RuralRoute = t1->fld_Addr_RR.value;
-        t185->fld_City = t1->fld_LargerCity.value;
-        t185->fld_PostalCode = t1->fld_PostCode.value;
+        identify(t185->fld_filer);
         if (!t185->fld_bAmountOverride.value)
             t185->fld_Amount = t1->fld_485.value;
         t185->Calculate();

@@ -41,14 +41,23 @@ void BM_OpenReturn(benchmark::State &state)
 }
 BENCHMARK(BM_OpenReturn)->Unit(benchmark::kMillisecond);
 
-// Selecting a business statement in the folder view: its tabs appear and the first page shows.
-// The T1 is shown again between runs outside the timed part.
-void BM_SelectT2125(benchmark::State &state)
+// The selection of a form in the folder view: its tabs appear and the first page shows. A function
+// of its own, so that an instruction counter can be told to count only it
+// (valgrind --tool=callgrind --toggle-collect='*selectForm*').
+__attribute__((noinline)) void selectForm(Form_Return &window, CTaxData_Form *form)
+{
+    window.showTaxForm(0, form);
+    QApplication::processEvents();
+}
+
+// Selecting the filer's form formId, added to the benchmark return. The T1 is shown again between
+// runs outside the timed part.
+void timeSelections(benchmark::State &state, ENUMTYPE_FORM formId)
 {
     auto *family = new CFamilyTaxData(MultiProvsTaxMgrMode_File);
     buildBenchReturn(*family);
-    CTaxData_Form *t2125
-        = family->_getIndvTaxData(CFamilyTaxData::FilerIndex)->GetFormData(Form::T2125, true);
+    CTaxData_Form *form
+        = family->_getIndvTaxData(CFamilyTaxData::FilerIndex)->GetFormData(formId, true);
     CTaxData_Form *t1 = family->GetFormData(Form::T1, false);
     family->Calculate(-1, nullptr);
     QFileInfo file(QStringLiteral("/nonexistent/bench.r23"));
@@ -56,14 +65,30 @@ void BM_SelectT2125(benchmark::State &state)
     window.show();
     QApplication::processEvents();
     for (auto _ : state) {
-        window.showTaxForm(0, t2125);
-        QApplication::processEvents();
+        selectForm(window, form);
         state.PauseTiming();
         window.showTaxForm(0, t1);
         QApplication::processEvents();
         state.ResumeTiming();
     }
 }
+
+// Selecting a business statement.
+void BM_SelectT2125(benchmark::State &state)
+{
+    timeSelections(state, Form::T2125);
+}
 BENCHMARK(BM_SelectT2125)->Unit(benchmark::kMillisecond);
+
+// Selecting a form of several pages, by its id.
+void BM_SelectForm(benchmark::State &state)
+{
+    timeSelections(state, static_cast<ENUMTYPE_FORM>(state.range(0)));
+}
+BENCHMARK(BM_SelectForm)
+    ->Arg(Form::T2203)
+    ->Arg(Form::SCH7)
+    ->Arg(Form::GST370)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

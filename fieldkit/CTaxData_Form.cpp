@@ -336,8 +336,14 @@ CTaxData_Form::CTaxData_Form(ENUMTYPE_FORM formId)
 
 CTaxData_Form::~CTaxData_Form() = default;
 
-int CTaxData_Form::getUIPages(std::list<BaseTaxPage *> &, QWidget *)
+int CTaxData_Form::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
 {
+    std::vector<PageMaker> makers;
+    getUIPageMakers(makers);
+    for (const PageMaker &maker : makers) {
+        if (BaseTaxPage *page = maker.make(owner))
+            pages.push_back(page);
+    }
     return 1;
 }
 

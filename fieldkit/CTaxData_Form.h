@@ -34,7 +34,8 @@ public:
     explicit CTaxData_Form(ENUMTYPE_FORM formId);
     ~CTaxData_Form() override;
 
-    // Appends the pages of this form in tab order; returns 1.
+    // Appends the pages of this form in tab order, all built at once; returns 1. By default
+    // these are the pages of getUIPageMakers (a page that fails to build is left out).
     virtual int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner);
     // One page, made only when it is needed: a window builds a page when its tab is first shown.
     struct PageMaker
@@ -42,8 +43,8 @@ public:
         QString title;
         std::function<BaseTaxPage *(QWidget *owner)> make;
     };
-    // Appends the pages of a form whose pages are costly to build, in tab order, as makers; 0
-    // when the form gives its pages through getUIPages only.
+    // Appends the pages of this form in tab order, as makers; returns how many it appended, 0
+    // when the form gives its pages through its own getUIPages only.
     virtual int getUIPageMakers(std::vector<PageMaker> &makers);
     // Copies every registered field value and worksheet; ids, province, coupling and the
     // dependants pointer stay as they are.

@@ -27,13 +27,4 @@ public:
                 return new Page(number, form, owner);
             }};
     }
-
-    // Every page of makers, built at once, in tab order.
-    static void makeAll(const std::vector<CTaxData_Form::PageMaker> &makers,
-        std::list<BaseTaxPage *> &pages,
-        QWidget *owner)
-    {
-        for (const CTaxData_Form::PageMaker &maker : makers)
-            pages.push_back(maker.make(owner));
-    }
 };

@@ -1,5 +1,6 @@
 #include "TaxData_T1135New.h"
 
+#include "FormPageMaker.h"
 #include "TaxForm_T1135New_tab1.h"
 #include "TaxForm_T1135New_tab2.h"
 
@@ -280,9 +281,10 @@ void TaxData_T1135New::updateFilingStatus(int status, const CString &text, const
     fld_FilingTime = timeText;
 }
 
-int TaxData_T1135New::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
+// Each page is built when its tab is first shown.
+int TaxData_T1135New::getUIPageMakers(std::vector<PageMaker> &makers)
 {
-    pages.push_back(new TaxForm_T1135New_tab1(1, this, owner));
-    pages.push_back(new TaxForm_T1135New_tab2(2, this, owner));
-    return 1;
+    makers.push_back(FormPageMaker::numbered<TaxForm_T1135New_tab1>(1, this));
+    makers.push_back(FormPageMaker::numbered<TaxForm_T1135New_tab2>(2, this));
+    return static_cast<int>(makers.size());
 }

@@ -38,7 +38,7 @@ public:
     };
 
     TaxData_T1135New();
-    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
+    int getUIPageMakers(std::vector<PageMaker> &makers) override;
 
     bool isIndividual() const;
     int Calculate() override;

@@ -6,6 +6,7 @@
 #include "CIntField.h"
 #include "CStringField.h"
 #include "CTaxData_Form.h"
+#include "EFilerIdentification.h"
 
 // Form T183, information return for electronic filing of an individual's return. It holds no
 // e-filer password: the return file travels to clients and services, the password stays in the
@@ -22,22 +23,11 @@ public:
     // The document control number as entered, without surrounding blanks.
     CString getDCN() const;
 
-    // Filing facts handed in by the return model: re-filing, the taxpayer's e-mail, the
-    // preparer's business name and e-filer number, and the software code.
+    // Filing facts handed in by the return model: re-filing and the taxpayer's e-mail.
     CBoolField fld_bReFile {this, "fld_bReFile", 0, 0};
     CStringField fld_TPEmail {this, "fld_TPEmail", "", 80};
-    CStringField fld_PreparerName {this, "fld_PreparerName", "", 80};
-    CStringField fld_EFileNum {this, "fld_EFileNum", "", 20};
-    CStringField fld_SoftwareCode {this, "fld_SoftwareCode", "", 20};
-    // Identification handed in by the return model.
-    CStringField fld_FirstName {this, "fld_FirstName", "", 40};
-    CStringField fld_LastName {this, "fld_LastName", "", 40};
-    CStringField fld_SIN {this, "fld_SIN", "", 11};
-    CStringField fld_Address {this, "fld_Address", "", 120};
-    CStringField fld_POBox {this, "fld_POBox", "", 40};
-    CStringField fld_RuralRoute {this, "fld_RuralRoute", "", 40};
-    CStringField fld_City {this, "fld_City", "", 80};
-    CStringField fld_PostalCode {this, "fld_PostalCode", "", 10};
+    // The preparer, then the identification handed in by the return model.
+    EFilerIdentification fld_filer {this};
     // T1 amounts handed in: lines 15000, 26000, 35000, 48400 and 48500.
     CFloatField fld_150 {this, "fld_150", false, 0.0, 15000, true, 0, 0, FileVersion::First};
     CFloatField fld_260 {this, "fld_260", false, 0.0, 26000, true, 0, 0, FileVersion::First};

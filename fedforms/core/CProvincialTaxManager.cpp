@@ -7,6 +7,7 @@
 #include "MathUtils.h"
 #include "ProvincialClaimChecks.h"
 #include "ProvincialSch11Data.h"
+#include "ProvincialSch2Data.h"
 #include "ProvincialYear.h"
 
 #include "TaxData_Sch11.h"
@@ -211,7 +212,19 @@ void CProvincialTaxManager::CalcBenefit(bool, TaxData_T1New *, TaxData_T1KSNew *
 
 void CProvincialTaxManager::ExchangeCoupledInfoAfterCalcTaxableIncome(CProvincialTaxManager *) { }
 
-void CProvincialTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *) { }
+void CProvincialTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *spouse)
+{
+    ProvincialSch2Data *s2 = spouseExchangeSch2();
+    if (!s2 || !spouse)
+        return;
+    s2->takeSpouseAmounts(*spouse);
+    s2->takeSpouseDeductions(*spouse);
+}
+
+ProvincialSch2Data *CProvincialTaxManager::spouseExchangeSch2()
+{
+    return nullptr;
+}
 
 void CProvincialTaxManager::ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(
     CProvincialTaxManager *)
@@ -258,9 +271,9 @@ bool CProvincialTaxManager::setProvAmountClaimed(int code, double value)
     return true;
 }
 
-const CFloatField *CProvincialTaxManager::claimedCreditLine(int)
+const CFloatField *CProvincialTaxManager::claimedCreditLine(int code)
 {
-    return nullptr;
+    return taxFormLines().claimed(code);
 }
 
 CFloatField *CProvincialTaxManager::unusedTuitionLine()
@@ -359,8 +372,66 @@ const CFloatField *CProvincialTaxManager::tuitionTransferLine()
 void CProvincialTaxManager::ownMessagesBeforeNetfile(TaxData_T1New *, std::list<CString> &) { }
 
 void CProvincialTaxManager::UpdateT1KST2203(
-    TaxData_T1KSNew *, TaxData_T2203 *, TaxData_Sch5 *, TaxData_Sch9 *)
-{ }
+    TaxData_T1KSNew *t1ks, TaxData_T2203 *t2203, TaxData_Sch5 *sch5, TaxData_Sch9 *sch9)
+{
+    if (!m_year)
+        return;
+    const ProvincialCreditLines lines = taxFormLines();
+    if (m_summaryNeedsTaxForm && !lines.hasForm())
+        return;
+    if (t1ks) {
+        lines.copyToSummary(*t1ks);
+        copyOwnLinesToT1KS(*t1ks);
+        if (const std::optional<SummarySch2> s2 = summarySch2()) {
+            t1ks->fld_5901 = s2->line5901;
+            t1ks->fld_5902 = s2->line5902;
+            t1ks->fld_5903 = s2->line5903;
+            t1ks->fld_5905 = s2->line5905;
+            t1ks->fld_5907 = s2->line5907;
+            t1ks->fld_5909 = s2->line5909;
+            t1ks->fld_5912 = s2->line5912;
+        }
+        const std::optional<SummarySch11> s11 = summarySch11();
+        if (s11) {
+            t1ks->fld_5914 = s11->line5914;
+            t1ks->fld_5916 = s11->line5916;
+            t1ks->fld_5918 = s11->line5918;
+            t1ks->fld_5920 = s11->line5920;
+        }
+        t1ks->fld_Tuition_Unused_Prov = s11 ? s11->unused : 0.0;
+    }
+    if (t2203)
+        lines.fillColumn(*t2203, sch5, sch9, *m_year);
+}
+
+ProvincialCreditLines CProvincialTaxManager::taxFormLines()
+{
+    return {};
+}
+
+std::optional<CProvincialTaxManager::SummarySch2> CProvincialTaxManager::summarySch2()
+{
+    return std::nullopt;
+}
+
+std::optional<CProvincialTaxManager::SummarySch11> CProvincialTaxManager::summarySch11()
+{
+    return std::nullopt;
+}
+
+std::optional<CProvincialTaxManager::SummarySch11> CProvincialTaxManager::monthlySch11(
+    const ProvincialSch11Data *sch11)
+{
+    if (!sch11)
+        return std::nullopt;
+    return SummarySch11 {sch11->fld_21.value,
+        sch11->fld_2.value,
+        sch11->fld_3.value,
+        sch11->fld_4.value,
+        sch11->fld_20.value};
+}
+
+void CProvincialTaxManager::copyOwnLinesToT1KS(TaxData_T1KSNew &) { }
 
 void CProvincialTaxManager::GetIncomeThresholds(std::list<double> &thresholds)
 {
@@ -385,20 +456,4 @@ std::optional<bool> CProvincialTaxManager::adoptedChildClaimed(
         return false;
     value = worksheet->fld_child[code - firstChildCode].value;
     return true;
-}
-
-void CProvincialTaxManager::copySch2ToT1KS(TaxData_T1KSNew &t1ks,
-    double line5902,
-    double line5905,
-    double line5907,
-    double line5909,
-    double line5912)
-{
-    t1ks.fld_5901 = 0.0;
-    t1ks.fld_5902 = line5902;
-    t1ks.fld_5903 = 0.0;
-    t1ks.fld_5905 = line5905;
-    t1ks.fld_5907 = line5907;
-    t1ks.fld_5909 = line5909;
-    t1ks.fld_5912 = line5912;
 }

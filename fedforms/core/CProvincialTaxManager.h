@@ -2,6 +2,7 @@
 
 #include "CString.h"
 #include "EnumTypes.h"
+#include "ProvincialCreditLines.h"
 #include "ProvincialFormSlots.h"
 #include "STRUCT_TAX_STAIRS_JURISDICTION.h"
 
@@ -17,7 +18,9 @@ class CTaxData_Form;
 struct ProvincialYear;
 class CTaxData_Schedule_3;
 class CTaxData_T1219;
+class ProvincialSch11Data;
 class DependantInfoStruct;
+class ProvincialSch2Data;
 class TaxData_Sch11;
 class TaxData_Sch2;
 class TaxData_Sch4;
@@ -110,6 +113,7 @@ public:
     virtual int afterCalcFormData(int formId, CTaxData_Form *form);
     virtual void CalcBenefit(bool gstComputed, TaxData_T1New *t1, TaxData_T1KSNew *t1ks);
     virtual void ExchangeCoupledInfoAfterCalcTaxableIncome(CProvincialTaxManager *spouse);
+    // By default fills the province's Schedule 2 with the spouse's amounts and deductions.
     virtual void ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *spouse);
     virtual void ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(
         CProvincialTaxManager *spouse);
@@ -153,7 +157,8 @@ public:
 
 protected:
     // Hooks of the default get/setProvAmountClaimed.
-    // The 428 form's line with the code, null without the form or without such a line.
+    // The 428 form's line with the code, null without the form or without such a line; by
+    // default the claimed lines of taxFormLines().
     virtual const CFloatField *claimedCreditLine(int code);
     // Line 1 of the province's Schedule 11, null while the return cannot hand it in or out.
     virtual CFloatField *unusedTuitionLine();
@@ -163,13 +168,66 @@ protected:
     // without the worksheet, nullopt for any other code.
     static std::optional<bool> adoptedChildClaimed(
         const DataWSAdoptionExpense *worksheet, int code, double &value);
-    // The provincial Schedule 2 lines as the T1KS carries them; lines 5901 and 5903 become 0.
-    static void copySch2ToT1KS(TaxData_T1KSNew &t1ks,
-        double line5902,
-        double line5905,
-        double line5907,
-        double line5909,
-        double line5912);
+
+    // Hooks of the default UpdateT1KST2203, which copies the credit lines, the Schedule 2 and
+    // Schedule 11 lines and the province's own lines to the tax result form, then fills the
+    // province's T2203 column.
+    // The province's credit-line table bound to its 428 form; empty without the form.
+    virtual ProvincialCreditLines taxFormLines();
+    // Lines 5901 to 5912 of the tax result form from the province's Schedule 2.
+    struct SummarySch2
+    {
+        double line5902 = 0.0;
+        double line5905 = 0.0;
+        double line5907 = 0.0;
+        double line5909 = 0.0;
+        double line5912 = 0.0;
+        double line5901 = 0.0;
+        double line5903 = 0.0;
+    };
+    // Nullopt without the schedule, which leaves those lines as they are.
+    virtual std::optional<SummarySch2> summarySch2();
+    // A Schedule 2 whose lines 1, 2, 3 and 59120 give lines 5902, 5905, 5907 and 5912, and
+    // line 4 line 5909 where the province shows it; nullopt without the schedule.
+    template <class Sch2>
+    static std::optional<SummarySch2> numberedSch2(
+        const Sch2 *sch2, CFloatField Sch2::*line4 = nullptr)
+    {
+        if (!sch2)
+            return std::nullopt;
+        return SummarySch2 {sch2->fld_1.value,
+            sch2->fld_2.value,
+            sch2->fld_3.value,
+            line4 ? (sch2->*line4).value : 0.0,
+            sch2->fld_59120.value};
+    }
+    // The unused provincial tuition amount and lines 5914 to 5920 of the tax result form from
+    // the province's Schedule 11; a schedule that only carries amounts forward shows 0 on them.
+    struct SummarySch11
+    {
+        double unused = 0.0;
+        double line5914 = 0.0;
+        double line5916 = 0.0;
+        double line5918 = 0.0;
+        double line5920 = 0.0;
+    };
+    // Nullopt without the schedule: the unused amount is then 0 and the lines stay as they are.
+    virtual std::optional<SummarySch11> summarySch11();
+    // The lines of a Schedule 11 that counts months of study, nullopt without one.
+    static std::optional<SummarySch11> monthlySch11(const ProvincialSch11Data *sch11);
+    // A Schedule 11 that only carries amounts forward, nullopt without one.
+    template <class Sch11>
+    static std::optional<SummarySch11> carriedSch11(const Sch11 *sch11, CFloatField Sch11::*unused)
+    {
+        if (!sch11)
+            return std::nullopt;
+        return SummarySch11 {(sch11->*unused).value};
+    }
+    // Lines of the province's other forms (its 479 credits, its benefits); by default none.
+    virtual void copyOwnLinesToT1KS(TaxData_T1KSNew &t1ks);
+    // For a province that copies nothing at all to the tax result form while its 428 form is
+    // missing; the others copy their schedules and other forms without it.
+    void requireTaxFormForSummary() { m_summaryNeedsTaxForm = true; }
 
     // The jurisdiction's amounts for the year; a manager without one fills no brackets.
     void setYear(const ProvincialYear &year) { m_year = &year; }
@@ -181,6 +239,10 @@ protected:
         m_sch2 = sch2;
         m_sch11 = sch11;
     }
+
+    // Schedule 2 spouse exchange: the province's Schedule 2 it fills, null while there is none
+    // to fill.
+    virtual ProvincialSch2Data *spouseExchangeSch2();
 
     // Manager plumbing: the forms the manager makes, each remembered in the manager's member,
     // and the interview answers, made as Interview and held in member until freed.
@@ -322,4 +384,6 @@ private:
 
     ENUMTYPE_FORM m_sch2 = Form::None;
     ENUMTYPE_FORM m_sch11 = Form::None;
+    // Of the default UpdateT1KST2203.
+    bool m_summaryNeedsTaxForm = false;
 };

@@ -2,27 +2,21 @@
 
 #include "CFloatField.h"
 
-#include <cstddef>
+class TaxData_T1KSNew;
+class TaxData_T2203;
 
-// A credit line of a province's 428 form: the code the return model asks for it by, and the
-// form's field that holds it.
+// A credit line of a province's 428 form by its code: the form's field, where the tax result
+// form shows it and its row of the province's T2203 part 3 column. A line the province does not
+// have (no field) shows as 0 wherever it goes.
 template <class Form>
 struct ProvincialCreditLine
 {
+    // Whether the return model may ask for the line by its code (getProvAmountClaimed).
+    enum Claim : bool { Shown, Claimed };
+
     int code;
     CFloatField Form::*field;
+    CFloatField TaxData_T1KSNew::*summary = nullptr;
+    CFloatField TaxData_T2203::*column = nullptr;
+    Claim claim = Shown;
 };
-
-// The form's line with the code, null without the form or when the table has no such code.
-template <class Form, std::size_t N>
-const CFloatField *findCreditLine(
-    const ProvincialCreditLine<Form> (&lines)[N], const Form *form, int code)
-{
-    if (!form)
-        return nullptr;
-    for (const ProvincialCreditLine<Form> &line : lines) {
-        if (line.code == code)
-            return &(form->*line.field);
-    }
-    return nullptr;
-}

@@ -1,5 +1,6 @@
 #include "TaxData_T1KSNew.h"
 
+#include "FormPageMaker.h"
 #include "MyDataStream.h"
 #include "ReturnPassword.h"
 #include "TaxForm_T1KSNew_T1KSNewInvoice.h"
@@ -25,11 +26,12 @@ TaxData_T1KSNew::TaxData_T1KSNew()
 
 TaxData_T1KSNew::~TaxData_T1KSNew() = default;
 
-int TaxData_T1KSNew::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
+// Each page is built when its tab is first shown.
+int TaxData_T1KSNew::getUIPageMakers(std::vector<PageMaker> &makers)
 {
-    pages.push_back(new TaxForm_T1KSNew_tab1("Tax Result", this, owner));
-    pages.push_back(new TaxForm_T1KSNew_T1KSNewInvoice("Invoice", this, owner));
-    return 1;
+    makers.push_back(FormPageMaker::titled<TaxForm_T1KSNew_tab1>("Tax Result", this));
+    makers.push_back(FormPageMaker::titled<TaxForm_T1KSNew_T1KSNewInvoice>("Invoice", this));
+    return static_cast<int>(makers.size());
 }
 
 int TaxData_T1KSNew::Serialize(unsigned version, const CString &passText, MyDataStream &ar)

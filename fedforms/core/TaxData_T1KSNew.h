@@ -471,8 +471,8 @@ public:
     TaxData_T1KSNew();
     ~TaxData_T1KSNew() override;
 
-    // Appends the "Tax Result" and "Invoice" pages; the caller owns them. Returns 1.
-    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
+    // The "Tax Result" and "Invoice" pages, in that order.
+    int getUIPageMakers(std::vector<PageMaker> &makers) override;
     // Stamps the day of saving; the password reaches the file and memory only as its hash.
     int Serialize(unsigned version, const CString &passText, MyDataStream &ar) override;
     int Validate(unsigned char purpose, std::list<CString> &messages) override;

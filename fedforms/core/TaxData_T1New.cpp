@@ -119,14 +119,6 @@ TaxData_T1New::TaxData_T1New()
 
 TaxData_T1New::~TaxData_T1New() = default;
 
-int TaxData_T1New::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    std::vector<PageMaker> makers;
-    getUIPageMakers(makers);
-    FormPageMaker::makeAll(makers, pages, owner);
-    return 1;
-}
-
 namespace {
 
 // A maker of the page class Page with its tab title.

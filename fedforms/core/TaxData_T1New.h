@@ -61,7 +61,6 @@ public:
     ~TaxData_T1New() override;
 
     // Form operations
-    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
     int getUIPageMakers(std::vector<PageMaker> &makers) override;
     // For a form that is not a T1, assignment changes nothing and comparison reports a
     // difference.

@@ -1,6 +1,7 @@
 #include "CTaxData_GST370.h"
 
 #include "FieldByKey.h"
+#include "FormPageMaker.h"
 #include "NetfileWriters.h"
 #include "TaxForm_GST370_tab1.h"
 #include "TaxForm_GST370_tab2.h"
@@ -41,12 +42,13 @@ CTaxData_GST370::CTaxData_GST370()
 
 CTaxData_GST370::~CTaxData_GST370() = default;
 
-int CTaxData_GST370::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent)
+// Each page is built when its tab is first shown.
+int CTaxData_GST370::getUIPageMakers(std::vector<PageMaker> &makers)
 {
-    pages.push_back(new TaxForm_GST370_tab1(1, this, parent));
-    pages.push_back(new TaxForm_GST370_tab2(2, this, parent));
-    pages.push_back(new TaxForm_GST370_tab3(3, this, parent));
-    return 1;
+    makers.push_back(FormPageMaker::numbered<TaxForm_GST370_tab1>(1, this));
+    makers.push_back(FormPageMaker::numbered<TaxForm_GST370_tab2>(2, this));
+    makers.push_back(FormPageMaker::numbered<TaxForm_GST370_tab3>(3, this));
+    return static_cast<int>(makers.size());
 }
 
 // Eligible amount of a chart cell: total less the non-eligible portion, never below 0.

@@ -17,7 +17,7 @@ public:
 
     // The rebate of line 45700 from Charts 1 to 3; the driver sets the identification first.
     int Calculate01();
-    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent) override;
+    int getUIPageMakers(std::vector<PageMaker> &makers) override;
     void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
 
     // Identification, Parts B, C and D.

@@ -313,14 +313,6 @@ int CTaxData_Schedule_3::CalculateToEnd()
     return 0;
 }
 
-int CTaxData_Schedule_3::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    std::vector<PageMaker> makers;
-    getUIPageMakers(makers);
-    FormPageMaker::makeAll(makers, pages, owner);
-    return 1;
-}
-
 // Each page is built when its tab is first shown.
 int CTaxData_Schedule_3::getUIPageMakers(std::vector<PageMaker> &makers)
 {

@@ -6,6 +6,7 @@
 #include "CPercentField.h"
 #include "CStringField.h"
 #include "CTaxData_Form.h"
+#include "FieldGroup.h"
 #include "FieldRow.h"
 #include "FieldRows.h"
 #include "Type_MoreEquityEntryStruct.h"
@@ -32,7 +33,6 @@ public:
 
     // The two pages of disposition sections, the page of the lines after them and the page of
     // the flipping question.
-    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
     int getUIPageMakers(std::vector<PageMaker> &makers) override;
     int Validate(unsigned char purpose, std::list<CString> &messages) override;
     void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
@@ -59,15 +59,11 @@ public:
         return m_pMoreEquityEntries[std::size_t(index)];
     }
 
-    // One disposition of qualified small business corporation shares.
-    struct SharesRow : FieldRow
+    // The amount columns every disposition row ends with: proceeds, adjusted cost base, outlays
+    // and gain, then the claimed part of each.
+    struct AmountColumns : FieldGroup<FieldRow>
     {
-        using FieldRow::FieldRow;
-        CFloatField numofshares {this, "numofshares", 0.0, 0};
-        CFloatField numofshares_percent {
-            this, "numofshares_percent", 0.0, 0, true, FileVersion::V65858, 0};
-        CStringField name {this, "name", "", 40};
-        CStringField year {this, "year", "", 6};
+        using FieldGroup::FieldGroup;
         CFloatField disposition {this, "disposition", 0.0, 0};
         CFloatField costbase {this, "costbase", 0.0, 0};
         CFloatField expenses {this, "expenses", 0.0, 0};
@@ -79,6 +75,17 @@ public:
         CFloatField expenses_percent {
             this, "expenses_percent", 0.0, 0, true, FileVersion::V65858, 0};
         CFloatField gain_percent {this, "gain_percent", 0.0, 0, true, FileVersion::V65858, 0};
+    };
+    // One disposition of qualified small business corporation shares.
+    struct SharesRow : FieldRow
+    {
+        using FieldRow::FieldRow;
+        CFloatField numofshares {this, "numofshares", 0.0, 0};
+        CFloatField numofshares_percent {
+            this, "numofshares_percent", 0.0, 0, true, FileVersion::V65858, 0};
+        CStringField name {this, "name", "", 40};
+        CStringField year {this, "year", "", 6};
+        AmountColumns amounts {this};
     };
     FieldRows<SharesRow, 16> fld_107_rows {this, "fld_107"};
     CFloatField fld_106 {this, "fld_106", true, 0.0, 10699, false, 0, 1, FileVersion::First};
@@ -92,17 +99,7 @@ public:
         CStringField addr {this, "addr", "", 80};
         CIntField prov {this, "prov", 0, 0, 0, 0, FileVersion::V65984};
         CStringField year {this, "year", "", 6};
-        CFloatField disposition {this, "disposition", 0.0, 0};
-        CFloatField costbase {this, "costbase", 0.0, 0};
-        CFloatField expenses {this, "expenses", 0.0, 0};
-        CFloatField gain {this, "gain", 0.0, 0};
-        CFloatField disposition_percent {
-            this, "disposition_percent", 0.0, 0, true, FileVersion::V65858, 0};
-        CFloatField costbase_percent {
-            this, "costbase_percent", 0.0, 0, true, FileVersion::V65858, 0};
-        CFloatField expenses_percent {
-            this, "expenses_percent", 0.0, 0, true, FileVersion::V65858, 0};
-        CFloatField gain_percent {this, "gain_percent", 0.0, 0, true, FileVersion::V65858, 0};
+        AmountColumns amounts {this};
     };
     FieldRows<PropertyRow, 16> fld_110_rows {this, "fld_110"};
     CFloatField fld_109 {this, "fld_109", true, 0.0, 10999, false, 0, 1, FileVersion::First};
@@ -416,17 +413,7 @@ public:
         using FieldRow::FieldRow;
         CStringField desc {this, "desc", "", 80};
         CStringField year {this, "year", "", 6};
-        CFloatField disposition {this, "disposition", 0.0, 0};
-        CFloatField costbase {this, "costbase", 0.0, 0};
-        CFloatField expenses {this, "expenses", 0.0, 0};
-        CFloatField gain {this, "gain", 0.0, 0};
-        CFloatField disposition_percent {
-            this, "disposition_percent", 0.0, 0, true, FileVersion::V65858, 0};
-        CFloatField costbase_percent {
-            this, "costbase_percent", 0.0, 0, true, FileVersion::V65858, 0};
-        CFloatField expenses_percent {
-            this, "expenses_percent", 0.0, 0, true, FileVersion::V65858, 0};
-        CFloatField gain_percent {this, "gain_percent", 0.0, 0, true, FileVersion::V65858, 0};
+        AmountColumns amounts {this};
     };
     FieldRows<PersonalPropertyRow, 4> fld_158_rows {this, "fld_158"};
     CFloatField fld_GainFromT2091_percent {

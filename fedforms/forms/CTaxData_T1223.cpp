@@ -1,5 +1,6 @@
 #include "CTaxData_T1223.h"
 
+#include "FormPageMaker.h"
 #include "MathUtils.h"
 #include "TaxForm_T1223_tab1.h"
 #include "TaxForm_T1223_tab2.h"
@@ -16,11 +17,12 @@ namespace {
 enum Method { MethodAB = 0, MethodA = 1, MethodB = 2 };
 }
 
-int CTaxData_T1223::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent)
+// Each page is built when its tab is first shown.
+int CTaxData_T1223::getUIPageMakers(std::vector<PageMaker> &makers)
 {
-    pages.push_back(new TaxForm_T1223_tab1(1, this, parent));
-    pages.push_back(new TaxForm_T1223_tab2(2, this, parent));
-    return 1;
+    makers.push_back(FormPageMaker::numbered<TaxForm_T1223_tab1>(1, this));
+    makers.push_back(FormPageMaker::numbered<TaxForm_T1223_tab2>(2, this));
+    return static_cast<int>(makers.size());
 }
 
 int CTaxData_T1223::Calculate01()

@@ -18,7 +18,7 @@ public:
 
     // Lines 1 to 11 and the deduction of the chosen option, into m_dDeduction.
     int Calculate01();
-    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent) override;
+    int getUIPageMakers(std::vector<PageMaker> &makers) override;
     int Validate(unsigned char purpose, std::list<CString> &messages) override;
 
     // Part A: the employee.

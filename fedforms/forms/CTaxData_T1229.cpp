@@ -1,5 +1,6 @@
 #include "CTaxData_T1229.h"
 
+#include "FormPageMaker.h"
 #include "TaxForm_T1229_tab1.h"
 #include "TaxForm_T1229_tab2.h"
 
@@ -19,11 +20,12 @@ void holdClaim(CFloatField &claim, double maximum)
 }
 } // namespace
 
-int CTaxData_T1229::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent)
+// Each page is built when its tab is first shown.
+int CTaxData_T1229::getUIPageMakers(std::vector<PageMaker> &makers)
 {
-    pages.push_back(new TaxForm_T1229_tab1(1, this, parent));
-    pages.push_back(new TaxForm_T1229_tab2(2, this, parent));
-    return 1;
+    makers.push_back(FormPageMaker::numbered<TaxForm_T1229_tab1>(1, this));
+    makers.push_back(FormPageMaker::numbered<TaxForm_T1229_tab2>(2, this));
+    return static_cast<int>(makers.size());
 }
 
 int CTaxData_T1229::Validate(unsigned char, std::list<CString> &messages)

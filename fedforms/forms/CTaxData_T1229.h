@@ -18,7 +18,7 @@ public:
 
     // Parts I to IV; the claims of line 14 and H are held within 0 and their maximum.
     int Calculate01();
-    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent) override;
+    int getUIPageMakers(std::vector<PageMaker> &makers) override;
     int Validate(unsigned char purpose, std::list<CString> &messages) override;
 
     // Part I: the T101 and T5013 slips.

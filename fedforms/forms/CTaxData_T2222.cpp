@@ -84,14 +84,6 @@ int CTaxData_T2222::Calculate01()
     return 0;
 }
 
-int CTaxData_T2222::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    std::vector<PageMaker> makers;
-    getUIPageMakers(makers);
-    FormPageMaker::makeAll(makers, pages, owner);
-    return 1;
-}
-
 // Each page is built when its tab is first shown.
 int CTaxData_T2222::getUIPageMakers(std::vector<PageMaker> &makers)
 {

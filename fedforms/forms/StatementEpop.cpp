@@ -1,43 +1,16 @@
 #include "StatementEpop.h"
 
 #include "CTaxData_Form.h"
-
-#include <string>
-
-StatementEpop::StatementEpop()
-    : m_percents {&fld_epop_pcnt_1,
-        &fld_epop_pcnt_2,
-        &fld_epop_pcnt_3,
-        &fld_epop_pcnt_4,
-        &fld_epop_pcnt_5,
-        &fld_epop_pcnt_6,
-        &fld_epop_pcnt_7,
-        &fld_epop_pcnt_8}
-{ }
+#include "FieldRow.h"
 
 void StatementEpop::registerEpop(CTaxData_Form &form)
 {
-    CStringField *names[kRows] = {&fld_epop_name_1,
-        &fld_epop_name_2,
-        &fld_epop_name_3,
-        &fld_epop_name_4,
-        &fld_epop_name_5,
-        &fld_epop_name_6,
-        &fld_epop_name_7,
-        &fld_epop_name_8};
-    CStringField *ids[kRows] = {&fld_epop_id_1,
-        &fld_epop_id_2,
-        &fld_epop_id_3,
-        &fld_epop_id_4,
-        &fld_epop_id_5,
-        &fld_epop_id_6,
-        &fld_epop_id_7,
-        &fld_epop_id_8};
-    for (int i = 0; i < kRows; ++i) {
-        const std::string row = std::to_string(i + 1);
-        form.registerField(*names[i], ("fld_epop_name_" + row).c_str());
-        form.registerField(*ids[i], ("fld_epop_id_" + row).c_str());
-        form.registerField(*m_percents[i], ("fld_epop_pcnt_" + row).c_str());
+    for (int number = 1; number <= kRows; ++number) {
+        FieldRow keys {&form, "fld_epop", number};
+        Row &r = epopRow(number);
+        keys.registerField(r.name, "name");
+        keys.registerField(r.id, "id");
+        keys.registerField(r.pcnt, "pcnt");
     }
     form.registerField(fld_epop_pcnt_total, "fld_epop_pcnt_total");
     form.registerField(fld_epop_limit, "fld_epop_limit");
@@ -46,7 +19,7 @@ void StatementEpop::registerEpop(CTaxData_Form &form)
 void StatementEpop::calculateEpop()
 {
     double total = 0.0;
-    for (const CPercentField *percent : m_percents)
-        total += percent->value;
+    for (const Row &r : m_rows)
+        total += r.pcnt.value;
     fld_epop_pcnt_total = total;
 }

@@ -14,7 +14,6 @@
 #include "StringUtils.h"
 
 #include <algorithm>
-#include <string>
 
 bool StatementRules::isFiscalPeriodValid(const QDate &begin, const QDate &end, bool mayEndIn2024)
 {
@@ -34,48 +33,6 @@ const char *StatementRules::forbiddenCharacters()
 bool StatementRules::hasForbiddenCharacters(const CString &text)
 {
     return StringHasChars(text, forbiddenCharacters());
-}
-
-void StatementRules::calculateAssetAreas(CTaxData_Form &form, int rows)
-{
-    calculateAssetAreas(form, rows, {"fld_b_", "fld_c_", "fld_d_", "fld_e_"});
-}
-
-void StatementRules::calculateAssetAreas(
-    CTaxData_Form &form, int rows, const std::array<const char *, 4> &areaPrefixes)
-{
-    calculateAssetAreas(form, rows, areaPrefixes, {"3", "4", "5"}, false);
-}
-
-void StatementRules::calculateAssetAreas(CTaxData_Form &form,
-    int rows,
-    const std::array<const char *, 4> &areaPrefixes,
-    const std::array<const char *, 3> &columns,
-    bool businessAtLeastZero)
-{
-    const char *const totals[] = {"fld_9925", "fld_9927", "fld_9926", "fld_9928"};
-    auto amount = [&form](const std::string &key) {
-        return dynamic_cast<CFloatField *>(form.FindField(key));
-    };
-    for (size_t a = 0; a < areaPrefixes.size(); ++a) {
-        double total = 0.0;
-        for (int row = 1; row <= rows; ++row) {
-            const std::string stem = areaPrefixes[a];
-            const std::string suffix = "_" + std::to_string(row);
-            CFloatField *cost = amount(stem + columns[0] + suffix);
-            CFloatField *personal = amount(stem + columns[1] + suffix);
-            CFloatField *business = amount(stem + columns[2] + suffix);
-            if (!cost || !personal || !business)
-                continue;
-            const double part = cost->value - personal->value;
-            *business = businessAtLeastZero ? std::max(0.0, part) : part;
-            total += business->value;
-        }
-        if (CFloatField *line = amount(totals[a]))
-            *line = total;
-        if (CFloatField *copy = amount(std::string(totals[a]) + "_forprint"))
-            *copy = total;
-    }
 }
 
 void StatementRules::provinceFromPostCode(const CStringField &postCode, CIntField &province)

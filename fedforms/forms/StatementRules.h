@@ -7,8 +7,9 @@
 
 #include <QDate>
 
-#include <array>
+#include <algorithm>
 #include <list>
+#include <type_traits>
 
 class CIntField;
 class CTaxData_Form;
@@ -18,6 +19,14 @@ class StatementHomeUse;
 // Rules the five income statements share outside their field blocks.
 class StatementRules
 {
+    template <class Statement, class = void>
+    struct HasPrintCopies : std::false_type
+    { };
+    template <class Statement>
+    struct HasPrintCopies<Statement, std::void_t<decltype(&Statement::fld_9925_forprint)>>
+        : std::true_type
+    { };
+
 public:
     // The 2023 fiscal period: begins in 2022 or 2023, ends in 2023 (or 2024 where allowed),
     // starts before it ends and spans at most 12 months.
@@ -25,21 +34,37 @@ public:
     // Characters the filing format cannot carry in a name or an address.
     static const char *forbiddenCharacters();
     static bool hasForbiddenCharacters(const CString &text);
-    // Areas B to E (equipment and building additions and dispositions): each row's business part
-    // is its total less the personal part, and each area totals its business parts into lines
-    // 9925, 9927, 9926 and 9928 (and their print copies where the form has them).
-    static void calculateAssetAreas(CTaxData_Form &form, int rows);
-    // The same with the areas' own key prefixes, in the order B, C, D, E.
+    // One of Areas B to E (equipment and building additions and dispositions): each row's
+    // business part is its amount less the personal part, or with businessAtLeastZero never below
+    // 0; returns the sum of the business parts.
+    template <class Rows>
+    static double totalAssetArea(Rows &rows, bool businessAtLeastZero)
+    {
+        double total = 0.0;
+        for (auto &row : rows) {
+            const double part = row.amount.value - row.personalPart.value;
+            row.businessPart = businessAtLeastZero ? std::max(0.0, part) : part;
+            total += row.businessPart.value;
+        }
+        return total;
+    }
+    // Areas B, C, D and E of a statement into its lines 9925, 9927, 9926 and 9928, and into their
+    // print copies where the statement has them.
+    template <class Statement, class B, class C, class D, class E>
     static void calculateAssetAreas(
-        CTaxData_Form &form, int rows, const std::array<const char *, 4> &areaPrefixes);
-    // The same with the columns' own names (cost, personal part, business part; a key is prefix,
-    // column, "_" and row); with businessAtLeastZero a personal part above the cost gives a
-    // business part of 0.
-    static void calculateAssetAreas(CTaxData_Form &form,
-        int rows,
-        const std::array<const char *, 4> &areaPrefixes,
-        const std::array<const char *, 3> &columns,
-        bool businessAtLeastZero);
+        Statement &statement, B &b, C &c, D &d, E &e, bool businessAtLeastZero = false)
+    {
+        statement.fld_9925 = totalAssetArea(b, businessAtLeastZero);
+        statement.fld_9927 = totalAssetArea(c, businessAtLeastZero);
+        statement.fld_9926 = totalAssetArea(d, businessAtLeastZero);
+        statement.fld_9928 = totalAssetArea(e, businessAtLeastZero);
+        if constexpr (HasPrintCopies<Statement>::value) {
+            statement.fld_9925_forprint = statement.fld_9925.value;
+            statement.fld_9927_forprint = statement.fld_9927.value;
+            statement.fld_9926_forprint = statement.fld_9926.value;
+            statement.fld_9928_forprint = statement.fld_9928.value;
+        }
+    }
     // A Canadian postal code decides the province; any other leaves it.
     static void provinceFromPostCode(const CStringField &postCode, CIntField &province);
     // A percentage brought into 0 to 100.

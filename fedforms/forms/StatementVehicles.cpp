@@ -1,34 +1,17 @@
 #include "StatementVehicles.h"
 
 #include "CTaxData_Form.h"
+#include "FieldRow.h"
 #include "MathUtils.h"
 
 #include <algorithm>
 #include <string>
 
-#define VEHICLE(v)                                                                                 \
-    Vehicle                                                                                        \
-    {                                                                                              \
-        &fld_chartA_1_##v, &fld_chartA_2_##v, &fld_chartA_3_##v, &fld_chartA_4_##v,                \
-            &fld_chartA_5_##v, &fld_chartA_6_##v, &fld_chartA_7_##v, &fld_chartA_8_##v,            \
-            &fld_chartA_eCar_##v, &fld_chartA_9_##v, &fld_chartA_9_desc_##v, &fld_chartA_10_##v,   \
-            &fld_chartA_10_desc_##v, &fld_chartA_TotalExp_##v, &fld_chartA_BusiPart_##v,           \
-            &fld_chartA_13_##v, &fld_chartA_14_##v, &fld_chartA_AllowExp_##v, &fld_chartB_a_##v,   \
-            &fld_chartB_b_##v, &fld_chartB_b_a_##v, &fld_chartB_b_b_##v, &fld_chartB_c_##v,        \
-            &fld_ws_chartC_baseamt5_##v, &fld_ws_chartC_baseamt6_##v, &fld_ws_chartC_baseamt7_##v, \
-            &fld_chartC_1_##v, &fld_chartC_2_##v, &fld_chartC_3_##v, &fld_chartC_4_##v,            \
-            &fld_GSTPSTHSTpercent_##v, &fld_chartC_5_##v, &fld_chartC_5_a_##v, &fld_chartC_6_##v,  \
-            &fld_chartC_6_a_##v, &fld_chartC_6_b_##v, &fld_chartC_7_##v, &fld_chartC_8_##v         \
-    }
-
 StatementVehicles::StatementVehicles()
-    : m_vehicles {VEHICLE(1), VEHICLE(2), VEHICLE(3)}
 {
     for (Vehicle &v : m_vehicles)
         storeBaseAmounts(v);
 }
-
-#undef VEHICLE
 
 double StatementVehicles::listPriceThreshold()
 {
@@ -47,65 +30,65 @@ double StatementVehicles::ccaCeiling()
 
 void StatementVehicles::storeBaseAmounts(Vehicle &v)
 {
-    v.priceBase->value = listPriceThreshold();
-    v.monthlyBase->value = leaseLimitPer30Days();
-    v.ceilingBase->value = ccaCeiling();
+    v.priceBase.value = listPriceThreshold();
+    v.monthlyBase.value = leaseLimitPer30Days();
+    v.ceilingBase.value = ccaCeiling();
 }
 
 void StatementVehicles::registerVehicles(CTaxData_Form &form, FieldOrder order)
 {
     for (int number = 1; number <= kVehicles; ++number) {
         Vehicle &v = vehicle(number);
-        const std::string suffix = "_" + std::to_string(number);
-        auto reg = [&form, &suffix](CField &field, const char *stem) {
-            form.registerField(field, (stem + suffix).c_str());
+        FieldRow keys {&form, "fld", number};
+        auto reg = [&keys](CField &field, const char *column) {
+            keys.registerField(field, column);
         };
-        reg(*v.businessKm, "fld_chartA_1");
-        reg(*v.totalKm, "fld_chartA_2");
-        reg(*v.fuel, "fld_chartA_3");
-        reg(*v.interest, "fld_chartA_4");
-        reg(*v.insurance, "fld_chartA_5");
-        reg(*v.licence, "fld_chartA_6");
-        reg(*v.repairs, "fld_chartA_7");
-        reg(*v.leasing, "fld_chartA_8");
-        reg(*v.electricity, "fld_chartA_eCar");
-        reg(*v.other1, "fld_chartA_9");
-        reg(*v.other1Text, "fld_chartA_9_desc");
-        reg(*v.other2, "fld_chartA_10");
-        reg(*v.other2Text, "fld_chartA_10_desc");
-        reg(*v.totalExpenses, "fld_chartA_TotalExp");
-        reg(*v.businessPart, "fld_chartA_BusiPart");
-        reg(*v.parking, "fld_chartA_13");
-        reg(*v.extraInsurance, "fld_chartA_14");
-        reg(*v.allowable, "fld_chartA_AllowExp");
-        reg(*v.interestPaid, "fld_chartB_a");
-        reg(*v.interestLimit, "fld_chartB_b");
-        reg(*v.interestPerDay, "fld_chartB_b_a");
-        reg(*v.interestDays, "fld_chartB_b_b");
-        reg(*v.interestAvailable, "fld_chartB_c");
-        reg(*v.priceBase, "fld_ws_chartC_baseamt5");
-        reg(*v.monthlyBase, "fld_ws_chartC_baseamt6");
-        reg(*v.ceilingBase, "fld_ws_chartC_baseamt7");
-        reg(*v.leaseCharges, "fld_chartC_1");
-        reg(*v.leaseDeductedBefore, "fld_chartC_2");
-        reg(*v.leaseDays, "fld_chartC_3");
-        reg(*v.listPrice, "fld_chartC_4");
-        reg(*v.salesTaxRate, "fld_GSTPSTHSTpercent");
+        reg(v.businessKm, "chartA_1");
+        reg(v.totalKm, "chartA_2");
+        reg(v.fuel, "chartA_3");
+        reg(v.interest, "chartA_4");
+        reg(v.insurance, "chartA_5");
+        reg(v.licence, "chartA_6");
+        reg(v.repairs, "chartA_7");
+        reg(v.leasing, "chartA_8");
+        reg(v.electricity, "chartA_eCar");
+        reg(v.other1, "chartA_9");
+        reg(v.other1Text, "chartA_9_desc");
+        reg(v.other2, "chartA_10");
+        reg(v.other2Text, "chartA_10_desc");
+        reg(v.totalExpenses, "chartA_TotalExp");
+        reg(v.businessPart, "chartA_BusiPart");
+        reg(v.parking, "chartA_13");
+        reg(v.extraInsurance, "chartA_14");
+        reg(v.allowable, "chartA_AllowExp");
+        reg(v.interestPaid, "chartB_a");
+        reg(v.interestLimit, "chartB_b");
+        reg(v.interestPerDay, "chartB_b_a");
+        reg(v.interestDays, "chartB_b_b");
+        reg(v.interestAvailable, "chartB_c");
+        reg(v.priceBase, "ws_chartC_baseamt5");
+        reg(v.monthlyBase, "ws_chartC_baseamt6");
+        reg(v.ceilingBase, "ws_chartC_baseamt7");
+        reg(v.leaseCharges, "chartC_1");
+        reg(v.leaseDeductedBefore, "chartC_2");
+        reg(v.leaseDays, "chartC_3");
+        reg(v.listPrice, "chartC_4");
+        reg(v.salesTaxRate, "GSTPSTHSTpercent");
         if (order == BusinessOrder) {
-            reg(*v.line23OrBase, "fld_chartC_5_a");
-            reg(*v.line24, "fld_chartC_5");
-            reg(*v.line25, "fld_chartC_6_a");
-            reg(*v.line21Copy, "fld_chartC_6_b");
-            reg(*v.line26, "fld_chartC_6");
+            reg(v.line23OrBase, "chartC_5_a");
+            reg(v.line24, "chartC_5");
+            reg(v.line25, "chartC_6_a");
+            reg(v.line21Copy, "chartC_6_b");
+            reg(v.line26, "chartC_6");
         } else {
-            reg(*v.line24, "fld_chartC_5");
-            reg(*v.line23OrBase, "fld_chartC_5_a");
-            reg(*v.line26, "fld_chartC_6");
-            reg(*v.line25, "fld_chartC_6_a");
-            reg(*v.line21Copy, "fld_chartC_6_b");
+            reg(v.line24, "chartC_5");
+            reg(v.line23OrBase, "chartC_5_a");
+            reg(v.line26, "chartC_6");
+            reg(v.line25, "chartC_6_a");
+            reg(v.line21Copy, "chartC_6_b");
         }
-        reg(*v.line27, "fld_chartC_7");
-        reg(*v.line28, "fld_chartC_8");
+        reg(v.line27, "chartC_7");
+        reg(v.line28, "chartC_8");
     }
     // Files of the one-vehicle years kept Chart A without a vehicle number.
     const char *const oldLines[] = {"fld_chartA_1",
@@ -127,45 +110,44 @@ void StatementVehicles::registerVehicles(CTaxData_Form &form, FieldOrder order)
 double StatementVehicles::calculateVehicle(Vehicle &v)
 {
     // Chart B: available interest.
-    *v.interestLimit = v.interestPerDay->value * v.interestDays->value;
-    v.interestAvailable->value
-        = std::max(0.0, std::min(v.interestPaid->value, v.interestLimit->value));
-    v.interest->value = v.interestAvailable->value;
+    v.interestLimit = v.interestPerDay.value * v.interestDays.value;
+    v.interestAvailable.value
+        = std::max(0.0, std::min(v.interestPaid.value, v.interestLimit.value));
+    v.interest.value = v.interestAvailable.value;
 
     // Chart C: eligible leasing cost.
-    const double withTax = 1.0 + v.salesTaxRate->value / 100.0;
+    const double withTax = 1.0 + v.salesTaxRate.value / 100.0;
     storeBaseAmounts(v);
-    if (isZeroAmount(v.leaseDays->value)) {
-        v.line23OrBase->value = 0.0;
-        *v.line24 = 0.0;
+    if (isZeroAmount(v.leaseDays.value)) {
+        v.line23OrBase.value = 0.0;
+        v.line24 = 0.0;
     } else {
-        v.line23OrBase->value = std::max(v.listPrice->value, withTax * listPriceThreshold());
-        *v.line24 = v.line23OrBase->value * 0.85;
+        v.line23OrBase.value = std::max(v.listPrice.value, withTax * listPriceThreshold());
+        v.line24 = v.line23OrBase.value * 0.85;
     }
-    *v.line25 = withTax * leaseLimitPer30Days() * v.leaseDays->value / 30.0;
-    v.line21Copy->value = v.leaseDeductedBefore->value;
-    *v.line26 = v.line25->value - v.line21Copy->value;
-    *v.line27 = div(withTax * ccaCeiling() * v.leaseCharges->value, v.line24->value, 0.0);
-    v.line28->value = std::max(0.0, std::min(v.line26->value, v.line27->value));
-    v.leasing->value = v.line28->value;
+    v.line25 = withTax * leaseLimitPer30Days() * v.leaseDays.value / 30.0;
+    v.line21Copy.value = v.leaseDeductedBefore.value;
+    v.line26 = v.line25.value - v.line21Copy.value;
+    v.line27 = div(withTax * ccaCeiling() * v.leaseCharges.value, v.line24.value, 0.0);
+    v.line28.value = std::max(0.0, std::min(v.line26.value, v.line27.value));
+    v.leasing.value = v.line28.value;
 
     // Chart A: the business part never exceeds the expenses.
-    *v.totalExpenses = v.fuel->value + v.interest->value + v.insurance->value + v.licence->value
-        + v.repairs->value + v.leasing->value + v.electricity->value + v.other1->value
-        + v.other2->value;
-    if (v.businessKm->value < 0.0)
-        v.businessKm->value = 0.0;
-    if (v.totalKm->value < 0.0) {
-        v.totalKm->value = 0.0;
-        v.businessPart->value = 0.0;
-    } else if (v.totalKm->value > 0.0) {
-        const double ratio = std::min(1.0, v.businessKm->value / v.totalKm->value);
-        *v.businessPart = ratio * v.totalExpenses->value;
+    v.totalExpenses = v.fuel.value + v.interest.value + v.insurance.value + v.licence.value
+        + v.repairs.value + v.leasing.value + v.electricity.value + v.other1.value + v.other2.value;
+    if (v.businessKm.value < 0.0)
+        v.businessKm.value = 0.0;
+    if (v.totalKm.value < 0.0) {
+        v.totalKm.value = 0.0;
+        v.businessPart.value = 0.0;
+    } else if (v.totalKm.value > 0.0) {
+        const double ratio = std::min(1.0, v.businessKm.value / v.totalKm.value);
+        v.businessPart = ratio * v.totalExpenses.value;
     } else {
-        v.businessPart->value = 0.0;
+        v.businessPart.value = 0.0;
     }
-    *v.allowable = v.businessPart->value + v.parking->value + v.extraInsurance->value;
-    return v.allowable->value;
+    v.allowable = v.businessPart.value + v.parking.value + v.extraInsurance.value;
+    return v.allowable.value;
 }
 
 double StatementVehicles::calculateVehicles()

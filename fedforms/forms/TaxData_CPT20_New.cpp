@@ -1,5 +1,6 @@
 #include "TaxData_CPT20_New.h"
 
+#include "FormPageMaker.h"
 #include "TaxForm_CPT20_New_tab1.h"
 #include "TaxForm_CPT20_New_tab2.h"
 
@@ -16,11 +17,12 @@ TaxData_CPT20_New::TaxData_CPT20_New()
 
 TaxData_CPT20_New::~TaxData_CPT20_New() = default;
 
-int TaxData_CPT20_New::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
+// Each page is built when its tab is first shown.
+int TaxData_CPT20_New::getUIPageMakers(std::vector<PageMaker> &makers)
 {
-    pages.push_back(new TaxForm_CPT20_New_tab1(1, this, owner));
-    pages.push_back(new TaxForm_CPT20_New_tab2(2, this, owner));
-    return 1;
+    makers.push_back(FormPageMaker::numbered<TaxForm_CPT20_New_tab1>(1, this));
+    makers.push_back(FormPageMaker::numbered<TaxForm_CPT20_New_tab2>(2, this));
+    return static_cast<int>(makers.size());
 }
 
 TaxData_CPT20_New::Row TaxData_CPT20_New::row(int n)

@@ -15,7 +15,7 @@ public:
     TaxData_CPT20_New();
     ~TaxData_CPT20_New() override;
 
-    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
+    int getUIPageMakers(std::vector<PageMaker> &makers) override;
 
     int Calculate() override;
 

@@ -1,5 +1,6 @@
 #include "TaxData_RC269.h"
 
+#include "FormPageMaker.h"
 #include "MathUtils.h"
 #include "NetfileWriters.h"
 #include "TaxForm_RC269_tab1.h"
@@ -15,11 +16,12 @@ TaxData_RC269::TaxData_RC269()
 
 TaxData_RC269::~TaxData_RC269() = default;
 
-int TaxData_RC269::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent)
+// Each page is built when its tab is first shown.
+int TaxData_RC269::getUIPageMakers(std::vector<PageMaker> &makers)
 {
-    pages.push_back(new TaxForm_RC269_tab1(1, this, parent));
-    pages.push_back(new TaxForm_RC269_tab2(2, this, parent));
-    return 1;
+    makers.push_back(FormPageMaker::numbered<TaxForm_RC269_tab1>(1, this));
+    makers.push_back(FormPageMaker::numbered<TaxForm_RC269_tab2>(2, this));
+    return static_cast<int>(makers.size());
 }
 
 int TaxData_RC269::Calculate01()

@@ -21,14 +21,6 @@ TaxData_RC381::TaxData_RC381()
 
 TaxData_RC381::~TaxData_RC381() = default;
 
-int TaxData_RC381::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    std::vector<PageMaker> makers;
-    getUIPageMakers(makers);
-    FormPageMaker::makeAll(makers, pages, owner);
-    return 1;
-}
-
 // Each page is built when its tab is first shown.
 int TaxData_RC381::getUIPageMakers(std::vector<PageMaker> &makers)
 {

@@ -15,7 +15,6 @@ public:
     TaxData_RC381();
     ~TaxData_RC381() override;
 
-    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
     int getUIPageMakers(std::vector<PageMaker> &makers) override;
 
     void Warning(std::list<CString> &messages) override;

@@ -1,5 +1,6 @@
 #include "TaxData_Sch7.h"
 
+#include "FormPageMaker.h"
 #include "MathUtils.h"
 #include "NetfileWriters.h"
 #include "TaxForm_Sch7_tab1.h"
@@ -27,12 +28,13 @@ TaxData_Sch7::TaxData_Sch7()
 
 TaxData_Sch7::~TaxData_Sch7() = default;
 
-int TaxData_Sch7::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent)
+// Each page is built when its tab is first shown.
+int TaxData_Sch7::getUIPageMakers(std::vector<PageMaker> &makers)
 {
-    pages.push_back(new TaxForm_Sch7_tab1(1, this, parent));
-    pages.push_back(new TaxForm_Sch7_tab2(2, this, parent));
-    pages.push_back(new TaxForm_Sch7_tab3(3, this, parent));
-    return 1;
+    makers.push_back(FormPageMaker::numbered<TaxForm_Sch7_tab1>(1, this));
+    makers.push_back(FormPageMaker::numbered<TaxForm_Sch7_tab2>(2, this));
+    makers.push_back(FormPageMaker::numbered<TaxForm_Sch7_tab3>(3, this));
+    return static_cast<int>(makers.size());
 }
 
 bool TaxData_Sch7::ShouldBeImported(unsigned char, ENUMTYPE_PROVINCE)

@@ -19,7 +19,7 @@ public:
     TaxData_Sch7();
     ~TaxData_Sch7() override;
 
-    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent) override;
+    int getUIPageMakers(std::vector<PageMaker> &makers) override;
     // Only a return with unused contributions to carry forward is worth importing.
     bool ShouldBeImported(unsigned char purpose, ENUMTYPE_PROVINCE province) override;
     // Last year's unused contributions (line 23) become this year's line 1.

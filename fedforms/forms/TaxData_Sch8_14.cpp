@@ -19,14 +19,6 @@ TaxData_Sch8_14::TaxData_Sch8_14()
 
 TaxData_Sch8_14::~TaxData_Sch8_14() = default;
 
-int TaxData_Sch8_14::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    std::vector<PageMaker> makers;
-    getUIPageMakers(makers);
-    FormPageMaker::makeAll(makers, pages, owner);
-    return 1;
-}
-
 // Each page is built when its tab is first shown.
 int TaxData_Sch8_14::getUIPageMakers(std::vector<PageMaker> &makers)
 {

@@ -15,7 +15,6 @@ public:
     TaxData_Sch8_14();
     ~TaxData_Sch8_14() override;
 
-    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
     int getUIPageMakers(std::vector<PageMaker> &makers) override;
 
     void Warning(std::list<CString> &messages) override;

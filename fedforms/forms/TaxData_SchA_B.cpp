@@ -1,5 +1,6 @@
 #include "TaxData_SchA_B.h"
 
+#include "FormPageMaker.h"
 #include "TaxForm_SchA_B_tab1.h"
 #include "TaxForm_SchA_B_tab2.h"
 
@@ -86,9 +87,10 @@ double TaxData_SchA_B::GetF350CaculatedUnderRate90() const
     return fld_partA_amount8.value;
 }
 
-int TaxData_SchA_B::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
+// Each page is built when its tab is first shown.
+int TaxData_SchA_B::getUIPageMakers(std::vector<PageMaker> &makers)
 {
-    pages.push_back(new TaxForm_SchA_B_tab1(1, this, owner));
-    pages.push_back(new TaxForm_SchA_B_tab2(2, this, owner));
-    return 1;
+    makers.push_back(FormPageMaker::numbered<TaxForm_SchA_B_tab1>(1, this));
+    makers.push_back(FormPageMaker::numbered<TaxForm_SchA_B_tab2>(2, this));
+    return static_cast<int>(makers.size());
 }

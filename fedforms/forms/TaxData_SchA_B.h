@@ -13,7 +13,7 @@ class TaxData_SchA_B : public CTaxData_Form
 public:
     TaxData_SchA_B();
     ~TaxData_SchA_B() override;
-    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
+    int getUIPageMakers(std::vector<PageMaker> &makers) override;
 
     // Schedule A: Canadian and foreign income, net world income before and after adjustments.
     int CalculateSchA();

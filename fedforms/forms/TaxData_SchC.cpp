@@ -1,5 +1,6 @@
 #include "TaxData_SchC.h"
 
+#include "FormPageMaker.h"
 #include "TaxForm_SchC_tab1.h"
 #include "TaxForm_SchC_tab2.h"
 
@@ -118,9 +119,10 @@ int TaxData_SchC::CalculatePart2()
     return 0;
 }
 
-int TaxData_SchC::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
+// Each page is built when its tab is first shown.
+int TaxData_SchC::getUIPageMakers(std::vector<PageMaker> &makers)
 {
-    pages.push_back(new TaxForm_SchC_tab1(1, this, owner));
-    pages.push_back(new TaxForm_SchC_tab2(2, this, owner));
-    return 1;
+    makers.push_back(FormPageMaker::numbered<TaxForm_SchC_tab1>(1, this));
+    makers.push_back(FormPageMaker::numbered<TaxForm_SchC_tab2>(2, this));
+    return static_cast<int>(makers.size());
 }

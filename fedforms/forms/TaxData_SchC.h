@@ -14,7 +14,7 @@ class TaxData_SchC : public CTaxData_Form
 public:
     TaxData_SchC();
     ~TaxData_SchC() override;
-    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
+    int getUIPageMakers(std::vector<PageMaker> &makers) override;
 
     // Part 1: each row's withheld tax and the totals (fld_13300, fld_44300, fld_14800).
     // Part 2: the section 217 tax adjustment into fld_F445Sch1.

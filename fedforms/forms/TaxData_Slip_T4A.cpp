@@ -1,5 +1,6 @@
 #include "TaxData_Slip_T4A.h"
 
+#include "FormPageMaker.h"
 #include "TaxForm_Slip_T4A_tab1.h"
 #include "TaxForm_Slip_T4A_tab2.h"
 #include "WorksheetAmounts.h"
@@ -12,11 +13,12 @@ TaxData_Slip_T4A::TaxData_Slip_T4A()
 
 TaxData_Slip_T4A::~TaxData_Slip_T4A() = default;
 
-int TaxData_Slip_T4A::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent)
+// Each page is built when its tab is first shown.
+int TaxData_Slip_T4A::getUIPageMakers(std::vector<PageMaker> &makers)
 {
-    pages.push_back(new TaxForm_Slip_T4A_tab1(1, this, parent));
-    pages.push_back(new TaxForm_Slip_T4A_tab2("Box 152 and Up", this, parent));
-    return 1;
+    makers.push_back(FormPageMaker::numbered<TaxForm_Slip_T4A_tab1>(1, this));
+    makers.push_back(FormPageMaker::titled<TaxForm_Slip_T4A_tab2>("Box 152 and Up", this));
+    return static_cast<int>(makers.size());
 }
 
 void TaxData_Slip_T4A::GetDisplayName(CString &name)

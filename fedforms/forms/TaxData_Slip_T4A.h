@@ -20,7 +20,7 @@ public:
     TaxData_Slip_T4A();
     ~TaxData_Slip_T4A() override;
 
-    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent) override;
+    int getUIPageMakers(std::vector<PageMaker> &makers) override;
     void GetDisplayName(CString &name) override;
     int Calculate02() override;
     int Validate(unsigned char purpose, std::list<CString> &messages) override;

@@ -1,5 +1,6 @@
 #include "TaxData_T1032_New.h"
 
+#include "FormPageMaker.h"
 #include "MathUtils.h"
 #include "NetfileWriters.h"
 #include "TaxForm_T1032_New_tab1.h"
@@ -38,11 +39,12 @@ TaxData_T1032_New::TaxData_T1032_New()
 
 TaxData_T1032_New::~TaxData_T1032_New() = default;
 
-int TaxData_T1032_New::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent)
+// Each page is built when its tab is first shown.
+int TaxData_T1032_New::getUIPageMakers(std::vector<PageMaker> &makers)
 {
-    pages.push_back(new TaxForm_T1032_New_tab1(1, this, parent));
-    pages.push_back(new TaxForm_T1032_New_tab2(2, this, parent));
-    return 1;
+    makers.push_back(FormPageMaker::numbered<TaxForm_T1032_New_tab1>(1, this));
+    makers.push_back(FormPageMaker::numbered<TaxForm_T1032_New_tab2>(2, this));
+    return static_cast<int>(makers.size());
 }
 
 int TaxData_T1032_New::CalculateMaxSplitInc()

@@ -25,7 +25,7 @@ public:
     // The roles of fld_IsPensioner; -1 means none was chosen.
     enum Role { Pensioner = 0, Transferee = 1 };
 
-    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent) override;
+    int getUIPageMakers(std::vector<PageMaker> &makers) override;
     void Warning(std::list<CString> &messages) override;
     int Validate(unsigned char purpose, std::list<CString> &messages) override;
     void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;

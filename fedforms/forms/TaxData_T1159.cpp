@@ -1,5 +1,6 @@
 #include "TaxData_T1159.h"
 
+#include "FormPageMaker.h"
 #include "TaxForm_T1159_Page1.h"
 #include "TaxForm_T1159_Page2.h"
 
@@ -157,9 +158,10 @@ bool TaxData_T1159::getFedAmountClaimed(int id, double &out) const
     return true;
 }
 
-int TaxData_T1159::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
+// Each page is built when its tab is first shown.
+int TaxData_T1159::getUIPageMakers(std::vector<PageMaker> &makers)
 {
-    pages.push_back(new TaxForm_T1159_Page1(1, this, owner));
-    pages.push_back(new TaxForm_T1159_Page2(2, this, owner));
-    return 1;
+    makers.push_back(FormPageMaker::numbered<TaxForm_T1159_Page1>(1, this));
+    makers.push_back(FormPageMaker::numbered<TaxForm_T1159_Page2>(2, this));
+    return static_cast<int>(makers.size());
 }

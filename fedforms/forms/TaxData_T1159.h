@@ -16,7 +16,7 @@ class TaxData_T1159 : public CTaxData_Form
 public:
     TaxData_T1159();
     ~TaxData_T1159() override;
-    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
+    int getUIPageMakers(std::vector<PageMaker> &makers) override;
 
     // Fills the brackets shared by every T1159 once; the constructor calls it.
     static void initTaxStairs();

@@ -103,14 +103,6 @@ TaxData_T1163New &TaxData_T1163New::operator=(TaxData_T1163New &other)
     return *this;
 }
 
-int TaxData_T1163New::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    std::vector<PageMaker> makers;
-    getUIPageMakers(makers);
-    FormPageMaker::makeAll(makers, pages, owner);
-    return 1;
-}
-
 // Each page is built when its tab is first shown.
 int TaxData_T1163New::getUIPageMakers(std::vector<PageMaker> &makers)
 {
@@ -198,12 +190,9 @@ int TaxData_T1163New::CalculateT1175()
     fld_areaB_total = fld_areaB_CCAforward.value + fld_areaB_subtotal.value;
 
     // Equipment and building additions, then dispositions: lines 9925, 9927, 9926 and 9928.
-    const int mostRows = 7;
-    StatementRules::calculateAssetAreas(*this,
-        mostRows,
-        {"fld_areaC_", "fld_areaD_", "fld_areaE_", "fld_areaF_"},
-        {"total", "personal", "business"},
-        true);
+    const bool businessAtLeastZero = true;
+    StatementRules::calculateAssetAreas(
+        *this, fld_areaC_rows, fld_areaD_rows, fld_areaE_rows, fld_areaF_rows, businessAtLeastZero);
     return 0;
 }
 

@@ -29,7 +29,6 @@ public:
     ~TaxData_T1163New() override;
 
     // Pages 1 to 4 of the statement, then its two CCA pages.
-    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
     int getUIPageMakers(std::vector<PageMaker> &makers) override;
     bool ShouldBeImported(unsigned char purpose, ENUMTYPE_PROVINCE province) override;
     // Carries last year's closing UCC of each Area A row into this year's opening UCC.

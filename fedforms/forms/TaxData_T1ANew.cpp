@@ -1,5 +1,6 @@
 #include "TaxData_T1ANew.h"
 
+#include "FormPageMaker.h"
 #include "MathUtils.h"
 #include "NetfileWriters.h"
 #include "TaxForm_T1ANew_tab1.h"
@@ -13,11 +14,12 @@ TaxData_T1ANew::TaxData_T1ANew()
 
 TaxData_T1ANew::~TaxData_T1ANew() = default;
 
-int TaxData_T1ANew::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
+// Each page is built when its tab is first shown.
+int TaxData_T1ANew::getUIPageMakers(std::vector<PageMaker> &makers)
 {
-    pages.push_back(new TaxForm_T1ANew_tab1(1, this, owner));
-    pages.push_back(new TaxForm_T1ANew_tab2(2, this, owner));
-    return 1;
+    makers.push_back(FormPageMaker::numbered<TaxForm_T1ANew_tab1>(1, this));
+    makers.push_back(FormPageMaker::numbered<TaxForm_T1ANew_tab2>(2, this));
+    return static_cast<int>(makers.size());
 }
 
 int TaxData_T1ANew::Calculate01()

@@ -15,7 +15,7 @@ public:
     TaxData_T1ANew();
     ~TaxData_T1ANew() override;
 
-    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
+    int getUIPageMakers(std::vector<PageMaker> &makers) override;
     // Over-applied losses are reported; the applications stay as typed.
     int Validate(unsigned char purpose, std::list<CString> &messages) override;
     void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;

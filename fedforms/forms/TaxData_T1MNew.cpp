@@ -1,5 +1,6 @@
 #include "TaxData_T1MNew.h"
 
+#include "FormPageMaker.h"
 #include "MathUtils.h"
 #include "TaxForm_T1MNew_tab1.h"
 #include "TaxForm_T1MNew_tab2.h"
@@ -12,11 +13,12 @@ TaxData_T1MNew::TaxData_T1MNew()
 
 TaxData_T1MNew::~TaxData_T1MNew() = default;
 
-int TaxData_T1MNew::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent)
+// Each page is built when its tab is first shown.
+int TaxData_T1MNew::getUIPageMakers(std::vector<PageMaker> &makers)
 {
-    pages.push_back(new TaxForm_T1MNew_tab1(1, this, parent));
-    pages.push_back(new TaxForm_T1MNew_tab2(2, this, parent));
-    return 1;
+    makers.push_back(FormPageMaker::numbered<TaxForm_T1MNew_tab1>(1, this));
+    makers.push_back(FormPageMaker::numbered<TaxForm_T1MNew_tab2>(2, this));
+    return static_cast<int>(makers.size());
 }
 
 int TaxData_T1MNew::Calculate01()

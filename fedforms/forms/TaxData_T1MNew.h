@@ -17,7 +17,7 @@ public:
 
     // Lines 3 and 19 to 24: the allowable amount for line 21900 and the unused rest.
     int Calculate01();
-    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent) override;
+    int getUIPageMakers(std::vector<PageMaker> &makers) override;
 
     CStringField fld_year {this, "fld_year", 0, "", 4, FileVersion::First};
     CStringField fld_lastname {this, "fld_lastname", 0, "", 80, FileVersion::First};

@@ -1,5 +1,6 @@
 #include "TaxData_T2017New.h"
 
+#include "FormPageMaker.h"
 #include "MathUtils.h"
 #include "NetfileWriters.h"
 #include "TaxForm_T2017New_tab1.h"
@@ -28,11 +29,12 @@ int TaxData_T2017New::Calculate01()
     return 0;
 }
 
-int TaxData_T2017New::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
+// Each page is built when its tab is first shown.
+int TaxData_T2017New::getUIPageMakers(std::vector<PageMaker> &makers)
 {
-    pages.push_back(new TaxForm_T2017New_tab1(1, this, owner));
-    pages.push_back(new TaxForm_T2017New_tab2(2, this, owner));
-    return 1;
+    makers.push_back(FormPageMaker::numbered<TaxForm_T2017New_tab1>(1, this));
+    makers.push_back(FormPageMaker::numbered<TaxForm_T2017New_tab2>(2, this));
+    return static_cast<int>(makers.size());
 }
 
 void TaxData_T2017New::Warning(std::list<CString> &messages)

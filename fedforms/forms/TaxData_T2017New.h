@@ -13,7 +13,7 @@ public:
     ~TaxData_T2017New() override;
 
     int Calculate01();
-    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
+    int getUIPageMakers(std::vector<PageMaker> &makers) override;
     void Warning(std::list<CString> &messages) override;
     int Validate(unsigned char purpose, std::list<CString> &messages) override;
     void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;

@@ -45,14 +45,6 @@ void TaxData_T2042New::GetDisplayName(CString &name)
         CTaxData_Form::GetDisplayName(name);
 }
 
-int TaxData_T2042New::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    std::vector<PageMaker> makers;
-    getUIPageMakers(makers);
-    FormPageMaker::makeAll(makers, pages, owner);
-    return 1;
-}
-
 // Each page is built when its tab is first shown.
 int TaxData_T2042New::getUIPageMakers(std::vector<PageMaker> &makers)
 {
@@ -207,9 +199,8 @@ int TaxData_T2042New::Calculate01()
     fld_deduct_partnership_6 = fld_deduct_rows.row(1).partnership.value
         + fld_deduct_rows.row(2).partnership.value + fld_deduct_rows.row(3).partnership.value
         + fld_deduct_rows.row(4).partnership.value + fld_deduct_rows.row(5).partnership.value;
-    const int assetRows = 4;
     StatementRules::calculateAssetAreas(
-        *this, assetRows, {"fld_EquipAdd_", "fld_b_", "fld_c_", "fld_d_"});
+        *this, fld_EquipAdd_rows, fld_b_rows, fld_c_rows, fld_d_rows);
     calculateCcaAreaA();
     calculatePartXVII();
     calculateGrossIncome();

@@ -43,7 +43,6 @@ public:
     using CTaxData_Form::operator=;
 
     // Pages 1 to 3, the two CCA pages and the three vehicle pages.
-    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
     int getUIPageMakers(std::vector<PageMaker> &makers) override;
     bool ShouldBeImported(unsigned char purpose, ENUMTYPE_PROVINCE province) override;
     // Carries last year's closing UCC and home expenses into this year's opening amounts.

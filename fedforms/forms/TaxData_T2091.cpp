@@ -290,14 +290,6 @@ void TaxData_T2091::calculateWorksheetPart3()
     fld_part3Result = notBelowZero(reduction);
 }
 
-int TaxData_T2091::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    std::vector<PageMaker> makers;
-    getUIPageMakers(makers);
-    FormPageMaker::makeAll(makers, pages, owner);
-    return 1;
-}
-
 // Each page is built when its tab is first shown.
 int TaxData_T2091::getUIPageMakers(std::vector<PageMaker> &makers)
 {

@@ -22,7 +22,6 @@ public:
     ~TaxData_T2091() override;
 
     // The same four pages for both form ids.
-    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
     int getUIPageMakers(std::vector<PageMaker> &makers) override;
     int Calculate01();
     int Validate(unsigned char purpose, std::list<CString> &messages) override;

@@ -53,14 +53,6 @@ TaxData_T2121New &TaxData_T2121New::operator=(TaxData_T2121New &other)
     return *this;
 }
 
-int TaxData_T2121New::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    std::vector<PageMaker> makers;
-    getUIPageMakers(makers);
-    FormPageMaker::makeAll(makers, pages, owner);
-    return 1;
-}
-
 // Each page is built when its tab is first shown.
 int TaxData_T2121New::getUIPageMakers(std::vector<PageMaker> &makers)
 {
@@ -94,8 +86,7 @@ void TaxData_T2121New::SyncSharedData(CTaxData_Form *edited)
 int TaxData_T2121New::Calculate01()
 {
     StatementRules::provinceFromPostCode(fld_postcode, fld_iProv);
-    const int assetRows = 4;
-    StatementRules::calculateAssetAreas(*this, assetRows);
+    StatementRules::calculateAssetAreas(*this, fld_b_rows, fld_c_rows, fld_d_rows, fld_e_rows);
     calculateCcaAreaA();
     fld_exp_17 = std::max(0.0, fld_a_cca.value);
 

@@ -24,7 +24,6 @@
 #include <algorithm>
 #include <initializer_list>
 #include <iterator>
-#include <string>
 
 TaxData_T2125_New::TaxData_T2125_New(ENUMTYPE_FORM formId)
     : CSharableTaxData_Form(formId)
@@ -35,9 +34,8 @@ TaxData_T2125_New::TaxData_T2125_New(ENUMTYPE_FORM formId)
     fld_accountmethod.value = 0;
     fld_beginperiod.value = QDate(2023, 1, 1);
     fld_endperiod.value = QDate(2023, 12, 31);
-    for (CPercentField *rate :
-        {&fld_GSTPSTHSTpercent_1, &fld_GSTPSTHSTpercent_2, &fld_GSTPSTHSTpercent_3})
-        rate->value = 13.0;
+    for (int number = 1; number <= kVehicles; ++number)
+        vehicle(number).salesTaxRate.value = 13.0;
     fld_extra_cca.value = 0;
     fld_extra_cca_count.value = 0;
     fld_ws_iPart1.value = 0;
@@ -65,14 +63,6 @@ TaxData_T2125_New &TaxData_T2125_New::operator=(TaxData_T2125_New &other)
     // worksheets' amounts.
     CTaxData_Form::operator=(other);
     return *this;
-}
-
-int TaxData_T2125_New::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    std::vector<PageMaker> makers;
-    getUIPageMakers(makers);
-    FormPageMaker::makeAll(makers, pages, owner);
-    return 1;
 }
 
 // Ten pages of several hundred boxes: each is built when its tab is first shown.
@@ -133,8 +123,7 @@ int TaxData_T2125_New::Calculate01()
         fld_websites.value = maxWebsites;
 
     fld_exp_9281.value = calculateVehicles();
-    const int assetRows = 8;
-    StatementRules::calculateAssetAreas(*this, assetRows);
+    StatementRules::calculateAssetAreas(*this, fld_b_rows, fld_c_rows, fld_d_rows, fld_e_rows);
     calculateCcaAreaA();
     fld_deduct_partnership_6 = fld_deduct_rows.row(1).partnership.value
         + fld_deduct_rows.row(2).partnership.value + fld_deduct_rows.row(3).partnership.value
@@ -301,12 +290,10 @@ void TaxData_T2125_New::calcIfPrintExtraPages()
     const int firstAreaAExtraRow = 5;
     fld_ws_printMoreCCA.value = hasClassFromRow(firstAreaAExtraRow) ? areaAPage : 0;
     bool areaRows = false;
-    for (const char *area : {"b", "c", "d", "e"}) {
-        for (int row = 3; row <= 8; ++row) {
-            const auto *cls = dynamic_cast<const CFloatField *>(
-                FindField(std::string("fld_") + area + "_1_" + std::to_string(row)));
-            areaRows = areaRows || (cls && !cls->IsZero());
-        }
+    const int firstAreaExtraRow = 3;
+    for (const auto *area : {&fld_b_rows, &fld_c_rows, &fld_d_rows, &fld_e_rows}) {
+        for (int row = firstAreaExtraRow; row <= area->kRows; ++row)
+            areaRows = areaRows || !area->row(row).classNumber.IsZero();
     }
     if (areaRows)
         fld_ws_printMoreCCA.value += areasPage;

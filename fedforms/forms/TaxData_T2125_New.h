@@ -40,7 +40,6 @@ public:
     TaxData_T2125_New &operator=(TaxData_T2125_New &other);
     using CTaxData_Form::operator=;
 
-    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
     int getUIPageMakers(std::vector<PageMaker> &makers) override;
     bool ShouldBeImported(unsigned char purpose, ENUMTYPE_PROVINCE province) override;
     // Carries last year's closing UCC and home expenses into this year's opening amounts.

@@ -1,5 +1,6 @@
 #include "TaxData_T2203.h"
 
+#include "FormPageMaker.h"
 #include "TaxForm_T2203_LastPage.h"
 #include "TaxForm_T2203_tab1.h"
 #include "TaxForm_T2203_tab2.h"
@@ -754,10 +755,11 @@ int TaxData_T2203::calculatePart3_NU(double rate1, double rate2)
         fld_5799_nu);
 }
 
-int TaxData_T2203::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
+// Each page is built when its tab is first shown.
+int TaxData_T2203::getUIPageMakers(std::vector<PageMaker> &makers)
 {
-    pages.push_back(new TaxForm_T2203_tab1(1, this, owner));
-    pages.push_back(new TaxForm_T2203_tab2(2, this, owner));
-    pages.push_back(new TaxForm_T2203_LastPage(3, this, owner));
-    return 1;
+    makers.push_back(FormPageMaker::numbered<TaxForm_T2203_tab1>(1, this));
+    makers.push_back(FormPageMaker::numbered<TaxForm_T2203_tab2>(2, this));
+    makers.push_back(FormPageMaker::numbered<TaxForm_T2203_LastPage>(3, this));
+    return static_cast<int>(makers.size());
 }

@@ -17,7 +17,7 @@ class TaxData_T2203 : public CTaxData_Form
 public:
     TaxData_T2203();
     ~TaxData_T2203() override;
-    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
+    int getUIPageMakers(std::vector<PageMaker> &makers) override;
 
     // Business income attributed to each jurisdiction during one calculation. Codes 1 to 13 pick
     // their own column; 0, 14 and above pick the Other column.

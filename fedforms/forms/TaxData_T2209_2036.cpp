@@ -1,5 +1,6 @@
 #include "TaxData_T2209_2036.h"
 
+#include "FormPageMaker.h"
 #include "TaxForm_T2209_2036_tab1.h"
 #include "TaxForm_T2209_2036_tab2.h"
 
@@ -44,11 +45,12 @@ TaxData_T2209_2036::TaxData_T2209_2036()
 
 TaxData_T2209_2036::~TaxData_T2209_2036() = default;
 
-int TaxData_T2209_2036::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
+// Each page is built when its tab is first shown.
+int TaxData_T2209_2036::getUIPageMakers(std::vector<PageMaker> &makers)
 {
-    pages.push_back(new TaxForm_T2209_2036_tab1(1, this, owner));
-    pages.push_back(new TaxForm_T2209_2036_tab2(2, this, owner));
-    return 1;
+    makers.push_back(FormPageMaker::numbered<TaxForm_T2209_2036_tab1>(1, this));
+    makers.push_back(FormPageMaker::numbered<TaxForm_T2209_2036_tab2>(2, this));
+    return static_cast<int>(makers.size());
 }
 
 int TaxData_T2209_2036::Adjust15Percent()

@@ -19,7 +19,7 @@ public:
     TaxData_T2209_2036();
     ~TaxData_T2209_2036() override;
 
-    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
+    int getUIPageMakers(std::vector<PageMaker> &makers) override;
     int Validate(unsigned char purpose, std::list<CString> &messages) override;
     void Warning(std::list<CString> &messages) override;
     // Writes this country's lines under the codes of its place among the return's T2209 forms:

@@ -226,14 +226,6 @@ int TaxData_T691New::CalculateToEnd()
     return 0;
 }
 
-int TaxData_T691New::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    std::vector<PageMaker> makers;
-    getUIPageMakers(makers);
-    FormPageMaker::makeAll(makers, pages, owner);
-    return 1;
-}
-
 // Each page is built when its tab is first shown.
 int TaxData_T691New::getUIPageMakers(std::vector<PageMaker> &makers)
 {

@@ -16,7 +16,6 @@ public:
     ~TaxData_T691New() override;
 
     // The eight pages in form order; building them cannot fail.
-    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
     int getUIPageMakers(std::vector<PageMaker> &makers) override;
     void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
 

@@ -85,8 +85,7 @@ enum Ownership { SoleProprietor = 0, Partnership = 1, CoOwner = 2 };
 int TaxData_T776New::Calculate01()
 {
     fld_industrycode = "531111";
-    const int assetRows = 4;
-    StatementRules::calculateAssetAreas(*this, assetRows);
+    StatementRules::calculateAssetAreas(*this, fld_b_rows, fld_c_rows, fld_d_rows, fld_e_rows);
     const double recapture = calculateCcaAreaA();
 
     if (fld_ownership_percent.value > 100.0)
@@ -215,9 +214,9 @@ int TaxData_T776New::Calculate01()
     const double expensingLimit = 1500000.0;
     const int associatedWithAgreement = 0;
     if (fld_elect_105.value == associatedWithAgreement) {
-        fld_epop_name_1.value = fld_name.value;
-        fld_epop_id_1.value = fld_SIN.value;
-        fld_epop_limit = expensingLimit * fld_epop_pcnt_1.value / 100.0;
+        epopRow(1).name.value = fld_name.value;
+        epopRow(1).id.value = fld_SIN.value;
+        fld_epop_limit = expensingLimit * epopRow(1).pcnt.value / 100.0;
     } else
         fld_epop_limit = expensingLimit;
     return 0;
@@ -341,14 +340,6 @@ void TaxData_T776New::WriteFreeData(unsigned char, NetfileGenObjParamStru &param
         else
             NETFILE_DOLLAR_FIELD_Func(line.code, this->*line.field, param);
     }
-}
-
-int TaxData_T776New::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    std::vector<PageMaker> makers;
-    getUIPageMakers(makers);
-    FormPageMaker::makeAll(makers, pages, owner);
-    return 1;
 }
 
 // Each page is built when its tab is first shown.

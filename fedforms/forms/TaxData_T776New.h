@@ -23,7 +23,6 @@ public:
     TaxData_T776New();
     ~TaxData_T776New() override;
 
-    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
     int getUIPageMakers(std::vector<PageMaker> &makers) override;
 
     bool IsShared() override;

@@ -1,5 +1,6 @@
 #include "TaxData_T777New.h"
 
+#include "FormPageMaker.h"
 #include "MathUtils.h"
 #include "NetfileWriters.h"
 #include "TaxForm_T777New_tab1.h"
@@ -214,9 +215,10 @@ void TaxData_T777New::WriteFreeData(unsigned char, NetfileGenObjParamStru &param
         NETFILE_DOLLAR_FIELD_Func(line.code, this->*line.field, param);
 }
 
-int TaxData_T777New::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
+// Each page is built when its tab is first shown.
+int TaxData_T777New::getUIPageMakers(std::vector<PageMaker> &makers)
 {
-    pages.push_back(new TaxForm_T777New_tab1(1, this, owner));
-    pages.push_back(new TaxForm_T777New_tab2(2, this, owner));
-    return 1;
+    makers.push_back(FormPageMaker::numbered<TaxForm_T777New_tab1>(1, this));
+    makers.push_back(FormPageMaker::numbered<TaxForm_T777New_tab2>(2, this));
+    return static_cast<int>(makers.size());
 }

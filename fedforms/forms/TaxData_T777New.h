@@ -16,7 +16,7 @@ public:
     TaxData_T777New();
     ~TaxData_T777New() override;
 
-    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
+    int getUIPageMakers(std::vector<PageMaker> &makers) override;
 
     bool ShouldBeImported(unsigned char purpose, ENUMTYPE_PROVINCE province) override;
     // Carries the closing UCC of the four Area A classes and of each class 10.1 vehicle, with

@@ -2,6 +2,7 @@
 
 #include "DependantInfoStruct.h"
 #include "FieldByKey.h"
+#include "FormPageMaker.h"
 #include "MathUtils.h"
 #include "NetfileWriters.h"
 #include "TaxForm_T778New_tab1.h"
@@ -234,11 +235,12 @@ void TaxData_T778New::calculatePartsCAndD()
     fld_result = fld_23.value + fld_24.value;
 }
 
-int TaxData_T778New::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent)
+// Each page is built when its tab is first shown.
+int TaxData_T778New::getUIPageMakers(std::vector<PageMaker> &makers)
 {
-    pages.push_back(new TaxForm_T778New_tab1(1, this, parent));
-    pages.push_back(new TaxForm_T778New_tab2(2, this, parent));
-    return 1;
+    makers.push_back(FormPageMaker::numbered<TaxForm_T778New_tab1>(1, this));
+    makers.push_back(FormPageMaker::numbered<TaxForm_T778New_tab2>(2, this));
+    return static_cast<int>(makers.size());
 }
 
 int TaxData_T778New::Calculate01()

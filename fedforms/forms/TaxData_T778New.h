@@ -32,7 +32,7 @@ public:
     // Adds one payment to its category and, for a child aged 6 or younger, to line 67954.
     void SortChildCareExpense(int position, double amount);
 
-    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent) override;
+    int getUIPageMakers(std::vector<PageMaker> &makers) override;
     int Validate(unsigned char purpose, std::list<CString> &messages) override;
     void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
 

@@ -8,7 +8,6 @@
 #include "TaxForm_TL2_New_tab3.h"
 
 #include <algorithm>
-#include <string>
 
 TaxData_TL2_New::TaxData_TL2_New()
     : CTaxData_Form(Form::TL2)
@@ -26,16 +25,13 @@ void TaxData_TL2_New::GetDisplayName(CString &name)
 
 namespace {
 
-// The sum of one column over the 36 trip rows of a table.
-double columnTotal(CTaxData_Form &form, const char *stem)
+// The sum of one column over the trip rows of a table.
+template <class Rows, class Column>
+double columnTotal(const Rows &rows, Column column)
 {
-    const int rows = 36;
     double total = 0.0;
-    for (int row = 1; row <= rows; ++row) {
-        if (auto *cell = dynamic_cast<CFloatField *>(
-                form.FindField(std::string(stem) + "_" + std::to_string(row))))
-            total += cell->value;
-    }
+    for (const auto &row : rows)
+        total += (row.*column).value;
     return total;
 }
 
@@ -43,10 +39,12 @@ double columnTotal(CTaxData_Form &form, const char *stem)
 
 int TaxData_TL2_New::Calculate01()
 {
-    fld_meal_exp = columnTotal(*this, "fld_meal");
-    fld_lodge_exp = columnTotal(*this, "fld_lodge");
-    fld_part2B_meal_exp = columnTotal(*this, "fld_part2B_meal");
-    fld_part2B_lodge_exp = columnTotal(*this, "fld_part2B_lodge");
+    using PartA = TripRow<FileVersion::First>;
+    using PartB = TripRow<FileVersion::V65859>;
+    fld_meal_exp = columnTotal(fld_rows, &PartA::meal);
+    fld_lodge_exp = columnTotal(fld_rows, &PartA::lodge);
+    fld_part2B_meal_exp = columnTotal(fld_part2B_rows, &PartB::meal);
+    fld_part2B_lodge_exp = columnTotal(fld_part2B_rows, &PartB::lodge);
     // Meals count at 50 %, those of long-haul truck drivers' travel periods at 80 %.
     const double mealShare = 0.5;
     const double longHaulMealShare = 0.8;
@@ -77,14 +75,6 @@ void TaxData_TL2_New::WriteFreeData(unsigned char, NetfileGenObjParamStru &param
     NETFILE_DOLLAR_FIELD_Func(8523, fld_8523, param);
     NETFILE_DOLLAR_FIELD_Func(8528, fld_8528, param);
     NETFILE_DOLLAR_FIELD_Func(9200, fld_9200, param);
-}
-
-int TaxData_TL2_New::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    std::vector<PageMaker> makers;
-    getUIPageMakers(makers);
-    FormPageMaker::makeAll(makers, pages, owner);
-    return 1;
 }
 
 // Each page is built when its tab is first shown.

@@ -1,6 +1,7 @@
 #include "CABTaxManager.h"
 #include "ABYear2023.h"
 #include "ProvincialCreditLine.h"
+#include "ProvincialT2203Column.h"
 
 #include "CTaxData_T79.h"
 #include "CWizData_AB.h"
@@ -27,20 +28,49 @@
 
 namespace {
 
-// The 428 lines a peer reads by code.
-constexpr ProvincialCreditLine<TaxData_AB_Tax> creditLines[] = {
-    {5804, &TaxData_AB_Tax::fld_5804},
-    {5808, &TaxData_AB_Tax::fld_5808},
-    {5824, &TaxData_AB_Tax::fld_5824},
-    {5824269, &TaxData_AB_Tax::fld_5824_rc269},
-    {5828, &TaxData_AB_Tax::fld_5828},
-    {5829, &TaxData_AB_Tax::fld_5829},
-    {5832, &TaxData_AB_Tax::fld_5832},
-    {5833, &TaxData_AB_Tax::fld_5833},
-    {5836, &TaxData_AB_Tax::fld_5836},
-    {5844, &TaxData_AB_Tax::fld_5844},
-    {5856, &TaxData_AB_Tax::fld_5856},
+// The 428 lines by code: what a peer may ask for, what the tax result form shows and the rows
+// of the T2203 column.
+using Tax = TaxData_AB_Tax;
+using Line = ProvincialCreditLine<Tax>;
+using Summary = TaxData_T1KSNew;
+using T2203 = TaxData_T2203;
+constexpr Line creditLines[] = {
+    {5804, &Tax::fld_5804, &Summary::fld_5804, &T2203::fld_5804_ab, Line::Claimed},
+    {5808, &Tax::fld_5808, &Summary::fld_5808, &T2203::fld_5808_ab, Line::Claimed},
+    {5812, &Tax::fld_5812, &Summary::fld_5812, &T2203::fld_5812_ab},
+    {5816, &Tax::fld_5816, &Summary::fld_5816, &T2203::fld_5816_ab},
+    {5820, &Tax::fld_5820, &Summary::fld_5820, &T2203::fld_5820_ab},
+    {5824, &Tax::fld_5824, &Summary::fld_5824, &T2203::fld_5824_ab, Line::Claimed},
+    {5824269, &Tax::fld_5824_rc269, nullptr, nullptr, Line::Claimed},
+    {5828, &Tax::fld_5828, &Summary::fld_5828, &T2203::fld_5828_ab, Line::Claimed},
+    {5829, &Tax::fld_5829, &Summary::fld_5829, &T2203::fld_5829_ab, Line::Claimed},
+    {5832, &Tax::fld_5832, &Summary::fld_5832, &T2203::fld_5832_ab, Line::Claimed},
+    {5833, &Tax::fld_5833, nullptr, &T2203::fld_5833_ab, Line::Claimed},
+    {5836, &Tax::fld_5836, &Summary::fld_5836, &T2203::fld_5836_ab, Line::Claimed},
+    {5840, &Tax::fld_5840, &Summary::fld_5840, &T2203::fld_5840_ab},
+    {5844, &Tax::fld_5844, &Summary::fld_5844, &T2203::fld_5844_ab, Line::Claimed},
+    {5848, &Tax::fld_5848, &Summary::fld_5848, &T2203::fld_5848_ab},
+    {5852, &Tax::fld_5852, &Summary::fld_5852, &T2203::fld_5852_ab},
+    {5856, &Tax::fld_5856, &Summary::fld_5856, &T2203::fld_5856_ab, Line::Claimed},
+    {5860, nullptr, &Summary::fld_5860, &T2203::fld_5860_ab},
+    {5864, &Tax::fld_5864, &Summary::fld_5864, &T2203::fld_5864_ab},
+    {5868, &Tax::fld_5868, &Summary::fld_5868},
+    {5872, &Tax::fld_5872, &Summary::fld_5872, &T2203::fld_5872_ab},
+    {5876, &Tax::fld_5876, &Summary::fld_5876},
+    {5880, &Tax::fld_5880, &Summary::fld_5880},
+    {5884, &Tax::fld_5884, &Summary::fld_5884},
+    {5896, &Tax::fld_5896, &Summary::fld_5896},
+    {6150, &Tax::fld_6150, &Summary::fld_6150},
 };
+
+constexpr ProvincialT2203Column<Tax> t2203Column = {&T2203::fld_5612_s3,
+    &Tax::fld_5872_before,
+    &T2203::fld_ME_ab,
+    &T2203::fld_Amt1Sch9_ab,
+    &T2203::fld_Amt2Sch9_ab,
+    &TaxData_T2203::calculatePart3_AB,
+    &Tax::fld_ABTax,
+    &T2203::fld_ab_tax};
 
 } // namespace
 
@@ -48,6 +78,7 @@ CABTaxManager::CABTaxManager()
     : CProvincialTaxManager(Province::AB)
 {
     setYear(ABYear2023);
+    requireTaxFormForSummary();
     setSchedules(Form::AB_S2, Form::AB_S11);
     // A non-resident return with an Alberta side form alone has nothing to compare.
     setClaimLines(m_pAbTax, &TaxData_AB_Tax::fld_5844, &TaxData_AB_Tax::fld_5868, true);
@@ -164,24 +195,9 @@ void CABTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,
     prepareSch2(t1, sch2);
 }
 
-void CABTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *spouse)
+ProvincialSch2Data *CABTaxManager::spouseExchangeSch2()
 {
-    TaxData_AB_Sch2 *s2 = m_pAbSch2;
-    if (!m_pAbTax || !s2 || !spouse)
-        return;
-    // Every manager answers 0 for a code its province lacks.
-    const auto answer = [spouse](int code) {
-        double value = 0.0;
-        spouse->getProvAmountClaimed(code, value);
-        return value;
-    };
-    s2->fld_1 = answer(5808);
-    s2->fld_2 = answer(5836);
-    s2->fld_3 = answer(5844);
-    s2->fld_SpF58040 = answer(5804);
-    s2->fld_SpLine24 = answer(5824) + answer(5824269) + answer(5828) + answer(5832) + answer(5829)
-        + answer(5833);
-    s2->fld_SpF58560 = answer(5856);
+    return m_pAbTax ? m_pAbSch2 : nullptr;
 }
 
 void CABTaxManager::CalcProvTax_AfterExchData(TaxData_T1New *t1,
@@ -257,9 +273,9 @@ void CABTaxManager::CalcProvCredit(
     t1->fld_479 = t1->fld_479.value + m_pAbTax->fld_credit.value;
 }
 
-const CFloatField *CABTaxManager::claimedCreditLine(int code)
+ProvincialCreditLines CABTaxManager::taxFormLines()
 {
-    return findCreditLine(creditLines, m_pAbTax, code);
+    return {creditLines, t2203Column, m_pAbTax};
 }
 
 CFloatField *CABTaxManager::unusedTuitionLine()
@@ -278,68 +294,12 @@ void CABTaxManager::checksBeforeDisability(const Checks &checks)
             "Tax at the same time.");
 }
 
-void CABTaxManager::UpdateT1KST2203(
-    TaxData_T1KSNew *t1ks, TaxData_T2203 *t2203, TaxData_Sch5 *sch5, TaxData_Sch9 *sch9)
+std::optional<CProvincialTaxManager::SummarySch2> CABTaxManager::summarySch2()
 {
-    const TaxData_AB_Tax *ab = m_pAbTax;
-    if (!ab)
-        return;
-    if (t1ks) {
-        t1ks->fld_5804 = ab->fld_5804.value;
-        t1ks->fld_5808 = ab->fld_5808.value;
-        t1ks->fld_5812 = ab->fld_5812.value;
-        t1ks->fld_5816 = ab->fld_5816.value;
-        t1ks->fld_5820 = ab->fld_5820.value;
-        t1ks->fld_5824 = ab->fld_5824.value;
-        t1ks->fld_5828 = ab->fld_5828.value;
-        t1ks->fld_5832 = ab->fld_5832.value;
-        t1ks->fld_5829 = ab->fld_5829.value;
-        t1ks->fld_5836 = ab->fld_5836.value;
-        t1ks->fld_5840 = ab->fld_5840.value;
-        t1ks->fld_5844 = ab->fld_5844.value;
-        t1ks->fld_5848 = ab->fld_5848.value;
-        t1ks->fld_5852 = ab->fld_5852.value;
-        t1ks->fld_5856 = ab->fld_5856.value;
-        t1ks->fld_5860 = 0.0;
-        t1ks->fld_5864 = ab->fld_5864.value;
-        t1ks->fld_5868 = ab->fld_5868.value;
-        t1ks->fld_5872 = ab->fld_5872.value;
-        t1ks->fld_5876 = ab->fld_5876.value;
-        t1ks->fld_5880 = ab->fld_5880.value;
-        t1ks->fld_5884 = ab->fld_5884.value;
-        t1ks->fld_5896 = ab->fld_5896.value;
-        t1ks->fld_6150 = ab->fld_6150.value;
-        if (const TaxData_AB_Sch2 *s2 = m_pAbSch2) {
-            copySch2ToT1KS(
-                *t1ks, s2->fld_1.value, s2->fld_2.value, s2->fld_3.value, 0.0, s2->fld_59120.value);
-        }
-        t1ks->fld_Tuition_Unused_Prov = m_pAbSch11 ? m_pAbSch11->fld_21.value : 0.0;
-    }
-    if (!t2203)
-        return;
-    t2203->fld_5804_ab = ab->fld_5804.value;
-    t2203->fld_5808_ab = ab->fld_5808.value;
-    t2203->fld_5812_ab = ab->fld_5812.value;
-    t2203->fld_5816_ab = ab->fld_5816.value;
-    t2203->fld_5820_ab = ab->fld_5820.value;
-    t2203->fld_5824_ab = ab->fld_5824.value;
-    t2203->fld_5828_ab = ab->fld_5828.value;
-    t2203->fld_5832_ab = ab->fld_5832.value;
-    t2203->fld_5829_ab = ab->fld_5829.value;
-    t2203->fld_5833_ab = ab->fld_5833.value;
-    t2203->fld_5836_ab = ab->fld_5836.value;
-    t2203->fld_5840_ab = ab->fld_5840.value;
-    t2203->fld_5844_ab = ab->fld_5844.value;
-    t2203->fld_5848_ab = ab->fld_5848.value;
-    t2203->fld_5852_ab = ab->fld_5852.value;
-    t2203->fld_5856_ab = ab->fld_5856.value;
-    t2203->fld_5860_ab = 0.0;
-    t2203->fld_5864_ab = ab->fld_5864.value;
-    t2203->fld_5872_ab = ab->fld_5872.value;
-    t2203->fld_ME_ab = ab->fld_5872_before.value;
-    t2203->fld_5612_s3 = sch5 ? sch5->fld_eqspouse_netincome.value : 0.0;
-    t2203->fld_Amt1Sch9_ab = sch9 ? sch9->fld_Line16.value : 0.0;
-    t2203->fld_Amt2Sch9_ab = sch9 ? sch9->fld_347.value : 0.0;
-    t2203->calculatePart3_AB(ABYear2023.lowestRate, ABYear2023.highDonationRate);
-    t2203->fld_ab_tax = ab->fld_ABTax.value;
+    return numberedSch2(m_pAbSch2);
+}
+
+std::optional<CProvincialTaxManager::SummarySch11> CABTaxManager::summarySch11()
+{
+    return carriedSch11(m_pAbSch11, &TaxData_AB_Sch11::fld_21);
 }

@@ -42,11 +42,6 @@ public:
         TaxData_T691New *t691,
         CTaxData_T1219 *t1219,
         TaxData_T2017New *t2017) override;
-    void ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *spouse) override;
-    void UpdateT1KST2203(TaxData_T1KSNew *t1ks,
-        TaxData_T2203 *t2203,
-        TaxData_Sch5 *sch5,
-        TaxData_Sch9 *sch9) override;
 
     TaxData_AB_Tax *m_pAbTax = nullptr;
     TaxData_AB_Sch2 *m_pAbSch2 = nullptr;
@@ -57,7 +52,10 @@ public:
 
 private:
     void checksBeforeDisability(const Checks &checks) override;
-    const CFloatField *claimedCreditLine(int code) override;
+    ProvincialSch2Data *spouseExchangeSch2() override;
+    ProvincialCreditLines taxFormLines() override;
+    std::optional<SummarySch2> summarySch2() override;
+    std::optional<SummarySch11> summarySch11() override;
     CFloatField *unusedTuitionLine() override;
 
     void fillTaxInputs(TaxData_T1New *t1,

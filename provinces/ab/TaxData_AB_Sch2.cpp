@@ -1,17 +1,11 @@
 #include "TaxData_AB_Sch2.h"
-#include "ABYear2023.h"
 
-#include "GlobalTables.h"
-#include "MathUtils.h"
+#include "ABYear2023.h"
 #include "ProvincialPages.h"
 #include "TaxForm_AB_Sch2_tab1.h"
 
-#include <QString>
-
-#include <algorithm>
-
 TaxData_AB_Sch2::TaxData_AB_Sch2()
-    : CTaxData_Form(Form::AB_S2)
+    : ProvincialSch2Data(Form::AB_S2, Province::AB, ABYear2023)
 {
     registerField(fld_bclaimageamount_notused, "fld_bclaimageamount_notused");
     registerField(fld_overwrite_5902, "fld_overwrite_5902");
@@ -19,14 +13,15 @@ TaxData_AB_Sch2::TaxData_AB_Sch2()
     registerField(fld_2, "fld_2");
     registerField(fld_3, "fld_3");
     registerField(fld_5, "fld_5");
-    registerField(fld_SpF26000, "fld_SpF26000");
-    registerField(fld_SpTaxInc, "fld_SpTaxInc");
-    registerField(fld_SpF58040, "fld_SpF58040");
-    registerField(fld_SpLine24, "fld_SpLine24");
-    registerField(fld_SpF58560, "fld_SpF58560");
-    registerField(fld_b4F59120, "fld_b4F59120");
-    registerField(fld_59120, "fld_59120");
-    registerField(fld_result, "fld_result");
+    registerSpouseLines(fld_SpTaxInc, "fld_SpTaxInc");
+    setLines({&fld_1,
+        {},
+        &fld_2,
+        &fld_3,
+        nullptr,
+        &fld_5,
+        &fld_SpTaxInc,
+        {5824, 5824269, 5828, 5832, 5829, 5833}});
 }
 
 TaxData_AB_Sch2::~TaxData_AB_Sch2() = default;
@@ -40,43 +35,3 @@ int TaxData_AB_Sch2::getUIPageMakers(std::vector<PageMaker> &makers)
 {
     return appendProvincialPageMakers<TaxForm_AB_Sch2_tab1>(makers, this);
 }
-
-int TaxData_AB_Sch2::Calculate01()
-{
-    if (!m_bCanClaimSch2) {
-        for (CFloatField *line :
-            {&fld_1, &fld_2, &fld_3, &fld_5, &fld_SpTaxInc, &fld_b4F59120, &fld_result})
-            line->value = 0.0;
-        return 0;
-    }
-    // In a coupled return line 1 came from the spouse's own return.
-    if (!isCoupledReturn()) {
-        if (!fld_overwrite_5902.IsChecked() || fld_1.value > m_fSpouseAgeAmt)
-            fld_1 = m_fSpouseAgeAmt;
-    }
-    fld_2.value = std::clamp(fld_2.value, 0.0, ABYear2023.pensionMaximum);
-    // A spouse under 18 may transfer the 12,158 supplement as well.
-    fld_3.value = std::clamp(fld_3.value,
-        0.0,
-        m_bSpouse18OrOlder ? ABYear2023.disabilityAmount
-                           : ABYear2023.disabilityAmount + ABYear2023.disabilitySupplement);
-    fld_5 = fld_1.value + fld_2.value + fld_3.value;
-    fld_SpTaxInc.value = std::max(fld_SpTaxInc.value, 0.0);
-    fld_b4F59120.value
-        = std::max(fld_SpF58040.value + fld_SpLine24.value + fld_SpF58560.value, 0.0);
-    fld_59120.value = std::max(fld_SpTaxInc.value - fld_b4F59120.value, 0.0);
-    fld_result.value = std::max(fld_5.value - fld_59120.value, 0.0);
-    return 0;
-}
-
-void TaxData_AB_Sch2::Warning(std::list<CString> &messages)
-{
-    if (!isZeroAmount(fld_59120.value))
-        return;
-    messages.push_back(CString(
-        QStringLiteral("Please confirm field 59120 of Provincial (%1) Schedule 2, Spouse Adjusted "
-                       "Taxable Income, is zero.")
-            .arg(QString::fromUtf8(Global_Provs_Info[Province::AB].name))));
-}
-
-void TaxData_AB_Sch2::WriteNetfile(unsigned char, NetfileGenObjParamStru &) { }

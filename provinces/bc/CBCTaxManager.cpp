@@ -1,6 +1,7 @@
 #include "CBCTaxManager.h"
 #include "BCYear2023.h"
 #include "ProvincialCreditLine.h"
+#include "ProvincialT2203Column.h"
 
 #include "CTaxData_BCFIN_542.h"
 #include "CTaxData_BC_T1014.h"
@@ -34,20 +35,57 @@
 #include <algorithm>
 
 namespace {
-// The 428 lines a peer reads by code.
-constexpr ProvincialCreditLine<TaxData_BC_Tax> creditLines[] = {
-    {5804, &TaxData_BC_Tax::fld_base_amount},
-    {5808, &TaxData_BC_Tax::fld_age_amount},
-    {5824, &TaxData_BC_Tax::fld_cpp_emp},
-    {5824269, &TaxData_BC_Tax::fld_cpp_emp_rc269},
-    {5828, &TaxData_BC_Tax::fld_cpp_self},
-    {5829, &TaxData_BC_Tax::fld_5829},
-    {5832, &TaxData_BC_Tax::fld_ei},
-    {5833, &TaxData_BC_Tax::fld_adoption},
-    {5836, &TaxData_BC_Tax::fld_pension_inc},
-    {5844, &TaxData_BC_Tax::fld_disability},
-    {5856, &TaxData_BC_Tax::fld_tuition},
+// The 428 lines by code: what a peer may ask for, what the tax result form shows and the rows
+// of the T2203 column.
+using Tax = TaxData_BC_Tax;
+using Line = ProvincialCreditLine<Tax>;
+using Summary = TaxData_T1KSNew;
+using T2203 = TaxData_T2203;
+constexpr Line creditLines[] = {
+    {5804, &Tax::fld_base_amount, &Summary::fld_5804, &T2203::fld_5804_bc, Line::Claimed},
+    {5808, &Tax::fld_age_amount, &Summary::fld_5808, &T2203::fld_5808_bc, Line::Claimed},
+    {5812, &Tax::fld_spouse_amount, &Summary::fld_5812, &T2203::fld_5812_bc},
+    {5816, &Tax::fld_dep_amount, &Summary::fld_5816, &T2203::fld_5816_bc},
+    {5820, nullptr, &Summary::fld_5820, &T2203::fld_5820_bc},
+    {5824, &Tax::fld_cpp_emp, &Summary::fld_5824, &T2203::fld_5824_bc, Line::Claimed},
+    {5824269, &Tax::fld_cpp_emp_rc269, nullptr, nullptr, Line::Claimed},
+    {5828, &Tax::fld_cpp_self, &Summary::fld_5828, &T2203::fld_5828_bc, Line::Claimed},
+    {5829, &Tax::fld_5829, &Summary::fld_5829, &T2203::fld_5829_bc, Line::Claimed},
+    {5830, &Tax::fld_5830, nullptr, &T2203::fld_5830_bc},
+    {5832, &Tax::fld_ei, &Summary::fld_5832, &T2203::fld_5832_bc, Line::Claimed},
+    {5833, &Tax::fld_adoption, nullptr, &T2203::fld_5833_bc, Line::Claimed},
+    {5836, &Tax::fld_pension_inc, &Summary::fld_5836, &T2203::fld_5836_bc, Line::Claimed},
+    {5838, nullptr, nullptr, &T2203::fld_5838_bc},
+    {5840, nullptr, &Summary::fld_5840, &T2203::fld_5840_bc},
+    {5841, nullptr, nullptr, &T2203::fld_5841_bc},
+    {5842, nullptr, nullptr, &T2203::fld_5842_bc},
+    {5843, nullptr, nullptr, &T2203::fld_5843_bc},
+    {5844, &Tax::fld_disability, &Summary::fld_5844, &T2203::fld_5844_bc, Line::Claimed},
+    {5845, &Tax::fld_5845, nullptr, &T2203::fld_5845_bc},
+    {5848, &Tax::fld_disability_transfer, &Summary::fld_5848, &T2203::fld_5848_bc},
+    {5852, &Tax::fld_studentloan, &Summary::fld_5852, &T2203::fld_5852_bc},
+    {5856, &Tax::fld_tuition, &Summary::fld_5856, &T2203::fld_5856_bc, Line::Claimed},
+    {5860, &Tax::fld_5860, &Summary::fld_5860, &T2203::fld_5860_bc},
+    {5864, &Tax::fld_spouse_transfer, &Summary::fld_5864, &T2203::fld_5864_bc},
+    {5868, &Tax::fld_medexpense, &Summary::fld_5868},
+    {5872, &Tax::fld_5872, &Summary::fld_5872, &T2203::fld_5872_bc},
+    {5876, &Tax::fld_5876, &Summary::fld_5876},
+    {5880, &Tax::fld_5880, &Summary::fld_5880},
+    {5884, &Tax::fld_5884, &Summary::fld_5884},
+    {5896, &Tax::fld_5896, &Summary::fld_5896},
+    {5898, &Tax::fld_5898, nullptr, &T2203::fld_5898_bc},
+    {6150, &Tax::fld_6150, &Summary::fld_6150},
 };
+
+constexpr ProvincialT2203Column<Tax> t2203Column = {&T2203::fld_5612_s3,
+    &Tax::fld_before_5872,
+    &T2203::fld_ME_bc,
+    &T2203::fld_Amt1Sch9_bc,
+    &T2203::fld_Amt2Sch9_bc,
+    &TaxData_T2203::calculatePart3_BC,
+    &Tax::fld_bc_tax,
+    &T2203::fld_bc_tax,
+    &Tax::fld_5896};
 } // namespace
 
 CBCTaxManager::CBCTaxManager()
@@ -253,25 +291,9 @@ void CBCTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,
     }
 }
 
-void CBCTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *spouse)
+ProvincialSch2Data *CBCTaxManager::spouseExchangeSch2()
 {
-    TaxData_BC_Sch2 *s2 = m_pBCSch2;
-    if (!s2 || !spouse)
-        return;
-    // A code the spouse's jurisdiction does not know counts as nothing claimed.
-    const auto spouseAmount = [spouse](int code) {
-        double amount = 0.0;
-        return spouse->getProvAmountClaimed(code, amount) ? amount : 0.0;
-    };
-    s2->fld_5902 = spouseAmount(5808);
-    s2->fld_2 = spouseAmount(5836);
-    s2->fld_3 = spouseAmount(5844);
-    s2->fld_SpF58040 = spouseAmount(5804);
-    double line24 = 0.0;
-    for (int code : {5824, 5824269, 5828, 5832, 5829, 5833, 5838, 5842, 5841, 5843})
-        line24 += spouseAmount(code);
-    s2->fld_SpLine24 = line24;
-    s2->fld_SpF58560 = spouseAmount(5856);
+    return m_pBCSch2;
 }
 
 void CBCTaxManager::CalcProvTax_AfterExchData(TaxData_T1New *t1,
@@ -346,9 +368,9 @@ void CBCTaxManager::CalcProvTax_AfterExchData(TaxData_T1New *t1,
     t1->fld_428 = t1->fld_428.value + bc->fld_bc_tax.value;
 }
 
-const CFloatField *CBCTaxManager::claimedCreditLine(int code)
+ProvincialCreditLines CBCTaxManager::taxFormLines()
 {
-    return findCreditLine(creditLines, m_pBC428, code);
+    return {creditLines, t2203Column, m_pBC428};
 }
 
 CFloatField *CBCTaxManager::unusedTuitionLine()
@@ -385,120 +407,53 @@ void CBCTaxManager::checksAfterSchedules(const Checks &checks)
         messages.push_back(CString("Form T1014-2 requires a self-employment income."));
 }
 
-void CBCTaxManager::UpdateT1KST2203(
-    TaxData_T1KSNew *t1ks, TaxData_T2203 *t2203, TaxData_Sch5 *sch5, TaxData_Sch9 *)
+void CBCTaxManager::copyOwnLinesToT1KS(TaxData_T1KSNew &t1ks)
 {
-    if (t1ks) {
-        if (const TaxData_BC_Sch2 *s2 = m_pBCSch2) {
-            copySch2ToT1KS(*t1ks,
-                s2->fld_5902.value,
-                s2->fld_2.value,
-                s2->fld_3.value,
-                s2->fld_4.value,
-                s2->fld_59120.value);
-        }
-        if (const TaxData_BC_Sch11 *s11 = m_pBCSch11) {
-            t1ks->fld_5914 = s11->fld_2.value;
-            t1ks->fld_5916 = 0.0;
-            t1ks->fld_5918 = 0.0;
-            t1ks->fld_5920 = s11->fld_20.value;
-            t1ks->fld_Tuition_Unused_Prov = s11->fld_21.value;
-        } else {
-            t1ks->fld_Tuition_Unused_Prov = 0.0;
-        }
-    }
-    if (const TaxData_BC_Credit *credit = m_pBC479; t1ks && credit) {
-        for (CFloatField *line : {&t1ks->fld_6033,
-                 &t1ks->fld_6035,
-                 &t1ks->fld_6054,
-                 &t1ks->fld_6090,
-                 &t1ks->fld_6095,
-                 &t1ks->fld_6097,
-                 &t1ks->fld_6099,
-                 &t1ks->fld_6105,
-                 &t1ks->fld_6110,
-                 &t1ks->fld_6112,
-                 &t1ks->fld_6114,
-                 &t1ks->fld_6116,
-                 &t1ks->fld_6120,
-                 &t1ks->fld_6122,
-                 &t1ks->fld_6124,
-                 &t1ks->fld_6126,
-                 &t1ks->fld_6130,
-                 &t1ks->fld_6328,
-                 &t1ks->fld_6329})
-            *line = 0.0;
-        t1ks->fld_6049 = credit->fld_60490.value;
-        t1ks->fld_6050 = credit->fld_60495.value;
-        t1ks->fld_6051 = credit->fld_6051.value;
-        t1ks->fld_6053 = credit->fld_6053.value;
-        t1ks->fld_6089.value = 0;
-        t1ks->fld_6326.value = -1;
-        t1ks->fld_6327 = CString("");
-    }
-    const TaxData_BC_Tax *bc = m_pBC428;
-    if (!bc)
+    const TaxData_BC_Credit *credit = m_pBC479;
+    if (!credit)
         return;
-    if (t1ks) {
-        t1ks->fld_5804 = bc->fld_base_amount.value;
-        t1ks->fld_5808 = bc->fld_age_amount.value;
-        t1ks->fld_5812 = bc->fld_spouse_amount.value;
-        t1ks->fld_5816 = bc->fld_dep_amount.value;
-        t1ks->fld_5820 = 0.0;
-        t1ks->fld_5824 = bc->fld_cpp_emp.value;
-        t1ks->fld_5828 = bc->fld_cpp_self.value;
-        t1ks->fld_5832 = bc->fld_ei.value;
-        t1ks->fld_5829 = bc->fld_5829.value;
-        t1ks->fld_5836 = bc->fld_pension_inc.value;
-        t1ks->fld_5840 = 0.0;
-        t1ks->fld_5844 = bc->fld_disability.value;
-        t1ks->fld_5848 = bc->fld_disability_transfer.value;
-        t1ks->fld_5852 = bc->fld_studentloan.value;
-        t1ks->fld_5856 = bc->fld_tuition.value;
-        t1ks->fld_5860 = bc->fld_5860.value;
-        t1ks->fld_5864 = bc->fld_spouse_transfer.value;
-        t1ks->fld_5868 = bc->fld_medexpense.value;
-        t1ks->fld_5872 = bc->fld_5872.value;
-        t1ks->fld_5876 = bc->fld_5876.value;
-        t1ks->fld_5880 = bc->fld_5880.value;
-        t1ks->fld_5884 = bc->fld_5884.value;
-        t1ks->fld_5896 = bc->fld_5896.value;
-        t1ks->fld_6150 = bc->fld_6150.value;
-    }
-    if (!t2203)
-        return;
-    t2203->fld_5804_bc = bc->fld_base_amount.value;
-    t2203->fld_5808_bc = bc->fld_age_amount.value;
-    t2203->fld_5812_bc = bc->fld_spouse_amount.value;
-    t2203->fld_5612_s3 = sch5 ? sch5->fld_eqspouse_netincome.value : 0.0;
-    t2203->fld_5816_bc = bc->fld_dep_amount.value;
-    t2203->fld_5820_bc = 0.0;
-    t2203->fld_5824_bc = bc->fld_cpp_emp.value;
-    t2203->fld_5828_bc = bc->fld_cpp_self.value;
-    t2203->fld_5832_bc = bc->fld_ei.value;
-    t2203->fld_5829_bc = bc->fld_5829.value;
-    t2203->fld_5830_bc = bc->fld_5830.value;
-    t2203->fld_5845_bc = bc->fld_5845.value;
-    t2203->fld_5833_bc = bc->fld_adoption.value;
-    for (CFloatField *line : {&t2203->fld_5838_bc,
-             &t2203->fld_5842_bc,
-             &t2203->fld_5841_bc,
-             &t2203->fld_5843_bc,
-             &t2203->fld_5840_bc,
-             &t2203->fld_Amt2Sch9_bc})
-        line->value = 0.0;
-    t2203->fld_5836_bc = bc->fld_pension_inc.value;
-    t2203->fld_5844_bc = bc->fld_disability.value;
-    t2203->fld_5848_bc = bc->fld_disability_transfer.value;
-    t2203->fld_5852_bc = bc->fld_studentloan.value;
-    t2203->fld_5856_bc = bc->fld_tuition.value;
-    t2203->fld_5860_bc = bc->fld_5860.value;
-    t2203->fld_5864_bc = bc->fld_spouse_transfer.value;
-    t2203->fld_ME_bc = bc->fld_before_5872.value;
-    t2203->fld_5872_bc = bc->fld_5872.value;
-    // The donation credit is already in dollars; part 3 adds it without rating it again.
-    t2203->fld_Amt1Sch9_bc = bc->fld_5896.value;
-    t2203->fld_5898_bc = bc->fld_5898.value;
-    t2203->calculatePart3_BC(BCYear2023.lowestRate, 0.0);
-    t2203->fld_bc_tax = bc->fld_bc_tax.value;
+    for (CFloatField *line : {&t1ks.fld_6033,
+             &t1ks.fld_6035,
+             &t1ks.fld_6054,
+             &t1ks.fld_6090,
+             &t1ks.fld_6095,
+             &t1ks.fld_6097,
+             &t1ks.fld_6099,
+             &t1ks.fld_6105,
+             &t1ks.fld_6110,
+             &t1ks.fld_6112,
+             &t1ks.fld_6114,
+             &t1ks.fld_6116,
+             &t1ks.fld_6120,
+             &t1ks.fld_6122,
+             &t1ks.fld_6124,
+             &t1ks.fld_6126,
+             &t1ks.fld_6130,
+             &t1ks.fld_6328,
+             &t1ks.fld_6329})
+        *line = 0.0;
+    t1ks.fld_6049 = credit->fld_60490.value;
+    t1ks.fld_6050 = credit->fld_60495.value;
+    t1ks.fld_6051 = credit->fld_6051.value;
+    t1ks.fld_6053 = credit->fld_6053.value;
+    t1ks.fld_6089.value = 0;
+    t1ks.fld_6326.value = -1;
+    t1ks.fld_6327 = CString("");
+}
+
+std::optional<CProvincialTaxManager::SummarySch2> CBCTaxManager::summarySch2()
+{
+    if (!m_pBCSch2)
+        return std::nullopt;
+    const auto &s2 = *m_pBCSch2;
+    return SummarySch2 {
+        s2.fld_5902.value, s2.fld_2.value, s2.fld_3.value, s2.fld_4.value, s2.fld_59120.value};
+}
+
+std::optional<CProvincialTaxManager::SummarySch11> CBCTaxManager::summarySch11()
+{
+    if (!m_pBCSch11)
+        return std::nullopt;
+    return SummarySch11 {
+        m_pBCSch11->fld_21.value, m_pBCSch11->fld_2.value, 0.0, 0.0, m_pBCSch11->fld_20.value};
 }

@@ -50,11 +50,6 @@ public:
         TaxData_T691New *t691,
         CTaxData_T1219 *t1219,
         TaxData_T2017New *t2017) override;
-    void ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *spouse) override;
-    void UpdateT1KST2203(TaxData_T1KSNew *t1ks,
-        TaxData_T2203 *t2203,
-        TaxData_Sch5 *sch5,
-        TaxData_Sch9 *sch9) override;
 
     TaxData_BC_Tax *m_pBC428 = nullptr;
     TaxData_BC_Credit *m_pBC479 = nullptr;
@@ -72,7 +67,11 @@ public:
 
 private:
     void checksAfterSchedules(const Checks &checks) override;
-    const CFloatField *claimedCreditLine(int code) override;
+    ProvincialSch2Data *spouseExchangeSch2() override;
+    ProvincialCreditLines taxFormLines() override;
+    std::optional<SummarySch2> summarySch2() override;
+    std::optional<SummarySch11> summarySch11() override;
+    void copyOwnLinesToT1KS(TaxData_T1KSNew &t1ks) override;
     CFloatField *unusedTuitionLine() override;
     const CFloatField *tuitionTransferLine() override;
 };

@@ -1,6 +1,7 @@
 #include "CMBTaxManager.h"
 #include "MBYear2023.h"
 #include "ProvincialCreditLine.h"
+#include "ProvincialT2203Column.h"
 
 #include "CTaxData_T1299.h"
 #include "CTaxData_T4164.h"
@@ -36,24 +37,59 @@
 #include <algorithm>
 
 namespace {
-// The 428 lines a peer reads by code.
-constexpr ProvincialCreditLine<TaxData_MB_Tax> creditLines[] = {
-    {5804, &TaxData_MB_Tax::fld_base_amount},
-    {5808, &TaxData_MB_Tax::fld_age_amount},
-    {5824, &TaxData_MB_Tax::fld_cpp_emp},
-    {5824269, &TaxData_MB_Tax::fld_cpp_emp_rc269},
-    {5828, &TaxData_MB_Tax::fld_cpp_self},
-    {5829, &TaxData_MB_Tax::fld_5829},
-    {5830, &TaxData_MB_Tax::fld_5830},
-    {5832, &TaxData_MB_Tax::fld_ei},
-    {5833, &TaxData_MB_Tax::fld_adoption},
-    {5836, &TaxData_MB_Tax::fld_pension_inc},
-    {5839, &TaxData_MB_Tax::fld_5839},
-    {5841, &TaxData_MB_Tax::fld_5841},
-    {5844, &TaxData_MB_Tax::fld_disability},
-    {5845, &TaxData_MB_Tax::fld_5845},
-    {5856, &TaxData_MB_Tax::fld_tuition},
+// The 428 lines by code: what a peer may ask for, what the tax result form shows and the rows
+// of the T2203 column.
+using Tax = TaxData_MB_Tax;
+using Line = ProvincialCreditLine<Tax>;
+using Summary = TaxData_T1KSNew;
+using T2203 = TaxData_T2203;
+constexpr Line creditLines[] = {
+    {5804, &Tax::fld_base_amount, &Summary::fld_5804, &T2203::fld_5804_mb, Line::Claimed},
+    {5808, &Tax::fld_age_amount, &Summary::fld_5808, &T2203::fld_5808_mb, Line::Claimed},
+    {5812, &Tax::fld_spouse_amount, &Summary::fld_5812, &T2203::fld_5812_mb},
+    {5816, &Tax::fld_dep_amount, &Summary::fld_5816, &T2203::fld_5816_mb},
+    {5820, &Tax::fld_infirmdep_amount, &Summary::fld_5820, &T2203::fld_5820_mb},
+    {5824, &Tax::fld_cpp_emp, &Summary::fld_5824, &T2203::fld_5824_mb, Line::Claimed},
+    {5824269, &Tax::fld_cpp_emp_rc269, nullptr, nullptr, Line::Claimed},
+    {5828, &Tax::fld_cpp_self, &Summary::fld_5828, &T2203::fld_5828_mb, Line::Claimed},
+    {5829, &Tax::fld_5829, &Summary::fld_5829, &T2203::fld_5829_mb, Line::Claimed},
+    {5830, &Tax::fld_5830, nullptr, &T2203::fld_5830_mb, Line::Claimed},
+    {5832, &Tax::fld_ei, &Summary::fld_5832, &T2203::fld_5832_mb, Line::Claimed},
+    {5833, &Tax::fld_adoption, &Summary::fld_5833, &T2203::fld_5833_mb, Line::Claimed},
+    {5836, &Tax::fld_pension_inc, &Summary::fld_5836, &T2203::fld_5836_mb, Line::Claimed},
+    {5839, &Tax::fld_5839, &Summary::fld_5838, &T2203::fld_5839_mb, Line::Claimed},
+    {5840, &Tax::fld_caregiver, &Summary::fld_5840, &T2203::fld_5840_mb},
+    {5841, &Tax::fld_5841, nullptr, &T2203::fld_5841_mb, Line::Claimed},
+    {5844, &Tax::fld_disability, &Summary::fld_5844, &T2203::fld_5844_mb, Line::Claimed},
+    {5845, &Tax::fld_5845, nullptr, &T2203::fld_5845_mb, Line::Claimed},
+    {5848, &Tax::fld_disability_transfer, &Summary::fld_5848, &T2203::fld_5848_mb},
+    {5852, &Tax::fld_studentloan, &Summary::fld_5852, &T2203::fld_5852_mb},
+    {5856, &Tax::fld_tuition, &Summary::fld_5856, &T2203::fld_5856_mb, Line::Claimed},
+    {5860, &Tax::fld_5860, &Summary::fld_5860},
+    {5864, &Tax::fld_spouse_transfer, &Summary::fld_5864, &T2203::fld_5864_mb},
+    {5868, &Tax::fld_medexpense, &Summary::fld_5868},
+    {5872, &Tax::fld_5872, &Summary::fld_5872, &T2203::fld_5872_mb},
+    {5876, &Tax::fld_5876, &Summary::fld_5876},
+    {5880, &Tax::fld_5880, &Summary::fld_5880},
+    {5884, &Tax::fld_5884, &Summary::fld_5884},
+    {5896, &Tax::fld_5896, &Summary::fld_5896},
+    {6080, &Tax::fld_6080, &Summary::fld_6080},
+    {6081, nullptr, &Summary::fld_6081},
+    {6083, &Tax::fld_60920, &Summary::fld_6083},
+    {6085, &Tax::fld_60830, &Summary::fld_6085},
+    {6140, &Tax::fld_6140, &Summary::fld_6140},
+    {6147, &Tax::fld_6147, nullptr, &T2203::fld_6147_mb},
+    {6150, &Tax::fld_6150, &Summary::fld_6150},
 };
+
+constexpr ProvincialT2203Column<Tax> t2203Column = {&T2203::fld_5612_s2,
+    &Tax::fld_before_5872,
+    &T2203::fld_ME_mb,
+    &T2203::fld_Amt1Sch9_mb,
+    &T2203::fld_Amt2Sch9_mb,
+    &TaxData_T2203::calculatePart3_MB,
+    &Tax::fld_mb_tax,
+    &T2203::fld_mb_tax};
 } // namespace
 
 CMBTaxManager::CMBTaxManager()
@@ -232,23 +268,12 @@ void CMBTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager
         spouse->getProvAmountClaimed(socialAssistanceCode, received);
         m_pMbCredit->m_bSpouseNoSocialAssistance = received == 0;
     }
-    TaxData_MB_Sch2 *s2 = m_pMbSch2;
-    if (!s2)
-        return;
-    // A code the spouse's jurisdiction does not know counts as nothing claimed.
-    const auto spouseAmount = [spouse](int code) {
-        double amount = 0.0;
-        return spouse->getProvAmountClaimed(code, amount) ? amount : 0.0;
-    };
-    s2->fld_1 = spouseAmount(5808);
-    s2->fld_2 = spouseAmount(5836);
-    s2->fld_3 = spouseAmount(5844);
-    s2->fld_SpF58040 = spouseAmount(5804);
-    double line28 = 0.0;
-    for (int code : {5824, 5824269, 5828, 5832, 5829, 5830, 5845, 5839, 5841, 5833})
-        line28 += spouseAmount(code);
-    s2->fld_SpLine24 = line28;
-    s2->fld_SpF58560 = spouseAmount(5856);
+    CProvincialTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(spouse);
+}
+
+ProvincialSch2Data *CMBTaxManager::spouseExchangeSch2()
+{
+    return m_pMbSch2;
 }
 
 void CMBTaxManager::CalcProvTax_AfterExchData(TaxData_T1New *t1,
@@ -429,9 +454,9 @@ void CMBTaxManager::CalcProvCredit(
     t1->fld_479 = t1->fld_479.value + credit->fld_mb_credit.value;
 }
 
-const CFloatField *CMBTaxManager::claimedCreditLine(int code)
+ProvincialCreditLines CMBTaxManager::taxFormLines()
 {
-    return findCreditLine(creditLines, m_pMbTax, code);
+    return {creditLines, t2203Column, m_pMbTax};
 }
 
 CFloatField *CMBTaxManager::unusedTuitionLine()
@@ -568,120 +593,46 @@ bool CMBTaxManager::AnyMsgBeforeNetfile(
     return true;
 }
 
-void CMBTaxManager::UpdateT1KST2203(
-    TaxData_T1KSNew *t1ks, TaxData_T2203 *t2203, TaxData_Sch5 *sch5, TaxData_Sch9 *sch9)
+void CMBTaxManager::copyOwnLinesToT1KS(TaxData_T1KSNew &t1ks)
 {
-    const TaxData_MB_Tax *mb = m_pMbTax;
-    if (t1ks && mb) {
-        t1ks->fld_5804 = mb->fld_base_amount.value;
-        t1ks->fld_5808 = mb->fld_age_amount.value;
-        t1ks->fld_5812 = mb->fld_spouse_amount.value;
-        t1ks->fld_5816 = mb->fld_dep_amount.value;
-        t1ks->fld_5820 = mb->fld_infirmdep_amount.value;
-        t1ks->fld_5824 = mb->fld_cpp_emp.value;
-        t1ks->fld_5828 = mb->fld_cpp_self.value;
-        t1ks->fld_5832 = mb->fld_ei.value;
-        t1ks->fld_5829 = mb->fld_5829.value;
-        t1ks->fld_5838 = mb->fld_5839.value;
-        t1ks->fld_5833 = mb->fld_adoption.value;
-        t1ks->fld_5836 = mb->fld_pension_inc.value;
-        t1ks->fld_5840 = mb->fld_caregiver.value;
-        t1ks->fld_5844 = mb->fld_disability.value;
-        t1ks->fld_5848 = mb->fld_disability_transfer.value;
-        t1ks->fld_5852 = mb->fld_studentloan.value;
-        t1ks->fld_5856 = mb->fld_tuition.value;
-        t1ks->fld_5860 = mb->fld_5860.value;
-        t1ks->fld_5864 = mb->fld_spouse_transfer.value;
-        t1ks->fld_5868 = mb->fld_medexpense.value;
-        t1ks->fld_5872 = mb->fld_5872.value;
-        t1ks->fld_5876 = mb->fld_5876.value;
-        t1ks->fld_5880 = mb->fld_5880.value;
-        t1ks->fld_5884 = mb->fld_5884.value;
-        t1ks->fld_5896 = mb->fld_5896.value;
-        t1ks->fld_6150 = mb->fld_6150.value;
-        t1ks->fld_6080 = mb->fld_6080.value;
-        t1ks->fld_6081 = 0.0;
-        t1ks->fld_6083 = mb->fld_60920.value;
-        t1ks->fld_6085 = mb->fld_60830.value;
-        t1ks->fld_6140 = mb->fld_6140.value;
-    }
-    if (const TaxData_MB_Credit *credit = m_pMbCredit; t1ks && credit) {
-        for (CFloatField *line : {&t1ks->fld_6033,
-                 &t1ks->fld_6035,
-                 &t1ks->fld_6049,
-                 &t1ks->fld_6050,
-                 &t1ks->fld_6051,
-                 &t1ks->fld_6053,
-                 &t1ks->fld_6054,
-                 &t1ks->fld_6110,
-                 &t1ks->fld_6122,
-                 &t1ks->fld_6126,
-                 &t1ks->fld_6328,
-                 &t1ks->fld_6329})
-            *line = 0.0;
-        t1ks->fld_6089.value = credit->fld_6089.value.toQString().trimmed().isEmpty() ? 0 : 1;
-        t1ks->fld_6090 = credit->fld_60900.value;
-        t1ks->fld_6095 = credit->fld_6095.value;
-        t1ks->fld_6097 = credit->fld_6097.value;
-        t1ks->fld_6099 = credit->fld_6099.value;
-        t1ks->fld_6105 = credit->fld_61050.value;
-        t1ks->fld_6112 = credit->fld_61120.value;
-        t1ks->fld_6114 = credit->fld_61140.value;
-        t1ks->fld_6116 = credit->fld_61160.value;
-        t1ks->fld_6120 = credit->fld_61200.value;
-        t1ks->fld_6124 = credit->fld_61240.value;
-        t1ks->fld_6130 = credit->fld_61255.value;
-        t1ks->fld_6326.value = -1;
-        t1ks->fld_6327 = CString("");
-    }
-    if (t1ks && m_pMbSch2) {
-        copySch2ToT1KS(*t1ks,
-            m_pMbSch2->fld_1.value,
-            m_pMbSch2->fld_2.value,
-            m_pMbSch2->fld_3.value,
-            m_pMbSch2->fld_4.value,
-            m_pMbSch2->fld_59120.value);
-    }
-    if (t1ks) {
-        if (const TaxData_MB_Sch11 *s11 = m_pMbSch11) {
-            t1ks->fld_5914 = s11->fld_2.value;
-            t1ks->fld_5916 = s11->fld_3.value;
-            t1ks->fld_5918 = s11->fld_4.value;
-            t1ks->fld_5920 = s11->fld_20.value;
-            t1ks->fld_Tuition_Unused_Prov = s11->fld_21.value;
-        } else {
-            t1ks->fld_Tuition_Unused_Prov = 0.0;
-        }
-    }
-    if (!t2203 || !mb)
+    const TaxData_MB_Credit *credit = m_pMbCredit;
+    if (!credit)
         return;
-    t2203->fld_5804_mb = mb->fld_base_amount.value;
-    t2203->fld_5808_mb = mb->fld_age_amount.value;
-    t2203->fld_5812_mb = mb->fld_spouse_amount.value;
-    t2203->fld_5612_s2 = sch5 ? sch5->fld_eqspouse_netincome.value : 0.0;
-    t2203->fld_5816_mb = mb->fld_dep_amount.value;
-    t2203->fld_5820_mb = mb->fld_infirmdep_amount.value;
-    t2203->fld_5824_mb = mb->fld_cpp_emp.value;
-    t2203->fld_5828_mb = mb->fld_cpp_self.value;
-    t2203->fld_5832_mb = mb->fld_ei.value;
-    t2203->fld_5829_mb = mb->fld_5829.value;
-    t2203->fld_5830_mb = mb->fld_5830.value;
-    t2203->fld_5845_mb = mb->fld_5845.value;
-    t2203->fld_5839_mb = mb->fld_5839.value;
-    t2203->fld_5841_mb = mb->fld_5841.value;
-    t2203->fld_5833_mb = mb->fld_adoption.value;
-    t2203->fld_5836_mb = mb->fld_pension_inc.value;
-    t2203->fld_5840_mb = mb->fld_caregiver.value;
-    t2203->fld_5844_mb = mb->fld_disability.value;
-    t2203->fld_5848_mb = mb->fld_disability_transfer.value;
-    t2203->fld_5852_mb = mb->fld_studentloan.value;
-    t2203->fld_5856_mb = mb->fld_tuition.value;
-    t2203->fld_5864_mb = mb->fld_spouse_transfer.value;
-    t2203->fld_6147_mb = mb->fld_6147.value;
-    t2203->fld_ME_mb = mb->fld_before_5872.value;
-    t2203->fld_5872_mb = mb->fld_5872.value;
-    t2203->fld_Amt1Sch9_mb = sch9 ? sch9->fld_Line16.value : 0.0;
-    t2203->fld_Amt2Sch9_mb = sch9 ? sch9->fld_347.value : 0.0;
-    t2203->calculatePart3_MB(MBYear2023.lowestRate, MBYear2023.highDonationRate);
-    t2203->fld_mb_tax = mb->fld_mb_tax.value;
+    for (CFloatField *line : {&t1ks.fld_6033,
+             &t1ks.fld_6035,
+             &t1ks.fld_6049,
+             &t1ks.fld_6050,
+             &t1ks.fld_6051,
+             &t1ks.fld_6053,
+             &t1ks.fld_6054,
+             &t1ks.fld_6110,
+             &t1ks.fld_6122,
+             &t1ks.fld_6126,
+             &t1ks.fld_6328,
+             &t1ks.fld_6329})
+        *line = 0.0;
+    t1ks.fld_6089.value = credit->fld_6089.value.toQString().trimmed().isEmpty() ? 0 : 1;
+    t1ks.fld_6090 = credit->fld_60900.value;
+    t1ks.fld_6095 = credit->fld_6095.value;
+    t1ks.fld_6097 = credit->fld_6097.value;
+    t1ks.fld_6099 = credit->fld_6099.value;
+    t1ks.fld_6105 = credit->fld_61050.value;
+    t1ks.fld_6112 = credit->fld_61120.value;
+    t1ks.fld_6114 = credit->fld_61140.value;
+    t1ks.fld_6116 = credit->fld_61160.value;
+    t1ks.fld_6120 = credit->fld_61200.value;
+    t1ks.fld_6124 = credit->fld_61240.value;
+    t1ks.fld_6130 = credit->fld_61255.value;
+    t1ks.fld_6326.value = -1;
+    t1ks.fld_6327 = CString("");
+}
+
+std::optional<CProvincialTaxManager::SummarySch2> CMBTaxManager::summarySch2()
+{
+    return numberedSch2(m_pMbSch2, &TaxData_MB_Sch2::fld_4);
+}
+
+std::optional<CProvincialTaxManager::SummarySch11> CMBTaxManager::summarySch11()
+{
+    return monthlySch11(m_pMbSch11);
 }

@@ -56,10 +56,6 @@ public:
     using CProvincialTaxManager::getProvAmountClaimed;
     bool AnyMsgBeforeNetfile(
         TaxData_T1New *t1, TaxData_Sch11 *sch11, std::list<CString> &messages) override;
-    void UpdateT1KST2203(TaxData_T1KSNew *t1ks,
-        TaxData_T2203 *t2203,
-        TaxData_Sch5 *sch5,
-        TaxData_Sch9 *sch9) override;
 
     TaxData_MB_Tax *m_pMbTax = nullptr;
     TaxData_MB_428A *m_pMb428A = nullptr;
@@ -81,6 +77,10 @@ private:
     void checksBeforeMedical(const Checks &checks) override;
     void checksBeforeSchedules(const Checks &checks) override;
     void checksAfterSchedules(const Checks &checks) override;
-    const CFloatField *claimedCreditLine(int code) override;
+    ProvincialSch2Data *spouseExchangeSch2() override;
+    ProvincialCreditLines taxFormLines() override;
+    std::optional<SummarySch2> summarySch2() override;
+    std::optional<SummarySch11> summarySch11() override;
+    void copyOwnLinesToT1KS(TaxData_T1KSNew &t1ks) override;
     CFloatField *unusedTuitionLine() override;
 };

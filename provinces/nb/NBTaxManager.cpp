@@ -5,6 +5,7 @@
 #include "MathUtils.h"
 #include "NBYear2023.h"
 #include "ProvincialCreditLine.h"
+#include "ProvincialT2203Column.h"
 #include "TaxData_NB_Sch11.h"
 #include "TaxData_NB_Sch12.h"
 #include "TaxData_NB_Sch2.h"
@@ -30,20 +31,49 @@ constexpr int transferCode = 5920;
 constexpr int unusedReductionCode = 615609;
 constexpr int lowIncomeClaimCode = 615701;
 
-// The 428 lines a peer reads by code.
-constexpr ProvincialCreditLine<TaxData_NB_Tax> creditLines[] = {
-    {5804, &TaxData_NB_Tax::fld_base_amount},
-    {5808, &TaxData_NB_Tax::fld_age_amount},
-    {5824, &TaxData_NB_Tax::fld_cpp_emp},
-    {5824269, &TaxData_NB_Tax::fld_cpp_emp_rc269},
-    {5828, &TaxData_NB_Tax::fld_cpp_self},
-    {5829, &TaxData_NB_Tax::fld_5829},
-    {5832, &TaxData_NB_Tax::fld_ei},
-    {5836, &TaxData_NB_Tax::fld_pension_inc},
-    {5844, &TaxData_NB_Tax::fld_disability},
-    {5856, &TaxData_NB_Tax::fld_tuition},
-    {unusedReductionCode, &TaxData_NB_Tax::fld_unused_lowinccredit},
+// The 428 lines by code: what a peer may ask for, what the tax result form shows and the rows
+// of the T2203 column.
+using Tax = TaxData_NB_Tax;
+using Line = ProvincialCreditLine<Tax>;
+using Summary = TaxData_T1KSNew;
+using T2203 = TaxData_T2203;
+constexpr Line creditLines[] = {
+    {5804, &Tax::fld_base_amount, &Summary::fld_5804, &T2203::fld_5804_nb, Line::Claimed},
+    {5808, &Tax::fld_age_amount, &Summary::fld_5808, &T2203::fld_5808_nb, Line::Claimed},
+    {5812, &Tax::fld_spouse_amount, &Summary::fld_5812, &T2203::fld_5812_nb},
+    {5816, &Tax::fld_dep_amount, &Summary::fld_5816, &T2203::fld_5816_nb},
+    {5820, &Tax::fld_infirmdep_amount, &Summary::fld_5820, &T2203::fld_5820_nb},
+    {5824, &Tax::fld_cpp_emp, &Summary::fld_5824, &T2203::fld_5824_nb, Line::Claimed},
+    {5824269, &Tax::fld_cpp_emp_rc269, nullptr, nullptr, Line::Claimed},
+    {5828, &Tax::fld_cpp_self, &Summary::fld_5828, &T2203::fld_5828_nb, Line::Claimed},
+    {5829, &Tax::fld_5829, &Summary::fld_5829, &T2203::fld_5829_nb, Line::Claimed},
+    {5832, &Tax::fld_ei, &Summary::fld_5832, &T2203::fld_5832_nb, Line::Claimed},
+    {5836, &Tax::fld_pension_inc, &Summary::fld_5836, &T2203::fld_5836_nb, Line::Claimed},
+    {5840, &Tax::fld_caregiver, &Summary::fld_5840, &T2203::fld_5840_nb},
+    {5844, &Tax::fld_disability, &Summary::fld_5844, &T2203::fld_5844_nb, Line::Claimed},
+    {5848, &Tax::fld_disability_transfer, &Summary::fld_5848, &T2203::fld_5848_nb},
+    {5852, &Tax::fld_studentloan, &Summary::fld_5852, &T2203::fld_5852_nb},
+    {5856, &Tax::fld_tuition, &Summary::fld_5856, &T2203::fld_5856_nb, Line::Claimed},
+    {5860, &Tax::fld_58600, &Summary::fld_5860, &T2203::fld_5860_nb},
+    {5864, &Tax::fld_spouse_transfer, &Summary::fld_5864, &T2203::fld_5864_nb},
+    {5868, &Tax::fld_medexpense, &Summary::fld_5868},
+    {5872, &Tax::fld_5872, &Summary::fld_5872, &T2203::fld_5872_nb},
+    {5876, &Tax::fld_5876, &Summary::fld_5876},
+    {5880, &Tax::fld_5880, &Summary::fld_5880},
+    {5884, &Tax::fld_5884, &Summary::fld_5884},
+    {5896, &Tax::fld_5896, &Summary::fld_5896},
+    {6150, &Tax::fld_6150, &Summary::fld_6150},
+    {unusedReductionCode, &Tax::fld_unused_lowinccredit, nullptr, nullptr, Line::Claimed},
 };
+
+constexpr ProvincialT2203Column<Tax> t2203Column = {&T2203::fld_5612_s2,
+    &Tax::fld_before_5872,
+    &T2203::fld_ME_nb,
+    &T2203::fld_Amt1Sch9_nb,
+    &T2203::fld_Amt2Sch9_nb,
+    &TaxData_T2203::calculatePart3_NB,
+    &Tax::fld_nbtax,
+    &T2203::fld_nb_tax};
 
 } // namespace
 
@@ -163,25 +193,9 @@ void NBTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,
     }
 }
 
-void NBTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *spouse)
+ProvincialSch2Data *NBTaxManager::spouseExchangeSch2()
 {
-    TaxData_NB_Sch2 *s2 = m_pNbSch2;
-    if (!spouse || !s2)
-        return;
-    // A code the spouse's jurisdiction does not know counts as nothing claimed.
-    const auto spouseAmount = [spouse](int code) {
-        double amount = 0.0;
-        return spouse->getProvAmountClaimed(code, amount) ? amount : 0.0;
-    };
-    s2->fld_1 = spouseAmount(5808);
-    s2->fld_2 = spouseAmount(5836);
-    s2->fld_3 = spouseAmount(5844);
-    s2->fld_SpF58040 = spouseAmount(5804);
-    double line24 = 0.0;
-    for (int code : {5824, 5824269, 5828, 5832, 5829})
-        line24 += spouseAmount(code);
-    s2->fld_SpLine24 = line24;
-    s2->fld_SpF58560 = spouseAmount(5856);
+    return m_pNbSch2;
 }
 
 void NBTaxManager::ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(
@@ -281,9 +295,9 @@ void NBTaxManager::CalcProvCredit(
     t1->fld_479 = t1->fld_479.value + m_pNbSch12->fld_FinalCredit.value;
 }
 
-const CFloatField *NBTaxManager::claimedCreditLine(int code)
+ProvincialCreditLines NBTaxManager::taxFormLines()
 {
-    return findCreditLine(creditLines, m_pNbTax, code);
+    return {creditLines, t2203Column, m_pNbTax};
 }
 
 CFloatField *NBTaxManager::unusedTuitionLine()
@@ -327,78 +341,12 @@ void NBTaxManager::checksAfterSchedules(const Checks &checks)
             "at the same time."));
 }
 
-void NBTaxManager::UpdateT1KST2203(
-    TaxData_T1KSNew *t1ks, TaxData_T2203 *t2203, TaxData_Sch5 *sch5, TaxData_Sch9 *sch9)
+std::optional<CProvincialTaxManager::SummarySch2> NBTaxManager::summarySch2()
 {
-    const TaxData_NB_Tax *nb = m_pNbTax;
-    if (t1ks && nb) {
-        t1ks->fld_5804 = nb->fld_base_amount.value;
-        t1ks->fld_5808 = nb->fld_age_amount.value;
-        t1ks->fld_5812 = nb->fld_spouse_amount.value;
-        t1ks->fld_5816 = nb->fld_dep_amount.value;
-        t1ks->fld_5820 = nb->fld_infirmdep_amount.value;
-        t1ks->fld_5824 = nb->fld_cpp_emp.value;
-        t1ks->fld_5828 = nb->fld_cpp_self.value;
-        t1ks->fld_5832 = nb->fld_ei.value;
-        t1ks->fld_5829 = nb->fld_5829.value;
-        t1ks->fld_5836 = nb->fld_pension_inc.value;
-        t1ks->fld_5840 = nb->fld_caregiver.value;
-        t1ks->fld_5844 = nb->fld_disability.value;
-        t1ks->fld_5848 = nb->fld_disability_transfer.value;
-        t1ks->fld_5852 = nb->fld_studentloan.value;
-        t1ks->fld_5856 = nb->fld_tuition.value;
-        t1ks->fld_5860 = nb->fld_58600.value;
-        t1ks->fld_5864 = nb->fld_spouse_transfer.value;
-        t1ks->fld_5868 = nb->fld_medexpense.value;
-        t1ks->fld_5872 = nb->fld_5872.value;
-        t1ks->fld_5876 = nb->fld_5876.value;
-        t1ks->fld_5880 = nb->fld_5880.value;
-        t1ks->fld_5884 = nb->fld_5884.value;
-        t1ks->fld_5896 = nb->fld_5896.value;
-        t1ks->fld_6150 = nb->fld_6150.value;
-    }
-    if (t1ks && m_pNbSch2) {
-        copySch2ToT1KS(*t1ks,
-            m_pNbSch2->fld_1.value,
-            m_pNbSch2->fld_2.value,
-            m_pNbSch2->fld_3.value,
-            0.0,
-            m_pNbSch2->fld_59120.value);
-    }
-    if (t1ks) {
-        if (const TaxData_NB_Sch11 *s11 = m_pNbSch11) {
-            for (CFloatField *line :
-                {&t1ks->fld_5914, &t1ks->fld_5916, &t1ks->fld_5918, &t1ks->fld_5920})
-                line->value = 0.0;
-            t1ks->fld_Tuition_Unused_Prov = s11->fld_CarryOver.value;
-        } else {
-            t1ks->fld_Tuition_Unused_Prov = 0.0;
-        }
-    }
-    if (!t2203 || !nb)
-        return;
-    t2203->fld_5804_nb = nb->fld_base_amount.value;
-    t2203->fld_5808_nb = nb->fld_age_amount.value;
-    t2203->fld_5812_nb = nb->fld_spouse_amount.value;
-    t2203->fld_5612_s2 = sch5 ? sch5->fld_eqspouse_netincome.value : 0.0;
-    t2203->fld_5816_nb = nb->fld_dep_amount.value;
-    t2203->fld_5820_nb = nb->fld_infirmdep_amount.value;
-    t2203->fld_5824_nb = nb->fld_cpp_emp.value;
-    t2203->fld_5828_nb = nb->fld_cpp_self.value;
-    t2203->fld_5832_nb = nb->fld_ei.value;
-    t2203->fld_5829_nb = nb->fld_5829.value;
-    t2203->fld_5836_nb = nb->fld_pension_inc.value;
-    t2203->fld_5840_nb = nb->fld_caregiver.value;
-    t2203->fld_5844_nb = nb->fld_disability.value;
-    t2203->fld_5848_nb = nb->fld_disability_transfer.value;
-    t2203->fld_5852_nb = nb->fld_studentloan.value;
-    t2203->fld_5856_nb = nb->fld_tuition.value;
-    t2203->fld_5860_nb = nb->fld_58600.value;
-    t2203->fld_5864_nb = nb->fld_spouse_transfer.value;
-    t2203->fld_ME_nb = nb->fld_before_5872.value;
-    t2203->fld_5872_nb = nb->fld_5872.value;
-    t2203->fld_Amt1Sch9_nb = sch9 ? sch9->fld_Line16.value : 0.0;
-    t2203->fld_Amt2Sch9_nb = sch9 ? sch9->fld_347.value : 0.0;
-    t2203->calculatePart3_NB(NBYear2023.lowestRate, NBYear2023.highDonationRate);
-    t2203->fld_nb_tax = nb->fld_nbtax.value;
+    return numberedSch2(m_pNbSch2);
+}
+
+std::optional<CProvincialTaxManager::SummarySch11> NBTaxManager::summarySch11()
+{
+    return carriedSch11(m_pNbSch11, &TaxData_NB_Sch11::fld_CarryOver);
 }

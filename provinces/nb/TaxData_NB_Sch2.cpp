@@ -1,17 +1,11 @@
 #include "TaxData_NB_Sch2.h"
 
-#include "GlobalTables.h"
-#include "MathUtils.h"
 #include "NBYear2023.h"
 #include "ProvincialPages.h"
 #include "TaxForm_NB_Sch2_tab1.h"
 
-#include <QString>
-
-#include <algorithm>
-
 TaxData_NB_Sch2::TaxData_NB_Sch2()
-    : CTaxData_Form(Form::NB_S2)
+    : ProvincialSch2Data(Form::NB_S2, Province::NB, NBYear2023)
 {
     registerField(fld_bclaimageamount_notused, "fld_bclaimageamount_notused");
     registerField(fld_overwrite_5902, "fld_overwrite_5902");
@@ -20,14 +14,15 @@ TaxData_NB_Sch2::TaxData_NB_Sch2()
     registerField(fld_3, "fld_3");
     registerField(fld_4, "fld_4");
     registerField(fld_5, "fld_5");
-    registerField(fld_SpF26000, "fld_SpF26000");
-    registerField(fld_SpTaxInc, "fld_SpTaxInc");
-    registerField(fld_SpF58040, "fld_SpF58040");
-    registerField(fld_SpLine24, "fld_SpLine24");
-    registerField(fld_SpF58560, "fld_SpF58560");
-    registerField(fld_b4F59120, "fld_b4F59120");
-    registerField(fld_59120, "fld_59120");
-    registerField(fld_result, "fld_result");
+    registerSpouseLines(fld_SpTaxInc, "fld_SpTaxInc");
+    setLines({&fld_1,
+        {},
+        &fld_2,
+        &fld_3,
+        &fld_4,
+        &fld_5,
+        &fld_SpTaxInc,
+        {5824, 5824269, 5828, 5832, 5829}});
 }
 
 TaxData_NB_Sch2::~TaxData_NB_Sch2() = default;
@@ -42,47 +37,7 @@ int TaxData_NB_Sch2::getUIPageMakers(std::vector<PageMaker> &makers)
     return appendProvincialPageMakers<TaxForm_NB_Sch2_tab1>(makers, this);
 }
 
-int TaxData_NB_Sch2::Calculate01()
+double TaxData_NB_Sch2::spouseDeductions() const
 {
-    if (!m_bCanClaimSch2) {
-        for (CFloatField *line :
-            {&fld_1, &fld_2, &fld_3, &fld_4, &fld_5, &fld_SpTaxInc, &fld_b4F59120, &fld_result})
-            line->value = 0.0;
-        return 0;
-    }
-    // In a coupled return line 1 is the spouse's own age amount, exchanged between the managers.
-    if (!isCoupledReturn()) {
-        if (fld_overwrite_5902.IsChecked())
-            fld_1.value = std::min(fld_1.value, m_dSpouseAgeAmount);
-        else
-            fld_1 = m_dSpouseAgeAmount;
-    }
-    const double pensionMaximum = NBYear2023.pensionMaximum;
-    const double disabilityAdult = NBYear2023.disabilityAmount;
-    // Under 18 the supplement comes with the disability amount.
-    const double disabilityUnder18 = NBYear2023.disabilityAmount + NBYear2023.disabilitySupplement;
-    constexpr double tuitionMaximum = 5000.0;
-    fld_2.value = std::clamp(fld_2.value, 0.0, pensionMaximum);
-    fld_3.value = std::clamp(
-        fld_3.value, 0.0, m_bSpouseAgeNotUnder18 ? disabilityAdult : disabilityUnder18);
-    fld_4.value = std::clamp(fld_4.value, 0.0, tuitionMaximum);
-    fld_5 = fld_1.value + fld_2.value + fld_3.value + fld_4.value;
-
-    fld_SpTaxInc.value = std::max(fld_SpTaxInc.value, 0.0);
-    fld_b4F59120 = fld_SpF58040.value + fld_SpLine24.value + fld_SpF58560.value;
-    fld_59120 = std::max(fld_SpTaxInc.value - fld_b4F59120.value, 0.0);
-    fld_result = std::max(fld_5.value - fld_59120.value, 0.0);
-    return 0;
+    return fld_SpF58040.value + fld_SpLine24.value + fld_SpF58560.value;
 }
-
-void TaxData_NB_Sch2::Warning(std::list<CString> &messages)
-{
-    if (!isZeroAmount(fld_59120.value))
-        return;
-    messages.push_back(CString(
-        QStringLiteral("Please confirm field 59120 of Provincial (%1) Schedule 2, Spouse Adjusted "
-                       "Taxable Income, is zero.")
-            .arg(QString::fromUtf8(Global_Provs_Info[Province::NB].name))));
-}
-
-void TaxData_NB_Sch2::WriteNetfile(unsigned char, NetfileGenObjParamStru &) { }

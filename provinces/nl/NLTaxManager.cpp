@@ -2,6 +2,7 @@
 #include "NLYear2023.h"
 #include "ProvincialClaimChecks.h"
 #include "ProvincialCreditLine.h"
+#include "ProvincialT2203Column.h"
 
 #include "CTaxData_T1129.h"
 #include "CTaxData_T1272.h"
@@ -34,24 +35,58 @@ namespace {
 constexpr int lowIncomeClaimCode = 618601;
 constexpr int unusedReductionCode = 618609;
 
-// The 428 lines a peer reads by code.
-constexpr ProvincialCreditLine<TaxData_NL_Tax> creditLines[] = {
-    {5804, &TaxData_NL_Tax::fld_base_amount},
-    {5808, &TaxData_NL_Tax::fld_age_amount},
-    {5824, &TaxData_NL_Tax::fld_cpp_emp},
-    {5824269, &TaxData_NL_Tax::fld_cpp_emp_rc269},
-    {5828, &TaxData_NL_Tax::fld_cpp_self},
-    {5829, &TaxData_NL_Tax::fld_5829},
-    {5830, &TaxData_NL_Tax::fld_5830},
-    {5832, &TaxData_NL_Tax::fld_ei},
-    {5833, &TaxData_NL_Tax::fld_adoption_exp},
-    {5836, &TaxData_NL_Tax::fld_pension_inc},
-    {5844, &TaxData_NL_Tax::fld_disability},
-    {5856, &TaxData_NL_Tax::fld_tuition},
-    {58316, &TaxData_NL_Tax::fld_58316},
-    {58320, &TaxData_NL_Tax::fld_5831},
-    {unusedReductionCode, &TaxData_NL_Tax::fld_temp85},
+// The 428 lines by code: what a peer may ask for, what the tax result form shows and the rows
+// of the T2203 column.
+using Tax = TaxData_NL_Tax;
+using Line = ProvincialCreditLine<Tax>;
+using Summary = TaxData_T1KSNew;
+using T2203 = TaxData_T2203;
+constexpr Line creditLines[] = {
+    {5804, &Tax::fld_base_amount, &Summary::fld_5804, &T2203::fld_5804_nl, Line::Claimed},
+    {5808, &Tax::fld_age_amount, &Summary::fld_5808, &T2203::fld_5808_nl, Line::Claimed},
+    {5812, &Tax::fld_spouse_amount, &Summary::fld_5812, &T2203::fld_5812_nl},
+    {5816, &Tax::fld_dep_amount, &Summary::fld_5816, &T2203::fld_5816_nl},
+    {5820, &Tax::fld_infirmdep_amount, &Summary::fld_5820, &T2203::fld_5820_nl},
+    {5824, &Tax::fld_cpp_emp, &Summary::fld_5824, &T2203::fld_5824_nl, Line::Claimed},
+    {5824269, &Tax::fld_cpp_emp_rc269, nullptr, nullptr, Line::Claimed},
+    {5828, &Tax::fld_cpp_self, &Summary::fld_5828, &T2203::fld_5828_nl, Line::Claimed},
+    {5829, &Tax::fld_5829, &Summary::fld_5829, &T2203::fld_5829_nl, Line::Claimed},
+    {5830, &Tax::fld_5830, nullptr, &T2203::fld_5830_nl, Line::Claimed},
+    {58316, &Tax::fld_58316, nullptr, &T2203::fld_58316_nl, Line::Claimed},
+    {5832, &Tax::fld_ei, &Summary::fld_5832, &T2203::fld_5832_nl, Line::Claimed},
+    {58320, &Tax::fld_5831, nullptr, &T2203::fld_5831_nl, Line::Claimed},
+    {5833, &Tax::fld_adoption_exp, nullptr, &T2203::fld_5833_nl, Line::Claimed},
+    {5836, &Tax::fld_pension_inc, &Summary::fld_5836, &T2203::fld_5836_nl, Line::Claimed},
+    {5840, &Tax::fld_caregiver, &Summary::fld_5840, &T2203::fld_5840_nl},
+    {5844, &Tax::fld_disability, &Summary::fld_5844, &T2203::fld_5844_nl, Line::Claimed},
+    {5848, &Tax::fld_disability_transfer, &Summary::fld_5848, &T2203::fld_5848_nl},
+    {5852, &Tax::fld_studentloan, &Summary::fld_5852, &T2203::fld_5852_nl},
+    {5856, &Tax::fld_tuition, &Summary::fld_5856, &T2203::fld_5856_nl, Line::Claimed},
+    {5860, &Tax::fld_5860, &Summary::fld_5860, &T2203::fld_5860_nl},
+    {5864, &Tax::fld_spouse_transfer, &Summary::fld_5864, &T2203::fld_5864_nl},
+    {5868, &Tax::fld_medexpense, &Summary::fld_5868},
+    {5872, &Tax::fld_5872, &Summary::fld_5872, &T2203::fld_5872_nl},
+    {5876, &Tax::fld_5876, &Summary::fld_5876},
+    {5880, &Tax::fld_5880, &Summary::fld_5880},
+    {5884, &Tax::fld_5884, &Summary::fld_5884},
+    {5896, &Tax::fld_35, &Summary::fld_5896},
+    {6150, &Tax::fld_6150, &Summary::fld_6150},
+    {6175, &Tax::fld_6175, &Summary::fld_6175},
+    {6177, nullptr, &Summary::fld_6177},
+    {6178, nullptr, &Summary::fld_6178},
+    {6179, nullptr, &Summary::fld_6179},
+    {6180, nullptr, &Summary::fld_6180},
+    {unusedReductionCode, &Tax::fld_temp85, nullptr, nullptr, Line::Claimed},
 };
+
+constexpr ProvincialT2203Column<Tax> t2203Column = {&T2203::fld_5612_s1,
+    &Tax::fld_27,
+    &T2203::fld_ME_nl,
+    &T2203::fld_Amt1Sch9_nl,
+    &T2203::fld_Amt2Sch9_nl,
+    &TaxData_T2203::calculatePart3_NL,
+    &Tax::fld_NL_tax,
+    &T2203::fld_nl_tax};
 
 } // namespace
 
@@ -186,25 +221,9 @@ void NLTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,
     }
 }
 
-void NLTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *spouse)
+ProvincialSch2Data *NLTaxManager::spouseExchangeSch2()
 {
-    TaxData_NL_Sch2 *s2 = m_pNlSch2;
-    if (!spouse || !s2)
-        return;
-    // A code the spouse's jurisdiction does not know counts as nothing claimed.
-    const auto spouseAmount = [spouse](int code) {
-        double amount = 0.0;
-        return spouse->getProvAmountClaimed(code, amount) ? amount : 0.0;
-    };
-    s2->fld_1 = spouseAmount(5808);
-    s2->fld_2 = spouseAmount(5836);
-    s2->fld_3 = spouseAmount(5844);
-    s2->fld_SpF58040 = spouseAmount(5804);
-    double line35 = 0.0;
-    for (int code : {5824, 5824269, 5828, 5832, 5829, 5830, 58316, 58320, 5833})
-        line35 += spouseAmount(code);
-    s2->fld_SpLine24 = line35;
-    s2->fld_SpF58560 = spouseAmount(5856);
+    return m_pNlSch2;
 }
 
 void NLTaxManager::ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(
@@ -322,9 +341,9 @@ void NLTaxManager::CalcProvCredit(
     t1->fld_479 = t1->fld_479.value + credit->fld_TotalCredit.value;
 }
 
-const CFloatField *NLTaxManager::claimedCreditLine(int code)
+ProvincialCreditLines NLTaxManager::taxFormLines()
 {
-    return findCreditLine(creditLines, m_pNlTax, code);
+    return {creditLines, t2203Column, m_pNlTax};
 }
 
 CFloatField *NLTaxManager::unusedTuitionLine()
@@ -365,87 +384,12 @@ void NLTaxManager::checksAfterSchedules(const Checks &checks)
             CString("Tax payer under age 18 can NOT claim amount at field 61770 in form T1272."));
 }
 
-void NLTaxManager::UpdateT1KST2203(
-    TaxData_T1KSNew *t1ks, TaxData_T2203 *t2203, TaxData_Sch5 *sch5, TaxData_Sch9 *sch9)
+std::optional<CProvincialTaxManager::SummarySch2> NLTaxManager::summarySch2()
 {
-    const TaxData_NL_Tax *nl = m_pNlTax;
-    if (t1ks && nl) {
-        t1ks->fld_5804 = nl->fld_base_amount.value;
-        t1ks->fld_5808 = nl->fld_age_amount.value;
-        t1ks->fld_5812 = nl->fld_spouse_amount.value;
-        t1ks->fld_5816 = nl->fld_dep_amount.value;
-        t1ks->fld_5820 = nl->fld_infirmdep_amount.value;
-        t1ks->fld_5824 = nl->fld_cpp_emp.value;
-        t1ks->fld_5828 = nl->fld_cpp_self.value;
-        t1ks->fld_5832 = nl->fld_ei.value;
-        t1ks->fld_5829 = nl->fld_5829.value;
-        t1ks->fld_5836 = nl->fld_pension_inc.value;
-        t1ks->fld_5840 = nl->fld_caregiver.value;
-        t1ks->fld_5844 = nl->fld_disability.value;
-        t1ks->fld_5848 = nl->fld_disability_transfer.value;
-        t1ks->fld_5852 = nl->fld_studentloan.value;
-        t1ks->fld_5856 = nl->fld_tuition.value;
-        t1ks->fld_5860 = nl->fld_5860.value;
-        t1ks->fld_5864 = nl->fld_spouse_transfer.value;
-        t1ks->fld_5868 = nl->fld_medexpense.value;
-        t1ks->fld_5872 = nl->fld_5872.value;
-        t1ks->fld_5876 = nl->fld_5876.value;
-        t1ks->fld_5880 = nl->fld_5880.value;
-        t1ks->fld_5884 = nl->fld_5884.value;
-        t1ks->fld_5896 = nl->fld_35.value;
-        t1ks->fld_6150 = nl->fld_6150.value;
-        t1ks->fld_6175 = nl->fld_6175.value;
-        for (CFloatField *line :
-            {&t1ks->fld_6177, &t1ks->fld_6178, &t1ks->fld_6179, &t1ks->fld_6180})
-            line->value = 0.0;
-    }
-    if (t1ks && m_pNlSch2) {
-        copySch2ToT1KS(*t1ks,
-            m_pNlSch2->fld_1.value,
-            m_pNlSch2->fld_2.value,
-            m_pNlSch2->fld_3.value,
-            m_pNlSch2->fld_4.value,
-            m_pNlSch2->fld_59120.value);
-    }
-    if (t1ks) {
-        if (const TaxData_NL_Sch11 *s11 = m_pNlSch11) {
-            t1ks->fld_5914 = s11->fld_2.value;
-            t1ks->fld_5916 = s11->fld_3.value;
-            t1ks->fld_5918 = s11->fld_4.value;
-            t1ks->fld_5920 = s11->fld_20.value;
-            t1ks->fld_Tuition_Unused_Prov = s11->fld_21.value;
-        } else {
-            t1ks->fld_Tuition_Unused_Prov = 0.0;
-        }
-    }
-    if (!t2203 || !nl)
-        return;
-    t2203->fld_5804_nl = nl->fld_base_amount.value;
-    t2203->fld_5808_nl = nl->fld_age_amount.value;
-    t2203->fld_5812_nl = nl->fld_spouse_amount.value;
-    t2203->fld_5612_s1 = sch5 ? sch5->fld_eqspouse_netincome.value : 0.0;
-    t2203->fld_5816_nl = nl->fld_dep_amount.value;
-    t2203->fld_5820_nl = nl->fld_infirmdep_amount.value;
-    t2203->fld_5824_nl = nl->fld_cpp_emp.value;
-    t2203->fld_5828_nl = nl->fld_cpp_self.value;
-    t2203->fld_5832_nl = nl->fld_ei.value;
-    t2203->fld_5829_nl = nl->fld_5829.value;
-    t2203->fld_5830_nl = nl->fld_5830.value;
-    t2203->fld_58316_nl = nl->fld_58316.value;
-    t2203->fld_5831_nl = nl->fld_5831.value;
-    t2203->fld_5833_nl = nl->fld_adoption_exp.value;
-    t2203->fld_5836_nl = nl->fld_pension_inc.value;
-    t2203->fld_5840_nl = nl->fld_caregiver.value;
-    t2203->fld_5844_nl = nl->fld_disability.value;
-    t2203->fld_5848_nl = nl->fld_disability_transfer.value;
-    t2203->fld_5852_nl = nl->fld_studentloan.value;
-    t2203->fld_5856_nl = nl->fld_tuition.value;
-    t2203->fld_5860_nl = nl->fld_5860.value;
-    t2203->fld_5864_nl = nl->fld_spouse_transfer.value;
-    t2203->fld_ME_nl = nl->fld_27.value;
-    t2203->fld_5872_nl = nl->fld_5872.value;
-    t2203->fld_Amt1Sch9_nl = sch9 ? sch9->fld_Line16.value : 0.0;
-    t2203->fld_Amt2Sch9_nl = sch9 ? sch9->fld_347.value : 0.0;
-    t2203->calculatePart3_NL(NLYear2023.lowestRate, NLYear2023.highDonationRate);
-    t2203->fld_nl_tax = nl->fld_NL_tax.value;
+    return numberedSch2(m_pNlSch2, &TaxData_NL_Sch2::fld_4);
+}
+
+std::optional<CProvincialTaxManager::SummarySch11> NLTaxManager::summarySch11()
+{
+    return monthlySch11(m_pNlSch11);
 }

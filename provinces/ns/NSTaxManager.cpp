@@ -1,6 +1,7 @@
 #include "NSTaxManager.h"
 #include "NSYear2023.h"
 #include "ProvincialCreditLine.h"
+#include "ProvincialT2203Column.h"
 
 #include "CWizData_NS.h"
 #include "DependantInfoStruct.h"
@@ -32,19 +33,52 @@ namespace {
 constexpr int tuitionTransferCode = 5920;
 constexpr int lowIncomeClaimCode = 619501;
 
-// The 428 lines a peer reads by code.
-constexpr ProvincialCreditLine<TaxData_NS_Tax> creditLines[] = {
-    {5804, &TaxData_NS_Tax::fld_base_amount},
-    {5808, &TaxData_NS_Tax::fld_age_amount},
-    {5824, &TaxData_NS_Tax::fld_cpp_emp},
-    {5824269, &TaxData_NS_Tax::fld_cpp_emp_rc269},
-    {5828, &TaxData_NS_Tax::fld_cpp_self},
-    {5829, &TaxData_NS_Tax::fld_5829},
-    {5832, &TaxData_NS_Tax::fld_ei},
-    {5836, &TaxData_NS_Tax::fld_pension_inc},
-    {5844, &TaxData_NS_Tax::fld_disability},
-    {5856, &TaxData_NS_Tax::fld_tuition},
+// The 428 lines by code: what a peer may ask for, what the tax result form shows and the rows
+// of the T2203 column.
+using Tax = TaxData_NS_Tax;
+using Line = ProvincialCreditLine<Tax>;
+using Summary = TaxData_T1KSNew;
+using T2203 = TaxData_T2203;
+constexpr Line creditLines[] = {
+    {5804, &Tax::fld_base_amount, &Summary::fld_5804, &T2203::fld_5804_ns, Line::Claimed},
+    {5808, &Tax::fld_age_amount, &Summary::fld_5808, &T2203::fld_5808_ns, Line::Claimed},
+    {5812, &Tax::fld_spouse_amount, &Summary::fld_5812, &T2203::fld_5812_ns},
+    {5816, &Tax::fld_dep_amount, &Summary::fld_5816, &T2203::fld_5816_ns},
+    {5820, &Tax::fld_infirmdep_amount, &Summary::fld_5820, &T2203::fld_5820_ns},
+    {5824, &Tax::fld_cpp_emp, &Summary::fld_5824, &T2203::fld_5824_ns, Line::Claimed},
+    {5824269, &Tax::fld_cpp_emp_rc269, nullptr, nullptr, Line::Claimed},
+    {5828, &Tax::fld_cpp_self, &Summary::fld_5828, &T2203::fld_5828_ns, Line::Claimed},
+    {5829, &Tax::fld_5829, &Summary::fld_5829, &T2203::fld_5829_ns, Line::Claimed},
+    {5832, &Tax::fld_ei, &Summary::fld_5832, &T2203::fld_5832_ns, Line::Claimed},
+    {5836, &Tax::fld_pension_inc, &Summary::fld_5836, &T2203::fld_5836_ns, Line::Claimed},
+    {5840, &Tax::fld_caregiver, &Summary::fld_5840, &T2203::fld_5840_ns},
+    {5844, &Tax::fld_disability, &Summary::fld_5844, &T2203::fld_5844_ns, Line::Claimed},
+    {5848, &Tax::fld_disability_transfer, &Summary::fld_5848, &T2203::fld_5848_ns},
+    {5852, &Tax::fld_studentloan, &Summary::fld_5852, &T2203::fld_5852_ns},
+    {5856, &Tax::fld_tuition, &Summary::fld_5856, &T2203::fld_5856_ns, Line::Claimed},
+    {5860, &Tax::fld_5860, &Summary::fld_5860, &T2203::fld_5860_ns},
+    {5864, &Tax::fld_spouse_transfer, &Summary::fld_5864, &T2203::fld_5864_ns},
+    {5868, &Tax::fld_medexpense, &Summary::fld_5868},
+    {5872, &Tax::fld_5872, &Summary::fld_5872, &T2203::fld_5872_ns},
+    {5876, &Tax::fld_5876, &Summary::fld_5876},
+    {5880, &Tax::fld_5880, &Summary::fld_5880},
+    {5884, &Tax::fld_5884, &Summary::fld_5884},
+    {5896, &Tax::fld_5896, &Summary::fld_5896},
+    {6099, &Tax::fld_6099, &Summary::fld_6099},
+    {6150, &Tax::fld_6150, &Summary::fld_6150},
+    {6195, &Tax::fld_6195, &Summary::fld_6195},
+    {6197, &Tax::fld_6197, &Summary::fld_6197},
+    {6199, &Tax::fld_6199, &Summary::fld_6199},
 };
+
+constexpr ProvincialT2203Column<Tax> t2203Column = {&T2203::fld_5612_s1,
+    &Tax::fld_before_5872,
+    &T2203::fld_ME_ns,
+    &T2203::fld_Amt1Sch9_ns,
+    &T2203::fld_Amt2Sch9_ns,
+    &TaxData_T2203::calculatePart3_NS,
+    &Tax::fld_NS_tax,
+    &T2203::fld_ns_tax};
 
 } // namespace
 
@@ -52,6 +86,7 @@ NSTaxManager::NSTaxManager()
     : CProvincialTaxManager(Province::NS)
 {
     setYear(NSYear2023);
+    requireTaxFormForSummary();
     setSchedules(Form::NS_S2, Form::NS_S11);
     setClaimLines(m_pNSTax, &TaxData_NS_Tax::fld_disability, &TaxData_NS_Tax::fld_medexpense, true);
     setSch2ClaimLines(m_pNSSch2, &TaxData_NS_Sch2::fld_2, &TaxData_NS_Sch2::fld_3);
@@ -182,25 +217,9 @@ void NSTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,
     }
 }
 
-void NSTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *spouse)
+ProvincialSch2Data *NSTaxManager::spouseExchangeSch2()
 {
-    TaxData_NS_Sch2 *s2 = m_pNSSch2;
-    if (!spouse || !s2 || !m_pNSTax)
-        return;
-    // A code the spouse's jurisdiction does not know counts as nothing claimed.
-    const auto spouseAmount = [spouse](int code) {
-        double amount = 0.0;
-        return spouse->getProvAmountClaimed(code, amount) ? amount : 0.0;
-    };
-    s2->fld_1 = spouseAmount(5808);
-    s2->fld_2 = spouseAmount(5836);
-    s2->fld_3 = spouseAmount(5844);
-    s2->fld_SpF58040 = spouseAmount(5804);
-    double line20 = 0.0;
-    for (int code : {5824, 5824269, 5828, 5832, 5829})
-        line20 += spouseAmount(code);
-    s2->fld_SpLine24 = line20;
-    s2->fld_SpF58560 = spouseAmount(5856);
+    return m_pNSTax ? m_pNSSch2 : nullptr;
 }
 
 void NSTaxManager::CalcProvTax_AfterExchData(TaxData_T1New *t1,
@@ -321,9 +340,9 @@ void NSTaxManager::CalcProvCredit(
     t1->fld_479 = t1->fld_479.value + credit->fld_TotalCredit.value;
 }
 
-const CFloatField *NSTaxManager::claimedCreditLine(int code)
+ProvincialCreditLines NSTaxManager::taxFormLines()
 {
-    return findCreditLine(creditLines, m_pNSTax, code);
+    return {creditLines, t2203Column, m_pNSTax};
 }
 
 CFloatField *NSTaxManager::unusedTuitionLine()
@@ -404,85 +423,12 @@ void NSTaxManager::checksAfterSchedules(const Checks &checks)
     }
 }
 
-void NSTaxManager::UpdateT1KST2203(
-    TaxData_T1KSNew *t1ks, TaxData_T2203 *t2203, TaxData_Sch5 *sch5, TaxData_Sch9 *sch9)
+std::optional<CProvincialTaxManager::SummarySch2> NSTaxManager::summarySch2()
 {
-    const TaxData_NS_Tax *ns = m_pNSTax;
-    if (!ns)
-        return;
-    if (t1ks) {
-        t1ks->fld_5804 = ns->fld_base_amount.value;
-        t1ks->fld_5808 = ns->fld_age_amount.value;
-        t1ks->fld_5812 = ns->fld_spouse_amount.value;
-        t1ks->fld_5816 = ns->fld_dep_amount.value;
-        t1ks->fld_5820 = ns->fld_infirmdep_amount.value;
-        t1ks->fld_5824 = ns->fld_cpp_emp.value;
-        t1ks->fld_5828 = ns->fld_cpp_self.value;
-        t1ks->fld_5832 = ns->fld_ei.value;
-        t1ks->fld_5829 = ns->fld_5829.value;
-        t1ks->fld_5836 = ns->fld_pension_inc.value;
-        t1ks->fld_5840 = ns->fld_caregiver.value;
-        t1ks->fld_5844 = ns->fld_disability.value;
-        t1ks->fld_5848 = ns->fld_disability_transfer.value;
-        t1ks->fld_5852 = ns->fld_studentloan.value;
-        t1ks->fld_5856 = ns->fld_tuition.value;
-        t1ks->fld_5860 = ns->fld_5860.value;
-        t1ks->fld_5864 = ns->fld_spouse_transfer.value;
-        t1ks->fld_5868 = ns->fld_medexpense.value;
-        t1ks->fld_5872 = ns->fld_5872.value;
-        t1ks->fld_5876 = ns->fld_5876.value;
-        t1ks->fld_5880 = ns->fld_5880.value;
-        t1ks->fld_5884 = ns->fld_5884.value;
-        t1ks->fld_5896 = ns->fld_5896.value;
-        t1ks->fld_6150 = ns->fld_6150.value;
-        t1ks->fld_6099 = ns->fld_6099.value;
-        t1ks->fld_6195 = ns->fld_6195.value;
-        t1ks->fld_6197 = ns->fld_6197.value;
-        t1ks->fld_6199 = ns->fld_6199.value;
-    }
-    if (t1ks && m_pNSSch2) {
-        copySch2ToT1KS(*t1ks,
-            m_pNSSch2->fld_1.value,
-            m_pNSSch2->fld_2.value,
-            m_pNSSch2->fld_3.value,
-            m_pNSSch2->fld_4.value,
-            m_pNSSch2->fld_59120.value);
-    }
-    if (t1ks) {
-        if (const TaxData_NS_Sch11 *s11 = m_pNSSch11) {
-            t1ks->fld_5914 = s11->fld_2.value;
-            t1ks->fld_5916 = s11->fld_3.value;
-            t1ks->fld_5918 = s11->fld_4.value;
-            t1ks->fld_5920 = s11->fld_20.value;
-            t1ks->fld_Tuition_Unused_Prov = s11->fld_21.value;
-        } else {
-            t1ks->fld_Tuition_Unused_Prov = 0.0;
-        }
-    }
-    if (!t2203)
-        return;
-    t2203->fld_5804_ns = ns->fld_base_amount.value;
-    t2203->fld_5808_ns = ns->fld_age_amount.value;
-    t2203->fld_5812_ns = ns->fld_spouse_amount.value;
-    t2203->fld_5612_s1 = sch5 ? sch5->fld_eqspouse_netincome.value : 0.0;
-    t2203->fld_5816_ns = ns->fld_dep_amount.value;
-    t2203->fld_5820_ns = ns->fld_infirmdep_amount.value;
-    t2203->fld_5824_ns = ns->fld_cpp_emp.value;
-    t2203->fld_5828_ns = ns->fld_cpp_self.value;
-    t2203->fld_5832_ns = ns->fld_ei.value;
-    t2203->fld_5829_ns = ns->fld_5829.value;
-    t2203->fld_5836_ns = ns->fld_pension_inc.value;
-    t2203->fld_5840_ns = ns->fld_caregiver.value;
-    t2203->fld_5844_ns = ns->fld_disability.value;
-    t2203->fld_5848_ns = ns->fld_disability_transfer.value;
-    t2203->fld_5852_ns = ns->fld_studentloan.value;
-    t2203->fld_5856_ns = ns->fld_tuition.value;
-    t2203->fld_5860_ns = ns->fld_5860.value;
-    t2203->fld_5864_ns = ns->fld_spouse_transfer.value;
-    t2203->fld_ME_ns = ns->fld_before_5872.value;
-    t2203->fld_5872_ns = ns->fld_5872.value;
-    t2203->fld_Amt1Sch9_ns = sch9 ? sch9->fld_Line16.value : 0.0;
-    t2203->fld_Amt2Sch9_ns = sch9 ? sch9->fld_347.value : 0.0;
-    t2203->calculatePart3_NS(NSYear2023.lowestRate, NSYear2023.highDonationRate);
-    t2203->fld_ns_tax = ns->fld_NS_tax.value;
+    return numberedSch2(m_pNSSch2, &TaxData_NS_Sch2::fld_4);
+}
+
+std::optional<CProvincialTaxManager::SummarySch11> NSTaxManager::summarySch11()
+{
+    return monthlySch11(m_pNSSch11);
 }

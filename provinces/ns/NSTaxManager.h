@@ -45,13 +45,8 @@ public:
         TaxData_T2017New *t2017) override;
     int beforeCalcFormData(int formId, CTaxData_Form *form) override;
     int afterCalcFormData(int formId, CTaxData_Form *form) override;
-    void ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *spouse) override;
     bool getProvAmountClaimed(int code, int &value) override;
     using CProvincialTaxManager::getProvAmountClaimed;
-    void UpdateT1KST2203(TaxData_T1KSNew *t1ks,
-        TaxData_T2203 *t2203,
-        TaxData_Sch5 *sch5,
-        TaxData_Sch9 *sch9) override;
 
     TaxData_NS_Tax *m_pNSTax = nullptr;
     TaxData_NS_Credit *m_pNSCredit = nullptr;
@@ -64,7 +59,10 @@ public:
 private:
     void checksBeforeDisability(const Checks &checks) override;
     void checksAfterSchedules(const Checks &checks) override;
-    const CFloatField *claimedCreditLine(int code) override;
+    ProvincialSch2Data *spouseExchangeSch2() override;
+    ProvincialCreditLines taxFormLines() override;
+    std::optional<SummarySch2> summarySch2() override;
+    std::optional<SummarySch11> summarySch11() override;
     CFloatField *unusedTuitionLine() override;
     const CFloatField *tuitionTransferLine() override;
     void ownMessagesBeforeNetfile(TaxData_T1New *t1, std::list<CString> &messages) override;

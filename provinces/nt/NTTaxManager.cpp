@@ -1,6 +1,7 @@
 #include "NTTaxManager.h"
 #include "NTYear2023.h"
 #include "ProvincialCreditLine.h"
+#include "ProvincialT2203Column.h"
 
 #include "DependantInfoStruct.h"
 #include "MathUtils.h"
@@ -25,19 +26,42 @@
 namespace {
 constexpr int costOfLivingCreditCode = 6250;
 
-// The 428 lines a peer reads by code.
-constexpr ProvincialCreditLine<TaxData_NT_Tax> creditLines[] = {
-    {5804, &TaxData_NT_Tax::fld_base_amount},
-    {5808, &TaxData_NT_Tax::fld_age_amount},
-    {5824, &TaxData_NT_Tax::fld_cpp_emp},
-    {5824269, &TaxData_NT_Tax::fld_cpp_emp_rc269},
-    {5828, &TaxData_NT_Tax::fld_cpp_self},
-    {5829, &TaxData_NT_Tax::fld_5829},
-    {5832, &TaxData_NT_Tax::fld_ei},
-    {5836, &TaxData_NT_Tax::fld_pension_inc},
-    {5844, &TaxData_NT_Tax::fld_disability},
-    {5856, &TaxData_NT_Tax::fld_tuition},
+// The 428 lines by code: what a peer may ask for, what the tax result form shows and the rows
+// of the T2203 column.
+using Tax = TaxData_NT_Tax;
+using Line = ProvincialCreditLine<Tax>;
+using Summary = TaxData_T1KSNew;
+using T2203 = TaxData_T2203;
+constexpr Line creditLines[] = {
+    {5804, &Tax::fld_base_amount, nullptr, &T2203::fld_5804_nt, Line::Claimed},
+    {5808, &Tax::fld_age_amount, nullptr, &T2203::fld_5808_nt, Line::Claimed},
+    {5812, &Tax::fld_spouse_amount, nullptr, &T2203::fld_5812_nt},
+    {5816, &Tax::fld_dep_amount, nullptr, &T2203::fld_5816_nt},
+    {5820, &Tax::fld_infirmdep_amount, nullptr, &T2203::fld_5820_nt},
+    {5824, &Tax::fld_cpp_emp, nullptr, &T2203::fld_5824_nt, Line::Claimed},
+    {5824269, &Tax::fld_cpp_emp_rc269, nullptr, nullptr, Line::Claimed},
+    {5828, &Tax::fld_cpp_self, nullptr, &T2203::fld_5828_nt, Line::Claimed},
+    {5829, &Tax::fld_5829, nullptr, &T2203::fld_5829_nt, Line::Claimed},
+    {5832, &Tax::fld_ei, nullptr, &T2203::fld_5832_nt, Line::Claimed},
+    {5836, &Tax::fld_pension_inc, nullptr, &T2203::fld_5836_nt, Line::Claimed},
+    {5840, &Tax::fld_caregiver, nullptr, &T2203::fld_5840_nt},
+    {5844, &Tax::fld_disability, nullptr, &T2203::fld_5844_nt, Line::Claimed},
+    {5848, &Tax::fld_disability_transfer, nullptr, &T2203::fld_5848_nt},
+    {5852, &Tax::fld_studentloan, nullptr, &T2203::fld_5852_nt},
+    {5856, &Tax::fld_tuition, nullptr, &T2203::fld_5856_nt, Line::Claimed},
+    {5860, &Tax::fld_5860, nullptr, &T2203::fld_5860_nt},
+    {5864, &Tax::fld_spouse_transfer, nullptr, &T2203::fld_5864_nt},
+    {5872, &Tax::fld_5872, nullptr, &T2203::fld_5872_nt},
 };
+
+constexpr ProvincialT2203Column<Tax> t2203Column = {&T2203::fld_5612_s4,
+    &Tax::fld_before_5872,
+    &T2203::fld_ME_nt,
+    &T2203::fld_Amt1Sch9_nt,
+    &T2203::fld_Amt2Sch9_nt,
+    &TaxData_T2203::calculatePart3_NT,
+    &Tax::fld_NT_tax,
+    &T2203::fld_nt_tax};
 
 } // namespace
 
@@ -45,6 +69,7 @@ NTTaxManager::NTTaxManager()
     : CProvincialTaxManager(Province::NT)
 {
     setYear(NTYear2023);
+    requireTaxFormForSummary();
     setSchedules(Form::NT_S2, Form::NT_S11);
     // A non-resident return with a territorial side form alone has nothing to compare.
     setClaimLines(m_pNtTax, &TaxData_NT_Tax::fld_disability, &TaxData_NT_Tax::fld_medexpense, true);
@@ -166,23 +191,9 @@ void NTTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,
     prepareSch2(t1, sch2);
 }
 
-void NTTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *spouse)
+ProvincialSch2Data *NTTaxManager::spouseExchangeSch2()
 {
-    TaxData_NT_Sch2 *s2 = m_pNtSch2;
-    if (!m_pNtTax || !s2 || !spouse)
-        return;
-    // Every manager answers 0 for a code its province lacks.
-    const auto answer = [spouse](int code) {
-        double value = 0.0;
-        spouse->getProvAmountClaimed(code, value);
-        return value;
-    };
-    s2->fld_1 = answer(5808);
-    s2->fld_2 = answer(5836);
-    s2->fld_3 = answer(5844);
-    s2->fld_SpF58040 = answer(5804);
-    s2->fld_SpLine23 = answer(5824) + answer(5824269) + answer(5828) + answer(5832) + answer(5829);
-    s2->fld_SpF58560 = answer(5856);
+    return m_pNtTax ? m_pNtSch2 : nullptr;
 }
 
 void NTTaxManager::ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(
@@ -275,9 +286,9 @@ void NTTaxManager::CalcProvCredit(
     t1->fld_479 = t1->fld_479.value + credit->fld_62510.value;
 }
 
-const CFloatField *NTTaxManager::claimedCreditLine(int code)
+ProvincialCreditLines NTTaxManager::taxFormLines()
 {
-    return findCreditLine(creditLines, m_pNtTax, code);
+    return {creditLines, t2203Column, m_pNtTax};
 }
 
 CFloatField *NTTaxManager::unusedTuitionLine()
@@ -322,55 +333,12 @@ std::optional<bool> NTTaxManager::ownAmountClaimed(int code, double &value)
     return true;
 }
 
-void NTTaxManager::UpdateT1KST2203(
-    TaxData_T1KSNew *t1ks, TaxData_T2203 *t2203, TaxData_Sch5 *sch5, TaxData_Sch9 *sch9)
+std::optional<CProvincialTaxManager::SummarySch2> NTTaxManager::summarySch2()
 {
-    const TaxData_NT_Tax *nt = m_pNtTax;
-    if (!nt)
-        return;
-    if (t1ks) {
-        if (const TaxData_NT_Sch2 *s2 = m_pNtSch2) {
-            copySch2ToT1KS(*t1ks,
-                s2->fld_1.value,
-                s2->fld_2.value,
-                s2->fld_3.value,
-                s2->fld_4.value,
-                s2->fld_59120.value);
-        }
-        if (const TaxData_NT_Sch11 *s11 = m_pNtSch11) {
-            t1ks->fld_5914 = s11->fld_2.value;
-            t1ks->fld_5916 = s11->fld_3.value;
-            t1ks->fld_5918 = s11->fld_4.value;
-            t1ks->fld_5920 = s11->fld_20.value;
-            t1ks->fld_Tuition_Unused_Prov = s11->fld_21.value;
-        } else {
-            t1ks->fld_Tuition_Unused_Prov = 0.0;
-        }
-    }
-    if (!t2203)
-        return;
-    t2203->fld_5804_nt = nt->fld_base_amount.value;
-    t2203->fld_5808_nt = nt->fld_age_amount.value;
-    t2203->fld_5812_nt = nt->fld_spouse_amount.value;
-    t2203->fld_5612_s4 = sch5 ? sch5->fld_eqspouse_netincome.value : 0.0;
-    t2203->fld_5816_nt = nt->fld_dep_amount.value;
-    t2203->fld_5820_nt = nt->fld_infirmdep_amount.value;
-    t2203->fld_5824_nt = nt->fld_cpp_emp.value;
-    t2203->fld_5828_nt = nt->fld_cpp_self.value;
-    t2203->fld_5832_nt = nt->fld_ei.value;
-    t2203->fld_5829_nt = nt->fld_5829.value;
-    t2203->fld_5836_nt = nt->fld_pension_inc.value;
-    t2203->fld_5840_nt = nt->fld_caregiver.value;
-    t2203->fld_5844_nt = nt->fld_disability.value;
-    t2203->fld_5848_nt = nt->fld_disability_transfer.value;
-    t2203->fld_5852_nt = nt->fld_studentloan.value;
-    t2203->fld_5856_nt = nt->fld_tuition.value;
-    t2203->fld_5860_nt = nt->fld_5860.value;
-    t2203->fld_5864_nt = nt->fld_spouse_transfer.value;
-    t2203->fld_ME_nt = nt->fld_before_5872.value;
-    t2203->fld_5872_nt = nt->fld_5872.value;
-    t2203->fld_Amt1Sch9_nt = sch9 ? sch9->fld_Line16.value : 0.0;
-    t2203->fld_Amt2Sch9_nt = sch9 ? sch9->fld_347.value : 0.0;
-    t2203->calculatePart3_NT(NTYear2023.lowestRate, NTYear2023.highDonationRate);
-    t2203->fld_nt_tax = nt->fld_NT_tax.value;
+    return numberedSch2(m_pNtSch2, &TaxData_NT_Sch2::fld_4);
+}
+
+std::optional<CProvincialTaxManager::SummarySch11> NTTaxManager::summarySch11()
+{
+    return monthlySch11(m_pNtSch11);
 }

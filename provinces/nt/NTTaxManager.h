@@ -42,13 +42,8 @@ public:
         TaxData_T691New *t691,
         CTaxData_T1219 *t1219,
         TaxData_T2017New *t2017) override;
-    void ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *spouse) override;
     void ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(
         CProvincialTaxManager *spouse) override;
-    void UpdateT1KST2203(TaxData_T1KSNew *t1ks,
-        TaxData_T2203 *t2203,
-        TaxData_Sch5 *sch5,
-        TaxData_Sch9 *sch9) override;
 
     TaxData_NT_Tax *m_pNtTax = nullptr;
     TaxData_NT_Credit *m_pNtCredit = nullptr;
@@ -56,7 +51,10 @@ public:
     TaxData_NT_Sch11 *m_pNtSch11 = nullptr;
 
 private:
-    const CFloatField *claimedCreditLine(int code) override;
+    ProvincialSch2Data *spouseExchangeSch2() override;
+    ProvincialCreditLines taxFormLines() override;
+    std::optional<SummarySch2> summarySch2() override;
+    std::optional<SummarySch11> summarySch11() override;
     CFloatField *unusedTuitionLine() override;
     const CFloatField *tuitionTransferLine() override;
     void ownMessagesBeforeNetfile(TaxData_T1New *t1, std::list<CString> &messages) override;

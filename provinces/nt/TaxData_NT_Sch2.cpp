@@ -1,17 +1,11 @@
 #include "TaxData_NT_Sch2.h"
-#include "NTYear2023.h"
 
-#include "GlobalTables.h"
-#include "MathUtils.h"
+#include "NTYear2023.h"
 #include "ProvincialPages.h"
 #include "TaxForm_NT_Sch2_tab1.h"
 
-#include <QString>
-
-#include <algorithm>
-
 TaxData_NT_Sch2::TaxData_NT_Sch2()
-    : CTaxData_Form(Form::NT_S2)
+    : ProvincialSch2Data(Form::NT_S2, Province::NT, NTYear2023)
 {
     registerField(fld_overwrite_5902, "fld_overwrite_5902");
     registerField(fld_1, "fld_1");
@@ -19,14 +13,15 @@ TaxData_NT_Sch2::TaxData_NT_Sch2()
     registerField(fld_3, "fld_3");
     registerField(fld_4, "fld_4");
     registerField(fld_5, "fld_5");
-    registerField(fld_SpF26000, "fld_SpF26000");
-    registerField(fld_SpTaxInc, "fld_SpTaxInc");
-    registerField(fld_SpF58040, "fld_SpF58040");
-    registerField(fld_SpLine23, "fld_SpLine23");
-    registerField(fld_SpF58560, "fld_SpF58560");
-    registerField(fld_b4F59120, "fld_b4F59120");
-    registerField(fld_59120, "fld_59120");
-    registerField(fld_result, "fld_result");
+    registerSpouseLines(fld_SpTaxInc, "fld_SpTaxInc", "fld_SpLine23");
+    setLines({&fld_1,
+        {},
+        &fld_2,
+        &fld_3,
+        &fld_4,
+        &fld_5,
+        &fld_SpTaxInc,
+        {5824, 5824269, 5828, 5832, 5829}});
 }
 
 TaxData_NT_Sch2::~TaxData_NT_Sch2() = default;
@@ -41,43 +36,10 @@ int TaxData_NT_Sch2::getUIPageMakers(std::vector<PageMaker> &makers)
     return appendProvincialPageMakers<TaxForm_NT_Sch2_tab1>(makers, this);
 }
 
-int TaxData_NT_Sch2::Calculate01()
+void TaxData_NT_Sch2::clearUnclaimed()
 {
-    if (!m_bCanClaimSch2) {
-        for (CFloatField *line :
-            {&fld_1, &fld_2, &fld_3, &fld_4, &fld_5, &fld_SpTaxInc, &fld_SpF58040, &fld_result})
-            line->value = 0.0;
-        return 0;
-    }
-    // In a coupled return line 1 came from the spouse's own return.
-    if (!isCoupledReturn()) {
-        if (!fld_overwrite_5902.IsChecked() || fld_1.value > m_dSpouseAgeAmount)
-            fld_1 = m_dSpouseAgeAmount;
-    }
-    fld_2.value = std::clamp(fld_2.value, 0.0, NTYear2023.pensionMaximum);
-    // A spouse under 18 may transfer the 5,500 supplement as well.
-    fld_3.value = std::clamp(fld_3.value,
-        0.0,
-        m_bSpouseAgeNotUnder18 ? NTYear2023.disabilityAmount
-                               : NTYear2023.disabilityAmount + NTYear2023.disabilitySupplement);
-    fld_4.value = std::clamp(fld_4.value, 0.0, 5000.0);
-    fld_5 = fld_1.value + fld_2.value + fld_3.value + fld_4.value;
-    fld_SpTaxInc.value = std::max(fld_SpTaxInc.value, 0.0);
-    fld_b4F59120.value
-        = std::max(fld_SpF58040.value + fld_SpLine23.value + fld_SpF58560.value, 0.0);
-    fld_59120.value = std::max(fld_SpTaxInc.value - fld_b4F59120.value, 0.0);
-    fld_result.value = std::max(fld_5.value - fld_59120.value, 0.0);
-    return 0;
+    const double line10 = fld_b4F59120.value;
+    ProvincialSch2Data::clearUnclaimed();
+    fld_b4F59120.value = line10;
+    fld_SpF58040.value = 0.0;
 }
-
-void TaxData_NT_Sch2::Warning(std::list<CString> &messages)
-{
-    if (!isZeroAmount(fld_59120.value))
-        return;
-    messages.push_back(CString(
-        QStringLiteral("Please confirm field 59120 of Provincial (%1) Schedule 2, Spouse Adjusted "
-                       "Taxable Income, is zero.")
-            .arg(QString::fromUtf8(Global_Provs_Info[Province::NT].name))));
-}
-
-void TaxData_NT_Sch2::WriteNetfile(unsigned char, NetfileGenObjParamStru &) { }

@@ -1,6 +1,7 @@
 #include "NUTaxManager.h"
 #include "NUYear2023.h"
 #include "ProvincialCreditLine.h"
+#include "ProvincialT2203Column.h"
 
 #include "CTaxData_T1317.h"
 #include "DependantInfoStruct.h"
@@ -29,20 +30,44 @@ constexpr int transferCode = 5920;
 const double firstThreshold = NUYear2023.firstThreshold();
 const double lowestRate = NUYear2023.lowestRate;
 
-// The 428 lines a peer reads by code.
-constexpr ProvincialCreditLine<TaxData_NU_Tax> creditLines[] = {
-    {5804, &TaxData_NU_Tax::fld_base_amount},
-    {5808, &TaxData_NU_Tax::fld_age_amount},
-    {5824, &TaxData_NU_Tax::fld_cpp_emp},
-    {5824269, &TaxData_NU_Tax::fld_cpp_emp_rc269},
-    {5828, &TaxData_NU_Tax::fld_cpp_self},
-    {5829, &TaxData_NU_Tax::fld_5829},
-    {5832, &TaxData_NU_Tax::fld_ei},
-    {5836, &TaxData_NU_Tax::fld_pension_inc},
-    {5844, &TaxData_NU_Tax::fld_disability},
-    {5856, &TaxData_NU_Tax::fld_tuition},
-    {58230, &TaxData_NU_Tax::fld_YoungChild_Amt},
+// The 428 lines by code: what a peer may ask for, what the tax result form shows and the rows
+// of the T2203 column.
+using Tax = TaxData_NU_Tax;
+using Line = ProvincialCreditLine<Tax>;
+using Summary = TaxData_T1KSNew;
+using T2203 = TaxData_T2203;
+constexpr Line creditLines[] = {
+    {5804, &Tax::fld_base_amount, nullptr, &T2203::fld_5804_nu, Line::Claimed},
+    {5808, &Tax::fld_age_amount, nullptr, &T2203::fld_5808_nu, Line::Claimed},
+    {5812, &Tax::fld_spouse_amount, nullptr, &T2203::fld_5812_nu},
+    {5816, &Tax::fld_dep_amount, nullptr, &T2203::fld_5816_nu},
+    {5820, &Tax::fld_infirmdep_amount, nullptr, &T2203::fld_5820_nu},
+    {58230, &Tax::fld_YoungChild_Amt, nullptr, &T2203::fld_5823_nu, Line::Claimed},
+    {5824, &Tax::fld_cpp_emp, nullptr, &T2203::fld_5824_nu, Line::Claimed},
+    {5824269, &Tax::fld_cpp_emp_rc269, nullptr, nullptr, Line::Claimed},
+    {5828, &Tax::fld_cpp_self, nullptr, &T2203::fld_5828_nu, Line::Claimed},
+    {5829, &Tax::fld_5829, nullptr, &T2203::fld_5829_nu, Line::Claimed},
+    {5832, &Tax::fld_ei, nullptr, &T2203::fld_5832_nu, Line::Claimed},
+    {5836, &Tax::fld_pension_inc, nullptr, &T2203::fld_5836_nu, Line::Claimed},
+    {5840, &Tax::fld_caregiver, nullptr, &T2203::fld_5840_nu},
+    {5844, &Tax::fld_disability, nullptr, &T2203::fld_5844_nu, Line::Claimed},
+    {5848, &Tax::fld_disability_transfer, nullptr, &T2203::fld_5848_nu},
+    {5852, &Tax::fld_studentloan, nullptr, &T2203::fld_5852_nu},
+    {5856, &Tax::fld_tuition, nullptr, &T2203::fld_5856_nu, Line::Claimed},
+    {5860, &Tax::fld_5860, nullptr, &T2203::fld_5860_nu},
+    {5864, &Tax::fld_spouse_transfer, nullptr, &T2203::fld_5864_nu},
+    {5872, &Tax::fld_5872, nullptr, &T2203::fld_5872_nu},
+    {6371, &Tax::fld_YoungChild_Num, nullptr, &T2203::fld_6371_nu},
 };
+
+constexpr ProvincialT2203Column<Tax> t2203Column = {&T2203::fld_5612_s4,
+    &Tax::fld_before_5872,
+    &T2203::fld_ME_nu,
+    &T2203::fld_Amt1Sch9_nu,
+    &T2203::fld_Amt2Sch9_nu,
+    &TaxData_T2203::calculatePart3_NU,
+    &Tax::fld_NU_tax,
+    &T2203::fld_nu_tax};
 
 } // namespace
 
@@ -50,6 +75,7 @@ NUTaxManager::NUTaxManager()
     : CProvincialTaxManager(Province::NU)
 {
     setYear(NUYear2023);
+    requireTaxFormForSummary();
     setSchedules(Form::NU_S2, Form::NU_S11);
     setClaimLines(m_pNUTax, &TaxData_NU_Tax::fld_disability, &TaxData_NU_Tax::fld_medexpense, true);
     setSch2ClaimLines(m_pNUSch2, &TaxData_NU_Sch2::fld_2, &TaxData_NU_Sch2::fld_3);
@@ -170,26 +196,9 @@ void NUTaxManager::ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOpti
     CProvincialTaxManager *)
 { }
 
-void NUTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *spouse)
+ProvincialSch2Data *NUTaxManager::spouseExchangeSch2()
 {
-    TaxData_NU_Sch2 *s2 = m_pNUSch2;
-    if (!m_pNUTax || !s2 || !spouse)
-        return;
-    // A code the spouse's jurisdiction does not know counts as nothing claimed.
-    const auto spouseAmount = [spouse](int code) {
-        double amount = 0.0;
-        return spouse->getProvAmountClaimed(code, amount) ? amount : 0.0;
-    };
-    s2->fld_1 = spouseAmount(5808);
-    s2->fld_5900 = spouseAmount(58230);
-    s2->fld_2 = spouseAmount(5836);
-    s2->fld_3 = spouseAmount(5844);
-    s2->fld_SpF58040 = spouseAmount(5804);
-    double line24 = 0.0;
-    for (int code : {5824, 5824269, 5828, 5832, 5829})
-        line24 += spouseAmount(code);
-    s2->fld_SpLine24 = line24;
-    s2->fld_SpF58560 = spouseAmount(5856);
+    return m_pNUTax ? m_pNUSch2 : nullptr;
 }
 
 void NUTaxManager::CalcProvTax_AfterExchData(TaxData_T1New *t1,
@@ -275,9 +284,9 @@ void NUTaxManager::CalcProvCredit(TaxData_T1New *t1,
     t1->fld_479 = t1->fld_479.value + credit->fld_NU_credit.value;
 }
 
-const CFloatField *NUTaxManager::claimedCreditLine(int code)
+ProvincialCreditLines NUTaxManager::taxFormLines()
 {
-    return findCreditLine(creditLines, m_pNUTax, code);
+    return {creditLines, t2203Column, m_pNUTax};
 }
 
 CFloatField *NUTaxManager::unusedTuitionLine()
@@ -323,55 +332,18 @@ void NUTaxManager::checksBetweenSchedules(const Checks &checks)
                                           "Schedule 2) cannot be claimed at the same time."));
 }
 
-void NUTaxManager::UpdateT1KST2203(
-    TaxData_T1KSNew *t1ks, TaxData_T2203 *t2203, TaxData_Sch5 *sch5, TaxData_Sch9 *sch9)
+std::optional<CProvincialTaxManager::SummarySch2> NUTaxManager::summarySch2()
 {
-    const TaxData_NU_Tax *nu = m_pNUTax;
-    if (!nu || !t1ks)
-        return;
-    if (const TaxData_NU_Sch2 *s2 = m_pNUSch2) {
-        copySch2ToT1KS(*t1ks,
-            s2->fld_1.value,
-            s2->fld_2.value,
-            s2->fld_3.value,
-            s2->fld_4.value,
-            s2->fld_59120.value);
-    }
-    if (const TaxData_NU_Sch11 *s11 = m_pNUSch11) {
-        t1ks->fld_5914 = s11->fld_2.value;
-        t1ks->fld_5916 = s11->fld_5916.value;
-        t1ks->fld_5918 = s11->fld_5918.value;
-        t1ks->fld_5920 = s11->fld_20.value;
-        t1ks->fld_Tuition_Unused_Prov = s11->fld_21.value;
-    } else {
-        t1ks->fld_Tuition_Unused_Prov = 0.0;
-    }
-    if (!t2203)
-        return;
-    t2203->fld_5804_nu = nu->fld_base_amount.value;
-    t2203->fld_5808_nu = nu->fld_age_amount.value;
-    t2203->fld_5812_nu = nu->fld_spouse_amount.value;
-    t2203->fld_5612_s4 = sch5 ? sch5->fld_eqspouse_netincome.value : 0.0;
-    t2203->fld_5816_nu = nu->fld_dep_amount.value;
-    t2203->fld_5820_nu = nu->fld_infirmdep_amount.value;
-    t2203->fld_6371_nu = nu->fld_YoungChild_Num.value;
-    t2203->fld_5823_nu = nu->fld_YoungChild_Amt.value;
-    t2203->fld_5824_nu = nu->fld_cpp_emp.value;
-    t2203->fld_5828_nu = nu->fld_cpp_self.value;
-    t2203->fld_5832_nu = nu->fld_ei.value;
-    t2203->fld_5829_nu = nu->fld_5829.value;
-    t2203->fld_5836_nu = nu->fld_pension_inc.value;
-    t2203->fld_5840_nu = nu->fld_caregiver.value;
-    t2203->fld_5844_nu = nu->fld_disability.value;
-    t2203->fld_5848_nu = nu->fld_disability_transfer.value;
-    t2203->fld_5852_nu = nu->fld_studentloan.value;
-    t2203->fld_5856_nu = nu->fld_tuition.value;
-    t2203->fld_5860_nu = nu->fld_5860.value;
-    t2203->fld_5864_nu = nu->fld_spouse_transfer.value;
-    t2203->fld_ME_nu = nu->fld_before_5872.value;
-    t2203->fld_5872_nu = nu->fld_5872.value;
-    t2203->fld_Amt1Sch9_nu = sch9 ? sch9->fld_Line16.value : 0.0;
-    t2203->fld_Amt2Sch9_nu = sch9 ? sch9->fld_347.value : 0.0;
-    t2203->calculatePart3_NU(NUYear2023.lowestRate, NUYear2023.highDonationRate);
-    t2203->fld_nu_tax = nu->fld_NU_tax.value;
+    return numberedSch2(m_pNUSch2, &TaxData_NU_Sch2::fld_4);
+}
+
+std::optional<CProvincialTaxManager::SummarySch11> NUTaxManager::summarySch11()
+{
+    if (!m_pNUSch11)
+        return std::nullopt;
+    return SummarySch11 {m_pNUSch11->fld_21.value,
+        m_pNUSch11->fld_2.value,
+        m_pNUSch11->fld_5916.value,
+        m_pNUSch11->fld_5918.value,
+        m_pNUSch11->fld_20.value};
 }

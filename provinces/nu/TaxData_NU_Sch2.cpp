@@ -1,17 +1,11 @@
 #include "TaxData_NU_Sch2.h"
-#include "NUYear2023.h"
 
-#include "GlobalTables.h"
-#include "MathUtils.h"
+#include "NUYear2023.h"
 #include "ProvincialPages.h"
 #include "TaxForm_NU_Sch2_tab1.h"
 
-#include <QString>
-
-#include <algorithm>
-
 TaxData_NU_Sch2::TaxData_NU_Sch2()
-    : CTaxData_Form(Form::NU_S2)
+    : ProvincialSch2Data(Form::NU_S2, Province::NU, NUYear2023)
 {
     registerField(fld_5900, "fld_5900");
     registerField(fld_bclaimageamount_notused, "fld_bclaimageamount_notused");
@@ -21,14 +15,15 @@ TaxData_NU_Sch2::TaxData_NU_Sch2()
     registerField(fld_3, "fld_3");
     registerField(fld_4, "fld_4");
     registerField(fld_5, "fld_5");
-    registerField(fld_SpF26000, "fld_SpF26000");
-    registerField(fld_SpTaxInc, "fld_SpTaxInc");
-    registerField(fld_SpF58040, "fld_SpF58040");
-    registerField(fld_SpLine24, "fld_SpLine24");
-    registerField(fld_SpF58560, "fld_SpF58560");
-    registerField(fld_b4F59120, "fld_b4F59120");
-    registerField(fld_59120, "fld_59120");
-    registerField(fld_result, "fld_result");
+    registerSpouseLines(fld_SpTaxInc, "fld_SpTaxInc");
+    setLines({&fld_1,
+        {{&fld_5900, 58230}},
+        &fld_2,
+        &fld_3,
+        &fld_4,
+        &fld_5,
+        &fld_SpTaxInc,
+        {5824, 5824269, 5828, 5832, 5829}});
 }
 
 TaxData_NU_Sch2::~TaxData_NU_Sch2() = default;
@@ -43,54 +38,9 @@ int TaxData_NU_Sch2::getUIPageMakers(std::vector<PageMaker> &makers)
     return appendProvincialPageMakers<TaxForm_NU_Sch2_tab1>(makers, this);
 }
 
-void TaxData_NU_Sch2::WriteNetfile(unsigned char, NetfileGenObjParamStru &) { }
-
-int TaxData_NU_Sch2::Calculate01()
+void TaxData_NU_Sch2::clearUnclaimed()
 {
-    if (!m_canClaimSch2) {
-        for (CFloatField *line : {&fld_5900,
-                 &fld_1,
-                 &fld_2,
-                 &fld_3,
-                 &fld_4,
-                 &fld_5,
-                 &fld_SpTaxInc,
-                 &fld_b4F59120,
-                 &fld_59120,
-                 &fld_result})
-            line->value = 0.0;
-        return 0;
-    }
-    // Line 2: the user's own age amount stays only while it is not above the computed one.
-    if (!isCoupledReturn()) {
-        const bool keepTyped = fld_overwrite_5902.IsChecked() && fld_1.value <= m_spouseAgeAmount;
-        if (!keepTyped)
-            fld_1 = m_spouseAgeAmount;
-    }
-    const double pensionMaximum = NUYear2023.pensionMaximum;
-    fld_2.value = std::clamp(fld_2.value, 0.0, pensionMaximum);
-    // A spouse under 18 adds the disability supplement.
-    const double disabilityMaximum = m_isSpouse18OrOlder
-        ? NUYear2023.disabilityAmount
-        : NUYear2023.disabilityAmount + NUYear2023.disabilitySupplement;
-    fld_3.value = std::clamp(fld_3.value, 0.0, disabilityMaximum);
-    constexpr double tuitionMaximum = 5000.0;
-    fld_4.value = std::clamp(fld_4.value, 0.0, tuitionMaximum);
-    fld_5 = fld_1.value + fld_5900.value + fld_2.value + fld_3.value + fld_4.value;
-
-    fld_SpTaxInc.value = std::max(fld_SpTaxInc.value, 0.0);
-    fld_b4F59120 = std::max(fld_SpF58040.value + fld_SpLine24.value + fld_SpF58560.value, 0.0);
-    fld_59120 = std::max(fld_SpTaxInc.value - fld_b4F59120.value, 0.0);
-    fld_result = std::max(fld_5.value - fld_59120.value, 0.0);
-    return 0;
-}
-
-void TaxData_NU_Sch2::Warning(std::list<CString> &messages)
-{
-    if (!isZeroAmount(fld_59120.value))
-        return;
-    messages.push_back(CString(
-        QStringLiteral("Please confirm field 59120 of Provincial (%1) Schedule 2, Spouse Adjusted "
-                       "Taxable Income, is zero.")
-            .arg(QString::fromUtf8(Global_Provs_Info[Province::NU].name))));
+    ProvincialSch2Data::clearUnclaimed();
+    // Line 59120 goes too: the pre-filing warning must not fire on a figure of an earlier pass.
+    fld_59120.value = 0.0;
 }

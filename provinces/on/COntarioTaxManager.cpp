@@ -1,6 +1,7 @@
 #include "COntarioTaxManager.h"
 #include "ONYear2023.h"
 #include "ProvincialCreditLine.h"
+#include "ProvincialT2203Column.h"
 
 #include "CTaxData_T1219ON.h"
 #include "CTaxData_T1221.h"
@@ -36,26 +37,62 @@
 #include <algorithm>
 
 namespace {
-// The 428 lines a peer reads by code.
-constexpr ProvincialCreditLine<TaxData_ON_Tax> creditLines[] = {
-    {5804, &TaxData_ON_Tax::fld_5804},
-    {5808, &TaxData_ON_Tax::fld_AgeAmount},
-    {5824, &TaxData_ON_Tax::fld_5824},
-    {5824269, &TaxData_ON_Tax::fld_5824_rc269},
-    {5828, &TaxData_ON_Tax::fld_5828},
-    {5829, &TaxData_ON_Tax::fld_5829},
-    {5832, &TaxData_ON_Tax::fld_5832},
-    {5833, &TaxData_ON_Tax::fld_5833},
-    {5836, &TaxData_ON_Tax::fld_5836},
-    {5844, &TaxData_ON_Tax::fld_DisabilityAmt},
-    {5856, &TaxData_ON_Tax::fld_5856},
+// The 428 lines by code: what a peer may ask for, what the tax result form shows and the rows
+// of the T2203 column.
+using Tax = TaxData_ON_Tax;
+using Line = ProvincialCreditLine<Tax>;
+using Summary = TaxData_T1KSNew;
+using T2203 = TaxData_T2203;
+constexpr Line creditLines[] = {
+    {5804, &Tax::fld_5804, &Summary::fld_5804, &T2203::fld_5804_on, Line::Claimed},
+    {5808, &Tax::fld_AgeAmount, &Summary::fld_5808, &T2203::fld_5808_on, Line::Claimed},
+    {5812, &Tax::fld_5812, &Summary::fld_5812, &T2203::fld_5812_on},
+    {5816, &Tax::fld_5816, &Summary::fld_5816, &T2203::fld_5816_on},
+    {5819, &Tax::fld_5819, nullptr, &T2203::fld_5819_on},
+    {5820, nullptr, &Summary::fld_5820},
+    {5824, &Tax::fld_5824, &Summary::fld_5824, &T2203::fld_5824_on, Line::Claimed},
+    {5824269, &Tax::fld_5824_rc269, nullptr, nullptr, Line::Claimed},
+    {5828, &Tax::fld_5828, &Summary::fld_5828, &T2203::fld_5828_on, Line::Claimed},
+    {5829, &Tax::fld_5829, &Summary::fld_5829, &T2203::fld_5829_on, Line::Claimed},
+    {5832, &Tax::fld_5832, &Summary::fld_5832, &T2203::fld_5832_on, Line::Claimed},
+    {5833, &Tax::fld_5833, nullptr, &T2203::fld_5833_on, Line::Claimed},
+    {5836, &Tax::fld_5836, &Summary::fld_5836, &T2203::fld_5836_on, Line::Claimed},
+    {5840, nullptr, &Summary::fld_5840},
+    {5844, &Tax::fld_DisabilityAmt, &Summary::fld_5844, &T2203::fld_5844_on, Line::Claimed},
+    {5848, &Tax::fld_5848, &Summary::fld_5848, &T2203::fld_5848_on},
+    {5852, &Tax::fld_5852, &Summary::fld_5852, &T2203::fld_5852_on},
+    {5856, &Tax::fld_5856, &Summary::fld_5856, &T2203::fld_5856_on, Line::Claimed},
+    {5860, nullptr, &Summary::fld_5860, &T2203::fld_5860_on},
+    {5864, &Tax::fld_5864, &Summary::fld_5864, &T2203::fld_5864_on},
+    {5868, &Tax::fld_5868, &Summary::fld_5868, &T2203::fld_5788_on},
+    {5872, &Tax::fld_5872, &Summary::fld_5872, &T2203::fld_5872_on},
+    {5876, &Tax::fld_5876, &Summary::fld_5876},
+    {5880, &Tax::fld_5880, &Summary::fld_5880},
+    {5884, &Tax::fld_5884, &Summary::fld_5884},
+    {5896, &Tax::fld_5896, &Summary::fld_5896},
+    {6097, &Tax::fld_NumOfDisabledDep, &Summary::fld_6097},
+    {6150, &Tax::fld_6150, &Summary::fld_6150},
+    {6269, &Tax::fld_NumOfDepChildren, &Summary::fld_6269},
+    {6275, nullptr, &Summary::fld_6275},
+    {6276, nullptr, &Summary::fld_6276},
+    {6280, nullptr, &Summary::fld_6280},
 };
+
+constexpr ProvincialT2203Column<Tax> t2203Column = {&T2203::fld_5612_s2,
+    &Tax::fld_b4_5872,
+    &T2203::fld_ME_on,
+    &T2203::fld_Amt1Sch9_on,
+    &T2203::fld_Amt2Sch9_on,
+    &TaxData_T2203::calculatePart3_ON,
+    &Tax::fld_ontax,
+    &T2203::fld_on_tax};
 } // namespace
 
 COntarioTaxManager::COntarioTaxManager()
     : CProvincialTaxManager(Province::ON)
 {
     setYear(ONYear2023);
+    requireTaxFormForSummary();
     setSchedules(Form::ON_S2, Form::ON_S11);
     setClaimLines(m_pOnTax, &TaxData_ON_Tax::fld_DisabilityAmt, &TaxData_ON_Tax::fld_5868, false);
     setSch2ClaimLines(m_pOnSch2, &TaxData_ON_Sch2::fld_2, &TaxData_ON_Sch2::fld_3);
@@ -445,30 +482,14 @@ void COntarioTaxManager::ExchangeCoupledInfoAfterCalcTaxableIncome(CProvincialTa
         lowIncomeLines(ontarioSpouse->m_pOn428A, m_pTaxFormT1);
 }
 
-void COntarioTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *spouse)
+ProvincialSch2Data *COntarioTaxManager::spouseExchangeSch2()
 {
-    TaxData_ON_Sch2 *s2 = m_pOnSch2;
-    if (!s2 || !spouse)
-        return;
-    // A code the spouse's jurisdiction does not know counts as nothing claimed.
-    const auto spouseAmount = [spouse](int code) {
-        double amount = 0.0;
-        return spouse->getProvAmountClaimed(code, amount) ? amount : 0.0;
-    };
-    s2->fld_1 = spouseAmount(5808);
-    s2->fld_2 = spouseAmount(5836);
-    s2->fld_3 = spouseAmount(5844);
-    s2->fld_SpF58040 = spouseAmount(5804);
-    double line24 = 0.0;
-    for (int code : {5824, 5824269, 5828, 5832, 5829, 5833})
-        line24 += spouseAmount(code);
-    s2->fld_SpLine24 = line24;
-    s2->fld_SpF58560 = spouseAmount(5856);
+    return m_pOnSch2;
 }
 
-const CFloatField *COntarioTaxManager::claimedCreditLine(int code)
+ProvincialCreditLines COntarioTaxManager::taxFormLines()
 {
-    return findCreditLine(creditLines, m_pOnTax, code);
+    return {creditLines, t2203Column, m_pOnTax};
 }
 
 CFloatField *COntarioTaxManager::unusedTuitionLine()
@@ -561,114 +582,43 @@ void COntarioTaxManager::checksAfterSchedules(const Checks &checks)
                                           "qualified food donation for the tax year."));
 }
 
-void COntarioTaxManager::UpdateT1KST2203(
-    TaxData_T1KSNew *t1ks, TaxData_T2203 *t2203, TaxData_Sch5 *sch5, TaxData_Sch9 *sch9)
+void COntarioTaxManager::copyOwnLinesToT1KS(TaxData_T1KSNew &t1ks)
 {
-    const TaxData_ON_Tax *on = m_pOnTax;
-    if (!on)
+    if (!m_pOnCredit || !m_pOnBen)
         return;
-    if (t1ks) {
-        t1ks->fld_5804 = on->fld_5804.value;
-        t1ks->fld_5808 = on->fld_AgeAmount.value;
-        t1ks->fld_5812 = on->fld_5812.value;
-        t1ks->fld_5816 = on->fld_5816.value;
-        t1ks->fld_5824 = on->fld_5824.value;
-        t1ks->fld_5828 = on->fld_5828.value;
-        t1ks->fld_5832 = on->fld_5832.value;
-        t1ks->fld_5829 = on->fld_5829.value;
-        t1ks->fld_5836 = on->fld_5836.value;
-        t1ks->fld_5844 = on->fld_DisabilityAmt.value;
-        t1ks->fld_5848 = on->fld_5848.value;
-        t1ks->fld_5852 = on->fld_5852.value;
-        t1ks->fld_5856 = on->fld_5856.value;
-        t1ks->fld_5864 = on->fld_5864.value;
-        t1ks->fld_5868 = on->fld_5868.value;
-        t1ks->fld_5872 = on->fld_5872.value;
-        t1ks->fld_5876 = on->fld_5876.value;
-        t1ks->fld_5880 = on->fld_5880.value;
-        t1ks->fld_5884 = on->fld_5884.value;
-        t1ks->fld_5896 = on->fld_5896.value;
-        t1ks->fld_6150 = on->fld_6150.value;
-        t1ks->fld_6097 = on->fld_NumOfDisabledDep.value;
-        t1ks->fld_6269 = on->fld_NumOfDepChildren.value;
-        for (CFloatField *line : {&t1ks->fld_5820,
-                 &t1ks->fld_5840,
-                 &t1ks->fld_5860,
-                 &t1ks->fld_6275,
-                 &t1ks->fld_6276,
-                 &t1ks->fld_6280})
-            *line = 0.0;
-    }
-    if (t1ks && m_pOnCredit && m_pOnBen) {
-        for (CFloatField *line : {&t1ks->fld_6033,
-                 &t1ks->fld_6035,
-                 &t1ks->fld_6049,
-                 &t1ks->fld_6050,
-                 &t1ks->fld_6051,
-                 &t1ks->fld_6053,
-                 &t1ks->fld_6054,
-                 &t1ks->fld_6090,
-                 &t1ks->fld_6095,
-                 &t1ks->fld_6099,
-                 &t1ks->fld_6105,
-                 &t1ks->fld_6110,
-                 &t1ks->fld_6112,
-                 &t1ks->fld_6116,
-                 &t1ks->fld_6120,
-                 &t1ks->fld_6122,
-                 &t1ks->fld_6124,
-                 &t1ks->fld_6126,
-                 &t1ks->fld_6130})
-            *line = 0.0;
-        t1ks->fld_6089.value = m_pOnBen->fld_6108.value;
-        constexpr double studentResidence = 25.0;
-        t1ks->fld_6114 = m_pOnBen->fld_bStudent.IsChecked() ? studentResidence : 0.0;
-        t1ks->fld_6326.value = m_pOnCredit->fld_63265.value;
-        t1ks->fld_6327 = m_pOnCredit->fld_63270.value;
-    }
-    if (t1ks && m_pOnSch2) {
-        copySch2ToT1KS(*t1ks,
-            m_pOnSch2->fld_1.value,
-            m_pOnSch2->fld_2.value,
-            m_pOnSch2->fld_3.value,
-            0.0,
-            m_pOnSch2->fld_59120.value);
-    }
-    if (t1ks) {
-        if (m_pOnSch11) {
-            for (CFloatField *line :
-                {&t1ks->fld_5914, &t1ks->fld_5916, &t1ks->fld_5918, &t1ks->fld_5920})
-                *line = 0.0;
-            t1ks->fld_Tuition_Unused_Prov = m_pOnSch11->fld_16.value;
-        } else {
-            t1ks->fld_Tuition_Unused_Prov = 0.0;
-        }
-    }
-    if (t2203) {
-        t2203->fld_5804_on = on->fld_5804.value;
-        t2203->fld_5808_on = on->fld_AgeAmount.value;
-        t2203->fld_5812_on = on->fld_5812.value;
-        t2203->fld_5612_s2 = sch5 ? sch5->fld_eqspouse_netincome.value : 0.0;
-        t2203->fld_5816_on = on->fld_5816.value;
-        t2203->fld_5819_on = on->fld_5819.value;
-        t2203->fld_5824_on = on->fld_5824.value;
-        t2203->fld_5828_on = on->fld_5828.value;
-        t2203->fld_5832_on = on->fld_5832.value;
-        t2203->fld_5829_on = on->fld_5829.value;
-        t2203->fld_5833_on = on->fld_5833.value;
-        t2203->fld_5836_on = on->fld_5836.value;
-        t2203->fld_5844_on = on->fld_DisabilityAmt.value;
-        t2203->fld_5848_on = on->fld_5848.value;
-        t2203->fld_5852_on = on->fld_5852.value;
-        t2203->fld_5856_on = on->fld_5856.value;
-        t2203->fld_5860_on = 0.0;
-        t2203->fld_5864_on = on->fld_5864.value;
-        t2203->fld_ME_on = on->fld_b4_5872.value;
-        t2203->fld_5872_on = on->fld_5872.value;
-        t2203->fld_Amt1Sch9_on = sch9 ? sch9->fld_Line16.value : 0.0;
-        t2203->fld_Amt2Sch9_on = sch9 ? sch9->fld_347.value : 0.0;
-        t2203->calculatePart3_ON(ONYear2023.lowestRate, ONYear2023.highDonationRate);
-        t2203->fld_5788_on = on->fld_5868.value;
-        t2203->fld_on_tax = on->fld_ontax.value;
-    }
+    for (CFloatField *line : {&t1ks.fld_6033,
+             &t1ks.fld_6035,
+             &t1ks.fld_6049,
+             &t1ks.fld_6050,
+             &t1ks.fld_6051,
+             &t1ks.fld_6053,
+             &t1ks.fld_6054,
+             &t1ks.fld_6090,
+             &t1ks.fld_6095,
+             &t1ks.fld_6099,
+             &t1ks.fld_6105,
+             &t1ks.fld_6110,
+             &t1ks.fld_6112,
+             &t1ks.fld_6116,
+             &t1ks.fld_6120,
+             &t1ks.fld_6122,
+             &t1ks.fld_6124,
+             &t1ks.fld_6126,
+             &t1ks.fld_6130})
+        *line = 0.0;
+    t1ks.fld_6089.value = m_pOnBen->fld_6108.value;
+    constexpr double studentResidence = 25.0;
+    t1ks.fld_6114 = m_pOnBen->fld_bStudent.IsChecked() ? studentResidence : 0.0;
+    t1ks.fld_6326.value = m_pOnCredit->fld_63265.value;
+    t1ks.fld_6327 = m_pOnCredit->fld_63270.value;
+}
+
+std::optional<CProvincialTaxManager::SummarySch2> COntarioTaxManager::summarySch2()
+{
+    return numberedSch2(m_pOnSch2);
+}
+
+std::optional<CProvincialTaxManager::SummarySch11> COntarioTaxManager::summarySch11()
+{
+    return carriedSch11(m_pOnSch11, &TaxData_ON_Sch11::fld_16);
 }

@@ -52,13 +52,8 @@ public:
         TaxData_T2017New *t2017) override;
     void CalcBenefit(bool gstComputed, TaxData_T1New *t1, TaxData_T1KSNew *t1ks) override;
     void ExchangeCoupledInfoAfterCalcTaxableIncome(CProvincialTaxManager *spouse) override;
-    void ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *spouse) override;
     bool getProvAmountClaimed(int code, int &value) override;
     using CProvincialTaxManager::getProvAmountClaimed;
-    void UpdateT1KST2203(TaxData_T1KSNew *t1ks,
-        TaxData_T2203 *t2203,
-        TaxData_Sch5 *sch5,
-        TaxData_Sch9 *sch9) override;
 
     // Whether the person may claim the seniors care at home credit (line 63095).
     static bool _isF63095Eligible(TaxData_T1New *t1);
@@ -82,7 +77,11 @@ private:
     void checksBeforeDisability(const Checks &checks) override;
     void checksBeforeSchedules(const Checks &checks) override;
     void checksAfterSchedules(const Checks &checks) override;
-    const CFloatField *claimedCreditLine(int code) override;
+    ProvincialSch2Data *spouseExchangeSch2() override;
+    ProvincialCreditLines taxFormLines() override;
+    std::optional<SummarySch2> summarySch2() override;
+    std::optional<SummarySch11> summarySch11() override;
+    void copyOwnLinesToT1KS(TaxData_T1KSNew &t1ks) override;
     CFloatField *unusedTuitionLine() override;
     std::optional<bool> ownAmountClaimed(int code, double &value) override;
 };

@@ -1,6 +1,7 @@
 #include "PETaxManager.h"
 #include "PEYear2023.h"
 #include "ProvincialCreditLine.h"
+#include "ProvincialT2203Column.h"
 
 #include "CWizData_PE.h"
 #include "DependantInfoStruct.h"
@@ -34,20 +35,56 @@ double daysInYearOf(const TaxData_T1New *t1)
     constexpr double fullYear = 365.0;
     return t1->m_dDaysInYear > 0.0 ? t1->m_dDaysInYear : fullYear;
 }
-// The 428 lines a peer reads by code.
-constexpr ProvincialCreditLine<TaxData_PE_Tax> creditLines[] = {
-    {5804, &TaxData_PE_Tax::fld_base_amount},
-    {5808, &TaxData_PE_Tax::fld_age_amount},
-    {5824, &TaxData_PE_Tax::fld_cpp_emp},
-    {5824269, &TaxData_PE_Tax::fld_cpp_emp_rc269},
-    {5828, &TaxData_PE_Tax::fld_cpp_self},
-    {5829, &TaxData_PE_Tax::fld_5829},
-    {5832, &TaxData_PE_Tax::fld_ei},
-    {5836, &TaxData_PE_Tax::fld_pension_inc},
-    {5844, &TaxData_PE_Tax::fld_disability},
-    {5856, &TaxData_PE_Tax::fld_tuition},
-    {unusedReductionCode, &TaxData_PE_Tax::fld_unused_lowinccredit},
+// The 428 lines by code: what a peer may ask for, what the tax result form shows and the rows
+// of the T2203 column.
+using Tax = TaxData_PE_Tax;
+using Line = ProvincialCreditLine<Tax>;
+using Summary = TaxData_T1KSNew;
+using T2203 = TaxData_T2203;
+constexpr Line creditLines[] = {
+    {5804, &Tax::fld_base_amount, &Summary::fld_5804, &T2203::fld_5804_pe, Line::Claimed},
+    {5808, &Tax::fld_age_amount, &Summary::fld_5808, &T2203::fld_5808_pe, Line::Claimed},
+    {5812, &Tax::fld_spouse_amount, &Summary::fld_5812, &T2203::fld_5812_pe},
+    {5816, &Tax::fld_dep_amount, &Summary::fld_5816, &T2203::fld_5816_pe},
+    {5820, &Tax::fld_infirmdep_amount, &Summary::fld_5820, &T2203::fld_5820_pe},
+    {5824, &Tax::fld_cpp_emp, &Summary::fld_5824, &T2203::fld_5824_pe, Line::Claimed},
+    {5824269, &Tax::fld_cpp_emp_rc269, nullptr, nullptr, Line::Claimed},
+    {5828, &Tax::fld_cpp_self, &Summary::fld_5828, &T2203::fld_5828_pe, Line::Claimed},
+    {5829, &Tax::fld_5829, &Summary::fld_5829, &T2203::fld_5829_pe, Line::Claimed},
+    {5832, &Tax::fld_ei, &Summary::fld_5832, &T2203::fld_5832_pe, Line::Claimed},
+    {5836, &Tax::fld_pension_inc, &Summary::fld_5836, &T2203::fld_5836_pe, Line::Claimed},
+    {5840, &Tax::fld_caregiver, &Summary::fld_5840, &T2203::fld_5840_pe},
+    {5844, &Tax::fld_disability, &Summary::fld_5844, &T2203::fld_5844_pe, Line::Claimed},
+    {5848, &Tax::fld_disability_transfer, &Summary::fld_5848, &T2203::fld_5848_pe},
+    {5850, &Tax::fld_5850, &Summary::fld_5850},
+    {5852, &Tax::fld_studentloan, &Summary::fld_5852, &T2203::fld_5852_pe},
+    {5856, &Tax::fld_tuition, &Summary::fld_5856, &T2203::fld_5856_pe, Line::Claimed},
+    {5860, &Tax::fld_5860, &Summary::fld_5860, &T2203::fld_5860_pe},
+    {5864, &Tax::fld_spouse_transfer, &Summary::fld_5864, &T2203::fld_5864_pe},
+    {5868, &Tax::fld_medexpense, &Summary::fld_5868},
+    {5872, &Tax::fld_5872, &Summary::fld_5872, &T2203::fld_5872_pe},
+    {5876, &Tax::fld_5876, &Summary::fld_5876},
+    {5880, &Tax::fld_5880, &Summary::fld_5880},
+    {5884, &Tax::fld_5884, &Summary::fld_5884},
+    {5896, &Tax::fld_5896, &Summary::fld_5896},
+    {6099, &Tax::fld_6099, &Summary::fld_6099},
+    {6150, &Tax::fld_6150, &Summary::fld_6150},
+    {6338, &Tax::fld_6338, &Summary::fld_6338},
+    {6339, &Tax::fld_63370, &Summary::fld_6339},
+    {6340, &Tax::fld_63390, &Summary::fld_6340},
+    {6341, &Tax::fld_63410, &Summary::fld_6341},
+    {6342, &Tax::fld_6342, &Summary::fld_6342},
+    {unusedReductionCode, &Tax::fld_unused_lowinccredit, nullptr, nullptr, Line::Claimed},
 };
+
+constexpr ProvincialT2203Column<Tax> t2203Column = {&T2203::fld_5612_s1,
+    &Tax::fld_before_5872,
+    &T2203::fld_ME_pe,
+    &T2203::fld_Amt1Sch9_pe,
+    &T2203::fld_Amt2Sch9_pe,
+    &TaxData_T2203::calculatePart3_PE,
+    &Tax::fld_PE_tax,
+    &T2203::fld_pe_tax};
 
 } // namespace
 
@@ -55,6 +92,7 @@ PETaxManager::PETaxManager()
     : CProvincialTaxManager(Province::PE)
 {
     setYear(PEYear2023);
+    requireTaxFormForSummary();
     setSchedules(Form::PE_S2, Form::PE_S11);
     setClaimLines(
         m_pTaxForm, &TaxData_PE_Tax::fld_disability, &TaxData_PE_Tax::fld_medexpense, true);
@@ -189,28 +227,15 @@ void PETaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager 
     TaxData_PE_Sch2 *s2 = m_pSch2;
     if (!m_pTaxForm || !spouse || !s2)
         return;
-    // A code the spouse's jurisdiction does not know counts as nothing claimed.
-    const auto spouseAmount = [spouse](int code) {
-        double amount = 0.0;
-        return spouse->getProvAmountClaimed(code, amount) ? amount : 0.0;
-    };
     // Only an Island manager answers the resident code; a spouse of another province transfers
     // the federal amounts instead of the Island ones.
     int islandResident = 0;
-    if (spouse->getProvAmountClaimed(islandResidentCode, islandResident) && islandResident != 0) {
-        s2->fld_bSpouseNotResidentInPEI.value = 0;
-        s2->fld_1 = spouseAmount(5808);
-        s2->fld_2 = spouseAmount(5836);
-        s2->fld_5907 = spouseAmount(5844);
-    } else {
-        s2->fld_bSpouseNotResidentInPEI.value = 1;
-    }
-    s2->fld_SpF58040 = spouseAmount(5804);
-    double line24 = 0.0;
-    for (int code : {5824, 5824269, 5828, 5832, 5829})
-        line24 += spouseAmount(code);
-    s2->fld_SpLine24 = line24;
-    s2->fld_SpF58560 = spouseAmount(5856);
+    const bool island
+        = spouse->getProvAmountClaimed(islandResidentCode, islandResident) && islandResident != 0;
+    s2->fld_bSpouseNotResidentInPEI.value = island ? 0 : 1;
+    if (island)
+        s2->takeSpouseAmounts(*spouse);
+    s2->takeSpouseDeductions(*spouse);
 }
 
 void PETaxManager::CalcProvTax_AfterExchData(TaxData_T1New *t1,
@@ -300,9 +325,9 @@ void PETaxManager::ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOpti
     pe->fld_6342 = unused;
 }
 
-const CFloatField *PETaxManager::claimedCreditLine(int code)
+ProvincialCreditLines PETaxManager::taxFormLines()
 {
-    return findCreditLine(creditLines, m_pTaxForm, code);
+    return {creditLines, t2203Column, m_pTaxForm};
 }
 
 CFloatField *PETaxManager::unusedTuitionLine()
@@ -353,94 +378,16 @@ void PETaxManager::checksBeforeDisability(const Checks &checks)
                                    "has lower net income if the tax payer has a spouse."));
 }
 
-void PETaxManager::UpdateT1KST2203(
-    TaxData_T1KSNew *t1ks, TaxData_T2203 *t2203, TaxData_Sch5 *sch5, TaxData_Sch9 *sch9)
+std::optional<CProvincialTaxManager::SummarySch2> PETaxManager::summarySch2()
 {
-    const TaxData_PE_Tax *pe = m_pTaxForm;
-    if (!pe)
-        return;
-    if (t1ks) {
-        const std::pair<CFloatField *, const CFloatField *> lines[] = {
-            {&t1ks->fld_5804, &pe->fld_base_amount},
-            {&t1ks->fld_5808, &pe->fld_age_amount},
-            {&t1ks->fld_5812, &pe->fld_spouse_amount},
-            {&t1ks->fld_5816, &pe->fld_dep_amount},
-            {&t1ks->fld_5820, &pe->fld_infirmdep_amount},
-            {&t1ks->fld_5824, &pe->fld_cpp_emp},
-            {&t1ks->fld_5828, &pe->fld_cpp_self},
-            {&t1ks->fld_5832, &pe->fld_ei},
-            {&t1ks->fld_5829, &pe->fld_5829},
-            {&t1ks->fld_5836, &pe->fld_pension_inc},
-            {&t1ks->fld_5840, &pe->fld_caregiver},
-            {&t1ks->fld_5844, &pe->fld_disability},
-            {&t1ks->fld_5848, &pe->fld_disability_transfer},
-            {&t1ks->fld_5850, &pe->fld_5850},
-            {&t1ks->fld_5852, &pe->fld_studentloan},
-            {&t1ks->fld_5856, &pe->fld_tuition},
-            {&t1ks->fld_5860, &pe->fld_5860},
-            {&t1ks->fld_5864, &pe->fld_spouse_transfer},
-            {&t1ks->fld_5868, &pe->fld_medexpense},
-            {&t1ks->fld_5872, &pe->fld_5872},
-            {&t1ks->fld_5876, &pe->fld_5876},
-            {&t1ks->fld_5880, &pe->fld_5880},
-            {&t1ks->fld_5884, &pe->fld_5884},
-            {&t1ks->fld_5896, &pe->fld_5896},
-            {&t1ks->fld_6150, &pe->fld_6150},
-            {&t1ks->fld_6099, &pe->fld_6099},
-            {&t1ks->fld_6338, &pe->fld_6338},
-            {&t1ks->fld_6339, &pe->fld_63370},
-            {&t1ks->fld_6340, &pe->fld_63390},
-            {&t1ks->fld_6341, &pe->fld_63410},
-            {&t1ks->fld_6342, &pe->fld_6342},
-        };
-        for (const auto &line : lines)
-            line.first->value = line.second->value;
-        if (const TaxData_PE_Sch2 *s2 = m_pSch2) {
-            copySch2ToT1KS(*t1ks,
-                s2->fld_1.value,
-                s2->fld_2.value,
-                s2->fld_5907.value,
-                s2->fld_4.value,
-                s2->fld_59120.value);
-        }
-        if (const TaxData_PE_Sch11 *s11 = m_pSch11) {
-            t1ks->fld_5914 = s11->fld_2.value;
-            t1ks->fld_5916 = s11->fld_3.value;
-            t1ks->fld_5918 = s11->fld_4.value;
-            t1ks->fld_5920 = s11->fld_20.value;
-            t1ks->fld_Tuition_Unused_Prov = s11->fld_21.value;
-        } else {
-            t1ks->fld_Tuition_Unused_Prov = 0.0;
-        }
-    }
-    if (!t2203)
-        return;
-    const std::pair<CFloatField *, const CFloatField *> column[] = {
-        {&t2203->fld_5804_pe, &pe->fld_base_amount},
-        {&t2203->fld_5808_pe, &pe->fld_age_amount},
-        {&t2203->fld_5812_pe, &pe->fld_spouse_amount},
-        {&t2203->fld_5816_pe, &pe->fld_dep_amount},
-        {&t2203->fld_5820_pe, &pe->fld_infirmdep_amount},
-        {&t2203->fld_5824_pe, &pe->fld_cpp_emp},
-        {&t2203->fld_5828_pe, &pe->fld_cpp_self},
-        {&t2203->fld_5832_pe, &pe->fld_ei},
-        {&t2203->fld_5829_pe, &pe->fld_5829},
-        {&t2203->fld_5836_pe, &pe->fld_pension_inc},
-        {&t2203->fld_5840_pe, &pe->fld_caregiver},
-        {&t2203->fld_5844_pe, &pe->fld_disability},
-        {&t2203->fld_5848_pe, &pe->fld_disability_transfer},
-        {&t2203->fld_5852_pe, &pe->fld_studentloan},
-        {&t2203->fld_5856_pe, &pe->fld_tuition},
-        {&t2203->fld_5860_pe, &pe->fld_5860},
-        {&t2203->fld_5864_pe, &pe->fld_spouse_transfer},
-        {&t2203->fld_ME_pe, &pe->fld_before_5872},
-        {&t2203->fld_5872_pe, &pe->fld_5872},
-    };
-    for (const auto &line : column)
-        line.first->value = line.second->value;
-    t2203->fld_5612_s1 = sch5 ? sch5->fld_eqspouse_netincome.value : 0.0;
-    t2203->fld_Amt1Sch9_pe = sch9 ? sch9->fld_Line16.value : 0.0;
-    t2203->fld_Amt2Sch9_pe = sch9 ? sch9->fld_347.value : 0.0;
-    t2203->calculatePart3_PE(PEYear2023.lowestRate, PEYear2023.highDonationRate);
-    t2203->fld_pe_tax = pe->fld_PE_tax.value;
+    if (!m_pSch2)
+        return std::nullopt;
+    const auto &s2 = *m_pSch2;
+    return SummarySch2 {
+        s2.fld_1.value, s2.fld_2.value, s2.fld_5907.value, s2.fld_4.value, s2.fld_59120.value};
+}
+
+std::optional<CProvincialTaxManager::SummarySch11> PETaxManager::summarySch11()
+{
+    return monthlySch11(m_pSch11);
 }

@@ -47,10 +47,6 @@ public:
         CProvincialTaxManager *spouse) override;
     bool getProvAmountClaimed(int code, int &value) override;
     using CProvincialTaxManager::getProvAmountClaimed;
-    void UpdateT1KST2203(TaxData_T1KSNew *t1ks,
-        TaxData_T2203 *t2203,
-        TaxData_Sch5 *sch5,
-        TaxData_Sch9 *sch9) override;
 
     TaxData_PE_Tax *m_pTaxForm = nullptr;
     TaxData_PE_Sch2 *m_pSch2 = nullptr;
@@ -59,7 +55,9 @@ public:
 
 private:
     void checksBeforeDisability(const Checks &checks) override;
-    const CFloatField *claimedCreditLine(int code) override;
+    ProvincialCreditLines taxFormLines() override;
+    std::optional<SummarySch2> summarySch2() override;
+    std::optional<SummarySch11> summarySch11() override;
     CFloatField *unusedTuitionLine() override;
     const CFloatField *tuitionTransferLine() override;
 };

@@ -1,17 +1,14 @@
 #include "TaxData_PE_Sch2.h"
-#include "PEYear2023.h"
 
-#include "GlobalTables.h"
 #include "MathUtils.h"
+#include "PEYear2023.h"
 #include "ProvincialPages.h"
 #include "TaxForm_PE_Sch2_tab1.h"
-
-#include <QString>
 
 #include <algorithm>
 
 TaxData_PE_Sch2::TaxData_PE_Sch2()
-    : CTaxData_Form(Form::PE_S2)
+    : ProvincialSch2Data(Form::PE_S2, Province::PE, PEYear2023)
 {
     registerField(fld_bSpouseNotResidentInPEI, "fld_bSpouseNotResidentInPEI");
     registerField(fld_bclaimageamount_notused, "fld_bclaimageamount_notused");
@@ -21,14 +18,9 @@ TaxData_PE_Sch2::TaxData_PE_Sch2()
     registerField(fld_5907, "fld_5907");
     registerField(fld_4, "fld_4");
     registerField(fld_5, "fld_5");
-    registerField(fld_SpF26000, "fld_SpF26000");
-    registerField(fld_6, "fld_6");
-    registerField(fld_SpF58040, "fld_SpF58040");
-    registerField(fld_SpLine24, "fld_SpLine24");
-    registerField(fld_SpF58560, "fld_SpF58560");
-    registerField(fld_b4F59120, "fld_b4F59120");
-    registerField(fld_59120, "fld_59120");
-    registerField(fld_result, "fld_result");
+    registerSpouseLines(fld_6, "fld_6");
+    setLines(
+        {&fld_1, {}, &fld_2, &fld_5907, &fld_4, &fld_5, &fld_6, {5824, 5824269, 5828, 5832, 5829}});
 }
 
 TaxData_PE_Sch2::~TaxData_PE_Sch2() = default;
@@ -45,21 +37,16 @@ int TaxData_PE_Sch2::getUIPageMakers(std::vector<PageMaker> &makers)
 
 int TaxData_PE_Sch2::Calculate01()
 {
-    if (!m_bCanClaim) {
-        for (CFloatField *line :
-            {&fld_1, &fld_2, &fld_5907, &fld_4, &fld_5, &fld_6, &fld_b4F59120, &fld_result})
-            line->value = 0.0;
+    if (!m_bCanClaimSch2) {
+        clearUnclaimed();
         return 0;
     }
-    // A spouse who lived elsewhere transfers the federal amounts of Schedule 2 as they stand.
     const bool resident = !fld_bSpouseNotResidentInPEI.IsChecked();
-    if (!resident) {
+    if (!resident)
         fld_1 = m_fedAgeAmount;
-    } else if (!isCoupledReturn()) {
+    else if (!isCoupledReturn())
         // In a coupled return line 1 came from the spouse's own return.
-        if (!fld_overwrite_5902.IsChecked() || fld_1.value > m_spouseAgeAmount)
-            fld_1 = m_spouseAgeAmount;
-    }
+        capTypedAgeAmount(fld_1, fld_overwrite_5902, m_dSpouseAgeAmount);
     fld_1.value = std::max(fld_1.value, 0.0);
 
     if (!resident) {
@@ -76,28 +63,11 @@ int TaxData_PE_Sch2::Calculate01()
     else
         // A spouse under 18 may transfer the 4,019 supplement as well.
         fld_5907.value = std::min(fld_5907.value,
-            m_bSpouseAge18 ? PEYear2023.disabilityAmount
-                           : PEYear2023.disabilityAmount + PEYear2023.disabilitySupplement);
+            m_bSpouseAgeNotUnder18 ? PEYear2023.disabilityAmount
+                                   : PEYear2023.disabilityAmount + PEYear2023.disabilitySupplement);
     fld_5907.value = std::max(fld_5907.value, 0.0);
 
     fld_4.value = std::clamp(fld_4.value, 0.0, 5000.0);
-    fld_5 = fld_1.value + fld_2.value + fld_5907.value + fld_4.value;
-    fld_6.value = std::max(fld_6.value, 0.0);
-    fld_b4F59120.value
-        = std::max(fld_SpF58040.value + fld_SpLine24.value + fld_SpF58560.value, 0.0);
-    fld_59120.value = std::max(fld_6.value - fld_b4F59120.value, 0.0);
-    fld_result.value = std::max(fld_5.value - fld_59120.value, 0.0);
+    transferAfterSpouseIncome();
     return 0;
 }
-
-void TaxData_PE_Sch2::Warning(std::list<CString> &messages)
-{
-    if (!isZeroAmount(fld_59120.value))
-        return;
-    messages.push_back(CString(
-        QStringLiteral("Please confirm field 59120 of Provincial (%1) Schedule 2, Spouse Adjusted "
-                       "Taxable Income, is zero.")
-            .arg(QString::fromUtf8(Global_Provs_Info[Province::PE].name))));
-}
-
-void TaxData_PE_Sch2::WriteNetfile(unsigned char, NetfileGenObjParamStru &) { }

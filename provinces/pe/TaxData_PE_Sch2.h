@@ -2,13 +2,13 @@
 
 #include "CBoolField.h"
 #include "CFloatField.h"
-#include "CTaxData_Form.h"
+#include "ProvincialSch2Data.h"
 
 #include <list>
 
 // PE(S2): Prince Edward Island amounts transferred from the spouse or common-law partner. The
 // manager fills the spouse's figures; Calculate01 leaves the transfer on line 12.
-class TaxData_PE_Sch2 : public CTaxData_Form
+class TaxData_PE_Sch2 : public ProvincialSch2Data
 {
     Q_OBJECT
 
@@ -18,35 +18,27 @@ public:
 
     int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
     int getUIPageMakers(std::vector<PageMaker> &makers) override;
-    void Warning(std::list<CString> &messages) override;
-    // The schedule has no lines of its own in the barcode data.
-    void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
-
-    int Calculate01();
+    // A spouse who lived elsewhere transfers the federal amounts as they stand.
+    int Calculate01() override;
 
     CBoolField fld_bSpouseNotResidentInPEI {0, 0};
     CBoolField fld_bclaimageamount_notused {0, 0};
-    CBoolField fld_overwrite_5902 {0, 0};
     CFloatField fld_1 {true, 0.0, 59020, false, 0, 1, FileVersion::First};
     CFloatField fld_2 {true, 0.0, 59050, false, 0, 1, FileVersion::First};
     CFloatField fld_5907 {true, 0.0, 59070, false, 0, 1, FileVersion::First};
     CFloatField fld_4 {true, 0.0, 59090, false, 0, 1, FileVersion::First};
     CFloatField fld_5 {false, 0.0, 5, true, 0, 0, FileVersion::First};
-    CFloatField fld_SpF26000 {false, 0.0, 0, true, 0, 0, FileVersion::First};
     CFloatField fld_6 {0.0, 6};
-    CFloatField fld_SpF58040 {0.0, 0};
-    CFloatField fld_SpLine24 {0.0, 0};
-    CFloatField fld_SpF58560 {0.0, 0};
-    CFloatField fld_b4F59120 {false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_59120 {false, 0.0, 59120, true, 0, 1, FileVersion::First};
-    CFloatField fld_result {false, 0.0, 0, true, 0, 0, FileVersion::First};
 
-    bool m_bCanClaim = false;
-    double m_spouseNetIncome = 0.0;
-    bool m_bSpouseAge65 = false;
-    bool m_bSpouseAge18 = false;
+    // The federal Schedule 2 amounts, set by the manager with the others.
     double m_fedAgeAmount = 0.0;
     double m_fedPensionAmount = 0.0;
     double m_fedDisabilityAmount = 0.0;
-    double m_spouseAgeAmount = 0.0;
+
+    // The names this province's code knows the shared members by.
+    bool &m_bCanClaim = m_bCanClaimSch2;
+    double &m_spouseNetIncome = m_dSpouseNetIncome;
+    bool &m_bSpouseAge65 = m_bSpouseAgeNotUnder65;
+    bool &m_bSpouseAge18 = m_bSpouseAgeNotUnder18;
+    double &m_spouseAgeAmount = m_dSpouseAgeAmount;
 };

@@ -1,5 +1,6 @@
 #include "CSKTaxManager.h"
 #include "ProvincialCreditLine.h"
+#include "ProvincialT2203Column.h"
 #include "SKYear2023.h"
 
 #include "CTaxData_Schedule_3.h"
@@ -35,22 +36,59 @@
 
 namespace {
 
-// The 428 lines a peer reads by code.
-constexpr ProvincialCreditLine<TaxData_SK_Tax> creditLines[] = {
-    {5804, &TaxData_SK_Tax::fld_base_amount},
-    {5808, &TaxData_SK_Tax::fld_age_amount},
-    {5821, &TaxData_SK_Tax::fld_5821},
-    {5822, &TaxData_SK_Tax::fld_5822},
-    {5824, &TaxData_SK_Tax::fld_cpp_emp},
-    {5824269, &TaxData_SK_Tax::fld_cpp_emp_rc269},
-    {5828, &TaxData_SK_Tax::fld_cpp_self},
-    {5829, &TaxData_SK_Tax::fld_5829},
-    {5832, &TaxData_SK_Tax::fld_ei},
-    {5836, &TaxData_SK_Tax::fld_pension_inc},
-    {5844, &TaxData_SK_Tax::fld_disability},
-    {5856, &TaxData_SK_Tax::fld_tuition},
-    {58209, &TaxData_SK_Tax::fld_6370},
+// The 428 lines by code: what a peer may ask for, what the tax result form shows and the rows
+// of the T2203 column.
+using Tax = TaxData_SK_Tax;
+using Line = ProvincialCreditLine<Tax>;
+using Summary = TaxData_T1KSNew;
+using T2203 = TaxData_T2203;
+constexpr Line creditLines[] = {
+    {5804, &Tax::fld_base_amount, &Summary::fld_5804, &T2203::fld_5804_sk, Line::Claimed},
+    {5808, &Tax::fld_age_amount, &Summary::fld_5808, &T2203::fld_5808_sk, Line::Claimed},
+    {5812, &Tax::fld_spouse_amount, &Summary::fld_5812, &T2203::fld_5812_sk},
+    {5816, &Tax::fld_dep_amount, &Summary::fld_5816, &T2203::fld_5816_sk},
+    {5820, &Tax::fld_infirmdep_amount, &Summary::fld_5820, &T2203::fld_5820_sk},
+    {58209, &Tax::fld_6370, &Summary::fld_6370, &T2203::fld_6370_sk, Line::Claimed},
+    {5821, &Tax::fld_5821, &Summary::fld_5821, &T2203::fld_5821_sk, Line::Claimed},
+    {5822, &Tax::fld_5822, &Summary::fld_5822, &T2203::fld_5822_sk, Line::Claimed},
+    {5824, &Tax::fld_cpp_emp, &Summary::fld_5824, &T2203::fld_5824_sk, Line::Claimed},
+    {5824269, &Tax::fld_cpp_emp_rc269, nullptr, nullptr, Line::Claimed},
+    {5828, &Tax::fld_cpp_self, &Summary::fld_5828, &T2203::fld_5828_sk, Line::Claimed},
+    {5829, &Tax::fld_5829, &Summary::fld_5829, &T2203::fld_5829_sk, Line::Claimed},
+    {5832, &Tax::fld_ei, &Summary::fld_5832, &T2203::fld_5832_sk, Line::Claimed},
+    {5836, &Tax::fld_pension_inc, &Summary::fld_5836, &T2203::fld_5836_sk, Line::Claimed},
+    {5837, &Tax::fld_58357, nullptr, &T2203::fld_5837_sk},
+    {5840, &Tax::fld_caregiver, &Summary::fld_5840, &T2203::fld_5840_sk},
+    {5844, &Tax::fld_disability, &Summary::fld_5844, &T2203::fld_5844_sk, Line::Claimed},
+    {5848, &Tax::fld_disability_transfer, &Summary::fld_5848, &T2203::fld_5848_sk},
+    {5852, &Tax::fld_studentloan, &Summary::fld_5852, &T2203::fld_5852_sk},
+    {5856, &Tax::fld_tuition, &Summary::fld_5856, &T2203::fld_5856_sk, Line::Claimed},
+    {5860, nullptr, &Summary::fld_5860, &T2203::fld_5860_sk},
+    {5864, &Tax::fld_spouse_transfer, &Summary::fld_5864, &T2203::fld_5864_sk},
+    {5868, &Tax::fld_medexpense, &Summary::fld_5868},
+    {5872, &Tax::fld_5872, &Summary::fld_5872, &T2203::fld_5872_sk},
+    {5876, &Tax::fld_5876, &Summary::fld_5876},
+    {5880, &Tax::fld_5880, &Summary::fld_5880},
+    {5884, &Tax::fld_5884, &Summary::fld_5884},
+    {5896, &Tax::fld_5896, &Summary::fld_5896},
+    {6150, &Tax::fld_6150, &Summary::fld_6150},
+    {6355, &Tax::fld_6355, &Summary::fld_6355},
+    {6360, nullptr, &Summary::fld_6360},
+    {6361, nullptr, &Summary::fld_6361},
+    {6362, nullptr, &Summary::fld_6362},
+    {6363, nullptr, &Summary::fld_6363},
+    {6368, &Tax::fld_6368, &Summary::fld_6368},
+    {6374, &Tax::fld_6374, &Summary::fld_6374},
 };
+
+constexpr ProvincialT2203Column<Tax> t2203Column = {&T2203::fld_5612_s3,
+    &Tax::fld_before_5872,
+    &T2203::fld_ME_sk,
+    &T2203::fld_Amt1Sch9_sk,
+    &T2203::fld_Amt2Sch9_sk,
+    &TaxData_T2203::calculatePart3_SK,
+    &Tax::fld_SK_tax,
+    &T2203::fld_sk_tax};
 
 } // namespace
 
@@ -58,6 +96,7 @@ CSKTaxManager::CSKTaxManager()
     : CProvincialTaxManager(Province::SK)
 {
     setYear(SKYear2023);
+    requireTaxFormForSummary();
     setSchedules(Form::SK_S2, Form::SK_S11);
     // A non-resident return with a Saskatchewan side form alone has nothing to compare.
     setClaimLines(m_pSkTax, &TaxData_SK_Tax::fld_disability, &TaxData_SK_Tax::fld_medexpense, true);
@@ -184,25 +223,9 @@ void CSKTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,
     prepareSch2(t1, sch2);
 }
 
-void CSKTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *spouse)
+ProvincialSch2Data *CSKTaxManager::spouseExchangeSch2()
 {
-    TaxData_SK_Sch2 *s2 = m_pSkSch2;
-    if (!m_pSkTax || !s2 || !spouse)
-        return;
-    // Every manager answers 0 for a code its province lacks.
-    const auto answer = [spouse](int code) {
-        double value = 0.0;
-        spouse->getProvAmountClaimed(code, value);
-        return value;
-    };
-    s2->fld_5902 = answer(5808);
-    s2->fld_5901 = answer(5821);
-    s2->fld_5903 = answer(5822);
-    s2->fld_5905 = answer(5836);
-    s2->fld_5907 = answer(5844);
-    s2->fld_SpF58040 = answer(5804);
-    s2->fld_SpLine24 = answer(5824) + answer(5824269) + answer(5828) + answer(5832) + answer(5829);
-    s2->fld_SpF58560 = answer(5856);
+    return m_pSkTax ? m_pSkSch2 : nullptr;
 }
 
 void CSKTaxManager::calculateCapitalGainsCredit(
@@ -332,9 +355,9 @@ void CSKTaxManager::CalcProvCredit(
     t1->fld_479 = t1->fld_479.value + credit->fld_credit.value;
 }
 
-const CFloatField *CSKTaxManager::claimedCreditLine(int code)
+ProvincialCreditLines CSKTaxManager::taxFormLines()
 {
-    return findCreditLine(creditLines, m_pSkTax, code);
+    return {creditLines, t2203Column, m_pSkTax};
 }
 
 CFloatField *CSKTaxManager::unusedTuitionLine()
@@ -352,92 +375,19 @@ void CSKTaxManager::checksBetweenSchedules(const Checks &checks)
                     "can claim the amount."));
 }
 
-void CSKTaxManager::UpdateT1KST2203(
-    TaxData_T1KSNew *t1ks, TaxData_T2203 *t2203, TaxData_Sch5 *sch5, TaxData_Sch9 *sch9)
+std::optional<CProvincialTaxManager::SummarySch2> CSKTaxManager::summarySch2()
 {
-    const TaxData_SK_Tax *sk = m_pSkTax;
-    if (!sk)
-        return;
-    if (t1ks) {
-        t1ks->fld_5804 = sk->fld_base_amount.value;
-        t1ks->fld_5808 = sk->fld_age_amount.value;
-        t1ks->fld_5812 = sk->fld_spouse_amount.value;
-        t1ks->fld_5816 = sk->fld_dep_amount.value;
-        t1ks->fld_5820 = sk->fld_infirmdep_amount.value;
-        t1ks->fld_5821 = sk->fld_5821.value;
-        t1ks->fld_5822 = sk->fld_5822.value;
-        t1ks->fld_5824 = sk->fld_cpp_emp.value;
-        t1ks->fld_5828 = sk->fld_cpp_self.value;
-        t1ks->fld_5832 = sk->fld_ei.value;
-        t1ks->fld_5829 = sk->fld_5829.value;
-        t1ks->fld_5836 = sk->fld_pension_inc.value;
-        t1ks->fld_5840 = sk->fld_caregiver.value;
-        t1ks->fld_5844 = sk->fld_disability.value;
-        t1ks->fld_5848 = sk->fld_disability_transfer.value;
-        t1ks->fld_5852 = sk->fld_studentloan.value;
-        t1ks->fld_5856 = sk->fld_tuition.value;
-        t1ks->fld_5860 = 0.0;
-        t1ks->fld_5864 = sk->fld_spouse_transfer.value;
-        t1ks->fld_5868 = sk->fld_medexpense.value;
-        t1ks->fld_5872 = sk->fld_5872.value;
-        t1ks->fld_5876 = sk->fld_5876.value;
-        t1ks->fld_5880 = sk->fld_5880.value;
-        t1ks->fld_5884 = sk->fld_5884.value;
-        t1ks->fld_5896 = sk->fld_5896.value;
-        t1ks->fld_6150 = sk->fld_6150.value;
-        t1ks->fld_6370 = sk->fld_6370.value;
-        t1ks->fld_6355 = sk->fld_6355.value;
-        for (CFloatField *line :
-            {&t1ks->fld_6360, &t1ks->fld_6361, &t1ks->fld_6362, &t1ks->fld_6363})
-            line->value = 0.0;
-        t1ks->fld_6368 = sk->fld_6368.value;
-        t1ks->fld_6374 = sk->fld_6374.value;
-        if (const TaxData_SK_Sch2 *s2 = m_pSkSch2) {
-            t1ks->fld_5901 = s2->fld_5901.value;
-            t1ks->fld_5902 = s2->fld_5902.value;
-            t1ks->fld_5903 = s2->fld_5903.value;
-            t1ks->fld_5905 = s2->fld_5905.value;
-            t1ks->fld_5907 = s2->fld_5907.value;
-            t1ks->fld_5909 = 0.0;
-            t1ks->fld_5912 = s2->fld_59120.value;
-        }
-        if (const TaxData_SK_Sch11 *s11 = m_pSkSch11) {
-            for (CFloatField *line :
-                {&t1ks->fld_5914, &t1ks->fld_5916, &t1ks->fld_5918, &t1ks->fld_5920})
-                line->value = 0.0;
-            t1ks->fld_Tuition_Unused_Prov = s11->fld_16.value;
-        } else {
-            t1ks->fld_Tuition_Unused_Prov = 0.0;
-        }
-    }
-    if (!t2203)
-        return;
-    t2203->fld_5804_sk = sk->fld_base_amount.value;
-    t2203->fld_5808_sk = sk->fld_age_amount.value;
-    t2203->fld_5812_sk = sk->fld_spouse_amount.value;
-    t2203->fld_5612_s3 = sch5 ? sch5->fld_eqspouse_netincome.value : 0.0;
-    t2203->fld_5816_sk = sk->fld_dep_amount.value;
-    t2203->fld_5820_sk = sk->fld_infirmdep_amount.value;
-    t2203->fld_6370_sk = sk->fld_6370.value;
-    t2203->fld_5821_sk = sk->fld_5821.value;
-    t2203->fld_5822_sk = sk->fld_5822.value;
-    t2203->fld_5824_sk = sk->fld_cpp_emp.value;
-    t2203->fld_5828_sk = sk->fld_cpp_self.value;
-    t2203->fld_5832_sk = sk->fld_ei.value;
-    t2203->fld_5829_sk = sk->fld_5829.value;
-    t2203->fld_5837_sk = sk->fld_58357.value;
-    t2203->fld_5836_sk = sk->fld_pension_inc.value;
-    t2203->fld_5840_sk = sk->fld_caregiver.value;
-    t2203->fld_5844_sk = sk->fld_disability.value;
-    t2203->fld_5848_sk = sk->fld_disability_transfer.value;
-    t2203->fld_5852_sk = sk->fld_studentloan.value;
-    t2203->fld_5856_sk = sk->fld_tuition.value;
-    t2203->fld_5860_sk = 0.0;
-    t2203->fld_5864_sk = sk->fld_spouse_transfer.value;
-    t2203->fld_ME_sk = sk->fld_before_5872.value;
-    t2203->fld_5872_sk = sk->fld_5872.value;
-    t2203->fld_Amt1Sch9_sk = sch9 ? sch9->fld_Line16.value : 0.0;
-    t2203->fld_Amt2Sch9_sk = sch9 ? sch9->fld_347.value : 0.0;
-    t2203->calculatePart3_SK(SKYear2023.lowestRate, SKYear2023.highDonationRate);
-    t2203->fld_sk_tax = sk->fld_SK_tax.value;
+    if (!m_pSkSch2)
+        return std::nullopt;
+    const auto &s2 = *m_pSkSch2;
+    SummarySch2 lines {
+        s2.fld_5902.value, s2.fld_5905.value, s2.fld_5907.value, 0.0, s2.fld_59120.value};
+    lines.line5901 = s2.fld_5901.value;
+    lines.line5903 = s2.fld_5903.value;
+    return lines;
+}
+
+std::optional<CProvincialTaxManager::SummarySch11> CSKTaxManager::summarySch11()
+{
+    return carriedSch11(m_pSkSch11, &TaxData_SK_Sch11::fld_16);
 }

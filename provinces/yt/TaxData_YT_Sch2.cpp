@@ -1,17 +1,11 @@
 #include "TaxData_YT_Sch2.h"
-#include "YTYear2023.h"
 
-#include "GlobalTables.h"
-#include "MathUtils.h"
 #include "ProvincialPages.h"
 #include "TaxForm_YT_Sch2_tab1.h"
-
-#include <QString>
-
-#include <algorithm>
+#include "YTYear2023.h"
 
 TaxData_YT_Sch2::TaxData_YT_Sch2()
-    : CTaxData_Form(Form::YT_S2)
+    : ProvincialSch2Data(Form::YT_S2, Province::YT, YTYear2023)
 {
     registerField(fld_overwrite_5902, "fld_overwrite_5902");
     registerField(fld_5902, "fld_5902");
@@ -20,14 +14,15 @@ TaxData_YT_Sch2::TaxData_YT_Sch2()
     registerField(fld_5907, "fld_5907");
     registerField(fld_5909, "fld_5909");
     registerField(fld_SubTotal, "fld_SubTotal");
-    registerField(fld_SpF26000, "fld_SpF26000");
-    registerField(fld_SpTaxInc, "fld_SpTaxInc");
-    registerField(fld_SpF58040, "fld_SpF58040");
-    registerField(fld_SpLine24, "fld_SpLine24");
-    registerField(fld_SpF58560, "fld_SpF58560");
-    registerField(fld_b4F59120, "fld_b4F59120");
-    registerField(fld_59120, "fld_59120");
-    registerField(fld_result, "fld_result");
+    registerSpouseLines(fld_SpTaxInc, "fld_SpTaxInc");
+    setLines({&fld_5902,
+        {{&fld_5904, 5825}},
+        &fld_5905,
+        &fld_5907,
+        &fld_5909,
+        &fld_SubTotal,
+        &fld_SpTaxInc,
+        {5824, 5824269, 5828, 5832, 5829, 5834, 58326, 5833}});
 }
 
 TaxData_YT_Sch2::~TaxData_YT_Sch2() = default;
@@ -41,51 +36,3 @@ int TaxData_YT_Sch2::getUIPageMakers(std::vector<PageMaker> &makers)
 {
     return appendProvincialPageMakers<TaxForm_YT_Sch2_tab1>(makers, this);
 }
-
-int TaxData_YT_Sch2::Calculate01()
-{
-    if (!m_bCanClaimSch2) {
-        for (CFloatField *line : {&fld_5902,
-                 &fld_5904,
-                 &fld_5905,
-                 &fld_5907,
-                 &fld_5909,
-                 &fld_SubTotal,
-                 &fld_SpTaxInc,
-                 &fld_b4F59120,
-                 &fld_result})
-            line->value = 0.0;
-        return 0;
-    }
-    // In a coupled return line 1 came from the spouse's own return.
-    if (!isCoupledReturn()) {
-        if (!fld_overwrite_5902.IsChecked() || fld_5902.value > m_dSpouseAgeAmount)
-            fld_5902 = m_dSpouseAgeAmount;
-    }
-    fld_5905.value = std::clamp(fld_5905.value, 0.0, YTYear2023.pensionMaximum);
-    // A spouse under 18 may transfer the 5,500 supplement as well.
-    fld_5907.value = std::clamp(fld_5907.value,
-        0.0,
-        m_bSpouseAgeNotUnder18 ? YTYear2023.disabilityAmount
-                               : YTYear2023.disabilityAmount + YTYear2023.disabilitySupplement);
-    fld_5909.value = std::clamp(fld_5909.value, 0.0, 5000.0);
-    fld_SubTotal
-        = fld_5902.value + fld_5904.value + fld_5905.value + fld_5907.value + fld_5909.value;
-    fld_SpTaxInc.value = std::max(fld_SpTaxInc.value, 0.0);
-    fld_b4F59120 = std::max(fld_SpF58040.value + fld_SpLine24.value + fld_SpF58560.value, 0.0);
-    fld_59120 = std::max(fld_SpTaxInc.value - fld_b4F59120.value, 0.0);
-    fld_result = std::max(fld_SubTotal.value - fld_59120.value, 0.0);
-    return 0;
-}
-
-void TaxData_YT_Sch2::Warning(std::list<CString> &messages)
-{
-    if (!isZeroAmount(fld_59120.value))
-        return;
-    messages.push_back(CString(
-        QStringLiteral("Please confirm field 59120 of Provincial (%1) Schedule 2, Spouse Adjusted "
-                       "Taxable Income, is zero.")
-            .arg(QString::fromUtf8(Global_Provs_Info[Province::YT].name))));
-}
-
-void TaxData_YT_Sch2::WriteNetfile(unsigned char, NetfileGenObjParamStru &) { }

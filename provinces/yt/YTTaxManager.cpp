@@ -1,5 +1,6 @@
 #include "YTTaxManager.h"
 #include "ProvincialCreditLine.h"
+#include "ProvincialT2203Column.h"
 #include "YTYear2023.h"
 
 #include "DependantInfoStruct.h"
@@ -32,23 +33,53 @@ namespace {
 const double firstThreshold = YTYear2023.firstThreshold();
 const double lowestRate = YTYear2023.lowestRate;
 
-// The 428 lines a peer reads by code.
-constexpr ProvincialCreditLine<TaxData_YT_Tax> creditLines[] = {
-    {5804, &TaxData_YT_Tax::fld_base_amount},
-    {5808, &TaxData_YT_Tax::fld_age_amount},
-    {5824, &TaxData_YT_Tax::fld_cpp_emp},
-    {5824269, &TaxData_YT_Tax::fld_cpp_emp_rc269},
-    {5825, &TaxData_YT_Tax::fld_5825},
-    {5828, &TaxData_YT_Tax::fld_cpp_self},
-    {5829, &TaxData_YT_Tax::fld_5829},
-    {5832, &TaxData_YT_Tax::fld_ei},
-    {5833, &TaxData_YT_Tax::fld_Adoption_Exp},
-    {5834, &TaxData_YT_Tax::fld_CanEmp_Amt},
-    {5836, &TaxData_YT_Tax::fld_pension_inc},
-    {5844, &TaxData_YT_Tax::fld_disability},
-    {5856, &TaxData_YT_Tax::fld_tuition},
-    {58326, &TaxData_YT_Tax::fld_58326},
+// The 428 lines by code: what a peer may ask for, what the tax result form shows and the rows
+// of the T2203 column.
+using Tax = TaxData_YT_Tax;
+using Line = ProvincialCreditLine<Tax>;
+using Summary = TaxData_T1KSNew;
+using T2203 = TaxData_T2203;
+constexpr Line creditLines[] = {
+    {5804, &Tax::fld_base_amount, &Summary::fld_5804, &T2203::fld_5804_yt, Line::Claimed},
+    {5808, &Tax::fld_age_amount, &Summary::fld_5808, &T2203::fld_5808_yt, Line::Claimed},
+    {5812, &Tax::fld_spouse_amount, &Summary::fld_5812, &T2203::fld_5812_yt},
+    {5814, &Tax::fld_5814, nullptr, &T2203::fld_5814_yt},
+    {5816, &Tax::fld_dep_amount, &Summary::fld_5816, &T2203::fld_5816_yt},
+    {5818, &Tax::fld_5818, nullptr, &T2203::fld_5818_yt},
+    {5820, nullptr, &Summary::fld_5820},
+    {5824, &Tax::fld_cpp_emp, &Summary::fld_5824, &T2203::fld_5824_yt, Line::Claimed},
+    {5824269, &Tax::fld_cpp_emp_rc269, nullptr, nullptr, Line::Claimed},
+    {5825, &Tax::fld_5825, nullptr, &T2203::fld_5825_yt, Line::Claimed},
+    {5828, &Tax::fld_cpp_self, &Summary::fld_5828, &T2203::fld_5828_yt, Line::Claimed},
+    {5829, &Tax::fld_5829, &Summary::fld_5829, &T2203::fld_5829_yt, Line::Claimed},
+    {5832, &Tax::fld_ei, &Summary::fld_5832, &T2203::fld_5832_yt, Line::Claimed},
+    {58326, &Tax::fld_58326, nullptr, &T2203::fld_5841_yt, Line::Claimed},
+    {5833, &Tax::fld_Adoption_Exp, nullptr, &T2203::fld_5833_yt, Line::Claimed},
+    {5834, &Tax::fld_CanEmp_Amt, nullptr, &T2203::fld_5834_yt, Line::Claimed},
+    {5836, &Tax::fld_pension_inc, &Summary::fld_5836, &T2203::fld_5836_yt, Line::Claimed},
+    {5840, nullptr, &Summary::fld_5840},
+    {5844, &Tax::fld_disability, &Summary::fld_5844, &T2203::fld_5844_yt, Line::Claimed},
+    {5848, &Tax::fld_5848, &Summary::fld_5848, &T2203::fld_5848_yt},
+    {5852, &Tax::fld_studentloan, &Summary::fld_5852, &T2203::fld_5852_yt},
+    {5856, &Tax::fld_tuition, &Summary::fld_5856, &T2203::fld_5856_yt, Line::Claimed},
+    {5860, &Tax::fld_5860, &Summary::fld_5860, &T2203::fld_5860_yt},
+    {5864, &Tax::fld_spouse_transfer, &Summary::fld_5864, &T2203::fld_5864_yt},
+    {5868, &Tax::fld_medexpense, &Summary::fld_5868},
+    {5872, &Tax::fld_5872, &Summary::fld_5872, &T2203::fld_5872_yt},
+    {5876, &Tax::fld_5876, &Summary::fld_5876},
+    {5880, &Tax::fld_5880, &Summary::fld_5880},
+    {5884, &Tax::fld_5884, &Summary::fld_5884},
+    {6150, &Tax::fld_6150, &Summary::fld_6150},
 };
+
+constexpr ProvincialT2203Column<Tax> t2203Column = {&T2203::fld_5612_s4,
+    &Tax::fld_before_5872,
+    &T2203::fld_ME_yt,
+    &T2203::fld_Amt1Sch9_yt,
+    &T2203::fld_Amt2Sch9_yt,
+    &TaxData_T2203::calculatePart3_YT,
+    &Tax::fld_YT_tax,
+    &T2203::fld_yt_tax};
 
 } // namespace
 
@@ -187,26 +218,9 @@ void YTTaxManager::ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOpti
     CProvincialTaxManager *)
 { }
 
-void YTTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *spouse)
+ProvincialSch2Data *YTTaxManager::spouseExchangeSch2()
 {
-    TaxData_YT_Sch2 *s2 = m_pYtSch2;
-    if (!s2 || !spouse)
-        return;
-    // A code the spouse's jurisdiction does not know counts as nothing claimed.
-    const auto spouseAmount = [spouse](int code) {
-        double amount = 0.0;
-        return spouse->getProvAmountClaimed(code, amount) ? amount : 0.0;
-    };
-    s2->fld_5902 = spouseAmount(5808);
-    s2->fld_5904 = spouseAmount(5825);
-    s2->fld_5905 = spouseAmount(5836);
-    s2->fld_5907 = spouseAmount(5844);
-    s2->fld_SpF58040 = spouseAmount(5804);
-    double line24 = 0.0;
-    for (int code : {5824, 5824269, 5828, 5832, 5829, 5834, 58326, 5833})
-        line24 += spouseAmount(code);
-    s2->fld_SpLine24 = line24;
-    s2->fld_SpF58560 = spouseAmount(5856);
+    return m_pYtSch2;
 }
 
 void YTTaxManager::CalcProvTax_AfterExchData(TaxData_T1New *t1,
@@ -341,9 +355,9 @@ void YTTaxManager::CalcProvCredit(
     t1->fld_479 = t1->fld_479.value + credit->fld_YT_credit.value;
 }
 
-const CFloatField *YTTaxManager::claimedCreditLine(int code)
+ProvincialCreditLines YTTaxManager::taxFormLines()
 {
-    return findCreditLine(creditLines, m_pYtTax, code);
+    return {creditLines, t2203Column, m_pYtTax};
 }
 
 CFloatField *YTTaxManager::unusedTuitionLine()
@@ -398,82 +412,25 @@ void YTTaxManager::checksAfterSchedules(const Checks &checks)
     }
 }
 
-void YTTaxManager::UpdateT1KST2203(
-    TaxData_T1KSNew *t1ks, TaxData_T2203 *t2203, TaxData_Sch5 *sch5, TaxData_Sch9 *sch9)
+std::optional<CProvincialTaxManager::SummarySch2> YTTaxManager::summarySch2()
 {
-    const TaxData_YT_Tax *yt = m_pYtTax;
-    if (t1ks && yt) {
-        t1ks->fld_5804 = yt->fld_base_amount.value;
-        t1ks->fld_5808 = yt->fld_age_amount.value;
-        t1ks->fld_5812 = yt->fld_spouse_amount.value;
-        t1ks->fld_5816 = yt->fld_dep_amount.value;
-        t1ks->fld_5820 = 0.0;
-        t1ks->fld_5824 = yt->fld_cpp_emp.value;
-        t1ks->fld_5828 = yt->fld_cpp_self.value;
-        t1ks->fld_5832 = yt->fld_ei.value;
-        t1ks->fld_5829 = yt->fld_5829.value;
-        t1ks->fld_5836 = yt->fld_pension_inc.value;
-        t1ks->fld_5840 = 0.0;
-        t1ks->fld_5844 = yt->fld_disability.value;
-        t1ks->fld_5848 = yt->fld_5848.value;
-        t1ks->fld_5852 = yt->fld_studentloan.value;
-        t1ks->fld_5856 = yt->fld_tuition.value;
-        t1ks->fld_5860 = yt->fld_5860.value;
-        t1ks->fld_5864 = yt->fld_spouse_transfer.value;
-        t1ks->fld_5868 = yt->fld_medexpense.value;
-        t1ks->fld_5872 = yt->fld_5872.value;
-        t1ks->fld_5876 = yt->fld_5876.value;
-        t1ks->fld_5880 = yt->fld_5880.value;
-        t1ks->fld_5884 = yt->fld_5884.value;
-        t1ks->fld_6150 = yt->fld_6150.value;
-    }
-    if (const TaxData_YT_Sch2 *s2 = m_pYtSch2; t1ks && s2) {
-        copySch2ToT1KS(*t1ks,
-            s2->fld_5902.value,
-            s2->fld_5905.value,
-            s2->fld_5907.value,
-            s2->fld_5909.value,
-            s2->fld_59120.value);
-    }
-    if (t1ks) {
-        if (const TaxData_YT_Sch11 *s11 = m_pYtSch11) {
-            t1ks->fld_5916 = 0.0;
-            t1ks->fld_5918 = 0.0;
-            t1ks->fld_5914 = s11->fld_59140.value;
-            t1ks->fld_5920 = s11->fld_transfer.value;
-            t1ks->fld_Tuition_Unused_Prov = s11->fld_carry.value;
-        } else {
-            t1ks->fld_Tuition_Unused_Prov = 0.0;
-        }
-    }
-    if (!t2203 || !yt)
-        return;
-    t2203->fld_5804_yt = yt->fld_base_amount.value;
-    t2203->fld_5808_yt = yt->fld_age_amount.value;
-    t2203->fld_5812_yt = yt->fld_spouse_amount.value;
-    t2203->fld_5814_yt = yt->fld_5814.value;
-    t2203->fld_5612_s4 = sch5 ? sch5->fld_eqspouse_netincome.value : 0.0;
-    t2203->fld_5816_yt = yt->fld_dep_amount.value;
-    t2203->fld_5818_yt = yt->fld_5818.value;
-    t2203->fld_5825_yt = yt->fld_5825.value;
-    t2203->fld_5824_yt = yt->fld_cpp_emp.value;
-    t2203->fld_5828_yt = yt->fld_cpp_self.value;
-    t2203->fld_5832_yt = yt->fld_ei.value;
-    t2203->fld_5829_yt = yt->fld_5829.value;
-    t2203->fld_5834_yt = yt->fld_CanEmp_Amt.value;
-    t2203->fld_5841_yt = yt->fld_58326.value;
-    t2203->fld_5833_yt = yt->fld_Adoption_Exp.value;
-    t2203->fld_5836_yt = yt->fld_pension_inc.value;
-    t2203->fld_5844_yt = yt->fld_disability.value;
-    t2203->fld_5848_yt = yt->fld_5848.value;
-    t2203->fld_5852_yt = yt->fld_studentloan.value;
-    t2203->fld_5856_yt = yt->fld_tuition.value;
-    t2203->fld_5860_yt = yt->fld_5860.value;
-    t2203->fld_5864_yt = yt->fld_spouse_transfer.value;
-    t2203->fld_ME_yt = yt->fld_before_5872.value;
-    t2203->fld_5872_yt = yt->fld_5872.value;
-    t2203->fld_Amt1Sch9_yt = sch9 ? sch9->fld_Line16.value : 0.0;
-    t2203->fld_Amt2Sch9_yt = sch9 ? sch9->fld_347.value : 0.0;
-    t2203->calculatePart3_YT(YTYear2023.lowestRate, YTYear2023.highDonationRate);
-    t2203->fld_yt_tax = yt->fld_YT_tax.value;
+    if (!m_pYtSch2)
+        return std::nullopt;
+    const auto &s2 = *m_pYtSch2;
+    return SummarySch2 {s2.fld_5902.value,
+        s2.fld_5905.value,
+        s2.fld_5907.value,
+        s2.fld_5909.value,
+        s2.fld_59120.value};
+}
+
+std::optional<CProvincialTaxManager::SummarySch11> YTTaxManager::summarySch11()
+{
+    if (!m_pYtSch11)
+        return std::nullopt;
+    return SummarySch11 {m_pYtSch11->fld_carry.value,
+        m_pYtSch11->fld_59140.value,
+        0.0,
+        0.0,
+        m_pYtSch11->fld_transfer.value};
 }

@@ -22,6 +22,7 @@
 #include "TaxData_T1159.h"
 #include "TaxData_T1212New.h"
 #include "TaxData_T183New.h"
+#include "TaxData_T185.h"
 #include "TaxData_T1New.h"
 #include "TaxData_T2125_New.h"
 #include "TaxData_T2209_2036.h"
@@ -354,9 +355,9 @@ TEST(CalculationDriver, filing_forms_take_the_preparer_details_but_never_the_pas
 
     family.Calculate(-1, nullptr);
 
-    EXPECT_EQ(t183->fld_PreparerName.value, CString("North Tax"));
-    EXPECT_EQ(t183->fld_EFileNum.value, CString("E1234"));
-    EXPECT_EQ(t183->fld_SoftwareCode.value, CString("0950"));
+    EXPECT_EQ(t183->fld_filer.preparerName.value, CString("North Tax"));
+    EXPECT_EQ(t183->fld_filer.eFileNum.value, CString("E1234"));
+    EXPECT_EQ(t183->fld_filer.softwareCode.value, CString("0950"));
     EXPECT_EQ(t183->fld_TPEmail.value, CString("lise@example.org"));
     EXPECT_EQ(t1013->fld_RepId.value, CString("0950H"));
     EXPECT_EQ(t1013->fld_SIN.value, CString("046454286"));
@@ -368,6 +369,35 @@ TEST(CalculationDriver, filing_forms_take_the_preparer_details_but_never_the_pas
         }
     }
     settings.clear();
+}
+
+TEST(CalculationDriver, both_filing_forms_take_the_taxpayers_identification)
+{
+    CFamilyTaxData family {MultiProvsTaxMgrMode_File};
+    IndividualTaxData *filer = filerOf(family);
+    makePerson(*filer, 14, "Lise", "046454286", 60000.0, 9000.0);
+    TaxData_T1New *t1 = t1Of(filer);
+    t1->fld_Addr = "12 Elm St";
+    t1->fld_LargerPOBox = "PO 5";
+    t1->fld_Addr_RR = "RR 2";
+    t1->fld_LargerCity = "Moncton";
+    t1->fld_PostCode = "E1C4B5";
+    auto *t183 = dynamic_cast<TaxData_T183New *>(filer->GetFormData(96, true));
+    auto *t185 = dynamic_cast<TaxData_T185 *>(filer->GetFormData(181, true));
+    ASSERT_TRUE(t183 && t185);
+
+    family.Calculate(-1, nullptr);
+
+    for (const EFilerIdentification *filerBlock : {&t183->fld_filer, &t185->fld_filer}) {
+        EXPECT_EQ(filerBlock->firstName.value, CString("Lise"));
+        EXPECT_EQ(filerBlock->lastName.value, CString("Moreau"));
+        EXPECT_EQ(filerBlock->sin.value, CString("046454286"));
+        EXPECT_EQ(filerBlock->address.value, CString("12 Elm St"));
+        EXPECT_EQ(filerBlock->poBox.value, CString("PO 5"));
+        EXPECT_EQ(filerBlock->ruralRoute.value, CString("RR 2"));
+        EXPECT_EQ(filerBlock->city.value, CString("Moncton"));
+        EXPECT_EQ(filerBlock->postalCode.value, CString("E1C4B5"));
+    }
 }
 
 TEST(CalculationDriver, minimum_tax_marks_follow_the_T691_and_the_rental_loss)

@@ -108,8 +108,8 @@ TEST_F(CalculationSteps, step_2_deducts_the_taxable_half_of_a_small_business_sha
     // 50,000, below the 485,595 limit for the shares: line 25400 = 50,000.
     auto *sch3 = add<CTaxData_Schedule_3>(Form::SCH3);
     ASSERT_NE(sch3, nullptr);
-    sch3->fld_107_rows.row(1).disposition = 150000.0;
-    sch3->fld_107_rows.row(1).costbase = 50000.0;
+    sch3->fld_107_rows.row(1).amounts.disposition = 150000.0;
+    sch3->fld_107_rows.row(1).amounts.costbase = 50000.0;
     sch3->CalculateBeforeLine193();
     sch3->CalculateToEnd();
     ASSERT_NEAR(sch3->fld_19900.value, 50000.0, 0.005);

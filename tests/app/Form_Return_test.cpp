@@ -333,11 +333,11 @@ TEST_F(FormReturn, a_business_statement_builds_each_page_only_when_its_tab_is_fi
 TEST(FormPageMakers, each_federal_maker_builds_a_page_of_its_form_titled_as_its_tab)
 {
     // A tab is titled before its page exists: the title must be the one the page gives itself.
-    for (ENUMTYPE_FORM id = 0; id <= 300; ++id) {
-        std::unique_ptr<CTaxData_Form> form(IndividualTaxData::AllocFedFormData(id));
+    auto check = [](CTaxData_Form *made) {
+        std::unique_ptr<CTaxData_Form> form(made);
         std::vector<CTaxData_Form::PageMaker> makers;
         if (!form || form->getUIPageMakers(makers) == 0)
-            continue;
+            return;
         SCOPED_TRACE(form->metaObject()->className());
         std::list<BaseTaxPage *> pages;
         ASSERT_EQ(form->getUIPages(pages, nullptr), 1);
@@ -351,9 +351,13 @@ TEST(FormPageMakers, each_federal_maker_builds_a_page_of_its_form_titled_as_its_
             EXPECT_EQ(typeid(*page), typeid(**built));
             delete *built++;
         }
-    }
+    };
+    for (ENUMTYPE_FORM id = 0; id <= 300; ++id)
+        check(IndividualTaxData::AllocFedFormData(id));
+    for (ENUMTYPE_SLIP id = 0; id <= 100; ++id)
+        check(IndividualTaxData::AllocSlipData(id));
 
-    // The statements with many pages build them lazily.
+    // The forms with more than one page build them lazily.
     for (ENUMTYPE_FORM id : {Form::T776,
              Form::T2042,
              Form::T2121,
@@ -361,12 +365,34 @@ TEST(FormPageMakers, each_federal_maker_builds_a_page_of_its_form_titled_as_its_
              Form::T691,
              Form::SCH3,
              Form::TL2,
-             Form::T2222}) {
+             Form::T2222,
+             Form::T2203,
+             Form::SCH7,
+             Form::GST370,
+             Form::T1135,
+             Form::T777,
+             Form::T778,
+             Form::T2017,
+             Form::T1A,
+             Form::T1M,
+             Form::T1159,
+             Form::T1032,
+             Form::SCHA_B,
+             Form::SCHC,
+             Form::RC269,
+             Form::CPT20,
+             Form::T1229,
+             Form::T1223,
+             Form::T1KS,
+             Form::T2209}) {
         std::unique_ptr<CTaxData_Form> form(IndividualTaxData::AllocFedFormData(id));
         ASSERT_NE(form, nullptr) << id;
         std::vector<CTaxData_Form::PageMaker> makers;
         EXPECT_GT(form->getUIPageMakers(makers), 1) << id;
     }
+    std::unique_ptr<CTaxData_Form> t4a(IndividualTaxData::AllocSlipData(Slip::T4A));
+    std::vector<CTaxData_Form::PageMaker> makers;
+    EXPECT_GT(t4a->getUIPageMakers(makers), 1);
 }
 
 TEST_F(FormReturn, a_statement_page_is_placed_when_first_shown_and_loads_the_form_as_it_is_then)

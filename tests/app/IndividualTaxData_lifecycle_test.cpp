@@ -373,8 +373,8 @@ TEST_F(IndividualTaxDataLifecycle, new_filing_forms_get_the_preparer_settings)
     TaxData_T183New t183;
     t183.fld_ESignedTime = QDateTime::currentDateTime();
     person.InitNewFormData(&t183);
-    EXPECT_EQ(t183.fld_PreparerName.value, "Lee Tax");
-    EXPECT_EQ(t183.fld_EFileNum.value, "E1234");
+    EXPECT_EQ(t183.fld_filer.preparerName.value, "Lee Tax");
+    EXPECT_EQ(t183.fld_filer.eFileNum.value, "E1234");
     EXPECT_EQ(t183.fld_iPreAssessment.value, 1);
     EXPECT_EQ(t183.fld_iPostAssessment.value, 2);
     EXPECT_FALSE(t183.fld_ESignedTime.IsValid());

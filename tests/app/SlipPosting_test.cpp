@@ -330,7 +330,7 @@ TEST(SlipPosting, a_net_capital_loss_reaches_line_12700_only_when_deceased)
         if (deceased)
             p.t1->fld_DOD = QDate(2023, 5, 10);
         // A real estate loss of 8000 gives line 19700 -8000 and line 19900 -4000.
-        p.form<CTaxData_Schedule_3>(4).fld_138_rows.row(1).costbase = 8000;
+        p.form<CTaxData_Schedule_3>(4).fld_138_rows.row(1).amounts.costbase = 8000;
         p.step1();
         EXPECT_NEAR(p.t1->fld_127.value, deceased ? -4000 : 0, 0.001);
     }

@@ -461,8 +461,8 @@ TEST(ContractFormsB, new_forms_start_with_the_values_of_a_2023_return)
     EXPECT_EQ(business.fld_accountmethod.value, 0);
     EXPECT_EQ(business.fld_beginperiod.value, QDate(2023, 1, 1));
     EXPECT_EQ(business.fld_endperiod.value, QDate(2023, 12, 31));
-    EXPECT_DOUBLE_EQ(business.fld_GSTPSTHSTpercent_3.value, 13.0);
-    EXPECT_DOUBLE_EQ(business.fld_ws_chartC_baseamt6_2.value, 950.0);
+    EXPECT_DOUBLE_EQ(business.vehicle(3).salesTaxRate.value, 13.0);
+    EXPECT_DOUBLE_EQ(business.vehicle(2).monthlyBase.value, 950.0);
     EXPECT_EQ(business.fld_elect_105.value, -1);
 
     TaxData_T1032_New split;
@@ -528,18 +528,18 @@ TEST(ContractFormsB, fields_added_in_later_editions_are_absent_from_older_record
 TEST(ContractFormsB, former_keys_lead_to_the_present_fields)
 {
     TaxData_T2121New fishing;
-    EXPECT_EQ(fishing.FindField("fld_a_10_7"), &fishing.fld_a_End_7);
-    EXPECT_EQ(fishing.FindField("fld_chartA_3"), &fishing.fld_chartA_3_1);
+    EXPECT_EQ(fishing.FindField("fld_a_10_7"), &fishing.row(7).uccEnd);
+    EXPECT_EQ(fishing.FindField("fld_chartA_3"), &fishing.vehicle(1).fuel);
     TaxData_T2125_New business(125);
-    EXPECT_EQ(business.FindField("fld_a_2_18"), &business.fld_a_UCC1_18);
+    EXPECT_EQ(business.FindField("fld_a_2_18"), &business.row(18).uccStart);
     TaxData_T1163New agri;
-    EXPECT_EQ(agri.FindField("fld_a_8_7"), &agri.fld_a_Rate_7);
+    EXPECT_EQ(agri.FindField("fld_a_8_7"), &agri.row(7).rate);
     EXPECT_EQ(agri.FindField("fld_chartA_3"), nullptr);
     TaxData_T2042New farm;
-    EXPECT_EQ(farm.FindField("fld_chartA_13"), &farm.fld_chartA_13_1);
+    EXPECT_EQ(farm.FindField("fld_chartA_13"), &farm.vehicle(1).parking);
     EXPECT_EQ(farm.FindField("fld_inc_10"), nullptr);
     TaxData_T776New rental;
-    EXPECT_EQ(rental.FindField("fld_a_3_2"), &rental.fld_a_Add_2);
+    EXPECT_EQ(rental.FindField("fld_a_3_2"), &rental.row(2).additions);
     TaxData_Sch7 rrsp;
     EXPECT_EQ(rrsp.FindField("fld_14"), &rrsp.fld_Unused);
     TaxData_CPT20_New cpt20;

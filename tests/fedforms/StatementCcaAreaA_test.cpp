@@ -12,10 +12,10 @@ struct AreaA : ::testing::Test
 
     void classRow(double classNumber, double ucc, double additions, double dispositions)
     {
-        *row.classNumber = classNumber;
-        *row.uccStart = ucc;
-        *row.additions = additions;
-        *row.dispositions = dispositions;
+        row.classNumber = classNumber;
+        row.uccStart = ucc;
+        row.additions = additions;
+        row.dispositions = dispositions;
     }
 };
 
@@ -27,15 +27,15 @@ TEST_F(AreaA, a_class_8_row_takes_the_half_year_rule_and_the_table_rate)
     // 15 = (5000 - 1000) / 2 = 2000; 16 = 12000; 18 = 12000 x 20 % = 2400; 19 = 11600.
     classRow(8, 10000, 5000, 1000);
     EXPECT_DOUBLE_EQ(area.calculateCcaAreaA(), 0.0);
-    EXPECT_DOUBLE_EQ(row.uccAfter->value, 14000);
-    EXPECT_DOUBLE_EQ(row.remainingAdditions->value, 5000);
-    EXPECT_DOUBLE_EQ(row.uccAfterDiep->value, 14000);
-    EXPECT_DOUBLE_EQ(row.proceedsReducingAiip->value, 0);
-    EXPECT_DOUBLE_EQ(row.halfYear->value, 2000);
-    EXPECT_DOUBLE_EQ(row.base->value, 12000);
-    EXPECT_DOUBLE_EQ(row.rate->value, 20);
-    EXPECT_DOUBLE_EQ(row.claim->value, 2400);
-    EXPECT_DOUBLE_EQ(row.uccEnd->value, 11600);
+    EXPECT_DOUBLE_EQ(row.uccAfter.value, 14000);
+    EXPECT_DOUBLE_EQ(row.remainingAdditions.value, 5000);
+    EXPECT_DOUBLE_EQ(row.uccAfterDiep.value, 14000);
+    EXPECT_DOUBLE_EQ(row.proceedsReducingAiip.value, 0);
+    EXPECT_DOUBLE_EQ(row.halfYear.value, 2000);
+    EXPECT_DOUBLE_EQ(row.base.value, 12000);
+    EXPECT_DOUBLE_EQ(row.rate.value, 20);
+    EXPECT_DOUBLE_EQ(row.claim.value, 2400);
+    EXPECT_DOUBLE_EQ(row.uccEnd.value, 11600);
     EXPECT_DOUBLE_EQ(area.fld_a_cca.value, 2400);
     EXPECT_DOUBLE_EQ(area.fld_a_cca_forprint.value, 2400);
 }
@@ -43,17 +43,17 @@ TEST_F(AreaA, a_class_8_row_takes_the_half_year_rule_and_the_table_rate)
 TEST_F(AreaA, an_entered_claim_is_held_to_the_maximum)
 {
     classRow(8, 10000, 5000, 1000);
-    row.claimOverride->value = 1;
-    *row.claim = 5000;
+    row.claimOverride.value = 1;
+    row.claim = 5000;
     area.calculateCcaAreaA();
-    EXPECT_DOUBLE_EQ(row.claim->value, 2400);
-    *row.claim = 1000;
+    EXPECT_DOUBLE_EQ(row.claim.value, 2400);
+    row.claim = 1000;
     area.calculateCcaAreaA();
-    EXPECT_DOUBLE_EQ(row.claim->value, 1000);
-    EXPECT_DOUBLE_EQ(row.uccEnd->value, 13000);
-    *row.claim = -5;
+    EXPECT_DOUBLE_EQ(row.claim.value, 1000);
+    EXPECT_DOUBLE_EQ(row.uccEnd.value, 13000);
+    row.claim = -5;
     area.calculateCcaAreaA();
-    EXPECT_DOUBLE_EQ(row.claim->value, 0);
+    EXPECT_DOUBLE_EQ(row.claim.value, 0);
 }
 
 TEST_F(AreaA, immediate_expensing_is_bounded_and_added_to_the_claim)
@@ -61,57 +61,57 @@ TEST_F(AreaA, immediate_expensing_is_bounded_and_added_to_the_claim)
     // 8 = 40000, 9 entered 60000 -> 40000; 10 = 50000 - 40000 + 40000 - 40000 = 10000;
     // 12 = 50000 - 40000 = 10000; 15 = 5000; 16 = 5000; 18 = 1000 + 40000; 19 = 9000.
     classRow(8, 0, 50000, 0);
-    *row.additionsDiep = 40000;
-    *row.immediateExpensing = 60000;
+    row.additionsDiep = 40000;
+    row.immediateExpensing = 60000;
     area.calculateCcaAreaA();
-    EXPECT_DOUBLE_EQ(row.immediateExpensing->value, 40000);
-    EXPECT_DOUBLE_EQ(row.remainingAdditions->value, 10000);
-    EXPECT_DOUBLE_EQ(row.halfYear->value, 5000);
-    EXPECT_DOUBLE_EQ(row.claim->value, 41000);
-    EXPECT_DOUBLE_EQ(row.uccEnd->value, 9000);
-    *row.additionsDiep = 70000;
+    EXPECT_DOUBLE_EQ(row.immediateExpensing.value, 40000);
+    EXPECT_DOUBLE_EQ(row.remainingAdditions.value, 10000);
+    EXPECT_DOUBLE_EQ(row.halfYear.value, 5000);
+    EXPECT_DOUBLE_EQ(row.claim.value, 41000);
+    EXPECT_DOUBLE_EQ(row.uccEnd.value, 9000);
+    row.additionsDiep = 70000;
     area.calculateCcaAreaA();
-    EXPECT_DOUBLE_EQ(row.additionsDiep->value, 50000);
+    EXPECT_DOUBLE_EQ(row.additionsDiep.value, 50000);
 }
 
 TEST_F(AreaA, class_52_is_claimed_whole_in_its_first_year)
 {
     classRow(52, 0, 3000, 0);
     area.calculateCcaAreaA();
-    EXPECT_DOUBLE_EQ(row.halfYear->value, 0);
-    EXPECT_DOUBLE_EQ(row.claim->value, 3000);
-    EXPECT_DOUBLE_EQ(row.uccEnd->value, 0);
+    EXPECT_DOUBLE_EQ(row.halfYear.value, 0);
+    EXPECT_DOUBLE_EQ(row.claim.value, 3000);
+    EXPECT_DOUBLE_EQ(row.uccEnd.value, 0);
 }
 
 TEST_F(AreaA, a_negative_balance_claims_nothing_and_reports_the_recapture)
 {
     classRow(8, 1000, 0, 3000);
-    row.claimOverride->value = 1;
-    *row.claim = 500;
+    row.claimOverride.value = 1;
+    row.claim = 500;
     EXPECT_DOUBLE_EQ(area.calculateCcaAreaA(), 2000);
-    EXPECT_DOUBLE_EQ(row.uccAfter->value, -2000);
-    for (CFloatField *cleared : {row.halfYear, row.base, row.claim, row.uccEnd})
+    EXPECT_DOUBLE_EQ(row.uccAfter.value, -2000);
+    for (CFloatField *cleared : {&row.halfYear, &row.base, &row.claim, &row.uccEnd})
         EXPECT_DOUBLE_EQ(cleared->value, 0);
 }
 
 TEST_F(AreaA, rates_follow_the_table_unless_overridden_and_never_pass_100)
 {
     classRow(8, 1000, 0, 0);
-    *row.rate = 150;
+    row.rate = 150;
     area.calculateCcaAreaA();
-    EXPECT_DOUBLE_EQ(row.rate->value, 20);
-    row.rateOverride->value = 1;
-    *row.rate = 150;
+    EXPECT_DOUBLE_EQ(row.rate.value, 20);
+    row.rateOverride.value = 1;
+    row.rate = 150;
     area.calculateCcaAreaA();
-    EXPECT_DOUBLE_EQ(row.rate->value, 100);
-    *row.rate = 10;
+    EXPECT_DOUBLE_EQ(row.rate.value, 100);
+    row.rate = 10;
     area.calculateCcaAreaA();
-    EXPECT_DOUBLE_EQ(row.rate->value, 10);
-    row.rateOverride->value = 0;
-    *row.classNumber = 13;
-    *row.rate = 12;
+    EXPECT_DOUBLE_EQ(row.rate.value, 10);
+    row.rateOverride.value = 0;
+    row.classNumber = 13;
+    row.rate = 12;
     area.calculateCcaAreaA();
-    EXPECT_DOUBLE_EQ(row.rate->value, 12);
+    EXPECT_DOUBLE_EQ(row.rate.value, 12);
 }
 
 TEST_F(AreaA, the_personal_part_is_held_to_the_total_claim)
@@ -119,8 +119,8 @@ TEST_F(AreaA, the_personal_part_is_held_to_the_total_claim)
     // Rows 1 and 2 claim 1000 and 2000 (class 12 at 100 %, no half-year on UCC at start).
     classRow(12, 1000, 0, 0);
     StatementCcaAreaA::Row &second = area.row(2);
-    *second.classNumber = 12;
-    *second.uccStart = 2000;
+    second.classNumber = 12;
+    second.uccStart = 2000;
     area.fld_cca_usehome = 500;
     area.calculateCcaAreaA();
     EXPECT_DOUBLE_EQ(area.fld_a_cca.value, 2500);
@@ -133,10 +133,10 @@ TEST_F(AreaA, the_personal_part_is_held_to_the_total_claim)
 TEST_F(AreaA, rows_with_a_class_are_found_from_a_given_row_on)
 {
     EXPECT_FALSE(area.hasClassFromRow(5));
-    *area.row(4).classNumber = 8;
+    area.row(4).classNumber = 8;
     EXPECT_FALSE(area.hasClassFromRow(5));
-    *area.row(18).classNumber = 0.005;
+    area.row(18).classNumber = 0.005;
     EXPECT_FALSE(area.hasClassFromRow(5));
-    *area.row(18).classNumber = 10;
+    area.row(18).classNumber = 10;
     EXPECT_TRUE(area.hasClassFromRow(5));
 }

@@ -68,9 +68,9 @@ TEST(StatementCcaPage, a_calculated_rate_shows_on_the_page)
     TaxData_T2125_New business(Form::T2125);
     TaxForm_T2125_New_tab4 page(4, &business, nullptr);
     page.syncData();
-    business.fld_a_1_3 = 8;
-    business.fld_ws_rate_overwrite_3.value = 1;
-    business.fld_a_Rate_3 = 150;
+    business.row(3).classNumber = 8;
+    business.row(3).rateOverride.value = 1;
+    business.row(3).rate = 150;
     business.Calculate01();
     page.GetDataFromDoc();
     EXPECT_DOUBLE_EQ(shownAmount(page.findChild<DoubleLineEdit *>("fld_a_Rate_3")), 100);

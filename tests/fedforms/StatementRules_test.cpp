@@ -46,7 +46,11 @@ TEST(StatementRules, asset_areas_total_their_business_parts)
     statement.fld_b_rows.row(8).amount = 100;
     statement.fld_b_rows.row(8).personalPart = 300;
     statement.fld_e_rows.row(2).amount = 50;
-    StatementRules::calculateAssetAreas(statement, 8);
+    StatementRules::calculateAssetAreas(statement,
+        statement.fld_b_rows,
+        statement.fld_c_rows,
+        statement.fld_d_rows,
+        statement.fld_e_rows);
     // 1000 + (100 - 300): a negative business part counts.
     EXPECT_DOUBLE_EQ(statement.fld_b_rows.row(1).businessPart.value, 1000);
     EXPECT_DOUBLE_EQ(statement.fld_9925.value, 800);

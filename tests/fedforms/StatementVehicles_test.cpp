@@ -13,10 +13,10 @@ struct Vehicles : ::testing::Test
 
     void lease(double days, double charges, double listPrice)
     {
-        *car.salesTaxRate = 13;
-        *car.leaseDays = days;
-        *car.leaseCharges = charges;
-        *car.listPrice = listPrice;
+        car.salesTaxRate = 13;
+        car.leaseDays = days;
+        car.leaseCharges = charges;
+        car.listPrice = listPrice;
     }
 };
 
@@ -25,13 +25,13 @@ struct Vehicles : ::testing::Test
 TEST_F(Vehicles, the_2023_limits_are_stored_in_every_vehicle)
 {
     for (int v = 1; v <= StatementVehicles::kVehicles; ++v) {
-        EXPECT_DOUBLE_EQ(vehicles.vehicle(v).priceBase->value, 42353);
-        EXPECT_DOUBLE_EQ(vehicles.vehicle(v).monthlyBase->value, 950);
-        EXPECT_DOUBLE_EQ(vehicles.vehicle(v).ceilingBase->value, 36000);
+        EXPECT_DOUBLE_EQ(vehicles.vehicle(v).priceBase.value, 42353);
+        EXPECT_DOUBLE_EQ(vehicles.vehicle(v).monthlyBase.value, 950);
+        EXPECT_DOUBLE_EQ(vehicles.vehicle(v).ceilingBase.value, 36000);
     }
-    car.priceBase->value = 40000;
+    car.priceBase.value = 40000;
     vehicles.calculateVehicles();
-    EXPECT_DOUBLE_EQ(car.priceBase->value, 42353);
+    EXPECT_DOUBLE_EQ(car.priceBase.value, 42353);
 }
 
 TEST_F(Vehicles, line_24_takes_the_greater_of_the_list_price_and_the_threshold_with_tax)
@@ -45,7 +45,7 @@ TEST_F(Vehicles, line_24_takes_the_greater_of_the_list_price_and_the_threshold_w
     for (const auto &c : cases) {
         lease(365, 0, c.listPrice);
         vehicles.calculateVehicles();
-        EXPECT_NEAR(car.line24->value, c.line24, 1e-6) << c.listPrice;
+        EXPECT_NEAR(car.line24.value, c.line24, 1e-6) << c.listPrice;
     }
 }
 
@@ -55,38 +55,38 @@ TEST_F(Vehicles, the_eligible_leasing_cost_is_the_lesser_of_lines_26_and_27)
     // 11999.9833, which is less, and goes to Chart A line 8.
     lease(365, 12000, 30000);
     vehicles.calculateVehicles();
-    EXPECT_NEAR(car.line25->value, 13060.9167, 1e-4);
-    EXPECT_NEAR(car.line26->value, 13060.9167, 1e-4);
-    EXPECT_NEAR(car.line27->value, 11999.9833, 1e-4);
-    EXPECT_NEAR(car.line28->value, 11999.9833, 1e-4);
-    EXPECT_DOUBLE_EQ(car.leasing->value, car.line28->value);
+    EXPECT_NEAR(car.line25.value, 13060.9167, 1e-4);
+    EXPECT_NEAR(car.line26.value, 13060.9167, 1e-4);
+    EXPECT_NEAR(car.line27.value, 11999.9833, 1e-4);
+    EXPECT_NEAR(car.line28.value, 11999.9833, 1e-4);
+    EXPECT_DOUBLE_EQ(car.leasing.value, car.line28.value);
 }
 
 TEST_F(Vehicles, a_lease_without_days_costs_nothing)
 {
     lease(0, 12000, 30000);
     vehicles.calculateVehicles();
-    EXPECT_DOUBLE_EQ(car.line24->value, 0);
-    EXPECT_DOUBLE_EQ(car.line27->value, 0);
-    EXPECT_DOUBLE_EQ(car.line28->value, 0);
+    EXPECT_DOUBLE_EQ(car.line24.value, 0);
+    EXPECT_DOUBLE_EQ(car.line27.value, 0);
+    EXPECT_DOUBLE_EQ(car.line28.value, 0);
 }
 
 TEST_F(Vehicles, interest_is_held_to_the_daily_limit_and_never_negative)
 {
-    *car.interestPaid = 4000;
-    *car.interestPerDay = 10;
-    *car.interestDays = 365;
+    car.interestPaid = 4000;
+    car.interestPerDay = 10;
+    car.interestDays = 365;
     vehicles.calculateVehicles();
-    EXPECT_DOUBLE_EQ(car.interestLimit->value, 3650);
-    EXPECT_DOUBLE_EQ(car.interest->value, 3650);
-    *car.interestPaid = -100;
+    EXPECT_DOUBLE_EQ(car.interestLimit.value, 3650);
+    EXPECT_DOUBLE_EQ(car.interest.value, 3650);
+    car.interestPaid = -100;
     vehicles.calculateVehicles();
-    EXPECT_DOUBLE_EQ(car.interest->value, 0);
+    EXPECT_DOUBLE_EQ(car.interest.value, 0);
 }
 
 TEST_F(Vehicles, the_business_part_follows_the_kilometres_up_to_the_whole_expense)
 {
-    *car.fuel = 2000;
+    car.fuel = 2000;
     const struct
     {
         double business;
@@ -94,16 +94,16 @@ TEST_F(Vehicles, the_business_part_follows_the_kilometres_up_to_the_whole_expens
         double part;
     } cases[] = {{5000, 0, 0}, {5000, 10000, 1000}, {15000, 10000, 2000}, {-5, 10000, 0}};
     for (const auto &c : cases) {
-        *car.businessKm = c.business;
-        *car.totalKm = c.total;
+        car.businessKm = c.business;
+        car.totalKm = c.total;
         vehicles.calculateVehicles();
-        EXPECT_DOUBLE_EQ(car.businessPart->value, c.part) << c.business << " of " << c.total;
+        EXPECT_DOUBLE_EQ(car.businessPart.value, c.part) << c.business << " of " << c.total;
     }
 }
 
 TEST_F(Vehicles, allowable_expenses_of_the_three_vehicles_add_up)
 {
-    *vehicles.vehicle(1).parking = 1000;
-    *vehicles.vehicle(2).extraInsurance = 2000;
+    vehicles.vehicle(1).parking = 1000;
+    vehicles.vehicle(2).extraInsurance = 2000;
     EXPECT_DOUBLE_EQ(vehicles.calculateVehicles(), 3000);
 }

@@ -146,32 +146,32 @@ TEST_F(T1163, the_spouse_copy_keeps_its_pin_first_partner_and_share)
 
 TEST_F(T1163, the_new_year_opens_with_last_years_closing_ucc_only)
 {
-    farm.fld_a_1_3 = 10;
-    farm.fld_a_End_3 = 1234.56;
-    farm.fld_a_UCC1_3 = 99;
+    farm.row(3).classNumber = 10;
+    farm.row(3).uccEnd = 1234.56;
+    farm.row(3).uccStart = 99;
     TaxData_T1163New kept;
-    kept.fld_a_End_3 = 1234.56;
-    kept.fld_a_UCC1_3 = 99;
+    kept.row(3).uccEnd = 1234.56;
+    kept.row(3).uccStart = 99;
     farm.ChangeToNewYearData(false);
     kept.ChangeToNewYearData(true);
-    EXPECT_DOUBLE_EQ(farm.fld_a_UCC1_3.value, 1234.56);
-    EXPECT_DOUBLE_EQ(farm.fld_a_1_3.value, 10);
-    EXPECT_DOUBLE_EQ(kept.fld_a_UCC1_3.value, 99);
+    EXPECT_DOUBLE_EQ(farm.row(3).uccStart.value, 1234.56);
+    EXPECT_DOUBLE_EQ(farm.row(3).classNumber.value, 10);
+    EXPECT_DOUBLE_EQ(kept.row(3).uccStart.value, 99);
     EXPECT_TRUE(farm.ShouldBeImported(0, Province::ON));
 }
 
 TEST_F(T1163, class_10_aiip_additions_get_no_half_year_cut_and_take_the_adjustment)
 {
-    farm.fld_a_1_1 = 10;
-    farm.fld_a_Add_1 = 10000;
-    farm.fld_a_AdditionAIIP_1 = 10000;
-    farm.fld_a_AdjAIIP_1 = 5000;
+    farm.row(1).classNumber = 10;
+    farm.row(1).additions = 10000;
+    farm.row(1).additionsAiip = 10000;
+    farm.row(1).adjustmentAiip = 5000;
     farm.Calculate01();
-    EXPECT_DOUBLE_EQ(farm.fld_a_Rate_1.value, 30);
-    EXPECT_DOUBLE_EQ(farm.fld_a_AdjHalfY_1.value, 0);
-    EXPECT_DOUBLE_EQ(farm.fld_a_BaseAmt_1.value, 15000);
-    EXPECT_DOUBLE_EQ(farm.fld_a_Claim_1.value, 4500);
-    EXPECT_DOUBLE_EQ(farm.fld_a_End_1.value, 5500);
+    EXPECT_DOUBLE_EQ(farm.row(1).rate.value, 30);
+    EXPECT_DOUBLE_EQ(farm.row(1).halfYear.value, 0);
+    EXPECT_DOUBLE_EQ(farm.row(1).base.value, 15000);
+    EXPECT_DOUBLE_EQ(farm.row(1).claim.value, 4500);
+    EXPECT_DOUBLE_EQ(farm.row(1).uccEnd.value, 5500);
     EXPECT_DOUBLE_EQ(farm.fld_a_cca.value, 4500);
     EXPECT_DOUBLE_EQ(farm.fld_a_cca_forprint.value, 4500);
 }
@@ -179,8 +179,8 @@ TEST_F(T1163, class_10_aiip_additions_get_no_half_year_cut_and_take_the_adjustme
 TEST_F(T1163, line_9936_adds_area_a_and_pre_1972_less_the_home_cca)
 {
     // Class 8, 10,000 added: half-year 5,000, base 5,000, claim 1,000; 200 of it personal.
-    farm.fld_a_1_1 = 8;
-    farm.fld_a_Add_1 = 10000;
+    farm.row(1).classNumber = 8;
+    farm.row(1).additions = 10000;
     farm.fld_cca_usehome = 200;
     // A rate of 120 is cut to 100, so the allowance is the cost.
     farm.fld_areaA_1972_rows.row(2).cost = 1000;
@@ -189,7 +189,7 @@ TEST_F(T1163, line_9936_adds_area_a_and_pre_1972_less_the_home_cca)
     farm.fld_areaA_1972_rows.row(4).rate = 10;
     farm.fld_areaB_CCA = 300;
     farm.Calculate01();
-    EXPECT_DOUBLE_EQ(farm.fld_a_Claim_1.value, 1000);
+    EXPECT_DOUBLE_EQ(farm.row(1).claim.value, 1000);
     EXPECT_DOUBLE_EQ(farm.fld_a_cca.value, 800);
     EXPECT_DOUBLE_EQ(farm.fld_areaA_1972_rows.row(2).rate.value, 100);
     EXPECT_DOUBLE_EQ(farm.fld_areaA_1972_rows.row(2).CCA.value, 1000);
@@ -336,8 +336,8 @@ TEST_F(T1163, business_parts_of_additions_and_dispositions_make_lines_9925_to_99
 
 TEST_F(T1163, the_calculation_fills_the_epop_total_and_clears_the_disaster_answer)
 {
-    farm.fld_epop_pcnt_1 = 30;
-    farm.fld_epop_pcnt_8 = 20.5;
+    farm.epopRow(1).pcnt = 30;
+    farm.epopRow(8).pcnt = 20.5;
     farm.fld_epop_limit = 1234;
     farm.fld_CompleteCycle = 1;
     farm.fld_UnableDisaster = 0;

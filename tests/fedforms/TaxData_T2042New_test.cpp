@@ -146,17 +146,17 @@ TEST_F(T2042, the_2023_leasing_limits_apply_to_a_vehicle)
     // List price 50000 above 1.13 x 42353 = 47858.89: line 5 = 50000 x 0.85 = 42500;
     // line 6 = 1.13 x 950 x 365 / 30 = 13060.92; line 7 = 1.13 x 36000 x 12000 / 42500
     // = 11486.12; line 8 = the lesser, 11486.12.
-    farm.fld_chartC_4_1 = 50000;
-    farm.fld_GSTPSTHSTpercent_1 = 13;
-    farm.fld_chartC_3_1 = 365;
-    farm.fld_chartC_1_1 = 12000;
-    farm.fld_chartA_1_1 = 100;
-    farm.fld_chartA_2_1 = 100;
+    farm.vehicle(1).listPrice = 50000;
+    farm.vehicle(1).salesTaxRate = 13;
+    farm.vehicle(1).leaseDays = 365;
+    farm.vehicle(1).leaseCharges = 12000;
+    farm.vehicle(1).businessKm = 100;
+    farm.vehicle(1).totalKm = 100;
     farm.Calculate01();
-    EXPECT_DOUBLE_EQ(farm.fld_chartC_5_1.value, 42500);
-    EXPECT_NEAR(farm.fld_chartC_6_1.value, 13060.92, 0.005);
-    EXPECT_NEAR(farm.fld_chartC_7_1.value, 11486.12, 0.005);
-    EXPECT_NEAR(farm.fld_chartC_8_1.value, 11486.12, 0.005);
+    EXPECT_DOUBLE_EQ(farm.vehicle(1).line24.value, 42500);
+    EXPECT_NEAR(farm.vehicle(1).line26.value, 13060.92, 0.005);
+    EXPECT_NEAR(farm.vehicle(1).line27.value, 11486.12, 0.005);
+    EXPECT_NEAR(farm.vehicle(1).line28.value, 11486.12, 0.005);
     // All kilometres for farming: the whole lease reaches line 9819.
     EXPECT_NEAR(farm.fld_9819.value, 11486.12, 0.005);
 }
@@ -164,13 +164,13 @@ TEST_F(T2042, the_2023_leasing_limits_apply_to_a_vehicle)
 TEST_F(T2042, area_a_claims_through_the_shared_row_rule)
 {
     // Class 10 (30 %), additions 10000: half-year 5000, base 5000, claim 1500, closing 8500.
-    farm.fld_a_1_1 = 10;
-    farm.fld_a_Add_1 = 10000;
+    farm.row(1).classNumber = 10;
+    farm.row(1).additions = 10000;
     farm.Calculate01();
-    EXPECT_DOUBLE_EQ(farm.fld_a_AdjHalfY_1.value, 5000);
-    EXPECT_DOUBLE_EQ(farm.fld_a_BaseAmt_1.value, 5000);
-    EXPECT_DOUBLE_EQ(farm.fld_a_Claim_1.value, 1500);
-    EXPECT_DOUBLE_EQ(farm.fld_a_End_1.value, 8500);
+    EXPECT_DOUBLE_EQ(farm.row(1).halfYear.value, 5000);
+    EXPECT_DOUBLE_EQ(farm.row(1).base.value, 5000);
+    EXPECT_DOUBLE_EQ(farm.row(1).claim.value, 1500);
+    EXPECT_DOUBLE_EQ(farm.row(1).uccEnd.value, 8500);
     EXPECT_DOUBLE_EQ(farm.fld_a_cca.value, 1500);
     EXPECT_DOUBLE_EQ(farm.fld_cca.value, 1500);
 }
@@ -241,9 +241,9 @@ TEST_F(T2042, the_home_claim_is_limited_by_the_income_and_the_rest_carried_forwa
 
 TEST_F(T2042, the_epop_total_is_the_sum_of_the_percentages_after_a_calculation)
 {
-    farm.fld_epop_pcnt_1 = 50;
-    farm.fld_epop_pcnt_2 = 30;
-    farm.fld_epop_pcnt_3 = 20;
+    farm.epopRow(1).pcnt = 50;
+    farm.epopRow(2).pcnt = 30;
+    farm.epopRow(3).pcnt = 20;
     farm.Calculate01();
     EXPECT_DOUBLE_EQ(farm.fld_epop_pcnt_total.value, 100);
 }
@@ -419,9 +419,9 @@ TEST_F(T2042, a_copy_carries_every_field_and_the_sharable_flag)
     source.fld_farmname = "Green Acres";
     source.fld_percentowner = 35;
     source.fld_bOverwritePercentIfShared.value = 1;
-    source.fld_a_1_7 = 8;
+    source.row(7).classNumber = 8;
     source.fld_EquipAdd_rows.row(2).amount = 700;
-    source.fld_chartC_8_3 = 12;
+    source.vehicle(3).line28 = 12;
     source.fld_endperiod = QDate(2023, 6, 30);
     farm = source;
     ASSERT_EQ(farm.fields().size(), source.fields().size());
@@ -438,9 +438,9 @@ TEST_F(T2042, the_spouses_copy_keeps_its_own_share_and_first_partner)
     edited.fld_farmname = "Green Acres";
     edited.fld_percentowner = 60;
     edited.fld_coowner_rows.row(1).name = "Other";
-    edited.fld_epop_pcnt_1 = 50;
-    edited.fld_epop_pcnt_2 = 30;
-    edited.fld_epop_pcnt_3 = 20;
+    edited.epopRow(1).pcnt = 50;
+    edited.epopRow(2).pcnt = 30;
+    edited.epopRow(3).pcnt = 20;
     farm.fld_coowner_rows.row(1).name = "Own";
     farm.fld_coowner_rows.row(1).percent = 5;
     farm.SyncSharedData(&edited);
@@ -458,13 +458,13 @@ TEST_F(T2042, the_spouses_copy_keeps_its_own_share_and_first_partner)
 
 TEST_F(T2042, the_roll_over_opens_with_last_years_closing_amounts)
 {
-    farm.fld_a_1_4 = 8;
-    farm.fld_a_End_4 = 12500;
+    farm.row(4).classNumber = 8;
+    farm.row(4).uccEnd = 12500;
     farm.fld_usehome_16 = 300;
     farm.fld_percentowner = 60;
     farm.ChangeToNewYearData(false);
-    EXPECT_DOUBLE_EQ(farm.fld_a_UCC1_4.value, 12500);
+    EXPECT_DOUBLE_EQ(farm.row(4).uccStart.value, 12500);
     EXPECT_DOUBLE_EQ(farm.fld_usehome_13.value, 300);
-    EXPECT_DOUBLE_EQ(farm.fld_a_1_4.value, 8);
+    EXPECT_DOUBLE_EQ(farm.row(4).classNumber.value, 8);
     EXPECT_DOUBLE_EQ(farm.fld_percentowner.value, 60);
 }

@@ -85,9 +85,9 @@ TEST_F(T2121, repairs_deductions_and_cca_reach_their_totals)
         &fishing.fld_deduct_rows.row(5).partnership};
     for (int i = 0; i < 5; ++i)
         *deductions[i] = i + 1;
-    fishing.fld_a_1_1 = 12;
-    fishing.fld_a_UCC1_1 = 500;
-    fishing.fld_chartA_13_2 = 40;
+    fishing.row(1).classNumber = 12;
+    fishing.row(1).uccStart = 500;
+    fishing.vehicle(2).parking = 40;
     fishing.Calculate01();
     EXPECT_DOUBLE_EQ(fishing.fld_exp_14_d.value, 60);
     EXPECT_DOUBLE_EQ(fishing.fld_exp_14.value, 45);
@@ -97,7 +97,7 @@ TEST_F(T2121, repairs_deductions_and_cca_reach_their_totals)
     EXPECT_DOUBLE_EQ(fishing.fld_exp_9.value, 40);
     // 45 + 40 + 500.
     EXPECT_DOUBLE_EQ(fishing.fld_b.value, 585);
-    EXPECT_DOUBLE_EQ(fishing.fld_ws_chartC_baseamt7_3.value, 36000);
+    EXPECT_DOUBLE_EQ(fishing.vehicle(3).ceilingBase.value, 36000);
 }
 
 TEST_F(T2121, percentages_are_bounded_and_partners_share_line_9369)
@@ -107,22 +107,22 @@ TEST_F(T2121, percentages_are_bounded_and_partners_share_line_9369)
     fishing.fld_coowner_rows.row(1).percent = -5;
     fishing.fld_coowner_rows.row(2).percent = 120;
     fishing.fld_coowner_rows.row(3).percent = 25;
-    fishing.fld_a_1_1 = 8;
-    fishing.fld_ws_rate_overwrite_1.value = 1;
-    fishing.fld_a_Rate_1 = 120;
+    fishing.row(1).classNumber = 8;
+    fishing.row(1).rateOverride.value = 1;
+    fishing.row(1).rate = 120;
     fishing.Calculate01();
     EXPECT_DOUBLE_EQ(fishing.fld_percentowner.value, 100);
     EXPECT_DOUBLE_EQ(fishing.fld_coowner_rows.row(1).percent.value, 0);
     EXPECT_DOUBLE_EQ(fishing.fld_coowner_rows.row(1).netincome.value, 0);
     EXPECT_DOUBLE_EQ(fishing.fld_coowner_rows.row(2).percent.value, 100);
     EXPECT_DOUBLE_EQ(fishing.fld_coowner_rows.row(3).netincome.value, 250);
-    EXPECT_DOUBLE_EQ(fishing.fld_a_Rate_1.value, 100);
+    EXPECT_DOUBLE_EQ(fishing.row(1).rate.value, 100);
 }
 
 TEST_F(T2121, the_epop_total_is_calculated)
 {
-    fishing.fld_epop_pcnt_1 = 30;
-    fishing.fld_epop_pcnt_8 = 12.5;
+    fishing.epopRow(1).pcnt = 30;
+    fishing.epopRow(8).pcnt = 12.5;
     fishing.Calculate01();
     EXPECT_DOUBLE_EQ(fishing.fld_epop_pcnt_total.value, 42.5);
 }
@@ -158,7 +158,7 @@ TEST_F(T2121, the_spouse_copy_takes_the_rest_of_the_share_and_keeps_its_partner_
     edited.fld_boatname = "Sea Spray";
     edited.fld_coowner_rows.row(1).name = "Edited";
     edited.fld_coowner_rows.row(1).postcode = "B3H1A1";
-    edited.fld_epop_pcnt_2 = 20;
+    edited.epopRow(2).pcnt = 20;
     fishing.fld_coowner_rows.row(1).name = "Own";
     fishing.fld_coowner_rows.row(1).percent = 5;
     fishing.SyncSharedData(&edited);
@@ -177,20 +177,20 @@ TEST_F(T2121, the_spouse_copy_takes_the_rest_of_the_share_and_keeps_its_partner_
 
 TEST_F(T2121, the_roll_over_opens_with_last_years_closing_amounts)
 {
-    fishing.fld_a_1_4 = 8;
-    fishing.fld_ws_rate_overwrite_4.value = 1;
-    fishing.fld_a_Rate_4 = 15;
-    fishing.fld_a_End_4 = 1234.56;
+    fishing.row(4).classNumber = 8;
+    fishing.row(4).rateOverride.value = 1;
+    fishing.row(4).rate = 15;
+    fishing.row(4).uccEnd = 1234.56;
     fishing.fld_usehome_16 = 300;
     fishing.fld_percentowner = 60;
     fishing.fld_beginperiod = QDate(2022, 1, 1);
     fishing.fld_endperiod = QDate(2022, 12, 31);
     fishing.ChangeToNewYearData(false);
-    EXPECT_DOUBLE_EQ(fishing.fld_a_UCC1_4.value, 1234.56);
+    EXPECT_DOUBLE_EQ(fishing.row(4).uccStart.value, 1234.56);
     EXPECT_DOUBLE_EQ(fishing.fld_usehome_13.value, 300);
-    EXPECT_DOUBLE_EQ(fishing.fld_a_1_4.value, 8);
-    EXPECT_DOUBLE_EQ(fishing.fld_a_Rate_4.value, 15);
-    EXPECT_TRUE(fishing.fld_ws_rate_overwrite_4.IsChecked());
+    EXPECT_DOUBLE_EQ(fishing.row(4).classNumber.value, 8);
+    EXPECT_DOUBLE_EQ(fishing.row(4).rate.value, 15);
+    EXPECT_TRUE(fishing.row(4).rateOverride.IsChecked());
     EXPECT_DOUBLE_EQ(fishing.fld_percentowner.value, 60);
     // The period is carried as stored, and validation asks for this year's.
     EXPECT_EQ(fishing.fld_endperiod.value, QDate(2022, 12, 31));

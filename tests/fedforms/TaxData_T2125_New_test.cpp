@@ -167,11 +167,11 @@ TEST_F(T2125, expenses_include_vehicles_and_cca)
     // advertising 100: line 9368 = 2400, line 9369 = 5000 - 2400 = 2600.
     business.fld_IsBusiOrProf.value = 0;
     business.m_wsBusiSales.fld_ws_a = 5000;
-    business.fld_chartA_1_1 = 10000;
-    business.fld_chartA_2_1 = 20000;
-    business.fld_chartA_3_1 = 3000;
-    business.fld_a_1_1 = 12;
-    business.fld_a_UCC1_1 = 800;
+    business.vehicle(1).businessKm = 10000;
+    business.vehicle(1).totalKm = 20000;
+    business.vehicle(1).fuel = 3000;
+    business.row(1).classNumber = 12;
+    business.row(1).uccStart = 800;
     business.fld_exp_8521 = 100;
     business.fld_JnlLabTC = 999;
     business.Calculate01();
@@ -215,7 +215,7 @@ TEST_F(T2125, percentages_are_bounded_and_partners_share_line_9369)
     business.fld_coowner_rows.row(1).percent = -5;
     business.fld_coowner_rows.row(2).percent = 120;
     business.fld_coowner_rows.row(3).percent = 30;
-    business.fld_epop_pcnt_3 = 25;
+    business.epopRow(3).pcnt = 25;
     business.Calculate01();
     EXPECT_DOUBLE_EQ(business.fld_percentowner.value, 100);
     EXPECT_DOUBLE_EQ(business.fld_9369_yourshare.value, 1000);
@@ -293,17 +293,17 @@ TEST_F(T2125, print_flags_ask_for_the_continuation_pages)
 {
     business.Calculate01();
     EXPECT_EQ(business.fld_ws_printMoreCCA.value, 0);
-    business.fld_a_1_4 = 8;
+    business.row(4).classNumber = 8;
     business.fld_c_rows.row(2).classNumber = 1;
     business.Calculate01();
     EXPECT_EQ(business.fld_ws_printMoreCCA.value, 0);
-    business.fld_a_1_5 = 8;
+    business.row(5).classNumber = 8;
     business.Calculate01();
     EXPECT_EQ(business.fld_ws_printMoreCCA.value, 1);
     business.fld_c_rows.row(3).classNumber = 1;
     business.Calculate01();
     EXPECT_EQ(business.fld_ws_printMoreCCA.value, 3);
-    business.fld_a_1_5 = 0;
+    business.row(5).classNumber = 0;
     business.Calculate01();
     EXPECT_EQ(business.fld_ws_printMoreCCA.value, 2);
 }
@@ -356,28 +356,28 @@ TEST_F(T2125, the_spouse_copy_takes_the_rest_of_the_share)
 
 TEST_F(T2125, the_roll_over_opens_with_last_years_closing_amounts)
 {
-    business.fld_a_1_4 = 10.1;
-    business.fld_ws_rate_overwrite_4.value = 1;
-    business.fld_a_Rate_4 = 25;
-    business.fld_a_End_4 = 1234.56;
+    business.row(4).classNumber = 10.1;
+    business.row(4).rateOverride.value = 1;
+    business.row(4).rate = 25;
+    business.row(4).uccEnd = 1234.56;
     business.fld_usehome_16 = 300;
     business.fld_percentowner = 70;
     business.fld_beginperiod = QDate(2022, 1, 1);
     business.fld_endperiod = QDate(2022, 12, 31);
     business.ChangeToNewYearData(false);
-    EXPECT_DOUBLE_EQ(business.fld_a_UCC1_4.value, 1234.56);
+    EXPECT_DOUBLE_EQ(business.row(4).uccStart.value, 1234.56);
     EXPECT_DOUBLE_EQ(business.fld_usehome_13.value, 300);
-    EXPECT_DOUBLE_EQ(business.fld_a_1_4.value, 10.1);
-    EXPECT_DOUBLE_EQ(business.fld_a_Rate_4.value, 25);
-    EXPECT_TRUE(business.fld_ws_rate_overwrite_4.IsChecked());
+    EXPECT_DOUBLE_EQ(business.row(4).classNumber.value, 10.1);
+    EXPECT_DOUBLE_EQ(business.row(4).rate.value, 25);
+    EXPECT_TRUE(business.row(4).rateOverride.IsChecked());
     EXPECT_DOUBLE_EQ(business.fld_percentowner.value, 70);
     EXPECT_EQ(business.fld_beginperiod.value, QDate(2022, 1, 1));
     EXPECT_TRUE(says("Invalid business period dates were entered in form T2125 or Commission."));
 
     TaxData_T2125_New kept(Form::T2125);
-    kept.fld_a_End_4 = 99;
+    kept.row(4).uccEnd = 99;
     kept.ChangeToNewYearData(true);
-    EXPECT_DOUBLE_EQ(kept.fld_a_UCC1_4.value, 0);
+    EXPECT_DOUBLE_EQ(kept.row(4).uccStart.value, 0);
 }
 
 TEST_F(T2125, storing_sets_the_extra_rows_flag_from_the_count)

@@ -46,8 +46,8 @@ struct T776 : ::testing::Test
     // Row 1 of Area A: class 8 (20 %) with an opening UCC, no additions.
     void classEightOpening(double ucc)
     {
-        rental.fld_a_1_1 = 8;
-        rental.fld_a_UCC1_1 = ucc;
+        rental.row(1).classNumber = 8;
+        rental.row(1).uccStart = ucc;
     }
 };
 
@@ -137,11 +137,11 @@ TEST_F(T776, cca_may_not_create_or_increase_a_loss)
     for (const Case &c : cases) {
         TaxData_T776New statement;
         statement.fld_ownership.value = SoleProprietor;
-        statement.fld_a_1_1 = 8;
-        statement.fld_a_UCC1_1 = 5000;
+        statement.row(1).classNumber = 8;
+        statement.row(1).uccStart = 5000;
         if (c.enteredClaim > 0) {
-            statement.fld_ws_claim_overwrite_1.value = 1;
-            statement.fld_a_Claim_1 = c.enteredClaim;
+            statement.row(1).claimOverride.value = 1;
+            statement.row(1).claim = c.enteredClaim;
         }
         statement.fld_property_rows.row(1).income = c.rent;
         statement.fld_expense_3 = c.expenses;
@@ -192,10 +192,10 @@ TEST_F(T776, recapture_is_scaled_by_the_share_once)
         TaxData_T776New statement;
         statement.fld_ownership.value = c.ownership;
         statement.fld_ownership_percent = 50;
-        statement.fld_a_1_1 = 8;
-        statement.fld_a_Disp_1 = 2500;
+        statement.row(1).classNumber = 8;
+        statement.row(1).dispositions = 2500;
         statement.Calculate01();
-        EXPECT_DOUBLE_EQ(statement.fld_a_UCC2_1.value, -2500);
+        EXPECT_DOUBLE_EQ(statement.row(1).uccAfter.value, -2500);
         EXPECT_DOUBLE_EQ(statement.fld_9947.value, c.line9947) << c.ownership;
         EXPECT_DOUBLE_EQ(statement.fld_yourshare_d.value, c.amount10) << c.ownership;
         EXPECT_DOUBLE_EQ(statement.fld_9946.value, c.line9946) << c.ownership;
@@ -229,8 +229,8 @@ TEST_F(T776, the_expensing_limit_follows_the_agreement_answer)
         statement.fld_name = "Ana Silva";
         statement.fld_SIN = "046454286";
         statement.fld_elect_105.value = c.answer;
-        statement.fld_epop_pcnt_1 = 40;
-        statement.fld_epop_pcnt_2 = 70;
+        statement.epopRow(1).pcnt = 40;
+        statement.epopRow(2).pcnt = 70;
         statement.Calculate01();
         EXPECT_DOUBLE_EQ(statement.fld_epop_limit.value, c.limit) << c.answer;
         EXPECT_DOUBLE_EQ(statement.fld_epop_pcnt_total.value, 110) << c.answer;
@@ -239,8 +239,8 @@ TEST_F(T776, the_expensing_limit_follows_the_agreement_answer)
     rental.fld_SIN = "046454286";
     rental.fld_elect_105.value = 0;
     rental.Calculate01();
-    EXPECT_EQ(rental.fld_epop_name_1.value, CString("Ana Silva"));
-    EXPECT_EQ(rental.fld_epop_id_1.value, CString("046454286"));
+    EXPECT_EQ(rental.epopRow(1).name.value, CString("Ana Silva"));
+    EXPECT_EQ(rental.epopRow(1).id.value, CString("046454286"));
 }
 
 TEST_F(T776, shared_means_an_own_share_below_100)
@@ -288,14 +288,14 @@ TEST_F(T776, the_spouses_copy_takes_the_complementary_share_and_keeps_its_co_own
 TEST_F(T776, the_roll_over_carries_the_closing_ucc_and_keeps_the_classes)
 {
     classEightOpening(0);
-    rental.fld_a_1_3 = 1;
-    rental.fld_a_End_3 = 1234.56;
+    rental.row(3).classNumber = 1;
+    rental.row(3).uccEnd = 1234.56;
     rental.ChangeToNewYearData(true);
-    EXPECT_DOUBLE_EQ(rental.fld_a_UCC1_3.value, 0);
+    EXPECT_DOUBLE_EQ(rental.row(3).uccStart.value, 0);
     rental.ChangeToNewYearData(false);
-    EXPECT_DOUBLE_EQ(rental.fld_a_UCC1_3.value, 1234.56);
-    EXPECT_DOUBLE_EQ(rental.fld_a_1_1.value, 8);
-    EXPECT_DOUBLE_EQ(rental.fld_a_1_3.value, 1);
+    EXPECT_DOUBLE_EQ(rental.row(3).uccStart.value, 1234.56);
+    EXPECT_DOUBLE_EQ(rental.row(1).classNumber.value, 8);
+    EXPECT_DOUBLE_EQ(rental.row(3).classNumber.value, 1);
     EXPECT_TRUE(rental.ShouldBeImported(Purpose::Netfile, Province::ON));
 }
 

@@ -167,7 +167,7 @@ TEST(TaxForm_T776New_tab3, a_claim_takes_typing_only_while_its_box_is_ticked)
         "fld_a_Claim_1",
         150,
         200,
-        cca.form.fld_ws_claim_overwrite_5,
+        cca.form.row(5).claimOverride,
         "fld_a_Claim_5");
     EXPECT_FALSE(takesTyping(cca.amount("fld_a_Claim_6")));
 }

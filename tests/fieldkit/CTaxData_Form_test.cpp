@@ -1,11 +1,18 @@
 #include "CTaxData_Form.h"
 
+#include "BaseTaxPage.h"
 #include "MyDataStream.h"
 #include "SampleForm.h"
 
 #include <QBuffer>
+#include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <list>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -41,6 +48,23 @@ void fill(SampleForm &f)
     f.ws.fld_claim = 1;
     f.ws.fld_amount = 250.5;
 }
+
+// A form of three page makers, the second of which cannot build its page.
+class ThreePageForm : public SampleForm
+{
+public:
+    int getUIPageMakers(std::vector<PageMaker> &makers) override
+    {
+        for (const char *title : {"First", "Broken", "Last"}) {
+            makers.push_back({QString::fromUtf8(title), [this, title](QWidget *owner) {
+                                  return std::string(title) == "Broken"
+                                      ? nullptr
+                                      : new BaseTaxPage(title, this, owner);
+                              }});
+        }
+        return static_cast<int>(makers.size());
+    }
+};
 
 } // namespace
 
@@ -208,4 +232,26 @@ TEST(CTaxData_Form, validate_and_correct_repairs_impossible_values)
     EXPECT_EQ(f.fld_10100.value, 0.0);
     EXPECT_EQ(f.fld_count.value, -1);
     EXPECT_EQ(f.ws.fld_amount.value, 0.0);
+}
+
+TEST(CTaxData_Form, builds_the_pages_of_its_makers_at_once_in_order_without_the_ones_that_fail)
+{
+    ThreePageForm form;
+    QWidget owner;
+    std::list<BaseTaxPage *> pages;
+    ASSERT_EQ(form.getUIPages(pages, &owner), 1);
+    std::vector<std::unique_ptr<BaseTaxPage>> owned(pages.begin(), pages.end());
+    ASSERT_EQ(owned.size(), 2u);
+    EXPECT_EQ(owned[0]->getTitle(), "First");
+    EXPECT_EQ(owned[1]->getTitle(), "Last");
+    for (const auto &page : owned) {
+        EXPECT_EQ(page->getFormData(), &form);
+        EXPECT_EQ(page->getOwner(), &owner);
+    }
+
+    // A form without makers has no pages.
+    SampleForm plain;
+    std::list<BaseTaxPage *> none;
+    EXPECT_EQ(plain.getUIPages(none, &owner), 1);
+    EXPECT_TRUE(none.empty());
 }

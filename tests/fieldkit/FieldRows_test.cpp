@@ -1,8 +1,9 @@
-// Fields registered where they are declared: plain members, numbered rows and a base's block
-// placed among them keep the stored order of their declarations.
+// Fields registered where they are declared: plain members, numbered rows, field groups and a
+// base's block placed among them keep the stored order of their declarations.
 #include "CFloatField.h"
 #include "CStringField.h"
 #include "CTaxData_Form.h"
+#include "FieldGroup.h"
 #include "FieldRow.h"
 #include "FieldRows.h"
 #include "RegistrationPoint.h"
@@ -28,14 +29,28 @@ public:
         : CTaxData_Form(Form::T1)
     { }
 
+    // Columns several row types end with: keyed by the row.
+    struct Columns : FieldGroup<FieldRow>
+    {
+        using FieldGroup::FieldGroup;
+        CStringField note {this, "note", "", 20};
+    };
     struct Row : FieldRow
     {
         using FieldRow::FieldRow;
         CStringField name {this, "name", "", 40};
+        Columns columns {this};
         CFloatField amount {this, "amount", true, 5.0, 0, false, 0, 0, FileVersion::First};
+    };
+    // Fields several forms declare alike: keyed as they stand.
+    struct Header : FieldGroup<CTaxData_Form>
+    {
+        using FieldGroup::FieldGroup;
+        CStringField title {this, "fld_title", "", 20};
     };
 
     CFloatField fld_first {this, "fld_first", 0.0, 100};
+    Header fld_header {this};
     FieldRows<Row, 3> fld_item_rows {this, "fld_item"};
     RegistrationPoint m_blockHere {[this] {
         registerBlock(*this);
@@ -57,11 +72,15 @@ TEST(FieldRows, register_in_declaration_order_with_row_keys)
 {
     RowsForm form;
     const std::vector<std::string> expected = {"fld_first",
+        "fld_title",
         "fld_item_name_1",
+        "fld_item_note_1",
         "fld_item_amount_1",
         "fld_item_name_2",
+        "fld_item_note_2",
         "fld_item_amount_2",
         "fld_item_name_3",
+        "fld_item_note_3",
         "fld_item_amount_3",
         "fld_total",
         "fld_last"};
@@ -77,6 +96,7 @@ TEST(FieldRows, row_numbers_reach_their_own_fields)
     form.fld_item_rows.row(2).amount = 12.5;
     form.fld_item_rows.row(3).name = "third";
     EXPECT_EQ(form.FindField("fld_item_amount_2"), &form.fld_item_rows.row(2).amount);
+    EXPECT_EQ(form.FindField("fld_item_note_2"), &form.fld_item_rows.row(2).columns.note);
     EXPECT_DOUBLE_EQ(form.fld_item_rows.row(1).amount.value, 5.0);
     EXPECT_EQ(form.fld_item_rows.row(3).number(), 3);
     int count = 0;

@@ -1,24 +1,19 @@
 """The page of Alberta Schedule 2: the spouse's amounts, their adjusted taxable income and the
 amount transferred to line 58640 of AB428."""
 
-from pagegen.rows import DISPLAY, Amount, Caption, Check, Code, Free, Heading, Pair, Rule, Total
+from pages._provincial_sch2 import opening_rows, overwritten
+from pagegen.rows import DISPLAY, Amount, Caption, Heading, Pair, Rule, Total
 
 LAYOUT = 'credit_grid'
 FORM_CLASS = 'TaxData_AB_Sch2'
 
 RIGHT_CAPTIONS = {'Add lines 1 to 3.'}
 
-ROWS = [
-    Rule(),
-    Heading('Provincial Amounts Transferred From Your Spouse or Common-Law Partner'),
-    Caption('Complete this schedule to claim a transfer of the unused part of your spouse\'s or '
-            'common-law partner\'s provincial amounts shown below.'),
+ROWS = opening_rows() + [
     Heading('Age amount', 10),
     Caption('(if your spouse or common-law partner was 65 years of age or older in tax year)'),
-    Free(((0, 4, Caption('Enter the amount from line 58080 of his or her Form AB428.',
-                         'underline')),
-          (4, 2, Check('fld_overwrite_5902', 'overwrite')), (6, 1, Code('59020')),
-          (7, 1, Amount('fld_1')), (8, 1, Caption('1')))),
+    overwritten('Enter the amount from line 58080 of his or her Form AB428.',
+                'fld_overwrite_5902', '59020', 'fld_1', '1'),
     Heading('Pension income amount', 10),
     Amount('fld_2', 'Enter the amount from line 58360 of his or her Form AB428.(maximum $1,617)',
            code='59050+', line='2'),

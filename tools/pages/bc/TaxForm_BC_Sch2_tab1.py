@@ -1,24 +1,19 @@
 """The page of British Columbia Schedule 2: the spouse's amounts, their adjusted taxable income
 and the amount transferred to line 58640 of BC428."""
 
-from pagegen.rows import DISPLAY, Amount, Caption, Check, Code, Free, Heading, Pair, Rule, Total
+from pages._provincial_sch2 import opening_rows, overwritten, transfer_rows
+from pagegen.rows import DISPLAY, Amount, Caption, Heading, Pair
 
 LAYOUT = 'credit_grid'
 FORM_CLASS = 'TaxData_BC_Sch2'
 
 RIGHT_CAPTIONS = set()
 
-ROWS = [
-    Rule(),
-    Heading('Provincial Amounts Transferred From Your Spouse or Common-Law Partner'),
-    Caption('Complete this schedule to claim a transfer of the unused part of your spouse\'s or '
-            'common-law partner\'s provincial amounts shown below.'),
+ROWS = opening_rows() + [
     Heading('Age amount', 10),
     Caption('(if your spouse or common-law partner was 65 years of age or older in tax year)'),
-    Free(((0, 4, Caption('Otherwise, enter the amount from line 58080 of his or her Form BC428.',
-                         'underline')),
-          (4, 2, Check('fld_overwrite_5902', 'overwrite')), (6, 1, Code('59020')),
-          (7, 1, Amount('fld_5902')), (8, 1, Caption('1')))),
+    overwritten('Otherwise, enter the amount from line 58080 of his or her Form BC428.',
+                'fld_overwrite_5902', '59020', 'fld_5902', '1'),
     Heading('Pension income amount', 10),
     Amount('fld_2', 'Enter the amount from line 58360 of his or her Form BC428.(maximum $1,000)',
            code='59050+', line='2'),
@@ -36,22 +31,6 @@ ROWS = [
     Pair(Amount('fld_SpF26000', 'Amount from line 8 or line 15 of their Form BC428', code='',
                 state=DISPLAY),
          Amount('fld_SpTaxInc', '/ 5.06% =', code='', column='inner', line='6')),
-    Amount('fld_SpF58040', 'Amount from line 58040 of their Form BC428', code='-',
-           column='inner', line='7'),
-    Amount('fld_SpLine24', 'Amount from line 33 of their Form BC428', code='+', column='inner',
-           line='8'),
-    Amount('fld_SpF58560', 'Amount from line 58560 of their Form BC428', code='+',
-           column='inner', line='9'),
-    Total('fld_b4F59120', 'Add lines 7 to 9', code='=', copy='fld_b4F59120_1', copy_code='-',
-          marks='=>', state=DISPLAY, line='10'),
-    Caption("Spouse's or common-law partner's adjusted taxable income:"),
-    Total('fld_59120', "Line 6 minus line 10 (if negative, enter '0')", code='=',
-          copy='fld_59120_1', copy_code='59120-', marks='=>', state=DISPLAY, line='11'),
-    Caption("Line 5 minus line 11 (if negative, enter '0')"),
-    Amount('fld_result', 'Provincial amounts transferred from your spouse or common-law partner',
-           code='=', state=DISPLAY, line='12'),
-    Caption('Enter this amount on line 58640 of your Form BC428.'),
-    Rule(),
-]
+] + transfer_rows('BC428', 6, 33, basic_code='-')
 
 GRIDS = [('gridLayout', ROWS)]

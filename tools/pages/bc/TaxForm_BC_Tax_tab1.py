@@ -2,7 +2,8 @@
 open their worksheets; the spouse's base amount of line 18 is worked out at each calculation
 and has no key of its own."""
 
-from pagegen.rows import CALCULATED, Amount, Caption, Heading, Rule, Total
+from pages._provincial_428 import part_a_rows
+from pagegen.rows import CALCULATED, Amount, Caption, Rule, Total
 
 LAYOUT = 'credit_grid'
 
@@ -14,23 +15,8 @@ TOOLTIPS = {'fld_adoption': 'Please enter adoption expenses from federal field 3
 
 ROWS = [
     Rule(),
-    Heading('Part A - British Columbia tax on taxable income'),
-    Amount('fld_t1_260', 'Enter your taxable income from line 26000 of your return.',
-           state=CALCULATED, column='inner', line='1'),
-    Amount('fld_t1_260_again', 'Enter the amount from line 1', state=CALCULATED,
-           column='inner', line='2'),
-    Amount('fld_basic_inc', 'Income threshold', code='-', state=CALCULATED, column='inner',
-           line='3'),
-    Amount('fld_margin_inc', 'Line 2 minus line 3', code='=', state=CALCULATED, column='inner',
-           line='4'),
-    Amount('fld_rate', 'Provincial tax rate', code='X', state=CALCULATED, column='inner',
-           line='5'),
-    Amount('fld_margin_tax', 'Multiply line 4 by line 5', code='=', state=CALCULATED,
-           column='inner', line='6'),
-    Amount('fld_base_tax', 'Tax on income threshold', code='+', state=CALCULATED,
-           column='inner', line='7'),
-    Amount('fld_total_tax', 'Add lines 6 and 7', result='Tax on taxable income', code='=',
-           state=CALCULATED, line='8'),
+] + part_a_rows('British Columbia', keys={2: 'fld_t1_260_again', 8: 'fld_total_tax'},
+                column='inner') + [
     Caption('Part B - British Columbia non-refundable tax credits'),
     Amount('fld_base_amount', 'Basic personal amount (claim $11,981)', code='58040', line='16',
            state=CALCULATED),

@@ -1,6 +1,7 @@
 """MB428 page 1: Part A, tax on taxable income, and Part B up to line 29. Lines 10, 17 and 27
 open their worksheets."""
 
+from pages._provincial_428 import part_a_rows
 from pagegen.rows import CALCULATED, Amount, Caption, Heading, Rule, Total
 
 LAYOUT = 'credit_grid'
@@ -11,18 +12,7 @@ LINE_NUMBERS = {'fld_age_amount': 58080, 'fld_infirmdep_amount': 58200, 'fld_ado
 
 ROWS = [
     Rule(),
-    Heading('Part A - Manitoba tax on taxable income'),
-    Amount('fld_t1_260', 'Enter your taxable income from line 26000 of your return.',
-           state=CALCULATED, line='1'),
-    Amount('fld_t1_260_1', 'Enter the amount from line 1', state=CALCULATED, line='2'),
-    Amount('fld_basic_inc', 'Income threshold', code='-', state=CALCULATED, line='3'),
-    Amount('fld_margin_inc', 'Line 2 minus line 3(cannot be negative)', code='=',
-           state=CALCULATED, line='4'),
-    Amount('fld_rate', 'Provincial tax rate', code='X', state=CALCULATED, line='5'),
-    Amount('fld_margin_tax', 'Multiply line 4 by line 5', code='=', state=CALCULATED, line='6'),
-    Amount('fld_base_tax', 'Tax on income threshold', code='+', state=CALCULATED, line='7'),
-    Amount('fld_tax_inc_tax', 'Add lines 6 and 7', result='Tax on taxable income', code='=',
-           state=CALCULATED, line='8'),
+] + part_a_rows('Manitoba', margin='Line 2 minus line 3(cannot be negative)') + [
     Heading('Part B - Manitoba non-refundable tax credits'),
     Amount('fld_base_amount', 'Basic personal amount (claim $15,000)', code='58040',
            state=CALCULATED, line='9'),

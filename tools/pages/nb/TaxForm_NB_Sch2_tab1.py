@@ -1,23 +1,18 @@
 """The page of New Brunswick Schedule 2: the spouse's amounts, their adjusted taxable income and
 the amount transferred. Lines 2 and 6 are refilled by every calculation, so they are read-only."""
 
-from pagegen.rows import CALCULATED, Amount, Caption, Check, Heading, Pair, Rule, Total
+from pages._provincial_sch2 import age_rows, opening_rows, threshold_rows, transfer_rows
+from pagegen.rows import CALCULATED, Amount, Caption, Heading, Pair
 
 LAYOUT = 'credit_grid'
 FORM_CLASS = 'TaxData_NB_Sch2'
 
 RIGHT_CAPTIONS = {'Add lines 1 to 4.'}
 
-ROWS = [
-    Rule(),
-    Heading('Provincial Amounts Transferred From Your Spouse or Common-Law Partner'),
-    Caption('Complete this schedule to claim a transfer of the unused part of your spouse\'s or '
-            'common-law partner\'s provincial amounts shown below.'),
+ROWS = opening_rows() + [
     Heading('Age amount', 10),
     Caption('(if your spouse or common-law partner was 65 years of age or older in tax year)'),
-    Check('fld_overwrite_5902', 'overwrite'),
-    Amount('fld_1', 'Otherwise, enter the amount from line 58080 of his or her Form NB428.',
-           code='59020', line='1'),
+] + age_rows('NB428', lead='Otherwise, enter the amount') + [
     Heading('Pension income amount', 10),
     Amount('fld_2', 'Enter the amount from line 58360 of their Form NB428. (max $1,000)',
            code='59050+', state=CALCULATED, line='2'),
@@ -29,29 +24,11 @@ ROWS = [
            'TL11A or TL11C', code='59090+', line='4'),
     Amount('fld_5', 'Add lines 1 to 4.', code='=', state=CALCULATED, line='5'),
     Caption("Spouse's or common-law partner's taxable income:"),
-    Caption('Enter the amount from line 26000 of his or her return if it is $47,715 or less. If '
-            'the'),
-    Caption('taxable income is more than $47,715, enter instead the result of the following'),
+] + threshold_rows('$47,715') + [
     Pair(Amount('fld_SpF26000', 'calculation: amount from line 8 of his or her Form NB428',
                 code='', state=CALCULATED),
          Amount('fld_SpTaxInc', '/ 9.40% =', code='', state=CALCULATED, column='inner',
                 line='6')),
-    Amount('fld_SpF58040', 'Amount from line 58040 of their Form NB428', column='inner',
-           line='7'),
-    Amount('fld_SpLine24', 'Amount from line 23 of their Form NB428', code='+', column='inner',
-           line='8'),
-    Amount('fld_SpF58560', 'Amount from line 58560 of their Form NB428', code='+',
-           column='inner', line='9'),
-    Total('fld_b4F59120', 'Add lines 7 to 9', code='=', copy='fld_b4F59120_1', copy_code='-',
-          marks='=>', line='10'),
-    Caption("Spouse's or common-law partner's adjusted taxable income:"),
-    Total('fld_59120', "Line 6 minus line 10 (if negative, enter '0')", code='=',
-          copy='fld_59120_1', copy_code='59120-', marks='=>', line='11'),
-    Caption("Line 5 minus line 11 (if negative, enter '0')"),
-    Amount('fld_result', 'Provincial amounts transferred from your spouse or common-law partner',
-           code='=', state=CALCULATED, line='12'),
-    Caption('Enter this amount on line 58640 of your Form NB428.'),
-    Rule(),
-]
+] + transfer_rows('NB428', 6, 23, state=CALCULATED)
 
 GRIDS = [('gridLayout', ROWS)]

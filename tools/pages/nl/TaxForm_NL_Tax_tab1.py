@@ -1,6 +1,7 @@
 """NL428 page 1: Part A, tax on taxable income, and Part B up to line 25. Lines 17 and 24 open
 their worksheets."""
 
+from pages._provincial_428 import part_a_rows
 from pagegen.rows import CALCULATED, Amount, Caption, Heading, Rule, Total
 
 LAYOUT = 'credit_grid'
@@ -11,21 +12,9 @@ LINE_NUMBERS = {'fld_age_amount': 58080, 'fld_infirmdep_amount': 58200}
 
 ROWS = [
     Rule(),
-    Heading('Part A - Newfoundland and Labrador tax on taxable income'),
-    Amount('fld_t1_260', 'Enter your taxable income from line 26000 of your return.',
-           state=CALCULATED, column='inner', line='1'),
-    Amount('fld_2', 'Enter the amount from line 1', state=CALCULATED, column='inner', line='2'),
-    Amount('fld_basic_inc', 'Income threshold', code='-', state=CALCULATED, column='inner',
-           line='3'),
-    Amount('fld_4', 'Line 2 minus line 3', code='=', state=CALCULATED, column='inner', line='4'),
-    Amount('fld_rate', 'Provincial tax rate', code='X', state=CALCULATED, column='inner',
-           line='5'),
-    Amount('fld_6', 'Multiply line 4 by line 5', code='=', state=CALCULATED, column='inner',
-           line='6'),
-    Amount('fld_base_tax', 'Tax on income threshold', code='+', state=CALCULATED,
-           column='inner', line='7'),
-    Amount('fld_8', 'Add lines 6 and 7', result='Tax on taxable income', code='=',
-           state=CALCULATED, column='inner', line='8'),
+] + part_a_rows('Newfoundland and Labrador',
+                keys={2: 'fld_2', 4: 'fld_4', 6: 'fld_6', 8: 'fld_8'}, column='inner',
+                total_column='inner') + [
     Heading('Part B - Newfoundland and Labrador non-refundable tax credits', 8),
     Amount('fld_base_amount', 'Basic personal amount, claim $10,382', code='58040',
            state=CALCULATED, line='16'),

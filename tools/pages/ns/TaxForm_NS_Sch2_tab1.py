@@ -1,56 +1,20 @@
 """The page of Nova Scotia Schedule 2: the spouse's amounts, their adjusted taxable
 income and the amount transferred."""
 
-from pagegen.rows import DISPLAY, Amount, Caption, Check, Code, Free, Heading, Pair, Rule, Total
+from pages._provincial_sch2 import overwritten, schedule2_rows, threshold_rows
 
 LAYOUT = 'credit_grid'
 FORM_CLASS = 'TaxData_NS_Sch2'
 
 RIGHT_CAPTIONS = {'Add lines 1 to 4.'}
 
-ROWS = [
-    Rule(),
-    Heading('Provincial Amounts Transferred From Your Spouse or Common-Law Partner'),
-    Caption('Complete this schedule to claim a transfer of the unused part of your spouse\'s or '
-            'common-law partner\'s provincial amounts shown below.'),
-    Heading('Age amount', 10),
-    Caption('(if your spouse or common-law partner was 65 years of age or older in tax year)'),
-    Free(((0, 5, Caption('Enter the amount from line 58080 of their Form NS428.', 'underline')),
-          (5, 1, Check('fld_overwrite_5902', 'overwrite')), (6, 1, Code('59020')),
-          (7, 1, Amount('fld_1')), (8, 1, Caption('1')))),
-    Heading('Pension income amount', 10),
-    Amount('fld_2', 'Enter the amount from line 58360 of his or her Form NS428. (maximum $1,173)',
-           code='59050+', line='2'),
-    Heading('Disability amount', 10),
-    Amount('fld_3', 'Enter the amount from line 58440 of his or her Form NS428.', code='59070+',
-           line='3'),
-    Heading('Tuition and education amounts', 10),
-    Amount('fld_4', 'Enter the provincial amount designated to you on their Forms T2202, '
-           'TL11A, or TL11C', code='59090+', line='4'),
-    Amount('fld_5', 'Add lines 1 to 4.', code='=', state=DISPLAY, line='5'),
-    Caption("Spouse's or common-law partner's taxable income:"),
-    Caption('Enter the amount from line 26000 of his or her return if it is $29,590 or less. If '
-            'the'),
-    Caption('taxable income is more than $29,590, enter instead the result of the following'),
-    Pair(Amount('fld_SpF26000', 'calculation: amount from line 8 of '
-                'his or her Form NS428', code='', state=DISPLAY),
-         Amount('fld_6', '/ 8.79% =', code='', column='inner', line='6')),
-    Amount('fld_SpF58040', 'Amount from line 58040 of their Form NS428', column='inner',
-           line='7'),
-    Amount('fld_SpLine24', 'Amount from line 20 of their Form NS428', code='+', column='inner',
-           line='8'),
-    Amount('fld_SpF58560', 'Amount from line 58560 of their Form NS428', code='+',
-           column='inner', line='9'),
-    Total('fld_b4F59120', 'Add lines 7 to 9', code='=', copy='fld_b4F59120_1', copy_code='-',
-          marks='=>', state=DISPLAY, line='10'),
-    Caption("Spouse's or common-law partner's adjusted taxable income:"),
-    Total('fld_59120', "Line 6 minus line 10 (if negative, enter '0')", code='59120=',
-          copy='fld_59120_1', copy_code='-', marks='=>', state=DISPLAY, line='11'),
-    Caption("Line 5 minus line 11 (if negative, enter '0')"),
-    Amount('fld_result', 'Provincial amounts transferred from your spouse or common-law partner',
-           code='=', state=DISPLAY, line='12'),
-    Caption('Enter this amount on line 58640 of your Form NS428.'),
-    Rule(),
-]
+ROWS = schedule2_rows(
+    'NS428',
+    age=[overwritten('Enter the amount from line 58080 of their Form NS428.', 'fld_overwrite_5902',
+                     '59020', 'fld_1', '1', span=5)],
+    pension=' (maximum $1,173)',
+    tuition='Enter the provincial amount designated to you on their Forms T2202, TL11A, or TL11C',
+    threshold=threshold_rows('$29,590'), income_from='line 8 of his or her', income_key='fld_6',
+    rate='/ 8.79% =', line24=20, code_on_copy=False)
 
 GRIDS = [('gridLayout', ROWS)]

@@ -1,6 +1,7 @@
 """NS428 page 1: Part A, tax on taxable income, and Part B up to line 27. Lines 10, 13, 23, 25
 and 26 open their worksheets."""
 
+from pages._provincial_428 import part_a_rows
 from pagegen.rows import (CALCULATED, DISPLAY, Amount, Caption, Check, Code, Free, Heading, Rule,
                           Total)
 
@@ -13,21 +14,7 @@ LINE_NUMBERS = {'fld_age_amount': 58080, 'fld_infirmdep_amount': 58200, 'fld_car
 
 ROWS = [
     Rule(),
-    Heading('Part A - Nova Scotia tax on taxable income'),
-    Amount('fld_t1_260', 'Enter your taxable income from line 26000 of your return.',
-           state=CALCULATED, column='inner', line='1'),
-    Amount('fld_t1_260_1', 'Enter the amount from line 1', state=CALCULATED, column='inner',
-           line='2'),
-    Amount('fld_basic_inc', 'Income threshold', code='-', state=CALCULATED, column='inner',
-           line='3'),
-    Amount('fld_margin_inc', 'Line 2 minus line 3', code='=', state=CALCULATED, column='inner',
-           line='4'),
-    Amount('fld_rate', 'Provincial tax rate', code='X', state=CALCULATED, column='inner',
-           line='5'),
-    Amount('fld_margin_tax', 'Multiply line 4 by line 5', code='=', state=CALCULATED,
-           column='inner', line='6'),
-    Amount('fld_base_tax', 'Tax on income threshold', code='+', state=CALCULATED,
-           column='inner', line='7'),
+] + part_a_rows('Nova Scotia', column='inner', with_total=False) + [
     Free(((0, 1, Caption('Add lines 6 and 7', 'underline')),
           (1, 2, Caption('Tax on taxable income', 'bold', 8, align='right')),
           (3, 1, Caption('=', align='right')), (4, 1, Amount('fld_tax_inc_tax', state=CALCULATED)),

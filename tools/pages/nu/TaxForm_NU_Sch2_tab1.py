@@ -1,6 +1,7 @@
 """The page of Nunavut Schedule 2: the spouse's territorial amounts, their adjusted taxable income
 and the amount transferred to line 58640 of NU428."""
 
+from pages._provincial_sch2 import opening_rows
 from pagegen.rows import DISPLAY, Amount, Caption, Check, Heading, Pair, Rule, Total
 
 LAYOUT = 'credit_grid'
@@ -8,11 +9,7 @@ FORM_CLASS = 'TaxData_NU_Sch2'
 
 RIGHT_CAPTIONS = set()
 
-ROWS = [
-    Rule(),
-    Heading('Territorial Amounts Transferred From Your Spouse or Common-Law Partner'),
-    Caption("Complete this schedule to claim a transfer of the unused part of your spouse's or "
-            "common-law partner's territorial amounts shown below."),
+ROWS = opening_rows('territorial') + [
     Heading('Amount for young children less than 6 years of age', 10),
     Amount('fld_5900', 'Enter the amount from line 58230 of his or her Form NU428.',
            code='59000', line='1'),

@@ -1,34 +1,14 @@
 """NU428 page 3: Part C, the Nunavut tax of lines 53 to 66, and the chart of young children."""
 
+from pages._provincial_428 import inner, outer, sign
 from pagegen.rows import (BOLD, CALCULATED, DISPLAY, UNDERLINE, Amount, Caption, Check, Code,
                           Date, Free, Heading, Rule, Text)
 
 LAYOUT = 'cell_grid'
 FORM_CLASS = 'TaxData_NU_Tax'
 
-# Columns: 1 caption, 2 base amount, 3 rate, 4 inner sign or code, 5 inner amount, 6 inner line
-# number or carry mark, 7 outer sign or code, 8 outer amount, 9 line number.
+# The columns of the cell grid are those of _provincial_428.
 WIDTHS = [230, 85, 60, 50, 85, 24, 50, 85, 24]
-
-
-def sign(text):
-    return Code(text) if text[0].isdigit() else Caption(text, align='right')
-
-
-def outer(caption, key, number, code=None, state='entry'):
-    cells = [(1, 6, Caption(caption, UNDERLINE)), (8, 1, Amount(key, state=state)),
-             (9, 1, Caption(number))]
-    if code:
-        cells.append((7, 1, sign(code)))
-    return Free(tuple(cells))
-
-
-def inner(caption, key, number, code=None, state='entry'):
-    cells = [(1, 3, Caption(caption, UNDERLINE)), (5, 1, Amount(key, state=state)),
-             (6, 1, Caption(number))]
-    if code:
-        cells.append((4, 1, sign(code)))
-    return Free(tuple(cells))
 
 
 def child(n):

@@ -1,18 +1,15 @@
 """The page of Ontario Schedule 2: the spouse's amounts, their adjusted taxable income and the
 amount transferred."""
 
-from pagegen.rows import DISPLAY, Amount, Caption, Check, Heading, Pair, Rule, Total
+from pages._provincial_sch2 import opening_rows, threshold_rows, transfer_rows
+from pagegen.rows import DISPLAY, Amount, Caption, Check, Heading, Pair
 
 LAYOUT = 'credit_grid'
 FORM_CLASS = 'TaxData_ON_Sch2'
 
 RIGHT_CAPTIONS = {'Add lines 1 to 3.'}
 
-ROWS = [
-    Rule(),
-    Heading('Provincial Amounts Transferred From Your Spouse or Common-Law Partner'),
-    Caption('Complete this schedule to claim a transfer of the unused part of your spouse\'s or '
-            'common-law partner\'s provincial amounts shown below.'),
+ROWS = opening_rows() + [
     Heading('Age amount', 10),
     Caption('(if your spouse or common-law partner was 65 years of age or older in tax year)'),
     Check('fld_overwrite_5902', 'overwrite'),
@@ -26,28 +23,11 @@ ROWS = [
            line='3'),
     Amount('fld_5', 'Add lines 1 to 3.', code='=', state=DISPLAY, line='4'),
     Caption("Spouse's or common-law partner's taxable income:"),
-    Caption('Enter the amount from line 26000 of his or her return if it is $49,231 or less. If '
-            'the'),
-    Caption('taxable income is more than $49,231, enter instead the result of the following'),
+] + threshold_rows('$49,231') + [
     Pair(Amount('fld_SpF26000', 'calculation: amount from line 8 of his or her Form ON428',
                 code='', state=DISPLAY),
          Amount('fld_6', '/ 5.05%', code='=', column='inner', line='5')),
-    Amount('fld_SpF58040', 'Amount from line 58040 of their Form ON428', code='-',
-           column='inner', line='6'),
-    Amount('fld_SpLine24', 'Amount from line 24 of their Form ON428', code='+', column='inner',
-           line='7'),
-    Amount('fld_SpF58560', 'Amount from line 58560 of their Form ON428', code='+',
-           column='inner', line='8'),
-    Total('fld_b4F59120', 'Add lines 6 to 8', code='=', copy='fld_b4F59120_1', copy_code='-',
-          marks='=>', state=DISPLAY, line='9'),
-    Caption('His or her adjusted taxable income:'),
-    Total('fld_59120', "Line 5 minus line 9 (if negative, enter '0')", code='=',
-          copy='fld_59120_1', copy_code='59120-', marks='=>', state=DISPLAY, line='10'),
-    Caption("Line 4 minus line 10 (if negative, enter '0')"),
-    Amount('fld_result', 'Provincial amounts transferred from your spouse or common-law partner',
-           code='=', state=DISPLAY, line='11'),
-    Caption('Enter this amount on line 58640 of your Form ON428.'),
-    Rule(),
-]
+] + transfer_rows('ON428', 5, 24, basic_code='-',
+                  adjusted_caption='His or her adjusted taxable income:')
 
 GRIDS = [('gridLayout', ROWS)]

@@ -1,26 +1,21 @@
 """The page of Prince Edward Island Schedule 2: the spouse's amounts, their adjusted taxable
 income and the amount transferred."""
 
-from pagegen.rows import DISPLAY, Amount, Caption, Check, Free, Heading, Pair, Rule, Total
+from pages._provincial_sch2 import age_rows, opening_rows, threshold_rows, transfer_rows
+from pagegen.rows import DISPLAY, Amount, Caption, Check, Free, Heading, Pair
 
 LAYOUT = 'credit_grid'
 FORM_CLASS = 'TaxData_PE_Sch2'
 
 RIGHT_CAPTIONS = {'Add lines 1 to 4.'}
 
-ROWS = [
-    Rule(),
-    Heading('Provincial Amounts Transferred From Your Spouse or Common-Law Partner'),
-    Caption('Complete this schedule to claim a transfer of the unused part of your spouse\'s or '
-            'common-law partner\'s provincial amounts shown below.'),
+ROWS = opening_rows() + [
     # A check box's text does not wrap: it spans the row.
     Free(((0, 9, Check('fld_bSpouseNotResidentInPEI', 'Check if your spouse was NOT a resident of '
                        'province P.E.I in the tax year.')),)),
     Heading('Age amount', 10),
     Caption('(if your spouse or common-law partner was 65 years of age or older in tax year)'),
-    Check('fld_overwrite_5902', 'overwrite'),
-    Amount('fld_1', 'Otherwise, enter the amount from line 58080 of their Form PE428.',
-           code='59020', line='1'),
+] + age_rows('PE428', lead='Otherwise, enter the amount', spouse='their') + [
     Heading('Pension income amount', 10),
     Amount('fld_2', 'Enter the amount from line 58360 of his or her Form PE428.(maximum $1,000)',
            code='59050+', line='2'),
@@ -32,28 +27,10 @@ ROWS = [
            'TL11A, or TL11C', code='59090+', line='4'),
     Amount('fld_5', 'Add lines 1 to 4.', code='=', state=DISPLAY, line='5'),
     Heading("Spouse's or common-law partner's taxable income:", 10),
-    Caption('Enter the amount from line 26000 of his or her return if it is $31,984 or less. If '
-            'the'),
-    Caption('taxable income is more than $31,984, enter instead the result of the following'),
+] + threshold_rows('$31,984') + [
     Pair(Amount('fld_SpF26000', 'calculation: amount from line 8 of their form PE428', code='',
                 state=DISPLAY),
          Amount('fld_6', '/ 9.8% =', code='', column='inner', line='6')),
-    Amount('fld_SpF58040', 'Amount from line 58040 of their Form PE428', column='inner',
-           line='7'),
-    Amount('fld_SpLine24', 'Amount from line 24 of their Form PE428', code='+', column='inner',
-           line='8'),
-    Amount('fld_SpF58560', 'Amount from line 58560 of their Form PE428', code='+',
-           column='inner', line='9'),
-    Total('fld_b4F59120', 'Add lines 7 to 9', code='=', copy='fld_b4F59120_1', copy_code='-',
-          marks='=>', state=DISPLAY, line='10'),
-    Caption("Spouse's adjusted taxable income:"),
-    Total('fld_59120', "Line 6 minus line 10 (if negative, enter '0')", code='=',
-          copy='fld_59120_1', copy_code='59120-', marks='=>', state=DISPLAY, line='11'),
-    Caption("Line 5 minus line 11 (if negative, enter '0')"),
-    Amount('fld_result', 'Provincial amounts transferred from your spouse or common-law partner',
-           code='=', state=DISPLAY, line='12'),
-    Caption('Enter this amount on line 58640 of your Form PE428.'),
-    Rule(),
-]
+] + transfer_rows('PE428', 6, 24, adjusted_caption="Spouse's adjusted taxable income:")
 
 GRIDS = [('gridLayout', ROWS)]

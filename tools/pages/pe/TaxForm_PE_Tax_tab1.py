@@ -1,6 +1,7 @@
 """PE428 page 1: Part A, tax on taxable income, and Part B up to line 25 with the chart of young
 children. Lines 10 and 17 open their worksheets."""
 
+from pages._provincial_428 import part_a_rows
 from pagegen.rows import (CALCULATED, DISPLAY, Amount, Caption, Check, Code, Date, Free, Heading,
                           Rule, Text, Total)
 
@@ -21,23 +22,8 @@ def child(row):
 
 ROWS = [
     Rule(),
-    Heading('Part A - Prince Edward Island tax on taxable income'),
-    Amount('fld_t1_260', 'Enter your taxable income from line 26000 of your return.',
-           state=CALCULATED, column='inner', line='1'),
-    Amount('fld_t1_260_1', 'Enter the amount from line 1', state=CALCULATED, column='inner',
-           line='2'),
-    Amount('fld_basic_inc', 'Income threshold', code='-', state=CALCULATED, column='inner',
-           line='3'),
-    Amount('fld_margin_inc', 'Line 2 minus line 3', code='=', state=CALCULATED, column='inner',
-           line='4'),
-    Amount('fld_rate', 'Provincial tax rate', code='X', state=CALCULATED, column='inner',
-           line='5'),
-    Amount('fld_margin_tax', 'Multiply line 4 by line 5', code='=', state=CALCULATED,
-           column='inner', line='6'),
-    Amount('fld_base_tax', 'Tax on income threshold', code='+', state=CALCULATED,
-           column='inner', line='7'),
-    Amount('fld_tax_inc_tax', 'Add lines 6 and 7', result='Tax on taxable income', code='=',
-           state=CALCULATED, column='inner', line='8'),
+] + part_a_rows('Prince Edward Island', column='inner',
+                total_column='inner') + [
     Heading('Part B - Prince Edward Island non-refundable tax credits', 8),
     Amount('fld_base_amount', 'Basic personal amount, claim $12,750', code='58040',
            state=CALCULATED, line='9'),

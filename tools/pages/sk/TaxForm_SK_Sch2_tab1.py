@@ -1,24 +1,15 @@
 """The page of Saskatchewan Schedule 2: the spouse's amounts, their adjusted taxable income and
 the amount transferred to line 58640 of SK428."""
 
-from pagegen.rows import DISPLAY, Amount, Caption, Check, Code, Free, Heading, Pair, Rule, Total
+from pages._provincial_sch2 import opening_rows, overwritten, transfer_rows
+from pagegen.rows import DISPLAY, Amount, Caption, Heading, Pair
 
 LAYOUT = 'credit_grid'
 FORM_CLASS = 'TaxData_SK_Sch2'
 
 RIGHT_CAPTIONS = {'Add lines 1 to 5'}
 
-
-def overwritten(caption, check, code, key, number):
-    """A spouse's amount the calculation sets unless overwrite keeps the typed one."""
-    return Free(((0, 4, Caption(caption, 'underline')), (4, 2, Check(check, 'overwrite')),
-                 (6, 1, Code(code)), (7, 1, Amount(key)), (8, 1, Caption(number))))
-
-ROWS = [
-    Rule(),
-    Heading('Provincial Amounts Transferred From Your Spouse or Common-Law Partner'),
-    Caption('Complete this schedule to claim a transfer of the unused part of your spouse\'s or '
-            'common-law partner\'s provincial amounts shown below.'),
+ROWS = opening_rows() + [
     Heading('Amount for dependent children born 18 or younger in tax year', 10),
     Amount('fld_5901', 'Enter the amount from line 58210 of his or her form SK428', code='59010',
            line='1'),
@@ -43,22 +34,6 @@ ROWS = [
             'calculation:'),
     Pair(Amount('fld_SpF26000', 'Amount from line 8 of their SK428', code='', state=DISPLAY),
          Amount('fld_SpTaxInc', '/ 10.5% =', code='', column='inner', line='7')),
-    Amount('fld_SpF58040', 'Amount from line 58040 of their Form SK428', column='inner',
-           line='8'),
-    Amount('fld_SpLine24', 'Amount from line 30 of their Form SK428', code='+', column='inner',
-           line='9'),
-    Amount('fld_SpF58560', 'Amount from line 58560 of their Form SK428', code='+',
-           column='inner', line='10'),
-    Total('fld_b4F59120', 'Add lines 8 to 10', code='=', copy='fld_b4F59120_1', copy_code='-',
-          marks='=>', state=DISPLAY, line='11'),
-    Caption("Spouse's adjusted taxable income:"),
-    Total('fld_59120', "Line 7 minus line 11 (if negative, enter '0')", code='=',
-          copy='fld_59120_1', copy_code='59120-', marks='=>', state=DISPLAY, line='12'),
-    Caption("Line 6 minus line 12 (if negative, enter '0')"),
-    Amount('fld_result', 'Provincial amounts transferred from your spouse or common-law partner',
-           code='=', state=DISPLAY, line='13'),
-    Caption('Enter this amount on line 58640 of your Form SK428.'),
-    Rule(),
-]
+] + transfer_rows('SK428', 7, 30, adjusted_caption="Spouse's adjusted taxable income:")
 
 GRIDS = [('gridLayout', ROWS)]

@@ -1,7 +1,8 @@
 """The page of Yukon Schedule 2: the spouse's transferable amounts, their adjusted taxable income
 and the amount transferred. Every calculated amount is shown greyed out."""
 
-from pagegen.rows import DISPLAY, Amount, Caption, Check, Heading, Pair, Rule, Total
+from pages._provincial_sch2 import transfer_rows
+from pagegen.rows import DISPLAY, Amount, Caption, Check, Heading, Pair, Rule
 
 LAYOUT = 'credit_grid'
 FORM_CLASS = 'TaxData_YT_Sch2'
@@ -37,22 +38,6 @@ ROWS = [
     Pair(Amount('fld_SpF26000', 'amount from line 8 of his or her Form YT428', code='',
                 state=DISPLAY),
          Amount('fld_SpTaxInc', '/ 6.4% =', code='', column='inner', line='7')),
-    Amount('fld_SpF58040', 'Amount from line 58040 of their Form YT428', code='-',
-           column='inner', line='8'),
-    Amount('fld_SpLine24', 'Amount from line 24 of their Form YT428', code='+', column='inner',
-           line='9'),
-    Amount('fld_SpF58560', 'Amount from line 58560 of their Form YT428', code='+',
-           column='inner', line='10'),
-    Total('fld_b4F59120', 'Add lines 8 to 10', code='=', copy='fld_b4F59120_1', copy_code='-',
-          marks='=>', state=DISPLAY, line='11'),
-    Caption("Spouse's or common-law partner's adjusted taxable income:"),
-    Total('fld_59120', "Line 7 minus line 11 (if negative, enter '0')", code='=',
-          copy='fld_59120_1', copy_code='59120-', marks='=>', state=DISPLAY, line='12'),
-    Caption("Line 6 minus line 12 (if negative, enter '0')"),
-    Amount('fld_result', 'Territorial amounts transferred from your spouse or common-law partner',
-           code='=', state=DISPLAY, line='13'),
-    Caption('Enter this amount on line 58640 of your Form YT428.'),
-    Rule(),
-]
+] + transfer_rows('YT428', 7, 24, basic_code='-', scope='Territorial')
 
 GRIDS = [('gridLayout', ROWS)]

@@ -2,6 +2,7 @@
 their worksheets; the amounts taken from the return are read-only, and line 27 takes a typed
 amount only over its overwrite box."""
 
+from pages._provincial_428 import part_a_rows
 from pagegen.rows import CALCULATED, Amount, Caption, Check, Code, Free, Heading, Rule, Total
 
 LAYOUT = 'credit_grid'
@@ -14,17 +15,7 @@ TOOLTIPS = {'fld_Adoption_Exp': 'Please enter adoption expenses from federal fie
 
 ROWS = [
     Rule(),
-    Heading('Part A - Yukon tax on taxable income'),
-    Amount('fld_t1_260', 'Enter your taxable income from line 26000 of your return.',
-           state=CALCULATED, line='1'),
-    Amount('fld_t1_260_1', 'Enter the amount from line 1', state=CALCULATED, line='2'),
-    Amount('fld_basic_inc', 'Income threshold', code='-', state=CALCULATED, line='3'),
-    Amount('fld_margin_inc', 'Line 2 minus line 3', code='=', state=CALCULATED, line='4'),
-    Amount('fld_rate', 'Provincial tax rate', code='X', state=CALCULATED, line='5'),
-    Amount('fld_margin_tax', 'Multiply line 4 by line 5', code='=', state=CALCULATED, line='6'),
-    Amount('fld_base_tax', 'Tax on income threshold', code='+', state=CALCULATED, line='7'),
-    Amount('fld_tax_inc_tax', 'Add lines 6 and 7', result='Tax on taxable income', code='=',
-           state=CALCULATED, line='8'),
+] + part_a_rows('Yukon') + [
     Heading('Part B - Yukon non-refundable tax credits'),
     Amount('fld_base_amount', 'Basic personal amount(amount from line 30000 of your return) '
            '(max $15,000)', code='58040', state=CALCULATED, line='9'),

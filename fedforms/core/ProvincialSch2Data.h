@@ -1,0 +1,103 @@
+#pragma once
+
+#include "CBoolField.h"
+#include "CFloatField.h"
+#include "CTaxData_Form.h"
+
+#include <list>
+#include <vector>
+
+class CProvincialTaxManager;
+struct ProvincialYear;
+
+// A provincial Schedule 2: the amounts transferred from the spouse or common-law partner. It holds
+// the lines every province shares (the typed age amount flag, the spouse's figures from line
+// 26000 on, line 59120 and the transfer in fld_result); the provincial class declares its own
+// amount lines, names them in setLines and registers every field in its stored order. The
+// manager fills the m_ members before Calculate01.
+class ProvincialSch2Data : public CTaxData_Form
+{
+    Q_OBJECT
+
+public:
+    ~ProvincialSch2Data() override;
+
+    // Asks to confirm a spouse's adjusted taxable income of 0.
+    void Warning(std::list<CString> &messages) override;
+    // The schedule has no lines of its own in the barcode data.
+    void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
+
+    virtual int Calculate01();
+
+    // The coupled exchange: the spouse's own amounts (lines 58080, 58360 and 58440 of their
+    // provincial form and the province's own lines), then their deductions (line 58040, the
+    // province's line 24 and line 58560). A code the spouse's manager does not know counts as
+    // nothing claimed.
+    void takeSpouseAmounts(CProvincialTaxManager &spouse);
+    void takeSpouseDeductions(CProvincialTaxManager &spouse);
+
+    CBoolField fld_overwrite_5902 {0, 0};
+    CFloatField fld_SpF26000 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_SpF58040 {0.0, 0};
+    CFloatField fld_SpLine24 {0.0, 0};
+    CFloatField fld_SpF58560 {0.0, 0};
+    CFloatField fld_b4F59120 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_59120 {false, 0.0, 59120, true, 0, 1, FileVersion::First};
+    CFloatField fld_result {false, 0.0, 0, true, 0, 0, FileVersion::First};
+
+    // Set by the manager before every calculation; not stored.
+    bool m_bCanClaimSch2 = false;
+    double m_dSpouseNetIncome = 0.0;
+    bool m_bSpouseAgeNotUnder65 = false;
+    bool m_bSpouseAgeNotUnder18 = false;
+    double m_dSpouseAgeAmount = 0.0;
+
+protected:
+    // A line of the province's own, with the code of the spouse's provincial line it takes.
+    struct OwnLine
+    {
+        CFloatField *field;
+        int spouseCode;
+    };
+    // The amount lines each province keys and places its own way.
+    struct Lines
+    {
+        CFloatField *age = nullptr; // 59020
+        std::vector<OwnLine> own; // added right after the age amount
+        CFloatField *pension = nullptr; // 59050
+        CFloatField *disability = nullptr; // 59070
+        CFloatField *tuition = nullptr; // 59090, null where the province transfers none
+        CFloatField *total = nullptr;
+        CFloatField *spouseTaxableIncome = nullptr;
+        // The spouse's provincial lines that make up line 24 (CPP, EI and the like).
+        std::vector<int> spouseDeductionCodes;
+    };
+
+    ProvincialSch2Data(
+        ENUMTYPE_FORM formId, ENUMTYPE_PROVINCE province, const ProvincialYear &year);
+    void setLines(Lines lines) { m_lines = std::move(lines); }
+    // The spouse's figures from line 26000 to the transfer, in the order every province stores.
+    void registerSpouseLines(CFloatField &taxableIncome,
+        const char *taxableIncomeKey,
+        const char *line24Key = "fld_SpLine24");
+
+    // Nothing can be transferred: the amount lines, the spouse's taxable income, line 10 and the
+    // transfer go back to 0.
+    virtual void clearUnclaimed();
+    // A province's own lines' limits, before the total.
+    virtual void capOwnLines() { }
+    // Line 10: the spouse's deductions, not below 0.
+    virtual double spouseDeductions() const;
+    // The typed age amount stays only while it is not above the one worked out.
+    static void capTypedAgeAmount(CFloatField &line, const CBoolField &typed, double worked);
+    // The total, the spouse's adjusted taxable income (line 59120) and the transfer.
+    void transferAfterSpouseIncome();
+
+    const Lines &lines() const { return m_lines; }
+    const ProvincialYear &year() const { return m_year; }
+
+private:
+    ENUMTYPE_PROVINCE m_province;
+    const ProvincialYear &m_year;
+    Lines m_lines;
+};

@@ -1,0 +1,59 @@
+"""Rows shared by the provincial 428 pages. Part A, the tax on taxable income, is the same eight
+lines in every province; the wording differs in the province, the word for the rate, a note on
+line 4 and the caption of line 8, and a few forms keep their lines under other keys or in the
+inner column. The Part C pages laid out on a cell grid place their lines with sign, outer and
+inner."""
+
+from pagegen.rows import CALCULATED, ENTRY, UNDERLINE, Amount, Caption, Code, Free, Heading
+
+# The keys of lines 2 to 8 most forms use; a form names those it keys otherwise.
+PART_A_KEYS = {2: 'fld_t1_260_1', 3: 'fld_basic_inc', 4: 'fld_margin_inc', 5: 'fld_rate',
+               6: 'fld_margin_tax', 8: 'fld_tax_inc_tax'}
+
+
+def part_a_rows(province, *, keys=None, column=None, total_column=None, with_total=True,
+                rate='Provincial tax rate', margin='Line 2 minus line 3',
+                result='Tax on taxable income'):
+    """Lines 1 to 7 in column (None: the outer one), line 8 in total_column; with_total=False
+    leaves line 8 to the page."""
+    key = {**PART_A_KEYS, **(keys or {})}
+    rows = [
+        Heading('Part A - %s tax on taxable income' % province),
+        Amount('fld_t1_260', 'Enter your taxable income from line 26000 of your return.',
+               state=CALCULATED, column=column, line='1'),
+        Amount(key[2], 'Enter the amount from line 1', state=CALCULATED, column=column, line='2'),
+        Amount(key[3], 'Income threshold', code='-', state=CALCULATED, column=column, line='3'),
+        Amount(key[4], margin, code='=', state=CALCULATED, column=column, line='4'),
+        Amount(key[5], rate, code='X', state=CALCULATED, column=column, line='5'),
+        Amount(key[6], 'Multiply line 4 by line 5', code='=', state=CALCULATED, column=column,
+               line='6'),
+        Amount('fld_base_tax', 'Tax on income threshold', code='+', state=CALCULATED,
+               column=column, line='7'),
+    ]
+    if with_total:
+        rows.append(Amount(key[8], 'Add lines 6 and 7', result=result, code='=',
+                           state=CALCULATED, column=total_column, line='8'))
+    return rows
+
+
+# The cell grid of a Part C page. Columns: 1 caption, 2 base amount, 3 rate, 4 inner sign or code,
+# 5 inner amount, 6 inner line number or carry mark, 7 outer sign or code, 8 outer amount, 9 line
+# number.
+def sign(text):
+    return Code(text) if text[0].isdigit() else Caption(text, align='right')
+
+
+def outer(caption, key, number, code=None, state=ENTRY):
+    cells = [(1, 6, Caption(caption, UNDERLINE)), (8, 1, Amount(key, state=state)),
+             (9, 1, Caption(number))]
+    if code:
+        cells.append((7, 1, sign(code)))
+    return Free(tuple(cells))
+
+
+def inner(caption, key, number, code=None, state=ENTRY):
+    cells = [(1, 3, Caption(caption, UNDERLINE)), (5, 1, Amount(key, state=state)),
+             (6, 1, Caption(number))]
+    if code:
+        cells.append((4, 1, sign(code)))
+    return Free(tuple(cells))
