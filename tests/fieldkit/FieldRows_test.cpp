@@ -6,6 +6,7 @@
 #include "FieldGroup.h"
 #include "FieldRow.h"
 #include "FieldRows.h"
+#include "HeldFields.h"
 #include "RegistrationPoint.h"
 
 #include <gtest/gtest.h>
@@ -58,6 +59,29 @@ public:
     CFloatField fld_last {this, "fld_last", 0.0, 0};
 };
 
+// A block held in a base whose fields name their keys where they are declared.
+struct HeldBlock
+{
+    HeldFields m_held;
+    CFloatField first {&m_held, "fld_held_a", 0.0, 0};
+    CStringField second {&m_held, "fld_held_b", "", 10};
+};
+
+// The base is built before the form's own fields, yet its fields are stored where it is placed.
+class HeldForm : public CTaxData_Form, public HeldBlock
+{
+public:
+    HeldForm()
+        : CTaxData_Form(Form::T1)
+    { }
+
+    CFloatField fld_before {this, "fld_before", 0.0, 0};
+    RegistrationPoint m_heldHere {[this] {
+        m_held.registerWith(*this);
+    }};
+    CFloatField fld_after {this, "fld_after", 0.0, 0};
+};
+
 std::vector<std::string> keysOf(const CTaxData_Form &form)
 {
     std::vector<std::string> keys;
@@ -104,4 +128,13 @@ TEST(FieldRows, row_numbers_reach_their_own_fields)
         count += row.number();
     EXPECT_EQ(count, 1 + 2 + 3);
     EXPECT_EQ(form.FindField("fld_item_name_3")->toString().toStdString(), "third");
+}
+
+TEST(FieldRows, a_base_held_block_is_stored_where_the_form_places_it)
+{
+    HeldForm form;
+    const std::vector<std::string> expected
+        = {"fld_before", "fld_held_a", "fld_held_b", "fld_after"};
+    EXPECT_EQ(keysOf(form), expected);
+    EXPECT_EQ(form.FindField("fld_held_b"), &form.second);
 }
