@@ -1168,11 +1168,11 @@ TEST(TaxData_Slip_T2202, totals_every_period_as_entered)
     slip.Calculate02();
     EXPECT_DOUBLE_EQ(slip.box_TotalFee.value, 0.0);
 
-    slip.box_MonthPT_1 = 8.0;
-    slip.box_MonthPT_3 = 8.0;
-    slip.box_MonthFT_1 = 2.0;
-    slip.box_Fee_1 = 1200.0;
-    slip.box_Fee_3 = -200.0;
+    slip.box_session_rows.row(1).partTimeMonths = 8.0;
+    slip.box_session_rows.row(3).partTimeMonths = 8.0;
+    slip.box_session_rows.row(1).fullTimeMonths = 2.0;
+    slip.box_session_rows.row(1).fees = 1200.0;
+    slip.box_session_rows.row(3).fees = -200.0;
     slip.Calculate02();
     EXPECT_DOUBLE_EQ(slip.box_TotalMonthPT.value, 16.0); // no cap at 12
     EXPECT_DOUBLE_EQ(slip.box_TotalMonthFT.value, 2.0);
