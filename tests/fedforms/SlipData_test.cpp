@@ -1192,8 +1192,8 @@ TEST(TaxData_TaxNote, is_a_form_of_id_0_whose_total_adds_every_row)
     EXPECT_EQ(keyIndex(note, "box_15"), 31);
     EXPECT_EQ(keyIndex(note, "box_16"), 32);
 
-    note.box_1 = 10.50;
-    note.box_15 = -3.25;
+    note.box_rows.row(1).amount = 10.50;
+    note.box_rows.row(15).amount = -3.25;
     note.Calculate02();
     EXPECT_DOUBLE_EQ(note.box_16.value, 7.25);
 

@@ -82,6 +82,23 @@ public:
     CFloatField fld_after {this, "fld_after", 0.0, 0};
 };
 
+// Rows whose amount is keyed by the stem and row number alone.
+class BareForm : public CTaxData_Form
+{
+public:
+    BareForm()
+        : CTaxData_Form(Form::T1)
+    { }
+
+    struct Row : FieldRow
+    {
+        using FieldRow::FieldRow;
+        CStringField specify {this, "spec", "", 20};
+        CFloatField amount {this, "", 0.0, 0};
+    };
+    FieldRows<Row, 2> box_rows {this, "box"};
+};
+
 std::vector<std::string> keysOf(const CTaxData_Form &form)
 {
     std::vector<std::string> keys;
@@ -137,4 +154,12 @@ TEST(FieldRows, a_base_held_block_is_stored_where_the_form_places_it)
         = {"fld_before", "fld_held_a", "fld_held_b", "fld_after"};
     EXPECT_EQ(keysOf(form), expected);
     EXPECT_EQ(form.FindField("fld_held_b"), &form.second);
+}
+
+TEST(FieldRows, a_cell_of_empty_column_is_keyed_by_stem_and_row_number)
+{
+    BareForm form;
+    const std::vector<std::string> expected = {"box_spec_1", "box_1", "box_spec_2", "box_2"};
+    EXPECT_EQ(keysOf(form), expected);
+    EXPECT_EQ(form.FindField("box_2"), &form.box_rows.row(2).amount);
 }
