@@ -5,10 +5,12 @@
 #include "CPercentField.h"
 #include "CProvinceTaxData_Form.h"
 #include "CStringField.h"
+#include "CTaxData_Form.h"
 #include "CWSDepAmtData.h"
 #include "CWSDividendTaxCreditData.h"
 #include "DataWSAdoptionExpense.h"
 #include "MathUtils.h"
+#include "ProvincialClaimChecks.h"
 #include "ProvincialSch11Data.h"
 #include "ProvincialSch2Data.h"
 #include "ProvincialYear.h"
@@ -44,7 +46,12 @@ CProvincialTaxManager::CProvincialTaxManager(ENUMTYPE_PROVINCE province)
     : m_nProvince(province)
 { }
 
-CProvincialTaxManager::~CProvincialTaxManager() = default;
+// The forms belong to the person's form list, which frees them through FreeFormData first; the
+// program frees the interview too, so this only catches one left behind.
+CProvincialTaxManager::~CProvincialTaxManager()
+{
+    delete m_interview;
+}
 
 void CProvincialTaxManager::setDepInfo(DependantInfoStruct *depInfo)
 {
@@ -63,20 +70,24 @@ ENUMTYPE_PROVINCE CProvincialTaxManager::getProvince()
     return m_nProvince;
 }
 
-void CProvincialTaxManager::SetTaxReturnDefaultValues(TaxData_T1New *, TaxData_Sch5 *) { }
+void CProvincialTaxManager::SetTaxReturnDefaultValues(TaxData_T1New *, TaxData_Sch5 *sch5)
+{
+    if (CBoolField *claim = m_spouseClaim ? m_spouseClaim() : nullptr)
+        claim->value = sch5 ? sch5->fld_ws_303_apply.value : 0;
+}
 
 void CProvincialTaxManager::SyncDepInfo() { }
 
 void CProvincialTaxManager::SyncDepSelToSch1(TaxData_T1New *) { }
 
-CTaxData_Form *CProvincialTaxManager::NewFormData(ENUMTYPE_FORM, bool)
+CTaxData_Form *CProvincialTaxManager::NewFormData(ENUMTYPE_FORM formId, bool keep)
 {
-    return nullptr;
+    return m_slots.newForm(formId, keep);
 }
 
-bool CProvincialTaxManager::FreeFormData(CTaxData_Form *, bool)
+bool CProvincialTaxManager::FreeFormData(CTaxData_Form *form, bool)
 {
-    return false;
+    return m_slots.freeForm(form);
 }
 
 int CProvincialTaxManager::ActivateForm(ENUMTYPE_FORM)
@@ -101,12 +112,20 @@ ENUMTYPE_FORM CProvincialTaxManager::FindRelatedForm1(ENUMTYPE_FORM formId)
 
 CTaxData_Form *CProvincialTaxManager::NewWizardData()
 {
-    return nullptr;
+    if (!m_newInterview)
+        return nullptr;
+    m_interview = m_newInterview();
+    return m_interview;
 }
 
 bool CProvincialTaxManager::FreeWizardData()
 {
-    return false;
+    if (!m_newInterview)
+        return m_year != nullptr;
+    delete m_interview;
+    m_interview = nullptr;
+    m_forgetInterview();
+    return true;
 }
 
 int CProvincialTaxManager::ActivateWizard(unsigned int *)
@@ -114,9 +133,22 @@ int CProvincialTaxManager::ActivateWizard(unsigned int *)
     return 0;
 }
 
-void CProvincialTaxManager::ReadDataFromWizards() { }
+void CProvincialTaxManager::ReadDataFromWizards()
+{
+    for (const AnswerLink &link : m_answers)
+        link.read();
+}
 
-void CProvincialTaxManager::WriteDataToWizards() { }
+void CProvincialTaxManager::WriteDataToWizards()
+{
+    for (const AnswerLink &link : m_answers)
+        link.write();
+}
+
+void CProvincialTaxManager::copyValue(CFloatField &to, const CFloatField &from)
+{
+    to = from.value;
+}
 
 void CProvincialTaxManager::initTaxStairs()
 {
@@ -141,7 +173,18 @@ void CProvincialTaxManager::CalcProvCredit(
     TaxData_T1New *, TaxData_T2203 *, TaxData_Sch5 *, const std::list<TaxData_T2209_2036 *> &)
 { }
 
-void CProvincialTaxManager::ExchangeDataBeforeCalc(bool, int, TaxData_T1New *) { }
+void CProvincialTaxManager::ExchangeDataBeforeCalc(
+    bool fromInterview, int changedFormId, TaxData_T1New *t1)
+{
+    CBoolField *claim = m_disabilityClaim ? m_disabilityClaim() : nullptr;
+    if (!claim || !t1 || fromInterview)
+        return;
+    CBoolField &federal = t1->fld_ws_31600.fld_ws316_claim;
+    if (changedFormId == Form::T1)
+        claim->value = federal.value;
+    else if (changedFormId == m_taxFormId)
+        federal.value = claim->value;
+}
 
 void CProvincialTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,
     TaxData_Sch2 *sch2,
@@ -488,23 +531,90 @@ std::optional<bool> CProvincialTaxManager::ownAmountClaimed(int, double &)
     return std::nullopt;
 }
 
-void CProvincialTaxManager::Validate(std::list<CString> &,
-    TaxData_T1New *,
-    TaxData_Sch2 *,
+void CProvincialTaxManager::Validate(std::list<CString> &messages,
+    TaxData_T1New *t1,
+    TaxData_Sch2 *sch2,
     TaxData_Sch5 *,
-    TaxData_Sch9 *,
-    TaxData_Sch11 *,
+    TaxData_Sch9 *sch9,
+    TaxData_Sch11 *sch11,
     TaxData_T691New *,
     TaxData_T1206New *)
-{ }
+{
+    if (!m_claimLines)
+        return;
+    const ClaimLines lines = m_claimLines();
+    const bool withTaxForm = lines.first && t1;
+    if (!withTaxForm && m_checksNeedTaxForm)
+        return;
+    const Checks checks {messages, t1, sch2, sch9, sch11};
+    if (withTaxForm) {
+        checksBeforeDisability(checks);
+        appendUnlessClaimedTogether(messages,
+            t1->fld_316.value,
+            lines.first->value,
+            "Disability amount must be claimed in field 316 of Federal Schedule 1 and field 5844 "
+            "of Provincial Tax Form at the same time.");
+    }
+    checksBeforeMedical(checks);
+    if (withTaxForm)
+        appendUnlessClaimedTogether(messages,
+            t1->fld_330.value,
+            lines.second->value,
+            "Medical expenses amount must be claimed in field 330 of Federal Schedule 1 and field "
+            "5868 of Provincial Tax Form at the same time.");
+    checksBeforeSchedules(checks);
+    const ClaimLines sch2Lines = m_sch2Lines ? m_sch2Lines() : ClaimLines {};
+    validateSchedulePartners(messages,
+        m_nProvince,
+        sch2,
+        sch2Lines.first != nullptr,
+        sch2Lines.first ? sch2Lines.first->value : 0.0,
+        sch2Lines.second ? sch2Lines.second->value : 0.0,
+        nullptr,
+        false);
+    checksBetweenSchedules(checks);
+    validateSchedulePartners(messages,
+        m_nProvince,
+        nullptr,
+        false,
+        0.0,
+        0.0,
+        sch11,
+        m_slots.remembered(m_sch11) != nullptr);
+    checksAfterSchedules(checks);
+}
+
+void CProvincialTaxManager::checksBeforeDisability(const Checks &) { }
+
+void CProvincialTaxManager::checksBeforeMedical(const Checks &) { }
+
+void CProvincialTaxManager::checksBeforeSchedules(const Checks &) { }
+
+void CProvincialTaxManager::checksBetweenSchedules(const Checks &) { }
+
+void CProvincialTaxManager::checksAfterSchedules(const Checks &) { }
 
 void CProvincialTaxManager::ValidateWithCoupled(std::list<CString> &, CProvincialTaxManager *) { }
 
 bool CProvincialTaxManager::AnyMsgBeforeNetfile(
-    TaxData_T1New *, TaxData_Sch11 *, std::list<CString> &)
+    TaxData_T1New *t1, TaxData_Sch11 *sch11, std::list<CString> &messages)
 {
-    return false;
+    if (!m_year)
+        return false;
+    const CFloatField *transfer = tuitionTransferLine();
+    if (sch11 && transfer)
+        ProvincialSch11Data::warnUnmatchedTransfer(
+            sch11->fld_transferamt.value, transfer->value, messages);
+    ownMessagesBeforeNetfile(t1, messages);
+    return true;
 }
+
+const CFloatField *CProvincialTaxManager::tuitionTransferLine()
+{
+    return nullptr;
+}
+
+void CProvincialTaxManager::ownMessagesBeforeNetfile(TaxData_T1New *, std::list<CString> &) { }
 
 void CProvincialTaxManager::UpdateT1KST2203(
     TaxData_T1KSNew *t1ks, TaxData_T2203 *t2203, TaxData_Sch5 *sch5, TaxData_Sch9 *sch9)
@@ -575,7 +685,10 @@ void CProvincialTaxManager::GetIncomeThresholds(std::list<double> &thresholds)
 
 bool CProvincialTaxManager::IsNonRefTaxCreditAllUsed()
 {
-    return true;
+    if (!m_taxLeft)
+        return true;
+    const CFloatField *line = m_taxLeft();
+    return line && isPositiveAmount(line->value);
 }
 
 std::optional<bool> CProvincialTaxManager::adoptedChildClaimed(

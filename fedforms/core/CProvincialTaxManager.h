@@ -3,10 +3,13 @@
 #include "CString.h"
 #include "EnumTypes.h"
 #include "ProvincialCreditLines.h"
+#include "ProvincialFormSlots.h"
 #include "STRUCT_TAX_STAIRS_JURISDICTION.h"
 
+#include <functional>
 #include <list>
 #include <optional>
+#include <vector>
 
 class CBoolField;
 class CFloatField;
@@ -59,6 +62,8 @@ public:
     virtual void SetTaxReturnDefaultValues(TaxData_T1New *t1, TaxData_Sch5 *sch5);
     virtual void SyncDepInfo();
     virtual void SyncDepSelToSch1(TaxData_T1New *t1);
+    // By default a form of one of m_slots' ids; forget is not looked at: the form is deleted
+    // either way, and the remembered one never stays behind as a dangling slot.
     virtual CTaxData_Form *NewFormData(ENUMTYPE_FORM formId, bool keep);
     // True when the manager recognised and deleted the form; otherwise the caller deletes it.
     virtual bool FreeFormData(CTaxData_Form *form, bool forget);
@@ -66,9 +71,13 @@ public:
     // The manager's form that goes with the federal form, 0 when none. By default the province's
     // Schedule 2 and Schedule 11 and the federal ones, each found from the other.
     virtual ENUMTYPE_FORM FindRelatedForm1(ENUMTYPE_FORM federalFormId);
+    // By default the interview set with setInterview, null for a manager without one. The
+    // program frees the old answers first; one it still held must not be deleted under it.
     virtual CTaxData_Form *NewWizardData();
+    // True once the interview is freed; a provincial manager without one has nothing to free.
     virtual bool FreeWizardData();
     virtual int ActivateWizard(unsigned int *wizardId);
+    // By default every answer linked with linkAnswer, into its form line and back.
     virtual void ReadDataFromWizards();
     virtual void WriteDataToWizards();
     // Adds the jurisdiction's brackets to m_taxStairs, lowest threshold first; by default those
@@ -82,6 +91,9 @@ public:
         TaxData_T2203 *t2203,
         TaxData_Sch5 *sch5,
         const std::list<TaxData_T2209_2036 *> &t2209List);
+    // By default the 428 form's disability claim box and the T1's line 31600 one are made
+    // equal, the one on the form just edited winning; nothing when the change came from the
+    // interview.
     virtual void ExchangeDataBeforeCalc(bool fromInterview, int changedFormId, TaxData_T1New *t1);
     virtual void CalcProvTax_BeforeExchData(TaxData_T1New *t1,
         TaxData_Sch2 *sch2,
@@ -121,6 +133,8 @@ public:
     virtual bool getProvAmountClaimed(int code, int &value);
     virtual bool getProvAmountClaimed(int code, CString &value);
     virtual bool setProvAmountClaimed(int code, double value);
+    // By default the claims the 428 form and the T1 make together (disability, medical), then
+    // the Schedules 2 and 11 in pairs, with the province's own checks in the hooks between.
     virtual void Validate(std::list<CString> &messages,
         TaxData_T1New *t1,
         TaxData_Sch2 *sch2,
@@ -130,12 +144,15 @@ public:
         TaxData_T691New *t691,
         TaxData_T1206New *t1206);
     virtual void ValidateWithCoupled(std::list<CString> &messages, CProvincialTaxManager *spouse);
+    // By default the tuition transfer of tuitionTransferLine against line 32700, then the
+    // province's own messages; true for a provincial manager, which never stops the filing.
     virtual bool AnyMsgBeforeNetfile(
         TaxData_T1New *t1, TaxData_Sch11 *sch11, std::list<CString> &messages);
     virtual void UpdateT1KST2203(
         TaxData_T1KSNew *t1ks, TaxData_T2203 *t2203, TaxData_Sch5 *sch5, TaxData_Sch9 *sch9);
     // Appends; the optimiser's list already holds the federal thresholds.
     virtual void GetIncomeThresholds(std::list<double> &thresholds);
+    // True by default; a manager with a 428 form: true when the form's tax-left line is positive.
     virtual bool IsNonRefTaxCreditAllUsed();
 
     // Public because a manager reads them on its spouse's manager in the coupled exchanges.
@@ -380,7 +397,144 @@ protected:
     // to fill.
     virtual ProvincialSch2Data *spouseExchangeSch2();
 
+    // Manager plumbing: the forms the manager makes, each remembered in the manager's member,
+    // and the interview answers, made as Interview and held in member until freed.
+    ProvincialFormSlots m_slots;
+    // The 428 form, which is also made by a slot: the line whose positive amount says the
+    // non-refundable credits left tax to pay, and the disability worksheet, whose claim box
+    // follows the T1's line 31600 worksheet.
+    template <class TaxForm, class Line, class Worksheet>
+    void setTaxForm(ENUMTYPE_FORM id, TaxForm *&form, Line taxLeft, Worksheet disability)
+    {
+        m_slots.add(id, form);
+        m_taxFormId = id;
+        m_taxLeft = [&form, taxLeft]() -> const CFloatField * {
+            return form ? &(form->*taxLeft) : nullptr;
+        };
+        m_disabilityClaim = [&form, disability]() -> CBoolField * {
+            return form ? &(form->*disability).fld_ws5844_claim : nullptr;
+        };
+    }
+    // A new return's 428 spouse-amount box starts as the Schedule 5 line 30300 choice.
+    template <class TaxForm>
+    void startSpouseClaimFromSch5(TaxForm *&form)
+    {
+        m_spouseClaim = [&form]() -> CBoolField * {
+            return form ? &form->fld_bclaimspouseamount : nullptr;
+        };
+    }
+    // Line 59200 of the province's Schedule 11, which must go with the federal line 32700 before
+    // filing; null for no such check.
+    virtual const CFloatField *tuitionTransferLine();
+    // The province's messages before filing, after the tuition transfer ones.
+    virtual void ownMessagesBeforeNetfile(TaxData_T1New *t1, std::list<CString> &messages);
+    // The 428 lines that go with the T1's lines 31600 and 33099. A province whose side forms
+    // alone (a non-resident return) have nothing to compare checks nothing without the 428 form
+    // and the T1: onlyWithTaxForm.
+    template <class TaxForm, class Disability, class Medical>
+    void setClaimLines(TaxForm *&form, Disability disability, Medical medical, bool onlyWithTaxForm)
+    {
+        m_claimLines = [&form, disability, medical]() -> ClaimLines {
+            if (!form)
+                return {};
+            return {&(form->*disability), &(form->*medical)};
+        };
+        m_checksNeedTaxForm = onlyWithTaxForm;
+    }
+    // The province's Schedule 2 lines 59050 and 59070, claimed with the federal 35500 and 35700.
+    template <class Sch2, class Pension, class Disability>
+    void setSch2ClaimLines(Sch2 *&sch2, Pension pension, Disability disability)
+    {
+        m_sch2Lines = [&sch2, pension, disability]() -> ClaimLines {
+            if (!sch2)
+                return {};
+            return {&(sch2->*pension), &(sch2->*disability)};
+        };
+    }
+    // The province's own checks of Validate, at their places among the shared ones. Before the
+    // disability check runs only with the 428 form and the T1; the others run whenever Validate
+    // goes on, so they test what they read.
+    struct Checks
+    {
+        std::list<CString> &messages;
+        TaxData_T1New *t1;
+        TaxData_Sch2 *sch2;
+        TaxData_Sch9 *sch9;
+        TaxData_Sch11 *sch11;
+    };
+    virtual void checksBeforeDisability(const Checks &checks);
+    virtual void checksBeforeMedical(const Checks &checks);
+    virtual void checksBeforeSchedules(const Checks &checks);
+    virtual void checksBetweenSchedules(const Checks &checks);
+    virtual void checksAfterSchedules(const Checks &checks);
+    // An interview answer and the line of the form it stands for; nothing is copied while either
+    // the form or the interview is missing.
+    template <class Form, class Line, class Answer>
+    void linkAnswer(Form *&form, Line line, Answer answer)
+    {
+        using Interview = typename MemberClass<Answer>::type;
+        const auto interview = [this] {
+            return static_cast<Interview *>(m_interview);
+        };
+        m_answers.push_back({[&form, line, answer, interview] {
+                                 if (form && interview())
+                                     copyValue(form->*line, interview()->*answer);
+                             },
+            [&form, line, answer, interview] {
+                if (form && interview())
+                    copyValue(interview()->*answer, form->*line);
+            }});
+    }
+    template <class Interview>
+    void setInterview(Interview *&member)
+    {
+        m_newInterview = [&member] {
+            member = new Interview();
+            return static_cast<CTaxData_Form *>(member);
+        };
+        m_forgetInterview = [&member] {
+            member = nullptr;
+        };
+    }
+
 private:
+    // Manager plumbing.
+    std::function<CTaxData_Form *()> m_newInterview;
+    std::function<void()> m_forgetInterview;
+    CTaxData_Form *m_interview = nullptr;
+    struct AnswerLink
+    {
+        std::function<void()> read;
+        std::function<void()> write;
+    };
+    std::vector<AnswerLink> m_answers;
+    template <class Member>
+    struct MemberClass;
+    template <class Class, class Type>
+    struct MemberClass<Type Class::*>
+    {
+        using type = Class;
+    };
+    // An amount is stored as a field stores it; a check box or a count as it stands.
+    static void copyValue(CFloatField &to, const CFloatField &from);
+    template <class To, class From>
+    static void copyValue(To &to, const From &from)
+    {
+        to.value = from.value;
+    }
+    ENUMTYPE_FORM m_taxFormId = Form::None;
+    std::function<const CFloatField *()> m_taxLeft;
+    std::function<CBoolField *()> m_disabilityClaim;
+    std::function<CBoolField *()> m_spouseClaim;
+    struct ClaimLines
+    {
+        const CFloatField *first = nullptr;
+        const CFloatField *second = nullptr;
+    };
+    std::function<ClaimLines()> m_claimLines;
+    std::function<ClaimLines()> m_sch2Lines;
+    bool m_checksNeedTaxForm = false;
+
     ENUMTYPE_FORM m_sch2 = Form::None;
     ENUMTYPE_FORM m_sch11 = Form::None;
     // Of the default UpdateT1KST2203.

@@ -80,69 +80,16 @@ CABTaxManager::CABTaxManager()
     setYear(ABYear2023);
     requireTaxFormForSummary();
     setSchedules(Form::AB_S2, Form::AB_S11);
-    m_slots.add(Form::AB428, m_pAbTax);
+    // A non-resident return with an Alberta side form alone has nothing to compare.
+    setClaimLines(m_pAbTax, &TaxData_AB_Tax::fld_5844, &TaxData_AB_Tax::fld_5868, true);
+    setSch2ClaimLines(m_pAbSch2, &TaxData_AB_Sch2::fld_2, &TaxData_AB_Sch2::fld_3);
+    setInterview(m_pWizData);
+    linkAnswer(m_pAbTax, &TaxData_AB_Tax::fld_6003, &CWizData_AB::m_politicalContributions);
+    setTaxForm(
+        Form::AB428, m_pAbTax, &TaxData_AB_Tax::fld_before_AMT, &TaxData_AB_Tax::fld_ws_5844);
     m_slots.add(Form::AB_S2, m_pAbSch2);
     m_slots.add(Form::AB_S11, m_pAbSch11);
     m_slots.add(Form::T79, m_pT79);
-}
-
-// The forms belong to the person's form list, which frees them through FreeFormData first; the
-// program frees the interview data too, so this only catches one left behind.
-CABTaxManager::~CABTaxManager()
-{
-    FreeWizardData();
-}
-
-void CABTaxManager::SetTaxReturnDefaultValues(TaxData_T1New *, TaxData_Sch5 *) { }
-
-CTaxData_Form *CABTaxManager::NewFormData(ENUMTYPE_FORM formId, bool keep)
-{
-    return m_slots.newForm(formId, keep);
-}
-
-// The form is deleted whatever forget says; a form that is not the remembered one is never
-// forgotten in its place.
-bool CABTaxManager::FreeFormData(CTaxData_Form *form, bool)
-{
-    return m_slots.freeForm(form);
-}
-
-CTaxData_Form *CABTaxManager::NewWizardData()
-{
-    // The program frees the old answers first; one it still held must not be deleted under it.
-    m_pWizData = new CWizData_AB();
-    return m_pWizData;
-}
-
-bool CABTaxManager::FreeWizardData()
-{
-    delete m_pWizData;
-    m_pWizData = nullptr;
-    return true;
-}
-
-void CABTaxManager::ReadDataFromWizards()
-{
-    if (!m_pAbTax || !m_pWizData)
-        return;
-    m_pAbTax->fld_6003 = m_pWizData->m_politicalContributions.value;
-}
-
-void CABTaxManager::WriteDataToWizards()
-{
-    if (!m_pAbTax || !m_pWizData)
-        return;
-    m_pWizData->m_politicalContributions = m_pAbTax->fld_6003.value;
-}
-
-void CABTaxManager::ExchangeDataBeforeCalc(bool fromInterview, int changedFormId, TaxData_T1New *t1)
-{
-    if (!m_pAbTax || !t1 || fromInterview)
-        return;
-    if (changedFormId == Form::T1)
-        m_pAbTax->fld_ws_5844.fld_ws5844_claim.value = t1->fld_ws_31600.fld_ws316_claim.value;
-    else if (changedFormId == Form::AB428)
-        t1->fld_ws_31600.fld_ws316_claim.value = m_pAbTax->fld_ws_5844.fld_ws5844_claim.value;
 }
 
 CABTaxManager::BeforeExchLines CABTaxManager::beforeExchLines()
@@ -298,49 +245,15 @@ CFloatField *CABTaxManager::unusedTuitionLine()
     return m_pAbSch11 ? &m_pAbSch11->fld_1 : nullptr;
 }
 
-void CABTaxManager::Validate(std::list<CString> &messages,
-    TaxData_T1New *t1,
-    TaxData_Sch2 *sch2,
-    TaxData_Sch5 *,
-    TaxData_Sch9 *,
-    TaxData_Sch11 *sch11,
-    TaxData_T691New *,
-    TaxData_T1206New *)
+void CABTaxManager::checksBeforeDisability(const Checks &checks)
 {
     const TaxData_AB_Tax *ab = m_pAbTax;
-    // A non-resident return with an Alberta side form alone has nothing to compare.
-    if (!ab || !t1)
-        return;
-    if (!t1->HasSpouse() && ab->getMainTaxProvince() == Province::AB)
-        appendUnlessClaimedTogether(messages,
-            t1->fld_313.value,
+    if (!checks.t1->HasSpouse() && ab->getMainTaxProvince() == Province::AB)
+        appendUnlessClaimedTogether(checks.messages,
+            checks.t1->fld_313.value,
             ab->fld_5833.value,
             "You must claim adoption credit at field 31300 and line 58330 on page 1 of AB "
             "Tax at the same time.");
-    appendUnlessClaimedTogether(messages,
-        t1->fld_316.value,
-        ab->fld_5844.value,
-        "Disability amount must be claimed in field 316 of Federal Schedule 1 and field 5844 "
-        "of Provincial Tax Form at the same time.");
-    appendUnlessClaimedTogether(messages,
-        t1->fld_330.value,
-        ab->fld_5868.value,
-        "Medical expenses amount must be claimed in field 330 of Federal Schedule 1 and field "
-        "5868 of Provincial Tax Form at the same time.");
-    const TaxData_AB_Sch2 *s2 = m_pAbSch2;
-    validateSchedulePartners(messages,
-        Province::AB,
-        sch2,
-        s2 != nullptr,
-        s2 ? s2->fld_2.value : 0.0,
-        s2 ? s2->fld_3.value : 0.0,
-        sch11,
-        m_pAbSch11 != nullptr);
-}
-
-bool CABTaxManager::AnyMsgBeforeNetfile(TaxData_T1New *, TaxData_Sch11 *, std::list<CString> &)
-{
-    return true;
 }
 
 std::optional<CProvincialTaxManager::SummarySch2> CABTaxManager::summarySch2()
@@ -351,9 +264,4 @@ std::optional<CProvincialTaxManager::SummarySch2> CABTaxManager::summarySch2()
 std::optional<CProvincialTaxManager::SummarySch11> CABTaxManager::summarySch11()
 {
     return carriedSch11(m_pAbSch11, &TaxData_AB_Sch11::fld_21);
-}
-
-bool CABTaxManager::IsNonRefTaxCreditAllUsed()
-{
-    return m_pAbTax && isPositiveAmount(m_pAbTax->fld_before_AMT.value);
 }

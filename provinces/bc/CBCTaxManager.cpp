@@ -11,7 +11,6 @@
 #include "DependantInfoStruct.h"
 #include "GlobalTables.h"
 #include "MathUtils.h"
-#include "ProvincialSch11Data.h"
 #include "TaxData_BC_Credit.h"
 #include "TaxData_BC_Sch11.h"
 #include "TaxData_BC_Sch12.h"
@@ -94,7 +93,17 @@ CBCTaxManager::CBCTaxManager()
 {
     setYear(BCYear2023);
     setSchedules(Form::BC_S2, Form::BC_S11);
-    m_slots.add(Form::BC428, m_pBC428);
+    setClaimLines(
+        m_pBC428, &TaxData_BC_Tax::fld_disability, &TaxData_BC_Tax::fld_medexpense, false);
+    setSch2ClaimLines(m_pBCSch2, &TaxData_BC_Sch2::fld_2, &TaxData_BC_Sch2::fld_3);
+    setInterview(m_pWizData);
+    linkAnswer(m_pBC479, &TaxData_BC_Credit::fld_60490, &CWizData_BC::m_wiz60490);
+    linkAnswer(m_pBC479, &TaxData_BC_Credit::fld_UnusedVC, &CWizData_BC::m_wizUnusedVC);
+    linkAnswer(m_pBC479, &TaxData_BC_Credit::fld_6051, &CWizData_BC::m_wiz6051);
+    linkAnswer(m_pBC428, &TaxData_BC_Tax::fld_6040, &CWizData_BC::m_wiz6040);
+    linkAnswer(m_pBC428, &TaxData_BC_Tax::fld_6045, &CWizData_BC::m_wiz6045);
+    linkAnswer(m_pBC428, &TaxData_BC_Tax::fld_6047, &CWizData_BC::m_wiz6047);
+    setTaxForm(Form::BC428, m_pBC428, &TaxData_BC_Tax::fld_before_AMT, &TaxData_BC_Tax::fld_5844);
     m_slots.add(Form::BC479, m_pBC479);
     m_slots.add(Form::BC_S2, m_pBCSch2);
     m_slots.add(Form::BC_S11, m_pBCSch11);
@@ -105,73 +114,6 @@ CBCTaxManager::CBCTaxManager()
     m_slots.add(Form::T1014, m_pT1014);
     m_slots.add(Form::T1014_1, m_pT1014_1);
     m_slots.add(Form::T1014_2, m_pT1014_2);
-}
-
-// The forms belong to the person's form list, which frees them through FreeFormData first; the
-// program frees the interview data too, so this only catches one left behind.
-CBCTaxManager::~CBCTaxManager()
-{
-    FreeWizardData();
-}
-
-CTaxData_Form *CBCTaxManager::NewFormData(ENUMTYPE_FORM formId, bool keep)
-{
-    return m_slots.newForm(formId, keep);
-}
-
-// The form is deleted whatever forget says; a form that is not the remembered one is never
-// forgotten in its place.
-bool CBCTaxManager::FreeFormData(CTaxData_Form *form, bool)
-{
-    return m_slots.freeForm(form);
-}
-
-CTaxData_Form *CBCTaxManager::NewWizardData()
-{
-    // The program frees the old answers first; one it still held must not be deleted under it.
-    m_pWizData = new CWizData_BC();
-    return m_pWizData;
-}
-
-bool CBCTaxManager::FreeWizardData()
-{
-    delete m_pWizData;
-    m_pWizData = nullptr;
-    return true;
-}
-
-void CBCTaxManager::ReadDataFromWizards()
-{
-    const CWizData_BC *wiz = m_pWizData;
-    if (!wiz)
-        return;
-    if (TaxData_BC_Credit *credit = m_pBC479) {
-        credit->fld_60490 = wiz->m_wiz60490.value;
-        credit->fld_UnusedVC = wiz->m_wizUnusedVC.value;
-        credit->fld_6051 = wiz->m_wiz6051.value;
-    }
-    if (TaxData_BC_Tax *bc = m_pBC428) {
-        bc->fld_6040 = wiz->m_wiz6040.value;
-        bc->fld_6045 = wiz->m_wiz6045.value;
-        bc->fld_6047 = wiz->m_wiz6047.value;
-    }
-}
-
-void CBCTaxManager::WriteDataToWizards()
-{
-    CWizData_BC *wiz = m_pWizData;
-    if (!wiz)
-        return;
-    if (const TaxData_BC_Credit *credit = m_pBC479) {
-        wiz->m_wiz60490 = credit->fld_60490.value;
-        wiz->m_wizUnusedVC = credit->fld_UnusedVC.value;
-        wiz->m_wiz6051 = credit->fld_6051.value;
-    }
-    if (const TaxData_BC_Tax *bc = m_pBC428) {
-        wiz->m_wiz6040 = bc->fld_6040.value;
-        wiz->m_wiz6045 = bc->fld_6045.value;
-        wiz->m_wiz6047 = bc->fld_6047.value;
-    }
 }
 
 void CBCTaxManager::CalcLoggingCredit(TaxData_T1New *t1)
@@ -240,16 +182,6 @@ void CBCTaxManager::CalcProvCredit(
     }
     credit->Calculate01();
     t1->fld_479 = t1->fld_479.value + credit->fld_bc_credit.value;
-}
-
-void CBCTaxManager::ExchangeDataBeforeCalc(bool fromInterview, int changedFormId, TaxData_T1New *t1)
-{
-    if (!m_pBC428 || !t1 || fromInterview)
-        return;
-    if (changedFormId == Form::T1)
-        m_pBC428->fld_5844.fld_ws5844_claim.value = t1->fld_ws_31600.fld_ws316_claim.value;
-    else if (changedFormId == Form::BC428)
-        t1->fld_ws_31600.fld_ws316_claim.value = m_pBC428->fld_5844.fld_ws5844_claim.value;
 }
 
 namespace { } // namespace
@@ -418,51 +350,18 @@ CFloatField *CBCTaxManager::unusedTuitionLine()
     return m_pBCSch11 ? &m_pBCSch11->fld_1 : nullptr;
 }
 
-void CBCTaxManager::Validate(std::list<CString> &messages,
-    TaxData_T1New *t1,
-    TaxData_Sch2 *sch2,
-    TaxData_Sch5 *,
-    TaxData_Sch9 *sch9,
-    TaxData_Sch11 *sch11,
-    TaxData_T691New *,
-    TaxData_T1206New *)
+const CFloatField *CBCTaxManager::tuitionTransferLine()
+{
+    return m_pBCSch11 ? &m_pBCSch11->fld_20 : nullptr;
+}
+
+void CBCTaxManager::checksAfterSchedules(const Checks &checks)
 {
     const TaxData_BC_Tax *bc = m_pBC428;
-    // Appends the text when exactly one of the two amounts is claimed.
-    const auto claimedTogether = [&messages](double a, double b, const char *text) {
-        if (isNonZeroAmount(a) != isNonZeroAmount(b))
-            messages.push_back(CString(text));
-    };
-    if (bc && t1) {
-        claimedTogether(t1->fld_316.value,
-            bc->fld_disability.value,
-            "Disability amount must be claimed in field 316 of Federal Schedule 1 and field 5844 "
-            "of Provincial Tax Form at the same time.");
-        claimedTogether(t1->fld_330.value,
-            bc->fld_medexpense.value,
-            "Medical expenses amount must be claimed in field 330 of Federal Schedule 1 and field "
-            "5868 of Provincial Tax Form at the same time.");
-    }
-    if (bool(sch2) != bool(m_pBCSch2)) {
-        messages.push_back(
-            CString(QStringLiteral(
-                "Please add both Federal and Provincial (%1) Schedule 2 into tax return.")
-                        .arg(QString::fromUtf8(Global_Provs_Info[Province::BC].name))));
-    } else if (sch2) {
-        claimedTogether(sch2->fld_355.value,
-            m_pBCSch2->fld_2.value,
-            "Field 355 in Federal Schedule 2 and field 5905 in Provincial Schedule 2 must be "
-            "claimed at the same time.");
-        claimedTogether(sch2->fld_357.value,
-            m_pBCSch2->fld_3.value,
-            "Field 357 in Federal Schedule 2 and field 5907 in Provincial Schedule 2 must be "
-            "claimed at the same time.");
-    }
-    if (bool(sch11) != bool(m_pBCSch11))
-        messages.push_back(CString("Tuition and education amount must be claimed in Federal and "
-                                   "Provincial Schedule 11 at the same time."));
+    TaxData_T1New *t1 = checks.t1;
+    std::list<CString> &messages = checks.messages;
     if (bc && t1 && isNonZeroAmount(bc->fld_5898a.value)) {
-        const double gifts = sch9 ? sch9->fld_34000.value : 0.0;
+        const double gifts = checks.sch9 ? checks.sch9->fld_34000.value : 0.0;
         if (amountExceeds(bc->fld_5898a.value, gifts))
             messages.push_back(CString("The amount of qualifying gifts for field 58980 in BC tax "
                                        "form cannot be greater than field 34000 of Schedule 9."));
@@ -478,17 +377,6 @@ void CBCTaxManager::Validate(std::list<CString> &messages,
         messages.push_back(CString("Form T1014-1 requires a self-employment income."));
     if (t1 && m_pT1014_2 && !t1->HasSelfEmploymentIncome2(0))
         messages.push_back(CString("Form T1014-2 requires a self-employment income."));
-}
-
-bool CBCTaxManager::AnyMsgBeforeNetfile(
-    TaxData_T1New *, TaxData_Sch11 *sch11, std::list<CString> &messages)
-{
-    const TaxData_BC_Sch11 *s11 = m_pBCSch11;
-    if (!sch11 || !s11)
-        return true;
-    ProvincialSch11Data::warnUnmatchedTransfer(
-        sch11->fld_transferamt.value, s11->fld_20.value, messages);
-    return true;
 }
 
 void CBCTaxManager::copyOwnLinesToT1KS(TaxData_T1KSNew &t1ks)
@@ -540,9 +428,4 @@ std::optional<CProvincialTaxManager::SummarySch11> CBCTaxManager::summarySch11()
         return std::nullopt;
     return SummarySch11 {
         m_pBCSch11->fld_21.value, m_pBCSch11->fld_2.value, 0.0, 0.0, m_pBCSch11->fld_20.value};
-}
-
-bool CBCTaxManager::IsNonRefTaxCreditAllUsed()
-{
-    return m_pBC428 && isPositiveAmount(m_pBC428->fld_before_AMT.value);
 }

@@ -9,6 +9,7 @@
 #include "DependantInfoStruct.h"
 #include "GlobalTables.h"
 #include "MathUtils.h"
+#include "ProvincialClaimChecks.h"
 #include "TaxData_MB_428A.h"
 #include "TaxData_MB_Credit.h"
 #include "TaxData_MB_Sch11.h"
@@ -96,7 +97,28 @@ CMBTaxManager::CMBTaxManager()
 {
     setYear(MBYear2023);
     setSchedules(Form::MB_S2, Form::MB_S11);
-    m_slots.add(Form::MB428, m_pMbTax);
+    setClaimLines(
+        m_pMbTax, &TaxData_MB_Tax::fld_disability, &TaxData_MB_Tax::fld_medexpense, false);
+    setSch2ClaimLines(m_pMbSch2, &TaxData_MB_Sch2::fld_2, &TaxData_MB_Sch2::fld_3);
+    setInterview(m_pWizData);
+    linkAnswer(m_pMbCredit,
+        &TaxData_MB_Credit::fld_bClaimPersonCredit,
+        &CWizData_MB::m_bClaimPersonCredit);
+    linkAnswer(m_pMbCredit, &TaxData_MB_Credit::fld_6095, &CWizData_MB::m_line60950);
+    linkAnswer(m_pMbCredit, &TaxData_MB_Credit::fld_6097, &CWizData_MB::m_line60970);
+    linkAnswer(m_pMbCredit, &TaxData_MB_Credit::fld_6099, &CWizData_MB::m_line60999);
+    linkAnswer(
+        m_pMbCredit, &TaxData_MB_Credit::fld_bClaimEduCredit, &CWizData_MB::m_bClaimEduCredit);
+    linkAnswer(m_pMbCredit, &TaxData_MB_Credit::fld_61120, &CWizData_MB::m_line61120);
+    linkAnswer(m_pMbCredit, &TaxData_MB_Credit::fld_61140, &CWizData_MB::m_line61140);
+    linkAnswer(
+        m_pMbCredit, &TaxData_MB_Credit::fld_bClaimSchCredit, &CWizData_MB::m_bClaimSchCredit);
+    linkAnswer(m_pMb428A, &TaxData_MB_428A::fld_60720, &CWizData_MB::m_line60720);
+    linkAnswer(m_pMb428A, &TaxData_MB_428A::fld_60740, &CWizData_MB::m_line60740);
+    linkAnswer(m_pMb428A, &TaxData_MB_428A::fld_60760, &CWizData_MB::m_line60760);
+    linkAnswer(m_pMbTax, &TaxData_MB_Tax::fld_6140, &CWizData_MB::m_line61794);
+    linkAnswer(m_pMbTax, &TaxData_MB_Tax::fld_6080, &CWizData_MB::m_line60800);
+    setTaxForm(Form::MB428, m_pMbTax, &TaxData_MB_Tax::fld_before_AMT, &TaxData_MB_Tax::fld_5844);
     m_slots.add(Form::MB428_A, m_pMb428A);
     m_slots.add(Form::MB479, m_pMbCredit);
     m_slots.add(Form::MB_S2, m_pMbSch2);
@@ -110,13 +132,6 @@ CMBTaxManager::CMBTaxManager()
     m_slots.add(Form::T1299, m_pT1299);
 }
 
-// The forms belong to the person's form list, which frees them through FreeFormData first; the
-// program frees the interview data too, so this only catches one left behind.
-CMBTaxManager::~CMBTaxManager()
-{
-    FreeWizardData();
-}
-
 void CMBTaxManager::SetTaxReturnDefaultValues(TaxData_T1New *t1, TaxData_Sch5 *)
 {
     TaxData_MB_Credit *credit = m_pMbCredit;
@@ -127,94 +142,6 @@ void CMBTaxManager::SetTaxReturnDefaultValues(TaxData_T1New *t1, TaxData_Sch5 *)
         credit->fld_bClaimEduCredit.value = 1;
         credit->fld_bClaimSchCredit.value = 1;
     }
-}
-
-CTaxData_Form *CMBTaxManager::NewFormData(ENUMTYPE_FORM formId, bool keep)
-{
-    return m_slots.newForm(formId, keep);
-}
-
-// The form is deleted whatever forget says; a form that is not the remembered one is never
-// forgotten in its place.
-bool CMBTaxManager::FreeFormData(CTaxData_Form *form, bool)
-{
-    return m_slots.freeForm(form);
-}
-
-CTaxData_Form *CMBTaxManager::NewWizardData()
-{
-    // The program frees the old answers first; one it still held must not be deleted under it.
-    m_pWizData = new CWizData_MB();
-    return m_pWizData;
-}
-
-bool CMBTaxManager::FreeWizardData()
-{
-    delete m_pWizData;
-    m_pWizData = nullptr;
-    return true;
-}
-
-void CMBTaxManager::ReadDataFromWizards()
-{
-    const CWizData_MB *wiz = m_pWizData;
-    if (!wiz)
-        return;
-    if (TaxData_MB_Credit *credit = m_pMbCredit) {
-        credit->fld_bClaimPersonCredit.value = wiz->m_bClaimPersonCredit.value;
-        credit->fld_6095 = wiz->m_line60950.value;
-        credit->fld_6097 = wiz->m_line60970.value;
-        credit->fld_6099 = wiz->m_line60999.value;
-        credit->fld_bClaimEduCredit.value = wiz->m_bClaimEduCredit.value;
-        credit->fld_61120 = wiz->m_line61120.value;
-        credit->fld_61140 = wiz->m_line61140.value;
-        credit->fld_bClaimSchCredit.value = wiz->m_bClaimSchCredit.value;
-    }
-    if (TaxData_MB_428A *benefit = m_pMb428A) {
-        benefit->fld_60720 = wiz->m_line60720.value;
-        benefit->fld_60740 = wiz->m_line60740.value;
-        benefit->fld_60760 = wiz->m_line60760.value;
-    }
-    if (TaxData_MB_Tax *mb = m_pMbTax) {
-        mb->fld_6140 = wiz->m_line61794.value;
-        mb->fld_6080 = wiz->m_line60800.value;
-    }
-}
-
-void CMBTaxManager::WriteDataToWizards()
-{
-    CWizData_MB *wiz = m_pWizData;
-    if (!wiz)
-        return;
-    if (const TaxData_MB_Credit *credit = m_pMbCredit) {
-        wiz->m_bClaimPersonCredit.value = credit->fld_bClaimPersonCredit.value;
-        wiz->m_line60950.value = credit->fld_6095.value;
-        wiz->m_line60970.value = credit->fld_6097.value;
-        wiz->m_line60999.value = credit->fld_6099.value;
-        wiz->m_bClaimEduCredit.value = credit->fld_bClaimEduCredit.value;
-        wiz->m_line61120.value = credit->fld_61120.value;
-        wiz->m_line61140.value = credit->fld_61140.value;
-        wiz->m_bClaimSchCredit.value = credit->fld_bClaimSchCredit.value;
-    }
-    if (const TaxData_MB_428A *benefit = m_pMb428A) {
-        wiz->m_line60720.value = benefit->fld_60720.value;
-        wiz->m_line60740.value = benefit->fld_60740.value;
-        wiz->m_line60760.value = benefit->fld_60760.value;
-    }
-    if (const TaxData_MB_Tax *mb = m_pMbTax) {
-        wiz->m_line61794.value = mb->fld_6140.value;
-        wiz->m_line60800.value = mb->fld_6080.value;
-    }
-}
-
-void CMBTaxManager::ExchangeDataBeforeCalc(bool fromInterview, int changedFormId, TaxData_T1New *t1)
-{
-    if (!m_pMbTax || !t1 || fromInterview)
-        return;
-    if (changedFormId == Form::T1)
-        m_pMbTax->fld_5844.fld_ws5844_claim.value = t1->fld_ws_31600.fld_ws316_claim.value;
-    else if (changedFormId == Form::MB428)
-        t1->fld_ws_31600.fld_ws316_claim.value = m_pMbTax->fld_5844.fld_ws5844_claim.value;
 }
 
 namespace { } // namespace
@@ -507,73 +434,51 @@ bool CMBTaxManager::getProvAmountClaimed(int code, int &value)
     return true;
 }
 
-void CMBTaxManager::Validate(std::list<CString> &messages,
-    TaxData_T1New *t1,
-    TaxData_Sch2 *sch2,
-    TaxData_Sch5 *,
-    TaxData_Sch9 *,
-    TaxData_Sch11 *sch11,
-    TaxData_T691New *,
-    TaxData_T1206New *)
+void CMBTaxManager::checksBeforeDisability(const Checks &checks)
 {
     const TaxData_MB_Tax *mb = m_pMbTax;
-    // Appends the text when exactly one of the two amounts is claimed.
-    const auto claimedTogether = [&messages](double a, double b, const char *text) {
-        if (isNonZeroAmount(a) != isNonZeroAmount(b))
-            messages.push_back(CString(text));
-    };
-    if (mb && t1) {
-        if (!t1->HasSpouse() && mb->getMainTaxProvince() == Province::MB)
-            claimedTogether(t1->fld_313.value,
-                mb->fld_adoption.value,
-                "You must claim adoption credit at line 313 on page 1 of Schedule 1 and line 5833 "
-                "on page 1 of MB Tax at the same time.");
-        claimedTogether(t1->fld_316.value,
-            mb->fld_disability.value,
-            "Disability amount must be claimed in field 316 of Federal Schedule 1 and field 5844 "
-            "of Provincial Tax Form at the same time.");
-    }
-    if (mb) {
-        // 500 for each child under 17 or disabled dependant of 17 or 18, and 500 more for each
-        // disabled dependant up to 18.
-        const DependantInfoStruct *deps = m_pDepInfo;
-        const int children = deps ? deps->GetDepChildrenNumberBetweenAges(0, 16) : 0;
-        const int disabledYouths = deps ? deps->GetDisabledDependantsBetweenAges(17, 18) : 0;
-        const int disabledMinors = deps ? deps->GetDisabledDependantsBetweenAges(0, 18) : 0;
-        const double limit = 500.0 * (children + disabledYouths) + 500.0 * disabledMinors;
-        if (isPositiveAmount(mb->fld_5841.value - limit))
-            messages.push_back(CString("According to dependant information, Field 58326 in MB tax "
-                                       "form exceeds the limit."));
-    }
-    if (mb && t1)
-        claimedTogether(t1->fld_330.value,
-            mb->fld_medexpense.value,
-            "Medical expenses amount must be claimed in field 330 of Federal Schedule 1 and field "
-            "5868 of Provincial Tax Form at the same time.");
+    if (!checks.t1->HasSpouse() && mb->getMainTaxProvince() == Province::MB)
+        appendUnlessClaimedTogether(checks.messages,
+            checks.t1->fld_313.value,
+            mb->fld_adoption.value,
+            "You must claim adoption credit at line 313 on page 1 of Schedule 1 and line 5833 "
+            "on page 1 of MB Tax at the same time.");
+}
+
+void CMBTaxManager::checksBeforeMedical(const Checks &checks)
+{
+    const TaxData_MB_Tax *mb = m_pMbTax;
+    if (!mb)
+        return;
+    // 500 for each child under 17 or disabled dependant of 17 or 18, and 500 more for each
+    // disabled dependant up to 18.
+    const DependantInfoStruct *deps = m_pDepInfo;
+    const int children = deps ? deps->GetDepChildrenNumberBetweenAges(0, 16) : 0;
+    const int disabledYouths = deps ? deps->GetDisabledDependantsBetweenAges(17, 18) : 0;
+    const int disabledMinors = deps ? deps->GetDisabledDependantsBetweenAges(0, 18) : 0;
+    const double limit = 500.0 * (children + disabledYouths) + 500.0 * disabledMinors;
+    if (isPositiveAmount(mb->fld_5841.value - limit))
+        checks.messages.push_back(CString("According to dependant information, Field 58326 in MB "
+                                          "tax form exceeds the limit."));
+}
+
+void CMBTaxManager::checksBeforeSchedules(const Checks &checks)
+{
     const TaxData_MB_Credit *credit = m_pMbCredit;
+    const TaxData_T1New *t1 = checks.t1;
     if (credit && t1 && t1->m_bT5007ManitobaHasBox11 && amountsEqual(credit->fld_61255.value, 1.0))
-        messages.push_back(CString(
+        checks.messages.push_back(CString(
             "T5007(MB) slip shows that you received MB social assistance in the tax year, please "
             "enter the amount of box 14 of MB T5007 slip to field 6130 on page 3 of MB Credit. "
             "Field 6130 should be less than 1."));
-    if (bool(sch2) != bool(m_pMbSch2)) {
-        messages.push_back(
-            CString(QStringLiteral(
-                "Please add both Federal and Provincial (%1) Schedule 2 into tax return.")
-                        .arg(QString::fromUtf8(Global_Provs_Info[Province::MB].name))));
-    } else if (sch2) {
-        claimedTogether(sch2->fld_355.value,
-            m_pMbSch2->fld_2.value,
-            "Field 355 in Federal Schedule 2 and field 5905 in Provincial Schedule 2 must be "
-            "claimed at the same time.");
-        claimedTogether(sch2->fld_357.value,
-            m_pMbSch2->fld_3.value,
-            "Field 357 in Federal Schedule 2 and field 5907 in Provincial Schedule 2 must be "
-            "claimed at the same time.");
-    }
-    if (bool(sch11) != bool(m_pMbSch11))
-        messages.push_back(CString("Tuition and education amount must be claimed in Federal and "
-                                   "Provincial Schedule 11 at the same time."));
+}
+
+void CMBTaxManager::checksAfterSchedules(const Checks &checks)
+{
+    const TaxData_MB_Tax *mb = m_pMbTax;
+    const TaxData_MB_Credit *credit = m_pMbCredit;
+    TaxData_T1New *t1 = checks.t1;
+    std::list<CString> &messages = checks.messages;
     if (credit && mb && isPositiveAmount(credit->fld_60900.value)
         && !credit->fld_6089.value.toQString().trimmed().isEmpty()
         && !isPositiveAmount(mb->fld_spouse_amount.value))
@@ -599,7 +504,8 @@ void CMBTaxManager::Validate(std::list<CString> &messages,
             && isZeroAmount(t1->fld_164.value))
             messages.push_back(CString("Field 6143 or 6148 in form MB Credit requires an entry at "
                                        "field 122, 135, or 137 on page 2 of T1."));
-        claimedTogether(credit->fld_61495.value,
+        appendUnlessClaimedTogether(messages,
+            credit->fld_61495.value,
             t1->fld_468.value,
             "Field 61495 of MB Credit and Field 46800 of T1 should be claimed at the same time.");
     }
@@ -689,9 +595,4 @@ std::optional<CProvincialTaxManager::SummarySch2> CMBTaxManager::summarySch2()
 std::optional<CProvincialTaxManager::SummarySch11> CMBTaxManager::summarySch11()
 {
     return monthlySch11(m_pMbSch11);
-}
-
-bool CMBTaxManager::IsNonRefTaxCreditAllUsed()
-{
-    return m_pMbTax && isPositiveAmount(m_pMbTax->fld_before_AMT.value);
 }

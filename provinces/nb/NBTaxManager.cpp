@@ -4,7 +4,6 @@
 #include "DependantInfoStruct.h"
 #include "MathUtils.h"
 #include "NBYear2023.h"
-#include "ProvincialClaimChecks.h"
 #include "ProvincialCreditLine.h"
 #include "ProvincialT2203Column.h"
 #include "TaxData_NB_Sch11.h"
@@ -83,81 +82,20 @@ NBTaxManager::NBTaxManager()
 {
     setYear(NBYear2023);
     setSchedules(Form::NB_S2, Form::NB_S11);
-    m_slots.add(Form::NB428, m_pNbTax);
+    setClaimLines(
+        m_pNbTax, &TaxData_NB_Tax::fld_disability, &TaxData_NB_Tax::fld_medexpense, false);
+    setSch2ClaimLines(m_pNbSch2, &TaxData_NB_Sch2::fld_2, &TaxData_NB_Sch2::fld_3);
+    setInterview(m_pWizData);
+    linkAnswer(m_pNbTax, &TaxData_NB_Tax::fld_6156, &CWizData_NB::m_spouseUnusedReduction);
+    linkAnswer(
+        m_pNbTax, &TaxData_NB_Tax::fld_bClaimLowIncCredit, &CWizData_NB::m_claimLowIncomeReduction);
+    linkAnswer(m_pNbTax, &TaxData_NB_Tax::fld_6155, &CWizData_NB::m_politicalContributions);
+    linkAnswer(m_pNbTax, &TaxData_NB_Tax::fld_6167, &CWizData_NB::m_ventureCapitalCredit);
+    setTaxForm(Form::NB428, m_pNbTax, &TaxData_NB_Tax::fld_before_6152, &TaxData_NB_Tax::fld_5844);
     m_slots.add(Form::NB_S2, m_pNbSch2);
     m_slots.add(Form::NB_S11, m_pNbSch11);
     m_slots.add(Form::T1258, m_pT1258);
     m_slots.add(Form::NB_S12, m_pNbSch12);
-}
-
-// The forms belong to the person's form list, which frees them through FreeFormData first; the
-// program frees the interview data too, so this only catches one left behind.
-NBTaxManager::~NBTaxManager()
-{
-    FreeWizardData();
-}
-
-void NBTaxManager::SetTaxReturnDefaultValues(TaxData_T1New *, TaxData_Sch5 *) { }
-
-CTaxData_Form *NBTaxManager::NewFormData(ENUMTYPE_FORM formId, bool keep)
-{
-    return m_slots.newForm(formId, keep);
-}
-
-// The form is deleted whatever forget says; a form that is not the remembered one is never
-// forgotten in its place, and the remembered one never stays behind as a dangling slot.
-bool NBTaxManager::FreeFormData(CTaxData_Form *form, bool)
-{
-    return m_slots.freeForm(form);
-}
-
-CTaxData_Form *NBTaxManager::NewWizardData()
-{
-    // The program frees the old answers first; one it still held must not be deleted under it.
-    m_pWizData = new CWizData_NB();
-    return m_pWizData;
-}
-
-bool NBTaxManager::FreeWizardData()
-{
-    delete m_pWizData;
-    m_pWizData = nullptr;
-    return true;
-}
-
-void NBTaxManager::ReadDataFromWizards()
-{
-    if (!m_pNbTax || !m_pWizData)
-        return;
-    m_pNbTax->fld_6156 = m_pWizData->m_spouseUnusedReduction.value;
-    m_pNbTax->fld_bClaimLowIncCredit.value = m_pWizData->m_claimLowIncomeReduction.value;
-    m_pNbTax->fld_6155 = m_pWizData->m_politicalContributions.value;
-    m_pNbTax->fld_6167 = m_pWizData->m_ventureCapitalCredit.value;
-}
-
-void NBTaxManager::WriteDataToWizards()
-{
-    if (!m_pNbTax || !m_pWizData)
-        return;
-    m_pWizData->m_spouseUnusedReduction = m_pNbTax->fld_6156.value;
-    m_pWizData->m_claimLowIncomeReduction.value = m_pNbTax->fld_bClaimLowIncCredit.value;
-    m_pWizData->m_politicalContributions = m_pNbTax->fld_6155.value;
-    m_pWizData->m_ventureCapitalCredit = m_pNbTax->fld_6167.value;
-}
-
-bool NBTaxManager::IsNonRefTaxCreditAllUsed()
-{
-    return m_pNbTax && isPositiveAmount(m_pNbTax->fld_before_6152.value);
-}
-
-void NBTaxManager::ExchangeDataBeforeCalc(bool fromInterview, int changedFormId, TaxData_T1New *t1)
-{
-    if (!m_pNbTax || !t1 || fromInterview)
-        return;
-    if (changedFormId == Form::T1)
-        m_pNbTax->fld_5844.fld_ws5844_claim.value = t1->fld_ws_31600.fld_ws316_claim.value;
-    else if (changedFormId == Form::NB428)
-        t1->fld_ws_31600.fld_ws316_claim.value = m_pNbTax->fld_5844.fld_ws5844_claim.value;
 }
 
 NBTaxManager::BeforeExchLines NBTaxManager::beforeExchLines()
@@ -229,8 +167,6 @@ void NBTaxManager::prepareSpouseSchedule2(const BeforeExchInputs &in)
     if (TaxData_NB_Sch2 *s2 = m_pNbSch2)
         takeSpouseFacts(*s2, s2->fld_2, s2->fld_SpTaxInc, in.t1, in.sch2);
 }
-
-void NBTaxManager::ExchangeCoupledInfoAfterCalcTaxableIncome(CProvincialTaxManager *) { }
 
 ProvincialSch2Data *NBTaxManager::spouseExchangeSch2()
 {
@@ -323,6 +259,11 @@ CFloatField *NBTaxManager::unusedTuitionLine()
     return m_pNbSch11 ? &m_pNbSch11->fld_1 : nullptr;
 }
 
+const CFloatField *NBTaxManager::tuitionTransferLine()
+{
+    return m_pNbSch11 ? &m_pNbSch11->fld_59200 : nullptr;
+}
+
 std::optional<bool> NBTaxManager::ownAmountClaimed(int code, double &value)
 {
     if (code != transferCode)
@@ -342,53 +283,16 @@ bool NBTaxManager::getProvAmountClaimed(int code, int &value)
     return true;
 }
 
-void NBTaxManager::Validate(std::list<CString> &messages,
-    TaxData_T1New *t1,
-    TaxData_Sch2 *sch2,
-    TaxData_Sch5 *,
-    TaxData_Sch9 *,
-    TaxData_Sch11 *sch11,
-    TaxData_T691New *,
-    TaxData_T1206New *)
+void NBTaxManager::checksAfterSchedules(const Checks &checks)
 {
-    const TaxData_NB_Tax *nb = m_pNbTax;
-    if (nb && t1) {
-        appendUnlessClaimedTogether(messages,
-            t1->fld_316.value,
-            nb->fld_disability.value,
-            "Disability amount must be claimed in field 316 of Federal Schedule 1 and field 5844 "
-            "of Provincial Tax Form at the same time.");
-        appendUnlessClaimedTogether(messages,
-            t1->fld_330.value,
-            nb->fld_medexpense.value,
-            "Medical expenses amount must be claimed in field 330 of Federal Schedule 1 and field "
-            "5868 of Provincial Tax Form at the same time.");
-    }
-    const TaxData_NB_Sch2 *s2 = m_pNbSch2;
     const TaxData_NB_Sch11 *s11 = m_pNbSch11;
-    validateSchedulePartners(messages,
-        Province::NB,
-        sch2,
-        s2 != nullptr,
-        s2 ? s2->fld_2.value : 0.0,
-        s2 ? s2->fld_3.value : 0.0,
-        sch11,
-        s11 != nullptr);
     // Only the provincial side is looked at: a federal transfer alone is a pre-filing warning.
-    if (sch11 && s11 && !isNonZeroAmount(sch11->fld_transferamt.value)
+    if (checks.sch11 && s11 && !isNonZeroAmount(checks.sch11->fld_transferamt.value)
         && isNonZeroAmount(s11->fld_59200.value))
-        messages.push_back(CString(
+        checks.messages.push_back(CString(
             "To transfer a tuition/education amount to a supporting individual, it must be "
             "claimed in field 327 of Federal Schedule 11 and field 5920 of Provincial Schedule 11 "
             "at the same time."));
-}
-
-bool NBTaxManager::AnyMsgBeforeNetfile(
-    TaxData_T1New *, TaxData_Sch11 *sch11, std::list<CString> &messages)
-{
-    const TaxData_NB_Sch11 *s11 = m_pNbSch11;
-    warnTuitionTransferAlone(messages, sch11, s11 != nullptr, s11 ? s11->fld_59200.value : 0.0);
-    return true;
 }
 
 std::optional<CProvincialTaxManager::SummarySch2> NBTaxManager::summarySch2()

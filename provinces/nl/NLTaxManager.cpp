@@ -1,5 +1,6 @@
 #include "NLTaxManager.h"
 #include "NLYear2023.h"
+#include "ProvincialClaimChecks.h"
 #include "ProvincialCreditLine.h"
 #include "ProvincialT2203Column.h"
 
@@ -94,68 +95,18 @@ NLTaxManager::NLTaxManager()
 {
     setYear(NLYear2023);
     setSchedules(Form::NL_S2, Form::NL_S11);
-    m_slots.add(Form::NL428, m_pNlTax);
+    setClaimLines(
+        m_pNlTax, &TaxData_NL_Tax::fld_disability, &TaxData_NL_Tax::fld_medexpense, false);
+    setSch2ClaimLines(m_pNlSch2, &TaxData_NL_Sch2::fld_2, &TaxData_NL_Sch2::fld_3);
+    setInterview(m_pWizData);
+    linkAnswer(m_pNlTax, &TaxData_NL_Tax::fld_6175, &CWizData_NL::m_politicalContributions);
+    setTaxForm(Form::NL428, m_pNlTax, &TaxData_NL_Tax::fld_before_AMT, &TaxData_NL_Tax::fld_5844);
     m_slots.add(Form::NL479, m_pNlCredit);
     m_slots.add(Form::NL_S2, m_pNlSch2);
     m_slots.add(Form::NL_S11, m_pNlSch11);
     m_slots.add(Form::T1129, m_pT1129);
     m_slots.add(Form::T1272, m_pT1272);
     m_slots.add(Form::T1297, m_pT1297);
-}
-
-// The forms belong to the person's form list, which frees them through FreeFormData first; the
-// program frees the interview data too, so this only catches one left behind.
-NLTaxManager::~NLTaxManager()
-{
-    FreeWizardData();
-}
-
-CTaxData_Form *NLTaxManager::NewFormData(ENUMTYPE_FORM formId, bool keep)
-{
-    return m_slots.newForm(formId, keep);
-}
-
-// The form is deleted whatever forget says; a form that is not the remembered one is never
-// forgotten in its place, and the remembered one never stays behind as a dangling slot.
-bool NLTaxManager::FreeFormData(CTaxData_Form *form, bool)
-{
-    return m_slots.freeForm(form);
-}
-
-CTaxData_Form *NLTaxManager::NewWizardData()
-{
-    // The program frees the old answers first; one it still held must not be deleted under it.
-    m_pWizData = new CWizData_NL();
-    return m_pWizData;
-}
-
-bool NLTaxManager::FreeWizardData()
-{
-    delete m_pWizData;
-    m_pWizData = nullptr;
-    return true;
-}
-
-void NLTaxManager::ReadDataFromWizards()
-{
-    if (m_pNlTax && m_pWizData)
-        m_pNlTax->fld_6175 = m_pWizData->m_politicalContributions.value;
-}
-
-void NLTaxManager::WriteDataToWizards()
-{
-    if (m_pNlTax && m_pWizData)
-        m_pWizData->m_politicalContributions = m_pNlTax->fld_6175.value;
-}
-
-void NLTaxManager::ExchangeDataBeforeCalc(bool fromInterview, int changedFormId, TaxData_T1New *t1)
-{
-    if (!m_pNlTax || !t1 || fromInterview)
-        return;
-    if (changedFormId == Form::T1)
-        m_pNlTax->fld_5844.fld_ws5844_claim.value = t1->fld_ws_31600.fld_ws316_claim.value;
-    else if (changedFormId == Form::NL428)
-        t1->fld_ws_31600.fld_ws316_claim.value = m_pNlTax->fld_5844.fld_ws5844_claim.value;
 }
 
 NLTaxManager::BeforeExchLines NLTaxManager::beforeExchLines()
@@ -341,6 +292,11 @@ CFloatField *NLTaxManager::unusedTuitionLine()
     return m_pNlSch11 ? &m_pNlSch11->fld_1 : nullptr;
 }
 
+const CFloatField *NLTaxManager::tuitionTransferLine()
+{
+    return m_pNlSch11 ? &m_pNlSch11->fld_20 : nullptr;
+}
+
 bool NLTaxManager::getProvAmountClaimed(int code, int &value)
 {
     value = 0;
@@ -350,68 +306,23 @@ bool NLTaxManager::getProvAmountClaimed(int code, int &value)
     return true;
 }
 
-void NLTaxManager::Validate(std::list<CString> &messages,
-    TaxData_T1New *t1,
-    TaxData_Sch2 *sch2,
-    TaxData_Sch5 *,
-    TaxData_Sch9 *,
-    TaxData_Sch11 *sch11,
-    TaxData_T691New *,
-    TaxData_T1206New *)
+void NLTaxManager::checksBeforeDisability(const Checks &checks)
 {
     const TaxData_NL_Tax *nl = m_pNlTax;
-    // Appends the text when exactly one of the two amounts is claimed.
-    const auto claimedTogether = [&messages](double a, double b, const char *text) {
-        if (isNonZeroAmount(a) != isNonZeroAmount(b))
-            messages.push_back(CString(text));
-    };
-    if (nl && t1) {
-        if (!t1->HasSpouse() && nl->getMainTaxProvince() == Province::NL)
-            claimedTogether(t1->fld_313.value,
-                nl->fld_adoption_exp.value,
-                "You must claim adoption credit at line 313 on page 1 of Schedule 1 and line 5833 "
-                "on page 1 of NL Tax at the same time.");
-        claimedTogether(t1->fld_316.value,
-            nl->fld_disability.value,
-            "Disability amount must be claimed in field 316 of Federal Schedule 1 and field 5844 "
-            "of Provincial Tax Form at the same time.");
-        claimedTogether(t1->fld_330.value,
-            nl->fld_medexpense.value,
-            "Medical expenses amount must be claimed in field 330 of Federal Schedule 1 and field "
-            "5868 of Provincial Tax Form at the same time.");
-    }
-    if (bool(sch2) != bool(m_pNlSch2)) {
-        messages.push_back(
-            CString(QStringLiteral(
-                "Please add both Federal and Provincial (%1) Schedule 2 into tax return.")
-                        .arg(QString::fromUtf8(Global_Provs_Info[Province::NL].name))));
-    } else if (sch2) {
-        claimedTogether(sch2->fld_355.value,
-            m_pNlSch2->fld_2.value,
-            "Field 355 in Federal Schedule 2 and field 5905 in Provincial Schedule 2 must be "
-            "claimed at the same time.");
-        claimedTogether(sch2->fld_357.value,
-            m_pNlSch2->fld_3.value,
-            "Field 357 in Federal Schedule 2 and field 5907 in Provincial Schedule 2 must be "
-            "claimed at the same time.");
-    }
-    if (bool(sch11) != bool(m_pNlSch11))
-        messages.push_back(CString("Tuition and education amount must be claimed in Federal and "
-                                   "Provincial Schedule 11 at the same time."));
-    if (m_pT1272 && t1 && isNonZeroAmount(m_pT1272->fld_6177.value) && t1->IsAgeUnder18())
-        messages.push_back(
-            CString("Tax payer under age 18 can NOT claim amount at field 61770 in form T1272."));
+    if (!checks.t1->HasSpouse() && nl->getMainTaxProvince() == Province::NL)
+        appendUnlessClaimedTogether(checks.messages,
+            checks.t1->fld_313.value,
+            nl->fld_adoption_exp.value,
+            "You must claim adoption credit at line 313 on page 1 of Schedule 1 and line 5833 "
+            "on page 1 of NL Tax at the same time.");
 }
 
-bool NLTaxManager::AnyMsgBeforeNetfile(
-    TaxData_T1New *, TaxData_Sch11 *sch11, std::list<CString> &messages)
+void NLTaxManager::checksAfterSchedules(const Checks &checks)
 {
-    const TaxData_NL_Sch11 *s11 = m_pNlSch11;
-    if (!sch11 || !s11)
-        return true;
-    ProvincialSch11Data::warnUnmatchedTransfer(
-        sch11->fld_transferamt.value, s11->fld_20.value, messages);
-    return true;
+    if (m_pT1272 && checks.t1 && isNonZeroAmount(m_pT1272->fld_6177.value)
+        && checks.t1->IsAgeUnder18())
+        checks.messages.push_back(
+            CString("Tax payer under age 18 can NOT claim amount at field 61770 in form T1272."));
 }
 
 std::optional<CProvincialTaxManager::SummarySch2> NLTaxManager::summarySch2()
@@ -422,9 +333,4 @@ std::optional<CProvincialTaxManager::SummarySch2> NLTaxManager::summarySch2()
 std::optional<CProvincialTaxManager::SummarySch11> NLTaxManager::summarySch11()
 {
     return monthlySch11(m_pNlSch11);
-}
-
-bool NLTaxManager::IsNonRefTaxCreditAllUsed()
-{
-    return m_pNlTax && isPositiveAmount(m_pNlTax->fld_before_AMT.value);
 }

@@ -6,7 +6,6 @@
 #include "CWizData_NS.h"
 #include "DependantInfoStruct.h"
 #include "MathUtils.h"
-#include "ProvincialClaimChecks.h"
 #include "TaxData_NS_Credit.h"
 #include "TaxData_NS_Sch11.h"
 #include "TaxData_NS_Sch2.h"
@@ -89,76 +88,18 @@ NSTaxManager::NSTaxManager()
     setYear(NSYear2023);
     requireTaxFormForSummary();
     setSchedules(Form::NS_S2, Form::NS_S11);
-    m_slots.add(Form::NS428, m_pNSTax);
+    setClaimLines(m_pNSTax, &TaxData_NS_Tax::fld_disability, &TaxData_NS_Tax::fld_medexpense, true);
+    setSch2ClaimLines(m_pNSSch2, &TaxData_NS_Sch2::fld_2, &TaxData_NS_Sch2::fld_3);
+    setInterview(m_pWizData);
+    linkAnswer(
+        m_pNSTax, &TaxData_NS_Tax::fld_bClaimLowIncCredit, &CWizData_NS::m_bClaimLowIncCredit);
+    linkAnswer(m_pNSTax, &TaxData_NS_Tax::fld_6099, &CWizData_NS::m_dDepChildren);
+    setTaxForm(Form::NS428, m_pNSTax, &TaxData_NS_Tax::fld_before_AMT, &TaxData_NS_Tax::fld_5844);
+    startSpouseClaimFromSch5(m_pNSTax);
     m_slots.add(Form::NS479, m_pNSCredit);
     m_slots.add(Form::NS_S2, m_pNSSch2);
     m_slots.add(Form::NS_S11, m_pNSSch11);
     m_slots.add(Form::T1285, m_pT1285);
-}
-
-// The forms belong to the person's form list, which frees them through FreeFormData first; the
-// program frees the interview data too, so this only catches one left behind.
-NSTaxManager::~NSTaxManager()
-{
-    FreeWizardData();
-}
-
-CTaxData_Form *NSTaxManager::NewFormData(ENUMTYPE_FORM formId, bool keep)
-{
-    return m_slots.newForm(formId, keep);
-}
-
-// The form is deleted whatever forget says; a form that is not the remembered one is never
-// forgotten in its place, and the remembered one never stays behind as a dangling slot.
-bool NSTaxManager::FreeFormData(CTaxData_Form *form, bool)
-{
-    return m_slots.freeForm(form);
-}
-
-CTaxData_Form *NSTaxManager::NewWizardData()
-{
-    // The program frees the old answers first; one it still held must not be deleted under it.
-    m_pWizData = new CWizData_NS();
-    return m_pWizData;
-}
-
-bool NSTaxManager::FreeWizardData()
-{
-    delete m_pWizData;
-    m_pWizData = nullptr;
-    return true;
-}
-
-void NSTaxManager::ReadDataFromWizards()
-{
-    if (!m_pNSTax || !m_pWizData)
-        return;
-    m_pNSTax->fld_bClaimLowIncCredit.value = m_pWizData->m_bClaimLowIncCredit.value;
-    m_pNSTax->fld_6099 = m_pWizData->m_dDepChildren.value;
-}
-
-void NSTaxManager::WriteDataToWizards()
-{
-    if (!m_pNSTax || !m_pWizData)
-        return;
-    m_pWizData->m_bClaimLowIncCredit.value = m_pNSTax->fld_bClaimLowIncCredit.value;
-    m_pWizData->m_dDepChildren = m_pNSTax->fld_6099.value;
-}
-
-void NSTaxManager::SetTaxReturnDefaultValues(TaxData_T1New *, TaxData_Sch5 *sch5)
-{
-    if (m_pNSTax)
-        m_pNSTax->fld_bclaimspouseamount.value = sch5 ? sch5->fld_ws_303_apply.value : 0;
-}
-
-void NSTaxManager::ExchangeDataBeforeCalc(bool fromInterview, int changedFormId, TaxData_T1New *t1)
-{
-    if (!m_pNSTax || !t1 || fromInterview)
-        return;
-    if (changedFormId == Form::T1)
-        m_pNSTax->fld_5844.fld_ws5844_claim.value = t1->fld_ws_31600.fld_ws316_claim.value;
-    else if (changedFormId == Form::NS428)
-        t1->fld_ws_31600.fld_ws316_claim.value = m_pNSTax->fld_5844.fld_ws5844_claim.value;
 }
 
 NSTaxManager::BeforeExchLines NSTaxManager::beforeExchLines()
@@ -364,6 +305,28 @@ CFloatField *NSTaxManager::unusedTuitionLine()
     return m_pNSSch11 ? &m_pNSSch11->fld_1 : nullptr;
 }
 
+const CFloatField *NSTaxManager::tuitionTransferLine()
+{
+    return m_pNSTax && m_pNSSch11 ? &m_pNSSch11->fld_20 : nullptr;
+}
+
+void NSTaxManager::ownMessagesBeforeNetfile(TaxData_T1New *, std::list<CString> &messages)
+{
+    const TaxData_NS_Tax *ns = m_pNSTax;
+    if (!ns)
+        return;
+    if (ns->fld_bClaimLowIncCredit.IsChecked()) {
+        if (ns->m_fromT1.hasSpouse)
+            messages.push_back(CString("Please confirm that you want to claim NS Low Income Tax "
+                                       "Credit, and acknowledge only one person in the family can "
+                                       "claim it."));
+    } else if (ns->getMainTaxProvince() == Province::NS) {
+        messages.push_back(CString("Please confirm that you don't want to claim NS Low Income Tax "
+                                   "Credit. e.g. Your spouse may choose to claim it, and only one "
+                                   "person can claim."));
+    }
+}
+
 std::optional<bool> NSTaxManager::ownAmountClaimed(int code, double &value)
 {
     // A manager loaded for a side form alone answers nothing.
@@ -385,75 +348,34 @@ bool NSTaxManager::getProvAmountClaimed(int code, int &value)
     return true;
 }
 
-void NSTaxManager::Validate(std::list<CString> &messages,
-    TaxData_T1New *t1,
-    TaxData_Sch2 *sch2,
-    TaxData_Sch5 *,
-    TaxData_Sch9 *sch9,
-    TaxData_Sch11 *sch11,
-    TaxData_T691New *,
-    TaxData_T1206New *)
+void NSTaxManager::checksBeforeDisability(const Checks &checks)
 {
     const TaxData_NS_Tax *ns = m_pNSTax;
-    if (!ns || !t1)
-        return;
+    const TaxData_T1New *t1 = checks.t1;
     const double netIncome = t1->fld_236.value;
     if (t1->HasSpouse() && isNonZeroAmount(ns->fld_YoungChild_Amount.value)
         && isNonZeroAmount(netIncome)
         && amountExceeds(netIncome, t1->fld_ws_spouseinc.fld_SpouseIncomeLine236.value)
         && isZeroAmount(t1->fld_UUCB.value))
-        messages.push_back(CString("Field 58230 of NS Tax must be claimed by the one who has "
-                                   "lower net income if the tax payer has spouse."));
-    appendUnlessClaimedTogether(messages,
-        t1->fld_316.value,
-        ns->fld_disability.value,
-        "Disability amount must be claimed in field 316 of Federal Schedule 1 and field 5844 of "
-        "Provincial Tax Form at the same time.");
-    appendUnlessClaimedTogether(messages,
-        t1->fld_330.value,
-        ns->fld_medexpense.value,
-        "Medical expenses amount must be claimed in field 330 of Federal Schedule 1 and field "
-        "5868 of Provincial Tax Form at the same time.");
-    validateSchedulePartners(messages,
-        Province::NS,
-        sch2,
-        m_pNSSch2 != nullptr,
-        m_pNSSch2 ? m_pNSSch2->fld_2.value : 0.0,
-        m_pNSSch2 ? m_pNSSch2->fld_3.value : 0.0,
-        sch11,
-        m_pNSSch11 != nullptr);
-    const double foodDonations = ns->fld_6098.value;
-    if (isNonZeroAmount(foodDonations)) {
-        const double gifts = sch9 ? sch9->fld_34000.value : 0.0;
-        if (amountExceeds(foodDonations, gifts))
-            messages.push_back(CString(QStringLiteral("%1 cannot be greater than %2.")
-                                           .arg(QStringLiteral("Field 62150"),
-                                               QStringLiteral("field 34000 of Schedule 9"))));
-        if (t1->m_nT5013FarmingCount < 1 && !ns->fld_bSpouseHasFarmingIncome.IsChecked())
-            messages.push_back(CString("Field 6098 in NS tax form requires you or your spouse "
-                                       "have a farming activity in the return."));
-    }
+        checks.messages.push_back(CString("Field 58230 of NS Tax must be claimed by the one who "
+                                          "has lower net income if the tax payer has spouse."));
 }
 
-bool NSTaxManager::AnyMsgBeforeNetfile(
-    TaxData_T1New *, TaxData_Sch11 *sch11, std::list<CString> &messages)
+void NSTaxManager::checksAfterSchedules(const Checks &checks)
 {
     const TaxData_NS_Tax *ns = m_pNSTax;
-    if (!ns)
-        return true;
-    warnTuitionTransferAlone(
-        messages, sch11, m_pNSSch11 != nullptr, m_pNSSch11 ? m_pNSSch11->fld_20.value : 0.0);
-    if (ns->fld_bClaimLowIncCredit.IsChecked()) {
-        if (ns->m_fromT1.hasSpouse)
-            messages.push_back(CString("Please confirm that you want to claim NS Low Income Tax "
-                                       "Credit, and acknowledge only one person in the family can "
-                                       "claim it."));
-    } else if (ns->getMainTaxProvince() == Province::NS) {
-        messages.push_back(CString("Please confirm that you don't want to claim NS Low Income Tax "
-                                   "Credit. e.g. Your spouse may choose to claim it, and only one "
-                                   "person can claim."));
+    const double foodDonations = ns->fld_6098.value;
+    if (isNonZeroAmount(foodDonations)) {
+        const double gifts = checks.sch9 ? checks.sch9->fld_34000.value : 0.0;
+        if (amountExceeds(foodDonations, gifts))
+            checks.messages.push_back(
+                CString(QStringLiteral("%1 cannot be greater than %2.")
+                            .arg(QStringLiteral("Field 62150"),
+                                QStringLiteral("field 34000 of Schedule 9"))));
+        if (checks.t1->m_nT5013FarmingCount < 1 && !ns->fld_bSpouseHasFarmingIncome.IsChecked())
+            checks.messages.push_back(CString("Field 6098 in NS tax form requires you or your "
+                                              "spouse have a farming activity in the return."));
     }
-    return true;
 }
 
 std::optional<CProvincialTaxManager::SummarySch2> NSTaxManager::summarySch2()
@@ -464,9 +386,4 @@ std::optional<CProvincialTaxManager::SummarySch2> NSTaxManager::summarySch2()
 std::optional<CProvincialTaxManager::SummarySch11> NSTaxManager::summarySch11()
 {
     return monthlySch11(m_pNSSch11);
-}
-
-bool NSTaxManager::IsNonRefTaxCreditAllUsed()
-{
-    return m_pNSTax && isPositiveAmount(m_pNSTax->fld_before_AMT.value);
 }

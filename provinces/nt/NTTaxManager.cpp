@@ -5,8 +5,6 @@
 
 #include "DependantInfoStruct.h"
 #include "MathUtils.h"
-#include "ProvincialClaimChecks.h"
-#include "ProvincialSch11Data.h"
 #include "TaxData_NT_Credit.h"
 #include "TaxData_NT_Sch11.h"
 #include "TaxData_NT_Sch2.h"
@@ -73,57 +71,20 @@ NTTaxManager::NTTaxManager()
     setYear(NTYear2023);
     requireTaxFormForSummary();
     setSchedules(Form::NT_S2, Form::NT_S11);
-    m_slots.add(Form::NT428, m_pNtTax);
+    // A non-resident return with a territorial side form alone has nothing to compare.
+    setClaimLines(m_pNtTax, &TaxData_NT_Tax::fld_disability, &TaxData_NT_Tax::fld_medexpense, true);
+    setSch2ClaimLines(m_pNtSch2, &TaxData_NT_Sch2::fld_2, &TaxData_NT_Sch2::fld_3);
+    setTaxForm(Form::NT428, m_pNtTax, &TaxData_NT_Tax::fld_before_AMT, &TaxData_NT_Tax::fld_5844);
     m_slots.add(Form::NT479, m_pNtCredit);
     m_slots.add(Form::NT_S2, m_pNtSch2);
     m_slots.add(Form::NT_S11, m_pNtSch11);
 }
-
-// The forms belong to the person's form list, which frees them through FreeFormData first.
-NTTaxManager::~NTTaxManager() = default;
 
 void NTTaxManager::SetTaxReturnDefaultValues(TaxData_T1New *t1, TaxData_Sch5 *)
 {
     // Only one spouse of a family claims the supplement: a taxpayer alone starts claiming it.
     if (m_pNtCredit && t1 && !t1->HasSpouse())
         m_pNtCredit->fld_bClaimCostLivingSupplement.value = 1;
-}
-
-CTaxData_Form *NTTaxManager::NewFormData(ENUMTYPE_FORM formId, bool keep)
-{
-    return m_slots.newForm(formId, keep);
-}
-
-// The form is deleted whatever forget says; a form that is not the remembered one is never
-// forgotten in its place.
-bool NTTaxManager::FreeFormData(CTaxData_Form *form, bool)
-{
-    return m_slots.freeForm(form);
-}
-
-// The territory asks nothing in the interview.
-CTaxData_Form *NTTaxManager::NewWizardData()
-{
-    return nullptr;
-}
-
-bool NTTaxManager::FreeWizardData()
-{
-    return true;
-}
-
-void NTTaxManager::ReadDataFromWizards() { }
-
-void NTTaxManager::WriteDataToWizards() { }
-
-void NTTaxManager::ExchangeDataBeforeCalc(bool fromInterview, int changedFormId, TaxData_T1New *t1)
-{
-    if (!m_pNtTax || !t1 || fromInterview)
-        return;
-    if (changedFormId == Form::T1)
-        m_pNtTax->fld_5844.fld_ws5844_claim.value = t1->fld_ws_31600.fld_ws316_claim.value;
-    else if (changedFormId == Form::NT428)
-        t1->fld_ws_31600.fld_ws316_claim.value = m_pNtTax->fld_5844.fld_ws5844_claim.value;
 }
 
 NTTaxManager::BeforeExchLines NTTaxManager::beforeExchLines()
@@ -271,62 +232,17 @@ CFloatField *NTTaxManager::unusedTuitionLine()
     return m_pNtSch11 ? &m_pNtSch11->fld_1 : nullptr;
 }
 
-std::optional<bool> NTTaxManager::ownAmountClaimed(int code, double &value)
+const CFloatField *NTTaxManager::tuitionTransferLine()
 {
-    if (code != costOfLivingCreditCode)
-        return std::nullopt;
-    if (!m_pNtCredit)
-        return false;
-    value = m_pNtCredit->fld_62460.value;
-    return true;
+    return m_pNtTax && m_pNtSch11 ? &m_pNtSch11->fld_20 : nullptr;
 }
 
-void NTTaxManager::Validate(std::list<CString> &messages,
-    TaxData_T1New *t1,
-    TaxData_Sch2 *sch2,
-    TaxData_Sch5 *,
-    TaxData_Sch9 *,
-    TaxData_Sch11 *sch11,
-    TaxData_T691New *,
-    TaxData_T1206New *)
+void NTTaxManager::ownMessagesBeforeNetfile(TaxData_T1New *t1, std::list<CString> &messages)
 {
-    const TaxData_NT_Tax *nt = m_pNtTax;
-    // A non-resident return with a territorial side form alone has nothing to compare.
-    if (!nt || !t1)
-        return;
-    appendUnlessClaimedTogether(messages,
-        t1->fld_316.value,
-        nt->fld_disability.value,
-        "Disability amount must be claimed in field 316 of Federal Schedule 1 and field 5844 "
-        "of Provincial Tax Form at the same time.");
-    appendUnlessClaimedTogether(messages,
-        t1->fld_330.value,
-        nt->fld_medexpense.value,
-        "Medical expenses amount must be claimed in field 330 of Federal Schedule 1 and field "
-        "5868 of Provincial Tax Form at the same time.");
-    const TaxData_NT_Sch2 *s2 = m_pNtSch2;
-    validateSchedulePartners(messages,
-        Province::NT,
-        sch2,
-        s2 != nullptr,
-        s2 ? s2->fld_2.value : 0.0,
-        s2 ? s2->fld_3.value : 0.0,
-        sch11,
-        m_pNtSch11 != nullptr);
-}
-
-bool NTTaxManager::AnyMsgBeforeNetfile(
-    TaxData_T1New *t1, TaxData_Sch11 *sch11, std::list<CString> &messages)
-{
-    if (!m_pNtTax)
-        return true;
-    if (const TaxData_NT_Sch11 *s11 = m_pNtSch11; s11 && sch11)
-        ProvincialSch11Data::warnUnmatchedTransfer(
-            sch11->fld_transferamt.value, s11->fld_20.value, messages);
     const TaxData_NT_Credit *credit = m_pNtCredit;
     // Without NT479 there is no supplement to confirm.
-    if (!credit || !t1)
-        return true;
+    if (!m_pNtTax || !credit || !t1)
+        return;
     const bool claimed = credit->fld_bClaimCostLivingSupplement.IsChecked();
     const bool spouse = t1->HasSpouse();
     if (!claimed)
@@ -341,6 +257,15 @@ bool NTTaxManager::AnyMsgBeforeNetfile(
         messages.push_back(
             CString("Please confirm that your spouse's basic credit for self at line 62480 in "
                     "form NT Credit is zero.\n\nDo you want to continue?"));
+}
+
+std::optional<bool> NTTaxManager::ownAmountClaimed(int code, double &value)
+{
+    if (code != costOfLivingCreditCode)
+        return std::nullopt;
+    if (!m_pNtCredit)
+        return false;
+    value = m_pNtCredit->fld_62460.value;
     return true;
 }
 
@@ -352,9 +277,4 @@ std::optional<CProvincialTaxManager::SummarySch2> NTTaxManager::summarySch2()
 std::optional<CProvincialTaxManager::SummarySch11> NTTaxManager::summarySch11()
 {
     return monthlySch11(m_pNtSch11);
-}
-
-bool NTTaxManager::IsNonRefTaxCreditAllUsed()
-{
-    return m_pNtTax && isPositiveAmount(m_pNtTax->fld_before_AMT.value);
 }

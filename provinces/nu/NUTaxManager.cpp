@@ -6,8 +6,6 @@
 #include "CTaxData_T1317.h"
 #include "DependantInfoStruct.h"
 #include "MathUtils.h"
-#include "ProvincialClaimChecks.h"
-#include "ProvincialSch11Data.h"
 #include "TaxData_NU_Credit.h"
 #include "TaxData_NU_Sch11.h"
 #include "TaxData_NU_Sch2.h"
@@ -76,62 +74,14 @@ NUTaxManager::NUTaxManager()
     setYear(NUYear2023);
     requireTaxFormForSummary();
     setSchedules(Form::NU_S2, Form::NU_S11);
-    m_slots.add(Form::NU428, m_pNUTax);
+    setClaimLines(m_pNUTax, &TaxData_NU_Tax::fld_disability, &TaxData_NU_Tax::fld_medexpense, true);
+    setSch2ClaimLines(m_pNUSch2, &TaxData_NU_Sch2::fld_2, &TaxData_NU_Sch2::fld_3);
+    setTaxForm(Form::NU428, m_pNUTax, &TaxData_NU_Tax::fld_before_AMT, &TaxData_NU_Tax::fld_5844);
+    startSpouseClaimFromSch5(m_pNUTax);
     m_slots.add(Form::NU479, m_pNUCredit);
     m_slots.add(Form::NU_S2, m_pNUSch2);
     m_slots.add(Form::NU_S11, m_pNUSch11);
     m_slots.add(Form::T1317, m_pT1317);
-}
-
-// The forms belong to the person's form list, which frees them through FreeFormData first.
-NUTaxManager::~NUTaxManager() = default;
-
-void NUTaxManager::SetTaxReturnDefaultValues(TaxData_T1New *, TaxData_Sch5 *sch5)
-{
-    if (m_pNUTax)
-        m_pNUTax->fld_bclaimspouseamount.value = sch5 ? sch5->fld_ws_303_apply.value : 0;
-}
-
-CTaxData_Form *NUTaxManager::NewFormData(ENUMTYPE_FORM formId, bool keep)
-{
-    return m_slots.newForm(formId, keep);
-}
-
-// The form is deleted whatever forget says, and a deleted form is never left remembered; a form
-// that is not the remembered one is never forgotten in its place.
-bool NUTaxManager::FreeFormData(CTaxData_Form *form, bool)
-{
-    return m_slots.freeForm(form);
-}
-
-CTaxData_Form *NUTaxManager::NewWizardData()
-{
-    return nullptr;
-}
-
-bool NUTaxManager::FreeWizardData()
-{
-    return true;
-}
-
-void NUTaxManager::ReadDataFromWizards() { }
-
-void NUTaxManager::WriteDataToWizards() { }
-
-bool NUTaxManager::IsNonRefTaxCreditAllUsed()
-{
-    return m_pNUTax && isPositiveAmount(m_pNUTax->fld_before_AMT.value);
-}
-
-void NUTaxManager::ExchangeDataBeforeCalc(bool fromInterview, int changedFormId, TaxData_T1New *t1)
-{
-    if (!m_pNUTax || !t1 || fromInterview)
-        return;
-    // The form the user just edited wins.
-    if (changedFormId == Form::T1)
-        m_pNUTax->fld_5844.fld_ws5844_claim.value = t1->fld_ws_31600.fld_ws316_claim.value;
-    else if (changedFormId == Form::NU428)
-        t1->fld_ws_31600.fld_ws316_claim.value = m_pNUTax->fld_5844.fld_ws5844_claim.value;
 }
 
 void NUTaxManager::calcBeforeSpouseSchedule2(const BeforeExchInputs &in)
@@ -199,8 +149,6 @@ void NUTaxManager::calculateSch11(const TaxData_Sch11 *sch11, const TaxData_T120
     s11->Calculate01();
     nu->fld_tuition = s11->fld_13.value;
 }
-
-void NUTaxManager::ExchangeCoupledInfoAfterCalcTaxableIncome(CProvincialTaxManager *) { }
 
 ProvincialSch2Data *NUTaxManager::spouseExchangeSch2()
 {
@@ -287,6 +235,11 @@ CFloatField *NUTaxManager::unusedTuitionLine()
     return m_pNUSch11 ? &m_pNUSch11->fld_1 : nullptr;
 }
 
+const CFloatField *NUTaxManager::tuitionTransferLine()
+{
+    return m_pNUTax && m_pNUSch11 ? &m_pNUSch11->fld_20 : nullptr;
+}
+
 std::optional<bool> NUTaxManager::ownAmountClaimed(int code, double &value)
 {
     // A manager loaded for a side form alone answers nothing.
@@ -300,60 +253,24 @@ std::optional<bool> NUTaxManager::ownAmountClaimed(int code, double &value)
     return true;
 }
 
-void NUTaxManager::Validate(std::list<CString> &messages,
-    TaxData_T1New *t1,
-    TaxData_Sch2 *sch2,
-    TaxData_Sch5 *,
-    TaxData_Sch9 *,
-    TaxData_Sch11 *sch11,
-    TaxData_T691New *,
-    TaxData_T1206New *)
+void NUTaxManager::checksBeforeDisability(const Checks &checks)
 {
-    const TaxData_NU_Tax *nu = m_pNUTax;
-    if (!nu || !t1)
-        return;
-    const double youngChildren = nu->fld_YoungChild_Amt.value;
+    const TaxData_T1New *t1 = checks.t1;
     const double netIncome = t1->fld_236.value;
-    if (t1->HasSpouse() && isNonZeroAmount(youngChildren) && isNonZeroAmount(netIncome)
+    if (t1->HasSpouse() && isNonZeroAmount(m_pNUTax->fld_YoungChild_Amt.value)
+        && isNonZeroAmount(netIncome)
         && amountExceeds(netIncome, t1->fld_ws_spouseinc.fld_SpouseIncomeLine236.value))
-        messages.push_back(CString("Field 58230 on page 1 of NU Tax must be claimed by the spouse "
-                                   "who has lower net income."));
-    appendUnlessClaimedTogether(messages,
-        t1->fld_316.value,
-        nu->fld_disability.value,
-        "Disability amount must be claimed in field 316 of Federal Schedule 1 and field 5844 of "
-        "Provincial Tax Form at the same time.");
-    appendUnlessClaimedTogether(messages,
-        t1->fld_330.value,
-        nu->fld_medexpense.value,
-        "Medical expenses amount must be claimed in field 330 of Federal Schedule 1 and field 5868 "
-        "of Provincial Tax Form at the same time.");
-    const TaxData_NU_Sch2 *s2 = m_pNUSch2;
-    // Checks 4 to 6 (the Schedules 2) and 8 (the Schedules 11) are every province's; the
-    // young-children check sits between them.
-    validateSchedulePartners(messages,
-        Province::NU,
-        sch2,
-        s2 != nullptr,
-        s2 ? s2->fld_2.value : 0.0,
-        s2 ? s2->fld_3.value : 0.0,
-        nullptr,
-        false);
-    if (s2 && isNonZeroAmount(s2->fld_5900.value) && isNonZeroAmount(youngChildren))
-        messages.push_back(CString("Field 58230 (page 1 of NU Tax) and field 59000 (NU Schedule 2) "
-                                   "cannot be claimed at the same time."));
-    validateSchedulePartners(
-        messages, Province::NU, nullptr, false, 0.0, 0.0, sch11, m_pNUSch11 != nullptr);
+        checks.messages.push_back(CString("Field 58230 on page 1 of NU Tax must be claimed by the "
+                                          "spouse who has lower net income."));
 }
 
-bool NUTaxManager::AnyMsgBeforeNetfile(
-    TaxData_T1New *, TaxData_Sch11 *sch11, std::list<CString> &messages)
+void NUTaxManager::checksBetweenSchedules(const Checks &checks)
 {
-    if (!m_pNUTax)
-        return true;
-    const TaxData_NU_Sch11 *s11 = m_pNUSch11;
-    warnTuitionTransferAlone(messages, sch11, s11 != nullptr, s11 ? s11->fld_20.value : 0.0);
-    return true;
+    const TaxData_NU_Sch2 *s2 = m_pNUSch2;
+    if (s2 && isNonZeroAmount(s2->fld_5900.value)
+        && isNonZeroAmount(m_pNUTax->fld_YoungChild_Amt.value))
+        checks.messages.push_back(CString("Field 58230 (page 1 of NU Tax) and field 59000 (NU "
+                                          "Schedule 2) cannot be claimed at the same time."));
 }
 
 std::optional<CProvincialTaxManager::SummarySch2> NUTaxManager::summarySch2()

@@ -10,6 +10,7 @@
 #include "GlobalTables.h"
 #include "MathUtils.h"
 #include "OntarioChildBenefit.h"
+#include "ProvincialClaimChecks.h"
 #include "TaxData_ON428_A.h"
 #include "TaxData_ON479_A.h"
 #include "TaxData_ON_BEN.h"
@@ -93,7 +94,17 @@ COntarioTaxManager::COntarioTaxManager()
     setYear(ONYear2023);
     requireTaxFormForSummary();
     setSchedules(Form::ON_S2, Form::ON_S11);
-    m_slots.add(Form::ON428, m_pOnTax);
+    setClaimLines(m_pOnTax, &TaxData_ON_Tax::fld_DisabilityAmt, &TaxData_ON_Tax::fld_5868, false);
+    setSch2ClaimLines(m_pOnSch2, &TaxData_ON_Sch2::fld_2, &TaxData_ON_Sch2::fld_3);
+    setInterview(m_pWizData);
+    linkAnswer(
+        m_pOnCredit, &TaxData_ON_Credit::fld_63110, &CWizData_Ontario::m_fPoliticalContributions);
+    linkAnswer(m_pOnBen, &TaxData_ON_BEN::fld_bStudent, &CWizData_Ontario::m_bStudentResidence);
+    linkAnswer(m_pOnBen, &TaxData_ON_BEN::fld_6110, &CWizData_Ontario::m_fRentPaid);
+    linkAnswer(m_pOnBen, &TaxData_ON_BEN::fld_OEPTC_apply, &CWizData_Ontario::m_bApplyOEPTC);
+    linkAnswer(m_pOnBen, &TaxData_ON_BEN::fld_6112, &CWizData_Ontario::m_fPropertyTaxPaid);
+    setTaxForm(Form::ON428, m_pOnTax, &TaxData_ON_Tax::fld_after_6154, &TaxData_ON_Tax::fld_5844);
+    startSpouseClaimFromSch5(m_pOnTax);
     m_slots.add(Form::ON479, m_pOnCredit);
     m_slots.add(Form::ON_BEN, m_pOnBen);
     m_slots.add(Form::ON428_A, m_pOn428A);
@@ -105,83 +116,28 @@ COntarioTaxManager::COntarioTaxManager()
     m_slots.add(Form::T1221, m_pT1221);
 }
 
-// The forms belong to the person's form list, which frees them through FreeFormData first; the
-// program frees the interview data too, so this only catches one left behind.
-COntarioTaxManager::~COntarioTaxManager()
-{
-    FreeWizardData();
-}
-
-CTaxData_Form *COntarioTaxManager::NewWizardData()
-{
-    // The program frees the old answers first; one it still held must not be deleted under it.
-    m_pWizData = new CWizData_Ontario();
-    return m_pWizData;
-}
-
-bool COntarioTaxManager::FreeWizardData()
-{
-    delete m_pWizData;
-    m_pWizData = nullptr;
-    return true;
-}
-
+// Living apart from the spouse is a check box in the interview and a flag with the spouse's
+// address on ON-BEN; the other answers are linked.
 void COntarioTaxManager::ReadDataFromWizards()
 {
-    const CWizData_Ontario *wiz = m_pWizData;
-    if (!wiz)
+    CProvincialTaxManager::ReadDataFromWizards();
+    TaxData_ON_BEN *ben = m_pOnBen;
+    if (!m_pWizData || !ben)
         return;
-    if (m_pOnCredit)
-        m_pOnCredit->fld_63110 = wiz->m_fPoliticalContributions.value;
-    if (TaxData_ON_BEN *ben = m_pOnBen) {
-        // An empty spouse address stays empty: the page shows the hint and validation asks for it.
-        if (wiz->m_bSeparateResidences.IsChecked()) {
-            ben->fld_6108.value = 1;
-        } else {
-            ben->fld_6108.value = 0;
-            ben->fld_AddrF6108 = "";
-        }
-        ben->fld_bStudent.value = wiz->m_bStudentResidence.value;
-        ben->fld_6110 = wiz->m_fRentPaid.value;
-        ben->fld_OEPTC_apply.value = wiz->m_bApplyOEPTC.value;
-        ben->fld_6112 = wiz->m_fPropertyTaxPaid.value;
+    // An empty spouse address stays empty: the page shows the hint and validation asks for it.
+    if (m_pWizData->m_bSeparateResidences.IsChecked()) {
+        ben->fld_6108.value = 1;
+    } else {
+        ben->fld_6108.value = 0;
+        ben->fld_AddrF6108 = "";
     }
 }
 
 void COntarioTaxManager::WriteDataToWizards()
 {
-    CWizData_Ontario *wiz = m_pWizData;
-    if (!wiz)
-        return;
-    if (m_pOnCredit)
-        wiz->m_fPoliticalContributions.value = m_pOnCredit->fld_63110.value;
-    if (const TaxData_ON_BEN *ben = m_pOnBen) {
-        wiz->m_bSeparateResidences.value = ben->fld_6108.value;
-        wiz->m_fRentPaid.value = ben->fld_6110.value;
-        wiz->m_bStudentResidence.value = ben->fld_bStudent.value;
-        wiz->m_bApplyOEPTC.value = ben->fld_OEPTC_apply.value;
-        wiz->m_fPropertyTaxPaid.value = ben->fld_6112.value;
-    }
-}
-
-// ON-BEN's 61020 is left for the user: applying for the energy and property tax credit rests on
-// rent or property tax paid, and a new return ticked without them would fail validation.
-void COntarioTaxManager::SetTaxReturnDefaultValues(TaxData_T1New *, TaxData_Sch5 *sch5)
-{
-    if (m_pOnTax)
-        m_pOnTax->fld_bclaimspouseamount.value = sch5 ? sch5->fld_ws_303_apply.value : 0;
-}
-
-CTaxData_Form *COntarioTaxManager::NewFormData(ENUMTYPE_FORM formId, bool keep)
-{
-    return m_slots.newForm(formId, keep);
-}
-
-// The form is deleted whatever forget says; a form that is not the remembered one is never
-// forgotten in its place.
-bool COntarioTaxManager::FreeFormData(CTaxData_Form *form, bool)
-{
-    return m_slots.freeForm(form);
+    CProvincialTaxManager::WriteDataToWizards();
+    if (m_pWizData && m_pOnBen)
+        m_pWizData->m_bSeparateResidences.value = m_pOnBen->fld_6108.value;
 }
 
 // The child care expenses lead to the credit's Part A; the way back is not asked for.
@@ -190,17 +146,6 @@ ENUMTYPE_FORM COntarioTaxManager::FindRelatedForm1(ENUMTYPE_FORM federalFormId)
     if (federalFormId == Form::T778)
         return Form::ON479_A;
     return CProvincialTaxManager::FindRelatedForm1(federalFormId);
-}
-
-void COntarioTaxManager::ExchangeDataBeforeCalc(
-    bool fromInterview, int changedFormId, TaxData_T1New *t1)
-{
-    if (!m_pOnTax || !t1 || fromInterview)
-        return;
-    if (changedFormId == Form::T1)
-        m_pOnTax->fld_5844.fld_ws5844_claim.value = t1->fld_ws_31600.fld_ws316_claim.value;
-    else if (changedFormId == Form::ON428)
-        t1->fld_ws_31600.fld_ws316_claim.value = m_pOnTax->fld_5844.fld_ws5844_claim.value;
 }
 
 namespace { } // namespace
@@ -554,98 +499,64 @@ bool COntarioTaxManager::getProvAmountClaimed(int code, int &value)
     return true;
 }
 
-void COntarioTaxManager::Validate(std::list<CString> &messages,
-    TaxData_T1New *t1,
-    TaxData_Sch2 *sch2,
-    TaxData_Sch5 *,
-    TaxData_Sch9 *sch9,
-    TaxData_Sch11 *sch11,
-    TaxData_T691New *,
-    TaxData_T1206New *)
+void COntarioTaxManager::checksBeforeDisability(const Checks &checks)
 {
     const TaxData_ON_Tax *on = m_pOnTax;
-    // Appends the text when exactly one of the two amounts is claimed.
-    const auto claimedTogether = [&messages](double a, double b, const char *text) {
-        if (isNonZeroAmount(a) != isNonZeroAmount(b))
-            messages.push_back(CString(text));
-    };
-    if (on && t1) {
-        if (!t1->HasSpouse() && on->getMainTaxProvince() == Province::ON)
-            claimedTogether(t1->fld_313.value,
-                on->fld_5833.value,
-                "You must claim adoption credit at field 31300 of T1 and field 58330 on page 1 of "
-                "ON "
-                "Tax at the same time.");
-        claimedTogether(t1->fld_314.value,
-            on->fld_5836.value,
-            "Pension income amount must be claimed in field 314 of Federal Schedule 1 and field "
-            "5836 "
-            "of Provincial Tax Form at the same time.");
-        claimedTogether(t1->fld_316.value,
-            on->fld_DisabilityAmt.value,
-            "Disability amount must be claimed in field 316 of Federal Schedule 1 and field 5844 "
-            "of "
-            "Provincial Tax Form at the same time.");
-        claimedTogether(t1->fld_330.value,
-            on->fld_5868.value,
-            "Medical expenses amount must be claimed in field 330 of Federal Schedule 1 and field "
-            "5868 of Provincial Tax Form at the same time.");
-    }
-    if (const TaxData_ON_Credit *credit = m_pOnCredit) {
-        if (on && isNonZeroAmount(credit->fld_63095.value) && isZeroAmount(on->fld_5876.value))
-            messages.push_back(CString(QStringLiteral("%1 requires an amount in %2.")
-                                           .arg(QStringLiteral("Field 63095 of ON Credit"),
-                                               QStringLiteral("field 58769 in ON Tax"))));
-        constexpr int notFromPartnership = 0;
-        if (t1
-            && (credit->fld_63265.value == notFromPartnership
-                || isNonZeroAmount(credit->fld_6320.value))) {
-            const double selfEmployment = t1->fld_162.value + t1->fld_164.value + t1->fld_166.value
-                + t1->fld_168.value + t1->fld_170.value;
-            if (!isPositiveAmount(selfEmployment))
-                messages.push_back(
-                    CString("You reported Ontario tax credit for self-employed individual, but you "
-                            "didn't report any self-employment income in T1."));
-            if (credit->fld_63265.value != 0 && credit->fld_63265.value != 1)
-                messages.push_back(CString(
-                    "You claimed Ontario tax credit for self-employed individual, but you didn't "
-                    "answer whether any of the tax credits is from a partnership."));
-        }
-    }
-    if (bool(sch2) != bool(m_pOnSch2)) {
-        messages.push_back(
-            CString(QStringLiteral(
-                "Please add both Federal and Provincial (%1) Schedule 2 into tax return.")
-                        .arg(QString::fromUtf8(Global_Provs_Info[Province::ON].name))));
-    } else if (sch2) {
-        claimedTogether(sch2->fld_355.value,
-            m_pOnSch2->fld_2.value,
-            "Field 355 in Federal Schedule 2 and field 5905 in Provincial Schedule 2 must be "
-            "claimed "
-            "at the same time.");
-        claimedTogether(sch2->fld_357.value,
-            m_pOnSch2->fld_3.value,
-            "Field 357 in Federal Schedule 2 and field 5907 in Provincial Schedule 2 must be "
-            "claimed "
-            "at the same time.");
-    }
-    if (bool(sch11) != bool(m_pOnSch11))
-        messages.push_back(CString("Tuition and education amount must be claimed in Federal and "
-                                   "Provincial Schedule 11 at the same time."));
-    if (on && isNonZeroAmount(on->fld_62150.value)) {
-        if (amountExceeds(on->fld_62150.value, sch9 ? sch9->fld_34000.value : 0.0))
-            messages.push_back(CString(QStringLiteral("%1 cannot be greater than %2.")
-                                           .arg(QStringLiteral("Field 62150"),
-                                               QStringLiteral("field 34000 of Schedule 9"))));
-        if (!on->fld_ws_bF6098Qualified.IsChecked())
-            messages.push_back(CString("Please confirm field 62150 of ON-Tax form is a qualified "
-                                       "food donation for the tax year."));
+    const TaxData_T1New *t1 = checks.t1;
+    if (!t1->HasSpouse() && on->getMainTaxProvince() == Province::ON)
+        appendUnlessClaimedTogether(checks.messages,
+            t1->fld_313.value,
+            on->fld_5833.value,
+            "You must claim adoption credit at field 31300 of T1 and field 58330 on page 1 of ON "
+            "Tax at the same time.");
+    appendUnlessClaimedTogether(checks.messages,
+        t1->fld_314.value,
+        on->fld_5836.value,
+        "Pension income amount must be claimed in field 314 of Federal Schedule 1 and field 5836 "
+        "of Provincial Tax Form at the same time.");
+}
+
+void COntarioTaxManager::checksBeforeSchedules(const Checks &checks)
+{
+    const TaxData_ON_Credit *credit = m_pOnCredit;
+    if (!credit)
+        return;
+    const TaxData_ON_Tax *on = m_pOnTax;
+    const TaxData_T1New *t1 = checks.t1;
+    std::list<CString> &messages = checks.messages;
+    if (on && isNonZeroAmount(credit->fld_63095.value) && isZeroAmount(on->fld_5876.value))
+        messages.push_back(CString(QStringLiteral("%1 requires an amount in %2.")
+                                       .arg(QStringLiteral("Field 63095 of ON Credit"),
+                                           QStringLiteral("field 58769 in ON Tax"))));
+    constexpr int notFromPartnership = 0;
+    if (t1
+        && (credit->fld_63265.value == notFromPartnership
+            || isNonZeroAmount(credit->fld_6320.value))) {
+        const double selfEmployment = t1->fld_162.value + t1->fld_164.value + t1->fld_166.value
+            + t1->fld_168.value + t1->fld_170.value;
+        if (!isPositiveAmount(selfEmployment))
+            messages.push_back(
+                CString("You reported Ontario tax credit for self-employed individual, but you "
+                        "didn't report any self-employment income in T1."));
+        if (credit->fld_63265.value != 0 && credit->fld_63265.value != 1)
+            messages.push_back(CString(
+                "You claimed Ontario tax credit for self-employed individual, but you didn't "
+                "answer whether any of the tax credits is from a partnership."));
     }
 }
 
-bool COntarioTaxManager::AnyMsgBeforeNetfile(TaxData_T1New *, TaxData_Sch11 *, std::list<CString> &)
+void COntarioTaxManager::checksAfterSchedules(const Checks &checks)
 {
-    return true;
+    const TaxData_ON_Tax *on = m_pOnTax;
+    if (!on || !isNonZeroAmount(on->fld_62150.value))
+        return;
+    if (amountExceeds(on->fld_62150.value, checks.sch9 ? checks.sch9->fld_34000.value : 0.0))
+        checks.messages.push_back(CString(
+            QStringLiteral("%1 cannot be greater than %2.")
+                .arg(QStringLiteral("Field 62150"), QStringLiteral("field 34000 of Schedule 9"))));
+    if (!on->fld_ws_bF6098Qualified.IsChecked())
+        checks.messages.push_back(CString("Please confirm field 62150 of ON-Tax form is a "
+                                          "qualified food donation for the tax year."));
 }
 
 void COntarioTaxManager::copyOwnLinesToT1KS(TaxData_T1KSNew &t1ks)
@@ -687,9 +598,4 @@ std::optional<CProvincialTaxManager::SummarySch2> COntarioTaxManager::summarySch
 std::optional<CProvincialTaxManager::SummarySch11> COntarioTaxManager::summarySch11()
 {
     return carriedSch11(m_pOnSch11, &TaxData_ON_Sch11::fld_16);
-}
-
-bool COntarioTaxManager::IsNonRefTaxCreditAllUsed()
-{
-    return m_pOnTax && isPositiveAmount(m_pOnTax->fld_after_6154.value);
 }

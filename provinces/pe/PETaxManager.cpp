@@ -89,83 +89,21 @@ PETaxManager::PETaxManager()
     setYear(PEYear2023);
     requireTaxFormForSummary();
     setSchedules(Form::PE_S2, Form::PE_S11);
-    m_slots.add(Form::PE428, m_pTaxForm);
+    setClaimLines(
+        m_pTaxForm, &TaxData_PE_Tax::fld_disability, &TaxData_PE_Tax::fld_medexpense, true);
+    setSch2ClaimLines(m_pSch2, &TaxData_PE_Sch2::fld_2, &TaxData_PE_Sch2::fld_5907);
+    setInterview(m_pWizData);
+    linkAnswer(
+        m_pTaxForm, &TaxData_PE_Tax::fld_6342, &CWizData_PE::m_spouseUnusedLowIncomeReduction);
+    linkAnswer(m_pTaxForm,
+        &TaxData_PE_Tax::fld_bClaimLowIncCredit,
+        &CWizData_PE::m_bClaimLowIncomeReduction);
+    linkAnswer(m_pTaxForm, &TaxData_PE_Tax::fld_6099, &CWizData_PE::m_dependentChildren);
+    linkAnswer(m_pTaxForm, &TaxData_PE_Tax::fld_6338, &CWizData_PE::m_politicalContributions);
+    setTaxForm(Form::PE428, m_pTaxForm, &TaxData_PE_Tax::fld_before_AMT, &TaxData_PE_Tax::fld_5844);
+    startSpouseClaimFromSch5(m_pTaxForm);
     m_slots.add(Form::PE_S2, m_pSch2);
     m_slots.add(Form::PE_S11, m_pSch11);
-}
-
-// The forms belong to the person's form list, which frees them through FreeFormData first; the
-// program frees the interview data too, so this only catches one left behind.
-PETaxManager::~PETaxManager()
-{
-    FreeWizardData();
-}
-
-void PETaxManager::SetTaxReturnDefaultValues(TaxData_T1New *, TaxData_Sch5 *sch5)
-{
-    if (m_pTaxForm)
-        m_pTaxForm->fld_bclaimspouseamount.value = sch5 ? sch5->fld_ws_303_apply.value : 0;
-}
-
-CTaxData_Form *PETaxManager::NewFormData(ENUMTYPE_FORM formId, bool keep)
-{
-    return m_slots.newForm(formId, keep);
-}
-
-// The form is deleted whatever forget says; a form that is not the remembered one is never
-// forgotten in its place, and the remembered one never stays behind as a dangling slot.
-bool PETaxManager::FreeFormData(CTaxData_Form *form, bool)
-{
-    return m_slots.freeForm(form);
-}
-
-CTaxData_Form *PETaxManager::NewWizardData()
-{
-    // The program frees the old answers first; one it still held must not be deleted under it.
-    m_pWizData = new CWizData_PE();
-    return m_pWizData;
-}
-
-bool PETaxManager::FreeWizardData()
-{
-    delete m_pWizData;
-    m_pWizData = nullptr;
-    return true;
-}
-
-void PETaxManager::ReadDataFromWizards()
-{
-    if (!m_pTaxForm || !m_pWizData)
-        return;
-    m_pTaxForm->fld_6342 = m_pWizData->m_spouseUnusedLowIncomeReduction.value;
-    m_pTaxForm->fld_bClaimLowIncCredit.value = m_pWizData->m_bClaimLowIncomeReduction.value;
-    m_pTaxForm->fld_6099 = m_pWizData->m_dependentChildren.value;
-    m_pTaxForm->fld_6338 = m_pWizData->m_politicalContributions.value;
-}
-
-void PETaxManager::WriteDataToWizards()
-{
-    if (!m_pTaxForm || !m_pWizData)
-        return;
-    m_pWizData->m_spouseUnusedLowIncomeReduction = m_pTaxForm->fld_6342.value;
-    m_pWizData->m_bClaimLowIncomeReduction.value = m_pTaxForm->fld_bClaimLowIncCredit.value;
-    m_pWizData->m_dependentChildren = m_pTaxForm->fld_6099.value;
-    m_pWizData->m_politicalContributions = m_pTaxForm->fld_6338.value;
-}
-
-bool PETaxManager::IsNonRefTaxCreditAllUsed()
-{
-    return m_pTaxForm && isPositiveAmount(m_pTaxForm->fld_before_AMT.value);
-}
-
-void PETaxManager::ExchangeDataBeforeCalc(bool fromInterview, int changedFormId, TaxData_T1New *t1)
-{
-    if (!m_pTaxForm || !t1 || fromInterview)
-        return;
-    if (changedFormId == Form::T1)
-        m_pTaxForm->fld_5844.fld_ws5844_claim.value = t1->fld_ws_31600.fld_ws316_claim.value;
-    else if (changedFormId == Form::PE428)
-        t1->fld_ws_31600.fld_ws316_claim.value = m_pTaxForm->fld_5844.fld_ws5844_claim.value;
 }
 
 PETaxManager::BeforeExchLines PETaxManager::beforeExchLines()
@@ -257,8 +195,6 @@ void PETaxManager::prepareSpouseSchedule2(const BeforeExchInputs &in)
     }
 }
 
-void PETaxManager::ExchangeCoupledInfoAfterCalcTaxableIncome(CProvincialTaxManager *) { }
-
 void PETaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *spouse)
 {
     TaxData_PE_Sch2 *s2 = m_pSch2;
@@ -347,6 +283,11 @@ CFloatField *PETaxManager::unusedTuitionLine()
     return m_pSch11 && m_pTaxForm ? &m_pSch11->fld_1 : nullptr;
 }
 
+const CFloatField *PETaxManager::tuitionTransferLine()
+{
+    return m_pTaxForm && m_pSch11 ? &m_pSch11->fld_20 : nullptr;
+}
+
 bool PETaxManager::getProvAmountClaimed(int code, int &value)
 {
     value = 0;
@@ -361,18 +302,11 @@ bool PETaxManager::getProvAmountClaimed(int code, int &value)
     return true;
 }
 
-void PETaxManager::Validate(std::list<CString> &messages,
-    TaxData_T1New *t1,
-    TaxData_Sch2 *sch2,
-    TaxData_Sch5 *,
-    TaxData_Sch9 *,
-    TaxData_Sch11 *sch11,
-    TaxData_T691New *,
-    TaxData_T1206New *)
+void PETaxManager::checksBeforeDisability(const Checks &checks)
 {
     const TaxData_PE_Tax *pe = m_pTaxForm;
-    if (!pe || !t1)
-        return;
+    const TaxData_T1New *t1 = checks.t1;
+    std::list<CString> &messages = checks.messages;
     if (pe->getMainTaxProvince() == Province::PE) {
         const bool volunteerClaimed
             = isNonZeroAmount(t1->fld_31220.value) || isNonZeroAmount(t1->fld_31240.value);
@@ -390,35 +324,6 @@ void PETaxManager::Validate(std::list<CString> &messages,
         && isNonZeroAmount(t1->fld_236.value) && amountExceeds(t1->fld_236.value, spouseNetIncome))
         messages.push_back(CString("Line 5823 on page 1 of PE Tax must be claimed by the one who "
                                    "has lower net income if the tax payer has a spouse."));
-    appendUnlessClaimedTogether(messages,
-        t1->fld_316.value,
-        pe->fld_disability.value,
-        "Disability amount must be claimed in field 316 of Federal Schedule 1 and field 5844 of "
-        "Provincial Tax Form at the same time.");
-    appendUnlessClaimedTogether(messages,
-        t1->fld_330.value,
-        pe->fld_medexpense.value,
-        "Medical expenses amount must be claimed in field 330 of Federal Schedule 1 and field "
-        "5868 of Provincial Tax Form at the same time.");
-    const TaxData_PE_Sch2 *s2 = m_pSch2;
-    validateSchedulePartners(messages,
-        Province::PE,
-        sch2,
-        s2 != nullptr,
-        s2 ? s2->fld_2.value : 0.0,
-        s2 ? s2->fld_5907.value : 0.0,
-        sch11,
-        m_pSch11 != nullptr);
-}
-
-bool PETaxManager::AnyMsgBeforeNetfile(
-    TaxData_T1New *, TaxData_Sch11 *sch11, std::list<CString> &messages)
-{
-    const TaxData_PE_Sch11 *s11 = m_pSch11;
-    if (!m_pTaxForm)
-        return true;
-    warnTuitionTransferAlone(messages, sch11, s11 != nullptr, s11 ? s11->fld_20.value : 0.0);
-    return true;
 }
 
 std::optional<CProvincialTaxManager::SummarySch2> PETaxManager::summarySch2()

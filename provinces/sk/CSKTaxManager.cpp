@@ -98,7 +98,16 @@ CSKTaxManager::CSKTaxManager()
     setYear(SKYear2023);
     requireTaxFormForSummary();
     setSchedules(Form::SK_S2, Form::SK_S11);
-    m_slots.add(Form::SK428, m_pSkTax);
+    // A non-resident return with a Saskatchewan side form alone has nothing to compare.
+    setClaimLines(m_pSkTax, &TaxData_SK_Tax::fld_disability, &TaxData_SK_Tax::fld_medexpense, true);
+    setSch2ClaimLines(m_pSkSch2, &TaxData_SK_Sch2::fld_5905, &TaxData_SK_Sch2::fld_5907);
+    setInterview(m_pWizData);
+    linkAnswer(m_pSkTax, &TaxData_SK_Tax::fld_6368, &CWizData_SK::m_politicalContributions);
+    linkAnswer(m_pSkTax, &TaxData_SK_Tax::fld_vc_sk, &CWizData_SK::m_vcCreditSK);
+    linkAnswer(m_pSkTax, &TaxData_SK_Tax::fld_vc_fed, &CWizData_SK::m_vcCreditFederal);
+    linkAnswer(m_pSkTax, &TaxData_SK_Tax::fld_mineralcredit, &CWizData_SK::m_mineralCredit);
+    setTaxForm(Form::SK428, m_pSkTax, &TaxData_SK_Tax::fld_before_AMT, &TaxData_SK_Tax::fld_5844);
+    startSpouseClaimFromSch5(m_pSkTax);
     m_slots.add(Form::SK479, m_pSkCredit);
     m_slots.add(Form::SK_S2, m_pSkSch2);
     m_slots.add(Form::SK_S11, m_pSkSch11);
@@ -107,80 +116,6 @@ CSKTaxManager::CSKTaxManager()
     m_slots.add(Form::T1279, m_pT1279);
     m_slots.add(Form::T1284, m_pT1284);
     m_slots.add(Form::RC360, m_pRC360);
-}
-
-// The forms belong to the person's form list, which frees them through FreeFormData first; the
-// program frees the interview data too, so this only catches one left behind.
-CSKTaxManager::~CSKTaxManager()
-{
-    FreeWizardData();
-}
-
-void CSKTaxManager::SetTaxReturnDefaultValues(TaxData_T1New *, TaxData_Sch5 *sch5)
-{
-    if (!m_pSkTax)
-        return;
-    m_pSkTax->fld_bclaimspouseamount.value = sch5 ? sch5->fld_ws_303_apply.value : 0;
-}
-
-CTaxData_Form *CSKTaxManager::NewFormData(ENUMTYPE_FORM formId, bool keep)
-{
-    return m_slots.newForm(formId, keep);
-}
-
-// The form is deleted whatever forget says; a form that is not the remembered one is never
-// forgotten in its place.
-bool CSKTaxManager::FreeFormData(CTaxData_Form *form, bool)
-{
-    return m_slots.freeForm(form);
-}
-
-CTaxData_Form *CSKTaxManager::NewWizardData()
-{
-    // The program frees the old answers first; one it still held must not be deleted under it.
-    m_pWizData = new CWizData_SK();
-    return m_pWizData;
-}
-
-bool CSKTaxManager::FreeWizardData()
-{
-    delete m_pWizData;
-    m_pWizData = nullptr;
-    return true;
-}
-
-void CSKTaxManager::ReadDataFromWizards()
-{
-    TaxData_SK_Tax *sk = m_pSkTax;
-    const CWizData_SK *wiz = m_pWizData;
-    if (!sk || !wiz)
-        return;
-    sk->fld_6368 = wiz->m_politicalContributions.value;
-    sk->fld_vc_sk = wiz->m_vcCreditSK.value;
-    sk->fld_vc_fed = wiz->m_vcCreditFederal.value;
-    sk->fld_mineralcredit = wiz->m_mineralCredit.value;
-}
-
-void CSKTaxManager::WriteDataToWizards()
-{
-    const TaxData_SK_Tax *sk = m_pSkTax;
-    CWizData_SK *wiz = m_pWizData;
-    if (!sk || !wiz)
-        return;
-    wiz->m_politicalContributions.value = sk->fld_6368.value;
-    wiz->m_vcCreditSK.value = sk->fld_vc_sk.value;
-    wiz->m_vcCreditFederal.value = sk->fld_vc_fed.value;
-    wiz->m_mineralCredit.value = sk->fld_mineralcredit.value;
-}
-
-void CSKTaxManager::ExchangeDataBeforeCalc(bool fromInterview, int changedFormId, TaxData_T1New *t1)
-{
-    if (!m_pSkTax || !t1 || fromInterview)
-        return;
-    if (changedFormId == Form::T1)
-        m_pSkTax->fld_5844.fld_ws5844_claim.value = t1->fld_ws_31600.fld_ws316_claim.value;
-    else if (changedFormId == Form::SK428)
-        t1->fld_ws_31600.fld_ws316_claim.value = m_pSkTax->fld_5844.fld_ws5844_claim.value;
 }
 
 CSKTaxManager::BeforeExchLines CSKTaxManager::beforeExchLines()
@@ -408,61 +343,14 @@ CFloatField *CSKTaxManager::unusedTuitionLine()
     return m_pSkSch11 && m_pSkTax ? &m_pSkSch11->fld_1 : nullptr;
 }
 
-void CSKTaxManager::Validate(std::list<CString> &messages,
-    TaxData_T1New *t1,
-    TaxData_Sch2 *sch2,
-    TaxData_Sch5 *,
-    TaxData_Sch9 *,
-    TaxData_Sch11 *sch11,
-    TaxData_T691New *,
-    TaxData_T1206New *)
+void CSKTaxManager::checksBetweenSchedules(const Checks &checks)
 {
-    const TaxData_SK_Tax *sk = m_pSkTax;
-    // A non-resident return with a Saskatchewan side form alone has nothing to compare.
-    if (!sk || !t1)
-        return;
-    // Appends the text when exactly one of the two amounts is claimed.
-    const auto claimedTogether = [&messages](double a, double b, const char *text) {
-        if (isNonZeroAmount(a) != isNonZeroAmount(b))
-            messages.push_back(CString(text));
-    };
-    claimedTogether(t1->fld_316.value,
-        sk->fld_disability.value,
-        "Disability amount must be claimed in field 316 of Federal Schedule 1 and field 5844 of "
-        "Provincial Tax Form at the same time.");
-    claimedTogether(t1->fld_330.value,
-        sk->fld_medexpense.value,
-        "Medical expenses amount must be claimed in field 330 of Federal Schedule 1 and field 5868 "
-        "of Provincial Tax Form at the same time.");
     const TaxData_SK_Sch2 *s2 = m_pSkSch2;
-    if (bool(sch2) != bool(s2))
-        messages.push_back(
-            CString(QStringLiteral(
-                "Please add both Federal and Provincial (%1) Schedule 2 into tax return.")
-                        .arg(QString::fromUtf8(Global_Provs_Info[Province::SK].name))));
-    if (sch2 && s2) {
-        claimedTogether(sch2->fld_355.value,
-            s2->fld_5905.value,
-            "Field 355 in Federal Schedule 2 and field 5905 in Provincial Schedule 2 must be "
-            "claimed at the same time.");
-        claimedTogether(sch2->fld_357.value,
-            s2->fld_5907.value,
-            "Field 357 in Federal Schedule 2 and field 5907 in Provincial Schedule 2 must be "
-            "claimed at the same time.");
-    }
-    if (s2 && isNonZeroAmount(s2->fld_5901.value) && isNonZeroAmount(sk->fld_5821.value))
-        messages.push_back(
+    if (s2 && isNonZeroAmount(s2->fld_5901.value) && isNonZeroAmount(m_pSkTax->fld_5821.value))
+        checks.messages.push_back(
             CString("Field 58210 in form SK Tax and field 59010 in from SK Schedule 2 cannot be "
                     "claimed at the same time. \nOnly one person of spouses/common-law partners "
                     "can claim the amount."));
-    if (bool(sch11) != bool(m_pSkSch11))
-        messages.push_back(CString("Tuition and education amount must be claimed in Federal and "
-                                   "Provincial Schedule 11 at the same time."));
-}
-
-bool CSKTaxManager::AnyMsgBeforeNetfile(TaxData_T1New *, TaxData_Sch11 *, std::list<CString> &)
-{
-    return true;
 }
 
 std::optional<CProvincialTaxManager::SummarySch2> CSKTaxManager::summarySch2()
@@ -480,9 +368,4 @@ std::optional<CProvincialTaxManager::SummarySch2> CSKTaxManager::summarySch2()
 std::optional<CProvincialTaxManager::SummarySch11> CSKTaxManager::summarySch11()
 {
     return carriedSch11(m_pSkSch11, &TaxData_SK_Sch11::fld_16);
-}
-
-bool CSKTaxManager::IsNonRefTaxCreditAllUsed()
-{
-    return m_pSkTax && isPositiveAmount(m_pSkTax->fld_before_AMT.value);
 }

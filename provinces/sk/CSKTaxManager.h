@@ -1,7 +1,6 @@
 #pragma once
 
 #include "CProvincialTaxManager.h"
-#include "ProvincialFormSlots.h"
 
 class CTaxData_T1237;
 class CTaxData_T1284;
@@ -22,31 +21,11 @@ class CSKTaxManager : public CProvincialTaxManager
 {
 public:
     CSKTaxManager();
-    ~CSKTaxManager() override;
 
-    void SetTaxReturnDefaultValues(TaxData_T1New *t1, TaxData_Sch5 *sch5) override;
-    CTaxData_Form *NewFormData(ENUMTYPE_FORM formId, bool keep) override;
-    bool FreeFormData(CTaxData_Form *form, bool forget) override;
-    CTaxData_Form *NewWizardData() override;
-    bool FreeWizardData() override;
-    void ReadDataFromWizards() override;
-    void WriteDataToWizards() override;
     void CalcProvCredit(TaxData_T1New *t1,
         TaxData_T2203 *t2203,
         TaxData_Sch5 *sch5,
         const std::list<TaxData_T2209_2036 *> &t2209List) override;
-    void ExchangeDataBeforeCalc(bool fromInterview, int changedFormId, TaxData_T1New *t1) override;
-    void Validate(std::list<CString> &messages,
-        TaxData_T1New *t1,
-        TaxData_Sch2 *sch2,
-        TaxData_Sch5 *sch5,
-        TaxData_Sch9 *sch9,
-        TaxData_Sch11 *sch11,
-        TaxData_T691New *t691,
-        TaxData_T1206New *t1206) override;
-    bool AnyMsgBeforeNetfile(
-        TaxData_T1New *t1, TaxData_Sch11 *sch11, std::list<CString> &messages) override;
-    bool IsNonRefTaxCreditAllUsed() override;
 
     TaxData_SK_Tax *m_pSkTax = nullptr;
     TaxData_SK_Credit *m_pSkCredit = nullptr;
@@ -74,6 +53,7 @@ private:
     void calcBeforeForeignTaxCredit(const AfterExchInputs &in) override;
     double foreignTaxCreditBase() override;
     void calcAfterForeignTaxCredit(const AfterExchInputs &in) override;
+    void checksBetweenSchedules(const Checks &checks) override;
     ProvincialSch2Data *spouseExchangeSch2() override;
     ProvincialCreditLines taxFormLines() override;
     std::optional<SummarySch2> summarySch2() override;
@@ -84,6 +64,4 @@ private:
     void prepareSch2(TaxData_T1New *t1, TaxData_Sch2 *sch2);
     void calculateCapitalGainsCredit(
         TaxData_T1New *t1, CTaxData_Schedule_3 *schedule3, TaxData_T2017New *t2017);
-
-    ProvincialFormSlots m_slots;
 };

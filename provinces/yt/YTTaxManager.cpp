@@ -85,7 +85,11 @@ YTTaxManager::YTTaxManager()
 {
     setYear(YTYear2023);
     setSchedules(Form::YT_S2, Form::YT_S11);
-    m_slots.add(Form::YT428, m_pYtTax);
+    setClaimLines(
+        m_pYtTax, &TaxData_YT_Tax::fld_disability, &TaxData_YT_Tax::fld_medexpense, false);
+    setSch2ClaimLines(m_pYtSch2, &TaxData_YT_Sch2::fld_5905, &TaxData_YT_Sch2::fld_5907);
+    setTaxForm(Form::YT428, m_pYtTax, &TaxData_YT_Tax::fld_before_AMT, &TaxData_YT_Tax::fld_5844);
+    startSpouseClaimFromSch5(m_pYtTax);
     m_slots.add(Form::YT479, m_pYtCredit);
     m_slots.add(Form::YT432, m_pYtFirstNations);
     m_slots.add(Form::YT_S2, m_pYtSch2);
@@ -94,61 +98,11 @@ YTTaxManager::YTTaxManager()
     m_slots.add(Form::T1232, m_pT1232);
 }
 
-// The forms belong to the person's form list, which frees them through FreeFormData first.
-YTTaxManager::~YTTaxManager() = default;
-
-void YTTaxManager::SetTaxReturnDefaultValues(TaxData_T1New *, TaxData_Sch5 *sch5)
-{
-    if (m_pYtTax)
-        m_pYtTax->fld_bclaimspouseamount.value = sch5 ? sch5->fld_ws_303_apply.value : 0;
-}
-
-CTaxData_Form *YTTaxManager::NewFormData(ENUMTYPE_FORM formId, bool keep)
-{
-    return m_slots.newForm(formId, keep);
-}
-
-// The form is deleted whatever forget says, and a deleted form is never left remembered; a form
-// that is not the remembered one is never forgotten in its place.
-bool YTTaxManager::FreeFormData(CTaxData_Form *form, bool)
-{
-    return m_slots.freeForm(form);
-}
-
-CTaxData_Form *YTTaxManager::NewWizardData()
-{
-    return nullptr;
-}
-
-bool YTTaxManager::FreeWizardData()
-{
-    return true;
-}
-
-void YTTaxManager::ReadDataFromWizards() { }
-
-void YTTaxManager::WriteDataToWizards() { }
-
 void YTTaxManager::GetIncomeThresholds(std::list<double> &thresholds)
 {
     // The thresholds between the lowest and the top bracket.
     for (int i = 1; i + 1 < YTYear2023.bracketCount; ++i)
         thresholds.push_back(YTYear2023.brackets[i].threshold);
-}
-
-bool YTTaxManager::IsNonRefTaxCreditAllUsed()
-{
-    return m_pYtTax && isPositiveAmount(m_pYtTax->fld_before_AMT.value);
-}
-
-void YTTaxManager::ExchangeDataBeforeCalc(bool fromInterview, int changedFormId, TaxData_T1New *t1)
-{
-    if (!m_pYtTax || !t1 || fromInterview)
-        return;
-    if (changedFormId == Form::T1)
-        m_pYtTax->fld_5844.fld_ws5844_claim.value = t1->fld_ws_31600.fld_ws316_claim.value;
-    else if (changedFormId == Form::YT428)
-        t1->fld_ws_31600.fld_ws316_claim.value = m_pYtTax->fld_5844.fld_ws5844_claim.value;
 }
 
 YTTaxManager::BeforeExchLines YTTaxManager::beforeExchLines()
@@ -245,8 +199,6 @@ void YTTaxManager::prepareSpouseSchedule2(const BeforeExchInputs &in)
         s2->fld_SpF26000 = spouseTax;
     }
 }
-
-void YTTaxManager::ExchangeCoupledInfoAfterCalcTaxableIncome(CProvincialTaxManager *) { }
 
 ProvincialSch2Data *YTTaxManager::spouseExchangeSch2()
 {
@@ -377,6 +329,11 @@ CFloatField *YTTaxManager::unusedTuitionLine()
     return m_pYtSch11 ? &m_pYtSch11->fld_1 : nullptr;
 }
 
+const CFloatField *YTTaxManager::tuitionTransferLine()
+{
+    return m_pYtSch11 ? &m_pYtSch11->fld_transfer : nullptr;
+}
+
 std::optional<bool> YTTaxManager::ownAmountClaimed(int code, double &value)
 {
     constexpr int transferCode = 5920;
@@ -389,63 +346,34 @@ std::optional<bool> YTTaxManager::ownAmountClaimed(int code, double &value)
     return adoptedChildClaimed(m_pYtTax ? &m_pYtTax->fld_ws58330 : nullptr, code, value);
 }
 
-void YTTaxManager::Validate(std::list<CString> &messages,
-    TaxData_T1New *t1,
-    TaxData_Sch2 *sch2,
-    TaxData_Sch5 *,
-    TaxData_Sch9 *,
-    TaxData_Sch11 *sch11,
-    TaxData_T691New *,
-    TaxData_T1206New *)
+void YTTaxManager::checksBeforeDisability(const Checks &checks)
 {
     const TaxData_YT_Tax *yt = m_pYtTax;
-    if (yt && t1) {
-        if (!t1->HasSpouse() && yt->getMainTaxProvince() == Province::YT)
-            appendUnlessClaimedTogether(messages,
-                t1->fld_313.value,
-                yt->fld_Adoption_Exp.value,
-                "You must claim adoption credit at line 313 on page 1 of Schedule 1 and line 5833 "
-                "on page 1 of YT Tax at the same time.");
-        appendUnlessClaimedTogether(messages,
-            t1->fld_316.value,
-            yt->fld_disability.value,
-            "Disability amount must be claimed in field 316 of Federal Schedule 1 and field 5844 "
-            "of Provincial Tax Form at the same time.");
-    }
-    if (yt && amountExceeds(yt->fld_58326.value, childrenArtsLimit(m_pDepInfo)))
-        messages.push_back(CString("According to dependant information, Field 5841 in YT tax "
-                                   "form exceeds the limit."));
-    if (yt && t1)
-        appendUnlessClaimedTogether(messages,
-            t1->fld_330.value,
-            yt->fld_medexpense.value,
-            "Medical expenses amount must be claimed in field 330 of Federal Schedule 1 and field "
-            "5868 of Provincial Tax Form at the same time.");
-    const TaxData_YT_Sch2 *s2 = m_pYtSch2;
-    validateSchedulePartners(messages,
-        Province::YT,
-        sch2,
-        s2 != nullptr,
-        s2 ? s2->fld_5905.value : 0.0,
-        s2 ? s2->fld_5907.value : 0.0,
-        sch11,
-        m_pYtSch11 != nullptr);
+    if (!checks.t1->HasSpouse() && yt->getMainTaxProvince() == Province::YT)
+        appendUnlessClaimedTogether(checks.messages,
+            checks.t1->fld_313.value,
+            yt->fld_Adoption_Exp.value,
+            "You must claim adoption credit at line 313 on page 1 of Schedule 1 and line 5833 "
+            "on page 1 of YT Tax at the same time.");
+}
+
+void YTTaxManager::checksBeforeMedical(const Checks &checks)
+{
+    if (m_pYtTax && amountExceeds(m_pYtTax->fld_58326.value, childrenArtsLimit(m_pDepInfo)))
+        checks.messages.push_back(CString("According to dependant information, Field 5841 in YT "
+                                          "tax form exceeds the limit."));
+}
+
+void YTTaxManager::checksAfterSchedules(const Checks &checks)
+{
     // Rental and partnership income count as business here as well.
-    if (const TaxData_YT_Sch14 *s14 = m_pYtSch14; s14 && t1) {
+    if (const TaxData_YT_Sch14 *s14 = m_pYtSch14; s14 && checks.t1) {
         if (isNonZeroAmount(s14->fld_F63855.value + s14->fld_F63856.value)
-            && !t1->HasSelfEmploymentIncome() && t1->m_nT5013RentalCount == 0)
-            messages.push_back(
+            && !checks.t1->HasSelfEmploymentIncome() && checks.t1->m_nT5013RentalCount == 0)
+            checks.messages.push_back(
                 CString("To claim YT business carbon price rebate (YT Sch14), there should be a "
                         "self-employment activity, or rental/partnership income/loss."));
     }
-}
-
-bool YTTaxManager::AnyMsgBeforeNetfile(
-    TaxData_T1New *, TaxData_Sch11 *sch11, std::list<CString> &messages)
-{
-    const TaxData_YT_Sch11 *s11 = m_pYtSch11;
-    warnTuitionTransferAlone(messages, sch11, s11 != nullptr, s11 ? s11->fld_transfer.value : 0.0);
-    return true;
 }
 
 std::optional<CProvincialTaxManager::SummarySch2> YTTaxManager::summarySch2()
