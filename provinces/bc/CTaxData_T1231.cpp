@@ -10,25 +10,7 @@
 
 CTaxData_T1231::CTaxData_T1231()
     : CTaxData_Form(Form::T1231)
-{
-    registerField(fld_1, "fld_1");
-    registerField(fld_68800, "fld_68800");
-    registerField(fld_4, "fld_4");
-    registerField(fld_5, "fld_5");
-    registerField(fld_6, "fld_6");
-    registerField(fld_7, "fld_7");
-    registerField(fld_8, "fld_8");
-    registerField(fld_9_overwrite, "fld_9_overwrite");
-    registerField(fld_9, "fld_9");
-    registerField(fld_10, "fld_10");
-    registerField(fld_11, "fld_11");
-    registerField(fld_12, "fld_12");
-    registerField(fld_68820, "fld_68820");
-    registerField(fld_68830, "fld_68830");
-    registerField(fld_68840, "fld_68840");
-    registerField(fld_16, "fld_16");
-    registerField(fld_17, "fld_17");
-}
+{ }
 
 CTaxData_T1231::~CTaxData_T1231() = default;
 

@@ -8,17 +8,7 @@
 
 TaxData_T1256_1::TaxData_T1256_1()
     : CTaxData_Form(Form::T1256_1)
-{
-    registerField(fld_unusedlastyear, "fld_unusedlastyear");
-    registerField(fld_60855, "fld_60855");
-    registerField(fld_60856, "fld_60856");
-    registerField(fld_totalcredit, "fld_totalcredit");
-    registerField(fld_maxallowance, "fld_maxallowance");
-    registerField(fld_LineFrom428, "fld_LineFrom428");
-    registerField(fld_CurClaim, "fld_CurClaim");
-    registerField(fld_unused, "fld_unused");
-    registerField(fld_SignDate, "fld_SignDate");
-}
+{ }
 
 TaxData_T1256_1::~TaxData_T1256_1() = default;
 

@@ -6,14 +6,7 @@
 
 TaxData_YT_Credit::TaxData_YT_Credit()
     : CTaxData_Form(Form::YT479)
-{
-    registerField(fld_63800, "fld_63800");
-    registerField(fld_63800_credit, "fld_63800_credit");
-    registerField(fld_63840, "fld_63840");
-    registerField(fld_63855, "fld_63855");
-    registerField(fld_63856, "fld_63856");
-    registerField(fld_YT_credit, "fld_YT_credit");
-}
+{ }
 
 TaxData_YT_Credit::~TaxData_YT_Credit() = default;
 
