@@ -16,7 +16,6 @@ public:
     TaxData_NU_Sch11();
     ~TaxData_NU_Sch11() override;
 
-    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
     int getUIPageMakers(std::vector<PageMaker> &makers) override;
     // Kept by the prior-year import only while something is carried forward.
     bool ShouldBeImported(unsigned char purpose, ENUMTYPE_PROVINCE province) override;
