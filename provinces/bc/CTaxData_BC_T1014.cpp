@@ -13,11 +13,6 @@ CTaxData_BC_T1014::CTaxData_BC_T1014()
 
 CTaxData_BC_T1014::~CTaxData_BC_T1014() = default;
 
-int CTaxData_BC_T1014::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_BC_T1014_tab1, TaxForm_BC_T1014_tab2>(pages, this, owner);
-}
-
 int CTaxData_BC_T1014::getUIPageMakers(std::vector<PageMaker> &makers)
 {
     return appendProvincialPageMakers<TaxForm_BC_T1014_tab1, TaxForm_BC_T1014_tab2>(makers, this);

@@ -13,11 +13,6 @@ CTaxData_BC_T1014_1::CTaxData_BC_T1014_1()
 
 CTaxData_BC_T1014_1::~CTaxData_BC_T1014_1() = default;
 
-int CTaxData_BC_T1014_1::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_BC_T1014_1_tab1>(pages, this, owner);
-}
-
 int CTaxData_BC_T1014_1::getUIPageMakers(std::vector<PageMaker> &makers)
 {
     return appendProvincialPageMakers<TaxForm_BC_T1014_1_tab1>(makers, this);

@@ -14,11 +14,6 @@ CTaxData_T1231::CTaxData_T1231()
 
 CTaxData_T1231::~CTaxData_T1231() = default;
 
-int CTaxData_T1231::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_T1231_tab1>(pages, this, owner);
-}
-
 int CTaxData_T1231::getUIPageMakers(std::vector<PageMaker> &makers)
 {
     return appendProvincialPageMakers<TaxForm_T1231_tab1>(makers, this);

@@ -51,13 +51,6 @@ TaxData_BC_Credit::TaxData_BC_Credit()
 
 TaxData_BC_Credit::~TaxData_BC_Credit() = default;
 
-int TaxData_BC_Credit::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_BC_Credit_tab1,
-        TaxForm_BC_Credit_tab2,
-        TaxForm_BC_Credit_tab3>(pages, this, owner);
-}
-
 int TaxData_BC_Credit::getUIPageMakers(std::vector<PageMaker> &makers)
 {
     return appendProvincialPageMakers<TaxForm_BC_Credit_tab1,

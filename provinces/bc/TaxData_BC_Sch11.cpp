@@ -32,11 +32,6 @@ TaxData_BC_Sch11::TaxData_BC_Sch11()
 
 TaxData_BC_Sch11::~TaxData_BC_Sch11() = default;
 
-int TaxData_BC_Sch11::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_BC_Sch11_tab1>(pages, this, owner);
-}
-
 int TaxData_BC_Sch11::getUIPageMakers(std::vector<PageMaker> &makers)
 {
     return appendProvincialPageMakers<TaxForm_BC_Sch11_tab1>(makers, this);

@@ -23,11 +23,6 @@ TaxData_BC_Sch12::TaxData_BC_Sch12()
 
 TaxData_BC_Sch12::~TaxData_BC_Sch12() = default;
 
-int TaxData_BC_Sch12::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_BC_Sch12_tab1>(pages, this, owner);
-}
-
 int TaxData_BC_Sch12::getUIPageMakers(std::vector<PageMaker> &makers)
 {
     return appendProvincialPageMakers<TaxForm_BC_Sch12_tab1>(makers, this);

@@ -20,7 +20,6 @@ public:
     TaxData_BC_Sch12();
     ~TaxData_BC_Sch12() override;
 
-    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
     int getUIPageMakers(std::vector<PageMaker> &makers) override;
     int Validate(unsigned char purpose, std::list<CString> &messages) override;
     // The schedule has no barcode lines of its own; BC479 writes line 60480.

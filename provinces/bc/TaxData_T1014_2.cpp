@@ -12,11 +12,6 @@ TaxData_T1014_2::TaxData_T1014_2()
 
 TaxData_T1014_2::~TaxData_T1014_2() = default;
 
-int TaxData_T1014_2::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_T1014_2_tab1>(pages, this, owner);
-}
-
 int TaxData_T1014_2::getUIPageMakers(std::vector<PageMaker> &makers)
 {
     return appendProvincialPageMakers<TaxForm_T1014_2_tab1>(makers, this);

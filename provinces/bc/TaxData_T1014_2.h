@@ -17,7 +17,6 @@ public:
     TaxData_T1014_2();
     ~TaxData_T1014_2() override;
 
-    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
     int getUIPageMakers(std::vector<PageMaker> &makers) override;
     int Validate(unsigned char purpose, std::list<CString> &messages) override;
     // The credit reaches the barcode data through BC479 line 60570 only.

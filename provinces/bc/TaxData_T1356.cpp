@@ -23,11 +23,6 @@ void TaxData_T1356::registerRows()
 
 TaxData_T1356::~TaxData_T1356() = default;
 
-int TaxData_T1356::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_T1356_tab1>(pages, this, owner);
-}
-
 int TaxData_T1356::getUIPageMakers(std::vector<PageMaker> &makers)
 {
     return appendProvincialPageMakers<TaxForm_T1356_tab1>(makers, this);

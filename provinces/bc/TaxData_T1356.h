@@ -21,7 +21,6 @@ public:
     TaxData_T1356();
     ~TaxData_T1356() override;
 
-    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
     int getUIPageMakers(std::vector<PageMaker> &makers) override;
     // The credits reach the barcode data through BC479 lines 60545 and 60546.
     void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;

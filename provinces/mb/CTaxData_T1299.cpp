@@ -12,11 +12,6 @@ CTaxData_T1299::CTaxData_T1299()
 
 CTaxData_T1299::~CTaxData_T1299() = default;
 
-int CTaxData_T1299::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_T1299_tab1>(pages, this, owner);
-}
-
 int CTaxData_T1299::getUIPageMakers(std::vector<PageMaker> &makers)
 {
     return appendProvincialPageMakers<TaxForm_T1299_tab1>(makers, this);

@@ -17,7 +17,6 @@ public:
     CTaxData_T1299();
     ~CTaxData_T1299() override;
 
-    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
     int getUIPageMakers(std::vector<PageMaker> &makers) override;
     bool ShouldBeImported(unsigned char purpose, ENUMTYPE_PROVINCE province) override;
     int Calculate() override;

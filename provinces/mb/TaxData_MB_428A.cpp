@@ -13,11 +13,6 @@ TaxData_MB_428A::TaxData_MB_428A()
 
 TaxData_MB_428A::~TaxData_MB_428A() = default;
 
-int TaxData_MB_428A::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_MB_428A_tab1>(pages, this, owner);
-}
-
 int TaxData_MB_428A::getUIPageMakers(std::vector<PageMaker> &makers)
 {
     return appendProvincialPageMakers<TaxForm_MB_428A_tab1>(makers, this);

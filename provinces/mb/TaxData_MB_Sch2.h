@@ -16,7 +16,6 @@ public:
     TaxData_MB_Sch2();
     ~TaxData_MB_Sch2() override;
 
-    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
     int getUIPageMakers(std::vector<PageMaker> &makers) override;
 
     CBoolField fld_bclaimageamount_notused {this, "fld_bclaimageamount_notused", 0, 0};

@@ -14,11 +14,6 @@ TaxData_T1005::TaxData_T1005()
 
 TaxData_T1005::~TaxData_T1005() = default;
 
-int TaxData_T1005::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_T1005_tab1>(pages, this, owner);
-}
-
 int TaxData_T1005::getUIPageMakers(std::vector<PageMaker> &makers)
 {
     return appendProvincialPageMakers<TaxForm_T1005_tab1>(makers, this);

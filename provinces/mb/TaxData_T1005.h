@@ -19,7 +19,6 @@ public:
     TaxData_T1005();
     ~TaxData_T1005() override;
 
-    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
     int getUIPageMakers(std::vector<PageMaker> &makers) override;
     // The rebate starts afresh from the next year's notice.
     bool ShouldBeImported(unsigned char purpose, ENUMTYPE_PROVINCE province) override;

@@ -13,11 +13,6 @@ TaxData_T1256New::TaxData_T1256New()
 
 TaxData_T1256New::~TaxData_T1256New() = default;
 
-int TaxData_T1256New::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_T1256New_tab1>(pages, this, owner);
-}
-
 int TaxData_T1256New::getUIPageMakers(std::vector<PageMaker> &makers)
 {
     return appendProvincialPageMakers<TaxForm_T1256New_tab1>(makers, this);

@@ -16,7 +16,6 @@ public:
     TaxData_T1256New();
     ~TaxData_T1256New() override;
 
-    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
     int getUIPageMakers(std::vector<PageMaker> &makers) override;
     // Kept by the prior-year import only while a credit is left to carry forward.
     bool ShouldBeImported(unsigned char purpose, ENUMTYPE_PROVINCE province) override;

@@ -12,11 +12,6 @@ TaxData_T1256_1::TaxData_T1256_1()
 
 TaxData_T1256_1::~TaxData_T1256_1() = default;
 
-int TaxData_T1256_1::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_T1256_1_tab1>(pages, this, owner);
-}
-
 int TaxData_T1256_1::getUIPageMakers(std::vector<PageMaker> &makers)
 {
     return appendProvincialPageMakers<TaxForm_T1256_1_tab1>(makers, this);

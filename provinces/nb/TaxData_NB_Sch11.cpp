@@ -34,11 +34,6 @@ TaxData_NB_Sch11::TaxData_NB_Sch11()
 
 TaxData_NB_Sch11::~TaxData_NB_Sch11() = default;
 
-int TaxData_NB_Sch11::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_NB_Sch11_tab1>(pages, this, owner);
-}
-
 int TaxData_NB_Sch11::getUIPageMakers(std::vector<PageMaker> &makers)
 {
     return appendProvincialPageMakers<TaxForm_NB_Sch11_tab1>(makers, this);

@@ -15,7 +15,6 @@ public:
     TaxData_NB_Sch11();
     ~TaxData_NB_Sch11() override;
 
-    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
     int getUIPageMakers(std::vector<PageMaker> &makers) override;
 
     int Calculate01();

@@ -29,11 +29,6 @@ TaxData_NB_Sch12::TaxData_NB_Sch12()
 
 TaxData_NB_Sch12::~TaxData_NB_Sch12() = default;
 
-int TaxData_NB_Sch12::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_NB_Sch12_tab1>(pages, this, owner);
-}
-
 int TaxData_NB_Sch12::getUIPageMakers(std::vector<PageMaker> &makers)
 {
     return appendProvincialPageMakers<TaxForm_NB_Sch12_tab1>(makers, this);

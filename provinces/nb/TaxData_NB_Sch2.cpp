@@ -19,11 +19,6 @@ TaxData_NB_Sch2::TaxData_NB_Sch2()
 
 TaxData_NB_Sch2::~TaxData_NB_Sch2() = default;
 
-int TaxData_NB_Sch2::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_NB_Sch2_tab1>(pages, this, owner);
-}
-
 int TaxData_NB_Sch2::getUIPageMakers(std::vector<PageMaker> &makers)
 {
     return appendProvincialPageMakers<TaxForm_NB_Sch2_tab1>(makers, this);

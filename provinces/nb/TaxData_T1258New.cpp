@@ -13,11 +13,6 @@ TaxData_T1258New::TaxData_T1258New()
 
 TaxData_T1258New::~TaxData_T1258New() = default;
 
-int TaxData_T1258New::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_T1258New_tab1>(pages, this, owner);
-}
-
 int TaxData_T1258New::getUIPageMakers(std::vector<PageMaker> &makers)
 {
     return appendProvincialPageMakers<TaxForm_T1258New_tab1>(makers, this);

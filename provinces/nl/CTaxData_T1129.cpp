@@ -19,11 +19,6 @@ void CTaxData_T1129::registerRows()
 
 CTaxData_T1129::~CTaxData_T1129() = default;
 
-int CTaxData_T1129::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_T1129_tab1>(pages, this, owner);
-}
-
 int CTaxData_T1129::getUIPageMakers(std::vector<PageMaker> &makers)
 {
     return appendProvincialPageMakers<TaxForm_T1129_tab1>(makers, this);

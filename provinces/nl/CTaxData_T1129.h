@@ -20,7 +20,6 @@ public:
     CTaxData_T1129();
     ~CTaxData_T1129() override;
 
-    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
     int getUIPageMakers(std::vector<PageMaker> &makers) override;
     // The credit reaches the barcode through NL479.
     void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;

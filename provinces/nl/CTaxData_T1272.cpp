@@ -14,11 +14,6 @@ CTaxData_T1272::CTaxData_T1272()
 
 CTaxData_T1272::~CTaxData_T1272() = default;
 
-int CTaxData_T1272::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_T1272_tab1>(pages, this, owner);
-}
-
 int CTaxData_T1272::getUIPageMakers(std::vector<PageMaker> &makers)
 {
     return appendProvincialPageMakers<TaxForm_T1272_tab1>(makers, this);

@@ -26,11 +26,6 @@ void TaxData_NL_Credit::registerRows()
 
 TaxData_NL_Credit::~TaxData_NL_Credit() = default;
 
-int TaxData_NL_Credit::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_NL_Credit_tab1>(pages, this, owner);
-}
-
 int TaxData_NL_Credit::getUIPageMakers(std::vector<PageMaker> &makers)
 {
     return appendProvincialPageMakers<TaxForm_NL_Credit_tab1>(makers, this);

@@ -14,11 +14,6 @@ TaxData_T1297::TaxData_T1297()
 
 TaxData_T1297::~TaxData_T1297() = default;
 
-int TaxData_T1297::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_T1297_tab1>(pages, this, owner);
-}
-
 int TaxData_T1297::getUIPageMakers(std::vector<PageMaker> &makers)
 {
     return appendProvincialPageMakers<TaxForm_T1297_tab1>(makers, this);

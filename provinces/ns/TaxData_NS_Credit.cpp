@@ -23,11 +23,6 @@ TaxData_NS_Credit::ChildRow TaxData_NS_Credit::childRow(int index0)
         &cells.AmtF};
 }
 
-int TaxData_NS_Credit::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_NS_Credit_tab1>(pages, this, owner);
-}
-
 int TaxData_NS_Credit::getUIPageMakers(std::vector<PageMaker> &makers)
 {
     return appendProvincialPageMakers<TaxForm_NS_Credit_tab1>(makers, this);

@@ -13,11 +13,6 @@ TaxData_NS_Sch2::TaxData_NS_Sch2()
 
 TaxData_NS_Sch2::~TaxData_NS_Sch2() = default;
 
-int TaxData_NS_Sch2::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_NS_Sch2_tab1>(pages, this, owner);
-}
-
 int TaxData_NS_Sch2::getUIPageMakers(std::vector<PageMaker> &makers)
 {
     return appendProvincialPageMakers<TaxForm_NS_Sch2_tab1>(makers, this);

@@ -16,7 +16,6 @@ public:
     TaxData_NS_Sch2();
     ~TaxData_NS_Sch2() override;
 
-    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
     int getUIPageMakers(std::vector<PageMaker> &makers) override;
 
     // Stored with the form for older files; nothing shows or reads it.

@@ -12,11 +12,6 @@ TaxData_T1285New::TaxData_T1285New()
 
 TaxData_T1285New::~TaxData_T1285New() = default;
 
-int TaxData_T1285New::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_T1285New_tab1>(pages, this, owner);
-}
-
 int TaxData_T1285New::getUIPageMakers(std::vector<PageMaker> &makers)
 {
     return appendProvincialPageMakers<TaxForm_T1285New_tab1>(makers, this);

@@ -13,11 +13,6 @@ TaxData_NT_Credit::TaxData_NT_Credit()
 
 TaxData_NT_Credit::~TaxData_NT_Credit() = default;
 
-int TaxData_NT_Credit::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_NT_Credit_tab1>(pages, this, owner);
-}
-
 int TaxData_NT_Credit::getUIPageMakers(std::vector<PageMaker> &makers)
 {
     return appendProvincialPageMakers<TaxForm_NT_Credit_tab1>(makers, this);

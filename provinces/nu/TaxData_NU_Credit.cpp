@@ -20,11 +20,6 @@ TaxData_NU_Credit::TaxData_NU_Credit()
 
 TaxData_NU_Credit::~TaxData_NU_Credit() = default;
 
-int TaxData_NU_Credit::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_NU_Credit_tab1>(pages, this, owner);
-}
-
 int TaxData_NU_Credit::getUIPageMakers(std::vector<PageMaker> &makers)
 {
     return appendProvincialPageMakers<TaxForm_NU_Credit_tab1>(makers, this);

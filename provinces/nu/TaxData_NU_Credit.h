@@ -17,7 +17,6 @@ public:
     TaxData_NU_Credit();
     ~TaxData_NU_Credit() override;
 
-    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
     int getUIPageMakers(std::vector<PageMaker> &makers) override;
     void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
 

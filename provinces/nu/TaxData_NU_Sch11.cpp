@@ -44,11 +44,6 @@ TaxData_NU_Sch11::TaxData_NU_Sch11()
 
 TaxData_NU_Sch11::~TaxData_NU_Sch11() = default;
 
-int TaxData_NU_Sch11::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_NU_Sch11_tab1>(pages, this, owner);
-}
-
 int TaxData_NU_Sch11::getUIPageMakers(std::vector<PageMaker> &makers)
 {
     return appendProvincialPageMakers<TaxForm_NU_Sch11_tab1>(makers, this);

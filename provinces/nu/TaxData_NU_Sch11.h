@@ -16,7 +16,6 @@ public:
     TaxData_NU_Sch11();
     ~TaxData_NU_Sch11() override;
 
-    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
     int getUIPageMakers(std::vector<PageMaker> &makers) override;
     int Validate(unsigned char purpose, std::list<CString> &messages) override;
 

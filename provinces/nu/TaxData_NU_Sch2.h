@@ -17,7 +17,6 @@ public:
     TaxData_NU_Sch2();
     ~TaxData_NU_Sch2() override;
 
-    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
     int getUIPageMakers(std::vector<PageMaker> &makers) override;
 
     CFloatField fld_5900 {this, "fld_5900", true, 0.0, 59000, false, 0, 1, FileVersion::First};

@@ -19,11 +19,6 @@ void CTaxData_T1221::registerRows()
 
 CTaxData_T1221::~CTaxData_T1221() = default;
 
-int CTaxData_T1221::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_T1221_tab1>(pages, this, owner);
-}
-
 int CTaxData_T1221::getUIPageMakers(std::vector<PageMaker> &makers)
 {
     return appendProvincialPageMakers<TaxForm_T1221_tab1>(makers, this);

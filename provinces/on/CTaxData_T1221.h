@@ -18,7 +18,6 @@ public:
     CTaxData_T1221();
     ~CTaxData_T1221() override;
 
-    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
     int getUIPageMakers(std::vector<PageMaker> &makers) override;
     int Validate(unsigned char purpose, std::list<CString> &messages) override;
     // The total reaches the barcode data through ON479.

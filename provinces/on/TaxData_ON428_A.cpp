@@ -15,11 +15,6 @@ TaxData_ON428_A::TaxData_ON428_A()
 
 TaxData_ON428_A::~TaxData_ON428_A() = default;
 
-int TaxData_ON428_A::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_ON428_A_tab1, TaxForm_ON428_A_tab2>(pages, this, owner);
-}
-
 int TaxData_ON428_A::getUIPageMakers(std::vector<PageMaker> &makers)
 {
     return appendProvincialPageMakers<TaxForm_ON428_A_tab1, TaxForm_ON428_A_tab2>(makers, this);

@@ -16,7 +16,6 @@ public:
     TaxData_ON428_A();
     ~TaxData_ON428_A() override;
 
-    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
     int getUIPageMakers(std::vector<PageMaker> &makers) override;
     int Validate(unsigned char purpose, std::list<CString> &messages) override;
     // The credit reaches the barcode data through ON428.

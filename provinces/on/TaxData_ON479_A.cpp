@@ -11,11 +11,6 @@ TaxData_ON479_A::TaxData_ON479_A()
 
 TaxData_ON479_A::~TaxData_ON479_A() = default;
 
-int TaxData_ON479_A::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_ON479_A_tab1>(pages, this, owner);
-}
-
 int TaxData_ON479_A::getUIPageMakers(std::vector<PageMaker> &makers)
 {
     return appendProvincialPageMakers<TaxForm_ON479_A_tab1>(makers, this);

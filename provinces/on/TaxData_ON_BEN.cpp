@@ -30,11 +30,6 @@ void TaxData_ON_BEN::registerRows()
 
 TaxData_ON_BEN::~TaxData_ON_BEN() = default;
 
-int TaxData_ON_BEN::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_ON_BEN_tab1, TaxForm_ON_BEN_tab2>(pages, this, owner);
-}
-
 int TaxData_ON_BEN::getUIPageMakers(std::vector<PageMaker> &makers)
 {
     return appendProvincialPageMakers<TaxForm_ON_BEN_tab1, TaxForm_ON_BEN_tab2>(makers, this);

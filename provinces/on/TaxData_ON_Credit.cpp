@@ -19,12 +19,6 @@ TaxData_ON_Credit::TaxData_ON_Credit()
 
 TaxData_ON_Credit::~TaxData_ON_Credit() = default;
 
-int TaxData_ON_Credit::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_ON_Credit_tab1, TaxForm_ON_Credit_tab2>(
-        pages, this, owner);
-}
-
 int TaxData_ON_Credit::getUIPageMakers(std::vector<PageMaker> &makers)
 {
     return appendProvincialPageMakers<TaxForm_ON_Credit_tab1, TaxForm_ON_Credit_tab2>(makers, this);

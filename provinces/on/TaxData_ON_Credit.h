@@ -16,7 +16,6 @@ public:
     TaxData_ON_Credit();
     ~TaxData_ON_Credit() override;
 
-    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
     int getUIPageMakers(std::vector<PageMaker> &makers) override;
     // The transit amount of the old year is not carried forward.
     void ChangeToNewYearData(bool keepAll) override;

@@ -20,11 +20,6 @@ TaxData_ON_Sch11::TaxData_ON_Sch11()
 
 TaxData_ON_Sch11::~TaxData_ON_Sch11() = default;
 
-int TaxData_ON_Sch11::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_ON_Sch11_tab1>(pages, this, owner);
-}
-
 int TaxData_ON_Sch11::getUIPageMakers(std::vector<PageMaker> &makers)
 {
     return appendProvincialPageMakers<TaxForm_ON_Sch11_tab1>(makers, this);

@@ -20,7 +20,6 @@ public:
     TaxData_ON_Sch12();
     ~TaxData_ON_Sch12() override;
 
-    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
     int getUIPageMakers(std::vector<PageMaker> &makers) override;
     int Calculate() override;
     void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;

@@ -16,7 +16,6 @@ public:
     TaxData_ON_Sch2();
     ~TaxData_ON_Sch2() override;
 
-    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
     int getUIPageMakers(std::vector<PageMaker> &makers) override;
 
     RegistrationPoint m_typedAgeFlagHere {[this] {

@@ -16,11 +16,6 @@ TaxData_PE_Sch2::TaxData_PE_Sch2()
 
 TaxData_PE_Sch2::~TaxData_PE_Sch2() = default;
 
-int TaxData_PE_Sch2::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_PE_Sch2_tab1>(pages, this, owner);
-}
-
 int TaxData_PE_Sch2::getUIPageMakers(std::vector<PageMaker> &makers)
 {
     return appendProvincialPageMakers<TaxForm_PE_Sch2_tab1>(makers, this);

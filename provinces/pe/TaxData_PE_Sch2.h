@@ -16,7 +16,6 @@ public:
     TaxData_PE_Sch2();
     ~TaxData_PE_Sch2() override;
 
-    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
     int getUIPageMakers(std::vector<PageMaker> &makers) override;
     // A spouse who lived elsewhere transfers the federal amounts as they stand.
     int Calculate01() override;

@@ -11,11 +11,6 @@ CTaxData_T1237::CTaxData_T1237()
 
 CTaxData_T1237::~CTaxData_T1237() = default;
 
-int CTaxData_T1237::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_T1237_tab1>(pages, this, owner);
-}
-
 int CTaxData_T1237::getUIPageMakers(std::vector<PageMaker> &makers)
 {
     return appendProvincialPageMakers<TaxForm_T1237_tab1>(makers, this);

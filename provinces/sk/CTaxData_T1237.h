@@ -16,7 +16,6 @@ public:
     CTaxData_T1237();
     ~CTaxData_T1237() override;
 
-    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
     int getUIPageMakers(std::vector<PageMaker> &makers) override;
     int Calculate() override;
 

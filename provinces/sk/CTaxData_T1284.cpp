@@ -9,9 +9,9 @@ CTaxData_T1284::CTaxData_T1284()
 
 CTaxData_T1284::~CTaxData_T1284() = default;
 
-int CTaxData_T1284::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
+int CTaxData_T1284::getUIPageMakers(std::vector<PageMaker> &makers)
 {
-    return appendProvincialPages<TaxForm_T1284_tab1>(pages, this, owner);
+    return appendProvincialPageMakers<TaxForm_T1284_tab1>(makers, this);
 }
 
 int CTaxData_T1284::Validate(unsigned char, std::list<CString> &messages)

@@ -23,7 +23,7 @@ public:
     CTaxData_T1284();
     ~CTaxData_T1284() override;
 
-    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
+    int getUIPageMakers(std::vector<PageMaker> &makers) override;
     int Validate(unsigned char purpose, std::list<CString> &messages) override;
 
     CStringField fld_name {this, "fld_name", 0, "", 80, FileVersion::First};

@@ -30,11 +30,6 @@ void TaxData_SK_Credit::registerRows()
 
 TaxData_SK_Credit::~TaxData_SK_Credit() = default;
 
-int TaxData_SK_Credit::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_SK_Credit_tab1>(pages, this, owner);
-}
-
 int TaxData_SK_Credit::getUIPageMakers(std::vector<PageMaker> &makers)
 {
     return appendProvincialPageMakers<TaxForm_SK_Credit_tab1>(makers, this);

@@ -13,11 +13,6 @@ TaxData_SK_RC360::TaxData_SK_RC360()
 
 TaxData_SK_RC360::~TaxData_SK_RC360() = default;
 
-int TaxData_SK_RC360::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_SK_RC360_tab1>(pages, this, owner);
-}
-
 int TaxData_SK_RC360::getUIPageMakers(std::vector<PageMaker> &makers)
 {
     return appendProvincialPageMakers<TaxForm_SK_RC360_tab1>(makers, this);

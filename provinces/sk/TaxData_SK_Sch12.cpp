@@ -21,11 +21,6 @@ TaxData_SK_Sch12::TaxData_SK_Sch12()
 
 TaxData_SK_Sch12::~TaxData_SK_Sch12() = default;
 
-int TaxData_SK_Sch12::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_SK_Sch12_tab1>(pages, this, owner);
-}
-
 int TaxData_SK_Sch12::getUIPageMakers(std::vector<PageMaker> &makers)
 {
     return appendProvincialPageMakers<TaxForm_SK_Sch12_tab1>(makers, this);

@@ -20,7 +20,6 @@ public:
     TaxData_SK_Sch12();
     ~TaxData_SK_Sch12() override;
 
-    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
     int getUIPageMakers(std::vector<PageMaker> &makers) override;
     void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
 

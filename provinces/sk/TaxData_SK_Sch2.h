@@ -16,7 +16,6 @@ public:
     TaxData_SK_Sch2();
     ~TaxData_SK_Sch2() override;
 
-    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
     int getUIPageMakers(std::vector<PageMaker> &makers) override;
 
     CFloatField fld_5901 {this, "fld_5901", true, 0.0, 59010, false, 0, 1, FileVersion::First};

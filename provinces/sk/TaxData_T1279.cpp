@@ -12,11 +12,6 @@ TaxData_T1279::TaxData_T1279()
 
 TaxData_T1279::~TaxData_T1279() = default;
 
-int TaxData_T1279::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_T1279_tab1>(pages, this, owner);
-}
-
 int TaxData_T1279::getUIPageMakers(std::vector<PageMaker> &makers)
 {
     return appendProvincialPageMakers<TaxForm_T1279_tab1>(makers, this);

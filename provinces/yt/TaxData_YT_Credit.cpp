@@ -10,11 +10,6 @@ TaxData_YT_Credit::TaxData_YT_Credit()
 
 TaxData_YT_Credit::~TaxData_YT_Credit() = default;
 
-int TaxData_YT_Credit::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_YT_Credit_tab1>(pages, this, owner);
-}
-
 int TaxData_YT_Credit::getUIPageMakers(std::vector<PageMaker> &makers)
 {
     return appendProvincialPageMakers<TaxForm_YT_Credit_tab1>(makers, this);

@@ -9,11 +9,6 @@ TaxData_YT_NewC1::TaxData_YT_NewC1()
 
 TaxData_YT_NewC1::~TaxData_YT_NewC1() = default;
 
-int TaxData_YT_NewC1::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_YT_NewC1_tab1>(pages, this, owner);
-}
-
 int TaxData_YT_NewC1::getUIPageMakers(std::vector<PageMaker> &makers)
 {
     return appendProvincialPageMakers<TaxForm_YT_NewC1_tab1>(makers, this);

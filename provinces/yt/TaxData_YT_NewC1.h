@@ -17,7 +17,6 @@ public:
     TaxData_YT_NewC1();
     ~TaxData_YT_NewC1() override;
 
-    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
     int getUIPageMakers(std::vector<PageMaker> &makers) override;
     // The First Nations lines reach the barcode through the T1.
     void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;

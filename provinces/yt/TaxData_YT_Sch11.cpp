@@ -37,11 +37,6 @@ TaxData_YT_Sch11::TaxData_YT_Sch11()
 
 TaxData_YT_Sch11::~TaxData_YT_Sch11() = default;
 
-int TaxData_YT_Sch11::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_YT_Sch11_tab1>(pages, this, owner);
-}
-
 int TaxData_YT_Sch11::getUIPageMakers(std::vector<PageMaker> &makers)
 {
     return appendProvincialPageMakers<TaxForm_YT_Sch11_tab1>(makers, this);

@@ -16,7 +16,6 @@ public:
     TaxData_YT_Sch11();
     ~TaxData_YT_Sch11() override;
 
-    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
     int getUIPageMakers(std::vector<PageMaker> &makers) override;
 
     int Calculate01();

@@ -46,11 +46,6 @@ void TaxData_YT_Sch14::registerRow(AssetRow &row, const char *prefix, int number
         registerField(*field, (prefix + std::string(part) + end).c_str());
 }
 
-int TaxData_YT_Sch14::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_YT_Sch14_tab1, TaxForm_YT_Sch14_tab2>(pages, this, owner);
-}
-
 int TaxData_YT_Sch14::getUIPageMakers(std::vector<PageMaker> &makers)
 {
     return appendProvincialPageMakers<TaxForm_YT_Sch14_tab1, TaxForm_YT_Sch14_tab2>(makers, this);

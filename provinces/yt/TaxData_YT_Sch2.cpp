@@ -19,11 +19,6 @@ TaxData_YT_Sch2::TaxData_YT_Sch2()
 
 TaxData_YT_Sch2::~TaxData_YT_Sch2() = default;
 
-int TaxData_YT_Sch2::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_YT_Sch2_tab1>(pages, this, owner);
-}
-
 int TaxData_YT_Sch2::getUIPageMakers(std::vector<PageMaker> &makers)
 {
     return appendProvincialPageMakers<TaxForm_YT_Sch2_tab1>(makers, this);

@@ -11,11 +11,6 @@ TaxData_YT_T1232::TaxData_YT_T1232()
 
 TaxData_YT_T1232::~TaxData_YT_T1232() = default;
 
-int TaxData_YT_T1232::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_YT_T1232_tab1>(pages, this, owner);
-}
-
 int TaxData_YT_T1232::getUIPageMakers(std::vector<PageMaker> &makers)
 {
     return appendProvincialPageMakers<TaxForm_YT_T1232_tab1>(makers, this);
