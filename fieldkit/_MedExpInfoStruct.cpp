@@ -23,20 +23,21 @@ _MedExpInfoStruct::_MedExpInfoStruct()
     , fld_medexp_van_spouse(true, 0.0, 0, false, 0, 0, kBlockSince)
     , fld_medexp_move_spouse(true, 0.0, 0, false, 0, 0, kBlockSince)
 {
-    m_registry.registerField(fld_nDepNum, "fld_nDepNum");
-    m_registry.registerField(fld_medexp, "fld_medexp");
-    m_registry.registerField(fld_disabled_nodisablityclaim, "fld_disabled_nodisablityclaim");
-    m_registry.registerField(fld_medexp_other, "fld_medexp_other");
-    m_registry.registerField(fld_medexp_attcare, "fld_medexp_attcare");
-    m_registry.registerField(fld_medexp_van, "fld_medexp_van");
-    m_registry.registerField(fld_medexp_move, "fld_medexp_move");
-    m_registry.registerField(fld_medexp_spouse, "fld_medexp_spouse");
-    m_registry.registerField(
+    m_registry.registerStaticKeyField(fld_nDepNum, "fld_nDepNum");
+    m_registry.registerStaticKeyField(fld_medexp, "fld_medexp");
+    m_registry.registerStaticKeyField(
+        fld_disabled_nodisablityclaim, "fld_disabled_nodisablityclaim");
+    m_registry.registerStaticKeyField(fld_medexp_other, "fld_medexp_other");
+    m_registry.registerStaticKeyField(fld_medexp_attcare, "fld_medexp_attcare");
+    m_registry.registerStaticKeyField(fld_medexp_van, "fld_medexp_van");
+    m_registry.registerStaticKeyField(fld_medexp_move, "fld_medexp_move");
+    m_registry.registerStaticKeyField(fld_medexp_spouse, "fld_medexp_spouse");
+    m_registry.registerStaticKeyField(
         fld_disabled_nodisablityclaim_spouse, "fld_disabled_nodisablityclaim_spouse");
-    m_registry.registerField(fld_medexp_other_spouse, "fld_medexp_other_spouse");
-    m_registry.registerField(fld_medexp_attcare_spouse, "fld_medexp_attcare_spouse");
-    m_registry.registerField(fld_medexp_van_spouse, "fld_medexp_van_spouse");
-    m_registry.registerField(fld_medexp_move_spouse, "fld_medexp_move_spouse");
+    m_registry.registerStaticKeyField(fld_medexp_other_spouse, "fld_medexp_other_spouse");
+    m_registry.registerStaticKeyField(fld_medexp_attcare_spouse, "fld_medexp_attcare_spouse");
+    m_registry.registerStaticKeyField(fld_medexp_van_spouse, "fld_medexp_van_spouse");
+    m_registry.registerStaticKeyField(fld_medexp_move_spouse, "fld_medexp_move_spouse");
 }
 
 _MedExpInfoStruct &_MedExpInfoStruct::operator=(const _MedExpInfoStruct &other)
