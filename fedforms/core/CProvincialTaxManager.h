@@ -8,9 +8,17 @@
 #include <list>
 #include <optional>
 
+class CBoolField;
 class CFloatField;
+class CPercentField;
+class ProvincialSch11Data;
+class ProvincialSch2Data;
+class CStringField;
+class CProvinceTaxData_Form;
 class DataWSAdoptionExpense;
 class CTaxData_Form;
+class CWSDepAmtData;
+class CWSDividendTaxCreditData;
 struct ProvincialYear;
 class CTaxData_Schedule_3;
 class CTaxData_T1219;
@@ -210,6 +218,152 @@ protected:
     // For a province that copies nothing at all to the tax result form while its 428 form is
     // missing; the others copy their schedules and other forms without it.
     void requireTaxFormForSummary() { m_summaryNeedsTaxForm = true; }
+
+    // Shared steps of the provincial credit and benefit forms. The family income's lines 21300
+    // and 11700 with the RDSP repayment and income, the person's and the spouse's.
+    static void takeFamilyIncomeAdjustments(const TaxData_T1New &t1,
+        CFloatField &repayments,
+        CFloatField &spouseRepayments,
+        CFloatField &benefits,
+        CFloatField &spouseBenefits);
+    // The filer's name, SIN and address as a credit form prints them.
+    static void takeFilerIdentity(
+        const TaxData_T1New &t1, CStringField &name, CStringField &sin, CStringField &address);
+
+    // Line 7 of a provincial Schedule 11: the taxable income or, above the first bracket, the
+    // income whose tax at the lowest rate equals the tax on it; plus the split income of T1206.
+    double sch11IncomeLimit(
+        double taxableIncome, double taxOnIncome, const TaxData_T1206New *t1206) const;
+    // Line 2 and the months of a monthly-rate Schedule 11 from the federal one, 0 without it.
+    static void takeFederalSch11(ProvincialSch11Data &s11, const TaxData_Sch11 *sch11);
+
+    // The spouse's facts onto the province's Schedule 2 before the exchange: age, net income,
+    // the right to claim, the federal line 35500 on line 59050 and the spouse's taxable income
+    // as the province's brackets count it.
+    void takeSpouseFacts(ProvincialSch2Data &s2,
+        CFloatField &pension,
+        CFloatField &spouseTaxableIncome,
+        const TaxData_T1New &t1,
+        const TaxData_Sch2 *sch2);
+    // The Schedule 2 worked out with the spouse's age amount over the whole year, the typed age
+    // amount dropped first when asked; returns the transfer, not yet prorated.
+    double workOutSpouseSch2(ProvincialSch2Data &s2, double daysInYear, bool dropTypedAgeAmount);
+    // Only an immigrant spouse on a return of one may have line 1 typed over.
+    static bool dropsTypedSpouseAge(const TaxData_T1New &t1);
+
+    // Hooks of the default CalcProvTax_BeforeExchData, which takes the T1 and the schedules onto
+    // the 428 form and works it out up to the spouse exchange. Each step is called in this order.
+    struct BeforeExchInputs
+    {
+        TaxData_T1New &t1;
+        TaxData_Sch2 *sch2;
+        CTaxData_Schedule_3 *schedule3;
+        TaxData_Sch4 *sch4;
+        TaxData_Sch5 *sch5;
+        TaxData_Sch9 *sch9;
+        TaxData_Sch11 *sch11;
+        TaxData_T1206New *t1206;
+        TaxData_T691New *t691;
+        CTaxData_T1219 *t1219;
+    };
+    // The 428 form's lines every province takes from the T1 the same way.
+    struct BeforeExchLines
+    {
+        CProvinceTaxData_Form *form = nullptr;
+        // Line 26000 and its bracket.
+        CFloatField *taxableIncome = nullptr;
+        CFloatField *bracketThreshold = nullptr;
+        CFloatField *bracketRate = nullptr;
+        CFloatField *taxBelow = nullptr;
+        // Lines 30800, 30800 (RC269), 31000, 31200, 31700, 31400 (capped), 31900, 40427.
+        CFloatField *cppEmployee = nullptr;
+        CFloatField *cppEmployeeRc269 = nullptr;
+        CFloatField *cppSelfEmployed = nullptr;
+        CFloatField *employmentInsurance = nullptr;
+        CFloatField *selfEmployedInsurance = nullptr;
+        CFloatField *pensionIncome = nullptr;
+        CFloatField *studentLoanInterest = nullptr;
+        CFloatField *minimumTaxCarryOver = nullptr;
+        CWSDividendTaxCreditData *dividends = nullptr;
+        // Line 23600, and the spouse's net income for the spouse amount.
+        CFloatField *netIncome = nullptr;
+        CFloatField *spouseNetIncome = nullptr;
+        // The spouse amount claimed on Schedule 5 and the dependant of line 58160; without them
+        // the province takes its dependants itself.
+        CBoolField *spouseAmountClaimed = nullptr;
+        CWSDepAmtData *eligibleDependant = nullptr;
+        // Schedule 9's total gifts and its line 34700.
+        CFloatField *giftsFromSch9 = nullptr;
+        CFloatField *giftsLine34700 = nullptr;
+    };
+    // Lines without the form: the manager then calculates nothing before the exchange.
+    virtual BeforeExchLines beforeExchLines();
+    // The province's other inputs, taken once the common lines and the T1 facts are in.
+    virtual void takeOwnT1Lines(const BeforeExchInputs &in);
+    // The form up to its Schedule 11, and the Schedule 11.
+    virtual void calcBeforeSpouseSchedule2(const BeforeExchInputs &in);
+    // The spouse's figures onto the province's Schedule 2, for the exchange.
+    virtual void prepareSpouseSchedule2(const BeforeExchInputs &in);
+
+    // Hooks of the default CalcProvTax_AfterExchData, which takes the 428 form from the
+    // spouse's Schedule 2 to the tax on T1 line 42800. Each step is called in this order.
+    struct AfterExchInputs
+    {
+        TaxData_T1New &t1;
+        TaxData_T2203 *t2203;
+        TaxData_Sch2 *sch2;
+        CTaxData_Schedule_3 *schedule3;
+        TaxData_T1206New *t1206;
+        TaxData_T691New *t691;
+        TaxData_T2017New *t2017;
+    };
+    // The 428 form's lines the common steps fill or read; a null line is one the form lacks.
+    struct AfterExchLines
+    {
+        CProvinceTaxData_Form *form = nullptr;
+        CFloatField *medicalExpenses = nullptr;
+        CFloatField *dependantsMedical = nullptr;
+        CFloatField *splitIncomeTaxBeforeCredits = nullptr;
+        CFloatField *minimumTaxCarryOver = nullptr;
+        CFloatField *t2203Share = nullptr;
+        CPercentField TaxData_T2203::*t2203Column = nullptr;
+        CFloatField *foreignTaxCredit = nullptr;
+        CFloatField *disability = nullptr;
+        CFloatField *disabilityTransfer = nullptr;
+        // The tax T1206 reads and replaces, and the tax added to line 42800.
+        CFloatField *splitIncomeTax = nullptr;
+        CFloatField *tax = nullptr;
+    };
+    // Lines without the form: the manager then calculates nothing after the exchange.
+    virtual AfterExchLines afterExchLines();
+    // The spouse's Schedule 2 onto the 428 form's transfer line.
+    virtual void takeSpouseSchedule2(const AfterExchInputs &in, double daysInYear);
+    // Lines 58689 and 58729; by default the T1's expenses and the year's rate and floor.
+    virtual void takeMedicalExpenses(const AfterExchInputs &in, const AfterExchLines &lines);
+    // The province's steps between the split income tax and the minimum tax carry-over.
+    virtual void calcBeforeMinimumTaxCarryOver(const AfterExchInputs &in);
+    // The T691 amount the 428 form carries; by default the positive carry-over to add.
+    virtual double minimumTaxCarryOver(const TaxData_T691New &t691);
+    virtual void calcBeforeForeignTaxCredit(const AfterExchInputs &in);
+    // The base of T2036 line 4c, read once the form is calculated up to the credit.
+    virtual double foreignTaxCreditBase();
+    // By default only the province of the main residence claims T2036.
+    virtual bool claimsForeignTaxCredit(const AfterExchInputs &in);
+    // The province's credit forms and the tax before the split income step.
+    virtual void calcAfterForeignTaxCredit(const AfterExchInputs &in);
+    virtual void calcAfterSplitIncomeTax(const AfterExchInputs &in);
+
+    // Hook of the default ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption: the
+    // 428 form's own low-income reduction box, the line taking the part of the spouse's
+    // reduction the spouse does not use, and the code the spouse's manager answers it by.
+    struct SpouseReductionLines
+    {
+        const CBoolField *ownClaim = nullptr;
+        CFloatField *spouseUnused = nullptr;
+        int unusedCode = 0;
+    };
+    // Lines without the form: the exchange then changes nothing.
+    virtual SpouseReductionLines spouseReductionLines();
 
     // The jurisdiction's amounts for the year; a manager without one fills no brackets.
     void setYear(const ProvincialYear &year) { m_year = &year; }

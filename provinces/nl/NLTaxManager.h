@@ -33,29 +33,6 @@ public:
         TaxData_Sch5 *sch5,
         const std::list<TaxData_T2209_2036 *> &t2209List) override;
     void ExchangeDataBeforeCalc(bool fromInterview, int changedFormId, TaxData_T1New *t1) override;
-    void CalcProvTax_BeforeExchData(TaxData_T1New *t1,
-        TaxData_Sch2 *sch2,
-        CTaxData_Schedule_3 *schedule3,
-        TaxData_Sch4 *sch4,
-        TaxData_Sch5 *sch5,
-        TaxData_Sch9 *sch9,
-        TaxData_Sch11 *sch11,
-        TaxData_T1206New *t1206,
-        const std::list<TaxData_T2209_2036 *> &t2209List,
-        TaxData_T691New *t691,
-        CTaxData_T1219 *t1219) override;
-    void CalcProvTax_AfterExchData(TaxData_T1New *t1,
-        TaxData_T2203 *t2203,
-        TaxData_Sch2 *sch2,
-        CTaxData_Schedule_3 *schedule3,
-        TaxData_Sch9 *sch9,
-        TaxData_T1206New *t1206,
-        const std::list<TaxData_T2209_2036 *> &t2209List,
-        TaxData_T691New *t691,
-        CTaxData_T1219 *t1219,
-        TaxData_T2017New *t2017) override;
-    void ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(
-        CProvincialTaxManager *spouse) override;
     bool getProvAmountClaimed(int code, int &value) override;
     using CProvincialTaxManager::getProvAmountClaimed;
     void Validate(std::list<CString> &messages,
@@ -81,6 +58,18 @@ public:
     CWizData_NL *m_pWizData = nullptr;
 
 private:
+    // The province's steps of the calculation before the spouse exchange.
+    BeforeExchLines beforeExchLines() override;
+    void takeOwnT1Lines(const BeforeExchInputs &in) override;
+    void calcBeforeSpouseSchedule2(const BeforeExchInputs &in) override;
+    void prepareSpouseSchedule2(const BeforeExchInputs &in) override;
+    SpouseReductionLines spouseReductionLines() override;
+    // The province's steps of the tax after the spouse exchange.
+    AfterExchLines afterExchLines() override;
+    void takeSpouseSchedule2(const AfterExchInputs &in, double daysInYear) override;
+    void calcBeforeForeignTaxCredit(const AfterExchInputs &in) override;
+    double foreignTaxCreditBase() override;
+    void calcAfterForeignTaxCredit(const AfterExchInputs &in) override;
     ProvincialSch2Data *spouseExchangeSch2() override;
     ProvincialCreditLines taxFormLines() override;
     std::optional<SummarySch2> summarySch2() override;

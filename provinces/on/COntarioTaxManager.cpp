@@ -205,67 +205,61 @@ void COntarioTaxManager::ExchangeDataBeforeCalc(
 
 namespace { } // namespace
 
-void COntarioTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,
-    TaxData_Sch2 *sch2,
-    CTaxData_Schedule_3 *,
-    TaxData_Sch4 *sch4,
-    TaxData_Sch5 *sch5,
-    TaxData_Sch9 *sch9,
-    TaxData_Sch11 *,
-    TaxData_T1206New *,
-    const std::list<TaxData_T2209_2036 *> &,
-    TaxData_T691New *,
-    CTaxData_T1219 *)
+COntarioTaxManager::BeforeExchLines COntarioTaxManager::beforeExchLines()
 {
     TaxData_ON_Tax *on = m_pOnTax;
-    if (!on || !t1)
-        return;
+    if (!on)
+        return {};
+    return {.form = on,
+        .taxableIncome = &on->fld_t1_260,
+        .bracketThreshold = &on->fld_base_inc,
+        .bracketRate = &on->fld_tax_rate,
+        .taxBelow = &on->fld_base_tax,
+        .cppEmployee = &on->fld_5824,
+        .cppEmployeeRc269 = &on->fld_5824_rc269,
+        .cppSelfEmployed = &on->fld_5828,
+        .employmentInsurance = &on->fld_5832,
+        .selfEmployedInsurance = &on->fld_5829,
+        .pensionIncome = &on->fld_5836,
+        .studentLoanInterest = &on->fld_5852,
+        .minimumTaxCarryOver = &on->fld_427FromS1,
+        .dividends = &on->fld_ws_6152,
+        .netIncome = &on->fld_F23600,
+        .spouseNetIncome = &on->fld_Spouse236FromT1,
+        .giftsFromSch9 = &on->fld_345FromS9,
+        .giftsLine34700 = &on->fld_347FromS9};
+}
 
-    on->m_bEmigrant = t1->IsEmmigrant();
-    on->m_bImmigrant = t1->IsImmigrant();
-    on->m_bFullYearResident = !(on->m_bImmigrant && !t1->fld_DOEntry.IsBefore(2023, 1, 2));
+void COntarioTaxManager::takeOwnT1Lines(const BeforeExchInputs &in)
+{
+    TaxData_ON_Tax *on = m_pOnTax;
+    on->m_bEmigrant = in.t1.IsEmmigrant();
+    on->m_bImmigrant = in.t1.IsImmigrant();
+    on->m_bFullYearResident = !(on->m_bImmigrant && !in.t1.fld_DOEntry.IsBefore(2023, 1, 2));
 
-    on->fld_t1_260 = t1->fld_260.value;
-    double threshold = 0.0, rate = 0.0, taxBelow = 0.0;
-    m_taxStairs.CalcAlgoForSetFieldsToCalcTax(on->fld_t1_260.value, threshold, rate, taxBelow);
-    on->fld_base_inc = threshold;
-    on->fld_tax_rate = rate;
-    on->fld_base_tax = taxBelow;
-
-    on->fld_5824 = t1->fld_308.value;
-    on->fld_5824_rc269 = t1->fld_308_rc269.value;
-    on->fld_5828 = t1->fld_310.value;
-    on->fld_5832 = t1->fld_312.value;
-    on->fld_5829 = t1->fld_317.value;
-
-    if (!t1->HasSpouse()) {
+    if (!in.t1.HasSpouse()) {
         for (int i = 0; i < DataWSAdoptionExpense::ChildCount; ++i)
-            on->fld_ws58330.fld_child[i].value = t1->fld_ws58330.fld_child[i].value;
+            on->fld_ws58330.fld_child[i].value = in.t1.fld_ws58330.fld_child[i].value;
     }
 
-    on->fld_5836 = std::min(ONYear2023.pensionMaximum, t1->fld_314.value);
-    on->fld_5852 = t1->fld_319.value;
-    on->fld_427FromS1 = t1->fld_40427.value;
-    on->fld_ws_6152.SetDividends(t1->fld_12000.value, sch4 ? sch4->fld_Line180.value : 0.0);
-
-    on->takeT1Facts(*t1, Province::ON);
-    on->m_nDepChildren = t1->m_nChildrenUnder18;
-    on->m_nInfirmDeps = t1->m_nInfirmDependants;
+    on->m_nDepChildren = in.t1.m_nChildrenUnder18;
+    on->m_nInfirmDeps = in.t1.m_nInfirmDependants;
 
     const DependantInfoStruct *deps = m_pDepInfo;
-    if (sch5) {
-        on->fld_bclaimspouseamount.value = sch5->fld_ws_303_apply.value;
+    if (in.sch5) {
+        on->fld_bclaimspouseamount.value = in.sch5->fld_ws_303_apply.value;
         // Not stored: the reduction's spouse test reads it in the same pass.
-        const int eligible = CProvinceTaxData_Form::checkedDependant(deps, sch5->fld_idxDep.value);
+        const int eligible
+            = CProvinceTaxData_Form::checkedDependant(deps, in.sch5->fld_idxDep.value);
         on->fld_5816_dep.SetDepIndex(eligible);
         on->fld_5819_dep0.SetDepIndex(
-            eligible > 0 && sch5->IsEligibleForInfirmDepAmount(eligible) ? eligible : 0);
+            eligible > 0 && in.sch5->IsEligibleForInfirmDepAmount(eligible) ? eligible : 0);
         on->fld_5819_dep1.SetDepIndex(
-            CProvinceTaxData_Form::checkedDependant(deps, sch5->fld_idxInfirmDep1.value));
+            CProvinceTaxData_Form::checkedDependant(deps, in.sch5->fld_idxInfirmDep1.value));
         on->fld_5819_dep2.SetDepIndex(
-            CProvinceTaxData_Form::checkedDependant(deps, sch5->fld_idxInfirmDep2.value));
+            CProvinceTaxData_Form::checkedDependant(deps, in.sch5->fld_idxInfirmDep2.value));
         on->fld_5819_dep3.SetDepIndex(
-            CProvinceTaxData_Form::checkedDependant(deps, sch5->fld_idxInfirmDep3.value));
+            CProvinceTaxData_Form::checkedDependant(deps, in.sch5->fld_idxInfirmDep3.value));
     } else {
         on->fld_bclaimspouseamount.value = 0;
         on->fld_5816_dep.SetDepIndex(0);
@@ -273,21 +267,16 @@ void COntarioTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,
             on->caregiverWorksheet(i)->SetDepIndex(0);
     }
     // The caregiver worksheets are Ontario's own; only the transfers come from the T1.
-    on->takeDependantChoices(*t1, deps);
+    on->takeDependantChoices(in.t1, deps);
+}
 
-    on->fld_345FromS9 = sch9 ? sch9->fld_Line16.value : 0.0;
-    on->fld_347FromS9 = sch9 ? sch9->fld_347.value : 0.0;
-
-    on->fld_F23600 = t1->fld_236.value;
-    on->fld_Spouse236FromT1 = t1->getSpouseNetIncForSpouseCredit(true);
-
+void COntarioTaxManager::calcBeforeSpouseSchedule2(const BeforeExchInputs &)
+{
+    TaxData_ON_Tax *on = m_pOnTax;
     on->CalculateBeforeOntS11();
 
     if (TaxData_ON_Sch11 *s11 = m_pOnSch11) {
-        const double firstThreshold = ONYear2023.firstThreshold();
-        s11->fld_7 = on->fld_t1_260.value;
-        if (amountExceeds(on->fld_t1_260.value, firstThreshold))
-            s11->fld_7 = on->fld_tax_inc_tax.value / ONYear2023.lowestRate;
+        s11->fld_7 = sch11IncomeLimit(on->fld_t1_260.value, on->fld_tax_inc_tax.value, nullptr);
         s11->fld_8 = on->fld_5804.value + on->fld_AgeAmount.value + on->fld_5812.value
             + on->fld_5816.value + on->fld_5819.value + on->fld_5824.value
             + on->fld_5824_rc269.value + on->fld_5828.value + on->fld_5832.value
@@ -298,115 +287,110 @@ void COntarioTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,
     } else {
         on->fld_5856 = 0.0;
     }
-
-    if (TaxData_ON_Sch2 *s2 = m_pOnSch2) {
-        s2->m_bSpouseAge65 = t1->IsSpouseAgeNotUnder65();
-        s2->m_bSpouseAge18 = t1->IsSpouseAgeNotUnder18();
-        s2->m_dSpouseNetIncome = t1->getSpouseNetIncForSpouseCredit(false);
-        s2->m_bCanClaimSch2 = t1->canClaimSch2();
-        s2->fld_2 = sch2 ? sch2->fld_355.value : 0.0;
-        double spouseTax = 0.0;
-        s2->fld_6
-            = CalcSpouseTaxIncForS2(t1->fld_ws_spouseinc.fld_SpouseIncomeLine260.value, spouseTax);
-        s2->fld_SpF26000 = spouseTax;
-    }
 }
 
-void COntarioTaxManager::CalcProvTax_AfterExchData(TaxData_T1New *t1,
-    TaxData_T2203 *t2203,
-    TaxData_Sch2 *,
-    CTaxData_Schedule_3 *,
-    TaxData_Sch9 *,
-    TaxData_T1206New *t1206,
-    const std::list<TaxData_T2209_2036 *> &t2209List,
-    TaxData_T691New *t691,
-    CTaxData_T1219 *,
-    TaxData_T2017New *)
+void COntarioTaxManager::prepareSpouseSchedule2(const BeforeExchInputs &in)
+{
+    if (TaxData_ON_Sch2 *s2 = m_pOnSch2)
+        takeSpouseFacts(*s2, s2->fld_2, s2->fld_6, in.t1, in.sch2);
+}
+
+COntarioTaxManager::AfterExchLines COntarioTaxManager::afterExchLines()
 {
     TaxData_ON_Tax *on = m_pOnTax;
-    if (!on || !t1)
-        return;
+    if (!on)
+        return {};
+    return {.form = on,
+        .medicalExpenses = &on->fld_5868,
+        .dependantsMedical = &on->fld_5872,
+        .splitIncomeTaxBeforeCredits = &on->fld_61510,
+        .minimumTaxCarryOver = &on->fld_Line95FromT691,
+        .t2203Share = &on->fld_t2203_on_percent,
+        .t2203Column = &TaxData_T2203::fld_AlocIncPercent_ON,
+        .foreignTaxCredit = &on->fld_CreditFromT2036,
+        .disability = &on->fld_DisabilityAmt,
+        .disabilityTransfer = &on->fld_5848,
+        .splitIncomeTax = &on->fld_after_FoodCredit,
+        .tax = &on->fld_ontax};
+}
 
+void COntarioTaxManager::takeSpouseSchedule2(const AfterExchInputs &in, double)
+{
+    TaxData_ON_Tax *on = m_pOnTax;
     if (TaxData_ON_Sch2 *s2 = m_pOnSch2) {
-        const int days = int(on->daysInYear());
-        s2->m_dSpouseAgeAmount = TaxData_T1New::CalculateAgeAmount(s2->m_bSpouseAge65,
-            s2->m_dSpouseNetIncome,
-            days,
-            days,
-            ONYear2023.ageAmount,
-            ONYear2023.ageThreshold,
-            ONYear2023.ageReductionRate);
-        if (!(t1->IsSpouseImmigrant() && !t1->isCoupledReturn()))
-            s2->fld_overwrite_5902.value = 0;
-        s2->Calculate01();
-        on->fld_5864 = s2->fld_result.value / on->daysInYear() * on->m_fromT1.periodDays;
+        const double transfer
+            = workOutSpouseSch2(*s2, on->daysInYear(), dropsTypedSpouseAge(in.t1));
+        on->fld_5864 = transfer / on->daysInYear() * on->m_fromT1.periodDays;
     } else {
         on->fld_5864 = 0.0;
     }
-    on->fld_5868 = t1->GetMedExpForLine330(16408.0, 32816.0, 8204.0, 3282.0);
-    on->fld_5872 = t1->GetMedExpForLine331(ONYear2023.medicalRate,
+}
+
+void COntarioTaxManager::takeMedicalExpenses(const AfterExchInputs &in, const AfterExchLines &lines)
+{
+    *lines.medicalExpenses = in.t1.GetMedExpForLine330(16408.0, 32816.0, 8204.0, 3282.0);
+    *lines.dependantsMedical = in.t1.GetMedExpForLine331(ONYear2023.medicalRate,
         ONYear2023.medicalFloor,
         ONYear2023.medicalDependantMaximum,
         16408.0,
         8204.0,
         3282.0);
-    on->fld_61510 = t1206 ? t1206->fld_prov_splittax_b4_credit.value : 0.0;
-    on->fld_Line95FromT691 = t691 ? std::max(t691->fld_95.value, 0.0) : 0.0;
-    on->fld_t2203_on_percent = t2203 ? t2203->fld_AlocIncPercent_ON.value : 100.0;
+}
 
-    on->CalculateLine81(true);
-    on->CalculateLine81(false);
+double COntarioTaxManager::minimumTaxCarryOver(const TaxData_T691New &t691)
+{
+    return std::max(t691.fld_95.value, 0.0);
+}
 
-    on->fld_CreditFromT2036 = 0.0;
-    if (t1->getMainTaxProvince() == Province::ON) {
-        for (TaxData_T2209_2036 *t2036 : t2209List) {
-            if (!t2036)
-                continue;
-            t2036->fld_t2036_4c = on->getAmountForfld_t2036_4c();
-            t2036->CalculateT2036Part();
-            on->fld_CreditFromT2036 = on->fld_CreditFromT2036.value + t2036->fld_t2036_5.value;
-        }
-    }
+void COntarioTaxManager::calcBeforeForeignTaxCredit(const AfterExchInputs &)
+{
+    m_pOnTax->CalculateLine81(true);
+    m_pOnTax->CalculateLine81(false);
+}
+
+double COntarioTaxManager::foreignTaxCreditBase()
+{
+    return m_pOnTax->getAmountForfld_t2036_4c();
+}
+
+void COntarioTaxManager::calcAfterForeignTaxCredit(const AfterExchInputs &in)
+{
+    TaxData_ON_Tax *on = m_pOnTax;
+    TaxData_T1New &t1 = in.t1;
     on->CalculateForeignTaxCredit();
 
     if (TaxData_ON428_A *lowIncome = m_pOn428A) {
-        lowIncome->m_bEligible = !t1->IsBankrupt() && !t1->IsImmigrant() && !t1->IsEmmigrant()
+        lowIncome->m_bEligible = !t1.IsBankrupt() && !t1.IsImmigrant() && !t1.IsEmmigrant()
             && isZeroAmount(on->fld_Line95FromT691.value);
-        if (t1->HasSpouse()) {
-            lowIncome->fld_SpouseLine23600 = t1->fld_ws_spouseinc.fld_SpouseIncomeLine236.value
-                - t1->fld_ws_spouseinc.fld_5230.value;
-            lowIncome->fld_SpouseLine21300 = t1->fld_SpouseUCCBRepayment.value;
-            lowIncome->fld_SpouseLine23200 = t1->fld_spouse_RDSP_repayment.value;
-            lowIncome->fld_SpouseLine11700 = t1->fld_SpouseUUCB.value;
-            lowIncome->fld_SpouseLine12500 = t1->fld_spouse_RDSP_income.value;
+        if (t1.HasSpouse()) {
+            lowIncome->fld_SpouseLine23600 = t1.fld_ws_spouseinc.fld_SpouseIncomeLine236.value
+                - t1.fld_ws_spouseinc.fld_5230.value;
+            lowIncome->fld_SpouseLine21300 = t1.fld_SpouseUCCBRepayment.value;
+            lowIncome->fld_SpouseLine23200 = t1.fld_spouse_RDSP_repayment.value;
+            lowIncome->fld_SpouseLine11700 = t1.fld_SpouseUUCB.value;
+            lowIncome->fld_SpouseLine12500 = t1.fld_spouse_RDSP_income.value;
             lowIncome->m_bSingle = false;
         } else {
             lowIncome->m_bSingle = true;
         }
-        lowIncome->fld_Line10100 = t1->fld_101.value;
-        lowIncome->fld_Line10400 = t1->fld_104.value;
-        lowIncome->fld_Line23600 = t1->fld_236.value - t1->m_dForeclosureGain;
-        lowIncome->fld_Line21300 = t1->fld_213.value;
-        lowIncome->fld_Line11700 = t1->fld_UUCB.value;
-        lowIncome->fld_Line12500 = t1->fld_125.value;
+        lowIncome->fld_Line10100 = t1.fld_101.value;
+        lowIncome->fld_Line10400 = t1.fld_104.value;
+        lowIncome->fld_Line23600 = t1.fld_236.value - t1.m_dForeclosureGain;
+        lowIncome->fld_Line21300 = t1.fld_213.value;
+        lowIncome->fld_Line11700 = t1.fld_UUCB.value;
+        lowIncome->fld_Line12500 = t1.fld_125.value;
         lowIncome->Calculate01();
         on->fld_62140 = lowIncome->GetResult();
     } else {
         on->fld_62140 = 0.0;
     }
     on->CalculateB4HealthPremium();
+}
 
-    if (t1206) {
-        t1206->fld_F5844 = on->fld_DisabilityAmt.value;
-        t1206->fld_F5848 = on->fld_5848.value;
-        t1206->fld_20_a = on->fld_CreditFromT2036.value;
-        t1206->fld_linefrom_provtax = on->fld_after_FoodCredit.value;
-        t1206->CalculateProvincial();
-        on->fld_after_FoodCredit = t1206->fld_prov_splitax.value;
-    }
-
-    on->CalculateTax();
-    t1->fld_428 = t1->fld_428.value + on->fld_ontax.value;
+// The health premium comes after the split income tax.
+void COntarioTaxManager::calcAfterSplitIncomeTax(const AfterExchInputs &)
+{
+    m_pOnTax->CalculateTax();
 }
 
 bool COntarioTaxManager::_isF63095Eligible(TaxData_T1New *t1)
@@ -439,11 +423,8 @@ void COntarioTaxManager::CalcProvCredit(
 
     ben->fld_t1_236 = netIncome;
     ben->fld_spouse_t1_236 = spouseNetIncome;
-    ben->fld_t1_213 = t1->fld_213.value + t1->fld_ws_23200.fld_ws232_RDSP_repayment.value;
-    ben->fld_spouse_t1_213
-        = t1->fld_SpouseUCCBRepayment.value + t1->fld_spouse_RDSP_repayment.value;
-    ben->fld_UCCB = t1->fld_UUCB.value + t1->fld_125.value;
-    ben->fld_spouse_UCCB = t1->fld_SpouseUUCB.value + t1->fld_spouse_RDSP_income.value;
+    takeFamilyIncomeAdjustments(
+        *t1, ben->fld_t1_213, ben->fld_spouse_t1_213, ben->fld_UCCB, ben->fld_spouse_UCCB);
     ben->m_bHasSpouse = t1->HasSpouse();
     ben->m_bMaritalChange = t1->fld_m_bMarritalChange.value;
     ben->m_bSpouseNonResident = t1->fld_bSpouseNonResident.value;
@@ -469,12 +450,8 @@ void COntarioTaxManager::CalcProvCredit(
     }
     if (CTaxData_T1221 *flowThrough = m_pT1221) {
         flowThrough->fld_year = "2023";
-        CString text;
-        t1->ConstructFullName(text);
-        flowThrough->fld_name = text;
-        flowThrough->fld_SIN = t1->fld_SinNum.value;
-        t1->GetFullAddressWithoutPostcode(0, text);
-        flowThrough->fld_address = text;
+        takeFilerIdentity(
+            *t1, flowThrough->fld_name, flowThrough->fld_SIN, flowThrough->fld_address);
         flowThrough->Calculate01();
         credit->fld_63220 = flowThrough->fld_exp_total.value;
     } else {
