@@ -11,13 +11,18 @@ class MyDataStream;
 
 // Gives a field class the constructor that declares and registers a field at once,
 // `CIntField fld_x {this, "fld_x", ...}`: the owner (a form or a worksheet) keys the field as its
-// members are built, so the stored order is the order of the declarations.
+// members are built, so the stored order is the order of the declarations. A key written as a
+// literal registers by its address (see registerDeclaredField).
 #define QUILLORA_FIELD_REGISTERED_AT_DECLARATION(Class)                                            \
-    template <class Owner, class... Args, std::enable_if_t<std::is_class_v<Owner>, int> = 0>       \
-    Class(Owner *owner, const char *key, Args &&...args)                                           \
+    template <class Owner,                                                                         \
+        class Key,                                                                                 \
+        class... Args,                                                                             \
+        std::enable_if_t<std::is_class_v<Owner> && std::is_convertible_v<Key &&, const char *>,    \
+            int> = 0>                                                                              \
+    Class(Owner *owner, Key &&key, Args &&...args)                                                 \
         : Class(std::forward<Args>(args)...)                                                       \
     {                                                                                              \
-        owner->registerField(*this, key);                                                          \
+        registerDeclaredField(*owner, *this, std::forward<Key>(key));                              \
     }
 
 // Base of every field of a form, slip, worksheet or interview record. A field is registered by
@@ -42,14 +47,27 @@ public:
         ENUMTYPE_FIELD_ATTR attr = 0,
         int extra = 0,
         unsigned since = FileVersion::First,
-        unsigned last = FileVersion::LastPossible);
+        unsigned last = FileVersion::LastPossible)
+        : m_nCode(code)
+        , m_nAttr(attr)
+        , m_nExtra(extra)
+        , m_nSince(since)
+        , m_nLast(last)
+        , m_bEntry(entry)
+        , m_bCalc(calc)
+    { }
     CField(const CField &) = delete;
     virtual ~CField();
 
     virtual int GetType() const = 0;
     // Reads or writes the value when the record's version stores this field; otherwise a reader
-    // keeps the current (default) value.
-    virtual void Serialize(unsigned version, MyDataStream &ar);
+    // keeps the current (default) value. Not virtual: a record's load makes one call of it per
+    // field; the kinds differ in SerializeValue only.
+    void Serialize(unsigned version, MyDataStream &ar)
+    {
+        if (IsStoredIn(version))
+            SerializeValue(ar);
+    }
     // Makes the value sane after loading or entry (no NaN amounts, no int below -1).
     virtual void ValidateAndCorrect() { }
     virtual bool canFieldSavedInXML() const { return true; }
@@ -93,3 +111,35 @@ private:
     bool m_bEntry;
     bool m_bCalc;
 };
+
+template <class Owner, class = void>
+struct HasStaticKeyRegistration : std::false_type
+{ };
+template <class Owner>
+struct HasStaticKeyRegistration<Owner,
+    std::void_t<decltype(std::declval<Owner &>().registerStaticKeyField(
+        std::declval<CField &>(), static_cast<const char *>(nullptr)))>> : std::true_type
+{ };
+
+// Registers with an owner that can key by a literal's address, else by the text.
+template <class Owner>
+void registerWithStaticKey(Owner &owner, CField &field, const char *key)
+{
+    if constexpr (HasStaticKeyRegistration<Owner>::value)
+        owner.registerStaticKeyField(field, key);
+    else
+        owner.registerField(field, key);
+}
+
+// A key given as an array of const char is a literal in a member declaration, static storage that
+// keeps its text for as long as the program holds the class; anything else (a built text, a
+// pointer) is compared as text.
+template <class Owner, class Key>
+void registerDeclaredField(Owner &owner, CField &field, Key &&key)
+{
+    using Text = std::remove_reference_t<Key>;
+    if constexpr (std::is_array_v<Text> && std::is_const_v<std::remove_extent_t<Text>>)
+        registerWithStaticKey(owner, field, key);
+    else
+        owner.registerField(field, key);
+}

@@ -6,11 +6,11 @@
 
 #include <QtGlobal>
 
-void CFieldRegistry::registerNewKey(CField &field, const char *key)
+void CFieldRegistry::registerNewKey(CField &field, const char *key, bool staticKey)
 {
     Q_ASSERT_X(key && *key, "registerField", "empty key");
     const int index = size();
-    const FieldTable *table = FieldTable::next(m_table, index, key ? key : "");
+    const FieldTable *table = FieldTable::next(m_table, index, key ? key : "", staticKey && key);
     if (!m_table)
         m_fields.reserve(size_t(table->size()));
     m_table = table;

@@ -35,7 +35,25 @@ public:
                 return;
             }
         }
-        registerNewKey(field, key);
+        registerNewKey(field, key, false);
+    }
+    // The same for a key in static storage (a string literal): the next object of a class gives
+    // the same address at the same place, which answers without comparing the text.
+    void registerStaticKeyField(CField &field, const char *key)
+    {
+        if (m_table) {
+            if (const std::string *held = m_table->staticKeyAt(size(), key)) {
+                field.SetKey(held);
+                m_fields.push_back(&field);
+                return;
+            }
+            if (const std::string *held = key ? m_table->keyAt(size(), key) : nullptr) {
+                field.SetKey(held);
+                m_fields.push_back(&field);
+                return;
+            }
+        }
+        registerNewKey(field, key, true);
     }
     // A value stored under the former key still loads into the field of the new key.
     void addFieldOldName(const char *newKey, const char *oldKey);
@@ -61,7 +79,7 @@ public:
     int readFromStringMap(const std::map<std::string, CString> &values);
 
 private:
-    void registerNewKey(CField &field, const char *key);
+    void registerNewKey(CField &field, const char *key, bool staticKey);
 
     std::vector<CField *> m_fields;
     const FieldTable *m_table = nullptr;

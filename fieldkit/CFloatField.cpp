@@ -7,24 +7,6 @@
 
 int CFloatField::p_for_morvane = 0;
 
-CFloatField::CFloatField(double dflt, int code)
-    : CField(code)
-    , value(dflt)
-    , m_dDefault(dflt)
-{ }
-
-CFloatField::CFloatField(bool entry,
-    double dflt,
-    int code,
-    bool calc,
-    ENUMTYPE_FIELD_ATTR attr,
-    int extra,
-    unsigned since)
-    : CField(code, entry, calc, attr, extra, since)
-    , value(dflt)
-    , m_dDefault(dflt)
-{ }
-
 CFloatField::CFloatField(double dflt, int code, bool flag, unsigned since, ENUMTYPE_FIELD_ATTR attr)
     : CField(code, flag, false, attr, 0, since)
     , value(dflt)

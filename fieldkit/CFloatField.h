@@ -23,14 +23,22 @@ public:
         unsigned last;
     };
 
-    CFloatField(double dflt = 0.0, int code = 0);
+    CFloatField(double dflt = 0.0, int code = 0)
+        : CField(code)
+        , value(dflt)
+        , m_dDefault(dflt)
+    { }
     CFloatField(bool entry,
         double dflt,
         int code,
         bool calc,
         ENUMTYPE_FIELD_ATTR attr,
         int extra,
-        unsigned since);
+        unsigned since)
+        : CField(code, entry, calc, attr, extra, since)
+        , value(dflt)
+        , m_dDefault(dflt)
+    { }
     CFloatField(double dflt, int code, bool flag, unsigned since, ENUMTYPE_FIELD_ATTR attr = 0);
     explicit CFloatField(VersionRange range);
     QUILLORA_FIELD_REGISTERED_AT_DECLARATION(CFloatField)

@@ -418,10 +418,9 @@ int CTaxData_Form::Serialize(unsigned version, const CString &passText, MyDataSt
     }
 
     // The record's own length keeps a damaged record from being read into the next one.
-    QByteArray body;
-    if (!ar.readBytes(body))
+    MyDataStream inner(ar, MyDataStream::MaxBlockBytes);
+    if (!ar.ok())
         return -1;
-    MyDataStream inner(body);
     SerializeBody(version, passText, inner);
     if (!inner.ok() || !inner.atEnd()) {
         ar.setStatus(MyDataStream::ReadCorruptData);

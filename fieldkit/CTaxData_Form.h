@@ -138,6 +138,10 @@ public:
     bool hasAutoFillMark() const { return m_nFlags & FlagAutoFill; }
 
     void registerField(CField &field, const char *key) { m_fields.registerField(field, key); }
+    void registerStaticKeyField(CField &field, const char *key)
+    {
+        m_fields.registerStaticKeyField(field, key);
+    }
     void registerWorksheet(CWSBaseData &worksheet, const char *name);
     void addFieldOldName(const char *newKey, const char *oldKey)
     {

@@ -36,6 +36,10 @@ public:
     void ValidateAndCorrect() { m_registry.validateAndCorrect(); }
 
     void registerField(CField &field, const char *key) { m_registry.registerField(field, key); }
+    void registerStaticKeyField(CField &field, const char *key)
+    {
+        m_registry.registerStaticKeyField(field, key);
+    }
     void addFieldOldName(const char *newKey, const char *oldKey)
     {
         m_registry.addFieldOldName(newKey, oldKey);

@@ -1,6 +1,6 @@
 #pragma once
 
-class CField;
+#include "CField.h"
 
 // Base of a group of fields that several records or rows declare alike. The group stands as one
 // member among its owner's field declarations, and its fields, declared
@@ -17,6 +17,10 @@ public:
     FieldGroup &operator=(const FieldGroup &) = delete;
 
     void registerField(CField &field, const char *key) { m_owner->registerField(field, key); }
+    void registerStaticKeyField(CField &field, const char *key)
+    {
+        registerWithStaticKey(*m_owner, field, key);
+    }
 
 private:
     Owner *m_owner;

@@ -2,17 +2,31 @@
 
 #include "CTaxData_Form.h"
 
-#include <cstdio>
+#include <charconv>
+#include <cstring>
 #include <string>
 
 void FieldRow::registerField(CField &field, const char *column)
 {
-    // On the stack: a form builds hundreds of row keys each time it is made.
+    // On the stack and put together by hand: a form builds hundreds of row keys each time it is
+    // made, and formatting them was most of building its rows.
     char key[128];
     const bool bare = *column == '\0';
-    const int length = bare ? std::snprintf(key, sizeof key, "%s_%d", m_stem, m_number)
-                            : std::snprintf(key, sizeof key, "%s_%s_%d", m_stem, column, m_number);
-    if (length > 0 && size_t(length) < sizeof key) {
+    const size_t stemLength = std::strlen(m_stem);
+    const size_t columnLength = std::strlen(column);
+    // Room for both texts, two separators, the number (at most 11 characters) and the end.
+    if (stemLength + columnLength + 14 <= sizeof key) {
+        char *at = key;
+        std::memcpy(at, m_stem, stemLength);
+        at += stemLength;
+        *at++ = '_';
+        if (!bare) {
+            std::memcpy(at, column, columnLength);
+            at += columnLength;
+            *at++ = '_';
+        }
+        at = std::to_chars(at, key + sizeof key - 1, m_number).ptr;
+        *at = '\0';
         m_owner->registerField(field, key);
         return;
     }

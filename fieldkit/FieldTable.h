@@ -20,7 +20,10 @@ public:
 
     // The table a record continues in after registering key as its field number count, having
     // registered its first count fields in table (none yet: nullptr).
-    static const FieldTable *next(const FieldTable *table, int count, const char *key);
+    // staticKey: key lives in static storage (a literal), so its address alone can answer the
+    // next objects' registrations at this place.
+    static const FieldTable *next(
+        const FieldTable *table, int count, const char *key, bool staticKey = false);
 
     int size() const { return m_count; }
     // The stored key at index when it is key, else nullptr: the next object of a known class
@@ -32,18 +35,27 @@ public:
         const std::string *held = m_flat[size_t(index)];
         return std::strcmp(held->c_str(), key) == 0 ? held : nullptr;
     }
+    // The same for a key in static storage, by its address only: the first object of a class
+    // left its literals' addresses here. nullptr means "not known", not "different".
+    const std::string *staticKeyAt(int index, const char *key) const
+    {
+        return index < m_count && m_static[size_t(index)] == key ? m_flat[size_t(index)] : nullptr;
+    }
     const std::string &key(int index) const { return *m_flat[size_t(index)]; }
     // The index of key, or -1.
     int indexOf(std::string_view key) const;
 
 private:
     FieldTable() = default;
-    void append(const char *key);
+    void append(const char *key, const char *staticKey);
     bool holds(int index, const char *key) const;
 
     std::deque<std::string> m_keys;
     // The keys' addresses side by side: the deque's own indexing costs more than the compare.
     std::vector<const std::string *> m_flat;
+    // Side by side with them: the address of the literal the key was first registered from, or
+    // nullptr when it came from a built text.
+    std::vector<const char *> m_static;
     int m_count = 0;
     std::unordered_map<std::string_view, int> m_index;
     // Tables that hold the first n keys of this one and then another key: (n, table).

@@ -50,13 +50,39 @@ MyDataStream::MyDataStream(QIODevice *device, bool storing)
         return;
     m_inMemory = true;
     m_pos = int(start);
+    m_end = m_bytes.size();
 }
 
 MyDataStream::MyDataStream(const QByteArray &bytes)
     : m_storing(false)
     , m_inMemory(true)
     , m_bytes(bytes)
+    , m_end(bytes.size())
 { }
+
+MyDataStream::MyDataStream(MyDataStream &outer, int maxBytes)
+    : m_storing(false)
+    , m_inMemory(true)
+{
+    if (!outer.m_inMemory) {
+        if (!outer.readBytes(m_bytes, maxBytes))
+            m_status = outer.status() == Ok ? ReadCorruptData : outer.status();
+        m_end = m_bytes.size();
+        return;
+    }
+    qint32 length = 0;
+    outer >> length;
+    if (outer.ok() && (length < 0 || length > maxBytes || length > outer.m_end - outer.m_pos))
+        outer.setStatus(ReadCorruptData);
+    if (!outer.ok()) {
+        m_status = outer.m_status;
+        return;
+    }
+    m_bytes = outer.m_bytes;
+    m_pos = outer.m_pos;
+    m_end = m_pos + length;
+    outer.m_pos = m_end;
+}
 
 MyDataStream::MyDataStream(QByteArray *out)
     : m_storing(true)
@@ -82,7 +108,7 @@ QByteArray MyDataStream::peek(int maxBytes) const
     if (maxBytes <= 0)
         return {};
     if (m_inMemory)
-        return m_bytes.mid(m_pos, maxBytes);
+        return m_bytes.mid(m_pos, qMin(maxBytes, m_end - m_pos));
     QIODevice *dev = m_stream.device();
     return dev ? dev->peek(maxBytes) : QByteArray();
 }
@@ -133,7 +159,7 @@ void MyDataStream::resetStatus()
 qint64 MyDataStream::bytesRemaining() const
 {
     if (m_inMemory)
-        return m_bytes.size() - m_pos;
+        return m_end - m_pos;
     QIODevice *dev = m_stream.device();
     if (!dev || dev->isSequential())
         return -1;
@@ -220,9 +246,9 @@ void MyDataStream::readScalar(T &v)
     v = T {};
     if (m_status != Ok)
         return;
-    if (m_bytes.size() - m_pos < int(sizeof(T))) {
+    if (m_end - m_pos < int(sizeof(T))) {
         setStatus(ReadPastEnd);
-        m_pos = m_bytes.size();
+        m_pos = m_end;
         return;
     }
     if constexpr (std::is_same_v<T, double>) {
@@ -234,7 +260,7 @@ void MyDataStream::readScalar(T &v)
     m_pos += int(sizeof(T));
 }
 
-MyDataStream &MyDataStream::operator>>(qint32 &v)
+MyDataStream &MyDataStream::readSlowly(qint32 &v)
 {
     readScalar(v);
     return *this;
@@ -274,7 +300,7 @@ MyDataStream &MyDataStream::operator>>(unsigned char &v)
     return *this;
 }
 
-MyDataStream &MyDataStream::operator>>(double &v)
+MyDataStream &MyDataStream::readSlowly(double &v)
 {
     readScalar(v);
     return *this;
@@ -285,7 +311,7 @@ int MyDataStream::Read(char *buffer, int count)
     if (count <= 0 || !ok())
         return 0;
     if (m_inMemory) {
-        const int n = qMin(count, m_bytes.size() - m_pos);
+        const int n = qMin(count, m_end - m_pos);
         std::memcpy(buffer, m_bytes.constData() + m_pos, size_t(n));
         m_pos += n;
         if (n < count)
@@ -357,7 +383,7 @@ bool MyDataStream::readString(CString &text, int maxBytes)
         // Decoded in place, without a copy of the bytes.
         qint32 length = 0;
         *this >> length;
-        if (ok() && (length < 0 || length > maxBytes || length > m_bytes.size() - m_pos))
+        if (ok() && (length < 0 || length > maxBytes || length > m_end - m_pos))
             setStatus(ReadCorruptData);
         if (!ok()) {
             text = CString();

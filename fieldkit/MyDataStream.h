@@ -2,6 +2,9 @@
 
 #include <QByteArray>
 #include <QDataStream>
+#include <QtEndian>
+
+#include <cstring>
 
 class CString;
 class QDate;
@@ -30,6 +33,11 @@ public:
     // tenth of its loading.
     explicit MyDataStream(const QByteArray &bytes);
     explicit MyDataStream(QByteArray *out);
+    // Loading: the next length-prefixed block of outer, checked as readBytes checks it, as a
+    // stream of its own; outer moves past it. A block of a stream loading from memory shares
+    // its bytes instead of copying them. When the block cannot be read, outer fails and this
+    // stream is empty (and failed).
+    MyDataStream(MyDataStream &outer, int maxBytes);
     MyDataStream(const MyDataStream &) = delete;
     MyDataStream &operator=(const MyDataStream &) = delete;
     ~MyDataStream();
@@ -45,7 +53,7 @@ public:
     // Keeps the first error: later reads cannot hide what went wrong first.
     void setStatus(Status status);
     void resetStatus();
-    bool atEnd() const { return m_inMemory ? m_pos >= m_bytes.size() : m_stream.atEnd(); }
+    bool atEnd() const { return m_inMemory ? m_pos >= m_end : m_stream.atEnd(); }
     // Bytes left to read, or -1 when the device cannot tell.
     qint64 bytesRemaining() const;
 
@@ -56,13 +64,31 @@ public:
     MyDataStream &operator<<(signed char v);
     MyDataStream &operator<<(unsigned char v);
     MyDataStream &operator<<(double v);
-    MyDataStream &operator>>(qint32 &v);
+    // Inline from memory: a return reads thousands of these.
+    MyDataStream &operator>>(qint32 &v)
+    {
+        if (m_inMemory && m_status == Ok && m_end - m_pos >= int(sizeof v)) {
+            v = qFromLittleEndian<qint32>(m_bytes.constData() + m_pos);
+            m_pos += int(sizeof v);
+            return *this;
+        }
+        return readSlowly(v);
+    }
     MyDataStream &operator>>(quint32 &v);
     MyDataStream &operator>>(qint64 &v);
     MyDataStream &operator>>(quint16 &v);
     MyDataStream &operator>>(signed char &v);
     MyDataStream &operator>>(unsigned char &v);
-    MyDataStream &operator>>(double &v);
+    MyDataStream &operator>>(double &v)
+    {
+        if (m_inMemory && m_status == Ok && m_end - m_pos >= int(sizeof v)) {
+            const quint64 bits = qFromLittleEndian<quint64>(m_bytes.constData() + m_pos);
+            std::memcpy(&v, &bits, sizeof v);
+            m_pos += int(sizeof v);
+            return *this;
+        }
+        return readSlowly(v);
+    }
 
     // Raw bytes; returns how many were read or written.
     int Read(char *buffer, int count);
@@ -94,6 +120,8 @@ public:
 private:
     template <typename T>
     void readScalar(T &v);
+    MyDataStream &readSlowly(qint32 &v);
+    MyDataStream &readSlowly(double &v);
     template <typename T>
     void writeScalar(T v);
 
@@ -104,6 +132,8 @@ private:
     Status m_status = Ok;
     QByteArray m_bytes;
     int m_pos = 0;
+    // Where its bytes end for this stream (a block's end inside a shared buffer).
+    int m_end = 0;
     // Storing into a buffer: its bytes, appended to in place.
     QByteArray *m_out = nullptr;
     bool m_overLong = false;

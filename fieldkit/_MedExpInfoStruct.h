@@ -47,6 +47,10 @@ public:
     const CFieldRegistry &registry() const { return m_registry; }
 
     void registerField(CField &field, const char *key) { m_registry.registerField(field, key); }
+    void registerStaticKeyField(CField &field, const char *key)
+    {
+        m_registry.registerStaticKeyField(field, key);
+    }
 
     CIntField fld_nDepNum {this, "fld_nDepNum", 0, 0, 0, 0, kBlockSince};
     CFloatField fld_medexp {this, "fld_medexp", true, 0.0, 0, false, 0, 0, kBlockSince};

@@ -22,6 +22,10 @@ public:
     void serilize(unsigned version, MyDataStream &ar) { m_registry.serialize(version, ar); }
     const CFieldRegistry &registry() const { return m_registry; }
     void registerField(CField &field, const char *key) { m_registry.registerField(field, key); }
+    void registerStaticKeyField(CField &field, const char *key)
+    {
+        m_registry.registerStaticKeyField(field, key);
+    }
 
     CFloatField fld_medexp {this, "fld_medexp", true, 0.0, 0, false, 0, 0, FileVersion::V65746};
     CFloatField fld_medexp_other {

@@ -2,9 +2,11 @@
 
 #include "CFloatField.h"
 #include "CIntField.h"
+#include "CWSBaseData.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 namespace {
@@ -22,6 +24,34 @@ struct Record
         for (const char *key : keys)
             registry.registerField(amounts[i++], key);
     }
+};
+
+// Declared fields, keyed by literals: the way every form and worksheet registers.
+struct LiteralBase : CWSBaseData
+{
+    CFloatField a {this, "lit_a"};
+    CFloatField b {this, "lit_b"};
+};
+struct LiteralPart : CWSBaseData
+{
+    CFloatField a {this, "lit_a"};
+    CFloatField c {this, "lit_c"};
+};
+// LiteralBase's keys, the first from another array of the same text.
+const char kOtherLitA[] = "lit_a";
+struct LiteralCopy : CWSBaseData
+{
+    CFloatField a {this, kOtherLitA};
+    CFloatField b {this, "lit_b"};
+};
+// A declared field keyed from a buffer the caller fills anew for each record.
+struct BufferRecord : CWSBaseData
+{
+    CFloatField head {this, "buf_head"};
+    CFloatField keyed;
+    explicit BufferRecord(char (&key)[16])
+        : keyed(this, key)
+    { }
 };
 
 } // namespace
@@ -75,4 +105,34 @@ TEST(CFieldRegistry, a_former_key_finds_the_field_only_in_records_that_name_it)
     Record plain({"old_a", "old_new"});
     EXPECT_EQ(renamed.registry.FindField("old_former"), &renamed.amounts[1]);
     EXPECT_EQ(plain.registry.FindField("old_former"), nullptr);
+}
+
+TEST(CFieldRegistry, literal_keys_share_their_table_and_part_where_the_text_differs)
+{
+    LiteralBase first;
+    LiteralBase second;
+    LiteralPart part;
+    LiteralCopy copy;
+    EXPECT_EQ(&first.a.GetKey(), &second.a.GetKey());
+    EXPECT_EQ(&first.b.GetKey(), &second.b.GetKey());
+    EXPECT_EQ(second.FindField("lit_b"), &second.b);
+    EXPECT_EQ(part.c.GetKey(), "lit_c");
+    EXPECT_EQ(part.FindField("lit_b"), nullptr);
+    EXPECT_EQ(part.FindField("lit_c"), &part.c);
+    // The same text at another address is the same key.
+    EXPECT_EQ(&copy.a.GetKey(), &first.a.GetKey());
+    EXPECT_EQ(&copy.b.GetKey(), &first.b.GetKey());
+}
+
+TEST(CFieldRegistry, a_key_in_a_reused_buffer_is_told_by_its_text)
+{
+    char key[16];
+    std::strcpy(key, "buf_one");
+    BufferRecord one(key);
+    std::strcpy(key, "buf_two");
+    BufferRecord two(key);
+    EXPECT_EQ(one.keyed.GetKey(), "buf_one");
+    EXPECT_EQ(two.keyed.GetKey(), "buf_two");
+    EXPECT_EQ(two.FindField("buf_two"), &two.keyed);
+    EXPECT_EQ(two.FindField("buf_one"), nullptr);
 }

@@ -21,6 +21,17 @@ QByteArray write(const std::function<void(MyDataStream &)> &body)
     return bytes;
 }
 
+// A sequential device that holds bytes: what "cat" gave back.
+bool passThroughPipe(QProcess &pipe, const QByteArray &bytes)
+{
+    pipe.start(QStringLiteral("cat"), QStringList());
+    if (!pipe.waitForStarted())
+        return false;
+    pipe.write(bytes);
+    pipe.closeWriteChannel();
+    return pipe.waitForFinished();
+}
+
 } // namespace
 
 TEST(MyDataStream, writes_scalars_little_endian)
@@ -171,11 +182,7 @@ TEST(MyDataStream, reads_alike_from_a_file_a_buffer_part_and_a_pipe_and_leaves_t
     EXPECT_EQ(buffer.pos(), 7);
 
     QProcess pipe;
-    pipe.start(QStringLiteral("cat"), QStringList());
-    ASSERT_TRUE(pipe.waitForStarted());
-    pipe.write(bytes);
-    pipe.closeWriteChannel();
-    ASSERT_TRUE(pipe.waitForFinished());
+    ASSERT_TRUE(passThroughPipe(pipe, bytes));
     MyDataStream ar(&pipe, false);
     readAll(ar);
 }
@@ -249,4 +256,76 @@ TEST(MyDataStream, a_record_body_without_a_device_matches_the_device_stream)
     cut.readString(name);
     EXPECT_FALSE(cut.ok());
     EXPECT_TRUE(name.IsEmpty());
+}
+
+// A record is read as a block inside the file's bytes: its reads stop at the block's end, the
+// file reads on after it, and a length the file cannot hold fails the file, from memory as from
+// a pipe.
+TEST(MyDataStream, a_block_reads_in_place_and_never_beyond_its_length)
+{
+    const auto file = [](qint32 length) {
+        return write([length](MyDataStream &ar) {
+            ar << length << qint32(5) << 2.5;
+            ar << qint32(77);
+        });
+    };
+    const QByteArray good = file(12);
+
+    auto readGood = [](MyDataStream &ar) {
+        {
+            MyDataStream block(ar, MyDataStream::MaxBlockBytes);
+            qint32 i = 0;
+            double d = 0;
+            block >> i >> d;
+            EXPECT_TRUE(block.ok());
+            EXPECT_TRUE(block.atEnd());
+            EXPECT_EQ(block.bytesRemaining(), 0);
+            EXPECT_EQ(i, 5);
+            EXPECT_EQ(d, 2.5);
+        }
+        qint32 next = 0;
+        ar >> next;
+        EXPECT_TRUE(ar.ok());
+        EXPECT_EQ(next, 77);
+    };
+    {
+        MyDataStream ar(good);
+        readGood(ar);
+    }
+    QProcess pipe;
+    ASSERT_TRUE(passThroughPipe(pipe, good));
+    {
+        MyDataStream ar(&pipe, false);
+        readGood(ar);
+    }
+
+    // Reading more than the block holds fails the block only.
+    {
+        MyDataStream ar(good);
+        MyDataStream block(ar, MyDataStream::MaxBlockBytes);
+        qint32 i = 0;
+        double d = 0, beyond = 9;
+        block >> i >> d >> beyond;
+        EXPECT_EQ(block.status(), MyDataStream::ReadPastEnd);
+        EXPECT_EQ(beyond, 0.0);
+        qint32 next = 0;
+        ar >> next;
+        EXPECT_EQ(next, 77);
+        EXPECT_TRUE(ar.ok());
+    }
+
+    const struct
+    {
+        qint32 length;
+        int maxBytes;
+    } damaged[] = {{-1, MyDataStream::MaxBlockBytes}, {17, MyDataStream::MaxBlockBytes}, {12, 11}};
+    for (const auto &c : damaged) {
+        MyDataStream ar(file(c.length));
+        MyDataStream block(ar, c.maxBytes);
+        EXPECT_EQ(ar.status(), MyDataStream::ReadCorruptData) << c.length << " " << c.maxBytes;
+        EXPECT_FALSE(block.ok());
+        qint32 i = 3;
+        block >> i;
+        EXPECT_EQ(i, 0);
+    }
 }
