@@ -2,6 +2,7 @@
 
 #include "CMessageHandler.h"
 #include "CYesNoContinueDlg.h"
+#include "FieldTable.h"
 #include "GlobalTables.h"
 #include "TaxData_T1New.h"
 
@@ -44,6 +45,7 @@ void CMultiProvsTaxMgr::killAll()
         m_pManagers[i] = nullptr;
         if (m_pLibraries[i]) {
             m_pLibraries[i]->unload();
+            FieldTable::forgetStaticKeys();
             delete m_pLibraries[i];
             m_pLibraries[i] = nullptr;
         }
@@ -104,6 +106,7 @@ CProvincialTaxManager *CMultiProvsTaxMgr::getProvMgr(ENUMTYPE_PROVINCE province,
     CProvincialTaxManager *manager = entry ? entry() : nullptr;
     if (!manager) {
         library->unload();
+        FieldTable::forgetStaticKeys();
         delete library;
         return nullptr;
     }

@@ -3,6 +3,7 @@
 #include "CMultiProvsTaxMgr.h"
 #include "CProvincialTaxManager.h"
 #include "CTaxData_Form.h"
+#include "FieldTable.h"
 #include "GlobalTables.h"
 #include "IndividualTaxData.h"
 
@@ -62,6 +63,7 @@ void PrintGenProvManagers::load()
         CProvincialTaxManager *created = entry ? entry() : nullptr;
         if (!created) {
             library->unload();
+            FieldTable::forgetStaticKeys();
             delete library;
             continue;
         }
@@ -78,6 +80,7 @@ void PrintGenProvManagers::unload()
         m_managers[i] = nullptr;
         if (m_libraries[i]) {
             m_libraries[i]->unload();
+            FieldTable::forgetStaticKeys();
             delete m_libraries[i];
             m_libraries[i] = nullptr;
         }

@@ -48,6 +48,7 @@ public:
                 return;
             }
             if (const std::string *held = key ? m_table->keyAt(size(), key) : nullptr) {
+                m_table->learnStaticKey(size(), key);
                 field.SetKey(held);
                 m_fields.push_back(&field);
                 return;

@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <cstring>
@@ -103,6 +104,24 @@ const FieldTable *FieldTable::next(
 bool FieldTable::holds(int index, const char *key) const
 {
     return std::strcmp(m_flat[size_t(index)]->c_str(), key) == 0;
+}
+
+void FieldTable::forgetStaticKeys()
+{
+    std::lock_guard<std::mutex> lock(s_mutex);
+    for (std::atomic<const StaticRoot *> &slot : s_rootSlots)
+        slot.store(nullptr, std::memory_order_release);
+    s_staticRoots.clear();
+    std::vector<FieldTable *> pending;
+    for (const auto &root : s_roots)
+        pending.push_back(root.second);
+    while (!pending.empty()) {
+        FieldTable *table = pending.back();
+        pending.pop_back();
+        std::fill(table->m_static.begin(), table->m_static.end(), nullptr);
+        for (const auto &branch : table->m_branches)
+            pending.push_back(branch.second);
+    }
 }
 
 int FieldTable::indexOf(std::string_view key) const

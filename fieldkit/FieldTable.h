@@ -41,6 +41,15 @@ public:
     {
         return index < m_count && m_static[size_t(index)] == key ? m_flat[size_t(index)] : nullptr;
     }
+    // Notes the literal's address at index once its text matched there and no address is held.
+    void learnStaticKey(int index, const char *key) const
+    {
+        if (index < m_count && !m_static[size_t(index)])
+            m_static[size_t(index)] = key;
+    }
+    // An unloaded library takes its literals with it, and another library may be loaded at
+    // their addresses: every address is forgotten, and the next objects learn them by their text.
+    static void forgetStaticKeys();
     const std::string &key(int index) const { return *m_flat[size_t(index)]; }
     // The index of key, or -1.
     int indexOf(std::string_view key) const;
@@ -55,7 +64,7 @@ private:
     std::vector<const std::string *> m_flat;
     // Side by side with them: the address of the literal the key was first registered from, or
     // nullptr when it came from a built text.
-    std::vector<const char *> m_static;
+    mutable std::vector<const char *> m_static;
     int m_count = 0;
     std::unordered_map<std::string_view, int> m_index;
     // Tables that hold the first n keys of this one and then another key: (n, table).

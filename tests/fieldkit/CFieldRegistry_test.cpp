@@ -3,6 +3,7 @@
 #include "CFloatField.h"
 #include "CIntField.h"
 #include "CWSBaseData.h"
+#include "FieldTable.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +53,22 @@ struct BufferRecord : CWSBaseData
     explicit BufferRecord(char (&key)[16])
         : keyed(this, key)
     { }
+};
+
+// A literal of a library: its text goes when the library is unloaded, and another library's
+// literal may then sit at its address.
+char s_libraryLiteral[16];
+struct LibraryRecord
+{
+    CFieldRegistry registry;
+    CFloatField head;
+    CFloatField keyed;
+
+    LibraryRecord()
+    {
+        registry.registerStaticKeyField(head, "unl_head");
+        registry.registerStaticKeyField(keyed, s_libraryLiteral);
+    }
 };
 
 } // namespace
@@ -135,4 +152,23 @@ TEST(CFieldRegistry, a_key_in_a_reused_buffer_is_told_by_its_text)
     EXPECT_EQ(two.keyed.GetKey(), "buf_two");
     EXPECT_EQ(two.FindField("buf_two"), &two.keyed);
     EXPECT_EQ(two.FindField("buf_one"), nullptr);
+}
+
+TEST(CFieldRegistry, after_an_unload_a_literal_at_a_known_address_is_told_by_its_text)
+{
+    std::strcpy(s_libraryLiteral, "unl_before");
+    LibraryRecord before;
+    ASSERT_EQ(before.keyed.GetKey(), "unl_before");
+
+    // The library goes, and another one's literal of other text lands at the same address.
+    std::strcpy(s_libraryLiteral, "unl_after");
+    FieldTable::forgetStaticKeys();
+    LibraryRecord after;
+    EXPECT_EQ(after.keyed.GetKey(), "unl_after");
+    EXPECT_EQ(after.registry.FindField("unl_after"), &after.keyed);
+    EXPECT_EQ(after.registry.FindField("unl_before"), nullptr);
+
+    // Its address is learned again: the next record shares the key.
+    LibraryRecord next;
+    EXPECT_EQ(&next.keyed.GetKey(), &after.keyed.GetKey());
 }
