@@ -221,6 +221,10 @@ public:
     // Values came into the records from outside the calculation (a file, a copy, an interview
     // edit): the next calculation corrects every form and slip.
     void markRecordsForCorrection();
+    // A pass that is not the last leaves the interview pages to the last one: nothing in the
+    // calculation reads them back unless the interview itself was edited. The last-year amounts
+    // still reach the T1 in every pass.
+    void deferInterviewWrites(bool defer);
     void PrepareSlipsBeforeCalculate(
         STRUCT_SLIPDATA_CALCULATION &totals, std::set<ENUMTYPE_FORM> &formIds);
     int getSlipSummary(QTextStream &out);
@@ -501,6 +505,8 @@ private:
     void step5LossCarryBackSheltersAndDeposit(Step5State &st);
     void step5FilingAndClosingForms(Step5State &st);
     void step5InterviewData(Step5State &st);
+    // The T1 side of the last-year interview: the amounts its schedules hold.
+    void writeLastYearToReturn();
     // The stages of the tax result update.
     struct T1KSState;
     void updateT1KSFromReturn(T1KSState &st);
@@ -519,6 +525,7 @@ private:
     bool m_bBarcodeMarkerSearched = false;
     bool m_holdPreparedRecords = false;
     bool m_recordsPrepared = false;
+    bool m_interviewWritesDeferred = false;
     // The slip totals of the first pass, while the records are held prepared.
     std::unique_ptr<STRUCT_SLIPDATA_CALCULATION> m_preparedSlipTotals;
     // Every form and slip was corrected since values last came in from outside. A page gives a

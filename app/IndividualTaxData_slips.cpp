@@ -22,6 +22,11 @@ void IndividualTaxData::holdPreparedRecords(bool hold)
     m_preparedSlipTotals.reset();
 }
 
+void IndividualTaxData::deferInterviewWrites(bool defer)
+{
+    m_interviewWritesDeferred = defer;
+}
+
 void IndividualTaxData::markRecordsForCorrection()
 {
     m_recordsCorrected = false;
