@@ -364,8 +364,9 @@ public:
     // postal code, in list order.
     std::vector<std::pair<ENUMTYPE_PROVINCE, double>> _statementIncomeByProvince();
     // Positive T4 employment income of a non-resident return by province of employment (codes 1
-    // to 13); empty for any other return and for a deemed resident.
-    std::map<ENUMTYPE_PROVINCE, double> _nonResidentEmploymentByProvince();
+    // to 13); empty for any other return and for a deemed resident. While the records are held
+    // prepared, the slips' sums of the first pass serve the rest of the calculation.
+    const std::map<ENUMTYPE_PROVINCE, double> &_nonResidentEmploymentByProvince();
     // A non-resident return's T2203 taxes the income earned in a province by that province: its
     // library and its tax form join the return. The number of forms added.
     int _autoAddT2203ProvincialTaxForms();
@@ -528,6 +529,9 @@ private:
     bool m_interviewWritesDeferred = false;
     // The slip totals of the first pass, while the records are held prepared.
     std::unique_ptr<STRUCT_SLIPDATA_CALCULATION> m_preparedSlipTotals;
+    // The T4 employment income by province, summed once the slips are prepared.
+    std::map<ENUMTYPE_PROVINCE, double> m_employmentByProvince;
+    bool m_employmentPrepared = false;
     // Every form and slip was corrected since values last came in from outside. A page gives a
     // field sane values only; a record edited since is corrected when it is named to the
     // calculation.

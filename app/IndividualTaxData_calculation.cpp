@@ -376,16 +376,21 @@ bool IndividualTaxData::_isDeemedResident()
     return t1 && (t1->fld_177.value == 2 || t1->fld_177.value == 3);
 }
 
-std::map<ENUMTYPE_PROVINCE, double> IndividualTaxData::_nonResidentEmploymentByProvince()
+const std::map<ENUMTYPE_PROVINCE, double> &IndividualTaxData::_nonResidentEmploymentByProvince()
 {
-    std::map<ENUMTYPE_PROVINCE, double> incomes;
+    static const std::map<ENUMTYPE_PROVINCE, double> none;
     if (m_nProvince != Province::NonResident)
-        return incomes;
+        return none;
     // A deemed resident lived in no province: employment income is earned in none, and the
     // surtax stands in for provincial tax.
     auto *t1 = formOf<TaxData_T1New>(*this, Form::T1);
     if (!t1 || _isDeemedResident())
-        return incomes;
+        return none;
+    if (m_recordsPrepared && m_employmentPrepared)
+        return m_employmentByProvince;
+    std::map<ENUMTYPE_PROVINCE, double> &incomes = m_employmentByProvince;
+    incomes.clear();
+    m_employmentPrepared = m_recordsPrepared;
     for (STRUCT_SLIPDATA_ITEM_2004 *entry : m_slipList) {
         auto *t4 = entry->type == Slip::T4 ? recordCast<CSlipData_T4>(entry->data) : nullptr;
         if (!t4 || !isPositiveAmount(t4->box_14.value))
@@ -433,7 +438,7 @@ int IndividualTaxData::_autoAddT2203ProvincialTaxForms()
     }
     // The jurisdictions this calculation will allocate to, before step 2 allocates: employment
     // and statements by province, and what the chart already gives them.
-    const std::map<ENUMTYPE_PROVINCE, double> employment = _nonResidentEmploymentByProvince();
+    const std::map<ENUMTYPE_PROVINCE, double> &employment = _nonResidentEmploymentByProvince();
     std::set<ENUMTYPE_PROVINCE> earnedIn;
     for (const auto &[province, netIncome] : _statementIncomeByProvince()) {
         if (isPositiveAmount(netIncome))

@@ -20,6 +20,7 @@ void IndividualTaxData::holdPreparedRecords(bool hold)
     m_holdPreparedRecords = hold;
     m_recordsPrepared = false;
     m_preparedSlipTotals.reset();
+    m_employmentPrepared = false;
 }
 
 void IndividualTaxData::deferInterviewWrites(bool defer)
