@@ -367,6 +367,9 @@ public:
     // to 13); empty for any other return and for a deemed resident. While the records are held
     // prepared, the slips' sums of the first pass serve the rest of the calculation.
     const std::map<ENUMTYPE_PROVINCE, double> &_nonResidentEmploymentByProvince();
+    // The T2209 records in list order, walked where they are rather than copied into a list.
+    template <class Visit>
+    void forEachT2209(Visit visit);
     // A non-resident return's T2203 taxes the income earned in a province by that province: its
     // library and its tax form join the return. The number of forms added.
     int _autoAddT2203ProvincialTaxForms();

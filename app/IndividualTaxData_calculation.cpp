@@ -466,6 +466,17 @@ bool IndividualTaxData::_isProvInvolvedinMJ(ENUMTYPE_PROVINCE province)
     return t2203->isProvActiveByBusiInc(province);
 }
 
+template <class Visit>
+void IndividualTaxData::forEachT2209(Visit visit)
+{
+    if (const auto *entries = indexedForms(Form::T2209)) {
+        for (STRUCT_FORMDATA_ITEM_2004 *entry : *entries) {
+            if (auto *form = recordCast<TaxData_T2209_2036>(entry->data))
+                visit(form);
+        }
+    }
+}
+
 int IndividualTaxData::CalculateT2209Adjust15Percent()
 {
     auto *t1 = formOf<TaxData_T1New>(*this, Form::T1);
@@ -473,12 +484,10 @@ int IndividualTaxData::CalculateT2209Adjust15Percent()
         return 0;
     CFloatField &unused = t1->fld_ws_23200.fld_ws_232_unusedForeignNonBusiTax;
     unused = 0.0;
-    std::list<TaxData_T2209_2036 *> forms;
-    PrepareT2209List(forms);
-    for (TaxData_T2209_2036 *form : forms) {
+    forEachT2209([&unused](TaxData_T2209_2036 *form) {
         form->Adjust15Percent();
         unused = unused.value + form->excessForeignTax;
-    }
+    });
     return 0;
 }
 
@@ -489,11 +498,9 @@ int IndividualTaxData::CalculateT2209FedPart()
         return 0;
     auto *t1206 = formOf<TaxData_T1206New>(*this, Form::T1206);
     auto *t691 = formOf<TaxData_T691New>(*this, Form::T691);
-    std::list<TaxData_T2209_2036 *> forms;
-    PrepareT2209List(forms);
 
     const DataWST1F25600 &ws256 = t1->fld_ws_25600;
-    for (TaxData_T2209_2036 *form : forms) {
+    forEachT2209([&](TaxData_T2209_2036 *form) {
         double netIncome = t1->fld_236.value + (t1206 ? t1206->fld_6836.value : 0.0);
         if (form->fld_overwrite_2b.IsChecked()) {
             netIncome = form->fld_2b.value;
@@ -510,7 +517,7 @@ int IndividualTaxData::CalculateT2209FedPart()
         form->fld_2c = afterAbatement < 0.0 ? 0.0 : afterAbatement;
         form->fld_5c = basicTax < 0.0 ? 0.0 : basicTax;
         form->Calculate01();
-    }
+    });
 
     t1->fld_405 = 0.0;
     t1->fld_431 = 0.0;
@@ -524,7 +531,7 @@ int IndividualTaxData::CalculateT2209FedPart()
     }
     double credit = 0.0;
     int countryIndex = 0;
-    for (TaxData_T2209_2036 *form : forms) {
+    forEachT2209([&](TaxData_T2209_2036 *form) {
         form->countryIndex = countryIndex++;
         t1->fld_431 = t1->fld_431.value + form->fld_1.value;
         t1->fld_433 = t1->fld_433.value + roundToDollar(form->fld_2a.value);
@@ -535,7 +542,7 @@ int IndividualTaxData::CalculateT2209FedPart()
             t691->fld_80 = t691->fld_80.value + form->fld_2a.value;
             t691->fld_84_a = t691->fld_84_a.value + form->fld_1.value;
         }
-    }
+    });
     t1->fld_405 = std::min(t1->fld_429.value, credit);
     if (t691)
         t691->fld_FedFrgnTC = t1->fld_405.value;
@@ -545,9 +552,7 @@ int IndividualTaxData::CalculateT2209FedPart()
 int IndividualTaxData::CalculateT2209FromFedToProv()
 {
     auto *t691 = formOf<TaxData_T691New>(*this, Form::T691);
-    std::list<TaxData_T2209_2036 *> forms;
-    PrepareT2209List(forms);
-    for (TaxData_T2209_2036 *form : forms) {
+    forEachT2209([t691](TaxData_T2209_2036 *form) {
         form->fld_t2036_1 = form->fld_1.value;
         form->fld_t2036_4a = form->fld_2a.value;
         form->fld_t2036_4b = form->fld_2b.value;
@@ -555,7 +560,7 @@ int IndividualTaxData::CalculateT2209FromFedToProv()
             form->fld_t2036_2 = t691->fld_SpclFrgnTC.value;
         else
             form->fld_t2036_2 = form->fld_3.value;
-    }
+    });
     return 0;
 }
 
