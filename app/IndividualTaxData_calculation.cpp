@@ -284,8 +284,8 @@ void IndividualTaxData::CalculateAdjustment()
 
     const double rental = t1->fld_126.value;
     auto *sch4 = formOf<TaxData_Sch4>(*this, Form::SCH4);
-    const bool rentalTest
-        = (isPositiveAmount(rental) && sch4 && isPositiveAmount(sch4->fld_charge_1.value))
+    const bool rentalTest = (isPositiveAmount(rental) && sch4
+                                && isPositiveAmount(sch4->fld_charge_rows.row(1).amount.value))
         || isNegativeAmount(rental) || (isZeroAmount(rental) && !t1->fld_160.IsZero());
     if (rentalTest) {
         if (t691) {

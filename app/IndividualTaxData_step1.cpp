@@ -101,45 +101,17 @@ double statementNet(TaxData_T2125_New &form, TaxData_T1New &t1)
 // slips beyond the form's lines go into the line's overflow amount.
 void postT5PayerLines(IndividualTaxData &person, TaxData_Sch4 &sch4)
 {
-    CFloatField *eligible[] = {&sch4.fld_dividend_1,
-        &sch4.fld_dividend_2,
-        &sch4.fld_dividend_3,
-        &sch4.fld_dividend_4,
-        &sch4.fld_dividend_5,
-        &sch4.fld_dividend_6,
-        &sch4.fld_dividend_7,
-        &sch4.fld_dividend_8,
-        &sch4.fld_dividend_9,
-        &sch4.fld_dividend_10};
-    CStringField *eligiblePayer[] = {&sch4.fld_dividend_specify_1,
-        &sch4.fld_dividend_specify_2,
-        &sch4.fld_dividend_specify_3,
-        &sch4.fld_dividend_specify_4,
-        &sch4.fld_dividend_specify_5,
-        &sch4.fld_dividend_specify_6,
-        &sch4.fld_dividend_specify_7,
-        &sch4.fld_dividend_specify_8,
-        &sch4.fld_dividend_specify_9,
-        &sch4.fld_dividend_specify_10};
-    CFloatField *other[] = {&sch4.fld_noneligible_dividend_1,
-        &sch4.fld_noneligible_dividend_2,
-        &sch4.fld_noneligible_dividend_3,
-        &sch4.fld_noneligible_dividend_4};
-    CStringField *otherPayer[] = {&sch4.fld_noneligible_dividend_specify_1,
-        &sch4.fld_noneligible_dividend_specify_2,
-        &sch4.fld_noneligible_dividend_specify_3,
-        &sch4.fld_noneligible_dividend_specify_4};
-    constexpr int eligibleLines = 10;
+    // Lines 1 to 4 of the other dividends take slips; line 5 takes their overflow.
     constexpr int otherLines = 4;
     // One shared blank rather than a new string per line at every calculation.
     static const CString noPayer("");
-    for (int i = 0; i < eligibleLines; ++i) {
-        *eligible[i] = 0.0;
-        *eligiblePayer[i] = noPayer;
+    for (TaxData_Sch4::EligibleDividendRow &row : sch4.fld_dividend_rows) {
+        row.amount = 0.0;
+        row.payer = noPayer;
     }
-    for (int i = 0; i < otherLines; ++i) {
-        *other[i] = 0.0;
-        *otherPayer[i] = noPayer;
+    for (int line = 1; line <= otherLines; ++line) {
+        sch4.fld_noneligible_dividend_rows.row(line).amount = 0.0;
+        sch4.fld_noneligible_dividend_rows.row(line).payer = noPayer;
     }
     sch4.fld_dividend_fromT5Invisible = 0.0;
 
@@ -153,10 +125,10 @@ void postT5PayerLines(IndividualTaxData &person, TaxData_Sch4 &sch4)
             continue;
         const double dividend = t5->box_25_percent.value;
         if (isPositiveAmount(dividend)) {
-            if (eligibleUsed < eligibleLines) {
-                *eligible[eligibleUsed] = dividend;
-                *eligiblePayer[eligibleUsed] = t5->box_name.value;
+            if (eligibleUsed < sch4.fld_dividend_rows.kRows) {
                 ++eligibleUsed;
+                sch4.fld_dividend_rows.row(eligibleUsed).amount = dividend;
+                sch4.fld_dividend_rows.row(eligibleUsed).payer = t5->box_name.value;
             } else {
                 sch4.fld_dividend_fromT5Invisible = sch4.fld_dividend_fromT5Invisible + dividend;
             }
@@ -164,11 +136,12 @@ void postT5PayerLines(IndividualTaxData &person, TaxData_Sch4 &sch4)
         const double otherDividend = t5->box_11_percent.value;
         if (isPositiveAmount(otherDividend)) {
             if (otherUsed < otherLines) {
-                *other[otherUsed] = otherDividend;
-                *otherPayer[otherUsed] = t5->box_name.value;
                 ++otherUsed;
+                sch4.fld_noneligible_dividend_rows.row(otherUsed).amount = otherDividend;
+                sch4.fld_noneligible_dividend_rows.row(otherUsed).payer = t5->box_name.value;
             } else {
-                sch4.fld_noneligible_dividend_5 = sch4.fld_noneligible_dividend_5 + otherDividend;
+                sch4.otherSlipsNonEligibleDividends()
+                    = sch4.otherSlipsNonEligibleDividends() + otherDividend;
             }
         }
     }
@@ -217,23 +190,13 @@ void postPartnershipStatements(IndividualTaxData &person, TaxData_T1New &t1, con
         t1.m_nT5013FarmingCount += form->HaveFarmIncome();
         t1.m_nT5013CommissionCount += form->HaveCommissionIncome();
         t1.m_nT5013FishingCount += form->HaveFishIncome();
-        const CIntField *types[] = {&form->fld_businesstype_1,
-            &form->fld_businesstype_2,
-            &form->fld_businesstype_3,
-            &form->fld_businesstype_4};
-        const CFloatField *netIncomes[] = {&form->fld_netincome_1,
-            &form->fld_netincome_2,
-            &form->fld_netincome_3,
-            &form->fld_netincome_4};
-        const DataWST5013NetInc *worksheets[] = {&form->fld_ws_netincome_1,
-            &form->fld_ws_netincome_2,
-            &form->fld_ws_netincome_3,
-            &form->fld_ws_netincome_4};
-        for (int i = 0; i < 4; ++i) {
-            if (types[i]->value == -1)
+        // The fifth partnership is stored only.
+        for (int k = 1; k <= 4; ++k) {
+            const CTaxData_T5013::PartnershipRow &row = form->fld_partnership_rows.row(k);
+            if (row.businesstype.value == -1)
                 continue;
-            t1.m_dPartnershipIncomeNotForCPP += netIncomes[i]->value;
-            const DataWST5013NetInc &ws = *worksheets[i];
+            t1.m_dPartnershipIncomeNotForCPP += row.netincome.value;
+            const DataWST5013NetInc &ws = form->netIncomeWorksheet(k);
             t1.m_dCode67650Amount += ws.fld_ws_6765.value;
             t1.m_dCode68080Amount += ws.fld_ws_6808.value;
             t1.m_dCode68100Amount += ws.fld_ws_6810.value;
@@ -549,7 +512,7 @@ void IndividualTaxData::step1Clearing(Step1State &st)
 
     if (sch4 != nullptr) {
         sch4->fld_dividend_11 = 0.0;
-        sch4->fld_noneligible_dividend_5 = 0.0;
+        sch4->otherSlipsNonEligibleDividends() = 0.0;
         sch4->fld_interest_1 = 0.0;
         sch4->fld_interest_otherslip = 0.0;
         sch4->m_wsForeignSource.fld_foreginsource_fromslip = 0.0;
@@ -637,7 +600,8 @@ void IndividualTaxData::step1PostRc62T3AndT4Slips(Step1State &st)
     if (sch4 != nullptr) {
         sch4->m_t3Box25Income = s.T3_box25;
         sch4->fld_interest_otherslip = sch4->fld_interest_otherslip + s.T3_box25;
-        sch4->fld_noneligible_dividend_5 = sch4->fld_noneligible_dividend_5 + s.T3_box32;
+        sch4->otherSlipsNonEligibleDividends()
+            = sch4->otherSlipsNonEligibleDividends() + s.T3_box32;
         sch4->fld_dividend_11 = sch4->fld_dividend_11 + s.T3_box50;
     }
     if (sch3 != nullptr) {
@@ -1069,7 +1033,8 @@ void IndividualTaxData::step1PostFhsaNonResidentTuitionAndOtherSlips(Step1State 
             = sch4->m_wsForeignSource.fld_foreginsource_fromslip + s.T5013_box146_foreign;
         sch4->fld_interest_otherslip
             = sch4->fld_interest_otherslip + s.T5013_box55 + s.T5013_box50 + s.T5013_box146;
-        sch4->fld_noneligible_dividend_5 = sch4->fld_noneligible_dividend_5 + s.T5013_box51_1;
+        sch4->otherSlipsNonEligibleDividends()
+            = sch4->otherSlipsNonEligibleDividends() + s.T5013_box51_1;
         sch4->fld_dividend_11 = sch4->fld_dividend_11 + s.T5013_box52_1;
         sch4->m_wsCharge1.fld_carrycharge_slip = s.T5013_box57 + s.T5013_box210;
     }
@@ -1083,7 +1048,8 @@ void IndividualTaxData::step1PostFhsaNonResidentTuitionAndOtherSlips(Step1State 
         t2209->fld_ws_434.fld_ws_4_fromslip = t2209->fld_ws_434.fld_ws_4_fromslip + s.T5013_box172;
     }
     if (sch4 != nullptr) {
-        sch4->fld_noneligible_dividend_5 = sch4->fld_noneligible_dividend_5 + s.T4PS_box25;
+        sch4->otherSlipsNonEligibleDividends()
+            = sch4->otherSlipsNonEligibleDividends() + s.T4PS_box25;
         sch4->fld_dividend_11 = sch4->fld_dividend_11 + s.T4PS_box31;
     }
     if (sch3 != nullptr)

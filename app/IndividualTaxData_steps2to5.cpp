@@ -212,17 +212,6 @@ void takeNetIncomeForCredits(TaxData_T1New &t1, TaxData_T1206New *t1206)
     }
 }
 
-// Column n (1 to 9) of the T1A's income and loss pairs.
-void setT1AColumn(TaxData_T1ANew &t1a, int n, double income, double loss)
-{
-    const QByteArray incomeKey = "fld_income_" + QByteArray::number(n);
-    const QByteArray lossKey = "fld_loss_" + QByteArray::number(n);
-    if (auto *field = dynamic_cast<CFloatField *>(t1a.FindField(incomeKey.constData())))
-        *field = income;
-    if (auto *field = dynamic_cast<CFloatField *>(t1a.FindField(lossKey.constData())))
-        *field = loss;
-}
-
 } // namespace
 
 // What the stages of step 2 share.
@@ -1251,23 +1240,21 @@ void IndividualTaxData::step5LossCarryBackSheltersAndDeposit(Step5State &st)
         t1a->fld_FirstName = t1->fld_FirstName.value;
         t1a->fld_LastName = t1->fld_LastName.value;
         t1a->fld_phone = t1->fld_Phone.value;
-        const double columns[9] = {t1->fld_101.value + t1->fld_104.value - t1->fld_207.value
-                - t1->fld_212.value - t1->fld_229.value - t1->fld_231.value,
-            t1->fld_12000.value + t1->fld_121.value - t1->fld_221.value,
-            t1->fld_122.value,
-            t1->fld_126.value,
-            t1->fld_135.value,
-            t1->fld_137.value,
-            t1->fld_139.value,
-            t1->fld_141.value,
-            t1->fld_143.value};
-        for (int n = 1; n <= 9; ++n) {
-            double income = 0.0, loss = 0.0;
-            if (columns[n - 1] > 0.0)
-                income = columns[n - 1];
-            else
-                loss = -columns[n - 1];
-            setT1AColumn(*t1a, n, income, loss);
+        const double columns[decltype(t1a->fld_income_or_loss_rows)::kRows]
+            = {t1->fld_101.value + t1->fld_104.value - t1->fld_207.value - t1->fld_212.value
+                    - t1->fld_229.value - t1->fld_231.value,
+                t1->fld_12000.value + t1->fld_121.value - t1->fld_221.value,
+                t1->fld_122.value,
+                t1->fld_126.value,
+                t1->fld_135.value,
+                t1->fld_137.value,
+                t1->fld_139.value,
+                t1->fld_141.value,
+                t1->fld_143.value};
+        for (TaxData_T1ANew::IncomeOrLossRow &row : t1a->fld_income_or_loss_rows) {
+            const double column = columns[row.number() - 1];
+            row.income = column > 0.0 ? column : 0.0;
+            row.loss = column > 0.0 ? 0.0 : -column;
         }
         t1a->fld_income_10 = t1->fld_127.value;
         t1a->fld_income_11 = t1->fld_147.value;

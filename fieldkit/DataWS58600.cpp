@@ -1,16 +1,10 @@
 #include "DataWS58600.h"
 
 #include <algorithm>
-#include <string>
 
 DataWS58600::DataWS58600(unsigned since)
     : CWSBaseData(since)
-{
-    for (int i = 0; i < ChildCount; ++i)
-        registerField(fld_child[i], ("fld_child" + std::to_string(i + 1)).c_str());
-    registerField(fld_total, "fld_total");
-    registerField(fld_result, "fld_result");
-}
+{ }
 
 double DataWS58600::Calculate(double factor)
 {

@@ -17,7 +17,11 @@ public:
     double Calculate(double factor);
     double GetResult() const { return fld_result.value; }
 
-    CFloatField fld_child[ChildCount];
-    CFloatField fld_total;
-    CFloatField fld_result;
+    CFloatField fld_child[ChildCount] {{this, "fld_child1"},
+        {this, "fld_child2"},
+        {this, "fld_child3"},
+        {this, "fld_child4"},
+        {this, "fld_child5"}};
+    CFloatField fld_total {this, "fld_total"};
+    CFloatField fld_result {this, "fld_result"};
 };

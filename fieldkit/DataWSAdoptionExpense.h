@@ -15,5 +15,10 @@ public:
     // The claim for the limit per child.
     double CalcResult(double limit) const;
 
-    CFloatField fld_child[ChildCount];
+    CFloatField fld_child[ChildCount] {{this, "fld_child1"},
+        {this, "fld_child2"},
+        {this, "fld_child3"},
+        {this, "fld_child4"},
+        {this, "fld_child5"},
+        {this, "fld_child6"}};
 };

@@ -3,41 +3,7 @@
 #include "CField.h"
 #include "MyDataStream.h"
 
-namespace {
-constexpr unsigned kBlockSince = FileVersion::V65746;
-constexpr unsigned kChoiceSince = FileVersion::V65925;
-} // namespace
-
-_MedExpInfoStruct::_MedExpInfoStruct()
-    : fld_nDepNum(0, 0, 0, 0, kBlockSince)
-    , fld_medexp(true, 0.0, 0, false, 0, 0, kBlockSince)
-    , fld_disabled_nodisablityclaim(0, 0, 0, 0, kChoiceSince)
-    , fld_medexp_other(true, 0.0, 0, false, 0, 0, kBlockSince)
-    , fld_medexp_attcare(true, 0.0, 0, false, 0, 0, kBlockSince)
-    , fld_medexp_van(true, 0.0, 0, false, 0, 0, kBlockSince)
-    , fld_medexp_move(true, 0.0, 0, false, 0, 0, kBlockSince)
-    , fld_medexp_spouse(true, 0.0, 0, false, 0, 0, kBlockSince)
-    , fld_disabled_nodisablityclaim_spouse(0, 0, 0, 0, kChoiceSince)
-    , fld_medexp_other_spouse(true, 0.0, 0, false, 0, 0, kBlockSince)
-    , fld_medexp_attcare_spouse(true, 0.0, 0, false, 0, 0, kBlockSince)
-    , fld_medexp_van_spouse(true, 0.0, 0, false, 0, 0, kBlockSince)
-    , fld_medexp_move_spouse(true, 0.0, 0, false, 0, 0, kBlockSince)
-{
-    m_registry.registerField(fld_nDepNum, "fld_nDepNum");
-    m_registry.registerField(fld_medexp, "fld_medexp");
-    m_registry.registerField(fld_disabled_nodisablityclaim, "fld_disabled_nodisablityclaim");
-    m_registry.registerField(fld_medexp_other, "fld_medexp_other");
-    m_registry.registerField(fld_medexp_attcare, "fld_medexp_attcare");
-    m_registry.registerField(fld_medexp_van, "fld_medexp_van");
-    m_registry.registerField(fld_medexp_move, "fld_medexp_move");
-    m_registry.registerField(fld_medexp_spouse, "fld_medexp_spouse");
-    m_registry.registerField(
-        fld_disabled_nodisablityclaim_spouse, "fld_disabled_nodisablityclaim_spouse");
-    m_registry.registerField(fld_medexp_other_spouse, "fld_medexp_other_spouse");
-    m_registry.registerField(fld_medexp_attcare_spouse, "fld_medexp_attcare_spouse");
-    m_registry.registerField(fld_medexp_van_spouse, "fld_medexp_van_spouse");
-    m_registry.registerField(fld_medexp_move_spouse, "fld_medexp_move_spouse");
-}
+_MedExpInfoStruct::_MedExpInfoStruct() = default;
 
 _MedExpInfoStruct &_MedExpInfoStruct::operator=(const _MedExpInfoStruct &other)
 {

@@ -16,8 +16,15 @@ class MyDataStream;
 // dependant records that follow.
 class _MedExpInfoStruct
 {
+    // First: the fields register with it as they are built.
+    CFieldRegistry m_registry;
+
 public:
     static constexpr int MaxDependants = 12;
+    // The block came with this file version, the choices not to claim the disability amount
+    // later.
+    static constexpr unsigned kBlockSince = FileVersion::V65746;
+    static constexpr unsigned kChoiceSince = FileVersion::V65925;
 
     _MedExpInfoStruct();
     _MedExpInfoStruct(const _MedExpInfoStruct &) = delete;
@@ -39,21 +46,30 @@ public:
     // Members 1 to 13, for the print engine's reader source.
     const CFieldRegistry &registry() const { return m_registry; }
 
-    CIntField fld_nDepNum;
-    CFloatField fld_medexp;
-    CIntField fld_disabled_nodisablityclaim;
-    CFloatField fld_medexp_other;
-    CFloatField fld_medexp_attcare;
-    CFloatField fld_medexp_van;
-    CFloatField fld_medexp_move;
-    CFloatField fld_medexp_spouse;
-    CIntField fld_disabled_nodisablityclaim_spouse;
-    CFloatField fld_medexp_other_spouse;
-    CFloatField fld_medexp_attcare_spouse;
-    CFloatField fld_medexp_van_spouse;
-    CFloatField fld_medexp_move_spouse;
+    void registerField(CField &field, const char *key) { m_registry.registerField(field, key); }
+
+    CIntField fld_nDepNum {this, "fld_nDepNum", 0, 0, 0, 0, kBlockSince};
+    CFloatField fld_medexp {this, "fld_medexp", true, 0.0, 0, false, 0, 0, kBlockSince};
+    CIntField fld_disabled_nodisablityclaim {
+        this, "fld_disabled_nodisablityclaim", 0, 0, 0, 0, kChoiceSince};
+    CFloatField fld_medexp_other {this, "fld_medexp_other", true, 0.0, 0, false, 0, 0, kBlockSince};
+    CFloatField fld_medexp_attcare {
+        this, "fld_medexp_attcare", true, 0.0, 0, false, 0, 0, kBlockSince};
+    CFloatField fld_medexp_van {this, "fld_medexp_van", true, 0.0, 0, false, 0, 0, kBlockSince};
+    CFloatField fld_medexp_move {this, "fld_medexp_move", true, 0.0, 0, false, 0, 0, kBlockSince};
+    CFloatField fld_medexp_spouse {
+        this, "fld_medexp_spouse", true, 0.0, 0, false, 0, 0, kBlockSince};
+    CIntField fld_disabled_nodisablityclaim_spouse {
+        this, "fld_disabled_nodisablityclaim_spouse", 0, 0, 0, 0, kChoiceSince};
+    CFloatField fld_medexp_other_spouse {
+        this, "fld_medexp_other_spouse", true, 0.0, 0, false, 0, 0, kBlockSince};
+    CFloatField fld_medexp_attcare_spouse {
+        this, "fld_medexp_attcare_spouse", true, 0.0, 0, false, 0, 0, kBlockSince};
+    CFloatField fld_medexp_van_spouse {
+        this, "fld_medexp_van_spouse", true, 0.0, 0, false, 0, 0, kBlockSince};
+    CFloatField fld_medexp_move_spouse {
+        this, "fld_medexp_move_spouse", true, 0.0, 0, false, 0, 0, kBlockSince};
 
 private:
-    CFieldRegistry m_registry;
     std::vector<std::unique_ptr<_OneDepMedExpInfoStruct>> m_deps;
 };

@@ -2,19 +2,7 @@
 
 #include "CField.h"
 
-_OneDepMedExpInfoStruct::_OneDepMedExpInfoStruct()
-    : fld_medexp(true, 0.0, 0, false, 0, 0, FileVersion::V65746)
-    , fld_medexp_other(true, 0.0, 0, false, 0, 0, FileVersion::V65746)
-    , fld_medexp_attcare(true, 0.0, 0, false, 0, 0, FileVersion::V65746)
-    , fld_medexp_van(true, 0.0, 0, false, 0, 0, FileVersion::V65746)
-    , fld_medexp_move(true, 0.0, 0, false, 0, 0, FileVersion::V65746)
-{
-    m_registry.registerField(fld_medexp, "fld_medexp");
-    m_registry.registerField(fld_medexp_other, "fld_medexp_other");
-    m_registry.registerField(fld_medexp_attcare, "fld_medexp_attcare");
-    m_registry.registerField(fld_medexp_van, "fld_medexp_van");
-    m_registry.registerField(fld_medexp_move, "fld_medexp_move");
-}
+_OneDepMedExpInfoStruct::_OneDepMedExpInfoStruct() = default;
 
 _OneDepMedExpInfoStruct &_OneDepMedExpInfoStruct::operator=(const _OneDepMedExpInfoStruct &other)
 {

@@ -9,6 +9,9 @@ class MyDataStream;
 // parts, stored in this order since file version 65746.
 class _OneDepMedExpInfoStruct
 {
+    // First: the fields register with it as they are built.
+    CFieldRegistry m_registry;
+
 public:
     _OneDepMedExpInfoStruct();
     _OneDepMedExpInfoStruct(const _OneDepMedExpInfoStruct &) = delete;
@@ -18,13 +21,15 @@ public:
     void ClearData();
     void serilize(unsigned version, MyDataStream &ar) { m_registry.serialize(version, ar); }
     const CFieldRegistry &registry() const { return m_registry; }
+    void registerField(CField &field, const char *key) { m_registry.registerField(field, key); }
 
-    CFloatField fld_medexp;
-    CFloatField fld_medexp_other;
-    CFloatField fld_medexp_attcare;
-    CFloatField fld_medexp_van;
-    CFloatField fld_medexp_move;
-
-private:
-    CFieldRegistry m_registry;
+    CFloatField fld_medexp {this, "fld_medexp", true, 0.0, 0, false, 0, 0, FileVersion::V65746};
+    CFloatField fld_medexp_other {
+        this, "fld_medexp_other", true, 0.0, 0, false, 0, 0, FileVersion::V65746};
+    CFloatField fld_medexp_attcare {
+        this, "fld_medexp_attcare", true, 0.0, 0, false, 0, 0, FileVersion::V65746};
+    CFloatField fld_medexp_van {
+        this, "fld_medexp_van", true, 0.0, 0, false, 0, 0, FileVersion::V65746};
+    CFloatField fld_medexp_move {
+        this, "fld_medexp_move", true, 0.0, 0, false, 0, 0, FileVersion::V65746};
 };

@@ -72,9 +72,9 @@ std::vector<CField *> TaxData_T1135New::partAFields()
         &fld_bRealPropertyAbroad,
         &fld_bOtherPropertyAbroad,
         &fld_bDealerHeldProperty,
-        &fld_Country1,
-        &fld_Country2,
-        &fld_Country3,
+        &fld_PartACountries[0],
+        &fld_PartACountries[1],
+        &fld_PartACountries[2],
         &fld_PartAIncome,
         &fld_PartAGain};
 }
@@ -132,8 +132,8 @@ bool TaxData_T1135New::partAUsed() const
 QStringList TaxData_T1135New::partACountries() const
 {
     QStringList codes;
-    for (const CStringField *country : {&fld_Country1, &fld_Country2, &fld_Country3}) {
-        const QString code = country->GetTrimedString().toQString().toUpper();
+    for (const CStringField &country : fld_PartACountries) {
+        const QString code = country.GetTrimedString().toQString().toUpper();
         if (!code.isEmpty())
             codes << code;
     }

@@ -106,10 +106,10 @@ public:
     CBoolField fld_bOtherPropertyAbroad {
         this, "fld_bOtherPropertyAbroad", 0, 0, 0, 0, kPartATrails};
     CBoolField fld_bDealerHeldProperty {this, "fld_bDealerHeldProperty", 0, 0, 0, 0, kPartATrails};
-    // Three-letter country codes.
-    CStringField fld_Country1 {this, "fld_Country1", 0, "", 3, kPartATrails};
-    CStringField fld_Country2 {this, "fld_Country2", 0, "", 3, kPartATrails};
-    CStringField fld_Country3 {this, "fld_Country3", 0, "", 3, kPartATrails};
+    // Three-letter country codes, the highest cost first.
+    CStringField fld_PartACountries[3] {{this, "fld_Country1", 0, "", 3, kPartATrails},
+        {this, "fld_Country2", 0, "", 3, kPartATrails},
+        {this, "fld_Country3", 0, "", 3, kPartATrails}};
     CFloatField fld_PartAIncome {this, "fld_PartAIncome", 0.0, 0, false, kPartATrails};
     CFloatField fld_PartAGain {this, "fld_PartAGain", 0.0, 0, false, kPartATrails};
 

@@ -15,7 +15,10 @@ int TaxData_T5004::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
 
 int TaxData_T5004::Calculate01()
 {
-    fld_6765 = fld_Claim_1.value + fld_Claim_2.value + fld_Claim_3.value;
+    double claimed = 0.0;
+    for (const ShelterRow &shelter : fld_shelter_rows)
+        claimed += shelter.claim.value;
+    fld_6765 = claimed;
     return 0;
 }
 

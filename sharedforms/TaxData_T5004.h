@@ -3,6 +3,8 @@
 #include "CFloatField.h"
 #include "CStringField.h"
 #include "CTaxData_Form.h"
+#include "FieldRow.h"
+#include "FieldRows.h"
 
 #include <list>
 
@@ -26,16 +28,15 @@ public:
     // Handed in by the return model.
     CStringField fld_Name {this, "fld_Name", "", 80};
     CStringField fld_Address {this, "fld_Address", "", 200};
-    // Up to three tax shelters: identification number, name and the loss or deduction claimed.
-    CStringField fld_ShelterId_1 {this, "fld_ShelterId_1", "", 20};
-    CStringField fld_ShelterName_1 {this, "fld_ShelterName_1", "", 80};
-    CFloatField fld_Claim_1 {this, "fld_Claim_1", 0.0, 0};
-    CStringField fld_ShelterId_2 {this, "fld_ShelterId_2", "", 20};
-    CStringField fld_ShelterName_2 {this, "fld_ShelterName_2", "", 80};
-    CFloatField fld_Claim_2 {this, "fld_Claim_2", 0.0, 0};
-    CStringField fld_ShelterId_3 {this, "fld_ShelterId_3", "", 20};
-    CStringField fld_ShelterName_3 {this, "fld_ShelterName_3", "", 80};
-    CFloatField fld_Claim_3 {this, "fld_Claim_3", 0.0, 0};
+    // One tax shelter: identification number, name and the loss or deduction claimed.
+    struct ShelterRow : FieldRow
+    {
+        using FieldRow::FieldRow;
+        CStringField id {this, "ShelterId", "", 20};
+        CStringField name {this, "ShelterName", "", 80};
+        CFloatField claim {this, "Claim", 0.0, 0};
+    };
+    FieldRows<ShelterRow, 3> fld_shelter_rows {this, "fld"};
     // Total claimed (field 67650).
     CFloatField fld_6765 {this, "fld_6765", false, 0.0, 67650, true, 0, 0, FileVersion::First};
 };

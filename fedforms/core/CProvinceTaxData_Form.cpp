@@ -1,10 +1,12 @@
 #include "CProvinceTaxData_Form.h"
 
+#include "CBoolField.h"
 #include "CWSAgeAmtData.h"
 #include "CWSCaregiverAmtData.h"
 #include "CWSDepAmtData.h"
 #include "CWSDisabilityAmtData.h"
 #include "CWSDisabilityTransferAmtData.h"
+#include "CWSDividendTaxCreditData.h"
 #include "CWSInfirmDepAmtData.h"
 #include "DependantInfoStruct.h"
 #include "ProvincialDependantChecks.h"
@@ -14,9 +16,15 @@
 #include <iterator>
 #include <utility>
 
-CProvinceTaxData_Form::CProvinceTaxData_Form(ENUMTYPE_FORM formId)
+CProvinceTaxData_Form::CProvinceTaxData_Form(ENUMTYPE_FORM formId, const YearRules &rules)
     : CTaxData_Form(formId)
+    , m_rules(rules)
 { }
+
+bool CProvinceTaxData_Form::isHomeProvince() const
+{
+    return getMainTaxProvince() == m_rules.province;
+}
 
 void CProvinceTaxData_Form::takeT1Facts(TaxData_T1New &t1, ENUMTYPE_PROVINCE province)
 {
@@ -84,6 +92,29 @@ double CProvinceTaxData_Form::residentPeriodDailyShare(double amount) const
 double CProvinceTaxData_Form::creditDailyShare(double amount) const
 {
     return amount / daysInYear() * m_fromT1.creditDays;
+}
+
+double CProvinceTaxData_Form::prorated(Proration how, double amount, double days) const
+{
+    switch (how) {
+    case Proration::Daily:
+        return amount / daysInYear() * days;
+    case Proration::Ratio:
+        return amount * (days / daysInYear());
+    case Proration::Share:
+        break;
+    }
+    return amount * days / daysInYear();
+}
+
+double CProvinceTaxData_Form::residentAmount(double amount) const
+{
+    return prorated(m_rules.residence, amount, m_fromT1.residenceDays);
+}
+
+double CProvinceTaxData_Form::periodAmount(double amount) const
+{
+    return prorated(m_rules.period, amount, m_fromT1.periodDays);
 }
 
 double CProvinceTaxData_Form::residentRatio() const
@@ -213,6 +244,11 @@ double CProvinceTaxData_Form::caregiverSheets(
     return sum;
 }
 
+int CProvinceTaxData_Form::Validate(unsigned char, std::list<CString> &messages)
+{
+    return validateDependantWorksheets(messages);
+}
+
 int CProvinceTaxData_Form::validateDependantWorksheets(std::list<CString> &messages) const
 {
     std::vector<int> infirm;
@@ -261,6 +297,22 @@ double CProvinceTaxData_Form::disabilitySheet(
     return amount + sheet.GetSupplement();
 }
 
+void CProvinceTaxData_Form::medicalExpenseLines(const CFloatField &netIncome,
+    CFloatField &share,
+    CFloatField &reduction,
+    const CFloatField &expenses,
+    CFloatField &net,
+    const CFloatField &otherDependants,
+    CFloatField &total) const
+{
+    share = year().medicalRate * netIncome.value;
+    reduction = std::min(share.value, year().medicalFloor);
+    net = expenses.value - reduction.value;
+    floorAtZero(net);
+    total = net.value + otherDependants.value;
+    floorAtZero(total);
+}
+
 double CProvinceTaxData_Form::disabilityTransferSheets(
     double amount, double supplementMax, double careThreshold) const
 {
@@ -271,4 +323,125 @@ double CProvinceTaxData_Form::disabilityTransferSheets(
         sum += sheet->GetResult();
     }
     return sum;
+}
+
+int CProvinceTaxData_Form::CalculateLine5804ByWorkSheet()
+{
+    if (m_lines.basic)
+        *m_lines.basic = prorated(m_rules.residence,
+            year().basicAmount,
+            m_rules.basicOverCreditDays ? m_fromT1.creditDays : m_fromT1.residentPeriodDays);
+    return 0;
+}
+
+int CProvinceTaxData_Form::CalculateLine5808ByWorkSheet()
+{
+    if (m_lines.age && m_lines.ageSheet)
+        *m_lines.age = ageAmountLine(
+            *m_lines.ageSheet, year().ageAmount, year().ageThreshold, year().ageReductionRate);
+    return 0;
+}
+
+bool CProvinceTaxData_Form::maySpouseBeClaimed() const
+{
+    return m_fromT1.hasSpouse || m_fromT1.maritalChange;
+}
+
+int CProvinceTaxData_Form::CalculateLine5812ByWorkSheet()
+{
+    if (!m_lines.spouse || !m_lines.spouseClaimed || !m_lines.spouseBase
+        || !m_lines.spouseNetIncome)
+        return 0;
+    if (!maySpouseBeClaimed())
+        m_lines.spouseClaimed->value = 0;
+    CFloatField &spouse = *m_lines.spouse;
+    CFloatField &base = *m_lines.spouseBase;
+    if (!m_lines.spouseClaimed->IsChecked()) {
+        base.value = 0.0;
+        spouse.value = 0.0;
+        return 0;
+    }
+    base = residentAmount(year().spouseBase);
+    spouse = base.value - m_lines.spouseNetIncome->value;
+    floorAtZero(spouse);
+    spouse = periodAmount(std::min(residentAmount(year().spouseMaximum), spouse.value));
+    return 0;
+}
+
+int CProvinceTaxData_Form::CalculateLine5816ByWorkSheet()
+{
+    if (!m_lines.eligibleDependant || !m_lines.eligibleSheet)
+        return 0;
+    CWSDepAmtData &sheet = *m_lines.eligibleSheet;
+    *m_lines.eligibleDependant = periodAmount(dependantSheet(
+        sheet, residentAmount(year().spouseBase), residentAmount(year().spouseMaximum)));
+    if (m_lines.eligibleBase)
+        *m_lines.eligibleBase = sheet.GetBaseAmount();
+    if (m_lines.eligibleNetIncome)
+        *m_lines.eligibleNetIncome = sheet.GetDepNetIncome();
+    return 0;
+}
+
+int CProvinceTaxData_Form::CalculateLine5820ByWorkSheet()
+{
+    if (m_lines.infirm && m_lines.eligibleSheet)
+        *m_lines.infirm = periodAmount(infirmDependantSheets(residentAmount(year().infirmMaximum),
+            residentAmount(year().infirmThreshold),
+            *m_lines.eligibleSheet));
+    return 0;
+}
+
+int CProvinceTaxData_Form::CalculateLine5840ByWorkSheet()
+{
+    if (m_lines.caregiver && m_lines.eligibleSheet)
+        *m_lines.caregiver = periodAmount(caregiverSheets(residentAmount(year().caregiverMaximum),
+            residentAmount(year().caregiverThreshold),
+            *m_lines.eligibleSheet));
+    return 0;
+}
+
+int CProvinceTaxData_Form::CalculateLine5844ByWorkSheet()
+{
+    if (m_lines.disability && m_lines.disabilitySheet)
+        *m_lines.disability = periodAmount(disabilitySheet(*m_lines.disabilitySheet,
+            year().disabilityAmount,
+            year().disabilitySupplement,
+            year().careThreshold));
+    return 0;
+}
+
+int CProvinceTaxData_Form::CalculateLine5848ByWorkSheet()
+{
+    if (m_lines.disabilityTransfer)
+        *m_lines.disabilityTransfer
+            = periodAmount(disabilityTransferSheets(residentAmount(year().disabilityAmount),
+                residentAmount(year().disabilitySupplement),
+                residentAmount(year().careThreshold)));
+    return 0;
+}
+
+int CProvinceTaxData_Form::CalculateLine6152ByWorkSheet()
+{
+    if (!m_lines.dividendCredit || !m_lines.dividendSheet)
+        return 0;
+    CWSDividendTaxCreditData &sheet = *m_lines.dividendSheet;
+    sheet.SetParameter(year().otherDividendRate, year().eligibleDividendRate);
+    sheet.Calculate();
+    *m_lines.dividendCredit = isHomeProvince() ? sheet.GetResult() : 0.0;
+    return 0;
+}
+
+int CProvinceTaxData_Form::CalculateLine5876ByWorkSheet()
+{
+    const WorksheetLines &l = m_lines;
+    if (l.medicalNetIncome && l.medicalShare && l.medicalReduction && l.medicalExpenses
+        && l.medicalNet && l.medicalOtherDependants && l.medical)
+        medicalExpenseLines(*l.medicalNetIncome,
+            *l.medicalShare,
+            *l.medicalReduction,
+            *l.medicalExpenses,
+            *l.medicalNet,
+            *l.medicalOtherDependants,
+            *l.medical);
+    return 0;
 }

@@ -1,17 +1,21 @@
 #pragma once
 
 #include "CFloatField.h"
+#include "CPercentField.h"
 #include "CTaxData_Form.h"
 #include "EnumTypes.h"
+#include "ProvincialYear.h"
 
 #include <list>
 #include <vector>
 
+class CBoolField;
 class CWSAgeAmtData;
 class CWSCaregiverAmtData;
 class CWSDepAmtData;
 class CWSDisabilityAmtData;
 class CWSDisabilityTransferAmtData;
+class CWSDividendTaxCreditData;
 class CWSInfirmDepAmtData;
 class DependantInfoStruct;
 class TaxData_T1New;
@@ -24,7 +28,74 @@ class CProvinceTaxData_Form : public CTaxData_Form
     Q_OBJECT
 
 public:
-    explicit CProvinceTaxData_Form(ENUMTYPE_FORM formId);
+    // How a form prorates a year's amount over some days: amount x days / days in the year
+    // (Share), amount / days in the year x days (Daily) or amount x (days / days in the year)
+    // (Ratio). Each form keeps the way it has always had, to the last bit of its amounts.
+    enum class Proration { Share, Daily, Ratio };
+    // The province's year and how its worksheet lines take it.
+    struct YearRules
+    {
+        ENUMTYPE_PROVINCE province = Province::None;
+        const ProvincialYear *year = nullptr;
+        // The amounts limited to the days resident in Canada, and the claims to the period's.
+        Proration residence = Proration::Share;
+        Proration period = Proration::Share;
+        // Line 58040 over the T1's credit days rather than the resident days of the period.
+        bool basicOverCreditDays = false;
+    };
+    // The form's own fields of the worksheet lines; a line the form does not have stays null
+    // and its worksheet line leaves it be.
+    struct WorksheetLines
+    {
+        CFloatField *basic = nullptr;
+        CFloatField *age = nullptr;
+        CWSAgeAmtData *ageSheet = nullptr;
+        // Line 58120: the claim box, the base before the spouse's net income, that income.
+        CBoolField *spouseClaimed = nullptr;
+        CFloatField *spouseBase = nullptr;
+        CFloatField *spouseNetIncome = nullptr;
+        CFloatField *spouse = nullptr;
+        CFloatField *eligibleDependant = nullptr;
+        CWSDepAmtData *eligibleSheet = nullptr;
+        // Line 58160's base amount and the dependant's net income, as shown on the form.
+        CFloatField *eligibleBase = nullptr;
+        CFloatField *eligibleNetIncome = nullptr;
+        CFloatField *infirm = nullptr;
+        CFloatField *caregiver = nullptr;
+        CFloatField *disability = nullptr;
+        CWSDisabilityAmtData *disabilitySheet = nullptr;
+        CFloatField *disabilityTransfer = nullptr;
+        CFloatField *dividendCredit = nullptr;
+        CWSDividendTaxCreditData *dividendSheet = nullptr;
+        // Lines 58689 to 58769, as medicalExpenseLines() takes them.
+        CFloatField *medicalNetIncome = nullptr;
+        CFloatField *medicalShare = nullptr;
+        CFloatField *medicalReduction = nullptr;
+        CFloatField *medicalExpenses = nullptr;
+        CFloatField *medicalNet = nullptr;
+        CFloatField *medicalOtherDependants = nullptr;
+        CFloatField *medical = nullptr;
+    };
+
+    CProvinceTaxData_Form(ENUMTYPE_FORM formId, const YearRules &rules);
+
+    const ProvincialYear &year() const { return *m_rules.year; }
+    // The return's province is the form's own: lines only its residents claim.
+    bool isHomeProvince() const;
+
+    // The worksheet lines, each from the province's year: 58040, 58080, 58120, 58160, 58200,
+    // 58400, 58440, 58480 and 61520 (the dividend credit, 0 outside the province).
+    virtual int CalculateLine5804ByWorkSheet();
+    virtual int CalculateLine5808ByWorkSheet();
+    virtual int CalculateLine5812ByWorkSheet();
+    virtual int CalculateLine5816ByWorkSheet();
+    virtual int CalculateLine5820ByWorkSheet();
+    virtual int CalculateLine5840ByWorkSheet();
+    virtual int CalculateLine5844ByWorkSheet();
+    virtual int CalculateLine5848ByWorkSheet();
+    virtual int CalculateLine6152ByWorkSheet();
+    // Lines 58689 to 58769: the medical expenses.
+    int CalculateLine5876ByWorkSheet();
 
     // Set by the manager before each pass; not stored.
     struct T1Facts
@@ -75,12 +146,74 @@ public:
     // list, onto the form's own worksheets.
     void takeDependantChoices(const TaxData_T1New &t1, const DependantInfoStruct *depInfo);
 
+    // The checks of the dependant worksheets; a form with checks of its own adds them.
+    int Validate(unsigned char purpose, std::list<CString> &messages) override;
+
     // The dependants' worksheets of lines 58200, 58400 and 58480; null past the last one.
     CWSInfirmDepAmtData *infirmWorksheet(int index0) const;
     CWSCaregiverAmtData *caregiverWorksheet(int index0) const;
     CWSDisabilityTransferAmtData *transferWorksheet(int index0) const;
 
 protected:
+    void setWorksheetLines(const WorksheetLines &lines) { m_lines = lines; }
+    // The lines up to 58480 and line 61520 under the names most 428 forms give their fields; the
+    // age worksheet and the spouse's base amount have names of each form's own.
+    template <class Form>
+    static WorksheetLines usualCreditLines(
+        Form &form, CWSAgeAmtData &ageSheet, CFloatField &spouseBase)
+    {
+        WorksheetLines lines;
+        lines.basic = &form.fld_base_amount;
+        lines.age = &form.fld_age_amount;
+        lines.ageSheet = &ageSheet;
+        lines.spouseClaimed = &form.fld_bclaimspouseamount;
+        lines.spouseBase = &spouseBase;
+        lines.spouseNetIncome = &form.fld_Spouse236FromT1;
+        lines.spouse = &form.fld_spouse_amount;
+        lines.eligibleDependant = &form.fld_dep_amount;
+        lines.eligibleSheet = &form.fld_5816_dep;
+        lines.eligibleBase = &form.fld_dep_base_amt;
+        lines.eligibleNetIncome = &form.fld_Dep236FromT1;
+        lines.infirm = &form.fld_infirmdep_amount;
+        lines.caregiver = &form.fld_caregiver;
+        lines.disability = &form.fld_disability;
+        lines.disabilitySheet = &form.fld_5844;
+        lines.disabilityTransfer = &form.fld_disability_transfer;
+        lines.dividendCredit = &form.fld_6152;
+        lines.dividendSheet = &form.fld_ws_6152;
+        return lines;
+    }
+    // The lines with lines 58689 to 58769 under the usual names but for the three given.
+    template <class Form>
+    static WorksheetLines withMedicalLines(WorksheetLines lines,
+        Form &form,
+        CFloatField &reduction,
+        CFloatField &net,
+        CFloatField &total)
+    {
+        lines.medicalNetIncome = &form.fld_F23600;
+        lines.medicalShare = &form.fld_3PcntF23600;
+        lines.medicalReduction = &reduction;
+        lines.medicalExpenses = &form.fld_medexpense;
+        lines.medicalNet = &net;
+        lines.medicalOtherDependants = &form.fld_5872;
+        lines.medical = &total;
+        return lines;
+    }
+    template <class Form>
+    static WorksheetLines withUsualMedicalLines(WorksheetLines lines, Form &form)
+    {
+        return withMedicalLines(
+            lines, form, form.fld_after_5868, form.fld_before_5872, form.fld_5876);
+    }
+    // Line 58120 is open to a return with a spouse, or one whose marital status changed.
+    virtual bool maySpouseBeClaimed() const;
+    const WorksheetLines &worksheetLines() const { return m_lines; }
+    // An amount over the days resident in Canada, and over the days of the period, as the form
+    // prorates them.
+    double residentAmount(double amount) const;
+    double periodAmount(double amount) const;
+
     // A line that cannot go below zero.
     static void floorAtZero(CFloatField &field);
 
@@ -116,6 +249,75 @@ protected:
     // messages it appended.
     int validateDependantWorksheets(std::list<CString> &messages) const;
 
+    // Part A: the tax on taxable income, from the bracket the manager put on the form's usual
+    // fields (its threshold, rate and the tax below it).
+    template <class Form>
+    static void partATax(Form &form)
+    {
+        form.fld_t1_260_1 = form.fld_t1_260.value;
+        form.fld_margin_inc = form.fld_t1_260.value - form.fld_basic_inc.value;
+        form.fld_margin_tax = form.fld_margin_inc.value * form.fld_rate.value;
+        form.fld_tax_inc_tax = form.fld_margin_tax.value + form.fld_base_tax.value;
+    }
+
+    // T2203 Part 3 on the 428, for the province's residents: the credits only they get (the
+    // amounts given, at the lowest rate, and the dividend credit) are taken back for the share of
+    // the tax earned elsewhere, on the form's usual fields. Elsewhere those lines are 0. Returns
+    // whether the return is the province's.
+    template <class Form>
+    bool takeBackOwnCredits(
+        Form &form, double percent, CPercentField &notPercent, double ownCreditAmounts) const
+    {
+        if (!isHomeProvince()) {
+            for (CFloatField *line : {&form.fld_t2203_line58335836,
+                     &form.fld_t2203_line58335836_credit,
+                     &form.fld_t2203_DivCredit,
+                     &form.fld_t2203_after_DivCredit,
+                     &form.fld_t2203_line_tmp28})
+                line->value = 0.0;
+            notPercent.value = 0.0;
+            return false;
+        }
+        form.fld_t2203_line58335836 = ownCreditAmounts;
+        form.fld_t2203_line58335836_credit = year().lowestRate * form.fld_t2203_line58335836.value;
+        form.fld_t2203_DivCredit = form.fld_6152.value;
+        form.fld_t2203_after_DivCredit
+            = form.fld_6152.value + form.fld_t2203_line58335836_credit.value;
+        notPercent = 100.0 - percent;
+        form.fld_t2203_line_tmp28 = form.fld_t2203_after_DivCredit.value * notPercent.value / 100.0;
+        return true;
+    }
+
+    // Lines 58840 to 61500: the credits at the lowest rate, the gifts (line 34500 of Schedule 9
+    // at the lowest rate, line 34700 at the higher) and their sum, on the form's usual fields;
+    // the rate goes to the box that shows it, where the form has one.
+    template <class Form>
+    void nonRefundableCreditLines(Form &form,
+        CFloatField *rateShown,
+        CFloatField &firstGiftsCredit,
+        CFloatField &restGiftsCredit) const
+    {
+        const double rate = year().lowestRate;
+        if (rateShown)
+            *rateShown = rate;
+        form.fld_5884 = rate * form.fld_5880.value;
+        firstGiftsCredit = rate * form.fld_345FromS9.value;
+        restGiftsCredit = year().highDonationRate * form.fld_347FromS9.value;
+        form.fld_5896 = firstGiftsCredit.value + restGiftsCredit.value;
+        form.fld_6150 = form.fld_5884.value + form.fld_5896.value;
+    }
+
+    // Lines 58689 to 58769, in their order: net income, its share at the medical rate, the lesser
+    // of that share and the floor, the expenses, the expenses less that lesser amount, the other
+    // dependants' expenses and their total; no line below zero.
+    void medicalExpenseLines(const CFloatField &netIncome,
+        CFloatField &share,
+        CFloatField &reduction,
+        const CFloatField &expenses,
+        CFloatField &net,
+        const CFloatField &otherDependants,
+        CFloatField &total) const;
+
     // Line 58480: the sum of the transfer worksheets, each given the (shared) amounts.
     double disabilityTransferSheets(
         double amount, double supplementMax, double careThreshold) const;
@@ -123,6 +325,10 @@ protected:
     static constexpr double ageReductionRate = 0.15;
 
 private:
+    double prorated(Proration how, double amount, double days) const;
+
+    YearRules m_rules;
+    WorksheetLines m_lines;
     std::vector<CWSInfirmDepAmtData *> m_infirmSheets;
     std::vector<CWSCaregiverAmtData *> m_caregiverSheets;
     std::vector<CWSDisabilityTransferAmtData *> m_transferSheets;

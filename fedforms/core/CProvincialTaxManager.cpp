@@ -1,14 +1,33 @@
 #include "CProvincialTaxManager.h"
 
+#include "CBoolField.h"
 #include "CFloatField.h"
+#include "CPercentField.h"
+#include "CProvinceTaxData_Form.h"
+#include "CStringField.h"
+#include "CTaxData_Form.h"
+#include "CWSDepAmtData.h"
+#include "CWSDividendTaxCreditData.h"
 #include "DataWSAdoptionExpense.h"
+#include "MathUtils.h"
+#include "ProvincialClaimChecks.h"
 #include "ProvincialSch11Data.h"
 #include "ProvincialSch2Data.h"
 #include "ProvincialYear.h"
 
+#include "TaxData_Sch11.h"
+#include "TaxData_Sch2.h"
+#include "TaxData_Sch4.h"
 #include "TaxData_Sch5.h"
+#include "TaxData_Sch9.h"
+#include "TaxData_T1206New.h"
 #include "TaxData_T1KSNew.h"
+#include "TaxData_T1New.h"
+#include "TaxData_T2203.h"
+#include "TaxData_T2209_2036.h"
+#include "TaxData_T691New.h"
 
+#include <algorithm>
 #include <utility>
 
 // The default bodies are what a manager without the step does: it makes, frees and adds
@@ -27,7 +46,12 @@ CProvincialTaxManager::CProvincialTaxManager(ENUMTYPE_PROVINCE province)
     : m_nProvince(province)
 { }
 
-CProvincialTaxManager::~CProvincialTaxManager() = default;
+// The forms belong to the person's form list, which frees them through FreeFormData first; the
+// program frees the interview too, so this only catches one left behind.
+CProvincialTaxManager::~CProvincialTaxManager()
+{
+    delete m_interview;
+}
 
 void CProvincialTaxManager::setDepInfo(DependantInfoStruct *depInfo)
 {
@@ -46,20 +70,24 @@ ENUMTYPE_PROVINCE CProvincialTaxManager::getProvince()
     return m_nProvince;
 }
 
-void CProvincialTaxManager::SetTaxReturnDefaultValues(TaxData_T1New *, TaxData_Sch5 *) { }
+void CProvincialTaxManager::SetTaxReturnDefaultValues(TaxData_T1New *, TaxData_Sch5 *sch5)
+{
+    if (CBoolField *claim = m_spouseClaim ? m_spouseClaim() : nullptr)
+        claim->value = sch5 ? sch5->fld_ws_303_apply.value : 0;
+}
 
 void CProvincialTaxManager::SyncDepInfo() { }
 
 void CProvincialTaxManager::SyncDepSelToSch1(TaxData_T1New *) { }
 
-CTaxData_Form *CProvincialTaxManager::NewFormData(ENUMTYPE_FORM, bool)
+CTaxData_Form *CProvincialTaxManager::NewFormData(ENUMTYPE_FORM formId, bool keep)
 {
-    return nullptr;
+    return m_slots.newForm(formId, keep);
 }
 
-bool CProvincialTaxManager::FreeFormData(CTaxData_Form *, bool)
+bool CProvincialTaxManager::FreeFormData(CTaxData_Form *form, bool)
 {
-    return false;
+    return m_slots.freeForm(form);
 }
 
 int CProvincialTaxManager::ActivateForm(ENUMTYPE_FORM)
@@ -84,12 +112,20 @@ ENUMTYPE_FORM CProvincialTaxManager::FindRelatedForm1(ENUMTYPE_FORM formId)
 
 CTaxData_Form *CProvincialTaxManager::NewWizardData()
 {
-    return nullptr;
+    if (!m_newInterview)
+        return nullptr;
+    m_interview = m_newInterview();
+    return m_interview;
 }
 
 bool CProvincialTaxManager::FreeWizardData()
 {
-    return false;
+    if (!m_newInterview)
+        return m_year != nullptr;
+    delete m_interview;
+    m_interview = nullptr;
+    m_forgetInterview();
+    return true;
 }
 
 int CProvincialTaxManager::ActivateWizard(unsigned int *)
@@ -97,9 +133,22 @@ int CProvincialTaxManager::ActivateWizard(unsigned int *)
     return 0;
 }
 
-void CProvincialTaxManager::ReadDataFromWizards() { }
+void CProvincialTaxManager::ReadDataFromWizards()
+{
+    for (const AnswerLink &link : m_answers)
+        link.read();
+}
 
-void CProvincialTaxManager::WriteDataToWizards() { }
+void CProvincialTaxManager::WriteDataToWizards()
+{
+    for (const AnswerLink &link : m_answers)
+        link.write();
+}
+
+void CProvincialTaxManager::copyValue(CFloatField &to, const CFloatField &from)
+{
+    to = from.value;
+}
 
 void CProvincialTaxManager::initTaxStairs()
 {
@@ -124,32 +173,260 @@ void CProvincialTaxManager::CalcProvCredit(
     TaxData_T1New *, TaxData_T2203 *, TaxData_Sch5 *, const std::list<TaxData_T2209_2036 *> &)
 { }
 
-void CProvincialTaxManager::ExchangeDataBeforeCalc(bool, int, TaxData_T1New *) { }
+void CProvincialTaxManager::ExchangeDataBeforeCalc(
+    bool fromInterview, int changedFormId, TaxData_T1New *t1)
+{
+    CBoolField *claim = m_disabilityClaim ? m_disabilityClaim() : nullptr;
+    if (!claim || !t1 || fromInterview)
+        return;
+    CBoolField &federal = t1->fld_ws_31600.fld_ws316_claim;
+    if (changedFormId == Form::T1)
+        claim->value = federal.value;
+    else if (changedFormId == m_taxFormId)
+        federal.value = claim->value;
+}
 
-void CProvincialTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *,
-    TaxData_Sch2 *,
-    CTaxData_Schedule_3 *,
-    TaxData_Sch4 *,
-    TaxData_Sch5 *,
-    TaxData_Sch9 *,
-    TaxData_Sch11 *,
-    TaxData_T1206New *,
+void CProvincialTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,
+    TaxData_Sch2 *sch2,
+    CTaxData_Schedule_3 *schedule3,
+    TaxData_Sch4 *sch4,
+    TaxData_Sch5 *sch5,
+    TaxData_Sch9 *sch9,
+    TaxData_Sch11 *sch11,
+    TaxData_T1206New *t1206,
     const std::list<TaxData_T2209_2036 *> &,
-    TaxData_T691New *,
-    CTaxData_T1219 *)
-{ }
+    TaxData_T691New *t691,
+    CTaxData_T1219 *t1219)
+{
+    const BeforeExchLines lines = beforeExchLines();
+    if (!lines.form || !t1)
+        return;
+    const BeforeExchInputs in {*t1, sch2, schedule3, sch4, sch5, sch9, sch11, t1206, t691, t1219};
 
-void CProvincialTaxManager::CalcProvTax_AfterExchData(TaxData_T1New *,
-    TaxData_T2203 *,
-    TaxData_Sch2 *,
-    CTaxData_Schedule_3 *,
+    *lines.taxableIncome = t1->fld_260.value;
+    double threshold = 0.0, rate = 0.0, taxBelow = 0.0;
+    m_taxStairs.CalcAlgoForSetFieldsToCalcTax(
+        lines.taxableIncome->value, threshold, rate, taxBelow);
+    *lines.bracketThreshold = threshold;
+    *lines.bracketRate = rate;
+    *lines.taxBelow = taxBelow;
+
+    *lines.cppEmployee = t1->fld_308.value;
+    *lines.cppEmployeeRc269 = t1->fld_308_rc269.value;
+    *lines.cppSelfEmployed = t1->fld_310.value;
+    *lines.employmentInsurance = t1->fld_312.value;
+    *lines.selfEmployedInsurance = t1->fld_317.value;
+    *lines.pensionIncome = std::min(m_year->pensionMaximum, t1->fld_314.value);
+    *lines.studentLoanInterest = t1->fld_319.value;
+    *lines.minimumTaxCarryOver = t1->fld_40427.value;
+    lines.dividends->SetDividends(t1->fld_12000.value, sch4 ? sch4->fld_Line180.value : 0.0);
+    lines.form->takeT1Facts(*t1, m_nProvince);
+
+    *lines.netIncome = t1->fld_236.value;
+    if (lines.spouseNetIncome)
+        *lines.spouseNetIncome = t1->getSpouseNetIncForSpouseCredit(true);
+    if (lines.eligibleDependant) {
+        lines.spouseAmountClaimed->value = sch5 ? sch5->fld_ws_303_apply.value : 0;
+        lines.eligibleDependant->SetDepIndex(
+            sch5 ? CProvinceTaxData_Form::checkedDependant(m_pDepInfo, sch5->fld_idxDep.value) : 0);
+        lines.form->takeDependantChoices(*t1, m_pDepInfo);
+    }
+    if (lines.giftsFromSch9) {
+        *lines.giftsFromSch9 = sch9 ? sch9->fld_Line16.value : 0.0;
+        *lines.giftsLine34700 = sch9 ? sch9->fld_347.value : 0.0;
+    }
+
+    takeOwnT1Lines(in);
+    calcBeforeSpouseSchedule2(in);
+    prepareSpouseSchedule2(in);
+}
+
+void CProvincialTaxManager::takeFamilyIncomeAdjustments(const TaxData_T1New &t1,
+    CFloatField &repayments,
+    CFloatField &spouseRepayments,
+    CFloatField &benefits,
+    CFloatField &spouseBenefits)
+{
+    repayments = t1.fld_213.value + t1.fld_ws_23200.fld_ws232_RDSP_repayment.value;
+    spouseRepayments = t1.fld_SpouseUCCBRepayment.value + t1.fld_spouse_RDSP_repayment.value;
+    benefits = t1.fld_UUCB.value + t1.fld_125.value;
+    spouseBenefits = t1.fld_SpouseUUCB.value + t1.fld_spouse_RDSP_income.value;
+}
+
+void CProvincialTaxManager::takeFilerIdentity(
+    const TaxData_T1New &t1, CStringField &name, CStringField &sin, CStringField &address)
+{
+    CString text;
+    t1.ConstructFullName(text);
+    name = text;
+    sin = t1.fld_SinNum.value;
+    t1.GetFullAddressWithoutPostcode(0, text);
+    address = text;
+}
+
+double CProvincialTaxManager::sch11IncomeLimit(
+    double taxableIncome, double taxOnIncome, const TaxData_T1206New *t1206) const
+{
+    double limit = amountExceeds(taxableIncome, m_year->firstThreshold())
+        ? taxOnIncome / m_year->lowestRate
+        : taxableIncome;
+    if (t1206)
+        limit += t1206->fld_ProvTOSITaxInc.value;
+    return limit;
+}
+
+void CProvincialTaxManager::takeFederalSch11(ProvincialSch11Data &s11, const TaxData_Sch11 *sch11)
+{
+    if (sch11) {
+        s11.fld_2 = sch11->getF59140();
+        s11.fld_ColB_Edu_Month = sch11->fld_ColB_Month.value;
+        s11.fld_ColC_Edu_Month = sch11->fld_ColC_Month.value;
+        s11.m_bFedBox32005 = sch11->fld_345.IsChecked();
+    } else {
+        for (CFloatField *line : {&s11.fld_2, &s11.fld_ColB_Edu_Month, &s11.fld_ColC_Edu_Month})
+            line->value = 0.0;
+    }
+}
+
+void CProvincialTaxManager::takeSpouseFacts(ProvincialSch2Data &s2,
+    CFloatField &pension,
+    CFloatField &spouseTaxableIncome,
+    const TaxData_T1New &t1,
+    const TaxData_Sch2 *sch2)
+{
+    s2.m_bSpouseAgeNotUnder65 = t1.IsSpouseAgeNotUnder65();
+    s2.m_bSpouseAgeNotUnder18 = t1.IsSpouseAgeNotUnder18();
+    s2.m_dSpouseNetIncome = t1.getSpouseNetIncForSpouseCredit(false);
+    s2.m_bCanClaimSch2 = t1.canClaimSch2();
+    pension = sch2 ? sch2->fld_355.value : 0.0;
+    double spouseTax = 0.0;
+    spouseTaxableIncome
+        = CalcSpouseTaxIncForS2(t1.fld_ws_spouseinc.fld_SpouseIncomeLine260.value, spouseTax);
+    s2.fld_SpF26000 = spouseTax;
+}
+
+double CProvincialTaxManager::workOutSpouseSch2(
+    ProvincialSch2Data &s2, double daysInYear, bool dropTypedAgeAmount)
+{
+    const int days = int(daysInYear);
+    s2.m_dSpouseAgeAmount = TaxData_T1New::CalculateAgeAmount(s2.m_bSpouseAgeNotUnder65,
+        s2.m_dSpouseNetIncome,
+        days,
+        days,
+        m_year->ageAmount,
+        m_year->ageThreshold,
+        m_year->ageReductionRate);
+    if (dropTypedAgeAmount)
+        s2.fld_overwrite_5902.value = 0;
+    s2.Calculate01();
+    return s2.fld_result.value;
+}
+
+bool CProvincialTaxManager::dropsTypedSpouseAge(const TaxData_T1New &t1)
+{
+    return !(t1.IsSpouseImmigrant() && !t1.isCoupledReturn());
+}
+
+CProvincialTaxManager::BeforeExchLines CProvincialTaxManager::beforeExchLines()
+{
+    return {};
+}
+
+void CProvincialTaxManager::takeOwnT1Lines(const BeforeExchInputs &) { }
+
+void CProvincialTaxManager::calcBeforeSpouseSchedule2(const BeforeExchInputs &) { }
+
+void CProvincialTaxManager::prepareSpouseSchedule2(const BeforeExchInputs &) { }
+
+void CProvincialTaxManager::CalcProvTax_AfterExchData(TaxData_T1New *t1,
+    TaxData_T2203 *t2203,
+    TaxData_Sch2 *sch2,
+    CTaxData_Schedule_3 *schedule3,
     TaxData_Sch9 *,
-    TaxData_T1206New *,
-    const std::list<TaxData_T2209_2036 *> &,
-    TaxData_T691New *,
+    TaxData_T1206New *t1206,
+    const std::list<TaxData_T2209_2036 *> &t2209List,
+    TaxData_T691New *t691,
     CTaxData_T1219 *,
-    TaxData_T2017New *)
-{ }
+    TaxData_T2017New *t2017)
+{
+    const AfterExchLines lines = afterExchLines();
+    if (!lines.form || !t1)
+        return;
+    const AfterExchInputs in {*t1, t2203, sch2, schedule3, t1206, t691, t2017};
+    constexpr double fullYear = 365.0;
+    takeSpouseSchedule2(in, t1->m_dDaysInYear > 0.0 ? t1->m_dDaysInYear : fullYear);
+
+    takeMedicalExpenses(in, lines);
+    if (lines.splitIncomeTaxBeforeCredits)
+        *lines.splitIncomeTaxBeforeCredits = t1206 ? t1206->fld_prov_splittax_b4_credit.value : 0.0;
+    calcBeforeMinimumTaxCarryOver(in);
+    *lines.minimumTaxCarryOver = t691 ? minimumTaxCarryOver(*t691) : 0.0;
+    *lines.t2203Share = t2203 ? (t2203->*lines.t2203Column).value : 100.0;
+    calcBeforeForeignTaxCredit(in);
+
+    *lines.foreignTaxCredit = 0.0;
+    if (claimsForeignTaxCredit(in)) {
+        for (TaxData_T2209_2036 *t2036 : t2209List) {
+            if (!t2036)
+                continue;
+            t2036->fld_t2036_4c = foreignTaxCreditBase();
+            t2036->CalculateT2036Part();
+            *lines.foreignTaxCredit = lines.foreignTaxCredit->value + t2036->fld_t2036_5.value;
+        }
+    }
+    calcAfterForeignTaxCredit(in);
+
+    if (t1206) {
+        t1206->fld_F5844 = lines.disability->value;
+        t1206->fld_F5848 = lines.disabilityTransfer->value;
+        t1206->fld_20_a = lines.foreignTaxCredit->value;
+        t1206->fld_linefrom_provtax = lines.splitIncomeTax->value;
+        t1206->CalculateProvincial();
+        *lines.splitIncomeTax = t1206->fld_prov_splitax.value;
+    }
+    calcAfterSplitIncomeTax(in);
+    t1->fld_428 = t1->fld_428.value + lines.tax->value;
+}
+
+CProvincialTaxManager::AfterExchLines CProvincialTaxManager::afterExchLines()
+{
+    return {};
+}
+
+void CProvincialTaxManager::takeSpouseSchedule2(const AfterExchInputs &, double) { }
+
+void CProvincialTaxManager::takeMedicalExpenses(
+    const AfterExchInputs &in, const AfterExchLines &lines)
+{
+    *lines.medicalExpenses = in.t1.fld_330.value;
+    *lines.dependantsMedical = in.t1.GetMedExpForLine331(
+        m_year->medicalRate, m_year->medicalFloor, m_year->medicalDependantMaximum);
+}
+
+void CProvincialTaxManager::calcBeforeMinimumTaxCarryOver(const AfterExchInputs &) { }
+
+double CProvincialTaxManager::minimumTaxCarryOver(const TaxData_T691New &t691)
+{
+    return std::max(t691.fld_CarryOverAdd.value, 0.0);
+}
+
+void CProvincialTaxManager::calcBeforeForeignTaxCredit(const AfterExchInputs &) { }
+
+// Every manager that names its lines names the base of its own form; without a form there is
+// no tax to take the credit from.
+double CProvincialTaxManager::foreignTaxCreditBase()
+{
+    return 0.0;
+}
+
+bool CProvincialTaxManager::claimsForeignTaxCredit(const AfterExchInputs &in)
+{
+    return in.t1.getMainTaxProvince() == m_nProvince;
+}
+
+void CProvincialTaxManager::calcAfterForeignTaxCredit(const AfterExchInputs &) { }
+
+void CProvincialTaxManager::calcAfterSplitIncomeTax(const AfterExchInputs &) { }
 
 int CProvincialTaxManager::beforeCalcFormData(int, CTaxData_Form *)
 {
@@ -180,8 +457,23 @@ ProvincialSch2Data *CProvincialTaxManager::spouseExchangeSch2()
 }
 
 void CProvincialTaxManager::ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(
-    CProvincialTaxManager *)
-{ }
+    CProvincialTaxManager *spouse)
+{
+    const SpouseReductionLines lines = spouseReductionLines();
+    if (!lines.spouseUnused)
+        return;
+    // A person who claims the reduction takes none of the spouse's; the next pass uses it.
+    double unused = 0.0;
+    if (!lines.ownClaim->IsChecked() && spouse
+        && !spouse->getProvAmountClaimed(lines.unusedCode, unused))
+        unused = 0.0;
+    *lines.spouseUnused = unused;
+}
+
+CProvincialTaxManager::SpouseReductionLines CProvincialTaxManager::spouseReductionLines()
+{
+    return {};
+}
 
 bool CProvincialTaxManager::IsEligibleForElectronicFile()
 {
@@ -239,23 +531,90 @@ std::optional<bool> CProvincialTaxManager::ownAmountClaimed(int, double &)
     return std::nullopt;
 }
 
-void CProvincialTaxManager::Validate(std::list<CString> &,
-    TaxData_T1New *,
-    TaxData_Sch2 *,
+void CProvincialTaxManager::Validate(std::list<CString> &messages,
+    TaxData_T1New *t1,
+    TaxData_Sch2 *sch2,
     TaxData_Sch5 *,
-    TaxData_Sch9 *,
-    TaxData_Sch11 *,
+    TaxData_Sch9 *sch9,
+    TaxData_Sch11 *sch11,
     TaxData_T691New *,
     TaxData_T1206New *)
-{ }
+{
+    if (!m_claimLines)
+        return;
+    const ClaimLines lines = m_claimLines();
+    const bool withTaxForm = lines.first && t1;
+    if (!withTaxForm && m_checksNeedTaxForm)
+        return;
+    const Checks checks {messages, t1, sch2, sch9, sch11};
+    if (withTaxForm) {
+        checksBeforeDisability(checks);
+        appendUnlessClaimedTogether(messages,
+            t1->fld_316.value,
+            lines.first->value,
+            "Disability amount must be claimed in field 316 of Federal Schedule 1 and field 5844 "
+            "of Provincial Tax Form at the same time.");
+    }
+    checksBeforeMedical(checks);
+    if (withTaxForm)
+        appendUnlessClaimedTogether(messages,
+            t1->fld_330.value,
+            lines.second->value,
+            "Medical expenses amount must be claimed in field 330 of Federal Schedule 1 and field "
+            "5868 of Provincial Tax Form at the same time.");
+    checksBeforeSchedules(checks);
+    const ClaimLines sch2Lines = m_sch2Lines ? m_sch2Lines() : ClaimLines {};
+    validateSchedulePartners(messages,
+        m_nProvince,
+        sch2,
+        sch2Lines.first != nullptr,
+        sch2Lines.first ? sch2Lines.first->value : 0.0,
+        sch2Lines.second ? sch2Lines.second->value : 0.0,
+        nullptr,
+        false);
+    checksBetweenSchedules(checks);
+    validateSchedulePartners(messages,
+        m_nProvince,
+        nullptr,
+        false,
+        0.0,
+        0.0,
+        sch11,
+        m_slots.remembered(m_sch11) != nullptr);
+    checksAfterSchedules(checks);
+}
+
+void CProvincialTaxManager::checksBeforeDisability(const Checks &) { }
+
+void CProvincialTaxManager::checksBeforeMedical(const Checks &) { }
+
+void CProvincialTaxManager::checksBeforeSchedules(const Checks &) { }
+
+void CProvincialTaxManager::checksBetweenSchedules(const Checks &) { }
+
+void CProvincialTaxManager::checksAfterSchedules(const Checks &) { }
 
 void CProvincialTaxManager::ValidateWithCoupled(std::list<CString> &, CProvincialTaxManager *) { }
 
 bool CProvincialTaxManager::AnyMsgBeforeNetfile(
-    TaxData_T1New *, TaxData_Sch11 *, std::list<CString> &)
+    TaxData_T1New *t1, TaxData_Sch11 *sch11, std::list<CString> &messages)
 {
-    return false;
+    if (!m_year)
+        return false;
+    const CFloatField *transfer = tuitionTransferLine();
+    if (sch11 && transfer)
+        ProvincialSch11Data::warnUnmatchedTransfer(
+            sch11->fld_transferamt.value, transfer->value, messages);
+    ownMessagesBeforeNetfile(t1, messages);
+    return true;
 }
+
+const CFloatField *CProvincialTaxManager::tuitionTransferLine()
+{
+    return nullptr;
+}
+
+void CProvincialTaxManager::ownMessagesBeforeNetfile(TaxData_T1New *, std::list<CString> &) { }
 
 void CProvincialTaxManager::UpdateT1KST2203(
     TaxData_T1KSNew *t1ks, TaxData_T2203 *t2203, TaxData_Sch5 *sch5, TaxData_Sch9 *sch9)
@@ -326,7 +685,10 @@ void CProvincialTaxManager::GetIncomeThresholds(std::list<double> &thresholds)
 
 bool CProvincialTaxManager::IsNonRefTaxCreditAllUsed()
 {
-    return true;
+    if (!m_taxLeft)
+        return true;
+    const CFloatField *line = m_taxLeft();
+    return line && isPositiveAmount(line->value);
 }
 
 std::optional<bool> CProvincialTaxManager::adoptedChildClaimed(

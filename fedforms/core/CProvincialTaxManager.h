@@ -3,14 +3,25 @@
 #include "CString.h"
 #include "EnumTypes.h"
 #include "ProvincialCreditLines.h"
+#include "ProvincialFormSlots.h"
 #include "STRUCT_TAX_STAIRS_JURISDICTION.h"
 
+#include <functional>
 #include <list>
 #include <optional>
+#include <vector>
 
+class CBoolField;
 class CFloatField;
+class CPercentField;
+class ProvincialSch11Data;
+class ProvincialSch2Data;
+class CStringField;
+class CProvinceTaxData_Form;
 class DataWSAdoptionExpense;
 class CTaxData_Form;
+class CWSDepAmtData;
+class CWSDividendTaxCreditData;
 struct ProvincialYear;
 class CTaxData_Schedule_3;
 class CTaxData_T1219;
@@ -51,6 +62,8 @@ public:
     virtual void SetTaxReturnDefaultValues(TaxData_T1New *t1, TaxData_Sch5 *sch5);
     virtual void SyncDepInfo();
     virtual void SyncDepSelToSch1(TaxData_T1New *t1);
+    // By default a form of one of m_slots' ids; forget is not looked at: the form is deleted
+    // either way, and the remembered one never stays behind as a dangling slot.
     virtual CTaxData_Form *NewFormData(ENUMTYPE_FORM formId, bool keep);
     // True when the manager recognised and deleted the form; otherwise the caller deletes it.
     virtual bool FreeFormData(CTaxData_Form *form, bool forget);
@@ -58,9 +71,13 @@ public:
     // The manager's form that goes with the federal form, 0 when none. By default the province's
     // Schedule 2 and Schedule 11 and the federal ones, each found from the other.
     virtual ENUMTYPE_FORM FindRelatedForm1(ENUMTYPE_FORM federalFormId);
+    // By default the interview set with setInterview, null for a manager without one. The
+    // program frees the old answers first; one it still held must not be deleted under it.
     virtual CTaxData_Form *NewWizardData();
+    // True once the interview is freed; a provincial manager without one has nothing to free.
     virtual bool FreeWizardData();
     virtual int ActivateWizard(unsigned int *wizardId);
+    // By default every answer linked with linkAnswer, into its form line and back.
     virtual void ReadDataFromWizards();
     virtual void WriteDataToWizards();
     // Adds the jurisdiction's brackets to m_taxStairs, lowest threshold first; by default those
@@ -74,6 +91,9 @@ public:
         TaxData_T2203 *t2203,
         TaxData_Sch5 *sch5,
         const std::list<TaxData_T2209_2036 *> &t2209List);
+    // By default the 428 form's disability claim box and the T1's line 31600 one are made
+    // equal, the one on the form just edited winning; nothing when the change came from the
+    // interview.
     virtual void ExchangeDataBeforeCalc(bool fromInterview, int changedFormId, TaxData_T1New *t1);
     virtual void CalcProvTax_BeforeExchData(TaxData_T1New *t1,
         TaxData_Sch2 *sch2,
@@ -113,6 +133,8 @@ public:
     virtual bool getProvAmountClaimed(int code, int &value);
     virtual bool getProvAmountClaimed(int code, CString &value);
     virtual bool setProvAmountClaimed(int code, double value);
+    // By default the claims the 428 form and the T1 make together (disability, medical), then
+    // the Schedules 2 and 11 in pairs, with the province's own checks in the hooks between.
     virtual void Validate(std::list<CString> &messages,
         TaxData_T1New *t1,
         TaxData_Sch2 *sch2,
@@ -122,12 +144,15 @@ public:
         TaxData_T691New *t691,
         TaxData_T1206New *t1206);
     virtual void ValidateWithCoupled(std::list<CString> &messages, CProvincialTaxManager *spouse);
+    // By default the tuition transfer of tuitionTransferLine against line 32700, then the
+    // province's own messages; true for a provincial manager, which never stops the filing.
     virtual bool AnyMsgBeforeNetfile(
         TaxData_T1New *t1, TaxData_Sch11 *sch11, std::list<CString> &messages);
     virtual void UpdateT1KST2203(
         TaxData_T1KSNew *t1ks, TaxData_T2203 *t2203, TaxData_Sch5 *sch5, TaxData_Sch9 *sch9);
     // Appends; the optimiser's list already holds the federal thresholds.
     virtual void GetIncomeThresholds(std::list<double> &thresholds);
+    // True by default; a manager with a 428 form: true when the form's tax-left line is positive.
     virtual bool IsNonRefTaxCreditAllUsed();
 
     // Public because a manager reads them on its spouse's manager in the coupled exchanges.
@@ -211,6 +236,152 @@ protected:
     // missing; the others copy their schedules and other forms without it.
     void requireTaxFormForSummary() { m_summaryNeedsTaxForm = true; }
 
+    // Shared steps of the provincial credit and benefit forms. The family income's lines 21300
+    // and 11700 with the RDSP repayment and income, the person's and the spouse's.
+    static void takeFamilyIncomeAdjustments(const TaxData_T1New &t1,
+        CFloatField &repayments,
+        CFloatField &spouseRepayments,
+        CFloatField &benefits,
+        CFloatField &spouseBenefits);
+    // The filer's name, SIN and address as a credit form prints them.
+    static void takeFilerIdentity(
+        const TaxData_T1New &t1, CStringField &name, CStringField &sin, CStringField &address);
+
+    // Line 7 of a provincial Schedule 11: the taxable income or, above the first bracket, the
+    // income whose tax at the lowest rate equals the tax on it; plus the split income of T1206.
+    double sch11IncomeLimit(
+        double taxableIncome, double taxOnIncome, const TaxData_T1206New *t1206) const;
+    // Line 2 and the months of a monthly-rate Schedule 11 from the federal one, 0 without it.
+    static void takeFederalSch11(ProvincialSch11Data &s11, const TaxData_Sch11 *sch11);
+
+    // The spouse's facts onto the province's Schedule 2 before the exchange: age, net income,
+    // the right to claim, the federal line 35500 on line 59050 and the spouse's taxable income
+    // as the province's brackets count it.
+    void takeSpouseFacts(ProvincialSch2Data &s2,
+        CFloatField &pension,
+        CFloatField &spouseTaxableIncome,
+        const TaxData_T1New &t1,
+        const TaxData_Sch2 *sch2);
+    // The Schedule 2 worked out with the spouse's age amount over the whole year, the typed age
+    // amount dropped first when asked; returns the transfer, not yet prorated.
+    double workOutSpouseSch2(ProvincialSch2Data &s2, double daysInYear, bool dropTypedAgeAmount);
+    // Only an immigrant spouse on a return of one may have line 1 typed over.
+    static bool dropsTypedSpouseAge(const TaxData_T1New &t1);
+
+    // Hooks of the default CalcProvTax_BeforeExchData, which takes the T1 and the schedules onto
+    // the 428 form and works it out up to the spouse exchange. Each step is called in this order.
+    struct BeforeExchInputs
+    {
+        TaxData_T1New &t1;
+        TaxData_Sch2 *sch2;
+        CTaxData_Schedule_3 *schedule3;
+        TaxData_Sch4 *sch4;
+        TaxData_Sch5 *sch5;
+        TaxData_Sch9 *sch9;
+        TaxData_Sch11 *sch11;
+        TaxData_T1206New *t1206;
+        TaxData_T691New *t691;
+        CTaxData_T1219 *t1219;
+    };
+    // The 428 form's lines every province takes from the T1 the same way.
+    struct BeforeExchLines
+    {
+        CProvinceTaxData_Form *form = nullptr;
+        // Line 26000 and its bracket.
+        CFloatField *taxableIncome = nullptr;
+        CFloatField *bracketThreshold = nullptr;
+        CFloatField *bracketRate = nullptr;
+        CFloatField *taxBelow = nullptr;
+        // Lines 30800, 30800 (RC269), 31000, 31200, 31700, 31400 (capped), 31900, 40427.
+        CFloatField *cppEmployee = nullptr;
+        CFloatField *cppEmployeeRc269 = nullptr;
+        CFloatField *cppSelfEmployed = nullptr;
+        CFloatField *employmentInsurance = nullptr;
+        CFloatField *selfEmployedInsurance = nullptr;
+        CFloatField *pensionIncome = nullptr;
+        CFloatField *studentLoanInterest = nullptr;
+        CFloatField *minimumTaxCarryOver = nullptr;
+        CWSDividendTaxCreditData *dividends = nullptr;
+        // Line 23600, and the spouse's net income for the spouse amount.
+        CFloatField *netIncome = nullptr;
+        CFloatField *spouseNetIncome = nullptr;
+        // The spouse amount claimed on Schedule 5 and the dependant of line 58160; without them
+        // the province takes its dependants itself.
+        CBoolField *spouseAmountClaimed = nullptr;
+        CWSDepAmtData *eligibleDependant = nullptr;
+        // Schedule 9's total gifts and its line 34700.
+        CFloatField *giftsFromSch9 = nullptr;
+        CFloatField *giftsLine34700 = nullptr;
+    };
+    // Lines without the form: the manager then calculates nothing before the exchange.
+    virtual BeforeExchLines beforeExchLines();
+    // The province's other inputs, taken once the common lines and the T1 facts are in.
+    virtual void takeOwnT1Lines(const BeforeExchInputs &in);
+    // The form up to its Schedule 11, and the Schedule 11.
+    virtual void calcBeforeSpouseSchedule2(const BeforeExchInputs &in);
+    // The spouse's figures onto the province's Schedule 2, for the exchange.
+    virtual void prepareSpouseSchedule2(const BeforeExchInputs &in);
+
+    // Hooks of the default CalcProvTax_AfterExchData, which takes the 428 form from the
+    // spouse's Schedule 2 to the tax on T1 line 42800. Each step is called in this order.
+    struct AfterExchInputs
+    {
+        TaxData_T1New &t1;
+        TaxData_T2203 *t2203;
+        TaxData_Sch2 *sch2;
+        CTaxData_Schedule_3 *schedule3;
+        TaxData_T1206New *t1206;
+        TaxData_T691New *t691;
+        TaxData_T2017New *t2017;
+    };
+    // The 428 form's lines the common steps fill or read; a null line is one the form lacks.
+    struct AfterExchLines
+    {
+        CProvinceTaxData_Form *form = nullptr;
+        CFloatField *medicalExpenses = nullptr;
+        CFloatField *dependantsMedical = nullptr;
+        CFloatField *splitIncomeTaxBeforeCredits = nullptr;
+        CFloatField *minimumTaxCarryOver = nullptr;
+        CFloatField *t2203Share = nullptr;
+        CPercentField TaxData_T2203::*t2203Column = nullptr;
+        CFloatField *foreignTaxCredit = nullptr;
+        CFloatField *disability = nullptr;
+        CFloatField *disabilityTransfer = nullptr;
+        // The tax T1206 reads and replaces, and the tax added to line 42800.
+        CFloatField *splitIncomeTax = nullptr;
+        CFloatField *tax = nullptr;
+    };
+    // Lines without the form: the manager then calculates nothing after the exchange.
+    virtual AfterExchLines afterExchLines();
+    // The spouse's Schedule 2 onto the 428 form's transfer line.
+    virtual void takeSpouseSchedule2(const AfterExchInputs &in, double daysInYear);
+    // Lines 58689 and 58729; by default the T1's expenses and the year's rate and floor.
+    virtual void takeMedicalExpenses(const AfterExchInputs &in, const AfterExchLines &lines);
+    // The province's steps between the split income tax and the minimum tax carry-over.
+    virtual void calcBeforeMinimumTaxCarryOver(const AfterExchInputs &in);
+    // The T691 amount the 428 form carries; by default the positive carry-over to add.
+    virtual double minimumTaxCarryOver(const TaxData_T691New &t691);
+    virtual void calcBeforeForeignTaxCredit(const AfterExchInputs &in);
+    // The base of T2036 line 4c, read once the form is calculated up to the credit.
+    virtual double foreignTaxCreditBase();
+    // By default only the province of the main residence claims T2036.
+    virtual bool claimsForeignTaxCredit(const AfterExchInputs &in);
+    // The province's credit forms and the tax before the split income step.
+    virtual void calcAfterForeignTaxCredit(const AfterExchInputs &in);
+    virtual void calcAfterSplitIncomeTax(const AfterExchInputs &in);
+
+    // Hook of the default ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption: the
+    // 428 form's own low-income reduction box, the line taking the part of the spouse's
+    // reduction the spouse does not use, and the code the spouse's manager answers it by.
+    struct SpouseReductionLines
+    {
+        const CBoolField *ownClaim = nullptr;
+        CFloatField *spouseUnused = nullptr;
+        int unusedCode = 0;
+    };
+    // Lines without the form: the exchange then changes nothing.
+    virtual SpouseReductionLines spouseReductionLines();
+
     // The jurisdiction's amounts for the year; a manager without one fills no brackets.
     void setYear(const ProvincialYear &year) { m_year = &year; }
     const ProvincialYear *m_year = nullptr;
@@ -226,7 +397,144 @@ protected:
     // to fill.
     virtual ProvincialSch2Data *spouseExchangeSch2();
 
+    // Manager plumbing: the forms the manager makes, each remembered in the manager's member,
+    // and the interview answers, made as Interview and held in member until freed.
+    ProvincialFormSlots m_slots;
+    // The 428 form, which is also made by a slot: the line whose positive amount says the
+    // non-refundable credits left tax to pay, and the disability worksheet, whose claim box
+    // follows the T1's line 31600 worksheet.
+    template <class TaxForm, class Line, class Worksheet>
+    void setTaxForm(ENUMTYPE_FORM id, TaxForm *&form, Line taxLeft, Worksheet disability)
+    {
+        m_slots.add(id, form);
+        m_taxFormId = id;
+        m_taxLeft = [&form, taxLeft]() -> const CFloatField * {
+            return form ? &(form->*taxLeft) : nullptr;
+        };
+        m_disabilityClaim = [&form, disability]() -> CBoolField * {
+            return form ? &(form->*disability).fld_ws5844_claim : nullptr;
+        };
+    }
+    // A new return's 428 spouse-amount box starts as the Schedule 5 line 30300 choice.
+    template <class TaxForm>
+    void startSpouseClaimFromSch5(TaxForm *&form)
+    {
+        m_spouseClaim = [&form]() -> CBoolField * {
+            return form ? &form->fld_bclaimspouseamount : nullptr;
+        };
+    }
+    // Line 59200 of the province's Schedule 11, which must go with the federal line 32700 before
+    // filing; null for no such check.
+    virtual const CFloatField *tuitionTransferLine();
+    // The province's messages before filing, after the tuition transfer ones.
+    virtual void ownMessagesBeforeNetfile(TaxData_T1New *t1, std::list<CString> &messages);
+    // The 428 lines that go with the T1's lines 31600 and 33099. A province whose side forms
+    // alone (a non-resident return) have nothing to compare checks nothing without the 428 form
+    // and the T1: onlyWithTaxForm.
+    template <class TaxForm, class Disability, class Medical>
+    void setClaimLines(TaxForm *&form, Disability disability, Medical medical, bool onlyWithTaxForm)
+    {
+        m_claimLines = [&form, disability, medical]() -> ClaimLines {
+            if (!form)
+                return {};
+            return {&(form->*disability), &(form->*medical)};
+        };
+        m_checksNeedTaxForm = onlyWithTaxForm;
+    }
+    // The province's Schedule 2 lines 59050 and 59070, claimed with the federal 35500 and 35700.
+    template <class Sch2, class Pension, class Disability>
+    void setSch2ClaimLines(Sch2 *&sch2, Pension pension, Disability disability)
+    {
+        m_sch2Lines = [&sch2, pension, disability]() -> ClaimLines {
+            if (!sch2)
+                return {};
+            return {&(sch2->*pension), &(sch2->*disability)};
+        };
+    }
+    // The province's own checks of Validate, at their places among the shared ones. Before the
+    // disability check runs only with the 428 form and the T1; the others run whenever Validate
+    // goes on, so they test what they read.
+    struct Checks
+    {
+        std::list<CString> &messages;
+        TaxData_T1New *t1;
+        TaxData_Sch2 *sch2;
+        TaxData_Sch9 *sch9;
+        TaxData_Sch11 *sch11;
+    };
+    virtual void checksBeforeDisability(const Checks &checks);
+    virtual void checksBeforeMedical(const Checks &checks);
+    virtual void checksBeforeSchedules(const Checks &checks);
+    virtual void checksBetweenSchedules(const Checks &checks);
+    virtual void checksAfterSchedules(const Checks &checks);
+    // An interview answer and the line of the form it stands for; nothing is copied while either
+    // the form or the interview is missing.
+    template <class Form, class Line, class Answer>
+    void linkAnswer(Form *&form, Line line, Answer answer)
+    {
+        using Interview = typename MemberClass<Answer>::type;
+        const auto interview = [this] {
+            return static_cast<Interview *>(m_interview);
+        };
+        m_answers.push_back({[&form, line, answer, interview] {
+                                 if (form && interview())
+                                     copyValue(form->*line, interview()->*answer);
+                             },
+            [&form, line, answer, interview] {
+                if (form && interview())
+                    copyValue(interview()->*answer, form->*line);
+            }});
+    }
+    template <class Interview>
+    void setInterview(Interview *&member)
+    {
+        m_newInterview = [&member] {
+            member = new Interview();
+            return static_cast<CTaxData_Form *>(member);
+        };
+        m_forgetInterview = [&member] {
+            member = nullptr;
+        };
+    }
+
 private:
+    // Manager plumbing.
+    std::function<CTaxData_Form *()> m_newInterview;
+    std::function<void()> m_forgetInterview;
+    CTaxData_Form *m_interview = nullptr;
+    struct AnswerLink
+    {
+        std::function<void()> read;
+        std::function<void()> write;
+    };
+    std::vector<AnswerLink> m_answers;
+    template <class Member>
+    struct MemberClass;
+    template <class Class, class Type>
+    struct MemberClass<Type Class::*>
+    {
+        using type = Class;
+    };
+    // An amount is stored as a field stores it; a check box or a count as it stands.
+    static void copyValue(CFloatField &to, const CFloatField &from);
+    template <class To, class From>
+    static void copyValue(To &to, const From &from)
+    {
+        to.value = from.value;
+    }
+    ENUMTYPE_FORM m_taxFormId = Form::None;
+    std::function<const CFloatField *()> m_taxLeft;
+    std::function<CBoolField *()> m_disabilityClaim;
+    std::function<CBoolField *()> m_spouseClaim;
+    struct ClaimLines
+    {
+        const CFloatField *first = nullptr;
+        const CFloatField *second = nullptr;
+    };
+    std::function<ClaimLines()> m_claimLines;
+    std::function<ClaimLines()> m_sch2Lines;
+    bool m_checksNeedTaxForm = false;
+
     ENUMTYPE_FORM m_sch2 = Form::None;
     ENUMTYPE_FORM m_sch11 = Form::None;
     // Of the default UpdateT1KST2203.

@@ -46,25 +46,6 @@ void validateSchedulePartners(std::list<CString> &messages,
                                    "Provincial Schedule 11 at the same time."));
 }
 
-void warnTuitionTransferAlone(std::list<CString> &messages,
-    const TaxData_Sch11 *federalSch11,
-    bool hasProvincialSch11,
-    double provincialTransfer)
-{
-    if (!federalSch11 || !hasProvincialSch11)
-        return;
-    const bool federal = isNonZeroAmount(federalSch11->fld_transferamt.value);
-    const bool provincial = isNonZeroAmount(provincialTransfer);
-    if (federal && !provincial)
-        messages.push_back(
-            CString("You claimed a transfer amount in field 32700 in federal Schedule 11, however "
-                    "you didn't claim the relating field 59200 in provincial Schedule 11."));
-    if (!federal && provincial)
-        messages.push_back(
-            CString("You claimed a transfer amount in field 59200 in provincial Schedule 11, "
-                    "however you didn't claim the relating field 32700 in federal Schedule 11."));
-}
-
 double childrenArtsLimit(const DependantInfoStruct *depInfo)
 {
     if (!depInfo)

@@ -27,12 +27,6 @@ void validateSchedulePartners(std::list<CString> &messages,
     const TaxData_Sch11 *federalSch11,
     bool hasProvincialSch11);
 
-// Before filing: a tuition transfer claimed on line 32700 or on line 59200 alone.
-void warnTuitionTransferAlone(std::list<CString> &messages,
-    const TaxData_Sch11 *federalSch11,
-    bool hasProvincialSch11,
-    double provincialTransfer);
-
 // The children's arts limit: 500 for each child under 17 or disabled dependant of 17 or 18, and
 // 500 more for each disabled dependant up to 18; 0 without dependants.
 double childrenArtsLimit(const DependantInfoStruct *depInfo);

@@ -14,6 +14,12 @@ bool ProvincialFormSlots::handles(ENUMTYPE_FORM id) const
     return find(id) != nullptr;
 }
 
+CTaxData_Form *ProvincialFormSlots::remembered(ENUMTYPE_FORM id) const
+{
+    const Slot *slot = find(id);
+    return slot ? slot->remembered() : nullptr;
+}
+
 CTaxData_Form *ProvincialFormSlots::newForm(ENUMTYPE_FORM id, bool keep)
 {
     const Slot *slot = find(id);

@@ -31,6 +31,8 @@ public:
     // the remembered one. A form of another id or class is left to the caller: false.
     bool freeForm(CTaxData_Form *form);
     bool handles(ENUMTYPE_FORM id) const;
+    // The remembered form of the id, null when none is or the id has no slot.
+    CTaxData_Form *remembered(ENUMTYPE_FORM id) const;
 
 private:
     struct Slot

@@ -8,21 +8,9 @@
 
 #include <QDate>
 
-#include <cstddef>
-
 TaxData_T1KSNew::TaxData_T1KSNew()
     : CTaxData_Form(Form::T1KS)
-{
-#define T1KS_REGISTER(key, ...) registerField(key, #key);
-    TAXDATA_T1KSNEW_FIELDS(T1KS_REGISTER,
-        T1KS_REGISTER,
-        T1KS_REGISTER,
-        T1KS_REGISTER,
-        T1KS_REGISTER,
-        T1KS_REGISTER,
-        T1KS_REGISTER)
-#undef T1KS_REGISTER
-}
+{ }
 
 TaxData_T1KSNew::~TaxData_T1KSNew() = default;
 
@@ -60,34 +48,26 @@ int TaxData_T1KSNew::Calculate01()
     field_selfinc
         = field_135.value + field_137.value + field_139.value + field_141.value + field_143.value;
 
-    const CFloatField *items[] = {&fld_item_1,
-        &fld_item_2,
-        &fld_item_3,
-        &fld_item_4,
-        &fld_item_5,
-        &fld_item_6,
-        &fld_item_7,
-        &fld_item_8};
-    const CBoolField *noTax[] = {&fld_item_notax_1,
-        &fld_item_notax_2,
-        &fld_item_notax_3,
-        &fld_item_notax_4,
-        &fld_item_notax_5,
-        &fld_item_notax_6,
-        &fld_item_notax_7,
-        &fld_item_notax_8};
+    struct Item
+    {
+        const CBoolField *noTax;
+        const CFloatField *amount;
+    };
+    Item items[1 + decltype(fld_item_rows)::kRows] = {{&fld_item_notax_1, &fld_item_1}};
+    for (const InvoiceItemRow &row : fld_item_rows)
+        items[row.number() - 1] = {&row.noTax, &row.amount};
     // Without a rate the sales tax is what the preparer typed.
     if (!fld_tax_rate.IsZero()) {
         double tax = 0.0;
-        for (std::size_t i = 0; i < 8; ++i) {
-            if (!noTax[i]->IsChecked())
-                tax += fld_tax_rate.value * items[i]->value / 100.0;
+        for (const Item &item : items) {
+            if (!item.noTax->IsChecked())
+                tax += fld_tax_rate.value * item.amount->value / 100.0;
         }
         fld_fee_tax = tax;
     }
     double subtotal = 0.0;
-    for (const CFloatField *item : items)
-        subtotal += item->value;
+    for (const Item &item : items)
+        subtotal += item.amount->value;
     fld_sub_total = subtotal;
     fld_fee_total = fld_sub_total.value + fld_fee_tax.value;
     return 0;

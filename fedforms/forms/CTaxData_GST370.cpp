@@ -8,30 +8,9 @@
 #include "TaxForm_GST370_tab3.h"
 
 #include <algorithm>
+#include <cstring>
+#include <stdexcept>
 #include <string>
-
-namespace {
-// The row suffixes of Chart 1, in the form's order.
-const char *const kChart1Rows[] = {"1",
-    "2",
-    "3",
-    "4",
-    "5",
-    "6",
-    "tools",
-    "apprentice",
-    "7",
-    "8",
-    "9",
-    "10",
-    "11",
-    "12",
-    "14",
-    "15",
-    "16",
-    "17",
-    "19"};
-} // namespace
 
 CTaxData_GST370::CTaxData_GST370()
     : CTaxData_Form(Form::GST370)
@@ -41,6 +20,22 @@ CTaxData_GST370::CTaxData_GST370()
 }
 
 CTaxData_GST370::~CTaxData_GST370() = default;
+
+void CTaxData_GST370::Chart1Line::registerField(CField &field, const char *pattern)
+{
+    std::string key(pattern);
+    key.replace(key.find("%s"), 2, m_label);
+    m_owner->registerField(field, key.c_str());
+}
+
+CTaxData_GST370::Chart1Line &CTaxData_GST370::chart1Line(const char *label)
+{
+    for (Chart1Line &line : fld_chart1_lines) {
+        if (std::strcmp(line.label(), label) == 0)
+            return line;
+    }
+    throw std::out_of_range(std::string("GST370 has no Chart 1 line ") + label);
+}
 
 // Each page is built when its tab is first shown.
 int CTaxData_GST370::getUIPageMakers(std::vector<PageMaker> &makers)
@@ -59,27 +54,20 @@ static double eligible(const CFloatField &total, const CFloatField &nonEligible)
 
 int CTaxData_GST370::Calculate01()
 {
-    // Chart 1 keys: the GST column puts "gst_" in front, the HST columns a rate after the row.
-    struct Column
-    {
-        const char *prefix;
-        const char *suffix;
-        CFloatField *sum;
-    };
-    const Column columns[] = {{"fld_gst_", "", &fld_gst_exp_sum},
-        {"fld_", "_hst13", &fld_exp_sum_hst13},
-        {"fld_", "_hst15", &fld_exp_sum_hst15}};
-    for (const Column &c : columns) {
-        const auto cell = [&](const char *kind, const char *row) -> CFloatField & {
-            return amountByKey(*this, std::string(c.prefix) + kind + "_" + row + c.suffix);
-        };
-        double sum = 0.0;
-        for (const char *row : kChart1Rows) {
-            cell("exp", row) = eligible(cell("totalexp", row), cell("nonexp", row));
-            sum += cell("exp", row).value;
-        }
-        *c.sum = sum;
+    double gstSum = 0.0;
+    double hst13Sum = 0.0;
+    double hst15Sum = 0.0;
+    for (Chart1Line &line : fld_chart1_lines) {
+        line.eligibleGst = eligible(line.totalGst, line.nonEligibleGst);
+        line.eligibleHst13 = eligible(line.totalHst13, line.nonEligibleHst13);
+        line.eligibleHst15 = eligible(line.totalHst15, line.nonEligibleHst15);
+        gstSum += line.eligibleGst.value;
+        hst13Sum += line.eligibleHst13.value;
+        hst15Sum += line.eligibleHst15.value;
     }
+    fld_gst_exp_sum = gstSum;
+    fld_exp_sum_hst13 = hst13Sum;
+    fld_exp_sum_hst15 = hst15Sum;
 
     // Chart 2: eligible CCA, floored like Chart 1 so the rebate never turns negative.
     fld_gst_cca = eligible(fld_gst_total_cca, fld_gst_nonexp_cca);

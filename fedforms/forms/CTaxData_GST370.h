@@ -6,6 +6,8 @@
 #include "CStringField.h"
 #include "CTaxData_Form.h"
 
+class CField;
+
 // GST370: employee and partner GST/HST rebate application.
 class CTaxData_GST370 : public CTaxData_Form
 {
@@ -55,177 +57,59 @@ public:
     CDateField fld_CertDate {this, "fld_CertDate", 0, 0};
 
     // Chart 1: eligible expenses other than CCA (total, non-eligible, eligible; 5 %, 13 %, 15 %).
-    CFloatField fld_gst_totalexp_1 {this, "fld_gst_totalexp_1", 0.0, 0};
-    CFloatField fld_totalexp_1_hst13 {this, "fld_totalexp_1_hst13", 0.0, 0};
-    CFloatField fld_totalexp_1_hst15 {this, "fld_totalexp_1_hst15", 0.0, 0};
-    CFloatField fld_gst_nonexp_1 {this, "fld_gst_nonexp_1", 0.0, 0};
-    CFloatField fld_nonexp_1_hst13 {this, "fld_nonexp_1_hst13", 0.0, 0};
-    CFloatField fld_nonexp_1_hst15 {this, "fld_nonexp_1_hst15", 0.0, 0};
-    CFloatField fld_gst_exp_1 {this, "fld_gst_exp_1", 0.0, 0};
-    CFloatField fld_exp_1_hst13 {this, "fld_exp_1_hst13", 0.0, 0};
-    CFloatField fld_exp_1_hst15 {this, "fld_exp_1_hst15", 0.0, 0};
-    CFloatField fld_gst_totalexp_2 {this, "fld_gst_totalexp_2", 0.0, 0};
-    CFloatField fld_totalexp_2_hst13 {this, "fld_totalexp_2_hst13", 0.0, 0};
-    CFloatField fld_totalexp_2_hst15 {this, "fld_totalexp_2_hst15", 0.0, 0};
-    CFloatField fld_gst_nonexp_2 {this, "fld_gst_nonexp_2", 0.0, 0};
-    CFloatField fld_nonexp_2_hst13 {this, "fld_nonexp_2_hst13", 0.0, 0};
-    CFloatField fld_nonexp_2_hst15 {this, "fld_nonexp_2_hst15", 0.0, 0};
-    CFloatField fld_gst_exp_2 {this, "fld_gst_exp_2", 0.0, 0};
-    CFloatField fld_exp_2_hst13 {this, "fld_exp_2_hst13", 0.0, 0};
-    CFloatField fld_exp_2_hst15 {this, "fld_exp_2_hst15", 0.0, 0};
-    CFloatField fld_gst_totalexp_3 {this, "fld_gst_totalexp_3", 0.0, 0};
-    CFloatField fld_totalexp_3_hst13 {this, "fld_totalexp_3_hst13", 0.0, 0};
-    CFloatField fld_totalexp_3_hst15 {this, "fld_totalexp_3_hst15", 0.0, 0};
-    CFloatField fld_gst_nonexp_3 {this, "fld_gst_nonexp_3", 0.0, 0};
-    CFloatField fld_nonexp_3_hst13 {this, "fld_nonexp_3_hst13", 0.0, 0};
-    CFloatField fld_nonexp_3_hst15 {this, "fld_nonexp_3_hst15", 0.0, 0};
-    CFloatField fld_gst_exp_3 {this, "fld_gst_exp_3", 0.0, 0};
-    CFloatField fld_exp_3_hst13 {this, "fld_exp_3_hst13", 0.0, 0};
-    CFloatField fld_exp_3_hst15 {this, "fld_exp_3_hst15", 0.0, 0};
-    CFloatField fld_gst_totalexp_4 {this, "fld_gst_totalexp_4", 0.0, 0};
-    CFloatField fld_totalexp_4_hst13 {this, "fld_totalexp_4_hst13", 0.0, 0};
-    CFloatField fld_totalexp_4_hst15 {this, "fld_totalexp_4_hst15", 0.0, 0};
-    CFloatField fld_gst_nonexp_4 {this, "fld_gst_nonexp_4", 0.0, 0};
-    CFloatField fld_nonexp_4_hst13 {this, "fld_nonexp_4_hst13", 0.0, 0};
-    CFloatField fld_nonexp_4_hst15 {this, "fld_nonexp_4_hst15", 0.0, 0};
-    CFloatField fld_gst_exp_4 {this, "fld_gst_exp_4", 0.0, 0};
-    CFloatField fld_exp_4_hst13 {this, "fld_exp_4_hst13", 0.0, 0};
-    CFloatField fld_exp_4_hst15 {this, "fld_exp_4_hst15", 0.0, 0};
-    CFloatField fld_gst_totalexp_5 {this, "fld_gst_totalexp_5", 0.0, 0};
-    CFloatField fld_totalexp_5_hst13 {this, "fld_totalexp_5_hst13", 0.0, 0};
-    CFloatField fld_totalexp_5_hst15 {this, "fld_totalexp_5_hst15", 0.0, 0};
-    CFloatField fld_gst_nonexp_5 {this, "fld_gst_nonexp_5", 0.0, 0};
-    CFloatField fld_nonexp_5_hst13 {this, "fld_nonexp_5_hst13", 0.0, 0};
-    CFloatField fld_nonexp_5_hst15 {this, "fld_nonexp_5_hst15", 0.0, 0};
-    CFloatField fld_gst_exp_5 {this, "fld_gst_exp_5", 0.0, 0};
-    CFloatField fld_exp_5_hst13 {this, "fld_exp_5_hst13", 0.0, 0};
-    CFloatField fld_exp_5_hst15 {this, "fld_exp_5_hst15", 0.0, 0};
-    CFloatField fld_gst_totalexp_6 {this, "fld_gst_totalexp_6", 0.0, 0};
-    CFloatField fld_totalexp_6_hst13 {this, "fld_totalexp_6_hst13", 0.0, 0};
-    CFloatField fld_totalexp_6_hst15 {this, "fld_totalexp_6_hst15", 0.0, 0};
-    CFloatField fld_gst_nonexp_6 {this, "fld_gst_nonexp_6", 0.0, 0};
-    CFloatField fld_nonexp_6_hst13 {this, "fld_nonexp_6_hst13", 0.0, 0};
-    CFloatField fld_nonexp_6_hst15 {this, "fld_nonexp_6_hst15", 0.0, 0};
-    CFloatField fld_gst_exp_6 {this, "fld_gst_exp_6", 0.0, 0};
-    CFloatField fld_exp_6_hst13 {this, "fld_exp_6_hst13", 0.0, 0};
-    CFloatField fld_exp_6_hst15 {this, "fld_exp_6_hst15", 0.0, 0};
-    CFloatField fld_gst_totalexp_tools {this, "fld_gst_totalexp_tools", 0.0, 0};
-    CFloatField fld_totalexp_tools_hst13 {this, "fld_totalexp_tools_hst13", 0.0, 0};
-    CFloatField fld_totalexp_tools_hst15 {this, "fld_totalexp_tools_hst15", 0.0, 0};
-    CFloatField fld_gst_nonexp_tools {this, "fld_gst_nonexp_tools", 0.0, 0};
-    CFloatField fld_nonexp_tools_hst13 {this, "fld_nonexp_tools_hst13", 0.0, 0};
-    CFloatField fld_nonexp_tools_hst15 {this, "fld_nonexp_tools_hst15", 0.0, 0};
-    CFloatField fld_gst_exp_tools {this, "fld_gst_exp_tools", 0.0, 0};
-    CFloatField fld_exp_tools_hst13 {this, "fld_exp_tools_hst13", 0.0, 0};
-    CFloatField fld_exp_tools_hst15 {this, "fld_exp_tools_hst15", 0.0, 0};
-    CFloatField fld_gst_totalexp_apprentice {this, "fld_gst_totalexp_apprentice", 0.0, 0};
-    CFloatField fld_totalexp_apprentice_hst13 {this, "fld_totalexp_apprentice_hst13", 0.0, 0};
-    CFloatField fld_totalexp_apprentice_hst15 {this, "fld_totalexp_apprentice_hst15", 0.0, 0};
-    CFloatField fld_gst_nonexp_apprentice {this, "fld_gst_nonexp_apprentice", 0.0, 0};
-    CFloatField fld_nonexp_apprentice_hst13 {this, "fld_nonexp_apprentice_hst13", 0.0, 0};
-    CFloatField fld_nonexp_apprentice_hst15 {this, "fld_nonexp_apprentice_hst15", 0.0, 0};
-    CFloatField fld_gst_exp_apprentice {this, "fld_gst_exp_apprentice", 0.0, 0};
-    CFloatField fld_exp_apprentice_hst13 {this, "fld_exp_apprentice_hst13", 0.0, 0};
-    CFloatField fld_exp_apprentice_hst15 {this, "fld_exp_apprentice_hst15", 0.0, 0};
-    CFloatField fld_gst_totalexp_7 {this, "fld_gst_totalexp_7", 0.0, 0};
-    CFloatField fld_totalexp_7_hst13 {this, "fld_totalexp_7_hst13", 0.0, 0};
-    CFloatField fld_totalexp_7_hst15 {this, "fld_totalexp_7_hst15", 0.0, 0};
-    CFloatField fld_gst_nonexp_7 {this, "fld_gst_nonexp_7", 0.0, 0};
-    CFloatField fld_nonexp_7_hst13 {this, "fld_nonexp_7_hst13", 0.0, 0};
-    CFloatField fld_nonexp_7_hst15 {this, "fld_nonexp_7_hst15", 0.0, 0};
-    CFloatField fld_gst_exp_7 {this, "fld_gst_exp_7", 0.0, 0};
-    CFloatField fld_exp_7_hst13 {this, "fld_exp_7_hst13", 0.0, 0};
-    CFloatField fld_exp_7_hst15 {this, "fld_exp_7_hst15", 0.0, 0};
-    CFloatField fld_gst_totalexp_8 {this, "fld_gst_totalexp_8", 0.0, 0};
-    CFloatField fld_totalexp_8_hst13 {this, "fld_totalexp_8_hst13", 0.0, 0};
-    CFloatField fld_totalexp_8_hst15 {this, "fld_totalexp_8_hst15", 0.0, 0};
-    CFloatField fld_gst_nonexp_8 {this, "fld_gst_nonexp_8", 0.0, 0};
-    CFloatField fld_nonexp_8_hst13 {this, "fld_nonexp_8_hst13", 0.0, 0};
-    CFloatField fld_nonexp_8_hst15 {this, "fld_nonexp_8_hst15", 0.0, 0};
-    CFloatField fld_gst_exp_8 {this, "fld_gst_exp_8", 0.0, 0};
-    CFloatField fld_exp_8_hst13 {this, "fld_exp_8_hst13", 0.0, 0};
-    CFloatField fld_exp_8_hst15 {this, "fld_exp_8_hst15", 0.0, 0};
-    CFloatField fld_gst_totalexp_9 {this, "fld_gst_totalexp_9", 0.0, 0};
-    CFloatField fld_totalexp_9_hst13 {this, "fld_totalexp_9_hst13", 0.0, 0};
-    CFloatField fld_totalexp_9_hst15 {this, "fld_totalexp_9_hst15", 0.0, 0};
-    CFloatField fld_gst_nonexp_9 {this, "fld_gst_nonexp_9", 0.0, 0};
-    CFloatField fld_nonexp_9_hst13 {this, "fld_nonexp_9_hst13", 0.0, 0};
-    CFloatField fld_nonexp_9_hst15 {this, "fld_nonexp_9_hst15", 0.0, 0};
-    CFloatField fld_gst_exp_9 {this, "fld_gst_exp_9", 0.0, 0};
-    CFloatField fld_exp_9_hst13 {this, "fld_exp_9_hst13", 0.0, 0};
-    CFloatField fld_exp_9_hst15 {this, "fld_exp_9_hst15", 0.0, 0};
-    CFloatField fld_gst_totalexp_10 {this, "fld_gst_totalexp_10", 0.0, 0};
-    CFloatField fld_totalexp_10_hst13 {this, "fld_totalexp_10_hst13", 0.0, 0};
-    CFloatField fld_totalexp_10_hst15 {this, "fld_totalexp_10_hst15", 0.0, 0};
-    CFloatField fld_gst_nonexp_10 {this, "fld_gst_nonexp_10", 0.0, 0};
-    CFloatField fld_nonexp_10_hst13 {this, "fld_nonexp_10_hst13", 0.0, 0};
-    CFloatField fld_nonexp_10_hst15 {this, "fld_nonexp_10_hst15", 0.0, 0};
-    CFloatField fld_gst_exp_10 {this, "fld_gst_exp_10", 0.0, 0};
-    CFloatField fld_exp_10_hst13 {this, "fld_exp_10_hst13", 0.0, 0};
-    CFloatField fld_exp_10_hst15 {this, "fld_exp_10_hst15", 0.0, 0};
-    CFloatField fld_gst_totalexp_11 {this, "fld_gst_totalexp_11", 0.0, 0};
-    CFloatField fld_totalexp_11_hst13 {this, "fld_totalexp_11_hst13", 0.0, 0};
-    CFloatField fld_totalexp_11_hst15 {this, "fld_totalexp_11_hst15", 0.0, 0};
-    CFloatField fld_gst_nonexp_11 {this, "fld_gst_nonexp_11", 0.0, 0};
-    CFloatField fld_nonexp_11_hst13 {this, "fld_nonexp_11_hst13", 0.0, 0};
-    CFloatField fld_nonexp_11_hst15 {this, "fld_nonexp_11_hst15", 0.0, 0};
-    CFloatField fld_gst_exp_11 {this, "fld_gst_exp_11", 0.0, 0};
-    CFloatField fld_exp_11_hst13 {this, "fld_exp_11_hst13", 0.0, 0};
-    CFloatField fld_exp_11_hst15 {this, "fld_exp_11_hst15", 0.0, 0};
-    CFloatField fld_gst_totalexp_12 {this, "fld_gst_totalexp_12", 0.0, 0};
-    CFloatField fld_totalexp_12_hst13 {this, "fld_totalexp_12_hst13", 0.0, 0};
-    CFloatField fld_totalexp_12_hst15 {this, "fld_totalexp_12_hst15", 0.0, 0};
-    CFloatField fld_gst_nonexp_12 {this, "fld_gst_nonexp_12", 0.0, 0};
-    CFloatField fld_nonexp_12_hst13 {this, "fld_nonexp_12_hst13", 0.0, 0};
-    CFloatField fld_nonexp_12_hst15 {this, "fld_nonexp_12_hst15", 0.0, 0};
-    CFloatField fld_gst_exp_12 {this, "fld_gst_exp_12", 0.0, 0};
-    CFloatField fld_exp_12_hst13 {this, "fld_exp_12_hst13", 0.0, 0};
-    CFloatField fld_exp_12_hst15 {this, "fld_exp_12_hst15", 0.0, 0};
-    CFloatField fld_gst_totalexp_14 {this, "fld_gst_totalexp_14", 0.0, 0};
-    CFloatField fld_totalexp_14_hst13 {this, "fld_totalexp_14_hst13", 0.0, 0};
-    CFloatField fld_totalexp_14_hst15 {this, "fld_totalexp_14_hst15", 0.0, 0};
-    CFloatField fld_gst_nonexp_14 {this, "fld_gst_nonexp_14", 0.0, 0};
-    CFloatField fld_nonexp_14_hst13 {this, "fld_nonexp_14_hst13", 0.0, 0};
-    CFloatField fld_nonexp_14_hst15 {this, "fld_nonexp_14_hst15", 0.0, 0};
-    CFloatField fld_gst_exp_14 {this, "fld_gst_exp_14", 0.0, 0};
-    CFloatField fld_exp_14_hst13 {this, "fld_exp_14_hst13", 0.0, 0};
-    CFloatField fld_exp_14_hst15 {this, "fld_exp_14_hst15", 0.0, 0};
-    CFloatField fld_gst_totalexp_15 {this, "fld_gst_totalexp_15", 0.0, 0};
-    CFloatField fld_totalexp_15_hst13 {this, "fld_totalexp_15_hst13", 0.0, 0};
-    CFloatField fld_totalexp_15_hst15 {this, "fld_totalexp_15_hst15", 0.0, 0};
-    CFloatField fld_gst_nonexp_15 {this, "fld_gst_nonexp_15", 0.0, 0};
-    CFloatField fld_nonexp_15_hst13 {this, "fld_nonexp_15_hst13", 0.0, 0};
-    CFloatField fld_nonexp_15_hst15 {this, "fld_nonexp_15_hst15", 0.0, 0};
-    CFloatField fld_gst_exp_15 {this, "fld_gst_exp_15", 0.0, 0};
-    CFloatField fld_exp_15_hst13 {this, "fld_exp_15_hst13", 0.0, 0};
-    CFloatField fld_exp_15_hst15 {this, "fld_exp_15_hst15", 0.0, 0};
-    CFloatField fld_gst_totalexp_16 {this, "fld_gst_totalexp_16", 0.0, 0};
-    CFloatField fld_totalexp_16_hst13 {this, "fld_totalexp_16_hst13", 0.0, 0};
-    CFloatField fld_totalexp_16_hst15 {this, "fld_totalexp_16_hst15", 0.0, 0};
-    CFloatField fld_gst_nonexp_16 {this, "fld_gst_nonexp_16", 0.0, 0};
-    CFloatField fld_nonexp_16_hst13 {this, "fld_nonexp_16_hst13", 0.0, 0};
-    CFloatField fld_nonexp_16_hst15 {this, "fld_nonexp_16_hst15", 0.0, 0};
-    CFloatField fld_gst_exp_16 {this, "fld_gst_exp_16", 0.0, 0};
-    CFloatField fld_exp_16_hst13 {this, "fld_exp_16_hst13", 0.0, 0};
-    CFloatField fld_exp_16_hst15 {this, "fld_exp_16_hst15", 0.0, 0};
-    CFloatField fld_gst_totalexp_17 {this, "fld_gst_totalexp_17", 0.0, 0};
-    CFloatField fld_totalexp_17_hst13 {this, "fld_totalexp_17_hst13", 0.0, 0};
-    CFloatField fld_totalexp_17_hst15 {this, "fld_totalexp_17_hst15", 0.0, 0};
-    CFloatField fld_gst_nonexp_17 {this, "fld_gst_nonexp_17", 0.0, 0};
-    CFloatField fld_nonexp_17_hst13 {this, "fld_nonexp_17_hst13", 0.0, 0};
-    CFloatField fld_nonexp_17_hst15 {this, "fld_nonexp_17_hst15", 0.0, 0};
-    CFloatField fld_gst_exp_17 {this, "fld_gst_exp_17", 0.0, 0};
-    CFloatField fld_exp_17_hst13 {this, "fld_exp_17_hst13", 0.0, 0};
-    CFloatField fld_exp_17_hst15 {this, "fld_exp_17_hst15", 0.0, 0};
-    CFloatField fld_gst_totalexp_19 {this, "fld_gst_totalexp_19", 0.0, 0};
-    CFloatField fld_totalexp_19_hst13 {this, "fld_totalexp_19_hst13", 0.0, 0};
-    CFloatField fld_totalexp_19_hst15 {this, "fld_totalexp_19_hst15", 0.0, 0};
-    CFloatField fld_gst_nonexp_19 {this, "fld_gst_nonexp_19", 0.0, 0};
-    CFloatField fld_nonexp_19_hst13 {this, "fld_nonexp_19_hst13", 0.0, 0};
-    CFloatField fld_nonexp_19_hst15 {this, "fld_nonexp_19_hst15", 0.0, 0};
-    CFloatField fld_gst_exp_19 {this, "fld_gst_exp_19", 0.0, 0};
-    CFloatField fld_exp_19_hst13 {this, "fld_exp_19_hst13", 0.0, 0};
-    CFloatField fld_exp_19_hst15 {this, "fld_exp_19_hst15", 0.0, 0};
+    // One line of Chart 1, stored under the line's label: the GST column as
+    // "fld_gst_<kind>_<line>", the HST columns as "fld_<kind>_<line>_hst13" and "..._hst15".
+    struct Chart1Line
+    {
+    private:
+        // First: the cells register through them as they are built.
+        CTaxData_Form *m_owner;
+        const char *m_label;
+
+    public:
+        Chart1Line(CTaxData_Form *owner, const char *label)
+            : m_owner(owner)
+            , m_label(label)
+        { }
+        Chart1Line(const Chart1Line &) = delete;
+        Chart1Line &operator=(const Chart1Line &) = delete;
+
+        // Registers field under pattern with the line's label in place of its "%s".
+        void registerField(CField &field, const char *pattern);
+        const char *label() const { return m_label; }
+
+        CFloatField totalGst {this, "fld_gst_totalexp_%s", 0.0, 0};
+        CFloatField totalHst13 {this, "fld_totalexp_%s_hst13", 0.0, 0};
+        CFloatField totalHst15 {this, "fld_totalexp_%s_hst15", 0.0, 0};
+        CFloatField nonEligibleGst {this, "fld_gst_nonexp_%s", 0.0, 0};
+        CFloatField nonEligibleHst13 {this, "fld_nonexp_%s_hst13", 0.0, 0};
+        CFloatField nonEligibleHst15 {this, "fld_nonexp_%s_hst15", 0.0, 0};
+        CFloatField eligibleGst {this, "fld_gst_exp_%s", 0.0, 0};
+        CFloatField eligibleHst13 {this, "fld_exp_%s_hst13", 0.0, 0};
+        CFloatField eligibleHst15 {this, "fld_exp_%s_hst15", 0.0, 0};
+    };
+    // The lines in the form's order.
+    Chart1Line fld_chart1_lines[19] {{this, "1"},
+        {this, "2"},
+        {this, "3"},
+        {this, "4"},
+        {this, "5"},
+        {this, "6"},
+        {this, "tools"},
+        {this, "apprentice"},
+        {this, "7"},
+        {this, "8"},
+        {this, "9"},
+        {this, "10"},
+        {this, "11"},
+        {this, "12"},
+        {this, "14"},
+        {this, "15"},
+        {this, "16"},
+        {this, "17"},
+        {this, "19"}};
+    // The Chart 1 line labelled label ("1" to "19", "tools", "apprentice").
+    Chart1Line &chart1Line(const char *label);
     CFloatField fld_gst_exp_sum {this, "fld_gst_exp_sum", 0.0, 0};
     CFloatField fld_exp_sum_hst13 {this, "fld_exp_sum_hst13", 0.0, 0};
     CFloatField fld_exp_sum_hst15 {this, "fld_exp_sum_hst15", 0.0, 0};

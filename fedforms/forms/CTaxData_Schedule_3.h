@@ -112,208 +112,40 @@ public:
     CPercentField fld_124_percent {
         this, "fld_124_percent", true, 100.0, 0, false, 1, 0, FileVersion::V65787};
     CFloatField fld_G {this, "fld_G", false, 0.0, 0, true, 0, 0, FileVersion::V65859};
-    CFloatField fld_132_num_1 {this, "fld_132_num_1", 0.0, 0};
-    CFloatField fld_132_num_percent_1 {
-        this, "fld_132_num_percent_1", 0.0, 0, true, FileVersion::V65858, 0};
-    CStringField fld_132_name_1 {this, "fld_132_name_1", "", 40};
-    CStringField fld_132_year_1 {this, "fld_132_year_1", "", 6};
-    CFloatField fld_132_disposition_1 {this, "fld_132_disposition_1", 0.0, 0};
-    CFloatField fld_132_costbase_1 {this, "fld_132_costbase_1", 0.0, 0};
-    CFloatField fld_132_expenses_1 {this, "fld_132_expenses_1", 0.0, 0};
-    CFloatField fld_132_gain_1 {this, "fld_132_gain_1", 0.0, 0};
-    CFloatField fld_132_disposition_percent_1 {
-        this, "fld_132_disposition_percent_1", 0.0, 0, true, FileVersion::V65858, 0};
-    CFloatField fld_132_costbase_percent_1 {
-        this, "fld_132_costbase_percent_1", 0.0, 0, true, FileVersion::V65858, 0};
-    CFloatField fld_132_expenses_percent_1 {
-        this, "fld_132_expenses_percent_1", 0.0, 0, true, FileVersion::V65858, 0};
-    CFloatField fld_132_gain_percent_1 {
-        this, "fld_132_gain_percent_1", 0.0, 0, true, FileVersion::V65858, 0};
-    CFloatField fld_132_num_2 {this, "fld_132_num_2", 0.0, 0};
-    CFloatField fld_132_num_percent_2 {
-        this, "fld_132_num_percent_2", 0.0, 0, true, FileVersion::V65858, 0};
-    CStringField fld_132_name_2 {this, "fld_132_name_2", "", 40};
-    CStringField fld_132_year_2 {this, "fld_132_year_2", "", 6};
-    CFloatField fld_132_disposition_2 {this, "fld_132_disposition_2", 0.0, 0};
-    CFloatField fld_132_costbase_2 {this, "fld_132_costbase_2", 0.0, 0};
-    CFloatField fld_132_expenses_2 {this, "fld_132_expenses_2", 0.0, 0};
-    CFloatField fld_132_gain_2 {this, "fld_132_gain_2", 0.0, 0};
-    CFloatField fld_132_disposition_percent_2 {
-        this, "fld_132_disposition_percent_2", 0.0, 0, true, FileVersion::V65858, 0};
-    CFloatField fld_132_costbase_percent_2 {
-        this, "fld_132_costbase_percent_2", 0.0, 0, true, FileVersion::V65858, 0};
-    CFloatField fld_132_expenses_percent_2 {
-        this, "fld_132_expenses_percent_2", 0.0, 0, true, FileVersion::V65858, 0};
-    CFloatField fld_132_gain_percent_2 {
-        this, "fld_132_gain_percent_2", 0.0, 0, true, FileVersion::V65858, 0};
-    CFloatField fld_132_num_3 {this, "fld_132_num_3", 0.0, 0};
-    CFloatField fld_132_num_percent_3 {
-        this, "fld_132_num_percent_3", 0.0, 0, true, FileVersion::V65858, 0};
-    CStringField fld_132_name_3 {this, "fld_132_name_3", "", 40};
-    CStringField fld_132_year_3 {this, "fld_132_year_3", "", 6};
-    CFloatField fld_132_disposition_3 {this, "fld_132_disposition_3", 0.0, 0};
-    CFloatField fld_132_costbase_3 {this, "fld_132_costbase_3", 0.0, 0};
-    CFloatField fld_132_expenses_3 {this, "fld_132_expenses_3", 0.0, 0};
-    CFloatField fld_132_gain_3 {this, "fld_132_gain_3", 0.0, 0};
-    CFloatField fld_132_disposition_percent_3 {
-        this, "fld_132_disposition_percent_3", 0.0, 0, true, FileVersion::V65858, 0};
-    CFloatField fld_132_costbase_percent_3 {
-        this, "fld_132_costbase_percent_3", 0.0, 0, true, FileVersion::V65858, 0};
-    CFloatField fld_132_expenses_percent_3 {
-        this, "fld_132_expenses_percent_3", 0.0, 0, true, FileVersion::V65858, 0};
-    CFloatField fld_132_gain_percent_3 {
-        this, "fld_132_gain_percent_3", 0.0, 0, true, FileVersion::V65858, 0};
-    CFloatField fld_132_num_4 {this, "fld_132_num_4", 0.0, 0};
-    CFloatField fld_132_num_percent_4 {
-        this, "fld_132_num_percent_4", 0.0, 0, true, FileVersion::V65858, 0};
-    CStringField fld_132_name_4 {this, "fld_132_name_4", "", 40};
-    CStringField fld_132_year_4 {this, "fld_132_year_4", "", 6};
-    CFloatField fld_132_disposition_4 {this, "fld_132_disposition_4", 0.0, 0};
-    CFloatField fld_132_costbase_4 {this, "fld_132_costbase_4", 0.0, 0};
-    CFloatField fld_132_expenses_4 {this, "fld_132_expenses_4", 0.0, 0};
-    CFloatField fld_132_gain_4 {this, "fld_132_gain_4", 0.0, 0};
-    CFloatField fld_132_disposition_percent_4 {
-        this, "fld_132_disposition_percent_4", 0.0, 0, true, FileVersion::V65858, 0};
-    CFloatField fld_132_costbase_percent_4 {
-        this, "fld_132_costbase_percent_4", 0.0, 0, true, FileVersion::V65858, 0};
-    CFloatField fld_132_expenses_percent_4 {
-        this, "fld_132_expenses_percent_4", 0.0, 0, true, FileVersion::V65858, 0};
-    CFloatField fld_132_gain_percent_4 {
-        this, "fld_132_gain_percent_4", 0.0, 0, true, FileVersion::V65858, 0};
-    CFloatField fld_132_num_5 {this, "fld_132_num_5", 0.0, 0};
-    CFloatField fld_132_num_percent_5 {
-        this, "fld_132_num_percent_5", 0.0, 0, true, FileVersion::V65858, 0};
-    CStringField fld_132_name_5 {this, "fld_132_name_5", "", 40};
-    CStringField fld_132_year_5 {this, "fld_132_year_5", "", 6};
-    CFloatField fld_132_disposition_5 {this, "fld_132_disposition_5", 0.0, 0};
-    CFloatField fld_132_costbase_5 {this, "fld_132_costbase_5", 0.0, 0};
-    CFloatField fld_132_expenses_5 {this, "fld_132_expenses_5", 0.0, 0};
-    CFloatField fld_132_gain_5 {this, "fld_132_gain_5", 0.0, 0};
-    CFloatField fld_132_disposition_percent_5 {
-        this, "fld_132_disposition_percent_5", 0.0, 0, true, FileVersion::V65858, 0};
-    CFloatField fld_132_costbase_percent_5 {
-        this, "fld_132_costbase_percent_5", 0.0, 0, true, FileVersion::V65858, 0};
-    CFloatField fld_132_expenses_percent_5 {
-        this, "fld_132_expenses_percent_5", 0.0, 0, true, FileVersion::V65858, 0};
-    CFloatField fld_132_gain_percent_5 {
-        this, "fld_132_gain_percent_5", 0.0, 0, true, FileVersion::V65858, 0};
-    CFloatField fld_132_num_6 {this, "fld_132_num_6", 0.0, 0};
-    CFloatField fld_132_num_percent_6 {
-        this, "fld_132_num_percent_6", 0.0, 0, true, FileVersion::V65858, 0};
-    CStringField fld_132_name_6 {this, "fld_132_name_6", "", 40};
-    CStringField fld_132_year_6 {this, "fld_132_year_6", "", 6};
-    CFloatField fld_132_disposition_6 {this, "fld_132_disposition_6", 0.0, 0};
-    CFloatField fld_132_costbase_6 {this, "fld_132_costbase_6", 0.0, 0};
-    CFloatField fld_132_expenses_6 {this, "fld_132_expenses_6", 0.0, 0};
-    CFloatField fld_132_gain_6 {this, "fld_132_gain_6", 0.0, 0};
-    CFloatField fld_132_disposition_percent_6 {
-        this, "fld_132_disposition_percent_6", 0.0, 0, true, FileVersion::V65858, 0};
-    CFloatField fld_132_costbase_percent_6 {
-        this, "fld_132_costbase_percent_6", 0.0, 0, true, FileVersion::V65858, 0};
-    CFloatField fld_132_expenses_percent_6 {
-        this, "fld_132_expenses_percent_6", 0.0, 0, true, FileVersion::V65858, 0};
-    CFloatField fld_132_gain_percent_6 {
-        this, "fld_132_gain_percent_6", 0.0, 0, true, FileVersion::V65858, 0};
-    CFloatField fld_132_num_7 {this, "fld_132_num_7", 0.0, 0};
-    CFloatField fld_132_num_percent_7 {
-        this, "fld_132_num_percent_7", 0.0, 0, true, FileVersion::V65858, 0};
-    CStringField fld_132_name_7 {this, "fld_132_name_7", "", 40};
-    CStringField fld_132_year_7 {this, "fld_132_year_7", "", 6};
-    CFloatField fld_132_disposition_7 {this, "fld_132_disposition_7", 0.0, 0};
-    CFloatField fld_132_costbase_7 {this, "fld_132_costbase_7", 0.0, 0};
-    CFloatField fld_132_expenses_7 {this, "fld_132_expenses_7", 0.0, 0};
-    CFloatField fld_132_gain_7 {this, "fld_132_gain_7", 0.0, 0};
-    CFloatField fld_132_disposition_percent_7 {
-        this, "fld_132_disposition_percent_7", 0.0, 0, true, FileVersion::V65858, 0};
-    CFloatField fld_132_costbase_percent_7 {
-        this, "fld_132_costbase_percent_7", 0.0, 0, true, FileVersion::V65858, 0};
-    CFloatField fld_132_expenses_percent_7 {
-        this, "fld_132_expenses_percent_7", 0.0, 0, true, FileVersion::V65858, 0};
-    CFloatField fld_132_gain_percent_7 {
-        this, "fld_132_gain_percent_7", 0.0, 0, true, FileVersion::V65858, 0};
-    CFloatField fld_132_num_8 {this, "fld_132_num_8", 0.0, 0};
-    CFloatField fld_132_num_percent_8 {
-        this, "fld_132_num_percent_8", 0.0, 0, true, FileVersion::V65858, 0};
-    CStringField fld_132_name_8 {this, "fld_132_name_8", "", 40};
-    CStringField fld_132_year_8 {this, "fld_132_year_8", "", 6};
-    CFloatField fld_132_disposition_8 {this, "fld_132_disposition_8", 0.0, 0};
-    CFloatField fld_132_costbase_8 {this, "fld_132_costbase_8", 0.0, 0};
-    CFloatField fld_132_expenses_8 {this, "fld_132_expenses_8", 0.0, 0};
-    CFloatField fld_132_gain_8 {this, "fld_132_gain_8", 0.0, 0};
-    CFloatField fld_132_disposition_percent_8 {
-        this, "fld_132_disposition_percent_8", 0.0, 0, true, FileVersion::V65858, 0};
-    CFloatField fld_132_costbase_percent_8 {
-        this, "fld_132_costbase_percent_8", 0.0, 0, true, FileVersion::V65858, 0};
-    CFloatField fld_132_expenses_percent_8 {
-        this, "fld_132_expenses_percent_8", 0.0, 0, true, FileVersion::V65858, 0};
-    CFloatField fld_132_gain_percent_8 {
-        this, "fld_132_gain_percent_8", 0.0, 0, true, FileVersion::V65858, 0};
-    CFloatField fld_132_num_9 {
-        this, "fld_132_num_9", true, 0.0, 0, false, 0, 0, FileVersion::V66036};
-    CFloatField fld_132_num_percent_9 {
-        this, "fld_132_num_percent_9", true, 0.0, 0, false, 0, 0, FileVersion::V66036};
-    CStringField fld_132_name_9 {this, "fld_132_name_9", 0, "", 40, FileVersion::V66036};
-    CStringField fld_132_year_9 {this, "fld_132_year_9", 0, "", 6, FileVersion::V66036};
-    CFloatField fld_132_disposition_9 {
-        this, "fld_132_disposition_9", true, 0.0, 0, false, 0, 0, FileVersion::V66036};
-    CFloatField fld_132_costbase_9 {
-        this, "fld_132_costbase_9", true, 0.0, 0, false, 0, 0, FileVersion::V66036};
-    CFloatField fld_132_expenses_9 {
-        this, "fld_132_expenses_9", true, 0.0, 0, false, 0, 0, FileVersion::V66036};
-    CFloatField fld_132_gain_9 {
-        this, "fld_132_gain_9", true, 0.0, 0, false, 0, 0, FileVersion::V66036};
-    CFloatField fld_132_disposition_percent_9 {
-        this, "fld_132_disposition_percent_9", true, 0.0, 0, false, 0, 0, FileVersion::V66036};
-    CFloatField fld_132_costbase_percent_9 {
-        this, "fld_132_costbase_percent_9", true, 0.0, 0, false, 0, 0, FileVersion::V66036};
-    CFloatField fld_132_expenses_percent_9 {
-        this, "fld_132_expenses_percent_9", true, 0.0, 0, false, 0, 0, FileVersion::V66036};
-    CFloatField fld_132_gain_percent_9 {
-        this, "fld_132_gain_percent_9", true, 0.0, 0, false, 0, 0, FileVersion::V66036};
-    CFloatField fld_132_num_10 {
-        this, "fld_132_num_10", true, 0.0, 0, false, 0, 0, FileVersion::V66036};
-    CFloatField fld_132_num_percent_10 {
-        this, "fld_132_num_percent_10", true, 0.0, 0, false, 0, 0, FileVersion::V66036};
-    CStringField fld_132_name_10 {this, "fld_132_name_10", 0, "", 40, FileVersion::V66036};
-    CStringField fld_132_year_10 {this, "fld_132_year_10", 0, "", 6, FileVersion::V66036};
-    CFloatField fld_132_disposition_10 {
-        this, "fld_132_disposition_10", true, 0.0, 0, false, 0, 0, FileVersion::V66036};
-    CFloatField fld_132_costbase_10 {
-        this, "fld_132_costbase_10", true, 0.0, 0, false, 0, 0, FileVersion::V66036};
-    CFloatField fld_132_expenses_10 {
-        this, "fld_132_expenses_10", true, 0.0, 0, false, 0, 0, FileVersion::V66036};
-    CFloatField fld_132_gain_10 {
-        this, "fld_132_gain_10", true, 0.0, 0, false, 0, 0, FileVersion::V66036};
-    CFloatField fld_132_disposition_percent_10 {
-        this, "fld_132_disposition_percent_10", true, 0.0, 0, false, 0, 0, FileVersion::V66036};
-    CFloatField fld_132_costbase_percent_10 {
-        this, "fld_132_costbase_percent_10", true, 0.0, 0, false, 0, 0, FileVersion::V66036};
-    CFloatField fld_132_expenses_percent_10 {
-        this, "fld_132_expenses_percent_10", true, 0.0, 0, false, 0, 0, FileVersion::V66036};
-    CFloatField fld_132_gain_percent_10 {
-        this, "fld_132_gain_percent_10", true, 0.0, 0, false, 0, 0, FileVersion::V66036};
-    CFloatField fld_132_num_11 {
-        this, "fld_132_num_11", true, 0.0, 0, false, 0, 0, FileVersion::V66036};
-    CFloatField fld_132_num_percent_11 {
-        this, "fld_132_num_percent_11", true, 0.0, 0, false, 0, 0, FileVersion::V66036};
-    CStringField fld_132_name_11 {this, "fld_132_name_11", 0, "", 40, FileVersion::V66036};
-    CStringField fld_132_year_11 {this, "fld_132_year_11", 0, "", 6, FileVersion::V66036};
-    CFloatField fld_132_disposition_11 {
-        this, "fld_132_disposition_11", true, 0.0, 0, false, 0, 0, FileVersion::V66036};
-    CFloatField fld_132_costbase_11 {
-        this, "fld_132_costbase_11", true, 0.0, 0, false, 0, 0, FileVersion::V66036};
-    CFloatField fld_132_expenses_11 {
-        this, "fld_132_expenses_11", true, 0.0, 0, false, 0, 0, FileVersion::V66036};
-    CFloatField fld_132_gain_11 {
-        this, "fld_132_gain_11", true, 0.0, 0, false, 0, 0, FileVersion::V66036};
-    CFloatField fld_132_disposition_percent_11 {
-        this, "fld_132_disposition_percent_11", true, 0.0, 0, false, 0, 0, FileVersion::V66036};
-    CFloatField fld_132_costbase_percent_11 {
-        this, "fld_132_costbase_percent_11", true, 0.0, 0, false, 0, 0, FileVersion::V66036};
-    CFloatField fld_132_expenses_percent_11 {
-        this, "fld_132_expenses_percent_11", true, 0.0, 0, false, 0, 0, FileVersion::V66036};
-    CFloatField fld_132_gain_percent_11 {
-        this, "fld_132_gain_percent_11", true, 0.0, 0, false, 0, 0, FileVersion::V66036};
+    // One disposition of other shares or units; rows 9 to 11 came with a later file version,
+    // every cell of them stored from that version on.
+    struct OtherSharesRow : FieldRow
+    {
+        using FieldRow::FieldRow;
+        CFloatField num {this, "num", true, 0.0, 0, false, 0, 0, since(FileVersion::First)};
+        CFloatField num_percent {
+            this, "num_percent", true, 0.0, 0, false, 0, 0, since(FileVersion::V65858)};
+        CStringField name {this, "name", 0, "", 40, since(FileVersion::First)};
+        CStringField year {this, "year", 0, "", 6, since(FileVersion::First)};
+        CFloatField disposition {
+            this, "disposition", true, 0.0, 0, false, 0, 0, since(FileVersion::First)};
+        CFloatField costbase {
+            this, "costbase", true, 0.0, 0, false, 0, 0, since(FileVersion::First)};
+        CFloatField expenses {
+            this, "expenses", true, 0.0, 0, false, 0, 0, since(FileVersion::First)};
+        CFloatField gain {this, "gain", true, 0.0, 0, false, 0, 0, since(FileVersion::First)};
+        CFloatField disposition_percent {
+            this, "disposition_percent", true, 0.0, 0, false, 0, 0, since(FileVersion::V65858)};
+        CFloatField costbase_percent {
+            this, "costbase_percent", true, 0.0, 0, false, 0, 0, since(FileVersion::V65858)};
+        CFloatField expenses_percent {
+            this, "expenses_percent", true, 0.0, 0, false, 0, 0, since(FileVersion::V65858)};
+        CFloatField gain_percent {
+            this, "gain_percent", true, 0.0, 0, false, 0, 0, since(FileVersion::V65858)};
+
+    private:
+        static constexpr int kFirstLaterRow = 9;
+        unsigned since(unsigned cellSince) const
+        {
+            return number() >= kFirstLaterRow ? FileVersion::V66036 : cellSince;
+        }
+    };
+    FieldRows<OtherSharesRow, 11> fld_132_rows {this, "fld_132"};
     CIntField fld_moreentry {this, "fld_moreentry", 0, -1, 0, 0, FileVersion::V65665};
     CIntField fld_moreentry_num {this, "fld_moreentry_num", 0, 0, 0, 0, FileVersion::V65665};
     CFloatField fld_ws_moreentry_num {this, "fld_ws_moreentry_num", 0.0, 0};
@@ -331,70 +163,18 @@ public:
     CFloatField fld_13800 {this, "fld_13800", false, 0.0, 13800, false, 0, 1, FileVersion::First};
     CPercentField fld_138_percent {
         this, "fld_138_percent", true, 100.0, 0, false, 1, 0, FileVersion::V65787};
-    CFloatField fld_153_facevalue_1 {this, "fld_153_facevalue_1", 0.0, 0};
-    CStringField fld_153_date_1 {this, "fld_153_date_1", "", 10};
-    CStringField fld_153_issuer_1 {this, "fld_153_issuer_1", "", 80};
-    CStringField fld_153_year_1 {this, "fld_153_year_1", "", 6};
-    CFloatField fld_153_disposition_1 {this, "fld_153_disposition_1", 0.0, 0};
-    CFloatField fld_153_costbase_1 {this, "fld_153_costbase_1", 0.0, 0};
-    CFloatField fld_153_expenses_1 {this, "fld_153_expenses_1", 0.0, 0};
-    CFloatField fld_153_gain_1 {this, "fld_153_gain_1", 0.0, 0};
-    CFloatField fld_153_disposition_percent_1 {
-        this, "fld_153_disposition_percent_1", 0.0, 0, true, FileVersion::V65858, 0};
-    CFloatField fld_153_costbase_percent_1 {
-        this, "fld_153_costbase_percent_1", 0.0, 0, true, FileVersion::V65858, 0};
-    CFloatField fld_153_expenses_percent_1 {
-        this, "fld_153_expenses_percent_1", 0.0, 0, true, FileVersion::V65858, 0};
-    CFloatField fld_153_gain_percent_1 {
-        this, "fld_153_gain_percent_1", 0.0, 0, true, FileVersion::V65858, 0};
-    CFloatField fld_153_facevalue_2 {this, "fld_153_facevalue_2", 0.0, 0};
-    CStringField fld_153_date_2 {this, "fld_153_date_2", "", 20};
-    CStringField fld_153_issuer_2 {this, "fld_153_issuer_2", "", 80};
-    CStringField fld_153_year_2 {this, "fld_153_year_2", "", 6};
-    CFloatField fld_153_disposition_2 {this, "fld_153_disposition_2", 0.0, 0};
-    CFloatField fld_153_costbase_2 {this, "fld_153_costbase_2", 0.0, 0};
-    CFloatField fld_153_expenses_2 {this, "fld_153_expenses_2", 0.0, 0};
-    CFloatField fld_153_gain_2 {this, "fld_153_gain_2", 0.0, 0};
-    CFloatField fld_153_disposition_percent_2 {
-        this, "fld_153_disposition_percent_2", 0.0, 0, true, FileVersion::V65858, 0};
-    CFloatField fld_153_costbase_percent_2 {
-        this, "fld_153_costbase_percent_2", 0.0, 0, true, FileVersion::V65858, 0};
-    CFloatField fld_153_expenses_percent_2 {
-        this, "fld_153_expenses_percent_2", 0.0, 0, true, FileVersion::V65858, 0};
-    CFloatField fld_153_gain_percent_2 {
-        this, "fld_153_gain_percent_2", 0.0, 0, true, FileVersion::V65858, 0};
-    CFloatField fld_153_facevalue_3 {this, "fld_153_facevalue_3", 0.0, 0};
-    CStringField fld_153_date_3 {this, "fld_153_date_3", "", 30};
-    CStringField fld_153_issuer_3 {this, "fld_153_issuer_3", "", 80};
-    CStringField fld_153_year_3 {this, "fld_153_year_3", "", 6};
-    CFloatField fld_153_disposition_3 {this, "fld_153_disposition_3", 0.0, 0};
-    CFloatField fld_153_costbase_3 {this, "fld_153_costbase_3", 0.0, 0};
-    CFloatField fld_153_expenses_3 {this, "fld_153_expenses_3", 0.0, 0};
-    CFloatField fld_153_gain_3 {this, "fld_153_gain_3", 0.0, 0};
-    CFloatField fld_153_disposition_percent_3 {
-        this, "fld_153_disposition_percent_3", 0.0, 0, true, FileVersion::V65858, 0};
-    CFloatField fld_153_costbase_percent_3 {
-        this, "fld_153_costbase_percent_3", 0.0, 0, true, FileVersion::V65858, 0};
-    CFloatField fld_153_expenses_percent_3 {
-        this, "fld_153_expenses_percent_3", 0.0, 0, true, FileVersion::V65858, 0};
-    CFloatField fld_153_gain_percent_3 {
-        this, "fld_153_gain_percent_3", 0.0, 0, true, FileVersion::V65858, 0};
-    CFloatField fld_153_facevalue_4 {this, "fld_153_facevalue_4", 0.0, 0};
-    CStringField fld_153_date_4 {this, "fld_153_date_4", "", 40};
-    CStringField fld_153_issuer_4 {this, "fld_153_issuer_4", "", 80};
-    CStringField fld_153_year_4 {this, "fld_153_year_4", "", 6};
-    CFloatField fld_153_disposition_4 {this, "fld_153_disposition_4", 0.0, 0};
-    CFloatField fld_153_costbase_4 {this, "fld_153_costbase_4", 0.0, 0};
-    CFloatField fld_153_expenses_4 {this, "fld_153_expenses_4", 0.0, 0};
-    CFloatField fld_153_gain_4 {this, "fld_153_gain_4", 0.0, 0};
-    CFloatField fld_153_disposition_percent_4 {
-        this, "fld_153_disposition_percent_4", 0.0, 0, true, FileVersion::V65858, 0};
-    CFloatField fld_153_costbase_percent_4 {
-        this, "fld_153_costbase_percent_4", 0.0, 0, true, FileVersion::V65858, 0};
-    CFloatField fld_153_expenses_percent_4 {
-        this, "fld_153_expenses_percent_4", 0.0, 0, true, FileVersion::V65858, 0};
-    CFloatField fld_153_gain_percent_4 {
-        this, "fld_153_gain_percent_4", 0.0, 0, true, FileVersion::V65858, 0};
+    // One disposed bond, debenture or promissory note. The date's stored width grows with the
+    // row (10 characters in row 1, 40 in row 4), as older files hold it.
+    struct BondRow : FieldRow
+    {
+        using FieldRow::FieldRow;
+        CFloatField facevalue {this, "facevalue", 0.0, 0};
+        CStringField date {this, "date", "", 10 * number()};
+        CStringField issuer {this, "issuer", "", 80};
+        CStringField year {this, "year", "", 6};
+        AmountColumns amounts {this};
+    };
+    FieldRows<BondRow, 4> fld_153_rows {this, "fld_153"};
     CFloatField fld_15199 {this, "fld_15199", true, 0.0, 15199, false, 0, 1, FileVersion::First};
     CFloatField fld_F68240T1170 {this, "fld_F68240T1170", 0.0, 0, false, FileVersion::V65864, 0};
     CFloatField fld_15300 {this, "fld_15300", false, 0.0, 15300, false, 0, 1, FileVersion::First};

@@ -8,7 +8,6 @@
 #include "Validators.h"
 
 #include <cstddef>
-#include <string>
 
 CTaxData_T5013::CTaxData_T5013()
     : CTaxData_Form(Form::T5013_PARTNERSHIP)
@@ -32,52 +31,21 @@ namespace {
 constexpr int UsedEntries = 4;
 } // namespace
 
-CTaxData_T5013::Entry CTaxData_T5013::entry(int number)
+DataWST5013NetInc &CTaxData_T5013::netIncomeWorksheet(int number)
 {
-    switch (number) {
-    case 1:
-        return {&fld_share_1,
-            &fld_accountmethod_1,
-            &fld_businesstype_1,
-            &fld_grossincome_1,
-            &fld_netincome_1,
-            &fld_ws_netincome_1};
-    case 2:
-        return {&fld_share_2,
-            &fld_accountmethod_2,
-            &fld_businesstype_2,
-            &fld_grossincome_2,
-            &fld_netincome_2,
-            &fld_ws_netincome_2};
-    case 3:
-        return {&fld_share_3,
-            &fld_accountmethod_3,
-            &fld_businesstype_3,
-            &fld_grossincome_3,
-            &fld_netincome_3,
-            &fld_ws_netincome_3};
-    case 4:
-        return {&fld_share_4,
-            &fld_accountmethod_4,
-            &fld_businesstype_4,
-            &fld_grossincome_4,
-            &fld_netincome_4,
-            &fld_ws_netincome_4};
-    default:
-        return {&fld_share_5,
-            &fld_accountmethod_5,
-            &fld_businesstype_5,
-            &fld_grossincome_5,
-            &fld_netincome_5,
-            &fld_ws_netincome_5};
-    }
+    DataWST5013NetInc *const worksheets[] = {&fld_ws_netincome_1,
+        &fld_ws_netincome_2,
+        &fld_ws_netincome_3,
+        &fld_ws_netincome_4,
+        &fld_ws_netincome_5};
+    return *worksheets[number - 1];
 }
 
 int CTaxData_T5013::countType(int first, int last)
 {
     int count = 0;
     for (int k = 1; k <= UsedEntries; ++k) {
-        const int type = entry(k).businessType->value;
+        const int type = fld_partnership_rows.row(k).businesstype.value;
         if (type >= first && type <= last)
             ++count;
     }
@@ -92,8 +60,7 @@ void CTaxData_T5013::GetDisplayName(CString &name)
 int CTaxData_T5013::CalculateF9946()
 {
     for (int k = 1; k <= UsedEntries; ++k) {
-        Entry e = entry(k);
-        e.netIncome->value = e.worksheet->fld_ws_netinc.value;
+        fld_partnership_rows.row(k).netincome.value = netIncomeWorksheet(k).fld_ws_netinc.value;
     }
     return 0;
 }
@@ -101,11 +68,11 @@ int CTaxData_T5013::CalculateF9946()
 int CTaxData_T5013::Calculate01()
 {
     for (int k = 1; k <= UsedEntries; ++k) {
-        CFloatField *share = entry(k).share;
-        if (share->value < 0.0)
-            share->value = 0.0;
-        else if (share->value > 100.0)
-            share->value = 100.0;
+        CFloatField &share = fld_partnership_rows.row(k).share;
+        if (share.value < 0.0)
+            share.value = 0.0;
+        else if (share.value > 100.0)
+            share.value = 100.0;
     }
     for (double &total : m_typeTotals)
         total = 0.0;
@@ -119,15 +86,15 @@ int CTaxData_T5013::Calculate01()
         FarmingGross,
         FishingGross};
     for (int k = 1; k <= UsedEntries; ++k) {
-        Entry e = entry(k);
-        e.worksheet->Calculate();
-        const int type = e.businessType->value;
+        PartnershipRow &row = fld_partnership_rows.row(k);
+        netIncomeWorksheet(k).Calculate();
+        const int type = row.businesstype.value;
         if (type < 0 || type > 6)
             continue;
-        m_typeTotals[pairOf[type]] += e.grossIncome->value;
-        m_typeTotals[pairOf[type] + 1] += e.netIncome->value;
+        m_typeTotals[pairOf[type]] += row.grossincome.value;
+        m_typeTotals[pairOf[type] + 1] += row.netincome.value;
         if (type == 1 || type == 2)
-            e.accountMethod->value = 1;
+            row.accountmethod.value = 1;
     }
     return 0;
 }
@@ -166,10 +133,10 @@ double CTaxData_T5013::GetTotalNonLossNetIncome()
 {
     double total = 0.0;
     for (int k = 1; k <= UsedEntries; ++k) {
-        Entry e = entry(k);
-        const int type = e.businessType->value;
-        if (type >= 0 && type <= 6 && isPositiveAmount(e.netIncome->value))
-            total += e.netIncome->value;
+        const PartnershipRow &row = fld_partnership_rows.row(k);
+        const int type = row.businesstype.value;
+        if (type >= 0 && type <= 6 && isPositiveAmount(row.netincome.value))
+            total += row.netincome.value;
     }
     return total;
 }
@@ -178,7 +145,7 @@ int CTaxData_T5013::GetCountOfSFDForms()
 {
     int count = 0;
     for (int k = 1; k <= UsedEntries; ++k) {
-        if (entry(k).businessType->value != -1)
+        if (fld_partnership_rows.row(k).businesstype.value != -1)
             ++count;
     }
     return count;
@@ -194,13 +161,14 @@ void CTaxData_T5013::WriteFreeData(unsigned char, int index, NetfileGenObjParamS
         NETFILE_DOLLAR_VALUE_Func(9952, 0.0, param);
         return;
     }
-    Entry e = entry(number);
-    const int type = e.businessType->value;
+    const PartnershipRow &row = fld_partnership_rows.row(number);
+    const DataWST5013NetInc &worksheet = netIncomeWorksheet(number);
+    const int type = row.businesstype.value;
     const int grossCode = type == 4 ? 9659 : type == 5 ? 9959 : 8299;
-    NETFILE_DOLLAR_VALUE_IFZEROTHENONE_Func(grossCode, e.grossIncome->value, param);
-    NETFILE_DOLLAR_VALUE_IFZEROTHENONE_Func(9946, e.netIncome->value, param);
-    NETFILE_DOLLAR_VALUE_Func(9951, e.worksheet->fld_ws_9951.value, param);
-    NETFILE_DOLLAR_VALUE_Func(9952, e.worksheet->fld_ws_9952.value, param);
+    NETFILE_DOLLAR_VALUE_IFZEROTHENONE_Func(grossCode, row.grossincome.value, param);
+    NETFILE_DOLLAR_VALUE_IFZEROTHENONE_Func(9946, row.netincome.value, param);
+    NETFILE_DOLLAR_VALUE_Func(9951, worksheet.fld_ws_9951.value, param);
+    NETFILE_DOLLAR_VALUE_Func(9952, worksheet.fld_ws_9952.value, param);
 }
 
 int CTaxData_T5013::Validate(unsigned char, std::list<CString> &messages)
@@ -208,48 +176,42 @@ int CTaxData_T5013::Validate(unsigned char, std::list<CString> &messages)
     const std::size_t before = messages.size();
     const char *const ordinals[UsedEntries] = {"1st", "2nd", "3rd", "4th"};
     for (int k = 1; k <= UsedEntries; ++k) {
-        Entry e = entry(k);
-        const int type = e.businessType->value;
+        const PartnershipRow &row = fld_partnership_rows.row(k);
+        const int type = row.businesstype.value;
         // A type outside the list can only come from a damaged file: the entry is not set.
         const int lastType = 6;
         if (type < 0 || type > lastType) {
-            if (type != -1 || !isZeroAmount(e.grossIncome->value)
-                || !isZeroAmount(e.netIncome->value))
+            if (type != -1 || !isZeroAmount(row.grossincome.value)
+                || !isZeroAmount(row.netincome.value))
                 messages.push_back(CString::asprintf("Business type is not set at entry %d.", k));
             continue;
         }
-        auto text = [this, k](const char *stem) -> CStringField & {
-            return *dynamic_cast<CStringField *>(FindField(stem + std::to_string(k)));
-        };
-        auto date = [this, k](const char *stem) -> CDateField & {
-            return *dynamic_cast<CDateField *>(FindField(stem + std::to_string(k)));
-        };
         const char *const ordinal = ordinals[k - 1];
-        CStringField &name = text("fld_name_");
+        const CStringField &name = row.name;
         const int longestName = 24;
         if (name.IsEmptyIfRemoveBlank() || name.GetTrimedString().GetLength() > longestName)
             messages.push_back(CString::asprintf("Please enter the business name for entry #%d and "
                                                  "make sure the name is less than 24 characters.",
                 k));
-        CStringField &gst = text("fld_GSTNumber_");
+        const CStringField &gst = row.GSTNumber;
         if (!gst.IsEmptyIfRemoveBlank() && !CheckGSTAccountNumber(gst.GetTrimedString()))
             messages.push_back("Business number has the format of 123456789RT0001.");
-        CStringField &shelter = text("fld_taxshelterID_");
+        const CStringField &shelter = row.taxshelterID;
         const CString shelterText = shelter.GetTrimedString();
         if (!shelterText.IsEmpty() && !CheckTaxShelterNumber(shelterText))
             messages.push_back("Tax shelter number has the format of TS999999.");
-        CStringField &partnership = text("fld_partnershipID_");
+        const CStringField &partnership = row.partnershipID;
         const CString partnershipText = partnership.GetTrimedString();
         if (partnershipText.IsEmpty() || !CheckPartnershipNumber(partnershipText))
             messages.push_back("Partnership ID is a 9 digit number.");
-        CStringField &address = text("fld_address_");
+        const CStringField &address = row.address;
         if (!address.value.IsEmpty() && !CheckAddress(address.value))
             messages.push_back(CString::asprintf(
                 "Please enter the city, province and postcode for the %s business.", ordinal));
-        if (!StatementRules::isFiscalPeriodValid(date("fld_begin_").value, date("fld_end_").value))
+        if (!StatementRules::isFiscalPeriodValid(row.begin.value, row.end.value))
             messages.push_back(CString::asprintf(
                 "The period for the %s business in Form 5013 is invalid.", ordinal));
-        const QByteArray industryCode = text("fld_industrycode_").value.toUtf8();
+        const QByteArray industryCode = row.industrycode.value.toUtf8();
         if (!CheckNAICS(industryCode.constData()))
             messages.push_back(CString::asprintf(
                 "The industry code of entry %d in form T5013 is empty or invalid.", k));
@@ -259,9 +221,9 @@ int CTaxData_T5013::Validate(unsigned char, std::list<CString> &messages)
                 ordinal));
         const int farming = 4;
         const int fishing = 6;
-        if ((type == farming || type == fishing) && e.accountMethod->value < 0)
+        if ((type == farming || type == fishing) && row.accountmethod.value < 0)
             messages.push_back(CString::asprintf("Accounting method at entry %d is not set.", k));
-        CStringField &postCode = text("fld_postcode_");
+        const CStringField &postCode = row.postcode;
         if (!postCode.value.IsEmpty() && !CheckCAPostCode(postCode.value))
             messages.push_back(
                 "Postal code should be in format of ANA NAN, leaving a space in the middle.");
@@ -273,7 +235,7 @@ int CTaxData_T5013::GetCountOfBarcodeSFDForms()
 {
     int count = 0;
     for (int k = 1; k <= UsedEntries; ++k) {
-        const int type = entry(k).businessType->value;
+        const int type = fld_partnership_rows.row(k).businesstype.value;
         if (type != -1 && type != 5)
             ++count;
     }

@@ -8,6 +8,8 @@
 #include "CStringField.h"
 #include "CTaxData_Form.h"
 #include "DataWST5013NetInc.h"
+#include "FieldRow.h"
+#include "FieldRows.h"
 
 // Partnership income: the person's interests in up to five partnerships, one statement each.
 class CTaxData_T5013 : public CTaxData_Form
@@ -45,91 +47,28 @@ public:
     // The free part of entry index's barcode record (0 to 3).
     void WriteFreeData(unsigned char purpose, int index, NetfileGenObjParamStru &param);
 
-    CStringField fld_name_1 {this, "fld_name_1", "", 80};
-    CStringField fld_address_1 {this, "fld_address_1", "", 80};
-    CStringField fld_cityprov_1 {this, "fld_cityprov_1", "", 40};
-    CStringField fld_postcode_1 {this, "fld_postcode_1", "", 10};
-    CDateField fld_begin_1 {this, "fld_begin_1", 3};
-    CDateField fld_end_1 {this, "fld_end_1", 3};
-    CStringField fld_partnershipID_1 {this, "fld_partnershipID_1", "", 12};
-    CStringField fld_industrycode_1 {this, "fld_industrycode_1", "", 8};
-    CStringField fld_taxshelterID_1 {this, "fld_taxshelterID_1", "", 12};
-    CFloatField fld_share_1 {this, "fld_share_1", true, 0.0, 0, false, 1, 0, FileVersion::First};
-    CStringField fld_GSTNumber_1 {this, "fld_GSTNumber_1", 0, "", 20, FileVersion::V65956};
-    CBoolField fld_lastyear_1 {this, "fld_lastyear_1", 0, 0};
-    CIntField fld_accountmethod_1 {this, "fld_accountmethod_1", -1, 0};
-    CIntField fld_businesstype_1 {this, "fld_businesstype_1", -1, 0};
-    CFloatField fld_grossincome_1 {this, "fld_grossincome_1", 0.0, 0};
-    CFloatField fld_netincome_1 {
-        this, "fld_netincome_1", false, 0.0, 0, false, 0, 0, FileVersion::First};
-    CStringField fld_name_2 {this, "fld_name_2", "", 80};
-    CStringField fld_address_2 {this, "fld_address_2", "", 80};
-    CStringField fld_cityprov_2 {this, "fld_cityprov_2", "", 40};
-    CStringField fld_postcode_2 {this, "fld_postcode_2", "", 10};
-    CDateField fld_begin_2 {this, "fld_begin_2", 3};
-    CDateField fld_end_2 {this, "fld_end_2", 3};
-    CStringField fld_partnershipID_2 {this, "fld_partnershipID_2", "", 12};
-    CStringField fld_industrycode_2 {this, "fld_industrycode_2", "", 8};
-    CStringField fld_taxshelterID_2 {this, "fld_taxshelterID_2", "", 12};
-    CFloatField fld_share_2 {this, "fld_share_2", true, 0.0, 0, false, 1, 0, FileVersion::First};
-    CStringField fld_GSTNumber_2 {this, "fld_GSTNumber_2", 0, "", 20, FileVersion::V65956};
-    CBoolField fld_lastyear_2 {this, "fld_lastyear_2", 0, 0};
-    CIntField fld_accountmethod_2 {this, "fld_accountmethod_2", -1, 0};
-    CIntField fld_businesstype_2 {this, "fld_businesstype_2", -1, 0};
-    CFloatField fld_grossincome_2 {this, "fld_grossincome_2", 0.0, 0};
-    CFloatField fld_netincome_2 {
-        this, "fld_netincome_2", false, 0.0, 0, false, 0, 0, FileVersion::First};
-    CStringField fld_name_3 {this, "fld_name_3", "", 80};
-    CStringField fld_address_3 {this, "fld_address_3", "", 80};
-    CStringField fld_cityprov_3 {this, "fld_cityprov_3", "", 40};
-    CStringField fld_postcode_3 {this, "fld_postcode_3", "", 10};
-    CDateField fld_begin_3 {this, "fld_begin_3", 3};
-    CDateField fld_end_3 {this, "fld_end_3", 3};
-    CStringField fld_partnershipID_3 {this, "fld_partnershipID_3", "", 12};
-    CStringField fld_industrycode_3 {this, "fld_industrycode_3", "", 8};
-    CStringField fld_taxshelterID_3 {this, "fld_taxshelterID_3", "", 12};
-    CFloatField fld_share_3 {this, "fld_share_3", true, 0.0, 0, false, 1, 0, FileVersion::First};
-    CStringField fld_GSTNumber_3 {this, "fld_GSTNumber_3", 0, "", 20, FileVersion::V65956};
-    CBoolField fld_lastyear_3 {this, "fld_lastyear_3", 0, 0};
-    CIntField fld_accountmethod_3 {this, "fld_accountmethod_3", -1, 0};
-    CIntField fld_businesstype_3 {this, "fld_businesstype_3", -1, 0};
-    CFloatField fld_grossincome_3 {this, "fld_grossincome_3", 0.0, 0};
-    CFloatField fld_netincome_3 {
-        this, "fld_netincome_3", false, 0.0, 0, false, 0, 0, FileVersion::First};
-    CStringField fld_name_4 {this, "fld_name_4", "", 80};
-    CStringField fld_address_4 {this, "fld_address_4", "", 80};
-    CStringField fld_cityprov_4 {this, "fld_cityprov_4", "", 40};
-    CStringField fld_postcode_4 {this, "fld_postcode_4", "", 10};
-    CDateField fld_begin_4 {this, "fld_begin_4", 3};
-    CDateField fld_end_4 {this, "fld_end_4", 3};
-    CStringField fld_partnershipID_4 {this, "fld_partnershipID_4", "", 12};
-    CStringField fld_industrycode_4 {this, "fld_industrycode_4", "", 8};
-    CStringField fld_taxshelterID_4 {this, "fld_taxshelterID_4", "", 12};
-    CFloatField fld_share_4 {this, "fld_share_4", true, 0.0, 0, false, 1, 0, FileVersion::First};
-    CStringField fld_GSTNumber_4 {this, "fld_GSTNumber_4", 0, "", 20, FileVersion::V65956};
-    CBoolField fld_lastyear_4 {this, "fld_lastyear_4", 0, 0};
-    CIntField fld_accountmethod_4 {this, "fld_accountmethod_4", -1, 0};
-    CIntField fld_businesstype_4 {this, "fld_businesstype_4", -1, 0};
-    CFloatField fld_grossincome_4 {this, "fld_grossincome_4", 0.0, 0};
-    CFloatField fld_netincome_4 {
-        this, "fld_netincome_4", false, 0.0, 0, false, 0, 0, FileVersion::First};
-    CStringField fld_name_5 {this, "fld_name_5", "", 80};
-    CStringField fld_address_5 {this, "fld_address_5", "", 80};
-    CStringField fld_cityprov_5 {this, "fld_cityprov_5", "", 40};
-    CStringField fld_postcode_5 {this, "fld_postcode_5", "", 10};
-    CDateField fld_begin_5 {this, "fld_begin_5", 3};
-    CDateField fld_end_5 {this, "fld_end_5", 3};
-    CStringField fld_partnershipID_5 {this, "fld_partnershipID_5", "", 12};
-    CStringField fld_industrycode_5 {this, "fld_industrycode_5", "", 8};
-    CStringField fld_taxshelterID_5 {this, "fld_taxshelterID_5", "", 12};
-    CFloatField fld_share_5 {this, "fld_share_5", true, 0.0, 0, false, 1, 0, FileVersion::First};
-    CStringField fld_GSTNumber_5 {this, "fld_GSTNumber_5", 0, "", 20, FileVersion::V65956};
-    CBoolField fld_lastyear_5 {this, "fld_lastyear_5", 0, 0};
-    CIntField fld_accountmethod_5 {this, "fld_accountmethod_5", -1, 0};
-    CIntField fld_businesstype_5 {this, "fld_businesstype_5", -1, 0};
-    CFloatField fld_grossincome_5 {this, "fld_grossincome_5", 0.0, 0};
-    CFloatField fld_netincome_5 {
-        this, "fld_netincome_5", false, 0.0, 0, false, 0, 0, FileVersion::First};
+    // One partnership: who it is, its period and the person's share and incomes from it.
+    struct PartnershipRow : FieldRow
+    {
+        using FieldRow::FieldRow;
+        CStringField name {this, "name", "", 80};
+        CStringField address {this, "address", "", 80};
+        CStringField cityprov {this, "cityprov", "", 40};
+        CStringField postcode {this, "postcode", "", 10};
+        CDateField begin {this, "begin", 3};
+        CDateField end {this, "end", 3};
+        CStringField partnershipID {this, "partnershipID", "", 12};
+        CStringField industrycode {this, "industrycode", "", 8};
+        CStringField taxshelterID {this, "taxshelterID", "", 12};
+        CFloatField share {this, "share", true, 0.0, 0, false, 1, 0, FileVersion::First};
+        CStringField GSTNumber {this, "GSTNumber", 0, "", 20, FileVersion::V65956};
+        CBoolField lastyear {this, "lastyear", 0, 0};
+        CIntField accountmethod {this, "accountmethod", -1, 0};
+        CIntField businesstype {this, "businesstype", -1, 0};
+        CFloatField grossincome {this, "grossincome", 0.0, 0};
+        CFloatField netincome {this, "netincome", false, 0.0, 0, false, 0, 0, FileVersion::First};
+    };
+    FieldRows<PartnershipRow, 5> fld_partnership_rows {this, "fld"};
     DataWST5013NetInc fld_ws_netincome_1;
     DataWST5013NetInc fld_ws_netincome_2;
     DataWST5013NetInc fld_ws_netincome_3;
@@ -158,16 +97,9 @@ public:
     };
     double m_typeTotals[TypeTotalCount] = {};
 
+    // The net income worksheet of partnership number (1 to 5).
+    DataWST5013NetInc &netIncomeWorksheet(int number);
+
 private:
-    struct Entry
-    {
-        CFloatField *share;
-        CIntField *accountMethod;
-        CIntField *businessType;
-        CFloatField *grossIncome;
-        CFloatField *netIncome;
-        DataWST5013NetInc *worksheet;
-    };
-    Entry entry(int number);
     int countType(int first, int last);
 };

@@ -25,48 +25,6 @@ int TaxData_CPT20_New::getUIPageMakers(std::vector<PageMaker> &makers)
     return static_cast<int>(makers.size());
 }
 
-TaxData_CPT20_New::Row TaxData_CPT20_New::row(int n)
-{
-    switch (n) {
-    case 1:
-        return {&fld_emp_type_1,
-            &fld_t4_earning_1,
-            &fld_emp_earning_1,
-            &fld_emp_CPP_deduct_1,
-            &fld_emp_QPP_deduct_1};
-    case 2:
-        return {&fld_emp_type_2,
-            &fld_t4_earning_2,
-            &fld_emp_earning_2,
-            &fld_emp_CPP_deduct_2,
-            &fld_emp_QPP_deduct_2};
-    case 3:
-        return {&fld_emp_type_3,
-            &fld_t4_earning_3,
-            &fld_emp_earning_3,
-            &fld_emp_CPP_deduct_3,
-            &fld_emp_QPP_deduct_3};
-    case 4:
-        return {&fld_emp_type_4,
-            &fld_t4_earning_4,
-            &fld_emp_earning_4,
-            &fld_emp_CPP_deduct_4,
-            &fld_emp_QPP_deduct_4};
-    case 5:
-        return {&fld_emp_type_5,
-            &fld_t4_earning_5,
-            &fld_emp_earning_5,
-            &fld_emp_CPP_deduct_5,
-            &fld_emp_QPP_deduct_5};
-    default:
-        return {&fld_emp_type_6,
-            &fld_t4_earning_6,
-            &fld_emp_earning_6,
-            &fld_emp_CPP_deduct_6,
-            &fld_emp_QPP_deduct_6};
-    }
-}
-
 double TaxData_CPT20_New::_calcMaxF50399()
 {
     // Type A or O rows count without a CPT30 election, P rows after a revocation in the year.
@@ -79,11 +37,10 @@ double TaxData_CPT20_New::_calcMaxF50399()
         first = "P";
     }
     double sum = 0.0;
-    for (int n = 1; n <= RowCount; ++n) {
-        const Row r = row(n);
-        const CString &type = r.type->value;
+    for (const EmploymentRow &r : fld_emp_rows) {
+        const CString &type = r.type.value;
         if (type.CompareNoCase(first) == 0 || type.CompareNoCase(second) == 0)
-            sum += r.t4Earnings->value;
+            sum += r.t4Earnings.value;
     }
     return sum;
 }
@@ -91,12 +48,11 @@ double TaxData_CPT20_New::_calcMaxF50399()
 int TaxData_CPT20_New::Calculate()
 {
     double t4 = 0.0, other = 0.0, cpp = 0.0, qpp = 0.0;
-    for (int n = 1; n <= RowCount; ++n) {
-        const Row r = row(n);
-        t4 += r.t4Earnings->value;
-        other += r.otherEarnings->value;
-        cpp += r.cpp->value;
-        qpp += r.qpp->value;
+    for (const EmploymentRow &r : fld_emp_rows) {
+        t4 += r.t4Earnings.value;
+        other += r.otherEarnings.value;
+        cpp += r.cpp.value;
+        qpp += r.qpp.value;
     }
     fld_t4_earning_total = t4;
     fld_emp_earning_total = other;
@@ -104,7 +60,7 @@ int TaxData_CPT20_New::Calculate()
     fld_emp_QPP_deduct_total = qpp;
 
     fld_1 = fld_t4_earning_total.value;
-    fld_3 = fld_reserve_earning_1.value;
+    fld_3 = fld_reserve_rows.row(1).earnings.value;
     fld_2 = fld_emp_earning_total.value;
     fld_4 = fld_2.value + fld_3.value;
     fld_5 = std::min(fld_1.value + fld_4.value, 66600.0);
@@ -131,19 +87,19 @@ int TaxData_CPT20_New::Calculate()
 
 int TaxData_CPT20_New::clearEntry()
 {
-    for (int n = 1; n <= RowCount; ++n)
-        setEntryN(n, 0.0, 0.0, 0.0);
+    for (EmploymentRow &r : fld_emp_rows)
+        setEntryN(r.number(), 0.0, 0.0, 0.0);
     return 0;
 }
 
 void TaxData_CPT20_New::setEntryN(int n, double t4Earnings, double cppDeducted, double qppDeducted)
 {
-    if (n < 1 || n > RowCount)
+    if (n < 1 || n > fld_emp_rows.kRows)
         return;
-    const Row r = row(n);
-    *r.t4Earnings = t4Earnings;
-    *r.cpp = cppDeducted;
-    *r.qpp = qppDeducted;
+    EmploymentRow &r = fld_emp_rows.row(n);
+    r.t4Earnings = t4Earnings;
+    r.cpp = cppDeducted;
+    r.qpp = qppDeducted;
 }
 
 bool TaxData_CPT20_New::hadElectedIncomeToPayCPP()

@@ -5,6 +5,8 @@
 #include "CFloatField.h"
 #include "CStringField.h"
 #include "CTaxData_Form.h"
+#include "FieldRow.h"
+#include "FieldRows.h"
 
 // CPT20: election to pay CPP contributions on employment earnings.
 class TaxData_CPT20_New : public CTaxData_Form
@@ -50,42 +52,18 @@ public:
     CFloatField fld_F50373 {this, "fld_F50373", 0.0, 0};
     CBoolField fld_ws_earning_elect_overwrite {this, "fld_ws_earning_elect_overwrite", 0, 0};
     CFloatField fld_F50399 {this, "fld_F50399", 0.0, 0};
-    CStringField fld_emp_detail_1 {this, "fld_emp_detail_1", "", 80};
-    CStringField fld_emp_type_1 {this, "fld_emp_type_1", "", 1};
-    CFloatField fld_t4_earning_1 {this, "fld_t4_earning_1", 0.0, 0};
-    CFloatField fld_emp_earning_1 {this, "fld_emp_earning_1", 0.0, 0};
-    CFloatField fld_emp_CPP_deduct_1 {this, "fld_emp_CPP_deduct_1", 0.0, 0};
-    CFloatField fld_emp_QPP_deduct_1 {this, "fld_emp_QPP_deduct_1", 0.0, 0};
-    CStringField fld_emp_detail_2 {this, "fld_emp_detail_2", "", 80};
-    CStringField fld_emp_type_2 {this, "fld_emp_type_2", "", 1};
-    CFloatField fld_t4_earning_2 {this, "fld_t4_earning_2", 0.0, 0};
-    CFloatField fld_emp_earning_2 {this, "fld_emp_earning_2", 0.0, 0};
-    CFloatField fld_emp_CPP_deduct_2 {this, "fld_emp_CPP_deduct_2", 0.0, 0};
-    CFloatField fld_emp_QPP_deduct_2 {this, "fld_emp_QPP_deduct_2", 0.0, 0};
-    CStringField fld_emp_detail_3 {this, "fld_emp_detail_3", "", 80};
-    CStringField fld_emp_type_3 {this, "fld_emp_type_3", "", 1};
-    CFloatField fld_t4_earning_3 {this, "fld_t4_earning_3", 0.0, 0};
-    CFloatField fld_emp_earning_3 {this, "fld_emp_earning_3", 0.0, 0};
-    CFloatField fld_emp_CPP_deduct_3 {this, "fld_emp_CPP_deduct_3", 0.0, 0};
-    CFloatField fld_emp_QPP_deduct_3 {this, "fld_emp_QPP_deduct_3", 0.0, 0};
-    CStringField fld_emp_detail_4 {this, "fld_emp_detail_4", "", 80};
-    CStringField fld_emp_type_4 {this, "fld_emp_type_4", "", 1};
-    CFloatField fld_t4_earning_4 {this, "fld_t4_earning_4", 0.0, 0};
-    CFloatField fld_emp_earning_4 {this, "fld_emp_earning_4", 0.0, 0};
-    CFloatField fld_emp_CPP_deduct_4 {this, "fld_emp_CPP_deduct_4", 0.0, 0};
-    CFloatField fld_emp_QPP_deduct_4 {this, "fld_emp_QPP_deduct_4", 0.0, 0};
-    CStringField fld_emp_detail_5 {this, "fld_emp_detail_5", "", 80};
-    CStringField fld_emp_type_5 {this, "fld_emp_type_5", "", 1};
-    CFloatField fld_t4_earning_5 {this, "fld_t4_earning_5", 0.0, 0};
-    CFloatField fld_emp_earning_5 {this, "fld_emp_earning_5", 0.0, 0};
-    CFloatField fld_emp_CPP_deduct_5 {this, "fld_emp_CPP_deduct_5", 0.0, 0};
-    CFloatField fld_emp_QPP_deduct_5 {this, "fld_emp_QPP_deduct_5", 0.0, 0};
-    CStringField fld_emp_detail_6 {this, "fld_emp_detail_6", "", 80};
-    CStringField fld_emp_type_6 {this, "fld_emp_type_6", "", 1};
-    CFloatField fld_t4_earning_6 {this, "fld_t4_earning_6", 0.0, 0};
-    CFloatField fld_emp_earning_6 {this, "fld_emp_earning_6", 0.0, 0};
-    CFloatField fld_emp_CPP_deduct_6 {this, "fld_emp_CPP_deduct_6", 0.0, 0};
-    CFloatField fld_emp_QPP_deduct_6 {this, "fld_emp_QPP_deduct_6", 0.0, 0};
+    // Part B: one employment, its type and its earnings and contributions.
+    struct EmploymentRow : FieldRow
+    {
+        using FieldRow::FieldRow;
+        CStringField detail {this, "emp_detail", "", 80};
+        CStringField type {this, "emp_type", "", 1};
+        CFloatField t4Earnings {this, "t4_earning", 0.0, 0};
+        CFloatField otherEarnings {this, "emp_earning", 0.0, 0};
+        CFloatField cpp {this, "emp_CPP_deduct", 0.0, 0};
+        CFloatField qpp {this, "emp_QPP_deduct", 0.0, 0};
+    };
+    FieldRows<EmploymentRow, 6> fld_emp_rows {this, "fld"};
     CFloatField fld_t4_earning_total {
         this, "fld_t4_earning_total", false, 0.0, 0, true, 0, 0, FileVersion::First};
     CFloatField fld_emp_earning_total {
@@ -94,14 +72,14 @@ public:
         this, "fld_emp_CPP_deduct_total", false, 0.0, 0, true, 0, 0, FileVersion::First};
     CFloatField fld_emp_QPP_deduct_total {
         this, "fld_emp_QPP_deduct_total", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CStringField fld_reserve_detail_1 {this, "fld_reserve_detail_1", "", 80};
-    CFloatField fld_reserve_earning_1 {this, "fld_reserve_earning_1", 0.0, 0};
-    CStringField fld_reserve_detail_2 {this, "fld_reserve_detail_2", "", 80};
-    CFloatField fld_reserve_earning_2 {this, "fld_reserve_earning_2", 0.0, 0};
-    CStringField fld_reserve_detail_3 {this, "fld_reserve_detail_3", "", 80};
-    CFloatField fld_reserve_earning_3 {this, "fld_reserve_earning_3", 0.0, 0};
-    CStringField fld_reserve_detail_4 {this, "fld_reserve_detail_4", "", 80};
-    CFloatField fld_reserve_earning_4 {this, "fld_reserve_earning_4", 0.0, 0};
+    // One reserve or other income brought into self-employed earnings.
+    struct ReserveRow : FieldRow
+    {
+        using FieldRow::FieldRow;
+        CStringField detail {this, "detail", "", 80};
+        CFloatField earnings {this, "earning", 0.0, 0};
+    };
+    FieldRows<ReserveRow, 4> fld_reserve_rows {this, "fld_reserve"};
     CFloatField fld_reserve_earning_total {
         this, "fld_reserve_earning_total", false, 0.0, 0, true, 0, 0, FileVersion::First};
     CDateField fld_SignDate {this, "fld_SignDate", 0, 0};
@@ -112,17 +90,6 @@ public:
     double m_basicExmp = 0.0;
 
 private:
-    // One employment row of Part B.
-    struct Row
-    {
-        CStringField *type;
-        CFloatField *t4Earnings;
-        CFloatField *otherEarnings;
-        CFloatField *cpp;
-        CFloatField *qpp;
-    };
-    static constexpr int RowCount = 6;
-    Row row(int n);
     // The T4 earnings of the rows whose employment type the CPT30 answer lets count on line 14.
     double _calcMaxF50399();
 };

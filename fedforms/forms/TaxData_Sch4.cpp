@@ -11,7 +11,7 @@ TaxData_Sch4::TaxData_Sch4()
     registerWorksheet(m_wsInterest2, "fld_ws_interest_2");
     registerWorksheet(m_wsForeignSource, "fld_ws_foreign_source");
     registerWorksheet(m_wsCharge1, "fld_ws_charge_1");
-    fld_noneligible_dividend_specify_5 = "Non-eligible dividends from other tax slips";
+    fld_noneligible_dividend_rows.row(5).payer = "Non-eligible dividends from other tax slips";
     fld_dividend_specify_11 = "Eligible dividends from other tax slips";
     fld_dividend_specify_other = "Other dividend income";
 }
@@ -20,13 +20,15 @@ TaxData_Sch4::~TaxData_Sch4() = default;
 
 int TaxData_Sch4::Calculate01()
 {
-    fld_Line180 = fld_noneligible_dividend_1.value + fld_noneligible_dividend_2.value
-        + fld_noneligible_dividend_3.value + fld_noneligible_dividend_4.value
-        + fld_noneligible_dividend_5.value + fld_noneligible_dividend_6.value;
-    fld_dividend = fld_Line180.value + fld_dividend_1.value + fld_dividend_2.value
-        + fld_dividend_3.value + fld_dividend_4.value + fld_dividend_5.value + fld_dividend_6.value
-        + fld_dividend_7.value + fld_dividend_8.value + fld_dividend_9.value + fld_dividend_10.value
-        + fld_dividend_fromT5Invisible.value + fld_dividend_11.value + fld_dividend_other.value;
+    double otherDividends = 0.0;
+    for (const OtherDividendRow &row : fld_noneligible_dividend_rows)
+        otherDividends += row.amount.value;
+    fld_Line180 = otherDividends;
+    double dividends = fld_Line180.value;
+    for (const EligibleDividendRow &row : fld_dividend_rows)
+        dividends += row.amount.value;
+    fld_dividend = dividends + fld_dividend_fromT5Invisible.value + fld_dividend_11.value
+        + fld_dividend_other.value;
     CalculateForeignSourceByWorkSheet();
     CalculateLine121Interest2ByWorkSheet();
     resetNegative(fld_interest_2);
@@ -37,10 +39,12 @@ int TaxData_Sch4::Calculate01()
     fld_interest = fld_interest_SubTotal.value - fld_interest_LastYear.value;
     resetNegative(fld_interest);
     CalculateLine221CarryingChargeByWorkSheet();
-    resetNegative(fld_charge_1);
-    resetNegative(fld_charge_2);
-    resetNegative(fld_charge_3);
-    fld_22100 = fld_charge_1.value + fld_charge_2.value + fld_charge_3.value;
+    double charges = 0.0;
+    for (ChargeRow &row : fld_charge_rows) {
+        resetNegative(row.amount);
+        charges += row.amount.value;
+    }
+    fld_22100 = charges;
     return 0;
 }
 
@@ -67,7 +71,7 @@ void TaxData_Sch4::WriteNetfile(unsigned char, NetfileGenObjParamStru &param)
         9911, m_t3Box25Income + m_t5TrustInterest + m_wsInterest2.fld_ws_9911_2.value, param);
     NETFILE_DOLLAR_VALUE_Func(
         9912, m_t5MortgageInterest + m_wsInterest2.fld_ws_9912_2.value, param);
-    NETFILE_DOLLAR_FIELD_Func(9913, fld_charge_2, param);
+    NETFILE_DOLLAR_FIELD_Func(9913, fld_charge_rows.row(2).amount, param);
     NETFILE_DOLLAR_FIELD_Func(9919, fld_interest_jointacct, param);
 }
 
@@ -88,6 +92,6 @@ int TaxData_Sch4::CalculateForeignSourceByWorkSheet()
 int TaxData_Sch4::CalculateLine221CarryingChargeByWorkSheet()
 {
     m_wsCharge1.Calculate();
-    fld_charge_1.value = m_wsCharge1.fld_total.value;
+    fld_charge_rows.row(1).amount.value = m_wsCharge1.fld_total.value;
     return 0;
 }

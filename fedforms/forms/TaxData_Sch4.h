@@ -7,6 +7,8 @@
 #include "DataWSF22100.h"
 #include "DataWSForeignSource.h"
 #include "DataWSOtherInterest.h"
+#include "FieldRow.h"
+#include "FieldRows.h"
 
 // Schedule 4: investment income, carrying charges and interest expenses.
 class TaxData_Sch4 : public CTaxData_Form
@@ -25,56 +27,32 @@ public:
     int CalculateForeignSourceByWorkSheet();
     int CalculateLine221CarryingChargeByWorkSheet();
 
-    CStringField fld_noneligible_dividend_specify_1 {
-        this, "fld_noneligible_dividend_specify_1", 0, "", 80, FileVersion::First};
-    CFloatField fld_noneligible_dividend_1 {this, "fld_noneligible_dividend_1", 0.0, 0};
-    CStringField fld_noneligible_dividend_specify_2 {
-        this, "fld_noneligible_dividend_specify_2", 0, "", 80, FileVersion::First};
-    CFloatField fld_noneligible_dividend_2 {this, "fld_noneligible_dividend_2", 0.0, 0};
-    CStringField fld_noneligible_dividend_specify_3 {
-        this, "fld_noneligible_dividend_specify_3", 0, "", 80, FileVersion::First};
-    CFloatField fld_noneligible_dividend_3 {this, "fld_noneligible_dividend_3", 0.0, 0};
-    CStringField fld_noneligible_dividend_specify_4 {
-        this, "fld_noneligible_dividend_specify_4", 0, "", 80, FileVersion::First};
-    CFloatField fld_noneligible_dividend_4 {this, "fld_noneligible_dividend_4", 0.0, 0};
-    CStringField fld_noneligible_dividend_specify_5 {
-        this, "fld_noneligible_dividend_specify_5", 0, "", 80, FileVersion::First};
-    CFloatField fld_noneligible_dividend_5 {this, "fld_noneligible_dividend_5", 0.0, 0};
-    CStringField fld_noneligible_dividend_specify_6 {
-        this, "fld_noneligible_dividend_specify_6", 0, "", 80, FileVersion::First};
-    CFloatField fld_noneligible_dividend_6 {this, "fld_noneligible_dividend_6", 0.0, 0};
+    // A line of dividends other than eligible ones: its payer and amount. Lines 1 to 4 take the
+    // T5 slips in turn, line 5 what the other slips give.
+    struct OtherDividendRow : FieldRow
+    {
+        using FieldRow::FieldRow;
+        CStringField payer {this, "noneligible_dividend_specify", 0, "", 80, FileVersion::First};
+        CFloatField amount {this, "noneligible_dividend", 0.0, 0};
+    };
+    FieldRows<OtherDividendRow, 6> fld_noneligible_dividend_rows {this, "fld"};
+    // Line 5: the non-eligible dividends of the slips other than T5.
+    CFloatField &otherSlipsNonEligibleDividends()
+    {
+        return fld_noneligible_dividend_rows.row(5).amount;
+    }
     CFloatField fld_Line180 {this, "fld_Line180", 0.0, 180};
-    CStringField fld_dividend_specify_1 {
-        this, "fld_dividend_specify_1", 0, "", 80, FileVersion::First};
-    CFloatField fld_dividend_1 {this, "fld_dividend_1", 0.0, 0};
-    CStringField fld_dividend_specify_2 {
-        this, "fld_dividend_specify_2", 0, "", 80, FileVersion::First};
-    CFloatField fld_dividend_2 {this, "fld_dividend_2", 0.0, 0};
-    CStringField fld_dividend_specify_3 {
-        this, "fld_dividend_specify_3", 0, "", 80, FileVersion::First};
-    CFloatField fld_dividend_3 {this, "fld_dividend_3", 0.0, 0};
-    CStringField fld_dividend_specify_4 {
-        this, "fld_dividend_specify_4", 0, "", 80, FileVersion::First};
-    CFloatField fld_dividend_4 {this, "fld_dividend_4", 0.0, 0};
-    CStringField fld_dividend_specify_5 {
-        this, "fld_dividend_specify_5", 0, "", 80, FileVersion::First};
-    CFloatField fld_dividend_5 {this, "fld_dividend_5", 0.0, 0};
-    CStringField fld_dividend_specify_6 {
-        this, "fld_dividend_specify_6", 0, "", 80, FileVersion::First};
-    CFloatField fld_dividend_6 {this, "fld_dividend_6", 0.0, 0};
-    CStringField fld_dividend_specify_7 {
-        this, "fld_dividend_specify_7", 0, "", 80, FileVersion::First};
-    CFloatField fld_dividend_7 {this, "fld_dividend_7", 0.0, 0};
-    CStringField fld_dividend_specify_8 {
-        this, "fld_dividend_specify_8", 0, "", 80, FileVersion::First};
-    CFloatField fld_dividend_8 {this, "fld_dividend_8", 0.0, 0};
-    CStringField fld_dividend_specify_9 {
-        this, "fld_dividend_specify_9", 0, "", 80, FileVersion::First};
-    CFloatField fld_dividend_9 {this, "fld_dividend_9", 0.0, 0};
-    CStringField fld_dividend_specify_10 {
-        this, "fld_dividend_specify_10", 0, "", 80, FileVersion::First};
-    CFloatField fld_dividend_10 {this, "fld_dividend_10", 0.0, 0};
+    // A line of eligible dividends from one T5 slip: its payer and amount.
+    struct EligibleDividendRow : FieldRow
+    {
+        using FieldRow::FieldRow;
+        CStringField payer {this, "dividend_specify", 0, "", 80, FileVersion::First};
+        CFloatField amount {this, "dividend", 0.0, 0};
+    };
+    FieldRows<EligibleDividendRow, 10> fld_dividend_rows {this, "fld"};
     CFloatField fld_dividend_fromT5Invisible {this, "fld_dividend_fromT5Invisible", 0.0, 0};
+    // Line 11 holds the other slips' eligible dividends: not a T5 line, stored after the T5
+    // overflow and half as wide.
     CStringField fld_dividend_specify_11 {
         this, "fld_dividend_specify_11", 0, "", 40, FileVersion::First};
     CFloatField fld_dividend_11 {this, "fld_dividend_11", 0.0, 0};
@@ -96,12 +74,14 @@ public:
     CFloatField fld_interest_LastYear {this, "fld_interest_LastYear", 0.0, 0};
     CFloatField fld_interest {this, "fld_interest", 0.0, 0};
     CFloatField fld_interest_jointacct {this, "fld_interest_jointacct", 0.0, 0};
-    CStringField fld_charge_specify_1 {this, "fld_charge_specify_1", 0, "", 80, FileVersion::First};
-    CFloatField fld_charge_1 {this, "fld_charge_1", 0.0, 0};
-    CStringField fld_charge_specify_2 {this, "fld_charge_specify_2", 0, "", 80, FileVersion::First};
-    CFloatField fld_charge_2 {this, "fld_charge_2", 0.0, 0};
-    CStringField fld_charge_specify_3 {this, "fld_charge_specify_3", 0, "", 80, FileVersion::First};
-    CFloatField fld_charge_3 {this, "fld_charge_3", 0.0, 0};
+    // A line of carrying charges and interest expenses: what it is for and the amount.
+    struct ChargeRow : FieldRow
+    {
+        using FieldRow::FieldRow;
+        CStringField purpose {this, "charge_specify", 0, "", 80, FileVersion::First};
+        CFloatField amount {this, "charge", 0.0, 0};
+    };
+    FieldRows<ChargeRow, 3> fld_charge_rows {this, "fld"};
     CFloatField fld_22100 {this, "fld_22100", 0.0, 22100};
     CBoolField fld_review_221 {this, "fld_review_221", 0, 0};
     CFloatField fld_221_6782 {this, "fld_221_6782", 0.0, 0};

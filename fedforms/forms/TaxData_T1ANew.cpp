@@ -30,36 +30,17 @@ int TaxData_T1ANew::Calculate01()
             total += field->value;
         return total;
     };
+    double incomes = 0.0;
+    double losses = 0.0;
+    for (const IncomeOrLossRow &row : fld_income_or_loss_rows) {
+        incomes += row.income.value;
+        losses += row.loss.value;
+    }
     fld_h = std::max(0.0, fld_h1.value - fld_h2.value);
-    fld_a = sum({&fld_income_1,
-        &fld_income_2,
-        &fld_income_3,
-        &fld_income_4,
-        &fld_income_5,
-        &fld_income_6,
-        &fld_income_7,
-        &fld_income_8,
-        &fld_income_9,
-        &fld_income_10,
-        &fld_income_11,
-        &fld_income_19});
+    fld_a = incomes + fld_income_10.value + fld_income_11.value + fld_income_19.value;
     fld_c = std::max(0.0, fld_a.value - fld_a1.value);
-    fld_b = sum({&fld_loss_1,
-        &fld_loss_2,
-        &fld_loss_3,
-        &fld_loss_4,
-        &fld_loss_5,
-        &fld_loss_6,
-        &fld_loss_7,
-        &fld_loss_8,
-        &fld_loss_9,
-        &fld_loss_12,
-        &fld_loss_13,
-        &fld_loss_14,
-        &fld_loss_fromF244,
-        &fld_loss_16,
-        &fld_loss_17,
-        &fld_loss_18});
+    fld_b = losses + fld_loss_12.value + fld_loss_13.value + fld_loss_14.value
+        + fld_loss_fromF244.value + fld_loss_16.value + fld_loss_17.value + fld_loss_18.value;
     fld_d = std::max(0.0, fld_b.value - fld_c.value);
 
     // The farming or fishing part of the loss is carried back in Part 3.

@@ -5,6 +5,8 @@
 #include "CFloatField.h"
 #include "CStringField.h"
 #include "CTaxData_Form.h"
+#include "FieldRow.h"
+#include "FieldRows.h"
 
 // T1A: request for loss carryback.
 class TaxData_T1ANew : public CTaxData_Form
@@ -30,24 +32,15 @@ public:
     CStringField fld_SIN {this, "fld_SIN", 0, "", 20, FileVersion::First};
 
     // Part 2: income and loss columns, filled from the T1.
-    CFloatField fld_income_1 {this, "fld_income_1", 0.0, 0};
-    CFloatField fld_loss_1 {this, "fld_loss_1", 0.0, 0};
-    CFloatField fld_income_2 {this, "fld_income_2", 0.0, 0};
-    CFloatField fld_loss_2 {this, "fld_loss_2", 0.0, 0};
-    CFloatField fld_income_3 {this, "fld_income_3", 0.0, 0};
-    CFloatField fld_loss_3 {this, "fld_loss_3", 0.0, 0};
-    CFloatField fld_income_4 {this, "fld_income_4", 0.0, 0};
-    CFloatField fld_loss_4 {this, "fld_loss_4", 0.0, 0};
-    CFloatField fld_income_5 {this, "fld_income_5", 0.0, 0};
-    CFloatField fld_loss_5 {this, "fld_loss_5", 0.0, 0};
-    CFloatField fld_income_6 {this, "fld_income_6", 0.0, 0};
-    CFloatField fld_loss_6 {this, "fld_loss_6", 0.0, 0};
-    CFloatField fld_income_7 {this, "fld_income_7", 0.0, 0};
-    CFloatField fld_loss_7 {this, "fld_loss_7", 0.0, 0};
-    CFloatField fld_income_8 {this, "fld_income_8", 0.0, 0};
-    CFloatField fld_loss_8 {this, "fld_loss_8", 0.0, 0};
-    CFloatField fld_income_9 {this, "fld_income_9", 0.0, 0};
-    CFloatField fld_loss_9 {this, "fld_loss_9", 0.0, 0};
+    // Lines 1 to 9 each give an income or a loss from one line of the T1.
+    struct IncomeOrLossRow : FieldRow
+    {
+        using FieldRow::FieldRow;
+        CFloatField income {this, "income", 0.0, 0};
+        CFloatField loss {this, "loss", 0.0, 0};
+    };
+    FieldRows<IncomeOrLossRow, 9> fld_income_or_loss_rows {this, "fld"};
+    // Lines 10 to 19 are incomes or losses only.
     CFloatField fld_income_10 {this, "fld_income_10", 0.0, 0};
     CFloatField fld_income_11 {this, "fld_income_11", 0.0, 0};
     CFloatField fld_loss_12 {this, "fld_loss_12", 0.0, 0};

@@ -84,18 +84,12 @@ void TaxData_T2042New::SyncSharedData(CTaxData_Form *edited)
 
 void TaxData_T2042New::calculatePartXVII()
 {
-    CPercentField *const rates[] = {&fld_rate_1, &fld_rate_2, &fld_rate_3, &fld_rate_4};
-    CFloatField *const costs[] = {&fld_cost_1, &fld_cost_2, &fld_cost_3, &fld_cost_4};
-    CFloatField *const allowances[]
-        = {&fld_allowance_1, &fld_allowance_2, &fld_allowance_3, &fld_allowance_4};
-    for (CPercentField *rate : rates) {
-        if (rate->value > 100.0)
-            rate->value = 100.0;
-    }
     double total = 0.0;
-    for (size_t n = 0; n < std::size(rates); ++n) {
-        *allowances[n] = rates[n]->value * costs[n]->value / 100.0;
-        total += allowances[n]->value;
+    for (Pre1972PropertyRow &row : fld_pre1972_rows) {
+        if (row.rate.value > 100.0)
+            row.rate.value = 100.0;
+        row.allowance = row.rate.value * row.cost.value / 100.0;
+        total += row.allowance.value;
     }
     fld_allowance_5 = total;
 }

@@ -185,38 +185,20 @@ public:
     RegistrationPoint m_ccaAreaAHere {[this] {
         registerCcaAreaA(*this);
     }};
-    CStringField fld_year_1 {this, "fld_year_1", 0, "", 4, FileVersion::First};
-    CStringField fld_kindprop_1 {this, "fld_kindprop_1", 0, "", 80, FileVersion::First};
-    CStringField fld_month_disposition_1 {
-        this, "fld_month_disposition_1", 0, "", 3, FileVersion::First};
-    CFloatField fld_cost_1 {this, "fld_cost_1", 0.0, 0};
-    CPercentField fld_rate_1 {this, "fld_rate_1", 0.0, 0, false, FileVersion::First};
-    CFloatField fld_allowance_1 {this, "fld_allowance_1", 0.0, 0};
-    CFloatField fld_totalallowance_1 {this, "fld_totalallowance_1", 0.0, 0};
-    CStringField fld_year_2 {this, "fld_year_2", 0, "", 4, FileVersion::First};
-    CStringField fld_kindprop_2 {this, "fld_kindprop_2", 0, "", 80, FileVersion::First};
-    CStringField fld_month_disposition_2 {
-        this, "fld_month_disposition_2", 0, "", 3, FileVersion::First};
-    CFloatField fld_cost_2 {this, "fld_cost_2", 0.0, 0};
-    CPercentField fld_rate_2 {this, "fld_rate_2", 0.0, 0, false, FileVersion::First};
-    CFloatField fld_allowance_2 {this, "fld_allowance_2", 0.0, 0};
-    CFloatField fld_totalallowance_2 {this, "fld_totalallowance_2", 0.0, 0};
-    CStringField fld_year_3 {this, "fld_year_3", 0, "", 4, FileVersion::First};
-    CStringField fld_kindprop_3 {this, "fld_kindprop_3", 0, "", 80, FileVersion::First};
-    CStringField fld_month_disposition_3 {
-        this, "fld_month_disposition_3", 0, "", 3, FileVersion::First};
-    CFloatField fld_cost_3 {this, "fld_cost_3", 0.0, 0};
-    CPercentField fld_rate_3 {this, "fld_rate_3", 0.0, 0, false, FileVersion::First};
-    CFloatField fld_allowance_3 {this, "fld_allowance_3", 0.0, 0};
-    CFloatField fld_totalallowance_3 {this, "fld_totalallowance_3", 0.0, 0};
-    CStringField fld_year_4 {this, "fld_year_4", 0, "", 4, FileVersion::First};
-    CStringField fld_kindprop_4 {this, "fld_kindprop_4", 0, "", 80, FileVersion::First};
-    CStringField fld_month_disposition_4 {
-        this, "fld_month_disposition_4", 0, "", 3, FileVersion::First};
-    CFloatField fld_cost_4 {this, "fld_cost_4", 0.0, 0};
-    CPercentField fld_rate_4 {this, "fld_rate_4", 0.0, 0, false, FileVersion::First};
-    CFloatField fld_allowance_4 {this, "fld_allowance_4", 0.0, 0};
-    CFloatField fld_totalallowance_4 {this, "fld_totalallowance_4", 0.0, 0};
+    // Part XVII: one property bought before 1972, with its allowance for the year.
+    struct Pre1972PropertyRow : FieldRow
+    {
+        using FieldRow::FieldRow;
+        CStringField year {this, "year", 0, "", 4, FileVersion::First};
+        CStringField kindprop {this, "kindprop", 0, "", 80, FileVersion::First};
+        CStringField month_disposition {this, "month_disposition", 0, "", 3, FileVersion::First};
+        CFloatField cost {this, "cost", 0.0, 0};
+        CPercentField rate {this, "rate", 0.0, 0, false, FileVersion::First};
+        CFloatField allowance {this, "allowance", 0.0, 0};
+        CFloatField totalallowance {this, "totalallowance", 0.0, 0};
+    };
+    FieldRows<Pre1972PropertyRow, 4> fld_pre1972_rows {this, "fld"};
+    // The rows' allowances together: a line of its own, not a fifth row.
     CFloatField fld_allowance_5 {this, "fld_allowance_5", 0.0, 0};
     FieldRows<StatementAssetRow, 4> fld_EquipAdd_rows {this, "fld_EquipAdd"};
     CFloatField fld_9925 {this, "fld_9925", 0.0, 9925};

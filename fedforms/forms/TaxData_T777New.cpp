@@ -7,25 +7,12 @@
 #include "TaxForm_T777New_tab2.h"
 
 #include <algorithm>
-#include <string>
 
 TaxData_T777New::TaxData_T777New()
     : CTaxData_Form(Form::T777)
 { }
 
 TaxData_T777New::~TaxData_T777New() = default;
-
-namespace {
-
-const int kAreaARows = 4;
-const int kVehicles = 3;
-
-CFloatField &amountOf(const CTaxData_Form &form, const char *stem, int row)
-{
-    return *dynamic_cast<CFloatField *>(form.FindField(stem + std::to_string(row)));
-}
-
-} // namespace
 
 bool TaxData_T777New::ShouldBeImported(unsigned char, ENUMTYPE_PROVINCE)
 {
@@ -34,24 +21,24 @@ bool TaxData_T777New::ShouldBeImported(unsigned char, ENUMTYPE_PROVINCE)
 
 void TaxData_T777New::ChangeToNewYearData(bool keepAll)
 {
-    double areaAClosing[kAreaARows];
-    double vehicleCost[kVehicles];
-    double vehicleClosing[kVehicles];
-    for (int r = 1; r <= kAreaARows; ++r)
-        areaAClosing[r - 1] = amountOf(*this, "fld_partA_10_", r).value;
-    for (int r = 1; r <= kVehicles; ++r) {
-        vehicleCost[r - 1] = amountOf(*this, "fld_partB_2_", r).value;
-        vehicleClosing[r - 1] = amountOf(*this, "fld_partB_10_", r).value;
+    double areaAClosing[decltype(fld_partA_rows)::kRows];
+    double vehicleCost[decltype(fld_partB_rows)::kRows];
+    double vehicleClosing[decltype(fld_partB_rows)::kRows];
+    for (const AreaARow &row : fld_partA_rows)
+        areaAClosing[row.number() - 1] = row.closing.value;
+    for (const VehicleRow &row : fld_partB_rows) {
+        vehicleCost[row.number() - 1] = row.cost.value;
+        vehicleClosing[row.number() - 1] = row.closing.value;
     }
     CTaxData_Form::ChangeToNewYearData(keepAll);
     if (keepAll)
         return;
     // The zero-emission rows 3 and 4 carry their balance like classes 8 and 10.
-    for (int r = 1; r <= kAreaARows; ++r)
-        amountOf(*this, "fld_partA_2_", r).value = areaAClosing[r - 1];
-    for (int r = 1; r <= kVehicles; ++r) {
-        amountOf(*this, "fld_partB_2_", r).value = vehicleCost[r - 1];
-        amountOf(*this, "fld_partB_4_", r).value = vehicleClosing[r - 1];
+    for (AreaARow &row : fld_partA_rows)
+        row.opening.value = areaAClosing[row.number() - 1];
+    for (VehicleRow &row : fld_partB_rows) {
+        row.cost.value = vehicleCost[row.number() - 1];
+        row.opening.value = vehicleClosing[row.number() - 1];
     }
 }
 
@@ -67,77 +54,54 @@ int TaxData_T777New::Calculate01()
         const char *number;
         double rate;
     };
-    const AreaAClass classes[kAreaARows] = {{"8", 0.2}, {"10", 0.3}, {"54", 0.3}, {"55", 0.4}};
-    CStringField *classNumbers[kAreaARows]
-        = {&fld_partA_1_1, &fld_partA_1_2, &fld_partA_1_3, &fld_partA_1_4};
-    CBoolField *claimEntered[kAreaARows]
-        = {&fld_CCA_overwrite_1, &fld_CCA_overwrite_2, &fld_CCA_overwrite_3, &fld_CCA_overwrite_4};
-    for (int r = 1; r <= kAreaARows; ++r) {
-        const AreaAClass &cls = classes[r - 1];
-        classNumbers[r - 1]->value = cls.number;
-        CFloatField &opening = amountOf(*this, "fld_partA_2_", r);
-        CFloatField &additions = amountOf(*this, "fld_partA_3_", r);
-        CFloatField &additionsAiip = amountOf(*this, "fld_partA_AdditionAIIP_", r);
-        CFloatField &proceeds = amountOf(*this, "fld_partA_4_", r);
-        CFloatField &afterChanges = amountOf(*this, "fld_partA_5_", r);
-        CFloatField &proceedsReducingAiip = amountOf(*this, "fld_partA_DispReduceAIIP_", r);
-        CFloatField &adjustmentAiip = amountOf(*this, "fld_partA_AdjAIIP_", r);
-        CFloatField &halfYear = amountOf(*this, "fld_partA_6_", r);
-        CFloatField &base = amountOf(*this, "fld_partA_7_", r);
-        CFloatField &rate = amountOf(*this, "fld_partA_8_", r);
-        CFloatField &claim = amountOf(*this, "fld_partA_9_", r);
-        CFloatField &closing = amountOf(*this, "fld_partA_10_", r);
-        additionsAiip.value = std::min(additionsAiip.value, additions.value);
-        afterChanges = opening.value + additions.value - proceeds.value;
-        proceedsReducingAiip
-            = std::max(0.0, proceeds.value - additions.value + additionsAiip.value);
-        adjustmentAiip.value = std::max(0.0, adjustmentAiip.value);
-        halfYear = std::max(0.0, 0.5 * (additions.value - additionsAiip.value - proceeds.value));
-        base = afterChanges.value + adjustmentAiip.value - halfYear.value;
-        rate = cls.rate;
-        const double maximum = cls.rate * base.value;
-        if (!claimEntered[r - 1]->IsChecked() || claim.value > maximum)
-            claim = maximum;
-        closing = std::max(0.0, afterChanges.value - claim.value);
+    const AreaAClass classes[decltype(fld_partA_rows)::kRows]
+        = {{"8", 0.2}, {"10", 0.3}, {"54", 0.3}, {"55", 0.4}};
+    for (AreaARow &row : fld_partA_rows) {
+        const AreaAClass &cls = classes[row.number() - 1];
+        row.classNumber.value = cls.number;
+        row.additionsAiip.value = std::min(row.additionsAiip.value, row.additions.value);
+        row.afterChanges = row.opening.value + row.additions.value - row.proceeds.value;
+        row.proceedsReducingAiip
+            = std::max(0.0, row.proceeds.value - row.additions.value + row.additionsAiip.value);
+        row.adjustmentAiip.value = std::max(0.0, row.adjustmentAiip.value);
+        row.halfYear = std::max(
+            0.0, 0.5 * (row.additions.value - row.additionsAiip.value - row.proceeds.value));
+        row.base = row.afterChanges.value + row.adjustmentAiip.value - row.halfYear.value;
+        row.rate = cls.rate;
+        const double maximum = cls.rate * row.base.value;
+        if (!row.claimEntered.IsChecked() || row.claim.value > maximum)
+            row.claim = maximum;
+        row.closing = std::max(0.0, row.afterChanges.value - row.claim.value);
     }
-    fld_1777 = fld_partA_9_1.value;
+    fld_1777 = fld_partA_rows.row(1).claim.value;
 
-    CDateField *acquired[kVehicles] = {&fld_partB_1_1, &fld_partB_1_2, &fld_partB_1_3};
-    CStringField *vehicleClasses[kVehicles] = {&fld_partB_3_1, &fld_partB_3_2, &fld_partB_3_3};
-    CBoolField *aiip[kVehicles] = {&fld_ws_bAIIP_1, &fld_ws_bAIIP_2, &fld_ws_bAIIP_3};
     const int thisYear = 2023;
     const double vehicleRate = 0.3;
     double vehiclesClaim = 0.0;
-    for (int r = 1; r <= kVehicles; ++r) {
-        vehicleClasses[r - 1]->value = "10.1";
-        const int year = acquired[r - 1]->value.isValid() ? acquired[r - 1]->value.year() : 0;
-        CFloatField &opening = amountOf(*this, "fld_partB_4_", r);
-        CFloatField &addition = amountOf(*this, "fld_partB_5_", r);
-        CFloatField &proceeds = amountOf(*this, "fld_partB_6_", r);
-        CFloatField &base = amountOf(*this, "fld_partB_7_", r);
-        CFloatField &rate = amountOf(*this, "fld_partB_8_", r);
-        CFloatField &claim = amountOf(*this, "fld_partB_9_", r);
-        CFloatField &closing = amountOf(*this, "fld_partB_10_", r);
-        const bool disposed = isPositiveAmount(proceeds.value);
+    for (VehicleRow &row : fld_partB_rows) {
+        row.vehicleClass.value = "10.1";
+        const int year = row.acquired.value.isValid() ? row.acquired.value.year() : 0;
+        const bool disposed = isPositiveAmount(row.proceeds.value);
         if (year < thisYear)
-            base = disposed ? opening.value / 2.0 : opening.value;
+            row.base = disposed ? row.opening.value / 2.0 : row.opening.value;
         else if (year == thisYear) {
             // An accelerated vehicle's cost is tripled, then halved.
-            const double share = aiip[r - 1]->IsChecked() ? 1.5 : 0.5;
-            base = disposed ? 0.0 : share * addition.value;
+            const double share = row.aiip.IsChecked() ? 1.5 : 0.5;
+            row.base = disposed ? 0.0 : share * row.addition.value;
         }
-        rate = vehicleRate;
-        claim.value = std::min(claim.value, vehicleRate * base.value);
-        if (proceeds.value > 0.0)
-            closing = 0.0;
+        row.rate = vehicleRate;
+        row.claim.value = std::min(row.claim.value, vehicleRate * row.base.value);
+        if (row.proceeds.value > 0.0)
+            row.closing = 0.0;
         else if (year < thisYear)
-            closing = opening.value - claim.value;
+            row.closing = row.opening.value - row.claim.value;
         else if (year == thisYear)
-            closing = addition.value - claim.value;
-        vehiclesClaim += claim.value;
+            row.closing = row.addition.value - row.claim.value;
+        vehiclesClaim += row.claim.value;
     }
     fld_partB_9_4 = vehiclesClaim;
-    fld_motor_7 = fld_partA_9_2.value + fld_partA_9_3.value + fld_partA_9_4.value + vehiclesClaim;
+    fld_motor_7 = fld_partA_rows.row(2).claim.value + fld_partA_rows.row(3).claim.value
+        + fld_partA_rows.row(4).claim.value + vehiclesClaim;
 
     fld_motor_2.value = std::max(fld_motor_2.value, fld_motor_1.value);
     fld_mileageRatio = div(fld_motor_1.value, fld_motor_2.value, 0.0);

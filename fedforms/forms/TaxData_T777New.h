@@ -6,6 +6,8 @@
 #include "CPercentField.h"
 #include "CStringField.h"
 #include "CTaxData_Form.h"
+#include "FieldRow.h"
+#include "FieldRows.h"
 
 // T777: statement of employment expenses.
 class TaxData_T777New : public CTaxData_Form
@@ -105,95 +107,45 @@ public:
         this, "fld_homeExpense", false, 0.0, 0, true, 0, 0, FileVersion::First};
     CFloatField fld_homeUnused {
         this, "fld_homeUnused", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CStringField fld_partA_1_1 {this, "fld_partA_1_1", 0, "", 12, FileVersion::First};
-    CFloatField fld_partA_2_1 {this, "fld_partA_2_1", 0.0, 0};
-    CFloatField fld_partA_3_1 {this, "fld_partA_3_1", 0.0, 0};
-    CFloatField fld_partA_AdditionAIIP_1 {this, "fld_partA_AdditionAIIP_1", 0.0, 0};
-    CFloatField fld_partA_4_1 {this, "fld_partA_4_1", 0.0, 0};
-    CFloatField fld_partA_5_1 {this, "fld_partA_5_1", 0.0, 0};
-    CFloatField fld_partA_DispReduceAIIP_1 {this, "fld_partA_DispReduceAIIP_1", 0.0, 0};
-    CFloatField fld_partA_AdjAIIP_1 {this, "fld_partA_AdjAIIP_1", 0.0, 0};
-    CFloatField fld_partA_6_1 {this, "fld_partA_6_1", 0.0, 0};
-    CFloatField fld_partA_7_1 {this, "fld_partA_7_1", 0.0, 0};
-    CPercentField fld_partA_8_1 {this, "fld_partA_8_1", 0.0, 0, false, FileVersion::First};
-    CBoolField fld_CCA_overwrite_1 {this, "fld_CCA_overwrite_1", 0, 0};
-    CFloatField fld_partA_9_1 {this, "fld_partA_9_1", 0.0, 0};
-    CFloatField fld_partA_10_1 {this, "fld_partA_10_1", 0.0, 0};
-    CStringField fld_partA_1_2 {this, "fld_partA_1_2", 0, "", 12, FileVersion::First};
-    CFloatField fld_partA_2_2 {this, "fld_partA_2_2", 0.0, 0};
-    CFloatField fld_partA_3_2 {this, "fld_partA_3_2", 0.0, 0};
-    CFloatField fld_partA_AdditionAIIP_2 {this, "fld_partA_AdditionAIIP_2", 0.0, 0};
-    CFloatField fld_partA_4_2 {this, "fld_partA_4_2", 0.0, 0};
-    CFloatField fld_partA_5_2 {this, "fld_partA_5_2", 0.0, 0};
-    CFloatField fld_partA_DispReduceAIIP_2 {this, "fld_partA_DispReduceAIIP_2", 0.0, 0};
-    CFloatField fld_partA_AdjAIIP_2 {this, "fld_partA_AdjAIIP_2", 0.0, 0};
-    CFloatField fld_partA_6_2 {this, "fld_partA_6_2", 0.0, 0};
-    CFloatField fld_partA_7_2 {this, "fld_partA_7_2", 0.0, 0};
-    CPercentField fld_partA_8_2 {this, "fld_partA_8_2", 0.0, 0, false, FileVersion::First};
-    CBoolField fld_CCA_overwrite_2 {this, "fld_CCA_overwrite_2", 0, 0};
-    CFloatField fld_partA_9_2 {this, "fld_partA_9_2", 0.0, 0};
-    CFloatField fld_partA_10_2 {this, "fld_partA_10_2", 0.0, 0};
-    CStringField fld_partA_1_3 {this, "fld_partA_1_3", 0, "", 12, FileVersion::First};
-    CFloatField fld_partA_2_3 {this, "fld_partA_2_3", 0.0, 0};
-    CFloatField fld_partA_3_3 {this, "fld_partA_3_3", 0.0, 0};
-    CFloatField fld_partA_AdditionAIIP_3 {this, "fld_partA_AdditionAIIP_3", 0.0, 0};
-    CFloatField fld_partA_4_3 {this, "fld_partA_4_3", 0.0, 0};
-    CFloatField fld_partA_5_3 {this, "fld_partA_5_3", 0.0, 0};
-    CFloatField fld_partA_DispReduceAIIP_3 {this, "fld_partA_DispReduceAIIP_3", 0.0, 0};
-    CFloatField fld_partA_AdjAIIP_3 {this, "fld_partA_AdjAIIP_3", 0.0, 0};
-    CFloatField fld_partA_6_3 {this, "fld_partA_6_3", 0.0, 0};
-    CFloatField fld_partA_7_3 {this, "fld_partA_7_3", 0.0, 0};
-    CPercentField fld_partA_8_3 {this, "fld_partA_8_3", 0.0, 0, false, FileVersion::First};
-    CBoolField fld_CCA_overwrite_3 {this, "fld_CCA_overwrite_3", 0, 0};
-    CFloatField fld_partA_9_3 {this, "fld_partA_9_3", 0.0, 0};
-    CFloatField fld_partA_10_3 {this, "fld_partA_10_3", 0.0, 0};
-    CStringField fld_partA_1_4 {this, "fld_partA_1_4", 0, "", 12, FileVersion::First};
-    CFloatField fld_partA_2_4 {this, "fld_partA_2_4", 0.0, 0};
-    CFloatField fld_partA_3_4 {this, "fld_partA_3_4", 0.0, 0};
-    CFloatField fld_partA_AdditionAIIP_4 {this, "fld_partA_AdditionAIIP_4", 0.0, 0};
-    CFloatField fld_partA_4_4 {this, "fld_partA_4_4", 0.0, 0};
-    CFloatField fld_partA_5_4 {this, "fld_partA_5_4", 0.0, 0};
-    CFloatField fld_partA_DispReduceAIIP_4 {this, "fld_partA_DispReduceAIIP_4", 0.0, 0};
-    CFloatField fld_partA_AdjAIIP_4 {this, "fld_partA_AdjAIIP_4", 0.0, 0};
-    CFloatField fld_partA_6_4 {this, "fld_partA_6_4", 0.0, 0};
-    CFloatField fld_partA_7_4 {this, "fld_partA_7_4", 0.0, 0};
-    CPercentField fld_partA_8_4 {this, "fld_partA_8_4", 0.0, 0, false, FileVersion::First};
-    CBoolField fld_CCA_overwrite_4 {this, "fld_CCA_overwrite_4", 0, 0};
-    CFloatField fld_partA_9_4 {this, "fld_partA_9_4", 0.0, 0};
-    CFloatField fld_partA_10_4 {this, "fld_partA_10_4", 0.0, 0};
-    CDateField fld_partB_1_1 {this, "fld_partB_1_1", 0, 0};
-    CFloatField fld_partB_2_1 {this, "fld_partB_2_1", 0.0, 0};
-    CStringField fld_partB_3_1 {this, "fld_partB_3_1", 0, "", 12, FileVersion::First};
-    CFloatField fld_partB_4_1 {this, "fld_partB_4_1", 0.0, 0};
-    CFloatField fld_partB_5_1 {this, "fld_partB_5_1", 0.0, 0};
-    CFloatField fld_partB_6_1 {this, "fld_partB_6_1", 0.0, 0};
-    CFloatField fld_partB_7_1 {this, "fld_partB_7_1", 0.0, 0};
-    CBoolField fld_ws_bAIIP_1 {this, "fld_ws_bAIIP_1", 0, 0};
-    CFloatField fld_partB_8_1 {this, "fld_partB_8_1", 0.0, 0};
-    CFloatField fld_partB_9_1 {this, "fld_partB_9_1", 0.0, 0};
-    CFloatField fld_partB_10_1 {this, "fld_partB_10_1", 0.0, 0};
-    CDateField fld_partB_1_2 {this, "fld_partB_1_2", 0, 0};
-    CFloatField fld_partB_2_2 {this, "fld_partB_2_2", 0.0, 0};
-    CStringField fld_partB_3_2 {this, "fld_partB_3_2", 0, "", 12, FileVersion::First};
-    CFloatField fld_partB_4_2 {this, "fld_partB_4_2", 0.0, 0};
-    CFloatField fld_partB_5_2 {this, "fld_partB_5_2", 0.0, 0};
-    CFloatField fld_partB_6_2 {this, "fld_partB_6_2", 0.0, 0};
-    CFloatField fld_partB_7_2 {this, "fld_partB_7_2", 0.0, 0};
-    CBoolField fld_ws_bAIIP_2 {this, "fld_ws_bAIIP_2", 0, 0};
-    CFloatField fld_partB_8_2 {this, "fld_partB_8_2", 0.0, 0};
-    CFloatField fld_partB_9_2 {this, "fld_partB_9_2", 0.0, 0};
-    CFloatField fld_partB_10_2 {this, "fld_partB_10_2", 0.0, 0};
-    CDateField fld_partB_1_3 {this, "fld_partB_1_3", 0, 0};
-    CFloatField fld_partB_2_3 {this, "fld_partB_2_3", 0.0, 0};
-    CStringField fld_partB_3_3 {this, "fld_partB_3_3", 0, "", 12, FileVersion::First};
-    CFloatField fld_partB_4_3 {this, "fld_partB_4_3", 0.0, 0};
-    CFloatField fld_partB_5_3 {this, "fld_partB_5_3", 0.0, 0};
-    CFloatField fld_partB_6_3 {this, "fld_partB_6_3", 0.0, 0};
-    CFloatField fld_partB_7_3 {this, "fld_partB_7_3", 0.0, 0};
-    CBoolField fld_ws_bAIIP_3 {this, "fld_ws_bAIIP_3", 0, 0};
-    CFloatField fld_partB_8_3 {this, "fld_partB_8_3", 0.0, 0};
-    CFloatField fld_partB_9_3 {this, "fld_partB_9_3", 0.0, 0};
-    CFloatField fld_partB_10_3 {this, "fld_partB_10_3", 0.0, 0};
+    // Area A: one class of tools, musical instruments or zero-emission vehicles; the claim is
+    // typed only when its check box is ticked.
+    struct AreaARow : FieldRow
+    {
+        using FieldRow::FieldRow;
+        CStringField classNumber {this, "partA_1", 0, "", 12, FileVersion::First};
+        CFloatField opening {this, "partA_2", 0.0, 0};
+        CFloatField additions {this, "partA_3", 0.0, 0};
+        CFloatField additionsAiip {this, "partA_AdditionAIIP", 0.0, 0};
+        CFloatField proceeds {this, "partA_4", 0.0, 0};
+        CFloatField afterChanges {this, "partA_5", 0.0, 0};
+        CFloatField proceedsReducingAiip {this, "partA_DispReduceAIIP", 0.0, 0};
+        CFloatField adjustmentAiip {this, "partA_AdjAIIP", 0.0, 0};
+        CFloatField halfYear {this, "partA_6", 0.0, 0};
+        CFloatField base {this, "partA_7", 0.0, 0};
+        CPercentField rate {this, "partA_8", 0.0, 0, false, FileVersion::First};
+        CBoolField claimEntered {this, "CCA_overwrite", 0, 0};
+        CFloatField claim {this, "partA_9", 0.0, 0};
+        CFloatField closing {this, "partA_10", 0.0, 0};
+    };
+    FieldRows<AreaARow, 4> fld_partA_rows {this, "fld"};
+    // Area B: one class 10.1 vehicle.
+    struct VehicleRow : FieldRow
+    {
+        using FieldRow::FieldRow;
+        CDateField acquired {this, "partB_1", 0, 0};
+        CFloatField cost {this, "partB_2", 0.0, 0};
+        CStringField vehicleClass {this, "partB_3", 0, "", 12, FileVersion::First};
+        CFloatField opening {this, "partB_4", 0.0, 0};
+        CFloatField addition {this, "partB_5", 0.0, 0};
+        CFloatField proceeds {this, "partB_6", 0.0, 0};
+        CFloatField base {this, "partB_7", 0.0, 0};
+        CBoolField aiip {this, "ws_bAIIP", 0, 0};
+        CFloatField rate {this, "partB_8", 0.0, 0};
+        CFloatField claim {this, "partB_9", 0.0, 0};
+        CFloatField closing {this, "partB_10", 0.0, 0};
+    };
+    FieldRows<VehicleRow, 3> fld_partB_rows {this, "fld"};
+    // The vehicles' total claim: a line of its own, not a fourth vehicle.
     CFloatField fld_partB_9_4 {
         this, "fld_partB_9_4", false, 0.0, 0, true, 0, 0, FileVersion::First};
 

@@ -17,13 +17,9 @@ PpgWizardPage *TaxForm_T5013New_tab1::getWorksheetEditDlg(int id, long, QString 
     auto *partnerships = formAs<CTaxData_T5013>();
     if (!partnerships)
         return nullptr;
-    DataWST5013NetInc *worksheets[] = {&partnerships->fld_ws_netincome_1,
-        &partnerships->fld_ws_netincome_2,
-        &partnerships->fld_ws_netincome_3,
-        &partnerships->fld_ws_netincome_4};
     // The fifth partnership is stored only; it has no editor and no worksheet page.
     if (id < 1 || id > 4)
         return nullptr;
     title = tr("Partnership Net Income(Loss) Worksheet");
-    return new WST5013NetInc_tab1(worksheets[id - 1], partnerships, this);
+    return new WST5013NetInc_tab1(&partnerships->netIncomeWorksheet(id), partnerships, this);
 }

@@ -80,113 +80,59 @@ CABTaxManager::CABTaxManager()
     setYear(ABYear2023);
     requireTaxFormForSummary();
     setSchedules(Form::AB_S2, Form::AB_S11);
-    m_slots.add(Form::AB428, m_pAbTax);
+    // A non-resident return with an Alberta side form alone has nothing to compare.
+    setClaimLines(m_pAbTax, &TaxData_AB_Tax::fld_5844, &TaxData_AB_Tax::fld_5868, true);
+    setSch2ClaimLines(m_pAbSch2, &TaxData_AB_Sch2::fld_2, &TaxData_AB_Sch2::fld_3);
+    setInterview(m_pWizData);
+    linkAnswer(m_pAbTax, &TaxData_AB_Tax::fld_6003, &CWizData_AB::m_politicalContributions);
+    setTaxForm(
+        Form::AB428, m_pAbTax, &TaxData_AB_Tax::fld_before_AMT, &TaxData_AB_Tax::fld_ws_5844);
     m_slots.add(Form::AB_S2, m_pAbSch2);
     m_slots.add(Form::AB_S11, m_pAbSch11);
     m_slots.add(Form::T79, m_pT79);
 }
 
-// The forms belong to the person's form list, which frees them through FreeFormData first; the
-// program frees the interview data too, so this only catches one left behind.
-CABTaxManager::~CABTaxManager()
-{
-    FreeWizardData();
-}
-
-void CABTaxManager::SetTaxReturnDefaultValues(TaxData_T1New *, TaxData_Sch5 *) { }
-
-CTaxData_Form *CABTaxManager::NewFormData(ENUMTYPE_FORM formId, bool keep)
-{
-    return m_slots.newForm(formId, keep);
-}
-
-// The form is deleted whatever forget says; a form that is not the remembered one is never
-// forgotten in its place.
-bool CABTaxManager::FreeFormData(CTaxData_Form *form, bool)
-{
-    return m_slots.freeForm(form);
-}
-
-CTaxData_Form *CABTaxManager::NewWizardData()
-{
-    // The program frees the old answers first; one it still held must not be deleted under it.
-    m_pWizData = new CWizData_AB();
-    return m_pWizData;
-}
-
-bool CABTaxManager::FreeWizardData()
-{
-    delete m_pWizData;
-    m_pWizData = nullptr;
-    return true;
-}
-
-void CABTaxManager::ReadDataFromWizards()
-{
-    if (!m_pAbTax || !m_pWizData)
-        return;
-    m_pAbTax->fld_6003 = m_pWizData->m_politicalContributions.value;
-}
-
-void CABTaxManager::WriteDataToWizards()
-{
-    if (!m_pAbTax || !m_pWizData)
-        return;
-    m_pWizData->m_politicalContributions = m_pAbTax->fld_6003.value;
-}
-
-void CABTaxManager::ExchangeDataBeforeCalc(bool fromInterview, int changedFormId, TaxData_T1New *t1)
-{
-    if (!m_pAbTax || !t1 || fromInterview)
-        return;
-    if (changedFormId == Form::T1)
-        m_pAbTax->fld_ws_5844.fld_ws5844_claim.value = t1->fld_ws_31600.fld_ws316_claim.value;
-    else if (changedFormId == Form::AB428)
-        t1->fld_ws_31600.fld_ws316_claim.value = m_pAbTax->fld_ws_5844.fld_ws5844_claim.value;
-}
-
-void CABTaxManager::fillTaxInputs(TaxData_T1New *t1,
-    TaxData_Sch4 *sch4,
-    TaxData_Sch5 *sch5,
-    TaxData_Sch9 *sch9,
-    TaxData_T1206New *t1206)
+CABTaxManager::BeforeExchLines CABTaxManager::beforeExchLines()
 {
     TaxData_AB_Tax *ab = m_pAbTax;
-    ab->fld_t1_260 = t1->fld_260.value;
-    double threshold = 0.0, rate = 0.0, taxBelow = 0.0;
-    m_taxStairs.CalcAlgoForSetFieldsToCalcTax(ab->fld_t1_260.value, threshold, rate, taxBelow);
-    ab->fld_basic_inc = threshold;
-    ab->fld_rate = rate;
-    ab->fld_base_tax = taxBelow;
+    if (!ab)
+        return {};
+    return {.form = ab,
+        .taxableIncome = &ab->fld_t1_260,
+        .bracketThreshold = &ab->fld_basic_inc,
+        .bracketRate = &ab->fld_rate,
+        .taxBelow = &ab->fld_base_tax,
+        .cppEmployee = &ab->fld_5824,
+        .cppEmployeeRc269 = &ab->fld_5824_rc269,
+        .cppSelfEmployed = &ab->fld_5828,
+        .employmentInsurance = &ab->fld_5832,
+        .selfEmployedInsurance = &ab->fld_5829,
+        .pensionIncome = &ab->fld_5836,
+        .studentLoanInterest = &ab->fld_5852,
+        .minimumTaxCarryOver = &ab->fld_427FromS1,
+        .dividends = &ab->fld_ws_6152,
+        .netIncome = &ab->fld_F23600,
+        .spouseNetIncome = &ab->fld_Spouse236FromT1,
+        .giftsFromSch9 = &ab->fld_345FromS9,
+        .giftsLine34700 = &ab->fld_347FromS9};
+}
 
-    ab->fld_5824 = t1->fld_308.value;
-    ab->fld_5824_rc269 = t1->fld_308_rc269.value;
-    ab->fld_5828 = t1->fld_310.value;
-    ab->fld_5832 = t1->fld_312.value;
-    ab->fld_5829 = t1->fld_317.value;
+void CABTaxManager::takeOwnT1Lines(const BeforeExchInputs &in)
+{
+    TaxData_AB_Tax *ab = m_pAbTax;
     // Copied by value: the two forms never share a field.
-    if (!t1->HasSpouse())
-        ab->fld_ws58330.copyFrom(t1->fld_ws58330);
-    ab->fld_5836 = std::min(ABYear2023.pensionMaximum, t1->fld_314.value);
-    ab->fld_5852 = t1->fld_319.value;
-    ab->fld_427FromS1 = t1->fld_40427.value;
-    ab->fld_ws_6152.SetDividends(t1->fld_12000.value, sch4 ? sch4->fld_Line180.value : 0.0);
-
-    ab->takeT1Facts(*t1, Province::AB);
+    if (!in.t1.HasSpouse())
+        ab->fld_ws58330.copyFrom(in.t1.fld_ws58330);
 
     const DependantInfoStruct *deps = m_pDepInfo;
     ab->fld_m_iDepIdx.value
-        = sch5 ? CProvinceTaxData_Form::checkedDependant(deps, sch5->fld_idxDep.value) : 0;
-    ab->m_bSpouseAmtClaimed = sch5 && sch5->fld_ws_303_apply.IsChecked();
-    ab->takeDependantChoices(*t1, deps);
+        = in.sch5 ? CProvinceTaxData_Form::checkedDependant(deps, in.sch5->fld_idxDep.value) : 0;
+    ab->m_bSpouseAmtClaimed = in.sch5 && in.sch5->fld_ws_303_apply.IsChecked();
+    ab->takeDependantChoices(in.t1, deps);
 
-    ab->fld_345FromS9 = sch9 ? sch9->fld_Line16.value : 0.0;
-    ab->fld_347FromS9 = sch9 ? sch9->fld_347.value : 0.0;
-    ab->fld_F23600 = t1->fld_236.value;
-    ab->fld_Spouse236FromT1 = t1->getSpouseNetIncForSpouseCredit(true);
-    ab->fld_ws5836_4 = t1->fld_ws_25600.fld_ws256_15percentUSSecurity.value
-        + t1->fld_ws_25600.fld_ws256_foreignpension.value;
-    ab->fld_6151 = t1206 ? t1206->fld_prov_splittax_b4_credit.value : 0.0;
+    ab->fld_ws5836_4 = in.t1.fld_ws_25600.fld_ws256_15percentUSSecurity.value
+        + in.t1.fld_ws_25600.fld_ws256_foreignpension.value;
+    ab->fld_6151 = in.t1206 ? in.t1206->fld_prov_splittax_b4_credit.value : 0.0;
 }
 
 void CABTaxManager::calculateSch11(TaxData_T1206New *t1206)
@@ -197,13 +143,7 @@ void CABTaxManager::calculateSch11(TaxData_T1206New *t1206)
         ab->fld_5856.value = 0.0;
         return;
     }
-    // Above the first bracket the limit is the income whose tax at 10 % equals line 8's.
-    const double firstThreshold = ABYear2023.firstThreshold();
-    s11->fld_7 = amountExceeds(ab->fld_t1_260.value, firstThreshold)
-        ? ab->fld_tax_inc_tax.value / ABYear2023.lowestRate
-        : ab->fld_t1_260.value;
-    if (t1206)
-        s11->fld_7 = s11->fld_7.value + t1206->fld_ProvTOSITaxInc.value;
+    s11->fld_7 = sch11IncomeLimit(ab->fld_t1_260.value, ab->fld_tax_inc_tax.value, t1206);
     s11->fld_8 = ab->fld_5804.value + ab->fld_5808.value + ab->fld_5812.value + ab->fld_5816.value
         + ab->fld_5820.value + ab->fld_5824.value + ab->fld_5824_rc269.value + ab->fld_5828.value
         + ab->fld_5832.value + ab->fld_5829.value + ab->fld_5833.value + ab->fld_5836.value
@@ -212,40 +152,16 @@ void CABTaxManager::calculateSch11(TaxData_T1206New *t1206)
     ab->fld_5856 = s11->fld_13.value;
 }
 
-void CABTaxManager::prepareSch2(TaxData_T1New *t1, TaxData_Sch2 *sch2)
+void CABTaxManager::calcBeforeSpouseSchedule2(const BeforeExchInputs &in)
 {
-    TaxData_AB_Sch2 *s2 = m_pAbSch2;
-    if (!s2)
-        return;
-    s2->m_bSpouse65OrOlder = t1->IsSpouseAgeNotUnder65();
-    s2->m_bSpouse18OrOlder = t1->IsSpouseAgeNotUnder18();
-    s2->m_fSpouseNetInc = t1->getSpouseNetIncForSpouseCredit(false);
-    s2->m_bCanClaimSch2 = t1->canClaimSch2();
-    s2->fld_2 = sch2 ? sch2->fld_355.value : 0.0;
-    double spouseTax = 0.0;
-    s2->fld_SpTaxInc
-        = CalcSpouseTaxIncForS2(t1->fld_ws_spouseinc.fld_SpouseIncomeLine260.value, spouseTax);
-    s2->fld_SpF26000 = spouseTax;
+    m_pAbTax->CalculateBeforeS11();
+    calculateSch11(in.t1206);
 }
 
-void CABTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,
-    TaxData_Sch2 *sch2,
-    CTaxData_Schedule_3 *,
-    TaxData_Sch4 *sch4,
-    TaxData_Sch5 *sch5,
-    TaxData_Sch9 *sch9,
-    TaxData_Sch11 *,
-    TaxData_T1206New *t1206,
-    const std::list<TaxData_T2209_2036 *> &,
-    TaxData_T691New *,
-    CTaxData_T1219 *)
+void CABTaxManager::prepareSpouseSchedule2(const BeforeExchInputs &in)
 {
-    if (!m_pAbTax || !t1)
-        return;
-    fillTaxInputs(t1, sch4, sch5, sch9, t1206);
-    m_pAbTax->CalculateBeforeS11();
-    calculateSch11(t1206);
-    prepareSch2(t1, sch2);
+    if (TaxData_AB_Sch2 *s2 = m_pAbSch2)
+        takeSpouseFacts(*s2, s2->fld_2, s2->fld_SpTaxInc, in.t1, in.sch2);
 }
 
 ProvincialSch2Data *CABTaxManager::spouseExchangeSch2()
@@ -253,69 +169,62 @@ ProvincialSch2Data *CABTaxManager::spouseExchangeSch2()
     return m_pAbTax ? m_pAbSch2 : nullptr;
 }
 
-void CABTaxManager::CalcProvTax_AfterExchData(TaxData_T1New *t1,
-    TaxData_T2203 *t2203,
-    TaxData_Sch2 *,
-    CTaxData_Schedule_3 *,
-    TaxData_Sch9 *,
-    TaxData_T1206New *t1206,
-    const std::list<TaxData_T2209_2036 *> &t2209List,
-    TaxData_T691New *t691,
-    CTaxData_T1219 *,
-    TaxData_T2017New *)
+CABTaxManager::AfterExchLines CABTaxManager::afterExchLines()
 {
     TaxData_AB_Tax *ab = m_pAbTax;
-    if (!ab || !t1)
-        return;
-    const double daysInYear = t1->m_dDaysInYear > 0.0 ? t1->m_dDaysInYear : 365.0;
+    if (!ab)
+        return {};
+    return {.form = ab,
+        .medicalExpenses = &ab->fld_5868,
+        .dependantsMedical = &ab->fld_5872,
+        .splitIncomeTaxBeforeCredits = nullptr,
+        .minimumTaxCarryOver = &ab->fld_fromT691,
+        .t2203Share = &ab->fld_t2203_ab_percent,
+        .t2203Column = &TaxData_T2203::fld_AlocIncPercent_AB,
+        .foreignTaxCredit = &ab->fld_from_T2036,
+        .disability = &ab->fld_5844,
+        .disabilityTransfer = &ab->fld_5848,
+        .splitIncomeTax = &ab->fld_ABTax,
+        .tax = &ab->fld_ABTax};
+}
+
+void CABTaxManager::takeSpouseSchedule2(const AfterExchInputs &in, double daysInYear)
+{
+    TaxData_AB_Tax *ab = m_pAbTax;
     if (TaxData_AB_Sch2 *s2 = m_pAbSch2) {
-        // The spouse's age amount over the whole year: nothing is prorated.
-        s2->m_fSpouseAgeAmt = TaxData_T1New::CalculateAgeAmount(s2->m_bSpouse65OrOlder,
-            s2->m_fSpouseNetInc,
-            int(daysInYear),
-            int(daysInYear),
-            ABYear2023.ageAmount,
-            ABYear2023.ageThreshold,
-            ABYear2023.ageReductionRate);
-        // Only an immigrant spouse on a return of one may have line 1 typed over.
-        if (!t1->IsSpouseImmigrant() || s2->isCoupledReturn())
-            s2->fld_overwrite_5902.value = 0;
-        s2->Calculate01();
-        ab->fld_5864 = s2->fld_result.value * ab->m_fromT1.periodDays / daysInYear;
+        const double transfer = workOutSpouseSch2(
+            *s2, daysInYear, !in.t1.IsSpouseImmigrant() || s2->isCoupledReturn());
+        ab->fld_5864 = transfer * ab->m_fromT1.periodDays / daysInYear;
     } else {
         ab->fld_5864.value = 0.0;
     }
-    ab->fld_5868 = t1->fld_330.value;
-    ab->fld_5872 = t1->GetMedExpForLine331(ABYear2023.medicalRate, ABYear2023.medicalFloor, 0.0);
-    ab->CalculateLine39();
+}
 
-    ab->fld_fromT691 = t691 ? t691->getProvAMTAmount() : 0.0;
-    ab->CalculateBeforeMineralExplorationTaxCredit();
+void CABTaxManager::calcBeforeMinimumTaxCarryOver(const AfterExchInputs &)
+{
+    m_pAbTax->CalculateLine39();
+}
 
-    ab->fld_t2203_ab_percent = t2203 ? t2203->fld_AlocIncPercent_AB.value : 100.0;
-    ab->fld_from_T2036 = 0.0;
-    if (t1->getMainTaxProvince() == Province::AB) {
-        for (TaxData_T2209_2036 *t2036 : t2209List) {
-            if (!t2036)
-                continue;
-            t2036->fld_t2036_4c = ab->getAmountForfld_t2036_4c();
-            t2036->CalculateT2036Part();
-            ab->fld_from_T2036 = ab->fld_from_T2036.value + t2036->fld_t2036_5.value;
-        }
-    }
+double CABTaxManager::minimumTaxCarryOver(const TaxData_T691New &t691)
+{
+    return t691.getProvAMTAmount();
+}
+
+void CABTaxManager::calcBeforeForeignTaxCredit(const AfterExchInputs &)
+{
+    m_pAbTax->CalculateBeforeMineralExplorationTaxCredit();
+}
+
+double CABTaxManager::foreignTaxCreditBase()
+{
+    return m_pAbTax->getAmountForfld_t2036_4c();
+}
+
+void CABTaxManager::calcAfterForeignTaxCredit(const AfterExchInputs &)
+{
     if (m_pT79)
         m_pT79->Calculate();
-    ab->CalculateLine48();
-
-    if (t1206) {
-        t1206->fld_F5844 = ab->fld_5844.value;
-        t1206->fld_F5848 = ab->fld_5848.value;
-        t1206->fld_20_a = ab->fld_from_T2036.value;
-        t1206->fld_linefrom_provtax = ab->fld_ABTax.value;
-        t1206->CalculateProvincial();
-        ab->fld_ABTax = t1206->fld_prov_splitax.value;
-    }
-    t1->fld_428 = t1->fld_428.value + ab->fld_ABTax.value;
+    m_pAbTax->CalculateLine48();
 }
 
 void CABTaxManager::CalcProvCredit(
@@ -336,49 +245,15 @@ CFloatField *CABTaxManager::unusedTuitionLine()
     return m_pAbSch11 ? &m_pAbSch11->fld_1 : nullptr;
 }
 
-void CABTaxManager::Validate(std::list<CString> &messages,
-    TaxData_T1New *t1,
-    TaxData_Sch2 *sch2,
-    TaxData_Sch5 *,
-    TaxData_Sch9 *,
-    TaxData_Sch11 *sch11,
-    TaxData_T691New *,
-    TaxData_T1206New *)
+void CABTaxManager::checksBeforeDisability(const Checks &checks)
 {
     const TaxData_AB_Tax *ab = m_pAbTax;
-    // A non-resident return with an Alberta side form alone has nothing to compare.
-    if (!ab || !t1)
-        return;
-    if (!t1->HasSpouse() && ab->getMainTaxProvince() == Province::AB)
-        appendUnlessClaimedTogether(messages,
-            t1->fld_313.value,
+    if (!checks.t1->HasSpouse() && ab->getMainTaxProvince() == Province::AB)
+        appendUnlessClaimedTogether(checks.messages,
+            checks.t1->fld_313.value,
             ab->fld_5833.value,
             "You must claim adoption credit at field 31300 and line 58330 on page 1 of AB "
             "Tax at the same time.");
-    appendUnlessClaimedTogether(messages,
-        t1->fld_316.value,
-        ab->fld_5844.value,
-        "Disability amount must be claimed in field 316 of Federal Schedule 1 and field 5844 "
-        "of Provincial Tax Form at the same time.");
-    appendUnlessClaimedTogether(messages,
-        t1->fld_330.value,
-        ab->fld_5868.value,
-        "Medical expenses amount must be claimed in field 330 of Federal Schedule 1 and field "
-        "5868 of Provincial Tax Form at the same time.");
-    const TaxData_AB_Sch2 *s2 = m_pAbSch2;
-    validateSchedulePartners(messages,
-        Province::AB,
-        sch2,
-        s2 != nullptr,
-        s2 ? s2->fld_2.value : 0.0,
-        s2 ? s2->fld_3.value : 0.0,
-        sch11,
-        m_pAbSch11 != nullptr);
-}
-
-bool CABTaxManager::AnyMsgBeforeNetfile(TaxData_T1New *, TaxData_Sch11 *, std::list<CString> &)
-{
-    return true;
 }
 
 std::optional<CProvincialTaxManager::SummarySch2> CABTaxManager::summarySch2()
@@ -389,9 +264,4 @@ std::optional<CProvincialTaxManager::SummarySch2> CABTaxManager::summarySch2()
 std::optional<CProvincialTaxManager::SummarySch11> CABTaxManager::summarySch11()
 {
     return carriedSch11(m_pAbSch11, &TaxData_AB_Sch11::fld_21);
-}
-
-bool CABTaxManager::IsNonRefTaxCreditAllUsed()
-{
-    return m_pAbTax && isPositiveAmount(m_pAbTax->fld_before_AMT.value);
 }

@@ -12,7 +12,8 @@
 #include <algorithm>
 
 TaxData_AB_Tax::TaxData_AB_Tax()
-    : CProvinceTaxData_Form(Form::AB428)
+    : CProvinceTaxData_Form(
+        Form::AB428, {Province::AB, &ABYear2023, Proration::Share, Proration::Share})
 {
     registerField(fld_t1_260, "fld_t1_260");
     registerField(fld_t1_260_1, "fld_t1_260_1");
@@ -129,6 +130,21 @@ TaxData_AB_Tax::TaxData_AB_Tax()
     setDependantWorksheets({&fld_5820_dep1, &fld_5820_dep2, &fld_5820_dep3},
         {&fld_5840_dep1, &fld_5840_dep2, &fld_5840_dep3},
         {&fld_5848_dep1, &fld_5848_dep2, &fld_5848_dep3, &fld_5848_dep4, &fld_5848_dep5});
+    setWorksheetLines({.basic = &fld_5804,
+        .age = &fld_5808,
+        .ageSheet = &fld_ws_5808,
+        .disability = &fld_5844,
+        .disabilitySheet = &fld_ws_5844,
+        .disabilityTransfer = &fld_5848,
+        .dividendCredit = &fld_6152,
+        .dividendSheet = &fld_ws_6152,
+        .medicalNetIncome = &fld_F23600,
+        .medicalShare = &fld_3PcntF23600,
+        .medicalReduction = &fld_5868_after,
+        .medicalExpenses = &fld_5868,
+        .medicalNet = &fld_5872_before,
+        .medicalOtherDependants = &fld_5872,
+        .medical = &fld_5876});
 }
 
 TaxData_AB_Tax::~TaxData_AB_Tax() = default;
@@ -146,17 +162,9 @@ int TaxData_AB_Tax::getUIPageMakers(std::vector<PageMaker> &makers)
         TaxForm_AB_Tax_tab3>(makers, this);
 }
 
-bool TaxData_AB_Tax::isAlberta() const
-{
-    return getMainTaxProvince() == Province::AB;
-}
-
 int TaxData_AB_Tax::CalculateBeforeS11()
 {
-    fld_t1_260_1 = fld_t1_260.value;
-    fld_margin_inc = fld_t1_260.value - fld_basic_inc.value;
-    fld_margin_tax = fld_margin_inc.value * fld_rate.value;
-    fld_tax_inc_tax = fld_margin_tax.value + fld_base_tax.value;
+    partATax(*this);
     fld_before_6151 = fld_tax_inc_tax.value;
     fld_after_6151 = fld_tax_inc_tax.value + fld_6151.value;
 
@@ -196,19 +204,6 @@ int TaxData_AB_Tax::CalculateBeforeS11()
     return 0;
 }
 
-int TaxData_AB_Tax::CalculateLine5804ByWorkSheet()
-{
-    fld_5804 = residentPeriodShare(ABYear2023.basicAmount);
-    return 0;
-}
-
-int TaxData_AB_Tax::CalculateLine5808ByWorkSheet()
-{
-    fld_5808 = ageAmountLine(
-        fld_ws_5808, ABYear2023.ageAmount, ABYear2023.ageThreshold, ABYear2023.ageReductionRate);
-    return 0;
-}
-
 int TaxData_AB_Tax::CalculateLine5820ByWorkSheet()
 {
     fld_5820 = periodShare(infirmDependantSheets(residentShare(ABYear2023.infirmMaximum),
@@ -227,26 +222,9 @@ int TaxData_AB_Tax::CalculateLine5840ByWorkSheet()
     return 0;
 }
 
-int TaxData_AB_Tax::CalculateLine5844ByWorkSheet()
-{
-    fld_5844 = periodShare(disabilitySheet(fld_ws_5844,
-        ABYear2023.disabilityAmount,
-        ABYear2023.disabilitySupplement,
-        ABYear2023.careThreshold));
-    return 0;
-}
-
-int TaxData_AB_Tax::CalculateLine5848ByWorkSheet()
-{
-    fld_5848 = periodShare(disabilityTransferSheets(residentShare(ABYear2023.disabilityAmount),
-        residentShare(ABYear2023.disabilitySupplement),
-        residentShare(ABYear2023.careThreshold)));
-    return 0;
-}
-
 int TaxData_AB_Tax::CalculateAdoptionAmount()
 {
-    fld_5833 = isAlberta() ? fld_ws58330.CalcResult(18210.0) : 0.0;
+    fld_5833 = isHomeProvince() ? fld_ws58330.CalcResult(18210.0) : 0.0;
     return 0;
 }
 
@@ -254,13 +232,8 @@ int TaxData_AB_Tax::CalculateLine39()
 {
     CalculateAdoptionAmount();
     // Medical expenses above the lesser of 3 % of net income and 2,714.
-    fld_3PcntF23600 = ABYear2023.medicalRate * fld_F23600.value;
-    fld_5868_after = std::min(fld_3PcntF23600.value, ABYear2023.medicalFloor);
-    fld_5872_before = fld_5868.value - fld_5868_after.value;
-    floorAtZero(fld_5872_before);
-    fld_5876 = fld_5872_before.value + fld_5872.value;
-    floorAtZero(fld_5876);
-    if (!isAlberta()) {
+    CalculateLine5876ByWorkSheet();
+    if (!isHomeProvince()) {
         fld_5833.value = 0.0;
         fld_5836.value = 0.0;
     }
@@ -297,14 +270,6 @@ int TaxData_AB_Tax::CalculateLine5896()
     return 0;
 }
 
-int TaxData_AB_Tax::CalculateLine6152ByWorkSheet()
-{
-    fld_ws_6152.SetParameter(ABYear2023.otherDividendRate, ABYear2023.eligibleDividendRate);
-    fld_ws_6152.Calculate();
-    fld_6152 = isAlberta() ? fld_ws_6152.GetResult() : 0.0;
-    return 0;
-}
-
 int TaxData_AB_Tax::CalculateBeforeMineralExplorationTaxCredit()
 {
     fld_AB_AMT = ABYear2023.minimumTaxFactor * fld_fromT691.value;
@@ -317,27 +282,13 @@ int TaxData_AB_Tax::CalculateLine48()
 {
     const double percent = fld_t2203_ab_percent.value;
     fld_t2203_ab_49 = fld_after_T691.value * percent / 100.0;
-    if (isAlberta()) {
-        fld_t2203_line58335836 = fld_5833.value + fld_5836.value;
-        fld_t2203_line58335836_credit = ABYear2023.lowestRate * fld_t2203_line58335836.value;
-        fld_t2203_DivCredit = fld_6152.value;
-        fld_t2203_after_DivCredit = fld_6152.value + fld_t2203_line58335836_credit.value;
-        fld_t2203_not_on_percent = 100.0 - percent;
-        fld_t2203_line_tmp28
-            = fld_t2203_after_DivCredit.value * fld_t2203_not_on_percent.value / 100.0;
+    if (takeBackOwnCredits(
+            *this, percent, fld_t2203_not_on_percent, fld_5833.value + fld_5836.value)) {
         fld_t2203_split_inc = fld_6151.value;
         fld_t2203_split_tax = fld_6151.value * fld_t2203_not_on_percent.value / 100.0;
     } else {
-        for (CFloatField *line : {&fld_t2203_line58335836,
-                 &fld_t2203_line58335836_credit,
-                 &fld_t2203_DivCredit,
-                 &fld_t2203_after_DivCredit,
-                 &fld_t2203_line_tmp28,
-                 &fld_t2203_split_inc,
-                 &fld_t2203_split_tax,
-                 &fld_from_T2036})
+        for (CFloatField *line : {&fld_t2203_split_inc, &fld_t2203_split_tax, &fld_from_T2036})
             line->value = 0.0;
-        fld_t2203_not_on_percent.value = 0.0;
     }
     fld_t2203_line_tmp29 = fld_t2203_ab_49.value - fld_t2203_line_tmp28.value;
     floorAtZero(fld_t2203_line_tmp29);
@@ -381,11 +332,6 @@ int TaxData_AB_Tax::CalculatePoliticalCreditByWorkSheet()
         m_politicalChart[i] = chart[i];
     fld_polcredit = product + band.creditBelow;
     return 0;
-}
-
-int TaxData_AB_Tax::Validate(unsigned char, std::list<CString> &messages)
-{
-    return validateDependantWorksheets(messages);
 }
 
 void TaxData_AB_Tax::WriteNetfile(unsigned char, NetfileGenObjParamStru &param)

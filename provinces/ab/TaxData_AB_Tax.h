@@ -34,22 +34,16 @@ public:
 
     int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
     int getUIPageMakers(std::vector<PageMaker> &makers) override;
-    int Validate(unsigned char purpose, std::list<CString> &messages) override;
     void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
 
     // Part A and the credit amounts up to line 58480, which AB(S11) reads.
     int CalculateBeforeS11();
-    int CalculateLine5804ByWorkSheet();
-    int CalculateLine5808ByWorkSheet();
-    int CalculateLine5820ByWorkSheet();
-    int CalculateLine5840ByWorkSheet();
-    int CalculateLine5844ByWorkSheet();
-    int CalculateLine5848ByWorkSheet();
+    int CalculateLine5820ByWorkSheet() override;
+    int CalculateLine5840ByWorkSheet() override;
     int CalculateAdoptionAmount();
     // Lines 58800 to 59 once the schedules have given lines 58560 and 58640.
     int CalculateLine39();
     int CalculateLine5896();
-    int CalculateLine6152ByWorkSheet();
     int CalculateBeforeMineralExplorationTaxCredit();
     // The multi-jurisdiction part, the foreign tax and political credits and line 69.
     int CalculateLine48();
@@ -181,5 +175,4 @@ public:
     bool m_bSpouseAmtClaimed = false;
 
 private:
-    bool isAlberta() const;
 };

@@ -1,7 +1,12 @@
 #include "BCYear2023.h"
 
+namespace {
+// The lowest bracket's rate is also the credits' rate.
+constexpr double lowestRate = 0.0506;
+} // namespace
+
 constexpr ProvincialYear BCYear2023 = {
-    .brackets = {{{0.0, 0.0506, 0.0},
+    .brackets = {{{0.0, lowestRate, 0.0},
         {45654.0, 0.077, 2310.09},
         {91310.0, 0.105, 5825.6},
         {104835.0, 0.1229, 7245.73},
@@ -23,7 +28,7 @@ constexpr ProvincialYear BCYear2023 = {
     .pensionMaximum = 1000.0,
     .medicalRate = 0.03,
     .medicalFloor = 2491.0,
-    .lowestRate = 0.0506,
+    .lowestRate = lowestRate,
     // Donations above 200; the part given from income above the top bracket takes the top rate.
     .highDonationRate = 0.168,
     .minimumTaxFactor = 0.337,

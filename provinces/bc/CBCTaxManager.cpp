@@ -11,7 +11,6 @@
 #include "DependantInfoStruct.h"
 #include "GlobalTables.h"
 #include "MathUtils.h"
-#include "ProvincialSch11Data.h"
 #include "TaxData_BC_Credit.h"
 #include "TaxData_BC_Sch11.h"
 #include "TaxData_BC_Sch12.h"
@@ -94,7 +93,17 @@ CBCTaxManager::CBCTaxManager()
 {
     setYear(BCYear2023);
     setSchedules(Form::BC_S2, Form::BC_S11);
-    m_slots.add(Form::BC428, m_pBC428);
+    setClaimLines(
+        m_pBC428, &TaxData_BC_Tax::fld_disability, &TaxData_BC_Tax::fld_medexpense, false);
+    setSch2ClaimLines(m_pBCSch2, &TaxData_BC_Sch2::fld_2, &TaxData_BC_Sch2::fld_3);
+    setInterview(m_pWizData);
+    linkAnswer(m_pBC479, &TaxData_BC_Credit::fld_60490, &CWizData_BC::m_wiz60490);
+    linkAnswer(m_pBC479, &TaxData_BC_Credit::fld_UnusedVC, &CWizData_BC::m_wizUnusedVC);
+    linkAnswer(m_pBC479, &TaxData_BC_Credit::fld_6051, &CWizData_BC::m_wiz6051);
+    linkAnswer(m_pBC428, &TaxData_BC_Tax::fld_6040, &CWizData_BC::m_wiz6040);
+    linkAnswer(m_pBC428, &TaxData_BC_Tax::fld_6045, &CWizData_BC::m_wiz6045);
+    linkAnswer(m_pBC428, &TaxData_BC_Tax::fld_6047, &CWizData_BC::m_wiz6047);
+    setTaxForm(Form::BC428, m_pBC428, &TaxData_BC_Tax::fld_before_AMT, &TaxData_BC_Tax::fld_5844);
     m_slots.add(Form::BC479, m_pBC479);
     m_slots.add(Form::BC_S2, m_pBCSch2);
     m_slots.add(Form::BC_S11, m_pBCSch11);
@@ -105,73 +114,6 @@ CBCTaxManager::CBCTaxManager()
     m_slots.add(Form::T1014, m_pT1014);
     m_slots.add(Form::T1014_1, m_pT1014_1);
     m_slots.add(Form::T1014_2, m_pT1014_2);
-}
-
-// The forms belong to the person's form list, which frees them through FreeFormData first; the
-// program frees the interview data too, so this only catches one left behind.
-CBCTaxManager::~CBCTaxManager()
-{
-    FreeWizardData();
-}
-
-CTaxData_Form *CBCTaxManager::NewFormData(ENUMTYPE_FORM formId, bool keep)
-{
-    return m_slots.newForm(formId, keep);
-}
-
-// The form is deleted whatever forget says; a form that is not the remembered one is never
-// forgotten in its place.
-bool CBCTaxManager::FreeFormData(CTaxData_Form *form, bool)
-{
-    return m_slots.freeForm(form);
-}
-
-CTaxData_Form *CBCTaxManager::NewWizardData()
-{
-    // The program frees the old answers first; one it still held must not be deleted under it.
-    m_pWizData = new CWizData_BC();
-    return m_pWizData;
-}
-
-bool CBCTaxManager::FreeWizardData()
-{
-    delete m_pWizData;
-    m_pWizData = nullptr;
-    return true;
-}
-
-void CBCTaxManager::ReadDataFromWizards()
-{
-    const CWizData_BC *wiz = m_pWizData;
-    if (!wiz)
-        return;
-    if (TaxData_BC_Credit *credit = m_pBC479) {
-        credit->fld_60490 = wiz->m_wiz60490.value;
-        credit->fld_UnusedVC = wiz->m_wizUnusedVC.value;
-        credit->fld_6051 = wiz->m_wiz6051.value;
-    }
-    if (TaxData_BC_Tax *bc = m_pBC428) {
-        bc->fld_6040 = wiz->m_wiz6040.value;
-        bc->fld_6045 = wiz->m_wiz6045.value;
-        bc->fld_6047 = wiz->m_wiz6047.value;
-    }
-}
-
-void CBCTaxManager::WriteDataToWizards()
-{
-    CWizData_BC *wiz = m_pWizData;
-    if (!wiz)
-        return;
-    if (const TaxData_BC_Credit *credit = m_pBC479) {
-        wiz->m_wiz60490 = credit->fld_60490.value;
-        wiz->m_wizUnusedVC = credit->fld_UnusedVC.value;
-        wiz->m_wiz6051 = credit->fld_6051.value;
-    }
-    if (const TaxData_BC_Tax *bc = m_pBC428) {
-        wiz->m_wiz6040 = bc->fld_6040.value;
-        wiz->m_wiz6045 = bc->fld_6045.value;
-        wiz->m_wiz6047 = bc->fld_6047.value;
-    }
 }
 
 void CBCTaxManager::CalcLoggingCredit(TaxData_T1New *t1)
@@ -199,11 +141,11 @@ void CBCTaxManager::CalcProvCredit(
         = t1->fld_236.value - t1->m_dForeclosureGain + t1->fld_PostBankruptNetIncome.value;
     credit->fld_spouse_t1_236_after_F5230
         = t1->getSpouseNetIncForSpouseCredit(false) - t1->fld_ws_spouseinc.fld_5230.value;
-    credit->fld_t1_213 = t1->fld_213.value + t1->fld_ws_23200.fld_ws232_RDSP_repayment.value;
-    credit->fld_spouse_t1_213
-        = t1->fld_SpouseUCCBRepayment.value + t1->fld_spouse_RDSP_repayment.value;
-    credit->fld_UCCB = t1->fld_UUCB.value + t1->fld_125.value;
-    credit->fld_spouse_UCCB = t1->fld_SpouseUUCB.value + t1->fld_spouse_RDSP_income.value;
+    takeFamilyIncomeAdjustments(*t1,
+        credit->fld_t1_213,
+        credit->fld_spouse_t1_213,
+        credit->fld_UCCB,
+        credit->fld_spouse_UCCB);
     // The side forms' lines are rewritten at every pass; a missing form leaves 0, never a stale
     // amount.
     if (TaxData_BC_Sch12 *renovation = m_pBCSch12) {
@@ -242,98 +184,78 @@ void CBCTaxManager::CalcProvCredit(
     t1->fld_479 = t1->fld_479.value + credit->fld_bc_credit.value;
 }
 
-void CBCTaxManager::ExchangeDataBeforeCalc(bool fromInterview, int changedFormId, TaxData_T1New *t1)
-{
-    if (!m_pBC428 || !t1 || fromInterview)
-        return;
-    if (changedFormId == Form::T1)
-        m_pBC428->fld_5844.fld_ws5844_claim.value = t1->fld_ws_31600.fld_ws316_claim.value;
-    else if (changedFormId == Form::BC428)
-        t1->fld_ws_31600.fld_ws316_claim.value = m_pBC428->fld_5844.fld_ws5844_claim.value;
-}
-
 namespace { } // namespace
 
-void CBCTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,
-    TaxData_Sch2 *sch2,
-    CTaxData_Schedule_3 *,
-    TaxData_Sch4 *sch4,
-    TaxData_Sch5 *sch5,
-    TaxData_Sch9 *sch9,
-    TaxData_Sch11 *sch11,
-    TaxData_T1206New *t1206,
-    const std::list<TaxData_T2209_2036 *> &,
-    TaxData_T691New *,
-    CTaxData_T1219 *)
+CBCTaxManager::BeforeExchLines CBCTaxManager::beforeExchLines()
 {
     TaxData_BC_Tax *bc = m_pBC428;
-    if (!bc || !t1)
-        return;
+    if (!bc)
+        return {};
+    return {.form = bc,
+        .taxableIncome = &bc->fld_t1_260,
+        .bracketThreshold = &bc->fld_basic_inc,
+        .bracketRate = &bc->fld_rate,
+        .taxBelow = &bc->fld_base_tax,
+        .cppEmployee = &bc->fld_cpp_emp,
+        .cppEmployeeRc269 = &bc->fld_cpp_emp_rc269,
+        .cppSelfEmployed = &bc->fld_cpp_self,
+        .employmentInsurance = &bc->fld_ei,
+        .selfEmployedInsurance = &bc->fld_5829,
+        .pensionIncome = &bc->fld_pension_inc,
+        .studentLoanInterest = &bc->fld_studentloan,
+        .minimumTaxCarryOver = &bc->fld_427FromS1,
+        .dividends = &bc->fld_ws_6152,
+        .netIncome = &bc->fld_F23600,
+        .spouseNetIncome = &bc->fld_Spouse236FromT1};
+}
 
-    bc->fld_t1_260 = t1->fld_260.value;
-    double threshold = 0.0, rate = 0.0, taxBelow = 0.0;
-    m_taxStairs.CalcAlgoForSetFieldsToCalcTax(bc->fld_t1_260.value, threshold, rate, taxBelow);
-    bc->fld_basic_inc = threshold;
-    bc->fld_rate = rate;
-    bc->fld_base_tax = taxBelow;
-
-    bc->fld_cpp_emp = t1->fld_308.value;
-    bc->fld_cpp_emp_rc269 = t1->fld_308_rc269.value;
-    bc->fld_cpp_self = t1->fld_310.value;
-    bc->fld_ei = t1->fld_312.value;
-    bc->fld_5829 = t1->fld_317.value;
-    bc->fld_5830 = t1->fld_31220.value;
-    bc->fld_5845 = t1->fld_31240.value;
+void CBCTaxManager::takeOwnT1Lines(const BeforeExchInputs &in)
+{
+    TaxData_BC_Tax *bc = m_pBC428;
+    bc->fld_5830 = in.t1.fld_31220.value;
+    bc->fld_5845 = in.t1.fld_31240.value;
     // A value copy: the form keeps its own worksheet fields.
-    bc->fld_ws58330.copyFrom(t1->fld_ws58330);
-    bc->fld_pension_inc = std::min(BCYear2023.pensionMaximum, t1->fld_314.value);
-    bc->fld_studentloan = t1->fld_319.value;
-    bc->fld_427FromS1 = t1->fld_40427.value;
-    bc->fld_ws_6152.SetDividends(t1->fld_12000.value, sch4 ? sch4->fld_Line180.value : 0.0);
+    bc->fld_ws58330.copyFrom(in.t1.fld_ws58330);
 
-    bc->takeT1Facts(*t1, Province::BC);
-    bc->m_bEmigrant = t1->IsEmmigrant();
+    bc->m_bEmigrant = in.t1.IsEmmigrant();
 
     const DependantInfoStruct *deps = m_pDepInfo;
-    bc->fld_bclaimspouseamount.value = sch5 ? sch5->fld_ws_303_apply.value : 0;
+    bc->fld_bclaimspouseamount.value = in.sch5 ? in.sch5->fld_ws_303_apply.value : 0;
     bc->fld_5816_dep.SetDepIndex(
-        sch5 ? CProvinceTaxData_Form::checkedDependant(deps, sch5->fld_idxDep.value) : 0);
+        in.sch5 ? CProvinceTaxData_Form::checkedDependant(deps, in.sch5->fld_idxDep.value) : 0);
     int firstCaregiver = 0;
-    if (sch5) {
+    if (in.sch5) {
         constexpr int spouseClaim = 303;
         constexpr int dependantClaim = 305;
-        if (sch5->fld_ws_iF304Use303or305.value == dependantClaim)
-            firstCaregiver = CProvinceTaxData_Form::checkedDependant(deps, sch5->fld_idxDep.value);
-        else if (sch5->fld_ws_iF304Use303or305.value == spouseClaim)
+        if (in.sch5->fld_ws_iF304Use303or305.value == dependantClaim)
+            firstCaregiver
+                = CProvinceTaxData_Form::checkedDependant(deps, in.sch5->fld_idxDep.value);
+        else if (in.sch5->fld_ws_iF304Use303or305.value == spouseClaim)
             firstCaregiver = CWSDepCreditData::SpouseChoice;
     }
     bc->caregiverWorksheet(0)->SetDepIndex(firstCaregiver);
-    const CIntField *infirm[] = {sch5 ? &sch5->fld_idxInfirmDep1 : nullptr,
-        sch5 ? &sch5->fld_idxInfirmDep2 : nullptr,
-        sch5 ? &sch5->fld_idxInfirmDep3 : nullptr};
+    const CIntField *infirm[] = {in.sch5 ? &in.sch5->fld_idxInfirmDep1 : nullptr,
+        in.sch5 ? &in.sch5->fld_idxInfirmDep2 : nullptr,
+        in.sch5 ? &in.sch5->fld_idxInfirmDep3 : nullptr};
     for (int i = 1; i < TaxData_BC_Tax::CaregiverSheets; ++i)
         bc->caregiverWorksheet(i)->SetDepIndex(infirm[i - 1]
                 ? CProvinceTaxData_Form::checkedDependant(deps, infirm[i - 1]->value)
                 : 0);
     // The caregiver worksheets are British Columbia's own; only the transfers come from the T1.
-    bc->takeDependantChoices(*t1, deps);
+    bc->takeDependantChoices(in.t1, deps);
 
-    bc->fld_Line16FromS9 = sch9 ? sch9->fld_34200_after.value : 0.0;
-    bc->fld_F23600 = t1->fld_236.value;
-    bc->fld_NetInc4Reduction = t1206 ? t1206->fld_TOSIAdjInc.value : t1->fld_236.value;
-    bc->fld_Spouse236FromT1 = t1->getSpouseNetIncForSpouseCredit(true);
+    bc->fld_Line16FromS9 = in.sch9 ? in.sch9->fld_34200_after.value : 0.0;
+    bc->fld_NetInc4Reduction = in.t1206 ? in.t1206->fld_TOSIAdjInc.value : in.t1.fld_236.value;
+}
 
+void CBCTaxManager::calcBeforeSpouseSchedule2(const BeforeExchInputs &in)
+{
+    TaxData_BC_Tax *bc = m_pBC428;
     bc->CalculateBeforeS11();
 
     if (TaxData_BC_Sch11 *s11 = m_pBCSch11) {
-        s11->fld_2 = sch11 ? sch11->getF59140() : 0.0;
-        // Above the first bracket the limit is the income whose tax at 5.06 % equals line 8's.
-        const double firstThreshold = BCYear2023.firstThreshold();
-        s11->fld_7 = bc->fld_t1_260.value;
-        if (amountExceeds(bc->fld_t1_260.value, firstThreshold))
-            s11->fld_7 = bc->fld_total_tax.value / BCYear2023.lowestRate;
-        if (t1206)
-            s11->fld_7 = s11->fld_7.value + t1206->fld_ProvTOSITaxInc.value;
+        s11->fld_2 = in.sch11 ? in.sch11->getF59140() : 0.0;
+        s11->fld_7 = sch11IncomeLimit(bc->fld_t1_260.value, bc->fld_total_tax.value, in.t1206);
         s11->fld_8 = bc->fld_base_amount.value + bc->fld_age_amount.value
             + bc->fld_spouse_amount.value + bc->fld_dep_amount.value + bc->fld_5817.value
             + bc->fld_cpp_emp.value + bc->fld_cpp_emp_rc269.value + bc->fld_cpp_self.value
@@ -345,18 +267,12 @@ void CBCTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,
     } else {
         bc->fld_tuition = 0.0;
     }
+}
 
-    if (TaxData_BC_Sch2 *s2 = m_pBCSch2) {
-        s2->m_bSpouseAgeNotUnder65 = t1->IsSpouseAgeNotUnder65();
-        s2->m_bSpouseAgeNotUnder18 = t1->IsSpouseAgeNotUnder18();
-        s2->m_dSpouseNetIncome = t1->getSpouseNetIncForSpouseCredit(false);
-        s2->m_bCanClaimSch2 = t1->canClaimSch2();
-        s2->fld_2 = sch2 ? sch2->fld_355.value : 0.0;
-        double spouseTax = 0.0;
-        s2->fld_SpTaxInc
-            = CalcSpouseTaxIncForS2(t1->fld_ws_spouseinc.fld_SpouseIncomeLine260.value, spouseTax);
-        s2->fld_SpF26000 = spouseTax;
-    }
+void CBCTaxManager::prepareSpouseSchedule2(const BeforeExchInputs &in)
+{
+    if (TaxData_BC_Sch2 *s2 = m_pBCSch2)
+        takeSpouseFacts(*s2, s2->fld_2, s2->fld_SpTaxInc, in.t1, in.sch2);
 }
 
 ProvincialSch2Data *CBCTaxManager::spouseExchangeSch2()
@@ -364,56 +280,54 @@ ProvincialSch2Data *CBCTaxManager::spouseExchangeSch2()
     return m_pBCSch2;
 }
 
-void CBCTaxManager::CalcProvTax_AfterExchData(TaxData_T1New *t1,
-    TaxData_T2203 *t2203,
-    TaxData_Sch2 *,
-    CTaxData_Schedule_3 *,
-    TaxData_Sch9 *,
-    TaxData_T1206New *t1206,
-    const std::list<TaxData_T2209_2036 *> &t2209List,
-    TaxData_T691New *t691,
-    CTaxData_T1219 *,
-    TaxData_T2017New *)
+CBCTaxManager::AfterExchLines CBCTaxManager::afterExchLines()
 {
     TaxData_BC_Tax *bc = m_pBC428;
-    if (!bc || !t1)
-        return;
+    if (!bc)
+        return {};
+    return {.form = bc,
+        .medicalExpenses = &bc->fld_medexpense,
+        .dependantsMedical = &bc->fld_5872,
+        .splitIncomeTaxBeforeCredits = &bc->fld_6151,
+        .minimumTaxCarryOver = &bc->fld_fromT691,
+        .t2203Share = &bc->fld_t2203_bc_percent,
+        .t2203Column = &TaxData_T2203::fld_AlocIncPercent_BC,
+        .foreignTaxCredit = &bc->fld_foreign_taxcredit,
+        .disability = &bc->fld_disability,
+        .disabilityTransfer = &bc->fld_disability_transfer,
+        .splitIncomeTax = &bc->fld_bc_tax,
+        .tax = &bc->fld_bc_tax};
+}
 
-    const double daysInYear = t1->m_dDaysInYear > 0.0 ? t1->m_dDaysInYear : 365.0;
+void CBCTaxManager::takeSpouseSchedule2(const AfterExchInputs &in, double daysInYear)
+{
+    TaxData_BC_Tax *bc = m_pBC428;
     if (TaxData_BC_Sch2 *s2 = m_pBCSch2) {
-        const int days = int(daysInYear);
-        s2->m_dSpouseAgeAmount = TaxData_T1New::CalculateAgeAmount(s2->m_bSpouseAgeNotUnder65,
-            s2->m_dSpouseNetIncome,
-            days,
-            days,
-            BCYear2023.ageAmount,
-            BCYear2023.ageThreshold,
-            BCYear2023.ageReductionRate);
-        if (!(t1->IsSpouseImmigrant() && !t1->isCoupledReturn()))
-            s2->fld_overwrite_5902.value = 0;
-        s2->Calculate01();
-        bc->fld_spouse_transfer = bc->m_fromT1.periodDays / daysInYear * s2->fld_result.value;
+        const double transfer = workOutSpouseSch2(*s2, daysInYear, dropsTypedSpouseAge(in.t1));
+        bc->fld_spouse_transfer = bc->m_fromT1.periodDays / daysInYear * transfer;
     } else {
         bc->fld_spouse_transfer = 0.0;
     }
-    bc->fld_medexpense = t1->fld_330.value;
-    bc->fld_5872 = t1->GetMedExpForLine331(BCYear2023.medicalRate, BCYear2023.medicalFloor, 0.0);
-    bc->fld_6151 = t1206 ? t1206->fld_prov_splittax_b4_credit.value : 0.0;
-    bc->CalculateLine41();
-    bc->fld_fromT691 = t691 ? std::max(t691->fld_CarryOverAdd.value, 0.0) : 0.0;
-    bc->CalculateLine47();
+}
 
-    bc->fld_t2203_bc_percent = t2203 ? t2203->fld_AlocIncPercent_BC.value : 100.0;
-    bc->fld_foreign_taxcredit = 0.0;
-    if (t1->getMainTaxProvince() == Province::BC) {
-        for (TaxData_T2209_2036 *t2036 : t2209List) {
-            if (!t2036)
-                continue;
-            t2036->fld_t2036_4c = bc->getAmountForfld_t2036_4c();
-            t2036->CalculateT2036Part();
-            bc->fld_foreign_taxcredit = bc->fld_foreign_taxcredit.value + t2036->fld_t2036_5.value;
-        }
-    }
+void CBCTaxManager::calcBeforeMinimumTaxCarryOver(const AfterExchInputs &)
+{
+    m_pBC428->CalculateLine41();
+}
+
+void CBCTaxManager::calcBeforeForeignTaxCredit(const AfterExchInputs &)
+{
+    m_pBC428->CalculateLine47();
+}
+
+double CBCTaxManager::foreignTaxCreditBase()
+{
+    return m_pBC428->getAmountForfld_t2036_4c();
+}
+
+void CBCTaxManager::calcAfterForeignTaxCredit(const AfterExchInputs &)
+{
+    TaxData_BC_Tax *bc = m_pBC428;
     bc->CalculateLine62();
     // Without form T1231 the mining credit line is 0, so a stale amount never reduces the tax.
     if (CTaxData_T1231 *mining = m_pT1231) {
@@ -424,16 +338,6 @@ void CBCTaxManager::CalcProvTax_AfterExchData(TaxData_T1New *t1,
         bc->fld_6881 = 0.0;
     }
     bc->CalculateLine64();
-
-    if (t1206) {
-        t1206->fld_F5844 = bc->fld_disability.value;
-        t1206->fld_F5848 = bc->fld_disability_transfer.value;
-        t1206->fld_20_a = bc->fld_foreign_taxcredit.value;
-        t1206->fld_linefrom_provtax = bc->fld_bc_tax.value;
-        t1206->CalculateProvincial();
-        bc->fld_bc_tax = t1206->fld_prov_splitax.value;
-    }
-    t1->fld_428 = t1->fld_428.value + bc->fld_bc_tax.value;
 }
 
 ProvincialCreditLines CBCTaxManager::taxFormLines()
@@ -446,51 +350,18 @@ CFloatField *CBCTaxManager::unusedTuitionLine()
     return m_pBCSch11 ? &m_pBCSch11->fld_1 : nullptr;
 }
 
-void CBCTaxManager::Validate(std::list<CString> &messages,
-    TaxData_T1New *t1,
-    TaxData_Sch2 *sch2,
-    TaxData_Sch5 *,
-    TaxData_Sch9 *sch9,
-    TaxData_Sch11 *sch11,
-    TaxData_T691New *,
-    TaxData_T1206New *)
+const CFloatField *CBCTaxManager::tuitionTransferLine()
+{
+    return m_pBCSch11 ? &m_pBCSch11->fld_20 : nullptr;
+}
+
+void CBCTaxManager::checksAfterSchedules(const Checks &checks)
 {
     const TaxData_BC_Tax *bc = m_pBC428;
-    // Appends the text when exactly one of the two amounts is claimed.
-    const auto claimedTogether = [&messages](double a, double b, const char *text) {
-        if (isNonZeroAmount(a) != isNonZeroAmount(b))
-            messages.push_back(CString(text));
-    };
-    if (bc && t1) {
-        claimedTogether(t1->fld_316.value,
-            bc->fld_disability.value,
-            "Disability amount must be claimed in field 316 of Federal Schedule 1 and field 5844 "
-            "of Provincial Tax Form at the same time.");
-        claimedTogether(t1->fld_330.value,
-            bc->fld_medexpense.value,
-            "Medical expenses amount must be claimed in field 330 of Federal Schedule 1 and field "
-            "5868 of Provincial Tax Form at the same time.");
-    }
-    if (bool(sch2) != bool(m_pBCSch2)) {
-        messages.push_back(
-            CString(QStringLiteral(
-                "Please add both Federal and Provincial (%1) Schedule 2 into tax return.")
-                        .arg(QString::fromUtf8(Global_Provs_Info[Province::BC].name))));
-    } else if (sch2) {
-        claimedTogether(sch2->fld_355.value,
-            m_pBCSch2->fld_2.value,
-            "Field 355 in Federal Schedule 2 and field 5905 in Provincial Schedule 2 must be "
-            "claimed at the same time.");
-        claimedTogether(sch2->fld_357.value,
-            m_pBCSch2->fld_3.value,
-            "Field 357 in Federal Schedule 2 and field 5907 in Provincial Schedule 2 must be "
-            "claimed at the same time.");
-    }
-    if (bool(sch11) != bool(m_pBCSch11))
-        messages.push_back(CString("Tuition and education amount must be claimed in Federal and "
-                                   "Provincial Schedule 11 at the same time."));
+    TaxData_T1New *t1 = checks.t1;
+    std::list<CString> &messages = checks.messages;
     if (bc && t1 && isNonZeroAmount(bc->fld_5898a.value)) {
-        const double gifts = sch9 ? sch9->fld_34000.value : 0.0;
+        const double gifts = checks.sch9 ? checks.sch9->fld_34000.value : 0.0;
         if (amountExceeds(bc->fld_5898a.value, gifts))
             messages.push_back(CString("The amount of qualifying gifts for field 58980 in BC tax "
                                        "form cannot be greater than field 34000 of Schedule 9."));
@@ -506,17 +377,6 @@ void CBCTaxManager::Validate(std::list<CString> &messages,
         messages.push_back(CString("Form T1014-1 requires a self-employment income."));
     if (t1 && m_pT1014_2 && !t1->HasSelfEmploymentIncome2(0))
         messages.push_back(CString("Form T1014-2 requires a self-employment income."));
-}
-
-bool CBCTaxManager::AnyMsgBeforeNetfile(
-    TaxData_T1New *, TaxData_Sch11 *sch11, std::list<CString> &messages)
-{
-    const TaxData_BC_Sch11 *s11 = m_pBCSch11;
-    if (!sch11 || !s11)
-        return true;
-    ProvincialSch11Data::warnUnmatchedTransfer(
-        sch11->fld_transferamt.value, s11->fld_20.value, messages);
-    return true;
 }
 
 void CBCTaxManager::copyOwnLinesToT1KS(TaxData_T1KSNew &t1ks)
@@ -568,9 +428,4 @@ std::optional<CProvincialTaxManager::SummarySch11> CBCTaxManager::summarySch11()
         return std::nullopt;
     return SummarySch11 {
         m_pBCSch11->fld_21.value, m_pBCSch11->fld_2.value, 0.0, 0.0, m_pBCSch11->fld_20.value};
-}
-
-bool CBCTaxManager::IsNonRefTaxCreditAllUsed()
-{
-    return m_pBC428 && isPositiveAmount(m_pBC428->fld_before_AMT.value);
 }

@@ -14,7 +14,8 @@
 #include <algorithm>
 
 TaxData_BC_Tax::TaxData_BC_Tax()
-    : CProvinceTaxData_Form(Form::BC428)
+    : CProvinceTaxData_Form(
+        Form::BC428, {Province::BC, &BCYear2023, Proration::Daily, Proration::Share})
 {
     registerField(fld_t1_260, "fld_t1_260");
     registerField(fld_t1_260_again, "fld_t1_260_again");
@@ -138,6 +139,23 @@ TaxData_BC_Tax::TaxData_BC_Tax()
     registerWorksheet(fld_ws_6152, "fld_ws_6152");
     setDependantWorksheets(
         {}, {}, {&fld_5848_dep1, &fld_5848_dep2, &fld_5848_dep3, &fld_5848_dep4, &fld_5848_dep5});
+    setWorksheetLines(withUsualMedicalLines({.basic = &fld_base_amount,
+                                                .age = &fld_age_amount,
+                                                .ageSheet = &m_ageWorksheet,
+                                                .spouseClaimed = &fld_bclaimspouseamount,
+                                                .spouseBase = &m_spouseAmountBase,
+                                                .spouseNetIncome = &fld_Spouse236FromT1,
+                                                .spouse = &fld_spouse_amount,
+                                                .eligibleDependant = &fld_dep_amount,
+                                                .eligibleSheet = &fld_5816_dep,
+                                                .eligibleBase = &fld_dep_base_amt,
+                                                .eligibleNetIncome = &fld_Dep236FromT1,
+                                                .disability = &fld_disability,
+                                                .disabilitySheet = &fld_5844,
+                                                .disabilityTransfer = &fld_disability_transfer,
+                                                .dividendCredit = &fld_6152,
+                                                .dividendSheet = &fld_ws_6152},
+        *this));
 }
 
 TaxData_BC_Tax::~TaxData_BC_Tax() = default;
@@ -191,11 +209,6 @@ int TaxData_BC_Tax::_validateInfirmDep(std::list<CString> &messages, int *ids, i
         "Dependant %d for field 58200/58175 is not qualified for infirm dependant amount.");
 }
 
-bool TaxData_BC_Tax::isBritishColumbia() const
-{
-    return getMainTaxProvince() == Province::BC;
-}
-
 CWSInfirmDepAmtData *TaxData_BC_Tax::caregiverWorksheet(int index0)
 {
     CWSInfirmDepAmtData *sheets[]
@@ -214,18 +227,7 @@ int TaxData_BC_Tax::CalculateBeforeS11()
     CalculateLine5804ByWorkSheet();
     CalculateLine5808ByWorkSheet();
 
-    if (!m_fromT1.maritalChange && !m_fromT1.hasSpouse)
-        fld_bclaimspouseamount.value = 0;
-    if (!fld_bclaimspouseamount.IsChecked()) {
-        m_spouseAmountBase = 0.0;
-        fld_spouse_amount = 0.0;
-    } else {
-        m_spouseAmountBase = residentDailyShare(BCYear2023.spouseBase);
-        fld_spouse_amount = m_spouseAmountBase.value - fld_Spouse236FromT1.value;
-        floorAtZero(fld_spouse_amount);
-        fld_spouse_amount = periodShare(
-            std::min(residentDailyShare(BCYear2023.spouseMaximum), fld_spouse_amount.value));
-    }
+    CalculateLine5812ByWorkSheet();
 
     CalculateLine5816ByWorkSheet();
     CalculateLine58175ByWorkSheet();
@@ -234,29 +236,6 @@ int TaxData_BC_Tax::CalculateBeforeS11()
     CalculateAdoptionAmount();
     CalculateLine5844ByWorkSheet();
     CalculateLine5848ByWorkSheet();
-    return 0;
-}
-
-int TaxData_BC_Tax::CalculateLine5804ByWorkSheet()
-{
-    fld_base_amount = residentPeriodDailyShare(BCYear2023.basicAmount);
-    return 0;
-}
-
-int TaxData_BC_Tax::CalculateLine5808ByWorkSheet()
-{
-    fld_age_amount = ageAmountLine(
-        m_ageWorksheet, BCYear2023.ageAmount, BCYear2023.ageThreshold, BCYear2023.ageReductionRate);
-    return 0;
-}
-
-int TaxData_BC_Tax::CalculateLine5816ByWorkSheet()
-{
-    fld_dep_amount = periodShare(dependantSheet(fld_5816_dep,
-        residentDailyShare(BCYear2023.spouseBase),
-        residentDailyShare(BCYear2023.spouseMaximum)));
-    fld_dep_base_amt = fld_5816_dep.GetBaseAmount();
-    fld_Dep236FromT1 = fld_5816_dep.GetDepNetIncome();
     return 0;
 }
 
@@ -285,33 +264,7 @@ int TaxData_BC_Tax::CalculateLine58175ByWorkSheet()
 
 int TaxData_BC_Tax::CalculateAdoptionAmount()
 {
-    fld_adoption = isBritishColumbia() ? fld_ws58330.CalcResult(18210.0) : 0.0;
-    return 0;
-}
-
-int TaxData_BC_Tax::CalculateLine5844ByWorkSheet()
-{
-    fld_disability = periodShare(disabilitySheet(fld_5844,
-        BCYear2023.disabilityAmount,
-        BCYear2023.disabilitySupplement,
-        BCYear2023.careThreshold));
-    return 0;
-}
-
-int TaxData_BC_Tax::CalculateLine5848ByWorkSheet()
-{
-    fld_disability_transfer
-        = periodShare(disabilityTransferSheets(residentDailyShare(BCYear2023.disabilityAmount),
-            residentDailyShare(BCYear2023.disabilitySupplement),
-            residentDailyShare(BCYear2023.careThreshold)));
-    return 0;
-}
-
-int TaxData_BC_Tax::CalculateLine6152ByWorkSheet()
-{
-    fld_ws_6152.SetParameter(BCYear2023.otherDividendRate, BCYear2023.eligibleDividendRate);
-    fld_ws_6152.Calculate();
-    fld_6152 = isBritishColumbia() ? fld_ws_6152.GetResult() : 0.0;
+    fld_adoption = isHomeProvince() ? fld_ws58330.CalcResult(18210.0) : 0.0;
     return 0;
 }
 
@@ -333,14 +286,9 @@ int TaxData_BC_Tax::CalculateDonation58969()
 int TaxData_BC_Tax::CalculateLine41()
 {
     const double lowestRate = BCYear2023.lowestRate;
-    fld_3PcntF23600 = BCYear2023.medicalRate * fld_F23600.value;
-    fld_after_5868 = std::min(fld_3PcntF23600.value, BCYear2023.medicalFloor);
-    fld_before_5872 = fld_medexpense.value - fld_after_5868.value;
-    floorAtZero(fld_before_5872);
-    fld_5876 = fld_before_5872.value + fld_5872.value;
-    floorAtZero(fld_5876);
+    CalculateLine5876ByWorkSheet();
     // These lines belong to British Columbia residents only.
-    if (!isBritishColumbia()) {
+    if (!isHomeProvince()) {
         for (CFloatField *line : {&fld_adoption, &fld_5845, &fld_pension_inc})
             line->value = 0.0;
     }
@@ -386,7 +334,7 @@ int TaxData_BC_Tax::CalculateLine62()
     const double lowestRate = BCYear2023.lowestRate;
     const double percent = fld_t2203_bc_percent.value;
     fld_t2203_bc_53 = fld_before_T2036.value * percent / 100.0;
-    if (isBritishColumbia()) {
+    if (isHomeProvince()) {
         fld_t2203_line58335836
             = fld_adoption.value + fld_5830.value + fld_5845.value + fld_pension_inc.value;
         fld_t2203_line58335836_credit = lowestRate * fld_t2203_line58335836.value;

@@ -39,14 +39,8 @@ public:
 
     // Part A and the credit amounts up to line 58480, which BC(S11) reads.
     int CalculateBeforeS11();
-    int CalculateLine5804ByWorkSheet();
-    int CalculateLine5808ByWorkSheet();
-    int CalculateLine5816ByWorkSheet();
     int CalculateLine58175ByWorkSheet();
     int CalculateAdoptionAmount();
-    int CalculateLine5844ByWorkSheet();
-    int CalculateLine5848ByWorkSheet();
-    int CalculateLine6152ByWorkSheet();
     int CalculateDonation58969();
     // The rest of Part B and the start of Part C, up to the dividend tax credit.
     int CalculateLine41();
@@ -204,5 +198,4 @@ public:
     bool m_bEmigrant = false;
 
 private:
-    bool isBritishColumbia() const;
 };

@@ -9,6 +9,7 @@
 #include "DependantInfoStruct.h"
 #include "GlobalTables.h"
 #include "MathUtils.h"
+#include "ProvincialClaimChecks.h"
 #include "TaxData_MB_428A.h"
 #include "TaxData_MB_Credit.h"
 #include "TaxData_MB_Sch11.h"
@@ -96,7 +97,28 @@ CMBTaxManager::CMBTaxManager()
 {
     setYear(MBYear2023);
     setSchedules(Form::MB_S2, Form::MB_S11);
-    m_slots.add(Form::MB428, m_pMbTax);
+    setClaimLines(
+        m_pMbTax, &TaxData_MB_Tax::fld_disability, &TaxData_MB_Tax::fld_medexpense, false);
+    setSch2ClaimLines(m_pMbSch2, &TaxData_MB_Sch2::fld_2, &TaxData_MB_Sch2::fld_3);
+    setInterview(m_pWizData);
+    linkAnswer(m_pMbCredit,
+        &TaxData_MB_Credit::fld_bClaimPersonCredit,
+        &CWizData_MB::m_bClaimPersonCredit);
+    linkAnswer(m_pMbCredit, &TaxData_MB_Credit::fld_6095, &CWizData_MB::m_line60950);
+    linkAnswer(m_pMbCredit, &TaxData_MB_Credit::fld_6097, &CWizData_MB::m_line60970);
+    linkAnswer(m_pMbCredit, &TaxData_MB_Credit::fld_6099, &CWizData_MB::m_line60999);
+    linkAnswer(
+        m_pMbCredit, &TaxData_MB_Credit::fld_bClaimEduCredit, &CWizData_MB::m_bClaimEduCredit);
+    linkAnswer(m_pMbCredit, &TaxData_MB_Credit::fld_61120, &CWizData_MB::m_line61120);
+    linkAnswer(m_pMbCredit, &TaxData_MB_Credit::fld_61140, &CWizData_MB::m_line61140);
+    linkAnswer(
+        m_pMbCredit, &TaxData_MB_Credit::fld_bClaimSchCredit, &CWizData_MB::m_bClaimSchCredit);
+    linkAnswer(m_pMb428A, &TaxData_MB_428A::fld_60720, &CWizData_MB::m_line60720);
+    linkAnswer(m_pMb428A, &TaxData_MB_428A::fld_60740, &CWizData_MB::m_line60740);
+    linkAnswer(m_pMb428A, &TaxData_MB_428A::fld_60760, &CWizData_MB::m_line60760);
+    linkAnswer(m_pMbTax, &TaxData_MB_Tax::fld_6140, &CWizData_MB::m_line61794);
+    linkAnswer(m_pMbTax, &TaxData_MB_Tax::fld_6080, &CWizData_MB::m_line60800);
+    setTaxForm(Form::MB428, m_pMbTax, &TaxData_MB_Tax::fld_before_AMT, &TaxData_MB_Tax::fld_5844);
     m_slots.add(Form::MB428_A, m_pMb428A);
     m_slots.add(Form::MB479, m_pMbCredit);
     m_slots.add(Form::MB_S2, m_pMbSch2);
@@ -108,13 +130,6 @@ CMBTaxManager::CMBTaxManager()
     m_slots.add(Form::T4164, m_pT4164);
     m_slots.add(Form::T1005, m_pT1005);
     m_slots.add(Form::T1299, m_pT1299);
-}
-
-// The forms belong to the person's form list, which frees them through FreeFormData first; the
-// program frees the interview data too, so this only catches one left behind.
-CMBTaxManager::~CMBTaxManager()
-{
-    FreeWizardData();
 }
 
 void CMBTaxManager::SetTaxReturnDefaultValues(TaxData_T1New *t1, TaxData_Sch5 *)
@@ -129,179 +144,65 @@ void CMBTaxManager::SetTaxReturnDefaultValues(TaxData_T1New *t1, TaxData_Sch5 *)
     }
 }
 
-CTaxData_Form *CMBTaxManager::NewFormData(ENUMTYPE_FORM formId, bool keep)
-{
-    return m_slots.newForm(formId, keep);
-}
-
-// The form is deleted whatever forget says; a form that is not the remembered one is never
-// forgotten in its place.
-bool CMBTaxManager::FreeFormData(CTaxData_Form *form, bool)
-{
-    return m_slots.freeForm(form);
-}
-
-CTaxData_Form *CMBTaxManager::NewWizardData()
-{
-    // The program frees the old answers first; one it still held must not be deleted under it.
-    m_pWizData = new CWizData_MB();
-    return m_pWizData;
-}
-
-bool CMBTaxManager::FreeWizardData()
-{
-    delete m_pWizData;
-    m_pWizData = nullptr;
-    return true;
-}
-
-void CMBTaxManager::ReadDataFromWizards()
-{
-    const CWizData_MB *wiz = m_pWizData;
-    if (!wiz)
-        return;
-    if (TaxData_MB_Credit *credit = m_pMbCredit) {
-        credit->fld_bClaimPersonCredit.value = wiz->m_bClaimPersonCredit.value;
-        credit->fld_6095 = wiz->m_line60950.value;
-        credit->fld_6097 = wiz->m_line60970.value;
-        credit->fld_6099 = wiz->m_line60999.value;
-        credit->fld_bClaimEduCredit.value = wiz->m_bClaimEduCredit.value;
-        credit->fld_61120 = wiz->m_line61120.value;
-        credit->fld_61140 = wiz->m_line61140.value;
-        credit->fld_bClaimSchCredit.value = wiz->m_bClaimSchCredit.value;
-    }
-    if (TaxData_MB_428A *benefit = m_pMb428A) {
-        benefit->fld_60720 = wiz->m_line60720.value;
-        benefit->fld_60740 = wiz->m_line60740.value;
-        benefit->fld_60760 = wiz->m_line60760.value;
-    }
-    if (TaxData_MB_Tax *mb = m_pMbTax) {
-        mb->fld_6140 = wiz->m_line61794.value;
-        mb->fld_6080 = wiz->m_line60800.value;
-    }
-}
-
-void CMBTaxManager::WriteDataToWizards()
-{
-    CWizData_MB *wiz = m_pWizData;
-    if (!wiz)
-        return;
-    if (const TaxData_MB_Credit *credit = m_pMbCredit) {
-        wiz->m_bClaimPersonCredit.value = credit->fld_bClaimPersonCredit.value;
-        wiz->m_line60950.value = credit->fld_6095.value;
-        wiz->m_line60970.value = credit->fld_6097.value;
-        wiz->m_line60999.value = credit->fld_6099.value;
-        wiz->m_bClaimEduCredit.value = credit->fld_bClaimEduCredit.value;
-        wiz->m_line61120.value = credit->fld_61120.value;
-        wiz->m_line61140.value = credit->fld_61140.value;
-        wiz->m_bClaimSchCredit.value = credit->fld_bClaimSchCredit.value;
-    }
-    if (const TaxData_MB_428A *benefit = m_pMb428A) {
-        wiz->m_line60720.value = benefit->fld_60720.value;
-        wiz->m_line60740.value = benefit->fld_60740.value;
-        wiz->m_line60760.value = benefit->fld_60760.value;
-    }
-    if (const TaxData_MB_Tax *mb = m_pMbTax) {
-        wiz->m_line61794.value = mb->fld_6140.value;
-        wiz->m_line60800.value = mb->fld_6080.value;
-    }
-}
-
-void CMBTaxManager::ExchangeDataBeforeCalc(bool fromInterview, int changedFormId, TaxData_T1New *t1)
-{
-    if (!m_pMbTax || !t1 || fromInterview)
-        return;
-    if (changedFormId == Form::T1)
-        m_pMbTax->fld_5844.fld_ws5844_claim.value = t1->fld_ws_31600.fld_ws316_claim.value;
-    else if (changedFormId == Form::MB428)
-        t1->fld_ws_31600.fld_ws316_claim.value = m_pMbTax->fld_5844.fld_ws5844_claim.value;
-}
-
 namespace { } // namespace
 
-void CMBTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,
-    TaxData_Sch2 *sch2,
-    CTaxData_Schedule_3 *,
-    TaxData_Sch4 *sch4,
-    TaxData_Sch5 *sch5,
-    TaxData_Sch9 *sch9,
-    TaxData_Sch11 *sch11,
-    TaxData_T1206New *t1206,
-    const std::list<TaxData_T2209_2036 *> &,
-    TaxData_T691New *,
-    CTaxData_T1219 *)
+CMBTaxManager::BeforeExchLines CMBTaxManager::beforeExchLines()
 {
     TaxData_MB_Tax *mb = m_pMbTax;
-    if (!mb || !t1)
-        return;
+    if (!mb)
+        return {};
+    return {.form = mb,
+        .taxableIncome = &mb->fld_t1_260,
+        .bracketThreshold = &mb->fld_basic_inc,
+        .bracketRate = &mb->fld_rate,
+        .taxBelow = &mb->fld_base_tax,
+        .cppEmployee = &mb->fld_cpp_emp,
+        .cppEmployeeRc269 = &mb->fld_cpp_emp_rc269,
+        .cppSelfEmployed = &mb->fld_cpp_self,
+        .employmentInsurance = &mb->fld_ei,
+        .selfEmployedInsurance = &mb->fld_5829,
+        .pensionIncome = &mb->fld_pension_inc,
+        .studentLoanInterest = &mb->fld_studentloan,
+        .minimumTaxCarryOver = &mb->fld_Line427FromS1,
+        .dividends = &mb->fld_ws_6152,
+        .netIncome = &mb->fld_F23600,
+        .spouseNetIncome = &mb->fld_Spouse236FromT1,
+        .spouseAmountClaimed = &mb->fld_bclaimspouseamount,
+        .eligibleDependant = &mb->fld_5816_dep,
+        .giftsFromSch9 = &mb->fld_345FromS9,
+        .giftsLine34700 = &mb->fld_347FromS9};
+}
 
-    mb->fld_t1_260 = t1->fld_260.value;
-    double threshold = 0.0, rate = 0.0, taxBelow = 0.0;
-    m_taxStairs.CalcAlgoForSetFieldsToCalcTax(mb->fld_t1_260.value, threshold, rate, taxBelow);
-    mb->fld_basic_inc = threshold;
-    mb->fld_rate = rate;
-    mb->fld_base_tax = taxBelow;
-
-    mb->fld_F23600 = t1->fld_236.value;
-    mb->fld_Spouse236FromT1 = t1->getSpouseNetIncForSpouseCredit(true);
-    mb->fld_cpp_emp = t1->fld_308.value;
-    mb->fld_cpp_emp_rc269 = t1->fld_308_rc269.value;
-    mb->fld_cpp_self = t1->fld_310.value;
-    mb->fld_ei = t1->fld_312.value;
-    mb->fld_5829 = t1->fld_317.value;
-    mb->fld_5830 = t1->fld_31220.value;
-    mb->fld_5845 = t1->fld_31240.value;
-    mb->fld_pension_inc = std::min(MBYear2023.pensionMaximum, t1->fld_314.value);
+void CMBTaxManager::takeOwnT1Lines(const BeforeExchInputs &in)
+{
+    TaxData_MB_Tax *mb = m_pMbTax;
+    mb->fld_5830 = in.t1.fld_31220.value;
+    mb->fld_5845 = in.t1.fld_31240.value;
     // A value copy: the form keeps its own worksheet fields.
-    if (!t1->HasSpouse())
-        mb->fld_ws58330.copyFrom(t1->fld_ws58330);
-    mb->fld_studentloan = t1->fld_319.value;
-    mb->fld_Line427FromS1 = t1->fld_40427.value;
-    mb->fld_ws_6152.SetDividends(t1->fld_12000.value, sch4 ? sch4->fld_Line180.value : 0.0);
-
-    mb->takeT1Facts(*t1, Province::MB);
+    if (!in.t1.HasSpouse())
+        mb->fld_ws58330.copyFrom(in.t1.fld_ws58330);
 
     if (TaxData_MB_428A *benefit = m_pMb428A) {
-        benefit->fld_t1_236 = t1->fld_236.value + t1->fld_PostBankruptNetIncome.value;
-        benefit->m_bAgeNotUnder65 = t1->IsAgeNotUnder65();
+        benefit->fld_t1_236 = in.t1.fld_236.value + in.t1.fld_PostBankruptNetIncome.value;
+        benefit->m_bAgeNotUnder65 = in.t1.IsAgeNotUnder65();
         // Schedule MB(S2) as the previous pass left it.
         const TaxData_MB_Sch2 *s2 = m_pMbSch2;
-        const bool spouseClaimed = t1->CanClaimSpouse() && s2;
+        const bool spouseClaimed = in.t1.CanClaimSpouse() && s2;
         benefit->m_bSpouseAgeTransfer = spouseClaimed && isPositiveAmount(s2->fld_1.value)
             && amountExceeds(s2->fld_1.value, s2->fld_59120.value);
         benefit->m_bSpouseDisabilityTransfer = spouseClaimed && isPositiveAmount(s2->fld_3.value)
             && amountExceeds(s2->fld_result.value, s2->fld_4.value);
     }
+}
 
-    const DependantInfoStruct *deps = m_pDepInfo;
-    mb->fld_bclaimspouseamount.value = sch5 ? sch5->fld_ws_303_apply.value : 0;
-    mb->fld_5816_dep.SetDepIndex(
-        sch5 ? CProvinceTaxData_Form::checkedDependant(deps, sch5->fld_idxDep.value) : 0);
-    mb->takeDependantChoices(*t1, deps);
-
-    mb->fld_345FromS9 = sch9 ? sch9->fld_Line16.value : 0.0;
-    mb->fld_347FromS9 = sch9 ? sch9->fld_347.value : 0.0;
-
+void CMBTaxManager::calcBeforeSpouseSchedule2(const BeforeExchInputs &in)
+{
+    TaxData_MB_Tax *mb = m_pMbTax;
     mb->CalculateBeforeS11();
 
     if (TaxData_MB_Sch11 *s11 = m_pMbSch11) {
-        if (sch11) {
-            s11->fld_2 = sch11->getF59140();
-            s11->fld_ColB_Edu_Month = sch11->fld_ColB_Month.value;
-            s11->fld_ColC_Edu_Month = sch11->fld_ColC_Month.value;
-            s11->m_bFedBox32005 = sch11->fld_345.IsChecked();
-        } else {
-            for (CFloatField *line :
-                {&s11->fld_2, &s11->fld_ColB_Edu_Month, &s11->fld_ColC_Edu_Month})
-                line->value = 0.0;
-        }
-        // Above the first bracket the limit is the income whose tax at 10.8 % equals line 8's.
-        const double firstThreshold = MBYear2023.firstThreshold();
-        s11->fld_7 = mb->fld_t1_260.value;
-        if (amountExceeds(mb->fld_t1_260.value, firstThreshold))
-            s11->fld_7 = mb->fld_tax_inc_tax.value / MBYear2023.lowestRate;
-        if (t1206)
-            s11->fld_7 = s11->fld_7.value + t1206->fld_ProvTOSITaxInc.value;
+        takeFederalSch11(*s11, in.sch11);
+        s11->fld_7 = sch11IncomeLimit(mb->fld_t1_260.value, mb->fld_tax_inc_tax.value, in.t1206);
         s11->fld_8 = mb->fld_base_amount.value + mb->fld_age_amount.value
             + mb->fld_spouse_amount.value + mb->fld_dep_amount.value
             + mb->fld_infirmdep_amount.value + mb->fld_cpp_emp.value + mb->fld_cpp_emp_rc269.value
@@ -314,20 +215,14 @@ void CMBTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,
     } else {
         mb->fld_tuition = 0.0;
     }
+}
 
-    if (TaxData_MB_Sch2 *s2 = m_pMbSch2) {
-        s2->m_bSpouseAgeNotUnder65 = t1->IsSpouseAgeNotUnder65();
-        s2->m_bSpouseAgeNotUnder18 = t1->IsSpouseAgeNotUnder18();
-        s2->m_dSpouseNetIncome = t1->getSpouseNetIncForSpouseCredit(false);
-        s2->m_bCanClaimSch2 = t1->canClaimSch2();
-        s2->fld_2 = sch2 ? sch2->fld_355.value : 0.0;
-        double spouseTax = 0.0;
-        s2->fld_6
-            = CalcSpouseTaxIncForS2(t1->fld_ws_spouseinc.fld_SpouseIncomeLine260.value, spouseTax);
-        s2->fld_SpF26000 = spouseTax;
-    }
+void CMBTaxManager::prepareSpouseSchedule2(const BeforeExchInputs &in)
+{
+    if (TaxData_MB_Sch2 *s2 = m_pMbSch2)
+        takeSpouseFacts(*s2, s2->fld_2, s2->fld_6, in.t1, in.sch2);
     if (m_pMbCredit)
-        m_pMbCredit->m_bSocialAssistance = isPositiveAmount(t1->fld_145.value);
+        m_pMbCredit->m_bSocialAssistance = isPositiveAmount(in.t1.fld_145.value);
 }
 
 void CMBTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *spouse)
@@ -349,76 +244,83 @@ ProvincialSch2Data *CMBTaxManager::spouseExchangeSch2()
     return m_pMbSch2;
 }
 
-void CMBTaxManager::CalcProvTax_AfterExchData(TaxData_T1New *t1,
-    TaxData_T2203 *t2203,
-    TaxData_Sch2 *,
-    CTaxData_Schedule_3 *,
-    TaxData_Sch9 *,
-    TaxData_T1206New *t1206,
-    const std::list<TaxData_T2209_2036 *> &t2209List,
-    TaxData_T691New *t691,
-    CTaxData_T1219 *,
-    TaxData_T2017New *)
+CMBTaxManager::AfterExchLines CMBTaxManager::afterExchLines()
 {
     TaxData_MB_Tax *mb = m_pMbTax;
-    if (!mb || !t1)
-        return;
-    const double daysInYear = t1->m_dDaysInYear > 0.0 ? t1->m_dDaysInYear : 365.0;
+    if (!mb)
+        return {};
+    return {.form = mb,
+        .medicalExpenses = &mb->fld_medexpense,
+        .dependantsMedical = &mb->fld_5872,
+        .splitIncomeTaxBeforeCredits = &mb->fld_6151,
+        .minimumTaxCarryOver = &mb->fld_fromT691,
+        .t2203Share = &mb->fld_t2203_mb_percent,
+        .t2203Column = &TaxData_T2203::fld_AlocIncPercent_MB,
+        .foreignTaxCredit = &mb->fld_foreign_tax_credit,
+        .disability = &mb->fld_disability,
+        .disabilityTransfer = &mb->fld_disability_transfer,
+        .splitIncomeTax = &mb->fld_mb_tax,
+        .tax = &mb->fld_mb_tax};
+}
 
+void CMBTaxManager::takeSpouseSchedule2(const AfterExchInputs &in, double daysInYear)
+{
+    TaxData_MB_Tax *mb = m_pMbTax;
     if (TaxData_MB_Sch2 *s2 = m_pMbSch2) {
-        const int days = int(daysInYear);
-        s2->m_dSpouseAgeAmount = TaxData_T1New::CalculateAgeAmount(s2->m_bSpouseAgeNotUnder65,
-            s2->m_dSpouseNetIncome,
-            days,
-            days,
-            MBYear2023.ageAmount,
-            MBYear2023.ageThreshold,
-            MBYear2023.ageReductionRate);
-        if (!(t1->IsSpouseImmigrant() && !t1->isCoupledReturn()))
-            s2->fld_overwrite_5902.value = 0;
-        s2->Calculate01();
-        mb->fld_spouse_transfer = s2->fld_result.value / daysInYear * mb->m_fromT1.periodDays;
+        const double transfer = workOutSpouseSch2(*s2, daysInYear, dropsTypedSpouseAge(in.t1));
+        mb->fld_spouse_transfer = transfer / daysInYear * mb->m_fromT1.periodDays;
     } else {
         mb->fld_spouse_transfer = 0.0;
     }
+}
 
+void CMBTaxManager::calcBeforeMinimumTaxCarryOver(const AfterExchInputs &in)
+{
+    TaxData_MB_Tax *mb = m_pMbTax;
+    TaxData_T1New &t1 = in.t1;
     if (TaxData_MB_428A *benefit = m_pMb428A) {
-        benefit->m_dPeriodDays = t1->m_dPeriodDays;
-        benefit->m_dDaysInYear = t1->m_dDaysInYear;
-        benefit->m_iInfirmDependants18Plus = t1->m_nInfirmDependants18Plus;
-        benefit->m_iChildren0To18 = t1->m_nChildrenUnder18;
+        benefit->m_dPeriodDays = t1.m_dPeriodDays;
+        benefit->m_dDaysInYear = t1.m_dDaysInYear;
+        benefit->m_iInfirmDependants18Plus = t1.m_nInfirmDependants18Plus;
+        benefit->m_iChildren0To18 = t1.m_nChildrenUnder18;
         benefit->m_dDependantAmount = mb->fld_dep_amount.value;
         benefit->m_dSpouseAmount = mb->fld_spouse_amount.value;
-        benefit->m_bHasSpouse = t1->HasSpouse();
+        benefit->m_bHasSpouse = t1.HasSpouse();
         benefit->m_bHigherNetIncome = !benefit->m_bHasSpouse
-            || amountExceeds(t1->fld_236.value, t1->fld_ws_spouseinc.fld_SpouseIncomeLine236.value);
-        benefit->m_bClaimsDisability = t1->fld_ws_31600.fld_ws316_claim.IsChecked();
+            || amountExceeds(t1.fld_236.value, t1.fld_ws_spouseinc.fld_SpouseIncomeLine236.value);
+        benefit->m_bClaimsDisability = t1.fld_ws_31600.fld_ws316_claim.IsChecked();
         benefit->Calculate01();
         mb->fld_6147 = benefit->fld_familyreduction.value;
     } else {
         mb->fld_6147 = 0.0;
     }
+}
 
-    mb->fld_medexpense = t1->fld_330.value;
-    mb->fld_5872 = t1->GetMedExpForLine331(MBYear2023.medicalRate, MBYear2023.medicalFloor, 0.0);
-    mb->fld_6151 = t1206 ? t1206->fld_prov_splittax_b4_credit.value : 0.0;
-    mb->fld_fromT691 = t691 ? std::max(t691->fld_95.value, 0.0) : 0.0;
-    mb->fld_t2203_mb_percent = t2203 ? t2203->fld_AlocIncPercent_MB.value : 100.0;
+double CMBTaxManager::minimumTaxCarryOver(const TaxData_T691New &t691)
+{
+    return std::max(t691.fld_95.value, 0.0);
+}
 
-    mb->CalculateBeforeForeignTaxCredit();
+void CMBTaxManager::calcBeforeForeignTaxCredit(const AfterExchInputs &)
+{
+    m_pMbTax->CalculateBeforeForeignTaxCredit();
+}
 
-    mb->fld_foreign_tax_credit = 0.0;
-    if (t1->getMainTaxProvince() == Province::MB
-        && (!t691 || !isPositiveAmount(mb->fld_minimum_tax.value))) {
-        for (TaxData_T2209_2036 *t2036 : t2209List) {
-            if (!t2036)
-                continue;
-            t2036->fld_t2036_4c = mb->getAmountForfld_t2036_4c();
-            t2036->CalculateT2036Part();
-            mb->fld_foreign_tax_credit
-                = mb->fld_foreign_tax_credit.value + t2036->fld_t2036_5.value;
-        }
-    }
+double CMBTaxManager::foreignTaxCreditBase()
+{
+    return m_pMbTax->getAmountForfld_t2036_4c();
+}
+
+// A return that pays the provincial minimum tax takes no T2036 credit.
+bool CMBTaxManager::claimsForeignTaxCredit(const AfterExchInputs &in)
+{
+    return CProvincialTaxManager::claimsForeignTaxCredit(in)
+        && (!in.t691 || !isPositiveAmount(m_pMbTax->fld_minimum_tax.value));
+}
+
+void CMBTaxManager::calcAfterForeignTaxCredit(const AfterExchInputs &)
+{
+    TaxData_MB_Tax *mb = m_pMbTax;
     mb->CalculateBeforeMineralExplorationTaxCredit();
     // Each credit form takes the tax left before its line and gives back its claim; without the
     // form the line is 0, so a stale amount never reduces the tax.
@@ -454,16 +356,6 @@ void CMBTaxManager::CalcProvTax_AfterExchData(TaxData_T1New *t1,
         mb->fld_60920 = 0.0;
     }
     mb->CalculateTax();
-
-    if (t1206) {
-        t1206->fld_F5844 = mb->fld_disability.value;
-        t1206->fld_F5848 = mb->fld_disability_transfer.value;
-        t1206->fld_20_a = mb->fld_foreign_tax_credit.value;
-        t1206->fld_linefrom_provtax = mb->fld_mb_tax.value;
-        t1206->CalculateProvincial();
-        mb->fld_mb_tax = t1206->fld_prov_splitax.value;
-    }
-    t1->fld_428 = t1->fld_428.value + mb->fld_mb_tax.value;
 }
 
 void CMBTaxManager::CalcProvCredit(
@@ -488,11 +380,11 @@ void CMBTaxManager::CalcProvCredit(
             + t1->fld_PostBankruptNetIncome.value + t1->fld_ws_23200.fld_ws_232_6836.value;
         credit->fld_spouse_t1_236
             = spouse.fld_SpouseIncomeLine236.value - spouse.fld_5230.value + spouse.fld_5368.value;
-        credit->fld_t1_213 = t1->fld_213.value + t1->fld_ws_23200.fld_ws232_RDSP_repayment.value;
-        credit->fld_spouse_t1_213
-            = t1->fld_SpouseUCCBRepayment.value + t1->fld_spouse_RDSP_repayment.value;
-        credit->fld_UCCB = t1->fld_UUCB.value + t1->fld_125.value;
-        credit->fld_spouse_UCCB = t1->fld_SpouseUUCB.value + t1->fld_spouse_RDSP_income.value;
+        takeFamilyIncomeAdjustments(*t1,
+            credit->fld_t1_213,
+            credit->fld_spouse_t1_213,
+            credit->fld_UCCB,
+            credit->fld_spouse_UCCB);
         credit->m_iAge = t1->GetAge();
         credit->m_bAgeNotUnder65 = t1->IsAgeNotUnder65();
         constexpr int oldestUnder55 = 54;
@@ -502,12 +394,7 @@ void CMBTaxManager::CalcProvCredit(
     }
     t1->m_dMBAdjustedFamilyIncome = credit ? credit->fld_adjusted_family_income.value : 0.0;
     if (CTaxData_T1299 *books = m_pT1299) {
-        CString text;
-        t1->ConstructFullName(text);
-        books->fld_name = text;
-        books->fld_SIN = t1->fld_SinNum.value;
-        t1->GetFullAddressWithoutPostcode(0, text);
-        books->fld_addr = text;
+        takeFilerIdentity(*t1, books->fld_name, books->fld_SIN, books->fld_addr);
         books->Calculate();
     }
     // The refundable parts; the non-refundable parts of the next pass start from them.
@@ -547,73 +434,51 @@ bool CMBTaxManager::getProvAmountClaimed(int code, int &value)
     return true;
 }
 
-void CMBTaxManager::Validate(std::list<CString> &messages,
-    TaxData_T1New *t1,
-    TaxData_Sch2 *sch2,
-    TaxData_Sch5 *,
-    TaxData_Sch9 *,
-    TaxData_Sch11 *sch11,
-    TaxData_T691New *,
-    TaxData_T1206New *)
+void CMBTaxManager::checksBeforeDisability(const Checks &checks)
 {
     const TaxData_MB_Tax *mb = m_pMbTax;
-    // Appends the text when exactly one of the two amounts is claimed.
-    const auto claimedTogether = [&messages](double a, double b, const char *text) {
-        if (isNonZeroAmount(a) != isNonZeroAmount(b))
-            messages.push_back(CString(text));
-    };
-    if (mb && t1) {
-        if (!t1->HasSpouse() && mb->getMainTaxProvince() == Province::MB)
-            claimedTogether(t1->fld_313.value,
-                mb->fld_adoption.value,
-                "You must claim adoption credit at line 313 on page 1 of Schedule 1 and line 5833 "
-                "on page 1 of MB Tax at the same time.");
-        claimedTogether(t1->fld_316.value,
-            mb->fld_disability.value,
-            "Disability amount must be claimed in field 316 of Federal Schedule 1 and field 5844 "
-            "of Provincial Tax Form at the same time.");
-    }
-    if (mb) {
-        // 500 for each child under 17 or disabled dependant of 17 or 18, and 500 more for each
-        // disabled dependant up to 18.
-        const DependantInfoStruct *deps = m_pDepInfo;
-        const int children = deps ? deps->GetDepChildrenNumberBetweenAges(0, 16) : 0;
-        const int disabledYouths = deps ? deps->GetDisabledDependantsBetweenAges(17, 18) : 0;
-        const int disabledMinors = deps ? deps->GetDisabledDependantsBetweenAges(0, 18) : 0;
-        const double limit = 500.0 * (children + disabledYouths) + 500.0 * disabledMinors;
-        if (isPositiveAmount(mb->fld_5841.value - limit))
-            messages.push_back(CString("According to dependant information, Field 58326 in MB tax "
-                                       "form exceeds the limit."));
-    }
-    if (mb && t1)
-        claimedTogether(t1->fld_330.value,
-            mb->fld_medexpense.value,
-            "Medical expenses amount must be claimed in field 330 of Federal Schedule 1 and field "
-            "5868 of Provincial Tax Form at the same time.");
+    if (!checks.t1->HasSpouse() && mb->getMainTaxProvince() == Province::MB)
+        appendUnlessClaimedTogether(checks.messages,
+            checks.t1->fld_313.value,
+            mb->fld_adoption.value,
+            "You must claim adoption credit at line 313 on page 1 of Schedule 1 and line 5833 "
+            "on page 1 of MB Tax at the same time.");
+}
+
+void CMBTaxManager::checksBeforeMedical(const Checks &checks)
+{
+    const TaxData_MB_Tax *mb = m_pMbTax;
+    if (!mb)
+        return;
+    // 500 for each child under 17 or disabled dependant of 17 or 18, and 500 more for each
+    // disabled dependant up to 18.
+    const DependantInfoStruct *deps = m_pDepInfo;
+    const int children = deps ? deps->GetDepChildrenNumberBetweenAges(0, 16) : 0;
+    const int disabledYouths = deps ? deps->GetDisabledDependantsBetweenAges(17, 18) : 0;
+    const int disabledMinors = deps ? deps->GetDisabledDependantsBetweenAges(0, 18) : 0;
+    const double limit = 500.0 * (children + disabledYouths) + 500.0 * disabledMinors;
+    if (isPositiveAmount(mb->fld_5841.value - limit))
+        checks.messages.push_back(CString("According to dependant information, Field 58326 in MB "
+                                          "tax form exceeds the limit."));
+}
+
+void CMBTaxManager::checksBeforeSchedules(const Checks &checks)
+{
     const TaxData_MB_Credit *credit = m_pMbCredit;
+    const TaxData_T1New *t1 = checks.t1;
     if (credit && t1 && t1->m_bT5007ManitobaHasBox11 && amountsEqual(credit->fld_61255.value, 1.0))
-        messages.push_back(CString(
+        checks.messages.push_back(CString(
             "T5007(MB) slip shows that you received MB social assistance in the tax year, please "
             "enter the amount of box 14 of MB T5007 slip to field 6130 on page 3 of MB Credit. "
             "Field 6130 should be less than 1."));
-    if (bool(sch2) != bool(m_pMbSch2)) {
-        messages.push_back(
-            CString(QStringLiteral(
-                "Please add both Federal and Provincial (%1) Schedule 2 into tax return.")
-                        .arg(QString::fromUtf8(Global_Provs_Info[Province::MB].name))));
-    } else if (sch2) {
-        claimedTogether(sch2->fld_355.value,
-            m_pMbSch2->fld_2.value,
-            "Field 355 in Federal Schedule 2 and field 5905 in Provincial Schedule 2 must be "
-            "claimed at the same time.");
-        claimedTogether(sch2->fld_357.value,
-            m_pMbSch2->fld_3.value,
-            "Field 357 in Federal Schedule 2 and field 5907 in Provincial Schedule 2 must be "
-            "claimed at the same time.");
-    }
-    if (bool(sch11) != bool(m_pMbSch11))
-        messages.push_back(CString("Tuition and education amount must be claimed in Federal and "
-                                   "Provincial Schedule 11 at the same time."));
+}
+
+void CMBTaxManager::checksAfterSchedules(const Checks &checks)
+{
+    const TaxData_MB_Tax *mb = m_pMbTax;
+    const TaxData_MB_Credit *credit = m_pMbCredit;
+    TaxData_T1New *t1 = checks.t1;
+    std::list<CString> &messages = checks.messages;
     if (credit && mb && isPositiveAmount(credit->fld_60900.value)
         && !credit->fld_6089.value.toQString().trimmed().isEmpty()
         && !isPositiveAmount(mb->fld_spouse_amount.value))
@@ -639,7 +504,8 @@ void CMBTaxManager::Validate(std::list<CString> &messages,
             && isZeroAmount(t1->fld_164.value))
             messages.push_back(CString("Field 6143 or 6148 in form MB Credit requires an entry at "
                                        "field 122, 135, or 137 on page 2 of T1."));
-        claimedTogether(credit->fld_61495.value,
+        appendUnlessClaimedTogether(messages,
+            credit->fld_61495.value,
             t1->fld_468.value,
             "Field 61495 of MB Credit and Field 46800 of T1 should be claimed at the same time.");
     }
@@ -729,9 +595,4 @@ std::optional<CProvincialTaxManager::SummarySch2> CMBTaxManager::summarySch2()
 std::optional<CProvincialTaxManager::SummarySch11> CMBTaxManager::summarySch11()
 {
     return monthlySch11(m_pMbSch11);
-}
-
-bool CMBTaxManager::IsNonRefTaxCreditAllUsed()
-{
-    return m_pMbTax && isPositiveAmount(m_pMbTax->fld_before_AMT.value);
 }

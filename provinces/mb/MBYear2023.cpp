@@ -1,13 +1,22 @@
 #include "MBYear2023.h"
 
+namespace {
+// The lowest bracket's rate is also the credits' rate.
+constexpr double lowestRate = 0.108;
+// Line 58120 takes the net income off the most that can be claimed.
+constexpr double spouseAmount = 9134.0;
+// Donations above 200 take the top bracket's rate.
+constexpr double topRate = 0.174;
+} // namespace
+
 constexpr ProvincialYear MBYear2023 = {
-    .brackets = {{{0.0, 0.108, 0.0}, {36842.0, 0.1275, 3978.94}, {79625.0, 0.174, 9433.77}}},
+    .brackets = {{{0.0, lowestRate, 0.0}, {36842.0, 0.1275, 3978.94}, {79625.0, topRate, 9433.77}}},
     .bracketCount = 3,
     .basicAmount = 15000.0,
     .ageAmount = 3728.0,
     .ageThreshold = 27749.0,
-    .spouseBase = 9134.0,
-    .spouseMaximum = 9134.0,
+    .spouseBase = spouseAmount,
+    .spouseMaximum = spouseAmount,
     .infirmMaximum = 8720.0,
     .infirmThreshold = 3605.0,
     .caregiverMaximum = 15917.0,
@@ -18,8 +27,8 @@ constexpr ProvincialYear MBYear2023 = {
     .pensionMaximum = 1000.0,
     .medicalRate = 0.03,
     .medicalFloor = 1728.0,
-    .lowestRate = 0.108,
-    .highDonationRate = 0.174,
+    .lowestRate = lowestRate,
+    .highDonationRate = topRate,
     .minimumTaxFactor = 0.5,
     .eligibleDividendRate = 0.08,
     .otherDividendRate = 0.007835,

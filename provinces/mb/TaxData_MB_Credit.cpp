@@ -31,6 +31,8 @@ void clear(std::initializer_list<CFloatField *> fields)
 }
 } // namespace
 
+// One registration a field, in the order the return file holds them: the list is the stored
+// layout, so it stands here whole, however long the form.
 TaxData_MB_Credit::TaxData_MB_Credit()
     : CTaxData_Form(Form::MB479)
 {

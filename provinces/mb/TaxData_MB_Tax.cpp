@@ -13,7 +13,8 @@
 #include <algorithm>
 
 TaxData_MB_Tax::TaxData_MB_Tax()
-    : CProvinceTaxData_Form(Form::MB428)
+    : CProvinceTaxData_Form(
+        Form::MB428, {Province::MB, &MBYear2023, Proration::Daily, Proration::Share})
 {
     registerField(fld_t1_260, "fld_t1_260");
     registerField(fld_t1_260_1, "fld_t1_260_1");
@@ -138,6 +139,8 @@ TaxData_MB_Tax::TaxData_MB_Tax()
     setDependantWorksheets({&fld_5820_dep1, &fld_5820_dep2, &fld_5820_dep3},
         {&fld_5840_dep1, &fld_5840_dep2, &fld_5840_dep3},
         {&fld_5848_dep1, &fld_5848_dep2, &fld_5848_dep3});
+    setWorksheetLines(
+        withUsualMedicalLines(usualCreditLines(*this, fld_5808, fld_spouse_base_amt), *this));
 }
 
 TaxData_MB_Tax::~TaxData_MB_Tax() = default;
@@ -155,34 +158,14 @@ int TaxData_MB_Tax::getUIPageMakers(std::vector<PageMaker> &makers)
         TaxForm_MB_Tax_tab3>(makers, this);
 }
 
-bool TaxData_MB_Tax::isManitoba() const
-{
-    return getMainTaxProvince() == Province::MB;
-}
-
 int TaxData_MB_Tax::CalculateBeforeS11()
 {
-    fld_t1_260_1.value = fld_t1_260.value;
-    fld_margin_inc = fld_t1_260.value - fld_basic_inc.value;
-    fld_margin_tax = fld_margin_inc.value * fld_rate.value;
-    fld_tax_inc_tax = fld_margin_tax.value + fld_base_tax.value;
+    partATax(*this);
 
     CalculateLine5804ByWorkSheet();
     CalculateLine5808ByWorkSheet();
 
-    const double spouseAmount = MBYear2023.spouseBase;
-    if (!m_fromT1.maritalChange && !m_fromT1.hasSpouse)
-        fld_bclaimspouseamount.value = 0;
-    if (!fld_bclaimspouseamount.IsChecked()) {
-        fld_spouse_base_amt.value = 0.0;
-        fld_spouse_amount.value = 0.0;
-    } else {
-        fld_spouse_base_amt = residentDailyShare(spouseAmount);
-        fld_spouse_amount = fld_spouse_base_amt.value - fld_Spouse236FromT1.value;
-        floorAtZero(fld_spouse_amount);
-        fld_spouse_amount
-            = periodShare(std::min(residentDailyShare(spouseAmount), fld_spouse_amount.value));
-    }
+    CalculateLine5812ByWorkSheet();
 
     CalculateLine5816ByWorkSheet();
     CalculateLine5820ByWorkSheet();
@@ -194,97 +177,20 @@ int TaxData_MB_Tax::CalculateBeforeS11()
     return 0;
 }
 
-int TaxData_MB_Tax::CalculateLine5804ByWorkSheet()
-{
-    fld_base_amount = residentPeriodDailyShare(MBYear2023.basicAmount);
-    return 0;
-}
-
-int TaxData_MB_Tax::CalculateLine5808ByWorkSheet()
-{
-    fld_age_amount = ageAmountLine(
-        fld_5808, MBYear2023.ageAmount, MBYear2023.ageThreshold, MBYear2023.ageReductionRate);
-    return 0;
-}
-
-int TaxData_MB_Tax::CalculateLine5816ByWorkSheet()
-{
-    const double amount = residentDailyShare(MBYear2023.spouseMaximum);
-    fld_5816_dep.SetParameter(amount, amount);
-    fld_5816_dep.Calculate();
-    fld_dep_base_amt = fld_5816_dep.GetBaseAmount();
-    fld_Dep236FromT1 = fld_5816_dep.GetDepNetIncome();
-    fld_dep_amount = periodShare(fld_5816_dep.GetResult());
-    return 0;
-}
-
-int TaxData_MB_Tax::CalculateLine5820ByWorkSheet()
-{
-    fld_infirmdep_amount
-        = periodShare(infirmDependantSheets(residentDailyShare(MBYear2023.infirmMaximum),
-            residentDailyShare(MBYear2023.infirmThreshold),
-            fld_5816_dep));
-    return 0;
-}
-
-int TaxData_MB_Tax::CalculateLine5840ByWorkSheet()
-{
-    fld_caregiver = periodShare(caregiverSheets(residentDailyShare(MBYear2023.caregiverMaximum),
-        residentDailyShare(MBYear2023.caregiverThreshold),
-        fld_5816_dep));
-    return 0;
-}
-
-int TaxData_MB_Tax::CalculateLine5844ByWorkSheet()
-{
-    fld_disability = periodShare(disabilitySheet(fld_5844,
-        MBYear2023.disabilityAmount,
-        MBYear2023.disabilitySupplement,
-        MBYear2023.careThreshold));
-    return 0;
-}
-
-int TaxData_MB_Tax::CalculateLine5848ByWorkSheet()
-{
-    fld_disability_transfer
-        = periodShare(disabilityTransferSheets(residentDailyShare(MBYear2023.disabilityAmount),
-            residentDailyShare(MBYear2023.disabilitySupplement),
-            residentDailyShare(MBYear2023.careThreshold)));
-    return 0;
-}
-
 int TaxData_MB_Tax::CalculateAdoptionAmount()
 {
     fld_adoption = fld_ws58330.CalcResult(10000.0);
-    if (!isManitoba())
+    if (!isHomeProvince())
         fld_adoption.value = 0.0;
-    return 0;
-}
-
-int TaxData_MB_Tax::CalculateLine6152ByWorkSheet()
-{
-    fld_ws_6152.SetParameter(MBYear2023.otherDividendRate, MBYear2023.eligibleDividendRate);
-    fld_ws_6152.Calculate();
-    fld_6152 = fld_ws_6152.GetResult();
-    if (!isManitoba())
-        fld_6152.value = 0.0;
     return 0;
 }
 
 int TaxData_MB_Tax::CalculateBeforeForeignTaxCredit()
 {
-    const double lowestRate = MBYear2023.lowestRate;
-    const double highestRate = MBYear2023.highDonationRate;
-
     CalculateAdoptionAmount();
-    fld_3PcntF23600 = MBYear2023.medicalRate * fld_F23600.value;
-    fld_after_5868 = std::min(fld_3PcntF23600.value, MBYear2023.medicalFloor);
-    fld_before_5872 = fld_medexpense.value - fld_after_5868.value;
-    floorAtZero(fld_before_5872);
-    fld_5876 = fld_before_5872.value + fld_5872.value;
-    floorAtZero(fld_5876);
+    CalculateLine5876ByWorkSheet();
     // These lines belong to Manitoba residents only.
-    if (!isManitoba()) {
+    if (!isHomeProvince()) {
         for (CFloatField *line :
             {&fld_5830, &fld_5845, &fld_5839, &fld_5841, &fld_adoption, &fld_pension_inc})
             line->value = 0.0;
@@ -302,12 +208,7 @@ int TaxData_MB_Tax::CalculateBeforeForeignTaxCredit()
     fld_b4_med = fld_after_58480.value + fld_studentloan.value + fld_tuition.value + fld_5860.value
         + fld_spouse_transfer.value + fld_6147.value;
     fld_5880 = fld_b4_med.value + fld_5876.value;
-    fld_nonref_rate = lowestRate;
-    fld_5884 = lowestRate * fld_5880.value;
-    fld_345S9_credit = lowestRate * fld_345FromS9.value;
-    fld_347S9_credit = highestRate * fld_347FromS9.value;
-    fld_5896 = fld_345S9_credit.value + fld_347S9_credit.value;
-    fld_6150 = fld_5884.value + fld_5896.value;
+    nonRefundableCreditLines(*this, &fld_nonref_rate, fld_345S9_credit, fld_347S9_credit);
 
     fld_tax_beforecal = fld_tax_inc_tax.value;
     fld_after_6151 = fld_tax_inc_tax.value + fld_6151.value;
@@ -322,24 +223,11 @@ int TaxData_MB_Tax::CalculateBeforeForeignTaxCredit()
 
     const double percent = fld_t2203_mb_percent.value;
     fld_t2203_mb_54 = fld_after_t691.value * percent / 100.0;
-    if (isManitoba()) {
-        fld_t2203_line58335836 = fld_5830.value + fld_5845.value + fld_5839.value + fld_5841.value
-            + fld_adoption.value + fld_pension_inc.value;
-        fld_t2203_line58335836_credit = lowestRate * fld_t2203_line58335836.value;
-        fld_t2203_DivCredit = fld_6152.value;
-        fld_t2203_after_DivCredit = fld_6152.value + fld_t2203_line58335836_credit.value;
-        fld_t2203_not_mb_percent = 100.0 - percent;
-        fld_t2203_line_tmp28
-            = fld_t2203_after_DivCredit.value * fld_t2203_not_mb_percent.value / 100.0;
-    } else {
-        for (CFloatField *line : {&fld_t2203_line58335836,
-                 &fld_t2203_line58335836_credit,
-                 &fld_t2203_DivCredit,
-                 &fld_t2203_after_DivCredit,
-                 &fld_t2203_line_tmp28})
-            line->value = 0.0;
-        fld_t2203_not_mb_percent.value = 0.0;
-    }
+    takeBackOwnCredits(*this,
+        percent,
+        fld_t2203_not_mb_percent,
+        fld_5830.value + fld_5845.value + fld_5839.value + fld_5841.value + fld_adoption.value
+            + fld_pension_inc.value);
     fld_t2203_line_tmp29 = fld_t2203_mb_54.value - fld_t2203_line_tmp28.value;
     floorAtZero(fld_t2203_line_tmp29);
     fld_before_6140 = fld_t2203_line_tmp29.value;
@@ -368,7 +256,7 @@ int TaxData_MB_Tax::CalculateBeforeForeignTaxCredit()
 
 int TaxData_MB_Tax::CalculateBeforeMineralExplorationTaxCredit()
 {
-    if (isZeroAmount(fld_fromT691.value) && isManitoba()) {
+    if (isZeroAmount(fld_fromT691.value) && isHomeProvince()) {
         fld_b4_6083 = fld_b4_T2036.value - fld_foreign_tax_credit.value;
     } else {
         fld_foreign_tax_credit.value = 0.0;

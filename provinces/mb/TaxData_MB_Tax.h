@@ -38,17 +38,9 @@ public:
 
     // Part A and the credit amounts up to line 58480, which MB(S11) reads.
     int CalculateBeforeS11();
-    int CalculateLine5804ByWorkSheet();
-    int CalculateLine5808ByWorkSheet();
-    int CalculateLine5816ByWorkSheet();
-    int CalculateLine5820ByWorkSheet();
-    int CalculateLine5840ByWorkSheet();
-    int CalculateLine5844ByWorkSheet();
-    int CalculateLine5848ByWorkSheet();
     // The rest of Part B and Part C up to the foreign tax credit.
     int CalculateBeforeForeignTaxCredit();
     int CalculateAdoptionAmount();
-    int CalculateLine6152ByWorkSheet();
     int CalculateBeforeMineralExplorationTaxCredit();
     int CalculateBeforeT1256_1();
     int CalculateBeforeT1256_2();
@@ -182,5 +174,4 @@ public:
     CWSDividendTaxCreditData fld_ws_6152;
 
 private:
-    bool isManitoba() const;
 };

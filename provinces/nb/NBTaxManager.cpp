@@ -4,7 +4,6 @@
 #include "DependantInfoStruct.h"
 #include "MathUtils.h"
 #include "NBYear2023.h"
-#include "ProvincialClaimChecks.h"
 #include "ProvincialCreditLine.h"
 #include "ProvincialT2203Column.h"
 #include "TaxData_NB_Sch11.h"
@@ -83,153 +82,73 @@ NBTaxManager::NBTaxManager()
 {
     setYear(NBYear2023);
     setSchedules(Form::NB_S2, Form::NB_S11);
-    m_slots.add(Form::NB428, m_pNbTax);
+    setClaimLines(
+        m_pNbTax, &TaxData_NB_Tax::fld_disability, &TaxData_NB_Tax::fld_medexpense, false);
+    setSch2ClaimLines(m_pNbSch2, &TaxData_NB_Sch2::fld_2, &TaxData_NB_Sch2::fld_3);
+    setInterview(m_pWizData);
+    linkAnswer(m_pNbTax, &TaxData_NB_Tax::fld_6156, &CWizData_NB::m_spouseUnusedReduction);
+    linkAnswer(
+        m_pNbTax, &TaxData_NB_Tax::fld_bClaimLowIncCredit, &CWizData_NB::m_claimLowIncomeReduction);
+    linkAnswer(m_pNbTax, &TaxData_NB_Tax::fld_6155, &CWizData_NB::m_politicalContributions);
+    linkAnswer(m_pNbTax, &TaxData_NB_Tax::fld_6167, &CWizData_NB::m_ventureCapitalCredit);
+    setTaxForm(Form::NB428, m_pNbTax, &TaxData_NB_Tax::fld_before_6152, &TaxData_NB_Tax::fld_5844);
     m_slots.add(Form::NB_S2, m_pNbSch2);
     m_slots.add(Form::NB_S11, m_pNbSch11);
     m_slots.add(Form::T1258, m_pT1258);
     m_slots.add(Form::NB_S12, m_pNbSch12);
 }
 
-// The forms belong to the person's form list, which frees them through FreeFormData first; the
-// program frees the interview data too, so this only catches one left behind.
-NBTaxManager::~NBTaxManager()
-{
-    FreeWizardData();
-}
-
-void NBTaxManager::SetTaxReturnDefaultValues(TaxData_T1New *, TaxData_Sch5 *) { }
-
-CTaxData_Form *NBTaxManager::NewFormData(ENUMTYPE_FORM formId, bool keep)
-{
-    return m_slots.newForm(formId, keep);
-}
-
-// The form is deleted whatever forget says; a form that is not the remembered one is never
-// forgotten in its place, and the remembered one never stays behind as a dangling slot.
-bool NBTaxManager::FreeFormData(CTaxData_Form *form, bool)
-{
-    return m_slots.freeForm(form);
-}
-
-CTaxData_Form *NBTaxManager::NewWizardData()
-{
-    // The program frees the old answers first; one it still held must not be deleted under it.
-    m_pWizData = new CWizData_NB();
-    return m_pWizData;
-}
-
-bool NBTaxManager::FreeWizardData()
-{
-    delete m_pWizData;
-    m_pWizData = nullptr;
-    return true;
-}
-
-void NBTaxManager::ReadDataFromWizards()
-{
-    if (!m_pNbTax || !m_pWizData)
-        return;
-    m_pNbTax->fld_6156 = m_pWizData->m_spouseUnusedReduction.value;
-    m_pNbTax->fld_bClaimLowIncCredit.value = m_pWizData->m_claimLowIncomeReduction.value;
-    m_pNbTax->fld_6155 = m_pWizData->m_politicalContributions.value;
-    m_pNbTax->fld_6167 = m_pWizData->m_ventureCapitalCredit.value;
-}
-
-void NBTaxManager::WriteDataToWizards()
-{
-    if (!m_pNbTax || !m_pWizData)
-        return;
-    m_pWizData->m_spouseUnusedReduction = m_pNbTax->fld_6156.value;
-    m_pWizData->m_claimLowIncomeReduction.value = m_pNbTax->fld_bClaimLowIncCredit.value;
-    m_pWizData->m_politicalContributions = m_pNbTax->fld_6155.value;
-    m_pWizData->m_ventureCapitalCredit = m_pNbTax->fld_6167.value;
-}
-
-bool NBTaxManager::IsNonRefTaxCreditAllUsed()
-{
-    return m_pNbTax && isPositiveAmount(m_pNbTax->fld_before_6152.value);
-}
-
-void NBTaxManager::ExchangeDataBeforeCalc(bool fromInterview, int changedFormId, TaxData_T1New *t1)
-{
-    if (!m_pNbTax || !t1 || fromInterview)
-        return;
-    if (changedFormId == Form::T1)
-        m_pNbTax->fld_5844.fld_ws5844_claim.value = t1->fld_ws_31600.fld_ws316_claim.value;
-    else if (changedFormId == Form::NB428)
-        t1->fld_ws_31600.fld_ws316_claim.value = m_pNbTax->fld_5844.fld_ws5844_claim.value;
-}
-
-void NBTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,
-    TaxData_Sch2 *sch2,
-    CTaxData_Schedule_3 *,
-    TaxData_Sch4 *sch4,
-    TaxData_Sch5 *sch5,
-    TaxData_Sch9 *sch9,
-    TaxData_Sch11 *sch11,
-    TaxData_T1206New *t1206,
-    const std::list<TaxData_T2209_2036 *> &,
-    TaxData_T691New *,
-    CTaxData_T1219 *)
+NBTaxManager::BeforeExchLines NBTaxManager::beforeExchLines()
 {
     TaxData_NB_Tax *nb = m_pNbTax;
-    if (!nb || !t1)
-        return;
+    if (!nb)
+        return {};
+    return {.form = nb,
+        .taxableIncome = &nb->fld_t1_260,
+        .bracketThreshold = &nb->fld_basic_inc,
+        .bracketRate = &nb->fld_rate,
+        .taxBelow = &nb->fld_base_tax,
+        .cppEmployee = &nb->fld_cpp_emp,
+        .cppEmployeeRc269 = &nb->fld_cpp_emp_rc269,
+        .cppSelfEmployed = &nb->fld_cpp_self,
+        .employmentInsurance = &nb->fld_ei,
+        .selfEmployedInsurance = &nb->fld_5829,
+        .pensionIncome = &nb->fld_pension_inc,
+        .studentLoanInterest = &nb->fld_studentloan,
+        .minimumTaxCarryOver = &nb->fld_F427FromS1,
+        .dividends = &nb->fld_ws_6152,
+        .netIncome = &nb->fld_F23600,
+        .spouseNetIncome = &nb->fld_Spouse236FromT1,
+        .spouseAmountClaimed = &nb->fld_bclaimspouseamount,
+        .eligibleDependant = &nb->fld_5816_dep,
+        .giftsFromSch9 = &nb->fld_345FromS9,
+        .giftsLine34700 = &nb->fld_347FromS9};
+}
 
-    nb->fld_t1_260 = t1->fld_260.value;
-    double threshold = 0.0, rate = 0.0, taxBelow = 0.0;
-    m_taxStairs.CalcAlgoForSetFieldsToCalcTax(nb->fld_t1_260.value, threshold, rate, taxBelow);
-    nb->fld_basic_inc = threshold;
-    nb->fld_rate = rate;
-    nb->fld_base_tax = taxBelow;
-
-    nb->fld_F23600 = t1->fld_236.value;
-    nb->fld_Spouse236FromT1 = t1->getSpouseNetIncForSpouseCredit(true);
+void NBTaxManager::takeOwnT1Lines(const BeforeExchInputs &in)
+{
+    TaxData_NB_Tax *nb = m_pNbTax;
 
     // Family income of the low-income tax reduction; in a coupled return the T1's spouse figures
     // are the spouse's own.
-    const DataWST1SpouseInc &spouse = t1->fld_ws_spouseinc;
-    nb->fld_t1_236 = t1->m_dNetIncomeForCredits - t1->m_dForeclosureGain;
+    const DataWST1SpouseInc &spouse = in.t1.fld_ws_spouseinc;
+    nb->fld_t1_236 = in.t1.m_dNetIncomeForCredits - in.t1.m_dForeclosureGain;
     nb->fld_spouse_t1_236 = spouse.fld_SpouseIncomeLine236.value - spouse.fld_5230.value;
-    nb->fld_t1_213 = t1->fld_213.value + t1->fld_ws_23200.fld_ws232_RDSP_repayment.value;
-    nb->fld_spouse_t1_213 = t1->fld_SpouseUCCBRepayment.value + t1->fld_spouse_RDSP_repayment.value;
-    nb->fld_UCCB = t1->fld_UUCB.value + t1->fld_125.value;
-    nb->fld_spouse_UCCB = t1->fld_SpouseUUCB.value + t1->fld_spouse_RDSP_income.value;
+    takeFamilyIncomeAdjustments(
+        in.t1, nb->fld_t1_213, nb->fld_spouse_t1_213, nb->fld_UCCB, nb->fld_spouse_UCCB);
 
-    nb->fld_cpp_emp = t1->fld_308.value;
-    nb->fld_cpp_emp_rc269 = t1->fld_308_rc269.value;
-    nb->fld_cpp_self = t1->fld_310.value;
-    nb->fld_ei = t1->fld_312.value;
-    nb->fld_5829 = t1->fld_317.value;
-    nb->fld_pension_inc = std::min(NBYear2023.pensionMaximum, t1->fld_314.value);
-    nb->fld_studentloan = t1->fld_319.value;
-    nb->fld_F427FromS1 = t1->fld_40427.value;
-    nb->fld_ws_6152.SetDividends(t1->fld_12000.value, sch4 ? sch4->fld_Line180.value : 0.0);
+    nb->m_bEligibleDependantOnT1 = isPositiveAmount(in.t1.fld_30400.value);
+}
 
-    nb->takeT1Facts(*t1, Province::NB);
-    nb->m_bEligibleDependantOnT1 = isPositiveAmount(t1->fld_30400.value);
-
-    const DependantInfoStruct *deps = m_pDepInfo;
-    nb->fld_bclaimspouseamount.value = sch5 ? sch5->fld_ws_303_apply.value : 0;
-    nb->fld_5816_dep.SetDepIndex(
-        sch5 ? CProvinceTaxData_Form::checkedDependant(deps, sch5->fld_idxDep.value) : 0);
-    nb->takeDependantChoices(*t1, deps);
-
-    nb->fld_345FromS9 = sch9 ? sch9->fld_Line16.value : 0.0;
-    nb->fld_347FromS9 = sch9 ? sch9->fld_347.value : 0.0;
-
+void NBTaxManager::calcBeforeSpouseSchedule2(const BeforeExchInputs &in)
+{
+    TaxData_NB_Tax *nb = m_pNbTax;
     nb->CalculateBeforeS11();
 
     if (TaxData_NB_Sch11 *s11 = m_pNbSch11) {
-        s11->fld_59140 = sch11 ? sch11->getF59140() : 0.0;
-        // Above the first bracket the limit is the income whose tax at 9.4 % equals line 8's.
-        const double firstThreshold = NBYear2023.firstThreshold();
-        const double lowestRate = NBYear2023.lowestRate;
-        s11->fld_AdjTaxInc = nb->fld_t1_260.value;
-        if (amountExceeds(nb->fld_t1_260.value, firstThreshold))
-            s11->fld_AdjTaxInc = nb->fld_tax_inc_tax.value / lowestRate;
-        if (t1206)
-            s11->fld_AdjTaxInc = s11->fld_AdjTaxInc.value + t1206->fld_ProvTOSITaxInc.value;
+        s11->fld_59140 = in.sch11 ? in.sch11->getF59140() : 0.0;
+        s11->fld_AdjTaxInc
+            = sch11IncomeLimit(nb->fld_t1_260.value, nb->fld_tax_inc_tax.value, in.t1206);
         s11->fld_MiscCredit = nb->fld_base_amount.value + nb->fld_age_amount.value
             + nb->fld_spouse_amount.value + nb->fld_dep_amount.value
             + nb->fld_infirmdep_amount.value + nb->fld_cpp_emp.value + nb->fld_cpp_emp_rc269.value
@@ -241,95 +160,76 @@ void NBTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,
     } else {
         nb->fld_tuition = 0.0;
     }
-
-    if (TaxData_NB_Sch2 *s2 = m_pNbSch2) {
-        s2->m_bSpouseAgeNotUnder65 = t1->IsSpouseAgeNotUnder65();
-        s2->m_bSpouseAgeNotUnder18 = t1->IsSpouseAgeNotUnder18();
-        s2->m_dSpouseNetIncome = t1->getSpouseNetIncForSpouseCredit(false);
-        s2->m_bCanClaimSch2 = t1->canClaimSch2();
-        s2->fld_2 = sch2 ? sch2->fld_355.value : 0.0;
-        double spouseTax = 0.0;
-        s2->fld_SpTaxInc
-            = CalcSpouseTaxIncForS2(t1->fld_ws_spouseinc.fld_SpouseIncomeLine260.value, spouseTax);
-        s2->fld_SpF26000 = spouseTax;
-    }
 }
 
-void NBTaxManager::ExchangeCoupledInfoAfterCalcTaxableIncome(CProvincialTaxManager *) { }
+void NBTaxManager::prepareSpouseSchedule2(const BeforeExchInputs &in)
+{
+    if (TaxData_NB_Sch2 *s2 = m_pNbSch2)
+        takeSpouseFacts(*s2, s2->fld_2, s2->fld_SpTaxInc, in.t1, in.sch2);
+}
 
 ProvincialSch2Data *NBTaxManager::spouseExchangeSch2()
 {
     return m_pNbSch2;
 }
 
-void NBTaxManager::ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(
-    CProvincialTaxManager *spouse)
+NBTaxManager::SpouseReductionLines NBTaxManager::spouseReductionLines()
+{
+    TaxData_NB_Tax *form = m_pNbTax;
+    if (!form)
+        return {};
+    return {&form->fld_bClaimLowIncCredit, &form->fld_6156, unusedReductionCode};
+}
+
+NBTaxManager::AfterExchLines NBTaxManager::afterExchLines()
 {
     TaxData_NB_Tax *nb = m_pNbTax;
     if (!nb)
-        return;
-    // A person who claims the reduction takes none of the spouse's.
-    double unused = 0.0;
-    if (!nb->fld_bClaimLowIncCredit.IsChecked() && spouse
-        && !spouse->getProvAmountClaimed(unusedReductionCode, unused))
-        unused = 0.0;
-    nb->fld_6156 = unused;
+        return {};
+    return {.form = nb,
+        .medicalExpenses = &nb->fld_medexpense,
+        .dependantsMedical = &nb->fld_5872,
+        .splitIncomeTaxBeforeCredits = &nb->fld_6151,
+        .minimumTaxCarryOver = &nb->fld_fromT691,
+        .t2203Share = &nb->fld_t2203_nb_percent,
+        .t2203Column = &TaxData_T2203::fld_AlocIncPercent_NB,
+        .foreignTaxCredit = &nb->fld_fromT2036,
+        .disability = &nb->fld_disability,
+        .disabilityTransfer = &nb->fld_disability_transfer,
+        .splitIncomeTax = &nb->fld_nbtax,
+        .tax = &nb->fld_nbtax};
 }
 
-void NBTaxManager::CalcProvTax_AfterExchData(TaxData_T1New *t1,
-    TaxData_T2203 *t2203,
-    TaxData_Sch2 *,
-    CTaxData_Schedule_3 *,
-    TaxData_Sch9 *,
-    TaxData_T1206New *t1206,
-    const std::list<TaxData_T2209_2036 *> &t2209List,
-    TaxData_T691New *t691,
-    CTaxData_T1219 *,
-    TaxData_T2017New *)
+void NBTaxManager::takeSpouseSchedule2(const AfterExchInputs &in, double daysInYear)
 {
     TaxData_NB_Tax *nb = m_pNbTax;
-    if (!nb || !t1)
-        return;
-    constexpr double fullYear = 365.0;
-    const double daysInYear = t1->m_dDaysInYear > 0.0 ? t1->m_dDaysInYear : fullYear;
-
     if (TaxData_NB_Sch2 *s2 = m_pNbSch2) {
-        const int days = int(daysInYear);
-        s2->m_dSpouseAgeAmount = TaxData_T1New::CalculateAgeAmount(s2->m_bSpouseAgeNotUnder65,
-            s2->m_dSpouseNetIncome,
-            days,
-            days,
-            NBYear2023.ageAmount,
-            NBYear2023.ageThreshold,
-            NBYear2023.ageReductionRate);
-        if (!(t1->IsSpouseImmigrant() && !t1->isCoupledReturn()))
-            s2->fld_overwrite_5902.value = 0;
-        s2->Calculate01();
-        nb->fld_spouse_transfer = s2->fld_result.value * t1->m_dPeriodDays / daysInYear;
+        const double transfer = workOutSpouseSch2(*s2, daysInYear, dropsTypedSpouseAge(in.t1));
+        nb->fld_spouse_transfer = transfer * in.t1.m_dPeriodDays / daysInYear;
     } else {
         nb->fld_spouse_transfer = 0.0;
     }
+}
 
-    nb->fld_medexpense = t1->fld_330.value;
-    nb->fld_5872 = t1->GetMedExpForLine331(NBYear2023.medicalRate, NBYear2023.medicalFloor, 0.0);
-    nb->fld_6151 = t1206 ? t1206->fld_prov_splittax_b4_credit.value : 0.0;
-    nb->fld_fromT691 = t691 ? t691->getProvAMTAmount() : 0.0;
+double NBTaxManager::minimumTaxCarryOver(const TaxData_T691New &t691)
+{
+    return t691.getProvAMTAmount();
+}
 
-    nb->CalculateBeforeForeignTaxCredit();
+void NBTaxManager::calcBeforeForeignTaxCredit(const AfterExchInputs &)
+{
+    m_pNbTax->CalculateBeforeForeignTaxCredit();
+}
 
-    nb->fld_t2203_nb_percent = t2203 ? t2203->fld_AlocIncPercent_NB.value : 100.0;
-    nb->fld_fromT2036 = 0.0;
-    if (t1->getMainTaxProvince() == Province::NB) {
-        for (TaxData_T2209_2036 *t2036 : t2209List) {
-            if (!t2036)
-                continue;
-            t2036->fld_t2036_4c = nb->getAmountForfld_t2036_4c();
-            t2036->CalculateT2036Part();
-            nb->fld_fromT2036 = nb->fld_fromT2036.value + t2036->fld_t2036_5.value;
-        }
-    }
+double NBTaxManager::foreignTaxCreditBase()
+{
+    return m_pNbTax->getAmountForfld_t2036_4c();
+}
+
+void NBTaxManager::calcAfterForeignTaxCredit(const AfterExchInputs &)
+{
+    TaxData_NB_Tax *nb = m_pNbTax;
     nb->CalculateBeforeT1258();
-
     if (TaxData_T1258New *t1258 = m_pT1258) {
         t1258->fld_5 = nb->fld_after_6167.value;
         t1258->Calculate();
@@ -338,16 +238,6 @@ void NBTaxManager::CalcProvTax_AfterExchData(TaxData_T1New *t1,
         nb->fld_fromT1258 = 0.0;
     }
     nb->CalculateTax();
-
-    if (t1206) {
-        t1206->fld_F5844 = nb->fld_disability.value;
-        t1206->fld_F5848 = nb->fld_disability_transfer.value;
-        t1206->fld_20_a = nb->fld_fromT2036.value;
-        t1206->fld_linefrom_provtax = nb->fld_nbtax.value;
-        t1206->CalculateProvincial();
-        nb->fld_nbtax = t1206->fld_prov_splitax.value;
-    }
-    t1->fld_428 = t1->fld_428.value + nb->fld_nbtax.value;
 }
 
 void NBTaxManager::CalcProvCredit(
@@ -369,6 +259,11 @@ CFloatField *NBTaxManager::unusedTuitionLine()
     return m_pNbSch11 ? &m_pNbSch11->fld_1 : nullptr;
 }
 
+const CFloatField *NBTaxManager::tuitionTransferLine()
+{
+    return m_pNbSch11 ? &m_pNbSch11->fld_59200 : nullptr;
+}
+
 std::optional<bool> NBTaxManager::ownAmountClaimed(int code, double &value)
 {
     if (code != transferCode)
@@ -388,53 +283,16 @@ bool NBTaxManager::getProvAmountClaimed(int code, int &value)
     return true;
 }
 
-void NBTaxManager::Validate(std::list<CString> &messages,
-    TaxData_T1New *t1,
-    TaxData_Sch2 *sch2,
-    TaxData_Sch5 *,
-    TaxData_Sch9 *,
-    TaxData_Sch11 *sch11,
-    TaxData_T691New *,
-    TaxData_T1206New *)
+void NBTaxManager::checksAfterSchedules(const Checks &checks)
 {
-    const TaxData_NB_Tax *nb = m_pNbTax;
-    if (nb && t1) {
-        appendUnlessClaimedTogether(messages,
-            t1->fld_316.value,
-            nb->fld_disability.value,
-            "Disability amount must be claimed in field 316 of Federal Schedule 1 and field 5844 "
-            "of Provincial Tax Form at the same time.");
-        appendUnlessClaimedTogether(messages,
-            t1->fld_330.value,
-            nb->fld_medexpense.value,
-            "Medical expenses amount must be claimed in field 330 of Federal Schedule 1 and field "
-            "5868 of Provincial Tax Form at the same time.");
-    }
-    const TaxData_NB_Sch2 *s2 = m_pNbSch2;
     const TaxData_NB_Sch11 *s11 = m_pNbSch11;
-    validateSchedulePartners(messages,
-        Province::NB,
-        sch2,
-        s2 != nullptr,
-        s2 ? s2->fld_2.value : 0.0,
-        s2 ? s2->fld_3.value : 0.0,
-        sch11,
-        s11 != nullptr);
     // Only the provincial side is looked at: a federal transfer alone is a pre-filing warning.
-    if (sch11 && s11 && !isNonZeroAmount(sch11->fld_transferamt.value)
+    if (checks.sch11 && s11 && !isNonZeroAmount(checks.sch11->fld_transferamt.value)
         && isNonZeroAmount(s11->fld_59200.value))
-        messages.push_back(CString(
+        checks.messages.push_back(CString(
             "To transfer a tuition/education amount to a supporting individual, it must be "
             "claimed in field 327 of Federal Schedule 11 and field 5920 of Provincial Schedule 11 "
             "at the same time."));
-}
-
-bool NBTaxManager::AnyMsgBeforeNetfile(
-    TaxData_T1New *, TaxData_Sch11 *sch11, std::list<CString> &messages)
-{
-    const TaxData_NB_Sch11 *s11 = m_pNbSch11;
-    warnTuitionTransferAlone(messages, sch11, s11 != nullptr, s11 ? s11->fld_59200.value : 0.0);
-    return true;
 }
 
 std::optional<CProvincialTaxManager::SummarySch2> NBTaxManager::summarySch2()

@@ -1,7 +1,12 @@
 #include "NBYear2023.h"
 
+namespace {
+// The lowest bracket's rate is also the credits' rate.
+constexpr double lowestRate = 0.094;
+} // namespace
+
 constexpr ProvincialYear NBYear2023 = {
-    .brackets = {{{0.0, 0.094, 0.0},
+    .brackets = {{{0.0, lowestRate, 0.0},
         {47715.0, 0.14, 4485.21},
         {95431.0, 0.16, 11165.45},
         {176756.0, 0.195, 24177.45}}},
@@ -22,7 +27,7 @@ constexpr ProvincialYear NBYear2023 = {
     .pensionMaximum = 1000.0,
     .medicalRate = 0.03,
     .medicalFloor = 2602.0,
-    .lowestRate = 0.094,
+    .lowestRate = lowestRate,
     .highDonationRate = 0.1795,
     .minimumTaxFactor = 0.57,
     .eligibleDividendRate = 0.14,

@@ -12,7 +12,8 @@
 #include <algorithm>
 
 TaxData_NB_Tax::TaxData_NB_Tax()
-    : CProvinceTaxData_Form(Form::NB428)
+    : CProvinceTaxData_Form(
+        Form::NB428, {Province::NB, &NBYear2023, Proration::Share, Proration::Share, true})
 {
     registerField(fld_t1_260, "fld_t1_260");
     registerField(fld_t1_260_1, "fld_t1_260_1");
@@ -152,6 +153,8 @@ TaxData_NB_Tax::TaxData_NB_Tax()
     setDependantWorksheets({&fld_5820_dep1, &fld_5820_dep2, &fld_5820_dep3},
         {&fld_5840_dep1, &fld_5840_dep2, &fld_5840_dep3},
         {&fld_5848_dep1, &fld_5848_dep2, &fld_5848_dep3});
+    setWorksheetLines(
+        withUsualMedicalLines(usualCreditLines(*this, fld_5808, fld_spouse_baseamt), *this));
 }
 
 TaxData_NB_Tax::~TaxData_NB_Tax() = default;
@@ -172,33 +175,14 @@ int TaxData_NB_Tax::getUIPageMakers(std::vector<PageMaker> &makers)
         TaxForm_NB_Tax_tab4>(makers, this);
 }
 
-bool TaxData_NB_Tax::isNewBrunswick() const
-{
-    return getMainTaxProvince() == Province::NB;
-}
-
 int TaxData_NB_Tax::CalculateBeforeS11()
 {
-    fld_t1_260_1 = fld_t1_260.value;
-    fld_margin_inc = fld_t1_260.value - fld_basic_inc.value;
-    fld_margin_tax = fld_margin_inc.value * fld_rate.value;
-    fld_tax_inc_tax = fld_margin_tax.value + fld_base_tax.value;
+    partATax(*this);
 
     CalculateLine5804ByWorkSheet();
     CalculateLine5808ByWorkSheet();
 
-    if (!m_fromT1.hasSpouse && !m_fromT1.maritalChange)
-        fld_bclaimspouseamount.value = 0;
-    if (fld_bclaimspouseamount.IsChecked()) {
-        fld_spouse_baseamt = residentShare(NBYear2023.spouseBase);
-        fld_spouse_amount = fld_spouse_baseamt.value - fld_Spouse236FromT1.value;
-        floorAtZero(fld_spouse_amount);
-        fld_spouse_amount = periodShare(
-            std::min(residentShare(NBYear2023.spouseMaximum), fld_spouse_amount.value));
-    } else {
-        fld_spouse_baseamt.value = 0.0;
-        fld_spouse_amount.value = 0.0;
-    }
+    CalculateLine5812ByWorkSheet();
 
     CalculateLine5816ByWorkSheet();
     CalculateLine5820ByWorkSheet();
@@ -209,7 +193,7 @@ int TaxData_NB_Tax::CalculateBeforeS11()
     fld_b4_58360 = fld_after_58200.value + fld_after_58305.value;
 
     CalculateLine5840ByWorkSheet();
-    if (!isNewBrunswick())
+    if (!isHomeProvince())
         fld_pension_inc.value = 0.0;
     fld_after_58400 = fld_b4_58360.value + fld_pension_inc.value + fld_caregiver.value;
     fld_after_58400_1 = fld_after_58400.value;
@@ -221,85 +205,11 @@ int TaxData_NB_Tax::CalculateBeforeS11()
     return 0;
 }
 
-int TaxData_NB_Tax::CalculateLine5804ByWorkSheet()
-{
-    fld_base_amount = creditShare(NBYear2023.basicAmount);
-    return 0;
-}
-
-int TaxData_NB_Tax::CalculateLine5808ByWorkSheet()
-{
-    fld_age_amount = ageAmountLine(
-        fld_5808, NBYear2023.ageAmount, NBYear2023.ageThreshold, NBYear2023.ageReductionRate);
-    return 0;
-}
-
-int TaxData_NB_Tax::CalculateLine5816ByWorkSheet()
-{
-    fld_dep_amount = periodShare(dependantSheet(fld_5816_dep,
-        residentShare(NBYear2023.spouseBase),
-        residentShare(NBYear2023.spouseMaximum)));
-    fld_dep_base_amt = fld_5816_dep.GetBaseAmount();
-    fld_Dep236FromT1 = fld_5816_dep.GetDepNetIncome();
-    return 0;
-}
-
-int TaxData_NB_Tax::CalculateLine5820ByWorkSheet()
-{
-    fld_infirmdep_amount
-        = periodShare(infirmDependantSheets(residentShare(NBYear2023.infirmMaximum),
-            residentShare(NBYear2023.infirmThreshold),
-            fld_5816_dep));
-    return 0;
-}
-
-int TaxData_NB_Tax::CalculateLine5840ByWorkSheet()
-{
-    // The caregiver maximum is indexed apart from the infirm-dependant one: 5,430, not 5,431.
-    fld_caregiver = periodShare(caregiverSheets(residentShare(NBYear2023.caregiverMaximum),
-        residentShare(NBYear2023.caregiverThreshold),
-        fld_5816_dep));
-    return 0;
-}
-
-int TaxData_NB_Tax::CalculateLine5844ByWorkSheet()
-{
-    fld_disability = periodShare(disabilitySheet(fld_5844,
-        NBYear2023.disabilityAmount,
-        NBYear2023.disabilitySupplement,
-        NBYear2023.careThreshold));
-    return 0;
-}
-
-int TaxData_NB_Tax::CalculateLine5848ByWorkSheet()
-{
-    fld_disability_transfer
-        = periodShare(disabilityTransferSheets(residentShare(NBYear2023.disabilityAmount),
-            residentShare(NBYear2023.disabilitySupplement),
-            residentShare(NBYear2023.careThreshold)));
-    return 0;
-}
-
-int TaxData_NB_Tax::CalculateLine6152ByWorkSheet()
-{
-    fld_ws_6152.SetParameter(NBYear2023.otherDividendRate, NBYear2023.eligibleDividendRate);
-    fld_ws_6152.Calculate();
-    fld_6152 = isNewBrunswick() ? fld_ws_6152.GetResult() : 0.0;
-    return 0;
-}
-
 int TaxData_NB_Tax::CalculateBeforeForeignTaxCredit()
 {
-    const double creditRate = NBYear2023.lowestRate;
-    const double higherDonationRate = NBYear2023.highDonationRate;
     const double minimumTaxFactor = NBYear2023.minimumTaxFactor;
 
-    fld_3PcntF23600 = NBYear2023.medicalRate * fld_F23600.value;
-    fld_after_5868 = std::min(fld_3PcntF23600.value, NBYear2023.medicalFloor);
-    fld_before_5872 = fld_medexpense.value - fld_after_5868.value;
-    floorAtZero(fld_before_5872);
-    fld_5876 = fld_before_5872.value + fld_5872.value;
-    floorAtZero(fld_5876);
+    CalculateLine5876ByWorkSheet();
 
     fld_58600 = fld_ws_58600.Calculate(m_fromT1.creditDays / daysInYear());
     floorAtZero(fld_58600);
@@ -308,12 +218,7 @@ int TaxData_NB_Tax::CalculateBeforeForeignTaxCredit()
         + fld_studentloan.value + fld_tuition.value + fld_58600.value + fld_spouse_transfer.value;
     fld_5880 = fld_b4_med.value + fld_5876.value;
 
-    fld_nonref_rate = creditRate;
-    fld_5884 = creditRate * fld_5880.value;
-    fld_345FromS9_credit = creditRate * fld_345FromS9.value;
-    fld_347FromS9_credit = higherDonationRate * fld_347FromS9.value;
-    fld_5896 = fld_345FromS9_credit.value + fld_347FromS9_credit.value;
-    fld_6150 = fld_5884.value + fld_5896.value;
+    nonRefundableCreditLines(*this, &fld_nonref_rate, fld_345FromS9_credit, fld_347FromS9_credit);
 
     fld_tax_taxincome = fld_tax_inc_tax.value;
     fld_after_6151 = fld_tax_inc_tax.value + fld_6151.value;
@@ -351,7 +256,6 @@ double TaxData_NB_Tax::politicalCredit(double contributions)
 
 int TaxData_NB_Tax::CalculateBeforeT1258()
 {
-    const double creditRate = NBYear2023.lowestRate;
     constexpr double reductionThreshold = 20385.0;
     constexpr double reductionRate = 0.03;
     constexpr double reductionEach = 746.0;
@@ -360,25 +264,9 @@ int TaxData_NB_Tax::CalculateBeforeT1258()
 
     const double percent = fld_t2203_nb_percent.value;
     fld_t2203_nb_49 = fld_after_AMT.value * percent / 100.0;
-    const bool newBrunswick = isNewBrunswick();
-    if (newBrunswick) {
-        fld_t2203_line58335836 = fld_pension_inc.value;
-        fld_t2203_line58335836_credit = creditRate * fld_t2203_line58335836.value;
-        fld_t2203_DivCredit = fld_6152.value;
-        fld_t2203_after_DivCredit = fld_6152.value + fld_t2203_line58335836_credit.value;
-        fld_t2203_not_nb_percent = 100.0 - percent;
-        fld_t2203_line_tmp28
-            = fld_t2203_after_DivCredit.value * fld_t2203_not_nb_percent.value / 100.0;
-    } else {
-        for (CFloatField *line : {&fld_t2203_line58335836,
-                 &fld_t2203_line58335836_credit,
-                 &fld_t2203_DivCredit,
-                 &fld_t2203_after_DivCredit,
-                 &fld_t2203_line_tmp28,
-                 &fld_fromT2036})
-            line->value = 0.0;
-        fld_t2203_not_nb_percent.value = 0.0;
-    }
+    const bool newBrunswick = isHomeProvince();
+    if (!takeBackOwnCredits(*this, percent, fld_t2203_not_nb_percent, fld_pension_inc.value))
+        fld_fromT2036.value = 0.0;
     fld_t2203_line_tmp29 = fld_t2203_nb_49.value - fld_t2203_line_tmp28.value;
     floorAtZero(fld_t2203_line_tmp29);
     fld_after_T2036 = fld_t2203_line_tmp29.value - fld_fromT2036.value;
@@ -457,11 +345,6 @@ int TaxData_NB_Tax::CalculateTax()
         = fld_b4_unused_lowinccredit_A.value - fld_b4_unused_lowinccredit_B.value;
     floorAtZero(fld_unused_lowinccredit);
     return 0;
-}
-
-int TaxData_NB_Tax::Validate(unsigned char, std::list<CString> &messages)
-{
-    return validateDependantWorksheets(messages);
 }
 
 void TaxData_NB_Tax::WriteNetfile(unsigned char, NetfileGenObjParamStru &param)

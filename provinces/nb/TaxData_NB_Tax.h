@@ -32,21 +32,12 @@ public:
 
     int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
     int getUIPageMakers(std::vector<PageMaker> &makers) override;
-    int Validate(unsigned char purpose, std::list<CString> &messages) override;
     void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
 
     // Part A and the credit amounts up to line 58480, which NB(S11) reads.
     int CalculateBeforeS11();
-    int CalculateLine5804ByWorkSheet();
-    int CalculateLine5808ByWorkSheet();
-    int CalculateLine5816ByWorkSheet();
-    int CalculateLine5820ByWorkSheet();
-    int CalculateLine5840ByWorkSheet();
-    int CalculateLine5844ByWorkSheet();
-    int CalculateLine5848ByWorkSheet();
     // The rest of Part B and Part C down to line 63.
     int CalculateBeforeForeignTaxCredit();
-    int CalculateLine6152ByWorkSheet();
     double getAmountForfld_t2036_4c() const { return fld_after_AMT.value; }
     // Lines 64 to 93: the T2203 share, the low-income reduction and the two credits.
     int CalculateBeforeT1258();
@@ -200,7 +191,6 @@ public:
     bool m_bEligibleDependantOnT1 = false;
 
 private:
-    bool isNewBrunswick() const;
     // Line 90 from the contributions of line 89.
     static double politicalCredit(double contributions);
 };

@@ -1,5 +1,6 @@
 #include "NLTaxManager.h"
 #include "NLYear2023.h"
+#include "ProvincialClaimChecks.h"
 #include "ProvincialCreditLine.h"
 #include "ProvincialT2203Column.h"
 
@@ -94,7 +95,12 @@ NLTaxManager::NLTaxManager()
 {
     setYear(NLYear2023);
     setSchedules(Form::NL_S2, Form::NL_S11);
-    m_slots.add(Form::NL428, m_pNlTax);
+    setClaimLines(
+        m_pNlTax, &TaxData_NL_Tax::fld_disability, &TaxData_NL_Tax::fld_medexpense, false);
+    setSch2ClaimLines(m_pNlSch2, &TaxData_NL_Sch2::fld_2, &TaxData_NL_Sch2::fld_3);
+    setInterview(m_pWizData);
+    linkAnswer(m_pNlTax, &TaxData_NL_Tax::fld_6175, &CWizData_NL::m_politicalContributions);
+    setTaxForm(Form::NL428, m_pNlTax, &TaxData_NL_Tax::fld_before_AMT, &TaxData_NL_Tax::fld_5844);
     m_slots.add(Form::NL479, m_pNlCredit);
     m_slots.add(Form::NL_S2, m_pNlSch2);
     m_slots.add(Form::NL_S11, m_pNlSch11);
@@ -103,147 +109,64 @@ NLTaxManager::NLTaxManager()
     m_slots.add(Form::T1297, m_pT1297);
 }
 
-// The forms belong to the person's form list, which frees them through FreeFormData first; the
-// program frees the interview data too, so this only catches one left behind.
-NLTaxManager::~NLTaxManager()
-{
-    FreeWizardData();
-}
-
-CTaxData_Form *NLTaxManager::NewFormData(ENUMTYPE_FORM formId, bool keep)
-{
-    return m_slots.newForm(formId, keep);
-}
-
-// The form is deleted whatever forget says; a form that is not the remembered one is never
-// forgotten in its place, and the remembered one never stays behind as a dangling slot.
-bool NLTaxManager::FreeFormData(CTaxData_Form *form, bool)
-{
-    return m_slots.freeForm(form);
-}
-
-CTaxData_Form *NLTaxManager::NewWizardData()
-{
-    // The program frees the old answers first; one it still held must not be deleted under it.
-    m_pWizData = new CWizData_NL();
-    return m_pWizData;
-}
-
-bool NLTaxManager::FreeWizardData()
-{
-    delete m_pWizData;
-    m_pWizData = nullptr;
-    return true;
-}
-
-void NLTaxManager::ReadDataFromWizards()
-{
-    if (m_pNlTax && m_pWizData)
-        m_pNlTax->fld_6175 = m_pWizData->m_politicalContributions.value;
-}
-
-void NLTaxManager::WriteDataToWizards()
-{
-    if (m_pNlTax && m_pWizData)
-        m_pWizData->m_politicalContributions = m_pNlTax->fld_6175.value;
-}
-
-void NLTaxManager::ExchangeDataBeforeCalc(bool fromInterview, int changedFormId, TaxData_T1New *t1)
-{
-    if (!m_pNlTax || !t1 || fromInterview)
-        return;
-    if (changedFormId == Form::T1)
-        m_pNlTax->fld_5844.fld_ws5844_claim.value = t1->fld_ws_31600.fld_ws316_claim.value;
-    else if (changedFormId == Form::NL428)
-        t1->fld_ws_31600.fld_ws316_claim.value = m_pNlTax->fld_5844.fld_ws5844_claim.value;
-}
-
-void NLTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,
-    TaxData_Sch2 *sch2,
-    CTaxData_Schedule_3 *,
-    TaxData_Sch4 *sch4,
-    TaxData_Sch5 *sch5,
-    TaxData_Sch9 *sch9,
-    TaxData_Sch11 *sch11,
-    TaxData_T1206New *t1206,
-    const std::list<TaxData_T2209_2036 *> &,
-    TaxData_T691New *,
-    CTaxData_T1219 *)
+NLTaxManager::BeforeExchLines NLTaxManager::beforeExchLines()
 {
     TaxData_NL_Tax *nl = m_pNlTax;
-    if (!nl || !t1)
-        return;
+    if (!nl)
+        return {};
+    return {.form = nl,
+        .taxableIncome = &nl->fld_t1_260,
+        .bracketThreshold = &nl->fld_basic_inc,
+        .bracketRate = &nl->fld_rate,
+        .taxBelow = &nl->fld_base_tax,
+        .cppEmployee = &nl->fld_cpp_emp,
+        .cppEmployeeRc269 = &nl->fld_cpp_emp_rc269,
+        .cppSelfEmployed = &nl->fld_cpp_self,
+        .employmentInsurance = &nl->fld_ei,
+        .selfEmployedInsurance = &nl->fld_5829,
+        .pensionIncome = &nl->fld_pension_inc,
+        .studentLoanInterest = &nl->fld_studentloan,
+        .minimumTaxCarryOver = &nl->fld_427FromS1,
+        .dividends = &nl->fld_ws_6152,
+        .netIncome = &nl->fld_F23600,
+        .spouseNetIncome = &nl->fld_Spouse236FromT1,
+        .spouseAmountClaimed = &nl->fld_bclaimspouseamount,
+        .eligibleDependant = &nl->fld_5816_dep,
+        .giftsFromSch9 = &nl->fld_345FromS9,
+        .giftsLine34700 = &nl->fld_347FromS9};
+}
 
-    nl->fld_t1_260 = t1->fld_260.value;
-    double threshold = 0.0, rate = 0.0, taxBelow = 0.0;
-    m_taxStairs.CalcAlgoForSetFieldsToCalcTax(nl->fld_t1_260.value, threshold, rate, taxBelow);
-    nl->fld_basic_inc = threshold;
-    nl->fld_rate = rate;
-    nl->fld_base_tax = taxBelow;
-
-    nl->fld_F23600 = t1->fld_236.value;
-    nl->fld_Spouse236FromT1 = t1->getSpouseNetIncForSpouseCredit(true);
+void NLTaxManager::takeOwnT1Lines(const BeforeExchInputs &in)
+{
+    TaxData_NL_Tax *nl = m_pNlTax;
 
     // Family income of the low-income tax reduction; in a coupled return the T1's spouse figures
     // are the spouse's own.
-    const DataWST1SpouseInc &spouse = t1->fld_ws_spouseinc;
-    nl->fld_t1_236 = t1->m_dNetIncomeForCredits - t1->m_dForeclosureGain;
+    const DataWST1SpouseInc &spouse = in.t1.fld_ws_spouseinc;
+    nl->fld_t1_236 = in.t1.m_dNetIncomeForCredits - in.t1.m_dForeclosureGain;
     nl->fld_spouse_t1_236 = spouse.fld_SpouseIncomeLine236.value - spouse.fld_5230.value;
-    nl->fld_t1_213 = t1->fld_213.value + t1->fld_ws_23200.fld_ws232_RDSP_repayment.value;
-    nl->fld_spouse_t1_213 = t1->fld_SpouseUCCBRepayment.value + t1->fld_spouse_RDSP_repayment.value;
-    nl->fld_UCCB = t1->fld_UUCB.value + t1->fld_125.value;
-    nl->fld_spouse_UCCB = t1->fld_SpouseUUCB.value + t1->fld_spouse_RDSP_income.value;
+    takeFamilyIncomeAdjustments(
+        in.t1, nl->fld_t1_213, nl->fld_spouse_t1_213, nl->fld_UCCB, nl->fld_spouse_UCCB);
 
-    nl->fld_cpp_emp = t1->fld_308.value;
-    nl->fld_cpp_emp_rc269 = t1->fld_308_rc269.value;
-    nl->fld_cpp_self = t1->fld_310.value;
-    nl->fld_ei = t1->fld_312.value;
-    nl->fld_5829 = t1->fld_317.value;
-    nl->fld_5830 = t1->fld_31220.value;
-    nl->fld_58316 = t1->fld_31240.value;
-    nl->fld_5831 = t1->fld_214.value;
+    nl->fld_5830 = in.t1.fld_31220.value;
+    nl->fld_58316 = in.t1.fld_31240.value;
+    nl->fld_5831 = in.t1.fld_214.value;
     // A value copy: the form keeps its own worksheet fields.
-    if (!t1->HasSpouse())
-        nl->fld_ws58330.copyFrom(t1->fld_ws58330);
-    nl->fld_pension_inc = std::min(NLYear2023.pensionMaximum, t1->fld_314.value);
-    nl->fld_studentloan = t1->fld_319.value;
-    nl->fld_427FromS1 = t1->fld_40427.value;
-    const double otherDividends = sch4 ? sch4->fld_Line180.value : 0.0;
-    nl->fld_120T1 = t1->fld_12000.value;
+    if (!in.t1.HasSpouse())
+        nl->fld_ws58330.copyFrom(in.t1.fld_ws58330);
+    const double otherDividends = in.sch4 ? in.sch4->fld_Line180.value : 0.0;
+    nl->fld_120T1 = in.t1.fld_12000.value;
     nl->fld_180T1 = otherDividends;
-    nl->fld_ws_6152.SetDividends(t1->fld_12000.value, otherDividends);
+}
 
-    nl->takeT1Facts(*t1, Province::NL);
-
-    const DependantInfoStruct *deps = m_pDepInfo;
-    nl->fld_bclaimspouseamount.value = sch5 ? sch5->fld_ws_303_apply.value : 0;
-    nl->fld_5816_dep.SetDepIndex(
-        sch5 ? CProvinceTaxData_Form::checkedDependant(deps, sch5->fld_idxDep.value) : 0);
-    nl->takeDependantChoices(*t1, deps);
-
-    nl->fld_345FromS9 = sch9 ? sch9->fld_Line16.value : 0.0;
-    nl->fld_347FromS9 = sch9 ? sch9->fld_347.value : 0.0;
-
+void NLTaxManager::calcBeforeSpouseSchedule2(const BeforeExchInputs &in)
+{
+    TaxData_NL_Tax *nl = m_pNlTax;
     nl->CalculateBeforeS11();
 
     if (TaxData_NL_Sch11 *s11 = m_pNlSch11) {
-        if (sch11) {
-            s11->fld_2 = sch11->getF59140();
-            s11->fld_ColB_Edu_Month = sch11->fld_ColB_Month.value;
-            s11->fld_ColC_Edu_Month = sch11->fld_ColC_Month.value;
-            s11->m_bFedBox32005 = sch11->fld_345.IsChecked();
-        } else {
-            for (CFloatField *line :
-                {&s11->fld_2, &s11->fld_ColB_Edu_Month, &s11->fld_ColC_Edu_Month})
-                line->value = 0.0;
-        }
-        // Above the first bracket the limit is the income whose tax at 8.7 % equals line 8's.
-        const double firstThreshold = NLYear2023.firstThreshold();
-        s11->fld_7 = nl->fld_t1_260.value;
-        if (amountExceeds(nl->fld_t1_260.value, firstThreshold))
-            s11->fld_7 = nl->fld_8.value / NLYear2023.lowestRate;
-        if (t1206)
-            s11->fld_7 = s11->fld_7.value + t1206->fld_ProvTOSITaxInc.value;
+        takeFederalSch11(*s11, in.sch11);
+        s11->fld_7 = sch11IncomeLimit(nl->fld_t1_260.value, nl->fld_8.value, in.t1206);
         s11->fld_8 = nl->fld_base_amount.value + nl->fld_age_amount.value
             + nl->fld_spouse_amount.value + nl->fld_dep_amount.value
             + nl->fld_infirmdep_amount.value + nl->fld_cpp_emp.value + nl->fld_cpp_emp_rc269.value
@@ -256,18 +179,12 @@ void NLTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,
     } else {
         nl->fld_tuition = 0.0;
     }
+}
 
-    if (TaxData_NL_Sch2 *s2 = m_pNlSch2) {
-        s2->m_bSpouseAgeNotUnder65 = t1->IsSpouseAgeNotUnder65();
-        s2->m_bSpouseAgeNotUnder18 = t1->IsSpouseAgeNotUnder18();
-        s2->m_dSpouseNetIncome = t1->getSpouseNetIncForSpouseCredit(false);
-        s2->m_bCanClaimSch2 = t1->canClaimSch2();
-        s2->fld_2 = sch2 ? sch2->fld_355.value : 0.0;
-        double spouseTax = 0.0;
-        s2->fld_SpTaxInc
-            = CalcSpouseTaxIncForS2(t1->fld_ws_spouseinc.fld_SpouseIncomeLine260.value, spouseTax);
-        s2->fld_SpF26000 = spouseTax;
-    }
+void NLTaxManager::prepareSpouseSchedule2(const BeforeExchInputs &in)
+{
+    if (TaxData_NL_Sch2 *s2 = m_pNlSch2)
+        takeSpouseFacts(*s2, s2->fld_2, s2->fld_SpTaxInc, in.t1, in.sch2);
 }
 
 ProvincialSch2Data *NLTaxManager::spouseExchangeSch2()
@@ -275,73 +192,58 @@ ProvincialSch2Data *NLTaxManager::spouseExchangeSch2()
     return m_pNlSch2;
 }
 
-void NLTaxManager::ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(
-    CProvincialTaxManager *spouse)
+NLTaxManager::SpouseReductionLines NLTaxManager::spouseReductionLines()
+{
+    TaxData_NL_Tax *form = m_pNlTax;
+    if (!form)
+        return {};
+    return {&form->fld_bClaimLowIncCredit, &form->fld_6186, unusedReductionCode};
+}
+
+NLTaxManager::AfterExchLines NLTaxManager::afterExchLines()
 {
     TaxData_NL_Tax *nl = m_pNlTax;
     if (!nl)
-        return;
-    // A person who claims the reduction takes none of the spouse's.
-    double unused = 0.0;
-    if (!nl->fld_bClaimLowIncCredit.IsChecked() && spouse
-        && !spouse->getProvAmountClaimed(unusedReductionCode, unused))
-        unused = 0.0;
-    nl->fld_6186 = unused;
+        return {};
+    return {.form = nl,
+        .medicalExpenses = &nl->fld_medexpense,
+        .dependantsMedical = &nl->fld_5872,
+        .splitIncomeTaxBeforeCredits = &nl->fld_6151,
+        .minimumTaxCarryOver = &nl->fld_fromT691,
+        .t2203Share = &nl->fld_t2203_nl_percent,
+        .t2203Column = &TaxData_T2203::fld_AlocIncPercent_NL,
+        .foreignTaxCredit = &nl->fld_foreign_taxcredit,
+        .disability = &nl->fld_disability,
+        .disabilityTransfer = &nl->fld_disability_transfer,
+        .splitIncomeTax = &nl->fld_NL_tax,
+        .tax = &nl->fld_NL_tax};
 }
 
-void NLTaxManager::CalcProvTax_AfterExchData(TaxData_T1New *t1,
-    TaxData_T2203 *t2203,
-    TaxData_Sch2 *,
-    CTaxData_Schedule_3 *,
-    TaxData_Sch9 *,
-    TaxData_T1206New *t1206,
-    const std::list<TaxData_T2209_2036 *> &t2209List,
-    TaxData_T691New *t691,
-    CTaxData_T1219 *,
-    TaxData_T2017New *)
+void NLTaxManager::takeSpouseSchedule2(const AfterExchInputs &in, double daysInYear)
 {
     TaxData_NL_Tax *nl = m_pNlTax;
-    if (!nl || !t1)
-        return;
-    const double daysInYear = t1->m_dDaysInYear > 0.0 ? t1->m_dDaysInYear : 365.0;
-
     if (TaxData_NL_Sch2 *s2 = m_pNlSch2) {
-        const int days = int(daysInYear);
-        s2->m_dSpouseAgeAmount = TaxData_T1New::CalculateAgeAmount(s2->m_bSpouseAgeNotUnder65,
-            s2->m_dSpouseNetIncome,
-            days,
-            days,
-            NLYear2023.ageAmount,
-            NLYear2023.ageThreshold,
-            NLYear2023.ageReductionRate);
-        if (!(t1->IsSpouseImmigrant() && !t1->isCoupledReturn()))
-            s2->fld_overwrite_5902.value = 0;
-        s2->Calculate01();
-        nl->fld_spouse_transfer = s2->fld_result.value * nl->m_fromT1.periodDays / daysInYear;
+        const double transfer = workOutSpouseSch2(*s2, daysInYear, dropsTypedSpouseAge(in.t1));
+        nl->fld_spouse_transfer = transfer * nl->m_fromT1.periodDays / daysInYear;
     } else {
         nl->fld_spouse_transfer = 0.0;
     }
+}
 
-    nl->fld_medexpense = t1->fld_330.value;
-    nl->fld_5872 = t1->GetMedExpForLine331(NLYear2023.medicalRate, NLYear2023.medicalFloor, 0.0);
-    nl->fld_6151 = t1206 ? t1206->fld_prov_splittax_b4_credit.value : 0.0;
-    nl->fld_fromT691 = t691 ? std::max(t691->fld_CarryOverAdd.value, 0.0) : 0.0;
-    nl->fld_t2203_nl_percent = t2203 ? t2203->fld_AlocIncPercent_NL.value : 100.0;
+void NLTaxManager::calcBeforeForeignTaxCredit(const AfterExchInputs &)
+{
+    m_pNlTax->CalculateBeforeForeignTaxCredit();
+}
 
-    nl->CalculateBeforeForeignTaxCredit();
+double NLTaxManager::foreignTaxCreditBase()
+{
+    return m_pNlTax->getAmountForfld_t2036_4c();
+}
 
-    nl->fld_foreign_taxcredit = 0.0;
-    if (t1->getMainTaxProvince() == Province::NL) {
-        for (TaxData_T2209_2036 *t2036 : t2209List) {
-            if (!t2036)
-                continue;
-            t2036->fld_t2036_4c = nl->getAmountForfld_t2036_4c();
-            t2036->CalculateT2036Part();
-            nl->fld_foreign_taxcredit = nl->fld_foreign_taxcredit.value + t2036->fld_t2036_5.value;
-        }
-    }
+void NLTaxManager::calcAfterForeignTaxCredit(const AfterExchInputs &)
+{
+    TaxData_NL_Tax *nl = m_pNlTax;
     nl->CalculateBeforeDirectEquityCredit();
-
     // Each credit form takes the tax left before its line and gives back its claim; without the
     // form the line is 0, so a stale amount never reduces the tax.
     if (CTaxData_T1272 *directEquity = m_pT1272) {
@@ -360,16 +262,6 @@ void NLTaxManager::CalcProvTax_AfterExchData(TaxData_T1New *t1,
         nl->fld_fromT1297 = 0.0;
     }
     nl->CalculateTax();
-
-    if (t1206) {
-        t1206->fld_F5844 = nl->fld_disability.value;
-        t1206->fld_F5848 = nl->fld_disability_transfer.value;
-        t1206->fld_20_a = nl->fld_foreign_taxcredit.value;
-        t1206->fld_linefrom_provtax = nl->fld_NL_tax.value;
-        t1206->CalculateProvincial();
-        nl->fld_NL_tax = t1206->fld_prov_splitax.value;
-    }
-    t1->fld_428 = t1->fld_428.value + nl->fld_NL_tax.value;
 }
 
 void NLTaxManager::CalcProvCredit(
@@ -400,6 +292,11 @@ CFloatField *NLTaxManager::unusedTuitionLine()
     return m_pNlSch11 ? &m_pNlSch11->fld_1 : nullptr;
 }
 
+const CFloatField *NLTaxManager::tuitionTransferLine()
+{
+    return m_pNlSch11 ? &m_pNlSch11->fld_20 : nullptr;
+}
+
 bool NLTaxManager::getProvAmountClaimed(int code, int &value)
 {
     value = 0;
@@ -409,68 +306,23 @@ bool NLTaxManager::getProvAmountClaimed(int code, int &value)
     return true;
 }
 
-void NLTaxManager::Validate(std::list<CString> &messages,
-    TaxData_T1New *t1,
-    TaxData_Sch2 *sch2,
-    TaxData_Sch5 *,
-    TaxData_Sch9 *,
-    TaxData_Sch11 *sch11,
-    TaxData_T691New *,
-    TaxData_T1206New *)
+void NLTaxManager::checksBeforeDisability(const Checks &checks)
 {
     const TaxData_NL_Tax *nl = m_pNlTax;
-    // Appends the text when exactly one of the two amounts is claimed.
-    const auto claimedTogether = [&messages](double a, double b, const char *text) {
-        if (isNonZeroAmount(a) != isNonZeroAmount(b))
-            messages.push_back(CString(text));
-    };
-    if (nl && t1) {
-        if (!t1->HasSpouse() && nl->getMainTaxProvince() == Province::NL)
-            claimedTogether(t1->fld_313.value,
-                nl->fld_adoption_exp.value,
-                "You must claim adoption credit at line 313 on page 1 of Schedule 1 and line 5833 "
-                "on page 1 of NL Tax at the same time.");
-        claimedTogether(t1->fld_316.value,
-            nl->fld_disability.value,
-            "Disability amount must be claimed in field 316 of Federal Schedule 1 and field 5844 "
-            "of Provincial Tax Form at the same time.");
-        claimedTogether(t1->fld_330.value,
-            nl->fld_medexpense.value,
-            "Medical expenses amount must be claimed in field 330 of Federal Schedule 1 and field "
-            "5868 of Provincial Tax Form at the same time.");
-    }
-    if (bool(sch2) != bool(m_pNlSch2)) {
-        messages.push_back(
-            CString(QStringLiteral(
-                "Please add both Federal and Provincial (%1) Schedule 2 into tax return.")
-                        .arg(QString::fromUtf8(Global_Provs_Info[Province::NL].name))));
-    } else if (sch2) {
-        claimedTogether(sch2->fld_355.value,
-            m_pNlSch2->fld_2.value,
-            "Field 355 in Federal Schedule 2 and field 5905 in Provincial Schedule 2 must be "
-            "claimed at the same time.");
-        claimedTogether(sch2->fld_357.value,
-            m_pNlSch2->fld_3.value,
-            "Field 357 in Federal Schedule 2 and field 5907 in Provincial Schedule 2 must be "
-            "claimed at the same time.");
-    }
-    if (bool(sch11) != bool(m_pNlSch11))
-        messages.push_back(CString("Tuition and education amount must be claimed in Federal and "
-                                   "Provincial Schedule 11 at the same time."));
-    if (m_pT1272 && t1 && isNonZeroAmount(m_pT1272->fld_6177.value) && t1->IsAgeUnder18())
-        messages.push_back(
-            CString("Tax payer under age 18 can NOT claim amount at field 61770 in form T1272."));
+    if (!checks.t1->HasSpouse() && nl->getMainTaxProvince() == Province::NL)
+        appendUnlessClaimedTogether(checks.messages,
+            checks.t1->fld_313.value,
+            nl->fld_adoption_exp.value,
+            "You must claim adoption credit at line 313 on page 1 of Schedule 1 and line 5833 "
+            "on page 1 of NL Tax at the same time.");
 }
 
-bool NLTaxManager::AnyMsgBeforeNetfile(
-    TaxData_T1New *, TaxData_Sch11 *sch11, std::list<CString> &messages)
+void NLTaxManager::checksAfterSchedules(const Checks &checks)
 {
-    const TaxData_NL_Sch11 *s11 = m_pNlSch11;
-    if (!sch11 || !s11)
-        return true;
-    ProvincialSch11Data::warnUnmatchedTransfer(
-        sch11->fld_transferamt.value, s11->fld_20.value, messages);
-    return true;
+    if (m_pT1272 && checks.t1 && isNonZeroAmount(m_pT1272->fld_6177.value)
+        && checks.t1->IsAgeUnder18())
+        checks.messages.push_back(
+            CString("Tax payer under age 18 can NOT claim amount at field 61770 in form T1272."));
 }
 
 std::optional<CProvincialTaxManager::SummarySch2> NLTaxManager::summarySch2()
@@ -481,9 +333,4 @@ std::optional<CProvincialTaxManager::SummarySch2> NLTaxManager::summarySch2()
 std::optional<CProvincialTaxManager::SummarySch11> NLTaxManager::summarySch11()
 {
     return monthlySch11(m_pNlSch11);
-}
-
-bool NLTaxManager::IsNonRefTaxCreditAllUsed()
-{
-    return m_pNlTax && isPositiveAmount(m_pNlTax->fld_before_AMT.value);
 }

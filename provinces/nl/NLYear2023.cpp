@@ -1,7 +1,12 @@
 #include "NLYear2023.h"
 
+namespace {
+// The lowest bracket's rate is also the credits' rate.
+constexpr double lowestRate = 0.087;
+} // namespace
+
 constexpr ProvincialYear NLYear2023 = {
-    .brackets = {{{0.0, 0.087, 0.0},
+    .brackets = {{{0.0, lowestRate, 0.0},
         {41457.0, 0.145, 3606.76},
         {82913.0, 0.158, 9617.88},
         {148027.0, 0.178, 19905.89},
@@ -25,7 +30,7 @@ constexpr ProvincialYear NLYear2023 = {
     .pensionMaximum = 1000.0,
     .medicalRate = 0.03,
     .medicalFloor = 2261.0,
-    .lowestRate = 0.087,
+    .lowestRate = lowestRate,
     .highDonationRate = 0.218,
     .minimumTaxFactor = 0.58,
     .eligibleDividendRate = 0.063,

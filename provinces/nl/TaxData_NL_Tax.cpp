@@ -13,8 +13,11 @@
 
 #include <algorithm>
 
+// One registration a field, in the order the return file holds them: the list is the stored
+// layout, so it stands here whole, however long the form.
 TaxData_NL_Tax::TaxData_NL_Tax()
-    : CProvinceTaxData_Form(Form::NL428)
+    : CProvinceTaxData_Form(
+        Form::NL428, {Province::NL, &NLYear2023, Proration::Share, Proration::Share})
 {
     registerField(fld_t1_260, "fld_t1_260");
     registerField(fld_2, "fld_2");
@@ -167,6 +170,11 @@ TaxData_NL_Tax::TaxData_NL_Tax()
     setDependantWorksheets({&fld_5820_dep1, &fld_5820_dep2, &fld_5820_dep3},
         {&fld_5840_dep1, &fld_5840_dep2, &fld_5840_dep3},
         {&fld_5848_dep1, &fld_5848_dep2, &fld_5848_dep3});
+    setWorksheetLines(withMedicalLines(usualCreditLines(*this, m_ageWorksheet, fld_spouse_baseamt),
+        *this,
+        fld_26,
+        fld_27,
+        fld_5876));
 }
 
 TaxData_NL_Tax::~TaxData_NL_Tax() = default;
@@ -187,11 +195,6 @@ int TaxData_NL_Tax::getUIPageMakers(std::vector<PageMaker> &makers)
         TaxForm_NL_Tax_tab4>(makers, this);
 }
 
-bool TaxData_NL_Tax::isNewfoundland() const
-{
-    return getMainTaxProvince() == Province::NL;
-}
-
 int TaxData_NL_Tax::CalculateBeforeS11()
 {
     fld_2 = fld_t1_260.value;
@@ -202,20 +205,7 @@ int TaxData_NL_Tax::CalculateBeforeS11()
     CalculateLine5804ByWorkSheet();
     CalculateLine5808ByWorkSheet();
 
-    const double spouseBase = NLYear2023.spouseBase;
-    const double spouseMaximum = NLYear2023.spouseMaximum;
-    if (!m_fromT1.hasSpouse && !m_fromT1.maritalChange)
-        fld_bclaimspouseamount.value = 0;
-    if (!fld_bclaimspouseamount.IsChecked()) {
-        fld_spouse_baseamt.value = 0.0;
-        fld_spouse_amount.value = 0.0;
-    } else {
-        fld_spouse_baseamt = residentShare(spouseBase);
-        fld_spouse_amount = fld_spouse_baseamt.value - fld_Spouse236FromT1.value;
-        floorAtZero(fld_spouse_amount);
-        fld_spouse_amount
-            = periodShare(std::min(residentShare(spouseMaximum), fld_spouse_amount.value));
-    }
+    CalculateLine5812ByWorkSheet();
 
     CalculateLine5816ByWorkSheet();
     CalculateLine5820ByWorkSheet();
@@ -225,68 +215,10 @@ int TaxData_NL_Tax::CalculateBeforeS11()
     return 0;
 }
 
-int TaxData_NL_Tax::CalculateLine5804ByWorkSheet()
-{
-    fld_base_amount = residentPeriodShare(NLYear2023.basicAmount);
-    return 0;
-}
-
-int TaxData_NL_Tax::CalculateLine5808ByWorkSheet()
-{
-    fld_age_amount = ageAmountLine(
-        m_ageWorksheet, NLYear2023.ageAmount, NLYear2023.ageThreshold, NLYear2023.ageReductionRate);
-    return 0;
-}
-
-int TaxData_NL_Tax::CalculateLine5816ByWorkSheet()
-{
-    fld_dep_amount = periodShare(dependantSheet(fld_5816_dep,
-        residentShare(NLYear2023.spouseBase),
-        residentShare(NLYear2023.spouseMaximum)));
-    fld_dep_base_amt = fld_5816_dep.GetBaseAmount();
-    fld_Dep236FromT1 = fld_5816_dep.GetDepNetIncome();
-    return 0;
-}
-
-int TaxData_NL_Tax::CalculateLine5820ByWorkSheet()
-{
-    fld_infirmdep_amount
-        = periodShare(infirmDependantSheets(residentShare(NLYear2023.infirmMaximum),
-            residentShare(NLYear2023.infirmThreshold),
-            fld_5816_dep));
-    return 0;
-}
-
-int TaxData_NL_Tax::CalculateLine5840ByWorkSheet()
-{
-    fld_caregiver = periodShare(caregiverSheets(residentShare(NLYear2023.caregiverMaximum),
-        residentShare(NLYear2023.caregiverThreshold),
-        fld_5816_dep));
-    return 0;
-}
-
-int TaxData_NL_Tax::CalculateLine5844ByWorkSheet()
-{
-    fld_disability = periodShare(disabilitySheet(fld_5844,
-        NLYear2023.disabilityAmount,
-        NLYear2023.disabilitySupplement,
-        NLYear2023.careThreshold));
-    return 0;
-}
-
-int TaxData_NL_Tax::CalculateLine5848ByWorkSheet()
-{
-    fld_disability_transfer
-        = periodShare(disabilityTransferSheets(residentShare(NLYear2023.disabilityAmount),
-            residentShare(NLYear2023.disabilitySupplement),
-            residentShare(NLYear2023.careThreshold)));
-    return 0;
-}
-
 int TaxData_NL_Tax::CalculateAdoptionAmount()
 {
     fld_adoption_exp = fld_ws58330.CalcResult(14010.0);
-    if (!isNewfoundland())
+    if (!isHomeProvince())
         fld_adoption_exp.value = 0.0;
     return 0;
 }
@@ -296,7 +228,7 @@ int TaxData_NL_Tax::CalculateLine6152ByWorkSheet()
     // Eligible dividends at 6.3 %, the others at 3.2 %.
     fld_6152 = (fld_120T1.value - fld_180T1.value) * NLYear2023.eligibleDividendRate
         + fld_180T1.value * NLYear2023.otherDividendRate;
-    if (!isNewfoundland())
+    if (!isHomeProvince())
         fld_6152.value = 0.0;
     return 0;
 }
@@ -307,13 +239,8 @@ int TaxData_NL_Tax::CalculateBeforeForeignTaxCredit()
     const double highestRate = NLYear2023.highDonationRate;
 
     CalculateAdoptionAmount();
-    fld_3PcntF23600 = NLYear2023.medicalRate * fld_F23600.value;
-    fld_26 = std::min(fld_3PcntF23600.value, NLYear2023.medicalFloor);
-    fld_27 = fld_medexpense.value - fld_26.value;
-    floorAtZero(fld_27);
-    fld_5876 = fld_27.value + fld_5872.value;
-    floorAtZero(fld_5876);
-    if (!isNewfoundland())
+    CalculateLine5876ByWorkSheet();
+    if (!isHomeProvince())
         fld_pension_inc.value = 0.0;
     fld_5860 = fld_ws_58600.Calculate(m_fromT1.residentPeriodDays / daysInYear());
     floorAtZero(fld_5860);
@@ -350,24 +277,11 @@ int TaxData_NL_Tax::CalculateBeforeForeignTaxCredit()
 
     const double percent = fld_t2203_nl_percent.value;
     fld_t2203_nl_51 = fld_AfterMinTax.value * percent / 100.0;
-    if (isNewfoundland()) {
-        fld_t2203_line58335836 = fld_adoption_exp.value + fld_pension_inc.value;
-        fld_t2203_line58335836_credit = lowestRate * fld_t2203_line58335836.value;
-        fld_t2203_DivCredit = fld_6152.value;
-        fld_t2203_after_DivCredit = fld_6152.value + fld_t2203_line58335836_credit.value;
-        fld_t2203_not_nl_percent = 100.0 - percent;
-        fld_t2203_line_tmp28
-            = fld_t2203_after_DivCredit.value * fld_t2203_not_nl_percent.value / 100.0;
-    } else {
-        for (CFloatField *line : {&fld_t2203_line58335836,
-                 &fld_t2203_line58335836_credit,
-                 &fld_t2203_DivCredit,
-                 &fld_t2203_after_DivCredit,
-                 &fld_t2203_line_tmp28,
-                 &fld_foreign_taxcredit})
-            line->value = 0.0;
-        fld_t2203_not_nl_percent.value = 0.0;
-    }
+    if (!takeBackOwnCredits(*this,
+            percent,
+            fld_t2203_not_nl_percent,
+            fld_adoption_exp.value + fld_pension_inc.value))
+        fld_foreign_taxcredit.value = 0.0;
     fld_t2203_line_tmp29 = fld_t2203_nl_51.value - fld_t2203_line_tmp28.value;
     floorAtZero(fld_t2203_line_tmp29);
     // The foreign tax credit of the previous pass; the manager works it out right after this.
@@ -409,7 +323,7 @@ int TaxData_NL_Tax::CalculateTax()
 
     // Only a Newfoundland and Labrador resident who did not go bankrupt may claim the reduction,
     // and only one of a couple takes the other's unused part.
-    if (!isNewfoundland() || m_fromT1.bankrupt) {
+    if (!isHomeProvince() || m_fromT1.bankrupt) {
         fld_bClaimLowIncCredit.value = 0;
         fld_6186.value = 0.0;
     }

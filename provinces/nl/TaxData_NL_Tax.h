@@ -38,17 +38,10 @@ public:
 
     // Part A and the credit amounts that NL(S11) reads.
     int CalculateBeforeS11();
-    int CalculateLine5804ByWorkSheet();
-    int CalculateLine5808ByWorkSheet();
-    int CalculateLine5816ByWorkSheet();
-    int CalculateLine5820ByWorkSheet();
-    int CalculateLine5840ByWorkSheet();
-    int CalculateLine5844ByWorkSheet();
-    int CalculateLine5848ByWorkSheet();
     // The rest of Part B and Part C up to line 74.
     int CalculateBeforeForeignTaxCredit();
     int CalculateAdoptionAmount();
-    int CalculateLine6152ByWorkSheet();
+    int CalculateLine6152ByWorkSheet() override;
     double getAmountForfld_t2036_4c() const { return fld_AfterMinTax.value; }
     // The political contribution credit, lines 76 and 77.
     int CalculateBeforeDirectEquityCredit();
@@ -211,5 +204,4 @@ public:
     CWSDividendTaxCreditData fld_ws_6152;
 
 private:
-    bool isNewfoundland() const;
 };

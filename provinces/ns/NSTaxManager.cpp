@@ -6,7 +6,6 @@
 #include "CWizData_NS.h"
 #include "DependantInfoStruct.h"
 #include "MathUtils.h"
-#include "ProvincialClaimChecks.h"
 #include "TaxData_NS_Credit.h"
 #include "TaxData_NS_Sch11.h"
 #include "TaxData_NS_Sch2.h"
@@ -89,167 +88,84 @@ NSTaxManager::NSTaxManager()
     setYear(NSYear2023);
     requireTaxFormForSummary();
     setSchedules(Form::NS_S2, Form::NS_S11);
-    m_slots.add(Form::NS428, m_pNSTax);
+    setClaimLines(m_pNSTax, &TaxData_NS_Tax::fld_disability, &TaxData_NS_Tax::fld_medexpense, true);
+    setSch2ClaimLines(m_pNSSch2, &TaxData_NS_Sch2::fld_2, &TaxData_NS_Sch2::fld_3);
+    setInterview(m_pWizData);
+    linkAnswer(
+        m_pNSTax, &TaxData_NS_Tax::fld_bClaimLowIncCredit, &CWizData_NS::m_bClaimLowIncCredit);
+    linkAnswer(m_pNSTax, &TaxData_NS_Tax::fld_6099, &CWizData_NS::m_dDepChildren);
+    setTaxForm(Form::NS428, m_pNSTax, &TaxData_NS_Tax::fld_before_AMT, &TaxData_NS_Tax::fld_5844);
+    startSpouseClaimFromSch5(m_pNSTax);
     m_slots.add(Form::NS479, m_pNSCredit);
     m_slots.add(Form::NS_S2, m_pNSSch2);
     m_slots.add(Form::NS_S11, m_pNSSch11);
     m_slots.add(Form::T1285, m_pT1285);
 }
 
-// The forms belong to the person's form list, which frees them through FreeFormData first; the
-// program frees the interview data too, so this only catches one left behind.
-NSTaxManager::~NSTaxManager()
-{
-    FreeWizardData();
-}
-
-CTaxData_Form *NSTaxManager::NewFormData(ENUMTYPE_FORM formId, bool keep)
-{
-    return m_slots.newForm(formId, keep);
-}
-
-// The form is deleted whatever forget says; a form that is not the remembered one is never
-// forgotten in its place, and the remembered one never stays behind as a dangling slot.
-bool NSTaxManager::FreeFormData(CTaxData_Form *form, bool)
-{
-    return m_slots.freeForm(form);
-}
-
-CTaxData_Form *NSTaxManager::NewWizardData()
-{
-    // The program frees the old answers first; one it still held must not be deleted under it.
-    m_pWizData = new CWizData_NS();
-    return m_pWizData;
-}
-
-bool NSTaxManager::FreeWizardData()
-{
-    delete m_pWizData;
-    m_pWizData = nullptr;
-    return true;
-}
-
-void NSTaxManager::ReadDataFromWizards()
-{
-    if (!m_pNSTax || !m_pWizData)
-        return;
-    m_pNSTax->fld_bClaimLowIncCredit.value = m_pWizData->m_bClaimLowIncCredit.value;
-    m_pNSTax->fld_6099 = m_pWizData->m_dDepChildren.value;
-}
-
-void NSTaxManager::WriteDataToWizards()
-{
-    if (!m_pNSTax || !m_pWizData)
-        return;
-    m_pWizData->m_bClaimLowIncCredit.value = m_pNSTax->fld_bClaimLowIncCredit.value;
-    m_pWizData->m_dDepChildren = m_pNSTax->fld_6099.value;
-}
-
-void NSTaxManager::SetTaxReturnDefaultValues(TaxData_T1New *, TaxData_Sch5 *sch5)
-{
-    if (m_pNSTax)
-        m_pNSTax->fld_bclaimspouseamount.value = sch5 ? sch5->fld_ws_303_apply.value : 0;
-}
-
-void NSTaxManager::ExchangeDataBeforeCalc(bool fromInterview, int changedFormId, TaxData_T1New *t1)
-{
-    if (!m_pNSTax || !t1 || fromInterview)
-        return;
-    if (changedFormId == Form::T1)
-        m_pNSTax->fld_5844.fld_ws5844_claim.value = t1->fld_ws_31600.fld_ws316_claim.value;
-    else if (changedFormId == Form::NS428)
-        t1->fld_ws_31600.fld_ws316_claim.value = m_pNSTax->fld_5844.fld_ws5844_claim.value;
-}
-
-void NSTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,
-    TaxData_Sch2 *sch2,
-    CTaxData_Schedule_3 *,
-    TaxData_Sch4 *sch4,
-    TaxData_Sch5 *sch5,
-    TaxData_Sch9 *sch9,
-    TaxData_Sch11 *sch11,
-    TaxData_T1206New *t1206,
-    const std::list<TaxData_T2209_2036 *> &,
-    TaxData_T691New *,
-    CTaxData_T1219 *)
+NSTaxManager::BeforeExchLines NSTaxManager::beforeExchLines()
 {
     TaxData_NS_Tax *ns = m_pNSTax;
-    if (!ns || !t1)
-        return;
+    if (!ns)
+        return {};
+    return {.form = ns,
+        .taxableIncome = &ns->fld_t1_260,
+        .bracketThreshold = &ns->fld_basic_inc,
+        .bracketRate = &ns->fld_rate,
+        .taxBelow = &ns->fld_base_tax,
+        .cppEmployee = &ns->fld_cpp_emp,
+        .cppEmployeeRc269 = &ns->fld_cpp_emp_rc269,
+        .cppSelfEmployed = &ns->fld_cpp_self,
+        .employmentInsurance = &ns->fld_ei,
+        .selfEmployedInsurance = &ns->fld_5829,
+        .pensionIncome = &ns->fld_pension_inc,
+        .studentLoanInterest = &ns->fld_studentloan,
+        .minimumTaxCarryOver = &ns->fld_427FromS1,
+        .dividends = &ns->fld_ws_6152,
+        .netIncome = &ns->fld_F23600,
+        .spouseNetIncome = &ns->fld_Spouse236FromT1,
+        .spouseAmountClaimed = &ns->fld_bclaimspouseamount,
+        .eligibleDependant = &ns->fld_5816_dep,
+        .giftsFromSch9 = &ns->fld_345FromS9,
+        .giftsLine34700 = &ns->fld_347FromS9};
+}
 
-    ns->fld_t1_260 = t1->fld_260.value;
-    double threshold = 0.0, rate = 0.0, taxBelow = 0.0;
-    m_taxStairs.CalcAlgoForSetFieldsToCalcTax(ns->fld_t1_260.value, threshold, rate, taxBelow);
-    ns->fld_basic_inc = threshold;
-    ns->fld_rate = rate;
-    ns->fld_base_tax = taxBelow;
-    ns->m_dIncomeForSupplement = t1->fld_260.value;
-    if (t1->IsBankrupt())
-        ns->m_dIncomeForSupplement += t1->fld_PostBankruptNetIncome.value;
-
-    ns->fld_F23600 = t1->fld_236.value;
-    ns->fld_Spouse236FromT1 = t1->getSpouseNetIncForSpouseCredit(true);
+void NSTaxManager::takeOwnT1Lines(const BeforeExchInputs &in)
+{
+    TaxData_NS_Tax *ns = m_pNSTax;
+    ns->m_dIncomeForSupplement = in.t1.fld_260.value;
+    if (in.t1.IsBankrupt())
+        ns->m_dIncomeForSupplement += in.t1.fld_PostBankruptNetIncome.value;
 
     // Family income of the low-income tax reduction; in a coupled return the T1's spouse figures
     // are the spouse's own.
-    const DataWST1SpouseInc &spouse = t1->fld_ws_spouseinc;
-    ns->fld_t1_236 = t1->fld_236.value - t1->m_dForeclosureGain;
+    const DataWST1SpouseInc &spouse = in.t1.fld_ws_spouseinc;
+    ns->fld_t1_236 = in.t1.fld_236.value - in.t1.m_dForeclosureGain;
     ns->fld_spouse_t1_236 = spouse.fld_SpouseIncomeLine236.value - spouse.fld_5230.value;
-    ns->fld_t1_213 = t1->fld_213.value + t1->fld_ws_23200.fld_ws232_RDSP_repayment.value;
-    ns->fld_spouse_t1_213 = t1->fld_SpouseUCCBRepayment.value + t1->fld_spouse_RDSP_repayment.value;
-    ns->fld_UCCB = t1->fld_UUCB.value + t1->fld_125.value;
-    ns->fld_spouse_UCCB = t1->fld_SpouseUUCB.value + t1->fld_spouse_RDSP_income.value;
+    takeFamilyIncomeAdjustments(
+        in.t1, ns->fld_t1_213, ns->fld_spouse_t1_213, ns->fld_UCCB, ns->fld_spouse_UCCB);
 
-    ns->fld_cpp_emp = t1->fld_308.value;
-    ns->fld_cpp_emp_rc269 = t1->fld_308_rc269.value;
-    ns->fld_cpp_self = t1->fld_310.value;
-    ns->fld_ei = t1->fld_312.value;
-    ns->fld_5829 = t1->fld_317.value;
-    ns->fld_pension_inc = std::min(NSYear2023.pensionMaximum, t1->fld_314.value);
-    ns->fld_studentloan = t1->fld_319.value;
-    ns->fld_427FromS1 = t1->fld_40427.value;
-    ns->fld_ws_6152.SetDividends(t1->fld_12000.value, sch4 ? sch4->fld_Line180.value : 0.0);
-
-    ns->takeT1Facts(*t1, Province::NS);
     // Line 58160 as the previous pass left it; the second pass settles it.
     ns->m_bEligibleDepClaimed
-        = isPositiveAmount(t1->fld_30400.value) || isPositiveAmount(ns->fld_dep_amount.value);
-    ns->m_nBankruptMonths = t1->GetBankruptMonthsInTaxYear();
+        = isPositiveAmount(in.t1.fld_30400.value) || isPositiveAmount(ns->fld_dep_amount.value);
+    ns->m_nBankruptMonths = in.t1.GetBankruptMonthsInTaxYear();
 
     const DependantInfoStruct *deps = m_pDepInfo;
-    ns->fld_bclaimspouseamount.value = sch5 ? sch5->fld_ws_303_apply.value : 0;
-    ns->fld_5816_dep.SetDepIndex(
-        sch5 ? CProvinceTaxData_Form::checkedDependant(deps, sch5->fld_idxDep.value) : 0);
-    ns->takeDependantChoices(*t1, deps);
 
-    ns->fld_345FromS9 = sch9 ? sch9->fld_Line16.value : 0.0;
-    ns->fld_347FromS9 = sch9 ? sch9->fld_347.value : 0.0;
-    ns->m_bLowIncEligiblePerson = t1->GetAge() > 18 || t1->HasSpouse()
+    ns->m_bLowIncEligiblePerson = in.t1.GetAge() > 18 || in.t1.HasSpouse()
         || (deps
             && deps->GetDepNumberBetweenAgesAndRelation(0, 0, 0)
                     + deps->GetDepNumberBetweenAgesAndRelation(0, 0, 1)
                 > 0);
+}
 
+void NSTaxManager::calcBeforeSpouseSchedule2(const BeforeExchInputs &in)
+{
+    TaxData_NS_Tax *ns = m_pNSTax;
     ns->CalculateBeforeS11();
 
     if (TaxData_NS_Sch11 *s11 = m_pNSSch11) {
-        if (sch11) {
-            s11->fld_2 = sch11->getF59140();
-            s11->fld_ColB_Edu_Month = sch11->fld_ColB_Month.value;
-            s11->fld_ColC_Edu_Month = sch11->fld_ColC_Month.value;
-            s11->m_bFedBox32005 = sch11->fld_345.IsChecked();
-        } else {
-            for (CFloatField *line :
-                {&s11->fld_2, &s11->fld_ColB_Edu_Month, &s11->fld_ColC_Edu_Month})
-                line->value = 0.0;
-        }
-        // Above the first bracket the limit is the income whose tax at 8.79 % equals line 8's.
-        const double firstThreshold = NSYear2023.firstThreshold();
-        s11->fld_7 = ns->fld_t1_260.value;
-        if (amountExceeds(ns->fld_t1_260.value, firstThreshold))
-            s11->fld_7 = ns->fld_tax_inc_tax.value / NSYear2023.lowestRate;
-        if (t1206)
-            s11->fld_7 = s11->fld_7.value + t1206->fld_ProvTOSITaxInc.value;
+        takeFederalSch11(*s11, in.sch11);
+        s11->fld_7 = sch11IncomeLimit(ns->fld_t1_260.value, ns->fld_tax_inc_tax.value, in.t1206);
         s11->fld_8 = ns->fld_base_amount.value + ns->fld_age_amount.value
             + ns->fld_spouse_amount.value + ns->fld_dep_amount.value
             + ns->fld_infirmdep_amount.value + ns->fld_YoungChild_Amount.value
@@ -262,18 +178,12 @@ void NSTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,
     } else {
         ns->fld_tuition = 0.0;
     }
+}
 
-    if (TaxData_NS_Sch2 *s2 = m_pNSSch2) {
-        s2->m_bSpouse65OrOlder = t1->IsSpouseAgeNotUnder65();
-        s2->m_bSpouse18OrOlder = t1->IsSpouseAgeNotUnder18();
-        s2->m_dSpouseNetInc = t1->getSpouseNetIncForSpouseCredit(false);
-        s2->m_bCanClaim = t1->canClaimSch2();
-        s2->fld_2 = sch2 ? sch2->fld_355.value : 0.0;
-        double spouseTax = 0.0;
-        s2->fld_6
-            = CalcSpouseTaxIncForS2(t1->fld_ws_spouseinc.fld_SpouseIncomeLine260.value, spouseTax);
-        s2->fld_SpF26000 = spouseTax;
-    }
+void NSTaxManager::prepareSpouseSchedule2(const BeforeExchInputs &in)
+{
+    if (TaxData_NS_Sch2 *s2 = m_pNSSch2)
+        takeSpouseFacts(*s2, s2->fld_2, s2->fld_6, in.t1, in.sch2);
 }
 
 ProvincialSch2Data *NSTaxManager::spouseExchangeSch2()
@@ -281,58 +191,54 @@ ProvincialSch2Data *NSTaxManager::spouseExchangeSch2()
     return m_pNSTax ? m_pNSSch2 : nullptr;
 }
 
-void NSTaxManager::CalcProvTax_AfterExchData(TaxData_T1New *t1,
-    TaxData_T2203 *t2203,
-    TaxData_Sch2 *,
-    CTaxData_Schedule_3 *,
-    TaxData_Sch9 *,
-    TaxData_T1206New *t1206,
-    const std::list<TaxData_T2209_2036 *> &t2209List,
-    TaxData_T691New *t691,
-    CTaxData_T1219 *,
-    TaxData_T2017New *)
+NSTaxManager::AfterExchLines NSTaxManager::afterExchLines()
 {
     TaxData_NS_Tax *ns = m_pNSTax;
-    if (!ns || !t1)
-        return;
-    const double daysInYear = t1->m_dDaysInYear > 0.0 ? t1->m_dDaysInYear : 365.0;
-    ns->m_nDepChildren = t1->m_nChildrenUnder18;
+    if (!ns)
+        return {};
+    return {.form = ns,
+        .medicalExpenses = &ns->fld_medexpense,
+        .dependantsMedical = &ns->fld_5872,
+        .splitIncomeTaxBeforeCredits = &ns->fld_6151,
+        .minimumTaxCarryOver = &ns->fld_fromT691,
+        .t2203Share = &ns->fld_t2203_ns_percent,
+        .t2203Column = &TaxData_T2203::fld_AlocIncPercent_NS,
+        .foreignTaxCredit = &ns->fld_foreign_taxcredit,
+        .disability = &ns->fld_disability,
+        .disabilityTransfer = &ns->fld_disability_transfer,
+        .splitIncomeTax = &ns->fld_NS_tax,
+        .tax = &ns->fld_NS_tax};
+}
 
+void NSTaxManager::takeSpouseSchedule2(const AfterExchInputs &in, double daysInYear)
+{
+    TaxData_NS_Tax *ns = m_pNSTax;
     if (TaxData_NS_Sch2 *s2 = m_pNSSch2) {
-        const int days = int(daysInYear);
-        s2->m_dAgeAmount = TaxData_T1New::CalculateAgeAmount(s2->m_bSpouse65OrOlder,
-            s2->m_dSpouseNetInc,
-            days,
-            days,
-            NSYear2023.ageAmount,
-            NSYear2023.ageThreshold,
-            NSYear2023.ageReductionRate);
-        if (!(t1->IsSpouseImmigrant() && !t1->isCoupledReturn()))
-            s2->fld_overwrite_5902.value = 0;
-        s2->Calculate01();
-        ns->fld_spouse_transfer = s2->fld_result.value / daysInYear * ns->m_fromT1.periodDays;
+        const double transfer = workOutSpouseSch2(*s2, daysInYear, dropsTypedSpouseAge(in.t1));
+        ns->fld_spouse_transfer = transfer / daysInYear * ns->m_fromT1.periodDays;
     } else {
         ns->fld_spouse_transfer = 0.0;
     }
+}
 
-    ns->fld_medexpense = t1->fld_330.value;
-    ns->fld_5872 = t1->GetMedExpForLine331(NSYear2023.medicalRate, NSYear2023.medicalFloor, 0.0);
-    ns->fld_6151 = t1206 ? t1206->fld_prov_splittax_b4_credit.value : 0.0;
-    ns->fld_fromT691 = t691 ? std::max(t691->fld_CarryOverAdd.value, 0.0) : 0.0;
+void NSTaxManager::calcBeforeMinimumTaxCarryOver(const AfterExchInputs &in)
+{
+    m_pNSTax->m_nDepChildren = in.t1.m_nChildrenUnder18;
+}
 
-    ns->CalculateBeforeForeignTaxCredit();
+void NSTaxManager::calcBeforeForeignTaxCredit(const AfterExchInputs &)
+{
+    m_pNSTax->CalculateBeforeForeignTaxCredit();
+}
 
-    ns->fld_t2203_ns_percent = t2203 ? t2203->fld_AlocIncPercent_NS.value : 100.0;
-    ns->fld_foreign_taxcredit = 0.0;
-    if (t1->getMainTaxProvince() == Province::NS) {
-        for (TaxData_T2209_2036 *t2036 : t2209List) {
-            if (!t2036)
-                continue;
-            t2036->fld_t2036_4c = ns->getAmountForfld_t2036_4c();
-            t2036->CalculateT2036Part();
-            ns->fld_foreign_taxcredit = ns->fld_foreign_taxcredit.value + t2036->fld_t2036_5.value;
-        }
-    }
+double NSTaxManager::foreignTaxCreditBase()
+{
+    return m_pNSTax->getAmountForfld_t2036_4c();
+}
+
+void NSTaxManager::calcAfterForeignTaxCredit(const AfterExchInputs &)
+{
+    TaxData_NS_Tax *ns = m_pNSTax;
     ns->CalculateBeforeEquityTaxCredit();
 
     // Without the form the line is 0, so a stale claim never reduces the tax.
@@ -347,16 +253,6 @@ void NSTaxManager::CalcProvTax_AfterExchData(TaxData_T1New *t1,
     ns->CalculateBeforeInnoTaxCredit();
     ns->CalculateBeforeVentureTaxCredit();
     ns->CalculateTax();
-
-    if (t1206) {
-        t1206->fld_F5844 = ns->fld_disability.value;
-        t1206->fld_F5848 = ns->fld_disability_transfer.value;
-        t1206->fld_20_a = ns->fld_foreign_taxcredit.value;
-        t1206->fld_linefrom_provtax = ns->fld_NS_tax.value;
-        t1206->CalculateProvincial();
-        ns->fld_NS_tax = t1206->fld_prov_splitax.value;
-    }
-    t1->fld_428 = t1->fld_428.value + ns->fld_NS_tax.value;
 }
 
 int NSTaxManager::beforeCalcFormData(int formId, CTaxData_Form *form)
@@ -409,6 +305,28 @@ CFloatField *NSTaxManager::unusedTuitionLine()
     return m_pNSSch11 ? &m_pNSSch11->fld_1 : nullptr;
 }
 
+const CFloatField *NSTaxManager::tuitionTransferLine()
+{
+    return m_pNSTax && m_pNSSch11 ? &m_pNSSch11->fld_20 : nullptr;
+}
+
+void NSTaxManager::ownMessagesBeforeNetfile(TaxData_T1New *, std::list<CString> &messages)
+{
+    const TaxData_NS_Tax *ns = m_pNSTax;
+    if (!ns)
+        return;
+    if (ns->fld_bClaimLowIncCredit.IsChecked()) {
+        if (ns->m_fromT1.hasSpouse)
+            messages.push_back(CString("Please confirm that you want to claim NS Low Income Tax "
+                                       "Credit, and acknowledge only one person in the family can "
+                                       "claim it."));
+    } else if (ns->getMainTaxProvince() == Province::NS) {
+        messages.push_back(CString("Please confirm that you don't want to claim NS Low Income Tax "
+                                   "Credit. e.g. Your spouse may choose to claim it, and only one "
+                                   "person can claim."));
+    }
+}
+
 std::optional<bool> NSTaxManager::ownAmountClaimed(int code, double &value)
 {
     // A manager loaded for a side form alone answers nothing.
@@ -430,75 +348,34 @@ bool NSTaxManager::getProvAmountClaimed(int code, int &value)
     return true;
 }
 
-void NSTaxManager::Validate(std::list<CString> &messages,
-    TaxData_T1New *t1,
-    TaxData_Sch2 *sch2,
-    TaxData_Sch5 *,
-    TaxData_Sch9 *sch9,
-    TaxData_Sch11 *sch11,
-    TaxData_T691New *,
-    TaxData_T1206New *)
+void NSTaxManager::checksBeforeDisability(const Checks &checks)
 {
     const TaxData_NS_Tax *ns = m_pNSTax;
-    if (!ns || !t1)
-        return;
+    const TaxData_T1New *t1 = checks.t1;
     const double netIncome = t1->fld_236.value;
     if (t1->HasSpouse() && isNonZeroAmount(ns->fld_YoungChild_Amount.value)
         && isNonZeroAmount(netIncome)
         && amountExceeds(netIncome, t1->fld_ws_spouseinc.fld_SpouseIncomeLine236.value)
         && isZeroAmount(t1->fld_UUCB.value))
-        messages.push_back(CString("Field 58230 of NS Tax must be claimed by the one who has "
-                                   "lower net income if the tax payer has spouse."));
-    appendUnlessClaimedTogether(messages,
-        t1->fld_316.value,
-        ns->fld_disability.value,
-        "Disability amount must be claimed in field 316 of Federal Schedule 1 and field 5844 of "
-        "Provincial Tax Form at the same time.");
-    appendUnlessClaimedTogether(messages,
-        t1->fld_330.value,
-        ns->fld_medexpense.value,
-        "Medical expenses amount must be claimed in field 330 of Federal Schedule 1 and field "
-        "5868 of Provincial Tax Form at the same time.");
-    validateSchedulePartners(messages,
-        Province::NS,
-        sch2,
-        m_pNSSch2 != nullptr,
-        m_pNSSch2 ? m_pNSSch2->fld_2.value : 0.0,
-        m_pNSSch2 ? m_pNSSch2->fld_3.value : 0.0,
-        sch11,
-        m_pNSSch11 != nullptr);
-    const double foodDonations = ns->fld_6098.value;
-    if (isNonZeroAmount(foodDonations)) {
-        const double gifts = sch9 ? sch9->fld_34000.value : 0.0;
-        if (amountExceeds(foodDonations, gifts))
-            messages.push_back(CString(QStringLiteral("%1 cannot be greater than %2.")
-                                           .arg(QStringLiteral("Field 62150"),
-                                               QStringLiteral("field 34000 of Schedule 9"))));
-        if (t1->m_nT5013FarmingCount < 1 && !ns->fld_bSpouseHasFarmingIncome.IsChecked())
-            messages.push_back(CString("Field 6098 in NS tax form requires you or your spouse "
-                                       "have a farming activity in the return."));
-    }
+        checks.messages.push_back(CString("Field 58230 of NS Tax must be claimed by the one who "
+                                          "has lower net income if the tax payer has spouse."));
 }
 
-bool NSTaxManager::AnyMsgBeforeNetfile(
-    TaxData_T1New *, TaxData_Sch11 *sch11, std::list<CString> &messages)
+void NSTaxManager::checksAfterSchedules(const Checks &checks)
 {
     const TaxData_NS_Tax *ns = m_pNSTax;
-    if (!ns)
-        return true;
-    warnTuitionTransferAlone(
-        messages, sch11, m_pNSSch11 != nullptr, m_pNSSch11 ? m_pNSSch11->fld_20.value : 0.0);
-    if (ns->fld_bClaimLowIncCredit.IsChecked()) {
-        if (ns->m_fromT1.hasSpouse)
-            messages.push_back(CString("Please confirm that you want to claim NS Low Income Tax "
-                                       "Credit, and acknowledge only one person in the family can "
-                                       "claim it."));
-    } else if (ns->getMainTaxProvince() == Province::NS) {
-        messages.push_back(CString("Please confirm that you don't want to claim NS Low Income Tax "
-                                   "Credit. e.g. Your spouse may choose to claim it, and only one "
-                                   "person can claim."));
+    const double foodDonations = ns->fld_6098.value;
+    if (isNonZeroAmount(foodDonations)) {
+        const double gifts = checks.sch9 ? checks.sch9->fld_34000.value : 0.0;
+        if (amountExceeds(foodDonations, gifts))
+            checks.messages.push_back(
+                CString(QStringLiteral("%1 cannot be greater than %2.")
+                            .arg(QStringLiteral("Field 62150"),
+                                QStringLiteral("field 34000 of Schedule 9"))));
+        if (checks.t1->m_nT5013FarmingCount < 1 && !ns->fld_bSpouseHasFarmingIncome.IsChecked())
+            checks.messages.push_back(CString("Field 6098 in NS tax form requires you or your "
+                                              "spouse have a farming activity in the return."));
     }
-    return true;
 }
 
 std::optional<CProvincialTaxManager::SummarySch2> NSTaxManager::summarySch2()
@@ -509,9 +386,4 @@ std::optional<CProvincialTaxManager::SummarySch2> NSTaxManager::summarySch2()
 std::optional<CProvincialTaxManager::SummarySch11> NSTaxManager::summarySch11()
 {
     return monthlySch11(m_pNSSch11);
-}
-
-bool NSTaxManager::IsNonRefTaxCreditAllUsed()
-{
-    return m_pNSTax && isPositiveAmount(m_pNSTax->fld_before_AMT.value);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "CProvincialTaxManager.h"
-#include "ProvincialFormSlots.h"
 
 class CWizData_NS;
 class TaxData_NS_Credit;
@@ -18,56 +17,15 @@ class NSTaxManager : public CProvincialTaxManager
 {
 public:
     NSTaxManager();
-    ~NSTaxManager() override;
 
-    CTaxData_Form *NewFormData(ENUMTYPE_FORM formId, bool keep) override;
-    bool FreeFormData(CTaxData_Form *form, bool forget) override;
-    CTaxData_Form *NewWizardData() override;
-    bool FreeWizardData() override;
-    void ReadDataFromWizards() override;
-    void WriteDataToWizards() override;
     void CalcProvCredit(TaxData_T1New *t1,
         TaxData_T2203 *t2203,
         TaxData_Sch5 *sch5,
         const std::list<TaxData_T2209_2036 *> &t2209List) override;
-    void SetTaxReturnDefaultValues(TaxData_T1New *t1, TaxData_Sch5 *sch5) override;
-    void ExchangeDataBeforeCalc(bool fromInterview, int changedFormId, TaxData_T1New *t1) override;
-    void CalcProvTax_BeforeExchData(TaxData_T1New *t1,
-        TaxData_Sch2 *sch2,
-        CTaxData_Schedule_3 *schedule3,
-        TaxData_Sch4 *sch4,
-        TaxData_Sch5 *sch5,
-        TaxData_Sch9 *sch9,
-        TaxData_Sch11 *sch11,
-        TaxData_T1206New *t1206,
-        const std::list<TaxData_T2209_2036 *> &t2209List,
-        TaxData_T691New *t691,
-        CTaxData_T1219 *t1219) override;
-    void CalcProvTax_AfterExchData(TaxData_T1New *t1,
-        TaxData_T2203 *t2203,
-        TaxData_Sch2 *sch2,
-        CTaxData_Schedule_3 *schedule3,
-        TaxData_Sch9 *sch9,
-        TaxData_T1206New *t1206,
-        const std::list<TaxData_T2209_2036 *> &t2209List,
-        TaxData_T691New *t691,
-        CTaxData_T1219 *t1219,
-        TaxData_T2017New *t2017) override;
     int beforeCalcFormData(int formId, CTaxData_Form *form) override;
     int afterCalcFormData(int formId, CTaxData_Form *form) override;
     bool getProvAmountClaimed(int code, int &value) override;
     using CProvincialTaxManager::getProvAmountClaimed;
-    void Validate(std::list<CString> &messages,
-        TaxData_T1New *t1,
-        TaxData_Sch2 *sch2,
-        TaxData_Sch5 *sch5,
-        TaxData_Sch9 *sch9,
-        TaxData_Sch11 *sch11,
-        TaxData_T691New *t691,
-        TaxData_T1206New *t1206) override;
-    bool AnyMsgBeforeNetfile(
-        TaxData_T1New *t1, TaxData_Sch11 *sch11, std::list<CString> &messages) override;
-    bool IsNonRefTaxCreditAllUsed() override;
 
     TaxData_NS_Tax *m_pNSTax = nullptr;
     TaxData_NS_Credit *m_pNSCredit = nullptr;
@@ -78,12 +36,26 @@ public:
     CWizData_NS *m_pWizData = nullptr;
 
 private:
+    // The province's steps of the calculation before the spouse exchange.
+    BeforeExchLines beforeExchLines() override;
+    void takeOwnT1Lines(const BeforeExchInputs &in) override;
+    void calcBeforeSpouseSchedule2(const BeforeExchInputs &in) override;
+    void prepareSpouseSchedule2(const BeforeExchInputs &in) override;
+    // The province's steps of the tax after the spouse exchange.
+    AfterExchLines afterExchLines() override;
+    void takeSpouseSchedule2(const AfterExchInputs &in, double daysInYear) override;
+    void calcBeforeMinimumTaxCarryOver(const AfterExchInputs &in) override;
+    void calcBeforeForeignTaxCredit(const AfterExchInputs &in) override;
+    double foreignTaxCreditBase() override;
+    void calcAfterForeignTaxCredit(const AfterExchInputs &in) override;
+    void checksBeforeDisability(const Checks &checks) override;
+    void checksAfterSchedules(const Checks &checks) override;
     ProvincialSch2Data *spouseExchangeSch2() override;
     ProvincialCreditLines taxFormLines() override;
     std::optional<SummarySch2> summarySch2() override;
     std::optional<SummarySch11> summarySch11() override;
     CFloatField *unusedTuitionLine() override;
+    const CFloatField *tuitionTransferLine() override;
+    void ownMessagesBeforeNetfile(TaxData_T1New *t1, std::list<CString> &messages) override;
     std::optional<bool> ownAmountClaimed(int code, double &value) override;
-
-    ProvincialFormSlots m_slots;
 };

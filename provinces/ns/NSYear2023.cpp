@@ -1,17 +1,24 @@
 #include "NSYear2023.h"
 
+namespace {
+// The lowest bracket's rate is also the credits' rate.
+constexpr double lowestRate = 0.0879;
+// The most of the spouse amount is the basic amount.
+constexpr double basicAmount = 8481.0;
+} // namespace
+
 constexpr ProvincialYear NSYear2023 = {
-    .brackets = {{{0.0, 0.0879, 0.0},
+    .brackets = {{{0.0, lowestRate, 0.0},
         {29590.0, 0.1495, 2600.96},
         {59180.0, 0.1667, 7024.67},
         {93000.0, 0.175, 12662.46},
         {150000.0, 0.21, 22637.46}}},
     .bracketCount = 5,
-    .basicAmount = 8481.0,
+    .basicAmount = basicAmount,
     .ageAmount = 4141.0,
     .ageThreshold = 30828.0,
     .spouseBase = 9329.0,
-    .spouseMaximum = 8481.0,
+    .spouseMaximum = basicAmount,
     .infirmMaximum = 8481.0,
     .infirmThreshold = 2798.0,
     .caregiverMaximum = 18575.0,
@@ -22,7 +29,7 @@ constexpr ProvincialYear NSYear2023 = {
     .pensionMaximum = 1173.0,
     .medicalRate = 0.03,
     .medicalFloor = 1637.0,
-    .lowestRate = 0.0879,
+    .lowestRate = lowestRate,
     .highDonationRate = 0.21,
     .minimumTaxFactor = 0.575,
     .eligibleDividendRate = 0.0885,

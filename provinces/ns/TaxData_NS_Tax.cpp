@@ -16,8 +16,11 @@ namespace {
 const double lowestRate = NSYear2023.lowestRate;
 } // namespace
 
+// One registration a field, in the order the return file holds them: the list is the stored
+// layout, so it stands here whole, however long the form.
 TaxData_NS_Tax::TaxData_NS_Tax()
-    : CProvinceTaxData_Form(Form::NS428)
+    : CProvinceTaxData_Form(
+        Form::NS428, {Province::NS, &NSYear2023, Proration::Ratio, Proration::Ratio})
 {
     registerField(fld_t1_260, "fld_t1_260");
     registerField(fld_t1_260_1, "fld_t1_260_1");
@@ -196,6 +199,15 @@ TaxData_NS_Tax::TaxData_NS_Tax()
     setDependantWorksheets({&fld_5820_dep1, &fld_5820_dep2, &fld_5820_dep3},
         {&fld_5840_dep1, &fld_5840_dep2, &fld_5840_dep3},
         {&fld_5848_dep1, &fld_5848_dep2, &fld_5848_dep3});
+    setWorksheetLines(withUsualMedicalLines({.eligibleSheet = &fld_5816_dep,
+                                                .infirm = &fld_infirmdep_amount,
+                                                .caregiver = &fld_caregiver,
+                                                .disability = &fld_disability,
+                                                .disabilitySheet = &fld_5844,
+                                                .disabilityTransfer = &fld_disability_transfer,
+                                                .dividendCredit = &fld_6152,
+                                                .dividendSheet = &fld_ws_6152},
+        *this));
 }
 
 TaxData_NS_Tax::~TaxData_NS_Tax() = default;
@@ -214,11 +226,6 @@ int TaxData_NS_Tax::getUIPageMakers(std::vector<PageMaker> &makers)
         TaxForm_NS_Tax_tab2,
         TaxForm_NS_Tax_tab3,
         TaxForm_NS_Tax_tab4>(makers, this);
-}
-
-bool TaxData_NS_Tax::isNovaScotia() const
-{
-    return getMainTaxProvince() == Province::NS;
 }
 
 double TaxData_NS_Tax::supplement(double maximum, double threshold, double rate) const
@@ -241,10 +248,7 @@ CFloatField *TaxData_NS_Tax::chartMonths(int index0)
 
 long TaxData_NS_Tax::CalculateBeforeS11()
 {
-    fld_t1_260_1 = fld_t1_260.value;
-    fld_margin_inc = fld_t1_260.value - fld_basic_inc.value;
-    fld_margin_tax = fld_margin_inc.value * fld_rate.value;
-    fld_tax_inc_tax = fld_margin_tax.value + fld_base_tax.value;
+    partATax(*this);
 
     CalculateLine5804ByWorkSheet();
     CalculateLine5808ByWorkSheet();
@@ -254,7 +258,7 @@ long TaxData_NS_Tax::CalculateBeforeS11()
     CalculateLine5816ByWorkSheet();
     CalculateLine5820ByWorkSheet();
 
-    if (isNovaScotia()) {
+    if (isHomeProvince()) {
         fld_YoungChild_Amount = 100.0 * fld_YoungChild_Months.value;
     } else {
         fld_YoungChild_Months.value = 0.0;
@@ -267,7 +271,7 @@ long TaxData_NS_Tax::CalculateBeforeS11()
     fld_b4_58360 = fld_after_58230.value + fld_after_58305.value;
 
     CalculateLine5840ByWorkSheet();
-    if (!isNovaScotia())
+    if (!isHomeProvince())
         fld_pension_inc.value = 0.0;
     fld_after_58400 = fld_b4_58360.value + fld_pension_inc.value + fld_caregiver.value;
     CalculateLine5844ByWorkSheet();
@@ -277,7 +281,7 @@ long TaxData_NS_Tax::CalculateBeforeS11()
     return 0;
 }
 
-long TaxData_NS_Tax::CalculateLine5804ByWorkSheet()
+int TaxData_NS_Tax::CalculateLine5804ByWorkSheet()
 {
     fld_base_amount = residentPeriodShare(NSYear2023.basicAmount)
         + supplement(
@@ -285,7 +289,7 @@ long TaxData_NS_Tax::CalculateLine5804ByWorkSheet()
     return 0;
 }
 
-long TaxData_NS_Tax::CalculateLine5808ByWorkSheet()
+int TaxData_NS_Tax::CalculateLine5808ByWorkSheet()
 {
     if (!m_fromT1.ageNotUnder65) {
         fld_age_amount = 0.0;
@@ -305,7 +309,7 @@ long TaxData_NS_Tax::CalculateLine5808ByWorkSheet()
     return 0;
 }
 
-long TaxData_NS_Tax::CalculateLine5812ByWorkSheet()
+int TaxData_NS_Tax::CalculateLine5812ByWorkSheet()
 {
     if ((!m_fromT1.maritalChange && !m_fromT1.hasSpouse) || !fld_bclaimspouseamount.IsChecked()) {
         m_spouseBaseAmount = 0.0;
@@ -325,7 +329,7 @@ long TaxData_NS_Tax::CalculateLine5812ByWorkSheet()
     return 0;
 }
 
-long TaxData_NS_Tax::CalculateLine5816ByWorkSheet()
+int TaxData_NS_Tax::CalculateLine5816ByWorkSheet()
 {
     if (fld_5816_dep.GetDepIndex() <= 0) {
         fld_dep_amount = 0.0;
@@ -342,73 +346,15 @@ long TaxData_NS_Tax::CalculateLine5816ByWorkSheet()
     return 0;
 }
 
-long TaxData_NS_Tax::CalculateLine5820ByWorkSheet()
-{
-    const double f = residentRatio();
-    fld_infirmdep_amount
-        = infirmDependantSheets(
-              NSYear2023.infirmMaximum * f, NSYear2023.infirmThreshold * f, fld_5816_dep)
-        * periodRatio();
-    return 0;
-}
-
-long TaxData_NS_Tax::CalculateLine5840ByWorkSheet()
-{
-    const double f = residentRatio();
-    fld_caregiver
-        = caregiverSheets(
-              NSYear2023.caregiverMaximum * f, NSYear2023.caregiverThreshold * f, fld_5816_dep)
-        * periodRatio();
-    return 0;
-}
-
-long TaxData_NS_Tax::CalculateLine5844ByWorkSheet()
-{
-    fld_disability = periodRatio()
-        * disabilitySheet(fld_5844,
-            NSYear2023.disabilityAmount,
-            NSYear2023.disabilitySupplement,
-            NSYear2023.careThreshold);
-    return 0;
-}
-
-long TaxData_NS_Tax::CalculateLine5848ByWorkSheet()
-{
-    const double f = residentRatio();
-    fld_disability_transfer = disabilityTransferSheets(NSYear2023.disabilityAmount * f,
-                                  NSYear2023.disabilitySupplement * f,
-                                  NSYear2023.careThreshold * f)
-        * periodRatio();
-    return 0;
-}
-
-long TaxData_NS_Tax::CalculateLine6152ByWorkSheet()
-{
-    fld_ws_6152.SetParameter(NSYear2023.otherDividendRate, NSYear2023.eligibleDividendRate);
-    fld_ws_6152.Calculate();
-    fld_6152 = isNovaScotia() ? fld_ws_6152.GetResult() : 0.0;
-    return 0;
-}
-
 long TaxData_NS_Tax::CalculateBeforeForeignTaxCredit()
 {
-    fld_3PcntF23600 = NSYear2023.medicalRate * fld_F23600.value;
-    fld_after_5868 = std::min(fld_3PcntF23600.value, NSYear2023.medicalFloor);
-    fld_before_5872 = fld_medexpense.value - fld_after_5868.value;
-    floorAtZero(fld_before_5872);
-    fld_5876 = fld_before_5872.value + fld_5872.value;
-    floorAtZero(fld_5876);
+    CalculateLine5876ByWorkSheet();
     fld_5860 = fld_ws_58600.Calculate(m_fromT1.residentPeriodDays / daysInYear());
     floorAtZero(fld_5860);
     fld_after_58640 = fld_after_58480.value + fld_studentloan.value + fld_tuition.value
         + fld_5860.value + fld_spouse_transfer.value;
     fld_5880 = fld_after_58640.value + fld_5876.value;
-    fld_nonref_rate = lowestRate;
-    fld_5884 = lowestRate * fld_5880.value;
-    fld_345S9_credit = lowestRate * fld_345FromS9.value;
-    fld_347S9_credit = NSYear2023.highDonationRate * fld_347FromS9.value;
-    fld_5896 = fld_345S9_credit.value + fld_347S9_credit.value;
-    fld_6150 = fld_5884.value + fld_5896.value;
+    nonRefundableCreditLines(*this, &fld_nonref_rate, fld_345S9_credit, fld_347S9_credit);
 
     fld_before_6151 = fld_tax_inc_tax.value;
     fld_after_6151 = fld_before_6151.value + fld_6151.value;
@@ -448,24 +394,11 @@ long TaxData_NS_Tax::CalculateBeforeEquityTaxCredit()
 {
     const double percent = fld_t2203_ns_percent.value;
     fld_t2203_ns_49 = fld_before_T2036.value * percent / 100.0;
-    if (isNovaScotia()) {
-        fld_t2203_line58335836 = fld_YoungChild_Amount.value + fld_pension_inc.value;
-        fld_t2203_line58335836_credit = lowestRate * fld_t2203_line58335836.value;
-        fld_t2203_DivCredit = fld_6152.value;
-        fld_t2203_after_DivCredit = fld_6152.value + fld_t2203_line58335836_credit.value;
-        fld_t2203_not_ns_percent = 100.0 - percent;
-        fld_t2203_line_tmp28
-            = fld_t2203_after_DivCredit.value * fld_t2203_not_ns_percent.value / 100.0;
-    } else {
-        for (CFloatField *line : {&fld_t2203_line58335836,
-                 &fld_t2203_line58335836_credit,
-                 &fld_t2203_DivCredit,
-                 &fld_t2203_after_DivCredit,
-                 &fld_t2203_line_tmp28,
-                 &fld_foreign_taxcredit})
-            line->value = 0.0;
-        fld_t2203_not_ns_percent.value = 0.0;
-    }
+    if (!takeBackOwnCredits(*this,
+            percent,
+            fld_t2203_not_ns_percent,
+            fld_YoungChild_Amount.value + fld_pension_inc.value))
+        fld_foreign_taxcredit.value = 0.0;
     fld_t2203_line_tmp29 = fld_t2203_ns_49.value - fld_t2203_line_tmp28.value;
     floorAtZero(fld_t2203_line_tmp29);
     fld_after_T2036 = fld_t2203_line_tmp29.value - fld_foreign_taxcredit.value;
@@ -477,7 +410,7 @@ long TaxData_NS_Tax::CalculateBeforeEquityTaxCredit()
     fld_temp60 = fld_t2203_after_5248.value;
 
     bool calculate = true;
-    if (m_fromT1.bankrupt || !isNovaScotia() || !m_bLowIncEligiblePerson) {
+    if (m_fromT1.bankrupt || !isHomeProvince() || !m_bLowIncEligiblePerson) {
         fld_bClaimLowIncCredit.value = 0;
         calculate = false;
     } else if (!m_fromT1.hasSpouse) {
@@ -523,7 +456,7 @@ long TaxData_NS_Tax::CalculateBeforeEquityTaxCredit()
     fld_Pol_Credit_After = fld_lowinc_reduction_after.value - fld_Pol_Credit.value;
     floorAtZero(fld_Pol_Credit_After);
 
-    if (isNovaScotia()) {
+    if (isHomeProvince()) {
         fld_6098Credit = 0.25 * fld_6098.value;
     } else {
         fld_6098.value = 0.0;

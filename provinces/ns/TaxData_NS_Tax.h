@@ -41,17 +41,12 @@ public:
 
     // Part A and Part B up to line 28.
     long CalculateBeforeS11();
-    long CalculateLine5804ByWorkSheet();
-    long CalculateLine5808ByWorkSheet();
-    long CalculateLine5812ByWorkSheet();
-    long CalculateLine5816ByWorkSheet();
-    long CalculateLine5820ByWorkSheet();
-    long CalculateLine5840ByWorkSheet();
-    long CalculateLine5844ByWorkSheet();
-    long CalculateLine5848ByWorkSheet();
+    int CalculateLine5804ByWorkSheet() override;
+    int CalculateLine5808ByWorkSheet() override;
+    int CalculateLine5812ByWorkSheet() override;
+    int CalculateLine5816ByWorkSheet() override;
     // Lines 28 to 58.
     long CalculateBeforeForeignTaxCredit();
-    long CalculateLine6152ByWorkSheet();
     double getAmountForfld_t2036_4c() const { return fld_before_T2036.value; }
     // The share of other jurisdictions, the low-income tax reduction and lines 59 to 87.
     long CalculateBeforeEquityTaxCredit();
@@ -250,7 +245,6 @@ public:
     int m_nDepChildren = 0;
 
 private:
-    bool isNovaScotia() const;
     // An income-tested supplement of the year's personal amounts.
     double supplement(double maximum, double threshold, double rate) const;
     void clearLowIncomeReduction();

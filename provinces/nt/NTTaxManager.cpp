@@ -5,8 +5,6 @@
 
 #include "DependantInfoStruct.h"
 #include "MathUtils.h"
-#include "ProvincialClaimChecks.h"
-#include "ProvincialSch11Data.h"
 #include "TaxData_NT_Credit.h"
 #include "TaxData_NT_Sch11.h"
 #include "TaxData_NT_Sch2.h"
@@ -73,14 +71,14 @@ NTTaxManager::NTTaxManager()
     setYear(NTYear2023);
     requireTaxFormForSummary();
     setSchedules(Form::NT_S2, Form::NT_S11);
-    m_slots.add(Form::NT428, m_pNtTax);
+    // A non-resident return with a territorial side form alone has nothing to compare.
+    setClaimLines(m_pNtTax, &TaxData_NT_Tax::fld_disability, &TaxData_NT_Tax::fld_medexpense, true);
+    setSch2ClaimLines(m_pNtSch2, &TaxData_NT_Sch2::fld_2, &TaxData_NT_Sch2::fld_3);
+    setTaxForm(Form::NT428, m_pNtTax, &TaxData_NT_Tax::fld_before_AMT, &TaxData_NT_Tax::fld_5844);
     m_slots.add(Form::NT479, m_pNtCredit);
     m_slots.add(Form::NT_S2, m_pNtSch2);
     m_slots.add(Form::NT_S11, m_pNtSch11);
 }
-
-// The forms belong to the person's form list, which frees them through FreeFormData first.
-NTTaxManager::~NTTaxManager() = default;
 
 void NTTaxManager::SetTaxReturnDefaultValues(TaxData_T1New *t1, TaxData_Sch5 *)
 {
@@ -89,76 +87,31 @@ void NTTaxManager::SetTaxReturnDefaultValues(TaxData_T1New *t1, TaxData_Sch5 *)
         m_pNtCredit->fld_bClaimCostLivingSupplement.value = 1;
 }
 
-CTaxData_Form *NTTaxManager::NewFormData(ENUMTYPE_FORM formId, bool keep)
-{
-    return m_slots.newForm(formId, keep);
-}
-
-// The form is deleted whatever forget says; a form that is not the remembered one is never
-// forgotten in its place.
-bool NTTaxManager::FreeFormData(CTaxData_Form *form, bool)
-{
-    return m_slots.freeForm(form);
-}
-
-// The territory asks nothing in the interview.
-CTaxData_Form *NTTaxManager::NewWizardData()
-{
-    return nullptr;
-}
-
-bool NTTaxManager::FreeWizardData()
-{
-    return true;
-}
-
-void NTTaxManager::ReadDataFromWizards() { }
-
-void NTTaxManager::WriteDataToWizards() { }
-
-void NTTaxManager::ExchangeDataBeforeCalc(bool fromInterview, int changedFormId, TaxData_T1New *t1)
-{
-    if (!m_pNtTax || !t1 || fromInterview)
-        return;
-    if (changedFormId == Form::T1)
-        m_pNtTax->fld_5844.fld_ws5844_claim.value = t1->fld_ws_31600.fld_ws316_claim.value;
-    else if (changedFormId == Form::NT428)
-        t1->fld_ws_31600.fld_ws316_claim.value = m_pNtTax->fld_5844.fld_ws5844_claim.value;
-}
-
-void NTTaxManager::fillTaxInputs(
-    TaxData_T1New *t1, TaxData_Sch4 *sch4, TaxData_Sch5 *sch5, TaxData_Sch9 *sch9)
+NTTaxManager::BeforeExchLines NTTaxManager::beforeExchLines()
 {
     TaxData_NT_Tax *nt = m_pNtTax;
-    nt->fld_t1_260 = t1->fld_260.value;
-    double threshold = 0.0, rate = 0.0, taxBelow = 0.0;
-    m_taxStairs.CalcAlgoForSetFieldsToCalcTax(nt->fld_t1_260.value, threshold, rate, taxBelow);
-    nt->fld_basic_inc = threshold;
-    nt->fld_rate = rate;
-    nt->fld_base_tax = taxBelow;
-
-    nt->fld_F23600 = t1->fld_236.value;
-    nt->fld_Spouse236FromT1 = t1->getSpouseNetIncForSpouseCredit(true);
-    nt->fld_cpp_emp = t1->fld_308.value;
-    nt->fld_cpp_emp_rc269 = t1->fld_308_rc269.value;
-    nt->fld_cpp_self = t1->fld_310.value;
-    nt->fld_ei = t1->fld_312.value;
-    nt->fld_5829 = t1->fld_317.value;
-    nt->fld_pension_inc = std::min(NTYear2023.pensionMaximum, t1->fld_314.value);
-    nt->fld_studentloan = t1->fld_319.value;
-    nt->fld_427FromS1 = t1->fld_40427.value;
-    nt->fld_ws_6152.SetDividends(t1->fld_12000.value, sch4 ? sch4->fld_Line180.value : 0.0);
-
-    nt->takeT1Facts(*t1, Province::NT);
-
-    const DependantInfoStruct *deps = m_pDepInfo;
-    nt->fld_bclaimspouseamount.value = sch5 ? sch5->fld_ws_303_apply.value : 0;
-    nt->fld_5816_dep.SetDepIndex(
-        sch5 ? CProvinceTaxData_Form::checkedDependant(deps, sch5->fld_idxDep.value) : 0);
-    nt->takeDependantChoices(*t1, deps);
-
-    nt->fld_345FromS9 = sch9 ? sch9->fld_Line16.value : 0.0;
-    nt->fld_347FromS9 = sch9 ? sch9->fld_347.value : 0.0;
+    if (!nt)
+        return {};
+    return {.form = nt,
+        .taxableIncome = &nt->fld_t1_260,
+        .bracketThreshold = &nt->fld_basic_inc,
+        .bracketRate = &nt->fld_rate,
+        .taxBelow = &nt->fld_base_tax,
+        .cppEmployee = &nt->fld_cpp_emp,
+        .cppEmployeeRc269 = &nt->fld_cpp_emp_rc269,
+        .cppSelfEmployed = &nt->fld_cpp_self,
+        .employmentInsurance = &nt->fld_ei,
+        .selfEmployedInsurance = &nt->fld_5829,
+        .pensionIncome = &nt->fld_pension_inc,
+        .studentLoanInterest = &nt->fld_studentloan,
+        .minimumTaxCarryOver = &nt->fld_427FromS1,
+        .dividends = &nt->fld_ws_6152,
+        .netIncome = &nt->fld_F23600,
+        .spouseNetIncome = &nt->fld_Spouse236FromT1,
+        .spouseAmountClaimed = &nt->fld_bclaimspouseamount,
+        .eligibleDependant = &nt->fld_5816_dep,
+        .giftsFromSch9 = &nt->fld_345FromS9,
+        .giftsLine34700 = &nt->fld_347FromS9};
 }
 
 void NTTaxManager::calculateSch11(TaxData_Sch11 *sch11, TaxData_T1206New *t1206)
@@ -169,22 +122,8 @@ void NTTaxManager::calculateSch11(TaxData_Sch11 *sch11, TaxData_T1206New *t1206)
         nt->fld_tuition.value = 0.0;
         return;
     }
-    if (sch11) {
-        s11->fld_2 = sch11->getF59140();
-        s11->fld_ColB_Edu_Month = sch11->fld_ColB_Month.value;
-        s11->fld_ColC_Edu_Month = sch11->fld_ColC_Month.value;
-        s11->m_bFedBox32005 = sch11->fld_345.IsChecked();
-    } else {
-        for (CFloatField *line : {&s11->fld_2, &s11->fld_ColB_Edu_Month, &s11->fld_ColC_Edu_Month})
-            line->value = 0.0;
-    }
-    // Above the first bracket the limit is the income whose tax at 5.9 % equals line 8's.
-    const double firstThreshold = NTYear2023.firstThreshold();
-    s11->fld_7 = amountExceeds(nt->fld_t1_260.value, firstThreshold)
-        ? nt->fld_tax_inc_tax.value / NTYear2023.lowestRate
-        : nt->fld_t1_260.value;
-    if (t1206)
-        s11->fld_7 = s11->fld_7.value + t1206->fld_ProvTOSITaxInc.value;
+    takeFederalSch11(*s11, sch11);
+    s11->fld_7 = sch11IncomeLimit(nt->fld_t1_260.value, nt->fld_tax_inc_tax.value, t1206);
     s11->fld_8 = nt->fld_base_amount.value + nt->fld_age_amount.value + nt->fld_spouse_amount.value
         + nt->fld_dep_amount.value + nt->fld_infirmdep_amount.value + nt->fld_cpp_emp.value
         + nt->fld_cpp_emp_rc269.value + nt->fld_cpp_self.value + nt->fld_ei.value
@@ -194,40 +133,16 @@ void NTTaxManager::calculateSch11(TaxData_Sch11 *sch11, TaxData_T1206New *t1206)
     nt->fld_tuition = s11->fld_13.value;
 }
 
-void NTTaxManager::prepareSch2(TaxData_T1New *t1, TaxData_Sch2 *sch2)
+void NTTaxManager::calcBeforeSpouseSchedule2(const BeforeExchInputs &in)
 {
-    TaxData_NT_Sch2 *s2 = m_pNtSch2;
-    if (!s2)
-        return;
-    s2->m_bSpouseAgeNotUnder65 = t1->IsSpouseAgeNotUnder65();
-    s2->m_bSpouseAgeNotUnder18 = t1->IsSpouseAgeNotUnder18();
-    s2->m_dSpouseNetIncome = t1->getSpouseNetIncForSpouseCredit(false);
-    s2->m_bCanClaimSch2 = t1->canClaimSch2();
-    s2->fld_2 = sch2 ? sch2->fld_355.value : 0.0;
-    double spouseTax = 0.0;
-    s2->fld_SpTaxInc
-        = CalcSpouseTaxIncForS2(t1->fld_ws_spouseinc.fld_SpouseIncomeLine260.value, spouseTax);
-    s2->fld_SpF26000 = spouseTax;
+    m_pNtTax->CalculateBeforeS11();
+    calculateSch11(in.sch11, in.t1206);
 }
 
-void NTTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,
-    TaxData_Sch2 *sch2,
-    CTaxData_Schedule_3 *,
-    TaxData_Sch4 *sch4,
-    TaxData_Sch5 *sch5,
-    TaxData_Sch9 *sch9,
-    TaxData_Sch11 *sch11,
-    TaxData_T1206New *t1206,
-    const std::list<TaxData_T2209_2036 *> &,
-    TaxData_T691New *,
-    CTaxData_T1219 *)
+void NTTaxManager::prepareSpouseSchedule2(const BeforeExchInputs &in)
 {
-    if (!m_pNtTax || !t1)
-        return;
-    fillTaxInputs(t1, sch4, sch5, sch9);
-    m_pNtTax->CalculateBeforeS11();
-    calculateSch11(sch11, t1206);
-    prepareSch2(t1, sch2);
+    if (TaxData_NT_Sch2 *s2 = m_pNtSch2)
+        takeSpouseFacts(*s2, s2->fld_2, s2->fld_SpTaxInc, in.t1, in.sch2);
 }
 
 ProvincialSch2Data *NTTaxManager::spouseExchangeSch2()
@@ -245,67 +160,49 @@ void NTTaxManager::ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOpti
     m_pNtCredit->fld_6248 = spouseCredit;
 }
 
-void NTTaxManager::CalcProvTax_AfterExchData(TaxData_T1New *t1,
-    TaxData_T2203 *t2203,
-    TaxData_Sch2 *,
-    CTaxData_Schedule_3 *,
-    TaxData_Sch9 *,
-    TaxData_T1206New *t1206,
-    const std::list<TaxData_T2209_2036 *> &t2209List,
-    TaxData_T691New *t691,
-    CTaxData_T1219 *,
-    TaxData_T2017New *)
+NTTaxManager::AfterExchLines NTTaxManager::afterExchLines()
 {
     TaxData_NT_Tax *nt = m_pNtTax;
-    if (!nt || !t1)
-        return;
-    const double daysInYear = t1->m_dDaysInYear > 0.0 ? t1->m_dDaysInYear : 365.0;
+    if (!nt)
+        return {};
+    return {.form = nt,
+        .medicalExpenses = &nt->fld_medexpense,
+        .dependantsMedical = &nt->fld_5872,
+        .splitIncomeTaxBeforeCredits = &nt->fld_61510,
+        .minimumTaxCarryOver = &nt->fld_fromT691,
+        .t2203Share = &nt->fld_t2203_nt_percent,
+        .t2203Column = &TaxData_T2203::fld_AlocIncPercent_NT,
+        .foreignTaxCredit = &nt->fld_foreign_taxcredit,
+        .disability = &nt->fld_disability,
+        .disabilityTransfer = &nt->fld_disability_transfer,
+        .splitIncomeTax = &nt->fld_NT_tax,
+        .tax = &nt->fld_NT_tax};
+}
+
+void NTTaxManager::takeSpouseSchedule2(const AfterExchInputs &in, double daysInYear)
+{
+    TaxData_NT_Tax *nt = m_pNtTax;
     if (TaxData_NT_Sch2 *s2 = m_pNtSch2) {
-        // The spouse's age amount over the whole year: nothing is prorated.
-        s2->m_dSpouseAgeAmount = TaxData_T1New::CalculateAgeAmount(s2->m_bSpouseAgeNotUnder65,
-            s2->m_dSpouseNetIncome,
-            int(daysInYear),
-            int(daysInYear),
-            NTYear2023.ageAmount,
-            NTYear2023.ageThreshold,
-            NTYear2023.ageReductionRate);
-        // Only an immigrant spouse on a return of one may have line 1 typed over.
-        if (!t1->IsSpouseImmigrant() || t1->isCoupledReturn())
-            s2->fld_overwrite_5902.value = 0;
-        s2->Calculate01();
-        nt->fld_spouse_transfer = s2->fld_result.value * t1->m_dPeriodDays / daysInYear;
+        const double transfer = workOutSpouseSch2(*s2, daysInYear, dropsTypedSpouseAge(in.t1));
+        nt->fld_spouse_transfer = transfer * in.t1.m_dPeriodDays / daysInYear;
     } else {
         nt->fld_spouse_transfer.value = 0.0;
     }
-    nt->fld_medexpense = t1->fld_330.value;
-    nt->fld_5872 = t1->GetMedExpForLine331(
-        NTYear2023.medicalRate, NTYear2023.medicalFloor, NTYear2023.medicalDependantMaximum);
-    nt->fld_61510 = t1206 ? t1206->fld_prov_splittax_b4_credit.value : 0.0;
-    nt->fld_fromT691 = t691 ? std::max(t691->fld_CarryOverAdd.value, 0.0) : 0.0;
-    nt->CalculateBeforeForeignTaxCredit();
+}
 
-    nt->fld_t2203_nt_percent = t2203 ? t2203->fld_AlocIncPercent_NT.value : 100.0;
-    nt->fld_foreign_taxcredit = 0.0;
-    if (t1->getMainTaxProvince() == Province::NT) {
-        for (TaxData_T2209_2036 *t2036 : t2209List) {
-            if (!t2036)
-                continue;
-            t2036->fld_t2036_4c = nt->getAmountForfld_t2036_4c();
-            t2036->CalculateT2036Part();
-            nt->fld_foreign_taxcredit = nt->fld_foreign_taxcredit.value + t2036->fld_t2036_5.value;
-        }
-    }
-    nt->CalculateTax();
+void NTTaxManager::calcBeforeForeignTaxCredit(const AfterExchInputs &)
+{
+    m_pNtTax->CalculateBeforeForeignTaxCredit();
+}
 
-    if (t1206) {
-        t1206->fld_F5844 = nt->fld_disability.value;
-        t1206->fld_F5848 = nt->fld_disability_transfer.value;
-        t1206->fld_20_a = nt->fld_foreign_taxcredit.value;
-        t1206->fld_linefrom_provtax = nt->fld_NT_tax.value;
-        t1206->CalculateProvincial();
-        nt->fld_NT_tax = t1206->fld_prov_splitax.value;
-    }
-    t1->fld_428 = t1->fld_428.value + nt->fld_NT_tax.value;
+double NTTaxManager::foreignTaxCreditBase()
+{
+    return m_pNtTax->getAmountForfld_t2036_4c();
+}
+
+void NTTaxManager::calcAfterForeignTaxCredit(const AfterExchInputs &)
+{
+    m_pNtTax->CalculateTax();
 }
 
 void NTTaxManager::CalcProvCredit(
@@ -335,62 +232,17 @@ CFloatField *NTTaxManager::unusedTuitionLine()
     return m_pNtSch11 ? &m_pNtSch11->fld_1 : nullptr;
 }
 
-std::optional<bool> NTTaxManager::ownAmountClaimed(int code, double &value)
+const CFloatField *NTTaxManager::tuitionTransferLine()
 {
-    if (code != costOfLivingCreditCode)
-        return std::nullopt;
-    if (!m_pNtCredit)
-        return false;
-    value = m_pNtCredit->fld_62460.value;
-    return true;
+    return m_pNtTax && m_pNtSch11 ? &m_pNtSch11->fld_20 : nullptr;
 }
 
-void NTTaxManager::Validate(std::list<CString> &messages,
-    TaxData_T1New *t1,
-    TaxData_Sch2 *sch2,
-    TaxData_Sch5 *,
-    TaxData_Sch9 *,
-    TaxData_Sch11 *sch11,
-    TaxData_T691New *,
-    TaxData_T1206New *)
+void NTTaxManager::ownMessagesBeforeNetfile(TaxData_T1New *t1, std::list<CString> &messages)
 {
-    const TaxData_NT_Tax *nt = m_pNtTax;
-    // A non-resident return with a territorial side form alone has nothing to compare.
-    if (!nt || !t1)
-        return;
-    appendUnlessClaimedTogether(messages,
-        t1->fld_316.value,
-        nt->fld_disability.value,
-        "Disability amount must be claimed in field 316 of Federal Schedule 1 and field 5844 "
-        "of Provincial Tax Form at the same time.");
-    appendUnlessClaimedTogether(messages,
-        t1->fld_330.value,
-        nt->fld_medexpense.value,
-        "Medical expenses amount must be claimed in field 330 of Federal Schedule 1 and field "
-        "5868 of Provincial Tax Form at the same time.");
-    const TaxData_NT_Sch2 *s2 = m_pNtSch2;
-    validateSchedulePartners(messages,
-        Province::NT,
-        sch2,
-        s2 != nullptr,
-        s2 ? s2->fld_2.value : 0.0,
-        s2 ? s2->fld_3.value : 0.0,
-        sch11,
-        m_pNtSch11 != nullptr);
-}
-
-bool NTTaxManager::AnyMsgBeforeNetfile(
-    TaxData_T1New *t1, TaxData_Sch11 *sch11, std::list<CString> &messages)
-{
-    if (!m_pNtTax)
-        return true;
-    if (const TaxData_NT_Sch11 *s11 = m_pNtSch11; s11 && sch11)
-        ProvincialSch11Data::warnUnmatchedTransfer(
-            sch11->fld_transferamt.value, s11->fld_20.value, messages);
     const TaxData_NT_Credit *credit = m_pNtCredit;
     // Without NT479 there is no supplement to confirm.
-    if (!credit || !t1)
-        return true;
+    if (!m_pNtTax || !credit || !t1)
+        return;
     const bool claimed = credit->fld_bClaimCostLivingSupplement.IsChecked();
     const bool spouse = t1->HasSpouse();
     if (!claimed)
@@ -405,6 +257,15 @@ bool NTTaxManager::AnyMsgBeforeNetfile(
         messages.push_back(
             CString("Please confirm that your spouse's basic credit for self at line 62480 in "
                     "form NT Credit is zero.\n\nDo you want to continue?"));
+}
+
+std::optional<bool> NTTaxManager::ownAmountClaimed(int code, double &value)
+{
+    if (code != costOfLivingCreditCode)
+        return std::nullopt;
+    if (!m_pNtCredit)
+        return false;
+    value = m_pNtCredit->fld_62460.value;
     return true;
 }
 
@@ -416,9 +277,4 @@ std::optional<CProvincialTaxManager::SummarySch2> NTTaxManager::summarySch2()
 std::optional<CProvincialTaxManager::SummarySch11> NTTaxManager::summarySch11()
 {
     return monthlySch11(m_pNtSch11);
-}
-
-bool NTTaxManager::IsNonRefTaxCreditAllUsed()
-{
-    return m_pNtTax && isPositiveAmount(m_pNtTax->fld_before_AMT.value);
 }

@@ -13,11 +13,11 @@
 namespace {
 const double lowestRate = NTYear2023.lowestRate;
 const double topRate = NTYear2023.highDonationRate;
-const double basicPersonalAmount = NTYear2023.basicAmount;
 } // namespace
 
 TaxData_NT_Tax::TaxData_NT_Tax()
-    : CProvinceTaxData_Form(Form::NT428)
+    : CProvinceTaxData_Form(
+        Form::NT428, {Province::NT, &NTYear2023, Proration::Daily, Proration::Share})
 {
     registerField(fld_t1_260, "fld_t1_260");
     registerField(fld_t1_260_1, "fld_t1_260_1");
@@ -123,6 +123,11 @@ TaxData_NT_Tax::TaxData_NT_Tax()
     setDependantWorksheets({&fld_5820_dep1, &fld_5820_dep2, &fld_5820_dep3},
         {&fld_5840_dep1, &fld_5840_dep2, &fld_5840_dep3},
         {&fld_5848_dep1, &fld_5848_dep2, &fld_5848_dep3});
+    setWorksheetLines(withMedicalLines(usualCreditLines(*this, fld_5808, m_spouseBaseAmount),
+        *this,
+        fld_after_5868,
+        fld_before_5872,
+        fld_58769));
 }
 
 TaxData_NT_Tax::~TaxData_NT_Tax() = default;
@@ -140,33 +145,14 @@ int TaxData_NT_Tax::getUIPageMakers(std::vector<PageMaker> &makers)
         TaxForm_NT_Tax_tab3>(makers, this);
 }
 
-bool TaxData_NT_Tax::isNorthwestTerritories() const
-{
-    return getMainTaxProvince() == Province::NT;
-}
-
 int TaxData_NT_Tax::CalculateBeforeS11()
 {
-    fld_t1_260_1 = fld_t1_260.value;
-    fld_margin_inc = fld_t1_260.value - fld_basic_inc.value;
-    fld_margin_tax = fld_margin_inc.value * fld_rate.value;
-    fld_tax_inc_tax = fld_margin_tax.value + fld_base_tax.value;
+    partATax(*this);
 
     CalculateLine5804ByWorkSheet();
     CalculateLine5808ByWorkSheet();
 
-    // line 58120: the spouse amount, 16,593 less the spouse's net income
-    if (!m_fromT1.maritalChange && !m_fromT1.hasSpouse)
-        fld_bclaimspouseamount.value = 0;
-    if (!fld_bclaimspouseamount.IsChecked()) {
-        m_spouseBaseAmount.value = 0.0;
-        fld_spouse_amount.value = 0.0;
-    } else {
-        m_spouseBaseAmount = residentDailyShare(basicPersonalAmount);
-        fld_spouse_amount = std::max(m_spouseBaseAmount.value - fld_Spouse236FromT1.value, 0.0);
-        fld_spouse_amount = periodShare(
-            std::min(residentDailyShare(basicPersonalAmount), fld_spouse_amount.value));
-    }
+    CalculateLine5812ByWorkSheet();
 
     CalculateLine5816ByWorkSheet();
     CalculateLine5820ByWorkSheet();
@@ -178,74 +164,12 @@ int TaxData_NT_Tax::CalculateBeforeS11()
     return 0;
 }
 
-int TaxData_NT_Tax::CalculateLine5804ByWorkSheet()
-{
-    fld_base_amount = residentPeriodDailyShare(basicPersonalAmount);
-    return 0;
-}
-
-int TaxData_NT_Tax::CalculateLine5808ByWorkSheet()
-{
-    fld_age_amount = ageAmountLine(
-        fld_5808, NTYear2023.ageAmount, NTYear2023.ageThreshold, NTYear2023.ageReductionRate);
-    return 0;
-}
-
-int TaxData_NT_Tax::CalculateLine5816ByWorkSheet()
-{
-    const double base = residentDailyShare(basicPersonalAmount);
-    fld_dep_amount = periodShare(dependantSheet(fld_5816_dep, base, base));
-    fld_dep_base_amt = fld_5816_dep.GetBaseAmount();
-    fld_Dep236FromT1 = fld_5816_dep.GetDepNetIncome();
-    return 0;
-}
-
-int TaxData_NT_Tax::CalculateLine5820ByWorkSheet()
-{
-    fld_infirmdep_amount
-        = periodShare(infirmDependantSheets(residentDailyShare(NTYear2023.infirmMaximum),
-            residentDailyShare(NTYear2023.infirmThreshold),
-            fld_5816_dep));
-    return 0;
-}
-
-int TaxData_NT_Tax::CalculateLine5840ByWorkSheet()
-{
-    fld_caregiver = periodShare(caregiverSheets(residentDailyShare(NTYear2023.caregiverMaximum),
-        residentDailyShare(NTYear2023.caregiverThreshold),
-        fld_5816_dep));
-    return 0;
-}
-
-int TaxData_NT_Tax::CalculateLine5844ByWorkSheet()
-{
-    fld_disability = periodShare(disabilitySheet(fld_5844,
-        NTYear2023.disabilityAmount,
-        NTYear2023.disabilitySupplement,
-        NTYear2023.careThreshold));
-    return 0;
-}
-
-int TaxData_NT_Tax::CalculateLine5848ByWorkSheet()
-{
-    fld_disability_transfer
-        = periodShare(disabilityTransferSheets(residentDailyShare(NTYear2023.disabilityAmount),
-            residentDailyShare(NTYear2023.disabilitySupplement),
-            residentDailyShare(NTYear2023.careThreshold)));
-    return 0;
-}
-
 int TaxData_NT_Tax::CalculateBeforeForeignTaxCredit()
 {
     // Medical expenses above the lesser of 3 % of net income and 2,635.
-    fld_3PcntF23600 = NTYear2023.medicalRate * fld_F23600.value;
-    fld_after_5868 = std::min(fld_3PcntF23600.value, NTYear2023.medicalFloor);
-    fld_before_5872 = fld_medexpense.value - fld_after_5868.value;
-    floorAtZero(fld_before_5872);
-    fld_58769 = fld_before_5872.value + fld_5872.value;
-    floorAtZero(fld_58769);
+    CalculateLine5876ByWorkSheet();
 
-    if (!isNorthwestTerritories())
+    if (!isHomeProvince())
         fld_pension_inc.value = 0.0;
     fld_5860 = std::max(fld_ws_58600.Calculate(m_fromT1.residentPeriodDays / daysInYear()), 0.0);
 
@@ -259,12 +183,7 @@ int TaxData_NT_Tax::CalculateBeforeForeignTaxCredit()
         + fld_spouse_transfer.value;
     fld_5880 = fld_b4_med.value + fld_58769.value;
 
-    fld_nonref_rate = lowestRate;
-    fld_5884 = lowestRate * fld_5880.value;
-    fld_345S9_credit = lowestRate * fld_345FromS9.value;
-    fld_347S9_credit = topRate * fld_347FromS9.value;
-    fld_5896 = fld_345S9_credit.value + fld_347S9_credit.value;
-    fld_6150 = fld_5884.value + fld_5896.value;
+    nonRefundableCreditLines(*this, &fld_nonref_rate, fld_345S9_credit, fld_347S9_credit);
 
     fld_tax_inc_tax_1 = fld_tax_inc_tax.value;
     fld_after_6151 = fld_tax_inc_tax_1.value + fld_61510.value;
@@ -279,36 +198,12 @@ int TaxData_NT_Tax::CalculateBeforeForeignTaxCredit()
     return 0;
 }
 
-int TaxData_NT_Tax::CalculateLine6152ByWorkSheet()
-{
-    fld_ws_6152.SetParameter(NTYear2023.otherDividendRate, NTYear2023.eligibleDividendRate);
-    fld_ws_6152.Calculate();
-    fld_6152 = isNorthwestTerritories() ? fld_ws_6152.GetResult() : 0.0;
-    return 0;
-}
-
 int TaxData_NT_Tax::CalculateTax()
 {
     const double percent = fld_t2203_nt_percent.value;
     fld_t2203_nt_48 = fld_before_T2036.value * percent / 100.0;
-    if (isNorthwestTerritories()) {
-        fld_t2203_line58335836 = fld_pension_inc.value;
-        fld_t2203_line58335836_credit = lowestRate * fld_t2203_line58335836.value;
-        fld_t2203_DivCredit = fld_6152.value;
-        fld_t2203_after_DivCredit = fld_t2203_DivCredit.value + fld_t2203_line58335836_credit.value;
-        fld_t2203_not_nt_percent = 100.0 - percent;
-        fld_t2203_line_tmp28
-            = fld_t2203_after_DivCredit.value * fld_t2203_not_nt_percent.value / 100.0;
-    } else {
-        for (CFloatField *line : {&fld_t2203_line58335836,
-                 &fld_t2203_line58335836_credit,
-                 &fld_t2203_DivCredit,
-                 &fld_t2203_after_DivCredit,
-                 &fld_t2203_line_tmp28,
-                 &fld_foreign_taxcredit})
-            line->value = 0.0;
-        fld_t2203_not_nt_percent.value = 0.0;
-    }
+    if (!takeBackOwnCredits(*this, percent, fld_t2203_not_nt_percent, fld_pension_inc.value))
+        fld_foreign_taxcredit.value = 0.0;
     fld_t2203_line_tmp29 = fld_t2203_nt_48.value - fld_t2203_line_tmp28.value;
     floorAtZero(fld_t2203_line_tmp29);
     // The territory's share of tax less the credits that belong to the other jurisdictions'
@@ -332,11 +227,6 @@ int TaxData_NT_Tax::CalculatePoliticalCredit()
     else
         fld_polcredit = 500.0;
     return 0;
-}
-
-int TaxData_NT_Tax::Validate(unsigned char, std::list<CString> &messages)
-{
-    return validateDependantWorksheets(messages);
 }
 
 void TaxData_NT_Tax::WriteNetfile(unsigned char, NetfileGenObjParamStru &param)

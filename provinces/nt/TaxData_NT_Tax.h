@@ -33,21 +33,12 @@ public:
 
     int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
     int getUIPageMakers(std::vector<PageMaker> &makers) override;
-    int Validate(unsigned char purpose, std::list<CString> &messages) override;
     void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
 
     // Part A and the credit amounts of lines 9 to 18, 27, 29 and 30, which NT(S11) reads.
     int CalculateBeforeS11();
-    int CalculateLine5804ByWorkSheet();
-    int CalculateLine5808ByWorkSheet();
-    int CalculateLine5816ByWorkSheet();
-    int CalculateLine5820ByWorkSheet();
-    int CalculateLine5840ByWorkSheet();
-    int CalculateLine5844ByWorkSheet();
-    int CalculateLine5848ByWorkSheet();
     // Lines 23 to 61.
     int CalculateBeforeForeignTaxCredit();
-    int CalculateLine6152ByWorkSheet();
     double getAmountForfld_t2036_4c() const { return fld_before_T2036.value; }
     // Lines 62 to 66 and the multi-jurisdiction amounts.
     int CalculateTax();
@@ -163,5 +154,4 @@ public:
     CFloatField m_spouseBaseAmount {0.0, 0};
 
 private:
-    bool isNorthwestTerritories() const;
 };

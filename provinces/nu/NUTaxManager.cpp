@@ -6,8 +6,6 @@
 #include "CTaxData_T1317.h"
 #include "DependantInfoStruct.h"
 #include "MathUtils.h"
-#include "ProvincialClaimChecks.h"
-#include "ProvincialSch11Data.h"
 #include "TaxData_NU_Credit.h"
 #include "TaxData_NU_Sch11.h"
 #include "TaxData_NU_Sch2.h"
@@ -29,9 +27,6 @@
 
 namespace {
 constexpr int transferCode = 5920;
-const double firstThreshold = NUYear2023.firstThreshold();
-const double lowestRate = NUYear2023.lowestRate;
-
 // The 428 lines by code: what a peer may ask for, what the tax result form shows and the rows
 // of the T2203 column.
 using Tax = TaxData_NU_Tax;
@@ -79,119 +74,53 @@ NUTaxManager::NUTaxManager()
     setYear(NUYear2023);
     requireTaxFormForSummary();
     setSchedules(Form::NU_S2, Form::NU_S11);
-    m_slots.add(Form::NU428, m_pNUTax);
+    setClaimLines(m_pNUTax, &TaxData_NU_Tax::fld_disability, &TaxData_NU_Tax::fld_medexpense, true);
+    setSch2ClaimLines(m_pNUSch2, &TaxData_NU_Sch2::fld_2, &TaxData_NU_Sch2::fld_3);
+    setTaxForm(Form::NU428, m_pNUTax, &TaxData_NU_Tax::fld_before_AMT, &TaxData_NU_Tax::fld_5844);
+    startSpouseClaimFromSch5(m_pNUTax);
     m_slots.add(Form::NU479, m_pNUCredit);
     m_slots.add(Form::NU_S2, m_pNUSch2);
     m_slots.add(Form::NU_S11, m_pNUSch11);
     m_slots.add(Form::T1317, m_pT1317);
 }
 
-// The forms belong to the person's form list, which frees them through FreeFormData first.
-NUTaxManager::~NUTaxManager() = default;
-
-void NUTaxManager::SetTaxReturnDefaultValues(TaxData_T1New *, TaxData_Sch5 *sch5)
+void NUTaxManager::calcBeforeSpouseSchedule2(const BeforeExchInputs &in)
 {
-    if (m_pNUTax)
-        m_pNUTax->fld_bclaimspouseamount.value = sch5 ? sch5->fld_ws_303_apply.value : 0;
+    m_pNUTax->CalculateBeforeS11();
+    calculateSch11(in.sch11, in.t1206);
 }
 
-CTaxData_Form *NUTaxManager::NewFormData(ENUMTYPE_FORM formId, bool keep)
+void NUTaxManager::prepareSpouseSchedule2(const BeforeExchInputs &in)
 {
-    return m_slots.newForm(formId, keep);
+    if (TaxData_NU_Sch2 *s2 = m_pNUSch2)
+        takeSpouseFacts(*s2, s2->fld_2, s2->fld_SpTaxInc, in.t1, in.sch2);
 }
 
-// The form is deleted whatever forget says, and a deleted form is never left remembered; a form
-// that is not the remembered one is never forgotten in its place.
-bool NUTaxManager::FreeFormData(CTaxData_Form *form, bool)
-{
-    return m_slots.freeForm(form);
-}
-
-CTaxData_Form *NUTaxManager::NewWizardData()
-{
-    return nullptr;
-}
-
-bool NUTaxManager::FreeWizardData()
-{
-    return true;
-}
-
-void NUTaxManager::ReadDataFromWizards() { }
-
-void NUTaxManager::WriteDataToWizards() { }
-
-bool NUTaxManager::IsNonRefTaxCreditAllUsed()
-{
-    return m_pNUTax && isPositiveAmount(m_pNUTax->fld_before_AMT.value);
-}
-
-void NUTaxManager::ExchangeDataBeforeCalc(bool fromInterview, int changedFormId, TaxData_T1New *t1)
-{
-    if (!m_pNUTax || !t1 || fromInterview)
-        return;
-    // The form the user just edited wins.
-    if (changedFormId == Form::T1)
-        m_pNUTax->fld_5844.fld_ws5844_claim.value = t1->fld_ws_31600.fld_ws316_claim.value;
-    else if (changedFormId == Form::NU428)
-        t1->fld_ws_31600.fld_ws316_claim.value = m_pNUTax->fld_5844.fld_ws5844_claim.value;
-}
-
-void NUTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,
-    TaxData_Sch2 *sch2,
-    CTaxData_Schedule_3 *,
-    TaxData_Sch4 *sch4,
-    TaxData_Sch5 *sch5,
-    TaxData_Sch9 *sch9,
-    TaxData_Sch11 *sch11,
-    TaxData_T1206New *t1206,
-    const std::list<TaxData_T2209_2036 *> &,
-    TaxData_T691New *,
-    CTaxData_T1219 *)
+NUTaxManager::BeforeExchLines NUTaxManager::beforeExchLines()
 {
     TaxData_NU_Tax *nu = m_pNUTax;
-    if (!nu || !t1)
-        return;
-    fillTaxFromT1(*t1, sch4, sch5, sch9);
-    nu->CalculateBeforeS11();
-    calculateSch11(sch11, t1206);
-    prepareSch2(*t1, sch2);
-}
-
-void NUTaxManager::fillTaxFromT1(
-    TaxData_T1New &t1, const TaxData_Sch4 *sch4, const TaxData_Sch5 *sch5, const TaxData_Sch9 *sch9)
-{
-    TaxData_NU_Tax *nu = m_pNUTax;
-    nu->fld_t1_260 = t1.fld_260.value;
-    double threshold = 0.0, rate = 0.0, taxBelow = 0.0;
-    m_taxStairs.CalcAlgoForSetFieldsToCalcTax(nu->fld_t1_260.value, threshold, rate, taxBelow);
-    nu->fld_basic_inc = threshold;
-    nu->fld_rate = rate;
-    nu->fld_base_tax = taxBelow;
-
-    nu->fld_cpp_emp = t1.fld_308.value;
-    nu->fld_cpp_emp_rc269 = t1.fld_308_rc269.value;
-    nu->fld_cpp_self = t1.fld_310.value;
-    nu->fld_ei = t1.fld_312.value;
-    nu->fld_5829 = t1.fld_317.value;
-    nu->fld_pension_inc = std::min(NUYear2023.pensionMaximum, t1.fld_314.value);
-    nu->fld_studentloan = t1.fld_319.value;
-    nu->fld_line427_S1 = t1.fld_40427.value;
-    nu->fld_ws_6152.SetDividends(t1.fld_12000.value, sch4 ? sch4->fld_Line180.value : 0.0);
-
-    nu->takeT1Facts(t1, Province::NU);
-
-    const DependantInfoStruct *deps = m_pDepInfo;
-    nu->fld_bclaimspouseamount.value = sch5 ? sch5->fld_ws_303_apply.value : 0;
-    nu->fld_5816_dep.SetDepIndex(
-        sch5 ? CProvinceTaxData_Form::checkedDependant(deps, sch5->fld_idxDep.value) : 0);
-    nu->takeDependantChoices(t1, deps);
-
-    nu->fld_345FromS9 = sch9 ? sch9->fld_Line16.value : 0.0;
-    nu->fld_347FromS9 = sch9 ? sch9->fld_347.value : 0.0;
-
-    nu->fld_F23600 = t1.fld_236.value;
-    nu->fld_Spouse236FromT1 = t1.getSpouseNetIncForSpouseCredit(true);
+    if (!nu)
+        return {};
+    return {.form = nu,
+        .taxableIncome = &nu->fld_t1_260,
+        .bracketThreshold = &nu->fld_basic_inc,
+        .bracketRate = &nu->fld_rate,
+        .taxBelow = &nu->fld_base_tax,
+        .cppEmployee = &nu->fld_cpp_emp,
+        .cppEmployeeRc269 = &nu->fld_cpp_emp_rc269,
+        .cppSelfEmployed = &nu->fld_cpp_self,
+        .employmentInsurance = &nu->fld_ei,
+        .selfEmployedInsurance = &nu->fld_5829,
+        .pensionIncome = &nu->fld_pension_inc,
+        .studentLoanInterest = &nu->fld_studentloan,
+        .minimumTaxCarryOver = &nu->fld_line427_S1,
+        .dividends = &nu->fld_ws_6152,
+        .netIncome = &nu->fld_F23600,
+        .spouseNetIncome = &nu->fld_Spouse236FromT1,
+        .spouseAmountClaimed = &nu->fld_bclaimspouseamount,
+        .eligibleDependant = &nu->fld_5816_dep,
+        .giftsFromSch9 = &nu->fld_345FromS9,
+        .giftsLine34700 = &nu->fld_347FromS9};
 }
 
 void NUTaxManager::calculateSch11(const TaxData_Sch11 *sch11, const TaxData_T1206New *t1206)
@@ -211,12 +140,7 @@ void NUTaxManager::calculateSch11(const TaxData_Sch11 *sch11, const TaxData_T120
         for (CFloatField *line : {&s11->fld_2, &s11->fld_ColB_Edu_Month, &s11->fld_ColC_Edu_Month})
             line->value = 0.0;
     }
-    // Above the first bracket the limit is the income whose tax at 4 % equals line 8's.
-    s11->fld_7 = nu->fld_t1_260.value;
-    if (amountExceeds(nu->fld_t1_260.value, firstThreshold))
-        s11->fld_7 = nu->fld_tax_inc_tax.value / lowestRate;
-    if (t1206)
-        s11->fld_7 = s11->fld_7.value + t1206->fld_ProvTOSITaxInc.value;
+    s11->fld_7 = sch11IncomeLimit(nu->fld_t1_260.value, nu->fld_tax_inc_tax.value, t1206);
     s11->fld_8 = nu->fld_base_amount.value + nu->fld_age_amount.value + nu->fld_spouse_amount.value
         + nu->fld_dep_amount.value + nu->fld_infirmdep_amount.value + nu->fld_YoungChild_Amt.value
         + nu->fld_cpp_emp.value + nu->fld_cpp_emp_rc269.value + nu->fld_cpp_self.value
@@ -226,96 +150,61 @@ void NUTaxManager::calculateSch11(const TaxData_Sch11 *sch11, const TaxData_T120
     nu->fld_tuition = s11->fld_13.value;
 }
 
-void NUTaxManager::prepareSch2(TaxData_T1New &t1, const TaxData_Sch2 *sch2)
-{
-    TaxData_NU_Sch2 *s2 = m_pNUSch2;
-    if (!s2)
-        return;
-    s2->m_isSpouse65OrOlder = t1.IsSpouseAgeNotUnder65();
-    s2->m_isSpouse18OrOlder = t1.IsSpouseAgeNotUnder18();
-    s2->m_spouseNetIncome = t1.getSpouseNetIncForSpouseCredit(false);
-    s2->m_canClaimSch2 = t1.canClaimSch2();
-    s2->fld_2 = sch2 ? sch2->fld_355.value : 0.0;
-    double spouseTax = 0.0;
-    s2->fld_SpTaxInc
-        = CalcSpouseTaxIncForS2(t1.fld_ws_spouseinc.fld_SpouseIncomeLine260.value, spouseTax);
-    s2->fld_SpF26000 = spouseTax;
-}
-
-void NUTaxManager::ExchangeCoupledInfoAfterCalcTaxableIncome(CProvincialTaxManager *) { }
-
-void NUTaxManager::ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(
-    CProvincialTaxManager *)
-{ }
-
 ProvincialSch2Data *NUTaxManager::spouseExchangeSch2()
 {
     return m_pNUTax ? m_pNUSch2 : nullptr;
 }
 
-void NUTaxManager::CalcProvTax_AfterExchData(TaxData_T1New *t1,
-    TaxData_T2203 *t2203,
-    TaxData_Sch2 *,
-    CTaxData_Schedule_3 *,
-    TaxData_Sch9 *,
-    TaxData_T1206New *t1206,
-    const std::list<TaxData_T2209_2036 *> &t2209List,
-    TaxData_T691New *t691,
-    CTaxData_T1219 *,
-    TaxData_T2017New *)
+NUTaxManager::AfterExchLines NUTaxManager::afterExchLines()
 {
     TaxData_NU_Tax *nu = m_pNUTax;
-    if (!nu || !t1)
-        return;
-    constexpr double fullYear = 365.0;
-    const double daysInYear = t1->m_dDaysInYear > 0.0 ? t1->m_dDaysInYear : fullYear;
+    if (!nu)
+        return {};
+    return {.form = nu,
+        .medicalExpenses = &nu->fld_medexpense,
+        .dependantsMedical = &nu->fld_5872,
+        .splitIncomeTaxBeforeCredits = &nu->fld_6151,
+        .minimumTaxCarryOver = &nu->fld_line117_691,
+        .t2203Share = &nu->fld_t2203_nu_percent,
+        .t2203Column = &TaxData_T2203::fld_AlocIncPercent_NU,
+        .foreignTaxCredit = &nu->fld_foreign_credit,
+        .disability = &nu->fld_disability,
+        .disabilityTransfer = &nu->fld_disability_transfer,
+        .splitIncomeTax = &nu->fld_NU_tax,
+        .tax = &nu->fld_NU_tax};
+}
 
+void NUTaxManager::takeSpouseSchedule2(const AfterExchInputs &in, double daysInYear)
+{
+    TaxData_NU_Tax *nu = m_pNUTax;
     if (TaxData_NU_Sch2 *s2 = m_pNUSch2) {
-        const int days = int(daysInYear);
-        s2->m_spouseAgeAmount = TaxData_T1New::CalculateAgeAmount(s2->m_isSpouse65OrOlder,
-            s2->m_spouseNetIncome,
-            days,
-            days,
-            NUYear2023.ageAmount,
-            NUYear2023.ageThreshold,
-            NUYear2023.ageReductionRate);
-        if (!(t1->IsSpouseImmigrant() && !t1->isCoupledReturn()))
-            s2->fld_overwrite_5902.value = 0;
-        s2->Calculate01();
-        nu->fld_spouse_transfer = s2->fld_result.value * nu->m_fromT1.periodDays / daysInYear;
+        const double transfer = workOutSpouseSch2(*s2, daysInYear, dropsTypedSpouseAge(in.t1));
+        nu->fld_spouse_transfer = transfer * nu->m_fromT1.periodDays / daysInYear;
     } else {
         nu->fld_spouse_transfer = 0.0;
     }
+}
 
-    nu->fld_medexpense = t1->fld_330.value;
-    nu->fld_5872 = t1->fld_331.value;
-    nu->fld_6151 = t1206 ? t1206->fld_prov_splittax_b4_credit.value : 0.0;
-    nu->fld_line117_691 = t691 ? std::max(t691->fld_CarryOverAdd.value, 0.0) : 0.0;
+// Line 58729 is the federal line 33199 as it stands.
+void NUTaxManager::takeMedicalExpenses(const AfterExchInputs &in, const AfterExchLines &lines)
+{
+    *lines.medicalExpenses = in.t1.fld_330.value;
+    *lines.dependantsMedical = in.t1.fld_331.value;
+}
 
-    nu->CalculateBeforeForeignCredit();
+void NUTaxManager::calcBeforeForeignTaxCredit(const AfterExchInputs &)
+{
+    m_pNUTax->CalculateBeforeForeignCredit();
+}
 
-    nu->fld_t2203_nu_percent = t2203 ? t2203->fld_AlocIncPercent_NU.value : 100.0;
-    nu->fld_foreign_credit = 0.0;
-    if (t1->getMainTaxProvince() == Province::NU) {
-        for (TaxData_T2209_2036 *t2036 : t2209List) {
-            if (!t2036)
-                continue;
-            t2036->fld_t2036_4c = nu->getAmountForfld_t2036_4c();
-            t2036->CalculateT2036Part();
-            nu->fld_foreign_credit = nu->fld_foreign_credit.value + t2036->fld_t2036_5.value;
-        }
-    }
-    nu->CalculateTax();
+double NUTaxManager::foreignTaxCreditBase()
+{
+    return m_pNUTax->getAmountForfld_t2036_4c();
+}
 
-    if (t1206) {
-        t1206->fld_F5844 = nu->fld_disability.value;
-        t1206->fld_F5848 = nu->fld_disability_transfer.value;
-        t1206->fld_20_a = nu->fld_foreign_credit.value;
-        t1206->fld_linefrom_provtax = nu->fld_NU_tax.value;
-        t1206->CalculateProvincial();
-        nu->fld_NU_tax = t1206->fld_prov_splitax.value;
-    }
-    t1->fld_428 = t1->fld_428.value + nu->fld_NU_tax.value;
+void NUTaxManager::calcAfterForeignTaxCredit(const AfterExchInputs &)
+{
+    m_pNUTax->CalculateTax();
 }
 
 void NUTaxManager::CalcProvCredit(TaxData_T1New *t1,
@@ -346,6 +235,11 @@ CFloatField *NUTaxManager::unusedTuitionLine()
     return m_pNUSch11 ? &m_pNUSch11->fld_1 : nullptr;
 }
 
+const CFloatField *NUTaxManager::tuitionTransferLine()
+{
+    return m_pNUTax && m_pNUSch11 ? &m_pNUSch11->fld_20 : nullptr;
+}
+
 std::optional<bool> NUTaxManager::ownAmountClaimed(int code, double &value)
 {
     // A manager loaded for a side form alone answers nothing.
@@ -359,60 +253,24 @@ std::optional<bool> NUTaxManager::ownAmountClaimed(int code, double &value)
     return true;
 }
 
-void NUTaxManager::Validate(std::list<CString> &messages,
-    TaxData_T1New *t1,
-    TaxData_Sch2 *sch2,
-    TaxData_Sch5 *,
-    TaxData_Sch9 *,
-    TaxData_Sch11 *sch11,
-    TaxData_T691New *,
-    TaxData_T1206New *)
+void NUTaxManager::checksBeforeDisability(const Checks &checks)
 {
-    const TaxData_NU_Tax *nu = m_pNUTax;
-    if (!nu || !t1)
-        return;
-    const double youngChildren = nu->fld_YoungChild_Amt.value;
+    const TaxData_T1New *t1 = checks.t1;
     const double netIncome = t1->fld_236.value;
-    if (t1->HasSpouse() && isNonZeroAmount(youngChildren) && isNonZeroAmount(netIncome)
+    if (t1->HasSpouse() && isNonZeroAmount(m_pNUTax->fld_YoungChild_Amt.value)
+        && isNonZeroAmount(netIncome)
         && amountExceeds(netIncome, t1->fld_ws_spouseinc.fld_SpouseIncomeLine236.value))
-        messages.push_back(CString("Field 58230 on page 1 of NU Tax must be claimed by the spouse "
-                                   "who has lower net income."));
-    appendUnlessClaimedTogether(messages,
-        t1->fld_316.value,
-        nu->fld_disability.value,
-        "Disability amount must be claimed in field 316 of Federal Schedule 1 and field 5844 of "
-        "Provincial Tax Form at the same time.");
-    appendUnlessClaimedTogether(messages,
-        t1->fld_330.value,
-        nu->fld_medexpense.value,
-        "Medical expenses amount must be claimed in field 330 of Federal Schedule 1 and field 5868 "
-        "of Provincial Tax Form at the same time.");
-    const TaxData_NU_Sch2 *s2 = m_pNUSch2;
-    // Checks 4 to 6 (the Schedules 2) and 8 (the Schedules 11) are every province's; the
-    // young-children check sits between them.
-    validateSchedulePartners(messages,
-        Province::NU,
-        sch2,
-        s2 != nullptr,
-        s2 ? s2->fld_2.value : 0.0,
-        s2 ? s2->fld_3.value : 0.0,
-        nullptr,
-        false);
-    if (s2 && isNonZeroAmount(s2->fld_5900.value) && isNonZeroAmount(youngChildren))
-        messages.push_back(CString("Field 58230 (page 1 of NU Tax) and field 59000 (NU Schedule 2) "
-                                   "cannot be claimed at the same time."));
-    validateSchedulePartners(
-        messages, Province::NU, nullptr, false, 0.0, 0.0, sch11, m_pNUSch11 != nullptr);
+        checks.messages.push_back(CString("Field 58230 on page 1 of NU Tax must be claimed by the "
+                                          "spouse who has lower net income."));
 }
 
-bool NUTaxManager::AnyMsgBeforeNetfile(
-    TaxData_T1New *, TaxData_Sch11 *sch11, std::list<CString> &messages)
+void NUTaxManager::checksBetweenSchedules(const Checks &checks)
 {
-    if (!m_pNUTax)
-        return true;
-    const TaxData_NU_Sch11 *s11 = m_pNUSch11;
-    warnTuitionTransferAlone(messages, sch11, s11 != nullptr, s11 ? s11->fld_20.value : 0.0);
-    return true;
+    const TaxData_NU_Sch2 *s2 = m_pNUSch2;
+    if (s2 && isNonZeroAmount(s2->fld_5900.value)
+        && isNonZeroAmount(m_pNUTax->fld_YoungChild_Amt.value))
+        checks.messages.push_back(CString("Field 58230 (page 1 of NU Tax) and field 59000 (NU "
+                                          "Schedule 2) cannot be claimed at the same time."));
 }
 
 std::optional<CProvincialTaxManager::SummarySch2> NUTaxManager::summarySch2()

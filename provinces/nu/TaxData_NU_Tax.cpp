@@ -12,11 +12,7 @@
 #include <algorithm>
 
 namespace {
-const double basicPersonalAmount = NUYear2023.basicAmount;
 const double creditRate = NUYear2023.lowestRate;
-const double disabilityAmount = NUYear2023.disabilityAmount;
-const double supplementMaximum = NUYear2023.disabilitySupplement;
-const double careExpenseThreshold = NUYear2023.careThreshold;
 const double minimumTaxFactor = NUYear2023.minimumTaxFactor;
 
 const char *const childKeys[TaxData_NU_Tax::ChildRows][4] = {
@@ -29,7 +25,8 @@ const char *const childKeys[TaxData_NU_Tax::ChildRows][4] = {
 } // namespace
 
 TaxData_NU_Tax::TaxData_NU_Tax()
-    : CProvinceTaxData_Form(Form::NU428)
+    : CProvinceTaxData_Form(
+        Form::NU428, {Province::NU, &NUYear2023, Proration::Share, Proration::Share})
 {
     registerField(fld_t1_260, "fld_t1_260");
     registerField(fld_t1_260_1, "fld_t1_260_1");
@@ -144,6 +141,8 @@ TaxData_NU_Tax::TaxData_NU_Tax()
     setDependantWorksheets({&fld_5820_dep1, &fld_5820_dep2, &fld_5820_dep3},
         {&fld_5840_dep1, &fld_5840_dep2, &fld_5840_dep3},
         {&fld_5848_dep1, &fld_5848_dep2, &fld_5848_dep3});
+    setWorksheetLines(
+        withUsualMedicalLines(usualCreditLines(*this, m_ageWorksheet, fld_spouse_baseamt), *this));
 }
 
 TaxData_NU_Tax::~TaxData_NU_Tax() = default;
@@ -161,11 +160,6 @@ int TaxData_NU_Tax::getUIPageMakers(std::vector<PageMaker> &makers)
         TaxForm_NU_Tax_tab3>(makers, this);
 }
 
-bool TaxData_NU_Tax::isNunavut() const
-{
-    return getMainTaxProvince() == Province::NU;
-}
-
 void TaxData_NU_Tax::sumLine19()
 {
     fld_after_58230 = fld_base_amount.value + fld_age_amount.value + fld_spouse_amount.value
@@ -175,27 +169,12 @@ void TaxData_NU_Tax::sumLine19()
 int TaxData_NU_Tax::CalculateBeforeS11()
 {
     // Part A
-    fld_t1_260_1 = fld_t1_260.value;
-    fld_margin_inc = fld_t1_260.value - fld_basic_inc.value;
-    fld_margin_tax = fld_margin_inc.value * fld_rate.value;
-    fld_tax_inc_tax = fld_margin_tax.value + fld_base_tax.value;
+    partATax(*this);
 
     CalculateLine5804ByWorkSheet();
     CalculateLine5808ByWorkSheet();
 
-    // Lines 11 to 13: spouse or common-law partner amount.
-    if (!m_fromT1.maritalChange && !m_fromT1.hasSpouse)
-        fld_bclaimspouseamount.value = 0;
-    if (!fld_bclaimspouseamount.IsChecked()) {
-        fld_spouse_baseamt.value = 0.0;
-        fld_spouse_amount.value = 0.0;
-    } else {
-        fld_spouse_baseamt = residentShare(basicPersonalAmount);
-        fld_spouse_amount = fld_spouse_baseamt.value - fld_Spouse236FromT1.value;
-        floorAtZero(fld_spouse_amount);
-        fld_spouse_amount
-            = periodShare(std::min(residentShare(basicPersonalAmount), fld_spouse_amount.value));
-    }
+    CalculateLine5812ByWorkSheet();
 
     CalculateLine5816ByWorkSheet();
     CalculateLine5820ByWorkSheet();
@@ -207,7 +186,7 @@ int TaxData_NU_Tax::CalculateBeforeS11()
     }
     constexpr double amountPerChild = 1200.0;
     double youngChildren = 0.0;
-    if (isNunavut())
+    if (isHomeProvince())
         youngChildren = fld_YoungChild_Num.value * amountPerChild;
     else
         fld_YoungChild_Num.value = 0.0;
@@ -220,80 +199,12 @@ int TaxData_NU_Tax::CalculateBeforeS11()
     return 0;
 }
 
-int TaxData_NU_Tax::CalculateLine5804ByWorkSheet()
-{
-    fld_base_amount = residentPeriodShare(basicPersonalAmount);
-    return 0;
-}
-
-int TaxData_NU_Tax::CalculateLine5808ByWorkSheet()
-{
-    fld_age_amount = ageAmountLine(
-        m_ageWorksheet, NUYear2023.ageAmount, NUYear2023.ageThreshold, NUYear2023.ageReductionRate);
-    return 0;
-}
-
-int TaxData_NU_Tax::CalculateLine5816ByWorkSheet()
-{
-    const double base = residentShare(basicPersonalAmount);
-    fld_dep_amount = periodShare(dependantSheet(fld_5816_dep, base, base));
-    fld_dep_base_amt = fld_5816_dep.GetBaseAmount();
-    fld_Dep236FromT1 = fld_5816_dep.GetDepNetIncome();
-    return 0;
-}
-
-int TaxData_NU_Tax::CalculateLine5820ByWorkSheet()
-{
-    fld_infirmdep_amount
-        = periodShare(infirmDependantSheets(residentShare(NUYear2023.infirmMaximum),
-            residentShare(NUYear2023.infirmThreshold),
-            fld_5816_dep));
-    return 0;
-}
-
-int TaxData_NU_Tax::CalculateLine5840ByWorkSheet()
-{
-    fld_caregiver = periodShare(caregiverSheets(residentShare(NUYear2023.caregiverMaximum),
-        residentShare(NUYear2023.caregiverThreshold),
-        fld_5816_dep));
-    return 0;
-}
-
-int TaxData_NU_Tax::CalculateLine5844ByWorkSheet()
-{
-    fld_disability = periodShare(
-        disabilitySheet(fld_5844, disabilityAmount, supplementMaximum, careExpenseThreshold));
-    return 0;
-}
-
-int TaxData_NU_Tax::CalculateLine5848ByWorkSheet()
-{
-    fld_disability_transfer = periodShare(disabilityTransferSheets(residentShare(disabilityAmount),
-        residentShare(supplementMaximum),
-        residentShare(careExpenseThreshold)));
-    return 0;
-}
-
-int TaxData_NU_Tax::CalculateLine6152ByWorkSheet()
-{
-    fld_ws_6152.SetParameter(NUYear2023.otherDividendRate, NUYear2023.eligibleDividendRate);
-    fld_ws_6152.Calculate();
-    fld_6152 = isNunavut() ? fld_ws_6152.GetResult() : 0.0;
-    return 0;
-}
-
 int TaxData_NU_Tax::CalculateBeforeForeignCredit()
 {
     // Lines 38 to 45: medical expenses above 3 % of net income, at most 2,635.
-    const double medicalThreshold = NUYear2023.medicalFloor;
-    fld_3PcntF23600 = NUYear2023.medicalRate * fld_F23600.value;
-    fld_after_5868 = std::min(fld_3PcntF23600.value, medicalThreshold);
-    fld_before_5872 = fld_medexpense.value - fld_after_5868.value;
-    floorAtZero(fld_before_5872);
-    fld_5876 = fld_before_5872.value + fld_5872.value;
-    floorAtZero(fld_5876);
+    CalculateLine5876ByWorkSheet();
 
-    if (!isNunavut())
+    if (!isHomeProvince())
         fld_pension_inc.value = 0.0;
     fld_5860 = fld_ws_58600.Calculate(div(m_fromT1.residentPeriodDays, daysInYear(), 0.0));
     floorAtZero(fld_5860);
@@ -308,14 +219,8 @@ int TaxData_NU_Tax::CalculateBeforeForeignCredit()
     fld_b4_med = fld_after_58480.value + fld_studentloan.value + fld_tuition.value + fld_5860.value
         + fld_spouse_transfer.value;
     fld_5880 = fld_b4_med.value + fld_5876.value;
-    fld_nonref_rate = creditRate;
-    fld_5884 = creditRate * fld_5880.value;
 
-    // Lines 49 to 51: donations and gifts.
-    fld_345S9_credit = creditRate * fld_345FromS9.value;
-    fld_347S9_credit = NUYear2023.highDonationRate * fld_347FromS9.value;
-    fld_5896 = fld_345S9_credit.value + fld_347S9_credit.value;
-    fld_6150 = fld_5884.value + fld_5896.value;
+    nonRefundableCreditLines(*this, &fld_nonref_rate, fld_345S9_credit, fld_347S9_credit);
 
     // Part C
     fld_taxableinc_tax = fld_tax_inc_tax.value;
@@ -336,42 +241,26 @@ int TaxData_NU_Tax::CalculateTax()
     const double percent = fld_t2203_nu_percent.value;
     fld_t2203_nu_49 = fld_minimum_tax_after.value * percent / 100.0;
     double foreignCredit = 0.0;
-    if (isNunavut()) {
-        fld_t2203_line58335836 = fld_pension_inc.value + fld_YoungChild_Amt.value;
-        fld_t2203_line58335836_credit = creditRate * fld_t2203_line58335836.value;
-        fld_t2203_DivCredit = fld_6152.value;
-        fld_t2203_after_DivCredit = fld_6152.value + fld_t2203_line58335836_credit.value;
-        fld_t2203_not_nu_percent = 100.0 - percent;
-        fld_t2203_line_tmp28
-            = fld_t2203_after_DivCredit.value * fld_t2203_not_nu_percent.value / 100.0;
+    if (takeBackOwnCredits(*this,
+            percent,
+            fld_t2203_not_nu_percent,
+            fld_pension_inc.value + fld_YoungChild_Amt.value)) {
         foreignCredit = fld_foreign_credit.value;
     } else {
-        for (CFloatField *line : {&fld_t2203_line58335836,
-                 &fld_t2203_line58335836_credit,
-                 &fld_t2203_DivCredit,
-                 &fld_t2203_after_DivCredit,
-                 &fld_t2203_line_tmp28,
-                 &fld_foreign_credit})
-            line->value = 0.0;
-        fld_t2203_not_nu_percent.value = 0.0;
+        fld_foreign_credit.value = 0.0;
     }
     // Line 64
     fld_b4_6229 = fld_t2203_nu_49.value - foreignCredit;
     floorAtZero(fld_b4_6229);
     // Line 65: volunteer firefighters' tax credit.
     constexpr double firefightersCredit = 671.0;
-    if (!isNunavut())
+    if (!isHomeProvince())
         fld_claim_6229.value = 0;
     fld_6229 = fld_claim_6229.IsChecked() ? firefightersCredit : 0.0;
     // Line 66
     fld_NU_tax = fld_b4_6229.value - fld_6229.value;
     floorAtZero(fld_NU_tax);
     return 0;
-}
-
-int TaxData_NU_Tax::Validate(unsigned char, std::list<CString> &messages)
-{
-    return validateDependantWorksheets(messages);
 }
 
 void TaxData_NU_Tax::WriteNetfile(unsigned char, NetfileGenObjParamStru &param)

@@ -34,7 +34,6 @@ public:
 
     int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
     int getUIPageMakers(std::vector<PageMaker> &makers) override;
-    int Validate(unsigned char purpose, std::list<CString> &messages) override;
     void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
 
     // Part A and Part B lines 9 to 31.
@@ -45,15 +44,6 @@ public:
     double getAmountForfld_t2036_4c() const { return fld_minimum_tax_after.value; }
     // Lines 63 to 66.
     int CalculateTax();
-
-    int CalculateLine5804ByWorkSheet();
-    int CalculateLine5808ByWorkSheet();
-    int CalculateLine5816ByWorkSheet();
-    int CalculateLine5820ByWorkSheet();
-    int CalculateLine5840ByWorkSheet();
-    int CalculateLine5844ByWorkSheet();
-    int CalculateLine5848ByWorkSheet();
-    int CalculateLine6152ByWorkSheet();
 
     CFloatField fld_t1_260 {false, 0.0, 0, true, 0, 0, FileVersion::First};
     CFloatField fld_t1_260_1 {false, 0.0, 0, true, 0, 0, FileVersion::First};
@@ -174,6 +164,5 @@ public:
     CWSAgeAmtData m_ageWorksheet;
 
 private:
-    bool isNunavut() const;
     void sumLine19();
 };

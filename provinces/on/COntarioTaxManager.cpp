@@ -10,6 +10,7 @@
 #include "GlobalTables.h"
 #include "MathUtils.h"
 #include "OntarioChildBenefit.h"
+#include "ProvincialClaimChecks.h"
 #include "TaxData_ON428_A.h"
 #include "TaxData_ON479_A.h"
 #include "TaxData_ON_BEN.h"
@@ -93,7 +94,17 @@ COntarioTaxManager::COntarioTaxManager()
     setYear(ONYear2023);
     requireTaxFormForSummary();
     setSchedules(Form::ON_S2, Form::ON_S11);
-    m_slots.add(Form::ON428, m_pOnTax);
+    setClaimLines(m_pOnTax, &TaxData_ON_Tax::fld_DisabilityAmt, &TaxData_ON_Tax::fld_5868, false);
+    setSch2ClaimLines(m_pOnSch2, &TaxData_ON_Sch2::fld_2, &TaxData_ON_Sch2::fld_3);
+    setInterview(m_pWizData);
+    linkAnswer(
+        m_pOnCredit, &TaxData_ON_Credit::fld_63110, &CWizData_Ontario::m_fPoliticalContributions);
+    linkAnswer(m_pOnBen, &TaxData_ON_BEN::fld_bStudent, &CWizData_Ontario::m_bStudentResidence);
+    linkAnswer(m_pOnBen, &TaxData_ON_BEN::fld_6110, &CWizData_Ontario::m_fRentPaid);
+    linkAnswer(m_pOnBen, &TaxData_ON_BEN::fld_OEPTC_apply, &CWizData_Ontario::m_bApplyOEPTC);
+    linkAnswer(m_pOnBen, &TaxData_ON_BEN::fld_6112, &CWizData_Ontario::m_fPropertyTaxPaid);
+    setTaxForm(Form::ON428, m_pOnTax, &TaxData_ON_Tax::fld_after_6154, &TaxData_ON_Tax::fld_5844);
+    startSpouseClaimFromSch5(m_pOnTax);
     m_slots.add(Form::ON479, m_pOnCredit);
     m_slots.add(Form::ON_BEN, m_pOnBen);
     m_slots.add(Form::ON428_A, m_pOn428A);
@@ -105,83 +116,28 @@ COntarioTaxManager::COntarioTaxManager()
     m_slots.add(Form::T1221, m_pT1221);
 }
 
-// The forms belong to the person's form list, which frees them through FreeFormData first; the
-// program frees the interview data too, so this only catches one left behind.
-COntarioTaxManager::~COntarioTaxManager()
-{
-    FreeWizardData();
-}
-
-CTaxData_Form *COntarioTaxManager::NewWizardData()
-{
-    // The program frees the old answers first; one it still held must not be deleted under it.
-    m_pWizData = new CWizData_Ontario();
-    return m_pWizData;
-}
-
-bool COntarioTaxManager::FreeWizardData()
-{
-    delete m_pWizData;
-    m_pWizData = nullptr;
-    return true;
-}
-
+// Living apart from the spouse is a check box in the interview and a flag with the spouse's
+// address on ON-BEN; the other answers are linked.
 void COntarioTaxManager::ReadDataFromWizards()
 {
-    const CWizData_Ontario *wiz = m_pWizData;
-    if (!wiz)
+    CProvincialTaxManager::ReadDataFromWizards();
+    TaxData_ON_BEN *ben = m_pOnBen;
+    if (!m_pWizData || !ben)
         return;
-    if (m_pOnCredit)
-        m_pOnCredit->fld_63110 = wiz->m_fPoliticalContributions.value;
-    if (TaxData_ON_BEN *ben = m_pOnBen) {
-        // An empty spouse address stays empty: the page shows the hint and validation asks for it.
-        if (wiz->m_bSeparateResidences.IsChecked()) {
-            ben->fld_6108.value = 1;
-        } else {
-            ben->fld_6108.value = 0;
-            ben->fld_AddrF6108 = "";
-        }
-        ben->fld_bStudent.value = wiz->m_bStudentResidence.value;
-        ben->fld_6110 = wiz->m_fRentPaid.value;
-        ben->fld_OEPTC_apply.value = wiz->m_bApplyOEPTC.value;
-        ben->fld_6112 = wiz->m_fPropertyTaxPaid.value;
+    // An empty spouse address stays empty: the page shows the hint and validation asks for it.
+    if (m_pWizData->m_bSeparateResidences.IsChecked()) {
+        ben->fld_6108.value = 1;
+    } else {
+        ben->fld_6108.value = 0;
+        ben->fld_AddrF6108 = "";
     }
 }
 
 void COntarioTaxManager::WriteDataToWizards()
 {
-    CWizData_Ontario *wiz = m_pWizData;
-    if (!wiz)
-        return;
-    if (m_pOnCredit)
-        wiz->m_fPoliticalContributions.value = m_pOnCredit->fld_63110.value;
-    if (const TaxData_ON_BEN *ben = m_pOnBen) {
-        wiz->m_bSeparateResidences.value = ben->fld_6108.value;
-        wiz->m_fRentPaid.value = ben->fld_6110.value;
-        wiz->m_bStudentResidence.value = ben->fld_bStudent.value;
-        wiz->m_bApplyOEPTC.value = ben->fld_OEPTC_apply.value;
-        wiz->m_fPropertyTaxPaid.value = ben->fld_6112.value;
-    }
-}
-
-// ON-BEN's 61020 is left for the user: applying for the energy and property tax credit rests on
-// rent or property tax paid, and a new return ticked without them would fail validation.
-void COntarioTaxManager::SetTaxReturnDefaultValues(TaxData_T1New *, TaxData_Sch5 *sch5)
-{
-    if (m_pOnTax)
-        m_pOnTax->fld_bclaimspouseamount.value = sch5 ? sch5->fld_ws_303_apply.value : 0;
-}
-
-CTaxData_Form *COntarioTaxManager::NewFormData(ENUMTYPE_FORM formId, bool keep)
-{
-    return m_slots.newForm(formId, keep);
-}
-
-// The form is deleted whatever forget says; a form that is not the remembered one is never
-// forgotten in its place.
-bool COntarioTaxManager::FreeFormData(CTaxData_Form *form, bool)
-{
-    return m_slots.freeForm(form);
+    CProvincialTaxManager::WriteDataToWizards();
+    if (m_pWizData && m_pOnBen)
+        m_pWizData->m_bSeparateResidences.value = m_pOnBen->fld_6108.value;
 }
 
 // The child care expenses lead to the credit's Part A; the way back is not asked for.
@@ -192,80 +148,63 @@ ENUMTYPE_FORM COntarioTaxManager::FindRelatedForm1(ENUMTYPE_FORM federalFormId)
     return CProvincialTaxManager::FindRelatedForm1(federalFormId);
 }
 
-void COntarioTaxManager::ExchangeDataBeforeCalc(
-    bool fromInterview, int changedFormId, TaxData_T1New *t1)
-{
-    if (!m_pOnTax || !t1 || fromInterview)
-        return;
-    if (changedFormId == Form::T1)
-        m_pOnTax->fld_5844.fld_ws5844_claim.value = t1->fld_ws_31600.fld_ws316_claim.value;
-    else if (changedFormId == Form::ON428)
-        t1->fld_ws_31600.fld_ws316_claim.value = m_pOnTax->fld_5844.fld_ws5844_claim.value;
-}
-
 namespace { } // namespace
 
-void COntarioTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,
-    TaxData_Sch2 *sch2,
-    CTaxData_Schedule_3 *,
-    TaxData_Sch4 *sch4,
-    TaxData_Sch5 *sch5,
-    TaxData_Sch9 *sch9,
-    TaxData_Sch11 *,
-    TaxData_T1206New *,
-    const std::list<TaxData_T2209_2036 *> &,
-    TaxData_T691New *,
-    CTaxData_T1219 *)
+COntarioTaxManager::BeforeExchLines COntarioTaxManager::beforeExchLines()
 {
     TaxData_ON_Tax *on = m_pOnTax;
-    if (!on || !t1)
-        return;
+    if (!on)
+        return {};
+    return {.form = on,
+        .taxableIncome = &on->fld_t1_260,
+        .bracketThreshold = &on->fld_base_inc,
+        .bracketRate = &on->fld_tax_rate,
+        .taxBelow = &on->fld_base_tax,
+        .cppEmployee = &on->fld_5824,
+        .cppEmployeeRc269 = &on->fld_5824_rc269,
+        .cppSelfEmployed = &on->fld_5828,
+        .employmentInsurance = &on->fld_5832,
+        .selfEmployedInsurance = &on->fld_5829,
+        .pensionIncome = &on->fld_5836,
+        .studentLoanInterest = &on->fld_5852,
+        .minimumTaxCarryOver = &on->fld_427FromS1,
+        .dividends = &on->fld_ws_6152,
+        .netIncome = &on->fld_F23600,
+        .spouseNetIncome = &on->fld_Spouse236FromT1,
+        .giftsFromSch9 = &on->fld_345FromS9,
+        .giftsLine34700 = &on->fld_347FromS9};
+}
 
-    on->m_bEmigrant = t1->IsEmmigrant();
-    on->m_bImmigrant = t1->IsImmigrant();
-    on->m_bFullYearResident = !(on->m_bImmigrant && !t1->fld_DOEntry.IsBefore(2023, 1, 2));
+void COntarioTaxManager::takeOwnT1Lines(const BeforeExchInputs &in)
+{
+    TaxData_ON_Tax *on = m_pOnTax;
+    on->m_bEmigrant = in.t1.IsEmmigrant();
+    on->m_bImmigrant = in.t1.IsImmigrant();
+    on->m_bFullYearResident = !(on->m_bImmigrant && !in.t1.fld_DOEntry.IsBefore(2023, 1, 2));
 
-    on->fld_t1_260 = t1->fld_260.value;
-    double threshold = 0.0, rate = 0.0, taxBelow = 0.0;
-    m_taxStairs.CalcAlgoForSetFieldsToCalcTax(on->fld_t1_260.value, threshold, rate, taxBelow);
-    on->fld_base_inc = threshold;
-    on->fld_tax_rate = rate;
-    on->fld_base_tax = taxBelow;
-
-    on->fld_5824 = t1->fld_308.value;
-    on->fld_5824_rc269 = t1->fld_308_rc269.value;
-    on->fld_5828 = t1->fld_310.value;
-    on->fld_5832 = t1->fld_312.value;
-    on->fld_5829 = t1->fld_317.value;
-
-    if (!t1->HasSpouse()) {
+    if (!in.t1.HasSpouse()) {
         for (int i = 0; i < DataWSAdoptionExpense::ChildCount; ++i)
-            on->fld_ws58330.fld_child[i].value = t1->fld_ws58330.fld_child[i].value;
+            on->fld_ws58330.fld_child[i].value = in.t1.fld_ws58330.fld_child[i].value;
     }
 
-    on->fld_5836 = std::min(ONYear2023.pensionMaximum, t1->fld_314.value);
-    on->fld_5852 = t1->fld_319.value;
-    on->fld_427FromS1 = t1->fld_40427.value;
-    on->fld_ws_6152.SetDividends(t1->fld_12000.value, sch4 ? sch4->fld_Line180.value : 0.0);
-
-    on->takeT1Facts(*t1, Province::ON);
-    on->m_nDepChildren = t1->m_nChildrenUnder18;
-    on->m_nInfirmDeps = t1->m_nInfirmDependants;
+    on->m_nDepChildren = in.t1.m_nChildrenUnder18;
+    on->m_nInfirmDeps = in.t1.m_nInfirmDependants;
 
     const DependantInfoStruct *deps = m_pDepInfo;
-    if (sch5) {
-        on->fld_bclaimspouseamount.value = sch5->fld_ws_303_apply.value;
+    if (in.sch5) {
+        on->fld_bclaimspouseamount.value = in.sch5->fld_ws_303_apply.value;
         // Not stored: the reduction's spouse test reads it in the same pass.
-        const int eligible = CProvinceTaxData_Form::checkedDependant(deps, sch5->fld_idxDep.value);
+        const int eligible
+            = CProvinceTaxData_Form::checkedDependant(deps, in.sch5->fld_idxDep.value);
         on->fld_5816_dep.SetDepIndex(eligible);
         on->fld_5819_dep0.SetDepIndex(
-            eligible > 0 && sch5->IsEligibleForInfirmDepAmount(eligible) ? eligible : 0);
+            eligible > 0 && in.sch5->IsEligibleForInfirmDepAmount(eligible) ? eligible : 0);
         on->fld_5819_dep1.SetDepIndex(
-            CProvinceTaxData_Form::checkedDependant(deps, sch5->fld_idxInfirmDep1.value));
+            CProvinceTaxData_Form::checkedDependant(deps, in.sch5->fld_idxInfirmDep1.value));
         on->fld_5819_dep2.SetDepIndex(
-            CProvinceTaxData_Form::checkedDependant(deps, sch5->fld_idxInfirmDep2.value));
+            CProvinceTaxData_Form::checkedDependant(deps, in.sch5->fld_idxInfirmDep2.value));
         on->fld_5819_dep3.SetDepIndex(
-            CProvinceTaxData_Form::checkedDependant(deps, sch5->fld_idxInfirmDep3.value));
+            CProvinceTaxData_Form::checkedDependant(deps, in.sch5->fld_idxInfirmDep3.value));
     } else {
         on->fld_bclaimspouseamount.value = 0;
         on->fld_5816_dep.SetDepIndex(0);
@@ -273,21 +212,16 @@ void COntarioTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,
             on->caregiverWorksheet(i)->SetDepIndex(0);
     }
     // The caregiver worksheets are Ontario's own; only the transfers come from the T1.
-    on->takeDependantChoices(*t1, deps);
+    on->takeDependantChoices(in.t1, deps);
+}
 
-    on->fld_345FromS9 = sch9 ? sch9->fld_Line16.value : 0.0;
-    on->fld_347FromS9 = sch9 ? sch9->fld_347.value : 0.0;
-
-    on->fld_F23600 = t1->fld_236.value;
-    on->fld_Spouse236FromT1 = t1->getSpouseNetIncForSpouseCredit(true);
-
+void COntarioTaxManager::calcBeforeSpouseSchedule2(const BeforeExchInputs &)
+{
+    TaxData_ON_Tax *on = m_pOnTax;
     on->CalculateBeforeOntS11();
 
     if (TaxData_ON_Sch11 *s11 = m_pOnSch11) {
-        const double firstThreshold = ONYear2023.firstThreshold();
-        s11->fld_7 = on->fld_t1_260.value;
-        if (amountExceeds(on->fld_t1_260.value, firstThreshold))
-            s11->fld_7 = on->fld_tax_inc_tax.value / ONYear2023.lowestRate;
+        s11->fld_7 = sch11IncomeLimit(on->fld_t1_260.value, on->fld_tax_inc_tax.value, nullptr);
         s11->fld_8 = on->fld_5804.value + on->fld_AgeAmount.value + on->fld_5812.value
             + on->fld_5816.value + on->fld_5819.value + on->fld_5824.value
             + on->fld_5824_rc269.value + on->fld_5828.value + on->fld_5832.value
@@ -298,115 +232,110 @@ void COntarioTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,
     } else {
         on->fld_5856 = 0.0;
     }
-
-    if (TaxData_ON_Sch2 *s2 = m_pOnSch2) {
-        s2->m_bSpouseAge65 = t1->IsSpouseAgeNotUnder65();
-        s2->m_bSpouseAge18 = t1->IsSpouseAgeNotUnder18();
-        s2->m_dSpouseNetIncome = t1->getSpouseNetIncForSpouseCredit(false);
-        s2->m_bCanClaimSch2 = t1->canClaimSch2();
-        s2->fld_2 = sch2 ? sch2->fld_355.value : 0.0;
-        double spouseTax = 0.0;
-        s2->fld_6
-            = CalcSpouseTaxIncForS2(t1->fld_ws_spouseinc.fld_SpouseIncomeLine260.value, spouseTax);
-        s2->fld_SpF26000 = spouseTax;
-    }
 }
 
-void COntarioTaxManager::CalcProvTax_AfterExchData(TaxData_T1New *t1,
-    TaxData_T2203 *t2203,
-    TaxData_Sch2 *,
-    CTaxData_Schedule_3 *,
-    TaxData_Sch9 *,
-    TaxData_T1206New *t1206,
-    const std::list<TaxData_T2209_2036 *> &t2209List,
-    TaxData_T691New *t691,
-    CTaxData_T1219 *,
-    TaxData_T2017New *)
+void COntarioTaxManager::prepareSpouseSchedule2(const BeforeExchInputs &in)
+{
+    if (TaxData_ON_Sch2 *s2 = m_pOnSch2)
+        takeSpouseFacts(*s2, s2->fld_2, s2->fld_6, in.t1, in.sch2);
+}
+
+COntarioTaxManager::AfterExchLines COntarioTaxManager::afterExchLines()
 {
     TaxData_ON_Tax *on = m_pOnTax;
-    if (!on || !t1)
-        return;
+    if (!on)
+        return {};
+    return {.form = on,
+        .medicalExpenses = &on->fld_5868,
+        .dependantsMedical = &on->fld_5872,
+        .splitIncomeTaxBeforeCredits = &on->fld_61510,
+        .minimumTaxCarryOver = &on->fld_Line95FromT691,
+        .t2203Share = &on->fld_t2203_on_percent,
+        .t2203Column = &TaxData_T2203::fld_AlocIncPercent_ON,
+        .foreignTaxCredit = &on->fld_CreditFromT2036,
+        .disability = &on->fld_DisabilityAmt,
+        .disabilityTransfer = &on->fld_5848,
+        .splitIncomeTax = &on->fld_after_FoodCredit,
+        .tax = &on->fld_ontax};
+}
 
+void COntarioTaxManager::takeSpouseSchedule2(const AfterExchInputs &in, double)
+{
+    TaxData_ON_Tax *on = m_pOnTax;
     if (TaxData_ON_Sch2 *s2 = m_pOnSch2) {
-        const int days = int(on->daysInYear());
-        s2->m_dSpouseAgeAmount = TaxData_T1New::CalculateAgeAmount(s2->m_bSpouseAge65,
-            s2->m_dSpouseNetIncome,
-            days,
-            days,
-            ONYear2023.ageAmount,
-            ONYear2023.ageThreshold,
-            ONYear2023.ageReductionRate);
-        if (!(t1->IsSpouseImmigrant() && !t1->isCoupledReturn()))
-            s2->fld_overwrite_5902.value = 0;
-        s2->Calculate01();
-        on->fld_5864 = s2->fld_result.value / on->daysInYear() * on->m_fromT1.periodDays;
+        const double transfer
+            = workOutSpouseSch2(*s2, on->daysInYear(), dropsTypedSpouseAge(in.t1));
+        on->fld_5864 = transfer / on->daysInYear() * on->m_fromT1.periodDays;
     } else {
         on->fld_5864 = 0.0;
     }
-    on->fld_5868 = t1->GetMedExpForLine330(16408.0, 32816.0, 8204.0, 3282.0);
-    on->fld_5872 = t1->GetMedExpForLine331(ONYear2023.medicalRate,
+}
+
+void COntarioTaxManager::takeMedicalExpenses(const AfterExchInputs &in, const AfterExchLines &lines)
+{
+    *lines.medicalExpenses = in.t1.GetMedExpForLine330(16408.0, 32816.0, 8204.0, 3282.0);
+    *lines.dependantsMedical = in.t1.GetMedExpForLine331(ONYear2023.medicalRate,
         ONYear2023.medicalFloor,
         ONYear2023.medicalDependantMaximum,
         16408.0,
         8204.0,
         3282.0);
-    on->fld_61510 = t1206 ? t1206->fld_prov_splittax_b4_credit.value : 0.0;
-    on->fld_Line95FromT691 = t691 ? std::max(t691->fld_95.value, 0.0) : 0.0;
-    on->fld_t2203_on_percent = t2203 ? t2203->fld_AlocIncPercent_ON.value : 100.0;
+}
 
-    on->CalculateLine81(true);
-    on->CalculateLine81(false);
+double COntarioTaxManager::minimumTaxCarryOver(const TaxData_T691New &t691)
+{
+    return std::max(t691.fld_95.value, 0.0);
+}
 
-    on->fld_CreditFromT2036 = 0.0;
-    if (t1->getMainTaxProvince() == Province::ON) {
-        for (TaxData_T2209_2036 *t2036 : t2209List) {
-            if (!t2036)
-                continue;
-            t2036->fld_t2036_4c = on->getAmountForfld_t2036_4c();
-            t2036->CalculateT2036Part();
-            on->fld_CreditFromT2036 = on->fld_CreditFromT2036.value + t2036->fld_t2036_5.value;
-        }
-    }
+void COntarioTaxManager::calcBeforeForeignTaxCredit(const AfterExchInputs &)
+{
+    m_pOnTax->CalculateLine81(true);
+    m_pOnTax->CalculateLine81(false);
+}
+
+double COntarioTaxManager::foreignTaxCreditBase()
+{
+    return m_pOnTax->getAmountForfld_t2036_4c();
+}
+
+void COntarioTaxManager::calcAfterForeignTaxCredit(const AfterExchInputs &in)
+{
+    TaxData_ON_Tax *on = m_pOnTax;
+    TaxData_T1New &t1 = in.t1;
     on->CalculateForeignTaxCredit();
 
     if (TaxData_ON428_A *lowIncome = m_pOn428A) {
-        lowIncome->m_bEligible = !t1->IsBankrupt() && !t1->IsImmigrant() && !t1->IsEmmigrant()
+        lowIncome->m_bEligible = !t1.IsBankrupt() && !t1.IsImmigrant() && !t1.IsEmmigrant()
             && isZeroAmount(on->fld_Line95FromT691.value);
-        if (t1->HasSpouse()) {
-            lowIncome->fld_SpouseLine23600 = t1->fld_ws_spouseinc.fld_SpouseIncomeLine236.value
-                - t1->fld_ws_spouseinc.fld_5230.value;
-            lowIncome->fld_SpouseLine21300 = t1->fld_SpouseUCCBRepayment.value;
-            lowIncome->fld_SpouseLine23200 = t1->fld_spouse_RDSP_repayment.value;
-            lowIncome->fld_SpouseLine11700 = t1->fld_SpouseUUCB.value;
-            lowIncome->fld_SpouseLine12500 = t1->fld_spouse_RDSP_income.value;
+        if (t1.HasSpouse()) {
+            lowIncome->fld_SpouseLine23600 = t1.fld_ws_spouseinc.fld_SpouseIncomeLine236.value
+                - t1.fld_ws_spouseinc.fld_5230.value;
+            lowIncome->fld_SpouseLine21300 = t1.fld_SpouseUCCBRepayment.value;
+            lowIncome->fld_SpouseLine23200 = t1.fld_spouse_RDSP_repayment.value;
+            lowIncome->fld_SpouseLine11700 = t1.fld_SpouseUUCB.value;
+            lowIncome->fld_SpouseLine12500 = t1.fld_spouse_RDSP_income.value;
             lowIncome->m_bSingle = false;
         } else {
             lowIncome->m_bSingle = true;
         }
-        lowIncome->fld_Line10100 = t1->fld_101.value;
-        lowIncome->fld_Line10400 = t1->fld_104.value;
-        lowIncome->fld_Line23600 = t1->fld_236.value - t1->m_dForeclosureGain;
-        lowIncome->fld_Line21300 = t1->fld_213.value;
-        lowIncome->fld_Line11700 = t1->fld_UUCB.value;
-        lowIncome->fld_Line12500 = t1->fld_125.value;
+        lowIncome->fld_Line10100 = t1.fld_101.value;
+        lowIncome->fld_Line10400 = t1.fld_104.value;
+        lowIncome->fld_Line23600 = t1.fld_236.value - t1.m_dForeclosureGain;
+        lowIncome->fld_Line21300 = t1.fld_213.value;
+        lowIncome->fld_Line11700 = t1.fld_UUCB.value;
+        lowIncome->fld_Line12500 = t1.fld_125.value;
         lowIncome->Calculate01();
         on->fld_62140 = lowIncome->GetResult();
     } else {
         on->fld_62140 = 0.0;
     }
     on->CalculateB4HealthPremium();
+}
 
-    if (t1206) {
-        t1206->fld_F5844 = on->fld_DisabilityAmt.value;
-        t1206->fld_F5848 = on->fld_5848.value;
-        t1206->fld_20_a = on->fld_CreditFromT2036.value;
-        t1206->fld_linefrom_provtax = on->fld_after_FoodCredit.value;
-        t1206->CalculateProvincial();
-        on->fld_after_FoodCredit = t1206->fld_prov_splitax.value;
-    }
-
-    on->CalculateTax();
-    t1->fld_428 = t1->fld_428.value + on->fld_ontax.value;
+// The health premium comes after the split income tax.
+void COntarioTaxManager::calcAfterSplitIncomeTax(const AfterExchInputs &)
+{
+    m_pOnTax->CalculateTax();
 }
 
 bool COntarioTaxManager::_isF63095Eligible(TaxData_T1New *t1)
@@ -439,11 +368,8 @@ void COntarioTaxManager::CalcProvCredit(
 
     ben->fld_t1_236 = netIncome;
     ben->fld_spouse_t1_236 = spouseNetIncome;
-    ben->fld_t1_213 = t1->fld_213.value + t1->fld_ws_23200.fld_ws232_RDSP_repayment.value;
-    ben->fld_spouse_t1_213
-        = t1->fld_SpouseUCCBRepayment.value + t1->fld_spouse_RDSP_repayment.value;
-    ben->fld_UCCB = t1->fld_UUCB.value + t1->fld_125.value;
-    ben->fld_spouse_UCCB = t1->fld_SpouseUUCB.value + t1->fld_spouse_RDSP_income.value;
+    takeFamilyIncomeAdjustments(
+        *t1, ben->fld_t1_213, ben->fld_spouse_t1_213, ben->fld_UCCB, ben->fld_spouse_UCCB);
     ben->m_bHasSpouse = t1->HasSpouse();
     ben->m_bMaritalChange = t1->fld_m_bMarritalChange.value;
     ben->m_bSpouseNonResident = t1->fld_bSpouseNonResident.value;
@@ -469,12 +395,8 @@ void COntarioTaxManager::CalcProvCredit(
     }
     if (CTaxData_T1221 *flowThrough = m_pT1221) {
         flowThrough->fld_year = "2023";
-        CString text;
-        t1->ConstructFullName(text);
-        flowThrough->fld_name = text;
-        flowThrough->fld_SIN = t1->fld_SinNum.value;
-        t1->GetFullAddressWithoutPostcode(0, text);
-        flowThrough->fld_address = text;
+        takeFilerIdentity(
+            *t1, flowThrough->fld_name, flowThrough->fld_SIN, flowThrough->fld_address);
         flowThrough->Calculate01();
         credit->fld_63220 = flowThrough->fld_exp_total.value;
     } else {
@@ -577,98 +499,64 @@ bool COntarioTaxManager::getProvAmountClaimed(int code, int &value)
     return true;
 }
 
-void COntarioTaxManager::Validate(std::list<CString> &messages,
-    TaxData_T1New *t1,
-    TaxData_Sch2 *sch2,
-    TaxData_Sch5 *,
-    TaxData_Sch9 *sch9,
-    TaxData_Sch11 *sch11,
-    TaxData_T691New *,
-    TaxData_T1206New *)
+void COntarioTaxManager::checksBeforeDisability(const Checks &checks)
 {
     const TaxData_ON_Tax *on = m_pOnTax;
-    // Appends the text when exactly one of the two amounts is claimed.
-    const auto claimedTogether = [&messages](double a, double b, const char *text) {
-        if (isNonZeroAmount(a) != isNonZeroAmount(b))
-            messages.push_back(CString(text));
-    };
-    if (on && t1) {
-        if (!t1->HasSpouse() && on->getMainTaxProvince() == Province::ON)
-            claimedTogether(t1->fld_313.value,
-                on->fld_5833.value,
-                "You must claim adoption credit at field 31300 of T1 and field 58330 on page 1 of "
-                "ON "
-                "Tax at the same time.");
-        claimedTogether(t1->fld_314.value,
-            on->fld_5836.value,
-            "Pension income amount must be claimed in field 314 of Federal Schedule 1 and field "
-            "5836 "
-            "of Provincial Tax Form at the same time.");
-        claimedTogether(t1->fld_316.value,
-            on->fld_DisabilityAmt.value,
-            "Disability amount must be claimed in field 316 of Federal Schedule 1 and field 5844 "
-            "of "
-            "Provincial Tax Form at the same time.");
-        claimedTogether(t1->fld_330.value,
-            on->fld_5868.value,
-            "Medical expenses amount must be claimed in field 330 of Federal Schedule 1 and field "
-            "5868 of Provincial Tax Form at the same time.");
-    }
-    if (const TaxData_ON_Credit *credit = m_pOnCredit) {
-        if (on && isNonZeroAmount(credit->fld_63095.value) && isZeroAmount(on->fld_5876.value))
-            messages.push_back(CString(QStringLiteral("%1 requires an amount in %2.")
-                                           .arg(QStringLiteral("Field 63095 of ON Credit"),
-                                               QStringLiteral("field 58769 in ON Tax"))));
-        constexpr int notFromPartnership = 0;
-        if (t1
-            && (credit->fld_63265.value == notFromPartnership
-                || isNonZeroAmount(credit->fld_6320.value))) {
-            const double selfEmployment = t1->fld_162.value + t1->fld_164.value + t1->fld_166.value
-                + t1->fld_168.value + t1->fld_170.value;
-            if (!isPositiveAmount(selfEmployment))
-                messages.push_back(
-                    CString("You reported Ontario tax credit for self-employed individual, but you "
-                            "didn't report any self-employment income in T1."));
-            if (credit->fld_63265.value != 0 && credit->fld_63265.value != 1)
-                messages.push_back(CString(
-                    "You claimed Ontario tax credit for self-employed individual, but you didn't "
-                    "answer whether any of the tax credits is from a partnership."));
-        }
-    }
-    if (bool(sch2) != bool(m_pOnSch2)) {
-        messages.push_back(
-            CString(QStringLiteral(
-                "Please add both Federal and Provincial (%1) Schedule 2 into tax return.")
-                        .arg(QString::fromUtf8(Global_Provs_Info[Province::ON].name))));
-    } else if (sch2) {
-        claimedTogether(sch2->fld_355.value,
-            m_pOnSch2->fld_2.value,
-            "Field 355 in Federal Schedule 2 and field 5905 in Provincial Schedule 2 must be "
-            "claimed "
-            "at the same time.");
-        claimedTogether(sch2->fld_357.value,
-            m_pOnSch2->fld_3.value,
-            "Field 357 in Federal Schedule 2 and field 5907 in Provincial Schedule 2 must be "
-            "claimed "
-            "at the same time.");
-    }
-    if (bool(sch11) != bool(m_pOnSch11))
-        messages.push_back(CString("Tuition and education amount must be claimed in Federal and "
-                                   "Provincial Schedule 11 at the same time."));
-    if (on && isNonZeroAmount(on->fld_62150.value)) {
-        if (amountExceeds(on->fld_62150.value, sch9 ? sch9->fld_34000.value : 0.0))
-            messages.push_back(CString(QStringLiteral("%1 cannot be greater than %2.")
-                                           .arg(QStringLiteral("Field 62150"),
-                                               QStringLiteral("field 34000 of Schedule 9"))));
-        if (!on->fld_ws_bF6098Qualified.IsChecked())
-            messages.push_back(CString("Please confirm field 62150 of ON-Tax form is a qualified "
-                                       "food donation for the tax year."));
+    const TaxData_T1New *t1 = checks.t1;
+    if (!t1->HasSpouse() && on->getMainTaxProvince() == Province::ON)
+        appendUnlessClaimedTogether(checks.messages,
+            t1->fld_313.value,
+            on->fld_5833.value,
+            "You must claim adoption credit at field 31300 of T1 and field 58330 on page 1 of ON "
+            "Tax at the same time.");
+    appendUnlessClaimedTogether(checks.messages,
+        t1->fld_314.value,
+        on->fld_5836.value,
+        "Pension income amount must be claimed in field 314 of Federal Schedule 1 and field 5836 "
+        "of Provincial Tax Form at the same time.");
+}
+
+void COntarioTaxManager::checksBeforeSchedules(const Checks &checks)
+{
+    const TaxData_ON_Credit *credit = m_pOnCredit;
+    if (!credit)
+        return;
+    const TaxData_ON_Tax *on = m_pOnTax;
+    const TaxData_T1New *t1 = checks.t1;
+    std::list<CString> &messages = checks.messages;
+    if (on && isNonZeroAmount(credit->fld_63095.value) && isZeroAmount(on->fld_5876.value))
+        messages.push_back(CString(QStringLiteral("%1 requires an amount in %2.")
+                                       .arg(QStringLiteral("Field 63095 of ON Credit"),
+                                           QStringLiteral("field 58769 in ON Tax"))));
+    constexpr int notFromPartnership = 0;
+    if (t1
+        && (credit->fld_63265.value == notFromPartnership
+            || isNonZeroAmount(credit->fld_6320.value))) {
+        const double selfEmployment = t1->fld_162.value + t1->fld_164.value + t1->fld_166.value
+            + t1->fld_168.value + t1->fld_170.value;
+        if (!isPositiveAmount(selfEmployment))
+            messages.push_back(
+                CString("You reported Ontario tax credit for self-employed individual, but you "
+                        "didn't report any self-employment income in T1."));
+        if (credit->fld_63265.value != 0 && credit->fld_63265.value != 1)
+            messages.push_back(CString(
+                "You claimed Ontario tax credit for self-employed individual, but you didn't "
+                "answer whether any of the tax credits is from a partnership."));
     }
 }
 
-bool COntarioTaxManager::AnyMsgBeforeNetfile(TaxData_T1New *, TaxData_Sch11 *, std::list<CString> &)
+void COntarioTaxManager::checksAfterSchedules(const Checks &checks)
 {
-    return true;
+    const TaxData_ON_Tax *on = m_pOnTax;
+    if (!on || !isNonZeroAmount(on->fld_62150.value))
+        return;
+    if (amountExceeds(on->fld_62150.value, checks.sch9 ? checks.sch9->fld_34000.value : 0.0))
+        checks.messages.push_back(CString(
+            QStringLiteral("%1 cannot be greater than %2.")
+                .arg(QStringLiteral("Field 62150"), QStringLiteral("field 34000 of Schedule 9"))));
+    if (!on->fld_ws_bF6098Qualified.IsChecked())
+        checks.messages.push_back(CString("Please confirm field 62150 of ON-Tax form is a "
+                                          "qualified food donation for the tax year."));
 }
 
 void COntarioTaxManager::copyOwnLinesToT1KS(TaxData_T1KSNew &t1ks)
@@ -710,9 +598,4 @@ std::optional<CProvincialTaxManager::SummarySch2> COntarioTaxManager::summarySch
 std::optional<CProvincialTaxManager::SummarySch11> COntarioTaxManager::summarySch11()
 {
     return carriedSch11(m_pOnSch11, &TaxData_ON_Sch11::fld_16);
-}
-
-bool COntarioTaxManager::IsNonRefTaxCreditAllUsed()
-{
-    return m_pOnTax && isPositiveAmount(m_pOnTax->fld_after_6154.value);
 }

@@ -1,7 +1,12 @@
 #include "ONYear2023.h"
 
+namespace {
+// The lowest bracket's rate is also the credits' rate.
+constexpr double lowestRate = 0.0505;
+} // namespace
+
 constexpr ProvincialYear ONYear2023 = {
-    .brackets = {{{0.0, 0.0505, 0.0},
+    .brackets = {{{0.0, lowestRate, 0.0},
         {49231.0, 0.0915, 2486.17},
         {98463.0, 0.1116, 6990.89},
         {150000.0, 0.1216, 12742.42},
@@ -22,7 +27,7 @@ constexpr ProvincialYear ONYear2023 = {
     .medicalRate = 0.03,
     .medicalFloor = 2685.0,
     .medicalDependantMaximum = 14476.0,
-    .lowestRate = 0.0505,
+    .lowestRate = lowestRate,
     .highDonationRate = 0.1116,
     .minimumTaxFactor = 0.3367,
     .eligibleDividendRate = 0.1,

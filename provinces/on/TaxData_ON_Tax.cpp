@@ -14,8 +14,11 @@
 
 #include <algorithm>
 
+// One registration a field, in the order the return file holds them: the list is the stored
+// layout, so it stands here whole, however long the form.
 TaxData_ON_Tax::TaxData_ON_Tax()
-    : CProvinceTaxData_Form(Form::ON428)
+    : CProvinceTaxData_Form(
+        Form::ON428, {Province::ON, &ONYear2023, Proration::Daily, Proration::Ratio, true})
 {
     registerField(fld_t1_260, "fld_t1_260");
     registerField(fld_t1_260_1, "fld_t1_260_1");
@@ -174,6 +177,29 @@ TaxData_ON_Tax::TaxData_ON_Tax()
     registerField(fld_inc2000_2006_hp, "fld_inc2000_2006_hp");
     setDependantWorksheets(
         {}, {}, {&fld_5848_dep1, &fld_5848_dep2, &fld_5848_dep3, &fld_5848_dep4, &fld_5848_dep5});
+    setWorksheetLines({.basic = &fld_5804,
+        .age = &fld_AgeAmount,
+        .ageSheet = &fld_5808,
+        .spouseClaimed = &fld_bclaimspouseamount,
+        .spouseBase = &m_spouseBaseAmount,
+        .spouseNetIncome = &fld_Spouse236FromT1,
+        .spouse = &fld_5812,
+        .eligibleDependant = &fld_5816,
+        .eligibleSheet = &fld_5816_dep,
+        .eligibleBase = &fld_dep_base_amt,
+        .eligibleNetIncome = &fld_Dep236FromT1,
+        .disability = &fld_DisabilityAmt,
+        .disabilitySheet = &fld_5844,
+        .disabilityTransfer = &fld_5848,
+        .dividendCredit = &fld_61520,
+        .dividendSheet = &fld_ws_6152,
+        .medicalNetIncome = &fld_F23600,
+        .medicalShare = &fld_3PcntF23600,
+        .medicalReduction = &fld_after_5868,
+        .medicalExpenses = &fld_5868,
+        .medicalNet = &fld_b4_5872,
+        .medicalOtherDependants = &fld_5872,
+        .medical = &fld_5876});
 }
 
 TaxData_ON_Tax::~TaxData_ON_Tax() = default;
@@ -194,11 +220,6 @@ int TaxData_ON_Tax::getUIPageMakers(std::vector<PageMaker> &makers)
         TaxForm_ON_Tax_tab4>(makers, this);
 }
 
-bool TaxData_ON_Tax::isOntario() const
-{
-    return getMainTaxProvince() == Province::ON;
-}
-
 CWSInfirmDepAmtData *TaxData_ON_Tax::caregiverWorksheet(int index0)
 {
     CWSInfirmDepAmtData *sheets[]
@@ -208,10 +229,6 @@ CWSInfirmDepAmtData *TaxData_ON_Tax::caregiverWorksheet(int index0)
 
 int TaxData_ON_Tax::CalculateBeforeOntS11()
 {
-    const double dy = daysInYear();
-    const double dc = m_fromT1.residenceDays;
-    const double db = m_fromT1.periodDays;
-
     fld_t1_260_1.value = fld_t1_260.value;
     fld_margin_inc = fld_t1_260.value - fld_base_inc.value;
     fld_margin_tax = fld_margin_inc.value * fld_tax_rate.value;
@@ -219,19 +236,7 @@ int TaxData_ON_Tax::CalculateBeforeOntS11()
 
     CalculateLine5804ByWorkSheet();
     CalculateLine5808ByWorkSheet();
-
-    if (!m_fromT1.maritalChange && !m_fromT1.hasSpouse)
-        fld_bclaimspouseamount.value = 0;
-    if (!fld_bclaimspouseamount.IsChecked()) {
-        m_spouseBaseAmount.value = 0.0;
-        fld_5812.value = 0.0;
-    } else {
-        m_spouseBaseAmount = ONYear2023.spouseBase / dy * dc;
-        fld_5812 = m_spouseBaseAmount.value - fld_Spouse236FromT1.value;
-        floorAtZero(fld_5812);
-        fld_5812.value = std::min(ONYear2023.spouseMaximum / dy * dc, fld_5812.value) * (db / dy);
-    }
-
+    CalculateLine5812ByWorkSheet();
     CalculateLine5816ByWorkSheet();
     CalculateLine58185ByWorkSheet();
     CalculateLine5844ByWorkSheet();
@@ -239,88 +244,69 @@ int TaxData_ON_Tax::CalculateBeforeOntS11()
     return 0;
 }
 
-int TaxData_ON_Tax::CalculateLine5804ByWorkSheet()
-{
-    fld_5804 = creditDailyShare(ONYear2023.basicAmount);
-    return 0;
-}
-
-int TaxData_ON_Tax::CalculateLine5808ByWorkSheet()
-{
-    fld_AgeAmount.value = ageAmountLine(
-        fld_5808, ONYear2023.ageAmount, ONYear2023.ageThreshold, ONYear2023.ageReductionRate);
-    return 0;
-}
-
-int TaxData_ON_Tax::CalculateLine5816ByWorkSheet()
-{
-    fld_5816.value = periodRatio()
-        * dependantSheet(fld_5816_dep,
-            residentDailyShare(ONYear2023.spouseBase),
-            residentDailyShare(ONYear2023.spouseMaximum));
-    fld_dep_base_amt.value = fld_5816_dep.GetBaseAmount();
-    fld_Dep236FromT1.value = fld_5816_dep.GetDepNetIncome();
-    return 0;
-}
-
 int TaxData_ON_Tax::CalculateLine58185ByWorkSheet()
 {
-    const double dy = daysInYear();
-    const double dc = m_fromT1.residenceDays;
     double sum = 0.0;
     for (int i = 0; i < 4; ++i) {
         CWSInfirmDepAmtData *sheet = caregiverWorksheet(i);
-        sheet->SetParameterAndF5816Info(ONYear2023.infirmMaximum / dy * dc,
-            ONYear2023.infirmThreshold / dy * dc,
+        sheet->SetParameterAndF5816Info(residentAmount(ONYear2023.infirmMaximum),
+            residentAmount(ONYear2023.infirmThreshold),
             fld_5816_dep.GetDepIndex(),
             fld_5816_dep.GetResult());
         sheet->Calculate();
         sum += sheet->GetResult();
     }
-    fld_5819 = sum;
-    fld_5819.value = (m_fromT1.periodDays / dy) * fld_5819.value;
-    return 0;
-}
-
-int TaxData_ON_Tax::CalculateLine5844ByWorkSheet()
-{
-    fld_DisabilityAmt = disabilitySheet(fld_5844,
-        ONYear2023.disabilityAmount,
-        ONYear2023.disabilitySupplement,
-        ONYear2023.careThreshold);
-    fld_DisabilityAmt.value = periodRatio() * fld_DisabilityAmt.value;
-    return 0;
-}
-
-int TaxData_ON_Tax::CalculateLine5848ByWorkSheet()
-{
-    fld_5848 = disabilityTransferSheets(residentDailyShare(ONYear2023.disabilityAmount),
-        residentDailyShare(ONYear2023.disabilitySupplement),
-        residentDailyShare(ONYear2023.careThreshold));
-    fld_5848.value = periodRatio() * fld_5848.value;
+    fld_5819 = periodAmount(sum);
     return 0;
 }
 
 int TaxData_ON_Tax::CalculateAdoptionAmount()
 {
     fld_5833 = fld_ws58330.CalcResult(14476.0);
-    if (!isOntario())
+    if (!isHomeProvince())
         fld_5833.value = 0.0;
     return 0;
 }
 
 int TaxData_ON_Tax::CalculateLine81(bool forT2036)
 {
-    // Part B totals.
+    sumNonRefundableCredits();
+    calculateTaxToLine61();
+    calculateOntarioShare();
+    calculateSurtax(forT2036);
+    calculateTaxReduction();
+
+    const double a = fld_after_TaxFromT691.value;
+    double r = a;
+    if (m_bEmigrant || m_bImmigrant || !isHomeProvince()
+        || isPositiveAmount(fld_TaxFromT691.value)) {
+        fld_reduction_claimed.value = 0.0;
+        fld_AfterT691_1.value = 0.0;
+    } else {
+        fld_AfterT691_1.value = a;
+        fld_reduction_claimed = fld_Temp65.value - a;
+        if (fld_reduction_claimed.value < 0.0)
+            fld_reduction_claimed.value = 0.0;
+        else
+            r = a - fld_reduction_claimed.value;
+    }
+    // A negative tax handed to the foreign tax credit forms would raise the credit's limit
+    // below zero and so raise Ontario tax.
+    if (forT2036)
+        m_dAmountForT2036Line4c = std::max(r, 0.0);
+    else
+        fld_tax_after_reduction = r;
+    floorAtZero(fld_tax_after_reduction);
+    return 0;
+}
+
+// Part B: the credit amounts, their sum and the credits at the lowest rate.
+void TaxData_ON_Tax::sumNonRefundableCredits()
+{
     CalculateAdoptionAmount();
-    if (!isOntario())
+    if (!isHomeProvince())
         fld_5836.value = 0.0;
-    fld_3PcntF23600 = ONYear2023.medicalRate * fld_F23600.value;
-    fld_after_5868.value = std::min(fld_3PcntF23600.value, ONYear2023.medicalFloor);
-    fld_b4_5872 = fld_5868.value - fld_after_5868.value;
-    floorAtZero(fld_b4_5872);
-    fld_5876 = fld_b4_5872.value + fld_5872.value;
-    floorAtZero(fld_5876);
+    CalculateLine5876ByWorkSheet();
     fld_after_58185
         = fld_5804.value + fld_AgeAmount.value + fld_5812.value + fld_5816.value + fld_5819.value;
     fld_after_5833 = fld_5824.value + fld_5824_rc269.value + fld_5828.value + fld_5832.value
@@ -331,15 +317,12 @@ int TaxData_ON_Tax::CalculateLine81(bool forT2036)
     fld_after_58480 = fld_b4_58440.value + fld_DisabilityAmt.value + fld_5848.value;
     fld_b4_med = fld_after_58480.value + fld_5852.value + fld_5856.value + fld_5864.value;
     fld_5880 = fld_b4_med.value + fld_5876.value;
-    const double lowestRate = ONYear2023.lowestRate;
-    fld_rate_5880.value = lowestRate;
-    fld_5884 = lowestRate * fld_5880.value;
-    fld_credit_345FromS9 = lowestRate * fld_345FromS9.value;
-    fld_credit_347FromS9 = ONYear2023.highDonationRate * fld_347FromS9.value;
-    fld_5896 = fld_credit_345FromS9.value + fld_credit_347FromS9.value;
-    fld_6150 = fld_5884.value + fld_5896.value;
+    nonRefundableCreditLines(*this, &fld_rate_5880, fld_credit_345FromS9, fld_credit_347FromS9);
+}
 
-    // Part C to line 61.
+// Part C to line 61.
+void TaxData_ON_Tax::calculateTaxToLine61()
+{
     fld_tax_calc_line8.value = fld_tax_inc_tax.value;
     fld_nonref_credit_1.value = fld_6150.value;
     fld_b4_61510 = fld_tax_inc_tax.value - fld_6150.value;
@@ -354,17 +337,19 @@ int TaxData_ON_Tax::CalculateLine81(bool forT2036)
     fld_6154.value = std::min(fld_temp48.value, fld_temp49.value);
     fld_after_6154 = fld_after_61510.value - fld_6154.value;
     floorAtZero(fld_after_6154);
-    const double t = fld_after_6154.value;
-    fld_after_61540_1.value = t;
-    fld_after_61540_2.value = t;
+    fld_after_61540_1.value = fld_after_6154.value;
+    fld_after_61540_2.value = fld_after_6154.value;
+}
 
+void TaxData_ON_Tax::calculateOntarioShare()
+{
+    const double percent = fld_t2203_on_percent.value;
     // Ontario share. Line 61 already holds the split-income tax of line 54, so the share is taken
     // of the rest and line 54 is added once.
-    const double percent = fld_t2203_on_percent.value;
-    fld_t2203_on_53 = (t - fld_61510.value) * percent / 100.0;
-    if (isOntario()) {
+    fld_t2203_on_53 = (fld_after_6154.value - fld_61510.value) * percent / 100.0;
+    if (isHomeProvince()) {
         fld_t2203_line58335836 = fld_5833.value + fld_5836.value;
-        fld_t2203_line58335836_credit = lowestRate * fld_t2203_line58335836.value;
+        fld_t2203_line58335836_credit = ONYear2023.lowestRate * fld_t2203_line58335836.value;
         fld_t2203_not_on_percent.value = 100.0 - percent;
         fld_t2203_line_tmp28.value
             = fld_t2203_not_on_percent.value * fld_t2203_line58335836_credit.value / 100.0;
@@ -382,18 +367,21 @@ int TaxData_ON_Tax::CalculateLine81(bool forT2036)
         fld_t2203_not_on_percent.value = 0.0;
         fld_t2203_line_adjontax.value = fld_t2203_on_53.value + fld_61510.value * percent / 100.0;
     }
+}
 
+void TaxData_ON_Tax::calculateSurtax(bool forT2036)
+{
     // Surtax on line 61 less the split-income tax of line 64, whose T1206 rate of 20.53 % already
     // holds the surtax.
     fld_Line49.value = fld_61510.value;
-    fld_ForSurtax.value = std::max(t - fld_Line49.value, 0.0);
+    fld_ForSurtax.value = std::max(fld_after_6154.value - fld_Line49.value, 0.0);
     const double surtaxBase = fld_ForSurtax.value;
     fld_SurTax_1 = (surtaxBase - ONSurtaxFirstThreshold2023) * ONSurtaxFirstRate2023;
     floorAtZero(fld_SurTax_1);
     fld_SurTax_2 = (surtaxBase - ONSurtaxSecondThreshold2023) * ONSurtaxSecondRate2023;
     floorAtZero(fld_SurTax_2);
     fld_SurTax_Total = fld_SurTax_2.value + fld_SurTax_1.value;
-    fld_t2203_SurTax_Total = fld_SurTax_Total.value * percent / 100.0;
+    fld_t2203_SurTax_Total = fld_SurTax_Total.value * fld_t2203_on_percent.value / 100.0;
     fld_after_SurTax = fld_t2203_line_adjontax.value + fld_t2203_SurTax_Total.value;
     fld_61520_1.value = fld_61520.value;
 
@@ -407,11 +395,14 @@ int TaxData_ON_Tax::CalculateLine81(bool forT2036)
         calculateAMT();
         fld_after_TaxFromT691 = fld_after_6152.value + fld_TaxFromT691.value;
     }
+}
 
+void TaxData_ON_Tax::calculateTaxReduction()
+{
     // Ontario tax reduction.
-    if (isOntario()) {
+    if (isHomeProvince()) {
         const double perDependant = 506.0;
-        fld_basic_reduction.value = 274.0 * percent / 100.0;
+        fld_basic_reduction.value = 274.0 * fld_t2203_on_percent.value / 100.0;
         const bool spouseEarnsMore
             = m_fromT1.hasSpouse && amountExceeds(fld_Spouse236FromT1.value, fld_F23600.value);
         if (m_fromT1.bankrupt || !m_bFullYearResident || spouseEarnsMore) {
@@ -442,36 +433,6 @@ int TaxData_ON_Tax::CalculateLine81(bool forT2036)
                  &fld_Temp65})
             line->value = 0.0;
     }
-
-    const double a = fld_after_TaxFromT691.value;
-    double r = a;
-    if (m_bEmigrant || m_bImmigrant || !isOntario() || isPositiveAmount(fld_TaxFromT691.value)) {
-        fld_reduction_claimed.value = 0.0;
-        fld_AfterT691_1.value = 0.0;
-    } else {
-        fld_AfterT691_1.value = a;
-        fld_reduction_claimed = fld_Temp65.value - a;
-        if (fld_reduction_claimed.value < 0.0)
-            fld_reduction_claimed.value = 0.0;
-        else
-            r = a - fld_reduction_claimed.value;
-    }
-    // A negative tax handed to the foreign tax credit forms would raise the credit's limit
-    // below zero and so raise Ontario tax.
-    if (forT2036)
-        m_dAmountForT2036Line4c = std::max(r, 0.0);
-    else
-        fld_tax_after_reduction = r;
-    floorAtZero(fld_tax_after_reduction);
-    return 0;
-}
-
-int TaxData_ON_Tax::CalculateLine6152ByWorkSheet()
-{
-    fld_ws_6152.SetParameter(ONYear2023.otherDividendRate, ONYear2023.eligibleDividendRate);
-    fld_ws_6152.Calculate();
-    fld_61520.value = isOntario() ? fld_ws_6152.GetResult() : 0.0;
-    return 0;
 }
 
 int TaxData_ON_Tax::calculateAMT()
@@ -490,7 +451,7 @@ int TaxData_ON_Tax::calculateAMT()
 int TaxData_ON_Tax::CalculateForeignTaxCredit()
 {
     double credit = 0.0;
-    if (isOntario())
+    if (isHomeProvince())
         credit = fld_CreditFromT2036.value;
     else
         fld_CreditFromT2036.value = 0.0;
@@ -503,14 +464,14 @@ int TaxData_ON_Tax::CalculateB4HealthPremium()
 {
     fld_b4_62140.value = fld_after_CreditFromT2036.value;
     double x = fld_after_CreditFromT2036.value;
-    if (isOntario())
+    if (isHomeProvince())
         x -= fld_62140.value;
     else
         fld_62140.value = 0.0;
     fld_after_CreditFrom428A = x;
     floorAtZero(fld_after_CreditFrom428A);
     double food = 0.0;
-    if (isOntario())
+    if (isHomeProvince())
         food = 0.25 * fld_62150.value;
     else
         fld_62150.value = 0.0;
@@ -619,7 +580,7 @@ int TaxData_ON_Tax::calculateOHP()
 
 int TaxData_ON_Tax::CalculateTax()
 {
-    if (isOntario())
+    if (isHomeProvince())
         calculateOHP();
     else
         fld_ohp = 0.0;

@@ -34,17 +34,11 @@ public:
 
     // Part A and the credit amounts that Schedule ON(S11) reads.
     int CalculateBeforeOntS11();
-    int CalculateLine5804ByWorkSheet();
-    int CalculateLine5808ByWorkSheet();
-    int CalculateLine5816ByWorkSheet();
     int CalculateLine58185ByWorkSheet();
-    int CalculateLine5844ByWorkSheet();
-    int CalculateLine5848ByWorkSheet();
     int CalculateAdoptionAmount();
     // Part B totals and Part C to line 81. The first call (true) only finds the tax the foreign
     // tax credit forms need; the second leaves line 81.
     int CalculateLine81(bool forT2036);
-    int CalculateLine6152ByWorkSheet();
     int calculateAMT();
     double getAmountForfld_t2036_4c() const { return m_dAmountForT2036Line4c; }
     int CalculateForeignTaxCredit();
@@ -229,5 +223,14 @@ public:
     double m_dAmountForT2036Line4c = 0.0;
 
 private:
-    bool isOntario() const;
+    // The steps of CalculateLine81, in their order.
+    void sumNonRefundableCredits();
+    void calculateTaxToLine61();
+    // The Ontario share of a multi-jurisdiction return.
+    void calculateOntarioShare();
+    // The surtax and the tax after it; the pass for the foreign tax credit leaves the dividend
+    // credit in.
+    void calculateSurtax(bool forT2036);
+    // The Ontario tax reduction the return may claim, before it meets the tax.
+    void calculateTaxReduction();
 };

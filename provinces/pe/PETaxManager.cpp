@@ -30,11 +30,6 @@ constexpr int islandResidentCode = 580000;
 constexpr int lowIncomeClaimCode = 634201;
 constexpr int unusedReductionCode = 634209;
 
-double daysInYearOf(const TaxData_T1New *t1)
-{
-    constexpr double fullYear = 365.0;
-    return t1->m_dDaysInYear > 0.0 ? t1->m_dDaysInYear : fullYear;
-}
 // The 428 lines by code: what a peer may ask for, what the tax result form shows and the rows
 // of the T2203 column.
 using Tax = TaxData_PE_Tax;
@@ -94,167 +89,80 @@ PETaxManager::PETaxManager()
     setYear(PEYear2023);
     requireTaxFormForSummary();
     setSchedules(Form::PE_S2, Form::PE_S11);
-    m_slots.add(Form::PE428, m_pTaxForm);
+    setClaimLines(
+        m_pTaxForm, &TaxData_PE_Tax::fld_disability, &TaxData_PE_Tax::fld_medexpense, true);
+    setSch2ClaimLines(m_pSch2, &TaxData_PE_Sch2::fld_2, &TaxData_PE_Sch2::fld_5907);
+    setInterview(m_pWizData);
+    linkAnswer(
+        m_pTaxForm, &TaxData_PE_Tax::fld_6342, &CWizData_PE::m_spouseUnusedLowIncomeReduction);
+    linkAnswer(m_pTaxForm,
+        &TaxData_PE_Tax::fld_bClaimLowIncCredit,
+        &CWizData_PE::m_bClaimLowIncomeReduction);
+    linkAnswer(m_pTaxForm, &TaxData_PE_Tax::fld_6099, &CWizData_PE::m_dependentChildren);
+    linkAnswer(m_pTaxForm, &TaxData_PE_Tax::fld_6338, &CWizData_PE::m_politicalContributions);
+    setTaxForm(Form::PE428, m_pTaxForm, &TaxData_PE_Tax::fld_before_AMT, &TaxData_PE_Tax::fld_5844);
+    startSpouseClaimFromSch5(m_pTaxForm);
     m_slots.add(Form::PE_S2, m_pSch2);
     m_slots.add(Form::PE_S11, m_pSch11);
 }
 
-// The forms belong to the person's form list, which frees them through FreeFormData first; the
-// program frees the interview data too, so this only catches one left behind.
-PETaxManager::~PETaxManager()
-{
-    FreeWizardData();
-}
-
-void PETaxManager::SetTaxReturnDefaultValues(TaxData_T1New *, TaxData_Sch5 *sch5)
-{
-    if (m_pTaxForm)
-        m_pTaxForm->fld_bclaimspouseamount.value = sch5 ? sch5->fld_ws_303_apply.value : 0;
-}
-
-CTaxData_Form *PETaxManager::NewFormData(ENUMTYPE_FORM formId, bool keep)
-{
-    return m_slots.newForm(formId, keep);
-}
-
-// The form is deleted whatever forget says; a form that is not the remembered one is never
-// forgotten in its place, and the remembered one never stays behind as a dangling slot.
-bool PETaxManager::FreeFormData(CTaxData_Form *form, bool)
-{
-    return m_slots.freeForm(form);
-}
-
-CTaxData_Form *PETaxManager::NewWizardData()
-{
-    // The program frees the old answers first; one it still held must not be deleted under it.
-    m_pWizData = new CWizData_PE();
-    return m_pWizData;
-}
-
-bool PETaxManager::FreeWizardData()
-{
-    delete m_pWizData;
-    m_pWizData = nullptr;
-    return true;
-}
-
-void PETaxManager::ReadDataFromWizards()
-{
-    if (!m_pTaxForm || !m_pWizData)
-        return;
-    m_pTaxForm->fld_6342 = m_pWizData->m_spouseUnusedLowIncomeReduction.value;
-    m_pTaxForm->fld_bClaimLowIncCredit.value = m_pWizData->m_bClaimLowIncomeReduction.value;
-    m_pTaxForm->fld_6099 = m_pWizData->m_dependentChildren.value;
-    m_pTaxForm->fld_6338 = m_pWizData->m_politicalContributions.value;
-}
-
-void PETaxManager::WriteDataToWizards()
-{
-    if (!m_pTaxForm || !m_pWizData)
-        return;
-    m_pWizData->m_spouseUnusedLowIncomeReduction = m_pTaxForm->fld_6342.value;
-    m_pWizData->m_bClaimLowIncomeReduction.value = m_pTaxForm->fld_bClaimLowIncCredit.value;
-    m_pWizData->m_dependentChildren = m_pTaxForm->fld_6099.value;
-    m_pWizData->m_politicalContributions = m_pTaxForm->fld_6338.value;
-}
-
-bool PETaxManager::IsNonRefTaxCreditAllUsed()
-{
-    return m_pTaxForm && isPositiveAmount(m_pTaxForm->fld_before_AMT.value);
-}
-
-void PETaxManager::ExchangeDataBeforeCalc(bool fromInterview, int changedFormId, TaxData_T1New *t1)
-{
-    if (!m_pTaxForm || !t1 || fromInterview)
-        return;
-    if (changedFormId == Form::T1)
-        m_pTaxForm->fld_5844.fld_ws5844_claim.value = t1->fld_ws_31600.fld_ws316_claim.value;
-    else if (changedFormId == Form::PE428)
-        t1->fld_ws_31600.fld_ws316_claim.value = m_pTaxForm->fld_5844.fld_ws5844_claim.value;
-}
-
-void PETaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,
-    TaxData_Sch2 *sch2,
-    CTaxData_Schedule_3 *,
-    TaxData_Sch4 *sch4,
-    TaxData_Sch5 *sch5,
-    TaxData_Sch9 *sch9,
-    TaxData_Sch11 *sch11,
-    TaxData_T1206New *t1206,
-    const std::list<TaxData_T2209_2036 *> &,
-    TaxData_T691New *,
-    CTaxData_T1219 *)
+PETaxManager::BeforeExchLines PETaxManager::beforeExchLines()
 {
     TaxData_PE_Tax *pe = m_pTaxForm;
-    if (!pe || !t1)
-        return;
+    if (!pe)
+        return {};
+    return {.form = pe,
+        .taxableIncome = &pe->fld_t1_260,
+        .bracketThreshold = &pe->fld_basic_inc,
+        .bracketRate = &pe->fld_rate,
+        .taxBelow = &pe->fld_base_tax,
+        .cppEmployee = &pe->fld_cpp_emp,
+        .cppEmployeeRc269 = &pe->fld_cpp_emp_rc269,
+        .cppSelfEmployed = &pe->fld_cpp_self,
+        .employmentInsurance = &pe->fld_ei,
+        .selfEmployedInsurance = &pe->fld_5829,
+        .pensionIncome = &pe->fld_pension_inc,
+        .studentLoanInterest = &pe->fld_studentloan,
+        .minimumTaxCarryOver = &pe->fld_427FromS1,
+        .dividends = &pe->fld_ws_6152,
+        .netIncome = &pe->fld_F23600,
+        .spouseNetIncome = &pe->fld_Spouse236FromT1,
+        .spouseAmountClaimed = &pe->fld_bclaimspouseamount,
+        .eligibleDependant = &pe->fld_5816_dep,
+        .giftsFromSch9 = &pe->fld_345FromS9,
+        .giftsLine34700 = &pe->fld_347FromS9};
+}
 
-    pe->fld_t1_260 = t1->fld_260.value;
-    double threshold = 0.0, rate = 0.0, taxBelow = 0.0;
-    m_taxStairs.CalcAlgoForSetFieldsToCalcTax(pe->fld_t1_260.value, threshold, rate, taxBelow);
-    pe->fld_basic_inc = threshold;
-    pe->fld_rate = rate;
-    pe->fld_base_tax = taxBelow;
-
-    pe->fld_F23600 = t1->fld_236.value;
-    pe->fld_Spouse236FromT1 = t1->getSpouseNetIncForSpouseCredit(true);
+void PETaxManager::takeOwnT1Lines(const BeforeExchInputs &in)
+{
+    TaxData_PE_Tax *pe = m_pTaxForm;
 
     // Family income of the low-income tax reduction; in a coupled return the T1's spouse figures
     // are the spouse's own.
-    const DataWST1SpouseInc &spouse = t1->fld_ws_spouseinc;
-    pe->fld_t1_236 = t1->m_dNetIncomeForCredits - t1->m_dForeclosureGain;
-    pe->fld_spouse_t1_236 = t1->getSpouseNetIncForSpouseCredit(false) - spouse.fld_5230.value;
-    pe->fld_t1_213 = t1->fld_213.value;
-    pe->fld_spouse_t1_213 = t1->fld_SpouseUCCBRepayment.value;
-    pe->fld_UCCB = t1->fld_UUCB.value;
-    pe->fld_spouse_UCCB = t1->fld_SpouseUUCB.value;
+    const DataWST1SpouseInc &spouse = in.t1.fld_ws_spouseinc;
+    pe->fld_t1_236 = in.t1.m_dNetIncomeForCredits - in.t1.m_dForeclosureGain;
+    pe->fld_spouse_t1_236 = in.t1.getSpouseNetIncForSpouseCredit(false) - spouse.fld_5230.value;
+    pe->fld_t1_213 = in.t1.fld_213.value;
+    pe->fld_spouse_t1_213 = in.t1.fld_SpouseUCCBRepayment.value;
+    pe->fld_UCCB = in.t1.fld_UUCB.value;
+    pe->fld_spouse_UCCB = in.t1.fld_SpouseUUCB.value;
 
-    pe->fld_cpp_emp = t1->fld_308.value;
-    pe->fld_cpp_emp_rc269 = t1->fld_308_rc269.value;
-    pe->fld_cpp_self = t1->fld_310.value;
-    pe->fld_ei = t1->fld_312.value;
-    pe->fld_5829 = t1->fld_317.value;
-    pe->fld_pension_inc = std::min(PEYear2023.pensionMaximum, t1->fld_314.value);
-    pe->fld_studentloan = t1->fld_319.value;
-    pe->fld_427FromS1 = t1->fld_40427.value;
-    pe->fld_ws_6152.SetDividends(t1->fld_12000.value, sch4 ? sch4->fld_Line180.value : 0.0);
-
-    pe->m_bCanClaimSpouse = t1->CanClaimSpouse();
-    pe->takeT1Facts(*t1, Province::PE);
+    pe->m_bCanClaimSpouse = in.t1.CanClaimSpouse();
     // The eligible dependant amount as the previous pass left it.
     pe->m_bEligibleDepClaimed = isPositiveAmount(pe->fld_dep_amount.value);
-    pe->m_bankruptMonths = t1->GetBankruptMonthsInTaxYear();
+    pe->m_bankruptMonths = in.t1.GetBankruptMonthsInTaxYear();
 
-    const DependantInfoStruct *deps = m_pDepInfo;
-    pe->fld_bclaimspouseamount.value = sch5 ? sch5->fld_ws_303_apply.value : 0;
-    pe->fld_5816_dep.SetDepIndex(
-        sch5 ? CProvinceTaxData_Form::checkedDependant(deps, sch5->fld_idxDep.value) : 0);
-    pe->takeDependantChoices(*t1, deps);
+    pe->m_bSpouse65 = in.t1.IsSpouseAgeNotUnder65();
+}
 
-    pe->fld_345FromS9 = sch9 ? sch9->fld_Line16.value : 0.0;
-    pe->fld_347FromS9 = sch9 ? sch9->fld_347.value : 0.0;
-    pe->m_bSpouse65 = t1->IsSpouseAgeNotUnder65();
-
+void PETaxManager::calcBeforeSpouseSchedule2(const BeforeExchInputs &in)
+{
+    TaxData_PE_Tax *pe = m_pTaxForm;
     pe->CalculateBeforeS11();
 
     if (TaxData_PE_Sch11 *s11 = m_pSch11) {
-        if (sch11) {
-            s11->fld_2 = sch11->getF59140();
-            s11->fld_ColB_Edu_Month = sch11->fld_ColB_Month.value;
-            s11->fld_ColC_Edu_Month = sch11->fld_ColC_Month.value;
-            s11->m_bFedBox32005 = sch11->fld_345.IsChecked();
-        } else {
-            for (CFloatField *line :
-                {&s11->fld_2, &s11->fld_ColB_Edu_Month, &s11->fld_ColC_Edu_Month})
-                line->value = 0.0;
-        }
-        // Above the first bracket the limit is the income whose tax at 9.8 % equals line 8's.
-        const double firstThreshold = PEYear2023.firstThreshold();
-        s11->fld_7 = pe->fld_t1_260.value;
-        if (amountExceeds(pe->fld_t1_260.value, firstThreshold))
-            s11->fld_7 = pe->fld_tax_inc_tax.value / PEYear2023.lowestRate;
-        if (t1206)
-            s11->fld_7 = s11->fld_7.value + t1206->fld_ProvTOSITaxInc.value;
+        takeFederalSch11(*s11, in.sch11);
+        s11->fld_7 = sch11IncomeLimit(pe->fld_t1_260.value, pe->fld_tax_inc_tax.value, in.t1206);
         // The credit amounts before tuition; the children's wellness amount is not among them.
         s11->fld_8 = pe->fld_base_amount.value + pe->fld_age_amount.value
             + pe->fld_spouse_amount.value + pe->fld_dep_amount.value
@@ -268,23 +176,24 @@ void PETaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,
     } else {
         pe->fld_tuition = 0.0;
     }
+}
 
+void PETaxManager::prepareSpouseSchedule2(const BeforeExchInputs &in)
+{
     if (TaxData_PE_Sch2 *s2 = m_pSch2) {
-        s2->m_bSpouseAge65 = t1->IsSpouseAgeNotUnder65();
-        s2->m_bSpouseAge18 = t1->IsSpouseAgeNotUnder18();
-        s2->m_spouseNetIncome = t1->getSpouseNetIncForSpouseCredit(false);
-        s2->m_bCanClaim = t1->canClaimSch2();
-        s2->m_fedAgeAmount = sch2 ? sch2->fld_35200.value : 0.0;
-        s2->m_fedPensionAmount = sch2 ? sch2->fld_355.value : 0.0;
-        s2->m_fedDisabilityAmount = sch2 ? sch2->fld_357.value : 0.0;
+        s2->m_bSpouseAge65 = in.t1.IsSpouseAgeNotUnder65();
+        s2->m_bSpouseAge18 = in.t1.IsSpouseAgeNotUnder18();
+        s2->m_spouseNetIncome = in.t1.getSpouseNetIncForSpouseCredit(false);
+        s2->m_bCanClaim = in.t1.canClaimSch2();
+        s2->m_fedAgeAmount = in.sch2 ? in.sch2->fld_35200.value : 0.0;
+        s2->m_fedPensionAmount = in.sch2 ? in.sch2->fld_355.value : 0.0;
+        s2->m_fedDisabilityAmount = in.sch2 ? in.sch2->fld_357.value : 0.0;
         double spouseTax = 0.0;
-        s2->fld_6
-            = CalcSpouseTaxIncForS2(t1->fld_ws_spouseinc.fld_SpouseIncomeLine260.value, spouseTax);
+        s2->fld_6 = CalcSpouseTaxIncForS2(
+            in.t1.fld_ws_spouseinc.fld_SpouseIncomeLine260.value, spouseTax);
         s2->fld_SpF26000 = spouseTax;
     }
 }
-
-void PETaxManager::ExchangeCoupledInfoAfterCalcTaxableIncome(CProvincialTaxManager *) { }
 
 void PETaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *spouse)
 {
@@ -302,68 +211,49 @@ void PETaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager 
     s2->takeSpouseDeductions(*spouse);
 }
 
-void PETaxManager::CalcProvTax_AfterExchData(TaxData_T1New *t1,
-    TaxData_T2203 *t2203,
-    TaxData_Sch2 *,
-    CTaxData_Schedule_3 *,
-    TaxData_Sch9 *,
-    TaxData_T1206New *t1206,
-    const std::list<TaxData_T2209_2036 *> &t2209List,
-    TaxData_T691New *t691,
-    CTaxData_T1219 *,
-    TaxData_T2017New *)
+PETaxManager::AfterExchLines PETaxManager::afterExchLines()
 {
     TaxData_PE_Tax *pe = m_pTaxForm;
-    if (!pe || !t1)
-        return;
-    const double daysInYear = daysInYearOf(t1);
+    if (!pe)
+        return {};
+    return {.form = pe,
+        .medicalExpenses = &pe->fld_medexpense,
+        .dependantsMedical = &pe->fld_5872,
+        .splitIncomeTaxBeforeCredits = &pe->fld_6151,
+        .minimumTaxCarryOver = &pe->fld_fromT691,
+        .t2203Share = &pe->fld_t2203_pe_percent,
+        .t2203Column = &TaxData_T2203::fld_AlocIncPercent_PE,
+        .foreignTaxCredit = &pe->fld_foreign_taxcredit,
+        .disability = &pe->fld_disability,
+        .disabilityTransfer = &pe->fld_disability_transfer,
+        .splitIncomeTax = &pe->fld_PE_tax,
+        .tax = &pe->fld_PE_tax};
+}
 
+void PETaxManager::takeSpouseSchedule2(const AfterExchInputs &in, double daysInYear)
+{
+    TaxData_PE_Tax *pe = m_pTaxForm;
     if (TaxData_PE_Sch2 *s2 = m_pSch2) {
-        const int days = int(daysInYear);
-        s2->m_spouseAgeAmount = TaxData_T1New::CalculateAgeAmount(s2->m_bSpouseAge65,
-            s2->m_spouseNetIncome,
-            days,
-            days,
-            PEYear2023.ageAmount,
-            PEYear2023.ageThreshold,
-            PEYear2023.ageReductionRate);
-        if (!(t1->IsSpouseImmigrant() && !t1->isCoupledReturn()))
-            s2->fld_overwrite_5902.value = 0;
-        s2->Calculate01();
-        pe->fld_spouse_transfer = s2->fld_result.value * pe->m_fromT1.periodDays / daysInYear;
+        const double transfer = workOutSpouseSch2(*s2, daysInYear, dropsTypedSpouseAge(in.t1));
+        pe->fld_spouse_transfer = transfer * pe->m_fromT1.periodDays / daysInYear;
     } else {
         pe->fld_spouse_transfer = 0.0;
     }
+}
 
-    pe->fld_medexpense = t1->fld_330.value;
-    pe->fld_5872 = t1->GetMedExpForLine331(PEYear2023.medicalRate, PEYear2023.medicalFloor, 0.0);
-    pe->fld_6151 = t1206 ? t1206->fld_prov_splittax_b4_credit.value : 0.0;
-    pe->fld_fromT691 = t691 ? std::max(t691->fld_CarryOverAdd.value, 0.0) : 0.0;
-    pe->fld_t2203_pe_percent = t2203 ? t2203->fld_AlocIncPercent_PE.value : 100.0;
+void PETaxManager::calcBeforeForeignTaxCredit(const AfterExchInputs &)
+{
+    m_pTaxForm->CalculateBeforeForeignTaxCredit();
+}
 
-    pe->CalculateBeforeForeignTaxCredit();
+double PETaxManager::foreignTaxCreditBase()
+{
+    return m_pTaxForm->getAmountForfld_t2036_4c();
+}
 
-    pe->fld_foreign_taxcredit = 0.0;
-    if (t1->getMainTaxProvince() == Province::PE) {
-        for (TaxData_T2209_2036 *t2036 : t2209List) {
-            if (!t2036)
-                continue;
-            t2036->fld_t2036_4c = pe->getAmountForfld_t2036_4c();
-            t2036->CalculateT2036Part();
-            pe->fld_foreign_taxcredit = pe->fld_foreign_taxcredit.value + t2036->fld_t2036_5.value;
-        }
-    }
-    pe->CalculateTax();
-
-    if (t1206) {
-        t1206->fld_F5844 = pe->fld_disability.value;
-        t1206->fld_F5848 = pe->fld_disability_transfer.value;
-        t1206->fld_20_a = pe->fld_foreign_taxcredit.value;
-        t1206->fld_linefrom_provtax = pe->fld_PE_tax.value;
-        t1206->CalculateProvincial();
-        pe->fld_PE_tax = t1206->fld_prov_splitax.value;
-    }
-    t1->fld_428 = t1->fld_428.value + pe->fld_PE_tax.value;
+void PETaxManager::calcAfterForeignTaxCredit(const AfterExchInputs &)
+{
+    m_pTaxForm->CalculateTax();
 }
 
 void PETaxManager::CalcProvCredit(
@@ -375,18 +265,12 @@ void PETaxManager::CalcProvCredit(
     t1->fld_479 = t1->fld_479.value + m_pTaxForm->fld_6351.value;
 }
 
-void PETaxManager::ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(
-    CProvincialTaxManager *spouse)
+PETaxManager::SpouseReductionLines PETaxManager::spouseReductionLines()
 {
-    TaxData_PE_Tax *pe = m_pTaxForm;
-    if (!pe)
-        return;
-    // A person who claims the reduction takes none of the spouse's; the next pass uses it.
-    double unused = 0.0;
-    if (!pe->fld_bClaimLowIncCredit.IsChecked() && spouse
-        && !spouse->getProvAmountClaimed(unusedReductionCode, unused))
-        unused = 0.0;
-    pe->fld_6342 = unused;
+    TaxData_PE_Tax *form = m_pTaxForm;
+    if (!form)
+        return {};
+    return {&form->fld_bClaimLowIncCredit, &form->fld_6342, unusedReductionCode};
 }
 
 ProvincialCreditLines PETaxManager::taxFormLines()
@@ -397,6 +281,11 @@ ProvincialCreditLines PETaxManager::taxFormLines()
 CFloatField *PETaxManager::unusedTuitionLine()
 {
     return m_pSch11 && m_pTaxForm ? &m_pSch11->fld_1 : nullptr;
+}
+
+const CFloatField *PETaxManager::tuitionTransferLine()
+{
+    return m_pTaxForm && m_pSch11 ? &m_pSch11->fld_20 : nullptr;
 }
 
 bool PETaxManager::getProvAmountClaimed(int code, int &value)
@@ -413,18 +302,11 @@ bool PETaxManager::getProvAmountClaimed(int code, int &value)
     return true;
 }
 
-void PETaxManager::Validate(std::list<CString> &messages,
-    TaxData_T1New *t1,
-    TaxData_Sch2 *sch2,
-    TaxData_Sch5 *,
-    TaxData_Sch9 *,
-    TaxData_Sch11 *sch11,
-    TaxData_T691New *,
-    TaxData_T1206New *)
+void PETaxManager::checksBeforeDisability(const Checks &checks)
 {
     const TaxData_PE_Tax *pe = m_pTaxForm;
-    if (!pe || !t1)
-        return;
+    const TaxData_T1New *t1 = checks.t1;
+    std::list<CString> &messages = checks.messages;
     if (pe->getMainTaxProvince() == Province::PE) {
         const bool volunteerClaimed
             = isNonZeroAmount(t1->fld_31220.value) || isNonZeroAmount(t1->fld_31240.value);
@@ -442,35 +324,6 @@ void PETaxManager::Validate(std::list<CString> &messages,
         && isNonZeroAmount(t1->fld_236.value) && amountExceeds(t1->fld_236.value, spouseNetIncome))
         messages.push_back(CString("Line 5823 on page 1 of PE Tax must be claimed by the one who "
                                    "has lower net income if the tax payer has a spouse."));
-    appendUnlessClaimedTogether(messages,
-        t1->fld_316.value,
-        pe->fld_disability.value,
-        "Disability amount must be claimed in field 316 of Federal Schedule 1 and field 5844 of "
-        "Provincial Tax Form at the same time.");
-    appendUnlessClaimedTogether(messages,
-        t1->fld_330.value,
-        pe->fld_medexpense.value,
-        "Medical expenses amount must be claimed in field 330 of Federal Schedule 1 and field "
-        "5868 of Provincial Tax Form at the same time.");
-    const TaxData_PE_Sch2 *s2 = m_pSch2;
-    validateSchedulePartners(messages,
-        Province::PE,
-        sch2,
-        s2 != nullptr,
-        s2 ? s2->fld_2.value : 0.0,
-        s2 ? s2->fld_5907.value : 0.0,
-        sch11,
-        m_pSch11 != nullptr);
-}
-
-bool PETaxManager::AnyMsgBeforeNetfile(
-    TaxData_T1New *, TaxData_Sch11 *sch11, std::list<CString> &messages)
-{
-    const TaxData_PE_Sch11 *s11 = m_pSch11;
-    if (!m_pTaxForm)
-        return true;
-    warnTuitionTransferAlone(messages, sch11, s11 != nullptr, s11 ? s11->fld_20.value : 0.0);
-    return true;
 }
 
 std::optional<CProvincialTaxManager::SummarySch2> PETaxManager::summarySch2()

@@ -1,7 +1,14 @@
 #include "PEYear2023.h"
 
+namespace {
+// The lowest bracket's rate is also the credits' rate.
+constexpr double lowestRate = 0.098;
+// Donations above 200 take the top bracket's rate.
+constexpr double topRate = 0.167;
+} // namespace
+
 constexpr ProvincialYear PEYear2023 = {
-    .brackets = {{{0.0, 0.098, 0.0}, {31984.0, 0.138, 3134.43}, {63969.0, 0.167, 7548.36}}},
+    .brackets = {{{0.0, lowestRate, 0.0}, {31984.0, 0.138, 3134.43}, {63969.0, topRate, 7548.36}}},
     .bracketCount = 3,
     .basicAmount = 12750.0,
     .ageAmount = 4679.0,
@@ -18,8 +25,8 @@ constexpr ProvincialYear PEYear2023 = {
     .pensionMaximum = 1000.0,
     .medicalRate = 0.03,
     .medicalFloor = 1678.0,
-    .lowestRate = 0.098,
-    .highDonationRate = 0.167,
+    .lowestRate = lowestRate,
+    .highDonationRate = topRate,
     .minimumTaxFactor = 0.575,
     .eligibleDividendRate = 0.105,
     .otherDividendRate = 0.013,

@@ -20,8 +20,11 @@ void zero(std::initializer_list<CFloatField *> fields)
 }
 } // namespace
 
+// One registration a field, in the order the return file holds them: the list is the stored
+// layout, so it stands here whole, however long the form.
 TaxData_PE_Tax::TaxData_PE_Tax()
-    : CProvinceTaxData_Form(Form::PE428)
+    : CProvinceTaxData_Form(
+        Form::PE428, {Province::PE, &PEYear2023, Proration::Daily, Proration::Share})
 {
     registerField(fld_t1_260, "fld_t1_260");
     registerField(fld_t1_260_1, "fld_t1_260_1");
@@ -199,6 +202,11 @@ TaxData_PE_Tax::TaxData_PE_Tax()
     setDependantWorksheets({&fld_5820_dep1, &fld_5820_dep2, &fld_5820_dep3},
         {&fld_5840_dep1, &fld_5840_dep2, &fld_5840_dep3},
         {&fld_5848_dep1, &fld_5848_dep2, &fld_5848_dep3});
+    setWorksheetLines(withMedicalLines(usualCreditLines(*this, fld_5808, fld_spouse_baseamt),
+        *this,
+        fld_3PercentLine236_MedBase,
+        fld_before_5872,
+        fld_5876));
 }
 
 TaxData_PE_Tax::~TaxData_PE_Tax() = default;
@@ -219,11 +227,6 @@ int TaxData_PE_Tax::getUIPageMakers(std::vector<PageMaker> &makers)
         TaxForm_PE_Tax_tab4>(makers, this);
 }
 
-bool TaxData_PE_Tax::isIsland() const
-{
-    return getMainTaxProvince() == Province::PE;
-}
-
 bool TaxData_PE_Tax::keepsTypedSpouseReduction() const
 {
     // In a coupled return the spouse's own return fills line 68.
@@ -241,27 +244,19 @@ CFloatField *TaxData_PE_Tax::chartMonths(int index0)
     return index0 >= 0 && index0 < ChartRows ? months[index0] : nullptr;
 }
 
+bool TaxData_PE_Tax::maySpouseBeClaimed() const
+{
+    return m_bCanClaimSpouse;
+}
+
 int TaxData_PE_Tax::CalculateBeforeS11()
 {
-    fld_t1_260_1.value = fld_t1_260.value;
-    fld_margin_inc = fld_t1_260.value - fld_basic_inc.value;
-    fld_margin_tax = fld_margin_inc.value * fld_rate.value;
-    fld_tax_inc_tax = fld_margin_tax.value + fld_base_tax.value;
+    partATax(*this);
 
     CalculateLine5804ByWorkSheet();
     CalculateLine5808ByWorkSheet();
 
-    if (!m_bCanClaimSpouse)
-        fld_bclaimspouseamount.value = 0;
-    if (!fld_bclaimspouseamount.IsChecked()) {
-        zero({&fld_spouse_baseamt, &fld_spouse_amount});
-    } else {
-        fld_spouse_baseamt = residentDailyShare(PEYear2023.spouseBase);
-        fld_spouse_amount = fld_spouse_baseamt.value - fld_Spouse236FromT1.value;
-        floorAtZero(fld_spouse_amount);
-        fld_spouse_amount = periodShare(
-            std::min(residentDailyShare(PEYear2023.spouseMaximum), fld_spouse_amount.value));
-    }
+    CalculateLine5812ByWorkSheet();
 
     CalculateLine5816ByWorkSheet();
     CalculateLine5820ByWorkSheet();
@@ -274,7 +269,7 @@ int TaxData_PE_Tax::CalculateBeforeS11()
                 + deps->GetMonthsDepChildrenAtAge_Infirm(6)
             : 0.0;
     }
-    if (isIsland())
+    if (isHomeProvince())
         fld_YoungChild_Amount = 100.0 * fld_YoungChild_Month.value;
     else
         zero({&fld_YoungChild_Month, &fld_YoungChild_Amount});
@@ -282,55 +277,6 @@ int TaxData_PE_Tax::CalculateBeforeS11()
     CalculateLine5840ByWorkSheet();
     CalculateLine5844ByWorkSheet();
     CalculateLine5848ByWorkSheet();
-    return 0;
-}
-
-int TaxData_PE_Tax::CalculateLine5804ByWorkSheet()
-{
-    fld_base_amount = residentPeriodDailyShare(PEYear2023.basicAmount);
-    return 0;
-}
-
-int TaxData_PE_Tax::CalculateLine5808ByWorkSheet()
-{
-    fld_age_amount = ageAmountLine(
-        fld_5808, PEYear2023.ageAmount, PEYear2023.ageThreshold, PEYear2023.ageReductionRate);
-    return 0;
-}
-
-int TaxData_PE_Tax::CalculateLine5816ByWorkSheet()
-{
-    fld_dep_amount = periodShare(dependantSheet(fld_5816_dep,
-        residentDailyShare(PEYear2023.spouseBase),
-        residentDailyShare(PEYear2023.spouseMaximum)));
-    fld_dep_base_amt = fld_5816_dep.GetBaseAmount();
-    fld_Dep236FromT1 = fld_5816_dep.GetDepNetIncome();
-    return 0;
-}
-
-int TaxData_PE_Tax::CalculateLine5820ByWorkSheet()
-{
-    fld_infirmdep_amount
-        = periodShare(infirmDependantSheets(residentDailyShare(PEYear2023.infirmMaximum),
-            residentDailyShare(PEYear2023.infirmThreshold),
-            fld_5816_dep));
-    return 0;
-}
-
-int TaxData_PE_Tax::CalculateLine5840ByWorkSheet()
-{
-    fld_caregiver = periodShare(caregiverSheets(residentDailyShare(PEYear2023.caregiverMaximum),
-        residentDailyShare(PEYear2023.caregiverThreshold),
-        fld_5816_dep));
-    return 0;
-}
-
-int TaxData_PE_Tax::CalculateLine5844ByWorkSheet()
-{
-    fld_disability = periodShare(disabilitySheet(fld_5844,
-        PEYear2023.disabilityAmount,
-        PEYear2023.disabilitySupplement,
-        PEYear2023.careThreshold));
     return 0;
 }
 
@@ -348,7 +294,7 @@ int TaxData_PE_Tax::CalculateLine5848ByWorkSheet()
         if (dependant) {
             const int province = dependant->m_nProvince;
             const bool island
-                = province == Province::PE || (province == Province::None && isIsland());
+                = province == Province::PE || (province == Province::None && isHomeProvince());
             if (island)
                 sheet->SetF5848Parameter(residentDailyShare(PEYear2023.disabilityAmount),
                     residentDailyShare(PEYear2023.disabilitySupplement),
@@ -369,14 +315,23 @@ int TaxData_PE_Tax::CalculateBeforeForeignTaxCredit()
 {
     fld_5850.value = std::clamp(fld_5850.value, 0.0, 500.0);
 
-    fld_3PcntF23600 = PEYear2023.medicalRate * fld_F23600.value;
-    fld_3PercentLine236_MedBase = std::min(fld_3PcntF23600.value, PEYear2023.medicalFloor);
-    fld_before_5872 = fld_medexpense.value - fld_3PercentLine236_MedBase.value;
-    floorAtZero(fld_before_5872);
-    fld_5876 = fld_before_5872.value + fld_5872.value;
-    floorAtZero(fld_5876);
+    CalculateLine5876ByWorkSheet();
+    calculateNonRefundableCredits();
+    calculateTaxAfterCredits();
+    calculateIslandShareAndSurtax();
+    calculateLowIncomeReduction();
 
-    if (!isIsland())
+    // Line 64: the reduction is the Island share's.
+    fld_before_T2036 = fld_tax_b4_lowinccredit.value
+        - fld_lowincome_tax_reduction.value * fld_t2203_pe_percent.value / 100.0;
+    floorAtZero(fld_before_T2036);
+    return 0;
+}
+
+// Lines 58360 to 61500: the credit amounts, their sum and the credits at the lowest rate.
+void TaxData_PE_Tax::calculateNonRefundableCredits()
+{
+    if (!isHomeProvince())
         zero({&fld_pension_inc, &fld_5850});
 
     fld_5860 = fld_ws_58600.Calculate(m_fromT1.residentPeriodDays / daysInYear());
@@ -396,14 +351,12 @@ int TaxData_PE_Tax::CalculateBeforeForeignTaxCredit()
         + fld_spouse_transfer.value;
     fld_5880 = fld_b4_med.value + fld_5876.value;
 
-    const double lowestRate = PEYear2023.lowestRate;
-    fld_nonref_rate = lowestRate;
-    fld_5884 = lowestRate * fld_5880.value;
-    fld_345S9Credit = lowestRate * fld_345FromS9.value;
-    fld_347S9Credit = PEYear2023.highDonationRate * fld_347FromS9.value;
-    fld_5896 = fld_345S9Credit.value + fld_347S9Credit.value;
-    fld_6150 = fld_5884.value + fld_5896.value;
+    nonRefundableCreditLines(*this, &fld_nonref_rate, fld_345S9Credit, fld_347S9Credit);
+}
 
+// Lines 61510 to the provincial minimum tax.
+void TaxData_PE_Tax::calculateTaxAfterCredits()
+{
     fld_before_6151.value = fld_tax_inc_tax.value;
     fld_after_6151 = fld_tax_inc_tax.value + fld_6151.value;
     fld_6150_1.value = fld_6150.value;
@@ -419,28 +372,18 @@ int TaxData_PE_Tax::CalculateBeforeForeignTaxCredit()
     floorAtZero(fld_before_AMT);
     fld_minimum_tax = minimumTaxRate * fld_fromT691.value;
     fld_after_AMT = fld_before_AMT.value + fld_minimum_tax.value;
+}
 
+void TaxData_PE_Tax::calculateIslandShareAndSurtax()
+{
     // The Island share of a multi-jurisdiction return; the credits that only Island residents
     // get are taken back for the share earned elsewhere.
     const double share = fld_t2203_pe_percent.value;
     fld_t2203_pe_50 = fld_after_AMT.value * share / 100.0;
-    if (isIsland()) {
-        fld_t2203_line58335836
-            = fld_YoungChild_Amount.value + fld_pension_inc.value + fld_5850.value;
-        fld_t2203_line58335836_credit = lowestRate * fld_t2203_line58335836.value;
-        fld_t2203_DivCredit = fld_6152.value;
-        fld_t2203_after_DivCredit = fld_6152.value + fld_t2203_line58335836_credit.value;
-        fld_t2203_not_pe_percent = 100.0 - share;
-        fld_t2203_line_tmp28
-            = fld_t2203_after_DivCredit.value * fld_t2203_not_pe_percent.value / 100.0;
-    } else {
-        zero({&fld_t2203_line58335836,
-            &fld_t2203_line58335836_credit,
-            &fld_t2203_DivCredit,
-            &fld_t2203_after_DivCredit,
-            &fld_t2203_not_pe_percent,
-            &fld_t2203_line_tmp28});
-    }
+    takeBackOwnCredits(*this,
+        share,
+        fld_t2203_not_pe_percent,
+        fld_YoungChild_Amount.value + fld_pension_inc.value + fld_5850.value);
     fld_t2203_line_tmp29 = fld_t2203_pe_50.value - fld_t2203_line_tmp28.value;
     floorAtZero(fld_t2203_line_tmp29);
 
@@ -452,9 +395,12 @@ int TaxData_PE_Tax::CalculateBeforeForeignTaxCredit()
     fld_surtax = share * fld_t2203_surtax_c.value / 100.0;
     floorAtZero(fld_surtax);
     fld_before_6342 = fld_surtax.value + fld_t2203_line_tmp29.value;
+}
 
+void TaxData_PE_Tax::calculateLowIncomeReduction()
+{
     // Who may take a low-income tax reduction: the filer's own claim, or the spouse's unused one.
-    if (!isIsland() || m_fromT1.bankrupt)
+    if (!isHomeProvince() || m_fromT1.bankrupt)
         fld_bClaimLowIncCredit.value = 0;
     if (!m_bCanClaimSpouse || m_fromT1.bankrupt || fld_bClaimLowIncCredit.IsChecked())
         fld_6342.value = 0.0;
@@ -518,21 +464,8 @@ int TaxData_PE_Tax::CalculateBeforeForeignTaxCredit()
             &fld_6099,
             &fld_6099_credit,
             &fld_after_6099});
-        fld_lowincome_tax_reduction = isIsland() ? std::max(fld_6342.value, 0.0) : 0.0;
+        fld_lowincome_tax_reduction = isHomeProvince() ? std::max(fld_6342.value, 0.0) : 0.0;
     }
-
-    fld_before_T2036
-        = fld_tax_b4_lowinccredit.value - fld_lowincome_tax_reduction.value * share / 100.0;
-    floorAtZero(fld_before_T2036);
-    return 0;
-}
-
-int TaxData_PE_Tax::CalculateLine6152ByWorkSheet()
-{
-    fld_ws_6152.SetParameter(PEYear2023.otherDividendRate, PEYear2023.eligibleDividendRate);
-    fld_ws_6152.Calculate();
-    fld_6152 = isIsland() ? fld_ws_6152.GetResult() : 0.0;
-    return 0;
 }
 
 double TaxData_PE_Tax::politicalCredit(double contributions)
@@ -550,7 +483,7 @@ double TaxData_PE_Tax::politicalCredit(double contributions)
 
 int TaxData_PE_Tax::CalculateTax()
 {
-    if (!isIsland())
+    if (!isHomeProvince())
         fld_foreign_taxcredit.value = 0.0;
     fld_after_T2036 = fld_before_T2036.value - fld_foreign_taxcredit.value;
     floorAtZero(fld_after_T2036);
@@ -566,9 +499,9 @@ int TaxData_PE_Tax::CalculateTax()
     floorAtZero(fld_PE_tax);
 
     // Refundable: the manager adds it to line 47900, not against the Island tax.
-    if (!isIsland())
+    if (!isHomeProvince())
         fld_bFireFighterCredit.value = 0;
-    fld_6351 = isIsland() && fld_bFireFighterCredit.IsChecked() ? 1000.0 : 0.0;
+    fld_6351 = isHomeProvince() && fld_bFireFighterCredit.IsChecked() ? 1000.0 : 0.0;
 
     fld_lowincome_tax_reduction_1.value = fld_lowincome_tax_reduction.value;
     fld_tax_b4_lowinccredit_1.value = fld_before_6342.value;

@@ -41,16 +41,9 @@ public:
 
     // Part A and the credit amounts up to line 58480, which PE(S11) reads.
     int CalculateBeforeS11();
-    int CalculateLine5804ByWorkSheet();
-    int CalculateLine5808ByWorkSheet();
-    int CalculateLine5816ByWorkSheet();
-    int CalculateLine5820ByWorkSheet();
-    int CalculateLine5840ByWorkSheet();
-    int CalculateLine5844ByWorkSheet();
-    int CalculateLine5848ByWorkSheet();
+    int CalculateLine5848ByWorkSheet() override;
     // The rest of Part B and Part C up to the base of the foreign tax credit.
     int CalculateBeforeForeignTaxCredit();
-    int CalculateLine6152ByWorkSheet();
     double getAmountForfld_t2036_4c() const { return fld_before_T2036.value; }
     // The rest of Part C.
     int CalculateTax();
@@ -250,5 +243,13 @@ public:
     bool keepsTypedSpouseReduction() const;
 
 private:
-    bool isIsland() const;
+    // The steps of CalculateBeforeForeignTaxCredit, in their order.
+    void calculateNonRefundableCredits();
+    void calculateTaxAfterCredits();
+    // The Island share of a multi-jurisdiction return and the surtax.
+    void calculateIslandShareAndSurtax();
+    // The low-income tax reduction: who may claim it and how much.
+    void calculateLowIncomeReduction();
+    // The T1 tells whether the spouse amount may be claimed.
+    bool maySpouseBeClaimed() const override;
 };

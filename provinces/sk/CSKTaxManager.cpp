@@ -98,7 +98,16 @@ CSKTaxManager::CSKTaxManager()
     setYear(SKYear2023);
     requireTaxFormForSummary();
     setSchedules(Form::SK_S2, Form::SK_S11);
-    m_slots.add(Form::SK428, m_pSkTax);
+    // A non-resident return with a Saskatchewan side form alone has nothing to compare.
+    setClaimLines(m_pSkTax, &TaxData_SK_Tax::fld_disability, &TaxData_SK_Tax::fld_medexpense, true);
+    setSch2ClaimLines(m_pSkSch2, &TaxData_SK_Sch2::fld_5905, &TaxData_SK_Sch2::fld_5907);
+    setInterview(m_pWizData);
+    linkAnswer(m_pSkTax, &TaxData_SK_Tax::fld_6368, &CWizData_SK::m_politicalContributions);
+    linkAnswer(m_pSkTax, &TaxData_SK_Tax::fld_vc_sk, &CWizData_SK::m_vcCreditSK);
+    linkAnswer(m_pSkTax, &TaxData_SK_Tax::fld_vc_fed, &CWizData_SK::m_vcCreditFederal);
+    linkAnswer(m_pSkTax, &TaxData_SK_Tax::fld_mineralcredit, &CWizData_SK::m_mineralCredit);
+    setTaxForm(Form::SK428, m_pSkTax, &TaxData_SK_Tax::fld_before_AMT, &TaxData_SK_Tax::fld_5844);
+    startSpouseClaimFromSch5(m_pSkTax);
     m_slots.add(Form::SK479, m_pSkCredit);
     m_slots.add(Form::SK_S2, m_pSkSch2);
     m_slots.add(Form::SK_S11, m_pSkSch11);
@@ -109,124 +118,49 @@ CSKTaxManager::CSKTaxManager()
     m_slots.add(Form::RC360, m_pRC360);
 }
 
-// The forms belong to the person's form list, which frees them through FreeFormData first; the
-// program frees the interview data too, so this only catches one left behind.
-CSKTaxManager::~CSKTaxManager()
-{
-    FreeWizardData();
-}
-
-void CSKTaxManager::SetTaxReturnDefaultValues(TaxData_T1New *, TaxData_Sch5 *sch5)
-{
-    if (!m_pSkTax)
-        return;
-    m_pSkTax->fld_bclaimspouseamount.value = sch5 ? sch5->fld_ws_303_apply.value : 0;
-}
-
-CTaxData_Form *CSKTaxManager::NewFormData(ENUMTYPE_FORM formId, bool keep)
-{
-    return m_slots.newForm(formId, keep);
-}
-
-// The form is deleted whatever forget says; a form that is not the remembered one is never
-// forgotten in its place.
-bool CSKTaxManager::FreeFormData(CTaxData_Form *form, bool)
-{
-    return m_slots.freeForm(form);
-}
-
-CTaxData_Form *CSKTaxManager::NewWizardData()
-{
-    // The program frees the old answers first; one it still held must not be deleted under it.
-    m_pWizData = new CWizData_SK();
-    return m_pWizData;
-}
-
-bool CSKTaxManager::FreeWizardData()
-{
-    delete m_pWizData;
-    m_pWizData = nullptr;
-    return true;
-}
-
-void CSKTaxManager::ReadDataFromWizards()
+CSKTaxManager::BeforeExchLines CSKTaxManager::beforeExchLines()
 {
     TaxData_SK_Tax *sk = m_pSkTax;
-    const CWizData_SK *wiz = m_pWizData;
-    if (!sk || !wiz)
-        return;
-    sk->fld_6368 = wiz->m_politicalContributions.value;
-    sk->fld_vc_sk = wiz->m_vcCreditSK.value;
-    sk->fld_vc_fed = wiz->m_vcCreditFederal.value;
-    sk->fld_mineralcredit = wiz->m_mineralCredit.value;
+    if (!sk)
+        return {};
+    return {.form = sk,
+        .taxableIncome = &sk->fld_t1_260,
+        .bracketThreshold = &sk->fld_basic_inc,
+        .bracketRate = &sk->fld_rate,
+        .taxBelow = &sk->fld_base_tax,
+        .cppEmployee = &sk->fld_cpp_emp,
+        .cppEmployeeRc269 = &sk->fld_cpp_emp_rc269,
+        .cppSelfEmployed = &sk->fld_cpp_self,
+        .employmentInsurance = &sk->fld_ei,
+        .selfEmployedInsurance = &sk->fld_5829,
+        .pensionIncome = &sk->fld_pension_inc,
+        .studentLoanInterest = &sk->fld_studentloan,
+        .minimumTaxCarryOver = &sk->fld_427FromS1,
+        .dividends = &sk->fld_ws_6152,
+        .netIncome = &sk->fld_F23600,
+        .spouseNetIncome = &sk->fld_Spouse236FromT1,
+        .spouseAmountClaimed = &sk->fld_bclaimspouseamount,
+        .eligibleDependant = &sk->fld_5816_dep,
+        .giftsFromSch9 = &sk->fld_345FromS9,
+        .giftsLine34700 = &sk->fld_347FromS9};
 }
 
-void CSKTaxManager::WriteDataToWizards()
-{
-    const TaxData_SK_Tax *sk = m_pSkTax;
-    CWizData_SK *wiz = m_pWizData;
-    if (!sk || !wiz)
-        return;
-    wiz->m_politicalContributions.value = sk->fld_6368.value;
-    wiz->m_vcCreditSK.value = sk->fld_vc_sk.value;
-    wiz->m_vcCreditFederal.value = sk->fld_vc_fed.value;
-    wiz->m_mineralCredit.value = sk->fld_mineralcredit.value;
-}
-
-void CSKTaxManager::ExchangeDataBeforeCalc(bool fromInterview, int changedFormId, TaxData_T1New *t1)
-{
-    if (!m_pSkTax || !t1 || fromInterview)
-        return;
-    if (changedFormId == Form::T1)
-        m_pSkTax->fld_5844.fld_ws5844_claim.value = t1->fld_ws_31600.fld_ws316_claim.value;
-    else if (changedFormId == Form::SK428)
-        t1->fld_ws_31600.fld_ws316_claim.value = m_pSkTax->fld_5844.fld_ws5844_claim.value;
-}
-
-void CSKTaxManager::fillTaxInputs(
-    TaxData_T1New *t1, TaxData_Sch4 *sch4, TaxData_Sch5 *sch5, TaxData_Sch9 *sch9)
+void CSKTaxManager::takeOwnT1Lines(const BeforeExchInputs &in)
 {
     TaxData_SK_Tax *sk = m_pSkTax;
-    sk->fld_t1_260 = t1->fld_260.value;
-    double threshold = 0.0, rate = 0.0, taxBelow = 0.0;
-    m_taxStairs.CalcAlgoForSetFieldsToCalcTax(sk->fld_t1_260.value, threshold, rate, taxBelow);
-    sk->fld_basic_inc = threshold;
-    sk->fld_rate = rate;
-    sk->fld_base_tax = taxBelow;
-    sk->m_dSpouseTaxableIncome = t1->fld_ws_spouseinc.fld_SpouseIncomeLine260.value;
+    sk->m_dSpouseTaxableIncome = in.t1.fld_ws_spouseinc.fld_SpouseIncomeLine260.value;
 
-    sk->fld_F23600 = t1->fld_236.value;
-    sk->fld_cpp_emp = t1->fld_308.value;
-    sk->fld_cpp_emp_rc269 = t1->fld_308_rc269.value;
-    sk->fld_cpp_self = t1->fld_310.value;
-    sk->fld_ei = t1->fld_312.value;
-    sk->fld_5829 = t1->fld_317.value;
     // A cleared T1 switch leaves a claim made on SK428 itself.
-    if (t1->fld_ws_b31220.IsChecked())
+    if (in.t1.fld_ws_b31220.IsChecked())
         sk->fld_ws_b58315.value = 1;
-    if (t1->fld_ws_b31240.IsChecked())
+    if (in.t1.fld_ws_b31240.IsChecked())
         sk->fld_ws_b58316.value = 1;
-    sk->fld_pension_inc = std::min(SKYear2023.pensionMaximum, t1->fld_314.value);
-    sk->fld_studentloan = t1->fld_319.value;
-    sk->fld_427FromS1 = t1->fld_40427.value;
-    sk->fld_ws_6152.SetDividends(t1->fld_12000.value, sch4 ? sch4->fld_Line180.value : 0.0);
 
-    sk->takeT1Facts(*t1, Province::SK);
-    sk->fld_Spouse236FromT1 = t1->getSpouseNetIncForSpouseCredit(true);
-
-    const DependantInfoStruct *deps = m_pDepInfo;
-    sk->fld_bclaimspouseamount.value = sch5 ? sch5->fld_ws_303_apply.value : 0;
-    sk->fld_5816_dep.SetDepIndex(
-        sch5 ? CProvinceTaxData_Form::checkedDependant(deps, sch5->fld_idxDep.value) : 0);
-    sk->takeDependantChoices(*t1, deps);
     // The spouse with the higher taxable income claims no dependent children.
     if (sk->m_fromT1.hasSpouse && amountExceeds(sk->fld_t1_260.value, sk->m_dSpouseTaxableIncome)) {
         sk->fld_6370_overwrite.value = 1;
         sk->fld_6370.value = 0.0;
     }
-
-    sk->fld_345FromS9 = sch9 ? sch9->fld_Line16.value : 0.0;
-    sk->fld_347FromS9 = sch9 ? sch9->fld_347.value : 0.0;
 }
 
 void CSKTaxManager::calculateSch11(TaxData_T1206New *t1206)
@@ -237,13 +171,7 @@ void CSKTaxManager::calculateSch11(TaxData_T1206New *t1206)
         sk->fld_tuition.value = 0.0;
         return;
     }
-    // Above the first bracket the limit is the income whose tax at 10.5 % equals line 8's.
-    const double firstThreshold = SKYear2023.firstThreshold();
-    s11->fld_7 = sk->fld_t1_260.value;
-    if (amountExceeds(sk->fld_t1_260.value, firstThreshold))
-        s11->fld_7 = sk->fld_tax_inc_tax.value / SKYear2023.lowestRate;
-    if (t1206)
-        s11->fld_7 = s11->fld_7.value + t1206->fld_ProvTOSITaxInc.value;
+    s11->fld_7 = sch11IncomeLimit(sk->fld_t1_260.value, sk->fld_tax_inc_tax.value, t1206);
     s11->fld_8 = sk->fld_base_amount.value + sk->fld_age_amount.value + sk->fld_spouse_amount.value
         + sk->fld_dep_amount.value + sk->fld_infirmdep_amount.value + sk->fld_5821.value
         + sk->fld_5822.value + sk->fld_cpp_emp.value + sk->fld_cpp_emp_rc269.value
@@ -268,24 +196,15 @@ void CSKTaxManager::prepareSch2(TaxData_T1New *t1, TaxData_Sch2 *sch2)
     s2->fld_SpF26000 = spouseTax;
 }
 
-void CSKTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,
-    TaxData_Sch2 *sch2,
-    CTaxData_Schedule_3 *,
-    TaxData_Sch4 *sch4,
-    TaxData_Sch5 *sch5,
-    TaxData_Sch9 *sch9,
-    TaxData_Sch11 *,
-    TaxData_T1206New *t1206,
-    const std::list<TaxData_T2209_2036 *> &,
-    TaxData_T691New *,
-    CTaxData_T1219 *)
+void CSKTaxManager::calcBeforeSpouseSchedule2(const BeforeExchInputs &in)
 {
-    if (!m_pSkTax || !t1)
-        return;
-    fillTaxInputs(t1, sch4, sch5, sch9);
     m_pSkTax->CalculateBeforeS11();
-    calculateSch11(t1206);
-    prepareSch2(t1, sch2);
+    calculateSch11(in.t1206);
+}
+
+void CSKTaxManager::prepareSpouseSchedule2(const BeforeExchInputs &in)
+{
+    prepareSch2(&in.t1, in.sch2);
 }
 
 ProvincialSch2Data *CSKTaxManager::spouseExchangeSch2()
@@ -315,57 +234,61 @@ void CSKTaxManager::calculateCapitalGainsCredit(
     sk->fld_6355 = t1237->fld_taxcredit.value;
 }
 
-void CSKTaxManager::CalcProvTax_AfterExchData(TaxData_T1New *t1,
-    TaxData_T2203 *t2203,
-    TaxData_Sch2 *,
-    CTaxData_Schedule_3 *schedule3,
-    TaxData_Sch9 *,
-    TaxData_T1206New *t1206,
-    const std::list<TaxData_T2209_2036 *> &t2209List,
-    TaxData_T691New *t691,
-    CTaxData_T1219 *,
-    TaxData_T2017New *t2017)
+// Line 58729 takes each other dependant's expenses above the lesser of 3 % of their net income
+// and 2,493, the Saskatchewan threshold: the federal line 33199 uses 2,635.
+CSKTaxManager::AfterExchLines CSKTaxManager::afterExchLines()
 {
     TaxData_SK_Tax *sk = m_pSkTax;
-    if (!sk || !t1)
-        return;
-    const double daysInYear = t1->m_dDaysInYear > 0.0 ? t1->m_dDaysInYear : 365.0;
+    if (!sk)
+        return {};
+    return {.form = sk,
+        .medicalExpenses = &sk->fld_medexpense,
+        .dependantsMedical = &sk->fld_5872,
+        .splitIncomeTaxBeforeCredits = &sk->fld_6151,
+        .minimumTaxCarryOver = &sk->fld_fromT691,
+        .t2203Share = &sk->fld_t2203_sk_percent,
+        .t2203Column = &TaxData_T2203::fld_AlocIncPercent_SK,
+        .foreignTaxCredit = &sk->fld_foreign_tax_credit,
+        .disability = &sk->fld_disability,
+        .disabilityTransfer = &sk->fld_disability_transfer,
+        .splitIncomeTax = &sk->fld_SK_tax,
+        .tax = &sk->fld_SK_tax};
+}
+
+void CSKTaxManager::takeSpouseSchedule2(const AfterExchInputs &, double daysInYear)
+{
+    TaxData_SK_Tax *sk = m_pSkTax;
     if (TaxData_SK_Sch2 *s2 = m_pSkSch2) {
-        // The spouse's age amount over the whole year: nothing is prorated.
-        s2->m_dSpouseAgeAmount = TaxData_T1New::CalculateAgeAmount(s2->m_bSpouseAgeNotUnder65,
-            s2->m_dSpouseNetIncome,
-            int(daysInYear),
-            int(daysInYear),
-            SKYear2023.ageAmount,
-            SKYear2023.ageThreshold,
-            SKYear2023.ageReductionRate);
-        s2->Calculate01();
-        sk->fld_spouse_transfer = sk->m_fromT1.periodDays / daysInYear * s2->fld_result.value;
+        const double transfer = workOutSpouseSch2(*s2, daysInYear, false);
+        sk->fld_spouse_transfer = sk->m_fromT1.periodDays / daysInYear * transfer;
     } else {
         sk->fld_spouse_transfer.value = 0.0;
     }
-    sk->fld_medexpense = t1->fld_330.value;
-    // Each other dependant's expenses above the lesser of 3 % of their net income and 2,493, the
-    // Saskatchewan threshold: the federal line 33199 uses 2,635.
-    sk->fld_5872 = t1->GetMedExpForLine331(SKYear2023.medicalRate, SKYear2023.medicalFloor, 0.0);
-    calculateCapitalGainsCredit(t1, schedule3, t2017);
-    sk->fld_6151 = t1206 ? t1206->fld_prov_splittax_b4_credit.value : 0.0;
-    sk->fld_fromT691 = t691 ? t691->getProvAMTAmount() : 0.0;
+}
 
-    sk->CalculateBeforeForeignTaxCredit();
+void CSKTaxManager::calcBeforeMinimumTaxCarryOver(const AfterExchInputs &in)
+{
+    calculateCapitalGainsCredit(&in.t1, in.schedule3, in.t2017);
+}
 
-    sk->fld_t2203_sk_percent = t2203 ? t2203->fld_AlocIncPercent_SK.value : 100.0;
-    sk->fld_foreign_tax_credit = 0.0;
-    if (t1->getMainTaxProvince() == Province::SK) {
-        for (TaxData_T2209_2036 *t2036 : t2209List) {
-            if (!t2036)
-                continue;
-            t2036->fld_t2036_4c = sk->getAmountForfld_t2036_4c();
-            t2036->CalculateT2036Part();
-            sk->fld_foreign_tax_credit
-                = sk->fld_foreign_tax_credit.value + t2036->fld_t2036_5.value;
-        }
-    }
+double CSKTaxManager::minimumTaxCarryOver(const TaxData_T691New &t691)
+{
+    return t691.getProvAMTAmount();
+}
+
+void CSKTaxManager::calcBeforeForeignTaxCredit(const AfterExchInputs &)
+{
+    m_pSkTax->CalculateBeforeForeignTaxCredit();
+}
+
+double CSKTaxManager::foreignTaxCreditBase()
+{
+    return m_pSkTax->getAmountForfld_t2036_4c();
+}
+
+void CSKTaxManager::calcAfterForeignTaxCredit(const AfterExchInputs &)
+{
+    TaxData_SK_Tax *sk = m_pSkTax;
     sk->CalculateBeforeF6356();
     // Each credit form takes the tax left before its line and gives back its claim; without the
     // form the line is 0, so a stale amount never reduces the tax.
@@ -385,16 +308,6 @@ void CSKTaxManager::CalcProvTax_AfterExchData(TaxData_T1New *t1,
         sk->fld_gradtuition_credit.value = 0.0;
     }
     sk->CalculateTax();
-
-    if (t1206) {
-        t1206->fld_F5844 = sk->fld_disability.value;
-        t1206->fld_F5848 = sk->fld_disability_transfer.value;
-        t1206->fld_20_a = sk->fld_foreign_tax_credit.value;
-        t1206->fld_linefrom_provtax = sk->fld_SK_tax.value;
-        t1206->CalculateProvincial();
-        sk->fld_SK_tax = t1206->fld_prov_splitax.value;
-    }
-    t1->fld_428 = t1->fld_428.value + sk->fld_SK_tax.value;
 }
 
 void CSKTaxManager::CalcProvCredit(
@@ -411,11 +324,11 @@ void CSKTaxManager::CalcProvCredit(
     const DataWST1SpouseInc &spouse = t1->fld_ws_spouseinc;
     credit->fld_t1_236 = t1->fld_236.value;
     credit->fld_spouse_t1_236 = spouse.fld_SpouseIncomeLine236.value;
-    credit->fld_t1_213 = t1->fld_213.value + t1->fld_ws_23200.fld_ws232_RDSP_repayment.value;
-    credit->fld_spouse_t1_213
-        = t1->fld_SpouseUCCBRepayment.value + t1->fld_spouse_RDSP_repayment.value;
-    credit->fld_UCCB = t1->fld_UUCB.value + t1->fld_125.value;
-    credit->fld_spouse_UCCB = t1->fld_SpouseUUCB.value + t1->fld_spouse_RDSP_income.value;
+    takeFamilyIncomeAdjustments(*t1,
+        credit->fld_t1_213,
+        credit->fld_spouse_t1_213,
+        credit->fld_UCCB,
+        credit->fld_spouse_UCCB);
     credit->Calculate01();
     t1->fld_479 = t1->fld_479.value + credit->fld_credit.value;
 }
@@ -430,61 +343,14 @@ CFloatField *CSKTaxManager::unusedTuitionLine()
     return m_pSkSch11 && m_pSkTax ? &m_pSkSch11->fld_1 : nullptr;
 }
 
-void CSKTaxManager::Validate(std::list<CString> &messages,
-    TaxData_T1New *t1,
-    TaxData_Sch2 *sch2,
-    TaxData_Sch5 *,
-    TaxData_Sch9 *,
-    TaxData_Sch11 *sch11,
-    TaxData_T691New *,
-    TaxData_T1206New *)
+void CSKTaxManager::checksBetweenSchedules(const Checks &checks)
 {
-    const TaxData_SK_Tax *sk = m_pSkTax;
-    // A non-resident return with a Saskatchewan side form alone has nothing to compare.
-    if (!sk || !t1)
-        return;
-    // Appends the text when exactly one of the two amounts is claimed.
-    const auto claimedTogether = [&messages](double a, double b, const char *text) {
-        if (isNonZeroAmount(a) != isNonZeroAmount(b))
-            messages.push_back(CString(text));
-    };
-    claimedTogether(t1->fld_316.value,
-        sk->fld_disability.value,
-        "Disability amount must be claimed in field 316 of Federal Schedule 1 and field 5844 of "
-        "Provincial Tax Form at the same time.");
-    claimedTogether(t1->fld_330.value,
-        sk->fld_medexpense.value,
-        "Medical expenses amount must be claimed in field 330 of Federal Schedule 1 and field 5868 "
-        "of Provincial Tax Form at the same time.");
     const TaxData_SK_Sch2 *s2 = m_pSkSch2;
-    if (bool(sch2) != bool(s2))
-        messages.push_back(
-            CString(QStringLiteral(
-                "Please add both Federal and Provincial (%1) Schedule 2 into tax return.")
-                        .arg(QString::fromUtf8(Global_Provs_Info[Province::SK].name))));
-    if (sch2 && s2) {
-        claimedTogether(sch2->fld_355.value,
-            s2->fld_5905.value,
-            "Field 355 in Federal Schedule 2 and field 5905 in Provincial Schedule 2 must be "
-            "claimed at the same time.");
-        claimedTogether(sch2->fld_357.value,
-            s2->fld_5907.value,
-            "Field 357 in Federal Schedule 2 and field 5907 in Provincial Schedule 2 must be "
-            "claimed at the same time.");
-    }
-    if (s2 && isNonZeroAmount(s2->fld_5901.value) && isNonZeroAmount(sk->fld_5821.value))
-        messages.push_back(
+    if (s2 && isNonZeroAmount(s2->fld_5901.value) && isNonZeroAmount(m_pSkTax->fld_5821.value))
+        checks.messages.push_back(
             CString("Field 58210 in form SK Tax and field 59010 in from SK Schedule 2 cannot be "
                     "claimed at the same time. \nOnly one person of spouses/common-law partners "
                     "can claim the amount."));
-    if (bool(sch11) != bool(m_pSkSch11))
-        messages.push_back(CString("Tuition and education amount must be claimed in Federal and "
-                                   "Provincial Schedule 11 at the same time."));
-}
-
-bool CSKTaxManager::AnyMsgBeforeNetfile(TaxData_T1New *, TaxData_Sch11 *, std::list<CString> &)
-{
-    return true;
 }
 
 std::optional<CProvincialTaxManager::SummarySch2> CSKTaxManager::summarySch2()
@@ -502,9 +368,4 @@ std::optional<CProvincialTaxManager::SummarySch2> CSKTaxManager::summarySch2()
 std::optional<CProvincialTaxManager::SummarySch11> CSKTaxManager::summarySch11()
 {
     return carriedSch11(m_pSkSch11, &TaxData_SK_Sch11::fld_16);
-}
-
-bool CSKTaxManager::IsNonRefTaxCreditAllUsed()
-{
-    return m_pSkTax && isPositiveAmount(m_pSkTax->fld_before_AMT.value);
 }

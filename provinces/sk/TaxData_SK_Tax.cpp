@@ -18,7 +18,8 @@
 #include <string>
 
 TaxData_SK_Tax::TaxData_SK_Tax()
-    : CProvinceTaxData_Form(Form::SK428)
+    : CProvinceTaxData_Form(
+        Form::SK428, {Province::SK, &SKYear2023, Proration::Daily, Proration::Share})
 {
     registerField(fld_t1_260, "fld_t1_260");
     registerField(fld_t1_260_1, "fld_t1_260_1");
@@ -150,6 +151,8 @@ TaxData_SK_Tax::TaxData_SK_Tax()
     setDependantWorksheets({&fld_5820_dep1, &fld_5820_dep2, &fld_5820_dep3},
         {&fld_5840_dep1, &fld_5840_dep2, &fld_5840_dep3},
         {&fld_5848_dep1, &fld_5848_dep2, &fld_5848_dep3});
+    setWorksheetLines(
+        withUsualMedicalLines(usualCreditLines(*this, fld_5808, m_spouseAmountBase), *this));
 }
 
 TaxData_SK_Tax::~TaxData_SK_Tax() = default;
@@ -167,34 +170,14 @@ int TaxData_SK_Tax::getUIPageMakers(std::vector<PageMaker> &makers)
         TaxForm_SK_Tax_tab3>(makers, this);
 }
 
-bool TaxData_SK_Tax::isSaskatchewan() const
-{
-    return getMainTaxProvince() == Province::SK;
-}
-
 int TaxData_SK_Tax::CalculateBeforeS11()
 {
-    fld_t1_260_1.value = fld_t1_260.value;
-    fld_margin_inc = fld_t1_260.value - fld_basic_inc.value;
-    fld_margin_tax = fld_margin_inc.value * fld_rate.value;
-    fld_tax_inc_tax = fld_margin_tax.value + fld_base_tax.value;
+    partATax(*this);
 
     CalculateLine5804ByWorkSheet();
     CalculateLine5808ByWorkSheet();
 
-    // line 58120: spouse amount, 19,428 less the spouse's net income, at most 17,661
-    if (!m_fromT1.maritalChange && !m_fromT1.hasSpouse)
-        fld_bclaimspouseamount.value = 0;
-    if (!fld_bclaimspouseamount.IsChecked()) {
-        m_spouseAmountBase.value = 0.0;
-        fld_spouse_amount.value = 0.0;
-    } else {
-        m_spouseAmountBase = residentDailyShare(SKYear2023.spouseBase);
-        fld_spouse_amount = m_spouseAmountBase.value - fld_Spouse236FromT1.value;
-        floorAtZero(fld_spouse_amount);
-        fld_spouse_amount = periodShare(
-            std::min(residentDailyShare(SKYear2023.spouseMaximum), fld_spouse_amount.value));
-    }
+    CalculateLine5812ByWorkSheet();
 
     CalculateLine5816ByWorkSheet();
     CalculateLine5820ByWorkSheet();
@@ -202,7 +185,7 @@ int TaxData_SK_Tax::CalculateBeforeS11()
     // line 58210: 6,700 for each dependent child
     if (!fld_6370_overwrite.IsChecked())
         fld_6370 = CalculateMaxF6370();
-    if (isSaskatchewan()) {
+    if (isHomeProvince()) {
         fld_5821 = m_fromT1.residentPeriodDays / daysInYear() * (fld_6370.value * 6700.0);
     } else {
         fld_6370.value = 0.0;
@@ -210,7 +193,7 @@ int TaxData_SK_Tax::CalculateBeforeS11()
     }
     // line 58220: senior supplementary amount
     fld_5822.value = 0.0;
-    if (m_fromT1.ageNotUnder65 && isSaskatchewan())
+    if (m_fromT1.ageNotUnder65 && isHomeProvince())
         fld_5822 = m_fromT1.residentPeriodDays / daysInYear() * SKSeniorSupplement2023;
 
     fld_after_58220 = fld_base_amount.value + fld_age_amount.value + fld_spouse_amount.value
@@ -223,7 +206,7 @@ int TaxData_SK_Tax::CalculateBeforeS11()
     fld_58317 = fld_ws_b58317.IsChecked() ? 3000.0 : 0.0;
     // line 58357: first-time home buyers' amount, at most 10,000
     fld_58357.value = std::min(fld_58357.value, 10000.0);
-    if (!isSaskatchewan()) {
+    if (!isHomeProvince()) {
         fld_58357.value = 0.0;
         fld_pension_inc.value = 0.0;
     }
@@ -235,72 +218,6 @@ int TaxData_SK_Tax::CalculateBeforeS11()
     CalculateLine5840ByWorkSheet();
     CalculateLine5844ByWorkSheet();
     CalculateLine5848ByWorkSheet();
-    return 0;
-}
-
-int TaxData_SK_Tax::CalculateLine5804ByWorkSheet()
-{
-    fld_base_amount = residentPeriodDailyShare(SKYear2023.basicAmount);
-    return 0;
-}
-
-int TaxData_SK_Tax::CalculateLine5808ByWorkSheet()
-{
-    fld_age_amount = ageAmountLine(
-        fld_5808, SKYear2023.ageAmount, SKYear2023.ageThreshold, SKYear2023.ageReductionRate);
-    return 0;
-}
-
-int TaxData_SK_Tax::CalculateLine5816ByWorkSheet()
-{
-    fld_dep_amount = periodShare(dependantSheet(fld_5816_dep,
-        residentDailyShare(SKYear2023.spouseBase),
-        residentDailyShare(SKYear2023.spouseMaximum)));
-    fld_dep_base_amt = fld_5816_dep.GetBaseAmount();
-    fld_Dep236FromT1 = fld_5816_dep.GetDepNetIncome();
-    return 0;
-}
-
-int TaxData_SK_Tax::CalculateLine5820ByWorkSheet()
-{
-    fld_infirmdep_amount
-        = periodShare(infirmDependantSheets(residentDailyShare(SKYear2023.infirmMaximum),
-            residentDailyShare(SKYear2023.infirmThreshold),
-            fld_5816_dep));
-    return 0;
-}
-
-int TaxData_SK_Tax::CalculateLine5840ByWorkSheet()
-{
-    fld_caregiver = periodShare(caregiverSheets(residentDailyShare(SKYear2023.caregiverMaximum),
-        residentDailyShare(SKYear2023.caregiverThreshold),
-        fld_5816_dep));
-    return 0;
-}
-
-int TaxData_SK_Tax::CalculateLine5844ByWorkSheet()
-{
-    fld_disability = periodShare(disabilitySheet(fld_5844,
-        SKYear2023.disabilityAmount,
-        SKYear2023.disabilitySupplement,
-        SKYear2023.careThreshold));
-    return 0;
-}
-
-int TaxData_SK_Tax::CalculateLine5848ByWorkSheet()
-{
-    fld_disability_transfer
-        = periodShare(disabilityTransferSheets(residentDailyShare(SKYear2023.disabilityAmount),
-            residentDailyShare(SKYear2023.disabilitySupplement),
-            residentDailyShare(SKYear2023.careThreshold)));
-    return 0;
-}
-
-int TaxData_SK_Tax::CalculateLine6152ByWorkSheet()
-{
-    fld_ws_6152.SetParameter(SKYear2023.otherDividendRate, SKYear2023.eligibleDividendRate);
-    fld_ws_6152.Calculate();
-    fld_6152 = isSaskatchewan() ? fld_ws_6152.GetResult() : 0.0;
     return 0;
 }
 
@@ -367,9 +284,6 @@ int TaxData_SK_Tax::fillChartFromDependants()
 
 int TaxData_SK_Tax::CalculateBeforeForeignTaxCredit()
 {
-    const double lowestRate = SKYear2023.lowestRate;
-    const double highestRate = SKYear2023.highDonationRate;
-
     // Printed subtotals of page 2: line 34 (lines 31 to 33) and line 37 (lines 34 to 36).
     fld_b4_58440 = fld_b4_58360.value + fld_pension_inc.value + fld_caregiver.value;
     fld_after_58480 = fld_b4_58440.value + fld_disability.value + fld_disability_transfer.value;
@@ -378,18 +292,9 @@ int TaxData_SK_Tax::CalculateBeforeForeignTaxCredit()
         + fld_disability.value + fld_disability_transfer.value + fld_studentloan.value
         + fld_tuition.value + fld_spouse_transfer.value;
     // Medical expenses above the lesser of 3 % of net income and 2,493.
-    fld_3PcntF23600 = SKYear2023.medicalRate * fld_F23600.value;
-    fld_after_5868 = std::min(fld_3PcntF23600.value, SKYear2023.medicalFloor);
-    fld_before_5872 = fld_medexpense.value - fld_after_5868.value;
-    floorAtZero(fld_before_5872);
-    fld_5876 = fld_before_5872.value + fld_5872.value;
-    floorAtZero(fld_5876);
+    CalculateLine5876ByWorkSheet();
     fld_5880 = fld_5876.value + fld_b4_med.value;
-    fld_5884 = lowestRate * fld_5880.value;
-    fld_345S9_credit = lowestRate * fld_345FromS9.value;
-    fld_347S9_credit = highestRate * fld_347FromS9.value;
-    fld_5896 = fld_345S9_credit.value + fld_347S9_credit.value;
-    fld_6150 = fld_5884.value + fld_5896.value;
+    nonRefundableCreditLines(*this, nullptr, fld_345S9_credit, fld_347S9_credit);
 
     fld_before_6355 = fld_tax_inc_tax.value;
     floorAtZero(fld_6355);
@@ -409,27 +314,10 @@ int TaxData_SK_Tax::CalculateBeforeForeignTaxCredit()
 
 int TaxData_SK_Tax::CalculateBeforeF6356()
 {
-    const double lowestRate = SKYear2023.lowestRate;
     const double percent = fld_t2203_sk_percent.value;
     fld_t2203_sk_53 = fld_after_t691.value * percent / 100.0;
-    if (isSaskatchewan()) {
-        fld_t2203_line58335836 = fld_pension_inc.value;
-        fld_t2203_line58335836_credit = lowestRate * fld_t2203_line58335836.value;
-        fld_t2203_DivCredit = fld_6152.value;
-        fld_t2203_after_DivCredit = fld_t2203_DivCredit.value + fld_t2203_line58335836_credit.value;
-        fld_t2203_not_sk_percent = 100.0 - percent;
-        fld_t2203_line_tmp28
-            = fld_t2203_after_DivCredit.value * fld_t2203_not_sk_percent.value / 100.0;
-    } else {
-        for (CFloatField *line : {&fld_t2203_line58335836,
-                 &fld_t2203_line58335836_credit,
-                 &fld_t2203_DivCredit,
-                 &fld_t2203_after_DivCredit,
-                 &fld_t2203_line_tmp28,
-                 &fld_foreign_tax_credit})
-            line->value = 0.0;
-        fld_t2203_not_sk_percent.value = 0.0;
-    }
+    if (!takeBackOwnCredits(*this, percent, fld_t2203_not_sk_percent, fld_pension_inc.value))
+        fld_foreign_tax_credit.value = 0.0;
     fld_t2203_line_tmp29 = fld_t2203_sk_53.value - fld_t2203_line_tmp28.value;
     floorAtZero(fld_t2203_line_tmp29);
     fld_after_T2036 = fld_t2203_line_tmp29.value - fld_foreign_tax_credit.value;
@@ -453,7 +341,7 @@ int TaxData_SK_Tax::CalculateBeforeF6356()
 
     // line 63557: labour-sponsored venture capital credit, at most 875 in all
     constexpr double ventureCapitalMaximum = 875.0;
-    if (isSaskatchewan()) {
+    if (isHomeProvince()) {
         fld_vc_sk.value = std::min(fld_vc_sk.value, ventureCapitalMaximum);
         fld_vc_fed.value = std::min(fld_vc_fed.value, ventureCapitalMaximum);
         fld_6374 = std::min(fld_vc_sk.value + fld_vc_fed.value, ventureCapitalMaximum);
@@ -477,7 +365,7 @@ int TaxData_SK_Tax::CalculateBeforeF6364()
 
 int TaxData_SK_Tax::CalculateTax()
 {
-    if (!isSaskatchewan())
+    if (!isHomeProvince())
         fld_gradtuition_credit.value = 0.0;
     // A negative credit never raises the tax.
     const double graduateCredit = std::max(fld_gradtuition_credit.value, 0.0);

@@ -39,14 +39,6 @@ public:
 
     // Part A and the credit amounts up to line 58480, which SK(S11) reads.
     int CalculateBeforeS11();
-    int CalculateLine5804ByWorkSheet();
-    int CalculateLine5808ByWorkSheet();
-    int CalculateLine5816ByWorkSheet();
-    int CalculateLine5820ByWorkSheet();
-    int CalculateLine5840ByWorkSheet();
-    int CalculateLine5844ByWorkSheet();
-    int CalculateLine5848ByWorkSheet();
-    int CalculateLine6152ByWorkSheet();
     // The children of the dependant list who count on line 58209.
     int CalculateMaxF6370() const;
     // Lines 58800 to the tax after the additional tax for minimum tax purposes.
@@ -199,7 +191,6 @@ public:
     double m_dSpouseTaxableIncome = 0.0;
 
 private:
-    bool isSaskatchewan() const;
     // Whether a dependant of the list counts as a child on line 58209.
     static bool countsAsChild(const struct _OneDependantInfoStru &dependant);
 };

@@ -10,7 +10,8 @@
 #include <algorithm>
 
 TaxData_YT_Tax::TaxData_YT_Tax()
-    : CProvinceTaxData_Form(Form::YT428)
+    : CProvinceTaxData_Form(
+        Form::YT428, {Province::YT, &YTYear2023, Proration::Share, Proration::Share})
 {
     registerField(fld_t1_260, "fld_t1_260");
     registerField(fld_t1_260_1, "fld_t1_260_1");
@@ -121,6 +122,8 @@ TaxData_YT_Tax::TaxData_YT_Tax()
     registerWorksheet(fld_5872_dep3, "fld_5872_dep3");
     registerWorksheet(fld_ws_6152, "fld_ws_6152");
     setDependantWorksheets({}, {}, {&fld_5848_dep1, &fld_5848_dep2, &fld_5848_dep3});
+    setWorksheetLines(
+        withUsualMedicalLines({.dividendCredit = &fld_6152, .dividendSheet = &fld_ws_6152}, *this));
 }
 
 TaxData_YT_Tax::~TaxData_YT_Tax() = default;
@@ -144,17 +147,9 @@ int TaxData_YT_Tax::Validate(unsigned char, std::list<CString> &)
     return 0;
 }
 
-bool TaxData_YT_Tax::isYukon() const
-{
-    return getMainTaxProvince() == Province::YT;
-}
-
 int TaxData_YT_Tax::CalculateBeforeS11()
 {
-    fld_t1_260_1 = fld_t1_260.value;
-    fld_margin_inc = fld_t1_260.value - fld_basic_inc.value;
-    fld_margin_tax = fld_margin_inc.value * fld_rate.value;
-    fld_tax_inc_tax = fld_margin_tax.value + fld_base_tax.value;
+    partATax(*this);
 
     if (!m_fromT1.hasSpouse && !m_fromT1.maritalChange) {
         fld_bclaimspouseamount.value = 0;
@@ -167,15 +162,9 @@ int TaxData_YT_Tax::CalculateBeforeS11()
 
 int TaxData_YT_Tax::CalculateBeforeForeignTaxCredit()
 {
-    const double medicalThreshold = YTYear2023.medicalFloor;
-    fld_3PcntF23600 = YTYear2023.medicalRate * fld_F23600.value;
-    fld_after_5868 = std::min(fld_3PcntF23600.value, medicalThreshold);
-    fld_before_5872 = fld_medexpense.value - fld_after_5868.value;
-    floorAtZero(fld_before_5872);
-    fld_5876 = fld_before_5872.value + fld_5872.value;
-    floorAtZero(fld_5876);
+    CalculateLine5876ByWorkSheet();
 
-    if (!isYukon()) {
+    if (!isHomeProvince()) {
         for (CFloatField *line :
             {&fld_5825, &fld_CanEmp_Amt, &fld_58326, &fld_Adoption_Exp, &fld_pension_inc})
             line->value = 0.0;
@@ -195,13 +184,7 @@ int TaxData_YT_Tax::CalculateBeforeForeignTaxCredit()
     fld_b4_med = fld_after_58480.value + fld_studentloan.value + fld_tuition.value + fld_5860.value
         + fld_spouse_transfer.value;
     fld_5880 = fld_b4_med.value + fld_5876.value;
-    const double lowestRate = YTYear2023.lowestRate;
-    const double donationRate = YTYear2023.highDonationRate;
-    fld_5884 = lowestRate * fld_5880.value;
-    fld_345S9_credit = fld_345FromS9.value * lowestRate;
-    fld_347S9_credit = fld_347FromS9.value * donationRate;
-    fld_5896 = fld_345S9_credit.value + fld_347S9_credit.value;
-    fld_6150 = fld_5884.value + fld_5896.value;
+    nonRefundableCreditLines(*this, nullptr, fld_345S9_credit, fld_347S9_credit);
 
     fld_taxable_income_tax_1 = fld_tax_inc_tax.value;
     fld_after_6151 = fld_taxable_income_tax_1.value + fld_6151.value;
@@ -217,20 +200,11 @@ int TaxData_YT_Tax::CalculateBeforeForeignTaxCredit()
     return 0;
 }
 
-int TaxData_YT_Tax::CalculateLine6152ByWorkSheet()
-{
-    // Dividends other than eligible dividends, then eligible dividends.
-    fld_ws_6152.SetParameter(YTYear2023.otherDividendRate, YTYear2023.eligibleDividendRate);
-    fld_ws_6152.Calculate();
-    fld_6152 = isYukon() ? fld_ws_6152.GetResult() : 0.0;
-    return 0;
-}
-
 int TaxData_YT_Tax::CalculateBeforeF63860()
 {
     fld_after_AMT_1 = fld_after_AMT.value;
     fld_t2203_yt_53 = fld_after_AMT.value * fld_t2203_yt_percent.value / 100.0;
-    if (isYukon()) {
+    if (isHomeProvince()) {
         const double lowestRate = YTYear2023.lowestRate;
         fld_t2203_line58335836
             = fld_5825.value + fld_CanEmp_Amt.value + fld_58326.value + fld_Adoption_Exp.value;
@@ -252,7 +226,7 @@ int TaxData_YT_Tax::CalculateBeforeF63860()
     floorAtZero(fld_after_T2036);
 
     constexpr int youngestClaimant = 19;
-    if (m_iAge < youngestClaimant || !isYukon()) {
+    if (m_iAge < youngestClaimant || !isHomeProvince()) {
         fld_63810 = 0.0;
         fld_after_63810 = 0.0;
     }

@@ -37,7 +37,6 @@ public:
     int CalculateBeforeS11();
     // Part B and Part C up to line 59.
     int CalculateBeforeForeignTaxCredit();
-    int CalculateLine6152ByWorkSheet();
     // The Yukon tax that limits the Yukon foreign tax credit of each form T2036.
     double getAmountForfld_t2036_4c() const { return fld_after_AMT.value; }
     // The Yukon share, the foreign tax credit and the business investment tax credit.
@@ -160,5 +159,4 @@ public:
     int m_iAge = 0;
 
 private:
-    bool isYukon() const;
 };

@@ -30,9 +30,6 @@
 #include <utility>
 
 namespace {
-const double firstThreshold = YTYear2023.firstThreshold();
-const double lowestRate = YTYear2023.lowestRate;
-
 // The 428 lines by code: what a peer may ask for, what the tax result form shows and the rows
 // of the T2203 column.
 using Tax = TaxData_YT_Tax;
@@ -88,7 +85,11 @@ YTTaxManager::YTTaxManager()
 {
     setYear(YTYear2023);
     setSchedules(Form::YT_S2, Form::YT_S11);
-    m_slots.add(Form::YT428, m_pYtTax);
+    setClaimLines(
+        m_pYtTax, &TaxData_YT_Tax::fld_disability, &TaxData_YT_Tax::fld_medexpense, false);
+    setSch2ClaimLines(m_pYtSch2, &TaxData_YT_Sch2::fld_5905, &TaxData_YT_Sch2::fld_5907);
+    setTaxForm(Form::YT428, m_pYtTax, &TaxData_YT_Tax::fld_before_AMT, &TaxData_YT_Tax::fld_5844);
+    startSpouseClaimFromSch5(m_pYtTax);
     m_slots.add(Form::YT479, m_pYtCredit);
     m_slots.add(Form::YT432, m_pYtFirstNations);
     m_slots.add(Form::YT_S2, m_pYtSch2);
@@ -97,41 +98,6 @@ YTTaxManager::YTTaxManager()
     m_slots.add(Form::T1232, m_pT1232);
 }
 
-// The forms belong to the person's form list, which frees them through FreeFormData first.
-YTTaxManager::~YTTaxManager() = default;
-
-void YTTaxManager::SetTaxReturnDefaultValues(TaxData_T1New *, TaxData_Sch5 *sch5)
-{
-    if (m_pYtTax)
-        m_pYtTax->fld_bclaimspouseamount.value = sch5 ? sch5->fld_ws_303_apply.value : 0;
-}
-
-CTaxData_Form *YTTaxManager::NewFormData(ENUMTYPE_FORM formId, bool keep)
-{
-    return m_slots.newForm(formId, keep);
-}
-
-// The form is deleted whatever forget says, and a deleted form is never left remembered; a form
-// that is not the remembered one is never forgotten in its place.
-bool YTTaxManager::FreeFormData(CTaxData_Form *form, bool)
-{
-    return m_slots.freeForm(form);
-}
-
-CTaxData_Form *YTTaxManager::NewWizardData()
-{
-    return nullptr;
-}
-
-bool YTTaxManager::FreeWizardData()
-{
-    return true;
-}
-
-void YTTaxManager::ReadDataFromWizards() { }
-
-void YTTaxManager::WriteDataToWizards() { }
-
 void YTTaxManager::GetIncomeThresholds(std::list<double> &thresholds)
 {
     // The thresholds between the lowest and the top bracket.
@@ -139,102 +105,73 @@ void YTTaxManager::GetIncomeThresholds(std::list<double> &thresholds)
         thresholds.push_back(YTYear2023.brackets[i].threshold);
 }
 
-bool YTTaxManager::IsNonRefTaxCreditAllUsed()
-{
-    return m_pYtTax && isPositiveAmount(m_pYtTax->fld_before_AMT.value);
-}
-
-void YTTaxManager::ExchangeDataBeforeCalc(bool fromInterview, int changedFormId, TaxData_T1New *t1)
-{
-    if (!m_pYtTax || !t1 || fromInterview)
-        return;
-    if (changedFormId == Form::T1)
-        m_pYtTax->fld_5844.fld_ws5844_claim.value = t1->fld_ws_31600.fld_ws316_claim.value;
-    else if (changedFormId == Form::YT428)
-        t1->fld_ws_31600.fld_ws316_claim.value = m_pYtTax->fld_5844.fld_ws5844_claim.value;
-}
-
-void YTTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,
-    TaxData_Sch2 *,
-    CTaxData_Schedule_3 *,
-    TaxData_Sch4 *sch4,
-    TaxData_Sch5 *sch5,
-    TaxData_Sch9 *sch9,
-    TaxData_Sch11 *sch11,
-    TaxData_T1206New *t1206,
-    const std::list<TaxData_T2209_2036 *> &,
-    TaxData_T691New *t691,
-    CTaxData_T1219 *)
+YTTaxManager::BeforeExchLines YTTaxManager::beforeExchLines()
 {
     TaxData_YT_Tax *yt = m_pYtTax;
-    if (!yt || !t1)
-        return;
+    if (!yt)
+        return {};
+    return {.form = yt,
+        .taxableIncome = &yt->fld_t1_260,
+        .bracketThreshold = &yt->fld_basic_inc,
+        .bracketRate = &yt->fld_rate,
+        .taxBelow = &yt->fld_base_tax,
+        .cppEmployee = &yt->fld_cpp_emp,
+        .cppEmployeeRc269 = &yt->fld_cpp_emp_rc269,
+        .cppSelfEmployed = &yt->fld_cpp_self,
+        .employmentInsurance = &yt->fld_ei,
+        .selfEmployedInsurance = &yt->fld_5829,
+        .pensionIncome = &yt->fld_pension_inc,
+        .studentLoanInterest = &yt->fld_studentloan,
+        .minimumTaxCarryOver = &yt->fld_fromline427,
+        .dividends = &yt->fld_ws_6152,
+        .netIncome = &yt->fld_F23600,
+        .spouseAmountClaimed = &yt->fld_bclaimspouseamount,
+        .eligibleDependant = &yt->fld_5816_dep,
+        .giftsFromSch9 = &yt->fld_345FromS9,
+        .giftsLine34700 = &yt->fld_347FromS9};
+}
 
-    yt->fld_t1_260 = t1->fld_260.value;
-    double threshold = 0.0, rate = 0.0, taxBelow = 0.0;
-    m_taxStairs.CalcAlgoForSetFieldsToCalcTax(yt->fld_t1_260.value, threshold, rate, taxBelow);
-    yt->fld_basic_inc = threshold;
-    yt->fld_rate = rate;
-    yt->fld_base_tax = taxBelow;
-
-    yt->fld_F23600 = t1->fld_236.value;
-    yt->fld_base_amount = t1->fld_300.value;
-    yt->fld_age_amount = t1->fld_301.value;
-    yt->fld_spouse_amount = t1->fld_303.value;
-    yt->fld_5814 = t1->fld_30425.value;
-    yt->fld_dep_amount = t1->fld_30400.value;
-    yt->fld_5818 = t1->fld_30450.value;
-    yt->fld_5825 = t1->fld_30500.value;
-    yt->fld_cpp_emp = t1->fld_308.value;
-    yt->fld_cpp_emp_rc269 = t1->fld_308_rc269.value;
-    yt->fld_cpp_self = t1->fld_310.value;
-    yt->fld_ei = t1->fld_312.value;
-    yt->fld_5829 = t1->fld_317.value;
-    yt->fld_CanEmp_Amt = t1->fld_CAN_emp_amt.value;
+void YTTaxManager::takeOwnT1Lines(const BeforeExchInputs &in)
+{
+    TaxData_YT_Tax *yt = m_pYtTax;
+    yt->fld_base_amount = in.t1.fld_300.value;
+    yt->fld_age_amount = in.t1.fld_301.value;
+    yt->fld_spouse_amount = in.t1.fld_303.value;
+    yt->fld_5814 = in.t1.fld_30425.value;
+    yt->fld_dep_amount = in.t1.fld_30400.value;
+    yt->fld_5818 = in.t1.fld_30450.value;
+    yt->fld_5825 = in.t1.fld_30500.value;
+    yt->fld_CanEmp_Amt = in.t1.fld_CAN_emp_amt.value;
 
     // The Yukon share of the federal tax, with the share the previous pass found.
     if (TaxData_YT_NewC1 *nations = m_pYtFirstNations) {
         const double share = yt->fld_t2203_yt_percent.value / 100.0;
-        nations->m_dF429WithoutT691 = t1->fld_429.value * share;
+        nations->m_dF429WithoutT691 = in.t1.fld_429.value * share;
         nations->fld_F429Sch1 = nations->m_dF429WithoutT691;
-        if (t691 && isNonZeroAmount(t691->fld_95.value))
-            nations->fld_F429Sch1 = t691->fld_102.value * share;
+        if (in.t691 && isNonZeroAmount(in.t691->fld_95.value))
+            nations->fld_F429Sch1 = in.t691->fld_102.value * share;
     }
 
     // A value copy: the form keeps its own worksheet fields.
-    yt->fld_ws58330.copyFrom(t1->fld_ws58330);
-    yt->fld_Adoption_Exp = t1->fld_313.value;
-    yt->fld_pension_inc = std::min(YTYear2023.pensionMaximum, t1->fld_314.value);
-    yt->fld_disability = t1->fld_316.value;
-    if (!yt->fld_5848_overwrite.IsChecked() || yt->fld_5848.value > t1->fld_318.value)
-        yt->fld_5848 = t1->fld_318.value;
-    yt->fld_studentloan = t1->fld_319.value;
-    yt->fld_fromline427 = t1->fld_40427.value;
-    yt->fld_ws_6152.SetDividends(t1->fld_12000.value, sch4 ? sch4->fld_Line180.value : 0.0);
+    yt->fld_ws58330.copyFrom(in.t1.fld_ws58330);
+    yt->fld_Adoption_Exp = in.t1.fld_313.value;
+    yt->fld_disability = in.t1.fld_316.value;
+    if (!yt->fld_5848_overwrite.IsChecked() || yt->fld_5848.value > in.t1.fld_318.value)
+        yt->fld_5848 = in.t1.fld_318.value;
 
-    yt->takeT1Facts(*t1, Province::YT);
-    yt->m_iAge = t1->GetAge();
+    yt->m_iAge = in.t1.GetAge();
+}
 
-    const DependantInfoStruct *deps = m_pDepInfo;
-    yt->fld_bclaimspouseamount.value = sch5 ? sch5->fld_ws_303_apply.value : 0;
-    yt->fld_5816_dep.SetDepIndex(
-        sch5 ? CProvinceTaxData_Form::checkedDependant(deps, sch5->fld_idxDep.value) : 0);
-    yt->takeDependantChoices(*t1, deps);
-
-    yt->fld_345FromS9 = sch9 ? sch9->fld_Line16.value : 0.0;
-    yt->fld_347FromS9 = sch9 ? sch9->fld_347.value : 0.0;
-
+void YTTaxManager::calcBeforeSpouseSchedule2(const BeforeExchInputs &in)
+{
+    TaxData_YT_Tax *yt = m_pYtTax;
     yt->CalculateBeforeS11();
 
     if (TaxData_YT_Sch11 *s11 = m_pYtSch11) {
-        s11->fld_sch11_line2 = sch11 ? sch11->fld_320.value : 0.0;
-        s11->fld_sch11_line7 = sch11 ? sch11->fld_32001.value : 0.0;
-        // Above the first bracket the limit is the income whose tax at 6.4 % equals line 8's.
-        s11->fld_TaxInc = yt->fld_t1_260.value;
-        if (amountExceeds(yt->fld_t1_260.value, firstThreshold))
-            s11->fld_TaxInc = yt->fld_tax_inc_tax.value / lowestRate;
-        if (t1206)
-            s11->fld_TaxInc = s11->fld_TaxInc.value + t1206->fld_ProvTOSITaxInc.value;
+        s11->fld_sch11_line2 = in.sch11 ? in.sch11->fld_320.value : 0.0;
+        s11->fld_sch11_line7 = in.sch11 ? in.sch11->fld_32001.value : 0.0;
+        s11->fld_TaxInc
+            = sch11IncomeLimit(yt->fld_t1_260.value, yt->fld_tax_inc_tax.value, in.t1206);
         s11->fld_FromYT428 = yt->fld_base_amount.value + yt->fld_age_amount.value
             + yt->fld_spouse_amount.value + yt->fld_5814.value + yt->fld_dep_amount.value
             + yt->fld_5818.value + yt->fld_5825.value + yt->fld_cpp_emp.value
@@ -247,92 +184,86 @@ void YTTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New *t1,
     } else {
         yt->fld_tuition = 0.0;
     }
+}
 
+void YTTaxManager::prepareSpouseSchedule2(const BeforeExchInputs &in)
+{
     if (TaxData_YT_Sch2 *s2 = m_pYtSch2) {
-        s2->m_bSpouseAgeNotUnder65 = t1->IsSpouseAgeNotUnder65();
-        s2->m_bSpouseAgeNotUnder18 = t1->IsSpouseAgeNotUnder18();
-        s2->m_dSpouseNetIncome = t1->getSpouseNetIncForSpouseCredit(false);
-        s2->m_bCanClaimSch2 = t1->canClaimSch2();
+        s2->m_bSpouseAgeNotUnder65 = in.t1.IsSpouseAgeNotUnder65();
+        s2->m_bSpouseAgeNotUnder18 = in.t1.IsSpouseAgeNotUnder18();
+        s2->m_dSpouseNetIncome = in.t1.getSpouseNetIncForSpouseCredit(false);
+        s2->m_bCanClaimSch2 = in.t1.canClaimSch2();
         double spouseTax = 0.0;
-        s2->fld_SpTaxInc
-            = CalcSpouseTaxIncForS2(t1->fld_ws_spouseinc.fld_SpouseIncomeLine260.value, spouseTax);
+        s2->fld_SpTaxInc = CalcSpouseTaxIncForS2(
+            in.t1.fld_ws_spouseinc.fld_SpouseIncomeLine260.value, spouseTax);
         s2->fld_SpF26000 = spouseTax;
     }
 }
-
-void YTTaxManager::ExchangeCoupledInfoAfterCalcTaxableIncome(CProvincialTaxManager *) { }
-
-void YTTaxManager::ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(
-    CProvincialTaxManager *)
-{ }
 
 ProvincialSch2Data *YTTaxManager::spouseExchangeSch2()
 {
     return m_pYtSch2;
 }
 
-void YTTaxManager::CalcProvTax_AfterExchData(TaxData_T1New *t1,
-    TaxData_T2203 *t2203,
-    TaxData_Sch2 *sch2,
-    CTaxData_Schedule_3 *,
-    TaxData_Sch9 *,
-    TaxData_T1206New *t1206,
-    const std::list<TaxData_T2209_2036 *> &t2209List,
-    TaxData_T691New *t691,
-    CTaxData_T1219 *,
-    TaxData_T2017New *)
+YTTaxManager::AfterExchLines YTTaxManager::afterExchLines()
 {
     TaxData_YT_Tax *yt = m_pYtTax;
-    if (!yt || !t1)
-        return;
-    constexpr double fullYear = 365.0;
-    const double daysInYear = t1->m_dDaysInYear > 0.0 ? t1->m_dDaysInYear : fullYear;
+    if (!yt)
+        return {};
+    return {.form = yt,
+        .medicalExpenses = &yt->fld_medexpense,
+        .dependantsMedical = &yt->fld_5872,
+        .splitIncomeTaxBeforeCredits = &yt->fld_6151,
+        .minimumTaxCarryOver = &yt->fld_fromline117T691,
+        .t2203Share = &yt->fld_t2203_yt_percent,
+        .t2203Column = &TaxData_T2203::fld_AlocIncPercent_YT,
+        .foreignTaxCredit = &yt->fld_foreign_taxcredit,
+        .disability = &yt->fld_disability,
+        .disabilityTransfer = &yt->fld_5848,
+        .splitIncomeTax = &yt->fld_YT_tax,
+        .tax = &yt->fld_YT_tax};
+}
 
+void YTTaxManager::takeSpouseSchedule2(const AfterExchInputs &in, double daysInYear)
+{
+    TaxData_YT_Tax *yt = m_pYtTax;
     if (TaxData_YT_Sch2 *s2 = m_pYtSch2) {
-        s2->fld_5904 = sch2 ? sch2->fld_35300.value : 0.0;
-        s2->fld_5905 = sch2 ? sch2->fld_355.value : 0.0;
-        const int days = int(daysInYear);
-        s2->m_dSpouseAgeAmount = TaxData_T1New::CalculateAgeAmount(s2->m_bSpouseAgeNotUnder65,
-            s2->m_dSpouseNetIncome,
-            days,
-            days,
-            YTYear2023.ageAmount,
-            YTYear2023.ageThreshold,
-            YTYear2023.ageReductionRate);
-        if (!(t1->IsSpouseImmigrant() && !t1->isCoupledReturn()))
-            s2->fld_overwrite_5902.value = 0;
-        s2->Calculate01();
-        yt->fld_spouse_transfer = s2->fld_result.value * yt->m_fromT1.periodDays / daysInYear;
+        s2->fld_5904 = in.sch2 ? in.sch2->fld_35300.value : 0.0;
+        s2->fld_5905 = in.sch2 ? in.sch2->fld_355.value : 0.0;
+        const double transfer = workOutSpouseSch2(*s2, daysInYear, dropsTypedSpouseAge(in.t1));
+        yt->fld_spouse_transfer = transfer * yt->m_fromT1.periodDays / daysInYear;
     } else {
         yt->fld_spouse_transfer = 0.0;
     }
+}
 
-    yt->fld_medexpense = t1->fld_330.value;
-    yt->fld_5872 = t1->fld_331.value;
-    yt->fld_6151 = t1206 ? t1206->fld_prov_splittax_b4_credit.value : 0.0;
-    yt->fld_fromline117T691
-        = t691 && t691->fld_CarryOverAdd.value >= 0.0 ? t691->fld_CarryOverAdd.value : 0.0;
+// Line 58729 is the federal line 33199 as it stands.
+void YTTaxManager::takeMedicalExpenses(const AfterExchInputs &in, const AfterExchLines &lines)
+{
+    *lines.medicalExpenses = in.t1.fld_330.value;
+    *lines.dependantsMedical = in.t1.fld_331.value;
+}
 
-    yt->CalculateBeforeForeignTaxCredit();
+void YTTaxManager::calcBeforeForeignTaxCredit(const AfterExchInputs &)
+{
+    m_pYtTax->CalculateBeforeForeignTaxCredit();
+}
 
-    yt->fld_t2203_yt_percent = t2203 ? t2203->fld_AlocIncPercent_YT.value : 100.0;
-    yt->fld_foreign_taxcredit = 0.0;
-    if (t1->getMainTaxProvince() == Province::YT) {
-        for (TaxData_T2209_2036 *t2036 : t2209List) {
-            if (!t2036)
-                continue;
-            t2036->fld_t2036_4c = yt->getAmountForfld_t2036_4c();
-            t2036->CalculateT2036Part();
-            yt->fld_foreign_taxcredit = yt->fld_foreign_taxcredit.value + t2036->fld_t2036_5.value;
-        }
-    }
+double YTTaxManager::foreignTaxCreditBase()
+{
+    return m_pYtTax->getAmountForfld_t2036_4c();
+}
+
+void YTTaxManager::calcAfterForeignTaxCredit(const AfterExchInputs &in)
+{
+    TaxData_YT_Tax *yt = m_pYtTax;
     yt->CalculateBeforeF63860();
 
     // The First Nation list names 0 as none; a value outside the list counts as none.
-    const int nation = t1->fld_iFirstNation.value;
+    const int nation = in.t1.fld_iFirstNation.value;
     const bool onSettlementLand = nation > 0 && nation < g_FirstNationTotal;
     constexpr double abatementRate = 0.95;
-    t1->m_dFirstNationRate = onSettlementLand ? abatementRate : 0.0;
+    in.t1.m_dFirstNationRate = onSettlementLand ? abatementRate : 0.0;
     if (TaxData_YT_NewC1 *nations = m_pYtFirstNations) {
         nations->m_bOnSettlementLand = onSettlementLand;
         nations->m_dAbatementRate = onSettlementLand ? abatementRate : 0.0;
@@ -345,16 +276,6 @@ void YTTaxManager::CalcProvTax_AfterExchData(TaxData_T1New *t1,
         yt->fld_63860 = 0.0;
     }
     yt->CalculateTax();
-
-    if (t1206) {
-        t1206->fld_F5844 = yt->fld_disability.value;
-        t1206->fld_F5848 = yt->fld_5848.value;
-        t1206->fld_20_a = yt->fld_foreign_taxcredit.value;
-        t1206->fld_linefrom_provtax = yt->fld_YT_tax.value;
-        t1206->CalculateProvincial();
-        yt->fld_YT_tax = t1206->fld_prov_splitax.value;
-    }
-    t1->fld_428 = t1->fld_428.value + yt->fld_YT_tax.value;
 }
 
 void YTTaxManager::CalcProvCredit(
@@ -364,12 +285,7 @@ void YTTaxManager::CalcProvCredit(
         return;
     // The side forms work out their own lines even without YT479, for their pages.
     if (TaxData_YT_T1232 *t1232 = m_pT1232) {
-        CString text;
-        t1->ConstructFullName(text);
-        t1232->fld_name = text;
-        t1232->fld_SIN = t1->fld_SinNum.value;
-        t1->GetFullAddressWithoutPostcode(0, text);
-        t1232->fld_addr = text;
+        takeFilerIdentity(*t1, t1232->fld_name, t1232->fld_SIN, t1232->fld_addr);
         t1232->Calculate01();
     }
     if (m_pYtSch14)
@@ -413,6 +329,11 @@ CFloatField *YTTaxManager::unusedTuitionLine()
     return m_pYtSch11 ? &m_pYtSch11->fld_1 : nullptr;
 }
 
+const CFloatField *YTTaxManager::tuitionTransferLine()
+{
+    return m_pYtSch11 ? &m_pYtSch11->fld_transfer : nullptr;
+}
+
 std::optional<bool> YTTaxManager::ownAmountClaimed(int code, double &value)
 {
     constexpr int transferCode = 5920;
@@ -425,63 +346,34 @@ std::optional<bool> YTTaxManager::ownAmountClaimed(int code, double &value)
     return adoptedChildClaimed(m_pYtTax ? &m_pYtTax->fld_ws58330 : nullptr, code, value);
 }
 
-void YTTaxManager::Validate(std::list<CString> &messages,
-    TaxData_T1New *t1,
-    TaxData_Sch2 *sch2,
-    TaxData_Sch5 *,
-    TaxData_Sch9 *,
-    TaxData_Sch11 *sch11,
-    TaxData_T691New *,
-    TaxData_T1206New *)
+void YTTaxManager::checksBeforeDisability(const Checks &checks)
 {
     const TaxData_YT_Tax *yt = m_pYtTax;
-    if (yt && t1) {
-        if (!t1->HasSpouse() && yt->getMainTaxProvince() == Province::YT)
-            appendUnlessClaimedTogether(messages,
-                t1->fld_313.value,
-                yt->fld_Adoption_Exp.value,
-                "You must claim adoption credit at line 313 on page 1 of Schedule 1 and line 5833 "
-                "on page 1 of YT Tax at the same time.");
-        appendUnlessClaimedTogether(messages,
-            t1->fld_316.value,
-            yt->fld_disability.value,
-            "Disability amount must be claimed in field 316 of Federal Schedule 1 and field 5844 "
-            "of Provincial Tax Form at the same time.");
-    }
-    if (yt && amountExceeds(yt->fld_58326.value, childrenArtsLimit(m_pDepInfo)))
-        messages.push_back(CString("According to dependant information, Field 5841 in YT tax "
-                                   "form exceeds the limit."));
-    if (yt && t1)
-        appendUnlessClaimedTogether(messages,
-            t1->fld_330.value,
-            yt->fld_medexpense.value,
-            "Medical expenses amount must be claimed in field 330 of Federal Schedule 1 and field "
-            "5868 of Provincial Tax Form at the same time.");
-    const TaxData_YT_Sch2 *s2 = m_pYtSch2;
-    validateSchedulePartners(messages,
-        Province::YT,
-        sch2,
-        s2 != nullptr,
-        s2 ? s2->fld_5905.value : 0.0,
-        s2 ? s2->fld_5907.value : 0.0,
-        sch11,
-        m_pYtSch11 != nullptr);
+    if (!checks.t1->HasSpouse() && yt->getMainTaxProvince() == Province::YT)
+        appendUnlessClaimedTogether(checks.messages,
+            checks.t1->fld_313.value,
+            yt->fld_Adoption_Exp.value,
+            "You must claim adoption credit at line 313 on page 1 of Schedule 1 and line 5833 "
+            "on page 1 of YT Tax at the same time.");
+}
+
+void YTTaxManager::checksBeforeMedical(const Checks &checks)
+{
+    if (m_pYtTax && amountExceeds(m_pYtTax->fld_58326.value, childrenArtsLimit(m_pDepInfo)))
+        checks.messages.push_back(CString("According to dependant information, Field 5841 in YT "
+                                          "tax form exceeds the limit."));
+}
+
+void YTTaxManager::checksAfterSchedules(const Checks &checks)
+{
     // Rental and partnership income count as business here as well.
-    if (const TaxData_YT_Sch14 *s14 = m_pYtSch14; s14 && t1) {
+    if (const TaxData_YT_Sch14 *s14 = m_pYtSch14; s14 && checks.t1) {
         if (isNonZeroAmount(s14->fld_F63855.value + s14->fld_F63856.value)
-            && !t1->HasSelfEmploymentIncome() && t1->m_nT5013RentalCount == 0)
-            messages.push_back(
+            && !checks.t1->HasSelfEmploymentIncome() && checks.t1->m_nT5013RentalCount == 0)
+            checks.messages.push_back(
                 CString("To claim YT business carbon price rebate (YT Sch14), there should be a "
                         "self-employment activity, or rental/partnership income/loss."));
     }
-}
-
-bool YTTaxManager::AnyMsgBeforeNetfile(
-    TaxData_T1New *, TaxData_Sch11 *sch11, std::list<CString> &messages)
-{
-    const TaxData_YT_Sch11 *s11 = m_pYtSch11;
-    warnTuitionTransferAlone(messages, sch11, s11 != nullptr, s11 ? s11->fld_transfer.value : 0.0);
-    return true;
 }
 
 std::optional<CProvincialTaxManager::SummarySch2> YTTaxManager::summarySch2()

@@ -1,10 +1,17 @@
 #include "YTYear2023.h"
 
+namespace {
+// The lowest bracket's rate is also the credits' rate.
+constexpr double lowestRate = 0.064;
+// Donations above 200 take the fourth bracket's rate.
+constexpr double fourthRate = 0.128;
+} // namespace
+
 constexpr ProvincialYear YTYear2023 = {
-    .brackets = {{{0.0, 0.064, 0.0},
+    .brackets = {{{0.0, lowestRate, 0.0},
         {53359.0, 0.09, 3414.98},
         {106717.0, 0.109, 8217.20},
-        {165430.0, 0.128, 14616.91},
+        {165430.0, fourthRate, 14616.91},
         {500000.0, 0.15, 57441.87}}},
     .bracketCount = 5,
     .ageAmount = 8396.0,
@@ -14,8 +21,8 @@ constexpr ProvincialYear YTYear2023 = {
     .pensionMaximum = 2000.0,
     .medicalRate = 0.03,
     .medicalFloor = 2635.0,
-    .lowestRate = 0.064,
-    .highDonationRate = 0.128,
+    .lowestRate = lowestRate,
+    .highDonationRate = fourthRate,
     .minimumTaxFactor = 0.4267,
     .eligibleDividendRate = 0.1202,
     .otherDividendRate = 0.0067,

@@ -694,8 +694,8 @@ TEST(CalculationDriver, employment_deduction_forms_own_lines_23100_25500_and_457
     ASSERT_NE(gst370, nullptr);
     t2222->fld_ZoneA_Days = 100;
     gst370->fld_lasname = "Typed";
-    gst370->fld_gst_totalexp_4 = 1000;
-    gst370->fld_gst_nonexp_4 = 200;
+    gst370->chart1Line("4").totalGst = 1000;
+    gst370->chart1Line("4").nonEligibleGst = 200;
     family.Calculate(-1, nullptr);
     // 100 x 11.00 = 1100 less board 300 = 800, under 20 % of net income 60000.
     EXPECT_NEAR(t2222->fld_6757.value, 300.0, cent);

@@ -551,17 +551,17 @@ TEST_F(IndividualTaxDataBarcode, partnership_entries_each_get_a_record_after_the
     auto *t5013 = dynamic_cast<CTaxData_T5013 *>(person.GetFormData(Form::T5013_PARTNERSHIP, true));
     ASSERT_NE(t5013, nullptr);
     // Entry 1 rental, entry 2 AgriStability: one record.
-    t5013->fld_businesstype_1 = 0;
-    t5013->fld_businesstype_2 = 5;
+    t5013->fld_partnership_rows.row(1).businesstype = 0;
+    t5013->fld_partnership_rows.row(2).businesstype = 5;
     EXPECT_EQ(t5013->GetCountOfBarcodeSFDForms(), 1);
     EXPECT_EQ(person.GetCountOfBarcodeSFDForms(), 2);
 
     // Entries 1 and 3 business and farming, entry 2 empty; the rental statement goes.
     person.RemoveFormData(person.GetFormData(Form::T776, false), true);
-    t5013->fld_businesstype_1 = 2;
-    t5013->fld_businesstype_2 = -1;
-    t5013->fld_businesstype_3 = 4;
-    t5013->fld_grossincome_1 = 900;
+    t5013->fld_partnership_rows.row(1).businesstype = 2;
+    t5013->fld_partnership_rows.row(2).businesstype = -1;
+    t5013->fld_partnership_rows.row(3).businesstype = 4;
+    t5013->fld_partnership_rows.row(1).grossincome = 900;
     const Block block = parse(blockBytes(person));
     EXPECT_TRUE(block.whole);
     ASSERT_EQ(block.statements.size(), 2);

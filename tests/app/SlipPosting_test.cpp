@@ -285,25 +285,15 @@ TEST(SlipPosting, t5_payers_fill_schedule_4_lines_then_overflow)
             setBox(t5, "box_11", 10.0 * i);
     }
     p.step1();
-    const CFloatField *lines[] = {&sch4.fld_dividend_1,
-        &sch4.fld_dividend_2,
-        &sch4.fld_dividend_3,
-        &sch4.fld_dividend_4,
-        &sch4.fld_dividend_5,
-        &sch4.fld_dividend_6,
-        &sch4.fld_dividend_7,
-        &sch4.fld_dividend_8,
-        &sch4.fld_dividend_9,
-        &sch4.fld_dividend_10};
-    for (int i = 0; i < 10; ++i)
-        EXPECT_NEAR(lines[i]->value, 100.0 * (i + 1), 0.001) << i;
-    EXPECT_EQ(sch4.fld_dividend_specify_1.value, CString("Payer 1"));
-    EXPECT_EQ(sch4.fld_dividend_specify_10.value, CString("Payer 10"));
+    for (const TaxData_Sch4::EligibleDividendRow &line : sch4.fld_dividend_rows)
+        EXPECT_NEAR(line.amount.value, 100.0 * line.number(), 0.001) << line.number();
+    EXPECT_EQ(sch4.fld_dividend_rows.row(1).payer.value, CString("Payer 1"));
+    EXPECT_EQ(sch4.fld_dividend_rows.row(10).payer.value, CString("Payer 10"));
     EXPECT_NEAR(sch4.fld_dividend_fromT5Invisible.value, 1100, 0.001);
-    EXPECT_NEAR(sch4.fld_noneligible_dividend_1.value, 10, 0.001);
-    EXPECT_NEAR(sch4.fld_noneligible_dividend_4.value, 40, 0.001);
-    EXPECT_EQ(sch4.fld_noneligible_dividend_specify_4.value, CString("Payer 4"));
-    EXPECT_NEAR(sch4.fld_noneligible_dividend_5.value, 50, 0.001);
+    EXPECT_NEAR(sch4.fld_noneligible_dividend_rows.row(1).amount.value, 10, 0.001);
+    EXPECT_NEAR(sch4.fld_noneligible_dividend_rows.row(4).amount.value, 40, 0.001);
+    EXPECT_EQ(sch4.fld_noneligible_dividend_rows.row(4).payer.value, CString("Payer 4"));
+    EXPECT_NEAR(sch4.fld_noneligible_dividend_rows.row(5).amount.value, 50, 0.001);
 }
 
 TEST(SlipPosting, without_schedule_4_line_12100_is_the_joint_interest_share)
@@ -476,7 +466,7 @@ TEST(SlipPosting, schedule_4_slip_amounts_start_afresh_each_pass)
             "box_32",
             640,
             [](TaxData_Sch4 &f) {
-                return f.fld_noneligible_dividend_5.value;
+                return f.fld_noneligible_dividend_rows.row(5).amount.value;
             }},
         {"T3 eligible dividends",
             T3,
@@ -571,10 +561,11 @@ TEST(SlipPosting, cpt20_takes_the_first_six_t4_slips)
         }
     }
     p.step1();
-    EXPECT_NEAR(cpt20.fld_t4_earning_1.value, 1000, 0.001);
-    EXPECT_NEAR(cpt20.fld_t4_earning_2.value, 1500, 0.001) << "box 26 wins over box 14";
-    EXPECT_NEAR(cpt20.fld_t4_earning_6.value, 6000, 0.001);
-    EXPECT_NEAR(cpt20.fld_emp_CPP_deduct_6.value, 60, 0.001);
+    EXPECT_NEAR(cpt20.fld_emp_rows.row(1).t4Earnings.value, 1000, 0.001);
+    EXPECT_NEAR(cpt20.fld_emp_rows.row(2).t4Earnings.value, 1500, 0.001)
+        << "box 26 wins over box 14";
+    EXPECT_NEAR(cpt20.fld_emp_rows.row(6).t4Earnings.value, 6000, 0.001);
+    EXPECT_NEAR(cpt20.fld_emp_rows.row(6).cpp.value, 60, 0.001);
 }
 
 TEST(SlipPosting, t2204_and_schedule_11_inputs)

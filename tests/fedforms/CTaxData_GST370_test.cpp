@@ -13,10 +13,10 @@ constexpr double cent = 0.01;
 TEST(CTaxData_GST370, lodging_at_gst_gives_five_105ths_at_full_precision)
 {
     CTaxData_GST370 form;
-    form.fld_gst_totalexp_4 = 1000;
-    form.fld_gst_nonexp_4 = 200;
+    form.chart1Line("4").totalGst = 1000;
+    form.chart1Line("4").nonEligibleGst = 200;
     form.Calculate01();
-    EXPECT_DOUBLE_EQ(form.fld_gst_exp_4.value, 800);
+    EXPECT_DOUBLE_EQ(form.chart1Line("4").eligibleGst.value, 800);
     EXPECT_DOUBLE_EQ(form.fld_6485.value, 800);
     // 800 x 5 / 105 = 38.0952380952...
     EXPECT_NEAR(form.fld_6485_credit.value, 38.0952380952, 1e-9);
@@ -26,15 +26,15 @@ TEST(CTaxData_GST370, lodging_at_gst_gives_five_105ths_at_full_precision)
 TEST(CTaxData_GST370, chart_1_rows_add_up_per_column_and_a_larger_non_eligible_part_gives_0)
 {
     CTaxData_GST370 form;
-    form.fld_gst_totalexp_tools = 300;
-    form.fld_gst_totalexp_19 = 210;
-    form.fld_gst_nonexp_19 = 0;
-    form.fld_gst_totalexp_1 = 100;
-    form.fld_gst_nonexp_1 = 400; // would be -300
-    form.fld_totalexp_apprentice_hst13 = 113;
-    form.fld_totalexp_12_hst15 = 115;
+    form.chart1Line("tools").totalGst = 300;
+    form.chart1Line("19").totalGst = 210;
+    form.chart1Line("19").nonEligibleGst = 0;
+    form.chart1Line("1").totalGst = 100;
+    form.chart1Line("1").nonEligibleGst = 400; // would be -300
+    form.chart1Line("apprentice").totalHst13 = 113;
+    form.chart1Line("12").totalHst15 = 115;
     form.Calculate01();
-    EXPECT_DOUBLE_EQ(form.fld_gst_exp_1.value, 0);
+    EXPECT_DOUBLE_EQ(form.chart1Line("1").eligibleGst.value, 0);
     // 300 + 210 = 510; 510 x 5/105 = 24.2857...
     EXPECT_NEAR(form.fld_gst_exp_sum.value, 510, cent);
     EXPECT_NEAR(form.fld_1.value, 510, cent);
@@ -51,7 +51,7 @@ TEST(CTaxData_GST370, chart_2_cca_adds_to_lines_2_and_6_and_is_never_negative)
     CTaxData_GST370 form;
     form.fld_gst_total_cca = 2100;
     form.fld_gst_nonexp_cca = 2600; // above the total: eligible CCA 0, not -500
-    form.fld_gst_totalexp_4 = 210; // line 1 = 210
+    form.chart1Line("4").totalGst = 210; // line 1 = 210
     form.fld_totalexp_cca_hst13 = 1130;
     form.fld_nonexp_cca_hst13 = 0;
     form.fld_totalexp_cca_hst15 = 100;
@@ -98,8 +98,8 @@ TEST(CTaxData_GST370, chart_3_stands_alone_at_each_provincial_rate)
 TEST(CTaxData_GST370, barcode_lines_are_lines_3_8_and_chart_3_line_4)
 {
     CTaxData_GST370 form;
-    form.fld_gst_totalexp_2 = 420;
-    form.fld_totalexp_5_hst13 = 226;
+    form.chart1Line("2").totalGst = 420;
+    form.chart1Line("5").totalHst13 = 226;
     form.fld_pst1_13 = 101;
     form.Calculate01();
     const std::map<int, double> written = barcodeValuesOf(form);

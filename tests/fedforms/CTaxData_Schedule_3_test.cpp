@@ -82,10 +82,10 @@ TEST(CTaxData_Schedule_3, share_counts_are_claimed_with_their_rows)
     form.fld_107_percent = 50.0;
     form.fld_132_percent = 25.0;
     form.fld_107_rows.row(3).numofshares = 80.0;
-    form.fld_132_num_11 = 80.0;
+    form.fld_132_rows.row(11).num = 80.0;
     calculate(form);
     EXPECT_DOUBLE_EQ(form.fld_107_rows.row(3).numofshares_percent.value, 40.0);
-    EXPECT_DOUBLE_EQ(form.fld_132_num_percent_11.value, 20.0);
+    EXPECT_DOUBLE_EQ(form.fld_132_rows.row(11).num_percent.value, 20.0);
 }
 
 TEST(CTaxData_Schedule_3, personal_use_and_listed_property_never_go_below_zero)

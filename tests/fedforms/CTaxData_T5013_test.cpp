@@ -32,12 +32,12 @@ struct T5013 : ::testing::Test
     // Entry 2 as a rental partnership that passes every check.
     void completeSecond()
     {
-        form.fld_businesstype_2 = 0;
-        form.fld_name_2 = "Lakeview Rentals";
-        form.fld_partnershipID_2 = "123456789";
-        form.fld_industrycode_2 = "531111";
-        form.fld_begin_2 = QDate(2023, 1, 1);
-        form.fld_end_2 = QDate(2023, 12, 31);
+        form.fld_partnership_rows.row(2).businesstype = 0;
+        form.fld_partnership_rows.row(2).name = "Lakeview Rentals";
+        form.fld_partnership_rows.row(2).partnershipID = "123456789";
+        form.fld_partnership_rows.row(2).industrycode = "531111";
+        form.fld_partnership_rows.row(2).begin = QDate(2023, 1, 1);
+        form.fld_partnership_rows.row(2).end = QDate(2023, 12, 31);
     }
     std::map<int, STRUCT_NETFILE_TIA_FIELD_TYPE> lines(int index)
     {
@@ -54,25 +54,25 @@ struct T5013 : ::testing::Test
 TEST_F(T5013, entries_not_in_use_are_quiet_unless_they_hold_amounts)
 {
     EXPECT_TRUE(messages().empty());
-    form.fld_netincome_1 = 0.005;
+    form.fld_partnership_rows.row(1).netincome = 0.005;
     EXPECT_TRUE(messages().empty());
-    form.fld_grossincome_3 = 100;
+    form.fld_partnership_rows.row(3).grossincome = 100;
     EXPECT_EQ(messages(), std::list<CString> {"Business type is not set at entry 3."});
     // The fifth entry is never validated.
-    form.fld_grossincome_3 = 0;
-    form.fld_businesstype_5 = 2;
+    form.fld_partnership_rows.row(3).grossincome = 0;
+    form.fld_partnership_rows.row(5).businesstype = 2;
     EXPECT_TRUE(messages().empty());
 }
 
 TEST_F(T5013, a_business_type_from_a_damaged_file_counts_as_not_set)
 {
-    form.fld_businesstype_4 = 9;
-    form.fld_grossincome_4 = 100;
+    form.fld_partnership_rows.row(4).businesstype = 9;
+    form.fld_partnership_rows.row(4).grossincome = 100;
     form.Calculate01();
     for (double total : form.m_typeTotals)
         EXPECT_DOUBLE_EQ(total, 0);
     EXPECT_EQ(messages(), std::list<CString> {"Business type is not set at entry 4."});
-    form.fld_grossincome_4 = 0;
+    form.fld_partnership_rows.row(4).grossincome = 0;
     EXPECT_EQ(messages(), std::list<CString> {"Business type is not set at entry 4."});
 }
 
@@ -81,30 +81,30 @@ TEST_F(T5013, a_complete_entry_passes_and_each_fault_names_its_entry)
     completeSecond();
     EXPECT_TRUE(messages().empty());
 
-    form.fld_begin_2 = QDate(2021, 1, 1);
+    form.fld_partnership_rows.row(2).begin = QDate(2021, 1, 1);
     EXPECT_EQ(times("The period for the 2nd business in Form 5013 is invalid."), 1);
-    form.fld_begin_2 = QDate(2023, 12, 31);
+    form.fld_partnership_rows.row(2).begin = QDate(2023, 12, 31);
     EXPECT_EQ(times("The period for the 2nd business in Form 5013 is invalid."), 1);
-    form.fld_begin_2 = QDate(2023, 1, 1);
+    form.fld_partnership_rows.row(2).begin = QDate(2023, 1, 1);
 
-    form.fld_name_2 = "  " + CString(QString(24, QChar('a'))) + " ";
+    form.fld_partnership_rows.row(2).name = "  " + CString(QString(24, QChar('a'))) + " ";
     EXPECT_TRUE(messages().empty());
-    form.fld_name_2 = CString(QString(25, QChar('a')));
+    form.fld_partnership_rows.row(2).name = CString(QString(25, QChar('a')));
     EXPECT_EQ(times("Please enter the business name for entry #2 and make sure the name is less "
                     "than 24 characters."),
         1);
-    form.fld_name_2 = "Lakeview Rentals";
+    form.fld_partnership_rows.row(2).name = "Lakeview Rentals";
 
-    form.fld_industrycode_2 = "%s";
+    form.fld_partnership_rows.row(2).industrycode = "%s";
     EXPECT_EQ(times("The industry code of entry 2 in form T5013 is empty or invalid."), 1);
-    form.fld_industrycode_2 = "531111";
+    form.fld_partnership_rows.row(2).industrycode = "531111";
 
-    form.fld_businesstype_2 = 6;
+    form.fld_partnership_rows.row(2).businesstype = 6;
     EXPECT_EQ(times("Accounting method at entry 2 is not set."), 1);
-    form.fld_businesstype_2 = 2;
+    form.fld_partnership_rows.row(2).businesstype = 2;
     EXPECT_EQ(times("Accounting method at entry 2 is not set."), 0);
 
-    form.fld_postcode_2 = "12345";
+    form.fld_partnership_rows.row(2).postcode = "12345";
     EXPECT_EQ(
         times("Postal code should be in format of ANA NAN, leaving a space in the middle."), 1);
 }
@@ -112,13 +112,13 @@ TEST_F(T5013, a_complete_entry_passes_and_each_fault_names_its_entry)
 TEST_F(T5013, an_empty_partnership_id_is_reported_even_with_a_tax_shelter_number)
 {
     completeSecond();
-    form.fld_partnershipID_2 = "";
-    form.fld_taxshelterID_2 = "TS123456";
+    form.fld_partnership_rows.row(2).partnershipID = "";
+    form.fld_partnership_rows.row(2).taxshelterID = "TS123456";
     EXPECT_EQ(times("Partnership ID is a 9 digit number."), 1);
     EXPECT_EQ(times("Please specify the partnership ID or Tax Shelter Number for the 2nd business "
                     "in form T5013."),
         0);
-    form.fld_taxshelterID_2 = "";
+    form.fld_partnership_rows.row(2).taxshelterID = "";
     EXPECT_EQ(times("Please specify the partnership ID or Tax Shelter Number for the 2nd business "
                     "in form T5013."),
         1);
@@ -132,9 +132,9 @@ TEST_F(T5013, each_entry_writes_gross_income_under_its_kind_with_its_credits)
         int grossCode;
     };
     for (const Case &c : {Case {4, 9659}, Case {5, 9959}, Case {0, 8299}, Case {6, 8299}}) {
-        form.fld_businesstype_3 = c.type;
-        form.fld_grossincome_3 = 1200;
-        form.fld_netincome_3 = -300;
+        form.fld_partnership_rows.row(3).businesstype = c.type;
+        form.fld_partnership_rows.row(3).grossincome = 1200;
+        form.fld_partnership_rows.row(3).netincome = -300;
         form.fld_ws_netincome_3.fld_ws_9951 = 40;
         form.fld_ws_netincome_3.fld_ws_9952 = 60;
         auto written = lines(2);
@@ -148,8 +148,8 @@ TEST_F(T5013, each_entry_writes_gross_income_under_its_kind_with_its_credits)
 
 TEST_F(T5013, an_index_outside_the_four_entries_writes_zero_lines)
 {
-    form.fld_businesstype_5 = 0;
-    form.fld_grossincome_5 = 900;
+    form.fld_partnership_rows.row(5).businesstype = 0;
+    form.fld_partnership_rows.row(5).grossincome = 900;
     for (int index : {-1, 4}) {
         auto written = lines(index);
         // The required lines show a zero as 1; the credit lines write nothing at zero.

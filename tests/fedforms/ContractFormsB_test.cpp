@@ -818,17 +818,17 @@ TEST(ContractFormsB, cpt20_takes_six_t4_rows_and_ignores_others)
     form.setEntryN(3, 12000.0, 500.0, 20.0);
     form.setEntryN(0, 1.0, 1.0, 1.0);
     form.setEntryN(7, 1.0, 1.0, 1.0);
-    EXPECT_DOUBLE_EQ(form.fld_t4_earning_3.value, 12000.0);
-    EXPECT_DOUBLE_EQ(form.fld_emp_CPP_deduct_3.value, 500.0);
-    EXPECT_DOUBLE_EQ(form.fld_emp_QPP_deduct_3.value, 20.0);
-    EXPECT_DOUBLE_EQ(form.fld_t4_earning_1.value, 0.0);
-    EXPECT_DOUBLE_EQ(form.fld_t4_earning_6.value, 0.0);
+    EXPECT_DOUBLE_EQ(form.fld_emp_rows.row(3).t4Earnings.value, 12000.0);
+    EXPECT_DOUBLE_EQ(form.fld_emp_rows.row(3).cpp.value, 500.0);
+    EXPECT_DOUBLE_EQ(form.fld_emp_rows.row(3).qpp.value, 20.0);
+    EXPECT_DOUBLE_EQ(form.fld_emp_rows.row(1).t4Earnings.value, 0.0);
+    EXPECT_DOUBLE_EQ(form.fld_emp_rows.row(6).t4Earnings.value, 0.0);
 
-    form.fld_emp_earning_3 = 300.0; // the user's own entry stays
+    form.fld_emp_rows.row(3).otherEarnings = 300.0; // the user's own entry stays
     form.clearEntry();
-    EXPECT_DOUBLE_EQ(form.fld_t4_earning_3.value, 0.0);
-    EXPECT_DOUBLE_EQ(form.fld_emp_CPP_deduct_3.value, 0.0);
-    EXPECT_DOUBLE_EQ(form.fld_emp_earning_3.value, 300.0);
+    EXPECT_DOUBLE_EQ(form.fld_emp_rows.row(3).t4Earnings.value, 0.0);
+    EXPECT_DOUBLE_EQ(form.fld_emp_rows.row(3).cpp.value, 0.0);
+    EXPECT_DOUBLE_EQ(form.fld_emp_rows.row(3).otherEarnings.value, 300.0);
 
     form.fld_F50373 = 0.005;
     EXPECT_FALSE(form.hadElectedIncomeToPayCPP());
@@ -884,7 +884,7 @@ TEST(ContractFormsB, worksheets_feed_their_lines)
     investment.m_wsCharge1.fld_carrycharge_slip = 25.0;
     investment.m_wsCharge1.fld_carrycharge_other = 15.0;
     investment.CalculateLine221CarryingChargeByWorkSheet();
-    EXPECT_DOUBLE_EQ(investment.fld_charge_1.value, 40.0);
+    EXPECT_DOUBLE_EQ(investment.fld_charge_rows.row(1).amount.value, 40.0);
 
     TaxData_T2125_New business(125);
     business.m_wsBusiSales.fld_ws_a = 45000.0;
@@ -938,7 +938,7 @@ TEST(ContractFormsB, statements_are_named_after_their_business)
     fishing.GetDisplayName(name);
     EXPECT_TRUE(name.IsEmpty());
     CTaxData_T5013 partnership;
-    partnership.fld_name_1 = "Partners";
+    partnership.fld_partnership_rows.row(1).name = "Partners";
     name = "x";
     partnership.GetDisplayName(name);
     EXPECT_TRUE(name.IsEmpty());
@@ -955,23 +955,23 @@ TEST_F(T5013Entries, queries_count_the_first_four_entries_in_use)
     EXPECT_EQ(form.GetCountOfSFDForms(), 0);
     EXPECT_DOUBLE_EQ(form.GetTotalNonLossNetIncome(), 0.0);
 
-    form.fld_businesstype_1 = 0;
-    form.fld_netincome_1 = 0.009;
-    form.fld_businesstype_2 = 0;
-    form.fld_netincome_2 = 0.0089;
-    form.fld_businesstype_3 = 0;
-    form.fld_netincome_3 = -50.0;
-    form.fld_businesstype_5 = 2; // stored only
-    form.fld_netincome_5 = 900.0;
+    form.fld_partnership_rows.row(1).businesstype = 0;
+    form.fld_partnership_rows.row(1).netincome = 0.009;
+    form.fld_partnership_rows.row(2).businesstype = 0;
+    form.fld_partnership_rows.row(2).netincome = 0.0089;
+    form.fld_partnership_rows.row(3).businesstype = 0;
+    form.fld_partnership_rows.row(3).netincome = -50.0;
+    form.fld_partnership_rows.row(5).businesstype = 2; // stored only
+    form.fld_partnership_rows.row(5).netincome = 900.0;
     EXPECT_EQ(form.HaveRentalIncome(), 3);
     EXPECT_EQ(form.HaveBusinessIncome(), 0);
     EXPECT_EQ(form.GetCountOfSFDForms(), 3);
     EXPECT_DOUBLE_EQ(form.GetTotalNonLossNetIncome(), 0.009);
 
-    form.fld_businesstype_1 = 4;
-    form.fld_businesstype_2 = 5;
-    form.fld_businesstype_3 = 6;
-    form.fld_businesstype_4 = 9; // only from a damaged file
+    form.fld_partnership_rows.row(1).businesstype = 4;
+    form.fld_partnership_rows.row(2).businesstype = 5;
+    form.fld_partnership_rows.row(3).businesstype = 6;
+    form.fld_partnership_rows.row(4).businesstype = 9; // only from a damaged file
     EXPECT_EQ(form.HaveFarmIncome(), 2);
     EXPECT_EQ(form.HaveFishIncome(), 1);
     EXPECT_EQ(form.GetCountOfSFDForms(), 4);
@@ -983,31 +983,31 @@ TEST_F(T5013Entries, queries_count_the_first_four_entries_in_use)
 
 TEST_F(T5013Entries, calculation_clamps_shares_and_totals_by_kind_one_pass_behind)
 {
-    form.fld_share_1 = -5.0;
-    form.fld_share_2 = 150.0;
-    form.fld_share_3 = 40.0;
-    form.fld_share_5 = -5.0;
-    form.fld_businesstype_1 = 4;
-    form.fld_grossincome_1 = 1000.0;
+    form.fld_partnership_rows.row(1).share = -5.0;
+    form.fld_partnership_rows.row(2).share = 150.0;
+    form.fld_partnership_rows.row(3).share = 40.0;
+    form.fld_partnership_rows.row(5).share = -5.0;
+    form.fld_partnership_rows.row(1).businesstype = 4;
+    form.fld_partnership_rows.row(1).grossincome = 1000.0;
     form.fld_ws_netincome_1.fld_ws_9946 = 200.0;
-    form.fld_businesstype_2 = 5;
-    form.fld_grossincome_2 = 500.0;
+    form.fld_partnership_rows.row(2).businesstype = 5;
+    form.fld_partnership_rows.row(2).grossincome = 500.0;
     form.fld_ws_netincome_2.fld_ws_9946 = -50.0;
-    form.fld_businesstype_3 = 1;
-    form.fld_accountmethod_3 = 0;
+    form.fld_partnership_rows.row(3).businesstype = 1;
+    form.fld_partnership_rows.row(3).accountmethod = 0;
 
     form.Calculate01();
-    EXPECT_DOUBLE_EQ(form.fld_share_1.value, 0.0);
-    EXPECT_DOUBLE_EQ(form.fld_share_2.value, 100.0);
-    EXPECT_DOUBLE_EQ(form.fld_share_3.value, 40.0);
-    EXPECT_DOUBLE_EQ(form.fld_share_5.value, -5.0);
-    EXPECT_EQ(form.fld_accountmethod_3.value, 1);
+    EXPECT_DOUBLE_EQ(form.fld_partnership_rows.row(1).share.value, 0.0);
+    EXPECT_DOUBLE_EQ(form.fld_partnership_rows.row(2).share.value, 100.0);
+    EXPECT_DOUBLE_EQ(form.fld_partnership_rows.row(3).share.value, 40.0);
+    EXPECT_DOUBLE_EQ(form.fld_partnership_rows.row(5).share.value, -5.0);
+    EXPECT_EQ(form.fld_partnership_rows.row(3).accountmethod.value, 1);
     // The net incomes take the worksheet totals as they stood before this pass.
     EXPECT_DOUBLE_EQ(form.m_typeTotals[CTaxData_T5013::FarmingGross], 1500.0);
     EXPECT_DOUBLE_EQ(form.m_typeTotals[CTaxData_T5013::FarmingNet], 0.0);
 
     form.Calculate01();
-    EXPECT_DOUBLE_EQ(form.fld_netincome_1.value, 200.0);
+    EXPECT_DOUBLE_EQ(form.fld_partnership_rows.row(1).netincome.value, 200.0);
     EXPECT_DOUBLE_EQ(form.m_typeTotals[CTaxData_T5013::FarmingGross], 1500.0);
     EXPECT_DOUBLE_EQ(form.m_typeTotals[CTaxData_T5013::FarmingNet], 150.0);
     EXPECT_DOUBLE_EQ(form.m_typeTotals[CTaxData_T5013::RentalGross], 0.0);

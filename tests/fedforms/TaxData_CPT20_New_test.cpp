@@ -13,10 +13,10 @@ protected:
     {
         form.setEntryN(1, 30000, 500, 0);
         form.setEntryN(2, 20000, 300, 64);
-        form.fld_emp_type_1 = "a";
-        form.fld_emp_type_2 = "P";
-        form.fld_emp_earning_1 = 5000;
-        form.fld_reserve_earning_1 = 1000;
+        form.fld_emp_rows.row(1).type = "a";
+        form.fld_emp_rows.row(2).type = "P";
+        form.fld_emp_rows.row(1).otherEarnings = 5000;
+        form.fld_reserve_rows.row(1).earnings = 1000;
         form.m_basicExmp = 3500;
     }
 
@@ -73,8 +73,8 @@ TEST_F(TaxData_CPT20_NewTest, line_13_is_limited_by_line_11_and_its_rest_limits_
 {
     form.clearEntry();
     form.setEntryN(1, 40000, 0, 0);
-    form.fld_emp_earning_1 = 0;
-    form.fld_reserve_earning_1 = 0;
+    form.fld_emp_rows.row(1).otherEarnings = 0;
+    form.fld_reserve_rows.row(1).earnings = 0;
     form.fld_F50373 = 50000;
     form.Calculate();
     // line 11 = 40000 - 3500 = 36500; line 13 lowered to it, nothing left for line 14.
@@ -89,10 +89,10 @@ TEST_F(TaxData_CPT20_NewTest, line_13_is_limited_by_line_11_and_its_rest_limits_
 TEST_F(TaxData_CPT20_NewTest, line_5_stops_at_the_maximum_pensionable_earnings)
 {
     form.clearEntry();
-    form.fld_emp_earning_1 = 0;
+    form.fld_emp_rows.row(1).otherEarnings = 0;
     for (double reserve : {65600.0, 65600.01}) {
         form.setEntryN(1, 1000, 0, 0);
-        form.fld_reserve_earning_1 = reserve;
+        form.fld_reserve_rows.row(1).earnings = reserve;
         form.Calculate();
         EXPECT_DOUBLE_EQ(form.fld_5.value, 66600);
     }

@@ -11,9 +11,9 @@
 TEST(TaxData_Sch4, dividends_interest_and_charges_total_with_their_floors)
 {
     TaxData_Sch4 form;
-    form.fld_noneligible_dividend_2 = 100.0;
-    form.fld_noneligible_dividend_5 = 50.0; // line 12010: 150
-    form.fld_dividend_10 = 200.0;
+    form.fld_noneligible_dividend_rows.row(2).amount = 100.0;
+    form.fld_noneligible_dividend_rows.row(5).amount = 50.0; // line 12010: 150
+    form.fld_dividend_rows.row(10).amount = 200.0;
     form.fld_dividend_fromT5Invisible = 30.0;
     form.fld_dividend_11 = 20.0;
     form.fld_dividend_other = 5.0; // line 12000: 150 + 200 + 30 + 20 + 5 = 405
@@ -28,8 +28,8 @@ TEST(TaxData_Sch4, dividends_interest_and_charges_total_with_their_floors)
     form.fld_interest_LastYear = 155.0; // line 11: 1000
     form.m_wsCharge1.fld_carrycharge_slip = 70.0;
     form.m_wsCharge1.fld_carrycharge_other = 30.0; // charge 1: 100
-    form.fld_charge_2 = -50.0; // floored, does not reduce 22100
-    form.fld_charge_3 = 25.0; // line 22100: 125
+    form.fld_charge_rows.row(2).amount = -50.0; // floored, does not reduce 22100
+    form.fld_charge_rows.row(3).amount = 25.0; // line 22100: 125
     form.Calculate01();
 
     EXPECT_DOUBLE_EQ(form.fld_Line180.value, 150.0);
@@ -38,8 +38,8 @@ TEST(TaxData_Sch4, dividends_interest_and_charges_total_with_their_floors)
     EXPECT_DOUBLE_EQ(form.fld_foreign_source.value, 0.0);
     EXPECT_DOUBLE_EQ(form.fld_interest_SubTotal.value, 1155.0);
     EXPECT_DOUBLE_EQ(form.fld_interest.value, 1000.0);
-    EXPECT_DOUBLE_EQ(form.fld_charge_1.value, 100.0);
-    EXPECT_DOUBLE_EQ(form.fld_charge_2.value, 0.0);
+    EXPECT_DOUBLE_EQ(form.fld_charge_rows.row(1).amount.value, 100.0);
+    EXPECT_DOUBLE_EQ(form.fld_charge_rows.row(2).amount.value, 0.0);
     EXPECT_DOUBLE_EQ(form.fld_22100.value, 125.0);
 
     form.fld_interest_LastYear = 2000.0;
@@ -77,7 +77,7 @@ TEST(TaxData_Sch4, the_barcode_adds_slip_and_worksheet_interest)
     form.m_wsInterest2.fld_ws_9911_2 = 50.0; // 9911: 300 + 200 + 50
     form.m_t5BankInterest = 10.0;
     form.m_wsInterest2.fld_ws_9909_2 = 5.0; // 9909: 15
-    form.fld_charge_2 = 80.0;
+    form.fld_charge_rows.row(2).amount = 80.0;
     auto map = barcodeLinesOf(form);
     EXPECT_DOUBLE_EQ(map.at(9911).m_dValue, 550.0);
     EXPECT_DOUBLE_EQ(map.at(9909).m_dValue, 15.0);

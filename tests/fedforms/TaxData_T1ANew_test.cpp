@@ -12,8 +12,8 @@ TEST(TaxData_T1ANew, the_non_capital_loss_is_the_loss_column_less_the_net_income
 {
     // Business loss 50000, interest 5000: a = 5000, c = 5000, b = 50000, d = 45000.
     TaxData_T1ANew form;
-    form.fld_loss_5 = 50000;
-    form.fld_income_2 = 5000;
+    form.fld_income_or_loss_rows.row(5).loss = 50000;
+    form.fld_income_or_loss_rows.row(2).income = 5000;
     form.fld_6627 = 45000;
     form.Calculate01();
     EXPECT_DOUBLE_EQ(form.fld_a.value, 5000);
@@ -66,7 +66,7 @@ TEST(TaxData_T1ANew, the_net_capital_loss_is_applied_in_year_order_up_to_what_is
 TEST(TaxData_T1ANew, over_applied_losses_are_reported_and_stay_as_typed)
 {
     TaxData_T1ANew form;
-    form.fld_loss_5 = 45000;
+    form.fld_income_or_loss_rows.row(5).loss = 45000;
     form.fld_6625 = 50000;
     form.fld_area4_1 = 1000;
     form.fld_6642 = 1500;

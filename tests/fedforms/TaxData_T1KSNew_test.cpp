@@ -150,25 +150,11 @@ TEST_P(T1KSInvoice, adds_the_sales_tax_on_the_taxable_items_to_the_subtotal)
 {
     const InvoiceCase &c = GetParam();
     TaxData_T1KSNew form;
-    CFloatField *items[] = {&form.fld_item_1,
-        &form.fld_item_2,
-        &form.fld_item_3,
-        &form.fld_item_4,
-        &form.fld_item_5,
-        &form.fld_item_6,
-        &form.fld_item_7,
-        &form.fld_item_8};
-    CBoolField *noTax[] = {&form.fld_item_notax_1,
-        &form.fld_item_notax_2,
-        &form.fld_item_notax_3,
-        &form.fld_item_notax_4,
-        &form.fld_item_notax_5,
-        &form.fld_item_notax_6,
-        &form.fld_item_notax_7,
-        &form.fld_item_notax_8};
-    for (int i = 0; i < 8; ++i) {
-        *items[i] = c.items[i];
-        *noTax[i] = c.noTax[i] ? 1 : 0;
+    form.fld_item_1 = c.items[0];
+    form.fld_item_notax_1 = c.noTax[0] ? 1 : 0;
+    for (TaxData_T1KSNew::InvoiceItemRow &row : form.fld_item_rows) {
+        row.amount = c.items[row.number() - 1];
+        row.noTax = c.noTax[row.number() - 1] ? 1 : 0;
     }
     form.fld_tax_rate = c.rate;
     form.fld_fee_tax = c.typedTax;

@@ -81,8 +81,8 @@ TEST_F(T2042, net_income_follows_the_expenses_the_allowances_and_the_share)
     farm.fld_9662 = 2000;
     farm.fld_expense_28 = 300;
     farm.fld_expense_29 = 200;
-    farm.fld_cost_1 = 10000;
-    farm.fld_rate_1 = 150;
+    farm.fld_pre1972_rows.row(1).cost = 10000;
+    farm.fld_pre1972_rows.row(1).rate = 150;
     farm.fld_9941 = 1000;
     farm.fld_9942 = -500;
     farm.fld_percentowner = 60;
@@ -91,7 +91,7 @@ TEST_F(T2042, net_income_follows_the_expenses_the_allowances_and_the_share)
     farm.fld_coowner_rows.row(1).percent = 120;
     farm.fld_coowner_rows.row(2).percent = -5;
     farm.Calculate01();
-    EXPECT_DOUBLE_EQ(farm.fld_rate_1.value, 100);
+    EXPECT_DOUBLE_EQ(farm.fld_pre1972_rows.row(1).rate.value, 100);
     EXPECT_DOUBLE_EQ(farm.fld_allowance_5.value, 10000);
     EXPECT_DOUBLE_EQ(farm.fld_9790.value, 500);
     EXPECT_DOUBLE_EQ(farm.fld_b4_9936.value, 10500);

@@ -23,27 +23,27 @@ TEST_F(T777, area_a_row_1_gives_the_musical_instrument_cca)
 {
     // Class 8 with additions 1000: column 6 = 1000, half-year 500, base 500, 20 % = 100,
     // closing 1000 - 100 = 900; line 13 = 100.
-    statement.fld_partA_3_1 = 1000;
+    statement.fld_partA_rows.row(1).additions = 1000;
     statement.Calculate01();
-    EXPECT_EQ(statement.fld_partA_1_1.value, CString("8"));
-    EXPECT_DOUBLE_EQ(statement.fld_partA_5_1.value, 1000);
-    EXPECT_DOUBLE_EQ(statement.fld_partA_6_1.value, 500);
-    EXPECT_DOUBLE_EQ(statement.fld_partA_7_1.value, 500);
-    EXPECT_DOUBLE_EQ(statement.fld_partA_8_1.value, 0.2);
-    EXPECT_DOUBLE_EQ(statement.fld_partA_9_1.value, 100);
-    EXPECT_DOUBLE_EQ(statement.fld_partA_10_1.value, 900);
+    EXPECT_EQ(statement.fld_partA_rows.row(1).classNumber.value, CString("8"));
+    EXPECT_DOUBLE_EQ(statement.fld_partA_rows.row(1).afterChanges.value, 1000);
+    EXPECT_DOUBLE_EQ(statement.fld_partA_rows.row(1).halfYear.value, 500);
+    EXPECT_DOUBLE_EQ(statement.fld_partA_rows.row(1).base.value, 500);
+    EXPECT_DOUBLE_EQ(statement.fld_partA_rows.row(1).rate.value, 0.2);
+    EXPECT_DOUBLE_EQ(statement.fld_partA_rows.row(1).claim.value, 100);
+    EXPECT_DOUBLE_EQ(statement.fld_partA_rows.row(1).closing.value, 900);
     EXPECT_DOUBLE_EQ(statement.fld_1777.value, 100);
 }
 
 TEST_F(T777, area_a_rows_carry_their_fixed_classes_and_rates)
 {
     statement.Calculate01();
-    EXPECT_EQ(statement.fld_partA_1_2.value, CString("10"));
-    EXPECT_EQ(statement.fld_partA_1_3.value, CString("54"));
-    EXPECT_EQ(statement.fld_partA_1_4.value, CString("55"));
-    EXPECT_DOUBLE_EQ(statement.fld_partA_8_2.value, 0.3);
-    EXPECT_DOUBLE_EQ(statement.fld_partA_8_3.value, 0.3);
-    EXPECT_DOUBLE_EQ(statement.fld_partA_8_4.value, 0.4);
+    EXPECT_EQ(statement.fld_partA_rows.row(2).classNumber.value, CString("10"));
+    EXPECT_EQ(statement.fld_partA_rows.row(3).classNumber.value, CString("54"));
+    EXPECT_EQ(statement.fld_partA_rows.row(4).classNumber.value, CString("55"));
+    EXPECT_DOUBLE_EQ(statement.fld_partA_rows.row(2).rate.value, 0.3);
+    EXPECT_DOUBLE_EQ(statement.fld_partA_rows.row(3).rate.value, 0.3);
+    EXPECT_DOUBLE_EQ(statement.fld_partA_rows.row(4).rate.value, 0.4);
 }
 
 TEST_F(T777, an_entered_claim_stands_only_up_to_the_maximum)
@@ -56,12 +56,12 @@ TEST_F(T777, an_entered_claim_stands_only_up_to_the_maximum)
     };
     for (const Case &c : {Case {1000, 1000}, Case {5000, 3000}}) {
         TaxData_T777New t;
-        t.fld_partA_2_2 = 10000;
-        t.fld_CCA_overwrite_2.value = 1;
-        t.fld_partA_9_2 = c.entered;
+        t.fld_partA_rows.row(2).opening = 10000;
+        t.fld_partA_rows.row(2).claimEntered.value = 1;
+        t.fld_partA_rows.row(2).claim = c.entered;
         t.Calculate01();
-        EXPECT_DOUBLE_EQ(t.fld_partA_9_2.value, c.claim) << c.entered;
-        EXPECT_DOUBLE_EQ(t.fld_partA_10_2.value, 10000 - c.claim) << c.entered;
+        EXPECT_DOUBLE_EQ(t.fld_partA_rows.row(2).claim.value, c.claim) << c.entered;
+        EXPECT_DOUBLE_EQ(t.fld_partA_rows.row(2).closing.value, 10000 - c.claim) << c.entered;
         EXPECT_DOUBLE_EQ(t.fld_motor_7.value, c.claim) << c.entered;
     }
 }
@@ -80,16 +80,16 @@ TEST_F(T777, a_class_10_1_vehicle_bought_this_year_is_capped_on_half_its_cost)
         = {{false, 9999, 15000, 4500}, {true, 99999, 45000, 13500}, {false, 0, 15000, 0}};
     for (const Case &c : cases) {
         TaxData_T777New t;
-        t.fld_partB_1_1 = QDate(2023, 3, 1);
-        t.fld_partB_5_1 = 30000;
-        t.fld_ws_bAIIP_1.value = c.aiip ? 1 : 0;
-        t.fld_partB_9_1 = c.entered;
+        t.fld_partB_rows.row(1).acquired = QDate(2023, 3, 1);
+        t.fld_partB_rows.row(1).addition = 30000;
+        t.fld_partB_rows.row(1).aiip.value = c.aiip ? 1 : 0;
+        t.fld_partB_rows.row(1).claim = c.entered;
         t.Calculate01();
-        EXPECT_EQ(t.fld_partB_3_1.value, CString("10.1"));
-        EXPECT_DOUBLE_EQ(t.fld_partB_7_1.value, c.base) << c.entered;
-        EXPECT_DOUBLE_EQ(t.fld_partB_8_1.value, 0.3);
-        EXPECT_DOUBLE_EQ(t.fld_partB_9_1.value, c.claim) << c.entered;
-        EXPECT_DOUBLE_EQ(t.fld_partB_10_1.value, 30000 - c.claim) << c.entered;
+        EXPECT_EQ(t.fld_partB_rows.row(1).vehicleClass.value, CString("10.1"));
+        EXPECT_DOUBLE_EQ(t.fld_partB_rows.row(1).base.value, c.base) << c.entered;
+        EXPECT_DOUBLE_EQ(t.fld_partB_rows.row(1).rate.value, 0.3);
+        EXPECT_DOUBLE_EQ(t.fld_partB_rows.row(1).claim.value, c.claim) << c.entered;
+        EXPECT_DOUBLE_EQ(t.fld_partB_rows.row(1).closing.value, 30000 - c.claim) << c.entered;
         EXPECT_DOUBLE_EQ(t.fld_partB_9_4.value, c.claim) << c.entered;
     }
 }
@@ -98,18 +98,18 @@ TEST_F(T777, an_older_vehicle_starts_from_its_ucc_halved_in_a_year_of_disposal)
 {
     // Bought 2021, opening UCC 20000: base 20000, cap 6000, closing 14000. Sold: base 10000,
     // closing 0.
-    statement.fld_partB_1_2 = QDate(2021, 6, 1);
-    statement.fld_partB_4_2 = 20000;
-    statement.fld_partB_9_2 = 8000;
+    statement.fld_partB_rows.row(2).acquired = QDate(2021, 6, 1);
+    statement.fld_partB_rows.row(2).opening = 20000;
+    statement.fld_partB_rows.row(2).claim = 8000;
     statement.Calculate01();
-    EXPECT_DOUBLE_EQ(statement.fld_partB_7_2.value, 20000);
-    EXPECT_DOUBLE_EQ(statement.fld_partB_9_2.value, 6000);
-    EXPECT_DOUBLE_EQ(statement.fld_partB_10_2.value, 14000);
-    statement.fld_partB_6_2 = 5000;
+    EXPECT_DOUBLE_EQ(statement.fld_partB_rows.row(2).base.value, 20000);
+    EXPECT_DOUBLE_EQ(statement.fld_partB_rows.row(2).claim.value, 6000);
+    EXPECT_DOUBLE_EQ(statement.fld_partB_rows.row(2).closing.value, 14000);
+    statement.fld_partB_rows.row(2).proceeds = 5000;
     statement.Calculate01();
-    EXPECT_DOUBLE_EQ(statement.fld_partB_7_2.value, 10000);
-    EXPECT_DOUBLE_EQ(statement.fld_partB_9_2.value, 3000);
-    EXPECT_DOUBLE_EQ(statement.fld_partB_10_2.value, 0);
+    EXPECT_DOUBLE_EQ(statement.fld_partB_rows.row(2).base.value, 10000);
+    EXPECT_DOUBLE_EQ(statement.fld_partB_rows.row(2).claim.value, 3000);
+    EXPECT_DOUBLE_EQ(statement.fld_partB_rows.row(2).closing.value, 0);
 }
 
 TEST_F(T777, the_vehicle_chart_takes_the_employment_share_of_its_costs)
@@ -184,19 +184,19 @@ TEST_F(T777, the_work_space_claim_is_limited_by_the_income_left_after_other_expe
 
 TEST_F(T777, the_roll_over_carries_all_four_classes_and_each_vehicle)
 {
-    statement.fld_partA_10_1 = 100;
-    statement.fld_partA_10_2 = 200;
-    statement.fld_partA_10_3 = 300;
-    statement.fld_partA_10_4 = 400;
-    statement.fld_partB_2_2 = 30000;
-    statement.fld_partB_10_2 = 21000;
+    statement.fld_partA_rows.row(1).closing = 100;
+    statement.fld_partA_rows.row(2).closing = 200;
+    statement.fld_partA_rows.row(3).closing = 300;
+    statement.fld_partA_rows.row(4).closing = 400;
+    statement.fld_partB_rows.row(2).cost = 30000;
+    statement.fld_partB_rows.row(2).closing = 21000;
     statement.ChangeToNewYearData(false);
-    EXPECT_DOUBLE_EQ(statement.fld_partA_2_1.value, 100);
-    EXPECT_DOUBLE_EQ(statement.fld_partA_2_2.value, 200);
-    EXPECT_DOUBLE_EQ(statement.fld_partA_2_3.value, 300);
-    EXPECT_DOUBLE_EQ(statement.fld_partA_2_4.value, 400);
-    EXPECT_DOUBLE_EQ(statement.fld_partB_2_2.value, 30000);
-    EXPECT_DOUBLE_EQ(statement.fld_partB_4_2.value, 21000);
+    EXPECT_DOUBLE_EQ(statement.fld_partA_rows.row(1).opening.value, 100);
+    EXPECT_DOUBLE_EQ(statement.fld_partA_rows.row(2).opening.value, 200);
+    EXPECT_DOUBLE_EQ(statement.fld_partA_rows.row(3).opening.value, 300);
+    EXPECT_DOUBLE_EQ(statement.fld_partA_rows.row(4).opening.value, 400);
+    EXPECT_DOUBLE_EQ(statement.fld_partB_rows.row(2).cost.value, 30000);
+    EXPECT_DOUBLE_EQ(statement.fld_partB_rows.row(2).opening.value, 21000);
     EXPECT_TRUE(statement.ShouldBeImported(Purpose::Netfile, Province::ON));
 }
 

@@ -36,7 +36,7 @@ TEST(TaxForm_GST370_tab1, part_b_is_calculated_and_only_the_allowances_are_typed
         EXPECT_FALSE(page->findChild<StringLineEdit *>(key)->isEnabled()) << key;
     EXPECT_EQ(page->findChild<StringLineEdit *>("fld_taxyear")->maxLength(), 4);
 
-    rebate.fld_gst_totalexp_4 = 1050;
+    rebate.chart1Line("4").totalGst = 1050;
     rebate.Calculate01();
     page->GetDataFromDoc();
     // 1050 x 5/105 = 50.

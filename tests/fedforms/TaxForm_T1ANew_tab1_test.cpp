@@ -21,7 +21,7 @@ TEST(TaxForm_T1ANew_tab1, subtotals_show_in_both_columns_and_a_typed_a1_holds_on
     p.type("fld_a1", "2000");
     // Income 5000 less 2000 on line C, shown in both columns.
     p.recalculate([](TaxData_T1ANew &form) {
-        form.fld_income_2 = 5000;
+        form.fld_income_or_loss_rows.row(2).income = 5000;
         form.Calculate01();
     });
     EXPECT_DOUBLE_EQ(p.amount("fld_c")->text().toDouble(), 3000);

@@ -57,7 +57,7 @@ TEST(TaxForm_T5013New_tab1, a_business_shows_accrual_and_a_share_shows_its_bound
     ASSERT_NE(business, nullptr);
     EXPECT_EQ(business->text(), "Business");
     business->click();
-    EXPECT_EQ(page.form.fld_businesstype_3.value, 2);
+    EXPECT_EQ(page.form.fld_partnership_rows.row(3).businesstype.value, 2);
     page.type("fld_share_1", "150");
     page.recalculate(calculate);
     EXPECT_TRUE(page.page.findChild<QRadioButton *>("fld_accountmethod_3_1")->isChecked());
@@ -66,7 +66,7 @@ TEST(TaxForm_T5013New_tab1, a_business_shows_accrual_and_a_share_shows_its_bound
 
     // Cash is 0 on this form, the reverse of the income statements.
     page.page.findChild<QRadioButton *>("fld_accountmethod_2_0")->click();
-    EXPECT_EQ(page.form.fld_accountmethod_2.value, 0);
+    EXPECT_EQ(page.form.fld_partnership_rows.row(2).accountmethod.value, 0);
 }
 
 TEST(TaxForm_T5013New_tab1, each_net_income_opens_its_own_partnerships_worksheet)

@@ -149,6 +149,6 @@ TEST(TaxForm_T777New_tab2, a_claim_takes_typing_only_while_its_box_is_ticked)
         "fld_partA_9_1",
         150,
         200,
-        cca.form.fld_CCA_overwrite_4,
+        cca.form.fld_partA_rows.row(4).claimEntered,
         "fld_partA_9_4");
 }

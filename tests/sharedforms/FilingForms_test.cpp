@@ -55,9 +55,9 @@ TEST(FilingForms, rc71_pays_the_refund_less_the_discount)
 TEST(FilingForms, t5004_totals_its_shelters_as_field_67650)
 {
     TaxData_T5004 form;
-    form.fld_Claim_1 = 100.0;
-    form.fld_Claim_2 = 200.5;
-    form.fld_Claim_3 = 300.0;
+    form.fld_shelter_rows.row(1).claim = 100.0;
+    form.fld_shelter_rows.row(2).claim = 200.5;
+    form.fld_shelter_rows.row(3).claim = 300.0;
     form.Calculate01();
     EXPECT_NEAR(form.fld_6765.value, 600.5, cent);
 

@@ -82,7 +82,7 @@ protected:
         form.fld_iSelfEmployed = 0;
         form.fld_PreparerName = "A&B Tax";
         form.fld_bFundsAbroad = 1;
-        form.fld_Country1 = "usa";
+        form.fld_PartACountries[0] = "usa";
     }
 
     std::map<std::string, CString> values;
@@ -184,9 +184,9 @@ TEST_F(T1135Form, part_a_writes_each_kind_ticked_its_countries_and_its_amounts)
     form.fld_bFundsAbroad = 0;
     form.fld_bNonResidentShares = 1;
     form.fld_bDealerHeldProperty = 1;
-    form.fld_Country1 = "";
-    form.fld_Country2 = " gbr ";
-    form.fld_Country3 = "FRA";
+    form.fld_PartACountries[0] = "";
+    form.fld_PartACountries[1] = " gbr ";
+    form.fld_PartACountries[2] = "FRA";
     form.fld_PartAIncome = 1234.5;
     form.fld_PartAGain = -75;
     const QString element = form.partAElement().toQString();
@@ -210,7 +210,7 @@ TEST_F(T1135Form, part_a_writes_each_kind_ticked_its_countries_and_its_amounts)
 
     // Nothing ticked: no Part A element at all.
     TaxData_T1135New blank;
-    blank.fld_Country1 = "USA";
+    blank.fld_PartACountries[0] = "USA";
     EXPECT_TRUE(blank.partAElement().IsEmpty());
 }
 
@@ -236,8 +236,8 @@ TEST_F(T1135Form, part_a_needs_a_kind_and_a_country_and_takes_only_three_letter_
     };
     for (const Case &c : cases) {
         form.fld_bFundsAbroad = c.ticked ? 1 : 0;
-        form.fld_Country1 = c.country1;
-        form.fld_Country2 = c.country2;
+        form.fld_PartACountries[0] = c.country1;
+        form.fld_PartACountries[1] = c.country2;
         std::list<CString> messages;
         const int count = form.Validate(2, messages);
         EXPECT_EQ(count, c.message ? 1 : 0) << c.country1 << c.country2;
@@ -278,14 +278,14 @@ TEST_F(T1135Form, part_a_trails_the_record_only_when_entered_and_reads_back)
     EXPECT_FALSE(read.fld_bFundsAbroad.IsChecked());
 
     plain.fld_bNonResidentTrust = 1;
-    plain.fld_Country2 = "GBR";
+    plain.fld_PartACountries[1] = "GBR";
     plain.fld_PartAGain = -12.5;
     const QByteArray with = stored(plain);
     EXPECT_GT(with.size(), without.size());
     TaxData_T1135New again;
     ASSERT_EQ(readBack(with, again), 0);
     EXPECT_TRUE(again.fld_bNonResidentTrust.IsChecked());
-    EXPECT_EQ(again.fld_Country2.value, CString("GBR"));
+    EXPECT_EQ(again.fld_PartACountries[1].value, CString("GBR"));
     EXPECT_DOUBLE_EQ(again.fld_PartAGain.value, -12.5);
     EXPECT_FALSE(again.fld_bFundsAbroad.IsChecked());
 

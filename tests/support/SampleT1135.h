@@ -15,6 +15,6 @@ inline TaxData_T1135New &fillSampleT1135(
     form.fld_Prov = "ON";
     form.fld_PostalCode = "K1A0B1";
     form.fld_bFundsAbroad = 1;
-    form.fld_Country1 = "USA";
+    form.fld_PartACountries[0] = "USA";
     return form;
 }
