@@ -106,8 +106,13 @@ int IndividualTaxData::Calculate(
         // The filing forms take the preparer's business details only: the e-filer password stays
         // in the protected settings and never enters the return file.
         const CPreparerSettings &settings = CPreparerSettings::instance();
-        const CString softwareCode = settings.text("EfileSoftwareCode");
-        if (auto *t183 = formOf<TaxData_T183New>(*this, Form::T183)) {
+        auto *t183 = formOf<TaxData_T183New>(*this, Form::T183);
+        auto *t185 = formOf<TaxData_T185>(*this, Form::T185);
+        auto *t1013 = formOf<TaxData_T1013New>(*this, Form::T1013);
+        // Most returns hold none of the filing forms: the settings are not searched for them.
+        const CString softwareCode
+            = t183 || t185 || t1013 ? settings.text("EfileSoftwareCode") : CString();
+        if (t183) {
             t183->fld_bReFile = t1->fld_ReFile.value != 0 ? 1 : 0;
             t183->fld_TPEmail = t1->fld_TPEmail.value;
             t183->fld_filer.preparerName = settings.text("BusinessName");
@@ -116,12 +121,12 @@ int IndividualTaxData::Calculate(
                 t183->fld_filer.eFileNum = efileNumber;
             t183->fld_filer.softwareCode = softwareCode;
         }
-        if (auto *t185 = formOf<TaxData_T185>(*this, Form::T185)) {
+        if (t185) {
             t185->fld_filer.preparerName = settings.text("BusinessName");
             t185->fld_filer.eFileNum = settings.text("BusinessEFileNum");
             t185->fld_filer.softwareCode = softwareCode;
         }
-        if (auto *t1013 = formOf<TaxData_T1013New>(*this, Form::T1013)) {
+        if (t1013) {
             t1013->fld_RepId = softwareCode + "H";
             t1013->fld_FirstName = t1->fld_FirstName.value;
             t1013->fld_LastName = t1->fld_LastName.value;
