@@ -536,18 +536,13 @@ void addT4A(S &t, const TaxData_Slip_T4A &slip, bool personIs65OrOlder)
 
 void addT2202(S &t, const TaxData_Slip_T2202 &slip)
 {
-    const CFloatField *const sessions[][3]
-        = {{&slip.box_MonthPT_1, &slip.box_MonthFT_1, &slip.box_Fee_1},
-            {&slip.box_MonthPT_2, &slip.box_MonthFT_2, &slip.box_Fee_2},
-            {&slip.box_MonthPT_3, &slip.box_MonthFT_3, &slip.box_Fee_3},
-            {&slip.box_MonthPT_4, &slip.box_MonthFT_4, &slip.box_Fee_4}};
-    for (const auto &session : sessions) {
-        t.T2202_partTimeMonths += session[0]->value;
-        t.T2202_fullTimeMonths += session[1]->value;
-        if (isNonZeroAmount(*session[0]))
-            t.T2202_feesPartTimeSessions += session[2]->value;
+    for (const TaxData_Slip_T2202::SessionRow &session : slip.box_session_rows) {
+        t.T2202_partTimeMonths += session.partTimeMonths.value;
+        t.T2202_fullTimeMonths += session.fullTimeMonths.value;
+        if (isNonZeroAmount(session.partTimeMonths))
+            t.T2202_feesPartTimeSessions += session.fees.value;
         else
-            t.T2202_feesOtherSessions += session[2]->value;
+            t.T2202_feesOtherSessions += session.fees.value;
     }
 }
 

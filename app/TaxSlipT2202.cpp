@@ -70,26 +70,13 @@ int TaxSlipT2202::copyToSlipData(CTaxData_Form *slip)
     target->box_course = getNumberedBoxCStrValue("13");
     target->box_14 = getNumberedBoxCStrValue("14");
     target->box_15 = getNumberedBoxCStrValue("15");
-    CStringField *from[]
-        = {&target->box_From_1, &target->box_From_2, &target->box_From_3, &target->box_From_4};
-    CStringField *to[]
-        = {&target->box_To_1, &target->box_To_2, &target->box_To_3, &target->box_To_4};
-    CFloatField *partTime[] = {&target->box_MonthPT_1,
-        &target->box_MonthPT_2,
-        &target->box_MonthPT_3,
-        &target->box_MonthPT_4};
-    CFloatField *fullTime[] = {&target->box_MonthFT_1,
-        &target->box_MonthFT_2,
-        &target->box_MonthFT_3,
-        &target->box_MonthFT_4};
-    CFloatField *fees[]
-        = {&target->box_Fee_1, &target->box_Fee_2, &target->box_Fee_3, &target->box_Fee_4};
     for (int k = 0; k < m_sessionCount && k < MaxSessions; ++k) {
-        *from[k] = m_fromPeriod[k].c_str();
-        *to[k] = m_toPeriod[k].c_str();
-        *partTime[k] = myStringToDouble(m_partTimeMonths[k]);
-        *fullTime[k] = myStringToDouble(m_fullTimeMonths[k]);
-        *fees[k] = myStringToDouble(m_eligibleFees[k]);
+        TaxData_Slip_T2202::SessionRow &session = target->box_session_rows.row(k + 1);
+        session.from = m_fromPeriod[k].c_str();
+        session.to = m_toPeriod[k].c_str();
+        session.partTimeMonths = myStringToDouble(m_partTimeMonths[k]);
+        session.fullTimeMonths = myStringToDouble(m_fullTimeMonths[k]);
+        session.fees = myStringToDouble(m_eligibleFees[k]);
     }
     return 0;
 }

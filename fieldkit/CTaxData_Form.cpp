@@ -1,5 +1,6 @@
 #include "CTaxData_Form.h"
 
+#include "BaseTaxPage.h"
 #include "CBoolField.h"
 #include "CDateField.h"
 #include "CDateTimeField.h"
@@ -14,6 +15,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QXmlStreamWriter>
+#include <QtAlgorithms>
 
 #include <algorithm>
 #include <cctype>
@@ -340,10 +342,16 @@ int CTaxData_Form::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
 {
     std::vector<PageMaker> makers;
     getUIPageMakers(makers);
+    std::list<BaseTaxPage *> built;
     for (const PageMaker &maker : makers) {
-        if (BaseTaxPage *page = maker.make(owner))
-            pages.push_back(page);
+        BaseTaxPage *page = maker.make(owner);
+        if (!page) {
+            qDeleteAll(built);
+            return 0;
+        }
+        built.push_back(page);
     }
+    pages.splice(pages.end(), built);
     return 1;
 }
 

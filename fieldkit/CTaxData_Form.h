@@ -35,7 +35,8 @@ public:
     ~CTaxData_Form() override;
 
     // Appends the pages of this form in tab order, all built at once; returns 1. By default
-    // these are the pages of getUIPageMakers (a page that fails to build is left out).
+    // these are the pages of getUIPageMakers, all or none: if one fails to build, the pages of
+    // this call are deleted, the list is left as it was and 0 comes back, so no tab is missing.
     virtual int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner);
     // One page, made only when it is needed: a window builds a page when its tab is first shown.
     struct PageMaker

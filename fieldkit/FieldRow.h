@@ -4,8 +4,9 @@ class CField;
 class CTaxData_Form;
 
 // Base of a row type: one line of a form's table whose cells are stored as
-// "<stem>_<column>_<row>". A row's fields are declared `CFloatField gain {this, "gain", ...}`
-// and are registered with the owning form, as the row is built, in declaration order.
+// "<stem>_<column>_<row>", or "<stem>_<row>" for the cell declared with an empty column. A row's
+// fields are declared `CFloatField gain {this, "gain", ...}` and are registered with the owning
+// form, as the row is built, in declaration order.
 class FieldRow
 {
 public:
@@ -17,7 +18,8 @@ public:
     FieldRow(const FieldRow &) = delete;
     FieldRow &operator=(const FieldRow &) = delete;
 
-    // Registers field with the owning form as "<stem>_<column>_<number>".
+    // Registers field with the owning form as "<stem>_<column>_<number>" ("<stem>_<number>" when
+    // column is empty).
     void registerField(CField &field, const char *column);
     // 1 for the first row.
     int number() const { return m_number; }

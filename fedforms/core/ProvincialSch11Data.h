@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CFloatField.h"
-#include "CTaxData_Form.h"
+#include "ProvincialSch11Form.h"
 
 #include <list>
 
@@ -9,7 +9,7 @@
 // Newfoundland and Labrador, Nova Scotia and the provinces that reuse them). The provincial class
 // names its form id, its two monthly rates and its wording of the month check; the manager fills
 // line 2, the months, line 7 and line 8 before Calculate01.
-class ProvincialSch11Data : public CTaxData_Form
+class ProvincialSch11Data : public ProvincialSch11Form
 {
     Q_OBJECT
 
@@ -18,19 +18,10 @@ public:
         ENUMTYPE_FORM formId, double partTimeRate, double fullTimeRate, const char *monthsMessage);
     ~ProvincialSch11Data() override;
 
-    // Kept by the prior-year import only while something is left to carry forward.
-    bool ShouldBeImported(unsigned char purpose, ENUMTYPE_PROVINCE province) override;
-    // Line 21 of the year opens the next year on line 1.
-    void ChangeToNewYearData(bool keepAll) override;
     int Validate(unsigned char purpose, std::list<CString> &messages) override;
-    void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
 
     int Calculate01();
 
-    // The year change of every provincial Schedule 11: the base change, then line 21 of the old
-    // year becomes line 1 unless the import keeps every field.
-    static void rollOver(
-        CTaxData_Form &form, CFloatField &line1, const CFloatField &line21, bool keepAll);
     // The pre-filing warning of every provincial Schedule 11: the federal transfer (line 32700)
     // and the provincial one (line 59200) are claimed one without the other.
     static void warnUnmatchedTransfer(
@@ -41,21 +32,6 @@ public:
         double fullTimeMonths,
         const char *text,
         std::list<CString> &messages);
-
-    // The Schedule 11 that only carries earlier years' amounts forward (Saskatchewan, Alberta):
-    // eight values, which each province maps onto its own line keys.
-    struct CarryForward
-    {
-        double opening = 0.0; // line 1, unused amounts of earlier years, not below 0
-        double incomeLimit = 0.0; // line 7
-        double creditsBefore = 0.0; // line 8, credit amounts claimed before this line
-        double room = 0.0; // line 9: line 7 minus line 8, not below 0
-        double claimed = 0.0; // the lesser of line 1 and line 9
-        double available = 0.0; // the opening again, as the carry-forward part shows it
-        double claimedAgain = 0.0; // the claim again, as the carry-forward part shows it
-        double carriedForward = 0.0; // the opening less the claim
-    };
-    static CarryForward carryForward(double opening, double incomeLimit, double creditsBefore);
 
     CFloatField fld_1 {this, "fld_1", 0.0, 1};
     CFloatField fld_2 {this, "fld_2", true, 0.0, 59140, false, 0, 1, FileVersion::First};

@@ -3,6 +3,7 @@
 #include "CBoolField.h"
 #include "CFloatField.h"
 #include "CTaxData_Form.h"
+#include "RegistrationPoint.h"
 
 #include <list>
 #include <vector>
@@ -13,7 +14,8 @@ struct ProvincialYear;
 // A provincial Schedule 2: the amounts transferred from the spouse or common-law partner. It holds
 // the lines every province shares (the typed age amount flag, the spouse's figures from line
 // 26000 on, line 59120 and the transfer in fld_result); the provincial class declares its own
-// amount lines, names them in setLines and registers every field in its stored order. The
+// amount lines, names them in setLines and places these shared ones among them with
+// registerTypedAgeFlag and registerSpouseLines, so every field stays in its stored order. The
 // manager fills the m_ members before Calculate01.
 class ProvincialSch2Data : public CTaxData_Form
 {
@@ -76,6 +78,8 @@ protected:
     ProvincialSch2Data(
         ENUMTYPE_FORM formId, ENUMTYPE_PROVINCE province, const ProvincialYear &year);
     void setLines(Lines lines) { m_lines = std::move(lines); }
+    // The typed age amount flag, where the province stores it among its own lines.
+    void registerTypedAgeFlag() { registerField(fld_overwrite_5902, "fld_overwrite_5902"); }
     // The spouse's figures from line 26000 to the transfer, in the order every province stores.
     void registerSpouseLines(CFloatField &taxableIncome,
         const char *taxableIncomeKey,

@@ -54,7 +54,7 @@ int CTaxData_T2222::Calculate01()
             total
                 += amountByKey(*this, "fld_indv" + std::to_string(k) + "_amt_" + std::to_string(j))
                        .value;
-        amountByKey(*this, "fld_indv1_total_" + std::to_string(k)) = total;
+        fld_indv_total_rows.row(k).total = total;
     }
 
     double zoneATravel = 0.0;

@@ -38,10 +38,13 @@ public:
     FieldRows<ResidenceRow, 4> fld_residence_rows {this, "fld"};
 
     // Chart A: individuals whose travel is claimed, with up to three claimants each.
-    CStringField fld_Indv_name_1 {this, "fld_Indv_name_1", 0, "", 50, FileVersion::First};
-    CStringField fld_Indv_name_2 {this, "fld_Indv_name_2", 0, "", 50, FileVersion::First};
-    CStringField fld_Indv_name_3 {this, "fld_Indv_name_3", 0, "", 50, FileVersion::First};
-    CStringField fld_Indv_name_4 {this, "fld_Indv_name_4", 0, "", 50, FileVersion::First};
+    // The individual heading each of the chart's four columns.
+    struct IndividualRow : FieldRow
+    {
+        using FieldRow::FieldRow;
+        CStringField name {this, "name", 0, "", 50, FileVersion::First};
+    };
+    FieldRows<IndividualRow, 4> fld_Indv_rows {this, "fld_Indv"};
     struct TravelClaimRow : FieldRow
     {
         using FieldRow::FieldRow;
@@ -55,10 +58,13 @@ public:
         CFloatField indv4_amt {this, "indv4_amt", 0.0, 0};
     };
     FieldRows<TravelClaimRow, 3> fld_indv_rows {this, "fld"};
-    CFloatField fld_indv1_total_1 {this, "fld_indv1_total_1", 0.0, 0};
-    CFloatField fld_indv1_total_2 {this, "fld_indv1_total_2", 0.0, 0};
-    CFloatField fld_indv1_total_3 {this, "fld_indv1_total_3", 0.0, 0};
-    CFloatField fld_indv1_total_4 {this, "fld_indv1_total_4", 0.0, 0};
+    // Each individual's column total, stored "fld_indv1_total_<individual>".
+    struct IndividualTotalRow : FieldRow
+    {
+        using FieldRow::FieldRow;
+        CFloatField total {this, "total", 0.0, 0};
+    };
+    FieldRows<IndividualTotalRow, 4> fld_indv_total_rows {this, "fld_indv1"};
 
     // Step 2: residency deduction.
     CFloatField fld_ZoneA_Days {this, "fld_ZoneA_Days", 0.0, 0, false, FileVersion::V65828, 0};

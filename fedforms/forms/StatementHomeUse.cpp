@@ -1,32 +1,6 @@
 #include "StatementHomeUse.h"
 
-#include "CTaxData_Form.h"
-
 #include <algorithm>
-
-void StatementHomeUse::registerHomeUse(CTaxData_Form &form)
-{
-    form.registerField(fld_usehome_1, "fld_usehome_1");
-    form.registerField(fld_usehome_2, "fld_usehome_2");
-    form.registerField(fld_usehome_3, "fld_usehome_3");
-    form.registerField(fld_usehome_4, "fld_usehome_4");
-    form.registerField(fld_usehome_5, "fld_usehome_5");
-    form.registerField(fld_usehome_6, "fld_usehome_6");
-    form.registerField(fld_usehome_7, "fld_usehome_7");
-    form.registerField(fld_usehome_8, "fld_usehome_8");
-    form.registerField(fld_usehome_9, "fld_usehome_9");
-    form.registerField(fld_usehome_usepersonalrate, "fld_usehome_usepersonalrate");
-    form.registerField(fld_usehome_personal_rate, "fld_usehome_personal_rate");
-    form.registerField(fld_usehome_10, "fld_usehome_10");
-    form.registerField(fld_usehome_11, "fld_usehome_11");
-    form.registerField(fld_usehome_13, "fld_usehome_13");
-    form.registerField(fld_usehome_14, "fld_usehome_14");
-    form.registerField(fld_usehome_15, "fld_usehome_15");
-    form.registerField(fld_usehome_16, "fld_usehome_16");
-    form.registerField(fld_ws_pcnt_homeuse, "fld_ws_pcnt_homeuse");
-    form.registerField(fld_ws_overwrite_homeuse, "fld_ws_overwrite_homeuse");
-    form.registerField(fld_usehome_17, "fld_usehome_17");
-}
 
 double StatementHomeUse::calculateHomeUse(
     double netIncomeAfterAdjustments, bool shared, double ownerPercent)

@@ -18,10 +18,16 @@ int TaxData_Slip_T2202::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *par
 int TaxData_Slip_T2202::Calculate02()
 {
     // Box 24: part-time months, box 25: full-time months, box 26: eligible tuition fees.
-    box_TotalMonthPT
-        = box_MonthPT_1.value + box_MonthPT_2.value + box_MonthPT_3.value + box_MonthPT_4.value;
-    box_TotalMonthFT
-        = box_MonthFT_1.value + box_MonthFT_2.value + box_MonthFT_3.value + box_MonthFT_4.value;
-    box_TotalFee = box_Fee_1.value + box_Fee_2.value + box_Fee_3.value + box_Fee_4.value;
+    double partTime = 0.0;
+    double fullTime = 0.0;
+    double fees = 0.0;
+    for (const SessionRow &session : box_session_rows) {
+        partTime += session.partTimeMonths.value;
+        fullTime += session.fullTimeMonths.value;
+        fees += session.fees.value;
+    }
+    box_TotalMonthPT = partTime;
+    box_TotalMonthFT = fullTime;
+    box_TotalFee = fees;
     return 0;
 }

@@ -3,6 +3,8 @@
 #include "CFloatField.h"
 #include "CStringField.h"
 #include "CTaxData_Form.h"
+#include "FieldRow.h"
+#include "FieldRows.h"
 
 #include <list>
 
@@ -32,26 +34,18 @@ public:
     CStringField box_course {this, "box_course", 0, "", 80, FileVersion::First};
     CStringField box_14 {this, "box_14", 14, "", 80, FileVersion::First};
     CStringField box_15 {this, "box_15", 15, "", 80, FileVersion::First};
-    CStringField box_From_1 {this, "box_From_1", 0, "", 7, FileVersion::First};
-    CStringField box_To_1 {this, "box_To_1", 0, "", 7, FileVersion::First};
-    CFloatField box_MonthPT_1 {this, "box_MonthPT_1", 0.0, 0};
-    CFloatField box_MonthFT_1 {this, "box_MonthFT_1", 0.0, 0};
-    CFloatField box_Fee_1 {this, "box_Fee_1", 0.0, 0};
-    CStringField box_From_2 {this, "box_From_2", 0, "", 7, FileVersion::First};
-    CStringField box_To_2 {this, "box_To_2", 0, "", 7, FileVersion::First};
-    CFloatField box_MonthPT_2 {this, "box_MonthPT_2", 0.0, 0};
-    CFloatField box_MonthFT_2 {this, "box_MonthFT_2", 0.0, 0};
-    CFloatField box_Fee_2 {this, "box_Fee_2", 0.0, 0};
-    CStringField box_From_3 {this, "box_From_3", 0, "", 7, FileVersion::First};
-    CStringField box_To_3 {this, "box_To_3", 0, "", 7, FileVersion::First};
-    CFloatField box_MonthPT_3 {this, "box_MonthPT_3", 0.0, 0};
-    CFloatField box_MonthFT_3 {this, "box_MonthFT_3", 0.0, 0};
-    CFloatField box_Fee_3 {this, "box_Fee_3", 0.0, 0};
-    CStringField box_From_4 {this, "box_From_4", 0, "", 7, FileVersion::First};
-    CStringField box_To_4 {this, "box_To_4", 0, "", 7, FileVersion::First};
-    CFloatField box_MonthPT_4 {this, "box_MonthPT_4", 0.0, 0};
-    CFloatField box_MonthFT_4 {this, "box_MonthFT_4", 0.0, 0};
-    CFloatField box_Fee_4 {this, "box_Fee_4", 0.0, 0};
+    // One study period: its months ("YYYY-MM"), part-time and full-time months and fees.
+    struct SessionRow : FieldRow
+    {
+        using FieldRow::FieldRow;
+        CStringField from {this, "From", 0, "", 7, FileVersion::First};
+        CStringField to {this, "To", 0, "", 7, FileVersion::First};
+        CFloatField partTimeMonths {this, "MonthPT", 0.0, 0};
+        CFloatField fullTimeMonths {this, "MonthFT", 0.0, 0};
+        CFloatField fees {this, "Fee", 0.0, 0};
+    };
+    static constexpr int kSessions = 4;
+    FieldRows<SessionRow, kSessions> box_session_rows {this, "box"};
     CFloatField box_TotalMonthPT {
         this, "box_TotalMonthPT", true, 0.0, 0, true, 0, 0, FileVersion::First};
     CFloatField box_TotalMonthFT {

@@ -30,15 +30,11 @@ void TaxData_T1159::initTaxStairs()
 
 int TaxData_T1159::CalcFedTaxRaw()
 {
-    CFloatField *const chart[4][5] = {
-        {&fld_33_1, &fld_33_2, &fld_33_3, &fld_33_4, &fld_33_5},
-        {&fld_35_1, &fld_35_2, &fld_35_3, &fld_35_4, &fld_35_5},
-        {&fld_37_1, &fld_37_2, &fld_37_3, &fld_37_4, &fld_37_5},
-        {&fld_39_1, &fld_39_2, &fld_39_3, &fld_39_4, &fld_39_5},
-    };
-    for (auto &line : chart) {
-        for (CFloatField *cell : line)
-            *cell = 0.0;
+    FieldRows<ChartCell, kChartColumns> *const chart[]
+        = {&fld_33_cells, &fld_35_cells, &fld_37_cells, &fld_39_cells};
+    for (auto *line : chart) {
+        for (ChartCell &cell : *line)
+            cell.amount = 0.0;
     }
 
     const double taxable = fld_T1F260.value;
@@ -58,10 +54,10 @@ int TaxData_T1159::CalcFedTaxRaw()
         column = 2;
     else if (taxable <= 235675.0)
         column = 3;
-    *chart[0][column] = taxable;
-    *chart[1][column] = fld_after_baseamt.value;
-    *chart[2][column] = fld_after_rate.value;
-    *chart[3][column] = fld_after_basetax.value;
+    chart[0]->row(column + 1).amount = taxable;
+    chart[1]->row(column + 1).amount = fld_after_baseamt.value;
+    chart[2]->row(column + 1).amount = fld_after_rate.value;
+    chart[3]->row(column + 1).amount = fld_after_basetax.value;
     return 0;
 }
 

@@ -6,6 +6,8 @@
 #include "CString.h"
 #include "CStringField.h"
 #include "CTaxData_Form.h"
+#include "FieldRow.h"
+#include "FieldRows.h"
 #include "STRUCT_TAX_STAIRS_JURISDICTION.h"
 
 // T1159: the section 216 return for Canadian rental income of a non-resident.
@@ -69,26 +71,18 @@ public:
     CFloatField fld_after_rate {this, "fld_after_rate", 0.0, 0};
     CFloatField fld_fedtax_basetax {this, "fld_fedtax_basetax", 0.0, 0};
     CFloatField fld_after_basetax {this, "fld_after_basetax", 0.0, 0};
-    CFloatField fld_33_1 {this, "fld_33_1", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_33_2 {this, "fld_33_2", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_33_3 {this, "fld_33_3", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_33_4 {this, "fld_33_4", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_33_5 {this, "fld_33_5", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_35_1 {this, "fld_35_1", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_35_2 {this, "fld_35_2", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_35_3 {this, "fld_35_3", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_35_4 {this, "fld_35_4", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_35_5 {this, "fld_35_5", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_37_1 {this, "fld_37_1", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_37_2 {this, "fld_37_2", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_37_3 {this, "fld_37_3", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_37_4 {this, "fld_37_4", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_37_5 {this, "fld_37_5", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_39_1 {this, "fld_39_1", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_39_2 {this, "fld_39_2", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_39_3 {this, "fld_39_3", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_39_4 {this, "fld_39_4", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_39_5 {this, "fld_39_5", true, 0.0, 0, true, 0, 0, FileVersion::First};
+    // One cell of the chart's lines 33 to 39, stored "fld_<line>_<column>", one line after
+    // another.
+    struct ChartCell : FieldRow
+    {
+        using FieldRow::FieldRow;
+        CFloatField amount {this, "", true, 0.0, 0, true, 0, 0, FileVersion::First};
+    };
+    static constexpr int kChartColumns = 5;
+    FieldRows<ChartCell, kChartColumns> fld_33_cells {this, "fld_33"};
+    FieldRows<ChartCell, kChartColumns> fld_35_cells {this, "fld_35"};
+    FieldRows<ChartCell, kChartColumns> fld_37_cells {this, "fld_37"};
+    FieldRows<ChartCell, kChartColumns> fld_39_cells {this, "fld_39"};
 
     // Federal tax, total payable, credits and the refund or balance owing.
     CFloatField fld_FedTax2 {this, "fld_FedTax2", true, 0.0, 0, true, 0, 0, FileVersion::First};

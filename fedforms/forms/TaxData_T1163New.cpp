@@ -49,6 +49,14 @@ double TaxData_T1163New::sum(std::initializer_list<const CFloatField *> amounts)
     return total;
 }
 
+double TaxData_T1163New::otherExpenses9896() const
+{
+    double total = fld_9896.value;
+    for (const OtherExpense9896Row &row : fld_9896_rows)
+        total += row.amount.value;
+    return total;
+}
+
 template <size_t N>
 double TaxData_T1163New::sum(const std::array<CFloatField *, N> &amounts)
 {
@@ -264,18 +272,7 @@ int TaxData_T1163New::Calculate01()
                       &fld_9936,
                       &fld_9937,
                       &fld_9938})
-        + sum({&fld_9896,
-            &fld_9896_2,
-            &fld_9896_3,
-            &fld_9896_4,
-            &fld_9896_5,
-            &fld_9896_6,
-            &fld_9896_7,
-            &fld_9896_8,
-            &fld_9896_9,
-            &fld_9896_10,
-            &fld_9896_11,
-            &fld_9896_12});
+        + otherExpenses9896();
     fld_9968 = fld_9960.value + fld_total_D.value + fld_total_E.value;
     // The expense page's summary repeats the three totals and line 9968.
     fld_9960_1.value = fld_9960.value;

@@ -180,28 +180,16 @@ public:
     CFloatField fld_9938 {this, "fld_9938", 0.0, 9938};
     CStringField fld_9896_spec_1 {this, "fld_9896_spec_1", 0, "", 20, FileVersion::First};
     CFloatField fld_9896 {this, "fld_9896", 0.0, 9896};
-    CStringField fld_9896_spec_2 {this, "fld_9896_spec_2", 0, "", 20, FileVersion::First};
-    CFloatField fld_9896_2 {this, "fld_9896_2", 0.0, 0};
-    CStringField fld_9896_spec_3 {this, "fld_9896_spec_3", 0, "", 20, FileVersion::First};
-    CFloatField fld_9896_3 {this, "fld_9896_3", 0.0, 0};
-    CStringField fld_9896_spec_4 {this, "fld_9896_spec_4", 0, "", 20, FileVersion::First};
-    CFloatField fld_9896_4 {this, "fld_9896_4", 0.0, 0};
-    CStringField fld_9896_spec_5 {this, "fld_9896_spec_5", 0, "", 20, FileVersion::First};
-    CFloatField fld_9896_5 {this, "fld_9896_5", 0.0, 0};
-    CStringField fld_9896_spec_6 {this, "fld_9896_spec_6", 0, "", 20, FileVersion::First};
-    CFloatField fld_9896_6 {this, "fld_9896_6", 0.0, 0};
-    CStringField fld_9896_spec_7 {this, "fld_9896_spec_7", 0, "", 20, FileVersion::First};
-    CFloatField fld_9896_7 {this, "fld_9896_7", 0.0, 0};
-    CStringField fld_9896_spec_8 {this, "fld_9896_spec_8", 0, "", 20, FileVersion::First};
-    CFloatField fld_9896_8 {this, "fld_9896_8", 0.0, 0};
-    CStringField fld_9896_spec_9 {this, "fld_9896_spec_9", 0, "", 20, FileVersion::First};
-    CFloatField fld_9896_9 {this, "fld_9896_9", 0.0, 0};
-    CStringField fld_9896_spec_10 {this, "fld_9896_spec_10", 0, "", 20, FileVersion::First};
-    CFloatField fld_9896_10 {this, "fld_9896_10", 0.0, 0};
-    CStringField fld_9896_spec_11 {this, "fld_9896_spec_11", 0, "", 20, FileVersion::First};
-    CFloatField fld_9896_11 {this, "fld_9896_11", 0.0, 0};
-    CStringField fld_9896_spec_12 {this, "fld_9896_spec_12", 0, "", 20, FileVersion::First};
-    CFloatField fld_9896_12 {this, "fld_9896_12", 0.0, 0};
+    // One more line of other expenses: what it is and the amount, added into line 9896's total.
+    struct OtherExpense9896Row : FieldRow
+    {
+        using FieldRow::FieldRow;
+        CStringField specify {this, "9896_spec", 0, "", 20, FileVersion::First};
+        CFloatField amount {this, "9896", 0.0, 0};
+    };
+    // Line 1 is line 9896 itself (above): its amount carries the line code and is stored without
+    // a row number, so it stays apart and the rows start at 2.
+    FieldRows<OtherExpense9896Row, 11, 2> fld_9896_rows {this, "fld"};
     CFloatField fld_total_E {this, "fld_total_E", 0.0, 0};
     CFloatField fld_9960_1 {this, "fld_9960_1", 0.0, 0};
     CFloatField fld_total_D_1 {this, "fld_total_D_1", 0.0, 0};
@@ -335,6 +323,8 @@ private:
     static double sum(std::initializer_list<const CFloatField *> amounts);
     template <size_t N>
     static double sum(const std::array<CFloatField *, N> &amounts);
+    // Line 9896 and its extra lines, in row order.
+    double otherExpenses9896() const;
     std::array<CStringField *, kSaleRows> saleCodes();
     std::array<CFloatField *, kSaleRows> saleAmounts();
     std::array<CStringField *, kPurchaseRows> purchaseCodes();

@@ -90,24 +90,25 @@ int TaxData_T2121New::Calculate01()
     calculateCcaAreaA();
     fld_exp_17 = std::max(0.0, fld_a_cca.value);
 
-    fld_exp_9.value = calculateVehicles();
+    fld_exp_rows.row(kMotorVehicleLine).amount.value = calculateVehicles();
     fld_deduct_partnership_6 = fld_deduct_rows.row(1).partnership.value
         + fld_deduct_rows.row(2).partnership.value + fld_deduct_rows.row(3).partnership.value
         + fld_deduct_rows.row(4).partnership.value + fld_deduct_rows.row(5).partnership.value;
     fld_9943.value = fld_deduct_partnership_6.value;
     if (fld_percentowner.value > 100.0)
         fld_percentowner.value = 100.0;
-    fld_inc_a = std::max(0.0,
-        fld_inc_1.value + fld_inc_2.value + fld_inc_3.value + fld_inc_4.value + fld_inc_5.value
-            + fld_9600.value + fld_SharePsnInc.value);
+    double income = 0.0;
+    for (const IncomeLine &line : fld_inc_rows)
+        income += line.amount.value;
+    fld_inc_a = std::max(0.0, income + fld_9600.value + fld_SharePsnInc.value);
     // Amount 4A on page 2 repeats gross income.
     fld_8299_1 = fld_inc_a.value;
     fld_exp_14_d = fld_exp_14_a.value + fld_exp_14_b.value + fld_exp_14_c.value;
     fld_exp_14 = fld_exp_14_d.value - fld_exp_14_e.value;
-    fld_exp_16 = fld_exp_1.value + fld_exp_2.value + fld_exp_3.value + fld_exp_4.value
-        + fld_exp_5.value + fld_exp_6.value + fld_exp_7.value + fld_exp_8.value + fld_exp_9.value
-        + fld_exp_10.value + fld_exp_11.value + fld_exp_12.value + fld_exp_13.value
-        + fld_exp_14.value + fld_exp_15.value;
+    double expenses = 0.0;
+    for (const ExpenseLine &line : fld_exp_rows)
+        expenses += line.amount.value;
+    fld_exp_16 = expenses + fld_exp_14.value + fld_exp_15.value;
     fld_b = fld_exp_16.value + fld_exp_17.value;
     fld_9369 = fld_inc_a.value - fld_b.value;
     fld_c = fld_9369.value * fld_percentowner.value / 100.0;
@@ -204,22 +205,14 @@ void TaxData_T2121New::WriteFreeData(unsigned char, NetfileGenObjParamStru &para
         // Lines the record must carry even at zero.
         bool required;
     };
-    static const Line lines[] = {
+    static const Line income[] = {
         {9600, &TaxData_T2121New::fld_9600, false},
         {8299, &TaxData_T2121New::fld_inc_a, true},
-        {9138, &TaxData_T2121New::fld_exp_1, false},
-        {9062, &TaxData_T2121New::fld_exp_2, false},
-        {9224, &TaxData_T2121New::fld_exp_3, false},
-        {9136, &TaxData_T2121New::fld_exp_4, false},
-        {8690, &TaxData_T2121New::fld_exp_5, false},
-        {8710, &TaxData_T2121New::fld_exp_6, false},
-        {8523, &TaxData_T2121New::fld_exp_7, false},
-        {8760, &TaxData_T2121New::fld_exp_8, false},
-        {9281, &TaxData_T2121New::fld_exp_9, false},
-        {8810, &TaxData_T2121New::fld_exp_10, false},
-        {9137, &TaxData_T2121New::fld_exp_11, false},
-        {8860, &TaxData_T2121New::fld_exp_12, false},
-        {9060, &TaxData_T2121New::fld_exp_13, false},
+    };
+    // Lines 4B to 4N.
+    static const int expenseCodes[kExpenseLines]
+        = {9138, 9062, 9224, 9136, 8690, 8710, 8523, 8760, 9281, 8810, 9137, 8860, 9060};
+    static const Line lines[] = {
         {8963, &TaxData_T2121New::fld_exp_14, false},
         {9270, &TaxData_T2121New::fld_exp_15, false},
         {9936, &TaxData_T2121New::fld_exp_17, false},
@@ -239,10 +232,16 @@ void TaxData_T2121New::WriteFreeData(unsigned char, NetfileGenObjParamStru &para
         {9926, &TaxData_T2121New::fld_9926, false},
         {9928, &TaxData_T2121New::fld_9928, false},
     };
-    for (const Line &line : lines) {
+    auto write = [this, &param](const Line &line) {
         if (line.required)
             NETFILE_DOLLAR_FIELD_IFZEROTHENONE_Func(line.code, this->*line.field, param);
         else
             NETFILE_DOLLAR_FIELD_Func(line.code, this->*line.field, param);
-    }
+    };
+    for (const Line &line : income)
+        write(line);
+    for (ExpenseLine &line : fld_exp_rows)
+        NETFILE_DOLLAR_FIELD_Func(expenseCodes[line.number() - 1], line.amount, param);
+    for (const Line &line : lines)
+        write(line);
 }

@@ -71,18 +71,22 @@ public:
         this, "fld_percentowner", true, 0.0, 0, false, 1, 0, FileVersion::First};
     CIntField fld_accountmethod {this, "fld_accountmethod", -1, 0};
     CFloatField fld_websites {this, "fld_websites", true, 0.0, 0, false, 0, 0, FileVersion::V66020};
-    CStringField fld_http_1 {this, "fld_http_1", 0, "", 256, FileVersion::V66020};
-    CStringField fld_http_2 {this, "fld_http_2", 0, "", 256, FileVersion::V66020};
-    CStringField fld_http_3 {this, "fld_http_3", 0, "", 256, FileVersion::V66020};
-    CStringField fld_http_4 {this, "fld_http_4", 0, "", 256, FileVersion::V66020};
-    CStringField fld_http_5 {this, "fld_http_5", 0, "", 256, FileVersion::V66020};
+    // One income-earning website's address.
+    struct WebsiteRow : FieldRow
+    {
+        using FieldRow::FieldRow;
+        CStringField address {this, "http", 0, "", 256, FileVersion::V66020};
+    };
+    FieldRows<WebsiteRow, 5> fld_http_rows {this, "fld"};
     CPercentField fld_webincome_percent {
         this, "fld_webincome_percent", true, 0.0, 0, false, 0, 0, FileVersion::V66020};
-    CFloatField fld_inc_1 {this, "fld_inc_1", 0.0, 0};
-    CFloatField fld_inc_2 {this, "fld_inc_2", 0.0, 0};
-    CFloatField fld_inc_3 {this, "fld_inc_3", 0.0, 0};
-    CFloatField fld_inc_4 {this, "fld_inc_4", 0.0, 0};
-    CFloatField fld_inc_5 {this, "fld_inc_5", 0.0, 0};
+    // Amounts 3A to 3E of gross fishing income.
+    struct IncomeLine : FieldRow
+    {
+        using FieldRow::FieldRow;
+        CFloatField amount {this, "inc", 0.0, 0};
+    };
+    FieldRows<IncomeLine, 5> fld_inc_rows {this, "fld"};
     CFloatField fld_SharePsnInc {this, "fld_SharePsnInc", 0.0, 0};
     CStringField fld_captainname {this, "fld_captainname", 0, "", 80, FileVersion::First};
     CStringField fld_9600_spec {this, "fld_9600_spec", 0, "", 80, FileVersion::First};
@@ -95,19 +99,16 @@ public:
     CFloatField fld_6808 {this, "fld_6808", 0.0, 6808};
     CFloatField fld_6810 {this, "fld_6810", 0.0, 6810};
     CFloatField fld_8299_1 {this, "fld_8299_1", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_exp_1 {this, "fld_exp_1", 0.0, 0};
-    CFloatField fld_exp_2 {this, "fld_exp_2", 0.0, 0};
-    CFloatField fld_exp_3 {this, "fld_exp_3", 0.0, 0};
-    CFloatField fld_exp_4 {this, "fld_exp_4", 0.0, 0};
-    CFloatField fld_exp_5 {this, "fld_exp_5", 0.0, 0};
-    CFloatField fld_exp_6 {this, "fld_exp_6", 0.0, 0};
-    CFloatField fld_exp_7 {this, "fld_exp_7", 0.0, 0};
-    CFloatField fld_exp_8 {this, "fld_exp_8", 0.0, 0};
-    CFloatField fld_exp_9 {this, "fld_exp_9", 0.0, 0};
-    CFloatField fld_exp_10 {this, "fld_exp_10", 0.0, 0};
-    CFloatField fld_exp_11 {this, "fld_exp_11", 0.0, 0};
-    CFloatField fld_exp_12 {this, "fld_exp_12", 0.0, 0};
-    CFloatField fld_exp_13 {this, "fld_exp_13", 0.0, 0};
+    // Expense lines 4B to 4N; each goes to the record under its own code.
+    struct ExpenseLine : FieldRow
+    {
+        using FieldRow::FieldRow;
+        CFloatField amount {this, "exp", 0.0, 0};
+    };
+    static constexpr int kExpenseLines = 13;
+    // Line 4J, filled from the motor vehicle chart.
+    static constexpr int kMotorVehicleLine = 9;
+    FieldRows<ExpenseLine, kExpenseLines> fld_exp_rows {this, "fld"};
     CFloatField fld_exp_14_a {this, "fld_exp_14_a", 0.0, 0};
     CFloatField fld_exp_14_b {this, "fld_exp_14_b", 0.0, 0};
     CFloatField fld_exp_14_c {this, "fld_exp_14_c", 0.0, 0};

@@ -369,10 +369,9 @@ int TaxData_T2125_New::Validate(unsigned char, std::list<CString> &messages)
             || StatementRules::hasForbiddenCharacters(lastNames[k]->value);
     if (badName)
         messages.push_back("Partner's name have invalid characters.");
-    const CStringField *sites[] = {&fld_http_1, &fld_http_2, &fld_http_3, &fld_http_4, &fld_http_5};
     const int entered
-        = int(std::count_if(std::begin(sites), std::end(sites), [](const CStringField *site) {
-              return !site->IsEmptyIfRemoveBlank();
+        = int(std::count_if(fld_http_rows.begin(), fld_http_rows.end(), [](const WebsiteRow &site) {
+              return !site.address.IsEmptyIfRemoveBlank();
           }));
     const int counted = int(fld_websites.value);
     const int maxWebsites = 5;

@@ -87,11 +87,13 @@ public:
         this, "fld_percentowner", true, 0.0, 0, false, 1, 0, FileVersion::First};
     CIntField fld_accountmethod {this, "fld_accountmethod", -1, 0};
     CFloatField fld_websites {this, "fld_websites", 0.0, 0};
-    CStringField fld_http_1 {this, "fld_http_1", 0, "", 256, FileVersion::First};
-    CStringField fld_http_2 {this, "fld_http_2", 0, "", 256, FileVersion::First};
-    CStringField fld_http_3 {this, "fld_http_3", 0, "", 256, FileVersion::First};
-    CStringField fld_http_4 {this, "fld_http_4", 0, "", 256, FileVersion::First};
-    CStringField fld_http_5 {this, "fld_http_5", 0, "", 256, FileVersion::First};
+    // One income-earning website's address.
+    struct WebsiteRow : FieldRow
+    {
+        using FieldRow::FieldRow;
+        CStringField address {this, "http", 0, "", 256, FileVersion::First};
+    };
+    FieldRows<WebsiteRow, 5> fld_http_rows {this, "fld"};
     CPercentField fld_webincome_percent {
         this, "fld_webincome_percent", 0.0, 0, false, FileVersion::First};
     CIntField fld_IsBusiOrProf {this, "fld_IsBusiOrProf", -1, 0};

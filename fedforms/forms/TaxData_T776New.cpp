@@ -101,45 +101,20 @@ int TaxData_T776New::Calculate01()
     fld_property_total_income
         = std::max(0.0, fld_property_rent.value + fld_property_other_income.value);
 
-    CFloatField *expenses[] = {&fld_expense_1,
-        &fld_expense_2,
-        &fld_expense_3,
-        &fld_expense_4,
-        &fld_expense_5,
-        &fld_expense_6,
-        &fld_expense_7,
-        &fld_expense_8,
-        &fld_expense_9,
-        &fld_expense_10,
-        &fld_expense_11,
-        &fld_expense_12,
-        &fld_expense_13};
-    CFloatField *personal[] = {&fld_personalexp_1,
-        &fld_personalexp_2,
-        &fld_personalexp_3,
-        &fld_personalexp_4,
-        &fld_personalexp_5,
-        &fld_personalexp_6,
-        &fld_personalexp_7,
-        &fld_personalexp_8,
-        &fld_personalexp_9,
-        &fld_personalexp_10,
-        &fld_personalexp_11,
-        &fld_personalexp_12,
-        &fld_personalexp_13};
     StatementRules::boundPercent(fld_pportion_percent);
     double totalExpenses = 0.0;
     double totalPersonal = 0.0;
-    for (size_t k = 0; k < std::size(expenses); ++k) {
+    for (int number = 1; number <= kExpenseLines; ++number) {
+        ExpenseRow &line = expenseRow(number);
         if (fld_pportion_usepercent.IsChecked())
-            personal[k]->value = expenses[k]->value * fld_pportion_percent.value / 100.0;
-        if (personal[k]->value > expenses[k]->value)
-            personal[k]->value = expenses[k]->value;
-        totalExpenses += expenses[k]->value;
-        totalPersonal += personal[k]->value;
+            line.personal.value = line.expense.value * fld_pportion_percent.value / 100.0;
+        if (line.personal.value > line.expense.value)
+            line.personal.value = line.expense.value;
+        totalExpenses += line.expense.value;
+        totalPersonal += line.personal.value;
     }
-    fld_expense_14 = totalExpenses;
-    fld_personalexp_14 = totalPersonal;
+    expenseRow(kExpenseTotals).expense = totalExpenses;
+    expenseRow(kExpenseTotals).personal = totalPersonal;
     fld_b = totalExpenses - totalPersonal;
     fld_9369 = fld_property_total_income.value - fld_b.value;
 
@@ -301,24 +276,15 @@ void TaxData_T776New::WriteFreeData(unsigned char, NetfileGenObjParamStru &param
         // Lines the record must carry even at zero.
         bool required;
     };
-    static const Line lines[] = {
+    static const Line income[] = {
         {8141, &TaxData_T776New::fld_property_rent, false},
         {8230, &TaxData_T776New::fld_property_other_income, false},
         {8299, &TaxData_T776New::fld_property_total_income, true},
-        {8521, &TaxData_T776New::fld_expense_1, false},
-        {8690, &TaxData_T776New::fld_expense_2, false},
-        {8710, &TaxData_T776New::fld_expense_3, false},
-        {8810, &TaxData_T776New::fld_expense_4, false},
-        {8860, &TaxData_T776New::fld_expense_5, false},
-        {8871, &TaxData_T776New::fld_expense_6, false},
-        {8960, &TaxData_T776New::fld_expense_7, false},
-        {9060, &TaxData_T776New::fld_expense_8, false},
-        {9180, &TaxData_T776New::fld_expense_9, false},
-        {9200, &TaxData_T776New::fld_expense_10, false},
-        {9220, &TaxData_T776New::fld_expense_11, false},
-        {9281, &TaxData_T776New::fld_expense_12, false},
-        {9270, &TaxData_T776New::fld_expense_13, false},
-        {9949, &TaxData_T776New::fld_personalexp_14, false},
+    };
+    // Lines 1 to 13, then the personal part of their total.
+    static const int expenseCodes[kExpenseLines]
+        = {8521, 8690, 8710, 8810, 8860, 8871, 8960, 9060, 9180, 9200, 9220, 9281, 9270};
+    static const Line lines[] = {
         {9369, &TaxData_T776New::fld_9369, true},
         {9945, &TaxData_T776New::fld_9945, false},
         {9947, &TaxData_T776New::fld_9947, false},
@@ -334,12 +300,19 @@ void TaxData_T776New::WriteFreeData(unsigned char, NetfileGenObjParamStru &param
         {9923, &TaxData_T776New::fld_9923, false},
         {9924, &TaxData_T776New::fld_9924, false},
     };
-    for (const Line &line : lines) {
+    auto write = [this, &param](const Line &line) {
         if (line.required)
             NETFILE_DOLLAR_FIELD_IFZEROTHENONE_Func(line.code, this->*line.field, param);
         else
             NETFILE_DOLLAR_FIELD_Func(line.code, this->*line.field, param);
-    }
+    };
+    for (const Line &line : income)
+        write(line);
+    for (int number = 1; number <= kExpenseLines; ++number)
+        NETFILE_DOLLAR_FIELD_Func(expenseCodes[number - 1], expenseRow(number).expense, param);
+    NETFILE_DOLLAR_FIELD_Func(9949, expenseRow(kExpenseTotals).personal, param);
+    for (const Line &line : lines)
+        write(line);
 }
 
 // Each page is built when its tab is first shown.

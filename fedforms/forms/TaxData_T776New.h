@@ -93,35 +93,25 @@ public:
     CFloatField fld_5354 {this, "fld_5354", 0.0, 5354};
     CFloatField fld_6783 {this, "fld_6783", 0.0, 6783};
     CBoolField fld_pportion_usepercent {this, "fld_pportion_usepercent", 0, 0};
-    CFloatField fld_expense_1 {this, "fld_expense_1", 0.0, 0};
-    CFloatField fld_personalexp_1 {this, "fld_personalexp_1", 0.0, 0};
+    // One expense line: the amount and its personal part. Lines 1 to 13 each go to the record
+    // under their own code; line 14 holds their totals.
+    struct ExpenseRow : FieldRow
+    {
+        using FieldRow::FieldRow;
+        CFloatField expense {this, "expense", 0.0, 0};
+        CFloatField personal {this, "personalexp", 0.0, 0};
+    };
+    static constexpr int kExpenseLines = 13;
+    static constexpr int kExpenseTotals = 14;
+    // The file holds line 1, then the personal-use percentage, then lines 2 to 14.
+    ExpenseRow fld_expense_row1 {this, "fld", 1};
     CFloatField fld_pportion_percent {this, "fld_pportion_percent", 0.0, 0};
-    CFloatField fld_expense_2 {this, "fld_expense_2", 0.0, 0};
-    CFloatField fld_personalexp_2 {this, "fld_personalexp_2", 0.0, 0};
-    CFloatField fld_expense_3 {this, "fld_expense_3", 0.0, 0};
-    CFloatField fld_personalexp_3 {this, "fld_personalexp_3", 0.0, 0};
-    CFloatField fld_expense_4 {this, "fld_expense_4", 0.0, 0};
-    CFloatField fld_personalexp_4 {this, "fld_personalexp_4", 0.0, 0};
-    CFloatField fld_expense_5 {this, "fld_expense_5", 0.0, 0};
-    CFloatField fld_personalexp_5 {this, "fld_personalexp_5", 0.0, 0};
-    CFloatField fld_expense_6 {this, "fld_expense_6", 0.0, 0};
-    CFloatField fld_personalexp_6 {this, "fld_personalexp_6", 0.0, 0};
-    CFloatField fld_expense_7 {this, "fld_expense_7", 0.0, 0};
-    CFloatField fld_personalexp_7 {this, "fld_personalexp_7", 0.0, 0};
-    CFloatField fld_expense_8 {this, "fld_expense_8", 0.0, 0};
-    CFloatField fld_personalexp_8 {this, "fld_personalexp_8", 0.0, 0};
-    CFloatField fld_expense_9 {this, "fld_expense_9", 0.0, 0};
-    CFloatField fld_personalexp_9 {this, "fld_personalexp_9", 0.0, 0};
-    CFloatField fld_expense_10 {this, "fld_expense_10", 0.0, 0};
-    CFloatField fld_personalexp_10 {this, "fld_personalexp_10", 0.0, 0};
-    CFloatField fld_expense_11 {this, "fld_expense_11", 0.0, 0};
-    CFloatField fld_personalexp_11 {this, "fld_personalexp_11", 0.0, 0};
-    CFloatField fld_expense_12 {this, "fld_expense_12", 0.0, 0};
-    CFloatField fld_personalexp_12 {this, "fld_personalexp_12", 0.0, 0};
-    CFloatField fld_expense_13 {this, "fld_expense_13", 0.0, 0};
-    CFloatField fld_personalexp_13 {this, "fld_personalexp_13", 0.0, 0};
-    CFloatField fld_expense_14 {this, "fld_expense_14", 0.0, 0};
-    CFloatField fld_personalexp_14 {this, "fld_personalexp_14", 0.0, 0};
+    FieldRows<ExpenseRow, kExpenseTotals - 1, 2> fld_expense_rows {this, "fld"};
+    // 1 to kExpenseTotals.
+    ExpenseRow &expenseRow(int number)
+    {
+        return number == 1 ? fld_expense_row1 : fld_expense_rows.row(number);
+    }
     CFloatField fld_b {this, "fld_b", 0.0, 0};
     CFloatField fld_9369 {this, "fld_9369", 0.0, 9369};
     CBoolField fld_c_overwrite {this, "fld_c_overwrite", 0, 0};

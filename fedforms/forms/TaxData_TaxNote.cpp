@@ -24,8 +24,9 @@ void TaxData_TaxNote::GetDisplayName(CString &name)
 int TaxData_TaxNote::Calculate02()
 {
     // Every row counts, described or not.
-    box_16 = box_1.value + box_2.value + box_3.value + box_4.value + box_5.value + box_6.value
-        + box_7.value + box_8.value + box_9.value + box_10.value + box_11.value + box_12.value
-        + box_13.value + box_14.value + box_15.value;
+    double total = 0.0;
+    for (const NoteRow &row : box_rows)
+        total += row.amount.value;
+    box_16 = total;
     return 0;
 }

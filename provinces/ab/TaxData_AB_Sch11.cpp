@@ -2,11 +2,10 @@
 
 #include "MathUtils.h"
 #include "ProvincialPages.h"
-#include "ProvincialSch11Data.h"
 #include "TaxForm_AB_Sch11_tab1.h"
 
 TaxData_AB_Sch11::TaxData_AB_Sch11()
-    : CTaxData_Form(Form::AB_S11)
+    : ProvincialSch11Form(Form::AB_S11)
 {
     registerField(fld_1, "fld_1");
     registerField(fld_7, "fld_7");
@@ -16,14 +15,10 @@ TaxData_AB_Sch11::TaxData_AB_Sch11()
     registerField(fld_14, "fld_14");
     registerField(fld_15, "fld_15");
     registerField(fld_21, "fld_21");
+    setCarryForwardLines(fld_1, fld_21, nullptr);
 }
 
 TaxData_AB_Sch11::~TaxData_AB_Sch11() = default;
-
-int TaxData_AB_Sch11::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_AB_Sch11_tab1>(pages, this, owner);
-}
 
 int TaxData_AB_Sch11::getUIPageMakers(std::vector<PageMaker> &makers)
 {
@@ -32,8 +27,7 @@ int TaxData_AB_Sch11::getUIPageMakers(std::vector<PageMaker> &makers)
 
 int TaxData_AB_Sch11::Calculate01()
 {
-    const ProvincialSch11Data::CarryForward lines
-        = ProvincialSch11Data::carryForward(fld_1.value, fld_7.value, fld_8.value);
+    const CarryForward lines = carryForward(fld_1.value, fld_7.value, fld_8.value);
     fld_1 = lines.opening;
     fld_9 = lines.room;
     fld_13 = lines.claimed;
@@ -42,15 +36,3 @@ int TaxData_AB_Sch11::Calculate01()
     fld_21 = lines.carriedForward;
     return 0;
 }
-
-bool TaxData_AB_Sch11::ShouldBeImported(unsigned char, ENUMTYPE_PROVINCE)
-{
-    return isPositiveAmount(fld_21.value);
-}
-
-void TaxData_AB_Sch11::ChangeToNewYearData(bool keepAll)
-{
-    ProvincialSch11Data::rollOver(*this, fld_1, fld_21, keepAll);
-}
-
-void TaxData_AB_Sch11::WriteNetfile(unsigned char, NetfileGenObjParamStru &) { }

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "CFloatField.h"
-#include "CTaxData_Form.h"
+#include "ProvincialSch11Form.h"
 
 #include <list>
 
 // AB(S11): unused Alberta tuition and education amounts of earlier years, claimed up to what the
 // income limit leaves; the rest carries forward to the next year's line 1.
-class TaxData_AB_Sch11 : public CTaxData_Form
+class TaxData_AB_Sch11 : public ProvincialSch11Form
 {
     Q_OBJECT
 
@@ -15,13 +15,7 @@ public:
     TaxData_AB_Sch11();
     ~TaxData_AB_Sch11() override;
 
-    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
     int getUIPageMakers(std::vector<PageMaker> &makers) override;
-    // Kept by the prior-year import only while something is left to carry forward.
-    bool ShouldBeImported(unsigned char purpose, ENUMTYPE_PROVINCE province) override;
-    // Line 8 of the year opens the next year on line 1.
-    void ChangeToNewYearData(bool keepAll) override;
-    void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
 
     int Calculate01();
 

@@ -149,12 +149,6 @@ TaxData_AB_Tax::TaxData_AB_Tax()
 
 TaxData_AB_Tax::~TaxData_AB_Tax() = default;
 
-int TaxData_AB_Tax::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_AB_Tax_tab1, TaxForm_AB_Tax_tab2, TaxForm_AB_Tax_tab3>(
-        pages, this, owner);
-}
-
 int TaxData_AB_Tax::getUIPageMakers(std::vector<PageMaker> &makers)
 {
     return appendProvincialPageMakers<TaxForm_AB_Tax_tab1,

@@ -9,35 +9,9 @@
 
 CTaxData_BC_T1014::CTaxData_BC_T1014()
     : CTaxData_Form(Form::T1014)
-{
-    registerField(fld_bPart1CompleteLevel1, "fld_bPart1CompleteLevel1");
-    registerField(fld_Part1Level1, "fld_Part1Level1");
-    registerField(fld_bPart1CompleteLevel2, "fld_bPart1CompleteLevel2");
-    registerField(fld_Part1Level2, "fld_Part1Level2");
-    registerField(fld_6343, "fld_6343");
-    registerField(fld_bPart2CompleteLevel3, "fld_bPart2CompleteLevel3");
-    registerField(fld_6344, "fld_6344");
-    registerField(fld_bPart2CompleteLevel4, "fld_bPart2CompleteLevel4");
-    registerField(fld_6345, "fld_6345");
-    registerField(fld_after_6345, "fld_after_6345");
-    registerField(fld_bPart3Yes, "fld_bPart3Yes");
-    registerField(fld_Part3_FromLine3, "fld_Part3_FromLine3");
-    registerField(fld_Part3_FromLine8, "fld_Part3_FromLine8");
-    registerField(fld_grant, "fld_grant");
-    registerField(fld_Part3Line12, "fld_Part3Line12");
-    registerField(fld_6346, "fld_6346");
-    registerField(fld_6343_1, "fld_6343_1");
-    registerField(fld_after_6345_1, "fld_after_6345_1");
-    registerField(fld_6346_1, "fld_6346_1");
-    registerField(fld_FinalResult, "fld_FinalResult");
-}
+{ }
 
 CTaxData_BC_T1014::~CTaxData_BC_T1014() = default;
-
-int CTaxData_BC_T1014::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_BC_T1014_tab1, TaxForm_BC_T1014_tab2>(pages, this, owner);
-}
 
 int CTaxData_BC_T1014::getUIPageMakers(std::vector<PageMaker> &makers)
 {

@@ -9,46 +9,9 @@
 
 CTaxData_BC_T1014_1::CTaxData_BC_T1014_1()
     : CTaxData_Form(Form::T1014_1)
-{
-    registerField(fld_6347, "fld_6347");
-    registerField(fld_6348, "fld_6348");
-    registerField(fld_6349, "fld_6349");
-    registerField(fld_FinalResult, "fld_FinalResult");
-    registerField(fld_EmployeeName, "fld_EmployeeName");
-    registerField(fld_RegNumber, "fld_RegNumber");
-    registerField(fld_ProgName, "fld_ProgName");
-    registerField(fld_part2_salary, "fld_part2_salary");
-    registerField(fld_part2_rate, "fld_part2_rate");
-    registerField(fld_6347_1, "fld_6347_1");
-    registerField(fld_salary_part3level3, "fld_salary_part3level3");
-    registerField(fld_part3_rate1, "fld_part3_rate1");
-    registerField(fld_part3_amt1, "fld_part3_amt1");
-    registerField(fld_salary_part3level4, "fld_salary_part3level4");
-    registerField(fld_part3_rate2, "fld_part3_rate2");
-    registerField(fld_part3_amt2, "fld_part3_amt2");
-    registerField(fld_6348_1, "fld_6348_1");
-    registerField(fld_bClaimEnhCredit, "fld_bClaimEnhCredit");
-    registerField(fld_part4_salary_col1_notused, "fld_part4_salary_col1_notused");
-    registerField(fld_part4_rate_col1_notused, "fld_part4_rate_col1_notused");
-    registerField(fld_part4_amt_col1_notused, "fld_part4_amt_col1_notused");
-    registerField(fld_part4_salary_col2, "fld_part4_salary_col2");
-    registerField(fld_part4_rate_col2, "fld_part4_rate_col2");
-    registerField(fld_part4_amt_col2_notused, "fld_part4_amt_col2_notused");
-    registerField(fld_part4_line19, "fld_part4_line19");
-    registerField(fld_6347_2, "fld_6347_2");
-    registerField(fld_6348_2, "fld_6348_2");
-    registerField(fld_Part4Line13, "fld_Part4Line13");
-    registerField(fld_part4_rate, "fld_part4_rate");
-    registerField(fld_Part4Line15, "fld_Part4Line15");
-    registerField(fld_6349_1, "fld_6349_1");
-}
+{ }
 
 CTaxData_BC_T1014_1::~CTaxData_BC_T1014_1() = default;
-
-int CTaxData_BC_T1014_1::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_BC_T1014_1_tab1>(pages, this, owner);
-}
 
 int CTaxData_BC_T1014_1::getUIPageMakers(std::vector<PageMaker> &makers)
 {

@@ -20,42 +20,44 @@ public:
     CTaxData_BC_T1014_1();
     ~CTaxData_BC_T1014_1() override;
 
-    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
     int getUIPageMakers(std::vector<PageMaker> &makers) override;
     int Validate(unsigned char purpose, std::list<CString> &messages) override;
     void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
 
     int Calculate01();
 
-    CFloatField fld_6347 {0.0, 0};
-    CFloatField fld_6348 {0.0, 0};
-    CFloatField fld_6349 {0.0, 0};
-    CFloatField fld_FinalResult {0.0, 0};
-    CStringField fld_EmployeeName {0, "", 160, FileVersion::First};
-    CStringField fld_RegNumber {0, "", 40, FileVersion::First};
-    CStringField fld_ProgName {0, "", 80, FileVersion::First};
-    CFloatField fld_part2_salary {0.0, 0};
-    CFloatField fld_part2_rate {0.0, 0};
-    CFloatField fld_6347_1 {0.0, 0};
-    CFloatField fld_salary_part3level3 {0.0, 0};
-    CFloatField fld_part3_rate1 {0.0, 0};
-    CFloatField fld_part3_amt1 {0.0, 0};
-    CFloatField fld_salary_part3level4 {0.0, 0};
-    CFloatField fld_part3_rate2 {0.0, 0};
-    CFloatField fld_part3_amt2 {0.0, 0};
-    CFloatField fld_6348_1 {0.0, 0};
-    CBoolField fld_bClaimEnhCredit {0};
-    CFloatField fld_part4_salary_col1_notused {0.0, 0};
-    CFloatField fld_part4_rate_col1_notused {0.0, 0};
-    CFloatField fld_part4_amt_col1_notused {0.0, 0};
-    CFloatField fld_part4_salary_col2 {0.0, 0, false, Part4Column2Since, 0};
-    CFloatField fld_part4_rate_col2 {0.0, 0, false, Part4Column2Since, 0};
-    CFloatField fld_part4_amt_col2_notused {0.0, 0, false, Part4Column2Since, 0};
-    CFloatField fld_part4_line19 {0.0, 0, false, Part4Column2Since, 0};
-    CFloatField fld_6347_2 {0.0, 0};
-    CFloatField fld_6348_2 {0.0, 0};
-    CFloatField fld_Part4Line13 {0.0, 0};
-    CFloatField fld_part4_rate {0.0, 0};
-    CFloatField fld_Part4Line15 {0.0, 0};
-    CFloatField fld_6349_1 {0.0, 0};
+    CFloatField fld_6347 {this, "fld_6347", 0.0, 0};
+    CFloatField fld_6348 {this, "fld_6348", 0.0, 0};
+    CFloatField fld_6349 {this, "fld_6349", 0.0, 0};
+    CFloatField fld_FinalResult {this, "fld_FinalResult", 0.0, 0};
+    CStringField fld_EmployeeName {this, "fld_EmployeeName", 0, "", 160, FileVersion::First};
+    CStringField fld_RegNumber {this, "fld_RegNumber", 0, "", 40, FileVersion::First};
+    CStringField fld_ProgName {this, "fld_ProgName", 0, "", 80, FileVersion::First};
+    CFloatField fld_part2_salary {this, "fld_part2_salary", 0.0, 0};
+    CFloatField fld_part2_rate {this, "fld_part2_rate", 0.0, 0};
+    CFloatField fld_6347_1 {this, "fld_6347_1", 0.0, 0};
+    CFloatField fld_salary_part3level3 {this, "fld_salary_part3level3", 0.0, 0};
+    CFloatField fld_part3_rate1 {this, "fld_part3_rate1", 0.0, 0};
+    CFloatField fld_part3_amt1 {this, "fld_part3_amt1", 0.0, 0};
+    CFloatField fld_salary_part3level4 {this, "fld_salary_part3level4", 0.0, 0};
+    CFloatField fld_part3_rate2 {this, "fld_part3_rate2", 0.0, 0};
+    CFloatField fld_part3_amt2 {this, "fld_part3_amt2", 0.0, 0};
+    CFloatField fld_6348_1 {this, "fld_6348_1", 0.0, 0};
+    CBoolField fld_bClaimEnhCredit {this, "fld_bClaimEnhCredit", 0};
+    CFloatField fld_part4_salary_col1_notused {this, "fld_part4_salary_col1_notused", 0.0, 0};
+    CFloatField fld_part4_rate_col1_notused {this, "fld_part4_rate_col1_notused", 0.0, 0};
+    CFloatField fld_part4_amt_col1_notused {this, "fld_part4_amt_col1_notused", 0.0, 0};
+    CFloatField fld_part4_salary_col2 {
+        this, "fld_part4_salary_col2", 0.0, 0, false, Part4Column2Since, 0};
+    CFloatField fld_part4_rate_col2 {
+        this, "fld_part4_rate_col2", 0.0, 0, false, Part4Column2Since, 0};
+    CFloatField fld_part4_amt_col2_notused {
+        this, "fld_part4_amt_col2_notused", 0.0, 0, false, Part4Column2Since, 0};
+    CFloatField fld_part4_line19 {this, "fld_part4_line19", 0.0, 0, false, Part4Column2Since, 0};
+    CFloatField fld_6347_2 {this, "fld_6347_2", 0.0, 0};
+    CFloatField fld_6348_2 {this, "fld_6348_2", 0.0, 0};
+    CFloatField fld_Part4Line13 {this, "fld_Part4Line13", 0.0, 0};
+    CFloatField fld_part4_rate {this, "fld_part4_rate", 0.0, 0};
+    CFloatField fld_Part4Line15 {this, "fld_Part4Line15", 0.0, 0};
+    CFloatField fld_6349_1 {this, "fld_6349_1", 0.0, 0};
 };

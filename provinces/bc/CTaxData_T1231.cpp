@@ -3,39 +3,16 @@
 #include "MathUtils.h"
 #include "NetfileWriters.h"
 #include "ProvincialPages.h"
-#include "ProvincialSch11Data.h"
+#include "ProvincialSch11Form.h"
 #include "TaxForm_T1231_tab1.h"
 
 #include <algorithm>
 
 CTaxData_T1231::CTaxData_T1231()
     : CTaxData_Form(Form::T1231)
-{
-    registerField(fld_1, "fld_1");
-    registerField(fld_68800, "fld_68800");
-    registerField(fld_4, "fld_4");
-    registerField(fld_5, "fld_5");
-    registerField(fld_6, "fld_6");
-    registerField(fld_7, "fld_7");
-    registerField(fld_8, "fld_8");
-    registerField(fld_9_overwrite, "fld_9_overwrite");
-    registerField(fld_9, "fld_9");
-    registerField(fld_10, "fld_10");
-    registerField(fld_11, "fld_11");
-    registerField(fld_12, "fld_12");
-    registerField(fld_68820, "fld_68820");
-    registerField(fld_68830, "fld_68830");
-    registerField(fld_68840, "fld_68840");
-    registerField(fld_16, "fld_16");
-    registerField(fld_17, "fld_17");
-}
+{ }
 
 CTaxData_T1231::~CTaxData_T1231() = default;
-
-int CTaxData_T1231::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_T1231_tab1>(pages, this, owner);
-}
 
 int CTaxData_T1231::getUIPageMakers(std::vector<PageMaker> &makers)
 {
@@ -49,7 +26,7 @@ bool CTaxData_T1231::ShouldBeImported(unsigned char, ENUMTYPE_PROVINCE)
 
 void CTaxData_T1231::ChangeToNewYearData(bool keepAll)
 {
-    ProvincialSch11Data::rollOver(*this, fld_5, fld_17, keepAll);
+    ProvincialSch11Form::rollOver(*this, fld_5, fld_17, keepAll);
 }
 
 int CTaxData_T1231::Calculate01()

@@ -47,78 +47,9 @@ bool certificateMatches(double amount, const CStringField &number)
 
 TaxData_BC_Credit::TaxData_BC_Credit()
     : CTaxData_Form(Form::BC479)
-{
-    registerField(fld_t1_236_after_F5230, "fld_t1_236_after_F5230");
-    registerField(fld_t1_213, "fld_t1_213");
-    registerField(fld_after_t1_213, "fld_after_t1_213");
-    registerField(fld_UCCB, "fld_UCCB");
-    registerField(fld_after_UCCB, "fld_after_UCCB");
-    registerField(fld_spouse_t1_236_after_F5230, "fld_spouse_t1_236_after_F5230");
-    registerField(fld_spouse_t1_213, "fld_spouse_t1_213");
-    registerField(fld_spouse_after_t1_213, "fld_spouse_after_t1_213");
-    registerField(fld_spouse_UCCB, "fld_spouse_UCCB");
-    registerField(fld_spouse_after_UCCB, "fld_spouse_after_UCCB");
-    registerField(fld_adjusted_family_inc, "fld_adjusted_family_inc");
-    registerField(fld_after_adjusted_family_inc, "fld_after_adjusted_family_inc");
-    registerField(fld_inc_forsalecredit, "fld_inc_forsalecredit");
-    registerField(fld_bClaimSaleTaxCredit, "fld_bClaimSaleTaxCredit");
-    registerField(fld_6033, "fld_6033");
-    registerField(fld_6035, "fld_6035");
-    registerField(fld_bCannotClaimSpouseCredit, "fld_bCannotClaimSpouseCredit");
-    registerField(fld_bSpouseNonResident, "fld_bSpouseNonResident");
-    registerField(fld_after_6035, "fld_after_6035");
-    registerField(fld_b4_salestc, "fld_b4_salestc");
-    registerField(fld_saletc, "fld_saletc");
-    registerField(fld_6089, "fld_6089");
-    registerField(fld_6048, "fld_6048");
-    registerField(fld_6048_credit, "fld_6048_credit");
-    registerField(fld_Line15, "fld_Line15");
-    registerField(fld_Line15_1, "fld_Line15_1");
-    registerField(fld_UnusedVC, "fld_UnusedVC");
-    registerField(fld_60490, "fld_60490");
-    registerField(fld_60491, "fld_60491");
-    registerField(fld_60495, "fld_60495");
-    registerField(fld_60496, "fld_60496");
-    registerField(fld_vc_credit, "fld_vc_credit");
-    registerField(fld_6051, "fld_6051");
-    registerField(fld_6053, "fld_6053");
-    registerField(fld_60545, "fld_60545");
-    registerField(fld_60546, "fld_60546");
-    registerField(fld_after_F60546, "fld_after_F60546");
-    registerField(fld_6055, "fld_6055");
-    registerField(fld_6056, "fld_6056");
-    registerField(fld_60570, "fld_60570");
-    registerField(fld_AfterF60570, "fld_AfterF60570");
-    registerField(fld_Temp32, "fld_Temp32");
-    registerField(fld_Temp32_1, "fld_Temp32_1");
-    registerField(fld_RentAddr_1, "fld_RentAddr_1");
-    registerField(fld_RentAmt_1, "fld_RentAmt_1");
-    registerField(fld_RentMonth_1, "fld_RentMonth_1");
-    registerField(fld_Landlord_1, "fld_Landlord_1");
-    registerField(fld_RentAddr_2, "fld_RentAddr_2");
-    registerField(fld_RentAmt_2, "fld_RentAmt_2");
-    registerField(fld_RentMonth_2, "fld_RentMonth_2");
-    registerField(fld_Landlord_2, "fld_Landlord_2");
-    registerField(fld_RentAddr_3, "fld_RentAddr_3");
-    registerField(fld_RentAmt_3, "fld_RentAmt_3");
-    registerField(fld_RentMonth_3, "fld_RentMonth_3");
-    registerField(fld_Landlord_3, "fld_Landlord_3");
-    registerField(fld_60575, "fld_60575");
-    registerField(fld_AdjFamnetInc, "fld_AdjFamnetInc");
-    registerField(fld_AfterBase, "fld_AfterBase");
-    registerField(fld_BeforeF60576, "fld_BeforeF60576");
-    registerField(fld_60576, "fld_60576");
-    registerField(fld_bc_credit, "fld_bc_credit");
-}
+{ }
 
 TaxData_BC_Credit::~TaxData_BC_Credit() = default;
-
-int TaxData_BC_Credit::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_BC_Credit_tab1,
-        TaxForm_BC_Credit_tab2,
-        TaxForm_BC_Credit_tab3>(pages, this, owner);
-}
 
 int TaxData_BC_Credit::getUIPageMakers(std::vector<PageMaker> &makers)
 {

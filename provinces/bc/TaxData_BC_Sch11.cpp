@@ -1,15 +1,13 @@
 #include "TaxData_BC_Sch11.h"
 
 #include "MathUtils.h"
-#include "NetfileWriters.h"
 #include "ProvincialPages.h"
-#include "ProvincialSch11Data.h"
 #include "TaxForm_BC_Sch11_tab1.h"
 
 #include <algorithm>
 
 TaxData_BC_Sch11::TaxData_BC_Sch11()
-    : CTaxData_Form(Form::BC_S11)
+    : ProvincialSch11Form(Form::BC_S11)
 {
     registerField(fld_1, "fld_1");
     registerField(fld_2, "fld_2");
@@ -29,53 +27,21 @@ TaxData_BC_Sch11::TaxData_BC_Sch11()
     registerField(fld_19, "fld_19");
     registerField(fld_20, "fld_20");
     registerField(fld_21, "fld_21");
+    setCarryForwardLines(fld_1, fld_21, &fld_20);
 }
 
 TaxData_BC_Sch11::~TaxData_BC_Sch11() = default;
-
-int TaxData_BC_Sch11::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_BC_Sch11_tab1>(pages, this, owner);
-}
 
 int TaxData_BC_Sch11::getUIPageMakers(std::vector<PageMaker> &makers)
 {
     return appendProvincialPageMakers<TaxForm_BC_Sch11_tab1>(makers, this);
 }
 
-bool TaxData_BC_Sch11::ShouldBeImported(unsigned char, ENUMTYPE_PROVINCE)
-{
-    return isPositiveAmount(fld_21.value);
-}
-
-void TaxData_BC_Sch11::ChangeToNewYearData(bool keepAll)
-{
-    ProvincialSch11Data::rollOver(*this, fld_1, fld_21, keepAll);
-}
-
 int TaxData_BC_Sch11::Calculate01()
 {
     fld_1 = std::max(fld_1.value, 0.0);
     fld_2 = std::max(fld_2.value, 0.0);
-    fld_6 = fld_1.value + fld_2.value;
-    fld_9 = std::max(fld_7.value - fld_8.value, 0.0);
-    fld_10 = std::min(fld_1.value, fld_9.value);
-    fld_11 = fld_9.value - fld_10.value;
-    fld_12 = std::min(fld_2.value, fld_11.value);
-    fld_13 = fld_12.value + fld_10.value;
-    fld_14 = fld_6.value;
-    fld_15 = fld_13.value;
-    fld_16 = fld_6.value - fld_13.value;
-    // At most 5,000 of this year's amount can go to a supporting person.
-    fld_17 = std::min(fld_2.value, 5000.0);
-    fld_18 = fld_12.value;
-    fld_19 = std::max(fld_17.value - fld_12.value, 0.0);
-    fld_20 = std::clamp(fld_20.value, 0.0, fld_19.value);
-    fld_21 = fld_16.value - fld_20.value;
+    writeNumberedLines(
+        *this, tuitionClaim(fld_1.value, fld_2.value, fld_7.value, fld_8.value, fld_20.value));
     return 0;
-}
-
-void TaxData_BC_Sch11::WriteNetfile(unsigned char, NetfileGenObjParamStru &param)
-{
-    NETFILE_DOLLAR_FIELD_Func(59200, fld_20, param);
 }

@@ -5,20 +5,11 @@
 #include "TaxForm_BC_Sch12_tab1.h"
 
 #include <algorithm>
-#include <string>
 
 TaxData_BC_Sch12::TaxData_BC_Sch12()
     : CTaxData_Form(Form::BC_S12)
 {
-    for (int row = 0; row < Rows; ++row) {
-        const std::string number = std::to_string(row + 1);
-        Expense &expense = fld_rows[row];
-        registerField(expense.date, ("fld_date_" + number).c_str());
-        registerField(expense.supplier, ("fld_SupplierName_" + number).c_str());
-        registerField(expense.gstNumber, ("fld_GSTNumber_" + number).c_str());
-        registerField(expense.description, ("fld_Desc_" + number).c_str());
-        registerField(expense.amount, ("fld_Amount_" + number).c_str());
-    }
+    RenovationExpense::registerRows(*this, fld_rows, Rows);
     registerField(fld_TotalAmount, "fld_TotalAmount");
     registerField(fld_AmtGovAssistant, "fld_AmtGovAssistant");
     registerField(fld_3, "fld_3");
@@ -32,11 +23,6 @@ TaxData_BC_Sch12::TaxData_BC_Sch12()
 
 TaxData_BC_Sch12::~TaxData_BC_Sch12() = default;
 
-int TaxData_BC_Sch12::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_BC_Sch12_tab1>(pages, this, owner);
-}
-
 int TaxData_BC_Sch12::getUIPageMakers(std::vector<PageMaker> &makers)
 {
     return appendProvincialPageMakers<TaxForm_BC_Sch12_tab1>(makers, this);
@@ -44,12 +30,9 @@ int TaxData_BC_Sch12::getUIPageMakers(std::vector<PageMaker> &makers)
 
 int TaxData_BC_Sch12::Calculate01()
 {
-    double total = 0.0;
-    for (const Expense &expense : fld_rows)
-        total += expense.amount.value;
-    fld_TotalAmount = total;
-    // At most 10,000 of expenses a year count.
-    fld_3 = std::clamp(fld_TotalAmount.value - fld_AmtGovAssistant.value, 0.0, 10000.0);
+    fld_TotalAmount = RenovationExpense::total(fld_rows, Rows);
+    fld_3 = RenovationExpense::eligibleAfterAssistance(
+        fld_TotalAmount.value, fld_AmtGovAssistant.value);
     fld_RenoExpense = std::max(fld_3.value - fld_4.value, 0.0);
     return 0;
 }

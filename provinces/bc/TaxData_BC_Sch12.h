@@ -1,10 +1,10 @@
 #pragma once
 
 #include "CBoolField.h"
-#include "CDateField.h"
 #include "CFloatField.h"
 #include "CStringField.h"
 #include "CTaxData_Form.h"
+#include "RenovationExpense.h"
 
 #include <list>
 
@@ -20,7 +20,6 @@ public:
     TaxData_BC_Sch12();
     ~TaxData_BC_Sch12() override;
 
-    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
     int getUIPageMakers(std::vector<PageMaker> &makers) override;
     int Validate(unsigned char purpose, std::list<CString> &messages) override;
     // The schedule has no barcode lines of its own; BC479 writes line 60480.
@@ -28,15 +27,7 @@ public:
 
     int Calculate01();
 
-    struct Expense
-    {
-        CDateField date {0, 0};
-        CStringField supplier {0, "", 40, FileVersion::First};
-        CStringField gstNumber {0, "", 20, FileVersion::First};
-        CStringField description {0, "", 80, FileVersion::First};
-        CFloatField amount {0.0, 0};
-    };
-    Expense fld_rows[Rows];
+    RenovationExpense fld_rows[Rows];
 
     CFloatField fld_TotalAmount {true, 0.0, 0, true, 0, 0, FileVersion::First};
     CFloatField fld_AmtGovAssistant {0.0, 0};

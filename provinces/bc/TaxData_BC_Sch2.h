@@ -16,13 +16,18 @@ public:
     TaxData_BC_Sch2();
     ~TaxData_BC_Sch2() override;
 
-    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
     int getUIPageMakers(std::vector<PageMaker> &makers) override;
 
-    CFloatField fld_5902 {true, 0.0, 59020, false, 0, 1, FileVersion::First};
-    CFloatField fld_2 {true, 0.0, 59050, false, 0, 1, FileVersion::First};
-    CFloatField fld_3 {true, 0.0, 59070, false, 0, 1, FileVersion::First};
-    CFloatField fld_4 {true, 0.0, 59090, false, 0, 1, FileVersion::First};
-    CFloatField fld_5 {false, 0.0, 5, true, 0, 0, FileVersion::First};
+    RegistrationPoint m_typedAgeFlagHere {[this] {
+        registerTypedAgeFlag();
+    }};
+    CFloatField fld_5902 {this, "fld_5902", true, 0.0, 59020, false, 0, 1, FileVersion::First};
+    CFloatField fld_2 {this, "fld_2", true, 0.0, 59050, false, 0, 1, FileVersion::First};
+    CFloatField fld_3 {this, "fld_3", true, 0.0, 59070, false, 0, 1, FileVersion::First};
+    CFloatField fld_4 {this, "fld_4", true, 0.0, 59090, false, 0, 1, FileVersion::First};
+    CFloatField fld_5 {this, "fld_5", false, 0.0, 5, true, 0, 0, FileVersion::First};
     CFloatField fld_SpTaxInc {0.0, 0};
+    RegistrationPoint m_spouseLinesHere {[this] {
+        registerSpouseLines(fld_SpTaxInc, "fld_SpTaxInc");
+    }};
 };

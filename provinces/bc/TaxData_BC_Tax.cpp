@@ -160,12 +160,6 @@ TaxData_BC_Tax::TaxData_BC_Tax()
 
 TaxData_BC_Tax::~TaxData_BC_Tax() = default;
 
-int TaxData_BC_Tax::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_BC_Tax_tab1, TaxForm_BC_Tax_tab2, TaxForm_BC_Tax_tab3>(
-        pages, this, owner);
-}
-
 int TaxData_BC_Tax::getUIPageMakers(std::vector<PageMaker> &makers)
 {
     return appendProvincialPageMakers<TaxForm_BC_Tax_tab1,

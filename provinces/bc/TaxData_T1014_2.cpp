@@ -8,35 +8,9 @@
 
 TaxData_T1014_2::TaxData_T1014_2()
     : CTaxData_Form(Form::T1014_2)
-{
-    registerField(fld_BasicTC, "fld_BasicTC");
-    registerField(fld_CompletionTC, "fld_CompletionTC");
-    registerField(fld_EnhancedTC, "fld_EnhancedTC");
-    registerField(fld_TotalTC, "fld_TotalTC");
-    registerField(fld_name, "fld_name");
-    registerField(fld_ITANumber, "fld_ITANumber");
-    registerField(fld_ProgName, "fld_ProgName");
-    registerField(fld_part2_Salary, "fld_part2_Salary");
-    registerField(fld_part2_10, "fld_part2_10");
-    registerField(fld_part3_salary, "fld_part3_salary");
-    registerField(fld_part3_14, "fld_part3_14");
-    registerField(fld_part3_salary_level4, "fld_part3_salary_level4");
-    registerField(fld_part3_17, "fld_part3_17");
-    registerField(fld_part3_TC, "fld_part3_TC");
-    registerField(fld_bClaimPart4, "fld_bClaimPart4");
-    registerField(fld_part4_line21, "fld_part4_line21");
-    registerField(fld_EnhancedBasicTC, "fld_EnhancedBasicTC");
-    registerField(fld_part4_28, "fld_part4_28");
-    registerField(fld_EnhancedCompletionTC, "fld_EnhancedCompletionTC");
-    registerField(fld_EnhancedTotalTC, "fld_EnhancedTotalTC");
-}
+{ }
 
 TaxData_T1014_2::~TaxData_T1014_2() = default;
-
-int TaxData_T1014_2::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_T1014_2_tab1>(pages, this, owner);
-}
 
 int TaxData_T1014_2::getUIPageMakers(std::vector<PageMaker> &makers)
 {

@@ -8,9 +8,10 @@
 
 TaxData_T1356::TaxData_T1356()
     : CTaxData_Form(Form::T1356)
+{ }
+
+void TaxData_T1356::registerRows()
 {
-    registerField(fld_RetrofitCert, "fld_RetrofitCert");
-    registerField(fld_RetrofitAddr, "fld_RetrofitAddr");
     for (int row = 0; row < Rows; ++row) {
         const std::string number = std::to_string(row + 1);
         Expenditure &expenditure = fld_rows[row];
@@ -18,26 +19,9 @@ TaxData_T1356::TaxData_T1356()
         registerField(expenditure.description, ("fld_ExpDesc_" + number).c_str());
         registerField(expenditure.amount, ("fld_ExpAmount_" + number).c_str());
     }
-    registerField(fld_ExpAmountTotal, "fld_ExpAmountTotal");
-    registerField(fld_ExpAmountTotal_1, "fld_ExpAmountTotal_1");
-    registerField(fld_Assistance, "fld_Assistance");
-    registerField(fld_AfterAssistance, "fld_AfterAssistance");
-    registerField(fld_60545, "fld_60545");
-    registerField(fld_ExpPartnership, "fld_ExpPartnership");
-    registerField(fld_ExpPartnership_1, "fld_ExpPartnership_1");
-    registerField(fld_AssistancePartner, "fld_AssistancePartner");
-    registerField(fld_AfterAssistancePartner, "fld_AfterAssistancePartner");
-    registerField(fld_PartnerTotalCredit, "fld_PartnerTotalCredit");
-    registerField(fld_PcntPartner, "fld_PcntPartner");
-    registerField(fld_60546, "fld_60546");
 }
 
 TaxData_T1356::~TaxData_T1356() = default;
-
-int TaxData_T1356::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_T1356_tab1>(pages, this, owner);
-}
 
 int TaxData_T1356::getUIPageMakers(std::vector<PageMaker> &makers)
 {

@@ -5,6 +5,7 @@
 #include "CPercentField.h"
 #include "CStringField.h"
 #include "CTaxData_Form.h"
+#include "RegistrationPoint.h"
 
 #include <list>
 
@@ -20,7 +21,6 @@ public:
     TaxData_T1356();
     ~TaxData_T1356() override;
 
-    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
     int getUIPageMakers(std::vector<PageMaker> &makers) override;
     // The credits reach the barcode data through BC479 lines 60545 and 60546.
     void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
@@ -34,19 +34,31 @@ public:
         CFloatField amount {0.0, 0};
     };
 
-    CStringField fld_RetrofitCert {0, "", 20, FileVersion::First};
-    CStringField fld_RetrofitAddr {0, "", 120, FileVersion::First};
+    CStringField fld_RetrofitCert {this, "fld_RetrofitCert", 0, "", 20, FileVersion::First};
+    CStringField fld_RetrofitAddr {this, "fld_RetrofitAddr", 0, "", 120, FileVersion::First};
     Expenditure fld_rows[Rows];
-    CFloatField fld_ExpAmountTotal {false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_ExpAmountTotal_1 {false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_Assistance {0.0, 0};
-    CFloatField fld_AfterAssistance {false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_60545 {false, 0.0, 60545, true, 0, 0, FileVersion::First};
-    CFloatField fld_ExpPartnership {0.0, 0};
-    CFloatField fld_ExpPartnership_1 {false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_AssistancePartner {0.0, 0};
-    CFloatField fld_AfterAssistancePartner {false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_PartnerTotalCredit {false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CPercentField fld_PcntPartner {0.0, 0, false, FileVersion::First};
-    CFloatField fld_60546 {false, 0.0, 60546, true, 0, 0, FileVersion::First};
+    RegistrationPoint m_rowsHere {[this] {
+        registerRows();
+    }};
+    CFloatField fld_ExpAmountTotal {
+        this, "fld_ExpAmountTotal", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_ExpAmountTotal_1 {
+        this, "fld_ExpAmountTotal_1", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_Assistance {this, "fld_Assistance", 0.0, 0};
+    CFloatField fld_AfterAssistance {
+        this, "fld_AfterAssistance", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_60545 {this, "fld_60545", false, 0.0, 60545, true, 0, 0, FileVersion::First};
+    CFloatField fld_ExpPartnership {this, "fld_ExpPartnership", 0.0, 0};
+    CFloatField fld_ExpPartnership_1 {
+        this, "fld_ExpPartnership_1", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_AssistancePartner {this, "fld_AssistancePartner", 0.0, 0};
+    CFloatField fld_AfterAssistancePartner {
+        this, "fld_AfterAssistancePartner", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_PartnerTotalCredit {
+        this, "fld_PartnerTotalCredit", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CPercentField fld_PcntPartner {this, "fld_PcntPartner", 0.0, 0, false, FileVersion::First};
+    CFloatField fld_60546 {this, "fld_60546", false, 0.0, 60546, true, 0, 0, FileVersion::First};
+
+private:
+    void registerRows();
 };

@@ -8,37 +8,9 @@
 
 CTaxData_T1299::CTaxData_T1299()
     : CTaxData_Form(Form::T1299)
-{
-    registerField(fld_name, "fld_name");
-    registerField(fld_SIN, "fld_SIN");
-    registerField(fld_businame, "fld_businame");
-    registerField(fld_addr, "fld_addr");
-    registerField(fld_salary, "fld_salary");
-    registerField(fld_feepaid, "fld_feepaid");
-    registerField(fld_feerate, "fld_feerate");
-    registerField(fld_allowable_amount, "fld_allowable_amount");
-    registerField(fld_allowable_amount_1, "fld_allowable_amount_1");
-    registerField(fld_total_cost, "fld_total_cost");
-    registerField(fld_pages1, "fld_pages1");
-    registerField(fld_pages2, "fld_pages2");
-    registerField(fld_line8, "fld_line8");
-    registerField(fld_line8_1, "fld_line8_1");
-    registerField(fld_line9, "fld_line9");
-    registerField(fld_money_inadv, "fld_money_inadv");
-    registerField(fld_b4_rate, "fld_b4_rate");
-    registerField(fld_after_rate, "fld_after_rate");
-    registerField(fld_print_cost2, "fld_print_cost2");
-    registerField(fld_print_bonus, "fld_print_bonus");
-    registerField(fld_print_bonus_1, "fld_print_bonus_1");
-    registerField(fld_credit, "fld_credit");
-}
+{ }
 
 CTaxData_T1299::~CTaxData_T1299() = default;
-
-int CTaxData_T1299::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_T1299_tab1>(pages, this, owner);
-}
 
 int CTaxData_T1299::getUIPageMakers(std::vector<PageMaker> &makers)
 {

@@ -9,53 +9,9 @@
 
 TaxData_MB_428A::TaxData_MB_428A()
     : CTaxData_Form(Form::MB428_A)
-{
-    registerField(fld_basic_reduction, "fld_basic_reduction");
-    registerField(fld_spouse_reduction, "fld_spouse_reduction");
-    registerField(fld_dep_reduction, "fld_dep_reduction");
-    registerField(fld_age_reduction, "fld_age_reduction");
-    registerField(fld_60700, "fld_60700");
-    registerField(fld_60710, "fld_60710");
-    registerField(fld_60720, "fld_60720");
-    registerField(fld_60720_credit, "fld_60720_credit");
-    registerField(fld_60740_overwrite, "fld_60740_overwrite");
-    registerField(fld_60740, "fld_60740");
-    registerField(fld_60740_credit, "fld_60740_credit");
-    registerField(fld_60760_overwrite, "fld_60760_overwrite");
-    registerField(fld_60760, "fld_60760");
-    registerField(fld_60760_credit, "fld_60760_credit");
-    registerField(fld_beforeline236, "fld_beforeline236");
-    registerField(fld_t1_236, "fld_t1_236");
-    registerField(fld_b4_familyreduction, "fld_b4_familyreduction");
-    registerField(fld_familyreduction, "fld_familyreduction");
-    registerField(fld_childname_1, "fld_childname_1");
-    registerField(fld_relation_1, "fld_relation_1");
-    registerField(fld_date_1, "fld_date_1");
-    registerField(fld_sin_1, "fld_sin_1");
-    registerField(fld_childname_2, "fld_childname_2");
-    registerField(fld_relation_2, "fld_relation_2");
-    registerField(fld_date_2, "fld_date_2");
-    registerField(fld_sin_2, "fld_sin_2");
-    registerField(fld_childname_3, "fld_childname_3");
-    registerField(fld_relation_3, "fld_relation_3");
-    registerField(fld_date_3, "fld_date_3");
-    registerField(fld_sin_3, "fld_sin_3");
-    registerField(fld_childname_4, "fld_childname_4");
-    registerField(fld_relation_4, "fld_relation_4");
-    registerField(fld_date_4, "fld_date_4");
-    registerField(fld_sin_4, "fld_sin_4");
-    registerField(fld_childname_5, "fld_childname_5");
-    registerField(fld_relation_5, "fld_relation_5");
-    registerField(fld_date_5, "fld_date_5");
-    registerField(fld_sin_5, "fld_sin_5");
-}
+{ }
 
 TaxData_MB_428A::~TaxData_MB_428A() = default;
-
-int TaxData_MB_428A::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_MB_428A_tab1>(pages, this, owner);
-}
 
 int TaxData_MB_428A::getUIPageMakers(std::vector<PageMaker> &makers)
 {

@@ -203,15 +203,6 @@ TaxData_MB_Credit::TaxData_MB_Credit()
 
 TaxData_MB_Credit::~TaxData_MB_Credit() = default;
 
-int TaxData_MB_Credit::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_MB_Credit_tab1,
-        TaxForm_MB_Credit_tab2,
-        TaxForm_MB_Credit_tab3,
-        TaxForm_MB_Credit_tab4,
-        TaxForm_MB_Credit_tab5>(pages, this, owner);
-}
-
 int TaxData_MB_Credit::getUIPageMakers(std::vector<PageMaker> &makers)
 {
     return appendProvincialPageMakers<TaxForm_MB_Credit_tab1,

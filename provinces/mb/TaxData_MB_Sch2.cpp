@@ -7,14 +7,6 @@
 TaxData_MB_Sch2::TaxData_MB_Sch2()
     : ProvincialSch2Data(Form::MB_S2, Province::MB, MBYear2023)
 {
-    registerField(fld_bclaimageamount_notused, "fld_bclaimageamount_notused");
-    registerField(fld_overwrite_5902, "fld_overwrite_5902");
-    registerField(fld_1, "fld_1");
-    registerField(fld_2, "fld_2");
-    registerField(fld_3, "fld_3");
-    registerField(fld_4, "fld_4");
-    registerField(fld_5, "fld_5");
-    registerSpouseLines(fld_6, "fld_6");
     setLines({&fld_1,
         {},
         &fld_2,
@@ -26,11 +18,6 @@ TaxData_MB_Sch2::TaxData_MB_Sch2()
 }
 
 TaxData_MB_Sch2::~TaxData_MB_Sch2() = default;
-
-int TaxData_MB_Sch2::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_MB_Sch2_tab1>(pages, this, owner);
-}
 
 int TaxData_MB_Sch2::getUIPageMakers(std::vector<PageMaker> &makers)
 {

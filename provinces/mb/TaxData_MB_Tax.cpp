@@ -145,12 +145,6 @@ TaxData_MB_Tax::TaxData_MB_Tax()
 
 TaxData_MB_Tax::~TaxData_MB_Tax() = default;
 
-int TaxData_MB_Tax::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_MB_Tax_tab1, TaxForm_MB_Tax_tab2, TaxForm_MB_Tax_tab3>(
-        pages, this, owner);
-}
-
 int TaxData_MB_Tax::getUIPageMakers(std::vector<PageMaker> &makers)
 {
     return appendProvincialPageMakers<TaxForm_MB_Tax_tab1,

@@ -10,36 +10,9 @@
 
 TaxData_T1005::TaxData_T1005()
     : CTaxData_Form(Form::T1005)
-{
-    registerField(fld_6084, "fld_6084");
-    registerField(fld_6084_print, "fld_6084_print");
-    registerField(fld_6088, "fld_6088");
-    registerField(fld_rebate, "fld_rebate");
-    registerField(fld_6087, "fld_6087");
-    registerField(fld_6087_after, "fld_6087_after");
-    registerField(fld_rate1, "fld_rate1");
-    registerField(fld_after_rate1, "fld_after_rate1");
-    registerField(fld_rate2, "fld_rate2");
-    registerField(fld_after_rate2, "fld_after_rate2");
-    registerField(fld_unused_rebate_notused, "fld_unused_rebate_notused");
-    registerField(fld_lifemax_notused, "fld_lifemax_notused");
-    registerField(fld_after_lifemax_notused, "fld_after_lifemax_notused");
-    registerField(fld_line9, "fld_line9");
-    registerField(fld_line10, "fld_line10");
-    registerField(fld_line11, "fld_line11");
-    registerField(fld_b4_totalrebate_avail_notused, "fld_b4_totalrebate_avail_notused");
-    registerField(fld_totalrebate_avail, "fld_totalrebate_avail");
-    registerField(fld_line75_fromMBTax, "fld_line75_fromMBTax");
-    registerField(fld_claim, "fld_claim");
-    registerField(fld_SigDate, "fld_SigDate");
-}
+{ }
 
 TaxData_T1005::~TaxData_T1005() = default;
-
-int TaxData_T1005::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_T1005_tab1>(pages, this, owner);
-}
 
 int TaxData_T1005::getUIPageMakers(std::vector<PageMaker> &makers)
 {

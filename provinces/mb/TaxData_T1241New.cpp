@@ -9,26 +9,9 @@
 
 TaxData_T1241New::TaxData_T1241New()
     : CTaxData_Form(Form::T1241)
-{
-    registerField(fld_carryforward, "fld_carryforward");
-    registerField(fld_box144, "fld_box144");
-    registerField(fld_creditrate, "fld_creditrate");
-    registerField(fld_68850, "fld_68850");
-    registerField(fld_creditavailable, "fld_creditavailable");
-    registerField(fld_line69from428, "fld_line69from428");
-    registerField(fld_maxclaim, "fld_maxclaim");
-    registerField(fld_ovewrite_claim, "fld_ovewrite_claim");
-    registerField(fld_currentclaim, "fld_currentclaim");
-    registerField(fld_unused, "fld_unused");
-    registerField(fld_SignDate, "fld_SignDate");
-}
+{ }
 
 TaxData_T1241New::~TaxData_T1241New() = default;
-
-int TaxData_T1241New::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_T1241New_tab1>(pages, this, owner);
-}
 
 int TaxData_T1241New::getUIPageMakers(std::vector<PageMaker> &makers)
 {

@@ -17,7 +17,6 @@ public:
     TaxData_T1241New();
     ~TaxData_T1241New() override;
 
-    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
     int getUIPageMakers(std::vector<PageMaker> &makers) override;
     // Kept by the prior-year import only while a credit is left to carry forward.
     bool ShouldBeImported(unsigned char purpose, ENUMTYPE_PROVINCE province) override;
@@ -26,15 +25,18 @@ public:
 
     int Calculate01();
 
-    CFloatField fld_carryforward {0.0, 0};
-    CFloatField fld_box144 {0.0, 0};
-    CFloatField fld_creditrate {true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_68850 {true, 0.0, 68850, true, 0, 0, FileVersion::First};
-    CFloatField fld_creditavailable {true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_line69from428 {true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_maxclaim {true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CBoolField fld_ovewrite_claim {0, 0};
-    CFloatField fld_currentclaim {0.0, 0};
-    CFloatField fld_unused {true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CDateField fld_SignDate {0, 0};
+    CFloatField fld_carryforward {this, "fld_carryforward", 0.0, 0};
+    CFloatField fld_box144 {this, "fld_box144", 0.0, 0};
+    CFloatField fld_creditrate {
+        this, "fld_creditrate", true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_68850 {this, "fld_68850", true, 0.0, 68850, true, 0, 0, FileVersion::First};
+    CFloatField fld_creditavailable {
+        this, "fld_creditavailable", true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_line69from428 {
+        this, "fld_line69from428", true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_maxclaim {this, "fld_maxclaim", true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CBoolField fld_ovewrite_claim {this, "fld_ovewrite_claim", 0, 0};
+    CFloatField fld_currentclaim {this, "fld_currentclaim", 0.0, 0};
+    CFloatField fld_unused {this, "fld_unused", true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CDateField fld_SignDate {this, "fld_SignDate", 0, 0};
 };

@@ -9,26 +9,9 @@
 
 TaxData_T1256New::TaxData_T1256New()
     : CTaxData_Form(Form::T1256)
-{
-    registerField(fld_line1, "fld_line1");
-    registerField(fld_6845, "fld_6845");
-    registerField(fld_after_6845, "fld_after_6845");
-    registerField(fld_RefTC, "fld_RefTC");
-    registerField(fld_afterRefTC, "fld_afterRefTC");
-    registerField(fld_line61MB428, "fld_line61MB428");
-    registerField(fld_6085, "fld_6085");
-    registerField(fld_line7, "fld_line7");
-    registerField(fld_line9, "fld_line9");
-    registerField(fld_unused_entcredit, "fld_unused_entcredit");
-    registerField(fld_signdate, "fld_signdate");
-}
+{ }
 
 TaxData_T1256New::~TaxData_T1256New() = default;
-
-int TaxData_T1256New::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_T1256New_tab1>(pages, this, owner);
-}
 
 int TaxData_T1256New::getUIPageMakers(std::vector<PageMaker> &makers)
 {

@@ -16,7 +16,6 @@ public:
     TaxData_T1256New();
     ~TaxData_T1256New() override;
 
-    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
     int getUIPageMakers(std::vector<PageMaker> &makers) override;
     // Kept by the prior-year import only while a credit is left to carry forward.
     bool ShouldBeImported(unsigned char purpose, ENUMTYPE_PROVINCE province) override;
@@ -26,15 +25,18 @@ public:
     int CalculateRefTC();
     int CalculateEnd();
 
-    CFloatField fld_line1 {0.0, 0};
-    CFloatField fld_6845 {0.0, 6845};
-    CFloatField fld_after_6845 {true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_RefTC {true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_afterRefTC {true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_line61MB428 {0.0, 0};
-    CFloatField fld_6085 {true, 0.0, 6085, true, 0, 0, FileVersion::First};
-    CFloatField fld_line7 {true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_line9 {true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_unused_entcredit {true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CDateField fld_signdate {0, 0};
+    CFloatField fld_line1 {this, "fld_line1", 0.0, 0};
+    CFloatField fld_6845 {this, "fld_6845", 0.0, 6845};
+    CFloatField fld_after_6845 {
+        this, "fld_after_6845", true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_RefTC {this, "fld_RefTC", true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_afterRefTC {
+        this, "fld_afterRefTC", true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_line61MB428 {this, "fld_line61MB428", 0.0, 0};
+    CFloatField fld_6085 {this, "fld_6085", true, 0.0, 6085, true, 0, 0, FileVersion::First};
+    CFloatField fld_line7 {this, "fld_line7", true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_line9 {this, "fld_line9", true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_unused_entcredit {
+        this, "fld_unused_entcredit", true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CDateField fld_signdate {this, "fld_signdate", 0, 0};
 };

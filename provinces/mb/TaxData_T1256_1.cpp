@@ -8,24 +8,9 @@
 
 TaxData_T1256_1::TaxData_T1256_1()
     : CTaxData_Form(Form::T1256_1)
-{
-    registerField(fld_unusedlastyear, "fld_unusedlastyear");
-    registerField(fld_60855, "fld_60855");
-    registerField(fld_60856, "fld_60856");
-    registerField(fld_totalcredit, "fld_totalcredit");
-    registerField(fld_maxallowance, "fld_maxallowance");
-    registerField(fld_LineFrom428, "fld_LineFrom428");
-    registerField(fld_CurClaim, "fld_CurClaim");
-    registerField(fld_unused, "fld_unused");
-    registerField(fld_SignDate, "fld_SignDate");
-}
+{ }
 
 TaxData_T1256_1::~TaxData_T1256_1() = default;
-
-int TaxData_T1256_1::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_T1256_1_tab1>(pages, this, owner);
-}
 
 int TaxData_T1256_1::getUIPageMakers(std::vector<PageMaker> &makers)
 {

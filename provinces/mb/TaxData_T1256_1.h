@@ -16,19 +16,19 @@ public:
     TaxData_T1256_1();
     ~TaxData_T1256_1() override;
 
-    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
     int getUIPageMakers(std::vector<PageMaker> &makers) override;
     void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
 
     int Calculate01();
 
-    CFloatField fld_unusedlastyear {0.0, 0};
-    CFloatField fld_60855 {0.0, 60855};
-    CFloatField fld_60856 {0.0, 60856};
-    CFloatField fld_totalcredit {true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_maxallowance {0.0, 0};
-    CFloatField fld_LineFrom428 {0.0, 0};
-    CFloatField fld_CurClaim {true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_unused {true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CDateField fld_SignDate {0, 0};
+    CFloatField fld_unusedlastyear {this, "fld_unusedlastyear", 0.0, 0};
+    CFloatField fld_60855 {this, "fld_60855", 0.0, 60855};
+    CFloatField fld_60856 {this, "fld_60856", 0.0, 60856};
+    CFloatField fld_totalcredit {
+        this, "fld_totalcredit", true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_maxallowance {this, "fld_maxallowance", 0.0, 0};
+    CFloatField fld_LineFrom428 {this, "fld_LineFrom428", 0.0, 0};
+    CFloatField fld_CurClaim {this, "fld_CurClaim", true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_unused {this, "fld_unused", true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CDateField fld_SignDate {this, "fld_SignDate", 0, 0};
 };

@@ -8,32 +8,9 @@
 
 TaxData_T1256_2::TaxData_T1256_2()
     : CTaxData_Form(Form::T1256_2)
-{
-    registerField(fld_UnusedAmount, "fld_UnusedAmount");
-    registerField(fld_Line1, "fld_Line1");
-    registerField(fld_Line2, "fld_Line2");
-    registerField(fld_6094, "fld_6094");
-    registerField(fld_after_6094, "fld_after_6094");
-    registerField(fld_RefCredit, "fld_RefCredit");
-    registerField(fld_line5, "fld_line5");
-    registerField(fld_line6, "fld_line6");
-    registerField(fld_line7, "fld_line7");
-    registerField(fld_line8, "fld_line8");
-    registerField(fld_line10, "fld_line10");
-    registerField(fld_line11, "fld_line11");
-    registerField(fld_NonRefCredit, "fld_NonRefCredit");
-    registerField(fld_line13, "fld_line13");
-    registerField(fld_line14, "fld_line14");
-    registerField(fld_line15, "fld_line15");
-    registerField(fld_SignDate, "fld_SignDate");
-}
+{ }
 
 TaxData_T1256_2::~TaxData_T1256_2() = default;
-
-int TaxData_T1256_2::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_T1256_2_tab1>(pages, this, owner);
-}
 
 int TaxData_T1256_2::getUIPageMakers(std::vector<PageMaker> &makers)
 {

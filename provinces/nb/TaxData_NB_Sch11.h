@@ -1,13 +1,13 @@
 #pragma once
 
 #include "CFloatField.h"
-#include "CTaxData_Form.h"
+#include "ProvincialSch11Form.h"
 
 #include <list>
 
 // NB(S11): New Brunswick tuition amounts. New Brunswick counts no months of study; the manager
 // fills the current-year amount, the adjusted taxable income and the credits that come first.
-class TaxData_NB_Sch11 : public CTaxData_Form
+class TaxData_NB_Sch11 : public ProvincialSch11Form
 {
     Q_OBJECT
 
@@ -15,13 +15,7 @@ public:
     TaxData_NB_Sch11();
     ~TaxData_NB_Sch11() override;
 
-    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
     int getUIPageMakers(std::vector<PageMaker> &makers) override;
-    // Kept by the prior-year import only while something is carried forward.
-    bool ShouldBeImported(unsigned char purpose, ENUMTYPE_PROVINCE province) override;
-    // The carry-forward opens the next year as the unused amount of earlier years.
-    void ChangeToNewYearData(bool keepAll) override;
-    void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
 
     int Calculate01();
 

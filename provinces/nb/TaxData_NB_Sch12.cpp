@@ -6,20 +6,11 @@
 #include "TaxForm_NB_Sch12_tab1.h"
 
 #include <algorithm>
-#include <string>
 
 TaxData_NB_Sch12::TaxData_NB_Sch12()
     : CTaxData_Form(Form::NB_S12)
 {
-    for (int row = 0; row < ReceiptRows; ++row) {
-        Receipt &receipt = m_receipts[row];
-        const std::string number = std::to_string(row + 1);
-        registerField(receipt.date, ("fld_date_" + number).c_str());
-        registerField(receipt.supplier, ("fld_SupplierName_" + number).c_str());
-        registerField(receipt.gstNumber, ("fld_GSTNumber_" + number).c_str());
-        registerField(receipt.description, ("fld_Desc_" + number).c_str());
-        registerField(receipt.amount, ("fld_Amount_" + number).c_str());
-    }
+    RenovationExpense::registerRows(*this, m_receipts, ReceiptRows);
     registerField(fld_TotalAmount, "fld_TotalAmount");
     registerField(fld_AmtGovAssistant, "fld_AmtGovAssistant");
     registerField(fld_3, "fld_3");
@@ -38,11 +29,6 @@ TaxData_NB_Sch12::TaxData_NB_Sch12()
 
 TaxData_NB_Sch12::~TaxData_NB_Sch12() = default;
 
-int TaxData_NB_Sch12::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_NB_Sch12_tab1>(pages, this, owner);
-}
-
 int TaxData_NB_Sch12::getUIPageMakers(std::vector<PageMaker> &makers)
 {
     return appendProvincialPageMakers<TaxForm_NB_Sch12_tab1>(makers, this);
@@ -55,14 +41,10 @@ bool TaxData_NB_Sch12::isNewBrunswick() const
 
 int TaxData_NB_Sch12::Calculate01()
 {
-    constexpr double expenseMaximum = 10000.0;
     constexpr double creditRate = 0.1;
-    double total = 0.0;
-    for (const Receipt &receipt : m_receipts)
-        total += receipt.amount.value;
-    fld_TotalAmount = total;
-    // The cap applies to the expenses after the assistance.
-    fld_3 = std::clamp(fld_TotalAmount.value - fld_AmtGovAssistant.value, 0.0, expenseMaximum);
+    fld_TotalAmount = RenovationExpense::total(m_receipts, ReceiptRows);
+    fld_3 = RenovationExpense::eligibleAfterAssistance(
+        fld_TotalAmount.value, fld_AmtGovAssistant.value);
     fld_RenoExpense = std::max(fld_3.value - fld_4.value, 0.0);
     fld_FinalCredit = isNewBrunswick() ? fld_RenoExpense.value * creditRate : 0.0;
     return 0;

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "CBoolField.h"
-#include "CDateField.h"
 #include "CFloatField.h"
 #include "CStringField.h"
 #include "CTaxData_Form.h"
+#include "RenovationExpense.h"
 
 #include <list>
 
@@ -17,25 +17,15 @@ class TaxData_NB_Sch12 : public CTaxData_Form
 public:
     static constexpr int ReceiptRows = 17;
 
-    struct Receipt
-    {
-        CDateField date {0, 0};
-        CStringField supplier {0, "", 40, FileVersion::First};
-        CStringField gstNumber {0, "", 20, FileVersion::First};
-        CStringField description {0, "", 80, FileVersion::First};
-        CFloatField amount {0.0, 0};
-    };
-
     TaxData_NB_Sch12();
     ~TaxData_NB_Sch12() override;
 
-    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
     int getUIPageMakers(std::vector<PageMaker> &makers) override;
     void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
 
     int Calculate01();
 
-    Receipt m_receipts[ReceiptRows];
+    RenovationExpense m_receipts[ReceiptRows];
     CFloatField fld_TotalAmount {true, 0.0, 0, true, 0, 0, FileVersion::First};
     CFloatField fld_AmtGovAssistant {0.0, 0};
     CFloatField fld_3 {true, 0.0, 3, true, 0, 0, FileVersion::First};

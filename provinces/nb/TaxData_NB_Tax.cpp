@@ -159,14 +159,6 @@ TaxData_NB_Tax::TaxData_NB_Tax()
 
 TaxData_NB_Tax::~TaxData_NB_Tax() = default;
 
-int TaxData_NB_Tax::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_NB_Tax_tab1,
-        TaxForm_NB_Tax_tab2,
-        TaxForm_NB_Tax_tab3,
-        TaxForm_NB_Tax_tab4>(pages, this, owner);
-}
-
 int TaxData_NB_Tax::getUIPageMakers(std::vector<PageMaker> &makers)
 {
     return appendProvincialPageMakers<TaxForm_NB_Tax_tab1,

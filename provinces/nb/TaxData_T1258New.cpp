@@ -9,29 +9,9 @@
 
 TaxData_T1258New::TaxData_T1258New()
     : CTaxData_Form(Form::T1258)
-{
-    registerField(fld_6169, "fld_6169");
-    registerField(fld_2, "fld_2");
-    registerField(fld_3, "fld_3");
-    registerField(fld_4, "fld_4");
-    registerField(fld_5, "fld_5");
-    registerField(fld_6, "fld_6");
-    registerField(fld_7, "fld_7");
-    registerField(fld_8, "fld_8");
-    registerField(fld_9, "fld_9");
-    registerField(fld_6170, "fld_6170");
-    registerField(fld_6171, "fld_6171");
-    registerField(fld_6172, "fld_6172");
-    registerField(fld_temp_12, "fld_temp_12");
-    registerField(fld_unused_invcredit, "fld_unused_invcredit");
-}
+{ }
 
 TaxData_T1258New::~TaxData_T1258New() = default;
-
-int TaxData_T1258New::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_T1258New_tab1>(pages, this, owner);
-}
 
 int TaxData_T1258New::getUIPageMakers(std::vector<PageMaker> &makers)
 {

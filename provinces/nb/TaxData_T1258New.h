@@ -16,7 +16,6 @@ public:
     TaxData_T1258New();
     ~TaxData_T1258New() override;
 
-    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
     int getUIPageMakers(std::vector<PageMaker> &makers) override;
     // Kept by the prior-year import only while a credit is carried forward.
     bool ShouldBeImported(unsigned char purpose, ENUMTYPE_PROVINCE province) override;
@@ -25,18 +24,19 @@ public:
     int Calculate() override;
     void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
 
-    CFloatField fld_6169 {0.0, 6169};
-    CFloatField fld_2 {0.0, 2};
-    CFloatField fld_3 {false, 0.0, 3, true, 0, 0, FileVersion::First};
-    CFloatField fld_4 {false, 0.0, 4, true, 0, 0, FileVersion::First};
-    CFloatField fld_5 {false, 0.0, 5, true, 0, 0, FileVersion::First};
-    CFloatField fld_6 {false, 0.0, 6, true, 0, 0, FileVersion::First};
-    CFloatField fld_7 {false, 0.0, 7, true, 0, 0, FileVersion::First};
-    CFloatField fld_8 {false, 0.0, 8, true, 0, 0, FileVersion::First};
-    CFloatField fld_9 {false, 0.0, 9, true, 0, 0, FileVersion::First};
-    CFloatField fld_6170 {0.0, 61700};
-    CFloatField fld_6171 {0.0, 61710};
-    CFloatField fld_6172 {0.0, 61720};
-    CFloatField fld_temp_12 {false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_unused_invcredit {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_6169 {this, "fld_6169", 0.0, 6169};
+    CFloatField fld_2 {this, "fld_2", 0.0, 2};
+    CFloatField fld_3 {this, "fld_3", false, 0.0, 3, true, 0, 0, FileVersion::First};
+    CFloatField fld_4 {this, "fld_4", false, 0.0, 4, true, 0, 0, FileVersion::First};
+    CFloatField fld_5 {this, "fld_5", false, 0.0, 5, true, 0, 0, FileVersion::First};
+    CFloatField fld_6 {this, "fld_6", false, 0.0, 6, true, 0, 0, FileVersion::First};
+    CFloatField fld_7 {this, "fld_7", false, 0.0, 7, true, 0, 0, FileVersion::First};
+    CFloatField fld_8 {this, "fld_8", false, 0.0, 8, true, 0, 0, FileVersion::First};
+    CFloatField fld_9 {this, "fld_9", false, 0.0, 9, true, 0, 0, FileVersion::First};
+    CFloatField fld_6170 {this, "fld_6170", 0.0, 61700};
+    CFloatField fld_6171 {this, "fld_6171", 0.0, 61710};
+    CFloatField fld_6172 {this, "fld_6172", 0.0, 61720};
+    CFloatField fld_temp_12 {this, "fld_temp_12", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_unused_invcredit {
+        this, "fld_unused_invcredit", false, 0.0, 0, true, 0, 0, FileVersion::First};
 };

@@ -6,27 +6,18 @@
 
 CTaxData_T1129::CTaxData_T1129()
     : CTaxData_Form(Form::T1129)
+{ }
+
+void CTaxData_T1129::registerRows()
 {
-    registerField(fld_year, "fld_year");
     for (int row = 0; row < Rows; ++row) {
         const std::string number = std::to_string(row + 1);
         registerField(fld_rows[row].detail, ("fld_expdetail_" + number).c_str());
         registerField(fld_rows[row].amount, ("fld_expamt_" + number).c_str());
     }
-    registerField(fld_totalexp, "fld_totalexp");
-    registerField(fld_totalexpafterrate, "fld_totalexpafterrate");
-    registerField(fld_credit_from_partnership, "fld_credit_from_partnership");
-    registerField(fld_credit_from_trust, "fld_credit_from_trust");
-    registerField(fld_line5, "fld_line5");
-    registerField(fld_totalcredit, "fld_totalcredit");
 }
 
 CTaxData_T1129::~CTaxData_T1129() = default;
-
-int CTaxData_T1129::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_T1129_tab1>(pages, this, owner);
-}
 
 int CTaxData_T1129::getUIPageMakers(std::vector<PageMaker> &makers)
 {

@@ -3,6 +3,7 @@
 #include "CFloatField.h"
 #include "CStringField.h"
 #include "CTaxData_Form.h"
+#include "RegistrationPoint.h"
 
 #include <list>
 
@@ -19,7 +20,6 @@ public:
     CTaxData_T1129();
     ~CTaxData_T1129() override;
 
-    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
     int getUIPageMakers(std::vector<PageMaker> &makers) override;
     // The credit reaches the barcode through NL479.
     void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
@@ -32,12 +32,18 @@ public:
         CFloatField amount {0.0, 0};
     };
 
-    CStringField fld_year {"2023", 10};
+    CStringField fld_year {this, "fld_year", "2023", 10};
     Expenditure fld_rows[Rows];
-    CFloatField fld_totalexp {0.0, 0};
-    CFloatField fld_totalexpafterrate {0.0, 0};
-    CFloatField fld_credit_from_partnership {0.0, 0};
-    CFloatField fld_credit_from_trust {0.0, 0};
-    CFloatField fld_line5 {0.0, 0};
-    CFloatField fld_totalcredit {0.0, 0};
+    RegistrationPoint m_rowsHere {[this] {
+        registerRows();
+    }};
+    CFloatField fld_totalexp {this, "fld_totalexp", 0.0, 0};
+    CFloatField fld_totalexpafterrate {this, "fld_totalexpafterrate", 0.0, 0};
+    CFloatField fld_credit_from_partnership {this, "fld_credit_from_partnership", 0.0, 0};
+    CFloatField fld_credit_from_trust {this, "fld_credit_from_trust", 0.0, 0};
+    CFloatField fld_line5 {this, "fld_line5", 0.0, 0};
+    CFloatField fld_totalcredit {this, "fld_totalcredit", 0.0, 0};
+
+private:
+    void registerRows();
 };

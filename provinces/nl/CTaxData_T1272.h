@@ -1,13 +1,13 @@
 #pragma once
 
 #include "CFloatField.h"
-#include "CTaxData_Form.h"
+#include "NLInvestmentCreditForm.h"
 
 #include <list>
 
 // T1272: the Newfoundland and Labrador direct equity tax credit. The manager sets line 5 from
 // NL428 line 77; NL428 line 78 takes the claim.
-class CTaxData_T1272 : public CTaxData_Form
+class CTaxData_T1272 : public NLInvestmentCreditForm
 {
     Q_OBJECT
 
@@ -15,24 +15,12 @@ public:
     CTaxData_T1272();
     ~CTaxData_T1272() override;
 
-    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
     int getUIPageMakers(std::vector<PageMaker> &makers) override;
     void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
 
-    int Calculate01();
-
     CFloatField fld_6177 {0.0, 6177};
-    CFloatField fld_unused_credit {0.0, 0};
-    CFloatField fld_total_credit {0.0, 0};
-    CFloatField fld_maxallowable_credit {0.0, 0};
-    CFloatField fld_line57_NLtax {0.0, 0};
-    CFloatField fld_current_year_claim {0.0, 0};
-    CFloatField fld_total_credit_1 {0.0, 0};
-    CFloatField fld_current_year_claim_1 {0.0, 0};
-    CFloatField fld_unused_credit_available {0.0, 0};
     CFloatField fld_6178 {0.0, 6178};
     CFloatField fld_6179 {0.0, 6179};
     CFloatField fld_6180 {0.0, 6180};
-    CFloatField fld_total_credit_applied {0.0, 0};
     CFloatField fld_unused_credit_forward {0.0, 0};
 };

@@ -9,6 +9,9 @@
 
 TaxData_NL_Credit::TaxData_NL_Credit()
     : CTaxData_Form(Form::NL479)
+{ }
+
+void TaxData_NL_Credit::registerRows()
 {
     for (int row = 0; row < Rows; ++row) {
         const std::string number = std::to_string(row + 1);
@@ -19,22 +22,9 @@ TaxData_NL_Credit::TaxData_NL_Credit()
         registerField(expense.program, ("fld_program_" + number).c_str());
         registerField(expense.amount, ("fld_amount_" + number).c_str());
     }
-    registerField(fld_TotalAmount, "fld_TotalAmount");
-    registerField(fld_assistance, "fld_assistance");
-    registerField(fld_after_assistance, "fld_after_assistance");
-    registerField(fld_AmtByOther, "fld_AmtByOther");
-    registerField(fld_62000, "fld_62000");
-    registerField(fld_PACredit, "fld_PACredit");
-    registerField(fld_T1129Credit, "fld_T1129Credit");
-    registerField(fld_TotalCredit, "fld_TotalCredit");
 }
 
 TaxData_NL_Credit::~TaxData_NL_Credit() = default;
-
-int TaxData_NL_Credit::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_NL_Credit_tab1>(pages, this, owner);
-}
 
 int TaxData_NL_Credit::getUIPageMakers(std::vector<PageMaker> &makers)
 {

@@ -4,6 +4,7 @@
 #include "CFloatField.h"
 #include "CStringField.h"
 #include "CTaxData_Form.h"
+#include "RegistrationPoint.h"
 
 #include <list>
 
@@ -19,7 +20,6 @@ public:
     TaxData_NL_Credit();
     ~TaxData_NL_Credit() override;
 
-    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
     int getUIPageMakers(std::vector<PageMaker> &makers) override;
     void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
 
@@ -34,13 +34,21 @@ public:
         CFloatField amount {0.0, 0};
     };
     Expense fld_rows[Rows];
+    RegistrationPoint m_rowsHere {[this] {
+        registerRows();
+    }};
 
-    CFloatField fld_TotalAmount {false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_assistance {0.0, 0};
-    CFloatField fld_after_assistance {0.0, 0};
-    CFloatField fld_AmtByOther {0.0, 0};
-    CFloatField fld_62000 {false, 0.0, 62000, true, 0, 1, FileVersion::First};
-    CFloatField fld_PACredit {false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_T1129Credit {0.0, 0};
-    CFloatField fld_TotalCredit {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_TotalAmount {
+        this, "fld_TotalAmount", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_assistance {this, "fld_assistance", 0.0, 0};
+    CFloatField fld_after_assistance {this, "fld_after_assistance", 0.0, 0};
+    CFloatField fld_AmtByOther {this, "fld_AmtByOther", 0.0, 0};
+    CFloatField fld_62000 {this, "fld_62000", false, 0.0, 62000, true, 0, 1, FileVersion::First};
+    CFloatField fld_PACredit {this, "fld_PACredit", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_T1129Credit {this, "fld_T1129Credit", 0.0, 0};
+    CFloatField fld_TotalCredit {
+        this, "fld_TotalCredit", false, 0.0, 0, true, 0, 0, FileVersion::First};
+
+private:
+    void registerRows();
 };

@@ -11,11 +11,6 @@ TaxData_NL_Sch11::TaxData_NL_Sch11()
 
 TaxData_NL_Sch11::~TaxData_NL_Sch11() = default;
 
-int TaxData_NL_Sch11::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_NL_Sch11_tab1>(pages, this, owner);
-}
-
 int TaxData_NL_Sch11::getUIPageMakers(std::vector<PageMaker> &makers)
 {
     return appendProvincialPageMakers<TaxForm_NL_Sch11_tab1>(makers, this);

@@ -179,14 +179,6 @@ TaxData_NL_Tax::TaxData_NL_Tax()
 
 TaxData_NL_Tax::~TaxData_NL_Tax() = default;
 
-int TaxData_NL_Tax::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_NL_Tax_tab1,
-        TaxForm_NL_Tax_tab2,
-        TaxForm_NL_Tax_tab3,
-        TaxForm_NL_Tax_tab4>(pages, this, owner);
-}
-
 int TaxData_NL_Tax::getUIPageMakers(std::vector<PageMaker> &makers)
 {
     return appendProvincialPageMakers<TaxForm_NL_Tax_tab1,

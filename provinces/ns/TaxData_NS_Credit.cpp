@@ -5,75 +5,22 @@
 #include "TaxForm_NS_Credit_tab1.h"
 
 #include <algorithm>
-#include <string>
 
 TaxData_NS_Credit::TaxData_NS_Credit()
     : CTaxData_Form(Form::NS479)
-{
-    registerField(fld_ws_b62400, "fld_ws_b62400");
-    registerField(fld_62400, "fld_62400");
-    // Each row registers name and columns B to F, rows 1 to 6 in turn.
-    for (int i = 0; i < ChildRows; ++i) {
-        const ChildRow row = childRow(i);
-        const std::string n = std::to_string(i + 1);
-        registerField(*row.name, ("fld_ChildName_" + n).c_str());
-        registerField(*row.expenses, ("fld_ElgblExp_" + n).c_str());
-        registerField(*row.assistance, ("fld_Assistance_" + n).c_str());
-        registerField(*row.net, ("fld_NetExp_" + n).c_str());
-        registerField(*row.claimedByOthers, ("fld_ExpRptOthers_" + n).c_str());
-        registerField(*row.amount, ("fld_AmtF_" + n).c_str());
-    }
-    registerField(fld_62410, "fld_62410");
-    registerField(fld_SportCredit, "fld_SportCredit");
-    registerField(fld_TotalCredit, "fld_TotalCredit");
-}
+{ }
 
 TaxData_NS_Credit::~TaxData_NS_Credit() = default;
 
 TaxData_NS_Credit::ChildRow TaxData_NS_Credit::childRow(int index0)
 {
-    const ChildRow rows[ChildRows] = {{&fld_ChildName_1,
-                                          &fld_ElgblExp_1,
-                                          &fld_Assistance_1,
-                                          &fld_NetExp_1,
-                                          &fld_ExpRptOthers_1,
-                                          &fld_AmtF_1},
-        {&fld_ChildName_2,
-            &fld_ElgblExp_2,
-            &fld_Assistance_2,
-            &fld_NetExp_2,
-            &fld_ExpRptOthers_2,
-            &fld_AmtF_2},
-        {&fld_ChildName_3,
-            &fld_ElgblExp_3,
-            &fld_Assistance_3,
-            &fld_NetExp_3,
-            &fld_ExpRptOthers_3,
-            &fld_AmtF_3},
-        {&fld_ChildName_4,
-            &fld_ElgblExp_4,
-            &fld_Assistance_4,
-            &fld_NetExp_4,
-            &fld_ExpRptOthers_4,
-            &fld_AmtF_4},
-        {&fld_ChildName_5,
-            &fld_ElgblExp_5,
-            &fld_Assistance_5,
-            &fld_NetExp_5,
-            &fld_ExpRptOthers_5,
-            &fld_AmtF_5},
-        {&fld_ChildName_6,
-            &fld_ElgblExp_6,
-            &fld_Assistance_6,
-            &fld_NetExp_6,
-            &fld_ExpRptOthers_6,
-            &fld_AmtF_6}};
-    return rows[std::clamp(index0, 0, ChildRows - 1)];
-}
-
-int TaxData_NS_Credit::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_NS_Credit_tab1>(pages, this, owner);
+    ChildCells &cells = fld_child_rows.row(std::clamp(index0, 0, ChildRows - 1) + 1);
+    return {&cells.ChildName,
+        &cells.ElgblExp,
+        &cells.Assistance,
+        &cells.NetExp,
+        &cells.ExpRptOthers,
+        &cells.AmtF};
 }
 
 int TaxData_NS_Credit::getUIPageMakers(std::vector<PageMaker> &makers)

@@ -12,11 +12,6 @@ TaxData_NS_Sch11::TaxData_NS_Sch11()
 
 TaxData_NS_Sch11::~TaxData_NS_Sch11() = default;
 
-int TaxData_NS_Sch11::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_NS_Sch11_tab1>(pages, this, owner);
-}
-
 int TaxData_NS_Sch11::getUIPageMakers(std::vector<PageMaker> &makers)
 {
     return appendProvincialPageMakers<TaxForm_NS_Sch11_tab1>(makers, this);

@@ -11,6 +11,5 @@ public:
     TaxData_NS_Sch11();
     ~TaxData_NS_Sch11() override;
 
-    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
     int getUIPageMakers(std::vector<PageMaker> &makers) override;
 };

@@ -7,24 +7,11 @@
 TaxData_NS_Sch2::TaxData_NS_Sch2()
     : ProvincialSch2Data(Form::NS_S2, Province::NS, NSYear2023)
 {
-    registerField(fld_bclaimageamount_notused, "fld_bclaimageamount_notused");
-    registerField(fld_overwrite_5902, "fld_overwrite_5902");
-    registerField(fld_1, "fld_1");
-    registerField(fld_2, "fld_2");
-    registerField(fld_3, "fld_3");
-    registerField(fld_4, "fld_4");
-    registerField(fld_5, "fld_5");
-    registerSpouseLines(fld_6, "fld_6");
     setLines(
         {&fld_1, {}, &fld_2, &fld_3, &fld_4, &fld_5, &fld_6, {5824, 5824269, 5828, 5832, 5829}});
 }
 
 TaxData_NS_Sch2::~TaxData_NS_Sch2() = default;
-
-int TaxData_NS_Sch2::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_NS_Sch2_tab1>(pages, this, owner);
-}
 
 int TaxData_NS_Sch2::getUIPageMakers(std::vector<PageMaker> &makers)
 {

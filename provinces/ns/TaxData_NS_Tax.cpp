@@ -212,14 +212,6 @@ TaxData_NS_Tax::TaxData_NS_Tax()
 
 TaxData_NS_Tax::~TaxData_NS_Tax() = default;
 
-int TaxData_NS_Tax::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_NS_Tax_tab1,
-        TaxForm_NS_Tax_tab2,
-        TaxForm_NS_Tax_tab3,
-        TaxForm_NS_Tax_tab4>(pages, this, owner);
-}
-
 int TaxData_NS_Tax::getUIPageMakers(std::vector<PageMaker> &makers)
 {
     return appendProvincialPageMakers<TaxForm_NS_Tax_tab1,

@@ -8,29 +8,9 @@
 
 TaxData_T1285New::TaxData_T1285New()
     : CTaxData_Form(Form::T1285)
-{
-    registerField(fld_6220, "fld_6220");
-    registerField(fld_unused_equity_credit, "fld_unused_equity_credit");
-    registerField(fld_total_credit, "fld_total_credit");
-    registerField(fld_allowable_credit, "fld_allowable_credit");
-    registerField(fld_line76_fromNS428, "fld_line76_fromNS428");
-    registerField(fld_cur_claim, "fld_cur_claim");
-    registerField(fld_7, "fld_7");
-    registerField(fld_8, "fld_8");
-    registerField(fld_total_unused_credit, "fld_total_unused_credit");
-    registerField(fld_6225, "fld_6225");
-    registerField(fld_6226, "fld_6226");
-    registerField(fld_6227, "fld_6227");
-    registerField(fld_total_applied_previous, "fld_total_applied_previous");
-    registerField(fld_carryforward_credit, "fld_carryforward_credit");
-}
+{ }
 
 TaxData_T1285New::~TaxData_T1285New() = default;
-
-int TaxData_T1285New::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_T1285New_tab1>(pages, this, owner);
-}
 
 int TaxData_T1285New::getUIPageMakers(std::vector<PageMaker> &makers)
 {

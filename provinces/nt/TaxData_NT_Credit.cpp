@@ -9,37 +9,9 @@
 
 TaxData_NT_Credit::TaxData_NT_Credit()
     : CTaxData_Form(Form::NT479)
-{
-    registerField(fld_fromline236, "fld_fromline236");
-    registerField(fld_fromline250, "fld_fromline250");
-    registerField(fld_temp_3, "fld_temp_3");
-    registerField(fld_6054, "fld_6054");
-    registerField(fld_adjust_netinc, "fld_adjust_netinc");
-    registerField(fld_AdjInc, "fld_AdjInc");
-    registerField(fld_IncThld6250, "fld_IncThld6250");
-    registerField(fld_MgnInc, "fld_MgnInc");
-    registerField(fld_Rate6250, "fld_Rate6250");
-    registerField(fld_MgnAmount, "fld_MgnAmount");
-    registerField(fld_Base6250, "fld_Base6250");
-    registerField(fld_Amt6250, "fld_Amt6250");
-    registerField(fld_62460, "fld_62460");
-    registerField(fld_bClaimCostLivingSupplement, "fld_bClaimCostLivingSupplement");
-    registerField(fld_basic_supplement, "fld_basic_supplement");
-    registerField(fld_6247, "fld_6247");
-    registerField(fld_6247_after, "fld_6247_after");
-    registerField(fld_temp_10, "fld_temp_10");
-    registerField(fld_6248, "fld_6248");
-    registerField(fld_temp_12, "fld_temp_12");
-    registerField(fld_62490, "fld_62490");
-    registerField(fld_62510, "fld_62510");
-}
+{ }
 
 TaxData_NT_Credit::~TaxData_NT_Credit() = default;
-
-int TaxData_NT_Credit::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_NT_Credit_tab1>(pages, this, owner);
-}
 
 int TaxData_NT_Credit::getUIPageMakers(std::vector<PageMaker> &makers)
 {

@@ -17,34 +17,38 @@ public:
     TaxData_NT_Credit();
     ~TaxData_NT_Credit() override;
 
-    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
     int getUIPageMakers(std::vector<PageMaker> &makers) override;
     void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
 
     int Calculate01();
 
-    CFloatField fld_fromline236 {0.0, 0};
-    CFloatField fld_fromline250 {0.0, 0};
-    CFloatField fld_temp_3 {false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_6054 {true, 0.0, 62450, false, 0, 1, FileVersion::First};
-    CFloatField fld_adjust_netinc {false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_AdjInc {false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_IncThld6250 {false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_MgnInc {false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_Rate6250 {false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_MgnAmount {false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_Base6250 {false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_Amt6250 {false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_62460 {true, 0.0, 62460, false, 0, 1, FileVersion::First};
-    CBoolField fld_bClaimCostLivingSupplement {0, 0};
-    CFloatField fld_basic_supplement {false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_6247 {true, 0.0, 62470, false, 0, 1, FileVersion::First};
-    CFloatField fld_6247_after {false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_temp_10 {0.0, 0};
-    CFloatField fld_6248 {true, 0.0, 62480, false, 0, 1, FileVersion::First};
-    CFloatField fld_temp_12 {false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_62490 {false, 0.0, 62490, true, 0, 1, FileVersion::First};
-    CFloatField fld_62510 {false, 0.0, 62510, true, 0, 1, FileVersion::First};
+    CFloatField fld_fromline236 {this, "fld_fromline236", 0.0, 0};
+    CFloatField fld_fromline250 {this, "fld_fromline250", 0.0, 0};
+    CFloatField fld_temp_3 {this, "fld_temp_3", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_6054 {this, "fld_6054", true, 0.0, 62450, false, 0, 1, FileVersion::First};
+    CFloatField fld_adjust_netinc {
+        this, "fld_adjust_netinc", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_AdjInc {this, "fld_AdjInc", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_IncThld6250 {
+        this, "fld_IncThld6250", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_MgnInc {this, "fld_MgnInc", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_Rate6250 {this, "fld_Rate6250", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_MgnAmount {
+        this, "fld_MgnAmount", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_Base6250 {this, "fld_Base6250", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_Amt6250 {this, "fld_Amt6250", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_62460 {this, "fld_62460", true, 0.0, 62460, false, 0, 1, FileVersion::First};
+    CBoolField fld_bClaimCostLivingSupplement {this, "fld_bClaimCostLivingSupplement", 0, 0};
+    CFloatField fld_basic_supplement {
+        this, "fld_basic_supplement", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_6247 {this, "fld_6247", true, 0.0, 62470, false, 0, 1, FileVersion::First};
+    CFloatField fld_6247_after {
+        this, "fld_6247_after", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_temp_10 {this, "fld_temp_10", 0.0, 0};
+    CFloatField fld_6248 {this, "fld_6248", true, 0.0, 62480, false, 0, 1, FileVersion::First};
+    CFloatField fld_temp_12 {this, "fld_temp_12", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_62490 {this, "fld_62490", false, 0.0, 62490, true, 0, 1, FileVersion::First};
+    CFloatField fld_62510 {this, "fld_62510", false, 0.0, 62510, true, 0, 1, FileVersion::First};
 
     // Set by the manager before each calculation; not stored.
     double m_dForeignIncomeLimit = 0.0; // T1 line 25600

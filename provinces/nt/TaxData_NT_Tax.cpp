@@ -132,12 +132,6 @@ TaxData_NT_Tax::TaxData_NT_Tax()
 
 TaxData_NT_Tax::~TaxData_NT_Tax() = default;
 
-int TaxData_NT_Tax::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_NT_Tax_tab1, TaxForm_NT_Tax_tab2, TaxForm_NT_Tax_tab3>(
-        pages, this, owner);
-}
-
 int TaxData_NT_Tax::getUIPageMakers(std::vector<PageMaker> &makers)
 {
     return appendProvincialPageMakers<TaxForm_NT_Tax_tab1,

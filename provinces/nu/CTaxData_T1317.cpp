@@ -29,37 +29,7 @@ double trainingCredit(CFloatField &direct,
 
 CTaxData_T1317::CTaxData_T1317()
     : CTaxData_Form(Form::T1317)
-{
-    registerField(fld_name, "fld_name");
-    registerField(fld_SinNum, "fld_SinNum");
-    registerField(fld_Addr, "fld_Addr");
-    registerField(fld_BusiName, "fld_BusiName");
-    registerField(fld_nonben_directcost, "fld_nonben_directcost");
-    registerField(fld_nonben_indirect, "fld_nonben_indirect");
-    registerField(fld_nonben_rate1, "fld_nonben_rate1");
-    registerField(fld_nonben_indirectcost, "fld_nonben_indirectcost");
-    registerField(fld_nonben_totalcost, "fld_nonben_totalcost");
-    registerField(fld_nonben_assist, "fld_nonben_assist");
-    registerField(fld_nonben_afterassist, "fld_nonben_afterassist");
-    registerField(fld_nonben_rate2, "fld_nonben_rate2");
-    registerField(fld_nonben_trainexp, "fld_nonben_trainexp");
-    registerField(fld_ben_directcost, "fld_ben_directcost");
-    registerField(fld_ben_indirect, "fld_ben_indirect");
-    registerField(fld_ben_rate1, "fld_ben_rate1");
-    registerField(fld_ben_indirectcost, "fld_ben_indirectcost");
-    registerField(fld_ben_totalcost, "fld_ben_totalcost");
-    registerField(fld_ben_assist, "fld_ben_assist");
-    registerField(fld_ben_afterassist, "fld_ben_afterassist");
-    registerField(fld_ben_rate2, "fld_ben_rate2");
-    registerField(fld_ben_trainexp, "fld_ben_trainexp");
-    registerField(fld_nonben_credit, "fld_nonben_credit");
-    registerField(fld_ben_credit, "fld_ben_credit");
-    registerField(fld_maxcredit, "fld_maxcredit");
-    registerField(fld_creditcert, "fld_creditcert");
-    registerField(fld_traincredit, "fld_traincredit");
-    registerField(fld_share, "fld_share");
-    registerField(fld_final, "fld_final");
-}
+{ }
 
 CTaxData_T1317::~CTaxData_T1317() = default;
 

@@ -16,41 +16,9 @@ void floorAtZero(CFloatField &field)
 
 TaxData_NU_Credit::TaxData_NU_Credit()
     : CTaxData_Form(Form::NU479)
-{
-    registerField(fld_Line236T1, "fld_Line236T1");
-    registerField(fld_Line250And244T1, "fld_Line250And244T1");
-    registerField(fld_temp_3, "fld_temp_3");
-    registerField(fld_6054, "fld_6054");
-    registerField(fld_adj_netinc, "fld_adj_netinc");
-    registerField(fld_fromline5_1, "fld_fromline5_1");
-    registerField(fld_basic_rate, "fld_basic_rate");
-    registerField(fld_basic_credit, "fld_basic_credit");
-    registerField(fld_ApplyF6394, "fld_ApplyF6394");
-    registerField(fld_fromline5_2, "fld_fromline5_2");
-    registerField(fld_supple_baseamt, "fld_supple_baseamt");
-    registerField(fld_supple_baseamt_after, "fld_supple_baseamt_after");
-    registerField(fld_supple_rate, "fld_supple_rate");
-    registerField(fld_supple_credit, "fld_supple_credit");
-    registerField(fld_63990, "fld_63990");
-    registerField(fld_63991, "fld_63991");
-    registerField(fld_temp_8, "fld_temp_8");
-    registerField(fld_NU_Tax, "fld_NU_Tax");
-    registerField(fld_6390_1, "fld_6390_1");
-    registerField(fld_temp_11, "fld_temp_11");
-    registerField(fld_polcredit, "fld_polcredit");
-    registerField(fld_NU_credit, "fld_NU_credit");
-    registerField(fld_Pol1, "fld_Pol1");
-    registerField(fld_Pol2, "fld_Pol2");
-    registerField(fld_Pol3, "fld_Pol3");
-    registerField(fld_Pol4, "fld_Pol4");
-}
+{ }
 
 TaxData_NU_Credit::~TaxData_NU_Credit() = default;
-
-int TaxData_NU_Credit::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_NU_Credit_tab1>(pages, this, owner);
-}
 
 int TaxData_NU_Credit::getUIPageMakers(std::vector<PageMaker> &makers)
 {

@@ -1,7 +1,6 @@
 #include "TaxData_NU_Sch11.h"
 
 #include "MathUtils.h"
-#include "NetfileWriters.h"
 #include "ProvincialPages.h"
 #include "ProvincialSch11Data.h"
 #include "TaxForm_NU_Sch11_tab1.h"
@@ -9,7 +8,7 @@
 #include <algorithm>
 
 TaxData_NU_Sch11::TaxData_NU_Sch11()
-    : CTaxData_Form(Form::NU_S11)
+    : ProvincialSch11Form(Form::NU_S11)
 {
     registerField(fld_1, "fld_1");
     registerField(fld_2, "fld_2");
@@ -40,28 +39,14 @@ TaxData_NU_Sch11::TaxData_NU_Sch11()
     registerField(fld_19, "fld_19");
     registerField(fld_20, "fld_20");
     registerField(fld_21, "fld_21");
+    setCarryForwardLines(fld_1, fld_21, &fld_20);
 }
 
 TaxData_NU_Sch11::~TaxData_NU_Sch11() = default;
 
-int TaxData_NU_Sch11::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_NU_Sch11_tab1>(pages, this, owner);
-}
-
 int TaxData_NU_Sch11::getUIPageMakers(std::vector<PageMaker> &makers)
 {
     return appendProvincialPageMakers<TaxForm_NU_Sch11_tab1>(makers, this);
-}
-
-bool TaxData_NU_Sch11::ShouldBeImported(unsigned char, ENUMTYPE_PROVINCE)
-{
-    return isPositiveAmount(fld_21.value);
-}
-
-void TaxData_NU_Sch11::ChangeToNewYearData(bool keepAll)
-{
-    ProvincialSch11Data::rollOver(*this, fld_1, fld_21, keepAll);
 }
 
 int TaxData_NU_Sch11::Validate(unsigned char, std::list<CString> &messages)
@@ -70,11 +55,6 @@ int TaxData_NU_Sch11::Validate(unsigned char, std::list<CString> &messages)
         fld_ColC_Edu_Month.value,
         "Total number of months for field 5916 and 5918 in Schedule 11 cannot exceed 12.",
         messages);
-}
-
-void TaxData_NU_Sch11::WriteNetfile(unsigned char, NetfileGenObjParamStru &param)
-{
-    NETFILE_DOLLAR_FIELD_Func(59200, fld_20, param);
 }
 
 int TaxData_NU_Sch11::Calculate01()
@@ -101,22 +81,7 @@ int TaxData_NU_Sch11::Calculate01()
     fld_5918 = fld_ColC_Edu.value + fld_ColC_Txt.value;
 
     fld_5 = fld_2.value + fld_5916.value + fld_5918.value;
-    fld_6 = fld_1.value + fld_5.value;
-    // Carried-forward amounts are used before this year's, and only as far as the income left
-    // after the other credits needs them.
-    fld_9 = std::max(fld_7.value - fld_8.value, 0.0);
-    fld_10 = std::min(fld_1.value, fld_9.value);
-    fld_11 = fld_9.value - fld_10.value;
-    fld_12 = std::min(fld_5.value, fld_11.value);
-    fld_13 = fld_12.value + fld_10.value;
-    fld_15 = fld_13.value;
-    fld_14 = fld_6.value;
-    fld_16 = fld_14.value - fld_15.value;
-    constexpr double transferMaximum = 5000.0;
-    fld_17 = std::min(fld_5.value, transferMaximum);
-    fld_18 = fld_12.value;
-    fld_19 = std::max(fld_17.value - fld_18.value, 0.0);
-    fld_20.value = std::min(std::max(fld_20.value, 0.0), fld_19.value);
-    fld_21 = fld_16.value - fld_20.value;
+    writeNumberedLines(
+        *this, tuitionClaim(fld_1.value, fld_5.value, fld_7.value, fld_8.value, fld_20.value));
     return 0;
 }

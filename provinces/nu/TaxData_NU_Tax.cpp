@@ -147,12 +147,6 @@ TaxData_NU_Tax::TaxData_NU_Tax()
 
 TaxData_NU_Tax::~TaxData_NU_Tax() = default;
 
-int TaxData_NU_Tax::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_NU_Tax_tab1, TaxForm_NU_Tax_tab2, TaxForm_NU_Tax_tab3>(
-        pages, this, owner);
-}
-
 int TaxData_NU_Tax::getUIPageMakers(std::vector<PageMaker> &makers)
 {
     return appendProvincialPageMakers<TaxForm_NU_Tax_tab1,

@@ -32,7 +32,6 @@ public:
     TaxData_NU_Tax();
     ~TaxData_NU_Tax() override;
 
-    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
     int getUIPageMakers(std::vector<PageMaker> &makers) override;
     void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
 

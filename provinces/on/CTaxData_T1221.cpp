@@ -6,25 +6,18 @@
 
 CTaxData_T1221::CTaxData_T1221()
     : CTaxData_Form(Form::T1221)
+{ }
+
+void CTaxData_T1221::registerRows()
 {
-    registerField(fld_name, "fld_name");
-    registerField(fld_SIN, "fld_SIN");
-    registerField(fld_address, "fld_address");
-    registerField(fld_year, "fld_year");
     for (int row = 0; row < RowCount; ++row) {
         const std::string n = std::to_string(row + 1);
         registerField(m_rows[row].id, ("fld_id_" + n).c_str());
         registerField(m_rows[row].expenses, ("fld_exp_" + n).c_str());
     }
-    registerField(fld_exp_total, "fld_exp_total");
 }
 
 CTaxData_T1221::~CTaxData_T1221() = default;
-
-int CTaxData_T1221::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_T1221_tab1>(pages, this, owner);
-}
 
 int CTaxData_T1221::getUIPageMakers(std::vector<PageMaker> &makers)
 {

@@ -3,6 +3,7 @@
 #include "CFloatField.h"
 #include "CStringField.h"
 #include "CTaxData_Form.h"
+#include "RegistrationPoint.h"
 
 #include <list>
 
@@ -17,7 +18,6 @@ public:
     CTaxData_T1221();
     ~CTaxData_T1221() override;
 
-    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
     int getUIPageMakers(std::vector<PageMaker> &makers) override;
     int Validate(unsigned char purpose, std::list<CString> &messages) override;
     // The total reaches the barcode data through ON479.
@@ -25,15 +25,21 @@ public:
 
     int Calculate01();
 
-    CStringField fld_name {"", 160};
-    CStringField fld_SIN {"", 20};
-    CStringField fld_address {"", 160};
-    CStringField fld_year {"", 10};
+    CStringField fld_name {this, "fld_name", "", 160};
+    CStringField fld_SIN {this, "fld_SIN", "", 20};
+    CStringField fld_address {this, "fld_address", "", 160};
+    CStringField fld_year {this, "fld_year", "", 10};
     struct Row
     {
         CStringField id {"", 20};
         CFloatField expenses {0.0, 0};
     };
     Row m_rows[RowCount];
-    CFloatField fld_exp_total {0.0, 0};
+    RegistrationPoint m_rowsHere {[this] {
+        registerRows();
+    }};
+    CFloatField fld_exp_total {this, "fld_exp_total", 0.0, 0};
+
+private:
+    void registerRows();
 };

@@ -11,51 +11,9 @@
 
 TaxData_ON428_A::TaxData_ON428_A()
     : CTaxData_Form(Form::ON428_A)
-{
-    registerField(fld_beInPrison, "fld_beInPrison");
-    registerField(fld_Line10100, "fld_Line10100");
-    registerField(fld_Line10400, "fld_Line10400");
-    registerField(fld_Line3, "fld_Line3");
-    registerField(fld_MaxCredit, "fld_MaxCredit");
-    registerField(fld_Line23600, "fld_Line23600");
-    registerField(fld_Line21300, "fld_Line21300");
-    registerField(fld_Line23200, "fld_Line23200");
-    registerField(fld_after_Line23200, "fld_after_Line23200");
-    registerField(fld_Line11700, "fld_Line11700");
-    registerField(fld_Line12500, "fld_Line12500");
-    registerField(fld_Line12, "fld_Line12");
-    registerField(fld_AdjNetInc, "fld_AdjNetInc");
-    registerField(fld_MaxCredit_1, "fld_MaxCredit_1");
-    registerField(fld_Line15, "fld_Line15");
-    registerField(fld_Line17, "fld_Line17");
-    registerField(fld_Line19, "fld_Line19");
-    registerField(fld_Line20, "fld_Line20");
-    registerField(fld_SpouseLine23600, "fld_SpouseLine23600");
-    registerField(fld_SpouseLine21300, "fld_SpouseLine21300");
-    registerField(fld_SpouseLine23200, "fld_SpouseLine23200");
-    registerField(fld_Line24, "fld_Line24");
-    registerField(fld_SpouseLine11700, "fld_SpouseLine11700");
-    registerField(fld_SpouseLine12500, "fld_SpouseLine12500");
-    registerField(fld_Line27, "fld_Line27");
-    registerField(fld_SpouseAdjNetInc, "fld_SpouseAdjNetInc");
-    registerField(fld_MaxCredit_2, "fld_MaxCredit_2");
-    registerField(fld_AdjNetInc_2, "fld_AdjNetInc_2");
-    registerField(fld_Line32, "fld_Line32");
-    registerField(fld_AdjNetInc_3, "fld_AdjNetInc_3");
-    registerField(fld_SpouseAdjNetInc_1, "fld_SpouseAdjNetInc_1");
-    registerField(fld_FamAdjNetInc, "fld_FamAdjNetInc");
-    registerField(fld_Line37, "fld_Line37");
-    registerField(fld_Line38, "fld_Line38");
-    registerField(fld_Line40, "fld_Line40");
-    registerField(fld_Line41, "fld_Line41");
-}
+{ }
 
 TaxData_ON428_A::~TaxData_ON428_A() = default;
-
-int TaxData_ON428_A::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_ON428_A_tab1, TaxForm_ON428_A_tab2>(pages, this, owner);
-}
 
 int TaxData_ON428_A::getUIPageMakers(std::vector<PageMaker> &makers)
 {

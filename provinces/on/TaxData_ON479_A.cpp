@@ -7,28 +7,9 @@
 
 TaxData_ON479_A::TaxData_ON479_A()
     : CTaxData_Form(Form::ON479_A)
-{
-    registerField(fld_ws_overwrite_23600_2, "fld_ws_overwrite_23600_2");
-    registerField(fld_23600, "fld_23600");
-    registerField(fld_23600_2, "fld_23600_2");
-    registerField(fld_21400, "fld_21400");
-    registerField(fld_21400_2, "fld_21400_2");
-    registerField(fld_23500, "fld_23500");
-    registerField(fld_23500_2, "fld_23500_2");
-    registerField(fld_AdjInc, "fld_AdjInc");
-    registerField(fld_AdjInc_2, "fld_AdjInc_2");
-    registerField(fld_FamAdjInc, "fld_FamAdjInc");
-    registerField(fld_F21400, "fld_F21400");
-    registerField(fld_pcnt, "fld_pcnt");
-    registerField(fld_result, "fld_result");
-}
+{ }
 
 TaxData_ON479_A::~TaxData_ON479_A() = default;
-
-int TaxData_ON479_A::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_ON479_A_tab1>(pages, this, owner);
-}
 
 int TaxData_ON479_A::getUIPageMakers(std::vector<PageMaker> &makers)
 {

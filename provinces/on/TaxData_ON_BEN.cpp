@@ -11,26 +11,10 @@
 
 TaxData_ON_BEN::TaxData_ON_BEN()
     : CTaxData_Form(Form::ON_BEN)
+{ }
+
+void TaxData_ON_BEN::registerRows()
 {
-    registerField(fld_OEPTC_apply, "fld_OEPTC_apply");
-    registerField(fld_NOEC_apply, "fld_NOEC_apply");
-    registerField(fld_bNorthernON, "fld_bNorthernON");
-    registerField(fld_6109, "fld_6109");
-    registerField(fld_6113, "fld_6113");
-    registerField(fld_ExpectedOSHPTG, "fld_ExpectedOSHPTG");
-    registerField(fld_t1_236, "fld_t1_236");
-    registerField(fld_t1_213, "fld_t1_213");
-    registerField(fld_after_t1_213, "fld_after_t1_213");
-    registerField(fld_UCCB, "fld_UCCB");
-    registerField(fld_after_UCCB, "fld_after_UCCB");
-    registerField(fld_spouse_t1_236, "fld_spouse_t1_236");
-    registerField(fld_spouse_t1_213, "fld_spouse_t1_213");
-    registerField(fld_spouse_after_t1_213, "fld_spouse_after_t1_213");
-    registerField(fld_spouse_UCCB, "fld_spouse_UCCB");
-    registerField(fld_spouse_after_UCCB, "fld_spouse_after_UCCB");
-    registerField(fld_adjusted_family_income, "fld_adjusted_family_income");
-    registerField(fld_6108, "fld_6108");
-    registerField(fld_AddrF6108, "fld_AddrF6108");
     for (int row = 0; row < ResidenceCount; ++row) {
         Residence &r = m_residences[row];
         const std::string n = std::to_string(row + 1);
@@ -42,19 +26,9 @@ TaxData_ON_BEN::TaxData_ON_BEN()
         registerField(r.isLongTermCareHome, ("fld_isLongTermCareHome_" + n).c_str());
         registerField(r.landlord, ("fld_landlord_" + n).c_str());
     }
-    registerField(fld_6110, "fld_6110");
-    registerField(fld_6112, "fld_6112");
-    registerField(fld_bStudent, "fld_bStudent");
-    registerField(fld_6121, "fld_6121");
-    registerField(fld_6123, "fld_6123");
 }
 
 TaxData_ON_BEN::~TaxData_ON_BEN() = default;
-
-int TaxData_ON_BEN::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_ON_BEN_tab1, TaxForm_ON_BEN_tab2>(pages, this, owner);
-}
 
 int TaxData_ON_BEN::getUIPageMakers(std::vector<PageMaker> &makers)
 {

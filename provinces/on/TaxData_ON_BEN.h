@@ -4,6 +4,7 @@
 #include "CFloatField.h"
 #include "CStringField.h"
 #include "CTaxData_Form.h"
+#include "RegistrationPoint.h"
 
 #include <list>
 
@@ -18,7 +19,6 @@ public:
     TaxData_ON_BEN();
     ~TaxData_ON_BEN() override;
 
-    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
     int getUIPageMakers(std::vector<PageMaker> &makers) override;
     int Validate(unsigned char purpose, std::list<CString> &messages) override;
     void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
@@ -38,36 +38,40 @@ public:
     };
     static constexpr int ResidenceCount = 4;
 
-    CBoolField fld_OEPTC_apply {61020, 0, 0, 1, FileVersion::V65537};
-    CBoolField fld_NOEC_apply {61040, 0, 0, 1, FileVersion::V65537};
-    CBoolField fld_bNorthernON {0, 0};
-    CBoolField fld_6109 {61060, 0, 0, 1, FileVersion::V65537};
-    CBoolField fld_6113 {61070, 0, 0, 1, FileVersion::V65537};
-    CFloatField fld_ExpectedOSHPTG {0.0, 0};
-    CFloatField fld_t1_236 {0.0, 0};
-    CFloatField fld_t1_213 {0.0, 0};
-    CFloatField fld_after_t1_213 {0.0, 0};
-    CFloatField fld_UCCB {0.0, 0};
-    CFloatField fld_after_UCCB {0.0, 0};
-    CFloatField fld_spouse_t1_236 {0.0, 0};
-    CFloatField fld_spouse_t1_213 {0.0, 0};
-    CFloatField fld_spouse_after_t1_213 {0.0, 0};
-    CFloatField fld_spouse_UCCB {0.0, 0};
-    CFloatField fld_spouse_after_UCCB {0.0, 0};
-    CFloatField fld_adjusted_family_income {0.0, 0};
-    CBoolField fld_6108 {61080, 0, 0, 1, FileVersion::V65537};
-    CStringField fld_AddrF6108 {0, "", 80, FileVersion::First};
+    CBoolField fld_OEPTC_apply {this, "fld_OEPTC_apply", 61020, 0, 0, 1, FileVersion::V65537};
+    CBoolField fld_NOEC_apply {this, "fld_NOEC_apply", 61040, 0, 0, 1, FileVersion::V65537};
+    CBoolField fld_bNorthernON {this, "fld_bNorthernON", 0, 0};
+    CBoolField fld_6109 {this, "fld_6109", 61060, 0, 0, 1, FileVersion::V65537};
+    CBoolField fld_6113 {this, "fld_6113", 61070, 0, 0, 1, FileVersion::V65537};
+    CFloatField fld_ExpectedOSHPTG {this, "fld_ExpectedOSHPTG", 0.0, 0};
+    CFloatField fld_t1_236 {this, "fld_t1_236", 0.0, 0};
+    CFloatField fld_t1_213 {this, "fld_t1_213", 0.0, 0};
+    CFloatField fld_after_t1_213 {this, "fld_after_t1_213", 0.0, 0};
+    CFloatField fld_UCCB {this, "fld_UCCB", 0.0, 0};
+    CFloatField fld_after_UCCB {this, "fld_after_UCCB", 0.0, 0};
+    CFloatField fld_spouse_t1_236 {this, "fld_spouse_t1_236", 0.0, 0};
+    CFloatField fld_spouse_t1_213 {this, "fld_spouse_t1_213", 0.0, 0};
+    CFloatField fld_spouse_after_t1_213 {this, "fld_spouse_after_t1_213", 0.0, 0};
+    CFloatField fld_spouse_UCCB {this, "fld_spouse_UCCB", 0.0, 0};
+    CFloatField fld_spouse_after_UCCB {this, "fld_spouse_after_UCCB", 0.0, 0};
+    CFloatField fld_adjusted_family_income {this, "fld_adjusted_family_income", 0.0, 0};
+    CBoolField fld_6108 {this, "fld_6108", 61080, 0, 0, 1, FileVersion::V65537};
+    CStringField fld_AddrF6108 {this, "fld_AddrF6108", 0, "", 80, FileVersion::First};
     Residence m_residences[ResidenceCount];
-    CFloatField fld_6110 {true, 0.0, 61100, false, 0, 1, FileVersion::First};
-    CFloatField fld_6112 {true, 0.0, 61120, false, 0, 1, FileVersion::First};
-    CBoolField fld_bStudent {61140, 0, 0, 1, FileVersion::V65537};
-    CFloatField fld_6121 {true, 0.0, 61210, false, 0, 1, FileVersion::First};
-    CFloatField fld_6123 {true, 0.0, 61230, false, 0, 1, FileVersion::First};
+    RegistrationPoint m_rowsHere {[this] {
+        registerRows();
+    }};
+    CFloatField fld_6110 {this, "fld_6110", true, 0.0, 61100, false, 0, 1, FileVersion::First};
+    CFloatField fld_6112 {this, "fld_6112", true, 0.0, 61120, false, 0, 1, FileVersion::First};
+    CBoolField fld_bStudent {this, "fld_bStudent", 61140, 0, 0, 1, FileVersion::V65537};
+    CFloatField fld_6121 {this, "fld_6121", true, 0.0, 61210, false, 0, 1, FileVersion::First};
+    CFloatField fld_6123 {this, "fld_6123", true, 0.0, 61230, false, 0, 1, FileVersion::First};
 
     int m_bHasSpouse = 0;
     int m_bMaritalChange = 0;
     int m_bSpouseNonResident = 0;
 
 private:
+    void registerRows();
     bool isOntario() const { return getMainTaxProvince() == Province::ON; }
 };

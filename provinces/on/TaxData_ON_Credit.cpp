@@ -15,38 +15,9 @@ constexpr int answerNo = 1;
 
 TaxData_ON_Credit::TaxData_ON_Credit()
     : CTaxData_Form(Form::ON479)
-{
-    registerField(fld_63050, "fld_63050");
-    registerField(fld_F58769, "fld_F58769");
-    registerField(fld_MaxSeniorCare, "fld_MaxSeniorCare");
-    registerField(fld_F23600, "fld_F23600");
-    registerField(fld_F23600Spouse, "fld_F23600Spouse");
-    registerField(fld_FamilyNetInc, "fld_FamilyNetInc");
-    registerField(fld_Line11, "fld_Line11");
-    registerField(fld_b4_63095, "fld_b4_63095");
-    registerField(fld_63095, "fld_63095");
-    registerField(fld_63100, "fld_63100");
-    registerField(fld_63100_credit, "fld_63100_credit");
-    registerField(fld_after_631000, "fld_after_631000");
-    registerField(fld_after_631000_1, "fld_after_631000_1");
-    registerField(fld_63110, "fld_63110");
-    registerField(fld_polcredit, "fld_polcredit");
-    registerField(fld_63220, "fld_63220");
-    registerField(fld_flowthru_credit, "fld_flowthru_credit");
-    registerField(fld_63260, "fld_63260");
-    registerField(fld_63265, "fld_63265");
-    registerField(fld_63270, "fld_63270");
-    registerField(fld_6320, "fld_6320");
-    registerField(fld_OnCredit, "fld_OnCredit");
-}
+{ }
 
 TaxData_ON_Credit::~TaxData_ON_Credit() = default;
-
-int TaxData_ON_Credit::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_ON_Credit_tab1, TaxForm_ON_Credit_tab2>(
-        pages, this, owner);
-}
 
 int TaxData_ON_Credit::getUIPageMakers(std::vector<PageMaker> &makers)
 {

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "CFloatField.h"
-#include "CTaxData_Form.h"
+#include "ProvincialSch11Form.h"
 
 #include <list>
 
 // ON(S11): unused Ontario tuition and education amounts of earlier years, claimed up to what
 // brings Ontario tax to zero; the rest carries forward.
-class TaxData_ON_Sch11 : public CTaxData_Form
+class TaxData_ON_Sch11 : public ProvincialSch11Form
 {
     Q_OBJECT
 
@@ -15,12 +15,7 @@ public:
     TaxData_ON_Sch11();
     ~TaxData_ON_Sch11() override;
 
-    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
     int getUIPageMakers(std::vector<PageMaker> &makers) override;
-    // Kept by the prior-year import only while something is left to carry forward.
-    bool ShouldBeImported(unsigned char purpose, ENUMTYPE_PROVINCE province) override;
-    void ChangeToNewYearData(bool keepAll) override;
-    void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
 
     int Calculate01();
 

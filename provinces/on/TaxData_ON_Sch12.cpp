@@ -5,20 +5,11 @@
 #include "TaxForm_ON_Sch12_tab1.h"
 
 #include <algorithm>
-#include <string>
 
 TaxData_ON_Sch12::TaxData_ON_Sch12()
     : CTaxData_Form(Form::ON_S12)
 {
-    for (int row = 0; row < RowCount; ++row) {
-        Expense &e = m_rows[row];
-        const std::string n = std::to_string(row + 1);
-        registerField(e.date, ("fld_date_" + n).c_str());
-        registerField(e.supplier, ("fld_SupplierName_" + n).c_str());
-        registerField(e.gstNumber, ("fld_GSTNumber_" + n).c_str());
-        registerField(e.description, ("fld_Desc_" + n).c_str());
-        registerField(e.amount, ("fld_Amount_" + n).c_str());
-    }
+    RenovationExpense::registerRows(*this, m_rows, RowCount);
     registerField(fld_TotalAmount, "fld_TotalAmount");
     registerField(fld_AmtGovAssistant, "fld_AmtGovAssistant");
     registerField(fld_3, "fld_3");
@@ -32,11 +23,6 @@ TaxData_ON_Sch12::TaxData_ON_Sch12()
 
 TaxData_ON_Sch12::~TaxData_ON_Sch12() = default;
 
-int TaxData_ON_Sch12::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_ON_Sch12_tab1>(pages, this, owner);
-}
-
 int TaxData_ON_Sch12::getUIPageMakers(std::vector<PageMaker> &makers)
 {
     return appendProvincialPageMakers<TaxForm_ON_Sch12_tab1>(makers, this);
@@ -44,11 +30,9 @@ int TaxData_ON_Sch12::getUIPageMakers(std::vector<PageMaker> &makers)
 
 int TaxData_ON_Sch12::Calculate()
 {
-    double total = 0.0;
-    for (const Expense &e : m_rows)
-        total += e.amount.value;
-    fld_TotalAmount = total;
-    fld_3 = std::clamp(fld_TotalAmount.value - fld_AmtGovAssistant.value, 0.0, 10000.0);
+    fld_TotalAmount = RenovationExpense::total(m_rows, RowCount);
+    fld_3 = RenovationExpense::eligibleAfterAssistance(
+        fld_TotalAmount.value, fld_AmtGovAssistant.value);
     fld_RenoExpense = std::max(fld_3.value - fld_4.value, 0.0);
     return 0;
 }

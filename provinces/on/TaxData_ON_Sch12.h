@@ -1,10 +1,10 @@
 #pragma once
 
 #include "CBoolField.h"
-#include "CDateField.h"
 #include "CFloatField.h"
 #include "CStringField.h"
 #include "CTaxData_Form.h"
+#include "RenovationExpense.h"
 
 #include <list>
 
@@ -20,21 +20,11 @@ public:
     TaxData_ON_Sch12();
     ~TaxData_ON_Sch12() override;
 
-    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
     int getUIPageMakers(std::vector<PageMaker> &makers) override;
     int Calculate() override;
     void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
 
-    // One renovation expense.
-    struct Expense
-    {
-        CDateField date {0, 0};
-        CStringField supplier {0, "", 40, FileVersion::First};
-        CStringField gstNumber {0, "", 20, FileVersion::First};
-        CStringField description {0, "", 80, FileVersion::First};
-        CFloatField amount {0.0, 0};
-    };
-    Expense m_rows[RowCount];
+    RenovationExpense m_rows[RowCount];
     CFloatField fld_TotalAmount {0.0, 0};
     CFloatField fld_AmtGovAssistant {0.0, 0};
     CFloatField fld_3 {0.0, 3};

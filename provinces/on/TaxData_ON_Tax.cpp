@@ -204,14 +204,6 @@ TaxData_ON_Tax::TaxData_ON_Tax()
 
 TaxData_ON_Tax::~TaxData_ON_Tax() = default;
 
-int TaxData_ON_Tax::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_ON_Tax_tab1,
-        TaxForm_ON_Tax_tab2,
-        TaxForm_ON_Tax_tab3,
-        TaxForm_ON_Tax_tab4>(pages, this, owner);
-}
-
 int TaxData_ON_Tax::getUIPageMakers(std::vector<PageMaker> &makers)
 {
     return appendProvincialPageMakers<TaxForm_ON_Tax_tab1,

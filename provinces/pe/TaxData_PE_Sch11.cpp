@@ -12,11 +12,6 @@ TaxData_PE_Sch11::TaxData_PE_Sch11()
 
 TaxData_PE_Sch11::~TaxData_PE_Sch11() = default;
 
-int TaxData_PE_Sch11::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_PE_Sch11_tab1>(pages, this, owner);
-}
-
 int TaxData_PE_Sch11::getUIPageMakers(std::vector<PageMaker> &makers)
 {
     return appendProvincialPageMakers<TaxForm_PE_Sch11_tab1>(makers, this);

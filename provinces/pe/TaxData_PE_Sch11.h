@@ -12,6 +12,5 @@ public:
     TaxData_PE_Sch11();
     ~TaxData_PE_Sch11() override;
 
-    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
     int getUIPageMakers(std::vector<PageMaker> &makers) override;
 };

@@ -10,25 +10,11 @@
 TaxData_PE_Sch2::TaxData_PE_Sch2()
     : ProvincialSch2Data(Form::PE_S2, Province::PE, PEYear2023)
 {
-    registerField(fld_bSpouseNotResidentInPEI, "fld_bSpouseNotResidentInPEI");
-    registerField(fld_bclaimageamount_notused, "fld_bclaimageamount_notused");
-    registerField(fld_overwrite_5902, "fld_overwrite_5902");
-    registerField(fld_1, "fld_1");
-    registerField(fld_2, "fld_2");
-    registerField(fld_5907, "fld_5907");
-    registerField(fld_4, "fld_4");
-    registerField(fld_5, "fld_5");
-    registerSpouseLines(fld_6, "fld_6");
     setLines(
         {&fld_1, {}, &fld_2, &fld_5907, &fld_4, &fld_5, &fld_6, {5824, 5824269, 5828, 5832, 5829}});
 }
 
 TaxData_PE_Sch2::~TaxData_PE_Sch2() = default;
-
-int TaxData_PE_Sch2::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_PE_Sch2_tab1>(pages, this, owner);
-}
 
 int TaxData_PE_Sch2::getUIPageMakers(std::vector<PageMaker> &makers)
 {

@@ -211,14 +211,6 @@ TaxData_PE_Tax::TaxData_PE_Tax()
 
 TaxData_PE_Tax::~TaxData_PE_Tax() = default;
 
-int TaxData_PE_Tax::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_PE_Tax_tab1,
-        TaxForm_PE_Tax_tab2,
-        TaxForm_PE_Tax_tab3,
-        TaxForm_PE_Tax_tab4>(pages, this, owner);
-}
-
 int TaxData_PE_Tax::getUIPageMakers(std::vector<PageMaker> &makers)
 {
     return appendProvincialPageMakers<TaxForm_PE_Tax_tab1,

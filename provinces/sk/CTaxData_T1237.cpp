@@ -7,43 +7,9 @@
 
 CTaxData_T1237::CTaxData_T1237()
     : CTaxData_Form(Form::T1237)
-{
-    registerField(fld_t1_260, "fld_t1_260");
-    registerField(fld_2, "fld_2");
-    registerField(fld_3, "fld_3");
-    registerField(fld_4, "fld_4");
-    registerField(fld_5, "fld_5");
-    registerField(fld_6, "fld_6");
-    registerField(fld_t1_127, "fld_t1_127");
-    registerField(fld_t1_253, "fld_t1_253");
-    registerField(fld_13, "fld_13");
-    registerField(fld_14, "fld_14");
-    registerField(fld_t1_254, "fld_t1_254");
-    registerField(fld_eligible, "fld_eligible");
-    registerField(fld_taxinc_ex_capgain, "fld_taxinc_ex_capgain");
-    registerField(fld_18, "fld_18");
-    registerField(fld_baseamt, "fld_baseamt");
-    registerField(fld_20, "fld_20");
-    registerField(fld_rate, "fld_rate");
-    registerField(fld_22, "fld_22");
-    registerField(fld_threshold, "fld_threshold");
-    registerField(fld_tax_ex_capgain, "fld_tax_ex_capgain");
-    registerField(fld_25, "fld_25");
-    registerField(fld_26, "fld_26");
-    registerField(fld_27, "fld_27");
-    registerField(fld_28, "fld_28");
-    registerField(fld_adjustedtax, "fld_adjustedtax");
-    registerField(fld_30, "fld_30");
-    registerField(fld_31, "fld_31");
-    registerField(fld_taxcredit, "fld_taxcredit");
-}
+{ }
 
 CTaxData_T1237::~CTaxData_T1237() = default;
-
-int CTaxData_T1237::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_T1237_tab1>(pages, this, owner);
-}
 
 int CTaxData_T1237::getUIPageMakers(std::vector<PageMaker> &makers)
 {

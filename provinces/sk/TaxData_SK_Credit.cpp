@@ -12,20 +12,10 @@
 
 TaxData_SK_Credit::TaxData_SK_Credit()
     : CTaxData_Form(Form::SK479)
+{ }
+
+void TaxData_SK_Credit::registerRows()
 {
-    registerField(fld_t1_236, "fld_t1_236");
-    registerField(fld_spouse_t1_236, "fld_spouse_t1_236");
-    registerField(fld_t1_213, "fld_t1_213");
-    registerField(fld_spouse_t1_213, "fld_spouse_t1_213");
-    registerField(fld_after_t1_213, "fld_after_t1_213");
-    registerField(fld_spouse_after_t1_213, "fld_spouse_after_t1_213");
-    registerField(fld_UCCB, "fld_UCCB");
-    registerField(fld_spouse_UCCB, "fld_spouse_UCCB");
-    registerField(fld_after_UCCB, "fld_after_UCCB");
-    registerField(fld_spouse_after_UCCB, "fld_spouse_after_UCCB");
-    registerField(fld_adjusted_family_income, "fld_adjusted_family_income");
-    registerField(fld_5980, "fld_5980");
-    registerField(fld_credit, "fld_credit");
     for (int k = 0; k < Children; ++k) {
         const std::string number = std::to_string(k + 1);
         Child &child = fld_children[k];
@@ -36,15 +26,9 @@ TaxData_SK_Credit::TaxData_SK_Credit()
         registerField(child.reimbursement, ("fld_reimbursement_" + number).c_str());
         registerField(child.claim, ("fld_claim_child_" + number).c_str());
     }
-    registerField(fld_total_active_benefit, "fld_total_active_benefit");
 }
 
 TaxData_SK_Credit::~TaxData_SK_Credit() = default;
-
-int TaxData_SK_Credit::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_SK_Credit_tab1>(pages, this, owner);
-}
 
 int TaxData_SK_Credit::getUIPageMakers(std::vector<PageMaker> &makers)
 {

@@ -5,6 +5,7 @@
 #include "CIntField.h"
 #include "CStringField.h"
 #include "CTaxData_Form.h"
+#include "RegistrationPoint.h"
 
 #include <list>
 
@@ -20,7 +21,6 @@ public:
     TaxData_SK_Credit();
     ~TaxData_SK_Credit() override;
 
-    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
     int getUIPageMakers(std::vector<PageMaker> &makers) override;
     int Validate(unsigned char purpose, std::list<CString> &messages) override;
     void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
@@ -29,19 +29,24 @@ public:
     void SyncDependantInfo();
     int Calculate01();
 
-    CFloatField fld_t1_236 {0.0, 0};
-    CFloatField fld_spouse_t1_236 {0.0, 0};
-    CFloatField fld_t1_213 {0.0, 0};
-    CFloatField fld_spouse_t1_213 {0.0, 0};
-    CFloatField fld_after_t1_213 {false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_spouse_after_t1_213 {false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_UCCB {0.0, 0};
-    CFloatField fld_spouse_UCCB {0.0, 0};
-    CFloatField fld_after_UCCB {false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_spouse_after_UCCB {false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_adjusted_family_income {false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_5980 {true, 0.0, 59800, false, 0, 3, FileVersion::First};
-    CFloatField fld_credit {0.0, 0};
+    CFloatField fld_t1_236 {this, "fld_t1_236", 0.0, 0};
+    CFloatField fld_spouse_t1_236 {this, "fld_spouse_t1_236", 0.0, 0};
+    CFloatField fld_t1_213 {this, "fld_t1_213", 0.0, 0};
+    CFloatField fld_spouse_t1_213 {this, "fld_spouse_t1_213", 0.0, 0};
+    CFloatField fld_after_t1_213 {
+        this, "fld_after_t1_213", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_spouse_after_t1_213 {
+        this, "fld_spouse_after_t1_213", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_UCCB {this, "fld_UCCB", 0.0, 0};
+    CFloatField fld_spouse_UCCB {this, "fld_spouse_UCCB", 0.0, 0};
+    CFloatField fld_after_UCCB {
+        this, "fld_after_UCCB", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_spouse_after_UCCB {
+        this, "fld_spouse_after_UCCB", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_adjusted_family_income {
+        this, "fld_adjusted_family_income", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_5980 {this, "fld_5980", true, 0.0, 59800, false, 0, 3, FileVersion::First};
+    CFloatField fld_credit {this, "fld_credit", 0.0, 0};
 
     struct Child
     {
@@ -53,10 +58,15 @@ public:
         CFloatField claim {0.0, 0};
     };
     Child fld_children[Children];
+    RegistrationPoint m_rowsHere {[this] {
+        registerRows();
+    }};
 
-    CFloatField fld_total_active_benefit {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_total_active_benefit {
+        this, "fld_total_active_benefit", false, 0.0, 0, true, 0, 0, FileVersion::First};
 
 private:
+    void registerRows();
     // The dependant a child line names, or null for none or a position beyond the list.
     const struct _OneDependantInfoStru *linkedDependant(const Child &child) const;
 };

@@ -9,36 +9,9 @@
 
 TaxData_SK_RC360::TaxData_SK_RC360()
     : CTaxData_Form(Form::RC360)
-{
-    registerField(fld_AmtFromAssess, "fld_AmtFromAssess");
-    registerField(fld_5970, "fld_5970");
-    registerField(fld_5972, "fld_5972");
-    registerField(fld_5971, "fld_5971");
-    registerField(fld_2, "fld_2");
-    registerField(fld_5973, "fld_5973");
-    registerField(fld_5975, "fld_5975");
-    registerField(fld_5974, "fld_5974");
-    registerField(fld_3, "fld_3");
-    registerField(fld_5976, "fld_5976");
-    registerField(fld_5978, "fld_5978");
-    registerField(fld_5977, "fld_5977");
-    registerField(fld_4, "fld_4");
-    registerField(fld_5, "fld_5");
-    registerField(fld_7, "fld_7");
-    registerField(fld_8, "fld_8");
-    registerField(fld_AmtFromSKTax, "fld_AmtFromSKTax");
-    registerField(fld_GradTaxCredit, "fld_GradTaxCredit");
-    registerField(fld_11, "fld_11");
-    registerField(fld_12, "fld_12");
-    registerField(fld_unused, "fld_unused");
-}
+{ }
 
 TaxData_SK_RC360::~TaxData_SK_RC360() = default;
-
-int TaxData_SK_RC360::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_SK_RC360_tab1>(pages, this, owner);
-}
 
 int TaxData_SK_RC360::getUIPageMakers(std::vector<PageMaker> &makers)
 {

@@ -2,11 +2,10 @@
 
 #include "MathUtils.h"
 #include "ProvincialPages.h"
-#include "ProvincialSch11Data.h"
 #include "TaxForm_SK_Sch11_tab1.h"
 
 TaxData_SK_Sch11::TaxData_SK_Sch11()
-    : CTaxData_Form(Form::SK_S11)
+    : ProvincialSch11Form(Form::SK_S11)
 {
     registerField(fld_1, "fld_1");
     registerField(fld_7, "fld_7");
@@ -16,14 +15,10 @@ TaxData_SK_Sch11::TaxData_SK_Sch11()
     registerField(fld_14, "fld_14");
     registerField(fld_15, "fld_15");
     registerField(fld_16, "fld_16");
+    setCarryForwardLines(fld_1, fld_16, nullptr);
 }
 
 TaxData_SK_Sch11::~TaxData_SK_Sch11() = default;
-
-int TaxData_SK_Sch11::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_SK_Sch11_tab1>(pages, this, owner);
-}
 
 int TaxData_SK_Sch11::getUIPageMakers(std::vector<PageMaker> &makers)
 {
@@ -32,25 +27,6 @@ int TaxData_SK_Sch11::getUIPageMakers(std::vector<PageMaker> &makers)
 
 int TaxData_SK_Sch11::Calculate01()
 {
-    const ProvincialSch11Data::CarryForward lines
-        = ProvincialSch11Data::carryForward(fld_1.value, fld_7.value, fld_8.value);
-    fld_1 = lines.opening;
-    fld_9 = lines.room;
-    fld_10 = lines.claimed;
-    fld_14 = lines.available;
-    fld_15 = lines.claimedAgain;
-    fld_16 = lines.carriedForward;
+    writeNumberedLines(*this, carryForward(fld_1.value, fld_7.value, fld_8.value));
     return 0;
 }
-
-bool TaxData_SK_Sch11::ShouldBeImported(unsigned char, ENUMTYPE_PROVINCE)
-{
-    return isPositiveAmount(fld_16.value);
-}
-
-void TaxData_SK_Sch11::ChangeToNewYearData(bool keepAll)
-{
-    ProvincialSch11Data::rollOver(*this, fld_1, fld_16, keepAll);
-}
-
-void TaxData_SK_Sch11::WriteNetfile(unsigned char, NetfileGenObjParamStru &) { }

@@ -4,20 +4,11 @@
 #include "TaxForm_SK_Sch12_tab1.h"
 
 #include <algorithm>
-#include <string>
 
 TaxData_SK_Sch12::TaxData_SK_Sch12()
     : CTaxData_Form(Form::SK_S12)
 {
-    for (int row = 0; row < Rows; ++row) {
-        const std::string number = std::to_string(row + 1);
-        Receipt &receipt = fld_rows[row];
-        registerField(receipt.date, ("fld_date_" + number).c_str());
-        registerField(receipt.supplier, ("fld_SupplierName_" + number).c_str());
-        registerField(receipt.gstNumber, ("fld_GSTNumber_" + number).c_str());
-        registerField(receipt.description, ("fld_Desc_" + number).c_str());
-        registerField(receipt.amount, ("fld_Amount_" + number).c_str());
-    }
+    RenovationExpense::registerRows(*this, fld_rows, Rows);
     registerField(fld_TotalAmount, "fld_TotalAmount");
     registerField(fld_3, "fld_3");
     registerField(fld_4, "fld_4");
@@ -30,11 +21,6 @@ TaxData_SK_Sch12::TaxData_SK_Sch12()
 
 TaxData_SK_Sch12::~TaxData_SK_Sch12() = default;
 
-int TaxData_SK_Sch12::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_SK_Sch12_tab1>(pages, this, owner);
-}
-
 int TaxData_SK_Sch12::getUIPageMakers(std::vector<PageMaker> &makers)
 {
     return appendProvincialPageMakers<TaxForm_SK_Sch12_tab1>(makers, this);
@@ -44,9 +30,7 @@ int TaxData_SK_Sch12::Calculate01()
 {
     constexpr double expenseMaximum = 10000.0;
     constexpr double baseAmount = 1000.0;
-    double total = 0.0;
-    for (const Receipt &receipt : fld_rows)
-        total += receipt.amount.value;
+    const double total = RenovationExpense::total(fld_rows, Rows);
     fld_TotalAmount = std::clamp(total, 0.0, expenseMaximum);
     fld_3 = std::max(fld_TotalAmount.value - baseAmount, 0.0);
     fld_RenoExpense = std::max(fld_3.value - fld_4.value, 0.0);

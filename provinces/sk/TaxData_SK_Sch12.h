@@ -1,10 +1,10 @@
 #pragma once
 
 #include "CBoolField.h"
-#include "CDateField.h"
 #include "CFloatField.h"
 #include "CStringField.h"
 #include "CTaxData_Form.h"
+#include "RenovationExpense.h"
 
 #include <list>
 
@@ -20,22 +20,13 @@ public:
     TaxData_SK_Sch12();
     ~TaxData_SK_Sch12() override;
 
-    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
     int getUIPageMakers(std::vector<PageMaker> &makers) override;
     void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
 
     // Line 1: the receipts, at most 10,000; line 3: less the 1,000 base; line 5: less line 4.
     int Calculate01();
 
-    struct Receipt
-    {
-        CDateField date {0, 0};
-        CStringField supplier {0, "", 40, FileVersion::First};
-        CStringField gstNumber {0, "", 20, FileVersion::First};
-        CStringField description {0, "", 80, FileVersion::First};
-        CFloatField amount {0.0, 0};
-    };
-    Receipt fld_rows[Rows];
+    RenovationExpense fld_rows[Rows];
 
     CFloatField fld_TotalAmount {true, 0.0, 0, true, 0, 0, FileVersion::First};
     CFloatField fld_3 {true, 0.0, 3, true, 0, 0, FileVersion::First};

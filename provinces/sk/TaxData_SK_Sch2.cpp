@@ -7,16 +7,6 @@
 TaxData_SK_Sch2::TaxData_SK_Sch2()
     : ProvincialSch2Data(Form::SK_S2, Province::SK, SKYear2023)
 {
-    registerField(fld_5901, "fld_5901");
-    registerField(fld_bclaimageamount_notused, "fld_bclaimageamount_notused");
-    registerField(fld_overwrite_5902, "fld_overwrite_5902");
-    registerField(fld_5902, "fld_5902");
-    registerField(fld_overwrite_5903, "fld_overwrite_5903");
-    registerField(fld_5903, "fld_5903");
-    registerField(fld_5905, "fld_5905");
-    registerField(fld_5907, "fld_5907");
-    registerField(fld_7, "fld_7");
-    registerSpouseLines(fld_SpTaxInc, "fld_SpTaxInc");
     setLines({&fld_5902,
         {{&fld_5901, 5821}, {&fld_5903, 5822}},
         &fld_5905,
@@ -28,11 +18,6 @@ TaxData_SK_Sch2::TaxData_SK_Sch2()
 }
 
 TaxData_SK_Sch2::~TaxData_SK_Sch2() = default;
-
-int TaxData_SK_Sch2::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_SK_Sch2_tab1>(pages, this, owner);
-}
 
 int TaxData_SK_Sch2::getUIPageMakers(std::vector<PageMaker> &makers)
 {

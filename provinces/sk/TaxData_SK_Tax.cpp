@@ -157,12 +157,6 @@ TaxData_SK_Tax::TaxData_SK_Tax()
 
 TaxData_SK_Tax::~TaxData_SK_Tax() = default;
 
-int TaxData_SK_Tax::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_SK_Tax_tab1, TaxForm_SK_Tax_tab2, TaxForm_SK_Tax_tab3>(
-        pages, this, owner);
-}
-
 int TaxData_SK_Tax::getUIPageMakers(std::vector<PageMaker> &makers)
 {
     return appendProvincialPageMakers<TaxForm_SK_Tax_tab1,

@@ -8,28 +8,9 @@
 
 TaxData_T1279::TaxData_T1279()
     : CTaxData_Form(Form::T1279)
-{
-    registerField(fld_unused_credit, "fld_unused_credit");
-    registerField(fld_ElgbleAmt, "fld_ElgbleAmt");
-    registerField(fld_63600, "fld_63600");
-    registerField(fld_CreditAvail, "fld_CreditAvail");
-    registerField(fld_TaxFromSK428, "fld_TaxFromSK428");
-    registerField(fld_CurClaim, "fld_CurClaim");
-    registerField(fld_CreditAvail_1, "fld_CreditAvail_1");
-    registerField(fld_CurClaim_1, "fld_CurClaim_1");
-    registerField(fld_total_unused_credit, "fld_total_unused_credit");
-    registerField(fld_63601, "fld_63601");
-    registerField(fld_63602, "fld_63602");
-    registerField(fld_63603, "fld_63603");
-    registerField(fld_CertDate, "fld_CertDate");
-}
+{ }
 
 TaxData_T1279::~TaxData_T1279() = default;
-
-int TaxData_T1279::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_T1279_tab1>(pages, this, owner);
-}
 
 int TaxData_T1279::getUIPageMakers(std::vector<PageMaker> &makers)
 {

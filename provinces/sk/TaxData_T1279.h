@@ -17,23 +17,27 @@ public:
     TaxData_T1279();
     ~TaxData_T1279() override;
 
-    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
     int getUIPageMakers(std::vector<PageMaker> &makers) override;
     void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
 
     int Calculate01();
 
-    CFloatField fld_unused_credit {0.0, 0};
-    CFloatField fld_ElgbleAmt {0.0, 0};
-    CFloatField fld_63600 {false, 0.0, 63600, true, 0, 0, FileVersion::First};
-    CFloatField fld_CreditAvail {false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_TaxFromSK428 {false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_CurClaim {false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_CreditAvail_1 {false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_CurClaim_1 {false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_total_unused_credit {false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_63601 {0.0, 63601};
-    CFloatField fld_63602 {0.0, 63602};
-    CFloatField fld_63603 {0.0, 63603};
-    CDateField fld_CertDate {0, 0};
+    CFloatField fld_unused_credit {this, "fld_unused_credit", 0.0, 0};
+    CFloatField fld_ElgbleAmt {this, "fld_ElgbleAmt", 0.0, 0};
+    CFloatField fld_63600 {this, "fld_63600", false, 0.0, 63600, true, 0, 0, FileVersion::First};
+    CFloatField fld_CreditAvail {
+        this, "fld_CreditAvail", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_TaxFromSK428 {
+        this, "fld_TaxFromSK428", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_CurClaim {this, "fld_CurClaim", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_CreditAvail_1 {
+        this, "fld_CreditAvail_1", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_CurClaim_1 {
+        this, "fld_CurClaim_1", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_total_unused_credit {
+        this, "fld_total_unused_credit", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_63601 {this, "fld_63601", 0.0, 63601};
+    CFloatField fld_63602 {this, "fld_63602", 0.0, 63602};
+    CFloatField fld_63603 {this, "fld_63603", 0.0, 63603};
+    CDateField fld_CertDate {this, "fld_CertDate", 0, 0};
 };

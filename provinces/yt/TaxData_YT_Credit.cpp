@@ -6,21 +6,9 @@
 
 TaxData_YT_Credit::TaxData_YT_Credit()
     : CTaxData_Form(Form::YT479)
-{
-    registerField(fld_63800, "fld_63800");
-    registerField(fld_63800_credit, "fld_63800_credit");
-    registerField(fld_63840, "fld_63840");
-    registerField(fld_63855, "fld_63855");
-    registerField(fld_63856, "fld_63856");
-    registerField(fld_YT_credit, "fld_YT_credit");
-}
+{ }
 
 TaxData_YT_Credit::~TaxData_YT_Credit() = default;
-
-int TaxData_YT_Credit::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_YT_Credit_tab1>(pages, this, owner);
-}
 
 int TaxData_YT_Credit::getUIPageMakers(std::vector<PageMaker> &makers)
 {

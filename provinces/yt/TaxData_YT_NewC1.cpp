@@ -5,20 +5,9 @@
 
 TaxData_YT_NewC1::TaxData_YT_NewC1()
     : CTaxData_Form(Form::YT432)
-{
-    registerField(fld_F429Sch1, "fld_F429Sch1");
-    registerField(fld_441, "fld_441");
-    registerField(fld_line74_YT428, "fld_line74_YT428");
-    registerField(fld_toF63860, "fld_toF63860");
-    registerField(fld_432, "fld_432");
-}
+{ }
 
 TaxData_YT_NewC1::~TaxData_YT_NewC1() = default;
-
-int TaxData_YT_NewC1::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_YT_NewC1_tab1>(pages, this, owner);
-}
 
 int TaxData_YT_NewC1::getUIPageMakers(std::vector<PageMaker> &makers)
 {

@@ -17,7 +17,6 @@ public:
     TaxData_YT_NewC1();
     ~TaxData_YT_NewC1() override;
 
-    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
     int getUIPageMakers(std::vector<PageMaker> &makers) override;
     // The First Nations lines reach the barcode through the T1.
     void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
@@ -27,11 +26,11 @@ public:
     int CalculateFirstNationTax();
     double getLine441WithoutT691() const;
 
-    CFloatField fld_F429Sch1 {0.0, 0};
-    CFloatField fld_441 {0.0, 441};
-    CFloatField fld_line74_YT428 {0.0, 0};
-    CFloatField fld_toF63860 {0.0, 0};
-    CFloatField fld_432 {0.0, 432};
+    CFloatField fld_F429Sch1 {this, "fld_F429Sch1", 0.0, 0};
+    CFloatField fld_441 {this, "fld_441", 0.0, 441};
+    CFloatField fld_line74_YT428 {this, "fld_line74_YT428", 0.0, 0};
+    CFloatField fld_toF63860 {this, "fld_toF63860", 0.0, 0};
+    CFloatField fld_432 {this, "fld_432", 0.0, 432};
 
     double m_dF429WithoutT691 = 0.0;
     bool m_bOnSettlementLand = false;

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "CFloatField.h"
-#include "CTaxData_Form.h"
+#include "ProvincialSch11Form.h"
 
 #include <list>
 
 // YT(S11): Yukon tuition and education amounts: what the student claims (YT428 line 58560), what
 // goes to a supporting person (line 59200) and what is carried forward. The manager fills lines
 // 2, 3, 6 and 7 before Calculate01.
-class TaxData_YT_Sch11 : public CTaxData_Form
+class TaxData_YT_Sch11 : public ProvincialSch11Form
 {
     Q_OBJECT
 
@@ -16,13 +16,7 @@ public:
     TaxData_YT_Sch11();
     ~TaxData_YT_Sch11() override;
 
-    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
     int getUIPageMakers(std::vector<PageMaker> &makers) override;
-    // Kept by the prior-year import only while something is carried forward.
-    bool ShouldBeImported(unsigned char purpose, ENUMTYPE_PROVINCE province) override;
-    // The amount carried forward opens the next year on line 1.
-    void ChangeToNewYearData(bool keepAll) override;
-    void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
 
     int Calculate01();
 

@@ -20,30 +20,17 @@ double TaxData_YT_Sch14::AssetRow::calculate()
 TaxData_YT_Sch14::TaxData_YT_Sch14()
     : CTaxData_Form(Form::YT_S14)
 {
-    registerField(fld_b63790, "fld_b63790");
-    for (int i = 0; i < AssetRows; ++i)
-        registerRow(m_mining[i], "fld_ming_", i + 1);
-    registerField(fld_mining_sum, "fld_mining_sum");
-    registerField(fld_mining_adjfactor, "fld_mining_adjfactor");
-    registerField(fld_mining_line3, "fld_mining_line3");
-    registerField(fld_mining_ptnr, "fld_mining_ptnr");
-    registerField(fld_mining_egbl, "fld_mining_egbl");
-    registerField(fld_mining_rebatefactor, "fld_mining_rebatefactor");
-    registerField(fld_F63856, "fld_F63856");
-    for (int i = 0; i < AssetRows; ++i)
-        registerRow(m_general[i], "fld_asset_", i + 1);
-    registerField(fld_asset_sum, "fld_asset_sum");
-    registerField(fld_asset_ptnr, "fld_asset_ptnr");
-    registerField(fld_asset_totalegbl, "fld_asset_totalegbl");
-    registerField(fld_mining_egbl1, "fld_mining_egbl1");
-    registerField(fld_asset_netegbl, "fld_asset_netegbl");
-    registerField(fld_asset_rebatefactor, "fld_asset_rebatefactor");
-    registerField(fld_F63855, "fld_F63855");
     fld_mining_rebatefactor.setNDecimalsToSave(FactorDecimals);
     fld_asset_rebatefactor.setNDecimalsToSave(FactorDecimals);
 }
 
 TaxData_YT_Sch14::~TaxData_YT_Sch14() = default;
+
+void TaxData_YT_Sch14::registerRows(AssetRow (&rows)[AssetRows], const char *prefix)
+{
+    for (int i = 0; i < AssetRows; ++i)
+        registerRow(rows[i], prefix, i + 1);
+}
 
 void TaxData_YT_Sch14::registerRow(AssetRow &row, const char *prefix, int number)
 {
@@ -57,11 +44,6 @@ void TaxData_YT_Sch14::registerRow(AssetRow &row, const char *prefix, int number
         {&row.c7, "c7"}};
     for (const auto &[field, part] : columns)
         registerField(*field, (prefix + std::string(part) + end).c_str());
-}
-
-int TaxData_YT_Sch14::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_YT_Sch14_tab1, TaxForm_YT_Sch14_tab2>(pages, this, owner);
 }
 
 int TaxData_YT_Sch14::getUIPageMakers(std::vector<PageMaker> &makers)

@@ -4,6 +4,7 @@
 #include "CIntField.h"
 #include "CStringField.h"
 #include "CTaxData_Form.h"
+#include "RegistrationPoint.h"
 
 #include <list>
 
@@ -37,7 +38,6 @@ public:
     TaxData_YT_Sch14();
     ~TaxData_YT_Sch14() override;
 
-    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
     int getUIPageMakers(std::vector<PageMaker> &makers) override;
     int Validate(unsigned char purpose, std::list<CString> &messages) override;
     void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
@@ -45,25 +45,38 @@ public:
     int Calculate01();
 
     // -1 not answered, 0 the first answer (yes), 1 the second (no).
-    CIntField fld_b63790 {63790, -1, 0, 1, FileVersion::First};
+    CIntField fld_b63790 {this, "fld_b63790", 63790, -1, 0, 1, FileVersion::First};
     AssetRow m_mining[AssetRows];
-    CFloatField fld_mining_sum {false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_mining_adjfactor {0.0, 0};
-    CFloatField fld_mining_line3 {false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_mining_ptnr {0.0, 0};
-    CFloatField fld_mining_egbl {false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_mining_rebatefactor {0.0, 0};
-    CFloatField fld_F63856 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    RegistrationPoint m_miningRowsHere {[this] {
+        registerRows(m_mining, "fld_ming_");
+    }};
+    CFloatField fld_mining_sum {
+        this, "fld_mining_sum", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_mining_adjfactor {this, "fld_mining_adjfactor", 0.0, 0};
+    CFloatField fld_mining_line3 {
+        this, "fld_mining_line3", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_mining_ptnr {this, "fld_mining_ptnr", 0.0, 0};
+    CFloatField fld_mining_egbl {
+        this, "fld_mining_egbl", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_mining_rebatefactor {this, "fld_mining_rebatefactor", 0.0, 0};
+    CFloatField fld_F63856 {this, "fld_F63856", false, 0.0, 0, true, 0, 0, FileVersion::First};
     AssetRow m_general[AssetRows];
-    CFloatField fld_asset_sum {false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_asset_ptnr {0.0, 0};
-    CFloatField fld_asset_totalegbl {false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_mining_egbl1 {0.0, 0};
-    CFloatField fld_asset_netegbl {false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_asset_rebatefactor {0.0, 0};
-    CFloatField fld_F63855 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    RegistrationPoint m_generalRowsHere {[this] {
+        registerRows(m_general, "fld_asset_");
+    }};
+    CFloatField fld_asset_sum {
+        this, "fld_asset_sum", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_asset_ptnr {this, "fld_asset_ptnr", 0.0, 0};
+    CFloatField fld_asset_totalegbl {
+        this, "fld_asset_totalegbl", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_mining_egbl1 {this, "fld_mining_egbl1", 0.0, 0};
+    CFloatField fld_asset_netegbl {
+        this, "fld_asset_netegbl", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_asset_rebatefactor {this, "fld_asset_rebatefactor", 0.0, 0};
+    CFloatField fld_F63855 {this, "fld_F63855", false, 0.0, 0, true, 0, 0, FileVersion::First};
 
 private:
+    void registerRows(AssetRow (&rows)[AssetRows], const char *prefix);
     void registerRow(AssetRow &row, const char *prefix, int number);
     bool isYukon() const;
 };

@@ -7,14 +7,6 @@
 TaxData_YT_Sch2::TaxData_YT_Sch2()
     : ProvincialSch2Data(Form::YT_S2, Province::YT, YTYear2023)
 {
-    registerField(fld_overwrite_5902, "fld_overwrite_5902");
-    registerField(fld_5902, "fld_5902");
-    registerField(fld_5904, "fld_5904");
-    registerField(fld_5905, "fld_5905");
-    registerField(fld_5907, "fld_5907");
-    registerField(fld_5909, "fld_5909");
-    registerField(fld_SubTotal, "fld_SubTotal");
-    registerSpouseLines(fld_SpTaxInc, "fld_SpTaxInc");
     setLines({&fld_5902,
         {{&fld_5904, 5825}},
         &fld_5905,
@@ -26,11 +18,6 @@ TaxData_YT_Sch2::TaxData_YT_Sch2()
 }
 
 TaxData_YT_Sch2::~TaxData_YT_Sch2() = default;
-
-int TaxData_YT_Sch2::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_YT_Sch2_tab1>(pages, this, owner);
-}
 
 int TaxData_YT_Sch2::getUIPageMakers(std::vector<PageMaker> &makers)
 {

@@ -17,14 +17,19 @@ public:
     TaxData_YT_Sch2();
     ~TaxData_YT_Sch2() override;
 
-    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
     int getUIPageMakers(std::vector<PageMaker> &makers) override;
 
-    CFloatField fld_5902 {true, 0.0, 59020, false, 0, 1, FileVersion::First};
-    CFloatField fld_5904 {true, 0.0, 59040, false, 0, 1, FileVersion::First};
-    CFloatField fld_5905 {true, 0.0, 59050, false, 0, 1, FileVersion::First};
-    CFloatField fld_5907 {true, 0.0, 59070, false, 0, 1, FileVersion::First};
-    CFloatField fld_5909 {true, 0.0, 59090, false, 0, 1, FileVersion::First};
-    CFloatField fld_SubTotal {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    RegistrationPoint m_typedAgeFlagHere {[this] {
+        registerTypedAgeFlag();
+    }};
+    CFloatField fld_5902 {this, "fld_5902", true, 0.0, 59020, false, 0, 1, FileVersion::First};
+    CFloatField fld_5904 {this, "fld_5904", true, 0.0, 59040, false, 0, 1, FileVersion::First};
+    CFloatField fld_5905 {this, "fld_5905", true, 0.0, 59050, false, 0, 1, FileVersion::First};
+    CFloatField fld_5907 {this, "fld_5907", true, 0.0, 59070, false, 0, 1, FileVersion::First};
+    CFloatField fld_5909 {this, "fld_5909", true, 0.0, 59090, false, 0, 1, FileVersion::First};
+    CFloatField fld_SubTotal {this, "fld_SubTotal", false, 0.0, 0, true, 0, 0, FileVersion::First};
     CFloatField fld_SpTaxInc {0.0, 0};
+    RegistrationPoint m_spouseLinesHere {[this] {
+        registerSpouseLines(fld_SpTaxInc, "fld_SpTaxInc");
+    }};
 };

@@ -7,29 +7,9 @@
 
 TaxData_YT_T1232::TaxData_YT_T1232()
     : CTaxData_Form(Form::T1232)
-{
-    registerField(fld_name, "fld_name");
-    registerField(fld_SIN, "fld_SIN");
-    registerField(fld_addr, "fld_addr");
-    registerField(fld_year, "fld_year");
-    registerField(fld_totalexp, "fld_totalexp");
-    registerField(fld_line2, "fld_line2");
-    registerField(fld_line2_a, "fld_line2_a");
-    registerField(fld_line3, "fld_line3");
-    registerField(fld_line3_a, "fld_line3_a");
-    registerField(fld_line4, "fld_line4");
-    registerField(fld_line5, "fld_line5");
-    registerField(fld_line6, "fld_line6");
-    registerField(fld_line7, "fld_line7");
-    registerField(fld_line8, "fld_line8");
-}
+{ }
 
 TaxData_YT_T1232::~TaxData_YT_T1232() = default;
-
-int TaxData_YT_T1232::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_YT_T1232_tab1>(pages, this, owner);
-}
 
 int TaxData_YT_T1232::getUIPageMakers(std::vector<PageMaker> &makers)
 {

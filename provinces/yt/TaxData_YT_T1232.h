@@ -17,25 +17,24 @@ public:
     TaxData_YT_T1232();
     ~TaxData_YT_T1232() override;
 
-    int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
     int getUIPageMakers(std::vector<PageMaker> &makers) override;
     int Validate(unsigned char purpose, std::list<CString> &messages) override;
     void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
 
     int Calculate01();
 
-    CStringField fld_name {0, "", 80, FileVersion::First};
-    CStringField fld_SIN {0, "", 12, FileVersion::First};
-    CStringField fld_addr {0, "", 120, FileVersion::First};
-    CStringField fld_year {0, "", 10, FileVersion::First};
-    CFloatField fld_totalexp {0.0, 0};
-    CFloatField fld_line2 {true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_line2_a {0.0, 0};
-    CFloatField fld_line3 {true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_line3_a {0.0, 0};
-    CFloatField fld_line4 {true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_line5 {0.0, 0};
-    CFloatField fld_line6 {0.0, 0};
-    CFloatField fld_line7 {true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_line8 {true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CStringField fld_name {this, "fld_name", 0, "", 80, FileVersion::First};
+    CStringField fld_SIN {this, "fld_SIN", 0, "", 12, FileVersion::First};
+    CStringField fld_addr {this, "fld_addr", 0, "", 120, FileVersion::First};
+    CStringField fld_year {this, "fld_year", 0, "", 10, FileVersion::First};
+    CFloatField fld_totalexp {this, "fld_totalexp", 0.0, 0};
+    CFloatField fld_line2 {this, "fld_line2", true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_line2_a {this, "fld_line2_a", 0.0, 0};
+    CFloatField fld_line3 {this, "fld_line3", true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_line3_a {this, "fld_line3_a", 0.0, 0};
+    CFloatField fld_line4 {this, "fld_line4", true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_line5 {this, "fld_line5", 0.0, 0};
+    CFloatField fld_line6 {this, "fld_line6", 0.0, 0};
+    CFloatField fld_line7 {this, "fld_line7", true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_line8 {this, "fld_line8", true, 0.0, 0, true, 0, 0, FileVersion::First};
 };

@@ -128,12 +128,6 @@ TaxData_YT_Tax::TaxData_YT_Tax()
 
 TaxData_YT_Tax::~TaxData_YT_Tax() = default;
 
-int TaxData_YT_Tax::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
-{
-    return appendProvincialPages<TaxForm_YT_Tax_tab1, TaxForm_YT_Tax_tab2, TaxForm_YT_Tax_tab3>(
-        pages, this, owner);
-}
-
 int TaxData_YT_Tax::getUIPageMakers(std::vector<PageMaker> &makers)
 {
     return appendProvincialPageMakers<TaxForm_YT_Tax_tab1,

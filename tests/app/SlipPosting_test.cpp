@@ -405,7 +405,7 @@ TEST(SlipPosting, business_statements_post_by_kind)
     Person p;
     auto &rental = p.form<TaxData_T776New>(12);
     // Property taxes of 1200 and no rents: a rental loss (line 9946) of 1200.
-    rental.fld_expense_9 = 1200;
+    rental.expenseRow(9).expense = 1200;
     auto &business
         = dynamic_cast<TaxData_T2125_New &>(*p.data.NewFormDataItem(125, 0, true, 0, true)->data);
     business.fld_IsBusiOrProf = 0;
@@ -535,11 +535,11 @@ TEST(SlipPosting, fishing_income_on_a_t4_is_kept_apart)
     Person p;
     auto &issued
         = dynamic_cast<TaxData_T2121New &>(*p.data.NewFormDataItem(51, 0, true, 0, true)->data);
-    issued.fld_inc_1 = 4000;
+    issued.fld_inc_rows.row(1).amount = 4000;
     issued.fld_ws_T4SlipIssued = 1;
     auto &other
         = dynamic_cast<TaxData_T2121New &>(*p.data.NewFormDataItem(51, 0, true, 0, true)->data);
-    other.fld_inc_1 = 1500;
+    other.fld_inc_rows.row(1).amount = 1500;
     p.step1();
     EXPECT_NEAR(p.t1->fld_143.value, 5500, 0.001);
     EXPECT_NEAR(p.t1->m_dFishingIncomeOnT4, 4000, 0.001);

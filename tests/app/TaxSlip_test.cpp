@@ -197,9 +197,9 @@ TEST(TaxSlipT2202Sessions, five_sessions_keep_four_and_copy_them)
     EXPECT_EQ(slip->m_sessionCount, 4);
     TaxData_Slip_T2202 t2202;
     EXPECT_EQ(slip->copyToSlipData(&t2202), 0);
-    EXPECT_EQ(t2202.box_From_4.value, CString("2023-04"));
+    EXPECT_EQ(t2202.box_session_rows.row(4).from.value, CString("2023-04"));
     EXPECT_EQ(t2202.box_course.value, CString("Physics"));
-    EXPECT_DOUBLE_EQ(t2202.box_Fee_4.value, 1000.0);
+    EXPECT_DOUBLE_EQ(t2202.box_session_rows.row(4).fees.value, 1000.0);
     CString html;
     slip->toHtml(html, 1);
     EXPECT_EQ(html.toQString().count("Session: "), 4);

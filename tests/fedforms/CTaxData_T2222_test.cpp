@@ -146,9 +146,9 @@ TEST(CTaxData_T2222, chart_a_totals_each_individuals_three_claimants)
     form.fld_indv_rows.row(1).indv1_amt = 50;
     form.fld_indv_rows.row(3).indv1_amt = 25;
     form.Calculate01();
-    EXPECT_NEAR(form.fld_indv1_total_4.value, 600, cent);
-    EXPECT_NEAR(form.fld_indv1_total_1.value, 75, cent);
-    EXPECT_NEAR(form.fld_indv1_total_2.value, 0, cent);
+    EXPECT_NEAR(form.fld_indv_total_rows.row(4).total.value, 600, cent);
+    EXPECT_NEAR(form.fld_indv_total_rows.row(1).total.value, 75, cent);
+    EXPECT_NEAR(form.fld_indv_total_rows.row(2).total.value, 0, cent);
     // Chart A does not enter the deductions.
     EXPECT_NEAR(form.fld_Total_Deduction.value, 0, cent);
 }

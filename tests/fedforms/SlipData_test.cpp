@@ -1168,11 +1168,11 @@ TEST(TaxData_Slip_T2202, totals_every_period_as_entered)
     slip.Calculate02();
     EXPECT_DOUBLE_EQ(slip.box_TotalFee.value, 0.0);
 
-    slip.box_MonthPT_1 = 8.0;
-    slip.box_MonthPT_3 = 8.0;
-    slip.box_MonthFT_1 = 2.0;
-    slip.box_Fee_1 = 1200.0;
-    slip.box_Fee_3 = -200.0;
+    slip.box_session_rows.row(1).partTimeMonths = 8.0;
+    slip.box_session_rows.row(3).partTimeMonths = 8.0;
+    slip.box_session_rows.row(1).fullTimeMonths = 2.0;
+    slip.box_session_rows.row(1).fees = 1200.0;
+    slip.box_session_rows.row(3).fees = -200.0;
     slip.Calculate02();
     EXPECT_DOUBLE_EQ(slip.box_TotalMonthPT.value, 16.0); // no cap at 12
     EXPECT_DOUBLE_EQ(slip.box_TotalMonthFT.value, 2.0);
@@ -1192,8 +1192,8 @@ TEST(TaxData_TaxNote, is_a_form_of_id_0_whose_total_adds_every_row)
     EXPECT_EQ(keyIndex(note, "box_15"), 31);
     EXPECT_EQ(keyIndex(note, "box_16"), 32);
 
-    note.box_1 = 10.50;
-    note.box_15 = -3.25;
+    note.box_rows.row(1).amount = 10.50;
+    note.box_rows.row(15).amount = -3.25;
     note.Calculate02();
     EXPECT_DOUBLE_EQ(note.box_16.value, 7.25);
 

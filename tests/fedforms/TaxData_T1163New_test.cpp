@@ -253,7 +253,7 @@ TEST_F(T1163, income_and_expense_totals_run_down_to_line_9946)
     farm.fld_9760 = 400;
     farm.fld_9938 = 100;
     farm.fld_9896 = 50;
-    farm.fld_9896_12 = 50;
+    farm.fld_9896_rows.row(12).amount = 50;
     farm.fld_9940 = 1000;
     farm.fld_9941 = 200;
     farm.fld_9942 = 300;

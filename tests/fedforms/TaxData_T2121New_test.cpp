@@ -47,7 +47,7 @@ struct T2121 : ::testing::Test
 TEST_F(T2121, gross_income_shows_on_amount_4a_and_net_income_follows)
 {
     // Gross 1000, boat repairs (4B) 100: line 9369 = 900.
-    fishing.fld_inc_1 = 1000;
+    fishing.fld_inc_rows.row(1).amount = 1000;
     fishing.fld_exp_14_a = 100;
     fishing.Calculate01();
     EXPECT_DOUBLE_EQ(fishing.fld_inc_a.value, 1000);
@@ -59,7 +59,7 @@ TEST_F(T2121, gross_income_shows_on_amount_4a_and_net_income_follows)
 
 TEST_F(T2121, a_loss_passes_through_to_line_9946)
 {
-    fishing.fld_inc_1 = 100;
+    fishing.fld_inc_rows.row(1).amount = 100;
     fishing.fld_exp_14_a = 300;
     fishing.Calculate01();
     for (const CFloatField *line : {&fishing.fld_9369,
@@ -94,7 +94,8 @@ TEST_F(T2121, repairs_deductions_and_cca_reach_their_totals)
     EXPECT_DOUBLE_EQ(fishing.fld_deduct_partnership_6.value, 15);
     EXPECT_DOUBLE_EQ(fishing.fld_9943.value, 15);
     EXPECT_DOUBLE_EQ(fishing.fld_exp_17.value, 500);
-    EXPECT_DOUBLE_EQ(fishing.fld_exp_9.value, 40);
+    EXPECT_DOUBLE_EQ(
+        fishing.fld_exp_rows.row(TaxData_T2121New::kMotorVehicleLine).amount.value, 40);
     // 45 + 40 + 500.
     EXPECT_DOUBLE_EQ(fishing.fld_b.value, 585);
     EXPECT_DOUBLE_EQ(fishing.vehicle(3).ceilingBase.value, 36000);
@@ -102,7 +103,7 @@ TEST_F(T2121, repairs_deductions_and_cca_reach_their_totals)
 
 TEST_F(T2121, percentages_are_bounded_and_partners_share_line_9369)
 {
-    fishing.fld_inc_1 = 1000;
+    fishing.fld_inc_rows.row(1).amount = 1000;
     fishing.fld_percentowner = 150;
     fishing.fld_coowner_rows.row(1).percent = -5;
     fishing.fld_coowner_rows.row(2).percent = 120;
@@ -129,8 +130,8 @@ TEST_F(T2121, the_epop_total_is_calculated)
 
 TEST_F(T2121, home_expenses_wait_for_a_profit)
 {
-    fishing.fld_inc_1 = 100;
-    fishing.fld_exp_1 = 300;
+    fishing.fld_inc_rows.row(1).amount = 100;
+    fishing.fld_exp_rows.row(1).amount = 300;
     fishing.fld_usehome_1 = 3000;
     fishing.Calculate01();
     EXPECT_DOUBLE_EQ(fishing.fld_9945.value, 0);

@@ -413,8 +413,8 @@ TEST_F(T2125, a_complete_statement_passes_and_each_fault_has_its_message)
     business.fld_businessname = "ABCDEFGHIJKLMNOPQRSTUVWX";
     EXPECT_TRUE(messages().empty());
     business.fld_websites = 2.9;
-    business.fld_http_1 = "https://a.example";
-    business.fld_http_2 = "https://b.example";
+    business.fld_http_rows.row(1).address = "https://a.example";
+    business.fld_http_rows.row(2).address = "https://b.example";
     EXPECT_TRUE(messages().empty());
     business.fld_websites = 0;
     EXPECT_TRUE(says("Income-related website count is entered incorrectly."));

@@ -80,17 +80,17 @@ TEST_F(T776, gross_rents_expenses_and_personal_portions_make_line_9369)
     rental.fld_property_rows.row(1).income = 6000;
     rental.fld_property_rows.row(2).income = 2000;
     rental.fld_property_other_income = 500;
-    rental.fld_expense_2 = 1000;
-    rental.fld_expense_7 = 3000;
+    rental.expenseRow(2).expense = 1000;
+    rental.expenseRow(7).expense = 3000;
     rental.fld_pportion_usepercent.value = 1;
     rental.fld_pportion_percent = 25;
     rental.Calculate01();
     EXPECT_DOUBLE_EQ(rental.fld_property_rent.value, 8000);
     EXPECT_DOUBLE_EQ(rental.fld_property_total_income.value, 8500);
-    EXPECT_DOUBLE_EQ(rental.fld_personalexp_2.value, 250);
-    EXPECT_DOUBLE_EQ(rental.fld_personalexp_7.value, 750);
-    EXPECT_DOUBLE_EQ(rental.fld_expense_14.value, 4000);
-    EXPECT_DOUBLE_EQ(rental.fld_personalexp_14.value, 1000);
+    EXPECT_DOUBLE_EQ(rental.expenseRow(2).personal.value, 250);
+    EXPECT_DOUBLE_EQ(rental.expenseRow(7).personal.value, 750);
+    EXPECT_DOUBLE_EQ(rental.expenseRow(14).expense.value, 4000);
+    EXPECT_DOUBLE_EQ(rental.expenseRow(14).personal.value, 1000);
     EXPECT_DOUBLE_EQ(rental.fld_b.value, 3000);
     EXPECT_DOUBLE_EQ(rental.fld_9369.value, 5500);
     EXPECT_DOUBLE_EQ(rental.fld_9946.value, 5500);
@@ -106,12 +106,12 @@ TEST_F(T776, a_use_percentage_is_bounded_and_negative_rents_never_make_8299_nega
     };
     for (const Case &c : {Case {150, 100, 400}, Case {-5, 0, 0}}) {
         rental.fld_property_rows.row(1).income = -300;
-        rental.fld_expense_1 = 400;
+        rental.expenseRow(1).expense = 400;
         rental.fld_pportion_usepercent.value = 1;
         rental.fld_pportion_percent = c.entered;
         rental.Calculate01();
         EXPECT_DOUBLE_EQ(rental.fld_pportion_percent.value, c.bounded) << c.entered;
-        EXPECT_DOUBLE_EQ(rental.fld_personalexp_1.value, c.personal) << c.entered;
+        EXPECT_DOUBLE_EQ(rental.expenseRow(1).personal.value, c.personal) << c.entered;
         EXPECT_DOUBLE_EQ(rental.fld_property_rent.value, -300);
         EXPECT_DOUBLE_EQ(rental.fld_property_total_income.value, 0);
     }
@@ -144,7 +144,7 @@ TEST_F(T776, cca_may_not_create_or_increase_a_loss)
             statement.row(1).claim = c.enteredClaim;
         }
         statement.fld_property_rows.row(1).income = c.rent;
-        statement.fld_expense_3 = c.expenses;
+        statement.expenseRow(3).expense = c.expenses;
         statement.Calculate01();
         EXPECT_DOUBLE_EQ(statement.fld_a_cca.value, c.enteredClaim > 0 ? c.enteredClaim : 1000);
         EXPECT_DOUBLE_EQ(statement.fld_9936.value, c.line9936) << c.rent;
@@ -406,8 +406,8 @@ TEST_F(T776, a_filled_statement_writes_its_31_lines_under_their_codes)
     rental.WriteFreeData(Purpose::Netfile, param);
     EXPECT_EQ(lines.size(), 31u);
     EXPECT_DOUBLE_EQ(lines[8141].m_dValue, rental.fld_property_rent.value);
-    EXPECT_DOUBLE_EQ(lines[9281].m_dValue, rental.fld_expense_12.value);
-    EXPECT_DOUBLE_EQ(lines[9270].m_dValue, rental.fld_expense_13.value);
-    EXPECT_DOUBLE_EQ(lines[9949].m_dValue, rental.fld_personalexp_14.value);
+    EXPECT_DOUBLE_EQ(lines[9281].m_dValue, rental.expenseRow(12).expense.value);
+    EXPECT_DOUBLE_EQ(lines[9270].m_dValue, rental.expenseRow(13).expense.value);
+    EXPECT_DOUBLE_EQ(lines[9949].m_dValue, rental.expenseRow(14).personal.value);
     EXPECT_DOUBLE_EQ(lines[9924].m_dValue, rental.fld_9924.value);
 }

@@ -24,7 +24,7 @@ void calculate(TaxData_T2121New &fishing)
 TEST(TaxForm_T2121New_tab2, net_income_follows_the_expenses_typed)
 {
     PageHarness<TaxForm_T2121New_tab2, TaxData_T2121New> expenses(2);
-    expenses.form.fld_inc_1 = 1000;
+    expenses.form.fld_inc_rows.row(1).amount = 1000;
     expenses.type("fld_exp_1", "100");
     expenses.recalculate(calculate);
     EXPECT_DOUBLE_EQ(shownAmount(expenses.amount("fld_8299_1")), 1000);
@@ -33,7 +33,7 @@ TEST(TaxForm_T2121New_tab2, net_income_follows_the_expenses_typed)
     EXPECT_DOUBLE_EQ(shownAmount(expenses.amount("fld_9369")), 900);
 
     // Gross 100 with 4B of 300: a loss of 200 all the way down.
-    expenses.form.fld_inc_1 = 100;
+    expenses.form.fld_inc_rows.row(1).amount = 100;
     expenses.type("fld_exp_1", "300");
     expenses.recalculate(calculate);
     for (const char *key :
@@ -96,7 +96,7 @@ TEST(TaxForm_T2121New_tab3, home_use_subtotals_are_the_calculation_and_take_no_t
 TEST(TaxForm_T2121New_tab3, amounts_the_calculation_writes_take_typing_only_over_their_boxes)
 {
     PageHarness<TaxForm_T2121New_tab3, TaxData_T2121New> home(3);
-    home.form.fld_inc_1 = 2000;
+    home.form.fld_inc_rows.row(1).amount = 2000;
     home.form.fld_percentowner = 75;
     home.type("fld_usehome_1", "500");
     home.type("fld_usehome_2", "300");

@@ -53,9 +53,13 @@ void fill(SampleForm &f)
 class ThreePageForm : public SampleForm
 {
 public:
+    explicit ThreePageForm(const char *middle)
+        : m_middle(middle)
+    { }
+
     int getUIPageMakers(std::vector<PageMaker> &makers) override
     {
-        for (const char *title : {"First", "Broken", "Last"}) {
+        for (const char *title : {"First", m_middle, "Last"}) {
             makers.push_back({QString::fromUtf8(title), [this, title](QWidget *owner) {
                                   return std::string(title) == "Broken"
                                       ? nullptr
@@ -64,6 +68,9 @@ public:
         }
         return static_cast<int>(makers.size());
     }
+
+private:
+    const char *m_middle;
 };
 
 } // namespace
@@ -234,20 +241,28 @@ TEST(CTaxData_Form, validate_and_correct_repairs_impossible_values)
     EXPECT_EQ(f.ws.fld_amount.value, 0.0);
 }
 
-TEST(CTaxData_Form, builds_the_pages_of_its_makers_at_once_in_order_without_the_ones_that_fail)
+TEST(CTaxData_Form, builds_the_pages_of_its_makers_at_once_in_order_or_none_when_one_fails)
 {
-    ThreePageForm form;
+    ThreePageForm form("Middle");
     QWidget owner;
     std::list<BaseTaxPage *> pages;
     ASSERT_EQ(form.getUIPages(pages, &owner), 1);
     std::vector<std::unique_ptr<BaseTaxPage>> owned(pages.begin(), pages.end());
-    ASSERT_EQ(owned.size(), 2u);
+    ASSERT_EQ(owned.size(), 3u);
     EXPECT_EQ(owned[0]->getTitle(), "First");
-    EXPECT_EQ(owned[1]->getTitle(), "Last");
+    EXPECT_EQ(owned[1]->getTitle(), "Middle");
+    EXPECT_EQ(owned[2]->getTitle(), "Last");
     for (const auto &page : owned) {
         EXPECT_EQ(page->getFormData(), &form);
         EXPECT_EQ(page->getOwner(), &owner);
     }
+
+    // A page that fails to build takes the pages of its call with it, and only those: a gap
+    // would put the later pages under the wrong tabs.
+    ThreePageForm broken("Broken");
+    std::list<BaseTaxPage *> kept {owned[0].get()};
+    EXPECT_EQ(broken.getUIPages(kept, &owner), 0);
+    EXPECT_EQ(kept, std::list<BaseTaxPage *> {owned[0].get()});
 
     // A form without makers has no pages.
     SampleForm plain;

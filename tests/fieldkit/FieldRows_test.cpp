@@ -6,6 +6,7 @@
 #include "FieldGroup.h"
 #include "FieldRow.h"
 #include "FieldRows.h"
+#include "HeldFields.h"
 #include "RegistrationPoint.h"
 
 #include <gtest/gtest.h>
@@ -58,6 +59,46 @@ public:
     CFloatField fld_last {this, "fld_last", 0.0, 0};
 };
 
+// A block held in a base whose fields name their keys where they are declared.
+struct HeldBlock
+{
+    HeldFields m_held;
+    CFloatField first {&m_held, "fld_held_a", 0.0, 0};
+    CStringField second {&m_held, "fld_held_b", "", 10};
+};
+
+// The base is built before the form's own fields, yet its fields are stored where it is placed.
+class HeldForm : public CTaxData_Form, public HeldBlock
+{
+public:
+    HeldForm()
+        : CTaxData_Form(Form::T1)
+    { }
+
+    CFloatField fld_before {this, "fld_before", 0.0, 0};
+    RegistrationPoint m_heldHere {[this] {
+        m_held.registerWith(*this);
+    }};
+    CFloatField fld_after {this, "fld_after", 0.0, 0};
+};
+
+// Rows whose amount is keyed by the stem and row number alone.
+class BareForm : public CTaxData_Form
+{
+public:
+    BareForm()
+        : CTaxData_Form(Form::T1)
+    { }
+
+    struct Row : FieldRow
+    {
+        using FieldRow::FieldRow;
+        CStringField specify {this, "spec", "", 20};
+        CFloatField amount {this, "", 0.0, 0};
+    };
+    FieldRows<Row, 2> box_rows {this, "box"};
+};
+
 std::vector<std::string> keysOf(const CTaxData_Form &form)
 {
     std::vector<std::string> keys;
@@ -104,4 +145,21 @@ TEST(FieldRows, row_numbers_reach_their_own_fields)
         count += row.number();
     EXPECT_EQ(count, 1 + 2 + 3);
     EXPECT_EQ(form.FindField("fld_item_name_3")->toString().toStdString(), "third");
+}
+
+TEST(FieldRows, a_base_held_block_is_stored_where_the_form_places_it)
+{
+    HeldForm form;
+    const std::vector<std::string> expected
+        = {"fld_before", "fld_held_a", "fld_held_b", "fld_after"};
+    EXPECT_EQ(keysOf(form), expected);
+    EXPECT_EQ(form.FindField("fld_held_b"), &form.second);
+}
+
+TEST(FieldRows, a_cell_of_empty_column_is_keyed_by_stem_and_row_number)
+{
+    BareForm form;
+    const std::vector<std::string> expected = {"box_spec_1", "box_1", "box_spec_2", "box_2"};
+    EXPECT_EQ(keysOf(form), expected);
+    EXPECT_EQ(form.FindField("box_2"), &form.box_rows.row(2).amount);
 }

@@ -248,7 +248,7 @@ protected:
         result->fld_ws_savePassword = "Tulip-Secret-42";
         // The note's first amount says what it is.
         ASSERT_FALSE(ann->getNoteList().empty());
-        ann->getNoteList().front()->data->box_spec_1 = "Lunch receipts";
+        ann->getNoteList().front()->data->box_rows.row(1).specify = "Lunch receipts";
         ann->setPrintMark(1);
         s_t1Uid = uniqueIdOfForm(*ann, 1);
         s_t4Uid = uniqueIdOfSlip(*ann, 1);

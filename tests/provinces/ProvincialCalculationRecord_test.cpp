@@ -14,6 +14,7 @@
 #include "DependantInfoStruct.h"
 #include "IndividualTaxData.h"
 #include "MyDataStream.h"
+#include "ProvincialLibraries.h"
 #include "STRUCT_FORMDATA_ITEM_2004.h"
 #include "STRUCT_SLIPDATA_ITEM_2004.h"
 #include "SampleReturns.h"
@@ -33,22 +34,6 @@
 
 namespace {
 
-const ENUMTYPE_PROVINCE kProvinces[] = {Province::AB,
-    Province::BC,
-    Province::MB,
-    Province::NB,
-    Province::NL,
-    Province::NS,
-    Province::NT,
-    Province::NU,
-    Province::ON,
-    Province::PE,
-    Province::SK,
-    Province::YT};
-
-// The highest form id any library hands out is well below this.
-constexpr int kLastFormId = 400;
-
 // The ids of the forms the province's library creates.
 std::set<int> provincialForms(ENUMTYPE_PROVINCE province)
 {
@@ -58,7 +43,7 @@ std::set<int> provincialForms(ENUMTYPE_PROVINCE province)
     CProvincialTaxManager *manager = managers.getProvMgr(province, false);
     if (!manager)
         return ids;
-    for (int id = 1; id <= kLastFormId; ++id) {
+    for (int id = 1; id <= kLastProvincialFormId; ++id) {
         if (CTaxData_Form *form = manager->NewFormData(id, false)) {
             ids.insert(id);
             if (!manager->FreeFormData(form, false))
@@ -214,7 +199,7 @@ std::string recordAll()
 {
     std::ostringstream out;
     CMultiProvsTaxMgr::setLibraryFolder(QString());
-    for (ENUMTYPE_PROVINCE province : kProvinces) {
+    for (ENUMTYPE_PROVINCE province : kProvincialLibraries) {
         const std::set<int> provincial = provincialForms(province);
         for (Kind kind : {Kind::Single, Kind::Coupled, Kind::Dependants, Kind::T2203}) {
             CFamilyTaxData family {MultiProvsTaxMgrMode_File};

@@ -108,7 +108,7 @@ inline void fillPerson(IndividualTaxData &person,
     setAmount(t5->data, "box_11", 321.5);
     STRUCT_NOTEDATA_ITEM_2004 *note = person.NewNoteData(7);
     note->data->box_name = "Receipts";
-    note->data->box_1 = 45.25;
+    note->data->box_rows.row(1).amount = 45.25;
     person.NewFormDataItem(35, 0, true, 0, true);
     person.NewFormDataItem(35, 0, true, 0, true);
     person.GetS2FormData();

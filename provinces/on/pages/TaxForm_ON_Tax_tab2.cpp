@@ -1,14 +1,12 @@
 #include "TaxForm_ON_Tax_tab2.h"
 
 #include "DoubleLineEdit.h"
+#include "ProvincialWorksheetPages.h"
 #include "TaxData_ON_Tax.h"
 #include "WS58440_DisabilitySelf_tab1.h"
-#include "WS58480_DisabilityDepTransfer_tab1.h"
 #include "ui_TaxForm_ON_Tax_tab2.h"
 
 namespace {
-constexpr int DisabilitySelfLine = 58440;
-constexpr int DisabilityTransferLine = 58480;
 constexpr int RateDecimals = 4;
 constexpr int TransferSheets = 5;
 } // namespace
@@ -32,7 +30,7 @@ void TaxForm_ON_Tax_tab2::AssociateFormData()
 PpgWizardPage *TaxForm_ON_Tax_tab2::getWorksheetEditDlg(int id, long, QString &)
 {
     TaxData_ON_Tax *on428 = formAs<TaxData_ON_Tax>();
-    if (!on428 || id != DisabilitySelfLine)
+    if (!on428 || id != ProvincialWorksheetPages::DisabilitySelfLine)
         return nullptr;
     return new WS58440_DisabilitySelf_tab1(&on428->fld_5844, on428, this);
 }
@@ -40,11 +38,6 @@ PpgWizardPage *TaxForm_ON_Tax_tab2::getWorksheetEditDlg(int id, long, QString &)
 int TaxForm_ON_Tax_tab2::getWorksheetEditDlg(
     int id, long, QString &, std::list<PpgWizardPage *> &pages)
 {
-    TaxData_ON_Tax *on428 = formAs<TaxData_ON_Tax>();
-    if (!on428 || id != DisabilityTransferLine)
-        return static_cast<int>(pages.size());
-    for (int i = 0; i < TransferSheets; ++i)
-        pages.push_back(
-            new WS58480_DisabilityDepTransfer_tab1(on428->transferWorksheet(i), on428, this));
-    return static_cast<int>(pages.size());
+    return ProvincialWorksheetPages::dependantPages<ProvincialWorksheetPages::Caregiver::None>(
+        id, formAs<TaxData_ON_Tax>(), TransferSheets, this, pages);
 }

@@ -342,18 +342,30 @@ public:
     }
 };
 
+// Schedule 11 with a second page that cannot be built.
+class BrokenSchedule11 : public TaxData_ON_Sch11
+{
+public:
+    int getUIPageMakers(std::vector<PageMaker> &makers) override
+    {
+        return appendProvincialPageMakers<TaxForm_ON_Sch11_tab1, FailingPage>(makers, this);
+    }
+};
+
 } // namespace
 
 TEST_F(OntarioPages, a_page_that_fails_to_build_takes_the_pages_of_its_call_with_it)
 {
     TaxData_ON_Sch11 schedule;
     std::list<BaseTaxPage *> pages;
-    ASSERT_EQ(appendProvincialPages<TaxForm_ON_Sch11_tab1>(pages, &schedule, nullptr), 1);
+    ASSERT_EQ(schedule.getUIPages(pages, nullptr), 1);
     BaseTaxPage *earlier = pages.front();
 
-    const int built
-        = appendProvincialPages<TaxForm_ON_Sch11_tab1, FailingPage>(pages, &schedule, nullptr);
-    EXPECT_EQ(built, 0);
+    BrokenSchedule11 broken;
+    std::vector<CTaxData_Form::PageMaker> makers;
+    ASSERT_EQ(broken.getUIPageMakers(makers), 2);
+    EXPECT_EQ(makers[1].make(nullptr), nullptr);
+    EXPECT_EQ(broken.getUIPages(pages, nullptr), 0);
     EXPECT_EQ(pages, std::list<BaseTaxPage *> {earlier});
     delete earlier;
 }
