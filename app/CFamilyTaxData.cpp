@@ -1095,8 +1095,10 @@ int CFamilyTaxData::Calculate(ENUMTYPE_FROM from, CTaxData_Form *changed)
         ~PreparedRecordsHold()
         {
             for (IndividualTaxData *person : people) {
-                if (person)
+                if (person) {
                     person->holdPreparedRecords(false);
+                    person->deferInterviewWrites(false);
+                }
             }
         }
     } hold {{current, other}};
@@ -1106,6 +1108,10 @@ int CFamilyTaxData::Calculate(ENUMTYPE_FROM from, CTaxData_Form *changed)
     }
     // The second pass lets amounts taken from later steps and from the other spouse settle.
     for (int pass = 0; pass < 2; ++pass) {
+        // An edited interview is read back in the second pass as the first one wrote it.
+        current->deferInterviewWrites(pass == 0 && !interviewChanged);
+        if (other)
+            other->deferInterviewWrites(pass == 0);
         for (int number = IndividualTaxData::StepAutoAddAndExchange;
              number <= IndividualTaxData::StepAdjustAndRemove;
              ++number) {

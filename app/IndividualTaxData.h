@@ -221,6 +221,10 @@ public:
     // Values came into the records from outside the calculation (a file, a copy, an interview
     // edit): the next calculation corrects every form and slip.
     void markRecordsForCorrection();
+    // A pass that is not the last leaves the interview pages to the last one: nothing in the
+    // calculation reads them back unless the interview itself was edited. The last-year amounts
+    // still reach the T1 in every pass.
+    void deferInterviewWrites(bool defer);
     void PrepareSlipsBeforeCalculate(
         STRUCT_SLIPDATA_CALCULATION &totals, std::set<ENUMTYPE_FORM> &formIds);
     int getSlipSummary(QTextStream &out);
@@ -360,8 +364,12 @@ public:
     // postal code, in list order.
     std::vector<std::pair<ENUMTYPE_PROVINCE, double>> _statementIncomeByProvince();
     // Positive T4 employment income of a non-resident return by province of employment (codes 1
-    // to 13); empty for any other return and for a deemed resident.
-    std::map<ENUMTYPE_PROVINCE, double> _nonResidentEmploymentByProvince();
+    // to 13); empty for any other return and for a deemed resident. While the records are held
+    // prepared, the slips' sums of the first pass serve the rest of the calculation.
+    const std::map<ENUMTYPE_PROVINCE, double> &_nonResidentEmploymentByProvince();
+    // The T2209 records in list order, walked where they are rather than copied into a list.
+    template <class Visit>
+    void forEachT2209(Visit visit);
     // A non-resident return's T2203 taxes the income earned in a province by that province: its
     // library and its tax form join the return. The number of forms added.
     int _autoAddT2203ProvincialTaxForms();
@@ -501,6 +509,8 @@ private:
     void step5LossCarryBackSheltersAndDeposit(Step5State &st);
     void step5FilingAndClosingForms(Step5State &st);
     void step5InterviewData(Step5State &st);
+    // The T1 side of the last-year interview: the amounts its schedules hold.
+    void writeLastYearToReturn();
     // The stages of the tax result update.
     struct T1KSState;
     void updateT1KSFromReturn(T1KSState &st);
@@ -519,8 +529,12 @@ private:
     bool m_bBarcodeMarkerSearched = false;
     bool m_holdPreparedRecords = false;
     bool m_recordsPrepared = false;
+    bool m_interviewWritesDeferred = false;
     // The slip totals of the first pass, while the records are held prepared.
     std::unique_ptr<STRUCT_SLIPDATA_CALCULATION> m_preparedSlipTotals;
+    // The T4 employment income by province, summed once the slips are prepared.
+    std::map<ENUMTYPE_PROVINCE, double> m_employmentByProvince;
+    bool m_employmentPrepared = false;
     // Every form and slip was corrected since values last came in from outside. A page gives a
     // field sane values only; a record edited since is corrected when it is named to the
     // calculation.

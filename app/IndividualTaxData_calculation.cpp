@@ -106,8 +106,13 @@ int IndividualTaxData::Calculate(
         // The filing forms take the preparer's business details only: the e-filer password stays
         // in the protected settings and never enters the return file.
         const CPreparerSettings &settings = CPreparerSettings::instance();
-        const CString softwareCode = settings.text("EfileSoftwareCode");
-        if (auto *t183 = formOf<TaxData_T183New>(*this, Form::T183)) {
+        auto *t183 = formOf<TaxData_T183New>(*this, Form::T183);
+        auto *t185 = formOf<TaxData_T185>(*this, Form::T185);
+        auto *t1013 = formOf<TaxData_T1013New>(*this, Form::T1013);
+        // Most returns hold none of the filing forms: the settings are not searched for them.
+        const CString softwareCode
+            = t183 || t185 || t1013 ? settings.text("EfileSoftwareCode") : CString();
+        if (t183) {
             t183->fld_bReFile = t1->fld_ReFile.value != 0 ? 1 : 0;
             t183->fld_TPEmail = t1->fld_TPEmail.value;
             t183->fld_filer.preparerName = settings.text("BusinessName");
@@ -116,12 +121,12 @@ int IndividualTaxData::Calculate(
                 t183->fld_filer.eFileNum = efileNumber;
             t183->fld_filer.softwareCode = softwareCode;
         }
-        if (auto *t185 = formOf<TaxData_T185>(*this, Form::T185)) {
+        if (t185) {
             t185->fld_filer.preparerName = settings.text("BusinessName");
             t185->fld_filer.eFileNum = settings.text("BusinessEFileNum");
             t185->fld_filer.softwareCode = softwareCode;
         }
-        if (auto *t1013 = formOf<TaxData_T1013New>(*this, Form::T1013)) {
+        if (t1013) {
             t1013->fld_RepId = softwareCode + "H";
             t1013->fld_FirstName = t1->fld_FirstName.value;
             t1013->fld_LastName = t1->fld_LastName.value;
@@ -376,16 +381,21 @@ bool IndividualTaxData::_isDeemedResident()
     return t1 && (t1->fld_177.value == 2 || t1->fld_177.value == 3);
 }
 
-std::map<ENUMTYPE_PROVINCE, double> IndividualTaxData::_nonResidentEmploymentByProvince()
+const std::map<ENUMTYPE_PROVINCE, double> &IndividualTaxData::_nonResidentEmploymentByProvince()
 {
-    std::map<ENUMTYPE_PROVINCE, double> incomes;
+    static const std::map<ENUMTYPE_PROVINCE, double> none;
     if (m_nProvince != Province::NonResident)
-        return incomes;
+        return none;
     // A deemed resident lived in no province: employment income is earned in none, and the
     // surtax stands in for provincial tax.
     auto *t1 = formOf<TaxData_T1New>(*this, Form::T1);
     if (!t1 || _isDeemedResident())
-        return incomes;
+        return none;
+    if (m_recordsPrepared && m_employmentPrepared)
+        return m_employmentByProvince;
+    std::map<ENUMTYPE_PROVINCE, double> &incomes = m_employmentByProvince;
+    incomes.clear();
+    m_employmentPrepared = m_recordsPrepared;
     for (STRUCT_SLIPDATA_ITEM_2004 *entry : m_slipList) {
         auto *t4 = entry->type == Slip::T4 ? recordCast<CSlipData_T4>(entry->data) : nullptr;
         if (!t4 || !isPositiveAmount(t4->box_14.value))
@@ -433,7 +443,7 @@ int IndividualTaxData::_autoAddT2203ProvincialTaxForms()
     }
     // The jurisdictions this calculation will allocate to, before step 2 allocates: employment
     // and statements by province, and what the chart already gives them.
-    const std::map<ENUMTYPE_PROVINCE, double> employment = _nonResidentEmploymentByProvince();
+    const std::map<ENUMTYPE_PROVINCE, double> &employment = _nonResidentEmploymentByProvince();
     std::set<ENUMTYPE_PROVINCE> earnedIn;
     for (const auto &[province, netIncome] : _statementIncomeByProvince()) {
         if (isPositiveAmount(netIncome))
@@ -461,6 +471,17 @@ bool IndividualTaxData::_isProvInvolvedinMJ(ENUMTYPE_PROVINCE province)
     return t2203->isProvActiveByBusiInc(province);
 }
 
+template <class Visit>
+void IndividualTaxData::forEachT2209(Visit visit)
+{
+    if (const auto *entries = indexedForms(Form::T2209)) {
+        for (STRUCT_FORMDATA_ITEM_2004 *entry : *entries) {
+            if (auto *form = recordCast<TaxData_T2209_2036>(entry->data))
+                visit(form);
+        }
+    }
+}
+
 int IndividualTaxData::CalculateT2209Adjust15Percent()
 {
     auto *t1 = formOf<TaxData_T1New>(*this, Form::T1);
@@ -468,12 +489,10 @@ int IndividualTaxData::CalculateT2209Adjust15Percent()
         return 0;
     CFloatField &unused = t1->fld_ws_23200.fld_ws_232_unusedForeignNonBusiTax;
     unused = 0.0;
-    std::list<TaxData_T2209_2036 *> forms;
-    PrepareT2209List(forms);
-    for (TaxData_T2209_2036 *form : forms) {
+    forEachT2209([&unused](TaxData_T2209_2036 *form) {
         form->Adjust15Percent();
         unused = unused.value + form->excessForeignTax;
-    }
+    });
     return 0;
 }
 
@@ -484,11 +503,9 @@ int IndividualTaxData::CalculateT2209FedPart()
         return 0;
     auto *t1206 = formOf<TaxData_T1206New>(*this, Form::T1206);
     auto *t691 = formOf<TaxData_T691New>(*this, Form::T691);
-    std::list<TaxData_T2209_2036 *> forms;
-    PrepareT2209List(forms);
 
     const DataWST1F25600 &ws256 = t1->fld_ws_25600;
-    for (TaxData_T2209_2036 *form : forms) {
+    forEachT2209([&](TaxData_T2209_2036 *form) {
         double netIncome = t1->fld_236.value + (t1206 ? t1206->fld_6836.value : 0.0);
         if (form->fld_overwrite_2b.IsChecked()) {
             netIncome = form->fld_2b.value;
@@ -505,7 +522,7 @@ int IndividualTaxData::CalculateT2209FedPart()
         form->fld_2c = afterAbatement < 0.0 ? 0.0 : afterAbatement;
         form->fld_5c = basicTax < 0.0 ? 0.0 : basicTax;
         form->Calculate01();
-    }
+    });
 
     t1->fld_405 = 0.0;
     t1->fld_431 = 0.0;
@@ -519,7 +536,7 @@ int IndividualTaxData::CalculateT2209FedPart()
     }
     double credit = 0.0;
     int countryIndex = 0;
-    for (TaxData_T2209_2036 *form : forms) {
+    forEachT2209([&](TaxData_T2209_2036 *form) {
         form->countryIndex = countryIndex++;
         t1->fld_431 = t1->fld_431.value + form->fld_1.value;
         t1->fld_433 = t1->fld_433.value + roundToDollar(form->fld_2a.value);
@@ -530,7 +547,7 @@ int IndividualTaxData::CalculateT2209FedPart()
             t691->fld_80 = t691->fld_80.value + form->fld_2a.value;
             t691->fld_84_a = t691->fld_84_a.value + form->fld_1.value;
         }
-    }
+    });
     t1->fld_405 = std::min(t1->fld_429.value, credit);
     if (t691)
         t691->fld_FedFrgnTC = t1->fld_405.value;
@@ -540,9 +557,7 @@ int IndividualTaxData::CalculateT2209FedPart()
 int IndividualTaxData::CalculateT2209FromFedToProv()
 {
     auto *t691 = formOf<TaxData_T691New>(*this, Form::T691);
-    std::list<TaxData_T2209_2036 *> forms;
-    PrepareT2209List(forms);
-    for (TaxData_T2209_2036 *form : forms) {
+    forEachT2209([t691](TaxData_T2209_2036 *form) {
         form->fld_t2036_1 = form->fld_1.value;
         form->fld_t2036_4a = form->fld_2a.value;
         form->fld_t2036_4b = form->fld_2b.value;
@@ -550,7 +565,7 @@ int IndividualTaxData::CalculateT2209FromFedToProv()
             form->fld_t2036_2 = t691->fld_SpclFrgnTC.value;
         else
             form->fld_t2036_2 = form->fld_3.value;
-    }
+    });
     return 0;
 }
 

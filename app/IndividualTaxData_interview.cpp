@@ -378,6 +378,12 @@ void IndividualTaxData::ReadDataFromWizards(int wizardKind)
     }
 }
 
+void IndividualTaxData::writeLastYearToReturn()
+{
+    if (auto *wiz = dynamic_cast<TaxData_LastYearAmounts *>(GetWizData(2, false)))
+        writeLastYear(*this, *wiz);
+}
+
 void IndividualTaxData::WriteDataToWizards()
 {
     auto *t1 = formOf<TaxData_T1New>(*this, Form::T1);

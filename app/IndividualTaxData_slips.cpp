@@ -20,6 +20,12 @@ void IndividualTaxData::holdPreparedRecords(bool hold)
     m_holdPreparedRecords = hold;
     m_recordsPrepared = false;
     m_preparedSlipTotals.reset();
+    m_employmentPrepared = false;
+}
+
+void IndividualTaxData::deferInterviewWrites(bool defer)
+{
+    m_interviewWritesDeferred = defer;
 }
 
 void IndividualTaxData::markRecordsForCorrection()

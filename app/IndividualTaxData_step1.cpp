@@ -57,7 +57,9 @@
 #include "_OneDependantInfoStru.h"
 
 #include <list>
+#include <optional>
 #include <set>
+#include <vector>
 
 using namespace IndividualTaxDataHelpers;
 
@@ -222,11 +224,23 @@ void postPartnershipStatements(IndividualTaxData &person, TaxData_T1New &t1, con
 // statements and the principal-residence designations; returns the designations' total.
 double postStatements(IndividualTaxData &person, TaxData_T1New &t1)
 {
-    CString name = person.GetFirstName() + " " + person.GetLastName();
     const CString sin = t1.fld_SinNum.value;
     const CString postCode = t1.fld_PostCode.value;
-    CString fullName;
-    t1.ConstructFullName(fullName);
+    // Most returns hold none of the statements that take the names: they are built when one does.
+    std::optional<CString> shortName;
+    const auto name = [&]() -> const CString & {
+        if (!shortName)
+            shortName = person.GetFirstName() + " " + person.GetLastName();
+        return *shortName;
+    };
+    std::optional<CString> longName;
+    const auto fullName = [&]() -> const CString & {
+        if (!longName) {
+            longName.emplace();
+            t1.ConstructFullName(*longName);
+        }
+        return *longName;
+    };
 
     postPartnershipStatements(person, t1, sin);
 
@@ -245,7 +259,7 @@ double postStatements(IndividualTaxData &person, TaxData_T1New &t1)
 
     for (TaxData_T776New *form : formsOf<TaxData_T776New>(person, Form::T776)) {
         ++t1.m_nT5013RentalCount;
-        form->fld_name = name;
+        form->fld_name = name();
         form->fld_SIN = sin;
         form->Calculate01();
         t1.fld_160 = t1.fld_160 + form->fld_property_total_income.value;
@@ -270,7 +284,7 @@ double postStatements(IndividualTaxData &person, TaxData_T1New &t1)
 
     for (TaxData_T2042New *form : formsOf<TaxData_T2042New>(person, Form::T2042)) {
         ++t1.m_nT5013FarmingCount;
-        form->fld_name = name;
+        form->fld_name = name();
         form->fld_SIN = sin;
         form->m_postalCode = postCode;
         form->Calculate01();
@@ -287,7 +301,7 @@ double postStatements(IndividualTaxData &person, TaxData_T1New &t1)
 
     for (TaxData_T2121New *form : formsOf<TaxData_T2121New>(person, Form::T2121)) {
         ++t1.m_nT5013FishingCount;
-        form->fld_name = name;
+        form->fld_name = name();
         form->fld_SIN = sin;
         form->Calculate01();
         t1.fld_170 = t1.fld_170 + form->fld_inc_a.value;
@@ -299,7 +313,7 @@ double postStatements(IndividualTaxData &person, TaxData_T1New &t1)
 
     for (TaxData_T2125_New *form : formsOf<TaxData_T2125_New>(person, Form::T2125_COMMISSION)) {
         ++t1.m_nT5013CommissionCount;
-        form->fld_name = name;
+        form->fld_name = name();
         form->fld_SIN = sin;
         form->m_postalCode = postCode;
         form->Calculate01();
@@ -313,7 +327,7 @@ double postStatements(IndividualTaxData &person, TaxData_T1New &t1)
 
     for (TaxData_T2125_New *form : formsOf<TaxData_T2125_New>(person, Form::T2125)) {
         ++t1.m_nT5013BusinessCount;
-        form->fld_name = name;
+        form->fld_name = name();
         form->fld_SIN = sin;
         form->m_postalCode = postCode;
         form->Calculate01();
@@ -334,7 +348,7 @@ double postStatements(IndividualTaxData &person, TaxData_T1New &t1)
     double principalResidence = 0.0;
     for (ENUMTYPE_FORM formId : {Form::T2091, Form::T1255}) {
         for (TaxData_T2091 *form : formsOf<TaxData_T2091>(person, formId)) {
-            form->fld_Name = fullName;
+            form->fld_Name = fullName();
             form->fld_sin = sin;
             form->Calculate01();
             principalResidence += form->fld_56.value;
@@ -463,8 +477,15 @@ void IndividualTaxData::step1JurisdictionSchedulesAndSlipTotals(Step1State &st)
     for (STRUCT_NOTEDATA_ITEM_2004 *entry : getNoteList())
         entry->data->Calculate02();
 
+    // The names as texts once, not decoded again in every pass.
+    static const std::vector<CString> provinceNames = [] {
+        std::vector<CString> names;
+        for (const STRUCT_PROVINCE_INFO &province : Global_Provs_Info)
+            names.emplace_back(province.shortName);
+        return names;
+    }();
     if (jurisdiction >= 0 && jurisdiction < Global_Provs_Num)
-        t1->fld_Province = Global_Provs_Info[jurisdiction].shortName;
+        t1->fld_Province = provinceNames[jurisdiction];
 
     std::set<ENUMTYPE_FORM> formIds;
     PrepareSlipsBeforeCalculate(s, formIds);
@@ -1003,7 +1024,8 @@ void IndividualTaxData::step1PostFhsaNonResidentTuitionAndOtherSlips(Step1State 
     t1->fld_418 = t1->fld_418 + s.T5006_box11;
     if (sch3 != nullptr)
         sch3->fld_ws_174_fromslips = sch3->fld_ws_174_fromslips + s.T5013_box70;
-    t1->fld_ws_12200.fld_partnership_specify_1 = "Partnership Income/Loss from T5013 slip";
+    static const CString partnershipLine("Partnership Income/Loss from T5013 slip");
+    t1->fld_ws_12200.fld_partnership_specify_1 = partnershipLine;
     t1->fld_ws_12200.fld_partnership_1
         = s.T5013_box101 + s.T5013_box103 + s.T5013_box104 + s.T5013_box23;
     if (sch4 != nullptr) {

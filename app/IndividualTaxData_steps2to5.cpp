@@ -1392,6 +1392,10 @@ void IndividualTaxData::step5InterviewData(Step5State &st)
 
     // 20. The interview data follow the return; both persons write the same way.
     (void)isSpouse;
+    if (m_interviewWritesDeferred) {
+        writeLastYearToReturn();
+        return;
+    }
     WriteDataToWizards();
     for (STRUCT_WIZDATA_ITEM_2004 *entry : getWizList()) {
         if (entry->data)

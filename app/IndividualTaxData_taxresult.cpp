@@ -37,6 +37,13 @@ using namespace IndividualTaxDataHelpers;
 
 namespace {
 
+// An empty text made once: a literal is decoded again on every write.
+const CString &emptyText()
+{
+    static const CString blank("");
+    return blank;
+}
+
 // Result lines copied from the T1 line of the same number.
 using T1KSAmount = CFloatField TaxData_T1KSNew::*;
 struct T1LineCopy
@@ -355,7 +362,7 @@ void IndividualTaxData::updateT1KSFromReturn(T1KSState &st)
         text.Empty();
         t1->GetFullAddressWithoutPostcode(0, text);
         t1ks->Addr = text;
-        t1ks->Careof = "";
+        t1ks->Careof = emptyText();
         t1ks->fld_SIN = t1->fld_SinNum.value;
         t1ks->SinNumOfSpouse = t1->fld_SinNumOfSpouse.value;
         t1ks->FirstNameSpouse = t1->fld_FirstNameOfSpouse.value;
@@ -376,7 +383,8 @@ void IndividualTaxData::updateT1KSFromReturn(T1KSState &st)
         t1ks->fld_5230 = t1->fld_ws_spouseinc.fld_5230.value;
         t1ks->SpouseIncomeLine260 = t1->fld_ws_spouseinc.fld_SpouseIncomeLine260.value;
         t1ks->fld_5229 = 0.0;
-        t1ks->field_taxyear = "2023";
+        static const CString taxYear("2023");
+        t1ks->field_taxyear = taxYear;
 
         // T1 lines.
         for (const T1LineCopy &row : s_t1Lines)
@@ -551,9 +559,9 @@ void IndividualTaxData::updateT1KSCarryForwardsAndSchedules(T1KSState &st)
     t1ks->fld_461 = t1dd ? t1dd->fld_461.value : CString();
     t1ks->fld_462 = t1dd ? t1dd->fld_462.value : CString();
     t1ks->fld_463 = 0;
-    t1ks->fld_471 = "";
-    t1ks->fld_472 = "";
-    t1ks->fld_473 = "";
+    t1ks->fld_471 = emptyText();
+    t1ks->fld_472 = emptyText();
+    t1ks->fld_473 = emptyText();
 
     clearProvincialSummary(*t1ks);
 

@@ -694,6 +694,23 @@ double dependantMedicalExpenses(const _OneDepMedExpInfoStruct &dep,
 
 } // namespace
 
+namespace {
+
+// Texts written on every calculation, made once rather than decoded again each time.
+const CString &blankText()
+{
+    static const CString blank("");
+    return blank;
+}
+
+const CString &canadaCode()
+{
+    static const CString code("CAN");
+    return code;
+}
+
+} // namespace
+
 // ---------------------------------------------------------------------------------------------
 // Total income
 
@@ -702,8 +719,8 @@ int TaxData_T1New::CalculateTotalIncome(bool)
     const int jurisdiction = getMainTaxProvince();
 
     if (!fld_bUseForeignAddr.IsChecked()) {
-        fld_USAStateCode2 = "";
-        fld_CountryCode3 = "CAN";
+        fld_USAStateCode2 = blankText();
+        fld_CountryCode3 = canadaCode();
     }
 
     if (jurisdiction == Province::YT) {
@@ -734,7 +751,7 @@ int TaxData_T1New::CalculateTotalIncome(bool)
     if (fld_ws_TPEmail.fld_bAgreeTPEmail.IsChecked())
         fld_TPEmail = fld_ws_TPEmail.fld_TPEmail1.value;
     else
-        fld_TPEmail = "";
+        fld_TPEmail = blankText();
 
     if (!CanClaimSpouse() && !canClaimSch2() && !canClaimT1032()) {
         fld_bSpouseSelfEmp = 0;

@@ -9,6 +9,8 @@
 #include "CTaxData_T1DD.h"
 #include "CTaxData_T2205.h"
 #include "CTaxData_T2222.h"
+#include "CWizData_Dependant.h"
+#include "CWizData_MedExp.h"
 #include "DoubleLineEdit.h"
 #include "IndividualTaxData.h"
 #include "STRUCT_FORMDATA_ITEM_2004.h"
@@ -29,6 +31,8 @@
 #include "TaxData_T691New.h"
 #include "TaxData_T776New.h"
 #include "TaxForm_Sch3_tab3.h"
+#include "_MedExpInfoStruct.h"
+#include "_OneDependantInfoStru.h"
 
 #include <gtest/gtest.h>
 
@@ -750,4 +754,54 @@ TEST(CalculationDriver, schedule_3_lines_the_slips_fill_take_no_typing_on_its_pa
         EXPECT_TRUE(edit->isReadOnly()) << key;
     }
     EXPECT_EQ(page.findChild<DoubleLineEdit *>("fld_17600")->text(), QStringLiteral("500.00"));
+}
+
+// One calculation leaves the interview pages showing the return: a dependant named on the return
+// appears on both interviews, the person's own name and medical expenses on the medical one.
+TEST(CalculationDriver, one_calculation_writes_the_return_to_the_interview_pages)
+{
+    CFamilyTaxData family {MultiProvsTaxMgrMode_File};
+    IndividualTaxData *filer = filerOf(family);
+    makePerson(*filer, 14, "Lise", "046454286", 60000.0, 9000.0);
+    auto *dependantWiz = dynamic_cast<CWizData_Dependant *>(filer->GetWizData(3, true));
+    auto *medical = dynamic_cast<CWizData_MedExp *>(filer->GetWizData(4, true));
+    ASSERT_TRUE(dependantWiz && medical);
+    family.Calculate(-1, nullptr);
+    DependantInfoStruct &dependants = family.getDepInfo();
+    dependants.AllocData(1);
+    dependants.GetAt(0)->setFirstName(CString("Noé"));
+    dependants.GetAt(0)->setLastName(CString("Moreau"));
+    t1Of(filer)->m_medExpInfo.fld_medexp_other = 640.0;
+
+    family.Calculate(-1, nullptr);
+
+    EXPECT_EQ(dependantWiz->m_dependants[0].fld_firstname.value.toQString(), QString("Noé"));
+    EXPECT_EQ(medical->m_dependants[0].fld_fn.value.toQString(), QString("Noé"));
+    EXPECT_EQ(medical->m_dependants[0].fld_ln.value.toQString(), QString("Moreau"));
+    EXPECT_EQ(medical->fld_fn_me.value.toQString(), QString("Lise"));
+    EXPECT_NEAR(medical->m_wsMedExpMe.fld_other.value, 640.0, cent);
+}
+
+// An edited interview is read into the return in both passes, the second time as the first pass
+// wrote it back: a single person's medical expenses for a spouse are written back as zero (no
+// spouse to claim for), so the return keeps none of them; the person's own 700 stays.
+TEST(CalculationDriver, an_edited_interview_is_read_back_as_the_first_pass_wrote_it)
+{
+    CFamilyTaxData family {MultiProvsTaxMgrMode_File};
+    IndividualTaxData *filer = filerOf(family);
+    startSingleReturn(*filer, Province::NonResident);
+    auto *medical = dynamic_cast<CWizData_MedExp *>(filer->GetWizData(4, true));
+    ASSERT_NE(medical, nullptr);
+    family.Calculate(-1, nullptr);
+    ASSERT_FALSE(t1Of(filer)->CanClaimSpouse());
+    medical->m_wsMedExpMe.fld_other = 700.0;
+    medical->m_wsMedExpOthers[0].fld_van = 300.0;
+
+    family.Calculate(-1, medical);
+
+    const _MedExpInfoStruct &record = t1Of(filer)->m_medExpInfo;
+    EXPECT_NEAR(record.fld_medexp.value, 700.0, cent);
+    EXPECT_NEAR(record.fld_medexp_spouse.value, 0.0, cent);
+    EXPECT_NEAR(record.fld_medexp_van_spouse.value, 0.0, cent);
+    EXPECT_NEAR(medical->m_wsMedExpOthers[0].fld_total.value, 0.0, cent);
 }

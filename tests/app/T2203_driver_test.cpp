@@ -1,3 +1,4 @@
+#include "CFamilyTaxData.h"
 #include "CSlipData_T4.h"
 #include "DependantInfoStruct.h"
 #include "IndividualTaxData.h"
@@ -140,6 +141,31 @@ TEST(T2203DriverEmployment, only_a_non_residents_employment_is_allocated_to_its_
             EXPECT_FALSE(person._isProvInvolvedinMJ(Province::BC)) << own;
         }
     }
+}
+
+// A calculation sums the employment by province once its slips are up to date; the next
+// calculation sums them again, so a T4 moved to another province moves its income on T2203.
+TEST(T2203DriverEmployment,
+    a_slip_moved_to_another_province_moves_its_income_on_the_next_calculation)
+{
+    CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+    IndividualTaxData *filer = family._getIndvTaxData(CFamilyTaxData::FilerIndex);
+    startSingleReturn(*filer, Province::NonResident);
+    auto *t4 = dynamic_cast<CSlipData_T4 *>(filer->NewSlipData(Slip::T4, 0, 0)->data);
+    t4->box_14 = 40000.0;
+    t4->box_prov = Province::ON;
+    family.Calculate(-1, nullptr);
+    auto *t2203 = dynamic_cast<TaxData_T2203 *>(filer->GetFormData(Form::T2203, false));
+    ASSERT_NE(t2203, nullptr);
+    ASSERT_NEAR(t2203->fld_AlocBusiInc_ON.value, 40000, 0.005);
+
+    t4->box_14 = 30000.0;
+    t4->box_prov = Province::BC;
+    family.Calculate(t4->getObjectKind(), t4);
+
+    EXPECT_NEAR(t2203->fld_AlocBusiInc_ON.value, 0, 0.005);
+    EXPECT_NEAR(t2203->fld_AlocBusiInc_BC.value, 30000, 0.005);
+    EXPECT_NEAR(t2203->fld_BusiInc.value, 30000, 0.005);
 }
 
 } // namespace
