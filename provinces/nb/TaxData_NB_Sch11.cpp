@@ -9,24 +9,6 @@
 TaxData_NB_Sch11::TaxData_NB_Sch11()
     : ProvincialSch11Form(Form::NB_S11)
 {
-    registerField(fld_1, "fld_1");
-    registerField(fld_59140, "fld_59140");
-    registerField(fld_TotalTuition, "fld_TotalTuition");
-    registerField(fld_AdjTaxInc, "fld_AdjTaxInc");
-    registerField(fld_MiscCredit, "fld_MiscCredit");
-    registerField(fld_AfterMiscCredit, "fld_AfterMiscCredit");
-    registerField(fld_UnusedAmtForYear, "fld_UnusedAmtForYear");
-    registerField(fld_CreditUnapplied, "fld_CreditUnapplied");
-    registerField(fld_AmtForYear, "fld_AmtForYear");
-    registerField(fld_58560, "fld_58560");
-    registerField(fld_TotalTuition_1, "fld_TotalTuition_1");
-    registerField(fld_58560_1, "fld_58560_1");
-    registerField(fld_TuitionUnused, "fld_TuitionUnused");
-    registerField(fld_59140UnderMax, "fld_59140UnderMax");
-    registerField(fld_AmtForYear_1, "fld_AmtForYear_1");
-    registerField(fld_MaxTransfer, "fld_MaxTransfer");
-    registerField(fld_59200, "fld_59200");
-    registerField(fld_CarryOver, "fld_CarryOver");
     // Older return files stored the carry-forward as line 21.
     addFieldOldName("fld_CarryOver", "fld_21");
     setCarryForwardLines(fld_1, fld_CarryOver, nullptr);

@@ -9,23 +9,7 @@
 
 TaxData_NB_Sch12::TaxData_NB_Sch12()
     : CTaxData_Form(Form::NB_S12)
-{
-    RenovationExpense::registerRows(*this, m_receipts, ReceiptRows);
-    registerField(fld_TotalAmount, "fld_TotalAmount");
-    registerField(fld_AmtGovAssistant, "fld_AmtGovAssistant");
-    registerField(fld_3, "fld_3");
-    registerField(fld_4, "fld_4");
-    registerField(fld_RenoExpense, "fld_RenoExpense");
-    registerField(fld_FinalCredit, "fld_FinalCredit");
-    registerField(fld_6089, "fld_6089");
-    registerField(fld_AddrF6089_1, "fld_AddrF6089_1");
-    registerField(fld_AddrF6089_2, "fld_AddrF6089_2");
-    registerField(fld_AddrF6089_3, "fld_AddrF6089_3");
-    registerField(fld_AddrSameAsT1, "fld_AddrSameAsT1");
-    registerField(fld_addr1, "fld_addr1");
-    registerField(fld_addr2, "fld_addr2");
-    registerField(fld_addr3, "fld_addr3");
-}
+{ }
 
 TaxData_NB_Sch12::~TaxData_NB_Sch12() = default;
 

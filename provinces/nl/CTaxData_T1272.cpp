@@ -7,9 +7,7 @@
 CTaxData_T1272::CTaxData_T1272()
     : NLInvestmentCreditForm(Form::T1272)
 {
-    registerLines({fld_6177, "fld_6177"},
-        {{fld_6178, "fld_6178"}, {fld_6179, "fld_6179"}, {fld_6180, "fld_6180"}},
-        {fld_unused_credit_forward, "fld_unused_credit_forward"});
+    setLines(fld_6177, fld_6178, fld_6179, fld_6180, fld_unused_credit_forward);
 }
 
 CTaxData_T1272::~CTaxData_T1272() = default;

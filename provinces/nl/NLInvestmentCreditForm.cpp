@@ -8,12 +8,21 @@ NLInvestmentCreditForm::NLInvestmentCreditForm(ENUMTYPE_FORM formId)
 
 NLInvestmentCreditForm::~NLInvestmentCreditForm() = default;
 
-void NLInvestmentCreditForm::registerLines(
-    Line credit, const Line (&carryBacks)[3], Line carryForward)
+void NLInvestmentCreditForm::setLines(CFloatField &credit,
+    CFloatField &carryBack1,
+    CFloatField &carryBack2,
+    CFloatField &carryBack3,
+    CFloatField &carryForward)
 {
-    m_credit = &credit.field;
-    m_carryForward = &carryForward.field;
-    registerField(credit.field, credit.key);
+    m_credit = &credit;
+    m_carryBacks[0] = &carryBack1;
+    m_carryBacks[1] = &carryBack2;
+    m_carryBacks[2] = &carryBack3;
+    m_carryForward = &carryForward;
+}
+
+void NLInvestmentCreditForm::registerCommonLines()
+{
     registerField(fld_unused_credit, "fld_unused_credit");
     registerField(fld_total_credit, "fld_total_credit");
     registerField(fld_maxallowable_credit, "fld_maxallowable_credit");
@@ -22,12 +31,11 @@ void NLInvestmentCreditForm::registerLines(
     registerField(fld_total_credit_1, "fld_total_credit_1");
     registerField(fld_current_year_claim_1, "fld_current_year_claim_1");
     registerField(fld_unused_credit_available, "fld_unused_credit_available");
-    for (int year = 0; year < 3; ++year) {
-        m_carryBacks[year] = &carryBacks[year].field;
-        registerField(carryBacks[year].field, carryBacks[year].key);
-    }
+}
+
+void NLInvestmentCreditForm::registerTotalApplied()
+{
     registerField(fld_total_credit_applied, "fld_total_credit_applied");
-    registerField(carryForward.field, carryForward.key);
 }
 
 int NLInvestmentCreditForm::Calculate01()

@@ -5,7 +5,8 @@
 
 // Base of the two Newfoundland and Labrador investment tax credit forms (T1272 direct equity,
 // T1297 resort property): the lines both work out the same way. A form keeps its own credit
-// line, its three carry-back lines and its carry-forward, and names them with registerLines.
+// line, its three carry-back lines and its carry-forward, declares RegistrationPoints for the
+// common lines and the total applied between them, and hands them over with setLines.
 class NLInvestmentCreditForm : public CTaxData_Form
 {
     Q_OBJECT
@@ -28,14 +29,16 @@ public:
 protected:
     explicit NLInvestmentCreditForm(ENUMTYPE_FORM formId);
 
-    struct Line
-    {
-        CFloatField &field;
-        const char *key;
-    };
-    // Registers every line in stored order: the credit, the common lines, the carry-backs to
-    // the three years before, the total applied and the carry-forward.
-    void registerLines(Line credit, const Line (&carryBacks)[3], Line carryForward);
+    // The form's own lines for the calculation.
+    void setLines(CFloatField &credit,
+        CFloatField &carryBack1,
+        CFloatField &carryBack2,
+        CFloatField &carryBack3,
+        CFloatField &carryForward);
+    // Stored after the form's credit line.
+    void registerCommonLines();
+    // Stored after the carry-backs, before the carry-forward.
+    void registerTotalApplied();
 
 private:
     CFloatField *m_credit = nullptr;

@@ -7,9 +7,7 @@
 TaxData_T1297::TaxData_T1297()
     : NLInvestmentCreditForm(Form::T1297)
 {
-    registerLines({fld_61740, "fld_61740"},
-        {{fld_6183, "fld_6183"}, {fld_6184, "fld_6184"}, {fld_6185, "fld_6185"}},
-        {fld_unused_credit_forward, "fld_unused_credit_forward"});
+    setLines(fld_61740, fld_6183, fld_6184, fld_6185, fld_unused_credit_forward);
 }
 
 TaxData_T1297::~TaxData_T1297() = default;

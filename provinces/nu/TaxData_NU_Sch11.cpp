@@ -10,35 +10,6 @@
 TaxData_NU_Sch11::TaxData_NU_Sch11()
     : ProvincialSch11Form(Form::NU_S11)
 {
-    registerField(fld_1, "fld_1");
-    registerField(fld_2, "fld_2");
-    registerField(fld_ColB_Edu_Month, "fld_ColB_Edu_Month");
-    registerField(fld_ColB_Edu, "fld_ColB_Edu");
-    registerField(fld_ColB_Txt_Month, "fld_ColB_Txt_Month");
-    registerField(fld_ColB_Txt, "fld_ColB_Txt");
-    registerField(fld_5916, "fld_5916");
-    registerField(fld_ColC_Edu_Month, "fld_ColC_Edu_Month");
-    registerField(fld_ColC_Edu, "fld_ColC_Edu");
-    registerField(fld_ColC_Txt_Month, "fld_ColC_Txt_Month");
-    registerField(fld_ColC_Txt, "fld_ColC_Txt");
-    registerField(fld_5918, "fld_5918");
-    registerField(fld_5, "fld_5");
-    registerField(fld_6, "fld_6");
-    registerField(fld_7, "fld_7");
-    registerField(fld_8, "fld_8");
-    registerField(fld_9, "fld_9");
-    registerField(fld_10, "fld_10");
-    registerField(fld_11, "fld_11");
-    registerField(fld_12, "fld_12");
-    registerField(fld_13, "fld_13");
-    registerField(fld_14, "fld_14");
-    registerField(fld_15, "fld_15");
-    registerField(fld_16, "fld_16");
-    registerField(fld_17, "fld_17");
-    registerField(fld_18, "fld_18");
-    registerField(fld_19, "fld_19");
-    registerField(fld_20, "fld_20");
-    registerField(fld_21, "fld_21");
     setCarryForwardLines(fld_1, fld_21, &fld_20);
 }
 

@@ -28,121 +28,37 @@ TaxData_NU_Tax::TaxData_NU_Tax()
     : CProvinceTaxData_Form(
         Form::NU428, {Province::NU, &NUYear2023, Proration::Share, Proration::Share})
 {
-    registerField(fld_t1_260, "fld_t1_260");
-    registerField(fld_t1_260_1, "fld_t1_260_1");
-    registerField(fld_basic_inc, "fld_basic_inc");
-    registerField(fld_margin_inc, "fld_margin_inc");
-    registerField(fld_rate, "fld_rate");
-    registerField(fld_margin_tax, "fld_margin_tax");
-    registerField(fld_base_tax, "fld_base_tax");
-    registerField(fld_tax_inc_tax, "fld_tax_inc_tax");
-    registerField(fld_bclaimspouseamount, "fld_bclaimspouseamount");
-    registerField(fld_base_amount, "fld_base_amount");
-    registerField(fld_age_amount, "fld_age_amount");
-    registerField(fld_spouse_baseamt, "fld_spouse_baseamt");
-    registerField(fld_Spouse236FromT1, "fld_Spouse236FromT1");
-    registerField(fld_spouse_amount, "fld_spouse_amount");
-    registerField(fld_dep_base_amt, "fld_dep_base_amt");
-    registerField(fld_Dep236FromT1, "fld_Dep236FromT1");
-    registerField(fld_dep_amount, "fld_dep_amount");
     registerWorksheet(fld_5816_dep, "fld_5816_dep");
-    registerField(fld_infirmdep_amount, "fld_infirmdep_amount");
     registerWorksheet(fld_5820_dep1, "fld_5820_dep1");
     registerWorksheet(fld_5820_dep2, "fld_5820_dep2");
     registerWorksheet(fld_5820_dep3, "fld_5820_dep3");
-    registerField(fld_YoungChild_Num, "fld_YoungChild_Num");
-    registerField(fld_YoungChild_Num_overwrite, "fld_YoungChild_Num_overwrite");
-    registerField(fld_YoungChild_Amt, "fld_YoungChild_Amt");
-    registerField(fld_after_58230, "fld_after_58230");
-    registerField(fld_cpp_emp, "fld_cpp_emp");
-    registerField(fld_cpp_emp_rc269, "fld_cpp_emp_rc269");
-    registerField(fld_cpp_self, "fld_cpp_self");
-    registerField(fld_ei, "fld_ei");
-    registerField(fld_5829, "fld_5829");
-    registerField(fld_after_58305, "fld_after_58305");
-    registerField(fld_b4_58360, "fld_b4_58360");
-    registerField(fld_b4_58360_1, "fld_b4_58360_1");
-    registerField(fld_pension_inc, "fld_pension_inc");
-    registerField(fld_caregiver, "fld_caregiver");
     registerWorksheet(fld_5840_dep1, "fld_5840_dep1");
     registerWorksheet(fld_5840_dep2, "fld_5840_dep2");
     registerWorksheet(fld_5840_dep3, "fld_5840_dep3");
-    registerField(fld_after_58400, "fld_after_58400");
-    registerField(fld_disability, "fld_disability");
     registerWorksheet(fld_5844, "fld_5844");
-    registerField(fld_disability_transfer, "fld_disability_transfer");
     registerWorksheet(fld_5848_dep1, "fld_5848_dep1");
     registerWorksheet(fld_5848_dep2, "fld_5848_dep2");
     registerWorksheet(fld_5848_dep3, "fld_5848_dep3");
-    registerField(fld_after_58480, "fld_after_58480");
-    registerField(fld_studentloan, "fld_studentloan");
-    registerField(fld_tuition, "fld_tuition");
-    registerField(fld_5860, "fld_5860");
     registerWorksheet(fld_ws_58600, "fld_ws_58600");
-    registerField(fld_spouse_transfer, "fld_spouse_transfer");
-    registerField(fld_b4_med, "fld_b4_med");
-    registerField(fld_medexpense, "fld_medexpense");
-    registerField(fld_ws_5868, "fld_ws_5868");
-    registerField(fld_ws_5868_1, "fld_ws_5868_1");
-    registerField(fld_ws_5868_2, "fld_ws_5868_2");
-    registerField(fld_ws_5868_3, "fld_ws_5868_3");
-    registerField(fld_ws_5868_4, "fld_ws_5868_4");
-    registerField(fld_F23600, "fld_F23600");
-    registerField(fld_3PcntF23600, "fld_3PcntF23600");
-    registerField(fld_after_5868, "fld_after_5868");
-    registerField(fld_before_5872, "fld_before_5872");
-    registerField(fld_5872, "fld_5872");
     registerWorksheet(fld_5872_dep1, "fld_5872_dep1");
     registerWorksheet(fld_5872_dep2, "fld_5872_dep2");
     registerWorksheet(fld_5872_dep3, "fld_5872_dep3");
-    registerField(fld_5876, "fld_5876");
-    registerField(fld_5880, "fld_5880");
-    registerField(fld_nonref_rate, "fld_nonref_rate");
-    registerField(fld_5884, "fld_5884");
-    registerField(fld_345FromS9, "fld_345FromS9");
-    registerField(fld_345S9_credit, "fld_345S9_credit");
-    registerField(fld_347FromS9, "fld_347FromS9");
-    registerField(fld_347S9_credit, "fld_347S9_credit");
-    registerField(fld_5896, "fld_5896");
-    registerField(fld_6150, "fld_6150");
-    registerField(fld_taxableinc_tax, "fld_taxableinc_tax");
-    registerField(fld_6151, "fld_6151");
-    registerField(fld_6151_after, "fld_6151_after");
-    registerField(fld_6150_1, "fld_6150_1");
-    registerField(fld_6152, "fld_6152");
     registerWorksheet(fld_ws_6152, "fld_ws_6152");
-    registerField(fld_line427_S1, "fld_line427_S1");
-    registerField(fld_6154, "fld_6154");
-    registerField(fld_after_6154, "fld_after_6154");
-    registerField(fld_before_AMT, "fld_before_AMT");
-    registerField(fld_line117_691, "fld_line117_691");
-    registerField(fld_minimum_tax, "fld_minimum_tax");
-    registerField(fld_minimum_tax_after, "fld_minimum_tax_after");
-    registerField(fld_t2203_nu_percent, "fld_t2203_nu_percent");
-    registerField(fld_t2203_nu_49, "fld_t2203_nu_49");
-    registerField(fld_t2203_line58335836, "fld_t2203_line58335836");
-    registerField(fld_t2203_line58335836_credit, "fld_t2203_line58335836_credit");
-    registerField(fld_t2203_DivCredit, "fld_t2203_DivCredit");
-    registerField(fld_t2203_after_DivCredit, "fld_t2203_after_DivCredit");
-    registerField(fld_t2203_not_nu_percent, "fld_t2203_not_nu_percent");
-    registerField(fld_t2203_line_tmp28, "fld_t2203_line_tmp28");
-    registerField(fld_t2203_line_tmp29, "fld_t2203_line_tmp29");
-    registerField(fld_foreign_credit, "fld_foreign_credit");
-    registerField(fld_b4_6229, "fld_b4_6229");
-    registerField(fld_claim_6229, "fld_claim_6229");
-    registerField(fld_6229, "fld_6229");
-    registerField(fld_NU_tax, "fld_NU_tax");
+    setDependantWorksheets({&fld_5820_dep1, &fld_5820_dep2, &fld_5820_dep3},
+        {&fld_5840_dep1, &fld_5840_dep2, &fld_5840_dep3},
+        {&fld_5848_dep1, &fld_5848_dep2, &fld_5848_dep3});
+    setWorksheetLines(
+        withUsualMedicalLines(usualCreditLines(*this, m_ageWorksheet, fld_spouse_baseamt), *this));
+}
+
+void TaxData_NU_Tax::registerRows()
+{
     for (int row = 0; row < ChildRows; ++row) {
         registerField(m_children[row].name, childKeys[row][0]);
         registerField(m_children[row].relation, childKeys[row][1]);
         registerField(m_children[row].birthDate, childKeys[row][2]);
         registerField(m_children[row].sin, childKeys[row][3]);
     }
-    setDependantWorksheets({&fld_5820_dep1, &fld_5820_dep2, &fld_5820_dep3},
-        {&fld_5840_dep1, &fld_5840_dep2, &fld_5840_dep3},
-        {&fld_5848_dep1, &fld_5848_dep2, &fld_5848_dep3});
-    setWorksheetLines(
-        withUsualMedicalLines(usualCreditLines(*this, m_ageWorksheet, fld_spouse_baseamt), *this));
 }
 
 TaxData_NU_Tax::~TaxData_NU_Tax() = default;

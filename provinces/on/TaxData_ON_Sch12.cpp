@@ -8,18 +8,7 @@
 
 TaxData_ON_Sch12::TaxData_ON_Sch12()
     : CTaxData_Form(Form::ON_S12)
-{
-    RenovationExpense::registerRows(*this, m_rows, RowCount);
-    registerField(fld_TotalAmount, "fld_TotalAmount");
-    registerField(fld_AmtGovAssistant, "fld_AmtGovAssistant");
-    registerField(fld_3, "fld_3");
-    registerField(fld_4, "fld_4");
-    registerField(fld_RenoExpense, "fld_RenoExpense");
-    registerField(fld_6089, "fld_6089");
-    registerField(fld_AddrF6089, "fld_AddrF6089");
-    registerField(fld_AddrSameAsT1, "fld_AddrSameAsT1");
-    registerField(fld_addr, "fld_addr");
-}
+{ }
 
 TaxData_ON_Sch12::~TaxData_ON_Sch12() = default;
 

@@ -4,6 +4,7 @@
 #include "CFloatField.h"
 #include "CStringField.h"
 #include "CTaxData_Form.h"
+#include "RegistrationPoint.h"
 #include "RenovationExpense.h"
 
 #include <list>
@@ -25,13 +26,16 @@ public:
     void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
 
     RenovationExpense m_rows[RowCount];
-    CFloatField fld_TotalAmount {0.0, 0};
-    CFloatField fld_AmtGovAssistant {0.0, 0};
-    CFloatField fld_3 {0.0, 3};
-    CFloatField fld_4 {0.0, 4};
-    CFloatField fld_RenoExpense {0.0, 0};
-    CBoolField fld_6089 {60890, 0, 0, 1, FileVersion::V65537};
-    CStringField fld_AddrF6089 {0, "", 200, FileVersion::First};
-    CBoolField fld_AddrSameAsT1 {0, 0};
-    CStringField fld_addr {0, "", 128, FileVersion::First};
+    RegistrationPoint m_rowsHere {[this] {
+        RenovationExpense::registerRows(*this, m_rows, RowCount);
+    }};
+    CFloatField fld_TotalAmount {this, "fld_TotalAmount", 0.0, 0};
+    CFloatField fld_AmtGovAssistant {this, "fld_AmtGovAssistant", 0.0, 0};
+    CFloatField fld_3 {this, "fld_3", 0.0, 3};
+    CFloatField fld_4 {this, "fld_4", 0.0, 4};
+    CFloatField fld_RenoExpense {this, "fld_RenoExpense", 0.0, 0};
+    CBoolField fld_6089 {this, "fld_6089", 60890, 0, 0, 1, FileVersion::V65537};
+    CStringField fld_AddrF6089 {this, "fld_AddrF6089", 0, "", 200, FileVersion::First};
+    CBoolField fld_AddrSameAsT1 {this, "fld_AddrSameAsT1", 0, 0};
+    CStringField fld_addr {this, "fld_addr", 0, "", 128, FileVersion::First};
 };

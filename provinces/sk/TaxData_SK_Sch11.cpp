@@ -7,14 +7,6 @@
 TaxData_SK_Sch11::TaxData_SK_Sch11()
     : ProvincialSch11Form(Form::SK_S11)
 {
-    registerField(fld_1, "fld_1");
-    registerField(fld_7, "fld_7");
-    registerField(fld_8, "fld_8");
-    registerField(fld_9, "fld_9");
-    registerField(fld_10, "fld_10");
-    registerField(fld_14, "fld_14");
-    registerField(fld_15, "fld_15");
-    registerField(fld_16, "fld_16");
     setCarryForwardLines(fld_1, fld_16, nullptr);
 }
 

@@ -7,17 +7,7 @@
 
 TaxData_SK_Sch12::TaxData_SK_Sch12()
     : CTaxData_Form(Form::SK_S12)
-{
-    RenovationExpense::registerRows(*this, fld_rows, Rows);
-    registerField(fld_TotalAmount, "fld_TotalAmount");
-    registerField(fld_3, "fld_3");
-    registerField(fld_4, "fld_4");
-    registerField(fld_RenoExpense, "fld_RenoExpense");
-    registerField(fld_AddrSameAsT1, "fld_AddrSameAsT1");
-    registerField(fld_addr1, "fld_addr1");
-    registerField(fld_addr2, "fld_addr2");
-    registerField(fld_addr3, "fld_addr3");
-}
+{ }
 
 TaxData_SK_Sch12::~TaxData_SK_Sch12() = default;
 

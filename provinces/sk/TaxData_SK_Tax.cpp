@@ -21,117 +21,6 @@ TaxData_SK_Tax::TaxData_SK_Tax()
     : CProvinceTaxData_Form(
         Form::SK428, {Province::SK, &SKYear2023, Proration::Daily, Proration::Share})
 {
-    registerField(fld_t1_260, "fld_t1_260");
-    registerField(fld_t1_260_1, "fld_t1_260_1");
-    registerField(fld_basic_inc, "fld_basic_inc");
-    registerField(fld_margin_inc, "fld_margin_inc");
-    registerField(fld_rate, "fld_rate");
-    registerField(fld_margin_tax, "fld_margin_tax");
-    registerField(fld_base_tax, "fld_base_tax");
-    registerField(fld_tax_inc_tax, "fld_tax_inc_tax");
-    registerField(fld_bclaimspouseamount, "fld_bclaimspouseamount");
-    registerField(fld_base_amount, "fld_base_amount");
-    registerField(fld_age_amount, "fld_age_amount");
-    registerField(fld_Spouse236FromT1, "fld_Spouse236FromT1");
-    registerField(fld_spouse_amount, "fld_spouse_amount");
-    registerField(fld_dep_base_amt, "fld_dep_base_amt");
-    registerField(fld_Dep236FromT1, "fld_Dep236FromT1");
-    registerField(fld_dep_amount, "fld_dep_amount");
-    registerField(fld_infirmdep_amount, "fld_infirmdep_amount");
-    registerField(fld_6370, "fld_6370");
-    registerField(fld_6370_overwrite, "fld_6370_overwrite");
-    registerField(fld_5821, "fld_5821");
-    registerField(fld_5822, "fld_5822");
-    registerField(fld_after_58220, "fld_after_58220");
-    registerField(fld_b4_58240, "fld_b4_58240");
-    registerField(fld_cpp_emp, "fld_cpp_emp");
-    registerField(fld_cpp_emp_rc269, "fld_cpp_emp_rc269");
-    registerField(fld_cpp_self, "fld_cpp_self");
-    registerField(fld_ei, "fld_ei");
-    registerField(fld_5829, "fld_5829");
-    registerField(fld_ws_b58315, "fld_ws_b58315");
-    registerField(fld_58315, "fld_58315");
-    registerField(fld_ws_b58316, "fld_ws_b58316");
-    registerField(fld_58316, "fld_58316");
-    registerField(fld_ws_b58317, "fld_ws_b58317");
-    registerField(fld_58317, "fld_58317");
-    registerField(fld_58357, "fld_58357");
-    registerField(fld_after_58357, "fld_after_58357");
-    registerField(fld_b4_58360, "fld_b4_58360");
-    registerField(fld_pension_inc, "fld_pension_inc");
-    registerField(fld_caregiver, "fld_caregiver");
-    registerField(fld_b4_58440, "fld_b4_58440");
-    registerField(fld_disability, "fld_disability");
-    registerField(fld_disability_transfer, "fld_disability_transfer");
-    registerField(fld_after_58480, "fld_after_58480");
-    registerField(fld_studentloan, "fld_studentloan");
-    registerField(fld_tuition, "fld_tuition");
-    registerField(fld_spouse_transfer, "fld_spouse_transfer");
-    registerField(fld_b4_med, "fld_b4_med");
-    registerField(fld_medexpense, "fld_medexpense");
-    registerField(fld_ws_5868, "fld_ws_5868");
-    registerField(fld_ws_5868_1, "fld_ws_5868_1");
-    registerField(fld_ws_5868_2, "fld_ws_5868_2");
-    registerField(fld_ws_5868_3, "fld_ws_5868_3");
-    registerField(fld_ws_5868_4, "fld_ws_5868_4");
-    registerField(fld_F23600, "fld_F23600");
-    registerField(fld_3PcntF23600, "fld_3PcntF23600");
-    registerField(fld_after_5868, "fld_after_5868");
-    registerField(fld_before_5872, "fld_before_5872");
-    registerField(fld_5872, "fld_5872");
-    registerField(fld_5876, "fld_5876");
-    registerField(fld_5880, "fld_5880");
-    registerField(fld_5884, "fld_5884");
-    registerField(fld_345FromS9, "fld_345FromS9");
-    registerField(fld_345S9_credit, "fld_345S9_credit");
-    registerField(fld_347FromS9, "fld_347FromS9");
-    registerField(fld_347S9_credit, "fld_347S9_credit");
-    registerField(fld_5896, "fld_5896");
-    registerField(fld_6150, "fld_6150");
-    registerField(fld_before_6355, "fld_before_6355");
-    registerField(fld_6355, "fld_6355");
-    registerField(fld_before_6151, "fld_before_6151");
-    registerField(fld_6151, "fld_6151");
-    registerField(fld_after_6151, "fld_after_6151");
-    registerField(fld_6150_1, "fld_6150_1");
-    registerField(fld_6152, "fld_6152");
-    registerField(fld_427FromS1, "fld_427FromS1");
-    registerField(fld_6154, "fld_6154");
-    registerField(fld_after_6154, "fld_after_6154");
-    registerField(fld_before_AMT, "fld_before_AMT");
-    registerField(fld_fromT691, "fld_fromT691");
-    registerField(fld_minimum_tax, "fld_minimum_tax");
-    registerField(fld_after_t691, "fld_after_t691");
-    registerField(fld_t2203_sk_percent, "fld_t2203_sk_percent");
-    registerField(fld_t2203_sk_53, "fld_t2203_sk_53");
-    registerField(fld_t2203_line58335836, "fld_t2203_line58335836");
-    registerField(fld_t2203_line58335836_credit, "fld_t2203_line58335836_credit");
-    registerField(fld_t2203_DivCredit, "fld_t2203_DivCredit");
-    registerField(fld_t2203_after_DivCredit, "fld_t2203_after_DivCredit");
-    registerField(fld_t2203_not_sk_percent, "fld_t2203_not_sk_percent");
-    registerField(fld_t2203_line_tmp28, "fld_t2203_line_tmp28");
-    registerField(fld_t2203_line_tmp29, "fld_t2203_line_tmp29");
-    registerField(fld_foreign_tax_credit, "fld_foreign_tax_credit");
-    registerField(fld_after_T2036, "fld_after_T2036");
-    registerField(fld_6368, "fld_6368");
-    registerField(fld_polcredit, "fld_polcredit");
-    registerField(fld_after_polcredit, "fld_after_polcredit");
-    registerField(fld_vc_sk, "fld_vc_sk");
-    registerField(fld_vc_fed, "fld_vc_fed");
-    registerField(fld_6374, "fld_6374");
-    registerField(fld_after_6374, "fld_after_6374");
-    registerField(fld_mineralcredit, "fld_mineralcredit");
-    registerField(fld_after_mineralcredit, "fld_after_mineralcredit");
-    registerField(fld_gradtuition_credit, "fld_gradtuition_credit");
-    registerField(fld_SK_tax, "fld_SK_tax");
-    for (int row = 0; row < ChartRows; ++row) {
-        const std::string number = std::to_string(row + 1);
-        ChildRow &child = fld_children[row];
-        registerField(child.name, ("fld_childname_" + number).c_str());
-        registerField(child.relation, ("fld_relation_" + number).c_str());
-        registerField(child.birthDate, ("fld_date_" + number).c_str());
-        registerField(child.sin, ("fld_sin_" + number).c_str());
-    }
     registerWorksheet(fld_5808, "fld_5808");
     registerWorksheet(fld_5816_dep, "fld_5816_dep");
     registerWorksheet(fld_5820_dep1, "fld_5820_dep1");
@@ -153,6 +42,18 @@ TaxData_SK_Tax::TaxData_SK_Tax()
         {&fld_5848_dep1, &fld_5848_dep2, &fld_5848_dep3});
     setWorksheetLines(
         withUsualMedicalLines(usualCreditLines(*this, fld_5808, m_spouseAmountBase), *this));
+}
+
+void TaxData_SK_Tax::registerRows()
+{
+    for (int row = 0; row < ChartRows; ++row) {
+        const std::string number = std::to_string(row + 1);
+        ChildRow &child = fld_children[row];
+        registerField(child.name, ("fld_childname_" + number).c_str());
+        registerField(child.relation, ("fld_relation_" + number).c_str());
+        registerField(child.birthDate, ("fld_date_" + number).c_str());
+        registerField(child.sin, ("fld_sin_" + number).c_str());
+    }
 }
 
 TaxData_SK_Tax::~TaxData_SK_Tax() = default;

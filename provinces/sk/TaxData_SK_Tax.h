@@ -14,6 +14,7 @@
 #include "CWSDividendTaxCreditData.h"
 #include "CWSInfirmDepAmtData.h"
 #include "CWSMedicalExpAdjustmentData.h"
+#include "RegistrationPoint.h"
 
 #include <list>
 
@@ -56,109 +57,149 @@ public:
     // number of rows filled.
     int fillChartFromDependants();
 
-    CFloatField fld_t1_260 {false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_t1_260_1 {false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_basic_inc {false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_margin_inc {false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_rate {false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_margin_tax {false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_base_tax {false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_tax_inc_tax {false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CBoolField fld_bclaimspouseamount {0, 0};
-    CFloatField fld_base_amount {true, 0.0, 58040, false, 0, 1, FileVersion::First};
-    CFloatField fld_age_amount {true, 0.0, 58080, false, 0, 1, FileVersion::First};
-    CFloatField fld_Spouse236FromT1 {0.0, 0};
-    CFloatField fld_spouse_amount {true, 0.0, 58120, false, 0, 1, FileVersion::First};
-    CFloatField fld_dep_base_amt {false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_Dep236FromT1 {false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_dep_amount {true, 0.0, 58160, false, 0, 1, FileVersion::First};
-    CFloatField fld_infirmdep_amount {true, 0.0, 58200, false, 0, 1, FileVersion::First};
-    CFloatField fld_6370 {true, 0.0, 58209, false, 0, 1, FileVersion::First};
-    CBoolField fld_6370_overwrite {0, 0};
-    CFloatField fld_5821 {false, 0.0, 58210, true, 0, 1, FileVersion::First};
-    CFloatField fld_5822 {true, 0.0, 58220, false, 0, 1, FileVersion::First};
-    CFloatField fld_after_58220 {false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_b4_58240 {false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_cpp_emp {true, 0.0, 58240, false, 0, 3, FileVersion::First};
-    CFloatField fld_cpp_emp_rc269 {true, 0.0, 0, false, 0, 0, FileVersion::V65922};
-    CFloatField fld_cpp_self {true, 0.0, 58280, false, 0, 3, FileVersion::First};
-    CFloatField fld_ei {true, 0.0, 58300, false, 0, 3, FileVersion::First};
-    CFloatField fld_5829 {true, 0.0, 58305, false, 0, 3, FileVersion::First};
-    CBoolField fld_ws_b58315 {0, 0};
-    CFloatField fld_58315 {true, 0.0, 58315, false, 0, 1, FileVersion::First};
-    CBoolField fld_ws_b58316 {0, 0};
-    CFloatField fld_58316 {true, 0.0, 58316, false, 0, 1, FileVersion::First};
-    CBoolField fld_ws_b58317 {0, 0};
-    CFloatField fld_58317 {true, 0.0, 58317, false, 0, 1, FileVersion::First};
-    CFloatField fld_58357 {true, 0.0, 58357, false, 0, 1, FileVersion::First};
-    CFloatField fld_after_58357 {false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_b4_58360 {false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_pension_inc {true, 0.0, 58360, false, 0, 1, FileVersion::First};
-    CFloatField fld_caregiver {true, 0.0, 58400, false, 0, 1, FileVersion::First};
-    CFloatField fld_b4_58440 {0.0, 0};
-    CFloatField fld_disability {true, 0.0, 58440, false, 0, 1, FileVersion::First};
-    CFloatField fld_disability_transfer {true, 0.0, 58480, false, 0, 1, FileVersion::First};
-    CFloatField fld_after_58480 {0.0, 0};
-    CFloatField fld_studentloan {true, 0.0, 58520, false, 0, 1, FileVersion::First};
-    CFloatField fld_tuition {true, 0.0, 58560, false, 0, 1, FileVersion::First};
-    CFloatField fld_spouse_transfer {true, 0.0, 58640, false, 0, 1, FileVersion::First};
-    CFloatField fld_b4_med {false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_medexpense {true, 0.0, 58689, false, 0, 1, FileVersion::First};
-    CFloatField fld_ws_5868 {0.0, 0};
-    CFloatField fld_ws_5868_1 {0.0, 0};
-    CFloatField fld_ws_5868_2 {0.0, 0};
-    CFloatField fld_ws_5868_3 {0.0, 0};
-    CFloatField fld_ws_5868_4 {0.0, 0};
-    CFloatField fld_F23600 {false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_3PcntF23600 {false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_after_5868 {false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_before_5872 {false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_5872 {true, 0.0, 58729, false, 0, 1, FileVersion::First};
-    CFloatField fld_5876 {false, 0.0, 58769, true, 0, 1, FileVersion::First};
-    CFloatField fld_5880 {true, 0.0, 58800, false, 0, 1, FileVersion::First};
-    CFloatField fld_5884 {false, 0.0, 58840, true, 0, 1, FileVersion::First};
-    CFloatField fld_345FromS9 {0.0, 0};
-    CFloatField fld_345S9_credit {false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_347FromS9 {0.0, 0};
-    CFloatField fld_347S9_credit {false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_5896 {false, 0.0, 58969, true, 0, 1, FileVersion::First};
-    CFloatField fld_6150 {false, 0.0, 61500, true, 0, 1, FileVersion::First};
-    CFloatField fld_before_6355 {0.0, 0};
-    CFloatField fld_6355 {true, 0.0, 61499, false, 0, 3, FileVersion::First};
-    CFloatField fld_before_6151 {0.0, 0};
-    CFloatField fld_6151 {true, 0.0, 61510, false, 0, 3, FileVersion::First};
-    CFloatField fld_after_6151 {false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_6150_1 {false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_6152 {true, 0.0, 61520, false, 0, 3, FileVersion::First};
-    CFloatField fld_427FromS1 {0.0, 0};
-    CFloatField fld_6154 {false, 0.0, 61540, true, 0, 3, FileVersion::First};
-    CFloatField fld_after_6154 {false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_before_AMT {false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_fromT691 {false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_minimum_tax {0.0, 0};
-    CFloatField fld_after_t691 {false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CPercentField fld_t2203_sk_percent {0.0, 0, false, FileVersion::First};
-    CFloatField fld_t2203_sk_53 {0.0, 0};
-    CFloatField fld_t2203_line58335836 {0.0, 0};
-    CFloatField fld_t2203_line58335836_credit {0.0, 0};
-    CFloatField fld_t2203_DivCredit {0.0, 0};
-    CFloatField fld_t2203_after_DivCredit {0.0, 0};
-    CPercentField fld_t2203_not_sk_percent {0.0, 0, false, FileVersion::First};
-    CFloatField fld_t2203_line_tmp28 {0.0, 0};
-    CFloatField fld_t2203_line_tmp29 {0.0, 0};
-    CFloatField fld_foreign_tax_credit {0.0, 0};
-    CFloatField fld_after_T2036 {false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_6368 {true, 0.0, 63554, false, 0, 1, FileVersion::First};
-    CFloatField fld_polcredit {0.0, 0};
-    CFloatField fld_after_polcredit {false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_vc_sk {0.0, 0};
-    CFloatField fld_vc_fed {0.0, 0};
-    CFloatField fld_6374 {false, 0.0, 63557, true, 0, 3, FileVersion::First};
-    CFloatField fld_after_6374 {false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_mineralcredit {0.0, 0};
-    CFloatField fld_after_mineralcredit {false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_gradtuition_credit {true, 0.0, 63640, false, 0, 3, FileVersion::First};
-    CFloatField fld_SK_tax {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_t1_260 {this, "fld_t1_260", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_t1_260_1 {this, "fld_t1_260_1", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_basic_inc {
+        this, "fld_basic_inc", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_margin_inc {
+        this, "fld_margin_inc", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_rate {this, "fld_rate", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_margin_tax {
+        this, "fld_margin_tax", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_base_tax {this, "fld_base_tax", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_tax_inc_tax {
+        this, "fld_tax_inc_tax", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CBoolField fld_bclaimspouseamount {this, "fld_bclaimspouseamount", 0, 0};
+    CFloatField fld_base_amount {
+        this, "fld_base_amount", true, 0.0, 58040, false, 0, 1, FileVersion::First};
+    CFloatField fld_age_amount {
+        this, "fld_age_amount", true, 0.0, 58080, false, 0, 1, FileVersion::First};
+    CFloatField fld_Spouse236FromT1 {this, "fld_Spouse236FromT1", 0.0, 0};
+    CFloatField fld_spouse_amount {
+        this, "fld_spouse_amount", true, 0.0, 58120, false, 0, 1, FileVersion::First};
+    CFloatField fld_dep_base_amt {
+        this, "fld_dep_base_amt", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_Dep236FromT1 {
+        this, "fld_Dep236FromT1", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_dep_amount {
+        this, "fld_dep_amount", true, 0.0, 58160, false, 0, 1, FileVersion::First};
+    CFloatField fld_infirmdep_amount {
+        this, "fld_infirmdep_amount", true, 0.0, 58200, false, 0, 1, FileVersion::First};
+    CFloatField fld_6370 {this, "fld_6370", true, 0.0, 58209, false, 0, 1, FileVersion::First};
+    CBoolField fld_6370_overwrite {this, "fld_6370_overwrite", 0, 0};
+    CFloatField fld_5821 {this, "fld_5821", false, 0.0, 58210, true, 0, 1, FileVersion::First};
+    CFloatField fld_5822 {this, "fld_5822", true, 0.0, 58220, false, 0, 1, FileVersion::First};
+    CFloatField fld_after_58220 {
+        this, "fld_after_58220", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_b4_58240 {this, "fld_b4_58240", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_cpp_emp {
+        this, "fld_cpp_emp", true, 0.0, 58240, false, 0, 3, FileVersion::First};
+    CFloatField fld_cpp_emp_rc269 {
+        this, "fld_cpp_emp_rc269", true, 0.0, 0, false, 0, 0, FileVersion::V65922};
+    CFloatField fld_cpp_self {
+        this, "fld_cpp_self", true, 0.0, 58280, false, 0, 3, FileVersion::First};
+    CFloatField fld_ei {this, "fld_ei", true, 0.0, 58300, false, 0, 3, FileVersion::First};
+    CFloatField fld_5829 {this, "fld_5829", true, 0.0, 58305, false, 0, 3, FileVersion::First};
+    CBoolField fld_ws_b58315 {this, "fld_ws_b58315", 0, 0};
+    CFloatField fld_58315 {this, "fld_58315", true, 0.0, 58315, false, 0, 1, FileVersion::First};
+    CBoolField fld_ws_b58316 {this, "fld_ws_b58316", 0, 0};
+    CFloatField fld_58316 {this, "fld_58316", true, 0.0, 58316, false, 0, 1, FileVersion::First};
+    CBoolField fld_ws_b58317 {this, "fld_ws_b58317", 0, 0};
+    CFloatField fld_58317 {this, "fld_58317", true, 0.0, 58317, false, 0, 1, FileVersion::First};
+    CFloatField fld_58357 {this, "fld_58357", true, 0.0, 58357, false, 0, 1, FileVersion::First};
+    CFloatField fld_after_58357 {
+        this, "fld_after_58357", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_b4_58360 {this, "fld_b4_58360", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_pension_inc {
+        this, "fld_pension_inc", true, 0.0, 58360, false, 0, 1, FileVersion::First};
+    CFloatField fld_caregiver {
+        this, "fld_caregiver", true, 0.0, 58400, false, 0, 1, FileVersion::First};
+    CFloatField fld_b4_58440 {this, "fld_b4_58440", 0.0, 0};
+    CFloatField fld_disability {
+        this, "fld_disability", true, 0.0, 58440, false, 0, 1, FileVersion::First};
+    CFloatField fld_disability_transfer {
+        this, "fld_disability_transfer", true, 0.0, 58480, false, 0, 1, FileVersion::First};
+    CFloatField fld_after_58480 {this, "fld_after_58480", 0.0, 0};
+    CFloatField fld_studentloan {
+        this, "fld_studentloan", true, 0.0, 58520, false, 0, 1, FileVersion::First};
+    CFloatField fld_tuition {
+        this, "fld_tuition", true, 0.0, 58560, false, 0, 1, FileVersion::First};
+    CFloatField fld_spouse_transfer {
+        this, "fld_spouse_transfer", true, 0.0, 58640, false, 0, 1, FileVersion::First};
+    CFloatField fld_b4_med {this, "fld_b4_med", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_medexpense {
+        this, "fld_medexpense", true, 0.0, 58689, false, 0, 1, FileVersion::First};
+    CFloatField fld_ws_5868 {this, "fld_ws_5868", 0.0, 0};
+    CFloatField fld_ws_5868_1 {this, "fld_ws_5868_1", 0.0, 0};
+    CFloatField fld_ws_5868_2 {this, "fld_ws_5868_2", 0.0, 0};
+    CFloatField fld_ws_5868_3 {this, "fld_ws_5868_3", 0.0, 0};
+    CFloatField fld_ws_5868_4 {this, "fld_ws_5868_4", 0.0, 0};
+    CFloatField fld_F23600 {this, "fld_F23600", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_3PcntF23600 {
+        this, "fld_3PcntF23600", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_after_5868 {
+        this, "fld_after_5868", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_before_5872 {
+        this, "fld_before_5872", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_5872 {this, "fld_5872", true, 0.0, 58729, false, 0, 1, FileVersion::First};
+    CFloatField fld_5876 {this, "fld_5876", false, 0.0, 58769, true, 0, 1, FileVersion::First};
+    CFloatField fld_5880 {this, "fld_5880", true, 0.0, 58800, false, 0, 1, FileVersion::First};
+    CFloatField fld_5884 {this, "fld_5884", false, 0.0, 58840, true, 0, 1, FileVersion::First};
+    CFloatField fld_345FromS9 {this, "fld_345FromS9", 0.0, 0};
+    CFloatField fld_345S9_credit {
+        this, "fld_345S9_credit", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_347FromS9 {this, "fld_347FromS9", 0.0, 0};
+    CFloatField fld_347S9_credit {
+        this, "fld_347S9_credit", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_5896 {this, "fld_5896", false, 0.0, 58969, true, 0, 1, FileVersion::First};
+    CFloatField fld_6150 {this, "fld_6150", false, 0.0, 61500, true, 0, 1, FileVersion::First};
+    CFloatField fld_before_6355 {this, "fld_before_6355", 0.0, 0};
+    CFloatField fld_6355 {this, "fld_6355", true, 0.0, 61499, false, 0, 3, FileVersion::First};
+    CFloatField fld_before_6151 {this, "fld_before_6151", 0.0, 0};
+    CFloatField fld_6151 {this, "fld_6151", true, 0.0, 61510, false, 0, 3, FileVersion::First};
+    CFloatField fld_after_6151 {
+        this, "fld_after_6151", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_6150_1 {this, "fld_6150_1", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_6152 {this, "fld_6152", true, 0.0, 61520, false, 0, 3, FileVersion::First};
+    CFloatField fld_427FromS1 {this, "fld_427FromS1", 0.0, 0};
+    CFloatField fld_6154 {this, "fld_6154", false, 0.0, 61540, true, 0, 3, FileVersion::First};
+    CFloatField fld_after_6154 {
+        this, "fld_after_6154", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_before_AMT {
+        this, "fld_before_AMT", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_fromT691 {this, "fld_fromT691", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_minimum_tax {this, "fld_minimum_tax", 0.0, 0};
+    CFloatField fld_after_t691 {
+        this, "fld_after_t691", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CPercentField fld_t2203_sk_percent {
+        this, "fld_t2203_sk_percent", 0.0, 0, false, FileVersion::First};
+    CFloatField fld_t2203_sk_53 {this, "fld_t2203_sk_53", 0.0, 0};
+    CFloatField fld_t2203_line58335836 {this, "fld_t2203_line58335836", 0.0, 0};
+    CFloatField fld_t2203_line58335836_credit {this, "fld_t2203_line58335836_credit", 0.0, 0};
+    CFloatField fld_t2203_DivCredit {this, "fld_t2203_DivCredit", 0.0, 0};
+    CFloatField fld_t2203_after_DivCredit {this, "fld_t2203_after_DivCredit", 0.0, 0};
+    CPercentField fld_t2203_not_sk_percent {
+        this, "fld_t2203_not_sk_percent", 0.0, 0, false, FileVersion::First};
+    CFloatField fld_t2203_line_tmp28 {this, "fld_t2203_line_tmp28", 0.0, 0};
+    CFloatField fld_t2203_line_tmp29 {this, "fld_t2203_line_tmp29", 0.0, 0};
+    CFloatField fld_foreign_tax_credit {this, "fld_foreign_tax_credit", 0.0, 0};
+    CFloatField fld_after_T2036 {
+        this, "fld_after_T2036", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_6368 {this, "fld_6368", true, 0.0, 63554, false, 0, 1, FileVersion::First};
+    CFloatField fld_polcredit {this, "fld_polcredit", 0.0, 0};
+    CFloatField fld_after_polcredit {
+        this, "fld_after_polcredit", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_vc_sk {this, "fld_vc_sk", 0.0, 0};
+    CFloatField fld_vc_fed {this, "fld_vc_fed", 0.0, 0};
+    CFloatField fld_6374 {this, "fld_6374", false, 0.0, 63557, true, 0, 3, FileVersion::First};
+    CFloatField fld_after_6374 {
+        this, "fld_after_6374", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_mineralcredit {this, "fld_mineralcredit", 0.0, 0};
+    CFloatField fld_after_mineralcredit {
+        this, "fld_after_mineralcredit", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_gradtuition_credit {
+        this, "fld_gradtuition_credit", true, 0.0, 63640, false, 0, 3, FileVersion::First};
+    CFloatField fld_SK_tax {this, "fld_SK_tax", false, 0.0, 0, true, 0, 0, FileVersion::First};
 
     struct ChildRow
     {
@@ -168,6 +209,9 @@ public:
         CStringField sin {0, "", 20, FileVersion::First};
     };
     ChildRow fld_children[ChartRows];
+    RegistrationPoint m_rowsHere {[this] {
+        registerRows();
+    }};
 
     CWSAgeAmtData fld_5808 {FileVersion::V65809};
     CWSDepAmtData fld_5816_dep;
@@ -190,6 +234,7 @@ public:
     double m_dSpouseTaxableIncome = 0.0;
 
 private:
+    void registerRows();
     // Whether a dependant of the list counts as a child on line 58209.
     static bool countsAsChild(const struct _OneDependantInfoStru &dependant);
 };
