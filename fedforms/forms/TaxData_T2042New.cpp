@@ -96,48 +96,19 @@ void TaxData_T2042New::calculatePartXVII()
 
 void TaxData_T2042New::calculateGrossIncome()
 {
-    CFloatField *const lines[] = {&fld_inc_1,
-        &fld_inc_2,
-        &fld_inc_3,
-        &fld_inc_4,
-        &fld_inc_5,
-        &fld_inc_6,
-        &fld_inc_7,
-        &fld_inc_8,
-        &fld_inc_9,
-        &fld_inc_11,
-        &fld_inc_12,
-        &fld_inc_13,
-        &fld_inc_14,
-        &fld_inc_15,
-        &fld_inc_16,
-        &fld_inc_17,
-        &fld_inc_18,
-        &fld_inc_19,
-        &fld_inc_20,
-        &fld_inc_21,
-        &fld_inc_22,
-        &fld_inc_23,
-        &fld_inc_24,
-        &fld_inc_25,
-        &fld_inc_26,
-        &fld_inc_27,
-        &fld_inc_28,
-        &fld_inc_29,
-        &fld_inc_30,
-        &fld_inc_31,
-        &fld_inc_32,
-        &fld_inc_33};
     double total = 0.0;
-    for (CFloatField *line : lines)
-        total += line->value;
+    for (const IncomeLine &line : fld_inc_rows)
+        total += line.amount.value;
+    for (const IncomeLine &line : fld_inc_rows_11)
+        total += line.amount.value;
+    total += fld_inc_33.value;
     fld_inc_34 = std::max(0.0, total);
     fld_9659 = fld_inc_34.value;
 }
 
 void TaxData_T2042New::calculateExpenses()
 {
-    fld_9790 = fld_expense_28.value + fld_expense_29.value;
+    fld_9790 = fld_expense_rows.row(28).amount.value + fld_expense_rows.row(29).amount.value;
     CFloatField *const lines[] = {&fld_9661,
         &fld_9662,
         &fld_9663,
@@ -320,39 +291,38 @@ void TaxData_T2042New::WriteFreeData(unsigned char, NetfileGenObjParamStru &para
         // Lines the record must carry even at zero.
         bool required;
     };
+    // Lines 1 to 9, then 11 to 32.
+    static const int incomeCodes[decltype(fld_inc_rows)::kRows]
+        = {9371, 9372, 9373, 9374, 9375, 9376, 9377, 9378, 9370};
+    static const int laterIncomeCodes[decltype(fld_inc_rows_11)::kRows] = {9421,
+        9422,
+        9423,
+        9424,
+        9420,
+        9425,
+        9426,
+        9471,
+        9472,
+        9473,
+        9474,
+        9470,
+        9476,
+        9477,
+        9520,
+        9541,
+        9542,
+        9540,
+        9570,
+        9601,
+        9604,
+        9605};
+    for (IncomeLine &line : fld_inc_rows)
+        NETFILE_DOLLAR_FIELD_Func(incomeCodes[line.number() - 1], line.amount, param);
+    for (IncomeLine &line : fld_inc_rows_11)
+        NETFILE_DOLLAR_FIELD_Func(
+            laterIncomeCodes[line.number() - fld_inc_rows_11.kFirst], line.amount, param);
     using T = TaxData_T2042New;
     static const Line lines[] = {
-        {9371, &T::fld_inc_1, false},
-        {9372, &T::fld_inc_2, false},
-        {9373, &T::fld_inc_3, false},
-        {9374, &T::fld_inc_4, false},
-        {9375, &T::fld_inc_5, false},
-        {9376, &T::fld_inc_6, false},
-        {9377, &T::fld_inc_7, false},
-        {9378, &T::fld_inc_8, false},
-        {9370, &T::fld_inc_9, false},
-        {9421, &T::fld_inc_11, false},
-        {9422, &T::fld_inc_12, false},
-        {9423, &T::fld_inc_13, false},
-        {9424, &T::fld_inc_14, false},
-        {9420, &T::fld_inc_15, false},
-        {9425, &T::fld_inc_16, false},
-        {9426, &T::fld_inc_17, false},
-        {9471, &T::fld_inc_18, false},
-        {9472, &T::fld_inc_19, false},
-        {9473, &T::fld_inc_20, false},
-        {9474, &T::fld_inc_21, false},
-        {9470, &T::fld_inc_22, false},
-        {9476, &T::fld_inc_23, false},
-        {9477, &T::fld_inc_24, false},
-        {9520, &T::fld_inc_25, false},
-        {9541, &T::fld_inc_26, false},
-        {9542, &T::fld_inc_27, false},
-        {9540, &T::fld_inc_28, false},
-        {9570, &T::fld_inc_29, false},
-        {9601, &T::fld_inc_30, false},
-        {9604, &T::fld_inc_31, false},
-        {9605, &T::fld_inc_32, false},
         {9600, &T::fld_inc_33, false},
         {9659, &T::fld_inc_34, true},
         {9661, &T::fld_9661, false},

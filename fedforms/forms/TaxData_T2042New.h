@@ -76,44 +76,24 @@ public:
         this, "fld_percentowner", true, 0.0, 0, false, 1, 0, FileVersion::First};
     CStringField fld_preparer {this, "fld_preparer", 0, "", 160, FileVersion::First};
     CFloatField fld_websites {this, "fld_websites", 0.0, 0};
-    CStringField fld_http_1 {this, "fld_http_1", 0, "", 256, FileVersion::First};
-    CStringField fld_http_2 {this, "fld_http_2", 0, "", 256, FileVersion::First};
-    CStringField fld_http_3 {this, "fld_http_3", 0, "", 256, FileVersion::First};
-    CStringField fld_http_4 {this, "fld_http_4", 0, "", 256, FileVersion::First};
-    CStringField fld_http_5 {this, "fld_http_5", 0, "", 256, FileVersion::First};
+    // One income-earning website's address.
+    struct WebsiteRow : FieldRow
+    {
+        using FieldRow::FieldRow;
+        CStringField address {this, "http", 0, "", 256, FileVersion::First};
+    };
+    FieldRows<WebsiteRow, 5> fld_http_rows {this, "fld"};
     CPercentField fld_webincome_percent {
         this, "fld_webincome_percent", 0.0, 0, false, FileVersion::First};
-    CFloatField fld_inc_1 {this, "fld_inc_1", 0.0, 0};
-    CFloatField fld_inc_2 {this, "fld_inc_2", 0.0, 0};
-    CFloatField fld_inc_3 {this, "fld_inc_3", 0.0, 0};
-    CFloatField fld_inc_4 {this, "fld_inc_4", 0.0, 0};
-    CFloatField fld_inc_5 {this, "fld_inc_5", 0.0, 0};
-    CFloatField fld_inc_6 {this, "fld_inc_6", 0.0, 0};
-    CFloatField fld_inc_7 {this, "fld_inc_7", 0.0, 0};
-    CFloatField fld_inc_8 {this, "fld_inc_8", 0.0, 0};
-    CFloatField fld_inc_9 {this, "fld_inc_9", 0.0, 0};
-    CFloatField fld_inc_11 {this, "fld_inc_11", 0.0, 0};
-    CFloatField fld_inc_12 {this, "fld_inc_12", 0.0, 0};
-    CFloatField fld_inc_13 {this, "fld_inc_13", 0.0, 0};
-    CFloatField fld_inc_14 {this, "fld_inc_14", 0.0, 0};
-    CFloatField fld_inc_15 {this, "fld_inc_15", 0.0, 0};
-    CFloatField fld_inc_16 {this, "fld_inc_16", 0.0, 0};
-    CFloatField fld_inc_17 {this, "fld_inc_17", 0.0, 0};
-    CFloatField fld_inc_18 {this, "fld_inc_18", 0.0, 0};
-    CFloatField fld_inc_19 {this, "fld_inc_19", 0.0, 0};
-    CFloatField fld_inc_20 {this, "fld_inc_20", 0.0, 0};
-    CFloatField fld_inc_21 {this, "fld_inc_21", 0.0, 0};
-    CFloatField fld_inc_22 {this, "fld_inc_22", 0.0, 0};
-    CFloatField fld_inc_23 {this, "fld_inc_23", 0.0, 0};
-    CFloatField fld_inc_24 {this, "fld_inc_24", 0.0, 0};
-    CFloatField fld_inc_25 {this, "fld_inc_25", 0.0, 0};
-    CFloatField fld_inc_26 {this, "fld_inc_26", 0.0, 0};
-    CFloatField fld_inc_27 {this, "fld_inc_27", 0.0, 0};
-    CFloatField fld_inc_28 {this, "fld_inc_28", 0.0, 0};
-    CFloatField fld_inc_29 {this, "fld_inc_29", 0.0, 0};
-    CFloatField fld_inc_30 {this, "fld_inc_30", 0.0, 0};
-    CFloatField fld_inc_31 {this, "fld_inc_31", 0.0, 0};
-    CFloatField fld_inc_32 {this, "fld_inc_32", 0.0, 0};
+    // One line of farming income; each goes to the record under its own code.
+    struct IncomeLine : FieldRow
+    {
+        using FieldRow::FieldRow;
+        CFloatField amount {this, "inc", 0.0, 0};
+    };
+    FieldRows<IncomeLine, 9> fld_inc_rows {this, "fld"};
+    // The form has no line 10.
+    FieldRows<IncomeLine, 22, 11> fld_inc_rows_11 {this, "fld"};
     CStringField fld_inc_spec_33 {this, "fld_inc_spec_33", 0, "", 80, FileVersion::First};
     CFloatField fld_inc_33 {this, "fld_inc_33", 0.0, 0};
     CFloatField fld_inc_34 {this, "fld_inc_34", 0.0, 0};
@@ -151,10 +131,14 @@ public:
     CFloatField fld_9820 {this, "fld_9820", 0.0, 9820};
     CFloatField fld_9937 {this, "fld_9937", 0.0, 9937};
     CFloatField fld_9938 {this, "fld_9938", 0.0, 9938};
-    CStringField fld_expense_spec_28 {this, "fld_expense_spec_28", 0, "", 80, FileVersion::First};
-    CFloatField fld_expense_28 {this, "fld_expense_28", 0.0, 0};
-    CStringField fld_expense_spec_29 {this, "fld_expense_spec_29", 0, "", 80, FileVersion::First};
-    CFloatField fld_expense_29 {this, "fld_expense_29", 0.0, 0};
+    // Other expenses, lines 28 and 29: what each one is, and its amount.
+    struct OtherExpenseRow : FieldRow
+    {
+        using FieldRow::FieldRow;
+        CStringField spec {this, "expense_spec", 0, "", 80, FileVersion::First};
+        CFloatField amount {this, "expense", 0.0, 0};
+    };
+    FieldRows<OtherExpenseRow, 2, 28> fld_expense_rows {this, "fld"};
     CFloatField fld_9790 {this, "fld_9790", 0.0, 9790};
     CFloatField fld_b4_9936 {this, "fld_b4_9936", 0.0, 0};
     CFloatField fld_cca {this, "fld_cca", 0.0, 9936};

@@ -101,7 +101,7 @@ TEST(SlipPosting, restricted_farm_loss_limits_line_14100)
         // The statement computes line 9946: a gain as income, a loss as feed expenses.
         auto &farm = p.form<TaxData_T2042New>(Form::T2042);
         if (c.farming > 0)
-            farm.fld_inc_1 = c.farming;
+            farm.fld_inc_rows.row(1).amount = c.farming;
         else
             farm.fld_9661 = -c.farming;
         p.step1();

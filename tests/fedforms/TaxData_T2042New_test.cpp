@@ -12,6 +12,7 @@
 #include <list>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -24,38 +25,13 @@ struct T2042 : ::testing::Test
 
 TEST_F(T2042, line_9659_adds_the_32_income_lines_and_is_never_negative)
 {
-    CFloatField *const lines[] = {&farm.fld_inc_1,
-        &farm.fld_inc_2,
-        &farm.fld_inc_3,
-        &farm.fld_inc_4,
-        &farm.fld_inc_5,
-        &farm.fld_inc_6,
-        &farm.fld_inc_7,
-        &farm.fld_inc_8,
-        &farm.fld_inc_9,
-        &farm.fld_inc_11,
-        &farm.fld_inc_12,
-        &farm.fld_inc_13,
-        &farm.fld_inc_14,
-        &farm.fld_inc_15,
-        &farm.fld_inc_16,
-        &farm.fld_inc_17,
-        &farm.fld_inc_18,
-        &farm.fld_inc_19,
-        &farm.fld_inc_20,
-        &farm.fld_inc_21,
-        &farm.fld_inc_22,
-        &farm.fld_inc_23,
-        &farm.fld_inc_24,
-        &farm.fld_inc_25,
-        &farm.fld_inc_26,
-        &farm.fld_inc_27,
-        &farm.fld_inc_28,
-        &farm.fld_inc_29,
-        &farm.fld_inc_30,
-        &farm.fld_inc_31,
-        &farm.fld_inc_32,
-        &farm.fld_inc_33};
+    std::vector<CFloatField *> lines;
+    for (auto &line : farm.fld_inc_rows)
+        lines.push_back(&line.amount);
+    for (auto &line : farm.fld_inc_rows_11)
+        lines.push_back(&line.amount);
+    lines.push_back(&farm.fld_inc_33);
+    ASSERT_EQ(lines.size(), 32u);
     // Lines of 1, 2, ..., 32 dollars: 32 x 33 / 2 = 528.
     double amount = 0;
     for (CFloatField *line : lines)
@@ -76,11 +52,11 @@ TEST_F(T2042, net_income_follows_the_expenses_the_allowances_and_the_share)
     // Part XVII 10000 at 150 % lowered to 100 %: 10000; total expenses 20500;
     // line 9899 = 29500; inventory adjustments +1000 and -500: line C = 30000;
     // 60 % share 18000; partnership deductions 1000: line 9946 = 17000.
-    farm.fld_inc_1 = 50000;
+    farm.fld_inc_rows.row(1).amount = 50000;
     farm.fld_9661 = 8000;
     farm.fld_9662 = 2000;
-    farm.fld_expense_28 = 300;
-    farm.fld_expense_29 = 200;
+    farm.fld_expense_rows.row(28).amount = 300;
+    farm.fld_expense_rows.row(29).amount = 200;
     farm.fld_pre1972_rows.row(1).cost = 10000;
     farm.fld_pre1972_rows.row(1).rate = 150;
     farm.fld_9941 = 1000;
@@ -125,7 +101,7 @@ TEST_F(T2042, an_entered_share_of_line_5a_stays_within_the_whole_amount)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.entered);
         TaxData_T2042New form;
-        form.fld_inc_1 = std::max(c.whole, 0.0);
+        form.fld_inc_rows.row(1).amount = std::max(c.whole, 0.0);
         form.fld_9661 = std::max(-c.whole, 0.0);
         form.fld_ws_9369_yourshare.value = 1;
         form.fld_9369_yourshare = c.entered;
@@ -134,7 +110,7 @@ TEST_F(T2042, an_entered_share_of_line_5a_stays_within_the_whole_amount)
         EXPECT_DOUBLE_EQ(form.fld_9369_yourshare.value, c.kept);
     }
     // With the box clear the share follows the percentage: 1000 x 25 % = 250.
-    farm.fld_inc_1 = 1000;
+    farm.fld_inc_rows.row(1).amount = 1000;
     farm.fld_percentowner = 25;
     farm.fld_9369_yourshare = 900;
     farm.Calculate01();
@@ -388,7 +364,7 @@ TEST_F(T2042Filing, each_line_goes_under_its_own_code)
 {
     // Income 1000 on line 9421 (fruit) and feed 300: total expenses 300 under 9898,
     // net 700 on 9899 and 9946.
-    farm.fld_inc_11 = 1000;
+    farm.fld_inc_rows_11.row(11).amount = 1000;
     farm.fld_9661 = 300;
     farm.fld_9931 = 5;
     farm.Calculate01();

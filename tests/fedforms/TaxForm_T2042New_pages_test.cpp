@@ -85,7 +85,7 @@ TEST(TaxForm_T2042New_pages, page_1_binds_the_method_the_masks_the_fruit_line_an
     identification.type("fld_inc_11", "300");
     identification.type("fld_inc_1", "200");
     identification.recalculate(calculate);
-    EXPECT_DOUBLE_EQ(identification.form.fld_inc_11.value, 300);
+    EXPECT_DOUBLE_EQ(identification.form.fld_inc_rows_11.row(11).amount.value, 300);
     // Line 9659: the sum of the income lines above it.
     EXPECT_DOUBLE_EQ(shownAmount(identification.amount("fld_inc_34")), 500);
 
@@ -117,7 +117,7 @@ TEST(TaxForm_T2042New_pages, page_2_shows_the_results_read_only_and_the_copies_d
         EXPECT_TRUE(takesTyping(expenses.amount(key))) << key;
 
     // Gross 1000, containers 100, fertilizer 300: total 400 shown twice, net 600.
-    expenses.form.fld_inc_1 = 1000;
+    expenses.form.fld_inc_rows.row(1).amount = 1000;
     expenses.type("fld_9661", "100");
     expenses.type("fld_9662", "300");
     expenses.recalculate(calculate);
