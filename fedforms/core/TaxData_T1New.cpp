@@ -1218,13 +1218,13 @@ bool TaxData_T1New::isMJ()
 
 int TaxData_T1New::privCalcFedTaxRaw()
 {
-    CFloatField *const columns[5][4] = {
-        {&fld_33_1, &fld_35_1, &fld_37_1, &fld_39_1},
-        {&fld_33_2, &fld_35_2, &fld_37_2, &fld_39_2},
-        {&fld_33_3, &fld_35_3, &fld_37_3, &fld_39_3},
-        {&fld_33_4, &fld_35_4, &fld_37_4, &fld_39_4},
-        {&fld_33_5, &fld_35_5, &fld_37_5, &fld_39_5},
-    };
+    CFloatField *columns[kChartColumns][4];
+    for (int c = 0; c < kChartColumns; ++c) {
+        columns[c][0] = &fld_33_cells.row(c + 1).amount;
+        columns[c][1] = &fld_35_cells.row(c + 1).amount;
+        columns[c][2] = &fld_37_cells.row(c + 1).amount;
+        columns[c][3] = &fld_39_cells.row(c + 1).amount;
+    }
     for (auto &column : columns) {
         for (CFloatField *cell : column)
             *cell = 0.0;

@@ -38,6 +38,8 @@
 #include "DataWST1Logging.h"
 #include "DataWST1SpouseInc.h"
 #include "DataWSTpEmail.h"
+#include "FieldRow.h"
+#include "FieldRows.h"
 #include "STRUCT_TAX_STAIRS_JURISDICTION.h"
 #include "_MedExpInfoStruct.h"
 #include "isAlphabeticStr.h"
@@ -539,26 +541,18 @@ public:
     CFloatField fld_after_rate {this, "fld_after_rate", 0.0, 0};
     CFloatField fld_fedtax_basetax {this, "fld_fedtax_basetax", 0.0, 0};
     CFloatField fld_after_basetax {this, "fld_after_basetax", 0.0, 0};
-    CFloatField fld_33_1 {this, "fld_33_1", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_33_2 {this, "fld_33_2", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_33_3 {this, "fld_33_3", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_33_4 {this, "fld_33_4", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_33_5 {this, "fld_33_5", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_35_1 {this, "fld_35_1", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_35_2 {this, "fld_35_2", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_35_3 {this, "fld_35_3", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_35_4 {this, "fld_35_4", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_35_5 {this, "fld_35_5", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_37_1 {this, "fld_37_1", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_37_2 {this, "fld_37_2", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_37_3 {this, "fld_37_3", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_37_4 {this, "fld_37_4", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_37_5 {this, "fld_37_5", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_39_1 {this, "fld_39_1", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_39_2 {this, "fld_39_2", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_39_3 {this, "fld_39_3", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_39_4 {this, "fld_39_4", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_39_5 {this, "fld_39_5", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    // One cell of the chart's lines 33 to 39, stored "fld_<line>_<column>", one line after
+    // another.
+    struct ChartCell : FieldRow
+    {
+        using FieldRow::FieldRow;
+        CFloatField amount {this, "", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    };
+    static constexpr int kChartColumns = 5;
+    FieldRows<ChartCell, kChartColumns> fld_33_cells {this, "fld_33"};
+    FieldRows<ChartCell, kChartColumns> fld_35_cells {this, "fld_35"};
+    FieldRows<ChartCell, kChartColumns> fld_37_cells {this, "fld_37"};
+    FieldRows<ChartCell, kChartColumns> fld_39_cells {this, "fld_39"};
 
     // Non-refundable tax credits
     CFloatField fld_300 {this, "fld_300", 0.0, 30000};

@@ -358,25 +358,21 @@ TEST(T1FederalTax, the_chart_puts_taxable_income_in_the_column_of_its_bracket)
         SCOPED_TRACE(row.taxable);
         auto t1 = makeT1();
         // a stale column from an earlier calculation is cleared
-        t1->fld_33_3 = 1;
-        t1->fld_39_5 = 1;
+        t1->fld_33_cells.row(3).amount = 1;
+        t1->fld_39_cells.row(5).amount = 1;
         t1->fld_T1F260 = row.taxable;
         t1->privCalcFedTaxRaw();
 
-        CFloatField *const income[]
-            = {&t1->fld_33_1, &t1->fld_33_2, &t1->fld_33_3, &t1->fld_33_4, &t1->fld_33_5};
-        CFloatField *const above[]
-            = {&t1->fld_35_1, &t1->fld_35_2, &t1->fld_35_3, &t1->fld_35_4, &t1->fld_35_5};
-        CFloatField *const times[]
-            = {&t1->fld_37_1, &t1->fld_37_2, &t1->fld_37_3, &t1->fld_37_4, &t1->fld_37_5};
-        CFloatField *const tax[]
-            = {&t1->fld_39_1, &t1->fld_39_2, &t1->fld_39_3, &t1->fld_39_4, &t1->fld_39_5};
         for (int c = 0; c < 5; ++c) {
             const bool own = c + 1 == row.column;
-            EXPECT_NEAR(income[c]->value, own ? row.taxable : 0.0, 1e-6) << "column " << c + 1;
-            EXPECT_NEAR(above[c]->value, own ? row.above : 0.0, 1e-6) << "column " << c + 1;
-            EXPECT_NEAR(times[c]->value, own ? row.times : 0.0, 1e-6) << "column " << c + 1;
-            EXPECT_NEAR(tax[c]->value, own ? row.tax : 0.0, 1e-6) << "column " << c + 1;
+            EXPECT_NEAR(t1->fld_33_cells.row(c + 1).amount.value, own ? row.taxable : 0.0, 1e-6)
+                << "column " << c + 1;
+            EXPECT_NEAR(t1->fld_35_cells.row(c + 1).amount.value, own ? row.above : 0.0, 1e-6)
+                << "column " << c + 1;
+            EXPECT_NEAR(t1->fld_37_cells.row(c + 1).amount.value, own ? row.times : 0.0, 1e-6)
+                << "column " << c + 1;
+            EXPECT_NEAR(t1->fld_39_cells.row(c + 1).amount.value, own ? row.tax : 0.0, 1e-6)
+                << "column " << c + 1;
         }
         EXPECT_NEAR(t1->fld_after_basetax.value, row.tax, 1e-6);
     }
@@ -390,7 +386,7 @@ TEST(T1FederalTax, a_section_217_return_is_taxed_on_at_least_its_schedule_a_inco
     t1->privCalcFedTaxRaw();
     // 20000 x 0.15
     EXPECT_DOUBLE_EQ(t1->fld_T1F260.value, 20000);
-    EXPECT_DOUBLE_EQ(t1->fld_39_1.value, 3000);
+    EXPECT_DOUBLE_EQ(t1->fld_39_cells.row(1).amount.value, 3000);
 }
 
 TEST(T1FederalTax, the_48_percent_surtax_falls_on_basic_federal_tax_outside_the_provinces)

@@ -137,10 +137,10 @@ TEST_F(TaxForm_NonResi_T1_Sch1_NonRefCreditTest,
     loading_shows_the_calculated_amounts_without_a_calculation)
 {
     t1.fld_T1F260 = 80000;
-    t1.fld_33_2 = 80000;
-    t1.fld_35_2 = 26641;
-    t1.fld_37_2 = 5461.41;
-    t1.fld_39_2 = 13465.26;
+    t1.fld_33_cells.row(2).amount = 80000;
+    t1.fld_35_cells.row(2).amount = 26641;
+    t1.fld_37_cells.row(2).amount = 5461.41;
+    t1.fld_39_cells.row(2).amount = 13465.26;
     t1.fld_9 = 13465.26;
     t1.fld_300 = 15000;
     t1.fld_30499 = 2;
