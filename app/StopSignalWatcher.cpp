@@ -1,6 +1,11 @@
 #include "StopSignalWatcher.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QSocketNotifier>
+#include <QThread>
 
 #include <cerrno>
 
@@ -27,6 +32,33 @@ void onStopSignal(int signal)
     errno = saved;
 }
 
+// How often a waiting stop looks again whether the nested loops have ended.
+constexpr int kRetryMs = 20;
+
+// The loop of QApplication::exec() is the first; none runs before it (tests, start-up).
+bool insideNestedLoop()
+{
+    return QThread::currentThread()->loopLevel() > 1;
+}
+
+// The dialog on top ends as a person cancels it, by its Escape key: a message box by its
+// cancelling button (No where it has no Cancel), another dialog rejected. One that stays after
+// its Escape is rejected. Both are posted, so whatever the dialog does as it ends runs in its own
+// loop rather than inside the watcher.
+void endTopDialog(QPointer<QDialog> &escaped)
+{
+    auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+    if (!dialog)
+        return;
+    if (dialog == escaped) {
+        QMetaObject::invokeMethod(dialog, &QDialog::reject, Qt::QueuedConnection);
+        return;
+    }
+    escaped = dialog;
+    QCoreApplication::postEvent(
+        dialog, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+}
+
 } // namespace
 
 StopSignalWatcher::StopSignalWatcher(std::function<void(int)> onStop, QObject *parent)
@@ -42,6 +74,8 @@ StopSignalWatcher::StopSignalWatcher(std::function<void(int)> onStop, QObject *p
     s_pipe[1] = fds[1];
     m_notifier = new QSocketNotifier(s_pipe[1], QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &StopSignalWatcher::readSignals);
+    m_retry.setInterval(kRetryMs);
+    connect(&m_retry, &QTimer::timeout, this, &StopSignalWatcher::takeWaitingStop);
 
     struct sigaction action = {};
     action.sa_handler = onStopSignal;
@@ -80,7 +114,26 @@ void StopSignalWatcher::readSignals()
     // A stop that comes while the first one still asks its questions is the same stop.
     if (last == 0 || m_stopping || !m_onStop)
         return;
+    m_waiting = last;
+    takeWaitingStop();
+}
+
+void StopSignalWatcher::takeWaitingStop()
+{
+    if (m_waiting == 0) {
+        m_retry.stop();
+        return;
+    }
+    if (insideNestedLoop()) {
+        endTopDialog(m_escaped);
+        m_retry.start();
+        return;
+    }
+    m_retry.stop();
+    m_escaped.clear();
+    const int signal = m_waiting;
+    m_waiting = 0;
     m_stopping = true;
-    m_onStop(last);
+    m_onStop(signal);
     m_stopping = false;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QDialog>
 #include <QObject>
+#include <QPointer>
+#include <QTimer>
 
 #include <functional>
 
@@ -10,6 +13,11 @@ class QSocketNotifier;
 // only writes the signal's number to a socket pair, which a notifier of the event loop reads, so
 // nothing unsafe runs inside the handler. One watcher at a time; the destructor puts the earlier
 // handlers back.
+//
+// The call is made from the program's own event loop only: it may close the windows that the
+// code running a loop inside it still uses. A stop that comes while such a loop runs (a question
+// or dialog on screen, a wait) cancels the dialogs on screen, one after the other, and those the
+// asking code opens as it returns, and the call is made once the loops have ended.
 class StopSignalWatcher : public QObject
 {
     Q_OBJECT
@@ -26,9 +34,16 @@ public:
 
 private:
     void readSignals();
+    // Makes the call for the stop that waits, or, inside a nested loop, cancels the dialog on top
+    // and looks again shortly.
+    void takeWaitingStop();
 
     std::function<void(int)> m_onStop;
     QSocketNotifier *m_notifier = nullptr;
+    QTimer m_retry;
+    // The dialog last sent an Escape.
+    QPointer<QDialog> m_escaped;
+    int m_waiting = 0;
     bool m_installed = false;
     bool m_stopping = false;
 };

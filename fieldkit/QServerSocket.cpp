@@ -91,7 +91,9 @@ void QServerSocket::acceptPending()
 {
     while (
         m_listenFd >= 0 && m_nOpenConnections < m_nMaxConnections && !m_acceptRetry->isActive()) {
-        const int fd = ::accept4(m_listenFd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        const int flags = SOCK_NONBLOCK | SOCK_CLOEXEC;
+        const int fd = m_accept ? m_accept(m_listenFd, flags)
+                                : ::accept4(m_listenFd, nullptr, nullptr, flags);
         if (fd < 0) {
             const int error = errno;
             if (error == EAGAIN || error == EWOULDBLOCK)

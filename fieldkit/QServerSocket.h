@@ -4,6 +4,8 @@
 #include <QHostAddress>
 #include <QObject>
 
+#include <functional>
+
 class QSocketNotifier;
 class QTcpSocket;
 class QTimer;
@@ -49,6 +51,12 @@ public:
     // the longest, rather than being tried again at once.
     void setAcceptRetryDelays(int firstMilliseconds, int longestMilliseconds);
 
+    // How a connection is taken from the listening socket: accept4(listenFd, nullptr, nullptr,
+    // flags) unless set, with errno set on failure as accept4 sets it. A test makes the accept
+    // alone run out of file handles, where the whole process would otherwise starve.
+    using AcceptCall = std::function<int(int listenFd, int flags)>;
+    void setAcceptCall(AcceptCall accept) { m_accept = std::move(accept); }
+
     // The size of the complete request in buffer, 0 while incomplete, -1 when refused.
     int completeRequestSize(const QByteArray &buffer) const;
 
@@ -71,6 +79,7 @@ private:
     quint16 m_nPort = 0;
     QSocketNotifier *m_acceptNotifier = nullptr;
     QTimer *m_acceptRetry = nullptr;
+    AcceptCall m_accept;
     int m_nMaxRequestSize = 64 * 1024;
     int m_nReadTimeoutMs = 10000;
     int m_nIdleTimeoutMs = 2000;

@@ -3,15 +3,23 @@
 #include "StopSignalWatcher.h"
 
 #include "CFamilyTaxData.h"
+#include "CMessageHandler.h"
 #include "Form_Return.h"
 #include "MainWindow.h"
 #include "RecordingMessageHandler.h"
 #include "SampleReturns.h"
 #include "TaxData_T1New.h"
 
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QMessageBox>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -123,4 +131,133 @@ TEST(StopSignalWatcher, the_main_window_closes_as_by_its_close_box_asking_about_
     EXPECT_EQ(handler.calls.size(), 2);
     for (int i = 0; i < files.size(); ++i)
         EXPECT_NE(readAll(files[i]), before[i]) << files[i].toStdString();
+}
+
+namespace {
+
+// The boxes shown as they are in the program, not the tests' quiet answers.
+class ShownQuestions
+{
+public:
+    ShownQuestions()
+        : m_previous(CMessageHandler::setCurrent(nullptr))
+    { }
+    ~ShownQuestions() { CMessageHandler::setCurrent(m_previous); }
+    ShownQuestions(const ShownQuestions &) = delete;
+    ShownQuestions &operator=(const ShownQuestions &) = delete;
+
+private:
+    CMessageHandler *m_previous;
+};
+
+QString phoneIn(const QString &path)
+{
+    int result = -1;
+    std::unique_ptr<CFamilyTaxData> family(
+        CFamilyTaxData::serializeFromFile(CString(path), result));
+    if (!family || result != 0)
+        return QStringLiteral("unreadable");
+    auto *t1 = dynamic_cast<TaxData_T1New *>(family->getCurIndvTaxData()->GetFormData(1, false));
+    return t1 ? t1->fld_Phone.value.toQString() : QStringLiteral("no T1");
+}
+
+} // namespace
+
+TEST(StopSignalWatcher, a_stop_under_a_question_ends_it_and_then_closes_saving_the_return)
+{
+    const QString closeQuestion = QStringLiteral("Do you want to save changed data to return file");
+    const QString diskQuestion = QStringLiteral("has changed on the disk");
+    const struct
+    {
+        const char *action;
+        QString question;
+    } cases[] = {
+        {"actionGenerate_Print_pdf_Files",
+            QStringLiteral("This return contains validation errors.")},
+        {"actionClose_Return", closeQuestion},
+        {"actionSave_Return", diskQuestion},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.action);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("Ann.r23"));
+        {
+            CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+            startSingleReturn(
+                *family._getIndvTaxData(CFamilyTaxData::FilerIndex), Province::NonResident, "Ann");
+            ASSERT_EQ(family.saveToFile(CString(path)), 0);
+        }
+        auto window = std::make_unique<MainWindow>(nullptr);
+        window->config().RetPdfPath = CString(dir.filePath(QStringLiteral("pdf")));
+        QString opened = path;
+        window->openReturnFile(opened);
+        ASSERT_EQ(window->getOpenReturnCount(), 1);
+        Form_Return *page = window->returnWindows().front();
+        auto *t1 = dynamic_cast<TaxData_T1New *>(
+            page->getFamilyData()->getCurIndvTaxData()->GetFormData(1, false));
+        ASSERT_NE(t1, nullptr);
+        t1->fld_Phone = "6135550000";
+        if (c.question == diskQuestion) {
+            // Another program saved the file since the window read it.
+            CFamilyTaxData other(MultiProvsTaxMgrMode_File);
+            startSingleReturn(
+                *other._getIndvTaxData(CFamilyTaxData::FilerIndex), Province::NonResident, "Anne");
+            ASSERT_EQ(other.saveToFile(CString(path)), 0);
+        }
+        window->show();
+
+        QPointer<MainWindow> shown(window.get());
+        StopSignalWatcher watcher([&](int) {
+            if (shown)
+                shown->closeForStopSignal();
+        });
+        ShownQuestions boxes;
+        // The person starts the command, and the stop comes while its question is on screen.
+        // After it, they answer Yes to the questions of the close.
+        QPointer<QMessageBox> first;
+        bool stopped = false;
+        bool firstOpenAtClose = false;
+        QStringList answered;
+        QTimer person;
+        QObject::connect(&person, &QTimer::timeout, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            if (!stopped) {
+                if (box->text().contains(c.question)) {
+                    first = box;
+                    stopped = true;
+                    ASSERT_EQ(raise(SIGTERM), 0);
+                }
+                return;
+            }
+            if (box == first.data()
+                || !(box->text().contains(closeQuestion) || box->text().contains(diskQuestion)))
+                return;
+            firstOpenAtClose = firstOpenAtClose || (first && first->isVisible());
+            answered.append(box->text());
+            QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+        });
+        person.start(20);
+        QTimer::singleShot(0, window.get(), [&] {
+            window->findChild<QAction *>(QLatin1String(c.action))->trigger();
+        });
+        // Bounded: a stop that never ends the program fails here instead of hanging.
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+        guard.start(30000);
+        EXPECT_EQ(QApplication::exec(), 0);
+        person.stop();
+
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_EQ(window->getOpenReturnCount(), 0);
+        EXPECT_FALSE(firstOpenAtClose);
+        ASSERT_FALSE(answered.isEmpty());
+        EXPECT_TRUE(answered.front().contains(closeQuestion)) << answered.front().toStdString();
+        EXPECT_EQ(phoneIn(path), QStringLiteral("6135550000"));
+        // The question under the stop was not answered for the person: nothing was printed.
+        EXPECT_TRUE(QDir(dir.filePath(QStringLiteral("pdf"))).entryList(QDir::Files).isEmpty());
+    }
 }

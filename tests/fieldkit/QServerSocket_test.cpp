@@ -9,12 +9,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <memory>
 #include <stdexcept>
 #include <vector>
 
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -52,6 +54,35 @@ void answerEachRequest(QServerSocket &listener, Received &received)
             socket->write("HTTP/1.0 200 OK\nContent-Length: 5\n\nhello");
             socket->flush();
         });
+}
+
+// accept4 in a process without a free file handle: the limit comes down to the highest handle
+// in use and every free one below it is taken for the call alone. The failure is the system's own.
+int acceptWithoutFreeHandle(int listenFd, int flags)
+{
+    rlimit saved {};
+    if (getrlimit(RLIMIT_NOFILE, &saved) != 0)
+        return -1;
+    int highest = 0;
+    for (const QString &entry :
+        QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries))
+        highest = qMax(highest, entry.toInt());
+    rlimit low = saved;
+    low.rlim_cur = rlim_t(highest) + 1;
+    if (setrlimit(RLIMIT_NOFILE, &low) != 0)
+        return -1;
+    std::vector<int> taken;
+    for (int fd; (fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;)
+        taken.push_back(fd);
+    const int accepted = ::accept4(listenFd, nullptr, nullptr, flags);
+    const int error = errno;
+    for (int fd : taken)
+        ::close(fd);
+    setrlimit(RLIMIT_NOFILE, &saved);
+    EXPECT_EQ(accepted, -1);
+    EXPECT_EQ(error, EMFILE);
+    errno = error;
+    return accepted;
 }
 
 qint64 cpuMilliseconds()
@@ -189,6 +220,18 @@ TEST(QServerSocket, a_failed_accept_rests_instead_of_spinning_and_accepting_come
     listener.setAcceptRetryDelays(20, 100);
     Received received;
     answerEachRequest(listener, received);
+    // No file handle left, as under a low "ulimit -n" with many connections, but only while the
+    // listener accepts: a whole process without a free handle fails far from the listener.
+    bool starved = true;
+    QList<qint64> attempts;
+    QElapsedTimer clock;
+    clock.start();
+    listener.setAcceptCall([&](int listenFd, int flags) {
+        if (!starved)
+            return ::accept4(listenFd, nullptr, nullptr, flags);
+        attempts.append(clock.elapsed());
+        return acceptWithoutFreeHandle(listenFd, flags);
+    });
     QTcpSocket client;
     QByteArray answer;
     QObject::connect(&client, &QTcpSocket::readyRead, [&] { answer += client.readAll(); });
@@ -197,28 +240,23 @@ TEST(QServerSocket, a_failed_accept_rests_instead_of_spinning_and_accepting_come
     client.write("GET /taxdata?t=abcdef HTTP/1.1\r\n\r\n");
     ASSERT_TRUE(client.waitForBytesWritten(5000));
 
-    // No file handle left for the process, as under a low "ulimit -n" with many connections: the
-    // limit comes down to the highest handle in use and every free one below it is taken.
-    rlimit saved {};
-    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
-    int highest = 0;
-    for (const QString &entry :
-        QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries))
-        highest = qMax(highest, entry.toInt());
-    rlimit low = saved;
-    low.rlim_cur = rlim_t(highest) + 1;
-    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &low), 0);
-    std::vector<int> taken;
-    for (int fd; (fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;)
-        taken.push_back(fd);
     const qint64 before = cpuMilliseconds();
     QTest::qWait(600);
     const qint64 busy = cpuMilliseconds() - before;
-    for (int fd : taken)
-        close(fd);
-    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &saved), 0);
+    starved = false;
+    const qint64 starvedFor = clock.elapsed();
     EXPECT_LT(busy, 300);
     EXPECT_TRUE(received.requests.isEmpty());
+    // Each rest is twice the one before, up to the longest; a spinning accept would have been
+    // tried thousands of times.
+    ASSERT_GE(attempts.size(), 2);
+    EXPECT_LE(attempts.size(), 4 + starvedFor / 100 + 1);
+    for (int i = 1; i < attempts.size(); ++i) {
+        SCOPED_TRACE(i);
+        const qint64 rest = qMin<qint64>(20 << qMin(i - 1, 8), 100);
+        // A timer may fire a little early.
+        EXPECT_GE(attempts[i] - attempts[i - 1], rest * 9 / 10);
+    }
 
     // With handles free again the waiting connection is taken and answered.
     EXPECT_TRUE(QTest::qWaitFor(
