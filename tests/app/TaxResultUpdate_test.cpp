@@ -335,6 +335,33 @@ TEST_F(TaxResultUpdate, only_a_resident_of_canada_gets_the_gst_credit_and_the_ch
     }
 }
 
+// A non-resident spouse cannot receive the GST/HST credit, so the deemed resident carries it
+// though the higher earner: 340 + 340 for the spouse = 680, family income 20,000 + 15,000 below
+// 44,324; the non-resident gets 0.
+TEST_F(TaxResultUpdate, a_deemed_resident_carries_the_credit_of_a_couple_with_a_non_resident)
+{
+    IndividualTaxData filer(MultiProvsTaxMgrMode_File, &dependants);
+    IndividualTaxData spouse(MultiProvsTaxMgrMode_File, &dependants);
+    build(filer, MaritalStatus::Married, QDate(1980, 1, 1));
+    build(spouse, MaritalStatus::Married, QDate(1981, 1, 1), Province::NonResident, 0);
+    auto *filerT1 = dynamic_cast<TaxData_T1New *>(filer.GetFormData(Form::T1, false));
+    auto *spouseT1 = dynamic_cast<TaxData_T1New *>(spouse.GetFormData(Form::T1, false));
+    auto *filerKS = dynamic_cast<TaxData_T1KSNew *>(filer.GetFormData(Form::T1KS, true));
+    auto *spouseKS = dynamic_cast<TaxData_T1KSNew *>(spouse.GetFormData(Form::T1KS, true));
+    ASSERT_TRUE(filerT1 && spouseT1 && filerKS && spouseKS);
+    filerT1->fld_236 = 20000;
+    filerT1->fld_ws_spouseinc.fld_SpouseIncomeLine236 = 15000;
+    spouseT1->fld_236 = 15000;
+    spouseT1->fld_ws_spouseinc.fld_SpouseIncomeLine236 = 20000;
+
+    filer.UpdateT1KS(false, &spouse);
+    spouse.UpdateT1KS(false, &filer);
+    EXPECT_NEAR(filerKS->fld_GST_credit.value, 680.0, 0.005);
+    EXPECT_NEAR(spouseKS->fld_GST_credit.value, 0.0, 0.005);
+    EXPECT_FALSE(filerKS->benefitsNotPaid);
+    EXPECT_TRUE(spouseKS->benefitsNotPaid);
+}
+
 TEST_F(TaxResultUpdate, capital_loss_comes_from_a_net_loss_on_schedule_3)
 {
     person.UpdateT1KS(false, nullptr);
