@@ -332,7 +332,7 @@ void CrossFormChecks::capitalAndInvestmentChecks()
     const double selfIncome = t1.fld_122.value + t1.fld_135.value + t1.fld_137.value
         + t1.fld_139.value + t1.fld_141.value + t1.fld_143.value;
     // A non-resident owes no contributions on self-employed earnings.
-    const bool residentInCanada = !p._isNonResidentReturn() || p._isDeemedResident();
+    const bool residentInCanada = p._isResidentInCanada();
     const bool cppOwed = residentInCanada && !t1.IsBankrupt() && isNonZeroAmount(selfIncome)
         && t1.m_nCPPMonths > 0;
     if (cppOwed && t1.m_nPensionPlanKind == 1 && !p.HasForm(Form::SCH8_14))

@@ -89,6 +89,9 @@ public:
     bool _isNonResidentReturn();
     // A non-resident return of a person deemed resident in Canada (line 17700).
     bool _isDeemedResident();
+    // Resident in Canada for income tax purposes throughout the year: a resident's return, or a
+    // deemed resident's; not a non-resident's, section 216 or section 217 return.
+    bool _isResidentInCanada();
     int GetNextUniqueID();
 
     // Forms.

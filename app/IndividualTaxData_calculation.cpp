@@ -384,6 +384,11 @@ bool IndividualTaxData::_isDeemedResident()
     return t1 && (t1->fld_177.value == 2 || t1->fld_177.value == 3);
 }
 
+bool IndividualTaxData::_isResidentInCanada()
+{
+    return !_isNonResidentReturn() || _isDeemedResident();
+}
+
 const std::map<ENUMTYPE_PROVINCE, double> &IndividualTaxData::_nonResidentEmploymentByProvince()
 {
     static const std::map<ENUMTYPE_PROVINCE, double> none;

@@ -67,18 +67,56 @@ using namespace IndividualTaxDataHelpers;
 
 namespace {
 
-// The first income line of each NR4 slip, in Canadian dollars: the slip names the kind of
-// income of that line only (box 14).
-std::vector<TaxData_SchC::SlipIncome> nr4IncomeLines(IndividualTaxData &person)
+// An NR4 slip in Canadian dollars: the first line with the income code, the only code the
+// slip names (box 14), and the second line's gross income (box 26) and tax withheld (box 27).
+struct NR4Slip
 {
-    std::vector<TaxData_SchC::SlipIncome> lines;
+    TaxData_Slip_NR4 *slip;
+    TaxData_SchC::SlipIncome first;
+    double secondGross;
+    double secondWithheld;
+};
+
+std::vector<NR4Slip> nr4Slips(IndividualTaxData &person)
+{
+    std::vector<NR4Slip> slips;
     for (STRUCT_SLIPDATA_ITEM_2004 *entry : person.getSlipList()) {
         auto *nr4 = entry->type == Slip::NR4 ? recordCast<TaxData_Slip_NR4>(entry->data) : nullptr;
         if (!nr4)
             continue;
         const double rate = nr4->box_curcy_rate.value;
-        lines.push_back({nr4->box_14.value, nr4->box_16.value * rate, nr4->box_17.value * rate});
+        slips.push_back({nr4,
+            {nr4->box_14.value, nr4->box_16.value * rate, nr4->box_17.value * rate},
+            nr4->box_26.value * rate,
+            nr4->box_27.value * rate});
     }
+    return slips;
+}
+
+// Marks each NR4 slip with whether the return reports it, for its page to say so, and gives
+// the slips it reports. A non-resident's Part XIII tax withheld is the final tax on the NR4
+// income: a section 217 return reports only the section 217 income its election covers, and
+// a non-resident's return without the election none of it.
+std::vector<NR4Slip> reportedNR4Slips(
+    const std::vector<NR4Slip> &slips, bool finalTax, bool elected)
+{
+    std::vector<NR4Slip> reported;
+    for (const NR4Slip &slip : slips) {
+        const bool elective
+            = !elected || NR4IncomeCodes::isSection217Income(slip.first.code.toQString());
+        slip.slip->reportedOnReturn = !finalTax && elective;
+        slip.slip->notSection217Income = !finalTax && !elective;
+        if (slip.slip->reportedOnReturn)
+            reported.push_back(slip);
+    }
+    return reported;
+}
+
+std::vector<TaxData_SchC::SlipIncome> firstLines(const std::vector<NR4Slip> &slips)
+{
+    std::vector<TaxData_SchC::SlipIncome> lines;
+    for (const NR4Slip &slip : slips)
+        lines.push_back(slip.first);
     return lines;
 }
 
@@ -130,16 +168,6 @@ void postNR4Income(TaxData_T1New &t1,
         }
     }
     otherIncome = otherIncome.value + secondLines;
-}
-
-// Tells each NR4 slip whether the return reports it, for its page to say so.
-void markNR4Slips(IndividualTaxData &person, bool reported)
-{
-    for (STRUCT_SLIPDATA_ITEM_2004 *entry : person.getSlipList()) {
-        if (auto *nr4
-            = entry->type == Slip::NR4 ? recordCast<TaxData_Slip_NR4>(entry->data) : nullptr)
-            nr4->reportedOnReturn = reported;
-    }
 }
 
 // The statement's net income: a T1139 reconciliation replaces it with the adjusted amount.
@@ -1054,20 +1082,32 @@ void IndividualTaxData::step1PostFhsaNonResidentTuitionAndOtherSlips(Step1State 
     const bool fhsaTaxed = isPositiveAmount(s.T4FHSA_box30);
     if (fhsaTaxed)
         t1->m_dCode53450Amount += s.T4FHSA_box22 + s.T4FHSA_box26 + s.T4FHSA_box24 + s.T4FHSA_box28;
-    // A non-resident's Part XIII tax withheld is the final tax on the NR4 income: only a section
-    // 217 return or a deemed resident's reports it and claims the tax.
-    const bool nr4Reported = m_nProvince != Province::NonResident || _isDeemedResident();
-    markNR4Slips(*this, nr4Reported);
-    const double nr4Withheld = nr4Reported ? s.NR4_box17 + s.NR4_box27 : 0.0;
+    // Only a deemed resident's return or a section 217 return reports NR4 income and claims its
+    // tax withheld.
+    const bool nr4FinalTax = m_nProvince == Province::NonResident && !_isDeemedResident();
+    const std::vector<NR4Slip> nr4All = nr4Slips(*this);
+    const std::vector<NR4Slip> nr4Reported
+        = reportedNR4Slips(nr4All, nr4FinalTax, m_nProvince == Province::Section217);
+    double nr4Withheld = 0.0;
+    double nr4SecondLines = 0.0;
+    {
+        double firstWithheld = 0.0;
+        double secondWithheld = 0.0;
+        for (const NR4Slip &slip : nr4Reported) {
+            firstWithheld += slip.first.withheld;
+            secondWithheld += slip.secondWithheld;
+            nr4SecondLines += slip.secondGross;
+        }
+        nr4Withheld = firstWithheld + secondWithheld;
+    }
     ws437.fld_ws437_otherthan_quebec
         = ws437.fld_ws437_otherthan_quebec + nr4Withheld + (fhsaTaxed ? s.T4FHSA_box30 : 0.0);
-    const std::vector<TaxData_SchC::SlipIncome> nr4Lines = nr4IncomeLines(*this);
-    if (nr4Reported)
-        postNR4Income(*t1, nr4Lines, s.NR4_box26, st.senior);
+    if (!nr4FinalTax)
+        postNR4Income(*t1, firstLines(nr4Reported), nr4SecondLines, st.senior);
     // A section 217 return lists its NR4 pensions and benefits and its old age security on
-    // Schedule C.
+    // Schedule C: only codes of section 217 income have a row there.
     if (auto *schC = formOf<TaxData_SchC>(*this, Form::SCHC)) {
-        schC->takeNR4Income(nr4Lines);
+        schC->takeNR4Income(firstLines(nr4All));
         schC->takeOASIncome(oasIncome(*this));
     }
     if (auto *sch11 = recordCast<TaxData_Sch11>(GetFormData(Form::SCH11, false))) {

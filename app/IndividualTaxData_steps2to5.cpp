@@ -369,7 +369,7 @@ void IndividualTaxData::step2PensionPlanAndEiContributions(Step2State &st)
     // self-employed earnings of residents of Canada only: a non-resident's count for nothing.
     double selfEmployment = 0.0;
     double partnership = 0.0;
-    const bool residentInCanada = !_isNonResidentReturn() || _isDeemedResident();
+    const bool residentInCanada = _isResidentInCanada();
     if (residentInCanada)
         t1->getSelfEmploymentIncomeForCPP(selfEmployment, partnership);
 
@@ -1198,7 +1198,7 @@ void IndividualTaxData::step5ProvincesCreditsAndBalance(Step5State &st)
     // 5. Schedule 6: Canada workers benefit.
     if (auto *sch6 = formOf<TaxData_Sch6>(*this, Form::SCH6)) {
         sch6->mainProvince = t1->getMainTaxProvince();
-        sch6->residentInCanada = !_isNonResidentReturn() || _isDeemedResident();
+        sch6->residentInCanada = _isResidentInCanada();
         sch6->Calculate01();
         t1->fld_41500 = sch6->fld_41500.value;
         t1->fld_453 = sch6->fld_WITB.value;

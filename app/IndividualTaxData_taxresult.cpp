@@ -436,7 +436,12 @@ void IndividualTaxData::updateT1KSBenefits(T1KSState &st)
     auto &other = st.other;
 
     bool gstComputed = false;
-    if (t1) {
+    // The GST/HST credit and the Canada child benefit are paid only to a resident of Canada.
+    const bool resident = _isResidentInCanada();
+    t1ks->benefitsNotPaid = !resident;
+    if (!resident)
+        t1ks->fld_CCTB = 0.0;
+    if (t1 && resident) {
         const double own = ownAdjustedIncome(*t1);
         const bool switched = t1ks->fld_GST_switch.IsChecked();
         const int children = m_pDepInfo ? m_pDepInfo->GetDepChildrenNumberForLine305() : 0;
@@ -614,7 +619,7 @@ void IndividualTaxData::UpdateT1KS(bool handOnPassword, IndividualTaxData *other
 bool IndividualTaxData::isBenefitEligible(IndividualTaxData *)
 {
     auto *t1 = formOf<TaxData_T1New>(*this, Form::T1);
-    if (!t1 || t1->IsDeceasedForEfileReporting() || t1->IsEmmigrant())
+    if (!t1 || t1->IsDeceasedForEfileReporting() || t1->IsEmmigrant() || !_isResidentInCanada())
         return false;
     if (t1->HasSpouse())
         return true;

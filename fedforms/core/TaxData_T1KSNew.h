@@ -94,6 +94,9 @@ public:
         this, "fld_ProvChildBenefit", false, 0.0, 0, true, 0, 0, FileVersion::First};
     CFloatField fld_RRSP_Limit_NextYear {
         this, "fld_RRSP_Limit_NextYear", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    // Set by each calculation, never stored: the person was not resident in Canada, so the
+    // GST/HST credit and the Canada child benefit are not estimated.
+    bool benefitsNotPaid = false;
 
     // T1 income lines under their old three-digit codes.
     CFloatField field_102 {this, "field_102", 0.0, 102};

@@ -11,13 +11,13 @@ using Row = NR4IncomeCodes::ScheduleCRow;
 // A code whose line is the same at every age.
 Code atAnyAge(const char *code, const char *name, Line line, Row row)
 {
-    return {code, name, line, line, false, row};
+    return {code, name, line, line, false, row, true};
 }
 
 // Periodic payments that are pension income on line 11500 from 65 on and other income before.
 Code pensionFrom65(const char *code, const char *name, Row row)
 {
-    return {code, name, Line::OtherIncome, Line::OtherPensions, true, row};
+    return {code, name, Line::OtherIncome, Line::OtherPensions, true, row, true};
 }
 
 Code rrsp(const char *code, const char *name)
@@ -36,6 +36,14 @@ Code cppQpp(const char *code)
         "Canada Pension Plan or Quebec Pension Plan benefits",
         Line::CppQppBenefits,
         Row::CppQppBenefits);
+}
+
+// Retirement income that is not a "Canadian benefit" of section 217: a section 217 return
+// leaves it off.
+Code notSection217Income(Code code)
+{
+    code.section217Income = false;
+    return code;
 }
 
 } // namespace
@@ -57,7 +65,9 @@ const std::vector<NR4IncomeCodes::Code> &NR4IncomeCodes::codes()
             Line::OtherPensions,
             Row::OtherPensions),
         pensionFrom65("07", "DPSP - periodic payments", Row::DpspPayments),
-        pensionFrom65("14", "Income-averaging annuity contracts", Row::None),
+        // Income-averaging annuity contracts are paragraph 212(1)(n) income, which the election
+        // does not cover.
+        notSection217Income(pensionFrom65("14", "Income-averaging annuity contracts", Row::None)),
         pensionFrom65("65", "PRPP - periodic payments", Row::PrppPayments),
         otherIncome("27", "RRIF - lump-sum payments", Row::RrifPayments),
         pensionFrom65("26", "RRIF - periodic payments", Row::RrifPayments),
@@ -67,7 +77,8 @@ const std::vector<NR4IncomeCodes::Code> &NR4IncomeCodes::codes()
             Line::RrspIncome,
             Line::RrspIncome,
             true,
-            Row::RrspPayments},
+            Row::RrspPayments,
+            true},
         rrsp("29", "RRSP - refund of premiums"),
         rrsp("30", "RRSP - refund of excess amounts"),
         rrsp("32", "RRSP - amounts deemed received on deregistration"),
@@ -81,6 +92,12 @@ const std::vector<NR4IncomeCodes::Code> &NR4IncomeCodes::codes()
         otherIncome("36", ""),
         otherIncome("37", ""),
         otherIncome("40", "Superannuation or pension benefits - lump-sum payments"),
+        // Pensions and similar payments the summary table does not name: other income, and
+        // section 217 income all the same.
+        otherIncome("02", "Other - periodic payments"),
+        otherIncome("04", "Automotive products - assistance benefits", Row::AutoPactBenefits),
+        otherIncome("31", "DPSP - lump-sum payments", Row::DpspPayments),
+        otherIncome("66", "PRPP - lump-sum payments", Row::PrppPayments),
     };
     return table;
 }
@@ -103,4 +120,10 @@ NR4IncomeCodes::Line NR4IncomeCodes::lineOf(const QString &code, bool sixtyFiveO
     if (!row)
         return Line::OtherIncome;
     return sixtyFiveOrOlder ? row->lineAt65 : row->line;
+}
+
+bool NR4IncomeCodes::isSection217Income(const QString &code)
+{
+    const Code *row = find(code);
+    return row && row->section217Income;
 }

@@ -5,8 +5,9 @@
 #include <vector>
 
 // The NR4 income codes (box 14) of retirement income, each with the return line the CRA's
-// retirement income summary table for non-residents reports it on, and the Schedule C row of
-// its kind of section 217 income. An income code the table does not name is other income.
+// retirement income summary table for non-residents reports it on, whether it is section 217
+// income (a "Canadian benefit" the election covers) and the Schedule C row of its kind. An
+// income code the table does not name is other income, and not section 217 income.
 class NR4IncomeCodes
 {
 public:
@@ -29,6 +30,7 @@ public:
         RrifPayments,
         DeathBenefits,
         DpspPayments,
+        AutoPactBenefits,
     };
 
     struct Code
@@ -41,6 +43,9 @@ public:
         // Periodic payments that count toward the pension income amount from 65 on.
         bool pensionIncomeAt65;
         ScheduleCRow scheduleC;
+        // Income a section 217 return reports. Other Part XIII income keeps its tax withheld as
+        // the final tax and stays off that return.
+        bool section217Income;
     };
 
     static const std::vector<Code> &codes();
@@ -49,4 +54,6 @@ public:
     static const Code *find(const QString &code);
     // The line of an income code for a person of that age: line 13000 for a code not named.
     static Line lineOf(const QString &code, bool sixtyFiveOrOlder);
+    // Whether a section 217 return reports income of this code: false for a code not named.
+    static bool isSection217Income(const QString &code);
 };

@@ -195,21 +195,29 @@ int TaxData_Sch6::Calculate01()
     }
 
     fld_WITB = (basicClaimed ? fld_basicWITB.value : 0.0) + (disabled ? fld_dis_WITB.value : 0.0);
-    const bool studentWithoutDependant
-        = fld_student_13weeks.value == kYes && fld_38100.value == kNo;
-    if (studentWithoutDependant || fld_inprison.value == kYes || !residentInCanada)
+    const bool canClaim = canClaimTheBenefit();
+    if (!canClaim)
         fld_WITB = 0.0;
 
     // Step 4: the advance payments received, up to the benefit, go on line 41500; the CRA
-    // settles any payments beyond it outside the return. A non-resident claims no benefit, so
-    // line 43 is 0 and so is line 41500.
-    fld_Line43 = residentInCanada ? std::max(fld_WITB.value, fld_basicWITB.value) : 0.0;
+    // settles any payments beyond it outside the return. One who cannot claim the benefit (a
+    // non-resident, a full-time student without an eligible dependant, one confined to a prison,
+    // an officer of another country) enters 0 on line 43, and so line 41500 is 0.
+    fld_Line43 = canClaim ? std::max(fld_WITB.value, fld_basicWITB.value) : 0.0;
     fld_AfterF38121 = fld_38120.value + fld_38121.value;
     if (!disabled)
         fld_38122 = 0.0;
     fld_AfterF38122 = fld_38122.value + fld_AfterF38121.value;
     fld_41500 = std::min(fld_Line43.value, fld_AfterF38122.value);
     return 0;
+}
+
+bool TaxData_Sch6::canClaimTheBenefit() const
+{
+    const bool studentWithoutDependant
+        = fld_student_13weeks.value == kYes && fld_38100.value == kNo;
+    return residentInCanada && !studentWithoutDependant && fld_inprison.value != kYes
+        && fld_officer.value != kYes;
 }
 
 bool TaxData_Sch6::isInNetfile() const
@@ -241,15 +249,21 @@ int TaxData_Sch6::Validate(unsigned char, std::list<CString> &messages)
     if (isInNetfile()) {
         if (unanswered(fld_student_13weeks) || unanswered(fld_inprison) || unanswered(fld_officer))
             messages.push_back("Answer all the questions at the top of part1 on page 1.");
+        // The schedule stays for its Step 4, which accounts for any RC210 advance payments.
+        const bool claiming = fld_38102.value == kYes;
+        const auto cannotClaim = [&messages, claiming](const char *because) {
+            if (claiming)
+                messages.push_back(CString("You cannot claim the CWB because you ") + because
+                    + ": answer \"No\" to \"Are you claiming the basic CWB?\" (line 38102).");
+        };
         if (fld_student_13weeks.value == kYes && fld_38100.value == kNo)
-            messages.push_back("Remove schedule 6 because you were full-time student and "
-                               "ineligible to claim CWB.");
+            cannotClaim("were a full-time student for more than 13 weeks without an eligible "
+                        "dependant");
         if (fld_inprison.value == kYes)
-            messages.push_back("Remove schedule 6 because you were confined in prison and "
-                               "ineligible to claim CWB.");
+            cannotClaim("were confined to a prison or similar institution for 90 days or more");
         if (fld_officer.value == kYes)
-            messages.push_back("Please remove schedule 6 (CWB) since you answered Yes to the "
-                               "question of you are an officer of another country....");
+            cannotClaim("were an officer or servant of another country, or a member of such a "
+                        "person's family or staff");
     }
     if (unanswered(fld_38102) || unanswered(fld_38103) || unanswered(fld_38104))
         messages.push_back("Please choose the option for field 38102, 38103, and/or 38104.");

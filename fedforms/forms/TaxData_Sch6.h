@@ -23,6 +23,9 @@ public:
     // Whether the form takes part in the filing data: a benefit claimed, or advance payments to
     // account for.
     bool isInNetfile() const;
+    // Whether the answers allow the benefit: resident in Canada, and neither a full-time student
+    // without an eligible dependant, nor confined to a prison, nor an officer of another country.
+    bool canClaimTheBenefit() const;
 
     // The advance payments of the RC210 slips: basic and disability supplement. The basic amount
     // is kept for the spouse's line 45, and each replaces the line entered when its question is

@@ -52,6 +52,7 @@ void TaxData_SchC::takeNR4Income(const std::vector<SlipIncome> &slips)
         {Kind::RrifPayments, fld_RRIFPayment, fld_RRIFPaymentRate},
         {Kind::DeathBenefits, fld_DeathBenefit, fld_DeathBenefitRate},
         {Kind::DpspPayments, fld_DeferPayment, fld_DeferPaymentRate},
+        {Kind::AutoPactBenefits, fld_APBenefit, fld_APBenefitRate},
     };
     const std::set<const CFloatField *> before = std::move(m_fromNR4Slips);
     m_fromNR4Slips.clear();

@@ -42,4 +42,7 @@ public:
     // each calculation, never stored. A non-resident's return without a section 217 election
     // does not: the tax withheld is the final tax on that income.
     bool reportedOnReturn = true;
+    // Set when a section 217 return leaves the slip off because its income code is not of
+    // section 217 income: its tax withheld stays the final tax.
+    bool notSection217Income = false;
 };

@@ -27,5 +27,8 @@ void TaxForm_Slip_NR4_tab1::GetDataFromDoc()
         m_rate->refresh();
     m_incomeCode->refresh();
     const auto *nr4 = formAs<TaxData_Slip_NR4>();
-    m_ui->lblNotReported->setVisible(nr4 && !nr4->reportedOnReturn);
+    const bool offTheReturn = nr4 && !nr4->reportedOnReturn;
+    const bool notElected = offTheReturn && nr4->notSection217Income;
+    m_ui->lblNotReported->setVisible(offTheReturn && !notElected);
+    m_ui->lblNotSection217Income->setVisible(notElected);
 }

@@ -3,28 +3,40 @@
 #include "DoubleLineEdit.h"
 #include "FederalYear.h"
 #include "TaxData_T1KSNew.h"
+#include "TaxYear.h"
 #include "ui_TaxForm_T1KSNew_tab1.h"
 
 namespace {
-// The estimates are of the benefit year the return sets, which the year row names.
-void showBenefitYear(QLabel *caption)
+// The estimates are of the benefit year the return sets, which the year row names; the note on
+// why they are not paid names the tax year.
+void showYears(Ui::TaxForm_T1KSNew_tab1 &ui)
 {
     const FederalYear::BenefitYear &year = CurrentFederalYear.benefitYear;
-    caption->setText(
-        caption->text().arg(QString::number(year.julyOf), QString::number(year.juneOf)));
+    ui.labelBenefitYear->setText(ui.labelBenefitYear->text().arg(
+        QString::number(year.julyOf), QString::number(year.juneOf)));
+    ui.labelBenefitsNotPaid->setText(
+        ui.labelBenefitsNotPaid->text().arg(QLatin1String(TaxYear::Text)));
+    ui.labelBenefitsNotPaid->hide();
 }
 } // namespace
 
 TaxForm_T1KSNew_tab1::TaxForm_T1KSNew_tab1(int pageNumber, CTaxData_Form *form, QWidget *owner)
     : DesignedPage(pageNumber, form, owner)
 {
-    showBenefitYear(m_ui->labelBenefitYear);
+    showYears(*m_ui);
 }
 
 TaxForm_T1KSNew_tab1::TaxForm_T1KSNew_tab1(const char *title, CTaxData_Form *form, QWidget *owner)
     : DesignedPage(title, form, owner)
 {
-    showBenefitYear(m_ui->labelBenefitYear);
+    showYears(*m_ui);
+}
+
+void TaxForm_T1KSNew_tab1::GetDataFromDoc()
+{
+    DesignedPage::GetDataFromDoc();
+    const auto *summary = formAs<TaxData_T1KSNew>();
+    m_ui->labelBenefitsNotPaid->setVisible(summary && summary->benefitsNotPaid);
 }
 
 void TaxForm_T1KSNew_tab1::AssociateFormData()

@@ -17,4 +17,6 @@ public:
     TaxForm_T1KSNew_tab1(const char *title, CTaxData_Form *form, QWidget *owner);
 
     void AssociateFormData() override;
+    // Says why the benefit estimates are 0 for a person not resident in Canada.
+    void GetDataFromDoc() override;
 };

@@ -197,19 +197,18 @@ const std::vector<Line> ontarioWorkerInFrance = {
     {false, Form::T1, "fld_484", 3559.10}, // line 48400
 };
 
-// A pensioner living in France, born 1950 (73 at the end of 2023), with NR4 slips of the income
-// codes and amounts given, 25 % withheld from each, and an old age security pension if any: on a
-// section 217 return, or a deemed resident's return when line 17700 says so.
+// A pensioner living in France, born 1950 (73 at the end of 2023) unless told, with NR4 slips of
+// the income codes and amounts given, 25 % withheld from each, and an old age security pension if
+// any: on a section 217 return, or a deemed resident's return when line 17700 says so.
 void buildPensionerInFrance(CFamilyTaxData &family,
     std::vector<std::pair<const char *, double>> slips,
     double oas,
-    int line17700 = 0)
+    int line17700 = 0,
+    const QDate &born = QDate(1950, 6, 1))
 {
     IndividualTaxData *filer = personOf(family, false);
-    startSingleReturn(*filer,
-        line17700 == 0 ? Province::Section217 : Province::NonResident,
-        "Marie",
-        QDate(1950, 6, 1));
+    startSingleReturn(
+        *filer, line17700 == 0 ? Province::Section217 : Province::NonResident, "Marie", born);
     CTaxData_Form *t1 = filer->GetFormData(Form::T1, false);
     setText(t1, "fld_Country", "France");
     dynamic_cast<CIntField &>(*t1->FindField("fld_177")) = line17700;
@@ -241,6 +240,29 @@ const std::vector<Line> section217CppAndPension = {
     {false, Form::T1, "fld_nonresi_surtax", 259.49},
     {false, Form::T1, "fld_437", 7250.0}, // line 43700
     {false, Form::T1, "fld_484", 6449.91}, // line 48400
+};
+
+// Section 217, born 1955: a pension (NR4 code 39) of 20,000 with 5,000 withheld and estate or
+// trust income (code 11) of 5,000 with 1,250 withheld. The trust income is not section 217
+// income: its 1,250 is its final tax and it stays off the return. Line 13000 0, lines 11500,
+// 15000, 23600 and 26000 20,000; Schedule C line 13300 20,000 with 5,000 withheld (44300); net
+// world income (Schedule A line 1, nothing else entered) 20,000 is all on the return.
+//   Federal: 20,000 x 15 % = 3,000.00, less (15,000 + age 8,396 + pension income amount 2,000)
+//   x 15 % = 3,809.40: line 42900 0, surtax 48 % of 0 = 0; no section 217 adjustment (net world
+//   income after adjustments is taxable income).
+//   Refund: line 43700 5,000 - 0 = 5,000.00.
+const std::vector<Line> section217PensionBesideTrustIncome = {
+    {false, Form::T1, "fld_115", 20000.0}, // line 11500
+    {false, Form::T1, "fld_130", 0.0}, // line 13000
+    {false, Form::T1, "fld_150", 20000.0}, // line 15000
+    {false, Form::T1, "fld_260", 20000.0}, // line 26000
+    {false, Form::SCHC, "fld_13300", 20000.0},
+    {false, Form::SCHC, "fld_44300", 5000.0},
+    {false, Form::T1, "fld_314", 2000.0}, // line 31400
+    {false, Form::T1, "fld_429", 0.0}, // line 42900
+    {false, Form::T1, "fld_nonresi_surtax", 0.0},
+    {false, Form::T1, "fld_437", 5000.0}, // line 43700
+    {false, Form::T1, "fld_484", 5000.0}, // line 48400
 };
 
 // OAS 8,500 (2,125 withheld), CPP (code 46) 12,000 (3,000) and an RRSP withdrawal (code 29)
@@ -279,6 +301,12 @@ const SettleCase settleCases[] = {
             buildPensionerInFrance(family, {{"46", 9000.0}, {"39", 20000.0}}, 0.0);
         },
         section217CppAndPension},
+    {"section_217_pensioner_whose_trust_income_keeps_its_final_tax",
+        [](CFamilyTaxData &family) {
+            buildPensionerInFrance(
+                family, {{"39", 20000.0}, {"11", 5000.0}}, 0.0, 0, QDate(1955, 3, 1));
+        },
+        section217PensionBesideTrustIncome},
     {"section_217_pensioner_above_the_oas_base_amount",
         [](CFamilyTaxData &family) {
             buildPensionerInFrance(family, {{"46", 12000.0}, {"29", 80000.0}}, 8500.0);

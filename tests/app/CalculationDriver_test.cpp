@@ -725,22 +725,25 @@ TEST(CalculationDriver, the_canada_workers_benefit_reaches_lines_45300_and_41500
 // 45300: payments beyond the benefit stay off the return. Employment 10000 with 500 withheld:
 // tax 10000 x 15 % = 1500 is less than the credits (15000 + 1368) x 15 % = 2455.20, so line
 // 42900 and the surtax are 0 and line 42000 is line 41500 alone. A deemed resident's line 43 is
-// the basic benefit worked out, 1518; a non-resident claims no benefit, so line 43 is 0.
+// the basic benefit worked out, 1518; a non-resident, or a full-time student without an
+// eligible dependant, cannot claim the benefit, so line 43 is 0.
 TEST(CalculationDriver, line_41500_takes_the_advance_payments_up_to_the_benefit)
 {
     const struct
     {
         const char *why;
         int line17700;
+        bool student;
         double box10;
         double benefit;
         double line41500;
         double owing; // line 41500 - 500 withheld - line 45300; negative: a refund
     } cases[] = {
         // 1518 - 500 - 1518 = -500: the 500 withheld comes back
-        {"deemed resident paid beyond the benefit", 2, 2000.0, 1518.0, 1518.0, -500.0},
+        {"deemed resident paid beyond the benefit", 2, false, 2000.0, 1518.0, 1518.0, -500.0},
         // line 41500 the lesser of 0 and 600: 0 - 500 - 0 = -500, the 500 withheld comes back
-        {"non-resident", 0, 600.0, 0.0, 0.0, -500.0},
+        {"non-resident", 0, false, 600.0, 0.0, 0.0, -500.0},
+        {"deemed resident, full-time student", 2, true, 600.0, 0.0, 0.0, -500.0},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.why);
@@ -754,6 +757,8 @@ TEST(CalculationDriver, line_41500_takes_the_advance_payments_up_to_the_benefit)
         auto *sch6 = dynamic_cast<TaxData_Sch6 *>(filer->GetFormData(Form::SCH6, true));
         ASSERT_NE(sch6, nullptr);
         claimTheBasicWorkersBenefit(*sch6);
+        if (c.student)
+            sch6->fld_student_13weeks = 0;
 
         family.Calculate(-1, nullptr);
         EXPECT_NEAR(t1->fld_453.value, c.benefit, cent);

@@ -384,11 +384,13 @@ TEST(SlipPosting, the_nr4_pensions_of_a_section_217_return_fill_their_schedule_c
     EXPECT_NEAR(schC.fld_44300.value, 3927.50, 0.001);
     EXPECT_TRUE(schC.isFromNR4Slips(schC.fld_CPPBenefit));
     EXPECT_FALSE(schC.isFromNR4Slips(schC.fld_OASPension));
-    // The CPP benefits go on line 11400, the pension on line 11500; the interest and, under
-    // 65, the RRIF payments on line 13000.
+    // The CPP benefits go on line 11400, the pension on line 11500, under 65 the RRIF payments
+    // on line 13000. The interest is not section 217 income: its tax withheld is its final tax,
+    // and it stays off the return. Line 43700 is the tax withheld of Schedule C's rows.
     EXPECT_NEAR(p.t1->fld_114.value, 12600, 0.001);
     EXPECT_NEAR(p.t1->fld_ws_11500.fld_ws_115_fromOtherSlip.value, 1350, 0.001);
-    EXPECT_NEAR(p.t1->fld_ws_13000.fld_ws_fromslip_130.value, 2500, 0.001);
+    EXPECT_NEAR(p.t1->fld_ws_13000.fld_ws_fromslip_130.value, 2000, 0.001);
+    EXPECT_NEAR(p.t1->fld_ws_43700.fld_ws437_otherthan_quebec.value, 3927.50, 0.001);
 }
 
 // Schedule C line 1 is the old age security pension of the T4A(OAS) slips (box 18), at the rate
@@ -435,7 +437,8 @@ TEST(SlipPosting, the_oas_pension_of_a_section_217_return_fills_schedule_c_line_
 
 // Each NR4 slip's first line goes on the line the CRA's retirement income summary table names
 // for its income code (box 14), some by whether the person is 65 at the end of the year; the
-// second line (box 26) has no code of its own on the slip and stays on line 13000.
+// second line (box 26) has no code of its own on the slip and stays on line 13000. A deemed
+// resident reports every kind of NR4 income.
 TEST(SlipPosting, nr4_income_goes_on_the_line_its_income_code_names)
 {
     const struct
@@ -465,7 +468,8 @@ TEST(SlipPosting, nr4_income_goes_on_the_line_its_income_code_names)
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << "code '" << c.code << "' born " << c.born.year());
         Person p;
-        p.data.setProvince(Province::Section217);
+        p.data.setProvince(Province::NonResident);
+        p.t1->fld_177 = 2;
         p.t1->fld_DOB = c.born;
         CTaxData_Form &slip = p.add(NR4);
         dynamic_cast<CStringField *>(slip.FindField("box_14"))->value = c.code;
@@ -499,7 +503,9 @@ TEST(SlipPosting, an_nr4_rrsp_withdrawal_shows_on_line_12900_not_13000)
 
 // A non-resident's Part XIII tax withheld is the final tax on the NR4 income, which only a
 // section 217 return or a deemed resident's reports: boxes 16 and 26 on line 13000,
-// boxes 17 and 27 on line 43700. The slip page's note follows the slip's mark.
+// boxes 17 and 27 on line 43700. The election covers only section 217 income: estate or trust
+// income (code 11) and income-averaging annuities (code 14, paragraph 212(1)(n)) keep their
+// final tax on a section 217 return too. The slip page's note follows the slip's marks.
 TEST(SlipPosting, nr4_amounts_reach_lines_13000_and_43700_only_where_the_return_reports_them)
 {
     const struct
@@ -507,21 +513,33 @@ TEST(SlipPosting, nr4_amounts_reach_lines_13000_and_43700_only_where_the_return_
         const char *why;
         ENUMTYPE_PROVINCE jurisdiction;
         int line17700;
-        bool reported;
+        const char *code;
+        bool reported, notSection217Income;
     } cases[] = {
-        {"non-resident", Province::NonResident, 0, false},
-        {"non-resident, line 17700 unanswered", Province::NonResident, -1, false},
-        {"deemed resident", Province::NonResident, 2, true},
-        {"deemed resident by line 17700's fourth answer", Province::NonResident, 3, true},
-        {"section 217 election", Province::Section217, 0, true},
+        {"non-resident", Province::NonResident, 0, "11", false, false},
+        {"non-resident, line 17700 unanswered", Province::NonResident, -1, "11", false, false},
+        {"non-resident, a pension", Province::NonResident, 0, "40", false, false},
+        {"deemed resident", Province::NonResident, 2, "11", true, false},
+        {"deemed resident by line 17700's fourth answer",
+            Province::NonResident,
+            3,
+            "11",
+            true,
+            false},
+        {"section 217, a pension lump sum", Province::Section217, 0, "40", true, false},
+        {"section 217, a DPSP lump sum", Province::Section217, 0, "31", true, false},
+        {"section 217, trust income", Province::Section217, 0, "11", false, true},
+        {"section 217, an income-averaging annuity", Province::Section217, 0, "14", false, true},
+        {"section 217, no income code", Province::Section217, 0, "", false, true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.why);
         Person p;
         p.data.setProvince(c.jurisdiction);
         p.t1->fld_177 = c.line17700;
+        p.t1->fld_DOB = QDate(1980, 6, 1);
         CTaxData_Form &slip = p.add(NR4);
-        dynamic_cast<CStringField *>(slip.FindField("box_14"))->value = "11";
+        dynamic_cast<CStringField *>(slip.FindField("box_14"))->value = c.code;
         setBox(slip, "box_16", 1500);
         setBox(slip, "box_17", 375);
         setBox(slip, "box_26", 400);
@@ -532,7 +550,9 @@ TEST(SlipPosting, nr4_amounts_reach_lines_13000_and_43700_only_where_the_return_
         EXPECT_NEAR(p.t1->fld_ws_13000.fld_ws_fromslip_130.value, c.reported ? 1900 : 0, 0.001);
         EXPECT_NEAR(
             p.t1->fld_ws_43700.fld_ws437_otherthan_quebec.value, c.reported ? 475 : 0, 0.001);
-        EXPECT_EQ(dynamic_cast<TaxData_Slip_NR4 &>(slip).reportedOnReturn, c.reported);
+        const auto &nr4 = dynamic_cast<TaxData_Slip_NR4 &>(slip);
+        EXPECT_EQ(nr4.reportedOnReturn, c.reported);
+        EXPECT_EQ(nr4.notSection217Income, c.notSection217Income);
     }
 }
 

@@ -95,8 +95,8 @@ TEST(ChildBenefitEstimate, reduces_by_the_number_of_children)
             << c.name;
 }
 
-// A single non-resident person's return with its T1 and tax result form; non-resident returns
-// load no provincial library.
+// A single deemed resident's return with its T1 and tax result form; non-resident returns load
+// no provincial library.
 class TaxResultUpdate : public ::testing::Test
 {
 protected:
@@ -109,9 +109,16 @@ protected:
         ASSERT_NE(t1ks, nullptr);
     }
 
-    static void build(IndividualTaxData &who, ENUMTYPE_MARITAL_STATUS status, QDate dob)
+    static void build(IndividualTaxData &who,
+        ENUMTYPE_MARITAL_STATUS status,
+        QDate dob,
+        ENUMTYPE_PROVINCE jurisdiction = Province::NonResident,
+        int line17700 = 2)
     {
-        who.NewData(14, "Ann", "Lee", "046454286", dob, status, "", "", "", QDate());
+        who.NewData(jurisdiction, "Ann", "Lee", "046454286", dob, status, "", "", "", QDate());
+        // A section 216 return has its T1159 in place of the T1.
+        if (auto *t1 = dynamic_cast<TaxData_T1New *>(who.GetFormData(Form::T1, false)))
+            t1->fld_177 = line17700;
     }
 
     RecordingMessageHandler messages;
@@ -278,6 +285,81 @@ TEST_F(TaxResultUpdate, child_benefit_uses_the_dependant_ages)
     t1ks->fld_CCTB_switch = 1;
     person.UpdateT1KS(false, nullptr);
     EXPECT_NEAR(t1ks->fld_CCTB.value, 0.0, 0.005);
+}
+
+// Both the GST/HST credit and the Canada child benefit are paid only to a resident of Canada
+// (RC151; the CCB's eligibility): a person not resident in Canada in 2023 gets neither, a
+// deemed resident both. Net income 30,000, benefit year July 2024 to June 2025:
+//   single: 340 + the supplement, 2 % x (30,000 - 11,039) = 379.22, at most 179: 519.00;
+//   single parent of a child born 2021: 340 + 340 for the first child + the whole supplement
+//   179 = 859.00; CCB for one child under 6 with income below 36,502: 7,787.00.
+TEST_F(TaxResultUpdate, only_a_resident_of_canada_gets_the_gst_credit_and_the_child_benefit)
+{
+    const struct
+    {
+        const char *why;
+        ENUMTYPE_PROVINCE jurisdiction;
+        int line17700;
+        bool resident;
+    } cases[] = {
+        {"non-resident", Province::NonResident, 0, false},
+        {"non-resident, line 17700 unanswered", Province::NonResident, -1, false},
+        {"section 216 return", Province::Section216, -1, false},
+        {"section 217 return", Province::Section217, -1, false},
+        {"deemed resident", Province::NonResident, 2, true},
+    };
+    for (const auto &c : cases) {
+        for (const bool parent : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.why << (parent ? ", single parent" : ""));
+            DependantInfoStruct children;
+            if (parent) {
+                children.AllocData(1);
+                children.GetAt(0)->setFirstName("Kid");
+                children.GetAt(0)->m_dob = QDate(2021, 5, 1);
+                children.GetAt(0)->m_nRelationship = 0;
+            }
+            IndividualTaxData who(MultiProvsTaxMgrMode_File, &children);
+            build(who, MaritalStatus::Single, QDate(1980, 5, 5), c.jurisdiction, c.line17700);
+            auto *whoT1 = dynamic_cast<TaxData_T1New *>(who.GetFormData(Form::T1, false));
+            auto *summary = dynamic_cast<TaxData_T1KSNew *>(who.GetFormData(Form::T1KS, true));
+            ASSERT_NE(summary, nullptr);
+            if (whoT1)
+                whoT1->fld_236 = 30000;
+            who.UpdateT1KS(false, nullptr);
+            const double gst = parent ? 859.0 : 519.0;
+            const double ccb = parent ? 7787.0 : 0.0;
+            EXPECT_NEAR(summary->fld_GST_credit.value, c.resident ? gst : 0.0, 0.005);
+            EXPECT_NEAR(summary->fld_CCTB.value, c.resident ? ccb : 0.0, 0.005);
+            EXPECT_EQ(summary->benefitsNotPaid, !c.resident);
+        }
+    }
+}
+
+// A non-resident spouse cannot receive the GST/HST credit, so the deemed resident carries it
+// though the higher earner: 340 + 340 for the spouse = 680, family income 20,000 + 15,000 below
+// 44,324; the non-resident gets 0.
+TEST_F(TaxResultUpdate, a_deemed_resident_carries_the_credit_of_a_couple_with_a_non_resident)
+{
+    IndividualTaxData filer(MultiProvsTaxMgrMode_File, &dependants);
+    IndividualTaxData spouse(MultiProvsTaxMgrMode_File, &dependants);
+    build(filer, MaritalStatus::Married, QDate(1980, 1, 1));
+    build(spouse, MaritalStatus::Married, QDate(1981, 1, 1), Province::NonResident, 0);
+    auto *filerT1 = dynamic_cast<TaxData_T1New *>(filer.GetFormData(Form::T1, false));
+    auto *spouseT1 = dynamic_cast<TaxData_T1New *>(spouse.GetFormData(Form::T1, false));
+    auto *filerKS = dynamic_cast<TaxData_T1KSNew *>(filer.GetFormData(Form::T1KS, true));
+    auto *spouseKS = dynamic_cast<TaxData_T1KSNew *>(spouse.GetFormData(Form::T1KS, true));
+    ASSERT_TRUE(filerT1 && spouseT1 && filerKS && spouseKS);
+    filerT1->fld_236 = 20000;
+    filerT1->fld_ws_spouseinc.fld_SpouseIncomeLine236 = 15000;
+    spouseT1->fld_236 = 15000;
+    spouseT1->fld_ws_spouseinc.fld_SpouseIncomeLine236 = 20000;
+
+    filer.UpdateT1KS(false, &spouse);
+    spouse.UpdateT1KS(false, &filer);
+    EXPECT_NEAR(filerKS->fld_GST_credit.value, 680.0, 0.005);
+    EXPECT_NEAR(spouseKS->fld_GST_credit.value, 0.0, 0.005);
+    EXPECT_FALSE(filerKS->benefitsNotPaid);
+    EXPECT_TRUE(spouseKS->benefitsNotPaid);
 }
 
 TEST_F(TaxResultUpdate, capital_loss_comes_from_a_net_loss_on_schedule_3)

@@ -369,19 +369,37 @@ TEST(SlipPages, claimed_shares_and_box_13_are_shown_and_not_edited)
                          ->isEnabled());
 }
 
-// The NR4 page says so when the return leaves the slip off lines 13000 and 43700, and says
-// nothing when it reports it.
+// The NR4 page says so when the return leaves the slip off lines 13000 and 43700, and why: no
+// section 217 election, or income the election does not cover. It says nothing when the
+// return reports the slip.
 TEST(SlipPages, the_NR4_page_notes_a_slip_the_return_does_not_report)
 {
-    for (const bool reported : {true, false}) {
+    const struct
+    {
+        const char *why;
+        bool reported, notSection217Income;
+        bool finalTaxNote, notSection217Note;
+    } cases[] = {
+        {"reported", true, false, false, false},
+        {"no election", false, false, true, false},
+        {"not section 217 income", false, true, false, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.why);
         TaxData_Slip_NR4 nr4;
-        nr4.reportedOnReturn = reported;
+        nr4.reportedOnReturn = c.reported;
+        nr4.notSection217Income = c.notSection217Income;
         TaxForm_Slip_NR4_tab1 page(1, &nr4, nullptr);
         page.syncData();
-        auto *note = page.findChild<QLabel *>(QStringLiteral("lblNotReported"));
-        ASSERT_NE(note, nullptr);
-        EXPECT_EQ(note->isHidden(), reported) << reported;
-        EXPECT_TRUE(note->text().contains(QLatin1String("line 43700")));
+        auto *finalTax = page.findChild<QLabel *>(QStringLiteral("lblNotReported"));
+        auto *notElected = page.findChild<QLabel *>(QStringLiteral("lblNotSection217Income"));
+        ASSERT_NE(finalTax, nullptr);
+        ASSERT_NE(notElected, nullptr);
+        EXPECT_EQ(!finalTax->isHidden(), c.finalTaxNote);
+        EXPECT_EQ(!notElected->isHidden(), c.notSection217Note);
+        EXPECT_TRUE(finalTax->text().contains(QLatin1String("line 43700")));
+        EXPECT_TRUE(notElected->text().contains(QLatin1String("not section 217 income")));
+        EXPECT_TRUE(notElected->text().contains(QLatin1String("Schedule A")));
     }
 }
 

@@ -170,22 +170,89 @@ TEST(TaxData_Sch6, without_a_spouse_column_2_is_cleared)
     EXPECT_EQ(form.Validate(0, messages), 0);
 }
 
-TEST(TaxData_Sch6, an_ineligible_student_keeps_line_43_against_the_advance_payments)
+// Line 43 of the 2023 Schedule 6 is 0 for one who cannot claim the CWB, so line 49 (line 41500),
+// the lesser of lines 43 and 48, repays none of the RC210 advance payments; the schedule stays
+// for that Step 4 and validation asks to answer "No" to claiming. Employment and net income
+// 10,000, box 10 of 600, basic CWB claimed: line 28 is (10,000 - 3,000) x 27 % = 1,890, capped
+// at 1,518 single; with an eligible dependant the family cap 2,616 leaves 1,890.
+TEST(TaxData_Sch6, one_who_cannot_claim_the_benefit_has_0_on_line_43_and_on_line_41500)
 {
-    Sch6Case form;
-    form.fld_student_13weeks = yes;
-    form.fld_101and104 = 10000;
-    form.fld_236 = 20000;
-    form.fld_38120 = 500;
-    form.Calculate01();
-    EXPECT_DOUBLE_EQ(form.fld_WITB.value, 0);
-    EXPECT_DOUBLE_EQ(form.fld_Line43.value, 1518);
-    EXPECT_DOUBLE_EQ(form.fld_41500.value, 500);
-    std::list<CString> messages;
-    EXPECT_EQ(form.Validate(0, messages), 1);
-    EXPECT_EQ(messages.front(),
-        CString("Remove schedule 6 because you were full-time student and ineligible to claim "
-                "CWB."));
+    struct Row
+    {
+        const char *why;
+        int student, dependant, prison, officer;
+        double line28, line43, line41500;
+        const char *message;
+    };
+    const Row rows[] = {
+        {"full-time student without a dependant",
+            yes,
+            no,
+            no,
+            no,
+            1518,
+            0,
+            0,
+            "You cannot claim the CWB because you were a full-time student for more than 13 "
+            "weeks without an eligible dependant: answer \"No\" to \"Are you claiming the "
+            "basic CWB?\" (line 38102)."},
+        {"confined to a prison",
+            no,
+            no,
+            yes,
+            no,
+            1518,
+            0,
+            0,
+            "You cannot claim the CWB because you were confined to a prison or similar "
+            "institution for 90 days or more: answer \"No\" to \"Are you claiming the basic "
+            "CWB?\" (line 38102)."},
+        {"officer of another country",
+            no,
+            no,
+            no,
+            yes,
+            1518,
+            0,
+            0,
+            "You cannot claim the CWB because you were an officer or servant of another "
+            "country, or a member of such a person's family or staff: answer \"No\" to \"Are "
+            "you claiming the basic CWB?\" (line 38102)."},
+        // the lesser of 1,890 and 600
+        {"full-time student with a dependant", yes, yes, no, no, 1890, 1890, 600, nullptr},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.why);
+        Sch6Case form;
+        form.fld_student_13weeks = row.student;
+        form.fld_38100 = row.dependant;
+        form.fld_inprison = row.prison;
+        form.fld_officer = row.officer;
+        form.fld_101and104 = 10000;
+        form.fld_236 = 10000;
+        form.setACWBAmounts(600, 0); // RC210 box 10
+        form.Calculate01();
+        EXPECT_NEAR(form.fld_basicWITB.value, row.line28, 1e-9);
+        EXPECT_NEAR(form.fld_WITB.value, row.line43, 1e-9); // line 42, to line 45300
+        EXPECT_NEAR(form.fld_Line43.value, row.line43, 1e-9);
+        EXPECT_NEAR(form.fld_AfterF38122.value, 600, 1e-9); // line 48
+        EXPECT_NEAR(form.fld_41500.value, row.line41500, 1e-9);
+        std::list<CString> messages;
+        form.Validate(0, messages);
+        if (row.message) {
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_EQ(messages.front(), CString(row.message));
+        } else {
+            EXPECT_TRUE(messages.empty());
+        }
+
+        // Answered "No", as asked: nothing to claim and nothing more to say.
+        form.fld_38102 = no;
+        form.Calculate01();
+        messages.clear();
+        form.Validate(0, messages);
+        EXPECT_TRUE(messages.empty());
+    }
 }
 
 TEST(TaxData_Sch6, tax_exempt_income_counts_only_when_chosen_and_up_to_its_cap)
@@ -227,7 +294,8 @@ TEST(TaxData_Sch6, validation_asks_for_every_unanswered_question)
     auto it = messages.begin();
     EXPECT_TRUE(it->toQString().startsWith("To claim spousal credit at field 38101"));
     EXPECT_EQ(*++it, CString("Answer all the questions at the top of part1 on page 1."));
-    EXPECT_TRUE((++it)->toQString().startsWith("Please remove schedule 6 (CWB)"));
+    EXPECT_TRUE((++it)->toQString().startsWith(
+        "You cannot claim the CWB because you were an officer or servant of another country"));
 }
 
 TEST(TaxData_Sch6, the_barcode_carries_the_answers_only_when_the_form_is_filed)

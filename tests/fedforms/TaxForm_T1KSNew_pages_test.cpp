@@ -132,6 +132,24 @@ TEST(TaxForm_T1KSNew_pages, the_estimates_name_the_benefit_year_a_2023_return_se
     EXPECT_EQ(caption->text(), "Benefit year: July 2024 to June 2025");
 }
 
+// The estimates of a person not resident in Canada are 0, and the page says why; for anyone
+// else it says nothing.
+TEST(TaxForm_T1KSNew_pages, the_page_says_why_a_non_residents_estimates_are_0)
+{
+    for (const bool notPaid : {false, true}) {
+        SCOPED_TRACE(notPaid);
+        ResultPage p("Tax Result");
+        p.form.benefitsNotPaid = notPaid;
+        p.page.syncData();
+        auto *note = p.page.findChild<QLabel *>("labelBenefitsNotPaid");
+        ASSERT_NE(note, nullptr);
+        EXPECT_EQ(!note->isHidden(), notPaid);
+        EXPECT_EQ(note->text(),
+            "GST/HST credit and CCB: 0, as both are paid only to a resident of Canada for income "
+            "tax purposes, and you were not resident in Canada in 2023.");
+    }
+}
+
 TEST(TaxForm_T1KSNew_pages, a_switch_or_a_password_edit_asks_for_one_calculation)
 {
     ResultPage p("Tax Result");

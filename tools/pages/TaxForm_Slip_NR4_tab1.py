@@ -1,5 +1,5 @@
 """The NR4 slip page: nickname, currency and the income and exemption code boxes, and a note
-when the return does not report the slip."""
+when the return does not report the slip, saying why."""
 
 from pagegen.rows import Amount, Caption, Free, Text
 from pages._slips import WIDTHS, box, end, field, name, text_box, top
@@ -9,6 +9,10 @@ LAYOUT = 'cell_grid'
 NOT_REPORTED = ('Not reported on this return: for a non-resident without a section 217 election, '
                 'the non-resident tax withheld is the final tax on this income, so the slip goes '
                 'neither on line 13000 nor on line 43700.')
+NOT_SECTION_217_INCOME = ('Not reported on this return: income of this code is not section 217 '
+                          'income, so the non-resident tax withheld is the final tax on it and '
+                          'the slip goes neither on line 13000 nor on line 43700. Include it in '
+                          'the Canadian-source income of Schedule A (lines 2 to 4).')
 
 ROWS = top('Non-resident Tax slip') + [
     Caption('NR4 slip is usually for non-resident.'),
@@ -26,8 +30,9 @@ ROWS = top('Non-resident Tax slip') + [
     box('26', 'Gross income'),
     box('27', 'Tax withheld'),
     None,
-    # Shown by the page's code when the return leaves the slip out.
+    # Shown by the page's code when the return leaves the slip out, with the reason.
     Free(((1, 3, Caption(NOT_REPORTED, name='lblNotReported', wrap=True)),)),
+    Free(((1, 3, Caption(NOT_SECTION_217_INCOME, name='lblNotSection217Income', wrap=True)),)),
 ] + end()
 
 GRIDS = [('gridLayout', ROWS, WIDTHS, 2)]

@@ -4,7 +4,8 @@ widget) placed by hand around the table's rows.
 The table names its FORM ('tax_result', 'invoice' or 'direct_deposit') and gives that form's rows:
 read-only Amounts in the tax result's columns (INCOME, TAX, and BENEFITS with their check
 boxes, under which a BENEFIT_YEAR caption names the year they are paid for: the page fills in
-its %1 and %2, the years of its July and June); the identity's rows of disabled Texts and Combos
+its %1 and %2, the years of its July and June; and a BENEFITS_NOT_PAID caption across the page,
+which the page shows when the estimates are not paid); the identity's rows of disabled Texts and Combos
 and the bank account's Texts, each with its sub-caption and code, on the direct deposit page.
 """
 
@@ -105,10 +106,15 @@ def tax_result(page, table):
     # The benefit year the estimates above it are for; the page puts the year row's years in.
     if getattr(table, 'BENEFIT_YEAR', None):
         items.append((7, 4, 2, label(n, table.BENEFIT_YEAR, name='labelBenefitYear')))
+    # Why the estimates are 0, across the page: the page shows it only when they are not paid.
+    row = 8
+    if getattr(table, 'BENEFITS_NOT_PAID', None):
+        items.append((row, 0, 6, label(n, table.BENEFITS_NOT_PAID, name='labelBenefitsNotPaid')))
+        row += 1
     items += [
-              (8, 0, 3, label(n, 'Password to protect this return file:')),
-              (9, 0, 2, text_edit('fld_ws_savePassword', 18, masked=True)),
-              (10, 0, 6, hline('line_2'))]
+              (row, 0, 3, label(n, 'Password to protect this return file:')),
+              (row + 1, 0, 2, text_edit('fld_ws_savePassword', 18, masked=True)),
+              (row + 2, 0, 6, hline('line_2'))]
     return page_form(page, [grid('gridLayout', items)],
                 ['DoubleLineEdit', 'StringLineEdit', 'StyledCheckBox'])
 
