@@ -33,13 +33,12 @@ QValidator::State IdentificationNumberValidator::validate(QString &input, int &p
         if (i < pos)
             ++keptPos;
     }
-    // Only what makes a number longer than nine is refused: a longer one a file brought can
-    // still be mended character by character.
-    if (kept.size() > Length && kept.size() > m_nLastLength)
+    // A longer number a file brought shows as it is, and the editor still lets it be shortened
+    // character by character: it undoes a refused change only from a text it had taken.
+    if (kept.size() > Length)
         return Invalid;
     input = kept;
     pos = keptPos;
-    m_nLastLength = kept.size();
     // Every length is taken, so that the box stores and clears as any other; the return's
     // validation names a number that is not one.
     return Acceptable;

@@ -24,8 +24,4 @@ public:
 
     // Gives the editor this validator, with room for a pasted number's separators.
     static void attachTo(QLineEdit *edit);
-
-private:
-    // The length of the text last taken.
-    mutable int m_nLastLength = 0;
 };

@@ -323,4 +323,14 @@ TEST_F(TaxForm_T1New_tab1Test, a_sin_typed_in_groups_keeps_its_nine_digits)
             EXPECT_EQ(dynamic_cast<CStringField *>(t1.FindField(key))->value, CString(c.kept));
         }
     }
+    // A number of ten digits that a file brought shows as it is and can be shortened.
+    t1.fld_SinNum = "1306925441";
+    page.GetDataFromDoc();
+    auto *box = page.w<StringLineEdit>("fld_SinNum");
+    EXPECT_EQ(box->text(), "1306925441");
+    enterBox(box, Entry::Tab);
+    QTest::keyClick(box, Qt::Key_End);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    leaveBox(Leave::Tab);
+    EXPECT_EQ(t1.fld_SinNum.value, CString("130692544"));
 }
