@@ -48,6 +48,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -1221,7 +1222,11 @@ TEST_F(FormReturn, the_spouse_net_income_entered_from_the_identification_page_is
         ASSERT_NE(box, nullptr);
         ASSERT_TRUE(box->isEnabled());
         // The box shows the worksheet's line: typing there is refused, a double-click opens it.
-        EXPECT_EQ(typeAsPerson(box, c.typed, Entry::Tab, Leave::Tab), QStringLiteral("0.00"));
+        QToolTip::hideText();
+        EXPECT_EQ(
+            typeAsPerson(box, c.typed, Entry::ClickMiddle, Leave::Tab), QStringLiteral("0.00"));
+        EXPECT_EQ(QToolTip::text(), box->toolTip());
+        QToolTip::hideText();
         bool opened = false;
         QTimer::singleShot(0, page, [page, &opened, &c] {
             auto *dialog = page->findChild<WorksheetDialog *>();
