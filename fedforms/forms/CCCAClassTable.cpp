@@ -116,6 +116,19 @@ bool CCCAClassTable::SetCCARate(double classNumber, bool rateOverridden, double 
     return true;
 }
 
+bool CCCAClassTable::IsKnownClass(double classNumber)
+{
+    for (int i = 0; i < gb_static_CCA_table_size; ++i) {
+        if (sameClass(gb_static_CCA_table[i].classNumber, classNumber))
+            return true;
+    }
+    for (const double zeroEmission : {54.0, 55.0, 56.0}) {
+        if (sameClass(zeroEmission, classNumber))
+            return true;
+    }
+    return false;
+}
+
 bool CCCAClassTable::HasHalfYearRule(double classNumber)
 {
     return !sameClass(classNumber, 52);

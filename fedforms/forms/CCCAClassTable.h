@@ -29,6 +29,9 @@ public:
     // Stores the table rate into rate unless the user overrode it or the table rate is 0; true
     // when it stored. Classes the table lacks (54 to 56 among them) keep the rate typed in.
     static bool SetCCARate(double classNumber, bool rateOverridden, double &rate);
+    // Whether the class is a prescribed one: a class of the table, or one of the zero-emission
+    // vehicle classes 54 to 56, which the table leaves to a typed rate.
+    static bool IsKnownClass(double classNumber);
     // Additions of every class but 52 are halved in their first year.
     static bool HasHalfYearRule(double classNumber);
 

@@ -98,6 +98,10 @@ constexpr PageLimit kPageLimits[] = {
     {"TaxForm_Sch11_tab1",
         "fld_45350",
         "line 5 is line 4 unless its overwrite box is ticked, and then at most line 4"},
+    {"TaxForm_Sch11_tab1",
+        "fld_transferamt",
+        "the transfer cannot be more than line 23, the unused tuition amount available to "
+        "transfer"},
     {"TaxForm_Sch12_2016_tab1",
         "fld_2",
         "line 2 is the total eligible expenses, at most the yearly limit for the dwelling"},

@@ -1,7 +1,13 @@
 #include "StatementCcaPage.h"
 
+#include "BaseTaxPage.h"
+#include "CCCAClassTable.h"
+#include "CFloatField.h"
+#include "CMessageHandler.h"
+#include "CTaxData_Form.h"
 #include "ChildCountOverwrite.h"
 #include "DoubleLineEdit.h"
+#include "MathUtils.h"
 #include "TypedClaimNote.h"
 
 #include <QAbstractButton>
@@ -53,6 +59,34 @@ QString whyUsed(const DoubleLineEdit *box)
     return tr("the most this line takes");
 }
 
+// A class the capital cost allowance table does not hold ("2400", an amount typed a box too
+// early) is refused before the page stores it: the box keeps its class and says why.
+void refuseUnknownClass(QWidget *page, DoubleLineEdit *box)
+{
+    if (!box->isModified())
+        return;
+    double typed = 0.0;
+    if (!DoubleLineEdit::parseAmount(box->text(), typed) || isZeroAmount(typed)
+        || CCCAClassTable::IsKnownClass(typed))
+        return;
+    const auto *bound = qobject_cast<BaseTaxPage *>(page);
+    const CTaxData_Form *form = bound ? bound->getFormData() : nullptr;
+    const auto *field = form
+        ? dynamic_cast<const CFloatField *>(form->FindField(box->objectName().toStdString()))
+        : nullptr;
+    const double kept = field ? field->value : 0.0;
+    const QString refused = box->text().trimmed();
+    box->setValue(kept);
+    box->setModified(false);
+    static const QRegularExpression row(QStringLiteral("_(\\d+)$"));
+    const QString number = row.match(box->objectName()).captured(1);
+    CMessageHandler::current()->information(box->window(),
+        tr("Class not accepted"),
+        tr("\"%1\" is not a capital cost allowance class: type the class number of the "
+           "property, for example 8, 10, 10.1 or 50. The class of row %2 stays %3.")
+            .arg(refused, number, isZeroAmount(kept) ? tr("empty") : box->text()));
+}
+
 } // namespace
 
 void prepareCcaPage(QWidget *page)
@@ -66,8 +100,13 @@ void prepareCcaPage(QWidget *page)
             || name.startsWith(QLatin1String("fld_epop_pcnt_"))
             || name.startsWith(QLatin1String("fld_areaA_1972_rate_")))
             edit->m_nDecimals = percentDecimals;
-        else if (classColumn.match(name).hasMatch())
+        else if (classColumn.match(name).hasMatch()) {
             edit->m_bWithoutTrailingZeros = true;
+            // Connected before the page binds the box, so that the refusal comes first.
+            QObject::connect(edit, &QLineEdit::editingFinished, page, [page, edit] {
+                refuseUnknownClass(page, edit);
+            });
+        }
     }
     forEachClaim(page, letCountFollowOverwrite);
     new TypedClaimNote(page, whyUsed, nameOf);

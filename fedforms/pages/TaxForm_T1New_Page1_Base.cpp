@@ -3,6 +3,7 @@
 #include "CMessageHandler.h"
 #include "CT1ComboBox.h"
 #include "DoubleLineEdit.h"
+#include "IdentificationNumberValidator.h"
 #include "StringLineEdit.h"
 #include "StyledDateEdit.h"
 #include "T1SyncSpouseAddrEvent.h"
@@ -25,6 +26,15 @@ const char *const kCountryCodesUrl = "https://www.canada.ca/en/revenue-agency/se
                                      "publications/publications/t4061/"
                                      "nr4-non-resident-tax-withholding-remitting-reporting.html"
                                      "#country_codes";
+
+// Where the spouse's net income comes from; typing into its box brings this up.
+QString spouseIncomeSource(bool coupled)
+{
+    if (coupled)
+        return QStringLiteral("For coupled return, this field is copied from spouse's tax return.");
+    return QStringLiteral("Line 23600 of the spouse's return, from the Spouse Income Worksheet: "
+                          "double-click the box or press F3 to enter it there.");
+}
 
 } // namespace
 
@@ -57,6 +67,9 @@ void TaxForm_T1New_Page1_Base::bindCommonForm()
     m_pSpouseDOB = findChild<StyledDateEdit *>(QStringLiteral("fld_DOBSpouse"));
     m_pMaritalChangeDate = findChild<StyledDateEdit *>(QStringLiteral("fld_ws_maritalchg_date"));
     m_pSpouseSin = findChild<StringLineEdit *>(QStringLiteral("fld_SinNumOfSpouse"));
+    IdentificationNumberValidator::attachTo(m_pSpouseSin);
+    IdentificationNumberValidator::attachTo(
+        findChild<StringLineEdit *>(QStringLiteral("fld_SinNum")));
     m_pSpouseFirstName = findChild<StringLineEdit *>(QStringLiteral("fld_FirstNameOfSpouse"));
     m_pSpouseUUCB = findChild<DoubleLineEdit *>(QStringLiteral("fld_SpouseUUCB"));
     m_pSpouseUCCBRepayment = findChild<DoubleLineEdit *>(QStringLiteral("fld_SpouseUCCBRepayment"));
@@ -96,8 +109,7 @@ void TaxForm_T1New_Page1_Base::AssociateFormData()
 
     m_pSpouseUUCB->setToolTip(
         QStringLiteral("For coupled return, it is copied from line 117 of spouse's tax return."));
-    m_pSpouseF236->setToolTip(
-        QStringLiteral("For coupled return, this field is copied from spouse's tax return."));
+    m_pSpouseF236->setToolTip(spouseIncomeSource(t1 && t1->isCoupledReturn()));
 
     m_pSpouseF236->setLineNumber(236);
     m_pTPEmail->setLineNumber(1001);

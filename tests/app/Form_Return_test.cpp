@@ -14,6 +14,7 @@
 #include "IndividualTaxData.h"
 #include "MyEvent.h"
 #include "PageStyle.h"
+#include "PersonTyping.h"
 #include "RecordingMessageHandler.h"
 #include "STRUCT_FORMDATA_ITEM_2004.h"
 #include "STRUCT_SLIPDATA_ITEM_2004.h"
@@ -47,6 +48,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -1156,6 +1158,117 @@ TEST_F(FormReturn, a_confirmed_line_21700_worksheet_recalculates_the_return_and_
     // (1000 - 200) x 1/2
     EXPECT_NEAR(t1->fld_ws_217.fld_ws_217_3.value, 800.0, 0.001);
     EXPECT_NEAR(t1->fld_217.value, 400.0, 0.001);
+}
+
+// A married Manitoba resident who files alone: a T4 of 52,000 of employment income, no other
+// income or deduction, so that line 23600 is 52,000.
+CFamilyTaxData *marriedManitobaReturn()
+{
+    auto *family = new CFamilyTaxData(MultiProvsTaxMgrMode_File);
+    IndividualTaxData *filer = family->_getIndvTaxData(CFamilyTaxData::FilerIndex);
+    filer->NewData(Province::MB,
+        "Ann",
+        "Lee",
+        "046454286",
+        QDate(1980, 3, 14),
+        MaritalStatus::Married,
+        "Bob",
+        "Lee",
+        "130692544",
+        QDate(1979, 6, 1));
+    STRUCT_SLIPDATA_ITEM_2004 *t4 = filer->NewSlipData(1, 0, 0);
+    setAmount(t4->data, "box_14", 52000.0);
+    // The family tax benefit, which counts a spouse claimed on line 58120.
+    filer->GetFormData(Form::MB428_A, true);
+    family->Calculate(-1, nullptr);
+    return family;
+}
+
+TEST_F(FormReturn, the_spouse_net_income_entered_from_the_identification_page_is_kept_and_used)
+{
+    // Line 30300 = 15,000 (line 23600 under 165,430) - the spouse's net income, not below 0;
+    // MB428 line 58120 = 9,134 - the spouse's net income, not below 0; MB428-A line 2 = 2,065
+    // while line 58120 is claimed; MB479 adds the spouse's net income to the family's.
+    const struct
+    {
+        const char *typed;
+        double spouseIncome;
+        double line30300;
+        double line58120;
+        double familyBenefitSpouse;
+    } cases[] = {
+        {"37655", 37655.0, 0.0, 0.0, 0.0},
+        {"5000", 5000.0, 10000.0, 4134.0, 2065.0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        auto window = open(marriedManitobaReturn());
+        window->show();
+        TaxData_T1New *t1 = t1Of(*window);
+        ASSERT_NE(t1, nullptr);
+        IndividualTaxData *filer
+            = window->getFamilyData()->_getIndvTaxData(CFamilyTaxData::FilerIndex);
+        // Before: no spouse income, the spouse amounts in full.
+        EXPECT_NEAR(t1->fld_303.value, 15000.0, 0.001);
+        EXPECT_NEAR(
+            amountOf(filer->GetFormData(Form::MB428, false), "fld_spouse_amount"), 9134.0, 0.001);
+
+        auto *tabs = window->findChild<QTabWidget *>("tabWidget");
+        ASSERT_NE(tabs, nullptr);
+        clickTab(tabs, 0);
+        BaseTaxPage *page = pageOfTab(tabs, 0);
+        ASSERT_NE(page, nullptr);
+        auto *box = page->findChild<DoubleLineEdit *>(QStringLiteral("fld_SpouseF236"));
+        ASSERT_NE(box, nullptr);
+        ASSERT_TRUE(box->isEnabled());
+        // The box shows the worksheet's line: typing there is refused, a double-click opens it.
+        QToolTip::hideText();
+        EXPECT_EQ(
+            typeAsPerson(box, c.typed, Entry::ClickMiddle, Leave::Tab), QStringLiteral("0.00"));
+        EXPECT_EQ(QToolTip::text(), box->toolTip());
+        QToolTip::hideText();
+        bool opened = false;
+        QTimer::singleShot(0, page, [page, &opened, &c] {
+            auto *dialog = page->findChild<WorksheetDialog *>();
+            if (!dialog)
+                return;
+            opened = true;
+            auto *line
+                = dialog->findChild<DoubleLineEdit *>(QStringLiteral("fld_SpouseIncomeLine236"));
+            ASSERT_NE(line, nullptr);
+            typeAsPerson(line, c.typed, Entry::ClickMiddle, Leave::Tab);
+            QTest::mouseClick(dialog->button(QWizard::FinishButton), Qt::LeftButton);
+        });
+        QTest::mouseDClick(box, Qt::LeftButton, Qt::NoModifier, box->rect().center());
+        ASSERT_TRUE(opened);
+
+        double shown = 0.0;
+        ASSERT_TRUE(box->value(shown));
+        EXPECT_NEAR(shown, c.spouseIncome, 0.001);
+        EXPECT_NEAR(t1->fld_SpouseF236.value, c.spouseIncome, 0.001);
+        EXPECT_NEAR(t1->fld_303.value, c.line30300, 0.001);
+        EXPECT_NEAR(amountOf(filer->GetFormData(Form::MB428, false), "fld_spouse_amount"),
+            c.line58120,
+            0.001);
+        EXPECT_NEAR(amountOf(filer->GetFormData(Form::MB428_A, false), "fld_spouse_reduction"),
+            c.familyBenefitSpouse,
+            0.001);
+        CTaxData_Form *credit = filer->GetFormData(Form::MB479, true);
+        window->onSignalCalc(nullptr, nullptr);
+        EXPECT_NEAR(amountOf(credit, "fld_spouse_t1_236"), c.spouseIncome, 0.001);
+        // Family net income = 52,000 + the spouse's.
+        EXPECT_NEAR(
+            amountOf(credit, "fld_adjusted_family_income"), 52000.0 + c.spouseIncome, 0.001);
+
+        // Saved and opened again, the return keeps it.
+        CFamilyTaxData reopened(MultiProvsTaxMgrMode_File);
+        ASSERT_EQ(loadFromBytes(reopened, saveToBytes(*window->getFamilyData())), 0);
+        reopened.Calculate(-1, nullptr);
+        auto *again = dynamic_cast<TaxData_T1New *>(reopened.GetFormData(1, false));
+        ASSERT_NE(again, nullptr);
+        EXPECT_NEAR(again->fld_SpouseF236.value, c.spouseIncome, 0.001);
+        EXPECT_NEAR(again->fld_303.value, c.line30300, 0.001);
+    }
 }
 
 TEST_F(FormReturn, a_disability_claim_confirmed_on_its_worksheet_reaches_line_31600)

@@ -8,14 +8,17 @@
 #include "EnumTypes.h"
 #include "IndividualTaxData.h"
 #include "NewReturnBasic_FormOption.h"
+#include "PersonTyping.h"
 #include "STRUCT_FORMDATA_ITEM_2004.h"
 #include "StringLineEdit.h"
 #include "StyledDateEdit.h"
 #include "TaxData_T1New.h"
 #include "WizardBase.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QRadioButton>
 #include <QTest>
@@ -131,6 +134,44 @@ TEST_F(NewReturnWizard, a_return_needs_no_first_name_sin_or_marital_status)
     EXPECT_TRUE(t1->fld_FirstName.value.IsEmpty());
     EXPECT_EQ(t1->fld_DOB.value, QDate(1980, 1, 1));
     EXPECT_FALSE(person->HasForm(Form::SCH2));
+}
+
+TEST_F(NewReturnWizard, a_sin_typed_or_pasted_in_groups_keeps_its_nine_digits)
+{
+    auto *sin = widget<StringLineEdit>("fld_sin");
+    const struct
+    {
+        const char *text;
+        bool pasted;
+    } cases[] = {
+        {"130 692 544", false},
+        {"130-692-544", false},
+        // A tenth digit is refused, as a box of nine refuses it.
+        {"1306925441", false},
+        {"130 692 544", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.text << (c.pasted ? " pasted" : " typed"));
+        record.fld_SinNum = "";
+        sin->clear();
+        sin->setModified(false);
+        if (c.pasted) {
+            QApplication::clipboard()->setText(QString::fromLatin1(c.text));
+            enterBox(sin, Entry::ClickMiddle);
+            QTest::keyClick(sin, Qt::Key_V, Qt::ControlModifier);
+            leaveBox(Leave::Tab);
+        } else {
+            typeAsPerson(sin, QString::fromLatin1(c.text), Entry::ClickMiddle, Leave::Tab);
+        }
+        EXPECT_EQ(sin->text(), QStringLiteral("130692544"));
+        EXPECT_EQ(record.fld_SinNum.value, CString("130692544"));
+    }
+    type("fld_LastName", QStringLiteral("Lee"));
+    chooseProvince(Province::NonResident);
+    wizard.next();
+    auto *t1 = dynamic_cast<TaxData_T1New *>(finish()->GetFormData(Form::T1, false));
+    ASSERT_NE(t1, nullptr);
+    EXPECT_EQ(t1->fld_SinNum.value, CString("130692544"));
 }
 
 TEST_F(NewReturnWizard, ticked_forms_are_added_in_the_table_order_with_both_schedule_11)

@@ -9,6 +9,8 @@
 
 #include "DoubleLineEdit.h"
 #include "PageInput.h"
+#include "PersonTyping.h"
+#include "RecordingMessageHandler.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -16,6 +18,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -104,4 +108,56 @@ TEST(StatementCcaPage, a_class_number_shows_as_a_number_not_an_amount)
     EXPECT_EQ(page.findChild<DoubleLineEdit *>("fld_a_1_2")->text(), "8");
     EXPECT_EQ(page.findChild<DoubleLineEdit *>("fld_b_1_1")->text(), "0");
     EXPECT_EQ(page.findChild<DoubleLineEdit *>("fld_a_UCC1_1")->text(), "0.00");
+}
+
+TEST(StatementCcaPage, tab_goes_along_a_class_row_and_a_class_the_table_lacks_is_refused)
+{
+    RecordingMessageHandler messages;
+    TaxData_T2125_New business(Form::T2125);
+    TaxForm_T2125_New_tab4 page(4, &business, nullptr);
+    page.syncData();
+    auto *classBox = page.findChild<DoubleLineEdit *>("fld_a_1_1");
+    ASSERT_NE(classBox, nullptr);
+
+    // Class, opening UCC and additions of row 1, one Tab after another.
+    typeAsPerson(classBox, "8", Entry::ClickMiddle, Leave::Tab);
+    typeKeys("1000");
+    leaveBox(Leave::Tab);
+    typeKeys("2400");
+    leaveBox(Leave::Tab);
+    EXPECT_DOUBLE_EQ(business.row(1).classNumber.value, 8);
+    EXPECT_DOUBLE_EQ(business.row(1).uccStart.value, 1000);
+    EXPECT_DOUBLE_EQ(business.row(1).additions.value, 2400);
+    EXPECT_TRUE(messages.calls.isEmpty());
+    // Area B likewise: the class, then the property's details.
+    typeAsPerson(page.findChild<DoubleLineEdit *>("fld_b_1_1"), "8", Entry::ClickMiddle);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "fld_b_2_1");
+
+    const struct
+    {
+        const char *typed;
+        double kept;
+    } cases[] = {
+        {"2400", 8},
+        {"99", 8},
+        {"10.1", 10.1},
+        // A zero-emission vehicle's class, whose rate is typed.
+        {"54", 54},
+        {"2400", 54},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        const int said = messages.calls.size();
+        typeAsPerson(classBox, c.typed, Entry::Tab, Leave::Return);
+        EXPECT_DOUBLE_EQ(business.row(1).classNumber.value, c.kept);
+        EXPECT_DOUBLE_EQ(shownAmount(classBox), c.kept);
+        const bool refused = c.kept != std::atof(c.typed);
+        ASSERT_EQ(messages.calls.size(), said + (refused ? 1 : 0));
+        if (refused) {
+            EXPECT_EQ(messages.calls.last().title, "Class not accepted");
+            EXPECT_TRUE(messages.calls.last().text.startsWith(
+                QStringLiteral("\"%1\" is not a capital cost allowance class").arg(c.typed)))
+                << messages.calls.last().text.toStdString();
+        }
+    }
 }

@@ -1,6 +1,8 @@
 #include "TaxForm_T1159_Page1.h"
 
 #include "PageHarness.h"
+#include "PersonTyping.h"
+#include "StringLineEdit.h"
 #include "StyledDateEdit.h"
 #include "TaxData_T1159.h"
 #include "TaxForm_T1159_Page2.h"
@@ -76,4 +78,16 @@ TEST(TaxForm_T1159_Page1, total_income_taxable_income_and_the_chart_take_no_typi
     for (const char *key :
         {"fld_TotalInc", "fld_NetInc", "fld_208", "fld_230", "fld_220", "fld_232"})
         EXPECT_TRUE(takesTyping(p.amount(key))) << key;
+}
+
+TEST(TaxForm_T1159_Page1, a_number_typed_in_groups_keeps_its_nine_digits)
+{
+    for (const char *typed : {"130 692 544", "130-692-544", "1306925441"}) {
+        SCOPED_TRACE(typed);
+        IncomePage p;
+        auto *number = p.page.findChild<StringLineEdit *>("fld_SinNum");
+        ASSERT_NE(number, nullptr);
+        EXPECT_EQ(typeAsPerson(number, typed, Entry::ClickMiddle, Leave::Tab), "130692544");
+        EXPECT_EQ(p.form.fld_SinNum.value, CString("130692544"));
+    }
 }

@@ -67,9 +67,10 @@ TEST_F(TaxForm_T1New_ON_tab1Test, binds_the_common_keys_and_the_two_ontario_ques
     for (const auto &binding : page.bindings())
         EXPECT_EQ(binding.field, t1.FindField(binding.key.toStdString()))
             << binding.key.toStdString();
-    // The base got its references: the spouse income carries the coupled-return tool tip.
+    // The base got its references: the spouse income names its worksheet.
     EXPECT_EQ(w<DoubleLineEdit>("fld_SpouseF236")->toolTip(),
-        "For coupled return, this field is copied from spouse's tax return.");
+        "Line 23600 of the spouse's return, from the Spouse Income Worksheet: double-click the "
+        "box or press F3 to enter it there.");
 }
 
 TEST_F(

@@ -3,6 +3,7 @@
 #include "CT1ComboBox.h"
 #include "DoubleLineEdit.h"
 #include "EventRecordingWindow.h"
+#include "PersonTyping.h"
 #include "RecordingMessageHandler.h"
 #include "StringLineEdit.h"
 #include "StyledDateEdit.h"
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -232,6 +234,8 @@ TEST_F(TaxForm_T1New_tab1Test, coupled_return_locks_the_statuses_without_a_spous
              "fld_SpouseDOEntry",
              "fld_bSpouseSelfEmp"})
         EXPECT_FALSE(page.w<QWidget>(key)->isEnabled()) << key;
+    EXPECT_EQ(page.amount("fld_SpouseF236")->toolTip(),
+        "For coupled return, this field is copied from spouse's tax return.");
 }
 
 TEST_F(TaxForm_T1New_tab1Test, uncoupled_page_shows_link_tooltips_refile_notice_and_worksheet_ids)
@@ -244,7 +248,8 @@ TEST_F(TaxForm_T1New_tab1Test, uncoupled_page_shows_link_tooltips_refile_notice_
     EXPECT_EQ(page.amount("fld_SpouseUUCB")->toolTip(),
         "For coupled return, it is copied from line 117 of spouse's tax return.");
     EXPECT_EQ(page.amount("fld_SpouseF236")->toolTip(),
-        "For coupled return, this field is copied from spouse's tax return.");
+        "Line 23600 of the spouse's return, from the Spouse Income Worksheet: double-click the "
+        "box or press F3 to enter it there.");
     EXPECT_EQ(page.amount("fld_SpouseF236")->getLineNumber(), 236);
     EXPECT_EQ(page.w<StringLineEdit>("fld_TPEmail")->getLineNumber(), 1001);
 
@@ -264,4 +269,68 @@ TEST_F(TaxForm_T1New_tab1Test, uncoupled_page_shows_link_tooltips_refile_notice_
         {{236, "WST1SpouseInc_tab1", &t1.fld_ws_spouseinc, "Spouse Income Worksheet", 130, 20},
             {1001, "WSTpEmail_tab1", &t1.fld_ws_TPEmail, "Email notifications from CRA", 50, 100}},
         {0, 237, 1000});
+}
+
+TEST_F(TaxForm_T1New_tab1Test, the_spouse_net_income_is_typed_in_its_worksheet_not_in_its_box)
+{
+    // Line 23600 of the spouse's return: the calculation shows it from the spouse income
+    // worksheet, so typing into the box would be lost at the next calculation.
+    t1.fld_nMaritalStatus = MaritalStatus::Married;
+    t1.fld_ws_spouseinc.fld_SpouseIncomeLine236 = 5000;
+    t1.CalculateTotalIncome(false);
+    page.syncData();
+    DoubleLineEdit *box = page.amount("fld_SpouseF236");
+    ASSERT_TRUE(box->isEnabled());
+    EXPECT_TRUE(box->isReadOnly());
+
+    for (Leave leave : everyLeave) {
+        SCOPED_TRACE(leaveName(leave));
+        QToolTip::hideText();
+        EXPECT_EQ(typeAsPerson(box, "37655", Entry::Tab, leave), "5000.00");
+        // The box says where its amount is entered.
+        EXPECT_EQ(QToolTip::text(), box->toolTip());
+        EXPECT_DOUBLE_EQ(t1.fld_ws_spouseinc.fld_SpouseIncomeLine236.value, 5000);
+    }
+    QToolTip::hideText();
+}
+
+TEST_F(TaxForm_T1New_tab1Test, a_sin_typed_in_groups_keeps_its_nine_digits)
+{
+    t1.fld_nMaritalStatus = MaritalStatus::Married;
+    page.syncData();
+    const struct
+    {
+        const char *typed;
+        const char *kept;
+    } cases[] = {
+        {"130 692 544", "130692544"},
+        {"130-692-544", "130692544"},
+        {"130 - 692 - 544", "130692544"},
+        // A separator typed last still leaves a number to store.
+        {"130 692 544 ", "130692544"},
+        // A tenth character is refused, as a box of nine refuses it.
+        {"1306925441", "130692544"},
+    };
+    for (const auto &c : cases) {
+        for (const char *key : {"fld_SinNum", "fld_SinNumOfSpouse"}) {
+            SCOPED_TRACE(testing::Message() << key << " " << c.typed);
+            auto *box = page.w<StringLineEdit>(key);
+            ASSERT_TRUE(box && box->isEnabled());
+            t1.fld_SinNum = "";
+            t1.fld_SinNumOfSpouse = "";
+            page.GetDataFromDoc();
+            EXPECT_EQ(typeAsPerson(box, c.typed, Entry::Tab, Leave::Tab), c.kept);
+            EXPECT_EQ(dynamic_cast<CStringField *>(t1.FindField(key))->value, CString(c.kept));
+        }
+    }
+    // A number of ten digits that a file brought shows as it is and can be shortened.
+    t1.fld_SinNum = "1306925441";
+    page.GetDataFromDoc();
+    auto *box = page.w<StringLineEdit>("fld_SinNum");
+    EXPECT_EQ(box->text(), "1306925441");
+    enterBox(box, Entry::Tab);
+    QTest::keyClick(box, Qt::Key_End);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    leaveBox(Leave::Tab);
+    EXPECT_EQ(t1.fld_SinNum.value, CString("130692544"));
 }

@@ -6,7 +6,6 @@ from pagegen.rows import (CALCULATED, DISPLAY, UNDERLINE, Across, Amount, Captio
 from pagegen.yearrows import TAXES_BELOW, THRESHOLDS, dollars, figure
 
 LAYOUT = 'column_grid'
-FORM_CLASS = 'TaxData_T1159'
 COLUMNS = 12
 
 

@@ -4,6 +4,7 @@ One builder for the CCA pages of the five statements."""
 
 import re
 
+from pagegen.layouts.caption_columns import Table
 from pagegen.rows import (CALCULATED, Across, Amount, Caption, Check, Heading, Radios, Rule,
                           Text)
 
@@ -67,7 +68,8 @@ def area_a():
     # its width.
     split = len(second) - 5
     return [[[Rule(), Heading('Area A - Calculation of capital cost allowance (CCA) claim')]],
-            first[:6], first[6:], second[:split], second[split:], [totals]]
+            Table(first[:6]), Table(first[6:]), Table(second[:split]), Table(second[split:]),
+            [totals]]
 
 
 def area_a_print_rows(listed):
@@ -129,7 +131,7 @@ def asset_area(letter, title, rows, total_key, total_caption, named=False, cost=
         [Caption('5 %s (col.3-col.4)' % portion)] + [Amount(key(5, r), state=CALCULATED)
                                                      for r in numbers],
     ]
-    return [[[Heading(title)]], columns,
+    return [[[Heading(title)]], Table(columns),
             [[Amount(total_key, total_caption, state=CALCULATED)]]]
 
 

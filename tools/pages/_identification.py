@@ -2,8 +2,8 @@
 stand between them: after the bankruptcy block, after the Indian Act section or after the foreign
 property section."""
 
-from pagegen.rows import (BOLD, Amount, Button, Caption, Check, Combo, Date, Heading, Radios, Rule,
-                          Text)
+from pagegen.rows import (BOLD, CALCULATED, Amount, Button, Caption, Check, Combo, Date, Heading,
+                          Radios, Rule, Text)
 from pagegen.taxyear import YEAR
 
 YN = ['Yes', 'No']
@@ -108,13 +108,14 @@ PROVINCE_TO_BANKRUPTCY = [
     Text('fld_SinNumOfSpouse', "Spouse's social insurance number:"),
     Text('fld_FirstNameOfSpouse', "Spouse's first name:"),
     Date('fld_DOBSpouse', 'Spouse date of birth (yyyy/mm/dd):'),
-    Amount('fld_SpouseF236', "Spouse's net/taxable income:"),
+    # Line 23600 of the spouse's return, which its worksheet holds (double-click or F3).
+    Amount('fld_SpouseF236', "Spouse's net/taxable income:", state=CALCULATED),
     Caption('Enter UCCB amount from line 11700'),
     Amount('fld_SpouseUUCB', "of spouse's return:"),
     Caption('Enter UCCB repayment amount from'),
     Amount('fld_SpouseUCCBRepayment', "line 21300 of spouse's return:"),
     Caption('Enter RDSP income amount from line'),
-    Amount('fld_spouse_RDSP_income', "125 of spouse's return:"),
+    Amount('fld_spouse_RDSP_income', "12500 of spouse's return:"),
     Caption('Enter RDSP income repayment'),
     Amount('fld_spouse_RDSP_repayment', "from line 23200 of spouse's return:"),
     Date('fld_SpouseDOEntry', 'Spouse Entry Date: (yyyy/mm/dd)'),

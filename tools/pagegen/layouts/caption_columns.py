@@ -83,8 +83,14 @@ def cell(form, row):
     raise unplaced('caption columns', row)
 
 
+class Table(list):
+    """A block whose columns make one table, a line of it a row across them: Tab goes along each
+    row before the next, as a person fills a line of the form."""
+
+
 def block(form, columns):
     out = ['<layout class="QGridLayout" name="%s">' % form.auto('blockLayout')]
+    items = []
     for i, rows in enumerate(columns):
         for r, row in enumerate(rows):
             cap, w, wide = cell(form, row)
@@ -94,11 +100,15 @@ def block(form, columns):
                 spans = [(2 * i, cap, 1), (2 * i + 1, w, 1)]
             else:
                 spans = [(2 * i + 1, w, 1)]
-            for c, item, span in spans:
-                out.append(' <item row="%d" column="%d"%s>' % (
-                    r, c, ' colspan="%d"' % span if span > 1 else ''))
-                out.extend('  ' + l for l in item)
-                out.append(' </item>')
+            items += [(r, c, item, span) for c, item, span in spans]
+    # The widgets are made, and so take Tab, in the order the form lists them.
+    if isinstance(columns, Table):
+        items.sort(key=lambda placed: placed[:2])
+    for r, c, item, span in items:
+        out.append(' <item row="%d" column="%d"%s>' % (
+            r, c, ' colspan="%d"' % span if span > 1 else ''))
+        out.extend('  ' + l for l in item)
+        out.append(' </item>')
     return out + ['</layout>']
 
 
