@@ -39,6 +39,10 @@ DlgFindFiles::DlgFindFiles(const QString &title, const QString &resultFile, Main
     m_ui->grpSearchOption->setId(m_ui->radLastYear, LastYear);
     m_ui->grpSearchOption->setId(m_ui->radCurYear, CurrentYear);
     m_ui->grpSearchOption->setId(m_ui->radPriorYears, PriorYears);
+    const QString prior = QLatin1String(TaxYear::PriorText);
+    m_ui->radLastYear->setText(tr("Year %1").arg(prior));
+    m_ui->radCurYear->setText(tr("Current Year %1").arg(QLatin1String(TaxYear::Text)));
+    m_ui->radPriorYears->setText(tr("Year before %1").arg(prior));
     loadFromSaveFile();
     m_ui->listView->setModel(m_pModel);
     connect(m_ui->btnClose, &QPushButton::clicked, this, &DlgFindFiles::on_btnClose);

@@ -32,7 +32,9 @@ endfunction()
 # made by a rule of its own that depends on the form's stamp, the generator's declared output.
 function(quillora_depend_on_forms target)
     get_target_property(sources ${target} SOURCES)
-    set(forms_dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_forms)
+    # Named apart from the folder older builds wrote these headers into, where the automatic moc
+    # step of an older build still looks for them.
+    set(forms_dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_pageforms)
     foreach(source IN LISTS sources)
         if(NOT source MATCHES "\\.ui$")
             continue()
@@ -61,6 +63,9 @@ function(quillora_depend_on_forms target)
             COMMENT "Writing ui_${name}.h"
             VERBATIM)
         set_source_files_properties("${form}" "${page_source}" PROPERTIES SKIP_AUTOUIC ON)
+        # uic's output holds no Q_OBJECT. Scanned by the automatic moc step, each changed table
+        # would run that step of the whole library again.
+        set_source_files_properties("${header}" PROPERTIES SKIP_AUTOGEN ON)
         set_property(SOURCE "${page_source}" APPEND PROPERTY OBJECT_DEPENDS "${header}")
         target_sources(${target} PRIVATE ${header})
         target_include_directories(${target} PRIVATE ${forms_dir})

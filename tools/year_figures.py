@@ -8,13 +8,17 @@ The year is read from fieldkit/TaxYear.h and its rows from the selectors that th
 before are guarded too where the tree still holds them, so a figure left behind by a carry fails
 as well: the bracket thresholds and the tax below each, the basic amounts, the CPP and EI maxima
 and the thresholds of the Canada workers benefit. A number in the code of a C++ or Java file
-(comments and strings are not code) that equals one of them fails the check, unless it is listed
-in ALLOWED below with its reason. In a page table (Python), the numbers of the code are sizes and
-places; there an amount written as an amount in a text ("$66,600", "1,002.45") fails. A new year
-changes the rows only.
+(comments are not code) that equals one of them fails the check, unless it is listed in ALLOWED
+below with its reason, or it is a line of a form where a line is written (a field's declaration
+or a line naming a field, a call or a name that says line or code, a case of a switch over one),
+a size or place of a widget, or a duration. In a page table (Python), the numbers of the code are
+sizes and places; there, in the strings of C++ and Java and in the texts of a hand-made designer
+form (.ui), an amount written as an amount ("$66,600", "1,002.45") fails. A new year changes the
+rows only.
 """
 
 import argparse
+import html
 import io
 import re
 import tokenize
@@ -55,7 +59,10 @@ ALLOWED = {
 }
 
 NUMBER = re.compile(r"(?<![\w.])(\d+(?:\.\d*)?|\.\d+)(?:[eE][-+]?\d+)?[fFlL]?(?![\w.])")
-LINE_CODE = re.compile(r"^[1-9]\d{2}00$")
+# An amount as a text writes it: grouped in thousands, after a dollar sign, or with its cents. A
+# bare number in a text is a line of a form ("line 30000"), not an amount.
+AMOUNT = re.compile(r"(?<![\w.,])(?:\$\s?)?(\d{1,3}(?:,\d{3})+(?:\.\d\d)?|(?<=\$)\d+(?:\.\d\d)?"
+                    r"|\d+\.\d\d)(?!\w|[,.]\d)")
 FIELD_DECLARATION = re.compile(r"\bC\w*Field\s+fld_\w+\s*\{")
 # A five-digit whole number on a line that names a field is the field's line of a form.
 FIELD_LINE = re.compile(r"\bfld_\w+")
@@ -64,6 +71,37 @@ FIVE_DIGITS = re.compile(r"^[1-9]\d{4}$")
 GEOMETRY_CALL = re.compile(r"\b(?:resize|setFixedSize|setMinimumSize|setMaximumSize|setGeometry|move"
                            r"|setFixedWidth|setFixedHeight|setMinimumWidth|setMinimumHeight"
                            r"|QSize|QPoint|QRect)\s*\([^()]*$")
+# The name a number is given to: assigned, initialised or compared (`lineCode = `, `.code = `,
+# `id == `), or the call it is an argument of (`setLine(`, `setTimeout(x, `).
+GIVEN_TO = re.compile(r"(\w+)\s*(?:[=!]=|=|:|\{|\((?:[^()]*,)?)\s*$")
+CASE_LABEL = re.compile(r"\bcase\s+$")
+SWITCH = re.compile(r"\bswitch\s*\(([^{]*)\)\s*\{")
+# The words of a name that say it holds a line of a form, or a time.
+LINE_WORDS = {"line", "code", "id"}
+DURATION_WORDS = {"ms", "msec", "msecs", "millis", "milliseconds", "timeout", "interval", "delay"}
+
+
+def words_of(name):
+    """The words of a camelCase or snake_case name, in lower case: m_nTimeoutMs -> m n timeout
+    ms."""
+    return {w.lower() for w in re.findall(r"[A-Z]+(?![a-z])|[A-Z]?[a-z]+|\d+", name)}
+
+
+def given_to(before):
+    """The words of the name that the number after before is given to, or none."""
+    m = GIVEN_TO.search(before)
+    return words_of(m.group(1)) if m else set()
+
+
+def names_a_line(before):
+    """Whether a five-digit number after before is where a line of a form is written: given to
+    a line or code, or the case of a switch over one."""
+    if given_to(before) & LINE_WORDS:
+        return True
+    if CASE_LABEL.search(before):
+        switches = list(SWITCH.finditer(before))
+        return bool(switches) and bool(words_of(switches[-1].group(1)) & LINE_WORDS)
+    return False
 
 
 def numbers_in(text):
@@ -180,6 +218,7 @@ def findings(name, text, figures):
     """(line, number, figure) for every guarded figure in the code of one file."""
     found = []
     offset = 0
+    code = ""
     for kind, piece in split_code(text):
         if kind == CODE:
             for m in NUMBER.finditer(piece):
@@ -188,17 +227,31 @@ def findings(name, text, figures):
                 if value not in figures or (Path(name).name, literal) in ALLOWED:
                     continue
                 at = offset + m.start()
-                # A five-digit multiple of 100 written as a whole number is a line of a form, and
-                # so is each whole number of a field's declaration or of a line naming a field.
+                before = code + piece[: m.start()]
+                # Each whole number of a field's declaration is its line or a size; a five-digit
+                # one is a line where a line is written.
                 whole = "." not in literal
                 line = line_around(text, at)
-                if whole and (LINE_CODE.match(literal) or FIELD_DECLARATION.search(line)
-                              or (FIVE_DIGITS.match(literal) and FIELD_LINE.search(line))):
+                if whole and (FIELD_DECLARATION.search(line)
+                              or (FIVE_DIGITS.match(literal)
+                                  and (FIELD_LINE.search(line) or names_a_line(before)))):
                     continue
-                # A size or a place of a window.
-                if GEOMETRY_CALL.search(piece[: m.start()]):
+                # A size or a place of a window, or a time.
+                if GEOMETRY_CALL.search(piece[: m.start()]) or (whole and given_to(before)
+                                                                 & DURATION_WORDS):
                     continue
                 found.append((text.count("\n", 0, at) + 1, literal, figures[value]))
+            code += piece
+        elif not piece.startswith("/"):
+            # A string: its amounts are read as a page's texts are.
+            for m in AMOUNT.finditer(piece):
+                value = float(m.group(1).replace(",", ""))
+                if value in figures and (Path(name).name, m.group(0)) not in ALLOWED:
+                    at = offset + m.start()
+                    found.append((text.count("\n", 0, at) + 1, m.group(0), figures[value]))
+            # The code goes on past it as if it were a name, so a call's argument after a string
+            # is still the call's.
+            code += "s"
         offset += len(piece)
     return found
 
@@ -220,12 +273,6 @@ def table_tokens(text):
         yield token
 
 
-# An amount as a text writes it: grouped in thousands, after a dollar sign, or with its cents. A
-# bare number in a text is a line of a form ("line 30000"), not an amount.
-AMOUNT = re.compile(r"(?<![\w.,])(?:\$\s?)?(\d{1,3}(?:,\d{3})+(?:\.\d\d)?|(?<=\$)\d+(?:\.\d\d)?"
-                    r"|\d+\.\d\d)(?!\w|[,.]\d)")
-
-
 def table_findings(text, figures, name="table.py"):
     """(line, text, figure) for every guarded figure written as an amount in a page table's
     texts."""
@@ -238,6 +285,32 @@ def table_findings(text, figures, name="table.py"):
             if value in figures and (Path(name).name, m.group(0)) not in ALLOWED:
                 line = token.start[0] + token.string.count("\n", 0, m.start())
                 found.append((line, m.group(0), figures[value]))
+    return found
+
+
+# The texts of a designer form; one the page generator wrote is read in its table.
+FORM_TEXT = re.compile(r"<string\b[^>]*>([^<]*)</string>")
+GENERATED_FORM = "<!-- Generated by tools/pagegen/generate.py"
+
+
+def form_texts(text):
+    """(line, text) of each text of a hand-made designer form; none for a generated one."""
+    if GENERATED_FORM in text[:500]:
+        return []
+    return [(text.count("\n", 0, m.start(1)) + 1, html.unescape(m.group(1)))
+            for m in FORM_TEXT.finditer(text)]
+
+
+def form_findings(text, figures, name="form.ui"):
+    """(line, text, figure) for every guarded figure written as an amount in a hand-made
+    designer form's texts."""
+    found = []
+    for line, string in form_texts(text):
+        for m in AMOUNT.finditer(string):
+            value = float(m.group(1).replace(",", ""))
+            if value in figures and (Path(name).name, m.group(0)) not in ALLOWED:
+                found.append((line + string.count("\n", 0, m.start()), m.group(0),
+                              figures[value]))
     return found
 
 
@@ -258,6 +331,8 @@ def main():
         text = path.read_text()
         if path.suffix == ".py":
             found = table_findings(text, figures, name)
+        elif path.suffix == ".ui":
+            found = form_findings(text, figures, name)
         else:
             found = findings(name, text, figures)
         for line, literal, where in found:

@@ -100,6 +100,25 @@ TEST_F(FindFiles, a_year_is_needed_first)
     EXPECT_FALSE(dialog.isSearching());
 }
 
+TEST_F(FindFiles, the_choices_name_the_tax_year_and_the_year_before)
+{
+    DlgFindFiles dialog(QStringLiteral("Find Return Files"), results, window.get());
+    const struct
+    {
+        const char *button;
+        const char *text;
+    } cases[] = {
+        {"radLastYear", "Year 2022"},
+        {"radCurYear", "Current Year 2023"},
+        {"radPriorYears", "Year before 2022"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.button);
+        EXPECT_EQ(dialog.findChild<QRadioButton *>(QString::fromLatin1(c.button))->text(),
+            QString::fromLatin1(c.text));
+    }
+}
+
 TEST_F(FindFiles, the_current_year_lists_each_visible_file_once_and_saves_the_list)
 {
     const QString a = make(QStringLiteral("Documents/quillora/2023/a.r23"));

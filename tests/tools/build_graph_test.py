@@ -1,10 +1,12 @@
 """The build's own graph, read from ninja: cleaning the build deletes no file of the source tree,
-and each page form written from a table reaches its page's object through declared outputs, so
-the first build after a changed table compiles the new page and embeds the new printed layout.
+each page form written from a table reaches its page's object through declared outputs, so the
+first build after a changed table compiles the new page and embeds the new printed layout, and
+a changed page recompiles that page and the embedded layout and nothing else.
 
     build_graph_test.py <ninja> <build folder> <source folder>
 """
 
+import functools
 import os
 import subprocess
 import sys
@@ -41,6 +43,101 @@ def within(path, folder):
     return os.path.commonpath([path, folder]) == folder
 
 
+@functools.lru_cache(maxsize=None)
+def node(path):
+    """A path as ninja names its node: relative inside the build folder, absolute outside."""
+    path = os.path.normpath(os.path.join(BUILD, path))
+    return os.path.relpath(path, BUILD) if within(path, BUILD) else path
+
+
+def inputs_of(targets):
+    """{target: the inputs whose change reruns its rule}: explicit and implicit, not order-only."""
+    found, current, listing = {}, None, False
+    if not targets:
+        return found
+    for line in ninja_tool('query', *targets).splitlines():
+        if not line.startswith(' '):
+            current, listing = line.rstrip(':'), False
+            found[current] = set()
+        elif line.strip().startswith('input:'):
+            listing = True
+        elif line.strip().endswith(':'):
+            listing = False
+        elif listing and not line.strip().startswith('||'):
+            found[current].add(node(line.strip().lstrip('| ')))
+    return found
+
+
+def split_unescaped(text, separator):
+    """text split at each separator that no $ escapes, with the escapes read."""
+    parts, part, i = [], '', 0
+    while i < len(text):
+        if text[i] == '$' and i + 1 < len(text):
+            part += text[i + 1]
+            i += 2
+        elif text.startswith(separator, i):
+            parts.append(part)
+            part, i = '', i + len(separator)
+        else:
+            part += text[i]
+            i += 1
+    return parts + [part]
+
+
+def discovered_dependents():
+    """{file: the outputs rerun when it changes} for what ninja learns only while building: the
+    compilers' dependencies in its log, and the depfiles of rules that keep no log (Qt's
+    automatic moc and uic steps). A rule's every output counts: all are rewritten together."""
+    dependents = {}
+    current = None
+    for line in ninja_tool('deps').splitlines():
+        if line and not line.startswith(' '):
+            current = node(line.split(':')[0])
+        elif line.strip() and current:
+            dependents.setdefault(node(line.strip()), set()).add(current)
+    with open(os.path.join(BUILD, 'build.ninja')) as manifest:
+        outputs = []
+        for line in manifest:
+            if line.startswith('build '):
+                line = line[len('build '):].rstrip('\n')
+                line = line.replace('${cmake_ninja_workdir}', BUILD + '/')
+                outputs = [node(out) for out in split_unescaped(line, ': ')[0].split(' ')
+                           if out and out != '|']
+            elif not line.startswith(' '):
+                outputs = []
+            elif line.startswith('  depfile = ') and outputs:
+                try:
+                    with open(line.split('=', 1)[1].strip()) as depfile:
+                        text = depfile.read().replace('\\\n', ' ')
+                except OSError:
+                    continue
+                for dependency in text.partition(': ')[2].split():
+                    dependents.setdefault(node(dependency), set()).update(outputs)
+    return dependents
+
+
+def rerun_after(changed):
+    """Every output that the build reruns after the files changed change, as if each rule
+    rewrote all its outputs."""
+    dependents = discovered_dependents()
+    reached, frontier = set(changed), set(changed)
+    while frontier:
+        candidates = {out for outs in outputs_of(sorted(frontier)).values() for out in outs}
+        candidates = {node(out) for out in candidates} - reached
+        rerun = {out for out, ins in inputs_of(sorted(candidates)).items() if ins & reached}
+        for changed_file in frontier:
+            rerun |= dependents.get(changed_file, set())
+        frontier = {node(out) for out in rerun} - reached
+        reached |= frontier
+    return reached
+
+
+def generated_outputs():
+    return subprocess.run(
+        [sys.executable, os.path.join(SOURCE, 'tools', 'pagegen', 'generate.py'), '--outputs'],
+        capture_output=True, text=True, check=True).stdout.split()
+
+
 class BuildGraph(unittest.TestCase):
     def test_no_declared_output_lies_in_the_source_tree(self):
         faults = []
@@ -53,11 +150,26 @@ class BuildGraph(unittest.TestCase):
                 faults.append(os.path.relpath(path, SOURCE))
         self.assertEqual(sorted(faults), [], 'cleaning the build deletes these sources')
 
+    def test_a_changed_page_recompiles_its_page_and_the_embedded_layout_alone(self):
+        # A caption edit rewrites the page's form and the printed layout, and touches their
+        # stamps; no automatic moc or uic step may run again, which would leave the dialogs'
+        # ui_ headers looking stale and recompile them all.
+        form = next(rel for rel in generated_outputs() if rel.startswith('fedforms/'))
+        stamps = ['pagestamps/%s.stamp' % rel for rel in (form, PRINT_LINES)]
+        made = outputs_of(stamps)
+        header = 'ui_%s.h' % os.path.splitext(os.path.basename(form))[0]
+        # The page's object, through its ui_ header, and the embedded layout's.
+        written = [out for out in made[stamps[0]] if os.path.basename(out) == header]
+        written += [out for out in made[stamps[1]] if out.endswith('.cpp')]
+        expected = sorted({node(out) for outs in outputs_of(written).values() for out in outs
+                           if out.endswith('.o')})
+        self.assertEqual(len(expected), 2, expected)
+        reached = rerun_after(stamps)
+        self.assertEqual(sorted(out for out in reached if out.endswith('.o')), expected)
+        self.assertEqual(sorted(out for out in reached if out.endswith('_autogen/timestamp')), [])
+
     def test_each_generated_form_reaches_its_page_object(self):
-        listed = subprocess.run(
-            [sys.executable, os.path.join(SOURCE, 'tools', 'pagegen', 'generate.py'), '--outputs'],
-            capture_output=True, text=True, check=True).stdout.split()
-        forms = [rel for rel in listed if rel != PRINT_LINES]
+        forms = [rel for rel in generated_outputs() if rel != PRINT_LINES]
         stamps = {'pagestamps/%s.stamp' % rel: rel for rel in forms}
         stamp_outputs = outputs_of(stamps)
         headers = {}

@@ -11,7 +11,7 @@ import year_figures  # noqa: E402
 
 # A few figures as the rows would give them, so the cases hold in any year.
 FIGURES = {66600.0: "ympe", 53359.0: "brackets", 11865.0: "basicAmount", 24975.0: "cwb",
-           28494.0: "cwb", 1002.45: "ei maximum"}
+           28494.0: "cwb", 1002.45: "ei maximum", 15000.0: "bpa"}
 
 
 def tree(root, year, federal, provincial, selected=None):
@@ -76,8 +76,23 @@ class YearFigures(unittest.TestCase):
             ("a whole-number threshold", "if (income > 53359)", ["53359"]),
             ("a provincial basic amount", "const double basic = 11865.0;", ["11865.0"]),
             ("a workers benefit threshold", "{0.15, 24975, 28494}", ["24975", "28494"]),
-            ("comments and strings", '// 66600 of earnings\nmsg("at most 66600.00");', []),
+            ("a comment", "// 66600.00 of earnings, $66,600\nx = 1;", []),
+            ("a line of the form in a string", 'msg("see line 66600");', []),
+            ("an amount in a string", 'msg("at most 66600.00");', ["66600.00"]),
+            ("a grouped amount in a string", 'tr("over $66,600 and 1,002.45")',
+             ["$66,600", "1,002.45"]),
             ("a line of the form", "t1->setLine(15000, total);", []),
+            ("a line after a string", 'report("T1", 15000);', ["15000"]),
+            ("a line argument", 'amount = lineValue(form, 66600) + setLine("T1", 15000);', []),
+            ("a line or code given to a name", "int lineCode = 66600; x.code = 15000;", []),
+            ("a line compared", "if (nLine == 66600 || formId != 15000)", []),
+            ("a case of a switch over a line", "switch (page->id()) {\ncase 15000:\n", []),
+            ("a case of a switch over an amount", "switch (amount) {\ncase 15000:\n", ["15000"]),
+            ("a round figure written whole", "const double ceiling = 66600;", ["66600"]),
+            ("a round figure in a call", "return std::min(earnings, 15000);", ["15000"]),
+            ("a name only ending in line", "const int deadline = 66600;", ["66600"]),
+            ("a duration", "int m_nTimeoutMs = 15000; timer.setInterval(15000);", []),
+            ("a duration with cents is no duration", "int m_nTimeoutMs = 15000.0;", ["15000.0"]),
             ("a field's line code", 'CFloatField fld_4 {this, "fld_4", 0.0, 59180, true};', []),
             ("part of a longer number", "x = 166600.0 + 0.53359;", []),
             ("a window's size", "dialog.resize(66600, 53359);", []),
@@ -104,6 +119,17 @@ class YearFigures(unittest.TestCase):
             with self.subTest(name):
                 found = [text for _, text, _ in year_figures.table_findings(code, FIGURES)]
                 self.assertEqual(found, expected)
+
+    def test_amounts_in_a_hand_made_forms_texts_are_found(self):
+        form = ('<?xml version="1.0" ?>\n<ui version="4.0">\n'
+                ' <property name="geometry"><rect><width>66600</width></rect></property>\n'
+                ' <string>At most $66,600 (line 15000)</string>\n'
+                ' <string notr="true">1,002.45 &amp; $1,234</string>\n</ui>\n')
+        found = [(line, text) for line, text, _ in year_figures.form_findings(form, FIGURES)]
+        self.assertEqual(found, [(4, "$66,600"), (5, "1,002.45")])
+        # A generated form states the figures its table reads from the rows.
+        generated = form.replace("<ui ", year_figures.GENERATED_FORM + " -->\n<ui ", 1)
+        self.assertEqual(year_figures.form_findings(generated, FIGURES), [])
 
     def test_listed_constants_and_the_rows_stay(self):
         self.assertEqual(self.found("const double limit = 15000.0;", "TaxData_T929New.cpp"), [])
