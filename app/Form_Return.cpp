@@ -164,7 +164,8 @@ Form_Return::Form_Return(QFileInfo *file,
     QWidget *parent,
     int number,
     int,
-    int size)
+    int size,
+    const ReturnFileStamp *read)
     : QWidget(parent)
     , m_ui(new Ui::Form_Return)
     , fontSize(size)
@@ -180,7 +181,7 @@ Form_Return::Form_Return(QFileInfo *file,
     windowName = QStringLiteral("Return %1").arg(returnNumber);
     showAction->setObjectName(windowName);
 
-    setFilepath(file);
+    takeFile(file, read);
     refreshViewForColorFontSize();
 
     if (familyData) {
@@ -734,6 +735,11 @@ bool Form_Return::hasFileToSave() const
 
 void Form_Return::setFilepath(QFileInfo *file)
 {
+    takeFile(file, nullptr);
+}
+
+void Form_Return::takeFile(QFileInfo *file, const ReturnFileStamp *read)
+{
     if (file) {
         const QString folder = QDir::toNativeSeparators(file->absolutePath());
         const QString name = file->fileName();
@@ -745,7 +751,7 @@ void Form_Return::setFilepath(QFileInfo *file)
             openedWithWarning = backupKept = false;
             // The next save takes the new file's lock.
             fileLock.unlock();
-            diskStamp = ReturnFileStamp::ofFile(file->absoluteFilePath());
+            diskStamp = read ? *read : ReturnFileStamp::ofFile(file->absoluteFilePath());
         }
         fileFolder = folder;
         fileName = name;
@@ -877,8 +883,7 @@ int Form_Return::saveReturnFile(CString &path, bool withBackup)
 
     // Another window or program may have saved the file since this window read or saved it; a
     // file gone since has nothing to lose.
-    const ReturnFileStamp onDisk = ReturnFileStamp::ofFile(filePath);
-    if (onDisk.hasFile() && onDisk != diskStamp) {
+    if (diskStamp.differsFrom(filePath)) {
         const QMessageBox::StandardButton answer = askYesNoCancel(this,
             tr("The return file %1 has changed on the disk since this window read or saved it, "
                "perhaps in another window or program.\n\n'Yes' to save over it, 'No' to save "

@@ -40,14 +40,16 @@ public:
     // Results of saveReturnFile besides 0 and the failures of the return file writer.
     enum SaveResult { SaveOk = 0, SaveCannotOpen = 107, SaveDeclined = 120 };
 
-    // Takes ownership of family; file is null for an unsaved return; kind is not used.
+    // Takes ownership of family; file is null for an unsaved return; kind is not used. read is
+    // what the file held when family was read from it; without it the file is taken as it is now.
     Form_Return(QFileInfo *file,
         CFamilyTaxData *family,
         QWidget *main,
         QWidget *parent,
         int returnNumber,
         int kind,
-        int fontSize);
+        int fontSize,
+        const ReturnFileStamp *read = nullptr);
     ~Form_Return() override;
 
     CFamilyTaxData *getFamilyData() const { return familyData; }
@@ -93,8 +95,6 @@ public:
     // file's name.
     void setOpenedWithWarning(bool warned) { openedWithWarning = backupKept = warned; }
     bool isOpenedWithWarning() const { return openedWithWarning; }
-    // What the file held when the return was read from it.
-    void setReadStamp(const ReturnFileStamp &stamp) { diskStamp = stamp; }
     // The lock taken on the file before the return was read from it.
     void takeFileLock(ReturnFileLock &&lock) { fileLock = std::move(lock); }
     const ReturnFileLock &getFileLock() const { return fileLock; }
@@ -199,6 +199,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // setFilepath, with what the file held when the return was read from it when that is known.
+    void takeFile(QFileInfo *file, const ReturnFileStamp *read);
     // Whether a list of count items takes one more; else says so and gives false.
     bool hasRoomFor(std::size_t count, const QString &what);
     void showStatusText(const QString &status);

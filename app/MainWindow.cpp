@@ -489,11 +489,13 @@ int MainWindow::nextReturnNumber() const
     }
 }
 
-int MainWindow::_presentAReturn(int kind, QFileInfo *file, CFamilyTaxData *family)
+int MainWindow::_presentAReturn(
+    int kind, QFileInfo *file, CFamilyTaxData *family, const ReturnFileStamp *read)
 {
     const int number = nextReturnNumber();
     ++openReturnCount;
-    auto *window = new Form_Return(file, family, this, m_ui->stackedWidget, number, kind, fontSize);
+    auto *window
+        = new Form_Return(file, family, this, m_ui->stackedWidget, number, kind, fontSize, read);
     m_ui->stackedWidget->addWidget(window);
     m_ui->stackedWidget->setCurrentWidget(window);
     if (QAction *entry = window->getShowAction()) {
@@ -606,9 +608,8 @@ void MainWindow::openReturnFile(QString &path)
         lastOpenPath() = canonicalFolderOf(path);
         family->Calculate(-1, nullptr);
         QFileInfo info(path);
-        _presentAReturn(-1, &info, family.release());
+        _presentAReturn(-1, &info, family.release(), &read);
         window = currentReturnWindow();
-        window->setReadStamp(read);
         window->takeFileLock(std::move(lock));
     }
 

@@ -18,6 +18,7 @@ class QResizeEvent;
 class QShowEvent;
 class QStackedWidget;
 class ReturnFileEntriesModel;
+class ReturnFileStamp;
 class TabWndApp;
 namespace Ui {
 class MainWindow;
@@ -67,7 +68,9 @@ public:
     bool canOpenMoreReturn();
     void openReturnFile(QString &path);
     void importReturnFile(QString &path);
-    int _presentAReturn(int kind, QFileInfo *file, CFamilyTaxData *family);
+    // read: what file held when family was read from it.
+    int _presentAReturn(
+        int kind, QFileInfo *file, CFamilyTaxData *family, const ReturnFileStamp *read = nullptr);
     int doSaveReturn(Form_Return *window, bool askName);
     bool chooseFileSaveName(CFamilyTaxData *family, QString &path);
     // The same for the window's return; a file open in another window is refused (and said so),

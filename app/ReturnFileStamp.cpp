@@ -1,37 +1,56 @@
 #include "ReturnFileStamp.h"
 
 #include "FileUtils.h"
+#include "SHA256.h"
 
-#include <QCryptographicHash>
 #include <QFile>
+
+#include <atomic>
+#include <cstring>
+
+namespace {
+
+std::atomic<quint64> digestsTaken {0};
+
+constexpr qint64 kChunkBytes = 65536;
+
+QByteArray finished(const SHA256 &hash)
+{
+    ++digestsTaken;
+    QByteArray digest(int(SHA256::HashBytes), Qt::Uninitialized);
+    hash.getHash(reinterpret_cast<unsigned char *>(digest.data()));
+    return digest;
+}
+
+} // namespace
 
 ReturnFileStamp ReturnFileStamp::ofBytes(const QByteArray &bytes)
 {
     ReturnFileStamp stamp;
     stamp.m_hasFile = true;
     stamp.m_size = bytes.size();
-    stamp.m_digest = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+    stamp.m_bytes = bytes;
     return stamp;
 }
 
 ReturnFileStamp ReturnFileStamp::ofDevice(QIODevice &device)
 {
-    QCryptographicHash hash(QCryptographicHash::Sha256);
+    SHA256 hash;
     qint64 size = 0;
-    char buffer[65536];
+    char buffer[kChunkBytes];
     for (;;) {
         const qint64 count = device.read(buffer, sizeof buffer);
         if (count < 0)
             return ReturnFileStamp();
         if (count == 0)
             break;
-        hash.addData(buffer, int(count));
+        hash.add(buffer, size_t(count));
         size += count;
     }
     ReturnFileStamp stamp;
     stamp.m_hasFile = true;
     stamp.m_size = size;
-    stamp.m_digest = hash.result();
+    stamp.m_digest = finished(hash);
     return stamp;
 }
 
@@ -44,9 +63,31 @@ ReturnFileStamp ReturnFileStamp::ofFile(const QString &path)
     return ofDevice(file);
 }
 
-bool ReturnFileStamp::operator==(const ReturnFileStamp &other) const
+bool ReturnFileStamp::differsFrom(const QString &path) const
 {
-    if (m_hasFile != other.m_hasFile)
+    QFile file(path);
+    if (path.isEmpty() || !openRegularFile(file))
         return false;
-    return !m_hasFile || (m_size == other.m_size && m_digest == other.m_digest);
+    if (!m_hasFile || m_bytes.isNull()) {
+        const ReturnFileStamp now = ofDevice(file);
+        return now.m_hasFile && (!m_hasFile || now.m_size != m_size || now.m_digest != m_digest);
+    }
+    char buffer[kChunkBytes];
+    qint64 offset = 0;
+    for (;;) {
+        const qint64 count = file.read(buffer, sizeof buffer);
+        if (count < 0)
+            return false;
+        if (count == 0)
+            return offset != m_size;
+        if (count > m_size - offset
+            || std::memcmp(buffer, m_bytes.constData() + offset, size_t(count)) != 0)
+            return true;
+        offset += count;
+    }
+}
+
+quint64 ReturnFileStamp::digestCount()
+{
+    return digestsTaken;
 }

@@ -5,15 +5,18 @@
 
 class QIODevice;
 
-// What a return file held when a window read or wrote it: its size and a digest of its bytes, or
-// that there was no file to read. A save compares it with the file as it is then, so that a file
-// another window or program saved in between is not replaced without a question.
+// What a return file held when a window read or wrote it, or that there was no file to read. A
+// save checks the file as it is then against it, so that a file another window or program saved
+// in between is not replaced without a question. A file read is kept as its size and SHA-256;
+// the bytes a save wrote are kept themselves, so that the next save compares them byte for byte
+// and takes no digest.
 class ReturnFileStamp
 {
 public:
     // No file.
     ReturnFileStamp() = default;
 
+    // Shares the bytes, without a copy.
     static ReturnFileStamp ofBytes(const QByteArray &bytes);
     // The rest of an open device, read to its end; no file when it cannot be read.
     static ReturnFileStamp ofDevice(QIODevice &device);
@@ -21,11 +24,17 @@ public:
     static ReturnFileStamp ofFile(const QString &path);
 
     bool hasFile() const { return m_hasFile; }
-    bool operator==(const ReturnFileStamp &other) const;
-    bool operator!=(const ReturnFileStamp &other) const { return !(*this == other); }
+    // Whether path names a regular file that holds anything but what this stamp says; a file
+    // that is missing or cannot be read has nothing to lose.
+    bool differsFrom(const QString &path) const;
+
+    // The digests this process has taken so far, which tells what a step cost.
+    static quint64 digestCount();
 
 private:
     bool m_hasFile = false;
     qint64 m_size = 0;
+    // One of the two: the bytes themselves, or their digest.
+    QByteArray m_bytes;
     QByteArray m_digest;
 };

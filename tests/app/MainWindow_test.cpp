@@ -13,6 +13,7 @@
 #include "ReturnFileEntriesModel.h"
 #include "ReturnFileEntry.h"
 #include "ReturnFileLock.h"
+#include "ReturnFileStamp.h"
 #include "ReturnPassword.h"
 #include "SampleReturns.h"
 #include "TabWndApp.h"
@@ -451,6 +452,105 @@ TEST_F(MainWindowTest, a_return_another_program_holds_opens_only_when_asked_and_
     other.openReturnFile(file);
     EXPECT_EQ(other.getOpenReturnCount(), 2);
     EXPECT_TRUE(handler.calls.isEmpty());
+}
+
+// What a save compares the file with: what the open read, or what the last save wrote.
+TEST_F(MainWindowTest, a_save_asks_when_the_file_changed_on_the_disk_since_the_open_or_last_save)
+{
+    enum Change { Untouched, SameBytesWritten, ByteChanged, ByteAdded, ByteCut, Removed };
+    const struct
+    {
+        const char *name;
+        Change change;
+        bool asks;
+    } rows[] = {
+        {"untouched", Untouched, false},
+        {"the same bytes written again", SameBytesWritten, false},
+        {"one byte changed, same size", ByteChanged, true},
+        {"one byte added", ByteAdded, true},
+        {"one byte cut", ByteCut, true},
+        // Nothing left to lose.
+        {"removed", Removed, false},
+    };
+    RecordingMessageHandler handler;
+    handler.questionAnswer = QMessageBox::Cancel;
+    const QString file = path("ann.r23");
+    for (const bool afterSave : {false, true}) {
+        for (const auto &row : rows) {
+            SCOPED_TRACE(std::string(row.name) + (afterSave ? " after a save" : " after the open"));
+            saveSingleReturn(file, "Ann");
+            open(file);
+            Form_Return *ann = window->currentReturnWindow();
+            ASSERT_NE(ann, nullptr);
+            if (afterSave)
+                ASSERT_EQ(window->doSaveReturn(ann, false), 0);
+            QByteArray bytes = readAll(file);
+            ASSERT_FALSE(bytes.isEmpty());
+            if (row.change == ByteChanged)
+                bytes[bytes.size() / 2] = char(bytes[bytes.size() / 2] ^ 0x01);
+            else if (row.change == ByteAdded)
+                bytes.append('\0');
+            else if (row.change == ByteCut)
+                bytes.chop(1);
+            if (row.change == Removed)
+                ASSERT_TRUE(QFile::remove(file));
+            else if (row.change != Untouched)
+                writeFile(file, bytes);
+
+            handler.calls.clear();
+            const int result = window->doSaveReturn(ann, false);
+            const QStringList asked = messagesOf(handler, "question");
+            if (row.asks) {
+                ASSERT_EQ(asked.size(), 1);
+                EXPECT_TRUE(asked[0].contains(QStringLiteral("has changed on the disk")));
+                EXPECT_EQ(result, Form_Return::SaveDeclined);
+                EXPECT_EQ(readAll(file), bytes);
+            } else {
+                EXPECT_TRUE(asked.isEmpty());
+                EXPECT_EQ(result, 0);
+            }
+            window->actionCloseReturn();
+            ASSERT_EQ(window->getOpenReturnCount(), 0);
+        }
+    }
+}
+
+// The stamp of a large return costs a digest of all of it: the open takes one, a save one at most.
+TEST_F(MainWindowTest, an_open_and_a_save_each_take_at_most_one_digest_of_the_file)
+{
+    saveSingleReturn(path("ann.r23"), "Ann");
+    Form_Return *ann = nullptr;
+    const struct
+    {
+        const char *step;
+        std::function<void()> run;
+        quint64 digests;
+    } steps[] = {
+        {"open",
+            [&] {
+                open(path("ann.r23"));
+                ann = window->currentReturnWindow();
+            },
+            1},
+        {"first save, against what the open read",
+            [&] { ASSERT_EQ(window->doSaveReturn(ann, false), 0); },
+            1},
+        // The file is compared with the bytes the save wrote.
+        {"second save", [&] { ASSERT_EQ(window->doSaveReturn(ann, false), 0); }, 0},
+        {"save under a new name",
+            [&] {
+                window->setSaveNameAsker([&](const QString &) { return path("ann2.r23"); });
+                ASSERT_EQ(window->doSaveReturn(ann, true), 0);
+            },
+            0},
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.step);
+        const quint64 before = ReturnFileStamp::digestCount();
+        step.run();
+        ASSERT_NE(ann, nullptr);
+        EXPECT_EQ(ReturnFileStamp::digestCount() - before, step.digests);
+    }
 }
 
 // Couple Returns gives a return without a file, which the user may save under the name of a
