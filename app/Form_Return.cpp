@@ -790,14 +790,22 @@ QString siblingFilePath(const QString &path, const QString &tag)
             info.completeSuffix());
 }
 
+// first when it is not there yet, else the first of numbered(2) ... numbered(99) that is not;
+// the last one when all are.
+QString firstUnused(const QString &first, const std::function<QString(const QString &)> &numbered)
+{
+    QString path = first;
+    for (int n = 2; QFileInfo::exists(path) && n < 100; ++n)
+        path = numbered(QString::number(n));
+    return path;
+}
+
 // The first of "<base name>_<tag>.<suffix>", "<base name>_<tag>2.<suffix>" ... "<tag>99" that
 // is not there yet, so that an earlier copy is kept too; the last one when all are.
 QString unusedSiblingFilePath(const QString &path, const QString &tag)
 {
-    QString sibling = siblingFilePath(path, tag);
-    for (int n = 2; QFileInfo::exists(sibling) && n < 100; ++n)
-        sibling = siblingFilePath(path, tag + QString::number(n));
-    return sibling;
+    return firstUnused(siblingFilePath(path, tag),
+        [&](const QString &number) { return siblingFilePath(path, tag + number); });
 }
 
 // The unfinished copies a save cut short by a kill leaves beside the return, each a whole return:
@@ -870,6 +878,16 @@ QString Form_Return::damagedFilePath(const QString &path)
     return siblingFilePath(path, QStringLiteral("damaged"));
 }
 
+QString Form_Return::unusedFilePath(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString suffix
+        = info.completeSuffix().isEmpty() ? QString() : QLatin1Char('.') + info.completeSuffix();
+    return firstUnused(path, [&](const QString &number) {
+        return info.absolutePath() + QDir::separator() + info.baseName() + number + suffix;
+    });
+}
+
 int Form_Return::saveReturnFile(CString &path, bool withBackup)
 {
     if (!familyData)
@@ -893,7 +911,7 @@ int Form_Return::saveReturnFile(CString &path, bool withBackup)
             return SaveDeclined;
         if (answer == QMessageBox::No) {
             QString other;
-            if (!saveNameChooser || !saveNameChooser(other))
+            if (!saveNameChooser || !saveNameChooser(unusedFilePath(filePath), other))
                 return SaveDeclined;
             QFileInfo chosen(other);
             setFilepath(&chosen);

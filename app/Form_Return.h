@@ -98,9 +98,9 @@ public:
     // The lock taken on the file before the return was read from it.
     void takeFileLock(ReturnFileLock &&lock) { fileLock = std::move(lock); }
     const ReturnFileLock &getFileLock() const { return fileLock; }
-    // Asks for another file name (true when one was chosen, then in path): a save offers it when
-    // the file changed on the disk since this window read or saved it.
-    void setSaveNameChooser(std::function<bool(QString &path)> chooser)
+    // Asks for another file name, offering proposed (true when one was chosen, then in path): a
+    // save offers it when the file changed on the disk since this window read or saved it.
+    void setSaveNameChooser(std::function<bool(const QString &proposed, QString &path)> chooser)
     {
         saveNameChooser = std::move(chooser);
     }
@@ -108,6 +108,9 @@ public:
     static QString backupFilePath(const QString &path);
     // Where a damaged return file is kept before a save replaces it: "smith_damaged.r23".
     static QString damagedFilePath(const QString &path);
+    // path when no file is there, else the first of "smith2.r23" ... "smith99.r23" beside it that
+    // is not there yet (the last one when all are).
+    static QString unusedFilePath(const QString &path);
     // The file system's reason for the last failed save; empty when it gave none.
     const QString &lastSaveFailure() const { return lastSaveError; }
     // The message of a failed save: its result and, when known, the file system's reason.
@@ -255,5 +258,5 @@ private:
     // other program of ours opens the return without a question.
     ReturnFileStamp diskStamp;
     ReturnFileLock fileLock;
-    std::function<bool(QString &path)> saveNameChooser;
+    std::function<bool(const QString &proposed, QString &path)> saveNameChooser;
 };

@@ -5,6 +5,7 @@
 #include "ActionShowReturn.h"
 #include "CFamilyTaxData.h"
 #include "DlgImportOption_Info.h"
+#include "FileAccess.h"
 #include "FileSizeLimit.h"
 #include "Form_Return.h"
 #include "GlobalTables.h"
@@ -551,6 +552,92 @@ TEST_F(MainWindowTest, an_open_and_a_save_each_take_at_most_one_digest_of_the_fi
         ASSERT_NE(ann, nullptr);
         EXPECT_EQ(ReturnFileStamp::digestCount() - before, step.digests);
     }
+}
+
+// The window of this test and a second main window stand for two programs; a lock file this
+// account cannot read stands for another account's.
+TEST_F(MainWindowTest, save_as_onto_a_return_another_program_holds_asks_as_the_open_does)
+{
+    RecordingMessageHandler handler;
+    saveSingleReturn(path("ann.r23"), "Ann");
+    saveSingleReturn(path("bob.r23"), "Bob");
+    const QString held = path("ann.r23");
+    MainWindow other(nullptr);
+    QString opened = held;
+    other.openReturnFile(opened);
+    ASSERT_EQ(other.getOpenReturnCount(), 1);
+    const QByteArray annBefore = readAll(held);
+
+    open(path("bob.r23"));
+    Form_Return *bob = window->currentReturnWindow();
+    window->setSaveNameAsker([&](const QString &) { return held; });
+    handler.questionAnswer = QMessageBox::No;
+    EXPECT_EQ(window->doSaveReturn(bob, true), 0);
+    QStringList asked = messagesOf(handler, "question");
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked[0].startsWith(
+        QStringLiteral("The return file %1 is open in another Quillora program (")
+            .arg(QDir::toNativeSeparators(held))))
+        << qPrintable(asked[0]);
+    EXPECT_TRUE(asked[0].endsWith(
+        QStringLiteral(", process %1).\n\nDo you want to save this return over it?")
+            .arg(QCoreApplication::applicationPid())))
+        << qPrintable(asked[0]);
+    EXPECT_EQ(readAll(held), annBefore);
+    QString bobFile;
+    bob->getFilepath(bobFile);
+    EXPECT_EQ(QFileInfo(bobFile), QFileInfo(path("bob.r23")));
+
+    // Saved over it, the return of the other program is not lost: its next save asks.
+    handler.calls.clear();
+    handler.questionAnswer = QMessageBox::Yes;
+    EXPECT_EQ(window->doSaveReturn(bob, true), 0);
+    EXPECT_EQ(messagesOf(handler, "question").size(), 1);
+    EXPECT_NE(readAll(held), annBefore);
+    handler.calls.clear();
+    handler.questionAnswer = QMessageBox::Cancel;
+    EXPECT_EQ(other.doSaveReturn(other.currentReturnWindow(), false), Form_Return::SaveDeclined);
+    asked = messagesOf(handler, "question");
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked[0].contains(QStringLiteral("has changed on the disk")));
+
+    // Another account's lock file, which says nothing of its holder.
+    const QString carl = path("carl.r23");
+    writeFile(ReturnFileLock::lockFilePath(carl), "pid=1\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(ReturnFileLock::lockFilePath(carl)).constData(), 0), 0);
+    window->setSaveNameAsker([&](const QString &) { return carl; });
+    handler.calls.clear();
+    handler.questionAnswer = QMessageBox::No;
+    {
+        FileModesObeyed modes;
+        EXPECT_EQ(window->doSaveReturn(bob, true), 0);
+    }
+    EXPECT_EQ(messagesOf(handler, "question"),
+        QStringList(QStringLiteral("The return file %1 is open in another Quillora program.\n\n"
+                                   "Do you want to save this return over it?")
+                        .arg(QDir::toNativeSeparators(carl))));
+    EXPECT_FALSE(QFileInfo::exists(carl));
+}
+
+// The name offered to keep both returns is one no file has yet, beside the return.
+TEST_F(MainWindowTest, keeping_both_after_a_change_on_the_disk_offers_a_name_no_file_has)
+{
+    RecordingMessageHandler handler;
+    saveSingleReturn(path("ann.r23"), "Ann");
+    saveSingleReturn(path("ann2.r23"), "Ann");
+    open(path("ann.r23"));
+    Form_Return *ann = window->currentReturnWindow();
+    writeFile(path("ann.r23"), readAll(path("ann.r23")) + QByteArray(1, '\0'));
+    QStringList offered;
+    window->setSaveNameAsker([&](const QString &proposed) {
+        offered.append(proposed);
+        return proposed;
+    });
+    handler.questionAnswer = QMessageBox::No;
+    ASSERT_EQ(window->doSaveReturn(ann, false), 0);
+    EXPECT_EQ(offered, QStringList(path("ann3.r23")));
+    EXPECT_TRUE(window->isReturnFileOpen(path("ann3.r23")));
+    EXPECT_EQ(slipsIn(path("ann3.r23")), size_t(1));
 }
 
 // Couple Returns gives a return without a file, which the user may save under the name of a
