@@ -7,9 +7,11 @@
 
 #include <atomic>
 #include <cstring>
+#include <memory>
 
 namespace {
 
+std::atomic<quint64> bytesReadSoFar {0};
 std::atomic<quint64> digestsTaken {0};
 
 constexpr qint64 kChunkBytes = 65536;
@@ -33,10 +35,11 @@ ReturnFileStamp ReturnFileStamp::ofBytes(const QByteArray &bytes)
     return stamp;
 }
 
-ReturnFileStamp ReturnFileStamp::ofDevice(QIODevice &device)
+ReturnFileStamp ReturnFileStamp::ofDevice(QIODevice &device, qint64 mostKept)
 {
-    SHA256 hash;
-    qint64 size = 0;
+    ReturnFileStamp stamp;
+    stamp.m_bytes.reserve(int(qBound(qint64(0), device.bytesAvailable(), mostKept)));
+    std::unique_ptr<SHA256> hash;
     char buffer[kChunkBytes];
     for (;;) {
         const qint64 count = device.read(buffer, sizeof buffer);
@@ -44,13 +47,21 @@ ReturnFileStamp ReturnFileStamp::ofDevice(QIODevice &device)
             return ReturnFileStamp();
         if (count == 0)
             break;
-        hash.add(buffer, size_t(count));
-        size += count;
+        bytesReadSoFar += quint64(count);
+        stamp.m_size += count;
+        if (!hash && stamp.m_size > mostKept) {
+            hash = std::make_unique<SHA256>();
+            hash->add(stamp.m_bytes.constData(), size_t(stamp.m_bytes.size()));
+            stamp.m_bytes = QByteArray();
+        }
+        if (hash)
+            hash->add(buffer, size_t(count));
+        else
+            stamp.m_bytes.append(buffer, int(count));
     }
-    ReturnFileStamp stamp;
     stamp.m_hasFile = true;
-    stamp.m_size = size;
-    stamp.m_digest = finished(hash);
+    if (hash)
+        stamp.m_digest = finished(*hash);
     return stamp;
 }
 
@@ -68,23 +79,34 @@ bool ReturnFileStamp::differsFrom(const QString &path) const
     QFile file(path);
     if (path.isEmpty() || !openRegularFile(file))
         return false;
-    if (!m_hasFile || m_bytes.isNull()) {
-        const ReturnFileStamp now = ofDevice(file);
-        return now.m_hasFile && (!m_hasFile || now.m_size != m_size || now.m_digest != m_digest);
-    }
-    char buffer[kChunkBytes];
+    const bool byDigest = !m_digest.isEmpty();
+    std::unique_ptr<SHA256> hash(byDigest ? new SHA256 : nullptr);
+    bool same = m_hasFile;
     qint64 offset = 0;
+    char buffer[kChunkBytes];
+    // Read to the end all the same: a file that cannot be read has nothing to lose.
     for (;;) {
         const qint64 count = file.read(buffer, sizeof buffer);
         if (count < 0)
             return false;
         if (count == 0)
-            return offset != m_size;
-        if (count > m_size - offset
-            || std::memcmp(buffer, m_bytes.constData() + offset, size_t(count)) != 0)
-            return true;
+            break;
+        bytesReadSoFar += quint64(count);
+        if (hash)
+            hash->add(buffer, size_t(count));
+        else if (same)
+            same = count <= m_size - offset
+                && std::memcmp(buffer, m_bytes.constData() + offset, size_t(count)) == 0;
         offset += count;
     }
+    if (!m_hasFile || offset != m_size)
+        return true;
+    return hash ? finished(*hash) != m_digest : !same;
+}
+
+quint64 ReturnFileStamp::bytesRead()
+{
+    return bytesReadSoFar;
 }
 
 quint64 ReturnFileStamp::digestCount()

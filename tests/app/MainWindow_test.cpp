@@ -516,8 +516,9 @@ TEST_F(MainWindowTest, a_save_asks_when_the_file_changed_on_the_disk_since_the_o
     }
 }
 
-// The stamp of a large return costs a digest of all of it: the open takes one, a save one at most.
-TEST_F(MainWindowTest, an_open_and_a_save_each_take_at_most_one_digest_of_the_file)
+// The open reads the file once for what a save compares it with, and a save reads it once to
+// compare: what the open read and what a save wrote are kept, which costs less than a digest.
+TEST_F(MainWindowTest, an_open_and_a_save_each_read_the_file_once_to_check_it_and_take_no_digest)
 {
     saveSingleReturn(path("ann.r23"), "Ann");
     Form_Return *ann = nullptr;
@@ -525,32 +526,34 @@ TEST_F(MainWindowTest, an_open_and_a_save_each_take_at_most_one_digest_of_the_fi
     {
         const char *step;
         std::function<void()> run;
-        quint64 digests;
+        bool readsTheFile;
     } steps[] = {
         {"open",
             [&] {
                 open(path("ann.r23"));
                 ann = window->currentReturnWindow();
             },
-            1},
-        {"first save, against what the open read",
-            [&] { ASSERT_EQ(window->doSaveReturn(ann, false), 0); },
-            1},
-        // The file is compared with the bytes the save wrote.
-        {"second save", [&] { ASSERT_EQ(window->doSaveReturn(ann, false), 0); }, 0},
+            true},
+        {"first save", [&] { ASSERT_EQ(window->doSaveReturn(ann, false), 0); }, true},
+        {"second save", [&] { ASSERT_EQ(window->doSaveReturn(ann, false), 0); }, true},
+        // No file there yet.
         {"save under a new name",
             [&] {
                 window->setSaveNameAsker([&](const QString &) { return path("ann2.r23"); });
                 ASSERT_EQ(window->doSaveReturn(ann, true), 0);
             },
-            0},
+            false},
     };
     for (const auto &step : steps) {
         SCOPED_TRACE(step.step);
-        const quint64 before = ReturnFileStamp::digestCount();
+        const quint64 size = step.readsTheFile ? quint64(QFileInfo(path("ann.r23")).size()) : 0;
+        ASSERT_FALSE(step.readsTheFile && size == 0);
+        const quint64 read = ReturnFileStamp::bytesRead();
+        const quint64 digests = ReturnFileStamp::digestCount();
         step.run();
         ASSERT_NE(ann, nullptr);
-        EXPECT_EQ(ReturnFileStamp::digestCount() - before, step.digests);
+        EXPECT_EQ(ReturnFileStamp::bytesRead() - read, size);
+        EXPECT_EQ(ReturnFileStamp::digestCount(), digests);
     }
 }
 
