@@ -822,8 +822,9 @@ int MainWindow::doSaveReturn(Form_Return *window, bool askName)
 
 bool MainWindow::chooseFileSaveName(CFamilyTaxData *family, QString &path, const QString &offered)
 {
-    const QString proposed = !offered.isEmpty() ? offered
-                                                : config().RetPath.toQString() + QDir::separator()
+    QString proposed = offered;
+    if (proposed.isEmpty())
+        proposed = config().RetPath.toQString() + QDir::separator()
             + family->GetReturnFileNameWithoutSuffix() + QLatin1Char('.')
             + QLatin1String(TaxYear::ReturnSuffix);
     path = m_saveNameAsker ? m_saveNameAsker(proposed)

@@ -44,22 +44,25 @@ QByteArray ownerText()
 }
 
 // Whoever may read the return (or, before it is saved, list its folder) may read its lock, which
-// holds no secret: a lock another account cannot see would let it open the return unasked. No
-// one else may write it.
-mode_t lockModeFor(const QString &returnPath)
+// holds no secret: a lock another account cannot see would let it open the return unasked. The
+// lock takes the return's group, where this account may give it that group, and its read bits;
+// no one else may write it.
+bool shareAsReturn(int handle, const QString &returnPath)
 {
     struct stat info = {};
     const QFileInfo file(returnPath);
     if (::stat(QFile::encodeName(file.absoluteFilePath()).constData(), &info) != 0
         && ::stat(QFile::encodeName(file.absolutePath()).constData(), &info) != 0)
-        return 0600;
-    return 0600 | (info.st_mode & (S_IRGRP | S_IROTH));
+        return ::fchmod(handle, 0600) == 0;
+    // Refused unless this account is of that group: the lock keeps its own then.
+    (void)!::fchown(handle, uid_t(-1), info.st_gid);
+    return ::fchmod(handle, 0600 | (info.st_mode & (S_IRGRP | S_IROTH))) == 0;
 }
 
-bool writeOwner(int handle, mode_t mode)
+bool writeOwner(int handle, const QString &returnPath)
 {
     const QByteArray owner = ownerText();
-    return ::fchmod(handle, mode) == 0 && ::ftruncate(handle, 0) == 0
+    return shareAsReturn(handle, returnPath) && ::ftruncate(handle, 0) == 0
         && ::pwrite(handle, owner.constData(), size_t(owner.size()), 0) == owner.size();
 }
 
@@ -179,7 +182,7 @@ bool ReturnFileLock::lock(const QString &returnPath)
             continue;
         }
         // A lock whose file cannot say who holds it is a lock all the same.
-        writeOwner(handle, lockModeFor(returnPath));
+        writeOwner(handle, returnPath);
         m_handle = handle;
         m_path = path;
         return true;

@@ -111,9 +111,21 @@ TEST_F(ReturnFileLockTest, the_lock_file_is_readable_by_whoever_may_read_the_ret
             ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), mode_t(row.returnMode)), 0);
         }
         ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), mode_t(row.folderMode)), 0);
+        // The group the return is shared with, where this account may give it.
+        const gid_t group = 4242;
+        const bool grouped
+            = ::chown(QFile::encodeName(row.returnMode >= 0 ? shared : folder).constData(),
+                  uid_t(-1),
+                  group)
+            == 0;
         ReturnFileLock lock;
         ASSERT_TRUE(lock.lock(shared));
-        EXPECT_EQ(modeOf(ReturnFileLock::lockFilePath(shared)), row.lockMode);
+        const QString lockPath = ReturnFileLock::lockFilePath(shared);
+        EXPECT_EQ(modeOf(lockPath), row.lockMode);
+        struct stat info = {};
+        ASSERT_EQ(::stat(QFile::encodeName(lockPath).constData(), &info), 0);
+        if (grouped)
+            EXPECT_EQ(info.st_gid, group);
         lock.unlock();
         ASSERT_TRUE(QDir(folder).removeRecursively());
     }
