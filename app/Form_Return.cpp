@@ -164,7 +164,8 @@ Form_Return::Form_Return(QFileInfo *file,
     QWidget *parent,
     int number,
     int,
-    int size)
+    int size,
+    const ReturnFileStamp *read)
     : QWidget(parent)
     , m_ui(new Ui::Form_Return)
     , fontSize(size)
@@ -180,7 +181,7 @@ Form_Return::Form_Return(QFileInfo *file,
     windowName = QStringLiteral("Return %1").arg(returnNumber);
     showAction->setObjectName(windowName);
 
-    setFilepath(file);
+    takeFile(file, read);
     refreshViewForColorFontSize();
 
     if (familyData) {
@@ -734,6 +735,11 @@ bool Form_Return::hasFileToSave() const
 
 void Form_Return::setFilepath(QFileInfo *file)
 {
+    takeFile(file, nullptr);
+}
+
+void Form_Return::takeFile(QFileInfo *file, const ReturnFileStamp *read)
+{
     if (file) {
         const QString folder = QDir::toNativeSeparators(file->absolutePath());
         const QString name = file->fileName();
@@ -745,7 +751,7 @@ void Form_Return::setFilepath(QFileInfo *file)
             openedWithWarning = backupKept = false;
             // The next save takes the new file's lock.
             fileLock.unlock();
-            diskStamp = ReturnFileStamp::ofFile(file->absoluteFilePath());
+            diskStamp = read ? *read : ReturnFileStamp::ofFile(file->absoluteFilePath());
         }
         fileFolder = folder;
         fileName = name;
@@ -784,14 +790,22 @@ QString siblingFilePath(const QString &path, const QString &tag)
             info.completeSuffix());
 }
 
+// first when it is not there yet, else the first of numbered(2) ... numbered(99) that is not;
+// the last one when all are.
+QString firstUnused(const QString &first, const std::function<QString(const QString &)> &numbered)
+{
+    QString path = first;
+    for (int n = 2; QFileInfo::exists(path) && n < 100; ++n)
+        path = numbered(QString::number(n));
+    return path;
+}
+
 // The first of "<base name>_<tag>.<suffix>", "<base name>_<tag>2.<suffix>" ... "<tag>99" that
 // is not there yet, so that an earlier copy is kept too; the last one when all are.
 QString unusedSiblingFilePath(const QString &path, const QString &tag)
 {
-    QString sibling = siblingFilePath(path, tag);
-    for (int n = 2; QFileInfo::exists(sibling) && n < 100; ++n)
-        sibling = siblingFilePath(path, tag + QString::number(n));
-    return sibling;
+    return firstUnused(siblingFilePath(path, tag),
+        [&](const QString &number) { return siblingFilePath(path, tag + number); });
 }
 
 // The unfinished copies a save cut short by a kill leaves beside the return, each a whole return:
@@ -864,6 +878,16 @@ QString Form_Return::damagedFilePath(const QString &path)
     return siblingFilePath(path, QStringLiteral("damaged"));
 }
 
+QString Form_Return::unusedFilePath(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString suffix
+        = info.completeSuffix().isEmpty() ? QString() : QLatin1Char('.') + info.completeSuffix();
+    return firstUnused(path, [&](const QString &number) {
+        return info.absolutePath() + QDir::separator() + info.baseName() + number + suffix;
+    });
+}
+
 int Form_Return::saveReturnFile(CString &path, bool withBackup)
 {
     if (!familyData)
@@ -877,8 +901,7 @@ int Form_Return::saveReturnFile(CString &path, bool withBackup)
 
     // Another window or program may have saved the file since this window read or saved it; a
     // file gone since has nothing to lose.
-    const ReturnFileStamp onDisk = ReturnFileStamp::ofFile(filePath);
-    if (onDisk.hasFile() && onDisk != diskStamp) {
+    if (diskStamp.differsFrom(filePath)) {
         const QMessageBox::StandardButton answer = askYesNoCancel(this,
             tr("The return file %1 has changed on the disk since this window read or saved it, "
                "perhaps in another window or program.\n\n'Yes' to save over it, 'No' to save "
@@ -888,7 +911,7 @@ int Form_Return::saveReturnFile(CString &path, bool withBackup)
             return SaveDeclined;
         if (answer == QMessageBox::No) {
             QString other;
-            if (!saveNameChooser || !saveNameChooser(other))
+            if (!saveNameChooser || !saveNameChooser(unusedFilePath(filePath), other))
                 return SaveDeclined;
             QFileInfo chosen(other);
             setFilepath(&chosen);

@@ -40,14 +40,16 @@ public:
     // Results of saveReturnFile besides 0 and the failures of the return file writer.
     enum SaveResult { SaveOk = 0, SaveCannotOpen = 107, SaveDeclined = 120 };
 
-    // Takes ownership of family; file is null for an unsaved return; kind is not used.
+    // Takes ownership of family; file is null for an unsaved return; kind is not used. read is
+    // what the file held when family was read from it; without it the file is taken as it is now.
     Form_Return(QFileInfo *file,
         CFamilyTaxData *family,
         QWidget *main,
         QWidget *parent,
         int returnNumber,
         int kind,
-        int fontSize);
+        int fontSize,
+        const ReturnFileStamp *read = nullptr);
     ~Form_Return() override;
 
     CFamilyTaxData *getFamilyData() const { return familyData; }
@@ -93,14 +95,12 @@ public:
     // file's name.
     void setOpenedWithWarning(bool warned) { openedWithWarning = backupKept = warned; }
     bool isOpenedWithWarning() const { return openedWithWarning; }
-    // What the file held when the return was read from it.
-    void setReadStamp(const ReturnFileStamp &stamp) { diskStamp = stamp; }
     // The lock taken on the file before the return was read from it.
     void takeFileLock(ReturnFileLock &&lock) { fileLock = std::move(lock); }
     const ReturnFileLock &getFileLock() const { return fileLock; }
-    // Asks for another file name (true when one was chosen, then in path): a save offers it when
-    // the file changed on the disk since this window read or saved it.
-    void setSaveNameChooser(std::function<bool(QString &path)> chooser)
+    // Asks for another file name, offering proposed (true when one was chosen, then in path): a
+    // save offers it when the file changed on the disk since this window read or saved it.
+    void setSaveNameChooser(std::function<bool(const QString &proposed, QString &path)> chooser)
     {
         saveNameChooser = std::move(chooser);
     }
@@ -108,6 +108,9 @@ public:
     static QString backupFilePath(const QString &path);
     // Where a damaged return file is kept before a save replaces it: "smith_damaged.r23".
     static QString damagedFilePath(const QString &path);
+    // path when no file is there, else the first of "smith2.r23" ... "smith99.r23" beside it that
+    // is not there yet (the last one when all are).
+    static QString unusedFilePath(const QString &path);
     // The file system's reason for the last failed save; empty when it gave none.
     const QString &lastSaveFailure() const { return lastSaveError; }
     // The message of a failed save: its result and, when known, the file system's reason.
@@ -199,6 +202,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // setFilepath, with what the file held when the return was read from it when that is known.
+    void takeFile(QFileInfo *file, const ReturnFileStamp *read);
     // Whether a list of count items takes one more; else says so and gives false.
     bool hasRoomFor(std::size_t count, const QString &what);
     void showStatusText(const QString &status);
@@ -253,5 +258,5 @@ private:
     // other program of ours opens the return without a question.
     ReturnFileStamp diskStamp;
     ReturnFileLock fileLock;
-    std::function<bool(QString &path)> saveNameChooser;
+    std::function<bool(const QString &proposed, QString &path)> saveNameChooser;
 };

@@ -489,11 +489,13 @@ int MainWindow::nextReturnNumber() const
     }
 }
 
-int MainWindow::_presentAReturn(int kind, QFileInfo *file, CFamilyTaxData *family)
+int MainWindow::_presentAReturn(
+    int kind, QFileInfo *file, CFamilyTaxData *family, const ReturnFileStamp *read)
 {
     const int number = nextReturnNumber();
     ++openReturnCount;
-    auto *window = new Form_Return(file, family, this, m_ui->stackedWidget, number, kind, fontSize);
+    auto *window
+        = new Form_Return(file, family, this, m_ui->stackedWidget, number, kind, fontSize, read);
     m_ui->stackedWidget->addWidget(window);
     m_ui->stackedWidget->setCurrentWidget(window);
     if (QAction *entry = window->getShowAction()) {
@@ -504,8 +506,9 @@ int MainWindow::_presentAReturn(int kind, QFileInfo *file, CFamilyTaxData *famil
         if (currentReturnWindow() == window)
             showReturnResultInStatus(CString(text));
     });
-    window->setSaveNameChooser(
-        [this, window](QString &path) { return chooseSaveNameFor(window, path); });
+    window->setSaveNameChooser([this, window](const QString &proposed, QString &path) {
+        return chooseSaveNameFor(window, path, proposed);
+    });
     syncWndTitleAndStatus();
     return 0;
 }
@@ -555,15 +558,8 @@ void MainWindow::openReturnFile(QString &path)
         return;
     }
     ReturnFileLock lock;
-    if (!lock.lock(path) && lock.heldElsewhere()) {
-        const QString who
-            = lock.holder().isEmpty() ? QString() : QStringLiteral(" (%1)").arg(lock.holder());
-        if (!TabWndApp::gAppQuestion(tr("The return file %1 is open in another Quillora "
-                                        "program%2.\n\nDo you want to open it here as well?")
-                                         .arg(QDir::toNativeSeparators(path), who),
-                this))
-            return;
-    }
+    if (!lock.lock(path) && !agreesDespiteHolder(lock, path, tr("open it here as well")))
+        return;
     QFile file(path);
     // What a later save compares the file with. Another program's save puts a new file in its
     // place, so the file open here still holds what was stamped when it is read below.
@@ -606,9 +602,8 @@ void MainWindow::openReturnFile(QString &path)
         lastOpenPath() = canonicalFolderOf(path);
         family->Calculate(-1, nullptr);
         QFileInfo info(path);
-        _presentAReturn(-1, &info, family.release());
+        _presentAReturn(-1, &info, family.release(), &read);
         window = currentReturnWindow();
-        window->setReadStamp(read);
         window->takeFileLock(std::move(lock));
     }
 
@@ -825,11 +820,13 @@ int MainWindow::doSaveReturn(Form_Return *window, bool askName)
     return result;
 }
 
-bool MainWindow::chooseFileSaveName(CFamilyTaxData *family, QString &path)
+bool MainWindow::chooseFileSaveName(CFamilyTaxData *family, QString &path, const QString &offered)
 {
-    const QString proposed = config().RetPath.toQString() + QDir::separator()
-        + family->GetReturnFileNameWithoutSuffix() + QLatin1Char('.')
-        + QLatin1String(TaxYear::ReturnSuffix);
+    QString proposed = offered;
+    if (proposed.isEmpty())
+        proposed = config().RetPath.toQString() + QDir::separator()
+            + family->GetReturnFileNameWithoutSuffix() + QLatin1Char('.')
+            + QLatin1String(TaxYear::ReturnSuffix);
     path = m_saveNameAsker ? m_saveNameAsker(proposed)
                            : QFileDialog::getSaveFileName(this,
                                tr("Save Return File"),
@@ -842,18 +839,36 @@ bool MainWindow::chooseFileSaveName(CFamilyTaxData *family, QString &path)
     return true;
 }
 
-bool MainWindow::chooseSaveNameFor(Form_Return *window, QString &path)
+bool MainWindow::chooseSaveNameFor(Form_Return *window, QString &path, const QString &proposed)
 {
-    if (!chooseFileSaveName(window->getFamilyData(), path))
+    if (!chooseFileSaveName(window->getFamilyData(), path, proposed))
         return false;
     Form_Return *open = returnWindowOf(path);
-    if (!open || open == window)
+    if (open == window)
         return true;
-    TabWndApp::gAppInformation(tr("The return file %1 is open in %2. Close it there first, or "
-                                  "save this return under another name.")
-                                   .arg(QDir::toNativeSeparators(path), open->getWindowName()),
+    if (open) {
+        TabWndApp::gAppInformation(tr("The return file %1 is open in %2. Close it there first, or "
+                                      "save this return under another name.")
+                                       .arg(QDir::toNativeSeparators(path), open->getWindowName()),
+            this);
+        return false;
+    }
+    // The save takes the lock itself; this one only asks whether another program holds it.
+    ReturnFileLock lock;
+    return lock.lock(path) || agreesDespiteHolder(lock, path, tr("save this return over it"));
+}
+
+bool MainWindow::agreesDespiteHolder(
+    const ReturnFileLock &lock, const QString &path, const QString &action)
+{
+    if (!lock.heldElsewhere())
+        return true;
+    const QString who
+        = lock.holder().isEmpty() ? QString() : QStringLiteral(" (%1)").arg(lock.holder());
+    return TabWndApp::gAppQuestion(
+        tr("The return file %1 is open in another Quillora program%2.\n\nDo you want to %3?")
+            .arg(QDir::toNativeSeparators(path), who, action),
         this);
-    return false;
 }
 
 void MainWindow::actionCloseReturn()

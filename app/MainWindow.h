@@ -18,6 +18,8 @@ class QResizeEvent;
 class QShowEvent;
 class QStackedWidget;
 class ReturnFileEntriesModel;
+class ReturnFileLock;
+class ReturnFileStamp;
 class TabWndApp;
 namespace Ui {
 class MainWindow;
@@ -67,12 +69,17 @@ public:
     bool canOpenMoreReturn();
     void openReturnFile(QString &path);
     void importReturnFile(QString &path);
-    int _presentAReturn(int kind, QFileInfo *file, CFamilyTaxData *family);
+    // read: what file held when family was read from it.
+    int _presentAReturn(
+        int kind, QFileInfo *file, CFamilyTaxData *family, const ReturnFileStamp *read = nullptr);
     int doSaveReturn(Form_Return *window, bool askName);
-    bool chooseFileSaveName(CFamilyTaxData *family, QString &path);
+    // proposed: the name offered instead of the one the return's names make.
+    bool chooseFileSaveName(
+        CFamilyTaxData *family, QString &path, const QString &proposed = QString());
     // The same for the window's return; a file open in another window is refused (and said so),
-    // as the two windows would then save over each other.
-    bool chooseSaveNameFor(Form_Return *window, QString &path);
+    // as the two windows would then save over each other, and one another program holds is taken
+    // only when the user agrees.
+    bool chooseSaveNameFor(Form_Return *window, QString &path, const QString &proposed = QString());
     // What asks for the name, given the name proposed: the save file dialog unless set (tests);
     // an empty name is a cancelled dialog.
     void setSaveNameAsker(std::function<QString(const QString &proposed)> asker)
@@ -189,6 +196,10 @@ private:
     QString priorReturnFolder();
     void addToolbarActions();
     int nextReturnNumber() const;
+    // True when lock was not refused because another program holds it, or when the user, told
+    // who holds the return file at path, still wants to do action ("open it here as well").
+    bool agreesDespiteHolder(
+        const ReturnFileLock &lock, const QString &path, const QString &action);
     // Saves the shown page's entries and hands the shown return window to operation; nothing
     // happens when no return is shown.
     void forwardToReturn(const std::function<void(Form_Return *)> &operation);

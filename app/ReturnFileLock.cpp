@@ -43,10 +43,26 @@ QByteArray ownerText()
         .toUtf8();
 }
 
-bool writeOwner(int handle)
+// Whoever may read the return (or, before it is saved, list its folder) may read its lock, which
+// holds no secret: a lock another account cannot see would let it open the return unasked. The
+// lock takes the return's group, where this account may give it that group, and its read bits;
+// no one else may write it.
+bool shareAsReturn(int handle, const QString &returnPath)
+{
+    struct stat info = {};
+    const QFileInfo file(returnPath);
+    if (::stat(QFile::encodeName(file.absoluteFilePath()).constData(), &info) != 0
+        && ::stat(QFile::encodeName(file.absolutePath()).constData(), &info) != 0)
+        return ::fchmod(handle, 0600) == 0;
+    // Refused unless this account is of that group: the lock keeps its own then.
+    (void)!::fchown(handle, uid_t(-1), info.st_gid);
+    return ::fchmod(handle, 0600 | (info.st_mode & (S_IRGRP | S_IROTH))) == 0;
+}
+
+bool writeOwner(int handle, const QString &returnPath)
 {
     const QByteArray owner = ownerText();
-    return ::fchmod(handle, 0600) == 0 && ::ftruncate(handle, 0) == 0
+    return shareAsReturn(handle, returnPath) && ::ftruncate(handle, 0) == 0
         && ::pwrite(handle, owner.constData(), size_t(owner.size()), 0) == owner.size();
 }
 
@@ -139,8 +155,13 @@ bool ReturnFileLock::lock(const QString &returnPath)
         const bool readOnly = handle < 0 && errno == EACCES;
         if (readOnly)
             handle = ::open(path.constData(), O_RDONLY | flags);
-        if (handle < 0)
+        if (handle < 0) {
+            // One that cannot even be read may be held all the same, by whom it cannot say.
+            struct stat there = {};
+            m_heldElsewhere = readOnly && errno == EACCES && ::lstat(path.constData(), &there) == 0
+                && S_ISREG(there.st_mode);
             return false;
+        }
         struct stat opened = {};
         if (::fstat(handle, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_nlink > 1) {
             ::close(handle);
@@ -161,7 +182,7 @@ bool ReturnFileLock::lock(const QString &returnPath)
             continue;
         }
         // A lock whose file cannot say who holds it is a lock all the same.
-        writeOwner(handle);
+        writeOwner(handle, returnPath);
         m_handle = handle;
         m_path = path;
         return true;

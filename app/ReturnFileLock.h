@@ -4,9 +4,10 @@
 #include <QString>
 
 // Tells other programs that a return file is open here: an advisory lock held on a small file
-// beside the return (".smith.r23.lock") that names this program. The lock ends with the process
-// that holds it, so the file a crash leaves behind is taken over by the next program that opens
-// the return; a program that closes the return removes it.
+// beside the return (".smith.r23.lock") that names this program, readable by whoever may read
+// the return. The lock ends with the process that holds it, so the file a crash leaves behind is
+// taken over by the next program that opens the return; a program that closes the return
+// removes it.
 class ReturnFileLock
 {
 public:
@@ -24,7 +25,8 @@ public:
     // Gives the lock up and removes its file.
     void unlock();
     bool isLocked() const { return m_handle >= 0; }
-    // Whether the last lock() failed because another holds the lock.
+    // Whether the last lock() failed because another holds the lock, or might: a lock file this
+    // account cannot read counts as held.
     bool heldElsewhere() const { return m_heldElsewhere; }
     // Who holds it then, as "user on host, process 123" from that program's lock file; empty
     // when the file does not say.

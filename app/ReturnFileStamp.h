@@ -5,27 +5,41 @@
 
 class QIODevice;
 
-// What a return file held when a window read or wrote it: its size and a digest of its bytes, or
-// that there was no file to read. A save compares it with the file as it is then, so that a file
-// another window or program saved in between is not replaced without a question.
+// What a return file held when a window read or wrote it, or that there was no file to read. A
+// save checks the file as it is then against it, so that a file another window or program saved
+// in between is not replaced without a question. The bytes are kept and compared one by one,
+// which costs less than any digest; a file too large to keep, which no return is, is kept as its
+// size and SHA-256.
 class ReturnFileStamp
 {
 public:
+    static constexpr qint64 MostKeptBytes = 64 * 1024 * 1024;
+
     // No file.
     ReturnFileStamp() = default;
 
+    // Shares the bytes, without a copy.
     static ReturnFileStamp ofBytes(const QByteArray &bytes);
-    // The rest of an open device, read to its end; no file when it cannot be read.
-    static ReturnFileStamp ofDevice(QIODevice &device);
+    // The rest of an open device, read to its end, kept whole up to mostKept bytes; no file when
+    // it cannot be read.
+    static ReturnFileStamp ofDevice(QIODevice &device, qint64 mostKept = MostKeptBytes);
     // The file at path as it is now; no file when it is missing or no regular file.
     static ReturnFileStamp ofFile(const QString &path);
 
     bool hasFile() const { return m_hasFile; }
-    bool operator==(const ReturnFileStamp &other) const;
-    bool operator!=(const ReturnFileStamp &other) const { return !(*this == other); }
+    // Whether path names a regular file that holds anything but what this stamp says; a file
+    // that is missing or cannot be read has nothing to lose.
+    bool differsFrom(const QString &path) const;
+
+    // The bytes this process has read of files to stamp or check them, and the digests it has
+    // taken, so far: what a step cost.
+    static quint64 bytesRead();
+    static quint64 digestCount();
 
 private:
     bool m_hasFile = false;
     qint64 m_size = 0;
+    // The bytes themselves, or their digest when there were too many to keep.
+    QByteArray m_bytes;
     QByteArray m_digest;
 };

@@ -2,10 +2,12 @@
 // then shows it. The return is read from memory outside the timed part.
 #include "BenchReturn.h"
 #include "Form_Return.h"
+#include "MainWindow.h"
 #include "TaxYear.h"
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -91,5 +93,90 @@ BENCHMARK(BM_SelectForm)
     ->Arg(Form::SCH7)
     ->Arg(Form::GST370)
     ->Unit(benchmark::kMillisecond);
+
+// The benchmark return with T4 slips added to the filer's until it holds 10,000 slips in all, a
+// return file of about 3.4 MB, saved in folder. Empty, and the benchmark skipped, when it could
+// not be saved.
+QString saveLargeReturn(const QTemporaryDir &folder, benchmark::State &state)
+{
+    CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+    buildBenchReturn(family);
+    IndividualTaxData *filer = family._getIndvTaxData(CFamilyTaxData::FilerIndex);
+    IndividualTaxData *spouse = family._getIndvTaxData(CFamilyTaxData::SpouseIndex);
+    const size_t slips = filer->getSlipList().size() + spouse->getSlipList().size();
+    for (size_t i = slips; i < 10000; ++i)
+        setAmount(filer->NewSlipData(Slip::T4, 0, 0)->data, "box_14", 100.0 + double(i % 500));
+    family.Calculate(-1, nullptr);
+    const QString path
+        = folder.filePath(QStringLiteral("large.") + QLatin1String(TaxYear::ReturnSuffix));
+    const bool saved = family.saveToFile(CString(path)) == 0;
+    family.FreeData();
+    if (saved)
+        return path;
+    state.SkipWithError("the large return was not saved");
+    return QString();
+}
+
+// The large return saved in a folder of its own, and a main window to open it in. A benchmark
+// skipped before its loop runs no iteration.
+struct LargeReturnFile
+{
+    explicit LargeReturnFile(benchmark::State &state)
+        : path(saveLargeReturn(folder, state))
+    { }
+    QTemporaryDir folder;
+    QString path;
+    MainWindow window {nullptr};
+};
+
+// Opening a return file of 10,000 slips from the disk, as the Open menu does: the file is read
+// and calculated, and its window built and shown. The window is closed outside the timed part.
+void BM_OpenLargeReturnFile(benchmark::State &state)
+{
+    LargeReturnFile large(state);
+    MainWindow &window = large.window;
+    for (auto _ : state) {
+        window.openReturnFile(large.path);
+        QApplication::processEvents();
+        state.PauseTiming();
+        if (window.getOpenReturnCount() != 1) {
+            state.SkipWithError("the large return did not open");
+            break;
+        }
+        window.actionCloseReturn();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenLargeReturnFile)->Unit(benchmark::kMillisecond);
+
+// Saving a return file of 10,000 slips over the file it was opened from, as Save does with the
+// default settings (no backup): the first save after the open, then (Arg 1) a second one. The
+// return is opened and closed outside the timed part.
+void BM_SaveLargeReturnFile(benchmark::State &state)
+{
+    LargeReturnFile large(state);
+    MainWindow &window = large.window;
+    for (auto _ : state) {
+        state.PauseTiming();
+        window.openReturnFile(large.path);
+        Form_Return *shown = window.currentReturnWindow();
+        if (!shown || (state.range(0) == 1 && shown->saveReturnFile(true) != 0)) {
+            state.SkipWithError("the large return did not open and save");
+            break;
+        }
+        state.ResumeTiming();
+        const int result = shown->saveReturnFile(true);
+        state.PauseTiming();
+        if (result != 0) {
+            state.SkipWithError("the large return was not saved");
+            break;
+        }
+        window.actionCloseReturn();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_SaveLargeReturnFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

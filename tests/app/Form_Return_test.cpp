@@ -765,7 +765,7 @@ TEST_F(FormReturn, a_save_asks_before_it_replaces_a_file_saved_elsewhere_since_i
 
         t1Of(*b)->fld_Phone = "6135550000";
         int chosen = 0;
-        b->setSaveNameChooser([&](QString &other) {
+        b->setSaveNameChooser([&](const QString &, QString &other) {
             ++chosen;
             other = dir.filePath(QStringLiteral("lee2.r23"));
             return true;

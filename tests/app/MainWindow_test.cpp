@@ -5,6 +5,7 @@
 #include "ActionShowReturn.h"
 #include "CFamilyTaxData.h"
 #include "DlgImportOption_Info.h"
+#include "FileAccess.h"
 #include "FileSizeLimit.h"
 #include "Form_Return.h"
 #include "GlobalTables.h"
@@ -13,6 +14,7 @@
 #include "ReturnFileEntriesModel.h"
 #include "ReturnFileEntry.h"
 #include "ReturnFileLock.h"
+#include "ReturnFileStamp.h"
 #include "ReturnPassword.h"
 #include "SampleReturns.h"
 #include "TabWndApp.h"
@@ -451,6 +453,194 @@ TEST_F(MainWindowTest, a_return_another_program_holds_opens_only_when_asked_and_
     other.openReturnFile(file);
     EXPECT_EQ(other.getOpenReturnCount(), 2);
     EXPECT_TRUE(handler.calls.isEmpty());
+}
+
+// What a save compares the file with: what the open read, or what the last save wrote.
+TEST_F(MainWindowTest, a_save_asks_when_the_file_changed_on_the_disk_since_the_open_or_last_save)
+{
+    enum Change { Untouched, SameBytesWritten, ByteChanged, ByteAdded, ByteCut, Removed };
+    const struct
+    {
+        const char *name;
+        Change change;
+        bool asks;
+    } rows[] = {
+        {"untouched", Untouched, false},
+        {"the same bytes written again", SameBytesWritten, false},
+        {"one byte changed, same size", ByteChanged, true},
+        {"one byte added", ByteAdded, true},
+        {"one byte cut", ByteCut, true},
+        // Nothing left to lose.
+        {"removed", Removed, false},
+    };
+    RecordingMessageHandler handler;
+    handler.questionAnswer = QMessageBox::Cancel;
+    const QString file = path("ann.r23");
+    for (const bool afterSave : {false, true}) {
+        for (const auto &row : rows) {
+            SCOPED_TRACE(std::string(row.name) + (afterSave ? " after a save" : " after the open"));
+            saveSingleReturn(file, "Ann");
+            open(file);
+            Form_Return *ann = window->currentReturnWindow();
+            ASSERT_NE(ann, nullptr);
+            if (afterSave)
+                ASSERT_EQ(window->doSaveReturn(ann, false), 0);
+            QByteArray bytes = readAll(file);
+            ASSERT_FALSE(bytes.isEmpty());
+            if (row.change == ByteChanged)
+                bytes[bytes.size() / 2] = char(bytes[bytes.size() / 2] ^ 0x01);
+            else if (row.change == ByteAdded)
+                bytes.append('\0');
+            else if (row.change == ByteCut)
+                bytes.chop(1);
+            if (row.change == Removed)
+                ASSERT_TRUE(QFile::remove(file));
+            else if (row.change != Untouched)
+                writeFile(file, bytes);
+
+            handler.calls.clear();
+            const int result = window->doSaveReturn(ann, false);
+            const QStringList asked = messagesOf(handler, "question");
+            if (row.asks) {
+                ASSERT_EQ(asked.size(), 1);
+                EXPECT_TRUE(asked[0].contains(QStringLiteral("has changed on the disk")));
+                EXPECT_EQ(result, Form_Return::SaveDeclined);
+                EXPECT_EQ(readAll(file), bytes);
+            } else {
+                EXPECT_TRUE(asked.isEmpty());
+                EXPECT_EQ(result, 0);
+            }
+            window->actionCloseReturn();
+            ASSERT_EQ(window->getOpenReturnCount(), 0);
+        }
+    }
+}
+
+// The open reads the file once for what a save compares it with, and a save reads it once to
+// compare: what the open read and what a save wrote are kept, which costs less than a digest.
+TEST_F(MainWindowTest, an_open_and_a_save_each_read_the_file_once_to_check_it_and_take_no_digest)
+{
+    saveSingleReturn(path("ann.r23"), "Ann");
+    Form_Return *ann = nullptr;
+    const struct
+    {
+        const char *step;
+        std::function<void()> run;
+        bool readsTheFile;
+    } steps[] = {
+        {"open",
+            [&] {
+                open(path("ann.r23"));
+                ann = window->currentReturnWindow();
+            },
+            true},
+        {"first save", [&] { ASSERT_EQ(window->doSaveReturn(ann, false), 0); }, true},
+        {"second save", [&] { ASSERT_EQ(window->doSaveReturn(ann, false), 0); }, true},
+        // No file there yet.
+        {"save under a new name",
+            [&] {
+                window->setSaveNameAsker([&](const QString &) { return path("ann2.r23"); });
+                ASSERT_EQ(window->doSaveReturn(ann, true), 0);
+            },
+            false},
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.step);
+        const quint64 size = step.readsTheFile ? quint64(QFileInfo(path("ann.r23")).size()) : 0;
+        ASSERT_FALSE(step.readsTheFile && size == 0);
+        const quint64 read = ReturnFileStamp::bytesRead();
+        const quint64 digests = ReturnFileStamp::digestCount();
+        step.run();
+        ASSERT_NE(ann, nullptr);
+        EXPECT_EQ(ReturnFileStamp::bytesRead() - read, size);
+        EXPECT_EQ(ReturnFileStamp::digestCount(), digests);
+    }
+}
+
+// The window of this test and a second main window stand for two programs; a lock file this
+// account cannot read stands for another account's.
+TEST_F(MainWindowTest, save_as_onto_a_return_another_program_holds_asks_as_the_open_does)
+{
+    RecordingMessageHandler handler;
+    saveSingleReturn(path("ann.r23"), "Ann");
+    saveSingleReturn(path("bob.r23"), "Bob");
+    const QString held = path("ann.r23");
+    MainWindow other(nullptr);
+    QString opened = held;
+    other.openReturnFile(opened);
+    ASSERT_EQ(other.getOpenReturnCount(), 1);
+    const QByteArray annBefore = readAll(held);
+
+    open(path("bob.r23"));
+    Form_Return *bob = window->currentReturnWindow();
+    window->setSaveNameAsker([&](const QString &) { return held; });
+    handler.questionAnswer = QMessageBox::No;
+    EXPECT_EQ(window->doSaveReturn(bob, true), 0);
+    QStringList asked = messagesOf(handler, "question");
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked[0].startsWith(
+        QStringLiteral("The return file %1 is open in another Quillora program (")
+            .arg(QDir::toNativeSeparators(held))))
+        << qPrintable(asked[0]);
+    EXPECT_TRUE(asked[0].endsWith(
+        QStringLiteral(", process %1).\n\nDo you want to save this return over it?")
+            .arg(QCoreApplication::applicationPid())))
+        << qPrintable(asked[0]);
+    EXPECT_EQ(readAll(held), annBefore);
+    QString bobFile;
+    bob->getFilepath(bobFile);
+    EXPECT_EQ(QFileInfo(bobFile), QFileInfo(path("bob.r23")));
+
+    // Saved over it, the return of the other program is not lost: its next save asks.
+    handler.calls.clear();
+    handler.questionAnswer = QMessageBox::Yes;
+    EXPECT_EQ(window->doSaveReturn(bob, true), 0);
+    EXPECT_EQ(messagesOf(handler, "question").size(), 1);
+    EXPECT_NE(readAll(held), annBefore);
+    handler.calls.clear();
+    handler.questionAnswer = QMessageBox::Cancel;
+    EXPECT_EQ(other.doSaveReturn(other.currentReturnWindow(), false), Form_Return::SaveDeclined);
+    asked = messagesOf(handler, "question");
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked[0].contains(QStringLiteral("has changed on the disk")));
+
+    // Another account's lock file, which says nothing of its holder.
+    const QString carl = path("carl.r23");
+    writeFile(ReturnFileLock::lockFilePath(carl), "pid=1\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(ReturnFileLock::lockFilePath(carl)).constData(), 0), 0);
+    window->setSaveNameAsker([&](const QString &) { return carl; });
+    handler.calls.clear();
+    handler.questionAnswer = QMessageBox::No;
+    {
+        FileModesObeyed modes;
+        EXPECT_EQ(window->doSaveReturn(bob, true), 0);
+    }
+    EXPECT_EQ(messagesOf(handler, "question"),
+        QStringList(QStringLiteral("The return file %1 is open in another Quillora program.\n\n"
+                                   "Do you want to save this return over it?")
+                        .arg(QDir::toNativeSeparators(carl))));
+    EXPECT_FALSE(QFileInfo::exists(carl));
+}
+
+// The name offered to keep both returns is one no file has yet, beside the return.
+TEST_F(MainWindowTest, keeping_both_after_a_change_on_the_disk_offers_a_name_no_file_has)
+{
+    RecordingMessageHandler handler;
+    saveSingleReturn(path("ann.r23"), "Ann");
+    saveSingleReturn(path("ann2.r23"), "Ann");
+    open(path("ann.r23"));
+    Form_Return *ann = window->currentReturnWindow();
+    writeFile(path("ann.r23"), readAll(path("ann.r23")) + QByteArray(1, '\0'));
+    QStringList offered;
+    window->setSaveNameAsker([&](const QString &proposed) {
+        offered.append(proposed);
+        return proposed;
+    });
+    handler.questionAnswer = QMessageBox::No;
+    ASSERT_EQ(window->doSaveReturn(ann, false), 0);
+    EXPECT_EQ(offered, QStringList(path("ann3.r23")));
+    EXPECT_TRUE(window->isReturnFileOpen(path("ann3.r23")));
+    EXPECT_EQ(slipsIn(path("ann3.r23")), size_t(1));
 }
 
 // Couple Returns gives a return without a file, which the user may save under the name of a

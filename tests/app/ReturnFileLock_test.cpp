@@ -13,7 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <ios>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -73,6 +75,86 @@ TEST_F(ReturnFileLockTest, a_second_holder_is_refused_and_told_who_holds_it_unti
     EXPECT_FALSE(QFileInfo::exists(lockFile));
     EXPECT_TRUE(second.lock(file));
     EXPECT_FALSE(second.heldElsewhere());
+}
+
+// Another account in a shared folder sees the lock when it may read the return. Write is never
+// given: only the holder says who holds it.
+TEST_F(ReturnFileLockTest, the_lock_file_is_readable_by_whoever_may_read_the_return)
+{
+    const struct
+    {
+        int returnMode; // -1: no return file yet
+        int folderMode;
+        int lockMode;
+    } rows[] = {
+        {0600, 0755, 0600},
+        {0640, 0700, 0640},
+        {0644, 0700, 0644},
+        {0660, 0770, 0640},
+        {0666, 0777, 0644},
+        {0604, 0711, 0604},
+        // Before the return is saved, its folder tells.
+        {-1, 0700, 0600},
+        {-1, 0750, 0640},
+        {-1, 0755, 0644},
+        {-1, 02770, 0640},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(::testing::Message()
+            << std::oct << "return " << row.returnMode << ", folder " << row.folderMode);
+        const QString folder = dir.filePath(QStringLiteral("shared"));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString shared = folder + QStringLiteral("/smith.r23");
+        QFile::remove(shared);
+        if (row.returnMode >= 0) {
+            write(shared, "return");
+            ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), mode_t(row.returnMode)), 0);
+        }
+        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), mode_t(row.folderMode)), 0);
+        // The group the return is shared with, where this account may give it.
+        const gid_t group = 4242;
+        const bool grouped
+            = ::chown(QFile::encodeName(row.returnMode >= 0 ? shared : folder).constData(),
+                  uid_t(-1),
+                  group)
+            == 0;
+        ReturnFileLock lock;
+        ASSERT_TRUE(lock.lock(shared));
+        const QString lockPath = ReturnFileLock::lockFilePath(shared);
+        EXPECT_EQ(modeOf(lockPath), row.lockMode);
+        struct stat info = {};
+        ASSERT_EQ(::stat(QFile::encodeName(lockPath).constData(), &info), 0);
+        if (grouped)
+            EXPECT_EQ(info.st_gid, group);
+        lock.unlock();
+        ASSERT_TRUE(QDir(folder).removeRecursively());
+    }
+}
+
+// What another account's lock file says can be hidden from this one; the lock may still be held.
+TEST_F(ReturnFileLockTest, a_lock_file_that_cannot_be_read_counts_as_held)
+{
+    write(lockFile, "pid=1\nuser=other\nhost=elsewhere\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(lockFile).constData(), 0), 0);
+    {
+        FileModesObeyed modes;
+        ReturnFileLock lock;
+        EXPECT_FALSE(lock.lock(file));
+        EXPECT_FALSE(lock.isLocked());
+        EXPECT_TRUE(lock.heldElsewhere());
+        EXPECT_TRUE(lock.holder().isEmpty());
+    }
+    EXPECT_EQ(modeOf(lockFile), 0);
+
+    // A folder in its place is no lock of anybody's: nothing is held there, and nothing taken.
+    ASSERT_TRUE(QFile::remove(lockFile));
+    ASSERT_TRUE(QDir().mkpath(lockFile));
+    ASSERT_EQ(::chmod(QFile::encodeName(lockFile).constData(), 0), 0);
+    FileModesObeyed modes;
+    ReturnFileLock lock;
+    EXPECT_FALSE(lock.lock(file));
+    EXPECT_FALSE(lock.heldElsewhere());
+    EXPECT_TRUE(QFileInfo(lockFile).isDir());
 }
 
 TEST_F(ReturnFileLockTest, the_lock_ends_with_the_process_and_its_stale_file_is_taken_over)
