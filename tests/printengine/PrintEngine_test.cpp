@@ -1875,6 +1875,10 @@ TEST_F(PrintEngine, forms_print_each_line_under_its_caption_and_only_parts_that_
             "4 Total eligible tuition amount (lines 1, 2 and 3 in column 4) 5,000.00"},
         {"Rate", "5 Rate 10%"},
         {"Multiply line 4", "6 Multiply line 4 by line 5 500.00"},
+        // Line 8 adds it to line 6: it prints though last year's notice gave no credit.
+        {"from your 2022 notice",
+            "7 Your 2023 Saskatchewan graduate tuition tax credit amount from your "
+            "2022 notice of assessment or notice of reassessment 0.00"},
         {"credit available",
             "8 Total Saskatchewan graduate tuition tax credit available (add lines 6 and 7) "
             "500.00"},
