@@ -527,8 +527,11 @@
 #include "WST2209F434_tab1.h"
 #include "WST2209F439_tab1.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 #include <gtest/gtest.h>
 
@@ -1236,6 +1239,7 @@ const WordsCase kWordsCases[] = {
         formPageTexts<TaxForm_T2222New_tab2, CTaxData_T2222, 2>,
         {"Chart A",
             "Individual 4",
+            "A Enter the name of each individual, including yourself, whose",
             "travel you are claiming.",
             "Name 1",
             "Amount 3",
@@ -1244,7 +1248,8 @@ const WordsCase kWordsCases[] = {
             "1 Person's name who took trip",
             "3 Taxable Travel benefit",
             "5 Lowest cost return airfare",
-            "7 Zone B Lowest amount column 3, 4 and 5"}},
+            "7 Zone B",
+            "Lowest amount column 3, 4 and 5"}},
     {"Schedule 11",
         formPageTexts<TaxForm_Sch11_tab1, TaxData_Sch11, 1>,
         {"Amount from line 73 of your return",
@@ -1307,4 +1312,25 @@ TEST(PageWords, rc360_numbers_its_lines_as_the_form)
         EXPECT_LT(texts.indexOf(fees), texts.indexOf(maximum)) << fees;
     EXPECT_LT(texts.indexOf("Column 2"), texts.indexOf("Column 3"));
     EXPECT_LT(texts.indexOf("Eligible tuition"), texts.indexOf("\"Eligibility Maximum\""));
+
+    // Each program type reads whole in its closed list, at the page's own size.
+    TaxData_SK_RC360 rc360;
+    TaxForm_SK_RC360_tab1 page(1, &rc360, nullptr);
+    page.syncData();
+    page.resize(page.sizeHint());
+    page.show();
+    for (const char *key : {"fld_5970", "fld_5973", "fld_5976"}) {
+        auto *types = page.findChild<QComboBox *>(QLatin1String(key));
+        ASSERT_NE(types, nullptr) << key;
+        ASSERT_EQ(types->count(), 5) << key;
+        QStyleOptionComboBox option;
+        option.initFrom(types);
+        const int room = types->style()
+                             ->subControlRect(
+                                 QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, types)
+                             .width();
+        for (int i = 0; i < types->count(); ++i)
+            EXPECT_LE(types->fontMetrics().horizontalAdvance(types->itemText(i)), room)
+                << key << " " << types->itemText(i).toStdString();
+    }
 }

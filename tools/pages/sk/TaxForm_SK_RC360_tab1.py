@@ -9,23 +9,25 @@ from pagegen.taxyear import PRIOR_YEAR, YEAR
 LAYOUT = 'cell_grid'
 
 # Columns: 1 certificate, 2 type code, 3 type, 4 fees code, 5 fees, 6 maximum code, 7 maximum,
-# 8 lesser amount, 9 line number, 10 outer amount. The type column is wide enough for the longest
-# program type whole.
-WIDTHS = [70, 45, 190, 45, 85, 45, 85, 85, 35, 85]
+# 8 amount, 9 line number. A certificate's program type spans the fees' columns on a row of its
+# own, to read whole; column 8 holds the form's lines 1 to 4 and 6 to 13 alike, so the page fits.
+WIDTHS = [70, 45, 100, 45, 85, 45, 85, 85, 35]
 
 
 def certificate(n, type_code, type_key, fee_code, fee_key, max_code, max_key, lesser, number):
-    """A certificate's row, its columns as the form orders them; its maximum (column 3) follows
-    from the program type chosen."""
-    return Free(((1, 1, Caption('Certificate %d' % n)), (2, 1, Code(type_code)),
-                 (3, 1, Combo(type_key)), (4, 1, Code(fee_code)), (5, 1, Amount(fee_key)),
-                 (6, 1, Code(max_code)), (7, 1, Amount(max_key, state=DISPLAY)),
-                 (8, 1, Amount(lesser, state=DISPLAY)), (9, 1, Caption(number))))
+    """A certificate's two rows, its columns as the form orders them: the program type, wide
+    enough to read whole, then the fees, the maximum (which follows from the program type) and
+    the lesser of the two on the certificate's line."""
+    return [Free(((1, 1, Caption('Certificate %d' % n)), (2, 1, Code(type_code)),
+                  (3, 3, Combo(type_key)))),
+            Free(((4, 1, Code(fee_code)), (5, 1, Amount(fee_key)), (6, 1, Code(max_code)),
+                  (7, 1, Amount(max_key, state=DISPLAY)), (8, 1, Amount(lesser, state=DISPLAY)),
+                  (9, 1, Caption(number))))]
 
 
 def line(caption, key, number, bold=False, state=DISPLAY):
     text = Caption(caption, BOLD, 8) if bold else Caption(caption, UNDERLINE)
-    return Free(((1, 8, text), (9, 1, Caption(number)), (10, 1, Amount(key, state=state))))
+    return Free(((1, 7, text), (8, 1, Amount(key, state=state)), (9, 1, Caption(number))))
 
 
 ROWS = [
@@ -41,16 +43,16 @@ ROWS = [
     Free(((2, 2, Caption(f'{YEAR} GRP certificate')), (4, 2, Caption('fees paid')),
           (6, 2, Caption(f'from your {YEAR} GRP')), (8, 1, Caption('column 2 or 3,')))),
     Free(((6, 2, Caption('certificate')), (8, 1, Caption('whichever is less')))),
-    certificate(1, '59700', 'fld_5970', '59710', 'fld_5971', '59720', 'fld_5972', 'fld_2', '1'),
-    certificate(2, '59730', 'fld_5973', '59740', 'fld_5974', '59750', 'fld_5975', 'fld_3', '+ 2'),
-    certificate(3, '59760', 'fld_5976', '59770', 'fld_5977', '59780', 'fld_5978', 'fld_4', '+ 3'),
+    *certificate(1, '59700', 'fld_5970', '59710', 'fld_5971', '59720', 'fld_5972', 'fld_2', '1'),
+    *certificate(2, '59730', 'fld_5973', '59740', 'fld_5974', '59750', 'fld_5975', 'fld_3', '+ 2'),
+    *certificate(3, '59760', 'fld_5976', '59770', 'fld_5977', '59780', 'fld_5978', 'fld_4', '+ 3'),
     Free(((1, 5, Caption('Add lines 1 to 3.', UNDERLINE)),
           (6, 2, Caption('Total eligible tuition amount', BOLD, 8)),
           (8, 1, Amount('fld_5', state=DISPLAY)), (9, 1, Caption('= 4')))),
     Free(((1, 7, Caption('Rate')), (8, 1, Caption('10%', align='right')), (9, 1, Caption('x 5')))),
-    Free(((1, 7, Caption('Line 4 multiplied by the percentage from line 5', UNDERLINE)),
-          (8, 1, Amount('fld_7', state=DISPLAY)), (9, 1, Caption('= 6')),
-          (10, 1, Amount('fld_7_1', state=DISPLAY)))),
+    Free(((1, 6, Caption('Line 4 multiplied by the percentage from line 5', UNDERLINE)),
+          (7, 1, Amount('fld_7', state=DISPLAY)), (8, 1, Amount('fld_7_1', state=DISPLAY)),
+          (9, 1, Caption('= 6')))),
     Caption(f'Enter your {YEAR} Saskatchewan graduate tuition tax credit amount from your '
             f'{PRIOR_YEAR}'),
     line('notice of assessment or notice of reassessment.', 'fld_AmtFromAssess', '+ 7',
@@ -112,8 +114,8 @@ def print_rows(listed):
         Across('Rate', values=('10%',), line='5'),
         Across('Multiply line 4 by line 5', keys=('fld_7',), line='6'),
         # Line 8 adds it to line 6: it prints whenever the form does.
-        Across(f"Your {YEAR} Saskatchewan graduate tuition tax credit amount from your "
-               f"{PRIOR_YEAR} notice of assessment or notice of reassessment",
+        Across(f"Credit amount from your {PRIOR_YEAR} notice of assessment or notice of "
+               "reassessment",
                keys=('!fld_AmtFromAssess',), line='7'),
         Across('Total Saskatchewan graduate tuition tax credit available (add lines 6 and 7)',
                keys=('fld_8',), line='8'),
