@@ -184,7 +184,8 @@ TEST_F(PreFilingWarnings, declining_the_residency_warning_stops_before_any_amoun
     ASSERT_NE(filer->GetFormData(Form::T1248_SCHD, true), nullptr);
     handler.declineAt = QString::fromUtf8(kResidency);
     EXPECT_EQ(filer->AnyMsgBeforeNetfile(2, false), 0);
-    EXPECT_EQ(texts().size(), 3);
+    // Question 4, then the residency warning: a non-resident is asked for no access code.
+    EXPECT_EQ(texts().size(), 2);
     EXPECT_EQ(texts().last(), kResidency);
 }
 
@@ -349,6 +350,6 @@ TEST_F(PreFilingWarnings, a_resident_or_deemed_residents_province_of_employment_
         handler.calls.clear();
         person->AnyMsgBeforeNetfile(2, false);
         EXPECT_EQ(indexOf(kUnallocated), -1);
-        EXPECT_GT(texts().size(), 3);
+        EXPECT_GT(texts().size(), 2);
     }
 }
