@@ -267,6 +267,26 @@ void focusFirstEntry(QWidget *page)
         first->setFocus(Qt::OtherFocusReason);
 }
 
+// A resident's T1 is the return of their province's package, numbered as its Form 428
+// ("5006-C": "T1 (5006-R) - Income Tax and Benefit Return"); empty for a non-resident's T1 or a
+// jurisdiction with no Form 428 of its own.
+QString residentReturnTitle(CTaxData_Form *form)
+{
+    const auto *t1 = dynamic_cast<TaxData_T1New *>(form);
+    if (!t1)
+        return QString();
+    const int province = t1->fld_iTaxProv.value;
+    if (province < Province::First || province > Province::Last)
+        return QString();
+    for (const STRUCT_FORM_INFO &info : Global_Forms_Info) {
+        const QString code = QString::fromUtf8(info.formCode);
+        if (info.province == province && QString::fromUtf8(info.name).endsWith(QLatin1String("428"))
+            && code.endsWith(QLatin1String("-C")))
+            return QStringLiteral("T1 (%1-R) - Income Tax and Benefit Return").arg(code.chopped(2));
+    }
+    return QString();
+}
+
 } // namespace
 
 int Form_Return::showTaxForm(int, CTaxData_Form *form)
@@ -324,6 +344,8 @@ int Form_Return::showTaxForm(int, CTaxData_Form *form)
     } else if (form->getObjectKind() == CTaxData_Form::KindInterview) {
         if (id > 0 && id < Global_TaxWizard_Num)
             description = QString::fromUtf8(Global_TaxWizard_Info[id].name);
+    } else if (const QString resident = residentReturnTitle(form); !resident.isEmpty()) {
+        description = resident;
     } else if (id > 0 && id < Global_Forms_Num) {
         description = QString::fromUtf8(Global_Forms_Info[id].name);
         const QString title = QString::fromUtf8(Global_Forms_Info[id].description);

@@ -236,7 +236,8 @@ int IndividualTaxData::AnyMsgBeforeNetfile(unsigned char, bool)
                 "address and phone number, please visit the CRA Web site or contact CRA by phone "
                 "at 1-800-714-7257 prior to using NETFILE.")}))
         return 0;
-    if (t1->fld_nac.IsEmptyIfRemoveBlank()
+    // A non-resident's identification page has no access code box to point to.
+    if (!_isNonResidentReturn() && t1->fld_nac.IsEmptyIfRemoveBlank()
         && !confirmedComposite({QStringLiteral("NetFile Access Code"),
                                    QStringLiteral("Your unique Access code can be found on your "
                                                   "Notice of Assessment (NOA) for a previous tax "
@@ -249,8 +250,9 @@ int IndividualTaxData::AnyMsgBeforeNetfile(unsigned char, bool)
                                                   "return when confirming your identity with the "
                                                   "CRA.")
                                        .arg(QLatin1String(TaxYear::Text)),
-                                   QStringLiteral("You can enter NetFile Access Code on page 1 of "
-                                                  "T1, under tax payer's name.")},
+                                   QStringLiteral("You can enter the NetFile access code on the "
+                                                  "T1's Identification page, under NETFILE "
+                                                  "ACCESS CODE.")},
             QSize(700, 400)))
         return 0;
     if (t1->fld_nForeignProperty.value == 0
@@ -365,8 +367,8 @@ int IndividualTaxData::AnyMsgBeforeNetfile(unsigned char, bool)
     CTaxData_Form *sch15 = GetFormData(Form::SCH15, false);
     warnIf(isFHSAEligible()
             && (!sch15 || IndividualTaxDataHelpers::numberOfField(sch15, "fld_68930") == 0),
-        "If the taxpayer opened an FHSA account in the tax year, please tick the box at F68930 "
-        "on the Schedule 15.");
+        "If the taxpayer opened their first FHSA in the tax year, please tick the box of line "
+        "68930 on Schedule 15.");
     if (!showCollected())
         return 0;
 

@@ -59,7 +59,7 @@ QStringList rowKeys(const LayoutRow &row)
     else if (row.kind == QLatin1String("cells") || row.kind == QLatin1String("across"))
         keys = row.extra.split(QLatin1Char('|'), Qt::SkipEmptyParts);
     for (QString &key : keys) {
-        if (key.startsWith(QLatin1Char('^')))
+        if (key.startsWith(QLatin1Char('^')) || key.startsWith(QLatin1Char('!')))
             key.remove(0, 1);
         if (key.startsWith(QLatin1Char('#')) || key.startsWith(QLatin1Char('%')))
             key.remove(0, 1);

@@ -14,6 +14,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QPushButton>
 
 namespace {
 
@@ -139,6 +140,8 @@ void BaseTaxPage::syncData()
     if (!m_bAssociated) {
         m_bAssociated = true;
         AssociateFormData();
+        if (auto *button = findChild<QPushButton *>(QStringLiteral("btnDELETE_THIS_SLIP")))
+            connect(button, &QPushButton::clicked, this, &BaseTaxPage::deleteThisSlip);
     }
     GetDataFromDoc();
 }
@@ -191,7 +194,7 @@ void BaseTaxPage::onDateChanged(const QDate &)
         CalcFormData(field);
 }
 
-void BaseTaxPage::on_btnDELETE_THIS_SLIP_clicked()
+void BaseTaxPage::deleteThisSlip()
 {
     // Posted: the window's deletion destroys this page.
     if (m_pFormData && m_pOwner)

@@ -69,9 +69,10 @@ public slots:
     void onRadioIdClicked(int id);
     void onCmbCurIndexChanged(int index);
     void onDateChanged(const QDate &date);
-    // A slip page's "Delete this slip" button (connected by name): asks the owner window to delete
-    // the page's slip.
-    void on_btnDELETE_THIS_SLIP_clicked();
+    // A slip page's "Delete this slip" button: asks the owner window to delete the page's slip.
+    // Connected when the page is bound; a name Qt's auto-connection would take is kept from it,
+    // since most pages have no such button.
+    void deleteThisSlip();
 
 protected:
     bool event(QEvent *event) override;

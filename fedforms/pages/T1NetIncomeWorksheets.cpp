@@ -79,42 +79,42 @@ PpgWizardPage *open(int id, TaxData_T1New *t1, BaseTaxPage *opener, QString &tit
     switch (id) {
     case 20700:
         return titled(QT_TRANSLATE_NOOP("TaxForm_T1New_tab3",
-                          "Field 20700 - Registered Pension Deduction Worksheet"),
+                          "Line 20700 - Registered Pension Deduction Worksheet"),
             new WST1F20700_tab1(&t1->fld_ws_207, t1, opener));
     case 21200:
-        return titled(QT_TRANSLATE_NOOP("TaxForm_T1New_tab3", "Field 21200 - Union Dues Worksheet"),
+        return titled(QT_TRANSLATE_NOOP("TaxForm_T1New_tab3", "Line 21200 - Union Dues Worksheet"),
             new WST1F21200_tab1(&t1->fld_ws_212, t1, opener));
     case 21300:
-        return titled(QT_TRANSLATE_NOOP(
-                          "TaxForm_T1New_tab3", "Field 21300 - UCCB Repayment Amount Worksheet"),
+        return titled(
+            QT_TRANSLATE_NOOP("TaxForm_T1New_tab3", "Line 21300 - UCCB Repayment Amount Worksheet"),
             new WST1F21300_tab1(&t1->fld_ws_213, t1, opener));
     case 21700:
         return titled(QT_TRANSLATE_NOOP("TaxForm_T1New_tab3",
-                          "Field 21700 - Allowable Business Investment Loss Worksheet"),
+                          "Line 21700 - Allowable Business Investment Loss Worksheet"),
             new WST1F21700_tab1(&t1->fld_ws_217, t1, opener));
     case 22900:
         return titled(
-            QT_TRANSLATE_NOOP("TaxForm_T1New_tab3", "Field 22900 - Other Employment Expenses"),
+            QT_TRANSLATE_NOOP("TaxForm_T1New_tab3", "Line 22900 - Other Employment Expenses"),
             new WST1F22900_tab1(opener));
     case 23200:
         return titled(
-            QT_TRANSLATE_NOOP("TaxForm_T1New_tab3", "Field 23200 - Other Deduction Worksheet"),
+            QT_TRANSLATE_NOOP("TaxForm_T1New_tab3", "Line 23200 - Other Deduction Worksheet"),
             new WST1F23200_tab1(&t1->fld_ws_23200, t1, opener));
     case 24900:
         return titled(QT_TRANSLATE_NOOP("TaxForm_T1New_tab3",
-                          "Field 24900 - Security Options Deduction Worksheet"),
+                          "Line 24900 - Security Options Deduction Worksheet"),
             new WST1F24900_tab1(&t1->fld_ws_24900, t1, opener));
     case 25100:
         return titled(QT_TRANSLATE_NOOP(
-                          "TaxForm_T1New_tab3", "Field 25100 - Limited Partnership Loss Worksheet"),
+                          "TaxForm_T1New_tab3", "Line 25100 - Limited Partnership Loss Worksheet"),
             new WST1F25100_tab1(&t1->fld_ws_25100, t1, opener));
     case 25200:
         return titled(
-            QT_TRANSLATE_NOOP("TaxForm_T1New_tab3", "Field 25200 - Non-capital Loss Worksheet"),
+            QT_TRANSLATE_NOOP("TaxForm_T1New_tab3", "Line 25200 - Non-capital Loss Worksheet"),
             new WST1F25200_tab1(&t1->fld_ws_25200, t1, opener));
     case 25600:
         return titled(
-            QT_TRANSLATE_NOOP("TaxForm_T1New_tab3", "Field 25600 - Additional Deduction Worksheet"),
+            QT_TRANSLATE_NOOP("TaxForm_T1New_tab3", "Line 25600 - Additional Deduction Worksheet"),
             new WST1F25600_tab1(&t1->fld_ws_25600, t1, opener));
     default:
         return nullptr;
@@ -131,7 +131,7 @@ int append(int id,
         return static_cast<int>(pages.size());
     title = openerText(opener,
         QT_TRANSLATE_NOOP(
-            "TaxForm_T1New_tab3", "Field 23500 - Social Benefits Repayment Worksheet"));
+            "TaxForm_T1New_tab3", "Line 23500 - Social Benefits Repayment Worksheet"));
     auto *page = new WST1F23500_tab1(&t1->fld_ws_235, t1, opener);
     page->setCaption(openerText(opener, QT_TRANSLATE_NOOP("TaxForm_T1New_tab3", "Page 1")));
     pages.push_back(page);

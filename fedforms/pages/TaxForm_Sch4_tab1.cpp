@@ -34,7 +34,7 @@ PpgWizardPage *TaxForm_Sch4_tab1::getWorksheetEditDlg(int id, long, QString &tit
         title = tr("Other Interest Worksheet");
         return new WSForeignSource_tab1(&sch4->m_wsForeignSource, sch4, this);
     case carryingCharges:
-        title = tr("Field 22100 - Carrying Charges Worksheet");
+        title = tr("Line 22100 - Carrying Charges Worksheet");
         return new WSF22100_tab1(&sch4->m_wsCharge1, sch4, this);
     default:
         return nullptr;

@@ -42,6 +42,6 @@ PpgWizardPage *TaxForm_T1032_New_tab1::getWorksheetEditDlg(int id, long, QString
     TaxData_T1032_New *t1032 = form();
     if (!t1032 || id != kEligiblePensionLine)
         return nullptr;
-    title = tr("Field 68020 Worksheet");
+    title = tr("Line 68020 Worksheet");
     return new WST1032F68020_tab1(&t1032->m_ws68020, t1032, this);
 }

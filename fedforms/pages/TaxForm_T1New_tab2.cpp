@@ -104,37 +104,37 @@ PpgWizardPage *TaxForm_T1New_tab2::openWorksheet(int id, QString &title)
     PpgWizardPage *page = nullptr;
     switch (id) {
     case 10400:
-        title = tr("Field 10400 - Other Employment Income Worksheet");
+        title = tr("Line 10400 - Other Employment Income Worksheet");
         return new WST1F10400_tab1(&t1->fld_ws_10400, t1, this);
     case 11500:
-        title = tr("Field 11500 - Other Pension Income Worksheet");
+        title = tr("Line 11500 - Other Pension Income Worksheet");
         page = new WST1F11500_tab1(&t1->fld_ws_11500, t1, this);
         page->m_nExtraWidth += 50;
         page->m_nExtraHeight += 100;
         return page;
     case 11700:
-        title = tr("Field 11700 - UCCB Worksheet");
+        title = tr("Line 11700 - UCCB Worksheet");
         return new WST1F11700_tab1(&t1->fld_ws_11700, t1, this);
     case 12200:
-        title = tr("Field 12200 - Partnership Income Worksheet");
+        title = tr("Line 12200 - Partnership Income Worksheet");
         page = new WST1F12200_tab1(&t1->fld_ws_12200, t1, this);
         page->m_nExtraWidth += 100;
         page->m_nExtraHeight += 100;
         return page;
     case 12900:
-        title = tr("Field 12900 - RRSP Income Worksheet");
+        title = tr("Line 12900 - RRSP Income Worksheet");
         return new WST1F12900_tab1(&t1->fld_ws_129, t1, this);
     case 13000:
-        title = tr("Field 13000 - Other Income Worksheet");
+        title = tr("Line 13000 - Other Income Worksheet");
         return new WST1F13000_tab1(&t1->fld_ws_13000, t1, this);
     case 14400:
-        title = tr("Field 14400 - Workers' Compensation Worksheet");
+        title = tr("Line 14400 - Workers' Compensation Worksheet");
         return new WST1F14400_tab1(&t1->fld_ws_14400, t1, this);
     case 14500:
-        title = tr("Field 14500 - Social Assistance Worksheet");
+        title = tr("Line 14500 - Social Assistance Worksheet");
         return new WST1F14500_tab1(&t1->fld_ws_14500, t1, this);
     case 15000:
-        title = tr("Field 15000 - Foreign Income Details Worksheet");
+        title = tr("Line 15000 - Foreign Income Details Worksheet");
         return new WST1F15000_tab1(&t1->fld_ws_15000, t1, this);
     default:
         return nullptr;

@@ -36,6 +36,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -211,6 +212,36 @@ BaseTaxPage *pageOfTab(QTabWidget *tabs, int index)
 {
     auto *scroll = qobject_cast<ScrollTaxForm *>(tabs->widget(index));
     return scroll ? qobject_cast<BaseTaxPage *>(scroll->getPage()) : nullptr;
+}
+
+// The title over the form names the T1 the return files: a resident's, that of the province's
+// package (ON428 is 5006-C, MB428 5007-C, BC428 5010-C), a non-resident's 5013-R.
+TEST_F(FormReturn, the_t1_is_titled_by_the_package_of_the_return)
+{
+    const struct
+    {
+        ENUMTYPE_PROVINCE province;
+        const char *title;
+    } cases[] = {
+        {Province::ON, "T1 (5006-R) - Income Tax and Benefit Return"},
+        {Province::MB, "T1 (5007-R) - Income Tax and Benefit Return"},
+        {Province::BC, "T1 (5010-R) - Income Tax and Benefit Return"},
+        {Province::NonResident,
+            "T1 - Income Tax and Benefit Return for Non-Residents and Deemed Residents of Canada"},
+        {Province::Section217,
+            "T1 - Income Tax and Benefit Return for Non-Residents and Deemed Residents of Canada"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.province);
+        auto *family = new CFamilyTaxData(MultiProvsTaxMgrMode_File);
+        startSingleReturn(*family->_getIndvTaxData(CFamilyTaxData::FilerIndex), c.province);
+        family->Calculate(-1, nullptr);
+        auto window = open(family);
+        ASSERT_GT(window->showTaxForm(0, t1Of(*window)), 0);
+        auto *title = window->findChild<QLabel *>(QStringLiteral("lblFormDesc"));
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->text(), QLatin1String(c.title));
+    }
 }
 
 TEST_F(FormReturn, shows_one_scrolling_tab_per_page_titled_by_the_page)

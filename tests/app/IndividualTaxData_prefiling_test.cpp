@@ -90,12 +90,43 @@ TEST_F(PreFilingWarnings, a_t1_only_return_shows_the_fixed_warnings_in_order)
     // Unanswered question 4 (-1) counts as a change of name or address.
     EXPECT_TRUE(all[0].startsWith("According to the answer to question 4 on page 1 of T1"));
     EXPECT_TRUE(all[0].contains("\n\nYou cannot change your name or direct deposit"));
-    EXPECT_TRUE(all[1].startsWith("NetFile Access Code\n\nYour unique Access code"));
-    EXPECT_GT(indexOf(kNoIncome), 1);
+    EXPECT_GT(indexOf(kNoIncome), 0);
     EXPECT_EQ(indexOf(kForeignProperty), -1);
     // A single filer with no Schedule D and no RC210 slip is not told about either.
     EXPECT_EQ(indexOf(kResidency), -1);
     EXPECT_EQ(indexOf(kRc210), -1);
+}
+
+// The access code question points to the box of the identification page: a resident's page has
+// one, a non-resident's none, so a non-resident is not asked.
+TEST_F(PreFilingWarnings, only_a_return_whose_page_has_the_access_code_box_asks_for_the_code)
+{
+    const struct
+    {
+        ENUMTYPE_PROVINCE province;
+        bool asked;
+    } cases[] = {
+        {Province::ON, true},
+        {Province::BC, true},
+        {Province::NonResident, false},
+        {Province::Section216, false},
+        {Province::Section217, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.province);
+        CFamilyTaxData own {MultiProvsTaxMgrMode_File};
+        IndividualTaxData *person = own._getIndvTaxData(CFamilyTaxData::FilerIndex);
+        startEligibleReturn(*person, c.province);
+        handler.calls.clear();
+        person->AnyMsgBeforeNetfile(2, false);
+        const int at = indexOf("NetFile Access Code");
+        EXPECT_EQ(at >= 0, c.asked);
+        if (at >= 0) {
+            EXPECT_TRUE(texts()[at].endsWith("You can enter the NetFile access code on the T1's "
+                                             "Identification page, under NETFILE ACCESS CODE."))
+                << texts()[at].toStdString();
+        }
+    }
 }
 
 // The residency reminder goes with the schedule it names, the RC210 one with a spouse (whose box
@@ -153,7 +184,8 @@ TEST_F(PreFilingWarnings, declining_the_residency_warning_stops_before_any_amoun
     ASSERT_NE(filer->GetFormData(Form::T1248_SCHD, true), nullptr);
     handler.declineAt = QString::fromUtf8(kResidency);
     EXPECT_EQ(filer->AnyMsgBeforeNetfile(2, false), 0);
-    EXPECT_EQ(texts().size(), 3);
+    // Question 4, then the residency warning: a non-resident is asked for no access code.
+    EXPECT_EQ(texts().size(), 2);
     EXPECT_EQ(texts().last(), kResidency);
 }
 
@@ -318,6 +350,6 @@ TEST_F(PreFilingWarnings, a_resident_or_deemed_residents_province_of_employment_
         handler.calls.clear();
         person->AnyMsgBeforeNetfile(2, false);
         EXPECT_EQ(indexOf(kUnallocated), -1);
-        EXPECT_GT(texts().size(), 3);
+        EXPECT_GT(texts().size(), 2);
     }
 }

@@ -44,9 +44,9 @@ TEST_F(ModelQuestions, the_warnings_before_filing_stand_over_the_window_the_prog
     IndividualTaxData::setWarningWindowSource([&window] { return &window; });
     ParentRecorder handler;
     EXPECT_EQ(filer->AnyMsgBeforeNetfile(2, false), 1);
-    // The composite warnings (name and address, access code) and the single ones alike.
-    ASSERT_GE(handler.parents.size(), 3);
-    EXPECT_TRUE(handler.calls[1].text.startsWith("NetFile Access Code\n\n"));
+    // The composite warning (name and address) and the single ones alike.
+    ASSERT_GE(handler.parents.size(), 2);
+    EXPECT_TRUE(handler.calls[0].text.startsWith("According to the answer to question 4"));
     for (QWidget *parent : handler.parents)
         EXPECT_EQ(parent, &window);
 

@@ -3,6 +3,7 @@
 #include "CFamilyTaxData.h"
 #include "DataWSTpEmail.h"
 #include "IndividualTaxData.h"
+#include "QtMessageCapture.h"
 #include "SampleReturns.h"
 #include "TaxData_T1New.h"
 
@@ -69,25 +70,7 @@ inline QStringList engineCalls(const QString &pdfFolder)
 }
 
 // Records the program's info lines while it lives.
-class LogCapture
-{
-public:
-    LogCapture() { m_previous = qInstallMessageHandler(&LogCapture::record); }
-    ~LogCapture() { qInstallMessageHandler(m_previous); }
-    static QStringList &lines()
-    {
-        static QStringList all;
-        return all;
-    }
-
-private:
-    static void record(QtMsgType type, const QMessageLogContext &, const QString &text)
-    {
-        if (type == QtInfoMsg)
-            lines().append(text);
-    }
-    QtMessageHandler m_previous;
-};
+using LogCapture = QtMessageCapture<QtInfoMsg>;
 
 // Sends the process's standard error stream into a file while it lives.
 class StdErrCapture

@@ -40,6 +40,7 @@
 #include "DataWorksheetMedExp.h"
 #include "DoubleLineEdit.h"
 #include "PageBindingCheck.h"
+#include "QtMessageCapture.h"
 #include "TaxData_AB_Sch11.h"
 #include "TaxData_AB_Sch2.h"
 #include "TaxData_AB_Tax.h"
@@ -525,6 +526,12 @@
 #include "WST2209F433_tab1.h"
 #include "WST2209F434_tab1.h"
 #include "WST2209F439_tab1.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 #include <gtest/gtest.h>
 
@@ -1073,6 +1080,27 @@ TEST(PageBinding, every_page_binds_each_widget_named_after_a_key_to_that_field)
     }
 }
 
+// Qt's warnings while it lives: a slot named for auto-connection with no widget to match logs one.
+using WarningCapture = QtMessageCapture<QtWarningMsg>;
+
+TEST(PageBinding, no_page_leaves_qt_a_slot_it_finds_no_signal_for)
+{
+    WarningCapture capture;
+    WarningCapture::lines().clear();
+    for (const PageCase &c : kPageCases)
+        c.check();
+    // A slip page with its delete button, built and bound as the window does.
+    CSlipData_T4 slip;
+    std::list<BaseTaxPage *> pages;
+    slip.getUIPages(pages, nullptr);
+    for (BaseTaxPage *page : pages) {
+        page->syncData();
+        delete page;
+    }
+    EXPECT_FALSE(pages.empty());
+    EXPECT_EQ(WarningCapture::lines().filter(QStringLiteral("No matching signal")), QStringList {});
+}
+
 TEST(PageBinding, a_widget_whose_name_is_no_field_of_the_form_is_reported_unbound)
 {
     // A misspelt line 15000 next to the real one.
@@ -1132,5 +1160,177 @@ TEST(PageBinding, the_cpp_and_ei_forms_give_their_pages_in_tab_order)
             delete page;
         }
         EXPECT_EQ(names, row.pages);
+    }
+}
+
+namespace {
+
+// The texts a page shows beside its boxes, one label each, in the order the page makes them.
+QStringList labelTexts(const QWidget &page)
+{
+    QStringList texts;
+    for (const QLabel *label : page.findChildren<QLabel *>())
+        texts << label->text().simplified();
+    return texts;
+}
+
+template <class Page, class Form, int number>
+QStringList formPageTexts()
+{
+    Form form;
+    Page page(number, &form, nullptr);
+    return labelTexts(page);
+}
+
+template <class Page, class Worksheet>
+QStringList worksheetPageTexts()
+{
+    Worksheet worksheet;
+    Page page(&worksheet, nullptr, nullptr);
+    return labelTexts(page);
+}
+
+struct WordsCase
+{
+    const char *page;
+    QStringList (*texts)();
+    std::vector<const char *> shown;
+};
+
+const WordsCase kWordsCases[] = {
+    {"T2017 page 1",
+        formPageTexts<TaxForm_T2017New_tab1, TaxData_T2017New, 1>,
+        {"Part 1 - Dispositions of capital property after November 12, 1981",
+            "A. Dispositions of qualified farm or fishing property (QFFP)",
+            "Subtotal: line 66815 minus line 66840",
+            "Subtotal: line 66843 minus line 66844",
+            "Subtotal: Line 3 plus line 6",
+            "line 7 plus line 11",
+            "B. Dispositions of qualified small business corporation shares (QSBCS)",
+            "reserve on a separate sheet of paper and attach it to this form.)"}},
+    {"T691 page 7",
+        formPageTexts<TaxForm_T691New_tab7, TaxData_T691New, 7>,
+        {"Part 7 - Additional taxes paid for minimum tax carryover",
+            "Foreign taxes paid for special FTC",
+            "Additional taxes paid for minimum tax carryover",
+            "Part 8 - Applying a minimum tax carryover from previous years against tax payable",
+            "Maximum carryover that can be applied in tax year:",
+            "Minimum tax carryover applied in tax year:",
+            "Claim an amount that is not more than line 119 or 124, whichever is less,",
+            "and enter it on line 40427 of your return"}},
+    {"GST370 page 3",
+        formPageTexts<TaxForm_GST370_tab3, CTaxData_GST370, 3>,
+        {"Chart 2 - GST/HST paid on expenses on which you claimed Capital Cost Allowance (CCA)",
+            "(1) Total expenses",
+            "(2) Non-eligible portion of expenses",
+            "(3) Eligible expenses (col. 1 minus col. 2)",
+            "Chart 3 - Rebate for property and services brought into a participating province",
+            "A - 1% HST",
+            "E - 10% HST",
+            "64860",
+            "Enter the result on line 13 of Part B",
+            "Total (add lines 5, 6, 7, 8 and 9)",
+            "Enter the result on line 14 of Part B"}},
+    {"RC269 page 2",
+        formPageTexts<TaxForm_RC269_tab2, TaxData_RC269, 2>,
+        {"Add this amount to the amount on line 20700 of your income tax return",
+            "Add this amount to the amount on line 20600 of your return."}},
+    {"T2222 page 2",
+        formPageTexts<TaxForm_T2222New_tab2, CTaxData_T2222, 2>,
+        {"Chart A",
+            "Individual 4",
+            "A Enter the name of each individual, including yourself, whose",
+            "travel you are claiming.",
+            "Name 1",
+            "Amount 3",
+            "C Enter the total of all amounts in row B",
+            "Zone A or B",
+            "1 Person's name who took trip",
+            "3 Taxable Travel benefit",
+            "5 Lowest cost return airfare",
+            "7 Zone B",
+            "Lowest amount column 3, 4 and 5"}},
+    {"Schedule 11",
+        formPageTexts<TaxForm_Sch11_tab1, TaxData_Sch11, 1>,
+        {"Amount from line 73 of your return",
+            "Enter the total of lines 30000 to 31800 of your return",
+            "Add lines 14 and 16. Enter this amount on line 32300 of your return."}},
+    {"Line 31400 worksheet",
+        worksheetPageTexts<WST1F31400_tab1, DataWST1F31400>,
+        {"Enter on line 31400 $2,000 or the amount on line A, whichever is less."}},
+    {"RC360",
+        formPageTexts<TaxForm_SK_RC360_tab1, TaxData_SK_RC360, 1>,
+        {"Certificate 1",
+            "Eligible tuition",
+            "\"Eligibility Maximum\"",
+            "Line 4 multiplied by the percentage from line 5",
+            "notice of assessment or notice of reassessment."}},
+};
+
+} // namespace
+
+// Each page reads as its form: its own headings and captions, and a line or box cited by the
+// form's line number, never as a field of the program.
+TEST(PageWords, each_page_shows_the_words_of_its_form)
+{
+    const QRegularExpression field(
+        QStringLiteral("\\bfield [0-9]{5}"), QRegularExpression::CaseInsensitiveOption);
+    for (const WordsCase &c : kWordsCases) {
+        SCOPED_TRACE(c.page);
+        const QStringList texts = c.texts();
+        for (const char *shown : c.shown)
+            EXPECT_TRUE(texts.contains(QString::fromUtf8(shown))) << shown;
+        for (const QString &text : texts)
+            EXPECT_FALSE(text.contains(field)) << text.toStdString();
+    }
+}
+
+// RC360 numbers its lines as the 2023 form: the three certificates are lines 1 to 3, the total
+// line 4, the rate line 5, the credit lines 6 to 10 with last year's amount on line 7, and the
+// carryforward lines 11 to 13. The fees paid are column 2 and the maximum column 3.
+TEST(PageWords, rc360_numbers_its_lines_as_the_form)
+{
+    const QStringList texts = formPageTexts<TaxForm_SK_RC360_tab1, TaxData_SK_RC360, 1>();
+    const QRegularExpression lineNumber(QStringLiteral("^[-+=x]? ?[0-9]{1,2}$"));
+    EXPECT_EQ(texts.filter(lineNumber),
+        QStringList({"1",
+            "+ 2",
+            "+ 3",
+            "= 4",
+            "x 5",
+            "= 6",
+            "+ 7",
+            "= 8",
+            "9",
+            "= 10",
+            "11",
+            "- 12",
+            "= 13"}));
+    // Column 2's fees code stands before column 3's maximum code on each certificate's line.
+    for (const auto &[fees, maximum] :
+        {std::pair {"59710", "59720"}, {"59740", "59750"}, {"59770", "59780"}})
+        EXPECT_LT(texts.indexOf(fees), texts.indexOf(maximum)) << fees;
+    EXPECT_LT(texts.indexOf("Column 2"), texts.indexOf("Column 3"));
+    EXPECT_LT(texts.indexOf("Eligible tuition"), texts.indexOf("\"Eligibility Maximum\""));
+
+    // Each program type reads whole in its closed list, at the page's own size.
+    TaxData_SK_RC360 rc360;
+    TaxForm_SK_RC360_tab1 page(1, &rc360, nullptr);
+    page.syncData();
+    page.resize(page.sizeHint());
+    page.show();
+    for (const char *key : {"fld_5970", "fld_5973", "fld_5976"}) {
+        auto *types = page.findChild<QComboBox *>(QLatin1String(key));
+        ASSERT_NE(types, nullptr) << key;
+        ASSERT_EQ(types->count(), 5) << key;
+        QStyleOptionComboBox option;
+        option.initFrom(types);
+        const int room = types->style()
+                             ->subControlRect(
+                                 QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, types)
+                             .width();
+        for (int i = 0; i < types->count(); ++i)
+            EXPECT_LE(types->fontMetrics().horizontalAdvance(types->itemText(i)), room)
+                << key << " " << types->itemText(i).toStdString();
     }
 }

@@ -278,6 +278,17 @@ TEST(SlipPages, rates_and_percentages_show_four_decimals_and_texts_keep_their_li
         editor<TaxData_Slip_T5013>("T5013 claim", "box_percent", "100.0000"),
         editor<TaxData_Slip_T5013>("T5013 partnership id", "box_partnershipID", "", 20),
         editor<TaxData_Slip_T2202>("T2202 period start", "box_From_1", "", 7),
+        // The months are counts: 4 part-time and 8 full-time, as typed.
+        editor<TaxData_Slip_T2202>("T2202 part-time months",
+            "box_MonthPT_1",
+            "4",
+            32767,
+            [](TaxData_Slip_T2202 &s) { s.box_session_rows.row(1).partTimeMonths = 4; }),
+        editor<TaxData_Slip_T2202>("T2202 full-time months total",
+            "box_TotalMonthFT",
+            "8",
+            32767,
+            [](TaxData_Slip_T2202 &s) { s.box_TotalMonthFT = 8; }),
         editor<TaxData_Slip_PRPP>("PRPP report type", "box_ReportType", "", 1),
     };
     for (const EditorCase &c : cases) {

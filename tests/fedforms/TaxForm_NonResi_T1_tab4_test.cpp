@@ -138,7 +138,7 @@ TEST_F(TaxForm_NonResi_T1_tab4Test, only_line_45200_has_a_line_number_and_nothin
         {{45200,
             "WST1F45200_tab1",
             &t1.fld_ws45200,
-            "Field 45200 - Refundable Medical Expense Supplement",
+            "Line 45200 - Refundable Medical Expense Supplement",
             100,
             100}},
         {0, 43700, 45300});

@@ -28,7 +28,7 @@ TEST(TaxForm_Sch4_tab1, each_worksheet_line_opens_its_page_with_its_title)
     const Case cases[] = {
         {12100, "Other Interest Worksheet", "WSOtherInterest_tab1"},
         {12105, "Other Interest Worksheet", "WSForeignSource_tab1"},
-        {22100, "Field 22100 - Carrying Charges Worksheet", "WSF22100_tab1"},
+        {22100, "Line 22100 - Carrying Charges Worksheet", "WSF22100_tab1"},
         {0, "unchanged", nullptr},
         {12000, "unchanged", nullptr},
     };

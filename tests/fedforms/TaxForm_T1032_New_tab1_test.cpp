@@ -80,7 +80,7 @@ TEST(TaxForm_T1032_New_tab1, line_1_opens_the_68020_worksheet_and_no_other)
     std::unique_ptr<PpgWizardPage> sheet(page.getWorksheetEditDlg(68020, 0, title));
     ASSERT_NE(dynamic_cast<WST1032F68020_tab1 *>(sheet.get()), nullptr);
     EXPECT_EQ(sheet->getData(), &t1032.m_ws68020);
-    EXPECT_EQ(title, "Field 68020 Worksheet");
+    EXPECT_EQ(title, "Line 68020 Worksheet");
 }
 
 } // namespace

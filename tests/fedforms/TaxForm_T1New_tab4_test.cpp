@@ -177,14 +177,11 @@ TEST_F(TaxForm_T1New_tab4Test, links_the_fed_lines_and_opens_the_yukon_lines_onl
 
     expectOpensWorksheets(*page,
         t1,
-        {{43700,
-             "WST1F43700_tab1",
-             &t1.fld_ws_43700,
-             "Field 43700 - Income Tax Deducted Worksheet"},
+        {{43700, "WST1F43700_tab1", &t1.fld_ws_43700, "Line 43700 - Income Tax Deducted Worksheet"},
             {45200,
                 "WST1F45200_tab1",
                 &t1.fld_ws45200,
-                "Field 45200 - Refundable Medical Expense Supplement",
+                "Line 45200 - Refundable Medical Expense Supplement",
                 100,
                 100}},
         {0, 43800, 45300, 99999});

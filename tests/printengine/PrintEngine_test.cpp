@@ -1875,6 +1875,9 @@ TEST_F(PrintEngine, forms_print_each_line_under_its_caption_and_only_parts_that_
             "4 Total eligible tuition amount (lines 1, 2 and 3 in column 4) 5,000.00"},
         {"Rate", "5 Rate 10%"},
         {"Multiply line 4", "6 Multiply line 4 by line 5 500.00"},
+        // Line 8 adds it to line 6: it prints though last year's notice gave no credit.
+        {"from your 2022 notice",
+            "7 Credit amount from your 2022 notice of assessment or notice of reassessment 0.00"},
         {"credit available",
             "8 Total Saskatchewan graduate tuition tax credit available (add lines 6 and 7) "
             "500.00"},
@@ -1921,6 +1924,10 @@ TEST_F(PrintEngine, forms_print_each_line_under_its_caption_and_only_parts_that_
     ASSERT_FALSE(schedule11.isEmpty());
     EXPECT_TRUE(lineWith(schedule11, "32000").endsWith(" 6,000.00"));
     for (const char *left : {"Canada training credit limit", "50%", "3,000.00"})
+        EXPECT_FALSE(schedule11.contains(QLatin1String(left))) << left;
+    // The lines it cites are the return's, by the 2023 Schedule 11's numbers.
+    EXPECT_TRUE(schedule11.contains("Enter this amount on line 32300 of your return."));
+    for (const char *left : {"Line 75", "line 101", "of Schedule 1"})
         EXPECT_FALSE(schedule11.contains(QLatin1String(left))) << left;
 
     const QString scheduleC

@@ -33,33 +33,30 @@ inline std::vector<OpenedWorksheet> netIncomeWorksheets(TaxData_T1New &t1, int h
         {20700,
             "WST1F20700_tab1",
             &t1.fld_ws_207,
-            "Field 20700 - Registered Pension Deduction Worksheet"},
-        {21200, "WST1F21200_tab1", &t1.fld_ws_212, "Field 21200 - Union Dues Worksheet"},
-        {21300, "WST1F21300_tab1", &t1.fld_ws_213, "Field 21300 - UCCB Repayment Amount Worksheet"},
+            "Line 20700 - Registered Pension Deduction Worksheet"},
+        {21200, "WST1F21200_tab1", &t1.fld_ws_212, "Line 21200 - Union Dues Worksheet"},
+        {21300, "WST1F21300_tab1", &t1.fld_ws_213, "Line 21300 - UCCB Repayment Amount Worksheet"},
         {21700,
             "WST1F21700_tab1",
             &t1.fld_ws_217,
-            "Field 21700 - Allowable Business Investment Loss Worksheet"},
-        {22900, "WST1F22900_tab1", nullptr, "Field 22900 - Other Employment Expenses"},
+            "Line 21700 - Allowable Business Investment Loss Worksheet"},
+        {22900, "WST1F22900_tab1", nullptr, "Line 22900 - Other Employment Expenses"},
         {23200,
             "WST1F23200_tab1",
             &t1.fld_ws_23200,
-            "Field 23200 - Other Deduction Worksheet",
+            "Line 23200 - Other Deduction Worksheet",
             200,
             height23200},
         {24900,
             "WST1F24900_tab1",
             &t1.fld_ws_24900,
-            "Field 24900 - Security Options Deduction Worksheet"},
+            "Line 24900 - Security Options Deduction Worksheet"},
         {25100,
             "WST1F25100_tab1",
             &t1.fld_ws_25100,
-            "Field 25100 - Limited Partnership Loss Worksheet"},
-        {25200, "WST1F25200_tab1", &t1.fld_ws_25200, "Field 25200 - Non-capital Loss Worksheet"},
-        {25600,
-            "WST1F25600_tab1",
-            &t1.fld_ws_25600,
-            "Field 25600 - Additional Deduction Worksheet"},
+            "Line 25100 - Limited Partnership Loss Worksheet"},
+        {25200, "WST1F25200_tab1", &t1.fld_ws_25200, "Line 25200 - Non-capital Loss Worksheet"},
+        {25600, "WST1F25600_tab1", &t1.fld_ws_25600, "Line 25600 - Additional Deduction Worksheet"},
     };
 }
 
@@ -101,7 +98,7 @@ inline void expectListsLine23500Worksheet(BaseTaxPage &opener, TaxData_T1New &t1
     std::unique_ptr<PpgWizardPage> page(pages.back());
     EXPECT_EQ(pages.front(), nullptr);
     EXPECT_STREQ(page->metaObject()->className(), "WST1F23500_tab1");
-    EXPECT_EQ(title, "Field 23500 - Social Benefits Repayment Worksheet");
+    EXPECT_EQ(title, "Line 23500 - Social Benefits Repayment Worksheet");
     EXPECT_EQ(page->getCaption(), "Page 1");
     EXPECT_EQ(page->getData(), &t1.fld_ws_235);
     EXPECT_EQ(page->getFormData(), &t1);

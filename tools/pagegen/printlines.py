@@ -15,7 +15,9 @@ chart's columns), amount (extra is the key of the text that says what it is), to
 check, choice (extra is the answer texts), text, date, list. A key marked '#', of an amount row or
 of a table line, is a number (a CCA class, a count of months or kilometres), not an amount; one
 marked '%' is a rate kept as a fraction, printed as a percentage. A table line's key marked '^'
-before those marks opens the line: it prints ahead of the line's texts, not among its amounts."""
+before those marks opens the line: it prints ahead of the line's texts, not among its amounts. An
+across row's key marked '!' is a line a later line adds up: the row always prints, 0.00 when
+empty."""
 
 import dataclasses
 import importlib

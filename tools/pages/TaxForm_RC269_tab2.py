@@ -43,6 +43,7 @@ GRIDS = [('gridLayout', [
                           f'({dollars(MONEY_PURCHASE_LIMIT)}) X 50%', state=DISPLAY, line='9'),
     Amount('fld_partB_6', 'Enter the amount from line 5, line 8, or line 9, whichever is the '
            'least.', state=DISPLAY, line='10'),
+    Caption('Add this amount to the amount on line 20700 of your income tax return'),
     Heading('Pension adjustment', points=8),
     Amount('fld_5122_1', 'Your resident compensation in the tax year', state=DISPLAY, line='11'),
     Value('18%', 'Rate', code='X', line='12'),
@@ -51,5 +52,6 @@ GRIDS = [('gridLayout', [
            line='14'),
     Amount('fld_5123', 'Enter the amount from line 13 or line 14, whichever is less.',
            code='51230', state=DISPLAY, line='15'),
+    Caption('Add this amount to the amount on line 20600 of your return.'),
     Rule(),
 ])]

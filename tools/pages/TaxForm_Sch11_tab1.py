@@ -42,12 +42,12 @@ CLAIM = [
 ]
 
 USED = [
-    Caption('Enter the amount of your taxable income from line 26000 of return on line 11 if it '
+    Caption('Enter the amount of your taxable income from line 26000 of your return on line 11 if it '
             f'is {dollars(THRESHOLDS[0])} or'),
     Caption('less. Otherwise, enter the result of the following calculation'),
-    Amount('fld_BaseTax', 'Line 75 of your return', state=CALCULATED, column='inner'),
+    Amount('fld_BaseTax', 'Amount from line 73 of your return', state=CALCULATED, column='inner'),
     Amount('fld_TaxInc', '/ 15% =', state=CALCULATED, column='inner', line='11'),
-    Amount('fld_CreditsFromS1', 'Enter the amount from line 101 of your return', code='-',
+    Amount('fld_CreditsFromS1', 'Enter the total of lines 30000 to 31800 of your return', code='-',
            state=CALCULATED, column='inner', line='12'),
     Amount('fld_Line12', "Line 11 minus line 12 (if negative, enter '0')", code='=',
            state=CALCULATED, column='inner', line='13'),
@@ -61,7 +61,7 @@ USED = [
            state=CALCULATED, line='16'),
     Amount('fld_educlaim_amt', 'Total tuition, education, and textbook amounts claimed for tax '
            'year', code='=', state=CALCULATED, line='17'),
-    Caption('Add lines 14 and 16. Enter this amount on line 32300 of Schedule 1.'),
+    Caption('Add lines 14 and 16. Enter this amount on line 32300 of your return.'),
 ]
 
 ENROLMENT = [

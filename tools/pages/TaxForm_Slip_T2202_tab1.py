@@ -1,5 +1,5 @@
 """The T2202 slip page: the institution, the student and four study periods with their totals,
-which the slip adds up (shown only)."""
+which the slip adds up (shown only). The months are counts, shown whole."""
 
 from pagegen.rows import DISPLAY, Amount, Caption, Free, Text
 from pages._slips import end, top
@@ -15,8 +15,8 @@ def labelled(number, caption, key):
 def period(n):
     n = str(n)
     return Free(((1, 1, Caption(n)), (2, 1, Text('box_From_' + n, max_length=7)),
-                 (3, 1, Text('box_To_' + n, max_length=7)), (4, 1, Amount('box_MonthPT_' + n)),
-                 (5, 1, Amount('box_MonthFT_' + n)), (6, 1, Amount('box_Fee_' + n))))
+                 (3, 1, Text('box_To_' + n, max_length=7)), (4, 1, Amount('box_MonthPT_' + n, number=True)),
+                 (5, 1, Amount('box_MonthFT_' + n, number=True)), (6, 1, Amount('box_Fee_' + n))))
 
 
 ROWS = top('T2202 - Tuition and Enrolment Certificate', last_column=5, span=2) + [
@@ -33,8 +33,8 @@ ROWS = top('T2202 - Tuition and Enrolment Certificate', last_column=5, span=2) +
           (6, 1, Caption('[23] Eligible tuition fees')))),
 ] + [period(n) for n in range(1, 5)] + [
     Free(((3, 1, Caption('Total', align='right')),
-          (4, 1, Amount('box_TotalMonthPT', state=DISPLAY)),
-          (5, 1, Amount('box_TotalMonthFT', state=DISPLAY)),
+          (4, 1, Amount('box_TotalMonthPT', state=DISPLAY, number=True)),
+          (5, 1, Amount('box_TotalMonthFT', state=DISPLAY, number=True)),
           (6, 1, Amount('box_TotalFee', state=DISPLAY)))),
     Free(((4, 1, Caption('[24]')), (5, 1, Caption('[25]')), (6, 1, Caption('[26]')))),
 ] + end()

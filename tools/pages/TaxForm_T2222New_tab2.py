@@ -21,16 +21,18 @@ def individuals(caption, pattern, kind):
 CHART_A = [
     Rule(),
     Heading('Step 3 - Calculate your travel deduction', 12),
-    Caption('Chart A - Individuals whose travel is claimed', BOLD, 8),
-    Free(tuple([(1, 2, Caption('Individual'))]
+    Free(tuple([(1, 2, Caption('Chart A', align='centre'))]
                + [(1 + 2 * i, 2, Caption('Individual %d' % i, align='centre'))
                   for i in range(1, 5)])),
-    individuals('A: Name', 'fld_Indv_name_%d', 'text'),
+    Caption('A Enter the name of each individual, including yourself, whose'),
+    individuals('travel you are claiming.', 'fld_Indv_name_%d', 'text'),
+    Caption('B Enter the name of claimant and allocated amount'),
 ]
 for n in range(1, 4):
-    CHART_A += [individuals('B: Claimant %d name' % n, 'fld_indv%%d_name_%d' % n, 'text'),
-                individuals('Amount allocated', 'fld_indv%%d_amt_%d' % n, 'entry')]
-CHART_A += [individuals('C: Total of row B', 'fld_indv1_total_%d', CALCULATED), None]
+    CHART_A += [individuals('Name %d' % n, 'fld_indv%%d_name_%d' % n, 'text'),
+                individuals('Amount %d' % n, 'fld_indv%%d_amt_%d' % n, 'entry')]
+CHART_A += [Caption('C Enter the total of all amounts in row B'),
+            individuals('', 'fld_indv1_total_%d', CALCULATED), None]
 
 
 def trip(r):
@@ -54,13 +56,12 @@ def total(caption, key, number, code=None, column=9):
 
 # Trip r stands in grid row r + 3.
 TRAVEL = [
-    Caption('Other travel', BOLD, 8),
+    Free(((8, 2, Caption('Lowest amount column 3, 4 and 5', align='centre')),)),
     None,
-    Free(((2, 1, Caption('Zone')), (3, 1, Caption('1 Person who took the trip')),
-          (4, 1, Caption('2 Purpose of the trip')), (5, 1, Caption('3 Taxable travel benefit')),
-          (6, 1, Caption('4 Travel expenses')), (7, 1, Caption('5 Lowest return airfare')),
-          (8, 1, Caption('6 Zone A (lowest of 3 to 5)')),
-          (9, 1, Caption('7 Zone B (lowest of 3 to 5)')))),
+    Free(((2, 1, Caption('Zone A or B')), (3, 1, Caption("1 Person's name who took trip")),
+          (4, 1, Caption('2 Purpose of the trip')), (5, 1, Caption('3 Taxable Travel benefit')),
+          (6, 1, Caption('4 Travel Expenses')), (7, 1, Caption('5 Lowest cost return airfare')),
+          (8, 1, Caption('6 Zone A')), (9, 1, Caption('7 Zone B')))),
     None,
 ] + [trip(r) for r in range(1, TRIPS + 1)] + [
     Free(((1, 7, Caption('Totals of columns 6 and 7', UNDERLINE)),
@@ -86,4 +87,4 @@ TRAVEL = [
 ]
 
 GRIDS = [('gridLayout', CHART_A, (20, 120, 80, 80, 80, 80, 80, 80, 80, 80)),
-         ('gridLayout1', TRAVEL, (20, 60, 120, 120, 80, 80, 80, 80, 80, 20), 3)]
+         ('gridLayout1', TRAVEL, (20, 60, 100, 100, 80, 80, 80, 80, 80, 20), 3)]

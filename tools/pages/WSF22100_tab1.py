@@ -5,7 +5,7 @@ from pagegen.rows import DISPLAY, Amount
 LAYOUT = 'worksheet'
 WORKSHEET_CLASS = 'DataWSF22100'
 
-HEADING = 'Field 22100 - Carrying Charges Worksheet'
+HEADING = 'Line 22100 - Carrying Charges Worksheet'
 
 ROWS = [
     Amount('fld_carrycharge_slip', 'Carrying charges from tax slip', state=DISPLAY),

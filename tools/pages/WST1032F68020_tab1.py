@@ -6,7 +6,7 @@ from pagegen.rows import Amount, Caption
 LAYOUT = 'worksheet'
 WORKSHEET_CLASS = 'DataWST1032F68020'
 
-HEADING = 'Field 68020 Worksheet'
+HEADING = 'Line 68020 Worksheet'
 
 ROWS = [
     Amount('fld_6802', 'Total amount from line A of the chart for field 31400', code='68020'),

@@ -5,7 +5,7 @@ from pagegen.rows import DISPLAY, Amount
 LAYOUT = 'worksheet'
 WORKSHEET_CLASS = 'DataWST1F10400'
 
-HEADING = 'Field 10400 - Other Employment Income Worksheet'
+HEADING = 'Line 10400 - Other Employment Income Worksheet'
 
 ROWS = [
     Amount('fld_ws_104_fromslip_wagelossrep', 'Wage loss replacement', state=DISPLAY),

@@ -6,7 +6,7 @@ from pagegen.rows import DISPLAY, Amount, Check
 LAYOUT = 'worksheet'
 WORKSHEET_CLASS = 'DataWST1F11500'
 
-HEADING = 'Field 11500 - Other Pension or Superannuation Worksheet'
+HEADING = 'Line 11500 - Other Pension or Superannuation Worksheet'
 
 ROWS = [
     Amount('fld_115_box16_t4a', 'Pension or Superannuation (box 16 of T4A slip)', state=DISPLAY),

@@ -5,7 +5,7 @@ from pagegen.rows import DISPLAY, Amount
 LAYOUT = 'worksheet'
 WORKSHEET_CLASS = 'DataWST1F11700'
 
-HEADING = 'Field 11700 - UCCB Worksheet'
+HEADING = 'Line 11700 - UCCB Worksheet'
 
 ROWS = [
     Amount('fld_UCCB_FromRC62', 'Amount from RC62 slip ', state=DISPLAY),

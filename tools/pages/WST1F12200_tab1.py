@@ -8,7 +8,7 @@ WORKSHEET_CLASS = 'DataWST1F12200'
 
 NUMBERED = False
 
-HEADING = 'Field 12200 - Partnership Income Worksheet'
+HEADING = 'Line 12200 - Partnership Income Worksheet'
 
 ROWS = [
     Caption('Enter the description and income/loss amount (limited or non-active partners only)'),

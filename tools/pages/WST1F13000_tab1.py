@@ -8,7 +8,7 @@ WORKSHEET_CLASS = 'DataWST1F13000'
 
 NUMBERED = False
 
-HEADING = 'Field 13000 - Other Income Worksheet'
+HEADING = 'Line 13000 - Other Income Worksheet'
 
 ROWS = [
     Amount('fld_ws_fromslip_130', 'Other income from tax slips', state=DISPLAY),

@@ -7,7 +7,7 @@ from pagegen.rows import DISPLAY, Amount
 LAYOUT = 'worksheet'
 WORKSHEET_CLASS = 'DataWST1F14400'
 
-HEADING = "Field 14400 - Workers' Compensation Benefit Worksheet"
+HEADING = "Line 14400 - Workers' Compensation Benefit Worksheet"
 
 ROWS = [
     Amount('fld_ws_144_slip', "Workers' compensation payments from T5007 slip", state=DISPLAY),

@@ -7,7 +7,7 @@ from pagegen.rows import DISPLAY, Amount
 LAYOUT = 'worksheet'
 WORKSHEET_CLASS = 'DataWST1F14500'
 
-HEADING = 'Field 14500 - Social Assistance Payments Worksheet'
+HEADING = 'Line 14500 - Social Assistance Payments Worksheet'
 
 ROWS = [
     Amount('fld_ws_145_slip', 'Social assistance payments from T5007 slip', state=DISPLAY),

@@ -7,7 +7,7 @@ WORKSHEET_CLASS = 'DataWST1F15000'
 
 NUMBERED = False
 
-HEADING = 'Field 52920/52930 Worksheet'
+HEADING = 'Line 52920/52930 Worksheet'
 
 ROWS = [
     Caption('Tax payer indicates entry/departure date on page 1 of T1, certain pro-ration is '

@@ -6,7 +6,7 @@ from pagegen.rows import DISPLAY, Amount
 LAYOUT = 'worksheet'
 WORKSHEET_CLASS = 'DataWST1F20700'
 
-HEADING = 'Field 20700 - Registered Pension Plan Deduction Worksheet'
+HEADING = 'Line 20700 - Registered Pension Plan Deduction Worksheet'
 
 ROWS = [
     Amount('fld_ws_207_fromslip', 'From tax slips', state=DISPLAY),

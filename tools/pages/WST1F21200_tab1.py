@@ -5,7 +5,7 @@ from pagegen.rows import DISPLAY, Amount
 LAYOUT = 'worksheet'
 WORKSHEET_CLASS = 'DataWST1F21200'
 
-HEADING = 'Field 21200 - Union Dues Worksheet'
+HEADING = 'Line 21200 - Union Dues Worksheet'
 
 ROWS = [
     Amount('fld_ws_212fromT4', 'Union dues from T4 slips', state=DISPLAY),

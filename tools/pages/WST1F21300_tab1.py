@@ -5,7 +5,7 @@ from pagegen.rows import DISPLAY, Amount
 LAYOUT = 'worksheet'
 WORKSHEET_CLASS = 'DataWST1F21300'
 
-HEADING = 'Field 21300 - UCCB Repayment Amount Worksheet'
+HEADING = 'Line 21300 - UCCB Repayment Amount Worksheet'
 
 ROWS = [
     Amount('fld_ws_213_rc62', 'Box 12 from RC62 slips', state=DISPLAY),

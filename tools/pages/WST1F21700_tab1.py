@@ -5,7 +5,7 @@ from pagegen.rows import DISPLAY, Amount, Caption
 LAYOUT = 'worksheet'
 WORKSHEET_CLASS = 'DataWST1F21700'
 
-HEADING = 'Field 21700 - Allowable Business Investment Loss Worksheet'
+HEADING = 'Line 21700 - Allowable Business Investment Loss Worksheet'
 
 ROWS = [
     Amount('fld_228', 'Gross business investment loss on field 21699', state=DISPLAY),

@@ -4,7 +4,7 @@ from pagegen.rows import Caption
 
 LAYOUT = 'worksheet'
 
-HEADING = 'Field 22900 - Other Employment Expenses'
+HEADING = 'Line 22900 - Other Employment Expenses'
 
 ROWS = [
     Caption('If you need to report work-related expense due to COVID-19,'),

@@ -8,7 +8,7 @@ WORKSHEET_CLASS = 'DataWST1F23200'
 
 NUMBERED = False
 
-HEADING = 'Field 23200 - Other Deduction Worksheet'
+HEADING = 'Line 23200 - Other Deduction Worksheet'
 
 ROWS = [
     Amount('fld_ws_232_5351', 'Old Age Security benefits repaid [box 20 of T4A(OAS)]',

@@ -7,7 +7,7 @@ WORKSHEET_CLASS = 'DataWST1F24900'
 
 NUMBERED = False
 
-HEADING = 'Field 24900 - Security Options Deduction Worksheet'
+HEADING = 'Line 24900 - Security Options Deduction Worksheet'
 
 # The amounts from the slip, T1212 and T691 and the total are worked out at every calculation, so
 # they are shown only.

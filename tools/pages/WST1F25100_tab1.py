@@ -7,7 +7,7 @@ WORKSHEET_CLASS = 'DataWST1F25100'
 
 NUMBERED = False
 
-HEADING = 'Field 25100 - Limited Partnership Losses Worksheet'
+HEADING = 'Line 25100 - Limited Partnership Losses Worksheet'
 
 # The slips' amount is replaced at every calculation, so it is shown only.
 ROWS = [

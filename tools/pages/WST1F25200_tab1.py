@@ -7,7 +7,7 @@ WORKSHEET_CLASS = 'DataWST1F25200'
 
 NUMBERED = False
 
-HEADING = 'Field 25200 - Non-Capital Loss Worksheet'
+HEADING = 'Line 25200 - Non-Capital Loss Worksheet'
 
 ROWS = [
     Amount('fld_ws_5492', 'Farming/Fishing Loss'),

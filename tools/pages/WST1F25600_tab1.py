@@ -7,7 +7,7 @@ WORKSHEET_CLASS = 'DataWST1F25600'
 
 NUMBERED = False
 
-HEADING = 'Field 25600 - Additional Deduction Worksheet'
+HEADING = 'Line 25600 - Additional Deduction Worksheet'
 
 ROWS = [
     Amount('fld_ws256_from_slipT4Ebox21', 'Amount from box 21 of all T4E slips', state=DISPLAY),

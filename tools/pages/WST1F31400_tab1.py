@@ -30,8 +30,8 @@ GRIDS = [('gridLayout', [
            sign='+', state=DISPLAY, line='7'),
     (Value('Line A', 'Add line 6 and line 7', column='middle'),
      Amount('fld_ws314_A', sign='=', state=DISPLAY, line='8')),
-    Caption('Enter on field 31400 $2,000 or the amount on line A, whichever is less.'),
-    Caption('If T1032 is used in the tax return, it may change field 31400 of T1.'),
+    Caption('Enter on line 31400 $2,000 or the amount on line A, whichever is less.'),
+    Caption('If T1032 is used in the tax return, it may change line 31400 of the return.'),
     Rule(),
 ])]
 

@@ -7,7 +7,7 @@ WORKSHEET_CLASS = 'DataWST1F43700'
 
 NUMBERED = False
 
-HEADING = 'Field 43700 - Income Tax Deducted Worksheet'
+HEADING = 'Line 43700 - Income Tax Deducted Worksheet'
 
 # The slip totals are replaced at every calculation, so they are shown only; the income on which
 # Quebec tax was withheld is not part of the total.

@@ -44,7 +44,10 @@ public final class PageLayout
         // amount: the layout marks their keys with '#'; those that hold a rate kept as a
         // fraction (0.3), with '%'. A table line's field marked '^' before those marks opens the
         // line: it prints ahead of the line's texts (a CCA class before the property's details).
+        // An across row's field marked '!' is one a later line adds up: the row prints, 0.00
+        // when it is empty, so that the line citing it has it on paper.
         private final java.util.Set<String> numbers = new java.util.HashSet<>();
+        private final java.util.Set<String> cited = new java.util.HashSet<>();
         private final java.util.Set<String> rates = new java.util.HashSet<>();
         private final java.util.Set<String> opening = new java.util.HashSet<>();
 
@@ -56,6 +59,14 @@ public final class PageLayout
             this.caption = caption;
             this.column = column;
             this.extra = extra.isEmpty() ? new String[0] : extra.split("\\|", -1);
+            if (kind == Kind.ACROSS) {
+                for (int i = 0; i < this.extra.length; ++i) {
+                    if (this.extra[i].startsWith("!")) {
+                        this.extra[i] = this.extra[i].substring(1);
+                        cited.add(this.extra[i]);
+                    }
+                }
+            }
             if (kind == Kind.CELLS) {
                 for (int i = 0; i < this.extra.length; ++i)
                     this.extra[i] = unmarked(this.extra[i]);
@@ -81,6 +92,12 @@ public final class PageLayout
         public boolean isNumber(String fieldKey)
         {
             return numbers.contains(fieldKey);
+        }
+
+        /** Whether an across row prints even with its fields empty: a later line cites it. */
+        public boolean isCited()
+        {
+            return !cited.isEmpty();
         }
 
         /** Whether the line's field of that key opens the line, ahead of its texts. */

@@ -381,6 +381,8 @@ public final class PdfReport
             return new String[] {total == null ? "" : total, copy == null ? "" : copy};
         }
         case ACROSS: {
+            if (line.isCited())
+                return new String[] {"", ""};
             for (String key : line.getKeys()) {
                 if (printedValue(data.apply(key), line) != null)
                     return new String[] {"", ""};
