@@ -185,6 +185,10 @@ TEST(DlgValidationMsgs, the_messages_about_one_box_name_its_field_on_every_form_
             "fld_iLivingInInuit"},
         {Form::T1, "Please answer whether you are citizen of Deline.", "fld_iDelineCitizen"},
         {Form::T1,
+            "A First Nation Name is chosen on page 1 of T1 though you answered No to residing on "
+            "the Settlement Land of a Self-Governing First Nation: remove the name or answer Yes.",
+            "fld_iFirstNation"},
+        {Form::T1,
             "Please answer whether you are a citizen of Self-Governing First Nation.",
             "fld_iCitizenSelfGov"},
         // The spouse's boxes, not the filer's that shorter words would name.

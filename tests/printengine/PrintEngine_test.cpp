@@ -2975,6 +2975,7 @@ TEST_F(PrintEngine, yt432_prints_only_for_one_on_settlement_land)
         bool printed;
     } cases[] = {
         {"not on settlement land", 1, 0, false},
+        {"no with a nation still chosen", 1, 3, false},
         {"unanswered", -1, 0, false},
         {"on settlement land", 0, 3, true},
     };
