@@ -507,7 +507,7 @@ void IndividualTaxData::FillT1BarcodeFixedData(T1ReturnBarcodeFixedData &data)
     data.firstNationId.SetAllCharsTo('0');
     data.selfGovCitizen.SetValue("0");
     if (t1->getMainTaxProvince() == Province::YT) {
-        if (t1->fld_iFirstNation.value >= 1) {
+        if (t1->livedOnYukonSettlementLand()) {
             data.firstNationOrInuit.SetValue("1");
             data.firstNationId.SetValue(t1->fld_FirstNationID.value);
             data.selfGovCitizen.SetValue(answer(t1->fld_iCitizenSelfGov.value, "1", "2", "0"));

@@ -12,6 +12,13 @@
 
 namespace {
 
+// Below its age at the start of every month of 2023 before the birthday, and of the birthday's
+// month unless it falls on the first.
+int monthsBeforeBirthday(const _OneDependantInfoStru &row)
+{
+    return row.m_dob.month() - 1 + (row.m_dob.day() > 1 ? 1 : 0);
+}
+
 bool inAgeRange(const _OneDependantInfoStru &row, int from, int to)
 {
     if (from == 0 && to == 0)
@@ -203,13 +210,22 @@ int DependantInfoStruct::GetMonthsDepChildrenAtAge_Infirm(int age) const
 {
     int months = 0;
     for (const _OneDependantInfoStru &row : m_rows) {
-        if (!row.IsInUse() || !row.IsChild() || row.GetAge() != age)
-            continue;
-        // Below that age at the start of every month before the birthday, and of the birthday's
-        // month unless it falls on the first.
-        months += row.m_dob.month() - 1 + (row.m_dob.day() > 1 ? 1 : 0);
+        if (row.IsInUse() && row.IsChild() && row.GetAge() == age)
+            months += monthsBeforeBirthday(row);
     }
     return months;
+}
+
+int DependantInfoStruct::monthsYoungerThan(int index0, int age) const
+{
+    const _OneDependantInfoStru *row = GetAt(index0);
+    if (!row || !row->IsInUse() || !row->IsChild())
+        return 0;
+    const int reached = row->GetAge();
+    if (reached < 0 || reached > age)
+        return 0;
+    constexpr int monthsInYear = 12;
+    return reached < age ? monthsInYear : monthsBeforeBirthday(*row);
 }
 
 int DependantInfoStruct::GetDepChildrenNumberForLine305() const

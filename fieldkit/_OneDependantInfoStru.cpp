@@ -1,6 +1,7 @@
 #include "_OneDependantInfoStru.h"
 
 #include "DateUtils.h"
+#include "GlobalTables.h"
 #include "MathUtils.h"
 #include "TaxYear.h"
 
@@ -160,4 +161,11 @@ CString _OneDependantInfoStru::getInfirmStatusStr() const
 bool _OneDependantInfoStru::IsChildRelationship(int code)
 {
     return IsOwnChildRelationship(code) || (code >= 6 && code <= 11);
+}
+
+const char *_OneDependantInfoStru::relationshipName() const
+{
+    return m_nRelationship >= 0 && m_nRelationship < globalRelationshipsTotal
+        ? globalRelationships[m_nRelationship]
+        : "";
 }

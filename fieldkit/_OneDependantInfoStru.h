@@ -40,6 +40,8 @@ struct _OneDependantInfoStru
     // 2006 or later. Every other dependant's expenses belong on line 33199.
     bool IsMedExpForLine330() const;
     CString getInfirmStatusStr() const;
+    // The relationship as the relationship table names it; empty for a code outside it.
+    const char *relationshipName() const;
 
     // Relationship codes index the relationship table: 0 and 1 are one's own children, 2 to 5
     // parents and grandparents, 6 to 11 the other young relatives (grandchildren, brothers and

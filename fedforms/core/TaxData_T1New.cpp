@@ -44,6 +44,9 @@
 
 namespace {
 
+// The answer "No" of the Yukon settlement land question (0 "Yes", 2 "No Answer").
+constexpr int YukonSettlementLandNo = 1;
+
 // The year of a date field, 0 when it holds no date, so that no real year matches it.
 int yearOf(const CDateField &date)
 {
@@ -503,6 +506,14 @@ bool TaxData_T1New::isProvEligibleForCAI() const
     default:
         return false;
     }
+}
+
+bool TaxData_T1New::livedOnYukonSettlementLand() const
+{
+    // The First Nation list names 0 as none; a value outside the list counts as none.
+    const int nation = fld_iFirstNation.value;
+    return fld_iIsYTFirstNation.value != YukonSettlementLandNo && nation > 0
+        && nation < g_FirstNationTotal;
 }
 
 bool TaxData_T1New::isEligibleForCAI() const
@@ -1857,6 +1868,10 @@ int TaxData_T1New::Validate(unsigned char purpose, std::list<CString> &messages)
         if (isUnanswered(fld_iIsYTFirstNation))
             add("Please answer the question Did you reside on the Settlement Land of a "
                 "Self-Governing Yukon First Nation at the end of tax year?  on page 1 of T1.");
+        if (fld_iIsYTFirstNation.value == YukonSettlementLandNo && fld_iFirstNation.value > 0)
+            add("A First Nation Name is chosen on page 1 of T1 though you answered No to residing "
+                "on the Settlement Land of a Self-Governing First Nation: remove the name or "
+                "answer Yes.");
         if (fld_iIsYTFirstNation.value == 0) {
             if (fld_iFirstNation.value == 0)
                 add("Please specify First Nation Name on page 1 of T1.");

@@ -119,6 +119,9 @@ public:
     bool isDonorInfoNeeded() const;
     bool isProvEligibleForCAI() const;
     bool isEligibleForCAI() const;
+    // A Yukoner on a self-governing First Nation's settlement land at the end of the year: a
+    // First Nation of the list named, and the settlement land question not answered "No".
+    bool livedOnYukonSettlementLand() const;
     bool IsImmigrant() const;
     bool IsEmmigrant() const;
     bool IsSpouseImmigrant() const;

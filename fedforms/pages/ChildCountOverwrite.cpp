@@ -1,6 +1,7 @@
 #include "ChildCountOverwrite.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QLineEdit>
 
 void letCountFollowOverwrite(QAbstractButton *overwrite, QLineEdit *count)
@@ -14,4 +15,16 @@ void showCountAsOverwrite(const QAbstractButton *overwrite, QLineEdit *count)
 {
     // Loading a page sets the box with its signals blocked.
     count->setReadOnly(!overwrite->isChecked());
+}
+
+void letDateFollowOverwrite(QAbstractButton *overwrite, QAbstractSpinBox *date)
+{
+    QObject::connect(
+        overwrite, &QAbstractButton::toggled, date, [date](bool on) { date->setReadOnly(!on); });
+    showDateAsOverwrite(overwrite, date);
+}
+
+void showDateAsOverwrite(const QAbstractButton *overwrite, QAbstractSpinBox *date)
+{
+    date->setReadOnly(!overwrite->isChecked());
 }

@@ -77,6 +77,8 @@ int TaxData_PE_Tax::CalculateBeforeS11()
             ? 12.0 * deps->GetDepChildrenNumberBetweenAges_Infirm(0, 5, false)
                 + deps->GetMonthsDepChildrenAtAge_Infirm(6)
             : 0.0;
+        if (isHomeProvince())
+            fillChartFromDependants(deps);
     }
     if (isHomeProvince())
         fld_YoungChild_Amount = PEYear.youngChildMonthly * fld_YoungChild_Month.value;
@@ -85,6 +87,43 @@ int TaxData_PE_Tax::CalculateBeforeS11()
 
     creditAmounts58400To58480();
     return 0;
+}
+
+void TaxData_PE_Tax::fillChartFromDependants(const DependantInfoStruct *deps)
+{
+    constexpr int youngChildAge = 6;
+    CStringField *names[] = {&fld_child_name_1,
+        &fld_child_name_2,
+        &fld_child_name_3,
+        &fld_child_name_4,
+        &fld_child_name_5};
+    CStringField *relations[]
+        = {&fld_relation_1, &fld_relation_2, &fld_relation_3, &fld_relation_4, &fld_relation_5};
+    CDateField *birthdays[] = {&fld_child_bdate_1,
+        &fld_child_bdate_2,
+        &fld_child_bdate_3,
+        &fld_child_bdate_4,
+        &fld_child_bdate_5};
+    int row = 0;
+    for (int i = 0; deps && i < deps->GetSize() && row < ChartRows; ++i) {
+        const int months = deps->monthsYoungerThan(i, youngChildAge);
+        if (months == 0)
+            continue;
+        const _OneDependantInfoStru &child = *deps->GetAt(i);
+        CString name;
+        child.getName(name);
+        *names[row] = name;
+        *relations[row] = child.relationshipName();
+        *birthdays[row] = child.m_dob;
+        *chartMonths(row) = double(months);
+        ++row;
+    }
+    for (; row < ChartRows; ++row) {
+        *names[row] = "";
+        *relations[row] = "";
+        birthdays[row]->setZero();
+        *chartMonths(row) = 0.0;
+    }
 }
 
 int TaxData_PE_Tax::CalculateLine5848ByWorkSheet()

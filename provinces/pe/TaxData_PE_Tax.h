@@ -53,6 +53,9 @@ public:
     static double politicalCredit(double contributions);
 
     CFloatField *chartMonths(int index0);
+    // The chart of young children, one row a child the months of line 58229 count, in the
+    // dependants' order; the rows after them are emptied.
+    void fillChartFromDependants(const DependantInfoStruct *deps);
 
     CFloatField fld_t1_260 {this, "fld_t1_260", false, 0.0, 0, true, 0, 0, FileVersion::First};
     CFloatField fld_t1_260_1 {this, "fld_t1_260_1", false, 0.0, 0, true, 0, 0, FileVersion::First};

@@ -53,9 +53,12 @@ int TaxData_SK_Tax::CalculateBeforeS11()
 
     creditAmountsTo58200();
 
-    // line 58210: an amount for each dependent child
-    if (!fld_6370_overwrite.IsChecked())
+    // line 58210: an amount for each dependent child, with the chart of the children counted
+    if (!fld_6370_overwrite.IsChecked()) {
         fld_6370 = CalculateMaxF6370();
+        if (isHomeProvince())
+            fillChartFromDependants();
+    }
     if (isHomeProvince()) {
         fld_5821
             = m_fromT1.residentPeriodDays / daysInYear() * (fld_6370.value * SKYear.childAmount);
@@ -133,22 +136,32 @@ int TaxData_SK_Tax::fillChartFromDependants()
     const DependantInfoStruct *deps = GetDepInfo();
     if (!deps)
         return 0;
+    // The eligible dependant of line 58160 is not a dependent child of line 58209 either.
+    int eligible = fld_5816_dep.GetDepIndex();
+    if (eligible > 0 && !deps->ValidateAndCorrectDepIndex(eligible))
+        eligible = 0;
     int row = 0;
     for (int i = 0; i < deps->GetSize() && row < ChartRows; ++i) {
         const _OneDependantInfoStru *dependant = deps->GetAt(i);
-        if (!dependant || !dependant->IsInUse() || !countsAsChild(*dependant))
+        if (!dependant || !dependant->IsInUse() || !countsAsChild(*dependant) || i + 1 == eligible)
             continue;
         ChildRow &child = fld_children[row++];
         CString name;
         dependant->getName(name);
         child.name = name;
-        const int relation = dependant->m_nRelationship;
-        child.relation = relation >= 0 && relation < globalRelationshipsTotal
-            ? globalRelationships[relation]
-            : "";
+        child.relation = dependant->relationshipName();
         child.birthDate = dependant->m_dob;
     }
-    return row;
+    const int filled = row;
+    // The rows after them name no child claimed.
+    for (; row < ChartRows; ++row) {
+        ChildRow &child = fld_children[row];
+        child.name = "";
+        child.relation = "";
+        child.birthDate.setZero();
+        child.sin = "";
+    }
+    return filled;
 }
 
 int TaxData_SK_Tax::CalculateBeforeForeignTaxCredit()

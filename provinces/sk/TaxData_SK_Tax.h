@@ -54,8 +54,8 @@ public:
     // number is clamped first.
     int childCount() const;
     // Fills the chart of dependent children from the dependants who count on line 58209: name,
-    // relationship and birth date. Social insurance numbers are left as they are. Returns the
-    // number of rows filled.
+    // relationship and birth date. Social insurance numbers are left as they are; the rows after
+    // the children are emptied. Returns the number of rows filled.
     int fillChartFromDependants();
 
     CFloatField fld_t1_260 {this, "fld_t1_260", false, 0.0, 0, true, 0, 0, FileVersion::First};

@@ -4,7 +4,6 @@
 #include "YTYear.h"
 
 #include "DependantInfoStruct.h"
-#include "GlobalTables.h"
 #include "MathUtils.h"
 #include "ProvincialClaimChecks.h"
 #include "TaxData_Sch11.h"
@@ -245,9 +244,7 @@ void YTTaxManager::calcAfterForeignTaxCredit(const AfterExchInputs &in)
     TaxData_YT_Tax *yt = m_pYtTax;
     yt->CalculateBeforeF63860();
 
-    // The First Nation list names 0 as none; a value outside the list counts as none.
-    const int nation = in.t1.fld_iFirstNation.value;
-    const bool onSettlementLand = nation > 0 && nation < g_FirstNationTotal;
+    const bool onSettlementLand = in.t1.livedOnYukonSettlementLand();
     constexpr double abatementRate = YTYear.firstNationsCreditRate;
     in.t1.m_dFirstNationRate = onSettlementLand ? abatementRate : 0.0;
     takeClaim(m_pYtFirstNations, yt->fld_63860, [&](TaxData_YT_NewC1 &nations) {

@@ -185,6 +185,10 @@ TEST(DlgValidationMsgs, the_messages_about_one_box_name_its_field_on_every_form_
             "fld_iLivingInInuit"},
         {Form::T1, "Please answer whether you are citizen of Deline.", "fld_iDelineCitizen"},
         {Form::T1,
+            "A First Nation Name is chosen on page 1 of T1 though you answered No to residing on "
+            "the Settlement Land of a Self-Governing First Nation: remove the name or answer Yes.",
+            "fld_iFirstNation"},
+        {Form::T1,
             "Please answer whether you are a citizen of Self-Governing First Nation.",
             "fld_iCitizenSelfGov"},
         // The spouse's boxes, not the filer's that shorter words would name.
@@ -203,6 +207,14 @@ TEST(DlgValidationMsgs, the_messages_about_one_box_name_its_field_on_every_form_
         {Form::T5013_PARTNERSHIP,
             "The industry code of entry 3 in form T5013 is empty or invalid.",
             "fld_industrycode_3"},
+        // The young children's months of line 58229, on the two forms that have them.
+        {Form::PE428,
+            "Please make sure field 58229 is consistent with its breakdown in Young Child Amount "
+            "details on last page.",
+            "fld_YoungChild_Month"},
+        {Form::NS428,
+            "Make sure the details for young children amount match the claim in field 58229.",
+            "fld_YoungChild_Months"},
         // Not a T1 box, whatever the words.
         {Form::T2125, "Please answer whether you reside with Nisga'a Lands.", ""},
     };

@@ -354,6 +354,15 @@ TEST_F(IndividualTaxDataBarcode, the_territories_and_provinces_fill_their_own_it
                 t.fld_iIsYTFirstNation = 1;
             },
             "200000000"},
+        // "No" to settlement land: a First Nation still chosen is not reported.
+        {Province::YT,
+            [](TaxData_T1New &t) {
+                t.fld_iFirstNation = 1;
+                t.fld_FirstNationID = "11002";
+                t.fld_iCitizenSelfGov = 1;
+                t.fld_iIsYTFirstNation = 1;
+            },
+            "200000000"},
         {Province::NT,
             [](TaxData_T1New &t) {
                 t.fld_iTlicho = 1;

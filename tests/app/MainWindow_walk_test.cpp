@@ -1614,8 +1614,9 @@ TEST_F(Walk, a_manitoba_couple_claims_child_care_and_medical_expenses_for_their_
         QStringLiteral("48400 Refund 2,458.98"));
     EXPECT_EQ(printedLine(text.mid(lisa), QStringLiteral("21400")),
         QStringLiteral("21400 Child care expenses (attach Form T778) 9,535.00"));
+    // Line 33200 stands in its column and is carried into the column of the credits.
     EXPECT_EQ(printedLine(text.mid(lisa), QStringLiteral("33200")),
-        QStringLiteral("33200 Add lines 108 and 109. 1,997.00"));
+        QStringLiteral("33200 Add lines 108 and 109. 1,997.00 1,997.00"));
     expectPrintedInOrder(text.mid(lisa),
         {QStringLiteral("Mailing Address"),
             QStringLiteral("T778 - Child Care Expenses Deduction"),

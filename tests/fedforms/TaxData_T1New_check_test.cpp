@@ -434,6 +434,22 @@ TEST_F(T1Check, regional_questions_are_asked_only_in_their_jurisdiction)
             },
             {"Please specify First Nation Name on page 1 of T1.",
                 "Please answer whether you are a citizen of Self-Governing First Nation."}},
+        {"Yukon, No to settlement land with a First Nation still chosen",
+            [](TaxData_T1New &t) {
+                t.setMainTaxProvince(13);
+                t.fld_iIsYTFirstNation = 1;
+                t.fld_iFirstNation = 3;
+            },
+            {"A First Nation Name is chosen on page 1 of T1 though you answered No to residing "
+             "on the Settlement Land of a Self-Governing First Nation: remove the name or "
+             "answer Yes."}},
+        {"Yukon, No to settlement land and no First Nation",
+            [](TaxData_T1New &t) {
+                t.setMainTaxProvince(13);
+                t.fld_iIsYTFirstNation = 1;
+                t.fld_iFirstNation = 0;
+            },
+            {}},
         {"Ontario asks none of them", [](TaxData_T1New &) {}, {}},
     });
 }

@@ -30,6 +30,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -2014,6 +2016,143 @@ QString printFault(const QString &line)
     return QString();
 }
 
+// An amount as a line prints it, with the column it ends in.
+struct PrintedAmount
+{
+    double value;
+    int end;
+};
+
+std::vector<PrintedAmount> printedAmounts(const QString &line)
+{
+    static const QRegularExpression amount(
+        QStringLiteral("(?<![\\w.,%$])(-?\\d{1,3}(,\\d{3})*\\.\\d\\d)(?![\\w%])"));
+    std::vector<PrintedAmount> found;
+    for (auto match = amount.globalMatch(line); match.hasNext();) {
+        const QRegularExpressionMatch next = match.next();
+        found.push_back({QString(next.captured(1)).remove(QLatin1Char(',')).toDouble(),
+            int(next.capturedEnd(1))});
+    }
+    return found;
+}
+
+// What a line says it works out: "Add lines 9 to 11", "Line 1 plus line 2" (a sum of the lines
+// above it), or another rule of the form's ("Line 7 minus line 8", "Multiply line 4 by ...").
+bool isSumRule(const QString &caption)
+{
+    static const QRegularExpression sum(QStringLiteral(
+        "^(\\d{5}\\s+)?(Add (the amounts (on|from) )?lines? |Line \\d+[a-z]? plus line )"));
+    return sum.match(caption).hasMatch();
+}
+
+bool isWorkingRule(const QString &caption)
+{
+    static const QRegularExpression rule(QStringLiteral(
+        "^(\\d{5}\\s+)?(Add (the amounts (on|from) )?lines? |Line \\d+[a-z]? (minus|plus|"
+        "multiplied by) |Multiply line )"));
+    return rule.match(caption).hasMatch();
+}
+
+// The faults of a form's lines as they stand together, as the layout prints them: a working
+// rule that prints no amount, on its line or at the end of its words where they wrap; and a sum of
+// the form's main column that counts a subtotal of an inner column which was not carried into the
+// main column, so that the main column's printed amounts, back to the section's heading, fall short
+// of the sum by it.
+QStringList printedSumFaults(const QStringList &lines)
+{
+    constexpr int columnSlack = 2;
+    constexpr double cent = 0.005;
+    const auto captionOf = [](const QString &line) {
+        static const QRegularExpression amount(
+            QStringLiteral("(?<![\\w.,%$])-?\\d{1,3}(,\\d{3})*\\.\\d\\d(?![\\w%])"));
+        return QString(line).remove(amount).simplified();
+    };
+    // A section's heading: text from the first column, with no line code and no amount.
+    const auto isHeading = [](const QString &line) {
+        return !line.trimmed().isEmpty() && !line.at(0).isSpace() && !line.at(0).isDigit()
+            && !line.startsWith(QLatin1String("Quillora 2023")) && printedAmounts(line).empty();
+    };
+    QStringList faults;
+    for (int at = 0; at < lines.size(); ++at) {
+        const QString caption = captionOf(lines[at]);
+        const std::vector<PrintedAmount> amounts = printedAmounts(lines[at]);
+        if (isWorkingRule(caption) && amounts.empty()) {
+            // The amount may stand on the line right after the rule, or end the rule's words
+            // where they wrap (lines that go on with a small letter), never after them under a
+            // caption of another line.
+            const auto goesOn = [&](int line) {
+                const QString words = lines[line].trimmed();
+                return !words.isEmpty() && words.front().isLower();
+            };
+            int next = at + 1;
+            if (next < lines.size() && !printedAmounts(lines[next]).empty())
+                continue;
+            while (next < lines.size() && printedAmounts(lines[next]).empty() && goesOn(next))
+                ++next;
+            if (next >= lines.size() || printedAmounts(lines[next]).empty() || !goesOn(next))
+                faults << QStringLiteral("no amount|") + lines[at].simplified();
+            continue;
+        }
+        // A sum across the columns ("line 4 of columns 1 and 2") adds the columns themselves.
+        if (!isSumRule(caption) || amounts.empty() || caption.contains(QLatin1String("column")))
+            continue;
+        const PrintedAmount total = amounts.front();
+        const auto inColumn = [&](const PrintedAmount &a) {
+            return std::abs(a.end - total.end) <= columnSlack;
+        };
+        double parts = 0.0;
+        std::vector<double> uncarried;
+        for (int above = at - 1; above >= 0 && !isHeading(lines[above]); --above) {
+            const std::vector<PrintedAmount> there = printedAmounts(lines[above]);
+            const auto part = std::find_if(there.begin(), there.end(), inColumn);
+            if (part != there.end())
+                parts += part->value;
+            // A subtotal left of this column that stands alone on its line.
+            else if (there.size() == 1 && there.front().end < total.end - columnSlack
+                && isSumRule(captionOf(lines[above])))
+                uncarried.push_back(there.front().value);
+        }
+        const double missing = total.value - parts;
+        if (std::any_of(uncarried.begin(), uncarried.end(), [&](double subtotal) {
+                return missing > cent && std::abs(missing - subtotal) < cent;
+            }))
+            faults << QStringLiteral("not the sum of its lines|") + lines[at].simplified();
+    }
+    return faults;
+}
+
+// The form a page header names: "Quillora 2023   Ann Lee   T1 (5013-R) - ..." is "T1 (5013-R)".
+QString formOfHeader(const QString &header)
+{
+    return header.section(QRegularExpression(QStringLiteral("\\s{3,}")), -1)
+        .section(QLatin1String(" - "), 0, 0)
+        .trimmed();
+}
+
+// The faults of printedSumFaults in each form of a printed return, as "<form>|<fault>|<line>".
+QStringList sumFaultsOfEachForm(const QString &text)
+{
+    QStringList found;
+    QString form;
+    QStringList lines;
+    const auto check = [&] {
+        for (const QString &fault : printedSumFaults(lines))
+            found << form + QLatin1Char('|') + fault;
+        lines.clear();
+    };
+    for (const QString &line : text.split('\n')) {
+        // A page after the first opens with a form feed.
+        if (line.trimmed().startsWith(QLatin1String("Quillora 2023"))
+            && formOfHeader(line) != form) {
+            check();
+            form = formOfHeader(line);
+        }
+        lines << line;
+    }
+    check();
+    return found;
+}
+
 // The faults known and still to mend, one "<jurisdictions>|<form>|<fault>|<line>" a line
 // (jurisdictions "*": every one, "test": the return filled with test values; form "*": every
 // form's page header).
@@ -2081,13 +2220,11 @@ TEST_F(PrintEngine, every_form_of_each_jurisdiction_prints_each_line_with_its_ca
         EXPECT_FALSE(known.contains(QStringLiteral("no list")));
         QStringList found;
         QString form;
-        for (const QString &text : pdfText(results[i].path).split('\n')) {
-            const QString line = text.simplified();
-            // Each page's header names the form: "Quillora 2023   Ann Lee   T1 (5013-R) - ...".
+        const QString text = pdfText(results[i].path);
+        for (const QString &printed : text.split('\n')) {
+            const QString line = printed.simplified();
             if (line.startsWith(QLatin1String("Quillora 2023")))
-                form = text.section(QRegularExpression(QStringLiteral("\\s{3,}")), -1)
-                           .section(QLatin1String(" - "), 0, 0)
-                           .trimmed();
+                form = formOfHeader(printed);
             const QString fault = line.isEmpty() ? QString() : printFault(line);
             const QString entry = form + QLatin1Char('|') + fault + QLatin1Char('|') + line;
             // A fault of every form's page header is listed under the form "*".
@@ -2096,8 +2233,45 @@ TEST_F(PrintEngine, every_form_of_each_jurisdiction_prints_each_line_with_its_ca
                 && !found.contains(entry))
                 found << entry;
         }
+        // The test values of the developer's return add up to nothing.
+        if (cases[i].jurisdiction != Province::None) {
+            for (const QString &entry : sumFaultsOfEachForm(text)) {
+                if (!known.contains(entry) && !found.contains(entry))
+                    found << entry;
+            }
+        }
         EXPECT_EQ(found, QStringList());
     }
+}
+
+// MB479 2023 personal tax credit of a married Manitoban: line 7 basic credit $195, line 9 the
+// spouse's basic credit $195, line 12 (60900) lines 9 to 11 = 195.00, carried into the main
+// column, and line 17 (61050) lines 7, 8 and 12 to 16 = 195 + 195 = 390.00. Every sum of both
+// returns stands over the amounts it adds. T778 line 9 prints beside its rule: 5,500 less the
+// 3,250 Ann deducted = 2,250.00.
+TEST_F(PrintEngine, a_couples_totals_print_with_the_lines_they_add)
+{
+    ASSERT_TRUE(QDir(out()).mkpath("ann"));
+    ASSERT_TRUE(QDir(out()).mkpath("bob"));
+    const QString file = savedManitobaCouple(path("Manitoba couple.r23"));
+    const std::vector<EngineResult> results
+        = runEngine({{file, out("ann")}, {file, out("bob"), 0, 1}});
+    ASSERT_EQ(results[0].write, 0);
+    ASSERT_EQ(results[1].write, 0);
+    const QString ann = pdfText(results[0].path);
+    const QString mb479 = formText(ann, QStringLiteral("MB479 (5007-TC)"));
+    ASSERT_FALSE(mb479.isEmpty());
+    EXPECT_EQ(lineWith(mb479, "Add lines 9 to 11"), "60900 Add lines 9 to 11. 195.00 195.00");
+    EXPECT_EQ(lineWith(mb479, "Add the amounts on lines 7, 8"),
+        "61050 Add the amounts on lines 7, 8, and 12 to 16 390.00");
+    const QString bob = pdfText(results[1].path);
+    for (const QString &text : {ann, bob}) {
+        EXPECT_EQ(sumFaultsOfEachForm(text).filter(QRegularExpression(QStringLiteral("^MB479"))),
+            QStringList());
+    }
+    const QString t778 = formText(bob, QStringLiteral("T778 - Child Care"));
+    EXPECT_EQ(lineWith(t778, "Line 7 minus line 8"),
+        "Line 7 minus line 8 (if negative, enter \"0\"). Allowable deduction 2,250.00");
 }
 
 namespace {
@@ -2237,6 +2411,130 @@ QString savedEmployeeReturn(const QString &file,
     return file;
 }
 
+// Each Atlantic province's return prints its own package: Prince Edward Island's is 5002 (T1
+// 5002-R, PE428 5002-C) and Nova Scotia's 5003 (T1 5003-R, NS428 5003-C), never the other's.
+TEST_F(PrintEngine, nova_scotia_and_prince_edward_island_print_their_own_package_numbers)
+{
+    const struct
+    {
+        const char *name;
+        ENUMTYPE_PROVINCE province;
+        const char *t1;
+        const char *form428;
+        const char *other;
+    } cases[] = {
+        {"pe",
+            Province::PE,
+            "T1 (5002-R) - Income Tax and Benefit Return",
+            "PE428 (5002-C) - Prince Edward Island Tax and Credits",
+            "5003-"},
+        {"ns",
+            Province::NS,
+            "T1 (5003-R) - Income Tax and Benefit Return",
+            "NS428 (5003-C) - Nova Scotia Tax and Credits",
+            "5002-"},
+    };
+    const std::vector<EngineResult> results = printEachCase(cases,
+        [](const auto &c, const QString &file) { return savedResidentReturn(file, c.province); });
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        ASSERT_EQ(results[i].write, 0);
+        const QString text = pdfText(results[i].path);
+        EXPECT_TRUE(t1Text(text).startsWith(QLatin1String(cases[i].t1)));
+        EXPECT_TRUE(text.contains(QLatin1String(cases[i].form428)));
+        EXPECT_FALSE(text.contains(QLatin1String(cases[i].other)));
+    }
+}
+
+// BC479 2023 sales tax credit, claimed by a single British Columbian with income of 10,000:
+// line 6 10,000, line 7 $15,000, line 8 10,000 - 15,000 is negative, 0; line 9 $75, line 11
+// 75.00, line 12 0 x 2% = 0, line 13 75 - 0 = 75.00. The words on who may claim print before
+// the credit's lines, not after its income.
+TEST_F(PrintEngine, a_claimed_sales_tax_credit_prints_from_its_income_to_the_credit)
+{
+    CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+    IndividualTaxData *filer = family._getIndvTaxData(CFamilyTaxData::FilerIndex);
+    startSingleReturn(*filer, Province::BC);
+    setAmount(filer->NewSlipData(Slip::T4, 0, 0)->data, "box_14", 10000.0);
+    setField<CBoolField>(filer->GetFormData(Form::BC479, true), "fld_bClaimSaleTaxCredit", 1);
+    family.Calculate(-1, nullptr);
+    const QString file = path("Bc sales tax.r23");
+    ASSERT_EQ(family.saveToFile(file, 2), 0);
+
+    const EngineResult result = runEngine({file, out()});
+    ASSERT_EQ(result.write, 0);
+    const QString bc479 = formText(pdfText(result.path), QStringLiteral("BC479"));
+    ASSERT_FALSE(bc479.isEmpty());
+    expectPrinted(bc479,
+        {{"Add the amounts from line 5 in column 1 and column 2", "10,000.00"},
+            {"Otherwise, enter $15,000.", "15,000.00"},
+            {"Basic sales tax credit", "75.00"},
+            {"Line 9 plus line 10", "75.00"},
+            {"Line 11 minus line 12", "75.00"}},
+        {});
+    EXPECT_LT(bc479.indexOf("Otherwise, enter $15,000."), bc479.indexOf("this credit for both"));
+    EXPECT_LT(bc479.indexOf("this credit for both"), bc479.indexOf("Basic sales tax credit"));
+}
+
+// A single parent of the province with employment income of 40,000 and two children, Ava born
+// 2020-03-15 and Leo born 2022-08-01, calculated and saved.
+QString savedYoungFamily(const QString &file, ENUMTYPE_PROVINCE province)
+{
+    CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+    IndividualTaxData *filer = family._getIndvTaxData(CFamilyTaxData::FilerIndex);
+    startSingleReturn(*filer, province);
+    setAmount(filer->NewSlipData(Slip::T4, 0, 0)->data, "box_14", 40000.0);
+    DependantInfoStruct &deps = family.getDepInfo();
+    deps.AllocData(2);
+    const std::pair<const char *, QDate> children[]
+        = {{"Ava", QDate(2020, 3, 15)}, {"Leo", QDate(2022, 8, 1)}};
+    for (int i = 0; i < 2; ++i) {
+        deps.GetAt(i)->setFirstName(children[i].first);
+        deps.GetAt(i)->setLastName("Lee");
+        deps.GetAt(i)->m_dob = children[i].second;
+        deps.GetAt(i)->m_nRelationship = i;
+    }
+    family.Calculate(-1, nullptr);
+    EXPECT_EQ(family.saveToFile(file, 2), 0);
+    return file;
+}
+
+// The chart of the children a 428 counts prints under its heading. PE428 2023 lines 58229 and
+// 58230: both children under 6 all year, 12 + 12 = 24 months x $100 = 2,400.00. SK428: the
+// chart lists the children line 58209 counts.
+TEST_F(PrintEngine, the_children_a_428_counts_print_in_its_chart)
+{
+    const struct
+    {
+        const char *name;
+        ENUMTYPE_PROVINCE province;
+        const char *title;
+        const char *heading;
+        PrintedLines lines;
+    } cases[] = {
+        {"pe",
+            Province::PE,
+            "PE428 (5002-C)",
+            "Amount for young children (Complete the chart below)",
+            {{"Ava Lee", "12"},
+                {"Leo Lee", "12"},
+                {"Number of months", "24"},
+                {"X $100 =", "2,400.00"},
+                {"Total number of eligible months for all children", "24"}}},
+        {"sk", Province::SK, "SK428 (5008-C)", "Details of dependent children", {{"Leo Lee", ""}}},
+    };
+    const std::vector<EngineResult> results = printEachCase(cases,
+        [](const auto &c, const QString &file) { return savedYoungFamily(file, c.province); });
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        ASSERT_EQ(results[i].write, 0);
+        const QString form = formText(pdfText(results[i].path), QLatin1String(cases[i].title));
+        ASSERT_FALSE(form.isEmpty());
+        expectPrinted(form, cases[i].lines, {});
+        EXPECT_LT(form.indexOf(QLatin1String(cases[i].heading)), form.indexOf("Leo Lee"));
+    }
+}
+
 // The provincial forms print the parts that apply, each line under its caption: no base amount
 // of a spouse or dependant on a single filer's, no medical expense threshold without medical
 // expenses. Ontario's basic personal amount 2023 is 11,865. PE 2023: 31,984 x
@@ -2280,14 +2578,19 @@ TEST_F(PrintEngine, provincial_forms_print_only_the_parts_that_apply_each_under_
                 {"Amount from line 65 minus $12,500.00, then multiply 10% =", "15,656.04 315.60"},
                 {"Add lines 65 and 66.", "15,971.64"}},
             {"Details of young children"}},
-        // No rent paid: no renter's credit, neither its maximum nor its threshold.
+        // No rent paid: no renter's credit, neither its maximum nor its threshold; the sales
+        // tax credit not claimed, none of its lines, its income included.
         {"bc40000",
             Province::BC,
             Form::BC479,
             "BC479",
             40000.0,
-            {{"The net income amount from line 23600 of the return", "40,000.00"}},
-            {"Renter's tax credit maximum", "Income threshold", "60,000.00"}},
+            {},
+            {"Renter's tax credit maximum",
+                "Income threshold",
+                "60,000.00",
+                "Income for sales tax credit",
+                "The net income amount from line 23600"}},
         {"on40000",
             Province::ON,
             Form::ON428,
@@ -2679,6 +2982,7 @@ TEST_F(PrintEngine, yt432_prints_only_for_one_on_settlement_land)
         bool printed;
     } cases[] = {
         {"not on settlement land", 1, 0, false},
+        {"no with a nation still chosen", 1, 3, false},
         {"unanswered", -1, 0, false},
         {"on settlement land", 0, 3, true},
     };

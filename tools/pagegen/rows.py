@@ -71,6 +71,7 @@ Row kinds:
   Code(code)                        a line code box alone, as a Free cell
 """
 
+import re
 from dataclasses import dataclass, fields, replace
 from typing import Optional, Tuple
 
@@ -282,6 +283,50 @@ def printed_under(listed, captions):
                 del printed[above]
             item = replace(item, caption=captions[item.key])
         printed.append(item)
+    return printed
+
+
+_SENTENCE_END = re.compile(r'(?<=[.)])\s+(?=[A-Z])')
+_WORKING_RULE = re.compile(r'^(Add (the amounts (on|from) )?lines? |Line \d+[a-z]? (minus|plus) )')
+
+
+def _amount_of(item):
+    """The amount a row prints: the row itself, or the one amount of a free row, with the free
+    row's first caption."""
+    if isinstance(item, (Amount, Total)):
+        return item
+    if isinstance(item, Free):
+        amounts = [part for _, _, part in item.cells if isinstance(part, Amount)]
+        captions = [part.text for _, _, part in sorted(item.cells, key=lambda cell: cell[0])
+                    if isinstance(part, Caption)]
+        if len(amounts) == 1:
+            return Amount(amounts[0].key, captions[0] if captions else None,
+                          state=amounts[0].state, column=amounts[0].column)
+    return None
+
+
+def rules_beside(listed, keys):
+    """The listed rows as the paper reads them where the page sets a line's working rule ("Add
+    lines 10 and 12. Enter this amount on line 58560 ...") as a caption of its own right before
+    or after the line's amount: the rule's first sentence prints ahead of the amount's caption,
+    the rest of it on a line after the amount, so that no rule stands apart from what it works
+    out. keys names the amounts; a page listed twice has each listing read so."""
+    printed = list(listed)
+    at = 0
+    while at < len(printed):
+        amount = _amount_of(printed[at])
+        rule_at = next((i for i in (at - 1, at + 1)
+                        if 0 <= i < len(printed) and isinstance(printed[i], Caption)
+                        and _WORKING_RULE.match(printed[i].text)), None)
+        if amount is None or amount.key not in keys or rule_at is None:
+            at += 1
+            continue
+        first, *rest = _SENTENCE_END.split(printed[rule_at].text.strip(), maxsplit=1)
+        beside = [replace(amount, caption=' '.join(t for t in (first, amount.caption) if t))]
+        beside += [Caption(text) for text in rest]
+        start = min(at, rule_at)
+        printed[start:max(at, rule_at) + 1] = beside
+        at = start + len(beside)
     return printed
 
 

@@ -2,7 +2,7 @@
 
 import dataclasses
 
-from pagegen.rows import CALCULATED, DISPLAY, Amount, Caption, Check, Heading, Total
+from pagegen.rows import CALCULATED, DISPLAY, Amount, Caption, Check, Heading, Total, rules_beside
 from pagegen.taxyear import YEAR
 from pagegen.yearrows import THRESHOLDS, dollars
 
@@ -109,6 +109,7 @@ GRIDS = [('gridLayout', CLAIM + USED + ENROLMENT + TRANSFER)]
 
 
 def print_rows(listed):
-    """On paper line 11 says what it divides by 15%."""
-    return [dataclasses.replace(row, caption='Line 11: the amount above divided by 15%')
-            if getattr(row, 'key', None) == 'fld_TaxInc' else row for row in listed]
+    """On paper line 11 says what it divides by 15%, and line 17 stands beside its rule."""
+    return rules_beside([dataclasses.replace(row, caption='Line 11: the amount above divided by 15%')
+                         if getattr(row, 'key', None) == 'fld_TaxInc' else row for row in listed],
+                        ('fld_educlaim_amt',))

@@ -3,7 +3,7 @@ The page's code lets the spouse's column and the tax-exempt lines take typing on
 answers keep them."""
 
 from pagegen.rows import (CALCULATED, ENTRY, UNDERLINE, Amount, Caption, Check, Code, Free, Heading,
-                          Pair, Radios, Rule)
+                          Pair, Radios, Rule, rules_beside)
 from pagegen.taxyear import YEAR
 from pagegen.yearrows import SECOND_EARNER_EXEMPTION, dollars
 
@@ -115,3 +115,8 @@ FAMILY_INCOME = [
 GRIDS = [('gridLayout', QUESTIONS), ('gridLayout_2', WORKING_INCOME),
          ('gridLayout_3', FAMILY_INCOME)]
 RIGHT_CAPTIONS = set()
+
+
+def print_rows(listed):
+    """Line 13 beside the rule that works it out, then what follows it."""
+    return rules_beside(listed, ('fld_total_family_inc',))

@@ -3,7 +3,7 @@ basic limit (see the cell grid layout). The child rows copy the chosen dependant
 are shown only; line 6's earned income opens its worksheet."""
 
 from pagegen.rows import (BOLD, CALCULATED, DISPLAY, UNDERLINE, Amount, Caption, Check, Code,
-                          Combo, Date, Free, Heading, Rule, Text)
+                          Combo, Date, Free, Heading, Rule, Text, rules_beside)
 
 LAYOUT = 'cell_grid'
 
@@ -122,4 +122,5 @@ def print_rows(listed):
             Check('fld_kid_disabled_%d' % n, DISABLED),
             Check('fld_kid_infirm_%d' % n, INFIRM)]
         printed[id(pay)] = [payment(n, Text('fld_kid_fn_%d' % n))]
-    return [part for row in listed for part in printed.get(id(row), [row])]
+    listed = [part for row in listed for part in printed.get(id(row), [row])]
+    return rules_beside(listed, ('fld_9',))

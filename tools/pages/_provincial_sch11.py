@@ -4,7 +4,8 @@ rates and its income threshold only."""
 
 import dataclasses
 
-from pagegen.rows import DISPLAY, Amount, Caption, Code, Free, Heading, Pair, Rule, Total
+from pagegen.rows import (DISPLAY, Amount, Caption, Code, Free, Heading, Pair, Rule, Total,
+                          rules_beside)
 
 # The line of the federal Schedule 11 that carries the year's tuition amount (line 6 plus line 7).
 FEDERAL_TUITION_LINE = 8
@@ -89,6 +90,11 @@ def worded(rows, texts):
     where the shared wording says "the tax year")."""
     return [dataclasses.replace(row, text=texts[row.text])
             if isinstance(row, (Heading, Caption)) and row.text in texts else row for row in rows]
+
+
+def printed_rows(listed):
+    """The paper's lines: the months as the form reads them, and line 13 beside its rule."""
+    return rules_beside(months_printed(listed), ('fld_13',))
 
 
 def months_printed(listed):

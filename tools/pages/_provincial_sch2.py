@@ -7,7 +7,13 @@ Schedule 2 and the spouse's taxable income (line 6) the spouse's line 26000, so 
 only. The wording differs in the province's form, its
 limits, its income threshold and rate, and a few phrasings."""
 
-from pagegen.rows import DISPLAY, Amount, Caption, Check, Code, Free, Heading, Pair, Rule, Total
+from pagegen.rows import (DISPLAY, Amount, Caption, Check, Code, Free, Heading, Pair, Rule, Total,
+                          rules_beside)
+
+
+def printed_rows(listed):
+    """The amount transferred beside the rule that works it out."""
+    return rules_beside(listed, ('fld_result',))
 
 
 def opening_rows(scope='provincial'):

@@ -7,6 +7,9 @@
 #include "WSInfirmDepAmt_Dep.h"
 #include "ui_TaxForm_PE_Tax_tab1.h"
 
+#include <QAbstractSpinBox>
+#include <QLineEdit>
+
 namespace {
 constexpr int AgeAmountLine = 58080;
 constexpr int InfirmDependantLine = 58200;
@@ -33,8 +36,12 @@ void TaxForm_PE_Tax_tab1::AssociateFormData()
              ui.fld_child_months_5,
              ui.fld_child_months_total})
         months->m_nDecimals = 0;
-    // The calculation counts the months from the dependants; they are typed only over the box.
-    letCountFollowOverwrite(ui.fld_YoungChild_Month_overwrite, ui.fld_YoungChild_Month);
+    // The calculation counts the months from the dependants, and fills the chart of them; both
+    // are typed only over the box.
+    for (QLineEdit *box : chartTexts())
+        letCountFollowOverwrite(ui.fld_YoungChild_Month_overwrite, box);
+    for (QAbstractSpinBox *date : chartDates())
+        letDateFollowOverwrite(ui.fld_YoungChild_Month_overwrite, date);
     // The spouse base amount is worked out on every run and never stored, so it has no key.
     bindAmount(ui.fld_spouse_baseamt, &pe428->fld_spouse_baseamt);
     bindByObjectName(this);
@@ -43,7 +50,41 @@ void TaxForm_PE_Tax_tab1::AssociateFormData()
 void TaxForm_PE_Tax_tab1::GetDataFromDoc()
 {
     DesignedPage::GetDataFromDoc();
-    showCountAsOverwrite(m_ui->fld_YoungChild_Month_overwrite, m_ui->fld_YoungChild_Month);
+    for (QLineEdit *box : chartTexts())
+        showCountAsOverwrite(m_ui->fld_YoungChild_Month_overwrite, box);
+    for (QAbstractSpinBox *date : chartDates())
+        showDateAsOverwrite(m_ui->fld_YoungChild_Month_overwrite, date);
+}
+
+std::vector<QLineEdit *> TaxForm_PE_Tax_tab1::chartTexts() const
+{
+    const Ui::TaxForm_PE_Tax_tab1 &ui = *m_ui;
+    return {ui.fld_YoungChild_Month,
+        ui.fld_child_name_1,
+        ui.fld_relation_1,
+        ui.fld_child_months_1,
+        ui.fld_child_name_2,
+        ui.fld_relation_2,
+        ui.fld_child_months_2,
+        ui.fld_child_name_3,
+        ui.fld_relation_3,
+        ui.fld_child_months_3,
+        ui.fld_child_name_4,
+        ui.fld_relation_4,
+        ui.fld_child_months_4,
+        ui.fld_child_name_5,
+        ui.fld_relation_5,
+        ui.fld_child_months_5};
+}
+
+std::vector<QAbstractSpinBox *> TaxForm_PE_Tax_tab1::chartDates() const
+{
+    const Ui::TaxForm_PE_Tax_tab1 &ui = *m_ui;
+    return {ui.fld_child_bdate_1,
+        ui.fld_child_bdate_2,
+        ui.fld_child_bdate_3,
+        ui.fld_child_bdate_4,
+        ui.fld_child_bdate_5};
 }
 
 PpgWizardPage *TaxForm_PE_Tax_tab1::getWorksheetEditDlg(int id, long, QString &)

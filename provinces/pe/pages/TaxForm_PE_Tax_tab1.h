@@ -3,6 +3,11 @@
 #include "BaseTaxPage.h"
 #include "DesignedPage.h"
 
+#include <vector>
+
+class QAbstractSpinBox;
+class QLineEdit;
+
 namespace Ui {
 class TaxForm_PE_Tax_tab1;
 }
@@ -21,4 +26,10 @@ public:
     PpgWizardPage *getWorksheetEditDlg(int id, long param, QString &title) override;
     int getWorksheetEditDlg(
         int id, long param, QString &title, std::list<PpgWizardPage *> &pages) override;
+
+private:
+    // Line 58229 and the chart of young children, which the calculation fills from the
+    // dependants unless its overwrite box is ticked.
+    std::vector<QLineEdit *> chartTexts() const;
+    std::vector<QAbstractSpinBox *> chartDates() const;
 };

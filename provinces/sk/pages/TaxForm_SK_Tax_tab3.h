@@ -16,6 +16,7 @@ public:
     TaxForm_SK_Tax_tab3(int pageNumber, CTaxData_Form *form, QWidget *owner);
 
     void AssociateFormData() override;
+    void GetDataFromDoc() override;
 
 private:
     // Fills the chart of children from the dependants who count on line 58209.

@@ -53,6 +53,8 @@ TEST(TaxData_PE_Tax, the_record_holds_156_fields_and_the_spouse_base_is_not_amon
     TaxData_PE_Tax copy;
     islandYear(form);
     form.fld_bclaimspouseamount.value = 1;
+    // The chart is typed only over the counted months; otherwise it is the calculation's.
+    form.fld_YoungChild_Month_overwrite.value = 1;
     form.fld_child_name_3 = CString("Anne");
     form.fld_6350 = 1200.0;
     form.fld_bFireFighterCredit.value = 1;
@@ -317,6 +319,85 @@ TEST(TaxData_PE_Tax, validation_reports_each_check_verbatim)
         "details on last page.",
     };
     EXPECT_EQ(messagesOf(form), expected);
+}
+
+// PE428 lines 58229 and 58230: $100 for each month that began while a child was under 6. Born
+// 2020-03-15 and 2022-08-01: 3 and 1 at the end of 2023, 12 months each; born 2017-04-10: 6 on
+// April 10, under 6 on the first of January to April, 4 months; born 2016: 7, none. 12 + 12 + 4
+// = 28 months, 28 x $100 = 2,800. The chart holds the three children it counts.
+TEST(TaxData_PE_Tax, the_chart_of_young_children_holds_each_child_the_months_count)
+{
+    DependantInfoStruct deps;
+    const struct
+    {
+        const char *first;
+        QDate born;
+    } children[] = {{"Mia", QDate(2016, 2, 2)},
+        {"Ava", QDate(2020, 3, 15)},
+        {"Leo", QDate(2022, 8, 1)},
+        {"Sam", QDate(2017, 4, 10)}};
+    deps.AllocData(int(std::size(children)));
+    for (int i = 0; i < int(std::size(children)); ++i) {
+        deps.GetAt(i)->setFirstName(CString(children[i].first));
+        deps.GetAt(i)->setLastName(CString("Gallant"));
+        deps.GetAt(i)->m_dob = children[i].born;
+        deps.GetAt(i)->m_nRelationship = 0;
+    }
+    TaxData_PE_Tax form;
+    form.SetDepInfo(&deps);
+    islandYear(form);
+    form.fld_child_name_5 = CString("typed before");
+    calculate(form);
+    EXPECT_EQ(form.fld_YoungChild_Month.value, 28.0);
+    EXPECT_NEAR(form.fld_YoungChild_Amount.value, 2800.0, tiny);
+
+    const struct
+    {
+        CStringField &name;
+        CDateField &born;
+        CFloatField &months;
+        const char *wantName;
+        QDate wantBorn;
+        double wantMonths;
+    } rows[] = {
+        {form.fld_child_name_1,
+            form.fld_child_bdate_1,
+            form.fld_child_months_1,
+            "Ava Gallant",
+            QDate(2020, 3, 15),
+            12.0},
+        {form.fld_child_name_2,
+            form.fld_child_bdate_2,
+            form.fld_child_months_2,
+            "Leo Gallant",
+            QDate(2022, 8, 1),
+            12.0},
+        {form.fld_child_name_3,
+            form.fld_child_bdate_3,
+            form.fld_child_months_3,
+            "Sam Gallant",
+            QDate(2017, 4, 10),
+            4.0},
+        {form.fld_child_name_4, form.fld_child_bdate_4, form.fld_child_months_4, "", QDate(), 0.0},
+        {form.fld_child_name_5, form.fld_child_bdate_5, form.fld_child_months_5, "", QDate(), 0.0},
+    };
+    for (const auto &row : rows) {
+        EXPECT_EQ(row.name.value.toQString(), QLatin1String(row.wantName));
+        EXPECT_EQ(row.born.value, row.wantBorn) << row.wantName;
+        EXPECT_EQ(row.months.value, row.wantMonths) << row.wantName;
+    }
+    EXPECT_FALSE(form.fld_relation_1.value.toQString().isEmpty());
+    EXPECT_EQ(form.fld_child_months_total.value, 28.0);
+    EXPECT_TRUE(messagesOf(form).empty());
+
+    // Typed months over the count keep the chart as typed.
+    form.fld_YoungChild_Month_overwrite.value = 1;
+    form.fld_YoungChild_Month = 30.0;
+    form.fld_child_months_3 = 6.0;
+    calculate(form);
+    EXPECT_EQ(form.fld_child_months_3.value, 6.0);
+    EXPECT_EQ(form.fld_child_months_total.value, 30.0);
+    EXPECT_TRUE(messagesOf(form).empty());
 }
 
 TEST(TaxData_PE_Tax, barcode_data_holds_the_23_lines_in_form_order)

@@ -277,4 +277,31 @@ TEST_F(SK428, the_chart_of_children_fills_from_the_counted_dependants)
     EXPECT_TRUE(form.fld_children[2].name.value.toQString().isEmpty());
 }
 
+// SK428 line 58209 counts the children 18 or younger who are not the eligible dependant of line
+// 58160: of children born 2010, 2015 and 2019, with the one born 2015 the eligible dependant,
+// 2 children; the chart holds those two, and no row left over.
+TEST_F(SK428, the_calculation_fills_the_chart_with_the_children_it_counts)
+{
+    addDependant(0, 2010);
+    addDependant(1, 2015);
+    addDependant(0, 2019);
+    form.fld_5816_dep.SetDepIndex(2);
+    form.fld_children[0].sin = CString("046454286");
+    form.fld_children[3].name = CString("Typed Prairie");
+    form.CalculateBeforeS11();
+    EXPECT_EQ(form.fld_6370.value, 2.0);
+    EXPECT_EQ(form.fld_children[0].name.value.toQString(), QStringLiteral("Child1 Prairie"));
+    EXPECT_EQ(form.fld_children[0].sin.value.toQString(), QStringLiteral("046454286"));
+    EXPECT_EQ(form.fld_children[1].name.value.toQString(), QStringLiteral("Child3 Prairie"));
+    EXPECT_EQ(form.fld_children[1].birthDate.value, QDate(2019, 6, 1));
+    for (int row = 2; row < TaxData_SK_Tax::ChartRows; ++row)
+        EXPECT_TRUE(form.fld_children[row].name.value.toQString().isEmpty()) << row;
+
+    // A typed count leaves the chart to the user.
+    form.fld_6370_overwrite.value = 1;
+    form.fld_children[2].name = CString("Typed Prairie");
+    form.CalculateBeforeS11();
+    EXPECT_EQ(form.fld_children[2].name.value.toQString(), QStringLiteral("Typed Prairie"));
+}
+
 } // namespace

@@ -347,6 +347,37 @@ TEST_F(YukonPass, settlement_land_abates_the_federal_tax_and_moves_the_yukon_tax
     EXPECT_EQ(manager.m_pYtTax->fld_63860.value, 0.0);
 }
 
+// YT432 is only for a resident of settlement land: "No" to the question takes the abatement and
+// the First Nations tax away even with a First Nation still chosen, and the Yukon tax stays
+// 3,414.98 + 6,641 x 9 % - 15,000 x 6.4 % = 3,052.67. "Yes" and "No Answer" keep the nation's
+// 95 %: line 44100 6,000 x 95 % = 5,700, line 63860 3,052.67 x 95 % = 2,900.04, line 43200
+// 8,600.04, the Yukon tax 152.63.
+TEST_F(YukonPass, only_an_answer_other_than_no_puts_a_chosen_first_nation_on_yt432)
+{
+    const struct
+    {
+        int answer;
+        double line44100, line63860, line43200, yukonTax;
+    } cases[] = {
+        {1, 0.0, 0.0, 0.0, 3052.67},
+        {0, 5700.0, 2900.04, 8600.04, 152.63},
+        {2, 5700.0, 2900.04, 8600.04, 152.63},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.answer);
+        t1.fld_iIsYTFirstNation = c.answer;
+        t1.fld_iFirstNation = 3;
+        t1.fld_429 = 6000.0;
+        runPass();
+        runPass();
+        EXPECT_NEAR(t1.fld_441.value, c.line44100, tiny);
+        EXPECT_NEAR(t1.m_dFirstNationsAbatement, c.line44100, tiny);
+        EXPECT_NEAR(manager.m_pYtTax->fld_63860.value, c.line63860, tiny);
+        EXPECT_NEAR(t1.fld_432.value, c.line43200, tiny);
+        EXPECT_NEAR(t1.fld_428.value, c.yukonTax, tiny);
+    }
+}
+
 TEST_F(YukonPass, schedule_11_income_limit_switches_above_the_first_bracket)
 {
     // A cent above: 0.01 x 9 % = 0.0009 -> 0.00, so the tax stays 3,414.98 (53,359 x 6.4 % =

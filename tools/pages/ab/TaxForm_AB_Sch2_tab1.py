@@ -1,7 +1,7 @@
 """The page of Alberta Schedule 2: the spouse's amounts, their adjusted taxable income and the
 amount transferred to line 58640 of AB428."""
 
-from pages._provincial_sch2 import opening_rows, overwritten
+from pages._provincial_sch2 import opening_rows, overwritten, printed_rows
 from pagegen.rows import DISPLAY, Amount, Caption, Heading, Pair, Rule, Total
 from pagegen.yearrows import dollars, provincial
 
@@ -53,3 +53,5 @@ ROWS = opening_rows() + [
 ]
 
 GRIDS = [('gridLayout', ROWS)]
+
+print_rows = printed_rows

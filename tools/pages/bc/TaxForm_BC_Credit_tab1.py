@@ -102,3 +102,22 @@ CREDITS = [
 ]
 
 GRIDS = [('gridLayout', INCOME + CREDITS)]
+
+# The parts of the sales tax credit, up to its result on line 13.
+_sales_tax_parts = INCOME + CREDITS[:CREDITS.index(
+    next(row for row in CREDITS if getattr(row, 'key', None) == 'fld_saletc')) + 1]
+
+
+def print_rows(listed):
+    """The sales tax credit, its income included, prints only when it is claimed: unclaimed, its
+    income would stand on the paper with no credit after it. Its claim starts a part of its own,
+    so that the words before line 9 print with line 9 and not after line 8."""
+    claimed = ('fld_bClaimSaleTaxCredit',)
+    printed = []
+    for row in listed:
+        if isinstance(row, Heading) and any(row is part for part in _sales_tax_parts):
+            row = Heading(row.text, row.points, claimed)
+        elif row is CREDITS[0]:
+            printed.append(Heading('', None, claimed))
+        printed.append(row)
+    return printed

@@ -2,7 +2,8 @@
 are entries; line 2 comes from the federal Schedule 11, and every other line is the schedule's
 calculation. British Columbia counts no months of study."""
 
-from pagegen.rows import DISPLAY, ENTRY, Amount, Caption, Code, Free, Heading, Rule, Total
+from pagegen.rows import (DISPLAY, ENTRY, Amount, Caption, Code, Free, Heading, Rule, Total,
+                          rules_beside)
 from pagegen.yearrows import dollars, provincial
 
 YEAR_ROW = provincial('BC')
@@ -87,3 +88,8 @@ ROWS = [
 ]
 
 GRIDS = [('gridLayout', ROWS)]
+
+
+def print_rows(listed):
+    """The claim beside the rule that works it out, then where it goes."""
+    return rules_beside(listed, ('fld_13',))

@@ -34,8 +34,8 @@ HOMEOWNERS = [
             f'{dollars(SCHOOL_TAX_CREDIT.maximum, cents=True)} on line 65'),
     Caption('continue at line 66. If the amount on line 6 is more than '
             f'{dollars(SCHOOL_TAX_CREDIT.baseAmount)} but'),
-    Caption(f'less than {dollars(SCHOOL_TAX_CREDIT_END)}, continue at line 60.'),
-    fixed('Guide included in your tax package', None,
+    # Line 59 holds the most of the credit, under the words that end the note above it.
+    fixed(f'less than {dollars(SCHOOL_TAX_CREDIT_END)}, continue at line 60.', None,
           dollars(SCHOOL_TAX_CREDIT.maximum, cents=True), '59', column=7),
     Amount('fld_AdjFamInc1', 'Enter the amount from line 6', state=CALCULATED, column='inner',
            line='60'),

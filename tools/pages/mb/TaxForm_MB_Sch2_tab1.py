@@ -1,7 +1,7 @@
 """The page of Manitoba Schedule 2: the spouse's amounts, their adjusted taxable income and the
 amount transferred."""
 
-from pages._provincial_sch2 import age_rows, schedule2_rows, threshold_rows
+from pages._provincial_sch2 import age_rows, printed_rows, schedule2_rows, threshold_rows
 from pagegen.yearrows import dollars, provincial
 
 YEAR_ROW = provincial('MB')
@@ -21,3 +21,5 @@ ROWS = schedule2_rows(
     line24=28, basic_code='-', adjusted_caption='His or her adjusted taxable income:')
 
 GRIDS = [('gridLayout', ROWS)]
+
+print_rows = printed_rows

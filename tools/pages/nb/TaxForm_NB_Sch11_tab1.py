@@ -1,7 +1,7 @@
 """The page of New Brunswick Schedule 11: tuition and education amounts. Lines 1 and 17 are
 typed; line 2 comes from the federal Schedule 11 and every other line is the calculation."""
 
-from pagegen.rows import DISPLAY, Amount, Caption, Heading, Rule, Total
+from pagegen.rows import DISPLAY, Amount, Caption, Heading, Rule, Total, rules_beside
 from pagegen.yearrows import dollars, provincial
 
 YEAR_ROW = provincial('NB')
@@ -70,3 +70,8 @@ ROWS = [
 ]
 
 GRIDS = [('gridLayout', ROWS)]
+
+
+def print_rows(listed):
+    """The claim beside the rule that works it out, then where it goes."""
+    return rules_beside(listed, ('fld_58560',))

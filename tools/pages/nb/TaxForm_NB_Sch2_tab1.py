@@ -1,7 +1,7 @@
 """The page of New Brunswick Schedule 2: the spouse's amounts, their adjusted taxable income and
 the amount transferred. Lines 2 and 6 are refilled by every calculation, so they are read-only."""
 
-from pages._provincial_sch2 import age_rows, opening_rows, threshold_rows, transfer_rows
+from pages._provincial_sch2 import age_rows, opening_rows, printed_rows, threshold_rows, transfer_rows
 from pagegen.rows import CALCULATED, Amount, Caption, Heading, Pair
 from pagegen.yearrows import dollars, provincial
 
@@ -36,3 +36,5 @@ ROWS = opening_rows() + [
 ] + transfer_rows('NB428', 6, 23, state=CALCULATED)
 
 GRIDS = [('gridLayout', ROWS)]
+
+print_rows = printed_rows

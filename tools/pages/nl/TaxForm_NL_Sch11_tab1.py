@@ -2,7 +2,7 @@
 transferred are entries; line 2 and the two month counts come from the federal Schedule 11, and
 every other line is the schedule's calculation."""
 
-from pages._provincial_sch11 import months_printed, schedule11_rows
+from pages._provincial_sch11 import printed_rows, schedule11_rows
 from pagegen.yearrows import dollars, provincial
 
 YEAR_ROW = provincial('NL')
@@ -20,4 +20,4 @@ ROWS = schedule11_rows('Newfoundland and Labrador', 'NL', 'NL428', 60, 200, doll
 
 GRIDS = [('gridLayout', ROWS)]
 
-print_rows = months_printed
+print_rows = printed_rows

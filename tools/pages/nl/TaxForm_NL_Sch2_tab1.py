@@ -1,7 +1,7 @@
 """The page of Newfoundland and Labrador Schedule 2: the spouse's amounts, their adjusted taxable
 income and the amount transferred."""
 
-from pages._provincial_sch2 import age_rows, schedule2_rows, threshold_rows
+from pages._provincial_sch2 import age_rows, printed_rows, schedule2_rows, threshold_rows
 from pagegen.yearrows import dollars, provincial
 
 YEAR_ROW = provincial('NL')
@@ -21,3 +21,5 @@ ROWS = schedule2_rows(
     rate='/ 8.7% =', line24=35, code_on_copy=False)
 
 GRIDS = [('gridLayout', ROWS)]
+
+print_rows = printed_rows

@@ -1,7 +1,7 @@
 """The page of Nova Scotia Schedule 2: the spouse's amounts, their adjusted taxable
 income and the amount transferred."""
 
-from pages._provincial_sch2 import overwritten, schedule2_rows, threshold_rows
+from pages._provincial_sch2 import overwritten, printed_rows, schedule2_rows, threshold_rows
 from pagegen.yearrows import dollars, provincial
 
 YEAR_ROW = provincial('NS')
@@ -22,3 +22,5 @@ ROWS = schedule2_rows(
     rate='/ 8.79% =', line24=20, code_on_copy=False)
 
 GRIDS = [('gridLayout', ROWS)]
+
+print_rows = printed_rows

@@ -3,7 +3,7 @@ transferred are entries; line 2 and the two month counts come from the federal S
 every other line is the schedule's calculation. The wording names the 2023 year where the form
 does."""
 
-from pages._provincial_sch11 import months_printed, schedule11_rows, worded
+from pages._provincial_sch11 import printed_rows, schedule11_rows, worded
 from pagegen.taxyear import YEAR
 from pagegen.yearrows import dollars, provincial
 
@@ -36,4 +36,4 @@ ROWS = worded(schedule11_rows('Northwest Territories', 'Northwest Territories', 
 
 GRIDS = [('gridLayout', ROWS)]
 
-print_rows = months_printed
+print_rows = printed_rows

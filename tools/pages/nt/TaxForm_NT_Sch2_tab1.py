@@ -1,7 +1,7 @@
 """The page of Northwest Territories Schedule 2: the spouse's amounts, their adjusted taxable
 income and the amount transferred to line 58640 of NT428."""
 
-from pages._provincial_sch2 import opening_rows, overwritten, transfer_rows
+from pages._provincial_sch2 import opening_rows, overwritten, printed_rows, transfer_rows
 from pagegen.rows import DISPLAY, Amount, Caption, Heading, Pair
 from pagegen.yearrows import dollars, provincial
 
@@ -40,3 +40,5 @@ ROWS = opening_rows('territorial') + [
 ] + transfer_rows('NT428', 6, 23, line24_key='fld_SpLine23', scope='Territorial')
 
 GRIDS = [('gridLayout', ROWS)]
+
+print_rows = printed_rows

@@ -3,7 +3,7 @@ entries; line 2 and the month counts come from the federal Schedule 11, and ever
 the education and textbook amounts included, is the schedule's calculation."""
 
 from pages._provincial_sch11 import FEDERAL_TUITION_LINE, months_printed
-from pagegen.rows import DISPLAY, Amount, Caption, Heading, Pair, Rule, Total
+from pagegen.rows import DISPLAY, Amount, Caption, Heading, Pair, Rule, Total, rules_beside
 from pagegen.taxyear import YEAR
 from pagegen.yearrows import dollars, provincial
 
@@ -113,4 +113,8 @@ ROWS = [
 
 GRIDS = [('gridLayout', ROWS)]
 
-print_rows = months_printed
+
+
+def print_rows(listed):
+    """The months as the form reads them, and lines 17 and 20 beside their rules."""
+    return rules_beside(months_printed(listed), ('fld_13', 'fld_16'))

@@ -1,7 +1,7 @@
 """The page of Nunavut Schedule 2: the spouse's territorial amounts, their adjusted taxable income
 and the amount transferred to line 58640 of NU428."""
 
-from pages._provincial_sch2 import opening_rows
+from pages._provincial_sch2 import opening_rows, printed_rows
 from pagegen.rows import DISPLAY, Amount, Caption, Check, Heading, Pair, Rule, Total
 from pagegen.yearrows import dollars, provincial
 
@@ -60,3 +60,5 @@ ROWS = opening_rows('territorial') + [
 ]
 
 GRIDS = [('gridLayout', ROWS)]
+
+print_rows = printed_rows

@@ -1,7 +1,7 @@
 """The page of Ontario Schedule 2: the spouse's amounts, their adjusted taxable income and the
 amount transferred."""
 
-from pages._provincial_sch2 import opening_rows, threshold_rows, transfer_rows
+from pages._provincial_sch2 import opening_rows, printed_rows, threshold_rows, transfer_rows
 from pagegen.rows import DISPLAY, Amount, Caption, Check, Heading, Pair
 from pagegen.yearrows import dollars, provincial
 
@@ -35,3 +35,5 @@ ROWS = opening_rows() + [
                   adjusted_caption='His or her adjusted taxable income:')
 
 GRIDS = [('gridLayout', ROWS)]
+
+print_rows = printed_rows

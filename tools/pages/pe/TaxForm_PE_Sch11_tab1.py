@@ -5,7 +5,7 @@ does."""
 
 import dataclasses
 
-from pages._provincial_sch11 import months_printed, schedule11_rows, worded
+from pages._provincial_sch11 import printed_rows, schedule11_rows, worded
 from pagegen.rows import Heading, Total
 from pagegen.taxyear import YEAR
 from pagegen.yearrows import dollars, provincial
@@ -47,4 +47,4 @@ ROWS = [line5_in_2023(row) for row in worded(schedule11_rows(
 
 GRIDS = [('gridLayout', ROWS)]
 
-print_rows = months_printed
+print_rows = printed_rows

@@ -1,7 +1,7 @@
 """The page of Prince Edward Island Schedule 2: the spouse's amounts, their adjusted taxable
 income and the amount transferred."""
 
-from pages._provincial_sch2 import age_rows, opening_rows, threshold_rows, transfer_rows
+from pages._provincial_sch2 import age_rows, opening_rows, printed_rows, threshold_rows, transfer_rows
 from pagegen.rows import DISPLAY, Amount, Caption, Check, Free, Heading, Pair
 from pagegen.yearrows import dollars, provincial
 
@@ -38,3 +38,5 @@ ROWS = opening_rows() + [
 ] + transfer_rows('PE428', 6, 24, adjusted_caption="Spouse's adjusted taxable income:")
 
 GRIDS = [('gridLayout', ROWS)]
+
+print_rows = printed_rows

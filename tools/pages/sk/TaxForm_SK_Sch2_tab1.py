@@ -1,7 +1,7 @@
 """The page of Saskatchewan Schedule 2: the spouse's amounts, their adjusted taxable income and
 the amount transferred to line 58640 of SK428."""
 
-from pages._provincial_sch2 import opening_rows, overwritten, transfer_rows
+from pages._provincial_sch2 import opening_rows, overwritten, printed_rows, transfer_rows
 from pagegen.rows import DISPLAY, Amount, Caption, Heading, Pair
 from pagegen.yearrows import dollars, provincial
 
@@ -43,3 +43,5 @@ ROWS = opening_rows() + [
 ] + transfer_rows('SK428', 7, 30, adjusted_caption="Spouse's adjusted taxable income:")
 
 GRIDS = [('gridLayout', ROWS)]
+
+print_rows = printed_rows

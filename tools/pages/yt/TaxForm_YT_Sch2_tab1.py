@@ -1,7 +1,7 @@
 """The page of Yukon Schedule 2: the spouse's transferable amounts, their adjusted taxable income
 and the amount transferred. Every calculated amount is shown greyed out."""
 
-from pages._provincial_sch2 import transfer_rows
+from pages._provincial_sch2 import printed_rows, transfer_rows
 from pagegen.rows import DISPLAY, Amount, Caption, Check, Heading, Pair, Rule
 from pagegen.yearrows import dollars, provincial
 
@@ -47,3 +47,5 @@ ROWS = [
 ] + transfer_rows('YT428', 7, 24, basic_code='-', scope='Territorial')
 
 GRIDS = [('gridLayout', ROWS)]
+
+print_rows = printed_rows

@@ -375,7 +375,7 @@ public final class PdfReport
             String total = printedValue(data.apply(line.getKey()), line);
             if (line.getCopyKey().isEmpty())
                 return total == null ? null : placed(line, total);
-            String copy = printedValue(data.apply(line.getCopyKey()), line);
+            String copy = printedValue(copyOf(data, line), line);
             if (total == null && copy == null)
                 return null;
             return new String[] {total == null ? "" : total, copy == null ? "" : copy};
@@ -394,6 +394,19 @@ public final class PdfReport
             return text == null ? null : placed(line, text);
         }
         }
+    }
+
+    /**
+     * The field a total is carried into: a page's second view of the total ("<key>_1") is no
+     * field of its own, so the total itself stands there too, as the form carries it across.
+     */
+    private static Field copyOf(Function<String, Field> data, PageLayout.Line line)
+    {
+        String copyKey = line.getCopyKey();
+        Field copy = data.apply(copyKey);
+        if (copy == null && copyKey.equals(line.getKey() + "_1"))
+            copy = data.apply(line.getKey());
+        return copy;
     }
 
     private static String[] placed(PageLayout.Line line, String text)
