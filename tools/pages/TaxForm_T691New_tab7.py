@@ -1,7 +1,7 @@
 """T691, page 7: Parts 7 and 8, the additional taxes paid for the minimum tax carryover and the
 carryover applied and kept, lines 111 to 130 (see the line columns layout)."""
 
-from pagegen.rows import CALCULATED, Amount, Caption, Heading, Rule, Total
+from pagegen.rows import CALCULATED, Amount, Caption, Heading, Rule, Total, rules_beside
 from pagegen.taxyear import PRIOR_YEAR, YEAR
 
 LAYOUT = 'line_columns'
@@ -61,3 +61,8 @@ GRIDS = [('gridLayout', [
            'line 128 minus line 129', state=CALCULATED, sign='=', line='130'),
     Rule(),
 ])]
+
+
+def print_rows(listed):
+    """Line 118 beside the rule that works it out."""
+    return rules_beside(listed, ('fld_CarryOverAdd',))
