@@ -225,6 +225,9 @@ int DependantInfoStruct::monthsYoungerThan(int index0, int age) const
     if (reached < 0 || reached > age)
         return 0;
     constexpr int monthsInYear = 12;
+    // A child born in the year counts the months that began once it was born.
+    if (reached == 0)
+        return monthsInYear - monthsBeforeBirthday(*row);
     return reached < age ? monthsInYear : monthsBeforeBirthday(*row);
 }
 

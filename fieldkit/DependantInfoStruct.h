@@ -55,8 +55,8 @@ public:
     int GetDepNumberBetweenAgesAndRelation(int from, int to, int relation) const;
     // For children of that age in 2023: the months that began before their birthday.
     int GetMonthsDepChildrenAtAge_Infirm(int age) const;
-    // For a child of the row in use: the months of 2023 that began while the child was younger
-    // than age, 12 for a child younger all year; 0 for any other row.
+    // For a child of the row in use: the months of 2023 that began while the child was born and
+    // younger than age, 12 for a child younger all year; 0 for any other row.
     int monthsYoungerThan(int index0, int age) const;
     // Children under 19, who count for the credits that follow line 30500 (GST/HST, workers).
     int GetDepChildrenNumberForLine305() const;

@@ -13,6 +13,9 @@
 #include <algorithm>
 
 namespace {
+// The young children amount counts the months that begin with the child under this age.
+constexpr int youngChildAge = 6;
+
 void zero(std::initializer_list<CFloatField *> fields)
 {
     for (CFloatField *field : fields)
@@ -70,13 +73,13 @@ int TaxData_PE_Tax::CalculateBeforeS11()
 
     creditAmountsTo58200();
 
-    // Children under 6 all year count 12 months; those who turned 6 count the months before.
+    // Each month that began with the child born and under 6; the chart counts the same months.
     if (!fld_YoungChild_Month_overwrite.IsChecked()) {
         const DependantInfoStruct *deps = GetDepInfo();
-        fld_YoungChild_Month = deps
-            ? 12.0 * deps->GetDepChildrenNumberBetweenAges_Infirm(0, 5, false)
-                + deps->GetMonthsDepChildrenAtAge_Infirm(6)
-            : 0.0;
+        int months = 0;
+        for (int i = 0; deps && i < deps->GetSize(); ++i)
+            months += deps->monthsYoungerThan(i, youngChildAge);
+        fld_YoungChild_Month = double(months);
         if (isHomeProvince())
             fillChartFromDependants(deps);
     }
@@ -91,7 +94,6 @@ int TaxData_PE_Tax::CalculateBeforeS11()
 
 void TaxData_PE_Tax::fillChartFromDependants(const DependantInfoStruct *deps)
 {
-    constexpr int youngChildAge = 6;
     CStringField *names[] = {&fld_child_name_1,
         &fld_child_name_2,
         &fld_child_name_3,

@@ -325,6 +325,42 @@ TEST(TaxData_PE_Tax, validation_reports_each_check_verbatim)
 // 2020-03-15 and 2022-08-01: 3 and 1 at the end of 2023, 12 months each; born 2017-04-10: 6 on
 // April 10, under 6 on the first of January to April, 4 months; born 2016: 7, none. 12 + 12 + 4
 // = 28 months, 28 x $100 = 2,800. The chart holds the three children it counts.
+// PE428 line 58229: a month counts when the child lived with you, under 6, on its first day, so
+// a child born in 2023 counts the months that began after the birth (or on it).
+TEST(TaxData_PE_Tax, a_child_born_in_the_year_counts_the_months_that_began_once_it_was_born)
+{
+    DependantInfoStruct deps;
+    const struct
+    {
+        const char *first;
+        QDate born;
+        double months;
+    } children[] = {{"Noa", QDate(2023, 6, 15), 6.0}, // July to December
+        {"Eli", QDate(2023, 9, 1), 4.0}, // September to December
+        {"Zoe", QDate(2023, 12, 20), 0.0}}; // no month began after the birth
+    deps.AllocData(int(std::size(children)));
+    for (int i = 0; i < int(std::size(children)); ++i) {
+        deps.GetAt(i)->setFirstName(CString(children[i].first));
+        deps.GetAt(i)->setLastName(CString("Gallant"));
+        deps.GetAt(i)->m_dob = children[i].born;
+        deps.GetAt(i)->m_nRelationship = 0;
+        EXPECT_EQ(deps.monthsYoungerThan(i, 6), int(children[i].months)) << children[i].first;
+    }
+    TaxData_PE_Tax form;
+    form.SetDepInfo(&deps);
+    islandYear(form);
+    calculate(form);
+    // 6 + 4 = 10 months x $100 = 1,000.00
+    EXPECT_EQ(form.fld_YoungChild_Month.value, 10.0);
+    EXPECT_NEAR(form.fld_YoungChild_Amount.value, 1000.0, tiny);
+    EXPECT_EQ(form.fld_child_name_1.value.toQString(), QLatin1String("Noa Gallant"));
+    EXPECT_EQ(form.fld_child_months_1.value, 6.0);
+    EXPECT_EQ(form.fld_child_name_2.value.toQString(), QLatin1String("Eli Gallant"));
+    EXPECT_EQ(form.fld_child_months_2.value, 4.0);
+    EXPECT_EQ(form.fld_child_name_3.value.toQString(), QString());
+    EXPECT_EQ(form.fld_child_months_total.value, 10.0);
+}
+
 TEST(TaxData_PE_Tax, the_chart_of_young_children_holds_each_child_the_months_count)
 {
     DependantInfoStruct deps;
