@@ -28,6 +28,15 @@ void islandYear(TaxData_PE_Tax &form, ENUMTYPE_PROVINCE province = Province::PE)
     form.fld_t2203_pe_percent = 100.0;
 }
 
+// Row i of the list: a child of the filer.
+void addChild(DependantInfoStruct &deps, int i, const char *first, const QDate &born)
+{
+    deps.GetAt(i)->setFirstName(CString(first));
+    deps.GetAt(i)->setLastName(CString("Gallant"));
+    deps.GetAt(i)->m_dob = born;
+    deps.GetAt(i)->m_nRelationship = 0;
+}
+
 void calculate(TaxData_PE_Tax &form)
 {
     form.CalculateBeforeS11();
@@ -321,10 +330,6 @@ TEST(TaxData_PE_Tax, validation_reports_each_check_verbatim)
     EXPECT_EQ(messagesOf(form), expected);
 }
 
-// PE428 lines 58229 and 58230: $100 for each month that began while a child was under 6. Born
-// 2020-03-15 and 2022-08-01: 3 and 1 at the end of 2023, 12 months each; born 2017-04-10: 6 on
-// April 10, under 6 on the first of January to April, 4 months; born 2016: 7, none. 12 + 12 + 4
-// = 28 months, 28 x $100 = 2,800. The chart holds the three children it counts.
 // PE428 line 58229: a month counts when the child lived with you, under 6, on its first day, so
 // a child born in 2023 counts the months that began after the birth (or on it).
 TEST(TaxData_PE_Tax, a_child_born_in_the_year_counts_the_months_that_began_once_it_was_born)
@@ -340,10 +345,7 @@ TEST(TaxData_PE_Tax, a_child_born_in_the_year_counts_the_months_that_began_once_
         {"Zoe", QDate(2023, 12, 20), 0.0}}; // no month began after the birth
     deps.AllocData(int(std::size(children)));
     for (int i = 0; i < int(std::size(children)); ++i) {
-        deps.GetAt(i)->setFirstName(CString(children[i].first));
-        deps.GetAt(i)->setLastName(CString("Gallant"));
-        deps.GetAt(i)->m_dob = children[i].born;
-        deps.GetAt(i)->m_nRelationship = 0;
+        addChild(deps, i, children[i].first, children[i].born);
         EXPECT_EQ(deps.monthsYoungerThan(i, 6), int(children[i].months)) << children[i].first;
     }
     TaxData_PE_Tax form;
@@ -361,6 +363,10 @@ TEST(TaxData_PE_Tax, a_child_born_in_the_year_counts_the_months_that_began_once_
     EXPECT_EQ(form.fld_child_months_total.value, 10.0);
 }
 
+// PE428 lines 58229 and 58230: $100 for each month that began while a child was under 6. Born
+// 2020-03-15 and 2022-08-01: 3 and 1 at the end of 2023, 12 months each; born 2017-04-10: 6 on
+// April 10, under 6 on the first of January to April, 4 months; born 2016: 7, none. 12 + 12 + 4
+// = 28 months, 28 x $100 = 2,800. The chart holds the three children it counts.
 TEST(TaxData_PE_Tax, the_chart_of_young_children_holds_each_child_the_months_count)
 {
     DependantInfoStruct deps;
@@ -373,12 +379,8 @@ TEST(TaxData_PE_Tax, the_chart_of_young_children_holds_each_child_the_months_cou
         {"Leo", QDate(2022, 8, 1)},
         {"Sam", QDate(2017, 4, 10)}};
     deps.AllocData(int(std::size(children)));
-    for (int i = 0; i < int(std::size(children)); ++i) {
-        deps.GetAt(i)->setFirstName(CString(children[i].first));
-        deps.GetAt(i)->setLastName(CString("Gallant"));
-        deps.GetAt(i)->m_dob = children[i].born;
-        deps.GetAt(i)->m_nRelationship = 0;
-    }
+    for (int i = 0; i < int(std::size(children)); ++i)
+        addChild(deps, i, children[i].first, children[i].born);
     TaxData_PE_Tax form;
     form.SetDepInfo(&deps);
     islandYear(form);
