@@ -158,7 +158,12 @@ function(quillora_add_test source)
     quillora_setup_target(${name})
     target_link_libraries(${name} PRIVATE quillora_testmain ${ARG_LIBS} GTest::gtest GTest::gmock
                                           Qt5::Test)
-    set(properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
+    # A sanitized build runs each test several times slower, the whole-form sweeps most.
+    set(test_timeout 120)
+    if(quillora_sanitizers)
+        set(test_timeout 600)
+    endif()
+    set(properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${test_timeout})
     if(quillora_sanitizers AND name MATCHES "${QUILLORA_NO_LEAK_CHECK_TESTS}")
         list(APPEND properties ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=set:detect_leaks=0")
     endif()
