@@ -114,7 +114,7 @@ public:
     // line of the return, nearly all of them zero or already in cents.
     double held(double v) const
     {
-        // Most lines of a return are zero, and a zero is held as it is by every kind of field.
+        // Most lines of a return are zero, and every kind of field holds a plain 0.0 as it is.
         std::uint64_t bits = 0;
         std::memcpy(&bits, &v, sizeof bits);
         if (bits == 0)

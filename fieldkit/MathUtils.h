@@ -87,16 +87,17 @@ double roundMoneyExactly(double value, int decimals);
 inline double roundMoney(double value, int decimals = 2)
 {
     static constexpr double kScales[kMaxMoneyDecimals + 1] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
-    // Below 2^40 units the binary error of the scaling stays under a ten-thousandth of a unit.
-    constexpr double kFastUnitBound = 1099511627776.0;
     // Adding 1.5 * 2^52 leaves only whole numbers; taking it away again is exact.
     constexpr double kToWholeUnits = 6755399441055744.0;
-    // Within 0.001 of a half the exact path decides: its own residue is below 0.0008 there.
+    // The exact path sees the amount within 0.0005 of a unit, plus a 2^-52 part of its size, of
+    // the scaled one: a distance to the half past both is decided here. Past 2^49 units, and for
+    // a NaN or an infinity, the test fails.
+    constexpr double kSizeShare = 1.0 / 1125899906842624.0; // 2^-50
     constexpr double kClearOfHalf = 0.499;
     if (unsigned(decimals) <= unsigned(kMaxMoneyDecimals)) {
         const double scaled = value * kScales[decimals];
         const double units = (scaled + kToWholeUnits) - kToWholeUnits;
-        if (std::fabs(scaled) < kFastUnitBound && std::fabs(scaled - units) < kClearOfHalf)
+        if (std::fabs(scaled - units) + std::fabs(scaled) * kSizeShare < kClearOfHalf)
             return units / kScales[decimals];
     }
     return roundMoneyExactly(value, decimals);
