@@ -48,12 +48,6 @@ bool CFloatField::ValueEquals(const CField &other) const
     return o && amountsEqual(value, o->value);
 }
 
-CFloatField &CFloatField::operator=(double v)
-{
-    value = held(v);
-    return *this;
-}
-
 double CFloatField::kept(double v) const
 {
     if (!std::isfinite(v))
@@ -67,6 +61,15 @@ double CFloatField::kept(double v) const
     if (decimals <= kMaxMoneyDecimals)
         return roundMoney(v, decimals);
     return std::round(v * kScales[decimals]) / kScales[decimals];
+}
+
+double CFloatField::heldOtherwise(double v) const
+{
+    if (m_nHeldDecimals == HeldAsGiven)
+        return v;
+    if (m_nHeldDecimals == HeldFiniteAsGiven)
+        return std::isfinite(v) ? v : 0.0;
+    return kept(v);
 }
 
 void CFloatField::SerializeValue(MyDataStream &ar)

@@ -7,14 +7,33 @@
 #include <QtGlobal>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 // An amount (a double). Held and stored rounded to its decimals-to-save, two unless the form
 // says more: a form enters every line in cents, so a total is the sum of the lines as printed.
 class CFloatField : public CField
 {
     static constexpr int MaxDecimalsToSave = 9;
-    // First, so that it fits in the base's tail padding.
+
+protected:
+    // What an assignment holds: a line its amount to the decimals to save; a rate, a ratio or
+    // a share every decimal of a finite value; a percentage the value exactly as given.
+    enum class Holding : signed char { Decimals, FiniteAsGiven, AsGiven };
+    void setHolding(Holding holding)
+    {
+        m_nHeldDecimals = holding == Holding::Decimals ? m_nDecimalsToSave
+            : holding == Holding::FiniteAsGiven        ? HeldFiniteAsGiven
+                                                       : HeldAsGiven;
+    }
+
+private:
+    static constexpr signed char HeldFiniteAsGiven = -1;
+    static constexpr signed char HeldAsGiven = -2;
+    // First, so that both fit in the base's tail padding.
     signed char m_nDecimalsToSave = 2;
+    // The decimals an assignment rounds to, or a holding above: one test on each assignment.
+    signed char m_nHeldDecimals = 2;
 
 public:
     // A field stored only in the file versions first..last (retired lines).
@@ -46,7 +65,11 @@ public:
 
     // Rounded half up to the decimals the field keeps, as the form enters the line. A NaN or an
     // infinity is never stored: it would spread through every total.
-    CFloatField &operator=(double v);
+    CFloatField &operator=(double v)
+    {
+        value = held(v);
+        return *this;
+    }
     CFloatField &operator=(const CFloatField &other)
     {
         value = held(other.value);
@@ -62,6 +85,8 @@ public:
     void setNDecimalsToSave(int decimals)
     {
         m_nDecimalsToSave = static_cast<signed char>(qBound(0, decimals, MaxDecimalsToSave));
+        if (m_nHeldDecimals >= 0)
+            m_nHeldDecimals = m_nDecimalsToSave;
     }
     int getNDecimalsToSave() const { return m_nDecimalsToSave; }
     double GetDefault() const { return m_dDefault; }
@@ -84,9 +109,20 @@ public:
     // The amount as this field holds and stores it: rounded half up, by the short decimal it
     // stands for, to the decimals to save; 0 for a NaN or an infinity.
     double kept(double v) const;
-    // What an assignment leaves in the field: a line's cent amount here; a rate keeps every
-    // decimal, even when assigned through a reference to its base.
-    virtual double held(double v) const { return kept(v); }
+    // What an assignment leaves in the field: a line's cent amount; a rate keeps every decimal,
+    // even when assigned through a reference to its base. Inline: a calculation assigns every
+    // line of the return, nearly all of them zero or already in cents.
+    double held(double v) const
+    {
+        // Most lines of a return are zero, and every kind of field holds a plain 0.0 as it is.
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &v, sizeof bits);
+        if (bits == 0)
+            return 0.0;
+        if (unsigned(m_nHeldDecimals) <= unsigned(kMaxMoneyDecimals))
+            return roundMoney(v, m_nHeldDecimals);
+        return heldOtherwise(v);
+    }
 
     // Kept for the print engine's start-up switch; it changes nothing in the data.
     static int p_for_morvane;
@@ -97,5 +133,7 @@ protected:
     void SerializeValue(MyDataStream &ar) override;
 
 private:
+    double heldOtherwise(double v) const;
+
     double m_dDefault;
 };

@@ -4,12 +4,14 @@ CPercentField::CPercentField(double dflt, int code)
     : CFloatField(dflt, code)
 {
     setNDecimalsToSave(6);
+    setHolding(Holding::AsGiven);
 }
 
 CPercentField::CPercentField(double dflt, int code, bool flag, unsigned since)
     : CFloatField(dflt, code, flag, since)
 {
     setNDecimalsToSave(6);
+    setHolding(Holding::AsGiven);
 }
 
 CPercentField::CPercentField(bool entry,
@@ -22,4 +24,5 @@ CPercentField::CPercentField(bool entry,
     : CFloatField(entry, dflt, code, calc, attr, extra, since)
 {
     setNDecimalsToSave(6);
+    setHolding(Holding::AsGiven);
 }

@@ -20,7 +20,6 @@ public:
 
     // Assigned as any amount is; what it holds is the rate as given.
     using CFloatField::operator=;
-    double held(double v) const override { return v; }
 
     int GetType() const override { return TypePercent; }
 };

@@ -55,7 +55,7 @@ long long moneyUnits(double value, int decimals, MoneyRounding rounding)
     return units;
 }
 
-double roundMoney(double value, int decimals)
+double roundMoneyExactly(double value, int decimals)
 {
     decimals = decimals < 0 ? 0 : decimals > kMaxMoneyDecimals ? kMaxMoneyDecimals : decimals;
     return double(moneyUnits(value, decimals)) / double(kPowersOfTen[decimals]);

@@ -78,7 +78,30 @@ long long moneyUnits(
     double value, int decimals, MoneyRounding rounding = MoneyRounding::HalfAwayFromZero);
 
 // The amount rounded as moneyUnits does, as the nearest double.
-double roundMoney(double value, int decimals = 2);
+double roundMoneyExactly(double value, int decimals);
+
+// The same rounding, for the amount a calculation assigns to every line. Scaled to units of its
+// last decimal place, an amount lying clear of a half rounds to the nearest whole unit whatever
+// binary residue it carries; only amounts near a half, and huge or damaged ones, take the exact
+// path. Bit for bit what roundMoneyExactly gives.
+inline double roundMoney(double value, int decimals = 2)
+{
+    static constexpr double kScales[kMaxMoneyDecimals + 1] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
+    // Adding 1.5 * 2^52 leaves only whole numbers; taking it away again is exact.
+    constexpr double kToWholeUnits = 6755399441055744.0;
+    // The exact path sees the amount within 0.0005 of a unit, plus a 2^-52 part of its size, of
+    // the scaled one: a distance to the half past both is decided here. Past 2^49 units, and for
+    // a NaN or an infinity, the test fails.
+    constexpr double kSizeShare = 1.0 / 1125899906842624.0; // 2^-50
+    constexpr double kClearOfHalf = 0.499;
+    if (unsigned(decimals) <= unsigned(kMaxMoneyDecimals)) {
+        const double scaled = value * kScales[decimals];
+        const double units = (scaled + kToWholeUnits) - kToWholeUnits;
+        if (std::fabs(scaled - units) + std::fabs(scaled) * kSizeShare < kClearOfHalf)
+            return units / kScales[decimals];
+    }
+    return roundMoneyExactly(value, decimals);
+}
 
 enum class MoneyGrouping {
     None, // "12345.67", as editors show and the batch report writes amounts

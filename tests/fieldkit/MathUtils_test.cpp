@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <iomanip>
 #include <limits>
+#include <random>
 
 namespace {
 
@@ -172,4 +176,133 @@ TEST(MathUtils, money_text_keeps_its_decimals_groups_thousands_on_request_and_su
     // Past the exact range the amount is still written whole, never wrapped.
     EXPECT_EQ(formatMoney(1e15), QStringLiteral("1000000000000000.00"));
     EXPECT_EQ(formatMoney(-1e15, 0), QStringLiteral("-1000000000000000"));
+}
+
+namespace {
+
+std::uint64_t bitsOf(double v)
+{
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &v, sizeof bits);
+    return bits;
+}
+
+// The quick rounding a line's assignment takes and the exact one, to the bit (a zero's sign too),
+// for the amount and its three binary neighbours either way, to every number of decimals.
+void expectBothRoundingsAgree(double value)
+{
+    for (int decimals = -1; decimals <= 9; ++decimals) {
+        double v = value;
+        for (int step = 0; step < 3; ++step)
+            v = std::nextafter(v, -std::numeric_limits<double>::infinity());
+        for (int step = 0; step < 7; ++step) {
+            const double quick = roundMoney(v, decimals);
+            const double exact = roundMoneyExactly(v, decimals);
+            ASSERT_EQ(bitsOf(quick), bitsOf(exact))
+                << std::setprecision(17) << v << " to " << decimals << " decimals: " << quick
+                << " against " << exact;
+            v = std::nextafter(v, std::numeric_limits<double>::infinity());
+        }
+    }
+}
+
+} // namespace
+
+TEST(MathUtils, the_quick_rounding_of_a_line_is_the_exact_one_to_the_bit)
+{
+    const double infinity = std::numeric_limits<double>::infinity();
+    const double cases[] = {// zeros and whole cents
+        0.0,
+        -0.0,
+        0.01,
+        -0.01,
+        4010.72,
+        17549.25,
+        999999999999.99,
+        // halves held a hair below or above
+        0.005,
+        -0.005,
+        1.005,
+        -1.005,
+        2.675,
+        -2.675,
+        10809.755,
+        -10809.755,
+        43800.655,
+        0.125,
+        2.5,
+        -2.5,
+        0.5,
+        9999999.995,
+        1234567.895,
+        123456789.125,
+        0.0000005,
+        0.1234565,
+        0.0000015,
+        // sums and products with residue
+        0.1 + 0.2,
+        17549.25 * 0.15,
+        6963.1125 - 2952.3875,
+        100.005 - 100.0,
+        27740.62 + 16060.035,
+        // near the end of the quick range (2^40 units) and around the huge path (9e12)
+        10995116277.76,
+        10995116277.755,
+        1099511627.7755,
+        109951162777.6,
+        1099511627776.0,
+        98765432109.875,
+        99999999999.995,
+        -99999999999.995,
+        999999999999.995,
+        1e12,
+        -1e12,
+        8999999999999.995,
+        9e12,
+        9e12 + 0.5,
+        -9e12 - 0.5,
+        9.5e12,
+        1e15,
+        -1e15,
+        9e16,
+        1e17,
+        1e300,
+        // tiny
+        1e-9,
+        -1e-9,
+        0.0049999,
+        -0.0049999,
+        0.00499999999,
+        1e-300,
+        5e-324,
+        -5e-324,
+        // damaged
+        std::numeric_limits<double>::quiet_NaN(),
+        infinity,
+        -infinity,
+        std::numeric_limits<double>::max(),
+        -std::numeric_limits<double>::max()};
+    for (double value : cases) {
+        SCOPED_TRACE(value);
+        expectBothRoundingsAgree(value);
+    }
+    // Whole units, halves and amounts a few millionths off the half of each decimal place, from
+    // one unit to 10^14 of them, and raw doubles; the generator's output is fixed by the standard.
+    const double scales[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
+    std::mt19937_64 draw(20231231);
+    for (int i = 0; i < 20000; ++i) {
+        std::uint64_t range = 10;
+        for (std::uint64_t digits = draw() % 14; digits > 0; --digits)
+            range *= 10;
+        const double units = double(draw() % range);
+        const double parts[] = {0.0, 0.5, 0.5 + 1e-6 * (double(draw() % 2001) - 1000.0), 0.4999};
+        const double part = parts[draw() % 4];
+        const double scale = scales[draw() % 7];
+        const double sign = draw() % 2 ? 1.0 : -1.0;
+        expectBothRoundingsAgree(sign * (units + part) / scale);
+        const std::uint64_t bits = draw();
+        double raw = 0.0;
+        std::memcpy(&raw, &bits, sizeof raw);
+        expectBothRoundingsAgree(raw);
+    }
 }
