@@ -21,22 +21,28 @@ def ninja_tool(*args):
                           check=True).stdout
 
 
-def outputs_of(targets):
-    """{target: the outputs that take it as an input}, from one ninja query."""
-    found, current, listing = {}, None, False
+def query(targets):
+    """{target: {section: its lines}} for the sections ("input:", "outputs:") of one ninja
+    query."""
+    found, current, section = {}, None, None
     if not targets:
         return found
     for line in ninja_tool('query', *targets).splitlines():
         if not line.startswith(' '):
-            current, listing = line.rstrip(':'), False
-            found[current] = []
-        elif line.strip() == 'outputs:':
-            listing = True
-        elif line.strip().endswith(':'):
-            listing = False
-        elif listing:
-            found[current].append(line.strip())
+            current, section = line.rstrip(':'), None
+            found[current] = {}
+        elif not line.startswith('    '):
+            # A section opens two spaces in ("input: RULE", "outputs:"); its lines stand four in.
+            section = line.strip().split(':')[0] + ':'
+            found[current][section] = []
+        elif section:
+            found[current][section].append(line.strip())
     return found
+
+
+def outputs_of(targets):
+    """{target: the outputs that take it as an input}."""
+    return {target: sections.get('outputs:', []) for target, sections in query(targets).items()}
 
 
 def within(path, folder):
@@ -52,20 +58,9 @@ def node(path):
 
 def inputs_of(targets):
     """{target: the inputs whose change reruns its rule}: explicit and implicit, not order-only."""
-    found, current, listing = {}, None, False
-    if not targets:
-        return found
-    for line in ninja_tool('query', *targets).splitlines():
-        if not line.startswith(' '):
-            current, listing = line.rstrip(':'), False
-            found[current] = set()
-        elif line.strip().startswith('input:'):
-            listing = True
-        elif line.strip().endswith(':'):
-            listing = False
-        elif listing and not line.strip().startswith('||'):
-            found[current].add(node(line.strip().lstrip('| ')))
-    return found
+    return {target: {node(line.lstrip('| ')) for line in sections.get('input:', [])
+                     if not line.startswith('||')}
+            for target, sections in query(targets).items()}
 
 
 def split_unescaped(text, separator):
