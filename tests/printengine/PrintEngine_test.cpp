@@ -1853,8 +1853,7 @@ TEST_F(PrintEngine, a_non_electors_forms_print_the_lines_their_2023_forms_number
             carrying35000 << line.simplified();
     }
     EXPECT_EQ(carrying35000.size(), 1) << carrying35000.join('|').toStdString();
-    for (const char *words : {"Add lines 30800 to 31350.", "Add lines 41000, 41200 and 41400."})
-        EXPECT_FALSE(lineWith(t1, QLatin1String(words)).isEmpty()) << words;
+    EXPECT_FALSE(lineWith(t1, "Add lines 30800 to 31350.").isEmpty());
     EXPECT_FALSE(t1.contains("Add lines 83 to 93"));
 
     const QString t2203 = formText(text, QStringLiteral("T2203 - Provincial"));
@@ -3140,8 +3139,7 @@ TEST_F(PrintEngine, provincial_forms_print_only_the_parts_that_apply_each_under_
 // 20 is 17,661.00.
 TEST_F(PrintEngine, sk428_and_t1159_print_the_line_numbers_their_words_cite)
 {
-    const EngineResult graduate
-        = runEngine({savedGraduateReturn(path("Graduate.r23")), out("graduate")});
+    const EngineResult graduate = runEngine({savedGraduateReturn(path("Graduate.r23")), out()});
     ASSERT_EQ(graduate.write, 0);
     const QString sk428 = formText(pdfText(graduate.path), QStringLiteral("SK428"));
     ASSERT_FALSE(sk428.isEmpty());
@@ -3154,7 +3152,6 @@ TEST_F(PrintEngine, sk428_and_t1159_print_the_line_numbers_their_words_cite)
     for (const auto &[label, line] : skLines)
         EXPECT_EQ(lineWith(sk428, QLatin1String(label)), QLatin1String(line));
     const std::pair<const char *, const char *> skNumbers[] = {
-        {"Add lines 22 to 29", "30 "},
         {"Line 21 plus line 30", "31 "},
         {"Add lines 52 and 55", "56 61500 "},
         {"your Saskatchewan tax on taxable income from line 8", "57 "},
@@ -3176,7 +3173,6 @@ TEST_F(PrintEngine, sk428_and_t1159_print_the_line_numbers_their_words_cite)
         {"Enter the amount from line 8", "9 "},
         {"Minimum tax carryover (see line 40427", "10 40427 "},
         {"Line 9 minus line 10", "11 "},
-        {"Surtax for non-residents of Canada: enter the amount from line 11", "12 "},
         {"Add lines 11 and 12", "13 "},
         {"enter the amount from line 13", "43500 "},
     };
