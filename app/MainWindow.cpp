@@ -93,6 +93,13 @@ QString readRefusal(const QString &path)
             QStringLiteral("%1").arg(info.st_mode & 07777, 4, 8, QLatin1Char('0')));
 }
 
+// Whether the read stopped at the return's password: a damaged password record or a wrong
+// password has been said already, and a cancelled prompt wants nothing more said.
+bool stoppedAtPassword(int code)
+{
+    return code == CFamilyTaxData::FilePasswordDamaged || code == CFamilyTaxData::FileWrongPassword;
+}
+
 } // namespace
 
 MainWindow *MainWindow::instance = nullptr;
@@ -635,11 +642,8 @@ void MainWindow::openReturnFile(QString &path)
     }
     file.close();
 
-    // A damaged password record or a wrong password has been said already, and a cancelled
-    // prompt wants nothing more said; none of them opens anything.
-    if (!partRead
-        && (result == CFamilyTaxData::FilePasswordDamaged
-            || result == CFamilyTaxData::FileWrongPassword))
+    // A read stopped at the password opens nothing.
+    if (!partRead && stoppedAtPassword(result))
         return;
 
     if ((partRead || result != 0) && openedWholeCopyOf(path))
@@ -791,10 +795,7 @@ void MainWindow::importReturnFile(QString &path)
     int code = 0;
     std::unique_ptr<CFamilyTaxData> family(CFamilyTaxData::serializeFromFile(CString(path), code));
     if (!family || code != 0) {
-        // A damaged password record or a wrong password has been said already, and a cancelled
-        // prompt wants nothing more said.
-        if (code != CFamilyTaxData::FilePasswordDamaged
-            && code != CFamilyTaxData::FileWrongPassword)
+        if (!stoppedAtPassword(code))
             TabWndApp::gAppInformation(
                 tr("Import prior year's return file failed, error = %1.").arg(code), nullptr);
         return;
@@ -835,15 +836,17 @@ void MainWindow::on_actionCouple_Returns_2to1_triggered()
     std::unique_ptr<CFamilyTaxData> first(
         CFamilyTaxData::serializeFromFile(CString(page->firstFile()), code));
     if (!first || code != 0) {
-        TabWndApp::gAppInformation(
-            tr("First return file cannot be read properly, Couple return failed."), nullptr);
+        if (!stoppedAtPassword(code))
+            TabWndApp::gAppInformation(
+                tr("First return file cannot be read properly, Couple return failed."), nullptr);
         return;
     }
     std::unique_ptr<CFamilyTaxData> second(
         CFamilyTaxData::serializeFromFile(CString(page->secondFile()), code));
     if (!second || code != 0) {
-        TabWndApp::gAppInformation(
-            tr("Second return file cannot be read properly, Couple return failed."), nullptr);
+        if (!stoppedAtPassword(code))
+            TabWndApp::gAppInformation(
+                tr("Second return file cannot be read properly, Couple return failed."), nullptr);
         first->FreeData();
         return;
     }
@@ -1332,8 +1335,7 @@ void MainWindow::on_actionFind_Returns_Not_Filed_Online_triggered()
                 try {
                     MyDataStream stream(&file);
                     const int read = family.serialize(TabWndApp::s_appPurpose, stream);
-                    if (read == CFamilyTaxData::FileWrongPassword
-                        || read == CFamilyTaxData::FilePasswordDamaged)
+                    if (stoppedAtPassword(read))
                         opened = false;
                     else
                         family.getReport(0, text);

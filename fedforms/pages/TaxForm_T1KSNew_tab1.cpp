@@ -1,10 +1,13 @@
 #include "TaxForm_T1KSNew_tab1.h"
 
 #include "DoubleLineEdit.h"
+#include "EnumTypes.h"
 #include "FederalYear.h"
 #include "TaxData_T1KSNew.h"
 #include "TaxYear.h"
 #include "ui_TaxForm_T1KSNew_tab1.h"
+
+#include <initializer_list>
 
 namespace {
 // The estimates are of the benefit year the return sets, which the year row names; the note on
@@ -37,6 +40,13 @@ void TaxForm_T1KSNew_tab1::GetDataFromDoc()
     DesignedPage::GetDataFromDoc();
     const auto *summary = formAs<TaxData_T1KSNew>();
     m_ui->labelBenefitsNotPaid->setVisible(summary && summary->benefitsNotPaid);
+    // Ontario pays these two benefits only to its own residents.
+    const bool ontario = summary && summary->fld_iTaxProv.value == Province::ON;
+    for (QWidget *row : std::initializer_list<QWidget *> {m_ui->fld_TrilliumBenefit_switch,
+             m_ui->fld_TrilliumBenefit,
+             m_ui->fld_ProvChildBenefit_switch,
+             m_ui->fld_ProvChildBenefit})
+        row->setVisible(ontario);
 }
 
 void TaxForm_T1KSNew_tab1::AssociateFormData()

@@ -87,11 +87,13 @@ protected:
         ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
         damaged.write("not a return");
     }
-    void save(const QString &file, const char *first)
+    void save(const QString &file, const char *first, const char *password = nullptr)
     {
         CFamilyTaxData family(MultiProvsTaxMgrMode_File);
-        startSingleReturn(
-            *family._getIndvTaxData(CFamilyTaxData::FilerIndex), Province::NonResident, first);
+        IndividualTaxData *filer = family._getIndvTaxData(CFamilyTaxData::FilerIndex);
+        startSingleReturn(*filer, Province::NonResident, first);
+        if (password)
+            filer->setReturnPassword(password);
         ASSERT_EQ(family.saveToFile(CString(file)), 0);
     }
     static CString nameOf(CFamilyTaxData *family, int index)
@@ -162,6 +164,31 @@ TEST_F(CoupleReturns, missing_or_unreadable_files_open_nothing)
             return *name ? path(name) : QString();
         };
         EXPECT_EQ(couple(full(row.first), full(row.second)), row.message);
+        EXPECT_EQ(window->getOpenReturnCount(), 0);
+    }
+}
+
+// A Cancel at either file's password prompt ends the coupling with nothing more said, as an open
+// does.
+TEST_F(CoupleReturns, a_cancel_at_a_password_prompt_says_nothing_more)
+{
+    save(path("locked.r23"), "Cal", "Secret7");
+    const struct
+    {
+        const char *first, *second;
+    } rows[] = {{"locked.r23", "bob.r23"}, {"ann.r23", "locked.r23"}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.first);
+        ChooseFiles user;
+        user.first = path(row.first);
+        user.second = path(row.second);
+        user.inputAccepted = false;
+        window->on_actionCouple_Returns_2to1_triggered();
+        QStringList said;
+        for (const auto &call : user.calls)
+            said << call.kind;
+        // The password prompt, then no message.
+        EXPECT_EQ(said, QStringList(QStringLiteral("input")));
         EXPECT_EQ(window->getOpenReturnCount(), 0);
     }
 }

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -147,6 +148,34 @@ TEST(TaxForm_T1KSNew_pages, the_page_says_why_a_non_residents_estimates_are_0)
         EXPECT_EQ(note->text(),
             "GST/HST credit and CCB: 0, as both are paid only to a resident of Canada for income "
             "tax purposes, and you were not resident in Canada in 2023.");
+    }
+}
+
+// The Ontario Trillium Benefit and Ontario Child Benefit rows show on an Ontario return only.
+TEST(TaxForm_T1KSNew_pages, the_ontario_benefit_rows_show_on_an_ontario_return_only)
+{
+    const struct
+    {
+        const char *name;
+        ENUMTYPE_PROVINCE province;
+        bool shown;
+    } rows[] = {{"Ontario", Province::ON, true},
+        {"Yukon", Province::YT, false},
+        {"non-resident", Province::NonResident, false},
+        {"not yet worked out", -1, false}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        ResultPage p("Tax Result");
+        p.page.show();
+        p.form.fld_iTaxProv = row.province;
+        p.page.syncData();
+        for (const char *key : {"fld_TrilliumBenefit", "fld_ProvChildBenefit"}) {
+            SCOPED_TRACE(key);
+            EXPECT_EQ(p.amount(key)->isVisible(), row.shown);
+            EXPECT_EQ(p.box((std::string(key) + "_switch").c_str())->isVisible(), row.shown);
+        }
+        // The federal benefits show on every return.
+        EXPECT_TRUE(p.box("fld_GST_switch")->isVisible());
     }
 }
 

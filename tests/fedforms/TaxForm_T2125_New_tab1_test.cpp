@@ -87,6 +87,49 @@ TEST(TaxForm_T2125_New_tab1, copying_the_address_reaches_the_window_once_and_rel
     }
 }
 
+// The identification reads as rows of two boxes: a person who types it in page order, row by
+// row with Tab between the boxes, has each answer land in its own box, the industry code too
+// (not in the closed province list).
+TEST(TaxForm_T2125_New_tab1, tab_follows_the_identification_rows_as_the_page_reads)
+{
+    TaxData_T2125_New business(Form::T2125);
+    TaxForm_T2125_New_tab1 page(1, &business, nullptr);
+    page.syncData();
+    const auto box = [&page](const char *key) {
+        return page.findChild<QWidget *>(QLatin1String(key));
+    };
+    const struct
+    {
+        const char *key, *typed, *shown;
+    } rows[] = {
+        {"fld_businessname", "Lee Bakery", "Lee Bakery"},
+        {"fld_GSTNumber", "123456789RT0001", "123456789RT0001"},
+        {"fld_mainprod", "Bread", "Bread"},
+        {"fld_industrycode", "311811", "311811"},
+        {"fld_businessaddr", "1 Main Street", "1 Main Street"},
+        {"fld_town", "Regina", "Regina"},
+    };
+    enterBox(box(rows[0].key), Entry::ClickMiddle);
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.key);
+        ASSERT_EQ(QApplication::focusWidget(), box(row.key));
+        typeKeys(QLatin1String(row.typed));
+        leaveBox(Leave::Tab);
+    }
+    // The province list starts the next row, the postal code beside it.
+    auto *province = page.findChild<CT1ComboBox *>(QStringLiteral("fld_iProv"));
+    EXPECT_EQ(QApplication::focusWidget(), province);
+    leaveBox(Leave::Tab);
+    EXPECT_EQ(QApplication::focusWidget(), box("fld_postcode"));
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.key);
+        EXPECT_EQ(shownText(box(row.key)), QLatin1String(row.shown));
+    }
+    EXPECT_EQ(business.fld_mainprod.value, CString("Bread"));
+    EXPECT_EQ(business.fld_industrycode.value, CString("311811"));
+    EXPECT_EQ(business.fld_businessaddr.value, CString("1 Main Street"));
+}
+
 TEST(TaxForm_T2125_New_tab1, the_industry_code_link_is_a_fixed_https_address)
 {
     TaxData_T2125_New business(Form::T2125_COMMISSION);

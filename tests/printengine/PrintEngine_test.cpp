@@ -1837,11 +1837,24 @@ TEST_F(PrintEngine, a_non_electors_forms_print_the_lines_their_2023_forms_number
     for (const char *code : {"16700", "16900"})
         EXPECT_FALSE(scheduleA.contains(QLatin1String(code))) << code;
 
-    const QString credits = lineWith(t1Text(text), "Enter your total federal non-refundable");
-    EXPECT_TRUE(credits.startsWith("35000 Enter your total federal non-refundable tax credits: If "
+    // Part C's credits cite line 35000, which only Part B's total carries, and the page's
+    // totals cite the codes it prints.
+    const QString t1 = t1Text(text);
+    const QString credits = lineWith(t1, "Enter your total federal non-refundable");
+    EXPECT_TRUE(credits.startsWith("Enter your total federal non-refundable tax credits: If "
                                    "you are a deemed"))
         << credits.toStdString();
     EXPECT_TRUE(credits.endsWith(" 0.00")) << credits.toStdString();
+    EXPECT_TRUE(printedWords(t1).contains("enter the amount from line 35000."))
+        << credits.toStdString();
+    QStringList carrying35000;
+    for (const QString &line : t1.split('\n')) {
+        if (line.simplified().startsWith(QLatin1String("35000 ")))
+            carrying35000 << line.simplified();
+    }
+    EXPECT_EQ(carrying35000.size(), 1) << carrying35000.join('|').toStdString();
+    EXPECT_FALSE(lineWith(t1, "Add lines 30800 to 31350.").isEmpty());
+    EXPECT_FALSE(t1.contains("Add lines 83 to 93"));
 
     const QString t2203 = formText(text, QStringLiteral("T2203 - Provincial"));
     ASSERT_FALSE(t2203.isEmpty());
@@ -3120,6 +3133,55 @@ TEST_F(PrintEngine, provincial_forms_print_only_the_parts_that_apply_each_under_
 // the words the page ends the box's sentence with too. 2023: SK428 lines 58315 and 58317 are
 // $3,000 each; PE428 line 63510 claims $1,000 and NU428 line 62290 $671, as their words say;
 // T1014 level 3 (line 63440) is $2,000 and level 4 (line 63450) $2,500.
+// SK428 and T1159 word their lines by the forms' own numbers, so the paper prints each line's
+// number, ahead of its code where it has one. SK428 of a single filer under 65 with a T4 of
+// 60,000: line 9 the basic personal amount 17,661 and no other claim of lines 10 to 19, so line
+// 20 is 17,661.00.
+TEST_F(PrintEngine, sk428_and_t1159_print_the_line_numbers_their_words_cite)
+{
+    const EngineResult graduate = runEngine({savedGraduateReturn(path("Graduate.r23")), out()});
+    ASSERT_EQ(graduate.write, 0);
+    const QString sk428 = formText(pdfText(graduate.path), QStringLiteral("SK428"));
+    ASSERT_FALSE(sk428.isEmpty());
+    const std::pair<const char *, const char *> skLines[] = {
+        {"Basic personal amount (claim", "9 58040 Basic personal amount (claim $17,661) 17,661.00"},
+        {"Add lines 9, 10, 13, and 16 to 19", "20 Add lines 9, 10, 13, and 16 to 19 17,661.00"},
+        {"Amount from line 20 on the previous page",
+            "21 Amount from line 20 on the previous page 17,661.00"},
+    };
+    for (const auto &[label, line] : skLines)
+        EXPECT_EQ(lineWith(sk428, QLatin1String(label)), QLatin1String(line));
+    const std::pair<const char *, const char *> skNumbers[] = {
+        {"Line 21 plus line 30", "31 "},
+        {"Add lines 52 and 55", "56 61500 "},
+        {"your Saskatchewan tax on taxable income from line 8", "57 "},
+        {"Line 79 minus line 80", "81 "},
+    };
+    for (const auto &[label, number] : skNumbers) {
+        const QString line = lineWith(sk428, QLatin1String(label));
+        EXPECT_TRUE(line.startsWith(QLatin1String(number))) << label << ": " << line.toStdString();
+    }
+
+    const QString testReturn = path("testprint.r23");
+    TabWndApp::createTestPrintFile(testReturn);
+    const EngineResult every = runEngine({testReturn, out()});
+    ASSERT_EQ(every.write, 0);
+    const QString t1159 = formText(pdfText(every.path), QStringLiteral("T1159"));
+    ASSERT_FALSE(t1159.isEmpty());
+    const std::pair<const char *, const char *> part2[] = {
+        {"Line 15000 minus line 23300", "1 26000 "},
+        {"Enter the amount from line 8", "9 "},
+        {"Minimum tax carryover (see line 40427", "10 40427 "},
+        {"Line 9 minus line 10", "11 "},
+        {"Add lines 11 and 12", "13 "},
+        {"enter the amount from line 13", "43500 "},
+    };
+    for (const auto &[label, number] : part2) {
+        const QString line = lineWith(t1159, QLatin1String(label));
+        EXPECT_TRUE(line.startsWith(QLatin1String(number))) << label << ": " << line.toStdString();
+    }
+}
+
 TEST_F(PrintEngine, a_box_that_claims_an_amount_prints_its_words_beside_the_amount)
 {
     struct Row
@@ -3139,8 +3201,8 @@ TEST_F(PrintEngine, a_box_that_claims_an_amount_prints_its_words_beside_the_amou
             Province::SK,
             Form::SK428,
             {"fld_ws_b58315", "fld_ws_b58317"},
-            {{"58315 Volunteer firefighters' amount Yes", "3,000.00"},
-                {"58317 Volunteer emergency medical first responders' amount Yes", "3,000.00"}}},
+            {{"26 58315 Volunteer firefighters' amount Yes", "3,000.00"},
+                {"28 58317 Volunteer emergency medical first responders' amount Yes", "3,000.00"}}},
         {"pe",
             Province::PE,
             Form::PE428,

@@ -227,6 +227,21 @@ def print_rows(listed):
     return printed_whole(captions_ahead(listed, 'fld_credits', 2), ('fld_split', 'fld_sum'))
 """
 
+# A form whose words cite its lines by number: lines 9 and 10 have codes, line 11 none, line 12
+# stands at the right of a row of words and a rate; line 8 is of another form.
+CITING = """from pagegen.rows import Amount, Caption, Code, Free
+LAYOUT = 'credit_grid'
+ROWS = [Amount('fld_a', 'Basic personal amount', code='58040', line='9'),
+        Amount('fld_b', 'Age amount', code='58080+', line='10'),
+        Amount('fld_sum', 'Add lines 9 and 10', code='=', line='11'),
+        Free(((0, 6, Caption('Credit rate')), (6, 1, Code('X')), (7, 1, Caption('10.5%')),
+              (8, 1, Caption('12')))),
+        Amount('fld_credit', 'Multiply line 11 by line 12', code='58840=', line='13'),
+        Amount('fld_carry', 'Enter the amount from line 8 of Form T691', line='14')]
+RIGHT_CAPTIONS = set()
+GRIDS = [('gridLayout', ROWS)]
+"""
+
 # A caption that the paper must not wrap before its last word, the line it names.
 UNBROKEN = """from pagegen.printlines import last_words_together
 from pagegen.rows import Amount
@@ -398,6 +413,29 @@ class PageGenerator(unittest.TestCase):
         form = self.read('fedforms/pages/TaxForm_Numbered_tab1.ui')
         self.assertIn('16700=', form)
         self.assertIn('Enter your total credits', form)
+
+    def test_a_page_prints_the_lines_its_words_cite_or_the_check_names_them(self):
+        self.write('tools/pages/TaxForm_Citing_tab1.py', CITING)
+        self.assertEqual(self.run_generator().returncode, 0)
+        result = self.check()
+        self.assertEqual(result.returncode, 1)
+        self.assertIn('TaxForm_Citing_tab1: "Add lines 9 and 10" cites line 9, 10, which its paper '
+                      'does not print', result.stderr)
+        self.assertIn('"Multiply line 11 by line 12" cites line 11, 12', result.stderr)
+        self.assertNotIn('line 8', result.stderr)
+        # Numbered on paper, each line prints its number, then its code.
+        numbered = CITING.replace("LAYOUT = 'credit_grid'", "from pagegen.printlines import "
+                                  "NUMBERS_AND_CODES\nLAYOUT = 'credit_grid'\n"
+                                  "NUMBERED_ON_PAPER = NUMBERS_AND_CODES")
+        self.assertEqual([row[:4] for row in self.printed_rows('TaxForm_Citing_tab1', numbered)], [
+            ['amount', 'fld_a', '9 58040', 'Basic personal amount'],
+            ['amount', 'fld_b', '10 58080', 'Age amount'],
+            ['amount', 'fld_sum', '11', 'Add lines 9 and 10'],
+            ['caption', '', '12', 'Credit rate 10.5%'],
+            ['amount', 'fld_credit', '13 58840', 'Multiply line 11 by line 12'],
+            ['amount', 'fld_carry', '14', 'Enter the amount from line 8 of Form T691'],
+        ])
+        self.assertEqual(self.check().returncode, 0, self.check().stderr)
 
     def test_a_working_rule_prints_on_the_row_of_its_amount(self):
         self.assertEqual(self.printed_rows('TaxForm_Rules_tab1', RULES), [

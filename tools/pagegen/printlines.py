@@ -20,7 +20,8 @@ marked '%' is a rate kept as a fraction, printed as a percentage. A table line's
 before those marks opens the line: it prints ahead of the line's texts, not among its amounts. A
 key marked '!', of an across row, an amount or a total, is a line a later line adds up or the
 return carries: the row always prints, 0.00 when empty. The code is the line's CRA code, or on a
-page whose table sets NUMBERED_ON_PAPER the form's own line number."""
+page whose table sets NUMBERED_ON_PAPER the form's own line number; set to NUMBERS_AND_CODES, the
+number and then the line's CRA code where it has one ("27 58360")."""
 
 import dataclasses
 import importlib
@@ -227,18 +228,33 @@ def _listed(table):
     return listed
 
 
+# A table's NUMBERED_ON_PAPER that keeps the line codes: each line prints its number, then its code.
+NUMBERS_AND_CODES = 'numbers and codes'
+
+
 def _line_number(line):
     """The form's own number of a line as the page shows it: "= 4" is 4, "5a" 5a."""
-    found = re.search(r'[0-9]+[a-z]?', line or '')
+    found = re.search(r'[0-9]+[a-z]?', str(line or ''))
     return found.group(0) if found else ''
+
+
+def _numbered(number, code):
+    """The code column of a line that prints its number ahead of its code."""
+    return ' '.join(t for t in (number, code) if t)
 
 
 def _field_rows(row, caption, code, numbered=False):
     """(kind, key, code, caption, column, extra) of one field row; numbered, the form's own
-    line number stands where a line code would."""
+    line number stands where a line code would, ahead of it with NUMBERS_AND_CODES."""
     if numbered and isinstance(row, (rows.Amount, rows.Total, rows.Value)) and row.line:
-        code = _line_number(row.line)
-        row = dataclasses.replace(row, code=None)
+        number = _line_number(row.line)
+        if numbered != NUMBERS_AND_CODES:
+            return _field_rows(dataclasses.replace(row, code=None), caption, number)
+        # A total without a code of its own prints the code of the copy it carries across.
+        own = _code(row.code) or (_code(row.copy_code) if isinstance(row, rows.Total) else '')
+        found = _field_rows(dataclasses.replace(row, line=None), caption, code)
+        kind, key, _, text, column, extra = found[0]
+        return [(kind, key, _numbered(number, own or code), text, column, extra)] + found[1:]
     if isinstance(row, rows.Amount):
         # An amount whose box is ticked beside it reads by the box's text ("GST Credit").
         if row.check and not (row.caption or caption):
@@ -453,6 +469,29 @@ _LINE_NUMBER = re.compile(r'^\(?[0-9]{1,3}[a-z]?\)?$')
 _LINE_CODE = re.compile(r'^[0-9]{5}$')
 
 
+def _free_number(row):
+    """The form's own number a free row sets at its right ("12") after its fields or words,
+    '' when none."""
+    cells = sorted(row.cells, key=lambda cell: cell[0])
+    if len(cells) < 2:
+        return ''
+    last = cells[-1][-1]
+    text = last.text.strip() if isinstance(last, rows.Caption) else ''
+    return text.strip('()') if _LINE_NUMBER.match(text) else ''
+
+
+def _number_last_amount(found, since, number):
+    """The number at a row's right is of its last amount (of its last field when it has none):
+    that row found since that index prints the number ahead of its code."""
+    rows_since = range(since, len(found))
+    for kinds in (('amount', 'total', 'cells', 'across'), _FIELD_KINDS):
+        for at in reversed(rows_since):
+            kind, key, code, text, column, extra = found[at]
+            if kind in kinds:
+                found[at] = (kind, key, _numbered(number, code), text, column, extra)
+                return
+
+
 def _reading_order(row):
     """A free row's parts left to right as the page shows them, without its signs, and without
     its line number when a caption says what the row is; a five-digit number written as a
@@ -577,7 +616,7 @@ def page_rows(table):
     pending = None  # the caption row that may still become the next field's caption
     code = ''
     free = []
-    numbered = bool(getattr(table, 'NUMBERED_ON_PAPER', False))
+    numbered = getattr(table, 'NUMBERED_ON_PAPER', False)
     # The grid columns (first, span) of a caption alone on the row just before.
     caption_over = None
 
@@ -652,6 +691,8 @@ def page_rows(table):
             continue
         if isinstance(row, rows.Free):
             free = []
+            before = len(found)
+            number = _free_number(row) if numbered == NUMBERS_AND_CODES else ''
             parts = _reading_order(row)
             fields = [p for p in parts if isinstance(p, _CELL_KINDS)]
             # Operator signs between the columns are no line code.
@@ -688,7 +729,7 @@ def page_rows(table):
                 line = codes[0] if codes else ''
                 if fields[0].key.startswith('box_') and line:
                     text, line = '%s %s' % (_box(line), text), ''
-                found.append(('cells', '', _code(line), _clean(text), '',
+                found.append(('cells', '', _numbered(number, _code(line)), _clean(text), '',
                               '|'.join(_cell_key(p) for p in fields)))
                 if claims:
                     claimed = len(found)
@@ -706,6 +747,13 @@ def page_rows(table):
                         free = []
                     emit(part, code)
                     code = ''
+            if number:
+                _number_last_amount(found, before, number)
+            if number and free and not fields:
+                # A line of words and a fixed value ("Applicable rate X 3%") prints its number.
+                flush()
+                found.append(('caption', '', number, _clean(' '.join(free)), '', ''))
+                continue
             if free:
                 hold(free, False)
                 heads_above = heads
@@ -811,10 +859,44 @@ def _rules_on_their_rows(found):
     return out
 
 
-def render(pages):
-    """The layout file: the pages of each printed form in order, then the rows of every page a
-    printed form uses."""
-    out = ['# Generated by tools/pagegen/generate.py from tools/pages: do not edit.']
+# A line a row's words cite by the form's own number ("line 8", "lines 22 to 29", "lines 9, 10,
+# 13, and 16 to 19"), and the words after it.
+_CITED = re.compile(r'\b[Ll]ines? (?P<numbers>[0-9]{1,3}[a-z]?\b(?:(?:,? and |,? or |, | to | through '
+                    r'| by | minus | plus | multiplied by )(?:line )?[0-9]{1,3}[a-z]?\b)*)(?=(?P<after>[^.;]{0,60}))')
+# Words after a cited line that name another paper: "line 13 of your federal Schedule 9",
+# "line 5 of Form T2036", "line 3 in the guide"; "line 20 on the previous page" is of the form.
+_ELSEWHERE = re.compile(r'^\)?,? (of|on|in|from) (?!(this|the previous|the next) (page|form)'
+                        r'|page \d|Part [A-Z0-9]\b(?! of))', re.IGNORECASE)
+
+
+def cited_numbers(text):
+    """The form's own line numbers the words cite, not those of another paper."""
+    cited = []
+    for found in _CITED.finditer(text or ''):
+        if _ELSEWHERE.match(found.group('after')):
+            continue
+        cited += re.findall(r'\b[0-9]{1,3}[a-z]?\b', found.group('numbers'))
+    return cited
+
+
+def printed_numbers(page_rows_found):
+    """The line numbers and codes a page's rows print in their code column."""
+    return {part for row in page_rows_found for part in row[2].split()}
+
+
+def uncited_faults(page, found, printed):
+    """What a page's words cite by number that its form's paper (printed) does not print."""
+    faults = []
+    for row in found:
+        missing = [n for n in cited_numbers(row[3]) if n not in printed]
+        if missing:
+            faults.append('%s: "%s" cites line %s, which its paper does not print'
+                          % (page, row[3], ', '.join(missing)))
+    return faults
+
+
+def _printed_forms(pages):
+    """(tables by page, the printed forms as (print name, pages), the pages they use in order)."""
     tables = {}
     for page, table in pages:
         if page in tables:
@@ -831,6 +913,7 @@ def render(pages):
         names = sorted(names, key=_page_order)
         for alias in [name] + _SAME_PAGES.get(name, []):
             orders.append((alias, names))
+    printed = []
     used = []
     for name, names in orders:
         missing = [page for page in names if page not in tables]
@@ -839,10 +922,40 @@ def render(pages):
             continue
         if missing:
             raise SystemExit('printed layout %s: no page table %s' % (name, missing[0]))
+        printed.append((name, names))
+        used += [page for page in names if page not in used]
+    return tables, printed, used
+
+
+def numbering_faults(pages, left_to_number=frozenset()):
+    """Each printed row whose words cite a line by the form's own number ("Add lines 9 and 10")
+    that no page of its form prints; the pages left_to_number names may cite them still, and
+    one that no longer does is a fault too, so that the list only shrinks."""
+    tables, orders, used = _printed_forms(pages)
+    found = {page: page_rows(tables[page]) for page in used}
+    numbers = {}
+    for name, names in orders:
+        printed = set().union(*(printed_numbers(found[page]) for page in names))
         for page in names:
-            out.append('\t'.join(('order', name, page)))
-            if page not in used:
-                used.append(page)
+            numbers.setdefault(page, set()).update(printed)
+    faults = []
+    for page in used:
+        page_faults = uncited_faults(page, found[page], numbers[page])
+        if page not in left_to_number:
+            faults += page_faults
+        elif not page_faults:
+            faults.append('%s prints every line its words cite: take it off the pages left to '
+                          'number' % page)
+    return faults
+
+
+def render(pages):
+    """The layout file: the pages of each printed form in order, then the rows of every page a
+    printed form uses."""
+    out = ['# Generated by tools/pagegen/generate.py from tools/pages: do not edit.']
+    tables, orders, used = _printed_forms(pages)
+    for name, names in orders:
+        out.extend('\t'.join(('order', name, page)) for page in names)
     for page in used:
         for kind, key, code, caption, column, extra in page_rows(tables[page]):
             out.append('\t'.join(('row', page, kind, key, code, caption, column, extra)))

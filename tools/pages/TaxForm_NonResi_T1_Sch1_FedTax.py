@@ -13,7 +13,7 @@ LAYOUT = 'credit_grid'
 PART_B = [
     Rule(),
     # Lines 79 and 94 are set by every calculation of the return, so they are shown only.
-    Amount('fld_from_subtotal', 'Enter the subtotal amount on line 78 from the previous page.',
+    Amount('fld_from_subtotal', 'Enter the subtotal amount from the previous page.',
            state=CALCULATED, line='79'),
     Caption('CPP or QPP contributions: '),
     Amount('fld_308',
@@ -44,7 +44,7 @@ PART_B = [
     Caption('Canada employment amount (Enter '
             f'{dollars(CANADA_EMPLOYMENT_AMOUNT)} or the total of your employment income you '
             'reported'),
-    Amount('fld_CAN_emp_amt', 'on lines 1 and 2, whichever is less.)', code='31260+',
+    Amount('fld_CAN_emp_amt', 'on lines 10100 and 10400 of your return, whichever is less.)', code='31260+',
            column='inner', line='94', state=CALCULATED),
     Amount('fld_31270', "Home buyers' amount (max $10,000)", code='31270+', column='inner',
            line='89'),
@@ -56,7 +56,7 @@ PART_B = [
            state=CALCULATED),
     Amount('fld_31350', 'Digital news subscription expenses (max $500)', code='31350+',
            column='inner', line='98'),
-    Total('fld_after_31350', 'Add lines 83 to 93.', code='=', copy='fld_after_31350_1',
+    Total('fld_after_31350', 'Add lines 30800 to 31350.', code='=', copy='fld_after_31350_1',
           marks='=>  +', state=CALCULATED, line='94'),
     Amount('fld_314', 'Pension income amount (use the federal worksheet)(max $2,000)',
            code='31400+', line='18', state=CALCULATED),
@@ -85,12 +85,12 @@ MEDICAL = [
                         f'{dollars(MEDICAL_FLOOR)} or 3 % of line 23600 of your return, '
                         'whichever is less', code='-',
            state=CALCULATED, column='inner', line='26'),
-    Amount('fld_330_b', "Line 25 minus line 26 (if negative, enter '0')", code='=',
+    Amount('fld_330_b', "Line 33099 minus the amount above (if negative, enter '0')", code='=',
            state=CALCULATED, column='inner', line='27'),
     Caption('Allowable amount of medical expenses for other dependants'),
     Amount('fld_331', '(Complete the Worksheet for the return)', code='33199+', column='inner',
            line='28', state=CALCULATED),
-    Total('fld_332', 'Add lines 27 and 28.', code='=', copy='fld_332_1', copy_code='33200+',
+    Total('fld_332', 'Add line 33199 and the result of line 33099 above.', code='=', copy='fld_332_1', copy_code='33200+',
           marks='=>', line='29'),
     Amount('fld_335', 'Add lines 30000 to 32600, and line 33200.', code='33500=', state=CALCULATED,
            line='30'),
@@ -106,23 +106,23 @@ MEDICAL = [
 
 PART_C = [
     Heading('Part C - Net federal tax'),
-    Amount('fld_9', 'Enter the amount from line above.', state=DISPLAY, column='inner', line='43'),
+    Amount('fld_9', 'Enter the amount from the line above.', state=DISPLAY, column='inner', line='43'),
     Amount('fld_40424', 'Federal tax on split income (Complete form T1206)', code='40424+',
            line='116', state=CALCULATED),
-    Amount('fld_40400', 'Add lines 43 and 44.', code='40400=', state=DISPLAY, line='117'),
+    Amount('fld_40400', 'Add the amount above and line 40424.', code='40400=', state=DISPLAY, line='117'),
     Caption('Enter your total federal non-refundable tax credits'),
-    Caption('If you are a  deemed resident of Canada, enter the amount from line 38.'),
+    Caption('If you are a  deemed resident of Canada, enter the amount from line 35000.'),
     Caption('If you are a  non-resident of Canada, or a  non-resident of Canada electing under'),
     Amount('fld_350Maybe',
            'section 217, complete Schedule A and Schedule B to determine the amount to enter.',
-           code='35000', state=CALCULATED, column='inner', line='46'),
+           state=CALCULATED, column='inner', line='46'),
     Amount('fld_40425', 'Federal dividend tax credit (see line 40425 in the guide.)', code='40425+',
            column='inner', line='119', state=CALCULATED),
     Amount('fld_40427', 'Minimum tax carryover (complete Form T691)', code='40427+',
            column='inner', line='120', state=CALCULATED),
-    Total('fld_b4_429', 'Add lines 46, 47, and 48.', code='=', copy='fld_b4_429_1', marks='=>  -',
+    Total('fld_b4_429', 'Add the credits above and lines 40425 and 40427.', code='=', copy='fld_b4_429_1', marks='=>  -',
           line='49'),
-    Amount('fld_429', "Line 45 minus line 49 (if negative, enter '0')", code='42900=',
+    Amount('fld_429', "Line 40400 minus the total above (if negative, enter '0')", code='42900=',
            state=CALCULATED, line='50', result='Basic federal tax'),
     Amount('fld_nonresi_surtax',
            'Surtax for non-residents and deemed residents of Canada: calculate 48% of the amount '
@@ -131,7 +131,7 @@ PART_C = [
            state=CALCULATED, line='58'),
     Amount('fld_405', 'Federal foreign tax credit (complete Form T2209) ', code='40500-',
            line='51', state=CALCULATED),
-    Amount('fld_406', "Line 50 minus line 51 (if negative, enter '0')", code='40600=',
+    Amount('fld_406', "The result above minus line 40500 (if negative, enter '0')", code='40600=',
            state=CALCULATED, line='52', result='Federal tax'),
     Amount('fld_409', 'Total federal political contributions (attach receipts)', code='40900',
            column='inner', line='53'),
@@ -144,7 +144,7 @@ PART_C = [
            state=CALCULATED, column='inner'),
     Amount('fld_414', 'Allowable credit', code='41400+', state=CALCULATED, column='inner',
            line='56'),
-    Total('fld_41600', 'Add lines 54 to 56.', code='41600=', copy='fld_41600_1', marks='=>  -',
+    Total('fld_41600', 'Add lines 41000, 41200 and 41400.', code='41600=', copy='fld_41600_1', marks='=>  -',
           line='135'),
     Caption("Line 40600 minus line 41600 (if negative, enter '0')."),
     Amount('fld_417', 'If you have an amount on line 40424 above, see Form T1206.', code='41700=',
@@ -170,7 +170,8 @@ PART_C = [
 ]
 
 # Captions shown aligned right.
-RIGHT_CAPTIONS = {'Add lines 43 and 44.', 'Add lines 46, 47, and 48.', 'Allowable credit'}
+RIGHT_CAPTIONS = {'Add the amount above and line 40424.',
+                  'Add the credits above and lines 40425 and 40427.', 'Allowable credit'}
 
 GRIDS = [('gridLayout', PART_B), ('gridLayout1', MEDICAL), ('gridLayout2', PART_C)]
 

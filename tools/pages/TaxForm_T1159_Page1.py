@@ -1,11 +1,15 @@
 """T1159, the section 216 return: identification, income, deductions and the federal tax on
 taxable income by bracket."""
 
+from pagegen.printlines import NUMBERS_AND_CODES
 from pagegen.rows import (CALCULATED, DISPLAY, UNDERLINE, Across, Amount, Caption, Code, Date,
                           Free, Heading, Radios, Rule, Text)
 from pagegen.yearrows import TAXES_BELOW, THRESHOLDS, dollars, figure
 
 LAYOUT = 'column_grid'
+
+# The form's words cite its lines by number: the paper prints each line's number, then its code.
+NUMBERED_ON_PAPER = NUMBERS_AND_CODES
 COLUMNS = 12
 
 

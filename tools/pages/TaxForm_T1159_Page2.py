@@ -1,9 +1,13 @@
 """T1159, the section 216 return: federal tax, the refund or balance owing and the preparer."""
 
+from pagegen.printlines import NUMBERS_AND_CODES
 from pagegen.rows import (DISPLAY, UNDERLINE, Amount, Button, Caption, Code, Free, Heading, Radios,
                           Rule, Text)
 
 LAYOUT = 'column_grid'
+
+# The form's words cite its lines by number: the paper prints each line's number, then its code.
+NUMBERED_ON_PAPER = NUMBERS_AND_CODES
 COLUMNS = 10
 
 

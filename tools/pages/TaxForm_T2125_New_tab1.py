@@ -4,6 +4,7 @@ which they open, so they are shown only. The override box of the ownership share
 used, on this page."""
 
 from pages._statement_page1 import internet_activities
+from pagegen.layouts.caption_columns import Table
 from pagegen.rows import (CALCULATED, DISPLAY, Amount, Button, Caption, Check, Combo, Date, Heading,
                           Radios, Rule, Text)
 
@@ -17,7 +18,8 @@ TOP = [
     Heading('Identification', 10),
 ]
 
-IDENTIFICATION = [
+# Its two columns make one table: Tab goes along each row, as the page reads.
+IDENTIFICATION = Table([
     [Text('fld_name', 'Your name'),
      Date('fld_beginperiod', 'Fiscal period, from:'),
      Text('fld_businessname', 'Business name'),
@@ -35,7 +37,7 @@ IDENTIFICATION = [
      Text('fld_postcode', 'Postal code', max_length=10),
      Text('fld_preparer', 'Name and address of person or firm preparing this form'),
      Amount('fld_percentowner', 'Your percentage of the business (%)')],
-]
+])
 
 OPTIONS = [
     Caption('Find your industry code', name='labelIndustryCodeLink'),

@@ -77,7 +77,7 @@ REDUCTION = [
     Caption('Reduction for dependent children aged 18 or younger in tax year'),
     reduction('Number of dependent children', '60969', 'fld_NumOfDepChildren',
               'fld_6269_overwrite', 'fld_DepChildren_Deduction', '75'),
-    Caption('Reduction for dependants with a mental or physical inpairment'),
+    Caption('Reduction for dependants with a mental or physical impairment'),
     reduction('Number of dependants', '60970', 'fld_NumOfDisabledDep', 'fld_6097_overwrite',
               'fld_DisabledDep_Deduction', '76'),
     Amount('fld_Temp64', 'Add lines 74 to 76.', code='=', state=CALCULATED, column='inner',

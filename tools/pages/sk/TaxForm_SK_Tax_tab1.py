@@ -2,6 +2,7 @@
 their worksheets; line 18 counts the children unless overwrite keeps a typed count."""
 
 from pages._provincial_428 import claimed_base_amounts, part_a_rows
+from pagegen.printlines import NUMBERS_AND_CODES
 from pagegen.rows import (CALCULATED, DISPLAY, Amount, Caption, Check, Code, Free, Heading, Rule,
                           Total)
 from pagegen.yearrows import dollars, provincial, provincial_figure
@@ -9,6 +10,9 @@ from pagegen.yearrows import dollars, provincial, provincial_figure
 YEAR_ROW = provincial('SK')
 
 LAYOUT = 'credit_grid'
+
+# The form's words cite its lines by number: the paper prints each line's number, then its code.
+NUMBERED_ON_PAPER = NUMBERS_AND_CODES
 
 RIGHT_CAPTIONS = set()
 

@@ -2,10 +2,14 @@
 children, which the sync button fills from the dependants who count on line 58209."""
 
 from pages._provincial_428 import inner, outer, sign
+from pagegen.printlines import NUMBERS_AND_CODES
 from pagegen.rows import (BOLD, CALCULATED, DISPLAY, UNDERLINE, Amount, Button, Caption, Code,
                           Date, Free, Heading, Rule, Text)
 
 LAYOUT = 'cell_grid'
+
+# The form's words cite its lines by number: the paper prints each line's number, then its code.
+NUMBERED_ON_PAPER = NUMBERS_AND_CODES
 
 # The columns of the cell grid are those of _provincial_428.
 WIDTHS = [230, 85, 60, 50, 85, 24, 50, 85, 24]
@@ -52,7 +56,7 @@ ROWS = [
     outer("Line 61 minus line 65 (if negative, enter '0')", 'fld_before_AMT', '66', '=',
           CALCULATED),
     Caption('Saskatchewan additional tax for minimum tax purposes', BOLD, 8),
-    Free(((1, 1, Caption('Form T691: Line 111 minus line 112', UNDERLINE)),
+    Free(((1, 1, Caption('Line 111 minus line 112 of Form T691', UNDERLINE)),
           (2, 1, Amount('fld_fromT691', state=CALCULATED)),
           (3, 3, Caption(' X 50% =', UNDERLINE)), (7, 1, Caption('+', align='right')),
           (8, 1, Amount('fld_minimum_tax', state=CALCULATED)), (9, 1, Caption('67')))),
