@@ -735,13 +735,15 @@ QString MainWindow::restoredFromWholeCopy(const QString &path)
     FileReplace aside(damaged);
     QString why;
     QString warning;
-    if (!aside.readableAs(target).copyFrom(target))
+    if (!aside.readableAs(target).copyFrom(target)) {
         why = aside.error() + QStringLiteral(". ")
             + tr("The return file %1 is unchanged.").arg(shownTarget);
-    else if (CFamilyTaxData::writeReturnFile(target, bytes, &why, true, &warning) != 0)
-        QFile::remove(damaged);
-    else
-        why.clear();
+    } else {
+        const int written = CFamilyTaxData::writeReturnFile(target, bytes, &why, true, &warning);
+        // The cut file's copy stays once the write may have touched the return.
+        if (written == CFamilyTaxData::FileCannotOpen)
+            QFile::remove(damaged);
+    }
     if (!why.isEmpty()) {
         TabWndApp::gAppInformation(
             tr("The return file %1 was not restored from the whole copy %2: %3")
