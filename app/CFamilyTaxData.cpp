@@ -832,17 +832,60 @@ int CFamilyTaxData::saveToFile(const CString &path,
                 "return.");
         return FileDamaged;
     }
+    const int result = writeReturnFile(path.toQString(), bytes, error, copyBeside, warning);
+    if (result == 0 && written)
+        *written = bytes;
+    return result;
+}
+
+namespace {
+
+// reason, the failed write's, and what it left of the return file target.
+QString leftAfterFailedWrite(
+    const QString &reason, const QString &target, const FileReplace &replace)
+{
+    const QString shown = QDir::toNativeSeparators(target);
+    const QString kept = QDir::toNativeSeparators(replace.keptCopy());
+    QString left;
+    if (replace.targetUnchanged() && kept.isEmpty()) {
+        if (!QFileInfo::exists(target))
+            return reason;
+        left = QCoreApplication::translate("CFamilyTaxData", "The return file %1 is unchanged.")
+                   .arg(shown);
+    } else if (replace.targetUnchanged()) {
+        left = QCoreApplication::translate("CFamilyTaxData",
+            "The return file %1 reads as it did, but that may not be on the disk yet: a whole "
+            "copy of it as it was is kept as %2.")
+                   .arg(shown, kept);
+    } else if (!kept.isEmpty()) {
+        left = QCoreApplication::translate("CFamilyTaxData",
+            "The return file %1 may be cut: a whole copy of it as it was is kept as %2.")
+                   .arg(shown, kept);
+    } else {
+        left = QCoreApplication::translate("CFamilyTaxData",
+            "The return file %1 may be cut: the copy this save made beside it holds it as it "
+            "was.")
+                   .arg(shown);
+    }
+    return reason + QStringLiteral(". ") + left;
+}
+
+} // namespace
+
+int CFamilyTaxData::writeReturnFile(const QString &target,
+    const QByteArray &bytes,
+    QString *error,
+    bool copyBeside,
+    QString *warning)
+{
     // Written to a new file beside it and renamed over it, so that a link put in its place is
     // replaced, never written through: the caller names the file a link it chose leads to. A
     // return holds the taxpayer's income and SIN: a new one is private, one there keeps who may
     // reach it, also when the file has a second name.
-    const QString target = path.toQString();
     const QString notWritable = notWritableReason(target);
     FileReplace replace(target);
     replace.withWholeCopyBeside(copyBeside).keepingSecondNames();
     if (notWritable.isEmpty() && replace.write(bytes)) {
-        if (written)
-            *written = bytes;
         if (warning)
             *warning = replace.warning();
         return 0;
@@ -853,6 +896,8 @@ int CFamilyTaxData::saveToFile(const CString &path,
     const QString refused = made ? QString() : folderRefusal(target, !notWritable.isEmpty());
     if (!refused.isEmpty())
         why = refused;
+    else
+        why = leftAfterFailedWrite(why, target, replace);
     if (error)
         *error = why;
     return made ? FileDamaged : FileCannotOpen;

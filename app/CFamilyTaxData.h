@@ -169,6 +169,13 @@ public:
         QByteArray *written = nullptr,
         bool copyBeside = false,
         QString *warning = nullptr);
+    // The writing part of saveToFile: replaces the return file target by bytes, a whole return.
+    // A failure's error says what became of the file too: unchanged, or where its whole copy is.
+    static int writeReturnFile(const QString &target,
+        const QByteArray &bytes,
+        QString *error,
+        bool copyBeside,
+        QString *warning);
     // Why nothing could be saved as the return file at path when its folder takes no new file
     // (read-only, full): the folder's refusal, the file's too when fileRefused (this account may
     // not write it), and that the return is unchanged. Empty when the folder takes new files.

@@ -882,7 +882,7 @@ QString Form_Return::unusedFilePath(const QString &path)
     });
 }
 
-int Form_Return::saveReturnFile(CString &path, bool withBackup)
+int Form_Return::saveReturnFile(CString &path, bool withBackup, QStringList *toldLater)
 {
     if (!familyData)
         return SaveCannotOpen;
@@ -913,7 +913,7 @@ int Form_Return::saveReturnFile(CString &path, bool withBackup)
             // The name was offered as free: a link that has taken it since is no one's choice.
             if (chosen.absoluteFilePath() == QFileInfo(offered).absoluteFilePath())
                 ownLink = LinkEntry();
-            return saveReturnFile(path, withBackup);
+            return saveReturnFile(path, withBackup, toldLater);
         }
     }
     // A save writes through no link but the one this window took its file by: another put in
@@ -935,8 +935,7 @@ int Form_Return::saveReturnFile(CString &path, bool withBackup)
 
     // A whole copy of the file as it is now, synced beside it.
     bool wholeCopyBeside = false;
-    const bool readWithWarning = openedWithWarning;
-    if (readWithWarning) {
+    if (openedWithWarning) {
         const int kept = keepReadFileAside(filePath, wholeCopyBeside);
         if (kept != 0)
             return kept;
@@ -962,17 +961,16 @@ int Form_Return::saveReturnFile(CString &path, bool withBackup)
         if (!savedData->softCopy(*familyData))
             *savedData = *familyData;
         _updateLogEntry();
-        // The whole copies earlier saves cut short left are older than the file now. Those of a
-        // file read with a warning may be all that is left whole of it, and stay until a save of
-        // a return read whole.
-        if (!fileLock.heldElsewhere() && !readWithWarning)
-            ReturnCompanions(filePath).removeWholeCopies();
+        // The whole copies saves cut short left stay: this window's return may be what could be
+        // read of a cut file, so that a copy holds more than the file now.
         if (!warning.isEmpty())
             told << tr("The return file %1 is saved, but the save may not survive a power cut: "
                        "%2.")
                         .arg(QDir::toNativeSeparators(filePath), warning);
-        for (const QString &text : told)
-            TabWndApp::gAppInformation(text, this);
+        if (toldLater)
+            *toldLater << told;
+        else
+            tell(told);
     }
     saveLeftPaneSize();
     return result;
@@ -1006,10 +1004,10 @@ int Form_Return::keepReadFileAside(const QString &filePath, bool &wholeCopyBesid
         FileReplace copy(to);
         if (copy.readableAs(filePath).copyFrom(from))
             return true;
-        lastSaveError = copy.error();
         const QString refused = CFamilyTaxData::folderRefusal(filePath);
-        if (!refused.isEmpty())
-            lastSaveError = refused;
+        lastSaveError = !refused.isEmpty() ? refused
+                                           : copy.error() + QStringLiteral(". ")
+                + tr("The return file %1 is unchanged.").arg(QDir::toNativeSeparators(filePath));
         return false;
     };
     if (QFileInfo::exists(filePath)) {
@@ -1305,14 +1303,22 @@ void Form_Return::CreatePDF(
         return;
     }
 
-    // The engine prints the file on disk, so a save that did not happen ends the print.
-    if (!savedOrToldWhy(saveReturnFile(true)))
+    // The engine prints the file on disk, so a save that did not happen ends the print. What
+    // both saves tell (a folder not synced) is told once.
+    CString saved;
+    QStringList told;
+    if (!savedOrToldWhy(saveReturnFile(saved, true, &told))) {
+        tell(told);
         return;
+    }
     CString firstName;
     getFedStringClaimed(11, firstName);
     familyData->getCurIndvTaxData()->setPrintMark(1);
     familyData->Calculate(-1, nullptr);
-    if (!savedOrToldWhy(saveReturnFile(false)))
+    const bool savedAgain = savedOrToldWhy(saveReturnFile(saved, false, &told));
+    told.removeDuplicates();
+    tell(told);
+    if (!savedAgain)
         return;
     refreshCurTabDataFromDoc();
 
@@ -2065,6 +2071,12 @@ QString Form_Return::pdfWriteFailure(const QString &folder, const QString &reaso
 {
     return tr("Quillora cannot write the printable file (.pdf) in %1: %2")
         .arg(QDir::toNativeSeparators(folder), reason);
+}
+
+void Form_Return::tell(const QStringList &texts)
+{
+    for (const QString &text : texts)
+        TabWndApp::gAppInformation(text, this);
 }
 
 bool Form_Return::savedOrToldWhy(int result)

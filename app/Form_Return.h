@@ -86,7 +86,9 @@ public:
     void setFilepath(QFileInfo *file);
     void getFilepath(QString &out) const;
     bool isChanged();
-    int saveReturnFile(CString &path, bool withBackup);
+    // What a save has to tell once it is done (a backup not made, a folder not synced) it tells,
+    // or adds to toldLater when given.
+    int saveReturnFile(CString &path, bool withBackup, QStringList *toldLater = nullptr);
     int saveReturnFile(bool withBackup);
     int onCloseReturn(CString &path);
     int _updateLogEntry();
@@ -220,6 +222,8 @@ private:
     // for the user once the return is saved are added to told.
     int keepReadFileAside(const QString &filePath, bool &wholeCopyBeside);
     void makeBackup(const QString &filePath, bool &wholeCopyBeside, QStringList &told);
+    // Each text in a message box of its own.
+    void tell(const QStringList &texts);
     // Whether a list of count items takes one more; else says so and gives false.
     bool hasRoomFor(std::size_t count, const QString &what);
     void showStatusText(const QString &status);

@@ -10,6 +10,7 @@
 #include "DlgImportOption_Info.h"
 #include "DlgMsgWithLink.h"
 #include "DlgSendFileForHelp.h"
+#include "FileReplace.h"
 #include "FileUtils.h"
 #include "FolderView.h"
 #include "Form_Return.h"
@@ -612,42 +613,26 @@ void MainWindow::openReturnFile(QString &path)
     ReturnFileLock lock;
     if (!lock.lock(path) && !agreesDespiteHolder(lock, path, tr("open it here as well")))
         return;
-    QFile file(path);
-    // What a later save compares the file with. Another program's save puts a new file in its
-    // place, so the file open here still holds what was stamped when it is read below.
-    const bool opened = openRegularFile(file);
-    const ReturnFileStamp read = opened ? ReturnFileStamp::ofDevice(file) : ReturnFileStamp();
-    if (!read.hasFile() || !file.seek(0)) {
-        const QString reason = opened ? file.errorString() : readRefusal(path);
-        TabWndApp::gAppInformation(reason.isEmpty()
-                ? tr("Open return file failed!")
-                : tr("Open return file failed!\n\n%1 cannot be read: %2.")
-                      .arg(QDir::toNativeSeparators(path), reason),
-            this);
-        return;
-    }
-
     std::unique_ptr<CFamilyTaxData> family;
+    ReturnFileStamp read;
     int result = 0;
     bool partRead = false;
-    {
-        MyWaitCursor busy;
-        family = std::make_unique<CFamilyTaxData>(MultiProvsTaxMgrMode_File);
-        try {
-            MyDataStream stream(&file);
-            result = family->serialize(TabWndApp::s_appPurpose, stream);
-        } catch (...) {
-            partRead = true;
-        }
+    // The whole copy the return file was restored from, which goes once the return reads whole.
+    QString restoredFrom;
+    for (;;) {
+        if (!readReturnFile(path, family, read, result, partRead))
+            return;
+        // A read stopped at the password opens nothing.
+        if (!partRead && stoppedAtPassword(result))
+            return;
+        // The unfinished copies of a return another program holds may be its save under way.
+        if (!(partRead || result != 0) || !restoredFrom.isEmpty() || lock.heldElsewhere())
+            break;
+        restoredFrom = restoredFromWholeCopy(path);
+        if (restoredFrom.isEmpty())
+            break;
     }
-    file.close();
 
-    // A read stopped at the password opens nothing.
-    if (!partRead && stoppedAtPassword(result))
-        return;
-
-    if ((partRead || result != 0) && openedWholeCopyOf(path))
-        return;
     Form_Return *window = nullptr;
     if (partRead) {
         // What was read is shown without the file, so a save never overwrites the original.
@@ -663,6 +648,11 @@ void MainWindow::openReturnFile(QString &path)
     }
 
     if (!partRead && result == 0) {
+        // The backup a return was restored from stays the backup.
+        if (!restoredFrom.isEmpty()
+            && QFileInfo(restoredFrom).fileName()
+                != QFileInfo(ReturnCompanions(path).backup()).fileName())
+            removeRestoredCopy(restoredFrom);
         statusBar()->showMessage(tr("File read successfully"));
         return;
     }
@@ -675,29 +665,111 @@ void MainWindow::openReturnFile(QString &path)
         this);
 }
 
-bool MainWindow::openedWholeCopyOf(const QString &path)
+bool MainWindow::readReturnFile(const QString &path,
+    std::unique_ptr<CFamilyTaxData> &family,
+    ReturnFileStamp &read,
+    int &result,
+    bool &partRead)
+{
+    QFile file(path);
+    // What a later save compares the file with. Another program's save puts a new file in its
+    // place, so the file open here still holds what was stamped when it is read below.
+    const bool opened = openRegularFile(file);
+    read = opened ? ReturnFileStamp::ofDevice(file) : ReturnFileStamp();
+    if (!read.hasFile() || !file.seek(0)) {
+        const QString reason = opened ? file.errorString() : readRefusal(path);
+        TabWndApp::gAppInformation(reason.isEmpty()
+                ? tr("Open return file failed!")
+                : tr("Open return file failed!\n\n%1 cannot be read: %2.")
+                      .arg(QDir::toNativeSeparators(path), reason),
+            this);
+        return false;
+    }
+    MyWaitCursor busy;
+    family = std::make_unique<CFamilyTaxData>(MultiProvsTaxMgrMode_File);
+    result = 0;
+    partRead = false;
+    try {
+        MyDataStream stream(&file);
+        result = family->serialize(TabWndApp::s_appPurpose, stream);
+    } catch (...) {
+        partRead = true;
+    }
+    return true;
+}
+
+QString MainWindow::restoredFromWholeCopy(const QString &path)
 {
     // The copies a save cut short left, or the backup, that this account may read and that read
     // whole.
     QString copy;
+    QByteArray bytes;
     for (const QString &candidate : ReturnCompanions(path).wholeCopies()) {
         QFile file(candidate);
-        if (openRegularFile(file)
-            && CFamilyTaxData::readsBack(file.readAll(), TabWndApp::s_appPurpose)) {
+        if (!openRegularFile(file))
+            continue;
+        bytes = file.readAll();
+        if (file.error() == QFileDevice::NoError
+            && CFamilyTaxData::readsBack(bytes, TabWndApp::s_appPurpose)) {
             copy = candidate;
             break;
         }
     }
-    if (copy.isEmpty()
-        || !TabWndApp::gAppQuestion(
+    if (copy.isEmpty())
+        return QString();
+    // The file a link the return was opened by leads to is the one restored, beside its copies.
+    const QFileInfo info(path);
+    const QString target = info.isSymLink() ? info.canonicalFilePath() : path;
+    const QString damaged = ReturnCompanions(target).unusedDamaged();
+    const QString shownTarget = QDir::toNativeSeparators(target);
+    if (!TabWndApp::gAppQuestion(
             tr("The return file %1 does not read whole. A whole copy of "
                "this return is kept beside it:\n\n%2\n\nDo you want "
-               "to open that copy instead of what could be read?")
-                .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(copy)),
+               "to open that copy instead of what could be read?\n\n'Yes' puts the copy's "
+               "contents back into the return file and opens it; the file as it is now is kept "
+               "as %3.")
+                .arg(QDir::toNativeSeparators(path),
+                    QDir::toNativeSeparators(copy),
+                    QDir::toNativeSeparators(damaged)),
             this))
-        return false;
-    openReturnFile(copy);
-    return true;
+        return QString();
+
+    // The cut file is kept aside, as a save of a damaged read does, before the copy's bytes
+    // become the return by the save's own write, which keeps who may reach the file.
+    FileReplace aside(damaged);
+    QString why;
+    QString warning;
+    if (!aside.readableAs(target).copyFrom(target)) {
+        why = aside.error() + QStringLiteral(". ")
+            + tr("The return file %1 is unchanged.").arg(shownTarget);
+    } else {
+        const int written = CFamilyTaxData::writeReturnFile(target, bytes, &why, true, &warning);
+        // The cut file's copy stays once the write may have touched the return.
+        if (written == CFamilyTaxData::FileCannotOpen)
+            QFile::remove(damaged);
+    }
+    if (!why.isEmpty()) {
+        TabWndApp::gAppInformation(
+            tr("The return file %1 was not restored from the whole copy %2: %3")
+                .arg(shownTarget, QDir::toNativeSeparators(copy), why),
+            this);
+        return QString();
+    }
+    if (!warning.isEmpty())
+        TabWndApp::gAppInformation(tr("The return file %1 is restored from the whole copy %2, but "
+                                      "the restore may not survive a power cut: %3.")
+                                       .arg(shownTarget, QDir::toNativeSeparators(copy), warning),
+            this);
+    return copy;
+}
+
+void MainWindow::removeRestoredCopy(const QString &copy)
+{
+    // Only the regular file itself, never what a link put in its place leads to.
+    struct stat info = {};
+    const QByteArray name = QFile::encodeName(copy);
+    if (::lstat(name.constData(), &info) == 0 && S_ISREG(info.st_mode))
+        ::unlink(name.constData());
 }
 
 QString MainWindow::priorReturnFolder()

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 
 #include <functional>
+#include <memory>
 #include <utility>
 
 class CFamilyTaxData;
@@ -204,9 +205,19 @@ private:
     // happens when no return is shown.
     void forwardToReturn(const std::function<void(Form_Return *)> &operation);
     void addSlip(int slipType);
-    // Of the return file at path, which reads cut: offers the newest whole copy of it beside it
-    // and opens that one when the user wants it, then true.
-    bool openedWholeCopyOf(const QString &path);
+    // Reads the return file at path into family; false, when it cannot be read at all, once the
+    // user is told.
+    bool readReturnFile(const QString &path,
+        std::unique_ptr<CFamilyTaxData> &family,
+        ReturnFileStamp &read,
+        int &result,
+        bool &partRead);
+    // Of the return file at path, which reads cut: offers the newest whole copy of it beside it,
+    // and when the user wants it, keeps the cut file aside and writes the copy's bytes into the
+    // return file. The copy restored from, else empty.
+    QString restoredFromWholeCopy(const QString &path);
+    // The whole copy a return was restored from goes once the return reads whole.
+    static void removeRestoredCopy(const QString &copy);
     void showInfoBox(
         const QString &title, const QString &text1, const QString &text2, const QString &link);
 

@@ -52,11 +52,6 @@ void ReturnCompanions::removeUnfinishedCopies() const
                     escaped(file.completeSuffix())))));
 }
 
-void ReturnCompanions::removeWholeCopies() const
-{
-    removeLeftoverFiles(QFileInfo(m_path).absolutePath(), wholeCopyName(), LeftoverModes::Any);
-}
-
 QStringList ReturnCompanions::wholeCopies() const
 {
     const QDir folder = QFileInfo(m_path).absoluteDir();

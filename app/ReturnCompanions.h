@@ -32,9 +32,6 @@ public:
     // kill left beside it. Files named as earlier versions named them ("smith.r23.Ab12Cd") may be
     // a person's own copies and are left.
     void removeUnfinishedCopies() const;
-    // Removes the whole copies of the return that writes in place of this account's, cut short,
-    // kept beside it.
-    void removeWholeCopies() const;
     // The whole copies of the return beside it, of any account, and its backup, newest first: the
     // regular files among them, which may hold the return as it was before a save cut it.
     QStringList wholeCopies() const;

@@ -403,6 +403,8 @@ bool FileReplace::write(const QByteArray &bytes)
     m_error.clear();
     m_warning.clear();
     m_made = false;
+    m_unchanged = true;
+    m_keptCopy.clear();
     const QByteArray targetName = QFile::encodeName(m_target);
     const FileAttributes kept = attributesOf(targetName, m_secondNamesKept);
     const bool copying = !m_readersOf.isEmpty();
@@ -436,6 +438,7 @@ bool FileReplace::write(const QByteArray &bytes)
     }
     // rename replaces a link at the target's name, never what it points to.
     if (reason.isEmpty() && ::rename(temporary.constData(), targetName.constData()) == 0) {
+        m_unchanged = false;
         syncFolderAfterDone();
         return true;
     }
@@ -473,13 +476,22 @@ bool FileReplace::writeInPlace(const QByteArray &bytes)
     bool restored = true;
     if (reason.isEmpty()) {
         reason = overwrite(handle, bytes, true);
+        m_unchanged = !reason.isEmpty();
         restored = reason.isEmpty() || overwrite(handle, old, false).isEmpty();
+        // The old bytes put back but not known to be on the disk still read as before.
+        if (!restored) {
+            QByteArray now;
+            m_unchanged = ::lseek(handle, 0, SEEK_SET) == 0 && readRest(handle, now).isEmpty()
+                && now == old;
+        }
     }
     if (::close(handle) != 0 && reason.isEmpty())
         reason = systemReason(errno);
     // A file left cut keeps the whole copy beside it for the user.
     if (restored && !copy.isEmpty())
         ::unlink(copy.constData());
+    else if (!copy.isEmpty())
+        m_keptCopy = QFile::decodeName(copy);
     if (!reason.isEmpty())
         return fail(reason);
     if (!copy.isEmpty())

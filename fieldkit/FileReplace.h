@@ -48,6 +48,12 @@ public:
     // Whether the last write made or wrote anything at all: false when the folder takes no new
     // file, so that the file is as it was because of the folder.
     bool madeAnything() const { return m_made; }
+    // Whether the file holds what it held before the last write, which failed (or is not there, as
+    // before it).
+    bool targetUnchanged() const { return m_unchanged; }
+    // The whole copy of the file as it was that the last write, failed in place, keeps beside it
+    // because the file may not be as it was on the disk; empty when it keeps none.
+    const QString &keptCopy() const { return m_keptCopy; }
 
     // The name pattern of the unfinished copies a write beside a file leaves when it is cut short:
     // hidden, with the program's mark and a random part (".smith.r23.quillora-Ab12Cd34Ef56"), so
@@ -81,6 +87,8 @@ private:
     QString m_error;
     QString m_warning;
     bool m_made = false;
+    bool m_unchanged = true;
+    QString m_keptCopy;
 };
 
 // Replaces target by bytes as FileReplace does; on failure error (when given) receives why.

@@ -392,7 +392,7 @@ bool writeWhole(QFileDevice &file, const QByteArray &bytes)
     return true;
 }
 
-int removeLeftoverFiles(const QString &folder, const QRegularExpression &name, LeftoverModes modes)
+int removeLeftoverFiles(const QString &folder, const QRegularExpression &name)
 {
     int removed = 0;
     const QStringList entries = QDir(folder).entryList(
@@ -405,8 +405,7 @@ int removeLeftoverFiles(const QString &folder, const QRegularExpression &name, L
         // lstat and unlink both act on the entry itself, so a link is seen as one and left.
         if (::lstat(path.constData(), &info) == 0 && S_ISREG(info.st_mode)
             && info.st_uid == ::geteuid() && info.st_nlink == 1
-            && (modes == LeftoverModes::Any || (info.st_mode & 07777) == kPrivateFileMode)
-            && ::unlink(path.constData()) == 0)
+            && (info.st_mode & 07777) == kPrivateFileMode && ::unlink(path.constData()) == 0)
             ++removed;
     }
     return removed;

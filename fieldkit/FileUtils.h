@@ -94,14 +94,8 @@ bool openRegularFile(QFile &file, QIODevice::OpenMode mode = QIODevice::ReadOnly
 // lose a failed last write and commit a cut file.
 bool writeWhole(QFileDevice &file, const QByteArray &bytes);
 
-// Which files removeLeftoverFiles takes: the unfinished copies, which the program makes 0600, or
-// copies of any mode (whole copies, which take the attributes of the file they copy).
-enum class LeftoverModes { PrivateOnly, Any };
-
 // Removes from folder the copies a write left behind: the regular files of this account, with
 // one name (and the mode 0600 the program gives its unfinished ones), whose whole name matches
 // name. Links, folders, other accounts' files and anything of another mode are never followed nor
 // removed. Returns how many files were removed.
-int removeLeftoverFiles(const QString &folder,
-    const QRegularExpression &name,
-    LeftoverModes modes = LeftoverModes::PrivateOnly);
+int removeLeftoverFiles(const QString &folder, const QRegularExpression &name);

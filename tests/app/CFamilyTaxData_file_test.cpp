@@ -971,7 +971,7 @@ TEST_F(CFamilyTaxDataFile,
             0600,
             [](Synced what) { return what == Synced::File ? EIO : 0; },
             CFamilyTaxData::FileDamaged,
-            QStringLiteral("Input/output error"),
+            QStringLiteral("Input/output error. The return file %1 is unchanged.").arg(file),
             {}},
         {"a folder that cannot be read",
             0300,
@@ -1097,7 +1097,9 @@ TEST_F(CFamilyTaxDataFile, a_save_replaces_a_link_at_its_name_and_leaves_another
         EXPECT_EQ(family.saveToFile(path("theirs.r23"), Purpose::Netfile, &why),
             CFamilyTaxData::FileCannotOpen);
     }
-    EXPECT_EQ(why, QStringLiteral("Existing file %1 is not writable").arg(path("theirs.r23")));
+    EXPECT_EQ(why,
+        QStringLiteral("Existing file %1 is not writable. The return file %1 is unchanged.")
+            .arg(path("theirs.r23")));
     EXPECT_EQ(readFile(path("theirs.r23")), QByteArray("their return"));
 }
 

@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 
 #include <sys/stat.h>
@@ -48,19 +49,6 @@ bool readableByB(const QString &file)
 {
     using namespace TestAccount;
     return readableByAccount(B, BPrivateGroup, Shared, QFile::encodeName(file).constData());
-}
-
-struct stat statusOf(const QString &path)
-{
-    struct stat info = {};
-    ::lstat(QFile::encodeName(path).constData(), &info);
-    return info;
-}
-
-void own(const QString &path, uid_t owner, gid_t group, mode_t mode)
-{
-    ASSERT_EQ(::chown(QFile::encodeName(path).constData(), owner, group), 0);
-    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
 }
 
 class FormReturnAccounts : public ::testing::Test
@@ -252,9 +240,10 @@ TEST_F(
     }
 }
 
-// What cut saves of A's left beside the return, A's next complete save removes; B's and the
-// look-alikes stay, as do A's while the return A saves was read with a warning.
-TEST_F(FormReturnAccounts, a_complete_save_removes_the_whole_copies_this_accounts_cut_saves_left)
+// What cut saves left beside the return may hold more than any later save of it (one of what
+// could be read of the cut file): no save removes them, A's or B's, of a return read with a
+// warning or whole.
+TEST_F(FormReturnAccounts, a_save_leaves_the_whole_copies_cut_saves_left)
 {
     using namespace TestAccount;
     ASSERT_TRUE(QDir().mkpath(folder));
@@ -302,9 +291,102 @@ TEST_F(FormReturnAccounts, a_complete_save_removes_the_whole_copies_this_account
     EXPECT_EQ(left(), expected);
 
     EXPECT_EQ(saveAsA(false, nullptr, {}), 's');
-    expected.removeOne(QLatin1String(planted[0].name));
-    expected.removeOne(QLatin1String(planted[1].name));
     EXPECT_EQ(left(), expected);
+}
+
+namespace {
+
+int fileSyncs = 0;
+
+// Each write in place syncs the whole copy, then the file, then the file with its old bytes put
+// back: the copy's sync alone is done.
+int failingSyncsOfTheFileItself(FileReplace::Synced what)
+{
+    if (what != FileReplace::Synced::File)
+        return 0;
+    return ++fileSyncs % 3 == 1 ? 0 : EIO;
+}
+
+int failingSyncsOfTheFolder(FileReplace::Synced what)
+{
+    return what == FileReplace::Synced::Folder ? EIO : 0;
+}
+
+} // namespace
+
+// A's saves of B's return, written in place, refused by a failed sync: each says the return file
+// is unchanged and, where the try keeps a whole copy of it, names that copy.
+TEST_F(FormReturnAccounts, a_refused_save_in_place_says_the_return_is_unchanged_and_names_its_copy)
+{
+    using namespace TestAccount;
+    std::unique_ptr<CFamilyTaxData> earlier(singleReturn(40000.0));
+    const QByteArray old = saveToBytes(*earlier);
+    const struct
+    {
+        const char *name;
+        int (*fault)(FileReplace::Synced what);
+        const char *left;
+        int copies;
+    } rows[] = {
+        {"the file's own sync",
+            failingSyncsOfTheFileItself,
+            "Input/output error. The return file %1 reads as it did, but that may not be on the "
+            "disk yet: a whole copy of it as it was is kept as %3.",
+            3},
+        {"the folder's sync before the write in place",
+            failingSyncsOfTheFolder,
+            "The folder %2 was not synced to the disk: Input/output error. The return file %1 "
+            "is unchanged.",
+            0},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(QDir().mkpath(folder));
+        own(folder, 0, Shared, 02770);
+        writtenFile(folder, "lee.r23", old);
+        own(file, B, Shared, 0660);
+        EXPECT_EQ(answerAsAccount(A,
+                      APrivateGroup,
+                      Shared,
+                      [&] {
+                          Form_Return::appConfig().SaveBackup = 0;
+                          FileReplace::setSyncFault(row.fault);
+                          RecordingMessageHandler handler;
+                          QFileInfo info(file);
+                          Form_Return window(
+                              &info, singleReturn(52000.0), nullptr, nullptr, 1, 0, 10);
+                          QStringList seen;
+                          for (int attempt = 0; attempt < 3; ++attempt) {
+                              const int result = window.saveReturnFile(true);
+                              QStringList added = wholeCopies();
+                              for (const QString &copy : seen)
+                                  added.removeOne(copy);
+                              seen = wholeCopies();
+                              const QString kept = added.isEmpty()
+                                  ? QString()
+                                  : folder + QLatin1Char('/') + added.first();
+                              const QString text
+                                  = QStringLiteral("Save return file failed, error = -1.\n")
+                                  + QString::fromLatin1(row.left)
+                                        .replace(QLatin1String("%1"), file)
+                                        .replace(QLatin1String("%2"), folder)
+                                        .replace(QLatin1String("%3"), kept);
+                              if (result != CFamilyTaxData::FileDamaged
+                                  || added.size() != (row.copies == 0 ? 0 : 1)
+                                  || window.saveFailureText(result) != text)
+                                  return 'n';
+                          }
+                          return 's';
+                      }),
+            's');
+        EXPECT_EQ(readAll(file), old);
+        const QStringList whole = wholeCopies();
+        EXPECT_EQ(whole.size(), row.copies);
+        for (const QString &copy : whole) {
+            EXPECT_EQ(readAll(folder + QLatin1Char('/') + copy), old);
+        }
+        ASSERT_TRUE(QDir(folder).removeRecursively());
+    }
 }
 
 // A save is done once its rename returns: a folder that then fails its sync is said to leave the

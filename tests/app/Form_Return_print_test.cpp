@@ -7,6 +7,7 @@
 #include "DlgPennaroAfterPrint.h"
 #include "ESignatureEvent.h"
 #include "FileAccess.h"
+#include "FileReplace.h"
 #include "IndividualTaxData.h"
 #include "JavaVMEnv.h"
 #include "PrintTestSupport.h"
@@ -23,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <functional>
 #include <memory>
 
@@ -230,6 +232,25 @@ TEST_F(FormReturnPrint, a_return_that_cannot_be_saved_is_not_printed)
         QStringLiteral("Save return file failed, error = 107.\n") + window->lastSaveFailure());
     EXPECT_FALSE(window->lastSaveFailure().isEmpty());
     EXPECT_TRUE(engineCalls(pdf()).isEmpty());
+}
+
+// The print saves the return twice (before and after its print mark): a folder whose sync fails
+// after each rename is said once.
+TEST_F(FormReturnPrint, a_warning_both_saves_of_a_print_give_is_said_once)
+{
+    AfterPrintHandler messages;
+    auto window = open(printableReturn());
+    FileReplace::setSyncFault(
+        [](FileReplace::Synced what) { return what == FileReplace::Synced::Folder ? EIO : 0; });
+    CString produced;
+    window->CreatePDF(0, 0, 0, 16, &produced);
+    FileReplace::setSyncFault(nullptr);
+    const QString warning
+        = QStringLiteral("The return file %1 is saved, but the save may not survive a power cut: "
+                         "the folder %2 could not be synced to the disk (Input/output error).")
+              .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(dir.path()));
+    EXPECT_EQ(messages.texts().count(warning), 1);
+    EXPECT_FALSE(produced.IsEmpty());
 }
 
 TEST_F(FormReturnPrint, a_pdf_folder_that_cannot_be_written_is_named_with_its_reason)

@@ -542,7 +542,9 @@ TEST_F(FormReturn, a_save_cut_short_by_a_full_disk_keeps_the_old_backup_and_says
     }
     EXPECT_EQ(readAll(backup), oldBackup);
     EXPECT_EQ(readAll(path), saved);
-    EXPECT_EQ(window->lastSaveFailure(), QStringLiteral("File too large"));
+    EXPECT_EQ(window->lastSaveFailure(),
+        QStringLiteral("File too large. The return file %1 is unchanged.")
+            .arg(QDir::toNativeSeparators(path)));
     EXPECT_EQ(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files).size(), 2);
     EXPECT_TRUE(window->isChanged());
 }
@@ -711,17 +713,16 @@ TEST_F(FormReturn, a_save_removes_what_a_killed_print_or_backup_left_of_this_ret
         QStringLiteral(".lee_damaged2.r23.quillora-x9Y8z7w6V5u4"),
         QStringLiteral(".lee_damaged99.r23.quillora-x9Y8z7w6V5u4"),
         QStringLiteral(".lee_backup_kept.r23.quillora-x9Y8z7w6V5u4"),
-        QStringLiteral(".lee_backup_kept12.r23.quillora-x9Y8z7w6V5u4"),
-        // Kept by a write in place cut short, which the return's save now makes old.
-        QStringLiteral(".lee.r23.quillora-whole-Ab12Cd34Ef56")};
+        QStringLiteral(".lee_backup_kept12.r23.quillora-x9Y8z7w6V5u4")};
     const QStringList pdfLeftovers = {QStringLiteral(".lee.pdf.1f2e3d4c5b6a7988.tmp"),
         QStringLiteral(".lee.r23.spouse.pdf.0.tmp"),
         QStringLiteral(".lee.r23.form-3.pdf.ab.tmp"),
         QStringLiteral(".lee.r23.spouse-form-12.pdf.c.tmp")};
     // A person's own copies, those of other programs, the names earlier versions gave their
-    // unfinished copies (each may be a whole return), another return's, and names that only
-    // look alike.
+    // unfinished copies (each may be a whole return), the whole copy a write in place cut short
+    // kept, another return's, and names that only look alike.
     const QStringList returnOthers = {QStringLiteral("lee.r23.backup"),
+        QStringLiteral(".lee.r23.quillora-whole-Ab12Cd34Ef56"),
         QStringLiteral("lee.r23.before"),
         QStringLiteral("lee.r23.signed"),
         QStringLiteral("lee.r23.2022v1"),

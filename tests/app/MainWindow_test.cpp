@@ -777,7 +777,9 @@ TEST_F(MainWindowTest, a_failed_save_says_the_file_systems_reason)
         EXPECT_NE(window->doSaveReturn(shown, false), 0);
     }
     EXPECT_EQ(messagesOf(handler, "information"),
-        QStringList(QStringLiteral("Save return file failed, error = -1.\nFile too large")));
+        QStringList(QStringLiteral("Save return file failed, error = -1.\nFile too large. The "
+                                   "return file %1 is unchanged.")
+                        .arg(QDir::toNativeSeparators(path("ann.r23")))));
     EXPECT_EQ(window->statusBar()->currentMessage(), QStringLiteral("File save failed"));
 }
 
@@ -1105,14 +1107,18 @@ TEST_F(MainWindowTest, a_damaged_file_opens_what_was_read_and_is_not_overwritten
 }
 
 // A return that reads cut beside a whole copy of it, one a save cut short kept or the backup,
-// offers the newest that reads whole: Yes opens it instead, No what could be read of the return.
-TEST_F(MainWindowTest, a_return_that_reads_cut_offers_to_open_the_whole_copy_beside_it)
+// offers the newest that reads whole. Yes restores the return from it: the cut file is kept aside
+// as the damaged copy, the return file takes the copy's bytes and the window is on it, so that a
+// save goes into the return; a hidden copy then goes, the backup stays. No opens what could be
+// read, and the whole copy stays also once that was saved, opened again and saved.
+TEST_F(MainWindowTest, a_return_that_reads_cut_offers_to_restore_it_from_the_whole_copy_beside_it)
 {
     saveSingleReturn(path("ann.r23"), "Ann");
     const QByteArray whole = readAll(path("ann.r23"));
     const QByteArray cut = whole.left(whole.size() / 2);
     const QString copy = path(".ann.r23.quillora-whole-Ab12Cd34Ef56");
     const QString backup = path("ann_backup.r23");
+    const QString damaged = ReturnCompanions(path("ann.r23")).damaged();
     const auto place = [](const QString &file, const QByteArray &bytes, time_t modified) {
         QFile written(file);
         ASSERT_TRUE(written.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -1120,6 +1126,16 @@ TEST_F(MainWindowTest, a_return_that_reads_cut_offers_to_open_the_whole_copy_bes
         written.close();
         const struct timespec times[] = {{modified, 0}, {modified, 0}};
         ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(file).constData(), times, 0), 0);
+    };
+    const auto question = [&](const QString &offered) {
+        return QStringLiteral("The return file %1 does not read whole. A whole copy of this "
+                              "return is kept beside it:\n\n%2\n\nDo you want to open that copy "
+                              "instead of what could be read?\n\n'Yes' puts the copy's contents "
+                              "back into the return file and opens it; the file as it is now is "
+                              "kept as %3.")
+            .arg(QDir::toNativeSeparators(path("ann.r23")),
+                QDir::toNativeSeparators(offered),
+                QDir::toNativeSeparators(damaged));
     };
     const struct
     {
@@ -1132,6 +1148,7 @@ TEST_F(MainWindowTest, a_return_that_reads_cut_offers_to_open_the_whole_copy_bes
         {"a copy a save cut short kept", whole, false, QMessageBox::Yes, copy},
         {"the backup, declined", QByteArray(), true, QMessageBox::No, backup},
         {"a newer copy cut itself, and the backup", cut, true, QMessageBox::Yes, backup},
+        {"a copy declined", whole, false, QMessageBox::No, copy},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
@@ -1144,25 +1161,56 @@ TEST_F(MainWindowTest, a_return_that_reads_cut_offers_to_open_the_whole_copy_bes
         handler.questionAnswer = row.answer;
         open(path("ann.r23"));
 
-        EXPECT_EQ(messagesOf(handler, "question"),
-            QStringList(QStringLiteral("The return file %1 does not read whole. A whole copy of "
-                                       "this return is kept beside it:\n\n%2\n\nDo you want to "
-                                       "open that copy instead of what could be read?")
-                            .arg(QDir::toNativeSeparators(path("ann.r23")),
-                                QDir::toNativeSeparators(row.offered))));
+        EXPECT_EQ(messagesOf(handler, "question"), QStringList(question(row.offered)));
         ASSERT_EQ(window->getOpenReturnCount(), 1);
         Form_Return *shown = window->currentReturnWindow();
         ASSERT_NE(shown, nullptr);
         QString opened;
         shown->getFilepath(opened);
-        const bool declined = row.answer == QMessageBox::No;
-        EXPECT_EQ(opened, QDir::toNativeSeparators(declined ? path("ann.r23") : row.offered));
-        EXPECT_EQ(shown->isOpenedWithWarning(), declined);
-        EXPECT_EQ(messagesOf(handler, "information").size(), declined ? 1 : 0);
+        EXPECT_EQ(opened, QDir::toNativeSeparators(path("ann.r23")));
+        const bool restored = row.answer == QMessageBox::Yes;
+        EXPECT_EQ(shown->isOpenedWithWarning(), !restored);
+        EXPECT_EQ(messagesOf(handler, "information").size(), restored ? 0 : 1);
+        EXPECT_EQ(readAll(path("ann.r23")), restored ? whole : cut);
+        EXPECT_EQ(readAll(damaged), restored ? cut : QByteArray());
+        // Only the hidden copy restored from goes.
+        EXPECT_EQ(
+            QFile::exists(copy), !row.copyBytes.isEmpty() && !(restored && row.offered == copy));
+        EXPECT_EQ(QFile::exists(backup), row.withBackup);
+
+        // A slip added and saved goes into the return (and a save of what could be read, which
+        // keeps the cut file aside, is said yes to).
+        const auto slipsShown = [this] {
+            return window->currentReturnWindow()
+                ->getFamilyData()
+                ->_getIndvTaxData(CFamilyTaxData::FilerIndex)
+                ->getSlipList()
+                .size();
+        };
+        handler.questionAnswer = QMessageBox::Yes;
+        act("actionAdd_T4_slip")->trigger();
+        act("actionSave_Return")->trigger();
+        EXPECT_EQ(slipsIn(path("ann.r23")), slipsShown());
+        if (restored) {
+            // The copy's one T4 and the one added.
+            EXPECT_EQ(slipsShown(), size_t(2));
+        }
+        if (!row.copyBytes.isEmpty() && row.offered == copy && !restored) {
+            // Opened again, the return reads whole and is saved again: the copy, which holds
+            // more than what could be read, stays.
+            window->actionCloseReturn();
+            ASSERT_EQ(window->getOpenReturnCount(), 0);
+            open(path("ann.r23"));
+            ASSERT_EQ(window->getOpenReturnCount(), 1);
+            act("actionAdd_T4_slip")->trigger();
+            act("actionSave_Return")->trigger();
+            EXPECT_EQ(slipsIn(path("ann.r23")), slipsShown());
+            EXPECT_EQ(readAll(copy), whole);
+        }
         window->actionCloseReturn();
         ASSERT_EQ(window->getOpenReturnCount(), 0);
-        QFile::remove(copy);
-        QFile::remove(backup);
+        for (const QString &left : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden))
+            QFile::remove(dir.filePath(left));
     }
 }
 

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QString>
 
+#include <gtest/gtest.h>
+
 #include <linux/capability.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -14,6 +16,21 @@ inline int modeOf(const QString &path)
 {
     struct stat info = {};
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 0777) : -1;
+}
+
+// The entry itself, a link as a link.
+inline struct stat statusOf(const QString &path)
+{
+    struct stat info = {};
+    ::lstat(QFile::encodeName(path).constData(), &info);
+    return info;
+}
+
+// Gives the file or folder at path to owner and group with mode (the test runs as root).
+inline void own(const QString &path, uid_t owner, gid_t group, mode_t mode)
+{
+    ASSERT_EQ(::chown(QFile::encodeName(path).constData(), owner, group), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
 }
 
 // The kernel's form of the access list "user::rw- user:<user>:rw- group::<group> mask::rw-
