@@ -49,6 +49,13 @@ struct NR4Slip
 
 std::vector<NR4Slip> nr4Slips(IndividualTaxData &person);
 
+// A non-resident's T1 without a section 217 election: the Part XIII tax withheld is the final
+// tax on the NR4 income, which the return does not report.
+inline bool nr4TaxIsFinal(IndividualTaxData &person)
+{
+    return person.getProvince() == Province::NonResident && !person._isDeemedResident();
+}
+
 // T2203's test: business income from a statement in another jurisdiction, or a non-resident's
 // income earned in a province or territory.
 bool incomeEarnedInAnotherJurisdiction(IndividualTaxData &person);

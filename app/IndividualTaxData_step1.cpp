@@ -93,18 +93,23 @@ std::vector<TaxData_SchC::SlipIncome> allLines(const std::vector<NR4Slip> &slips
     return lines;
 }
 
-// The NR4 lines a return reports, and those it keeps off.
+// The NR4 lines a return reports, those whose tax withheld alone it claims and those it keeps
+// off.
 struct NR4Lines
 {
     std::vector<TaxData_SchC::SlipIncome> reported;
+    std::vector<TaxData_SchC::SlipIncome> taxOnly;
     std::vector<TaxData_SchC::SlipIncome> keptOff;
 };
 
 // Marks each NR4 slip with whether the return reports it, for its page to say so, and sorts
 // the slips' lines. A non-resident's Part XIII tax withheld is the final tax on the NR4
 // income: a section 217 return reports only the section 217 income its election covers, line
-// by line, and a non-resident's return without the election none of it.
-NR4Lines sortNR4Lines(const std::vector<NR4Slip> &slips, bool finalTax, bool elected)
+// by line, and a non-resident's return without the election none of it. Rents and timber
+// royalties are the rental statements' income: beside a statement their lines give only their tax
+// withheld, which their income on the return no longer leaves final.
+NR4Lines sortNR4Lines(
+    const std::vector<NR4Slip> &slips, bool finalTax, bool elected, bool rentalStatements)
 {
     NR4Lines sorted;
     for (const NR4Slip &slip : slips) {
@@ -114,7 +119,10 @@ NR4Lines sortNR4Lines(const std::vector<NR4Slip> &slips, bool finalTax, bool ele
         for (const TaxData_SchC::SlipIncome &line : slip.lines) {
             if (!slip.tells(line))
                 continue;
-            if (finalTax) {
+            if (rentalStatements && NR4IncomeCodes::isSection216Income(line.code.toQString())) {
+                slip.slip->reportedOnReturn = true;
+                sorted.taxOnly.push_back(line);
+            } else if (finalTax) {
                 sorted.keptOff.push_back(line);
             } else if (!elected || NR4IncomeCodes::isSection217Income(line.code.toQString())) {
                 slip.slip->reportedOnReturn = true;
@@ -1097,12 +1105,17 @@ void IndividualTaxData::step1PostFhsaNonResidentTuitionAndOtherSlips(Step1State 
         t1->m_dCode53450Amount += s.T4FHSA_box22 + s.T4FHSA_box26 + s.T4FHSA_box24 + s.T4FHSA_box28;
     // Only a deemed resident's return or a section 217 return reports NR4 income and claims its
     // tax withheld.
-    const bool nr4FinalTax = m_nProvince == Province::NonResident && !_isDeemedResident();
+    const bool nr4FinalTax = nr4TaxIsFinal(*this);
     const std::vector<NR4Slip> nr4All = nr4Slips(*this);
-    const NR4Lines nr4 = sortNR4Lines(nr4All, nr4FinalTax, m_nProvince == Province::Section217);
+    const NR4Lines nr4 = sortNR4Lines(nr4All,
+        nr4FinalTax,
+        m_nProvince == Province::Section217,
+        GetFormData(Form::T776, false) != nullptr);
     double nr4Withheld = 0.0;
-    for (const TaxData_SchC::SlipIncome &line : nr4.reported)
-        nr4Withheld += line.withheld;
+    for (const auto *lines : {&nr4.reported, &nr4.taxOnly}) {
+        for (const TaxData_SchC::SlipIncome &line : *lines)
+            nr4Withheld += line.withheld;
+    }
     ws437.fld_ws437_otherthan_quebec
         = ws437.fld_ws437_otherthan_quebec + nr4Withheld + (fhsaTaxed ? s.T4FHSA_box30 : 0.0);
     postNR4Income(*t1, nr4.reported, st.senior);

@@ -54,6 +54,13 @@ void amountRangeCheck(const CTaxData_Form &form, int kind, int id, std::list<CSt
     }
 }
 
+QString nr4LineName(
+    const IndividualTaxDataHelpers::NR4Slip &slip, const TaxData_SchC::SlipIncome &line)
+{
+    return &line == &slip.lines[0] ? QStringLiteral("first line (box 14)")
+                                   : QStringLiteral("second line (box 24)");
+}
+
 // The lines of an NR4 slip that a section 216 return cannot report: it reports rents from real
 // or immovable property and timber royalties only.
 void section216LineCheck(
@@ -63,8 +70,7 @@ void section216LineCheck(
         const QString code = line.code.toQString().trimmed();
         if (!slip.tells(line) || NR4IncomeCodes::isSection216Income(code))
             continue;
-        const QString box = &line == &slip.lines[0] ? QStringLiteral("first line (box 14)")
-                                                    : QStringLiteral("second line (box 24)");
+        const QString box = nr4LineName(slip, line);
         const QString income = code.isEmpty() ? QStringLiteral("has no income code")
                                               : QStringLiteral("is of income code %1").arg(code);
         messages.push_back(CString(
@@ -77,6 +83,28 @@ void section216LineCheck(
     }
 }
 
+// The lines of rents and timber royalties of an NR4 slip on a T1 without a rental statement:
+// their gross income stands on line 13000, with none of its expenses against it.
+void rentsWithoutStatementCheck(
+    const IndividualTaxDataHelpers::NR4Slip &slip, std::list<CString> &messages)
+{
+    for (const TaxData_SchC::SlipIncome &line : slip.lines) {
+        const QString code = line.code.toQString().trimmed();
+        if (!slip.tells(line) || !NR4IncomeCodes::isSection216Income(code))
+            continue;
+        messages.push_back(CString(
+            QStringLiteral("The %1 of this NR4 slip is of income code %2 (%3), and the return has "
+                           "no rental statement: its gross income is on line 13000 as other "
+                           "income, with no expenses against it. Add form T776 (Forms menu, Add a "
+                           "Tax Form ...) with this income and its expenses: the statement's net "
+                           "income then goes on line 12600, and the slip gives only its tax "
+                           "withheld, on line 43700.")
+                .arg(nr4LineName(slip, line),
+                    code,
+                    QString::fromUtf8(NR4IncomeCodes::find(code)->name))));
+    }
+}
+
 } // namespace
 
 void IndividualTaxData::Validate(
@@ -85,8 +113,13 @@ void IndividualTaxData::Validate(
     // A section 216 return has its own forms: their checks and those of its slips, but none of
     // a T1's.
     const bool section216 = m_nProvince == Province::Section216;
+    // A T1 that puts its NR4 slips' rents on line 13000: one that reports NR4 income on its
+    // lines (a return without the final tax, and without a section 217 election, which keeps
+    // rents off) and has no rental statement.
+    const bool rentsOnLine13000 = !section216 && m_nProvince != Province::Section217
+        && !IndividualTaxDataHelpers::nr4TaxIsFinal(*this) && !GetFormData(Form::T776, false);
     std::map<const CTaxData_Form *, IndividualTaxDataHelpers::NR4Slip> nr4;
-    if (section216) {
+    if (section216 || rentsOnLine13000) {
         for (const IndividualTaxDataHelpers::NR4Slip &slip :
             IndividualTaxDataHelpers::nr4Slips(*this))
             nr4.emplace(slip.slip, slip);
@@ -97,8 +130,12 @@ void IndividualTaxData::Validate(
         auto *record = new _STRUCT_FORM_VALIDATE_INFO;
         data->Validate(purpose, record->messages);
         amountRangeCheck(*data, kind, id, record->messages);
-        if (const auto slip = nr4.find(data); slip != nr4.end())
-            section216LineCheck(slip->second, record->messages);
+        if (const auto slip = nr4.find(data); slip != nr4.end()) {
+            if (section216)
+                section216LineCheck(slip->second, record->messages);
+            else
+                rentsWithoutStatementCheck(slip->second, record->messages);
+        }
         if (record->messages.empty()) {
             delete record;
             return;

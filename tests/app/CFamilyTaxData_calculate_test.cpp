@@ -200,6 +200,19 @@ const std::vector<Line> ontarioWorkerInFrance = {
     {false, Form::T1, "fld_484", 3559.10}, // line 48400
 };
 
+// The Ontario worker in France with a rental statement (rents 10,000 less property taxes 6,000)
+// and the agent's NR4 of its rents (code 18, 10,000 with 2,500 withheld): the rents are on the
+// return through the statement, so their tax is no longer final and none of them is kept off.
+// Line 12600 4,000, line 13000 0; line 43700 12,000 + 2,500 = 14,500; Schedule A line 1 59,435
+// + 4,000 = 63,435 and no unreported NR4 income: net world income 63,435.
+const std::vector<Line> ontarioWorkerInFranceWithNR4Rents = {
+    {false, Form::T1, "fld_126", 4000.0}, // line 12600
+    {false, Form::T1, "fld_130", 0.0}, // line 13000
+    {false, Form::T1, "fld_437", 14500.0}, // line 43700
+    {false, Form::SCHA_B, "fld_CanOtherIncNR4", 0.0},
+    {false, Form::SCHA_B, "fld_NetWorldInc", 63435.0}, // Schedule A line 14
+};
+
 // The Part XIII tax withheld is the final tax on a non-resident's NR4 income, which stays off the
 // return; Schedule A counts it in world income all the same. Trust income (code 11) of 1,500
 // beside the Ontario worker's return: Schedule A line 1 59,435, line 5 and net world income
@@ -246,23 +259,27 @@ struct Rental
     double rents, expenses, sharePercent;
 };
 
+void addRentalStatement(IndividualTaxData &filer, const Rental &rental)
+{
+    auto &statement = dynamic_cast<TaxData_T776New &>(
+        *filer.NewFormDataItem(Form::T776, 0, true, 0, true)->data);
+    statement.fld_property_rows.row(1).income = rental.rents;
+    statement.expenseRow(9).expense = rental.expenses;
+    if (rental.sharePercent < 100.0) {
+        statement.fld_ownership = TaxData_T776New::CoOwner;
+        statement.fld_ownership_percent = rental.sharePercent;
+    } else {
+        statement.fld_ownership = TaxData_T776New::SoleProprietor;
+    }
+}
+
 void buildSection216Landlord(
     CFamilyTaxData &family, std::vector<Rental> rentals, double taxWithheld)
 {
     IndividualTaxData *filer = personOf(family, false);
     startSingleReturn(*filer, Province::Section216, "Louis");
-    for (const Rental &rental : rentals) {
-        auto &statement = dynamic_cast<TaxData_T776New &>(
-            *filer->NewFormDataItem(Form::T776, 0, true, 0, true)->data);
-        statement.fld_property_rows.row(1).income = rental.rents;
-        statement.expenseRow(9).expense = rental.expenses;
-        if (rental.sharePercent < 100.0) {
-            statement.fld_ownership = TaxData_T776New::CoOwner;
-            statement.fld_ownership_percent = rental.sharePercent;
-        } else {
-            statement.fld_ownership = TaxData_T776New::SoleProprietor;
-        }
-    }
+    for (const Rental &rental : rentals)
+        addRentalStatement(*filer, rental);
     setAmount(filer->GetFormData(Form::T1159, false), "fld_437", taxWithheld);
 }
 
@@ -401,6 +418,34 @@ void buildPensionerInFrance(CFamilyTaxData &family,
         setAmount(t4aoas->data, "box_23", oas * 0.25);
     }
 }
+
+// On a T1 the rents of an NR4 (code 18, 10,000 with 2,500 withheld) are the rental statement's
+// (rents 10,000 less property taxes 6,000: line 12600 4,000), so the slip gives line 43700 only.
+// A deemed resident, born 1950, with a pension (code 39) of 40,000 (10,000 withheld): line 11500
+// 40,000, line 13000 0, line 15000 and taxable income 44,000.
+//   Federal: 44,000 x 15 % = 6,600.00, less (15,000 + age 8,396 - (44,000 - 42,335) x 15 % =
+//   8,146.25 + pension income amount 2,000) x 15 % = 3,771.94: line 42900 2,828.06; surtax 48 %
+//   1,357.47: payable 4,185.53. Line 43700 10,000 + 2,500 = 12,500: refund 8,314.47. Timber
+// royalties (code 20) in place of the rents give the same.
+const std::vector<Line> deemedResidentNR4RentsBesideARentalStatement = {
+    {false, Form::T1, "fld_115", 40000.0}, // line 11500
+    {false, Form::T1, "fld_126", 4000.0}, // line 12600
+    {false, Form::T1, "fld_130", 0.0}, // line 13000
+    {false, Form::T1, "fld_150", 44000.0}, // line 15000
+    {false, Form::T1, "fld_429", 2828.06}, // line 42900
+    {false, Form::T1, "fld_nonresi_surtax", 1357.47},
+    {false, Form::T1, "fld_437", 12500.0}, // line 43700
+    {false, Form::T1, "fld_484", 8314.47}, // line 48400
+};
+
+// Without a rental statement the rents stay on line 13000, 10,000 (validation asks for the
+// statement): line 15000 50,000.
+const std::vector<Line> deemedResidentNR4RentsWithoutAStatement = {
+    {false, Form::T1, "fld_126", 0.0}, // line 12600
+    {false, Form::T1, "fld_130", 10000.0}, // line 13000
+    {false, Form::T1, "fld_150", 50000.0}, // line 15000
+    {false, Form::T1, "fld_437", 12500.0}, // line 43700
+};
 
 // Section 217, CPP benefits (NR4 code 46) of 9,000 and a pension (code 39) of 20,000, 25 %
 // withheld from each (7,250). Line 11400 9,000, line 11500 20,000: net world income 29,000 is
@@ -635,6 +680,26 @@ const SettleCase settleCases[] = {
             buildPensionerInFrance(family, {{"44", 8400.0}, {"45", 3000.0}}, 0.0, 2);
         },
         deemedResidentNetFederalSupplementsOnAnNR4},
+    {"deemed_resident_whose_nr4_rents_give_line_43700_beside_a_rental_statement",
+        [](CFamilyTaxData &family) {
+            buildPensionerInFrance(family, {{"39", 40000.0}}, 0.0, 2);
+            addRentalStatement(*personOf(family, false), {10000.0, 6000.0, 100.0});
+            addNR4(family, {"18", 10000.0, 2500.0});
+        },
+        deemedResidentNR4RentsBesideARentalStatement},
+    {"deemed_resident_whose_nr4_timber_royalties_give_line_43700_beside_a_rental_statement",
+        [](CFamilyTaxData &family) {
+            buildPensionerInFrance(family, {{"39", 40000.0}}, 0.0, 2);
+            addRentalStatement(*personOf(family, false), {10000.0, 6000.0, 100.0});
+            addNR4(family, {"20", 10000.0, 2500.0});
+        },
+        deemedResidentNR4RentsBesideARentalStatement},
+    {"deemed_resident_whose_nr4_rents_stay_on_line_13000_without_a_rental_statement",
+        [](CFamilyTaxData &family) {
+            buildPensionerInFrance(family, {{"39", 40000.0}}, 0.0, 2);
+            addNR4(family, {"18", 10000.0, 2500.0});
+        },
+        deemedResidentNR4RentsWithoutAStatement},
     {"section_217_pensioner_above_the_oas_base_amount",
         [](CFamilyTaxData &family) {
             buildPensionerInFrance(family, {{"46", 12000.0}, {"29", 80000.0}}, 8500.0);
@@ -711,6 +776,13 @@ const SettleCase settleCases[] = {
     {"non_resident_in_france_whose_nr4_trust_income_keeps_her_over_90_percent",
         [](CFamilyTaxData &family) { buildOntarioWorkerInFrance(family, "11", 1500.0); },
         ontarioWorkerInFranceOverNinetyPercent},
+    {"non_resident_in_france_whose_nr4_rents_give_line_43700_beside_a_rental_statement",
+        [](CFamilyTaxData &family) {
+            buildOntarioWorkerInFrance(family);
+            addRentalStatement(*personOf(family, false), {10000.0, 6000.0, 100.0});
+            addNR4(family, {"18", 10000.0, 2500.0});
+        },
+        ontarioWorkerInFranceWithNR4Rents},
     {"non_resident_in_france_whose_nr4_pension_takes_her_under_90_percent",
         [](CFamilyTaxData &family) { buildOntarioWorkerInFrance(family, "39", 20000.0); },
         ontarioWorkerInFranceUnderNinetyPercent},

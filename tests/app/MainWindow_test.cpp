@@ -3,6 +3,8 @@
 #include "MainWindow.h"
 
 #include "ActionShowReturn.h"
+#include "AddTaxFormDlg.h"
+#include "BaseTaxPage.h"
 #include "CDialogMessageHandler.h"
 #include "CFamilyTaxData.h"
 #include "DlgImportOption_Info.h"
@@ -20,6 +22,7 @@
 #include "ReturnPassword.h"
 #include "SampleReturns.h"
 #include "TabWndApp.h"
+#include "TaxData_Slip_T5013.h"
 #include "TaxData_T1KSNew.h"
 #include "TaxData_T1New.h"
 #include "TaxYear.h"
@@ -27,6 +30,7 @@
 #include "dlgGeneralInput.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -279,6 +283,51 @@ TEST_F(MainWindowTest, title_and_actions_follow_the_shown_page)
     window->syncWndTitleAndStatus();
     EXPECT_EQ(window->windowTitle(), special + QStringLiteral(" - ") + fileTitle);
     expectReturnActionsEnabled(true);
+}
+
+// The T5013 slip has no boxes 110 to 127 or 190 to 200: its notes send them to the forms that take
+// them, by the menu and action the window has, and the dialog that action opens lists both forms.
+TEST_F(MainWindowTest, the_t5013_slip_page_names_the_menu_that_adds_the_forms_of_its_other_boxes)
+{
+    auto *forms = window->findChild<QMenu *>(QStringLiteral("menuForms"));
+    ASSERT_NE(forms, nullptr);
+    QAction *addForm = act("actionAdd_a_Tax_Form");
+    ASSERT_NE(addForm, nullptr);
+    EXPECT_TRUE(forms->actions().contains(addForm));
+    const QString menu
+        = QStringLiteral("'%1 | %2'")
+              .arg(QString(forms->title()).remove(QLatin1Char('&')), addForm->text());
+
+    TaxData_Slip_T5013 slip;
+    std::list<BaseTaxPage *> pages;
+    ASSERT_EQ(slip.getUIPages(pages, nullptr), 1);
+    std::unique_ptr<BaseTaxPage> page(pages.front());
+    const struct
+    {
+        const char *label, *form;
+    } notes[] = {
+        {"lblBoxes110To117",
+            "add a form T5013 if you have an amount in box from 110 to 112, and 117"},
+        {"lblBoxes116To127", "add a form T5013 if you have an amount in box from 116 to 127"},
+        {"lblBoxes190To200", "add form T1229 if you have an amount in box from 190 to 200"},
+    };
+    for (const auto &note : notes) {
+        auto *label = page->findChild<QLabel *>(QLatin1String(note.label));
+        ASSERT_NE(label, nullptr) << note.label;
+        EXPECT_TRUE(label->text().contains(QLatin1String(note.form))) << note.label;
+        EXPECT_TRUE(label->text().endsWith(QStringLiteral(" by menu %1.").arg(menu)))
+            << label->text().toStdString();
+    }
+
+    std::list<unsigned> provinces;
+    AddTaxFormDlg dialog(provinces, nullptr);
+    auto *list = dialog.findChild<QComboBox *>(QStringLiteral("cmbTaxForms"));
+    ASSERT_NE(list, nullptr);
+    QList<int> listed;
+    for (int i = 0; i < list->count(); ++i)
+        listed << list->itemData(i).toInt();
+    for (const ENUMTYPE_FORM form : {Form::T5013_PARTNERSHIP, Form::T1229})
+        EXPECT_TRUE(listed.contains(form)) << Global_Forms_Info[form].name;
 }
 
 TEST_F(MainWindowTest, at_most_two_returns_are_open)

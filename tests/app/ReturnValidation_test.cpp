@@ -210,6 +210,67 @@ TEST_F(ReturnValidation, a_section_216_return_checks_its_nr4_lines_and_its_forms
     }
 }
 
+// On a T1 an NR4 line of rents (18) or timber royalties (20) is the rental statement's income;
+// without a statement it stays on line 13000 with no expenses against it, and the slip says to
+// add one. A return whose NR4 tax is final, or a section 217 return, reports no such line.
+TEST_F(ReturnValidation, an_nr4_line_of_rents_on_a_t1_without_a_rental_statement_asks_for_one)
+{
+    const QString rentsAsked
+        = QStringLiteral("The first line (box 14) of this NR4 slip is of income code 18 (Rents - "
+                         "real or immovable property), and the return has no rental statement: "
+                         "its gross income is on line 13000 as other income, with no expenses "
+                         "against it. Add form T776 (Forms menu, Add a Tax Form ...) with this "
+                         "income and its expenses: the statement's net income then goes on line "
+                         "12600, and the slip gives only its tax withheld, on line 43700.");
+    const struct
+    {
+        const char *name;
+        ENUMTYPE_PROVINCE jurisdiction;
+        int line17700;
+        const char *box14, *box24;
+        bool statement;
+        QStringList messages;
+    } cases[] = {
+        {"a deemed resident's rents", Province::NonResident, 2, "18", "", false, {rentsAsked}},
+        {"a deemed resident's timber royalties on the second line",
+            Province::NonResident,
+            3,
+            "39",
+            "20",
+            false,
+            {QStringLiteral("The second line (box 24) of this NR4 slip is of income code 20 "
+                            "(Timber royalties), and the return has no rental statement")}},
+        {"an Ontario resident's rents", Province::ON, 0, "18", "", false, {rentsAsked}},
+        {"rents beside a rental statement", Province::NonResident, 2, "18", "", true, {}},
+        {"a deemed resident's pension", Province::NonResident, 2, "39", "", false, {}},
+        {"a non-resident's rents, taxed finally", Province::NonResident, 0, "18", "", false, {}},
+        {"rents on a section 217 return", Province::Section217, 0, "18", "", false, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ValidationReturn filer(c.jurisdiction);
+        filer.t1->fld_177 = c.line17700;
+        CTaxData_Form *nr4 = filer.person.NewSlipData(Slip::NR4, 0, 0)->data;
+        setText(nr4, "box_14", c.box14);
+        setAmount(nr4, "box_16", 10000.0);
+        setAmount(nr4, "box_17", 2500.0);
+        setText(nr4, "box_24", c.box24);
+        setAmount(nr4, "box_26", *c.box24 ? 4000.0 : 0.0);
+        if (c.statement)
+            filer.person.NewFormDataItem(Form::T776, 0, true, 0, true);
+        RecordList records;
+        filer.person.Validate(2, records.list);
+        QStringList nr4Messages;
+        for (const _STRUCT_FORM_VALIDATE_INFO *record : records.list) {
+            if (record->kind == _STRUCT_FORM_VALIDATE_INFO::KindSlip && record->id == Slip::NR4)
+                nr4Messages << toStrings(record->messages);
+        }
+        ASSERT_EQ(nr4Messages.size(), c.messages.size()) << nr4Messages.join('\n').toStdString();
+        for (int i = 0; i < c.messages.size(); ++i)
+            EXPECT_TRUE(nr4Messages[i].startsWith(c.messages[i])) << nr4Messages[i].toStdString();
+    }
+}
+
 struct FaultCase
 {
     const char *name;

@@ -1,10 +1,19 @@
 """The T5013 slip page: the partnership, the claimed percentage and the boxes. Some boxes are
-shown under their present numbers while their keys keep the old ones."""
+shown under their present numbers while their keys keep the old ones. The boxes the slip has no
+room for go on forms of their own, which the notes at the foot name with the menu that adds
+them."""
 
-from pagegen.rows import Amount, Text
+from pagegen.rows import Amount, Caption, Free, Text
 from pages._slips import WIDTHS, box, check, end, field, top
 
 LAYOUT = 'cell_grid'
+
+# The main window's Forms menu and its action that adds a form.
+ADD_FORM_MENU = "'Forms | Add a Tax Form ...'"
+
+
+def note(name, text):
+    return Free(((1, 3, Caption(text, name=name, wrap=True)),))
 
 ROWS = top('Statement of Partnership Income') + [
     check('box_m_isForeignSlip', 'This tax slip is from foreign country.'),
@@ -42,6 +51,13 @@ ROWS = top('Statement of Partnership Income') + [
     box('172', 'Foreign tax paid on business income'),
     box('210', 'Carrying charges'),
     box('236', 'Journalism labour tax credit'),
+    None,
+    note('lblBoxes110To117', 'Please add a form T5013 if you have an amount in box from 110 to '
+         '112, and 117 by menu %s.' % ADD_FORM_MENU),
+    note('lblBoxes116To127', 'Please add a form T5013 if you have an amount in box from 116 to '
+         '127 by menu %s.' % ADD_FORM_MENU),
+    note('lblBoxes190To200', 'You may need to add form T1229 if you have an amount in box from '
+         '190 to 200 by menu %s.' % ADD_FORM_MENU),
 ] + end()
 
 GRIDS = [('gridLayout', ROWS, WIDTHS, 2)]
