@@ -216,10 +216,14 @@ void IndividualTaxData::_calculateForT1159Purpose()
     bool anyStatement = false;
     double grossRents = 0.0;
     double netRents = 0.0;
-    for (TaxData_T776New *t776 : formsOf<TaxData_T776New>(*this, Form::T776)) {
+    const std::list<TaxData_T776New *> statements = formsOf<TaxData_T776New>(*this, Form::T776);
+    for (TaxData_T776New *t776 : statements) {
         t776->fld_name = name;
         t776->fld_SIN = t1159 ? t1159->fld_SinNum.value : CString();
         t776->Calculate01();
+    }
+    TaxData_T776New::holdCcaToRentalIncome(statements);
+    for (const TaxData_T776New *t776 : statements) {
         anyStatement = true;
         grossRents += t776->fld_property_total_income.value;
         netRents += t776->fld_9946.value;

@@ -365,11 +365,15 @@ double postStatements(IndividualTaxData &person, TaxData_T1New &t1)
         t1.fld_47556 = 0.0;
     }
 
-    for (TaxData_T776New *form : formsOf<TaxData_T776New>(person, Form::T776)) {
-        ++t1.m_nT5013RentalCount;
+    const std::list<TaxData_T776New *> rentals = formsOf<TaxData_T776New>(person, Form::T776);
+    for (TaxData_T776New *form : rentals) {
         form->fld_name = name();
         form->fld_SIN = sin;
         form->Calculate01();
+    }
+    TaxData_T776New::holdCcaToRentalIncome(rentals);
+    for (const TaxData_T776New *form : rentals) {
+        ++t1.m_nT5013RentalCount;
         t1.fld_160 = t1.fld_160 + form->fld_property_total_income.value;
         t1.fld_126 = t1.fld_126 + form->fld_9946.value;
         t1.m_dCode53540Amount += form->fld_5354.value;

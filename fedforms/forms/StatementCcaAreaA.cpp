@@ -6,7 +6,6 @@
 #include "MathUtils.h"
 
 #include <algorithm>
-#include <numeric>
 #include <string>
 
 void StatementCcaAreaA::registerCcaAreaA(CTaxData_Form &form)
@@ -96,8 +95,8 @@ double StatementCcaAreaA::calculateCcaAreaA()
         recapture += calculateRow(x);
         total += x.claim.value;
     }
-    if (fld_cca_usehome.value > total)
-        fld_cca_usehome.value = total;
+    // The personal part is a part of the rows' claims: never more, and never below nothing.
+    fld_cca_usehome.value = std::clamp(fld_cca_usehome.value, 0.0, total);
     fld_a_cca = total - fld_cca_usehome.value;
     fld_a_cca_forprint.value = fld_a_cca.value;
     if (m_claimsHeldBack)
@@ -117,39 +116,24 @@ void StatementCcaAreaA::keepTypedClaimsHeldBack()
     m_claimsHeldBack = kept;
 }
 
-void StatementCcaAreaA::holdBackClaims(double amount)
+double StatementCcaAreaA::holdBackClaim(int number, double amount)
 {
-    // What a row does not claim stays in its class for later years. The slowest classes give
-    // way first: a rental's claim is held to its income year after year, so the total taken is
-    // the same whichever class gives it, and a building (class 1 at 4 %, 3, 6) that keeps its
-    // value gives back on its sale, as recapture, the CCA claimed on it, while furniture,
-    // appliances and vehicles (classes 8, 10) wear out and keep theirs. Equal rates give way
-    // from the first row down; typed claims stand until no other row has anything left.
-    std::array<int, kRows> order;
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
-        const Row &x = m_rows[a];
-        const Row &y = m_rows[b];
-        if (x.claimOverride.IsChecked() != y.claimOverride.IsChecked())
-            return y.claimOverride.IsChecked();
-        return x.rate.value < y.rate.value;
-    });
-    for (const int i : order) {
-        if (!(amount > 0.0))
-            break;
-        Row &x = m_rows[i];
-        const double taken = std::min(amount, x.claim.value);
-        if (!(taken > 0.0))
-            continue;
-        x.claim = x.claim.value - taken;
-        x.uccEnd = x.uccAfter.value - x.claim.value;
-        amount -= taken;
-        if (isPositiveAmount(taken)) {
-            m_claimsHeldBack |= 1u << i;
-            // A claim is never negative: a row ticked later is not taken for one held back.
-            m_typedClaimsHeldTo[i] = x.claimOverride.IsChecked() ? x.claim.value : -1.0;
-        }
+    Row &x = row(number);
+    const double taken = std::min(amount, x.claim.value);
+    if (!(taken > 0.0))
+        return 0.0;
+    x.claim = x.claim.value - taken;
+    x.uccEnd = x.uccAfter.value - x.claim.value;
+    if (isPositiveAmount(taken)) {
+        m_claimsHeldBack |= 1u << (number - 1);
+        // A claim is never negative: a row ticked later is not taken for one held back.
+        m_typedClaimsHeldTo[number - 1] = x.claimOverride.IsChecked() ? x.claim.value : -1.0;
     }
+    return taken;
+}
+
+void StatementCcaAreaA::totalClaims()
+{
     double total = 0.0;
     for (const Row &x : m_rows)
         total += x.claim.value;

@@ -90,12 +90,11 @@ public:
     double calculateCcaAreaA();
     // The row rule alone; returns the row's recapture (0 unless column 7 is negative).
     static double calculateRow(Row &row);
-    // Lowers the rows' claims by the amount, each row's closing UCC keeping what its claim gives
-    // up, and the total claim with them: for a rental, whose CCA may not create or increase a
-    // loss. A row whose claim was typed gives way only when the others have nothing left.
-    void holdBackClaims(double amount);
-    // The rule no longer holds the claims back.
-    void releaseClaims() { m_claimsHeldBack = 0; }
+    // Lowers the claim of row 1 to 18 by up to the amount, its closing UCC keeping what the claim
+    // gives up: for a rental, whose CCA may not create or increase a loss. Returns what it took.
+    double holdBackClaim(int number, double amount);
+    // The total claim less the personal part, after the rows' claims changed.
+    void totalClaims();
     // Whether the loss rule holds the claim of row 1 to 18 below what the row would claim.
     bool claimHeldBack(int number) const
     {
@@ -120,8 +119,11 @@ public:
     CFloatField fld_a_cca_forprint {0.0, 0};
 
 protected:
-    // Bit n - 1 for row n; set by holdBackClaims, never stored. Every calculation clears it but
-    // for a typed claim that still holds what holdBackClaims left it: the return calculates more
+    // A typed claim an earlier pass of the loss rule lowered still holds what it left.
+    bool claimHeldBackFromEarlierPass() const { return m_claimsHeldBack != 0; }
+
+    // Bit n - 1 for row n; set by holdBackClaim, never stored. Every calculation clears it but
+    // for a typed claim that still holds what holdBackClaim left it: the return calculates more
     // than once, and the typed claim it lowered is lowered in the field.
     std::uint32_t m_claimsHeldBack = 0;
     std::array<double, kRows> m_typedClaimsHeldTo {};

@@ -14,7 +14,10 @@
 #include "Validators.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
+#include <map>
+#include <vector>
 
 #include <QDate>
 #include <QStringList>
@@ -139,24 +142,32 @@ int TaxData_T776New::Calculate01()
     fld_subtotal_2 = fld_subtotal_1.value + fld_9947.value;
     fld_subtotal_3 = fld_subtotal_2.value - fld_9948.value;
 
-    const bool shareOfCca = ownership == CoOwner && !fld_dontapplycownerpcnt.IsChecked();
     if (ownership != CoOwner)
         fld_dontapplycownerpcnt.value = 0;
-    fld_9936 = shareOfCca ? fld_a_cca.value * share : fld_a_cca.value;
-    // CCA may not create or increase a loss; a dime over is claimed in full. What is held back
-    // comes off the rows' claims, so that it stays in their closing UCC; a co-owner's rows hold
-    // the claim before the share.
-    const double slack = 0.1;
-    m_bCCAReduced
-        = fld_9936.value > fld_subtotal_3.value + slack && isPositiveAmount(fld_9936.value);
-    if (m_bCCAReduced) {
-        const double allowed = std::max(0.0, fld_subtotal_3.value);
-        holdBackClaims(fld_a_cca.value - (shareOfCca ? div(allowed, share, allowed) : allowed));
-        fld_9936.value = allowed;
+    // The whole CCA until the loss rule, which weighs all the person's rental statements
+    // together, holds it back.
+    m_bCCAReduced = claimHeldBackFromEarlierPass();
+    m_ccaHeldForOtherLosses = false;
+    calculateNetIncome();
+
+    calculateEpop();
+    const double expensingLimit = 1500000.0;
+    const int associatedWithAgreement = 0;
+    if (fld_elect_105.value == associatedWithAgreement) {
+        epopRow(1).name.value = fld_name.value;
+        epopRow(1).id.value = fld_SIN.value;
+        fld_epop_limit = expensingLimit * epopRow(1).pcnt.value / 100.0;
     } else
-        releaseClaims();
-    if (fld_9936.value < 0.0)
-        fld_9936.value = 0.0;
+        fld_epop_limit = expensingLimit;
+    return 0;
+}
+
+void TaxData_T776New::calculateNetIncome()
+{
+    const int ownership = fld_ownership.value;
+    const double share = fld_ownership_percent.value / 100.0;
+    const bool shareOfCca = ownership == CoOwner && !fld_dontapplycownerpcnt.IsChecked();
+    fld_9936 = shareOfCca ? fld_a_cca.value * share : fld_a_cca.value;
     fld_d = fld_subtotal_3.value - fld_9936.value;
 
     if (ownership == Partnership) {
@@ -177,7 +188,8 @@ int TaxData_T776New::Calculate01()
         &fld_coowner_rows.row(2).netincome,
         &fld_coowner_rows.row(3).netincome,
         &fld_coowner_rows.row(4).netincome};
-    const bool incomesEntered = entered && ownership != Partnership && ownership != SoleProprietor;
+    const bool incomesEntered
+        = fld_c_overwrite.IsChecked() && ownership != Partnership && ownership != SoleProprietor;
     const double base = ownership == Partnership ? fld_yourshare_d.value : fld_c.value;
     for (size_t k = 0; k < std::size(partnerPercents); ++k) {
         if (partnerPercents[k]->value > 100.0)
@@ -188,17 +200,86 @@ int TaxData_T776New::Calculate01()
             *partnerIncomes[k]
                 = div(partnerPercents[k]->value, fld_ownership_percent.value, 0.0) * base;
     }
+}
 
-    calculateEpop();
-    const double expensingLimit = 1500000.0;
-    const int associatedWithAgreement = 0;
-    if (fld_elect_105.value == associatedWithAgreement) {
-        epopRow(1).name.value = fld_name.value;
-        epopRow(1).id.value = fld_SIN.value;
-        fld_epop_limit = expensingLimit * epopRow(1).pcnt.value / 100.0;
-    } else
-        fld_epop_limit = expensingLimit;
-    return 0;
+double TaxData_T776New::ccaShare() const
+{
+    // A co-owner's 9936 is the share of the rows' claims unless told otherwise; a partner's
+    // share is taken of amount 9, after the CCA.
+    const int ownership = fld_ownership.value;
+    const bool shared = ownership == Partnership
+        || (ownership == CoOwner && !fld_dontapplycownerpcnt.IsChecked());
+    return shared ? fld_ownership_percent.value / 100.0 : 1.0;
+}
+
+void TaxData_T776New::holdCcaToRentalIncome(const std::list<TaxData_T776New *> &statements)
+{
+    // The CCA of all the person's rental properties together may not create or increase a
+    // rental loss: it is held to their net rental income before CCA, each statement at the
+    // person's share, recapture in and terminal loss out (amount 8). A statement with a loss
+    // before CCA may claim as long as the others cover it.
+    double before = 0.0;
+    double claimed = 0.0;
+    for (const TaxData_T776New *statement : statements) {
+        const double cca = statement->ccaShare() * statement->fld_a_cca.value;
+        before += statement->fld_9946.value + cca;
+        claimed += cca;
+    }
+    double excess = claimed - std::max(0.0, before);
+    if (!isPositiveAmount(excess))
+        return;
+
+    // What gives way, across all statements: the slowest classes first (lowest column 17
+    // rate), equal rates from the first statement's first row down, typed claims last. A
+    // rental's claim is held to its income year after year, so the total taken is the same
+    // whichever class gives it, and a building (class 1 at 4 %, 3, 6) that keeps its value
+    // gives back on its sale, as recapture, the CCA claimed on it, while furniture, appliances
+    // and vehicles (classes 8, 10) wear out and keep theirs.
+    struct Claim
+    {
+        TaxData_T776New *statement;
+        int number;
+        bool typed;
+        double rate;
+    };
+    std::vector<Claim> claims;
+    for (TaxData_T776New *statement : statements) {
+        if (!isPositiveAmount(statement->ccaShare()))
+            continue;
+        for (int r = 1; r <= StatementCcaAreaA::kRows; ++r) {
+            const StatementCcaAreaA::Row &x = statement->row(r);
+            if (x.claim.value > 0.0)
+                claims.push_back({statement, r, x.claimOverride.IsChecked(), x.rate.value});
+        }
+    }
+    std::stable_sort(claims.begin(), claims.end(), [](const Claim &a, const Claim &b) {
+        if (a.typed != b.typed)
+            return b.typed;
+        return a.rate < b.rate;
+    });
+    std::map<TaxData_T776New *, double> heldBack;
+    for (const Claim &c : claims) {
+        if (!isPositiveAmount(excess))
+            break;
+        const double share = c.statement->ccaShare();
+        const double claim = c.statement->row(c.number).claim.value;
+        // The row's claim gives up whole cents, enough that its share covers what is left.
+        const double wanted = std::min(claim, std::ceil(excess / share * 100.0 - 1e-6) / 100.0);
+        const double taken = c.statement->holdBackClaim(c.number, wanted) * share;
+        excess -= taken;
+        heldBack[c.statement] += taken;
+    }
+    for (auto &[statement, taken] : heldBack) {
+        // Its own amount 8 alone would have covered more of its CCA: another statement's loss
+        // is (also) the reason.
+        const double cca = statement->ccaShare() * statement->fld_a_cca.value;
+        const double ownShortfall
+            = std::max(0.0, cca - std::max(0.0, statement->fld_9946.value + cca));
+        statement->totalClaims();
+        statement->calculateNetIncome();
+        statement->m_bCCAReduced = true;
+        statement->m_ccaHeldForOtherLosses = amountExceeds(taken, ownShortfall);
+    }
 }
 
 int TaxData_T776New::Validate(unsigned char, std::list<CString> &messages)
@@ -281,12 +362,15 @@ CString TaxData_T776New::heldBackClaimsMessage()
     if (rows.size() > 1)
         named.replace(named.lastIndexOf(QStringLiteral(", ")), 2, QStringLiteral(" and "));
     CString message(
-        "T776 CCA claim amount is reduced since it cannot be used create a business loss.");
+        "T776 CCA claim amount is reduced since it cannot be used to create a rental loss.");
     if (!rows.isEmpty())
         message += CString(
             QStringLiteral(" Column 18 of Area A is lowered on %1; the CCA not claimed stays in "
                            "column 19 for later years.")
                 .arg(named));
+    if (m_ccaHeldForOtherLosses)
+        message += " The loss of another rental statement is the reason: the CCA of all the "
+                   "rental properties together may not create a rental loss.";
     return message;
 }
 

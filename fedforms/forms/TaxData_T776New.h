@@ -14,6 +14,8 @@
 #include "StatementCcaAreaA.h"
 #include "StatementEpop.h"
 
+#include <list>
+
 // T776: statement of real estate rentals.
 class TaxData_T776New : public CSharableTaxData_Form, public StatementCcaAreaA, public StatementEpop
 {
@@ -43,6 +45,9 @@ public:
     int Validate(unsigned char purpose, std::list<CString> &messages) override;
 
     int Calculate01();
+    // Holds the CCA of all the person's rental statements, calculated, to their combined net
+    // rental income before CCA; once a calculation pass, after the last statement.
+    static void holdCcaToRentalIncome(const std::list<TaxData_T776New *> &statements);
     // The statement's lines of the barcode record.
     void WriteFreeData(unsigned char purpose, NetfileGenObjParamStru &param);
 
@@ -150,10 +155,17 @@ public:
         registerEpop(*this);
     }};
 
-    // Set by the calculation when it reduced line 9936 so that CCA creates no loss; never stored.
+    // Set by the loss rule when it reduced line 9936 so that CCA creates no loss; never stored.
     bool m_bCCAReduced = false;
 
 private:
+    // Line 9936 from the total claim, then amount 9, line 9946 and the co-owners' shares.
+    void calculateNetIncome();
+    // The person's part of a dollar of the rows' claims.
+    double ccaShare() const;
+
+    // The loss rule held this statement's CCA back for the loss of another one.
+    bool m_ccaHeldForOtherLosses = false;
     // The validation's word that the loss rule lowered the claim, with the rows it lowered.
     CString heldBackClaimsMessage();
 };

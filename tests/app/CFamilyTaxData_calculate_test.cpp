@@ -181,6 +181,18 @@ void buildOntarioWorkerInFrance(
     setAmount(nr4->data, "box_17", nr4Gross * 0.25);
 }
 
+// The Ontario worker in France below with two rentals in Canada: rents 15,000 less 9,000 with a
+// class 1 building on 150,000 (CCA 4 % = 6,000), and rents 8,000 less 10,000. Together 6,000 -
+// 2,000 = 4,000 before CCA holds the CCA to 4,000: line 9936 4,000, line 9946 2,000 and -2,000.
+// T1: line 12599 23,000, line 12600 0, so the worker's figures stand: line 42900 6,228.02,
+// refund 3,559.10.
+const std::vector<Line> ontarioWorkerInFranceWithTwoRentals = {
+    {false, Form::T1, "fld_160", 23000.0}, // line 12599
+    {false, Form::T1, "fld_126", 0.0}, // line 12600
+    {false, Form::T1, "fld_429", 6228.02}, // line 42900
+    {false, Form::T1, "fld_484", 3559.10}, // line 48400
+};
+
 // The Ontario worker in France without an NR4.
 //   CPP: (60,000 - 3,500) x 5.95 % = 3,361.75: base 2,796.75 (line 30800), enhanced 565.00
 //   (line 22215), 392.70 over (line 44800). EI: 60,000 x 1.63 % = 978.00, 24.45 over (line
@@ -256,13 +268,15 @@ const std::vector<Line> ontarioWorkerInFranceUnderNinetyPercent = {
 // non-resident tax withheld from the rents typed on line 43700.
 struct Rental
 {
-    double rents, expenses, sharePercent;
+    double rents, expenses, sharePercent, buildingUcc = 0.0;
 };
 
-void addRentalStatement(IndividualTaxData &filer, const Rental &rental)
+// A rental statement of rents less property taxes (line 9180), with a class 1 building when
+// its opening UCC is given.
+TaxData_T776New &addRentalStatement(IndividualTaxData &person, const Rental &rental)
 {
     auto &statement = dynamic_cast<TaxData_T776New &>(
-        *filer.NewFormDataItem(Form::T776, 0, true, 0, true)->data);
+        *person.NewFormDataItem(Form::T776, 0, true, 0, true)->data);
     statement.fld_property_rows.row(1).income = rental.rents;
     statement.expenseRow(9).expense = rental.expenses;
     if (rental.sharePercent < 100.0) {
@@ -271,6 +285,11 @@ void addRentalStatement(IndividualTaxData &filer, const Rental &rental)
     } else {
         statement.fld_ownership = TaxData_T776New::SoleProprietor;
     }
+    if (rental.buildingUcc > 0.0) {
+        statement.row(1).classNumber = 1;
+        statement.row(1).uccStart = rental.buildingUcc;
+    }
+    return statement;
 }
 
 void buildSection216Landlord(
@@ -323,6 +342,17 @@ const std::vector<Line> section216CcaHeldToTheRents = {
     {false, Form::T776, "fld_a_Claim_1", 7000.0}, // Area A column 18
     {false, Form::T776, "fld_a_End_1", 193000.0}, // column 19
     {false, Form::T1159, "fld_TotalInc", 12000.0}, // line 12599
+    {false, Form::T1159, "fld_NetInc", 0.0}, // line 12600
+    {false, Form::T1159, "fld_435", 0.0}, // line 43500
+    {false, Form::T1159, "fld_484", 3000.0}, // line 48400
+};
+
+// Section 216, two properties: rents 12,000 less 5,000 (7,000) with a class 1 building on
+// 200,000, CCA 4 % = 8,000, and rents 5,000 less 4,000 (1,000). Together 8,000 before CCA covers
+// the 8,000 (a statement alone would hold it to 7,000): line 9946 -1,000 and 1,000. T1159: line
+// 12599 17,000, line 12600 0, no tax; line 43700 3,000.00 all refunded.
+const std::vector<Line> section216CcaCoveredByBothStatements = {
+    {false, Form::T1159, "fld_TotalInc", 17000.0}, // line 12599
     {false, Form::T1159, "fld_NetInc", 0.0}, // line 12600
     {false, Form::T1159, "fld_435", 0.0}, // line 43500
     {false, Form::T1159, "fld_484", 3000.0}, // line 48400
@@ -730,6 +760,20 @@ const SettleCase settleCases[] = {
             statement.row(1).uccStart = 200000.0;
         },
         section216CcaHeldToTheRents},
+    {"section_216_landlord_whose_cca_both_statements_cover_together",
+        [](CFamilyTaxData &family) {
+            buildSection216Landlord(
+                family, {{12000.0, 5000.0, 100.0, 200000.0}, {5000.0, 4000.0, 100.0}}, 3000.0);
+        },
+        section216CcaCoveredByBothStatements},
+    {"ontario_worker_in_france_whose_rentals_together_hold_the_cca",
+        [](CFamilyTaxData &family) {
+            buildOntarioWorkerInFrance(family);
+            IndividualTaxData &filer = *personOf(family, false);
+            addRentalStatement(filer, {15000.0, 9000.0, 100.0, 150000.0});
+            addRentalStatement(filer, {8000.0, 10000.0, 100.0});
+        },
+        ontarioWorkerInFranceWithTwoRentals},
     // Line 43700 typed with no slip: the case with one rental statement above.
     {"section_216_landlord_whose_nr4_rents_give_line_43700",
         [](CFamilyTaxData &family) {

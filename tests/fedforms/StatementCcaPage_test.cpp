@@ -15,7 +15,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QRadioButton>
+#include <QStringList>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -40,8 +42,17 @@ void expectKeys(Statement &statement, size_t keys)
             EXPECT_EQ(edit->m_nDecimals, 4) << edit->objectName().toStdString();
         }
     }
-    for (QCheckBox *box : page.template findChildren<QCheckBox *>())
-        EXPECT_EQ(box->text(), "o");
+    // Area A's override ticks stand under their column's caption, with no text of their own.
+    const auto ticks = page.template findChildren<QCheckBox *>();
+    for (QCheckBox *box : ticks)
+        EXPECT_EQ(box->text(), QString()) << box->objectName().toStdString();
+    QStringList captions;
+    for (const QLabel *label : page.template findChildren<QLabel *>())
+        captions << label->text();
+    if (!ticks.isEmpty()) {
+        EXPECT_TRUE(captions.contains("Own rate"));
+        EXPECT_TRUE(captions.contains("Own claim"));
+    }
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <list>
 #include <map>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -264,18 +266,29 @@ TEST_F(T776, cca_may_not_create_or_increase_a_loss_and_what_it_gives_up_stays_in
             .amount9 = -200,
             .results = {{0, 5000}},
             .rowsLowered = "row 1 (class 8)"},
-        // Amount 8 = 500 and a typed 500.05: within the dime of slack, claimed in full; amount
-        // 9 = -0.05, column 19 = 4,499.95.
-        {.name = "a dime over",
+        // Amount 8 = 500 and a typed 500.05: held to the cent, 500.00 claimed, column 19 =
+        // 5,000 - 500 = 4,500, amount 9 = 0.
+        {.name = "a cent over",
             .rents = 500,
             .rows = {{8, 5000, 500.05}},
-            .line9936 = 500.05,
-            .amount9 = -0.05,
-            .totalClaim = 500.05,
-            .results = {{500.05, 4499.95}}},
+            .line9936 = 500,
+            .totalClaim = 500,
+            .results = {{500, 4500}},
+            .rowsLowered = "row 1 (class 8)"},
+        // A typed home-use part of -1,000 is none: 9369 = 5,000, CCA 50,000 x 4 % = 2,000,
+        // line 9936 2,000 (not 3,000), amount 9 3,000.
+        {.name = "a negative home-use part",
+            .rents = 10000,
+            .expenses = 5000,
+            .homeUse = -1000,
+            .rows = {{1, 50000, 0}},
+            .line9936 = 2000,
+            .amount9 = 3000,
+            .totalClaim = 2000,
+            .results = {{2000, 48000}}},
     };
-    const CString reduced = "T776 CCA claim amount is reduced since it cannot be used create a "
-                            "business loss.";
+    const CString reduced = "T776 CCA claim amount is reduced since it cannot be used to create a "
+                            "rental loss.";
     for (const auto &c : cases) {
         TaxData_T776New statement;
         statement.fld_ownership.value = c.ownership;
@@ -294,6 +307,7 @@ TEST_F(T776, cca_may_not_create_or_increase_a_loss_and_what_it_gives_up_stays_in
         // The return calculates a statement more than once: the second run changes nothing.
         for (int run = 1; run <= 2; ++run) {
             statement.Calculate01();
+            TaxData_T776New::holdCcaToRentalIncome({&statement});
             EXPECT_NEAR(statement.fld_9936.value, c.line9936, 0.005) << c.name << run;
             EXPECT_NEAR(statement.fld_d.value, c.amount9, 0.005) << c.name << run;
             EXPECT_NEAR(statement.fld_a_cca.value, c.totalClaim, 0.005) << c.name << run;
@@ -318,6 +332,154 @@ TEST_F(T776, cca_may_not_create_or_increase_a_loss_and_what_it_gives_up_stays_in
             reduced + " Column 18 of Area A is lowered on " + c.rowsLowered
                 + "; the CCA not claimed stays in column 19 for later years.")
             << c.name;
+    }
+}
+
+namespace {
+
+// One of a person's rental statements: rents and interest (lines 8141 and 8710), a terminal loss
+// (line 9948) and Area A rows; a row's dispositions make a recapture.
+struct Statement
+{
+    int ownership = SoleProprietor;
+    double sharePercent = 100;
+    double rents = 0, expenses = 0, terminalLoss = 0;
+    struct Row
+    {
+        double classNumber, uccStart, dispositions = 0;
+    };
+    std::vector<Row> rows;
+};
+// What the calculation leaves in a statement: line 9936, line 9946, a row's columns 18 and 19,
+// and the rows its message names (nullptr: no message).
+struct StatementResult
+{
+    double line9936, line9946;
+    int row;
+    double claim, uccEnd;
+    const char *rowsLowered = nullptr;
+    bool forAnotherLoss = false;
+};
+struct RentalsCase
+{
+    const char *name;
+    std::vector<Statement> statements;
+    std::vector<StatementResult> results;
+};
+
+} // namespace
+
+TEST(T776Rentals, the_cca_of_all_the_rental_properties_together_may_not_create_a_loss)
+{
+    // T776 line 9936 and the guide's "combine the rental income and losses of all your
+    // properties": the CCA of all the statements together is held to their net rental income
+    // before CCA (amount 8 at the person's share, less line 9945 and so on), what gives way
+    // going from the lowest rate, equal rates from the first statement's first row down. Class
+    // 1 is 4 %, class 8 20 %; no additions, so no half-year adjustment.
+    const RentalsCase cases[] = {
+        // Statement 1: 15,000 - 9,000 = 6,000, class 1 150,000 x 4 % = 6,000; statement 2:
+        // 8,000 - 10,000 = -2,000. Together 4,000 before CCA: statement 1 claims 4,000 (column
+        // 19 150,000 - 4,000 = 146,000), 9946 6,000 - 4,000 = 2,000 and -2,000: 0 together.
+        {"a loss beside a claim",
+            {{.rents = 15000, .expenses = 9000, .rows = {{1, 150000}}},
+                {.rents = 8000, .expenses = 10000}},
+            {{4000, 2000, 1, 4000, 146000, "row 1 (class 1)", true}, {0, -2000, 1, 0, 0}}},
+        // Statement 1: 20,000 - 8,000 = 12,000, no CCA; statement 2: 9,000 - 11,000 = -2,000,
+        // class 1 100,000 x 4 % = 4,000. Together 10,000 covers the 4,000: statement 2 claims
+        // it, 9946 -6,000; 12,000 - 6,000 = 6,000 together.
+        {"a claim beside the loss it makes, covered by another statement",
+            {{.rents = 20000, .expenses = 8000},
+                {.rents = 9000, .expenses = 11000, .rows = {{1, 100000}}}},
+            {{0, 12000, 1, 0, 0}, {4000, -6000, 1, 4000, 96000}}},
+        // Statement 1, a co-owner at 50 %: 20,000 - 12,000 = 8,000, amount 5 4,000; class 1
+        // 200,000 x 4 % = 8,000, 9936 = 50 % = 4,000. Statement 2: 5,000 - 6,000 = -1,000.
+        // Together 3,000: the share gives up 1,000, the row 1,000 / 50 % = 2,000: column 18
+        // 6,000, column 19 194,000; 9936 3,000, 9946 4,000 - 3,000 = 1,000; and -1,000.
+        {"a co-owner at 50 %",
+            {{.ownership = CoOwner,
+                 .sharePercent = 50,
+                 .rents = 20000,
+                 .expenses = 12000,
+                 .rows = {{1, 200000}}},
+                {.rents = 5000, .expenses = 6000}},
+            {{3000, 1000, 1, 6000, 194000, "row 1 (class 1)", true}, {0, -1000, 1, 0, 0}}},
+        // Statement 1: 10,000 - 9,000 = 1,000; row 1 class 8 on 1,000 with dispositions of
+        // 3,000: column 7 -2,000, recaptured 2,000 (line 9947), amount 8 3,000; row 2 class 1
+        // 100,000 x 4 % = 4,000. Statement 2: 5,000 - 5,000 less a terminal loss of 1,000 (line
+        // 9948): amount 8 -1,000. Together 2,000: row 2 claims 2,000 (98,000 left); 9946
+        // 3,000 - 2,000 = 1,000 and -1,000.
+        {"recapture adds and a terminal loss comes off",
+            {{.rents = 10000, .expenses = 9000, .rows = {{8, 1000, 3000}, {1, 100000}}},
+                {.rents = 5000, .expenses = 5000, .terminalLoss = 1000}},
+            {{2000, 1000, 2, 2000, 98000, "row 2 (class 1)", true}, {0, -1000, 1, 0, 0}}},
+        // Statement 1: 10,000 - 8,000 = 2,000, class 1 25,000 x 4 % = 1,000. Statement 2:
+        // 10,000 - 9,500 = 500, class 1 25,000 (1,000) and class 8 5,000 x 20 % (1,000).
+        // Together 2,500 against 3,000: the 500 comes off the first class 1 row, statement 1's:
+        // 500 claimed, 24,500 left, 9946 1,500; statement 2 claims its 2,000, 9946 -1,500.
+        {"equal rates give way from the first statement down",
+            {{.rents = 10000, .expenses = 8000, .rows = {{1, 25000}}},
+                {.rents = 10000, .expenses = 9500, .rows = {{1, 25000}, {8, 5000}}}},
+            {{500, 1500, 1, 500, 24500, "row 1 (class 1)", true}, {2000, -1500, 1, 1000, 24000}}},
+        // Statement 1: 0 - 200 = -200 before a class 8 CCA of 5,000 x 20 % = 1,000; statement
+        // 2: 700 - 0 = 700. Together 500: statement 1 claims 500 (4,500 left), 9946 -700 and
+        // 700; its own loss is the reason for part, so the message says nothing of another's.
+        {"a claim the statement's own loss holds",
+            {{.rents = 0, .expenses = 200, .rows = {{8, 5000}}}, {.rents = 700}},
+            {{500, -700, 1, 500, 4500, "row 1 (class 8)", false}, {0, 700, 1, 0, 0}}},
+    };
+    const QString reduced = QStringLiteral(
+        "T776 CCA claim amount is reduced since it cannot be used to create a rental loss.");
+    const QString another = QStringLiteral(" The loss of another rental statement is the reason: "
+                                           "the CCA of all the rental properties together may not "
+                                           "create a rental loss.");
+    for (const RentalsCase &c : cases) {
+        std::vector<std::unique_ptr<TaxData_T776New>> statements;
+        std::list<TaxData_T776New *> all;
+        for (const Statement &given : c.statements) {
+            auto statement = std::make_unique<TaxData_T776New>();
+            statement->fld_ownership.value = given.ownership;
+            statement->fld_ownership_percent = given.sharePercent;
+            statement->fld_property_rows.row(1).income = given.rents;
+            statement->expenseRow(3).expense = given.expenses;
+            statement->fld_9948 = given.terminalLoss;
+            for (size_t i = 0; i < given.rows.size(); ++i) {
+                auto &row = statement->row(int(i) + 1);
+                row.classNumber = given.rows[i].classNumber;
+                row.uccStart = given.rows[i].uccStart;
+                row.dispositions = given.rows[i].dispositions;
+            }
+            all.push_back(statement.get());
+            statements.push_back(std::move(statement));
+        }
+        for (int run = 1; run <= 2; ++run) {
+            for (TaxData_T776New *statement : all)
+                statement->Calculate01();
+            TaxData_T776New::holdCcaToRentalIncome(all);
+        }
+        for (size_t k = 0; k < c.results.size(); ++k) {
+            TaxData_T776New &statement = *statements[k];
+            const StatementResult &want = c.results[k];
+            const std::string where = std::string(c.name) + ", statement " + std::to_string(k + 1);
+            EXPECT_NEAR(statement.fld_9936.value, want.line9936, 0.005) << where;
+            EXPECT_NEAR(statement.fld_9946.value, want.line9946, 0.005) << where;
+            EXPECT_NEAR(statement.row(want.row).claim.value, want.claim, 0.005) << where;
+            EXPECT_NEAR(statement.row(want.row).uccEnd.value, want.uccEnd, 0.005) << where;
+            std::list<CString> found;
+            statement.Validate(0, found);
+            const auto message = std::find_if(found.begin(), found.end(), [&](const CString &t) {
+                return t.toQString().startsWith(reduced);
+            });
+            if (!want.rowsLowered) {
+                EXPECT_EQ(message, found.end()) << where;
+                continue;
+            }
+            ASSERT_NE(message, found.end()) << where;
+            EXPECT_EQ(message->toQString(),
+                reduced + " Column 18 of Area A is lowered on " + want.rowsLowered
+                    + "; the CCA not claimed stays in column 19 for later years."
+                    + (want.forAnotherLoss ? another : QString()))
+                << where;
+        }
     }
 }
 

@@ -243,8 +243,10 @@ TEST(TaxForm_T776New_tab3, a_typed_claim_the_loss_rule_lowers_says_why_and_keeps
     cca.form.row(2).uccStart = 5000;
     // The return calculates its statements more than once after an edit.
     const auto calculateTwice = [](TaxData_T776New &rental) {
-        rental.Calculate01();
-        rental.Calculate01();
+        for (int pass = 1; pass <= 2; ++pass) {
+            rental.Calculate01();
+            TaxData_T776New::holdCcaToRentalIncome({&rental});
+        }
     };
     cca.recalculate(calculateTwice);
     cca.check("fld_ws_claim_overwrite_1")->click();

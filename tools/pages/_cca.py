@@ -38,8 +38,10 @@ SECOND_HALF = [
     (19, 'fld_a_End', 'UCC at end of the year', True),
 ]
 
-# The override box that stands left of a column: the rate or the claim is the user's.
-OVERRIDES = {'fld_a_Rate': 'fld_ws_rate_overwrite', 'fld_a_Claim': 'fld_ws_claim_overwrite'}
+# The override box that stands left of a column, with the caption over the boxes: the rate or
+# the claim is the user's.
+OVERRIDES = {'fld_a_Rate': ('fld_ws_rate_overwrite', 'Own rate'),
+             'fld_a_Claim': ('fld_ws_claim_overwrite', 'Own claim')}
 
 
 def amount_column(number, stem, heading, calculated, rows):
@@ -55,8 +57,9 @@ def area_a():
     second = []
     for number, stem, heading, calculated in SECOND_HALF:
         if stem in OVERRIDES:
-            second.append([Caption('o')] + [Check('%s_%d' % (OVERRIDES[stem], r), 'o')
-                                            for r in AREA_A_ROWS])
+            key, caption = OVERRIDES[stem]
+            second.append([Caption(caption)] + [Check('%s_%d' % (key, r), '')
+                                                 for r in AREA_A_ROWS])
         second.append(amount_column(number, stem, heading, calculated, AREA_A_ROWS))
     totals = [
         Amount('fld_cca_usehome', 'Any personal part and any CCA for business-use-of-home '
