@@ -2,6 +2,7 @@
 #include "CFamilyTaxData.h"
 #include "CMultiProvsTaxMgr.h"
 #include "IndividualTaxData.h"
+#include "ReturnValidationTexts.h"
 #include "STRUCT_SLIPDATA_ITEM_2004.h"
 #include "SampleReturns.h"
 #include "TaxData_T1New.h"
@@ -59,21 +60,6 @@ void validate(CFamilyTaxData &family)
     family.ValidateTaxReturn(2, records, name, false);
     for (auto *record : records)
         delete record;
-}
-
-// The messages validation gives the filer (or the spouse of a coupled return).
-QStringList validationMessages(CFamilyTaxData &family, bool spouse = false)
-{
-    std::list<_STRUCT_FORM_VALIDATE_INFO *> records;
-    CString name;
-    family.ValidateTaxReturn(2, records, name, spouse);
-    QStringList texts;
-    for (auto *record : records) {
-        for (const CString &message : record->messages)
-            texts << message.toQString();
-        delete record;
-    }
-    return texts;
 }
 
 bool anyContains(const QStringList &texts, const QString &part)
@@ -354,7 +340,7 @@ TEST(NovaScotiaReturn, a_married_filer_alone_claims_the_low_income_reduction_by_
     EXPECT_TRUE(reductionBox(filer)->IsChecked());
     EXPECT_NEAR(amountOf(ns428, "fld_lowincome_tax_reduction"), reductionOf14000, tiny);
     EXPECT_NEAR(amountOf(ns428, "fld_NS_tax"), taxOf14000, tiny);
-    EXPECT_FALSE(anyContains(validationMessages(family), "low-income tax reduction of"));
+    EXPECT_FALSE(anyContains(returnValidationTexts(family), "low-income tax reduction of"));
 
     reductionBox(filer)->value = 0;
     CFamilyTaxData reloaded {MultiProvsTaxMgrMode_File};
@@ -366,10 +352,10 @@ TEST(NovaScotiaReturn, a_married_filer_alone_claims_the_low_income_reduction_by_
     CTaxData_Form *ns428Again = again->GetFormData(Form::NS428, false);
     EXPECT_NEAR(amountOf(ns428Again, "fld_lowincome_tax_reduction"), 0.0, tiny);
     EXPECT_NEAR(amountOf(ns428Again, "fld_NS_tax"), taxOf14000 + reductionOf14000, tiny);
-    EXPECT_TRUE(validationMessages(reloaded).contains(
+    EXPECT_TRUE(returnValidationTexts(reloaded).contains(
         "The Nova Scotia low-income tax reduction of 150.00 is not claimed: tick it on NS428 "
         "unless your spouse claims it."))
-        << validationMessages(reloaded).join('\n').toStdString();
+        << returnValidationTexts(reloaded).join('\n').toStdString();
 }
 
 // In a coupled return the spouse with tax to reduce claims, whoever is the filer; with both
@@ -403,14 +389,14 @@ TEST(NovaScotiaReturn, in_a_couple_the_spouse_with_tax_to_reduce_claims_the_low_
         CTaxData_Form *ns428 = claimant->GetFormData(Form::NS428, false);
         EXPECT_NEAR(amountOf(ns428, "fld_lowincome_tax_reduction"), reductionOf14000, tiny);
         EXPECT_NEAR(amountOf(ns428, "fld_NS_tax"), taxOf14000, tiny);
-        EXPECT_FALSE(anyContains(validationMessages(family, !filerEarnsMore), "Neither"));
+        EXPECT_FALSE(anyContains(returnValidationTexts(family, !filerEarnsMore), "Neither"));
 
         reductionBox(claimant)->value = 0;
         family.Calculate(-1, nullptr);
         EXPECT_FALSE(reductionBox(claimant)->IsChecked());
         EXPECT_FALSE(reductionBox(other)->IsChecked());
         EXPECT_NEAR(amountOf(ns428, "fld_NS_tax"), taxOf14000 + reductionOf14000, tiny);
-        const QStringList texts = validationMessages(family, !filerEarnsMore);
+        const QStringList texts = returnValidationTexts(family, !filerEarnsMore);
         EXPECT_TRUE(texts.contains("Neither you nor your spouse claims the Nova Scotia "
                                    "low-income tax reduction: ticking it on your NS428 lowers "
                                    "your tax by 150.00."))

@@ -3,6 +3,7 @@
 #include "CSlipData_T4.h"
 #include "CoupleClaimReturn.h"
 #include "IndividualTaxData.h"
+#include "ReturnValidationTexts.h"
 #include "STRUCT_SLIPDATA_ITEM_2004.h"
 #include "SampleReturns.h"
 #include "TaxData_T1New.h"
@@ -21,21 +22,6 @@ constexpr double tiny = 1e-6;
 TaxData_T1New *t1Of(IndividualTaxData *person)
 {
     return dynamic_cast<TaxData_T1New *>(person->GetFormData(Form::T1, false));
-}
-
-// The messages validation gives the filer.
-QStringList validationMessages(CFamilyTaxData &family)
-{
-    std::list<_STRUCT_FORM_VALIDATE_INFO *> records;
-    CString name;
-    family.ValidateTaxReturn(2, records, name, false);
-    QStringList texts;
-    for (auto *record : records) {
-        for (const CString &message : record->messages)
-            texts << message.toQString();
-        delete record;
-    }
-    return texts;
 }
 
 // A single Ontario resident whose only income is a T4 of 20,000 (box 14).
@@ -192,7 +178,7 @@ TEST(OntarioReturn, a_new_return_claims_the_low_income_individuals_and_families_
     EXPECT_NEAR(amountOf(on428, "fld_ontax"), 0.0, tiny);
     EXPECT_NEAR(t1Of(filer)->fld_428.value, 0.0, tiny);
     // The question stays unanswered, the credit stands and validation asks for the answer.
-    const QStringList texts = validationMessages(family);
+    const QStringList texts = returnValidationTexts(family);
     EXPECT_TRUE(texts.contains("Choose an option/answer for the question whether tax payer was "
                                "confined in prison on page 1."))
         << texts.join('\n').toStdString();
@@ -214,7 +200,7 @@ TEST(OntarioReturn, a_stored_return_without_on428a_is_told_of_the_credit_it_leav
     CTaxData_Form *on428 = again->GetFormData(Form::ON428, false);
     EXPECT_NEAR(amountOf(on428, "fld_62140"), 0.0, tiny);
     EXPECT_NEAR(amountOf(on428, "fld_ontax"), ontarioTaxBeforeCredit, tiny);
-    const QStringList texts = validationMessages(reloaded);
+    const QStringList texts = returnValidationTexts(reloaded);
     EXPECT_TRUE(texts.contains(
         "The Ontario low-income individuals and families tax credit of 875.00 is not claimed: "
         "add form ON428-A by menu 'Forms | Add One Tax Form'. It lowers your Ontario tax by "
@@ -237,7 +223,7 @@ TEST(OntarioReturn, a_non_resident_employed_in_ontario_gets_no_low_income_credit
     family.Calculate(-1, nullptr);
     ASSERT_NE(filer->GetFormData(Form::ON428, false), nullptr);
     EXPECT_EQ(filer->GetFormData(Form::ON428_A, false), nullptr);
-    EXPECT_FALSE(validationMessages(family).join('\n').contains("low-income individuals"));
+    EXPECT_FALSE(returnValidationTexts(family).join('\n').contains("low-income individuals"));
 
     CTaxData_Form *on428a = filer->GetFormData(Form::ON428_A, true);
     ASSERT_NE(on428a, nullptr);
