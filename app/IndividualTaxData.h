@@ -245,7 +245,9 @@ public:
         const CString &spouseLastName,
         const CString &spouseSin,
         QDate spouseDateOfBirth);
-    void MakeSureSomeFormsExist(unsigned char flags, ENUMTYPE_PROVINCE province);
+    // A stored return is not given the forms that only new returns need.
+    void MakeSureSomeFormsExist(
+        unsigned char flags, ENUMTYPE_PROVINCE province, bool storedReturn = false);
     void DoSthAfterReading(unsigned char flags);
     bool IsFormNeeded(ENUMTYPE_FORM formId);
     // The same, given the forms the slips call for (worked out once for many questions).

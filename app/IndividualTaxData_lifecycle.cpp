@@ -94,7 +94,8 @@ void IndividualTaxData::NewData(ENUMTYPE_PROVINCE province,
     m_pMultiProvsTaxMgr->SetTaxReturnDefaultValues(t1, formOf<TaxData_Sch5>(*this, Form::SCH5));
 }
 
-void IndividualTaxData::MakeSureSomeFormsExist(unsigned char flags, ENUMTYPE_PROVINCE province)
+void IndividualTaxData::MakeSureSomeFormsExist(
+    unsigned char flags, ENUMTYPE_PROVINCE province, bool storedReturn)
 {
     CTaxData_Form *result = GetFormData(Form::T1KS, true);
     GetFormData(Form::T1, true);
@@ -117,8 +118,11 @@ void IndividualTaxData::MakeSureSomeFormsExist(unsigned char flags, ENUMTYPE_PRO
     if (province >= 0 && province <= Province::Last && Province_Forms_Info[province].forms) {
         const STRUCT_PROVINCE_FORMS_INFO &list = Province_Forms_Info[province];
         for (int i = 0; i < list.count; ++i) {
-            if (IsFormNeeded(list.forms[i].formId, slipForms))
-                GetFormData(list.forms[i].formId, true);
+            const ENUMTYPE_FORM id = list.forms[i].formId;
+            if (storedReturn && list.forms[i].needed == NeededFromNewReturns)
+                continue;
+            if (IsFormNeeded(id, slipForms))
+                GetFormData(id, true);
         }
     }
 }
@@ -127,7 +131,7 @@ void IndividualTaxData::DoSthAfterReading(unsigned char flags)
 {
     if (!HasForm(Form::T1))
         return;
-    MakeSureSomeFormsExist(flags, m_nProvince);
+    MakeSureSomeFormsExist(flags, m_nProvince, true);
     for (int i = 1; i < Global_TaxWizard_Num; ++i)
         GetWizData(Global_TaxWizard_Info[i].wizardId, Global_TaxWizard_Info[i].create != 0);
 }

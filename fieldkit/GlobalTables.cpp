@@ -813,7 +813,8 @@ const STRUCT_FORM_NEEDED_INFO NS_Forms[] = {{70, 1}, {71, 1}, {72, 0}, {73, 0}, 
 const STRUCT_FORM_NEEDED_INFO NT_Forms[] = {{66, 1}, {67, 1}, {68, 0}, {69, 0}};
 const STRUCT_FORM_NEEDED_INFO NU_Forms[] = {{74, 1}, {75, 1}, {76, 0}, {77, 0}, {134, 0}};
 const STRUCT_FORM_NEEDED_INFO ON_Forms[] = {{24, 1}, {25, 1}, {140, 1}, {26, 0}, {27, 0}, {58, 0},
-                                            {106, 0}, {142, 0}, {169, 0}, {170, 0}};
+                                            {106, 0}, {142, 0}, {169, NeededFromNewReturns},
+                                            {170, 0}};
 const STRUCT_FORM_NEEDED_INFO PE_Forms[] = {{78, 1}, {79, 0}, {80, 0}};
 const STRUCT_FORM_NEEDED_INFO SK_Forms[] = {{81, 1}, {127, 1}, {82, 0}, {83, 0}, {88, 0}, {115, 0},
                                             {144, 0}, {189, 0}, {206, 0}};

@@ -45,8 +45,11 @@ extern const STRUCT_FORM_INFO Global_Forms_Info[Global_Forms_Num];
 struct STRUCT_FORM_NEEDED_INFO
 {
     ENUMTYPE_FORM formId;
-    unsigned char needed;
+    unsigned char needed; // 0, 1 or NeededFromNewReturns
 };
+// Needed by every return made from now on, or moved to the jurisdiction; a stored return that
+// does not hold the form keeps reading without it.
+constexpr unsigned char NeededFromNewReturns = 2;
 
 // The forms of one jurisdiction; forms is null (and count 0) for none.
 struct STRUCT_PROVINCE_FORMS_INFO

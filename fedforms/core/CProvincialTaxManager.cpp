@@ -308,6 +308,7 @@ void CProvincialTaxManager::takeSpouseFacts(ProvincialSch2Data &s2,
     s2.m_bSpouseAgeNotUnder65 = t1.IsSpouseAgeNotUnder65();
     s2.m_bSpouseAgeNotUnder18 = t1.IsSpouseAgeNotUnder18();
     s2.m_dSpouseNetIncome = t1.getSpouseNetIncForSpouseCredit(false);
+    s2.m_dSpouseTaxableIncome = t1.fld_ws_spouseinc.fld_SpouseIncomeLine260.value;
     s2.m_bCanClaimSch2 = t1.canClaimSch2();
     pension = sch2 ? sch2->fld_355.value : 0.0;
     double spouseTax = 0.0;
@@ -319,18 +320,22 @@ void CProvincialTaxManager::takeSpouseFacts(ProvincialSch2Data &s2,
 double CProvincialTaxManager::workOutSpouseSch2(
     ProvincialSch2Data &s2, double daysInYear, bool dropTypedAgeAmount)
 {
-    const int days = int(daysInYear);
-    s2.m_dSpouseAgeAmount = TaxData_T1New::CalculateAgeAmount(s2.m_bSpouseAgeNotUnder65,
+    s2.m_dSpouseAgeAmount = spouseAgeAmount(s2, int(daysInYear));
+    if (dropTypedAgeAmount)
+        s2.fld_overwrite_5902.value = 0;
+    s2.Calculate01();
+    return s2.fld_result.value;
+}
+
+double CProvincialTaxManager::spouseAgeAmount(const ProvincialSch2Data &s2, int days) const
+{
+    return TaxData_T1New::CalculateAgeAmount(s2.m_bSpouseAgeNotUnder65,
         s2.m_dSpouseNetIncome,
         days,
         days,
         m_year->ageAmount,
         m_year->ageThreshold,
         m_year->ageReductionRate);
-    if (dropTypedAgeAmount)
-        s2.fld_overwrite_5902.value = 0;
-    s2.Calculate01();
-    return s2.fld_result.value;
 }
 
 bool CProvincialTaxManager::dropsTypedSpouseAge(const TaxData_T1New &t1)

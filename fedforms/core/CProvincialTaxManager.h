@@ -148,10 +148,11 @@ public:
         CProvincialTaxManager *spouse);
     // Only one of a couple claims the low-income reduction, whose box a new form ticks: while
     // the filer's stays ticked, the spouse's is cleared.
-    void leaveLowIncomeReductionTo(CProvincialTaxManager *filer);
+    virtual void leaveLowIncomeReductionTo(CProvincialTaxManager *filer);
     // Whether the person is the spouse of a coupled return; the return model says so at the
     // start of each calculation.
     void setCoupledSpouse(bool spouse) { m_bCoupledSpouse = spouse; }
+    bool isCoupledSpouse() const { return m_bCoupledSpouse; }
     // A claim only one of a couple makes goes to the one with the lower net income (line
     // 23600), the filer where the two are equal; a person without a spouse makes it. The
     // spouse's income is the T1's spouse figure: the spouse's own in a coupled return, the one
@@ -334,6 +335,9 @@ protected:
     // The Schedule 2 worked out with the spouse's age amount over the whole year, the typed age
     // amount dropped first when asked; returns the transfer, not yet prorated.
     double workOutSpouseSch2(ProvincialSch2Data &s2, double daysInYear, bool dropTypedAgeAmount);
+    // The spouse's age amount (their line 58080) over a year of the days: the federal formula
+    // with the province's amount, threshold and rate, where the province adds nothing to it.
+    virtual double spouseAgeAmount(const ProvincialSch2Data &s2, int days) const;
     // Only an immigrant spouse on a return of one may have line 1 typed over.
     static bool dropsTypedSpouseAge(const TaxData_T1New &t1);
 

@@ -67,6 +67,8 @@ public:
     // Set by the manager before every calculation; not stored.
     bool m_bCanClaimSch2 = false;
     double m_dSpouseNetIncome = 0.0;
+    // The spouse's line 26000, for a province whose age amount has an income-tested supplement.
+    double m_dSpouseTaxableIncome = 0.0;
     bool m_bSpouseAgeNotUnder65 = false;
     bool m_bSpouseAgeNotUnder18 = false;
     double m_dSpouseAgeAmount = 0.0;

@@ -22,6 +22,6 @@ public:
     CFloatField m_dAmount2 {0.0, 0};
     CFloatField m_dAmount3 {0.0, 0};
     CFloatField m_dAmount4 {0.0, 0};
-    CBoolField m_bClaimLowIncCredit {0};
+    CBoolField m_bClaimLowIncCredit {0, 1};
     CFloatField m_dDepChildren {0.0, 0};
 };

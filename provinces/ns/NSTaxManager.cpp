@@ -3,6 +3,7 @@
 #include "ProvincialCreditLine.h"
 #include "ProvincialT2203Column.h"
 
+#include "CNSSupplementCalc.h"
 #include "CWizData_NS.h"
 #include "DependantInfoStruct.h"
 #include "MathUtils.h"
@@ -180,6 +181,22 @@ void NSTaxManager::calcBeforeSpouseSchedule2(const BeforeExchInputs &in)
     }
 }
 
+double NSTaxManager::spouseAgeAmount(const ProvincialSch2Data &s2, int days) const
+{
+    const double ageAmount = CProvincialTaxManager::spouseAgeAmount(s2, days);
+    if (!s2.m_bSpouseAgeNotUnder65)
+        return ageAmount;
+    // Line 14: the supplement less 2.93 % of the spouse's line 26000 above 25,000.
+    return ageAmount
+        + CNSSupplementCalc(NSYear.ageSupplement,
+            NSYear.supplementThreshold,
+            NSYear.ageSupplementRate,
+            days,
+            days,
+            days)
+              .calc(s2.m_dSpouseTaxableIncome);
+}
+
 NSTaxManager::AfterExchLines NSTaxManager::afterExchLines()
 {
     TaxData_NS_Tax *ns = m_pNSTax;
@@ -254,6 +271,24 @@ int NSTaxManager::afterCalcFormData(int formId, CTaxData_Form *form)
     return 0;
 }
 
+void NSTaxManager::leaveLowIncomeReductionTo(CProvincialTaxManager *) { }
+
+void NSTaxManager::ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(
+    CProvincialTaxManager *spouse)
+{
+    auto *theirs = dynamic_cast<NSTaxManager *>(spouse);
+    TaxData_NS_Tax *ns = m_pNSTax;
+    const TaxData_NS_Tax *spouses = theirs ? theirs->m_pNSTax : nullptr;
+    m_bSpouseClaimsReduction = spouses && spouses->fld_bClaimLowIncCredit.IsChecked();
+    if (!ns || !m_bSpouseClaimsReduction || !ns->fld_bClaimLowIncCredit.IsChecked())
+        return;
+    // Line 60, the tax the reduction comes off; with as much on both, the filer claims.
+    const double own = ns->fld_temp60.value;
+    const double other = spouses->fld_temp60.value;
+    if (amountsDiffer(own, other) ? amountExceeds(other, own) : isCoupledSpouse())
+        ns->fld_bClaimLowIncCredit.value = 0;
+}
+
 void NSTaxManager::CalcProvCredit(
     TaxData_T1New *t1, TaxData_T2203 *, TaxData_Sch5 *, const std::list<TaxData_T2209_2036 *> &)
 {
@@ -310,6 +345,19 @@ void NSTaxManager::checksBeforeDisability(const Checks &checks)
 void NSTaxManager::checksAfterSchedules(const Checks &checks)
 {
     const TaxData_NS_Tax *ns = m_pNSTax;
+    if (isPositiveAmount(ns->m_dUnclaimedReduction)) {
+        const QString amount = formatMoney(ns->m_dUnclaimedReduction);
+        if (!checks.t1->isCoupledReturn())
+            checks.messages.push_back(CString(
+                QStringLiteral("The Nova Scotia low-income tax reduction of %1 is not claimed: "
+                               "tick it on NS428 unless your spouse claims it.")
+                    .arg(amount)));
+        else if (!m_bSpouseClaimsReduction)
+            checks.messages.push_back(CString(
+                QStringLiteral("Neither you nor your spouse claims the Nova Scotia low-income tax "
+                               "reduction: ticking it on your NS428 lowers your tax by %1.")
+                    .arg(amount)));
+    }
     const double foodDonations = ns->fld_6098.value;
     if (isNonZeroAmount(foodDonations)) {
         const double gifts = checks.sch9 ? checks.sch9->fld_34000.value : 0.0;

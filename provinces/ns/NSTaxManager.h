@@ -24,6 +24,11 @@ public:
         const std::list<TaxData_T2209_2036 *> &t2209List) override;
     int beforeCalcFormData(int formId, CTaxData_Form *form) override;
     int afterCalcFormData(int formId, CTaxData_Form *form) override;
+    // Both boxes of a couple stay ticked until both returns have their tax: NS428 hands no
+    // unused part of the reduction over, so the one with tax to reduce keeps the claim.
+    void leaveLowIncomeReductionTo(CProvincialTaxManager *filer) override;
+    void ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(
+        CProvincialTaxManager *spouse) override;
 
     TaxData_NS_Tax *m_pNSTax = nullptr;
     TaxData_NS_Credit *m_pNSCredit = nullptr;
@@ -32,12 +37,17 @@ public:
     TaxData_T1285New *m_pT1285 = nullptr;
     // The only object the manager owns.
     CWizData_NS *m_pWizData = nullptr;
+    // The spouse of a coupled return claims the low-income tax reduction, as the last exchange
+    // found.
+    bool m_bSpouseClaimsReduction = false;
 
 private:
     // The province's steps of the calculation before the spouse exchange.
     BeforeExchLines beforeExchLines() override;
     void takeOwnT1Lines(const BeforeExchInputs &in) override;
     void calcBeforeSpouseSchedule2(const BeforeExchInputs &in) override;
+    // Worksheet NS428 line 58080 of the spouse: the age amount and its own supplement.
+    double spouseAgeAmount(const ProvincialSch2Data &s2, int days) const override;
     // The province's steps of the tax after the spouse exchange.
     AfterExchLines afterExchLines() override;
     void calcBeforeMinimumTaxCarryOver(const AfterExchInputs &in) override;

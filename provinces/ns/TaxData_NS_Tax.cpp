@@ -215,10 +215,10 @@ long TaxData_NS_Tax::CalculateBeforeEquityTaxCredit()
         calculate = false;
     } else if (!m_fromT1.hasSpouse) {
         fld_bClaimLowIncCredit.value = 1;
-    } else {
-        // Only one of a couple claims the reduction; the check box says who.
-        calculate = fld_bClaimLowIncCredit.IsChecked();
     }
+    // Only one of a couple claims the reduction; the check box says who. The reduction an
+    // unticked box leaves is worked out all the same, for validation to name.
+    m_dUnclaimedReduction = 0.0;
     if (calculate) {
         AdjustedFamilyIncome::usualLines(*this);
         fld_adjusted_family_income_1 = std::max(fld_adjusted_family_income.value, 0.0);
@@ -239,6 +239,10 @@ long TaxData_NS_Tax::CalculateBeforeEquityTaxCredit()
         fld_6099_credit = NSYear.lowIncomeChildReduction * fld_6099.value;
         fld_after_6099 = fld_after_6199.value + fld_6099_credit.value;
         subtractFloored(fld_lowincome_tax_reduction, fld_after_6099.value, fld_63.value);
+        if (!fld_bClaimLowIncCredit.IsChecked()) {
+            m_dUnclaimedReduction = std::min(fld_lowincome_tax_reduction.value, fld_temp60.value);
+            clearLowIncomeReduction();
+        }
     } else {
         clearLowIncomeReduction();
     }

@@ -220,7 +220,8 @@ public:
     CFloatField fld_adjusted_family_income {
         this, "fld_adjusted_family_income", false, 0.0, 0, true, 0, 0, FileVersion::First};
     CFloatField fld_temp60 {this, "fld_temp60", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CBoolField fld_bClaimLowIncCredit {this, "fld_bClaimLowIncCredit", 0, 0};
+    // A new form claims the reduction; only one of a couple may.
+    CBoolField fld_bClaimLowIncCredit {this, "fld_bClaimLowIncCredit", 0, 1};
     CFloatField fld_6195 {this, "fld_6195", false, 0.0, 61950, true, 0, 1, FileVersion::First};
     CFloatField fld_6197 {this, "fld_6197", false, 0.0, 61970, true, 0, 1, FileVersion::First};
     CBoolField fld_spouseinprison {this, "fld_spouseinprison", 0, 0};
@@ -307,6 +308,8 @@ public:
     bool m_bLowIncEligiblePerson = false;
     double m_dIncomeForSupplement = 0.0;
     int m_nDepChildren = 0;
+    // What the low-income tax reduction would take off line 60 while its box stays unticked.
+    double m_dUnclaimedReduction = 0.0;
 
 private:
     // An income-tested supplement of the year's personal amounts.

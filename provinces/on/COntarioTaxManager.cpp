@@ -320,26 +320,7 @@ void COntarioTaxManager::calcAfterForeignTaxCredit(const AfterExchInputs &in)
     on->CalculateForeignTaxCredit();
 
     if (TaxData_ON428_A *lowIncome = m_pOn428A) {
-        lowIncome->m_bEligible = !t1.IsBankrupt() && !t1.IsImmigrant() && !t1.IsEmmigrant()
-            && isZeroAmount(on->fld_Line95FromT691.value);
-        if (t1.HasSpouse()) {
-            lowIncome->fld_SpouseLine23600 = t1.fld_ws_spouseinc.fld_SpouseIncomeLine236.value
-                - t1.fld_ws_spouseinc.fld_5230.value;
-            lowIncome->fld_SpouseLine21300 = t1.fld_SpouseUCCBRepayment.value;
-            lowIncome->fld_SpouseLine23200 = t1.fld_spouse_RDSP_repayment.value;
-            lowIncome->fld_SpouseLine11700 = t1.fld_SpouseUUCB.value;
-            lowIncome->fld_SpouseLine12500 = t1.fld_spouse_RDSP_income.value;
-            lowIncome->m_bSingle = false;
-        } else {
-            lowIncome->m_bSingle = true;
-        }
-        lowIncome->fld_Line10100 = t1.fld_101.value;
-        lowIncome->fld_Line10400 = t1.fld_104.value;
-        lowIncome->fld_Line23600 = t1.fld_236.value - t1.m_dForeclosureGain;
-        lowIncome->fld_Line21300 = t1.fld_213.value;
-        lowIncome->fld_Line11700 = t1.fld_UUCB.value;
-        lowIncome->fld_Line12500 = t1.fld_125.value;
-        lowIncome->Calculate01();
+        workOutLowIncomeCredit(*lowIncome, t1);
         on->fld_62140 = lowIncome->GetResult();
     } else {
         on->fld_62140 = 0.0;
@@ -532,10 +513,58 @@ void COntarioTaxManager::checksBeforeSchedules(const Checks &checks)
     }
 }
 
+void COntarioTaxManager::workOutLowIncomeCredit(
+    TaxData_ON428_A &lowIncome, const TaxData_T1New &t1) const
+{
+    // Only a person resident in Ontario at the end of the year claims it.
+    lowIncome.m_bEligible = m_pOnTax->isHomeProvince() && !t1.IsBankrupt() && !t1.IsImmigrant()
+        && !t1.IsEmmigrant() && isZeroAmount(m_pOnTax->fld_Line95FromT691.value);
+    if (t1.HasSpouse()) {
+        lowIncome.fld_SpouseLine23600 = t1.fld_ws_spouseinc.fld_SpouseIncomeLine236.value
+            - t1.fld_ws_spouseinc.fld_5230.value;
+        lowIncome.fld_SpouseLine21300 = t1.fld_SpouseUCCBRepayment.value;
+        lowIncome.fld_SpouseLine23200 = t1.fld_spouse_RDSP_repayment.value;
+        lowIncome.fld_SpouseLine11700 = t1.fld_SpouseUUCB.value;
+        lowIncome.fld_SpouseLine12500 = t1.fld_spouse_RDSP_income.value;
+        lowIncome.m_bSingle = false;
+    } else {
+        lowIncome.m_bSingle = true;
+    }
+    lowIncome.fld_Line10100 = t1.fld_101.value;
+    lowIncome.fld_Line10400 = t1.fld_104.value;
+    lowIncome.fld_Line23600 = t1.fld_236.value - t1.m_dForeclosureGain;
+    lowIncome.fld_Line21300 = t1.fld_213.value;
+    lowIncome.fld_Line11700 = t1.fld_UUCB.value;
+    lowIncome.fld_Line12500 = t1.fld_125.value;
+    lowIncome.Calculate01();
+}
+
+void COntarioTaxManager::checkLowIncomeCreditClaimed(const Checks &checks)
+{
+    // A return stored without ON428-A keeps reading without it; the credit it leaves is named.
+    const TaxData_ON_Tax *on = m_pOnTax;
+    if (m_pOn428A || !on->isHomeProvince())
+        return;
+    TaxData_ON428_A lowIncome;
+    workOutLowIncomeCredit(lowIncome, *checks.t1);
+    const double credit = lowIncome.GetResult();
+    if (!isPositiveAmount(credit))
+        return;
+    const double lower = std::min(credit, on->fld_b4_62140.value);
+    checks.messages.push_back(CString(
+        QStringLiteral("The Ontario low-income individuals and families tax credit of %1 is not "
+                       "claimed: add form ON428-A by menu 'Forms | Add One Tax Form'. It lowers "
+                       "your Ontario tax by %2.")
+            .arg(formatMoney(credit), formatMoney(lower))));
+}
+
 void COntarioTaxManager::checksAfterSchedules(const Checks &checks)
 {
     const TaxData_ON_Tax *on = m_pOnTax;
-    if (!on || !isNonZeroAmount(on->fld_62150.value))
+    if (!on)
+        return;
+    checkLowIncomeCreditClaimed(checks);
+    if (!isNonZeroAmount(on->fld_62150.value))
         return;
     if (amountExceeds(on->fld_62150.value, checks.sch9 ? checks.sch9->fld_34000.value : 0.0))
         checks.messages.push_back(CString(

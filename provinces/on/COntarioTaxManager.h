@@ -70,6 +70,9 @@ private:
     void checksBeforeDisability(const Checks &checks) override;
     void checksBeforeSchedules(const Checks &checks) override;
     void checksAfterSchedules(const Checks &checks) override;
+    // ON428-A for the person's T1; no credit unless resident in Ontario at the end of the year.
+    void workOutLowIncomeCredit(TaxData_ON428_A &lowIncome, const TaxData_T1New &t1) const;
+    void checkLowIncomeCreditClaimed(const Checks &checks);
     void copyOwnLinesToT1KS(TaxData_T1KSNew &t1ks) override;
     std::optional<bool> ownAmountClaimed(int code, double &value) override;
 };

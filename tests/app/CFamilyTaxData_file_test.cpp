@@ -1414,6 +1414,17 @@ protected:
         }
     }
 
+    // The older files were saved before new Ontario returns came with ON428-A, and a stored
+    // return that lacks it keeps reading without it: the newer file's is left out.
+    static void withoutFormsOfNewReturns(CFamilyTaxData &family)
+    {
+        for (int index : {CFamilyTaxData::FilerIndex, CFamilyTaxData::SpouseIndex}) {
+            IndividualTaxData *person = family._getIndvTaxData(index);
+            if (CTaxData_Form *form = person->GetFormData(Form::ON428_A, false))
+                person->RemoveFormData(form, true);
+        }
+    }
+
     // Reads the stored file and saves it again; the family read, or null.
     std::unique_ptr<CFamilyTaxData> expectReadsAndWritesBack(const char *name)
     {
@@ -1454,6 +1465,7 @@ protected:
         std::unique_ptr<CFamilyTaxData> now(
             CFamilyTaxData::serializeFromFile(CString(storedPath(name)), result));
         ASSERT_TRUE(now && result == 0) << name << " does not read: " << result;
+        withoutFormsOfNewReturns(*now);
         for (int index : {CFamilyTaxData::FilerIndex, CFamilyTaxData::SpouseIndex}) {
             IndividualTaxData *before = was->_getIndvTaxData(index);
             IndividualTaxData *after = now->_getIndvTaxData(index);

@@ -91,9 +91,9 @@ TEST_F(IndividualTaxDataLifecycle, a_new_return_holds_the_forms_its_jurisdiction
         std::set<ENUMTYPE_FORM> expected;
     };
     const Case cases[] = {
-        // Ontario: result, T1 and Ontario's three needed forms from its manager; no T2203 with
-        // no income from another jurisdiction.
-        {9, {1, 24, 25, 93, 140}},
+        // Ontario: result, T1 and Ontario's four needed forms (ON428-A with them) from its
+        // manager; no T2203 with no income from another jurisdiction.
+        {9, {1, 24, 25, 93, 140, 169}},
         // Non-resident and section 217 returns: Schedules A and B (and C), no T2203.
         {14, {1, 93, 167}},
         {16, {1, 93, 167, 168}},

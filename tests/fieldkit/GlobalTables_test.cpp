@@ -240,7 +240,7 @@ TEST(GlobalTables, each_jurisdiction_needs_the_forms_its_calculation_reads)
         {Province::NS, {70, 71}},
         {Province::NT, {66, 67}},
         {Province::NU, {74, 75}}, // NU428, NU479
-        {Province::ON, {24, 25, 140}},
+        {Province::ON, {24, 25, 140, 169}}, // ON428-A from new returns on
         {Province::PE, {78}},
         {Province::SK, {81, 127}},
         {Province::YT, {84, 85, 86}}, // YT428, YT432, YT479

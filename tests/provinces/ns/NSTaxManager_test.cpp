@@ -353,20 +353,29 @@ TEST(NSTaxManager, stage_inputs_from_the_t1_and_the_federal_forms)
         EXPECT_NEAR(manager.m_pNSSch11->fld_7.value, limit, tiny) << income;
     }
 
-    // The spouse's age amount on Schedule 2.
+    // The spouse's age amount on Schedule 2: Worksheet NS428 line 58080 with the spouse's net
+    // income on line 2 and, here the same, taxable income on line 9.
     const struct
     {
         int birthYear;
         double netIncome, ageAmount;
-    } spouses[] = {{1958, 30828.0, 4141.0},
-        {1958, 40000.0, 2765.2},
-        {1958, 58435.0, 0.0},
-        {1959, 20000.0, 0.0}};
+    } spouses[] = {
+        // 4,141 + 1,465 - 2.93 % x 5,828 (170.7604)
+        {1958, 30828.0, 5435.2396},
+        // 4,141 - 15 % x 9,172 = 2,765.20; 1,465 - 2.93 % x 15,000 = 1,025.50
+        {1958, 40000.0, 3790.7},
+        // 4,141 - 15 % x 27,607 is below 0; 1,465 - 2.93 % x 33,435 (979.6455)
+        {1958, 58435.0, 485.3545},
+        // 2.93 % x 50,000 takes the whole supplement
+        {1958, 75000.0, 0.0},
+        {1959, 20000.0, 0.0},
+    };
     for (const auto &s : spouses) {
         resident(t1, 40000.0);
         t1.fld_nMaritalStatus = MaritalStatus::Married;
         t1.fld_DOBSpouse = QDate(s.birthYear, 6, 1);
         t1.m_dSpouseNetIncomeForCredits = s.netIncome;
+        t1.fld_ws_spouseinc.fld_SpouseIncomeLine260 = s.netIncome;
         loaded.pass(t1, nullptr, nullptr, &sch11);
         EXPECT_NEAR(manager.m_pNSSch2->m_dAgeAmount, s.ageAmount, tiny) << s.netIncome;
     }

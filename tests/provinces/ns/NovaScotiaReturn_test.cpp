@@ -1,6 +1,8 @@
+#include "CBoolField.h"
 #include "CFamilyTaxData.h"
 #include "CMultiProvsTaxMgr.h"
 #include "IndividualTaxData.h"
+#include "ReturnValidationTexts.h"
 #include "STRUCT_SLIPDATA_ITEM_2004.h"
 #include "SampleReturns.h"
 #include "TaxData_T1New.h"
@@ -58,6 +60,15 @@ void validate(CFamilyTaxData &family)
     family.ValidateTaxReturn(2, records, name, false);
     for (auto *record : records)
         delete record;
+}
+
+bool anyContains(const QStringList &texts, const QString &part)
+{
+    for (const QString &text : texts) {
+        if (text.contains(part))
+            return true;
+    }
+    return false;
 }
 
 // The real libprovns.so beside the program, loaded as the program loads it.
@@ -197,6 +208,199 @@ TEST(NovaScotiaReturn, a_non_resident_with_only_a_side_form_calculates_validates
         reloaded.Calculate(-1, nullptr);
         reloaded.Calculate(-1, nullptr);
         validate(reloaded);
+    }
+}
+
+// The filer of buildReturnFiledAlone (T4s 52,000 and 1,234.56, T5 321.50: taxable income
+// 53,556.06), married to a spouse born 1955 whose net and taxable income are both typed.
+TaxData_T1New *startWithSpouseOf65(
+    CFamilyTaxData &family, double spouseIncome, bool spouseImmigrant = false)
+{
+    buildReturnFiledAlone(family, Province::NS);
+    IndividualTaxData *filer = family._getIndvTaxData(CFamilyTaxData::FilerIndex);
+    TaxData_T1New *t1 = t1Of(filer);
+    t1->fld_DOBSpouse = QDate(1955, 4, 2);
+    t1->fld_ws_spouseinc.fld_SpouseIncomeLine236 = spouseIncome;
+    t1->fld_ws_spouseinc.fld_SpouseIncomeLine260 = spouseIncome;
+    // Only an immigrant spouse's age amount may be typed on a return filed alone.
+    if (spouseImmigrant)
+        t1->fld_SpouseDOEntry = QDate(2023, 3, 1);
+    return t1;
+}
+
+// NS(S2) line 1 on a return filed alone is the spouse's Worksheet NS428 line 58080: the age amount
+// and its supplement.
+TEST(NovaScotiaReturn, a_spouse_of_65_transfers_the_age_amount_with_its_supplement)
+{
+    CMultiProvsTaxMgr::setLibraryFolder(QString());
+    CFamilyTaxData family {MultiProvsTaxMgrMode_File};
+    TaxData_T1New *t1 = startWithSpouseOf65(family, 10000.0);
+    family.Calculate(-1, nullptr);
+    IndividualTaxData *filer = family._getIndvTaxData(CFamilyTaxData::FilerIndex);
+    CTaxData_Form *s2 = filer->GetFormData(Form::NS_S2, false);
+    CTaxData_Form *ns428 = filer->GetFormData(Form::NS428, false);
+    ASSERT_NE(s2, nullptr);
+    ASSERT_NE(ns428, nullptr);
+    // Line 10 as the spouse's NS428 gives it: line 58040 11,481 (10,000 is below 25,000).
+    setAmount(s2, "fld_SpF58040", 11481.0);
+    family.Calculate(-1, nullptr);
+    ASSERT_NEAR(t1->fld_260.value, 53556.06, tiny);
+    // Worksheet line 58080 of the spouse: 10,000 is below 30,828, so 4,141; line 14: 10,000 is
+    // below 25,000, so the whole 1,465: 5,606.
+    EXPECT_NEAR(amountOf(s2, "fld_1"), 5606.0, tiny);
+    // Line 59120: 10,000 - 11,481 is below 0, so all 5,606 passes.
+    EXPECT_NEAR(amountOf(ns428, "fld_spouse_transfer"), 5606.0, tiny);
+    // Line 58040: 8,481 + 3,000 - 6 % x 28,556.06 (1,713.3636) = 9,767.6364; the spouse amount is
+    // 0 (9,329 - 10,000 < 0, supplement 1,286.64 - 10,000 < 0). Line 61500: (9,767.6364 +
+    // 5,606) x 8.79 % = 1,351.3427 -> 1,351.34.
+    EXPECT_NEAR(amountOf(ns428, "fld_6150"), 1351.34, tiny);
+    // Part A: (53,556.06 - 29,590) x 14.95 % = 3,582.9260 -> 3,582.93, + 2,600.96 = 6,183.89;
+    // less 1,351.34 and the dividend credit on the T5's 321.50 (2.99 %: 9.6129 -> 9.61):
+    // line 42800 4,822.94.
+    EXPECT_NEAR(amountOf(ns428, "fld_NS_tax"), 4822.94, tiny);
+}
+
+// The typed line 1 of an immigrant spouse (the one spouse whose line 1 may be typed on a return
+// filed alone) stands up to the worksheet's amount.
+TEST(NovaScotiaReturn, a_typed_spouse_age_amount_stands_up_to_the_worksheet_amount)
+{
+    const struct
+    {
+        const char *name;
+        double spouseIncome, typed, line1;
+    } cases[] = {
+        {"the whole 5,606 stands", 10000.0, 5606.0, 5606.0},
+        {"above 5,606 it is lowered", 10000.0, 6000.0, 5606.0},
+        // 4,141 - 15 % x (40,000 - 30,828) = 2,765.20; 1,465 - 2.93 % x (40,000 - 25,000) =
+        // 1,025.50: 3,790.70
+        {"above the reduced amount it is lowered", 40000.0, 4141.0, 3790.70},
+        {"below the reduced amount it stands", 40000.0, 3000.0, 3000.0},
+    };
+    for (const auto &c : cases) {
+        CMultiProvsTaxMgr::setLibraryFolder(QString());
+        CFamilyTaxData family {MultiProvsTaxMgrMode_File};
+        startWithSpouseOf65(family, c.spouseIncome, true);
+        IndividualTaxData *filer = family._getIndvTaxData(CFamilyTaxData::FilerIndex);
+        family.Calculate(-1, nullptr);
+        CTaxData_Form *s2 = filer->GetFormData(Form::NS_S2, false);
+        ASSERT_NE(s2, nullptr) << c.name;
+        auto *typed = dynamic_cast<CBoolField *>(s2->FindField("fld_overwrite_5902"));
+        ASSERT_NE(typed, nullptr);
+        typed->value = 1;
+        setAmount(s2, "fld_1", c.typed);
+        family.Calculate(-1, nullptr);
+        EXPECT_NEAR(amountOf(s2, "fld_1"), c.line1, tiny) << c.name;
+    }
+}
+
+// A married Nova Scotia resident of the tax year with employment income alone.
+IndividualTaxData *startMarriedEarner(
+    CFamilyTaxData &family, int index, const char *first, const char *sin, double employment)
+{
+    IndividualTaxData *person = family._getIndvTaxData(index);
+    person->NewData(Province::NS,
+        first,
+        "Lee",
+        sin,
+        QDate(1980, 3, 14),
+        MaritalStatus::Married,
+        "",
+        "",
+        "",
+        QDate(1981, 7, 9));
+    setAmount(person->NewSlipData(Slip::T4, 0, 0)->data, "box_14", employment);
+    return person;
+}
+
+CBoolField *reductionBox(IndividualTaxData *person)
+{
+    CTaxData_Form *ns428 = person->GetFormData(Form::NS428, false);
+    return ns428 ? dynamic_cast<CBoolField *>(ns428->FindField("fld_bClaimLowIncCredit")) : nullptr;
+}
+
+// Employment income 14,000 and a spouse's net income of 10,000. Line 60: 14,000 x 8.79 % =
+// 1,230.60 less the basic amount 11,481 x 8.79 % = 1,009.1799 -> 1,009.18 (the spouse amount is
+// 0: 9,329 and the 3,000 supplement are both below the spouse's 10,000) = 221.42. Reduction:
+// 300 + 300 for the spouse = 600, less 5 % of (24,000 - 15,000) = 450: 150; tax 71.42.
+constexpr double reductionOf14000 = 150.0;
+constexpr double taxOf14000 = 71.42;
+
+// A married filer's new return claims the reduction; a stored return whose box is unticked keeps
+// it unticked, and validation names the reduction it leaves.
+TEST(NovaScotiaReturn, a_married_filer_alone_claims_the_low_income_reduction_by_default)
+{
+    CMultiProvsTaxMgr::setLibraryFolder(QString());
+    CFamilyTaxData family {MultiProvsTaxMgrMode_File};
+    IndividualTaxData *filer
+        = startMarriedEarner(family, CFamilyTaxData::FilerIndex, "Ann", "046454286", 14000.0);
+    t1Of(filer)->fld_ws_spouseinc.fld_SpouseIncomeLine236 = 10000.0;
+    family.Calculate(-1, nullptr);
+    CTaxData_Form *ns428 = filer->GetFormData(Form::NS428, false);
+    ASSERT_NE(reductionBox(filer), nullptr);
+    EXPECT_TRUE(reductionBox(filer)->IsChecked());
+    EXPECT_NEAR(amountOf(ns428, "fld_lowincome_tax_reduction"), reductionOf14000, tiny);
+    EXPECT_NEAR(amountOf(ns428, "fld_NS_tax"), taxOf14000, tiny);
+    EXPECT_FALSE(anyContains(returnValidationTexts(family), "low-income tax reduction of"));
+
+    reductionBox(filer)->value = 0;
+    CFamilyTaxData reloaded {MultiProvsTaxMgrMode_File};
+    ASSERT_EQ(loadFromBytes(reloaded, saveToBytes(family)), 0);
+    IndividualTaxData *again = reloaded._getIndvTaxData(CFamilyTaxData::FilerIndex);
+    reloaded.Calculate(-1, nullptr);
+    ASSERT_NE(reductionBox(again), nullptr);
+    EXPECT_FALSE(reductionBox(again)->IsChecked());
+    CTaxData_Form *ns428Again = again->GetFormData(Form::NS428, false);
+    EXPECT_NEAR(amountOf(ns428Again, "fld_lowincome_tax_reduction"), 0.0, tiny);
+    EXPECT_NEAR(amountOf(ns428Again, "fld_NS_tax"), taxOf14000 + reductionOf14000, tiny);
+    EXPECT_TRUE(returnValidationTexts(reloaded).contains(
+        "The Nova Scotia low-income tax reduction of 150.00 is not claimed: tick it on NS428 "
+        "unless your spouse claims it."))
+        << returnValidationTexts(reloaded).join('\n').toStdString();
+}
+
+// In a coupled return the spouse with tax to reduce claims, whoever is the filer; with both
+// boxes cleared validation says the reduction is left.
+TEST(NovaScotiaReturn, in_a_couple_the_spouse_with_tax_to_reduce_claims_the_low_income_reduction)
+{
+    for (const bool filerEarnsMore : {true, false}) {
+        CMultiProvsTaxMgr::setLibraryFolder(QString());
+        CFamilyTaxData family {MultiProvsTaxMgrMode_File};
+        IndividualTaxData *filer = startMarriedEarner(family,
+            CFamilyTaxData::FilerIndex,
+            "Ann",
+            "046454286",
+            filerEarnsMore ? 14000.0 : 10000.0);
+        IndividualTaxData *spouse = startMarriedEarner(family,
+            CFamilyTaxData::SpouseIndex,
+            "Bob",
+            "130692544",
+            filerEarnsMore ? 10000.0 : 14000.0);
+        filer->SetCoupledReturn(true);
+        spouse->SetCoupledReturn(true);
+        family.Calculate(-1, nullptr);
+
+        // The one earning 10,000 has no tax: 879 is below 1,009.18.
+        IndividualTaxData *claimant = filerEarnsMore ? filer : spouse;
+        IndividualTaxData *other = filerEarnsMore ? spouse : filer;
+        ASSERT_NE(reductionBox(claimant), nullptr);
+        ASSERT_NE(reductionBox(other), nullptr);
+        EXPECT_TRUE(reductionBox(claimant)->IsChecked()) << filerEarnsMore;
+        EXPECT_FALSE(reductionBox(other)->IsChecked()) << filerEarnsMore;
+        CTaxData_Form *ns428 = claimant->GetFormData(Form::NS428, false);
+        EXPECT_NEAR(amountOf(ns428, "fld_lowincome_tax_reduction"), reductionOf14000, tiny);
+        EXPECT_NEAR(amountOf(ns428, "fld_NS_tax"), taxOf14000, tiny);
+        EXPECT_FALSE(anyContains(returnValidationTexts(family, !filerEarnsMore), "Neither"));
+
+        reductionBox(claimant)->value = 0;
+        family.Calculate(-1, nullptr);
+        EXPECT_FALSE(reductionBox(claimant)->IsChecked());
+        EXPECT_FALSE(reductionBox(other)->IsChecked());
+        EXPECT_NEAR(amountOf(ns428, "fld_NS_tax"), taxOf14000 + reductionOf14000, tiny);
+        const QStringList texts = returnValidationTexts(family, !filerEarnsMore);
+        EXPECT_TRUE(texts.contains("Neither you nor your spouse claims the Nova Scotia "
+                                   "low-income tax reduction: ticking it on your NS428 lowers "
+                                   "your tax by 150.00."))
+            << texts.join('\n').toStdString();
     }
 }
 

@@ -1,7 +1,9 @@
 #include "CFamilyTaxData.h"
 #include "CMultiProvsTaxMgr.h"
+#include "CSlipData_T4.h"
 #include "CoupleClaimReturn.h"
 #include "IndividualTaxData.h"
+#include "ReturnValidationTexts.h"
 #include "STRUCT_SLIPDATA_ITEM_2004.h"
 #include "SampleReturns.h"
 #include "TaxData_T1New.h"
@@ -9,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -19,6 +22,16 @@ constexpr double tiny = 1e-6;
 TaxData_T1New *t1Of(IndividualTaxData *person)
 {
     return dynamic_cast<TaxData_T1New *>(person->GetFormData(Form::T1, false));
+}
+
+// A single Ontario resident whose only income is a T4 of 20,000 (box 14).
+IndividualTaxData *startLowIncomeEarner(CFamilyTaxData &family)
+{
+    CMultiProvsTaxMgr::setLibraryFolder(QString());
+    IndividualTaxData *filer = family._getIndvTaxData(CFamilyTaxData::FilerIndex);
+    startSingleReturn(*filer, Province::ON);
+    setAmount(filer->NewSlipData(Slip::T4, 0, 0)->data, "box_14", 20000.0);
+    return filer;
 }
 
 // The real libprovon.so beside the program, loaded as the program loads it.
@@ -141,6 +154,82 @@ TEST(OntarioReturn, only_the_spouse_with_the_higher_net_income_claims_the_reduct
         {{"fld_NumOfDepChildren", 2.0, 0.0},
             {"fld_DepChildren_Deduction", 1012.0, 0.0},
             {"fld_Temp64", 274.0 + 1012.0, 274.0}});
+}
+
+// ON428 line 62140 on 20,000 of employment income: line 8 20,000 x 5.05 % = 1,010; credits
+// 599.18; 410.82 before the tax reduction, 2 x 274 = 548 - 410.82 = 137.18, leaves 273.64.
+// ON428-A line 20: 5.05 % x 20,000 = 1,010, at most 875; 20,000 is below 32,500: 875, of which
+// 273.64 is used and the Ontario tax is 0.
+constexpr double ontarioTaxBeforeCredit = 273.64;
+constexpr double lowIncomeCredit = 875.0;
+
+// A new Ontario return works ON428-A without the person adding it.
+TEST(OntarioReturn, a_new_return_claims_the_low_income_individuals_and_families_credit)
+{
+    CFamilyTaxData family {MultiProvsTaxMgrMode_File};
+    IndividualTaxData *filer = startLowIncomeEarner(family);
+    family.Calculate(-1, nullptr);
+    CTaxData_Form *on428a = filer->GetFormData(Form::ON428_A, false);
+    ASSERT_NE(on428a, nullptr);
+    CTaxData_Form *on428 = filer->GetFormData(Form::ON428, false);
+    EXPECT_NEAR(amountOf(on428a, "fld_Line20"), lowIncomeCredit, tiny);
+    EXPECT_NEAR(amountOf(on428, "fld_b4_62140"), ontarioTaxBeforeCredit, tiny);
+    EXPECT_NEAR(amountOf(on428, "fld_62140"), lowIncomeCredit, tiny);
+    EXPECT_NEAR(amountOf(on428, "fld_ontax"), 0.0, tiny);
+    EXPECT_NEAR(t1Of(filer)->fld_428.value, 0.0, tiny);
+    // The question stays unanswered, the credit stands and validation asks for the answer.
+    const QStringList texts = returnValidationTexts(family);
+    EXPECT_TRUE(texts.contains("Choose an option/answer for the question whether tax payer was "
+                               "confined in prison on page 1."))
+        << texts.join('\n').toStdString();
+}
+
+// A return stored without ON428-A reads and calculates without it; validation names the credit.
+TEST(OntarioReturn, a_stored_return_without_on428a_is_told_of_the_credit_it_leaves)
+{
+    CFamilyTaxData family {MultiProvsTaxMgrMode_File};
+    IndividualTaxData *filer = startLowIncomeEarner(family);
+    filer->RemoveFormData(filer->GetFormData(Form::ON428_A, false), true);
+    ASSERT_EQ(filer->GetFormData(Form::ON428_A, false), nullptr);
+
+    CFamilyTaxData reloaded {MultiProvsTaxMgrMode_File};
+    ASSERT_EQ(loadFromBytes(reloaded, saveToBytes(family)), 0);
+    IndividualTaxData *again = reloaded._getIndvTaxData(CFamilyTaxData::FilerIndex);
+    reloaded.Calculate(-1, nullptr);
+    EXPECT_EQ(again->GetFormData(Form::ON428_A, false), nullptr);
+    CTaxData_Form *on428 = again->GetFormData(Form::ON428, false);
+    EXPECT_NEAR(amountOf(on428, "fld_62140"), 0.0, tiny);
+    EXPECT_NEAR(amountOf(on428, "fld_ontax"), ontarioTaxBeforeCredit, tiny);
+    const QStringList texts = returnValidationTexts(reloaded);
+    EXPECT_TRUE(texts.contains(
+        "The Ontario low-income individuals and families tax credit of 875.00 is not claimed: "
+        "add form ON428-A by menu 'Forms | Add One Tax Form'. It lowers your Ontario tax by "
+        "273.64."))
+        << texts.join('\n').toStdString();
+}
+
+// ON428-A is for a person resident in Ontario at the end of the year: a non-resident employed in
+// Ontario is not given it and gets no credit from one added.
+TEST(OntarioReturn, a_non_resident_employed_in_ontario_gets_no_low_income_credit)
+{
+    CMultiProvsTaxMgr::setLibraryFolder(QString());
+    CFamilyTaxData family {MultiProvsTaxMgrMode_File};
+    IndividualTaxData *filer = family._getIndvTaxData(CFamilyTaxData::FilerIndex);
+    startSingleReturn(*filer, Province::NonResident);
+    auto *t4 = dynamic_cast<CSlipData_T4 *>(filer->NewSlipData(Slip::T4, 0, 0)->data);
+    ASSERT_NE(t4, nullptr);
+    t4->box_14 = 20000.0;
+    t4->box_prov = Province::ON;
+    family.Calculate(-1, nullptr);
+    ASSERT_NE(filer->GetFormData(Form::ON428, false), nullptr);
+    EXPECT_EQ(filer->GetFormData(Form::ON428_A, false), nullptr);
+    EXPECT_FALSE(returnValidationTexts(family).join('\n').contains("low-income individuals"));
+
+    CTaxData_Form *on428a = filer->GetFormData(Form::ON428_A, true);
+    ASSERT_NE(on428a, nullptr);
+    family.Calculate(-1, nullptr);
+    EXPECT_NEAR(amountOf(on428a, "fld_Line20"), 0.0, tiny);
+    EXPECT_NEAR(amountOf(filer->GetFormData(Form::ON428, false), "fld_62140"), 0.0, tiny);
 }
 
 } // namespace
