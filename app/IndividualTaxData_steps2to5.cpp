@@ -915,7 +915,11 @@ void IndividualTaxData::step4BasicFederalTaxAndCredits(Step4State &st)
         schC->CalculatePart1();
     if (schAB) {
         schAB->fld_PartALine236 = t1->fld_236.value;
-        schAB->fld_partA_amount4 = t1->fld_316.value + t1->fld_319.value + t1->fld_323.value;
+        // Section 118.94 keeps the CPP/QPP, EI and PPIP credits (section 118.7), the disability
+        // amount for self, student loan interest and tuition under the 90 % test.
+        schAB->fld_partA_amount4 = t1->fld_308.value + t1->fld_308_rc269.value + t1->fld_310.value
+            + t1->fld_312.value + t1->fld_375.value + t1->fld_376.value + t1->fld_378.value
+            + t1->fld_317.value + t1->fld_316.value + t1->fld_319.value + t1->fld_323.value;
         schAB->fld_partA_F34900 = t1->fld_349.value;
         schAB->fld_F35000 = t1->fld_350.value;
         schAB->fld_partB_amount10 = t1->fld_31220.value + t1->fld_31240.value + t1->fld_31285.value

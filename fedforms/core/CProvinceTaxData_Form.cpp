@@ -44,13 +44,23 @@ void CProvinceTaxData_Form::takeT1Facts(TaxData_T1New &t1, ENUMTYPE_PROVINCE pro
     m_fromT1.nonResidentCreditsLimited = t1.m_bNonResidentCreditsLimited;
 }
 
+double CProvinceTaxData_Form::nonResidentAllowedPart(const CFloatField &line) const
+{
+    const auto &lines = m_nonResidentLines.amounts;
+    if (std::find(lines.begin(), lines.end(), &line) == lines.end())
+        return 0.0;
+    if (&line == m_nonResidentLines.tuition)
+        return std::max(0.0, line.value - m_educationInTuition);
+    return line.value;
+}
+
 void CProvinceTaxData_Form::limitNonResidentCredits(CFloatField &line61500) const
 {
     if (!m_fromT1.nonResidentCreditsLimited)
         return;
     double allowed = 0.0;
     for (const CFloatField *line : m_nonResidentLines.amounts)
-        allowed += line->value;
+        allowed += nonResidentAllowedPart(*line);
     const double gifts = m_nonResidentLines.gifts ? m_nonResidentLines.gifts->value : 0.0;
     line61500 = year().lowestRate * allowed + gifts;
 }

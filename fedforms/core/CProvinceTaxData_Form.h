@@ -125,12 +125,13 @@ public:
         bool nonResidentCreditsLimited = false;
     };
     T1Facts m_fromT1;
-    // The lines Schedule B allows this return, when the 90 % test limits its credits; null when
-    // every line stands.
-    const std::vector<const CFloatField *> *nonResidentAllowedLines() const
-    {
-        return m_fromT1.nonResidentCreditsLimited ? &m_nonResidentLines.amounts : nullptr;
-    }
+    // The education and textbook amounts within line 58560, which Schedule B does not allow
+    // ("other than the education and textbook amounts"); set with the line by the provinces
+    // that still have them. Not stored.
+    double m_educationInTuition = 0.0;
+    // The part of a credit line Schedule B allows under the 90 % test: the whole of an allowed
+    // line, line 58560 without its education amounts, 0 for any other.
+    double nonResidentAllowedPart(const CFloatField &line) const;
 
     // Takes every fact above from the T1; the net income for the age amount is the province's.
     void takeT1Facts(TaxData_T1New &t1, ENUMTYPE_PROVINCE province);
@@ -171,6 +172,8 @@ protected:
     {
         std::vector<const CFloatField *> amounts;
         const CFloatField *gifts = nullptr;
+        // The line 58560 among the amounts.
+        const CFloatField *tuition = nullptr;
     };
     void setNonResidentLines(NonResidentLines lines) { m_nonResidentLines = std::move(lines); }
     // The lines under the names most 428 forms give their fields, with the form's line 58969.
@@ -184,7 +187,8 @@ protected:
                     &form.fld_disability,
                     &form.fld_studentloan,
                     &form.fld_tuition},
-            &gifts};
+            &gifts,
+            &form.fld_tuition};
     }
     // Line 61500 of a non-resident under the 90 % test: the allowed lines at the lowest rate plus
     // the gifts; every other return keeps the line as worked out.
@@ -341,7 +345,7 @@ protected:
         restGiftsCredit = year().highDonationRate * form.fld_347FromS9.value;
         form.fld_5896 = firstGiftsCredit.value + restGiftsCredit.value;
         form.fld_6150 = form.fld_5884.value + form.fld_5896.value;
-        limitNonResidentCredits(form.fld_6150);
+        form.limitNonResidentCredits(form.fld_6150);
     }
 
     // Lines 58689 to 58769, in their order: net income, its share at the medical rate, the lesser

@@ -504,8 +504,8 @@ protected:
     {
         setTaxForm(id, form, taxLeft, disability);
         m_creditLines = [&form, &creditLines, &t2203Column] {
-            return ProvincialCreditLines(
-                creditLines, t2203Column, form, form ? form->nonResidentAllowedLines() : nullptr);
+            const bool limited = form && form->m_fromT1.nonResidentCreditsLimited;
+            return ProvincialCreditLines(creditLines, t2203Column, form, limited ? form : nullptr);
         };
         m_foreignTaxCreditBase = [&form] {
             return form ? form->getAmountForfld_t2036_4c() : 0.0;

@@ -1,13 +1,12 @@
 #include "ProvincialCreditLines.h"
 
+#include "CProvinceTaxData_Form.h"
 #include "ProvincialYear.h"
 
 #include "TaxData_Sch5.h"
 #include "TaxData_Sch9.h"
 #include "TaxData_T1KSNew.h"
 #include "TaxData_T2203.h"
-
-#include <algorithm>
 
 const CFloatField *ProvincialCreditLines::claimed(int code) const
 {
@@ -34,18 +33,18 @@ void ProvincialCreditLines::fillColumn(TaxData_T2203 &t2203,
     if (!m_column)
         return;
     // The gifts have rows of their own.
-    const auto allowed = [this](const CFloatField *field) {
-        return !m_allowedLines
-            || std::find(m_allowedLines->begin(), m_allowedLines->end(), field)
-            != m_allowedLines->end();
-    };
     for (const Line &line : m_lines) {
-        if (line.column)
-            t2203.*line.column = line.field && allowed(line.field) ? line.field->value : 0.0;
+        if (!line.column)
+            continue;
+        if (!line.field)
+            t2203.*line.column = 0.0;
+        else
+            t2203.*line.column = m_limitedForm ? m_limitedForm->nonResidentAllowedPart(*line.field)
+                                               : line.field->value;
     }
     const Column &column = *m_column;
     t2203.*column.spouseIncome = sch5 ? sch5->fld_eqspouse_netincome.value : 0.0;
-    t2203.*column.medicalRow = m_allowedLines ? 0.0 : column.medicalExpenses;
+    t2203.*column.medicalRow = m_limitedForm ? 0.0 : column.medicalExpenses;
     if (column.donationCredit) {
         t2203.*column.firstGifts = *column.donationCredit;
         t2203.*column.otherGifts = 0.0;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+class CProvinceTaxData_Form;
 struct ProvincialYear;
 class TaxData_Sch5;
 class TaxData_Sch9;
@@ -18,13 +19,13 @@ class ProvincialCreditLines
 {
 public:
     ProvincialCreditLines() = default;
-    // A non-resident under the 90 % test fills the column with only the lines Schedule B allows,
-    // allowedLines; null fills it with every line.
+    // A non-resident under the 90 % test fills the column with only what Schedule B allows of
+    // each line, as limitedForm says; null fills it with every line.
     template <class Form, std::size_t N>
     ProvincialCreditLines(const ProvincialCreditLine<Form> (&lines)[N],
         const ProvincialT2203Column<Form> &column,
         const Form *form,
-        const std::vector<const CFloatField *> *allowedLines = nullptr);
+        const CProvinceTaxData_Form *limitedForm = nullptr);
 
     bool hasForm() const { return m_column.has_value(); }
     // The line a claim by the code reads; null for a code the table does not answer.
@@ -60,15 +61,15 @@ private:
 
     std::vector<Line> m_lines;
     std::optional<Column> m_column;
-    const std::vector<const CFloatField *> *m_allowedLines = nullptr;
+    const CProvinceTaxData_Form *m_limitedForm = nullptr;
 };
 
 template <class Form, std::size_t N>
 ProvincialCreditLines::ProvincialCreditLines(const ProvincialCreditLine<Form> (&lines)[N],
     const ProvincialT2203Column<Form> &column,
     const Form *form,
-    const std::vector<const CFloatField *> *allowedLines)
-    : m_allowedLines(allowedLines)
+    const CProvinceTaxData_Form *limitedForm)
+    : m_limitedForm(limitedForm)
 {
     if (!form)
         return;

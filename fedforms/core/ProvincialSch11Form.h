@@ -2,6 +2,8 @@
 
 #include "ProvincialCarriedForm.h"
 
+#include <algorithm>
+
 class CFloatField;
 
 // Base of every provincial Schedule 11: what is left unused carries forward to the next year's
@@ -61,6 +63,13 @@ public:
     // Writes the carry-forward on a schedule numbered 1, 9, 10, 14, 15 and 16 as the form does.
     template <class Sch11>
     static void writeNumberedLines(Sch11 &form, const CarryForward &lines);
+    // The education (and textbook) amounts within the claim of a schedule numbered as the form
+    // does: this year's claim (line 12) less this year's tuition (line 2), which it takes first.
+    template <class Sch11>
+    static double educationClaimed(const Sch11 &form)
+    {
+        return std::max(0.0, form.fld_12.value - form.fld_2.value);
+    }
 
 protected:
     // line1 takes the carry-forward at the year change; transfer (may be null) is filed as 59200.

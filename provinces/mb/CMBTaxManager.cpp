@@ -215,6 +215,7 @@ void CMBTaxManager::calcBeforeSpouseSchedule2(const BeforeExchInputs &in)
             + mb->fld_disability_transfer.value;
         s11->Calculate01();
         mb->fld_tuition = s11->fld_13.value;
+        mb->m_educationInTuition = ProvincialSch11Form::educationClaimed(*s11);
     } else {
         mb->fld_tuition = 0.0;
     }

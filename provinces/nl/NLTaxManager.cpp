@@ -184,6 +184,7 @@ void NLTaxManager::calcBeforeSpouseSchedule2(const BeforeExchInputs &in)
             + nl->fld_disability_transfer.value;
         s11->Calculate01();
         nl->fld_tuition = s11->fld_13.value;
+        nl->m_educationInTuition = ProvincialSch11Form::educationClaimed(*s11);
     } else {
         nl->fld_tuition = 0.0;
     }

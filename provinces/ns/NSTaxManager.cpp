@@ -176,6 +176,7 @@ void NSTaxManager::calcBeforeSpouseSchedule2(const BeforeExchInputs &in)
             + ns->fld_disability_transfer.value;
         s11->Calculate01();
         ns->fld_tuition = s11->fld_13.value;
+        ns->m_educationInTuition = ProvincialSch11Form::educationClaimed(*s11);
     } else {
         ns->fld_tuition = 0.0;
     }

@@ -128,6 +128,7 @@ void NTTaxManager::calculateSch11(TaxData_Sch11 *sch11, TaxData_T1206New *t1206)
             + nt->fld_pension_inc.value + nt->fld_caregiver.value + nt->fld_disability.value
             + nt->fld_disability_transfer.value;
         s11.Calculate01();
+        nt->m_educationInTuition = ProvincialSch11Form::educationClaimed(s11);
         return s11.fld_13.value;
     });
 }

@@ -132,6 +132,7 @@ void NUTaxManager::calculateSch11(const TaxData_Sch11 *sch11, const TaxData_T120
             + nu->fld_5829.value + nu->fld_pension_inc.value + nu->fld_caregiver.value
             + nu->fld_disability.value + nu->fld_disability_transfer.value;
         s11.Calculate01();
+        nu->m_educationInTuition = ProvincialSch11Form::educationClaimed(s11);
         return s11.fld_13.value;
     });
 }

@@ -179,6 +179,7 @@ void PETaxManager::calcBeforeSpouseSchedule2(const BeforeExchInputs &in)
             + pe->fld_5850.value;
         s11->Calculate01();
         pe->fld_tuition = s11->fld_13.value;
+        pe->m_educationInTuition = ProvincialSch11Form::educationClaimed(*s11);
     } else {
         pe->fld_tuition = 0.0;
     }

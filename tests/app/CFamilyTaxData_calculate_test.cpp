@@ -245,9 +245,11 @@ const std::vector<Line> ontarioWorkerInFranceOverNinetyPercent = [] {
 // A pension (code 39) of 20,000, 5,000 withheld, beside the Ontario worker's return, without the
 // election: the pension stays off the return (line 11500 0, line 43700 the T4's 12,000) but
 // counts on Schedule A: line 5 and net world income 59,435 + 20,000 = 79,435. Schedule B:
-// 59,435 / 79,435 = 74.82 %, under 90 %, so Part A applies: lines 31600, 31900 and 32300 and line
-// 34900 are 0, so line 8 allows no credit. Line 42900: 9,249.43 - 0 = 9,249.43 (3,021.41 more
-// than with every credit); all the employment was earned in Ontario, so no surtax.
+// 59,435 / 79,435 = 74.82 %, under 90 %, so Part A applies: line 4 is lines 30800 and 31200,
+// 2,796.75 + 978.00 = 3,774.75 (lines 31000, 31217, 31600, 31900, 32300 and 34900 are 0), x 15 %
+// = 566.2125, entered as 566.21 on line 8. Line 42900: 9,249.43 - 566.21 = 8,683.22 (2,455.20
+// more than with every credit: the basic and Canada employment amounts); all the employment was
+// earned in Ontario, so no surtax.
 const std::vector<Line> ontarioWorkerInFranceUnderNinetyPercent = {
     {false, Form::T1, "fld_115", 0.0}, // line 11500
     {false, Form::T1, "fld_260", 59435.0}, // line 26000
@@ -255,10 +257,11 @@ const std::vector<Line> ontarioWorkerInFranceUnderNinetyPercent = {
     {false, Form::SCHA_B, "fld_NetWorldInc", 79435.0}, // Schedule A line 14
     {false, Form::SCHA_B, "fld_PartALine236", 59435.0},
     {false, Form::SCHA_B, "fld_PartARateA", 74.82}, // Schedule B ratio
-    {false, Form::SCHA_B, "fld_partA_amount8", 0.0}, // Schedule B line 8
+    {false, Form::SCHA_B, "fld_partA_amount4", 3774.75}, // Schedule B line 4
+    {false, Form::SCHA_B, "fld_partA_amount8", 566.21}, // Schedule B line 8
     {false, Form::T1, "fld_350", 3021.41}, // line 35000, before Schedule B
-    {false, Form::T1, "fld_350Maybe", 0.0}, // the credits allowed
-    {false, Form::T1, "fld_429", 9249.43}, // line 42900
+    {false, Form::T1, "fld_350Maybe", 566.21}, // the credits allowed
+    {false, Form::T1, "fld_429", 8683.22}, // line 42900
     {false, Form::T1, "fld_nonresi_surtax", 0.0},
     {false, Form::T1, "fld_437", 12000.0}, // line 43700
 };

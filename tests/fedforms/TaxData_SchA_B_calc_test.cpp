@@ -13,7 +13,7 @@ constexpr double cents = 1e-6;
 // Credit inputs as the return model hands them over, before the 90 % test decides which part holds.
 void fillCreditInputs(TaxData_SchA_B &form)
 {
-    form.fld_partA_amount4 = 10000.0; // lines 31600 + 31900 + 32300
+    form.fld_partA_amount4 = 10000.0; // lines 30800 to 31217, 31600, 31900 and 32300
     form.fld_partA_F34900 = 500.0; // line 34900
     form.fld_F35000 = 3000.0; // line 35000
     form.fld_partB_amount10 = 8000.0; // lines 31220 ... 31900

@@ -6,11 +6,13 @@
 #include "CSlipData_T4.h"
 #include "DoubleLineEdit.h"
 #include "IndividualTaxData.h"
+#include "NetfileGenObjParamStru.h"
 #include "PageHarness.h"
 #include "PageInput.h"
 #include "RecordingMessageHandler.h"
 #include "STRUCT_SLIPDATA_ITEM_2004.h"
 #include "SampleReturns.h"
+#include "TaxData_Sch11.h"
 #include "TaxData_Sch9.h"
 #include "TaxData_SchA_B.h"
 #include "TaxData_T1New.h"
@@ -19,10 +21,12 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -275,13 +279,18 @@ TEST(NonResidentEmploymentTypedAllocation, a_typed_allocation_is_taxed_by_its_pr
 
 // Schedule B (T1234) of a non-resident whose net income is less than 90 % of net world income
 // allows the province only lines 58240, 58300, 58305, 58440, 58520 and 58560 at its lowest rate,
-// plus the gifts of line 58969: that is line 61500 of the 428.
+// plus the gifts of line 58969: that is line 61500 of the 428, and its caption says so.
+// Federally, section 118.94 keeps the CPP and EI credits (lines 30800 to 31217), the disability
+// amount for self, student loan interest and tuition: Schedule B Part A line 4, at 15 %, plus
+// line 34900 is line 35000.
 //
-// Worked by hand from the 2023 lines, each line entered in cents (half up). Every case: a T4 of
-// 30,000 in the case's province, box 16 1,576.75 (26,500 x 5.95 %), box 18 489.00 (1.63 %).
-// Line 22215: 1,576.75 / 5.95 = 265.00, so line 30800 (and 58240) is 1,311.75 and line 31200
-// (58300) 489.00; net and taxable income 29,735, all of it allocated to the province (T2203
+// Worked by hand from the 2023 lines, each line entered in cents (half up). Every case but the
+// last: a T4 of 30,000 in the case's province, box 16 1,576.75 (26,500 x 5.95 %), box 18 489.00
+// (1.63 %). Line 22215: 1,576.75 / 5.95 = 265.00, so line 30800 (and 58240) is 1,311.75 and line
+// 31200 (58300) 489.00; net and taxable income 29,735, all of it allocated to the province (T2203
 // line 2, 30,000, is held to line 1). A non-resident gets none of the province's reductions.
+// Federal tax on 29,735: x 15 % = 4,460.25. Under 90 %: line 4 1,800.75 x 15 % = 270.1125,
+// entered as 270.11 (line 35000); line 42900 4,460.25 - 270.11 = 4,190.14.
 struct NinetyCase
 {
     const char *name;
@@ -293,6 +302,19 @@ struct NinetyCase
     std::optional<double> provincialTax; // T2203 Part 5
     CFloatField TaxData_T2203::*part3Total;
     CFloatField TaxData_T2203::*part5Tax;
+    double line4; // Schedule B Part A line 4: 0 when every credit is allowed
+    double line35000;
+    double line42900;
+    // The T4, the income earned outside Canada (Schedule A) and what they come to.
+    double employment = 30000.0; // box 14
+    double cpp = 1576.75; // box 16
+    double ei = 489.0; // box 18
+    double earnedAbroad = 0.0;
+    double netIncome = 29735.0; // line 23600
+    double line30800 = 1311.75;
+    // Schedule 11: this year's tuition and full-time months.
+    double tuition = 0.0;
+    double fullTimeMonths = 0.0;
 };
 
 const NinetyCase kNinetyCases[] = {
@@ -307,7 +329,10 @@ const NinetyCase kNinetyCases[] = {
         90.94,
         1410.68,
         &TaxData_T2203::fld_5792_on,
-        &TaxData_T2203::fld_on_tax},
+        &TaxData_T2203::fld_on_tax,
+        1800.75,
+        270.11,
+        4190.14},
     // 29,735 / 32,735 = 90.84 %: every credit. (11,865 + 1,311.75 + 489.00) x 5.05 % =
     // 690.120375, entered as 690.12; 1,501.62 - 690.12 = 811.50.
     {"Ontario at 90 percent or more",
@@ -318,7 +343,10 @@ const NinetyCase kNinetyCases[] = {
         690.12,
         811.50,
         &TaxData_T2203::fld_5792_on,
-        &TaxData_T2203::fld_on_tax},
+        &TaxData_T2203::fld_on_tax,
+        0.0,
+        2725.31,
+        1734.94},
     // 54.33 % again. 58520 = 500: (1,800.75 + 500) x 5.05 % = 116.187875, entered as 116.19;
     // 58969 = 200 x 5.05 % + 800 x 11.16 % = 10.10 + 89.28 = 99.38; 61500 = 215.57;
     // 1,501.62 - 215.57 = 1,286.05.
@@ -330,7 +358,10 @@ const NinetyCase kNinetyCases[] = {
         215.57,
         1286.05,
         &TaxData_T2203::fld_5792_on,
-        &TaxData_T2203::fld_on_tax},
+        &TaxData_T2203::fld_on_tax,
+        2300.75,
+        607.11,
+        3853.14},
     // BC: 1,800.75 x 5.06 % = 91.11795, entered as 91.12. Its tax goes on to the BC tax
     // reduction, which is no credit of Schedule B and which this case leaves aside.
     {"British Columbia under 90 percent",
@@ -341,7 +372,10 @@ const NinetyCase kNinetyCases[] = {
         91.12,
         std::nullopt,
         &TaxData_T2203::fld_5795_bc,
-        &TaxData_T2203::fld_bc_tax},
+        &TaxData_T2203::fld_bc_tax,
+        1800.75,
+        270.11,
+        4190.14},
     // AB: 1,800.75 x 10 % = 180.075, entered as 180.08; 29,735 x 10 % = 2,973.50; - 180.08 =
     // 2,793.42.
     {"Alberta under 90 percent",
@@ -352,7 +386,10 @@ const NinetyCase kNinetyCases[] = {
         180.08,
         2793.42,
         &TaxData_T2203::fld_5794_ab,
-        &TaxData_T2203::fld_ab_tax},
+        &TaxData_T2203::fld_ab_tax,
+        1800.75,
+        270.11,
+        4190.14},
     // SK: 1,800.75 x 10.5 % = 189.07875, entered as 189.08; 29,735 x 10.5 % = 3,122.175, entered
     // as 3,122.18; - 189.08 = 2,933.10.
     {"Saskatchewan under 90 percent",
@@ -363,7 +400,10 @@ const NinetyCase kNinetyCases[] = {
         189.08,
         2933.10,
         &TaxData_T2203::fld_5793_sk,
-        &TaxData_T2203::fld_sk_tax},
+        &TaxData_T2203::fld_sk_tax,
+        1800.75,
+        270.11,
+        4190.14},
     // NL: 1,800.75 x 8.7 % = 156.66525, entered as 156.67; 29,735 x 8.7 % = 2,586.945, entered
     // as 2,586.95; - 156.67 = 2,430.28.
     {"Newfoundland and Labrador under 90 percent",
@@ -374,7 +414,61 @@ const NinetyCase kNinetyCases[] = {
         156.67,
         2430.28,
         &TaxData_T2203::fld_5789_nl,
-        &TaxData_T2203::fld_nl_tax},
+        &TaxData_T2203::fld_nl_tax,
+        1800.75,
+        270.11,
+        4190.14},
+    // T4 of 45,000 in Ontario, box 16 2,469.25 ((45,000 - 3,500) x 5.95 %), box 18 733.50
+    // (1.63 %); 15,000 earned abroad. Line 22215 2,469.25 / 5.95 = 415.00, line 30800 2,054.25;
+    // net and taxable income 44,585, net world income 59,585: 74.83 %. Federal: line 4
+    // 2,054.25 + 733.50 = 2,787.75, x 15 % = 418.1625, entered as 418.16; 44,585 x 15 % =
+    // 6,687.75; line 42900 6,687.75 - 418.16 = 6,269.59. ON: 2,787.75 x 5.05 % = 140.781375,
+    // entered as 140.78; 44,585 x 5.05 % = 2,251.5425, entered as 2,251.54; - 140.78 =
+    // 2,110.76.
+    {"Ontario under 90 percent with income earned abroad",
+        Province::ON,
+        0.0,
+        0.0,
+        0.0,
+        140.78,
+        2110.76,
+        &TaxData_T2203::fld_5792_on,
+        &TaxData_T2203::fld_on_tax,
+        2787.75,
+        418.16,
+        6269.59,
+        45000.0,
+        2469.25,
+        733.50,
+        15000.0,
+        44585.0,
+        2054.25},
+    // 2,000 of tuition and 8 full-time months on Schedule 11. Federal line 32300 2,000 (room
+    // 29,735 - 18,168.75); line 4 1,800.75 + 2,000 = 3,800.75, x 15 % = 570.1125, entered as
+    // 570.11; line 42900 4,460.25 - 570.11 = 3,890.14. MB(S11): line 2 2,000, education 8 x 400 =
+    // 3,200, line 5 5,200, all claimed (room 29,735 - (15,000 + 1,311.75 + 489.00)), so line
+    // 58560 is 5,200 of which 3,200 are education amounts, which Schedule B leaves out: (1,800.75
+    // + 2,000) x 10.8 % = 410.481, entered as 410.48 (with them 756.08).
+    {"Manitoba under 90 percent with tuition and education amounts",
+        Province::MB,
+        25000.0,
+        0.0,
+        0.0,
+        410.48,
+        std::nullopt,
+        &TaxData_T2203::fld_5693_mb,
+        &TaxData_T2203::fld_mb_tax,
+        3800.75,
+        570.11,
+        3890.14,
+        30000.0,
+        1576.75,
+        489.0,
+        0.0,
+        29735.0,
+        1311.75,
+        2000.0,
+        8.0},
 };
 
 ENUMTYPE_FORM taxFormOf(ENUMTYPE_PROVINCE province)
@@ -388,9 +482,38 @@ ENUMTYPE_FORM taxFormOf(ENUMTYPE_PROVINCE province)
         return Form::NL428;
     case Province::SK:
         return Form::SK428;
+    case Province::MB:
+        return Form::MB428;
     default:
         return Form::ON428;
     }
+}
+
+// The case's return, calculated.
+IndividualTaxData *calculateNinetyCase(CFamilyTaxData &family, const NinetyCase &c)
+{
+    IndividualTaxData *filer = startNonResident(family, true, {});
+    auto *t4 = dynamic_cast<CSlipData_T4 *>(filer->NewSlipData(Slip::T4, 0, 0)->data);
+    t4->box_14 = c.employment;
+    t4->box_16 = c.cpp;
+    t4->box_18 = c.ei;
+    t4->box_prov = c.province;
+    auto *schA = dynamic_cast<TaxData_SchA_B *>(filer->GetFormData(Form::SCHA_B, true));
+    schA->fld_CanOtherInc = c.keptOff;
+    schA->fld_OutNetEmpInc = c.earnedAbroad;
+    auto *t1 = dynamic_cast<TaxData_T1New *>(filer->GetFormData(Form::T1, false));
+    t1->fld_319 = c.studentLoanInterest;
+    if (c.gifts != 0.0) {
+        auto *sch9 = dynamic_cast<TaxData_Sch9 *>(filer->GetFormData(Form::SCH9, true));
+        sch9->fld_ThisYearAmount = c.gifts;
+    }
+    if (c.tuition != 0.0) {
+        auto *sch11 = dynamic_cast<TaxData_Sch11 *>(filer->GetFormData(Form::SCH11, true));
+        sch11->fld_320 = c.tuition;
+        sch11->fld_ColC_Month = c.fullTimeMonths;
+    }
+    family.Calculate(-1, nullptr);
+    return filer;
 }
 
 class NonResidentNinetyPercentRule : public ::testing::TestWithParam<NinetyCase>
@@ -400,27 +523,16 @@ TEST_P(NonResidentNinetyPercentRule, limits_line_61500_to_the_lines_schedule_b_a
 {
     const NinetyCase &c = GetParam();
     CFamilyTaxData family {MultiProvsTaxMgrMode_File};
-    IndividualTaxData *filer = startNonResident(family, true, {});
-    auto *t4 = dynamic_cast<CSlipData_T4 *>(filer->NewSlipData(Slip::T4, 0, 0)->data);
-    t4->box_14 = 30000.0;
-    t4->box_16 = 1576.75;
-    t4->box_18 = 489.0;
-    t4->box_prov = c.province;
-    auto *schA = dynamic_cast<TaxData_SchA_B *>(filer->GetFormData(Form::SCHA_B, true));
+    IndividualTaxData *filer = calculateNinetyCase(family, c);
+    auto *schA = dynamic_cast<TaxData_SchA_B *>(filer->GetFormData(Form::SCHA_B, false));
     ASSERT_NE(schA, nullptr);
-    schA->fld_CanOtherInc = c.keptOff;
     auto *t1 = dynamic_cast<TaxData_T1New *>(filer->GetFormData(Form::T1, false));
     ASSERT_NE(t1, nullptr);
-    t1->fld_319 = c.studentLoanInterest;
-    if (c.gifts != 0.0) {
-        auto *sch9 = dynamic_cast<TaxData_Sch9 *>(filer->GetFormData(Form::SCH9, true));
-        ASSERT_NE(sch9, nullptr);
-        sch9->fld_ThisYearAmount = c.gifts;
-    }
 
-    family.Calculate(-1, nullptr);
-
-    ASSERT_NEAR(t1->fld_236.value, 29735.0, tiny);
+    ASSERT_NEAR(t1->fld_236.value, c.netIncome, tiny);
+    EXPECT_NEAR(schA->fld_partA_amount4.value, c.line4, tiny);
+    EXPECT_NEAR(t1->fld_350Maybe.value, c.line35000, tiny);
+    EXPECT_NEAR(t1->fld_429.value, c.line42900, tiny);
     CTaxData_Form *form428 = filer->GetFormData(taxFormOf(c.province), false);
     ASSERT_NE(form428, nullptr);
     EXPECT_NEAR(amountOf(form428, "fld_6150"), c.line61500, tiny);
@@ -434,11 +546,45 @@ TEST_P(NonResidentNinetyPercentRule, limits_line_61500_to_the_lines_schedule_b_a
     EXPECT_NEAR((t2203->*c.part3Total).value, c.line61500, tiny);
     if (c.province == Province::ON) {
         EXPECT_NEAR(t2203->fld_5804_on.value, schA->isF350MaybeRate90() ? 11865.0 : 0.0, tiny);
-        EXPECT_NEAR(t2203->fld_5824_on.value, 1311.75, tiny);
+        EXPECT_NEAR(t2203->fld_5824_on.value, c.line30800, tiny);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NonResidentNinetyPercentRule, ::testing::ValuesIn(kNinetyCases), caseName<NinetyCase>);
+
+// ON428 as the person sees it and as it is filed, under the 90 % test (the first case above):
+// line 61500 shows 90.94 under a caption that names the rule and its source, and the barcode
+// carries that line 61500.
+TEST(NonResidentNinetyPercentLine61500, shows_and_files_the_amount_the_tax_used)
+{
+    CFamilyTaxData family {MultiProvsTaxMgrMode_File};
+    IndividualTaxData *filer = calculateNinetyCase(family, kNinetyCases[0]);
+    CTaxData_Form *on428 = filer->GetFormData(Form::ON428, false);
+    ASSERT_NE(on428, nullptr);
+
+    OfferedPages offered(*on428);
+    DoubleLineEdit *line61500 = nullptr;
+    QString captions;
+    for (BaseTaxPage *page : offered.pages) {
+        page->syncData();
+        if (auto *box = page->findChild<DoubleLineEdit *>("fld_6150")) {
+            line61500 = box;
+            for (const QLabel *label : page->findChildren<QLabel *>())
+                captions += label->text() + '\n';
+        }
+    }
+    ASSERT_NE(line61500, nullptr);
+    EXPECT_EQ(line61500->text(), "90.94");
+    EXPECT_TRUE(captions.contains("Add lines 46 and 49 (90% rule: Schedule B amount, T1234)"))
+        << captions.toStdString();
+
+    std::map<int, STRUCT_NETFILE_TIA_FIELD_TYPE> barcode;
+    NetfileGenObjParamStru param;
+    param.m_pFieldMap = &barcode;
+    on428->WriteNetfile(Purpose::Netfile, param);
+    ASSERT_EQ(barcode.count(57920), 1u);
+    EXPECT_NEAR(barcode.at(57920).m_dValue, 90.94, tiny);
+}
 
 } // namespace

@@ -33,8 +33,9 @@ RATIO = [
 _part_a = [
     Heading('Part A - You are a non-resident (not including section 216.1) not electing under '
             'section 217', 10),
-    Amount('fld_partA_amount4', 'Total of amounts on lines 31600, 31900 and 32300 (tuition '
-           'amounts only) of your return', state=CALCULATED, line='4'),
+    Amount('fld_partA_amount4', 'Total of amounts on lines 30800, 31000, 31200 to 31217, '
+           '31600, 31900 and 32300 (tuition amounts only) of your return', state=CALCULATED,
+           line='4'),
     _rate_5,
     Amount('fld_partA_amount6', 'Line 4 multiplied by line 5', code='=', state=CALCULATED,
            line='6'),

@@ -4,6 +4,8 @@ line 4 and the caption of line 8, and a few forms keep their lines under other k
 inner column. The Part C pages laid out on a cell grid place their lines with sign, outer and
 inner."""
 
+from dataclasses import replace
+
 from pagegen.rows import CALCULATED, ENTRY, UNDERLINE, Amount, Caption, Code, Free, Heading, Total
 
 # The keys of lines 2 to 8 most forms use; a form names those it keys otherwise.
@@ -35,6 +37,20 @@ def part_a_rows(province, *, keys=None, column=None, total_column=None, with_tot
                            state=CALCULATED, column=total_column, line='8'))
     return rows
 
+
+def with_schedule_b_limit(*rows):
+    """Line 61500 (the last of rows, its caption the first's), whose caption says that a
+    non-resident under the 90 % test takes the allowable amount of Schedule B (T1234) instead of
+    the lines it adds."""
+    first = rows[0]
+    if isinstance(first, Caption):
+        first = replace(first, text=first.text + _SCHEDULE_B_CHOICE)
+    else:
+        first = replace(first, caption=first.caption + _SCHEDULE_B_CHOICE)
+    return [first, *rows[1:]]
+
+
+_SCHEDULE_B_CHOICE = ' (90% rule: Schedule B amount, T1234)'
 
 # The cell grid of a Part C page. Columns: 1 caption, 2 base amount, 3 rate, 4 inner sign or code,
 # 5 inner amount, 6 inner line number or carry mark, 7 outer sign or code, 8 outer amount, 9 line

@@ -1,7 +1,7 @@
 """AB428 page 2: the rest of Part B, lines 26 to 51. Lines 28, 30 and 31 open their worksheets;
 the disability claim box belongs to the worksheet of line 30."""
 
-from pages._provincial_428 import medical_threshold
+from pages._provincial_428 import medical_threshold, with_schedule_b_limit
 from pagegen.rows import CALCULATED, Amount, Caption, Check, Code, Free, Heading, Rule, Total
 from pagegen.yearrows import dollars, provincial
 
@@ -78,8 +78,9 @@ ROWS = [
           'fld_347_credit', '49'),
     Total('fld_5896', 'Add lines 48 and 49', code='=', copy='fld_5896_1', copy_code='58969+',
           marks='=>', state=CALCULATED, line='50'),
-    Amount('fld_6150', 'Add lines 47 and 50', result='Alberta non-refundable tax credits',
-           code='61500=', state=CALCULATED, line='51'),
+    *with_schedule_b_limit(
+        Amount('fld_6150', 'Add lines 47 and 50', result='Alberta non-refundable tax credits',
+               code='61500=', state=CALCULATED, line='51')),
     Rule(),
 ]
 

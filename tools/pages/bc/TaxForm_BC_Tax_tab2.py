@@ -1,7 +1,7 @@
 """BC428 page 2: the rest of Part B, lines 35 to 60. Lines 38, 39 and 43 open their worksheets;
 the claim box of line 38 is the disability worksheet's own flag."""
 
-from pages._provincial_428 import medical_threshold
+from pages._provincial_428 import medical_threshold, with_schedule_b_limit
 from pagegen.rows import CALCULATED, Amount, Caption, Check, Code, Free, Rule, Total
 from pagegen.yearrows import dollars, provincial
 
@@ -77,8 +77,9 @@ ROWS = [
     Free(((0, 2, Amount('fld_5898a')), (3, 1, Caption(' X 25% =', 'underline', align='right')),
           (6, 1, Code('58980+')), (7, 1, Amount('fld_5898', state=CALCULATED)),
           (8, 1, Caption('59')))),
-    Amount('fld_6150', 'Line 58 plus line 59', result='British Columbia non-refundable tax '
-           'credits', code='61500=', state=CALCULATED, line='60'),
+    *with_schedule_b_limit(
+        Amount('fld_6150', 'Line 58 plus line 59', result='British Columbia non-refundable tax '
+               'credits', code='61500=', state=CALCULATED, line='60')),
     Rule(),
 ]
 

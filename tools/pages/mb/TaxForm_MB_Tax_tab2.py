@@ -1,6 +1,6 @@
 """MB428 page 2: the rest of Part B. Lines 32, 34, 35 and 39 open their worksheets."""
 
-from pages._provincial_428 import medical_threshold
+from pages._provincial_428 import medical_threshold, with_schedule_b_limit
 from pagegen.rows import CALCULATED, Amount, Caption, Check, Code, Free, Heading, Rule, Total
 from pagegen.yearrows import dollars, provincial
 
@@ -84,7 +84,8 @@ ROWS = [
     Total('fld_5896', 'Add lines 54 and 55', code='=', copy='fld_5896_1', copy_code='58969+',
           marks='=>', line='56'),
     Heading('Manitoba non-refundable tax credits', 8),
-    Amount('fld_6150', 'Add lines 53 and 56', code='61500=', state=CALCULATED, line='57'),
+    *with_schedule_b_limit(
+        Amount('fld_6150', 'Add lines 53 and 56', code='61500=', state=CALCULATED, line='57')),
     Rule(),
 ]
 

@@ -1,7 +1,7 @@
 """NB428 page 2: the rest of Part B and the start of Part C, lines 28 to 56. Lines 29, 30 and 34
 open their worksheets; the check box is the claim flag of the disability worksheet."""
 
-from pages._provincial_428 import medical_threshold
+from pages._provincial_428 import medical_threshold, with_schedule_b_limit
 from pagegen.rows import CALCULATED, ENTRY, Amount, Caption, Check, Code, Free, Heading, Rule, Total
 from pagegen.yearrows import dollars, provincial
 
@@ -73,8 +73,9 @@ PART_B = [
           'fld_347FromS9_credit', '49', left_state=CALCULATED),
     Total('fld_5896', 'Add lines 48 and 49', code='=', copy='fld_5896_1', copy_code='58969+',
           marks='=>', line='50'),
-    Amount('fld_6150', 'Add lines 47 and 50', result='New Brunswick non-refundable tax credits',
-           code='61500=', state=CALCULATED, line='51'),
+    *with_schedule_b_limit(
+        Amount('fld_6150', 'Add lines 47 and 50', result='New Brunswick non-refundable tax credits',
+               code='61500=', state=CALCULATED, line='51')),
 ]
 
 PART_C = [

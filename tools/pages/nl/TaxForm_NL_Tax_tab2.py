@@ -1,6 +1,6 @@
 """NL428 page 2: the rest of Part B. Lines 34, 38, 40, 41 and 45 open their worksheets."""
 
-from pages._provincial_428 import medical_threshold
+from pages._provincial_428 import medical_threshold, with_schedule_b_limit
 from pagegen.rows import CALCULATED, ENTRY, Amount, Caption, Check, Code, Free, Heading, Rule, Total
 from pagegen.yearrows import dollars, provincial
 
@@ -98,7 +98,8 @@ ROWS = [
     Total('fld_35', 'Add lines 59 and 60', code='=', copy='fld_35_1', copy_code='58969+',
           marks='=>', line='61'),
     Heading('Newfoundland and Labrador non-refundable tax credits', 8),
-    Amount('fld_6150', 'Add lines 58 and 61', code='61500=', state=CALCULATED, line='62'),
+    *with_schedule_b_limit(
+        Amount('fld_6150', 'Add lines 58 and 61', code='61500=', state=CALCULATED, line='62')),
     Rule(),
 ]
 

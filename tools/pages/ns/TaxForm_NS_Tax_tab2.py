@@ -1,6 +1,6 @@
 """NS428 page 2: the rest of Part B and Part C to line 60. Line 31 opens its worksheet."""
 
-from pages._provincial_428 import medical_threshold
+from pages._provincial_428 import medical_threshold, with_schedule_b_limit
 from pagegen.rows import CALCULATED, ENTRY, Amount, Caption, Code, Free, Heading, Rule, Total
 from pagegen.yearrows import dollars, provincial
 
@@ -68,7 +68,8 @@ ROWS = [
     Total('fld_5896', 'Add lines 45 and 46', code='=', copy='fld_5896_1', copy_code='58969+',
           marks='=>', line='47'),
     Caption('Nova Scotia non-refundable tax credits', 'bold', 8, align='right'),
-    Amount('fld_6150', 'Add lines 44 and 47', code='61500=', state=CALCULATED, line='48'),
+    *with_schedule_b_limit(
+        Amount('fld_6150', 'Add lines 44 and 47', code='61500=', state=CALCULATED, line='48')),
     Heading('Part C - Nova Scotia tax'),
     Amount('fld_before_6151', 'Enter your Nova Scotia tax on taxable income from line 8',
            state=CALCULATED, line='49'),

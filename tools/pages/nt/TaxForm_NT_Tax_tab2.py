@@ -1,7 +1,7 @@
 """NT428 page 2: the rest of Part B, lines 25 to 51. Lines 27, 29, 30 and 34 open their
 worksheets; the disability claim box belongs to the worksheet of line 29."""
 
-from pages._provincial_428 import medical_threshold
+from pages._provincial_428 import medical_threshold, with_schedule_b_limit
 from pagegen.rows import CALCULATED, ENTRY, Amount, Caption, Check, Code, Free, Heading, Rule, Total
 from pagegen.yearrows import dollars, provincial
 
@@ -81,10 +81,11 @@ ROWS = [
           'fld_347S9_credit', '49', CALCULATED),
     Total('fld_5896', 'Add lines 48 and 49', code='58969=', copy='fld_5896_1', copy_code='+',
           marks='=>', state=CALCULATED, line='50'),
-    Caption('Add lines 47 and 50'),
-    Amount('fld_6150', 'Enter this amount on line 55',
-           result='Northwest Territories non-refundable tax credits', code='61500=',
-           state=CALCULATED, line='51'),
+    *with_schedule_b_limit(
+        Caption('Add lines 47 and 50'),
+        Amount('fld_6150', 'Enter this amount on line 55',
+               result='Northwest Territories non-refundable tax credits', code='61500=',
+               state=CALCULATED, line='51')),
     Rule(),
 ]
 

@@ -1,7 +1,7 @@
 """NU428 page 2: the rest of Part B down to line 52. Lines 28, 30, 31 and 35 open their
 worksheets; the check box claims the disability amount for self."""
 
-from pages._provincial_428 import medical_threshold
+from pages._provincial_428 import medical_threshold, with_schedule_b_limit
 from pagegen.rows import CALCULATED, ENTRY, Amount, Caption, Check, Code, Free, Heading, Rule, Total
 from pagegen.yearrows import dollars, provincial
 
@@ -82,9 +82,11 @@ ROWS = [
           'fld_347S9_credit', '50', CALCULATED),
     Total('fld_5896', 'Add lines 49 and 50', code='58969=', copy='fld_5896_1', copy_code='+',
           marks='=>', line='51'),
-    Caption('Add lines 48 and 51'),
-    Amount('fld_6150', 'Enter this amount on line 56', result='Nunavut non-refundable tax credits',
-           code='61500=', state=CALCULATED, line='52'),
+    *with_schedule_b_limit(
+        Caption('Add lines 48 and 51'),
+        Amount('fld_6150', 'Enter this amount on line 56',
+               result='Nunavut non-refundable tax credits', code='61500=', state=CALCULATED,
+               line='52')),
     Rule(),
 ]
 

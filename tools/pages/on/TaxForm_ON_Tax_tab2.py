@@ -1,7 +1,7 @@
 """ON428 page 2: the rest of Part B and the start of Part C. Lines 29 and 30 open the disability
 worksheets."""
 
-from pages._provincial_428 import medical_threshold
+from pages._provincial_428 import medical_threshold, with_schedule_b_limit
 from pagegen.rows import (CALCULATED, Amount, Caption, Check, Code, Free, Heading, Rule, Total)
 from pagegen.yearrows import dollars, provincial
 
@@ -78,7 +78,8 @@ PART_B = [
     Total('fld_5896', 'Line 47 plus line 48', code='=', copy='fld_5896_1', copy_code='58969+',
           marks='=>', line='49'),
     Heading('Ontario non-refundable tax credits', 8),
-    Amount('fld_6150', 'Add lines 46 and 49', code='61500=', state=CALCULATED, line='50'),
+    *with_schedule_b_limit(
+        Amount('fld_6150', 'Add lines 46 and 49', code='61500=', state=CALCULATED, line='50')),
 ]
 
 PART_C = [

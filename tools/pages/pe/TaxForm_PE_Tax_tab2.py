@@ -1,6 +1,6 @@
 """PE428 page 2: the rest of Part B. Lines 29, 31, 32 and 37 open their worksheets."""
 
-from pages._provincial_428 import medical_threshold
+from pages._provincial_428 import medical_threshold, with_schedule_b_limit
 from pagegen.rows import CALCULATED, ENTRY, Amount, Caption, Check, Code, Free, Heading, Rule, Total
 from pagegen.yearrows import dollars, provincial
 
@@ -82,8 +82,9 @@ ROWS = [
           'fld_347S9Credit', '52', CALCULATED),
     Total('fld_5896', 'Add lines 51 and 52', code='=', copy='fld_5896_1', copy_code='58969+',
           marks='=>', line='53'),
-    Amount('fld_6150', 'Add lines 50 and 53', result='Prince Edward Island non-refundable tax '
-           'credits', code='61500=', state=CALCULATED, line='54'),
+    *with_schedule_b_limit(
+        Amount('fld_6150', 'Add lines 50 and 53', result='Prince Edward Island non-refundable tax '
+               'credits', code='61500=', state=CALCULATED, line='54')),
     Rule(),
 ]
 

@@ -1,7 +1,7 @@
 """SK428 page 2: the rest of Part B, lines 21 to 56. Lines 33, 35 and 36 open their worksheets;
 the subtotals of lines 34 and 37 are the form's calculation."""
 
-from pages._provincial_428 import medical_threshold
+from pages._provincial_428 import medical_threshold, with_schedule_b_limit
 from pagegen.printlines import NUMBERS_AND_CODES
 from pagegen.rows import CALCULATED, Amount, Caption, Check, Code, Free, Heading, Rule, Total
 from pagegen.yearrows import dollars, provincial
@@ -116,8 +116,9 @@ ROWS = [
           'fld_347S9_credit', '54'),
     Total('fld_5896', 'Add lines 53 and 54', code='=', copy='fld_5896_1', copy_code='58969+',
           marks='=>', line='55'),
-    Amount('fld_6150', 'Add lines 52 and 55', result='Saskatchewan non-refundable tax credits',
-           code='61500=', state=CALCULATED, line='56'),
+    *with_schedule_b_limit(
+        Amount('fld_6150', 'Add lines 52 and 55', result='Saskatchewan non-refundable tax credits',
+               code='61500=', state=CALCULATED, line='56')),
     Rule(),
 ]
 

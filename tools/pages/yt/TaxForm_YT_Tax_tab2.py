@@ -1,7 +1,7 @@
 """YT428 page 2: the rest of Part B and Part C up to line 59. Line 32 opens the worksheet of
 line 58600."""
 
-from pages._provincial_428 import medical_threshold
+from pages._provincial_428 import medical_threshold, with_schedule_b_limit
 from pagegen.rows import CALCULATED, Amount, Caption, Code, Free, Heading, Rule, Total
 from pagegen.yearrows import dollars, provincial
 
@@ -70,8 +70,9 @@ ROWS = [
           'fld_347S9_credit', '47'),
     Total('fld_5896', 'Add lines 46 and 47', code='58969=', copy='fld_5896_1', copy_code='+',
           marks='=>', state=CALCULATED, line='48'),
-    Amount('fld_6150', 'Add lines 45 and 48', result='Yukon non-refundable tax credits',
-           code='61500=', state=CALCULATED, line='49'),
+    *with_schedule_b_limit(
+        Amount('fld_6150', 'Add lines 45 and 48', result='Yukon non-refundable tax credits',
+               code='61500=', state=CALCULATED, line='49')),
 ]
 
 PART_C = [
