@@ -99,7 +99,7 @@ chart = [
     (None, None, keys('33'), '2'),
     (None, '-', ('0.00', *(figure(t, cents=True) for t in THRESHOLDS)), '3'),
     ('Line 2 minus line 3 (cannot be negative) ', '=', keys('35'), '4'),
-    (None, 'X', ('15%', f'{percent(FEDERAL.bracket(1)[1])}', '26%', '29%', '33%'), '5'),
+    (None, 'X', tuple(percent(FEDERAL.bracket(place)[1]) for place in range(5)), '5'),
     ('Multiply line 4 by line 5.', '=', keys('37'), '6'),
     (None, '+', ('0.00', *(figure(t, cents=True) for t in TAXES_BELOW)), '7'),
     ('Add lines 6 and 7.', '=', keys('39'), '8'),

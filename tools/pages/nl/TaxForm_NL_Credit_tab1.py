@@ -57,7 +57,7 @@ LINES = [
           (5, 1, Code('62000=')),
           (6, 1, Amount('fld_62000', state=DISPLAY)), (7, 1, Caption('5')))),
     Free(((0, 5, Caption('Applicable rate')), (5, 1, Caption('X', align='right')),
-          (6, 1, Caption(f'{percent(provincial_part("NL", "NLPhysicalActivityCredit").rate)}', align='right')), (7, 1, Caption('6')))),
+          (6, 1, Caption(percent(provincial_part("NL", "NLPhysicalActivityCredit").rate), align='right')), (7, 1, Caption('6')))),
     Free(((0, 3, Caption('Line 5 multiplied by line 6', UNDERLINE)),
           (3, 2, Caption('Physical activity tax credit', points=8, align='right')),
           (5, 1, Caption('=', align='right')),

@@ -102,7 +102,7 @@ ROWS = [
           marks='=>', line='49'),
     Amount('fld_5880', 'Add lines 41 and 49', code='58800=', state=CALCULATED, line='50'),
     Free(((0, 6, Caption('Saskatchewan non-refundable tax credit rate')), (6, 1, Code('X')),
-          (7, 1, Caption(f'{percent(YEAR_ROW.lowestRate)}', align='right')), (8, 1, Caption('51')))),
+          (7, 1, Caption(percent(YEAR_ROW.lowestRate), align='right')), (8, 1, Caption('51')))),
     Amount('fld_5884', 'Multiply line 50 by line 51', code='58840=', state=CALCULATED,
            line='52'),
     Caption('Donations and gifts:'),

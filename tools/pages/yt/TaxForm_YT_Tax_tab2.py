@@ -60,7 +60,7 @@ ROWS = [
           marks='=>', state=CALCULATED, line='42'),
     Amount('fld_5880', 'Add lines 34 and line 42', code='58800=', state=CALCULATED, line='43'),
     Free(((0, 1, Caption('Yukon non-refundable tax credit rate')), (6, 1, Code('X')),
-          (7, 1, Caption(f'{percent(YEAR_ROW.lowestRate)}', align='right')), (8, 1, Caption('44')))),
+          (7, 1, Caption(percent(YEAR_ROW.lowestRate), align='right')), (8, 1, Caption('44')))),
     Amount('fld_5884', 'Multiply line 43 by line 44', code='58840=', state=CALCULATED,
            line='45'),
     Caption('Donations and gifts:'),
