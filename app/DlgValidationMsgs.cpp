@@ -29,7 +29,7 @@ QString recordName(const _STRUCT_FORM_VALIDATE_INFO &record)
 }
 
 // Where a message item keeps its form or slip and field, for going there.
-enum ItemRole { RoleKind = Qt::UserRole, RoleId, RoleField };
+enum ItemRole { RoleKind = Qt::UserRole, RoleId, RoleField, RoleEntry };
 
 } // namespace
 
@@ -96,7 +96,8 @@ QString DlgValidationMsgs::fieldOfMessage(int kind, int id, const QString &messa
         {Form::T777, "zero-emission vehicles in column", "fld_partA_AdditionAIIP_%1"},
         {Form::None, "zero-emission vehicles in column", "fld_a_AdditionAIIP_%1"},
         {Form::T777, "incentive property and column 8 is empty", "fld_partA_AdjAIIP_%1"},
-        {Form::T776, "Column 18 of Area A is lowered on", "fld_a_Claim_%1"},
+        // A claim of Area A the loss rule lowered: the first row the message names.
+        {Form::T776, "Column 18", "fld_a_Claim_%1"},
     };
     for (const auto &row : fields) {
         if ((row.form != Form::None && row.form != ENUMTYPE_FORM(id))
@@ -123,7 +124,8 @@ void DlgValidationMsgs::onItemDoubleClicked(QListWidgetItem *item)
     emit messageChosen(m_ui->tabPeople->currentIndex(),
         kind,
         item->data(RoleId).toInt(),
-        item->data(RoleField).toString());
+        item->data(RoleField).toString(),
+        item->data(RoleEntry).toInt());
     accept();
 }
 
@@ -211,6 +213,7 @@ void DlgValidationMsgs::makeOnePersonTab(
             item->setData(RoleKind, record->kind);
             item->setData(RoleId, record->id);
             item->setData(RoleField, fieldOfMessage(record->kind, record->id, text));
+            item->setData(RoleEntry, record->entry);
         }
         rows->addItem(QString());
     }

@@ -40,8 +40,9 @@ public:
 
 signals:
     // A message was double-clicked: its person's tab (0 the person shown), the kind and id of its
-    // form or slip, and the field it names (may be empty). The dialog closes after it.
-    void messageChosen(int person, int kind, int id, const QString &field);
+    // form or slip, the field it names (may be empty) and the unique id of the form's or slip's
+    // entry (0 if the record names none). The dialog closes after it.
+    void messageChosen(int person, int kind, int id, const QString &field, int entry);
 
 private:
     void onItemDoubleClicked(class QListWidgetItem *item);

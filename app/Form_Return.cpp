@@ -1153,9 +1153,12 @@ int Form_Return::ValidateTaxReturn(unsigned char purpose, bool offerWarnings, bo
     return count;
 }
 
-void Form_Return::goToValidationMessage(int person, int kind, int id, const QString &field)
+void Form_Return::goToValidationMessage(
+    int person, int kind, int id, const QString &field, int entry)
 {
-    if (kind != _STRUCT_FORM_VALIDATE_INFO::KindForm || !familyData)
+    // A slip is reached by its entry only: a return holds several of a kind.
+    const bool slip = kind == _STRUCT_FORM_VALIDATE_INFO::KindSlip;
+    if ((kind != _STRUCT_FORM_VALIDATE_INFO::KindForm && !(slip && entry != 0)) || !familyData)
         return;
     // The list shows the person in the window first; a message of the other one goes to their side.
     if (person == 1 && familyData->IsCoupledReturn()) {
@@ -1168,8 +1171,20 @@ void Form_Return::goToValidationMessage(int person, int kind, int id, const QStr
     } else if (person != 0) {
         return;
     }
-    forwardTaxFormThere(id);
-    if (field.isEmpty() || !curForm || curForm->formId() != ENUMTYPE_FORM(id))
+    // The record's own form or slip, of the several of its kind a return may hold.
+    IndividualTaxData *shown = familyData->getCurIndvTaxData();
+    CTaxData_Form *chosen = nullptr;
+    if (shown && entry != 0)
+        chosen = slip ? shown->GetSlipData(ENUMTYPE_SLIP(id), entry, false)
+                      : shown->GetFormData(ENUMTYPE_FORM(id), entry);
+    if (chosen) {
+        syncFolderView(!slip, slip);
+        m_ui->treeFolderView->ShowItem(slip ? 1 : 0, entry);
+    } else if (!slip) {
+        forwardTaxFormThere(id);
+    }
+    if (field.isEmpty() || !curForm
+        || (chosen ? curForm.data() != chosen : curForm->formId() != ENUMTYPE_FORM(id)))
         return;
     for (int tab = 0; tab < m_ui->tabWidget->count(); ++tab) {
         buildPage(tab);

@@ -170,9 +170,10 @@ public:
     int ValidateTaxReturn(unsigned char purpose, bool offerWarnings, bool askBeforeList);
     int ValidateTaxForm(
         unsigned char purpose, ENUMTYPE_FORM form, bool reportPass, bool askBeforeList);
-    // Goes to a message of the validation list: shows its form and focuses the field it names.
-    // Person 0 is the one shown, 1 the other one of a coupled return; only forms are reached.
-    void goToValidationMessage(int person, int kind, int id, const QString &field);
+    // Goes to a message of the validation list: shows its form or slip (the entry's own where the
+    // record names one) and focuses the field it names. Person 0 is the one shown, 1 the other one
+    // of a coupled return.
+    void goToValidationMessage(int person, int kind, int id, const QString &field, int entry = 0);
 
     bool event(QEvent *event) override;
 

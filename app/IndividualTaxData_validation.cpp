@@ -126,7 +126,7 @@ void IndividualTaxData::Validate(
     }
 
     // A record is kept only for an object that has something to say.
-    auto validate = [&](CTaxData_Form *data, int kind, int id) {
+    auto validate = [&](CTaxData_Form *data, int kind, int id, int entry) {
         auto *record = new _STRUCT_FORM_VALIDATE_INFO;
         data->Validate(purpose, record->messages);
         amountRangeCheck(*data, kind, id, record->messages);
@@ -142,12 +142,14 @@ void IndividualTaxData::Validate(
         }
         record->kind = kind;
         record->id = id;
+        record->entry = entry;
         records.push_back(record);
     };
 
     for (STRUCT_SLIPDATA_ITEM_2004 *entry : m_slipList) {
         if (entry->data)
-            validate(entry->data, _STRUCT_FORM_VALIDATE_INFO::KindSlip, entry->type);
+            validate(
+                entry->data, _STRUCT_FORM_VALIDATE_INFO::KindSlip, entry->type, entry->uniqueId);
     }
 
     auto *t1 = recordCast<TaxData_T1New>(GetFormData(Form::T1, false));
@@ -165,7 +167,7 @@ void IndividualTaxData::Validate(
             t626->t1Line10100 = t1->fld_101.value;
             t626->t1Line10400 = t1->fld_104.value;
         }
-        validate(entry->data, _STRUCT_FORM_VALIDATE_INFO::KindForm, entry->type);
+        validate(entry->data, _STRUCT_FORM_VALIDATE_INFO::KindForm, entry->type, entry->uniqueId);
     }
     // The slip totals would make the forms of a T1.
     if (section216)

@@ -13,6 +13,9 @@ struct _STRUCT_FORM_VALIDATE_INFO
     int kind = 0;
     // The slip id for kind 1, the form id for kind 2, 0 for kind 4.
     int id = 0;
+    // The unique id of the slip's or form's entry in the return, which tells one of several
+    // statements of a kind from another; 0 where the record names none.
+    int entry = 0;
     std::list<CString> messages;
 
     void insertMsg(const char *text);

@@ -11,6 +11,15 @@ else()
     set(QUILLORA_PRODUCTION_WERROR "")
 endif()
 
+# The tests, and the modules and programs they build to drive the code, build without a warning
+# as well. Not under the sanitizers or the fuzzer: their instrumented builds warn of other things.
+option(QUILLORA_TEST_WARNINGS_AS_ERRORS "Stop the build of the tests on a warning" ON)
+if(QUILLORA_TEST_WARNINGS_AS_ERRORS AND QUILLORA_PRODUCTION_WERROR AND NOT quillora_sanitizers)
+    set(QUILLORA_TEST_WERROR -Werror)
+else()
+    set(QUILLORA_TEST_WERROR "")
+endif()
+
 function(quillora_setup_target target)
     set_target_properties(${target} PROPERTIES
         AUTOMOC ON
@@ -99,6 +108,12 @@ function(quillora_setup_production_target target)
     add_dependencies(quillora_production ${target})
 endfunction()
 
+# A target the tests build: a test program or what it loads or starts.
+function(quillora_setup_test_target target)
+    quillora_setup_target(${target})
+    target_compile_options(${target} PRIVATE ${QUILLORA_TEST_WERROR})
+endfunction()
+
 # quillora_add_library(name SOURCES ... LIBS ...): a shared library in the output folder.
 function(quillora_add_library name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;PUBLIC_LIBS" ${ARGN})
@@ -155,7 +170,7 @@ function(quillora_add_test source)
     if(EXISTS ${dir}/${name}.ui)
         target_sources(${name} PRIVATE ${dir}/${name}.ui)
     endif()
-    quillora_setup_target(${name})
+    quillora_setup_test_target(${name})
     target_link_libraries(${name} PRIVATE quillora_testmain ${ARG_LIBS} GTest::gtest GTest::gmock
                                           Qt5::Test)
     # A sanitized build runs each test several times slower, the whole-form sweeps most.

@@ -9,18 +9,25 @@ before are guarded too where the tree still holds them, so a figure left behind 
 as well. The rows are read as the page generator reads them (tools/pagegen/yearrows.py), every
 figure of them: each amount of the federal row and of its header is guarded everywhere, and so
 are each province's brackets and basic amount; every other amount of a province's row and of its
-year header is guarded in that province's own sources and in the shared ones (app/, fedforms/).
+year header is guarded in that province's own sources and in the shared ones (app/, fedforms/,
+sharedforms/).
 An amount is 1,000 or more, or has cents; a year is none; an exchange rate of the year (the US
 dollar's average that the slips take) is guarded as an amount, though it has more places than
 cents. A number in the code of a C++ or Java file (comments are not code) that equals one of them
 fails the check, unless it is listed in ALLOWED below with its reason, or it is a line of a form
 where a line is written (a field's declaration, a number a field on its line carries, a call or a
-name that says line or code, a case of a switch over one, a list of whole numbers), a year
-compared, a size or place of a widget, or a duration (a timer's milliseconds). In a page table (Python), the numbers of the code
-are sizes and places, but a number the text states (given to dollars(), or in an f-string's
-braces) is an amount; there, in the strings of C++ and Java and in the texts of a hand-made
-designer form (.ui) or of a web service template (.xmt), an amount written as an amount
-("$66,600", "1,002.45") fails. A new year changes the rows only.
+name that says line or code, a case of a switch over one, a list of whole numbers: an array, a
+std::vector, std::array, std::set, QList or QVector of them, or the braced list of a range for),
+a year compared, a size or place of a widget, or a duration (a timer's milliseconds). In a page
+table (Python), the numbers of the code are sizes and places, but a number the text states (given
+to dollars(), or in an f-string's braces, also through a name the table gives it: "CAP = 53359"
+then "dollars(CAP)") is an amount, and so is a number with a fraction given a name ("LIMIT =
+66600.0"); there, in the strings of C++ and Java and in the texts of a hand-made designer form
+(.ui) or of a web service template (.xmt), an amount written as an amount ("$66,600",
+"1,002.45") fails, and so does a rate of the rows written as a rate ("5.05%"; a rate whose
+percentage is whole is not guarded). Sources of app/, fedforms/ and sharedforms/ are guarded
+against every province's own figures. A new year changes the rows only: read a figure from its
+row (yearrows.py's provincial(), provincial_part() and FEDERAL in a table, percent() for a rate).
 """
 
 import argparse
@@ -95,8 +102,17 @@ FIELD_NAME = re.compile(r"\bfld_\w+")
 LINE_DIGITS = re.compile(r"^[1-9]\d{3,4}$")
 # The list of a declaration of whole numbers holds codes, not amounts, which are doubles
 # ("static const int caregiverAmt[] = {0, 5627, ...}").
-WHOLE_NUMBER_LIST = re.compile(r"\b(?:int|short|long|unsigned|u?int\d+_t)\s+\w+\s*(?:\[\w*\]\s*)+"
-                               r"=\s*\{[^{};]*$")
+WHOLE = r"(?:const\s+)?(?:int|short|long|unsigned|u?int\d+_t|q(?:u)?int\d+|ENUMTYPE_\w+)"
+WHOLE_NUMBER_LIST = re.compile(
+    # A C array: "static const int codes[] = {".
+    r"(?:\b" + WHOLE + r"\s+\w+\s*(?:\[\w*\]\s*)+=\s*\{"
+    # A container of whole numbers, named or not: "const std::vector<int> lines = {",
+    # "QList<int>{", "std::array<int, 3> codes{{", "std::set<int> ids{".
+    r"|\b(?:std::)?(?:vector|array|set|unordered_set|initializer_list|QList|QVector|QSet)\s*<\s*"
+    + WHOLE + r"\s*(?:,[^<>{};]*)?>\s*(?:\w+\s*)?=?\s*\{\{?"
+    # The braced list of a range for over whole numbers: "for (int line : {".
+    r"|\bfor\s*\(\s*(?:const\s+)?(?:auto|" + WHOLE + r")\s*&?\s*\w+\s*:\s*\{)"
+    r"[^{};]*$")
 # The numbers given to these calls are the sizes and places of windows and widgets.
 GEOMETRY_CALL = re.compile(r"\b(?:resize|setFixedSize|setMinimumSize|setMaximumSize|setGeometry|move"
                            r"|setFixedWidth|setFixedHeight|setMinimumWidth|setMinimumHeight"
@@ -202,18 +218,37 @@ def is_exchange_rate(name):
     return name.endswith("ExchangeRate")
 
 
+def rate_key(percent):
+    """The key a rate of the rows is guarded under, by its percentage: apart from the amounts,
+    since a rate is looked for in texts only ("1.63%"), where it is written as a percentage."""
+    return ("rate", round(percent, 4))
+
+
+def is_rate(value):
+    """Whether a row's number is a rate the guard looks for in texts: under 1, its percentage not
+    whole (15 % or 50 % is shared by too many rates set in law to tell a year's)."""
+    percent = round(value * 100.0, 4)
+    return 0.0 < value < 1.0 and percent != int(percent)
+
+
 def row_files(row):
     """A row's source and its header, where the tree holds it."""
     return [path for path in (row, row.with_suffix(".h")) if path.exists()]
 
 
 def read_rows(root=ROOT):
-    """(row, name, value) of every amount of the guarded rows and their headers, as the page
-    generator reads them."""
+    """(row, name, key) of every amount and rate of the guarded rows and their headers, as the
+    page generator reads them: an amount under its value, a rate under rate_key()."""
     year = current_year(root)
-    return [(row, name, value) for row in guarded_rows(root) for path in row_files(row)
-            for name, value in row_figures(path.read_text())
-            if is_amount(value, year) or is_exchange_rate(name)]
+    found = []
+    for row in guarded_rows(root):
+        for path in row_files(row):
+            for name, value in row_figures(path.read_text()):
+                if is_amount(value, year) or is_exchange_rate(name):
+                    found.append((row, name, value))
+                elif is_rate(value):
+                    found.append((row, name, rate_key(value * 100.0)))
+    return found
 
 
 def guarded_everywhere(name):
@@ -225,11 +260,17 @@ def year_figures(root=ROOT):
     """Each figure guarded in every source, with the row field it comes from: every amount of the
     federal row, and each province's brackets and basic amount."""
     figures = {}
-    for row, name, value in read_rows(root):
-        if row.stem.startswith("Federal") or guarded_everywhere(name):
+    rows = read_rows(root)
+    for row, name, value in rows:
+        if isinstance(value, tuple):
+            # A province's rates are its own, as its other figures are, also where the federal
+            # row repeats them (the split income tax's table of the provinces' rates).
+            if row.stem.startswith("Federal") and ".splitIncomeRates." not in name:
+                figures.setdefault(value, name)
+        elif row.stem.startswith("Federal") or guarded_everywhere(name):
             figures.setdefault(value, name)
     # The earnings CPP contributions are paid on, which the forms state too.
-    federal = {name.split(".", 1)[1]: value for row, name, value in read_rows(root)
+    federal = {name.split(".", 1)[1]: value for row, name, value in rows
                if row.stem.startswith("Federal") and "." in name}
     for ceiling, exemption in [(federal.get("cpp.maximumPensionableEarnings"),
                                 federal.get("cpp.basicExemption"))]:
@@ -240,8 +281,9 @@ def year_figures(root=ROOT):
 
 def own_figure(value):
     """Whether a figure of a province's own is guarded: an amount that is not a round thousand
-    (the credits' maxima set in law, 1,000 or 25,000, are shared by too many amounts to tell)."""
-    return value % 1000.0 != 0.0
+    (the credits' maxima set in law, 1,000 or 25,000, are shared by too many amounts to tell), or
+    a rate."""
+    return isinstance(value, tuple) or value % 1000.0 != 0.0
 
 
 def provincial_figures(root=ROOT):
@@ -270,8 +312,9 @@ def province_of(name, root=ROOT):
     return None
 
 
-# The sources that every province's code reaches: the program and the federal forms.
-SHARED_FOLDERS = ("app", "fedforms")
+# The sources that every province's code reaches: the program, the federal forms and the forms
+# both kinds of return share.
+SHARED_FOLDERS = ("app", "fedforms", "sharedforms")
 
 
 def is_shared(name, root=ROOT):
@@ -306,6 +349,24 @@ def line_around(text, offset):
     return text[start : end if end >= 0 else len(text)]
 
 
+# A rate as a text writes it: "1.63%", "5.95 %".
+PERCENT = re.compile(r"(?<![\w.,])(\d{1,2}(?:\.\d+)?)\s?%")
+
+
+def text_findings(string, figures, name, context=None):
+    """(offset, text, figure) of each guarded amount and rate one text writes; context gives the
+    text an ALLOWED entry is looked for in, around an offset (the text itself if none)."""
+    found = []
+    for pattern, key in ((AMOUNT, lambda m: float(m.group(1).replace(",", ""))),
+                         (PERCENT, lambda m: rate_key(float(m.group(1))))):
+        for m in pattern.finditer(string):
+            value = key(m)
+            if value in figures and not allowed(
+                    name, m.group(0), context(m.start()) if context else string):
+                found.append((m.start(), m.group(0), figures[value]))
+    return sorted(found)
+
+
 def findings(name, text, figures):
     """(line, number, figure) for every guarded figure in the code of one file."""
     found = []
@@ -338,12 +399,10 @@ def findings(name, text, figures):
                 found.append((text.count("\n", 0, at) + 1, literal, figures[value]))
             code += piece
         elif not piece.startswith("/"):
-            # A string: its amounts are read as a page's texts are.
-            for m in AMOUNT.finditer(piece):
-                value = float(m.group(1).replace(",", ""))
-                at = offset + m.start()
-                if value in figures and not allowed(name, m.group(0), line_around(text, at)):
-                    found.append((text.count("\n", 0, at) + 1, m.group(0), figures[value]))
+            # A string: its amounts and rates are read as a page's texts are.
+            for start, written, where in text_findings(
+                    piece, figures, name, lambda start: line_around(text, offset + start)):
+                found.append((text.count("\n", 0, offset + start) + 1, written, where))
             # The code goes on past it as if it were a name, so a call's argument after a string
             # is still the call's.
             code += "s"
@@ -374,22 +433,63 @@ AMOUNT_CALLS = {"dollars": dollars, "figure": figure}
 GAP = "\x00"
 
 
-def constant(node):
-    """The value of a number or another constant node, or GAP."""
+def constant(node, names):
+    """The value of a number or another constant node, or of a name the table gives one number
+    (names), or GAP."""
     if isinstance(node, ast.Constant):
         return node.value
+    if isinstance(node, ast.Name):
+        return names.get(node.id, GAP)
     return GAP
 
 
-def stated_call(node):
+def is_number(value):
+    return isinstance(value, (int, float)) and not isinstance(value, bool)
+
+
+def named_numbers(tree):
+    """{name: number} of the names a page table gives one number ("CAP = 53359"), wherever; a
+    name given two numbers, or anything else, is none of them."""
+    given = {}
+    for node in ast.walk(tree):
+        if isinstance(node, ast.Assign):
+            targets, value = node.targets, node.value
+        elif isinstance(node, ast.AnnAssign) and node.value is not None:
+            targets, value = [node.target], node.value
+        elif isinstance(node, (ast.AugAssign, ast.For)):
+            targets, value = [node.target], None
+        else:
+            continue
+        for target in targets:
+            if isinstance(target, ast.Name):
+                number = value.value if isinstance(value, ast.Constant) else GAP
+                given.setdefault(target.id, set()).add(number if is_number(number) else GAP)
+    return {name: values.pop() for name, values in given.items()
+            if len(values) == 1 and GAP not in values}
+
+
+def named_amounts(tree, text):
+    """(line, literal) of each number with a fraction a page table gives a name ("LIMIT =
+    66600.0"): sizes and places are whole, so it is an amount, stated or not."""
+    found = []
+    for node in ast.walk(tree):
+        value = getattr(node, "value", None)
+        if (isinstance(node, (ast.Assign, ast.AnnAssign)) and isinstance(value, ast.Constant)
+                and isinstance(value.value, float)):
+            found.append((value.lineno, ast.get_source_segment(text, value) or repr(value.value),
+                          value.value))
+    return found
+
+
+def stated_call(node, names):
     """The text an amount call with constant arguments writes ("dollars(36502)" writes
-    "$36,502"), or GAP."""
+    "$36,502", and so does "dollars(CAP)" after "CAP = 36502"), or GAP."""
     if not isinstance(node, ast.Call):
         return GAP
     callee = node.func.id if isinstance(node.func, ast.Name) else getattr(node.func, "attr", "")
     write = AMOUNT_CALLS.get(callee)
-    args = [constant(a) for a in node.args]
-    kwargs = {k.arg: constant(k.value) for k in node.keywords}
+    args = [constant(a, names) for a in node.args]
+    kwargs = {k.arg: constant(k.value, names) for k in node.keywords}
     if (not write or not args or not isinstance(args[0], (int, float))
             or GAP in args or GAP in kwargs.values() or None in kwargs):
         return GAP
@@ -399,32 +499,32 @@ def stated_call(node):
         return GAP
 
 
-def rendered(node):
+def rendered(node, names):
     """The text a part of an f-string writes: its own text, a number as its format writes it,
     an amount call's text, or GAP for any other value."""
     if isinstance(node, ast.Constant) and isinstance(node.value, str):
         return node.value
     if isinstance(node, ast.FormattedValue):
-        layout = "".join(rendered(part) for part in node.format_spec.values) \
+        layout = "".join(rendered(part, names) for part in node.format_spec.values) \
             if node.format_spec else ""
-        value = constant(node.value)
-        if isinstance(value, (int, float)) and not isinstance(value, bool) and GAP not in layout:
+        value = constant(node.value, names)
+        if is_number(value) and GAP not in layout:
             try:
                 return format(value, layout)
             except ValueError:
                 return GAP
-        return stated_call(node.value)
+        return stated_call(node.value, names)
     return GAP
 
 
-def fstring_text(source):
+def fstring_text(source, names):
     """The text an f-string's source writes, its braces read as rendered() reads them."""
     try:
         node = ast.parse(source.strip(), mode="eval").body
     except SyntaxError:
         return source
     if isinstance(node, ast.JoinedStr):
-        return "".join(rendered(part) for part in node.values)
+        return "".join(rendered(part, names) for part in node.values)
     return node.value if isinstance(node, ast.Constant) and isinstance(node.value, str) else ""
 
 
@@ -449,6 +549,11 @@ def table_texts(text):
         return "\n".join([lines[start[0] - 1][start[1]:]] + lines[start[0]:end[0] - 1]
                          + [lines[end[0] - 1][:end[1]]])
 
+    try:
+        tree = ast.parse(text)
+    except SyntaxError:
+        tree = None
+    names = named_numbers(tree) if tree else {}
     texts, depth, opened = [], 0, None
     for token in table_tokens(text):
         if FSTRING_START is not None and token.type == FSTRING_START:
@@ -457,20 +562,19 @@ def table_texts(text):
         elif FSTRING_END is not None and token.type == FSTRING_END:
             depth -= 1
             if depth == 0:
-                texts.append((opened[0], fstring_text(segment(opened, token.end))))
+                texts.append((opened[0], fstring_text(segment(opened, token.end), names)))
                 opened = None
         elif depth == 0 and token.type == tokenize.STRING:
             texts.append((token.start[0],
-                          fstring_text(token.string) if is_fstring(token) else token.string))
-    try:
-        tree = ast.parse(text)
-    except SyntaxError:
+                          fstring_text(token.string, names) if is_fstring(token)
+                          else token.string))
+    if tree is None:
         return texts
     inside = {id(part) for node in ast.walk(tree) if isinstance(node, ast.JoinedStr)
               for part in ast.walk(node)}
     for node in ast.walk(tree):
         if isinstance(node, ast.Call) and id(node) not in inside:
-            stated = stated_call(node)
+            stated = stated_call(node, names)
             if stated != GAP:
                 texts.append((node.lineno, stated))
     return sorted(texts)
@@ -479,14 +583,21 @@ def table_texts(text):
 def table_findings(text, figures, name="table.py"):
     """(line, text, figure) for every guarded figure written as an amount in a page table's
     texts."""
-    found = []
-    for line, string in table_texts(text):
-        for m in AMOUNT.finditer(string):
-            value = float(m.group(1).replace(",", ""))
-            if value in figures and not allowed(name, m.group(0), string):
-                found.append((line + string.count("\n", 0, m.start()), m.group(0),
-                              figures[value]))
-    return found
+    found = texts_findings(table_texts(text), figures, name)
+    try:
+        tree = ast.parse(text)
+    except SyntaxError:
+        return found
+    for line, literal, value in named_amounts(tree, text):
+        if value in figures and not allowed(name, literal, literal):
+            found.append((line, literal, figures[value]))
+    return sorted(found)
+
+
+def texts_findings(texts, figures, name):
+    """(line, text, figure) of each guarded amount and rate of (line, text) texts."""
+    return [(line + string.count("\n", 0, start), written, where) for line, string in texts
+            for start, written, where in text_findings(string, figures, name)]
 
 
 # The texts of a designer form; one the page generator wrote is read in its table.
@@ -532,14 +643,7 @@ def template_texts(text):
 def form_findings(text, figures, name="form.ui", texts=form_texts):
     """(line, text, figure) for every guarded figure written as an amount in a hand-made
     designer form's texts (or in another file's texts, as texts reads them)."""
-    found = []
-    for line, string in texts(text):
-        for m in AMOUNT.finditer(string):
-            value = float(m.group(1).replace(",", ""))
-            if value in figures and not allowed(name, m.group(0), string):
-                found.append((line + string.count("\n", 0, m.start()), m.group(0),
-                              figures[value]))
-    return found
+    return texts_findings(texts(text), figures, name)
 
 
 def main():
@@ -568,7 +672,9 @@ def main():
         else:
             found = findings(name, text, guarded)
         for line, literal, where in found:
-            print("%s:%d: %s is a year figure (%s)" % (name, line, literal, where))
+            print("%s:%d: %s is a figure of the year rows (%s): read it from its row, or list it "
+                  "in ALLOWED of tools/year_figures.py with the reason it is no year's figure"
+                  % (name, line, literal, where))
             total += 1
     print("%6d year figures outside the rows (%d figures guarded, %d of the provinces' own)"
           % (total, len(figures), sum(len(own) for own in provincial.values())))

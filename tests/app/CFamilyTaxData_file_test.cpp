@@ -1449,8 +1449,9 @@ protected:
         for (size_t i = 0; i < older.fields().size(); ++i) {
             const CField *was = older.fields()[i];
             const CField *now = current.fields()[i];
-            if (now->IsStoredIn(olderVersion))
+            if (now->IsStoredIn(olderVersion)) {
                 EXPECT_EQ(was->toString(), now->toString()) << where << " " << was->GetKey();
+            }
         }
     }
 

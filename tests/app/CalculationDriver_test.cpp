@@ -214,8 +214,9 @@ TEST(CalculationDriver, a_non_resident_owes_no_cpp_on_self_employment)
                 EXPECT_NEAR(t1->fld_421.value, c.line42100, cent);
                 EXPECT_NEAR(t1->fld_310.value, c.line31000, cent);
                 EXPECT_NEAR(t1->fld_222.value, c.line22200, cent);
-                if (c.line17700 == 0)
+                if (c.line17700 == 0) {
                     EXPECT_NEAR(t1->fld_485.value, 9987.61, cent);
+                }
                 continue;
             }
             std::list<_STRUCT_FORM_VALIDATE_INFO *> records;

@@ -441,8 +441,9 @@ TEST(CurrentResult, is_the_return_windows_figures_to_the_cent)
         window.onSignalCalc(nullptr, nullptr);
         const char *lines[] = {"lblResultLine1", "lblResultLine2", "lblResultLine3"};
         for (int i = 0; i < 3; ++i) {
-            if (c.footer[i])
+            if (c.footer[i]) {
                 EXPECT_EQ(child<QLabel>(window, lines[i])->text(), QLatin1String(c.footer[i]));
+            }
         }
         const QString shown[] = {family->_getIndvTaxData(CFamilyTaxData::FilerIndex)
                                      ->GetReturnStatusString(0)
@@ -469,8 +470,9 @@ TEST(CurrentResult, is_the_return_windows_figures_to_the_cent)
         for (int i = 0; i < 3; ++i) {
             SCOPED_TRACE(i);
             EXPECT_EQ(current[i], shown[i]);
-            if (c.bestIsCurrent)
+            if (c.bestIsCurrent) {
                 EXPECT_EQ(best[i], shown[i]);
+            }
         }
     }
 }

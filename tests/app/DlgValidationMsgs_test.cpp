@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -148,6 +149,54 @@ TEST(DlgValidationMsgs, a_long_message_shows_whole_and_a_double_click_names_its_
     EXPECT_EQ(chosen.size(), 1);
 }
 
+// A person double-clicks a message that wraps over two lines on either line: both choose it, with
+// its statement of the several of its kind and the box it names.
+TEST(DlgValidationMsgs, a_double_click_on_either_line_of_a_wrapped_message_chooses_it)
+{
+    const QString lowered = QStringLiteral(
+        "T776 CCA claim amount is reduced since it cannot be used to create a rental loss. Column "
+        "18 of Area A is lowered on row 1 (class 8); the CCA not claimed stays in column 19 for "
+        "later years.");
+    for (int line = 0; line < 2; ++line) {
+        SCOPED_TRACE(line);
+        Records filer;
+        _STRUCT_FORM_VALIDATE_INFO *second
+            = filer.add(_STRUCT_FORM_VALIDATE_INFO::KindForm, Form::T776, 0);
+        second->entry = 7;
+        second->messages.push_back(CString(lowered));
+        second->messages.push_back(CString("Partner ID is a 9 digit number."));
+        DlgValidationMsgs dialog(nullptr);
+        dialog.loadValErrors(QStringLiteral("Ann Lee"), filer.list, false, QString(), {});
+        // As the return window opens it.
+        dialog.resize(750, 650);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        QListWidget *rows = rowsOf(dialog, 0);
+        ASSERT_NE(rows, nullptr);
+        QListWidgetItem *message = rows->findItems(lowered, Qt::MatchEndsWith).value(0);
+        ASSERT_NE(message, nullptr);
+        const QRect rect = rows->visualItemRect(message);
+        const int lineHeight = QFontMetrics(rows->font()).lineSpacing();
+        ASSERT_GE(rect.height(), 2 * lineHeight);
+        QList<QStringList> chosen;
+        QObject::connect(&dialog,
+            &DlgValidationMsgs::messageChosen,
+            [&](int, int kind, int id, const QString &field, int entry) {
+                chosen.append(
+                    {QString::number(kind), QString::number(id), field, QString::number(entry)});
+            });
+        const QPoint at(rect.center().x(), rect.top() + lineHeight / 2 + line * lineHeight);
+        QTest::mouseClick(rows->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseDClick(rows->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        ASSERT_EQ(chosen.size(), 1);
+        EXPECT_EQ(chosen.first(),
+            QStringList({QString::number(_STRUCT_FORM_VALIDATE_INFO::KindForm),
+                QString::number(Form::T776),
+                QStringLiteral("fld_a_Claim_1"),
+                QStringLiteral("7")}));
+    }
+}
+
 TEST(DlgValidationMsgs, the_identification_messages_name_their_t1_fields)
 {
     const int form = _STRUCT_FORM_VALIDATE_INFO::KindForm;
@@ -190,8 +239,9 @@ TEST(DlgValidationMsgs, each_unanswered_identification_question_leads_to_its_box
             const QString field = DlgValidationMsgs::fieldOfMessage(
                 _STRUCT_FORM_VALIDATE_INFO::KindForm, Form::T1, message);
             // Every question the person is asked to answer has its box.
-            if (message.startsWith(QLatin1String("Answer")))
+            if (message.startsWith(QLatin1String("Answer"))) {
                 EXPECT_FALSE(field.isEmpty()) << message.toStdString();
+            }
             fields << field;
         }
         EXPECT_TRUE(fields.contains(QLatin1String(row.field)));

@@ -384,7 +384,9 @@ TEST(FormPageMakers, each_federal_maker_builds_a_page_of_its_form_titled_as_its_
             ASSERT_NE(page, nullptr) << qPrintable(maker.title);
             EXPECT_EQ(page->getTitle(), maker.title);
             EXPECT_EQ(page->getFormData(), form.get());
-            EXPECT_EQ(typeid(*page), typeid(**built));
+            const BaseTaxPage &fromMaker = *page;
+            const BaseTaxPage &listed = **built;
+            EXPECT_EQ(typeid(fromMaker), typeid(listed));
             delete *built++;
         }
     };

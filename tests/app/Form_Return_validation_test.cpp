@@ -7,6 +7,8 @@
 #include "RecordingMessageHandler.h"
 #include "SampleReturns.h"
 #include "TaxData_T1New.h"
+#include "TaxData_T776New.h"
+#include "_STRUCT_FORM_VALIDATE_INFO.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -15,11 +17,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <list>
 #include <memory>
 
 namespace {
 
-// The user at the validation list: double-clicks the message that holds the words.
+// The user at the validation list: double-clicks the message that holds the words, or the
+// message of that number (from 0, in the list's order), on the middle of its first line or of
+// its second.
 class MessageDoubleClicker : public RecordingMessageHandler
 {
 public:
@@ -28,15 +33,23 @@ public:
         if (!qobject_cast<DlgValidationMsgs *>(&dialog))
             return RecordingMessageHandler::execDialog(dialog, answer);
         dialog.show();
+        int message = 0;
         for (QListWidget *rows : dialog.findChildren<QListWidget *>()) {
             for (int i = 0; i < rows->count(); ++i) {
                 QListWidgetItem *item = rows->item(i);
-                if (!item->toolTip().contains(words))
+                // Messages, not headings, show whole as their tooltip.
+                if (item->toolTip().isEmpty())
+                    continue;
+                if (words.isEmpty() ? message++ != number : !item->toolTip().contains(words))
                     continue;
                 clicked = item->toolTip();
                 rows->scrollToItem(item);
+                const QRect rect = rows->visualItemRect(item);
+                const int lineHeight = QFontMetrics(rows->font()).lineSpacing();
+                lines = rect.height() / lineHeight;
+                const QPoint at(
+                    rect.center().x(), rect.top() + lineHeight / 2 + (secondLine ? lineHeight : 0));
                 // A person's double-click: the first press and release, then the second press.
-                const QPoint at = rows->visualItemRect(item).center();
                 QTest::mouseClick(rows->viewport(), Qt::LeftButton, Qt::NoModifier, at);
                 QTest::mouseDClick(rows->viewport(), Qt::LeftButton, Qt::NoModifier, at);
                 return dialog.result();
@@ -46,8 +59,26 @@ public:
     }
 
     QString words;
+    int number = 0;
+    bool secondLine = false;
     QString clicked;
+    int lines = 0;
 };
+
+// A rental statement, its rents and interest (line 8710) and a class 8 row of Area A.
+TaxData_T776New &addRentalStatement(
+    IndividualTaxData &person, double rents, double expenses, double classEightUcc)
+{
+    auto *statement = dynamic_cast<TaxData_T776New *>(
+        person.NewFormDataItem(Form::T776, 0, true, 0, true)->data);
+    statement->fld_property_rows.row(1).income = rents;
+    statement->expenseRow(3).expense = expenses;
+    if (classEightUcc > 0) {
+        statement->row(1).classNumber = 8;
+        statement->row(1).uccStart = classEightUcc;
+    }
+    return *statement;
+}
 
 } // namespace
 
@@ -109,4 +140,109 @@ TEST(ValidationDoubleClick, each_message_focuses_the_box_it_is_about)
         EXPECT_EQ(focused->objectName(), QLatin1String(c.box)) << user.clicked.toStdString();
         EXPECT_TRUE(focused->isVisibleTo(window.get())) << user.clicked.toStdString();
     }
+}
+
+TEST(ValidationDoubleClick, a_statements_message_reaches_that_statement_on_either_line)
+{
+    const struct
+    {
+        const char *name;
+        ENUMTYPE_PROVINCE jurisdiction;
+        bool secondLine;
+    } cases[] = {
+        {"a section 216 return", Province::Section216, false},
+        {"a section 216 return, the second line", Province::Section216, true},
+        {"a T1", Province::NonResident, false},
+        {"a T1, the second line", Province::NonResident, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto *family = new CFamilyTaxData(MultiProvsTaxMgrMode_File);
+        IndividualTaxData *filer = family->_getIndvTaxData(CFamilyTaxData::FilerIndex);
+        startSingleReturn(*filer, c.jurisdiction);
+        // Statement 1 has no CCA to claim. Statement 2: 10,000 of rents less 9,000 of interest
+        // leaves 1,000 before CCA; class 8's 50,000 x 20 % = 10,000 is held to what the rents
+        // allow, so row 1's column 18 is lowered.
+        addRentalStatement(*filer, 5000, 6000, 0);
+        TaxData_T776New &second = addRentalStatement(*filer, 10000, 9000, 50000);
+        family->Calculate(-1, nullptr);
+        auto window = std::make_unique<Form_Return>(nullptr, family, nullptr, nullptr, 1, 0, 10);
+        window->show();
+
+        MessageDoubleClicker user;
+        user.words = QStringLiteral("Column 18");
+        user.secondLine = c.secondLine;
+        window->ValidateTaxReturn(Purpose::Netfile, false, false);
+        ASSERT_FALSE(user.clicked.isEmpty()) << "no message of the lowered claim";
+        ASSERT_GE(user.lines, 2) << user.clicked.toStdString();
+        EXPECT_EQ(window->getCurForm(), &second);
+        QWidget *focused = window->focusWidget();
+        ASSERT_NE(focused, nullptr);
+        EXPECT_EQ(focused->objectName(), QLatin1String("fld_a_Claim_1"));
+        EXPECT_TRUE(focused->isVisibleTo(window.get()));
+    }
+}
+
+// Every message a section 216 return gives, of its T1159, its NR4 slips and its statements,
+// reaches its own form or slip, and the box it names where it names one.
+TEST(ValidationDoubleClick, every_message_of_a_section_216_return_reaches_its_form)
+{
+    auto *family = new CFamilyTaxData(MultiProvsTaxMgrMode_File);
+    IndividualTaxData *filer = family->_getIndvTaxData(CFamilyTaxData::FilerIndex);
+    startSingleReturn(*filer, Province::Section216);
+    // A slip of dividends (code 06), which does not belong on the return, and two statements,
+    // the second with a claim held to its rents.
+    CTaxData_Form *nr4 = filer->NewSlipData(Slip::NR4, 0, 0)->data;
+    ASSERT_TRUE(setText(nr4, "box_14", "06"));
+    ASSERT_TRUE(setAmount(nr4, "box_16", 1000));
+    addRentalStatement(*filer, 5000, 6000, 0);
+    addRentalStatement(*filer, 10000, 9000, 50000);
+    family->Calculate(-1, nullptr);
+    auto window = std::make_unique<Form_Return>(nullptr, family, nullptr, nullptr, 1, 0, 10);
+    window->show();
+
+    struct Message
+    {
+        CTaxData_Form *form;
+        QString field;
+        QString text;
+    };
+    QList<Message> messages;
+    std::list<_STRUCT_FORM_VALIDATE_INFO *> records;
+    filer->Validate(Purpose::Netfile, records);
+    for (_STRUCT_FORM_VALIDATE_INFO *record : records) {
+        CTaxData_Form *form = record->kind == _STRUCT_FORM_VALIDATE_INFO::KindSlip
+            ? filer->GetSlipData(ENUMTYPE_SLIP(record->id), record->entry, false)
+            : filer->GetFormData(ENUMTYPE_FORM(record->id), record->entry);
+        for (const CString &text : record->messages) {
+            messages.append({form,
+                DlgValidationMsgs::fieldOfMessage(record->kind, record->id, text.toQString()),
+                text.toQString()});
+        }
+        delete record;
+    }
+    ASSERT_GE(messages.size(), 3);
+    bool slipReached = false;
+    int statementsReached = 0;
+    for (int i = 0; i < messages.size(); ++i) {
+        const Message &message = messages.at(i);
+        SCOPED_TRACE(message.text.toStdString());
+        ASSERT_NE(message.form, nullptr);
+        MessageDoubleClicker user;
+        user.number = i;
+        window->ValidateTaxReturn(Purpose::Netfile, false, false);
+        ASSERT_EQ(user.clicked, message.text);
+        EXPECT_EQ(window->getCurForm(), message.form);
+        slipReached = slipReached || message.form == nr4;
+        statementsReached += message.form->formId() == Form::T776;
+        if (!message.field.isEmpty()) {
+            QWidget *focused = window->focusWidget();
+            ASSERT_NE(focused, nullptr);
+            EXPECT_TRUE(focused->objectName() == message.field
+                || focused->objectName() == message.field + QStringLiteral("_0"))
+                << focused->objectName().toStdString();
+        }
+    }
+    EXPECT_TRUE(slipReached);
+    EXPECT_GT(statementsReached, 1);
 }

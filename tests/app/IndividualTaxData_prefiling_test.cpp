@@ -158,8 +158,9 @@ TEST_F(PreFilingWarnings, the_residency_and_rc210_reminders_come_only_where_they
         auto *t1Own = dynamic_cast<TaxData_T1New *>(person->GetFormData(Form::T1, false));
         ASSERT_NE(t1Own, nullptr);
         t1Own->fld_nMaritalStatus = c.maritalStatus;
-        if (c.scheduleD)
+        if (c.scheduleD) {
             ASSERT_NE(person->GetFormData(Form::T1248_SCHD, true), nullptr);
+        }
         if (c.rc210Slip)
             setAmount(person->NewSlipData(Slip::RC210, 0, 0)->data, "box_10", 500);
         if (c.youngChild) {

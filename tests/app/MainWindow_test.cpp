@@ -543,8 +543,9 @@ TEST_F(MainWindowTest, a_save_asks_when_the_file_changed_on_the_disk_since_the_o
             open(file);
             Form_Return *ann = window->currentReturnWindow();
             ASSERT_NE(ann, nullptr);
-            if (afterSave)
+            if (afterSave) {
                 ASSERT_EQ(window->doSaveReturn(ann, false), 0);
+            }
             QByteArray bytes = readAll(file);
             ASSERT_FALSE(bytes.isEmpty());
             if (row.change == ByteChanged)

@@ -1746,6 +1746,6 @@ INSTANTIATE_TEST_SUITE_P(Answers,
                 "fld_38104_1",
                 "fld_38105_1"},
             0}),
-    [](const ::testing::TestParamInfo<Schedule6Answers> &info) {
-        return std::string(info.param.name);
+    [](const ::testing::TestParamInfo<Schedule6Answers> &row) {
+        return std::string(row.param.name);
     });

@@ -162,8 +162,9 @@ TEST_F(ReturnFileLockTest, the_lock_file_is_readable_by_whoever_may_read_the_ret
         EXPECT_EQ(modeOf(lockPath), row.lockMode);
         struct stat info = {};
         ASSERT_EQ(::stat(QFile::encodeName(lockPath).constData(), &info), 0);
-        if (grouped)
+        if (grouped) {
             EXPECT_EQ(info.st_gid, group);
+        }
         lock.unlock();
         ASSERT_TRUE(QDir(folder).removeRecursively());
     }

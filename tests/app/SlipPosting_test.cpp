@@ -783,8 +783,9 @@ TEST(SlipPosting, nr4_amounts_reach_lines_13000_and_43700_only_where_the_return_
         EXPECT_EQ(nr4.notSection217Income, c.notSection217Income);
         auto *schA = dynamic_cast<TaxData_SchA_B *>(p.data.GetFormData(Form::SCHA_B, false));
         ASSERT_EQ(schA != nullptr, c.scheduleA);
-        if (schA)
+        if (schA) {
             EXPECT_NEAR(schA->fld_CanOtherIncNR4.value, c.reported ? 0 : 1900, 0.001);
+        }
     }
 }
 

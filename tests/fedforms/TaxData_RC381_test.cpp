@@ -133,15 +133,15 @@ TEST_F(TaxData_RC381Test, barcode_lines_of_each_plan)
     form.m_qppT4Count = 1;
     form.m_hasEmploymentIncome = true;
     form.fld_50329 = 500.7;
-    auto lines = netfileLines(form);
-    EXPECT_EQ(lines[50330], "0.01");
-    EXPECT_EQ(lines[50329], "500");
-    EXPECT_EQ(lines.count(50340), 0u); // employment income alone is told by the QPP lines
+    auto written = netfileLines(form);
+    EXPECT_EQ(written[50330], "0.01");
+    EXPECT_EQ(written[50329], "500");
+    EXPECT_EQ(written.count(50340), 0u); // employment income alone is told by the QPP lines
 
     form.fld_CPPPaid = 120.5;
-    lines = netfileLines(form);
-    EXPECT_EQ(lines[50340], "120.50");
-    EXPECT_EQ(lines[50339], "1"); // present even when zero
+    written = netfileLines(form);
+    EXPECT_EQ(written[50340], "120.50");
+    EXPECT_EQ(written[50339], "1"); // present even when zero
 }
 
 TEST_F(TaxData_RC381Test, messages_compare_the_boxes_and_ask_about_the_earlier_election)

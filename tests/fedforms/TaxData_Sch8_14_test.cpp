@@ -259,19 +259,19 @@ TEST_F(
     form.fld_iSch8Filed = 0;
     form.fld_372 = 4;
     form.fld_Part4_373 = 700;
-    auto lines = netfileLines(form);
-    EXPECT_EQ(lines[50340], "0.01");
-    EXPECT_EQ(lines[50339], "12000");
-    EXPECT_EQ(lines[50372], "04");
-    EXPECT_EQ(lines.count(50374), 0u);
-    EXPECT_EQ(lines.count(50373), 0u); // Part 5 applies: its line 50373 is empty
+    auto written = netfileLines(form);
+    EXPECT_EQ(written[50340], "0.01");
+    EXPECT_EQ(written[50339], "12000");
+    EXPECT_EQ(written[50372], "04");
+    EXPECT_EQ(written.count(50374), 0u);
+    EXPECT_EQ(written.count(50373), 0u); // Part 5 applies: its line 50373 is empty
 
     // Quebec residents write only the T4 lines and the election month.
     form.setMainTaxProvince(Province::QC);
     form.fld_373 = 500;
-    lines = netfileLines(form);
-    EXPECT_EQ(lines.count(50373), 0u);
-    EXPECT_EQ(lines[50372], "04");
+    written = netfileLines(form);
+    EXPECT_EQ(written.count(50373), 0u);
+    EXPECT_EQ(written[50372], "04");
 
     TaxData_Sch8_14 empty;
     empty.fld_372 = 0;

@@ -78,11 +78,12 @@ TEST(TaxForm_Sch11_tab1, a_transfer_above_line_23_is_held_to_it_and_the_page_say
         ASSERT_NE(note, nullptr);
         const bool held = c.line24 != std::atof(c.typed);
         EXPECT_EQ(note->isVisibleTo(&p.page), held);
-        if (held)
+        if (held) {
             EXPECT_EQ(note->text(),
                 QStringLiteral("Line 24: %1 used, not %2 typed: the transfer cannot be more than "
                                "line 23, the unused tuition amount available to transfer.")
                     .arg(formatMoney(c.line24, 2, MoneyGrouping::Thousands),
                         formatMoney(std::atof(c.typed), 2, MoneyGrouping::Thousands)));
+        }
     }
 }

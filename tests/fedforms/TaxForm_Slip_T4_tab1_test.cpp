@@ -20,19 +20,6 @@
 
 namespace {
 
-// The widgets the page may disable; every other one stays enabled.
-const char *const kControlled[] = {"box_tax_quebec",
-    "box_17",
-    "box_55",
-    "box_24",
-    "box_26",
-    "box_bOverwrite_box_24",
-    "box_bOverwrite_box_26",
-    "box_16",
-    "box_29_code11_grossincome",
-    "box_29_code12_grossincome",
-    "box_29_code13_grossincome"};
-
 struct EnablingCase
 {
     const char *name;

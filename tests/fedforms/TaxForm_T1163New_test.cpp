@@ -39,7 +39,8 @@ TEST(TaxForm_T1163New, the_statement_gives_its_six_pages_in_order)
     int number = 1;
     auto kind = std::begin(kinds);
     for (const auto &page : owned) {
-        EXPECT_EQ(typeid(*page), **kind++);
+        const BaseTaxPage &shown = *page;
+        EXPECT_EQ(typeid(shown), **kind++);
         EXPECT_EQ(page->getPageNumber(), number++);
         EXPECT_EQ(page->getFormData(), &farm);
     }

@@ -88,8 +88,9 @@ TEST(StyledDateEdit, reads_a_typed_date_in_the_form_it_shows_with_dashes_or_as_d
         QDate read(2000, 1, 1);
         EXPECT_EQ(StyledDateEdit::parseDate(QString::fromLatin1(row.typed), read), row.ok)
             << row.typed;
-        if (row.ok)
+        if (row.ok) {
             EXPECT_EQ(read, row.read) << row.typed;
+        }
     }
 }
 

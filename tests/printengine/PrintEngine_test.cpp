@@ -1045,10 +1045,11 @@ TEST_F(PrintEngine, schedule_8_and_rc381_print_only_the_parts_that_apply)
                 lineWith(form, "number of months during which QPP applies").endsWith(" 12"));
         }
         expectPrinted(form, c.lines, c.absent);
-        if (c.line44800)
+        if (c.line44800) {
             EXPECT_EQ(lineWith(t1Text(text), "CPP or QPP overpayment"),
                 QStringLiteral("44800 CPP or QPP overpayment (see line 30800 of the guide) %1")
                     .arg(QLatin1String(c.line44800)));
+        }
     }
 }
 

@@ -12,7 +12,8 @@ import year_figures  # noqa: E402
 # A few figures as the rows would give them, so the cases hold in any year.
 FIGURES = {66600.0: "ympe", 53359.0: "brackets", 11865.0: "basicAmount", 24975.0: "cwb",
            28494.0: "cwb", 1002.45: "ei maximum", 15000.0: "bpa", 36502.0: "ccb", 9764.0: "nb",
-           20000.0: "home accessibility"}
+           20000.0: "home accessibility", year_figures.rate_key(5.05): "lowest rate",
+           year_figures.rate_key(1.63): "ei rate"}
 
 
 def tree(root, year, federal, provincial, selected=None):
@@ -99,6 +100,13 @@ class YearFigures(unittest.TestCase):
                 with self.subTest(other):
                     self.assertNotIn(other, figures)
             self.assertIn(1641.0, year_figures.provincial_figures(root)["on"])
+            # A rate whose percentage has a fraction is guarded as a rate, to be found in texts;
+            # a province's rate is its own.
+            self.assertIn(year_figures.rate_key(13.5), figures)
+            self.assertIn(year_figures.rate_key(9.15), year_figures.provincial_figures(root)["on"])
+            for whole in (7.0, 5.0, 9.15):
+                with self.subTest(whole):
+                    self.assertNotIn(year_figures.rate_key(whole), figures)
 
     def test_a_provinces_own_figures_are_guarded_in_the_shared_sources(self):
         with tempfile.TemporaryDirectory() as folder:
@@ -111,6 +119,7 @@ class YearFigures(unittest.TestCase):
             cases = [
                 ("the program", "app/IndividualTaxData_step1.cpp", ["1641.0"]),
                 ("a federal form", "fedforms/forms/TaxData_Sch2.cpp", ["1641.0"]),
+                ("a form both returns share", "sharedforms/TaxData_T1013New.cpp", ["1641.0"]),
                 ("the province", "provinces/on/TaxData_ON_Tax.cpp", ["1641.0"]),
                 ("another province", "provinces/bc/TaxData_BC_Tax.cpp", []),
                 ("the print engine", "printengine/src/Report.java", []),
@@ -201,6 +210,23 @@ class YearFigures(unittest.TestCase):
             ("a year compared", "return year >= 15000 && birthYear < 9764;", []),
             ("an amount compared", "if (income >= 53359 || income < 36502.0)",
              ["53359", "36502.0"]),
+            # Lists of lines of the forms in containers and loops, and of amounts in the same.
+            ("lines in a std::vector", "const std::vector<int> lines = {15000, 66600};", []),
+            ("lines in a QList", "for (int code : QList<int>{9764,\n 53359})", []),
+            ("lines in a std::array", "static const std::array<int, 2> ids = {{15000, 9764}};",
+             []),
+            ("lines in a std::set", "const std::set<int> lines{11865, 36502};", []),
+            ("lines in a braced for", "for (const int line : {15000, 66600}) {", []),
+            ("amounts in a std::vector", "const std::vector<double> caps = {66600.0, 9764};",
+             ["66600.0", "9764"]),
+            ("amounts in a braced for", "for (double cap : {66600.0, 53359})",
+             ["66600.0", "53359"]),
+            ("amounts after a list of lines", "std::set<int> ids{1};\nx = std::min(x, 66600.0);",
+             ["66600.0"]),
+            # A rate is read in texts, where it is written as a rate.
+            ("a rate in a string", 'tr("X 5.05% =") + tr("at 1.63 % of it")', ["5.05%", "1.63 %"]),
+            ("a rate in code", "credit = amount * 0.0505;", []),
+            ("other rates in a string", 'tr("15% of 105.05% or 5.051%")', []),
         ]
         for name, code, expected in cases:
             with self.subTest(name):
@@ -227,6 +253,19 @@ class YearFigures(unittest.TestCase):
              ["$36,502"]),
             ("a line in an f-string's braces", "label(f'line {11865} of the return')", []),
             ("an f-string beside a string", "label(f'{x} or ' '$66,600')", ["$66,600"]),
+            # A table's own constants: stated by an amount call or in braces, or with a fraction.
+            ("a constant given to dollars()", "CAP = 53359\nrows = [label(dollars(CAP))]",
+             ["$53,359"]),
+            ("a constant in an f-string's braces", "CAP = 36502\nlabel(f'at most ${CAP:,}')",
+             ["$36,502"]),
+            ("an amount given a name", "LIMIT = 66600.0\n", ["66600.0"]),
+            ("an amount given a name in a function", "def rows():\n    cap: float = 1002.45\n",
+             ["1002.45"]),
+            ("a size given a name", "WIDTH = 53359\nrows = [label('x', width=WIDTH)]", []),
+            ("a name given two numbers", "CAP = 1\nCAP = 53359\nlabel(dollars(CAP))", []),
+            ("a line given a name", "LINE = 11865\nlabel(f'line {LINE} of the return')", []),
+            ("a rate in a text", "label(' X 5.05% =')\nlabel(f'{x} at 1.63%')", ["5.05%", "1.63%"]),
+            ("a rate stated from its row", "label(f' X {percent(YEAR_ROW.lowestRate)} =')", []),
         ]
         for name, code, expected in cases:
             with self.subTest(name):

@@ -165,9 +165,10 @@ def dollars(value, cents=False, grouped=True):
     return '$' + figure(value, cents, grouped)
 
 
-def percent(rate):
-    """A rate as the forms write it: "1.63%", "11.9%"."""
-    return '%g%%' % round(rate * 100, 4)
+def percent(rate, places=None, spaced=False):
+    """A rate as the forms write it: "1.63%", "11.9%"; with places "9.40%", spaced "5.5 %"."""
+    number = '%g' % round(rate * 100, 4) if places is None else '%.*f' % (places, rate * 100)
+    return number + (' %' if spaced else '%')
 
 
 def figure(value, cents=False, grouped=True):

@@ -1,8 +1,7 @@
 """The non-resident federal credit page (see the bracket grid layout for where each part stands)."""
 
 from pagegen.rows import CALCULATED, Across, Amount, Caption, Check, Heading, Pair
-from pagegen.yearrows import (AGE_AMOUNT, BASIC_PERSONAL_AMOUNT, BASIC_PERSONAL_MINIMUM,
-                             INFIRM_CHILD_AMOUNT, TAXES_BELOW, THRESHOLDS, dollars, figure)
+from pagegen.yearrows import (AGE_AMOUNT, BASIC_PERSONAL_AMOUNT, BASIC_PERSONAL_MINIMUM, dollars, FEDERAL, figure, INFIRM_CHILD_AMOUNT, percent, TAXES_BELOW, THRESHOLDS)
 
 LAYOUT = 'bracket_grid'
 
@@ -15,7 +14,7 @@ BRACKETS = [
            line='37'),
     Across(caption='Line 36 minus line 37 (cannot be negative) ', sign='=',
            keys=('fld_35_1', 'fld_35_2', 'fld_35_3', 'fld_35_4', 'fld_35_5'), line='38'),
-    Across(sign='X', values=('15%', '20.5%', '26%', '29%', '33%'), line='39'),
+    Across(sign='X', values=tuple(percent(FEDERAL.bracket(place)[1]) for place in range(5)), line='39'),
     Across(caption='Multiply line 38 by line 39.', sign='=',
            keys=('fld_37_1', 'fld_37_2', 'fld_37_3', 'fld_37_4', 'fld_37_5'), line='40'),
     Across(sign='+', values=('0.00', *(figure(t, cents=True) for t in TAXES_BELOW)), line='41'),

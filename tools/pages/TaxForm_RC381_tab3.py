@@ -1,7 +1,7 @@
 """RC381 page 3: the QPP lines 22 to 35 of Part 3 and the totals of both plans (lines 36 to 52)."""
 
 from pagegen.rows import DISPLAY, Amount, Heading, Rule, Total
-from pagegen.yearrows import CPP_ENHANCED_MAXIMUM, CPP_EXEMPTION, QPP_BASE_MAXIMUM, dollars
+from pagegen.yearrows import (CPP_ENHANCED_MAXIMUM, CPP_EXEMPTION, dollars, FEDERAL, percent, QPP_BASE_MAXIMUM)
 
 LAYOUT = 'slot_grid'
 FORM_CLASS = 'TaxData_RC381'
@@ -31,7 +31,7 @@ QPP = [
     Amount('fld_BaseQPPPaid', 'Multiply the amount from line 30 by 84.375%.', code='-',
            state=DISPLAY, line=31),
     Amount('fld_EnhQPPPaid', 'Line 30 minus line 31.', code='=', state=DISPLAY, line=32),
-    Amount('fld_BaseQPPPayable', 'Multiply the amount from line 29 by 5.4% (max '
+    Amount('fld_BaseQPPPayable', f'Multiply the amount from line 29 by {percent(FEDERAL["cpp.quebecBaseRate"])} (max '
                                  f'{dollars(QPP_BASE_MAXIMUM, cents=True)})',
            state=DISPLAY, line=33),
     Amount('fld_EnhQPPPayable', 'Multiply the amount from line 29 by 1.00% (max '

@@ -1,7 +1,7 @@
 """The Schedule 13 page: EI premiums on self-employment and other eligible earnings."""
 
 from pagegen.rows import CALCULATED, DISPLAY, UNDERLINE, Amount, Caption, Check, Heading, Rule
-from pagegen.yearrows import EI_MAXIMUM, EI_QUEBEC_MAXIMUM, EI_RATE, dollars, percent
+from pagegen.yearrows import dollars, EI_MAXIMUM, EI_QUEBEC_MAXIMUM, EI_RATE, FEDERAL, percent
 
 LAYOUT = 'slot_grid'
 FORM_CLASS = 'TaxData_Sch13'
@@ -55,7 +55,7 @@ ROWS = [
     Heading('EI premiums payable on self-employment and other eligible earnings', points=8),
     Caption('Residents of a province or a territory other than Quebec: multiply line 8 by '
             f'{percent(EI_RATE)}(max. {dollars(EI_MAXIMUM, cents=True)})'),
-    Amount('fld_10', 'Residents of Quebec: multiply line 8 by 1.27%'
+    Amount('fld_10', f'Residents of Quebec: multiply line 8 by {percent(FEDERAL["ei.quebecRate"])}'
            f'(max. {dollars(EI_QUEBEC_MAXIMUM, cents=True)})', code='=',
            state=DISPLAY, line=9),
     Caption('Enter the amount from line 9 or line 10, whichever applies, on line 31217 and 42120 '

@@ -4,7 +4,7 @@ taxable income by bracket."""
 from pagegen.printlines import NUMBERS_AND_CODES
 from pagegen.rows import (CALCULATED, DISPLAY, UNDERLINE, Across, Amount, Caption, Code, Date,
                           Free, Heading, Radios, Rule, Text)
-from pagegen.yearrows import TAXES_BELOW, THRESHOLDS, dollars, figure
+from pagegen.yearrows import dollars, FEDERAL, figure, percent, TAXES_BELOW, THRESHOLDS
 
 LAYOUT = 'column_grid'
 
@@ -103,7 +103,7 @@ chart = [
     (None, None, keys('33'), '2'),
     (None, '-', ('0.00', *(figure(t, cents=True) for t in THRESHOLDS)), '3'),
     ('Line 2 minus line 3 (cannot be negative) ', '=', keys('35'), '4'),
-    (None, 'X', ('15%', '20.5%', '26%', '29%', '33%'), '5'),
+    (None, 'X', tuple(percent(FEDERAL.bracket(place)[1]) for place in range(5)), '5'),
     ('Multiply line 4 by line 5.', '=', keys('37'), '6'),
     (None, '+', ('0.00', *(figure(t, cents=True) for t in TAXES_BELOW)), '7'),
     ('Add lines 6 and 7.', '=', keys('39'), '8'),

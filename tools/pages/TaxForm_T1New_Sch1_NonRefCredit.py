@@ -2,8 +2,7 @@
 layout for where each part stands)."""
 
 from pagegen.rows import CALCULATED, Across, Amount, Caption, Check, Heading, Pair
-from pagegen.yearrows import (AGE_AMOUNT, BASIC_PERSONAL_AMOUNT, BASIC_PERSONAL_MINIMUM,
-                             INFIRM_CHILD_AMOUNT, TAXES_BELOW, THRESHOLDS, dollars, figure)
+from pagegen.yearrows import (AGE_AMOUNT, BASIC_PERSONAL_AMOUNT, BASIC_PERSONAL_MINIMUM, dollars, FEDERAL, figure, INFIRM_CHILD_AMOUNT, percent, TAXES_BELOW, THRESHOLDS)
 
 LAYOUT = 'bracket_grid'
 
@@ -21,7 +20,7 @@ BRACKETS = [
            line='68'),
     Across(caption='Line 67 minus line 68 (cannot be negative) ', sign='=',
            keys=('fld_35_1', 'fld_35_2', 'fld_35_3', 'fld_35_4', 'fld_35_5'), line='69'),
-    Across(sign='X', values=('15%', '20.5%', '26%', '29%', '33%'), line='70'),
+    Across(sign='X', values=tuple(percent(FEDERAL.bracket(place)[1]) for place in range(5)), line='70'),
     Across(caption='Multiply line 69 by line 70.', sign='=',
            keys=('fld_37_1', 'fld_37_2', 'fld_37_3', 'fld_37_4', 'fld_37_5'), line='71'),
     Across(sign='+', values=('0.00', *(figure(t, cents=True) for t in TAXES_BELOW)), line='72'),

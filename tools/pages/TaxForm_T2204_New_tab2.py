@@ -3,8 +3,7 @@
 import dataclasses
 
 from pagegen.rows import DISPLAY, Amount, Caption, Check, Free, Heading, Pair, Rule, Total
-from pagegen.yearrows import (
-    EI_INSURABLE_MAXIMUM, EI_MAXIMUM, EI_QUEBEC_MAXIMUM, EI_RATE, dollars, percent)
+from pagegen.yearrows import (dollars, EI_INSURABLE_MAXIMUM, EI_MAXIMUM, EI_QUEBEC_MAXIMUM, EI_RATE, FEDERAL, percent)
 
 LAYOUT = 'slot_grid'
 FORM_CLASS = 'TaxData_T2204_New'
@@ -16,7 +15,7 @@ DEDUCTED = ('Residents of other than Quebec (from box 18 and/or 55 of T4 slips) 
             'residents (from box 18 of T4 slips)')
 
 _RATE_NON_QC = f'X {percent(EI_RATE)} = (maximum {dollars(EI_MAXIMUM, cents=True)})'
-_RATE_QC = f'X 1.27% = (maximum {dollars(EI_QUEBEC_MAXIMUM, cents=True)})'
+_RATE_QC = f'X {percent(FEDERAL["ei.quebecRate"])} = (maximum {dollars(EI_QUEBEC_MAXIMUM, cents=True)})'
 
 # The required premiums of lines 10 and 11, each worked out on line 1 under its residence.
 _required = [

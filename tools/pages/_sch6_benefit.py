@@ -3,7 +3,7 @@ Alberta and Nunavut. The captions state the figures of the set the fields hold."
 
 from pagegen.rows import CALCULATED, DISPLAY, Amount, Caption, Heading, Rule, Total
 from pagegen.taxyear import YEAR
-from pagegen.yearrows import figure, workers_benefit
+from pagegen.yearrows import figure, percent, workers_benefit
 
 
 def rows(figures, own_set):
@@ -114,16 +114,17 @@ def amounts(name):
             'threshold_single': figure(cwb['thresholdSingle']),
             'max_supplement': figure(cwb['maxSupplement']),
             'dis_threshold_family': figure(cwb['disabilityThresholdFamily']),
-            'dis_threshold_single': figure(cwb['disabilityThresholdSingle'])}
+            'dis_threshold_single': figure(cwb['disabilityThresholdSingle']),
+            'dis_rates': (percent(cwb['disabilityPhaseOutBothEligible']),
+                          percent(cwb['disabilityPhaseOut']))}
 
 
 GENERAL = {'note2': NOTE2, 'note3': NOTE3, 'line16': 'Working income amount from line 6',
-           'line29': 'Amount from line 5 in column 1.', **amounts('workersBenefit'),
-           'dis_rates': ('7.5%', '15%')}
+           'line29': 'Amount from line 5 in column 1.', **amounts('workersBenefit')}
 
 # The provincial pages state their own set's figures.
 ALBERTA = dict(GENERAL, line16='Amount from line 6 in Step 1',
                line29='Enter the amount from line 5 in column 1 of Step 1.',
                **amounts('workersBenefitAlberta'))
-NUNAVUT = dict(ALBERTA, **amounts('workersBenefitNunavut'), dis_rates=('6%', '12%'),
+NUNAVUT = dict(ALBERTA, **amounts('workersBenefitNunavut'),
                phase_out_rates=('8%', '4%'))

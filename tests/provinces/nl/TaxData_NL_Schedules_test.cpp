@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr double tiny = 1e-6;
-
 TEST(TaxData_NL_Sch11, months_count_at_60_and_200_unless_every_month_is_full_time)
 {
     TaxData_NL_Sch11 s11;

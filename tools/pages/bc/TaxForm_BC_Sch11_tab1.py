@@ -4,7 +4,7 @@ calculation. British Columbia counts no months of study."""
 
 from pagegen.rows import (DISPLAY, ENTRY, Amount, Caption, Code, Free, Heading, Rule, Total,
                           rules_beside)
-from pagegen.yearrows import dollars, provincial
+from pagegen.yearrows import dollars, percent, provincial
 
 YEAR_ROW = provincial('BC')
 
@@ -48,7 +48,7 @@ ROWS = [
     Caption('if applicable, on line 4 if it is '
             f'{dollars(YEAR_ROW.threshold(1))} or less. If it is more than {dollars(YEAR_ROW.threshold(1))},'),
     Caption('enter the result of the following calculation:'),
-    Amount('fld_7', 'amount from line 8 or line 15 of your Form BC428 divided by 5.06%.',
+    Amount('fld_7', f'amount from line 8 or line 15 of your Form BC428 divided by {percent(YEAR_ROW.lowestRate)}.',
            state=DISPLAY, column='inner', line='4'),
     Amount('fld_8', 'Enter the amount from line 40 of your Form BC428', code='-', state=DISPLAY,
            column='inner', line='5'),

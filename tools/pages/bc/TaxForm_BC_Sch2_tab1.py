@@ -3,7 +3,7 @@ and the amount transferred to line 58640 of BC428."""
 
 from pages._provincial_sch2 import opening_rows, overwritten, printed_rows, transfer_rows
 from pagegen.rows import DISPLAY, Amount, Caption, Heading, Pair
-from pagegen.yearrows import dollars, provincial
+from pagegen.yearrows import dollars, percent, provincial
 
 YEAR_ROW = provincial('BC')
 
@@ -36,7 +36,7 @@ ROWS = opening_rows() + [
             f'{dollars(YEAR_ROW.threshold(1))}, enter instead the result of the following calculation'),
     Pair(Amount('fld_SpF26000', 'Amount from line 8 or line 15 of their Form BC428', code='',
                 state=DISPLAY),
-         Amount('fld_SpTaxInc', '/ 5.06% =', code='', state=DISPLAY, column='inner', line='6')),
+         Amount('fld_SpTaxInc', f'/ {percent(YEAR_ROW.lowestRate)} =', code='', state=DISPLAY, column='inner', line='6')),
 ] + transfer_rows('BC428', 6, 33, basic_code='-')
 
 GRIDS = [('gridLayout', ROWS)]

@@ -3,7 +3,7 @@ worksheet of one employee. Only the salaries, the employee's identification and 
 credit box are typed; the rest is the form's calculation."""
 
 from pagegen.rows import DISPLAY, Amount, Caption, Heading, Rule, Total
-from pagegen.yearrows import dollars, provincial_part
+from pagegen.yearrows import dollars, percent, provincial_part
 
 from pages.bc._training import employee, enhanced_claim, rate, summary
 
@@ -65,7 +65,7 @@ ROWS = [
     Caption('Enhanced tax credit for the first 24 months of a Red Seal program'),
     Caption('Enter the eligible salary and wages paid or payable to this eligible apprentice.'),
     Amount('fld_part4_salary_col2', '', column='inner', line='20'),
-    rate(' 5.5 %', '21', 'inner'),
+    rate(f' {percent(provincial_part("BC", "BCEmployerTrainingCredit").enhancedRate, spaced=True)}', '21', 'inner'),
     Total('fld_part4_line19', f'Multiply line 20 by line 21. (maximum {ENHANCED_MAXIMUM})',
           code='=', copy='fld_part4_line19_1', copy_code='+', marks='=>', state=DISPLAY,
           line='22'),

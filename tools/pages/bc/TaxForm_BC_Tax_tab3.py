@@ -3,7 +3,7 @@ read-only; the applicable rate of the tax reduction is worked out at each calcul
 key of its own."""
 
 from pagegen.rows import CALCULATED, Amount, Caption, Code, Free, Heading, Rule, Total
-from pagegen.yearrows import dollars, provincial_part
+from pagegen.yearrows import dollars, percent, provincial, provincial_part
 
 BC_FIGURES = provincial_part('BC', 'BCYearFigures')
 NO_REDUCTION_FROM = dollars(BC_FIGURES.noTaxReductionFrom)
@@ -33,7 +33,7 @@ TAX = [
     Caption('British Columbia minimum tax carryover:'),
     Free(((0, 1, Caption('Amount from line 40427 of your return', 'underline')),
           (1, 1, Amount('fld_427FromS1', state=CALCULATED)),
-          (2, 1, Caption(' X 33.7% =', align='right')),
+          (2, 1, Caption(f' X {percent(provincial("BC").minimumTaxFactor)} =', align='right')),
           (3, 1, Code('61540+')), (4, 1, Amount('fld_6154', state=CALCULATED)), line('66'))),
     Total('fld_after_6154', 'Add lines 64 to 66.', code='=', copy='fld_after_6154_1',
           copy_code='-', marks='=>', line='67'),
@@ -42,7 +42,7 @@ TAX = [
     Caption('British Columbia additional tax for minimum tax purposes:'),
     Free(((0, 1, Caption('Amount from line 118 of Form T691', 'underline')),
           (1, 1, Amount('fld_fromT691', state=CALCULATED)),
-          (2, 1, Caption(' X 33.7% =', align='right')),
+          (2, 1, Caption(f' X {percent(provincial("BC").minimumTaxFactor)} =', align='right')),
           (6, 1, Code('+')), (7, 1, Amount('fld_minimum_tax', state=CALCULATED)), line('69'))),
     Amount('fld_before_T2036', 'Line 68 plus line 69', code='=', state=CALCULATED, line='70'),
     Amount('fld_foreign_taxcredit', 'Provincial foreign tax credit from Form T2036', code='-',

@@ -4,6 +4,7 @@ page); line 20 takes the total of column C while the credit is claimed."""
 
 from pagegen.rows import CALCULATED, Amount, Caption, Check, Code, Free, Heading, Rule, Text, Value
 from pages.mb._mb479 import across, table_heads
+from pagegen.yearrows import percent, provincial_part
 
 LAYOUT = 'credit_grid'
 
@@ -61,7 +62,7 @@ LINES = [
           (4, 1, Caption('550.00', align='right')), (8, 1, Caption('25')))),
     Free(((0, 1, Caption('Amount from line 6', 'underline')),
           (1, 1, Amount('fld_adjusted_family_income_1', state=CALCULATED)),
-          (2, 1, Caption('X 0.5% =', 'underline', align='right')), (3, 1, Code('-')),
+          (2, 1, Caption(f'X {percent(provincial_part("MB", "MBEducationPropertyTaxCredit").seniorReductionRate)} =', 'underline', align='right')), (3, 1, Code('-')),
           (4, 1, Amount('fld_27', state=CALCULATED)), (8, 1, Caption('26')))),
     Amount('fld_age65_edu_credit', 'Line 25 minus line 26', code='=', state=CALCULATED,
            column='inner', line='27'),

@@ -4,7 +4,7 @@ lines 35, 37 and 40 to 43 come from the table and the family income, so they are
 
 from pagegen.rows import (CALCULATED, DISPLAY, Amount, Caption, Code, Free, Heading, Rule, Text)
 from pages.mb._mb479 import fixed, table_heads
-from pagegen.yearrows import dollars, figure, provincial_part
+from pagegen.yearrows import dollars, figure, percent, provincial_part
 
 RENTERS = provincial_part('MB', 'MBRentersTaxCredit')
 SENIORS_SCHOOL = provincial_part('MB', 'MBSeniorsSchoolTaxRebate')
@@ -54,7 +54,7 @@ LINES = [
     fixed('Base amount', None, figure(RENTERS.seniorAmount, cents=True), '36'),
     Free(((0, 1, Caption('Amount from line 6', 'underline')),
           (1, 1, Amount('fld_FromLine6', state=CALCULATED)),
-          (2, 1, Caption(f'X 0.75% = (max. {dollars(RENTERS.seniorReductionMaximum)})', 'underline',
+          (2, 1, Caption(f'X {percent(provincial_part("MB", "MBRentersTaxCredit").seniorReductionRate)} = (max. {dollars(RENTERS.seniorReductionMaximum)})', 'underline',
                             align='right')),
           (3, 1, Code('-')), (4, 1, Amount('fld_Amt37', state=CALCULATED)), (8, 1, Caption('37')))),
     Amount('fld_Amt38', 'Line 36 minus line 37', code='=', state=CALCULATED, column='inner',

@@ -3,7 +3,7 @@ entries; line 2 and the two month counts come from the federal Schedule 11, and 
 is the schedule's calculation."""
 
 from pages._provincial_sch11 import printed_rows, schedule11_rows
-from pagegen.yearrows import dollars, provincial
+from pagegen.yearrows import dollars, percent, provincial
 
 YEAR_ROW = provincial('MB')
 
@@ -14,7 +14,7 @@ FORM_CLASS = 'TaxData_MB_Sch11'
 RIGHT_CAPTIONS = set()
 
 ROWS = schedule11_rows('Manitoba', 'Manitoba', 'MB428', 120, 400, dollars(YEAR_ROW.threshold(1)),
-                       'amount from line 8 of your Form MB428 divided by 10.8%.', 'line 36',
+                       f'amount from line 8 of your Form MB428 divided by {percent(YEAR_ROW.lowestRate)}.', 'line 36',
                        'Manitoba tuition and education amounts claimed by the student for the '
                        'tax year')
 

@@ -2,7 +2,7 @@
 amount transferred."""
 
 from pages._provincial_sch2 import age_rows, printed_rows, schedule2_rows, threshold_rows
-from pagegen.yearrows import dollars, provincial
+from pagegen.yearrows import dollars, percent, provincial
 
 YEAR_ROW = provincial('MB')
 
@@ -17,7 +17,7 @@ ROWS = schedule2_rows(
     tuition='Enter the provincial amount designated to you as shown on his or her Form T2202A, '
             'TL11A, or TL11C.',
     threshold=threshold_rows(dollars(YEAR_ROW.threshold(1)), spouse='their', subject='amount'),
-    income_from='line 8 of their', income_key='fld_6', rate='/ 10.8%', rate_code='=',
+    income_from='line 8 of their', income_key='fld_6', rate=f'/ {percent(YEAR_ROW.lowestRate)}', rate_code='=',
     line24=28, basic_code='-', adjusted_caption='His or her adjusted taxable income:')
 
 GRIDS = [('gridLayout', ROWS)]

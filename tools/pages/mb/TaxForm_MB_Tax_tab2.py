@@ -2,7 +2,7 @@
 
 from pages._provincial_428 import medical_threshold, with_schedule_b_limit
 from pagegen.rows import CALCULATED, Amount, Caption, Check, Code, Free, Heading, Rule, Total
-from pagegen.yearrows import dollars, provincial
+from pagegen.yearrows import dollars, percent, provincial
 
 YEAR_ROW = provincial('MB')
 
@@ -77,9 +77,9 @@ ROWS = [
     Amount('fld_5884', 'Multiply line 51 by line 52', code='58840=', state=CALCULATED,
            line='53'),
     Caption('Donations and gifts:'),
-    times('Amount from line 13 of your federal Schedule 9', 'fld_345FromS9', ' x 10.8% =',
+    times('Amount from line 13 of your federal Schedule 9', 'fld_345FromS9', f' x {percent(YEAR_ROW.lowestRate)} =',
           'fld_345S9_credit', '54', CALCULATED),
-    times('Amount from line 14 of your federal Schedule 9', 'fld_347FromS9', ' x 17.4% =',
+    times('Amount from line 14 of your federal Schedule 9', 'fld_347FromS9', f' x {percent(YEAR_ROW.highDonationRate)} =',
           'fld_347S9_credit', '55', CALCULATED),
     Total('fld_5896', 'Add lines 54 and 55', code='=', copy='fld_5896_1', copy_code='58969+',
           marks='=>', line='56'),

@@ -2,7 +2,7 @@
 typed; line 2 comes from the federal Schedule 11 and every other line is the calculation."""
 
 from pagegen.rows import DISPLAY, Amount, Caption, Heading, Rule, Total, rules_beside
-from pagegen.yearrows import dollars, provincial
+from pagegen.yearrows import dollars, percent, provincial
 
 YEAR_ROW = provincial('NB')
 
@@ -29,7 +29,7 @@ ROWS = [
     Caption('If your taxable income (line 26000 of your return) is '
             f'{dollars(YEAR_ROW.threshold(1))} or less, enter that '
             'amount.'),
-    Caption('Otherwise, enter the amount from line 8 of your Form NB428 divided by 9.40%.'),
+    Caption(f'Otherwise, enter the amount from line 8 of your Form NB428 divided by {percent(YEAR_ROW.lowestRate, places=2)}.'),
     shown('fld_AdjTaxInc', 'New Brunswick adjusted taxable income', number='4', column='inner'),
     shown('fld_MiscCredit', 'Enter the amount from line 31 of your Form NB428', '-', '5',
           'inner'),

@@ -3,7 +3,7 @@ the amount transferred. Lines 2 and 6 are refilled by every calculation, so they
 
 from pages._provincial_sch2 import age_rows, opening_rows, printed_rows, threshold_rows, transfer_rows
 from pagegen.rows import CALCULATED, Amount, Caption, Heading, Pair
-from pagegen.yearrows import dollars, provincial
+from pagegen.yearrows import dollars, percent, provincial
 
 YEAR_ROW = provincial('NB')
 
@@ -31,7 +31,7 @@ ROWS = opening_rows() + [
 ] + threshold_rows(dollars(YEAR_ROW.threshold(1))) + [
     Pair(Amount('fld_SpF26000', 'calculation: amount from line 8 of his or her Form NB428',
                 code='', state=CALCULATED),
-         Amount('fld_SpTaxInc', '/ 9.40% =', code='', state=CALCULATED, column='inner',
+         Amount('fld_SpTaxInc', f'/ {percent(YEAR_ROW.lowestRate, places=2)} =', code='', state=CALCULATED, column='inner',
                 line='6')),
 ] + transfer_rows('NB428', 6, 23, state=CALCULATED)
 

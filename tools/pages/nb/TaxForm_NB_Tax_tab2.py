@@ -3,7 +3,7 @@ open their worksheets; the check box is the claim flag of the disability workshe
 
 from pages._provincial_428 import medical_threshold, with_schedule_b_limit
 from pagegen.rows import CALCULATED, ENTRY, Amount, Caption, Check, Code, Free, Heading, Rule, Total
-from pagegen.yearrows import dollars, provincial
+from pagegen.yearrows import dollars, percent, provincial
 
 YEAR_ROW = provincial('NB')
 
@@ -67,9 +67,9 @@ PART_B = [
     Amount('fld_5884', 'Multiply line 45 by line 46', code='58840=', state=CALCULATED,
            line='47'),
     Caption('Donations and gifts:'),
-    times('Amount from line 13 of your federal Schedule 9', 'fld_345FromS9', ' X 9.40% =',
+    times('Amount from line 13 of your federal Schedule 9', 'fld_345FromS9', f' X {percent(YEAR_ROW.lowestRate, places=2)} =',
           'fld_345FromS9_credit', '48', left_state=CALCULATED),
-    times('Amount from line 14 of your federal Schedule 9', 'fld_347FromS9', ' X 17.95% =',
+    times('Amount from line 14 of your federal Schedule 9', 'fld_347FromS9', f' X {percent(YEAR_ROW.highDonationRate)} =',
           'fld_347FromS9_credit', '49', left_state=CALCULATED),
     Total('fld_5896', 'Add lines 48 and 49', code='=', copy='fld_5896_1', copy_code='58969+',
           marks='=>', line='50'),

@@ -3,6 +3,7 @@ development tax credit of Form T1129."""
 
 from pagegen.rows import (DISPLAY, UNDERLINE, Amount, Caption, Code, Date, Free, Heading, Rule,
                           Text)
+from pagegen.yearrows import percent, provincial_part
 
 LAYOUT = 'column_grid'
 PAGE_BASE = 'CappedClaimPage'
@@ -56,7 +57,7 @@ LINES = [
           (5, 1, Code('62000=')),
           (6, 1, Amount('fld_62000', state=DISPLAY)), (7, 1, Caption('5')))),
     Free(((0, 5, Caption('Applicable rate')), (5, 1, Caption('X', align='right')),
-          (6, 1, Caption('17.4%', align='right')), (7, 1, Caption('6')))),
+          (6, 1, Caption(percent(provincial_part("NL", "NLPhysicalActivityCredit").rate), align='right')), (7, 1, Caption('6')))),
     Free(((0, 3, Caption('Line 5 multiplied by line 6', UNDERLINE)),
           (3, 2, Caption('Physical activity tax credit', points=8, align='right')),
           (5, 1, Caption('=', align='right')),

@@ -3,7 +3,7 @@ transferred are entries; line 2 and the two month counts come from the federal S
 every other line is the schedule's calculation."""
 
 from pages._provincial_sch11 import printed_rows, schedule11_rows
-from pagegen.yearrows import dollars, provincial
+from pagegen.yearrows import dollars, percent, provincial
 
 YEAR_ROW = provincial('NL')
 
@@ -15,7 +15,7 @@ RIGHT_CAPTIONS = set()
 
 ROWS = schedule11_rows('Newfoundland and Labrador', 'NL', 'NL428', 60, 200, dollars(YEAR_ROW.threshold(1)),
                        'amount from line 8 or 15, whichever applies, of your Form NL428 divided '
-                       'by 8.7%.', 'line 42',
+                       f'by {percent(YEAR_ROW.lowestRate)}.', 'line 42',
                        'Tuition and education amounts claimed for the tax year')
 
 GRIDS = [('gridLayout', ROWS)]

@@ -2,7 +2,7 @@
 income and the amount transferred."""
 
 from pages._provincial_sch2 import age_rows, printed_rows, schedule2_rows, threshold_rows
-from pagegen.yearrows import dollars, provincial
+from pagegen.yearrows import dollars, percent, provincial
 
 YEAR_ROW = provincial('NL')
 
@@ -18,7 +18,7 @@ ROWS = schedule2_rows(
             'TL11c',
     threshold=threshold_rows(dollars(YEAR_ROW.threshold(1))),
     income_from='line 8 or 15, whichever applies, of his or her', income_key='fld_SpTaxInc',
-    rate='/ 8.7% =', line24=35, code_on_copy=False)
+    rate=f'/ {percent(YEAR_ROW.lowestRate)} =', line24=35, code_on_copy=False)
 
 GRIDS = [('gridLayout', ROWS)]
 

@@ -2,7 +2,7 @@
 
 from pages._provincial_428 import medical_threshold, with_schedule_b_limit
 from pagegen.rows import CALCULATED, ENTRY, Amount, Caption, Check, Code, Free, Heading, Rule, Total
-from pagegen.yearrows import dollars, provincial
+from pagegen.yearrows import dollars, percent, provincial
 
 YEAR_ROW = provincial('NL')
 
@@ -91,9 +91,9 @@ ROWS = [
     Amount('fld_5884', 'Multiply line 56 by line 57', code='58840=', state=CALCULATED,
            line='58'),
     Caption('Donations and gifts:'),
-    times('Amount from line 13 of your federal Schedule 9', 'fld_345FromS9', ' x 8.7% =',
+    times('Amount from line 13 of your federal Schedule 9', 'fld_345FromS9', f' x {percent(YEAR_ROW.lowestRate)} =',
           'fld_33', '59', left_state=CALCULATED),
-    times('Amount from line 14 of your federal Schedule 9', 'fld_347FromS9', ' x 21.8% =',
+    times('Amount from line 14 of your federal Schedule 9', 'fld_347FromS9', f' x {percent(YEAR_ROW.highDonationRate)} =',
           'fld_34', '60', left_state=CALCULATED),
     Total('fld_35', 'Add lines 59 and 60', code='=', copy='fld_35_1', copy_code='58969+',
           marks='=>', line='61'),

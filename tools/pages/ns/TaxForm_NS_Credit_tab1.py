@@ -3,6 +3,7 @@ and arts credit on up to six children, for line 47900."""
 
 from pagegen.rows import (BOLD, CALCULATED, DISPLAY, ENTRY, UNDERLINE, Amount, Caption, Check,
                           Code, Free, Heading, Rule, Text)
+from pagegen.yearrows import percent, provincial
 
 LAYOUT = 'column_grid'
 FORM_CLASS = 'TaxData_NS_Credit'
@@ -52,7 +53,7 @@ CHILDREN = [
 LINES = [
     line('Total eligible expenses', 'fld_62410', '2', code='62410', points=8),
     Free(((0, 4, Caption('Applicable rate', UNDERLINE)), (4, 1, Caption('X', align='right')),
-          (5, 1, Caption('8.79%', align='right')), (6, 1, Caption('3')))),
+          (5, 1, Caption(percent(provincial("NS").lowestRate), align='right')), (6, 1, Caption('3')))),
     Caption("Children's sports and arts tax credit", BOLD, 8),
     line('Line 2 multiplied by line 3', 'fld_SportCredit', '4', sign='='),
     line('Nova Scotia credits', 'fld_TotalCredit', '5', sign='=', points=8),

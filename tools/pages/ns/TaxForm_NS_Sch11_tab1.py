@@ -3,7 +3,7 @@ entries; line 2 and the two month counts come from the federal Schedule 11, and 
 is the schedule's calculation."""
 
 from pages._provincial_sch11 import printed_rows, schedule11_rows
-from pagegen.yearrows import dollars, provincial
+from pagegen.yearrows import dollars, percent, provincial
 
 YEAR_ROW = provincial('NS')
 
@@ -12,7 +12,7 @@ LAYOUT = 'credit_grid'
 RIGHT_CAPTIONS = set()
 
 ROWS = schedule11_rows('Nova Scotia', 'NS', 'NS428', 60, 200, dollars(YEAR_ROW.threshold(1)),
-                       'amount from line 8 of your Form NS428 divided by 8.79%.', 'line 27',
+                       f'amount from line 8 of your Form NS428 divided by {percent(YEAR_ROW.lowestRate)}.', 'line 27',
                        'Nova Scotia tuition and education amounts claimed by the student for the '
                        'tax year')
 

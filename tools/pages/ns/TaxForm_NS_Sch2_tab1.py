@@ -2,7 +2,7 @@
 income and the amount transferred."""
 
 from pages._provincial_sch2 import overwritten, printed_rows, schedule2_rows, threshold_rows
-from pagegen.yearrows import dollars, provincial
+from pagegen.yearrows import dollars, percent, provincial
 
 YEAR_ROW = provincial('NS')
 
@@ -19,7 +19,7 @@ ROWS = schedule2_rows(
     pension=f' (maximum {dollars(YEAR_ROW.pensionMaximum)})',
     tuition='Enter the provincial amount designated to you on their Forms T2202, TL11A, or TL11C',
     threshold=threshold_rows(dollars(YEAR_ROW.threshold(1))), income_from='line 8 of his or her', income_key='fld_6',
-    rate='/ 8.79% =', line24=20, code_on_copy=False)
+    rate=f'/ {percent(YEAR_ROW.lowestRate)} =', line24=20, code_on_copy=False)
 
 GRIDS = [('gridLayout', ROWS)]
 

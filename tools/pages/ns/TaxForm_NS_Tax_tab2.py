@@ -2,7 +2,7 @@
 
 from pages._provincial_428 import medical_threshold, with_schedule_b_limit
 from pagegen.rows import CALCULATED, ENTRY, Amount, Caption, Code, Free, Heading, Rule, Total
-from pagegen.yearrows import dollars, provincial
+from pagegen.yearrows import dollars, percent, provincial
 
 YEAR_ROW = provincial('NS')
 
@@ -61,7 +61,7 @@ ROWS = [
     Amount('fld_5884', 'Multiply line 42 by line 43', code='58840=', state=CALCULATED,
            line='44'),
     Caption('Donations and gifts:'),
-    times('Amount from line 13 of your federal Schedule 9', 'fld_345FromS9', ' X 8.79% =',
+    times('Amount from line 13 of your federal Schedule 9', 'fld_345FromS9', f' X {percent(YEAR_ROW.lowestRate)} =',
           'fld_345S9_credit', '45', left_state=CALCULATED),
     times('Amount from line 14 of your federal Schedule 9', 'fld_347FromS9', ' X 21% =',
           'fld_347S9_credit', '46', left_state=CALCULATED),
@@ -86,7 +86,7 @@ ROWS1 = [
            column='inner', line='53', state=CALCULATED),
     Caption('Nova Scotia minimum tax carryover:'),
     Free(((0, 1, Caption('Amount from line 40427 of your return', 'underline')),
-          (2, 1, Amount('fld_427FromS1', state=CALCULATED)), (3, 1, Caption(' X 57.5% =', align='right')),
+          (2, 1, Amount('fld_427FromS1', state=CALCULATED)), (3, 1, Caption(f' X {percent(YEAR_ROW.minimumTaxFactor)} =', align='right')),
           (4, 1, Amount('fld_6154', state=CALCULATED)), (5, 1, Code('61540+')),
           (8, 1, Caption('54')))),
     Total('fld_after_6154', 'Add lines 52 to 54.', code='=', copy='fld_after_6154_1',
@@ -94,7 +94,7 @@ ROWS1 = [
     Amount('fld_before_AMT', "Line 51 minus line 55 (if negative, enter '0')", code='=',
            state=CALCULATED, line='56'),
     Caption('Nova Scotia additional tax for minimum tax purposes:', 'bold', 8),
-    times('Amount from line 118 of Form T691', 'fld_fromT691', ' X 57.5% =', 'fld_minimum_tax',
+    times('Amount from line 118 of Form T691', 'fld_fromT691', f' X {percent(YEAR_ROW.minimumTaxFactor)} =', 'fld_minimum_tax',
           '57', code='+', column=7, left_state=CALCULATED),
     Amount('fld_before_T2036', 'Add lines 56 and 57.', code='=', state=CALCULATED, line='58'),
     Amount('fld_foreign_taxcredit', 'Enter the Nova Scotia foreign tax credit from Form T2036',

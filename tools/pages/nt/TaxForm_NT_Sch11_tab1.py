@@ -5,7 +5,7 @@ does."""
 
 from pages._provincial_sch11 import printed_rows, schedule11_rows, worded
 from pagegen.taxyear import YEAR
-from pagegen.yearrows import dollars, provincial
+from pagegen.yearrows import dollars, percent, provincial
 
 YEAR_ROW = provincial('NT')
 
@@ -28,7 +28,7 @@ YEAR_TEXTS = {
 }
 
 ROWS = worded(schedule11_rows('Northwest Territories', 'Northwest Territories', 'NT428', 120, 400,
-                              dollars(YEAR_ROW.threshold(1)), 'amount from line 8 of your Form NT428 divided by 5.9%.',
+                              dollars(YEAR_ROW.threshold(1)), f'amount from line 8 of your Form NT428 divided by {percent(YEAR_ROW.lowestRate)}.',
                               'line 31',
                               'Northwest Territories tuition and education amounts claimed by the '
                               f'student for {YEAR}'),

@@ -3,7 +3,7 @@ income and the amount transferred to line 58640 of NT428."""
 
 from pages._provincial_sch2 import opening_rows, overwritten, printed_rows, transfer_rows
 from pagegen.rows import DISPLAY, Amount, Caption, Heading, Pair
-from pagegen.yearrows import dollars, provincial
+from pagegen.yearrows import dollars, percent, provincial
 
 YEAR_ROW = provincial('NT')
 
@@ -36,7 +36,7 @@ ROWS = opening_rows('territorial') + [
             f'{dollars(YEAR_ROW.threshold(1))}, enter the result of the following'),
     Pair(Amount('fld_SpF26000', 'calculation: amount from line 8 of their Form NT428', code='',
                 state=DISPLAY),
-         Amount('fld_SpTaxInc', '/ 5.9% =', code='', state=DISPLAY, column='inner', line='6')),
+         Amount('fld_SpTaxInc', f'/ {percent(YEAR_ROW.lowestRate)} =', code='', state=DISPLAY, column='inner', line='6')),
 ] + transfer_rows('NT428', 6, 23, line24_key='fld_SpLine23', scope='Territorial')
 
 GRIDS = [('gridLayout', ROWS)]

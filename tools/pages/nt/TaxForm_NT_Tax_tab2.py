@@ -3,7 +3,7 @@ worksheets; the disability claim box belongs to the worksheet of line 29."""
 
 from pages._provincial_428 import medical_threshold, with_schedule_b_limit
 from pagegen.rows import CALCULATED, ENTRY, Amount, Caption, Check, Code, Free, Heading, Rule, Total
-from pagegen.yearrows import dollars, provincial
+from pagegen.yearrows import dollars, percent, provincial
 
 YEAR_ROW = provincial('NT')
 
@@ -75,9 +75,9 @@ ROWS = [
     Amount('fld_5884', 'Multiply line 45 by line 46', code='58840=', state=CALCULATED,
            line='47'),
     Caption('Donations and gifts:'),
-    times('Amount from line 13 of your federal Schedule 9', 'fld_345FromS9', ' X 5.9% =',
+    times('Amount from line 13 of your federal Schedule 9', 'fld_345FromS9', f' X {percent(YEAR_ROW.lowestRate)} =',
           'fld_345S9_credit', '48', CALCULATED),
-    times('Amount from line 14 of your federal Schedule 9', 'fld_347FromS9', ' X 14.05% =',
+    times('Amount from line 14 of your federal Schedule 9', 'fld_347FromS9', f' X {percent(YEAR_ROW.highDonationRate)} =',
           'fld_347S9_credit', '49', CALCULATED),
     Total('fld_5896', 'Add lines 48 and 49', code='58969=', copy='fld_5896_1', copy_code='+',
           marks='=>', state=CALCULATED, line='50'),

@@ -3,7 +3,7 @@ worksheets; the check box claims the disability amount for self."""
 
 from pages._provincial_428 import medical_threshold, with_schedule_b_limit
 from pagegen.rows import CALCULATED, ENTRY, Amount, Caption, Check, Code, Free, Heading, Rule, Total
-from pagegen.yearrows import dollars, provincial
+from pagegen.yearrows import dollars, percent, provincial
 
 YEAR_ROW = provincial('NU')
 
@@ -78,7 +78,7 @@ ROWS = [
     Caption('Donations and gifts:'),
     times('Amount from line 13 of federal Schedule 9', 'fld_345FromS9', ' X 4% =',
           'fld_345S9_credit', '49', CALCULATED),
-    times('Amount from line 14 of federal Schedule 9', 'fld_347FromS9', ' X 11.5% =',
+    times('Amount from line 14 of federal Schedule 9', 'fld_347FromS9', f' X {percent(YEAR_ROW.highDonationRate)} =',
           'fld_347S9_credit', '50', CALCULATED),
     Total('fld_5896', 'Add lines 49 and 50', code='58969=', copy='fld_5896_1', copy_code='+',
           marks='=>', line='51'),

@@ -2,7 +2,7 @@
 
 from pagegen.rows import ENTRY, Caption, Heading, Radios, Rule
 from pages.on._three_columns import carried, fixed, line
-from pagegen.yearrows import dollars, figure, provincial_part
+from pagegen.yearrows import dollars, figure, percent, provincial, provincial_part
 
 LOW_INCOME = provincial_part('ON', 'ONLowIncomeCredit')
 CREDIT_MAXIMUM = dollars(LOW_INCOME.maximum)
@@ -22,7 +22,7 @@ ROWS = [
     line('fld_Line10100', 'Amount from line 10100 of your return', 'right', '1'),
     line('fld_Line10400', 'Amount from line 10400 of your return', 'right', '2', '+'),
     line('fld_Line3', 'Line 1 plus line 2', 'right', '3', '='),
-    fixed('Applicable rate', 'right', '4', 'X', ' 5.05%'),
+    fixed('Applicable rate', 'right', '4', 'X', f' {percent(provincial("ON").lowestRate)}'),
     line('fld_MaxCredit', f'Multiply line 3 by line 4. (max. {CREDIT_MAXIMUM})', 'right', '5', '='),
     Heading('Calculating your adjusted net income'),
     line('fld_Line23600', 'Amount from line 23600 of your return', 'middle', '6'),

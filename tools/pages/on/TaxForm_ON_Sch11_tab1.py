@@ -2,7 +2,7 @@
 the carryforward are calculated."""
 
 from pagegen.rows import DISPLAY, Amount, Caption, Heading, Rule, Total
-from pagegen.yearrows import dollars, provincial
+from pagegen.yearrows import dollars, percent, provincial
 
 YEAR_ROW = provincial('ON')
 
@@ -24,7 +24,7 @@ ROWS = [
             f'{dollars(YEAR_ROW.threshold(1))}, enter instead the result of '
             'the'),
     Amount('fld_7', 'following calculation: amount from line 8 of your Form ON428 divided by '
-           '5.05%.', state=DISPLAY, column='inner', line='2'),
+           f'{percent(YEAR_ROW.lowestRate)}.', state=DISPLAY, column='inner', line='2'),
     Amount('fld_8', 'Enter the amount on line 31 of your Form ON428', code='-', state=DISPLAY,
            column='inner', line='3'),
     Amount('fld_9', "Line 2 minus line 3 (if negative, enter '0')", code='=', state=DISPLAY,

@@ -3,7 +3,7 @@ amount transferred."""
 
 from pages._provincial_sch2 import opening_rows, printed_rows, threshold_rows, transfer_rows
 from pagegen.rows import DISPLAY, Amount, Caption, Check, Heading, Pair
-from pagegen.yearrows import dollars, provincial
+from pagegen.yearrows import dollars, percent, provincial
 
 YEAR_ROW = provincial('ON')
 
@@ -31,7 +31,7 @@ ROWS = opening_rows() + [
 ] + threshold_rows(dollars(YEAR_ROW.threshold(1))) + [
     Pair(Amount('fld_SpF26000', 'calculation: amount from line 8 of his or her Form ON428',
                 code='', state=DISPLAY),
-         Amount('fld_6', '/ 5.05%', code='=', state=DISPLAY, column='inner', line='5')),
+         Amount('fld_6', f'/ {percent(YEAR_ROW.lowestRate)}', code='=', state=DISPLAY, column='inner', line='5')),
 ] + transfer_rows('ON428', 5, 24, basic_code='-',
                   adjusted_caption='His or her adjusted taxable income:')
 

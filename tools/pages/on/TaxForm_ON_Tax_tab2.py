@@ -3,7 +3,7 @@ worksheets."""
 
 from pages._provincial_428 import medical_threshold, with_schedule_b_limit
 from pagegen.rows import (CALCULATED, Amount, Caption, Check, Code, Free, Heading, Rule, Total)
-from pagegen.yearrows import dollars, provincial
+from pagegen.yearrows import dollars, percent, provincial
 
 YEAR_ROW = provincial('ON')
 
@@ -71,9 +71,9 @@ PART_B = [
     Amount('fld_5884', 'Line 44 multiplied by the percentage from line 45', code='58840=',
            state=CALCULATED, line='46'),
     Caption('Donations and gifts:'),
-    times('Amount from line 13 of federal Schedule 9', 'fld_345FromS9', ' X 5.05% =',
+    times('Amount from line 13 of federal Schedule 9', 'fld_345FromS9', f' X {percent(YEAR_ROW.lowestRate)} =',
           'fld_credit_345FromS9', '47', state=CALCULATED),
-    times('Amount from line 14 of federal Schedule 9', 'fld_347FromS9', ' X 11.16% =',
+    times('Amount from line 14 of federal Schedule 9', 'fld_347FromS9', f' X {percent(YEAR_ROW.highDonationRate)} =',
           'fld_credit_347FromS9', '48', state=CALCULATED),
     Total('fld_5896', 'Line 47 plus line 48', code='=', copy='fld_5896_1', copy_code='58969+',
           marks='=>', line='49'),
@@ -100,7 +100,7 @@ PART_C = [
            column='inner', line='57', state=CALCULATED),
     Amount('fld_temp48', "Lines 56 minus line 57 (if negative, enter '0')", code='=',
            state=CALCULATED, column='inner', line='58'),
-    times('Amount from line 40427 of your return', 'fld_427FromS1', ' X 33.67% =',
+    times('Amount from line 40427 of your return', 'fld_427FromS1', f' X {percent(YEAR_ROW.minimumTaxFactor)} =',
           'fld_temp49', '59', CALCULATED),
     Amount('fld_6154', 'Enter whichever is less: amount from line 58 or line 59.',
            code='61540-', state=CALCULATED, line='60'),

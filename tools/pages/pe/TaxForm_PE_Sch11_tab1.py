@@ -8,7 +8,7 @@ import dataclasses
 from pages._provincial_sch11 import printed_rows, schedule11_rows, worded
 from pagegen.rows import Heading, Total
 from pagegen.taxyear import YEAR
-from pagegen.yearrows import dollars, provincial
+from pagegen.yearrows import dollars, percent, provincial
 
 YEAR_ROW = provincial('PE')
 
@@ -39,7 +39,7 @@ def line5_in_2023(row):
 
 ROWS = [line5_in_2023(row) for row in worded(schedule11_rows(
     'Prince Edward Island', 'PE', 'PE428', 120, 400, dollars(YEAR_ROW.threshold(1)),
-    'amount from line 8 of your Form PE428 divided by 9.8%.', 'line 34',
+    f'amount from line 8 of your Form PE428 divided by {percent(YEAR_ROW.lowestRate)}.', 'line 34',
     f'Prince Edward Island tuition and education amounts claimed by the student for {YEAR}'),
     YEAR_TEXTS)
     if not (isinstance(row, Heading)

@@ -3,7 +3,7 @@ income and the amount transferred."""
 
 from pages._provincial_sch2 import age_rows, opening_rows, printed_rows, threshold_rows, transfer_rows
 from pagegen.rows import DISPLAY, Amount, Caption, Check, Free, Heading, Pair
-from pagegen.yearrows import dollars, provincial
+from pagegen.yearrows import dollars, percent, provincial
 
 YEAR_ROW = provincial('PE')
 
@@ -34,7 +34,7 @@ ROWS = opening_rows() + [
 ] + threshold_rows(dollars(YEAR_ROW.threshold(1))) + [
     Pair(Amount('fld_SpF26000', 'calculation: amount from line 8 of their form PE428', code='',
                 state=DISPLAY),
-         Amount('fld_6', '/ 9.8% =', code='', state=DISPLAY, column='inner', line='6')),
+         Amount('fld_6', f'/ {percent(YEAR_ROW.lowestRate)} =', code='', state=DISPLAY, column='inner', line='6')),
 ] + transfer_rows('PE428', 6, 24, adjusted_caption="Spouse's adjusted taxable income:")
 
 GRIDS = [('gridLayout', ROWS)]

@@ -2,7 +2,7 @@
 
 from pages._provincial_428 import medical_threshold, with_schedule_b_limit
 from pagegen.rows import CALCULATED, ENTRY, Amount, Caption, Check, Code, Free, Heading, Rule, Total
-from pagegen.yearrows import dollars, provincial
+from pagegen.yearrows import dollars, percent, provincial
 
 YEAR_ROW = provincial('PE')
 
@@ -76,9 +76,9 @@ ROWS = [
     Amount('fld_5884', 'Multiply line 48 by line 49', code='58840=', state=CALCULATED,
            line='50'),
     Caption('Donations and gifts:'),
-    times('Amount from line 13 of your federal Schedule 9', 'fld_345FromS9', ' X 9.8% =',
+    times('Amount from line 13 of your federal Schedule 9', 'fld_345FromS9', f' X {percent(YEAR_ROW.lowestRate)} =',
           'fld_345S9Credit', '51', CALCULATED),
-    times('Amount from line 14 of your federal Schedule 9', 'fld_347FromS9', ' X 16.7% =',
+    times('Amount from line 14 of your federal Schedule 9', 'fld_347FromS9', f' X {percent(YEAR_ROW.highDonationRate)} =',
           'fld_347S9Credit', '52', CALCULATED),
     Total('fld_5896', 'Add lines 51 and 52', code='=', copy='fld_5896_1', copy_code='58969+',
           marks='=>', line='53'),

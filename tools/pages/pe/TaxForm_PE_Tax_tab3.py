@@ -2,7 +2,7 @@
 low-income tax reduction."""
 
 from pagegen.rows import CALCULATED, ENTRY, Amount, Caption, Code, Free, Heading, Rule, Total
-from pagegen.yearrows import dollars, provincial_part
+from pagegen.yearrows import dollars, percent, provincial, provincial_part
 
 SURTAX_THRESHOLD = dollars(provincial_part('PE', 'PESurtax')['threshold'], cents=True)
 
@@ -45,7 +45,7 @@ ROWS = [
     # The carryover's credit stands in the inner column, so its rate goes on the row above.
     Free(((0, 1, Caption('Amount from line 40427 of your return', 'underline')),
           (2, 1, Amount('fld_427FromS1', state=CALCULATED)),
-          (3, 2, Caption(' X 57.5% =', align='right')))),
+          (3, 2, Caption(f' X {percent(provincial("PE").minimumTaxFactor)} =', align='right')))),
     Free(((3, 1, Code('61540+')), (4, 1, Amount('fld_6154', state=CALCULATED)),
           (8, 1, Caption('61')))),
     Total('fld_after_6154', 'Add lines 60 and 61.', code='=', copy='fld_after_6154_1',
@@ -53,7 +53,7 @@ ROWS = [
     Amount('fld_before_AMT', "Line 59 minus line 62 (if negative, enter '0')", code='=',
            state=CALCULATED, line='63'),
     Heading('Prince Edward Island additional tax for minimum tax purposes', 8),
-    times('Amount from line 118 of Form T691', 'fld_fromT691', ' X 57.5% =', 'fld_minimum_tax',
+    times('Amount from line 118 of Form T691', 'fld_fromT691', f' X {percent(provincial("PE").minimumTaxFactor)} =', 'fld_minimum_tax',
           '64'),
     Amount('fld_after_AMT', 'Add lines 63 and 64.', code='=', state=CALCULATED, line='65'),
     Heading('P.E.I. surtax:', 8, printed_when=('fld_surtax',)),
@@ -109,7 +109,7 @@ def print_rows(listed):
         if _shows(row, 'fld_427FromS1'):
             continue
         if _shows(row, 'fld_6154'):
-            row = Free(((0, 1, Caption('Amount from line 40427 of your return X 57.5% =')),
+            row = Free(((0, 1, Caption(f'Amount from line 40427 of your return X {percent(provincial("PE").minimumTaxFactor)} =')),
                         (2, 1, Amount('fld_427FromS1')), (3, 1, Code('61540')),
                         (4, 1, Amount('fld_6154'))))
         elif getattr(row, 'key', None) == 'fld_before_6342':

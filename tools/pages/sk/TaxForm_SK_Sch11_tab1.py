@@ -2,7 +2,7 @@
 and the amount carried forward are the schedule's calculation."""
 
 from pagegen.rows import DISPLAY, Amount, Caption, Heading, Rule
-from pagegen.yearrows import dollars, provincial
+from pagegen.yearrows import dollars, percent, provincial
 
 YEAR_ROW = provincial('SK')
 
@@ -22,7 +22,7 @@ ROWS = [
     Caption('or less. If the amount is greater than '
             f'{dollars(YEAR_ROW.threshold(1))}, enter instead the result of the'),
     Amount('fld_7', 'following calculation: amount from line 8 of your Form SK428 divided by '
-           '10.5%.', state=DISPLAY, column='inner', line='2'),
+           f'{percent(YEAR_ROW.lowestRate)}.', state=DISPLAY, column='inner', line='2'),
     Amount('fld_8', 'Enter the amount on line 37 of your Form SK428', code='-', state=DISPLAY,
            column='inner', line='3'),
     Amount('fld_9', "Line 2 minus line 3 (if negative, enter '0')", code='=', state=DISPLAY,

@@ -3,7 +3,7 @@ the amount transferred to line 58640 of SK428."""
 
 from pages._provincial_sch2 import opening_rows, overwritten, printed_rows, transfer_rows
 from pagegen.rows import DISPLAY, Amount, Caption, Heading, Pair
-from pagegen.yearrows import dollars, provincial
+from pagegen.yearrows import dollars, percent, provincial
 
 YEAR_ROW = provincial('SK')
 
@@ -39,7 +39,7 @@ ROWS = opening_rows() + [
             f'{dollars(YEAR_ROW.threshold(1))}, enter instead the result of the following '
             'calculation:'),
     Pair(Amount('fld_SpF26000', 'Amount from line 8 of their SK428', code='', state=DISPLAY),
-         Amount('fld_SpTaxInc', '/ 10.5% =', code='', state=DISPLAY, column='inner', line='7')),
+         Amount('fld_SpTaxInc', f'/ {percent(YEAR_ROW.lowestRate)} =', code='', state=DISPLAY, column='inner', line='7')),
 ] + transfer_rows('SK428', 7, 30, adjusted_caption="Spouse's adjusted taxable income:")
 
 GRIDS = [('gridLayout', ROWS)]

@@ -4,7 +4,7 @@ the subtotals of lines 34 and 37 are the form's calculation."""
 from pages._provincial_428 import medical_threshold, with_schedule_b_limit
 from pagegen.printlines import NUMBERS_AND_CODES
 from pagegen.rows import CALCULATED, Amount, Caption, Check, Code, Free, Heading, Rule, Total
-from pagegen.yearrows import dollars, provincial
+from pagegen.yearrows import dollars, percent, provincial
 
 YEAR_ROW = provincial('SK')
 
@@ -106,13 +106,13 @@ ROWS = [
           marks='=>', line='49'),
     Amount('fld_5880', 'Add lines 41 and 49', code='58800=', state=CALCULATED, line='50'),
     Free(((0, 6, Caption('Saskatchewan non-refundable tax credit rate')), (6, 1, Code('X')),
-          (7, 1, Caption('10.5%', align='right')), (8, 1, Caption('51')))),
+          (7, 1, Caption(percent(YEAR_ROW.lowestRate), align='right')), (8, 1, Caption('51')))),
     Amount('fld_5884', 'Multiply line 50 by line 51', code='58840=', state=CALCULATED,
            line='52'),
     Caption('Donations and gifts:'),
-    times('Amount from line 13 of your federal Schedule 9', 'fld_345FromS9', ' x 10.5% =',
+    times('Amount from line 13 of your federal Schedule 9', 'fld_345FromS9', f' x {percent(YEAR_ROW.lowestRate)} =',
           'fld_345S9_credit', '53'),
-    times('Amount from line 14 of your federal Schedule 9', 'fld_347FromS9', ' x 14.5% =',
+    times('Amount from line 14 of your federal Schedule 9', 'fld_347FromS9', f' x {percent(YEAR_ROW.highDonationRate)} =',
           'fld_347S9_credit', '54'),
     Total('fld_5896', 'Add lines 53 and 54', code='=', copy='fld_5896_1', copy_code='58969+',
           marks='=>', line='55'),

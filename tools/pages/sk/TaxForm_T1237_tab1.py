@@ -4,6 +4,7 @@ chooses; every amount is the calculation's and only shown, since typing would be
 
 from pagegen.rows import DISPLAY, Amount, Caption, Free, Heading, Rule, Total, rules_beside
 from pagegen.taxyear import YEAR
+from pagegen.yearrows import percent, provincial
 
 LAYOUT = 'credit_grid'
 FORM_CLASS = 'CTaxData_T1237'
@@ -61,7 +62,7 @@ ROWS = [
     Amount('fld_tax_ex_capgain', 'Line 18 plus line 19', code='=', state=DISPLAY, line='20'),
     Amount('fld_25', 'Amount from line 20', state=DISPLAY, line='21'),
     Amount('fld_26', 'Amount from line 12', state=DISPLAY, column='inner', line='22'),
-    rate('Lowest tax rate', 'X', '10.50%', '23'),
+    rate('Lowest tax rate', 'X', percent(provincial("SK").lowestRate, places=2), '23'),
     Total('fld_28', 'Multiply line 22 by line 23', code='=', copy='fld_28_1', copy_code='+',
           marks='=>', state=DISPLAY, line='24'),
     Heading('Adjusted Saskatchewan tax on taxable income', 8),

@@ -2,6 +2,7 @@
 T1232 and the two business carbon price rebates of YT(S14), which link to that schedule."""
 
 from pagegen.rows import CALCULATED, Amount, Caption, Code, Free, Heading, Rule
+from pagegen.yearrows import percent, provincial
 
 LAYOUT = 'credit_grid'
 
@@ -14,7 +15,7 @@ ROWS = [
     Heading("Children's fitness tax credit"),
     Free(((0, 1, Caption('Enter the amount of the total eligible fees', 'underline')),
           (1, 1, Code('63800')), (2, 1, Amount('fld_63800')),
-          (5, 1, Caption(' X 6.4% =', 'underline')),
+          (5, 1, Caption(f' X {percent(provincial("YT").lowestRate)} =', 'underline')),
           (7, 1, Amount('fld_63800_credit', state=CALCULATED)), (8, 1, Caption('1')))),
     Heading('Research and development tax credit'),
     # Lines 2 to 4 are T1232's and YT(S14)'s at every calculation: read-only, so that lines 3 and 4

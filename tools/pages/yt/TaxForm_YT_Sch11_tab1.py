@@ -4,7 +4,7 @@ are the schedule's calculation, shown greyed out."""
 
 from pagegen.rows import DISPLAY, Amount, Caption, Heading, Rule, Total
 from pagegen.taxyear import YEAR
-from pagegen.yearrows import dollars, provincial
+from pagegen.yearrows import dollars, percent, provincial
 
 YEAR_ROW = provincial('YT')
 
@@ -33,7 +33,7 @@ ROWS = [
             f'{dollars(YEAR_ROW.threshold(1))} or less.'),
     Caption('If it is more than '
             f'{dollars(YEAR_ROW.threshold(1))}, enter the result of the following calculation:'),
-    Amount('fld_TaxInc', 'amount from line 8 of your Form YT428 divided by 6.4%.',
+    Amount('fld_TaxInc', f'amount from line 8 of your Form YT428 divided by {percent(YEAR_ROW.lowestRate)}.',
            state=DISPLAY, column='inner', line='6'),
     Amount('fld_FromYT428', 'Enter the amount from line 28 of your Form YT428', code='-',
            state=DISPLAY, column='inner', line='7'),

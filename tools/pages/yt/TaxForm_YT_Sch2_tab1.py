@@ -3,7 +3,7 @@ and the amount transferred. Every calculated amount is shown greyed out."""
 
 from pages._provincial_sch2 import printed_rows, transfer_rows
 from pagegen.rows import DISPLAY, Amount, Caption, Check, Heading, Pair, Rule
-from pagegen.yearrows import dollars, provincial
+from pagegen.yearrows import dollars, percent, provincial
 
 YEAR_ROW = provincial('YT')
 
@@ -43,7 +43,7 @@ ROWS = [
             f'{dollars(YEAR_ROW.threshold(1))}, enter instead the result of the following calculation:'),
     Pair(Amount('fld_SpF26000', 'amount from line 8 of his or her Form YT428', code='',
                 state=DISPLAY),
-         Amount('fld_SpTaxInc', '/ 6.4% =', code='', state=DISPLAY, column='inner', line='7')),
+         Amount('fld_SpTaxInc', f'/ {percent(YEAR_ROW.lowestRate)} =', code='', state=DISPLAY, column='inner', line='7')),
 ] + transfer_rows('YT428', 7, 24, basic_code='-', scope='Territorial')
 
 GRIDS = [('gridLayout', ROWS)]

@@ -3,7 +3,7 @@ line 58600."""
 
 from pages._provincial_428 import medical_threshold, with_schedule_b_limit
 from pagegen.rows import CALCULATED, Amount, Caption, Code, Free, Heading, Rule, Total
-from pagegen.yearrows import dollars, provincial
+from pagegen.yearrows import dollars, percent, provincial
 
 YEAR_ROW = provincial('YT')
 
@@ -60,13 +60,13 @@ ROWS = [
           marks='=>', state=CALCULATED, line='42'),
     Amount('fld_5880', 'Add lines 34 and line 42', code='58800=', state=CALCULATED, line='43'),
     Free(((0, 1, Caption('Yukon non-refundable tax credit rate')), (6, 1, Code('X')),
-          (7, 1, Caption('6.4%', align='right')), (8, 1, Caption('44')))),
+          (7, 1, Caption(percent(YEAR_ROW.lowestRate), align='right')), (8, 1, Caption('44')))),
     Amount('fld_5884', 'Multiply line 43 by line 44', code='58840=', state=CALCULATED,
            line='45'),
     Caption('Donations and gifts:'),
-    times('Amount from line 13 of your federal Schedule 9', 'fld_345FromS9', ' x 6.4% =',
+    times('Amount from line 13 of your federal Schedule 9', 'fld_345FromS9', f' x {percent(YEAR_ROW.lowestRate)} =',
           'fld_345S9_credit', '46'),
-    times('Amount from line 14 of your federal Schedule 9', 'fld_347FromS9', ' x 12.8% =',
+    times('Amount from line 14 of your federal Schedule 9', 'fld_347FromS9', f' x {percent(YEAR_ROW.highDonationRate)} =',
           'fld_347S9_credit', '47'),
     Total('fld_5896', 'Add lines 46 and 47', code='58969=', copy='fld_5896_1', copy_code='+',
           marks='=>', state=CALCULATED, line='48'),
@@ -89,7 +89,7 @@ PART_C = [
     Caption('Yukon minimum tax carryover:'),
     Free(((0, 1, Caption('Amount from line 40427 of your return', 'underline')),
           (1, 1, Amount('fld_fromline427', state=CALCULATED)),
-          (2, 1, Caption(' X 42.67% =', align='right')),
+          (2, 1, Caption(f' X {percent(YEAR_ROW.minimumTaxFactor)} =', align='right')),
           (3, 1, Code('61540+')), (4, 1, Amount('fld_6154', state=CALCULATED)),
           (8, 1, Caption('55')))),
     Total('fld_after_6154', 'Add lines 53 to 55.', code='=', copy='fld_after_6154_1',
@@ -97,7 +97,7 @@ PART_C = [
     Amount('fld_before_AMT', "Line 52 minus line 56 (if negative, enter '0')", code='=',
            state=CALCULATED, line='57'),
     Caption('Yukon additional tax for minimum tax purposes:'),
-    times('Amount from line 118 of Form T691', 'fld_fromline117T691', ' X 42.67% =',
+    times('Amount from line 118 of Form T691', 'fld_fromline117T691', f' X {percent(YEAR_ROW.minimumTaxFactor)} =',
           'fld_minimum_tax', '58', column=7, sign='+'),
     Amount('fld_after_AMT', 'Add lines 57 and 58.', code='=', state=CALCULATED, line='59'),
     Rule(),

@@ -389,7 +389,9 @@ TEST_F(OntarioPages, the_page_makers_build_the_pages_of_the_form_in_order_under_
         for (const CTaxData_Form::PageMaker &maker : makers) {
             std::unique_ptr<BaseTaxPage> made(maker.make(nullptr));
             ASSERT_NE(made, nullptr);
-            EXPECT_EQ(typeid(*made), typeid(**page));
+            const BaseTaxPage &fromMaker = *made;
+            const BaseTaxPage &listed = **page;
+            EXPECT_EQ(typeid(fromMaker), typeid(listed));
             EXPECT_EQ(made->getPageNumber(), (*page)->getPageNumber());
             EXPECT_EQ(maker.title, (*page)->getTitle());
             EXPECT_EQ(made->getFormData(), form);
