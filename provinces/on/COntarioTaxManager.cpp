@@ -553,7 +553,7 @@ void COntarioTaxManager::checkLowIncomeCreditClaimed(const Checks &checks)
     const double lower = std::min(credit, on->fld_b4_62140.value);
     checks.messages.push_back(CString(
         QStringLiteral("The Ontario low-income individuals and families tax credit of %1 is not "
-                       "claimed: add form ON428-A by menu 'Forms | Add One Tax Form'. It lowers "
+                       "claimed: add form ON428-A by menu 'Forms | Add a Tax Form ...'. It lowers "
                        "your Ontario tax by %2.")
             .arg(formatMoney(credit), formatMoney(lower))));
 }

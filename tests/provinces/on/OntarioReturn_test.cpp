@@ -203,7 +203,7 @@ TEST(OntarioReturn, a_stored_return_without_on428a_is_told_of_the_credit_it_leav
     const QStringList texts = returnValidationTexts(reloaded);
     EXPECT_TRUE(texts.contains(
         "The Ontario low-income individuals and families tax credit of 875.00 is not claimed: "
-        "add form ON428-A by menu 'Forms | Add One Tax Form'. It lowers your Ontario tax by "
+        "add form ON428-A by menu 'Forms | Add a Tax Form ...'. It lowers your Ontario tax by "
         "273.64."))
         << texts.join('\n').toStdString();
 }
