@@ -36,6 +36,12 @@ void StatementCcaAreaA::registerCcaAreaA(CTaxData_Form &form)
     }
 }
 
+void StatementCcaAreaA::registerTypedClaims(CTaxData_Form &form)
+{
+    for (int r = 1; r <= kRows; ++r)
+        FieldRow {&form, "fld", r}.registerField(row(r).typedClaim, "a_TypedClaim");
+}
+
 double StatementCcaAreaA::calculateRow(Row &x, bool heldBack)
 {
     auto atMost = [](CFloatField &field, double bound) {

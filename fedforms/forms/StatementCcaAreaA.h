@@ -81,7 +81,6 @@ public:
             visit(claimOverride, "ws_claim_overwrite");
             visit(claim, "a_Claim");
             visit(uccEnd, "a_End");
-            visit(typedClaim, "a_TypedClaim");
         }
     };
 
@@ -91,6 +90,9 @@ public:
 
     // Registers the block, with its former keys, where the statement stores it.
     void registerCcaAreaA(CTaxData_Form &form);
+    // The rows' typed claims, "fld_a_TypedClaim_<row>", after every field of the statement's
+    // earlier editions, so that each of those keeps its place.
+    void registerTypedClaims(CTaxData_Form &form);
 
     // Rows 1 to 18, then the total claim less the personal part into fld_a_cca. Returns the
     // recapture: the sum of the negative closing balances of column 7, as a positive amount.
