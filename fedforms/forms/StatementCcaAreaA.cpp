@@ -36,7 +36,13 @@ void StatementCcaAreaA::registerCcaAreaA(CTaxData_Form &form)
     }
 }
 
-double StatementCcaAreaA::calculateRow(Row &x)
+void StatementCcaAreaA::registerTypedClaims(CTaxData_Form &form)
+{
+    for (int r = 1; r <= kRows; ++r)
+        FieldRow {&form, "fld", r}.registerField(row(r).typedClaim, "a_TypedClaim");
+}
+
+double StatementCcaAreaA::calculateRow(Row &x, bool heldBack)
 {
     auto atMost = [](CFloatField &field, double bound) {
         if (field.value > bound)
@@ -61,6 +67,10 @@ double StatementCcaAreaA::calculateRow(Row &x)
         x.adjustmentAiip = *zeroEmission;
     if (x.adjustmentAiip.value < 0.0)
         x.adjustmentAiip.value = 0.0;
+    if (!x.claimOverride.IsChecked())
+        x.typedClaim.value = notTyped;
+    else if (x.typedClaim.value < 0.0 && !heldBack)
+        x.typedClaim = std::max(0.0, x.claim.value);
     CCCAClassTable::SetCCARate(x.classNumber.value, x.rateOverride.IsChecked(), x.rate.value);
     atMost(x.rate, 100.0);
     if (x.uccAfter.value < 0.0) {
@@ -77,10 +87,11 @@ double StatementCcaAreaA::calculateRow(Row &x)
                                                                       : 0.0;
     x.base = x.uccAfterDiep.value + x.adjustmentAiip.value - x.halfYear.value;
     const double maximum = x.base.value * x.rate.value / 100.0 + x.immediateExpensing.value;
-    if (x.claimOverride.IsChecked())
-        atMost(x.claim, maximum);
-    else
-        x.claim = maximum;
+    // A tick over a claim the loss rule lowered starts from the maximum, not from what the rule
+    // left.
+    if (x.claimOverride.IsChecked() && x.typedClaim.value < 0.0)
+        x.typedClaim = std::max(0.0, maximum);
+    x.claim = x.claimOverride.IsChecked() ? std::min(x.typedClaim.value, maximum) : maximum;
     if (x.claim.value < 0.0)
         x.claim.value = 0.0;
     x.uccEnd = x.uccAfter.value - x.claim.value;
@@ -91,29 +102,17 @@ double StatementCcaAreaA::calculateCcaAreaA()
 {
     double recapture = 0.0;
     double total = 0.0;
-    for (Row &x : m_rows) {
-        recapture += calculateRow(x);
+    for (int i = 0; i < kRows; ++i) {
+        Row &x = m_rows[i];
+        recapture += calculateRow(x, m_claimsHeldBack >> i & 1u);
         total += x.claim.value;
     }
+    m_claimsHeldBack = 0;
     // The personal part is a part of the rows' claims: never more, and never below nothing.
     fld_cca_usehome.value = std::clamp(fld_cca_usehome.value, 0.0, total);
     fld_a_cca = total - fld_cca_usehome.value;
     fld_a_cca_forprint.value = fld_a_cca.value;
-    if (m_claimsHeldBack)
-        keepTypedClaimsHeldBack();
     return recapture;
-}
-
-void StatementCcaAreaA::keepTypedClaimsHeldBack()
-{
-    std::uint32_t kept = 0;
-    for (int i = 0; i < kRows; ++i) {
-        const Row &x = m_rows[i];
-        if ((m_claimsHeldBack >> i & 1u) && x.claimOverride.IsChecked()
-            && amountsEqual(x.claim.value, m_typedClaimsHeldTo[i]))
-            kept |= 1u << i;
-    }
-    m_claimsHeldBack = kept;
 }
 
 double StatementCcaAreaA::holdBackClaim(int number, double amount)
@@ -124,11 +123,8 @@ double StatementCcaAreaA::holdBackClaim(int number, double amount)
         return 0.0;
     x.claim = x.claim.value - taken;
     x.uccEnd = x.uccAfter.value - x.claim.value;
-    if (isPositiveAmount(taken)) {
+    if (isPositiveAmount(taken))
         m_claimsHeldBack |= 1u << (number - 1);
-        // A claim is never negative: a row ticked later is not taken for one held back.
-        m_typedClaimsHeldTo[number - 1] = x.claimOverride.IsChecked() ? x.claim.value : -1.0;
-    }
     return taken;
 }
 

@@ -18,6 +18,8 @@ class StatementCcaAreaA
 {
 public:
     static constexpr int kRows = 18;
+    // A row's typed claim without a figure of its own.
+    static constexpr double notTyped = -1.0;
 
     // One row's cells in page column order, with the two override boxes. A row is stored as
     // "fld_<column>_<row>"; the file holds columns 1 to 10 of every row before the rest.
@@ -42,8 +44,12 @@ public:
         CBoolField rateOverride;
         CPercentField rate {0.0, 0, false, FileVersion::First}; // 17
         CBoolField claimOverride;
-        CFloatField claim; // 18
+        CFloatField claim; // 18: the claim used, as printed
         CFloatField uccEnd; // 19
+        // The person's own claim while the tick stands, kept as typed whatever column 18 uses of
+        // it. A record from before it was kept reads it as notTyped: the typed figure is then the
+        // one column 18 holds.
+        CFloatField typedClaim {notTyped, 0, true, FileVersion::V66082};
 
         // Columns 1 to 10 with their key columns, in stored order.
         template <class Visit>
@@ -84,18 +90,25 @@ public:
 
     // Registers the block, with its former keys, where the statement stores it.
     void registerCcaAreaA(CTaxData_Form &form);
+    // The rows' typed claims, "fld_a_TypedClaim_<row>", after every field of the statement's
+    // earlier editions, so that each of those keeps its place.
+    void registerTypedClaims(CTaxData_Form &form);
 
     // Rows 1 to 18, then the total claim less the personal part into fld_a_cca. Returns the
     // recapture: the sum of the negative closing balances of column 7, as a positive amount.
     double calculateCcaAreaA();
-    // The row rule alone; returns the row's recapture (0 unless column 7 is negative).
-    static double calculateRow(Row &row);
+    // The row rule alone; returns the row's recapture (0 unless column 7 is negative). The claim
+    // is the lesser of the typed claim, under the tick, and the row's maximum. heldBack: the loss
+    // rule lowered the row's claim the last time, so column 18 holds no typed figure.
+    static double calculateRow(Row &row, bool heldBack = false);
     // Lowers the claim of row 1 to 18 by up to the amount, its closing UCC keeping what the claim
     // gives up: for a rental, whose CCA may not create or increase a loss. Returns what it took.
+    // The typed claim stays: the next calculation starts from it again.
     double holdBackClaim(int number, double amount);
     // The total claim less the personal part, after the rows' claims changed.
     void totalClaims();
-    // Whether the loss rule holds the claim of row 1 to 18 below what the row would claim.
+    // Whether the last calculation's loss rule held the claim of row 1 to 18 below what the row
+    // would claim.
     bool claimHeldBack(int number) const
     {
         return number >= 1 && number <= kRows && ((m_claimsHeldBack >> (number - 1)) & 1u);
@@ -106,6 +119,7 @@ public:
 
     // 1 to 18.
     Row &row(int number) { return m_rows[number - 1]; }
+    const Row &row(int number) const { return m_rows[number - 1]; }
     // The year-end balances carried into next year's opening balances.
     void carryClosingBalances(const double (&closing)[kRows]);
     void closingBalances(double (&closing)[kRows]) const;
@@ -119,17 +133,10 @@ public:
     CFloatField fld_a_cca_forprint {0.0, 0};
 
 protected:
-    // A typed claim an earlier pass of the loss rule lowered still holds what it left.
-    bool claimHeldBackFromEarlierPass() const { return m_claimsHeldBack != 0; }
-
-    // Bit n - 1 for row n; set by holdBackClaim, never stored. Every calculation clears it but
-    // for a typed claim that still holds what holdBackClaim left it: the return calculates more
-    // than once, and the typed claim it lowered is lowered in the field.
+    // Bit n - 1 for row n; set by holdBackClaim, cleared by every calculation of the rows, never
+    // stored.
     std::uint32_t m_claimsHeldBack = 0;
-    std::array<double, kRows> m_typedClaimsHeldTo {};
 
 private:
-    void keepTypedClaimsHeldBack();
-
     std::array<Row, kRows> m_rows;
 };

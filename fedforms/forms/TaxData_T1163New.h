@@ -308,6 +308,10 @@ public:
     CFloatField fld_9931 {this, "fld_9931", 0.0, 9931};
     CFloatField fld_9932 {this, "fld_9932", 0.0, 9932};
     CFloatField fld_9933 {this, "fld_9933", 0.0, 9933};
+    // A later edition's fields, after all the others.
+    RegistrationPoint m_typedClaimsHere {[this] {
+        registerTypedClaims(*this);
+    }};
 
 private:
     static constexpr int kSaleRows = 29;

@@ -210,6 +210,10 @@ public:
     RegistrationPoint m_vehiclesHere {[this] {
         registerVehicles(*this, StatementVehicles::FishingFarmingOrder);
     }};
+    // A later edition's fields, after all the others.
+    RegistrationPoint m_typedClaimsHere {[this] {
+        registerTypedClaims(*this);
+    }};
 
     // The filer's postal code, set by the calculation before each pass; never stored.
     CString m_postalCode;

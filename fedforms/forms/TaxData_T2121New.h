@@ -169,4 +169,8 @@ public:
     RegistrationPoint m_vehiclesHere {[this] {
         registerVehicles(*this, StatementVehicles::FishingFarmingOrder);
     }};
+    // A later edition's fields, after all the others.
+    RegistrationPoint m_typedClaimsHere {[this] {
+        registerTypedClaims(*this);
+    }};
 };

@@ -228,6 +228,10 @@ public:
     CFloatField fld_5_i {this, "fld_5_i", true, 0.0, 0, true, 0, 0, FileVersion::First};
     CFloatField fld_5_j {this, "fld_5_j", 0.0, 0};
     CFloatField fld_5_k {this, "fld_5_k", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    // A later edition's fields, after all the others.
+    RegistrationPoint m_typedClaimsHere {[this] {
+        registerTypedClaims(*this);
+    }};
     OwnWorksheet<DataWST2125Busi> m_wsBusiSales {this, "fld_ws_busi_sales"};
     OwnWorksheet<DataWST2125Busi> m_wsProfFee {this, "fld_ws_prof_fee"};
 

@@ -51,7 +51,6 @@ TaxData_T776New &TaxData_T776New::operator=(TaxData_T776New &other)
     CTaxData_Form::operator=(other);
     m_bCCAReduced = other.m_bCCAReduced;
     m_claimsHeldBack = other.m_claimsHeldBack;
-    m_typedClaimsHeldTo = other.m_typedClaimsHeldTo;
     return *this;
 }
 
@@ -146,7 +145,7 @@ int TaxData_T776New::Calculate01()
         fld_dontapplycownerpcnt.value = 0;
     // The whole CCA until the loss rule, which weighs all the person's rental statements
     // together, holds it back.
-    m_bCCAReduced = claimHeldBackFromEarlierPass();
+    m_bCCAReduced = false;
     m_ccaHeldForOtherLosses = false;
     calculateNetIncome();
 

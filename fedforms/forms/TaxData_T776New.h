@@ -154,6 +154,10 @@ public:
     RegistrationPoint m_epopHere {[this] {
         registerEpop(*this);
     }};
+    // A later edition's fields, after all the others.
+    RegistrationPoint m_typedClaimsHere {[this] {
+        registerTypedClaims(*this);
+    }};
 
     // Set by the loss rule when it reduced line 9936 so that CCA creates no loss; never stored.
     bool m_bCCAReduced = false;

@@ -15,6 +15,9 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <optional>
+
 namespace {
 
 const int kAreaARows = 18;
@@ -55,20 +58,37 @@ QString nameOf(const DoubleLineEdit *box)
     return box->objectName();
 }
 
+StatementCcaAreaA *areaOf(const QWidget *page)
+{
+    const auto *bound = qobject_cast<const BaseTaxPage *>(page);
+    return bound ? dynamic_cast<StatementCcaAreaA *>(bound->getFormData()) : nullptr;
+}
+
+// A claim typed under the tick is the person's own figure, kept apart from column 18, which
+// the calculation fills with the claim it uses. Connected before the page binds the box.
+void keepTypedClaim(QWidget *page, DoubleLineEdit *box)
+{
+    StatementCcaAreaA *area = areaOf(page);
+    double typed = 0.0;
+    if (!area || box->isReadOnly() || !box->isModified()
+        || !DoubleLineEdit::parseAmount(box->text(), typed) || !isAmountInRange(typed))
+        return;
+    area->row(rowOf(box).toInt()).typedClaim = std::max(0.0, typed);
+}
+
 QString whyUsed(const QWidget *page, const DoubleLineEdit *box)
 {
     if (box->objectName().startsWith(QLatin1String("fld_a_ImmExpDiep_")))
         return tr("immediate expensing is at most the row's UCC of designated immediate "
                   "expensing property (column 8)");
     if (box->objectName().startsWith(QLatin1String("fld_a_Claim_"))) {
-        const auto *bound = qobject_cast<const BaseTaxPage *>(page);
-        const auto *area
-            = bound ? dynamic_cast<const StatementCcaAreaA *>(bound->getFormData()) : nullptr;
+        const StatementCcaAreaA *area = areaOf(page);
         if (area && area->claimHeldBack(rowOf(box).toInt()))
             return tr("the CCA may not create or increase a rental loss, so the rest stays in the "
-                      "row's UCC at the end of the year (column 19)");
+                      "row's UCC at the end of the year (column 19); the typed claim is kept and "
+                      "claimed again as far as the rents allow");
         return tr("the claim is at most the row's base amount at its rate, plus its immediate "
-                  "expensing");
+                  "expensing; the typed claim is kept");
     }
     return tr("the most this line takes");
 }
@@ -140,7 +160,12 @@ void prepareCcaPage(QWidget *page)
             });
         }
     }
-    forEachClaim(page, letCountFollowOverwrite);
+    forEachClaim(page, [page](QAbstractButton *overwrite, DoubleLineEdit *claim) {
+        letCountFollowOverwrite(overwrite, claim);
+        QObject::connect(claim, &QLineEdit::editingFinished, page, [page, claim] {
+            keepTypedClaim(page, claim);
+        });
+    });
     new TypedClaimNote(
         page, [page](const DoubleLineEdit *box) { return whyUsed(page, box); }, nameOf);
 }
@@ -149,6 +174,15 @@ void showCcaClaimsAsOverrides(QWidget *page)
 {
     forEachClaim(page, showCountAsOverwrite);
     lockZeroEmissionAdjustments(page);
-    if (auto *note = page->findChild<TypedClaimNote *>())
-        note->refresh();
+    auto *note = page->findChild<TypedClaimNote *>();
+    if (!note)
+        return;
+    // The typed claims are the return's, read again after every calculation and reopen.
+    if (const StatementCcaAreaA *area = areaOf(page)) {
+        forEachClaim(page, [note, area](QAbstractButton *, DoubleLineEdit *claim) {
+            const double typed = area->row(rowOf(claim).toInt()).typedClaim.value;
+            note->setTyped(claim, typed < 0.0 ? std::optional<double>() : typed);
+        });
+    }
+    note->refresh();
 }

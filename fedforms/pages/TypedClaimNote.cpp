@@ -31,13 +31,18 @@ TypedClaimNote::TypedClaimNote(QWidget *page, Reason why, Reason name)
 
 void TypedClaimNote::remember(DoubleLineEdit *box)
 {
+    double amount = 0.0;
+    setTyped(box, box->value(amount) ? std::optional<double>(amount) : std::nullopt);
+}
+
+void TypedClaimNote::setTyped(DoubleLineEdit *box, std::optional<double> amount)
+{
     m_typed.erase(std::remove_if(m_typed.begin(),
                       m_typed.end(),
                       [box](const Typed &typed) { return typed.box == box || !typed.box; }),
         m_typed.end());
-    double amount = 0.0;
-    if (box->value(amount))
-        m_typed.push_back({box, amount});
+    if (amount)
+        m_typed.push_back({box, *amount});
 }
 
 void TypedClaimNote::refresh()

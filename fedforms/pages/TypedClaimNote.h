@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class DoubleLineEdit;
@@ -29,6 +30,9 @@ public:
 
     // After the page has loaded its boxes from the return.
     void refresh();
+    // The amount the person typed into the box, kept by the return rather than by the box; none:
+    // nothing typed.
+    void setTyped(DoubleLineEdit *box, std::optional<double> amount);
     QString text() const;
 
     // "Line 3" for a box on the row of the line number 3, "Line 10019" for one after the code

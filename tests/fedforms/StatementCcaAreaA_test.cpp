@@ -51,20 +51,50 @@ TEST_F(AreaA, a_class_8_row_takes_the_half_year_rule_and_the_table_rate)
     EXPECT_DOUBLE_EQ(area.fld_a_cca_forprint.value, 2400);
 }
 
-TEST_F(AreaA, an_entered_claim_is_held_to_the_maximum)
+TEST_F(AreaA, a_typed_claim_is_held_to_the_maximum_and_kept_as_typed)
+{
+    // At most 2,400 (the row above); typed 5,000: 2,400 claimed, the 5,000 kept.
+    classRow(8, 10000, 5000, 1000);
+    row.claimOverride.value = 1;
+    row.typedClaim = 5000;
+    area.calculateCcaAreaA();
+    EXPECT_DOUBLE_EQ(row.claim.value, 2400);
+    EXPECT_DOUBLE_EQ(row.typedClaim.value, 5000);
+    // UCC at start 30,000: 7 = 34,000; 16 = 34,000 - 2,000 = 32,000; at most 6,400, so the
+    // typed 5,000 stands; 19 = 29,000.
+    row.uccStart = 30000;
+    area.calculateCcaAreaA();
+    EXPECT_DOUBLE_EQ(row.claim.value, 5000);
+    EXPECT_DOUBLE_EQ(row.uccEnd.value, 29000);
+    row.typedClaim = 0;
+    area.calculateCcaAreaA();
+    EXPECT_DOUBLE_EQ(row.claim.value, 0);
+    EXPECT_DOUBLE_EQ(row.uccEnd.value, 34000);
+    // Without the tick the row claims its maximum and holds no typed figure.
+    row.claimOverride.value = 0;
+    area.calculateCcaAreaA();
+    EXPECT_DOUBLE_EQ(row.claim.value, 6400);
+    EXPECT_DOUBLE_EQ(row.typedClaim.value, StatementCcaAreaA::notTyped);
+}
+
+// A record from before the typed claim was kept holds it in column 18.
+TEST_F(AreaA, a_tick_without_a_typed_figure_takes_column_18_as_typed)
 {
     classRow(8, 10000, 5000, 1000);
     row.claimOverride.value = 1;
-    row.claim = 5000;
-    area.calculateCcaAreaA();
-    EXPECT_DOUBLE_EQ(row.claim.value, 2400);
     row.claim = 1000;
     area.calculateCcaAreaA();
+    EXPECT_DOUBLE_EQ(row.typedClaim.value, 1000);
     EXPECT_DOUBLE_EQ(row.claim.value, 1000);
     EXPECT_DOUBLE_EQ(row.uccEnd.value, 13000);
+    row.claim = 2000; // not the person's typing: the calculation writes column 18
+    area.calculateCcaAreaA();
+    EXPECT_DOUBLE_EQ(row.claim.value, 1000);
+    row.typedClaim = StatementCcaAreaA::notTyped;
     row.claim = -5;
     area.calculateCcaAreaA();
     EXPECT_DOUBLE_EQ(row.claim.value, 0);
+    EXPECT_DOUBLE_EQ(row.typedClaim.value, 0);
 }
 
 TEST_F(AreaA, immediate_expensing_is_bounded_and_added_to_the_claim)

@@ -81,8 +81,9 @@ TEST_F(T1163, a_new_statement_holds_its_defaults)
         EXPECT_EQ(phone->value, "(000)-0000000");
     EXPECT_EQ(farm.fld_beginperiod.value, QDate(2023, 1, 1));
     EXPECT_EQ(farm.fld_endperiod.value, QDate(2023, 12, 31));
-    // The sharable base's two fields come first, then position 1 of the record.
-    ASSERT_EQ(farm.fields().size(), 906u);
+    // The sharable base's two fields come first, then position 1 of the record; Area A's 18
+    // typed claims come last.
+    ASSERT_EQ(farm.fields().size(), 924u);
     EXPECT_EQ(farm.fields()[2 + 240], farm.FindField("fld_9896"));
     EXPECT_EQ(farm.fields()[2 + 240], &farm.fld_9896);
     EXPECT_EQ(farm.FindField("fld_9896_1"), nullptr);

@@ -2,6 +2,7 @@
 // hand from the form's lines.
 #include "TaxData_T776New.h"
 
+#include "FormRecord.h"
 #include "NetfileGenObjParamStru.h"
 
 #include <QDate>
@@ -333,6 +334,87 @@ TEST_F(T776, cca_may_not_create_or_increase_a_loss_and_what_it_gives_up_stays_in
                 + "; the CCA not claimed stays in column 19 for later years.")
             << c.name;
     }
+}
+
+// The loss rule lowers the claim used, never the typed figure: the claim is worked again from it
+// at every calculation, and the typed figure is saved beside column 18.
+TEST_F(T776, a_typed_claim_the_loss_rule_lowers_is_kept_and_claimed_again_when_the_rents_rise)
+{
+    // Rents 10,000 less expenses 9,000: amount 8 = 1,000. Class 1 on 100,000 at 4 %: at most
+    // 4,000; typed 3,000. Column 18 1,000, column 19 99,000, line 9936 1,000, amount 9 0.
+    rental.fld_ownership.value = SoleProprietor;
+    rental.fld_property_rows.row(1).income = 10000;
+    rental.expenseRow(3).expense = 9000;
+    auto &row = rental.row(1);
+    row.classNumber = 1;
+    row.uccStart = 100000;
+    row.claimOverride.value = 1;
+    row.typedClaim = 3000;
+    const auto calculate = [](TaxData_T776New &statement) {
+        for (int pass = 1; pass <= 2; ++pass) {
+            statement.Calculate01();
+            TaxData_T776New::holdCcaToRentalIncome({&statement});
+        }
+    };
+    calculate(rental);
+    EXPECT_NEAR(row.claim.value, 1000, 0.005);
+    EXPECT_NEAR(row.uccEnd.value, 99000, 0.005);
+    EXPECT_NEAR(rental.fld_9936.value, 1000, 0.005);
+    EXPECT_NEAR(rental.fld_d.value, 0, 0.005);
+    EXPECT_DOUBLE_EQ(row.typedClaim.value, 3000);
+    EXPECT_TRUE(rental.claimHeldBack(1));
+
+    // Saved and opened again: the typed 3,000 and the claim used 1,000 both come back.
+    TaxData_T776New reopened;
+    ASSERT_EQ(readFormRecord(
+                  reopened, writeFormRecord(rental, FileVersion::Current), FileVersion::Current),
+        0);
+    EXPECT_TRUE(reopened.row(1).claimOverride.IsChecked());
+    EXPECT_DOUBLE_EQ(reopened.row(1).typedClaim.value, 3000);
+    EXPECT_DOUBLE_EQ(reopened.row(1).claim.value, 1000);
+
+    // Rents raised by 7,000: amount 8 = 8,000 covers the typed 3,000: column 19 97,000, line
+    // 9936 3,000, amount 9 5,000, and no claim is lowered.
+    for (TaxData_T776New *statement : {&rental, &reopened}) {
+        statement->fld_property_rows.row(1).income = 17000;
+        calculate(*statement);
+        EXPECT_NEAR(statement->row(1).claim.value, 3000, 0.005);
+        EXPECT_NEAR(statement->row(1).uccEnd.value, 97000, 0.005);
+        EXPECT_NEAR(statement->fld_9936.value, 3000, 0.005);
+        EXPECT_NEAR(statement->fld_d.value, 5000, 0.005);
+        EXPECT_FALSE(statement->claimHeldBack(1));
+        EXPECT_FALSE(statement->m_bCCAReduced);
+    }
+}
+
+// A record of the version before the typed claim was kept reads as it did: a ticked row's
+// column 18 is the person's figure, an unticked row claims its maximum.
+TEST_F(T776, a_record_from_before_the_typed_claim_was_kept_takes_column_18_as_typed)
+{
+    TaxData_T776New written;
+    written.fld_ownership.value = SoleProprietor;
+    written.fld_property_rows.row(1).income = 10000;
+    for (int r = 1; r <= 2; ++r) {
+        written.row(r).classNumber = 1;
+        written.row(r).uccStart = 100000;
+    }
+    written.row(1).claimOverride.value = 1;
+    written.row(1).claim = 2500;
+    written.row(1).typedClaim = 3000; // not in a record of that version
+    written.row(2).claim = 1234;
+    const unsigned before = FileVersion::V66082 - 1;
+    TaxData_T776New read;
+    ASSERT_EQ(readFormRecord(read, writeFormRecord(written, before), before), 0);
+    EXPECT_DOUBLE_EQ(read.row(1).typedClaim.value, StatementCcaAreaA::notTyped);
+    // Amount 8 = 10,000 covers both rows: row 1 its 2,500 (column 19 97,500), row 2 its
+    // maximum 100,000 x 4 % = 4,000 (column 19 96,000).
+    read.Calculate01();
+    TaxData_T776New::holdCcaToRentalIncome({&read});
+    EXPECT_NEAR(read.row(1).claim.value, 2500, 0.005);
+    EXPECT_NEAR(read.row(1).uccEnd.value, 97500, 0.005);
+    EXPECT_DOUBLE_EQ(read.row(1).typedClaim.value, 2500);
+    EXPECT_NEAR(read.row(2).claim.value, 4000, 0.005);
+    EXPECT_NEAR(read.row(2).uccEnd.value, 96000, 0.005);
 }
 
 namespace {

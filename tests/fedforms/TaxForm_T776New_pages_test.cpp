@@ -20,11 +20,39 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <utility>
+
 namespace {
 
 void calculate(TaxData_T776New &rental)
 {
     rental.Calculate01();
+}
+
+// The return calculates its statements more than once after an edit, the loss rule after each.
+void calculateTwice(TaxData_T776New &rental)
+{
+    for (int pass = 1; pass <= 2; ++pass) {
+        rental.Calculate01();
+        TaxData_T776New::holdCcaToRentalIncome({&rental});
+    }
+}
+
+// A statement of its sole owner with its rents, expenses and Area A rows (class, UCC at start).
+void soleRental(TaxData_T776New &rental,
+    double rents,
+    double expenses,
+    std::initializer_list<std::pair<double, double>> rows)
+{
+    rental.fld_ownership.value = 0;
+    rental.fld_property_rows.row(1).income = rents;
+    rental.expenseRow(3).expense = expenses;
+    int r = 1;
+    for (const auto &[classNumber, ucc] : rows) {
+        rental.row(r).classNumber = classNumber;
+        rental.row(r++).uccStart = ucc;
+    }
 }
 
 template <class Widget>
@@ -234,20 +262,7 @@ TEST(TaxForm_T776New_tab3, a_typed_claim_the_loss_rule_lowers_says_why_and_keeps
     PageHarness<TaxForm_T776New_tab3, TaxData_T776New> cca(3);
     // Rents 10,000 less expenses 9,500: amount 8 = 500. Class 1 on 50,000 (at most 2,000),
     // class 8 on 5,000 (its 1,000 calculated).
-    cca.form.fld_ownership.value = 0;
-    cca.form.fld_property_rows.row(1).income = 10000;
-    cca.form.expenseRow(3).expense = 9500;
-    cca.form.row(1).classNumber = 1;
-    cca.form.row(1).uccStart = 50000;
-    cca.form.row(2).classNumber = 8;
-    cca.form.row(2).uccStart = 5000;
-    // The return calculates its statements more than once after an edit.
-    const auto calculateTwice = [](TaxData_T776New &rental) {
-        for (int pass = 1; pass <= 2; ++pass) {
-            rental.Calculate01();
-            TaxData_T776New::holdCcaToRentalIncome({&rental});
-        }
-    };
+    soleRental(cca.form, 10000, 9500, {{1, 50000}, {8, 5000}});
     cca.recalculate(calculateTwice);
     cca.check("fld_ws_claim_overwrite_1")->click();
     typeAsPerson(cca.amount("fld_a_Claim_1"), "2000", Entry::Tab, Leave::Return);
@@ -262,7 +277,44 @@ TEST(TaxForm_T776New_tab3, a_typed_claim_the_loss_rule_lowers_says_why_and_keeps
     ASSERT_NE(note, nullptr);
     EXPECT_EQ(note->text(),
         "Row 1, CCA claim: 500.00 used, not 2,000.00 typed: the CCA may not create or increase a "
-        "rental loss, so the rest stays in the row's UCC at the end of the year (column 19).");
+        "rental loss, so the rest stays in the row's UCC at the end of the year (column 19); the "
+        "typed claim is kept and claimed again as far as the rents allow.");
+}
+
+TEST(TaxForm_T776New_tab3, a_typed_claim_the_loss_rule_lowers_stays_typed_and_comes_back)
+{
+    PageHarness<TaxForm_T776New_tab3, TaxData_T776New> cca(3);
+    // Rents 10,000 less expenses 9,000: amount 8 = 1,000. Class 1 on 100,000 at 4 %: at most
+    // 4,000; typed 3,000, of which the loss rule leaves 1,000 (column 19 99,000).
+    soleRental(cca.form, 10000, 9000, {{1, 100000}});
+    cca.recalculate(calculateTwice);
+    cca.check("fld_ws_claim_overwrite_1")->click();
+    typeAsPerson(cca.amount("fld_a_Claim_1"), "3000", Entry::ClickMiddle, Leave::Tab);
+    cca.recalculate(calculateTwice);
+    EXPECT_DOUBLE_EQ(cca.form.row(1).typedClaim.value, 3000);
+    EXPECT_DOUBLE_EQ(shownAmount(cca.amount("fld_a_Claim_1")), 1000);
+    EXPECT_DOUBLE_EQ(shownAmount(cca.amount("fld_a_End_1")), 99000);
+    const QString lowered = "Row 1, CCA claim: 1,000.00 used, not 3,000.00 typed: the CCA may "
+                            "not create or increase a rental loss, so the rest stays in the "
+                            "row's UCC at the end of the year (column 19); the typed claim is "
+                            "kept and claimed again as far as the rents allow.";
+    const auto *note = cca.page.findChild<QLabel *>("lbl_typed_claim_note");
+    ASSERT_NE(note, nullptr);
+    EXPECT_FALSE(note->isHidden());
+    EXPECT_EQ(note->text(), lowered);
+
+    // The page opened again, as after a reopen, has no typing of its own to remember: the note
+    // comes from the return.
+    TaxForm_T776New_tab3 reopened(3, &cca.form, nullptr);
+    reopened.syncData();
+    EXPECT_EQ(reopened.findChild<QLabel *>("lbl_typed_claim_note")->text(), lowered);
+
+    // Rents raised by 7,000: amount 8 = 8,000 covers the typed 3,000 (column 19 97,000).
+    cca.form.fld_property_rows.row(1).income = 17000;
+    cca.recalculate(calculateTwice);
+    EXPECT_DOUBLE_EQ(shownAmount(cca.amount("fld_a_Claim_1")), 3000);
+    EXPECT_DOUBLE_EQ(shownAmount(cca.amount("fld_a_End_1")), 97000);
+    EXPECT_TRUE(note->isHidden());
 }
 
 TEST(TaxForm_T776New_tab3, the_epop_answer_sets_the_limit_and_percentages_total)

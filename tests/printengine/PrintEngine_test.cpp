@@ -14,6 +14,7 @@
 #include "TaxData_T1New.h"
 #include "TaxData_T2125_New.h"
 #include "TaxData_T2209_2036.h"
+#include "TaxData_T776New.h"
 #include "TaxData_TaxNote.h"
 #include "TypingSweep.h"
 
@@ -642,7 +643,7 @@ TEST_F(PrintEngine, return_files_the_engine_cannot_take_give_their_codes_and_no_
 {
     const QByteArray saved = readFile(path("Lee.r23"));
     QByteArray newer = saved;
-    qToLittleEndian<qint32>(66082, newer.data());
+    qToLittleEndian<qint32>(66083, newer.data());
     QByteArray noMarker = saved;
     noMarker[noMarker.indexOf(QByteArray(8, 'b')) + 3] = 'c';
     // A barcode length that reaches into the closing marker puts the reader out of step.
@@ -3503,6 +3504,34 @@ TEST_F(PrintEngine, t2125_areas_land_and_epop_agreement_print_as_the_statement_r
     EXPECT_EQ(lineWith(form, "land dispositions in the year"),
         "9924 Total proceeds from all land dispositions in the year 20,000.00");
     EXPECT_TRUE(form.contains(QRegularExpression("\\n\\s*Total\\s+100%\\n")));
+}
+
+// Column 18 prints the claim used, not the figure typed: rents 10,000 less expenses 9,000 leave
+// 1,000 before CCA, so class 1 on 100,000 (at most 4,000) typed at 3,000 claims 1,000 and
+// keeps 99,000 in column 19.
+TEST_F(PrintEngine, area_a_prints_the_claim_the_loss_rule_leaves_of_a_typed_claim)
+{
+    CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+    IndividualTaxData *filer = family._getIndvTaxData(CFamilyTaxData::FilerIndex);
+    startSingleReturn(*filer, Province::BC);
+    auto *t776 = dynamic_cast<TaxData_T776New *>(filer->GetFormData(Form::T776, true));
+    ASSERT_NE(t776, nullptr);
+    t776->fld_ownership.value = 0;
+    t776->fld_property_rows.row(1).income = 10000;
+    t776->expenseRow(3).expense = 9000;
+    t776->row(1).classNumber = 1;
+    t776->row(1).uccStart = 100000;
+    t776->row(1).claimOverride.value = 1;
+    t776->row(1).typedClaim = 3000;
+    family.Calculate(-1, nullptr);
+    ASSERT_EQ(family.saveToFile(path("Typed.r23"), 2), 0);
+    const EngineResult result = runEngine({path("Typed.r23"), out()});
+    ASSERT_EQ(result.write, 0);
+    const QString form = formText(pdfText(result.path), QStringLiteral("T776 - "));
+    ASSERT_FALSE(form.isEmpty());
+    // The class, its rate, columns 18 and 19.
+    EXPECT_EQ(lineWith(form, "99,000.00"), QLatin1String("1 4% 1,000.00 99,000.00"));
+    EXPECT_FALSE(form.contains(QLatin1String("3,000.00")));
 }
 
 namespace {
