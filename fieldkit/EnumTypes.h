@@ -416,7 +416,7 @@ constexpr unsigned V66036 = 66036; // fields of Schedule 3, T4RSP, TL2
 constexpr unsigned V66047 = 66047; // the T1 medical-expense block is stored in later records
 constexpr unsigned V66064 = 66064; // barcode record counts are bounded from this record on
 constexpr unsigned V66081 = 66081; // NR4 box_24; Schedule A fld_CanOtherIncNR4
-constexpr unsigned V66082 = 66082; // Area A fld_a_TypedClaim of the income statements
+constexpr unsigned V66082 = 66082; // Area A fld_a_TypedClaim; the 428s' fld_6150_allowable
 } // namespace FileVersion
 
 // Purpose passed to validation, messages and the barcode writers; the program always uses NETFILE.

@@ -54,15 +54,19 @@ double CProvinceTaxData_Form::nonResidentAllowedPart(const CFloatField &line) co
     return line.value;
 }
 
-void CProvinceTaxData_Form::limitNonResidentCredits(CFloatField &line61500) const
+void CProvinceTaxData_Form::limitNonResidentCredits(
+    CFloatField &line61500, CFloatField &allowable) const
 {
-    if (!m_fromT1.nonResidentCreditsLimited)
+    if (!m_fromT1.nonResidentCreditsLimited) {
+        allowable = 0.0;
         return;
+    }
     double allowed = 0.0;
     for (const CFloatField *line : m_nonResidentLines.amounts)
         allowed += nonResidentAllowedPart(*line);
     const double gifts = m_nonResidentLines.gifts ? m_nonResidentLines.gifts->value : 0.0;
-    line61500 = year().lowestRate * allowed + gifts;
+    allowable = year().lowestRate * allowed + gifts;
+    line61500 = std::min(line61500.value, allowable.value);
 }
 
 void CProvinceTaxData_Form::floorAtZero(CFloatField &field)

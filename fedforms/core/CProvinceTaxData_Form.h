@@ -190,9 +190,10 @@ protected:
             &gifts,
             &form.fld_tuition};
     }
-    // Line 61500 of a non-resident under the 90 % test: the allowed lines at the lowest rate plus
-    // the gifts; every other return keeps the line as worked out.
-    void limitNonResidentCredits(CFloatField &line61500) const;
+    // A non-resident under the 90 % test: the allowable amount (the allowed lines at the lowest
+    // rate plus the gifts) stands in its own row, and line 61500 is the lesser of its sum and that
+    // amount; every other return keeps the line as worked out and the row at 0.
+    void limitNonResidentCredits(CFloatField &line61500, CFloatField &allowable) const;
     // The form's rates, kept as fractions, are saved to enough places to print as the form states
     // them (9.15 %, not the 9 % that two places leave of 0.0915).
     static void keepRatesExact(std::initializer_list<CFloatField *> rates);
@@ -345,7 +346,7 @@ protected:
         restGiftsCredit = year().highDonationRate * form.fld_347FromS9.value;
         form.fld_5896 = firstGiftsCredit.value + restGiftsCredit.value;
         form.fld_6150 = form.fld_5884.value + form.fld_5896.value;
-        form.limitNonResidentCredits(form.fld_6150);
+        form.limitNonResidentCredits(form.fld_6150, form.fld_6150_allowable);
     }
 
     // Lines 58689 to 58769, in their order: net income, its share at the medical rate, the lesser

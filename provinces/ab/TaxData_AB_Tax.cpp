@@ -134,7 +134,7 @@ int TaxData_AB_Tax::CalculateLine39()
     fld_5884 = creditRate * fld_5880.value;
     CalculateLine5896();
     fld_6150 = fld_5896.value + fld_5884.value;
-    limitNonResidentCredits(fld_6150);
+    limitNonResidentCredits(fld_6150, fld_6150_allowable);
     const MinimumTaxLines lines = minimumTaxFields();
     dividendCreditLines(fld_6150, lines);
     minimumTaxCreditLines(fld_6152, fld_6154, fld_before_AMT, lines);

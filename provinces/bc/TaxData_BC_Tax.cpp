@@ -178,7 +178,7 @@ int TaxData_BC_Tax::CalculateLine41()
     fld_after5896 = fld_5884.value + fld_5896.value;
     fld_5898 = year().foodDonationRate * fld_5898a.value;
     fld_6150 = fld_after5896.value + fld_5898.value;
-    limitNonResidentCredits(fld_6150);
+    limitNonResidentCredits(fld_6150, fld_6150_allowable);
     const MinimumTaxLines lines = minimumTaxFields();
     splitIncomeLines(fld_total_tax.value, lines);
     dividendCreditLines(fld_6150, lines);

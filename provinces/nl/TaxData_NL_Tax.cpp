@@ -94,7 +94,7 @@ int TaxData_NL_Tax::CalculateBeforeForeignTaxCredit()
     fld_34 = fld_347FromS9.value * highestRate;
     fld_35 = fld_33.value + fld_34.value;
     fld_6150 = fld_5884.value + fld_35.value;
-    limitNonResidentCredits(fld_6150);
+    limitNonResidentCredits(fld_6150, fld_6150_allowable);
 
     minimumTaxLines(*this,
         fld_8.value,

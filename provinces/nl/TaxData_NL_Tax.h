@@ -138,6 +138,9 @@ public:
     CFloatField fld_34 {this, "fld_34", false, 0.0, 34, true, 0, 0, FileVersion::First};
     CFloatField fld_35 {this, "fld_35", false, 0.0, 58969, true, 0, 1, FileVersion::First};
     CFloatField fld_6150 {this, "fld_6150", false, 0.0, 61500, true, 0, 1, FileVersion::First};
+    // Schedule B's allowable amount under the 90 % test, which caps line 61500.
+    CFloatField fld_6150_allowable {
+        this, "fld_6150_allowable", false, 0.0, 0, true, 0, 0, FileVersion::V66082};
     CFloatField fld_37 {this, "fld_37", false, 0.0, 37, true, 0, 0, FileVersion::First};
     CFloatField fld_6151 {this, "fld_6151", true, 0.0, 61510, false, 0, 3, FileVersion::First};
     CFloatField fld_39 {this, "fld_39", false, 0.0, 39, true, 0, 0, FileVersion::First};

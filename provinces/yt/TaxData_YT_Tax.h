@@ -126,6 +126,9 @@ public:
         this, "fld_347S9_credit", false, 0.0, 0, true, 0, 0, FileVersion::First};
     CFloatField fld_5896 {this, "fld_5896", false, 0.0, 58969, true, 0, 1, FileVersion::First};
     CFloatField fld_6150 {this, "fld_6150", false, 0.0, 61500, true, 0, 1, FileVersion::First};
+    // Schedule B's allowable amount under the 90 % test, which caps line 61500.
+    CFloatField fld_6150_allowable {
+        this, "fld_6150_allowable", false, 0.0, 0, true, 0, 0, FileVersion::V66082};
     CFloatField fld_taxable_income_tax_1 {
         this, "fld_taxable_income_tax_1", false, 0.0, 0, true, 0, 0, FileVersion::First};
     // The line code of the printed form is 6151, not 61510.

@@ -1415,8 +1415,8 @@ protected:
         }
     }
 
-    // The older files were saved before new Ontario returns came with ON428-A, and a stored
-    // return that lacks it keeps reading without it: the newer file's is left out.
+    // The oldest files were saved before new Ontario returns came with ON428-A, and a stored
+    // return that lacks it keeps reading without it: the newer files' are left out.
     static void withoutFormsOfNewReturns(CFamilyTaxData &family)
     {
         for (int index : {CFamilyTaxData::FilerIndex, CFamilyTaxData::SpouseIndex}) {
@@ -1467,6 +1467,7 @@ protected:
         std::unique_ptr<CFamilyTaxData> now(
             CFamilyTaxData::serializeFromFile(CString(storedPath(name)), result));
         ASSERT_TRUE(now && result == 0) << name << " does not read: " << result;
+        withoutFormsOfNewReturns(*was);
         withoutFormsOfNewReturns(*now);
         for (int index : {CFamilyTaxData::FilerIndex, CFamilyTaxData::SpouseIndex}) {
             IndividualTaxData *before = was->_getIndvTaxData(index);
@@ -1532,7 +1533,7 @@ TEST_F(CFamilyTaxDataLayout, a_stored_return_with_every_federal_form_keeps_its_b
     expectSavesAsStored(*opened, "every_form.r23", "built");
 }
 
-// Files of the version before reach every field of theirs as they did; the newer fields, which
+// Files of the versions before reach every field of theirs as they did; the newer fields, which
 // they do not hold, start as a new return's.
 TEST_F(CFamilyTaxDataLayout, files_of_the_previous_version_read_the_same)
 {

@@ -70,6 +70,7 @@ public:
     CFloatField fld_347FromS9 {0.0, 0};
     CFloatField fld_5896 {0.0, 0};
     CFloatField fld_6150 {0.0, 0};
+    CFloatField fld_6150_allowable {0.0, 0};
     CFloatField fld_6152 {0.0, 0};
     CFloatField fld_t2203_line58335836 {0.0, 0};
     CFloatField fld_t2203_line58335836_credit {0.0, 0};

@@ -1878,36 +1878,61 @@ TEST_F(PrintEngine, a_non_electors_forms_print_the_lines_their_2023_forms_number
     }
 }
 
-// A non-resident under the 90 % test: a T4 of 30,000 from Ontario, box 16 1,576.75 and box 18
-// 489.00, and 25,000 earned abroad. Line 30800 1,576.75 - 1,576.75 / 5.95 = 1,311.75, net income
-// 29,735 of 54,735 (54.33 %). Schedule B line 4: 1,311.75 + 489.00 = 1,800.75. ON428 allows
-// 1,800.75 x 5.05 % = 90.937875, entered as 90.94: line 61500 says it is that amount.
-TEST_F(PrintEngine, a_non_residents_428_line_61500_names_the_schedule_b_limit_it_takes)
+// A non-resident under the 90 % test: a T4 of 30,000, box 16 1,576.75 and box 18 489.00, and
+// 25,000 earned abroad. Line 30800 1,576.75 - 1,576.75 / 5.95 = 1,311.75, net income 29,735 of
+// 54,735 (54.33 %). Schedule B line 4: 1,311.75 + 489.00 = 1,800.75. The 428 prints the lines
+// line 61500 adds (the gifts' lines, being nil, are not), the allowable amount of Schedule B in a
+// row of its own, and line 61500 as the lesser, in words that say so.
+TEST_F(PrintEngine, a_non_residents_428_prints_the_schedule_b_limit_as_a_row_of_its_own)
 {
-    CFamilyTaxData family(MultiProvsTaxMgrMode_File);
-    IndividualTaxData *filer = family._getIndvTaxData(CFamilyTaxData::FilerIndex);
-    startSingleReturn(*filer, Province::NonResident);
-    auto *t4 = dynamic_cast<CSlipData_T4 *>(filer->NewSlipData(Slip::T4, 0, 0)->data);
-    ASSERT_NE(t4, nullptr);
-    t4->box_14 = 30000.0;
-    t4->box_16 = 1576.75;
-    t4->box_18 = 489.0;
-    t4->box_prov = Province::ON;
-    ASSERT_NE(filer->GetFormData(Form::T2203, true), nullptr);
-    ASSERT_TRUE(setAmount(filer->GetFormData(Form::SCHA_B, true), "fld_OutNetEmpInc", 25000.0));
-    family.Calculate(-1, nullptr);
-    const QString file = path("Limited.r23");
-    ASSERT_EQ(family.saveToFile(file, 2), 0);
+    const struct
+    {
+        ENUMTYPE_PROVINCE province;
+        std::vector<std::pair<const char *, const char *>> lines; // caption, amount
+    } rows[] = {
+        // ON: line 46 (11,865 + 1,800.75) x 5.05 % = 690.120375, entered as 690.12; line 49
+        // 0.00 (no gifts: not printed); allowable 1,800.75 x 5.05 % = 90.937875, entered as 90.94;
+        // line 50 90.94.
+        {Province::ON,
+            {{"Line 44 multiplied by the percentage from line 45", " 690.12"},
+                {"90% rule: allowable amount from Schedule B (T1234)", " 90.94"},
+                {"Add lines 46 and 49 (90% rule: the amount above if less)", " 90.94"}}},
+        // SK: line 52 (17,661 + 1,800.75) x 10.5 % = 2,043.48375, entered as 2,043.48; line 55
+        // 0.00, not printed; allowable 1,800.75 x 10.5 % = 189.07875, entered as 189.08; line 56
+        // 189.08.
+        {Province::SK,
+            {{"Multiply line 50 by line 51", " 2,043.48"},
+                {"90% rule: allowable amount from Schedule B (T1234)", " 189.08"},
+                {"Add lines 52 and 55 (90% rule: the amount above if less)", " 189.08"}}},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.province);
+        CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+        IndividualTaxData *filer = family._getIndvTaxData(CFamilyTaxData::FilerIndex);
+        startSingleReturn(*filer, Province::NonResident);
+        auto *t4 = dynamic_cast<CSlipData_T4 *>(filer->NewSlipData(Slip::T4, 0, 0)->data);
+        ASSERT_NE(t4, nullptr);
+        t4->box_14 = 30000.0;
+        t4->box_16 = 1576.75;
+        t4->box_18 = 489.0;
+        t4->box_prov = row.province;
+        ASSERT_NE(filer->GetFormData(Form::T2203, true), nullptr);
+        ASSERT_TRUE(setAmount(filer->GetFormData(Form::SCHA_B, true), "fld_OutNetEmpInc", 25000.0));
+        family.Calculate(-1, nullptr);
+        const QString file = path("Limited.r23");
+        ASSERT_EQ(family.saveToFile(file, 2), 0);
 
-    const EngineResult result = runEngine({file, out()});
-    ASSERT_EQ(result.write, 0);
-    const QString text = pdfText(result.path);
-    const QString lineFour = lineWith(text, "Total of amounts on lines 30800");
-    EXPECT_TRUE(lineFour.endsWith(QLatin1String(" 1,800.75"))) << lineFour.toStdString();
-    const QString line61500 = lineWith(text, "Add lines 46 and 49");
-    EXPECT_TRUE(line61500.contains(QLatin1String("(90% rule: Schedule B amount, T1234)")))
-        << line61500.toStdString();
-    EXPECT_TRUE(line61500.endsWith(QLatin1String(" 90.94"))) << line61500.toStdString();
+        const EngineResult result = runEngine({file, out()});
+        ASSERT_EQ(result.write, 0);
+        const QString text = pdfText(result.path);
+        const QString lineFour = lineWith(text, "Total of amounts on lines 30800");
+        EXPECT_TRUE(lineFour.endsWith(QLatin1String(" 1,800.75"))) << lineFour.toStdString();
+        for (const auto &[caption, amount] : row.lines) {
+            const QString line = lineWith(text, caption);
+            EXPECT_TRUE(line.endsWith(QLatin1String(amount)))
+                << caption << ": " << line.toStdString();
+        }
+    }
 }
 
 // The identification names a deemed resident as such and a United States address with its state;

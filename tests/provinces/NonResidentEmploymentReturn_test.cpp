@@ -536,6 +536,9 @@ TEST_P(NonResidentNinetyPercentRule, limits_line_61500_to_the_lines_schedule_b_a
     CTaxData_Form *form428 = filer->GetFormData(taxFormOf(c.province), false);
     ASSERT_NE(form428, nullptr);
     EXPECT_NEAR(amountOf(form428, "fld_6150"), c.line61500, tiny);
+    // The allowable amount stands in its own row when the test fails (it is then line 61500,
+    // being less than the lines it limits), and is 0 when it passes.
+    EXPECT_NEAR(amountOf(form428, "fld_6150_allowable"), c.line4 > 0.0 ? c.line61500 : 0.0, tiny);
     auto *t2203 = dynamic_cast<TaxData_T2203 *>(filer->GetFormData(Form::T2203, false));
     ASSERT_NE(t2203, nullptr);
     if (c.provincialTax) {
@@ -553,31 +556,92 @@ TEST_P(NonResidentNinetyPercentRule, limits_line_61500_to_the_lines_schedule_b_a
 INSTANTIATE_TEST_SUITE_P(
     Cases, NonResidentNinetyPercentRule, ::testing::ValuesIn(kNinetyCases), caseName<NinetyCase>);
 
-// ON428 as the person sees it and as it is filed, under the 90 % test (the first case above):
-// line 61500 shows 90.94 under a caption that names the rule and its source, and the barcode
-// carries that line 61500.
-TEST(NonResidentNinetyPercentLine61500, shows_and_files_the_amount_the_tax_used)
+// A 428 as the person sees it under the 90 % test: the lines line 61500 adds keep their amounts,
+// Schedule B's allowable amount stands in a row of its own that names the rule and its source,
+// and line 61500 is the lesser of the two, in words that say so. A return that passes the test
+// shows no allowable amount and line 61500 adds its lines.
+TEST(NonResidentNinetyPercentLine61500, stands_as_its_rows_on_every_428_page)
+{
+    const struct
+    {
+        std::size_t ninetyCase;
+        ENUMTYPE_FORM form;
+        std::vector<std::pair<const char *, const char *>> boxes; // box, text
+        const char *line61500Caption;
+    } rows[] = {
+        // ON: line 46 (11,865 + 1,311.75 + 489.00) x 5.05 % = 690.120375, entered as 690.12;
+        // line 49 0.00; the allowable amount (1,311.75 + 489.00) x 5.05 % = 90.94; line 50 the
+        // lesser of 690.12 and 90.94.
+        {0,
+            Form::ON428,
+            {{"fld_5884", "690.12"},
+                {"fld_5896", "0.00"},
+                {"fld_6150_allowable", "90.94"},
+                {"fld_6150", "90.94"}},
+            "Add lines 46 and 49 (90% rule: the amount above if less)"},
+        // ON at 90 % or more: every credit, no allowable amount, line 50 690.12 + 0.00.
+        {1,
+            Form::ON428,
+            {{"fld_5884", "690.12"},
+                {"fld_5896", "0.00"},
+                {"fld_6150_allowable", "0.00"},
+                {"fld_6150", "690.12"}},
+            "Add lines 46 and 49 (90% rule: the amount above if less)"},
+        // SK: line 52 (17,661 + 1,311.75 + 489.00) x 10.5 % = 2,043.48375, entered as 2,043.48;
+        // line 55 0.00; the allowable amount 1,800.75 x 10.5 % = 189.07875, entered as 189.08.
+        {5,
+            Form::SK428,
+            {{"fld_5884", "2043.48"},
+                {"fld_5896", "0.00"},
+                {"fld_6150_allowable", "189.08"},
+                {"fld_6150", "189.08"}},
+            "Add lines 52 and 55 (90% rule: the amount above if less)"},
+        // BC: line 56 (11,981 + 1,800.75) x 5.06 % = 697.35655, entered as 697.36; line 57 0.00,
+        // line 58 697.36; line 59 0.00; the allowable amount 1,800.75 x 5.06 % = 91.11795,
+        // entered as 91.12.
+        {3,
+            Form::BC428,
+            {{"fld_after5896", "697.36"},
+                {"fld_5898", "0.00"},
+                {"fld_6150_allowable", "91.12"},
+                {"fld_6150", "91.12"}},
+            "Line 58 plus line 59 (90% rule: the amount above if less)"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(kNinetyCases[row.ninetyCase].name);
+        CFamilyTaxData family {MultiProvsTaxMgrMode_File};
+        IndividualTaxData *filer = calculateNinetyCase(family, kNinetyCases[row.ninetyCase]);
+        CTaxData_Form *form428 = filer->GetFormData(row.form, false);
+        ASSERT_NE(form428, nullptr);
+
+        OfferedPages offered(*form428);
+        std::map<std::string, QString> shown;
+        QString captions;
+        for (BaseTaxPage *page : offered.pages) {
+            page->syncData();
+            if (!page->findChild<DoubleLineEdit *>("fld_6150"))
+                continue;
+            for (const auto *box : page->findChildren<DoubleLineEdit *>())
+                shown[box->objectName().toStdString()] = box->text();
+            for (const QLabel *label : page->findChildren<QLabel *>())
+                captions += label->text() + '\n';
+        }
+        for (const auto &[box, text] : row.boxes) {
+            EXPECT_EQ(shown[box].toStdString(), text) << box;
+        }
+        EXPECT_TRUE(captions.contains("90% rule: allowable amount from Schedule B (T1234)"))
+            << captions.toStdString();
+        EXPECT_TRUE(captions.contains(row.line61500Caption)) << captions.toStdString();
+    }
+}
+
+// The barcode carries line 61500 as the tax used it (the first case above: 90.94).
+TEST(NonResidentNinetyPercentLine61500, files_the_amount_the_tax_used)
 {
     CFamilyTaxData family {MultiProvsTaxMgrMode_File};
     IndividualTaxData *filer = calculateNinetyCase(family, kNinetyCases[0]);
     CTaxData_Form *on428 = filer->GetFormData(Form::ON428, false);
     ASSERT_NE(on428, nullptr);
-
-    OfferedPages offered(*on428);
-    DoubleLineEdit *line61500 = nullptr;
-    QString captions;
-    for (BaseTaxPage *page : offered.pages) {
-        page->syncData();
-        if (auto *box = page->findChild<DoubleLineEdit *>("fld_6150")) {
-            line61500 = box;
-            for (const QLabel *label : page->findChildren<QLabel *>())
-                captions += label->text() + '\n';
-        }
-    }
-    ASSERT_NE(line61500, nullptr);
-    EXPECT_EQ(line61500->text(), "90.94");
-    EXPECT_TRUE(captions.contains("Add lines 46 and 49 (90% rule: Schedule B amount, T1234)"))
-        << captions.toStdString();
 
     std::map<int, STRUCT_NETFILE_TIA_FIELD_TYPE> barcode;
     NetfileGenObjParamStru param;

@@ -39,18 +39,20 @@ def part_a_rows(province, *, keys=None, column=None, total_column=None, with_tot
 
 
 def with_schedule_b_limit(*rows):
-    """Line 61500 (the last of rows, its caption the first's), whose caption says that a
-    non-resident under the 90 % test takes the allowable amount of Schedule B (T1234) instead of
-    the lines it adds."""
+    """Line 61500 (the last of rows, its caption the first's) after the row of the allowable
+    amount of Schedule B (T1234), which a non-resident under the 90 % test takes when it is less
+    than the lines line 61500 adds; the caption says so, so that the printed total is its rows."""
     first = rows[0]
     if isinstance(first, Caption):
         first = replace(first, text=first.text + _SCHEDULE_B_CHOICE)
     else:
         first = replace(first, caption=first.caption + _SCHEDULE_B_CHOICE)
-    return [first, *rows[1:]]
+    allowable = Amount('fld_6150_allowable', '90% rule: allowable amount from Schedule B (T1234)',
+                       state=CALCULATED)
+    return [allowable, first, *rows[1:]]
 
 
-_SCHEDULE_B_CHOICE = ' (90% rule: Schedule B amount, T1234)'
+_SCHEDULE_B_CHOICE = ' (90% rule: the amount above if less)'
 
 # The cell grid of a Part C page. Columns: 1 caption, 2 base amount, 3 rate, 4 inner sign or code,
 # 5 inner amount, 6 inner line number or carry mark, 7 outer sign or code, 8 outer amount, 9 line

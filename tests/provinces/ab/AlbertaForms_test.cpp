@@ -182,7 +182,7 @@ TEST(AlbertaForms, every_alberta_form_is_a_record_of_its_own_fields)
 {
     CABTaxManager manager;
     const std::pair<ENUMTYPE_FORM, std::size_t> forms[]
-        = {{Form::AB428, 93}, {Form::AB_S2, 14}, {Form::AB_S11, 8}, {Form::T79, 23}};
+        = {{Form::AB428, 94}, {Form::AB_S2, 14}, {Form::AB_S11, 8}, {Form::T79, 23}};
     for (const auto &[id, count] : forms) {
         std::unique_ptr<CTaxData_Form> form(manager.NewFormData(id, false));
         ASSERT_NE(form, nullptr) << id;

@@ -73,7 +73,7 @@ TEST(CBCTaxManager, remembers_only_kept_forms_and_each_form_is_a_record_of_its_o
     EXPECT_TRUE(manager.FreeFormData(kept, false));
     EXPECT_EQ(manager.m_pBC428, nullptr);
 
-    const std::pair<ENUMTYPE_FORM, std::size_t> forms[] = {{Form::BC428, 103},
+    const std::pair<ENUMTYPE_FORM, std::size_t> forms[] = {{Form::BC428, 104},
         {Form::BC479, 61},
         {Form::BC_S2, 14},
         {Form::BC_S11, 18},

@@ -324,7 +324,7 @@ TEST_F(BC428, validation_finds_repeated_caregiver_choices_and_two_volunteer_amou
 
 TEST_F(BC428, the_record_keeps_every_line_and_worksheet)
 {
-    EXPECT_EQ(form.fields().size(), 103u);
+    EXPECT_EQ(form.fields().size(), 104u);
     EXPECT_EQ(form.worksheets().size(), 17u);
 }
 

@@ -77,7 +77,7 @@ TEST(CMBTaxManager, remembers_only_kept_forms_and_forgets_the_one_it_frees)
 TEST(CMBTaxManager, every_manitoba_form_is_a_record_of_its_own_fields)
 {
     CMBTaxManager manager;
-    const std::pair<ENUMTYPE_FORM, std::size_t> forms[] = {{Form::MB428, 102},
+    const std::pair<ENUMTYPE_FORM, std::size_t> forms[] = {{Form::MB428, 103},
         {Form::MB428_A, 38},
         {Form::MB479, 161},
         {Form::MB_S2, 15},

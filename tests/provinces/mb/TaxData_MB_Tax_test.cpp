@@ -344,7 +344,7 @@ TEST_F(MB428, barcode_items_come_in_the_form_order)
 
 TEST_F(MB428, the_record_keeps_every_line_and_worksheet)
 {
-    EXPECT_EQ(form.fields().size(), 102u);
+    EXPECT_EQ(form.fields().size(), 103u);
     EXPECT_EQ(form.worksheets().size(), 18u);
 }
 

@@ -93,7 +93,7 @@ TEST(NBTaxManager, forgets_a_freed_form_whatever_the_flag)
 TEST(NBTaxManager, every_new_brunswick_form_is_a_record_of_its_own_fields)
 {
     NBTaxManager manager;
-    const std::pair<ENUMTYPE_FORM, std::size_t> forms[] = {{Form::NB428, 118},
+    const std::pair<ENUMTYPE_FORM, std::size_t> forms[] = {{Form::NB428, 119},
         {Form::NB_S2, 15},
         {Form::NB_S11, 18},
         {Form::T1258, 14},

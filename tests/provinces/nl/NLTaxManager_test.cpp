@@ -73,7 +73,7 @@ TEST(NLTaxManager, remembers_only_kept_forms_and_forgets_the_one_it_frees)
 TEST(NLTaxManager, every_newfoundland_form_is_a_record_of_its_own_fields)
 {
     NLTaxManager manager;
-    const std::pair<ENUMTYPE_FORM, std::size_t> forms[] = {{Form::NL428, 131},
+    const std::pair<ENUMTYPE_FORM, std::size_t> forms[] = {{Form::NL428, 132},
         {Form::NL479, 78},
         {Form::NL_S2, 14},
         {Form::NL_S11, 23},

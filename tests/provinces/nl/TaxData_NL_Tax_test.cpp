@@ -269,7 +269,7 @@ TEST_F(NL428, barcode_writes_the_21_lines_in_order)
 
 TEST_F(NL428, the_record_keeps_every_line_and_worksheet)
 {
-    EXPECT_EQ(form.fields().size(), 131u);
+    EXPECT_EQ(form.fields().size(), 132u);
     EXPECT_EQ(form.worksheets().size(), 17u);
 }
 

@@ -235,7 +235,7 @@ TEST(NorthwestForms, every_territorial_form_is_a_record_of_its_own_fields)
 {
     NTTaxManager manager;
     const std::pair<ENUMTYPE_FORM, std::size_t> forms[]
-        = {{Form::NT428, 84}, {Form::NT479, 22}, {Form::NT_S2, 14}, {Form::NT_S11, 23}};
+        = {{Form::NT428, 85}, {Form::NT479, 22}, {Form::NT_S2, 14}, {Form::NT_S11, 23}};
     for (const auto &[id, count] : forms) {
         std::unique_ptr<CTaxData_Form> form(manager.NewFormData(id, false));
         ASSERT_NE(form, nullptr) << id;

@@ -161,7 +161,7 @@ TEST_F(NT428, writes_its_barcode_lines_in_order)
 
 TEST_F(NT428, the_record_keeps_every_line_and_worksheet)
 {
-    EXPECT_EQ(form.fields().size(), 84u);
+    EXPECT_EQ(form.fields().size(), 85u);
     EXPECT_EQ(form.worksheets().size(), 17u);
 }
 

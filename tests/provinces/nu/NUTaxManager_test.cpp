@@ -90,7 +90,7 @@ TEST(NUTaxManager, remembers_only_kept_forms_and_forgets_the_one_it_frees)
 TEST(NUTaxManager, every_nunavut_form_is_a_record_of_its_own_fields)
 {
     NUTaxManager manager;
-    const std::pair<ENUMTYPE_FORM, std::size_t> forms[] = {{Form::NU428, 108},
+    const std::pair<ENUMTYPE_FORM, std::size_t> forms[] = {{Form::NU428, 109},
         {Form::NU479, 26},
         {Form::NU_S2, 16},
         {Form::NU_S11, 29},

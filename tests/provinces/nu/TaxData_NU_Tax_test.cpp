@@ -328,9 +328,9 @@ TEST_F(NU428, barcode_writes_the_13_records_in_order)
     EXPECT_EQ(zeroText, CString("63710 0\n"));
 }
 
-TEST_F(NU428, registers_its_124_keys_in_the_order_of_the_form)
+TEST_F(NU428, registers_its_125_keys_in_the_order_of_the_form)
 {
-    EXPECT_EQ(form.fields().size() + form.worksheets().size(), 124u);
+    EXPECT_EQ(form.fields().size() + form.worksheets().size(), 125u);
     EXPECT_EQ(form.worksheets().size(), 16u);
     const std::vector<CField *> &fields = form.fields();
     EXPECT_EQ(fields.front()->GetKey(), "fld_t1_260");

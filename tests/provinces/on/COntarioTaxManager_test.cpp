@@ -86,7 +86,7 @@ TEST(COntarioTaxManager, remembers_only_kept_forms_and_forgets_only_the_one_it_f
 TEST(COntarioTaxManager, every_ontario_form_is_a_record_of_its_own_fields)
 {
     COntarioTaxManager manager;
-    const std::pair<ENUMTYPE_FORM, std::size_t> forms[] = {{Form::ON428, 138},
+    const std::pair<ENUMTYPE_FORM, std::size_t> forms[] = {{Form::ON428, 139},
         {Form::ON479, 22},
         {Form::ON_S2, 13},
         {Form::ON_S11, 8},

@@ -350,12 +350,13 @@ TEST_F(ON428, barcode_items_come_in_the_form_order)
 
 TEST_F(ON428, the_record_keeps_every_line_and_worksheet)
 {
-    EXPECT_EQ(form.fields().size(), 138u);
+    EXPECT_EQ(form.fields().size(), 139u);
     EXPECT_EQ(form.worksheets().size(), 17u);
     form.fld_t1_260 = 61234.5;
     form.fld_62150 = 77.0;
     form.fld_6269_overwrite.value = 1;
     form.fld_inc_260 = 48300.0;
+    form.fld_6150_allowable = 90.94;
     form.fld_ws58330.fld_child[3] = 1200.0;
     form.caregiverWorksheet(2)->SetDepIndex(2);
     form.m_spouseBaseAmount = 11082.0;
@@ -367,6 +368,7 @@ TEST_F(ON428, the_record_keeps_every_line_and_worksheet)
     EXPECT_EQ(copy.fld_62150.value, 77.0);
     EXPECT_EQ(copy.fld_6269_overwrite.value, 1);
     EXPECT_EQ(copy.fld_inc_260.value, 48300.0);
+    EXPECT_EQ(copy.fld_6150_allowable.value, 90.94);
     EXPECT_EQ(copy.fld_ws58330.fld_child[3].value, 1200.0);
     EXPECT_EQ(copy.caregiverWorksheet(2)->GetDepIndex(), 2);
     // line 11 is worked out again on every pass
@@ -378,6 +380,14 @@ TEST_F(ON428, the_record_keeps_every_line_and_worksheet)
         readFormRecord(older, writeFormRecord(form, FileVersion::V65865), FileVersion::V65865), 0);
     EXPECT_EQ(older.fld_inc_260.value, 0.0);
     EXPECT_EQ(older.fld_t1_260.value, 61234.5);
+    // So did the allowable amount under the 90 % rule: a record of the version before reads as
+    // it did, with the row at 0 until the next calculation.
+    TaxData_ON_Tax before;
+    const unsigned version = FileVersion::V66082 - 1;
+    ASSERT_EQ(readFormRecord(before, writeFormRecord(form, version), version), 0);
+    EXPECT_EQ(before.fld_6150_allowable.value, 0.0);
+    EXPECT_EQ(before.fld_t1_260.value, 61234.5);
+    EXPECT_EQ(before.fld_62150.value, 77.0);
 }
 
 } // namespace

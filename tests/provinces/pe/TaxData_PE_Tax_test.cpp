@@ -55,10 +55,10 @@ std::vector<QString> messagesOf(TaxData_PE_Tax &form)
     return texts;
 }
 
-TEST(TaxData_PE_Tax, the_record_holds_156_fields_and_the_spouse_base_is_not_among_them)
+TEST(TaxData_PE_Tax, the_record_holds_157_fields_and_the_spouse_base_is_not_among_them)
 {
     TaxData_PE_Tax form;
-    EXPECT_EQ(form.fields().size(), 156u);
+    EXPECT_EQ(form.fields().size(), 157u);
     TaxData_PE_Tax copy;
     islandYear(form);
     form.fld_bclaimspouseamount.value = 1;

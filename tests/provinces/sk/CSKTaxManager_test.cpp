@@ -80,7 +80,7 @@ TEST(CSKTaxManager, remembers_only_kept_forms_and_forgets_the_one_it_frees)
 TEST(CSKTaxManager, every_saskatchewan_form_is_a_record_of_its_own_fields)
 {
     CSKTaxManager manager;
-    const std::pair<ENUMTYPE_FORM, std::size_t> forms[] = {{Form::SK428, 119},
+    const std::pair<ENUMTYPE_FORM, std::size_t> forms[] = {{Form::SK428, 120},
         {Form::SK479, 38},
         {Form::SK_S2, 17},
         {Form::SK_S11, 8},

@@ -237,7 +237,7 @@ TEST_F(YT428, barcode_lines_in_their_order_under_the_barcode_codes)
 
 TEST_F(YT428, the_record_keeps_every_line_and_worksheet)
 {
-    EXPECT_EQ(form.fields().size(), 96u);
+    EXPECT_EQ(form.fields().size(), 97u);
     EXPECT_EQ(form.worksheets().size(), 11u);
     std::list<CString> messages;
     EXPECT_EQ(form.Validate(0, messages), 0);

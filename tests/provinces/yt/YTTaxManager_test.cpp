@@ -100,7 +100,7 @@ TEST(YTTaxManager, forgets_a_freed_form_whatever_the_flag)
 TEST(YTTaxManager, every_yukon_form_is_a_record_of_its_own_fields)
 {
     YTTaxManager manager;
-    const std::pair<ENUMTYPE_FORM, std::size_t> forms[] = {{Form::YT428, 96},
+    const std::pair<ENUMTYPE_FORM, std::size_t> forms[] = {{Form::YT428, 97},
         {Form::YT479, 6},
         {Form::YT432, 5},
         {Form::YT_S2, 15},

@@ -88,7 +88,7 @@ TEST(BritishColumbiaPages, every_form_builds_its_pages_and_binds_every_widget)
     };
     // Shown only: the greyed copies, and every line a form's calculation sets where its page
     // shows it disabled. T1356 keeps its calculated lines read-only in the entry pair.
-    const Case cases[] = {{&bc428, {30, 29, 37}, {3, 1, 3}},
+    const Case cases[] = {{&bc428, {30, 30, 37}, {3, 1, 3}},
         {&bc479, {25, 20, 21}, {7, 3, 2}},
         {&s2, {16}, {9}},
         {&s11, {19}, {17}},

@@ -145,7 +145,7 @@ TEST(NewBrunswickPages, every_page_binds_the_boxes_its_form_shows)
     };
     Case cases[] = {
         {"NB428 page 1", std::make_unique<TaxForm_NB_Tax_tab1>(1, &nb428, nullptr), 27, 3, 0},
-        {"NB428 page 2", std::make_unique<TaxForm_NB_Tax_tab2>(2, &nb428, nullptr), 30, 2, 1},
+        {"NB428 page 2", std::make_unique<TaxForm_NB_Tax_tab2>(2, &nb428, nullptr), 31, 2, 1},
         {"NB428 page 3", std::make_unique<TaxForm_NB_Tax_tab3>(3, &nb428, nullptr), 24, 1, 0},
         {"NB428 page 4", std::make_unique<TaxForm_NB_Tax_tab4>(4, &nb428, nullptr), 22, 2, 1},
         {"T1258", std::make_unique<TaxForm_T1258New_tab1>(1, &t1258, nullptr), 5, 10, 0},

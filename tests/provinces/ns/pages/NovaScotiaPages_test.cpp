@@ -143,7 +143,7 @@ TEST(NovaScotiaPages, each_page_holds_its_entries_and_its_results)
         const char *name;
         QWidget *page;
         EditorCounts expected;
-    } cases[] = {{"NS428 page 2", &page2, {0, 36, 3, 0}},
+    } cases[] = {{"NS428 page 2", &page2, {0, 37, 3, 0}},
         {"NS428 page 3", &page3, {3, 29, 2, 4}},
         {"NS(S11)", &schedule11, {2, 0, 23, 0}},
         {"T1285", &equity, {5, 0, 10, 0}},

@@ -75,7 +75,7 @@ TEST(NunavutPages, every_form_builds_its_pages_and_binds_every_widget)
         std::vector<std::size_t> shownOnly;
     };
     // Shown only: the greyed copies, and on NU479 and the schedules every calculated line.
-    const Case cases[] = {{&nu428, {30, 31, 38}, {3, 2, 1}},
+    const Case cases[] = {{&nu428, {30, 32, 38}, {3, 2, 1}},
         {&nu479, {27}, {21}},
         {&s2, {17}, {9}},
         {&s11, {33}, {31}}};

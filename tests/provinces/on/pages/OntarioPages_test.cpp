@@ -108,7 +108,7 @@ const PageFacts kOntarioPages[] = {
         {{"fld_tax_rate", 4}}},
     {"ON428 page 2",
         [] { return build<TaxForm_ON_Tax_tab2, TaxData_ON_Tax>(2); },
-        {38, 2, 0, 1, 0, 0},
+        {39, 2, 0, 1, 0, 0},
         {"fld_5876_1", "fld_5896_1"},
         {{"fld_rate_5880", 4}}},
     {"ON428 page 3",

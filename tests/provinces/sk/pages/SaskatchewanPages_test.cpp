@@ -114,7 +114,7 @@ TEST(SaskatchewanPages, each_page_binds_its_widgets_and_edits_only_its_entries)
     {
         BaseTaxPage *page;
         Bound expected;
-    } cases[] = {{&page2, {43, 40}},
+    } cases[] = {{&page2, {44, 41}},
         {&page3, {45, 43}},
         // RC360's maxima (column 2) follow from the program types chosen.
         {&certificates, {22, 7}},

@@ -58,7 +58,7 @@ TEST(YukonPages, every_form_builds_its_pages_and_binds_every_widget)
         std::vector<std::size_t> shownOnly;
     };
     // Shown only: the greyed copies, and on Schedules 2 and 11 and T1232 every calculated line.
-    const Case cases[] = {{&yt428, {30, 36, 20}, {1, 3, 0}},
+    const Case cases[] = {{&yt428, {30, 37, 20}, {1, 3, 0}},
         {&yt479, {6}, {0}},
         {&nations, {7}, {2}},
         {&s2, {17}, {10}},
