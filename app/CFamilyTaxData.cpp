@@ -846,13 +846,10 @@ QString leftAfterFailedWrite(
 {
     const QString shown = QDir::toNativeSeparators(target);
     const QString kept = QDir::toNativeSeparators(replace.keptCopy());
+    if (replace.targetUnchanged() && kept.isEmpty())
+        return QFileInfo::exists(target) ? CFamilyTaxData::unchangedAfter(reason, target) : reason;
     QString left;
-    if (replace.targetUnchanged() && kept.isEmpty()) {
-        if (!QFileInfo::exists(target))
-            return reason;
-        left = QCoreApplication::translate("CFamilyTaxData", "The return file %1 is unchanged.")
-                   .arg(shown);
-    } else if (replace.targetUnchanged()) {
+    if (replace.targetUnchanged()) {
         left = QCoreApplication::translate("CFamilyTaxData",
             "The return file %1 reads as it did, but that may not be on the disk yet: a whole "
             "copy of it as it was is kept as %2.")
@@ -901,6 +898,13 @@ int CFamilyTaxData::writeReturnFile(const QString &target,
     if (error)
         *error = why;
     return made ? FileDamaged : FileCannotOpen;
+}
+
+QString CFamilyTaxData::unchangedAfter(const QString &reason, const QString &path)
+{
+    return reason + QStringLiteral(". ")
+        + QCoreApplication::translate("CFamilyTaxData", "The return file %1 is unchanged.")
+              .arg(QDir::toNativeSeparators(path));
 }
 
 QString CFamilyTaxData::folderRefusal(const QString &path, bool fileRefused)

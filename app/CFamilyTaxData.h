@@ -180,6 +180,8 @@ public:
     // (read-only, full): the folder's refusal, the file's too when fileRefused (this account may
     // not write it), and that the return is unchanged. Empty when the folder takes new files.
     static QString folderRefusal(const QString &path, bool fileRefused = false);
+    // A failure's reason, and that the return file at path is as it was.
+    static QString unchangedAfter(const QString &reason, const QString &path);
     // The bytes read as a whole return file, without asking for its password.
     static bool readsBack(const QByteArray &bytes, unsigned char purpose);
     bool shouldCheckReadPassword();

@@ -1005,9 +1005,8 @@ int Form_Return::keepReadFileAside(const QString &filePath, bool &wholeCopyBesid
         if (copy.readableAs(filePath).copyFrom(from))
             return true;
         const QString refused = CFamilyTaxData::folderRefusal(filePath);
-        lastSaveError = !refused.isEmpty() ? refused
-                                           : copy.error() + QStringLiteral(". ")
-                + tr("The return file %1 is unchanged.").arg(QDir::toNativeSeparators(filePath));
+        lastSaveError
+            = !refused.isEmpty() ? refused : CFamilyTaxData::unchangedAfter(copy.error(), filePath);
         return false;
     };
     if (QFileInfo::exists(filePath)) {

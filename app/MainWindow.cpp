@@ -740,8 +740,7 @@ QString MainWindow::restoredFromWholeCopy(const QString &path)
     QString why;
     QString warning;
     if (!aside.readableAs(target).copyFrom(target)) {
-        why = aside.error() + QStringLiteral(". ")
-            + tr("The return file %1 is unchanged.").arg(shownTarget);
+        why = CFamilyTaxData::unchangedAfter(aside.error(), target);
     } else {
         const int written = CFamilyTaxData::writeReturnFile(target, bytes, &why, true, &warning);
         // The cut file's copy stays once the write may have touched the return.
