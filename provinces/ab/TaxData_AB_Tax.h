@@ -131,9 +131,6 @@ public:
         this, "fld_347_credit", false, 0.0, 0, true, 0, 0, FileVersion::First};
     CFloatField fld_5896 {this, "fld_5896", false, 0.0, 58969, true, 0, 1, FileVersion::First};
     CFloatField fld_6150 {this, "fld_6150", false, 0.0, 61500, true, 0, 1, FileVersion::First};
-    // Schedule B's allowable amount under the 90 % test, which caps line 61500.
-    CFloatField fld_6150_allowable {
-        this, "fld_6150_allowable", false, 0.0, 0, true, 0, 0, FileVersion::V66082};
     CFloatField fld_before_6151 {
         this, "fld_before_6151", false, 0.0, 0, true, 0, 0, FileVersion::First};
     CFloatField fld_6151 {this, "fld_6151", true, 0.0, 61510, false, 0, 3, FileVersion::First};
@@ -177,6 +174,10 @@ public:
     CFloatField fld_UnusedInvest {this, "fld_UnusedInvest", 0.0, 0};
     CFloatField fld_FromT89 {this, "fld_FromT89", 0.0, 0};
     CFloatField fld_credit {this, "fld_credit", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    // Schedule B's allowable amount under the 90 % test, which caps line 61500; a
+    // later edition's field, after all the others.
+    CFloatField fld_6150_allowable {
+        this, "fld_6150_allowable", false, 0.0, 0, true, 0, 0, FileVersion::V66082};
 
     OwnWorksheet<CWSAgeAmtData> fld_ws_5808 {this, "fld_ws_5808"};
     OwnWorksheet<CWSInfirmDepAmtData> fld_5820_dep1 {this, "fld_5820_dep1"};

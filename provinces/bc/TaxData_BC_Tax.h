@@ -150,9 +150,6 @@ public:
     CFloatField fld_5898a {this, "fld_5898a", 0.0, 0};
     CFloatField fld_5898 {this, "fld_5898", false, 0.0, 58980, true, 0, 1, FileVersion::First};
     CFloatField fld_6150 {this, "fld_6150", false, 0.0, 61500, true, 0, 1, FileVersion::First};
-    // Schedule B's allowable amount under the 90 % test, which caps line 61500.
-    CFloatField fld_6150_allowable {
-        this, "fld_6150_allowable", false, 0.0, 0, true, 0, 0, FileVersion::V66082};
     CFloatField fld_total_tax_1 {
         this, "fld_total_tax_1", false, 0.0, 0, true, 0, 0, FileVersion::First};
     CFloatField fld_6151 {this, "fld_6151", true, 0.0, 61510, false, 0, 3, FileVersion::First};
@@ -217,6 +214,10 @@ public:
         this, "fld_after_emp_inv_credit", false, 0.0, 0, true, 0, 0, FileVersion::First};
     CFloatField fld_6881 {this, "fld_6881", true, 0.0, 68810, false, 0, 3, FileVersion::First};
     CFloatField fld_bc_tax {this, "fld_bc_tax", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    // Schedule B's allowable amount under the 90 % test, which caps line 61500; a
+    // later edition's field, after all the others.
+    CFloatField fld_6150_allowable {
+        this, "fld_6150_allowable", false, 0.0, 0, true, 0, 0, FileVersion::V66082};
 
     OwnWorksheet<CWSDepAmtData> fld_5816_dep {this, "fld_5816_dep"};
     OwnWorksheet<CWSInfirmDepAmtData> fld_5817_dep0 {this, "fld_5817_dep0"};

@@ -140,9 +140,6 @@ public:
         this, "fld_347S9_credit", false, 0.0, 0, true, 0, 0, FileVersion::First};
     CFloatField fld_5896 {this, "fld_5896", false, 0.0, 58969, true, 0, 1, FileVersion::First};
     CFloatField fld_6150 {this, "fld_6150", false, 0.0, 61500, true, 0, 1, FileVersion::First};
-    // Schedule B's allowable amount under the 90 % test, which caps line 61500.
-    CFloatField fld_6150_allowable {
-        this, "fld_6150_allowable", false, 0.0, 0, true, 0, 0, FileVersion::V66082};
     CFloatField fld_tax_beforecal {
         this, "fld_tax_beforecal", false, 0.0, 0, true, 0, 0, FileVersion::First};
     CFloatField fld_6151 {this, "fld_6151", true, 0.0, 61510, false, 0, 3, FileVersion::First};
@@ -190,6 +187,10 @@ public:
     CFloatField fld_b4_6092 {this, "fld_b4_6092", false, 0.0, 0, true, 0, 0, FileVersion::First};
     CFloatField fld_60920 {this, "fld_60920", true, 0.0, 60920, false, 0, 3, FileVersion::First};
     CFloatField fld_mb_tax {this, "fld_mb_tax", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    // Schedule B's allowable amount under the 90 % test, which caps line 61500; a
+    // later edition's field, after all the others.
+    CFloatField fld_6150_allowable {
+        this, "fld_6150_allowable", false, 0.0, 0, true, 0, 0, FileVersion::V66082};
 
     OwnWorksheet<CWSAgeAmtData> fld_5808 {this, "fld_5808"};
     OwnWorksheet<CWSDepAmtData> fld_5816_dep {this, "fld_5816_dep"};

@@ -133,9 +133,6 @@ public:
         this, "fld_347FromS9_credit", false, 0.0, 0, true, 0, 0, FileVersion::First};
     CFloatField fld_5896 {this, "fld_5896", false, 0.0, 58969, true, 0, 1, FileVersion::First};
     CFloatField fld_6150 {this, "fld_6150", false, 0.0, 61500, true, 0, 1, FileVersion::First};
-    // Schedule B's allowable amount under the 90 % test, which caps line 61500.
-    CFloatField fld_6150_allowable {
-        this, "fld_6150_allowable", false, 0.0, 0, true, 0, 0, FileVersion::V66082};
     CFloatField fld_tax_taxincome {
         this, "fld_tax_taxincome", false, 0.0, 0, true, 0, 0, FileVersion::First};
     CFloatField fld_6151 {this, "fld_6151", true, 0.0, 61510, false, 0, 3, FileVersion::First};
@@ -231,6 +228,10 @@ public:
         this, "fld_after_6167", false, 0.0, 0, true, 0, 0, FileVersion::First};
     CFloatField fld_fromT1258 {this, "fld_fromT1258", 0.0, 0};
     CFloatField fld_nbtax {this, "fld_nbtax", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    // Schedule B's allowable amount under the 90 % test, which caps line 61500; a
+    // later edition's field, after all the others.
+    CFloatField fld_6150_allowable {
+        this, "fld_6150_allowable", false, 0.0, 0, true, 0, 0, FileVersion::V66082};
 
     OwnWorksheet<CWSAgeAmtData> fld_5808 {this, "fld_5808", FileVersion::V65728};
     OwnWorksheet<CWSDepAmtData> fld_5816_dep {this, "fld_5816_dep", FileVersion::V65728};

@@ -156,9 +156,6 @@ public:
         this, "fld_347S9_credit", false, 0.0, 0, true, 0, 0, FileVersion::First};
     CFloatField fld_5896 {this, "fld_5896", false, 0.0, 58969, true, 0, 1, FileVersion::First};
     CFloatField fld_6150 {this, "fld_6150", false, 0.0, 61500, true, 0, 1, FileVersion::First};
-    // Schedule B's allowable amount under the 90 % test, which caps line 61500.
-    CFloatField fld_6150_allowable {
-        this, "fld_6150_allowable", false, 0.0, 0, true, 0, 0, FileVersion::V66082};
     CFloatField fld_taxableinc_tax {
         this, "fld_taxableinc_tax", false, 0.0, 0, true, 0, 0, FileVersion::First};
     CFloatField fld_6151 {this, "fld_6151", true, 0.0, 61510, false, 0, 3, FileVersion::First};
@@ -207,6 +204,10 @@ public:
     RegistrationPoint m_rowsHere {[this] {
         registerRows();
     }};
+    // Schedule B's allowable amount under the 90 % test, which caps line 61500; a
+    // later edition's field, after all the others.
+    CFloatField fld_6150_allowable {
+        this, "fld_6150_allowable", false, 0.0, 0, true, 0, 0, FileVersion::V66082};
 
     // Not stored: the age amount is worked out again at every calculation.
     CWSAgeAmtData m_ageWorksheet;

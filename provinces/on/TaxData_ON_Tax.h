@@ -159,9 +159,6 @@ public:
         this, "fld_credit_347FromS9", false, 0.0, 0, true, 0, 0, FileVersion::First};
     CFloatField fld_5896 {this, "fld_5896", false, 0.0, 58969, true, 0, 1, FileVersion::First};
     CFloatField fld_6150 {this, "fld_6150", false, 0.0, 61500, true, 0, 1, FileVersion::First};
-    // Schedule B's allowable amount under the 90 % test, which caps line 61500.
-    CFloatField fld_6150_allowable {
-        this, "fld_6150_allowable", false, 0.0, 0, true, 0, 0, FileVersion::V66082};
     CFloatField fld_tax_calc_line8 {
         this, "fld_tax_calc_line8", false, 0.0, 0, true, 0, 0, FileVersion::First};
     CFloatField fld_nonref_credit_1 {
@@ -286,6 +283,10 @@ public:
         this, "fld_inc2000_2006_2", false, 0.0, 0, true, 0, 0, FileVersion::V65859};
     CFloatField fld_inc2000_2006_hp {
         this, "fld_inc2000_2006_hp", false, 0.0, 0, true, 0, 0, FileVersion::V65859};
+    // Schedule B's allowable amount under the 90 % test, which caps line 61500; a
+    // later edition's field, after all the others.
+    CFloatField fld_6150_allowable {
+        this, "fld_6150_allowable", false, 0.0, 0, true, 0, 0, FileVersion::V66082};
 
     // Line 11, shown on the first page but never stored.
     CFloatField m_spouseBaseAmount {false, 0.0, 0, true, 0, 0, FileVersion::First};

@@ -194,9 +194,6 @@ public:
         this, "fld_347S9Credit", false, 0.0, 0, true, 0, 0, FileVersion::First};
     CFloatField fld_5896 {this, "fld_5896", false, 0.0, 58969, true, 0, 1, FileVersion::First};
     CFloatField fld_6150 {this, "fld_6150", false, 0.0, 61500, true, 0, 1, FileVersion::First};
-    // Schedule B's allowable amount under the 90 % test, which caps line 61500.
-    CFloatField fld_6150_allowable {
-        this, "fld_6150_allowable", false, 0.0, 0, true, 0, 0, FileVersion::V66082};
     CFloatField fld_before_6151 {
         this, "fld_before_6151", false, 0.0, 0, true, 0, 0, FileVersion::First};
     CFloatField fld_6151 {this, "fld_6151", true, 0.0, 61510, false, 0, 3, FileVersion::First};
@@ -297,6 +294,10 @@ public:
         this, "fld_tax_b4_lowinccredit_1", false, 0.0, 0, true, 0, 0, FileVersion::First};
     CFloatField fld_unused_lowinccredit {
         this, "fld_unused_lowinccredit", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    // Schedule B's allowable amount under the 90 % test, which caps line 61500; a
+    // later edition's field, after all the others.
+    CFloatField fld_6150_allowable {
+        this, "fld_6150_allowable", false, 0.0, 0, true, 0, 0, FileVersion::V66082};
 
     int m_bankruptMonths = 0;
     bool m_bCanClaimSpouse = false;

@@ -155,9 +155,6 @@ public:
         this, "fld_347S9_credit", false, 0.0, 0, true, 0, 0, FileVersion::First};
     CFloatField fld_5896 {this, "fld_5896", false, 0.0, 58969, true, 0, 1, FileVersion::First};
     CFloatField fld_6150 {this, "fld_6150", false, 0.0, 61500, true, 0, 1, FileVersion::First};
-    // Schedule B's allowable amount under the 90 % test, which caps line 61500.
-    CFloatField fld_6150_allowable {
-        this, "fld_6150_allowable", false, 0.0, 0, true, 0, 0, FileVersion::V66082};
     CFloatField fld_before_6355 {this, "fld_before_6355", 0.0, 0};
     CFloatField fld_6355 {this, "fld_6355", true, 0.0, 61499, false, 0, 3, FileVersion::First};
     CFloatField fld_before_6151 {this, "fld_before_6151", 0.0, 0};
@@ -217,6 +214,10 @@ public:
     RegistrationPoint m_rowsHere {[this] {
         registerRows();
     }};
+    // Schedule B's allowable amount under the 90 % test, which caps line 61500; a
+    // later edition's field, after all the others.
+    CFloatField fld_6150_allowable {
+        this, "fld_6150_allowable", false, 0.0, 0, true, 0, 0, FileVersion::V66082};
 
     OwnWorksheet<CWSAgeAmtData> fld_5808 {this, "fld_5808", FileVersion::V65809};
     OwnWorksheet<CWSDepAmtData> fld_5816_dep {this, "fld_5816_dep"};

@@ -126,9 +126,6 @@ public:
         this, "fld_347S9_credit", false, 0.0, 0, true, 0, 0, FileVersion::First};
     CFloatField fld_5896 {this, "fld_5896", false, 0.0, 58969, true, 0, 1, FileVersion::First};
     CFloatField fld_6150 {this, "fld_6150", false, 0.0, 61500, true, 0, 1, FileVersion::First};
-    // Schedule B's allowable amount under the 90 % test, which caps line 61500.
-    CFloatField fld_6150_allowable {
-        this, "fld_6150_allowable", false, 0.0, 0, true, 0, 0, FileVersion::V66082};
     CFloatField fld_taxable_income_tax_1 {
         this, "fld_taxable_income_tax_1", false, 0.0, 0, true, 0, 0, FileVersion::First};
     // The line code of the printed form is 6151, not 61510.
@@ -184,6 +181,10 @@ public:
     CFloatField fld_63850 {this, "fld_63850", true, 0.0, 63850, false, 0, 1, FileVersion::First};
     CFloatField fld_polcredit_cal {this, "fld_polcredit_cal", 0.0, 0};
     CFloatField fld_YT_tax {this, "fld_YT_tax", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    // Schedule B's allowable amount under the 90 % test, which caps line 61500; a
+    // later edition's field, after all the others.
+    CFloatField fld_6150_allowable {
+        this, "fld_6150_allowable", false, 0.0, 0, true, 0, 0, FileVersion::V66082};
 
     OwnWorksheet<CWSDepAmtData> fld_5816_dep {this, "fld_5816_dep"};
     OwnWorksheet<DataWSAdoptionExpense> fld_ws58330 {this, "fld_ws58330"};

@@ -335,8 +335,10 @@ TEST_F(NU428, registers_its_125_keys_in_the_order_of_the_form)
     const std::vector<CField *> &fields = form.fields();
     EXPECT_EQ(fields.front()->GetKey(), "fld_t1_260");
     EXPECT_EQ(fields[8]->GetKey(), "fld_bclaimspouseamount");
-    EXPECT_EQ(fields[fields.size() - 21]->GetKey(), "fld_NU_tax");
-    EXPECT_EQ(fields.back()->GetKey(), "fld_child_SIN_5");
+    EXPECT_EQ(fields[fields.size() - 22]->GetKey(), "fld_NU_tax");
+    EXPECT_EQ(fields[fields.size() - 2]->GetKey(), "fld_child_SIN_5");
+    // A later edition's field, after all the others.
+    EXPECT_EQ(fields.back()->GetKey(), "fld_6150_allowable");
     // The worksheets in the order of their lines; the age worksheet is not stored.
     const std::vector<std::string> sheets = {"fld_5816_dep",
         "fld_5820_dep1",
