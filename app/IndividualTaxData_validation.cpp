@@ -489,8 +489,9 @@ int IndividualTaxData::AnyMsgBeforeNetfile(unsigned char, bool workersBenefitAsk
             && t1->GetSpouseAge() <= 64,
         "Please confirm that spouse is eligible for disability amount, so that Schedule 12 "
         "multigenerational home renovation tax credit can be claimed.");
+    // Asked only of a return that shows an FHSA: a T4FHSA slip or Schedule 15.
     CTaxData_Form *sch15 = GetFormData(Form::SCH15, false);
-    warnIf(isFHSAEligible()
+    warnIf(isFHSAEligible() && (sch15 || GetCountOfSlip(Slip::T4FHSA) > 0)
             && (!sch15 || IndividualTaxDataHelpers::numberOfField(sch15, "fld_68930") == 0),
         "If the taxpayer opened their first FHSA in the tax year, please tick the box of line "
         "68930 on Schedule 15.");

@@ -1,6 +1,7 @@
 // The person's warnings before filing: their order, their conditions and where a refusal stops.
 #include "IndividualTaxData.h"
 
+#include "CBoolField.h"
 #include "CFamilyTaxData.h"
 #include "CMultiProvsTaxMgr.h"
 #include "CSlipData_T4.h"
@@ -86,15 +87,16 @@ TEST_F(PreFilingWarnings, a_t1_only_return_shows_the_fixed_warnings_in_order)
 {
     EXPECT_EQ(filer->AnyMsgBeforeNetfile(2, false), 1);
     const QStringList all = texts();
-    ASSERT_GE(all.size(), 3);
+    ASSERT_GE(all.size(), 2);
     // Unanswered question 4 (-1) counts as a change of name or address.
     EXPECT_TRUE(all[0].startsWith("According to the answer to question 4 on page 1 of T1"));
     EXPECT_TRUE(all[0].contains("\n\nYou cannot change your name or direct deposit"));
     EXPECT_GT(indexOf(kNoIncome), 0);
     EXPECT_EQ(indexOf(kForeignProperty), -1);
-    // A single filer with no Schedule D and no RC210 slip is not told about either.
+    // A single filer with no Schedule D, no RC210 slip and no FHSA is not told about any.
     EXPECT_EQ(indexOf(kResidency), -1);
     EXPECT_EQ(indexOf(kRc210), -1);
+    EXPECT_EQ(indexOf("FHSA"), -1);
 }
 
 // The access code question points to the box of the identification page: a resident's page has
@@ -380,9 +382,10 @@ TEST_F(PreFilingWarnings, a_resident_or_deemed_residents_province_of_employment_
         t4->box_14 = 40000.0;
         t4->box_prov = Province::BC;
         handler.calls.clear();
-        person->AnyMsgBeforeNetfile(2, false);
+        // Walked to its end, past the allocation check.
+        EXPECT_EQ(person->AnyMsgBeforeNetfile(2, false), 1);
         EXPECT_EQ(indexOf(kUnallocated), -1);
-        EXPECT_GT(texts().size(), 2);
+        EXPECT_GE(texts().size(), 2);
     }
 }
 
@@ -403,4 +406,41 @@ TEST_F(PreFilingWarnings, a_return_filed_alone_without_schedule_2_is_told_what_i
     handler.calls.clear();
     filer->AnyMsgBeforeNetfile(2, false);
     EXPECT_EQ(indexOf("Schedule 2 transfers"), -1);
+}
+
+// Line 68930 is ticked on Schedule 15 of a first FHSA: only a return that shows an FHSA, by a
+// T4FHSA slip or the schedule itself, is reminded of it.
+TEST_F(PreFilingWarnings, only_a_return_with_an_fhsa_is_reminded_of_line_68930)
+{
+    const char *const reminder = "If the taxpayer opened their first FHSA in the tax year, "
+                                 "please tick the box of line 68930 on Schedule 15.";
+    const struct
+    {
+        const char *situation;
+        bool slip;
+        int schedule; // -1 none, else the box of line 68930
+        bool reminded;
+    } cases[] = {
+        {"no FHSA", false, -1, false},
+        {"a T4FHSA slip", true, -1, true},
+        {"Schedule 15 unticked", false, 0, true},
+        {"Schedule 15 ticked", true, 1, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.situation);
+        CFamilyTaxData own {MultiProvsTaxMgrMode_File};
+        IndividualTaxData *person = own._getIndvTaxData(CFamilyTaxData::FilerIndex);
+        startEligibleReturn(*person);
+        if (c.slip)
+            setAmount(person->NewSlipData(Slip::T4FHSA, 0, 0)->data, "box_18", 2000);
+        if (c.schedule >= 0) {
+            auto *box = dynamic_cast<CBoolField *>(
+                person->GetFormData(Form::SCH15, true)->FindField("fld_68930"));
+            ASSERT_NE(box, nullptr);
+            box->value = c.schedule;
+        }
+        handler.calls.clear();
+        person->AnyMsgBeforeNetfile(2, false);
+        EXPECT_EQ(texts().contains(QString::fromUtf8(reminder)), c.reminded);
+    }
 }
