@@ -10,6 +10,7 @@
 #include "TaxForm_Sch6_tab3.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -309,8 +310,23 @@ int TaxData_Sch6::Validate(unsigned char, std::list<CString> &messages)
                            "being married or living common-law at any time from July 1st to "
                            "December 31st in the tax year.");
     if (isInNetfile()) {
-        if (unanswered(fld_student_13weeks) || unanswered(fld_inprison) || unanswered(fld_officer))
-            messages.push_back("Answer all the questions at the top of part1 on page 1.");
+        // Each named as the page captions its answers.
+        QStringList open;
+        if (unanswered(fld_student_13weeks))
+            open << QStringLiteral("\"Full-time student\"");
+        if (unanswered(fld_inprison))
+            open << QStringLiteral("\"Confined to a prison\"");
+        if (unanswered(fld_officer))
+            open << QStringLiteral("\"Officer of another country\"");
+        if (!open.isEmpty()) {
+            const QString last = open.takeLast();
+            const QString named = open.isEmpty()
+                ? QStringLiteral("question ") + last
+                : QStringLiteral("questions %1 and %2").arg(open.join(QStringLiteral(", ")), last);
+            messages.push_back(CString(
+                QStringLiteral("Answer the %1 at the end of Step 1 on page 1 of Schedule 6.")
+                    .arg(named)));
+        }
         // The schedule stays for its Step 4, which accounts for any RC210 advance payments.
         const bool claiming = fld_38102.value == kYes;
         const auto cannotClaim = [&messages, claiming](const char *because) {

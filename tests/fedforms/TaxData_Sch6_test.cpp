@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include <list>
+#include <utility>
 
 namespace {
 
@@ -396,9 +397,47 @@ TEST(TaxData_Sch6, validation_asks_for_every_unanswered_question)
     EXPECT_EQ(claimed.Validate(0, messages), 3);
     auto it = messages.begin();
     EXPECT_TRUE(it->toQString().startsWith("To claim spousal credit at field 38101"));
-    EXPECT_EQ(*++it, CString("Answer all the questions at the top of part1 on page 1."));
+    EXPECT_EQ(*++it,
+        CString("Answer the question \"Confined to a prison\" at the end of Step 1 on page 1 of "
+                "Schedule 6."));
     EXPECT_TRUE((++it)->toQString().startsWith(
         "You cannot claim the CWB because you were an officer or servant of another country"));
+}
+
+// The three questions at the end of Step 1 carry no line number: the message names those left
+// open by the captions of their answers on the page.
+TEST(TaxData_Sch6, validation_names_each_open_question_at_the_end_of_step_1)
+{
+    const struct
+    {
+        bool student, prison, officer;
+        const char *named;
+    } rows[] = {
+        {true, false, false, "question \"Full-time student\""},
+        {false, false, true, "question \"Officer of another country\""},
+        {true, false, true, "questions \"Full-time student\" and \"Officer of another country\""},
+        {true,
+            true,
+            true,
+            "questions \"Full-time student\", \"Confined to a prison\" and \"Officer of another "
+            "country\""},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.named);
+        Sch6Case form;
+        for (const auto &[open, answer] : {std::pair {row.student, &form.fld_student_13weeks},
+                 std::pair {row.prison, &form.fld_inprison},
+                 std::pair {row.officer, &form.fld_officer}}) {
+            if (open)
+                *answer = -1;
+        }
+        std::list<CString> messages;
+        EXPECT_EQ(form.Validate(0, messages), 1);
+        EXPECT_EQ(messages,
+            std::list<CString> {CString(QStringLiteral("Answer the %1 at the end of Step 1 on "
+                                                       "page 1 of Schedule 6.")
+                                            .arg(QLatin1String(row.named)))});
+    }
 }
 
 TEST(TaxData_Sch6, the_barcode_carries_the_answers_only_when_the_form_is_filed)
