@@ -32,6 +32,7 @@
 #include <QSize>
 #include <QStringList>
 
+#include <iterator>
 #include <list>
 #include <map>
 #include <set>
@@ -131,6 +132,41 @@ CString rentsOnSection216ReturnMessage(bool partnership, bool elected)
             .arg(what, where, which, enter));
 }
 
+// The partnerships of a partnership form on a section 216 return whose income is not rents:
+// the return reports rents and timber royalties only, and leaves them out. Empty when there are
+// none.
+CString partnershipsOffSection216Message(CTaxData_T5013 &form)
+{
+    // The kinds of income as the page names them, in the order of their codes.
+    static const char *const kinds[] = {"Rental",
+        "Professional",
+        "Business",
+        "Commission",
+        "Farming",
+        "AgriStability Farming",
+        "Fishing"};
+    const int rental = 0;
+    QStringList named;
+    for (int k = 1; k <= CTaxData_T5013::kUsedEntries; ++k) {
+        const int kind = form.fld_partnership_rows.row(k).businesstype.value;
+        if (kind > rental && kind < int(std::size(kinds)))
+            named << QStringLiteral("Partnership %1 (%2)").arg(k).arg(QLatin1String(kinds[kind]));
+    }
+    if (named.isEmpty())
+        return CString();
+    const QString last = named.takeLast();
+    const QString which = named.isEmpty() ? last + QStringLiteral(" is not of rents")
+                                          : named.join(QStringLiteral(", "))
+            + QStringLiteral(" and ") + last + QStringLiteral(" are not of rents");
+    return CString(
+        QStringLiteral("%1: a section 216 return reports only rents from real or immovable "
+                       "property in Canada and timber royalties, and leaves this income out. "
+                       "Report it on the partnership form of your non-resident T1 return (one is "
+                       "started with Start | New Return, with \"Non-Resident\" as the tax "
+                       "province).")
+            .arg(which));
+}
+
 } // namespace
 
 void IndividualTaxData::Validate(
@@ -166,6 +202,13 @@ void IndividualTaxData::Validate(
         const auto [first, last] = nr4Messages.equal_range(data);
         for (auto message = first; message != last; ++message)
             record->messages.push_back(message->second);
+        if (section216) {
+            if (auto *partnership = recordCast<CTaxData_T5013>(data)) {
+                const CString offTheReturn = partnershipsOffSection216Message(*partnership);
+                if (!offTheReturn.IsEmpty())
+                    record->messages.push_back(offTheReturn);
+            }
+        }
         if (rentsOffTheReturn && kind == _STRUCT_FORM_VALIDATE_INFO::KindForm) {
             if (id == Form::T776)
                 record->messages.push_back(rentsOnSection216ReturnMessage(false, elected));

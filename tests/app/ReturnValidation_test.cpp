@@ -26,6 +26,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -323,6 +324,52 @@ TEST_F(ReturnValidation, a_non_residents_rental_statement_belongs_on_a_section_2
         }
         EXPECT_EQ(statementsTold, c.told ? 2 : 0);
         EXPECT_EQ(partnershipsTold, c.told ? 1 : 0);
+    }
+}
+
+// A section 216 return takes a partnership form's rental entries only: the others are named in
+// one line that sends them to the non-resident T1; a T1 keeps them without that line.
+TEST_F(ReturnValidation, a_section_216_return_sends_a_partnerships_other_entries_to_the_t1)
+{
+    const struct
+    {
+        const char *name;
+        ENUMTYPE_PROVINCE jurisdiction;
+        std::vector<int> kinds; // of partnerships 1, 2, ...: 0 rental, 2 business, 4 farming
+        const char *named; // the start of the one line, or none
+    } cases[] = {
+        {"rents only", Province::Section216, {0, 0}, nullptr},
+        {"a business", Province::Section216, {0, 2}, "Partnership 2 (Business) is not of rents"},
+        {"two others",
+            Province::Section216,
+            {4, 0, 2},
+            "Partnership 1 (Farming) and Partnership 3 (Business) are not of rents"},
+        {"a non-resident's T1", Province::NonResident, {0, 2}, nullptr},
+    };
+    const QString where = QStringLiteral(
+        ": a section 216 return reports only rents from real or immovable property in Canada and "
+        "timber royalties, and leaves this income out. Report it on the partnership form of your "
+        "non-resident T1 return (one is started with Start | New Return, with \"Non-Resident\" "
+        "as the tax province).");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ValidationReturn filer(c.jurisdiction);
+        CTaxData_Form *partnership
+            = filer.person.NewFormDataItem(Form::T5013_PARTNERSHIP, 0, true, 0, true)->data;
+        for (std::size_t k = 0; k < c.kinds.size(); ++k) {
+            const std::string key = "fld_businesstype_" + std::to_string(k + 1);
+            dynamic_cast<CIntField &>(*partnership->FindField(key.c_str())) = c.kinds[k];
+        }
+        RecordList records;
+        filer.person.Validate(2, records.list);
+        QStringList told;
+        for (const _STRUCT_FORM_VALIDATE_INFO *record : records.list) {
+            if (record->kind == _STRUCT_FORM_VALIDATE_INFO::KindForm
+                && record->id == Form::T5013_PARTNERSHIP)
+                told << toStrings(record->messages).filter(QStringLiteral("not of rents"));
+        }
+        EXPECT_EQ(told, c.named ? QStringList(QLatin1String(c.named) + where) : QStringList())
+            << told.join(QLatin1Char('\n')).toStdString();
     }
 }
 
