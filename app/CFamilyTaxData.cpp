@@ -29,7 +29,6 @@
 #include "TaxData_T778New.h"
 #include "WorkersBenefitIncome.h"
 #include "_STRUCT_FORM_VALIDATE_INFO.h"
-#include "formDisplayName.h"
 #include "getShortResult.h"
 
 #include <QBuffer>
@@ -38,6 +37,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
+#include <QStringList>
 #include <QTextStream>
 
 #include <algorithm>
@@ -1401,21 +1401,38 @@ bool claims(IndividualTaxData *person, int code)
     return person && person->getFedAmountClaimed(code, amount);
 }
 
-// The records of forms the person may hold several of, each named as the form tree names its
-// entry: three rental statements of a section 216 return read apart.
+// The records of forms the person may hold several of, each named by the form and its own name
+// (a rental statement's property address), as the person typed it: three rental statements of a
+// section 216 return read apart. Entries whose own names do not tell them apart add their place
+// among the kind, "(2 of 3)", in the form tree's order.
 void nameEachOfSeveral(IndividualTaxData &person, std::list<_STRUCT_FORM_VALIDATE_INFO *> &records)
 {
     for (_STRUCT_FORM_VALIDATE_INFO *record : records) {
         if (record->kind != _STRUCT_FORM_VALIDATE_INFO::KindForm || record->entry == 0
             || !IsMultipleForm(ENUMTYPE_FORM(record->id)))
             continue;
+        QStringList ownNames;
+        int place = -1;
         for (STRUCT_FORMDATA_ITEM_2004 *entry : person.getFormList()) {
-            if (entry->uniqueId == record->entry && entry->type == ENUMTYPE_FORM(record->id)) {
-                record->name.Empty();
-                formDisplayName(false, entry, record->name);
-                break;
-            }
+            if (entry->type != ENUMTYPE_FORM(record->id))
+                continue;
+            CString own;
+            if (entry->data)
+                entry->data->GetDisplayName(own);
+            if (entry->uniqueId == record->entry)
+                place = ownNames.size();
+            ownNames << own.toQString().trimmed();
         }
+        if (place < 0)
+            continue;
+        const STRUCT_FORM_INFO *info = getFormInfo(ENUMTYPE_FORM(record->id));
+        QString name = info && info->name ? QString::fromUtf8(info->name) : QString();
+        const QString own = ownNames.at(place);
+        if (!own.isEmpty())
+            name += QStringLiteral(" - ") + own;
+        if (ownNames.size() > 1 && (own.isEmpty() || ownNames.count(own) > 1))
+            name += QStringLiteral(" (%1 of %2)").arg(place + 1).arg(ownNames.size());
+        record->name = CString(name);
     }
 }
 

@@ -833,21 +833,18 @@ IndividualTaxData *startMaryLee(CFamilyTaxData &family, ENUMTYPE_PROVINCE jurisd
 
 } // namespace
 
-// A section 216 landlord's three rental statements, each with its own messages: the list names
-// each by its property's address, as the form tree does, so that the three read apart.
+// A section 216 landlord's rental statements, each with its own messages: the list names each by
+// its property's address, as the person typed it, so that they read apart; no number the person
+// never typed. Statements the address does not tell apart add their place among the four.
 TEST(ValidateTaxReturn, names_each_of_several_statements_by_its_property)
 {
     RecordingMessageHandler handler;
     CFamilyTaxData family(MultiProvsTaxMgrMode_File);
     IndividualTaxData *landlord = startMaryLee(family, Province::Section216);
-    const char *const addresses[] = {"12 Elm Street", "40 Oak Avenue", "7 Pine Road"};
-    QStringList expected;
-    for (const char *address : addresses) {
+    for (const char *address : {"12 Elm Street", "40 Oak Avenue", "12 Elm Street", ""}) {
         STRUCT_FORMDATA_ITEM_2004 *entry = landlord->NewFormDataItem(Form::T776, 0, true, 0, true);
         ASSERT_NE(entry, nullptr);
         ASSERT_TRUE(setText(entry->data, "fld_property_addr_1", address));
-        expected
-            << QStringLiteral("T776 - %1 (%2)").arg(QLatin1String(address)).arg(entry->uniqueId);
     }
 
     RecordList records;
@@ -858,7 +855,11 @@ TEST(ValidateTaxReturn, names_each_of_several_statements_by_its_property)
         if (record->kind == _STRUCT_FORM_VALIDATE_INFO::KindForm && record->id == Form::T776)
             named << record->name.toQString();
     }
-    EXPECT_EQ(named, expected);
+    EXPECT_EQ(named,
+        QStringList({"T776 - 12 Elm Street (1 of 4)",
+            "T776 - 40 Oak Avenue",
+            "T776 - 12 Elm Street (3 of 4)",
+            "T776 (4 of 4)"}));
 }
 
 TEST(ValidateTaxReturn, names_the_person_and_skips_a_missing_spouse)
