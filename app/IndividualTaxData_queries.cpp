@@ -513,6 +513,9 @@ CString IndividualTaxData::GetNetfileNameWithoutSuffix()
 
 CString IndividualTaxData::GetReturnFileNameWithoutSuffix()
 {
+    // The person's section 216 return is a file beside their T1, never the T1's name.
+    if (m_nProvince == Province::Section216)
+        return GetNetfileNameWithoutSuffix() + "_s216";
     return GetNetfileNameWithoutSuffix();
 }
 

@@ -68,7 +68,9 @@ TEST_F(IndividualTaxDataQueries, a_section_216_return_is_named_after_its_own_for
         "",
         "",
         QDate());
-    EXPECT_EQ(rental.GetReturnFileNameWithoutSuffix(), "Jean_Roy");
+    // Saved beside the same person's T1 ("Jean_Roy.r23"), under a name of its own.
+    EXPECT_EQ(rental.GetReturnFileNameWithoutSuffix(), "Jean_Roy_s216");
+    EXPECT_EQ(rental.GetNetfileNameWithoutSuffix(), "Jean_Roy");
     EXPECT_EQ(rental.GetFirstName(), "Jean");
     EXPECT_EQ(rental.GetLastName(), "Roy");
     EXPECT_TRUE(rental.GetSIN().IsEmpty());

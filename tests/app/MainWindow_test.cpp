@@ -768,6 +768,35 @@ TEST_F(MainWindowTest, keeping_both_after_a_change_on_the_disk_offers_a_name_no_
     EXPECT_EQ(slipsIn(path("ann3.r23")), size_t(1));
 }
 
+// A person's section 216 return is saved beside their T1: each is offered a name of its own, so
+// neither replaces the other.
+TEST_F(MainWindowTest, a_section_216_return_is_offered_a_name_of_its_own_beside_the_t1)
+{
+    RecordingMessageHandler handler;
+    const CString folder = window->config().RetPath;
+    window->config().RetPath = CString(dir.path());
+    for (const ENUMTYPE_PROVINCE kind : {Province::NonResident, Province::Section216}) {
+        auto *family = new CFamilyTaxData(MultiProvsTaxMgrMode_File);
+        startSingleReturn(*family->_getIndvTaxData(CFamilyTaxData::FilerIndex), kind);
+        family->Calculate(-1, nullptr);
+        window->_presentAReturn(-1, nullptr, family);
+    }
+    QStringList offered;
+    window->setSaveNameAsker([&](const QString &proposed) {
+        offered.append(proposed);
+        return proposed;
+    });
+    for (Form_Return *shown : window->returnWindows())
+        EXPECT_EQ(window->doSaveReturn(shown, false), Form_Return::SaveOk);
+    window->config().RetPath = folder;
+    EXPECT_EQ(offered,
+        QStringList({dir.filePath(QStringLiteral("Ann_Lee.r23")),
+            dir.filePath(QStringLiteral("Ann_Lee_s216.r23"))}));
+    EXPECT_TRUE(window->isReturnFileOpen(dir.filePath(QStringLiteral("Ann_Lee.r23"))));
+    EXPECT_TRUE(window->isReturnFileOpen(dir.filePath(QStringLiteral("Ann_Lee_s216.r23"))));
+    EXPECT_TRUE(messagesOf(handler, "information").isEmpty());
+}
+
 // Couple Returns gives a return without a file, which the user may save under the name of a
 // return still open in another window.
 TEST_F(MainWindowTest, a_return_is_never_saved_under_the_name_of_one_open_in_another_window)
