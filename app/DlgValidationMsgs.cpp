@@ -116,6 +116,27 @@ QString DlgValidationMsgs::fieldOfMessage(int kind, int id, const QString &messa
     return QString();
 }
 
+bool DlgValidationMsgs::boxOfCrossFormMessage(const QString &message, int &form, QString &field)
+{
+    // The cross-form messages that send the person to one box of one form.
+    static const struct
+    {
+        ENUMTYPE_FORM form;
+        const char *words;
+        const char *field;
+    } boxes[] = {
+        {Form::T1, "\"Spouse's net/taxable income\" box on page 1 of the T1", "fld_SpouseF236"},
+    };
+    for (const auto &box : boxes) {
+        if (message.contains(QString::fromUtf8(box.words))) {
+            form = box.form;
+            field = QLatin1String(box.field);
+            return true;
+        }
+    }
+    return false;
+}
+
 void DlgValidationMsgs::onItemDoubleClicked(QListWidgetItem *item)
 {
     const int kind = item ? item->data(RoleKind).toInt() : 0;
@@ -211,10 +232,22 @@ void DlgValidationMsgs::makeOnePersonTab(
             auto *item
                 = new QListWidgetItem(QStringLiteral("%1 - %2").arg(++number, 2).arg(text), rows);
             item->setToolTip(text);
-            item->setData(RoleKind, record->kind);
-            item->setData(RoleId, record->id);
-            item->setData(RoleField, fieldOfMessage(record->kind, record->id, text));
-            item->setData(RoleEntry, record->entry);
+            // A cross-form message that names one box leads to it as that form's own would.
+            int kind = record->kind;
+            int id = record->id;
+            int entry = record->entry;
+            QString field;
+            if (kind == _STRUCT_FORM_VALIDATE_INFO::KindCrossForm
+                && boxOfCrossFormMessage(text, id, field)) {
+                kind = _STRUCT_FORM_VALIDATE_INFO::KindForm;
+                entry = 0;
+            } else {
+                field = fieldOfMessage(kind, id, text);
+            }
+            item->setData(RoleKind, kind);
+            item->setData(RoleId, id);
+            item->setData(RoleField, field);
+            item->setData(RoleEntry, entry);
         }
         rows->addItem(QString());
     }

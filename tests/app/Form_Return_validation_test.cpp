@@ -113,6 +113,14 @@ TEST(ValidationDoubleClick, each_message_focuses_the_box_it_is_about)
             "fld_iIsBCNisga_0",
             [](IndividualTaxData &) {
             }},
+        // A cross-form message about one box of the T1: a married person's spouse's income.
+        {"\"Spouse's net/taxable income\" box",
+            "fld_SpouseF236",
+            [](IndividualTaxData &person) {
+                dynamic_cast<TaxData_T1New *>(person.GetFormData(Form::T1, false))
+                    ->fld_nMaritalStatus.value
+                    = MaritalStatus::Married;
+            }},
         {"Nisga'a Nation",
             "fld_iCitizenBCNisga_0",
             [](IndividualTaxData &person) {
