@@ -430,7 +430,8 @@ TEST_F(PrintEngine, the_spouses_return_with_the_sin_in_full_or_masked)
     });
     ASSERT_EQ(results[0].write, 0);
     ASSERT_EQ(results[1].write, 0);
-    EXPECT_EQ(results[0].path, out("full/Lee.r23.spouse.pdf"));
+    // The couple's print, named after the couple's return whichever spouse is shown.
+    EXPECT_EQ(results[0].path, out("full/Lee.pdf"));
 
     const QString full = pdfText(results[0].path);
     EXPECT_TRUE(full.contains("Bob Lee"));
@@ -489,7 +490,7 @@ TEST_F(PrintEngine, no_print_of_a_return_takes_the_name_of_another_returns_print
         paths.append(result.path);
     }
     EXPECT_EQ(paths.mid(0, 3),
-        QStringList({out("Lee.r23.spouse.pdf"),
+        QStringList({out("Lee.pdf"),
             out("Lee.r23.form-" + slip + ".pdf"),
             out("Lee.r23.spouse-form-" + slip + ".pdf")}));
     QStringList names = outputFiles();

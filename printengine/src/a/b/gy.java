@@ -346,16 +346,17 @@ public class gy
     }
 
     /**
-     * The filer's whole return prints under the return's name ("smith.r23": "smith.pdf"). The
-     * spouse's and one form's prints carry the return file's whole name and end in a mark of
-     * their own ("smith.r23.spouse.pdf", "smith.r23.form-12.pdf", "smith.r23.spouse-form-12.pdf"),
-     * so they never take the name of another return's print, "smith_spouse.r23"'s say.
+     * A whole return prints under the return's name ("smith.r23": "smith.pdf"), whichever spouse
+     * of a couple's return comes first in it: both spouses print. One form's print carries the
+     * return file's whole name and ends in a mark of its own ("smith.r23.form-12.pdf",
+     * "smith.r23.spouse-form-12.pdf"), so it never takes the name of another return's print,
+     * "smith_12.r23"'s say.
      */
     static String printName(String returnFile, boolean spouse, int formUid)
     {
-        if (!spouse && formUid == 0)
+        if (formUid == 0)
             return baseName(returnFile) + ".pdf";
-        String mark = formUid == 0 ? "spouse" : (spouse ? "spouse-form-" : "form-") + formUid;
+        String mark = (spouse ? "spouse-form-" : "form-") + formUid;
         return new File(returnFile).getName() + "." + mark + ".pdf";
     }
 
