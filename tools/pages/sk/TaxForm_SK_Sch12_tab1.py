@@ -19,7 +19,7 @@ RIGHT_CAPTIONS = set()
 ROWS = [
     Rule(),
     Heading('Saskatchewan Home Renovation Tax Credit'),
-    Caption(f'No {YEAR} form gives this credit: the schedule gives no credit for {YEAR}.'),
+    Caption(f'This schedule gives no credit for {YEAR}.'),
     Free(((0, 1, Caption('Date on sales slip')), (1, 2, Caption('Supplier or contractor name')),
           (3, 2, Caption('GST/HST No.')), (5, 2, Caption('Description')),
           (7, 1, Caption('Amount paid')))),

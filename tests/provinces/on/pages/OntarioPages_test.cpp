@@ -508,7 +508,8 @@ TEST_F(OntarioPages, schedule_12_says_it_gives_no_credit_for_2023)
     QStringList texts;
     for (const QLabel *label : page.findChildren<QLabel *>())
         texts << label->text();
-    EXPECT_TRUE(texts.contains(
-        QStringLiteral("No 2023 form gives this credit: the schedule gives no credit for 2023.")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("This schedule gives no credit for 2023.")));
+    // Said once.
+    EXPECT_EQ(texts.join(' ').count(QLatin1String("no credit")), 1);
     EXPECT_FALSE(texts.join(' ').contains(QLatin1String("claiming")));
 }
