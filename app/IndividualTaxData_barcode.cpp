@@ -17,6 +17,7 @@
 #include "MathUtils.h"
 #include "MyDataStream.h"
 #include "NetfileWriters.h"
+#include "RentalStatements.h"
 #include "SFDBarcodeFixedData.h"
 #include "STRUCT_FORMDATA_ITEM_2004.h"
 #include "T1ReturnBarcodeFixedData.h"
@@ -334,9 +335,12 @@ void IndividualTaxData::WriteBarcode(bool, MyDataStream &ar)
     ar << qint32(count);
     int sequence = 0;
     CMemoryBlock record;
+    const bool rentsOnReturn = RentalStatements::reportedOnReturn(*this);
     auto writeGroup = [&](ENUMTYPE_FORM type) {
         for (STRUCT_FORMDATA_ITEM_2004 *entry : m_formList) {
             if (entry->type != type || !entry->data)
+                continue;
+            if (type == Form::T776 && !rentsOnReturn)
                 continue;
             if (type == Form::T5013_PARTNERSHIP) {
                 if (auto *t5013 = dynamic_cast<CTaxData_T5013 *>(entry->data))
@@ -616,8 +620,10 @@ void IndividualTaxData::WriteNetfileFreeFormatData(
             13700,
             &TaxData_T1New::fld_137},
     };
+    // Rents a return does not report have no lines on it, whatever statements it holds.
+    const bool rentsOnReturn = RentalStatements::reportedOnReturn(*this);
     for (const IncomePair &pair : pairs) {
-        if (!(this->*pair.has)())
+        if (!(this->*pair.has)() || (pair.net == &TaxData_T1New::fld_126 && !rentsOnReturn))
             continue;
         NETFILE_DOLLAR_FIELD_IFZEROTHENONE_Func(pair.grossCode, t1->*pair.gross, param);
         NETFILE_DOLLAR_FIELD_IFZEROTHENONE_Func(pair.netCode, t1->*pair.net, param);
@@ -819,6 +825,8 @@ int IndividualTaxData::GetCountOfBarcodeSFDForms()
             ++count;
     }
     count -= GetCountOfForm(Form::T777S);
+    // A return that does not report rents carries no record of a rental statement or entry.
+    count -= RentalStatements::heldOffReturn(*this);
     return count < 0 ? 0 : count;
 }
 
@@ -949,9 +957,11 @@ void IndividualTaxData::GenerateT5013Barcode(CTaxData_T5013 *form, MyDataStream 
     auto *t1 = recordCast<TaxData_T1New>(GetFormData(Form::T1, false));
     const CString sin = t1 ? t1->fld_SinNum.value : CString();
     static const char *const codeByType[] = {"01", "03", "02", "02", "05", "", "04"};
+    constexpr int rentalType = 0;
+    const bool rentsOnReturn = RentalStatements::reportedOnReturn(*this);
     for (int k = 1; k <= 4; ++k) {
         const int type = int(numberOf(form, keyed("fld_businesstype_", k).constData()));
-        if (type == -1 || type == 5)
+        if (type == -1 || type == 5 || (type == rentalType && !rentsOnReturn))
             continue;
         ++sequence;
         CMemoryBlock block;

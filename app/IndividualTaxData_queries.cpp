@@ -8,6 +8,7 @@
 #include "GlobalTables.h"
 #include "IndividualTaxDataHelpers.h"
 #include "MathUtils.h"
+#include "RentalStatements.h"
 #include "STRUCT_FORMDATA_ITEM_2004.h"
 #include "StringUtils.h"
 #include "TaxData_Sch5.h"
@@ -365,7 +366,8 @@ int IndividualTaxData::GetCountOfSFDForms()
             ++count;
         }
     }
-    return count;
+    // Rents the return does not report are not its statements (a non-resident's T1).
+    return count - RentalStatements::heldOffReturn(*this);
 }
 
 // CPP and QPP

@@ -72,3 +72,13 @@ bool RentalStatements::reportedOnReturn(IndividualTaxData &person)
 {
     return person.getProvince() != Province::Section217 && !nr4TaxIsFinal(person);
 }
+
+int RentalStatements::heldOffReturn(IndividualTaxData &person)
+{
+    if (reportedOnReturn(person))
+        return 0;
+    int count = person.GetCountOfForm(Form::T776);
+    for (CTaxData_T5013 *form : formsOf<CTaxData_T5013>(person, Form::T5013_PARTNERSHIP))
+        count += form->HaveRentalIncome();
+    return count;
+}

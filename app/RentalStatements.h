@@ -28,6 +28,9 @@ public:
     // separate section 216 return reports them. A resident's, a deemed resident's and a section
     // 216 return do.
     static bool reportedOnReturn(IndividualTaxData &person);
+    // The rental statements and partnership rental entries the person holds that the return does
+    // not report, and so does not carry in its barcode or on paper: 0 unless it reports no rents.
+    static int heldOffReturn(IndividualTaxData &person);
 
     // The statements and the partnership forms, calculated, in list order.
     const std::list<TaxData_T776New *> &statements() const { return m_statements; }

@@ -2393,7 +2393,9 @@ void TaxData_T1New::WriteNetfileFromSch1(unsigned char, NetfileGenObjParamStru &
     NETFILE_DOLLAR_FIELD_Func(33500, fld_335, param);
     NETFILE_DOLLAR_FIELD_Func(33800, fld_338, param);
     NETFILE_DOLLAR_FIELD_Func(34900, fld_349, param);
-    NETFILE_DOLLAR_FIELD_Func(35000, fld_350, param);
+    // A non-resident's 35000 is the allowable amount Schedule B gives Part C, the credits the
+    // return takes; for everyone else that is the total of lines 33800 and 34900.
+    NETFILE_DOLLAR_FIELD_Func(35000, fld_350Maybe, param);
     NETFILE_DOLLARCENT_VALUE_Func(40424, fld_40424.value, param);
     NETFILE_DOLLARCENT_VALUE_Func(40425, fld_40425.value, param);
     NETFILE_DOLLARCENT_VALUE_Func(40427, fld_40427.value, param);

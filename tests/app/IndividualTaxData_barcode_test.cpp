@@ -19,6 +19,7 @@
 #include "_STRUCT_FORM_VALIDATE_INFO.h"
 
 #include <QBuffer>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -657,6 +658,81 @@ TEST_F(IndividualTaxDataBarcode, partnership_entries_each_get_a_record_after_the
     EXPECT_TRUE(block.statements[1].endsWith("96591-99461-EOD"));
 }
 
+// A non-resident's T1 reports no rents from real property in Canada (they bear the final
+// non-resident tax unless a section 216 return reports them): it carries no rental statement, no
+// partnership's rental entry and no line 12599 or 12600. A resident's and a deemed resident's
+// return do. The person holds a rental statement and a partnership form of a rental entry and a
+// business entry (gross 900).
+TEST_F(IndividualTaxDataBarcode, only_a_return_that_reports_rents_carries_its_rental_statements)
+{
+    ASSERT_NE(person.firstForm(Form::T776, true), nullptr);
+    auto *t5013 = dynamic_cast<CTaxData_T5013 *>(person.firstForm(Form::T5013_PARTNERSHIP, true));
+    ASSERT_NE(t5013, nullptr);
+    t5013->fld_partnership_rows.row(1).businesstype = 0;
+    t5013->fld_partnership_rows.row(2).businesstype = 2;
+    t5013->fld_partnership_rows.row(2).grossincome = 900;
+    const struct
+    {
+        const char *name;
+        ENUMTYPE_PROVINCE province;
+        int line17700; // 2: deemed resident
+        const char *announced; // the fixed record's count of statements
+        int records;
+        bool rentLines;
+    } cases[] = {
+        // Three statements: announced, no record written.
+        {"resident", Province::ON, 0, "03", 0, true},
+        {"deemed resident", Province::NonResident, 2, "03", 0, true},
+        // The business entry alone.
+        {"non-resident", Province::NonResident, 0, "01", 1, false},
+        {"section 217 election", Province::Section217, 0, "01", 1, false},
+    };
+    const QRegularExpression rentLine(QStringLiteral("(^|-)(12599|12600)"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        person.setProvince(c.province);
+        t1->fld_177 = c.line17700;
+        const Block block = parse(blockBytes(person));
+        ASSERT_TRUE(block.whole);
+        EXPECT_EQ(block.t1.mid(403, 2), QByteArray(c.announced));
+        ASSERT_EQ(block.statements.size(), c.records);
+        if (c.records == 1) {
+            EXPECT_TRUE(block.statements[0].startsWith("030102")) << block.statements[0].data();
+        }
+        const QString free = QString::fromLatin1(block.t1.mid(485));
+        EXPECT_EQ(free.contains(rentLine), c.rentLines) << free.toStdString();
+    }
+}
+
+// Line 35000 of a non-resident's T1 is the allowable amount Part C takes from Schedule B. A T4
+// of 30,000 (box 16 1,576.75, box 18 489.00) and 25,000 earned abroad: net income 29,735 is 54 %
+// of 54,735, under 90 %. Schedule B Part A: line 4 = CPP 1,576.75 x 4.95 / 5.95 = 1,311.75 plus
+// EI 489.00 = 1,800.75; x 15 % = 270.11 (line 6), line 7 (34900) nil, line 8 270.11, in whole
+// dollars 270; the total of lines 33800 and 34900, 15 % x (15,000 + 1,368 + 1,311.75 + 489.00) =
+// 2,725.31, is not what the return applies. A resident's 35000 is that total.
+TEST(StatementBarcode, a_non_residents_line_35000_is_the_allowable_amount_it_applies)
+{
+    const struct
+    {
+        ENUMTYPE_PROVINCE province;
+        const char *line35000;
+    } cases[] = {{Province::NonResident, "35000270-"}, {Province::ON, "350002725-"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.province);
+        CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+        IndividualTaxData *filer = family._getIndvTaxData(CFamilyTaxData::FilerIndex);
+        startEligibleReturn(*filer, c.province);
+        ASSERT_NE(addT4(*filer, 30000.0, 1576.75, 489.0, Province::ON), nullptr);
+        if (c.province == Province::NonResident) {
+            ASSERT_TRUE(
+                setAmount(filer->GetFormData(Form::SCHA_B, true), "fld_OutNetEmpInc", 25000.0));
+        }
+        family.Calculate(-1, nullptr);
+        const QByteArray free = parse(blockBytes(*filer)).t1.mid(485);
+        EXPECT_TRUE(free.contains(c.line35000)) << free.data();
+    }
+}
+
 TEST_F(IndividualTaxDataBarcode, the_t1_record_lists_the_person_level_lines)
 {
     // No income at all: the no-income mark.
@@ -673,7 +749,8 @@ TEST_F(IndividualTaxDataBarcode, saving_and_reopening_keeps_the_return_and_carri
     ASSERT_TRUE(dir.isValid());
     CFamilyTaxData family(MultiProvsTaxMgrMode_File);
     IndividualTaxData *filer = family.getCurIndvTaxData();
-    startEligibleReturn(*filer);
+    // A resident's return, which carries its rental statement.
+    startEligibleReturn(*filer, Province::ON);
     auto *rental = filer->firstForm(Form::T776, true);
     setText(rental, "fld_businessname", "bbbbbbbb Rentals");
     filer->firstForm(Form::T2125, true);

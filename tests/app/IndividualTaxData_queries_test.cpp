@@ -365,6 +365,10 @@ TEST_F(IndividualTaxDataQueries, kinds_of_self_employment_income)
     ASSERT_NE(person.GetFormData(12, true), nullptr);
     EXPECT_TRUE(person.HaveCommissionIncome());
     EXPECT_TRUE(person.HaveRentalIncome());
+    // A non-resident's T1 does not report the rents, so its statements are the other two; a
+    // resident's are all three.
+    EXPECT_EQ(person.GetCountOfSFDForms(), 2);
+    person.setProvince(Province::ON);
     EXPECT_EQ(person.GetCountOfSFDForms(), 3);
 }
 

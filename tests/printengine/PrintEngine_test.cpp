@@ -608,10 +608,11 @@ TEST_F(PrintEngine, barcode_symbols_of_the_block_are_drawn_on_the_t1_page_only)
 TEST_F(PrintEngine, the_barcode_records_the_program_saves_are_read_and_drawn)
 {
     // A return that may file by barcode, with a rental and a business statement: the block the
-    // program writes holds the T1 record and two statement records, framed by their lengths.
+    // program writes holds the T1 record and two statement records, framed by their lengths. A
+    // resident's return, which carries its rental statement.
     CFamilyTaxData family(MultiProvsTaxMgrMode_File);
     IndividualTaxData *filer = family.getCurIndvTaxData();
-    startEligibleReturn(*filer);
+    startEligibleReturn(*filer, Province::ON);
     setText(filer->firstForm(Form::T776, true), "fld_businessname", "bbbbbbbb Rentals");
     filer->firstForm(Form::T2125, true);
     ASSERT_TRUE(filer->IsGeneralBarcodeEligible());
@@ -1899,8 +1900,9 @@ TEST_F(PrintEngine, a_non_electors_forms_print_the_lines_their_2023_forms_number
 }
 
 // A non-resident's and a section 216 return's refund is line 43500 minus line 48200, negative as
-// the form has it: the words beside it say that a negative result is the refund of line 48400.
-TEST_F(PrintEngine, a_non_residents_refund_line_says_a_negative_result_is_the_refund)
+// the calculation keeps it: the paper prints it as the refund it is, without the sign, and a
+// positive result as the balance owing.
+TEST_F(PrintEngine, a_non_residents_refund_line_prints_as_the_refund_or_the_balance_owing)
 {
     for (const ENUMTYPE_PROVINCE jurisdiction : {Province::NonResident, Province::Section216}) {
         SCOPED_TRACE(jurisdiction);
@@ -1918,12 +1920,19 @@ TEST_F(PrintEngine, a_non_residents_refund_line_says_a_negative_result_is_the_re
         const EngineResult printed = runEngine({file, out()});
         ASSERT_EQ(printed.write, 0);
         const QString text = pdfText(printed.path);
-        const QString line = lineWith(text, "Line 43500 minus line 48200");
-        EXPECT_TRUE(line.endsWith(" -1,234.56")) << line.toStdString();
-        EXPECT_TRUE(printedWords(text).contains(
-            "Line 43500 minus line 48200 This is your refund (if it is negative) or balance owing "
-            "(if it is positive)."));
+        EXPECT_EQ(lineWith(text, "Line 43500 minus line 48200"),
+            "Line 43500 minus line 48200. Refund 1,234.56");
+        EXPECT_FALSE(text.contains("-1,234.56"));
         EXPECT_EQ(lineWith(text, "48400"), "48400 Refund 1,234.56");
+
+        ASSERT_TRUE(setAmount(result, "fld_483", 567.0));
+        ASSERT_TRUE(setAmount(result, "fld_484", 0.0));
+        ASSERT_TRUE(setAmount(result, "fld_485", 567.0));
+        ASSERT_EQ(family.saveToFile(file, 2), 0);
+        const EngineResult owing = runEngine({file, out()});
+        ASSERT_EQ(owing.write, 0);
+        EXPECT_EQ(lineWith(pdfText(owing.path), "Line 43500 minus line 48200"),
+            "Line 43500 minus line 48200. Balance owing 567.00");
     }
 }
 
@@ -3861,4 +3870,101 @@ TEST_F(PrintEngine, schedule_b_prints_parts_a_and_b_once)
              "Enter whichever is less, line 13 or line 16. Enter this amount on line 35000"})
         EXPECT_TRUE(lineWith(form, QLatin1String(line)).contains(amount)) << line;
     EXPECT_FALSE(form.contains(QLatin1String("line 124")));
+}
+
+// A non-resident's T1 reports no rents from real property in Canada: its paper leaves out the
+// rental statement and the partnership form's rental entry (a section 216 return reports them),
+// and keeps the partnership's business entry. A deemed resident's return reports and prints them.
+TEST_F(PrintEngine, a_non_residents_t1_prints_no_rental_statement_or_rental_entry)
+{
+    const struct
+    {
+        const char *name;
+        int line17700; // 2: deemed resident
+        bool rents;
+    } cases[] = {{"nonresident", 0, false}, {"deemed", 2, true}};
+    const std::vector<EngineResult> results = printEachCase(cases, [](const auto &c, QString file) {
+        CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+        IndividualTaxData *filer = family._getIndvTaxData(CFamilyTaxData::FilerIndex);
+        startSingleReturn(*filer, Province::NonResident);
+        setField<CIntField>(filer->GetFormData(Form::T1, false), "fld_177", c.line17700);
+        CTaxData_Form *rental = filer->firstForm(Form::T776, true);
+        EXPECT_TRUE(setText(rental, "fld_addr", "12 Elm Street"));
+        EXPECT_TRUE(setAmount(rental, "fld_property_rent", 8000.0));
+        CTaxData_Form *partnership = filer->firstForm(Form::T5013_PARTNERSHIP, true);
+        setField<CIntField>(partnership, "fld_businesstype_1", 0);
+        EXPECT_TRUE(setText(partnership, "fld_name_1", "Elm Rentals LP"));
+        setField<CIntField>(partnership, "fld_businesstype_2", 2);
+        EXPECT_TRUE(setText(partnership, "fld_name_2", "Maple Shop LP"));
+        family.Calculate(-1, nullptr);
+        EXPECT_EQ(family.saveToFile(file, 2), 0);
+        return file;
+    });
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        ASSERT_EQ(results[i].write, 0);
+        const QString text = pdfText(results[i].path);
+        EXPECT_EQ(text.contains("12 Elm Street"), cases[i].rents);
+        EXPECT_EQ(text.contains("Elm Rentals LP"), cases[i].rents);
+        EXPECT_TRUE(text.contains("Maple Shop LP"));
+    }
+}
+
+// Schedule 6 prints each line the rules of Parts A and B cite, nil or not, under the line's
+// number, and on an Alberta return the captions of the Alberta figures its lines hold. Alberta,
+// single, T4 20,000 (box 16 981.75, box 18 326): line 1 20,000, lines 2 to 4 nil, line 5 20,000;
+// net income 20,000 - 981.75 / 5.95 (165.00) = 19,835 on lines 7, 10, 12, 13 and 15, line 14 nil.
+TEST_F(PrintEngine, schedule_6_prints_the_lines_its_rules_cite_and_the_figures_it_uses)
+{
+    CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+    IndividualTaxData *filer = family._getIndvTaxData(CFamilyTaxData::FilerIndex);
+    startSingleReturn(*filer, Province::AB);
+    ASSERT_NE(addT4(*filer, 20000.0, 981.75, 326.0), nullptr);
+    ASSERT_NE(filer->GetFormData(Form::SCH6, true), nullptr);
+    family.Calculate(-1, nullptr);
+    const QString file = path("Benefit.r23");
+    ASSERT_EQ(family.saveToFile(file, 2), 0);
+
+    const EngineResult result = runEngine({file, out()});
+    ASSERT_EQ(result.write, 0);
+    const QString text = pdfText(result.path);
+    const std::pair<const char *, const char *> lines[] = {
+        {"Employment income and other employment income", "1 Employment income"},
+        {"Taxable scholarship and grant income", "2 Taxable scholarship"},
+        {"Self-employment income (lines 13500", "3 Self-employment"},
+        {"Tax-exempt working income", "4 Tax-exempt working"},
+        {"Add lines 1 to 4", "5 Add lines 1 to 4"},
+        {"Net income amount from line 23600", "7 Net income"},
+        {"Add lines 7 to 9", "10 Add lines 7 to 9"},
+        {"Line 10 minus line 11", "12 Line 10 minus line 11"},
+        {"If you had an eligible spouse, enter whichever amount is less", "14 If you had"},
+    };
+    const char *amounts[] = {"20,000.00",
+        "0.00",
+        "0.00",
+        "0.00",
+        "20,000.00",
+        "19,835.00",
+        "19,835.00",
+        "19,835.00",
+        "0.00"};
+    for (size_t i = 0; i < std::size(lines); ++i) {
+        const QString line = lineWith(text, QLatin1String(lines[i].first));
+        EXPECT_TRUE(line.startsWith(QLatin1String(lines[i].second))) << line.toStdString();
+        EXPECT_TRUE(line.endsWith(' ' + QLatin1String(amounts[i]))) << line.toStdString();
+    }
+    // Each caption states the figure beside it.
+    const QRegularExpression figure(
+        QStringLiteral("If not, enter \\$([\\d,]+)\\.\\s+([\\d,]+)\\.00$"));
+    int captions = 0;
+    for (const QString &line : text.split('\n')) {
+        const QRegularExpressionMatch found = figure.match(line.simplified());
+        if (!found.hasMatch())
+            continue;
+        ++captions;
+        EXPECT_EQ(found.captured(1), found.captured(2)) << line.toStdString();
+    }
+    EXPECT_EQ(captions, 3) << text.toStdString();
+    for (const char *general : {"$1,518", "$24,975", "$35,098"})
+        EXPECT_FALSE(text.contains(QLatin1String(general))) << general;
 }

@@ -281,6 +281,32 @@ def print_rows(listed):
 """
 
 
+# Two schedules on one form, each numbering its lines from 1: the second's rules cite its own
+# lines 4 and 5, which the first's paper prints as lines of its own.
+FIRST_SCHEDULE = """LAYOUT = 'credit_grid'
+NUMBERED_ON_PAPER = True
+from pagegen.rows import Amount
+ROWS = [Amount('fld_income', 'Other income', line='4'), Amount('fld_gain', 'Gains', line='5')]
+RIGHT_CAPTIONS = set()
+GRIDS = [('gridLayout', ROWS)]
+"""
+SECOND_SCHEDULE = """LAYOUT = 'credit_grid'
+from pagegen.rows import Amount, Free, Caption
+from pagegen.printlines import printed_as_balance, printed_whole
+ROWS = [Amount('fld_amount4', 'Total of the credits', line='4'),
+        Amount('fld_rate5', 'Rate', line='5'),
+        Free(((0, 4, Caption('Line 4 multiplied by line 5')), (4, 1, Amount('fld_part')),
+              (6, 1, Amount('fld_product')))),
+        Amount('fld_balance', 'Line 5 minus line 4. Negative, a refund', line='7')]
+RIGHT_CAPTIONS = set()
+GRIDS = [('gridLayout', ROWS)]
+
+
+def print_rows(listed):
+    return printed_as_balance(printed_whole(listed, ('fld_rate5', 'fld_product')), 'fld_balance',
+                              'Line 5 minus line 4.')
+"""
+
 class PageGenerator(unittest.TestCase):
     def setUp(self):
         self.fresh()
@@ -459,6 +485,29 @@ class PageGenerator(unittest.TestCase):
             ['amount', 'fld_gross', '12599', 'Rental income Gross'],
             ['amount', 'fld_net', '15 12600', 'Rental income Net'],
             ['check', 'fld_same', '17', 'Same address as the home bought'],
+        ])
+        self.assertEqual(self.check().returncode, 0, self.check().stderr)
+
+    def test_a_line_of_the_page_the_rules_cite_prints_on_that_page(self):
+        self.write('tools/pages/TaxForm_Twice_tab1.py', FIRST_SCHEDULE)
+        self.write('tools/pages/TaxForm_Twice_tab2.py', SECOND_SCHEDULE)
+        self.assertEqual(self.run_generator().returncode, 0)
+        result = self.check()
+        self.assertEqual(result.returncode, 1)
+        self.assertIn('TaxForm_Twice_tab2: "Line 4 multiplied by line 5" cites line 4, 5, which '
+                      'its paper does not print', result.stderr)
+        self.assertNotIn('TaxForm_Twice_tab1', result.stderr)
+        # Numbered, the page prints them; the lines printed whole and the balance keep their
+        # marks: a box of a line of two ('!' in the line's keys), a line of its own, and a
+        # balance printed without its sign ('-').
+        numbered = SECOND_SCHEDULE.replace("LAYOUT = 'credit_grid'\n",
+                                           "LAYOUT = 'credit_grid'\nNUMBERED_ON_PAPER = True\n")
+        self.assertEqual([row[:4] + row[5:] for row in self.printed_rows('TaxForm_Twice_tab2',
+                                                                          numbered)], [
+            ['amount', 'fld_amount4', '4', 'Total of the credits', ''],
+            ['amount', '!fld_rate5', '5', 'Rate', ''],
+            ['cells', '', '', 'Line 4 multiplied by line 5', 'fld_part|!fld_product'],
+            ['amount', '-fld_balance', '', 'Line 5 minus line 4.', ''],
         ])
         self.assertEqual(self.check().returncode, 0, self.check().stderr)
 

@@ -21,7 +21,8 @@ before those marks opens the line: it prints ahead of the line's texts, not amon
 key marked '!', of an across row, an amount or a total, is a line a later line adds up or the
 return carries: the row always prints, 0.00 when empty. The code is the line's CRA code, or on a
 page whose table sets NUMBERED_ON_PAPER the form's own line number; set to NUMBERS_AND_CODES, the
-number and then the line's CRA code where it has one ("27 58360")."""
+number and then the line's CRA code where it has one ("27 58360"). A key marked '-' is a balance
+whose negative is a refund: it prints without its sign, its words saying which it is."""
 
 import dataclasses
 import importlib
@@ -69,6 +70,10 @@ _SAME_PAGES = {'form:T2125': ['form:T2125COMMISSION'],
                'slip:MBSHELTERASSIST': ['slip:MANITOBASHELTERBENEFIT']}
 # Pages that stand in for another of the same form, and pages of no form.
 _NOT_PRINTED = {'Sch6_AB', 'Sch6_NU', 'Wizard_General', 'Wizard_Dependant'}
+# A jurisdiction's own page of a form, printed in place of the general one on its returns
+# ('form:SCHEDULE6@AB'): (form, jurisdiction) to (general page, own page).
+_JURISDICTION_PAGES = {('form:SCHEDULE6', 'AB'): ('TaxForm_Sch6_tab2', 'TaxForm_Sch6_AB_tab2'),
+                       ('form:SCHEDULE6', 'NU'): ('TaxForm_Sch6_tab2', 'TaxForm_Sch6_NU_tab2')}
 
 
 def t1_orders():
@@ -185,6 +190,8 @@ def _cell_key(part):
     """A field as the layout file names it: '#' in front of a number, '%' in front of a rate,
     after the '!' of a line printed whole."""
     mark = '#' if getattr(part, 'number', False) else '%' if getattr(part, 'rate', False) else ''
+    if getattr(part, 'refund', False):
+        mark += '-'
     whole = '!' if part.key.startswith('!') else ''
     return whole + mark + part.key[len(whole):]
 
@@ -343,12 +350,31 @@ def printed_whole(listed, keys):
     """A table's printed rows with the amounts keys names printed whatever they hold, 0.00 when
     empty: lines the form has the reader fill in even with nothing ("Otherwise, enter '0'"), or
     whose amount the return carries."""
-    missing = set(keys) - {getattr(row, 'key', None) for row in listed}
+    missing = set(keys) - set().union(*(_row_keys(row) for row in listed))
     if missing:
         raise SystemExit('printed layout: no amount %s to print whole' % sorted(missing)[0])
-    return [dataclasses.replace(row, key='!' + row.key)
-            if isinstance(row, (rows.Amount, rows.Total)) and row.key in keys else row
-            for row in listed]
+
+    def whole(part):
+        # An amount of its own, a column of a line of two, or a box of a free row.
+        if isinstance(part, (rows.Amount, rows.Total)) and part.key in keys:
+            return dataclasses.replace(part, key='!' + part.key)
+        if isinstance(part, rows.Pair):
+            return dataclasses.replace(part, first=whole(part.first), second=whole(part.second))
+        if isinstance(part, rows.Free) and _row_keys(part) & set(keys):
+            return dataclasses.replace(part, cells=tuple(cell[:-1] + (whole(cell[-1]),)
+                                                         for cell in part.cells))
+        return part
+    return [whole(row) for row in listed]
+
+
+def printed_as_balance(listed, key, words):
+    """A table's printed rows with the line that shows the amount key, a balance whose negative
+    is a refund, printed as one amount under words: without its sign, the paper saying after the
+    words whether it is the refund or the balance owing."""
+    at = next((i for i, row in enumerate(listed) if key in _row_keys(row)), None)
+    if at is None:
+        raise SystemExit('printed layout: no amount %s to print as a balance' % key)
+    return listed[:at] + [rows.Amount(key, words, refund=True)] + listed[at + 1:]
 
 
 def captions_ahead(listed, key, count):
@@ -969,6 +995,10 @@ def _printed_forms(pages):
         names = sorted(names, key=_page_order)
         for alias in [name] + _SAME_PAGES.get(name, []):
             orders.append((alias, names))
+        for (form, code), (general, own) in sorted(_JURISDICTION_PAGES.items()):
+            if form == name and own in tables:
+                orders.append(('%s@%s' % (name, code),
+                               [own if page == general else page for page in names]))
     printed = []
     used = []
     for name, names in orders:
@@ -983,9 +1013,23 @@ def _printed_forms(pages):
     return tables, printed, used
 
 
+def _own_lines(table):
+    """The form's own numbers the page's table gives its lines."""
+    def lines(part):
+        if isinstance(part, rows.Free):
+            return set().union(*(lines(cell[-1]) for cell in part.cells))
+        if isinstance(part, rows.Pair):
+            return lines(part.first) | lines(part.second)
+        number = _line_number(getattr(part, 'line', None))
+        return {number} if number else set()
+    return set().union(*(lines(row) for row in _listed(table)))
+
+
 def numbering_faults(pages):
     """Each printed row whose words cite a line by the form's own number ("Add lines 9 and 10")
-    that no page of its form prints."""
+    that no page of its form prints, or that is a line of its own page which the page does not
+    print: another page's line of that number (Schedule A's line 4 beside Schedule B's) is not
+    the one cited."""
     tables, orders, used = _printed_forms(pages)
     found = {page: page_rows(tables[page]) for page in used}
     numbers = {}
@@ -995,7 +1039,8 @@ def numbering_faults(pages):
             numbers.setdefault(page, set()).update(printed)
     faults = []
     for page in used:
-        faults += uncited_faults(page, found[page], numbers[page])
+        own = _own_lines(tables[page]) - printed_numbers(found[page])
+        faults += uncited_faults(page, found[page], numbers[page] - own)
     return faults
 
 

@@ -165,6 +165,8 @@ class Amount:
     specify_state: str = ENTRY
     number: bool = False
     rate: bool = False
+    # A balance whose negative is a refund: on paper without its sign, its words saying which.
+    refund: bool = False
 
 
 @row

@@ -1,6 +1,7 @@
 """The non-resident refund or balance owing page (see the free grid layout for where each part
 stands)."""
 
+from pagegen.printlines import printed_as_balance
 from pagegen.rows import (CALCULATED, DISPLAY, UNDERLINE, Amount, Caption, Code, Free, Heading,
                           Total)
 
@@ -90,3 +91,8 @@ STATUS_BUTTONS = ['Not filed yet', 'Filed successfully', 'Amended', 'Amended and
 
 # Lines whose worksheet an amount opens.
 LINE_NUMBERS = {'fld_452': 45200}
+
+
+def print_rows(listed):
+    """The result of line 43500 minus line 48200 as the refund or the balance owing it is."""
+    return printed_as_balance(listed, 'fld_483', 'Line 43500 minus line 48200.')

@@ -2,7 +2,7 @@
 The page's code lets the spouse's column and the tax-exempt lines take typing only while the
 answers keep them."""
 
-from pagegen.printlines import NUMBERS_AND_CODES
+from pagegen.printlines import NUMBERS_AND_CODES, printed_whole
 from pagegen.rows import (CALCULATED, ENTRY, UNDERLINE, Amount, Caption, Check, Code, Free, Heading,
                           Pair, Radios, Rule, rules_beside)
 from pagegen.taxyear import YEAR
@@ -28,12 +28,12 @@ def ticked(key, text):
 
 
 def both(mine, spouse, caption, line, sign=None, code=None, state=None, spouse_state=None):
-    """One line of both columns: you (column 1) and your eligible spouse (column 2); the spouse's
-    state is the line's unless told."""
+    """One line of both columns: you (column 1) and your eligible spouse (column 2), each under
+    the line's number on paper; the spouse's state is the line's unless told."""
     extra = {'state': state} if state else {}
     spouse_state = spouse_state or state
     spouse_extra = {'state': spouse_state} if spouse_state else {}
-    return Pair(Amount(mine, caption, code=sign or '', **extra),
+    return Pair(Amount(mine, caption, code=sign or '', line=line, **extra),
                 Amount(spouse, '', code=code or sign or '', line=line, **spouse_extra))
 
 
@@ -120,6 +120,14 @@ GRIDS = [('gridLayout', QUESTIONS), ('gridLayout_2', WORKING_INCOME),
 RIGHT_CAPTIONS = set()
 
 
+# Your column's lines that Parts A and B add and subtract ("Add lines 1 to 4", "Line 13 minus
+# line 14"): on paper even when nil, so that each line the rules cite is there.
+_CITED = ('fld_101and104', 'fld_383', 'fld_selfemp_inc', 'fld_385', 'fld_after_385', 'fld_236',
+          'fld_388', 'fld_213', 'fld_after_213', 'fld_117', 'fld_after_117',
+          'fld_2nd_earner_exemp')
+
+
 def print_rows(listed):
-    """Line 13 beside the rule that works it out, then what follows it."""
-    return rules_beside(listed, ('fld_total_family_inc',))
+    """Line 13 beside the rule that works it out, then what follows it; the lines the rules cite
+    printed whole."""
+    return printed_whole(rules_beside(listed, ('fld_total_family_inc',)), _CITED)

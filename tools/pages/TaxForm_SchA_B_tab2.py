@@ -1,10 +1,13 @@
 """Schedule B: allowable amount of non-refundable tax credits of a non-resident. The calculation
 sets every amount, so none takes typing."""
 
+from pagegen.printlines import printed_whole
 from pagegen.rows import (CALCULATED, DISPLAY, Amount, Caption, Heading, Rule, Total, Value,
                           rules_beside)
 
 LAYOUT = 'credit_grid'
+# The schedule's rules cite its lines by number: the paper prints them.
+NUMBERED_ON_PAPER = True
 FORM_CLASS = 'TaxData_SchA_B'
 
 _rate_5 = Value('15%', '', code='X', line='5')
@@ -30,9 +33,11 @@ RATIO = [
 
 # Parts A and B share one grid and are named in lower case, so that the printed layout lists
 # their rows once, through the grid.
+# On paper Part A applies to the non-resident whose credits it works out; its line 7, which
+# line 8 adds, prints even when nil.
 _part_a = [
     Heading('Part A - You are a non-resident (not including section 216.1) not electing under '
-            'section 217', 10),
+            'section 217', 10, printed_when=('fld_partA_amount4', 'fld_partA_amount8')),
     Amount('fld_partA_amount4', 'Total of amounts on lines 30800, 31000, 31200 to 31217, '
            '31600, 31900 and 32300 (tuition amounts only) of your return', state=CALCULATED,
            line='4'),
@@ -80,5 +85,6 @@ def print_rows(listed):
                                  column='inner', line='11'),
              id(_rate_15): Value('15%', 'Federal non-refundable tax credit rate',
                                  column='inner', line='15')}
-    return rules_beside([rates.get(id(row), row) for row in listed],
-                        ('fld_partA_amount8', 'fld_partB_amount17'))
+    return printed_whole(rules_beside([rates.get(id(row), row) for row in listed],
+                                      ('fld_partA_amount8', 'fld_partB_amount17')),
+                         ('fld_partA_F34900',))

@@ -1,6 +1,6 @@
 """T1159, the section 216 return: federal tax, the refund or balance owing and the preparer."""
 
-from pagegen.printlines import NUMBERS_AND_CODES
+from pagegen.printlines import NUMBERS_AND_CODES, printed_as_balance, printed_whole
 from pagegen.rows import (DISPLAY, UNDERLINE, Amount, Button, Caption, Code, Free, Heading, Radios,
                           Rule, Text)
 
@@ -73,3 +73,10 @@ PREPARER = [
 ]
 
 GRIDS = [('gridLayout', FEDERAL_TAX), ('gridLayout1', RESULT), ('gridLayout2', PREPARER)]
+
+
+def print_rows(listed):
+    """Lines 10 and 12, which lines 11 and 13 work with, on paper even when nil; the result of
+    line 43500 minus line 48200 as the refund or the balance owing it is."""
+    return printed_as_balance(printed_whole(listed, ('fld_427', 'fld_b4_FedTax')), 'fld_483',
+                              'Line 43500 minus line 48200.')

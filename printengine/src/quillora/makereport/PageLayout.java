@@ -48,7 +48,9 @@ public final class PageLayout
         // line: it prints ahead of the line's texts (a CCA class before the property's details).
         // A field marked '!' (an across row's column, an amount or a total) is one a later line
         // or the return works with: the row prints, 0.00 when it is empty, so that the line
-        // citing it has it on paper.
+        // citing it has it on paper. A field marked '-' is a balance whose negative is a refund:
+        // it prints without its sign, its words saying which of the two it is.
+        private final java.util.Set<String> refunds = new java.util.HashSet<>();
         private final java.util.Set<String> numbers = new java.util.HashSet<>();
         private final java.util.Set<String> cited = new java.util.HashSet<>();
         private final java.util.Set<String> rates = new java.util.HashSet<>();
@@ -72,10 +74,12 @@ public final class PageLayout
         {
             // The marks stand before the key in any order: "^#fld_class", "!fld_line5".
             int at = 0;
-            while (at < fieldKey.length() && "^!#%".indexOf(fieldKey.charAt(at)) >= 0)
+            while (at < fieldKey.length() && "^!#%-".indexOf(fieldKey.charAt(at)) >= 0)
                 ++at;
             String marks = fieldKey.substring(0, at);
             String key = fieldKey.substring(at);
+            if (marks.indexOf('-') >= 0)
+                refunds.add(key);
             if (marks.indexOf('^') >= 0)
                 opening.add(key);
             if (marks.indexOf('!') >= 0)
@@ -103,6 +107,12 @@ public final class PageLayout
         public boolean isCited(String fieldKey)
         {
             return cited.contains(fieldKey);
+        }
+
+        /** Whether the line's field of that key is a balance whose negative is a refund. */
+        public boolean isRefund(String fieldKey)
+        {
+            return refunds.contains(fieldKey);
         }
 
         /** Whether the line's field of that key opens the line, ahead of its texts. */
@@ -213,7 +223,8 @@ public final class PageLayout
     /**
      * The pages of a form (by its name, "T1") or a slip (by its name, "T4 - ..."), each a list of
      * rows; empty when the form has no printed layout. The T1's pages are those of the
-     * jurisdiction's return (its code: "ON", "NR").
+     * jurisdiction's return (its code: "ON", "NR"), and so are another form's where the
+     * jurisdiction has pages of its own.
      */
     public static List<List<Line>> of(int kind, String name, String jurisdiction)
     {
@@ -227,6 +238,9 @@ public final class PageLayout
             key = "form:T1@" + (jurisdiction.isEmpty() ? "NR" : jurisdiction);
         } else {
             key = "form:" + printName(name);
+            // A jurisdiction's own pages of the form ("form:SCHEDULE6@AB") print on its returns.
+            if (ORDERS.containsKey(key + "@" + jurisdiction))
+                key = key + "@" + jurisdiction;
         }
         List<String> pages = ORDERS.get(key);
         if (pages == null)

@@ -37,6 +37,15 @@ public final class PdfReport
     // numbered as no CRA form, so titled by what they hold.
     private static final int[] TAX_RESULTS = {93, 159, 165};
     private static final int JURISDICTION_NON_RESIDENT = 14;
+    private static final int JURISDICTION_SECTION_217 = 16;
+    // The rental statement and the partnership form, whose rental entries are rents too.
+    private static final int FORM_T776 = 12;
+    private static final int FORM_T5013_PARTNERSHIP = 38;
+    private static final int PARTNERSHIP_ENTRIES = 4;
+    private static final int PARTNERSHIP_RENTAL = 0;
+    // A partnership entry's field: its key ends with the entry's number.
+    private static final java.util.regex.Pattern ENTRY_KEY =
+        java.util.regex.Pattern.compile("^fld_.*_([1-4])$");
 
     private static final Font TEXT = new Font(Font.FontFamily.HELVETICA, 9);
     private static final Font BOLD = new Font(Font.FontFamily.HELVETICA, 9, Font.BOLD);
@@ -121,6 +130,10 @@ public final class PdfReport
             if (entry.isForm(FORM_SCHEDULE_AB) && isDeemedResident())
                 continue;
             if (entry.isForm(FORM_YT432) && !livedOnSettlementLand(entry.getData()))
+                continue;
+            if (!reportsRents() && (entry.isForm(FORM_T776)
+                    || (entry.isForm(FORM_T5013_PARTNERSHIP)
+                        && !hasOtherThanRentalEntries(entry.getData()))))
                 continue;
             // The page that ends here keeps the previous form's header line.
             document.newPage();
@@ -213,8 +226,11 @@ public final class PdfReport
         List<List<PageLayout.Line>> pages = PageLayout.of(
             entry.getKind(), titleName(entry), FormNames.provinceCode(person.getJurisdiction()));
         Set<String> notes = shownNotes.getOrDefault(entry.getUniqueId(), Collections.emptySet());
+        Function<String, Field> fields = data::findField;
+        if (entry.isForm(FORM_T5013_PARTNERSHIP) && !reportsRents())
+            fields = key -> isRentalEntryField(data, key) ? null : data.findField(key);
         int filled = pages.isEmpty() ? addCodedLines(lines, data)
-                                     : addPages(lines, data::findField, pages, notes);
+                                     : addPages(lines, fields, pages, notes);
         filled += addWorksheets(lines, entry, data);
         if (filled == 0)
             document.add(PdfText.paragraph("Nothing is entered on this form.", TEXT));
@@ -344,7 +360,7 @@ public final class PdfReport
         List<String> amounts = new ArrayList<>();
         for (String key : line.getKeys()) {
             Field field = data.apply(key);
-            String text = printedValue(field, line);
+            String text = printedOrZero(field, line, key);
             if (text == null)
                 continue;
             if (field instanceof FloatField && !line.opensLine(key))
@@ -455,8 +471,14 @@ public final class PdfReport
      */
     private String printedOrZero(Field field, PageLayout.Line line)
     {
+        return printedOrZero(field, line, line.getKey());
+    }
+
+    /** The same for the field of that key of a table line. */
+    private String printedOrZero(Field field, PageLayout.Line line, String key)
+    {
         String text = printedValue(field, line);
-        if (text != null || !(field instanceof FloatField) || !line.isCited(line.getKey()))
+        if (text != null || !(field instanceof FloatField) || !line.isCited(key))
             return text;
         return zeroText((FloatField) field, line);
     }
@@ -521,6 +543,8 @@ public final class PdfReport
             return numberText((FloatField) field);
         if (field instanceof FloatField && line.isRate(field.getKey()))
             return percentText(((FloatField) field).getValue());
+        if (field instanceof FloatField && line.isRefund(field.getKey()))
+            return field.getText().replace("-", "");
         if (field instanceof FloatField)
             return amountText(field);
         if (LineLabel.isSin(field))
@@ -603,7 +627,7 @@ public final class PdfReport
         for (String key : line.getKeys()) {
             Field field = data.apply(key);
             if (field instanceof FloatField && !line.opensLine(key)) {
-                String text = printedValue(field, line);
+                String text = printedOrZero(field, line, key);
                 amounts.add(text == null ? "" : text);
             }
         }
@@ -645,6 +669,10 @@ public final class PdfReport
         if (line.getKind() == PageLayout.Kind.TOTAL && !line.getCopyCode().isEmpty())
             code = code.isEmpty() ? line.getCopyCode() : code;
         String caption = line.getCaption();
+        Field balance = data.apply(line.getKey());
+        if (balance instanceof FloatField && line.isRefund(line.getKey()))
+            caption = (caption + " "
+                + (((FloatField) balance).getValue() < 0 ? "Refund" : "Balance owing")).trim();
         if (!line.getSpecifyKey().isEmpty()) {
             Field what = data.apply(line.getSpecifyKey());
             if (what != null && !what.getText().trim().isEmpty())
@@ -744,6 +772,45 @@ public final class PdfReport
             return false;
         int answer = ((IntField) residency).getValue();
         return answer == 2 || answer == 3;
+    }
+
+    /**
+     * Whether the person's return reports rents from real property in Canada: a non-resident's
+     * T1 does not, a section 217 election or not (such rents bear the final non-resident tax
+     * unless a section 216 return reports them), so it carries no rental statement and no
+     * partnership's rental entry. A deemed resident's and a resident's return do.
+     */
+    private boolean reportsRents()
+    {
+        int jurisdiction = person.getJurisdiction();
+        if (jurisdiction == JURISDICTION_SECTION_217)
+            return false;
+        return jurisdiction != JURISDICTION_NON_RESIDENT || isDeemedResident();
+    }
+
+    private static int partnershipType(FormData partnership, int entry)
+    {
+        Field type = partnership == null ? null : partnership.findField("fld_businesstype_" + entry);
+        return type instanceof IntField ? ((IntField) type).getValue() : -1;
+    }
+
+    /** Whether a partnership form holds an entry of another kind than rents. */
+    private static boolean hasOtherThanRentalEntries(FormData partnership)
+    {
+        for (int entry = 1; entry <= PARTNERSHIP_ENTRIES; ++entry) {
+            int type = partnershipType(partnership, entry);
+            if (type != -1 && type != PARTNERSHIP_RENTAL)
+                return true;
+        }
+        return false;
+    }
+
+    /** Whether the field of that key belongs to a rental entry of the partnership form. */
+    private static boolean isRentalEntryField(FormData partnership, String key)
+    {
+        java.util.regex.Matcher entry = ENTRY_KEY.matcher(key);
+        return entry.matches()
+            && partnershipType(partnership, Integer.parseInt(entry.group(1))) == PARTNERSHIP_RENTAL;
     }
 
     /**
