@@ -261,6 +261,8 @@ public:
     // takeSpousePersonalClaim); both false on a return filed alone.
     bool m_bSpouseClaimsPersonalCredit = false;
     bool m_bPersonalCreditLeftToSpouse = false;
+    // Line 19 as it would be were the claim not left to the spouse.
+    double m_dPersonalCreditGivenWay = 0.0;
     double m_dPeriodDays = 0.0;
     double m_dDaysInYear = 0.0;
     // The return's main province is Manitoba: the claims count only then.
@@ -268,6 +270,7 @@ public:
 
 private:
     void personalTaxCredit();
+    void clearPersonalCreditLines();
     void educationPropertyTaxCredit();
     void rentersAndSeniorsCredits();
     void homeownersSchoolTaxCredit();
