@@ -1013,7 +1013,7 @@ bool CFamilyTaxData::MaySchedule6Needed()
     auto *filerT1 = recordCast<TaxData_T1New>(m_pFiler->GetFormData(Form::T1, false));
     auto *spouseT1 = recordCast<TaxData_T1New>(m_pSpouse->GetFormData(Form::T1, false));
     const std::optional<WorkersBenefitThresholds> row
-        = workersBenefitThresholds(m_pFiler->getProvince());
+        = workersBenefitThresholds(m_pFiler->getProvince(), m_pFiler->_isDeemedResident());
     if (!filerT1 || !spouseT1 || !row)
         return false;
     const double working
@@ -1169,12 +1169,14 @@ void exchangeSchedule2(IndividualTaxData *x, IndividualTaxData *y)
         sch2->takeSpouseReturn(*t1Of(y), formOf<TaxData_Sch11>(y, Form::SCH11));
 }
 
-void exchangeSchedule6(IndividualTaxData *x, IndividualTaxData *y)
+// y is the filer when yFiles: of two claims of the basic CWB, the filer's stands.
+void exchangeSchedule6(IndividualTaxData *x, IndividualTaxData *y, bool yFiles)
 {
     auto *own = formOf<TaxData_Sch6>(x, Form::SCH6);
     if (!own)
         return;
     auto *theirs = formOf<TaxData_Sch6>(y, Form::SCH6);
+    own->takeSpouseBasicClaim(theirs, yFiles);
     if (theirs) {
         own->fld_384 = theirs->fld_383.value;
         own->fld_386 = theirs->fld_385.value;
@@ -1355,8 +1357,8 @@ void CFamilyTaxData::ExchangeCoupledTaxData(IndividualTaxData::EnumCalculateStep
             &current->getMultiProvsTaxMgr());
         current->getMultiProvsTaxMgr().ExchangeCoupledInfoForProvTax_MainlyS2(
             &other->getMultiProvsTaxMgr());
-        exchangeSchedule6(current, other);
-        exchangeSchedule6(other, current);
+        exchangeSchedule6(current, other, other == m_pFiler);
+        exchangeSchedule6(other, current, current == m_pFiler);
         exchangePensionTax(current, other);
         exchangePensionTax(other, current);
         // Who claims the low-income reduction, from this pass's facts, before the province's

@@ -430,7 +430,8 @@ BenefitEnds benefitEnds(const WorkersBenefitThresholds &row, bool disabled)
 bool IndividualTaxData::MaySchedule6Needed()
 {
     TaxData_T1New *t1 = t1Of(*this);
-    const std::optional<WorkersBenefitThresholds> row = workersBenefitThresholds(m_nProvince);
+    const std::optional<WorkersBenefitThresholds> row
+        = workersBenefitThresholds(m_nProvince, _isDeemedResident());
     if (!t1 || !row)
         return false;
     if (t1->GetAge() <= 18 || t1->IsImmigrant())
@@ -459,9 +460,10 @@ bool IndividualTaxData::MaySchedule6Needed()
 bool IndividualTaxData::MaySchedule6Needed_v2()
 {
     TaxData_T1New *t1 = t1Of(*this);
-    // Only residents of a province or territory can claim the benefit; Schedule 6 works out
-    // nothing for a Quebec resident, whose own figures no year row holds.
-    const std::optional<WorkersBenefitThresholds> row = workersBenefitThresholds(m_nProvince);
+    // Only residents of Canada (a deemed resident is one) can claim the benefit; Schedule 6
+    // works out nothing for a Quebec resident, whose own figures no year row holds.
+    const std::optional<WorkersBenefitThresholds> row
+        = workersBenefitThresholds(m_nProvince, _isDeemedResident());
     if (!t1 || !row || m_nProvince == Province::QC)
         return false;
     // Resident in Canada throughout the year.

@@ -21,9 +21,11 @@ double workersBenefitSpouseNetIncome(const TaxData_T1New &t1)
         - t1.fld_spouse_RDSP_income.value;
 }
 
-std::optional<WorkersBenefitThresholds> workersBenefitThresholds(ENUMTYPE_PROVINCE province)
+std::optional<WorkersBenefitThresholds> workersBenefitThresholds(
+    ENUMTYPE_PROVINCE province, bool deemedResident)
 {
-    if (province < 0 || province > Province::Last)
+    const bool generalFigures = province == Province::NonResident && deemedResident;
+    if (!generalFigures && (province < 0 || province > Province::Last))
         return std::nullopt;
     if (province == Province::None)
         return WorkersBenefitThresholds {};

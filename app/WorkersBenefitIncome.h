@@ -29,6 +29,8 @@ struct WorkersBenefitThresholds
 };
 
 // The thresholds of a jurisdiction, from the year's Schedule 6 figures of its province (all 0
-// while no jurisdiction is set). None for the return kinds 14 to 16 and any other code: only
-// residents of a province or territory can claim the benefit.
-std::optional<WorkersBenefitThresholds> workersBenefitThresholds(ENUMTYPE_PROVINCE province);
+// while no jurisdiction is set). A deemed resident, resident in Canada throughout the year but in
+// no province, takes the general figures on a non-resident's return. None for any other
+// non-resident return and any other code: only residents of Canada can claim the benefit.
+std::optional<WorkersBenefitThresholds> workersBenefitThresholds(
+    ENUMTYPE_PROVINCE province, bool deemedResident);

@@ -1692,9 +1692,21 @@ int TaxData_T1New::CalculateLine452ByWorkSheet()
         ws.Calculate();
         fld_452 = 0.0;
     }
-    if (IsBankrupt() || IsImmigrant() || IsEmmigrant())
+    // Only one resident in Canada throughout the year claims it.
+    if (IsBankrupt() || IsImmigrant() || IsEmmigrant() || isNonResidentForTheYear())
         fld_452 = 0.0;
     return 0;
+}
+
+bool TaxData_T1New::isNonResidentForTheYear() const
+{
+    const int jurisdiction = getMainTaxProvince();
+    if (jurisdiction <= Province::Last)
+        return false;
+    // Line 17700's third and fourth answers; a section 216 or 217 return is a non-resident's.
+    const bool deemedResident
+        = jurisdiction == Province::NonResident && (fld_177.value == 2 || fld_177.value == 3);
+    return !deemedResident;
 }
 
 int TaxData_T1New::CalculateBalance()

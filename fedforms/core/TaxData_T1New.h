@@ -130,6 +130,9 @@ public:
     bool livedOnYukonSettlementLand() const;
     bool IsImmigrant() const;
     bool IsEmmigrant() const;
+    // A non-resident's return whose line 17700 says no deemed resident: the person was not
+    // resident in Canada in the year, and the credits of residents throughout it are not theirs.
+    bool isNonResidentForTheYear() const;
     bool IsSpouseImmigrant() const;
     bool KnowDeceasedDate() const;
     bool IsDeceased() const;

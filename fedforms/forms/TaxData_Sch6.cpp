@@ -181,7 +181,7 @@ int TaxData_Sch6::Calculate01()
     fld_after_baseamt_2 = std::max(0.0, fld_adjfamily_inc_1.value - fld_baseamt_2.value);
     fld_WITB_rate2 = single ? figures.phaseOutSingle : figures.phaseOutFamily;
     fld_temp27 = fld_after_baseamt_2.value * fld_WITB_rate2.value;
-    const bool basicClaimed = fld_38102.value == kYes;
+    const bool basicClaimed = fld_38102.value == kYes && !basicClaimGivesWay();
     fld_basicWITB = basicClaimed ? std::max(0.0, fld_temp22.value - fld_temp27.value) : 0.0;
 
     // Step 3: the disability supplement, on the person's own working income.
@@ -257,6 +257,18 @@ bool TaxData_Sch6::holdsPersonsEntries() const
     return false;
 }
 
+void TaxData_Sch6::takeSpouseBasicClaim(const TaxData_Sch6 *spouse, bool spouseStands)
+{
+    spouseClaimsBasic = spouse && spouse->fld_38102.value == kYes && fld_38101.value != kNo
+        && spouse->fld_38101.value != kNo;
+    spouseClaimStands = spouseClaimsBasic && spouseStands;
+}
+
+bool TaxData_Sch6::basicClaimGivesWay() const
+{
+    return fld_38102.value == kYes && spouseClaimStands;
+}
+
 bool TaxData_Sch6::hasEligibleSpouseOrDependant() const
 {
     return fld_38100.value == kYes || fld_38101.value == kYes;
@@ -280,6 +292,14 @@ void TaxData_Sch6::Warning(std::list<CString> &) { }
 int TaxData_Sch6::Validate(unsigned char, std::list<CString> &messages)
 {
     const std::size_t before = messages.size();
+    if (!residentInCanada) {
+        // Its questions would decide nothing.
+        messages.push_back("You cannot claim the Canada workers benefit: it is for a person "
+                           "resident in Canada throughout the year, as a deemed resident is, and "
+                           "this is a non-resident's return, so Schedule 6 gives nothing on line "
+                           "45300.");
+        return int(messages.size() - before);
+    }
     const auto unanswered = [](const CIntField &answer) {
         return answer.value == kNotAnswered;
     };
@@ -343,6 +363,18 @@ int TaxData_Sch6::Validate(unsigned char, std::list<CString> &messages)
             cannotClaim("were an officer or servant of another country, or a member of such a "
                         "person's family or staff");
     }
+    if (fld_38102.value == kYes && spouseClaimsBasic) {
+        if (basicClaimGivesWay())
+            messages.push_back("Your spouse or common-law partner claims the basic CWB on their "
+                               "return, and only one of you can claim it: this return's claim "
+                               "gives nothing. Answer \"No\" to \"Are you claiming the basic "
+                               "CWB?\" (line 38102).");
+        else
+            messages.push_back("Your spouse or common-law partner also answered Yes to \"Are you "
+                               "claiming the basic CWB?\" (line 38102), and only one of you can "
+                               "claim it: the claim on this return stands and theirs gives "
+                               "nothing. They answer \"No\" on their Schedule 6.");
+    }
     ask(fld_38102, "Are you claiming the basic CWB?");
     ask(fld_38103, "Are you eligible for the disability tax credit?");
     ask(fld_38104,
@@ -359,6 +391,14 @@ QString TaxData_Sch6::whatTheAnswerDecides(const CIntField &answer) const
     if (!canClaimTheBenefit())
         return QString();
     const double basic = std::max(0.0, fld_temp22.value - fld_temp27.value);
+    if (&answer == &fld_38102 && spouseClaimStands)
+        return QStringLiteral("Your spouse or common-law partner claims the basic CWB on their "
+                              "return, and only one of you can claim it: answer No.");
+    if (&answer == &fld_38102 && spouseClaimsBasic && isPositiveAmount(basic))
+        return QStringLiteral("Answered Yes, it gives a basic Canada workers benefit of %1 on "
+                              "line 45300, and your spouse's or common-law partner's claim then "
+                              "gives nothing: only one of you claims it.")
+            .arg(formatMoney(basic, 2, MoneyGrouping::Thousands));
     if (&answer == &fld_38102 && isPositiveAmount(basic))
         return QStringLiteral("Answered Yes, it gives a basic Canada workers benefit of %1 on "
                               "line 45300 (with an eligible spouse, only one of you claims it).")

@@ -36,6 +36,13 @@ public:
     // without an eligible dependant, nor confined to a prison, nor an officer of another country.
     bool canClaimTheBenefit() const;
 
+    // Only one of a couple with an eligible spouse claims the basic CWB: on a coupled return
+    // the other spouse's schedule tells whether they claim it, and of two claims the filer's
+    // stands. A spouse who says the other is no eligible spouse leaves each claim its own.
+    void takeSpouseBasicClaim(const TaxData_Sch6 *spouse, bool spouseStands);
+    // The person answers Yes to claiming the basic CWB and the spouse's claim takes it.
+    bool basicClaimGivesWay() const;
+
     // The advance payments of the RC210 slips: basic and disability supplement. The basic amount
     // is kept for the spouse's line 45, and each replaces the line entered when its question is
     // answered yes.
@@ -166,6 +173,10 @@ public:
     bool disabilityAmountClaimed = false;
     // Line 40 as it would be were the person eligible for the disability tax credit.
     double supplementIfEligible = 0.0;
+    // The coupled exchange's view of the spouse's claim of the basic CWB (see
+    // takeSpouseBasicClaim); both false on a return filed alone.
+    bool spouseClaimsBasic = false;
+    bool spouseClaimStands = false;
     // Made by the calculation or read from a file, not just added by the person: such a form
     // goes while it is blank and the return no longer calls for it.
     bool mayGoWhenBlank = false;

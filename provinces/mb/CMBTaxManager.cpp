@@ -224,8 +224,11 @@ void CMBTaxManager::calcBeforeSpouseSchedule2(const BeforeExchInputs &in)
 void CMBTaxManager::prepareSpouseSchedule2(const BeforeExchInputs &in)
 {
     CProvincialTaxManager::prepareSpouseSchedule2(in);
-    if (m_pMbCredit)
+    if (m_pMbCredit) {
         m_pMbCredit->m_bSocialAssistance = isPositiveAmount(in.t1.fld_145.value);
+        // The coupled exchange that follows tells of the spouse's claim.
+        m_pMbCredit->takeSpousePersonalClaim(nullptr, false);
+    }
 }
 
 void CMBTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *spouse)
@@ -238,6 +241,9 @@ void CMBTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager
         int received = 0;
         spouse->getProvAmountClaimed(socialAssistanceCode, received);
         m_pMbCredit->m_bSpouseNoSocialAssistance = received == 0;
+        const auto *theirs = dynamic_cast<CMBTaxManager *>(spouse);
+        m_pMbCredit->takeSpousePersonalClaim(
+            theirs ? theirs->m_pMbCredit : nullptr, isCoupledSpouse());
     }
     CProvincialTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(spouse);
 }

@@ -63,6 +63,18 @@ bool TaxData_MB_Credit::CanClaimSpouseBasicCredit() const
         && !fld_ws_bCantClaimSpouseCredit.IsChecked();
 }
 
+void TaxData_MB_Credit::takeSpousePersonalClaim(const TaxData_MB_Credit *spouse, bool spouseStands)
+{
+    m_bSpouseClaimsPersonalCredit
+        = spouse && spouse->isManitoba() && spouse->fld_bClaimPersonCredit.IsChecked();
+    m_bPersonalCreditLeftToSpouse = m_bSpouseClaimsPersonalCredit && spouseStands;
+}
+
+bool TaxData_MB_Credit::claimsPersonalTaxCredit() const
+{
+    return isManitoba() && fld_bClaimPersonCredit.IsChecked() && !m_bPersonalCreditLeftToSpouse;
+}
+
 bool TaxData_MB_Credit::_needF61255Option() const
 {
     return m_bSocialAssistance || (m_bHasSpouse && !m_bSpouseNoSocialAssistance);
@@ -113,22 +125,10 @@ int TaxData_MB_Credit::CalculateBeforeOdourCredit()
 void TaxData_MB_Credit::personalTaxCredit()
 {
     // The claim boxes stay the person's answers; only a Manitoba resident's claim counts.
+    m_dPersonalCreditGivenWay = 0.0;
     if (!isManitoba() || !fld_bClaimPersonCredit.IsChecked()) {
-        clear({&fld_basic_credit,
-            &fld_age_credit,
-            &fld_spouse_basic_credit,
-            &fld_spouseage_basic_credit,
-            &fld_disability_spouse_credit,
-            &fld_60900,
-            &fld_dependant_credit,
-            &fld_6095,
-            &fld_60950_credit,
-            &fld_6097,
-            &fld_60970_credit,
-            &fld_6099,
-            &fld_60999_credit,
-            &fld_61050,
-            &fld_personal_credit});
+        clearPersonalCreditLines();
+        clear({&fld_6095, &fld_6097, &fld_6099});
         return;
     }
     const MBPersonalTaxCredit &year = MBYear.personalTaxCredit;
@@ -160,6 +160,28 @@ void TaxData_MB_Credit::personalTaxCredit()
         + fld_60999_credit.value;
     fld_personal_credit = fld_61050.value - fld_before_personal_credit.value;
     floorAtZero(fld_personal_credit);
+    // Left to the spouse, it gives nothing; the typed counts stay, the family's for whoever
+    // claims.
+    if (m_bPersonalCreditLeftToSpouse) {
+        m_dPersonalCreditGivenWay = fld_personal_credit.value;
+        clearPersonalCreditLines();
+    }
+}
+
+void TaxData_MB_Credit::clearPersonalCreditLines()
+{
+    clear({&fld_basic_credit,
+        &fld_age_credit,
+        &fld_spouse_basic_credit,
+        &fld_spouseage_basic_credit,
+        &fld_disability_spouse_credit,
+        &fld_60900,
+        &fld_dependant_credit,
+        &fld_60950_credit,
+        &fld_60970_credit,
+        &fld_60999_credit,
+        &fld_61050,
+        &fld_personal_credit});
 }
 
 void TaxData_MB_Credit::educationPropertyTaxCredit()
@@ -351,6 +373,19 @@ int TaxData_MB_Credit::Validate(unsigned char, std::list<CString> &messages)
     if (isPositiveAmount(fld_dependant_credit.value) && isPositiveAmount(fld_60900.value))
         messages.push_back(CString("Line 13 as dependant amount on page 1 can NOT be claimed while "
                                    "there is an amount in field 60900 on the same page."));
+    // Two claims of a credit the family income leaves at 0 take nothing twice.
+    if (m_bPersonalCreditLeftToSpouse && isPositiveAmount(m_dPersonalCreditGivenWay))
+        messages.push_back(CString("Your spouse or common-law partner claims the personal tax "
+                                   "credit on their MB479 for both of you, with your basic credit "
+                                   "on line 9, and only one of you can claim it: this return's "
+                                   "claim gives nothing. Clear the box that claims the personal "
+                                   "tax credit on page 1."));
+    else if (m_bSpouseClaimsPersonalCredit && claimsPersonalTaxCredit()
+        && isPositiveAmount(fld_personal_credit.value))
+        messages.push_back(CString("Your spouse or common-law partner also claims the personal "
+                                   "tax credit on their MB479, and only one of you can claim it "
+                                   "for both of you: the claim on this return stands and theirs "
+                                   "gives nothing. They clear the box on their MB479."));
     constexpr int youngestClaimant = 16;
     if ((isNonZeroAmount(fld_edu_credit.value) || isNonZeroAmount(fld_RenterTC.value))
         && m_iAge < youngestClaimant)
@@ -374,7 +409,7 @@ void TaxData_MB_Credit::WriteNetfile(unsigned char, NetfileGenObjParamStru &para
         NETFILE_NUMERIC_VALUE_Func(60890, 1.0, param);
     else if (m_bHasSpouse && fld_ws_bSpouseNonResident.IsChecked())
         NETFILE_NUMERIC_VALUE_Func(55270, 1.0, param);
-    if (isManitoba() && fld_bClaimPersonCredit.IsChecked()) {
+    if (claimsPersonalTaxCredit()) {
         NETFILE_DOLLAR_FIELD_Func(60900, fld_60900, param);
         NETFILE_NUMERIC_VALUE_Func(60950, fld_6095.value, param);
         NETFILE_NUMERIC_VALUE_Func(60970, fld_6097.value, param);

@@ -31,6 +31,13 @@ public:
     // Lines 84 to 99, after the side forms.
     int CalculateCredit();
     bool CanClaimSpouseBasicCredit() const;
+    // The personal tax credit is worked on family income and takes the spouse's basic credit on
+    // line 9, so only one of a couple claims it for both: on a coupled return the other
+    // spouse's MB479 tells whether they claim it, and of two claims the filer's stands.
+    void takeSpousePersonalClaim(const TaxData_MB_Credit *spouse, bool spouseStands);
+    // The person's box claims the personal tax credit, a Manitoba resident's, and no spouse's
+    // claim takes it.
+    bool claimsPersonalTaxCredit() const;
     // Whether the social assistance question must be answered.
     bool _needF61255Option() const;
 
@@ -250,6 +257,12 @@ public:
     bool m_bHasEligibleDependant = false;
     bool m_bSocialAssistance = false;
     bool m_bSpouseNoSocialAssistance = false;
+    // The coupled exchange's view of the spouse's claim of the personal tax credit (see
+    // takeSpousePersonalClaim); both false on a return filed alone.
+    bool m_bSpouseClaimsPersonalCredit = false;
+    bool m_bPersonalCreditLeftToSpouse = false;
+    // Line 19 as it would be were the claim not left to the spouse.
+    double m_dPersonalCreditGivenWay = 0.0;
     double m_dPeriodDays = 0.0;
     double m_dDaysInYear = 0.0;
     // The return's main province is Manitoba: the claims count only then.
@@ -257,6 +270,7 @@ public:
 
 private:
     void personalTaxCredit();
+    void clearPersonalCreditLines();
     void educationPropertyTaxCredit();
     void rentersAndSeniorsCredits();
     void homeownersSchoolTaxCredit();

@@ -1328,6 +1328,175 @@ TEST(CFamilyTaxDataWorkersBenefit, schedule_6_comes_and_goes_with_the_income_unt
     }
 }
 
+// The worker above as a resident of France: a deemed resident (line 17700's fourth answer) was
+// resident in Canada throughout the year and takes the benefit on the general figures; a
+// non-resident cannot.
+//   Deemed resident: line 23600 19,835; federal tax 348.64 as above, surtax 48 % 167.35, so
+//   line 43500 515.99 and the refund 1,500 - 515.99 = 984.01 before the benefit. Schedule 6:
+//   (20,000 - 3,000) x 27 % = 4,590, capped at 1,518; 19,835 is below 24,975: line 45300
+//   1,518.00 and the refund 2,502.01.
+TEST(CFamilyTaxDataWorkersBenefit,
+    a_deemed_resident_gets_schedule_6_and_a_non_resident_is_told_why_not)
+{
+    CMultiProvsTaxMgr::setLibraryFolder(QString());
+    for (const bool deemed : {true, false}) {
+        SCOPED_TRACE(deemed ? "deemed resident" : "non-resident");
+        CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+        IndividualTaxData *filer = personOf(family, false);
+        startSingleReturn(*filer, Province::NonResident, "Claire");
+        CTaxData_Form *t1 = filer->GetFormData(Form::T1, false);
+        setText(t1, "fld_Country", "France");
+        dynamic_cast<CIntField &>(*t1->FindField("fld_177")) = deemed ? 3 : 0;
+        STRUCT_SLIPDATA_ITEM_2004 *t4 = filer->NewSlipData(Slip::T4, 0, 0);
+        setAmount(t4->data, "box_14", 20000.0);
+        setAmount(t4->data, "box_16", 981.75);
+        setAmount(t4->data, "box_18", 326.0);
+        setAmount(t4->data, "box_22", 1500.0);
+
+        family.Calculate(-1, nullptr);
+        EXPECT_EQ(filer->HasForm(Form::SCH6), deemed);
+        if (deemed) {
+            EXPECT_TRUE(returnValidationTexts(family).contains(
+                "Answer the question \"Are you claiming the basic CWB?\" (line 38102) on page 1 "
+                "of Schedule 6. Answered Yes, it gives a basic Canada workers benefit of 1,518.00 "
+                "on line 45300 (with an eligible spouse, only one of you claims it)."))
+                << returnValidationTexts(family).join('\n').toStdString();
+            EXPECT_NEAR(amountOf(t1, "fld_484"), 984.01, cent); // line 48400
+        }
+        // Answered Yes; on a non-resident's return the schedule is the person's own addition.
+        answerSchedule6(family);
+        family.Calculate(-1, nullptr);
+
+        EXPECT_NEAR(amountOf(t1, "fld_453"), deemed ? 1518.0 : 0.0, cent); // line 45300
+        if (deemed) {
+            EXPECT_NEAR(amountOf(t1, "fld_484"), 2502.01, cent); // line 48400
+        }
+        const QStringList texts = returnValidationTexts(family);
+        EXPECT_EQ(texts.contains("You cannot claim the Canada workers benefit: it is for a person "
+                                 "resident in Canada throughout the year, as a deemed resident "
+                                 "is, and this is a non-resident's return, so Schedule 6 gives "
+                                 "nothing on line 45300."),
+            !deemed)
+            << texts.join('\n').toStdString();
+        expectSecondCalculationChangesNothing(family, deemed ? "deemed" : "non-resident");
+    }
+}
+
+// A coupled Manitoba return: the filer, born 1980, a T4 of 15,000 (CPP 684.25, EI 244.50, tax
+// 600), the spouse, born 1982, a T4 of 9,000 (CPP 327.25, EI 146.70, tax 100). Each Schedule 6
+// answers the spouse an eligible one and every other question No, the basic CWB's question as
+// told.
+//   Net incomes: 15,000 - 115 (enhanced CPP 1 % of 11,500) = 14,885 and 9,000 - 55 = 8,945;
+//   neither owes federal or Manitoba tax (15,000 of basic amount each covers it).
+//   Schedule 6 of the family: working income 24,000, (24,000 - 3,000) x 27 % = 5,670, capped at
+//   2,616; family net income 23,830 less the second earner's 8,945 is 14,885, below 28,494: the
+//   basic CWB 2,616.00, which only one of them claims.
+//   MB479: family income 23,830; 195 + the spouse's 195 - 1 % x 23,830 = 151.70, claimed once
+//   for both.
+//   Refunds: the filer 600 + 2,616 + 151.70 = 3,367.70; the spouse 100.00.
+void buildManitobaWorkingCouple(CFamilyTaxData &family)
+{
+    IndividualTaxData *filer = personOf(family, false);
+    IndividualTaxData *spouse = personOf(family, true);
+    startMarried(*filer, Province::MB, "Ann", "046454286", QDate(1980, 3, 14));
+    setAmount(addT4(*filer, 15000.0, 684.25, 244.50, Province::MB), "box_22", 600.0);
+    startMarried(*spouse, Province::MB, "Bob", "130692544", QDate(1982, 4, 2));
+    setAmount(addT4(*spouse, 9000.0, 327.25, 146.70, Province::MB), "box_22", 100.0);
+    filer->SetCoupledReturn(true);
+    spouse->SetCoupledReturn(true);
+}
+
+void answerCoupleSchedule6(IndividualTaxData &person, int claimsBasic)
+{
+    CTaxData_Form *sch6 = person.GetFormData(Form::SCH6, true);
+    const auto answer = [sch6](const char *key, int choice) {
+        dynamic_cast<CIntField &>(*sch6->FindField(key)) = choice;
+    };
+    constexpr int yes = 0;
+    constexpr int no = 1;
+    answer("fld_38101", yes);
+    answer("fld_38102", claimsBasic);
+    for (const char *key : {"fld_38100",
+             "fld_38103",
+             "fld_38104",
+             "fld_38105",
+             "fld_student_13weeks",
+             "fld_inprison",
+             "fld_officer"})
+        answer(key, no);
+}
+
+// Only one of a couple claims the basic CWB and Manitoba's personal tax credit: of two claims
+// the filer's stands, the spouse's gives nothing, and validation says so on both returns,
+// offering the benefit only to the one who can still claim it.
+TEST(CFamilyTaxDataOnceAFamily, the_filers_claim_stands_and_the_spouses_gives_nothing)
+{
+    CMultiProvsTaxMgr::setLibraryFolder(QString());
+    CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+    buildManitobaWorkingCouple(family);
+    IndividualTaxData *filer = personOf(family, false);
+    IndividualTaxData *spouse = personOf(family, true);
+    constexpr int yes = 0;
+    constexpr int unanswered = -1;
+    answerCoupleSchedule6(*filer, yes);
+    answerCoupleSchedule6(*spouse, unanswered);
+    family.Calculate(-1, nullptr);
+
+    const QStringList spouseAsked = returnValidationTexts(family, true);
+    EXPECT_TRUE(spouseAsked.contains(
+        "Answer the question \"Are you claiming the basic CWB?\" (line 38102) on page 1 of "
+        "Schedule 6. Your spouse or common-law partner claims the basic CWB on their return, "
+        "and only one of you can claim it: answer No."))
+        << spouseAsked.join('\n').toStdString();
+    EXPECT_FALSE(spouseAsked.join('\n').contains("2,616.00"));
+
+    answerCoupleSchedule6(*spouse, yes);
+    family.Calculate(-1, nullptr);
+
+    const struct
+    {
+        bool spouse;
+        ENUMTYPE_FORM form;
+        const char *key;
+        double amount;
+    } lines[] = {
+        {false, Form::SCH6, "fld_basicWITB", 2616.0}, // Schedule 6 line 28
+        {false, Form::T1, "fld_453", 2616.0}, // line 45300
+        {false, Form::MB479, "fld_personal_credit", 151.70}, // MB479 line 19
+        {false, Form::T1, "fld_484", 3367.70}, // line 48400
+        {true, Form::SCH6, "fld_basicWITB", 0.0},
+        {true, Form::T1, "fld_453", 0.0},
+        {true, Form::MB479, "fld_personal_credit", 0.0},
+        {true, Form::T1, "fld_484", 100.0},
+    };
+    for (const auto &line : lines) {
+        CTaxData_Form *form = personOf(family, line.spouse)->GetFormData(line.form, false);
+        ASSERT_NE(form, nullptr) << line.form;
+        EXPECT_NEAR(amountOf(form, line.key), line.amount, cent)
+            << (line.spouse ? "spouse " : "filer ") << line.key;
+    }
+    const QStringList filerTold = returnValidationTexts(family);
+    const QStringList spouseTold = returnValidationTexts(family, true);
+    for (const char *text :
+        {"Your spouse or common-law partner also answered Yes to \"Are you claiming the basic "
+         "CWB?\" (line 38102), and only one of you can claim it: the claim on this return stands "
+         "and theirs gives nothing. They answer \"No\" on their Schedule 6.",
+            "Your spouse or common-law partner also claims the personal tax credit on their "
+            "MB479, and only one of you can claim it for both of you: the claim on this return "
+            "stands and theirs gives nothing. They clear the box on their MB479."})
+        EXPECT_TRUE(filerTold.contains(text)) << filerTold.join('\n').toStdString();
+    for (const char *text :
+        {"Your spouse or common-law partner claims the basic CWB on their return, and only one "
+         "of you can claim it: this return's claim gives nothing. Answer \"No\" to \"Are you "
+         "claiming the basic CWB?\" (line 38102).",
+            "Your spouse or common-law partner claims the personal tax credit on their MB479 for "
+            "both of you, with your basic credit on line 9, and only one of you can claim it: "
+            "this return's claim gives nothing. Clear the box that claims the personal tax "
+            "credit on page 1."})
+        EXPECT_TRUE(spouseTold.contains(text)) << spouseTold.join('\n').toStdString();
+    expectSettled(family, "both claim");
+}
+
 // Whatever the province, the spouse's unused age and pension amounts reach Schedule 2 (line 13
 // 9,896, as worked out for the Ontario couple above: the federal figures are the same in every
 // province) and the province's own schedule, which transfers some of them.

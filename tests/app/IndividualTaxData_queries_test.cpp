@@ -305,6 +305,90 @@ TEST_F(IndividualTaxDataQueries, workers_benefit_prefiling_test_ends_where_the_2
     }
 }
 
+TEST_F(IndividualTaxDataQueries, workers_benefit_tests_give_a_deemed_resident_the_general_figures)
+{
+    // A deemed resident was resident in Canada throughout 2023 (line 17700 answers 3 and 4) and
+    // takes the 2023 Schedule 6 general figures: working income from 3000 (1150 disabled), the
+    // basic amount ending at 24975 + 1518 / 15 % = 35095 single, the supplement at 35098 + 784 /
+    // 15 % = 40324.67. A non-resident or deemed non-resident (answers 1 and 2) claims nothing.
+    enum Residence { NonResident = 0, DeemedNonResident = 1, DeemedBy183Days = 2, Deemed = 3 };
+    const struct
+    {
+        const char *name;
+        ENUMTYPE_PROVINCE province;
+        Residence residence;
+        bool disabled;
+        double working; // line 10100
+        double netIncome; // line 23600
+        bool prefiling; // the second test, whose ends are a cent inside
+        bool person; // the person test, whose ends are included
+    } cases[] = {
+        {"deemed, below the end",
+            Province::NonResident,
+            Deemed,
+            false,
+            3000.01,
+            35094.99,
+            true,
+            true},
+        {"deemed, at the end", Province::NonResident, Deemed, false, 3000.01, 35095, false, true},
+        {"deemed, past the end",
+            Province::NonResident,
+            Deemed,
+            false,
+            3000.01,
+            35095.01,
+            false,
+            false},
+        {"deemed, at the base", Province::NonResident, Deemed, false, 3000, 20000, false, true},
+        {"deemed, below the base",
+            Province::NonResident,
+            Deemed,
+            false,
+            2999.99,
+            20000,
+            false,
+            false},
+        {"183 days, below the end",
+            Province::NonResident,
+            DeemedBy183Days,
+            false,
+            20000,
+            19835,
+            true,
+            true},
+        {"deemed, disabled", Province::NonResident, Deemed, true, 1150.01, 40324.65, true, true},
+        {"deemed, disabled past the end",
+            Province::NonResident,
+            Deemed,
+            true,
+            1150.01,
+            40324.68,
+            false,
+            false},
+        {"non-resident", Province::NonResident, NonResident, false, 20000, 19835, false, false},
+        {"deemed non-resident",
+            Province::NonResident,
+            DeemedNonResident,
+            false,
+            20000,
+            19835,
+            false,
+            false},
+        {"section 217", Province::Section217, Deemed, false, 20000, 19835, false, false},
+    };
+    for (const auto &c : cases) {
+        person.setProvince(c.province);
+        t1->fld_177 = int(c.residence);
+        t1->fld_nMaritalStatus = MaritalStatus::Single;
+        t1->fld_ws_31600.fld_ws316_claim = c.disabled ? 1 : 0;
+        t1->fld_101.value = c.working;
+        t1->fld_236 = c.netIncome;
+        EXPECT_EQ(person.MaySchedule6Needed_v2(), c.prefiling) << c.name;
+        EXPECT_EQ(person.MaySchedule6Needed(), c.person) << c.name;
+    }
+}
+
 TEST(CFamilyTaxDataWorkersBenefit, coupled_test_adds_both_spouses)
 {
     RecordingMessageHandler messages;
@@ -337,6 +421,10 @@ TEST(CFamilyTaxDataWorkersBenefit, coupled_test_adds_both_spouses)
     filerT1->fld_101 = 2000.0;
     filer->setProvince(14);
     EXPECT_FALSE(family.MaySchedule6Needed());
+    // A deemed resident filer (line 17700, answer 4) takes the general figures.
+    filerT1->fld_177 = 3;
+    EXPECT_TRUE(family.MaySchedule6Needed());
+    filerT1->fld_177 = 0;
 
     // Whoever already holds the schedule needs no reminder.
     filer->setProvince(9);

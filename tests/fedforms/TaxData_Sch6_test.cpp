@@ -35,6 +35,19 @@ struct Sch6Case : TaxData_Sch6
     }
 };
 
+// Validation gives the one message, or none when there is nothing to say.
+void expectValidationSays(TaxData_Sch6 &form, const char *message)
+{
+    std::list<CString> messages;
+    form.Validate(0, messages);
+    if (message) {
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages.front(), CString(message));
+    } else {
+        EXPECT_TRUE(messages.empty());
+    }
+}
+
 TEST(TaxData_Sch6, the_basic_benefit_follows_the_parameter_set_of_the_province)
 {
     struct Row
@@ -240,21 +253,61 @@ TEST(TaxData_Sch6, one_who_cannot_claim_the_benefit_has_0_on_line_43_and_on_line
         EXPECT_NEAR(form.fld_Line43.value, row.line43, 1e-9);
         EXPECT_NEAR(form.fld_AfterF38122.value, 600, 1e-9); // line 48
         EXPECT_NEAR(form.fld_41500.value, row.line41500, 1e-9);
-        std::list<CString> messages;
-        form.Validate(0, messages);
-        if (row.message) {
-            ASSERT_EQ(messages.size(), 1u);
-            EXPECT_EQ(messages.front(), CString(row.message));
-        } else {
-            EXPECT_TRUE(messages.empty());
-        }
+        expectValidationSays(form, row.message);
 
         // Answered "No", as asked: nothing to claim and nothing more to say.
         form.fld_38102 = no;
         form.Calculate01();
-        messages.clear();
-        form.Validate(0, messages);
-        EXPECT_TRUE(messages.empty());
+        expectValidationSays(form, nullptr);
+    }
+}
+
+// Only one of a couple with an eligible spouse claims the basic CWB; of two claims the filer's
+// stands. Working and net income 10,000 with an eligible spouse of no income: (10,000 - 3,000)
+// x 27 % = 1,890, below the family 2,616; 10,000 below 28,494.
+TEST(TaxData_Sch6, of_a_couples_two_claims_of_the_basic_benefit_one_gives_way)
+{
+    struct Row
+    {
+        const char *why;
+        bool spouseSchedule;
+        int spouseClaims, spouseSaysEligible;
+        bool spouseStands;
+        double line28;
+        const char *message;
+    };
+    const char *givesWay = "Your spouse or common-law partner claims the basic CWB on their "
+                           "return, and only one of you can claim it: this return's claim gives "
+                           "nothing. Answer \"No\" to \"Are you claiming the basic CWB?\" (line "
+                           "38102).";
+    const char *stands = "Your spouse or common-law partner also answered Yes to \"Are you "
+                         "claiming the basic CWB?\" (line 38102), and only one of you can claim "
+                         "it: the claim on this return stands and theirs gives nothing. They "
+                         "answer \"No\" on their Schedule 6.";
+    const Row rows[] = {
+        {"the spouse's return, the filer claims", true, yes, yes, true, 0, givesWay},
+        {"the filer's return, the spouse claims", true, yes, yes, false, 1890, stands},
+        {"the spouse does not claim", true, no, yes, true, 1890, nullptr},
+        // the spouse says this person is no eligible spouse: each claim is its own
+        {"not an eligible couple", true, yes, no, true, 1890, nullptr},
+        {"no spouse's schedule", false, yes, yes, true, 1890, nullptr},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.why);
+        Sch6Case form;
+        form.maritalStatus = MaritalStatus::Married;
+        form.fld_38101 = yes;
+        form.fld_101and104 = 10000;
+        form.fld_236 = 10000;
+        Sch6Case spouse;
+        spouse.maritalStatus = MaritalStatus::Married;
+        spouse.fld_38101 = row.spouseSaysEligible;
+        spouse.fld_38102 = row.spouseClaims;
+        form.takeSpouseBasicClaim(row.spouseSchedule ? &spouse : nullptr, row.spouseStands);
+        form.Calculate01();
+        EXPECT_NEAR(form.fld_basicWITB.value, row.line28, 1e-9);
+        EXPECT_NEAR(form.fld_WITB.value, row.line28, 1e-9); // line 42, to line 45300
+        expectValidationSays(form, row.message);
     }
 }
 

@@ -961,6 +961,37 @@ TEST(T1Balance, the_medical_expense_supplement_needs_earned_income_of_4083)
     }
 }
 
+// The supplement is for one resident in Canada throughout the year, as a deemed resident (line
+// 17700's third and fourth answers) is: as above, 25 % of 10,000 limited to 1,399.
+TEST(T1Balance, the_medical_expense_supplement_is_for_residents_throughout_the_year)
+{
+    struct Row
+    {
+        const char *what;
+        int jurisdiction;
+        int line17700;
+        double supplement; // line 45200
+    };
+    const Row rows[] = {
+        {"resident of a province", Province::NS, -1, 1399},
+        {"deemed resident, 183 days", Province::NonResident, 2, 1399},
+        {"deemed resident", Province::NonResident, 3, 1399},
+        {"non-resident", Province::NonResident, 0, 0},
+        {"deemed non-resident", Province::NonResident, 1, 0},
+        {"section 217", Province::Section217, 3, 0},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        auto t1 = makeT1(row.jurisdiction);
+        t1->fld_177 = row.line17700;
+        t1->fld_101 = 20000;
+        t1->m_dNetIncomeForCredits = 20000;
+        t1->fld_332 = 10000;
+        t1->CalculateLine452ByWorkSheet();
+        EXPECT_DOUBLE_EQ(t1->fld_452.value, row.supplement);
+    }
+}
+
 TEST(T1Balance, a_self_employment_loss_adds_nothing_to_earned_income)
 {
     auto t1 = makeT1(10);
