@@ -819,7 +819,7 @@ int CFamilyTaxData::saveToFile(const CString &path,
     unsigned char purpose,
     QString *error,
     QByteArray *written,
-    bool copyBeside,
+    const QString &copyBeside,
     QString *warning)
 {
     if (m_pFiler->getProvince() == Province::None)
@@ -843,7 +843,8 @@ int CFamilyTaxData::saveToFile(const CString &path,
         return FileDamaged;
     }
     FileReplace replace(path.toQString());
-    replace.withWholeCopyBeside(copyBeside);
+    if (!copyBeside.isEmpty())
+        replace.withWholeCopyAt(copyBeside);
     const int result = writeReturnFile(replace, bytes, error, warning);
     if (result == 0 && written)
         *written = bytes;
@@ -858,17 +859,14 @@ QString leftAfterFailedWrite(
 {
     const QString shown = QDir::toNativeSeparators(target);
     const QString kept = QDir::toNativeSeparators(replace.keptCopy());
-    if (replace.targetUnchanged() && kept.isEmpty() && replace.targetOnDisk())
-        return QFileInfo::exists(target) ? CFamilyTaxData::unchangedAfter(reason, target) : reason;
     // The old bytes put back in place but not synced: the caller's whole copy holds them.
-    const QString copy = kept.isEmpty() ? QDir::toNativeSeparators(replace.wholeCopyAt()) : kept;
+    const QString copy = kept.isEmpty() && !replace.targetOnDisk()
+        ? QDir::toNativeSeparators(replace.wholeCopyAt())
+        : kept;
+    if (replace.targetUnchanged() && copy.isEmpty())
+        return QFileInfo::exists(target) ? CFamilyTaxData::unchangedAfter(reason, target) : reason;
     QString left;
-    if (replace.targetUnchanged() && copy.isEmpty()) {
-        left = QCoreApplication::translate("CFamilyTaxData",
-            "The return file %1 reads as it did, but that may not be on the disk yet: the whole "
-            "copy of it beside it holds it as it was.")
-                   .arg(shown);
-    } else if (replace.targetUnchanged()) {
+    if (replace.targetUnchanged()) {
         left = QCoreApplication::translate("CFamilyTaxData",
             "The return file %1 reads as it did, but that may not be on the disk yet: a whole "
             "copy of it as it was is kept as %2.")

@@ -171,14 +171,14 @@ public:
     // the file system's reason.
     // written (when given) receives the bytes of a file written. A file there keeps its owner,
     // group, mode and access list, also one with a second name; where a new file cannot take
-    // them it is written in place, after a whole copy of it is synced beside it: copyBeside says
-    // one is (the backup). warning (when given) receives, of a return saved, what may not survive
-    // a power cut (a folder not synced).
+    // them it is written in place, after a whole copy of it is synced beside it: copyBeside names
+    // one that is (the backup). warning (when given) receives, of a return saved, what may not
+    // survive a power cut (a folder not synced).
     int saveToFile(const CString &path,
         unsigned char purpose = Purpose::Netfile,
         QString *error = nullptr,
         QByteArray *written = nullptr,
-        bool copyBeside = false,
+        const QString &copyBeside = QString(),
         QString *warning = nullptr);
     // The writing part of saveToFile: replace, of the return file (saying whether a whole copy
     // of it is beside it), replaces it by bytes, a whole return, and then tells what became of

@@ -859,7 +859,7 @@ int Form_Return::saveReturnFile(CString &path, bool withBackup, QStringList *tol
         files.removeUnfinishedCopies();
 
     // A whole copy of the file as it is now, synced beside it.
-    bool wholeCopyBeside = false;
+    QString wholeCopyBeside;
     if (openedWithWarning) {
         const ReturnFiles::Aside aside = files.asideCopies();
         if (!agreesToOverwriteReadFile(aside))
@@ -876,7 +876,8 @@ int Form_Return::saveReturnFile(CString &path, bool withBackup, QStringList *tol
     QStringList told;
     if (withBackup && !backupKept && appConfig().SaveBackup && QFileInfo::exists(filePath)) {
         const ReturnFileOutcome backup = files.backUp();
-        wholeCopyBeside = wholeCopyBeside || backup.wholeCopyBeside;
+        if (wholeCopyBeside.isEmpty())
+            wholeCopyBeside = backup.wholeCopyBeside;
         for (const QString &notice : backup.notices)
             TabWndApp::gAppInformation(notice, this);
         told << backup.warnings;

@@ -318,7 +318,7 @@ ReturnFileOutcome ReturnFiles::keepAside(const Aside &aside) const
     if (QFileInfo::exists(m_written)) {
         if (!copyAside(m_written, aside.damaged))
             return outcome;
-        outcome.wholeCopyBeside = true;
+        outcome.wholeCopyBeside = aside.damaged;
     }
     if (!aside.keptBackup.isEmpty())
         copyAside(companions().backup(), aside.keptBackup);
@@ -348,7 +348,8 @@ ReturnFileOutcome ReturnFiles::backUp() const
             failure = replace.error();
         // A backup whose name may not survive a power cut is no whole copy to write the file in
         // place beside.
-        outcome.wholeCopyBeside = outcome.done() && replace.warning().isEmpty();
+        if (outcome.done() && replace.warning().isEmpty())
+            outcome.wholeCopyBeside = backup;
     }
     if (outcome.done() && !linked.isEmpty())
         outcome.notices << tr("The backup return file %1 was not a file of its own: %2. A new "

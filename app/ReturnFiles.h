@@ -30,9 +30,9 @@ struct ReturnFileOutcome
     // What to tell at once, and what to tell once the save or the open is done.
     QStringList notices;
     QStringList warnings;
-    // A whole copy of the return file as it is now is on the disk beside it: a write in place
-    // needs no other.
-    bool wholeCopyBeside = false;
+    // Where a whole copy of the return file as it is now is on the disk beside it, which a write
+    // in place needs no other of; empty when there is none.
+    QString wholeCopyBeside;
 
     bool done() const { return state == Done; }
 };
