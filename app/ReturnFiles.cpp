@@ -407,14 +407,14 @@ ReturnFiles::CopyFound ReturnFiles::wholeCopy(CFamilyTaxData &cut) const
             if (!ownSin.isEmpty() ? !copySin.isEmpty() && copySin != ownSin
                                   : read.holder != ownHolder)
                 continue;
-            taken = {candidate.path, candidate.kind, read.bytes, read.saved, read.holder};
+            taken = {candidate.path, read.bytes, read.saved, read.holder};
             break;
         }
         // Whose return the cut file is, is not known: the newest copy only while every copy
         // beside it holds the same filer's return.
         const QString filer = copySin.isEmpty() ? read.holder : copySin;
         if (taken.isNull()) {
-            taken = {candidate.path, candidate.kind, read.bytes, read.saved, read.holder};
+            taken = {candidate.path, read.bytes, read.saved, read.holder};
             takenFiler = filer;
         } else if (filer != takenFiler) {
             found = {WholeCopy(), true};

@@ -120,7 +120,6 @@ public:
     struct WholeCopy
     {
         QString path;
-        ReturnCompanions::WholeCopy::Kind kind = ReturnCompanions::WholeCopy::CutSave;
         QByteArray bytes;
         // When it was written, and whose return it holds: "the return of Ann Lee".
         QDateTime saved;
