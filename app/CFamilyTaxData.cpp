@@ -819,7 +819,7 @@ int CFamilyTaxData::saveToFile(const CString &path,
     unsigned char purpose,
     QString *error,
     QByteArray *written,
-    bool copyBeside,
+    const QString &copyBeside,
     QString *warning)
 {
     if (m_pFiler->getProvince() == Province::None)
@@ -842,7 +842,10 @@ int CFamilyTaxData::saveToFile(const CString &path,
                 "return.");
         return FileDamaged;
     }
-    const int result = writeReturnFile(path.toQString(), bytes, error, copyBeside, warning);
+    FileReplace replace(path.toQString());
+    if (!copyBeside.isEmpty())
+        replace.withWholeCopyAt(copyBeside);
+    const int result = writeReturnFile(replace, bytes, error, warning);
     if (result == 0 && written)
         *written = bytes;
     return result;
@@ -856,14 +859,18 @@ QString leftAfterFailedWrite(
 {
     const QString shown = QDir::toNativeSeparators(target);
     const QString kept = QDir::toNativeSeparators(replace.keptCopy());
-    if (replace.targetUnchanged() && kept.isEmpty())
+    // The old bytes put back in place but not synced: the caller's whole copy holds them.
+    const QString copy = kept.isEmpty() && !replace.targetOnDisk()
+        ? QDir::toNativeSeparators(replace.wholeCopyAt())
+        : kept;
+    if (replace.targetUnchanged() && copy.isEmpty())
         return QFileInfo::exists(target) ? CFamilyTaxData::unchangedAfter(reason, target) : reason;
     QString left;
     if (replace.targetUnchanged()) {
         left = QCoreApplication::translate("CFamilyTaxData",
             "The return file %1 reads as it did, but that may not be on the disk yet: a whole "
             "copy of it as it was is kept as %2.")
-                   .arg(shown, kept);
+                   .arg(shown, copy);
     } else if (!kept.isEmpty()) {
         left = QCoreApplication::translate("CFamilyTaxData",
             "The return file %1 may be cut: a whole copy of it as it was is kept as %2.")
@@ -879,19 +886,16 @@ QString leftAfterFailedWrite(
 
 } // namespace
 
-int CFamilyTaxData::writeReturnFile(const QString &target,
-    const QByteArray &bytes,
-    QString *error,
-    bool copyBeside,
-    QString *warning)
+int CFamilyTaxData::writeReturnFile(
+    FileReplace &replace, const QByteArray &bytes, QString *error, QString *warning)
 {
     // Written to a new file beside it and renamed over it, so that a link put in its place is
     // replaced, never written through: the caller names the file a link it chose leads to. A
     // return holds the taxpayer's income and SIN: a new one is private, one there keeps who may
     // reach it, also when the file has a second name.
+    const QString &target = replace.target();
     const QString notWritable = notWritableReason(target);
-    FileReplace replace(target);
-    replace.withWholeCopyBeside(copyBeside).keepingSecondNames();
+    replace.keepingSecondNames();
     if (notWritable.isEmpty() && replace.write(bytes)) {
         if (warning)
             *warning = replace.warning();

@@ -19,6 +19,7 @@
 
 class CTaxData_Form;
 class DataNewReturnBasic;
+class FileReplace;
 class IndividualTaxData;
 class MyDataStream;
 class QTextStream;
@@ -170,22 +171,20 @@ public:
     // the file system's reason.
     // written (when given) receives the bytes of a file written. A file there keeps its owner,
     // group, mode and access list, also one with a second name; where a new file cannot take
-    // them it is written in place, after a whole copy of it is synced beside it: copyBeside says
-    // one is (the backup). warning (when given) receives, of a return saved, what may not survive
-    // a power cut (a folder not synced).
+    // them it is written in place, after a whole copy of it is synced beside it: copyBeside names
+    // one that is (the backup). warning (when given) receives, of a return saved, what may not
+    // survive a power cut (a folder not synced).
     int saveToFile(const CString &path,
         unsigned char purpose = Purpose::Netfile,
         QString *error = nullptr,
         QByteArray *written = nullptr,
-        bool copyBeside = false,
+        const QString &copyBeside = QString(),
         QString *warning = nullptr);
-    // The writing part of saveToFile: replaces the return file target by bytes, a whole return.
-    // A failure's error says what became of the file too: unchanged, or where its whole copy is.
-    static int writeReturnFile(const QString &target,
-        const QByteArray &bytes,
-        QString *error,
-        bool copyBeside,
-        QString *warning);
+    // The writing part of saveToFile: replace, of the return file (saying whether a whole copy
+    // of it is beside it), replaces it by bytes, a whole return, and then tells what became of
+    // it. A failure's error says so too: unchanged, or where its whole copy is.
+    static int writeReturnFile(
+        FileReplace &replace, const QByteArray &bytes, QString *error, QString *warning);
     // Why nothing could be saved as the return file at path when its folder takes no new file
     // (read-only, full): the folder's refusal, the file's too when fileRefused (this account may
     // not write it), and that the return is unchanged. Empty when the folder takes new files.

@@ -32,7 +32,6 @@
 #include "MessageFunctions.h"
 #include "MyWaitCursor.h"
 #include "PageStyle.h"
-#include "ReturnCompanions.h"
 #include "ReturnFileLimits.h"
 #include "ReturnFiles.h"
 #include "STRUCT_FORMDATA_ITEM_2004.h"
@@ -82,8 +81,6 @@
 #include <memory>
 #include <typeinfo>
 #include <vector>
-
-#include <sys/stat.h>
 
 namespace {
 
@@ -757,19 +754,6 @@ void Form_Return::showEvent(QShowEvent *event)
 
 // File operations.
 
-namespace {
-
-// The symbolic link at path itself, as its device and inode; none when path is no link.
-Form_Return::LinkEntry linkAt(const QString &path)
-{
-    struct stat info = {};
-    if (::lstat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISLNK(info.st_mode))
-        return Form_Return::LinkEntry();
-    return {quint64(info.st_dev), quint64(info.st_ino)};
-}
-
-} // namespace
-
 bool Form_Return::hasFileToSave() const
 {
     return !fileFolder.IsEmpty() && !fileName.IsEmpty();
@@ -799,13 +783,13 @@ void Form_Return::takeFile(QFileInfo *file, const ReturnFileStamp *read)
         fileName = name;
         // A link the return was opened by, or that the user chose, leads to the file the user
         // means; one that leads nowhere would have the save make a file elsewhere.
-        ownLink = file->exists() ? linkAt(file->absoluteFilePath()) : LinkEntry();
+        ownLink = ReturnFiles::ownLinkAt(file->absoluteFilePath());
     } else {
         fileFolder = CString();
         fileName = CString();
         fileLock.unlock();
         diskStamp = ReturnFileStamp();
-        ownLink = LinkEntry();
+        ownLink = ReturnFiles::Link();
     }
     showAction->setText(windowName + QStringLiteral(" - ") + getTitle());
 }
@@ -856,29 +840,26 @@ int Form_Return::saveReturnFile(CString &path, bool withBackup, QStringList *tol
             setFilepath(&chosen);
             // The name was offered as free: a link that has taken it since is no one's choice.
             if (chosen.absoluteFilePath() == QFileInfo(offered).absoluteFilePath())
-                ownLink = LinkEntry();
+                ownLink = ReturnFiles::Link();
             return saveReturnFile(path, withBackup, toldLater);
         }
     }
     // A save writes through no link but the one this window took its file by: another put in
     // the file's place, or at a name the program offered, leads to a file the user never chose.
-    const LinkEntry link = linkAt(filePath);
-    if (link.isLink() && link != ownLink) {
-        lastSaveError = tr("The return was not saved: %1 is a link to another place, which this "
-                           "window did not open. Save the return under another name.")
-                            .arg(QDir::toNativeSeparators(filePath));
+    const ReturnFiles files = ReturnFiles::saved(filePath, ownLink, TabWndApp::s_appPurpose);
+    if (!files.linkRefusal().isEmpty()) {
+        lastSaveError = files.linkRefusal();
         return SaveCannotOpen;
     }
     // A window that opened the return while another program held it takes the lock once it is
     // free. The unfinished copies of a return another program holds may be its save under way.
     if (!fileLock.isLocked())
         fileLock.lock(filePath);
-    const ReturnFiles files(filePath, link.isLink());
     if (!fileLock.heldElsewhere())
         files.removeUnfinishedCopies();
 
     // A whole copy of the file as it is now, synced beside it.
-    bool wholeCopyBeside = false;
+    QString wholeCopyBeside;
     if (openedWithWarning) {
         const ReturnFiles::Aside aside = files.asideCopies();
         if (!agreesToOverwriteReadFile(aside))
@@ -890,21 +871,19 @@ int Form_Return::saveReturnFile(CString &path, bool withBackup, QStringList *tol
         }
         wholeCopyBeside = kept.wholeCopyBeside;
     }
-    ReturnCompanions(filePath).removePrintLeftovers(pdfFolder());
+    files.removePrintLeftovers(pdfFolder());
     // Told once the return is saved.
     QStringList told;
     if (withBackup && !backupKept && appConfig().SaveBackup && QFileInfo::exists(filePath)) {
         const ReturnFileOutcome backup = files.backUp();
-        wholeCopyBeside = wholeCopyBeside || backup.wholeCopyBeside;
+        if (wholeCopyBeside.isEmpty())
+            wholeCopyBeside = backup.wholeCopyBeside;
         for (const QString &notice : backup.notices)
             TabWndApp::gAppInformation(notice, this);
         told << backup.warnings;
     }
 
-    // The file the window's own link leads to; any other link put in the file's place since is
-    // replaced.
-    if (linkAt(filePath) == link)
-        filePath = files.written();
+    filePath = files.saveTarget();
     QByteArray written;
     QString warning;
     const int result = familyData->saveToFile(

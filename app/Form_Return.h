@@ -110,19 +110,6 @@ public:
     // The file system's reason for the last failed save; empty when it gave none.
     const QString &lastSaveFailure() const { return lastSaveError; }
 
-    // A symbolic link itself, by device and inode: a link swapped for another of the same name
-    // is not the same one.
-    struct LinkEntry
-    {
-        quint64 device = 0;
-        quint64 inode = 0;
-        bool isLink() const { return inode != 0; }
-        bool operator==(const LinkEntry &other) const
-        {
-            return device == other.device && inode == other.inode;
-        }
-        bool operator!=(const LinkEntry &other) const { return !(*this == other); }
-    };
     // The message of a failed save: its result and, when known, the file system's reason.
     QString saveFailureText(int result) const;
     // Whether a save's result is a saved return; a failure (not a declined save) is told.
@@ -277,5 +264,5 @@ private:
     std::function<bool(const QString &proposed, QString &path)> saveNameChooser;
     // The link the window took its file by, opened through it or chosen by the user: the one
     // link a save writes through.
-    LinkEntry ownLink;
+    ReturnFiles::Link ownLink;
 };

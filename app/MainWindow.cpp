@@ -616,20 +616,21 @@ void MainWindow::openReturnFile(QString &path)
     ReturnFileStamp read;
     int result = 0;
     bool partRead = false;
-    const ReturnFiles files = ReturnFiles::opened(path);
+    const ReturnFiles files = ReturnFiles::opened(path, TabWndApp::s_appPurpose);
     // The unfinished copies of a return another program holds may be its save under way.
     const bool heldElsewhere = lock.heldElsewhere();
-    bool restored = false;
+    // The whole copy the return was restored from.
+    QString restoredFrom;
     for (;;) {
         if (!readReturnFile(path, family, read, result, partRead))
             return;
         // A read stopped at the password opens nothing.
         if (!partRead && stoppedAtPassword(result))
             return;
-        if (!(partRead || result != 0) || restored || heldElsewhere)
+        if (!(partRead || result != 0) || !restoredFrom.isEmpty() || heldElsewhere)
             break;
-        restored = restoredFromWholeCopy(files, *family);
-        if (!restored)
+        restoredFrom = restoredFromWholeCopy(files, *family);
+        if (restoredFrom.isEmpty())
             break;
     }
 
@@ -652,7 +653,7 @@ void MainWindow::openReturnFile(QString &path)
         // The whole copies cut or failed saves left are looked at once the return reads whole,
         // the one it was restored from among them.
         if (!heldElsewhere) {
-            for (const QString &warning : files.tidyWholeCopies().warnings)
+            for (const QString &warning : files.tidyWholeCopies(restoredFrom).warnings)
                 TabWndApp::gAppInformation(warning, this);
         }
         return;
@@ -699,14 +700,17 @@ bool MainWindow::readReturnFile(const QString &path,
     return true;
 }
 
-bool MainWindow::restoredFromWholeCopy(const ReturnFiles &files, CFamilyTaxData &cut)
+QString MainWindow::restoredFromWholeCopy(const ReturnFiles &files, CFamilyTaxData &cut)
 {
     // Only a copy of the same filer's return, as far as the cut file tells who that is.
-    CString sin;
-    cut._getIndvTaxData(CFamilyTaxData::FilerIndex)->getFedStringClaimed(1, sin);
-    const ReturnFiles::WholeCopy copy = files.wholeCopy(sin.toQString());
+    const ReturnFiles::CopyFound found = files.wholeCopy(cut);
+    const ReturnFiles::WholeCopy &copy = found.copy;
+    if (found.filersDiffer) {
+        for (const QString &warning : files.nameCopiesOfCutFile().warnings)
+            TabWndApp::gAppInformation(warning, this);
+    }
     if (copy.isNull())
-        return false;
+        return QString();
     const QString shownFile = QDir::toNativeSeparators(files.path());
     const QString shownCopy = QDir::toNativeSeparators(copy.path);
     if (!copy.refusal.isEmpty()) {
@@ -717,26 +721,30 @@ bool MainWindow::restoredFromWholeCopy(const ReturnFiles &files, CFamilyTaxData 
                "file can put the copy back by opening the return.")
                 .arg(shownFile, shownCopy, copy.described(), copy.refusal),
             this);
-        return false;
+        return QString();
     }
+    // A cut before the filer's record leaves the copy's age the only sign that it is this return.
+    const QString described = copy.holderUnsure ? copy.described() + QStringLiteral("\n\n")
+            + tr("What could be read of the return file does not say whose return it is: check "
+                 "that the copy is the return you want.")
+                                                : copy.described();
     if (!TabWndApp::gAppQuestion(
             tr("The return file %1 does not read whole. A whole copy of "
                "this return is kept beside it:\n\n%2\n\n%4\n\nDo you want "
                "to open that copy instead of what could be read?\n\n'Yes' puts the copy's "
                "contents back into the return file and opens it; the file as it is now is kept "
                "as %3.")
-                .arg(
-                    shownFile, shownCopy, QDir::toNativeSeparators(copy.damaged), copy.described()),
+                .arg(shownFile, shownCopy, QDir::toNativeSeparators(copy.damaged), described),
             this))
-        return false;
+        return QString();
     const ReturnFileOutcome restored = files.restore(copy);
     if (!restored.done()) {
         TabWndApp::gAppInformation(restored.error, this);
-        return false;
+        return QString();
     }
     for (const QString &warning : restored.warnings)
         TabWndApp::gAppInformation(warning, this);
-    return true;
+    return copy.path;
 }
 
 QString MainWindow::priorReturnFolder()

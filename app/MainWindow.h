@@ -215,8 +215,10 @@ private:
         bool &partRead);
     // Of the return file, which reads cut (cut is what could be read of it): offers the newest
     // whole copy of the filer's return beside it, and when the user wants it, has it put back
-    // into the return file; true when it was. A copy this account cannot put back is told of.
-    bool restoredFromWholeCopy(const ReturnFiles &files, CFamilyTaxData &cut);
+    // into the return file; the copy's path when it was, else empty. A copy this account cannot
+    // put back is told of; copies of different filers beside a file that does not say whose it
+    // is are named, and none is offered.
+    QString restoredFromWholeCopy(const ReturnFiles &files, CFamilyTaxData &cut);
     void showInfoBox(
         const QString &title, const QString &text1, const QString &text2, const QString &link);
 

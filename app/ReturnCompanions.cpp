@@ -57,18 +57,21 @@ void ReturnCompanions::removeUnfinishedCopies() const
                     escaped(file.completeSuffix())))));
 }
 
-QStringList ReturnCompanions::wholeCopies() const
+QList<ReturnCompanions::WholeCopy> ReturnCompanions::wholeCopies() const
 {
     const QDir folder = QFileInfo(m_path).absoluteDir();
-    QStringList found;
+    QList<WholeCopy> found;
     const QFileInfoList entries
         = folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Time);
     const QRegularExpression copyName = wholeCopyName();
     const QString backupName = QFileInfo(backup()).fileName();
     for (const QFileInfo &entry : entries) {
-        if (!entry.isSymLink()
-            && (copyName.match(entry.fileName()).hasMatch() || entry.fileName() == backupName))
-            found << entry.absoluteFilePath();
+        if (entry.isSymLink())
+            continue;
+        if (copyName.match(entry.fileName()).hasMatch())
+            found.append({entry.absoluteFilePath(), WholeCopy::CutSave});
+        else if (entry.fileName() == backupName)
+            found.append({entry.absoluteFilePath(), WholeCopy::Backup});
     }
     return found;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -37,9 +38,20 @@ public:
     // kill left beside it. Files named as earlier versions named them ("smith.r23.Ab12Cd") may be
     // a person's own copies and are left.
     void removeUnfinishedCopies() const;
+    // A file beside the return that may hold it as it was before a save cut it, and which kind.
+    struct WholeCopy
+    {
+        enum Kind {
+            // One a write in place cut short kept (".smith.r23.quillora-whole-<random>").
+            CutSave,
+            Backup,
+        };
+        QString path;
+        Kind kind = CutSave;
+    };
     // The whole copies of the return beside it, of any account, and its backup, newest first: the
-    // regular files among them, which may hold the return as it was before a save cut it.
-    QStringList wholeCopies() const;
+    // regular files among them.
+    QList<WholeCopy> wholeCopies() const;
     // Removes what prints of the return cut short by a kill left in pdfFolder: the engine's
     // partial PDFs, also those of the spouse's and of one form's print.
     void removePrintLeftovers(const QString &pdfFolder) const;

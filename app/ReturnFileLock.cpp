@@ -8,6 +8,7 @@
 #include <QSysInfo>
 
 #include <cerrno>
+#include <csignal>
 #include <utility>
 
 #include <fcntl.h>
@@ -91,7 +92,20 @@ QString valueOf(const QStringList &lines, const QString &key)
     return QString();
 }
 
-QString holderOf(int handle)
+// Whether the process pid of this machine (host) has ended.
+bool endedHere(const QString &host, const QString &pid)
+{
+    bool number = false;
+    const long id = pid.toLong(&number);
+    return number && id > 0 && pid_t(id) == id
+        && host == QSysInfo::machineHostName().left(kMostValueChars).trimmed()
+        && ::kill(pid_t(id), 0) != 0 && errno == ESRCH;
+}
+
+// Who holds the lock of the file open at handle, as the file says. held: a lock held now, whose
+// file names a program of this machine that has ended only while another program takes the lock
+// over from it and has yet to write its own name: that holder is not named.
+QString holderOf(int handle, bool held)
 {
     char bytes[kMostLockBytes];
     const ssize_t count = ::pread(handle, bytes, sizeof bytes, 0);
@@ -101,7 +115,7 @@ QString holderOf(int handle)
     const QString pid = valueOf(lines, QStringLiteral("pid"));
     const QString user = valueOf(lines, QStringLiteral("user"));
     const QString host = valueOf(lines, QStringLiteral("host"));
-    if (user.isEmpty() && host.isEmpty() && pid.isEmpty())
+    if ((user.isEmpty() && host.isEmpty() && pid.isEmpty()) || (held && endedHere(host, pid)))
         return QString();
     return QCoreApplication::translate("ReturnFileLock", "%1 on %2, process %3")
         .arg(user.isEmpty() ? QStringLiteral("?") : user,
@@ -196,7 +210,7 @@ bool ReturnFileLock::lock(const QString &returnPath)
         if (::flock(handle, LOCK_EX | LOCK_NB) != 0) {
             m_heldElsewhere = errno == EWOULDBLOCK;
             if (m_heldElsewhere)
-                m_holder = holderOf(handle);
+                m_holder = holderOf(handle, true);
             ::close(handle);
             return false;
         }
@@ -213,7 +227,7 @@ bool ReturnFileLock::lock(const QString &returnPath)
             if (::unlink(path.constData()) != 0 && errno != ENOENT) {
                 m_heldElsewhere = true;
                 m_holderEnded = true;
-                m_holder = holderOf(handle);
+                m_holder = holderOf(handle, false);
                 ::close(handle);
                 return false;
             }

@@ -4,11 +4,11 @@
 #include "FileReplace.h"
 #include "FileUtils.h"
 #include "IndividualTaxData.h"
-#include "TabWndApp.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include <algorithm>
 #include <cerrno>
@@ -32,14 +32,13 @@ QString linkedFile(const QString &path)
 }
 
 // The bytes of the regular file at path when they read as a whole return; empty when not.
-QByteArray wholeReturnAt(const QString &path)
+QByteArray wholeReturnAt(const QString &path, unsigned char purpose)
 {
     QFile file(path);
     if (!openRegularFile(file))
         return QByteArray();
     const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError
-        || !CFamilyTaxData::readsBack(bytes, TabWndApp::s_appPurpose))
+    if (file.error() != QFileDevice::NoError || !CFamilyTaxData::readsBack(bytes, purpose))
         return QByteArray();
     return bytes;
 }
@@ -53,13 +52,14 @@ struct CopyRead
     QByteArray bytes;
     dev_t device = 0;
     ino_t inode = 0;
+    uid_t owner = 0;
     QDateTime saved;
     QString sin;
     QString holder;
 };
 
-// "the return of Ann Lee", "the return of Ann Lee and Bob Lee".
-QString holderOf(CFamilyTaxData &family)
+// The filer's and the spouse's names, trimmed; empty when the return names neither.
+QStringList namesOf(CFamilyTaxData &family)
 {
     CString filer;
     CString spouse;
@@ -67,13 +67,24 @@ QString holderOf(CFamilyTaxData &family)
     const QString first = filer.toQString().trimmed();
     const QString second = spouse.toQString().trimmed();
     if (first.isEmpty() && second.isEmpty())
+        return QStringList();
+    return {first, second};
+}
+
+// "the return of Ann Lee", "the return of Ann Lee and Bob Lee".
+QString holderOf(CFamilyTaxData &family)
+{
+    const QStringList names = namesOf(family);
+    const QString first = names.value(0);
+    const QString second = names.value(1);
+    if (first.isEmpty() && second.isEmpty())
         return ReturnFiles::tr("a return without a name");
     if (first.isEmpty() || second.isEmpty())
         return ReturnFiles::tr("the return of %1").arg(first.isEmpty() ? second : first);
     return ReturnFiles::tr("the return of %1 and %2").arg(first, second);
 }
 
-CopyRead readCopy(const QString &path)
+CopyRead readCopy(const QString &path, unsigned char purpose)
 {
     CopyRead read;
     QFile file(path);
@@ -86,9 +97,9 @@ CopyRead readCopy(const QString &path)
     read.readable = true;
     read.device = status.st_dev;
     read.inode = status.st_ino;
+    read.owner = status.st_uid;
     read.saved = QDateTime::fromSecsSinceEpoch(status.st_mtime);
-    const std::unique_ptr<CFamilyTaxData> family
-        = CFamilyTaxData::readBack(read.bytes, TabWndApp::s_appPurpose);
+    const std::unique_ptr<CFamilyTaxData> family = CFamilyTaxData::readBack(read.bytes, purpose);
     if (!family)
         return read;
     read.whole = true;
@@ -110,6 +121,16 @@ QString digitsOf(const QString &sin)
     return digits;
 }
 
+// The bytes of the regular file at path; false when it cannot be read.
+bool readRegularFile(const QString &path, QByteArray &bytes)
+{
+    QFile file(path);
+    if (!openRegularFile(file))
+        return false;
+    bytes = file.readAll();
+    return file.error() == QFileDevice::NoError;
+}
+
 // Whether the entry at path is still the regular file read.
 bool stillThere(const QByteArray &path, const CopyRead &read)
 {
@@ -118,11 +139,28 @@ bool stillThere(const QByteArray &path, const CopyRead &read)
         && status.st_dev == read.device && status.st_ino == read.inode;
 }
 
-void removeEntry(const QString &path, const CopyRead &read)
+// Removes the file read at path; 0 when it is gone, else why it is not.
+int removeEntry(const QString &path, const CopyRead &read)
 {
     const QByteArray name = QFile::encodeName(path);
-    if (stillThere(name, read))
-        ::unlink(name.constData());
+    if (stillThere(name, read) && ::unlink(name.constData()) != 0)
+        return errno;
+    return 0;
+}
+
+// Whether this account may remove the file read at path from its folder.
+bool mayRemove(const QString &path, const CopyRead &read)
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    struct stat status = {};
+    if (::stat(folder.constData(), &status) != 0
+        || ::faccessat(AT_FDCWD, folder.constData(), W_OK | X_OK, AT_EACCESS) != 0)
+        return false;
+    // A folder that keeps each account's files its own (the sticky bit) lets only the file's or
+    // the folder's owner remove one.
+    const uid_t self = ::geteuid();
+    return (status.st_mode & S_ISVTX) == 0 || self == 0 || self == status.st_uid
+        || self == read.owner;
 }
 
 // Gives the file read at from the name to, which nothing has; false when it was not renamed.
@@ -140,16 +178,93 @@ bool renameEntry(const QString &from, const QString &to, const CopyRead &read)
     return renamed == 0;
 }
 
+// Whether the copy read, which keeps its hidden name, is told of now: once while the program
+// runs, as a person keeps a copy for a reason the program cannot know.
+bool firstTellingOf(const QString &path, const CopyRead &read)
+{
+    static QSet<QString> told;
+    const QString identity = QStringLiteral("%1:%2:%3:%4:%5")
+                                 .arg(path)
+                                 .arg(quint64(read.device))
+                                 .arg(quint64(read.inode))
+                                 .arg(read.saved.toSecsSinceEpoch())
+                                 .arg(read.bytes.size());
+    if (told.contains(identity))
+        return false;
+    told.insert(identity);
+    return true;
+}
+
+// "2024-04-28", "09:30".
+QString dayOf(const QDateTime &time)
+{
+    return time.toString(QStringLiteral("yyyy-MM-dd"));
+}
+QString minuteOf(const QDateTime &time)
+{
+    return time.toString(QStringLiteral("hh:mm"));
+}
+
+// The copies named, at most ReturnFiles::MostCopiesNamed of them, and how many more there are,
+// so that the box telling of them fits a screen with its button.
+QString listed(const QStringList &named)
+{
+    QStringList shown = named.mid(0, ReturnFiles::MostCopiesNamed);
+    const int more = int(named.size()) - ReturnFiles::MostCopiesNamed;
+    if (more == 1)
+        shown << ReturnFiles::tr("And 1 more copy like these.");
+    else if (more > 1)
+        shown << ReturnFiles::tr("And %1 more copies like these.").arg(more);
+    return shown.join(QStringLiteral("\n\n"));
+}
+
 } // namespace
 
-ReturnFiles::ReturnFiles(const QString &path, bool throughLink)
+ReturnFiles::ReturnFiles(const QString &path, bool throughLink, unsigned char purpose)
     : m_path(path)
     , m_written(throughLink ? linkedFile(path) : path)
+    , m_purpose(purpose)
 { }
 
-ReturnFiles ReturnFiles::opened(const QString &path)
+ReturnFiles ReturnFiles::opened(const QString &path, unsigned char purpose)
 {
-    return ReturnFiles(path, QFileInfo(path).isSymLink());
+    return ReturnFiles(path, QFileInfo(path).isSymLink(), purpose);
+}
+
+ReturnFiles::Link ReturnFiles::linkAt(const QString &path)
+{
+    struct stat info = {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISLNK(info.st_mode))
+        return Link();
+    return {quint64(info.st_dev), quint64(info.st_ino)};
+}
+
+ReturnFiles::Link ReturnFiles::ownLinkAt(const QString &path)
+{
+    return QFileInfo::exists(path) ? linkAt(path) : Link();
+}
+
+ReturnFiles ReturnFiles::saved(const QString &path, const Link &ownLink, unsigned char purpose)
+{
+    const Link link = linkAt(path);
+    ReturnFiles files(path, link.isLink(), purpose);
+    files.m_link = link;
+    files.m_linkRefused = link.isLink() && link != ownLink;
+    return files;
+}
+
+QString ReturnFiles::linkRefusal() const
+{
+    if (!m_linkRefused)
+        return QString();
+    return tr("The return was not saved: %1 is a link to another place, which this window did "
+              "not open. Save the return under another name.")
+        .arg(QDir::toNativeSeparators(m_path));
+}
+
+QString ReturnFiles::saveTarget() const
+{
+    return linkAt(m_path) == m_link ? m_written : m_path;
 }
 
 ReturnCompanions ReturnFiles::companions() const
@@ -170,6 +285,11 @@ QString ReturnFiles::unusedFilePath(const QString &path)
 void ReturnFiles::removeUnfinishedCopies() const
 {
     companions().removeUnfinishedCopies();
+}
+
+void ReturnFiles::removePrintLeftovers(const QString &pdfFolder) const
+{
+    ReturnCompanions(m_path).removePrintLeftovers(pdfFolder);
 }
 
 ReturnFiles::Aside ReturnFiles::asideCopies() const
@@ -198,7 +318,7 @@ ReturnFileOutcome ReturnFiles::keepAside(const Aside &aside) const
     if (QFileInfo::exists(m_written)) {
         if (!copyAside(m_written, aside.damaged))
             return outcome;
-        outcome.wholeCopyBeside = true;
+        outcome.wholeCopyBeside = aside.damaged;
     }
     if (!aside.keptBackup.isEmpty())
         copyAside(companions().backup(), aside.keptBackup);
@@ -215,7 +335,7 @@ ReturnFileOutcome ReturnFiles::backUp() const
     outcome.state = ReturnFileOutcome::Unchanged;
     QString failure;
     // A cut or damaged file must never replace the last sound copy.
-    const QByteArray bytes = wholeReturnAt(m_written);
+    const QByteArray bytes = wholeReturnAt(m_written, m_purpose);
     if (!bytes.isEmpty()) {
         // One of this account's is replaced by a new file that whoever may read the return may
         // read as the return; another account's is written in place and keeps its owner, the
@@ -228,7 +348,8 @@ ReturnFileOutcome ReturnFiles::backUp() const
             failure = replace.error();
         // A backup whose name may not survive a power cut is no whole copy to write the file in
         // place beside.
-        outcome.wholeCopyBeside = outcome.done() && replace.warning().isEmpty();
+        if (outcome.done() && replace.warning().isEmpty())
+            outcome.wholeCopyBeside = backup;
     }
     if (outcome.done() && !linked.isEmpty())
         outcome.notices << tr("The backup return file %1 was not a file of its own: %2. A new "
@@ -254,9 +375,7 @@ ReturnFileOutcome ReturnFiles::backUp() const
 QString ReturnFiles::WholeCopy::described() const
 {
     QString text = tr("The copy was saved on %1 at %2 and holds %3.")
-                       .arg(saved.toString(QStringLiteral("yyyy-MM-dd")),
-                           saved.toString(QStringLiteral("hh:mm")),
-                           holder);
+                       .arg(dayOf(saved), minuteOf(saved), holder);
     if (hidden)
         text += QLatin1Char(' ')
             + tr("Its name begins with a dot, so a file manager shows it only with the hidden "
@@ -264,27 +383,50 @@ QString ReturnFiles::WholeCopy::described() const
     return text;
 }
 
-ReturnFiles::WholeCopy ReturnFiles::wholeCopy(const QString &filerSin) const
+ReturnFiles::CopyFound ReturnFiles::wholeCopy(CFamilyTaxData &cut) const
 {
+    // Whose return the cut file is, as far as what could be read of it tells: the filer's SIN,
+    // else the names.
+    CString sin;
+    cut._getIndvTaxData(CFamilyTaxData::FilerIndex)->getFedStringClaimed(1, sin);
+    const QString ownSin = digitsOf(sin.toQString());
+    const QString ownHolder = namesOf(cut).isEmpty() ? QString() : holderOf(cut);
     // The copies a save cut short left, or the backup, that this account may read and that read
     // whole as the return of the same filer.
     const ReturnCompanions kept = companions();
-    WholeCopy found;
-    for (const QString &candidate : kept.wholeCopies()) {
-        const CopyRead read = readCopy(candidate);
+    CopyFound found;
+    WholeCopy &taken = found.copy;
+    QString takenFiler;
+    for (const ReturnCompanions::WholeCopy &candidate : kept.wholeCopies()) {
+        const CopyRead read = readCopy(candidate.path, m_purpose);
+        if (!read.whole)
+            continue;
         const QString copySin = digitsOf(read.sin);
-        const QString ownSin = digitsOf(filerSin);
-        // A copy of another filer's return is never this one's.
-        if (read.whole && (copySin.isEmpty() || ownSin.isEmpty() || copySin == ownSin)) {
-            found = {candidate, read.bytes, read.saved, read.holder};
+        if (!ownSin.isEmpty() || !ownHolder.isEmpty()) {
+            // A copy of another filer's return is never this one's.
+            if (!ownSin.isEmpty() ? !copySin.isEmpty() && copySin != ownSin
+                                  : read.holder != ownHolder)
+                continue;
+            taken = {candidate.path, read.bytes, read.saved, read.holder};
             break;
         }
+        // Whose return the cut file is, is not known: the newest copy only while every copy
+        // beside it holds the same filer's return.
+        const QString filer = copySin.isEmpty() ? read.holder : copySin;
+        if (taken.isNull()) {
+            taken = {candidate.path, read.bytes, read.saved, read.holder};
+            takenFiler = filer;
+        } else if (filer != takenFiler) {
+            found = {WholeCopy(), true};
+            return found;
+        }
     }
-    if (found.isNull())
+    if (taken.isNull())
         return found;
-    found.hidden = QFileInfo(found.path).fileName().startsWith(QLatin1Char('.'));
-    found.damaged = kept.unusedDamaged();
-    found.refusal = restoreRefusal();
+    taken.hidden = QFileInfo(taken.path).fileName().startsWith(QLatin1Char('.'));
+    taken.holderUnsure = ownSin.isEmpty() && ownHolder.isEmpty();
+    taken.damaged = kept.unusedDamaged();
+    taken.refusal = restoreRefusal();
     return found;
 }
 
@@ -319,23 +461,28 @@ ReturnFileOutcome ReturnFiles::restore(const WholeCopy &copy) const
     FileReplace aside(copy.damaged);
     QString why;
     QString warning;
+    // The failure's reason names the cut file's copy already.
+    bool copyNamed = false;
     if (!aside.readableAs(m_written).copyFrom(m_written)) {
         why = CFamilyTaxData::unchangedAfter(aside.error(), m_written);
     } else {
-        const int written
-            = CFamilyTaxData::writeReturnFile(m_written, copy.bytes, &why, true, &warning);
-        // The cut file's copy stays once the write may have touched the return.
-        if (written == CFamilyTaxData::FileCannotOpen)
-            QFile::remove(copy.damaged);
-        else if (written != 0)
-            outcome.keptCopy = copy.damaged;
+        FileReplace replace(m_written);
+        replace.withWholeCopyAt(copy.damaged);
+        // The cut file's copy stays while the return file may not be as it was on the disk.
+        if (CFamilyTaxData::writeReturnFile(replace, copy.bytes, &why, &warning) != 0) {
+            if (replace.targetUnchanged() && replace.targetOnDisk())
+                QFile::remove(copy.damaged);
+            else
+                outcome.keptCopy = copy.damaged;
+            copyNamed = replace.targetUnchanged() && !replace.targetOnDisk();
+        }
     }
     if (!why.isEmpty()) {
         outcome.state = outcome.keptCopy.isEmpty() ? ReturnFileOutcome::Unchanged
                                                    : ReturnFileOutcome::CopyKept;
         outcome.error = tr("The return file %1 was not restored from the whole copy %2: %3")
                             .arg(shownTarget, shownCopy, why);
-        if (!outcome.keptCopy.isEmpty())
+        if (!outcome.keptCopy.isEmpty() && !copyNamed)
             outcome.error += QLatin1Char(' ')
                 + tr("A copy of the file as it was is kept as %1.")
                       .arg(QDir::toNativeSeparators(outcome.keptCopy));
@@ -348,55 +495,98 @@ ReturnFileOutcome ReturnFiles::restore(const WholeCopy &copy) const
     return outcome;
 }
 
-ReturnFileOutcome ReturnFiles::tidyWholeCopies() const
+QStringList ReturnFiles::nameCutSaveCopies(
+    const QByteArray &now, const QString &restoredFrom, QStringList &warnings) const
 {
-    ReturnFileOutcome outcome;
     const ReturnCompanions kept = companions();
-    const QString backupName = QFileInfo(kept.backup()).fileName();
-    QStringList copies = kept.wholeCopies();
-    copies.erase(std::remove_if(copies.begin(),
-                     copies.end(),
-                     [&](const QString &copy) { return QFileInfo(copy).fileName() == backupName; }),
-        copies.end());
-    if (copies.isEmpty())
-        return outcome;
-    QFile file(m_written);
-    if (!openRegularFile(file))
-        return outcome;
-    const QByteArray now = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return outcome;
     QStringList named;
-    for (const QString &copy : copies) {
-        const CopyRead read = readCopy(copy);
+    for (const ReturnCompanions::WholeCopy &copy : kept.wholeCopies()) {
+        if (copy.kind != ReturnCompanions::WholeCopy::CutSave)
+            continue;
+        const CopyRead read = readCopy(copy.path, m_purpose);
         // Another account's copy this account may not read is left to the accounts that may.
         if (!read.readable)
             continue;
         if (read.bytes == now) {
-            removeEntry(copy, read);
+            // One this account may not remove is told of once, at the restore from it.
+            if (copy.path == restoredFrom) {
+                const int why = removeEntry(copy.path, read);
+                if (why != 0)
+                    warnings << tr("The copy %1 could not be removed (%2); it holds the return "
+                                   "as restored.")
+                                    .arg(QDir::toNativeSeparators(copy.path),
+                                        QString::fromLocal8Bit(std::strerror(why)));
+            } else if (mayRemove(copy.path, read)) {
+                removeEntry(copy.path, read);
+            }
             continue;
         }
         const QString name = kept.unusedBeforeSave();
-        const bool renamed = renameEntry(copy, name, read);
+        const bool renamed = renameEntry(copy.path, name, read);
+        if (!renamed && !firstTellingOf(copy.path, read))
+            continue;
         const QString holds = read.whole ? read.holder : tr("what does not read as a whole return");
         named << (renamed ? tr("%1 (until now the hidden file %2), saved on %3 at %4, holds %5.")
                                 .arg(QDir::toNativeSeparators(name),
-                                    QFileInfo(copy).fileName(),
-                                    read.saved.toString(QStringLiteral("yyyy-MM-dd")),
-                                    read.saved.toString(QStringLiteral("hh:mm")),
+                                    QFileInfo(copy.path).fileName(),
+                                    dayOf(read.saved),
+                                    minuteOf(read.saved),
                                     holds)
                           : tr("%1 (a hidden file), saved on %2 at %3, holds %4.")
-                                .arg(QDir::toNativeSeparators(copy),
-                                    read.saved.toString(QStringLiteral("yyyy-MM-dd")),
-                                    read.saved.toString(QStringLiteral("hh:mm")),
+                                .arg(QDir::toNativeSeparators(copy.path),
+                                    dayOf(read.saved),
+                                    minuteOf(read.saved),
                                     holds));
     }
+    return named;
+}
+
+ReturnFileOutcome ReturnFiles::tidyWholeCopies(const QString &restoredFrom) const
+{
+    ReturnFileOutcome outcome;
+    const QList<ReturnCompanions::WholeCopy> copies = companions().wholeCopies();
+    if (std::none_of(copies.begin(), copies.end(), [](const ReturnCompanions::WholeCopy &copy) {
+            return copy.kind == ReturnCompanions::WholeCopy::CutSave;
+        }))
+        return outcome;
+    QByteArray now;
+    if (!readRegularFile(m_written, now))
+        return outcome;
+    const QStringList named = nameCutSaveCopies(now, restoredFrom, outcome.warnings);
     if (!named.isEmpty())
         outcome.warnings << tr("The return file %1 reads whole. Saves of it that did not finish "
                                "left these copies of the return beside it, which differ from "
                                "it:\n\n%2\n\nOpen a copy to see what it holds, and remove it "
                                "once it is no longer needed.")
-                                .arg(QDir::toNativeSeparators(m_written),
-                                    named.join(QStringLiteral("\n\n")));
+                                .arg(QDir::toNativeSeparators(m_written), listed(named));
+    return outcome;
+}
+
+ReturnFileOutcome ReturnFiles::nameCopiesOfCutFile() const
+{
+    ReturnFileOutcome outcome;
+    QByteArray now;
+    if (!readRegularFile(m_written, now))
+        return outcome;
+    // The backup keeps its name.
+    QStringList named;
+    for (const ReturnCompanions::WholeCopy &copy : companions().wholeCopies()) {
+        const CopyRead read = copy.kind == ReturnCompanions::WholeCopy::Backup
+            ? readCopy(copy.path, m_purpose)
+            : CopyRead();
+        if (read.readable)
+            named << tr("%1 (the backup), saved on %2 at %3, holds %4.")
+                         .arg(QDir::toNativeSeparators(copy.path),
+                             dayOf(read.saved),
+                             minuteOf(read.saved),
+                             read.whole ? read.holder : tr("what does not read as a whole return"));
+    }
+    named << nameCutSaveCopies(now, QString(), outcome.warnings);
+    outcome.warnings << tr("The return file %1 does not read whole, and what could be read of it "
+                           "does not say whose return it is. The copies beside it hold the "
+                           "returns of different filers, so none is offered in its place:\n\n"
+                           "%2\n\nWhat could be read is opened. Open a copy to see what it "
+                           "holds.")
+                            .arg(QDir::toNativeSeparators(m_written), listed(named));
     return outcome;
 }

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+class CFamilyTaxData;
+
 // What a step on a return's files left: whether it did what it was for, what became of the return
 // file, where a whole copy of it as it was is kept, and what to tell.
 struct ReturnFileOutcome
@@ -28,9 +30,9 @@ struct ReturnFileOutcome
     // What to tell at once, and what to tell once the save or the open is done.
     QStringList notices;
     QStringList warnings;
-    // A whole copy of the return file as it is now is on the disk beside it: a write in place
-    // needs no other.
-    bool wholeCopyBeside = false;
+    // Where a whole copy of the return file as it is now is on the disk beside it, which a write
+    // in place needs no other of; empty when there is none.
+    QString wholeCopyBeside;
 
     bool done() const { return state == Done; }
 };
@@ -46,9 +48,38 @@ class ReturnFiles
 public:
     // path names the return as the window does. throughLink: a link at path is the one the
     // window took its file by, which a save writes through; any other link there is replaced.
-    ReturnFiles(const QString &path, bool throughLink);
+    // purpose is the program's, which the copies beside the return are read for.
+    ReturnFiles(const QString &path, bool throughLink, unsigned char purpose);
     // The return file at path as an open takes it: a link there is the one the window takes.
-    static ReturnFiles opened(const QString &path);
+    static ReturnFiles opened(const QString &path, unsigned char purpose);
+
+    // A symbolic link itself, by device and inode: a link swapped for another of the same name
+    // is not the same one.
+    struct Link
+    {
+        quint64 device = 0;
+        quint64 inode = 0;
+        bool isLink() const { return inode != 0; }
+        bool operator==(const Link &other) const
+        {
+            return device == other.device && inode == other.inode;
+        }
+        bool operator!=(const Link &other) const { return !(*this == other); }
+    };
+    // The link at path itself; none when path is no link.
+    static Link linkAt(const QString &path);
+    // The link a window takes the file at path by, opened through it or chosen by the user: the
+    // one there when it leads to a file; none when it leads nowhere, as a save through it would
+    // make a file elsewhere.
+    static Link ownLinkAt(const QString &path);
+    // The return file at path as a save of a window that took it by ownLink writes it.
+    static ReturnFiles saved(const QString &path, const Link &ownLink, unsigned char purpose);
+    // Why that save may not write: a link in the file's place other than the window's own, which
+    // leads to a file the user never chose. Empty when it may.
+    QString linkRefusal() const;
+    // The file that save writes: the one the window's own link leads to while that link is still
+    // in path's place; path when any other link was put there since, which the save replaces.
+    QString saveTarget() const;
 
     const QString &path() const { return m_path; }
     // The file a save writes: the file the link at path leads to, else path.
@@ -62,6 +93,9 @@ public:
 
     // The unfinished copies that saves cut short by a kill left beside the file written go.
     void removeUnfinishedCopies() const;
+    // What prints of the return cut short by a kill left in pdfFolder goes: the print engine
+    // names a print after the return's path as the window names it.
+    void removePrintLeftovers(const QString &pdfFolder) const;
 
     // Where a save over a file read with a warning keeps the file as it is now, and the backup
     // (the last sound save) where no later save replaces it; keptBackup is empty when there is no
@@ -92,6 +126,8 @@ public:
         QString holder;
         // Its name begins with a dot, which a file manager hides.
         bool hidden = false;
+        // What could be read of the return file does not say whose return it is.
+        bool holderUnsure = false;
         // Where the file as it is now is kept once the copy is put back.
         QString damaged;
         // Why this account cannot put it back into the return file; empty when it can.
@@ -101,25 +137,49 @@ public:
         // show it.
         QString described() const;
     };
-    // For an open that read the return cut: the newest copy beside the file written, one a save
-    // cut short kept or the backup, that holds a whole return of the filer with the SIN filerSin
-    // (of any filer when that is not known); empty path when there is none.
-    WholeCopy wholeCopy(const QString &filerSin) const;
+    // Of an open that read the return cut (cut is what could be read of it): the newest copy
+    // beside the file written, one a save cut short kept or the backup, that holds a whole return
+    // of the same filer, as far as the SIN, else the names, that could be read tell.
+    struct CopyFound
+    {
+        // Empty path when there is none, or when none is taken by its age alone.
+        WholeCopy copy;
+        // What could be read does not say whose return it is, and the copies hold the returns
+        // of different filers: none is taken.
+        bool filersDiffer = false;
+    };
+    CopyFound wholeCopy(CFamilyTaxData &cut) const;
     // Keeps the cut file aside as the damaged copy and writes the copy's bytes into the return
     // file, which keeps who may reach it. Done, with what may not survive a power cut in
     // warnings; else the error says why, what became of the return file and where the damaged
     // copy is kept when it stays.
     ReturnFileOutcome restore(const WholeCopy &copy) const;
     // Once the return file reads whole: the whole copies saves that did not finish left beside
-    // it that hold its very bytes go (a restored one among them), and each other one is given
-    // a name a file manager shows ("smith_before_save.r23"), so that the warning naming it is
-    // given once. The backup stays the backup.
-    ReturnFileOutcome tidyWholeCopies() const;
+    // it that hold its very bytes go, and each other one is given a name a file manager shows
+    // ("smith_before_save.r23"), so that the warning naming it is given once; one that keeps
+    // its hidden name is told of once while the program runs. The backup stays the backup.
+    // restoredFrom: the copy the return was just restored from, which is told of when this
+    // account cannot remove it; any other one this account cannot remove is left unasked.
+    ReturnFileOutcome tidyWholeCopies(const QString &restoredFrom = QString()) const;
+    // For a cut return file that does not say whose it is, beside copies of different filers'
+    // returns: each of those a save cut short kept is named as tidyWholeCopies names them, and
+    // the warning names each copy, the backup among them.
+    ReturnFileOutcome nameCopiesOfCutFile() const;
+
+    // At most this many copies are named in one warning; the rest are counted.
+    static constexpr int MostCopiesNamed = 3;
 
 private:
     // Why this account cannot put a copy back into the return file; empty when it can.
     QString restoreRefusal() const;
+    // Of the copies saves cut short left, those that hold now go and the others are named;
+    // what to say of each, with the restored copy this account cannot remove in warnings.
+    QStringList nameCutSaveCopies(
+        const QByteArray &now, const QString &restoredFrom, QStringList &warnings) const;
 
     QString m_path;
     QString m_written;
+    unsigned char m_purpose;
+    Link m_link;
+    bool m_linkRefused = false;
 };

@@ -380,6 +380,13 @@ FileReplace &FileReplace::withWholeCopyBeside(bool made)
     return *this;
 }
 
+FileReplace &FileReplace::withWholeCopyAt(const QString &copy)
+{
+    m_wholeCopyBeside = true;
+    m_wholeCopyAt = copy;
+    return *this;
+}
+
 FileReplace &FileReplace::readableAs(const QString &file)
 {
     m_readersOf = file;
@@ -404,6 +411,7 @@ bool FileReplace::write(const QByteArray &bytes)
     m_warning.clear();
     m_made = false;
     m_unchanged = true;
+    m_onDisk = true;
     m_keptCopy.clear();
     const QByteArray targetName = QFile::encodeName(m_target);
     const FileAttributes kept = attributesOf(targetName, m_secondNamesKept);
@@ -478,6 +486,7 @@ bool FileReplace::writeInPlace(const QByteArray &bytes)
         reason = overwrite(handle, bytes, true);
         m_unchanged = !reason.isEmpty();
         restored = reason.isEmpty() || overwrite(handle, old, false).isEmpty();
+        m_onDisk = restored;
         // The old bytes put back but not known to be on the disk still read as before.
         if (!restored) {
             QByteArray now;

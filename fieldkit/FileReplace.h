@@ -27,6 +27,8 @@ public:
 
     // A whole copy of the file is on the disk beside it already: a write in place makes none.
     FileReplace &withWholeCopyBeside(bool made);
+    // The same, the copy being the file at copy, which a failed write names.
+    FileReplace &withWholeCopyAt(const QString &copy);
     // The file is a copy of file (a backup of it): a new one gives each who may reach file what
     // file gives them, rather than being 0600, and replaces one of this account's whatever its own
     // attributes; another account's, which keeps its owner, is written in place.
@@ -51,6 +53,12 @@ public:
     // Whether the file holds what it held before the last write, which failed (or is not there, as
     // before it).
     bool targetUnchanged() const { return m_unchanged; }
+    // Whether what the file holds after the last write, which failed, is known to be on the
+    // disk: false when the old bytes put back in place could not be synced.
+    bool targetOnDisk() const { return m_onDisk; }
+    // The file replaced, and the whole copy of it said to be beside it (empty when none is named).
+    const QString &target() const { return m_target; }
+    const QString &wholeCopyAt() const { return m_wholeCopyAt; }
     // The whole copy of the file as it was that the last write, failed in place, keeps beside it
     // because the file may not be as it was on the disk; empty when it keeps none.
     const QString &keptCopy() const { return m_keptCopy; }
@@ -83,11 +91,13 @@ private:
     QString m_target;
     QString m_readersOf;
     bool m_wholeCopyBeside = false;
+    QString m_wholeCopyAt;
     bool m_secondNamesKept = false;
     QString m_error;
     QString m_warning;
     bool m_made = false;
     bool m_unchanged = true;
+    bool m_onDisk = true;
     QString m_keptCopy;
 };
 

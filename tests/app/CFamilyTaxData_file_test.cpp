@@ -880,8 +880,11 @@ TEST_F(CFamilyTaxDataFile, a_write_in_place_cut_short_leaves_a_whole_copy_of_the
                         if (stage == killedAt)
                             ::raise(SIGKILL);
                     });
-                    family.saveToFile(
-                        CString(file), Purpose::Netfile, nullptr, nullptr, row.withBackup);
+                    family.saveToFile(CString(file),
+                        Purpose::Netfile,
+                        nullptr,
+                        nullptr,
+                        row.withBackup ? backup : QString());
                     return 'y';
                 }),
             'k');
@@ -1016,8 +1019,8 @@ TEST_F(CFamilyTaxDataFile,
         FileReplace::setSyncFault(row.fault);
         {
             FileModesObeyed modes;
-            EXPECT_EQ(
-                family.saveToFile(CString(file), Purpose::Netfile, &why, nullptr, false, &warning),
+            EXPECT_EQ(family.saveToFile(
+                          CString(file), Purpose::Netfile, &why, nullptr, QString(), &warning),
                 row.result);
         }
         FileReplace::setSyncFault(nullptr);

@@ -302,7 +302,8 @@ int failingSyncsOfTheFolder(FileReplace::Synced what)
 } // namespace
 
 // A's saves of B's return, written in place, refused by a failed sync: each says the return file
-// is unchanged and, where the try keeps a whole copy of it, names that copy.
+// is unchanged and, where the try keeps a whole copy of it or the backup made first is one, names
+// that copy.
 TEST_F(FormReturnAccounts, a_refused_save_in_place_says_the_return_is_unchanged_and_names_its_copy)
 {
     using namespace TestAccount;
@@ -314,6 +315,7 @@ TEST_F(FormReturnAccounts, a_refused_save_in_place_says_the_return_is_unchanged_
         int (*fault)(FileReplace::Synced what);
         const char *left;
         int copies;
+        bool withBackup = false;
     } rows[] = {
         {"the file's own sync",
             failingSyncsOfTheFileItself,
@@ -325,6 +327,13 @@ TEST_F(FormReturnAccounts, a_refused_save_in_place_says_the_return_is_unchanged_
             "The folder %2 was not synced to the disk: Input/output error. The return file %1 "
             "is unchanged.",
             0},
+        // The backup's own sync is done.
+        {"the file's own sync, after the backup",
+            failingSyncsOfTheFileItself,
+            "Input/output error. The return file %1 reads as it did, but that may not be on the "
+            "disk yet: a whole copy of it as it was is kept as %4.",
+            0,
+            true},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
@@ -336,7 +345,8 @@ TEST_F(FormReturnAccounts, a_refused_save_in_place_says_the_return_is_unchanged_
                       APrivateGroup,
                       Shared,
                       [&] {
-                          Form_Return::appConfig().SaveBackup = 0;
+                          Form_Return::appConfig().SaveBackup = row.withBackup ? 1 : 0;
+                          fileSyncs = 0;
                           FileReplace::setSyncFault(row.fault);
                           RecordingMessageHandler handler;
                           QFileInfo info(file);
@@ -357,7 +367,8 @@ TEST_F(FormReturnAccounts, a_refused_save_in_place_says_the_return_is_unchanged_
                                   + QString::fromLatin1(row.left)
                                         .replace(QLatin1String("%1"), file)
                                         .replace(QLatin1String("%2"), folder)
-                                        .replace(QLatin1String("%3"), kept);
+                                        .replace(QLatin1String("%3"), kept)
+                                        .replace(QLatin1String("%4"), backup);
                               if (result != CFamilyTaxData::FileDamaged
                                   || added.size() != (row.copies == 0 ? 0 : 1)
                                   || window.saveFailureText(result) != text)

@@ -89,20 +89,45 @@ char openedBy(uid_t uid,
     });
 }
 
+// The texts of the calls of kind ("question", "information").
+QStringList textsOf(const QList<RecordingMessageHandler::Call> &calls, const char *kind)
+{
+    QStringList texts;
+    for (const auto &call : calls) {
+        if (call.kind == QLatin1String(kind))
+            texts << call.text;
+    }
+    return texts;
+}
+
 QStringList questionsOf(const QList<RecordingMessageHandler::Call> &calls)
 {
-    QStringList questions;
-    for (const auto &call : calls) {
-        if (call.kind == QLatin1String("question"))
-            questions << call.text;
-    }
-    return questions;
+    return textsOf(calls, "question");
 }
 
 class MainWindowAccounts : public SharedFolderTest
 {
 protected:
     void TearDown() override { Form_Return::appConfig().SaveBackup = 1; }
+
+    // B's return of 40 T4s cut in half (0660), beside a whole copy of it, B's (0640): the
+    // return's whole bytes.
+    QByteArray cutBesideBsWholeCopy(const QString &copy)
+    {
+        using namespace TestAccount;
+        std::unique_ptr<CFamilyTaxData> bs(returnWithT4s(40));
+        EXPECT_EQ(bs->saveToFile(CString(file)), 0);
+        QFile saved(file);
+        EXPECT_TRUE(saved.open(QIODevice::ReadOnly));
+        const QByteArray whole = saved.readAll();
+        saved.close();
+        writtenFile(folder, qPrintable(QFileInfo(copy).fileName()), whole);
+        own(copy, B, Shared, 0640);
+        EXPECT_TRUE(QFile::remove(file));
+        writtenFile(folder, "lee.r23", whole.left(whole.size() / 2));
+        own(file, B, Shared, 0660);
+        return whole;
+    }
 };
 
 } // namespace
@@ -158,6 +183,102 @@ TEST_F(
     EXPECT_EQ(openAndAddASlip(A, APrivateGroup, 's'), 's');
     EXPECT_EQ(slipsIn(file), size_t(42));
     EXPECT_EQ(statusOf(file).st_uid, B);
+}
+
+namespace {
+
+int fileSyncs = 0;
+
+// The restore syncs the cut file's copy first: every later sync of a file fails.
+int failingAfterTheCopy(FileReplace::Synced what)
+{
+    return what == FileReplace::Synced::File && ++fileSyncs > 1 ? EIO : 0;
+}
+
+} // namespace
+
+// A restores B's cut return (0660) from B's whole copy beside it (0640), written in place. In a
+// folder that keeps each account's files its own (03770) A cannot remove B's copy after: A is told
+// so once, at the restore, and a later open says nothing. Where neither the write nor the old
+// bytes put back are synced, the return reads as it did, which may not be on the disk yet, and
+// the cut file's copy stays.
+TEST_F(MainWindowAccounts, a_restore_of_another_accounts_return_says_what_it_leaves)
+{
+    using namespace TestAccount;
+    const QString copy = folder + QStringLiteral("/.lee.r23.quillora-whole-Ab12Cd34Ef56");
+    const QString damaged = ReturnCompanions(file).damaged();
+    const QString unread = QStringLiteral(
+        "There are some problem in reading return file, some info may be lost.\nThis is the most "
+        "recovered!");
+    const struct
+    {
+        const char *name;
+        mode_t folderMode;
+        int (*fault)(FileReplace::Synced what);
+        bool restored;
+        QStringList told;
+    } rows[] = {
+        {"B's copy in a folder that keeps each account's files its own",
+            03770,
+            nullptr,
+            true,
+            {QStringLiteral("The copy %1 could not be removed (Operation not permitted); it holds "
+                            "the return as restored.")
+                    .arg(QDir::toNativeSeparators(copy))}},
+        {"the write in place and the old bytes put back not synced",
+            02770,
+            failingAfterTheCopy,
+            false,
+            {QStringLiteral("The return file %1 was not restored from the whole copy %2: "
+                            "Input/output error. The return file %1 reads as it did, but that "
+                            "may not be on the disk yet: a whole copy of it as it was is kept as "
+                            "%3.")
+                    .arg(QDir::toNativeSeparators(file),
+                        QDir::toNativeSeparators(copy),
+                        QDir::toNativeSeparators(damaged)),
+                unread}},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(QDir().mkpath(folder));
+        own(folder, 0, Shared, row.folderMode);
+        const QByteArray whole = cutBesideBsWholeCopy(copy);
+        const QByteArray cut = whole.left(whole.size() / 2);
+
+        // 'y' told as the row says at the restore and, restored, nothing at the next open.
+        EXPECT_EQ(answerAsAccount(A,
+                      APrivateGroup,
+                      Shared,
+                      [&] {
+                          RecordingMessageHandler handler;
+                          handler.questionAnswer = QMessageBox::Yes;
+                          MainWindow window(nullptr);
+                          fileSyncs = 0;
+                          FileReplace::setSyncFault(row.fault);
+                          QString opened = file;
+                          window.openReturnFile(opened);
+                          FileReplace::setSyncFault(nullptr);
+                          const QStringList told = textsOf(handler.calls, "information");
+                          if (told != row.told) {
+                              ADD_FAILURE() << qPrintable(told.join(QStringLiteral(" | ")));
+                              return 't';
+                          }
+                          if (!row.restored)
+                              return 'y';
+                          window.actionCloseReturn();
+                          handler.calls.clear();
+                          window.openReturnFile(opened);
+                          return handler.calls.isEmpty() ? 'y' : 'a';
+                      }),
+            'y');
+        QFile after(file);
+        ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+        EXPECT_EQ(after.readAll(), row.restored ? whole : cut);
+        EXPECT_EQ(statusOf(file).st_uid, B);
+        EXPECT_TRUE(QFileInfo::exists(copy));
+        EXPECT_TRUE(QFileInfo::exists(damaged));
+        ASSERT_TRUE(QDir(folder).removeRecursively());
+    }
 }
 
 // A's save of B's return through A's link in another folder, under another name, is killed
@@ -284,17 +405,9 @@ TEST_F(MainWindowAccounts, a_restore_this_account_cannot_make_is_told_of_rather_
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
         ASSERT_TRUE(QDir().mkpath(folder));
-        std::unique_ptr<CFamilyTaxData> bs(returnWithT4s(40));
-        ASSERT_EQ(bs->saveToFile(CString(file)), 0);
-        QFile saved(file);
-        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-        const QByteArray whole = saved.readAll();
-        saved.close();
+        const QString copy = folder + QStringLiteral("/.lee.r23.quillora-whole-Ab12Cd34Ef56");
+        const QByteArray whole = cutBesideBsWholeCopy(copy);
         const QByteArray cut = whole.left(whole.size() / 2);
-        const QString copy = writtenFile(folder, ".lee.r23.quillora-whole-Ab12Cd34Ef56", whole);
-        own(copy, B, Shared, 0640);
-        ASSERT_TRUE(QFile::remove(file));
-        writtenFile(folder, "lee.r23", cut);
         own(file, B, Shared, row.fileMode);
         own(folder, 0, Shared, row.folderMode);
         const QStringList before = QDir(folder).entryList(QDir::Files | QDir::Hidden);

@@ -31,6 +31,7 @@
 #include "WST1F43700_tab1.h"
 #include "dlgGeneralInput.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -1237,9 +1238,12 @@ TEST_F(MainWindowTest, a_return_that_reads_cut_offers_to_restore_it_from_the_who
         const struct timespec times[] = {{modified, 0}, {modified, 0}};
         ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(file).constData(), times, 0), 0);
     };
+    // Half the return is read without the filer's name or SIN.
     const auto question = [&](const QString &offered, const char *described) {
         return QStringLiteral("The return file %1 does not read whole. A whole copy of this "
-                              "return is kept beside it:\n\n%2\n\n%4\n\nDo you want to open that "
+                              "return is kept beside it:\n\n%2\n\n%4\n\nWhat could be read of "
+                              "the return file does not say whose return it is: check that the "
+                              "copy is the return you want.\n\nDo you want to open that "
                               "copy instead of what could be read?\n\n'Yes' puts the copy's "
                               "contents back into the return file and opens it; the file as it "
                               "is now is kept as %3.")
@@ -1402,33 +1406,72 @@ void placeFile(const QString &path, const QByteArray &bytes, int day, int hour, 
 
 // Another person's return under a whole copy's name (a second name of Mary's file, newer than
 // Ann's backup) is never offered for Ann's cut return: her backup is, or nothing. A file cut
-// before it says whose return it is offers the newest copy, saying whose it holds.
+// before it says whose return it is offers the newest copy only while the copies beside it hold
+// one filer's return, saying to check it; beside copies of different filers none is offered: each
+// is named, the hidden one given a name a file manager shows, and what could be read opens.
 TEST_F(MainWindowTest, a_whole_copy_of_another_filers_return_is_never_offered)
 {
     const QString file = path("ann.r23");
     const QString planted = path(".ann.r23.quillora-whole-Pl4nt3dPl4nt");
     const QString backup = path("ann_backup.r23");
+    const QString unsure = QStringLiteral(
+        "\n\nWhat could be read of the return file does not say whose return it is: check that "
+        "the copy is the return you want.\n\nDo you want to open that copy");
+    const QString named = QStringLiteral(
+        "The return file %1 does not read whole, and what could be read of it does not say "
+        "whose return it is. The copies beside it hold the returns of different filers, so "
+        "none is offered in its place:\n\n%2 (the backup), saved on 2024-04-27 at 17:45, "
+        "holds the return of Ann Lee.\n\n%3 (until now the hidden file "
+        ".ann.r23.quillora-whole-Pl4nt3dPl4nt), saved on 2024-04-28 at 09:30, holds the "
+        "return of Mary Lee.\n\nWhat could be read is opened. Open a copy to see what it "
+        "holds.")
+                              .arg(QDir::toNativeSeparators(file),
+                                  QDir::toNativeSeparators(backup),
+                                  QDir::toNativeSeparators(path("ann_before_save.r23")));
     const struct
     {
         const char *name;
         bool withBackup;
+        bool withPlanted;
         // Of the file's bytes, what is left: a half, or the first twentieth.
         int cutTo;
         QString offered;
         const char *holds;
+        // The question says the cut file does not say whose return it is.
+        bool holderUnsure;
+        // Told of before what could be read opens.
+        QString toldFirst;
     } rows[] = {
-        {"the backup beside it", true, 2, backup, "the return of Ann Lee"},
-        {"no other copy", false, 2, QString(), nullptr},
-        {"a file that does not say whose it is", true, 20, planted, "the return of Mary Lee"},
+        {"the backup beside it", true, true, 2, backup, "the return of Ann Lee", false},
+        {"no other copy", false, true, 2, QString(), nullptr, false},
+        {"cut before the filer's record, a newer copy of another SIN and an older one of the same "
+         "return's",
+            true,
+            true,
+            20,
+            QString(),
+            nullptr,
+            false,
+            named},
+        {"cut before the filer's record, the same return's copy alone",
+            true,
+            false,
+            20,
+            backup,
+            "the return of Ann Lee",
+            true},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
         saveFortySlips(file);
         const QByteArray whole = readAll(file);
-        saveFortySlips(path("mary.r23"), true);
-        ASSERT_EQ(::link(QFile::encodeName(path("mary.r23")).constData(),
-                      QFile::encodeName(planted).constData()),
-            0);
+        if (row.withPlanted) {
+            saveFortySlips(path("mary.r23"), true);
+            ASSERT_EQ(::link(QFile::encodeName(path("mary.r23")).constData(),
+                          QFile::encodeName(planted).constData()),
+                0);
+            placeFile(planted, readAll(planted), 28, 9, 30);
+        }
         placeFile(file, whole.left(whole.size() / row.cutTo), 29, 12, 0);
         if (row.withBackup)
             placeFile(backup, whole, 27, 17, 45);
@@ -1445,10 +1488,17 @@ TEST_F(MainWindowTest, a_whole_copy_of_another_filers_return_is_never_offered)
                 << qPrintable(asked[0]);
             EXPECT_TRUE(asked[0].contains(QStringLiteral(" and holds %1.").arg(row.holds)))
                 << qPrintable(asked[0]);
+            EXPECT_EQ(asked[0].contains(unsure), row.holderUnsure) << qPrintable(asked[0]);
         }
-        EXPECT_EQ(messagesOf(handler, "information"),
-            QStringList(QStringLiteral("There are some problem in reading return file, some "
-                                       "info may be lost.\nThis is the most recovered!")));
+        QStringList told;
+        if (!row.toldFirst.isEmpty())
+            told << row.toldFirst;
+        told << QStringLiteral("There are some problem in reading return file, some info may be "
+                               "lost.\nThis is the most recovered!");
+        EXPECT_EQ(messagesOf(handler, "information"), told);
+        ASSERT_EQ(window->getOpenReturnCount(), 1);
+        EXPECT_TRUE(window->currentReturnWindow()->isOpenedWithWarning());
+        EXPECT_EQ(readAll(file), whole.left(whole.size() / row.cutTo));
         window->actionCloseReturn();
         ASSERT_EQ(window->getOpenReturnCount(), 0);
         for (const QString &left : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden))
@@ -1538,6 +1588,68 @@ TEST_F(MainWindowTest, the_open_of_a_return_that_reads_whole_tidies_the_copies_s
     }
 }
 
+// More whole copies than the names a file manager shows that they are given
+// ("ann_before_save.r23" ... "ann_before_save99.r23"): the warning names a few, newest first, and
+// counts the rest, in a box that fits a 768-pixel screen with its button (on the test's narrower
+// screen, where the box is narrower and so taller); the two that keep their
+// hidden names are among those counted, and are not told of again.
+TEST_F(MainWindowTest, more_whole_copies_than_names_are_counted_and_told_of_once)
+{
+    const QString file = path("ann.r23");
+    saveFortySlips(file);
+    saveSingleReturn(path("older.r23"), "Ann");
+    const QByteArray older = readAll(path("older.r23"));
+    ASSERT_TRUE(QFile::remove(path("older.r23")));
+    const auto copyName = [](int i) {
+        return QStringLiteral(".ann.r23.quillora-whole-Copy%1").arg(i, 8, 10, QLatin1Char('0'));
+    };
+    // 99 names, and two copies more: the newest, 100, saved on 2024-04-20 at 09:40.
+    const int copies = 101;
+    for (int i = 0; i < copies; ++i)
+        placeFile(dir.filePath(copyName(i)), older, 20, 8 + i / 60, i % 60);
+    QStringList named;
+    for (int i = 100; i > 97; --i) {
+        const QString name = i == 100 ? QStringLiteral("ann_before_save.r23")
+                                      : QStringLiteral("ann_before_save%1.r23").arg(101 - i);
+        named << QStringLiteral("%1 (until now the hidden file %2), saved on 2024-04-20 at "
+                                "%3:%4, holds the return of Ann Lee.")
+                     .arg(QDir::toNativeSeparators(dir.filePath(name)), copyName(i))
+                     .arg(8 + i / 60, 2, 10, QLatin1Char('0'))
+                     .arg(i % 60, 2, 10, QLatin1Char('0'));
+    }
+    const QString told = QStringLiteral(
+        "The return file %1 reads whole. Saves of it that did not finish left these copies of "
+        "the return beside it, which differ from it:\n\n%2\n\nAnd 98 more copies like "
+        "these.\n\nOpen a copy to see what it holds, and remove it once it is no longer needed.")
+                             .arg(QDir::toNativeSeparators(file),
+                                 named.join(QStringLiteral("\n\n")));
+    for (int time = 0; time < 2; ++time) {
+        SCOPED_TRACE(time);
+        RecordingMessageHandler handler;
+        open(file);
+        ASSERT_EQ(window->getOpenReturnCount(), 1);
+        EXPECT_EQ(
+            messagesOf(handler, "information"), time == 0 ? QStringList(told) : QStringList());
+        window->actionCloseReturn();
+    }
+    const QStringList hidden = QDir(dir.path())
+                                   .entryList({QStringLiteral(".ann.r23.quillora-whole-*")},
+                                       QDir::Files | QDir::Hidden,
+                                       QDir::Name);
+    EXPECT_EQ(hidden, QStringList({copyName(0), copyName(1)}));
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("ann_before_save*.r23")}).size(), 99);
+
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Quillora"), told, QMessageBox::Ok);
+    box.show();
+    QApplication::processEvents();
+    EXPECT_LE(box.frameGeometry().height(), 768);
+    const QAbstractButton *ok = box.button(QMessageBox::Ok);
+    ASSERT_NE(ok, nullptr);
+    EXPECT_TRUE(box.rect().contains(QRect(ok->mapTo(&box, QPoint(0, 0)), ok->size())));
+    for (const QString &left : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden))
+        QFile::remove(dir.filePath(left));
+}
+
 namespace {
 
 int fileSyncs = 0;
@@ -1590,13 +1702,9 @@ TEST_F(MainWindowTest, a_restore_says_what_became_of_the_return_and_where_the_cu
                     QDir::toNativeSeparators(dir.path())),
             true},
         {"the cut file's copy not synced", failingCopySync, false, notRestored, false},
-        {"the return file not synced",
-            failingReturnSync,
-            false,
-            notRestored
-                + QStringLiteral(" A copy of the file as it was is kept as %1.")
-                      .arg(QDir::toNativeSeparators(damaged)),
-            true},
+        // The new file is not renamed over the return, which holds what it held: the cut file's
+        // copy goes.
+        {"the return file not synced", failingReturnSync, false, notRestored, false},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);

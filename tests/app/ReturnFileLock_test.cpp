@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSysInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -18,6 +19,8 @@
 #include <memory>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -404,6 +407,49 @@ TEST_F(ReturnFileLockTest, a_lock_file_removed_and_made_by_other_programs_meanwh
         EXPECT_FALSE(lock.heldElsewhere());
     }
     ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0700), 0);
+}
+
+// A program taking a lock over from a killed holder holds it before it writes its own name: the
+// name read meanwhile, of a process of this machine that has ended, is no holder's. A process
+// of another machine cannot be looked at, and is named.
+TEST_F(ReturnFileLockTest, a_lock_being_taken_over_does_not_name_its_ended_holder)
+{
+    const pid_t ended = ::fork();
+    ASSERT_GE(ended, 0);
+    if (ended == 0)
+        ::_exit(0);
+    ASSERT_EQ(::waitpid(ended, nullptr, 0), ended);
+    const struct
+    {
+        const char *name;
+        QString host;
+        pid_t pid;
+        bool named;
+    } rows[] = {
+        {"an ended process of this machine", QSysInfo::machineHostName(), ended, false},
+        {"a running process of this machine",
+            QSysInfo::machineHostName(),
+            pid_t(QCoreApplication::applicationPid()),
+            true},
+        {"a process of another machine", QStringLiteral("elsewhere.example"), ended, true},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        write(lockFile,
+            QStringLiteral("pid=%1\nuser=ann\nhost=%2\n").arg(row.pid).arg(row.host).toUtf8());
+        // The program taking it over holds its lock.
+        const int takingOver = ::open(QFile::encodeName(lockFile).constData(), O_RDWR | O_CLOEXEC);
+        ASSERT_GE(takingOver, 0);
+        ASSERT_EQ(::flock(takingOver, LOCK_EX | LOCK_NB), 0);
+        ReturnFileLock here;
+        EXPECT_FALSE(here.lock(file));
+        EXPECT_TRUE(here.heldElsewhere());
+        EXPECT_EQ(here.holder(),
+            row.named ? QStringLiteral("ann on %1, process %2").arg(row.host).arg(row.pid)
+                      : QString());
+        ::close(takingOver);
+        ASSERT_TRUE(QFile::remove(lockFile));
+    }
 }
 
 TEST_F(ReturnFileLockTest, what_a_lock_file_says_is_shown_cut_short_and_without_control_characters)

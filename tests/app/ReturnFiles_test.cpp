@@ -1,5 +1,7 @@
 #include "ReturnFiles.h"
 
+#include "EnumTypes.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -52,7 +54,7 @@ TEST_F(ReturnFilesTest, the_copies_belong_to_the_file_the_window_s_own_links_lea
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
-        const ReturnFiles files(path(row.path), row.throughLink);
+        const ReturnFiles files(path(row.path), row.throughLink, Purpose::Netfile);
         EXPECT_EQ(files.path(), path(row.path));
         EXPECT_EQ(files.written(), path(row.written));
         // In the folder's canonical path.
@@ -60,6 +62,8 @@ TEST_F(ReturnFilesTest, the_copies_belong_to_the_file_the_window_s_own_links_lea
             QDir(dir.path()).canonicalPath() + QLatin1Char('/') + QLatin1String(row.backup));
     }
     // An open takes a link as the window's own.
-    EXPECT_EQ(ReturnFiles::opened(path("links/again.r23")).written(), path("real/ann.r23"));
-    EXPECT_EQ(ReturnFiles::opened(path("real/ann.r23")).written(), path("real/ann.r23"));
+    EXPECT_EQ(ReturnFiles::opened(path("links/again.r23"), Purpose::Netfile).written(),
+        path("real/ann.r23"));
+    EXPECT_EQ(ReturnFiles::opened(path("real/ann.r23"), Purpose::Netfile).written(),
+        path("real/ann.r23"));
 }
