@@ -323,11 +323,11 @@ int IndividualTaxData::_autoAddWorkersBenefit()
 
 int IndividualTaxData::_autoCreateSch8RC381(int kind)
 {
-    ENUMTYPE_FORM formId = 0;
+    ENUMTYPE_FORM formId = Form::None;
     if (kind == 2)
-        formId = 148;
+        formId = Form::RC381;
     else if (kind == 1)
-        formId = 150;
+        formId = Form::SCH8_14;
     else
         return 0;
     if (HasForm(formId))
@@ -344,11 +344,11 @@ int IndividualTaxData::_autoRemoveSomeForms()
     }
     auto *t1 = formOf<TaxData_T1New>(*this, Form::T1);
     const int planKind = t1 ? t1->m_nPensionPlanKind : 0;
-    ENUMTYPE_FORM stale = 0;
+    ENUMTYPE_FORM stale = Form::None;
     if (planKind == 2)
-        stale = 150;
+        stale = Form::SCH8_14;
     else if (planKind == 1)
-        stale = 148;
+        stale = Form::RC381;
     if (stale) {
         if (CTaxData_Form *form = GetFormData(stale, false)) {
             RemoveFormData(form, true);
