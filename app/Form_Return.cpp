@@ -404,7 +404,7 @@ void Form_Return::styleTabs()
 void Form_Return::loadAndConnect(BaseTaxPage *page)
 {
     page->syncData();
-    connect(page, &BaseTaxPage::signalCalc, this, &Form_Return::onSignalCalc);
+    connect(page, &BaseTaxPage::signalCalc, this, &Form_Return::onPageEdited);
 }
 
 void Form_Return::destroyFormTabs()
@@ -458,6 +458,13 @@ void Form_Return::onSignalCalc(CTaxData_Form *form, CField *)
     syncFolderView(result != 0 || before != after, false);
     QString status;
     refreshReturnStatus(status);
+}
+
+void Form_Return::onPageEdited(CTaxData_Form *form, CField *field)
+{
+    if (familyData && form)
+        familyData->takeFormAsPersons(form);
+    onSignalCalc(form, field);
 }
 
 FolderView *Form_Return::getFolderView() const
@@ -1484,6 +1491,8 @@ void Form_Return::addTaxForm()
     if (formId == Form::None)
         return;
     if (!IsMultipleForm(formId) && familyData->HasForm(formId)) {
+        // One the calculation added is the person's from now on.
+        familyData->takeFormAsPersons(familyData->GetFormData(formId, false));
         TabWndApp::gAppInformation(tr("This tax form already exists in the tax return."), this);
         return;
     }
