@@ -442,6 +442,14 @@ void CFamilyTaxData::RemoveFormData(CTaxData_Form *form, bool)
         person->RemoveFormData(form, true);
 }
 
+void CFamilyTaxData::takeFormAsPersons(CTaxData_Form *form)
+{
+    for (IndividualTaxData *person : {m_pFiler, m_pSpouse}) {
+        if (person)
+            person->takeFormAsPersons(form);
+    }
+}
+
 STRUCT_SLIPDATA_ITEM_2004 *CFamilyTaxData::NewSlipData(
     ENUMTYPE_SLIP slipId, int uniqueId, int sharedId)
 {
@@ -1291,10 +1299,15 @@ int CFamilyTaxData::Calculate(ENUMTYPE_FROM from, CTaxData_Form *changed)
              number <= IndividualTaxData::StepAdjustAndRemove;
              ++number) {
             const auto step = static_cast<IndividualTaxData::EnumCalculateStep>(number);
-            // Whatever made the couple, the amounts a spouse leaves unused are transferred.
+            // Whatever made the couple, the amounts a spouse leaves unused are transferred. The
+            // forms the calculation added and the return no longer calls for go first, by the
+            // facts the forms are added by.
             const bool adding = step == IndividualTaxData::StepAutoAddAndExchange;
             int changes = 0;
             if (adding) {
+                changes += current->takeBackFormsNoLongerCalledFor(other);
+                if (coupled)
+                    changes += other->takeBackFormsNoLongerCalledFor(current);
                 changes += current->addTransferSchedulesWhenOwed(other);
                 if (coupled)
                     changes += other->addTransferSchedulesWhenOwed(current);

@@ -98,6 +98,9 @@ public:
         ENUMTYPE_FORM formId, int uniqueId, bool addToList, int sharedId, bool init);
     // Always removes the entry too.
     void RemoveFormData(CTaxData_Form *form, bool withEntry);
+    // The person added the form or typed on it, on either side of the couple: the calculation
+    // no longer takes it back.
+    void takeFormAsPersons(CTaxData_Form *form);
     STRUCT_SLIPDATA_ITEM_2004 *NewSlipData(ENUMTYPE_SLIP slipId, int uniqueId, int sharedId);
     STRUCT_NOTEDATA_ITEM_2004 *NewNoteData(int noteId);
     void RemoveNoteData(CTaxData_Form *note);

@@ -401,7 +401,7 @@ void Form_Return::styleTabs()
 void Form_Return::loadAndConnect(BaseTaxPage *page)
 {
     page->syncData();
-    connect(page, &BaseTaxPage::signalCalc, this, &Form_Return::onSignalCalc);
+    connect(page, &BaseTaxPage::signalCalc, this, &Form_Return::onPageEdited);
 }
 
 void Form_Return::destroyFormTabs()
@@ -455,6 +455,13 @@ void Form_Return::onSignalCalc(CTaxData_Form *form, CField *)
     syncFolderView(result != 0 || before != after, false);
     QString status;
     refreshReturnStatus(status);
+}
+
+void Form_Return::onPageEdited(CTaxData_Form *form, CField *field)
+{
+    if (familyData && form)
+        familyData->takeFormAsPersons(form);
+    onSignalCalc(form, field);
 }
 
 FolderView *Form_Return::getFolderView() const
@@ -1463,6 +1470,8 @@ void Form_Return::addTaxForm()
     if (formId == Form::None)
         return;
     if (!IsMultipleForm(formId) && familyData->HasForm(formId)) {
+        // One the calculation added is the person's from now on.
+        familyData->takeFormAsPersons(familyData->GetFormData(formId, false));
         TabWndApp::gAppInformation(tr("This tax form already exists in the tax return."), this);
         return;
     }

@@ -193,6 +193,8 @@ signals:
 
 public slots:
     void onSignalCalc(CTaxData_Form *form, CField *field);
+    // An edit the person made on a page: the form is theirs, then it is calculated.
+    void onPageEdited(CTaxData_Form *form, CField *field);
     void on_comboBox_currentIndexChanged(int index);
     void onFolderViewSelChange(const QItemSelection &selected, const QItemSelection &deselected);
 

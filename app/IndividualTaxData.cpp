@@ -141,6 +141,8 @@ IndividualTaxData &IndividualTaxData::operator=(IndividualTaxData &other)
             = makeFormEntry(src->type, src->uniqueId, true, src->sharedId, true, true);
         if (entry && src->data)
             *entry->data = *src->data;
+        if (entry)
+            entry->addedByCalculation = src->addedByCalculation;
     }
     for (STRUCT_SLIPDATA_ITEM_2004 *src : other.m_slipList) {
         STRUCT_SLIPDATA_ITEM_2004 *entry = NewSlipData(src->type, src->uniqueId, src->sharedId);
@@ -177,6 +179,7 @@ bool IndividualTaxData::softCopy(IndividualTaxData &other)
             return false;
         own->uniqueId = src->uniqueId;
         own->sharedId = src->sharedId;
+        own->addedByCalculation = src->addedByCalculation;
         *own->data = *src->data;
     }
     auto otherSlip = other.m_slipList.begin();
@@ -217,12 +220,18 @@ bool sameListIds(const Entry &a, const Entry &b)
     return a.type == b.type && a.uniqueId == b.uniqueId && a.sharedId == b.sharedId;
 }
 
+// Who added a form is saved with it.
+bool sameFormEntries(const STRUCT_FORMDATA_ITEM_2004 &a, const STRUCT_FORMDATA_ITEM_2004 &b)
+{
+    return sameListIds(a, b) && a.addedByCalculation == b.addedByCalculation;
+}
+
 } // namespace
 
 bool IndividualTaxData::operator==(IndividualTaxData &other)
 {
     return m_nProvince == other.m_nProvince
-        && sameEntries(m_formList, other.m_formList, sameListIds<STRUCT_FORMDATA_ITEM_2004>)
+        && sameEntries(m_formList, other.m_formList, sameFormEntries)
         && sameEntries(m_slipList, other.m_slipList, sameListIds<STRUCT_SLIPDATA_ITEM_2004>)
         && sameEntries(m_noteList,
             other.m_noteList,
@@ -395,6 +404,7 @@ STRUCT_FORMDATA_ITEM_2004 *IndividualTaxData::makeFormEntry(
     entry->type = formId;
     entry->uniqueId = uniqueId > 0 ? uniqueId : GetNextUniqueID();
     entry->sharedId = sharedId;
+    entry->addedByCalculation = addToList && m_calculationAddsForms;
     entry->data = form;
     if (addToList)
         appendFormEntry(entry);
@@ -505,7 +515,7 @@ void IndividualTaxData::RemoveFormData(CTaxData_Form *form, bool withEntry)
     }
 }
 
-void IndividualTaxData::GetS2FormData()
+ENUMTYPE_FORM IndividualTaxData::provincialSchedule2() const
 {
     // Provincial Schedule 2 by jurisdiction code 1..13; 0 where there is none (Quebec).
     static const ENUMTYPE_FORM s2[14] = {Form::None,
@@ -522,9 +532,15 @@ void IndividualTaxData::GetS2FormData()
         Form::None,
         Form::SK_S2,
         Form::YT_S2};
+    return m_nProvince >= Province::First && m_nProvince <= Province::Last ? s2[m_nProvince]
+                                                                           : Form::None;
+}
+
+void IndividualTaxData::GetS2FormData()
+{
     GetFormData(Form::SCH2, true);
-    if (m_nProvince >= Province::First && m_nProvince <= Province::Last && s2[m_nProvince])
-        GetFormData(s2[m_nProvince], true);
+    if (const ENUMTYPE_FORM provincial = provincialSchedule2())
+        GetFormData(provincial, true);
 }
 
 void IndividualTaxData::GetS11FormData()

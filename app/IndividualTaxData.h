@@ -167,12 +167,20 @@ public:
     // order unchanged, when it does not.
     bool ReorderForms(const std::vector<STRUCT_FORMDATA_ITEM_2004 *> &order);
     void GetS2FormData();
+    // The province's Schedule 2 of the return's jurisdiction; none outside the provinces.
+    ENUMTYPE_FORM provincialSchedule2() const;
     void GetS11FormData();
     // Schedule 2 and the province's, added when the spouse has an amount they leave unused: the
     // spouse's own return in a coupled return (spouse), else what the T1 knows of the spouse.
     // The count of forms added.
     int addTransferSchedulesWhenOwed(IndividualTaxData *spouse);
     bool spouseLeavesAmountsToTransfer(IndividualTaxData *spouse);
+    // A form the calculation added goes again once the return no longer calls for it, unless the
+    // person has made it theirs; with its related form, unless that one is the person's. The
+    // count of forms taken back.
+    int takeBackFormsNoLongerCalledFor(IndividualTaxData *spouse);
+    // The person added the form or typed on it: it stays, whatever the calculation would do.
+    void takeFormAsPersons(CTaxData_Form *form);
 
     // Slips.
     static CTaxData_Form *AllocSlipData(ENUMTYPE_SLIP slipId);
@@ -502,6 +510,12 @@ private:
     bool keepPasswordCopiesInStep();
     bool passwordCopiesAgree();
     int readFormRecord(unsigned version, const CString &passText, bool &seenT1KS, MyDataStream &ar);
+    // Whether the return still calls for a form the calculation added (spouse as for the transfer
+    // schedules); a kind without a rule here is kept.
+    bool stillCalledFor(ENUMTYPE_FORM formId, IndividualTaxData *spouse);
+    // The entry of the form that goes with a form of this kind (a Schedule 2 and the province's),
+    // or null.
+    STRUCT_FORMDATA_ITEM_2004 *relatedEntryOf(ENUMTYPE_FORM formId);
     // Every change to m_formList goes through these, which keep m_formIndex right.
     void appendFormEntry(STRUCT_FORMDATA_ITEM_2004 *entry);
     FormList::iterator eraseFormEntry(FormList::iterator it);
@@ -591,6 +605,8 @@ private:
     // field sane values only; a record edited since is corrected when it is named to the
     // calculation.
     bool m_recordsCorrected = false;
+    // While set, a form made and listed is one the calculation added.
+    bool m_calculationAddsForms = false;
     unsigned m_nVersion;
     int m_nTaxYear;
     int m_nPrintMark = -100;

@@ -72,6 +72,23 @@ double roundToDollar(double amount)
     return std::floor(amount + 0.5);
 }
 
+// While it lives, a form made and listed is one the calculation added.
+class CalculationAddsForms
+{
+public:
+    explicit CalculationAddsForms(bool &flag)
+        : m_flag(flag)
+        , m_was(std::exchange(flag, true))
+    { }
+    ~CalculationAddsForms() { m_flag = m_was; }
+    CalculationAddsForms(const CalculationAddsForms &) = delete;
+    CalculationAddsForms &operator=(const CalculationAddsForms &) = delete;
+
+private:
+    bool &m_flag;
+    bool m_was;
+};
+
 // Sets a minimum-tax adjustment mark only when the amount it guards is still zero.
 void mark(CFloatField &markField, const CFloatField &guard)
 {
@@ -91,6 +108,7 @@ int IndividualTaxData::Calculate(
     auto *t1 = formOf<TaxData_T1New>(*this, Form::T1);
     if (!t1)
         return 0;
+    const CalculationAddsForms adding(m_calculationAddsForms);
 
     const int daysInYear = GetDaysInYear(TaxYear::Current);
     t1->m_dDaysInYear = daysInYear;
@@ -261,9 +279,62 @@ int IndividualTaxData::addTransferSchedulesWhenOwed(IndividualTaxData *spouse)
 {
     if (HasForm(Form::SCH2) || !spouseLeavesAmountsToTransfer(spouse))
         return 0;
+    const CalculationAddsForms adding(m_calculationAddsForms);
     const int before = GetCountOfForm(0);
     GetS2FormData();
     return GetCountOfForm(0) - before;
+}
+
+bool IndividualTaxData::stillCalledFor(ENUMTYPE_FORM formId, IndividualTaxData *spouse)
+{
+    if (formId == Form::SCH6) {
+        // Advance payments are accounted for on the schedule whatever the benefit.
+        return MaySchedule6Needed_v2() || GetCountOfSlip(Slip::RC210) > 0;
+    }
+    if (formId == Form::SCH2 || (formId != Form::None && formId == provincialSchedule2()))
+        return spouseLeavesAmountsToTransfer(spouse);
+    return true;
+}
+
+STRUCT_FORMDATA_ITEM_2004 *IndividualTaxData::relatedEntryOf(ENUMTYPE_FORM formId)
+{
+    ENUMTYPE_FORM related = m_pMultiProvsTaxMgr->FindRelatedForm1(formId);
+    // The province names its form as Schedule 2's, not the other way round.
+    if (related <= 0 && formId != Form::None && formId == provincialSchedule2())
+        related = Form::SCH2;
+    if (related <= 0 || GetCountOfForm(related) != 1)
+        return nullptr;
+    return GetFormDataItem(related, false);
+}
+
+int IndividualTaxData::takeBackFormsNoLongerCalledFor(IndividualTaxData *spouse)
+{
+    const int before = GetCountOfForm(0);
+    // Each removal may take a related form with it: the walk starts again after it.
+    for (bool removed = true; removed;) {
+        removed = false;
+        for (STRUCT_FORMDATA_ITEM_2004 *entry : m_formList) {
+            if (!entry->addedByCalculation || stillCalledFor(entry->type, spouse))
+                continue;
+            const STRUCT_FORMDATA_ITEM_2004 *related = relatedEntryOf(entry->type);
+            if (related && !related->addedByCalculation)
+                continue;
+            RemoveFormData(entry->data, true);
+            removed = true;
+            break;
+        }
+    }
+    return before - GetCountOfForm(0);
+}
+
+void IndividualTaxData::takeFormAsPersons(CTaxData_Form *form)
+{
+    for (STRUCT_FORMDATA_ITEM_2004 *entry : m_formList) {
+        if (entry->data == form) {
+            entry->addedByCalculation = false;
+            return;
+        }
+    }
 }
 
 bool IndividualTaxData::spouseLeavesAmountsToTransfer(IndividualTaxData *spouse)
@@ -300,34 +371,20 @@ bool IndividualTaxData::spouseLeavesAmountsToTransfer(IndividualTaxData *spouse)
 int IndividualTaxData::_autoAddWorkersBenefit()
 {
     // The Canada workers benefit is worked on every return it may go to; the schedule's
-    // questions, which validation asks, decide what is claimed. One the calculation added, or
-    // one read from a file, goes again once the return no longer calls for it, while nothing on
-    // it is the person's; one the person has just added stays.
-    const bool mayApply = MaySchedule6Needed_v2();
-    auto *sch6 = formOf<TaxData_Sch6>(*this, Form::SCH6);
-    if (!sch6) {
-        if (!mayApply)
-            return 0;
-        sch6 = formOf<TaxData_Sch6>(*this, Form::SCH6, true);
-        if (!sch6)
-            return 0;
-        sch6->mayGoWhenBlank = true;
-        return 1;
-    }
-    if (mayApply || !sch6->mayGoWhenBlank || sch6->holdsPersonsEntries()
-        || GetCountOfSlip(Slip::RC210) > 0)
+    // questions, which validation asks, decide what is claimed. The schedule goes again by the
+    // rule of every form the calculation adds.
+    if (HasForm(Form::SCH6) || !MaySchedule6Needed_v2())
         return 0;
-    RemoveFormData(sch6, true);
-    return 1;
+    return GetFormData(Form::SCH6, true) ? 1 : 0;
 }
 
 int IndividualTaxData::_autoCreateSch8RC381(int kind)
 {
-    ENUMTYPE_FORM formId = 0;
+    ENUMTYPE_FORM formId = Form::None;
     if (kind == 2)
-        formId = 148;
+        formId = Form::RC381;
     else if (kind == 1)
-        formId = 150;
+        formId = Form::SCH8_14;
     else
         return 0;
     if (HasForm(formId))
@@ -344,11 +401,11 @@ int IndividualTaxData::_autoRemoveSomeForms()
     }
     auto *t1 = formOf<TaxData_T1New>(*this, Form::T1);
     const int planKind = t1 ? t1->m_nPensionPlanKind : 0;
-    ENUMTYPE_FORM stale = 0;
+    ENUMTYPE_FORM stale = Form::None;
     if (planKind == 2)
-        stale = 150;
+        stale = Form::SCH8_14;
     else if (planKind == 1)
-        stale = 148;
+        stale = Form::RC381;
     if (stale) {
         if (CTaxData_Form *form = GetFormData(stale, false)) {
             RemoveFormData(form, true);

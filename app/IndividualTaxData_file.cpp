@@ -16,6 +16,7 @@
 #include "STRUCT_NOTEDATA_ITEM_2004.h"
 #include "STRUCT_SLIPDATA_ITEM_2004.h"
 #include "StringUtils.h"
+#include "TaxData_Sch6.h"
 #include "TaxData_T1KSNew.h"
 #include "TaxData_TaxNote.h"
 #include "TaxYear.h"
@@ -169,7 +170,8 @@ int IndividualTaxData::writeRecord(MyDataStream &ar)
     ar << qint32(m_nNextUniqueID) << qint32(m_nProvince);
     ar << qint32(m_formList.size());
     for (STRUCT_FORMDATA_ITEM_2004 *entry : m_formList) {
-        ar << qint32(entry->type) << qint32(entry->uniqueId) << qint32(entry->sharedId);
+        ar << qint32(entry->type) << qint32(entry->uniqueId) << qint32(entry->sharedId)
+           << qint32(entry->addedByCalculation ? 1 : 0);
         if (entry->data->Serialize(m_nVersion, passText(), ar) != 0)
             return SerializeDamaged;
     }
@@ -315,10 +317,13 @@ int IndividualTaxData::readFormRecord(
     qint32 formId = 0;
     qint32 uniqueId = 0;
     qint32 sharedId = 0;
+    qint32 addedByCalculation = 0;
     ar >> formId;
     if (version > FileVersion::V65855)
         ar >> uniqueId >> sharedId;
-    if (!ar.ok() || uniqueId > kMaxUniqueId)
+    if (version >= FileVersion::V66084)
+        ar >> addedByCalculation;
+    if (!ar.ok() || uniqueId > kMaxUniqueId || (addedByCalculation != 0 && addedByCalculation != 1))
         return SerializeDamaged;
     if (version <= FileVersion::V65855) {
         uniqueId = GetNextUniqueID();
@@ -331,12 +336,12 @@ int IndividualTaxData::readFormRecord(
     if (formId == Form::T1KS)
         seenT1KS = true;
     STRUCT_FORMDATA_ITEM_2004 *detached = nullptr;
+    STRUCT_FORMDATA_ITEM_2004 *existing = nullptr;
     CTaxData_Form *form = nullptr;
     if (discard) {
         detached = makeFormEntry(formId, uniqueId, false, sharedId, false, false);
         form = detached ? detached->data : nullptr;
     } else {
-        STRUCT_FORMDATA_ITEM_2004 *existing = nullptr;
         if (!IsMultipleForm(formId)) {
             if (const auto *entries = indexedForms(formId))
                 existing = entries->front();
@@ -358,6 +363,14 @@ int IndividualTaxData::readFormRecord(
     if (result == 0 && formId == Form::T1M) {
         if (auto *unused = dynamic_cast<CFloatField *>(form->FindField("fld_unused_amt")))
             m_dCarriedMovingAmount = unused->value;
+    }
+    if (existing) {
+        // Older records did not say who added a form: a Schedule 6 with nothing of the person's
+        // on it went as one the calculation added, every other form stayed.
+        if (version >= FileVersion::V66084)
+            existing->addedByCalculation = addedByCalculation != 0;
+        else if (auto *sch6 = dynamic_cast<TaxData_Sch6 *>(form); sch6 && result == 0)
+            existing->addedByCalculation = !sch6->holdsPersonsEntries();
     }
     if (detached) {
         freeFormObject(form, false);

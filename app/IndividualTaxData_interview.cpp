@@ -24,6 +24,7 @@
 #include "_OneDependantInfoStru.h"
 
 #include <algorithm>
+#include <utility>
 
 using namespace IndividualTaxDataHelpers;
 
@@ -345,6 +346,8 @@ void writeMedical(
 
 void IndividualTaxData::ReadDataFromWizards(int wizardKind)
 {
+    // A form the interview's answers bring in is the person's, not the calculation's.
+    const bool calculationAdds = std::exchange(m_calculationAddsForms, false);
     switch (wizardKind) {
     case 1:
         if (auto *wiz = dynamic_cast<TaxData_Wizard_General *>(GetWizData(1, false)))
@@ -377,6 +380,7 @@ void IndividualTaxData::ReadDataFromWizards(int wizardKind)
     default:
         break;
     }
+    m_calculationAddsForms = calculationAdds;
 }
 
 void IndividualTaxData::writeLastYearToReturn()

@@ -134,8 +134,6 @@ void IndividualTaxData::DoSthAfterReading(unsigned char flags)
     if (!HasForm(Form::T1))
         return;
     MakeSureSomeFormsExist(flags, m_nProvince, true);
-    if (auto *sch6 = formOf<TaxData_Sch6>(*this, Form::SCH6))
-        sch6->mayGoWhenBlank = true;
     for (int i = 1; i < Global_TaxWizard_Num; ++i)
         GetWizData(Global_TaxWizard_Info[i].wizardId, Global_TaxWizard_Info[i].create != 0);
 }

@@ -322,9 +322,9 @@ double CProvincialTaxManager::workOutSpouseSch2(
     ProvincialSch2Data &s2, double daysInYear, bool dropTypedAgeAmount)
 {
     s2.m_dSpouseAgeAmount = spouseAgeAmount(s2, int(daysInYear));
+    // The pass chooses the worksheet's amount; the tick stays the person's for a later pass that
+    // lets a typed amount stand.
     s2.m_bTypedAgeAmountStands = !dropTypedAgeAmount;
-    if (dropTypedAgeAmount)
-        s2.fld_overwrite_5902.value = 0;
     s2.Calculate01();
     return s2.fld_result.value;
 }

@@ -69,7 +69,7 @@ int ProvincialSch2Data::Calculate01()
     }
     // In a coupled return the age amount came from the spouse's own return.
     if (!isCoupledReturn())
-        capTypedAgeAmount(*m_lines.age, fld_overwrite_5902, m_dSpouseAgeAmount);
+        capTypedAgeAmount(*m_lines.age, typedAgeAmountStands(), m_dSpouseAgeAmount);
     capOwnLines();
     clamp(*m_lines.pension, m_year.pensionMaximum);
     // A spouse under 18 may transfer the supplement as well.
@@ -96,10 +96,9 @@ void ProvincialSch2Data::clearUnclaimed()
         line->value = 0.0;
 }
 
-void ProvincialSch2Data::capTypedAgeAmount(
-    CFloatField &line, const CBoolField &typed, double worked)
+void ProvincialSch2Data::capTypedAgeAmount(CFloatField &line, bool typed, double worked)
 {
-    if (!typed.IsChecked() || line.value > worked)
+    if (!typed || line.value > worked)
         line = worked;
 }
 

@@ -72,8 +72,9 @@ public:
     bool m_bSpouseAgeNotUnder65 = false;
     bool m_bSpouseAgeNotUnder18 = false;
     double m_dSpouseAgeAmount = 0.0;
-    // A typed age amount stands up to the one worked out (else the calculation drops it).
-    bool m_bTypedAgeAmountStands = false;
+    // A typed age amount stands up to the one worked out, unless the manager's pass takes the
+    // worked one (the tick stays as typed).
+    bool m_bTypedAgeAmountStands = true;
 
 protected:
     // A line of the province's own, with the code of the spouse's provincial line it takes.
@@ -134,7 +135,12 @@ protected:
     // Line 10: the spouse's deductions, not below 0.
     virtual double spouseDeductions() const;
     // The typed age amount stays only while it is not above the one worked out.
-    static void capTypedAgeAmount(CFloatField &line, const CBoolField &typed, double worked);
+    static void capTypedAgeAmount(CFloatField &line, bool typed, double worked);
+    // The age amount's box is ticked and the pass lets a typed amount stand.
+    bool typedAgeAmountStands() const
+    {
+        return fld_overwrite_5902.IsChecked() && m_bTypedAgeAmountStands;
+    }
     // The total, the spouse's adjusted taxable income (line 59120) and the transfer.
     void transferAfterSpouseIncome();
 

@@ -73,14 +73,6 @@ int TaxData_Sch6::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
     return 1;
 }
 
-CTaxData_Form &TaxData_Sch6::operator=(CTaxData_Form &other)
-{
-    CTaxData_Form::operator=(other);
-    if (auto *source = qobject_cast<TaxData_Sch6 *>(&other))
-        mayGoWhenBlank = source->mayGoWhenBlank;
-    return *this;
-}
-
 void TaxData_Sch6::setACWBAmounts(double basic, double disability)
 {
     acwbPaid = basic;

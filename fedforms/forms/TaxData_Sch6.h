@@ -18,8 +18,6 @@ public:
 
     // Page 2 states the figures of the main tax province's parameter set.
     int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
-    // A copy (a coupled return takes the person's forms so) is as free to go as the form.
-    CTaxData_Form &operator=(CTaxData_Form &other) override;
     void Warning(std::list<CString> &messages) override;
     int Validate(unsigned char purpose, std::list<CString> &messages) override;
     void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
@@ -28,7 +26,8 @@ public:
     // account for.
     bool isInNetfile() const;
     // Whether anything on the form is the person's: an answer the program never gives itself, or
-    // an amount typed or brought by a slip.
+    // an amount typed or brought by a slip. A return file of an older version says no more of
+    // who added its Schedule 6.
     bool holdsPersonsEntries() const;
     // Whether the family figures apply: an eligible spouse or an eligible dependant answered yes.
     bool hasEligibleSpouseOrDependant() const;
@@ -177,9 +176,6 @@ public:
     // takeSpouseBasicClaim); both false on a return filed alone.
     bool spouseClaimsBasic = false;
     bool spouseClaimStands = false;
-    // Made by the calculation or read from a file, not just added by the person: such a form
-    // goes while it is blank and the return no longer calls for it.
-    bool mayGoWhenBlank = false;
 
 private:
     // What an open question decides of the benefit, in words; empty where it changes nothing

@@ -292,7 +292,10 @@ void NSTaxManager::leaveLowIncomeReductionTo(CProvincialTaxManager *filer)
     TaxData_NS_Tax *own = m_pNSTax;
     TaxData_NS_Tax *other = filers ? filers->m_pNSTax : nullptr;
     const bool both = mayClaim(own) && mayClaim(other);
-    // Line 60 as the last pass left it, the tax the reduction comes off; with as much on both,
+    // Line 60, the tax the reduction comes off, as the last pass left it: the province's tax is
+    // worked after this choice. The first pass of a calculation so chooses by the calculation
+    // before; the second by the first pass, whose line 60 is this calculation's own (the choice
+    // changes no line up to 60), so one calculation settles the claimant. With as much on both,
     // the filer claims.
     const bool filerHasMore = both
         && (amountsDiffer(own->fld_temp60.value, other->fld_temp60.value)

@@ -32,7 +32,7 @@ int TaxData_PE_Sch2::Calculate01()
         fld_1 = m_fedAgeAmount;
     else if (!isCoupledReturn())
         // In a coupled return line 1 came from the spouse's own return.
-        capTypedAgeAmount(fld_1, fld_overwrite_5902, m_dSpouseAgeAmount);
+        capTypedAgeAmount(fld_1, typedAgeAmountStands(), m_dSpouseAgeAmount);
     fld_1.value = std::max(fld_1.value, 0.0);
 
     if (!resident) {

@@ -30,5 +30,5 @@ void TaxData_SK_Sch2::capOwnLines()
     if (!m_bSpouseAgeNotUnder65)
         fld_5903.value = 0.0;
     else if (!isCoupledReturn())
-        capTypedAgeAmount(fld_5903, fld_overwrite_5903, SKYear.seniorSupplement);
+        capTypedAgeAmount(fld_5903, fld_overwrite_5903.IsChecked(), SKYear.seniorSupplement);
 }

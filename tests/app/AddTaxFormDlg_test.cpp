@@ -10,6 +10,7 @@
 #include "IndividualTaxData.h"
 #include "PersonTyping.h"
 #include "RecordingMessageHandler.h"
+#include "STRUCT_FORMDATA_ITEM_2004.h"
 #include "SampleReturns.h"
 #include "formHasPages.h"
 
@@ -247,6 +248,36 @@ TEST_F(AddTaxForm, the_return_window_adds_once_and_refuses_a_second_single_form)
 
     window.reset();
     CMultiProvsTaxMgr::setLibraryFolder(QString());
+}
+
+// Schedule 6 the calculation added for a worker of 20,000 (box 22 1,500) is the person's once
+// they pick it from the list: it stays after a T4 of 60,000 takes the net income past 35,095
+// (24,975 + 1,518 / 15 %), where the calculation alone would take it back.
+TEST_F(AddTaxForm, picking_a_form_the_calculation_added_makes_it_the_persons)
+{
+    CMultiProvsTaxMgr::setLibraryFolder(QString());
+    auto *family = new CFamilyTaxData(MultiProvsTaxMgrMode_File);
+    IndividualTaxData *person = family->_getIndvTaxData(CFamilyTaxData::FilerIndex);
+    startSingleReturn(*person, Province::ON);
+    CTaxData_Form *t4 = addT4(*person, 20000.0, 981.75, 326.0, Province::ON);
+    setAmount(t4, "box_22", 1500.0);
+    family->Calculate(-1, nullptr);
+    auto window = std::make_unique<Form_Return>(nullptr, family, nullptr, nullptr, 1, 0, 10);
+    STRUCT_FORMDATA_ITEM_2004 *sch6 = person->GetFormDataItem(Form::SCH6, false);
+    ASSERT_NE(sch6, nullptr);
+    ASSERT_TRUE(sch6->addedByCalculation);
+
+    PickForm user;
+    user.filter = "Schedule 6";
+    window->addTaxForm();
+    ASSERT_EQ(user.calls.size(), 1);
+    EXPECT_EQ(
+        user.calls.front().text, QStringLiteral("This tax form already exists in the tax return."));
+    EXPECT_FALSE(sch6->addedByCalculation);
+    setAmount(t4, "box_14", 60000.0);
+    window->onSignalCalc(nullptr, nullptr);
+    EXPECT_TRUE(person->HasForm(Form::SCH6));
+    window.reset();
 }
 
 // T1284 comes with the real Saskatchewan library beside the program: offered on a Saskatchewan

@@ -1319,8 +1319,11 @@ TEST(CFamilyTaxDataWorkersBenefit, schedule_6_comes_and_goes_with_the_income_unt
             "Schedule 6. Answered Yes, it gives a basic Canada workers benefit of 1,518.00 on "
             "line 45300 (with an eligible spouse, only one of you claims it)."))
             << returnValidationTexts(family).join('\n').toStdString();
-        if (answered)
+        if (answered) {
             answerSchedule6(family);
+            // As the return window does for an answer typed on the page.
+            family.takeFormAsPersons(filer->GetFormData(Form::SCH6, false));
+        }
         setAmount(filer->getSlipList().front()->data, "box_14", 60000.0);
         family.Calculate(-1, nullptr);
         EXPECT_EQ(filer->HasForm(Form::SCH6), answered);
@@ -1495,6 +1498,72 @@ TEST(CFamilyTaxDataOnceAFamily, the_filers_claim_stands_and_the_spouses_gives_no
             "credit on page 1."})
         EXPECT_TRUE(spouseTold.contains(text)) << spouseTold.join('\n').toStdString();
     expectSettled(family, "both claim");
+}
+
+// Who added Schedule 6 is saved with it: the worker above, with the schedule added by the
+// calculation or by the person, the return saved and opened again, then a T4 of 60,000 (past
+// 35,095, as above): the calculation's goes, the person's stays, blank as it is.
+TEST(CFamilyTaxDataWorkersBenefit, who_added_schedule_6_decides_after_a_save_and_an_open)
+{
+    CMultiProvsTaxMgr::setLibraryFolder(QString());
+    for (const bool personAdds : {false, true}) {
+        SCOPED_TRACE(personAdds ? "the person's" : "the calculation's");
+        CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+        buildOntarioWorker(family);
+        // As the add-form dialog makes it.
+        if (personAdds) {
+            ASSERT_NE(family.NewFormDataItem(Form::SCH6, 0, true, 0, true), nullptr);
+        }
+        family.Calculate(-1, nullptr);
+        ASSERT_TRUE(personOf(family, false)->HasForm(Form::SCH6));
+
+        CFamilyTaxData opened(MultiProvsTaxMgrMode_File);
+        ASSERT_EQ(loadFromBytes(opened, saveToBytes(family)), 0);
+        IndividualTaxData *filer = personOf(opened, false);
+        setAmount(filer->getSlipList().front()->data, "box_14", 60000.0);
+        opened.Calculate(-1, nullptr);
+        EXPECT_EQ(filer->HasForm(Form::SCH6), personAdds);
+        expectSecondCalculationChangesNothing(opened, personAdds ? "the person's" : "untouched");
+    }
+}
+
+// Schedule 2 and ON(S2), added for the spouse's unused amounts (the pension couple above, line 13
+// 9,896), go when the spouse leaves none: with a pension of 60,000 the spouse's taxable income
+// less line 11's 15,000 (45,000) is above line 6, so line 13 is 0. Typed on, either schedule
+// keeps both: they are added and taken back together.
+TEST(
+    CFamilyTaxDataTransfers, schedule_2_added_for_the_spouse_goes_when_nothing_is_left_unless_typed)
+{
+    CMultiProvsTaxMgr::setLibraryFolder(QString());
+    const struct
+    {
+        const char *name;
+        ENUMTYPE_FORM typedOn; // none: untouched
+        bool kept;
+    } rows[] = {
+        {"untouched", Form::None, false},
+        {"typed on Schedule 2", Form::SCH2, true},
+        {"typed on ON(S2)", Form::ON_S2, true},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+        buildOntarioPensionCouple(family);
+        EXPECT_NE(family.Calculate(-1, nullptr), 0);
+        IndividualTaxData *filer = personOf(family, false);
+        ASSERT_TRUE(filer->HasForm(Form::SCH2));
+        ASSERT_TRUE(filer->HasForm(Form::ON_S2));
+        EXPECT_NEAR(amountOf(filer->GetFormData(Form::T1, false), "fld_326"), 9896.0, cent);
+        if (row.typedOn != Form::None)
+            family.takeFormAsPersons(filer->GetFormData(row.typedOn, false));
+
+        setAmount(personOf(family, true)->getSlipList().front()->data, "box_16", 60000.0);
+        family.Calculate(-1, nullptr);
+        EXPECT_EQ(filer->HasForm(Form::SCH2), row.kept);
+        EXPECT_EQ(filer->HasForm(Form::ON_S2), row.kept);
+        EXPECT_NEAR(amountOf(filer->GetFormData(Form::T1, false), "fld_326"), 0.0, cent);
+        expectSecondCalculationChangesNothing(family, row.name);
+    }
 }
 
 // Whatever the province, the spouse's unused age and pension amounts reach Schedule 2 (line 13

@@ -11,6 +11,8 @@
 #include "RecordingMessageHandler.h"
 #include "ReturnPassword.h"
 #include "SampleReturns.h"
+#include "TaxData_Sch2.h"
+#include "TaxData_Sch6.h"
 #include "TaxData_Sch7.h"
 #include "TaxData_Sch8.h"
 #include "TaxData_T1KSNew.h"
@@ -44,6 +46,7 @@ struct FormRecordEntry
     int uniqueId;
     int sharedId;
     CTaxData_Form *form; // written with the record's version
+    int addedByCalculation = 0; // written from 66084 on
 };
 
 // A person record laid out by hand for a given version, as older editions wrote it.
@@ -70,6 +73,8 @@ void writePersonRecord(MyDataStream &ar,
         ar << qint32(entry.id);
         if (v > 65855)
             ar << qint32(entry.uniqueId) << qint32(entry.sharedId);
+        if (v >= FileVersion::V66084)
+            ar << qint32(entry.addedByCalculation);
         entry.form->Serialize(v, pass, ar);
     }
     ar << qint32(0); // slips
@@ -223,7 +228,7 @@ TEST_F(CFamilyTaxDataFile, the_file_begins_with_the_filer_record_and_ends_with_t
     MyDataStream ar(&buffer, false);
     qint32 version = 0, year = 0;
     ar >> version >> year;
-    EXPECT_EQ(version, 66082);
+    EXPECT_EQ(version, 66084);
     EXPECT_EQ(year, 2023);
     // extra marker 1, 1, then settings version 1 and the five values
     // A stream reads on from where the device is when it is made.
@@ -261,7 +266,7 @@ TEST_F(CFamilyTaxDataFile, the_tax_result_form_is_the_first_form_record_after_a_
 }
 
 // The version gates of the person record.
-TEST_F(CFamilyTaxDataFile, versions_from_65536_to_66082_are_read_and_others_refused)
+TEST_F(CFamilyTaxDataFile, versions_from_65536_to_66084_are_read_and_others_refused)
 {
     const struct
     {
@@ -273,9 +278,10 @@ TEST_F(CFamilyTaxDataFile, versions_from_65536_to_66082_are_read_and_others_refu
         {66080, 0, nullptr},
         {66081, 0, nullptr},
         {66082, 0, nullptr},
+        {66084, 0, nullptr},
         {65535, -1, "The file being opened may be damaged, please verify the data after opening."},
         {131072, -1, "The file being opened may be damaged, please verify the data after opening."},
-        {66083,
+        {66085,
             CFamilyTaxData::FileLaterVersion,
             "The tax return file is prepared by a much later version of Quillora. Please use the "
             "right version of Quillora to open the tax return file."},
@@ -1353,6 +1359,57 @@ TEST_F(CFamilyTaxDataFile, an_old_block_misread_in_the_last_record_still_fails_t
     EXPECT_EQ(loadFromBytes(family, bytes), CFamilyTaxData::FileDamaged);
 }
 
+// Whether the calculation added a form is kept with it from 66084 on; an older record's
+// Schedule 6 counts as the calculation's while nothing on it is the person's, as the program took
+// it then, and any other form of an older record as the person's. A value that is neither 0 nor 1
+// is a damaged record.
+TEST_F(CFamilyTaxDataFile, who_added_a_form_is_read_from_its_record_and_written_back)
+{
+    constexpr int yes = 0;
+    const struct
+    {
+        const char *name;
+        unsigned version;
+        ENUMTYPE_FORM form;
+        bool answered;
+        int stored;
+        int result;
+        bool added;
+    } rows[] = {
+        {"added, stored", 66084, Form::SCH6, false, 1, 0, true},
+        {"the person's, stored", 66084, Form::SCH6, false, 0, 0, false},
+        {"stored though answered", 66084, Form::SCH6, true, 1, 0, true},
+        {"Schedule 2, stored", 66084, Form::SCH2, false, 1, 0, true},
+        {"damaged", 66084, Form::SCH6, false, 2, CFamilyTaxData::FileDamaged, false},
+        {"older, blank", 66082, Form::SCH6, false, 0, 0, true},
+        {"older, answered", 66082, Form::SCH6, true, 0, 0, false},
+        {"older Schedule 2", 66082, Form::SCH2, false, 0, 0, false},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        TaxData_Sch6 sch6;
+        TaxData_Sch2 sch2;
+        if (row.answered)
+            sch6.fld_38102 = yes;
+        CTaxData_Form *form = row.form == Form::SCH6 ? static_cast<CTaxData_Form *>(&sch6) : &sch2;
+        const QByteArray bytes = fileOf(row.version, {{row.form, 120, 0, form, row.stored}});
+        RecordingMessageHandler handler;
+        CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+        ASSERT_EQ(loadFromBytes(family, bytes), row.result);
+        if (row.result != 0)
+            continue;
+        STRUCT_FORMDATA_ITEM_2004 *entry = family.GetFormDataItem(row.form, false);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->addedByCalculation, row.added);
+
+        CFamilyTaxData again(MultiProvsTaxMgrMode_File);
+        ASSERT_EQ(loadFromBytes(again, saveToBytes(family)), 0);
+        STRUCT_FORMDATA_ITEM_2004 *read = again.GetFormDataItem(row.form, false);
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(read->addedByCalculation, row.added);
+    }
+}
+
 TEST_F(CFamilyTaxDataFile, counts_and_jurisdictions_beyond_the_file_are_refused)
 {
     TaxData_T1MNew moving;
@@ -1542,13 +1599,15 @@ TEST_F(CFamilyTaxDataLayout, files_of_the_previous_version_read_the_same)
 {
     QTemporaryDir noLibraries;
     CMultiProvsTaxMgr::setLibraryFolder(noLibraries.path());
-    for (const char *older : {"every_form_66080.r23", "every_form_66081.r23"})
+    for (const char *older :
+        {"every_form_66080.r23", "every_form_66081.r23", "every_form_66082.r23"})
         expectOlderFileReadsTheSame(older, "every_form.r23");
     CMultiProvsTaxMgr::setLibraryFolder(QStringLiteral(TEST_PROVLIB_DIR));
-    for (const char *older : {"coupled_66080.r23", "coupled_66081.r23"})
+    for (const char *older : {"coupled_66080.r23", "coupled_66081.r23", "coupled_66082.r23"})
         expectOlderFileReadsTheSame(older, "coupled.r23");
     CMultiProvsTaxMgr::setLibraryFolder(QString());
-    for (const char *older : {"coupled_provon_66080.r23", "coupled_provon_66081.r23"})
+    for (const char *older :
+        {"coupled_provon_66080.r23", "coupled_provon_66081.r23", "coupled_provon_66082.r23"})
         expectOlderFileReadsTheSame(older, "coupled_provon.r23");
 }
 

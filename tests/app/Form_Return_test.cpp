@@ -3,6 +3,7 @@
 #include "BaseTaxPage.h"
 #include "CFamilyTaxData.h"
 #include "CFloatField.h"
+#include "CMultiProvsTaxMgr.h"
 #include "CPreparerSettings.h"
 #include "CT1AppConfig.h"
 #include "DlgValidationMsgs.h"
@@ -216,6 +217,53 @@ BaseTaxPage *pageOfTab(QTabWidget *tabs, int index)
 {
     auto *scroll = qobject_cast<ScrollTaxForm *>(tabs->widget(index));
     return scroll ? qobject_cast<BaseTaxPage *>(scroll->getPage()) : nullptr;
+}
+
+// The worker of 20,000 (box 22 1,500) gets Schedule 6 from the calculation. The person who
+// answers "Are you claiming the basic CWB?" on its page makes it theirs: it stays once a T4 of
+// 60,000 takes the net income past 35,095 (24,975 + 1,518 / 15 %), where an untouched one goes.
+TEST_F(FormReturn, a_schedule_6_worked_on_its_page_stays_when_the_return_no_longer_calls_for_it)
+{
+    CMultiProvsTaxMgr::setLibraryFolder(QString());
+    const struct
+    {
+        const char *name;
+        const char *box; // null: untouched
+    } rows[] = {
+        {"untouched", nullptr},
+        {"the claim answered", "fld_38102_0"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        auto *family = new CFamilyTaxData(MultiProvsTaxMgrMode_File);
+        IndividualTaxData *filer = family->_getIndvTaxData(CFamilyTaxData::FilerIndex);
+        startSingleReturn(*filer, Province::ON);
+        CTaxData_Form *t4 = addT4(*filer, 20000.0, 981.75, 326.0, Province::ON);
+        setAmount(t4, "box_22", 1500.0);
+        auto window = open(family);
+        window->show();
+        window->onSignalCalc(nullptr, nullptr);
+        CTaxData_Form *sch6 = filer->GetFormData(Form::SCH6, false);
+        ASSERT_NE(sch6, nullptr);
+        if (row.box) {
+            ASSERT_GT(window->showTaxForm(0, sch6), 0);
+            auto *tabs = window->findChild<QTabWidget *>("tabWidget");
+            ASSERT_NE(tabs, nullptr);
+            clickTab(tabs, 0);
+            BaseTaxPage *page = pageOfTab(tabs, 0);
+            ASSERT_NE(page, nullptr);
+            auto *answer = page->findChild<QAbstractButton *>(QString::fromLatin1(row.box));
+            ASSERT_NE(answer, nullptr);
+            showForTyping(answer);
+            QTest::mouseClick(
+                answer, Qt::LeftButton, Qt::NoModifier, QPoint(5, answer->height() / 2));
+            ASSERT_TRUE(answer->isChecked());
+        }
+        setAmount(t4, "box_14", 60000.0);
+        window->onSignalCalc(nullptr, nullptr);
+        EXPECT_EQ(filer->HasForm(Form::SCH6), row.box != nullptr);
+        window.reset();
+    }
 }
 
 // The title over the form names the T1 the return files: a resident's, that of the province's

@@ -488,6 +488,8 @@ TEST_F(NewBrunswickPass, the_disability_claim_follows_the_form_edited_last)
 
 namespace {
 
+// The tick is the person's, ticked once: a pass that takes the worked amount leaves it, so the
+// typed amount stands again once the spouse is one who immigrated.
 TEST_F(
     NewBrunswickPass, schedule_2_keeps_a_smaller_typed_age_amount_only_for_a_spouse_who_immigrated)
 {
@@ -504,18 +506,17 @@ TEST_F(
         const char *name;
         bool immigrated;
         double typed, line1;
-        bool overwriteKept;
     } cases[] = {
-        {"not an immigrant", false, 1000.0, 5615.0, false},
-        {"immigrated, smaller", true, 1000.0, 1000.0, true},
-        {"immigrated, larger", true, 9000.0, 5615.0, true},
+        {"not an immigrant", false, 1000.0, 5615.0},
+        {"immigrated, smaller", true, 1000.0, 1000.0},
+        {"immigrated, larger", true, 9000.0, 5615.0},
     };
+    s2.fld_overwrite_5902.value = 1;
     for (const Case &c : cases) {
         t1.fld_SpouseDOEntry.value = c.immigrated ? QDate(2023, 5, 1) : QDate();
-        s2.fld_overwrite_5902.value = 1;
         s2.fld_1 = c.typed;
         runPass();
-        EXPECT_EQ(s2.fld_overwrite_5902.IsChecked(), c.overwriteKept) << c.name;
+        EXPECT_TRUE(s2.fld_overwrite_5902.IsChecked()) << c.name;
         EXPECT_NEAR(s2.fld_1.value, c.line1, tiny) << c.name;
         // The spouse has no taxable income: all of line 5 is transferred to line 58640.
         EXPECT_NEAR(manager.m_pNbTax->fld_spouse_transfer.value, c.line1, tiny) << c.name;

@@ -504,4 +504,54 @@ TEST(NovaScotiaReturn, the_claimant_of_a_couple_follows_the_tax_whatever_the_ord
         "reloaded");
 }
 
+// One calculation after a change of incomes names the claimant by the new incomes, though the
+// choice reads line 60 as the pass before left it. Line 60 is 8.79 % of the income less the
+// basic amount 11,481 x 8.79 % = 1,009.18, floored at 0 (the spouse amounts are 0: each spouse's
+// income is above 9,329 and 3,000): 14,000 -> 221.42, 12,500 -> 89.57, 12,000 -> 45.62, 11,000
+// -> 0 (966.90 is below 1,009.18). The reduction is 600 less 5 % of the family's income above
+// 15,000: 26,500 -> 25, 24,500 -> 125, 23,500 -> 175, 23,000 -> 200.
+TEST(NovaScotiaReturn, one_calculation_after_a_change_of_incomes_names_the_claimant)
+{
+    const struct
+    {
+        const char *name;
+        double ann, bob, reduction;
+        double annAfter, bobAfter, reductionAfter;
+        bool annClaimsAfter;
+    } rows[] = {
+        {"Ann's income falls", 14000.0, 12500.0, 25.0, 11000.0, 12500.0, 175.0, false},
+        {"Bob's income falls", 12000.0, 12500.0, 125.0, 12000.0, 11000.0, 200.0, true},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        CMultiProvsTaxMgr::setLibraryFolder(QString());
+        CFamilyTaxData family {MultiProvsTaxMgrMode_File};
+        IndividualTaxData *ann
+            = startMarriedEarner(family, CFamilyTaxData::FilerIndex, "Ann", "046454286", row.ann);
+        IndividualTaxData *bob
+            = startMarriedEarner(family, CFamilyTaxData::SpouseIndex, "Bob", "130692544", row.bob);
+        ann->SetCoupledReturn(true);
+        bob->SetCoupledReturn(true);
+        const auto expectClaimant = [&](bool annClaims, double reduction) {
+            CTaxData_Form *annForm = ann->GetFormData(Form::NS428, false);
+            CTaxData_Form *bobForm = bob->GetFormData(Form::NS428, false);
+            ASSERT_NE(annForm, nullptr);
+            ASSERT_NE(bobForm, nullptr);
+            EXPECT_NEAR(amountOf(annForm, "fld_lowincome_tax_reduction"),
+                annClaims ? reduction : 0.0,
+                tiny);
+            EXPECT_NEAR(amountOf(bobForm, "fld_lowincome_tax_reduction"),
+                annClaims ? 0.0 : reduction,
+                tiny);
+        };
+        family.Calculate(-1, nullptr);
+        expectClaimant(row.ann > row.bob, row.reduction);
+
+        setAmount(ann->getSlipList().front()->data, "box_14", row.annAfter);
+        setAmount(bob->getSlipList().front()->data, "box_14", row.bobAfter);
+        family.Calculate(-1, nullptr);
+        expectClaimant(row.annClaimsAfter, row.reductionAfter);
+    }
+}
+
 } // namespace

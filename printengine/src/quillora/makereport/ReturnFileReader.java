@@ -20,7 +20,9 @@ public final class ReturnFileReader
     /** The program never writes a return file near this size. */
     public static final int MAX_FILE_BYTES = 64 * 1024 * 1024;
 
-    private static final int NEWEST_VERSION = 66082;
+    private static final int NEWEST_VERSION = 66084;
+    /** From this version on a form record says whether the calculation added the form. */
+    private static final int ADDED_BY_CALCULATION_VERSION = 66084;
     private static final int MAX_RECORDS = 10000;
     private static final int MAX_UNIQUE_ID = 0x3fffffff;
     private static final int MAX_JURISDICTION = 16;
@@ -125,6 +127,12 @@ public final class ReturnFileReader
             } else {
                 // Older files numbered their forms on reading, as the program does.
                 uniqueId = nextUniqueId++;
+            }
+            if (version >= ADDED_BY_CALCULATION_VERSION) {
+                // Nothing printed depends on it.
+                int addedByCalculation = in.readInt();
+                if (addedByCalculation != 0 && addedByCalculation != 1)
+                    throw damaged("form origin " + addedByCalculation);
             }
             FormData form = MirrorFactory.newForm(formId);
             if (form == null && formId == 1)
