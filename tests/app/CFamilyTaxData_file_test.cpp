@@ -223,7 +223,7 @@ TEST_F(CFamilyTaxDataFile, the_file_begins_with_the_filer_record_and_ends_with_t
     MyDataStream ar(&buffer, false);
     qint32 version = 0, year = 0;
     ar >> version >> year;
-    EXPECT_EQ(version, 66082);
+    EXPECT_EQ(version, 66083);
     EXPECT_EQ(year, 2023);
     // extra marker 1, 1, then settings version 1 and the five values
     // A stream reads on from where the device is when it is made.
@@ -261,7 +261,7 @@ TEST_F(CFamilyTaxDataFile, the_tax_result_form_is_the_first_form_record_after_a_
 }
 
 // The version gates of the person record.
-TEST_F(CFamilyTaxDataFile, versions_from_65536_to_66082_are_read_and_others_refused)
+TEST_F(CFamilyTaxDataFile, versions_from_65536_to_66083_are_read_and_others_refused)
 {
     const struct
     {
@@ -273,9 +273,10 @@ TEST_F(CFamilyTaxDataFile, versions_from_65536_to_66082_are_read_and_others_refu
         {66080, 0, nullptr},
         {66081, 0, nullptr},
         {66082, 0, nullptr},
+        {66083, 0, nullptr},
         {65535, -1, "The file being opened may be damaged, please verify the data after opening."},
         {131072, -1, "The file being opened may be damaged, please verify the data after opening."},
-        {66083,
+        {66084,
             CFamilyTaxData::FileLaterVersion,
             "The tax return file is prepared by a much later version of Quillora. Please use the "
             "right version of Quillora to open the tax return file."},
@@ -1539,13 +1540,15 @@ TEST_F(CFamilyTaxDataLayout, files_of_the_previous_version_read_the_same)
 {
     QTemporaryDir noLibraries;
     CMultiProvsTaxMgr::setLibraryFolder(noLibraries.path());
-    for (const char *older : {"every_form_66080.r23", "every_form_66081.r23"})
+    for (const char *older :
+        {"every_form_66080.r23", "every_form_66081.r23", "every_form_66082.r23"})
         expectOlderFileReadsTheSame(older, "every_form.r23");
     CMultiProvsTaxMgr::setLibraryFolder(QStringLiteral(TEST_PROVLIB_DIR));
-    for (const char *older : {"coupled_66080.r23", "coupled_66081.r23"})
+    for (const char *older : {"coupled_66080.r23", "coupled_66081.r23", "coupled_66082.r23"})
         expectOlderFileReadsTheSame(older, "coupled.r23");
     CMultiProvsTaxMgr::setLibraryFolder(QString());
-    for (const char *older : {"coupled_provon_66080.r23", "coupled_provon_66081.r23"})
+    for (const char *older :
+        {"coupled_provon_66080.r23", "coupled_provon_66081.r23", "coupled_provon_66082.r23"})
         expectOlderFileReadsTheSame(older, "coupled_provon.r23");
 }
 
