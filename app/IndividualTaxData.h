@@ -10,6 +10,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <list>
@@ -539,6 +540,7 @@ private:
     void step1PostPrppSlips(Step1State &st);
     void step1PostRrspOasPensionBenefitAndT4ASlips(Step1State &st);
     void step1PostFhsaNonResidentTuitionAndOtherSlips(Step1State &st);
+    void step1PostForeignSlips(Step1State &st);
     void step1InterviewAndIdentification(Step1State &st);
     void step1PostIncomeStatements(Step1State &st);
     void step1PostSchedule3AndLine12700(Step1State &st);
