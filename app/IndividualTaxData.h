@@ -156,6 +156,9 @@ public:
         }
     }
     int PrepareT2209List(std::list<TaxData_T2209_2036 *> &forms);
+    // The countries the foreign tax credit forms name, each once and as its first form writes it,
+    // in list order.
+    QStringList foreignTaxCountries();
     bool HasForm(ENUMTYPE_FORM formId);
     // Type 0 counts every form entry.
     int GetCountOfForm(ENUMTYPE_FORM formId);
