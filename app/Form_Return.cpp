@@ -60,6 +60,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCompleter>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -291,6 +292,26 @@ QString residentReturnTitle(CTaxData_Form *form)
     return QString();
 }
 
+// A slip's box for the country of its foreign amounts offers, as the person types, the countries
+// the return's foreign tax credit forms name; any other name may be typed too.
+void offerForeignTaxCountries(BaseTaxPage *page, IndividualTaxData *person)
+{
+    const CTaxData_Form *slip = page->getFormData();
+    if (!person || !slip || slip->getObjectKind() != CTaxData_Form::KindSlip)
+        return;
+    auto *box = page->findChild<QLineEdit *>(QStringLiteral("box_foreign_country"));
+    if (!box)
+        return;
+    const QStringList countries = person->foreignTaxCountries();
+    auto *completer = new QCompleter(countries, box);
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    box->setCompleter(completer);
+    box->setToolTip(countries.isEmpty()
+            ? Form_Return::tr("The return has no T2209 that names a country yet.")
+            : Form_Return::tr("The countries of the return's T2209 forms: %1")
+                  .arg(countries.join(QStringLiteral(", "))));
+}
+
 } // namespace
 
 int Form_Return::showTaxForm(int, CTaxData_Form *form)
@@ -401,6 +422,8 @@ void Form_Return::styleTabs()
 void Form_Return::loadAndConnect(BaseTaxPage *page)
 {
     page->syncData();
+    if (familyData)
+        offerForeignTaxCountries(page, familyData->getCurIndvTaxData());
     connect(page, &BaseTaxPage::signalCalc, this, &Form_Return::onPageEdited);
 }
 

@@ -10,6 +10,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <list>
@@ -155,6 +156,9 @@ public:
         }
     }
     int PrepareT2209List(std::list<TaxData_T2209_2036 *> &forms);
+    // The countries the foreign tax credit forms name, each once and as its first form writes it,
+    // in list order.
+    QStringList foreignTaxCountries();
     bool HasForm(ENUMTYPE_FORM formId);
     // Type 0 counts every form entry.
     int GetCountOfForm(ENUMTYPE_FORM formId);
@@ -553,6 +557,7 @@ private:
     void step1PostPrppSlips(Step1State &st);
     void step1PostRrspOasPensionBenefitAndT4ASlips(Step1State &st);
     void step1PostFhsaNonResidentTuitionAndOtherSlips(Step1State &st);
+    void step1PostForeignSlips(Step1State &st);
     void step1InterviewAndIdentification(Step1State &st);
     void step1PostIncomeStatements(Step1State &st);
     void step1PostSchedule3AndLine12700(Step1State &st);

@@ -10,17 +10,20 @@
 #include "MathUtils.h"
 #include "RentalStatements.h"
 #include "STRUCT_FORMDATA_ITEM_2004.h"
+#include "STRUCT_SLIPDATA_CALCULATION.h"
 #include "StringUtils.h"
 #include "TaxData_Sch5.h"
 #include "TaxData_T1135New.h"
 #include "TaxData_T1159.h"
 #include "TaxData_T1New.h"
 #include "TaxData_T2125_New.h"
+#include "TaxData_T2209_2036.h"
 #include "WorkersBenefitIncome.h"
 #include "getShortResult.h"
 #include "makeValidFilename.h"
 
 #include <QDate>
+#include <QStringList>
 
 #include <algorithm>
 #include <cstdio>
@@ -546,4 +549,18 @@ void IndividualTaxData::updateFilingStatus(ENUMTYPE_FORM formId, int result, con
     if (!t1135)
         return;
     t1135->updateFilingStatus(result, text, getCurTimeStr());
+}
+
+QStringList IndividualTaxData::foreignTaxCountries()
+{
+    QStringList countries;
+    QStringList keys;
+    forEachForm<TaxData_T2209_2036>(Form::T2209, [&](TaxData_T2209_2036 *form) {
+        const QString key = STRUCT_SLIPDATA_CALCULATION::countryKey(form->fld_Country.value);
+        if (key.isEmpty() || keys.contains(key))
+            return;
+        keys.append(key);
+        countries.append(form->fld_Country.value.toQString().trimmed());
+    });
+    return countries;
 }

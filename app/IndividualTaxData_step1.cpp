@@ -556,7 +556,6 @@ struct IndividualTaxData::Step1State
     TaxData_Sch4 *sch4 {};
     TaxData_Sch9 *sch9 {};
     CTaxData_T2222 *t2222 {};
-    TaxData_T2209_2036 *t2209 {};
     TaxData_T1032_New *t1032 {};
     TaxData_T90 *t90 {};
     TaxData_Sch7 *sch7 {};
@@ -577,7 +576,6 @@ void IndividualTaxData::step1JurisdictionSchedulesAndSlipTotals(Step1State &st)
     auto &sch4 = st.sch4;
     auto &sch9 = st.sch9;
     auto &t2222 = st.t2222;
-    auto &t2209 = st.t2209;
     auto &t1032 = st.t1032;
 
     // A deemed resident reports world income on the T1 itself and claims every credit: the
@@ -627,9 +625,6 @@ void IndividualTaxData::step1JurisdictionSchedulesAndSlipTotals(Step1State &st)
     sch4 = recordCast<TaxData_Sch4>(GetFormData(Form::SCH4, false));
     sch9 = recordCast<TaxData_Sch9>(GetFormData(Form::SCH9, false));
     t2222 = recordCast<CTaxData_T2222>(GetFormData(Form::T2222, false));
-    // The slips name no country: their foreign income and tax go on the first foreign tax credit
-    // form, the one made for them, where the person sees them.
-    t2209 = recordCast<TaxData_T2209_2036>(firstForm(Form::T2209));
     t1032 = recordCast<TaxData_T1032_New>(GetFormData(Form::T1032, false));
 }
 
@@ -726,7 +721,6 @@ void IndividualTaxData::step1PostRc62T3AndT4Slips(Step1State &st)
     auto &s = st.s;
     auto &sch3 = st.sch3;
     auto &sch4 = st.sch4;
-    auto &t2209 = st.t2209;
 
     t1->fld_ws_11700.fld_UCCB_FromRC62 = s.RC62_box10;
     t1->fld_ws_213.fld_ws_213_rc62 = s.RC62_box12;
@@ -753,14 +747,6 @@ void IndividualTaxData::step1PostRc62T3AndT4Slips(Step1State &st)
     t1->fld_ws_13000.fld_ws_fromslip_130 = other130;
     t1->fld_ws_11500.fld_ws_115_fromOtherSlip
         = t1->fld_ws_11500.fld_ws_115_fromOtherSlip + s.T3_box31;
-    if (t2209 != nullptr) {
-        t2209->fld_ws433.fld_ws_nbincome_fromslip
-            = t2209->fld_ws433.fld_ws_nbincome_fromslip + s.T3_box25_withBox34;
-        t2209->fld_ws431.fld_ws_1_fromslip = t2209->fld_ws431.fld_ws_1_fromslip + s.T3_box34;
-        t2209->fld_ws_439.fld_ws_bsincome_fromslip
-            = t2209->fld_ws_439.fld_ws_bsincome_fromslip + s.T3_box24;
-        t2209->fld_ws_434.fld_ws_4_fromslip = t2209->fld_ws_434.fld_ws_4_fromslip + s.T3_box33;
-    }
     t1->m_dCode53650Amount += s.T3_box26_53650;
     t1->fld_456 = s.T3_box38;
 
@@ -911,7 +897,6 @@ void IndividualTaxData::step1PostRrifInvestmentAndEiSlips(Step1State &st)
     auto &s = st.s;
     auto &sch3 = st.sch3;
     auto &sch4 = st.sch4;
-    auto &t2209 = st.t2209;
     auto &t90 = st.t90;
     auto &ws115 = t1->fld_ws_11500;
     auto &ws130 = t1->fld_ws_13000;
@@ -933,11 +918,6 @@ void IndividualTaxData::step1PostRrifInvestmentAndEiSlips(Step1State &st)
     if (sch4 != nullptr)
         postT5PayerLines(*this, *sch4);
 
-    if (t2209 != nullptr) {
-        t2209->fld_ws431.fld_ws_1_fromslip = t2209->fld_ws431.fld_ws_1_fromslip + s.T5_box16;
-        t2209->fld_ws433.fld_ws_nbincome_fromslip
-            = t2209->fld_ws433.fld_ws_nbincome_fromslip + s.T5_box15;
-    }
     ws104.fld_ws_104_fromslip_other = ws104.fld_ws_104_fromslip_other + s.T5_box17_workOrInvention;
     if (sch4 != nullptr) {
         sch4->m_wsForeignSource.fld_foreginsource_fromslip
@@ -1105,7 +1085,6 @@ void IndividualTaxData::step1PostFhsaNonResidentTuitionAndOtherSlips(Step1State 
     auto &sch3 = st.sch3;
     auto &sch4 = st.sch4;
     auto &sch9 = st.sch9;
-    auto &t2209 = st.t2209;
     auto &t1032 = st.t1032;
     auto &t1032Pensioner = st.t1032Pensioner;
     auto &ws130 = t1->fld_ws_13000;
@@ -1204,10 +1183,6 @@ void IndividualTaxData::step1PostFhsaNonResidentTuitionAndOtherSlips(Step1State 
     t1->fld_ws_25100.fld_251_fromslip = s.T5013_box109;
     t1->fld_47555 = s.T5013_box236;
     ws437.fld_ws437_otherthan_quebec = ws437.fld_ws437_otherthan_quebec + s.T5013_box168;
-    if (t2209 != nullptr) {
-        t2209->fld_ws431.fld_ws_1_fromslip = t2209->fld_ws431.fld_ws_1_fromslip + s.T5013_box171;
-        t2209->fld_ws_434.fld_ws_4_fromslip = t2209->fld_ws_434.fld_ws_4_fromslip + s.T5013_box172;
-    }
     if (sch4 != nullptr) {
         sch4->otherSlipsNonEligibleDividends()
             = sch4->otherSlipsNonEligibleDividends() + s.T4PS_box25;
@@ -1216,16 +1191,58 @@ void IndividualTaxData::step1PostFhsaNonResidentTuitionAndOtherSlips(Step1State 
     if (sch3 != nullptr)
         sch3->fld_ws_174_fromslips = sch3->fld_ws_174_fromslips + s.T4PS_box34;
     ws104.fld_ws_104_fromslip_other = ws104.fld_ws_104_fromslip_other + s.T4PS_box35;
-    if (t2209 != nullptr) {
-        t2209->fld_ws431.fld_ws_1_fromslip = t2209->fld_ws431.fld_ws_1_fromslip + s.T4PS_box39;
-        t2209->fld_ws433.fld_ws_nbincome_fromslip
-            = t2209->fld_ws433.fld_ws_nbincome_fromslip + s.T4PS_box37 + s.T4PS_box38;
-    }
     ws130.fld_ws_fromslip_130 = ws130.fld_ws_fromslip_130 + s.T4ARCA_box14 + s.T4ARCA_box16
         + s.T4ARCA_box18 + s.T4ARCA_box20;
     ws437.fld_ws437_otherthan_quebec = ws437.fld_ws437_otherthan_quebec + s.T4ARCA_box22;
     if (t1032Pensioner)
         t1032->fld_68026 = s.T4ARCA_box17;
+}
+
+// Stage 9b: the slips' foreign income and tax, on the foreign tax credit form of the country each
+// slip names. The first form takes a slip that names none, or one that no form names, and tells
+// of it when the return has more forms, where the slip may belong.
+void IndividualTaxData::step1PostForeignSlips(Step1State &st)
+{
+    std::vector<TaxData_T2209_2036 *> forms;
+    std::vector<QString> keys;
+    forEachForm<TaxData_T2209_2036>(Form::T2209, [&](TaxData_T2209_2036 *form) {
+        form->slipsHeld.clear();
+        form->slipsWithoutCountry.clear();
+        forms.push_back(form);
+        keys.push_back(STRUCT_SLIPDATA_CALCULATION::countryKey(form->fld_Country.value));
+    });
+    if (forms.empty())
+        return;
+    for (const STRUCT_SLIPDATA_CALCULATION::ForeignCountrySlips &country : st.s.foreignCountries) {
+        TaxData_T2209_2036 *form = forms.front();
+        bool named = false;
+        for (size_t i = 0; i < forms.size() && !country.key.isEmpty(); ++i) {
+            if (keys[i] == country.key) {
+                form = forms[i];
+                named = true;
+                break;
+            }
+        }
+        // In the order the slips' totals were posted in, so that one country's form holds the
+        // very sums it held when every slip went to it.
+        auto &nonBusinessTax = form->fld_ws431.fld_ws_1_fromslip;
+        nonBusinessTax = nonBusinessTax + country.T3_box34;
+        nonBusinessTax = nonBusinessTax + country.T5_box16;
+        nonBusinessTax = nonBusinessTax + country.T5013_box171;
+        nonBusinessTax = nonBusinessTax + country.T4PS_box39;
+        auto &nonBusinessIncome = form->fld_ws433.fld_ws_nbincome_fromslip;
+        nonBusinessIncome = nonBusinessIncome + country.T3_box25_withBox34;
+        nonBusinessIncome = nonBusinessIncome + country.T5_box15;
+        nonBusinessIncome = nonBusinessIncome + country.T4PS_box37 + country.T4PS_box38;
+        auto &businessIncome = form->fld_ws_439.fld_ws_bsincome_fromslip;
+        businessIncome = businessIncome + country.T3_box24;
+        auto &businessTax = form->fld_ws_434.fld_ws_4_fromslip;
+        businessTax = businessTax + country.T3_box33;
+        businessTax = businessTax + country.T5013_box172;
+        form->slipsHeld += country.slips;
+        if (!named && forms.size() > 1)
+            form->slipsWithoutCountry += country.slips;
+    }
 }
 
 // Stage 10: interview data and identification.
@@ -1382,6 +1399,7 @@ int IndividualTaxData::CalculateStep1(bool interviewChanged, int changedId)
     step1PostPrppSlips(st);
     step1PostRrspOasPensionBenefitAndT4ASlips(st);
     step1PostFhsaNonResidentTuitionAndOtherSlips(st);
+    step1PostForeignSlips(st);
     step1InterviewAndIdentification(st);
     step1PostIncomeStatements(st);
     step1PostSchedule3AndLine12700(st);

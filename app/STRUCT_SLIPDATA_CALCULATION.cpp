@@ -5,6 +5,7 @@
 #include "CSlipData_T5003.h"
 #include "CSlipData_T5007.h"
 #include "FederalYear.h"
+#include "GlobalTables.h"
 #include "MathUtils.h"
 #include "TaxData_Slip_MBShelterAssist.h"
 #include "TaxData_Slip_NR4.h"
@@ -101,8 +102,9 @@ void addT3(S &t, const TaxData_Slip_T3 &slip)
         t.T3_box24_notT2125 += slip.box_24_percent.value;
 
     t.T3_box25 += slip.box_25_percent.value;
-    if (isNonZeroAmount(slip.box_34_percent))
-        t.T3_box25_withBox34 += slip.box_25_percent.value;
+    const double b25WithTax
+        = isNonZeroAmount(slip.box_34_percent) ? slip.box_25_percent.value : 0.0;
+    t.T3_box25_withBox34 += b25WithTax;
 
     const double b26 = slip.box_26_percent.value;
     if (!slip.box_26_T2125.IsChecked())
@@ -125,6 +127,19 @@ void addT3(S &t, const TaxData_Slip_T3 &slip)
         {&T3::box_50_percent, &S::T3_box50},
         {&T3::box_51_percent, &S::T3_box51}};
     addBoxes(t, slip, more);
+
+    // Exactly zero, not within a cent: the country entries then add up to the totals.
+    const double b24 = slip.box_24_percent.value;
+    const double b33 = slip.box_33_percent.value;
+    const double b34 = slip.box_34_percent.value;
+    if (b24 != 0.0 || b25WithTax != 0.0 || b33 != 0.0 || b34 != 0.0) {
+        S::ForeignCountrySlips &country
+            = t.foreignCountryOf(Slip::T3, slip.box_name.value, slip.box_foreign_country.value);
+        country.T3_box24 += b24;
+        country.T3_box25_withBox34 += b25WithTax;
+        country.T3_box33 += b33;
+        country.T3_box34 += b34;
+    }
 }
 
 void addT4(S &t, const CSlipData_T4 &slip)
@@ -270,6 +285,15 @@ void addT5(S &t, const TaxData_Slip_T5 &slip, bool personIs65OrOlder)
         {&T5::box_25_percent, &S::T5_box25},
         {&T5::box_26_percent, &S::T5_box26}};
     addBoxes(t, slip, eligible);
+
+    const double b15 = slip.box_15_percent.value;
+    const double b16 = slip.box_16_percent.value;
+    if (b15 != 0.0 || b16 != 0.0) {
+        S::ForeignCountrySlips &country
+            = t.foreignCountryOf(Slip::T5, slip.box_name.value, slip.box_foreign_country.value);
+        country.T5_box15 += b15;
+        country.T5_box16 += b16;
+    }
 }
 
 void addT4E(S &t, const TaxData_Slip_T4E &slip)
@@ -601,6 +625,15 @@ void addT5013(S &t, const TaxData_Slip_T5013 &slip)
         {&T5013::box_172, &S::T5013_box172},
         {&T5013::box_236, &S::T5013_box236}};
     addBoxes(t, slip, late, share);
+
+    const double b171 = slip.box_171.value * share;
+    const double b172 = slip.box_172.value * share;
+    if (b171 != 0.0 || b172 != 0.0) {
+        S::ForeignCountrySlips &country
+            = t.foreignCountryOf(Slip::T5013, slip.box_name.value, slip.box_foreign_country.value);
+        country.T5013_box171 += b171;
+        country.T5013_box172 += b172;
+    }
 }
 
 void addT4RIF(S &t, const TaxData_Slip_T4RIF &slip, bool personIs65OrOlder)
@@ -663,6 +696,17 @@ void addT4PS(S &t, const TaxData_Slip_T4PS &slip)
         {&T4PS::box_39, &S::T4PS_box39},
         {&T4PS::box_41, &S::T4PS_box41}};
     addBoxes(t, slip, rows);
+
+    const double b37 = slip.box_37.value;
+    const double b38 = slip.box_38.value;
+    const double b39 = slip.box_39.value;
+    if (b37 != 0.0 || b38 != 0.0 || b39 != 0.0) {
+        S::ForeignCountrySlips &country
+            = t.foreignCountryOf(Slip::T4PS, slip.box_name.value, slip.box_foreign_country.value);
+        country.T4PS_box37 += b37;
+        country.T4PS_box38 += b38;
+        country.T4PS_box39 += b39;
+    }
 }
 
 void addT5006(S &t, const TaxData_Slip_T5006 &slip)
@@ -898,6 +942,30 @@ void STRUCT_SLIPDATA_CALCULATION::addSlip(
     default:
         break;
     }
+}
+
+QString STRUCT_SLIPDATA_CALCULATION::countryKey(const CString &country)
+{
+    return country.toQString().trimmed().toCaseFolded();
+}
+
+STRUCT_SLIPDATA_CALCULATION::ForeignCountrySlips &STRUCT_SLIPDATA_CALCULATION::foreignCountryOf(
+    ENUMTYPE_SLIP slipId, const CString &slipName, const CString &country)
+{
+    const QString key = country.IsEmpty() ? QString() : countryKey(country);
+    auto found = std::find_if(foreignCountries.begin(),
+        foreignCountries.end(),
+        [&key](const ForeignCountrySlips &entry) { return entry.key == key; });
+    if (found == foreignCountries.end()) {
+        foreignCountries.push_back({});
+        foreignCountries.back().key = key;
+        found = foreignCountries.end() - 1;
+    }
+    QString name = QString::fromUtf8(Global_Slips_Info[slipId].shortName);
+    if (!slipName.IsEmpty())
+        name += QStringLiteral(" - ") + slipName.toQString();
+    found->slips.append(name);
+    return *found;
 }
 
 void STRUCT_SLIPDATA_CALCULATION::completeTotals()

@@ -3,6 +3,9 @@
 #include "CString.h"
 #include "EnumTypes.h"
 
+#include <QString>
+#include <QStringList>
+
 #include <vector>
 
 class CTaxData_Form;
@@ -386,4 +389,34 @@ struct STRUCT_SLIPDATA_CALCULATION
     double T4FHSA_box34 = 0.0;
     double T4FHSA_box36 = 0.0;
     double T4FHSA_box38 = 0.0;
+
+    // The foreign income and tax of the slips that name one country, under the names of the
+    // totals above that hold them for every slip: the foreign tax credit form of that country
+    // takes them.
+    struct ForeignCountrySlips
+    {
+        // The country as countryKey gives it; "" for the slips that name none.
+        QString key;
+        double T3_box24 = 0.0;
+        double T3_box25_withBox34 = 0.0;
+        double T3_box33 = 0.0;
+        double T3_box34 = 0.0;
+        double T5_box15 = 0.0;
+        double T5_box16 = 0.0;
+        double T5013_box171 = 0.0;
+        double T5013_box172 = 0.0;
+        double T4PS_box37 = 0.0;
+        double T4PS_box38 = 0.0;
+        double T4PS_box39 = 0.0;
+        // The slips, "T5 - <payer>", in list order.
+        QStringList slips;
+    };
+    // In the order the slips first name them; only slips with foreign amounts are counted.
+    std::vector<ForeignCountrySlips> foreignCountries;
+    // The entry of the country the slip of this kind and name names, made when missing, with the
+    // slip added to its list.
+    ForeignCountrySlips &foreignCountryOf(
+        ENUMTYPE_SLIP slipId, const CString &slipName, const CString &country);
+    // A country as two names of it compare: blanks around it dropped, case ignored.
+    static QString countryKey(const CString &country);
 };

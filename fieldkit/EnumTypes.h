@@ -361,7 +361,7 @@ constexpr ENUMTYPE_MARITAL_STATUS Single = 5;
 } // namespace MaritalStatus
 
 namespace FileVersion {
-// Versions of the return-file records: 65536 is the first, 66084 the one this edition writes.
+// Versions of the return-file records: 65536 is the first, Current the one this edition writes.
 constexpr unsigned First = 65536;
 constexpr unsigned Current = 66084;
 constexpr unsigned LastPossible = 268435455;
@@ -467,6 +467,7 @@ constexpr unsigned V66047 = 66047; // the T1 medical-expense block is stored in 
 constexpr unsigned V66064 = 66064; // barcode record counts are bounded from this record on
 constexpr unsigned V66081 = 66081; // NR4 box_24; Schedule A fld_CanOtherIncNR4
 constexpr unsigned V66082 = 66082; // Area A fld_a_TypedClaim; the 428s' fld_6150_allowable
+constexpr unsigned V66083 = 66083; // T3, T4PS, T5 and T5013 box_foreign_country
 constexpr unsigned V66084 = 66084; // form records say whether the calculation added the form
 } // namespace FileVersion
 

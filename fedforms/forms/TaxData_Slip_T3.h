@@ -63,6 +63,9 @@ public:
     CFloatField box_33_percent {this, "box_33_percent", 0.0, 0};
     CFloatField box_34 {this, "box_34", 0.0, 34};
     CFloatField box_34_percent {this, "box_34_percent", 0.0, 0};
+    // The country that taxed the foreign amounts: the foreign tax credit form of that country takes
+    // them.
+    CStringField box_foreign_country {this, "box_foreign_country", 0, "", 40, FileVersion::V66083};
     CFloatField box_35 {this, "box_35", 0.0, 35};
     CFloatField box_35_percent {this, "box_35_percent", 0.0, 0};
     CFloatField box_37 {this, "box_37", 0.0, 37};

@@ -36,5 +36,8 @@ public:
     CFloatField box_37 {this, "box_37", 0.0, 37};
     CFloatField box_38 {this, "box_38", false, 0.0, 38, false, 0, 0, FileVersion::First};
     CFloatField box_39 {this, "box_39", 0.0, 39};
+    // The country that taxed the foreign amounts: the foreign tax credit form of that country takes
+    // them.
+    CStringField box_foreign_country {this, "box_foreign_country", 0, "", 40, FileVersion::V66083};
     CFloatField box_41 {this, "box_41", true, 0.0, 41, false, 0, 0, FileVersion::V66003};
 };

@@ -45,6 +45,9 @@ public:
     CFloatField box_14 {this, "box_14", true, 0.0, 14, false, 0, 0, FileVersion::V65704};
     CFloatField box_15 {this, "box_15", true, 0.0, 15, false, 0, 0, FileVersion::V65638};
     CFloatField box_16 {this, "box_16", true, 0.0, 16, false, 0, 0, FileVersion::V65638};
+    // The country that taxed the foreign amounts: the foreign tax credit form of that country takes
+    // them.
+    CStringField box_foreign_country {this, "box_foreign_country", 0, "", 40, FileVersion::V66083};
     CFloatField box_17 {this, "box_17", true, 0.0, 17, false, 0, 0, FileVersion::V65638};
     CBoolField box_17_workorinvention {
         this, "box_17_workorinvention", 0, 0, 0, 0, FileVersion::V65638};

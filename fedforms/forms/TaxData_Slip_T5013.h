@@ -68,6 +68,9 @@ public:
     CFloatField box_168 {this, "box_168", 0.0, 168};
     CFloatField box_171 {this, "box_171", 0.0, 171};
     CFloatField box_172 {this, "box_172", 0.0, 172};
+    // The country that taxed the foreign amounts: the foreign tax credit form of that country takes
+    // them.
+    CStringField box_foreign_country {this, "box_foreign_country", 0, "", 40, FileVersion::V66083};
     CFloatField box_210 {this, "box_210", 0.0, 210};
     CFloatField box_236 {this, "box_236", 0.0, 236};
 };

@@ -113,6 +113,14 @@ int TaxData_T2209_2036::Validate(unsigned char, std::list<CString> &messages)
     if (fld_4.IsZero() != fld_5a.IsZero())
         messages.push_back(QCoreApplication::translate(
             "CTaxData_Form", "Please enter both foreign business income and its tax paid."));
+    const QString country = fld_Country.value.toQString().trimmed();
+    for (const QString &slip : slipsWithoutCountry)
+        messages.push_back(QCoreApplication::translate("CTaxData_Form",
+            "The slip %1 names no country of a T2209 form: its foreign income and tax are on the "
+            "first T2209%2. Enter on the slip the country that taxed them.")
+                               .arg(slip,
+                                   country.isEmpty() ? QString()
+                                                     : QStringLiteral(" (%1)").arg(country)));
     return int(messages.size() - before);
 }
 

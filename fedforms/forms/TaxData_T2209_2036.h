@@ -10,6 +10,8 @@
 #include "DataWST2209F439.h"
 #include "OwnWorksheet.h"
 
+#include <QStringList>
+
 // T2209 and T2036: federal and provincial foreign tax credits for one country; a return holds one
 // per country.
 class TaxData_T2209_2036 : public CTaxData_Form
@@ -87,6 +89,11 @@ public:
     double excessForeignTax = 0.0;
     // Not stored: this form's place among the return's T2209 forms, set by the driver.
     int countryIndex = 0;
+    // Not stored: the slips whose foreign income and tax the driver put on this form ("T5 -
+    // <payer>"), and of them the ones that name no country of the return's forms, when it has
+    // more than one.
+    QStringList slipsHeld;
+    QStringList slipsWithoutCountry;
     // The barcode carries the credits of this many countries.
     static constexpr int kBarcodeCountries = 3;
 };

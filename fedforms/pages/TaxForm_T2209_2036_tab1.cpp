@@ -27,6 +27,18 @@ TaxForm_T2209_2036_tab1::TaxForm_T2209_2036_tab1(
     : CappedClaimPage(title, form, owner)
 { }
 
+void TaxForm_T2209_2036_tab1::GetDataFromDoc()
+{
+    CappedClaimPage::GetDataFromDoc();
+    const TaxData_T2209_2036 *t2209 = form();
+    const bool holds = t2209 && !t2209->slipsHeld.isEmpty();
+    m_ui->lblSlipsHeld->setVisible(holds);
+    if (holds)
+        m_ui->lblSlipsHeld->setText(
+            tr("Foreign income and tax of these slips are on this form: %1.")
+                .arg(t2209->slipsHeld.join(QStringLiteral("; "))));
+}
+
 PpgWizardPage *TaxForm_T2209_2036_tab1::getWorksheetEditDlg(int id, long, QString &title)
 {
     TaxData_T2209_2036 *t2209 = form();

@@ -8,8 +8,8 @@ namespace Ui {
 class TaxForm_T2209_2036_tab1;
 }
 
-// T2209, page 1: the federal foreign tax credits of one country. Lines 1, 2a, 4 and 5a open their
-// worksheets.
+// T2209, page 1: the federal foreign tax credits of one country, and the slips whose foreign
+// amounts it holds. Lines 1, 2a, 4 and 5a open their worksheets.
 class TaxForm_T2209_2036_tab1
     : public CappedClaimPage<TaxData_T2209_2036, Ui::TaxForm_T2209_2036_tab1>
 {
@@ -19,5 +19,6 @@ public:
     TaxForm_T2209_2036_tab1(int pageNumber, CTaxData_Form *form, QWidget *owner);
     TaxForm_T2209_2036_tab1(const char *title, CTaxData_Form *form, QWidget *owner);
 
+    void GetDataFromDoc() override;
     PpgWizardPage *getWorksheetEditDlg(int id, long param, QString &title) override;
 };

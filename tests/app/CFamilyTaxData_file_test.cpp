@@ -278,6 +278,7 @@ TEST_F(CFamilyTaxDataFile, versions_from_65536_to_66084_are_read_and_others_refu
         {66080, 0, nullptr},
         {66081, 0, nullptr},
         {66082, 0, nullptr},
+        {66083, 0, nullptr},
         {66084, 0, nullptr},
         {65535, -1, "The file being opened may be damaged, please verify the data after opening."},
         {131072, -1, "The file being opened may be damaged, please verify the data after opening."},

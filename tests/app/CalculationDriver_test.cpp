@@ -88,6 +88,21 @@ void makePerson(IndividualTaxData &person,
     setAmount(t4->data, "box_22", taxDeducted);
 }
 
+// A single Ontarian without slips, born on 20 May of the year.
+void newOntarian(IndividualTaxData &person, int born)
+{
+    person.NewData(Province::ON,
+        "Lise",
+        "Moreau",
+        "046454286",
+        QDate(born, 5, 20),
+        MaritalStatus::Single,
+        "",
+        "",
+        "",
+        QDate());
+}
+
 // The federal lines of a non-resident with employment income only. All of the world income is
 // Canadian, so Schedule B's 90 % test passes and every credit is allowed: the basic personal
 // amount 15000 and the Canada employment amount 1368, 16368 x 15 % = 2455.20 off line 40400.
@@ -564,16 +579,7 @@ TEST(CalculationDriver, the_slips_foreign_income_and_tax_go_on_the_first_of_two_
 {
     CFamilyTaxData family {MultiProvsTaxMgrMode_File};
     IndividualTaxData *filer = filerOf(family);
-    filer->NewData(Province::ON,
-        "Lise",
-        "Moreau",
-        "046454286",
-        QDate(1975, 5, 20),
-        MaritalStatus::Single,
-        "",
-        "",
-        "",
-        QDate());
+    newOntarian(*filer, 1975);
     // One T5: interest from Canadian sources 40,000 (box 13, of its first kind), foreign income
     // 10,000 (box 15) and the foreign tax paid on it, 500 (box 16).
     STRUCT_SLIPDATA_ITEM_2004 *t5 = filer->NewSlipData(Slip::T5, 0, 0);
@@ -632,6 +638,234 @@ TEST(CalculationDriver, the_slips_foreign_income_and_tax_go_on_the_first_of_two_
     EXPECT_NEAR(usa->fld_1.value, 0.0, cent);
     EXPECT_NEAR(usa->fld_2a.value, 0.0, cent);
     EXPECT_NEAR(t1->fld_405.value, 800.0, cent);
+}
+
+// Each slip's foreign income and tax go on the T2209 of the country the slip names, told apart
+// without regard to case or the blanks around it; a slip naming none, or a country no form names,
+// goes on the first form, which names it when the return has another form it may belong to.
+TEST(CalculationDriver, the_slips_foreign_income_and_tax_go_on_the_form_of_their_country)
+{
+    struct Case
+    {
+        const char *name;
+        const char *t5Country;
+        const char *t3Country;
+        bool britishForm; // a second T2209, for the United Kingdom, after the American one
+        double usTax; // T2209 line 1 (43100)
+        double usIncome; // line 2a (43300)
+        double usCredit; // line 3
+        double ukTax;
+        double ukCredit;
+        double line40500;
+        double usProvincial; // T2036 line 5
+        double ukProvincial;
+        QStringList usSlips;
+        QStringList ukSlips;
+        QStringList usWithoutCountry;
+    };
+    // Ontario, born 1980. T5: box 13 10,000 (Canadian interest), box 15 10,000, box 16 1,500;
+    // T3: box 25 10,000, box 34 100. Line 23600 30,000; line 42900 30,000 x 15 % = 4,500 less the
+    // basic personal amount 15,000 x 15 % = 2,250: 2,250, the basic federal tax of line 2.
+    // Ontario tax 30,000 x 5.05 % = 1,515 less 11,865 x 5.05 % = 599.18: 915.82 (no surtax; the
+    // tax reduction 2 x 286 = 572 is below it), the provincial tax of T2036 line 4.
+    // One country's 10,000: T2209 line 2 10,000 / 30,000 x 2,250 = 750; T2036 line 4
+    // 10,000 / 30,000 x 915.82 = 305.27. Both slips' 20,000: line 2 1,500, T2036 line 4 610.55.
+    const QStringList t5 {QStringLiteral("T5 - Bank A")};
+    const QStringList t3 {QStringLiteral("T3 - Trust B")};
+    const QStringList both = t5 + t3;
+    const Case cases[] = {
+        // US line 3 = min(1,500, 750) = 750, UK min(100, 750) = 100: line 40500 850. T2036 US
+        // line 3 1,500 - 750 = 750, line 5 min(750, 305.27); UK line 3 100 - 100 = 0.
+        {"each slip its country's form",
+            " united STATES ",
+            "United Kingdom ",
+            true,
+            1500.0,
+            10000.0,
+            750.0,
+            100.0,
+            100.0,
+            850.0,
+            305.27,
+            0.0,
+            t5,
+            t3,
+            {}},
+        // The first form holds 20,000 and 1,600: line 3 min(1,600, 1,500) = 1,500; T2036 line 3
+        // 1,600 - 1,500 = 100, line 5 min(100, 610.55) = 100.
+        {"a country no form names",
+            "United States",
+            "France",
+            true,
+            1600.0,
+            20000.0,
+            1500.0,
+            0.0,
+            0.0,
+            1500.0,
+            100.0,
+            0.0,
+            both,
+            {},
+            t3},
+        // The American form first takes the T3 that names nothing: 100 on 10,000, line 3 100;
+        // the British one the T5: 750, T2036 line 5 305.27.
+        {"a slip naming no country",
+            "United Kingdom",
+            "",
+            true,
+            100.0,
+            10000.0,
+            100.0,
+            1500.0,
+            750.0,
+            850.0,
+            0.0,
+            305.27,
+            t3,
+            t5,
+            t3},
+        // One form: every slip is its, as in the second case, and nothing to tell.
+        {"one form",
+            "United States",
+            "France",
+            false,
+            1600.0,
+            20000.0,
+            1500.0,
+            0.0,
+            0.0,
+            1500.0,
+            100.0,
+            0.0,
+            both,
+            {},
+            {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        CFamilyTaxData family {MultiProvsTaxMgrMode_File};
+        IndividualTaxData *filer = filerOf(family);
+        newOntarian(*filer, 1980);
+        CTaxData_Form *bank = filer->NewSlipData(Slip::T5, 0, 0)->data;
+        setText(bank, "box_name", "Bank A");
+        setAmount(bank, "box_9909", 10000.0);
+        setAmount(bank, "box_15", 10000.0);
+        setAmount(bank, "box_16", 1500.0);
+        setText(bank, "box_foreign_country", c.t5Country);
+        CTaxData_Form *trust = filer->NewSlipData(Slip::T3, 0, 0)->data;
+        setText(trust, "box_name", "Trust B");
+        setAmount(trust, "box_25", 10000.0);
+        setAmount(trust, "box_34", 100.0);
+        setText(trust, "box_foreign_country", c.t3Country);
+        std::vector<TaxData_T2209_2036 *> countries;
+        for (const char *country : {"United States", "United Kingdom"}) {
+            if (!countries.empty() && !c.britishForm)
+                break;
+            auto *form = dynamic_cast<TaxData_T2209_2036 *>(
+                filer->NewFormDataItem(Form::T2209, 0, true, 0, true)->data);
+            ASSERT_NE(form, nullptr);
+            setText(form, "fld_Country", country);
+            countries.push_back(form);
+        }
+        family.Calculate(-1, nullptr);
+
+        TaxData_T1New *t1 = t1Of(filer);
+        EXPECT_NEAR(t1->fld_236.value, 30000.0, cent);
+        EXPECT_NEAR(t1->fld_429.value, 2250.0, cent);
+        TaxData_T2209_2036 *usa = countries[0];
+        EXPECT_NEAR(usa->fld_1.value, c.usTax, cent);
+        EXPECT_NEAR(usa->fld_2a.value, c.usIncome, cent);
+        EXPECT_NEAR(usa->fld_3.value, c.usCredit, cent);
+        EXPECT_NEAR(usa->fld_t2036_5.value, c.usProvincial, cent);
+        EXPECT_EQ(usa->slipsHeld, c.usSlips);
+        EXPECT_EQ(usa->slipsWithoutCountry, c.usWithoutCountry);
+        if (c.britishForm) {
+            TaxData_T2209_2036 *britain = countries[1];
+            EXPECT_NEAR(britain->fld_1.value, c.ukTax, cent);
+            EXPECT_NEAR(britain->fld_3.value, c.ukCredit, cent);
+            EXPECT_NEAR(britain->fld_t2036_5.value, c.ukProvincial, cent);
+            EXPECT_EQ(britain->slipsHeld, c.ukSlips);
+            EXPECT_TRUE(britain->slipsWithoutCountry.isEmpty());
+        }
+        EXPECT_NEAR(t1->fld_405.value, c.line40500, cent);
+
+        // Validation names each slip the first form took for want of its country.
+        std::list<CString> messages;
+        usa->Validate(Purpose::Netfile, messages);
+        ASSERT_EQ(int(messages.size()), int(c.usWithoutCountry.size()));
+        for (const CString &message : messages)
+            EXPECT_EQ(message.toQString(),
+                QStringLiteral("The slip T3 - Trust B names no country of a T2209 form: its "
+                               "foreign income and tax are on the first T2209 (United States). "
+                               "Enter on the slip the country that taxed them."));
+    }
+}
+
+// The foreign boxes of every slip kind that has them go with the slip's country.
+TEST(CalculationDriver, every_slip_kinds_foreign_boxes_follow_its_country)
+{
+    struct Case
+    {
+        ENUMTYPE_SLIP slip;
+        std::vector<std::pair<const char *, double>> boxes;
+        double nonBusinessTax; // worksheet of line 43100
+        double nonBusinessIncome; // 43300
+        double businessTax; // 43400
+        double businessIncome; // 43900
+    };
+    const Case cases[] = {
+        // Box 24 foreign business income, box 33 its tax.
+        {Slip::T3, {{"box_24", 2000.0}, {"box_33", 300.0}}, 0.0, 0.0, 300.0, 2000.0},
+        // Boxes 37 and 38 foreign income, box 39 its tax.
+        {Slip::T4PS,
+            {{"box_37", 1000.0}, {"box_38", 200.0}, {"box_39", 150.0}},
+            150.0,
+            1200.0,
+            0.0,
+            0.0},
+        // Half the partnership's boxes 171 (300) and 172 (80) are the person's.
+        {Slip::T5013,
+            {{"box_percent", 50.0}, {"box_171", 300.0}, {"box_172", 80.0}},
+            150.0,
+            0.0,
+            40.0,
+            0.0},
+        {Slip::T5, {{"box_15", 900.0}, {"box_16", 90.0}}, 90.0, 900.0, 0.0, 0.0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.slip);
+        CFamilyTaxData family {MultiProvsTaxMgrMode_File};
+        IndividualTaxData *filer = filerOf(family);
+        makePerson(*filer, Province::ON, "Lise", "046454286", 60000.0, 9000.0);
+        std::vector<TaxData_T2209_2036 *> countries;
+        for (const char *country : {"United States", "United Kingdom"}) {
+            auto *form = dynamic_cast<TaxData_T2209_2036 *>(
+                filer->NewFormDataItem(Form::T2209, 0, true, 0, true)->data);
+            ASSERT_NE(form, nullptr);
+            setText(form, "fld_Country", country);
+            countries.push_back(form);
+        }
+        CTaxData_Form *slip = filer->NewSlipData(c.slip, 0, 0)->data;
+        for (const auto &[key, amount] : c.boxes)
+            ASSERT_TRUE(setAmount(slip, key, amount)) << key;
+        ASSERT_TRUE(setText(slip, "box_foreign_country", "UNITED KINGDOM"));
+        family.Calculate(-1, nullptr);
+        for (TaxData_T2209_2036 *form : countries) {
+            const bool british = form == countries[1];
+            EXPECT_NEAR(
+                form->fld_ws431.fld_ws_1_fromslip.value, british ? c.nonBusinessTax : 0.0, cent);
+            EXPECT_NEAR(form->fld_ws433.fld_ws_nbincome_fromslip.value,
+                british ? c.nonBusinessIncome : 0.0,
+                cent);
+            EXPECT_NEAR(
+                form->fld_ws_434.fld_ws_4_fromslip.value, british ? c.businessTax : 0.0, cent);
+            EXPECT_NEAR(form->fld_ws_439.fld_ws_bsincome_fromslip.value,
+                british ? c.businessIncome : 0.0,
+                cent);
+            EXPECT_EQ(form->slipsHeld.size(), british ? 1 : 0);
+        }
+    }
 }
 
 TEST(CalculationDriver, a_return_without_a_province_keeps_no_provincial_foreign_tax_credit)

@@ -18,10 +18,15 @@
 #include "TaxData_Slip_T4A.h"
 #include "TaxData_Slip_T4AP.h"
 #include "TaxData_Slip_T4E.h"
+#include "TaxData_Slip_T5.h"
 #include "TaxData_Slip_T5006.h"
+#include "TaxData_T2209_2036.h"
 #include "TreeItem.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -227,6 +232,58 @@ TEST_F(FormReturnSlipPages, the_T4AP_plan_buttons_store_the_plan_and_box_20_is_n
     EXPECT_TRUE(editor("box_20")->isReadOnly());
     type("box_20", "999");
     EXPECT_DOUBLE_EQ(slip->box_20.value, 0.0);
+}
+
+// The slip's country box offers the countries of the return's T2209 forms as the person types;
+// the form of the country typed takes the slip's foreign amounts and names the slip on its page.
+TEST_F(FormReturnSlipPages, a_slips_country_box_offers_the_t2209_countries_and_sends_it_there)
+{
+    for (const Leave leave : everyLeave) {
+        SCOPED_TRACE(leaveName(leave));
+        std::vector<TaxData_T2209_2036 *> countries;
+        for (const char *country : {"United States", "United Kingdom", " united states"}) {
+            auto *form = static_cast<TaxData_T2209_2036 *>(
+                filer()->NewFormDataItem(Form::T2209, 0, true, 0, true)->data);
+            form->fld_Country = country;
+            countries.push_back(form);
+            QApplication::processEvents();
+        }
+        STRUCT_SLIPDATA_ITEM_2004 *entry = addSlip(Slip::T5);
+        auto *slip = static_cast<TaxData_Slip_T5 *>(entry->data);
+        typeAsPerson(editor<QLineEdit>("box_15"), "1000", Entry::ClickMiddle, Leave::Tab);
+        typeAsPerson(editor<QLineEdit>("box_16"), "150", Entry::ClickMiddle, Leave::Tab);
+
+        auto *box = editor<QLineEdit>("box_foreign_country");
+        ASSERT_NE(box, nullptr);
+        QCompleter *offer = box->completer();
+        ASSERT_NE(offer, nullptr);
+        enterBox(box, Entry::Tab);
+        typeKeys(QStringLiteral("uni"));
+        // Each country once, whatever its case and blanks on the forms.
+        EXPECT_EQ(offer->completionCount(), 2);
+        EXPECT_EQ(offer->currentCompletion(), "United States");
+        typeKeys(QStringLiteral("ted Kingdom"));
+        EXPECT_EQ(offer->completionCount(), 1);
+        leaveBox(leave);
+        EXPECT_FALSE(offer->popup()->isVisible());
+        EXPECT_EQ(slip->box_foreign_country.value.toQString(), "united Kingdom");
+        EXPECT_NEAR(countries[1]->fld_ws431.fld_ws_1_fromslip.value, 150.0, 0.001);
+        EXPECT_NEAR(countries[0]->fld_ws431.fld_ws_1_fromslip.value, 0.0, 0.001);
+
+        ASSERT_GT(window->showTaxForm(0, countries[1]), 0);
+        QApplication::processEvents();
+        auto *held = editor<QLabel>("lblSlipsHeld");
+        ASSERT_NE(held, nullptr);
+        EXPECT_TRUE(held->isVisibleTo(page()));
+        EXPECT_EQ(held->text(), "Foreign income and tax of these slips are on this form: T5.");
+        ASSERT_GT(window->showTaxForm(0, countries[0]), 0);
+        QApplication::processEvents();
+        EXPECT_FALSE(editor<QLabel>("lblSlipsHeld")->isVisibleTo(page()));
+
+        // The next way out in a return of its own.
+        window.reset();
+        SetUp();
+    }
 }
 
 TEST_F(FormReturnSlipPages, delete_this_slip_removes_the_page_slip_after_asking)

@@ -107,15 +107,16 @@ const SlipClass kSlips[] = {
     {8,
         "T5",
         make<TaxData_Slip_T5>,
-        26,
+        27,
         "box_name:S box_curcy_name:S box_curcy_rate box_percent:P box_10 box_11 box_12 box_13 "
-        "box_9909 box_9910 box_9911 box_9912 box_14 box_15 box_16 box_17 "
+        "box_9909 box_9910 box_9911 box_9912 box_14 box_15 box_16 box_foreign_country:S box_17 "
         "box_17_workorinvention:B box_18 box_19 box_spousedeceased:B box_24 box_25 box_26"},
     {9,
         "T3",
         make<TaxData_Slip_T3>,
-        49,
-        "box_percent:P box_21_percent box_21_5365:B box_22_percent box_23_percent box_24_percent "
+        50,
+        "box_foreign_country:S box_percent:P box_21_percent box_21_5365:B box_22_percent "
+        "box_23_percent box_24_percent "
         "box_24_T2125:B box_25_percent box_26_percent box_26_T2125:B box_26_6810:B "
         "box_26_53650:B box_30_percent box_31_percent box_32_percent box_33_percent "
         "box_34_percent box_35_percent box_37_percent box_38_percent box_39_percent "
@@ -129,17 +130,17 @@ const SlipClass kSlips[] = {
     {13,
         "T5013",
         make<TaxData_Slip_T5013>,
-        41,
+        42,
         "box_partnershipID:S box_taxshelterID:S box_name:S box_m_isForeignSlip:B box_percent:P "
         "box_30 box_101 box_103 box_104 box_23 box_109 box_55 box_114 box_108 box_50 box_51 "
         "box_51_1 box_51_2 box_52 box_52_1 box_52_2 box_56 box_57 box_146 box_70 box_168 "
-        "box_171 box_172 box_210 box_236"},
+        "box_171 box_172 box_foreign_country:S box_210 box_236"},
     {14,
         "T4PS",
         make<TaxData_Slip_T4PS>,
-        14,
+        15,
         "box_24 box_25 box_26 box_30 box_31 box_32 box_34 box_35 box_36 box_37 box_38 box_39 "
-        "box_41"},
+        "box_foreign_country:S box_41"},
     {15,
         "T4A-RCA",
         make<TaxData_Slip_T4ARCA>,
@@ -307,6 +308,10 @@ TEST(SlipClasses, older_records_leave_newer_fields_at_their_starting_values)
         {"T5007 title", make<CSlipData_T5007>, 65699, "box_title", "box_10"},
         {"T4RSP box 24", make<TaxData_Slip_T4RSP>, 65831, "box_24", "box_25"},
         {"NR4 box 24", make<TaxData_Slip_NR4>, 66080, "box_24", "box_27"},
+        {"T5 country", make<TaxData_Slip_T5>, 66082, "box_foreign_country", "box_16"},
+        {"T3 country", make<TaxData_Slip_T3>, 66082, "box_foreign_country", "box_34"},
+        {"T4PS country", make<TaxData_Slip_T4PS>, 66082, "box_foreign_country", "box_39"},
+        {"T5013 country", make<TaxData_Slip_T5013>, 66082, "box_foreign_country", "box_172"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.slip);

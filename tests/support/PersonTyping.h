@@ -104,11 +104,22 @@ inline void enterBox(QWidget *box, Entry entry)
     QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, at);
 }
 
+// Where the keyboard sends a key: an open popup (a box's list of completions) takes it first and
+// hands on what is not its own, as on a screen; otherwise the box with the focus.
+inline QWidget *keyboardTarget()
+{
+    if (QWidget *popup = QApplication::activePopupWidget())
+        return popup;
+    return QApplication::focusWidget();
+}
+
 // Types into whatever has the focus, as the keyboard does.
 inline void typeKeys(const QString &text)
 {
-    if (QWidget *focus = QApplication::focusWidget())
-        QTest::keyClicks(focus, text);
+    for (const QChar c : text) {
+        if (QWidget *target = keyboardTarget())
+            QTest::keyClicks(target, QString(c));
+    }
 }
 
 inline void leaveBox(Leave leave)
@@ -116,7 +127,7 @@ inline void leaveBox(Leave leave)
     QWidget *focus = QApplication::focusWidget();
     if (!focus)
         return;
-    QTest::keyClick(focus, leave == Leave::Tab ? Qt::Key_Tab : Qt::Key_Return);
+    QTest::keyClick(keyboardTarget(), leave == Leave::Tab ? Qt::Key_Tab : Qt::Key_Return);
     // A page shown alone may hold no other stop, where the return window around it has some:
     // Tab leaves the box all the same.
     if (leave == Leave::Tab && QApplication::focusWidget() == focus)

@@ -1,7 +1,7 @@
 """The T3 slip page: name, currency and the claimed percentage, then each box beside the share of
 it this person claims in Canadian dollars (shown only: the calculation sets it)."""
 
-from pagegen.rows import Amount, Caption, Check, Free, Text
+from pagegen.rows import UNDERLINE, Amount, Caption, Check, Free, Text
 from pages._slips import SHARE_WIDTHS, box, check, end, top
 
 LAYOUT = 'cell_grid'
@@ -42,6 +42,8 @@ ROWS = top(last_column=4) + [
     share('32', 'Box 32 - Taxable amount of dividends other than eligible dividend'),
     share('33', 'Box 33 - Foreign business income tax paid'),
     share('34', 'Box 34 - Foreign non-business income tax paid'),
+    Free(((2, 1, Caption('Country of boxes 24, 25, 33 and 34', UNDERLINE)),
+          (3, 2, Text('box_foreign_country', max_length=40)))),
     share('35', 'Box 35 - Eligible death benefits'),
     share('37', 'Box 37 - Insurance segregated fund capital losses'),
     share('38', 'Box 38 - Part XII.2 tax credit'),

@@ -1,6 +1,6 @@
 """The T4PS slip page: nickname and the allocation boxes."""
 
-from pages._slips import WIDTHS, box, end, name, top
+from pages._slips import WIDTHS, box, end, name, text_box, top
 
 LAYOUT = 'cell_grid'
 FORM_CLASS = 'TaxData_Slip_T4PS'
@@ -20,6 +20,7 @@ ROWS = top('Statement of Employees Profit Sharing Plan Allocations and Payments'
     box('37', 'Foreign non-business income'),
     box('38', 'Foreign capital gains or losses'),
     box('39', 'Foreign non-business income tax'),
+    text_box(None, 'Country of the foreign income and tax', 'box_foreign_country', max_length=40),
     box('41', 'Employees profit sharing plan contributions'),
 ] + end()
 

@@ -4,7 +4,7 @@ room for go on forms of their own, which the notes at the foot name with the men
 them."""
 
 from pagegen.rows import Amount, Caption, Free, Text
-from pages._slips import WIDTHS, box, check, end, field, top
+from pages._slips import WIDTHS, box, check, end, field, text_box, top
 
 LAYOUT = 'cell_grid'
 
@@ -49,6 +49,7 @@ ROWS = top('Statement of Partnership Income') + [
     box('168', 'Income tax deducted'),
     box('171', 'Foreign tax paid on non-business income'),
     box('172', 'Foreign tax paid on business income'),
+    text_box(None, 'Country of the foreign tax', 'box_foreign_country', max_length=40),
     box('210', 'Carrying charges'),
     box('236', 'Journalism labour tax credit'),
     None,

@@ -38,6 +38,8 @@ ROWS = top(last_column=4) + [
     share('14', 'Other income from Canadian sources'),
     share('15', 'Foreign income'),
     share('16', 'Foreign tax paid'),
+    Free(((2, 1, Caption('Country of the foreign income and tax', UNDERLINE)),
+          (3, 2, Text('box_foreign_country', max_length=40)))),
     share('17', 'Royalties from Canadian sources'),
     check('box_17_workorinvention', 'Check if royalties are from a work or invention of yours', 4),
     share('18', 'Capital gains dividends'),

@@ -42,6 +42,8 @@ GRIDS = [('gridLayout', [
     Heading('T2209 - Federal Foreign Tax Credits', 14),
     (Text('fld_Country', 'Country name for which you are making this claim:', max_length=40),),
     Caption('note: use one form T2209 for one country, you can have multiple T2209s in return.'),
+    # The page's code names the slips whose foreign amounts the form holds, or hides it.
+    Caption('Slips on this form:', name='lblSlipsHeld', wrap=True),
     Heading('Federal non-business foreign tax credit', printed_when=NON_BUSINESS),
     Check('fld_bFromNonRealProperty',
           'Check if you paid tax on income of foreign property (other than real property)'),
