@@ -208,6 +208,8 @@ TEST(DeductionFormsStudent, T778_line_21_takes_the_net_income_without_line_21400
 //   12200's 9,000 are not earned: 2/3 x 6,000 = 4,000 on line 21400.
 //   A business on a T2125 (a rental business among them) or an active partner's business share
 //   of 3,000 is: 2/3 x 9,000 = 6,000.
+// Line 55300 of the barcode, the earned income beyond lines 10100, 10400 and 13500 to 14300, is 0
+// in each.
 TEST(DeductionFormsEarnedIncome, T778_counts_work_not_rents_nor_a_limited_partners_income)
 {
     struct Case
@@ -280,6 +282,7 @@ TEST(DeductionFormsEarnedIncome, T778_counts_work_not_rents_nor_a_limited_partne
         auto *t1 = dynamic_cast<TaxData_T1New *>(filer->GetFormData(Form::T1, false));
         ASSERT_NE(t1, nullptr);
         EXPECT_NEAR(t1->fld_214.value, c.line21400, cent);
+        EXPECT_NEAR(filer->CalculateF5530ForT778(), 0.0, cent);
     }
 }
 
