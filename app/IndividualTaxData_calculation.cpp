@@ -44,7 +44,6 @@
 #include "TaxData_T2203.h"
 #include "TaxData_T2209_2036.h"
 #include "TaxData_T691New.h"
-#include "TaxData_T776New.h"
 #include "TaxData_T778New.h"
 #include "TaxData_TaxNote.h"
 #include "TaxYear.h"
@@ -417,7 +416,8 @@ int IndividualTaxData::_autoRemoveSomeForms()
 
 void IndividualTaxData::ExchangeDataBeforeCalc(bool interviewChanged, int changedId)
 {
-    if (changedId != 6 || interviewChanged)
+    // Only a change on Schedule 5 moves its date of the change of marital status to the T1.
+    if (changedId != Form::SCH5 || interviewChanged)
         return;
     auto *sch5 = formOf<TaxData_Sch5>(*this, Form::SCH5);
     auto *t1 = formOf<TaxData_T1New>(*this, Form::T1);
@@ -784,6 +784,9 @@ std::pair<double, double> IndividualTaxData::CalcF5532ForSch6OrRefMedSupp(double
     return {std::max(0.0, selfEmployment - lines), lines};
 }
 
+// Earned income for child care: employment, the grants and benefits the form lists, and each
+// business carried on alone or as an active partner, without its losses. Rents are income from
+// property, and line 12200 is a limited or non-active partner's: neither is earned income.
 double IndividualTaxData::CalculatedEarnedIncomeForT778()
 {
     auto *t1 = formOf<TaxData_T1New>(*this, Form::T1);
@@ -791,31 +794,30 @@ double IndividualTaxData::CalculatedEarnedIncomeForT778()
         return 0.0;
     double total = t1->fld_101.value + t1->fld_104.value + t1->fld_11410.value
         + t1->fld_ws_13000.fld_ws_fromslip_130_crsb.value;
-    if (isPositiveAmount(t1->fld_122.value))
-        total += t1->fld_122.value;
     for (STRUCT_FORMDATA_ITEM_2004 *entry : m_formList) {
         double netIncome = 0.0;
         switch (entry->type) {
-        case 12:
-            if (auto *form = dynamic_cast<TaxData_T776New *>(entry->data))
-                netIncome = form->fld_9946.value;
-            break;
-        case 15:
+        case Form::T1163:
             if (auto *form = dynamic_cast<TaxData_T1163New *>(entry->data))
                 netIncome = form->fld_9946.value;
             break;
-        case 21:
+        case Form::T2042:
             if (auto *form = dynamic_cast<TaxData_T2042New *>(entry->data))
                 netIncome = form->fld_9946.value;
             break;
-        case 51:
+        case Form::T2121:
             if (auto *form = dynamic_cast<TaxData_T2121New *>(entry->data))
                 netIncome = form->fld_9946.value;
             break;
-        case 125:
-        case 131:
+        case Form::T2125:
+        case Form::T2125_COMMISSION:
             if (auto *form = dynamic_cast<TaxData_T2125_New *>(entry->data))
                 netIncome = form->fld_9946.value;
+            break;
+        case Form::T5013_PARTNERSHIP:
+            // Its business entries are on lines 13500 to 14300, as an active partner's.
+            if (auto *form = dynamic_cast<CTaxData_T5013 *>(entry->data))
+                total += form->GetBusinessNonLossNetIncome();
             break;
         default:
             break;
@@ -832,9 +834,12 @@ double IndividualTaxData::CalculateF5530ForT778()
     auto *t1 = formOf<TaxData_T1New>(*this, Form::T1);
     if (!t778 || !t1)
         return 0.0;
+    // The earned income beyond the T1's lines of it; line 12200 is not one of them.
+    const double partnerLine = isPositiveAmount(t1->fld_122.value) ? t1->fld_122.value : 0.0;
+    const double selfEmployment = t1->getSelfEmploymentIncomeWithoutLoss() - partnerLine;
     return CalculatedEarnedIncomeForT778()
         - (t1->fld_101.value + t1->fld_104.value + t1->fld_ws_13000.fld_ws_fromslip_130_crsb.value
-            + t1->fld_11410.value + t1->getSelfEmploymentIncomeWithoutLoss())
+            + t1->fld_11410.value + selfEmployment)
         + t778->fld_ws_6_a.fld_ws_adjustment.value;
 }
 

@@ -298,7 +298,6 @@ void addBusinessCodes(TaxData_T1New &t1, const DataWST2125Busi &ws, bool with676
 // return that leaves rents to a section 216 return takes nothing of a rental entry.
 void postPartnershipStatements(TaxData_T1New &t1, const RentalStatements &rents, bool rentsReported)
 {
-    const int rental = 0;
     for (CTaxData_T5013 *form : rents.partnerships()) {
         if (rentsReported)
             t1.m_nT5013RentalCount += form->HaveRentalIncome();
@@ -310,10 +309,12 @@ void postPartnershipStatements(TaxData_T1New &t1, const RentalStatements &rents,
         // The fifth partnership is stored only.
         for (int k = 1; k <= 4; ++k) {
             const CTaxData_T5013::PartnershipRow &row = form->fld_partnership_rows.row(k);
-            if (row.businesstype.value == -1
-                || (!rentsReported && row.businesstype.value == rental))
+            const bool rental = row.businesstype.value == CTaxData_T5013::kRentalEntry;
+            if (row.businesstype.value == -1 || (!rentsReported && rental))
                 continue;
-            t1.m_dPartnershipIncomeNotForCPP += row.netincome.value;
+            // Moved off the self-employment lines 13500 to 14300, where a rent never was.
+            if (!rental)
+                t1.m_dPartnershipIncomeNotForCPP += row.netincome.value;
             const DataWST5013NetInc &ws = form->netIncomeWorksheet(k);
             t1.m_dCode67650Amount += ws.fld_ws_6765.value;
             t1.m_dCode68080Amount += ws.fld_ws_6808.value;

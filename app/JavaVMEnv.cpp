@@ -278,7 +278,11 @@ QStringList JavaVMEnv::fixedOptions(const QString &runFolder)
     // would take them and end the process in the middle of a print.
     // The runtime's crash report may quote a return's data: it goes to the private run folder,
     // not the folder the program was started from.
-    return {QStringLiteral("-Xrs"), QStringLiteral("-XX:ErrorFile=") + errorFile};
+    // -XX:-UsePerfData: the machine is never destroyed, so the performance file it would keep in
+    // /tmp/hsperfdata_<user>/ would outlive every process that printed.
+    return {QStringLiteral("-Xrs"),
+        QStringLiteral("-XX:ErrorFile=") + errorFile,
+        QStringLiteral("-XX:-UsePerfData")};
 }
 
 CT1AppConfig &JavaVMEnv::settings()

@@ -10,6 +10,8 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     openjdk-17-jdk-headless libitext5-java
     poppler-utils clang clang-format
+    # The sanitizer and fuzzer run-time libraries, which clang only recommends.
+    libclang-rt-14-dev
     xvfb xauth
 )
 

@@ -97,7 +97,7 @@ int CTaxData_T5013::Calculate01()
 
 int CTaxData_T5013::HaveRentalIncome()
 {
-    return countType(0, 0);
+    return countType(kRentalEntry, kRentalEntry);
 }
 
 int CTaxData_T5013::HaveBusinessIncome()
@@ -125,16 +125,32 @@ int CTaxData_T5013::HaveFishIncome()
     return countType(6, 6);
 }
 
-double CTaxData_T5013::GetTotalNonLossNetIncome()
+namespace {
+
+double nonLossNetIncome(const FieldRows<CTaxData_T5013::PartnershipRow, 5> &rows, bool withRentals)
 {
     double total = 0.0;
     for (int k = 1; k <= UsedEntries; ++k) {
-        const PartnershipRow &row = fld_partnership_rows.row(k);
+        const CTaxData_T5013::PartnershipRow &row = rows.row(k);
         const int type = row.businesstype.value;
-        if (type >= 0 && type <= 6 && isPositiveAmount(row.netincome.value))
+        if (type < 0 || type > 6 || (!withRentals && type == CTaxData_T5013::kRentalEntry))
+            continue;
+        if (isPositiveAmount(row.netincome.value))
             total += row.netincome.value;
     }
     return total;
+}
+
+} // namespace
+
+double CTaxData_T5013::GetTotalNonLossNetIncome()
+{
+    return nonLossNetIncome(fld_partnership_rows, true);
+}
+
+double CTaxData_T5013::GetBusinessNonLossNetIncome()
+{
+    return nonLossNetIncome(fld_partnership_rows, false);
 }
 
 int CTaxData_T5013::GetCountOfSFDForms()

@@ -28,6 +28,8 @@ public:
 
     // The entries the page shows and the calculation works: 1 to 4.
     static constexpr int kUsedEntries = 4;
+    // An entry's businesstype for a rental partnership: income from property, not self-employment.
+    static constexpr int kRentalEntry = 0;
 
     // Copies each worksheet total, as it stands, into its entry's net income.
     int CalculateF9946();
@@ -42,6 +44,8 @@ public:
     int HaveFishIncome();
     // The positive net incomes of the entries in use.
     double GetTotalNonLossNetIncome();
+    // The same without the rental entries: the person's business shares as a partner.
+    double GetBusinessNonLossNetIncome();
     // Entries in use: each stands for one statement.
     int GetCountOfSFDForms();
     // Entries in use that make a barcode record of their own (AgriStability entries do not).

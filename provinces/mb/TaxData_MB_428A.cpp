@@ -34,24 +34,17 @@ int TaxData_MB_428A::Calculate01()
     fld_60700 = m_bSpouseAgeTransfer ? personAmount * r : 0.0;
     fld_60710 = m_bSpouseDisabilityTransfer ? disabilityAmount * r : 0.0;
 
-    // The dependants' amounts go to the spouse with the higher net income.
-    const bool lowerIncomeSpouse = m_bHasSpouse && !m_bHigherNetIncome;
+    // The dependants' amounts go to the spouse with the higher net income. The other spouse's
+    // lines give nothing, but a count typed there stays the person's for a later pass.
     if (m_bClaimsDisability)
         fld_60720.value = std::max(fld_60720.value, 1.0);
-    else if (lowerIncomeSpouse)
-        fld_60720.value = 0.0;
-    fld_60720_credit = fld_60720.value * disabilityAmount * r;
+    fld_60720_credit = countedDisabilityClaims() * disabilityAmount * r;
 
     const auto countLine
         = [&](CFloatField &count, const CBoolField &overwrite, int fromList, CFloatField &credit) {
-              if (lowerIncomeSpouse) {
-                  count.value = 0.0;
-                  credit.value = 0.0;
-                  return;
-              }
               if (!overwrite.IsChecked())
-                  count = double(fromList);
-              credit = disabilityAmount * count.value * r;
+                  count = claimsDependants() ? double(fromList) : 0.0;
+              credit = claimsDependants() ? disabilityAmount * count.value * r : 0.0;
           };
     countLine(fld_60740, fld_60740_overwrite, m_iInfirmDependants18Plus, fld_60740_credit);
     countLine(fld_60760, fld_60760_overwrite, m_iChildren0To18, fld_60760_credit);
@@ -65,11 +58,26 @@ int TaxData_MB_428A::Calculate01()
     return 0;
 }
 
+bool TaxData_MB_428A::claimsDependants() const
+{
+    return !m_bHasSpouse || m_bHigherNetIncome;
+}
+
+double TaxData_MB_428A::countedDisabilityClaims() const
+{
+    if (claimsDependants())
+        return fld_60720.value;
+    // The spouse with the lower income claims only their own.
+    return m_bClaimsDisability ? 1.0 : 0.0;
+}
+
 void TaxData_MB_428A::WriteNetfile(unsigned char, NetfileGenObjParamStru &param)
 {
+    // The counts the credits take, not a count typed beside none.
+    const bool dependants = claimsDependants();
     NETFILE_DOLLAR_FIELD_Func(60700, fld_60700, param);
     NETFILE_DOLLAR_FIELD_Func(60710, fld_60710, param);
-    NETFILE_NUMERIC_VALUE_Func(60720, fld_60720.value, param);
-    NETFILE_NUMERIC_VALUE_Func(60740, fld_60740.value, param);
-    NETFILE_NUMERIC_VALUE_Func(60760, fld_60760.value, param);
+    NETFILE_NUMERIC_VALUE_Func(60720, countedDisabilityClaims(), param);
+    NETFILE_NUMERIC_VALUE_Func(60740, dependants ? fld_60740.value : 0.0, param);
+    NETFILE_NUMERIC_VALUE_Func(60760, dependants ? fld_60760.value : 0.0, param);
 }

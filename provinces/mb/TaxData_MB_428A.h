@@ -81,4 +81,10 @@ public:
     int m_iChildren0To18 = 0;
     double m_dSpouseAmount = 0.0;
     double m_dDependantAmount = 0.0;
+
+private:
+    // Of a couple, only the spouse with the higher net income claims the dependants.
+    bool claimsDependants() const;
+    // The disability claims line 60720 gives an amount for.
+    double countedDisabilityClaims() const;
 };

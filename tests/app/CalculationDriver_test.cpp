@@ -9,6 +9,7 @@
 #include "CTaxData_T1DD.h"
 #include "CTaxData_T2205.h"
 #include "CTaxData_T2222.h"
+#include "CTaxData_T5013.h"
 #include "CWizData_Dependant.h"
 #include "CWizData_MedExp.h"
 #include "DoubleLineEdit.h"
@@ -177,6 +178,51 @@ TEST(CalculationDriver, a_non_residents_business_income_brings_no_schedule_8)
 
     ASSERT_NEAR(t1Of(filer)->fld_135.value, 55000.0, cent);
     EXPECT_EQ(filer->GetFormData(Form::SCH8_14, false), nullptr);
+}
+
+// An Ontario resident's partnership statement: a business entry of 10,000 (line 13500) and a
+// rental entry of 4,000 (line 12600). Rent is income from property, never self-employment
+// earnings: Schedule 8's line 50371 holds the business entry's 10,000 alone, over a full year of
+// contribution months and over six (a CPP disability pension for the other six, T4A(P) box 21),
+// the partner's share not being prorated by the months as the person's own business is.
+TEST(CalculationDriver, a_partnerships_rental_entry_is_no_self_employment_earnings)
+{
+    for (double disabilityMonths : {0.0, 6.0}) {
+        SCOPED_TRACE(disabilityMonths);
+        CFamilyTaxData family {MultiProvsTaxMgrMode_File};
+        IndividualTaxData *filer = filerOf(family);
+        startSingleReturn(*filer, Province::ON);
+        if (disabilityMonths > 0.0) {
+            CTaxData_Form *t4ap = filer->NewSlipData(Slip::T4AP, 0, 0)->data;
+            ASSERT_TRUE(setAmount(t4ap, "box_16", 6000.0));
+            ASSERT_TRUE(setAmount(t4ap, "box_21", disabilityMonths));
+        }
+        auto &partnership = dynamic_cast<CTaxData_T5013 &>(
+            *filer->NewFormDataItem(Form::T5013_PARTNERSHIP, 0, true, 0, true)->data);
+        const struct
+        {
+            int kind;
+            double net;
+        } entries[] = {{2, 10000.0}, {CTaxData_T5013::kRentalEntry, 4000.0}};
+        int number = 0;
+        for (const auto &entry : entries) {
+            CTaxData_T5013::PartnershipRow &row = partnership.fld_partnership_rows.row(++number);
+            row.businesstype = entry.kind;
+            row.grossincome = entry.net;
+            partnership.netIncomeWorksheet(number).fld_ws_9946 = entry.net;
+            partnership.netIncomeWorksheet(number).Calculate();
+        }
+
+        family.Calculate(-1, nullptr);
+
+        TaxData_T1New *t1 = t1Of(filer);
+        ASSERT_NEAR(t1->fld_135.value, 10000.0, cent);
+        ASSERT_NEAR(t1->fld_126.value, 4000.0, cent);
+        auto *sch8 = dynamic_cast<TaxData_Sch8_14 *>(filer->GetFormData(Form::SCH8_14, false));
+        ASSERT_NE(sch8, nullptr);
+        EXPECT_EQ(sch8->fld_A.value, 12.0 - disabilityMonths);
+        EXPECT_NEAR(sch8->fld_Part4_PensionSelfInc.value, 10000.0, cent);
+    }
 }
 
 // The CPP asks contributions on self-employed earnings of residents of Canada only: a

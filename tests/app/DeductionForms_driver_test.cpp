@@ -1,5 +1,6 @@
 #include "CFamilyTaxData.h"
 #include "CTaxData_T1229.h"
+#include "CTaxData_T5013.h"
 #include "DependantInfoStruct.h"
 #include "IndividualTaxData.h"
 #include "STRUCT_SLIPDATA_ITEM_2004.h"
@@ -9,6 +10,8 @@
 #include "TaxData_Sch6.h"
 #include "TaxData_T1MNew.h"
 #include "TaxData_T1New.h"
+#include "TaxData_T2125_New.h"
+#include "TaxData_T776New.h"
 #include "TaxData_T778New.h"
 #include "TaxData_T90.h"
 #include "_OneDependantInfoStru.h"
@@ -16,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 // The deduction forms' results reach the T1 through the whole calculation.
 
@@ -151,6 +155,26 @@ TEST_F(DeductionFormsDriver, RC383_is_made_from_PRPP_slips_and_takes_the_exempt_
     }
 }
 
+// The family's one child, Dan Lee, born as given, on the person's T778 with the care paid for him.
+TaxData_T778New *addChildCare(
+    CFamilyTaxData &family, IndividualTaxData &person, const QDate &born, double paid)
+{
+    DependantInfoStruct &deps = family.getDepInfo();
+    deps.AllocData(DependantInfoStruct::MaxDependants);
+    _OneDependantInfoStru *child = deps.GetAt(0);
+    auto *t778 = dynamic_cast<TaxData_T778New *>(person.GetFormData(Form::T778, true));
+    if (!child || !t778)
+        return nullptr;
+    child->setFirstName("Dan");
+    child->setLastName("Lee");
+    child->m_dob = born;
+    child->m_nRelationship = 1;
+    t778->fld_child_rows.row(1).idxFullInfoDep = 1;
+    t778->fld_care_rows.row(1).idxDep = 1;
+    t778->fld_care_rows.row(1).kid_exp = paid;
+    return t778;
+}
+
 // Part D's line 21 is the net income before the child care deduction, on every calculation,
 // not with the deduction of the calculation before added back a second time.
 TEST(DeductionFormsStudent, T778_line_21_takes_the_net_income_without_line_21400_once)
@@ -159,19 +183,8 @@ TEST(DeductionFormsStudent, T778_line_21_takes_the_net_income_without_line_21400
     IndividualTaxData *filer = family._getIndvTaxData(CFamilyTaxData::FilerIndex);
     startSingleReturn(*filer, Province::NonResident);
     EXPECT_TRUE(setAmount(filer->NewSlipData(t4Slip, 0, 0)->data, "box_14", 4500.0));
-    DependantInfoStruct &deps = family.getDepInfo();
-    deps.AllocData(DependantInfoStruct::MaxDependants);
-    _OneDependantInfoStru *child = deps.GetAt(0);
-    ASSERT_NE(child, nullptr);
-    child->setFirstName("Dan");
-    child->setLastName("Lee");
-    child->m_dob = QDate(2019, 2, 11);
-    child->m_nRelationship = 1;
-    auto *t778 = dynamic_cast<TaxData_T778New *>(filer->GetFormData(Form::T778, true));
+    TaxData_T778New *t778 = addChildCare(family, *filer, QDate(2019, 2, 11), 7000.0);
     ASSERT_NE(t778, nullptr);
-    t778->fld_child_rows.row(1).idxFullInfoDep = 1;
-    t778->fld_care_rows.row(1).idxDep = 1;
-    t778->fld_care_rows.row(1).kid_exp = 7000.0;
     // A full-time student for 40 weeks.
     t778->fld_week2 = 40.0;
     // Part B: line 4 8,000, line 5 7,000, line 6 2/3 of 4,500 = 3,000: line 9 3,000. Part D:
@@ -185,6 +198,91 @@ TEST(DeductionFormsStudent, T778_line_21_takes_the_net_income_without_line_21400
         auto *t1 = dynamic_cast<TaxData_T1New *>(filer->GetFormData(Form::T1, false));
         ASSERT_NE(t1, nullptr);
         EXPECT_NEAR(t1->fld_214.value, 6000.0, cent) << pass;
+    }
+}
+
+// Earned income is work: employment and a business carried on alone or as an active partner.
+// An Ontario parent, T4 6,000, one child born 2020, 8,000 of child care paid; Part B line 1
+// 1 x 8,000 = 8,000, line 5 8,000, line 6 2/3 of the earned income.
+//   Rents (T776 20,000 less property taxes 5,000), a rental partnership's 15,000 and line
+//   12200's 9,000 are not earned: 2/3 x 6,000 = 4,000 on line 21400.
+//   A business on a T2125 (a rental business among them) or an active partner's business share
+//   of 3,000 is: 2/3 x 9,000 = 6,000.
+// Line 55300 of the barcode, the earned income beyond lines 10100, 10400 and 13500 to 14300, is 0
+// in each.
+TEST(DeductionFormsEarnedIncome, T778_counts_work_not_rents_nor_a_limited_partners_income)
+{
+    struct Case
+    {
+        const char *what;
+        std::function<void(IndividualTaxData &)> add;
+        double earned, line21400;
+    };
+    const auto partnership = [](IndividualTaxData &person, int kind, double net) {
+        auto &form = dynamic_cast<CTaxData_T5013 &>(
+            *person.NewFormDataItem(Form::T5013_PARTNERSHIP, 0, true, 0, true)->data);
+        form.fld_partnership_rows.row(1).businesstype = kind;
+        form.fld_partnership_rows.row(1).grossincome = net;
+        form.netIncomeWorksheet(1).fld_ws_9946 = net;
+        form.netIncomeWorksheet(1).Calculate();
+    };
+    const Case cases[] = {
+        {"rents",
+            [](IndividualTaxData &person) {
+                auto &rents = dynamic_cast<TaxData_T776New &>(
+                    *person.NewFormDataItem(Form::T776, 0, true, 0, true)->data);
+                rents.fld_ownership = TaxData_T776New::SoleProprietor;
+                rents.fld_property_rows.row(1).income = 20000.0;
+                rents.expenseRow(9).expense = 5000.0; // property taxes
+            },
+            6000.0,
+            4000.0},
+        {"a rental partnership",
+            [&](IndividualTaxData &person) {
+                partnership(person, CTaxData_T5013::kRentalEntry, 15000.0);
+            },
+            6000.0,
+            4000.0},
+        {"line 12200",
+            [](IndividualTaxData &person) {
+                person.GetFormData(Form::SCH4, true);
+                dynamic_cast<TaxData_T1New *>(person.GetFormData(Form::T1, false))
+                    ->fld_ws_12200.fld_partnership_2
+                    = 9000.0;
+            },
+            6000.0,
+            4000.0},
+        {"a business on a T2125",
+            [](IndividualTaxData &person) {
+                auto &business = dynamic_cast<TaxData_T2125_New &>(
+                    *person.NewFormDataItem(Form::T2125, 0, true, 0, true)->data);
+                business.fld_IsBusiOrProf = 0;
+                business.m_wsBusiSales.fld_ws_a = 3000.0;
+            },
+            9000.0,
+            6000.0},
+        {"an active partner's business share",
+            [&](IndividualTaxData &person) { partnership(person, 2, 3000.0); },
+            9000.0,
+            6000.0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        CFamilyTaxData family {MultiProvsTaxMgrMode_File};
+        IndividualTaxData *filer = family._getIndvTaxData(CFamilyTaxData::FilerIndex);
+        startSingleReturn(*filer, Province::ON);
+        addT4(*filer, 6000.0, 0.0, 0.0, Province::ON);
+        TaxData_T778New *t778 = addChildCare(family, *filer, QDate(2020, 2, 11), 8000.0);
+        ASSERT_NE(t778, nullptr);
+        c.add(*filer);
+
+        family.Calculate(-1, nullptr);
+
+        EXPECT_NEAR(t778->fld_ws_6_a.fld_ws_earnincome.value, c.earned, cent);
+        auto *t1 = dynamic_cast<TaxData_T1New *>(filer->GetFormData(Form::T1, false));
+        ASSERT_NE(t1, nullptr);
+        EXPECT_NEAR(t1->fld_214.value, c.line21400, cent);
+        EXPECT_NEAR(filer->CalculateF5530ForT778(), 0.0, cent);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "CT1AppConfig.h"
 #include "PrintTestSupport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,7 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <pwd.h>
 #include <signal.h>
+#include <unistd.h>
 
 namespace {
 
@@ -280,6 +283,7 @@ TEST_F(JavaVMEnvJob, the_configured_options_reach_the_machine_and_a_damaged_arch
     const QStringList expected = {QStringLiteral("-Xrs"),
         QStringLiteral("-XX:ErrorFile=")
             + folders->filePath(QStringLiteral("run/hs_err_pid%p.log")),
+        QStringLiteral("-XX:-UsePerfData"),
         QStringLiteral("-XX:+UseSerialGC"),
         QStringLiteral("-Xmx96m"),
         QStringLiteral("-XX:TieredStopAtLevel=1"),
@@ -295,6 +299,19 @@ TEST_F(JavaVMEnvJob, the_configured_options_reach_the_machine_and_a_damaged_arch
         EXPECT_GE(at, from) << option.toStdString();
         from = qMax(from, at + 1);
     }
+}
+
+// The machine lives until the process ends, and nothing ends it: a performance file it kept would
+// stay in the runtime's folder after every print.
+TEST_F(JavaVMEnvJob, a_print_leaves_no_performance_file_of_the_runtime)
+{
+    ASSERT_EQ(job(), 0);
+    const passwd *user = getpwuid(geteuid());
+    ASSERT_NE(user, nullptr);
+    const QString file = QStringLiteral("/tmp/hsperfdata_%1/%2")
+                             .arg(QString::fromLocal8Bit(user->pw_name))
+                             .arg(QCoreApplication::applicationPid());
+    EXPECT_FALSE(QFileInfo::exists(file)) << file.toStdString();
 }
 
 } // namespace

@@ -319,8 +319,8 @@ TEST(PdfPrintRuntime, the_class_data_archive_of_the_build_fits_the_default_class
     ASSERT_GE(automatic, 0);
     // Required instead of optional: the runtime then refuses to start without the archive.
     arguments[automatic] = QStringLiteral("-Xshare:on");
-    arguments << QStringLiteral("-cp") << config.JAVACLASSPATH.toQString()
-              << QStringLiteral("-version");
+    arguments << QStringLiteral("-XX:-UsePerfData") << QStringLiteral("-cp")
+              << config.JAVACLASSPATH.toQString() << QStringLiteral("-version");
     QProcess java;
     java.start(QStringLiteral(JAVA_EXECUTABLE), arguments);
     ASSERT_TRUE(java.waitForFinished(60000));
@@ -334,8 +334,8 @@ TEST(PdfPrintRuntime, the_class_data_archive_of_the_build_fits_the_default_class
     damaged.close();
     config.ResourcesPath = dir.path();
     arguments = config.javaOptions();
-    arguments << QStringLiteral("-cp") << config.JAVACLASSPATH.toQString()
-              << QStringLiteral("-version");
+    arguments << QStringLiteral("-XX:-UsePerfData") << QStringLiteral("-cp")
+              << config.JAVACLASSPATH.toQString() << QStringLiteral("-version");
     java.start(QStringLiteral(JAVA_EXECUTABLE), arguments);
     ASSERT_TRUE(java.waitForFinished(60000));
     EXPECT_EQ(java.exitCode(), 0);

@@ -74,6 +74,7 @@ std::vector<EngineResult> runEngine(const std::vector<EngineJob> &jobs)
 {
     QStringList args {QStringLiteral("-Xshare:auto"),
         QStringLiteral("-XX:TieredStopAtLevel=1"),
+        QStringLiteral("-XX:-UsePerfData"),
         QStringLiteral("-cp"),
         QStringLiteral(ENGINE_DRIVER_DIR ":" ENGINE_JAR ":" ENGINE_ITEXT_JAR),
         QStringLiteral("EngineDriver")};

@@ -6,3 +6,10 @@ extern "C" const char *__lsan_default_suppressions()
     return "leak:libqoffscreen.so\nleak:QScreen::QScreen\nleak:QPlatformScreen::QPlatformScreen\n"
            "leak:QWindowSystemInterface::handleScreenAdded\nleak:libfontconfig.so\n";
 }
+
+// What was passed over is expected: the table of the suppressions used, which every program that
+// passed would print at its end, is left out (LSAN_OPTIONS=print_suppressions=1 brings it back).
+extern "C" const char *__lsan_default_options()
+{
+    return "print_suppressions=0";
+}

@@ -2,9 +2,9 @@
 // so no test touches the developer's documents folder or needs a display.
 #include "CMessageHandler.h"
 #include "Clock.h"
+#include "ThrowAwayHome.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -12,11 +12,7 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home;
-    if (home.isValid()) {
-        qputenv("HOME", home.path().toUtf8());
-        qputenv("XDG_RUNTIME_DIR", home.path().toUtf8());
-    }
+    ThrowAwayHome home;
 
     // What a return records as today is the day the recorded returns were saved, whatever the
     // machine's date; a test that needs another day sets its own.

@@ -17,6 +17,12 @@ extern "C" const char *__lsan_default_suppressions()
     return "leak:libQt5Core.so\n";
 }
 
+// Passing over it is expected: no table of the suppressions used at the end of every run.
+extern "C" const char *__lsan_default_options()
+{
+    return "print_suppressions=0";
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString reply = QString::fromUtf8(reinterpret_cast<const char *>(data), int(size));

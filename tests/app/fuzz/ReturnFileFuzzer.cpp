@@ -6,6 +6,7 @@
 #include "CMultiProvsTaxMgr.h"
 #include "GlobalTables.h"
 #include "MyDataStream.h"
+#include "ThrowAwayHome.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -27,6 +28,8 @@ extern "C" const char *__asan_default_options()
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Made first, so it goes last, after the application object, when the fuzzer ends.
+    static const ThrowAwayHome home;
     // The password prompt is a dialog, so the reader needs an application object.
     static QApplication app(*argc, *argv);
     // Answers every prompt at once: information 1, an input is not accepted.

@@ -1,11 +1,16 @@
 // Writes the return-file fuzzer's seeds: real saved returns that together hold every form, every
 // slip, notes, dependants, a coupled spouse and a read password, so the fuzzer starts from every
-// record the reader knows rather than from what it can guess.
+// record the reader knows rather than from what it can guess. Besides the whole returns, small
+// ones (a single return with one form of a kind, or one slip) give it short inputs of each record
+// to start from, which it mutates and crosses far more cheaply than 150 KB returns.
 #include "CFamilyTaxData.h"
 #include "CMessageHandler.h"
 #include "GlobalTables.h"
 #include "IndividualTaxData.h"
+#include "STRUCT_FORMDATA_ITEM_2004.h"
+#include "STRUCT_SLIPDATA_ITEM_2004.h"
 #include "SampleReturns.h"
+#include "ThrowAwayHome.h"
 
 #include <QApplication>
 #include <QDir>
@@ -40,11 +45,68 @@ void buildEveryFormReturn(CFamilyTaxData &family)
     note->data->FillTestPrintData();
 }
 
+// A single return of the form's jurisdiction (a non-resident's for a federal form) holding that
+// form, filled; false when no such return holds the form.
+bool buildOneFormReturn(CFamilyTaxData &family, ENUMTYPE_FORM formId)
+{
+    const STRUCT_FORM_INFO &info = Global_Forms_Info[formId];
+    IndividualTaxData *filer = family._getIndvTaxData(CFamilyTaxData::FilerIndex);
+    startSingleReturn(*filer, info.province ? info.province : Province::NonResident);
+    CTaxData_Form *form = info.multiple ? nullptr : filer->GetFormData(formId, false);
+    if (!form) {
+        STRUCT_FORMDATA_ITEM_2004 *entry
+            = filer->NewFormDataItem(formId, filer->GetNextUniqueID(), true, 0, true);
+        form = entry ? entry->data : nullptr;
+    }
+    if (!form)
+        return false;
+    form->FillTestPrintData();
+    return true;
+}
+
+// A single non-resident's return holding one filled slip of the kind; false for an id without one.
+bool buildOneSlipReturn(CFamilyTaxData &family, ENUMTYPE_SLIP slipId)
+{
+    IndividualTaxData *filer = family._getIndvTaxData(CFamilyTaxData::FilerIndex);
+    startSingleReturn(*filer, Province::NonResident);
+    STRUCT_SLIPDATA_ITEM_2004 *slip = filer->NewSlipData(slipId, 0, 0);
+    if (!slip)
+        return false;
+    slip->data->FillTestPrintData();
+    return true;
+}
+
+bool writeSmallSeeds(const QDir &folder)
+{
+    for (ENUMTYPE_FORM formId = 1; formId < Global_Forms_Num; ++formId) {
+        if (Global_Forms_Info[formId].expired)
+            continue;
+        CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+        if (!buildOneFormReturn(family, formId))
+            continue;
+        const QByteArray name = QByteArray("form_") + QByteArray::number(formId) + ".r23";
+        if (!writeSeed(folder, name.constData(), family))
+            return false;
+    }
+    for (ENUMTYPE_SLIP slipId = 1; slipId < Global_Slips_Num; ++slipId) {
+        if (!*Global_Slips_Info[slipId].shortName)
+            continue;
+        CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+        if (!buildOneSlipReturn(family, slipId))
+            continue;
+        const QByteArray name = QByteArray("slip_") + QByteArray::number(slipId) + ".r23";
+        if (!writeSeed(folder, name.constData(), family))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    const ThrowAwayHome home;
     QApplication app(argc, argv);
     CMessageHandler quiet;
     CMessageHandler::setCurrent(&quiet);
@@ -75,6 +137,6 @@ int main(int argc, char **argv)
     const bool written = writeSeed(folder, "every_form_and_slip.r23", everyForm)
         && writeSeed(folder, "coupled.r23", coupled)
         && writeSeed(folder, "password.r23", withPassword)
-        && writeSeed(folder, "statements.r23", withStatements);
+        && writeSeed(folder, "statements.r23", withStatements) && writeSmallSeeds(folder);
     return written ? 0 : 1;
 }

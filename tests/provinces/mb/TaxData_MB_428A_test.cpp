@@ -1,6 +1,10 @@
 #include "TaxData_MB_428A.h"
 
+#include "NetfileLines.h"
+
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace {
 
@@ -43,22 +47,66 @@ TEST_F(MB428A, the_spouse_with_the_lower_income_counts_no_dependants)
 {
     form.m_bHasSpouse = true;
     form.m_bHigherNetIncome = false;
+    form.m_iInfirmDependants18Plus = 1;
+    form.m_iChildren0To18 = 2;
     form.fld_60740_overwrite.value = 1;
     form.fld_60740 = 3.0;
-    form.fld_60760_overwrite.value = 1;
-    form.fld_60760 = 2.0;
     form.fld_60720 = 2.0;
     form.Calculate01();
-    EXPECT_EQ(form.fld_60740.value, 0.0);
+    // The typed counts stay the person's; they give no amount and the barcode counts none.
+    EXPECT_EQ(form.fld_60740.value, 3.0);
+    EXPECT_EQ(form.fld_60720.value, 2.0);
     EXPECT_EQ(form.fld_60760.value, 0.0);
-    EXPECT_EQ(form.fld_60720.value, 0.0);
     EXPECT_EQ(form.fld_60720_credit.value, 0.0);
+    EXPECT_EQ(form.fld_60740_credit.value, 0.0);
+    EXPECT_EQ(form.fld_60760_credit.value, 0.0);
+    // Line 10 is line 1 alone: 2,065.
+    EXPECT_EQ(form.fld_beforeline236.value, 2065.0);
+    std::map<int, double> barcode = barcodeValuesOf(form);
+    EXPECT_EQ(barcode[60720], 0.0);
+    EXPECT_EQ(barcode[60740], 0.0);
+    EXPECT_EQ(barcode[60760], 0.0);
 
-    // Claiming the disability amount for oneself counts at least once.
+    // Claiming the disability amount for oneself counts that one claim: 1 x 2,752.
     form.m_bClaimsDisability = true;
     form.Calculate01();
-    EXPECT_EQ(form.fld_60720.value, 1.0);
+    EXPECT_EQ(form.fld_60720.value, 2.0);
     EXPECT_EQ(form.fld_60720_credit.value, 2752.0);
+    barcode = barcodeValuesOf(form);
+    EXPECT_EQ(barcode[60720], 1.0);
+}
+
+TEST_F(MB428A, a_typed_count_comes_back_when_the_spouse_again_has_the_higher_income)
+{
+    // Line 60740's box ticked and 3 typed, net income 20,000, line 11 9 % x 20,000 = 1,800.
+    // Higher: line 8 3 x 2,752 = 8,256; line 12 2,065 + 8,256 - 1,800 = 8,521.
+    // Lower: line 8 0; line 12 2,065 - 1,800 = 265.
+    struct Pass
+    {
+        bool higher;
+        double line8;
+        double line12;
+        double barcodeCount;
+    };
+    const Pass passes[] = {
+        {true, 8256.0, 8521.0, 3.0},
+        {false, 0.0, 265.0, 0.0},
+        {true, 8256.0, 8521.0, 3.0},
+    };
+    form.m_bHasSpouse = true;
+    form.fld_t1_236 = 20000.0;
+    form.fld_60740_overwrite.value = 1;
+    form.fld_60740 = 3.0;
+    int number = 0;
+    for (const Pass &pass : passes) {
+        SCOPED_TRACE(++number);
+        form.m_bHigherNetIncome = pass.higher;
+        form.Calculate01();
+        EXPECT_EQ(form.fld_60740.value, 3.0);
+        EXPECT_NEAR(form.fld_60740_credit.value, pass.line8, tiny);
+        EXPECT_NEAR(form.fld_familyreduction.value, pass.line12, tiny);
+        EXPECT_EQ(barcodeValuesOf(form)[60740], pass.barcodeCount);
+    }
 }
 
 TEST_F(MB428A, a_typed_count_stays_only_while_its_box_is_ticked)
