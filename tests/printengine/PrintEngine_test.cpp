@@ -656,7 +656,7 @@ TEST_F(PrintEngine, return_files_the_engine_cannot_take_give_their_codes_and_no_
 {
     const QByteArray saved = readFile(path("Lee.r23"));
     QByteArray newer = saved;
-    qToLittleEndian<qint32>(66083, newer.data());
+    qToLittleEndian<qint32>(66086, newer.data());
     QByteArray noMarker = saved;
     noMarker[noMarker.indexOf(QByteArray(8, 'b')) + 3] = 'c';
     // A barcode length that reaches into the closing marker puts the reader out of step.

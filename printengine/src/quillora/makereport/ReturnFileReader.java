@@ -20,7 +20,7 @@ public final class ReturnFileReader
     /** The program never writes a return file near this size. */
     public static final int MAX_FILE_BYTES = 64 * 1024 * 1024;
 
-    private static final int NEWEST_VERSION = 66082;
+    private static final int NEWEST_VERSION = 66085;
     private static final int MAX_RECORDS = 10000;
     private static final int MAX_UNIQUE_ID = 0x3fffffff;
     private static final int MAX_JURISDICTION = 16;
