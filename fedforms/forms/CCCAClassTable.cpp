@@ -174,7 +174,8 @@ CString CCCAClassTable::ZeroEmissionAdditionsNote(int row,
 CString CCCAClassTable::ZeroEmissionVehicleLimitNote(int row, double classNumber, double additions)
 {
     const double ceiling = CurrentFederalYear.zeroEmissionPassengerVehicleCeiling;
-    if (!sameClass(classNumber, 54) || !amountExceeds(additions, ceiling))
+    if (!isPositiveAmount(ceiling) || !sameClass(classNumber, 54)
+        || !amountExceeds(additions, ceiling))
         return CString();
     const QString limit = formatMoney(ceiling, 0, MoneyGrouping::Thousands);
     return CString(QStringLiteral("Area A, row %1 (class 54): its additions of %2 are more than "

@@ -43,15 +43,15 @@ public:
     // The note of a zero-emission vehicle row with additions and no zero-emission cost in its
     // column: the half-year rule then halves the additions, and the note says where to type.
     // Empty for any other row.
-    // The note of a class 54 row whose additions are more than one zero-emission passenger
-    // vehicle's capital cost limit: each vehicle counts only up to the year's limit plus its
-    // sales tax. Empty for any other row.
-    static CString ZeroEmissionVehicleLimitNote(int row, double classNumber, double additions);
     static CString ZeroEmissionAdditionsNote(int row,
         double classNumber,
         double additions,
         double zeroEmissionAdditions,
         int zeroEmissionColumn);
+    // The note of a class 54 row whose additions are more than one zero-emission passenger
+    // vehicle's capital cost limit: each vehicle counts only up to the year's limit plus its
+    // sales tax. Empty for any other row.
+    static CString ZeroEmissionVehicleLimitNote(int row, double classNumber, double additions);
     // Additions of every class but 52 are halved in their first year.
     static bool HasHalfYearRule(double classNumber);
 

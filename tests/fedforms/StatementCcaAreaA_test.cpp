@@ -334,9 +334,9 @@ TEST(StatementValidation, a_zero_emission_row_without_column_11_is_noted_by_row_
 }
 
 // The 2023 class 54 limit: each zero-emission passenger vehicle's capital cost counts up to
-// $61,000 before the sales tax. A class 54 row with more additions than that (one vehicle of
-// 70,150, that is 61,000 plus 15 % HST, may be right; one of 75,000 before tax is not) is told the
-// per-vehicle limit; 61,000 itself, and class 55 (no limit), are not.
+// $61,000 plus the sales tax on it. A class 54 row whose additions pass 61,000 (one vehicle of
+// 75,000 before tax is past it; two vehicles, or one of 61,000 plus 15 % HST = 70,150, may be
+// right) is told the per-vehicle limit to check; 61,000 itself, class 55 and class 10.1 are not.
 TEST(StatementValidation, a_class_54_row_past_one_vehicles_limit_is_told_the_limit)
 {
     const struct
