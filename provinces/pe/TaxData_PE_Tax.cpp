@@ -49,8 +49,7 @@ int TaxData_PE_Tax::getUIPageMakers(std::vector<PageMaker> &makers)
 bool TaxData_PE_Tax::keepsTypedSpouseReduction() const
 {
     // In a coupled return the spouse's own return fills line 68.
-    return m_bCanClaimSpouse && !m_fromT1.bankrupt && !fld_inprison.IsChecked()
-        && !m_bClaimsReduction && !isCoupledReturn();
+    return m_bCanClaimSpouse && !m_fromT1.bankrupt && !m_bClaimsReduction && !isCoupledReturn();
 }
 
 bool TaxData_PE_Tax::mayTakeLowIncomeReduction() const
@@ -234,9 +233,9 @@ void TaxData_PE_Tax::calculateIslandShareAndSurtax()
 void TaxData_PE_Tax::calculateLowIncomeReduction()
 {
     // Who may take a low-income tax reduction: the filer's own claim, or the spouse's unused one.
-    // A person confined to a prison takes neither.
+    // Confinement to a prison bars the filer's own claim only, not the spouse's unused part.
     const bool claims = chooseLowIncomeReduction(fld_bClaimLowIncCredit.IsChecked());
-    if (!m_bCanClaimSpouse || m_fromT1.bankrupt || fld_inprison.IsChecked() || claims)
+    if (!m_bCanClaimSpouse || m_fromT1.bankrupt || claims)
         fld_6342.value = 0.0;
 
     fld_tax_b4_lowinccredit = std::max(fld_before_6342.value, 0.0);

@@ -169,10 +169,11 @@ TEST(TaxData_PE_Tax, a_bankrupt_taxpayer_gets_no_low_income_reduction_of_either_
 }
 
 // Confined to a prison on December 31 for more than six months of 2023, the person claims no
-// low-income tax reduction: neither their own (single, family income 15,000 below the 20,750 base
-// amount: PE428 line 89 would be 350, the basic reduction of line 77) nor the spouse's unused
-// part on line 68. A record of an earlier version holds no answer and reads as not confined.
-TEST(TaxData_PE_Tax, a_person_confined_to_a_prison_claims_no_low_income_reduction)
+// low-income tax reduction of their own (single, family income 15,000 below the 20,750 base
+// amount: PE428 line 89 would be 350, the basic reduction of line 77); the spouse's unused part
+// on line 68, 120, is still theirs, claim box ticked or not. A record of an earlier version holds
+// no answer and reads as not confined.
+TEST(TaxData_PE_Tax, a_person_confined_to_a_prison_claims_no_reduction_of_their_own)
 {
     const struct
     {
@@ -180,10 +181,10 @@ TEST(TaxData_PE_Tax, a_person_confined_to_a_prison_claims_no_low_income_reductio
         double line89;
     } cases[] = {
         {false, true, 350.0},
-        {true, true, 0.0},
-        // Not claiming their own: the spouse's unused 120 comes off the tax unless confined.
+        {true, true, 120.0},
+        // Not claiming their own: the spouse's unused 120 comes off the tax.
         {false, false, 120.0},
-        {true, false, 0.0},
+        {true, false, 120.0},
     };
     for (const auto &c : cases) {
         TaxData_PE_Tax form;
