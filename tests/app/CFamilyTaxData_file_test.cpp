@@ -1540,13 +1540,15 @@ TEST_F(CFamilyTaxDataLayout, files_of_the_previous_version_read_the_same)
 {
     QTemporaryDir noLibraries;
     CMultiProvsTaxMgr::setLibraryFolder(noLibraries.path());
-    for (const char *older : {"every_form_66080.r23", "every_form_66081.r23"})
+    for (const char *older :
+        {"every_form_66080.r23", "every_form_66081.r23", "every_form_66082.r23"})
         expectOlderFileReadsTheSame(older, "every_form.r23");
     CMultiProvsTaxMgr::setLibraryFolder(QStringLiteral(TEST_PROVLIB_DIR));
-    for (const char *older : {"coupled_66080.r23", "coupled_66081.r23"})
+    for (const char *older : {"coupled_66080.r23", "coupled_66081.r23", "coupled_66082.r23"})
         expectOlderFileReadsTheSame(older, "coupled.r23");
     CMultiProvsTaxMgr::setLibraryFolder(QString());
-    for (const char *older : {"coupled_provon_66080.r23", "coupled_provon_66081.r23"})
+    for (const char *older :
+        {"coupled_provon_66080.r23", "coupled_provon_66081.r23", "coupled_provon_66082.r23"})
         expectOlderFileReadsTheSame(older, "coupled_provon.r23");
 }
 
