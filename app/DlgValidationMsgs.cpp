@@ -95,6 +95,8 @@ QString DlgValidationMsgs::fieldOfMessage(int kind, int id, const QString &messa
         {Form::None, "industry code", "fld_industrycode"},
         {Form::T777, "zero-emission vehicles in column", "fld_partA_AdditionAIIP_%1"},
         {Form::None, "zero-emission vehicles in column", "fld_a_AdditionAIIP_%1"},
+        {Form::T777, "each zero-emission passenger vehicle", "fld_partA_3_%1"},
+        {Form::None, "each zero-emission passenger vehicle", "fld_a_Add_%1"},
         {Form::T777, "incentive property and column 8 is empty", "fld_partA_AdjAIIP_%1"},
         // A claim of Area A the loss rule lowered: the first row the message names.
         {Form::T776, "Column 18", "fld_a_Claim_%1"},

@@ -221,6 +221,9 @@ struct FederalYear
     // its net addition, of a zero-emission vehicle (classes 54 to 56) that became available for
     // use in the year; column 14's relevant factor raises the class's rate to it.
     double zeroEmissionFirstYearPercent = 0.0;
+    // Class 54: the capital cost of each zero-emission passenger vehicle acquired in the year
+    // counts up to this amount before the GST/HST and PST.
+    double zeroEmissionPassengerVehicleCeiling = 0.0;
     // The T777's column 8 on classes 8 and 10: the relevant factor on the net additions of
     // accelerated investment incentive property that became available for use in the year.
     double acceleratedInvestmentFactor = 0.0;

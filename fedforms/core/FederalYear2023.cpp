@@ -103,6 +103,7 @@ constexpr FederalYear FederalYear2023 = {
         .listPriceThreshold = 42353.0},
     // Zero-emission vehicles available for use before 2024 are written off in full.
     .zeroEmissionFirstYearPercent = 100.0,
+    .zeroEmissionPassengerVehicleCeiling = 61000.0,
     // Available for use before 2024: half again the first year's CCA, with no half-year rule.
     .acceleratedInvestmentFactor = 0.5,
     .usDollarExchangeRate = 1.3497,

@@ -171,6 +171,21 @@ CString CCCAClassTable::ZeroEmissionAdditionsNote(int row,
         zeroEmissionColumn);
 }
 
+CString CCCAClassTable::ZeroEmissionVehicleLimitNote(int row, double classNumber, double additions)
+{
+    const double ceiling = CurrentFederalYear.zeroEmissionPassengerVehicleCeiling;
+    if (!isPositiveAmount(ceiling) || !sameClass(classNumber, 54)
+        || !amountExceeds(additions, ceiling))
+        return CString();
+    const QString limit = formatMoney(ceiling, 0, MoneyGrouping::Thousands);
+    return CString(QStringLiteral("Area A, row %1 (class 54): its additions of %2 are more than "
+                                  "$%3. The capital cost of each zero-emission passenger vehicle "
+                                  "counts only up to $%3 plus the GST/HST and PST on it: enter "
+                                  "each vehicle at no more than that.")
+                       .arg(row)
+                       .arg(formatMoney(additions, 2, MoneyGrouping::Thousands), limit));
+}
+
 bool CCCAClassTable::HasHalfYearRule(double classNumber)
 {
     return !sameClass(classNumber, 52);

@@ -48,6 +48,10 @@ public:
         double additions,
         double zeroEmissionAdditions,
         int zeroEmissionColumn);
+    // The note of a class 54 row whose additions are more than one zero-emission passenger
+    // vehicle's capital cost limit: each vehicle counts only up to the year's limit plus its
+    // sales tax. Empty for any other row.
+    static CString ZeroEmissionVehicleLimitNote(int row, double classNumber, double additions);
     // Additions of every class but 52 are halved in their first year.
     static bool HasHalfYearRule(double classNumber);
 

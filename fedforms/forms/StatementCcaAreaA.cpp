@@ -178,6 +178,10 @@ void StatementCcaAreaA::checkZeroEmissionAdditions(std::list<CString> &messages)
             r, x.classNumber.value, x.additions.value, x.additionsAiip.value, zeroEmissionColumn);
         if (!note.IsEmpty())
             messages.push_back(note);
+        const CString limit = CCCAClassTable::ZeroEmissionVehicleLimitNote(
+            r, x.classNumber.value, x.additions.value);
+        if (!limit.IsEmpty())
+            messages.push_back(limit);
     }
 }
 

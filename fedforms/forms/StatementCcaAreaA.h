@@ -123,7 +123,8 @@ public:
         return number >= 1 && number <= kRows && ((m_claimsHeldBack >> (number - 1)) & 1u);
     }
 
-    // A note for each zero-emission vehicle row whose additions have nothing in column 11.
+    // A note for each zero-emission vehicle row whose additions have nothing in column 11, and for
+    // each class 54 row whose additions pass one vehicle's capital cost limit.
     void checkZeroEmissionAdditions(std::list<CString> &messages) const;
 
     // 1 to 18.

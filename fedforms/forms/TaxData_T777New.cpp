@@ -167,6 +167,10 @@ int TaxData_T777New::Validate(unsigned char, std::list<CString> &messages)
             zeroEmissionColumn);
         if (!note.IsEmpty())
             messages.push_back(note);
+        const CString limit = CCCAClassTable::ZeroEmissionVehicleLimitNote(
+            row.number(), classNumber, row.additions.value);
+        if (!limit.IsEmpty())
+            messages.push_back(limit);
         checkAcceleratedAdjustment(row, classNumber, messages);
     }
     return int(messages.size() - before);

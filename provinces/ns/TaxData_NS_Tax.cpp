@@ -3,6 +3,7 @@
 
 #include "CNSSupplementCalc.h"
 #include "MathUtils.h"
+#include "MyDataStream.h"
 #include "NetfileWriters.h"
 #include "ProvincialPages.h"
 #include "TaxForm_NS_Tax_tab1.h"
@@ -64,7 +65,10 @@ long TaxData_NS_Tax::CalculateBeforeS11()
         fld_bclaimspouseamount.value = 0;
     creditAmountsTo58200();
 
+    const double chartTotal = totalChartMonths();
     if (isHomeProvince()) {
+        if (!fld_YoungChild_Months_overwrite.IsChecked())
+            fld_YoungChild_Months = chartTotal;
         fld_YoungChild_Amount = NSYear.youngChildMonthly * fld_YoungChild_Months.value;
     } else {
         fld_YoungChild_Months.value = 0.0;
@@ -192,7 +196,8 @@ void TaxData_NS_Tax::clearLowIncomeReduction()
 
 bool TaxData_NS_Tax::mayTakeLowIncomeReduction() const
 {
-    return CProvinceTaxData_Form::mayTakeLowIncomeReduction() && m_bLowIncEligiblePerson;
+    return CProvinceTaxData_Form::mayTakeLowIncomeReduction() && m_bLowIncEligiblePerson
+        && !fld_inprison.IsChecked();
 }
 
 long TaxData_NS_Tax::CalculateBeforeEquityTaxCredit()
@@ -293,6 +298,12 @@ long TaxData_NS_Tax::CalculateTax()
         : 0.0;
     subtractFloored(fld_NS_tax, fld_b4_AgeCredit.value, fld_AgeCredit.value);
 
+    totalChartMonths();
+    return 0;
+}
+
+double TaxData_NS_Tax::totalChartMonths()
+{
     double months = 0.0;
     for (int i = 0; i < ChartRows; ++i) {
         CFloatField *row = chartMonths(i);
@@ -300,7 +311,23 @@ long TaxData_NS_Tax::CalculateTax()
         months += row->value;
     }
     fld_month_total = months;
-    return 0;
+    return months;
+}
+
+int TaxData_NS_Tax::Serialize(unsigned version, const CString &passText, MyDataStream &ar)
+{
+    const int result = CProvinceTaxData_Form::Serialize(version, passText, ar);
+    // Files before this version took line 58229 as typed alone: a count other than the chart's
+    // is the person's own and stays so, over its box.
+    if (result == 0 && ar.IsLoading() && version < FileVersion::V66085) {
+        double chart = 0.0;
+        for (int i = 0; i < ChartRows; ++i)
+            chart += std::min(chartMonths(i)->value, 12.0);
+        if (isNonZeroAmount(fld_YoungChild_Months.value)
+            && amountsDiffer(fld_YoungChild_Months.value, chart))
+            fld_YoungChild_Months_overwrite.value = 1;
+    }
+    return result;
 }
 
 int TaxData_NS_Tax::Validate(unsigned char, std::list<CString> &messages)

@@ -38,6 +38,7 @@ public:
     int getUIPageMakers(std::vector<PageMaker> &makers) override;
     int Validate(unsigned char purpose, std::list<CString> &messages) override;
     void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
+    int Serialize(unsigned version, const CString &passText, MyDataStream &ar) override;
 
     // Part A and Part B up to line 28.
     long CalculateBeforeS11();
@@ -57,6 +58,9 @@ public:
     long CalculateTax();
 
     CFloatField *chartMonths(int index0);
+    // The chart's months, each row at most 12, into its total; line 58229 counts them unless the
+    // person types a count of their own over its overwrite box.
+    double totalChartMonths();
 
     CFloatField fld_t1_260 {this, "fld_t1_260", false, 0.0, 0, true, 0, 0, FileVersion::First};
     CFloatField fld_t1_260_1 {this, "fld_t1_260_1", false, 0.0, 0, true, 0, 0, FileVersion::First};
@@ -304,6 +308,10 @@ public:
     // later edition's field, after all the others.
     CFloatField fld_6150_allowable {
         this, "fld_6150_allowable", false, 0.0, 0, true, 0, 0, FileVersion::V66082};
+    // The person's own prison answer beside the spouse's, a later edition's field: confined on
+    // December 31 for more than six months of the year, they may not claim the low-income tax
+    // reduction. An older file reads as not confined.
+    CBoolField fld_inprison {this, "fld_inprison", 0, 0, 0, 0, FileVersion::V66085};
 
     // Working amount of line 58120; not registered.
     CFloatField m_spouseBaseAmount {0.0, 0};
@@ -315,7 +323,8 @@ public:
     // What the low-income tax reduction would take off line 60 while this person does not claim
     // it.
     double m_dUnclaimedReduction = 0.0;
-    // Also the person the manager finds eligible, older than 18 or with a spouse or a child.
+    // Also the person the manager finds eligible, older than 18 or with a spouse or a child, and
+    // not confined to a prison.
     bool mayTakeLowIncomeReduction() const override;
 
 private:

@@ -52,6 +52,11 @@ bool TaxData_PE_Tax::keepsTypedSpouseReduction() const
     return m_bCanClaimSpouse && !m_fromT1.bankrupt && !m_bClaimsReduction && !isCoupledReturn();
 }
 
+bool TaxData_PE_Tax::mayTakeLowIncomeReduction() const
+{
+    return CProvinceTaxData_Form::mayTakeLowIncomeReduction() && !fld_inprison.IsChecked();
+}
+
 CFloatField *TaxData_PE_Tax::chartMonths(int index0)
 {
     CFloatField *months[] = {&fld_child_months_1,
@@ -228,6 +233,7 @@ void TaxData_PE_Tax::calculateIslandShareAndSurtax()
 void TaxData_PE_Tax::calculateLowIncomeReduction()
 {
     // Who may take a low-income tax reduction: the filer's own claim, or the spouse's unused one.
+    // Confinement to a prison bars the filer's own claim only, not the spouse's unused part.
     const bool claims = chooseLowIncomeReduction(fld_bClaimLowIncCredit.IsChecked());
     if (!m_bCanClaimSpouse || m_fromT1.bankrupt || claims)
         fld_6342.value = 0.0;

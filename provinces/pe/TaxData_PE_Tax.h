@@ -298,6 +298,10 @@ public:
     // later edition's field, after all the others.
     CFloatField fld_6150_allowable {
         this, "fld_6150_allowable", false, 0.0, 0, true, 0, 0, FileVersion::V66082};
+    // The person's own prison answer beside the spouse's, a later edition's field: confined on
+    // December 31 for more than six months of the year, they may not claim the low-income tax
+    // reduction. An older file reads as not confined.
+    CBoolField fld_inprison {this, "fld_inprison", 0, 0, 0, 0, FileVersion::V66085};
 
     int m_bankruptMonths = 0;
     bool m_bCanClaimSpouse = false;
@@ -309,6 +313,8 @@ public:
     // Whether line 68 keeps the spouse's unused reduction as typed: the filer claims none of
     // their own and the spouse's return is not in the file.
     bool keepsTypedSpouseReduction() const;
+    // Also not confined to a prison.
+    bool mayTakeLowIncomeReduction() const override;
 
 private:
     // The steps of CalculateBeforeForeignTaxCredit, in their order.

@@ -228,7 +228,7 @@ TEST_F(CFamilyTaxDataFile, the_file_begins_with_the_filer_record_and_ends_with_t
     MyDataStream ar(&buffer, false);
     qint32 version = 0, year = 0;
     ar >> version >> year;
-    EXPECT_EQ(version, 66084);
+    EXPECT_EQ(version, 66085);
     EXPECT_EQ(year, 2023);
     // extra marker 1, 1, then settings version 1 and the five values
     // A stream reads on from where the device is when it is made.
@@ -266,7 +266,7 @@ TEST_F(CFamilyTaxDataFile, the_tax_result_form_is_the_first_form_record_after_a_
 }
 
 // The version gates of the person record.
-TEST_F(CFamilyTaxDataFile, versions_from_65536_to_66084_are_read_and_others_refused)
+TEST_F(CFamilyTaxDataFile, versions_from_65536_to_66085_are_read_and_others_refused)
 {
     const struct
     {
@@ -280,9 +280,10 @@ TEST_F(CFamilyTaxDataFile, versions_from_65536_to_66084_are_read_and_others_refu
         {66082, 0, nullptr},
         {66083, 0, nullptr},
         {66084, 0, nullptr},
+        {66085, 0, nullptr},
         {65535, -1, "The file being opened may be damaged, please verify the data after opening."},
         {131072, -1, "The file being opened may be damaged, please verify the data after opening."},
-        {66085,
+        {66086,
             CFamilyTaxData::FileLaterVersion,
             "The tax return file is prepared by a much later version of Quillora. Please use the "
             "right version of Quillora to open the tax return file."},

@@ -337,6 +337,17 @@ TEST(DlgValidationMsgs, the_messages_about_one_box_name_its_field_on_every_form_
             "additions of column 3. Enter the cost of the zero-emission vehicles in column 4 to "
             "claim their first-year allowance.",
             "fld_partA_AdditionAIIP_4"},
+        // A class 54 row past one vehicle's capital cost limit: that row's additions.
+        {Form::T2125,
+            "Area A, row 5 (class 54): its additions of 75,000.00 are more than $61,000. The "
+            "capital cost of each zero-emission passenger vehicle counts only up to $61,000 plus "
+            "the GST/HST and PST on it: enter each vehicle at no more than that.",
+            "fld_a_Add_5"},
+        {Form::T777,
+            "Area A, row 3 (class 54): its additions of 75,000.00 are more than $61,000. The "
+            "capital cost of each zero-emission passenger vehicle counts only up to $61,000 plus "
+            "the GST/HST and PST on it: enter each vehicle at no more than that.",
+            "fld_partA_3_3"},
         // Classes 8 and 10 with accelerated additions and no adjustment: that row's column 8.
         {Form::T777,
             "Area A, row 2 (class 10): column 4 holds accelerated investment incentive property "

@@ -332,3 +332,50 @@ TEST(StatementValidation, a_zero_emission_row_without_column_11_is_noted_by_row_
         EXPECT_DOUBLE_EQ(noted.additions.value, 50000);
     }
 }
+
+// The 2023 class 54 limit: each zero-emission passenger vehicle's capital cost counts up to
+// $61,000 plus the sales tax on it. A class 54 row whose additions pass 61,000 (one vehicle of
+// 75,000 before tax is past it; two vehicles, or one of 61,000 plus 15 % HST = 70,150, may be
+// right) is told the per-vehicle limit to check; 61,000 itself, class 55 and class 10.1 are not.
+TEST(StatementValidation, a_class_54_row_past_one_vehicles_limit_is_told_the_limit)
+{
+    const struct
+    {
+        double classNumber, additions;
+        bool noted;
+    } cases[] = {
+        {54, 75000, true},
+        {54, 61000, false},
+        {54, 61000.01, true},
+        {55, 90000, false},
+        {10.1, 90000, false},
+    };
+    for (const auto &c : cases) {
+        auto business = std::make_unique<TaxData_T2125_New>(Form::T2125);
+        StatementCcaAreaA::Row &row = business->row(3);
+        row.classNumber = c.classNumber;
+        row.additions = c.additions;
+        row.additionsAiip = c.additions;
+        business->calculateCcaAreaA();
+        std::list<CString> messages;
+        business->Validate(2, messages);
+        const auto noted = std::count_if(messages.begin(), messages.end(), [](const CString &m) {
+            return m.toQString().contains("each zero-emission passenger vehicle");
+        });
+        EXPECT_EQ(noted, c.noted ? 1 : 0) << c.classNumber << " " << c.additions;
+    }
+    auto rental = std::make_unique<TaxData_T776New>();
+    rental->row(3).classNumber = 54;
+    rental->row(3).additions = 75000;
+    rental->row(3).additionsAiip = 75000;
+    rental->calculateCcaAreaA();
+    std::list<CString> messages;
+    rental->Validate(2, messages);
+    EXPECT_EQ(std::count(messages.begin(),
+                  messages.end(),
+                  CString("Area A, row 3 (class 54): its additions of 75,000.00 are more than "
+                          "$61,000. The capital cost of each zero-emission passenger vehicle "
+                          "counts only up to $61,000 plus the GST/HST and PST on it: enter each "
+                          "vehicle at no more than that.")),
+        1);
+}

@@ -301,6 +301,25 @@ TEST_F(T777, a_zero_emission_row_with_additions_and_no_column_4_is_noted)
     EXPECT_DOUBLE_EQ(statement.fld_partA_rows.row(3).additionsAiip.value, 0);
 }
 
+// Row 3 holds class 54, whose 2023 capital cost counts up to $61,000 per vehicle before the sales
+// tax: additions of 75,000 in columns 3 and 4 are told the limit; row 4's class 55 has none.
+TEST_F(T777, a_class_54_row_past_one_vehicles_limit_is_told_the_limit)
+{
+    statement.fld_1 = 100;
+    statement.fld_partA_rows.row(3).additions = 75000;
+    statement.fld_partA_rows.row(3).additionsAiip = 75000;
+    statement.fld_partA_rows.row(4).additions = 90000;
+    statement.fld_partA_rows.row(4).additionsAiip = 90000;
+    statement.Calculate01();
+    std::list<CString> found;
+    EXPECT_EQ(statement.Validate(0, found), 1);
+    EXPECT_EQ(found,
+        std::list<CString> {"Area A, row 3 (class 54): its additions of 75,000.00 are more than "
+                            "$61,000. The capital cost of each zero-emission passenger vehicle "
+                            "counts only up to $61,000 plus the GST/HST and PST on it: enter each "
+                            "vehicle at no more than that."});
+}
+
 TEST_F(T777, accelerated_additions_of_classes_8_and_10_without_column_8_are_noted)
 {
     // 2023 T777 Area A, column 8: (column 4 - column 7) x the relevant factor, 0.5 for

@@ -5,6 +5,7 @@
 // the box is left by Tab or Return. What the box shows then is what the person sees.
 // (typeAndFinish in PageInput.h types as a program does: it selects all and deletes first.)
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -111,6 +112,18 @@ inline QWidget *keyboardTarget()
     if (QWidget *popup = QApplication::activePopupWidget())
         return popup;
     return QApplication::focusWidget();
+}
+
+// Whether Tab from the box before comes to the tick box, and a click in it then ticks it.
+inline bool tabsInAndTicks(const QWidget *before, QAbstractButton *box)
+{
+    if (tabbedFrom(box) != before)
+        return false;
+    enterBox(box, Entry::Tab);
+    if (QApplication::focusWidget() != box)
+        return false;
+    enterBox(box, Entry::ClickMiddle);
+    return box->isChecked();
 }
 
 // Types into whatever has the focus, as the keyboard does.

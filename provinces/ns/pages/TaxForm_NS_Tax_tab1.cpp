@@ -1,5 +1,6 @@
 #include "TaxForm_NS_Tax_tab1.h"
 
+#include "ChildCountOverwrite.h"
 #include "DoubleLineEdit.h"
 #include "TaxData_NS_Tax.h"
 #include "WS58440_DisabilitySelf_tab1.h"
@@ -30,9 +31,17 @@ void TaxForm_NS_Tax_tab1::AssociateFormData()
     Ui::TaxForm_NS_Tax_tab1 &ui = *m_ui;
     ui.fld_rate->m_nDecimals = RateDecimals;
     ui.fld_YoungChild_Months->m_nDecimals = 0;
+    // Line 58229 counts the chart's months; a count of the person's own is typed over its box.
+    letCountFollowOverwrite(ui.fld_YoungChild_Months_overwrite, ui.fld_YoungChild_Months);
     // The claim flag belongs to the disability worksheet, which the form keeps under fld_5844.
     bindCheckBox(ui.fld_5844_fld_ws5844_claim, &ns428->fld_5844.fld_ws5844_claim);
     bindByObjectName(this);
+}
+
+void TaxForm_NS_Tax_tab1::GetDataFromDoc()
+{
+    DesignedPage::GetDataFromDoc();
+    showCountAsOverwrite(m_ui->fld_YoungChild_Months_overwrite, m_ui->fld_YoungChild_Months);
 }
 
 PpgWizardPage *TaxForm_NS_Tax_tab1::getWorksheetEditDlg(int id, long, QString &)

@@ -16,6 +16,7 @@ public:
     TaxForm_NS_Tax_tab1(int pageNumber, CTaxData_Form *form, QWidget *owner);
 
     void AssociateFormData() override;
+    void GetDataFromDoc() override;
     PpgWizardPage *getWorksheetEditDlg(int id, long param, QString &title) override;
     int getWorksheetEditDlg(
         int id, long param, QString &title, std::list<PpgWizardPage *> &pages) override;

@@ -179,7 +179,7 @@ TEST(NSTaxManager, makes_its_forms_and_names_the_partner_forms)
 TEST(NSTaxManager, every_nova_scotia_form_is_a_record_of_its_own_fields)
 {
     NSTaxManager manager;
-    const std::pair<ENUMTYPE_FORM, std::size_t> forms[] = {{Form::NS428, 158},
+    const std::pair<ENUMTYPE_FORM, std::size_t> forms[] = {{Form::NS428, 159},
         {Form::NS479, 41},
         {Form::NS_S2, 15},
         {Form::NS_S11, 23},

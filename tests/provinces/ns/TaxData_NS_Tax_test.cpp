@@ -2,6 +2,7 @@
 
 #include "CNSSupplementCalc.h"
 #include "DependantInfoStruct.h"
+#include "FormRecord.h"
 #include "NetfileGenObjParamStru.h"
 #include "NetfileLines.h"
 
@@ -145,6 +146,7 @@ TEST_F(NS428, spouse_amount_takes_the_spouse_income_off_base_and_supplement)
 
 TEST_F(NS428, young_children_and_pension_amounts_are_nova_scotia_only)
 {
+    form.fld_YoungChild_Months_overwrite.value = 1;
     form.fld_YoungChild_Months = 7.0;
     form.fld_pension_inc = 1173.0;
     form.CalculateBeforeS11();
@@ -225,15 +227,20 @@ TEST_F(NS428, low_income_reduction_by_household)
     struct Case
     {
         const char *name;
-        bool spouse, claimed, dependant, prison, bankrupt;
+        bool spouse, claimed, dependant, prison, bankrupt, confined;
         double line61970, line61990, line79;
     };
+    // A family income of 10,000 is below the 15,000 base amount: line 79 is line 73 whole.
     const Case cases[] = {
-        {"spouse, claimed", true, true, false, false, false, 300.0, 0.0, 600.0},
-        {"spouse, not claimed", true, false, false, false, false, 0.0, 0.0, 0.0},
-        {"spouse and dependant", true, true, true, false, false, 0.0, 300.0, 600.0},
-        {"spouse in prison", true, true, false, true, false, 0.0, 0.0, 300.0},
-        {"bankrupt", true, true, false, false, true, 0.0, 0.0, 0.0},
+        {"spouse, claimed", true, true, false, false, false, false, 300.0, 0.0, 600.0},
+        {"spouse, not claimed", true, false, false, false, false, false, 0.0, 0.0, 0.0},
+        {"spouse and dependant", true, true, true, false, false, false, 0.0, 300.0, 600.0},
+        {"spouse in prison", true, true, false, true, false, false, 0.0, 0.0, 300.0},
+        // Confined on December 31 for more than six months: no reduction, claimed or not.
+        {"confined, spouse", true, true, false, false, false, true, 0.0, 0.0, 0.0},
+        {"confined, single", false, false, false, false, false, true, 0.0, 0.0, 0.0},
+        {"single", false, false, false, false, false, false, 0.0, 0.0, 300.0},
+        {"bankrupt", true, true, false, false, true, false, 0.0, 0.0, 0.0},
     };
     for (const Case &c : cases) {
         form.m_fromT1.hasSpouse = c.spouse;
@@ -241,6 +248,7 @@ TEST_F(NS428, low_income_reduction_by_household)
         form.m_bEligibleDepClaimed = c.dependant;
         form.fld_spouseinprison.value = c.prison;
         form.m_fromT1.bankrupt = c.bankrupt;
+        form.fld_inprison.value = c.confined;
         form.fld_t1_236 = 10000.0;
         calculateFrom(1000.0);
         EXPECT_NEAR(form.fld_6197.value, c.line61970, tiny) << c.name;
@@ -251,6 +259,23 @@ TEST_F(NS428, low_income_reduction_by_household)
     }
     // The bankrupt's box stays as the person ticked it; only the claim is refused.
     EXPECT_TRUE(form.fld_bClaimLowIncCredit.IsChecked());
+}
+
+// The person's prison answer is kept in the return; a record of an earlier version holds none and
+// reads as not confined, so its reduction is claimed as before.
+TEST_F(NS428, the_prison_answer_is_stored_from_its_version_on)
+{
+    form.fld_inprison.value = 1;
+    form.fld_spouseinprison.value = 1;
+    TaxData_NS_Tax copy;
+    ASSERT_EQ(
+        readFormRecord(copy, writeFormRecord(form, FileVersion::Current), FileVersion::Current), 0);
+    EXPECT_TRUE(copy.fld_inprison.IsChecked());
+    TaxData_NS_Tax older;
+    const unsigned version = FileVersion::V66085 - 1;
+    ASSERT_EQ(readFormRecord(older, writeFormRecord(form, version), version), 0);
+    EXPECT_FALSE(older.fld_inprison.IsChecked());
+    EXPECT_TRUE(older.fld_spouseinprison.IsChecked());
 }
 
 // Line 60999 typed as 2 under its overwrite box by a spouse who leaves the claim to the other: the
@@ -367,6 +392,62 @@ TEST_F(NS428, the_share_of_other_jurisdictions_and_the_unseen_line_52480)
     calculateFrom(2000.0);
     EXPECT_EQ(form.fld_foreign_taxcredit.value, 0.0);
     EXPECT_NEAR(form.fld_after_T2036.value, 1200.0, tiny);
+}
+
+// Line 58229 counts the months of the chart on page 4 unless the person types a count of their
+// own over its overwrite box. NS428 line 14: chart rows 5 + 7 = 12 months x $100 = 1,200.00;
+// typed 4 over the box: 4 x $100 = 400.00, the chart's 12 kept beside it for validation to compare.
+TEST_F(NS428, line_58229_follows_the_chart_unless_typed_over_its_box)
+{
+    form.fld_month_1 = 5.0;
+    form.fld_month_2 = 7.0;
+    form.CalculateBeforeS11();
+    EXPECT_EQ(form.fld_YoungChild_Months.value, 12.0);
+    EXPECT_NEAR(form.fld_YoungChild_Amount.value, 1200.0, tiny);
+
+    form.fld_YoungChild_Months_overwrite.value = 1;
+    form.fld_YoungChild_Months = 4.0;
+    form.CalculateBeforeS11();
+    EXPECT_EQ(form.fld_YoungChild_Months.value, 4.0);
+    EXPECT_NEAR(form.fld_YoungChild_Amount.value, 400.0, tiny);
+    EXPECT_EQ(form.fld_month_total.value, 12.0);
+    const std::list<CString> messages = validate();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages.front().toQString(),
+        "Make sure the details for young children amount match the claim in field 58229.");
+}
+
+// A file from before the chart filled line 58229 held the count as typed: a count other than the
+// chart's reads as typed over the box and stays the person's; the chart's own count, or none,
+// follows the chart.
+TEST_F(NS428, an_older_file_keeps_a_typed_count_of_months_as_the_persons)
+{
+    const struct
+    {
+        double typed, chartRow;
+        bool typedOver;
+    } cases[] = {
+        {4.0, 12.0, true},
+        {12.0, 12.0, false},
+        {0.0, 12.0, false},
+        {3.0, 0.0, true},
+    };
+    for (const auto &c : cases) {
+        TaxData_NS_Tax saved;
+        saved.fld_YoungChild_Months = c.typed;
+        saved.fld_month_1 = c.chartRow;
+        const unsigned version = FileVersion::V66085 - 1;
+        TaxData_NS_Tax older;
+        ASSERT_EQ(readFormRecord(older, writeFormRecord(saved, version), version), 0);
+        EXPECT_EQ(older.fld_YoungChild_Months_overwrite.IsChecked(), c.typedOver) << c.typed;
+        EXPECT_EQ(older.fld_YoungChild_Months.value, c.typed) << c.typed;
+        // A file of this version says itself whether the count was typed.
+        TaxData_NS_Tax current;
+        ASSERT_EQ(readFormRecord(
+                      current, writeFormRecord(saved, FileVersion::Current), FileVersion::Current),
+            0);
+        EXPECT_FALSE(current.fld_YoungChild_Months_overwrite.IsChecked()) << c.typed;
+    }
 }
 
 TEST_F(NS428, chart_rows_are_at_most_12_months)

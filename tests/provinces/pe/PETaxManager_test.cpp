@@ -91,7 +91,7 @@ TEST(PETaxManager, creates_keeps_and_frees_the_island_forms)
     EXPECT_EQ(manager.m_pTaxForm, nullptr);
 
     const std::pair<ENUMTYPE_FORM, std::size_t> forms[]
-        = {{Form::PE428, 157}, {Form::PE_S2, 16}, {Form::PE_S11, 23}};
+        = {{Form::PE428, 158}, {Form::PE_S2, 16}, {Form::PE_S11, 23}};
     for (const auto &[id, count] : forms) {
         std::unique_ptr<CTaxData_Form> form(manager.NewFormData(id, false));
         ASSERT_NE(form, nullptr);

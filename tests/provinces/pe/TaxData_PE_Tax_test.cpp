@@ -55,10 +55,10 @@ std::vector<QString> messagesOf(TaxData_PE_Tax &form)
     return texts;
 }
 
-TEST(TaxData_PE_Tax, the_record_holds_157_fields_and_the_spouse_base_is_not_among_them)
+TEST(TaxData_PE_Tax, the_record_holds_158_fields_and_the_spouse_base_is_not_among_them)
 {
     TaxData_PE_Tax form;
-    EXPECT_EQ(form.fields().size(), 157u);
+    EXPECT_EQ(form.fields().size(), 158u);
     TaxData_PE_Tax copy;
     islandYear(form);
     form.fld_bclaimspouseamount.value = 1;
@@ -166,6 +166,46 @@ TEST(TaxData_PE_Tax, a_bankrupt_taxpayer_gets_no_low_income_reduction_of_either_
     calculate(form);
     EXPECT_EQ(form.fld_lowincome_tax_reduction.value, 300.0);
     EXPECT_EQ(form.fld_unused_lowinccredit.value, 0.0);
+}
+
+// Confined to a prison on December 31 for more than six months of 2023, the person claims no
+// low-income tax reduction of their own (single, family income 15,000 below the 20,750 base
+// amount: PE428 line 89 would be 350, the basic reduction of line 77); the spouse's unused part
+// on line 68, 120, is still theirs, claim box ticked or not. A record of an earlier version holds
+// no answer and reads as not confined.
+TEST(TaxData_PE_Tax, a_person_confined_to_a_prison_claims_no_reduction_of_their_own)
+{
+    const struct
+    {
+        bool confined, claims;
+        double line89;
+    } cases[] = {
+        {false, true, 350.0},
+        {true, true, 120.0},
+        // Not claiming their own: the spouse's unused 120 comes off the tax.
+        {false, false, 120.0},
+        {true, false, 120.0},
+    };
+    for (const auto &c : cases) {
+        TaxData_PE_Tax form;
+        islandYear(form);
+        form.fld_base_tax = 3000.0;
+        form.fld_t1_236 = 15000.0;
+        form.fld_bClaimLowIncCredit.value = c.claims ? 1 : 0;
+        form.fld_inprison.value = c.confined ? 1 : 0;
+        form.fld_6342 = 120.0;
+        calculate(form);
+        const std::string scenario = std::to_string(&c - cases);
+        EXPECT_NEAR(form.fld_lowincome_tax_reduction.value, c.line89, tiny) << scenario;
+        EXPECT_EQ(form.m_bClaimsReduction, c.claims && !c.confined) << scenario;
+        EXPECT_EQ(form.fld_inprison.IsChecked(), c.confined) << scenario;
+
+        TaxData_PE_Tax older;
+        const unsigned version = FileVersion::V66085 - 1;
+        ASSERT_EQ(readFormRecord(older, writeFormRecord(form, version), version), 0);
+        EXPECT_FALSE(older.fld_inprison.IsChecked()) << scenario;
+        EXPECT_EQ(older.fld_bClaimLowIncCredit.IsChecked(), c.claims) << scenario;
+    }
 }
 
 TEST(TaxData_PE_Tax, line_68_keeps_a_typed_spouse_reduction_exactly_while_the_form_says_so)

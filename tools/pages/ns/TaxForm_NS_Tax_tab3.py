@@ -89,6 +89,9 @@ GRID2 = [
     Free(((0, 8, Check('fld_bClaimLowIncCredit', 'Check to claim low-income tax reduction')),)),
     # Shown by the page's code while the box is ticked and the spouse claims.
     Free(((0, 8, Caption(SPOUSE_CLAIMS, name='lblSpouseClaims', wrap=True, note=True)),)),
+    Free(((0, 8, Check('fld_inprison', 'Check if you were confined to a prison or similar '
+                       'institution on December 31')),)),
+    Caption('for more than 6 months of the year: you cannot claim the reduction'),
     Free(((0, 5, Caption('Basic reduction, claim $300', UNDERLINE)), (6, 1, Code('61950')),
           (7, 1, Amount('fld_6195', state=CALCULATED)), (8, 1, Caption('68')))),
     line('Reduction for your spouse or common-law partner, claim $300', 'fld_6197', '69',

@@ -27,6 +27,9 @@ ROWS = [
     Heading('Part C - Prince Edward Island tax (continued)'),
     Amount('fld_Line62', 'Amount from line 69', state=CALCULATED, line='76'),
     Check('fld_bClaimLowIncCredit', 'Check to claim low-income tax reduction'),
+    Free(((0, 9, Check('fld_inprison', 'Check if you were confined in prison or similar institution '
+                       'on December 31\nfor more than 6 months of the year: you cannot claim the '
+                       'reduction')),)),
     Amount('fld_63370', 'Basic reduction, claim $350', code='63370', state=CALCULATED,
            column='inner', line='77'),
     Amount('fld_63380', 'Age reduction for self, claim $250', code='63380+', state=CALCULATED,

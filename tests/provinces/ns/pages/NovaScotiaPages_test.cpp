@@ -147,7 +147,7 @@ TEST(NovaScotiaPages, each_page_holds_its_entries_and_its_results)
         QWidget *page;
         EditorCounts expected;
     } cases[] = {{"NS428 page 2", &page2, {0, 37, 3, 0}},
-        {"NS428 page 3", &page3, {3, 29, 2, 4}},
+        {"NS428 page 3", &page3, {3, 29, 2, 5}},
         {"NS(S11)", &schedule11, {2, 0, 23, 0}},
         {"T1285", &equity, {5, 0, 10, 0}},
         {"NS479", &credits, {18, 12, 4, 1}}};
@@ -278,6 +278,47 @@ TEST(NovaScotiaPages, ns428_page_3_typed_in_page_order_with_tab_keeps_each_amoun
     typeKeys(QStringLiteral("2"));
     leaveBox(Leave::Tab);
     EXPECT_EQ(ns428.fld_6099.value, 2.0);
+}
+
+// Line 58229 counts the chart's months: it takes no typing and no Tab stop until the person ticks
+// its overwrite box with a click; then the count typed into it stays the person's.
+TEST(NovaScotiaPages, line_58229_takes_typing_only_over_its_overwrite_box)
+{
+    TaxData_NS_Tax ns428;
+    ns428.fld_month_1 = 5.0;
+    ns428.fld_YoungChild_Months = 5.0;
+    TaxForm_NS_Tax_tab1 page(1, &ns428, nullptr);
+    page.resize(900, 1400);
+    page.syncData();
+    auto *months = page.findChild<DoubleLineEdit *>("fld_YoungChild_Months");
+    auto *overwrite = page.findChild<QCheckBox *>("fld_YoungChild_Months_overwrite");
+    ASSERT_NE(months, nullptr);
+    ASSERT_NE(overwrite, nullptr);
+    EXPECT_TRUE(months->isReadOnly());
+    EXPECT_NE(months->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
+
+    enterBox(overwrite, Entry::ClickMiddle);
+    ASSERT_TRUE(overwrite->isChecked());
+    EXPECT_TRUE(ns428.fld_YoungChild_Months_overwrite.IsChecked());
+    EXPECT_FALSE(months->isReadOnly());
+    EXPECT_EQ(months->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
+    EXPECT_EQ(typeAsPerson(months, QStringLiteral("4"), Entry::ClickMiddle, Leave::Tab),
+        QStringLiteral("4"));
+    EXPECT_EQ(ns428.fld_YoungChild_Months.value, 4.0);
+}
+
+// The person's own prison answer sits below the claim box: Tab comes to it from there, and a click
+// ticks it.
+TEST(NovaScotiaPages, page_3_asks_the_persons_prison_question_after_the_claim_box)
+{
+    TaxData_NS_Tax ns428;
+    TaxForm_NS_Tax_tab3 page(3, &ns428, nullptr);
+    page.resize(735, 900);
+    page.syncData();
+    auto *prison = page.findChild<QCheckBox *>("fld_inprison");
+    ASSERT_NE(prison, nullptr);
+    EXPECT_TRUE(tabsInAndTicks(page.findChild<QCheckBox *>("fld_bClaimLowIncCredit"), prison));
+    EXPECT_TRUE(ns428.fld_inprison.IsChecked());
 }
 
 TEST(NovaScotiaPages, every_form_builds_its_pages_in_order)

@@ -3,6 +3,7 @@
 // claim flag of the disability worksheet), the 2023 texts and the order getUIPages builds them in.
 
 #include "DoubleLineEdit.h"
+#include "PersonTyping.h"
 #include "PpgWizardPage.h"
 #include "TaxData_PE_Sch11.h"
 #include "TaxData_PE_Sch2.h"
@@ -14,6 +15,7 @@
 #include "TaxForm_PE_Tax_tab3.h"
 #include "TaxForm_PE_Tax_tab4.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -214,6 +216,20 @@ TEST(PrinceEdwardIslandPages, the_counts_beside_an_overwrite_box_take_typing_onl
         box->click();
         EXPECT_TRUE(count->isReadOnly()) << key;
     }
+}
+
+// The person's own prison answer sits below the claim box: Tab comes to it from there, and a click
+// ticks it.
+TEST(PrinceEdwardIslandPages, page_4_asks_the_persons_prison_question_after_the_claim_box)
+{
+    TaxData_PE_Tax pe428;
+    TaxForm_PE_Tax_tab4 page(4, &pe428, nullptr);
+    page.resize(735, 900);
+    page.syncData();
+    auto *prison = page.findChild<QCheckBox *>("fld_inprison");
+    ASSERT_NE(prison, nullptr);
+    EXPECT_TRUE(tabsInAndTicks(page.findChild<QCheckBox *>("fld_bClaimLowIncCredit"), prison));
+    EXPECT_TRUE(pe428.fld_inprison.IsChecked());
 }
 
 TEST(PrinceEdwardIslandPages, page_4_gives_the_overwrite_box_a_cell_of_its_own)
