@@ -334,7 +334,7 @@ void IndividualTaxData::WriteBarcode(bool, MyDataStream &ar)
     ar << qint32(count);
     int sequence = 0;
     CMemoryBlock record;
-    auto writeGroup = [&](ENUMTYPE_FORM type) {
+    auto writeGroup = [&](Form::Multiple type) {
         for (STRUCT_FORMDATA_ITEM_2004 *entry : m_formList) {
             if (entry->type != type || !entry->data)
                 continue;
@@ -345,11 +345,11 @@ void IndividualTaxData::WriteBarcode(bool, MyDataStream &ar)
             }
             ++sequence;
             record.Init();
-            GenerateStatementBarcode(type, entry->data, record, sequence);
+            GenerateStatementBarcode(type.id, entry->data, record, sequence);
             record.WriteToT1BarcodeArchive(ar);
         }
     };
-    for (ENUMTYPE_FORM type : {Form::T776,
+    for (Form::Multiple type : {Form::T776,
              Form::T2042,
              Form::T2121,
              Form::T2125,

@@ -476,7 +476,7 @@ double postStatements(IndividualTaxData &person, TaxData_T1New &t1)
     }
 
     double principalResidence = 0.0;
-    for (ENUMTYPE_FORM formId : {Form::T2091, Form::T1255}) {
+    for (Form::Multiple formId : {Form::T2091, Form::T1255}) {
         for (TaxData_T2091 *form : formsOf<TaxData_T2091>(person, formId)) {
             form->fld_Name = fullName();
             form->fld_sin = sin;
