@@ -361,7 +361,6 @@ public:
     bool getFedStringClaimed(int code, CString &value);
     bool getFedAmountClaimed(int code, double &value);
     bool getFedAmountClaimed(int code, int &value);
-    bool HaveRentalIncome();
     bool HaveBusinessIncome();
     bool HaveProfessionalIncome();
     bool HaveCommissionIncome();

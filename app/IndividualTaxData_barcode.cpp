@@ -17,6 +17,7 @@
 #include "MathUtils.h"
 #include "MyDataStream.h"
 #include "NetfileWriters.h"
+#include "RentalStatements.h"
 #include "SFDBarcodeFixedData.h"
 #include "STRUCT_FORMDATA_ITEM_2004.h"
 #include "T1ReturnBarcodeFixedData.h"
@@ -578,46 +579,46 @@ void IndividualTaxData::WriteNetfileFreeFormatData(
 
     struct IncomePair
     {
-        bool (IndividualTaxData::*has)();
+        bool (*has)(IndividualTaxData &);
         int grossCode;
         CFloatField TaxData_T1New::*gross;
         int netCode;
         CFloatField TaxData_T1New::*net;
     };
     static const IncomePair pairs[] = {
-        {&IndividualTaxData::HaveRentalIncome,
+        {[](IndividualTaxData &person) { return RentalStatements::anyRents(person); },
             12599,
             &TaxData_T1New::fld_160,
             12600,
             &TaxData_T1New::fld_126},
-        {&IndividualTaxData::HaveBusinessIncome,
+        {[](IndividualTaxData &person) { return person.HaveBusinessIncome(); },
             13499,
             &TaxData_T1New::fld_162,
             13500,
             &TaxData_T1New::fld_135},
-        {&IndividualTaxData::HaveFishIncome,
+        {[](IndividualTaxData &person) { return person.HaveFishIncome(); },
             14299,
             &TaxData_T1New::fld_170,
             14300,
             &TaxData_T1New::fld_143},
-        {&IndividualTaxData::HaveFarmIncome,
+        {[](IndividualTaxData &person) { return person.HaveFarmIncome(); },
             14099,
             &TaxData_T1New::fld_168,
             14100,
             &TaxData_T1New::fld_141},
-        {&IndividualTaxData::HaveCommissionIncome,
+        {[](IndividualTaxData &person) { return person.HaveCommissionIncome(); },
             13899,
             &TaxData_T1New::fld_166,
             13900,
             &TaxData_T1New::fld_139},
-        {&IndividualTaxData::HaveProfessionalIncome,
+        {[](IndividualTaxData &person) { return person.HaveProfessionalIncome(); },
             13699,
             &TaxData_T1New::fld_164,
             13700,
             &TaxData_T1New::fld_137},
     };
     for (const IncomePair &pair : pairs) {
-        if (!(this->*pair.has)())
+        if (!pair.has(*this))
             continue;
         NETFILE_DOLLAR_FIELD_IFZEROTHENONE_Func(pair.grossCode, t1->*pair.gross, param);
         NETFILE_DOLLAR_FIELD_IFZEROTHENONE_Func(pair.netCode, t1->*pair.net, param);

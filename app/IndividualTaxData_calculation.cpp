@@ -219,7 +219,7 @@ void IndividualTaxData::_calculateForT1159Purpose()
     // the rental partnerships' rents from real property, which section 216(1) taxes too.
     const RentalStatements rents = RentalStatements::calculate(*this);
     if (auto *t1159 = formOf<TaxData_T1159>(*this, Form::T1159)) {
-        t1159->takeRentalStatements(rents.any(), rents.gross(), rents.net());
+        t1159->takeRentalStatements(rents);
         takeSection216Slips(*this, *t1159);
         t1159->Calculate01(true);
     }

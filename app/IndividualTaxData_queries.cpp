@@ -251,18 +251,6 @@ bool IndividualTaxData::getFedAmountClaimed(int, int &)
 
 // Kinds of income
 
-bool IndividualTaxData::HaveRentalIncome()
-{
-    for (STRUCT_FORMDATA_ITEM_2004 *entry : m_formList) {
-        if (entry->type == Form::T776)
-            return true;
-        if (auto *t5013 = dynamic_cast<CTaxData_T5013 *>(entry->data);
-            t5013 && t5013->HaveRentalIncome() > 0)
-            return true;
-    }
-    return false;
-}
-
 bool IndividualTaxData::HaveBusinessIncome()
 {
     for (STRUCT_FORMDATA_ITEM_2004 *entry : m_formList) {

@@ -813,7 +813,7 @@ TEST(SlipPosting, business_statements_post_by_kind)
     p.t1->fld_PostCode = "K1A0B1";
     p.step1();
     EXPECT_NEAR(p.t1->fld_126.value, -1200, 0.001);
-    EXPECT_EQ(p.t1->m_nT5013RentalCount, 1);
+    EXPECT_EQ(p.t1->m_nRentalSourceCount, 1);
     EXPECT_EQ(rental.fld_name.value, CString("Ann Lee"));
     EXPECT_NEAR(p.t1->fld_135.value, 30000, 0.001);
     EXPECT_NEAR(p.t1->fld_137.value, 9500, 0.001) << "the T1139 adjusted amount replaces the net";
