@@ -94,27 +94,27 @@ void AddTaxFormDlg::_addQuickFormType(ENUMTYPE_FORM id)
 
 void AddTaxFormDlg::on_btnAddT2125_clicked()
 {
-    _addQuickFormType(Form::T2125);
+    _addQuickFormType(Form::T2125.id);
 }
 
 void AddTaxFormDlg::on_btnAddT2042_clicked()
 {
-    _addQuickFormType(Form::T2042);
+    _addQuickFormType(Form::T2042.id);
 }
 
 void AddTaxFormDlg::on_btnAddCommission_clicked()
 {
-    _addQuickFormType(Form::T2125_COMMISSION);
+    _addQuickFormType(Form::T2125_COMMISSION.id);
 }
 
 void AddTaxFormDlg::on_btnAddT776_clicked()
 {
-    _addQuickFormType(Form::T776);
+    _addQuickFormType(Form::T776.id);
 }
 
 void AddTaxFormDlg::on_btnAddT2209_clicked()
 {
-    _addQuickFormType(Form::T2209);
+    _addQuickFormType(Form::T2209.id);
 }
 
 void AddTaxFormDlg::on_btnAddSch7_clicked()

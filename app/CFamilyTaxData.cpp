@@ -228,20 +228,20 @@ void CFamilyTaxData::NewData(DataNewReturnBasic *record)
     {
         const CBoolField &flag;
         ENUMTYPE_FORM form; // 0: Schedule 11 and its provincial counterpart
-    } choices[] = {{record->fld_bSch3, 4},
-        {record->fld_bSch4, 5},
-        {record->fld_bSch6, 119},
-        {record->fld_bSch7, 7},
-        {record->fld_bSch9, 9},
-        {record->fld_bSch11, 0},
-        {record->fld_bSch15, 205},
-        {record->fld_bT776, 12},
-        {record->fld_bT2125, 125},
-        {record->fld_bT1DD, 52}};
+    } choices[] = {{record->fld_bSch3, Form::SCH3},
+        {record->fld_bSch4, Form::SCH4},
+        {record->fld_bSch6, Form::SCH6},
+        {record->fld_bSch7, Form::SCH7},
+        {record->fld_bSch9, Form::SCH9},
+        {record->fld_bSch11, Form::None},
+        {record->fld_bSch15, Form::SCH15},
+        // A statement ticked (rental, business) is the return's first of its kind.
+        {record->fld_bT776, Form::firstOf(Form::T776)},
+        {record->fld_bT2125, Form::firstOf(Form::T2125)},
+        {record->fld_bT1DD, Form::T1DD}};
     for (const auto &choice : choices) {
         if (!choice.flag.IsChecked())
             continue;
-        // A statement ticked (rental, business) is the return's first of its kind.
         if (choice.form == Form::None)
             m_pFiler->GetS11FormData();
         else
@@ -1252,7 +1252,7 @@ int CFamilyTaxData::Calculate(ENUMTYPE_FROM from, CTaxData_Form *changed)
         if (coupled && kind == CTaxData_Form::KindForm) {
             const int sharedId = current->GetSharedFormID(changed);
             if (sharedId > 0) {
-                if (CTaxData_Form *copy = other->GetFormData(changedId, sharedId))
+                if (CTaxData_Form *copy = other->formById(changedId, sharedId))
                     copy->SyncSharedData(changed);
                 else
                     current->SetSharedForm(changed, 0);

@@ -92,6 +92,7 @@ public:
     CTaxData_Form *GetFormData(Form::Multiple, bool) = delete;
     STRUCT_FORMDATA_ITEM_2004 *GetFormDataItem(ENUMTYPE_FORM formId, bool create);
     STRUCT_FORMDATA_ITEM_2004 *GetFormDataItem(Form::Multiple, bool) = delete;
+    CTaxData_Form *GetFormData(ENUMTYPE_FORM, int) = delete;
     STRUCT_FORMDATA_ITEM_2004 *firstFormItem(ENUMTYPE_FORM formId, bool create);
     // Form 118 of a coupled return is created in both persons.
     STRUCT_FORMDATA_ITEM_2004 *NewFormDataItem(

@@ -9,6 +9,7 @@
 #include "GlobalTables.h"
 #include "IndividualTaxData.h"
 #include "MathUtils.h"
+#include "RentalStatements.h"
 #include "STRUCT_FORMDATA_ITEM_2004.h"
 #include "STRUCT_SLIPDATA_CALCULATION.h"
 #include "STRUCT_SLIPDATA_ITEM_2004.h"
@@ -677,7 +678,7 @@ void CrossFormChecks::minimumTaxChecks()
         if (isNonZeroAmount(t691->fld_6782.value) && no221or232)
             r.insertMsg("Field 67820 of form T691 requires an entry at field 22100 or 23200 of "
                         "T1.");
-        if (isNonZeroAmount(t691->fld_6783.value) && !p.HaveRentalIncome())
+        if (isNonZeroAmount(t691->fld_6783.value) && !RentalStatements::anyRents(p))
             r.insertMsg("You cannot enter an amount at line 6783 in T691 while there is no "
                         "amount claimed at line 12600 in T1.");
         if (isNonZeroAmount(t691->fld_6784.value) && no122)
@@ -707,7 +708,7 @@ void CrossFormChecks::minimumTaxChecks()
     if (isNonZeroAmount(t1.fld_ws_6782.value) && no221or232)
         r.insertMsg("Claiming supporting field 67820 requires an amount at field 22100 or "
                     "23200 of form T1.");
-    if (isNonZeroAmount(t1.fld_ws_6783.value) && !p.HaveRentalIncome())
+    if (isNonZeroAmount(t1.fld_ws_6783.value) && !RentalStatements::anyRents(p))
         r.insertMsg("Claiming supporting field 67830 requires an amount at line 12600 of T1.");
     if (isNonZeroAmount(t1.fld_ws_6784.value) && no122)
         r.insertMsg("Claiming supporting field 67840 requires an amount at line 12200, 22100 or "

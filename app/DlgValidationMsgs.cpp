@@ -88,18 +88,18 @@ QString DlgValidationMsgs::fieldOfMessage(int kind, int id, const QString &messa
         {Form::T1, "date of Death", "fld_DOD"},
         {Form::PE428, "field 58229", "fld_YoungChild_Month"},
         {Form::NS428, "field 58229", "fld_YoungChild_Months"},
-        {Form::T2125, "business or professional income", "fld_IsBusiOrProf"},
-        {Form::T2125_COMMISSION, "business or professional income", "fld_IsBusiOrProf"},
-        {Form::T5013_PARTNERSHIP, "industry code of entry", "fld_industrycode_%1"},
-        {Form::T1163, "industry code", "fld_industry_code"},
+        {Form::T2125.id, "business or professional income", "fld_IsBusiOrProf"},
+        {Form::T2125_COMMISSION.id, "business or professional income", "fld_IsBusiOrProf"},
+        {Form::T5013_PARTNERSHIP.id, "industry code of entry", "fld_industrycode_%1"},
+        {Form::T1163.id, "industry code", "fld_industry_code"},
         {Form::None, "industry code", "fld_industrycode"},
-        {Form::T777, "zero-emission vehicles in column", "fld_partA_AdditionAIIP_%1"},
+        {Form::T777.id, "zero-emission vehicles in column", "fld_partA_AdditionAIIP_%1"},
         {Form::None, "zero-emission vehicles in column", "fld_a_AdditionAIIP_%1"},
-        {Form::T777, "each zero-emission passenger vehicle", "fld_partA_3_%1"},
+        {Form::T777.id, "each zero-emission passenger vehicle", "fld_partA_3_%1"},
         {Form::None, "each zero-emission passenger vehicle", "fld_a_Add_%1"},
-        {Form::T777, "incentive property and column 8 is empty", "fld_partA_AdjAIIP_%1"},
+        {Form::T777.id, "incentive property and column 8 is empty", "fld_partA_AdjAIIP_%1"},
         // A claim of Area A the loss rule lowered: the first row the message names.
-        {Form::T776, "Column 18", "fld_a_Claim_%1"},
+        {Form::T776.id, "Column 18", "fld_a_Claim_%1"},
     };
     for (const auto &row : fields) {
         if ((row.form != Form::None && row.form != ENUMTYPE_FORM(id))

@@ -560,7 +560,7 @@ bool Form_Return::getFedStringClaimed(int code, CString &out)
     return familyData && familyData->getFedStringClaimed(code, out);
 }
 
-int Form_Return::onSyncAddrToFormData(ENUMTYPE_FORM, CTaxData_Form *target)
+int Form_Return::onSyncAddrToFormData(Form::Multiple, CTaxData_Form *target)
 {
     if (!target)
         return -1;
@@ -1085,7 +1085,7 @@ void Form_Return::goToValidationMessage(
     CTaxData_Form *chosen = nullptr;
     if (shown && entry != 0)
         chosen = slip ? shown->GetSlipData(ENUMTYPE_SLIP(id), entry, false)
-                      : shown->GetFormData(ENUMTYPE_FORM(id), entry);
+                      : shown->formById(ENUMTYPE_FORM(id), entry);
     if (chosen) {
         syncFolderView(!slip, slip);
         m_ui->treeFolderView->ShowItem(slip ? 1 : 0, entry);

@@ -71,7 +71,7 @@ public:
     QString getTitle() const;
     int showHtml(const QString &title, const QString &url);
     bool getFedStringClaimed(int code, CString &out);
-    int onSyncAddrToFormData(ENUMTYPE_FORM form, CTaxData_Form *target);
+    int onSyncAddrToFormData(Form::Multiple kind, CTaxData_Form *target);
 
     void changeFontSize(int size);
     void setFolderViewBKColor(const QString &color, int points);

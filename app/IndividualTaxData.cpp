@@ -424,9 +424,25 @@ STRUCT_FORMDATA_ITEM_2004 *IndividualTaxData::createFormDataItem(ENUMTYPE_FORM f
     return NewFormDataItem(formId, GetNextUniqueID(), true, 0, true);
 }
 
-CTaxData_Form *IndividualTaxData::GetFormData(ENUMTYPE_FORM formId, int uniqueId)
+void IndividualTaxData::warnOneFormOfSeveral(ENUMTYPE_FORM formId, std::size_t count)
 {
-    if (const auto *entries = indexedForms(formId)) {
+#ifndef NDEBUG
+    const QString name = formId > 0 && formId < Global_Forms_Num
+        ? QString::fromUtf8(Global_Forms_Info[formId].name)
+        : QString::number(formId);
+    qWarning("The one form %s was asked for while the return holds %zu: none is found. Ask for "
+             "the first of them, one by its unique id or each of them.",
+        qPrintable(name),
+        count);
+#else
+    Q_UNUSED(formId)
+    Q_UNUSED(count)
+#endif
+}
+
+CTaxData_Form *IndividualTaxData::formById(ENUMTYPE_FORM kind, int uniqueId)
+{
+    if (const auto *entries = indexedForms(kind)) {
         for (STRUCT_FORMDATA_ITEM_2004 *entry : *entries) {
             if (entry->uniqueId == uniqueId)
                 return entry->data;
@@ -444,7 +460,7 @@ void IndividualTaxData::GetFormDataList(
 
 int IndividualTaxData::PrepareT2209List(std::list<TaxData_T2209_2036 *> &forms)
 {
-    if (const auto *entries = indexedForms(Form::T2209)) {
+    if (const auto *entries = indexedForms(Form::T2209.id)) {
         for (STRUCT_FORMDATA_ITEM_2004 *entry : *entries) {
             if (auto *t2209 = recordCast<TaxData_T2209_2036>(entry->data))
                 forms.push_back(t2209);

@@ -102,18 +102,28 @@ public:
     static CTaxData_Form *AllocFedFormData(ENUMTYPE_FORM formId);
     STRUCT_FORMDATA_ITEM_2004 *NewFormDataItem(
         ENUMTYPE_FORM formId, int uniqueId, bool addToList, int sharedId, bool init);
+    STRUCT_FORMDATA_ITEM_2004 *NewFormDataItem(
+        Form::Multiple kind, int uniqueId, bool addToList, int sharedId, bool init)
+    {
+        return NewFormDataItem(kind.id, uniqueId, addToList, sharedId, init);
+    }
     // The one form of a kind a return holds once, made when missing and create is set. Inline,
     // with the index: a calculation asks for some thousand forms. A form a return may hold several
     // of has no "one": its id (a Form::Multiple) is refused here, and the question says what it
-    // means: any of them (firstForm, HasForm), a particular one (by unique id) or each and all
-    // together (GetFormDataList, formsOf).
+    // means: any of them (firstForm, HasForm), a particular one (formById) or each and all
+    // together (GetFormDataList, formsOf). A plain id of such a kind that meets two forms finds
+    // none; a build with assertions says so.
     STRUCT_FORMDATA_ITEM_2004 *GetFormDataItem(ENUMTYPE_FORM formId, bool create)
     {
         const std::vector<STRUCT_FORMDATA_ITEM_2004 *> *entries = indexedForms(formId);
         const std::size_t count = entries ? entries->size() : 0;
         if (count == 1)
             return entries->front();
-        if (count > 1 || !create)
+        if (count > 1) {
+            warnOneFormOfSeveral(formId, count);
+            return nullptr;
+        }
+        if (!create)
             return nullptr;
         return createFormDataItem(formId);
     }
@@ -124,10 +134,13 @@ public:
         return entry ? entry->data : nullptr;
     }
     CTaxData_Form *GetFormData(Form::Multiple, bool) = delete;
-    CTaxData_Form *GetFormData(ENUMTYPE_FORM formId, int uniqueId);
-    CTaxData_Form *GetFormData(Form::Multiple formId, int uniqueId)
+    // A unique id is no create flag: formById asks for one form by its id.
+    CTaxData_Form *GetFormData(ENUMTYPE_FORM, int) = delete;
+    // The form of that kind with that unique id (the first in list order when two share it).
+    CTaxData_Form *formById(ENUMTYPE_FORM kind, int uniqueId);
+    CTaxData_Form *formById(Form::Multiple kind, int uniqueId)
     {
-        return GetFormData(ENUMTYPE_FORM(formId), uniqueId);
+        return formById(kind.id, uniqueId);
     }
     // Any form of the kind: the first in list order, made when there is none and create is set.
     STRUCT_FORMDATA_ITEM_2004 *firstFormItem(ENUMTYPE_FORM formId, bool create = false)
@@ -137,12 +150,24 @@ public:
             return entries->front();
         return create ? createFormDataItem(formId) : nullptr;
     }
+    STRUCT_FORMDATA_ITEM_2004 *firstFormItem(Form::Multiple kind, bool create = false)
+    {
+        return firstFormItem(kind.id, create);
+    }
     CTaxData_Form *firstForm(ENUMTYPE_FORM formId, bool create = false)
     {
         STRUCT_FORMDATA_ITEM_2004 *entry = firstFormItem(formId, create);
         return entry ? entry->data : nullptr;
     }
+    CTaxData_Form *firstForm(Form::Multiple kind, bool create = false)
+    {
+        return firstForm(kind.id, create);
+    }
     void GetFormDataList(ENUMTYPE_FORM formId, std::list<STRUCT_FORMDATA_ITEM_2004 *> &entries);
+    void GetFormDataList(Form::Multiple kind, std::list<STRUCT_FORMDATA_ITEM_2004 *> &entries)
+    {
+        GetFormDataList(kind.id, entries);
+    }
     // Each form of the kind as its record class, in list order, walked where it is rather than
     // copied into a list: the calculation walks some every pass.
     template <class FormClass, class Visit>
@@ -155,13 +180,20 @@ public:
             }
         }
     }
+    template <class FormClass, class Visit>
+    void forEachForm(Form::Multiple kind, Visit visit)
+    {
+        forEachForm<FormClass>(kind.id, visit);
+    }
     int PrepareT2209List(std::list<TaxData_T2209_2036 *> &forms);
     // The countries the foreign tax credit forms name, each once and as its first form writes it,
     // in list order.
     QStringList foreignTaxCountries();
     bool HasForm(ENUMTYPE_FORM formId);
+    bool HasForm(Form::Multiple kind) { return HasForm(kind.id); }
     // Type 0 counts every form entry.
     int GetCountOfForm(ENUMTYPE_FORM formId);
+    int GetCountOfForm(Form::Multiple kind) { return GetCountOfForm(kind.id); }
     int GetFormID(CTaxData_Form *form);
     int GetSharedFormID(CTaxData_Form *form);
     bool SetSharedForm(CTaxData_Form *form, int sharedId);
@@ -341,7 +373,6 @@ public:
     bool getFedStringClaimed(int code, CString &value);
     bool getFedAmountClaimed(int code, double &value);
     bool getFedAmountClaimed(int code, int &value);
-    bool HaveRentalIncome();
     bool HaveBusinessIncome();
     bool HaveProfessionalIncome();
     bool HaveCommissionIncome();
@@ -538,6 +569,8 @@ private:
     }
     const std::vector<STRUCT_FORMDATA_ITEM_2004 *> *indexedFormsBeyond(ENUMTYPE_FORM formId) const;
     STRUCT_FORMDATA_ITEM_2004 *createFormDataItem(ENUMTYPE_FORM formId);
+    // Out of line, off the lookup's path; says nothing in a build without assertions.
+    static void warnOneFormOfSeveral(ENUMTYPE_FORM formId, std::size_t count);
     std::vector<STRUCT_FORMDATA_ITEM_2004 *> &formIndexSlot(ENUMTYPE_FORM formId);
     // Releases a form object: its provincial manager frees it, else it is deleted here.
     void freeFormObject(CTaxData_Form *form, bool withEntry);

@@ -136,6 +136,11 @@ std::list<FormClass *> formsOf(IndividualTaxData &person, ENUMTYPE_FORM formId)
     }
     return forms;
 }
+template <class FormClass>
+std::list<FormClass *> formsOf(IndividualTaxData &person, Form::Multiple kind)
+{
+    return formsOf<FormClass>(person, kind.id);
+}
 
 // A number field of another form read by its registered key; an absent form or field reads 0.
 inline double numberOfField(CTaxData_Form *form, const char *key)

@@ -336,7 +336,7 @@ void IndividualTaxData::WriteBarcode(bool, MyDataStream &ar)
     int sequence = 0;
     CMemoryBlock record;
     const bool rentsOnReturn = RentalStatements::reportedOnReturn(*this);
-    auto writeGroup = [&](ENUMTYPE_FORM type) {
+    auto writeGroup = [&](Form::Multiple type) {
         for (STRUCT_FORMDATA_ITEM_2004 *entry : m_formList) {
             if (entry->type != type || !entry->data)
                 continue;
@@ -349,11 +349,11 @@ void IndividualTaxData::WriteBarcode(bool, MyDataStream &ar)
             }
             ++sequence;
             record.Init();
-            GenerateStatementBarcode(type, entry->data, record, sequence);
+            GenerateStatementBarcode(type.id, entry->data, record, sequence);
             record.WriteToT1BarcodeArchive(ar);
         }
     };
-    for (ENUMTYPE_FORM type : {Form::T776,
+    for (Form::Multiple type : {Form::T776,
              Form::T2042,
              Form::T2121,
              Form::T2125,
@@ -582,39 +582,39 @@ void IndividualTaxData::WriteNetfileFreeFormatData(
 
     struct IncomePair
     {
-        bool (IndividualTaxData::*has)();
+        bool (*has)(IndividualTaxData &);
         int grossCode;
         CFloatField TaxData_T1New::*gross;
         int netCode;
         CFloatField TaxData_T1New::*net;
     };
     static const IncomePair pairs[] = {
-        {&IndividualTaxData::HaveRentalIncome,
+        {[](IndividualTaxData &person) { return RentalStatements::anyRents(person); },
             12599,
             &TaxData_T1New::fld_160,
             12600,
             &TaxData_T1New::fld_126},
-        {&IndividualTaxData::HaveBusinessIncome,
+        {[](IndividualTaxData &person) { return person.HaveBusinessIncome(); },
             13499,
             &TaxData_T1New::fld_162,
             13500,
             &TaxData_T1New::fld_135},
-        {&IndividualTaxData::HaveFishIncome,
+        {[](IndividualTaxData &person) { return person.HaveFishIncome(); },
             14299,
             &TaxData_T1New::fld_170,
             14300,
             &TaxData_T1New::fld_143},
-        {&IndividualTaxData::HaveFarmIncome,
+        {[](IndividualTaxData &person) { return person.HaveFarmIncome(); },
             14099,
             &TaxData_T1New::fld_168,
             14100,
             &TaxData_T1New::fld_141},
-        {&IndividualTaxData::HaveCommissionIncome,
+        {[](IndividualTaxData &person) { return person.HaveCommissionIncome(); },
             13899,
             &TaxData_T1New::fld_166,
             13900,
             &TaxData_T1New::fld_139},
-        {&IndividualTaxData::HaveProfessionalIncome,
+        {[](IndividualTaxData &person) { return person.HaveProfessionalIncome(); },
             13699,
             &TaxData_T1New::fld_164,
             13700,
@@ -623,7 +623,7 @@ void IndividualTaxData::WriteNetfileFreeFormatData(
     // Rents a return does not report have no lines on it, whatever statements it holds.
     const bool rentsOnReturn = RentalStatements::reportedOnReturn(*this);
     for (const IncomePair &pair : pairs) {
-        if (!(this->*pair.has)() || (pair.net == &TaxData_T1New::fld_126 && !rentsOnReturn))
+        if (!pair.has(*this) || (pair.net == &TaxData_T1New::fld_126 && !rentsOnReturn))
             continue;
         NETFILE_DOLLAR_FIELD_IFZEROTHENONE_Func(pair.grossCode, t1->*pair.gross, param);
         NETFILE_DOLLAR_FIELD_IFZEROTHENONE_Func(pair.netCode, t1->*pair.net, param);

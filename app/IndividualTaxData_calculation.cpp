@@ -236,7 +236,7 @@ void IndividualTaxData::_calculateForT1159Purpose()
     // the rental partnerships' rents from real property, which section 216(1) taxes too.
     const RentalStatements rents = RentalStatements::calculate(*this);
     if (auto *t1159 = formOf<TaxData_T1159>(*this, Form::T1159)) {
-        t1159->takeRentalStatements(rents.any(), rents.gross(), rents.net());
+        t1159->takeRentalStatements(rents);
         takeSection216Slips(*this, *t1159);
         t1159->Calculate01(true);
     }
@@ -741,25 +741,25 @@ double IndividualTaxData::CalculatedSelfEmpIncomeForF5532()
     };
     for (STRUCT_FORMDATA_ITEM_2004 *entry : m_formList) {
         switch (entry->type) {
-        case Form::T1163:
+        case Form::T1163.id:
             if (auto *form = dynamic_cast<TaxData_T1163New *>(entry->data))
                 addPositive(form->fld_9946.value);
             break;
-        case Form::T2042:
+        case Form::T2042.id:
             if (auto *form = dynamic_cast<TaxData_T2042New *>(entry->data))
                 addPositive(form->fld_9946.value);
             break;
-        case Form::T2121:
+        case Form::T2121.id:
             if (auto *form = dynamic_cast<TaxData_T2121New *>(entry->data))
                 addPositive(form->fld_9946.value);
             break;
-        case Form::T2125:
-        case Form::T2125_COMMISSION:
+        case Form::T2125.id:
+        case Form::T2125_COMMISSION.id:
             // With a T1139, the adjusted income of the part chosen, as the return takes it.
             if (auto *form = dynamic_cast<TaxData_T2125_New *>(entry->data))
                 addPositive(form->netIncomeAfterT1139());
             break;
-        case Form::T5013_PARTNERSHIP:
+        case Form::T5013_PARTNERSHIP.id:
             if (auto *form = dynamic_cast<CTaxData_T5013 *>(entry->data))
                 total += form->GetTotalNonLossNetIncome();
             break;

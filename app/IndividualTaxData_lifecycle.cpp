@@ -343,9 +343,9 @@ namespace {
 // The postal codes of the business addresses of the statements of business, professional,
 // farming and fishing income.
 template <class Statement>
-void addPostCodes(IndividualTaxData &person, ENUMTYPE_FORM formId, std::list<CString> &postCodes)
+void addPostCodes(IndividualTaxData &person, Form::Multiple kind, std::list<CString> &postCodes)
 {
-    for (Statement *statement : formsOf<Statement>(person, formId))
+    for (Statement *statement : formsOf<Statement>(person, kind))
         postCodes.push_back(statement->fld_postcode.value);
 }
 

@@ -255,18 +255,6 @@ bool IndividualTaxData::getFedAmountClaimed(int, int &)
 
 // Kinds of income
 
-bool IndividualTaxData::HaveRentalIncome()
-{
-    for (STRUCT_FORMDATA_ITEM_2004 *entry : m_formList) {
-        if (entry->type == Form::T776)
-            return true;
-        if (auto *t5013 = dynamic_cast<CTaxData_T5013 *>(entry->data);
-            t5013 && t5013->HaveRentalIncome() > 0)
-            return true;
-    }
-    return false;
-}
-
 bool IndividualTaxData::HaveBusinessIncome()
 {
     for (STRUCT_FORMDATA_ITEM_2004 *entry : m_formList) {
@@ -334,17 +322,17 @@ bool IndividualTaxData::HaveSelfBusiness()
 {
     for (STRUCT_FORMDATA_ITEM_2004 *entry : m_formList) {
         switch (entry->type) {
-        case Form::T1163:
+        case Form::T1163.id:
         case Form::RETIRED_19:
-        case Form::T2042:
+        case Form::T2042.id:
         case Form::RETIRED_22:
         case Form::RETIRED_33:
-        case Form::T2121:
+        case Form::T2121.id:
         case Form::RETIRED_109:
-        case Form::T2125:
-        case Form::T2125_COMMISSION:
+        case Form::T2125.id:
+        case Form::T2125_COMMISSION.id:
             return true;
-        case Form::T5013_PARTNERSHIP:
+        case Form::T5013_PARTNERSHIP.id:
             if (auto *t5013 = dynamic_cast<CTaxData_T5013 *>(entry->data);
                 t5013 && t5013->GetCountOfSFDForms() > 0)
                 return true;

@@ -300,7 +300,7 @@ void postPartnershipStatements(TaxData_T1New &t1, const RentalStatements &rents,
 {
     for (CTaxData_T5013 *form : rents.partnerships()) {
         if (rentsReported)
-            t1.m_nT5013RentalCount += form->HaveRentalIncome();
+            t1.m_nRentalSourceCount += form->HaveRentalIncome();
         t1.m_nT5013BusinessCount += form->HaveBusinessIncome();
         t1.m_nT5013ProfessionalCount += form->HaveProfessionalIncome();
         t1.m_nT5013FarmingCount += form->HaveFarmIncome();
@@ -366,7 +366,7 @@ double postStatements(IndividualTaxData &person, TaxData_T1New &t1)
     // The partnerships and the rental statements calculate together, for the rule over all the
     // rents.
     const RentalStatements rents = RentalStatements::calculate(person);
-    const bool rentsReported = RentalStatements::reportedOnReturn(person);
+    const bool rentsReported = rents.reportedOnReturn();
     postPartnershipStatements(t1, rents, rentsReported);
 
     if (auto *t1212 = recordCast<TaxData_T1212New>(person.GetFormData(Form::T1212, false))) {
@@ -384,7 +384,7 @@ double postStatements(IndividualTaxData &person, TaxData_T1New &t1)
 
     if (rentsReported) {
         for (const TaxData_T776New *form : rents.statements()) {
-            ++t1.m_nT5013RentalCount;
+            ++t1.m_nRentalSourceCount;
             t1.fld_160 = t1.fld_160 + form->fld_property_total_income.value;
             t1.fld_126 = t1.fld_126 + form->fld_9946.value;
             t1.m_dCode53540Amount += form->fld_5354.value;
@@ -395,7 +395,7 @@ double postStatements(IndividualTaxData &person, TaxData_T1New &t1)
     // Left to a section 216 return, the rents count in world income all the same, once: their
     // net on Schedule A line 3.
     if (auto *schAB = formOf<TaxData_SchA_B>(person, Form::SCHA_B))
-        schAB->takeRentalStatements(!rentsReported && rents.any(), rents.net());
+        schAB->takeRentalStatements(rents);
 
     for (TaxData_T1163New *form : formsOf<TaxData_T1163New>(person, Form::T1163)) {
         ++t1.m_nT5013FarmingCount;
@@ -477,7 +477,7 @@ double postStatements(IndividualTaxData &person, TaxData_T1New &t1)
     }
 
     double principalResidence = 0.0;
-    for (ENUMTYPE_FORM formId : {Form::T2091, Form::T1255}) {
+    for (Form::Multiple formId : {Form::T2091, Form::T1255}) {
         for (TaxData_T2091 *form : formsOf<TaxData_T2091>(person, formId)) {
             form->fld_Name = fullName();
             form->fld_sin = sin;
@@ -1284,7 +1284,7 @@ void IndividualTaxData::step1InterviewAndIdentification(Step1State &st)
     t1->fld_162 = t1->m_dT3BusinessIncome;
     t1->fld_135 = t1->m_dT3BusinessIncome;
     t1->CalculateLine213ByWorkSheet();
-    t1->m_nT5013RentalCount = 0;
+    t1->m_nRentalSourceCount = 0;
     t1->m_nT5013BusinessCount = 0;
     t1->m_nT5013ProfessionalCount = 0;
     t1->m_nT5013FarmingCount = 0;

@@ -27,6 +27,7 @@ CString statementSin(IndividualTaxData &person)
 RentalStatements RentalStatements::calculate(IndividualTaxData &person)
 {
     RentalStatements rents;
+    rents.m_reportedOnReturn = reportedOnReturn(person);
     rents.m_partnerships = formsOf<CTaxData_T5013>(person, Form::T5013_PARTNERSHIP);
     rents.m_statements = formsOf<TaxData_T776New>(person, Form::T776);
     if (rents.m_partnerships.empty() && rents.m_statements.empty())
@@ -42,7 +43,7 @@ RentalStatements RentalStatements::calculate(IndividualTaxData &person)
         for (int k = 1; k <= CTaxData_T5013::kUsedEntries; ++k)
             form->netIncomeWorksheet(k).Calculate();
         form->Calculate01();
-        rents.m_partnershipRentals = rents.m_partnershipRentals || form->HaveRentalIncome() > 0;
+        rents.m_any = rents.m_any || form->HaveRentalIncome() > 0;
         rents.m_gross += form->m_typeTotals[CTaxData_T5013::RentalGross];
         partnershipRents += form->m_typeTotals[CTaxData_T5013::RentalNet];
     }
@@ -55,12 +56,24 @@ RentalStatements RentalStatements::calculate(IndividualTaxData &person)
         }
         TaxData_T776New::holdCcaToRentalIncome(rents.m_statements, partnershipRents);
     }
+    rents.m_any = rents.m_any || !rents.m_statements.empty();
     rents.m_net = partnershipRents;
     for (const TaxData_T776New *statement : rents.m_statements) {
         rents.m_gross += statement->fld_property_total_income.value;
         rents.m_net += statement->fld_9946.value;
     }
     return rents;
+}
+
+bool RentalStatements::anyRents(IndividualTaxData &person)
+{
+    if (anyStatement(person))
+        return true;
+    for (CTaxData_T5013 *form : formsOf<CTaxData_T5013>(person, Form::T5013_PARTNERSHIP)) {
+        if (form->HaveRentalIncome() > 0)
+            return true;
+    }
+    return false;
 }
 
 bool RentalStatements::anyStatement(IndividualTaxData &person)

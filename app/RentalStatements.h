@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RentalIncome.h"
+
 #include <list>
 
 class CTaxData_T5013;
@@ -9,8 +11,8 @@ class TaxData_T776New;
 // All of a person's rents from real property together: the rental statements (T776) and the
 // rental entries of the partnership forms (T5013). Their one calculation works every statement
 // and holds the CCA of all of them to the rents of all of them, and hands back what a return takes
-// of them.
-class RentalStatements
+// of them: the forms that take the rents take this result.
+class RentalStatements : public RentalIncome
 {
 public:
     // Calculates every partnership form and every rental statement of the person, then holds the
@@ -19,6 +21,9 @@ public:
     // reads them.
     static RentalStatements calculate(IndividualTaxData &person);
 
+    // Whether the person has rents from real property: a rental statement or a partnership's
+    // rental entry, as the result's any() says after the calculation.
+    static bool anyRents(IndividualTaxData &person);
     // Whether the person has a rental statement: its rents are then the statement's, which an
     // NR4 of the same rents gives only its tax withheld beside.
     static bool anyStatement(IndividualTaxData &person);
@@ -31,21 +36,14 @@ public:
     // The rental statements and partnership rental entries the person holds that the return does
     // not report, and so does not carry in its barcode or on paper: 0 unless it reports no rents.
     static int heldOffReturn(IndividualTaxData &person);
+    // The same, as the calculation found it.
+    using RentalIncome::reportedOnReturn;
 
     // The statements and the partnership forms, calculated, in list order.
     const std::list<TaxData_T776New *> &statements() const { return m_statements; }
     const std::list<CTaxData_T5013 *> &partnerships() const { return m_partnerships; }
-    // A statement or a partnership's rental entry: the rents of a section 216 return are theirs.
-    bool any() const { return !m_statements.empty() || m_partnershipRentals; }
-    // The statements' gross rents (line 8299) and the rental entries' gross income.
-    double gross() const { return m_gross; }
-    // The statements' net rents (line 9946) and the rental entries' net income.
-    double net() const { return m_net; }
 
 private:
     std::list<TaxData_T776New *> m_statements;
     std::list<CTaxData_T5013 *> m_partnerships;
-    bool m_partnershipRentals = false;
-    double m_gross = 0.0;
-    double m_net = 0.0;
 };

@@ -88,7 +88,7 @@ void timeSelections(benchmark::State &state, ENUMTYPE_FORM formId)
 // Selecting a business statement.
 void BM_SelectT2125(benchmark::State &state)
 {
-    timeSelections(state, Form::T2125);
+    timeSelections(state, Form::T2125.id);
 }
 BENCHMARK(BM_SelectT2125)->Unit(benchmark::kMillisecond);
 

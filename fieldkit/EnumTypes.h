@@ -244,14 +244,40 @@ using ENUMTYPE_MARITAL_STATUS = int;
 namespace Form {
 constexpr ENUMTYPE_FORM None = 0;
 
-// The id of a form a return may hold several of. It is a form id wherever one is taken, but the
-// lookups of the one form of a kind refuse it: a question about such forms says whether it is
-// about any of them, each or all together.
+// The id of a form a return may hold several of. The lookups of the one form of a kind refuse
+// it: a question about such forms says whether it is about any of them, each or all together.
+// It keeps its type in a variable or a list, and becomes a plain id only where the code says so
+// (.id), so no lookup of the one form meets it unseen.
 struct Multiple
 {
     ENUMTYPE_FORM id;
-    constexpr operator ENUMTYPE_FORM() const { return id; }
+    constexpr explicit operator ENUMTYPE_FORM() const { return id; }
+    friend constexpr bool operator==(Multiple kind, ENUMTYPE_FORM other)
+    {
+        return kind.id == other;
+    }
+    friend constexpr bool operator==(ENUMTYPE_FORM other, Multiple kind)
+    {
+        return kind.id == other;
+    }
+    friend constexpr bool operator!=(Multiple kind, ENUMTYPE_FORM other)
+    {
+        return kind.id != other;
+    }
+    friend constexpr bool operator!=(ENUMTYPE_FORM other, Multiple kind)
+    {
+        return kind.id != other;
+    }
+    friend constexpr bool operator==(Multiple kind, Multiple other) { return kind.id == other.id; }
+    friend constexpr bool operator!=(Multiple kind, Multiple other) { return kind.id != other.id; }
 };
+
+// The plain id of such a kind kept where a question about its first form is asked later (a
+// forward link shows the first form of its kind).
+constexpr ENUMTYPE_FORM firstOf(Multiple kind)
+{
+    return kind.id;
+}
 
 namespace Number {
 #define QUILLORA_FORM_NUMBER(name, id) constexpr ENUMTYPE_FORM name = id;

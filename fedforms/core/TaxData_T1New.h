@@ -288,7 +288,8 @@ public:
     int m_nT5013FarmingCount = 0;
     int m_nT5013CommissionCount = 0;
     int m_nT5013FishingCount = 0;
-    int m_nT5013RentalCount = 0;
+    // The rental statements and the partnerships' rental entries whose rents the return reports.
+    int m_nRentalSourceCount = 0;
     double m_dPartnershipIncomeNotForCPP = 0.0;
     bool m_bSelfEmploymentCPPFlag = false;
     // Pension plans

@@ -10,7 +10,7 @@
 #include <cstddef>
 
 CTaxData_T5013::CTaxData_T5013()
-    : CTaxData_Form(Form::T5013_PARTNERSHIP)
+    : CTaxData_Form(Form::T5013_PARTNERSHIP.id)
 {
     fld_ws_netincome_1.addEntryOldNames(1);
     fld_ws_netincome_2.addEntryOldNames(2);

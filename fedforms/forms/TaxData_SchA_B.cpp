@@ -26,13 +26,13 @@ int TaxData_SchA_B::Validate(unsigned char, std::list<CString> &messages)
     return 1;
 }
 
-void TaxData_SchA_B::takeRentalStatements(bool any, double netRents)
+void TaxData_SchA_B::takeRentalStatements(const RentalIncome &rents)
 {
-    if (any)
-        fld_NetRental = netRents;
-    else if (m_netRentalFromStatements)
+    if (rents.leftToSection216Return())
+        fld_NetRental = rents.net();
+    else if (m_rents.leftToSection216Return())
         fld_NetRental = 0.0;
-    m_netRentalFromStatements = any;
+    m_rents = rents;
 }
 
 int TaxData_SchA_B::CalculateSchA()

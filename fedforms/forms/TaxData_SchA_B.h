@@ -4,6 +4,7 @@
 #include "CPercentField.h"
 #include "CStringField.h"
 #include "CTaxData_Form.h"
+#include "RentalIncome.h"
 
 // Non-resident Schedules A and B: world income and the 90 % test of the credits.
 class TaxData_SchA_B : public CTaxData_Form
@@ -26,8 +27,8 @@ public:
     // return: the net rents of the rental statements and rental partnerships, which count in world
     // income all the same; the line then takes no typing. Without them it keeps what the user
     // typed, and a line they filled is emptied when they are gone.
-    void takeRentalStatements(bool any, double netRents);
-    bool netRentalFromStatements() const { return m_netRentalFromStatements; }
+    void takeRentalStatements(const RentalIncome &rents);
+    bool netRentalFromStatements() const { return m_rents.leftToSection216Return(); }
     // Canadian net income is at least 90 % of net world income: every credit is allowed.
     bool isF350MaybeRate90() const;
     // The credits allowed otherwise: Part B for a section 217 return, Part A for any other.
@@ -81,6 +82,6 @@ public:
         this, "fld_CanOtherIncNR4", true, 0.0, 0, true, 0, 0, FileVersion::V66081};
 
 private:
-    // Worked out anew by each calculation.
-    bool m_netRentalFromStatements = false;
+    // The rents as the last calculation gave them.
+    RentalIncome m_rents;
 };

@@ -91,13 +91,13 @@ int TaxData_T1159::Calculate01(bool)
     return 0;
 }
 
-void TaxData_T1159::takeRentalStatements(bool any, double grossRents, double netRents)
+void TaxData_T1159::takeRentalStatements(const RentalIncome &rents)
 {
-    m_rentsFromStatements = any;
-    if (!any)
+    m_rentsFromStatements = rents.any();
+    if (!rents.any())
         return;
-    fld_TotalInc = grossRents;
-    fld_NetInc = netRents;
+    fld_TotalInc = rents.gross();
+    fld_NetInc = rents.net();
 }
 
 void TaxData_T1159::takeNR4Slips(bool any, double taxWithheld)

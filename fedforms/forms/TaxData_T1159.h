@@ -9,6 +9,7 @@
 #include "CTaxData_Form.h"
 #include "FieldRow.h"
 #include "FieldRows.h"
+#include "RentalIncome.h"
 #include "STRUCT_TAX_STAIRS_JURISDICTION.h"
 
 // T1159: the section 216 return for Canadian rental income of a non-resident.
@@ -35,7 +36,7 @@ public:
     bool getFedAmountClaimed(int id, double &out) const;
     // Lines 12599 and 12600 of a return that holds rental statements: their gross rents and net
     // rents, given by the calculation. Without a statement both stay as typed.
-    void takeRentalStatements(bool any, double grossRents, double netRents);
+    void takeRentalStatements(const RentalIncome &rents);
     bool rentsFromStatements() const { return m_rentsFromStatements; }
     // Line 43700 of a return whose NR4 slips hold lines of rents or timber royalties: the tax
     // withheld on those lines, given by the calculation. Without such a line it stays as typed.

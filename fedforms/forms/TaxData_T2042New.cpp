@@ -25,7 +25,7 @@
 #include <QDate>
 
 TaxData_T2042New::TaxData_T2042New()
-    : CSharableTaxData_Form(Form::T2042)
+    : CSharableTaxData_Form(Form::T2042.id)
 {
     fld_beginperiod = QDate(TaxYear::Current, 1, 1);
     fld_endperiod = QDate(TaxYear::Current, 12, 31);

@@ -19,6 +19,9 @@ class TaxData_T2091 : public CTaxData_Form
 
 public:
     explicit TaxData_T2091(ENUMTYPE_FORM formId);
+    explicit TaxData_T2091(Form::Multiple kind)
+        : TaxData_T2091(kind.id)
+    { }
     ~TaxData_T2091() override;
 
     // The same four pages for both form ids.

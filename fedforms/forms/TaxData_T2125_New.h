@@ -32,6 +32,9 @@ class TaxData_T2125_New : public CSharableTaxData_Form,
 
 public:
     explicit TaxData_T2125_New(ENUMTYPE_FORM formId);
+    explicit TaxData_T2125_New(Form::Multiple kind)
+        : TaxData_T2125_New(kind.id)
+    { }
     ~TaxData_T2125_New() override;
 
     bool IsShared() override;

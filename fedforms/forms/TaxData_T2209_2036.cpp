@@ -31,7 +31,7 @@ void writeIncomeOfTax(int code, CFloatField &income, NetfileGenObjParamStru &par
 } // namespace
 
 TaxData_T2209_2036::TaxData_T2209_2036()
-    : CTaxData_Form(Form::T2209)
+    : CTaxData_Form(Form::T2209.id)
 {
     // Keys of earlier file versions of the worksheets' own amounts.
     fld_ws431.addFieldOldName("fld_ws_1_other", "fld_1_other");

@@ -23,7 +23,7 @@
 #include <QStringList>
 
 TaxData_T776New::TaxData_T776New()
-    : CSharableTaxData_Form(Form::T776)
+    : CSharableTaxData_Form(Form::T776.id)
 {
     fld_begindate = QDate(TaxYear::Current, 1, 1);
     fld_enddate = QDate(TaxYear::Current, 12, 31);

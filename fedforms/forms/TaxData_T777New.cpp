@@ -12,7 +12,7 @@
 #include <algorithm>
 
 TaxData_T777New::TaxData_T777New()
-    : CTaxData_Form(Form::T777)
+    : CTaxData_Form(Form::T777.id)
 { }
 
 TaxData_T777New::~TaxData_T777New() = default;

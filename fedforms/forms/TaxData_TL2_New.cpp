@@ -11,7 +11,7 @@
 #include <algorithm>
 
 TaxData_TL2_New::TaxData_TL2_New()
-    : CTaxData_Form(Form::TL2)
+    : CTaxData_Form(Form::TL2.id)
 {
     fld_SIN = "000000000";
     fld_year = TaxYear::Text;

@@ -48,23 +48,24 @@ void TaxForm_T1New_tab2::AssociateFormData()
         DoubleLineEdit *edit;
         ENUMTYPE_FORM form;
     };
-    // A statement's net amount links under the gross line's number minus one.
+    // A statement's net amount links under the gross line's number minus one; a line of
+    // statements links to the first of them.
     const ForwardLine forwards[] = {
         {11600, m_ui->fld_PensionSplitInc, Form::T1032},
         {12000, m_ui->fld_12000, Form::SCH4},
         {12010, m_ui->fld_12010, Form::SCH4},
         {12100, m_ui->fld_121, Form::SCH4},
         {12700, m_ui->fld_127, Form::SCH3},
-        {16000, m_ui->fld_160, Form::T776},
-        {15999, m_ui->fld_126, Form::T776},
-        {16200, m_ui->fld_162, Form::T2125},
-        {16199, m_ui->fld_135, Form::T2125},
-        {16400, m_ui->fld_164, Form::T2125},
-        {16399, m_ui->fld_137, Form::T2125},
-        {16600, m_ui->fld_166, Form::T2125_COMMISSION},
-        {16599, m_ui->fld_139, Form::T2125_COMMISSION},
-        {17000, m_ui->fld_170, Form::T2121},
-        {16999, m_ui->fld_143, Form::T2121},
+        {16000, m_ui->fld_160, Form::firstOf(Form::T776)},
+        {15999, m_ui->fld_126, Form::firstOf(Form::T776)},
+        {16200, m_ui->fld_162, Form::firstOf(Form::T2125)},
+        {16199, m_ui->fld_135, Form::firstOf(Form::T2125)},
+        {16400, m_ui->fld_164, Form::firstOf(Form::T2125)},
+        {16399, m_ui->fld_137, Form::firstOf(Form::T2125)},
+        {16600, m_ui->fld_166, Form::firstOf(Form::T2125_COMMISSION)},
+        {16599, m_ui->fld_139, Form::firstOf(Form::T2125_COMMISSION)},
+        {17000, m_ui->fld_170, Form::firstOf(Form::T2121)},
+        {16999, m_ui->fld_143, Form::firstOf(Form::T2121)},
     };
     for (const ForwardLine &forward : forwards) {
         m_mapForwardInfo.insert({forward.line, STRUCT_FORWARD_FORM_INFO_TYPE {0, forward.form, 1}});

@@ -324,7 +324,7 @@ void YTTaxManager::checksAfterSchedules(const Checks &checks)
     // Rental and partnership income count as business here as well.
     if (const TaxData_YT_Sch14 *s14 = m_pYtSch14; s14 && checks.t1) {
         if (isNonZeroAmount(s14->fld_F63855.value + s14->fld_F63856.value)
-            && !checks.t1->HasSelfEmploymentIncome() && checks.t1->m_nT5013RentalCount == 0)
+            && !checks.t1->HasSelfEmploymentIncome() && checks.t1->m_nRentalSourceCount == 0)
             checks.messages.push_back(
                 CString("To claim YT business carbon price rebate (YT Sch14), there should be a "
                         "self-employment activity, or rental/partnership income/loss."));

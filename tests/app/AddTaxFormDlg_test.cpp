@@ -60,11 +60,11 @@ TEST_F(AddTaxForm, each_quick_button_chooses_its_form_and_closes)
     {
         const char *button;
         ENUMTYPE_FORM form;
-    } rows[] = {{"btnAddT2125", Form::T2125},
-        {"btnAddT2042", Form::T2042},
-        {"btnAddCommission", Form::T2125_COMMISSION},
-        {"btnAddT776", Form::T776},
-        {"btnAddT2209", Form::T2209},
+    } rows[] = {{"btnAddT2125", Form::T2125.id},
+        {"btnAddT2042", Form::T2042.id},
+        {"btnAddCommission", Form::T2125_COMMISSION.id},
+        {"btnAddT776", Form::T776.id},
+        {"btnAddT2209", Form::T2209.id},
         {"btnAddSch7", Form::SCH7},
         {"btnAddSch11", Form::SCH11},
         {"btnAddSch5", Form::SCH5},
@@ -87,7 +87,7 @@ TEST_F(AddTaxForm, the_list_is_sorted_the_filter_matches_the_text_shown_and_is_k
     saveDialogShot(first, QStringLiteral("AddTaxFormDlg"));
     auto *list = child<QComboBox>(first, "cmbTaxForms");
     const QList<int> all = listedForms(first);
-    ASSERT_TRUE(all.contains(Form::T776));
+    ASSERT_TRUE(all.contains(Form::T776.id));
     // T626 is a stored record without a page: adding it would open an empty page.
     EXPECT_FALSE(all.contains(Form::T626));
     // No listed form opens on an empty page; shared forms with pages stay.
@@ -115,21 +115,21 @@ TEST_F(AddTaxForm, the_list_is_sorted_the_filter_matches_the_text_shown_and_is_k
             << qPrintable(list->itemText(i - 1)) << " / " << qPrintable(list->itemText(i));
     }
     child<QLineEdit>(first, "edtFilter")->setText(QStringLiteral("t776"));
-    EXPECT_EQ(listedForms(first), QList<int>({Form::T776}));
-    EXPECT_EQ(first.getSelectedForm(), unsigned(Form::T776));
+    EXPECT_EQ(listedForms(first), QList<int>({Form::T776.id}));
+    EXPECT_EQ(first.getSelectedForm(), unsigned(Form::T776.id));
     // The text as the list shows it.
     const QString shown = list->itemText(0);
     ASSERT_TRUE(shown.contains(QLatin1String(" - "))) << qPrintable(shown);
     child<QLineEdit>(first, "edtFilter")
         ->setText(shown.left(shown.indexOf(QLatin1String(" - ")) + 6));
-    EXPECT_TRUE(listedForms(first).contains(Form::T776));
+    EXPECT_TRUE(listedForms(first).contains(Form::T776.id));
 
     // Opened again in the run, the last filter shows in its box and the list is filtered by it;
     // Clear shows the whole list.
     AddTaxFormDlg again(provinces, nullptr);
     EXPECT_EQ(child<QLineEdit>(again, "edtFilter")->text(),
         shown.left(shown.indexOf(QLatin1String(" - ")) + 6));
-    EXPECT_TRUE(listedForms(again).contains(Form::T776));
+    EXPECT_TRUE(listedForms(again).contains(Form::T776.id));
     EXPECT_LT(listedForms(again).size(), all.size());
     child<QPushButton>(again, "btnClear")->click();
     EXPECT_TRUE(child<QLineEdit>(again, "edtFilter")->text().isEmpty());
@@ -154,7 +154,7 @@ TEST_F(AddTaxForm, the_list_is_sorted_the_filter_matches_the_text_shown_and_is_k
             child<QDialogButtonBox>(third, "buttonBox")->button(QDialogButtonBox::Ok)->isEnabled());
     }
     child<QLineEdit>(again, "edtFilter")->setText(QStringLiteral("T2125 - Statement"));
-    EXPECT_TRUE(listedForms(again).contains(Form::T2125));
+    EXPECT_TRUE(listedForms(again).contains(Form::T2125.id));
     EXPECT_TRUE(ok->isEnabled());
 }
 
@@ -176,7 +176,7 @@ TEST_F(AddTaxForm, typing_into_the_box_replaces_the_kept_filter_and_a_second_cli
         enterBox(filter, Entry::ClickEnd);
         typeKeys(QStringLiteral("6"));
         EXPECT_EQ(filter->text().toStdString(), "T776");
-        EXPECT_EQ(listedForms(dialog), QList<int>({Form::T776}));
+        EXPECT_EQ(listedForms(dialog), QList<int>({Form::T776.id}));
         EXPECT_EQ(AddTaxFormDlg::s_strFilter.toStdString(), "T776");
     }
 }

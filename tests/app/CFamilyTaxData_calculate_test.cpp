@@ -356,9 +356,9 @@ const std::vector<Line> section216TwoStatements = {
 // keeps 200,000 - 7,000 = 193,000. T1159: line 12599 12,000, line 12600 0, no tax; line 43700
 // 3,000.00 is all refunded.
 const std::vector<Line> section216CcaHeldToTheRents = {
-    {false, Form::T776, "fld_9936", 7000.0},
-    {false, Form::T776, "fld_a_Claim_1", 7000.0}, // Area A column 18
-    {false, Form::T776, "fld_a_End_1", 193000.0}, // column 19
+    {false, Form::firstOf(Form::T776), "fld_9936", 7000.0},
+    {false, Form::firstOf(Form::T776), "fld_a_Claim_1", 7000.0}, // Area A column 18
+    {false, Form::firstOf(Form::T776), "fld_a_End_1", 193000.0}, // column 19
     {false, Form::T1159, "fld_TotalInc", 12000.0}, // line 12599
     {false, Form::T1159, "fld_NetInc", 0.0}, // line 12600
     {false, Form::T1159, "fld_435", 0.0}, // line 43500
@@ -385,9 +385,9 @@ const std::vector<Line> section216CcaCoveredByBothStatements = {
 // taxable income; 2,000 x 15 % = 300.00, surtax 144.00, line 43500 444.00; line 43700 3,000.00:
 // refund 2,556.00.
 const std::vector<Line> section216RentalPartnershipRaisesTheCcaRoom = {
-    {false, Form::T776, "fld_9936", 8000.0},
-    {false, Form::T776, "fld_a_End_1", 192000.0}, // column 19
-    {false, Form::T776, "fld_9946", -1000.0},
+    {false, Form::firstOf(Form::T776), "fld_9936", 8000.0},
+    {false, Form::firstOf(Form::T776), "fld_a_End_1", 192000.0}, // column 19
+    {false, Form::firstOf(Form::T776), "fld_9946", -1000.0},
     {false, Form::T1159, "fld_TotalInc", 22000.0}, // line 12599
     {false, Form::T1159, "fld_NetInc", 2000.0}, // line 12600
     {false, Form::T1159, "fld_435", 444.0}, // line 43500
@@ -615,10 +615,10 @@ void buildOntarioLandlordInARentalPartnership(CFamilyTaxData &family)
 }
 
 const std::vector<Line> ontarioRentalPartnershipLossHoldsTheCca = {
-    {false, Form::T776, "fld_9936", 4000.0},
-    {false, Form::T776, "fld_a_Claim_1", 4000.0}, // Area A column 18
-    {false, Form::T776, "fld_a_End_1", 146000.0}, // column 19
-    {false, Form::T776, "fld_9946", 2000.0},
+    {false, Form::firstOf(Form::T776), "fld_9936", 4000.0},
+    {false, Form::firstOf(Form::T776), "fld_a_Claim_1", 4000.0}, // Area A column 18
+    {false, Form::firstOf(Form::T776), "fld_a_End_1", 146000.0}, // column 19
+    {false, Form::firstOf(Form::T776), "fld_9946", 2000.0},
     {false, Form::T1, "fld_126", 0.0}, // line 12600
     {false, Form::T1, "fld_150", 50000.0}, // line 15000
     {false, Form::T1, "fld_420", 5044.80}, // line 42000
@@ -1616,7 +1616,8 @@ TEST_P(CFamilyTaxDataSettles, one_calculation_gives_the_lines_worked_out_by_hand
     family.Calculate(-1, nullptr);
 
     for (const Line &line : row.lines) {
-        CTaxData_Form *form = personOf(family, line.spouse)->GetFormData(line.form, false);
+        // A line of a kind a return may hold several of is its first form's.
+        CTaxData_Form *form = personOf(family, line.spouse)->firstForm(line.form);
         ASSERT_NE(form, nullptr) << line.form;
         EXPECT_NEAR(amountOf(form, line.key), line.amount, cent)
             << (line.spouse ? "spouse " : "filer ") << line.key;

@@ -59,7 +59,7 @@ TEST(DlgValidationMsgs, sections_titles_and_numbers_in_the_validators_order)
     Records filer;
     filer.add(_STRUCT_FORM_VALIDATE_INFO::KindSlip, 1, 1);
     filer.add(_STRUCT_FORM_VALIDATE_INFO::KindForm, Form::SCH9, 2);
-    filer.add(_STRUCT_FORM_VALIDATE_INFO::KindForm, Form::T776, 0); // nothing to show
+    filer.add(_STRUCT_FORM_VALIDATE_INFO::KindForm, Form::T776.id, 0); // nothing to show
     filer.add(_STRUCT_FORM_VALIDATE_INFO::KindCrossForm, 0, 1);
     Records spouse;
     DlgValidationMsgs dialog(nullptr);
@@ -99,7 +99,7 @@ TEST(DlgValidationMsgs, several_statements_of_a_kind_are_headed_each_by_its_own_
 {
     Records records;
     for (const char *name : {"T776 - 12 Elm Street (3)", "T776 - 40 Oak Avenue (4)"})
-        records.add(_STRUCT_FORM_VALIDATE_INFO::KindForm, Form::T776, 2)->name = name;
+        records.add(_STRUCT_FORM_VALIDATE_INFO::KindForm, Form::T776.id, 2)->name = name;
     DlgValidationMsgs dialog(nullptr);
     dialog.loadValErrors(QStringLiteral("Mary Lee"), records.list, false, QString(), {});
     const QStringList rows = texts(rowsOf(dialog, 0));
@@ -175,7 +175,7 @@ TEST(DlgValidationMsgs, a_double_click_on_either_line_of_a_wrapped_message_choos
         SCOPED_TRACE(line);
         Records filer;
         _STRUCT_FORM_VALIDATE_INFO *second
-            = filer.add(_STRUCT_FORM_VALIDATE_INFO::KindForm, Form::T776, 0);
+            = filer.add(_STRUCT_FORM_VALIDATE_INFO::KindForm, Form::T776.id, 0);
         second->entry = 7;
         second->messages.push_back(CString(lowered));
         second->messages.push_back(CString("Partner ID is a 9 digit number."));
@@ -205,7 +205,7 @@ TEST(DlgValidationMsgs, a_double_click_on_either_line_of_a_wrapped_message_choos
         ASSERT_EQ(chosen.size(), 1);
         EXPECT_EQ(chosen.first(),
             QStringList({QString::number(_STRUCT_FORM_VALIDATE_INFO::KindForm),
-                QString::number(Form::T776),
+                QString::number(Form::T776.id),
                 QStringLiteral("fld_a_Claim_1"),
                 QStringLiteral("7")}));
     }
@@ -305,17 +305,17 @@ TEST(DlgValidationMsgs, the_messages_about_one_box_name_its_field_on_every_form_
             "The date of Spouse's Entry is not entered as in the tax year.",
             "fld_SpouseDOEntry"},
         // The business statements' industry code, under each one's own field.
-        {Form::T2125, "Please enter the industry code.", "fld_industrycode"},
-        {Form::T2042, "The industry code 12 is not a valid industry code.", "fld_industrycode"},
-        {Form::T1163, "Please enter the industry code.", "fld_industry_code"},
+        {Form::T2125.id, "Please enter the industry code.", "fld_industrycode"},
+        {Form::T2042.id, "The industry code 12 is not a valid industry code.", "fld_industrycode"},
+        {Form::T1163.id, "Please enter the industry code.", "fld_industry_code"},
         // The kind of income of a business or commission statement: its question.
-        {Form::T2125,
+        {Form::T2125.id,
             "Please choose if it's for business or professional income.",
             "fld_IsBusiOrProf"},
-        {Form::T2125_COMMISSION,
+        {Form::T2125_COMMISSION.id,
             "Please choose if it's for business or professional income.",
             "fld_IsBusiOrProf"},
-        {Form::T5013_PARTNERSHIP,
+        {Form::T5013_PARTNERSHIP.id,
             "The industry code of entry 3 in form T5013 is empty or invalid.",
             "fld_industrycode_3"},
         // The young children's months of line 58229, on the two forms that have them.
@@ -327,12 +327,12 @@ TEST(DlgValidationMsgs, the_messages_about_one_box_name_its_field_on_every_form_
             "Make sure the details for young children amount match the claim in field 58229.",
             "fld_YoungChild_Months"},
         // A zero-emission row without its zero-emission cost: that row's column.
-        {Form::T776,
+        {Form::T776.id,
             "Area A, row 12 (class 54): column 11 is empty, so the half-year rule applies to the "
             "additions of column 3. Enter the cost of the zero-emission vehicles in column 11 to "
             "claim their first-year allowance.",
             "fld_a_AdditionAIIP_12"},
-        {Form::T777,
+        {Form::T777.id,
             "Area A, row 4 (class 55): column 4 is empty, so the half-year rule applies to the "
             "additions of column 3. Enter the cost of the zero-emission vehicles in column 4 to "
             "claim their first-year allowance.",
@@ -349,20 +349,20 @@ TEST(DlgValidationMsgs, the_messages_about_one_box_name_its_field_on_every_form_
             "the GST/HST and PST on it: enter each vehicle at no more than that.",
             "fld_partA_3_3"},
         // Classes 8 and 10 with accelerated additions and no adjustment: that row's column 8.
-        {Form::T777,
+        {Form::T777.id,
             "Area A, row 2 (class 10): column 4 holds accelerated investment incentive property "
             "and column 8 is empty, so its first-year CCA is not increased. Enter 3,000.00 in "
             "column 8 (column 4 minus column 7, times 0.5) to claim the accelerated first-year "
             "CCA.",
             "fld_partA_AdjAIIP_2"},
         // A rental claim held to its income: the first row it lowered.
-        {Form::T776,
+        {Form::T776.id,
             "T776 CCA claim amount is reduced since it cannot be used to create a rental loss. "
             "Column 18 of Area A is lowered on row 3 (class 8) and row 5 (class 1); the CCA not "
             "claimed stays in column 19 for later years.",
             "fld_a_Claim_3"},
         // Not a T1 box, whatever the words.
-        {Form::T2125,
+        {Form::T2125.id,
             "Answer the question \"Did you reside on Nisga'a Lands on Dec. 31, 2023?\" on page 1 "
             "of the T1.",
             ""},

@@ -473,7 +473,7 @@ TEST_F(FormReturnOperations, forwarding_to_a_kind_of_statement_held_twice_select
 {
     ASSERT_NE(filer()->NewFormDataItem(Form::T776, 0, true, 0, true), nullptr);
     window->syncFolderView(true, false);
-    window->forwardTaxFormThere(Form::T776);
+    window->forwardTaxFormThere(Form::T776.id);
     int kind = -1, type = 0, id = 0;
     EXPECT_EQ(tree()->getSelectedData(kind, type, id), t776);
     EXPECT_EQ(filer()->GetCountOfForm(Form::T776), 2);
@@ -496,7 +496,7 @@ TEST_F(FormReturnOperations, sharing_a_farm_statement_leaves_the_spouses_own_far
     EXPECT_EQ(spouse()->GetCountOfForm(Form::T1163), 2);
     EXPECT_EQ(own->sharedId, 0);
     EXPECT_EQ(own->data->FindField("fld_farmname")->toString(), CString("Bob's Dairy"));
-    CTaxData_Form *copy = spouse()->GetFormData(Form::T1163, farm->sharedId);
+    CTaxData_Form *copy = spouse()->formById(Form::T1163, farm->sharedId);
     ASSERT_NE(copy, nullptr);
     EXPECT_NE(copy, own->data);
     EXPECT_EQ(copy->FindField("fld_farmname")->toString(), CString("Lee Orchards"));

@@ -373,7 +373,7 @@ TEST_F(FormReturn, a_t1_page_is_built_when_first_shown_and_loads_the_return_as_i
 
 TEST_F(FormReturn, a_business_statement_builds_each_page_only_when_its_tab_is_first_shown)
 {
-    auto [window, tabs, statement] = openWithStatement(Form::T2125);
+    auto [window, tabs, statement] = openWithStatement(Form::T2125.id);
     ASSERT_NE(tabs, nullptr);
     ASSERT_NE(statement, nullptr);
     auto builtPages = [](QWidget *shownIn, CTaxData_Form *form) {

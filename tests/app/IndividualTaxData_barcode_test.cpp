@@ -574,10 +574,10 @@ TEST(StatementBarcode, a_business_statement_is_coded_as_the_income_the_return_po
     } cases[] = {
         // The cost of goods sold stays a chosen business's: the statement without a kind
         // leaves it out of its gross income.
-        {"no kind chosen", Form::T2125, -1, "02", "134995000-", "135004000-", false},
-        {"business", Form::T2125, 0, "02", "134995000-", "135004000-", true},
-        {"professional", Form::T2125, 1, "03", "136995000-", "137004000-", false},
-        {"commission", Form::T2125_COMMISSION, 1, "02", "138995000-", "139004000-", false},
+        {"no kind chosen", Form::T2125.id, -1, "02", "134995000-", "135004000-", false},
+        {"business", Form::T2125.id, 0, "02", "134995000-", "135004000-", true},
+        {"professional", Form::T2125.id, 1, "03", "136995000-", "137004000-", false},
+        {"commission", Form::T2125_COMMISSION.id, 1, "02", "138995000-", "139004000-", false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -605,7 +605,7 @@ TEST(StatementBarcode, a_business_statement_is_coded_as_the_income_the_return_po
 
 TEST_F(IndividualTaxDataBarcode, a_principal_residence_record_carries_its_own_lines)
 {
-    for (ENUMTYPE_FORM id : {Form::T2091, Form::T1255}) {
+    for (ENUMTYPE_FORM id : {Form::T2091.id, Form::T1255.id}) {
         auto *residence = person.GetFormData(id, true);
         ASSERT_NE(residence, nullptr);
         ASSERT_TRUE(setText(residence, "fld_9955", "1975"));

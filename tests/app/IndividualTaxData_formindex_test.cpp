@@ -4,6 +4,7 @@
 #include "CMultiProvsTaxMgr.h"
 #include "DependantInfoStruct.h"
 #include "GlobalTables.h"
+#include "QtMessageCapture.h"
 #include "RecordingMessageHandler.h"
 #include "STRUCT_FORMDATA_ITEM_2004.h"
 #include "SampleReturns.h"
@@ -22,7 +23,7 @@ namespace {
 // few that are not.
 void expectLookupsAgreeWithList(IndividualTaxData &person)
 {
-    std::set<ENUMTYPE_FORM> ids {Form::T1, Form::T2209, Form::T1KS, 7, 24, 78};
+    std::set<ENUMTYPE_FORM> ids {Form::T1, Form::T2209.id, Form::T1KS, 7, 24, 78};
     for (STRUCT_FORMDATA_ITEM_2004 *entry : person.getFormList())
         ids.insert(entry->type);
     for (ENUMTYPE_FORM id : ids) {
@@ -43,20 +44,48 @@ void expectLookupsAgreeWithList(IndividualTaxData &person)
             auto first = std::find_if(walked.begin(), walked.end(), [&](auto *other) {
                 return other->uniqueId == entry->uniqueId;
             });
-            EXPECT_EQ(person.GetFormData(id, entry->uniqueId), (*first)->data);
+            EXPECT_EQ(person.formById(id, entry->uniqueId), (*first)->data);
         }
     }
     EXPECT_EQ(person.GetCountOfForm(Form::None), int(person.getFormList().size()));
 }
 
-// Whether the one-form lookup can be asked with an id of that type.
-template <class Id, class = void>
+// How a caller carries an id before it asks: as written, in a variable of a plain id, or in a
+// list of them.
+struct AsWritten
+{
+    template <class Id>
+    static Id carry(Id id);
+};
+struct InAPlainVariable
+{
+    static ENUMTYPE_FORM carry(ENUMTYPE_FORM id);
+};
+struct InAListOfPlainIds
+{
+    template <class Id>
+    static auto carry(Id id) -> decltype(std::vector<ENUMTYPE_FORM> {id}.front());
+};
+
+// Whether the one-form lookup can be asked with an id of that type, carried so.
+template <class Id, class Carried = AsWritten, class = void>
 struct AsksTheOneForm : std::false_type
 { };
-template <class Id>
+template <class Id, class Carried>
 struct AsksTheOneForm<Id,
+    Carried,
     std::void_t<decltype(std::declval<IndividualTaxData &>().GetFormData(
-        std::declval<Id>(), false))>> : std::true_type
+        Carried::carry(std::declval<Id>()), false))>> : std::true_type
+{ };
+
+// Whether GetFormData takes a unique id in the place of the create flag.
+template <class Id, class = void>
+struct TakesAUniqueId : std::false_type
+{ };
+template <class Id>
+struct TakesAUniqueId<Id,
+    std::void_t<decltype(std::declval<IndividualTaxData &>().GetFormData(
+        std::declval<Id>(), std::declval<int>()))>> : std::true_type
 { };
 
 std::vector<STRUCT_FORMDATA_ITEM_2004 *> orderOf(const IndividualTaxData &person)
@@ -102,8 +131,8 @@ TEST_F(IndividualTaxDataFormIndex, lookups_agree_with_the_list_through_adds_remo
     person.RemoveFormData(a->data, true);
     expectLookupsAgreeWithList(person);
     // From two T2209 (one id twice) to none, and one again: it is the first.
-    person.RemoveFormData(person.GetFormData(Form::T2209, b->uniqueId), true);
-    person.RemoveFormData(person.GetFormData(Form::T2209, b->uniqueId), true);
+    person.RemoveFormData(person.formById(Form::T2209, b->uniqueId), true);
+    person.RemoveFormData(person.formById(Form::T2209, b->uniqueId), true);
     EXPECT_EQ(person.GetCountOfForm(Form::T2209), 0);
     person.NewFormDataItem(Form::T2209, 0, true, 0, false);
     EXPECT_NE(person.firstForm(Form::T2209), nullptr);
@@ -153,6 +182,19 @@ TEST_F(IndividualTaxDataFormIndex, a_form_a_return_may_hold_several_of_has_no_on
     EXPECT_FALSE(AsksTheOneForm<decltype(Form::T776)>::value);
     EXPECT_FALSE(AsksTheOneForm<decltype(Form::T2209)>::value);
     EXPECT_TRUE(AsksTheOneForm<decltype(Form::T1)>::value);
+    // Nor once carried in a variable or a list of plain ids: neither takes it unsaid.
+    EXPECT_FALSE((AsksTheOneForm<decltype(Form::T776), InAPlainVariable>::value));
+    EXPECT_FALSE((AsksTheOneForm<decltype(Form::T2209), InAListOfPlainIds>::value));
+    EXPECT_TRUE((AsksTheOneForm<decltype(Form::T1), InAPlainVariable>::value));
+    EXPECT_TRUE((AsksTheOneForm<decltype(Form::T1), InAListOfPlainIds>::value));
+    // A variable or a list that keeps the kind keeps the refusal.
+    const auto kept = Form::T776;
+    const std::vector<Form::Multiple> keptList {Form::T776, Form::T2209};
+    EXPECT_FALSE(AsksTheOneForm<decltype(kept)>::value);
+    EXPECT_FALSE(AsksTheOneForm<decltype(keptList.front())>::value);
+    // A unique id is no create flag: GetFormData(Form::T776, 1) is no lookup of unique id 1.
+    EXPECT_FALSE(TakesAUniqueId<decltype(Form::T776)>::value);
+    EXPECT_FALSE(TakesAUniqueId<decltype(Form::T1)>::value);
 
     IndividualTaxData person(MultiProvsTaxMgrMode_File, &deps);
     startSingleReturn(person, Province::ON);
@@ -163,5 +205,19 @@ TEST_F(IndividualTaxDataFormIndex, a_form_a_return_may_hold_several_of_has_no_on
     STRUCT_FORMDATA_ITEM_2004 *second = person.NewFormDataItem(Form::T776, 0, true, 0, true);
     EXPECT_EQ(person.firstForm(Form::T776, true), first);
     EXPECT_EQ(person.GetCountOfForm(Form::T776), 2);
-    EXPECT_EQ(person.GetFormData(Form::T776, second->uniqueId), second->data);
+    EXPECT_EQ(person.formById(Form::T776, second->uniqueId), second->data);
+
+    // An id read as a plain number (an entry's type, a table's row) finds none of the two; a
+    // build with assertions says which form was asked.
+    QtMessageCapture<QtWarningMsg> warnings;
+    QtMessageCapture<QtWarningMsg>::lines().clear();
+    const ENUMTYPE_FORM plain = second->type;
+    EXPECT_EQ(person.GetFormData(plain, true), nullptr);
+    EXPECT_EQ(person.GetCountOfForm(Form::T776), 2);
+#ifndef NDEBUG
+    ASSERT_EQ(QtMessageCapture<QtWarningMsg>::lines().size(), 1);
+    EXPECT_TRUE(QtMessageCapture<QtWarningMsg>::lines().front().contains("T776"));
+#else
+    EXPECT_TRUE(QtMessageCapture<QtWarningMsg>::lines().isEmpty());
+#endif
 }

@@ -3,6 +3,7 @@
 #include "CFamilyTaxData.h"
 #include "DependantInfoStruct.h"
 #include "RecordingMessageHandler.h"
+#include "RentalStatements.h"
 #include "TaxData_T1135New.h"
 #include "TaxData_T1159.h"
 #include "TaxData_T1New.h"
@@ -447,12 +448,12 @@ TEST_F(IndividualTaxDataQueries, kinds_of_self_employment_income)
     EXPECT_TRUE(person.HaveBusinessIncome());
     EXPECT_TRUE(person.HaveSelfBusiness());
     EXPECT_FALSE(person.HaveCommissionIncome());
-    EXPECT_FALSE(person.HaveRentalIncome());
+    EXPECT_FALSE(RentalStatements::anyRents(person));
 
     ASSERT_NE(person.GetFormData(131, true), nullptr);
     ASSERT_NE(person.GetFormData(12, true), nullptr);
     EXPECT_TRUE(person.HaveCommissionIncome());
-    EXPECT_TRUE(person.HaveRentalIncome());
+    EXPECT_TRUE(RentalStatements::anyRents(person));
     // A non-resident's T1 does not report the rents, so its statements are the other two; a
     // resident's are all three.
     EXPECT_EQ(person.GetCountOfSFDForms(), 2);

@@ -1368,11 +1368,11 @@ TEST_F(Walk, a_deemed_resident_abroad_claims_the_foreign_tax_credit_end_to_end)
         const char *key;
         const char *amount;
     } lines[] = {
-        {Form::T2209, "fld_1", "5000.00"},
-        {Form::T2209, "fld_2a", "58000.00"},
-        {Form::T2209, "fld_2b", "59245.00"},
-        {Form::T2209, "fld_3", "5000.00"},
-        {Form::T2209, "fld_ForeignTC", "5000.00"},
+        {Form::T2209.id, "fld_1", "5000.00"},
+        {Form::T2209.id, "fld_2a", "58000.00"},
+        {Form::T2209.id, "fld_2b", "59245.00"},
+        {Form::T2209.id, "fld_3", "5000.00"},
+        {Form::T2209.id, "fld_ForeignTC", "5000.00"},
         {Form::T1, "fld_104", "58000.00"},
         {Form::T1, "fld_121", "1245.00"},
         {Form::T1, "fld_150", "59245.00"},

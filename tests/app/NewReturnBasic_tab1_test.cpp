@@ -243,7 +243,7 @@ TEST_F(NewReturnWizard, ticked_forms_are_added_in_the_table_order_with_both_sche
     IndividualTaxData *person = finish();
     std::vector<ENUMTYPE_FORM> chosen;
     const std::vector<ENUMTYPE_FORM> order {
-        Form::SCH3, Form::SCH9, Form::SCH11, Form::T776, Form::T1DD};
+        Form::SCH3, Form::SCH9, Form::SCH11, Form::T776.id, Form::T1DD};
     for (const STRUCT_FORMDATA_ITEM_2004 *entry : person->getFormList()) {
         if (std::find(order.begin(), order.end(), entry->type) != order.end())
             chosen.push_back(entry->type);

@@ -55,6 +55,9 @@ TEST_F(
     const RentalStatements rents = RentalStatements::calculate(person);
 
     EXPECT_TRUE(rents.any());
+    EXPECT_TRUE(RentalStatements::anyRents(person));
+    // A section 216 return reports them itself.
+    EXPECT_FALSE(rents.leftToSection216Return());
     EXPECT_EQ(rents.statements().size(), 2u);
     EXPECT_EQ(rents.partnerships().size(), 2u);
     EXPECT_NEAR(rents.gross(), 20000.0, 0.005);
@@ -71,6 +74,29 @@ TEST_F(RentalStatementsOfAReturn, a_partnership_without_rental_entries_gives_no_
     const RentalStatements rents = RentalStatements::calculate(person);
 
     EXPECT_FALSE(rents.any());
+    EXPECT_FALSE(RentalStatements::anyRents(person));
     EXPECT_FALSE(RentalStatements::anyStatement(person));
     EXPECT_NEAR(rents.net(), 0.0, 0.005);
+}
+
+// Whether the person has rents is one question, asked before a calculation as the calculation's
+// result answers it: a partnership's rental entry is rent without a statement. A non-resident's
+// T1 leaves the rents (gross 6,000, net 1,500) to a section 216 return.
+TEST_F(RentalStatementsOfAReturn, a_rental_entry_alone_is_rent_and_a_non_resident_leaves_it_off)
+{
+    startSingleReturn(person, Province::NonResident);
+    EXPECT_FALSE(RentalStatements::anyRents(person));
+    addPartnership(2, 50000.0, 20000.0);
+    EXPECT_FALSE(RentalStatements::anyRents(person));
+    addPartnership(0, 6000.0, 1500.0);
+    EXPECT_TRUE(RentalStatements::anyRents(person));
+    EXPECT_FALSE(RentalStatements::anyStatement(person));
+
+    const RentalStatements rents = RentalStatements::calculate(person);
+
+    EXPECT_TRUE(rents.any());
+    EXPECT_FALSE(rents.reportedOnReturn());
+    EXPECT_TRUE(rents.leftToSection216Return());
+    EXPECT_NEAR(rents.gross(), 6000.0, 0.005);
+    EXPECT_NEAR(rents.net(), 1500.0, 0.005);
 }

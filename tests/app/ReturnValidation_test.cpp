@@ -666,7 +666,7 @@ TEST(ReturnValidationRange, an_amount_out_of_range_is_named_as_its_page_shows_it
         {_STRUCT_FORM_VALIDATE_INFO::KindForm, Form::T1, "fld_after_13010", "T1 line 21"},
         {_STRUCT_FORM_VALIDATE_INFO::KindSlip, Slip::T4, "box_14", "T4 box 14"},
         {_STRUCT_FORM_VALIDATE_INFO::KindSlip, Slip::NR4, "box_16", "NR4 box 16"},
-        {_STRUCT_FORM_VALIDATE_INFO::KindForm, Form::T2125, "fld_8300", "T2125 line 8300"},
+        {_STRUCT_FORM_VALIDATE_INFO::KindForm, Form::T2125.id, "fld_8300", "T2125 line 8300"},
         {_STRUCT_FORM_VALIDATE_INFO::KindForm,
             Form::SCHA_B,
             "fld_NetRental",

@@ -93,7 +93,7 @@ TEST(SlipPosting, restricted_farm_loss_limits_line_14100)
         Person p;
         p.t1->fld_ws141_farmincome_section31 = c.restricted ? 1 : 0;
         // The statement computes line 9946: a gain as income, a loss as feed expenses.
-        auto &farm = p.form<TaxData_T2042New>(Form::T2042);
+        auto &farm = p.form<TaxData_T2042New>(Form::T2042.id);
         if (c.farming > 0)
             farm.fld_inc_rows.row(1).amount = c.farming;
         else
@@ -813,7 +813,7 @@ TEST(SlipPosting, business_statements_post_by_kind)
     p.t1->fld_PostCode = "K1A0B1";
     p.step1();
     EXPECT_NEAR(p.t1->fld_126.value, -1200, 0.001);
-    EXPECT_EQ(p.t1->m_nT5013RentalCount, 1);
+    EXPECT_EQ(p.t1->m_nRentalSourceCount, 1);
     EXPECT_EQ(rental.fld_name.value, CString("Ann Lee"));
     EXPECT_NEAR(p.t1->fld_135.value, 30000, 0.001);
     EXPECT_NEAR(p.t1->fld_137.value, 9500, 0.001) << "the T1139 adjusted amount replaces the net";
@@ -1030,7 +1030,7 @@ TEST(SlipPosting, principal_residence_gains_of_both_designations_reach_line_1580
     Person p;
     // Individual: bought 2014 (10 years), 5 designated; 500000 - (200000 + 20000) = 280000,
     // less 280000 x 6 / 10 = 168000 exempt: line 57 = 112000.
-    auto &own = p.form<TaxData_T2091>(Form::T2091);
+    auto &own = p.form<TaxData_T2091>(Form::T2091.id);
     own.fld_9955 = "2014";
     own.fld_year1 = 5;
     own.fld_7 = 500000;
@@ -1038,7 +1038,7 @@ TEST(SlipPosting, principal_residence_gains_of_both_designations_reach_line_1580
     own.fld_9 = 200000;
     // Estate: bought 2020 (4 years), none designated; 10000 - 4000 = 6000, less 6000 x 1 / 4 =
     // 1500 exempt: line 57 = 4500.
-    auto &estate = p.form<TaxData_T2091>(Form::T1255);
+    auto &estate = p.form<TaxData_T2091>(Form::T1255.id);
     estate.fld_9955 = "2020";
     estate.fld_7 = 10000;
     estate.fld_9 = 4000;

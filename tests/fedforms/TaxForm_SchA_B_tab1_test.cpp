@@ -60,22 +60,31 @@ TEST(TaxForm_SchA_B_tab1, line_1_and_the_totals_take_no_typing)
 }
 
 // A return that leaves its rental statements to a section 216 return counts their net on line 3,
-// which then takes no typing; once they are gone the line is empty and typed again.
+// which then takes no typing; once they are gone the line is empty and typed again. Rents the
+// return reports itself leave the line as typed.
 TEST(TaxForm_SchA_B_tab1, line_3_takes_no_typing_while_the_rental_statements_give_it)
 {
     WorldIncomePage p;
     p.type("fld_NetRental", "1500");
     EXPECT_DOUBLE_EQ(p.form.fld_NetRental.value, 1500.0);
 
+    // Gross rents 10,000 less expenses 6,000: net 4,000 (T776 line 9946).
     p.recalculate([](TaxData_SchA_B &form) {
-        form.takeRentalStatements(true, 4000.0);
+        form.takeRentalStatements(RentalIncome(true, 10000.0, 4000.0, true));
+        form.CalculateSchA();
+    });
+    EXPECT_TRUE(takesTyping(p.amount("fld_NetRental")));
+    EXPECT_DOUBLE_EQ(p.form.fld_NetRental.value, 1500.0);
+
+    p.recalculate([](TaxData_SchA_B &form) {
+        form.takeRentalStatements(RentalIncome(true, 10000.0, 4000.0, false));
         form.CalculateSchA();
     });
     EXPECT_FALSE(takesTyping(p.amount("fld_NetRental")));
     EXPECT_EQ(p.amount("fld_NetRental")->text(), QStringLiteral("4000.00"));
 
     p.recalculate([](TaxData_SchA_B &form) {
-        form.takeRentalStatements(false, 0.0);
+        form.takeRentalStatements(RentalIncome());
         form.CalculateSchA();
     });
     EXPECT_TRUE(takesTyping(p.amount("fld_NetRental")));

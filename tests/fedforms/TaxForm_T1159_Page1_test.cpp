@@ -101,7 +101,7 @@ TEST(TaxForm_T1159_Page1, the_rents_take_no_typing_when_the_rental_statements_gi
     EXPECT_DOUBLE_EQ(p.form.fld_NetInc.value, 7000.0);
 
     p.recalculate([](TaxData_T1159 &form) {
-        form.takeRentalStatements(true, 52000.0, 22000.0);
+        form.takeRentalStatements(RentalIncome(true, 52000.0, 22000.0, true));
         form.Calculate01(true);
     });
     for (const char *key : {"fld_TotalInc", "fld_NetInc"})
@@ -110,7 +110,7 @@ TEST(TaxForm_T1159_Page1, the_rents_take_no_typing_when_the_rental_statements_gi
     EXPECT_EQ(p.amount("fld_NetInc")->text(), QStringLiteral("22000.00"));
 
     p.recalculate([](TaxData_T1159 &form) {
-        form.takeRentalStatements(false, 0.0, 0.0);
+        form.takeRentalStatements(RentalIncome());
         form.Calculate01(true);
     });
     for (const char *key : {"fld_TotalInc", "fld_NetInc"})

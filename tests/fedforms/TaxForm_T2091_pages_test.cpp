@@ -50,7 +50,7 @@ struct DesignationPage
 
 TEST(TaxForm_T2091_pages, both_forms_give_the_same_four_pages)
 {
-    for (ENUMTYPE_FORM id : {Form::T2091, Form::T1255}) {
+    for (ENUMTYPE_FORM id : {Form::T2091.id, Form::T1255.id}) {
         TaxData_T2091 designation(id);
         OfferedPages offered(designation);
         EXPECT_EQ(offered.count, 1);
@@ -74,7 +74,7 @@ TEST(TaxForm_T2091_pages, the_representatives_line_shows_on_the_representatives_
         ENUMTYPE_FORM id;
         bool shown;
     };
-    for (const Case &c : {Case {Form::T2091, false}, Case {Form::T1255, true}}) {
+    for (const Case &c : {Case {Form::T2091.id, false}, Case {Form::T1255.id, true}}) {
         DesignationPage<TaxForm_T2091_tab1> first(c.id, 1);
         first.page.show();
         first.page.GetDataFromDoc();
@@ -87,7 +87,7 @@ TEST(TaxForm_T2091_pages, the_representatives_line_shows_on_the_representatives_
 
 TEST(TaxForm_T2091_pages, page_1_adds_the_years_designated_and_derives_the_years_owned)
 {
-    DesignationPage<TaxForm_T2091_tab1> first(Form::T2091, 1);
+    DesignationPage<TaxForm_T2091_tab1> first(Form::T2091.id, 1);
     typeAndFinish(first.amount("fld_year1"), "3");
     typeAndFinish(first.amount("fld_year2"), "2");
     typeAndFinish(first.page.findChild<StringLineEdit *>("fld_9955"), "1975");
@@ -106,7 +106,7 @@ TEST(TaxForm_T2091_pages, page_1_adds_the_years_designated_and_derives_the_years
 
 TEST(TaxForm_T2091_pages, the_country_chosen_writes_its_code_beside_the_list)
 {
-    DesignationPage<TaxForm_T2091_tab1> first(Form::T2091, 1);
+    DesignationPage<TaxForm_T2091_tab1> first(Form::T2091.id, 1);
     auto *country = first.page.findChild<CT1ComboBox *>("fld_iCountry");
     // A new designation is in Canada, the first country of the list.
     EXPECT_EQ(country->currentIndex(), 1);
@@ -119,7 +119,7 @@ TEST(TaxForm_T2091_pages, the_country_chosen_writes_its_code_beside_the_list)
 
 TEST(TaxForm_T2091_pages, page_2_takes_only_the_part_2_box)
 {
-    DesignationPage<TaxForm_T2091_tab2> second(Form::T2091, 2);
+    DesignationPage<TaxForm_T2091_tab2> second(Form::T2091.id, 2);
     const QList<DoubleLineEdit *> amounts = second.page.findChildren<DoubleLineEdit *>();
     EXPECT_EQ(amounts.size(), 44 + 6);
     for (DoubleLineEdit *edit : amounts)
@@ -138,8 +138,8 @@ TEST(TaxForm_T2091_pages, page_2_takes_only_the_part_2_box)
 
 TEST(TaxForm_T2091_pages, the_worksheet_pages_take_typing_on_their_entered_lines_only)
 {
-    DesignationPage<TaxForm_T2091_tab3> third(Form::T2091, 3);
-    DesignationPage<TaxForm_T2091_tab4> fourth(Form::T2091, 4);
+    DesignationPage<TaxForm_T2091_tab3> third(Form::T2091.id, 3);
+    DesignationPage<TaxForm_T2091_tab4> fourth(Form::T2091.id, 4);
     struct Case
     {
         BaseTaxPage *page;

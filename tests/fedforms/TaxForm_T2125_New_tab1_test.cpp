@@ -149,7 +149,7 @@ TEST(TaxForm_T2125_New_tab1, the_industry_code_link_is_a_fixed_https_address)
 
 TEST(TaxForm_T2125_New_tab1, both_kinds_of_statement_give_the_same_pages)
 {
-    for (ENUMTYPE_FORM id : {Form::T2125, Form::T2125_COMMISSION}) {
+    for (ENUMTYPE_FORM id : {Form::T2125.id, Form::T2125_COMMISSION.id}) {
         TaxData_T2125_New business(id);
         std::list<BaseTaxPage *> pages;
         EXPECT_EQ(business.getUIPages(pages, nullptr), 1);

@@ -523,9 +523,9 @@ TEST_F(YukonPass, carbon_rebate_message_needs_neither_business_nor_rental_income
     EXPECT_EQ(rebateMessages(), 0);
     s14->fld_F63855 = 100.0;
     EXPECT_EQ(rebateMessages(), 1);
-    t1.m_nT5013RentalCount = 1;
+    t1.m_nRentalSourceCount = 1;
     EXPECT_EQ(rebateMessages(), 0);
-    t1.m_nT5013RentalCount = 0;
+    t1.m_nRentalSourceCount = 0;
     t1.fld_122 = 500.0;
     EXPECT_EQ(rebateMessages(), 0);
 }
