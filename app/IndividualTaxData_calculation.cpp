@@ -797,24 +797,24 @@ double IndividualTaxData::CalculatedEarnedIncomeForT778()
     for (STRUCT_FORMDATA_ITEM_2004 *entry : m_formList) {
         double netIncome = 0.0;
         switch (entry->type) {
-        case Form::T1163:
+        case Form::T1163.id:
             if (auto *form = dynamic_cast<TaxData_T1163New *>(entry->data))
                 netIncome = form->fld_9946.value;
             break;
-        case Form::T2042:
+        case Form::T2042.id:
             if (auto *form = dynamic_cast<TaxData_T2042New *>(entry->data))
                 netIncome = form->fld_9946.value;
             break;
-        case Form::T2121:
+        case Form::T2121.id:
             if (auto *form = dynamic_cast<TaxData_T2121New *>(entry->data))
                 netIncome = form->fld_9946.value;
             break;
-        case Form::T2125:
-        case Form::T2125_COMMISSION:
+        case Form::T2125.id:
+        case Form::T2125_COMMISSION.id:
             if (auto *form = dynamic_cast<TaxData_T2125_New *>(entry->data))
                 netIncome = form->fld_9946.value;
             break;
-        case Form::T5013_PARTNERSHIP:
+        case Form::T5013_PARTNERSHIP.id:
             // Its business entries are on lines 13500 to 14300, as an active partner's.
             if (auto *form = dynamic_cast<CTaxData_T5013 *>(entry->data))
                 total += form->GetBusinessNonLossNetIncome();

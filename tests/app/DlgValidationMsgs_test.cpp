@@ -338,12 +338,12 @@ TEST(DlgValidationMsgs, the_messages_about_one_box_name_its_field_on_every_form_
             "claim their first-year allowance.",
             "fld_partA_AdditionAIIP_4"},
         // A class 54 row past one vehicle's capital cost limit: that row's additions.
-        {Form::T2125,
+        {Form::T2125.id,
             "Area A, row 5 (class 54): its additions of 75,000.00 are more than $61,000. The "
             "capital cost of each zero-emission passenger vehicle counts only up to $61,000 plus "
             "the GST/HST and PST on it: enter each vehicle at no more than that.",
             "fld_a_Add_5"},
-        {Form::T777,
+        {Form::T777.id,
             "Area A, row 3 (class 54): its additions of 75,000.00 are more than $61,000. The "
             "capital cost of each zero-emission passenger vehicle counts only up to $61,000 plus "
             "the GST/HST and PST on it: enter each vehicle at no more than that.",
