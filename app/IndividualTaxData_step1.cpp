@@ -1204,11 +1204,16 @@ void IndividualTaxData::step1PostFhsaNonResidentTuitionAndOtherSlips(Step1State 
 // of it when the return has more forms, where the slip may belong.
 void IndividualTaxData::step1PostForeignSlips(Step1State &st)
 {
+    forEachForm<TaxData_T2209_2036>(Form::T2209, [](TaxData_T2209_2036 *form) {
+        form->slipsHeld.clear();
+        form->slipsWithoutCountry.clear();
+    });
+    // Most returns have no slip with foreign amounts: nothing to match, every pass.
+    if (st.s.foreignCountries.empty())
+        return;
     std::vector<TaxData_T2209_2036 *> forms;
     std::vector<QString> keys;
     forEachForm<TaxData_T2209_2036>(Form::T2209, [&](TaxData_T2209_2036 *form) {
-        form->slipsHeld.clear();
-        form->slipsWithoutCountry.clear();
         forms.push_back(form);
         keys.push_back(STRUCT_SLIPDATA_CALCULATION::countryKey(form->fld_Country.value));
     });
