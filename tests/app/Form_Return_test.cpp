@@ -446,19 +446,19 @@ TEST(FormPageMakers, each_federal_maker_builds_a_page_of_its_form_titled_as_its_
         check(IndividualTaxData::AllocSlipData(id));
 
     // The forms with more than one page build them lazily.
-    for (ENUMTYPE_FORM id : std::initializer_list<ENUMTYPE_FORM> {Form::T776,
-             Form::T2042,
-             Form::T2121,
-             Form::T1163,
+    for (ENUMTYPE_FORM id : std::initializer_list<ENUMTYPE_FORM> {Form::T776.id,
+             Form::T2042.id,
+             Form::T2121.id,
+             Form::T1163.id,
              Form::T691,
              Form::SCH3,
-             Form::TL2,
+             Form::TL2.id,
              Form::T2222,
              Form::T2203,
              Form::SCH7,
              Form::GST370,
              Form::T1135,
-             Form::T777,
+             Form::T777.id,
              Form::T778,
              Form::T2017,
              Form::T1A,
@@ -472,7 +472,7 @@ TEST(FormPageMakers, each_federal_maker_builds_a_page_of_its_form_titled_as_its_
              Form::T1229,
              Form::T1223,
              Form::T1KS,
-             Form::T2209}) {
+             Form::T2209.id}) {
         std::unique_ptr<CTaxData_Form> form(IndividualTaxData::AllocFedFormData(id));
         ASSERT_NE(form, nullptr) << id;
         std::vector<CTaxData_Form::PageMaker> makers;
@@ -1710,7 +1710,7 @@ TEST_F(
 {
     const QColor noTyping {QLatin1String(kNoTypingBackground)};
     for (ENUMTYPE_FORM formId :
-        std::initializer_list<ENUMTYPE_FORM> {Form::T2209, Form::SCH9, Form::T2125}) {
+        std::initializer_list<ENUMTYPE_FORM> {Form::T2209.id, Form::SCH9, Form::T2125.id}) {
         ShownStatement shown = openWithStatement(formId);
         ASSERT_NE(shown.statement, nullptr) << formId;
         shown.window->forwardTaxFormThere(formId);

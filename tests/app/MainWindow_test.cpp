@@ -332,7 +332,7 @@ TEST_F(MainWindowTest, the_t5013_slip_page_names_the_menu_that_adds_the_forms_of
     for (int i = 0; i < list->count(); ++i)
         listed << list->itemData(i).toInt();
     for (const ENUMTYPE_FORM form :
-        std::initializer_list<ENUMTYPE_FORM> {Form::T5013_PARTNERSHIP, Form::T1229})
+        std::initializer_list<ENUMTYPE_FORM> {Form::T5013_PARTNERSHIP.id, Form::T1229})
         EXPECT_TRUE(listed.contains(form)) << Global_Forms_Info[form].name;
 }
 
