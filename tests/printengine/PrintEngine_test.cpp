@@ -1861,12 +1861,12 @@ TEST_F(PrintEngine, a_non_electors_forms_print_the_lines_their_2023_forms_number
     for (const char *code : {"16700", "16900"})
         EXPECT_FALSE(scheduleA.contains(QLatin1String(code))) << code;
 
-    // Part C's credits cite line 35000, which only Part B's total carries, and the page's
-    // totals cite the codes it prints.
+    // Line 35000 is the credits Part C applies, which Schedule B sends there: only that line
+    // carries the code, and the page's totals cite the codes it prints.
     const QString t1 = t1Text(text);
     const QString credits = lineWith(t1, "Enter your total federal non-refundable");
-    EXPECT_TRUE(credits.startsWith("Enter your total federal non-refundable tax credits: If "
-                                   "you are a deemed"))
+    EXPECT_TRUE(credits.startsWith("35000 Enter your total federal non-refundable tax credits: "
+                                   "If you are a deemed"))
         << credits.toStdString();
     EXPECT_TRUE(credits.endsWith(" 0.00")) << credits.toStdString();
     EXPECT_TRUE(printedWords(t1).contains("enter the amount from line 35000."))
@@ -1941,7 +1941,9 @@ TEST_F(PrintEngine, a_non_residents_refund_line_prints_as_the_refund_or_the_bala
 // 25,000 earned abroad. Line 30800 1,576.75 - 1,576.75 / 5.95 = 1,311.75, net income 29,735 of
 // 54,735 (54.33 %). Schedule B line 4: 1,311.75 + 489.00 = 1,800.75. The 428 prints the lines
 // line 61500 adds (the gifts' lines, being nil, are not), the allowable amount of Schedule B in a
-// row of its own, and line 61500 as the lesser, in words that say so.
+// row of its own, and line 61500 as the lesser, in words that say so. The T1 prints its Part B
+// total 15 % x (15,000 + 1,368 + 1,311.75 + 489.00) = 2,725.31 without a code, and the credits it
+// applies, 15 % x 1,800.75 = 270.11, as line 35000, the amount the barcode carries.
 TEST_F(PrintEngine, a_non_residents_428_prints_the_schedule_b_limit_as_a_row_of_its_own)
 {
     const struct
@@ -1986,6 +1988,12 @@ TEST_F(PrintEngine, a_non_residents_428_prints_the_schedule_b_limit_as_a_row_of_
             EXPECT_TRUE(line.endsWith(QLatin1String(amount)))
                 << caption << ": " << line.toStdString();
         }
+        const QString t1 = t1Text(text);
+        EXPECT_EQ(lineWith(t1, "Add lines 33800 and 34900"),
+            "Add lines 33800 and 34900. Enter this amount in Part C on the next page. 2,725.31");
+        const QString applied = lineWith(t1, "Enter your total federal non-refundable");
+        EXPECT_TRUE(applied.startsWith("35000 ") && applied.endsWith(" 270.11"))
+            << applied.toStdString();
     }
 }
 
