@@ -3323,12 +3323,16 @@ TEST_F(PrintEngine, sk428_and_t1159_print_the_line_numbers_their_words_cite)
 // The resident's T1 cites its lines by the 2023 form's numbers (5006-R: line 34 carries line
 // 15000, Part A's chart is lines 69 to 75, line 147 is line 43500, line 166 line 48200), and
 // prints each number ahead of the line's code; the non-resident's T1 cites codes where its pages
-// number no line.
+// number no line, and numbers no line the 2023 return does not have (the unused moving expense
+// credit of earlier years, the program's own line, once marked "219a").
 TEST_F(PrintEngine, the_t1_prints_the_line_numbers_its_words_cite)
 {
+    const QString testReturn = path("testprint.r23");
+    TabWndApp::createTestPrintFile(testReturn);
     const std::vector<EngineResult> results
         = runEngine(std::vector<EngineJob> {{savedGraduateReturn(path("Cited.r23")), out()},
-            {savedNonResidentEmployee(path("CitedNR.r23")), out()}});
+            {savedNonResidentEmployee(path("CitedNR.r23")), out()},
+            {testReturn, out()}});
     ASSERT_EQ(results[0].write, 0);
     const QString t1 = t1Text(pdfText(results[0].path));
     ASSERT_FALSE(t1.isEmpty());
@@ -3363,6 +3367,10 @@ TEST_F(PrintEngine, the_t1_prints_the_line_numbers_its_words_cite)
         });
     for (const char *gone : {"Line 35", "amount on line 35", "Add lines 71 to 77"})
         EXPECT_FALSE(nr.contains(QLatin1String(gone))) << gone;
+
+    ASSERT_EQ(results[2].write, 0);
+    expectLinesOpenWith(t1Text(pdfText(results[2].path)),
+        {{"Unused moving expense credit from previous years", "Unused moving"}});
 }
 
 // Each 428's words cite its lines by the 2023 form's own numbers: the paper prints each line's
