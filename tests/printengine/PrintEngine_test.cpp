@@ -1861,12 +1861,12 @@ TEST_F(PrintEngine, a_non_electors_forms_print_the_lines_their_2023_forms_number
     for (const char *code : {"16700", "16900"})
         EXPECT_FALSE(scheduleA.contains(QLatin1String(code))) << code;
 
-    // Part C's credits cite line 35000, which only Part B's total carries, and the page's
-    // totals cite the codes it prints.
+    // Line 35000 is the credits Part C applies, which Schedule B sends there: only that line
+    // carries the code, and the page's totals cite the codes it prints.
     const QString t1 = t1Text(text);
     const QString credits = lineWith(t1, "Enter your total federal non-refundable");
-    EXPECT_TRUE(credits.startsWith("Enter your total federal non-refundable tax credits: If "
-                                   "you are a deemed"))
+    EXPECT_TRUE(credits.startsWith("35000 Enter your total federal non-refundable tax credits: "
+                                   "If you are a deemed"))
         << credits.toStdString();
     EXPECT_TRUE(credits.endsWith(" 0.00")) << credits.toStdString();
     EXPECT_TRUE(printedWords(t1).contains("enter the amount from line 35000."))
@@ -1941,7 +1941,9 @@ TEST_F(PrintEngine, a_non_residents_refund_line_prints_as_the_refund_or_the_bala
 // 25,000 earned abroad. Line 30800 1,576.75 - 1,576.75 / 5.95 = 1,311.75, net income 29,735 of
 // 54,735 (54.33 %). Schedule B line 4: 1,311.75 + 489.00 = 1,800.75. The 428 prints the lines
 // line 61500 adds (the gifts' lines, being nil, are not), the allowable amount of Schedule B in a
-// row of its own, and line 61500 as the lesser, in words that say so.
+// row of its own, and line 61500 as the lesser, in words that say so. The T1 prints its Part B
+// total 15 % x (15,000 + 1,368 + 1,311.75 + 489.00) = 2,725.31 without a code, and the credits it
+// applies, 15 % x 1,800.75 = 270.11, as line 35000, the amount the barcode carries.
 TEST_F(PrintEngine, a_non_residents_428_prints_the_schedule_b_limit_as_a_row_of_its_own)
 {
     const struct
@@ -1986,6 +1988,12 @@ TEST_F(PrintEngine, a_non_residents_428_prints_the_schedule_b_limit_as_a_row_of_
             EXPECT_TRUE(line.endsWith(QLatin1String(amount)))
                 << caption << ": " << line.toStdString();
         }
+        const QString t1 = t1Text(text);
+        EXPECT_EQ(lineWith(t1, "Add lines 33800 and 34900"),
+            "Add lines 33800 and 34900. Enter this amount in Part C on the next page. 2,725.31");
+        const QString applied = lineWith(t1, "Enter your total federal non-refundable");
+        EXPECT_TRUE(applied.startsWith("35000 ") && applied.endsWith(" 270.11"))
+            << applied.toStdString();
     }
 }
 
@@ -3315,12 +3323,16 @@ TEST_F(PrintEngine, sk428_and_t1159_print_the_line_numbers_their_words_cite)
 // The resident's T1 cites its lines by the 2023 form's numbers (5006-R: line 34 carries line
 // 15000, Part A's chart is lines 69 to 75, line 147 is line 43500, line 166 line 48200), and
 // prints each number ahead of the line's code; the non-resident's T1 cites codes where its pages
-// number no line.
+// number no line, and numbers no line the 2023 return does not have (the unused moving expense
+// credit of earlier years, the program's own line, once marked "219a").
 TEST_F(PrintEngine, the_t1_prints_the_line_numbers_its_words_cite)
 {
+    const QString testReturn = path("testprint.r23");
+    TabWndApp::createTestPrintFile(testReturn);
     const std::vector<EngineResult> results
         = runEngine(std::vector<EngineJob> {{savedGraduateReturn(path("Cited.r23")), out()},
-            {savedNonResidentEmployee(path("CitedNR.r23")), out()}});
+            {savedNonResidentEmployee(path("CitedNR.r23")), out()},
+            {testReturn, out()}});
     ASSERT_EQ(results[0].write, 0);
     const QString t1 = t1Text(pdfText(results[0].path));
     ASSERT_FALSE(t1.isEmpty());
@@ -3355,6 +3367,10 @@ TEST_F(PrintEngine, the_t1_prints_the_line_numbers_its_words_cite)
         });
     for (const char *gone : {"Line 35", "amount on line 35", "Add lines 71 to 77"})
         EXPECT_FALSE(nr.contains(QLatin1String(gone))) << gone;
+
+    ASSERT_EQ(results[2].write, 0);
+    expectLinesOpenWith(t1Text(pdfText(results[2].path)),
+        {{"Unused moving expense credit from previous years", "Unused moving"}});
 }
 
 // Each 428's words cite its lines by the 2023 form's own numbers: the paper prints each line's

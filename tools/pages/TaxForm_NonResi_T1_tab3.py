@@ -1,6 +1,8 @@
 """The non-resident T1 net and taxable income page (see the spaced grid layout for where each part
 stands)."""
 
+import dataclasses
+
 from pagegen.rows import CALCULATED, DISPLAY, Amount, Caption, Heading, Total
 
 from pages._net_income import LINE_NUMBERS, TOOLTIPS  # noqa: F401
@@ -114,3 +116,11 @@ GRIDS = [
     ('gridLayout1', GRID2, {'deduction_width': 70}),
     ('gridLayout2', GRID3, {'last': True}),
 ]
+
+
+def print_rows(listed):
+    """The unused moving expense credit carried from earlier years is a line of the program's,
+    not of the 2023 return: its mark on the page ("219a", line 219 before the return's lines had
+    five digits) prints as no line number."""
+    return [dataclasses.replace(row, code=None) if getattr(row, 'key', None) == 'fld_219A'
+            else row for row in listed]
