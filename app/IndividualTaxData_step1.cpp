@@ -307,10 +307,10 @@ void postPartnershipStatements(TaxData_T1New &t1, const RentalStatements &rents,
         t1.m_nT5013CommissionCount += form->HaveCommissionIncome();
         t1.m_nT5013FishingCount += form->HaveFishIncome();
         // The fifth partnership is stored only.
-        for (int k = 1; k <= 4; ++k) {
+        for (int k = 1; k <= CTaxData_T5013::kUsedEntries; ++k) {
             const CTaxData_T5013::PartnershipRow &row = form->fld_partnership_rows.row(k);
             const bool rental = row.businesstype.value == CTaxData_T5013::kRentalEntry;
-            if (row.businesstype.value == -1 || (!rentsReported && rental))
+            if (row.businesstype.value == CTaxData_T5013::kNoEntry || (!rentsReported && rental))
                 continue;
             // Moved off the self-employment lines 13500 to 14300, where a rent never was.
             if (!rental)
