@@ -14,6 +14,7 @@
 #include "CWizData_MedExp.h"
 #include "DoubleLineEdit.h"
 #include "IndividualTaxData.h"
+#include "PartnershipStatement.h"
 #include "STRUCT_FORMDATA_ITEM_2004.h"
 #include "STRUCT_SLIPDATA_CALCULATION.h"
 #include "STRUCT_SLIPDATA_ITEM_2004.h"
@@ -197,21 +198,8 @@ TEST(CalculationDriver, a_partnerships_rental_entry_is_no_self_employment_earnin
             ASSERT_TRUE(setAmount(t4ap, "box_16", 6000.0));
             ASSERT_TRUE(setAmount(t4ap, "box_21", disabilityMonths));
         }
-        auto &partnership = dynamic_cast<CTaxData_T5013 &>(
-            *filer->NewFormDataItem(Form::T5013_PARTNERSHIP, 0, true, 0, true)->data);
-        const struct
-        {
-            int kind;
-            double net;
-        } entries[] = {{2, 10000.0}, {CTaxData_T5013::kRentalEntry, 4000.0}};
-        int number = 0;
-        for (const auto &entry : entries) {
-            CTaxData_T5013::PartnershipRow &row = partnership.fld_partnership_rows.row(++number);
-            row.businesstype = entry.kind;
-            row.grossincome = entry.net;
-            partnership.netIncomeWorksheet(number).fld_ws_9946 = entry.net;
-            partnership.netIncomeWorksheet(number).Calculate();
-        }
+        addPartnershipStatement(*filer,
+            {{CTaxData_T5013::kBusinessEntry, 10000.0}, {CTaxData_T5013::kRentalEntry, 4000.0}});
 
         family.Calculate(-1, nullptr);
 
