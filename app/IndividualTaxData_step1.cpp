@@ -1239,6 +1239,7 @@ void IndividualTaxData::step1PostForeignSlips(Step1State &st)
         auto &nonBusinessIncome = form->fld_ws433.fld_ws_nbincome_fromslip;
         nonBusinessIncome = nonBusinessIncome + country.T3_box25_withBox34;
         nonBusinessIncome = nonBusinessIncome + country.T5_box15;
+        nonBusinessIncome = nonBusinessIncome + country.T5013_box55_withBox171;
         nonBusinessIncome = nonBusinessIncome + country.T4PS_box37 + country.T4PS_box38;
         auto &businessIncome = form->fld_ws_439.fld_ws_bsincome_fromslip;
         businessIncome = businessIncome + country.T3_box24;
