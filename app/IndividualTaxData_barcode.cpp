@@ -951,17 +951,42 @@ void IndividualTaxData::GenerateStatementBarcode(
     appendRecordEnd(form, block);
 }
 
+namespace {
+
+// The statement code of a partnership entry's record, as of the statement of its own kind; a
+// commission is business income there.
+const char *partnershipStatementCode(int kind)
+{
+    switch (kind) {
+    case CTaxData_T5013::kRentalEntry:
+        return "01";
+    case CTaxData_T5013::kBusinessEntry:
+    case CTaxData_T5013::kCommissionEntry:
+        return "02";
+    case CTaxData_T5013::kProfessionalEntry:
+        return "03";
+    case CTaxData_T5013::kFishingEntry:
+        return "04";
+    case CTaxData_T5013::kFarmingEntry:
+        return "05";
+    default:
+        return "";
+    }
+}
+
+} // namespace
+
 void IndividualTaxData::GenerateT5013Barcode(CTaxData_T5013 *form, MyDataStream &ar, int &sequence)
 {
     // The calculation gives every partnership form the T1's number.
     auto *t1 = recordCast<TaxData_T1New>(GetFormData(Form::T1, false));
     const CString sin = t1 ? t1->fld_SinNum.value : CString();
-    static const char *const codeByType[] = {"01", "03", "02", "02", "05", "", "04"};
-    constexpr int rentalType = 0;
     const bool rentsOnReturn = RentalStatements::reportedOnReturn(*this);
-    for (int k = 1; k <= 4; ++k) {
+    for (int k = 1; k <= CTaxData_T5013::kUsedEntries; ++k) {
         const int type = int(numberOf(form, keyed("fld_businesstype_", k).constData()));
-        if (type == -1 || type == 5 || (type == rentalType && !rentsOnReturn))
+        // An AgriStability entry makes no record of its own.
+        if (type == CTaxData_T5013::kNoEntry || type == CTaxData_T5013::kAgriStabilityEntry
+            || (type == CTaxData_T5013::kRentalEntry && !rentsOnReturn))
             continue;
         ++sequence;
         CMemoryBlock block;
@@ -977,7 +1002,7 @@ void IndividualTaxData::GenerateT5013Barcode(CTaxData_T5013 *form, MyDataStream 
             return dateOf(form, keyed(stem, k).constData());
         };
         data.sequence.SetValue(CString::asprintf("%02d", sequence));
-        data.statementCode.SetValue(type >= 0 && type <= 6 ? codeByType[type] : "");
+        data.statementCode.SetValue(partnershipStatementCode(type));
         data.industryCode.SetValueRightPadding(text("fld_industrycode_"), '0');
         data.sin.SetValueLeftPadding(sin, '0');
         data.name.SetValueRightPadding(text("fld_name_"), ' ');

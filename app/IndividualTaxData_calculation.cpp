@@ -732,6 +732,9 @@ double IndividualTaxData::getF50339(const STRUCT_SLIPDATA_CALCULATION &slips)
     return slips.cppPensionableEarnings(cpt20 && cpt20->hadElectedF399IncomeToPayCPP());
 }
 
+// Self-employment income for the workers benefit and the T2204: each business carried on alone
+// or as a partner, without its losses. A partnership's rents are income from property, not
+// working income.
 double IndividualTaxData::CalculatedSelfEmpIncomeForF5532()
 {
     double total = 0.0;
@@ -761,7 +764,7 @@ double IndividualTaxData::CalculatedSelfEmpIncomeForF5532()
             break;
         case Form::T5013_PARTNERSHIP.id:
             if (auto *form = dynamic_cast<CTaxData_T5013 *>(entry->data))
-                total += form->GetTotalNonLossNetIncome();
+                total += form->GetBusinessNonLossNetIncome();
             break;
         default:
             break;

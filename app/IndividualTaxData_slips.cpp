@@ -110,6 +110,8 @@ void IndividualTaxData::PrepareSlipsBeforeCalculate(
         ensure(Form::SCH15);
     if (isNonZeroAmount(t.T5013_box70))
         ensure(Form::SCH3);
+    if (isNonZeroAmount(t.T5013_box171) || isNonZeroAmount(t.T5013_box172))
+        ensure(Form::T2209);
     if (isNonZeroAmount(t.T5013_box101) || isNonZeroAmount(t.T5013_box103)
         || isNonZeroAmount(t.T5013_box23) || isNonZeroAmount(t.T5013_box50)
         || isNonZeroAmount(t.T5013_box51_1) || isNonZeroAmount(t.T5013_box52_1)

@@ -307,10 +307,10 @@ void postPartnershipStatements(TaxData_T1New &t1, const RentalStatements &rents,
         t1.m_nT5013CommissionCount += form->HaveCommissionIncome();
         t1.m_nT5013FishingCount += form->HaveFishIncome();
         // The fifth partnership is stored only.
-        for (int k = 1; k <= 4; ++k) {
+        for (int k = 1; k <= CTaxData_T5013::kUsedEntries; ++k) {
             const CTaxData_T5013::PartnershipRow &row = form->fld_partnership_rows.row(k);
             const bool rental = row.businesstype.value == CTaxData_T5013::kRentalEntry;
-            if (row.businesstype.value == -1 || (!rentsReported && rental))
+            if (row.businesstype.value == CTaxData_T5013::kNoEntry || (!rentsReported && rental))
                 continue;
             // Moved off the self-employment lines 13500 to 14300, where a rent never was.
             if (!rental)
@@ -1239,6 +1239,7 @@ void IndividualTaxData::step1PostForeignSlips(Step1State &st)
         auto &nonBusinessIncome = form->fld_ws433.fld_ws_nbincome_fromslip;
         nonBusinessIncome = nonBusinessIncome + country.T3_box25_withBox34;
         nonBusinessIncome = nonBusinessIncome + country.T5_box15;
+        nonBusinessIncome = nonBusinessIncome + country.T5013_box55_withBox171;
         nonBusinessIncome = nonBusinessIncome + country.T4PS_box37 + country.T4PS_box38;
         auto &businessIncome = form->fld_ws_439.fld_ws_bsincome_fromslip;
         businessIncome = businessIncome + country.T3_box24;

@@ -145,11 +145,11 @@ CString partnershipsOffSection216Message(CTaxData_T5013 &form)
         "Farming",
         "AgriStability Farming",
         "Fishing"};
-    const int rental = 0;
+    static_assert(std::size(kinds) == std::size_t(CTaxData_T5013::kLastEntryKind) + 1);
     QStringList named;
     for (int k = 1; k <= CTaxData_T5013::kUsedEntries; ++k) {
         const int kind = form.fld_partnership_rows.row(k).businesstype.value;
-        if (kind > rental && kind < int(std::size(kinds)))
+        if (CTaxData_T5013::isEntryKind(kind) && kind != CTaxData_T5013::kRentalEntry)
             named << QStringLiteral("Partnership %1 (%2)").arg(k).arg(QLatin1String(kinds[kind]));
     }
     if (named.isEmpty())

@@ -713,21 +713,21 @@ QString MainWindow::restoredFromWholeCopy(const ReturnFiles &files, CFamilyTaxDa
         return QString();
     const QString shownFile = QDir::toNativeSeparators(files.path());
     const QString shownCopy = QDir::toNativeSeparators(copy.path);
+    // A cut before the filer's record leaves the copy's age the only sign that it is this return.
+    const QString described = copy.holderUnsure ? copy.described() + QStringLiteral("\n\n")
+            + tr("What could be read of the return file does not say whose return it is: check "
+                 "that the copy is the return you want.")
+                                                : copy.described();
     if (!copy.refusal.isEmpty()) {
         TabWndApp::gAppInformation(
             tr("The return file %1 does not read whole. A whole copy of this return is kept "
                "beside it:\n\n%2\n\n%3\n\nThe copy cannot be put back into the return file "
                "here: %4. What could be read is opened; an account that may write the return "
                "file can put the copy back by opening the return.")
-                .arg(shownFile, shownCopy, copy.described(), copy.refusal),
+                .arg(shownFile, shownCopy, described, copy.refusal),
             this);
         return QString();
     }
-    // A cut before the filer's record leaves the copy's age the only sign that it is this return.
-    const QString described = copy.holderUnsure ? copy.described() + QStringLiteral("\n\n")
-            + tr("What could be read of the return file does not say whose return it is: check "
-                 "that the copy is the return you want.")
-                                                : copy.described();
     if (!TabWndApp::gAppQuestion(
             tr("The return file %1 does not read whole. A whole copy of "
                "this return is kept beside it:\n\n%2\n\n%4\n\nDo you want "

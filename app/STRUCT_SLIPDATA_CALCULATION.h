@@ -403,6 +403,8 @@ struct STRUCT_SLIPDATA_CALCULATION
         double T3_box34 = 0.0;
         double T5_box15 = 0.0;
         double T5_box16 = 0.0;
+        // Box 135 of a slip with tax on it in box 171 (key box_55).
+        double T5013_box55_withBox171 = 0.0;
         double T5013_box171 = 0.0;
         double T5013_box172 = 0.0;
         double T4PS_box37 = 0.0;

@@ -73,8 +73,8 @@ int CTaxData_T5013::Calculate01()
     for (double &total : m_typeTotals)
         total = 0.0;
     CalculateF9946();
-    // Business type code -> its pair of totals.
-    const int pairOf[7] = {RentalGross,
+    // Entry kind -> its pair of totals; AgriStability is farming.
+    const int pairOf[kLastEntryKind + 1] = {RentalGross,
         ProfessionalGross,
         BusinessGross,
         CommissionGross,
@@ -85,11 +85,12 @@ int CTaxData_T5013::Calculate01()
         PartnershipRow &row = fld_partnership_rows.row(k);
         netIncomeWorksheet(k).Calculate();
         const int type = row.businesstype.value;
-        if (type < 0 || type > 6)
+        if (!isEntryKind(type))
             continue;
         m_typeTotals[pairOf[type]] += row.grossincome.value;
         m_typeTotals[pairOf[type] + 1] += row.netincome.value;
-        if (type == 1 || type == 2)
+        // A professional or business partnership accounts on the accrual basis.
+        if (type == kProfessionalEntry || type == kBusinessEntry)
             row.accountmethod.value = 1;
     }
     return 0;
@@ -102,27 +103,27 @@ int CTaxData_T5013::HaveRentalIncome()
 
 int CTaxData_T5013::HaveBusinessIncome()
 {
-    return countType(2, 2);
+    return countType(kBusinessEntry, kBusinessEntry);
 }
 
 int CTaxData_T5013::HaveProfessionalIncome()
 {
-    return countType(1, 1);
+    return countType(kProfessionalEntry, kProfessionalEntry);
 }
 
 int CTaxData_T5013::HaveFarmIncome()
 {
-    return countType(4, 5);
+    return countType(kFarmingEntry, kAgriStabilityEntry);
 }
 
 int CTaxData_T5013::HaveCommissionIncome()
 {
-    return countType(3, 3);
+    return countType(kCommissionEntry, kCommissionEntry);
 }
 
 int CTaxData_T5013::HaveFishIncome()
 {
-    return countType(6, 6);
+    return countType(kFishingEntry, kFishingEntry);
 }
 
 namespace {
@@ -133,7 +134,8 @@ double nonLossNetIncome(const FieldRows<CTaxData_T5013::PartnershipRow, 5> &rows
     for (int k = 1; k <= UsedEntries; ++k) {
         const CTaxData_T5013::PartnershipRow &row = rows.row(k);
         const int type = row.businesstype.value;
-        if (type < 0 || type > 6 || (!withRentals && type == CTaxData_T5013::kRentalEntry))
+        if (!CTaxData_T5013::isEntryKind(type)
+            || (!withRentals && type == CTaxData_T5013::kRentalEntry))
             continue;
         if (isPositiveAmount(row.netincome.value))
             total += row.netincome.value;
@@ -157,7 +159,7 @@ int CTaxData_T5013::GetCountOfSFDForms()
 {
     int count = 0;
     for (int k = 1; k <= UsedEntries; ++k) {
-        if (fld_partnership_rows.row(k).businesstype.value != -1)
+        if (fld_partnership_rows.row(k).businesstype.value != kNoEntry)
             ++count;
     }
     return count;
@@ -176,7 +178,7 @@ void CTaxData_T5013::WriteFreeData(unsigned char, int index, NetfileGenObjParamS
     const PartnershipRow &row = fld_partnership_rows.row(number);
     const DataWST5013NetInc &worksheet = netIncomeWorksheet(number);
     const int type = row.businesstype.value;
-    const int grossCode = type == 4 ? 9659 : type == 5 ? 9959 : 8299;
+    const int grossCode = type == kFarmingEntry ? 9659 : type == kAgriStabilityEntry ? 9959 : 8299;
     NETFILE_DOLLAR_VALUE_IFZEROTHENONE_Func(grossCode, row.grossincome.value, param);
     NETFILE_DOLLAR_VALUE_IFZEROTHENONE_Func(9946, row.netincome.value, param);
     NETFILE_DOLLAR_VALUE_Func(9951, worksheet.fld_ws_9951.value, param);
@@ -191,9 +193,8 @@ int CTaxData_T5013::Validate(unsigned char, std::list<CString> &messages)
         const PartnershipRow &row = fld_partnership_rows.row(k);
         const int type = row.businesstype.value;
         // A type outside the list can only come from a damaged file: the entry is not set.
-        const int lastType = 6;
-        if (type < 0 || type > lastType) {
-            if (type != -1 || !isZeroAmount(row.grossincome.value)
+        if (!isEntryKind(type)) {
+            if (type != kNoEntry || !isZeroAmount(row.grossincome.value)
                 || !isZeroAmount(row.netincome.value))
                 messages.push_back(CString::asprintf("Business type is not set at entry %d.", k));
             continue;
@@ -231,9 +232,7 @@ int CTaxData_T5013::Validate(unsigned char, std::list<CString> &messages)
             messages.push_back(CString::asprintf("Please specify the partnership ID or Tax Shelter "
                                                  "Number for the %s business in form T5013.",
                 ordinal));
-        const int farming = 4;
-        const int fishing = 6;
-        if ((type == farming || type == fishing) && row.accountmethod.value < 0)
+        if ((type == kFarmingEntry || type == kFishingEntry) && row.accountmethod.value < 0)
             messages.push_back(CString::asprintf("Accounting method at entry %d is not set.", k));
         const CStringField &postCode = row.postcode;
         if (!postCode.value.IsEmpty() && !CheckCAPostCode(postCode.value))
@@ -248,7 +247,7 @@ int CTaxData_T5013::GetCountOfBarcodeSFDForms()
     int count = 0;
     for (int k = 1; k <= UsedEntries; ++k) {
         const int type = fld_partnership_rows.row(k).businesstype.value;
-        if (type != -1 && type != 5)
+        if (type != kNoEntry && type != kAgriStabilityEntry)
             ++count;
     }
     return count;

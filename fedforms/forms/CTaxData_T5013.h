@@ -28,8 +28,23 @@ public:
 
     // The entries the page shows and the calculation works: 1 to 4.
     static constexpr int kUsedEntries = 4;
-    // An entry's businesstype for a rental partnership: income from property, not self-employment.
-    static constexpr int kRentalEntry = 0;
+    // An entry's businesstype: the kind of income its partnership gives, in the order the page
+    // lists them; none until the person picks one.
+    enum EntryKind {
+        kNoEntry = -1,
+        // A rental partnership: income from property, not self-employment.
+        kRentalEntry = 0,
+        kProfessionalEntry = 1,
+        kBusinessEntry = 2,
+        kCommissionEntry = 3,
+        kFarmingEntry = 4,
+        // Farming income under AgriStability: farming, with no barcode record of its own.
+        kAgriStabilityEntry = 5,
+        kFishingEntry = 6,
+        kLastEntryKind = kFishingEntry
+    };
+    // A kind the page offers; any other than kNoEntry can only come from a damaged file.
+    static bool isEntryKind(int kind) { return kind >= kRentalEntry && kind <= kLastEntryKind; }
 
     // Copies each worksheet total, as it stands, into its entry's net income.
     int CalculateF9946();

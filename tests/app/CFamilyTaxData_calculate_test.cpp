@@ -5,6 +5,7 @@
 #include "CTaxData_T5013.h"
 #include "CWSBaseData.h"
 #include "IndividualTaxData.h"
+#include "PartnershipStatement.h"
 #include "ReturnValidationTexts.h"
 #include "STRUCT_FORMDATA_ITEM_2004.h"
 #include "STRUCT_NOTEDATA_ITEM_2004.h"
@@ -1383,6 +1384,43 @@ TEST(CFamilyTaxDataWorkersBenefit,
             << texts.join('\n').toStdString();
         expectSecondCalculationChangesNothing(family, deemed ? "deemed" : "non-resident");
     }
+}
+
+// Working income is work: an Ontario partner's statement of a business entry of 5,000 (line
+// 13500) and a rental entry of 4,000 (line 12600), with Schedule 13 (EI on self-employment) and a
+// T2204. Rents are income from property, not earnings of a business.
+//   Schedule 6: working income 5,000 (the business entry alone); (5,000 - 3,000) x 27 % = 540,
+//   below 1,518. Net income 9,000 less the CPP on the 1,500 above the 3,500 exemption (line 22200
+//   5.95 % = 89.25, line 22215 1 % = 15) is 8,895.75, below 24,975: line 45300 540.00. Taking
+//   the rents gave 9,000, so 1,620, capped at 1,518.
+//   T2204 line 2, the self-employment earnings eligible for EI special benefits (Schedule 13's
+//   lines 13500 to 14300): 5,000, and line 3 5,000.
+TEST(CFamilyTaxDataWorkersBenefit, a_partnerships_rental_entry_is_no_working_income)
+{
+    CMultiProvsTaxMgr::setLibraryFolder(QString());
+    CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+    IndividualTaxData *filer = personOf(family, false);
+    startSingleReturn(*filer, Province::ON);
+    addPartnershipStatement(
+        *filer, {{CTaxData_T5013::kBusinessEntry, 5000.0}, {CTaxData_T5013::kRentalEntry, 4000.0}});
+    ASSERT_NE(filer->GetFormData(Form::SCH13, true), nullptr);
+    CTaxData_Form *t2204 = filer->GetFormData(Form::T2204, true);
+    ASSERT_NE(t2204, nullptr);
+    family.Calculate(-1, nullptr);
+    answerSchedule6(family);
+    family.Calculate(-1, nullptr);
+
+    CTaxData_Form *t1 = filer->GetFormData(Form::T1, false);
+    EXPECT_NEAR(amountOf(t1, "fld_135"), 5000.0, cent); // line 13500
+    EXPECT_NEAR(amountOf(t1, "fld_126"), 4000.0, cent); // line 12600
+    EXPECT_NEAR(amountOf(t1, "fld_236"), 8895.75, cent); // line 23600
+    CTaxData_Form *sch6 = filer->GetFormData(Form::SCH6, false);
+    EXPECT_NEAR(amountOf(sch6, "fld_working_inc"), 5000.0, cent); // Schedule 6 line 6
+    EXPECT_NEAR(amountOf(t1, "fld_453"), 540.0, cent); // line 45300
+    // None of the working income is beyond lines 13500 to 14300 (barcode code 55320).
+    EXPECT_NEAR(dynamic_cast<TaxData_T1New &>(*t1).m_dF5532ForSch6, 0.0, cent);
+    EXPECT_NEAR(amountOf(t2204, "fld_part2_OtherEarning"), 5000.0, cent); // T2204 line 2
+    EXPECT_NEAR(amountOf(t2204, "fld_part2_TotalEarning"), 5000.0, cent); // line 3
 }
 
 // A coupled Manitoba return: the filer, born 1980, a T4 of 15,000 (CPP 684.25, EI 244.50, tax

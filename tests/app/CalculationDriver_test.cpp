@@ -14,6 +14,7 @@
 #include "CWizData_MedExp.h"
 #include "DoubleLineEdit.h"
 #include "IndividualTaxData.h"
+#include "PartnershipStatement.h"
 #include "STRUCT_FORMDATA_ITEM_2004.h"
 #include "STRUCT_SLIPDATA_CALCULATION.h"
 #include "STRUCT_SLIPDATA_ITEM_2004.h"
@@ -197,21 +198,8 @@ TEST(CalculationDriver, a_partnerships_rental_entry_is_no_self_employment_earnin
             ASSERT_TRUE(setAmount(t4ap, "box_16", 6000.0));
             ASSERT_TRUE(setAmount(t4ap, "box_21", disabilityMonths));
         }
-        auto &partnership = dynamic_cast<CTaxData_T5013 &>(
-            *filer->NewFormDataItem(Form::T5013_PARTNERSHIP, 0, true, 0, true)->data);
-        const struct
-        {
-            int kind;
-            double net;
-        } entries[] = {{2, 10000.0}, {CTaxData_T5013::kRentalEntry, 4000.0}};
-        int number = 0;
-        for (const auto &entry : entries) {
-            CTaxData_T5013::PartnershipRow &row = partnership.fld_partnership_rows.row(++number);
-            row.businesstype = entry.kind;
-            row.grossincome = entry.net;
-            partnership.netIncomeWorksheet(number).fld_ws_9946 = entry.net;
-            partnership.netIncomeWorksheet(number).Calculate();
-        }
+        addPartnershipStatement(*filer,
+            {{CTaxData_T5013::kBusinessEntry, 10000.0}, {CTaxData_T5013::kRentalEntry, 4000.0}});
 
         family.Calculate(-1, nullptr);
 
@@ -870,11 +858,12 @@ TEST(CalculationDriver, every_slip_kinds_foreign_boxes_follow_its_country)
             1200.0,
             0.0,
             0.0},
-        // Half the partnership's boxes 171 (300) and 172 (80) are the person's.
+        // Half the partnership's boxes 135 (2,000, foreign dividends and interest), 171 (300,
+        // the tax on them) and 172 (80) are the person's.
         {Slip::T5013,
-            {{"box_percent", 50.0}, {"box_171", 300.0}, {"box_172", 80.0}},
+            {{"box_percent", 50.0}, {"box_55", 2000.0}, {"box_171", 300.0}, {"box_172", 80.0}},
             150.0,
-            0.0,
+            1000.0,
             40.0,
             0.0},
         {Slip::T5, {{"box_15", 900.0}, {"box_16", 90.0}}, 90.0, 900.0, 0.0, 0.0},
@@ -911,6 +900,55 @@ TEST(CalculationDriver, every_slip_kinds_foreign_boxes_follow_its_country)
                 cent);
             EXPECT_EQ(form->slipsHeld.size(), british ? 1 : 0);
         }
+    }
+}
+
+// A partnership slip with foreign tax brings its T2209, as the other slips do, and its foreign
+// dividends and interest (box 135) are the net foreign non-business income (line 43300) of the
+// non-business tax paid on them (box 171). Ontario, born 1980: a T5 of 20,000 Canadian interest
+// (box 13) and half of a T5013 (box 135 20,000, box 171 3,000): 10,000 and 1,500.
+//   Line 12100 and line 23600 30,000; line 42900 30,000 x 15 % = 4,500 less 15,000 x 15 % =
+//   2,250: 2,250. T2209 line 2 10,000 / 30,000 x 2,250 = 750, line 3 min(1,500, 750) = 750:
+//   line 40500 750. Ontario tax 30,000 x 5.05 % = 1,515 less 11,865 x 5.05 % = 599.18: 915.82;
+//   T2036 line 3 1,500 - 750 = 750, line 4 10,000 / 30,000 x 915.82 = 305.27, line 5 305.27.
+// With the business tax of box 172 alone (400, half 200), box 135 is no income that tax was paid
+// on: line 43300 0, line 43400 200, no foreign business income (line 43900) to credit it on.
+TEST(CalculationDriver, a_partnership_slips_foreign_tax_brings_its_t2209_and_income)
+{
+    const struct
+    {
+        const char *name;
+        const char *taxBox;
+        double tax;
+        double line43100, line43300, line43400, line40500, t2036Line5;
+    } cases[] = {
+        {"non-business tax", "box_171", 3000.0, 1500.0, 10000.0, 0.0, 750.0, 305.27},
+        {"business tax", "box_172", 400.0, 0.0, 0.0, 200.0, 0.0, 0.0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        CFamilyTaxData family {MultiProvsTaxMgrMode_File};
+        IndividualTaxData *filer = filerOf(family);
+        newOntarian(*filer, 1980);
+        CTaxData_Form *bank = filer->NewSlipData(Slip::T5, 0, 0)->data;
+        setAmount(bank, "box_9909", 20000.0);
+        CTaxData_Form *partnership = filer->NewSlipData(Slip::T5013, 0, 0)->data;
+        ASSERT_TRUE(setAmount(partnership, "box_percent", 50.0));
+        ASSERT_TRUE(setAmount(partnership, "box_55", 20000.0));
+        ASSERT_TRUE(setAmount(partnership, c.taxBox, c.tax));
+        family.Calculate(-1, nullptr);
+
+        TaxData_T1New *t1 = t1Of(filer);
+        EXPECT_NEAR(t1->fld_236.value, 30000.0, cent);
+        EXPECT_NEAR(t1->fld_429.value, 2250.0, cent);
+        auto *t2209 = dynamic_cast<TaxData_T2209_2036 *>(
+            filer->GetFormData(Form::firstOf(Form::T2209), false));
+        ASSERT_NE(t2209, nullptr);
+        EXPECT_NEAR(t2209->fld_1.value, c.line43100, cent);
+        EXPECT_NEAR(t2209->fld_2a.value, c.line43300, cent);
+        EXPECT_NEAR(t2209->fld_ws_434.fld_ws_4_fromslip.value, c.line43400, cent);
+        EXPECT_NEAR(t1->fld_405.value, c.line40500, cent);
+        EXPECT_NEAR(t2209->fld_t2036_5.value, c.t2036Line5, cent);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "CTaxData_T5013.h"
 #include "DependantInfoStruct.h"
 #include "IndividualTaxData.h"
+#include "PartnershipStatement.h"
 #include "STRUCT_SLIPDATA_ITEM_2004.h"
 #include "SampleReturns.h"
 #include "TaxData_RC383.h"
@@ -218,14 +219,6 @@ TEST(DeductionFormsEarnedIncome, T778_counts_work_not_rents_nor_a_limited_partne
         std::function<void(IndividualTaxData &)> add;
         double earned, line21400;
     };
-    const auto partnership = [](IndividualTaxData &person, int kind, double net) {
-        auto &form = dynamic_cast<CTaxData_T5013 &>(
-            *person.NewFormDataItem(Form::T5013_PARTNERSHIP, 0, true, 0, true)->data);
-        form.fld_partnership_rows.row(1).businesstype = kind;
-        form.fld_partnership_rows.row(1).grossincome = net;
-        form.netIncomeWorksheet(1).fld_ws_9946 = net;
-        form.netIncomeWorksheet(1).Calculate();
-    };
     const Case cases[] = {
         {"rents",
             [](IndividualTaxData &person) {
@@ -238,8 +231,8 @@ TEST(DeductionFormsEarnedIncome, T778_counts_work_not_rents_nor_a_limited_partne
             6000.0,
             4000.0},
         {"a rental partnership",
-            [&](IndividualTaxData &person) {
-                partnership(person, CTaxData_T5013::kRentalEntry, 15000.0);
+            [](IndividualTaxData &person) {
+                addPartnershipStatement(person, {{CTaxData_T5013::kRentalEntry, 15000.0}});
             },
             6000.0,
             4000.0},
@@ -262,7 +255,9 @@ TEST(DeductionFormsEarnedIncome, T778_counts_work_not_rents_nor_a_limited_partne
             9000.0,
             6000.0},
         {"an active partner's business share",
-            [&](IndividualTaxData &person) { partnership(person, 2, 3000.0); },
+            [](IndividualTaxData &person) {
+                addPartnershipStatement(person, {{CTaxData_T5013::kBusinessEntry, 3000.0}});
+            },
             9000.0,
             6000.0},
     };

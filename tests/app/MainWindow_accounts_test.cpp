@@ -112,7 +112,8 @@ protected:
 
     // B's return of 40 T4s cut in half (0660), beside a whole copy of it, B's (0640): the
     // return's whole bytes.
-    QByteArray cutBesideBsWholeCopy(const QString &copy)
+    // The return file holds the first half of the return, or the part given (1 / cutTo).
+    QByteArray cutBesideBsWholeCopy(const QString &copy, int cutTo = 2)
     {
         using namespace TestAccount;
         std::unique_ptr<CFamilyTaxData> bs(returnWithT4s(40));
@@ -124,7 +125,7 @@ protected:
         writtenFile(folder, qPrintable(QFileInfo(copy).fileName()), whole);
         own(copy, B, Shared, 0640);
         EXPECT_TRUE(QFile::remove(file));
-        writtenFile(folder, "lee.r23", whole.left(whole.size() / 2));
+        writtenFile(folder, "lee.r23", whole.left(whole.size() / cutTo));
         own(file, B, Shared, 0660);
         return whole;
     }
@@ -380,34 +381,43 @@ TEST_F(MainWindowAccounts, a_cut_save_through_a_link_is_offered_by_the_link_and_
 
 // A's open of B's cut return beside a whole copy of it, which A may read: where A cannot put the
 // copy back (A may not write the return file, or its folder takes no new file from A), A is not
-// asked but told why, with the copy's name, and what could be read opens; nothing is written.
+// asked but told why, with the copy's name, and what could be read opens; nothing is written. A
+// file cut before it says whose return it is is told to be checked against the copy.
 TEST_F(MainWindowAccounts, a_restore_this_account_cannot_make_is_told_of_rather_than_offered)
 {
     using namespace TestAccount;
+    const QString notA
+        = QStringLiteral("this account may not write the return file (Permission denied)");
     const struct
     {
         const char *name;
         mode_t fileMode;
         mode_t folderMode;
         QString why;
+        // Of the file's bytes, what is left: a half, or the first twentieth, before the filer's
+        // record.
+        int cutTo;
     } rows[] = {
-        {"the return file is not A's to write",
-            0640,
-            02770,
-            QStringLiteral("this account may not write the return file (Permission denied)")},
+        {"the return file is not A's to write", 0640, 02770, notA, 2},
         {"the folder takes no new file from A",
             0660,
             02750,
             QStringLiteral("its folder %1 takes no new file (Permission denied), so the file as "
                            "it is now could not be kept aside")
-                .arg(QDir::toNativeSeparators(folder))},
+                .arg(QDir::toNativeSeparators(folder)),
+            2},
+        {"the return file is not A's to write and is cut before the filer's record",
+            0640,
+            02770,
+            notA,
+            20},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
         ASSERT_TRUE(QDir().mkpath(folder));
         const QString copy = folder + QStringLiteral("/.lee.r23.quillora-whole-Ab12Cd34Ef56");
-        const QByteArray whole = cutBesideBsWholeCopy(copy);
-        const QByteArray cut = whole.left(whole.size() / 2);
+        const QByteArray whole = cutBesideBsWholeCopy(copy, row.cutTo);
+        const QByteArray cut = whole.left(whole.size() / row.cutTo);
         own(file, B, Shared, row.fileMode);
         own(folder, 0, Shared, row.folderMode);
         const QStringList before = QDir(folder).entryList(QDir::Files | QDir::Hidden);
@@ -417,11 +427,16 @@ TEST_F(MainWindowAccounts, a_restore_this_account_cannot_make_is_told_of_rather_
             "it:\n\n%2\n\n")
                                  .arg(QDir::toNativeSeparators(file),
                                      QDir::toNativeSeparators(copy));
-        const QString cannot = QStringLiteral(
-            "\n\nThe copy cannot be put back into the return file here: %1. What could be read "
-            "is opened; an account that may write the return file can put the copy back by "
-            "opening the return.")
-                                   .arg(row.why);
+        const QString unsure = row.cutTo > 2
+            ? QStringLiteral("\n\nWhat could be read of the return file does not say whose "
+                             "return it is: check that the copy is the return you want.")
+            : QString();
+        const QString cannot = unsure
+            + QStringLiteral(
+                "\n\nThe copy cannot be put back into the return file here: %1. What could be "
+                "read is opened; an account that may write the return file can put the copy back "
+                "by opening the return.")
+                  .arg(row.why);
         // 't' told, 'w' opened with the warning, else what was shown.
         EXPECT_EQ(openedBy(A,
                       APrivateGroup,
