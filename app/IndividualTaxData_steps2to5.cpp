@@ -731,11 +731,16 @@ int IndividualTaxData::_calculateStep3()
                  &t1->fld_318})
             credits += line->value;
         sch11->fld_CreditsFromS1 = credits;
+        sch11->residentInCanada = _isResidentInCanada();
         sch11->Calculate01();
         t1->fld_323 = sch11->fld_educlaim_amt.value;
         t1->fld_45350 = sch11->fld_45350.value;
     } else {
         t1->fld_323 = 0.0;
+        // A non-resident's return takes line 45350 from Schedule 11 alone: its page takes no
+        // typing there.
+        if (_isNonResidentReturn())
+            t1->fld_45350 = 0.0;
     }
 
     // 4. Schedule 12: home accessibility expenses.

@@ -1731,13 +1731,13 @@ int TaxData_T1New::CalculateBalance()
         fld_After438 = std::max(0.0, fld_437.value - fld_438.value);
         fld_451 = std::max(0.0, fld_450.value - fld_450_after.value);
         fld_479 = 0.0;
-        double credits = fld_After438.value + fld_440.value + fld_448.value + fld_451.value
-            + fld_452.value + fld_453.value + fld_45355.value + fld_454.value + fld_456.value
+        // The Canada training credit is for one resident in Canada throughout the year, as a
+        // deemed resident is: nobody else's return claims it, nor carries it in the barcode.
+        if (isNonResidentForTheYear())
+            fld_45350 = 0.0;
+        fld_482 = fld_After438.value + fld_440.value + fld_448.value + fld_451.value + fld_452.value
+            + fld_453.value + fld_45350.value + fld_45355.value + fld_454.value + fld_456.value
             + fld_457.value + fld_469.value + fld_476.value;
-        // Only a Quebec return claims the Canada training credit here.
-        if (jurisdiction == Province::QC)
-            credits += fld_45350.value;
-        fld_482 = credits;
     } else {
         fld_438 = 0.0;
         fld_After438 = 0.0;

@@ -24,6 +24,10 @@ public:
     // The current-year tuition amount (line 8) as it stands.
     double getF59140() const;
 
+    // Set by the calculation: the training credit is for one resident in Canada throughout the
+    // year (a deemed resident is one); anyone else claims none and keeps the fees for tuition.
+    bool residentInCanada = true;
+
     CFloatField fld_320 {this, "fld_320", true, 0.0, 32000, false, 0, 1, FileVersion::First};
     CFloatField fld_half320 {this, "fld_half320", 0.0, 0};
     CFloatField fld_CTC_limit {this, "fld_CTC_limit", 0.0, 0};

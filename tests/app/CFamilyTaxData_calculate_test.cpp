@@ -1,6 +1,7 @@
 #include "CFamilyTaxData.h"
 #include "CFloatField.h"
 #include "CIntField.h"
+#include "CMemoryBlock.h"
 #include "CMultiProvsTaxMgr.h"
 #include "CTaxData_T5013.h"
 #include "CWSBaseData.h"
@@ -1332,6 +1333,30 @@ TEST(CFamilyTaxDataWorkersBenefit, schedule_6_comes_and_goes_with_the_income_unt
     }
 }
 
+// A T4's employment income, CPP contributions, EI premiums and tax deducted (boxes 14, 16, 18
+// and 22).
+struct T4Boxes
+{
+    double income, cpp, ei, taxDeducted;
+};
+
+// Claire Lee, single, born 1980, living in France with a T4: a deemed resident (line 17700's
+// fourth answer) or a non-resident.
+IndividualTaxData *startFrenchWorker(CFamilyTaxData &family, bool deemed, const T4Boxes &boxes)
+{
+    IndividualTaxData *filer = personOf(family, false);
+    startSingleReturn(*filer, Province::NonResident, "Claire");
+    CTaxData_Form *t1 = filer->GetFormData(Form::T1, false);
+    setText(t1, "fld_Country", "France");
+    dynamic_cast<CIntField &>(*t1->FindField("fld_177")) = deemed ? 3 : 0;
+    STRUCT_SLIPDATA_ITEM_2004 *t4 = filer->NewSlipData(Slip::T4, 0, 0);
+    setAmount(t4->data, "box_14", boxes.income);
+    setAmount(t4->data, "box_16", boxes.cpp);
+    setAmount(t4->data, "box_18", boxes.ei);
+    setAmount(t4->data, "box_22", boxes.taxDeducted);
+    return filer;
+}
+
 // The worker above as a resident of France: a deemed resident (line 17700's fourth answer) was
 // resident in Canada throughout the year and takes the benefit on the general figures; a
 // non-resident cannot.
@@ -1346,16 +1371,9 @@ TEST(CFamilyTaxDataWorkersBenefit,
     for (const bool deemed : {true, false}) {
         SCOPED_TRACE(deemed ? "deemed resident" : "non-resident");
         CFamilyTaxData family(MultiProvsTaxMgrMode_File);
-        IndividualTaxData *filer = personOf(family, false);
-        startSingleReturn(*filer, Province::NonResident, "Claire");
+        IndividualTaxData *filer
+            = startFrenchWorker(family, deemed, {20000.0, 981.75, 326.0, 1500.0});
         CTaxData_Form *t1 = filer->GetFormData(Form::T1, false);
-        setText(t1, "fld_Country", "France");
-        dynamic_cast<CIntField &>(*t1->FindField("fld_177")) = deemed ? 3 : 0;
-        STRUCT_SLIPDATA_ITEM_2004 *t4 = filer->NewSlipData(Slip::T4, 0, 0);
-        setAmount(t4->data, "box_14", 20000.0);
-        setAmount(t4->data, "box_16", 981.75);
-        setAmount(t4->data, "box_18", 326.0);
-        setAmount(t4->data, "box_22", 1500.0);
 
         family.Calculate(-1, nullptr);
         EXPECT_EQ(filer->HasForm(Form::SCH6), deemed);
@@ -1421,6 +1439,48 @@ TEST(CFamilyTaxDataWorkersBenefit, a_partnerships_rental_entry_is_no_working_inc
     EXPECT_NEAR(dynamic_cast<TaxData_T1New &>(*t1).m_dF5532ForSch6, 0.0, cent);
     EXPECT_NEAR(amountOf(t2204, "fld_part2_OtherEarning"), 5000.0, cent); // T2204 line 2
     EXPECT_NEAR(amountOf(t2204, "fld_part2_TotalEarning"), 5000.0, cent); // line 3
+}
+
+// A resident of France, born 1980, a T4 of 12,000 (box 16 505.75, box 18 195.60, box 22 500) and
+// a Schedule 11 of 2,000 of fees with a training credit limit of 750. Net income 12,000 - 85
+// (enhanced CPP 505.75 / 5.95) = 11,915; its tax, 15 % x 11,915 = 1,787.25, is under the
+// credits (15,000 alone is 2,250), so line 43500 is 0 and the refund is the 500 deducted.
+//   Deemed resident (line 17700's fourth answer), as the 2023 Schedule 11 works it: line 3
+//   2,000 x 50 % = 1,000, line 4 750, line 5 the lesser 750, line 6 750 to line 45350. The
+//   credit is refundable: line 48200 500 + 750 = 1,250 and the refund 1,250.00.
+//   Non-resident: no credit, line 48200 500, the refund 500.00, and Schedule 11 says why.
+TEST(CFamilyTaxDataTrainingCredit, a_deemed_resident_claims_it_and_a_non_resident_is_told_why_not)
+{
+    CMultiProvsTaxMgr::setLibraryFolder(QString());
+    for (const bool deemed : {true, false}) {
+        SCOPED_TRACE(deemed ? "deemed resident" : "non-resident");
+        CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+        IndividualTaxData *filer
+            = startFrenchWorker(family, deemed, {12000.0, 505.75, 195.6, 500.0});
+        CTaxData_Form *t1 = filer->GetFormData(Form::T1, false);
+        CTaxData_Form *sch11 = filer->GetFormData(Form::SCH11, true);
+        ASSERT_NE(sch11, nullptr);
+        setAmount(sch11, "fld_320", 2000.0);
+        setAmount(sch11, "fld_CTC_limit", 750.0);
+
+        family.Calculate(-1, nullptr);
+        EXPECT_NEAR(amountOf(t1, "fld_435"), 0.0, cent); // line 43500
+        EXPECT_NEAR(amountOf(t1, "fld_45350"), deemed ? 750.0 : 0.0, cent);
+        EXPECT_NEAR(amountOf(t1, "fld_482"), deemed ? 1250.0 : 500.0, cent); // line 48200
+        EXPECT_NEAR(amountOf(t1, "fld_484"), deemed ? 1250.0 : 500.0, cent); // line 48400
+        const QStringList texts = returnValidationTexts(family);
+        EXPECT_EQ(texts.contains("You cannot claim the Canada training credit: it is for a person "
+                                 "resident in Canada throughout the year, as a deemed resident "
+                                 "is, and this is a non-resident's return, so Schedule 11 gives "
+                                 "nothing on line 45350 and the tuition amount takes the fees in "
+                                 "full."),
+            !deemed)
+            << texts.join('\n').toStdString();
+        CMemoryBlock barcode;
+        filer->GenerateT1Barcode(barcode);
+        EXPECT_EQ(barcode.bytes().contains("45350750"), deemed) << barcode.bytes().data();
+        expectSecondCalculationChangesNothing(family, deemed ? "deemed" : "non-resident");
+    }
 }
 
 // A coupled Manitoba return: the filer, born 1980, a T4 of 15,000 (CPP 684.25, EI 244.50, tax

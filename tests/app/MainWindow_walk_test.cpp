@@ -510,6 +510,7 @@ void expectT1TotalsOfPrintedLines(const TaxData_T1New &t1)
         "fld_448",
         "fld_452",
         "fld_453",
+        "fld_45350",
         "fld_45355",
         "fld_454",
         "fld_456",
@@ -519,14 +520,7 @@ void expectT1TotalsOfPrintedLines(const TaxData_T1New &t1)
     std::vector<const char *> credits = common;
     if (provinceResident)
         credits.insert(credits.end(),
-            {"fld_437",
-                "fld_441",
-                "fld_450",
-                "fld_45350",
-                "fld_47555",
-                "fld_47556",
-                "fld_47557",
-                "fld_479"});
+            {"fld_437", "fld_441", "fld_450", "fld_47555", "fld_47556", "fld_47557", "fld_479"});
     else
         credits.insert(credits.end(), {"fld_After438", "fld_451"});
     expectTotalsOfPrintedLines(t1, "T1", {{"48200", "fld_482", credits}});

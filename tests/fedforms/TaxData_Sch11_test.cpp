@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <list>
 
 namespace {
@@ -36,6 +37,50 @@ TEST(TaxData_Sch11, the_training_credit_is_half_the_fees_within_a_limit_of_1000)
         EXPECT_DOUBLE_EQ(form.fld_CTC_limit.value, std::min(row.limit, 1000.0));
         EXPECT_DOUBLE_EQ(form.fld_45350.value, row.line5);
         EXPECT_DOUBLE_EQ(form.fld_AvailTuitionAmt.value, row.line6);
+    }
+}
+
+// The training credit is for one resident in Canada throughout the year: anyone else claims
+// none, keeps the fees for the tuition amount and is told why once a credit would be worked.
+TEST(TaxData_Sch11, only_a_resident_throughout_the_year_claims_the_training_credit)
+{
+    const CString why("You cannot claim the Canada training credit: it is for a person resident "
+                      "in Canada throughout the year, as a deemed resident is, and this is a "
+                      "non-resident's return, so Schedule 11 gives nothing on line 45350 and the "
+                      "tuition amount takes the fees in full.");
+    struct Row
+    {
+        const char *what;
+        bool resident;
+        double limit;
+        bool overwrite;
+        double typed;
+        double credit, tuition; // line 45350 and the available tuition amount
+        bool told;
+    };
+    // fees 2,000: half 1,000, within a limit of 750 the credit is 750 and 2,000 - 750 = 1,250
+    // tuition
+    const Row rows[] = {
+        {"resident", true, 750, false, 0, 750, 1250, false},
+        {"non-resident", false, 750, false, 0, 0, 2000, true},
+        {"non-resident, typed", false, 750, true, 300, 0, 2000, true},
+        // no limit: no credit to be refused
+        {"non-resident without a limit", false, 0, false, 0, 0, 2000, false},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        TaxData_Sch11 form;
+        form.residentInCanada = row.resident;
+        form.fld_320 = 2000;
+        form.fld_CTC_limit = row.limit;
+        form.fld_overwrite_45350 = row.overwrite;
+        form.fld_45350 = row.typed;
+        form.Calculate01();
+        EXPECT_DOUBLE_EQ(form.fld_45350.value, row.credit);
+        EXPECT_DOUBLE_EQ(form.fld_AvailTuitionAmt.value, row.tuition);
+        std::list<CString> messages;
+        form.Validate(0, messages);
+        EXPECT_EQ(std::find(messages.begin(), messages.end(), why) != messages.end(), row.told);
     }
 }
 

@@ -906,22 +906,31 @@ TEST(T1Balance, total_credits_depend_on_the_kind_of_return)
 {
     struct Row
     {
+        const char *what;
         int jurisdiction;
+        int line17700; // 2 and 3: deemed resident
         double totalCredits; // line 48200
+        double line45350;
         double line47900;
     };
     // line 43700 1000, line 43800 -200 entered, line 45350 100, line 47555 40, line 47900 60
     const Row rows[] = {
-        // 1000 - 0 (a negative transfer counts as none); 45350, 4755x and 47900 left out
-        {14, 1000, 0},
-        // 1000 + 45350 100; 4755x and 47900 left out
-        {11, 1100, 0},
+        // 1000 - 0 (a negative transfer counts as none); 4755x and 47900 left out, and the
+        // training credit of one resident in Canada throughout the year only
+        {"non-resident", 14, -1, 1000, 0, 0},
+        {"deemed non-resident", 14, 1, 1000, 0, 0},
+        {"section 217", 16, 3, 1000, 0, 0},
+        // 1000 + 45350 100
+        {"deemed resident", 14, 3, 1100, 100, 0},
+        {"deemed resident, 183 days", 14, 2, 1100, 100, 0},
+        {"Quebec", 11, -1, 1100, 100, 0},
         // 1000 + 100 + 40 + 60; no transfer on a provincial return
-        {9, 1200, 60},
+        {"Nova Scotia", 9, -1, 1200, 100, 60},
     };
     for (const Row &row : rows) {
-        SCOPED_TRACE(row.jurisdiction);
+        SCOPED_TRACE(row.what);
         auto t1 = makeT1(row.jurisdiction);
+        t1->fld_177 = row.line17700;
         t1->fld_ws_43700.fld_ws437_other = 1000;
         t1->fld_438 = -200;
         t1->fld_45350 = 100;
@@ -930,6 +939,7 @@ TEST(T1Balance, total_credits_depend_on_the_kind_of_return)
         t1->CalculateBalance();
         EXPECT_DOUBLE_EQ(t1->fld_437.value, 1000);
         EXPECT_DOUBLE_EQ(t1->fld_482.value, row.totalCredits);
+        EXPECT_DOUBLE_EQ(t1->fld_45350.value, row.line45350);
         EXPECT_DOUBLE_EQ(t1->fld_479.value, row.line47900);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "DoubleLineEdit.h"
 #include "MyEvent.h"
+#include "PageHarness.h"
 #include "StringLineEdit.h"
 #include "T1SyncPreparerEvent.h"
 #include "TaxData_T1New.h"
@@ -107,10 +108,12 @@ TEST_F(TaxForm_NonResi_T1_tab4Test, binds_every_widget_and_keeps_calculated_line
     EXPECT_EQ(page->text("fld_EfilerID")->maxLength(), 10);
     EXPECT_EQ(page->text("fld_profphone")->maxLength(), 20);
     EXPECT_TRUE(page->text("fld_profphone")->inputMask().isEmpty());
+    // Line 45350 is Schedule 11's, for a deemed resident: it takes no typing here.
+    ASSERT_NE(page->amount("fld_45350"), nullptr);
+    EXPECT_FALSE(takesTyping(page->amount("fld_45350")));
     // Widgets the resident page has and this one must not.
     for (const char *key : {"fld_432",
              "fld_441",
-             "fld_45350",
              "fld_45355",
              "fld_47557",
              "fld_465",

@@ -3927,6 +3927,46 @@ TEST_F(PrintEngine, a_non_residents_t1_prints_no_rental_statement_or_rental_entr
     }
 }
 
+// A non-resident's T1 prints line 45350 as the deemed resident claims it. T4 12,000 (box 16
+// 505.75, box 18 195.60, box 22 500), no tax; Schedule 11 fees 2,000 and a training credit limit
+// of 750: the lesser of 2,000 x 50 % and 750 is 750, and line 48200 500 + 750 = 1,250. A
+// non-resident claims none, and the line is nil.
+TEST_F(PrintEngine, a_non_residents_t1_prints_the_training_credit_a_deemed_resident_claims)
+{
+    const struct
+    {
+        const char *name;
+        int line17700; // 3: deemed resident
+        const char *credits;
+    } cases[] = {{"deemed", 3, "1,250.00"}, {"nonresident", 0, "500.00"}};
+    const std::vector<EngineResult> results = printEachCase(cases, [](const auto &c, QString file) {
+        CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+        IndividualTaxData *filer = family._getIndvTaxData(CFamilyTaxData::FilerIndex);
+        startSingleReturn(*filer, Province::NonResident);
+        setField<CIntField>(filer->GetFormData(Form::T1, false), "fld_177", c.line17700);
+        CTaxData_Form *t4 = addT4(*filer, 12000.0, 505.75, 195.6);
+        EXPECT_TRUE(setAmount(t4, "box_22", 500.0));
+        CTaxData_Form *sch11 = filer->GetFormData(Form::SCH11, true);
+        EXPECT_TRUE(setAmount(sch11, "fld_320", 2000.0));
+        EXPECT_TRUE(setAmount(sch11, "fld_CTC_limit", 750.0));
+        family.Calculate(-1, nullptr);
+        EXPECT_EQ(family.saveToFile(file, 2), 0);
+        return file;
+    });
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        ASSERT_EQ(results[i].write, 0);
+        const QString t1 = t1Text(pdfText(results[i].path));
+        ASSERT_FALSE(t1.isEmpty());
+        const bool deemed = cases[i].line17700 == 3;
+        EXPECT_EQ(lineWith(t1, "Canada training credit"),
+            deemed ? "45350 Canada training credit (CTC) (complete Schedule 11) 750.00" : "");
+        EXPECT_TRUE(
+            lineWith(t1, "These are your total credits.").endsWith(QLatin1String(cases[i].credits)))
+            << lineWith(t1, "These are your total credits.").toStdString();
+    }
+}
+
 // Schedule 6 prints each line the rules of Parts A and B cite, nil or not, under the line's
 // number, and on an Alberta return the captions of the Alberta figures its lines hold. Alberta,
 // single, T4 20,000 (box 16 981.75, box 18 326): line 1 20,000, lines 2 to 4 nil, line 5 20,000;

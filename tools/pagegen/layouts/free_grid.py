@@ -103,8 +103,9 @@ def step6(form):
             raise unplaced('free grid', row)
         if r == 9:
             form.item(10, 1, spacer(form, False, 20, 10))
+    # A row of spacers under the last line fixes the column widths.
     for col in range(21):
-        form.item(33, col, spacer(form, True, 0, 0))
+        form.item(max(form.page.STEP6) + 1, col, spacer(form, True, 0, 0))
     form.close()
 
 
