@@ -49,6 +49,9 @@ void readGeneral(IndividualTaxData &person, TaxData_Wizard_General &wiz)
         if (sch9) {
             sch9->fld_ws_1.fld_1_fromother = wiz.fld_otherdonation.value;
             sch9->fld_34200 = wiz.fld_342.value;
+            // The person's answers on a schedule the calculation added make it theirs.
+            if (isNonZeroAmount(wiz.fld_otherdonation.value) || isNonZeroAmount(wiz.fld_342.value))
+                person.takeFormAsPersons(sch9);
         }
     }
     if (t1) {
@@ -154,6 +157,12 @@ void readRRSP(IndividualTaxData &person, TaxData_RRSPContrib &wiz)
     sch7->fld_1 = wiz.fld_RRSP_Unused.value;
     if (isNonZeroAmount(wiz.fld_RRSP_limit.value))
         sch7->fld_10 = wiz.fld_RRSP_limit.value;
+    const bool answered = isNonZeroAmount(wiz.fld_2.value)
+        || isNonZeroAmount(wiz.fld_spouse_2.value) || isNonZeroAmount(wiz.fld_3.value)
+        || isNonZeroAmount(wiz.fld_spouse_3.value) || isNonZeroAmount(wiz.fld_RRSP_Unused.value)
+        || isNonZeroAmount(wiz.fld_RRSP_limit.value);
+    if (answered)
+        person.takeFormAsPersons(sch7);
 }
 
 void writeRRSP(TaxData_Sch7 &sch7, TaxData_RRSPContrib &wiz)
