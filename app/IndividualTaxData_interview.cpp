@@ -111,12 +111,18 @@ void readLastYear(IndividualTaxData &person, TaxData_LastYearAmounts &wiz)
         return;
     for (const LastYearRow &row : s_lastYearRows)
         t1->*row.t1Field = (wiz.*row.answer).value;
+    // The person's amounts on a schedule the calculation added make it theirs.
     if (auto *sch7 = formOf<TaxData_Sch7>(person, Form::SCH7)) {
         sch7->fld_1 = t1->fld_RRSP_Unused_LYA.value;
         sch7->fld_10 = t1->fld_RRSP_limit_LYA.value;
+        if (isNonZeroAmount(sch7->fld_1.value) || isNonZeroAmount(sch7->fld_10.value))
+            person.takeFormAsPersons(sch7);
     }
-    if (auto *sch11 = formOf<TaxData_Sch11>(person, Form::SCH11))
+    if (auto *sch11 = formOf<TaxData_Sch11>(person, Form::SCH11)) {
         sch11->fld_Unused = t1->fld_TuitionUnusedAmtFed_LYA.value;
+        if (isNonZeroAmount(sch11->fld_Unused.value))
+            person.takeFormAsPersons(sch11);
+    }
     person.getMultiProvsTaxMgr().setProvAmountClaimed(
         ProvUnusedTuitionCode, t1->fld_TuitionUnusedAmtProv_LYA.value);
     if (auto *t1212 = formOf<TaxData_T1212New>(person, Form::T1212))

@@ -1655,27 +1655,57 @@ TEST(CFamilyTaxDataTakeBack, a_form_added_for_a_slip_goes_with_it_unless_typed_o
 }
 
 // An answer of the person's in the interview, read onto a schedule the calculation added, makes
-// the schedule theirs: the RRSP contribution of 2,000 stays on Schedule 7 line 2 when the HBP
-// withdrawal that brought it in is gone.
+// the schedule theirs: it stays, with the answer, when the slip that brought it in is gone.
 TEST(CFamilyTaxDataTakeBack, an_interview_answer_on_an_added_schedule_keeps_it)
 {
     CMultiProvsTaxMgr::setLibraryFolder(QString());
-    CFamilyTaxData family(MultiProvsTaxMgrMode_File);
-    IndividualTaxData *filer = personOf(family, false);
-    startSingleReturn(*filer, Province::ON);
-    CTaxData_Form *t4rsp = filer->NewSlipData(Slip::T4RSP, 0, 0)->data;
-    setAmount(t4rsp, "box_27", 10000.0);
-    family.Calculate(-1, nullptr);
-    ASSERT_TRUE(filer->HasForm(Form::SCH7));
+    const struct
+    {
+        const char *name;
+        ENUMTYPE_SLIP slip;
+        const char *box;
+        double amount;
+        ENUMTYPE_TAXWIZARD interview;
+        const char *answer;
+        ENUMTYPE_FORM form;
+        const char *line;
+    } rows[] = {
+        {"an RRSP contribution of 2,000 on Schedule 7 line 2",
+            Slip::T4RSP,
+            "box_27",
+            10000,
+            TaxWizard::RRSP,
+            "fld_2",
+            Form::SCH7,
+            "fld_2"},
+        {"last year's unused tuition of 2,000 on Schedule 11 line 1",
+            Slip::T2202,
+            "box_Fee_1",
+            1000,
+            TaxWizard::LastYearAmounts,
+            "fld_TuitionUnusedAmtFed",
+            Form::SCH11,
+            "fld_Unused"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+        IndividualTaxData *filer = personOf(family, false);
+        startSingleReturn(*filer, Province::ON);
+        CTaxData_Form *slip = filer->NewSlipData(row.slip, 0, 0)->data;
+        ASSERT_TRUE(setAmount(slip, row.box, row.amount));
+        family.Calculate(-1, nullptr);
+        ASSERT_TRUE(filer->HasForm(row.form));
 
-    CTaxData_Form *interview = filer->GetWizData(TaxWizard::RRSP, true);
-    ASSERT_TRUE(setAmount(interview, "fld_2", 2000.0));
-    family.Calculate(-1, interview);
-    filer->RemoveSlipData(t4rsp);
-    family.Calculate(-1, nullptr);
-    ASSERT_TRUE(filer->HasForm(Form::SCH7));
-    EXPECT_NEAR(amountOf(filer->GetFormData(Form::SCH7, false), "fld_2"), 2000.0, cent);
-    expectSecondCalculationChangesNothing(family, "answered");
+        CTaxData_Form *interview = filer->GetWizData(row.interview, true);
+        ASSERT_TRUE(setAmount(interview, row.answer, 2000.0));
+        family.Calculate(-1, interview);
+        filer->RemoveSlipData(slip);
+        family.Calculate(-1, nullptr);
+        ASSERT_TRUE(filer->HasForm(row.form));
+        EXPECT_NEAR(amountOf(filer->GetFormData(row.form, false), row.line), 2000.0, cent);
+        expectSecondCalculationChangesNothing(family, row.name);
+    }
 }
 
 // Whatever the province, the spouse's unused age and pension amounts reach Schedule 2 (line 13
