@@ -1590,6 +1590,7 @@ TEST(CFamilyTaxDataTakeBack, a_form_added_for_a_slip_goes_with_it_unless_typed_o
             Province::ON,
             slip(Slip::T3, {{"box_21", 1000}}),
             {Form::SCH3, Form::T936}},
+        {"T5 interest", Province::ON, slip(Slip::T5, {{"box_9909", 100}}), {Form::SCH4}},
         {"T5 foreign tax", Province::ON, slip(Slip::T5, {{"box_16", 100}}), {Form::T2209.id}},
         {"T4A donations", Province::ON, slip(Slip::T4A, {{"box_46", 50}}), {Form::SCH9}},
         {"T4A RESP income", Province::ON, slip(Slip::T4A, {{"box_40", 500}}), {Form::T1172}},
