@@ -1291,6 +1291,10 @@ int CFamilyTaxData::Calculate(ENUMTYPE_FROM from, CTaxData_Form *changed)
     int passes = 2;
     for (int pass = 0; pass < passes; ++pass) {
         int formsBroughtIn = 0;
+        for (IndividualTaxData *person : hold.people) {
+            if (person)
+                person->beginCalculationPass(pass == 0);
+        }
         // An edited interview is read back in the second pass as the first one wrote it.
         current->deferInterviewWrites(pass == 0 && !interviewChanged);
         if (other)

@@ -215,6 +215,14 @@ public:
     // person has made it theirs; with its related form, unless that one is the person's. The
     // count of forms taken back.
     int takeBackFormsNoLongerCalledFor(IndividualTaxData *spouse);
+    // A pass of the calculation begins. The steps after the first call for forms as they go: from
+    // the second pass on, what they called for in the pass before tells which of their forms the
+    // return still calls for; in the first every one counts as called for.
+    void beginCalculationPass(bool first);
+    // A step of the calculation calls for the form: it is made when the return holds none of the
+    // kind, and the pass notes the call. True when it was made.
+    bool callForForm(ENUMTYPE_FORM formId);
+    bool callForForm(Form::Multiple kind) { return callForForm(kind.id); }
     // The person added the form or typed on it: it stays, whatever the calculation would do.
     void takeFormAsPersons(CTaxData_Form *form);
 
@@ -546,8 +554,12 @@ private:
     bool passwordCopiesAgree();
     int readFormRecord(unsigned version, const CString &passText, bool &seenT1KS, MyDataStream &ar);
     // Whether the return still calls for a form the calculation added (spouse as for the transfer
-    // schedules); a kind without a rule here is kept.
+    // schedules): the first step's rules, asked again, else the steps' calls of the pass before.
     bool stillCalledFor(ENUMTYPE_FORM formId, IndividualTaxData *spouse);
+    // The first step's rules for Schedule T2203 and the provinces' tax forms that a non-resident's
+    // T2203 brings in, which its adding and taking back share.
+    bool t2203CalledFor();
+    std::set<ENUMTYPE_PROVINCE> provincesTaxedOnT2203(class TaxData_T2203 &t2203);
     // The entry of the form that goes with a form of this kind (a Schedule 2 and the province's),
     // or null.
     STRUCT_FORMDATA_ITEM_2004 *relatedEntryOf(ENUMTYPE_FORM formId);
@@ -645,6 +657,11 @@ private:
     bool m_recordsCorrected = false;
     // While set, a form made and listed is one the calculation added.
     bool m_calculationAddsForms = false;
+    // The kinds the steps called for in this pass and in the one before; that one is known from a
+    // calculation's second pass on. A pass calls for a few kinds.
+    std::vector<ENUMTYPE_FORM> m_calledThisPass;
+    std::vector<ENUMTYPE_FORM> m_calledLastPass;
+    bool m_lastPassKnown = false;
     unsigned m_nVersion;
     int m_nTaxYear;
     int m_nPrintMark = -100;

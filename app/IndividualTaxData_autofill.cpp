@@ -209,6 +209,8 @@ void IndividualTaxData::autoFillSlips(AutoFillState &st)
                 row.fld_costbase = myStringToDouble(added[k]->m_box20);
                 row.m_bAutoFilled = true;
             }
+            // The downloaded rows are the person's, on a schedule the calculation may have added.
+            takeFormAsPersons(s3);
         }
     }
 }
@@ -248,6 +250,7 @@ void IndividualTaxData::autoFillAmounts(AutoFillState &st)
                 ? 0.0
                 : myStringToDouble(data.m_summary.trainingCreditLimit);
             s11->fld_Unused = federal;
+            takeFormAsPersons(s11);
         }
     }
 
@@ -259,6 +262,7 @@ void IndividualTaxData::autoFillAmounts(AutoFillState &st)
             s7->fld_spouse_3 = spouseCurrent;
             s7->fld_2 = ownPrior;
             s7->fld_3 = ownCurrent;
+            takeFormAsPersons(s7);
         }
     }
 
@@ -269,6 +273,7 @@ void IndividualTaxData::autoFillAmounts(AutoFillState &st)
             if (auto *s7 = recordCast<TaxData_Sch7>(GetFormData(Form::SCH7, true))) {
                 s7->fld_1 = unused;
                 s7->fld_10 = limit;
+                takeFormAsPersons(s7);
             }
             if (lastYear) {
                 lastYear->fld_RRSP_Unused = unused;

@@ -88,6 +88,23 @@ private:
     bool m_was;
 };
 
+// The tax forms of the provinces a non-resident's T2203 may tax. Quebec has no library: its share
+// only earns the federal abatement.
+const std::pair<ENUMTYPE_PROVINCE, ENUMTYPE_FORM> nonResidentTaxForms[] = {
+    {Province::AB, Form::AB428},
+    {Province::BC, Form::BC428},
+    {Province::MB, Form::MB428},
+    {Province::NB, Form::NB428},
+    {Province::NL, Form::NL428},
+    {Province::NS, Form::NS428},
+    {Province::NT, Form::NT428},
+    {Province::NU, Form::NU428},
+    {Province::ON, Form::ON428},
+    {Province::PE, Form::PE428},
+    {Province::SK, Form::SK428},
+    {Province::YT, Form::YT428},
+};
+
 // Sets a minimum-tax adjustment mark only when the amount it guards is still zero.
 void mark(CFloatField &markField, const CFloatField &guard)
 {
@@ -259,9 +276,7 @@ int IndividualTaxData::_autoAddOneRelatedForm(ENUMTYPE_FORM formId)
 int IndividualTaxData::_autoAddSomeForms()
 {
     int count = 0;
-    // Income earned in another jurisdiction may arrive with any slip or statement.
-    if (!HasForm(Form::T2203) && incomeEarnedInAnotherJurisdiction(*this)
-        && GetFormData(Form::T2203, true))
+    if (!HasForm(Form::T2203) && t2203CalledFor() && GetFormData(Form::T2203, true))
         ++count;
     count += _autoAddT2203ProvincialTaxForms();
     count += _autoAddWorkersBenefit();
@@ -284,15 +299,52 @@ int IndividualTaxData::addTransferSchedulesWhenOwed(IndividualTaxData *spouse)
     return GetCountOfForm(0) - before;
 }
 
+void IndividualTaxData::beginCalculationPass(bool first)
+{
+    m_lastPassKnown = !first;
+    m_calledLastPass.swap(m_calledThisPass);
+    m_calledThisPass.clear();
+}
+
+bool IndividualTaxData::callForForm(ENUMTYPE_FORM formId)
+{
+    if (m_calculationAddsForms
+        && std::find(m_calledThisPass.begin(), m_calledThisPass.end(), formId)
+            == m_calledThisPass.end())
+        m_calledThisPass.push_back(formId);
+    return !HasForm(formId) && createFormDataItem(formId);
+}
+
 bool IndividualTaxData::stillCalledFor(ENUMTYPE_FORM formId, IndividualTaxData *spouse)
 {
+    // The first step adds these by what the return holds as the pass begins: asked again now,
+    // its rules give what it is about to do.
     if (formId == Form::SCH6) {
         // Advance payments are accounted for on the schedule whatever the benefit.
         return MaySchedule6Needed_v2() || GetCountOfSlip(Slip::RC210) > 0;
     }
     if (formId == Form::SCH2 || (formId != Form::None && formId == provincialSchedule2()))
         return spouseLeavesAmountsToTransfer(spouse);
-    return true;
+    if (formId == Form::T2203)
+        return t2203CalledFor();
+    if (m_nProvince == Province::NonResident) {
+        for (const auto &[province, taxForm] : nonResidentTaxForms) {
+            if (formId != taxForm)
+                continue;
+            auto *t2203 = formOf<TaxData_T2203>(*this, Form::T2203);
+            return t2203 && provincesTaxedOnT2203(*t2203).count(province);
+        }
+    }
+    if (HasForm(Form::T778)) {
+        const ENUMTYPE_FORM related = m_pMultiProvsTaxMgr->FindRelatedForm1(Form::T778);
+        if (related > 0 && formId == related)
+            return true;
+    }
+    // The later steps call for forms as the amounts they work out come in: the pass before
+    // tells, and before it has run each one stays.
+    return !m_lastPassKnown
+        || std::find(m_calledLastPass.begin(), m_calledLastPass.end(), formId)
+        != m_calledLastPass.end();
 }
 
 STRUCT_FORMDATA_ITEM_2004 *IndividualTaxData::relatedEntryOf(ENUMTYPE_FORM formId)
@@ -313,10 +365,15 @@ int IndividualTaxData::takeBackFormsNoLongerCalledFor(IndividualTaxData *spouse)
     for (bool removed = true; removed;) {
         removed = false;
         for (STRUCT_FORMDATA_ITEM_2004 *entry : m_formList) {
-            if (!entry->addedByCalculation || stillCalledFor(entry->type, spouse))
+            // A form shared with the spouse is tied to theirs by the person.
+            if (!entry->addedByCalculation || entry->sharedId > 0
+                || stillCalledFor(entry->type, spouse))
                 continue;
+            // The related form is added for this one's partner: it stays while that one does.
             const STRUCT_FORMDATA_ITEM_2004 *related = relatedEntryOf(entry->type);
-            if (related && !related->addedByCalculation)
+            if (related
+                && (!related->addedByCalculation || related->sharedId > 0
+                    || stillCalledFor(related->type, spouse)))
                 continue;
             RemoveFormData(entry->data, true);
             removed = true;
@@ -386,9 +443,7 @@ int IndividualTaxData::_autoCreateSch8RC381(int kind)
         formId = Form::SCH8_14;
     else
         return 0;
-    if (HasForm(formId))
-        return 0;
-    return GetFormData(formId, true) ? 1 : 0;
+    return callForForm(formId) ? 1 : 0;
 }
 
 int IndividualTaxData::_autoRemoveSomeForms()
@@ -564,52 +619,48 @@ const std::map<ENUMTYPE_PROVINCE, double> &IndividualTaxData::_nonResidentEmploy
     return incomes;
 }
 
+bool IndividualTaxData::t2203CalledFor()
+{
+    // Income earned in another jurisdiction may arrive with any slip or statement. Without T2203
+    // a non-resident's provincial tax form would tax all the income on top of the surtax on all
+    // of it: the form that shares the income between them comes with it.
+    return incomeEarnedInAnotherJurisdiction(*this)
+        || (m_nProvince == Province::NonResident
+            && std::any_of(std::begin(nonResidentTaxForms),
+                std::end(nonResidentTaxForms),
+                [this](const auto &entry) { return HasForm(entry.second); }));
+}
+
+std::set<ENUMTYPE_PROVINCE> IndividualTaxData::provincesTaxedOnT2203(TaxData_T2203 &t2203)
+{
+    // The jurisdictions this calculation will allocate to, before step 2 allocates: employment
+    // and statements by province, and what the chart already gives them.
+    std::set<ENUMTYPE_PROVINCE> taxed;
+    for (const auto &[province, amount] : _nonResidentEmploymentByProvince())
+        taxed.insert(province);
+    for (const auto &[province, netIncome] : _statementIncomeByProvince()) {
+        if (isPositiveAmount(netIncome))
+            taxed.insert(province);
+    }
+    for (const auto &[province, taxForm] : nonResidentTaxForms) {
+        if (isPositiveAmount(t2203.incomeAllocatedTo(province)))
+            taxed.insert(province);
+    }
+    return taxed;
+}
+
 int IndividualTaxData::_autoAddT2203ProvincialTaxForms()
 {
     if (m_nProvince != Province::NonResident)
         return 0;
-    // Quebec has no library: its share only earns the federal abatement.
-    static const std::pair<ENUMTYPE_PROVINCE, ENUMTYPE_FORM> taxForms[] = {
-        {Province::AB, Form::AB428},
-        {Province::BC, Form::BC428},
-        {Province::MB, Form::MB428},
-        {Province::NB, Form::NB428},
-        {Province::NL, Form::NL428},
-        {Province::NS, Form::NS428},
-        {Province::NT, Form::NT428},
-        {Province::NU, Form::NU428},
-        {Province::ON, Form::ON428},
-        {Province::PE, Form::PE428},
-        {Province::SK, Form::SK428},
-        {Province::YT, Form::YT428},
-    };
-    int added = 0;
+    // The return holds T2203 when it holds a tax form (the first step's rule).
     auto *t2203 = formOf<TaxData_T2203>(*this, Form::T2203);
-    if (!t2203) {
-        // Without T2203 a provincial tax form would tax all the income on top of the surtax
-        // on all of it: the form that shares the income between them comes back.
-        const bool holdsTaxForm = std::any_of(std::begin(taxForms),
-            std::end(taxForms),
-            [this](const auto &entry) { return HasForm(entry.second); });
-        if (!holdsTaxForm)
-            return 0;
-        t2203 = formOf<TaxData_T2203>(*this, Form::T2203, true);
-        if (!t2203)
-            return 0;
-        ++added;
-    }
-    // The jurisdictions this calculation will allocate to, before step 2 allocates: employment
-    // and statements by province, and what the chart already gives them.
-    const std::map<ENUMTYPE_PROVINCE, double> &employment = _nonResidentEmploymentByProvince();
-    std::set<ENUMTYPE_PROVINCE> earnedIn;
-    for (const auto &[province, netIncome] : _statementIncomeByProvince()) {
-        if (isPositiveAmount(netIncome))
-            earnedIn.insert(province);
-    }
-    for (const auto &[province, taxForm] : taxForms) {
-        const bool taxed = employment.count(province) || earnedIn.count(province)
-            || isPositiveAmount(t2203->incomeAllocatedTo(province));
-        if (!taxed || HasForm(taxForm) || !IsProvinceSupported(province))
+    if (!t2203)
+        return 0;
+    int added = 0;
+    const std::set<ENUMTYPE_PROVINCE> taxed = provincesTaxedOnT2203(*t2203);
+    for (const auto &[province, taxForm] : nonResidentTaxForms) {
+        if (!taxed.count(province) || HasForm(taxForm) || !IsProvinceSupported(province))
             continue;
         // The form's record is made by its own library, loaded here as an opened file does.
         if (makeFormEntry(taxForm, 0, true, 0, true, true))

@@ -49,6 +49,9 @@ void readGeneral(IndividualTaxData &person, TaxData_Wizard_General &wiz)
         if (sch9) {
             sch9->fld_ws_1.fld_1_fromother = wiz.fld_otherdonation.value;
             sch9->fld_34200 = wiz.fld_342.value;
+            // The person's answers on a schedule the calculation added make it theirs.
+            if (isNonZeroAmount(wiz.fld_otherdonation.value) || isNonZeroAmount(wiz.fld_342.value))
+                person.takeFormAsPersons(sch9);
         }
     }
     if (t1) {
@@ -108,12 +111,18 @@ void readLastYear(IndividualTaxData &person, TaxData_LastYearAmounts &wiz)
         return;
     for (const LastYearRow &row : s_lastYearRows)
         t1->*row.t1Field = (wiz.*row.answer).value;
+    // The person's amounts on a schedule the calculation added make it theirs.
     if (auto *sch7 = formOf<TaxData_Sch7>(person, Form::SCH7)) {
         sch7->fld_1 = t1->fld_RRSP_Unused_LYA.value;
         sch7->fld_10 = t1->fld_RRSP_limit_LYA.value;
+        if (isNonZeroAmount(sch7->fld_1.value) || isNonZeroAmount(sch7->fld_10.value))
+            person.takeFormAsPersons(sch7);
     }
-    if (auto *sch11 = formOf<TaxData_Sch11>(person, Form::SCH11))
+    if (auto *sch11 = formOf<TaxData_Sch11>(person, Form::SCH11)) {
         sch11->fld_Unused = t1->fld_TuitionUnusedAmtFed_LYA.value;
+        if (isNonZeroAmount(sch11->fld_Unused.value))
+            person.takeFormAsPersons(sch11);
+    }
     person.getMultiProvsTaxMgr().setProvAmountClaimed(
         ProvUnusedTuitionCode, t1->fld_TuitionUnusedAmtProv_LYA.value);
     if (auto *t1212 = formOf<TaxData_T1212New>(person, Form::T1212))
@@ -154,6 +163,12 @@ void readRRSP(IndividualTaxData &person, TaxData_RRSPContrib &wiz)
     sch7->fld_1 = wiz.fld_RRSP_Unused.value;
     if (isNonZeroAmount(wiz.fld_RRSP_limit.value))
         sch7->fld_10 = wiz.fld_RRSP_limit.value;
+    const bool answered = isNonZeroAmount(wiz.fld_2.value)
+        || isNonZeroAmount(wiz.fld_spouse_2.value) || isNonZeroAmount(wiz.fld_3.value)
+        || isNonZeroAmount(wiz.fld_spouse_3.value) || isNonZeroAmount(wiz.fld_RRSP_Unused.value)
+        || isNonZeroAmount(wiz.fld_RRSP_limit.value);
+    if (answered)
+        person.takeFormAsPersons(sch7);
 }
 
 void writeRRSP(TaxData_Sch7 &sch7, TaxData_RRSPContrib &wiz)

@@ -60,7 +60,7 @@ void IndividualTaxData::PrepareSlipsBeforeCalculate(
     // The forms that the totals flow into, made when there is none: of a kind a return may hold
     // several of (the foreign tax credit's countries), any one will do.
     auto ensure = [&](auto formId) {
-        firstFormItem(formId, true);
+        callForForm(formId);
         formIds.insert(ENUMTYPE_FORM(formId));
     };
     const STRUCT_SLIPDATA_CALCULATION &t = totals;
@@ -69,7 +69,7 @@ void IndividualTaxData::PrepareSlipsBeforeCalculate(
     if (isNonZeroAmount(t.T3_box21) || isNonZeroAmount(t.T3_box30) || isNonZeroAmount(t.T3_box37)) {
         ensure(Form::SCH3);
         // The capital gains of a trust may need the cumulative investment loss form as well.
-        GetFormData(Form::T936, true);
+        callForForm(Form::T936);
     }
     if (isNonZeroAmount(t.T3_box25) || isNonZeroAmount(t.T3_box32) || isNonZeroAmount(t.T3_box50))
         ensure(Form::SCH4);

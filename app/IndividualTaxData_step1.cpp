@@ -484,7 +484,7 @@ double postStatements(IndividualTaxData &person, TaxData_T1New &t1)
             form->Calculate01();
             principalResidence += form->fld_56.value;
             if (isNonZeroAmount(principalResidence))
-                person.GetFormData(Form::SCH3, true);
+                person.callForForm(Form::SCH3);
         }
     }
 
@@ -584,11 +584,11 @@ void IndividualTaxData::step1JurisdictionSchedulesAndSlipTotals(Step1State &st)
     const bool nonResident = (jurisdiction == Province::NonResident && !_isDeemedResident())
         || jurisdiction == Province::Section217;
     if (nonResident)
-        GetFormData(Form::SCHA_B, true);
+        callForForm(Form::SCHA_B);
     else if (CTaxData_Form *schAB = GetFormData(Form::SCHA_B, false))
         RemoveFormData(schAB, true);
     if (jurisdiction == Province::Section217)
-        GetFormData(Form::SCHC, true);
+        callForForm(Form::SCHC);
     else if (CTaxData_Form *schC = GetFormData(Form::SCHC, false))
         RemoveFormData(schC, true);
 
@@ -783,18 +783,12 @@ void IndividualTaxData::step1PostT90ExemptIncome(Step1State &st)
     auto &s = st.s;
     auto &t90 = st.t90;
 
+    const bool calledFor = isPositiveAmount(s.T4_box71) || t1->fld_bIndianAct.IsChecked();
+    if (calledFor && callForForm(Form::T90))
+        ++result;
     CTaxData_Form *t90Form = GetFormData(Form::T90, false);
-    if (isPositiveAmount(s.T4_box71) || t1->fld_bIndianAct.IsChecked()) {
-        if (t90Form == nullptr) {
-            t90Form = GetFormData(Form::T90, true);
-            if (t90Form != nullptr)
-                ++result;
-        }
-        if (t90Form != nullptr)
-            t90Form->setKeepFlag(true);
-    } else if (t90Form != nullptr) {
-        t90Form->setKeepFlag(false);
-    }
+    if (t90Form != nullptr)
+        t90Form->setKeepFlag(calledFor);
     t90 = dynamic_cast<TaxData_T90 *>(t90Form);
     if (t90 != nullptr) {
         t90->fld_Box71T4 = s.T4_box71;
@@ -964,7 +958,7 @@ void IndividualTaxData::step1PostPrppSlips(Step1State &st)
 
     t1->fld_20810 = s.PRPP_employer;
     if (isPositiveAmount(s.PRPP_employeeCurYear) || isPositiveAmount(s.PRPP_employeePriorYear))
-        GetFormData(Form::SCH7, true);
+        callForForm(Form::SCH7);
     sch7 = recordCast<TaxData_Sch7>(GetFormData(Form::SCH7, false));
     if (sch7 != nullptr) {
         sch7->fld_prpp_2 = s.PRPP_employeePriorYear;
@@ -972,7 +966,7 @@ void IndividualTaxData::step1PostPrppSlips(Step1State &st)
     }
     if (isPositiveAmount(s.PRPP_employeeExemptCurYear)
         || isPositiveAmount(s.PRPP_employeeExemptPriorYear))
-        GetFormData(Form::RC383, true);
+        callForForm(Form::RC383);
     if (auto *rc383 = recordCast<TaxData_RC383>(GetFormData(Form::RC383, false))) {
         if (s.T4_box71 > rc383->fld_5875.value)
             rc383->fld_5875 = s.T4_box71;

@@ -147,9 +147,8 @@ void calculateCppQppBlock(IndividualTaxData &person,
                                                                   : 0;
         const ENUMTYPE_PROVINCE own = person.getProvince();
         const bool ofProvince = own >= Province::First && own <= Province::Last;
-        if (planForm && ofProvince && (elected || isPositiveAmount(selfEmployment + partnership))
-            && !person.HasForm(planForm))
-            person.GetFormData(planForm, true);
+        if (planForm && ofProvince && (elected || isPositiveAmount(selfEmployment + partnership)))
+            person.callForForm(planForm);
     }
 
     // 2. RC381: CPP and QPP together.

@@ -195,6 +195,18 @@ TEST_F(AutoFill, a_kind_not_chosen_keeps_what_an_earlier_application_wrote)
     EXPECT_EQ(s3()->moreEquityEntryCount(), 2);
 }
 
+// What the download writes on a schedule the calculation added (Schedule 3's rows, Schedule 7's
+// contributions and limit, Schedule 11's unused tuition) is the person's: the schedule is theirs,
+// and stays when what brought it in is gone.
+TEST_F(AutoFill, a_schedule_the_calculation_added_becomes_the_persons)
+{
+    for (const ENUMTYPE_FORM form : {Form::SCH3, Form::SCH7, Form::SCH11})
+        person->GetFormDataItem(form, true)->addedByCalculation = true;
+    person->AutoFillReturn(data, &all);
+    for (const ENUMTYPE_FORM form : {Form::SCH3, Form::SCH7, Form::SCH11})
+        EXPECT_FALSE(person->GetFormDataItem(form, false)->addedByCalculation) << form;
+}
+
 TEST_F(AutoFill, flag_and_date_are_set_even_with_every_option_off)
 {
     DataAFR none;

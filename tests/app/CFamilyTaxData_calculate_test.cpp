@@ -1664,6 +1664,149 @@ TEST(
     }
 }
 
+// Each form the later steps add for a slip's amounts, added by the calculation, goes with the slip
+// once the return is saved and opened again; typed on, it stays. A non-resident's T4 earned in
+// Ontario brings T2203 and ON428, which go together.
+TEST(CFamilyTaxDataTakeBack, a_form_added_for_a_slip_goes_with_it_unless_typed_on)
+{
+    CMultiProvsTaxMgr::setLibraryFolder(QString());
+    const auto slip = [](ENUMTYPE_SLIP kind, std::vector<std::pair<const char *, double>> boxes) {
+        return [kind, boxes](IndividualTaxData &person) {
+            CTaxData_Form *added = person.NewSlipData(kind, 0, 0)->data;
+            for (const auto &[key, amount] : boxes)
+                ASSERT_TRUE(setAmount(added, key, amount)) << key;
+        };
+    };
+    const struct
+    {
+        const char *name;
+        ENUMTYPE_PROVINCE province;
+        std::function<void(IndividualTaxData &)> fill;
+        std::vector<ENUMTYPE_FORM> forms;
+    } rows[] = {
+        {"T3 capital gains",
+            Province::ON,
+            slip(Slip::T3, {{"box_21", 1000}}),
+            {Form::SCH3, Form::T936}},
+        {"T5 interest", Province::ON, slip(Slip::T5, {{"box_9909", 100}}), {Form::SCH4}},
+        {"T5 foreign tax", Province::ON, slip(Slip::T5, {{"box_16", 100}}), {Form::T2209.id}},
+        {"T4A donations", Province::ON, slip(Slip::T4A, {{"box_46", 50}}), {Form::SCH9}},
+        {"T4A RESP income", Province::ON, slip(Slip::T4A, {{"box_40", 500}}), {Form::T1172}},
+        {"T4FHSA contributions",
+            Province::ON,
+            slip(Slip::T4FHSA, {{"box_18", 8000}}),
+            {Form::SCH15}},
+        {"T2202 fees",
+            Province::ON,
+            slip(Slip::T2202, {{"box_Fee_1", 1000}}),
+            {Form::SCH11, Form::ON_S11}},
+        {"T4RSP withdrawal under the HBP",
+            Province::ON,
+            slip(Slip::T4RSP, {{"box_27", 10000}}),
+            {Form::SCH7}},
+        {"PRPP contributions",
+            Province::ON,
+            slip(Slip::PRPP,
+                {{"box_EmployeeAmtCurYear", 500}, {"box_EmployeeAmtExemptIncCurYear", 300}}),
+            {Form::SCH7, Form::RC383}},
+        {"T4 Indian-exempt income", Province::ON, slip(Slip::T4, {{"box_71", 500}}), {Form::T90}},
+        {"T4 with CPP",
+            Province::ON,
+            slip(Slip::T4, {{"box_14", 30000}, {"box_16", 1500}}),
+            {Form::SCH8_14, Form::T2204}},
+        {"a Quebec T4 with QPP",
+            Province::ON,
+            [](IndividualTaxData &person) {
+                setAmount(addT4(person, 30000, 0, 0, Province::QC), "box_17", 1500);
+            },
+            {Form::RC381, Form::T2204}},
+        {"a non-resident's T4 earned in Ontario",
+            Province::NonResident,
+            [](IndividualTaxData &person) { addT4(person, 30000, 0, 0, Province::ON); },
+            {Form::T2203, Form::ON428}},
+    };
+    for (const auto &row : rows) {
+        for (const bool typed : {false, true}) {
+            SCOPED_TRACE(std::string(row.name) + (typed ? ", typed on" : ", untouched"));
+            CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+            IndividualTaxData *filer = personOf(family, false);
+            startSingleReturn(*filer, row.province);
+            row.fill(*filer);
+            family.Calculate(-1, nullptr);
+            for (const ENUMTYPE_FORM form : row.forms) {
+                ASSERT_TRUE(filer->HasForm(form)) << form;
+                // As the return window does for an amount typed on the page.
+                if (typed)
+                    family.takeFormAsPersons(filer->firstForm(form));
+            }
+
+            CFamilyTaxData opened(MultiProvsTaxMgrMode_File);
+            ASSERT_EQ(loadFromBytes(opened, saveToBytes(family)), 0);
+            IndividualTaxData *person = personOf(opened, false);
+            while (!person->getSlipList().empty())
+                person->RemoveSlipData(person->getSlipList().front()->data);
+            opened.Calculate(-1, nullptr);
+            for (const ENUMTYPE_FORM form : row.forms)
+                EXPECT_EQ(person->HasForm(form), typed) << form;
+            expectSecondCalculationChangesNothing(opened, row.name);
+        }
+    }
+}
+
+// An answer of the person's in the interview, read onto a schedule the calculation added, makes
+// the schedule theirs: it stays, with the answer, when the slip that brought it in is gone.
+TEST(CFamilyTaxDataTakeBack, an_interview_answer_on_an_added_schedule_keeps_it)
+{
+    CMultiProvsTaxMgr::setLibraryFolder(QString());
+    const struct
+    {
+        const char *name;
+        ENUMTYPE_SLIP slip;
+        const char *box;
+        double amount;
+        ENUMTYPE_TAXWIZARD interview;
+        const char *answer;
+        ENUMTYPE_FORM form;
+        const char *line;
+    } rows[] = {
+        {"an RRSP contribution of 2,000 on Schedule 7 line 2",
+            Slip::T4RSP,
+            "box_27",
+            10000,
+            TaxWizard::RRSP,
+            "fld_2",
+            Form::SCH7,
+            "fld_2"},
+        {"last year's unused tuition of 2,000 on Schedule 11 line 1",
+            Slip::T2202,
+            "box_Fee_1",
+            1000,
+            TaxWizard::LastYearAmounts,
+            "fld_TuitionUnusedAmtFed",
+            Form::SCH11,
+            "fld_Unused"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+        IndividualTaxData *filer = personOf(family, false);
+        startSingleReturn(*filer, Province::ON);
+        CTaxData_Form *slip = filer->NewSlipData(row.slip, 0, 0)->data;
+        ASSERT_TRUE(setAmount(slip, row.box, row.amount));
+        family.Calculate(-1, nullptr);
+        ASSERT_TRUE(filer->HasForm(row.form));
+
+        CTaxData_Form *interview = filer->GetWizData(row.interview, true);
+        ASSERT_TRUE(setAmount(interview, row.answer, 2000.0));
+        family.Calculate(-1, interview);
+        filer->RemoveSlipData(slip);
+        family.Calculate(-1, nullptr);
+        ASSERT_TRUE(filer->HasForm(row.form));
+        EXPECT_NEAR(amountOf(filer->GetFormData(row.form, false), row.line), 2000.0, cent);
+        expectSecondCalculationChangesNothing(family, row.name);
+    }
+}
+
 // Whatever the province, the spouse's unused age and pension amounts reach Schedule 2 (line 13
 // 9,896, as worked out for the Ontario couple above: the federal figures are the same in every
 // province) and the province's own schedule, which transfers some of them.
