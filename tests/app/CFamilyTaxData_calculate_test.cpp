@@ -1506,9 +1506,10 @@ TEST(CFamilyTaxDataOnceAFamily, the_filers_claim_stands_and_the_spouses_gives_no
     expectSettled(family, "both claim");
 }
 
-// The working couple above, in Manitoba or in British Columbia (family net income 23,830 in
-// both), claims the province's credits that only one of a couple claims for both, on both
-// returns or on the spouse's alone: of two claims the filer's stands.
+// The working couple above, in Manitoba, British Columbia, Ontario or the Northwest Territories
+// (family net income 23,830 in each), claims the credits that only one of a couple claims for
+// both, on both returns or on the spouse's alone: of two claims the filer's stands. Ontario's
+// energy and property tax credit is paid apart from the return: two applications are named.
 //   MB479 education property tax credit, school taxes 1,000 for the whole year, both under 65:
 //   line 24 500, line 28 350, line 31 350, line 33 350. Line 47900: the filer's personal tax
 //   credit 151.70 (above) and the claimant's 350.
@@ -1531,6 +1532,12 @@ TEST(CFamilyTaxDataOnceAFamily, a_provinces_credit_for_both_claimed_twice_stands
         dynamic_cast<CBoolField &>(*bc479->FindField("fld_bClaimSaleTaxCredit")) = 1;
         setAmount(bc479, "fld_RentAmt_1", 12000.0);
         setAmount(bc479, "fld_RentMonth_1", 12.0);
+    };
+    const auto applyForEnergyCredit = [](IndividualTaxData &person) {
+        CTaxData_Form *ben = person.GetFormData(Form::ON_BEN, true);
+        dynamic_cast<CBoolField &>(*ben->FindField("fld_OEPTC_apply")) = 1;
+        setAmount(ben, "fld_proptax_1", 12000.0);
+        setAmount(ben, "fld_month_1", 12.0);
     };
     const auto claimSupplement = [](IndividualTaxData &person) {
         CTaxData_Form *nt479 = person.GetFormData(Form::NT479, true);
@@ -1564,8 +1571,15 @@ TEST(CFamilyTaxDataOnceAFamily, a_provinces_credit_for_both_claimed_twice_stands
         = "Your spouse or common-law partner claims the cost of living tax credit supplement on "
           "their NT479 for your family, and only one of you can claim it: this return's claim "
           "gives nothing. Clear the box that claims the supplement on this NT479.";
+    const char *const onTold
+        = "Your spouse or common-law partner also applies on their ON-BEN for the Ontario energy "
+          "and property tax credit, the Northern Ontario energy credit or the Ontario senior "
+          "homeowners' property tax grant, and only one of you should apply for both of you (the "
+          "one who is 64 or older, if only one of you is): clear the applications on page 1 of "
+          "one ON-BEN.";
     const std::map<ENUMTYPE_PROVINCE, std::pair<const char *, const char *>> told
-        = {{Province::MB, {mbFilerTold, mbSpouseTold}},
+        = {{Province::ON, {onTold, onTold}},
+            {Province::MB, {mbFilerTold, mbSpouseTold}},
             {Province::BC, {bcFilerTold, bcSpouseTold}},
             {Province::NT, {ntFilerTold, ntSpouseTold}}};
     const struct
@@ -1616,6 +1630,8 @@ TEST(CFamilyTaxDataOnceAFamily, a_provinces_credit_for_both_claimed_twice_stands
                 {true, Form::BC479, "fld_60576", 400.0},
                 {true, Form::T1, "fld_479", 433.40}},
             false},
+        {"Ontario, both apply", Province::ON, applyForEnergyCredit, true, {}, true},
+        {"Ontario, the spouse alone applies", Province::ON, applyForEnergyCredit, false, {}, false},
         {"Northwest Territories, both claim",
             Province::NT,
             claimSupplement,
