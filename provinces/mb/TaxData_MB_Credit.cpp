@@ -76,7 +76,10 @@ bool TaxData_MB_Credit::claimsPersonalTaxCredit() const
 
 void TaxData_MB_Credit::takeSpouseSchoolTaxClaim(const TaxData_MB_Credit *spouse, bool spouseStands)
 {
-    m_schoolTaxClaim.takeSpouseClaim(spouse && spouse->claimsSchoolTaxCredits(), spouseStands);
+    // Apart for medical reasons, each claims for their own principal residence.
+    const bool apart = hasText(fld_6089) || (spouse && hasText(spouse->fld_6089));
+    m_schoolTaxClaim.takeSpouseClaim(
+        spouse && !apart && spouse->claimsSchoolTaxCredits(), spouseStands);
 }
 
 bool TaxData_MB_Credit::claimsSchoolTaxCredits() const

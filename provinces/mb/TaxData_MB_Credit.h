@@ -41,7 +41,8 @@ public:
     bool claimsPersonalTaxCredit() const;
     // Only one of a couple claims the education property tax credit for their principal
     // residence, and the same one the school tax credit for homeowners and the seniors school
-    // tax rebate, both worked on that credit's lines: of two such claims the filer's stand.
+    // tax rebate, both worked on that credit's lines: of two such claims the filer's stand. Apart
+    // for medical reasons (line 60890), each claims for their own residence.
     void takeSpouseSchoolTaxClaim(const TaxData_MB_Credit *spouse, bool spouseStands);
     // A Manitoba resident's return claims the education property tax credit on school taxes or
     // an advance, or the rebate on line 61170.

@@ -195,6 +195,9 @@ TEST_F(MB479, seniors_school_tax_rebate_stops_at_63500_of_family_income)
 //   500 - 235 = 265, line 71 87.50;
 //   together 500 + 235 + 87.50 = 822.50. Left to the spouse, all of it gives 0, the typed
 //   entries stay and the barcode has none of it.
+// Apart for medical reasons each claims for their own residence, on their own income of 6,000:
+//   line 27 550 - 0.5 % x 6,000 = 520, line 31 and line 33 520; the rebate the less of
+//   1,000 - 520 and 235: 235; homeowners line 70 480 - 235 = 245, line 71 87.50.
 TEST_F(MB479, school_tax_claims_the_filer_makes_too_give_nothing_on_the_spouses_return)
 {
     TaxData_MB_Credit other;
@@ -216,12 +219,35 @@ TEST_F(MB479, school_tax_claims_the_filer_makes_too_give_nothing_on_the_spouses_
         const char *name;
         const TaxData_MB_Credit *spouse;
         bool spouseFiles;
+        const char *apart; // line 60890: the spouse's address, apart for medical reasons
         double education, rebate, homeowners;
         const CString *told;
     } rows[] = {
-        {"no spouse's claim", nullptr, false, 500.0, 235.0, 87.5, nullptr},
-        {"the spouse's return, the filer claims too", &other, true, 0.0, 0.0, 0.0, &leftToSpouse},
-        {"the filer's return, the spouse claims too", &other, false, 500.0, 235.0, 87.5, &stands},
+        {"no spouse's claim", nullptr, false, nullptr, 500.0, 235.0, 87.5, nullptr},
+        {"the spouse's return, the filer claims too",
+            &other,
+            true,
+            nullptr,
+            0.0,
+            0.0,
+            0.0,
+            &leftToSpouse},
+        {"the filer's return, the spouse claims too",
+            &other,
+            false,
+            nullptr,
+            500.0,
+            235.0,
+            87.5,
+            &stands},
+        {"the spouse's return, apart for medical reasons",
+            &other,
+            true,
+            "12 Elm Street",
+            520.0,
+            235.0,
+            87.5,
+            nullptr},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
@@ -236,6 +262,7 @@ TEST_F(MB479, school_tax_claims_the_filer_makes_too_give_nothing_on_the_spouses_
         form.fld_SchoolTax_1 = 2000.0;
         form.fld_days_1 = 365.0;
         form.fld_61170 = 2000.0;
+        form.fld_6089 = CString(row.apart ? row.apart : "");
         form.takeSpouseSchoolTaxClaim(row.spouse, row.spouseFiles);
         calculate();
         EXPECT_NEAR(form.fld_edu_credit.value, row.education, tiny); // line 33
