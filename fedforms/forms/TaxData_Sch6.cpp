@@ -251,14 +251,14 @@ bool TaxData_Sch6::holdsPersonsEntries() const
 
 void TaxData_Sch6::takeSpouseBasicClaim(const TaxData_Sch6 *spouse, bool spouseStands)
 {
-    spouseClaimsBasic = spouse && spouse->fld_38102.value == kYes && fld_38101.value != kNo
-        && spouse->fld_38101.value != kNo;
-    spouseClaimStands = spouseClaimsBasic && spouseStands;
+    basicClaim.takeSpouseClaim(spouse && spouse->fld_38102.value == kYes && fld_38101.value != kNo
+            && spouse->fld_38101.value != kNo,
+        spouseStands);
 }
 
 bool TaxData_Sch6::basicClaimGivesWay() const
 {
-    return fld_38102.value == kYes && spouseClaimStands;
+    return fld_38102.value == kYes && basicClaim.leftToSpouse();
 }
 
 bool TaxData_Sch6::hasEligibleSpouseOrDependant() const
@@ -355,7 +355,7 @@ int TaxData_Sch6::Validate(unsigned char, std::list<CString> &messages)
             cannotClaim("were an officer or servant of another country, or a member of such a "
                         "person's family or staff");
     }
-    if (fld_38102.value == kYes && spouseClaimsBasic) {
+    if (fld_38102.value == kYes && basicClaim.spouseClaims()) {
         if (basicClaimGivesWay())
             messages.push_back("Your spouse or common-law partner claims the basic CWB on their "
                                "return, and only one of you can claim it: this return's claim "
@@ -383,10 +383,10 @@ QString TaxData_Sch6::whatTheAnswerDecides(const CIntField &answer) const
     if (!canClaimTheBenefit())
         return QString();
     const double basic = std::max(0.0, fld_temp22.value - fld_temp27.value);
-    if (&answer == &fld_38102 && spouseClaimStands)
+    if (&answer == &fld_38102 && basicClaim.leftToSpouse())
         return QStringLiteral("Your spouse or common-law partner claims the basic CWB on their "
                               "return, and only one of you can claim it: answer No.");
-    if (&answer == &fld_38102 && spouseClaimsBasic && isPositiveAmount(basic))
+    if (&answer == &fld_38102 && basicClaim.spouseClaims() && isPositiveAmount(basic))
         return QStringLiteral("Answered Yes, it gives a basic Canada workers benefit of %1 on "
                               "line 45300, and your spouse's or common-law partner's claim then "
                               "gives nothing: only one of you claims it.")

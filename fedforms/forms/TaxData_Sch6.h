@@ -4,6 +4,7 @@
 #include "CFloatField.h"
 #include "CIntField.h"
 #include "CTaxData_Form.h"
+#include "OnceAFamilyClaim.h"
 
 #include <QString>
 
@@ -173,9 +174,8 @@ public:
     // Line 40 as it would be were the person eligible for the disability tax credit.
     double supplementIfEligible = 0.0;
     // The coupled exchange's view of the spouse's claim of the basic CWB (see
-    // takeSpouseBasicClaim); both false on a return filed alone.
-    bool spouseClaimsBasic = false;
-    bool spouseClaimStands = false;
+    // takeSpouseBasicClaim).
+    OnceAFamilyClaim basicClaim;
 
 private:
     // What an open question decides of the benefit, in words; empty where it changes nothing

@@ -255,6 +255,25 @@ void CBCTaxManager::calcBeforeSpouseSchedule2(const BeforeExchInputs &in)
     });
 }
 
+void CBCTaxManager::prepareSpouseSchedule2(const BeforeExchInputs &in)
+{
+    CProvincialTaxManager::prepareSpouseSchedule2(in);
+    // The coupled exchange that follows tells of the spouse's claims.
+    if (m_pBC479)
+        m_pBC479->takeSpouseClaims(nullptr, false);
+}
+
+void CBCTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *spouse)
+{
+    if (!spouse)
+        return;
+    if (m_pBC479) {
+        const auto *theirs = dynamic_cast<CBCTaxManager *>(spouse);
+        m_pBC479->takeSpouseClaims(theirs ? theirs->m_pBC479 : nullptr, isCoupledSpouse());
+    }
+    CProvincialTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(spouse);
+}
+
 CBCTaxManager::AfterExchLines CBCTaxManager::afterExchLines()
 {
     TaxData_BC_Tax *bc = m_pBC428;

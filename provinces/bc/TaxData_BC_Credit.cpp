@@ -74,11 +74,6 @@ int TaxData_BC_Credit::Calculate01()
         fld_spouse_t1_213 = 0.0;
         fld_spouse_UCCB = 0.0;
     }
-    // The sales tax credit needs a British Columbia resident of at least 14 (-1: no birth date).
-    // The boxes stay the person's answers, read as the facts allow.
-    constexpr int youngestClaimant = 14;
-    const bool claimsSalesTaxCredit
-        = britishColumbia && m_iAge >= youngestClaimant && fld_bClaimSaleTaxCredit.IsChecked();
 
     fld_adjusted_family_inc = AdjustedFamilyIncome::lines(
         {fld_t1_236_after_F5230, fld_t1_213, fld_after_t1_213, fld_UCCB, fld_after_UCCB},
@@ -92,7 +87,7 @@ int TaxData_BC_Credit::Calculate01()
     fld_inc_forsalecredit = fld_adjusted_family_inc.value - fld_after_adjusted_family_inc.value;
     floorAtZero(fld_inc_forsalecredit);
 
-    if (claimsSalesTaxCredit) {
+    if (claimsSalesTaxCredit()) {
         const double personCredit = sales.perPerson;
         fld_6033 = personCredit;
         const bool spouseCredit = m_bHasSpouse && !fld_bSpouseNonResident.IsChecked()
@@ -102,7 +97,11 @@ int TaxData_BC_Credit::Calculate01()
         fld_b4_salestc = fld_inc_forsalecredit.value * sales.reductionRate;
         fld_saletc = fld_after_6035.value - fld_b4_salestc.value;
         floorAtZero(fld_saletc);
-    } else {
+    }
+    // Left to the spouse, it gives nothing; the box stays the person's answer.
+    m_dSalesTaxCreditGivenWay
+        = m_salesTaxClaim.leftToSpouse() && claimsSalesTaxCredit() ? fld_saletc.value : 0.0;
+    if (!m_salesTaxClaim.stands(claimsSalesTaxCredit())) {
         for (CFloatField *line :
             {&fld_6033, &fld_6035, &fld_after_6035, &fld_b4_salestc, &fld_saletc})
             line->value = 0.0;
@@ -138,27 +137,73 @@ int TaxData_BC_Credit::Calculate01()
     // Renter's credit: the maximum less a share of the family income above the threshold, for
     // six months or more.
     const BCRenterCredit &renter = BCYear.renterCredit;
-    fld_60575 = monthsWithinYear(monthsWithinYear(fld_RentMonth_1.value)
-        + monthsWithinYear(fld_RentMonth_2.value) + monthsWithinYear(fld_RentMonth_3.value));
+    fld_60575 = monthsOfRent();
     fld_AdjFamnetInc = fld_adjusted_family_inc.value;
     fld_AfterBase = fld_adjusted_family_inc.value - renter.threshold;
     floorAtZero(fld_AfterBase);
     fld_BeforeF60576 = fld_AfterBase.value * renter.reductionRate;
-    if (amountExceeds(5.99, fld_60575.value) || m_bDeceased || m_bBankrupt) {
+    m_dRentersCreditGivenWay = 0.0;
+    if (!claimsRentersCredit()) {
         fld_60575 = 0.0;
         fld_60576 = 0.0;
     } else {
         fld_60576 = renter.maximum - fld_BeforeF60576.value;
-
         floorAtZero(fld_60576);
+        // Left to the spouse, it gives nothing; the typed rents and months stay.
+        if (m_rentersClaim.leftToSpouse()) {
+            m_dRentersCreditGivenWay = fld_60576.value;
+            fld_60575 = 0.0;
+            fld_60576 = 0.0;
+        }
     }
     fld_bc_credit = fld_Temp32.value + fld_60576.value;
     return 0;
 }
 
+void TaxData_BC_Credit::takeSpouseClaims(const TaxData_BC_Credit *spouse, bool spouseStands)
+{
+    m_salesTaxClaim.takeSpouseClaim(spouse && spouse->claimsSalesTaxCredit(), spouseStands);
+    m_rentersClaim.takeSpouseClaim(spouse && spouse->claimsRentersCredit(), spouseStands);
+}
+
+bool TaxData_BC_Credit::claimsSalesTaxCredit() const
+{
+    // A British Columbia resident of at least 14 (-1: no birth date). The box stays the
+    // person's answer, read as the facts allow.
+    constexpr int youngestClaimant = 14;
+    return getMainTaxProvince() == Province::BC && m_iAge >= youngestClaimant
+        && fld_bClaimSaleTaxCredit.IsChecked();
+}
+
+double TaxData_BC_Credit::monthsOfRent() const
+{
+    return monthsWithinYear(monthsWithinYear(fld_RentMonth_1.value)
+        + monthsWithinYear(fld_RentMonth_2.value) + monthsWithinYear(fld_RentMonth_3.value));
+}
+
+bool TaxData_BC_Credit::claimsRentersCredit() const
+{
+    constexpr double justUnderSixMonths = 5.99;
+    return !amountExceeds(justUnderSixMonths, monthsOfRent()) && !m_bDeceased && !m_bBankrupt;
+}
+
 int TaxData_BC_Credit::Validate(unsigned char, std::list<CString> &messages)
 {
     const std::size_t before = messages.size();
+    m_salesTaxClaim.tell(messages,
+        {"sales tax credit",
+            "BC479 for both of you",
+            "Clear the box that claims the sales tax credit on page 1.",
+            "They clear the box on their BC479."},
+        claimsSalesTaxCredit(),
+        m_salesTaxClaim.leftToSpouse() ? m_dSalesTaxCreditGivenWay : fld_saletc.value);
+    m_rentersClaim.tell(messages,
+        {"renter's tax credit",
+            "BC479 for both of you",
+            "Clear the months of rent in the renter's tax credit table on this BC479.",
+            "They clear the months of rent on their BC479."},
+        claimsRentersCredit(),
+        m_rentersClaim.leftToSpouse() ? m_dRentersCreditGivenWay : fld_60576.value);
     if (!certificateMatches(fld_60490.value, fld_60491))
         messages.push_back(CString("Enter certificate number into field 60491, make sure it's 9 "
                                    "digits and enter credit amount into field 60490."));

@@ -4,6 +4,7 @@
 #include "CFloatField.h"
 #include "CStringField.h"
 #include "CTaxData_Form.h"
+#include "OnceAFamilyClaim.h"
 
 #include <list>
 
@@ -22,6 +23,15 @@ public:
     void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
 
     int Calculate01();
+
+    // Only one of a couple claims the sales tax credit, and only one the renter's tax credit,
+    // each for both of them: on a coupled return the other spouse's BC479 tells whether they
+    // claim them, and of two claims the filer's stands.
+    void takeSpouseClaims(const TaxData_BC_Credit *spouse, bool spouseStands);
+    // The box claims the sales tax credit for a British Columbia resident of at least 14.
+    bool claimsSalesTaxCredit() const;
+    // Six months of rent or more claim the renter's tax credit.
+    bool claimsRentersCredit() const;
 
     CFloatField fld_t1_236_after_F5230 {this, "fld_t1_236_after_F5230", 0.0, 0};
     CFloatField fld_t1_213 {this, "fld_t1_213", 0.0, 0};
@@ -104,4 +114,13 @@ public:
     int m_iAge = -1;
     bool m_bDeceased = false;
     bool m_bBankrupt = false;
+    // The coupled exchange's view of the spouse's claims (see takeSpouseClaims).
+    OnceAFamilyClaim m_salesTaxClaim;
+    OnceAFamilyClaim m_rentersClaim;
+    // Lines 13 and 41 as they would be were the claims not left to the spouse.
+    double m_dSalesTaxCreditGivenWay = 0.0;
+    double m_dRentersCreditGivenWay = 0.0;
+
+private:
+    double monthsOfRent() const;
 };

@@ -226,8 +226,9 @@ void CMBTaxManager::prepareSpouseSchedule2(const BeforeExchInputs &in)
     CProvincialTaxManager::prepareSpouseSchedule2(in);
     if (m_pMbCredit) {
         m_pMbCredit->m_bSocialAssistance = isPositiveAmount(in.t1.fld_145.value);
-        // The coupled exchange that follows tells of the spouse's claim.
+        // The coupled exchange that follows tells of the spouse's claims.
         m_pMbCredit->takeSpousePersonalClaim(nullptr, false);
+        m_pMbCredit->takeSpouseSchoolTaxClaim(nullptr, false);
     }
 }
 
@@ -242,8 +243,9 @@ void CMBTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager
         spouse->getProvAmountClaimed(socialAssistanceCode, received);
         m_pMbCredit->m_bSpouseNoSocialAssistance = received == 0;
         const auto *theirs = dynamic_cast<CMBTaxManager *>(spouse);
-        m_pMbCredit->takeSpousePersonalClaim(
-            theirs ? theirs->m_pMbCredit : nullptr, isCoupledSpouse());
+        const TaxData_MB_Credit *theirCredit = theirs ? theirs->m_pMbCredit : nullptr;
+        m_pMbCredit->takeSpousePersonalClaim(theirCredit, isCoupledSpouse());
+        m_pMbCredit->takeSpouseSchoolTaxClaim(theirCredit, isCoupledSpouse());
     }
     CProvincialTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(spouse);
 }

@@ -65,14 +65,30 @@ bool TaxData_MB_Credit::CanClaimSpouseBasicCredit() const
 
 void TaxData_MB_Credit::takeSpousePersonalClaim(const TaxData_MB_Credit *spouse, bool spouseStands)
 {
-    m_bSpouseClaimsPersonalCredit
-        = spouse && spouse->isManitoba() && spouse->fld_bClaimPersonCredit.IsChecked();
-    m_bPersonalCreditLeftToSpouse = m_bSpouseClaimsPersonalCredit && spouseStands;
+    m_personalClaim.takeSpouseClaim(
+        spouse && spouse->isManitoba() && spouse->fld_bClaimPersonCredit.IsChecked(), spouseStands);
 }
 
 bool TaxData_MB_Credit::claimsPersonalTaxCredit() const
 {
-    return isManitoba() && fld_bClaimPersonCredit.IsChecked() && !m_bPersonalCreditLeftToSpouse;
+    return m_personalClaim.stands(isManitoba() && fld_bClaimPersonCredit.IsChecked());
+}
+
+void TaxData_MB_Credit::takeSpouseSchoolTaxClaim(const TaxData_MB_Credit *spouse, bool spouseStands)
+{
+    // Apart for medical reasons, each claims for their own principal residence.
+    const bool apart = hasText(fld_6089) || (spouse && hasText(spouse->fld_6089));
+    m_schoolTaxClaim.takeSpouseClaim(
+        spouse && !apart && spouse->claimsSchoolTaxCredits(), spouseStands);
+}
+
+bool TaxData_MB_Credit::claimsSchoolTaxCredits() const
+{
+    const double schoolTaxes = fld_SchoolTax_1.value + fld_SchoolTax_2.value + fld_SchoolTax_3.value
+        + fld_SchoolTax_4.value;
+    const bool educationCredit = fld_bClaimEduCredit.IsChecked()
+        && (isPositiveAmount(schoolTaxes) || isPositiveAmount(fld_61140.value));
+    return isManitoba() && (educationCredit || isPositiveAmount(fld_61170.value));
 }
 
 bool TaxData_MB_Credit::_needF61255Option() const
@@ -101,6 +117,13 @@ int TaxData_MB_Credit::CalculateBeforeOdourCredit()
     educationPropertyTaxCredit();
     rentersAndSeniorsCredits();
     homeownersSchoolTaxCredit();
+    // Left to the spouse, they give nothing; the typed taxes and days stay.
+    m_dSchoolTaxCreditsGivenWay = 0.0;
+    if (m_schoolTaxClaim.leftToSpouse()) {
+        m_dSchoolTaxCreditsGivenWay
+            = fld_edu_credit.value + fld_SeniorSchTaxRebate.value + fld_61240.value;
+        clearSchoolTaxCreditLines();
+    }
     fld_personal_credit_1 = fld_personal_credit.value;
     fld_before_61255 = fld_personal_credit.value + fld_after_61240.value;
     socialAssistanceFactor();
@@ -162,7 +185,7 @@ void TaxData_MB_Credit::personalTaxCredit()
     floorAtZero(fld_personal_credit);
     // Left to the spouse, it gives nothing; the typed counts stay, the family's for whoever
     // claims.
-    if (m_bPersonalCreditLeftToSpouse) {
+    if (m_personalClaim.leftToSpouse()) {
         m_dPersonalCreditGivenWay = fld_personal_credit.value;
         clearPersonalCreditLines();
     }
@@ -182,6 +205,39 @@ void TaxData_MB_Credit::clearPersonalCreditLines()
         &fld_60999_credit,
         &fld_61050,
         &fld_personal_credit});
+}
+
+void TaxData_MB_Credit::clearSchoolTaxCreditLines()
+{
+    clear({&fld_61120,
+        &fld_61160,
+        &fld_after_61160,
+        &fld_age65_edu_credit,
+        &fld_age_edu_credit,
+        &fld_61163,
+        &fld_61163_rate,
+        &fld_after_61163,
+        &fld_min_25_29,
+        &fld_edu_credit,
+        &fld_b4_61165,
+        &fld_after_61170,
+        &fld_Amt49,
+        &fld_Amt50,
+        &fld_SeniorSchTaxRebate,
+        &fld_AdjFamInc1,
+        &fld_after_AdjFamInc,
+        &fld_b4_61200,
+        &fld_61200,
+        &fld_allow_occu_cost,
+        &fld_Amt67,
+        &fld_Amt68,
+        &fld_seniro_rebate1,
+        &fld_before_6124,
+        &fld_61240});
+    fld_after_RenterTC = fld_RenterTC.value;
+    fld_AfterSeniorSchTaxRebate = fld_after_RenterTC.value;
+    fld_AfterSeniorSchTaxRebate_1 = fld_AfterSeniorSchTaxRebate.value;
+    fld_after_61240 = fld_AfterSeniorSchTaxRebate.value;
 }
 
 void TaxData_MB_Credit::educationPropertyTaxCredit()
@@ -374,18 +430,29 @@ int TaxData_MB_Credit::Validate(unsigned char, std::list<CString> &messages)
         messages.push_back(CString("Line 13 as dependant amount on page 1 can NOT be claimed while "
                                    "there is an amount in field 60900 on the same page."));
     // Two claims of a credit the family income leaves at 0 take nothing twice.
-    if (m_bPersonalCreditLeftToSpouse && isPositiveAmount(m_dPersonalCreditGivenWay))
+    if (m_personalClaim.leftToSpouse() && isPositiveAmount(m_dPersonalCreditGivenWay))
         messages.push_back(CString("Your spouse or common-law partner claims the personal tax "
                                    "credit on their MB479 for both of you, with your basic credit "
                                    "on line 9, and only one of you can claim it: this return's "
                                    "claim gives nothing. Clear the box that claims the personal "
                                    "tax credit on page 1."));
-    else if (m_bSpouseClaimsPersonalCredit && claimsPersonalTaxCredit()
+    else if (m_personalClaim.spouseClaims() && claimsPersonalTaxCredit()
         && isPositiveAmount(fld_personal_credit.value))
         messages.push_back(CString("Your spouse or common-law partner also claims the personal "
                                    "tax credit on their MB479, and only one of you can claim it "
                                    "for both of you: the claim on this return stands and theirs "
                                    "gives nothing. They clear the box on their MB479."));
+    const bool schoolTaxLeft = m_schoolTaxClaim.leftToSpouse();
+    m_schoolTaxClaim.tell(messages,
+        {"education property tax credit or the seniors school tax rebate",
+            "MB479",
+            "Clear the boxes that claim the education property tax credit and the school tax "
+            "credit for homeowners, and line 61170, on this MB479: the one who claims the credit "
+            "claims the rebate and the school tax credit for homeowners too.",
+            "They clear those boxes and line 61170 on their MB479."},
+        claimsSchoolTaxCredits(),
+        schoolTaxLeft ? m_dSchoolTaxCreditsGivenWay
+                      : fld_edu_credit.value + fld_SeniorSchTaxRebate.value + fld_61240.value);
     constexpr int youngestClaimant = 16;
     if ((isNonZeroAmount(fld_edu_credit.value) || isNonZeroAmount(fld_RenterTC.value))
         && m_iAge < youngestClaimant)
@@ -416,7 +483,9 @@ void TaxData_MB_Credit::WriteNetfile(unsigned char, NetfileGenObjParamStru &para
         NETFILE_NUMERIC_VALUE_Func(60999, fld_6099.value, param);
         NETFILE_DOLLAR_FIELD_Func(61050, fld_61050, param);
     }
-    if (isManitoba() && fld_bClaimEduCredit.IsChecked()) {
+    // Claims left to the spouse go on the spouse's return alone.
+    const bool schoolTaxLeft = m_schoolTaxClaim.leftToSpouse();
+    if (isManitoba() && fld_bClaimEduCredit.IsChecked() && !schoolTaxLeft) {
         NETFILE_DOLLAR_FIELD_Func(61120, fld_61120, param);
         if (isPositiveAmount(fld_61140.value))
             NETFILE_DOLLAR_FIELD_Func(61140, fld_61140, param);
@@ -427,7 +496,8 @@ void TaxData_MB_Credit::WriteNetfile(unsigned char, NetfileGenObjParamStru &para
     NETFILE_DOLLAR_FIELD_Func(61163, fld_61163, param);
     NETFILE_DOLLARCENT_VALUE_Func(61165, fld_61165.value, param);
     NETFILE_DOLLAR_FIELD_Func(61167, fld_61167, param);
-    NETFILE_DOLLAR_FIELD_Func(61170, fld_61170, param);
+    if (!schoolTaxLeft)
+        NETFILE_DOLLAR_FIELD_Func(61170, fld_61170, param);
     NETFILE_DOLLAR_FIELD_Func(61200, fld_61200, param);
     NETFILE_DOLLAR_FIELD_Func(61240, fld_61240, param);
     const int option = fld_61255_option.value;

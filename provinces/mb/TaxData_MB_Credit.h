@@ -6,6 +6,7 @@
 #include "CRateField.h"
 #include "CStringField.h"
 #include "CTaxData_Form.h"
+#include "OnceAFamilyClaim.h"
 
 #include <list>
 
@@ -38,6 +39,14 @@ public:
     // The person's box claims the personal tax credit, a Manitoba resident's, and no spouse's
     // claim takes it.
     bool claimsPersonalTaxCredit() const;
+    // Only one of a couple claims the education property tax credit for their principal
+    // residence, and the same one the school tax credit for homeowners and the seniors school
+    // tax rebate, both worked on that credit's lines: of two such claims the filer's stand. Apart
+    // for medical reasons (line 60890), each claims for their own residence.
+    void takeSpouseSchoolTaxClaim(const TaxData_MB_Credit *spouse, bool spouseStands);
+    // A Manitoba resident's return claims the education property tax credit on school taxes or
+    // an advance, or the rebate on line 61170.
+    bool claimsSchoolTaxCredits() const;
     // Whether the social assistance question must be answered.
     bool _needF61255Option() const;
 
@@ -257,12 +266,13 @@ public:
     bool m_bHasEligibleDependant = false;
     bool m_bSocialAssistance = false;
     bool m_bSpouseNoSocialAssistance = false;
-    // The coupled exchange's view of the spouse's claim of the personal tax credit (see
-    // takeSpousePersonalClaim); both false on a return filed alone.
-    bool m_bSpouseClaimsPersonalCredit = false;
-    bool m_bPersonalCreditLeftToSpouse = false;
-    // Line 19 as it would be were the claim not left to the spouse.
+    // The coupled exchange's view of the spouse's claims (see takeSpousePersonalClaim and
+    // takeSpouseSchoolTaxClaim).
+    OnceAFamilyClaim m_personalClaim;
+    OnceAFamilyClaim m_schoolTaxClaim;
+    // Line 19, and lines 33, 56 and 71, as they would be were the claims not left to the spouse.
     double m_dPersonalCreditGivenWay = 0.0;
+    double m_dSchoolTaxCreditsGivenWay = 0.0;
     double m_dPeriodDays = 0.0;
     double m_dDaysInYear = 0.0;
     // The return's main province is Manitoba: the claims count only then.
@@ -271,6 +281,7 @@ public:
 private:
     void personalTaxCredit();
     void clearPersonalCreditLines();
+    void clearSchoolTaxCreditLines();
     void educationPropertyTaxCredit();
     void rentersAndSeniorsCredits();
     void homeownersSchoolTaxCredit();

@@ -139,6 +139,26 @@ void NTTaxManager::calcBeforeSpouseSchedule2(const BeforeExchInputs &in)
     calculateSch11(in.sch11, in.t1206);
 }
 
+void NTTaxManager::prepareSpouseSchedule2(const BeforeExchInputs &in)
+{
+    CProvincialTaxManager::prepareSpouseSchedule2(in);
+    // The coupled exchange that follows tells of the spouse's claim.
+    if (m_pNtCredit)
+        m_pNtCredit->takeSpouseSupplementClaim(nullptr, false);
+}
+
+void NTTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *spouse)
+{
+    if (!spouse)
+        return;
+    if (m_pNtCredit) {
+        const auto *theirs = dynamic_cast<NTTaxManager *>(spouse);
+        m_pNtCredit->takeSpouseSupplementClaim(
+            theirs ? theirs->m_pNtCredit : nullptr, isCoupledSpouse());
+    }
+    CProvincialTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(spouse);
+}
+
 void NTTaxManager::ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(
     CProvincialTaxManager *spouse)
 {

@@ -59,7 +59,9 @@ int TaxData_NT_Credit::Calculate01()
     if (m_bBankrupt)
         fld_62460.value = 0.0;
 
+    // Left to the spouse, the supplement gives nothing; the box stays the person's answer.
     const bool claimed = fld_bClaimCostLivingSupplement.IsChecked();
+    const bool givenWay = claimed && m_supplementClaim.leftToSpouse();
     fld_basic_supplement = claimed ? supplement : 0.0;
     fld_6247 = claimed && m_bHasSpouse && !m_bBankrupt ? supplement : 0.0;
     fld_6247_after = fld_basic_supplement.value + fld_6247.value;
@@ -71,6 +73,16 @@ int TaxData_NT_Credit::Calculate01()
     fld_temp_12 = fld_temp_10.value + fld_6248.value;
     fld_62490
         = claimed && !m_bBankrupt ? std::max(fld_6247_after.value - fld_temp_12.value, 0.0) : 0.0;
+    m_dSupplementGivenWay = givenWay ? fld_62490.value : 0.0;
+    if (givenWay) {
+        for (CFloatField *line : {&fld_basic_supplement,
+                 &fld_6247,
+                 &fld_6247_after,
+                 &fld_6248,
+                 &fld_temp_12,
+                 &fld_62490})
+            line->value = 0.0;
+    }
     fld_62510 = m_bBankrupt ? 0.0 : std::min(fld_62490.value + fld_62460.value, maximumCredit);
 
     if (getMainTaxProvince() != Province::NT) {
@@ -88,13 +100,41 @@ int TaxData_NT_Credit::Calculate01()
     return 0;
 }
 
+void TaxData_NT_Credit::takeSpouseSupplementClaim(
+    const TaxData_NT_Credit *spouse, bool spouseStands)
+{
+    m_supplementClaim.takeSpouseClaim(spouse && spouse->getMainTaxProvince() == Province::NT
+            && spouse->fld_bClaimCostLivingSupplement.IsChecked(),
+        spouseStands);
+}
+
+bool TaxData_NT_Credit::claimsSupplement() const
+{
+    return m_supplementClaim.stands(
+        getMainTaxProvince() == Province::NT && fld_bClaimCostLivingSupplement.IsChecked());
+}
+
+int TaxData_NT_Credit::Validate(unsigned char, std::list<CString> &messages)
+{
+    const std::size_t before = messages.size();
+    const bool left = m_supplementClaim.leftToSpouse();
+    m_supplementClaim.tell(messages,
+        {"cost of living tax credit supplement",
+            "NT479 for your family",
+            "Clear the box that claims the supplement on this NT479.",
+            "They clear the box on their NT479."},
+        getMainTaxProvince() == Province::NT && fld_bClaimCostLivingSupplement.IsChecked(),
+        left ? m_dSupplementGivenWay : fld_62490.value);
+    return int(messages.size() - before);
+}
+
 void TaxData_NT_Credit::WriteNetfile(unsigned char, NetfileGenObjParamStru &param)
 {
     if (getMainTaxProvince() != Province::NT)
         return;
     NETFILE_DOLLAR_FIELD_Func(62450, fld_6054, param);
     NETFILE_DOLLAR_FIELD_Func(62460, fld_62460, param);
-    if (fld_bClaimCostLivingSupplement.IsChecked()) {
+    if (claimsSupplement()) {
         NETFILE_DOLLAR_FIELD_Func(62470, fld_6247, param);
         // A spouse's credit of 0 is still stated, by a marker of its own.
         if (m_bHasSpouse && !NETFILE_DOLLAR_FIELD_Func(62480, fld_6248, param))

@@ -3,6 +3,7 @@
 #include "CBoolField.h"
 #include "CFloatField.h"
 #include "CTaxData_Form.h"
+#include "OnceAFamilyClaim.h"
 
 #include <list>
 
@@ -18,9 +19,18 @@ public:
     ~TaxData_NT_Credit() override;
 
     int getUIPageMakers(std::vector<PageMaker> &makers) override;
+    int Validate(unsigned char purpose, std::list<CString> &messages) override;
     void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
 
     int Calculate01();
+
+    // Only one of a couple claims the cost of living tax credit supplement, for the family: on a
+    // coupled return the other spouse's NT479 tells whether they claim it, and of two claims the
+    // filer's stands.
+    void takeSpouseSupplementClaim(const TaxData_NT_Credit *spouse, bool spouseStands);
+    // The box claims the supplement on a Northwest Territories return, and no spouse's claim
+    // takes it.
+    bool claimsSupplement() const;
 
     CFloatField fld_fromline236 {this, "fld_fromline236", 0.0, 0};
     CFloatField fld_fromline250 {this, "fld_fromline250", 0.0, 0};
@@ -54,4 +64,8 @@ public:
     double m_dForeignIncomeLimit = 0.0; // T1 line 25600
     bool m_bHasSpouse = false;
     bool m_bBankrupt = false;
+    // The coupled exchange's view of the spouse's claim (see takeSpouseSupplementClaim), and
+    // line 13 as it would be were the claim not left to the spouse.
+    OnceAFamilyClaim m_supplementClaim;
+    double m_dSupplementGivenWay = 0.0;
 };

@@ -449,6 +449,25 @@ void COntarioTaxManager::ExchangeCoupledInfoAfterCalcTaxableIncome(CProvincialTa
         lowIncomeLines(ontarioSpouse->m_pOn428A, m_pTaxFormT1);
 }
 
+void COntarioTaxManager::prepareSpouseSchedule2(const BeforeExchInputs &in)
+{
+    CProvincialTaxManager::prepareSpouseSchedule2(in);
+    // The coupled exchange that follows tells of the spouse's application.
+    if (m_pOnBen)
+        m_pOnBen->takeSpouseApplication(nullptr, false);
+}
+
+void COntarioTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *spouse)
+{
+    if (!spouse)
+        return;
+    if (m_pOnBen) {
+        const auto *theirs = dynamic_cast<COntarioTaxManager *>(spouse);
+        m_pOnBen->takeSpouseApplication(theirs ? theirs->m_pOnBen : nullptr, isCoupledSpouse());
+    }
+    CProvincialTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(spouse);
+}
+
 std::optional<bool> COntarioTaxManager::ownAmountClaimed(int code, double &value)
 {
     return adoptedChildClaimed(m_pOnTax ? &m_pOnTax->fld_ws58330 : nullptr, code, value);

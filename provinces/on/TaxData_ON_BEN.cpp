@@ -74,9 +74,27 @@ int TaxData_ON_BEN::Calculate01()
     return 0;
 }
 
+void TaxData_ON_BEN::takeSpouseApplication(const TaxData_ON_BEN *spouse, bool spouseFiles)
+{
+    m_familyApplication.takeSpouseClaim(spouse && spouse->appliesForBoth(), spouseFiles);
+}
+
+bool TaxData_ON_BEN::appliesForBoth() const
+{
+    return isOntario() && !separatedForMedicalReasons()
+        && (fld_OEPTC_apply.IsChecked() || fld_NOEC_apply.IsChecked() || fld_6113.IsChecked());
+}
+
 int TaxData_ON_BEN::Validate(unsigned char, std::list<CString> &messages)
 {
     const std::size_t before = messages.size();
+    if (appliesForBoth() && m_familyApplication.spouseClaims())
+        messages.push_back(CString("Your spouse or common-law partner also applies on their ON-BEN "
+                                   "for the Ontario energy and property tax credit, the Northern "
+                                   "Ontario energy credit or the Ontario senior homeowners' "
+                                   "property tax grant, and only one of you should apply for both "
+                                   "of you (the one who is 64 or older, if only one of you is): "
+                                   "clear the applications on page 1 of one ON-BEN."));
     const bool separated = separatedForMedicalReasons();
     const bool addressBlank = fld_AddrF6108.value.toQString().trimmed().isEmpty();
     const bool noAmounts = isZeroAmount(fld_6110.value) && isZeroAmount(fld_6112.value)

@@ -4,6 +4,7 @@
 #include "CFloatField.h"
 #include "CStringField.h"
 #include "CTaxData_Form.h"
+#include "OnceAFamilyClaim.h"
 #include "RegistrationPoint.h"
 
 #include <list>
@@ -24,6 +25,13 @@ public:
     void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
 
     int Calculate01();
+
+    // Only one of a couple applies for the energy and property tax credit, the Northern Ontario
+    // energy credit and the senior homeowners' grant, for both of them, unless they lived apart
+    // for medical reasons: on a coupled return the other spouse's ON-BEN tells whether they apply
+    // too. The payments are the CRA's, so validation alone names two applications.
+    void takeSpouseApplication(const TaxData_ON_BEN *spouse, bool spouseFiles);
+    bool appliesForBoth() const;
 
     // One principal residence of the year.
     struct Residence
@@ -73,6 +81,8 @@ public:
     // Box 61080 counts only for a person with a spouse; it and the spouse's address stay the
     // person's answers whatever the marital status says meanwhile.
     bool separatedForMedicalReasons() const { return m_bHasSpouse && fld_6108.IsChecked(); }
+    // The coupled exchange's view of the spouse's application (see takeSpouseApplication).
+    OnceAFamilyClaim m_familyApplication;
 
 private:
     void registerRows();

@@ -1,3 +1,4 @@
+#include "CBoolField.h"
 #include "CFamilyTaxData.h"
 #include "CFloatField.h"
 #include "CIntField.h"
@@ -1495,16 +1496,21 @@ TEST(CFamilyTaxDataTrainingCredit, a_deemed_resident_claims_it_and_a_non_residen
 //   MB479: family income 23,830; 195 + the spouse's 195 - 1 % x 23,830 = 151.70, claimed once
 //   for both.
 //   Refunds: the filer 600 + 2,616 + 151.70 = 3,367.70; the spouse 100.00.
-void buildManitobaWorkingCouple(CFamilyTaxData &family)
+void buildWorkingCouple(CFamilyTaxData &family, ENUMTYPE_PROVINCE province)
 {
     IndividualTaxData *filer = personOf(family, false);
     IndividualTaxData *spouse = personOf(family, true);
-    startMarried(*filer, Province::MB, "Ann", "046454286", QDate(1980, 3, 14));
-    setAmount(addT4(*filer, 15000.0, 684.25, 244.50, Province::MB), "box_22", 600.0);
-    startMarried(*spouse, Province::MB, "Bob", "130692544", QDate(1982, 4, 2));
-    setAmount(addT4(*spouse, 9000.0, 327.25, 146.70, Province::MB), "box_22", 100.0);
+    startMarried(*filer, province, "Ann", "046454286", QDate(1980, 3, 14));
+    setAmount(addT4(*filer, 15000.0, 684.25, 244.50, province), "box_22", 600.0);
+    startMarried(*spouse, province, "Bob", "130692544", QDate(1982, 4, 2));
+    setAmount(addT4(*spouse, 9000.0, 327.25, 146.70, province), "box_22", 100.0);
     filer->SetCoupledReturn(true);
     spouse->SetCoupledReturn(true);
+}
+
+void buildManitobaWorkingCouple(CFamilyTaxData &family)
+{
+    buildWorkingCouple(family, Province::MB);
 }
 
 void answerCoupleSchedule6(IndividualTaxData &person, int claimsBasic)
@@ -1596,6 +1602,174 @@ TEST(CFamilyTaxDataOnceAFamily, the_filers_claim_stands_and_the_spouses_gives_no
             "credit on page 1."})
         EXPECT_TRUE(spouseTold.contains(text)) << spouseTold.join('\n').toStdString();
     expectSettled(family, "both claim");
+}
+
+// The working couple above, in Manitoba, British Columbia, Ontario or the Northwest Territories
+// (family net income 23,830 in each), claims the credits that only one of a couple claims for
+// both, on both returns or on the spouse's alone: of two claims the filer's stands. Ontario's
+// energy and property tax credit is paid apart from the return: two applications are named.
+//   MB479 education property tax credit, school taxes 1,000 for the whole year, both under 65:
+//   line 24 500, line 28 350, line 31 350, line 33 350. Line 47900: the filer's personal tax
+//   credit 151.70 (above) and the claimant's 350.
+//   BC479 sales tax credit 75 + 75 - 2 % x (23,830 - 18,000) = 33.40; renter's tax credit for 12
+//   months, the family net income under 60,000: 400. Line 47900: 433.40.
+//   NT479 basic credits for self: the filer 312 + 1.25 % x (14,885 - 12,000) = 348.06, the
+//   spouse 2.6 % x 8,945 = 232.57; the supplement 350 + 350 - (348.06 + 232.57) = 119.37.
+//   Line 47900: the claimant's basic credit and 119.37, the other's basic credit.
+TEST(CFamilyTaxDataOnceAFamily, a_provinces_credit_for_both_claimed_twice_stands_on_the_filers)
+{
+    CMultiProvsTaxMgr::setLibraryFolder(QString());
+    const auto claimSchoolTax = [](IndividualTaxData &person) {
+        CTaxData_Form *mb479 = person.GetFormData(Form::MB479, true);
+        dynamic_cast<CBoolField &>(*mb479->FindField("fld_bClaimEduCredit")) = 1;
+        setAmount(mb479, "fld_SchoolTax_1", 1000.0);
+        setAmount(mb479, "fld_days_1", 365.0);
+    };
+    const auto claimSalesTaxAndRent = [](IndividualTaxData &person) {
+        CTaxData_Form *bc479 = person.GetFormData(Form::BC479, true);
+        dynamic_cast<CBoolField &>(*bc479->FindField("fld_bClaimSaleTaxCredit")) = 1;
+        setAmount(bc479, "fld_RentAmt_1", 12000.0);
+        setAmount(bc479, "fld_RentMonth_1", 12.0);
+    };
+    const auto applyForEnergyCredit = [](IndividualTaxData &person) {
+        CTaxData_Form *ben = person.GetFormData(Form::ON_BEN, true);
+        dynamic_cast<CBoolField &>(*ben->FindField("fld_OEPTC_apply")) = 1;
+        setAmount(ben, "fld_proptax_1", 12000.0);
+        setAmount(ben, "fld_month_1", 12.0);
+    };
+    const auto claimSupplement = [](IndividualTaxData &person) {
+        CTaxData_Form *nt479 = person.GetFormData(Form::NT479, true);
+        dynamic_cast<CBoolField &>(*nt479->FindField("fld_bClaimCostLivingSupplement")) = 1;
+    };
+    const char *const mbFilerTold
+        = "Your spouse or common-law partner also claims the education property tax credit or "
+          "the seniors school tax rebate on their MB479, and only one of you can claim it: the "
+          "claim on this return stands and theirs gives nothing. They clear those boxes and line "
+          "61170 on their MB479.";
+    const char *const mbSpouseTold
+        = "Your spouse or common-law partner claims the education property tax credit or the "
+          "seniors school tax rebate on their MB479, and only one of you can claim it: this "
+          "return's claim gives nothing. Clear the boxes that claim the education property tax "
+          "credit and the school tax credit for homeowners, and line 61170, on this MB479: the "
+          "one who claims the credit claims the rebate and the school tax credit for homeowners "
+          "too.";
+    const char *const bcFilerTold
+        = "Your spouse or common-law partner also claims the sales tax credit on their BC479 for "
+          "both of you, and only one of you can claim it: the claim on this return stands and "
+          "theirs gives nothing. They clear the box on their BC479.";
+    const char *const bcSpouseTold
+        = "Your spouse or common-law partner claims the sales tax credit on their BC479 for both "
+          "of you, and only one of you can claim it: this return's claim gives nothing. Clear the "
+          "box that claims the sales tax credit on page 1.";
+    const char *const ntFilerTold
+        = "Your spouse or common-law partner also claims the cost of living tax credit "
+          "supplement on their NT479 for your family, and only one of you can claim it: the claim "
+          "on this return stands and theirs gives nothing. They clear the box on their NT479.";
+    const char *const ntSpouseTold
+        = "Your spouse or common-law partner claims the cost of living tax credit supplement on "
+          "their NT479 for your family, and only one of you can claim it: this return's claim "
+          "gives nothing. Clear the box that claims the supplement on this NT479.";
+    const char *const onTold
+        = "Your spouse or common-law partner also applies on their ON-BEN for the Ontario energy "
+          "and property tax credit, the Northern Ontario energy credit or the Ontario senior "
+          "homeowners' property tax grant, and only one of you should apply for both of you (the "
+          "one who is 64 or older, if only one of you is): clear the applications on page 1 of "
+          "one ON-BEN.";
+    const std::map<ENUMTYPE_PROVINCE, std::pair<const char *, const char *>> told
+        = {{Province::ON, {onTold, onTold}},
+            {Province::MB, {mbFilerTold, mbSpouseTold}},
+            {Province::BC, {bcFilerTold, bcSpouseTold}},
+            {Province::NT, {ntFilerTold, ntSpouseTold}}};
+    const struct
+    {
+        const char *name;
+        ENUMTYPE_PROVINCE province;
+        std::function<void(IndividualTaxData &)> claim;
+        bool filerClaims;
+        std::vector<Line> lines;
+        bool told; // validation names the two claims on both returns
+    } rows[] = {
+        {"Manitoba, both claim",
+            Province::MB,
+            claimSchoolTax,
+            true,
+            {{false, Form::MB479, "fld_edu_credit", 350.0}, // MB479 line 33
+                {false, Form::T1, "fld_479", 501.70}, // line 47900
+                {true, Form::MB479, "fld_edu_credit", 0.0},
+                {true, Form::MB479, "fld_SchoolTax_1", 1000.0}, // typed, kept
+                {true, Form::T1, "fld_479", 0.0}},
+            true},
+        {"Manitoba, the spouse alone claims",
+            Province::MB,
+            claimSchoolTax,
+            false,
+            {{false, Form::T1, "fld_479", 151.70},
+                {true, Form::MB479, "fld_edu_credit", 350.0},
+                {true, Form::T1, "fld_479", 350.0}},
+            false},
+        {"British Columbia, both claim",
+            Province::BC,
+            claimSalesTaxAndRent,
+            true,
+            {{false, Form::BC479, "fld_saletc", 33.40}, // BC479 line 13
+                {false, Form::BC479, "fld_60576", 400.0}, // BC479 line 41
+                {false, Form::T1, "fld_479", 433.40},
+                {true, Form::BC479, "fld_saletc", 0.0},
+                {true, Form::BC479, "fld_60576", 0.0},
+                {true, Form::BC479, "fld_RentMonth_1", 12.0},
+                {true, Form::T1, "fld_479", 0.0}},
+            true},
+        {"British Columbia, the spouse alone claims",
+            Province::BC,
+            claimSalesTaxAndRent,
+            false,
+            {{false, Form::T1, "fld_479", 0.0},
+                {true, Form::BC479, "fld_saletc", 33.40},
+                {true, Form::BC479, "fld_60576", 400.0},
+                {true, Form::T1, "fld_479", 433.40}},
+            false},
+        {"Ontario, both apply", Province::ON, applyForEnergyCredit, true, {}, true},
+        {"Ontario, the spouse alone applies", Province::ON, applyForEnergyCredit, false, {}, false},
+        {"Northwest Territories, both claim",
+            Province::NT,
+            claimSupplement,
+            true,
+            {{false, Form::NT479, "fld_62490", 119.37}, // NT479 line 13
+                {false, Form::T1, "fld_479", 467.43},
+                {true, Form::NT479, "fld_62490", 0.0},
+                {true, Form::T1, "fld_479", 232.57}},
+            true},
+        {"Northwest Territories, the spouse alone claims",
+            Province::NT,
+            claimSupplement,
+            false,
+            {{false, Form::T1, "fld_479", 348.06},
+                {true, Form::NT479, "fld_62490", 119.37},
+                {true, Form::T1, "fld_479", 351.94}},
+            false},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+        buildWorkingCouple(family, row.province);
+        if (row.filerClaims)
+            row.claim(*personOf(family, false));
+        row.claim(*personOf(family, true));
+        family.Calculate(-1, nullptr);
+
+        for (const Line &line : row.lines) {
+            CTaxData_Form *form = personOf(family, line.spouse)->GetFormData(line.form, false);
+            ASSERT_NE(form, nullptr) << line.form;
+            EXPECT_NEAR(amountOf(form, line.key), line.amount, cent)
+                << (line.spouse ? "spouse " : "filer ") << line.key;
+        }
+        const QString filerTold = returnValidationTexts(family).join('\n');
+        const QString spouseTold = returnValidationTexts(family, true).join('\n');
+        const auto &[filerText, spouseText] = told.at(row.province);
+        EXPECT_EQ(filerTold.contains(filerText), row.told) << filerTold.toStdString();
+        EXPECT_EQ(spouseTold.contains(spouseText), row.told) << spouseTold.toStdString();
+        expectSettled(family, row.name);
+    }
 }
 
 // Who added Schedule 6 is saved with it: the worker above, with the schedule added by the

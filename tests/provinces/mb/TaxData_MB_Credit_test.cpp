@@ -1,8 +1,13 @@
 #include "TaxData_MB_Credit.h"
 
 #include "NetfileGenObjParamStru.h"
+#include "NetfileLines.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
 
 namespace {
 
@@ -177,6 +182,109 @@ TEST_F(MB479, seniors_school_tax_rebate_stops_at_63500_of_family_income)
     form.fld_t1_236 = 63500.0;
     calculate();
     EXPECT_EQ(form.fld_SeniorSchTaxRebate.value, 0.0);
+}
+
+// Only one of a couple claims the education property tax credit, and the same one the seniors
+// school tax rebate and the school tax credit for homeowners, worked on its lines. A couple both
+// 65 and over, family income 6,000 + 4,000 = 10,000, school taxes 2,000 for the whole year, both
+// boxes ticked and 2,000 on line 61170:
+//   line 24 1,000; line 27 550 - 0.5 % x 10,000 = 500, lines 28 to 31 500; line 33 500;
+//   rebate: line 47 1,000, line 50 the less of 1,000 - 500 and 235, no reduction under 40,000:
+//   235;
+//   homeowners: line 65 87.50 (income under 15,000), line 68 1,000 - 500 = 500, line 70
+//   500 - 235 = 265, line 71 87.50;
+//   together 500 + 235 + 87.50 = 822.50. Left to the spouse, all of it gives 0, the typed
+//   entries stay and the barcode has none of it.
+// Apart for medical reasons each claims for their own residence, on their own income of 6,000:
+//   line 27 550 - 0.5 % x 6,000 = 520, line 31 and line 33 520; the rebate the less of
+//   1,000 - 520 and 235: 235; homeowners line 70 480 - 235 = 245, line 71 87.50.
+TEST_F(MB479, school_tax_claims_the_filer_makes_too_give_nothing_on_the_spouses_return)
+{
+    TaxData_MB_Credit other;
+    other.setMainTaxProvince(Province::MB);
+    other.fld_61170 = 2000.0;
+    const CString leftToSpouse("Your spouse or common-law partner claims the education property "
+                               "tax credit or the seniors school tax rebate on their MB479, and "
+                               "only one of you can claim it: this return's claim gives nothing. "
+                               "Clear the boxes that claim the education property tax credit "
+                               "and the school tax credit for homeowners, and line 61170, on "
+                               "this MB479: the one who claims the credit claims the rebate and "
+                               "the school tax credit for homeowners too.");
+    const CString stands("Your spouse or common-law partner also claims the education property "
+                         "tax credit or the seniors school tax rebate on their MB479, and only "
+                         "one of you can claim it: the claim on this return stands and theirs "
+                         "gives nothing. They clear those boxes and line 61170 on their MB479.");
+    const struct
+    {
+        const char *name;
+        const TaxData_MB_Credit *spouse;
+        bool spouseFiles;
+        const char *apart; // line 60890: the spouse's address, apart for medical reasons
+        double education, rebate, homeowners;
+        const CString *told;
+    } rows[] = {
+        {"no spouse's claim", nullptr, false, nullptr, 500.0, 235.0, 87.5, nullptr},
+        {"the spouse's return, the filer claims too",
+            &other,
+            true,
+            nullptr,
+            0.0,
+            0.0,
+            0.0,
+            &leftToSpouse},
+        {"the filer's return, the spouse claims too",
+            &other,
+            false,
+            nullptr,
+            500.0,
+            235.0,
+            87.5,
+            &stands},
+        {"the spouse's return, apart for medical reasons",
+            &other,
+            true,
+            "12 Elm Street",
+            520.0,
+            235.0,
+            87.5,
+            nullptr},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        form.m_bHasSpouse = true;
+        form.m_bSpouseNoSocialAssistance = true;
+        form.m_bAgeNotUnder65 = true;
+        form.m_bAge55Plus = true;
+        form.fld_t1_236 = 6000.0;
+        form.fld_spouse_t1_236 = 4000.0;
+        form.fld_bClaimEduCredit.value = 1;
+        form.fld_bClaimSchCredit.value = 1;
+        form.fld_SchoolTax_1 = 2000.0;
+        form.fld_days_1 = 365.0;
+        form.fld_61170 = 2000.0;
+        form.fld_6089 = CString(row.apart ? row.apart : "");
+        form.takeSpouseSchoolTaxClaim(row.spouse, row.spouseFiles);
+        calculate();
+        EXPECT_NEAR(form.fld_edu_credit.value, row.education, tiny); // line 33
+        EXPECT_NEAR(form.fld_SeniorSchTaxRebate.value, row.rebate, tiny); // line 56
+        EXPECT_NEAR(form.fld_61240.value, row.homeowners, tiny); // line 71
+        EXPECT_NEAR(form.fld_after_61240.value, row.education + row.rebate + row.homeowners, tiny);
+        EXPECT_NEAR(form.fld_mb_credit.value, row.education + row.rebate + row.homeowners, tiny);
+        EXPECT_EQ(form.fld_SchoolTax_1.value, 2000.0);
+        EXPECT_EQ(form.fld_61170.value, 2000.0);
+        EXPECT_TRUE(form.fld_bClaimEduCredit.IsChecked());
+
+        const std::map<int, std::string> lines = netfileLines(form);
+        const bool claimed = row.education > 0.0;
+        for (const int code : {61120, 61160, 61163, 61170, 61200, 61240})
+            EXPECT_EQ(lines.count(code) == 1, claimed) << code;
+
+        std::list<CString> messages;
+        form.Validate(0, messages);
+        for (const CString *message : {&leftToSpouse, &stands})
+            EXPECT_EQ(std::find(messages.begin(), messages.end(), *message) != messages.end(),
+                message == row.told);
+    }
 }
 
 TEST_F(MB479, social_assistance_factor_follows_the_answer)

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "CString.h"
+
+#include <list>
+
+// A claim only one of a couple makes, for both of them. On a coupled return the exchange tells
+// each return whether the other spouse claims it too, and of two claims the filer's stands: the
+// spouse's lines give nothing while the spouse's entries stay as typed. A return filed alone, or
+// one the exchange has not reached yet, knows of no spouse's claim.
+class OnceAFamilyClaim
+{
+public:
+    // What validation calls the claim: "the <credit> on their <form>".
+    struct Words
+    {
+        const char *credit;
+        const char *form;
+        // What the person whose claim gives nothing does, and what the other spouse does.
+        const char *clearOwn;
+        const char *clearTheirs;
+    };
+
+    // spouseClaims: the other spouse's return claims it; spouseFiles: that return is the
+    // filer's.
+    void takeSpouseClaim(bool spouseClaims, bool spouseFiles)
+    {
+        m_spouseClaims = spouseClaims;
+        m_leftToSpouse = spouseClaims && spouseFiles;
+    }
+    void forgetSpouseClaim() { takeSpouseClaim(false, false); }
+
+    bool spouseClaims() const { return m_spouseClaims; }
+    // A claim on this return gives way to the spouse's.
+    bool leftToSpouse() const { return m_leftToSpouse; }
+    // Whether the person's claim counts on this return.
+    bool stands(bool claims) const { return claims && !m_leftToSpouse; }
+
+    // Names two claims on both returns, where either would give something: ownAmount is what
+    // this return's claim gives, or would give were it not left to the spouse.
+    void tell(
+        std::list<CString> &messages, const Words &words, bool claims, double ownAmount) const;
+
+private:
+    bool m_spouseClaims = false;
+    bool m_leftToSpouse = false;
+};
