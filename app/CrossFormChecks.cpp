@@ -196,7 +196,7 @@ void CrossFormChecks::dependantAndSpouseChecks()
         r.insertMsg("Spouse amount can be claimed if the marital status changed during the "
                     "tax year. Marital status change is claimed on page 1 of form T1.");
 
-    if (auto *sch5 = form<TaxData_Sch5>(6)) {
+    if (auto *sch5 = form<TaxData_Sch5>(Form::SCH5)) {
         if (sch5->fld_idxDep.value > 0 && !sch5->fld_ws_ReconcileOrLivingApart.IsChecked()
             && t1.HasSpouse() && !t1.fld_m_bMarritalChange.IsChecked())
             r.insertMsg(
@@ -220,7 +220,7 @@ void CrossFormChecks::dependantAndSpouseChecks()
                     "30500.");
 
     double t1032Amount = 0.0;
-    auto *t1032 = form<TaxData_T1032_New>(118);
+    auto *t1032 = form<TaxData_T1032_New>(Form::T1032);
     if (t1032 && t1032->fld_IsPensioner.value <= 0)
         t1032Amount = t1032->fld_Line30_J.value;
     const double pensionBase = t1.fld_115.value + t1.fld_PensionSplitInc.value + t1.fld_129.value
@@ -229,7 +229,7 @@ void CrossFormChecks::dependantAndSpouseChecks()
     if (amountExceeds(t1.fld_314.value, pensionBase))
         r.insertMsg("Field 31400 of T1 is too much according to other entries in tax return.");
 
-    if (auto *sch2 = form<TaxData_Sch2>(3)) {
+    if (auto *sch2 = form<TaxData_Sch2>(Form::SCH2)) {
         if (!t1.canClaimSch2())
             r.insertMsg("Please remove Schedule 2 because tax payer is not married or living "
                         "with common-law partner or widowed in tax year. You may need to "
@@ -238,7 +238,7 @@ void CrossFormChecks::dependantAndSpouseChecks()
             r.insertMsg("Field 36100 of Schedule 2 exceeds maximum amount allowed.");
     }
 
-    if (auto *sch8 = form<TaxData_Sch8_14>(150)) {
+    if (auto *sch8 = form<TaxData_Sch8_14>(Form::SCH8_14)) {
         if ((isPositiveAmount(sch8->fld_372.value) || isPositiveAmount(sch8->fld_374.value))
             && isZeroAmount(t1.fld_ws_5540.value))
             r.insertMsg("Remove field 50372 or 50374 in schedule 8 since there is no CPP/QPP "
@@ -280,7 +280,7 @@ void CrossFormChecks::spouseIncomeChecks()
 
 void CrossFormChecks::schedule13Checks()
 {
-    auto *sch13 = form<TaxData_Sch13>(139);
+    auto *sch13 = form<TaxData_Sch13>(Form::SCH13);
     if (isPositiveAmount(t1.fld_317.value)
         && (!sch13 || (isZeroAmount(sch13->fld_5493.value) && isZeroAmount(sch13->fld_5494.value)))
         && !t1.HasSelfEmploymentIncome())
@@ -289,7 +289,7 @@ void CrossFormChecks::schedule13Checks()
     if (sch13) {
         if (amountExceeds(sch13->fld_5493.value, t1.fld_101.value))
             r.insertMsg("Field 54493 of Schedule 13 cannot be greater than field 10100 of T1.");
-        auto *t90 = form<TaxData_T90>(171);
+        auto *t90 = form<TaxData_T90>(Form::T90);
         if (isNonZeroAmount(sch13->fld_5494.value)
             && (!t90 || amountExceeds(sch13->fld_5494.value, t90->fld_10000.value)))
             r.insertMsg("Field 54494 of Schedule 13 cannot be greater than field 10000 of form "
@@ -328,7 +328,7 @@ void CrossFormChecks::ageAndImmigrationChecks()
     if (isNonZeroAmount(t1.fld_45355.value) && newImmigrant())
         r.insertMsg("Schedule 15 cannot be claimed by a new immigrant tax payer.");
 
-    if (auto *t778 = form<TaxData_T778New>(13)) {
+    if (auto *t778 = form<TaxData_T778New>(Form::T778)) {
         const double spouse236 = t1.fld_ws_spouseinc.fld_SpouseIncomeLine236.value;
         if (t1.HasSpouse() && !t778->fld_bOnlySupportPerson.IsChecked()
             && ((t778->fld_bIsHigherIncome.IsChecked()
@@ -344,21 +344,21 @@ void CrossFormChecks::provincialChecks()
 {
     p.getMultiProvsTaxMgr().Validate(r.messages,
         &t1,
-        form<TaxData_Sch2>(3),
-        form<TaxData_Sch5>(6),
-        form<TaxData_Sch9>(9),
-        form<TaxData_Sch11>(11),
-        form<TaxData_T691New>(31),
-        form<TaxData_T1206New>(29));
+        form<TaxData_Sch2>(Form::SCH2),
+        form<TaxData_Sch5>(Form::SCH5),
+        form<TaxData_Sch9>(Form::SCH9),
+        form<TaxData_Sch11>(Form::SCH11),
+        form<TaxData_T691New>(Form::T691),
+        form<TaxData_T1206New>(Form::T1206));
 }
 
 void CrossFormChecks::capitalAndInvestmentChecks()
 {
-    auto *s3 = form<CTaxData_Schedule_3>(4);
+    auto *s3 = form<CTaxData_Schedule_3>(Form::SCH3);
     if (p.HasForm(Form::T1170) && !s3)
         r.insertMsg("Please add form federal Schedule 3 to your tax return when you have form "
                     "T1170 in tax return already.");
-    if (auto *sch9 = form<TaxData_Sch9>(9)) {
+    if (auto *sch9 = form<TaxData_Sch9>(Form::SCH9)) {
         if (isNonZeroAmount(sch9->fld_337.value) && schedule3Empty(s3))
             r.insertMsg("You entered an amount in line 33700 of Schedule 9, please enter the "
                         "related entry in schedule 3.");
@@ -380,7 +380,7 @@ void CrossFormChecks::capitalAndInvestmentChecks()
         r.insertMsg("Form RC381 is needed since field 12200, 13500, 13700, 13900, 14100 or "
                     "14300 of T1 is claimed.");
 
-    if (auto *t1212 = form<TaxData_T1212New>(18)) {
+    if (auto *t1212 = form<TaxData_T1212New>(Form::T1212)) {
         if (amountExceeds(t1212->fld_6521.value / 2.0, t1.fld_249.value))
             r.insertMsg("50 percent of Line 4 in form T1212 can be claimed on Line 249 in "
                         "section Taxable income of form T1.");
@@ -390,7 +390,7 @@ void CrossFormChecks::capitalAndInvestmentChecks()
                         "Schedule 3.");
     }
 
-    auto *t936 = form<TaxData_T936New>(32);
+    auto *t936 = form<TaxData_T936New>(Form::T936);
     if (t936) {
         if (isNonZeroAmount(t936->fld_68080.value) && isZeroAmount(t1.fld_141.value)
             && isZeroAmount(t1.fld_143.value) && isZeroAmount(t1.fld_232.value))
@@ -474,7 +474,7 @@ bool CrossFormChecks::no68100Line() const
 
 void CrossFormChecks::t90AndSchedule6Checks()
 {
-    auto *t90 = form<TaxData_T90>(171);
+    auto *t90 = form<TaxData_T90>(Form::T90);
     // Before a calculation the working total is empty; the slips still say what is exempt.
     const double exempt = isNonZeroAmount(t1.m_dExemptIndianIncome) ? t1.m_dExemptIndianIncome
                                                                     : s.T4_box71 + s.T4_box88;
@@ -482,7 +482,7 @@ void CrossFormChecks::t90AndSchedule6Checks()
         r.messages.push_back(CString::asprintf(
             "Please add form [%s] into return to %s.", "T90", "report tax-exempted income"));
 
-    auto *sch6 = form<TaxData_Sch6>(119);
+    auto *sch6 = form<TaxData_Sch6>(Form::SCH6);
     if (!sch6)
         return;
     if (t1.GetAge() < 19 && sch6->fld_38100.value > 0 && sch6->fld_38101.value > 0)
@@ -491,7 +491,7 @@ void CrossFormChecks::t90AndSchedule6Checks()
     if (newImmigrant())
         r.insertMsg("Please remove Schedule 6 for CWB because the tax payer is an immigrant in "
                     "tax year.");
-    auto *sch11 = form<TaxData_Sch11>(11);
+    auto *sch11 = form<TaxData_Sch11>(Form::SCH11);
     if (sch6->fld_38100.value > 0 && sch11 && amountExceeds(sch11->fld_ColC_Month.value, 3))
         r.insertMsg("Remove Schedule 6 because Schedule 11 indicates that tax payer attended "
                     "school full time for more than 3 months.");
@@ -513,7 +513,7 @@ void CrossFormChecks::t90AndSchedule6Checks()
 
 void CrossFormChecks::schedule7Checks()
 {
-    auto *sch7 = form<TaxData_Sch7>(7);
+    auto *sch7 = form<TaxData_Sch7>(Form::SCH7);
     if (sch7) {
         if (isPositiveAmount(sch7->fld_240.value)
             && amountExceeds(sch7->fld_240.value,
@@ -547,10 +547,10 @@ void CrossFormChecks::schedule7Checks()
 
 void CrossFormChecks::cpt20AndOtherFormChecks()
 {
-    auto *cpt20 = form<TaxData_CPT20_New>(57);
+    auto *cpt20 = form<TaxData_CPT20_New>(Form::CPT20);
     const bool elected = cpt20 && cpt20->hadElectedF399IncomeToPayCPP();
     if (elected && t1.m_nPensionPlanKind == 1) {
-        if (auto *sch8 = form<TaxData_Sch8_14>(150)) {
+        if (auto *sch8 = form<TaxData_Sch8_14>(Form::SCH8_14)) {
             const int filed = sch8->fld_iCPT30Filed.value;
             const bool remove = t1.isCPT30AnswerNeeded()
                 ? (filed == 0 || filed == 3
@@ -561,7 +561,7 @@ void CrossFormChecks::cpt20AndOtherFormChecks()
         }
     }
     if (elected && t1.m_nPensionPlanKind == 2) {
-        if (auto *rc381 = form<TaxData_RC381>(148)) {
+        if (auto *rc381 = form<TaxData_RC381>(Form::RC381)) {
             const int filed = rc381->fld_iCPT30Filed.value;
             const bool remove = t1.isCPT30AnswerNeeded()
                 ? (filed == 0 || filed == 3
@@ -572,15 +572,15 @@ void CrossFormChecks::cpt20AndOtherFormChecks()
         }
     }
 
-    auto *t90 = form<TaxData_T90>(171);
-    if (auto *rc383 = form<TaxData_RC383>(149)) {
+    auto *t90 = form<TaxData_T90>(Form::T90);
+    if (auto *rc383 = form<TaxData_RC383>(Form::RC383)) {
         if (isPositiveAmount(rc383->fld_total.value)
             && (!t90 || amountExceeds(rc383->fld_total.value, t90->fld_10000.value)))
             r.insertMsg("The total of Field 58750 and 58810 from RC383 cannot be greater than "
                         "the field 10000 of form T90.");
     }
-    if (auto *t2017 = form<TaxData_T2017New>(37)) {
-        auto *s3 = form<CTaxData_Schedule_3>(4);
+    if (auto *t2017 = form<TaxData_T2017New>(Form::T2017)) {
+        auto *s3 = form<CTaxData_Schedule_3>(Form::SCH3);
         if (amountExceeds(t2017->fld_66844.value, t2017->fld_66843.value)
             && (!s3 || isZeroAmount(s3->fld_110.value)))
             r.insertMsg1("There should be an amount in %s.",
@@ -605,13 +605,13 @@ void CrossFormChecks::bankruptcyChecks()
 {
     const bool bankrupt = t1.IsBankrupt();
     if (bankrupt || t1.IsPostBankrupt()) {
-        if (auto *sch11 = form<TaxData_Sch11>(11)) {
+        if (auto *sch11 = form<TaxData_Sch11>(Form::SCH11)) {
             const double months = t1.GetBankruptMonthsInTaxYear();
             if (sch11->fld_ColB_Month.value > months || sch11->fld_ColC_Month.value > months)
                 r.insertMsg("Number of months in form Schedule 11 can NOT be more than the "
                             "pre-bankrupt months in the tax year.");
         }
-        if (auto *t2222 = form<CTaxData_T2222>(49)) {
+        if (auto *t2222 = form<CTaxData_T2222>(Form::T2222)) {
             const int days = t1.GetBankruptDaysInTaxYear();
             if (days < wholeCount(t2222->fld_ZoneA_Days.value)
                 || days < wholeCount(t2222->fld_ZoneA_AddDays.value)
@@ -630,7 +630,7 @@ void CrossFormChecks::bankruptcyChecks()
     if (p.HasForm(Form::SCH6))
         r.insertMsg("Pre-bankrupt tax return cannot claim the Canada workers benefit. Please "
                     "remove tax form Schedule 6.");
-    if (auto *sch7 = form<TaxData_Sch7>(7)) {
+    if (auto *sch7 = form<TaxData_Sch7>(Form::SCH7)) {
         if (isPositiveAmount(sch7->fld_246.value) || isPositiveAmount(sch7->fld_262.value))
             r.insertMsg("Pre-bankrupt tax return cannot claim HBP repayment at field 24600 or "
                         "LLP repayment at field 24620 in Schedule 7.");
@@ -639,7 +639,7 @@ void CrossFormChecks::bankruptcyChecks()
 
 void CrossFormChecks::pensionSplitAndSplitIncomeChecks()
 {
-    if (auto *t1032 = form<TaxData_T1032_New>(118)) {
+    if (auto *t1032 = form<TaxData_T1032_New>(Form::T1032)) {
         if (!t1.canClaimT1032())
             r.insertMsg1("Please remove %s.",
                 "T1032 of Split Pension Income, or confirm a separation with spouse for less "
@@ -656,7 +656,7 @@ void CrossFormChecks::pensionSplitAndSplitIncomeChecks()
             r.insertMsg("Field 43700 of T1 cannot be less than Field 68040 minus Field 68050 "
                         "of form T1032.");
     }
-    if (auto *t1206 = form<TaxData_T1206New>(29)) {
+    if (auto *t1206 = form<TaxData_T1206New>(Form::T1206)) {
         if (isNonZeroAmount(t1206->fld_6835.value)
             && amountExceeds(t1206->fld_6835.value, t1.fld_12000.value))
             r.insertMsg("Field 68330 in form T1206 can NOT be greater than field 12000 of T1.");
@@ -673,7 +673,7 @@ void CrossFormChecks::minimumTaxChecks()
     const bool no221or232 = isZeroAmount(t1.fld_221.value) && isZeroAmount(t1.fld_232.value);
     const bool no122 = isZeroAmount(t1.fld_122.value) && no221or232;
     const bool no224 = isZeroAmount(t1.fld_224.value) && no221or232;
-    auto *t691 = form<TaxData_T691New>(31);
+    auto *t691 = form<TaxData_T691New>(Form::T691);
     if (t691) {
         if (isNonZeroAmount(t691->fld_6782.value) && no221or232)
             r.insertMsg("Field 67820 of form T691 requires an entry at field 22100 or 23200 of "
@@ -720,12 +720,12 @@ void CrossFormChecks::minimumTaxChecks()
 
 void CrossFormChecks::sharedAmountAndExpenseChecks()
 {
-    if (auto *t1172 = form<TaxData_T1172New>(17)) {
+    if (auto *t1172 = form<TaxData_T1172New>(Form::T1172)) {
         if (amountExceeds(t1172->fld_68270.value + t1172->fld_68280.value, t1.fld_130.value))
             r.insertMsg("Field 68270 and field 68280 in form T1172 cannot be greater than field "
                         "13000 of T1.");
     }
-    if (auto *t5004 = form<TaxData_T5004>(55)) {
+    if (auto *t5004 = form<TaxData_T5004>(Form::T5004)) {
         if (amountExceeds(t1.m_dCode67650Amount, t5004->fld_6765.value))
             r.insertMsg("The supporting field 67650 is claimed for box 11 of T5003 slip, or for "
                         "field 22400, 23200 of form T1, or in form T5013, T776, T1163, T2042, "
