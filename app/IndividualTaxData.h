@@ -220,7 +220,9 @@ public:
     // return still calls for; in the first every one counts as called for.
     void beginCalculationPass(bool first);
     // A step of the calculation calls for the form: it is made when the return holds none of the
-    // kind, and the pass notes the call. True when it was made.
+    // kind, and a pass notes the call. A form made so is the program's whoever runs the step
+    // (validation, the slip summary, the needed-form check and an open total the slips too), for
+    // the calculation to take back. True when it was made.
     bool callForForm(ENUMTYPE_FORM formId);
     bool callForForm(Form::Multiple kind) { return callForForm(kind.id); }
     // The person added the form or typed on it: it stays, whatever the calculation would do.

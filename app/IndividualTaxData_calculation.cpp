@@ -312,7 +312,13 @@ bool IndividualTaxData::callForForm(ENUMTYPE_FORM formId)
         && std::find(m_calledThisPass.begin(), m_calledThisPass.end(), formId)
             == m_calledThisPass.end())
         m_calledThisPass.push_back(formId);
-    return !HasForm(formId) && createFormDataItem(formId);
+    if (HasForm(formId))
+        return false;
+    STRUCT_FORMDATA_ITEM_2004 *entry = createFormDataItem(formId);
+    if (!entry)
+        return false;
+    entry->addedByCalculation = true;
+    return true;
 }
 
 bool IndividualTaxData::stillCalledFor(ENUMTYPE_FORM formId, IndividualTaxData *spouse)

@@ -18,15 +18,18 @@
 #include "TaxData_T1New.h"
 #include "TaxData_T776New.h"
 #include "TaxData_TaxNote.h"
+#include "_STRUCT_FORM_VALIDATE_INFO.h"
 
 #include "../../bench/BenchReturn.h"
 
 #include <QDir>
 #include <QDirIterator>
+#include <QTextStream>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <list>
 #include <map>
 #include <memory>
 #include <string>
@@ -1924,6 +1927,68 @@ TEST(CFamilyTaxDataTakeBack, a_form_added_for_a_slip_goes_with_it_unless_typed_o
                 EXPECT_EQ(person->HasForm(form), typed) << form;
             expectSecondCalculationChangesNothing(opened, row.name);
         }
+    }
+}
+
+// Validation, the slip summary and the check of what a removal may take total the slips too and
+// make the forms they call for. Made so, before any calculation, Schedule 9 for a T4A's donations
+// is the program's: once the donations are cleared the calculation takes it back, and the return
+// holds the forms of one that never ran the check, nothing left for the person to remove.
+TEST(CFamilyTaxDataTakeBack, a_form_a_check_makes_for_a_slip_is_the_programs)
+{
+    CMultiProvsTaxMgr::setLibraryFolder(QString());
+    const auto formsOf = [](IndividualTaxData &person) {
+        std::vector<int> kinds;
+        for (const STRUCT_FORMDATA_ITEM_2004 *entry : person.getFormList())
+            kinds.push_back(entry->type);
+        return kinds;
+    };
+    const struct
+    {
+        const char *name;
+        std::function<void(CFamilyTaxData &, IndividualTaxData &)> check;
+    } rows[] = {
+        {"no check", nullptr},
+        {"validation",
+            [](CFamilyTaxData &family, IndividualTaxData &) {
+                std::list<_STRUCT_FORM_VALIDATE_INFO *> records;
+                CString name;
+                family.ValidateTaxReturn(Purpose::Netfile, records, name, false);
+                for (auto *record : records)
+                    delete record;
+            }},
+        {"the slip summary",
+            [](CFamilyTaxData &family, IndividualTaxData &) {
+                QString html;
+                QTextStream out(&html);
+                family.getSlipSummary(out);
+            }},
+        {"the needed-form check",
+            [](CFamilyTaxData &, IndividualTaxData &person) {
+                person.IsFormNeeded(Form::SCH9);
+            }},
+    };
+    // The forms of the return that ran no check, the first row's.
+    std::vector<int> unchecked;
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+        IndividualTaxData *filer = personOf(family, false);
+        startSingleReturn(*filer, Province::ON);
+        CTaxData_Form *t4a = filer->NewSlipData(Slip::T4A, 0, 0)->data;
+        ASSERT_TRUE(setAmount(t4a, "box_46", 50.0));
+        if (row.check) {
+            row.check(family, *filer);
+            ASSERT_TRUE(filer->HasForm(Form::SCH9));
+        }
+        ASSERT_TRUE(setAmount(t4a, "box_46", 0.0));
+        family.Calculate(-1, nullptr);
+        EXPECT_FALSE(filer->HasForm(Form::SCH9));
+        if (unchecked.empty())
+            unchecked = formsOf(*filer);
+        else
+            EXPECT_EQ(formsOf(*filer), unchecked);
+        expectSecondCalculationChangesNothing(family, row.name);
     }
 }
 
