@@ -1553,7 +1553,6 @@ void Form_Return::removeSelected()
     IndividualTaxData *person = familyData->getCurIndvTaxData();
     // Once the item is gone the window shows its neighbour, or the first form: never a blank area.
     const int shownNext = shownItemId(kind, neighbourOfSelected(*tree));
-    std::set<ENUMTYPE_FORM> slipForms;
     if (kind == 0) {
         auto *entry = static_cast<STRUCT_FORMDATA_ITEM_2004 *>(selected);
         CTaxData_Form *form = entry->data;
@@ -1592,7 +1591,6 @@ void Form_Return::removeSelected()
         CTaxData_Form *slip = entry->data;
         if (!unshareSlipForRemoval(slip))
             return;
-        slipForms = person->formsTheSlipsNeed();
         if (tree->removeSelected())
             releaseSlip(slip);
     } else if (kind == 3) {
@@ -1611,10 +1609,7 @@ void Form_Return::removeSelected()
     } else {
         return;
     }
-    if (kind == 1)
-        recalculateAfterSlipRemoval(slipForms);
-    else
-        recalculateAfterRemoval(kind == 0, false);
+    recalculateAfterRemoval(kind == 0, kind == 1);
     // Taking the item out of the tree may have moved the selection already, to an item whose
     // pages went with the removed one's: select afresh, so that its pages are shown.
     tree->clearSelection();
@@ -1676,37 +1671,12 @@ void Form_Return::releaseSlip(CTaxData_Form *slip)
 
 void Form_Return::recalculateAfterRemoval(bool formsChanged, bool slipsChanged)
 {
+    // The forms a removed slip brought in go with it by the calculation's rule, which counts
+    // them in its result: only those the program added and the person has not typed on.
     const int result = familyData->Calculate(-1, nullptr);
     syncFolderView(formsChanged || result != 0, slipsChanged);
     QString status;
     refreshReturnStatus(status);
-}
-
-void Form_Return::recalculateAfterSlipRemoval(const std::set<ENUMTYPE_FORM> &slipForms)
-{
-    // The slip's amounts leave the forms it brought in first.
-    familyData->Calculate(-1, nullptr);
-    IndividualTaxData *person = familyData->getCurIndvTaxData();
-    const std::set<ENUMTYPE_FORM> stillNeeded = person->formsTheSlipsNeed();
-    std::vector<CTaxData_Form *> unneeded;
-    for (STRUCT_FORMDATA_ITEM_2004 *entry : person->getFormList()) {
-        const auto id = ENUMTYPE_FORM(entry->type);
-        if (!entry->data || !slipForms.count(id) || stillNeeded.count(id))
-            continue;
-        if (person->IsFormNeeded(id, stillNeeded) || entry->data->getKeepFlag()
-            || familyData->IsTaxFormSharedWithSpouse(entry->data)
-            || holdsAmounts(*entry->data, person->getMultiProvsTaxMgr()))
-            continue;
-        unneeded.push_back(entry->data);
-    }
-    for (CTaxData_Form *form : unneeded) {
-        if (curForm == form) {
-            destroyFormTabs();
-            curForm = nullptr;
-        }
-        familyData->RemoveFormData(form, true);
-    }
-    recalculateAfterRemoval(!unneeded.empty(), true);
 }
 
 void Form_Return::deletePageSlip(CTaxData_Form *slip)
@@ -1722,9 +1692,8 @@ void Form_Return::deletePageSlip(CTaxData_Form *slip)
         return;
     if (!unshareSlipForRemoval(slip))
         return;
-    const std::set<ENUMTYPE_FORM> slipForms = familyData->getCurIndvTaxData()->formsTheSlipsNeed();
     releaseSlip(slip);
-    recalculateAfterSlipRemoval(slipForms);
+    recalculateAfterRemoval(false, true);
 }
 
 void Form_Return::shareSelectedForm()

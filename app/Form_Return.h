@@ -14,7 +14,6 @@
 
 #include <functional>
 #include <list>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -229,9 +228,6 @@ private:
     void releaseSlip(CTaxData_Form *slip);
     // The calculation after a removal, then the tree and the status.
     void recalculateAfterRemoval(bool formsChanged, bool slipsChanged);
-    // The same after a slip went: a form the slips brought in (slipForms, as they needed before)
-    // and now no longer need goes too while it holds nothing of its own.
-    void recalculateAfterSlipRemoval(const std::set<ENUMTYPE_FORM> &slipForms);
     // With nothing selected: offers each stored form the tree does not show (it has no page)
     // for removal, one question each; true when one was removed.
     bool removeFormsWithoutPages();

@@ -2,15 +2,18 @@
 // corrections, and "Delete this slip" removes the page's own slip after asking.
 #include "Form_Return.h"
 
+#include "AddTaxFormDlg.h"
 #include "BaseTaxPage.h"
 #include "CFamilyTaxData.h"
 #include "CMultiProvsTaxMgr.h"
 #include "DoubleLineEdit.h"
 #include "FolderView.h"
+#include "GlobalTables.h"
 #include "IndividualTaxData.h"
 #include "PageInput.h"
 #include "PersonTyping.h"
 #include "RecordingMessageHandler.h"
+#include "STRUCT_FORMDATA_ITEM_2004.h"
 #include "STRUCT_SLIPDATA_ITEM_2004.h"
 #include "SampleReturns.h"
 #include "TaxData_Slip_NR4.h"
@@ -25,16 +28,20 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QCompleter>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -97,6 +104,23 @@ protected:
             if (static_cast<TreeItem *>(tree()->slipsItem().child(i))->getItemData() == entry)
                 return true;
         return false;
+    }
+    bool treeShows(ENUMTYPE_FORM form)
+    {
+        for (int i = 0; i < tree()->formsItem().childCount(); ++i) {
+            auto *item = static_cast<TreeItem *>(tree()->formsItem().child(i));
+            auto *entry = static_cast<STRUCT_FORMDATA_ITEM_2004 *>(item->getItemData());
+            if (entry && entry->type == form)
+                return true;
+        }
+        return false;
+    }
+    // Picks the slip in the tree, as Remove then takes it.
+    void selectSlip(STRUCT_SLIPDATA_ITEM_2004 *entry)
+    {
+        for (int i = 0; i < tree()->slipsItem().childCount(); ++i)
+            if (static_cast<TreeItem *>(tree()->slipsItem().child(i))->getItemData() == entry)
+                tree()->setCurrentItem(tree()->slipsItem().child(i));
     }
     // Presses the page's delete button and lets the window handle the request.
     void pressDelete()
@@ -362,13 +386,7 @@ TEST_F(FormReturnSlipPages, t2204_goes_with_the_last_t4_that_brought_it_in)
         return filer()->GetFormData(Form::T2204, false) != nullptr;
     };
     auto treeShowsT2204 = [this] {
-        for (int i = 0; i < tree()->formsItem().childCount(); ++i) {
-            auto *item = static_cast<TreeItem *>(tree()->formsItem().child(i));
-            auto *entry = static_cast<STRUCT_FORMDATA_ITEM_2004 *>(item->getItemData());
-            if (entry && entry->type == Form::T2204)
-                return true;
-        }
-        return false;
+        return treeShows(Form::T2204);
     };
     // The filer's two T4 slips brought T2204 in.
     std::vector<STRUCT_SLIPDATA_ITEM_2004 *> t4s;
@@ -393,12 +411,82 @@ TEST_F(FormReturnSlipPages, t2204_goes_with_the_last_t4_that_brought_it_in)
 
     // The tree's remove: the last T4 goes, and T2204 with it.
     CTaxData_Form *last = second->data;
-    for (int i = 0; i < tree()->slipsItem().childCount(); ++i)
-        if (static_cast<TreeItem *>(tree()->slipsItem().child(i))->getItemData() == second)
-            tree()->setCurrentItem(tree()->slipsItem().child(i));
+    selectSlip(second);
     window->removeSelected();
     QApplication::processEvents();
     EXPECT_FALSE(listed(last));
     EXPECT_FALSE(hasT2204());
     EXPECT_FALSE(treeShowsT2204());
+}
+
+// Add a Tax Form as a person uses it: the form's name typed into the filter, the form chosen
+// from what is left, and OK.
+class PicksForm : public RecordingMessageHandler
+{
+public:
+    explicit PicksForm(ENUMTYPE_FORM form)
+        : m_form(form)
+    { }
+    int execDialog(QDialog &dialog, const std::function<int()> &answer) override
+    {
+        if (!qobject_cast<AddTaxFormDlg *>(&dialog))
+            return RecordingMessageHandler::execDialog(dialog, answer);
+        dialog.show();
+        auto *filter = dialog.findChild<QLineEdit *>(QStringLiteral("edtFilter"));
+        auto *forms = dialog.findChild<QComboBox *>(QStringLiteral("cmbTaxForms"));
+        auto *buttons = dialog.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+        if (!filter || !forms || !buttons)
+            return QDialog::Rejected;
+        // The filter of the last opening is kept: cleared as a person would.
+        if (!filter->text().isEmpty()) {
+            if (auto *clear = dialog.findChild<QPushButton *>(QStringLiteral("btnClear")))
+                QTest::mouseClick(clear, Qt::LeftButton);
+        }
+        typeAsPerson(filter, QString::fromLatin1(getFormInfo(m_form)->name));
+        const int row = forms->findData(unsigned(m_form));
+        if (row < 0)
+            return QDialog::Rejected;
+        forms->setCurrentIndex(row);
+        emit forms->activated(row);
+        QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        return dialog.result();
+    }
+
+private:
+    ENUMTYPE_FORM m_form;
+};
+
+// A T5 typed in and then deleted takes along the Schedule 4 it brought in, as the sample's own
+// T5 does; a Schedule 4 the person added by Add a Tax Form, blank as it is, stays theirs.
+TEST_F(FormReturnSlipPages, a_deleted_t5_takes_its_schedule_4_along_but_not_one_the_person_added)
+{
+    messages.questionAnswer = QMessageBox::Yes;
+    for (const bool addedByPerson : {false, true}) {
+        SCOPED_TRACE(addedByPerson ? "added by the person" : "added for the slip");
+        STRUCT_SLIPDATA_ITEM_2004 *sample = nullptr;
+        for (STRUCT_SLIPDATA_ITEM_2004 *entry : filer()->getSlipList())
+            if (entry->type == Slip::T5)
+                sample = entry;
+        ASSERT_NE(sample, nullptr);
+        ASSERT_TRUE(filer()->HasForm(Form::SCH4));
+        selectSlip(sample);
+        window->removeSelected();
+        QApplication::processEvents();
+        ASSERT_FALSE(filer()->HasForm(Form::SCH4));
+        ASSERT_FALSE(treeShows(Form::SCH4));
+
+        if (addedByPerson) {
+            PicksForm picks(Form::SCH4);
+            window->addTaxForm();
+            ASSERT_TRUE(filer()->HasForm(Form::SCH4));
+        }
+        addSlip(Slip::T5);
+        typeAsPerson(editor<QLineEdit>("box_9909"), "500", Entry::ClickEnd, Leave::Tab);
+        ASSERT_TRUE(filer()->HasForm(Form::SCH4));
+        pressDelete();
+        EXPECT_EQ(filer()->HasForm(Form::SCH4), addedByPerson);
+        EXPECT_EQ(treeShows(Form::SCH4), addedByPerson);
+        TearDown();
+        SetUp();
+    }
 }
