@@ -323,17 +323,27 @@ bool IndividualTaxData::callForForm(ENUMTYPE_FORM formId)
 
 bool IndividualTaxData::stillCalledFor(ENUMTYPE_FORM formId, IndividualTaxData *spouse)
 {
+    // A later step's call in the pass before answers at once. Of the first step's forms only
+    // Schedule 6 is called for so, for advance payments, which its own rule keeps as well.
+    const bool calledLastPass = m_lastPassKnown
+        && std::find(m_calledLastPass.begin(), m_calledLastPass.end(), formId)
+            != m_calledLastPass.end();
+    if (calledLastPass)
+        return true;
     // The first step adds these by what the return holds as the pass begins: asked again now,
     // its rules give what it is about to do.
     if (formId == Form::SCH6) {
         // Advance payments are accounted for on the schedule whatever the benefit.
         return MaySchedule6Needed_v2() || GetCountOfSlip(Slip::RC210) > 0;
     }
-    if (formId == Form::SCH2 || (formId != Form::None && formId == provincialSchedule2()))
+    // The province's own forms, Schedule 2's and the tax forms, are asked of a provincial form
+    // alone.
+    const bool provincialForm = getFormProv(formId) != Province::None;
+    if (formId == Form::SCH2 || (provincialForm && formId == provincialSchedule2()))
         return spouseLeavesAmountsToTransfer(spouse);
     if (formId == Form::T2203)
         return t2203CalledFor();
-    if (m_nProvince == Province::NonResident) {
+    if (provincialForm && m_nProvince == Province::NonResident) {
         for (const auto &[province, taxForm] : nonResidentTaxForms) {
             if (formId != taxForm)
                 continue;
@@ -341,16 +351,16 @@ bool IndividualTaxData::stillCalledFor(ENUMTYPE_FORM formId, IndividualTaxData *
             return t2203 && provincesTaxedOnT2203(*t2203).count(province);
         }
     }
+    // The later steps call for forms as the amounts they work out come in: the pass before
+    // tells, and before it has run each one stays.
+    if (!m_lastPassKnown)
+        return true;
     if (HasForm(Form::T778)) {
         const ENUMTYPE_FORM related = m_pMultiProvsTaxMgr->FindRelatedForm1(Form::T778);
         if (related > 0 && formId == related)
             return true;
     }
-    // The later steps call for forms as the amounts they work out come in: the pass before
-    // tells, and before it has run each one stays.
-    return !m_lastPassKnown
-        || std::find(m_calledLastPass.begin(), m_calledLastPass.end(), formId)
-        != m_calledLastPass.end();
+    return false;
 }
 
 STRUCT_FORMDATA_ITEM_2004 *IndividualTaxData::relatedEntryOf(ENUMTYPE_FORM formId)
