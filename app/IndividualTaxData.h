@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
+#include <bitset>
 #include <functional>
 #include <list>
 #include <map>
@@ -223,7 +225,13 @@ public:
     // kind, and a pass notes the call. A form made so is the program's whoever runs the step
     // (validation, the slip summary, the needed-form check and an open total the slips too), for
     // the calculation to take back. True when it was made.
-    bool callForForm(ENUMTYPE_FORM formId);
+    // Asked a few dozen times a pass, mostly of forms the return holds already.
+    bool callForForm(ENUMTYPE_FORM formId)
+    {
+        if (m_calculationAddsForms)
+            m_calledThisPass.add(formId);
+        return !indexedForms(formId) && makeCalledForForm(formId);
+    }
     bool callForForm(Form::Multiple kind) { return callForForm(kind.id); }
     // The person added the form or typed on it: it stays, whatever the calculation would do.
     void takeFormAsPersons(CTaxData_Form *form);
@@ -583,6 +591,8 @@ private:
     }
     const std::vector<STRUCT_FORMDATA_ITEM_2004 *> *indexedFormsBeyond(ENUMTYPE_FORM formId) const;
     STRUCT_FORMDATA_ITEM_2004 *createFormDataItem(ENUMTYPE_FORM formId);
+    // Makes the form a step called for, as the program's.
+    bool makeCalledForForm(ENUMTYPE_FORM formId);
     // Out of line, off the lookup's path; says nothing in a build without assertions.
     static void warnOneFormOfSeveral(ENUMTYPE_FORM formId, std::size_t count);
     std::vector<STRUCT_FORMDATA_ITEM_2004 *> &formIndexSlot(ENUMTYPE_FORM formId);
@@ -660,9 +670,35 @@ private:
     // While set, a form made and listed is one the calculation added.
     bool m_calculationAddsForms = false;
     // The kinds the steps called for in this pass and in the one before; that one is known from a
-    // calculation's second pass on. A pass calls for a few kinds.
-    std::vector<ENUMTYPE_FORM> m_calledThisPass;
-    std::vector<ENUMTYPE_FORM> m_calledLastPass;
+    // calculation's second pass on. The federal kinds a pass calls for have small ids, asked of
+    // every form on every pass: a bit each, and a list for any other.
+    struct CalledKinds
+    {
+        static constexpr int kBits = 256;
+        std::bitset<kBits> small;
+        std::vector<ENUMTYPE_FORM> other;
+
+        void add(ENUMTYPE_FORM formId)
+        {
+            if (formId >= 0 && formId < kBits)
+                small.set(size_t(formId));
+            else if (std::find(other.begin(), other.end(), formId) == other.end())
+                other.push_back(formId);
+        }
+        bool has(ENUMTYPE_FORM formId) const
+        {
+            if (formId >= 0 && formId < kBits)
+                return small.test(size_t(formId));
+            return std::find(other.begin(), other.end(), formId) != other.end();
+        }
+        void clear()
+        {
+            small.reset();
+            other.clear();
+        }
+    };
+    CalledKinds m_calledThisPass;
+    CalledKinds m_calledLastPass;
     bool m_lastPassKnown = false;
     unsigned m_nVersion;
     int m_nTaxYear;

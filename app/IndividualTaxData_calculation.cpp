@@ -302,18 +302,12 @@ int IndividualTaxData::addTransferSchedulesWhenOwed(IndividualTaxData *spouse)
 void IndividualTaxData::beginCalculationPass(bool first)
 {
     m_lastPassKnown = !first;
-    m_calledLastPass.swap(m_calledThisPass);
+    std::swap(m_calledLastPass, m_calledThisPass);
     m_calledThisPass.clear();
 }
 
-bool IndividualTaxData::callForForm(ENUMTYPE_FORM formId)
+bool IndividualTaxData::makeCalledForForm(ENUMTYPE_FORM formId)
 {
-    if (m_calculationAddsForms
-        && std::find(m_calledThisPass.begin(), m_calledThisPass.end(), formId)
-            == m_calledThisPass.end())
-        m_calledThisPass.push_back(formId);
-    if (HasForm(formId))
-        return false;
     STRUCT_FORMDATA_ITEM_2004 *entry = createFormDataItem(formId);
     if (!entry)
         return false;
@@ -325,9 +319,7 @@ bool IndividualTaxData::stillCalledFor(ENUMTYPE_FORM formId, IndividualTaxData *
 {
     // A later step's call in the pass before answers at once. Of the first step's forms only
     // Schedule 6 is called for so, for advance payments, which its own rule keeps as well.
-    const bool calledLastPass = m_lastPassKnown
-        && std::find(m_calledLastPass.begin(), m_calledLastPass.end(), formId)
-            != m_calledLastPass.end();
+    const bool calledLastPass = m_lastPassKnown && m_calledLastPass.has(formId);
     if (calledLastPass)
         return true;
     // The first step adds these by what the return holds as the pass begins: asked again now,
