@@ -850,6 +850,18 @@ int Form_Return::saveReturnFile(CString &path, bool withBackup, QStringList *tol
     getFilepath(filePath);
     path = filePath;
     lastSaveError.clear();
+    // What a later version wrote is more than this one can read, and a save would lose it.
+    const QString target
+        = ReturnFiles::saved(filePath, ownLink, TabWndApp::s_appPurpose).saveTarget();
+    if (CFamilyTaxData::readFileHeader(CString(target)).kind
+        == CFamilyTaxData::FileHeader::LaterVersion) {
+        lastSaveError = tr("The return was not saved: the return file %1 was written by a later "
+                           "version of Quillora, which this version cannot read, and a save "
+                           "would replace what it holds. The file is unchanged; save the return "
+                           "under another name.")
+                            .arg(QDir::toNativeSeparators(target));
+        return SaveCannotOpen;
+    }
 
     // Another window or program may have saved the file since this window read or saved it; a
     // file gone since has nothing to lose.
