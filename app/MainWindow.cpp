@@ -958,7 +958,7 @@ int MainWindow::doSaveReturn(Form_Return *window, bool askName)
     int result = 0;
     {
         MyWaitCursor busy;
-        window->getFamilyData()->Calculate(-1, nullptr);
+        window->calculateReturn();
         CString written;
         result = window->saveReturnFile(written, true);
     }

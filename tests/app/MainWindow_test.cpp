@@ -11,6 +11,7 @@
 #include "FileAccess.h"
 #include "FileReplace.h"
 #include "FileSizeLimit.h"
+#include "FolderView.h"
 #include "Form_Return.h"
 #include "GlobalTables.h"
 #include "MyDataStream.h"
@@ -438,6 +439,33 @@ TEST_F(MainWindowTest, opens_a_saved_return)
     const int saved = window->doSaveReturn(shown, false);
     EXPECT_EQ(saved, 0);
     EXPECT_EQ(window->statusBar()->currentMessage(), QStringLiteral("File saved"));
+}
+
+// A save calculates the return first: a form the calculation adds, here the T2209 of a T5's
+// foreign tax, shows in the tree as soon as the save is done.
+TEST_F(MainWindowTest, a_save_shows_in_the_tree_a_form_its_calculation_adds)
+{
+    RecordingMessageHandler handler;
+    {
+        CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+        startSingleReturn(*family._getIndvTaxData(CFamilyTaxData::FilerIndex), Province::ON);
+        family.Calculate(-1, nullptr);
+        ASSERT_EQ(family.saveToFile(CString(path("ann.r23"))), 0);
+    }
+    open(path("ann.r23"));
+    Form_Return *shown = window->currentReturnWindow();
+    ASSERT_NE(shown, nullptr);
+    IndividualTaxData *filer = shown->getFamilyData()->_getIndvTaxData(CFamilyTaxData::FilerIndex);
+    ASSERT_EQ(filer->firstForm(Form::T2209, false), nullptr);
+    const int listed = shown->getFolderView()->formsItem().childCount();
+
+    CTaxData_Form *t5 = filer->NewSlipData(Slip::T5, 0, 0)->data;
+    ASSERT_TRUE(setAmount(t5, "box_15", 1000.0));
+    ASSERT_TRUE(setAmount(t5, "box_16", 150.0));
+    ASSERT_TRUE(setText(t5, "box_foreign_country", "United States"));
+    ASSERT_EQ(window->doSaveReturn(shown, false), 0);
+    ASSERT_NE(filer->firstForm(Form::T2209, false), nullptr);
+    EXPECT_GT(shown->getFolderView()->formsItem().childCount(), listed);
 }
 
 size_t slipsIn(const QString &file)
