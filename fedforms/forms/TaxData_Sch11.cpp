@@ -23,7 +23,7 @@ int TaxData_Sch11::Calculate01()
     for (CFloatField *months : {&fld_ColB_Month, &fld_ColC_Month})
         months->value = std::clamp(months->value, 0.0, 12.0);
 
-    // Lines 2 to 6: the Canada training credit comes out of this year's fees first.
+    // Lines 3 to 7: the Canada training credit comes out of this year's fees first.
     fld_half320 = 0.5 * fld_320.value;
     if (fld_CTC_limit.value > 1000.0)
         fld_CTC_limit = 1000.0;

@@ -216,7 +216,7 @@ constexpr Overwrite kOverwrites[] = {
     {"fld_ws_overwrite_23600_2", "fld_23600_2"}, // ON479-A column 2 line 1
     {"fld_overwrite_13", "fld_after_240"}, // Schedule 7 line 18
     {"fld_bOverwwriteUnused", "fld_UnusedDonation"}, // Schedule 9
-    {"fld_overwrite_45350", "fld_45350"}, // Schedule 11 line 5
+    {"fld_overwrite_45350", "fld_45350"}, // Schedule 11 line 6
     {"fld_5478_overwrite", "fld_5478"}, // Schedule 13 line 6
     {"fld_6837_1_overwrite", "fld_6837_1"}, // T1206
     {"fld_6838_1_overwrite", "fld_6838_1"}, // T1206

@@ -16,14 +16,14 @@ TEST(TaxData_Sch11, the_training_credit_is_half_the_fees_within_a_limit_of_1000)
         const char *why;
         double fees, limit;
         bool overwrite;
-        double typed, line5, line6;
+        double typed, line6, line7;
     };
     const Row rows[] = {
-        // line 2 = 1500, line 3 cut to 1000, line 6 = 3000 - 1000
+        // line 3 = 1500, line 4 cut to 1000, line 7 = 3000 - 1000
         {"limit above 1000", 3000, 1500, false, 0, 1000, 2000},
-        {"typed above line 4", 3000, 1500, true, 1200, 1000, 2000},
-        {"typed below line 4", 3000, 1500, true, 300, 300, 2700},
-        // line 2 = 400 is less than the limit
+        {"typed above line 5", 3000, 1500, true, 1200, 1000, 2000},
+        {"typed below line 5", 3000, 1500, true, 300, 300, 2700},
+        // line 3 = 400 is less than the limit
         {"half the fees", 800, 1000, false, 0, 400, 400},
     };
     for (const Row &row : rows) {
@@ -35,8 +35,8 @@ TEST(TaxData_Sch11, the_training_credit_is_half_the_fees_within_a_limit_of_1000)
         form.fld_45350 = row.typed;
         form.Calculate01();
         EXPECT_DOUBLE_EQ(form.fld_CTC_limit.value, std::min(row.limit, 1000.0));
-        EXPECT_DOUBLE_EQ(form.fld_45350.value, row.line5);
-        EXPECT_DOUBLE_EQ(form.fld_AvailTuitionAmt.value, row.line6);
+        EXPECT_DOUBLE_EQ(form.fld_45350.value, row.line6);
+        EXPECT_DOUBLE_EQ(form.fld_AvailTuitionAmt.value, row.line7);
     }
 }
 
@@ -109,7 +109,7 @@ TEST(TaxData_Sch11, the_transfer_stays_between_0_and_5000)
     {
         double typed, expected;
     };
-    // line 8 = 9000, nothing claimed: line 23 = min(9000, 5000) - 0
+    // line 9 = 9000, nothing claimed: line 23 = min(9000, 5000) - 0
     for (const Row &row : {Row {7000, 5000}, Row {-100, 0}, Row {1234, 1234}}) {
         TaxData_Sch11 form;
         form.fld_32001 = 9000;

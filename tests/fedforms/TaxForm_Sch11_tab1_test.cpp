@@ -29,13 +29,13 @@ TEST(TaxForm_Sch11_tab1, entries_take_typing_and_calculated_lines_and_copies_do_
              "fld_educlaim_amt_1",
              "fld_carryforward"})
         EXPECT_FALSE(takesTyping(p.amount(key))) << key;
-    // Line 5 is line 4 until its overwrite box is ticked.
+    // Line 6 is line 5 until its overwrite box is ticked.
     EXPECT_FALSE(takesTyping(p.amount("fld_45350")));
     p.check("fld_overwrite_45350")->click();
     EXPECT_TRUE(takesTyping(p.amount("fld_45350")));
 }
 
-TEST(TaxForm_Sch11_tab1, the_copy_of_line_1_shows_line_1_after_an_edit)
+TEST(TaxForm_Sch11_tab1, the_copy_of_line_2_shows_line_2_after_an_edit)
 {
     PageHarness<TaxForm_Sch11_tab1, TaxData_Sch11> p;
     p.type("fld_320", "3000");
@@ -48,7 +48,7 @@ TEST(TaxForm_Sch11_tab1, the_copy_of_line_1_shows_line_1_after_an_edit)
 
 TEST(TaxForm_Sch11_tab1, a_transfer_above_line_23_is_held_to_it_and_the_page_says_why)
 {
-    // Line 1 3,000 of fees and no training credit: lines 8 and 21 3,000. Line 11 20,000 less
+    // Line 2 3,000 of fees and no training credit: lines 9 and 21 3,000. Line 11 20,000 less
     // line 12 leaves line 13, of which line 16 uses up to the 3,000; line 23 = line 21 - line 16.
     const struct
     {

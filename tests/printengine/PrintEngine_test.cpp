@@ -316,6 +316,21 @@ protected:
         return runEngine(jobs);
     }
 
+    // The family's return calculated, saved under the name and printed: the print's text, empty
+    // when it could not be saved or printed.
+    QString printedText(CFamilyTaxData &family, const QString &name) const
+    {
+        family.Calculate(-1, nullptr);
+        const QString file = path(name);
+        if (family.saveToFile(file, 2) != 0) {
+            ADD_FAILURE() << "cannot save " << name.toStdString();
+            return QString();
+        }
+        const EngineResult result = runEngine({file, out()});
+        EXPECT_EQ(result.write, 0) << name.toStdString();
+        return result.write == 0 ? pdfText(result.path) : QString();
+    }
+
     QStringList outputFiles() const
     {
         return QDir(m_out.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
@@ -1619,12 +1634,8 @@ TEST_F(PrintEngine, counts_of_months_print_as_numbers)
     setText(sch3, "fld_107_name_1", "Maple Corp");
     setAmount(sch3, "fld_107_disposition_1", 5000.0);
     setAmount(sch3, "fld_107_costbase_1", 3000.0);
-    family.Calculate(-1, nullptr);
-    const QString file = path("Months.r23");
-    ASSERT_EQ(family.saveToFile(file, 2), 0);
-    const EngineResult result = runEngine({file, out()});
-    ASSERT_EQ(result.write, 0);
-    const QString text = pdfText(result.path);
+    const QString text = printedText(family, "Months.r23");
+    ASSERT_FALSE(text.isEmpty());
 
     const struct
     {
@@ -3966,6 +3977,66 @@ TEST_F(PrintEngine, a_non_residents_t1_prints_the_training_credit_a_deemed_resid
             lineWith(t1, "These are your total credits.").endsWith(QLatin1String(cases[i].credits)))
             << lineWith(t1, "These are your total credits.").toStdString();
     }
+}
+
+// Schedule 11 prints the 2023 schedule's numbers, and a provincial Schedule 11 cites the federal
+// line that holds the year's tuition amount. Manitoba, born 1980, resident all year, a T4 of
+// 25,000; Schedule 11 by hand: line 1 last year's unused 1,000; line 2 (32000) fees 2,000; line 3
+// 2,000 x 50 % = 1,000; line 4 the limit 750; line 5 the lesser, 750; line 6 the credit 750 (to
+// line 45350); line 7 2,000 - 750 = 1,250; line 8 (32001) foreign fees 500; line 9 1,250 + 500 =
+// 1,750; line 10 1,000 + 1,750 = 2,750. Line 11 is 25,000, less the credits of line 12 (about
+// 16,000) leaves more than 2,750 on line 13: line 14 takes line 1, 1,000, line 16 line 9, 1,750,
+// and line 17 2,750. Line 21 is line 9, 1,750. MB(S11) line 2 (59140) is federal line 9, 1,750.
+TEST_F(PrintEngine, schedule_11_prints_the_2023_line_numbers_and_the_provinces_cite_line_9)
+{
+    CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+    IndividualTaxData *filer = family._getIndvTaxData(CFamilyTaxData::FilerIndex);
+    startSingleReturn(*filer, Province::MB);
+    addT4(*filer, 25000.0, 0.0, 0.0);
+    filer->GetS11FormData();
+    CTaxData_Form *sch11 = filer->GetFormData(Form::SCH11, false);
+    ASSERT_NE(sch11, nullptr);
+    for (const auto &[key, amount] : {std::pair {"fld_Unused", 1000.0},
+             std::pair {"fld_320", 2000.0},
+             std::pair {"fld_CTC_limit", 750.0},
+             std::pair {"fld_32001", 500.0}})
+        EXPECT_TRUE(setAmount(sch11, key, amount)) << key;
+    const QString text = printedText(family, "Tuition.r23");
+    ASSERT_FALSE(text.isEmpty());
+
+    // Each line by its caption: the number and code it opens with, the amount it ends with.
+    const struct
+    {
+        const char *caption, *opening, *amount;
+    } lines[] = {
+        {"Unused federal tuition", "1 Unused", "1,000.00"},
+        {"paid to Canadian educational", "2 32000 Eligible", "2,000.00"},
+        {"X 50% =", "3 X", "1,000.00"},
+        {"training credit limit", "4 Your", "750.00"},
+        {"lesser amount from line 3 or 4", "5 Enter", "750.00"},
+        {"(cannot be more than line 5) Enter this amount on line 45350", "6 (cannot", "750.00"},
+        {"(line 2 minus line 6)", "7 Available", "1,250.00"},
+        {"paid to foreign educational", "8 32001 Eligible", "500.00"},
+        {"Line 7 plus line 8.", "9 Line", "1,750.00"},
+        {"(line 1 plus line 9)", "10 Total", "2,750.00"},
+        {"Amount from line 1 or line 13", "14 Amount", "1,000.00 1,000.00"},
+        {"Amount from line 9 or line 15", "16 Amount", "1,750.00"},
+        {"Add lines 14 and 16.", "17 Add", "2,750.00"},
+        {"Enter the amount from line 9. (maximum $5,000)", "21 Enter", "1,750.00"},
+    };
+    const QString federal = formText(text, QStringLiteral("Schedule 11 (5000-S11)"));
+    ASSERT_FALSE(federal.isEmpty());
+    for (const auto &line : lines) {
+        const QString printed = lineWith(federal, QLatin1String(line.caption));
+        EXPECT_TRUE(printed.startsWith(QLatin1String(line.opening) + ' ')
+            && printed.endsWith(' ' + QLatin1String(line.amount)))
+            << line.caption << ": " << printed.toStdString();
+    }
+
+    const QString manitoba = formText(text, QStringLiteral("MB(S11) (5007-S11)"));
+    ASSERT_FALSE(manitoba.isEmpty());
+    EXPECT_EQ(lineWith(manitoba, "of your federal Schedule 11"),
+        "2 59140 Enter the amount from line 9 of your federal Schedule 11 1,750.00");
 }
 
 // Schedule 6 prints each line the rules of Parts A and B cite, nil or not, under the line's

@@ -17,30 +17,31 @@ CLAIM = [
     Heading('Tuition, education, and textbook amounts'),
     Caption('Use your completed designated forms (T2202, TL11A, and/or TL11C) or other official '
             'tuition tax receipts to complete this schedule.'),
+    # The 2023 schedule opens with last year's unused amount; this year's fees follow it.
+    Amount('fld_Unused', 'Unused federal tuition, education, and textbook amounts from last year '
+           'notice of assessment or reassessment', line='1'),
     Amount('fld_320', 'Eligible tuition fees paid to Canadian educational institutions for the '
-           'tax year', code='32000+', line='1'),
-    Caption('If you are claiming the Canada Training Credit, continue on line 2. Otherwise, enter '
-            'the amount from line 1 on line 6, and continue on line 7.'),
+           'tax year', code='32000', line='2'),
+    Caption('If you are claiming the Canada Training Credit, continue on line 3. Otherwise, enter '
+            'the amount from line 2 on line 7, and continue on line 8.'),
     # Without a training credit limit no credit can be claimed: the part does not apply.
     Heading('Canada training credit', 10, printed_when=('fld_CTC_limit',)),
-    Amount('fld_320_1', 'Amount from line 1', state=DISPLAY, column='inner'),
-    Amount('fld_half320', ' X 50% =', state=CALCULATED, column='inner', line='2'),
+    Amount('fld_320_1', 'Amount from line 2', state=DISPLAY, column='inner'),
+    Amount('fld_half320', ' X 50% =', state=CALCULATED, column='inner', line='3'),
     Amount('fld_CTC_limit', 'Your Canada training credit limit from your latest notice of '
-           'assessment or  reassessment)', column='inner', line='3'),
-    Amount('fld_CTC_avail', 'Enter the lesser amount from line 2 or 3', state=CALCULATED,
-           column='inner', line='4'),
+           'assessment or  reassessment)', column='inner', line='4'),
+    Amount('fld_CTC_avail', 'Enter the lesser amount from line 3 or 4', state=CALCULATED,
+           column='inner', line='5'),
     Heading('Canada training credit for tax year', 10),
     Check('fld_overwrite_45350', 'overwrite'),
-    Amount('fld_45350', '(cannot be more than line 4) Enter this amount on line 45350 of your '
-           'return.', line='5'),
-    Amount('fld_AvailTuitionAmt', 'Available Canadian tuition amount for tax year (line 1 minus '
-           'line 5)', state=CALCULATED, line='6'),
+    Amount('fld_45350', '(cannot be more than line 5) Enter this amount on line 45350 of your '
+           'return.', line='6'),
+    Amount('fld_AvailTuitionAmt', 'Available Canadian tuition amount for tax year (line 2 minus '
+           'line 6)', state=CALCULATED, line='7'),
     Amount('fld_32001', 'Eligible tuition fees paid to foreign educational institutions',
-           code='32001+', line='7'),
-    Amount('fld_CurTuitionAmt', 'Line 6 plus line 7.', code='=', state=CALCULATED, line='8'),
-    Amount('fld_Unused', 'Unused federal tuition, education, and textbook amounts from last year '
-           'notice of assessment or reassessment', code='+', line='9'),
-    Amount('fld_TotalAmt', 'Total available tuition, education, and textbook amounts (line 8 '
+           code='32001+', line='8'),
+    Amount('fld_CurTuitionAmt', 'Line 7 plus line 8.', code='=', state=CALCULATED, line='9'),
+    Amount('fld_TotalAmt', 'Total available tuition, education, and textbook amounts (line 1 '
            'plus line 9)', code='=', state=CALCULATED, line='10'),
 ]
 
@@ -56,12 +57,12 @@ USED = [
     Amount('fld_Line12', "Line 11 minus line 12 (if negative, enter '0')", code='=',
            state=CALCULATED, column='inner', line='13'),
     Heading('Unused tuition, education, and textbook amounts claimed for tax year', 10),
-    Total('fld_UnusedAmtInClaim', 'Amount from line 9 or line 13, whichever is less',
+    Total('fld_UnusedAmtInClaim', 'Amount from line 1 or line 13, whichever is less',
           code='-', copy='fld_UnusedAmtInClaim_1', marks='=>', line='14'),
     Amount('fld_Line14', 'Line 13 minus line 14', code='=', state=CALCULATED, column='inner',
            line='15'),
     Heading(f'{YEAR} tuition, education, and textbook amounts claimed', 10),
-    Amount('fld_YearAmtInClaim', 'Amount from line 8,  or line 15, whichever is less.', code='+',
+    Amount('fld_YearAmtInClaim', 'Amount from line 9 or line 15, whichever is less.', code='+',
            state=CALCULATED, line='16'),
     Amount('fld_educlaim_amt', 'Total tuition, education, and textbook amounts claimed for tax '
            'year', code='=', state=CALCULATED, line='17'),
@@ -95,7 +96,7 @@ TRANSFER = [
            state=CALCULATED, line='20'),
     Caption('If you are transferring an amount to another individual, continue on line 21.'),
     Caption('Otherwise, enter the amount from line 20 on line 25.'),
-    Amount('fld_max_amt', 'Enter the amount from line 8. (maximum $5,000)', state=CALCULATED,
+    Amount('fld_max_amt', 'Enter the amount from line 9. (maximum $5,000)', state=CALCULATED,
            column='inner', line='21'),
     Amount('fld_18', 'Amount from line 16', code='-', state=CALCULATED, column='inner',
            line='22'),

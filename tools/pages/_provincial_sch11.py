@@ -7,8 +7,11 @@ import dataclasses
 from pagegen.rows import (DISPLAY, Amount, Caption, Code, Free, Heading, Pair, Rule, Total,
                           rules_beside)
 
-# The line of the federal Schedule 11 that carries the year's tuition amount (line 6 plus line 7).
-FEDERAL_TUITION_LINE = 8
+# The line of the federal Schedule 11 that carries the year's tuition amount (line 7 plus line 8).
+FEDERAL_TUITION_LINE = 9
+# Its Canadian fees and its foreign fees, which Yukon takes before the Canada training credit.
+FEDERAL_FEES_LINE = 2
+FEDERAL_FOREIGN_FEES_LINE = 8
 
 
 def schedule11_rows(province, short, form, part_time, full_time, threshold, income_limit,

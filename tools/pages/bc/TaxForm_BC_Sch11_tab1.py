@@ -2,6 +2,7 @@
 are entries; line 2 comes from the federal Schedule 11, and every other line is the schedule's
 calculation. British Columbia counts no months of study."""
 
+from pages._provincial_sch11 import FEDERAL_TUITION_LINE
 from pagegen.printlines import NUMBERS_AND_CODES
 from pagegen.rows import (DISPLAY, ENTRY, Amount, Caption, Code, Free, Heading, Rule, Total,
                           rules_beside)
@@ -42,7 +43,8 @@ ROWS = [
     Caption('notice of assessment or reassessment on line 1.'),
     Amount('fld_1', "Unused amounts from your last year's notice of assessment or reassessment",
            line='1'),
-    Amount('fld_2', 'Enter the amount from line 8 of your federal Schedule 11', code='59140+',
+    Amount('fld_2', 'Enter the amount from line %d of your federal Schedule 11'
+           % FEDERAL_TUITION_LINE, code='59140+',
            state=DISPLAY, line='2'),
     Caption('Line 1 plus line 2'),
     Amount('fld_6', 'Total available tuition and education amounts', code='=', state=DISPLAY,

@@ -1,6 +1,7 @@
 """The page of New Brunswick Schedule 11: tuition and education amounts. Lines 1 and 17 are
 typed; line 2 comes from the federal Schedule 11 and every other line is the calculation."""
 
+from pages._provincial_sch11 import FEDERAL_TUITION_LINE
 from pagegen.printlines import NUMBERS_AND_CODES
 from pagegen.rows import DISPLAY, Amount, Caption, Heading, Rule, Total, rules_beside
 from pagegen.yearrows import dollars, percent, provincial
@@ -27,7 +28,8 @@ ROWS = [
     Caption('Unused New Brunswick tuition and education amounts'),
     Amount('fld_1', "from your last year's notice of assessment or notice of reassessment",
            line='1'),
-    shown('fld_59140', 'Enter the amount from line 8 of your federal Schedule 11', '59140+', '2'),
+    shown('fld_59140', 'Enter the amount from line %d of your federal Schedule 11'
+          % FEDERAL_TUITION_LINE, '59140+', '2'),
     shown('fld_TotalTuition', 'Total available tuition and education amounts (Add lines 1 and 2)',
           '=', '3'),
     Caption('If your taxable income (line 26000 of your return) is '

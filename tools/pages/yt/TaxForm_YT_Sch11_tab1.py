@@ -2,6 +2,7 @@
 entries; the two federal amounts come from the federal Schedule 11, and they and every other line
 are the schedule's calculation, shown greyed out."""
 
+from pages._provincial_sch11 import FEDERAL_FEES_LINE, FEDERAL_FOREIGN_FEES_LINE
 from pagegen.printlines import NUMBERS_AND_CODES
 from pagegen.rows import DISPLAY, Amount, Caption, Heading, Rule, Total
 from pagegen.taxyear import YEAR
@@ -24,9 +25,9 @@ ROWS = [
     Caption('Unused Yukon tuition and education amounts'),
     Amount('fld_1', "from your last year's notice of assessment or notice of reassessment",
            line='1'),
-    Amount('fld_sch11_line2', 'Enter the amount from line 1 of your federal Schedule 11',
+    Amount('fld_sch11_line2', 'Enter the amount from line %d of your federal Schedule 11' % FEDERAL_FEES_LINE,
            state=DISPLAY, column='inner', line='2'),
-    Amount('fld_sch11_line7', 'Enter the amount from line 7 of your federal Schedule 11',
+    Amount('fld_sch11_line7', 'Enter the amount from line %d of your federal Schedule 11' % FEDERAL_FOREIGN_FEES_LINE,
            code='+', state=DISPLAY, column='inner', line='3'),
     Total('fld_59140', 'Line 2 plus line 3', code='59140=', copy='fld_59140_1', copy_code='+',
           marks='=>', state=DISPLAY, line='4'),

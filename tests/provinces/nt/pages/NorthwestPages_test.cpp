@@ -175,7 +175,7 @@ TEST(NorthwestPages, a_page_on_a_form_of_another_class_binds_nothing)
     EXPECT_EQ(askFor(page2, 58400).appended, 0);
 }
 
-TEST(NorthwestPages, schedule_11_speaks_of_2023_and_of_federal_line_8)
+TEST(NorthwestPages, schedule_11_speaks_of_2023_and_of_federal_line_9)
 {
     TaxData_NT_Sch11 s11;
     TaxForm_NT_Sch11_tab1 page(1, &s11, nullptr);
@@ -188,6 +188,6 @@ TEST(NorthwestPages, schedule_11_speaks_of_2023_and_of_federal_line_8)
              "Unused Northwest Territories tuition and education amounts claimed for 2023:",
              "2023 tuition and education amounts claimed for 2023:",
              "Northwest Territories tuition and education amounts claimed by the student for 2023",
-             "Enter the amount from line 8 of your federal Schedule 11"})
+             "Enter the amount from line 9 of your federal Schedule 11"})
         EXPECT_TRUE(texts.contains(QLatin1String(text))) << text;
 }

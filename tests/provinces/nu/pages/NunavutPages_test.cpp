@@ -217,7 +217,7 @@ TEST(NunavutPages, schedule_11_speaks_of_2023)
         QStringLiteral("Unused Nunavut tuition and education amounts claimed for 2023:")));
     EXPECT_TRUE(texts.contains(
         QStringLiteral("Nunavut tuition and education amounts claimed by the student for 2023")));
-    // The 2023 federal Schedule 11 carries the year's tuition amount on line 8.
+    // The 2023 federal Schedule 11 carries the year's tuition amount on line 9.
     EXPECT_TRUE(
-        texts.contains(QStringLiteral("Enter the amount from line 8 of your federal Schedule 11")));
+        texts.contains(QStringLiteral("Enter the amount from line 9 of your federal Schedule 11")));
 }
