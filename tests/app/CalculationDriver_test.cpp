@@ -19,6 +19,7 @@
 #include "STRUCT_SLIPDATA_CALCULATION.h"
 #include "STRUCT_SLIPDATA_ITEM_2004.h"
 #include "SampleReturns.h"
+#include "TaxData_Sch13.h"
 #include "TaxData_Sch4.h"
 #include "TaxData_Sch6.h"
 #include "TaxData_Sch8_14.h"
@@ -32,6 +33,7 @@
 #include "TaxData_T1New.h"
 #include "TaxData_T2017New.h"
 #include "TaxData_T2125_New.h"
+#include "TaxData_T2204_New.h"
 #include "TaxData_T2209_2036.h"
 #include "TaxData_T657New.h"
 #include "TaxData_T691New.h"
@@ -1023,6 +1025,67 @@ TEST(CalculationDriver, pensionable_earnings_of_T4_slips_are_capped)
 
     t4->box_prov = 11;
     EXPECT_NEAR(filer->getF50329(totals(), 66600.0), 66600.0, cent);
+}
+
+// T2204 line 2 is Schedule 13's line 4, the earnings the EI agreement covers. Ontario: a T4 of
+// 1,500 (box 24 1,500, EI 24.45 in box 18) and a Schedule 13 with 10,000 on line 54493.
+//   Schedule 13: line 1 0, line 4 10,000, line 7 61,500 - 1,500 (54780) = 60,000, line 8 10,000,
+//   line 10 10,000 x 1.63 % = 163.
+//   T2204: line 1 1,500, line 2 10,000, line 3 11,500, line 4 24.45, line 5 163, line 6 187.45,
+//   line 7 11,500 - 2,000 = 9,500, line 8 187.45 - 9,500 < 0: 0; line 9 24.45, line 10 1,500 x
+//   1.63 % = 24.45, line 13 0; line 14 0: line 45000 0, and line 31200 keeps the 24.45.
+// Without the schedule line 2 is 0: line 3 1,500, line 7 0, line 8 24.45, line 45000 24.45,
+// line 31200 0. A typed line 2 of 500 over the box stays: line 3 2,000, line 7 0, line 8 187.45,
+// line 14 187.45, line 45000 the lesser of 24.45 and 187.45: 24.45, line 31200 0.
+TEST(CalculationDriver, t2204_line_2_takes_schedule_13s_eligible_earnings)
+{
+    const struct
+    {
+        const char *name;
+        bool schedule13;
+        double typedLine2; // below 0: the box is not ticked
+        double line2, line3, line7, line8, line13, line45000, line31200;
+    } cases[] = {
+        {"schedule 13", true, -1.0, 10000.0, 11500.0, 9500.0, 0.0, 0.0, 0.0, 24.45},
+        {"no schedule 13", false, -1.0, 0.0, 1500.0, 0.0, 24.45, 0.0, 24.45, 0.0},
+        {"typed over the box", true, 500.0, 500.0, 2000.0, 0.0, 187.45, 0.0, 24.45, 0.0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        CFamilyTaxData family {MultiProvsTaxMgrMode_File};
+        IndividualTaxData *filer = filerOf(family);
+        newOntarian(*filer, 1980);
+        CTaxData_Form *t4 = filer->NewSlipData(Slip::T4, 0, 0)->data;
+        setAmount(t4, "box_14", 1500.0);
+        setAmount(t4, "box_24", 1500.0);
+        setAmount(t4, "box_18", 24.45);
+        // A Schedule 13 of an earlier pass is taken away again: its line 2 must not stay behind.
+        auto *sch13 = dynamic_cast<TaxData_Sch13 *>(filer->GetFormData(Form::SCH13, true));
+        ASSERT_NE(sch13, nullptr);
+        sch13->fld_5493 = 10000.0;
+        family.Calculate(-1, nullptr);
+        auto *t2204 = dynamic_cast<TaxData_T2204_New *>(filer->GetFormData(Form::T2204, false));
+        ASSERT_NE(t2204, nullptr);
+        if (!c.schedule13) {
+            // Line 2 as that pass left it.
+            t2204->fld_part2_OtherEarning = 10000.0;
+            filer->RemoveFormData(sch13, true);
+        }
+        if (c.typedLine2 >= 0.0) {
+            t2204->fld_SelfEarning_overwrite = 1;
+            t2204->fld_part2_OtherEarning = c.typedLine2;
+        }
+        family.Calculate(-1, nullptr);
+
+        TaxData_T1New *t1 = t1Of(filer);
+        EXPECT_NEAR(t2204->fld_part2_OtherEarning.value, c.line2, cent);
+        EXPECT_NEAR(t2204->fld_Line3.value, c.line3, cent);
+        EXPECT_NEAR(t2204->fld_part2_7.value, c.line7, cent);
+        EXPECT_NEAR(t2204->fld_part2_8.value, c.line8, cent);
+        EXPECT_NEAR(t2204->fld_part2_11.value, c.line13, cent);
+        EXPECT_NEAR(t1->fld_450.value, c.line45000, cent);
+        EXPECT_NEAR(t1->fld_312.value, c.line31200, cent);
+    }
 }
 
 TEST(CalculationDriver, direct_deposit_and_the_multi_jurisdiction_flag_follow_the_forms)
