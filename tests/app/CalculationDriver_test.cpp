@@ -861,13 +861,18 @@ TEST(CalculationDriver, every_slip_kinds_foreign_boxes_follow_its_country)
             0.0,
             0.0},
         // Half the partnership's boxes 135 (2,000, foreign dividends and interest), 171 (300,
-        // the tax on them) and 172 (80) are the person's.
+        // the tax on them), 119 (600, foreign business income) and 172 (80, its tax) are the
+        // person's.
         {Slip::T5013,
-            {{"box_percent", 50.0}, {"box_55", 2000.0}, {"box_171", 300.0}, {"box_172", 80.0}},
+            {{"box_percent", 50.0},
+                {"box_55", 2000.0},
+                {"box_171", 300.0},
+                {"box_119", 600.0},
+                {"box_172", 80.0}},
             150.0,
             1000.0,
             40.0,
-            0.0},
+            300.0},
         {Slip::T5, {{"box_15", 900.0}, {"box_16", 90.0}}, 90.0, 900.0, 0.0, 0.0},
     };
     for (const Case &c : cases) {
@@ -914,7 +919,14 @@ TEST(CalculationDriver, every_slip_kinds_foreign_boxes_follow_its_country)
 //   line 40500 750. Ontario tax 30,000 x 5.05 % = 1,515 less 11,865 x 5.05 % = 599.18: 915.82;
 //   T2036 line 3 1,500 - 750 = 750, line 4 10,000 / 30,000 x 915.82 = 305.27, line 5 305.27.
 // With the business tax of box 172 alone (400, half 200), box 135 is no income that tax was paid
-// on: line 43300 0, line 43400 200, no foreign business income (line 43900) to credit it on.
+// on: line 43300 0, line 43400 200, no foreign business income (line 43900) to credit it on, and
+// validation asks for it.
+// Box 119 is the foreign business income of box 172's tax, part of box 116's business income
+// (20,000 on the slip; the return takes that from the partnership statement, which this one does
+// not hold): with 8,000 in box 119 (half 4,000) and 1,200 in box 172 (half 600), line 43400 600,
+// line 43900 4,000; line 5 4,000 / 30,000 x 2,250 = 300, line 6 0, line 7 300; line 8 2,250 + 0,
+// line 9 (line 3) 0, line 10 2,250; line 11 the least of 600, 300 and 2,250: 300, line 40500 300.
+// No non-business tax: T2036 line 5 0.
 TEST(CalculationDriver, a_partnership_slips_foreign_tax_brings_its_t2209_and_income)
 {
     const struct
@@ -922,10 +934,33 @@ TEST(CalculationDriver, a_partnership_slips_foreign_tax_brings_its_t2209_and_inc
         const char *name;
         const char *taxBox;
         double tax;
-        double line43100, line43300, line43400, line40500, t2036Line5;
+        double box119;
+        double line43100, line43300, line43400, line43900, line40500, t2036Line5;
+        bool asksForIncome;
     } cases[] = {
-        {"non-business tax", "box_171", 3000.0, 1500.0, 10000.0, 0.0, 750.0, 305.27},
-        {"business tax", "box_172", 400.0, 0.0, 0.0, 200.0, 0.0, 0.0},
+        {"non-business tax",
+            "box_171",
+            3000.0,
+            0.0,
+            1500.0,
+            10000.0,
+            0.0,
+            0.0,
+            750.0,
+            305.27,
+            false},
+        {"business tax", "box_172", 400.0, 0.0, 0.0, 0.0, 200.0, 0.0, 0.0, 0.0, true},
+        {"business tax and income",
+            "box_172",
+            1200.0,
+            8000.0,
+            0.0,
+            0.0,
+            600.0,
+            4000.0,
+            300.0,
+            0.0,
+            false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -938,6 +973,8 @@ TEST(CalculationDriver, a_partnership_slips_foreign_tax_brings_its_t2209_and_inc
         ASSERT_TRUE(setAmount(partnership, "box_percent", 50.0));
         ASSERT_TRUE(setAmount(partnership, "box_55", 20000.0));
         ASSERT_TRUE(setAmount(partnership, c.taxBox, c.tax));
+        ASSERT_TRUE(setAmount(partnership, "box_119", c.box119));
+        ASSERT_TRUE(setAmount(partnership, "box_116", c.box119 != 0.0 ? 20000.0 : 0.0));
         family.Calculate(-1, nullptr);
 
         TaxData_T1New *t1 = t1Of(filer);
@@ -948,9 +985,16 @@ TEST(CalculationDriver, a_partnership_slips_foreign_tax_brings_its_t2209_and_inc
         ASSERT_NE(t2209, nullptr);
         EXPECT_NEAR(t2209->fld_1.value, c.line43100, cent);
         EXPECT_NEAR(t2209->fld_2a.value, c.line43300, cent);
-        EXPECT_NEAR(t2209->fld_ws_434.fld_ws_4_fromslip.value, c.line43400, cent);
+        EXPECT_NEAR(t2209->fld_4.value, c.line43400, cent);
+        EXPECT_NEAR(t2209->fld_5a.value, c.line43900, cent);
         EXPECT_NEAR(t1->fld_405.value, c.line40500, cent);
         EXPECT_NEAR(t2209->fld_t2036_5.value, c.t2036Line5, cent);
+        std::list<CString> messages;
+        t2209->Validate(Purpose::Netfile, messages);
+        EXPECT_EQ(std::count(messages.begin(),
+                      messages.end(),
+                      CString("Please enter both foreign business income and its tax paid.")),
+            c.asksForIncome ? 1 : 0);
     }
 }
 
