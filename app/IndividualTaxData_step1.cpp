@@ -1237,6 +1237,7 @@ void IndividualTaxData::step1PostForeignSlips(Step1State &st)
         nonBusinessIncome = nonBusinessIncome + country.T4PS_box37 + country.T4PS_box38;
         auto &businessIncome = form->fld_ws_439.fld_ws_bsincome_fromslip;
         businessIncome = businessIncome + country.T3_box24;
+        businessIncome = businessIncome + country.T5013_box119_withBox172;
         auto &businessTax = form->fld_ws_434.fld_ws_4_fromslip;
         businessTax = businessTax + country.T3_box33;
         businessTax = businessTax + country.T5013_box172;

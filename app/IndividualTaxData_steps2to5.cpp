@@ -382,17 +382,22 @@ void IndividualTaxData::step2PensionPlanAndEiContributions(Step2State &st)
         sch13->Calculate();
         t1->fld_317 = sch13->fld_10.value;
         t1->fld_42120 = sch13->fld_10.value;
+        // T2204 line 2: the earnings eligible for EI special benefits are Schedule 13's line 4.
         if (t2204) {
             if (!t2204->fld_SelfEarning_overwrite.value)
-                t2204->fld_part2_OtherEarning = CalculatedSelfEmpIncomeForF5532();
+                t2204->fld_part2_OtherEarning = sch13->fld_4.value;
             t2204->fld_part2_Line10Sch13 = sch13->fld_10.value;
         }
         t1->m_dExemptIndianIncome += sch13->fld_5494.value;
     } else {
         t1->fld_317 = 0.0;
         t1->fld_42120 = 0.0;
-        if (t2204)
+        // Without the agreement with the EI program no earnings but the T4's count.
+        if (t2204) {
+            if (!t2204->fld_SelfEarning_overwrite.value)
+                t2204->fld_part2_OtherEarning = 0.0;
             t2204->fld_part2_Line10Sch13 = 0.0;
+        }
     }
 
     // 11. CPT20: election to pay CPP.

@@ -631,12 +631,15 @@ void addT5013(S &t, const TaxData_Slip_T5013 &slip)
     // Box 135's foreign dividends and interest are the income of box 171's tax, as a T3's box 25
     // is of its box 34.
     const double b135WithTax = isNonZeroAmount(slip.box_171) ? slip.box_55.value * share : 0.0;
+    // Box 119's foreign business income is the income of box 172's tax.
+    const double b119WithTax = isNonZeroAmount(slip.box_172) ? slip.box_119.value * share : 0.0;
     if (b171 != 0.0 || b172 != 0.0) {
         S::ForeignCountrySlips &country
             = t.foreignCountryOf(Slip::T5013, slip.box_name.value, slip.box_foreign_country.value);
         country.T5013_box55_withBox171 += b135WithTax;
         country.T5013_box171 += b171;
         country.T5013_box172 += b172;
+        country.T5013_box119_withBox172 += b119WithTax;
     }
 }
 

@@ -407,6 +407,8 @@ struct STRUCT_SLIPDATA_CALCULATION
         double T5013_box55_withBox171 = 0.0;
         double T5013_box171 = 0.0;
         double T5013_box172 = 0.0;
+        // Box 119 of a slip with tax on it in box 172.
+        double T5013_box119_withBox172 = 0.0;
         double T4PS_box37 = 0.0;
         double T4PS_box38 = 0.0;
         double T4PS_box39 = 0.0;

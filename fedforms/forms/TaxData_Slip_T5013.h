@@ -67,6 +67,8 @@ public:
     CFloatField box_70 {this, "box_70", false, 0.0, 70, false, 0, 0, FileVersion::First};
     CFloatField box_168 {this, "box_168", 0.0, 168};
     CFloatField box_171 {this, "box_171", 0.0, 171};
+    // Foreign business income: the income box 172's tax was paid on.
+    CFloatField box_119 {this, "box_119", true, 0.0, 119, false, 0, 0, FileVersion::V66086};
     CFloatField box_172 {this, "box_172", 0.0, 172};
     // The country that taxed the foreign amounts: the foreign tax credit form of that country takes
     // them.

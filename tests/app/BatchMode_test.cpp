@@ -137,7 +137,7 @@ TEST_F(BatchMode, a_return_of_a_later_version_is_told_apart_from_a_damaged_one)
     saveT4Return(path("a.r23"), 2000, 1000);
     QByteArray bytes = readAll(path("a.r23"));
     // The file begins with the filer record's version.
-    ASSERT_EQ(qFromLittleEndian<qint32>(bytes.constData()), 66085);
+    ASSERT_EQ(qFromLittleEndian<qint32>(bytes.constData()), 66086);
     writeAll(path("cut.r23"), bytes.left(bytes.size() / 2));
     qToLittleEndian<qint32>(qint32(FileVersion::Current + 1), bytes.data());
     writeAll(path("later.r23"), bytes);
@@ -148,6 +148,8 @@ TEST_F(BatchMode, a_return_of_a_later_version_is_told_apart_from_a_damaged_one)
     EXPECT_EQ(result(),
         QByteArray("later.r23\nreturn file is of a later version, read error -2\n\n"
                    "cut.r23\nreturn file read error, read error -1\n\n"));
+    // The later version's file is left as it was.
+    EXPECT_EQ(readAll(path("later.r23")), bytes);
 }
 
 TEST_F(BatchMode, named_pipes_as_list_or_return_are_refused_without_waiting)

@@ -228,7 +228,7 @@ TEST_F(CFamilyTaxDataFile, the_file_begins_with_the_filer_record_and_ends_with_t
     MyDataStream ar(&buffer, false);
     qint32 version = 0, year = 0;
     ar >> version >> year;
-    EXPECT_EQ(version, 66085);
+    EXPECT_EQ(version, 66086);
     EXPECT_EQ(year, 2023);
     // extra marker 1, 1, then settings version 1 and the five values
     // A stream reads on from where the device is when it is made.
@@ -266,7 +266,7 @@ TEST_F(CFamilyTaxDataFile, the_tax_result_form_is_the_first_form_record_after_a_
 }
 
 // The version gates of the person record.
-TEST_F(CFamilyTaxDataFile, versions_from_65536_to_66085_are_read_and_others_refused)
+TEST_F(CFamilyTaxDataFile, versions_from_65536_to_66086_are_read_and_others_refused)
 {
     const struct
     {
@@ -281,9 +281,10 @@ TEST_F(CFamilyTaxDataFile, versions_from_65536_to_66085_are_read_and_others_refu
         {66083, 0, nullptr},
         {66084, 0, nullptr},
         {66085, 0, nullptr},
+        {66086, 0, nullptr},
         {65535, -1, "The file being opened may be damaged, please verify the data after opening."},
         {131072, -1, "The file being opened may be damaged, please verify the data after opening."},
-        {66086,
+        {66087,
             CFamilyTaxData::FileLaterVersion,
             "The tax return file is prepared by a much later version of Quillora. Please use the "
             "right version of Quillora to open the tax return file."},
@@ -1601,15 +1602,20 @@ TEST_F(CFamilyTaxDataLayout, files_of_the_previous_version_read_the_same)
 {
     QTemporaryDir noLibraries;
     CMultiProvsTaxMgr::setLibraryFolder(noLibraries.path());
-    for (const char *older :
-        {"every_form_66080.r23", "every_form_66081.r23", "every_form_66082.r23"})
+    for (const char *older : {"every_form_66080.r23",
+             "every_form_66081.r23",
+             "every_form_66082.r23",
+             "every_form_66085.r23"})
         expectOlderFileReadsTheSame(older, "every_form.r23");
     CMultiProvsTaxMgr::setLibraryFolder(QStringLiteral(TEST_PROVLIB_DIR));
-    for (const char *older : {"coupled_66080.r23", "coupled_66081.r23", "coupled_66082.r23"})
+    for (const char *older :
+        {"coupled_66080.r23", "coupled_66081.r23", "coupled_66082.r23", "coupled_66085.r23"})
         expectOlderFileReadsTheSame(older, "coupled.r23");
     CMultiProvsTaxMgr::setLibraryFolder(QString());
-    for (const char *older :
-        {"coupled_provon_66080.r23", "coupled_provon_66081.r23", "coupled_provon_66082.r23"})
+    for (const char *older : {"coupled_provon_66080.r23",
+             "coupled_provon_66081.r23",
+             "coupled_provon_66082.r23",
+             "coupled_provon_66085.r23"})
         expectOlderFileReadsTheSame(older, "coupled_provon.r23");
 }
 

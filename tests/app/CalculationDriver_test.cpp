@@ -19,6 +19,7 @@
 #include "STRUCT_SLIPDATA_CALCULATION.h"
 #include "STRUCT_SLIPDATA_ITEM_2004.h"
 #include "SampleReturns.h"
+#include "TaxData_Sch13.h"
 #include "TaxData_Sch4.h"
 #include "TaxData_Sch6.h"
 #include "TaxData_Sch8_14.h"
@@ -32,6 +33,7 @@
 #include "TaxData_T1New.h"
 #include "TaxData_T2017New.h"
 #include "TaxData_T2125_New.h"
+#include "TaxData_T2204_New.h"
 #include "TaxData_T2209_2036.h"
 #include "TaxData_T657New.h"
 #include "TaxData_T691New.h"
@@ -859,13 +861,18 @@ TEST(CalculationDriver, every_slip_kinds_foreign_boxes_follow_its_country)
             0.0,
             0.0},
         // Half the partnership's boxes 135 (2,000, foreign dividends and interest), 171 (300,
-        // the tax on them) and 172 (80) are the person's.
+        // the tax on them), 119 (600, foreign business income) and 172 (80, its tax) are the
+        // person's.
         {Slip::T5013,
-            {{"box_percent", 50.0}, {"box_55", 2000.0}, {"box_171", 300.0}, {"box_172", 80.0}},
+            {{"box_percent", 50.0},
+                {"box_55", 2000.0},
+                {"box_171", 300.0},
+                {"box_119", 600.0},
+                {"box_172", 80.0}},
             150.0,
             1000.0,
             40.0,
-            0.0},
+            300.0},
         {Slip::T5, {{"box_15", 900.0}, {"box_16", 90.0}}, 90.0, 900.0, 0.0, 0.0},
     };
     for (const Case &c : cases) {
@@ -912,7 +919,14 @@ TEST(CalculationDriver, every_slip_kinds_foreign_boxes_follow_its_country)
 //   line 40500 750. Ontario tax 30,000 x 5.05 % = 1,515 less 11,865 x 5.05 % = 599.18: 915.82;
 //   T2036 line 3 1,500 - 750 = 750, line 4 10,000 / 30,000 x 915.82 = 305.27, line 5 305.27.
 // With the business tax of box 172 alone (400, half 200), box 135 is no income that tax was paid
-// on: line 43300 0, line 43400 200, no foreign business income (line 43900) to credit it on.
+// on: line 43300 0, line 43400 200, no foreign business income (line 43900) to credit it on, and
+// validation asks for it.
+// Box 119 is the foreign business income of box 172's tax, part of box 116's business income
+// (20,000 on the slip; the return takes that from the partnership statement, which this one does
+// not hold): with 8,000 in box 119 (half 4,000) and 1,200 in box 172 (half 600), line 43400 600,
+// line 43900 4,000; line 5 4,000 / 30,000 x 2,250 = 300, line 6 0, line 7 300; line 8 2,250 + 0,
+// line 9 (line 3) 0, line 10 2,250; line 11 the least of 600, 300 and 2,250: 300, line 40500 300.
+// No non-business tax: T2036 line 5 0.
 TEST(CalculationDriver, a_partnership_slips_foreign_tax_brings_its_t2209_and_income)
 {
     const struct
@@ -920,10 +934,33 @@ TEST(CalculationDriver, a_partnership_slips_foreign_tax_brings_its_t2209_and_inc
         const char *name;
         const char *taxBox;
         double tax;
-        double line43100, line43300, line43400, line40500, t2036Line5;
+        double box119;
+        double line43100, line43300, line43400, line43900, line40500, t2036Line5;
+        bool asksForIncome;
     } cases[] = {
-        {"non-business tax", "box_171", 3000.0, 1500.0, 10000.0, 0.0, 750.0, 305.27},
-        {"business tax", "box_172", 400.0, 0.0, 0.0, 200.0, 0.0, 0.0},
+        {"non-business tax",
+            "box_171",
+            3000.0,
+            0.0,
+            1500.0,
+            10000.0,
+            0.0,
+            0.0,
+            750.0,
+            305.27,
+            false},
+        {"business tax", "box_172", 400.0, 0.0, 0.0, 0.0, 200.0, 0.0, 0.0, 0.0, true},
+        {"business tax and income",
+            "box_172",
+            1200.0,
+            8000.0,
+            0.0,
+            0.0,
+            600.0,
+            4000.0,
+            300.0,
+            0.0,
+            false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -936,6 +973,8 @@ TEST(CalculationDriver, a_partnership_slips_foreign_tax_brings_its_t2209_and_inc
         ASSERT_TRUE(setAmount(partnership, "box_percent", 50.0));
         ASSERT_TRUE(setAmount(partnership, "box_55", 20000.0));
         ASSERT_TRUE(setAmount(partnership, c.taxBox, c.tax));
+        ASSERT_TRUE(setAmount(partnership, "box_119", c.box119));
+        ASSERT_TRUE(setAmount(partnership, "box_116", c.box119 != 0.0 ? 20000.0 : 0.0));
         family.Calculate(-1, nullptr);
 
         TaxData_T1New *t1 = t1Of(filer);
@@ -946,9 +985,16 @@ TEST(CalculationDriver, a_partnership_slips_foreign_tax_brings_its_t2209_and_inc
         ASSERT_NE(t2209, nullptr);
         EXPECT_NEAR(t2209->fld_1.value, c.line43100, cent);
         EXPECT_NEAR(t2209->fld_2a.value, c.line43300, cent);
-        EXPECT_NEAR(t2209->fld_ws_434.fld_ws_4_fromslip.value, c.line43400, cent);
+        EXPECT_NEAR(t2209->fld_4.value, c.line43400, cent);
+        EXPECT_NEAR(t2209->fld_5a.value, c.line43900, cent);
         EXPECT_NEAR(t1->fld_405.value, c.line40500, cent);
         EXPECT_NEAR(t2209->fld_t2036_5.value, c.t2036Line5, cent);
+        std::list<CString> messages;
+        t2209->Validate(Purpose::Netfile, messages);
+        EXPECT_EQ(std::count(messages.begin(),
+                      messages.end(),
+                      CString("Please enter both foreign business income and its tax paid.")),
+            c.asksForIncome ? 1 : 0);
     }
 }
 
@@ -1023,6 +1069,67 @@ TEST(CalculationDriver, pensionable_earnings_of_T4_slips_are_capped)
 
     t4->box_prov = 11;
     EXPECT_NEAR(filer->getF50329(totals(), 66600.0), 66600.0, cent);
+}
+
+// T2204 line 2 is Schedule 13's line 4, the earnings the EI agreement covers. Ontario: a T4 of
+// 1,500 (box 24 1,500, EI 24.45 in box 18) and a Schedule 13 with 10,000 on line 54493.
+//   Schedule 13: line 1 0, line 4 10,000, line 7 61,500 - 1,500 (54780) = 60,000, line 8 10,000,
+//   line 10 10,000 x 1.63 % = 163.
+//   T2204: line 1 1,500, line 2 10,000, line 3 11,500, line 4 24.45, line 5 163, line 6 187.45,
+//   line 7 11,500 - 2,000 = 9,500, line 8 187.45 - 9,500 < 0: 0; line 9 24.45, line 10 1,500 x
+//   1.63 % = 24.45, line 13 0; line 14 0: line 45000 0, and line 31200 keeps the 24.45.
+// Without the schedule line 2 is 0: line 3 1,500, line 7 0, line 8 24.45, line 45000 24.45,
+// line 31200 0. A typed line 2 of 500 over the box stays: line 3 2,000, line 7 0, line 8 187.45,
+// line 14 187.45, line 45000 the lesser of 24.45 and 187.45: 24.45, line 31200 0.
+TEST(CalculationDriver, t2204_line_2_takes_schedule_13s_eligible_earnings)
+{
+    const struct
+    {
+        const char *name;
+        bool schedule13;
+        double typedLine2; // below 0: the box is not ticked
+        double line2, line3, line7, line8, line13, line45000, line31200;
+    } cases[] = {
+        {"schedule 13", true, -1.0, 10000.0, 11500.0, 9500.0, 0.0, 0.0, 0.0, 24.45},
+        {"no schedule 13", false, -1.0, 0.0, 1500.0, 0.0, 24.45, 0.0, 24.45, 0.0},
+        {"typed over the box", true, 500.0, 500.0, 2000.0, 0.0, 187.45, 0.0, 24.45, 0.0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        CFamilyTaxData family {MultiProvsTaxMgrMode_File};
+        IndividualTaxData *filer = filerOf(family);
+        newOntarian(*filer, 1980);
+        CTaxData_Form *t4 = filer->NewSlipData(Slip::T4, 0, 0)->data;
+        setAmount(t4, "box_14", 1500.0);
+        setAmount(t4, "box_24", 1500.0);
+        setAmount(t4, "box_18", 24.45);
+        // A Schedule 13 of an earlier pass is taken away again: its line 2 must not stay behind.
+        auto *sch13 = dynamic_cast<TaxData_Sch13 *>(filer->GetFormData(Form::SCH13, true));
+        ASSERT_NE(sch13, nullptr);
+        sch13->fld_5493 = 10000.0;
+        family.Calculate(-1, nullptr);
+        auto *t2204 = dynamic_cast<TaxData_T2204_New *>(filer->GetFormData(Form::T2204, false));
+        ASSERT_NE(t2204, nullptr);
+        if (!c.schedule13) {
+            // Line 2 as that pass left it.
+            t2204->fld_part2_OtherEarning = 10000.0;
+            filer->RemoveFormData(sch13, true);
+        }
+        if (c.typedLine2 >= 0.0) {
+            t2204->fld_SelfEarning_overwrite = 1;
+            t2204->fld_part2_OtherEarning = c.typedLine2;
+        }
+        family.Calculate(-1, nullptr);
+
+        TaxData_T1New *t1 = t1Of(filer);
+        EXPECT_NEAR(t2204->fld_part2_OtherEarning.value, c.line2, cent);
+        EXPECT_NEAR(t2204->fld_Line3.value, c.line3, cent);
+        EXPECT_NEAR(t2204->fld_part2_7.value, c.line7, cent);
+        EXPECT_NEAR(t2204->fld_part2_8.value, c.line8, cent);
+        EXPECT_NEAR(t2204->fld_part2_11.value, c.line13, cent);
+        EXPECT_NEAR(t1->fld_450.value, c.line45000, cent);
+        EXPECT_NEAR(t1->fld_312.value, c.line31200, cent);
+    }
 }
 
 TEST(CalculationDriver, direct_deposit_and_the_multi_jurisdiction_flag_follow_the_forms)

@@ -48,6 +48,7 @@ ROWS = top('Statement of Partnership Income') + [
     box('151', 'Capital gains (losses)', 'box_70'),
     box('168', 'Income tax deducted'),
     box('171', 'Foreign tax paid on non-business income'),
+    box('119', 'Foreign business income'),
     box('172', 'Foreign tax paid on business income'),
     text_box(None, 'Country of the foreign tax', 'box_foreign_country', max_length=40),
     box('210', 'Carrying charges'),
