@@ -217,6 +217,10 @@ public:
     // person has made it theirs; with its related form, unless that one is the person's. The
     // count of forms taken back.
     int takeBackFormsNoLongerCalledFor(IndividualTaxData *spouse);
+    // The forms the return's own facts rule out go at the step that settles the fact, whoever
+    // added them. The count of forms taken.
+    enum class RuledOutBy { Jurisdiction, PensionPlan };
+    int takeFormsRuledOut(RuledOutBy cause);
     // A pass of the calculation begins. The steps after the first call for forms as they go: from
     // the second pass on, what they called for in the pass before tells which of their forms the
     // return still calls for; in the first every one counts as called for.
@@ -384,7 +388,6 @@ public:
     ENUMTYPE_MARITAL_STATUS GetMaritalStatus();
     void SetMaritalStatus(ENUMTYPE_MARITAL_STATUS status);
     bool IsDisabled();
-    bool hasS6Dependants();
     bool isSpouseRelated();
     void SetTaxReturnDefaultValues();
     bool IsNonrefundableCreditAllUsed();
@@ -400,8 +403,9 @@ public:
     int GetCountOfSFDForms();
     int GetCPPMonths(int unused, int excludedMonths);
     int GetQPPMonths(int unused, int excludedMonths);
+    // Whether Schedule 6 may give the person something: the one question the calculation, the
+    // validation and the pre-filing warnings ask.
     bool MaySchedule6Needed();
-    bool MaySchedule6Needed_v2();
     CString GetNetfileNameWithoutSuffix();
     CString GetReturnFileNameWithoutSuffix();
     CString GetReturnStatusString(int unused);

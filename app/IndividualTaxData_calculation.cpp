@@ -326,7 +326,7 @@ bool IndividualTaxData::stillCalledFor(ENUMTYPE_FORM formId, IndividualTaxData *
     // its rules give what it is about to do.
     if (formId == Form::SCH6) {
         // Advance payments are accounted for on the schedule whatever the benefit.
-        return MaySchedule6Needed_v2() || GetCountOfSlip(Slip::RC210) > 0;
+        return MaySchedule6Needed() || GetCountOfSlip(Slip::RC210) > 0;
     }
     // The province's own forms, Schedule 2's and the tax forms, are asked of a provincial form
     // alone.
@@ -391,6 +391,40 @@ int IndividualTaxData::takeBackFormsNoLongerCalledFor(IndividualTaxData *spouse)
     return before - GetCountOfForm(0);
 }
 
+int IndividualTaxData::takeFormsRuledOut(RuledOutBy cause)
+{
+    // Unlike the take back above, these go whoever added them, the stored flag unasked: each
+    // states what the return is not, and its figures would still enter it.
+    std::vector<ENUMTYPE_FORM> ruledOut;
+    if (cause == RuledOutBy::Jurisdiction) {
+        // Schedules A and B hold a non-resident's world income, Schedule C a section 217
+        // election: another jurisdiction makes the return another kind.
+        const bool nonResident = (m_nProvince == Province::NonResident && !_isDeemedResident())
+            || m_nProvince == Province::Section217;
+        if (!nonResident)
+            ruledOut.push_back(Form::SCHA_B);
+        if (m_nProvince != Province::Section217)
+            ruledOut.push_back(Form::SCHC);
+    } else {
+        // Schedule 8 works out CPP contributions alone, RC381 CPP and QPP together: the pension
+        // plan the return pays into leaves the other one nothing to work out.
+        auto *t1 = formOf<TaxData_T1New>(*this, Form::T1);
+        const int planKind = t1 ? t1->m_nPensionPlanKind : 0;
+        if (planKind == 2)
+            ruledOut.push_back(Form::SCH8_14);
+        else if (planKind == 1)
+            ruledOut.push_back(Form::RC381);
+    }
+    int removed = 0;
+    for (const ENUMTYPE_FORM formId : ruledOut) {
+        if (CTaxData_Form *form = GetFormData(formId, false)) {
+            RemoveFormData(form, true);
+            ++removed;
+        }
+    }
+    return removed;
+}
+
 void IndividualTaxData::takeFormAsPersons(CTaxData_Form *form)
 {
     for (STRUCT_FORMDATA_ITEM_2004 *entry : m_formList) {
@@ -437,7 +471,7 @@ int IndividualTaxData::_autoAddWorkersBenefit()
     // The Canada workers benefit is worked on every return it may go to; the schedule's
     // questions, which validation asks, decide what is claimed. The schedule goes again by the
     // rule of every form the calculation adds.
-    if (HasForm(Form::SCH6) || !MaySchedule6Needed_v2())
+    if (HasForm(Form::SCH6) || !MaySchedule6Needed())
         return 0;
     return GetFormData(Form::SCH6, true) ? 1 : 0;
 }
@@ -461,20 +495,7 @@ int IndividualTaxData::_autoRemoveSomeForms()
         RemoveFormData(unused, true);
         ++count;
     }
-    auto *t1 = formOf<TaxData_T1New>(*this, Form::T1);
-    const int planKind = t1 ? t1->m_nPensionPlanKind : 0;
-    ENUMTYPE_FORM stale = Form::None;
-    if (planKind == 2)
-        stale = Form::SCH8_14;
-    else if (planKind == 1)
-        stale = Form::RC381;
-    if (stale) {
-        if (CTaxData_Form *form = GetFormData(stale, false)) {
-            RemoveFormData(form, true);
-            ++count;
-        }
-    }
-    return count;
+    return count + takeFormsRuledOut(RuledOutBy::PensionPlan);
 }
 
 void IndividualTaxData::ExchangeDataBeforeCalc(bool interviewChanged, int changedId)
