@@ -1286,17 +1286,14 @@ int CFamilyTaxData::Calculate(ENUMTYPE_FROM from, CTaxData_Form *changed)
              ++number) {
             const auto step = static_cast<IndividualTaxData::EnumCalculateStep>(number);
             // Whatever made the couple, the amounts a spouse leaves unused are transferred. The
-            // forms the calculation added and the return no longer calls for go first, by the
-            // facts the forms are added by.
+            // first step calls for its forms, and the forms the calculation added that the return
+            // no longer calls for go, before the step runs.
             const bool adding = step == IndividualTaxData::StepAutoAddAndExchange;
             int changes = 0;
             if (adding) {
-                changes += current->takeBackFormsNoLongerCalledFor(other);
+                changes += current->callForFirstStepForms(other);
                 if (coupled)
-                    changes += other->takeBackFormsNoLongerCalledFor(current);
-                changes += current->addTransferSchedulesWhenOwed(other);
-                if (coupled)
-                    changes += other->addTransferSchedulesWhenOwed(current);
+                    changes += other->callForFirstStepForms(current);
             }
             changes += current->Calculate(interviewChanged, changedId, step, current == m_pSpouse);
             if (coupled) {
