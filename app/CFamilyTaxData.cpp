@@ -27,7 +27,6 @@
 #include "TaxData_T1032_New.h"
 #include "TaxData_T1New.h"
 #include "TaxData_T778New.h"
-#include "WorkersBenefitIncome.h"
 #include "_STRUCT_FORM_VALIDATE_INFO.h"
 #include "getShortResult.h"
 
@@ -1016,26 +1015,9 @@ bool CFamilyTaxData::checkReadPassword(const CString &typed)
 
 bool CFamilyTaxData::MaySchedule6Needed()
 {
+    // The person's own question: a coupled return's T1 holds the spouse's incomes.
     IndividualTaxData *current = getCurIndvTaxData();
-    if (!current || current->HasForm(Form::SCH6))
-        return false;
-    if (!IsCoupledReturn())
-        return m_pFiler && m_pFiler->MaySchedule6Needed();
-
-    auto *filerT1 = recordCast<TaxData_T1New>(m_pFiler->GetFormData(Form::T1, false));
-    auto *spouseT1 = recordCast<TaxData_T1New>(m_pSpouse->GetFormData(Form::T1, false));
-    const std::optional<WorkersBenefitThresholds> row
-        = workersBenefitThresholds(m_pFiler->getProvince(), m_pFiler->_isDeemedResident());
-    if (!filerT1 || !spouseT1 || !row)
-        return false;
-    const double working
-        = workersBenefitWorkingIncome(*filerT1) + workersBenefitWorkingIncome(*spouseT1);
-    const double netIncome
-        = workersBenefitAdjustedNetIncome(*filerT1) + workersBenefitAdjustedNetIncome(*spouseT1);
-    // Amounts closer than 0.009 are the same amount.
-    if (amountExceeds(row->disabledMinimumWorkingIncome, working))
-        return false;
-    return isNotPositiveAmount(netIncome - row->disabledMaximumNetIncomeFamily);
+    return current && !current->HasForm(Form::SCH6) && current->MaySchedule6Needed();
 }
 
 namespace {
@@ -1304,17 +1286,14 @@ int CFamilyTaxData::Calculate(ENUMTYPE_FROM from, CTaxData_Form *changed)
              ++number) {
             const auto step = static_cast<IndividualTaxData::EnumCalculateStep>(number);
             // Whatever made the couple, the amounts a spouse leaves unused are transferred. The
-            // forms the calculation added and the return no longer calls for go first, by the
-            // facts the forms are added by.
+            // first step calls for its forms, and the forms the calculation added that the return
+            // no longer calls for go, before the step runs.
             const bool adding = step == IndividualTaxData::StepAutoAddAndExchange;
             int changes = 0;
             if (adding) {
-                changes += current->takeBackFormsNoLongerCalledFor(other);
+                changes += current->callForFirstStepForms(other);
                 if (coupled)
-                    changes += other->takeBackFormsNoLongerCalledFor(current);
-                changes += current->addTransferSchedulesWhenOwed(other);
-                if (coupled)
-                    changes += other->addTransferSchedulesWhenOwed(current);
+                    changes += other->callForFirstStepForms(current);
             }
             changes += current->Calculate(interviewChanged, changedId, step, current == m_pSpouse);
             if (coupled) {

@@ -208,22 +208,32 @@ public:
     // The province's Schedule 2 of the return's jurisdiction; none outside the provinces.
     ENUMTYPE_FORM provincialSchedule2() const;
     void GetS11FormData();
-    // Schedule 2 and the province's, added when the spouse has an amount they leave unused: the
-    // spouse's own return in a coupled return (spouse), else what the T1 knows of the spouse.
+    // Schedule 2 and the province's, called for when the spouse has an amount they leave unused:
+    // the spouse's own return in a coupled return (spouse), else what the T1 knows of the spouse.
     // The count of forms added.
     int addTransferSchedulesWhenOwed(IndividualTaxData *spouse);
     bool spouseLeavesAmountsToTransfer(IndividualTaxData *spouse);
+    // The first step of a pass: it calls for its forms by what the return holds as the pass
+    // begins (the transfer schedules by the spouse), then the forms the calculation added that
+    // no step calls for any more go. A form taken back may take another's cause with it: the
+    // first step asks again. The count of forms added and taken back.
+    int callForFirstStepForms(IndividualTaxData *spouse);
     // A form the calculation added goes again once the return no longer calls for it, unless the
     // person has made it theirs; with its related form, unless that one is the person's. The
     // count of forms taken back.
-    int takeBackFormsNoLongerCalledFor(IndividualTaxData *spouse);
+    int takeBackFormsNoLongerCalledFor();
     // Something on the entry's form is the person's: a line its pages let the person type holds
     // what a new form of its kind does not, or of Schedule 6 what its own rule says. Without a
     // window nothing is.
     bool holdsPersonsEntries(const STRUCT_FORMDATA_ITEM_2004 &entry);
-    // A pass of the calculation begins. The steps after the first call for forms as they go: from
-    // the second pass on, what they called for in the pass before tells which of their forms the
-    // return still calls for; in the first every one counts as called for.
+    // The forms the return's own facts rule out go at the step that settles the fact, whoever
+    // added them. The count of forms taken.
+    enum class RuledOutBy { Jurisdiction, PensionPlan };
+    int takeFormsRuledOut(RuledOutBy cause);
+    // A pass of the calculation begins. The first step calls for its forms before the take back
+    // and answers for itself; the steps after it call for forms as they go: from the second pass
+    // on, what they called for in the pass before tells which of their forms the return still
+    // calls for; in the first every form counts as called for.
     void beginCalculationPass(bool first);
     // A step of the calculation calls for the form: it is made when the return holds none of the
     // kind, and a pass notes the call. A form made so is the program's whoever runs the step
@@ -233,7 +243,7 @@ public:
     bool callForForm(ENUMTYPE_FORM formId)
     {
         if (m_calculationAddsForms)
-            m_calledThisPass.add(formId);
+            (m_firstStepCalling ? m_calledFirstStep : m_calledThisPass).add(formId);
         return !indexedForms(formId) && makeCalledForForm(formId);
     }
     bool callForForm(Form::Multiple kind) { return callForForm(kind.id); }
@@ -388,7 +398,6 @@ public:
     ENUMTYPE_MARITAL_STATUS GetMaritalStatus();
     void SetMaritalStatus(ENUMTYPE_MARITAL_STATUS status);
     bool IsDisabled();
-    bool hasS6Dependants();
     bool isSpouseRelated();
     void SetTaxReturnDefaultValues();
     bool IsNonrefundableCreditAllUsed();
@@ -404,8 +413,9 @@ public:
     int GetCountOfSFDForms();
     int GetCPPMonths(int unused, int excludedMonths);
     int GetQPPMonths(int unused, int excludedMonths);
+    // Whether Schedule 6 may give the person something: the one question the calculation, the
+    // validation and the pre-filing warnings ask.
     bool MaySchedule6Needed();
-    bool MaySchedule6Needed_v2();
     CString GetNetfileNameWithoutSuffix();
     CString GetReturnFileNameWithoutSuffix();
     CString GetReturnStatusString(int unused);
@@ -569,7 +579,9 @@ private:
     int readFormRecord(unsigned version, const CString &passText, bool &seenT1KS, MyDataStream &ar);
     // Whether the return still calls for a form the calculation added (spouse as for the transfer
     // schedules): the first step's rules, asked again, else the steps' calls of the pass before.
-    bool stillCalledFor(ENUMTYPE_FORM formId, IndividualTaxData *spouse);
+    bool stillCalledFor(ENUMTYPE_FORM formId) const;
+    // The person holds a form of the kind as theirs: the calculation need not call for it.
+    bool holdsAsPersons(ENUMTYPE_FORM formId) const;
     // The first step's rules for Schedule T2203 and the provinces' tax forms that a non-resident's
     // T2203 brings in, which its adding and taking back share.
     bool t2203CalledFor();
@@ -703,6 +715,9 @@ private:
     };
     CalledKinds m_calledThisPass;
     CalledKinds m_calledLastPass;
+    // What the first step calls for as it runs, before this pass's take back.
+    CalledKinds m_calledFirstStep;
+    bool m_firstStepCalling = false;
     bool m_lastPassKnown = false;
     unsigned m_nVersion;
     int m_nTaxYear;

@@ -187,7 +187,7 @@ int IndividualTaxData::Calculate(
 
     switch (step) {
     case StepAutoAddAndExchange: {
-        const int added = _autoAddSomeForms();
+        // The forms of this step are called for before it (callForFirstStepForms).
         ExchangeDataBeforeCalc(interviewChanged, changedId);
         auto *sch5 = formOf<TaxData_Sch5>(*this, Form::SCH5);
         m_pMultiProvsTaxMgr->setTaxFormInfo(t1, sch5);
@@ -240,7 +240,7 @@ int IndividualTaxData::Calculate(
             t1->fld_ws461 = "";
             t1->fld_ws462 = "";
         }
-        return added;
+        return 0;
     }
     case StepSlipsAndStatements:
         return CalculateStep1(interviewChanged, changedId);
@@ -320,23 +320,23 @@ int IndividualTaxData::_autoAddOneRelatedForm(ENUMTYPE_FORM formId)
     const bool hasForm = HasForm(formId);
     const bool hasRelated = HasForm(related);
     if (hasForm && !hasRelated)
-        return GetFormData(related, true) ? 1 : 0;
+        return callForForm(related) ? 1 : 0;
     if (hasRelated && !hasForm)
-        return GetFormData(formId, true) ? 1 : 0;
+        return callForForm(formId) ? 1 : 0;
     return 0;
 }
 
 int IndividualTaxData::_autoAddSomeForms()
 {
     int count = 0;
-    if (!HasForm(Form::T2203) && t2203CalledFor() && GetFormData(Form::T2203, true))
+    if (!holdsAsPersons(Form::T2203) && t2203CalledFor() && callForForm(Form::T2203))
         ++count;
     count += _autoAddT2203ProvincialTaxForms();
     count += _autoAddWorkersBenefit();
     count += _autoAddOneRelatedForm(Form::SCH2) + _autoAddOneRelatedForm(Form::SCH11);
     if (HasForm(Form::T778)) {
         const ENUMTYPE_FORM related = m_pMultiProvsTaxMgr->FindRelatedForm1(Form::T778);
-        if (related > 0 && !HasForm(related) && GetFormData(related, true))
+        if (related > 0 && callForForm(related))
             ++count;
     }
     return count;
@@ -344,12 +344,37 @@ int IndividualTaxData::_autoAddSomeForms()
 
 int IndividualTaxData::addTransferSchedulesWhenOwed(IndividualTaxData *spouse)
 {
-    if (HasForm(Form::SCH2) || !spouseLeavesAmountsToTransfer(spouse))
+    const ENUMTYPE_FORM provincial = provincialSchedule2();
+    const bool persons
+        = holdsAsPersons(Form::SCH2) && (provincial == Form::None || holdsAsPersons(provincial));
+    if (persons || !spouseLeavesAmountsToTransfer(spouse))
         return 0;
     const CalculationAddsForms adding(m_calculationAddsForms);
-    const int before = GetCountOfForm(0);
-    GetS2FormData();
-    return GetCountOfForm(0) - before;
+    // A province's schedule missing beside the federal one is made with the related forms.
+    const bool held = HasForm(Form::SCH2);
+    int added = callForForm(Form::SCH2) ? 1 : 0;
+    if (provincial != Form::None && (!held || HasForm(provincial)) && callForForm(provincial))
+        ++added;
+    return added;
+}
+
+int IndividualTaxData::callForFirstStepForms(IndividualTaxData *spouse)
+{
+    const CalculationAddsForms adding(m_calculationAddsForms);
+    int changes = 0;
+    // Each round that takes a form back asks again; a round adds only what it calls for, which
+    // the next one keeps, so the rounds end.
+    for (int round = GetCountOfForm(0) + 1; round > 0; --round) {
+        m_calledFirstStep.clear();
+        m_firstStepCalling = true;
+        changes += addTransferSchedulesWhenOwed(spouse) + _autoAddSomeForms();
+        m_firstStepCalling = false;
+        const int taken = takeBackFormsNoLongerCalledFor();
+        changes += taken;
+        if (taken == 0)
+            break;
+    }
+    return changes;
 }
 
 void IndividualTaxData::beginCalculationPass(bool first)
@@ -361,51 +386,30 @@ void IndividualTaxData::beginCalculationPass(bool first)
 
 bool IndividualTaxData::makeCalledForForm(ENUMTYPE_FORM formId)
 {
-    STRUCT_FORMDATA_ITEM_2004 *entry = createFormDataItem(formId);
+    // A non-resident's provincial tax form is made by its own library, loaded as an opened file
+    // does.
+    STRUCT_FORMDATA_ITEM_2004 *entry
+        = makeFormEntry(formId, GetNextUniqueID(), true, 0, true, true);
     if (!entry)
         return false;
     entry->addedByCalculation = true;
     return true;
 }
 
-bool IndividualTaxData::stillCalledFor(ENUMTYPE_FORM formId, IndividualTaxData *spouse)
+bool IndividualTaxData::stillCalledFor(ENUMTYPE_FORM formId) const
 {
-    // A later step's call in the pass before answers at once. Of the first step's forms only
-    // Schedule 6 is called for so, for advance payments, which its own rule keeps as well.
-    const bool calledLastPass = m_lastPassKnown && m_calledLastPass.has(formId);
-    if (calledLastPass)
-        return true;
-    // The first step adds these by what the return holds as the pass begins: asked again now,
-    // its rules give what it is about to do.
-    if (formId == Form::SCH6) {
-        // Advance payments are accounted for on the schedule whatever the benefit.
-        return MaySchedule6Needed_v2() || GetCountOfSlip(Slip::RC210) > 0;
-    }
-    // The province's own forms, Schedule 2's and the tax forms, are asked of a provincial form
-    // alone.
-    const bool provincialForm = getFormProv(formId) != Province::None;
-    if (formId == Form::SCH2 || (provincialForm && formId == provincialSchedule2()))
-        return spouseLeavesAmountsToTransfer(spouse);
-    if (formId == Form::T2203)
-        return t2203CalledFor();
-    if (provincialForm && m_nProvince == Province::NonResident) {
-        for (const auto &[province, taxForm] : nonResidentTaxForms) {
-            if (formId != taxForm)
-                continue;
-            auto *t2203 = formOf<TaxData_T2203>(*this, Form::T2203);
-            return t2203 && provincesTaxedOnT2203(*t2203).count(province);
-        }
-    }
-    // The later steps call for forms as the amounts they work out come in: the pass before
-    // tells, and before it has run each one stays.
-    if (!m_lastPassKnown)
-        return true;
-    if (HasForm(Form::T778)) {
-        const ENUMTYPE_FORM related = m_pMultiProvsTaxMgr->FindRelatedForm1(Form::T778);
-        if (related > 0 && formId == related)
-            return true;
-    }
-    return false;
+    // The first step has just answered for its forms; a later step's call in the pass before
+    // answers for the steps after it, and before a pass has run every form stays.
+    return m_calledFirstStep.has(formId) || !m_lastPassKnown || m_calledLastPass.has(formId);
+}
+
+bool IndividualTaxData::holdsAsPersons(ENUMTYPE_FORM formId) const
+{
+    const std::vector<STRUCT_FORMDATA_ITEM_2004 *> *entries = indexedForms(formId);
+    return entries
+        && std::any_of(entries->begin(),
+            entries->end(),
+            [](const STRUCT_FORMDATA_ITEM_2004 *entry) { return !entry->addedByCalculation; });
 }
 
 STRUCT_FORMDATA_ITEM_2004 *IndividualTaxData::relatedEntryOf(ENUMTYPE_FORM formId)
@@ -451,7 +455,7 @@ bool IndividualTaxData::holdsPersonsEntries(const STRUCT_FORMDATA_ITEM_2004 &ent
     return typed;
 }
 
-int IndividualTaxData::takeBackFormsNoLongerCalledFor(IndividualTaxData *spouse)
+int IndividualTaxData::takeBackFormsNoLongerCalledFor()
 {
     const int before = GetCountOfForm(0);
     // Each removal may take a related form with it: the walk starts again after it.
@@ -459,14 +463,13 @@ int IndividualTaxData::takeBackFormsNoLongerCalledFor(IndividualTaxData *spouse)
         removed = false;
         for (STRUCT_FORMDATA_ITEM_2004 *entry : m_formList) {
             // A form shared with the spouse is tied to theirs by the person.
-            if (!entry->addedByCalculation || entry->sharedId > 0
-                || stillCalledFor(entry->type, spouse))
+            if (!entry->addedByCalculation || entry->sharedId > 0 || stillCalledFor(entry->type))
                 continue;
             // The related form is added for this one's partner: it stays while that one does.
             STRUCT_FORMDATA_ITEM_2004 *related = relatedEntryOf(entry->type);
             if (related
                 && (!related->addedByCalculation || related->sharedId > 0
-                    || stillCalledFor(related->type, spouse)))
+                    || stillCalledFor(related->type)))
                 continue;
             // What says the calculation added a form is a bit beside its record, which a damaged
             // file may have set: a form holding more than a new one of its kind stays.
@@ -478,6 +481,40 @@ int IndividualTaxData::takeBackFormsNoLongerCalledFor(IndividualTaxData *spouse)
         }
     }
     return before - GetCountOfForm(0);
+}
+
+int IndividualTaxData::takeFormsRuledOut(RuledOutBy cause)
+{
+    // Unlike the take back above, these go whoever added them, the stored flag unasked: each
+    // states what the return is not, and its figures would still enter it.
+    std::vector<ENUMTYPE_FORM> ruledOut;
+    if (cause == RuledOutBy::Jurisdiction) {
+        // Schedules A and B hold a non-resident's world income, Schedule C a section 217
+        // election: another jurisdiction makes the return another kind.
+        const bool nonResident = (m_nProvince == Province::NonResident && !_isDeemedResident())
+            || m_nProvince == Province::Section217;
+        if (!nonResident)
+            ruledOut.push_back(Form::SCHA_B);
+        if (m_nProvince != Province::Section217)
+            ruledOut.push_back(Form::SCHC);
+    } else {
+        // Schedule 8 works out CPP contributions alone, RC381 CPP and QPP together: the pension
+        // plan the return pays into leaves the other one nothing to work out.
+        auto *t1 = formOf<TaxData_T1New>(*this, Form::T1);
+        const int planKind = t1 ? t1->m_nPensionPlanKind : 0;
+        if (planKind == 2)
+            ruledOut.push_back(Form::SCH8_14);
+        else if (planKind == 1)
+            ruledOut.push_back(Form::RC381);
+    }
+    int removed = 0;
+    for (const ENUMTYPE_FORM formId : ruledOut) {
+        if (CTaxData_Form *form = GetFormData(formId, false)) {
+            RemoveFormData(form, true);
+            ++removed;
+        }
+    }
+    return removed;
 }
 
 void IndividualTaxData::takeFormAsPersons(CTaxData_Form *form)
@@ -525,10 +562,10 @@ int IndividualTaxData::_autoAddWorkersBenefit()
 {
     // The Canada workers benefit is worked on every return it may go to; the schedule's
     // questions, which validation asks, decide what is claimed. The schedule goes again by the
-    // rule of every form the calculation adds.
-    if (HasForm(Form::SCH6) || !MaySchedule6Needed_v2())
+    // rule of every form the calculation adds; advance payments call for it with the slips.
+    if (holdsAsPersons(Form::SCH6) || !MaySchedule6Needed())
         return 0;
-    return GetFormData(Form::SCH6, true) ? 1 : 0;
+    return callForForm(Form::SCH6) ? 1 : 0;
 }
 
 int IndividualTaxData::_autoCreateSch8RC381(int kind)
@@ -550,20 +587,7 @@ int IndividualTaxData::_autoRemoveSomeForms()
         RemoveFormData(unused, true);
         ++count;
     }
-    auto *t1 = formOf<TaxData_T1New>(*this, Form::T1);
-    const int planKind = t1 ? t1->m_nPensionPlanKind : 0;
-    ENUMTYPE_FORM stale = Form::None;
-    if (planKind == 2)
-        stale = Form::SCH8_14;
-    else if (planKind == 1)
-        stale = Form::RC381;
-    if (stale) {
-        if (CTaxData_Form *form = GetFormData(stale, false)) {
-            RemoveFormData(form, true);
-            ++count;
-        }
-    }
-    return count;
+    return count + takeFormsRuledOut(RuledOutBy::PensionPlan);
 }
 
 void IndividualTaxData::ExchangeDataBeforeCalc(bool interviewChanged, int changedId)
@@ -757,10 +781,9 @@ int IndividualTaxData::_autoAddT2203ProvincialTaxForms()
     int added = 0;
     const std::set<ENUMTYPE_PROVINCE> taxed = provincesTaxedOnT2203(*t2203);
     for (const auto &[province, taxForm] : nonResidentTaxForms) {
-        if (!taxed.count(province) || HasForm(taxForm) || !IsProvinceSupported(province))
+        if (!taxed.count(province) || (!HasForm(taxForm) && !IsProvinceSupported(province)))
             continue;
-        // The form's record is made by its own library, loaded here as an opened file does.
-        if (makeFormEntry(taxForm, 0, true, 0, true, true))
+        if (callForForm(taxForm))
             ++added;
     }
     return added;

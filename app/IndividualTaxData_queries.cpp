@@ -143,11 +143,6 @@ bool IndividualTaxData::IsDisabled()
     return t1 && t1->fld_ws_31600.fld_ws316_claim.value;
 }
 
-bool IndividualTaxData::hasS6Dependants()
-{
-    return m_pDepInfo && m_pDepInfo->GetDepNumberBetweenAges(0, 18) > 0;
-}
-
 bool IndividualTaxData::isSpouseRelated()
 {
     TaxData_T1New *t1 = t1Of(*this);
@@ -421,41 +416,11 @@ BenefitEnds benefitEnds(const WorkersBenefitThresholds &row, bool disabled)
 bool IndividualTaxData::MaySchedule6Needed()
 {
     TaxData_T1New *t1 = t1Of(*this);
+    // Only residents of Canada (a deemed resident is one) can claim the benefit, and only where
+    // Schedule 6 holds figures.
     const std::optional<WorkersBenefitThresholds> row
         = workersBenefitThresholds(m_nProvince, _isDeemedResident());
     if (!t1 || !row)
-        return false;
-    if (t1->GetAge() <= 18 || t1->IsImmigrant())
-        return false;
-
-    const auto [minimumWorking, maximumSingle, maximumFamily] = benefitEnds(*row, IsDisabled());
-    const double netIncome = workersBenefitAdjustedNetIncome(*t1);
-    const double working = workersBenefitWorkingIncome(*t1);
-    switch (t1->fld_nMaritalStatus.value) {
-    case MaritalStatus::Married:
-    case MaritalStatus::CommonLaw:
-        return !amountExceeds(netIncome + workersBenefitSpouseNetIncome(*t1), maximumFamily);
-    case MaritalStatus::Widowed:
-        return !amountExceeds(netIncome, maximumFamily);
-    default:
-        break;
-    }
-    const ENUMTYPE_MARITAL_STATUS status = t1->fld_nMaritalStatus.value;
-    const bool alone = status == MaritalStatus::Divorced || status == MaritalStatus::Separated
-        || status == MaritalStatus::Single;
-    if (amountExceeds(minimumWorking, working))
-        return false;
-    return !amountExceeds(netIncome, alone && hasS6Dependants() ? maximumFamily : maximumSingle);
-}
-
-bool IndividualTaxData::MaySchedule6Needed_v2()
-{
-    TaxData_T1New *t1 = t1Of(*this);
-    // Only residents of Canada (a deemed resident is one) can claim the benefit; Schedule 6
-    // works out nothing for a Quebec resident, whose own figures no year row holds.
-    const std::optional<WorkersBenefitThresholds> row
-        = workersBenefitThresholds(m_nProvince, _isDeemedResident());
-    if (!t1 || !row || m_nProvince == Province::QC)
         return false;
     // Resident in Canada throughout the year.
     if (t1->IsImmigrant() || t1->IsEmmigrant())

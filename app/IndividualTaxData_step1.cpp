@@ -585,12 +585,9 @@ void IndividualTaxData::step1JurisdictionSchedulesAndSlipTotals(Step1State &st)
         || jurisdiction == Province::Section217;
     if (nonResident)
         callForForm(Form::SCHA_B);
-    else if (CTaxData_Form *schAB = GetFormData(Form::SCHA_B, false))
-        RemoveFormData(schAB, true);
     if (jurisdiction == Province::Section217)
         callForForm(Form::SCHC);
-    else if (CTaxData_Form *schC = GetFormData(Form::SCHC, false))
-        RemoveFormData(schC, true);
+    takeFormsRuledOut(RuledOutBy::Jurisdiction);
 
     // Only the calculation writes between two calculations; what came in from outside since the
     // last correction is corrected once.

@@ -544,7 +544,7 @@ int IndividualTaxData::AnyMsgBeforeNetfile(unsigned char, bool workersBenefitAsk
     if (!ownWarningsConfirmed(FormList(m_formList)))
         return 0;
 
-    warnIf(!workersBenefitAsked && !HasForm(Form::SCH6) && MaySchedule6Needed_v2(),
+    warnIf(!workersBenefitAsked && !HasForm(Form::SCH6) && MaySchedule6Needed(),
         workersBenefitQuestion());
     CTaxData_Form *sch7 = GetFormData(Form::SCH7, false);
     warnIf(sch7 && isZeroAmount(IndividualTaxDataHelpers::numberOfField(sch7, "fld_246"))

@@ -1,25 +1,6 @@
 #include "WorkersBenefitIncome.h"
 
 #include "FederalYear.h"
-#include "TaxData_T1New.h"
-
-double workersBenefitWorkingIncome(const TaxData_T1New &t1)
-{
-    return t1.fld_101.value + t1.fld_104.value + t1.m_dSelfEmploymentIncomeF5532;
-}
-
-double workersBenefitAdjustedNetIncome(const TaxData_T1New &t1)
-{
-    return t1.fld_236.value + t1.fld_213.value + t1.fld_ws_23200.fld_ws232_RDSP_repayment.value
-        - t1.fld_UUCB.value - t1.fld_125.value;
-}
-
-double workersBenefitSpouseNetIncome(const TaxData_T1New &t1)
-{
-    return t1.fld_ws_spouseinc.fld_SpouseIncomeLine236.value + t1.fld_SpouseUCCBRepayment.value
-        + t1.fld_spouse_RDSP_repayment.value - t1.fld_SpouseUUCB.value
-        - t1.fld_spouse_RDSP_income.value;
-}
 
 std::optional<WorkersBenefitThresholds> workersBenefitThresholds(
     ENUMTYPE_PROVINCE province, bool deemedResident)
@@ -29,16 +10,16 @@ std::optional<WorkersBenefitThresholds> workersBenefitThresholds(
         return std::nullopt;
     if (province == Province::None)
         return WorkersBenefitThresholds {};
-    const FederalYear &year = CurrentFederalYear;
-    const FederalYear::WorkersBenefit &set = province == Province::AB ? year.workersBenefitAlberta
-        : province == Province::NU                                    ? year.workersBenefitNunavut
-                                                                      : year.workersBenefit;
+    // Schedule 6's own figures, so that what may give something is what the schedule gives.
+    const FederalYear::WorkersBenefit *set = CurrentFederalYear.workersBenefitOf(province);
+    if (!set)
+        return std::nullopt;
     WorkersBenefitThresholds thresholds;
-    thresholds.minimumWorkingIncome = set.workingIncomeBase;
-    thresholds.maximumNetIncomeSingle = set.basicEndSingle();
-    thresholds.maximumNetIncomeFamily = set.basicEndFamily();
-    thresholds.disabledMinimumWorkingIncome = set.disabilityBase;
-    thresholds.disabledMaximumNetIncomeSingle = set.supplementEndSingle();
-    thresholds.disabledMaximumNetIncomeFamily = set.supplementEndFamily();
+    thresholds.minimumWorkingIncome = set->workingIncomeBase;
+    thresholds.maximumNetIncomeSingle = set->basicEndSingle();
+    thresholds.maximumNetIncomeFamily = set->basicEndFamily();
+    thresholds.disabledMinimumWorkingIncome = set->disabilityBase;
+    thresholds.disabledMaximumNetIncomeSingle = set->supplementEndSingle();
+    thresholds.disabledMaximumNetIncomeFamily = set->supplementEndFamily();
     return thresholds;
 }

@@ -4,18 +4,6 @@
 
 #include <optional>
 
-class TaxData_T1New;
-
-// The measures of income the Canada workers benefit tests compare with their thresholds.
-
-// Lines 10100 and 10400 plus the self-employment income the calculation found.
-double workersBenefitWorkingIncome(const TaxData_T1New &t1);
-// Net income with the disability savings repayment added back and the universal child care
-// benefit and registered disability savings income taken out.
-double workersBenefitAdjustedNetIncome(const TaxData_T1New &t1);
-// The spouse's adjusted net income as the person's own T1 records it.
-double workersBenefitSpouseNetIncome(const TaxData_T1New &t1);
-
 // The figures that tell whether Schedule 6 may give anything: the least working income and
 // the adjusted net income where the benefit ends, without and with the disability supplement.
 struct WorkersBenefitThresholds
@@ -31,6 +19,7 @@ struct WorkersBenefitThresholds
 // The thresholds of a jurisdiction, from the year's Schedule 6 figures of its province (all 0
 // while no jurisdiction is set). A deemed resident, resident in Canada throughout the year but in
 // no province, takes the general figures on a non-resident's return. None for any other
-// non-resident return and any other code: only residents of Canada can claim the benefit.
+// non-resident return and any other code, as only residents of Canada can claim the benefit, and
+// none for Quebec, whose figures Schedule 6 does not hold.
 std::optional<WorkersBenefitThresholds> workersBenefitThresholds(
     ENUMTYPE_PROVINCE province, bool deemedResident);

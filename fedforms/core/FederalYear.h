@@ -140,6 +140,22 @@ struct FederalYear
     WorkersBenefit workersBenefit {};
     WorkersBenefit workersBenefitAlberta {};
     WorkersBenefit workersBenefitNunavut {};
+    // The set a jurisdiction's return takes; none for Quebec, whose residents claim by Quebec's
+    // own figures, which no row here holds. Schedule 6 and the tests of whether it may give
+    // anything both ask this.
+    constexpr const WorkersBenefit *workersBenefitOf(ENUMTYPE_PROVINCE province) const
+    {
+        switch (province) {
+        case Province::AB:
+            return &workersBenefitAlberta;
+        case Province::NU:
+            return &workersBenefitNunavut;
+        case Province::QC:
+            return nullptr;
+        default:
+            return &workersBenefit;
+        }
+    }
     // The most of a spouse's working income left out of the adjusted family net income.
     double workersBenefitSecondEarnerExemption = 0.0;
 

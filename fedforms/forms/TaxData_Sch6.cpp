@@ -21,22 +21,6 @@ constexpr int kYes = 0;
 constexpr int kNo = 1;
 constexpr int kNotAnswered = -1;
 
-// Alberta and Nunavut have their own sets; Quebec pays its own premium, so nothing here.
-FederalYear::WorkersBenefit cwbFigures(int province)
-{
-    const FederalYear &year = CurrentFederalYear;
-    switch (province) {
-    case Province::AB:
-        return year.workersBenefitAlberta;
-    case Province::NU:
-        return year.workersBenefitNunavut;
-    case Province::QC:
-        return {};
-    default:
-        return year.workersBenefit;
-    }
-}
-
 } // namespace
 
 TaxData_Sch6::TaxData_Sch6()
@@ -156,7 +140,8 @@ int TaxData_Sch6::Calculate01()
 
     // The family figures are for one who has an eligible spouse or an eligible dependant; a
     // question left unanswered gives the single figures, and validation asks it.
-    const FederalYear::WorkersBenefit figures = cwbFigures(mainProvince);
+    const FederalYear::WorkersBenefit *set = CurrentFederalYear.workersBenefitOf(mainProvince);
+    const FederalYear::WorkersBenefit figures = set ? *set : FederalYear::WorkersBenefit {};
     const bool single = !hasEligibleSpouseOrDependant();
 
     // Step 2: the basic amount.

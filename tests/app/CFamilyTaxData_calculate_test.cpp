@@ -1985,6 +1985,75 @@ TEST(CFamilyTaxDataTakeBack, a_typed_on_form_stays_whatever_its_stored_mark_says
     EXPECT_DOUBLE_EQ(amountOf(kept, "fld_interest"), 500.0);
 }
 
+// The forms the first step adds by what the return holds as a pass begins follow that rule from
+// one calculation to the next: a non-resident's T4 moved from Ontario to Manitoba takes ON428
+// away and brings MB428 while T2203 stays; Schedule 6 goes once a deemed resident (the French
+// worker, line 45300 1,518.00 above) answers line 17700 as a non-resident. Typed on, each stays.
+TEST(CFamilyTaxDataTakeBack, a_first_step_form_follows_its_rule_unless_typed_on)
+{
+    CMultiProvsTaxMgr::setLibraryFolder(QString());
+    const struct
+    {
+        const char *name;
+        std::function<IndividualTaxData *(CFamilyTaxData &)> start;
+        std::function<void(IndividualTaxData &)> change;
+        std::vector<ENUMTYPE_FORM> before, after, gone;
+    } rows[] = {
+        {"a T4 moved from Ontario to Manitoba",
+            [](CFamilyTaxData &family) {
+                IndividualTaxData *filer = personOf(family, false);
+                startSingleReturn(*filer, Province::NonResident);
+                addT4(*filer, 30000, 0, 0, Province::ON);
+                return filer;
+            },
+            [](IndividualTaxData &person) {
+                dynamic_cast<CIntField &>(
+                    *person.getSlipList().front()->data->FindField("box_prov"))
+                    = Province::MB;
+            },
+            {Form::T2203, Form::ON428},
+            {Form::T2203, Form::MB428},
+            {Form::ON428}},
+        {"a deemed resident who answers as a non-resident",
+            [](CFamilyTaxData &family) {
+                return startFrenchWorker(family, true, {20000, 981.75, 326, 1500});
+            },
+            [](IndividualTaxData &person) {
+                dynamic_cast<CIntField &>(
+                    *person.GetFormData(Form::T1, false)->FindField("fld_177"))
+                    = 0;
+            },
+            {Form::SCH6},
+            {},
+            {Form::SCH6}},
+    };
+    for (const auto &row : rows) {
+        for (const bool typed : {false, true}) {
+            SCOPED_TRACE(std::string(row.name) + (typed ? ", typed on" : ", untouched"));
+            CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+            IndividualTaxData *filer = row.start(family);
+            family.Calculate(-1, nullptr);
+            for (const ENUMTYPE_FORM form : row.before) {
+                ASSERT_TRUE(filer->HasForm(form)) << form;
+                if (typed)
+                    family.takeFormAsPersons(filer->GetFormData(form, false));
+            }
+            // Another calculation with the same facts keeps them.
+            family.Calculate(-1, nullptr);
+            for (const ENUMTYPE_FORM form : row.before)
+                EXPECT_TRUE(filer->HasForm(form)) << form;
+
+            row.change(*filer);
+            family.Calculate(-1, nullptr);
+            for (const ENUMTYPE_FORM form : row.after)
+                EXPECT_TRUE(filer->HasForm(form)) << form;
+            for (const ENUMTYPE_FORM form : row.gone)
+                EXPECT_EQ(filer->HasForm(form), typed) << form;
+            expectSecondCalculationChangesNothing(family, row.name);
+        }
+    }
+}
+
 // Validation, the slip summary and the check of what a removal may take total the slips too and
 // make the forms they call for. Made so, before any calculation, Schedule 9 for a T4A's donations
 // is the program's: once the donations are cleared the calculation takes it back, and the return

@@ -408,4 +408,102 @@ TEST_F(CalculationStepsOntario, step_5_runs_the_provinces_then_settles_the_balan
     person.reset();
 }
 
+TEST_F(CalculationSteps, forms_the_returns_facts_rule_out_go_even_when_the_person_added_them)
+{
+    // Schedules A and B belong to a non-resident's return, Schedule C to a section 217 one;
+    // Schedule 8 to a CPP return (plan 1), RC381 to one of CPP and QPP (plan 2).
+    enum Plan { NoPlan = 0, Cpp = 1, CppAndQpp = 2 };
+    const struct
+    {
+        const char *name;
+        ENUMTYPE_PROVINCE province;
+        int residence; // line 17700; 3 is a deemed resident
+        Plan plan;
+        IndividualTaxData::RuledOutBy cause;
+        ENUMTYPE_FORM form;
+        bool stays;
+    } cases[] = {
+        {"A and B, non-resident",
+            Province::NonResident,
+            0,
+            NoPlan,
+            IndividualTaxData::RuledOutBy::Jurisdiction,
+            Form::SCHA_B,
+            true},
+        {"A and B, deemed resident",
+            Province::NonResident,
+            3,
+            NoPlan,
+            IndividualTaxData::RuledOutBy::Jurisdiction,
+            Form::SCHA_B,
+            false},
+        {"A and B, section 217",
+            Province::Section217,
+            0,
+            NoPlan,
+            IndividualTaxData::RuledOutBy::Jurisdiction,
+            Form::SCHA_B,
+            true},
+        {"C, section 217",
+            Province::Section217,
+            0,
+            NoPlan,
+            IndividualTaxData::RuledOutBy::Jurisdiction,
+            Form::SCHC,
+            true},
+        {"C, non-resident",
+            Province::NonResident,
+            0,
+            NoPlan,
+            IndividualTaxData::RuledOutBy::Jurisdiction,
+            Form::SCHC,
+            false},
+        {"Schedule 8, CPP",
+            Province::ON,
+            0,
+            Cpp,
+            IndividualTaxData::RuledOutBy::PensionPlan,
+            Form::SCH8_14,
+            true},
+        {"Schedule 8, CPP and QPP",
+            Province::ON,
+            0,
+            CppAndQpp,
+            IndividualTaxData::RuledOutBy::PensionPlan,
+            Form::SCH8_14,
+            false},
+        {"RC381, CPP",
+            Province::ON,
+            0,
+            Cpp,
+            IndividualTaxData::RuledOutBy::PensionPlan,
+            Form::RC381,
+            false},
+        {"RC381, no plan yet",
+            Province::ON,
+            0,
+            NoPlan,
+            IndividualTaxData::RuledOutBy::PensionPlan,
+            Form::RC381,
+            true},
+    };
+    for (const auto &c : cases) {
+        person->setProvince(c.province);
+        t1->fld_177 = c.residence;
+        t1->m_nPensionPlanKind = c.plan;
+        CTaxData_Form *form = person->GetFormData(c.form, true);
+        ASSERT_NE(form, nullptr) << c.name;
+        person->takeFormAsPersons(form);
+        // The other cause leaves it alone.
+        const auto other = c.cause == IndividualTaxData::RuledOutBy::Jurisdiction
+            ? IndividualTaxData::RuledOutBy::PensionPlan
+            : IndividualTaxData::RuledOutBy::Jurisdiction;
+        EXPECT_EQ(person->takeFormsRuledOut(other), 0) << c.name;
+        EXPECT_EQ(person->takeFormsRuledOut(c.cause), c.stays ? 0 : 1) << c.name;
+        EXPECT_EQ(person->HasForm(c.form), c.stays) << c.name;
+        if (CTaxData_Form *left = person->GetFormData(c.form, false))
+            person->RemoveFormData(left, true);
+    }
+}
+
 } // namespace

@@ -159,7 +159,7 @@ TEST_F(IndividualTaxDataLifecycle, t2203_is_needed_only_for_income_earned_in_ano
         }
         EXPECT_EQ(person.IsFormNeeded(Form::T2203), c.needed) << c.name;
         // The calculation adds it as soon as the income arrives, and only then.
-        person.Calculate(false, 0, IndividualTaxData::StepAutoAddAndExchange, false);
+        person.callForFirstStepForms(nullptr);
         EXPECT_EQ(person.HasForm(Form::T2203), c.needed) << c.name;
     }
 }

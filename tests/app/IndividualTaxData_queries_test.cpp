@@ -4,10 +4,12 @@
 #include "DependantInfoStruct.h"
 #include "RecordingMessageHandler.h"
 #include "RentalStatements.h"
+#include "TaxData_Sch6.h"
 #include "TaxData_T1135New.h"
 #include "TaxData_T1159.h"
 #include "TaxData_T1New.h"
 #include "TaxData_T2125_New.h"
+#include "WorkersBenefitIncome.h"
 #include "_OneDependantInfoStru.h"
 
 #include <gtest/gtest.h>
@@ -170,66 +172,6 @@ TEST_F(IndividualTaxDataQueries, cpp_and_qpp_months)
     }
 }
 
-TEST_F(IndividualTaxDataQueries, workers_benefit_person_test_by_jurisdiction_and_income)
-{
-    // The 2023 Schedule 6 figures. Ontario: working income from 3000 (1150 disabled); the basic
-    // amount ends at 24975 + 1518 / 15 % = 35095 single and 28494 + 2616 / 15 % = 45934 for a
-    // family, the supplement at 35098 + 784 / 15 % = 40324.67 single and 45932 + 784 / 15 % =
-    // 51158.67 for a family. Alberta's basic amount ends at 24328 + 1627 / 15 % = 35174.67,
-    // Nunavut's at 24954 + 1508 / 4 % = 62654, with working income from 6000.
-    const struct
-    {
-        ENUMTYPE_PROVINCE province;
-        ENUMTYPE_MARITAL_STATUS status;
-        bool disabled;
-        double working; // line 10100
-        double netIncome; // line 23600
-        double spouseNetIncome;
-        bool expected;
-    } cases[] = {
-        {9, MaritalStatus::Single, false, 10000, 30000, 0, true},
-        {9, MaritalStatus::Single, false, 10000, 35095, 0, true},
-        {9, MaritalStatus::Single, false, 10000, 35095.01, 0, false},
-        {9, MaritalStatus::Single, false, 2999.99, 30000, 0, false},
-        {9, MaritalStatus::Single, true, 1200, 40324.67, 0, true},
-        {9, MaritalStatus::Single, true, 1200, 40324.68, 0, false},
-        {9, MaritalStatus::Single, true, 1149.99, 30000, 0, false},
-        {9, MaritalStatus::Married, false, 0, 30000, 15934, true},
-        {9, MaritalStatus::Married, false, 0, 30000, 15934.01, false},
-        {9, MaritalStatus::Widowed, false, 0, 45934, 0, true},
-        {9, MaritalStatus::Widowed, true, 0, 51158.67, 0, true},
-        {9, MaritalStatus::Widowed, true, 0, 51158.68, 0, false},
-        {1, MaritalStatus::Single, false, 5000, 35174.67, 0, true},
-        {1, MaritalStatus::Single, false, 5000, 35174.68, 0, false},
-        {8, MaritalStatus::Single, false, 5000, 15000, 0, false}, // Nunavut needs 6000
-        {8, MaritalStatus::Single, false, 7000, 62654, 0, true},
-        {8, MaritalStatus::Single, false, 7000, 62654.01, 0, false},
-        // Only residents of a province or territory can claim the benefit.
-        {14, MaritalStatus::Single, false, 10000, 15000, 0, false},
-        {15, MaritalStatus::Single, false, 10000, 15000, 0, false},
-        {16, MaritalStatus::Single, false, 10000, 15000, 0, false},
-    };
-    for (const auto &c : cases) {
-        person.setProvince(c.province);
-        t1->fld_nMaritalStatus = c.status;
-        t1->fld_ws_31600.fld_ws316_claim = c.disabled ? 1 : 0;
-        t1->fld_101.value = c.working;
-        t1->fld_236 = c.netIncome;
-        t1->fld_ws_spouseinc.fld_SpouseIncomeLine236 = c.spouseNetIncome;
-        EXPECT_EQ(person.MaySchedule6Needed(), c.expected)
-            << c.province << " " << c.working << " " << c.netIncome;
-    }
-
-    // Nobody aged 18 or less.
-    person.setProvince(9);
-    t1->fld_nMaritalStatus = MaritalStatus::Single;
-    t1->fld_ws_31600.fld_ws316_claim = 0;
-    t1->fld_101 = 10000.0;
-    t1->fld_236 = 15000.0;
-    t1->fld_DOB = QDate(2005, 1, 1);
-    EXPECT_FALSE(person.MaySchedule6Needed());
-}
-
 TEST_F(IndividualTaxDataQueries, workers_benefit_prefiling_test_ends_where_the_2023_benefit_ends)
 {
     // The 2023 Schedule 6: working income must pass the base by a cent; the adjusted net income
@@ -302,7 +244,7 @@ TEST_F(IndividualTaxDataQueries, workers_benefit_prefiling_test_ends_where_the_2
         t1->fld_101.value = c.working;
         t1->fld_236 = c.netIncome;
         t1->fld_ws_spouseinc.fld_SpouseIncomeLine236 = c.spouseNetIncome;
-        EXPECT_EQ(person.MaySchedule6Needed_v2(), c.expected) << c.name;
+        EXPECT_EQ(person.MaySchedule6Needed(), c.expected) << c.name;
     }
 }
 
@@ -321,62 +263,37 @@ TEST_F(IndividualTaxDataQueries, workers_benefit_tests_give_a_deemed_resident_th
         bool disabled;
         double working; // line 10100
         double netIncome; // line 23600
-        bool prefiling; // the second test, whose ends are a cent inside
-        bool person; // the person test, whose ends are included
+        bool expected; // the ends are a cent inside
     } cases[] = {
-        {"deemed, below the end",
-            Province::NonResident,
-            Deemed,
-            false,
-            3000.01,
-            35094.99,
-            true,
-            true},
-        {"deemed, at the end", Province::NonResident, Deemed, false, 3000.01, 35095, false, true},
-        {"deemed, past the end",
-            Province::NonResident,
-            Deemed,
-            false,
-            3000.01,
-            35095.01,
-            false,
-            false},
-        {"deemed, at the base", Province::NonResident, Deemed, false, 3000, 20000, false, true},
-        {"deemed, below the base",
-            Province::NonResident,
-            Deemed,
-            false,
-            2999.99,
-            20000,
-            false,
-            false},
+        {"deemed, below the end", Province::NonResident, Deemed, false, 3000.01, 35094.99, true},
+        {"deemed, at the end", Province::NonResident, Deemed, false, 3000.01, 35095, false},
+        {"deemed, past the end", Province::NonResident, Deemed, false, 3000.01, 35095.01, false},
+        {"deemed, at the base", Province::NonResident, Deemed, false, 3000, 20000, false},
+        {"deemed, below the base", Province::NonResident, Deemed, false, 2999.99, 20000, false},
         {"183 days, below the end",
             Province::NonResident,
             DeemedBy183Days,
             false,
             20000,
             19835,
-            true,
             true},
-        {"deemed, disabled", Province::NonResident, Deemed, true, 1150.01, 40324.65, true, true},
+        {"deemed, disabled", Province::NonResident, Deemed, true, 1150.01, 40324.65, true},
         {"deemed, disabled past the end",
             Province::NonResident,
             Deemed,
             true,
             1150.01,
             40324.68,
-            false,
             false},
-        {"non-resident", Province::NonResident, NonResident, false, 20000, 19835, false, false},
+        {"non-resident", Province::NonResident, NonResident, false, 20000, 19835, false},
         {"deemed non-resident",
             Province::NonResident,
             DeemedNonResident,
             false,
             20000,
             19835,
-            false,
             false},
-        {"section 217", Province::Section217, Deemed, false, 20000, 19835, false, false},
+        {"section 217", Province::Section217, Deemed, false, 20000, 19835, false},
     };
     for (const auto &c : cases) {
         person.setProvince(c.province);
@@ -385,12 +302,11 @@ TEST_F(IndividualTaxDataQueries, workers_benefit_tests_give_a_deemed_resident_th
         t1->fld_ws_31600.fld_ws316_claim = c.disabled ? 1 : 0;
         t1->fld_101.value = c.working;
         t1->fld_236 = c.netIncome;
-        EXPECT_EQ(person.MaySchedule6Needed_v2(), c.prefiling) << c.name;
-        EXPECT_EQ(person.MaySchedule6Needed(), c.person) << c.name;
+        EXPECT_EQ(person.MaySchedule6Needed(), c.expected) << c.name;
     }
 }
 
-TEST(CFamilyTaxDataWorkersBenefit, coupled_test_adds_both_spouses)
+TEST(CFamilyTaxDataWorkersBenefit, the_family_asks_the_persons_own_question)
 {
     RecordingMessageHandler messages;
     CFamilyTaxData family(MultiProvsTaxMgrMode_File);
@@ -399,38 +315,86 @@ TEST(CFamilyTaxDataWorkersBenefit, coupled_test_adds_both_spouses)
     for (IndividualTaxData *person : {filer, spouse})
         person->NewData(
             14, "A", "B", "", QDate(1980, 1, 1), MaritalStatus::Married, "", "", "", QDate());
-    filer->setProvince(9);
-    spouse->setProvince(9);
+    filer->setProvince(Province::ON);
+    spouse->setProvince(Province::ON);
     ASSERT_TRUE(family.IsCoupledReturn());
-    auto *filerT1 = dynamic_cast<TaxData_T1New *>(filer->GetFormData(1, false));
-    auto *spouseT1 = dynamic_cast<TaxData_T1New *>(spouse->GetFormData(1, false));
+    auto *filerT1 = dynamic_cast<TaxData_T1New *>(filer->GetFormData(Form::T1, false));
+    ASSERT_NE(filerT1, nullptr);
 
-    // Ontario family: working income from 1150, adjusted net income up to the end of the 2023
-    // supplement, 45932 + 784 / 15 % = 51158.67.
+    // An Ontario couple, as the coupled exchange leaves the filer's T1: the spouse's net income
+    // counts as working income and as family income; the 2023 basic amount of a family ends at
+    // 28494 + 2616 / 15 % = 45934.
     filerT1->fld_101 = 2000.0;
-    spouseT1->fld_101 = 1500.0;
     filerT1->fld_236 = 30000.0;
-    spouseT1->fld_236 = 21158.67;
+    filerT1->fld_ws_spouseinc.fld_SpouseIncomeLine236 = 15933.99;
     EXPECT_TRUE(family.MaySchedule6Needed());
-    spouseT1->fld_236 = 21158.68;
+    filerT1->fld_ws_spouseinc.fld_SpouseIncomeLine236 = 15934.0;
     EXPECT_FALSE(family.MaySchedule6Needed());
-    spouseT1->fld_236 = 13000.0;
-    filerT1->fld_101 = 600.0;
-    spouseT1->fld_101 = 400.0;
-    EXPECT_FALSE(family.MaySchedule6Needed());
+    filerT1->fld_ws_spouseinc.fld_SpouseIncomeLine236 = 13000.0;
 
-    filerT1->fld_101 = 2000.0;
-    filer->setProvince(14);
+    // Schedule 6 gives a Quebec resident nothing: the family does not ask for it either.
+    filer->setProvince(Province::QC);
     EXPECT_FALSE(family.MaySchedule6Needed());
-    // A deemed resident filer (line 17700, answer 4) takes the general figures.
+    EXPECT_FALSE(filer->MaySchedule6Needed());
+
+    // A deemed resident filer (line 17700, answer 4) takes the general figures; a non-resident
+    // claims nothing.
+    filer->setProvince(Province::NonResident);
+    EXPECT_FALSE(family.MaySchedule6Needed());
     filerT1->fld_177 = 3;
     EXPECT_TRUE(family.MaySchedule6Needed());
     filerT1->fld_177 = 0;
 
     // Whoever already holds the schedule needs no reminder.
-    filer->setProvince(9);
-    ASSERT_NE(filer->GetFormData(119, true), nullptr);
+    filer->setProvince(Province::ON);
+    EXPECT_TRUE(family.MaySchedule6Needed());
+    ASSERT_NE(filer->GetFormData(Form::SCH6, true), nullptr);
     EXPECT_FALSE(family.MaySchedule6Needed());
+}
+
+TEST(CFamilyTaxDataWorkersBenefit, a_single_quebec_return_is_not_asked_for_schedule_6)
+{
+    // Working income 10000 and net income 15000 are inside the 2023 general figures (from 3000,
+    // ending at 35095 single), which Quebec's return does not take.
+    RecordingMessageHandler messages;
+    CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+    IndividualTaxData *filer = family._getIndvTaxData(CFamilyTaxData::FilerIndex);
+    filer->NewData(14, "A", "B", "", QDate(1980, 1, 1), MaritalStatus::Single, "", "", "", QDate());
+    auto *t1 = dynamic_cast<TaxData_T1New *>(filer->GetFormData(Form::T1, false));
+    ASSERT_NE(t1, nullptr);
+    t1->fld_101 = 10000.0;
+    t1->fld_236 = 15000.0;
+    filer->setProvince(Province::ON);
+    EXPECT_TRUE(family.MaySchedule6Needed());
+    filer->setProvince(Province::QC);
+    EXPECT_FALSE(family.MaySchedule6Needed());
+}
+
+TEST(WorkersBenefitFigures, schedule_6_and_the_may_apply_test_take_one_set_per_jurisdiction)
+{
+    // The least working income the test asks is Schedule 6's line 17 base (its line 30 base for
+    // the supplement): 3000 and 1150 in most provinces, 2760 and 910 in Alberta, 6000 and 4800 in
+    // Nunavut. Where the schedule holds no figures (Quebec) the test says nothing may be given.
+    for (ENUMTYPE_PROVINCE province = Province::First; province <= Province::Last; ++province) {
+        TaxData_Sch6 form;
+        form.mainProvince = province;
+        form.fld_38102 = 0; // claims the basic benefit
+        form.fld_101and104 = 10000.0;
+        form.Calculate01();
+        const std::optional<WorkersBenefitThresholds> row
+            = workersBenefitThresholds(province, false);
+        if (!row) {
+            EXPECT_DOUBLE_EQ(form.fld_baseamt_1.value, 0.0) << province;
+            EXPECT_DOUBLE_EQ(form.fld_basicWITB.value, 0.0) << province;
+            continue;
+        }
+        EXPECT_DOUBLE_EQ(row->minimumWorkingIncome, form.fld_baseamt_1.value) << province;
+        EXPECT_DOUBLE_EQ(row->disabledMinimumWorkingIncome, form.fld_baseamt_3.value) << province;
+        EXPECT_GT(form.fld_basicWITB.value, 0.0) << province;
+    }
+    EXPECT_FALSE(workersBenefitThresholds(Province::QC, false).has_value());
+    ASSERT_TRUE(workersBenefitThresholds(Province::AB, false).has_value());
+    EXPECT_DOUBLE_EQ(workersBenefitThresholds(Province::AB, false)->minimumWorkingIncome, 2760.0);
 }
 
 TEST_F(IndividualTaxDataQueries, kinds_of_self_employment_income)
