@@ -395,8 +395,11 @@ struct STRUCT_SLIPDATA_CALCULATION
     // takes them.
     struct ForeignCountrySlips
     {
-        // The country as countryKey gives it; "" for the slips that name none.
+        // The country as TaxData_T2209_2036::countryKeyOf gives it; "" for the slips that name
+        // none.
         QString key;
+        // The country as the first slip that names it gives it, blanks around it dropped.
+        QString country;
         double T3_box24 = 0.0;
         double T3_box25_withBox34 = 0.0;
         double T3_box33 = 0.0;
@@ -415,10 +418,29 @@ struct STRUCT_SLIPDATA_CALCULATION
     };
     // In the order the slips first name them; only slips with foreign amounts are counted.
     std::vector<ForeignCountrySlips> foreignCountries;
-    // The entry of the country the slip of this kind and name names, made when missing, with the
-    // slip added to its list.
+    // The entry of the country of this key, made when missing, with the slip added to its list;
+    // found by the key's very copy where the slip's key is the one the entry holds, and told so
+    // when it is another copy of it.
+    template <class Found>
     ForeignCountrySlips &foreignCountryOf(
-        ENUMTYPE_SLIP slipId, const CString &slipName, const CString &country);
-    // A country as two names of it compare: blanks around it dropped, case ignored.
-    static QString countryKey(const CString &country);
+        const QString &key, const CString &country, const QString &slipName, Found foundByValue)
+    {
+        ForeignCountrySlips *entry = nullptr;
+        for (ForeignCountrySlips &candidate : foreignCountries) {
+            if (candidate.key.isSharedWith(key)) {
+                entry = &candidate;
+                break;
+            }
+        }
+        if (!entry) {
+            entry = &foreignCountryByValue(key, country);
+            foundByValue(entry->key);
+        }
+        entry->slips.append(slipName);
+        return *entry;
+    }
+    // The entry of a key equal to this one, made when missing.
+    ForeignCountrySlips &foreignCountryByValue(const QString &key, const CString &country);
+    // "T5 - <payer>", or the kind alone for a slip without a payer.
+    static QString slipName(ENUMTYPE_SLIP slipId, const CString &payer);
 };

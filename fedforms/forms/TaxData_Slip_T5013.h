@@ -5,6 +5,7 @@
 #include "CPercentField.h"
 #include "CStringField.h"
 #include "CTaxData_Form.h"
+#include "DerivedText.h"
 
 #include <list>
 
@@ -71,6 +72,10 @@ public:
     // The country that taxed the foreign amounts: the foreign tax credit form of that country takes
     // them.
     CStringField box_foreign_country {this, "box_foreign_country", 0, "", 40, FileVersion::V66083};
+    // Not stored: the country's key and the slip's name as the foreign tax credit forms list them,
+    // kept from one calculation to the next.
+    mutable DerivedText foreignCountryKey;
+    mutable DerivedText foreignSlipName;
     CFloatField box_210 {this, "box_210", 0.0, 210};
     CFloatField box_236 {this, "box_236", 0.0, 236};
 };

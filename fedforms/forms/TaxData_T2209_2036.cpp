@@ -49,6 +49,22 @@ int TaxData_T2209_2036::getUIPageMakers(std::vector<PageMaker> &makers)
     return static_cast<int>(makers.size());
 }
 
+void TaxData_T2209_2036::GetDisplayName(CString &name)
+{
+    name = fld_Country.GetTrimedString();
+}
+
+QString TaxData_T2209_2036::countryKeyOf(const CString &country)
+{
+    return country.toQString().trimmed().toCaseFolded();
+}
+
+void TaxData_T2209_2036::holdSlips(const QStringList &held, const QStringList &withoutCountry)
+{
+    slipsHeld = held;
+    slipsWithoutCountry = withoutCountry;
+}
+
 int TaxData_T2209_2036::Adjust15Percent()
 {
     CalculateForeignNonBusinessTaxByWorkSheet();

@@ -8,6 +8,7 @@
 #include "DataWST2209F433.h"
 #include "DataWST2209F434.h"
 #include "DataWST2209F439.h"
+#include "DerivedText.h"
 #include "OwnWorksheet.h"
 
 #include <QStringList>
@@ -29,6 +30,16 @@ public:
     // each form takes the parameter record's T2209 count as its place and moves the count on. The
     // barcode has codes for three countries only.
     void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
+    // The form's country, which tells it from the return's other T2209 forms.
+    void GetDisplayName(CString &name) override;
+
+    // A country as two names of it compare: blanks around it dropped, case ignored.
+    static QString countryKeyOf(const CString &country);
+    // This form's country as countryKeyOf gives it.
+    const QString &countryKey() { return m_countryKey.of(fld_Country.value, &countryKeyOf); }
+    // The slips the driver put on this form, and of them the ones that name no country of the
+    // return's forms. Lists equal to the held ones are kept as they are.
+    void holdSlips(const QStringList &held, const QStringList &withoutCountry);
 
     // Non-business tax from property other than real property is credited up to 15 % of the
     // income; the excess is deducted on line 23200 instead.
@@ -96,4 +107,7 @@ public:
     QStringList slipsWithoutCountry;
     // The barcode carries the credits of this many countries.
     static constexpr int kBarcodeCountries = 3;
+
+private:
+    DerivedText m_countryKey;
 };
