@@ -1202,8 +1202,10 @@ void IndividualTaxData::step1PostForeignSlips(Step1State &st)
     // Most returns have no slip with foreign amounts: nothing to match, every pass.
     if (countries.empty()) {
         forEachForm<TaxData_T2209_2036>(Form::T2209, [](TaxData_T2209_2036 *form) {
-            if (!form->slipsHeld.isEmpty() || !form->slipsWithoutCountry.isEmpty())
-                form->holdSlips({}, {});
+            if (!form->slipsHeld.isEmpty() || !form->slipsWithoutCountry.isEmpty()) {
+                form->slipsHeld.clear();
+                form->slipsWithoutCountry.clear();
+            }
         });
         return;
     }
@@ -1212,9 +1214,8 @@ void IndividualTaxData::step1PostForeignSlips(Step1State &st)
         Form::T2209, [&forms](TaxData_T2209_2036 *form) { forms.push_back(form); });
     if (forms.empty())
         return;
-    // A form that takes one country's slips shares that country's list.
-    std::vector<QStringList> held(forms.size());
-    std::vector<QStringList> withoutCountry(forms.size());
+    std::vector<std::vector<const QString *>> held(forms.size());
+    std::vector<std::vector<const QString *>> withoutCountry(forms.size());
     for (const STRUCT_SLIPDATA_CALCULATION::ForeignCountrySlips &country : countries) {
         size_t at = 0;
         bool named = false;
@@ -1243,9 +1244,10 @@ void IndividualTaxData::step1PostForeignSlips(Step1State &st)
         auto &businessTax = form->fld_ws_434.fld_ws_4_fromslip;
         businessTax = businessTax + country.T3_box33;
         businessTax = businessTax + country.T5013_box172;
-        held[at] += country.slips;
+        held[at].insert(held[at].end(), country.slips.begin(), country.slips.end());
         if (!named && forms.size() > 1)
-            withoutCountry[at] += country.slips;
+            withoutCountry[at].insert(
+                withoutCountry[at].end(), country.slips.begin(), country.slips.end());
     }
     for (size_t i = 0; i < forms.size(); ++i)
         forms[i]->holdSlips(held[i], withoutCountry[i]);

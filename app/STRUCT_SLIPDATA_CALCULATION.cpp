@@ -70,13 +70,14 @@ void addBoxes(S &t, const Slip &slip, const BoxTotal<Slip> (&rows)[N], double fa
 template <class Slip>
 S::ForeignCountrySlips &foreignCountryOf(S &t, ENUMTYPE_SLIP slipId, const Slip &slip)
 {
-    const QString &key = slip.foreignCountryKey.of(
-        slip.box_foreign_country.value, &TaxData_T2209_2036::countryKeyOf);
-    const QString &name = slip.foreignSlipName.of(
+    SlipForeignCountry &kept = slip.foreignCountry;
+    const QString &key
+        = kept.key.of(slip.box_foreign_country.value, &TaxData_T2209_2036::countryKeyOf);
+    const QString &name = kept.name.of(
         slip.box_name.value, [slipId](const CString &payer) { return S::slipName(slipId, payer); });
     return t.foreignCountryOf(
-        key, slip.box_foreign_country.value, name, [&slip](const QString &held) {
-            slip.foreignCountryKey.share(held);
+        key, slip.box_foreign_country.value, name, kept.place, [&kept](const QString &held) {
+            kept.key.share(held);
         });
 }
 

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
 #include <vector>
 
 class CTaxData_Form;
@@ -413,31 +414,36 @@ struct STRUCT_SLIPDATA_CALCULATION
         double T4PS_box37 = 0.0;
         double T4PS_box38 = 0.0;
         double T4PS_box39 = 0.0;
-        // The slips, "T5 - <payer>", in list order.
-        QStringList slips;
+        // The slips' names, "T5 - <payer>", in list order: the names the slips keep, which stay
+        // while the slips do. The forms copy them.
+        std::vector<const QString *> slips;
     };
     // In the order the slips first name them; only slips with foreign amounts are counted.
     std::vector<ForeignCountrySlips> foreignCountries;
-    // The entry of the country of this key, made when missing, with the slip added to its list;
-    // found by the key's very copy where the slip's key is the one the entry holds, and told so
-    // when it is another copy of it.
-    template <class Found>
-    ForeignCountrySlips &foreignCountryOf(
-        const QString &key, const CString &country, const QString &slipName, Found foundByValue)
+    // The entry of the country of this key, made when missing, with the slip's name added to its
+    // list. Found first at place, where the calculation before found it, then by the key's very
+    // copy, then by its value; place becomes where it was found, and found told when it was found
+    // by value, to keep the entry's copy.
+    template <class FoundByValue>
+    ForeignCountrySlips &foreignCountryOf(const QString &key,
+        const CString &country,
+        const QString &slipName,
+        std::size_t &place,
+        FoundByValue foundByValue)
     {
-        ForeignCountrySlips *entry = nullptr;
-        for (ForeignCountrySlips &candidate : foreignCountries) {
-            if (candidate.key.isSharedWith(key)) {
-                entry = &candidate;
-                break;
+        if (place >= foreignCountries.size() || !foreignCountries[place].key.isSharedWith(key)) {
+            place = 0;
+            while (
+                place < foreignCountries.size() && !foreignCountries[place].key.isSharedWith(key))
+                ++place;
+            if (place == foreignCountries.size()) {
+                place = std::size_t(&foreignCountryByValue(key, country) - foreignCountries.data());
+                foundByValue(foreignCountries[place].key);
             }
         }
-        if (!entry) {
-            entry = &foreignCountryByValue(key, country);
-            foundByValue(entry->key);
-        }
-        entry->slips.append(slipName);
-        return *entry;
+        ForeignCountrySlips &entry = foreignCountries[place];
+        entry.slips.push_back(&slipName);
+        return entry;
     }
     // The entry of a key equal to this one, made when missing.
     ForeignCountrySlips &foreignCountryByValue(const QString &key, const CString &country);

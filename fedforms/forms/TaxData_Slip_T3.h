@@ -6,7 +6,7 @@
 #include "CPercentField.h"
 #include "CSharableTaxData_Form.h"
 #include "CStringField.h"
-#include "DerivedText.h"
+#include "SlipForeignCountry.h"
 
 #include <list>
 
@@ -67,10 +67,8 @@ public:
     // The country that taxed the foreign amounts: the foreign tax credit form of that country takes
     // them.
     CStringField box_foreign_country {this, "box_foreign_country", 0, "", 40, FileVersion::V66083};
-    // Not stored: the country's key and the slip's name as the foreign tax credit forms list them,
-    // kept from one calculation to the next.
-    mutable DerivedText foreignCountryKey;
-    mutable DerivedText foreignSlipName;
+    // Not stored: what the calculation keeps of the country.
+    mutable SlipForeignCountry foreignCountry;
     CFloatField box_35 {this, "box_35", 0.0, 35};
     CFloatField box_35_percent {this, "box_35_percent", 0.0, 0};
     CFloatField box_37 {this, "box_37", 0.0, 37};

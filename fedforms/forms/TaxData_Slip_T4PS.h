@@ -3,7 +3,7 @@
 #include "CFloatField.h"
 #include "CStringField.h"
 #include "CTaxData_Form.h"
-#include "DerivedText.h"
+#include "SlipForeignCountry.h"
 
 #include <list>
 
@@ -40,9 +40,7 @@ public:
     // The country that taxed the foreign amounts: the foreign tax credit form of that country takes
     // them.
     CStringField box_foreign_country {this, "box_foreign_country", 0, "", 40, FileVersion::V66083};
-    // Not stored: the country's key and the slip's name as the foreign tax credit forms list them,
-    // kept from one calculation to the next.
-    mutable DerivedText foreignCountryKey;
-    mutable DerivedText foreignSlipName;
+    // Not stored: what the calculation keeps of the country.
+    mutable SlipForeignCountry foreignCountry;
     CFloatField box_41 {this, "box_41", true, 0.0, 41, false, 0, 0, FileVersion::V66003};
 };

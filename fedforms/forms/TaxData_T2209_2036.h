@@ -13,6 +13,8 @@
 
 #include <QStringList>
 
+#include <vector>
+
 // T2209 and T2036: federal and provincial foreign tax credits for one country; a return holds one
 // per country.
 class TaxData_T2209_2036 : public CTaxData_Form
@@ -38,8 +40,10 @@ public:
     // This form's country as countryKeyOf gives it.
     const QString &countryKey() { return m_countryKey.of(fld_Country.value, &countryKeyOf); }
     // The slips the driver put on this form, and of them the ones that name no country of the
-    // return's forms. Lists equal to the held ones are kept as they are.
-    void holdSlips(const QStringList &held, const QStringList &withoutCountry);
+    // return's forms, by their names. A list that holds these very names already is kept: most
+    // passes change nothing.
+    void holdSlips(const std::vector<const QString *> &held,
+        const std::vector<const QString *> &withoutCountry);
 
     // Non-business tax from property other than real property is credited up to 15 % of the
     // income; the excess is deducted on line 23200 instead.
