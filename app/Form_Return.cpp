@@ -30,6 +30,7 @@
 #include "JavaVMEnv.h"
 #include "MathUtils.h"
 #include "MessageFunctions.h"
+#include "MessageProbe.h"
 #include "MyWaitCursor.h"
 #include "PageStyle.h"
 #include "ReturnFileLimits.h"
@@ -470,14 +471,22 @@ void Form_Return::onSignalCalc(CTaxData_Form *form, CField *)
     if (!familyData)
         return;
     MyWaitCursor wait;
+    calculateReturn(form);
+    refreshCurTabDataFromDoc();
+    QString status;
+    refreshReturnStatus(status);
+}
+
+int Form_Return::calculateReturn(CTaxData_Form *form)
+{
+    if (!familyData)
+        return 0;
     const int before = familyData->GetCountOfForm(0);
     const int result = form ? familyData->Calculate(form->getObjectKind(), form)
                             : familyData->Calculate(-1, nullptr);
-    const int after = familyData->GetCountOfForm(0);
-    refreshCurTabDataFromDoc();
-    syncFolderView(result != 0 || before != after, false);
-    QString status;
-    refreshReturnStatus(status);
+    // A form the calculation added or took back is shown or gone in the tree at once.
+    syncFolderView(result != 0 || before != familyData->GetCountOfForm(0), false);
+    return result;
 }
 
 void Form_Return::onPageEdited(CTaxData_Form *form, CField *field)
@@ -850,6 +859,18 @@ int Form_Return::saveReturnFile(CString &path, bool withBackup, QStringList *tol
     getFilepath(filePath);
     path = filePath;
     lastSaveError.clear();
+    // What a later version wrote is more than this one can read, and a save would lose it.
+    const QString target
+        = ReturnFiles::saved(filePath, ownLink, TabWndApp::s_appPurpose).saveTarget();
+    if (CFamilyTaxData::readFileHeader(CString(target)).kind
+        == CFamilyTaxData::FileHeader::LaterVersion) {
+        lastSaveError = tr("The return was not saved: the return file %1 was written by a later "
+                           "version of Quillora, which this version cannot read, and a save "
+                           "would replace what it holds. The file is unchanged; save the return "
+                           "under another name.")
+                            .arg(QDir::toNativeSeparators(target));
+        return SaveCannotOpen;
+    }
 
     // Another window or program may have saved the file since this window read or saved it; a
     // file gone since has nothing to lose.
@@ -1036,6 +1057,13 @@ int Form_Return::ValidateTaxReturn(unsigned char purpose, bool offerWarnings, bo
 
     if (count <= 0) {
         freeAll();
+        if (offerWarnings && !hasWarningBeforeFiling(purpose)) {
+            TabWndApp::gAppInformation(QCoreApplication::translate("QWidget",
+                                           "This tax return passes validation check, there are "
+                                           "no errors found."),
+                nullptr);
+            return 0;
+        }
         if (offerWarnings
             && TabWndApp::gAppQuestion(QCoreApplication::translate("QWidget",
                                            "This tax return passes validation check, there are "
@@ -1060,6 +1088,14 @@ int Form_Return::ValidateTaxReturn(unsigned char purpose, bool offerWarnings, bo
     CMessageHandler::current()->execDialog(dialog, [] { return int(QDialog::Accepted); });
     freeAll();
     return count;
+}
+
+bool Form_Return::hasWarningBeforeFiling(unsigned char purpose) const
+{
+    // The walk writes nothing, and the probe's No to its first message ends it.
+    MessageProbe probe;
+    familyData->AnyMsgBeforeNetfile(purpose, false);
+    return probe.asked();
 }
 
 void Form_Return::goToValidationMessage(
@@ -1238,7 +1274,7 @@ void Form_Return::CreatePDF(
     CString firstName;
     getFedStringClaimed(11, firstName);
     familyData->getCurIndvTaxData()->setPrintMark(1);
-    familyData->Calculate(-1, nullptr);
+    calculateReturn();
     const bool savedAgain = savedOrToldWhy(saveReturnFile(saved, false, &told));
     told.removeDuplicates();
     tell(told);

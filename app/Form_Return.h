@@ -150,7 +150,13 @@ public:
     int sendFilingRecord(
         int form, bool accepted, const CString &confirmationCode, const CString &filingMessage);
 
+    // Calculates the return from the form changed (null: the whole return) and syncs the tree
+    // when the calculation changed the forms; gives the calculation's result.
+    int calculateReturn(CTaxData_Form *form = nullptr);
+
     // Validation.
+    // offerWarnings: a return that passes offers its warnings before filing, asked only when it
+    // has one.
     int ValidateTaxReturn(unsigned char purpose, bool offerWarnings, bool askBeforeList);
     int ValidateTaxForm(
         unsigned char purpose, ENUMTYPE_FORM form, bool reportPass, bool askBeforeList);
@@ -201,6 +207,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // Whether the walk of warnings before filing has one to show.
+    bool hasWarningBeforeFiling(unsigned char purpose) const;
     // setFilepath, with what the file held when the return was read from it when that is known.
     void takeFile(QFileInfo *file, const ReturnFileStamp *read);
     // Whether the user wants a save to replace the file the return was read from with a warning,

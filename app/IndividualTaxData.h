@@ -217,6 +217,10 @@ public:
     // person has made it theirs; with its related form, unless that one is the person's. The
     // count of forms taken back.
     int takeBackFormsNoLongerCalledFor(IndividualTaxData *spouse);
+    // Something on the entry's form is the person's: a line its pages let the person type holds
+    // what a new form of its kind does not, or of Schedule 6 what its own rule says. Without a
+    // window nothing is.
+    bool holdsPersonsEntries(const STRUCT_FORMDATA_ITEM_2004 &entry);
     // A pass of the calculation begins. The steps after the first call for forms as they go: from
     // the second pass on, what they called for in the pass before tells which of their forms the
     // return still calls for; in the first every one counts as called for.

@@ -2,6 +2,7 @@
 // measures several steps share.
 #include "IndividualTaxData.h"
 
+#include "BaseTaxPage.h"
 #include "CFloatField.h"
 #include "CMultiProvsTaxMgr.h"
 #include "CPostCodeInfo.h"
@@ -48,10 +49,16 @@
 #include "TaxData_TaxNote.h"
 #include "TaxYear.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
 #include <QByteArray>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <iterator>
 #include <list>
 #include <map>
@@ -62,6 +69,52 @@
 using namespace IndividualTaxDataHelpers;
 
 namespace {
+
+// Whether a widget of a form's page lets the person type into it.
+bool editsItsField(QObject *widget, QWidget *page)
+{
+    if (auto *group = qobject_cast<QButtonGroup *>(widget)) {
+        const QList<QAbstractButton *> buttons = group->buttons();
+        return std::any_of(buttons.begin(), buttons.end(), [page](const QAbstractButton *button) {
+            return button->isEnabledTo(page);
+        });
+    }
+    auto *shown = qobject_cast<QWidget *>(widget);
+    if (!shown || !shown->isEnabledTo(page))
+        return false;
+    if (const auto *line = qobject_cast<QLineEdit *>(shown))
+        return !line->isReadOnly();
+    if (const auto *text = qobject_cast<QPlainTextEdit *>(shown))
+        return !text->isReadOnly();
+    return true;
+}
+
+// Whether a field the form's pages let the person type holds what a new form of its kind does
+// not: what the calculation writes is shown read-only, or is one of the calculation's lines.
+bool typedOnPages(CTaxData_Form &form,
+    CTaxData_Form &fresh,
+    const std::function<bool(const CField &)> &calculations)
+{
+    std::list<BaseTaxPage *> pages;
+    if (!form.getUIPages(pages, nullptr))
+        return true;
+    bool typed = false;
+    for (BaseTaxPage *page : pages) {
+        page->syncData();
+        for (const FieldBinder::Binding &binding : page->bindings()) {
+            if (binding.display || !binding.field || !editsItsField(binding.widget, page)
+                || calculations(*binding.field))
+                continue;
+            const std::string &key = binding.field->GetKey();
+            const CField *blank = fresh.FindField(key);
+            if (form.FindField(key) == binding.field && blank
+                && !blank->ValueEquals(*binding.field))
+                typed = true;
+        }
+    }
+    qDeleteAll(pages);
+    return typed;
+}
 
 // Whole dollars, halves away from zero.
 double roundToDollar(double amount)
@@ -366,6 +419,38 @@ STRUCT_FORMDATA_ITEM_2004 *IndividualTaxData::relatedEntryOf(ENUMTYPE_FORM formI
     return GetFormDataItem(related, false);
 }
 
+bool IndividualTaxData::holdsPersonsEntries(const STRUCT_FORMDATA_ITEM_2004 &entry)
+{
+    // Schedule 6 is made with the calculation's answers; its own rule knows which are the
+    // person's.
+    if (const auto *sch6 = recordCast<TaxData_Sch6>(entry.data))
+        return sch6->holdsPersonsEntries();
+    // Only a window saves what the calculation leaves; without one the pages cannot be asked.
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return false;
+    STRUCT_FORMDATA_ITEM_2004 *fresh
+        = makeFormEntry(entry.type, entry.uniqueId, false, 0, true, false);
+    if (!fresh)
+        return true;
+    // Lines a person may type that the calculation writes all the same: Schedule 11's fees and
+    // months, raised to the T2202s', and on a couple's transfer schedules the spouse's amounts,
+    // copied from the spouse's return.
+    const bool transfer = m_bCoupled
+        && (entry.type == Form::SCH2
+            || (entry.type != Form::None && entry.type == provincialSchedule2()));
+    const auto *sch11 = recordCast<TaxData_Sch11>(entry.data);
+    const auto calculations = [&](const CField &field) {
+        if (sch11)
+            return &field == &sch11->fld_320 || &field == &sch11->fld_ColB_Month
+                || &field == &sch11->fld_ColC_Month;
+        return transfer && field.GetKey().rfind("fld_Sp", 0) == 0;
+    };
+    const bool typed = typedOnPages(*entry.data, *fresh->data, calculations);
+    freeFormObject(fresh->data, false);
+    delete fresh;
+    return typed;
+}
+
 int IndividualTaxData::takeBackFormsNoLongerCalledFor(IndividualTaxData *spouse)
 {
     const int before = GetCountOfForm(0);
@@ -378,10 +463,14 @@ int IndividualTaxData::takeBackFormsNoLongerCalledFor(IndividualTaxData *spouse)
                 || stillCalledFor(entry->type, spouse))
                 continue;
             // The related form is added for this one's partner: it stays while that one does.
-            const STRUCT_FORMDATA_ITEM_2004 *related = relatedEntryOf(entry->type);
+            STRUCT_FORMDATA_ITEM_2004 *related = relatedEntryOf(entry->type);
             if (related
                 && (!related->addedByCalculation || related->sharedId > 0
                     || stillCalledFor(related->type, spouse)))
+                continue;
+            // What says the calculation added a form is a bit beside its record, which a damaged
+            // file may have set: a form holding more than a new one of its kind stays.
+            if (holdsPersonsEntries(*entry) || (related && holdsPersonsEntries(*related)))
                 continue;
             RemoveFormData(entry->data, true);
             removed = true;

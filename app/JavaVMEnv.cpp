@@ -285,6 +285,15 @@ QStringList JavaVMEnv::fixedOptions(const QString &runFolder)
         QStringLiteral("-XX:-UsePerfData")};
 }
 
+QStringList JavaVMEnv::startOptions(
+    const QString &classPath, const QStringList &configured, const QString &runFolder)
+{
+    // Of an option given twice the runtime takes the last: the fixed ones come after the
+    // configured ones, which cannot undo them.
+    return QStringList {QStringLiteral("-Djava.class.path=") + classPath} + configured
+        + fixedOptions(runFolder);
+}
+
 CT1AppConfig &JavaVMEnv::settings()
 {
     if (s_settings)
@@ -412,11 +421,8 @@ int JavaVMEnv::GetJavaEnvironment()
 
     // As long as the class path is: a fixed buffer would cut a long one.
     optionTexts.clear();
-    optionTexts.push_back(QByteArray("-Djava.class.path=") + classPath.toUtf8());
-    for (const QString &fixed : fixedOptions(runFolder()))
-        optionTexts.push_back(fixed.toUtf8());
-    for (const QString &extra : qAsConst(extraOptions))
-        optionTexts.push_back(extra.toUtf8());
+    for (const QString &option : startOptions(classPath, extraOptions, runFolder()))
+        optionTexts.push_back(option.toUtf8());
     options.assign(optionTexts.size(), JavaVMOption {});
     for (size_t i = 0; i < optionTexts.size(); ++i)
         options[i].optionString = optionTexts[i].data();

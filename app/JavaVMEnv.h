@@ -98,6 +98,11 @@ public:
     // puts that back.
     static void setRunFolder(const QString &folder);
 
+    // The options a machine starts with, in their order: the class path, the configured
+    // options, then the fixed ones, which the configured ones cannot turn off.
+    static QStringList startOptions(
+        const QString &classPath, const QStringList &configured, const QString &runFolder);
+
 private:
     JavaVMEnv();
     static JavaVMEnv instance;
@@ -106,7 +111,7 @@ private:
     // code, or RuntimeFailed when failure tells the runtime's own failure, which then stays.
     int failedWith(const QString &failure, int code);
     static QString runFolder();
-    // The options every machine starts with after the class path, whatever the settings say.
+    // The options every machine starts with, whatever the settings say.
     static QStringList fixedOptions(const QString &runFolder);
     int runJob(const CString &returnFile,
         bool spouse,

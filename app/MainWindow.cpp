@@ -627,6 +627,12 @@ void MainWindow::openReturnFile(QString &path)
         // A read stopped at the password opens nothing.
         if (!partRead && stoppedAtPassword(result))
             return;
+        // Nothing of a later version's file is read, and its own message has said why: neither
+        // an empty window nor a copy beside it takes its place.
+        if (!partRead && result == CFamilyTaxData::FileLaterVersion) {
+            statusBar()->showMessage(tr("File open failed"));
+            return;
+        }
         if (!(partRead || result != 0) || !restoredFrom.isEmpty() || heldElsewhere)
             break;
         restoredFrom = restoredFromWholeCopy(files, *family);
@@ -706,18 +712,37 @@ QString MainWindow::restoredFromWholeCopy(const ReturnFiles &files, CFamilyTaxDa
     const ReturnFiles::CopyFound found = files.wholeCopy(cut);
     const ReturnFiles::WholeCopy &copy = found.copy;
     if (found.filersDiffer) {
-        for (const QString &warning : files.nameCopiesOfCutFile().warnings)
+        for (const QString &warning : files.nameCopiesOfCutFile(found.namesOnly).warnings)
             TabWndApp::gAppInformation(warning, this);
     }
-    if (copy.isNull())
-        return QString();
     const QString shownFile = QDir::toNativeSeparators(files.path());
+    // Copies that tell no SIN beside a return file that tells its own are named, never taken
+    // for it.
+    const QString &passedOver = found.passedOver;
+    if (copy.isNull()) {
+        if (!passedOver.isEmpty())
+            TabWndApp::gAppInformation(
+                tr("The return file %1 does not read whole, and no whole copy of it is kept "
+                   "beside it. %2\n\nWhat could be read is opened. Open a copy to see what it "
+                   "holds.")
+                    .arg(shownFile, passedOver),
+                this);
+        return QString();
+    }
     const QString shownCopy = QDir::toNativeSeparators(copy.path);
-    // A cut before the filer's record leaves the copy's age the only sign that it is this return.
-    const QString described = copy.holderUnsure ? copy.described() + QStringLiteral("\n\n")
+    // A cut before the filer's record leaves the copy's age the only sign that it is this return;
+    // a copy that tells no SIN is this return by its names alone.
+    QString described = copy.described();
+    if (copy.holderUnsure)
+        described += QStringLiteral("\n\n")
             + tr("What could be read of the return file does not say whose return it is: check "
-                 "that the copy is the return you want.")
-                                                : copy.described();
+                 "that the copy is the return you want.");
+    else if (copy.sinUntold)
+        described += QStringLiteral("\n\n")
+            + tr("The copy tells no SIN, so only its names say that it is this return: check "
+                 "that the copy is the return you want.");
+    if (!passedOver.isEmpty())
+        described += QStringLiteral("\n\n") + passedOver;
     if (!copy.refusal.isEmpty()) {
         TabWndApp::gAppInformation(
             tr("The return file %1 does not read whole. A whole copy of this return is kept "
@@ -933,7 +958,7 @@ int MainWindow::doSaveReturn(Form_Return *window, bool askName)
     int result = 0;
     {
         MyWaitCursor busy;
-        window->getFamilyData()->Calculate(-1, nullptr);
+        window->calculateReturn();
         CString written;
         result = window->saveReturnFile(written, true);
     }

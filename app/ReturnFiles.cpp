@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
 
 #include <algorithm>
@@ -119,6 +120,34 @@ QString digitsOf(const QString &sin)
             digits += c;
     }
     return digits;
+}
+
+// The holders of the copies read whose names two filers of different SINs share.
+QSet<QString> namesakesAmong(const std::vector<const CopyRead *> &reads)
+{
+    QHash<QString, QString> sinOf;
+    QSet<QString> namesakes;
+    for (const CopyRead *read : reads) {
+        const QString sin = digitsOf(read->sin);
+        if (!read->whole || sin.isEmpty())
+            continue;
+        const auto seen = sinOf.constFind(read->holder);
+        if (seen == sinOf.constEnd())
+            sinOf.insert(read->holder, sin);
+        else if (*seen != sin)
+            namesakes.insert(read->holder);
+    }
+    return namesakes;
+}
+
+// Whose return the copy read holds, told apart from a namesake's by the SIN's last three
+// digits, never the whole SIN.
+QString holderShown(const CopyRead &read, const QSet<QString> &namesakes)
+{
+    const QString sin = digitsOf(read.sin);
+    if (!namesakes.contains(read.holder) || sin.isEmpty())
+        return read.holder;
+    return ReturnFiles::tr("%1 (SIN ending in %2)").arg(read.holder, sin.right(3));
 }
 
 // The bytes of the regular file at path; false when it cannot be read.
@@ -392,35 +421,87 @@ ReturnFiles::CopyFound ReturnFiles::wholeCopy(CFamilyTaxData &cut) const
     const QString ownSin = digitsOf(sin.toQString());
     const QString ownHolder = namesOf(cut).isEmpty() ? QString() : holderOf(cut);
     // The copies a save cut short left, or the backup, that this account may read and that read
-    // whole as the return of the same filer.
+    // whole, the newest first.
     const ReturnCompanions kept = companions();
+    std::vector<std::pair<QString, CopyRead>> whole;
+    for (const ReturnCompanions::WholeCopy &candidate : kept.wholeCopies()) {
+        CopyRead read = readCopy(candidate.path, m_purpose);
+        if (read.whole)
+            whole.emplace_back(candidate.path, std::move(read));
+    }
+    std::vector<const CopyRead *> reads;
+    for (const auto &[path, read] : whole)
+        reads.push_back(&read);
+    const QSet<QString> namesakes = namesakesAmong(reads);
     CopyFound found;
     WholeCopy &taken = found.copy;
-    QString takenFiler;
-    for (const ReturnCompanions::WholeCopy &candidate : kept.wholeCopies()) {
-        const CopyRead read = readCopy(candidate.path, m_purpose);
-        if (!read.whole)
-            continue;
-        const QString copySin = digitsOf(read.sin);
-        if (!ownSin.isEmpty() || !ownHolder.isEmpty()) {
-            // A copy of another filer's return is never this one's.
-            if (!ownSin.isEmpty() ? !copySin.isEmpty() && copySin != ownSin
-                                  : read.holder != ownHolder)
-                continue;
-            taken = {candidate.path, read.bytes, read.saved, read.holder};
-            break;
+    QStringList passedOver;
+    const auto take = [&](const QString &path, const CopyRead &read) {
+        taken = {path, read.bytes, read.saved, holderShown(read, namesakes)};
+    };
+    if (!ownSin.isEmpty()) {
+        // A copy of another SIN is never this return; one that tells no SIN is while it names
+        // the return's filers, and is said to be taken by its names alone.
+        for (const auto &[path, read] : whole) {
+            const QString copySin = digitsOf(read.sin);
+            if (!copySin.isEmpty()) {
+                if (copySin != ownSin)
+                    continue;
+                take(path, read);
+                break;
+            }
+            if (!ownHolder.isEmpty() && read.holder == ownHolder) {
+                take(path, read);
+                taken.sinUntold = true;
+                break;
+            }
+            passedOver << (QFileInfo(path).fileName().startsWith(QLatin1Char('.'))
+                    ? tr("%1 (a hidden file), saved on %2 at %3, holds %4 and tells no SIN.")
+                    : tr("%1, saved on %2 at %3, holds %4 and tells no SIN."))
+                              .arg(QDir::toNativeSeparators(path),
+                                  dayOf(read.saved),
+                                  minuteOf(read.saved),
+                                  read.holder);
         }
+    } else if (!ownHolder.isEmpty()) {
+        // The names alone: the newest copy of them, unless copies of them tell different SINs,
+        // the returns of two filers of one name.
+        QString takenSin;
+        for (const auto &[path, read] : whole) {
+            if (read.holder != ownHolder)
+                continue;
+            const QString copySin = digitsOf(read.sin);
+            if (taken.isNull()) {
+                take(path, read);
+                takenSin = copySin;
+            } else if (!copySin.isEmpty() && !takenSin.isEmpty() && copySin != takenSin) {
+                found = {WholeCopy(), true};
+                found.namesOnly = ownHolder;
+                return found;
+            } else if (takenSin.isEmpty()) {
+                takenSin = copySin;
+            }
+        }
+    } else {
         // Whose return the cut file is, is not known: the newest copy only while every copy
         // beside it holds the same filer's return.
-        const QString filer = copySin.isEmpty() ? read.holder : copySin;
-        if (taken.isNull()) {
-            taken = {candidate.path, read.bytes, read.saved, read.holder};
-            takenFiler = filer;
-        } else if (filer != takenFiler) {
-            found = {WholeCopy(), true};
-            return found;
+        QString takenFiler;
+        for (const auto &[path, read] : whole) {
+            const QString copySin = digitsOf(read.sin);
+            const QString filer = copySin.isEmpty() ? read.holder : copySin;
+            if (taken.isNull()) {
+                take(path, read);
+                takenFiler = filer;
+            } else if (filer != takenFiler) {
+                found = {WholeCopy(), true};
+                return found;
+            }
         }
     }
+    if (!passedOver.isEmpty())
+        found.passedOver = tr("These copies beside it tell no SIN and do not name this return's "
+                              "filers, so they are not offered:\n\n%1")
+                               .arg(listed(passedOver));
     if (taken.isNull())
         return found;
     taken.hidden = QFileInfo(taken.path).fileName().startsWith(QLatin1Char('.'));
@@ -495,8 +576,10 @@ ReturnFileOutcome ReturnFiles::restore(const WholeCopy &copy) const
     return outcome;
 }
 
-QStringList ReturnFiles::nameCutSaveCopies(
-    const QByteArray &now, const QString &restoredFrom, QStringList &warnings) const
+QStringList ReturnFiles::nameCutSaveCopies(const QByteArray &now,
+    const QString &restoredFrom,
+    const QSet<QString> &namesakes,
+    QStringList &warnings) const
 {
     const ReturnCompanions kept = companions();
     QStringList named;
@@ -525,7 +608,8 @@ QStringList ReturnFiles::nameCutSaveCopies(
         const bool renamed = renameEntry(copy.path, name, read);
         if (!renamed && !firstTellingOf(copy.path, read))
             continue;
-        const QString holds = read.whole ? read.holder : tr("what does not read as a whole return");
+        const QString holds = read.whole ? holderShown(read, namesakes)
+                                         : tr("what does not read as a whole return");
         named << (renamed ? tr("%1 (until now the hidden file %2), saved on %3 at %4, holds %5.")
                                 .arg(QDir::toNativeSeparators(name),
                                     QFileInfo(copy.path).fileName(),
@@ -552,7 +636,8 @@ ReturnFileOutcome ReturnFiles::tidyWholeCopies(const QString &restoredFrom) cons
     QByteArray now;
     if (!readRegularFile(m_written, now))
         return outcome;
-    const QStringList named = nameCutSaveCopies(now, restoredFrom, outcome.warnings);
+    const QStringList named
+        = nameCutSaveCopies(now, restoredFrom, namesakesBeside(), outcome.warnings);
     if (!named.isEmpty())
         outcome.warnings << tr("The return file %1 reads whole. Saves of it that did not finish "
                                "left these copies of the return beside it, which differ from "
@@ -562,12 +647,13 @@ ReturnFileOutcome ReturnFiles::tidyWholeCopies(const QString &restoredFrom) cons
     return outcome;
 }
 
-ReturnFileOutcome ReturnFiles::nameCopiesOfCutFile() const
+ReturnFileOutcome ReturnFiles::nameCopiesOfCutFile(const QString &namesOnly) const
 {
     ReturnFileOutcome outcome;
     QByteArray now;
     if (!readRegularFile(m_written, now))
         return outcome;
+    const QSet<QString> namesakes = namesakesBeside();
     // The backup keeps its name.
     QStringList named;
     for (const ReturnCompanions::WholeCopy &copy : companions().wholeCopies()) {
@@ -579,14 +665,35 @@ ReturnFileOutcome ReturnFiles::nameCopiesOfCutFile() const
                          .arg(QDir::toNativeSeparators(copy.path),
                              dayOf(read.saved),
                              minuteOf(read.saved),
-                             read.whole ? read.holder : tr("what does not read as a whole return"));
+                             read.whole ? holderShown(read, namesakes)
+                                        : tr("what does not read as a whole return"));
     }
-    named << nameCutSaveCopies(now, QString(), outcome.warnings);
-    outcome.warnings << tr("The return file %1 does not read whole, and what could be read of it "
-                           "does not say whose return it is. The copies beside it hold the "
-                           "returns of different filers, so none is offered in its place:\n\n"
-                           "%2\n\nWhat could be read is opened. Open a copy to see what it "
-                           "holds.")
-                            .arg(QDir::toNativeSeparators(m_written), listed(named));
+    named << nameCutSaveCopies(now, QString(), namesakes, outcome.warnings);
+    const QString shownFile = QDir::toNativeSeparators(m_written);
+    outcome.warnings << (namesOnly.isEmpty()
+            ? tr("The return file %1 does not read whole, and what could be read of it does "
+                 "not say whose return it is. The copies beside it hold the returns of "
+                 "different filers, so none is offered in its place:\n\n%2\n\nWhat could be "
+                 "read is opened. Open a copy to see what it holds.")
+                  .arg(shownFile, listed(named))
+            : tr("The return file %1 does not read whole, and what could be read of it is %2 "
+                 "without a SIN. The copies beside it hold the returns of filers of that name "
+                 "with different SINs, so none is offered in its place:\n\n%3\n\nWhat could "
+                 "be read is opened. Open a copy to see what it holds.")
+                  .arg(shownFile, namesOnly, listed(named)));
     return outcome;
+}
+
+QSet<QString> ReturnFiles::namesakesBeside() const
+{
+    std::vector<CopyRead> whole;
+    for (const ReturnCompanions::WholeCopy &copy : companions().wholeCopies()) {
+        CopyRead read = readCopy(copy.path, m_purpose);
+        if (read.whole)
+            whole.push_back(std::move(read));
+    }
+    std::vector<const CopyRead *> reads;
+    for (const CopyRead &read : whole)
+        reads.push_back(&read);
+    return namesakesAmong(reads);
 }

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -128,6 +129,8 @@ public:
         bool hidden = false;
         // What could be read of the return file does not say whose return it is.
         bool holderUnsure = false;
+        // The return file tells its SIN and the copy none: only its names say it is this return.
+        bool sinUntold = false;
         // Where the file as it is now is kept once the copy is put back.
         QString damaged;
         // Why this account cannot put it back into the return file; empty when it can.
@@ -147,6 +150,12 @@ public:
         // What could be read does not say whose return it is, and the copies hold the returns
         // of different filers: none is taken.
         bool filersDiffer = false;
+        // Of filersDiffer, when what could be read tells the names but no SIN and copies of those
+        // names tell different SINs: whose return the names say it is ("the return of Ann Lee").
+        QString namesOnly;
+        // Of a return file that tells its SIN, the copies newer than the one offered that tell
+        // no SIN and name other filers, as the user is told of them; empty when there are none.
+        QString passedOver;
     };
     CopyFound wholeCopy(CFamilyTaxData &cut) const;
     // Keeps the cut file aside as the damaged copy and writes the copy's bytes into the return
@@ -163,8 +172,10 @@ public:
     ReturnFileOutcome tidyWholeCopies(const QString &restoredFrom = QString()) const;
     // For a cut return file that does not say whose it is, beside copies of different filers'
     // returns: each of those a save cut short kept is named as tidyWholeCopies names them, and
-    // the warning names each copy, the backup among them.
-    ReturnFileOutcome nameCopiesOfCutFile() const;
+    // the warning names each copy, the backup among them. namesOnly: whose return the cut file
+    // holds by its names ("the return of Ann Lee") when it tells no SIN and copies of those
+    // names tell different ones.
+    ReturnFileOutcome nameCopiesOfCutFile(const QString &namesOnly = QString()) const;
 
     // At most this many copies are named in one warning; the rest are counted.
     static constexpr int MostCopiesNamed = 3;
@@ -174,8 +185,13 @@ private:
     QString restoreRefusal() const;
     // Of the copies saves cut short left, those that hold now go and the others are named;
     // what to say of each, with the restored copy this account cannot remove in warnings.
-    QStringList nameCutSaveCopies(
-        const QByteArray &now, const QString &restoredFrom, QStringList &warnings) const;
+    QStringList nameCutSaveCopies(const QByteArray &now,
+        const QString &restoredFrom,
+        const QSet<QString> &namesakes,
+        QStringList &warnings) const;
+    // The holders of the whole copies beside the file whose names filers of different SINs
+    // share, whose words tell them apart.
+    QSet<QString> namesakesBeside() const;
 
     QString m_path;
     QString m_written;

@@ -12,6 +12,8 @@ packages=(
     poppler-utils clang clang-format
     # The sanitizer and fuzzer run-time libraries, which clang only recommends.
     libclang-rt-14-dev
+    # llvm-symbolizer, which names the functions and lines of a sanitizer or fuzzer report.
+    llvm-14
     xvfb xauth
 )
 

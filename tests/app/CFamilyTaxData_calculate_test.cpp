@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QTextStream>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -1928,6 +1929,60 @@ TEST(CFamilyTaxDataTakeBack, a_form_added_for_a_slip_goes_with_it_unless_typed_o
             expectSecondCalculationChangesNothing(opened, row.name);
         }
     }
+}
+
+// A file damaged where the record says the calculation added a form: a Schedule 4 typed on, its
+// stored mark of the person's (0) read as the calculation's (1), keeps the typed line once its T5
+// is gone, through the calculation and the next save.
+TEST(CFamilyTaxDataTakeBack, a_typed_on_form_stays_whatever_its_stored_mark_says)
+{
+    CMultiProvsTaxMgr::setLibraryFolder(QString());
+    CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+    IndividualTaxData *filer = personOf(family, false);
+    startSingleReturn(*filer, Province::ON);
+    ASSERT_TRUE(setAmount(filer->NewSlipData(Slip::T5, 0, 0)->data, "box_9909", 100.0));
+    family.Calculate(-1, nullptr);
+    ASSERT_TRUE(filer->HasForm(Form::SCH4));
+    CTaxData_Form *typedOn = filer->firstForm(Form::SCH4);
+    // Line 7: income not reported on any slip, typed on the page.
+    ASSERT_TRUE(setAmount(typedOn, "fld_interest_NotOnSlip", 500.0));
+    family.takeFormAsPersons(typedOn);
+    family.Calculate(-1, nullptr);
+
+    // The record's mark, the int32 after its id, unique id and shared id, flipped to 1.
+    const STRUCT_FORMDATA_ITEM_2004 *entry = filer->GetFormDataItem(Form::SCH4, false);
+    ASSERT_NE(entry, nullptr);
+    ASSERT_FALSE(entry->addedByCalculation);
+    QByteArray header;
+    for (const qint32 value :
+        {qint32(Form::SCH4), qint32(entry->uniqueId), qint32(entry->sharedId)}) {
+        char little[4];
+        qToLittleEndian<qint32>(value, little);
+        header.append(little, 4);
+    }
+    const QByteArray stored = header + QByteArray(4, '\0');
+    QByteArray bytes = saveToBytes(family);
+    const int at = bytes.indexOf(stored);
+    ASSERT_GE(at, 0);
+    ASSERT_EQ(bytes.indexOf(stored, at + 1), -1);
+    bytes[at + header.size()] = 1;
+
+    CFamilyTaxData opened(MultiProvsTaxMgrMode_File);
+    ASSERT_EQ(loadFromBytes(opened, bytes), 0);
+    IndividualTaxData *person = personOf(opened, false);
+    ASSERT_TRUE(person->GetFormDataItem(Form::SCH4, false)->addedByCalculation);
+    while (!person->getSlipList().empty())
+        person->RemoveSlipData(person->getSlipList().front()->data);
+    opened.Calculate(-1, nullptr);
+
+    CFamilyTaxData again(MultiProvsTaxMgrMode_File);
+    ASSERT_EQ(loadFromBytes(again, saveToBytes(opened)), 0);
+    CTaxData_Form *kept = personOf(again, false)->firstForm(Form::SCH4);
+    ASSERT_NE(kept, nullptr);
+    // Line 7 500.00; without the T5, line 9 = 0 + 500.00 = 500.00 and line 11 (12100) = 500.00
+    // less line 10's 0 = 500.00.
+    EXPECT_DOUBLE_EQ(amountOf(kept, "fld_interest_NotOnSlip"), 500.0);
+    EXPECT_DOUBLE_EQ(amountOf(kept, "fld_interest"), 500.0);
 }
 
 // Validation, the slip summary and the check of what a removal may take total the slips too and

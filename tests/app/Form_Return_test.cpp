@@ -1325,6 +1325,47 @@ TEST_F(FormReturn, validation_of_the_return_counts_both_persons_and_lists_the_sh
     EXPECT_EQ(handler.tabs, QStringList({"Bob Lee", "Ann Lee"}));
 }
 
+// A return that passes validation offers to show its warnings before filing only when it has
+// one: a non-resident with a T4 of 40,000, an address, a language and a line 17700 answer has
+// none; one whose name or address changed since last year has that warning.
+TEST_F(FormReturn, a_return_that_passes_asks_to_show_its_warnings_only_when_it_has_one)
+{
+    const QString offer = "This tax return passes validation check, there are no errors "
+                          "found.\n\nDo you want to view the warning message?";
+    for (int changed : {0, 1}) {
+        SCOPED_TRACE(changed);
+        auto *family = new CFamilyTaxData(MultiProvsTaxMgrMode_File);
+        IndividualTaxData *filer = family->_getIndvTaxData(CFamilyTaxData::FilerIndex);
+        startEligibleReturn(*filer);
+        ASSERT_NE(addT4(*filer, 40000.0, 0.0, 0.0), nullptr);
+        auto *t1 = dynamic_cast<TaxData_T1New *>(filer->GetFormData(Form::T1, false));
+        ASSERT_NE(t1, nullptr);
+        t1->fld_Addr = "12 Main Street";
+        t1->fld_LargerCity = "Toronto";
+        t1->fld_nLanguage = 0;
+        t1->fld_177 = 0;
+        t1->fld_m_iSameNameAddrAsLastYear = changed;
+        family->Calculate(-1, nullptr);
+        RecordingMessageHandler handler;
+        auto window = open(family);
+        handler.calls.clear();
+        EXPECT_EQ(window->ValidateTaxReturn(2, true, false), 0);
+        ASSERT_FALSE(handler.calls.isEmpty());
+        if (changed == 0) {
+            ASSERT_EQ(handler.calls.size(), 1);
+            EXPECT_EQ(handler.calls[0].kind, "information");
+            EXPECT_EQ(handler.calls[0].text,
+                "This tax return passes validation check, there are no errors found.");
+        } else {
+            // Yes shows the warning.
+            ASSERT_EQ(handler.calls.size(), 2);
+            EXPECT_EQ(handler.calls[0].text, offer);
+            EXPECT_TRUE(handler.calls[1].text.contains("question 4 on page 1 of T1"))
+                << handler.calls[1].text.toStdString();
+        }
+    }
+}
+
 TEST_F(FormReturn, events_of_the_pages)
 {
     auto *family = new CFamilyTaxData(MultiProvsTaxMgrMode_File);

@@ -280,11 +280,7 @@ TEST_F(JavaVMEnvJob, the_configured_options_reach_the_machine_and_a_damaged_arch
     const QStringList seen
         = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     // In their order, each a whole option: the whitespace of the setting only separates them.
-    const QStringList expected = {QStringLiteral("-Xrs"),
-        QStringLiteral("-XX:ErrorFile=")
-            + folders->filePath(QStringLiteral("run/hs_err_pid%p.log")),
-        QStringLiteral("-XX:-UsePerfData"),
-        QStringLiteral("-XX:+UseSerialGC"),
+    const QStringList expected = {QStringLiteral("-XX:+UseSerialGC"),
         QStringLiteral("-Xmx96m"),
         QStringLiteral("-XX:TieredStopAtLevel=1"),
         QStringLiteral("-Xshare:auto"),
@@ -292,7 +288,11 @@ TEST_F(JavaVMEnvJob, the_configured_options_reach_the_machine_and_a_damaged_arch
         QStringLiteral("-Xlog:cds=off"),
         QStringLiteral("-Xlog:cds+dynamic=off"),
         QStringLiteral("-Dquillora.probe=seen"),
-        QStringLiteral("-Xss2m")};
+        QStringLiteral("-Xss2m"),
+        QStringLiteral("-Xrs"),
+        QStringLiteral("-XX:ErrorFile=")
+            + folders->filePath(QStringLiteral("run/hs_err_pid%p.log")),
+        QStringLiteral("-XX:-UsePerfData")};
     int from = 0;
     for (const QString &option : expected) {
         const int at = seen.indexOf(option, from);
@@ -312,6 +312,23 @@ TEST_F(JavaVMEnvJob, a_print_leaves_no_performance_file_of_the_runtime)
                              .arg(QString::fromLocal8Bit(user->pw_name))
                              .arg(QCoreApplication::applicationPid());
     EXPECT_FALSE(QFileInfo::exists(file)) << file.toStdString();
+}
+
+// The runtime takes the last of an option given twice: configured options that name a fixed one
+// (the performance file back on, the stop signals the runtime's) come before it and leave it as
+// it is.
+TEST(JavaVMEnvOptions, the_fixed_options_come_after_the_configured_ones)
+{
+    const QStringList configured = {QStringLiteral("-XX:+UsePerfData"), QStringLiteral("-Xmx256m")};
+    const QStringList options
+        = JavaVMEnv::startOptions(QStringLiteral("/opt/a.jar"), configured, QStringLiteral("/run"));
+    ASSERT_FALSE(options.isEmpty());
+    EXPECT_EQ(options.first(), QStringLiteral("-Djava.class.path=/opt/a.jar"));
+    EXPECT_GT(options.lastIndexOf(QStringLiteral("-XX:-UsePerfData")),
+        options.lastIndexOf(QStringLiteral("-XX:+UsePerfData")));
+    EXPECT_GT(
+        options.lastIndexOf(QStringLiteral("-Xrs")), options.indexOf(QStringLiteral("-Xmx256m")));
+    EXPECT_TRUE(options.contains(QStringLiteral("-XX:ErrorFile=/run/hs_err_pid%p.log")));
 }
 
 } // namespace

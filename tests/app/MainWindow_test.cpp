@@ -11,6 +11,7 @@
 #include "FileAccess.h"
 #include "FileReplace.h"
 #include "FileSizeLimit.h"
+#include "FolderView.h"
 #include "Form_Return.h"
 #include "GlobalTables.h"
 #include "MyDataStream.h"
@@ -54,6 +55,7 @@
 #include <QTest>
 #include <QThreadPool>
 #include <QTimer>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -437,6 +439,33 @@ TEST_F(MainWindowTest, opens_a_saved_return)
     const int saved = window->doSaveReturn(shown, false);
     EXPECT_EQ(saved, 0);
     EXPECT_EQ(window->statusBar()->currentMessage(), QStringLiteral("File saved"));
+}
+
+// A save calculates the return first: a form the calculation adds, here the T2209 of a T5's
+// foreign tax, shows in the tree as soon as the save is done.
+TEST_F(MainWindowTest, a_save_shows_in_the_tree_a_form_its_calculation_adds)
+{
+    RecordingMessageHandler handler;
+    {
+        CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+        startSingleReturn(*family._getIndvTaxData(CFamilyTaxData::FilerIndex), Province::ON);
+        family.Calculate(-1, nullptr);
+        ASSERT_EQ(family.saveToFile(CString(path("ann.r23"))), 0);
+    }
+    open(path("ann.r23"));
+    Form_Return *shown = window->currentReturnWindow();
+    ASSERT_NE(shown, nullptr);
+    IndividualTaxData *filer = shown->getFamilyData()->_getIndvTaxData(CFamilyTaxData::FilerIndex);
+    ASSERT_EQ(filer->firstForm(Form::T2209, false), nullptr);
+    const int listed = shown->getFolderView()->formsItem().childCount();
+
+    CTaxData_Form *t5 = filer->NewSlipData(Slip::T5, 0, 0)->data;
+    ASSERT_TRUE(setAmount(t5, "box_15", 1000.0));
+    ASSERT_TRUE(setAmount(t5, "box_16", 150.0));
+    ASSERT_TRUE(setText(t5, "box_foreign_country", "United States"));
+    ASSERT_EQ(window->doSaveReturn(shown, false), 0);
+    ASSERT_NE(filer->firstForm(Form::T2209, false), nullptr);
+    EXPECT_GT(shown->getFolderView()->formsItem().childCount(), listed);
 }
 
 size_t slipsIn(const QString &file)
@@ -886,6 +915,58 @@ TEST_F(MainWindowTest, a_failed_save_says_the_file_systems_reason)
                                    "return file %1 is unchanged.")
                         .arg(QDir::toNativeSeparators(path("ann.r23")))));
     EXPECT_EQ(window->statusBar()->currentMessage(), QStringLiteral("File save failed"));
+}
+
+// A return file of a later version than this program's: its open says so and shows no window,
+// and a save over one that another program's later version wrote since says why it cannot and
+// leaves the file as it is.
+TEST_F(MainWindowTest, a_return_file_of_a_later_version_is_neither_opened_nor_saved_over)
+{
+    RecordingMessageHandler handler;
+    saveSingleReturn(path("ann.r23"), "Ann");
+    QByteArray later = readAll(path("ann.r23"));
+    // The file begins with the filer record's version.
+    qToLittleEndian<qint32>(qint32(FileVersion::Current + 1), later.data());
+    const auto writeLater = [&] {
+        QFile file(path("ann.r23"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(later), later.size());
+    };
+    writeLater();
+    const QString laterVersion = QStringLiteral(
+        "The tax return file is prepared by a much later version of Quillora. Please use the "
+        "right version of Quillora to open the tax return file.");
+
+    open(path("ann.r23"));
+    EXPECT_EQ(messagesOf(handler, "information"), QStringList(laterVersion));
+    EXPECT_EQ(messagesOf(handler, "question"), QStringList());
+    EXPECT_EQ(window->getOpenReturnCount(), 0);
+    EXPECT_EQ(window->statusBar()->currentMessage(), QStringLiteral("File open failed"));
+    EXPECT_EQ(readAll(path("ann.r23")), later);
+
+    // Open while this version's, then written by a later one.
+    saveSingleReturn(path("ann.r23"), "Ann");
+    open(path("ann.r23"));
+    Form_Return *shown = window->currentReturnWindow();
+    ASSERT_NE(shown, nullptr);
+    writeLater();
+    handler.calls.clear();
+    handler.questionAnswer = QMessageBox::Yes;
+    act("actionSave_Return")->trigger();
+    EXPECT_EQ(messagesOf(handler, "question"), QStringList());
+    EXPECT_EQ(messagesOf(handler, "information"),
+        QStringList(QStringLiteral(
+            "Save return file failed, error = 107.\nThe return was not saved: the return file %1 "
+            "was written by a later version of Quillora, which this version cannot read, and a "
+            "save would replace what it holds. The file is unchanged; save the return under "
+            "another name.")
+                        .arg(QDir::toNativeSeparators(path("ann.r23")))));
+    EXPECT_EQ(readAll(path("ann.r23")), later);
+    // Nothing is left beside it once the window goes.
+    window->actionCloseReturn();
+    ASSERT_EQ(window->getOpenReturnCount(), 0);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+        QStringList(QStringLiteral("ann.r23")));
 }
 
 TEST_F(MainWindowTest, files_that_cannot_be_read_open_nothing)
@@ -1374,16 +1455,23 @@ TEST_F(MainWindowTest, a_return_that_reads_cut_offers_to_restore_it_from_the_who
 
 namespace {
 
-// A non-resident return of 40 T4s, of Ann Lee (SIN 046454286) or of Mary Lee (SIN 123456782): cut
-// in half, its filer's forms still read, and the SIN with them.
-void saveFortySlips(const QString &path, bool mary = false)
+// A non-resident return of 40 T4s, of Ann Lee (SIN 046454286) unless named otherwise: cut in
+// half, its filer's forms still read, and the SIN with them. An empty SIN saves a return that
+// tells none.
+void saveFortySlips(const QString &path, const char *first = "Ann", const char *sin = "046454286")
 {
     CFamilyTaxData family(MultiProvsTaxMgrMode_File);
     IndividualTaxData *filer = family._getIndvTaxData(CFamilyTaxData::FilerIndex);
-    if (mary)
-        startEligibleReturn(*filer);
-    else
-        startSingleReturn(*filer, Province::NonResident, "Ann");
+    filer->NewData(Province::NonResident,
+        first,
+        "Lee",
+        sin,
+        QDate(1980, 5, 17),
+        MaritalStatus::Single,
+        "",
+        "",
+        "",
+        QDate());
     for (int i = 0; i < 40; ++i)
         setAmount(filer->NewSlipData(1, 0, 0)->data, "box_14", 1000.0 + i);
     ASSERT_EQ(family.saveToFile(CString(path)), 0);
@@ -1405,78 +1493,207 @@ void placeFile(const QString &path, const QByteArray &bytes, int day, int hour, 
 } // namespace
 
 // Another person's return under a whole copy's name (a second name of Mary's file, newer than
-// Ann's backup) is never offered for Ann's cut return: her backup is, or nothing. A file cut
-// before it says whose return it is offers the newest copy only while the copies beside it hold
-// one filer's return, saying to check it; beside copies of different filers none is offered: each
-// is named, the hidden one given a name a file manager shows, and what could be read opens.
+// Ann's backup) is never offered for Ann's cut return: her backup is, or nothing. One that tells
+// no SIN is Ann's only by her names, and is then offered with a word of doubt; of other names it
+// is named and passed over for her backup, and Yes puts the backup in place. A file cut before it
+// says whose return it is offers the newest copy only while the copies beside it hold one filer's
+// return, saying to check it; beside copies of different filers none is offered: each is named,
+// the hidden one given a name a file manager shows, and what could be read opens. Filers of one
+// name are told apart by their SINs' last three digits, and a cut file that tells the names but
+// no SIN takes no copy of those names by its age while two of them tell different SINs.
 TEST_F(MainWindowTest, a_whole_copy_of_another_filers_return_is_never_offered)
 {
     const QString file = path("ann.r23");
     const QString planted = path(".ann.r23.quillora-whole-Pl4nt3dPl4nt");
+    const QString second = path(".ann.r23.quillora-whole-S3c0ndS3c0nd");
     const QString backup = path("ann_backup.r23");
     const QString unsure = QStringLiteral(
         "\n\nWhat could be read of the return file does not say whose return it is: check that "
-        "the copy is the return you want.\n\nDo you want to open that copy");
+        "the copy is the return you want.\n\n");
+    const QString sinUntold = QStringLiteral(
+        "\n\nThe copy tells no SIN, so only its names say that it is this return: check that "
+        "the copy is the return you want.\n\n");
+    const QString shownFile = QDir::toNativeSeparators(file);
+    const QString shownBackup = QDir::toNativeSeparators(backup);
+    const QString firstNamed = QDir::toNativeSeparators(path("ann_before_save.r23"));
+    const QString plantedOf = QStringLiteral(
+        "%1 (until now the hidden file .ann.r23.quillora-whole-Pl4nt3dPl4nt), saved on "
+        "2024-04-28 at 09:30, holds the return of %2.")
+                                  .arg(firstNamed);
     const QString named = QStringLiteral(
         "The return file %1 does not read whole, and what could be read of it does not say "
         "whose return it is. The copies beside it hold the returns of different filers, so "
         "none is offered in its place:\n\n%2 (the backup), saved on 2024-04-27 at 17:45, "
-        "holds the return of Ann Lee.\n\n%3 (until now the hidden file "
-        ".ann.r23.quillora-whole-Pl4nt3dPl4nt), saved on 2024-04-28 at 09:30, holds the "
-        "return of Mary Lee.\n\nWhat could be read is opened. Open a copy to see what it "
-        "holds.")
-                              .arg(QDir::toNativeSeparators(file),
-                                  QDir::toNativeSeparators(backup),
-                                  QDir::toNativeSeparators(path("ann_before_save.r23")));
+        "holds the return of %3.\n\n%4\n\nWhat could be read is opened. Open a copy to see "
+        "what it holds.");
+    const QString passedOver = QStringLiteral(
+        "These copies beside it tell no SIN and do not name this return's filers, so they are "
+        "not offered:\n\n%1 (a hidden file), saved on 2024-04-28 at 09:30, holds the return of "
+        "Bob Lee and tells no SIN.")
+                                   .arg(QDir::toNativeSeparators(planted));
+    const QString namesakes = QStringLiteral(
+        "The return file %1 does not read whole, and what could be read of it is the return of "
+        "Ann Lee without a SIN. The copies beside it hold the returns of filers of that name "
+        "with different SINs, so none is offered in its place:\n\n%2 (the backup), saved on "
+        "2024-04-27 at 17:45, holds the return of Ann Lee.\n\n%3\n\n%4 (until now the hidden "
+        "file .ann.r23.quillora-whole-S3c0ndS3c0nd), saved on 2024-04-28 at 08:00, holds the "
+        "return of Ann Lee (SIN ending in 286).\n\nWhat could be read is opened. Open a copy to "
+        "see what it holds.")
+                                  .arg(shownFile,
+                                      shownBackup,
+                                      plantedOf.arg(QStringLiteral("Ann Lee (SIN ending in 782)")),
+                                      QDir::toNativeSeparators(path("ann_before_save2.r23")));
+    enum class Doubt { None, HolderUnsure, SinUntold };
     const struct
     {
         const char *name;
+        // The return's SIN, the backup holding it whole.
+        const char *ownSin;
         bool withBackup;
-        bool withPlanted;
+        // The copy newer than the backup (none without a first name), and a second one of Ann
+        // Lee's of the SIN given, older than it.
+        const char *plantedFirst;
+        const char *plantedSin;
+        const char *secondSin;
         // Of the file's bytes, what is left: a half, or the first twentieth.
         int cutTo;
+        int answer;
         QString offered;
         const char *holds;
-        // The question says the cut file does not say whose return it is.
-        bool holderUnsure;
+        Doubt doubt;
+        // Of the copies passed over, what the question says.
+        QString passedOver;
         // Told of before what could be read opens.
         QString toldFirst;
     } rows[] = {
-        {"the backup beside it", true, true, 2, backup, "the return of Ann Lee", false},
-        {"no other copy", false, true, 2, QString(), nullptr, false},
-        {"cut before the filer's record, a newer copy of another SIN and an older one of the same "
-         "return's",
+        {"the backup beside it",
+            "046454286",
             true,
-            true,
-            20,
-            QString(),
+            "Mary",
+            "123456782",
             nullptr,
-            false,
-            named},
-        {"cut before the filer's record, the same return's copy alone",
+            2,
+            QMessageBox::No,
+            backup,
+            "the return of Ann Lee"},
+        {"no other copy", "046454286", false, "Mary", "123456782", nullptr, 2, QMessageBox::No},
+        {"a newer copy of other names that tells no SIN, and the backup",
+            "046454286",
             true,
-            false,
-            20,
+            "Bob",
+            "",
+            nullptr,
+            2,
+            QMessageBox::Yes,
             backup,
             "the return of Ann Lee",
-            true},
+            Doubt::None,
+            passedOver},
+        {"a copy of other names that tells no SIN alone",
+            "046454286",
+            false,
+            "Bob",
+            "",
+            nullptr,
+            2,
+            QMessageBox::No,
+            QString(),
+            nullptr,
+            Doubt::None,
+            QString(),
+            QStringLiteral("The return file %1 does not read whole, and no whole copy of it is "
+                           "kept beside it. %2\n\nWhat could be read is opened. Open a copy to "
+                           "see what it holds.")
+                .arg(shownFile, passedOver)},
+        {"a newer copy of the return's names that tells no SIN",
+            "046454286",
+            true,
+            "Ann",
+            "",
+            nullptr,
+            2,
+            QMessageBox::No,
+            planted,
+            "the return of Ann Lee",
+            Doubt::SinUntold},
+        {"cut before the filer's record, a newer copy of another SIN and an older one of the same "
+         "return's",
+            "046454286",
+            true,
+            "Mary",
+            "123456782",
+            nullptr,
+            20,
+            QMessageBox::No,
+            QString(),
+            nullptr,
+            Doubt::None,
+            QString(),
+            named.arg(shownFile,
+                shownBackup,
+                QStringLiteral("Ann Lee"),
+                plantedOf.arg(QStringLiteral("Mary Lee")))},
+        {"cut before the filer's record, a newer copy of a namesake's SIN",
+            "046454286",
+            true,
+            "Ann",
+            "123456782",
+            nullptr,
+            20,
+            QMessageBox::No,
+            QString(),
+            nullptr,
+            Doubt::None,
+            QString(),
+            named.arg(shownFile,
+                shownBackup,
+                QStringLiteral("Ann Lee (SIN ending in 286)"),
+                plantedOf.arg(QStringLiteral("Ann Lee (SIN ending in 782)")))},
+        {"cut before the filer's record, the same return's copy alone",
+            "046454286",
+            true,
+            nullptr,
+            nullptr,
+            nullptr,
+            20,
+            QMessageBox::No,
+            backup,
+            "the return of Ann Lee",
+            Doubt::HolderUnsure},
+        {"a return that tells no SIN, beside copies of its names that tell two",
+            "",
+            true,
+            "Ann",
+            "123456782",
+            "046454286",
+            2,
+            QMessageBox::No,
+            QString(),
+            nullptr,
+            Doubt::None,
+            QString(),
+            namesakes},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
-        saveFortySlips(file);
+        saveFortySlips(file, "Ann", row.ownSin);
         const QByteArray whole = readAll(file);
-        if (row.withPlanted) {
-            saveFortySlips(path("mary.r23"), true);
+        if (row.plantedFirst) {
+            saveFortySlips(path("mary.r23"), row.plantedFirst, row.plantedSin);
             ASSERT_EQ(::link(QFile::encodeName(path("mary.r23")).constData(),
                           QFile::encodeName(planted).constData()),
                 0);
             placeFile(planted, readAll(planted), 28, 9, 30);
         }
+        if (row.secondSin) {
+            saveFortySlips(second, "Ann", row.secondSin);
+            placeFile(second, readAll(second), 28, 8, 0);
+        }
         placeFile(file, whole.left(whole.size() / row.cutTo), 29, 12, 0);
         if (row.withBackup)
             placeFile(backup, whole, 27, 17, 45);
         RecordingMessageHandler handler;
-        handler.questionAnswer = QMessageBox::No;
+        handler.questionAnswer = row.answer;
         open(file);
         const QStringList asked = messagesOf(handler, "question");
         if (row.offered.isEmpty()) {
@@ -1488,17 +1705,30 @@ TEST_F(MainWindowTest, a_whole_copy_of_another_filers_return_is_never_offered)
                 << qPrintable(asked[0]);
             EXPECT_TRUE(asked[0].contains(QStringLiteral(" and holds %1.").arg(row.holds)))
                 << qPrintable(asked[0]);
-            EXPECT_EQ(asked[0].contains(unsure), row.holderUnsure) << qPrintable(asked[0]);
+            EXPECT_EQ(asked[0].contains(unsure), row.doubt == Doubt::HolderUnsure)
+                << qPrintable(asked[0]);
+            EXPECT_EQ(asked[0].contains(sinUntold), row.doubt == Doubt::SinUntold)
+                << qPrintable(asked[0]);
+            EXPECT_EQ(
+                asked[0].contains(QStringLiteral("\n\n%1\n\nDo you want").arg(row.passedOver)),
+                !row.passedOver.isEmpty())
+                << qPrintable(asked[0]);
         }
-        QStringList told;
-        if (!row.toldFirst.isEmpty())
-            told << row.toldFirst;
-        told << QStringLiteral("There are some problem in reading return file, some info may be "
-                               "lost.\nThis is the most recovered!");
-        EXPECT_EQ(messagesOf(handler, "information"), told);
         ASSERT_EQ(window->getOpenReturnCount(), 1);
-        EXPECT_TRUE(window->currentReturnWindow()->isOpenedWithWarning());
-        EXPECT_EQ(readAll(file), whole.left(whole.size() / row.cutTo));
+        if (row.answer == QMessageBox::Yes) {
+            // Ann's own backup is the return again.
+            EXPECT_EQ(readAll(file), whole);
+            EXPECT_FALSE(window->currentReturnWindow()->isOpenedWithWarning());
+        } else {
+            QStringList told;
+            if (!row.toldFirst.isEmpty())
+                told << row.toldFirst;
+            told << QStringLiteral("There are some problem in reading return file, some info "
+                                   "may be lost.\nThis is the most recovered!");
+            EXPECT_EQ(messagesOf(handler, "information"), told);
+            EXPECT_TRUE(window->currentReturnWindow()->isOpenedWithWarning());
+            EXPECT_EQ(readAll(file), whole.left(whole.size() / row.cutTo));
+        }
         window->actionCloseReturn();
         ASSERT_EQ(window->getOpenReturnCount(), 0);
         for (const QString &left : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden))

@@ -10,6 +10,7 @@
 #include "STRUCT_SLIPDATA_ITEM_2004.h"
 #include "SampleReturns.h"
 #include "TabWndApp.h"
+#include "TaxData_Sch6.h"
 #include "TaxData_T1KSNew.h"
 #include "TaxData_T1New.h"
 #include "TaxData_T2125_New.h"
@@ -4025,4 +4026,60 @@ TEST_F(PrintEngine, schedule_6_prints_the_lines_its_rules_cite_and_the_figures_i
     EXPECT_EQ(captions, 3) << text.toStdString();
     for (const char *general : {"$1,518", "$24,975", "$35,098"})
         EXPECT_FALSE(text.contains(QLatin1String(general))) << general;
+}
+
+// Step 3 of Schedule 6 is for one who claims the disability supplement: it prints whole for a Yes
+// to the disability tax credit question and not at all for a No, whose basic CWB on line 28 is
+// the amount of line 45300. Ontario, single, T4 20,000 (CPP 981.75, EI 326): working income
+// 20,000; net income 20,000 - 981.75 / 5.95 (165.00) = 19,835. Step 2: 20,000 - 3,000 = 17,000
+// x 27% = 4,590, capped at 1,518 on line 22; 19,835 is under 24,975, so line 28 is 1,518.
+// Step 3: 20,000 - 1,150 = 18,850 x 27% = 5,089.50, capped at 784 on line 34; 19,835 is under
+// 35,098, so lines 37 and 39 are nil, line 40 784, line 41 1,518 and line 42 2,302.
+TEST_F(PrintEngine, schedule_6_prints_step_3_whole_or_not_at_all)
+{
+    const struct
+    {
+        const char *name;
+        int disabled; // the answer to the disability tax credit question: 0 Yes, 1 No
+        PrintedLines lines;
+    } cases[] = {
+        {"no disability supplement claimed", 1, {{"Line 22 minus line 27", "1,518.00"}}},
+        {"disability supplement claimed",
+            0,
+            {{"Line 22 minus line 27", "1,518.00"},
+                {"Line 29 minus line 30", "18,850.00"},
+                {"Amount from line 33 or $784", "784.00"},
+                {"Line 35 minus line 36", "0.00"},
+                {"Multiply line 37 by line 38", "0.00"},
+                {"Line 34 minus line 39", "784.00"},
+                {"If you completed Step 2", "1,518.00"},
+                {"Enter this amount on line 45300 of your return", "2,302.00"}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+        IndividualTaxData *filer = family._getIndvTaxData(CFamilyTaxData::FilerIndex);
+        startSingleReturn(*filer, Province::ON);
+        ASSERT_NE(addT4(*filer, 20000.0, 981.75, 326.0), nullptr);
+        auto *sch6 = dynamic_cast<TaxData_Sch6 *>(filer->GetFormData(Form::SCH6, true));
+        ASSERT_NE(sch6, nullptr);
+        sch6->fld_38102 = 0;
+        sch6->fld_38103 = c.disabled;
+        family.Calculate(-1, nullptr);
+        const QString file = path("Step3.r23");
+        ASSERT_EQ(family.saveToFile(file, 2), 0);
+
+        const EngineResult result = runEngine({file, out()});
+        ASSERT_EQ(result.write, 0);
+        const QString text = pdfText(result.path);
+        for (const auto &[label, amount] : c.lines) {
+            const QString line = lineWith(text, QLatin1String(label));
+            EXPECT_TRUE(line.endsWith(' ' + QLatin1String(amount))) << line.toStdString();
+        }
+        const bool step3 = c.disabled == 0;
+        for (const char *part : {"Step 3 - Calculating your CWB disability supplement",
+                 "Line 29 minus line 30",
+                 "Add lines 40 and 41."})
+            EXPECT_EQ(text.contains(QLatin1String(part)), step3) << part;
+    }
 }

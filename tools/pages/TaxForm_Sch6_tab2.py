@@ -1,8 +1,7 @@
 """Schedule 6 page 2: the basic CWB and the disability supplement, general figures."""
 
-from pages._sch6_benefit import GENERAL, rows
+from pages._sch6_benefit import GENERAL, print_rows, rows  # noqa: F401
 from pagegen.printlines import NUMBERS_AND_CODES
-from pagegen.rows import rules_beside
 
 LAYOUT = 'credit_grid'
 # The form's words cite its lines by number: the paper prints each line's number, then its code.
@@ -11,7 +10,3 @@ NUMBERED_ON_PAPER = NUMBERS_AND_CODES
 GRIDS = rows(GENERAL, own_set=False)
 RIGHT_CAPTIONS = set()
 
-
-def print_rows(listed):
-    """Line 28 beside the rule that works it out."""
-    return rules_beside(listed, ('fld_basicWITB',))

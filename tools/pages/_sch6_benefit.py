@@ -1,7 +1,11 @@
 """Schedule 6 page 2, Steps 2 and 3, in its three variants: the general figures and those of
 Alberta and Nunavut. The captions state the figures of the set the fields hold."""
 
-from pagegen.rows import CALCULATED, DISPLAY, Amount, Caption, Heading, Rule, Total
+import dataclasses
+
+from pagegen.printlines import printed_whole
+from pagegen.rows import (CALCULATED, DISPLAY, Amount, Caption, Heading, Rule, Total,
+                          rules_beside)
 from pagegen.taxyear import YEAR
 from pagegen.yearrows import figure, percent, workers_benefit
 
@@ -51,8 +55,11 @@ def rows(figures, own_set):
         Caption("Line 22 minus line 27 (if negative, enter '0')"),
         outer('fld_basicWITB', 'Basic CWB', '28', code='='),
     ]
+    # Only one who claims the disability supplement completes Step 3 (Yes to the disability tax
+    # credit question is stored as 0, an empty field): on paper it prints whole, or not at all.
     step3 = [
-        Heading('Step 3 - Calculating your CWB disability supplement'),
+        Heading('Step 3 - Calculating your CWB disability supplement',
+                printed_when=('~fld_38103',)),
         Caption(figures['note3']),
         inner('fld_after_385_1', figures['line29'], '29'),
         inner('fld_baseamt_3', 'Base amount', '30', code='-'),
@@ -84,6 +91,21 @@ def rows(figures, own_set):
         Rule(),
     ]
     return [('gridLayout', step2), ('gridLayout_2', step3)]
+
+
+# Step 3's lines, each printed even when nil once the step applies.
+STEP3_AMOUNTS = ('fld_after_385_1', 'fld_baseamt_3', 'fld_after_baseamt_3', 'fld_dis_rate1',
+                 'fld_after_dis_rate1', 'fld_temp34', 'fld_adjfamily_inc_2', 'fld_baseamt_4',
+                 'fld_after_baseamt_4', 'fld_dis_rate2', 'fld_after_dis_rate2', 'fld_dis_WITB',
+                 'fld_basicWITB_1', 'fld_WITB')
+
+
+def print_rows(listed):
+    """Line 28 beside the rule that works it out, and Step 3 whole, its line 41 line 28's amount
+    (the page's copy of it is no field of the form)."""
+    whole = printed_whole(rules_beside(listed, ('fld_basicWITB',)), STEP3_AMOUNTS)
+    return [dataclasses.replace(row, key='!fld_basicWITB')
+            if getattr(row, 'key', None) == '!fld_basicWITB_1' else row for row in whole]
 
 
 def phase_out_rate(figures, inner):
