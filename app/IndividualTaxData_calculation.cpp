@@ -437,16 +437,19 @@ bool IndividualTaxData::holdsPersonsEntries(const STRUCT_FORMDATA_ITEM_2004 &ent
     if (!fresh)
         return true;
     // Lines a person may type that the calculation writes all the same: Schedule 11's fees and
-    // months, raised to the T2202s', and on a couple's transfer schedules the spouse's amounts,
-    // copied from the spouse's return.
+    // months, raised to the T2202s', on a couple's transfer schedules the spouse's amounts,
+    // copied from the spouse's return, and the country a T2209 made for slips takes from them.
     const bool transfer = m_bCoupled
         && (entry.type == Form::SCH2
             || (entry.type != Form::None && entry.type == provincialSchedule2()));
     const auto *sch11 = recordCast<TaxData_Sch11>(entry.data);
+    const auto *t2209 = recordCast<TaxData_T2209_2036>(entry.data);
     const auto calculations = [&](const CField &field) {
         if (sch11)
             return &field == &sch11->fld_320 || &field == &sch11->fld_ColB_Month
                 || &field == &sch11->fld_ColC_Month;
+        if (t2209)
+            return &field == &t2209->fld_Country;
         return transfer && field.GetKey().rfind("fld_Sp", 0) == 0;
     };
     const bool typed = typedOnPages(*entry.data, *fresh->data, calculations);

@@ -369,7 +369,8 @@ int IndividualTaxData::readFormRecord(
         // on it went as one the calculation added, every other form stayed.
         if (version >= FileVersion::V66084)
             existing->addedByCalculation = addedByCalculation != 0;
-        else if (auto *sch6 = dynamic_cast<TaxData_Sch6 *>(form); sch6 && result == 0)
+        else if (auto *sch6 = formId == Form::SCH6 ? recordCast<TaxData_Sch6>(form) : nullptr;
+                 sch6 && result == 0)
             existing->addedByCalculation = !sch6->holdsPersonsEntries();
     }
     if (detached) {

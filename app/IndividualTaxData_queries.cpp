@@ -509,7 +509,7 @@ QStringList IndividualTaxData::foreignTaxCountries()
     QStringList countries;
     QStringList keys;
     forEachForm<TaxData_T2209_2036>(Form::T2209, [&](TaxData_T2209_2036 *form) {
-        const QString key = STRUCT_SLIPDATA_CALCULATION::countryKey(form->fld_Country.value);
+        const QString &key = form->countryKey();
         if (key.isEmpty() || keys.contains(key))
             return;
         keys.append(key);

@@ -8,9 +8,11 @@
 #include "STRUCT_SLIPDATA_ITEM_2004.h"
 #include "StringUtils.h"
 #include "TaxData_T1New.h"
+#include "TaxData_T2209_2036.h"
 
 #include <QTextStream>
 
+#include <algorithm>
 #include <set>
 
 namespace { } // namespace
@@ -65,6 +67,20 @@ void IndividualTaxData::PrepareSlipsBeforeCalculate(
     };
     const STRUCT_SLIPDATA_CALCULATION &t = totals;
     const bool hasT4 = t.getT4Count() > 0;
+    // A foreign tax credit form made for the slips is of the first country they name.
+    auto ensureForeignTaxForm = [&] {
+        formIds.insert(ENUMTYPE_FORM(Form::T2209));
+        if (!callForForm(Form::T2209))
+            return;
+        auto *form = recordCast<TaxData_T2209_2036>(firstForm(Form::T2209, false));
+        const auto named = std::find_if(t.foreignCountries.begin(),
+            t.foreignCountries.end(),
+            [](const STRUCT_SLIPDATA_CALCULATION::ForeignCountrySlips &country) {
+                return !country.country.isEmpty();
+            });
+        if (form && named != t.foreignCountries.end())
+            form->fld_Country = named->country;
+    };
 
     if (isNonZeroAmount(t.T3_box21) || isNonZeroAmount(t.T3_box30) || isNonZeroAmount(t.T3_box37)) {
         ensure(Form::SCH3);
@@ -74,7 +90,7 @@ void IndividualTaxData::PrepareSlipsBeforeCalculate(
     if (isNonZeroAmount(t.T3_box25) || isNonZeroAmount(t.T3_box32) || isNonZeroAmount(t.T3_box50))
         ensure(Form::SCH4);
     if (isNonZeroAmount(t.T3_box33) || isNonZeroAmount(t.T3_box34))
-        ensure(Form::T2209);
+        ensureForeignTaxForm();
     const bool qppContributions = isPositiveAmount(t.T4_box17) || isPositiveAmount(t.T4_box26_QPP);
     if (hasT4 && qppContributions)
         ensure(Form::RC381);
@@ -97,7 +113,7 @@ void IndividualTaxData::PrepareSlipsBeforeCalculate(
         || isNonZeroAmount(t.T2202_partTimeMonths) || isNonZeroAmount(t.T2202_fullTimeMonths))
         ensure(Form::SCH11);
     if (isNonZeroAmount(t.T5_box16))
-        ensure(Form::T2209);
+        ensureForeignTaxForm();
     if (isNonZeroAmount(t.RC210_box10) || isNonZeroAmount(t.RC210_box11))
         ensure(Form::SCH6);
     if (isNonZeroAmount(t.T4RSP_box25) || isNonZeroAmount(t.T4RSP_box27))
@@ -111,7 +127,7 @@ void IndividualTaxData::PrepareSlipsBeforeCalculate(
     if (isNonZeroAmount(t.T5013_box70))
         ensure(Form::SCH3);
     if (isNonZeroAmount(t.T5013_box171) || isNonZeroAmount(t.T5013_box172))
-        ensure(Form::T2209);
+        ensureForeignTaxForm();
     if (isNonZeroAmount(t.T5013_box101) || isNonZeroAmount(t.T5013_box103)
         || isNonZeroAmount(t.T5013_box23) || isNonZeroAmount(t.T5013_box50)
         || isNonZeroAmount(t.T5013_box51_1) || isNonZeroAmount(t.T5013_box52_1)
@@ -126,7 +142,7 @@ void IndividualTaxData::PrepareSlipsBeforeCalculate(
     if (isNonZeroAmount(t.T4PS_box34))
         ensure(Form::SCH3);
     if (isNonZeroAmount(t.T4PS_box39))
-        ensure(Form::T2209);
+        ensureForeignTaxForm();
     if (t.hasIndianExemptIncome)
         ensure(Form::T90);
 }

@@ -1195,31 +1195,35 @@ void IndividualTaxData::step1PostFhsaNonResidentTuitionAndOtherSlips(Step1State 
 // of it when the return has more forms, where the slip may belong.
 void IndividualTaxData::step1PostForeignSlips(Step1State &st)
 {
-    forEachForm<TaxData_T2209_2036>(Form::T2209, [](TaxData_T2209_2036 *form) {
-        form->slipsHeld.clear();
-        form->slipsWithoutCountry.clear();
-    });
+    const auto &countries = st.s.foreignCountries;
     // Most returns have no slip with foreign amounts: nothing to match, every pass.
-    if (st.s.foreignCountries.empty())
+    if (countries.empty()) {
+        forEachForm<TaxData_T2209_2036>(Form::T2209, [](TaxData_T2209_2036 *form) {
+            if (!form->slipsHeld.isEmpty() || !form->slipsWithoutCountry.isEmpty()) {
+                form->slipsHeld.clear();
+                form->slipsWithoutCountry.clear();
+            }
+        });
         return;
+    }
     std::vector<TaxData_T2209_2036 *> forms;
-    std::vector<QString> keys;
-    forEachForm<TaxData_T2209_2036>(Form::T2209, [&](TaxData_T2209_2036 *form) {
-        forms.push_back(form);
-        keys.push_back(STRUCT_SLIPDATA_CALCULATION::countryKey(form->fld_Country.value));
-    });
+    forEachForm<TaxData_T2209_2036>(
+        Form::T2209, [&forms](TaxData_T2209_2036 *form) { forms.push_back(form); });
     if (forms.empty())
         return;
-    for (const STRUCT_SLIPDATA_CALCULATION::ForeignCountrySlips &country : st.s.foreignCountries) {
-        TaxData_T2209_2036 *form = forms.front();
+    std::vector<std::vector<const QString *>> held(forms.size());
+    std::vector<std::vector<const QString *>> withoutCountry(forms.size());
+    for (const STRUCT_SLIPDATA_CALCULATION::ForeignCountrySlips &country : countries) {
+        size_t at = 0;
         bool named = false;
         for (size_t i = 0; i < forms.size() && !country.key.isEmpty(); ++i) {
-            if (keys[i] == country.key) {
-                form = forms[i];
+            if (forms[i]->countryKey() == country.key) {
+                at = i;
                 named = true;
                 break;
             }
         }
+        TaxData_T2209_2036 *form = forms[at];
         // In the order the slips' totals were posted in, so that one country's form holds the
         // very sums it held when every slip went to it.
         auto &nonBusinessTax = form->fld_ws431.fld_ws_1_fromslip;
@@ -1238,10 +1242,13 @@ void IndividualTaxData::step1PostForeignSlips(Step1State &st)
         auto &businessTax = form->fld_ws_434.fld_ws_4_fromslip;
         businessTax = businessTax + country.T3_box33;
         businessTax = businessTax + country.T5013_box172;
-        form->slipsHeld += country.slips;
+        held[at].insert(held[at].end(), country.slips.begin(), country.slips.end());
         if (!named && forms.size() > 1)
-            form->slipsWithoutCountry += country.slips;
+            withoutCountry[at].insert(
+                withoutCountry[at].end(), country.slips.begin(), country.slips.end());
     }
+    for (size_t i = 0; i < forms.size(); ++i)
+        forms[i]->holdSlips(held[i], withoutCountry[i]);
 }
 
 // Stage 10: interview data and identification.

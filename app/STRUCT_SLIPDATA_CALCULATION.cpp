@@ -26,6 +26,7 @@
 #include "TaxData_Slip_T5.h"
 #include "TaxData_Slip_T5006.h"
 #include "TaxData_Slip_T5013.h"
+#include "TaxData_T2209_2036.h"
 
 #include <QString>
 
@@ -61,6 +62,23 @@ void addBoxes(S &t, const Slip &slip, const BoxTotal<Slip> (&rows)[N], double fa
 {
     for (const BoxTotal<Slip> &row : rows)
         t.*row.total += (slip.*row.box).value * factor;
+}
+
+// The entry of the country the slip names, with the slip added to its list. The slip keeps its
+// country's key and its name as the list names it, worked again only when its country or its payer
+// changes: a slip's key is not worked in every calculation.
+template <class Slip>
+S::ForeignCountrySlips &foreignCountryOf(S &t, ENUMTYPE_SLIP slipId, const Slip &slip)
+{
+    SlipForeignCountry &kept = slip.foreignCountry;
+    const QString &key
+        = kept.key.of(slip.box_foreign_country.value, &TaxData_T2209_2036::countryKeyOf);
+    const QString &name = kept.name.of(
+        slip.box_name.value, [slipId](const CString &payer) { return S::slipName(slipId, payer); });
+    return t.foreignCountryOf(
+        key, slip.box_foreign_country.value, name, kept.place, [&kept](const QString &held) {
+            kept.key.share(held);
+        });
 }
 
 // Raises a months maximum to a slip's count when that is larger by a cent or more.
@@ -133,8 +151,7 @@ void addT3(S &t, const TaxData_Slip_T3 &slip)
     const double b33 = slip.box_33_percent.value;
     const double b34 = slip.box_34_percent.value;
     if (b24 != 0.0 || b25WithTax != 0.0 || b33 != 0.0 || b34 != 0.0) {
-        S::ForeignCountrySlips &country
-            = t.foreignCountryOf(Slip::T3, slip.box_name.value, slip.box_foreign_country.value);
+        S::ForeignCountrySlips &country = foreignCountryOf(t, Slip::T3, slip);
         country.T3_box24 += b24;
         country.T3_box25_withBox34 += b25WithTax;
         country.T3_box33 += b33;
@@ -289,8 +306,7 @@ void addT5(S &t, const TaxData_Slip_T5 &slip, bool personIs65OrOlder)
     const double b15 = slip.box_15_percent.value;
     const double b16 = slip.box_16_percent.value;
     if (b15 != 0.0 || b16 != 0.0) {
-        S::ForeignCountrySlips &country
-            = t.foreignCountryOf(Slip::T5, slip.box_name.value, slip.box_foreign_country.value);
+        S::ForeignCountrySlips &country = foreignCountryOf(t, Slip::T5, slip);
         country.T5_box15 += b15;
         country.T5_box16 += b16;
     }
@@ -634,8 +650,7 @@ void addT5013(S &t, const TaxData_Slip_T5013 &slip)
     // Box 119's foreign business income is the income of box 172's tax.
     const double b119WithTax = isNonZeroAmount(slip.box_172) ? slip.box_119.value * share : 0.0;
     if (b171 != 0.0 || b172 != 0.0) {
-        S::ForeignCountrySlips &country
-            = t.foreignCountryOf(Slip::T5013, slip.box_name.value, slip.box_foreign_country.value);
+        S::ForeignCountrySlips &country = foreignCountryOf(t, Slip::T5013, slip);
         country.T5013_box55_withBox171 += b135WithTax;
         country.T5013_box171 += b171;
         country.T5013_box172 += b172;
@@ -708,8 +723,7 @@ void addT4PS(S &t, const TaxData_Slip_T4PS &slip)
     const double b38 = slip.box_38.value;
     const double b39 = slip.box_39.value;
     if (b37 != 0.0 || b38 != 0.0 || b39 != 0.0) {
-        S::ForeignCountrySlips &country
-            = t.foreignCountryOf(Slip::T4PS, slip.box_name.value, slip.box_foreign_country.value);
+        S::ForeignCountrySlips &country = foreignCountryOf(t, Slip::T4PS, slip);
         country.T4PS_box37 += b37;
         country.T4PS_box38 += b38;
         country.T4PS_box39 += b39;
@@ -951,28 +965,26 @@ void STRUCT_SLIPDATA_CALCULATION::addSlip(
     }
 }
 
-QString STRUCT_SLIPDATA_CALCULATION::countryKey(const CString &country)
+QString STRUCT_SLIPDATA_CALCULATION::slipName(ENUMTYPE_SLIP slipId, const CString &payer)
 {
-    return country.toQString().trimmed().toCaseFolded();
+    QString name = QString::fromUtf8(Global_Slips_Info[slipId].shortName);
+    if (!payer.IsEmpty())
+        name += QStringLiteral(" - ") + payer.toQString();
+    return name;
 }
 
-STRUCT_SLIPDATA_CALCULATION::ForeignCountrySlips &STRUCT_SLIPDATA_CALCULATION::foreignCountryOf(
-    ENUMTYPE_SLIP slipId, const CString &slipName, const CString &country)
+STRUCT_SLIPDATA_CALCULATION::ForeignCountrySlips &
+STRUCT_SLIPDATA_CALCULATION::foreignCountryByValue(const QString &key, const CString &country)
 {
-    const QString key = country.IsEmpty() ? QString() : countryKey(country);
     auto found = std::find_if(foreignCountries.begin(),
         foreignCountries.end(),
         [&key](const ForeignCountrySlips &entry) { return entry.key == key; });
-    if (found == foreignCountries.end()) {
-        foreignCountries.push_back({});
-        foreignCountries.back().key = key;
-        found = foreignCountries.end() - 1;
-    }
-    QString name = QString::fromUtf8(Global_Slips_Info[slipId].shortName);
-    if (!slipName.IsEmpty())
-        name += QStringLiteral(" - ") + slipName.toQString();
-    found->slips.append(name);
-    return *found;
+    if (found != foreignCountries.end())
+        return *found;
+    foreignCountries.push_back({});
+    foreignCountries.back().key = key;
+    foreignCountries.back().country = country.toQString().trimmed();
+    return foreignCountries.back();
 }
 
 void STRUCT_SLIPDATA_CALCULATION::completeTotals()

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
 #include <vector>
 
 class CTaxData_Form;
@@ -395,8 +396,11 @@ struct STRUCT_SLIPDATA_CALCULATION
     // takes them.
     struct ForeignCountrySlips
     {
-        // The country as countryKey gives it; "" for the slips that name none.
+        // The country as TaxData_T2209_2036::countryKeyOf gives it; "" for the slips that name
+        // none.
         QString key;
+        // The country as the first slip that names it gives it, blanks around it dropped.
+        QString country;
         double T3_box24 = 0.0;
         double T3_box25_withBox34 = 0.0;
         double T3_box33 = 0.0;
@@ -412,15 +416,39 @@ struct STRUCT_SLIPDATA_CALCULATION
         double T4PS_box37 = 0.0;
         double T4PS_box38 = 0.0;
         double T4PS_box39 = 0.0;
-        // The slips, "T5 - <payer>", in list order.
-        QStringList slips;
+        // The slips' names, "T5 - <payer>", in list order: the names the slips keep, which stay
+        // while the slips do. The forms copy them.
+        std::vector<const QString *> slips;
     };
     // In the order the slips first name them; only slips with foreign amounts are counted.
     std::vector<ForeignCountrySlips> foreignCountries;
-    // The entry of the country the slip of this kind and name names, made when missing, with the
-    // slip added to its list.
-    ForeignCountrySlips &foreignCountryOf(
-        ENUMTYPE_SLIP slipId, const CString &slipName, const CString &country);
-    // A country as two names of it compare: blanks around it dropped, case ignored.
-    static QString countryKey(const CString &country);
+    // The entry of the country of this key, made when missing, with the slip's name added to its
+    // list. Found first at place, where the calculation before found it, then by the key's very
+    // copy, then by its value; place becomes where it was found, and found told when it was found
+    // by value, to keep the entry's copy.
+    template <class FoundByValue>
+    ForeignCountrySlips &foreignCountryOf(const QString &key,
+        const CString &country,
+        const QString &slipName,
+        std::size_t &place,
+        FoundByValue foundByValue)
+    {
+        if (place >= foreignCountries.size() || !foreignCountries[place].key.isSharedWith(key)) {
+            place = 0;
+            while (
+                place < foreignCountries.size() && !foreignCountries[place].key.isSharedWith(key))
+                ++place;
+            if (place == foreignCountries.size()) {
+                place = std::size_t(&foreignCountryByValue(key, country) - foreignCountries.data());
+                foundByValue(foreignCountries[place].key);
+            }
+        }
+        ForeignCountrySlips &entry = foreignCountries[place];
+        entry.slips.push_back(&slipName);
+        return entry;
+    }
+    // The entry of a key equal to this one, made when missing.
+    ForeignCountrySlips &foreignCountryByValue(const QString &key, const CString &country);
+    // "T5 - <payer>", or the kind alone for a slip without a payer.
+    static QString slipName(ENUMTYPE_SLIP slipId, const CString &payer);
 };

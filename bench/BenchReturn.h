@@ -4,6 +4,14 @@
 #include "CFamilyTaxData.h"
 #include "IndividualTaxData.h"
 
+// One calculation of the whole family, a function of its own so that an instruction counter can be
+// told to count only the timed ones (valgrind --tool=callgrind
+// --toggle-collect='*calculateTimed*').
+__attribute__((noinline)) inline int calculateTimed(CFamilyTaxData &family)
+{
+    return family.Calculate(-1, nullptr);
+}
+
 // The benchmark return: a coupled non-resident return with T2203, two dependants, 48 slips and
 // 28 forms. amountStep varies the slip amounts, so a folder of them holds different returns.
 inline void buildBenchReturn(CFamilyTaxData &family, double amountStep = 0.0)

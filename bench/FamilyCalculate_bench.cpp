@@ -23,7 +23,7 @@ void BM_FamilyCalculate(benchmark::State &state)
     buildBenchReturn(family);
     family.Calculate(-1, nullptr);
     for (auto _ : state)
-        benchmark::DoNotOptimize(family.Calculate(-1, nullptr));
+        benchmark::DoNotOptimize(calculateTimed(family));
     countReturn(state, family);
 }
 BENCHMARK(BM_FamilyCalculate)->Unit(benchmark::kMicrosecond);
@@ -55,7 +55,7 @@ void BM_EveryFormCalculate(benchmark::State &state)
     family.CreateTestPrintFile();
     family.Calculate(-1, nullptr);
     for (auto _ : state)
-        benchmark::DoNotOptimize(family.Calculate(-1, nullptr));
+        benchmark::DoNotOptimize(calculateTimed(family));
     countReturn(state, family);
 }
 BENCHMARK(BM_EveryFormCalculate)->Unit(benchmark::kMicrosecond);
@@ -74,7 +74,7 @@ void BM_EveryFormCalculateWithPassword(benchmark::State &state)
     t1ks->fld_ws_savePassword = "MapleLeaf";
     family.Calculate(-1, nullptr);
     for (auto _ : state)
-        benchmark::DoNotOptimize(family.Calculate(-1, nullptr));
+        benchmark::DoNotOptimize(calculateTimed(family));
     countReturn(state, family);
 }
 BENCHMARK(BM_EveryFormCalculateWithPassword)->Unit(benchmark::kMicrosecond);
@@ -96,7 +96,7 @@ void BM_Section216LandlordCalculate(benchmark::State &state)
     }
     family.Calculate(-1, nullptr);
     for (auto _ : state)
-        benchmark::DoNotOptimize(family.Calculate(-1, nullptr));
+        benchmark::DoNotOptimize(calculateTimed(family));
     state.counters["statements"] = double(state.range(0));
 }
 BENCHMARK(BM_Section216LandlordCalculate)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
@@ -121,7 +121,7 @@ void BM_CalculateSlipScaling(benchmark::State &state)
     }
     family.Calculate(-1, nullptr);
     for (auto _ : state)
-        benchmark::DoNotOptimize(family.Calculate(-1, nullptr));
+        benchmark::DoNotOptimize(calculateTimed(family));
     countReturn(state, family);
     state.counters["per_slip"] = benchmark::Counter(double(state.iterations()) * slipCount,
         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);

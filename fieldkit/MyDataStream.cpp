@@ -374,6 +374,11 @@ bool MyDataStream::readBytes(QByteArray &bytes, int maxBytes)
 
 bool MyDataStream::writeString(const CString &text, int maxBytes)
 {
+    // Most texts of a return are empty: their length alone, without an encoding.
+    if (text.IsEmpty()) {
+        *this << qint32(0);
+        return ok();
+    }
     return writeBytes(text.toUtf8(), maxBytes);
 }
 

@@ -6,6 +6,7 @@
 #include "CPercentField.h"
 #include "CSharableTaxData_Form.h"
 #include "CStringField.h"
+#include "SlipForeignCountry.h"
 
 #include <list>
 
@@ -66,6 +67,8 @@ public:
     // The country that taxed the foreign amounts: the foreign tax credit form of that country takes
     // them.
     CStringField box_foreign_country {this, "box_foreign_country", 0, "", 40, FileVersion::V66083};
+    // Not stored: what the calculation keeps of the country.
+    mutable SlipForeignCountry foreignCountry;
     CFloatField box_35 {this, "box_35", 0.0, 35};
     CFloatField box_35_percent {this, "box_35_percent", 0.0, 0};
     CFloatField box_37 {this, "box_37", 0.0, 37};

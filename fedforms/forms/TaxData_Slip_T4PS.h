@@ -3,6 +3,7 @@
 #include "CFloatField.h"
 #include "CStringField.h"
 #include "CTaxData_Form.h"
+#include "SlipForeignCountry.h"
 
 #include <list>
 
@@ -39,5 +40,7 @@ public:
     // The country that taxed the foreign amounts: the foreign tax credit form of that country takes
     // them.
     CStringField box_foreign_country {this, "box_foreign_country", 0, "", 40, FileVersion::V66083};
+    // Not stored: what the calculation keeps of the country.
+    mutable SlipForeignCountry foreignCountry;
     CFloatField box_41 {this, "box_41", true, 0.0, 41, false, 0, 0, FileVersion::V66003};
 };

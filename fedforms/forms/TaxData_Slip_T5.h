@@ -5,6 +5,7 @@
 #include "CPercentField.h"
 #include "CSharableTaxData_Form.h"
 #include "CStringField.h"
+#include "SlipForeignCountry.h"
 
 #include <list>
 
@@ -48,6 +49,8 @@ public:
     // The country that taxed the foreign amounts: the foreign tax credit form of that country takes
     // them.
     CStringField box_foreign_country {this, "box_foreign_country", 0, "", 40, FileVersion::V66083};
+    // Not stored: what the calculation keeps of the country.
+    mutable SlipForeignCountry foreignCountry;
     CFloatField box_17 {this, "box_17", true, 0.0, 17, false, 0, 0, FileVersion::V65638};
     CBoolField box_17_workorinvention {
         this, "box_17_workorinvention", 0, 0, 0, 0, FileVersion::V65638};

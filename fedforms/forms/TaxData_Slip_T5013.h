@@ -5,6 +5,7 @@
 #include "CPercentField.h"
 #include "CStringField.h"
 #include "CTaxData_Form.h"
+#include "SlipForeignCountry.h"
 
 #include <list>
 
@@ -73,6 +74,8 @@ public:
     // The country that taxed the foreign amounts: the foreign tax credit form of that country takes
     // them.
     CStringField box_foreign_country {this, "box_foreign_country", 0, "", 40, FileVersion::V66083};
+    // Not stored: what the calculation keeps of the country.
+    mutable SlipForeignCountry foreignCountry;
     CFloatField box_210 {this, "box_210", 0.0, 210};
     CFloatField box_236 {this, "box_236", 0.0, 236};
 };

@@ -49,6 +49,42 @@ int TaxData_T2209_2036::getUIPageMakers(std::vector<PageMaker> &makers)
     return static_cast<int>(makers.size());
 }
 
+void TaxData_T2209_2036::GetDisplayName(CString &name)
+{
+    name = fld_Country.GetTrimedString();
+}
+
+QString TaxData_T2209_2036::countryKeyOf(const CString &country)
+{
+    return country.toQString().trimmed().toCaseFolded();
+}
+
+namespace {
+
+void holdNames(QStringList &list, const std::vector<const QString *> &names)
+{
+    const bool same = list.size() == int(names.size())
+        && std::equal(names.begin(),
+            names.end(),
+            list.cbegin(),
+            [](const QString *name, const QString &held) { return held.isSharedWith(*name); });
+    if (same)
+        return;
+    list.clear();
+    list.reserve(int(names.size()));
+    for (const QString *name : names)
+        list.append(*name);
+}
+
+} // namespace
+
+void TaxData_T2209_2036::holdSlips(
+    const std::vector<const QString *> &held, const std::vector<const QString *> &withoutCountry)
+{
+    holdNames(slipsHeld, held);
+    holdNames(slipsWithoutCountry, withoutCountry);
+}
+
 int TaxData_T2209_2036::Adjust15Percent()
 {
     CalculateForeignNonBusinessTaxByWorkSheet();

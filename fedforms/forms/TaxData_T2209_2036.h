@@ -8,9 +8,12 @@
 #include "DataWST2209F433.h"
 #include "DataWST2209F434.h"
 #include "DataWST2209F439.h"
+#include "DerivedText.h"
 #include "OwnWorksheet.h"
 
 #include <QStringList>
+
+#include <vector>
 
 // T2209 and T2036: federal and provincial foreign tax credits for one country; a return holds one
 // per country.
@@ -29,6 +32,18 @@ public:
     // each form takes the parameter record's T2209 count as its place and moves the count on. The
     // barcode has codes for three countries only.
     void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
+    // The form's country, which tells it from the return's other T2209 forms.
+    void GetDisplayName(CString &name) override;
+
+    // A country as two names of it compare: blanks around it dropped, case ignored.
+    static QString countryKeyOf(const CString &country);
+    // This form's country as countryKeyOf gives it.
+    const QString &countryKey() { return m_countryKey.of(fld_Country.value, &countryKeyOf); }
+    // The slips the driver put on this form, and of them the ones that name no country of the
+    // return's forms, by their names. A list that holds these very names already is kept: most
+    // passes change nothing.
+    void holdSlips(const std::vector<const QString *> &held,
+        const std::vector<const QString *> &withoutCountry);
 
     // Non-business tax from property other than real property is credited up to 15 % of the
     // income; the excess is deducted on line 23200 instead.
@@ -96,4 +111,7 @@ public:
     QStringList slipsWithoutCountry;
     // The barcode carries the credits of this many countries.
     static constexpr int kBarcodeCountries = 3;
+
+private:
+    DerivedText m_countryKey;
 };

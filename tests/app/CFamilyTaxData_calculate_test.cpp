@@ -1868,6 +1868,15 @@ TEST(CFamilyTaxDataTakeBack, a_form_added_for_a_slip_goes_with_it_unless_typed_o
             {Form::SCH3, Form::T936}},
         {"T5 interest", Province::ON, slip(Slip::T5, {{"box_9909", 100}}), {Form::SCH4}},
         {"T5 foreign tax", Province::ON, slip(Slip::T5, {{"box_16", 100}}), {Form::T2209.id}},
+        // The T2209 takes the slip's country: no entry of the person's.
+        {"T5 foreign tax of a country",
+            Province::ON,
+            [](IndividualTaxData &person) {
+                CTaxData_Form *bank = person.NewSlipData(Slip::T5, 0, 0)->data;
+                ASSERT_TRUE(setAmount(bank, "box_16", 100));
+                ASSERT_TRUE(setText(bank, "box_foreign_country", "France"));
+            },
+            {Form::T2209.id}},
         {"T4A donations", Province::ON, slip(Slip::T4A, {{"box_46", 50}}), {Form::SCH9}},
         {"T4A RESP income", Province::ON, slip(Slip::T4A, {{"box_40", 500}}), {Form::T1172}},
         {"T4FHSA contributions",

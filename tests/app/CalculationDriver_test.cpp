@@ -43,6 +43,7 @@
 #include "_MedExpInfoStruct.h"
 #include "_OneDependantInfoStru.h"
 #include "_STRUCT_FORM_VALIDATE_INFO.h"
+#include "formDisplayName.h"
 
 #include <gtest/gtest.h>
 
@@ -838,6 +839,20 @@ TEST(CalculationDriver, the_slips_foreign_income_and_tax_go_on_the_form_of_their
     }
 }
 
+// A T2209 for the United States and one for the United Kingdom, in that order.
+std::vector<TaxData_T2209_2036 *> americanAndBritishForms(IndividualTaxData &person)
+{
+    std::vector<TaxData_T2209_2036 *> forms;
+    for (const char *country : {"United States", "United Kingdom"}) {
+        if (auto *form = dynamic_cast<TaxData_T2209_2036 *>(
+                person.NewFormDataItem(Form::T2209, 0, true, 0, true)->data)) {
+            setText(form, "fld_Country", country);
+            forms.push_back(form);
+        }
+    }
+    return forms;
+}
+
 // The foreign boxes of every slip kind that has them go with the slip's country.
 TEST(CalculationDriver, every_slip_kinds_foreign_boxes_follow_its_country)
 {
@@ -880,14 +895,8 @@ TEST(CalculationDriver, every_slip_kinds_foreign_boxes_follow_its_country)
         CFamilyTaxData family {MultiProvsTaxMgrMode_File};
         IndividualTaxData *filer = filerOf(family);
         makePerson(*filer, Province::ON, "Lise", "046454286", 60000.0, 9000.0);
-        std::vector<TaxData_T2209_2036 *> countries;
-        for (const char *country : {"United States", "United Kingdom"}) {
-            auto *form = dynamic_cast<TaxData_T2209_2036 *>(
-                filer->NewFormDataItem(Form::T2209, 0, true, 0, true)->data);
-            ASSERT_NE(form, nullptr);
-            setText(form, "fld_Country", country);
-            countries.push_back(form);
-        }
+        const std::vector<TaxData_T2209_2036 *> countries = americanAndBritishForms(*filer);
+        ASSERT_EQ(countries.size(), 2u);
         CTaxData_Form *slip = filer->NewSlipData(c.slip, 0, 0)->data;
         for (const auto &[key, amount] : c.boxes)
             ASSERT_TRUE(setAmount(slip, key, amount)) << key;
@@ -996,6 +1005,103 @@ TEST(CalculationDriver, a_partnership_slips_foreign_tax_brings_its_t2209_and_inc
                       CString("Please enter both foreign business income and its tax paid.")),
             c.asksForIncome ? 1 : 0);
     }
+}
+
+// The T2209 the calculation adds for slips is of the first country a slip names, as the slip
+// spells it without the blanks around it, and the form tree names it so.
+TEST(CalculationDriver, a_t2209_made_for_slips_takes_the_country_a_slip_names)
+{
+    const struct
+    {
+        const char *name;
+        std::vector<const char *> slipCountries;
+        const char *country;
+        const char *treeName;
+    } cases[] = {
+        {"the slip's country", {"  France "}, "France", "T2209/T2036 - France"},
+        {"the first slip names none", {"", "Japan"}, "Japan", "T2209/T2036 - Japan"},
+        {"no slip names one", {""}, "", "T2209/T2036"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        CFamilyTaxData family {MultiProvsTaxMgrMode_File};
+        IndividualTaxData *filer = filerOf(family);
+        newOntarian(*filer, 1980);
+        for (const char *country : c.slipCountries) {
+            CTaxData_Form *bank = filer->NewSlipData(Slip::T5, 0, 0)->data;
+            setAmount(bank, "box_15", 1000.0);
+            setAmount(bank, "box_16", 150.0);
+            setText(bank, "box_foreign_country", country);
+        }
+        family.Calculate(-1, nullptr);
+
+        STRUCT_FORMDATA_ITEM_2004 *entry = filer->firstFormItem(Form::T2209);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(filer->GetCountOfForm(Form::T2209), 1);
+        auto *t2209 = dynamic_cast<TaxData_T2209_2036 *>(entry->data);
+        ASSERT_NE(t2209, nullptr);
+        EXPECT_EQ(t2209->fld_Country.value.toQString(), c.country);
+        CString treeName;
+        formDisplayName(false, entry, treeName);
+        EXPECT_TRUE(treeName.toQString().startsWith(QLatin1String(c.treeName)))
+            << treeName.toQString().toStdString();
+    }
+}
+
+// A slip's country and payer are read again once changed: the next calculation puts the slip on
+// the form of its new country, under its new name. T5 box 15 10,000 and box 16 1,500 of a form's
+// country are that form's lines 43300 and 43100 worksheets' slip parts.
+TEST(CalculationDriver, a_slip_changed_to_another_country_moves_to_its_t2209)
+{
+    CFamilyTaxData family {MultiProvsTaxMgrMode_File};
+    IndividualTaxData *filer = filerOf(family);
+    newOntarian(*filer, 1980);
+    const std::vector<TaxData_T2209_2036 *> countries = americanAndBritishForms(*filer);
+    ASSERT_EQ(countries.size(), 2u);
+    CTaxData_Form *bank = filer->NewSlipData(Slip::T5, 0, 0)->data;
+    setText(bank, "box_name", "Bank A");
+    setAmount(bank, "box_15", 10000.0);
+    setAmount(bank, "box_16", 1500.0);
+    setText(bank, "box_foreign_country", "United States");
+    const struct
+    {
+        const char *name;
+        const char *payer;
+        const char *country;
+        size_t holder;
+        const char *held;
+    } steps[] = {
+        {"as entered", "Bank A", "United States", 0, "T5 - Bank A"},
+        {"another country", "Bank A", "united kingdom ", 1, "T5 - Bank A"},
+        {"another payer", "Bank C", "united kingdom ", 1, "T5 - Bank C"},
+        {"back again", "Bank C", "UNITED STATES", 0, "T5 - Bank C"},
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.name);
+        setText(bank, "box_name", step.payer);
+        setText(bank, "box_foreign_country", step.country);
+        family.Calculate(-1, nullptr);
+        for (size_t i = 0; i < countries.size(); ++i) {
+            const bool holds = i == step.holder;
+            EXPECT_NEAR(
+                countries[i]->fld_ws431.fld_ws_1_fromslip.value, holds ? 1500.0 : 0.0, cent);
+            EXPECT_NEAR(countries[i]->fld_ws433.fld_ws_nbincome_fromslip.value,
+                holds ? 10000.0 : 0.0,
+                cent);
+            EXPECT_EQ(countries[i]->slipsHeld,
+                holds ? QStringList {QString::fromUtf8(step.held)} : QStringList());
+        }
+    }
+    // The form tree tells the two forms apart by their countries.
+    std::list<STRUCT_FORMDATA_ITEM_2004 *> forms;
+    filer->GetFormDataList(Form::T2209, forms);
+    ASSERT_EQ(forms.size(), 2u);
+    CString first;
+    CString second;
+    formDisplayName(false, forms.front(), first);
+    formDisplayName(false, forms.back(), second);
+    EXPECT_TRUE(first.toQString().startsWith(QLatin1String("T2209/T2036 - United States (")));
+    EXPECT_TRUE(second.toQString().startsWith(QLatin1String("T2209/T2036 - United Kingdom (")));
 }
 
 TEST(CalculationDriver, a_return_without_a_province_keeps_no_provincial_foreign_tax_credit)

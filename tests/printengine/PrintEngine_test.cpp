@@ -1400,12 +1400,13 @@ QString savedForeignTaxReturn(const QString &file, bool deemedResident)
     return file;
 }
 
-// T2209 prints the parts that apply, each result under what it comes to. Basic federal tax on
+// T2209 prints the parts that apply, each result under what it comes to, and always lines 3 and
+// 11, which line 12 adds: line 11 0.00 where no business tax was paid. Basic federal tax on
 // 60,000: 8,003.85 + 20.5 % x 6,641 = 9,365.26, less 15 % of the basic personal amount 15,000
 // and of the employment amount 1,368 = 6,910.06. Line 2: 2,000 / 60,000 x 6,910.06 = 230.34;
 // line 5: 5,000 / 60,000 x 6,910.06 = 575.84; line 11 the least of 500, 575.84 and
 // 6,910.06 - 230.34; T2036 line 3: 300 - 230.34 = 69.66. A deemed resident has no T2036.
-TEST_F(PrintEngine, the_t2209_prints_the_parts_that_apply_each_result_under_its_line)
+TEST_F(PrintEngine, the_t2209_prints_the_parts_that_apply_and_the_lines_line_12_adds)
 {
     const struct
     {
@@ -1418,9 +1419,9 @@ TEST_F(PrintEngine, the_t2209_prints_the_parts_that_apply_each_result_under_its_
             true,
             {{"Net foreign non-business income divided by net income, multiplied by", "230.34"},
                 {"Enter the amount from line 1 or line 2, whichever is less.", "230.34"},
+                {"Enter the amount from line 4, 7, or 10, whichever is less.", "0.00"},
                 {"Add lines 3 and 11.", "230.34"}},
-            {"Federal business foreign tax credit",
-                "43400",
+            {"43400",
                 "Net foreign business income",
                 "T2036 - Provincial",
                 "Provincial foreign tax credit"}},

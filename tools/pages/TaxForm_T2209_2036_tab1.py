@@ -1,9 +1,10 @@
 """T2209, page 1: the federal foreign tax credits of one country, lines 1 to 12 (see the line
 columns layout). Lines 1, 2a, 4 and 5a are the totals of their worksheets, which they open, so
 they are shown only. Net income and basic federal tax are filled on every form: a part prints
-only when its own lines 43100 and 43300, or 43400 and 43900, hold something."""
+only when its own lines 43100 and 43300, or 43400 and 43900, hold something. Line 12 adds lines 3
+and 11, the credit of each part: those two print always, 0.00 where the part has nothing."""
 
-from pagegen.printlines import NUMBERS_AND_CODES
+from pagegen.printlines import NUMBERS_AND_CODES, printed_whole
 from pagegen.rows import (CALCULATED, DISPLAY, Amount, Caption, Check, Heading, Pair, Rule, Text,
                           Total)
 
@@ -54,7 +55,7 @@ GRIDS = [('gridLayout', [
     Amount('fld_2b', 'Divided by: net income', column='inner',
            check=Check('fld_overwrite_2b', 'overwrite')),
     line_2,
-    Heading('Federal non-business foreign tax credit', 8, printed_when=NON_BUSINESS),
+    Heading('Federal non-business foreign tax credit', 8),
     Amount('fld_3', 'Enter the amount from line 1 or line 2, whichever is less.', state=DISPLAY,
            line='3'),
     Heading('Federal business foreign tax credit', printed_when=BUSINESS),
@@ -78,7 +79,7 @@ GRIDS = [('gridLayout', [
            column='middle', line='9'),
     Total('fld_line10', 'Line 8 minus line 9', code='=', copy='fld_line10_1', marks='=>',
           state=DISPLAY, column='middle', line='10'),
-    Heading('Federal business foreign tax credit', 8, printed_when=BUSINESS),
+    Heading('Federal business foreign tax credit', 8),
     Amount('fld_ForeignBusiTC', 'Enter the amount from line 4, 7, or 10, whichever is less.',
            state=DISPLAY, line='11'),
     Heading('Federal foreign tax credit'),
@@ -88,7 +89,8 @@ GRIDS = [('gridLayout', [
 
 
 def print_rows(listed):
-    """On paper lines 2 and 5 stand on rows of their own, each under what it comes to."""
+    """On paper lines 2 and 5 stand on rows of their own, each under what it comes to; lines 3
+    and 11, which line 12 adds, print whatever they hold."""
     printed = []
     for row in listed:
         if row is line_2 or row is line_5:
@@ -96,4 +98,4 @@ def print_rows(listed):
                                           line=row.second.line)]
         else:
             printed.append(row)
-    return printed
+    return printed_whole(printed, ('fld_3', 'fld_ForeignBusiTC'))
