@@ -177,6 +177,7 @@ bool CFamilyTaxData::CoupleTaxReturn(CFamilyTaxData *other)
     *m_pSpouse = *other->m_pFiler;
     m_pFiler->SetCoupledReturn(true);
     m_pSpouse->SetCoupledReturn(true);
+    m_pSpouse->getMultiProvsTaxMgr().leaveStartingClaimsTo(m_pFiler->getMultiProvsTaxMgr());
 
     TaxData_T1New *filerT1 = t1Of(m_pFiler);
     TaxData_T1New *spouseT1 = t1Of(m_pSpouse);
@@ -1711,6 +1712,7 @@ void CFamilyTaxData::Build2003DataTo2004(STRUCT_IMPORT_LASTYEAR_PARAM *options)
                 m_pFiler->GetLastName(),
                 m_pFiler->GetSIN(),
                 m_pFiler->GetDOB());
+            m_pSpouse->getMultiProvsTaxMgr().leaveStartingClaimsTo(m_pFiler->getMultiProvsTaxMgr());
         }
     } else if (coupled) {
         m_pSpouse->Build2003DataTo2004(options);

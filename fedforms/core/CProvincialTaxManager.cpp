@@ -80,6 +80,8 @@ void CProvincialTaxManager::SetTaxReturnDefaultValues(TaxData_T1New *, TaxData_S
 
 void CProvincialTaxManager::SyncDepInfo() { }
 
+void CProvincialTaxManager::leaveStartingClaimsTo(const CProvincialTaxManager &) { }
+
 void CProvincialTaxManager::SyncDepSelToSch1(TaxData_T1New *) { }
 
 CTaxData_Form *CProvincialTaxManager::NewFormData(ENUMTYPE_FORM formId, bool keep)

@@ -152,6 +152,10 @@ public:
     // who may, the filer claims and the spouse takes the part the filer cannot use. Chosen on
     // every pass before the province's tax; both boxes stay as the persons set them.
     virtual void leaveLowIncomeReductionTo(CProvincialTaxManager *filer);
+    // A return that joins a couple as the spouse's gives up the claims only one of a couple makes
+    // that it was started with, where the filer's return makes them too: a new return starts
+    // ticked for them, and of two claims the filer's would stand anyway.
+    virtual void leaveStartingClaimsTo(const CProvincialTaxManager &filer);
     // What a return filed alone claims of the province as if the spouse had no income while
     // the spouse's net income is not entered: the spouse amount (line 58120) and a reduction
     // worked on the family's net income, each named with its amount.

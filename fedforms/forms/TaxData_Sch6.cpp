@@ -411,7 +411,9 @@ void TaxData_Sch6::WriteNetfile(unsigned char, NetfileGenObjParamStru &param)
     };
     yesNo(38100, fld_38100);
     yesNo(38101, fld_38101);
-    yesNo(38102, fld_38102);
+    // A claim that gives way to the spouse's is no claim on this return.
+    NETFILE_NUMERIC_VALUE_Func(
+        38102, fld_38102.value == kYes && !basicClaimGivesWay() ? 1 : 2, param);
     yesNo(38103, fld_38103);
     const bool spouse = fld_38101.value == kYes;
     if (spouse)

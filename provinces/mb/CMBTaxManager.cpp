@@ -147,6 +147,14 @@ void CMBTaxManager::SetTaxReturnDefaultValues(TaxData_T1New *t1, TaxData_Sch5 *)
     }
 }
 
+void CMBTaxManager::leaveStartingClaimsTo(const CProvincialTaxManager &filer)
+{
+    const auto *theirs = dynamic_cast<const CMBTaxManager *>(&filer);
+    const TaxData_MB_Credit *filerCredit = theirs ? theirs->m_pMbCredit : nullptr;
+    if (m_pMbCredit && filerCredit && filerCredit->fld_bClaimPersonCredit.IsChecked())
+        m_pMbCredit->fld_bClaimPersonCredit.value = 0;
+}
+
 namespace { } // namespace
 
 CMBTaxManager::BeforeExchLines CMBTaxManager::beforeExchLines()
