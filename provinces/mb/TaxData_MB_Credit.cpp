@@ -74,6 +74,11 @@ bool TaxData_MB_Credit::claimsPersonalTaxCredit() const
     return m_personalClaim.stands(isManitoba() && fld_bClaimPersonCredit.IsChecked());
 }
 
+bool TaxData_MB_Credit::personalClaimGivesWay() const
+{
+    return m_personalClaim.leftToSpouse() && isPositiveAmount(m_dPersonalCreditGivenWay);
+}
+
 void TaxData_MB_Credit::takeSpouseSchoolTaxClaim(const TaxData_MB_Credit *spouse, bool spouseStands)
 {
     // Apart for medical reasons, each claims for their own principal residence.
@@ -430,7 +435,7 @@ int TaxData_MB_Credit::Validate(unsigned char, std::list<CString> &messages)
         messages.push_back(CString("Line 13 as dependant amount on page 1 can NOT be claimed while "
                                    "there is an amount in field 60900 on the same page."));
     // Two claims of a credit the family income leaves at 0 take nothing twice.
-    if (m_personalClaim.leftToSpouse() && isPositiveAmount(m_dPersonalCreditGivenWay))
+    if (personalClaimGivesWay())
         messages.push_back(CString("Your spouse or common-law partner claims the personal tax "
                                    "credit on their MB479 for both of you, with your basic credit "
                                    "on line 9, and only one of you can claim it: this return's "

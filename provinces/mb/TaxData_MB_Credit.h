@@ -39,6 +39,9 @@ public:
     // The person's box claims the personal tax credit, a Manitoba resident's, and no spouse's
     // claim takes it.
     bool claimsPersonalTaxCredit() const;
+    // The person claims the personal tax credit, the spouse's claim takes it and it would give
+    // something: validation and the paper say so.
+    bool personalClaimGivesWay() const;
     // Only one of a couple claims the education property tax credit for their principal
     // residence, and the same one the school tax credit for homeowners and the seniors school
     // tax rebate, both worked on that credit's lines: of two such claims the filer's stand. Apart
