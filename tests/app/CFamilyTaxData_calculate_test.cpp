@@ -1516,26 +1516,6 @@ void buildManitobaWorkingCouple(CFamilyTaxData &family)
     buildWorkingCouple(family, Province::MB);
 }
 
-void answerCoupleSchedule6(IndividualTaxData &person, int claimsBasic)
-{
-    CTaxData_Form *sch6 = person.GetFormData(Form::SCH6, true);
-    const auto answer = [sch6](const char *key, int choice) {
-        dynamic_cast<CIntField &>(*sch6->FindField(key)) = choice;
-    };
-    constexpr int yes = 0;
-    constexpr int no = 1;
-    answer("fld_38101", yes);
-    answer("fld_38102", claimsBasic);
-    for (const char *key : {"fld_38100",
-             "fld_38103",
-             "fld_38104",
-             "fld_38105",
-             "fld_student_13weeks",
-             "fld_inprison",
-             "fld_officer"})
-        answer(key, no);
-}
-
 // Only one of a couple claims the basic CWB and Manitoba's personal tax credit: of two claims
 // the filer's stands, the spouse's gives nothing, and validation says so on both returns,
 // offering the benefit only to the one who can still claim it.

@@ -363,19 +363,8 @@ TEST_F(PdfPrint, the_return_whose_once_a_family_claim_gives_way_says_so_on_paper
     ann->SetCoupledReturn(true);
     bob->SetCoupledReturn(true);
     constexpr int yes = 0;
-    constexpr int no = 1;
     for (IndividualTaxData *person : {ann, bob}) {
-        CTaxData_Form *sch6 = person->GetFormData(Form::SCH6, true);
-        for (const char *key : {"fld_38101", "fld_38102"})
-            dynamic_cast<CIntField &>(*sch6->FindField(key)) = yes;
-        for (const char *key : {"fld_38100",
-                 "fld_38103",
-                 "fld_38104",
-                 "fld_38105",
-                 "fld_student_13weeks",
-                 "fld_inprison",
-                 "fld_officer"})
-            dynamic_cast<CIntField &>(*sch6->FindField(key)) = no;
+        answerCoupleSchedule6(*person, yes);
         dynamic_cast<CBoolField &>(
             *person->GetFormData(Form::MB479, true)->FindField("fld_bClaimPersonCredit"))
             = 1;
