@@ -3,6 +3,7 @@
 #include "CProvinceTaxData_Form.h"
 #include "CString.h"
 #include "EnumTypes.h"
+#include "OnceAFamilyClaim.h"
 #include "ProvincialCreditLines.h"
 #include "ProvincialFormSlots.h"
 #include "STRUCT_TAX_STAIRS_JURISDICTION.h"
@@ -168,6 +169,7 @@ public:
     // start of each calculation.
     void setCoupledSpouse(bool spouse) { m_bCoupledSpouse = spouse; }
     bool isCoupledSpouse() const { return m_bCoupledSpouse; }
+    WhoFiles whoFiles() const { return m_bCoupledSpouse ? WhoFiles::Spouse : WhoFiles::ThisReturn; }
     // A claim only one of a couple makes goes to the one with the lower net income (line
     // 23600), the filer where the two are equal; a person without a spouse makes it. The
     // spouse's income is the T1's spouse figure: the spouse's own in a coupled return, the one

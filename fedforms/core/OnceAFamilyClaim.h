@@ -4,6 +4,13 @@
 
 #include <list>
 
+// Which of a couple's two returns is the filer's: of two claims of a once-a-family credit, the
+// filer's stands.
+enum class WhoFiles {
+    ThisReturn,
+    Spouse,
+};
+
 // A claim only one of a couple makes, for both of them. On a coupled return the exchange tells
 // each return whether the other spouse claims it too, and of two claims the filer's stands: the
 // spouse's lines give nothing while the spouse's entries stay as typed. A return filed alone, or
@@ -21,14 +28,13 @@ public:
         const char *clearTheirs;
     };
 
-    // spouseClaims: the other spouse's return claims it; spouseFiles: that return is the
-    // filer's.
-    void takeSpouseClaim(bool spouseClaims, bool spouseFiles)
+    // spouseClaims: the other spouse's return claims it.
+    void takeSpouseClaim(bool spouseClaims, WhoFiles filer)
     {
         m_spouseClaims = spouseClaims;
-        m_leftToSpouse = spouseClaims && spouseFiles;
+        m_leftToSpouse = spouseClaims && filer == WhoFiles::Spouse;
     }
-    void forgetSpouseClaim() { takeSpouseClaim(false, false); }
+    void forgetSpouseClaim() { takeSpouseClaim(false, WhoFiles::ThisReturn); }
 
     bool spouseClaims() const { return m_spouseClaims; }
     // A claim on this return gives way to the spouse's.

@@ -249,11 +249,11 @@ bool TaxData_Sch6::holdsPersonsEntries() const
     return false;
 }
 
-void TaxData_Sch6::takeSpouseBasicClaim(const TaxData_Sch6 *spouse, bool spouseStands)
+void TaxData_Sch6::takeSpouseBasicClaim(const TaxData_Sch6 *spouse, WhoFiles filer)
 {
     basicClaim.takeSpouseClaim(spouse && spouse->fld_38102.value == kYes && fld_38101.value != kNo
             && spouse->fld_38101.value != kNo,
-        spouseStands);
+        filer);
 }
 
 bool TaxData_Sch6::basicClaimGivesWay() const

@@ -39,7 +39,7 @@ public:
     // Only one of a couple with an eligible spouse claims the basic CWB: on a coupled return
     // the other spouse's schedule tells whether they claim it, and of two claims the filer's
     // stands. A spouse who says the other is no eligible spouse leaves each claim its own.
-    void takeSpouseBasicClaim(const TaxData_Sch6 *spouse, bool spouseStands);
+    void takeSpouseBasicClaim(const TaxData_Sch6 *spouse, WhoFiles filer);
     // The person answers Yes to claiming the basic CWB and the spouse's claim takes it.
     bool basicClaimGivesWay() const;
 

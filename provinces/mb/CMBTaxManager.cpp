@@ -243,8 +243,8 @@ void CMBTaxManager::prepareSpouseSchedule2(const BeforeExchInputs &in)
     if (m_pMbCredit) {
         m_pMbCredit->m_bSocialAssistance = isPositiveAmount(in.t1.fld_145.value);
         // The coupled exchange that follows tells of the spouse's claims.
-        m_pMbCredit->takeSpousePersonalClaim(nullptr, false);
-        m_pMbCredit->takeSpouseSchoolTaxClaim(nullptr, false);
+        m_pMbCredit->takeSpousePersonalClaim(nullptr, WhoFiles::ThisReturn);
+        m_pMbCredit->takeSpouseSchoolTaxClaim(nullptr, WhoFiles::ThisReturn);
     }
 }
 
@@ -260,8 +260,8 @@ void CMBTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager
         m_pMbCredit->m_bSpouseNoSocialAssistance = received == 0;
         const auto *theirs = dynamic_cast<CMBTaxManager *>(spouse);
         const TaxData_MB_Credit *theirCredit = theirs ? theirs->m_pMbCredit : nullptr;
-        m_pMbCredit->takeSpousePersonalClaim(theirCredit, isCoupledSpouse());
-        m_pMbCredit->takeSpouseSchoolTaxClaim(theirCredit, isCoupledSpouse());
+        m_pMbCredit->takeSpousePersonalClaim(theirCredit, whoFiles());
+        m_pMbCredit->takeSpouseSchoolTaxClaim(theirCredit, whoFiles());
     }
     CProvincialTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(spouse);
 }

@@ -63,10 +63,10 @@ bool TaxData_MB_Credit::CanClaimSpouseBasicCredit() const
         && !fld_ws_bCantClaimSpouseCredit.IsChecked();
 }
 
-void TaxData_MB_Credit::takeSpousePersonalClaim(const TaxData_MB_Credit *spouse, bool spouseStands)
+void TaxData_MB_Credit::takeSpousePersonalClaim(const TaxData_MB_Credit *spouse, WhoFiles filer)
 {
     m_personalClaim.takeSpouseClaim(
-        spouse && spouse->isManitoba() && spouse->fld_bClaimPersonCredit.IsChecked(), spouseStands);
+        spouse && spouse->isManitoba() && spouse->fld_bClaimPersonCredit.IsChecked(), filer);
 }
 
 bool TaxData_MB_Credit::claimsPersonalTaxCredit() const
@@ -79,12 +79,11 @@ bool TaxData_MB_Credit::personalClaimGivesWay() const
     return m_personalClaim.leftToSpouse() && isPositiveAmount(m_dPersonalCreditGivenWay);
 }
 
-void TaxData_MB_Credit::takeSpouseSchoolTaxClaim(const TaxData_MB_Credit *spouse, bool spouseStands)
+void TaxData_MB_Credit::takeSpouseSchoolTaxClaim(const TaxData_MB_Credit *spouse, WhoFiles filer)
 {
     // Apart for medical reasons, each claims for their own principal residence.
     const bool apart = hasText(fld_6089) || (spouse && hasText(spouse->fld_6089));
-    m_schoolTaxClaim.takeSpouseClaim(
-        spouse && !apart && spouse->claimsSchoolTaxCredits(), spouseStands);
+    m_schoolTaxClaim.takeSpouseClaim(spouse && !apart && spouse->claimsSchoolTaxCredits(), filer);
 }
 
 bool TaxData_MB_Credit::claimsSchoolTaxCredits() const
