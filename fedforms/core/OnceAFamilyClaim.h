@@ -41,6 +41,9 @@ public:
     bool leftToSpouse() const { return m_leftToSpouse; }
     // Whether the person's claim counts on this return.
     bool stands(bool claims) const { return claims && !m_leftToSpouse; }
+    // The person's claim would give something and gives way to the spouse's: validation and
+    // the paper say so.
+    bool givesWay(bool claims, double ownAmount) const;
 
     // Names two claims on both returns, where either would give something: ownAmount is what
     // this return's claim gives, or would give were it not left to the spouse.

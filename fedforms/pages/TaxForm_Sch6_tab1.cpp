@@ -36,7 +36,7 @@ void TaxForm_Sch6_tab1::GetDataFromDoc()
 QStringList TaxForm_Sch6_tab1::shownNotes(const TaxData_Sch6 &sch6)
 {
     // The answer stays the person's; the note says when the spouse's claim took it.
-    if (sch6.basicClaimGivesWay())
+    if (sch6.basicClaimGivenUp())
         return {QStringLiteral("lblClaimLeftToSpouse")};
     return {};
 }

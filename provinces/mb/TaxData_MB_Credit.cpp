@@ -76,7 +76,8 @@ bool TaxData_MB_Credit::claimsPersonalTaxCredit() const
 
 bool TaxData_MB_Credit::personalClaimGivesWay() const
 {
-    return m_personalClaim.leftToSpouse() && isPositiveAmount(m_dPersonalCreditGivenWay);
+    return m_personalClaim.givesWay(
+        isManitoba() && fld_bClaimPersonCredit.IsChecked(), m_dPersonalCreditGivenWay);
 }
 
 void TaxData_MB_Credit::takeSpouseSchoolTaxClaim(const TaxData_MB_Credit *spouse, WhoFiles filer)
@@ -434,18 +435,13 @@ int TaxData_MB_Credit::Validate(unsigned char, std::list<CString> &messages)
         messages.push_back(CString("Line 13 as dependant amount on page 1 can NOT be claimed while "
                                    "there is an amount in field 60900 on the same page."));
     // Two claims of a credit the family income leaves at 0 take nothing twice.
-    if (personalClaimGivesWay())
-        messages.push_back(CString("Your spouse or common-law partner claims the personal tax "
-                                   "credit on their MB479 for both of you, with your basic credit "
-                                   "on line 9, and only one of you can claim it: this return's "
-                                   "claim gives nothing. Clear the box that claims the personal "
-                                   "tax credit on page 1."));
-    else if (m_personalClaim.spouseClaims() && claimsPersonalTaxCredit()
-        && isPositiveAmount(fld_personal_credit.value))
-        messages.push_back(CString("Your spouse or common-law partner also claims the personal "
-                                   "tax credit on their MB479, and only one of you can claim it "
-                                   "for both of you: the claim on this return stands and theirs "
-                                   "gives nothing. They clear the box on their MB479."));
+    m_personalClaim.tell(messages,
+        {"personal tax credit",
+            "MB479 for both of you",
+            "Clear the box that claims the personal tax credit on page 1.",
+            "They clear the box on their MB479."},
+        isManitoba() && fld_bClaimPersonCredit.IsChecked(),
+        m_personalClaim.leftToSpouse() ? m_dPersonalCreditGivenWay : fld_personal_credit.value);
     const bool schoolTaxLeft = m_schoolTaxClaim.leftToSpouse();
     m_schoolTaxClaim.tell(messages,
         {"education property tax credit or the seniors school tax rebate",

@@ -1568,21 +1568,21 @@ TEST(CFamilyTaxDataOnceAFamily, the_filers_claim_stands_and_the_spouses_gives_no
     const QStringList filerTold = returnValidationTexts(family);
     const QStringList spouseTold = returnValidationTexts(family, true);
     for (const char *text :
-        {"Your spouse or common-law partner also answered Yes to \"Are you claiming the basic "
-         "CWB?\" (line 38102), and only one of you can claim it: the claim on this return stands "
-         "and theirs gives nothing. They answer \"No\" on their Schedule 6.",
+        {"Your spouse or common-law partner also claims the basic CWB on their Schedule 6, and "
+         "only one of you can claim it: the claim on this return stands and theirs gives "
+         "nothing. They answer \"No\" to \"Are you claiming the basic CWB?\" (line 38102) on "
+         "their Schedule 6.",
             "Your spouse or common-law partner also claims the personal tax credit on their "
-            "MB479, and only one of you can claim it for both of you: the claim on this return "
+            "MB479 for both of you, and only one of you can claim it: the claim on this return "
             "stands and theirs gives nothing. They clear the box on their MB479."})
         EXPECT_TRUE(filerTold.contains(text)) << filerTold.join('\n').toStdString();
     for (const char *text :
-        {"Your spouse or common-law partner claims the basic CWB on their return, and only one "
-         "of you can claim it: this return's claim gives nothing. Answer \"No\" to \"Are you "
-         "claiming the basic CWB?\" (line 38102).",
+        {"Your spouse or common-law partner claims the basic CWB on their Schedule 6, and only "
+         "one of you can claim it: this return's claim gives nothing. Answer \"No\" to \"Are "
+         "you claiming the basic CWB?\" (line 38102).",
             "Your spouse or common-law partner claims the personal tax credit on their MB479 for "
-            "both of you, with your basic credit on line 9, and only one of you can claim it: "
-            "this return's claim gives nothing. Clear the box that claims the personal tax "
-            "credit on page 1."})
+            "both of you, and only one of you can claim it: this return's claim gives nothing. "
+            "Clear the box that claims the personal tax credit on page 1."})
         EXPECT_TRUE(spouseTold.contains(text)) << spouseTold.join('\n').toStdString();
     // The barcode holds the filer's claim and no claim of the spouse's (38102: 1 yes, 2 no).
     const struct

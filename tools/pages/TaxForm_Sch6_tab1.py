@@ -15,9 +15,9 @@ NUMBERED_ON_PAPER = NUMBERS_AND_CODES
 YES_NO = ('Yes', 'No')
 
 # What validation says where the spouse's claim of the basic CWB stands and this one gives way.
-CLAIM_LEFT_TO_SPOUSE = ('Your spouse or common-law partner claims the basic CWB on their return, '
-                        'and only one of you can claim it: this return\'s claim gives nothing. '
-                        'Answer "No" to "Are you claiming the basic CWB?" (line 38102).')
+CLAIM_LEFT_TO_SPOUSE = ('Your spouse or common-law partner claims the basic CWB on their '
+                        'Schedule 6, and only one of you can claim it: this return\'s claim gives '
+                        'nothing. Answer "No" to "Are you claiming the basic CWB?" (line 38102).')
 
 
 def question(key, code, text, answers=YES_NO):

@@ -17,9 +17,9 @@ RIGHT_CAPTIONS = set()
 # What validation says where the spouse's claim of the personal tax credit stands and this one
 # gives way.
 CLAIM_LEFT_TO_SPOUSE = ('Your spouse or common-law partner claims the personal tax credit on their '
-                        'MB479 for both of you, with your basic credit on line 9, and only one of '
-                        'you can claim it: this return\'s claim gives nothing. Clear the box that '
-                        'claims the personal tax credit on page 1.')
+                        'MB479 for both of you, and only one of you can claim it: this return\'s '
+                        'claim gives nothing. Clear the box that claims the personal tax credit on '
+                        'page 1.')
 
 
 def both(caption, key, spouse, sign, number, state='entry'):
