@@ -176,6 +176,7 @@ bool CFamilyTaxData::CoupleTaxReturn(CFamilyTaxData *other)
     *m_pSpouse = *other->m_pFiler;
     m_pFiler->SetCoupledReturn(true);
     m_pSpouse->SetCoupledReturn(true);
+    m_pSpouse->getMultiProvsTaxMgr().leaveStartingClaimsTo(m_pFiler->getMultiProvsTaxMgr());
 
     TaxData_T1New *filerT1 = t1Of(m_pFiler);
     TaxData_T1New *spouseT1 = t1Of(m_pSpouse);
@@ -1163,14 +1164,14 @@ void exchangeSchedule2(IndividualTaxData *x, IndividualTaxData *y)
         sch2->takeSpouseReturn(*t1Of(y), formOf<TaxData_Sch11>(y, Form::SCH11));
 }
 
-// y is the filer when yFiles: of two claims of the basic CWB, the filer's stands.
-void exchangeSchedule6(IndividualTaxData *x, IndividualTaxData *y, bool yFiles)
+// Of two claims of the basic CWB, the filer's stands.
+void exchangeSchedule6(IndividualTaxData *x, IndividualTaxData *y, WhoFiles filer)
 {
     auto *own = formOf<TaxData_Sch6>(x, Form::SCH6);
     if (!own)
         return;
     auto *theirs = formOf<TaxData_Sch6>(y, Form::SCH6);
-    own->takeSpouseBasicClaim(theirs, yFiles);
+    own->takeSpouseBasicClaim(theirs, filer);
     if (theirs) {
         own->fld_384 = theirs->fld_383.value;
         own->fld_386 = theirs->fld_385.value;
@@ -1352,13 +1353,17 @@ void CFamilyTaxData::ExchangeCoupledTaxData(IndividualTaxData::EnumCalculateStep
         exchangeSchedule2(current, other);
         exchangeSchedule2(other, current);
         break;
-    case IndividualTaxData::StepFederalTax:
+    case IndividualTaxData::StepFederalTax: {
+        // Whose claim stands, seen from a person's return.
+        const auto whoFiles = [this](const IndividualTaxData *person) {
+            return person == m_pFiler ? WhoFiles::ThisReturn : WhoFiles::Spouse;
+        };
         other->getMultiProvsTaxMgr().ExchangeCoupledInfoForProvTax_MainlyS2(
             &current->getMultiProvsTaxMgr());
         current->getMultiProvsTaxMgr().ExchangeCoupledInfoForProvTax_MainlyS2(
             &other->getMultiProvsTaxMgr());
-        exchangeSchedule6(current, other, other == m_pFiler);
-        exchangeSchedule6(other, current, current == m_pFiler);
+        exchangeSchedule6(current, other, whoFiles(current));
+        exchangeSchedule6(other, current, whoFiles(other));
         exchangePensionTax(current, other);
         exchangePensionTax(other, current);
         // Who claims the low-income reduction, from this pass's facts, before the province's
@@ -1366,6 +1371,7 @@ void CFamilyTaxData::ExchangeCoupledTaxData(IndividualTaxData::EnumCalculateStep
         m_pSpouse->getMultiProvsTaxMgr().leaveLowIncomeReductionTo(
             &m_pFiler->getMultiProvsTaxMgr());
         break;
+    }
     case IndividualTaxData::StepProvincialAndBalance:
         other->getMultiProvsTaxMgr()
             .ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(
@@ -1690,6 +1696,7 @@ void CFamilyTaxData::Build2003DataTo2004(STRUCT_IMPORT_LASTYEAR_PARAM *options)
                 m_pFiler->GetLastName(),
                 m_pFiler->GetSIN(),
                 m_pFiler->GetDOB());
+            m_pSpouse->getMultiProvsTaxMgr().leaveStartingClaimsTo(m_pFiler->getMultiProvsTaxMgr());
         }
     } else if (coupled) {
         m_pSpouse->Build2003DataTo2004(options);

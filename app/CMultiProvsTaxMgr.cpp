@@ -222,6 +222,24 @@ void CMultiProvsTaxMgr::setTaxFormInfo(TaxData_T1New *t1, TaxData_Sch5 *sch5)
     }
 }
 
+void CMultiProvsTaxMgr::leaveStartingClaimsTo(const CMultiProvsTaxMgr &filer)
+{
+    for (size_t slot = 0; slot < std::size(m_pManagers); ++slot) {
+        if (m_pManagers[slot] && filer.m_pManagers[slot])
+            m_pManagers[slot]->leaveStartingClaimsTo(*filer.m_pManagers[slot]);
+    }
+}
+
+QStringList CMultiProvsTaxMgr::shownNotes(const CTaxData_Form &form) const
+{
+    QStringList notes;
+    for (const CProvincialTaxManager *manager : m_pManagers) {
+        if (manager)
+            notes += manager->shownNotes(form);
+    }
+    return notes;
+}
+
 void CMultiProvsTaxMgr::setCoupledSpouse(bool spouse)
 {
     m_bCoupledSpouse = spouse;

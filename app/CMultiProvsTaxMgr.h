@@ -79,6 +79,11 @@ public:
     void setTaxFormInfo(TaxData_T1New *t1, TaxData_Sch5 *sch5);
     // Every manager, loaded now or later: see CProvincialTaxManager::setCoupledSpouse().
     void setCoupledSpouse(bool spouse);
+    // Each manager, with the filer's of its province: see
+    // CProvincialTaxManager::leaveStartingClaimsTo().
+    void leaveStartingClaimsTo(const CMultiProvsTaxMgr &filer);
+    // The notes the pages of a manager's form show: see CProvincialTaxManager::shownNotes().
+    QStringList shownNotes(const CTaxData_Form &form) const;
     void CalcLoggingCredit(TaxData_T1New *t1);
     // Clears line 47900 first, so each manager adds its own credits.
     void CalcProvCredit(TaxData_T1New *t1,

@@ -42,12 +42,14 @@
 #include "ScrollTaxForm.h"
 #include "ShareAmtDlg_tab1.h"
 #include "TabWndApp.h"
+#include "TaxData_Sch6.h"
 #include "TaxData_Sch9.h"
 #include "TaxData_Slip_NR4.h"
 #include "TaxData_T1032_New.h"
 #include "TaxData_T1New.h"
 #include "TaxData_T2125_New.h"
 #include "TaxData_TaxNote.h"
+#include "TaxForm_Sch6_tab1.h"
 #include "TaxForm_Slip_NR4_tab1.h"
 #include "TreeItem.h"
 #include "WizardBase.h"
@@ -1206,13 +1208,21 @@ void Form_Return::OnFileCreatePdfFile(bool)
 
 namespace {
 
-// The notes each slip's page shows for what the return does with the slip, which its print
-// shows too.
+// The notes each form's and slip's page shows for what the return does with it, which its
+// print shows too.
 JavaVMEnv::ShownNotes shownNotes(IndividualTaxData *person)
 {
     JavaVMEnv::ShownNotes notes;
     if (!person)
         return notes;
+    for (STRUCT_FORMDATA_ITEM_2004 *entry : person->getFormList()) {
+        QStringList shown = person->getMultiProvsTaxMgr().shownNotes(*entry->data);
+        if (auto *sch6
+            = entry->type == Form::SCH6 ? recordCast<TaxData_Sch6>(entry->data) : nullptr)
+            shown += TaxForm_Sch6_tab1::shownNotes(*sch6);
+        if (!shown.isEmpty())
+            notes.insert(entry->uniqueId, shown);
+    }
     for (STRUCT_SLIPDATA_ITEM_2004 *slip : person->getSlipList()) {
         auto *nr4 = slip->type == Slip::NR4 ? recordCast<TaxData_Slip_NR4>(slip->data) : nullptr;
         if (nr4)

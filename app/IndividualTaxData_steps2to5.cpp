@@ -1106,7 +1106,7 @@ void IndividualTaxData::step4WorkersBenefitAndExemptIncome(Step4State &st)
         sch6->maritalStatus = t1->fld_nMaritalStatus.value;
         sch6->spouseNonResident = t1->spouseNonResident();
         // The coupled exchange that follows tells of the spouse's claim.
-        sch6->takeSpouseBasicClaim(nullptr, false);
+        sch6->takeSpouseBasicClaim(nullptr, WhoFiles::ThisReturn);
         sch6->disabilityAmountClaimed = isPositiveAmount(t1->fld_316.value);
         sch6->fld_101and104 = t1->fld_101.value + t1->fld_104.value;
         if (t1->fld_13010.value < sch6->fld_383.value)

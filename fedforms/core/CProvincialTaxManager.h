@@ -3,11 +3,13 @@
 #include "CProvinceTaxData_Form.h"
 #include "CString.h"
 #include "EnumTypes.h"
+#include "OnceAFamilyClaim.h"
 #include "ProvincialCreditLines.h"
 #include "ProvincialFormSlots.h"
 #include "STRUCT_TAX_STAIRS_JURISDICTION.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstddef>
 #include <functional>
@@ -152,6 +154,13 @@ public:
     // who may, the filer claims and the spouse takes the part the filer cannot use. Chosen on
     // every pass before the province's tax; both boxes stay as the persons set them.
     virtual void leaveLowIncomeReductionTo(CProvincialTaxManager *filer);
+    // A return that joins a couple as the spouse's gives up the claims only one of a couple makes
+    // that it was started with, where the filer's return makes them too: a new return starts
+    // ticked for them, and of two claims the filer's would stand anyway.
+    virtual void leaveStartingClaimsTo(const CProvincialTaxManager &filer);
+    // The notes the pages of the manager's form show for what the return does with it, by their
+    // names, which its print shows too; none for another manager's form.
+    virtual QStringList shownNotes(const CTaxData_Form &form) const;
     // What a return filed alone claims of the province as if the spouse had no income while
     // the spouse's net income is not entered: the spouse amount (line 58120) and a reduction
     // worked on the family's net income, each named with its amount.
@@ -160,6 +169,7 @@ public:
     // start of each calculation.
     void setCoupledSpouse(bool spouse) { m_bCoupledSpouse = spouse; }
     bool isCoupledSpouse() const { return m_bCoupledSpouse; }
+    WhoFiles whoFiles() const { return m_bCoupledSpouse ? WhoFiles::Spouse : WhoFiles::ThisReturn; }
     // A claim only one of a couple makes goes to the one with the lower net income (line
     // 23600), the filer where the two are equal; a person without a spouse makes it. The
     // spouse's income is the T1's spouse figure: the spouse's own in a coupled return, the one

@@ -4,6 +4,13 @@
 
 #include <list>
 
+// Which of a couple's two returns is the filer's: of two claims of a once-a-family credit, the
+// filer's stands.
+enum class WhoFiles {
+    ThisReturn,
+    Spouse,
+};
+
 // A claim only one of a couple makes, for both of them. On a coupled return the exchange tells
 // each return whether the other spouse claims it too, and of two claims the filer's stands: the
 // spouse's lines give nothing while the spouse's entries stay as typed. A return filed alone, or
@@ -21,20 +28,22 @@ public:
         const char *clearTheirs;
     };
 
-    // spouseClaims: the other spouse's return claims it; spouseFiles: that return is the
-    // filer's.
-    void takeSpouseClaim(bool spouseClaims, bool spouseFiles)
+    // spouseClaims: the other spouse's return claims it.
+    void takeSpouseClaim(bool spouseClaims, WhoFiles filer)
     {
         m_spouseClaims = spouseClaims;
-        m_leftToSpouse = spouseClaims && spouseFiles;
+        m_leftToSpouse = spouseClaims && filer == WhoFiles::Spouse;
     }
-    void forgetSpouseClaim() { takeSpouseClaim(false, false); }
+    void forgetSpouseClaim() { takeSpouseClaim(false, WhoFiles::ThisReturn); }
 
     bool spouseClaims() const { return m_spouseClaims; }
     // A claim on this return gives way to the spouse's.
     bool leftToSpouse() const { return m_leftToSpouse; }
     // Whether the person's claim counts on this return.
     bool stands(bool claims) const { return claims && !m_leftToSpouse; }
+    // The person's claim would give something and gives way to the spouse's: validation and
+    // the paper say so.
+    bool givesWay(bool claims, double ownAmount) const;
 
     // Names two claims on both returns, where either would give something: ownAmount is what
     // this return's claim gives, or would give were it not left to the spouse.

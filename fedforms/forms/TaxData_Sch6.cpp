@@ -159,7 +159,7 @@ int TaxData_Sch6::Calculate01()
     fld_WITB_rate2 = single ? figures.phaseOutSingle : figures.phaseOutFamily;
     fld_temp27 = fld_after_baseamt_2.value * fld_WITB_rate2.value;
     const bool basicClaimed = fld_38102.value == kYes && !basicClaimGivesWay();
-    fld_basicWITB = basicClaimed ? std::max(0.0, fld_temp22.value - fld_temp27.value) : 0.0;
+    fld_basicWITB = basicClaimed ? basicIfClaimed() : 0.0;
 
     // Step 3: the disability supplement, on the person's own working income.
     fld_after_385_1 = fld_after_385.value;
@@ -234,16 +234,26 @@ bool TaxData_Sch6::holdsPersonsEntries() const
     return false;
 }
 
-void TaxData_Sch6::takeSpouseBasicClaim(const TaxData_Sch6 *spouse, bool spouseStands)
+void TaxData_Sch6::takeSpouseBasicClaim(const TaxData_Sch6 *spouse, WhoFiles filer)
 {
     basicClaim.takeSpouseClaim(spouse && spouse->fld_38102.value == kYes && fld_38101.value != kNo
             && spouse->fld_38101.value != kNo,
-        spouseStands);
+        filer);
 }
 
 bool TaxData_Sch6::basicClaimGivesWay() const
 {
     return fld_38102.value == kYes && basicClaim.leftToSpouse();
+}
+
+bool TaxData_Sch6::basicClaimGivenUp() const
+{
+    return basicClaim.givesWay(fld_38102.value == kYes, basicIfClaimed());
+}
+
+double TaxData_Sch6::basicIfClaimed() const
+{
+    return std::max(0.0, fld_temp22.value - fld_temp27.value);
 }
 
 bool TaxData_Sch6::hasEligibleSpouseOrDependant() const
@@ -340,18 +350,14 @@ int TaxData_Sch6::Validate(unsigned char, std::list<CString> &messages)
             cannotClaim("were an officer or servant of another country, or a member of such a "
                         "person's family or staff");
     }
-    if (fld_38102.value == kYes && basicClaim.spouseClaims()) {
-        if (basicClaimGivesWay())
-            messages.push_back("Your spouse or common-law partner claims the basic CWB on their "
-                               "return, and only one of you can claim it: this return's claim "
-                               "gives nothing. Answer \"No\" to \"Are you claiming the basic "
-                               "CWB?\" (line 38102).");
-        else
-            messages.push_back("Your spouse or common-law partner also answered Yes to \"Are you "
-                               "claiming the basic CWB?\" (line 38102), and only one of you can "
-                               "claim it: the claim on this return stands and theirs gives "
-                               "nothing. They answer \"No\" on their Schedule 6.");
-    }
+    basicClaim.tell(messages,
+        {"basic CWB",
+            "Schedule 6",
+            "Answer \"No\" to \"Are you claiming the basic CWB?\" (line 38102).",
+            "They answer \"No\" to \"Are you claiming the basic CWB?\" (line 38102) on their "
+            "Schedule 6."},
+        fld_38102.value == kYes,
+        basicIfClaimed());
     ask(fld_38102, "Are you claiming the basic CWB?");
     ask(fld_38103, "Are you eligible for the disability tax credit?");
     ask(fld_38104,
@@ -367,7 +373,7 @@ QString TaxData_Sch6::whatTheAnswerDecides(const CIntField &answer) const
                               "eligible dependant.");
     if (!canClaimTheBenefit())
         return QString();
-    const double basic = std::max(0.0, fld_temp22.value - fld_temp27.value);
+    const double basic = basicIfClaimed();
     if (&answer == &fld_38102 && basicClaim.leftToSpouse())
         return QStringLiteral("Your spouse or common-law partner claims the basic CWB on their "
                               "return, and only one of you can claim it: answer No.");
@@ -396,7 +402,9 @@ void TaxData_Sch6::WriteNetfile(unsigned char, NetfileGenObjParamStru &param)
     };
     yesNo(38100, fld_38100);
     yesNo(38101, fld_38101);
-    yesNo(38102, fld_38102);
+    // A claim that gives way to the spouse's is no claim on this return.
+    NETFILE_NUMERIC_VALUE_Func(
+        38102, fld_38102.value == kYes && !basicClaimGivesWay() ? 1 : 2, param);
     yesNo(38103, fld_38103);
     const bool spouse = fld_38101.value == kYes;
     if (spouse)

@@ -39,9 +39,11 @@ public:
     // Only one of a couple with an eligible spouse claims the basic CWB: on a coupled return
     // the other spouse's schedule tells whether they claim it, and of two claims the filer's
     // stands. A spouse who says the other is no eligible spouse leaves each claim its own.
-    void takeSpouseBasicClaim(const TaxData_Sch6 *spouse, bool spouseStands);
+    void takeSpouseBasicClaim(const TaxData_Sch6 *spouse, WhoFiles filer);
     // The person answers Yes to claiming the basic CWB and the spouse's claim takes it.
     bool basicClaimGivesWay() const;
+    // It gives way and would give something: validation and the paper say so.
+    bool basicClaimGivenUp() const;
 
     // The advance payments of the RC210 slips: basic and disability supplement. The basic amount
     // is kept for the spouse's line 45, and each replaces the line entered when its question is
@@ -178,6 +180,8 @@ public:
     OnceAFamilyClaim basicClaim;
 
 private:
+    // Line 22 minus line 27, what a claim of the basic CWB gives.
+    double basicIfClaimed() const;
     // What an open question decides of the benefit, in words; empty where it changes nothing
     // the return can tell.
     QString whatTheAnswerDecides(const CIntField &answer) const;

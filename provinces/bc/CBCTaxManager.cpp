@@ -260,7 +260,7 @@ void CBCTaxManager::prepareSpouseSchedule2(const BeforeExchInputs &in)
     CProvincialTaxManager::prepareSpouseSchedule2(in);
     // The coupled exchange that follows tells of the spouse's claims.
     if (m_pBC479)
-        m_pBC479->takeSpouseClaims(nullptr, false);
+        m_pBC479->takeSpouseClaims(nullptr, WhoFiles::ThisReturn);
 }
 
 void CBCTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *spouse)
@@ -269,7 +269,7 @@ void CBCTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager
         return;
     if (m_pBC479) {
         const auto *theirs = dynamic_cast<CBCTaxManager *>(spouse);
-        m_pBC479->takeSpouseClaims(theirs ? theirs->m_pBC479 : nullptr, isCoupledSpouse());
+        m_pBC479->takeSpouseClaims(theirs ? theirs->m_pBC479 : nullptr, whoFiles());
     }
     CProvincialTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(spouse);
 }

@@ -160,10 +160,10 @@ int TaxData_BC_Credit::Calculate01()
     return 0;
 }
 
-void TaxData_BC_Credit::takeSpouseClaims(const TaxData_BC_Credit *spouse, bool spouseStands)
+void TaxData_BC_Credit::takeSpouseClaims(const TaxData_BC_Credit *spouse, WhoFiles filer)
 {
-    m_salesTaxClaim.takeSpouseClaim(spouse && spouse->claimsSalesTaxCredit(), spouseStands);
-    m_rentersClaim.takeSpouseClaim(spouse && spouse->claimsRentersCredit(), spouseStands);
+    m_salesTaxClaim.takeSpouseClaim(spouse && spouse->claimsSalesTaxCredit(), filer);
+    m_rentersClaim.takeSpouseClaim(spouse && spouse->claimsRentersCredit(), filer);
 }
 
 bool TaxData_BC_Credit::claimsSalesTaxCredit() const

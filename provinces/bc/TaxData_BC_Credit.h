@@ -27,7 +27,7 @@ public:
     // Only one of a couple claims the sales tax credit, and only one the renter's tax credit,
     // each for both of them: on a coupled return the other spouse's BC479 tells whether they
     // claim them, and of two claims the filer's stands.
-    void takeSpouseClaims(const TaxData_BC_Credit *spouse, bool spouseStands);
+    void takeSpouseClaims(const TaxData_BC_Credit *spouse, WhoFiles filer);
     // The box claims the sales tax credit for a British Columbia resident of at least 14.
     bool claimsSalesTaxCredit() const;
     // Six months of rent or more claim the renter's tax credit.

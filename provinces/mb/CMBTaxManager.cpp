@@ -31,6 +31,7 @@
 #include "TaxData_T2203.h"
 #include "TaxData_T2209_2036.h"
 #include "TaxData_T691New.h"
+#include "TaxForm_MB_Credit_tab1.h"
 
 #include <QString>
 
@@ -147,6 +148,21 @@ void CMBTaxManager::SetTaxReturnDefaultValues(TaxData_T1New *t1, TaxData_Sch5 *)
     }
 }
 
+void CMBTaxManager::leaveStartingClaimsTo(const CProvincialTaxManager &filer)
+{
+    const auto *theirs = dynamic_cast<const CMBTaxManager *>(&filer);
+    const TaxData_MB_Credit *filerCredit = theirs ? theirs->m_pMbCredit : nullptr;
+    if (m_pMbCredit && filerCredit && filerCredit->fld_bClaimPersonCredit.IsChecked())
+        m_pMbCredit->fld_bClaimPersonCredit.value = 0;
+}
+
+QStringList CMBTaxManager::shownNotes(const CTaxData_Form &form) const
+{
+    if (m_pMbCredit && &form == m_pMbCredit)
+        return TaxForm_MB_Credit_tab1::shownNotes(*m_pMbCredit);
+    return {};
+}
+
 namespace { } // namespace
 
 CMBTaxManager::BeforeExchLines CMBTaxManager::beforeExchLines()
@@ -227,8 +243,8 @@ void CMBTaxManager::prepareSpouseSchedule2(const BeforeExchInputs &in)
     if (m_pMbCredit) {
         m_pMbCredit->m_bSocialAssistance = isPositiveAmount(in.t1.fld_145.value);
         // The coupled exchange that follows tells of the spouse's claims.
-        m_pMbCredit->takeSpousePersonalClaim(nullptr, false);
-        m_pMbCredit->takeSpouseSchoolTaxClaim(nullptr, false);
+        m_pMbCredit->takeSpousePersonalClaim(nullptr, WhoFiles::ThisReturn);
+        m_pMbCredit->takeSpouseSchoolTaxClaim(nullptr, WhoFiles::ThisReturn);
     }
 }
 
@@ -244,8 +260,8 @@ void CMBTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager
         m_pMbCredit->m_bSpouseNoSocialAssistance = received == 0;
         const auto *theirs = dynamic_cast<CMBTaxManager *>(spouse);
         const TaxData_MB_Credit *theirCredit = theirs ? theirs->m_pMbCredit : nullptr;
-        m_pMbCredit->takeSpousePersonalClaim(theirCredit, isCoupledSpouse());
-        m_pMbCredit->takeSpouseSchoolTaxClaim(theirCredit, isCoupledSpouse());
+        m_pMbCredit->takeSpousePersonalClaim(theirCredit, whoFiles());
+        m_pMbCredit->takeSpouseSchoolTaxClaim(theirCredit, whoFiles());
     }
     CProvincialTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(spouse);
 }

@@ -63,10 +63,10 @@ bool TaxData_MB_Credit::CanClaimSpouseBasicCredit() const
         && !fld_ws_bCantClaimSpouseCredit.IsChecked();
 }
 
-void TaxData_MB_Credit::takeSpousePersonalClaim(const TaxData_MB_Credit *spouse, bool spouseStands)
+void TaxData_MB_Credit::takeSpousePersonalClaim(const TaxData_MB_Credit *spouse, WhoFiles filer)
 {
     m_personalClaim.takeSpouseClaim(
-        spouse && spouse->isManitoba() && spouse->fld_bClaimPersonCredit.IsChecked(), spouseStands);
+        spouse && spouse->isManitoba() && spouse->fld_bClaimPersonCredit.IsChecked(), filer);
 }
 
 bool TaxData_MB_Credit::claimsPersonalTaxCredit() const
@@ -74,12 +74,17 @@ bool TaxData_MB_Credit::claimsPersonalTaxCredit() const
     return m_personalClaim.stands(isManitoba() && fld_bClaimPersonCredit.IsChecked());
 }
 
-void TaxData_MB_Credit::takeSpouseSchoolTaxClaim(const TaxData_MB_Credit *spouse, bool spouseStands)
+bool TaxData_MB_Credit::personalClaimGivesWay() const
+{
+    return m_personalClaim.givesWay(
+        isManitoba() && fld_bClaimPersonCredit.IsChecked(), m_dPersonalCreditGivenWay);
+}
+
+void TaxData_MB_Credit::takeSpouseSchoolTaxClaim(const TaxData_MB_Credit *spouse, WhoFiles filer)
 {
     // Apart for medical reasons, each claims for their own principal residence.
     const bool apart = hasText(fld_6089) || (spouse && hasText(spouse->fld_6089));
-    m_schoolTaxClaim.takeSpouseClaim(
-        spouse && !apart && spouse->claimsSchoolTaxCredits(), spouseStands);
+    m_schoolTaxClaim.takeSpouseClaim(spouse && !apart && spouse->claimsSchoolTaxCredits(), filer);
 }
 
 bool TaxData_MB_Credit::claimsSchoolTaxCredits() const
@@ -430,18 +435,13 @@ int TaxData_MB_Credit::Validate(unsigned char, std::list<CString> &messages)
         messages.push_back(CString("Line 13 as dependant amount on page 1 can NOT be claimed while "
                                    "there is an amount in field 60900 on the same page."));
     // Two claims of a credit the family income leaves at 0 take nothing twice.
-    if (m_personalClaim.leftToSpouse() && isPositiveAmount(m_dPersonalCreditGivenWay))
-        messages.push_back(CString("Your spouse or common-law partner claims the personal tax "
-                                   "credit on their MB479 for both of you, with your basic credit "
-                                   "on line 9, and only one of you can claim it: this return's "
-                                   "claim gives nothing. Clear the box that claims the personal "
-                                   "tax credit on page 1."));
-    else if (m_personalClaim.spouseClaims() && claimsPersonalTaxCredit()
-        && isPositiveAmount(fld_personal_credit.value))
-        messages.push_back(CString("Your spouse or common-law partner also claims the personal "
-                                   "tax credit on their MB479, and only one of you can claim it "
-                                   "for both of you: the claim on this return stands and theirs "
-                                   "gives nothing. They clear the box on their MB479."));
+    m_personalClaim.tell(messages,
+        {"personal tax credit",
+            "MB479 for both of you",
+            "Clear the box that claims the personal tax credit on page 1.",
+            "They clear the box on their MB479."},
+        isManitoba() && fld_bClaimPersonCredit.IsChecked(),
+        m_personalClaim.leftToSpouse() ? m_dPersonalCreditGivenWay : fld_personal_credit.value);
     const bool schoolTaxLeft = m_schoolTaxClaim.leftToSpouse();
     m_schoolTaxClaim.tell(messages,
         {"education property tax credit or the seniors school tax rebate",

@@ -144,7 +144,7 @@ void NTTaxManager::prepareSpouseSchedule2(const BeforeExchInputs &in)
     CProvincialTaxManager::prepareSpouseSchedule2(in);
     // The coupled exchange that follows tells of the spouse's claim.
     if (m_pNtCredit)
-        m_pNtCredit->takeSpouseSupplementClaim(nullptr, false);
+        m_pNtCredit->takeSpouseSupplementClaim(nullptr, WhoFiles::ThisReturn);
 }
 
 void NTTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *spouse)
@@ -153,8 +153,7 @@ void NTTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager 
         return;
     if (m_pNtCredit) {
         const auto *theirs = dynamic_cast<NTTaxManager *>(spouse);
-        m_pNtCredit->takeSpouseSupplementClaim(
-            theirs ? theirs->m_pNtCredit : nullptr, isCoupledSpouse());
+        m_pNtCredit->takeSpouseSupplementClaim(theirs ? theirs->m_pNtCredit : nullptr, whoFiles());
     }
     CProvincialTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(spouse);
 }

@@ -100,12 +100,11 @@ int TaxData_NT_Credit::Calculate01()
     return 0;
 }
 
-void TaxData_NT_Credit::takeSpouseSupplementClaim(
-    const TaxData_NT_Credit *spouse, bool spouseStands)
+void TaxData_NT_Credit::takeSpouseSupplementClaim(const TaxData_NT_Credit *spouse, WhoFiles filer)
 {
     m_supplementClaim.takeSpouseClaim(spouse && spouse->getMainTaxProvince() == Province::NT
             && spouse->fld_bClaimCostLivingSupplement.IsChecked(),
-        spouseStands);
+        filer);
 }
 
 bool TaxData_NT_Credit::claimsSupplement() const

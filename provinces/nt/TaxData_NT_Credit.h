@@ -27,7 +27,7 @@ public:
     // Only one of a couple claims the cost of living tax credit supplement, for the family: on a
     // coupled return the other spouse's NT479 tells whether they claim it, and of two claims the
     // filer's stands.
-    void takeSpouseSupplementClaim(const TaxData_NT_Credit *spouse, bool spouseStands);
+    void takeSpouseSupplementClaim(const TaxData_NT_Credit *spouse, WhoFiles filer);
     // The box claims the supplement on a Northwest Territories return, and no spouse's claim
     // takes it.
     bool claimsSupplement() const;

@@ -454,7 +454,7 @@ void COntarioTaxManager::prepareSpouseSchedule2(const BeforeExchInputs &in)
     CProvincialTaxManager::prepareSpouseSchedule2(in);
     // The coupled exchange that follows tells of the spouse's application.
     if (m_pOnBen)
-        m_pOnBen->takeSpouseApplication(nullptr, false);
+        m_pOnBen->takeSpouseApplication(nullptr, WhoFiles::ThisReturn);
 }
 
 void COntarioTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *spouse)
@@ -463,7 +463,7 @@ void COntarioTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxMa
         return;
     if (m_pOnBen) {
         const auto *theirs = dynamic_cast<COntarioTaxManager *>(spouse);
-        m_pOnBen->takeSpouseApplication(theirs ? theirs->m_pOnBen : nullptr, isCoupledSpouse());
+        m_pOnBen->takeSpouseApplication(theirs ? theirs->m_pOnBen : nullptr, whoFiles());
     }
     CProvincialTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(spouse);
 }

@@ -74,9 +74,9 @@ int TaxData_ON_BEN::Calculate01()
     return 0;
 }
 
-void TaxData_ON_BEN::takeSpouseApplication(const TaxData_ON_BEN *spouse, bool spouseFiles)
+void TaxData_ON_BEN::takeSpouseApplication(const TaxData_ON_BEN *spouse, WhoFiles filer)
 {
-    m_familyApplication.takeSpouseClaim(spouse && spouse->appliesForBoth(), spouseFiles);
+    m_familyApplication.takeSpouseClaim(spouse && spouse->appliesForBoth(), filer);
 }
 
 bool TaxData_ON_BEN::appliesForBoth() const

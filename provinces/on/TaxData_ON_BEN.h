@@ -30,7 +30,7 @@ public:
     // energy credit and the senior homeowners' grant, for both of them, unless they lived apart
     // for medical reasons: on a coupled return the other spouse's ON-BEN tells whether they apply
     // too. The payments are the CRA's, so validation alone names two applications.
-    void takeSpouseApplication(const TaxData_ON_BEN *spouse, bool spouseFiles);
+    void takeSpouseApplication(const TaxData_ON_BEN *spouse, WhoFiles filer);
     bool appliesForBoth() const;
 
     // One principal residence of the year.

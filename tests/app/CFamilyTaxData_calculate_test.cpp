@@ -1517,26 +1517,6 @@ void buildManitobaWorkingCouple(CFamilyTaxData &family)
     buildWorkingCouple(family, Province::MB);
 }
 
-void answerCoupleSchedule6(IndividualTaxData &person, int claimsBasic)
-{
-    CTaxData_Form *sch6 = person.GetFormData(Form::SCH6, true);
-    const auto answer = [sch6](const char *key, int choice) {
-        dynamic_cast<CIntField &>(*sch6->FindField(key)) = choice;
-    };
-    constexpr int yes = 0;
-    constexpr int no = 1;
-    answer("fld_38101", yes);
-    answer("fld_38102", claimsBasic);
-    for (const char *key : {"fld_38100",
-             "fld_38103",
-             "fld_38104",
-             "fld_38105",
-             "fld_student_13weeks",
-             "fld_inprison",
-             "fld_officer"})
-        answer(key, no);
-}
-
 // Only one of a couple claims the basic CWB and Manitoba's personal tax credit: of two claims
 // the filer's stands, the spouse's gives nothing, and validation says so on both returns,
 // offering the benefit only to the one who can still claim it.
@@ -1589,23 +1569,71 @@ TEST(CFamilyTaxDataOnceAFamily, the_filers_claim_stands_and_the_spouses_gives_no
     const QStringList filerTold = returnValidationTexts(family);
     const QStringList spouseTold = returnValidationTexts(family, true);
     for (const char *text :
-        {"Your spouse or common-law partner also answered Yes to \"Are you claiming the basic "
-         "CWB?\" (line 38102), and only one of you can claim it: the claim on this return stands "
-         "and theirs gives nothing. They answer \"No\" on their Schedule 6.",
+        {"Your spouse or common-law partner also claims the basic CWB on their Schedule 6, and "
+         "only one of you can claim it: the claim on this return stands and theirs gives "
+         "nothing. They answer \"No\" to \"Are you claiming the basic CWB?\" (line 38102) on "
+         "their Schedule 6.",
             "Your spouse or common-law partner also claims the personal tax credit on their "
-            "MB479, and only one of you can claim it for both of you: the claim on this return "
+            "MB479 for both of you, and only one of you can claim it: the claim on this return "
             "stands and theirs gives nothing. They clear the box on their MB479."})
         EXPECT_TRUE(filerTold.contains(text)) << filerTold.join('\n').toStdString();
     for (const char *text :
-        {"Your spouse or common-law partner claims the basic CWB on their return, and only one "
-         "of you can claim it: this return's claim gives nothing. Answer \"No\" to \"Are you "
-         "claiming the basic CWB?\" (line 38102).",
+        {"Your spouse or common-law partner claims the basic CWB on their Schedule 6, and only "
+         "one of you can claim it: this return's claim gives nothing. Answer \"No\" to \"Are "
+         "you claiming the basic CWB?\" (line 38102).",
             "Your spouse or common-law partner claims the personal tax credit on their MB479 for "
-            "both of you, with your basic credit on line 9, and only one of you can claim it: "
-            "this return's claim gives nothing. Clear the box that claims the personal tax "
-            "credit on page 1."})
+            "both of you, and only one of you can claim it: this return's claim gives nothing. "
+            "Clear the box that claims the personal tax credit on page 1."})
         EXPECT_TRUE(spouseTold.contains(text)) << spouseTold.join('\n').toStdString();
+    // The barcode holds the filer's claim and no claim of the spouse's (38102: 1 yes, 2 no).
+    const struct
+    {
+        bool spouse;
+        const char *answer;
+    } barcodes[] = {{false, "381021"}, {true, "381022"}};
+    for (const auto &c : barcodes) {
+        CMemoryBlock barcode;
+        personOf(family, c.spouse)->GenerateT1Barcode(barcode);
+        EXPECT_TRUE(barcode.bytes().contains(c.answer))
+            << (c.spouse ? "spouse " : "filer ") << barcode.bytes().data();
+    }
     expectSettled(family, "both claim");
+}
+
+// Two Manitoba returns, each started on its own as a new return ticks the personal tax credit,
+// coupled the way the program couples them: the filer's claim stays ticked, the spouse's starts
+// clear, so the coupled return opens without a claim made twice. The figures are the working
+// couple's above: MB479 line 19 on the filer's 195 + 195 - 1 % x 23,830 = 151.70.
+TEST(CFamilyTaxDataOnceAFamily, a_coupled_manitoba_return_starts_with_the_filers_claim_alone)
+{
+    CMultiProvsTaxMgr::setLibraryFolder(QString());
+    CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+    CFamilyTaxData other(MultiProvsTaxMgrMode_File);
+    IndividualTaxData *ann = personOf(family, false);
+    IndividualTaxData *bob = personOf(other, false);
+    startMarried(*ann, Province::MB, "Ann", "046454286", QDate(1980, 3, 14));
+    setAmount(addT4(*ann, 15000.0, 684.25, 244.50, Province::MB), "box_22", 600.0);
+    startMarried(*bob, Province::MB, "Bob", "130692544", QDate(1982, 4, 2));
+    setAmount(addT4(*bob, 9000.0, 327.25, 146.70, Province::MB), "box_22", 100.0);
+    ASSERT_TRUE(family.CoupleTaxReturn(&other));
+    family.Calculate(-1, nullptr);
+
+    const auto claims = [&family](bool spouse) {
+        CTaxData_Form *mb479 = personOf(family, spouse)->GetFormData(Form::MB479, false);
+        EXPECT_NE(mb479, nullptr);
+        return mb479
+            && dynamic_cast<CBoolField &>(*mb479->FindField("fld_bClaimPersonCredit")).IsChecked();
+    };
+    EXPECT_TRUE(claims(false));
+    EXPECT_FALSE(claims(true));
+    EXPECT_NEAR(
+        amountOf(personOf(family, false)->GetFormData(Form::MB479, false), "fld_personal_credit"),
+        151.70,
+        cent);
+    for (bool spouse : {false, true}) {
+        const QString told = returnValidationTexts(family, spouse).join('\n');
+        EXPECT_FALSE(told.contains("only one of you can claim it")) << told.toStdString();
+    }
 }
 
 // The working couple above, in Manitoba, British Columbia, Ontario or the Northwest Territories

@@ -344,3 +344,58 @@ TEST(PdfPrintRuntime, the_class_data_archive_of_the_build_fits_the_default_class
 }
 
 } // namespace
+
+// A Manitoba couple who both claim the basic CWB and the personal tax credit: Ann, the filer, a
+// T4 of 15,000 (CPP 684.25, EI 244.50, tax 600), Bob a T4 of 9,000 (CPP 327.25, EI 146.70, tax
+// 100). Each claim would give something (Schedule 6 line 22 2,616.00; MB479 195 + 195 - 1 % x
+// 23,830 = 151.70), and Ann's stands: Bob's Schedule 6 and MB479 print the sentence validation
+// gives him for each claim, Ann's print neither.
+TEST_F(PdfPrint, the_return_whose_once_a_family_claim_gives_way_says_so_on_paper)
+{
+    ClosingHandler messages;
+    auto *family = new CFamilyTaxData(MultiProvsTaxMgrMode_File);
+    IndividualTaxData *ann = family->_getIndvTaxData(CFamilyTaxData::FilerIndex);
+    IndividualTaxData *bob = family->_getIndvTaxData(CFamilyTaxData::SpouseIndex);
+    startMarriedReturn(*ann, Province::MB, "Ann", "Lee", "046454286");
+    setAmount(addT4(*ann, 15000.0, 684.25, 244.50, Province::MB), "box_22", 600.0);
+    startMarriedReturn(*bob, Province::MB, "Bob", "Lee", "130692544");
+    setAmount(addT4(*bob, 9000.0, 327.25, 146.70, Province::MB), "box_22", 100.0);
+    ann->SetCoupledReturn(true);
+    bob->SetCoupledReturn(true);
+    constexpr int yes = 0;
+    for (IndividualTaxData *person : {ann, bob}) {
+        answerCoupleSchedule6(*person, yes);
+        dynamic_cast<CBoolField &>(
+            *person->GetFormData(Form::MB479, true)->FindField("fld_bClaimPersonCredit"))
+            = 1;
+    }
+    family->Calculate(-1, nullptr);
+    // What validation tells Bob of each claim that gives way.
+    QStringList givenWay;
+    for (ENUMTYPE_FORM form : {Form::SCH6, Form::MB479}) {
+        std::list<CString> told;
+        bob->GetFormData(form, false)->Validate(0, told);
+        for (const CString &text : told) {
+            if (text.toQString().contains(QStringLiteral("this return's claim gives nothing")))
+                givenWay << text.toQString();
+        }
+    }
+    ASSERT_EQ(givenWay.size(), 2) << givenWay.join('\n').toStdString();
+
+    const QString produced = printedByWindow(family);
+    ASSERT_FALSE(produced.isEmpty()) << qPrintable(lastMessage(messages));
+    // Each person's forms, by the name on their pages' header line.
+    QString annPages;
+    QString bobPages;
+    for (const QString &page : pdfText(produced).split(QLatin1Char('\f'))) {
+        if (page.contains(QStringLiteral("Bob Lee   ")))
+            bobPages += page.simplified() + ' ';
+        else
+            annPages += page.simplified() + ' ';
+    }
+    for (const QString &sentence : givenWay) {
+        EXPECT_TRUE(bobPages.contains(sentence)) << sentence.toStdString();
+        EXPECT_FALSE(annPages.contains(sentence)) << sentence.toStdString();
+    }
+    QFile::remove(produced);
+}

@@ -277,13 +277,13 @@ TEST(TaxData_Sch6, of_a_couples_two_claims_of_the_basic_benefit_one_gives_way)
         const char *message;
     };
     const char *givesWay = "Your spouse or common-law partner claims the basic CWB on their "
-                           "return, and only one of you can claim it: this return's claim gives "
-                           "nothing. Answer \"No\" to \"Are you claiming the basic CWB?\" (line "
-                           "38102).";
-    const char *stands = "Your spouse or common-law partner also answered Yes to \"Are you "
-                         "claiming the basic CWB?\" (line 38102), and only one of you can claim "
-                         "it: the claim on this return stands and theirs gives nothing. They "
-                         "answer \"No\" on their Schedule 6.";
+                           "Schedule 6, and only one of you can claim it: this return's claim "
+                           "gives nothing. Answer \"No\" to \"Are you claiming the basic CWB?\" "
+                           "(line 38102).";
+    const char *stands = "Your spouse or common-law partner also claims the basic CWB on their "
+                         "Schedule 6, and only one of you can claim it: the claim on this return "
+                         "stands and theirs gives nothing. They answer \"No\" to \"Are you "
+                         "claiming the basic CWB?\" (line 38102) on their Schedule 6.";
     const Row rows[] = {
         {"the spouse's return, the filer claims", true, yes, yes, true, 0, givesWay},
         {"the filer's return, the spouse claims", true, yes, yes, false, 1890, stands},
@@ -303,7 +303,8 @@ TEST(TaxData_Sch6, of_a_couples_two_claims_of_the_basic_benefit_one_gives_way)
         spouse.maritalStatus = MaritalStatus::Married;
         spouse.fld_38101 = row.spouseSaysEligible;
         spouse.fld_38102 = row.spouseClaims;
-        form.takeSpouseBasicClaim(row.spouseSchedule ? &spouse : nullptr, row.spouseStands);
+        form.takeSpouseBasicClaim(row.spouseSchedule ? &spouse : nullptr,
+            row.spouseStands ? WhoFiles::Spouse : WhoFiles::ThisReturn);
         form.Calculate01();
         EXPECT_NEAR(form.fld_basicWITB.value, row.line28, 1e-9);
         EXPECT_NEAR(form.fld_WITB.value, row.line28, 1e-9); // line 42, to line 45300

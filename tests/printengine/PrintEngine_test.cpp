@@ -1733,6 +1733,40 @@ TEST_F(PrintEngine, counts_print_as_whole_numbers_beside_the_amounts_they_come_t
     EXPECT_TRUE(lineWith(nu479, "63990").endsWith(" 1,755.12")) << nu479.toStdString();
 }
 
+// A count typed over the calculated one prints alone beside what it comes to, not the tick that
+// lets it be typed. MB428-A 2023: line 8, 1 disabled dependant x $2,752 = 2,752.00; line 9, 2
+// children x $2,752 = 5,504.00.
+TEST_F(PrintEngine, a_typed_count_prints_without_the_tick_that_lets_it_be_typed)
+{
+    CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+    IndividualTaxData *filer = family._getIndvTaxData(CFamilyTaxData::FilerIndex);
+    startSingleReturn(*filer, Province::MB);
+    setAmount(filer->NewSlipData(Slip::T4, 0, 0)->data, "box_14", 30000.0);
+    CTaxData_Form *benefit = filer->GetFormData(Form::MB428_A, true);
+    ASSERT_NE(benefit, nullptr);
+    setField<CBoolField>(benefit, "fld_60740_overwrite", 1);
+    setAmount(benefit, "fld_60740", 1.0);
+    setField<CBoolField>(benefit, "fld_60760_overwrite", 1);
+    setAmount(benefit, "fld_60760", 2.0);
+    family.Calculate(-1, nullptr);
+    const QString file = path("Counts.r23");
+    ASSERT_EQ(family.saveToFile(file, 2), 0);
+
+    const EngineResult result = runEngine({file, out()});
+    ASSERT_EQ(result.write, 0);
+    const QString form = formText(pdfText(result.path), QStringLiteral("MB428-A - "));
+    ASSERT_FALSE(form.isEmpty());
+    const std::pair<const char *, const char *> lines[] = {
+        {"Number of disabled dependants X $2,752 =", "= 1 2,752.00"},
+        {"Number of dependent children X $2,752 =", "= 2 5,504.00"},
+    };
+    for (const auto &[caption, ending] : lines) {
+        const QString line = lineWith(form, QLatin1String(caption));
+        EXPECT_TRUE(line.endsWith(QLatin1String(ending))) << line.toStdString();
+        EXPECT_FALSE(line.contains(QLatin1String("Yes"))) << line.toStdString();
+    }
+}
+
 // Iris Lee, a Manitoba renter born in 1950, single, with employment income of 20,000, rent of
 // 9,600 for 12 months and medical expenses of 4,000 for herself.
 QString savedManitobaSeniorRenter(const QString &file)

@@ -55,6 +55,28 @@ inline void startSingleReturn(IndividualTaxData &person,
         province, first, "Lee", "046454286", born, MaritalStatus::Single, "", "", "", QDate());
 }
 
+// A coupled return's Schedule 6: the spouse an eligible one, every other question No and the
+// basic CWB's question (38102) as told (0 yes, 1 no, -1 unanswered).
+inline void answerCoupleSchedule6(IndividualTaxData &person, int claimsBasic)
+{
+    CTaxData_Form *sch6 = person.GetFormData(Form::SCH6, true);
+    const auto answer = [sch6](const char *key, int choice) {
+        dynamic_cast<CIntField &>(*sch6->FindField(key)) = choice;
+    };
+    constexpr int yes = 0;
+    constexpr int no = 1;
+    answer("fld_38101", yes);
+    answer("fld_38102", claimsBasic);
+    for (const char *key : {"fld_38100",
+             "fld_38103",
+             "fld_38104",
+             "fld_38105",
+             "fld_student_13weeks",
+             "fld_inprison",
+             "fld_officer"})
+        answer(key, no);
+}
+
 // A T4 of the person's: employment income (box 14), CPP contributions (box 16) and EI premiums
 // (box 18), of the province of employment (box 10) when one is given.
 inline CTaxData_Form *addT4(IndividualTaxData &person,

@@ -435,8 +435,9 @@ class PageGenerator(unittest.TestCase):
             ['caption', '', '', 'You can claim these credits if you completed a level.', '', ''],
             ['cells', '', '', 'If you completed level 1, enter $1,000.', '',
              'fld_level1|fld_level1_amount'],
+            # The box that lets the amount be typed over prints nothing of its own.
             ['cells', '', '59020', 'Enter the amount from line 58080 of their Form SK428.', '',
-             'fld_overwrite|fld_59020'],
+             'fld_59020'],
         ])
 
     def test_a_numbered_form_prints_its_line_numbers_and_the_lines_it_prints_whole(self):

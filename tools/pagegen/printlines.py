@@ -783,8 +783,12 @@ def page_rows(table):
                 line = codes[0] if codes else ''
                 if fields[0].key.startswith('box_') and line:
                     text, line = '%s %s' % (_box(line), text), ''
+                # A box that lets the user type over the line's amount tells nothing the
+                # amount beside it does not: the typed amount prints alone.
+                printed = [p for p in fields if not (
+                    isinstance(p, rows.Check) and _OVERWRITE.search(p.text or ''))]
                 found.append(('cells', '', _numbered(number, _code(line)), _clean(text), '',
-                              '|'.join(_cell_key(p) for p in fields)))
+                              '|'.join(_cell_key(p) for p in printed)))
                 if claims:
                     claimed = len(found)
                 code = ''

@@ -14,6 +14,11 @@ NUMBERED_ON_PAPER = NUMBERS_AND_CODES
 
 YES_NO = ('Yes', 'No')
 
+# What validation says where the spouse's claim of the basic CWB stands and this one gives way.
+CLAIM_LEFT_TO_SPOUSE = ('Your spouse or common-law partner claims the basic CWB on their '
+                        'Schedule 6, and only one of you can claim it: this return\'s claim gives '
+                        'nothing. Answer "No" to "Are you claiming the basic CWB?" (line 38102).')
+
 
 def question(key, code, text, answers=YES_NO):
     """A numbered question: its caption, the line code in its box, then the answers."""
@@ -45,6 +50,9 @@ QUESTIONS = [
     ticked('fld_bEverMarriedAfterJune30', 'Check if you were married or living common-law at any '
            'time from July 1st to December 31st in tax year?'),
     question('fld_38102', '38102', 'Are you claiming the basic CWB?'),
+    # Shown by the page's code while the claim gives way to the spouse's.
+    Free(((0, 8, Caption(CLAIM_LEFT_TO_SPOUSE, name='lblClaimLeftToSpouse', wrap=True,
+                         note=True)),)),
     Caption('If yes, complete part A and B, then, if applicable, complete Step 2'),
     question('fld_38103', '38103', 'Are you eligible for the disability tax credit'),
     Caption('If yes, complete part A and B, then, if applicable, complete Step 3'),

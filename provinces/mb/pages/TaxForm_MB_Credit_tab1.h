@@ -3,6 +3,8 @@
 #include "BaseTaxPage.h"
 #include "DesignedPage.h"
 
+class TaxData_MB_Credit;
+
 namespace Ui {
 class TaxForm_MB_Credit_tab1;
 }
@@ -16,4 +18,7 @@ public:
     TaxForm_MB_Credit_tab1(int pageNumber, CTaxData_Form *form, QWidget *owner);
 
     void AssociateFormData() override;
+    void GetDataFromDoc() override;
+    // The notes the page shows for what the return does with the form, by their names.
+    static QStringList shownNotes(const TaxData_MB_Credit &mb479);
 };

@@ -263,7 +263,8 @@ TEST_F(MB479, school_tax_claims_the_filer_makes_too_give_nothing_on_the_spouses_
         form.fld_days_1 = 365.0;
         form.fld_61170 = 2000.0;
         form.fld_6089 = CString(row.apart ? row.apart : "");
-        form.takeSpouseSchoolTaxClaim(row.spouse, row.spouseFiles);
+        form.takeSpouseSchoolTaxClaim(
+            row.spouse, row.spouseFiles ? WhoFiles::Spouse : WhoFiles::ThisReturn);
         calculate();
         EXPECT_NEAR(form.fld_edu_credit.value, row.education, tiny); // line 33
         EXPECT_NEAR(form.fld_SeniorSchTaxRebate.value, row.rebate, tiny); // line 56

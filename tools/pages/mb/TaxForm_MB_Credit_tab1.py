@@ -14,6 +14,13 @@ NUMBERED_ON_PAPER = NUMBERS_AND_CODES
 
 RIGHT_CAPTIONS = set()
 
+# What validation says where the spouse's claim of the personal tax credit stands and this one
+# gives way.
+CLAIM_LEFT_TO_SPOUSE = ('Your spouse or common-law partner claims the personal tax credit on their '
+                        'MB479 for both of you, and only one of you can claim it: this return\'s '
+                        'claim gives nothing. Clear the box that claims the personal tax credit on '
+                        'page 1.')
+
 
 def both(caption, key, spouse, sign, number, state='entry'):
     """One line of the family income in both columns."""
@@ -55,6 +62,9 @@ FAMILY = [
 CREDIT = [
     Heading('Personal tax credit', printed_when=('fld_bClaimPersonCredit',)),
     across(Check('fld_bClaimPersonCredit', 'Check to claim personal tax credit')),
+    # Shown by the page's code while the claim gives way to the spouse's.
+    Free(((0, 8, Caption(CLAIM_LEFT_TO_SPOUSE, name='lblClaimLeftToSpouse', wrap=True,
+                         note=True)),)),
     Amount('fld_basic_credit', 'Basic credit', state=CALCULATED, line='7'),
     Amount('fld_age_credit', 'Age credit for self (if you were 65 years of age or older at the end '
            'of the year), claim $113', code='+', line='8', state=CALCULATED),
