@@ -210,6 +210,15 @@ bool RefundableCreditRules::mayClaim(Credit credit, const Claimant &claimant)
         && !tooOld(r, claimant.ageAtYearEnd);
 }
 
+std::bitset<RefundableCreditRules::Credits> RefundableCreditRules::claimable(
+    const Claimant &claimant)
+{
+    std::bitset<Credits> answers;
+    for (std::size_t i = 0; i < Credits; ++i)
+        answers[i] = mayClaim(static_cast<Credit>(i), claimant);
+    return answers;
+}
+
 CString RefundableCreditRules::whyNot(Credit credit, const Claimant &claimant)
 {
     const Rule &r = rule(credit);

@@ -4,6 +4,7 @@
 #include "EnumTypes.h"
 
 #include <array>
+#include <bitset>
 #include <cstddef>
 
 // Who may claim each refundable credit and benefit of lines 44000 to 47900, by the kind of
@@ -74,6 +75,8 @@ public:
     static ReturnKind kindOf(
         ENUMTYPE_PROVINCE jurisdiction, bool deemedResident, bool immigrant, bool emigrant);
     static bool mayClaim(Credit credit, const Claimant &claimant);
+    // Each credit's answer at once, indexed by Credit, for the calculation's every pass.
+    static std::bitset<Credits> claimable(const Claimant &claimant);
     // Why the line gives nothing; empty when the person may claim it.
     static CString whyNot(Credit credit, const Claimant &claimant);
 };

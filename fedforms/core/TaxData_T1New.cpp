@@ -1739,10 +1739,11 @@ void TaxData_T1New::keepClaimableCredits()
         {Credit::AirQuality, &fld_47557},
         {Credit::Instalments, &fld_476},
         {Credit::ProvincialCredits, &fld_479}};
-    const RefundableCreditRules::Claimant claimant = refundableCreditClaimant();
+    const std::bitset<RefundableCreditRules::Credits> claimable
+        = RefundableCreditRules::claimable(refundableCreditClaimant());
     m_creditsRefused.clear();
     for (const auto &[credit, line] : lines) {
-        if (RefundableCreditRules::mayClaim(credit, claimant))
+        if (claimable[static_cast<std::size_t>(credit)])
             continue;
         if (isPositiveAmount(line->value))
             m_creditsRefused.push_back(credit);
