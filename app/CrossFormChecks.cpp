@@ -311,13 +311,9 @@ void CrossFormChecks::schedule13Checks()
 
 void CrossFormChecks::ageAndImmigrationChecks()
 {
+    // Who may claim the training credit and the renovation credit at all is Schedule 11's and
+    // the T1's message; the renovation credit's ages stay here.
     const int age = t1.GetAge();
-    if (isNonZeroAmount(t1.fld_45350.value) && (age < 26 || age > 65))
-        r.insertMsg("Canada training credit (Field 45350) cannot be claimed if tax payer's age "
-                    "is not between 26 and 65.");
-    if (isNonZeroAmount(t1.fld_45350.value) && newImmigrant())
-        r.insertMsg("Canada training credit (Field 45350) cannot be claimed by a new immigrant "
-                    "tax payer.");
     if (isNonZeroAmount(t1.fld_45355.value) && age < 18 && !t1.HasSpouse())
         r.insertMsg("Schedule 15 cannot be claimed if tax payer's age is younger than 18 and "
                     "doesn't have a spouse.");
@@ -325,8 +321,6 @@ void CrossFormChecks::ageAndImmigrationChecks()
         && t1.GetSpouseAge() <= 17)
         r.insertMsg("Schedule 15 cannot be claimed if tax payer and spouse are both younger "
                     "than 18.");
-    if (isNonZeroAmount(t1.fld_45355.value) && newImmigrant())
-        r.insertMsg("Schedule 15 cannot be claimed by a new immigrant tax payer.");
 
     if (auto *t778 = form<TaxData_T778New>(Form::T778)) {
         const double spouse236 = t1.fld_ws_spouseinc.fld_SpouseIncomeLine236.value;
@@ -488,9 +482,6 @@ void CrossFormChecks::t90AndSchedule6Checks()
     if (t1.GetAge() < 19 && sch6->fld_38100.value > 0 && sch6->fld_38101.value > 0)
         r.insertMsg("Schedule 6 can not be claimed because you were under age 19 in the tax "
                     "year.");
-    if (newImmigrant())
-        r.insertMsg("Please remove Schedule 6 for CWB because the tax payer is an immigrant in "
-                    "tax year.");
     auto *sch11 = form<TaxData_Sch11>(Form::SCH11);
     if (sch6->fld_38100.value > 0 && sch11 && amountExceeds(sch11->fld_ColC_Month.value, 3))
         r.insertMsg("Remove Schedule 6 because Schedule 11 indicates that tax payer attended "

@@ -735,7 +735,7 @@ int IndividualTaxData::_calculateStep3()
                  &t1->fld_318})
             credits += line->value;
         sch11->fld_CreditsFromS1 = credits;
-        sch11->residentInCanada = _isResidentInCanada();
+        sch11->claimant = t1->refundableCreditClaimant();
         sch11->Calculate01();
         t1->fld_323 = sch11->fld_educlaim_amt.value;
         t1->fld_45350 = sch11->fld_45350.value;
@@ -1213,7 +1213,7 @@ void IndividualTaxData::step5ProvincesCreditsAndBalance(Step5State &st)
     // 5. Schedule 6: Canada workers benefit.
     if (auto *sch6 = formOf<TaxData_Sch6>(*this, Form::SCH6)) {
         sch6->mainProvince = t1->getMainTaxProvince();
-        sch6->residentInCanada = _isResidentInCanada();
+        sch6->claimant = t1->refundableCreditClaimant();
         sch6->Calculate01();
         t1->fld_41500 = sch6->fld_41500.value;
         t1->fld_453 = sch6->fld_WITB.value;

@@ -1692,8 +1692,7 @@ int TaxData_T1New::CalculateLine452ByWorkSheet()
         ws.Calculate();
         fld_452 = 0.0;
     }
-    // Only one resident in Canada throughout the year claims it.
-    if (IsBankrupt() || IsImmigrant() || IsEmmigrant() || isNonResidentForTheYear())
+    if (IsBankrupt())
         fld_452 = 0.0;
     return 0;
 }
@@ -1709,6 +1708,49 @@ bool TaxData_T1New::isNonResidentForTheYear() const
     return !deemedResident;
 }
 
+RefundableCreditRules::Claimant TaxData_T1New::refundableCreditClaimant() const
+{
+    // Who arrived on the first day of the year was resident all of it.
+    const bool immigrant = IsImmigrant() && fld_DOEntry.value != QDate(TaxYear::Current, 1, 1);
+    RefundableCreditRules::Claimant claimant;
+    claimant.kind = RefundableCreditRules::kindOf(
+        getMainTaxProvince(), !isNonResidentForTheYear(), immigrant, IsEmmigrant());
+    claimant.ageAtYearEnd = GetAge();
+    return claimant;
+}
+
+void TaxData_T1New::keepClaimableCredits()
+{
+    using Credit = RefundableCreditRules::Credit;
+    const std::pair<Credit, CFloatField *> lines[] = {{Credit::QuebecAbatement, &fld_440},
+        {Credit::FirstNationsAbatement, &fld_441},
+        {Credit::CppOverpayment, &fld_448},
+        {Credit::EiOverpayment, &fld_450},
+        {Credit::MedicalExpenseSupplement, &fld_452},
+        {Credit::WorkersBenefit, &fld_453},
+        {Credit::TrainingCredit, &fld_45350},
+        {Credit::HomeRenovation, &fld_45355},
+        {Credit::InvestmentTaxCredit, &fld_454},
+        {Credit::TrustTaxCredit, &fld_456},
+        {Credit::GstHstRebate, &fld_457},
+        {Credit::EducatorSupplies, &fld_469},
+        {Credit::JournalismLabour, &fld_47555},
+        {Credit::FuelChargeFarmers, &fld_47556},
+        {Credit::AirQuality, &fld_47557},
+        {Credit::Instalments, &fld_476},
+        {Credit::ProvincialCredits, &fld_479}};
+    const std::bitset<RefundableCreditRules::Credits> claimable
+        = RefundableCreditRules::claimable(refundableCreditClaimant());
+    m_creditsRefused.clear();
+    for (const auto &[credit, line] : lines) {
+        if (claimable[static_cast<std::size_t>(credit)])
+            continue;
+        if (isPositiveAmount(line->value))
+            m_creditsRefused.push_back(credit);
+        *line = 0.0;
+    }
+}
+
 int TaxData_T1New::CalculateBalance()
 {
     CalculateLine437ByWorkSheet();
@@ -1722,6 +1764,7 @@ int TaxData_T1New::CalculateBalance()
     }
 
     resetNegative(fld_476);
+    keepClaimableCredits();
 
     // line 48200: total credits, by the kind of return
     const int jurisdiction = getMainTaxProvince();
@@ -1731,13 +1774,10 @@ int TaxData_T1New::CalculateBalance()
         fld_After438 = std::max(0.0, fld_437.value - fld_438.value);
         fld_451 = std::max(0.0, fld_450.value - fld_450_after.value);
         fld_479 = 0.0;
-        // The Canada training credit is for one resident in Canada throughout the year, as a
-        // deemed resident is: nobody else's return claims it, nor carries it in the barcode.
-        if (isNonResidentForTheYear())
-            fld_45350 = 0.0;
         fld_482 = fld_After438.value + fld_440.value + fld_448.value + fld_451.value + fld_452.value
             + fld_453.value + fld_45350.value + fld_45355.value + fld_454.value + fld_456.value
-            + fld_457.value + fld_469.value + fld_476.value;
+            + fld_457.value + fld_469.value + fld_47555.value + fld_47556.value + fld_47557.value
+            + fld_476.value;
     } else {
         fld_438 = 0.0;
         fld_After438 = 0.0;
@@ -2172,6 +2212,9 @@ void TaxData_T1New::Warning(std::list<CString> &messages)
             TaxYear::Current,
             TaxYear::Current));
     WarningFromSch1(messages);
+    const RefundableCreditRules::Claimant claimant = refundableCreditClaimant();
+    for (RefundableCreditRules::Credit credit : m_creditsRefused)
+        messages.push_back(RefundableCreditRules::whyNot(credit, claimant));
     if (amountExceeds(fld_448.value, 749.99) || amountExceeds(fld_450.value, 749.99))
         messages.push_back("T1 Field 44800/45000 is greater than $750, please verify T4 slip's "
                            "amounts are correctly entered.");

@@ -43,12 +43,14 @@
 #include "FieldRow.h"
 #include "FieldRows.h"
 #include "OwnWorksheet.h"
+#include "RefundableCreditRules.h"
 #include "STRUCT_TAX_STAIRS_JURISDICTION.h"
 #include "_MedExpInfoStruct.h"
 #include "isAlphabeticStr.h"
 
 #include <cstdio>
 #include <list>
+#include <vector>
 
 class BaseTaxPage;
 class QWidget;
@@ -133,6 +135,8 @@ public:
     // A non-resident's return whose line 17700 says no deemed resident: the person was not
     // resident in Canada in the year, and the credits of residents throughout it are not theirs.
     bool isNonResidentForTheYear() const;
+    // The kind of return and the age the refundable credits ask.
+    RefundableCreditRules::Claimant refundableCreditClaimant() const;
     bool IsSpouseImmigrant() const;
     bool KnowDeceasedDate() const;
     bool IsDeceased() const;
@@ -810,6 +814,11 @@ public:
     bool m_bHasT2203 = false;
 
 private:
+    // Lines 44000 to 47900 give nothing the person may not claim; what they would have given
+    // is kept for the warning that says why.
+    void keepClaimableCredits();
+    std::vector<RefundableCreditRules::Credit> m_creditsRefused;
+
     // A readable text in the password field is never kept: it is cleared on load and on save.
     void dropReadablePassword();
 };

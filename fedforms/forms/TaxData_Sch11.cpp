@@ -30,7 +30,7 @@ int TaxData_Sch11::Calculate01()
     fld_CTC_avail = std::min(fld_half320.value, fld_CTC_limit.value);
     if (!fld_overwrite_45350.value || fld_45350.value > fld_CTC_avail.value)
         fld_45350 = fld_CTC_avail.value;
-    if (!residentInCanada)
+    if (!RefundableCreditRules::mayClaim(RefundableCreditRules::Credit::TrainingCredit, claimant))
         fld_45350 = 0.0;
     fld_AvailTuitionAmt = std::max(0.0, fld_320.value - fld_45350.value);
     fld_CurTuitionAmt = fld_AvailTuitionAmt.value + fld_32001.value;
@@ -73,11 +73,13 @@ void TaxData_Sch11::ChangeToNewYearData(bool keepAll)
 int TaxData_Sch11::Validate(unsigned char, std::list<CString> &messages)
 {
     const std::size_t before = messages.size();
-    if (!residentInCanada && isPositiveAmount(fld_CTC_avail.value))
-        messages.push_back("You cannot claim the Canada training credit: it is for a person "
-                           "resident in Canada throughout the year, as a deemed resident is, and "
-                           "this is a non-resident's return, so Schedule 11 gives nothing on line "
-                           "45350 and the tuition amount takes the fees in full.");
+    CString refused
+        = RefundableCreditRules::whyNot(RefundableCreditRules::Credit::TrainingCredit, claimant);
+    if (!refused.IsEmpty() && isPositiveAmount(fld_CTC_avail.value)) {
+        refused += " The tuition amount takes the fees in full; clear the training credit limit "
+                   "on Schedule 11.";
+        messages.push_back(refused);
+    }
     if (amountExceeds(fld_ColB_Month.value + fld_ColC_Month.value, 12.0))
         messages.push_back("Total number of months for education cannot be greater than 12.");
     return int(messages.size() - before);

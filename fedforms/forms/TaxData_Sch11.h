@@ -3,6 +3,7 @@
 #include "CBoolField.h"
 #include "CFloatField.h"
 #include "CTaxData_Form.h"
+#include "RefundableCreditRules.h"
 
 // Schedule 11: tuition amounts, the Canada training credit and the transfer.
 class TaxData_Sch11 : public CTaxData_Form
@@ -24,9 +25,9 @@ public:
     // The current-year tuition amount (line 8) as it stands.
     double getF59140() const;
 
-    // Set by the calculation: the training credit is for one resident in Canada throughout the
-    // year (a deemed resident is one); anyone else claims none and keeps the fees for tuition.
-    bool residentInCanada = true;
+    // Set by the calculation: who may claim the training credit is the rules' question; who
+    // may not claims none and keeps the fees for tuition.
+    RefundableCreditRules::Claimant claimant;
 
     CFloatField fld_320 {this, "fld_320", true, 0.0, 32000, false, 0, 1, FileVersion::First};
     CFloatField fld_half320 {this, "fld_half320", 0.0, 0};

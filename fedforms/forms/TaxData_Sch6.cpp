@@ -265,8 +265,8 @@ bool TaxData_Sch6::canClaimTheBenefit() const
 {
     const bool studentWithoutDependant
         = fld_student_13weeks.value == kYes && fld_38100.value == kNo;
-    return residentInCanada && !studentWithoutDependant && fld_inprison.value != kYes
-        && fld_officer.value != kYes;
+    return RefundableCreditRules::mayClaim(RefundableCreditRules::Credit::WorkersBenefit, claimant)
+        && !studentWithoutDependant && fld_inprison.value != kYes && fld_officer.value != kYes;
 }
 
 bool TaxData_Sch6::isInNetfile() const
@@ -279,12 +279,15 @@ void TaxData_Sch6::Warning(std::list<CString> &) { }
 int TaxData_Sch6::Validate(unsigned char, std::list<CString> &messages)
 {
     const std::size_t before = messages.size();
-    if (!residentInCanada) {
-        // Its questions would decide nothing.
-        messages.push_back("You cannot claim the Canada workers benefit: it is for a person "
-                           "resident in Canada throughout the year, as a deemed resident is, and "
-                           "this is a non-resident's return, so Schedule 6 gives nothing on line "
-                           "45300.");
+    CString refused
+        = RefundableCreditRules::whyNot(RefundableCreditRules::Credit::WorkersBenefit, claimant);
+    if (!refused.IsEmpty()) {
+        // Its other questions would decide nothing; a "No" to the claim leaves nothing to say.
+        if (fld_38102.value != kNo) {
+            refused += " Remove Schedule 6 from this return, or answer \"No\" to \"Are you "
+                       "claiming the basic CWB?\" (line 38102).";
+            messages.push_back(refused);
+        }
         return int(messages.size() - before);
     }
     const auto unanswered = [](const CIntField &answer) {

@@ -5,6 +5,7 @@
 #include "CIntField.h"
 #include "CTaxData_Form.h"
 #include "OnceAFamilyClaim.h"
+#include "RefundableCreditRules.h"
 
 #include <QString>
 
@@ -166,8 +167,8 @@ public:
     int maritalStatus = -1;
     bool spouseNonResident = false;
     bool communalMember = false;
-    // Resident in Canada throughout the year (a deemed resident is): the benefit is theirs only.
-    bool residentInCanada = true;
+    // Who may claim the benefit at all is the rules' question.
+    RefundableCreditRules::Claimant claimant;
     double taxExemptCapLine4 = 0.0;
     double taxExemptCapLine8 = 0.0;
     double acwbPaid = 0.0;

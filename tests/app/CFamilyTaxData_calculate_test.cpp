@@ -1398,14 +1398,24 @@ TEST(CFamilyTaxDataWorkersBenefit,
         if (deemed) {
             EXPECT_NEAR(amountOf(t1, "fld_484"), 2502.01, cent); // line 48400
         }
+        const QString refused = "You cannot claim the Canada workers benefit (line 45300): it "
+                                "is for a person resident in Canada throughout the year, as a "
+                                "deemed resident is, and this is a non-resident's return, so "
+                                "line 45300 gives nothing. Remove Schedule 6 from this return, "
+                                "or answer \"No\" to \"Are you claiming the basic CWB?\" "
+                                "(line 38102).";
         const QStringList texts = returnValidationTexts(family);
-        EXPECT_EQ(texts.contains("You cannot claim the Canada workers benefit: it is for a person "
-                                 "resident in Canada throughout the year, as a deemed resident "
-                                 "is, and this is a non-resident's return, so Schedule 6 gives "
-                                 "nothing on line 45300."),
-            !deemed)
-            << texts.join('\n').toStdString();
+        EXPECT_EQ(texts.contains(refused), !deemed) << texts.join('\n').toStdString();
         expectSecondCalculationChangesNothing(family, deemed ? "deemed" : "non-resident");
+        if (deemed)
+            continue;
+        // Answered No, the schedule claims nothing and has nothing left to say.
+        dynamic_cast<CIntField &>(*filer->GetFormData(Form::SCH6, false)->FindField("fld_38102"))
+            = 1;
+        family.Calculate(-1, nullptr);
+        const QStringList answered = returnValidationTexts(family);
+        EXPECT_FALSE(answered.join('\n').contains("Canada workers benefit (line 45300)"))
+            << answered.join('\n').toStdString();
     }
 }
 
@@ -1474,11 +1484,13 @@ TEST(CFamilyTaxDataTrainingCredit, a_deemed_resident_claims_it_and_a_non_residen
         EXPECT_NEAR(amountOf(t1, "fld_482"), deemed ? 1250.0 : 500.0, cent); // line 48200
         EXPECT_NEAR(amountOf(t1, "fld_484"), deemed ? 1250.0 : 500.0, cent); // line 48400
         const QStringList texts = returnValidationTexts(family);
-        EXPECT_EQ(texts.contains("You cannot claim the Canada training credit: it is for a person "
-                                 "resident in Canada throughout the year, as a deemed resident "
-                                 "is, and this is a non-resident's return, so Schedule 11 gives "
-                                 "nothing on line 45350 and the tuition amount takes the fees in "
-                                 "full."),
+        EXPECT_EQ(texts.contains("You cannot claim the Canada training credit (line 45350): it "
+                                 "is for a person resident in Canada for all of the year, as a "
+                                 "deemed resident is, and at least 26 and less than 66 years of "
+                                 "age at the end of the year, and this is a non-resident's "
+                                 "return, so line 45350 gives nothing. The tuition amount takes "
+                                 "the fees in full; clear the training credit limit on Schedule "
+                                 "11."),
             !deemed)
             << texts.join('\n').toStdString();
         CMemoryBlock barcode;
@@ -1486,6 +1498,111 @@ TEST(CFamilyTaxDataTrainingCredit, a_deemed_resident_claims_it_and_a_non_residen
         EXPECT_EQ(barcode.bytes().contains("45350750"), deemed) << barcode.bytes().data();
         expectSecondCalculationChangesNothing(family, deemed ? "deemed" : "non-resident");
     }
+}
+
+// An Ontario worker with a T4 of 12,000 (box 16 505.75, box 18 195.60, box 22 500) and a
+// Schedule 11 of 2,000 of fees with a training credit limit of 750. Net income 12,000 - 85
+// (enhanced CPP 505.75 / 5.95) = 11,915: federal tax 15 % x 11,915 = 1,787.25 is under the basic
+// personal amount's 2,250, and Ontario's 5.05 % x 11,915 = 601.71 under its 11,865 x 5.05 % =
+// 599.18 with the CPP and EI credits (420.75 + 195.60) x 5.05 % = 31.13: line 43500 is 0.
+//   Resident all 2023, born 1980 (43 at the end of 2023): Schedule 11 line 3 1,000, line 5 the
+//   lesser of it and 750, line 45350 750; line 48200 500 + 750 = 1,250 and the refund 1,250.00.
+//   Who left or arrived in 2023, or is 66 or 25 at its end: line 45350 0, the fees go whole to
+//   the tuition amount (2,000), line 48200 500 and the refund 500.00, and Schedule 11 says why.
+TEST(CFamilyTaxDataTrainingCredit, only_a_resident_all_year_aged_26_to_65_claims_it)
+{
+    CMultiProvsTaxMgr::setLibraryFolder(QString());
+    struct Row
+    {
+        const char *what;
+        QDate born, entry, departure;
+        double credit, tuition, refund; // lines 45350, Schedule 11's tuition, 48400
+        const char *told;
+    };
+    const QDate none;
+    const Row rows[] = {
+        {"resident all year", QDate(1980, 3, 14), none, none, 750.0, 1250.0, 1250.0, nullptr},
+        {"left on 30 June",
+            QDate(1980, 3, 14),
+            none,
+            QDate(2023, 6, 30),
+            0.0,
+            2000.0,
+            500.0,
+            "you left Canada during the year"},
+        {"arrived on 1 March",
+            QDate(1980, 3, 14),
+            QDate(2023, 3, 1),
+            none,
+            0.0,
+            2000.0,
+            500.0,
+            "you became a resident of Canada during the year"},
+        {"66 at the end of 2023",
+            QDate(1957, 3, 14),
+            none,
+            none,
+            0.0,
+            2000.0,
+            500.0,
+            "you were 66 at the end of 2023"},
+        {"25 at the end of 2023",
+            QDate(1998, 3, 14),
+            none,
+            none,
+            0.0,
+            2000.0,
+            500.0,
+            "you were 25 at the end of 2023"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+        IndividualTaxData *filer = personOf(family, false);
+        startSingleReturn(*filer, Province::ON, "Claire", row.born);
+        setAmount(addT4(*filer, 12000.0, 505.75, 195.6, Province::ON), "box_22", 500.0);
+        auto &t1 = dynamic_cast<TaxData_T1New &>(*filer->GetFormData(Form::T1, false));
+        t1.fld_DOEntry = row.entry;
+        t1.fld_DODepart = row.departure;
+        CTaxData_Form *sch11 = filer->GetFormData(Form::SCH11, true);
+        ASSERT_NE(sch11, nullptr);
+        setAmount(sch11, "fld_320", 2000.0);
+        setAmount(sch11, "fld_CTC_limit", 750.0);
+
+        family.Calculate(-1, nullptr);
+        EXPECT_NEAR(t1.fld_435.value, 0.0, cent); // line 43500
+        EXPECT_NEAR(t1.fld_45350.value, row.credit, cent);
+        EXPECT_NEAR(amountOf(sch11, "fld_AvailTuitionAmt"), row.tuition, cent);
+        EXPECT_NEAR(t1.fld_484.value, row.refund, cent); // line 48400
+        const QString texts = returnValidationTexts(family).join('\n');
+        EXPECT_EQ(texts.contains("You cannot claim the Canada training credit (line 45350)"),
+            row.told != nullptr)
+            << texts.toStdString();
+        if (row.told) {
+            EXPECT_TRUE(texts.contains(row.told)) << texts.toStdString();
+        }
+        CMemoryBlock barcode;
+        filer->GenerateT1Barcode(barcode);
+        EXPECT_EQ(barcode.bytes().contains("45350750"), row.told == nullptr);
+    }
+}
+
+// The worker of France above as a deemed resident, with a T5013 of box 236 1,000 at a 100 %
+// share: line 47555 1,000 is a credit of the non-resident return's Step 6 as of the resident's,
+// so line 48200 1,500 + 1,000 = 2,500 and the refund 984.01 + 1,000 = 1,984.01.
+TEST(CFamilyTaxDataTotalCredits, a_non_resident_return_adds_the_journalism_labour_credit)
+{
+    CMultiProvsTaxMgr::setLibraryFolder(QString());
+    CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+    IndividualTaxData *filer = startFrenchWorker(family, true, {20000.0, 981.75, 326.0, 1500.0});
+    CTaxData_Form *partnership = filer->NewSlipData(Slip::T5013, 0, 0)->data;
+    ASSERT_TRUE(setAmount(partnership, "box_percent", 100.0));
+    ASSERT_TRUE(setAmount(partnership, "box_236", 1000.0));
+    family.Calculate(-1, nullptr);
+    CTaxData_Form *t1 = filer->GetFormData(Form::T1, false);
+    EXPECT_NEAR(amountOf(t1, "fld_47555"), 1000.0, cent);
+    EXPECT_NEAR(amountOf(t1, "fld_482"), 2500.0, cent); // line 48200
+    EXPECT_NEAR(amountOf(t1, "fld_484"), 1984.01, cent); // line 48400
 }
 
 // A coupled Manitoba return: the filer, born 1980, a T4 of 15,000 (CPP 684.25, EI 244.50, tax

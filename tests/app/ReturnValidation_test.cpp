@@ -468,22 +468,6 @@ TEST(ReturnValidationTable, each_faulty_return_gives_its_exact_message)
             [](ValidationReturn &, T &t1) { t1.m_nPensionPlanKind = 2; },
             "Please add form RC381 to tax return to calculate CPP/QPP contribution.",
             1},
-        {"training credit at age 25",
-            [](ValidationReturn &, T &t1) {
-                t1.fld_DOB = QDate(1998, 5, 1);
-                t1.fld_45350 = 250;
-            },
-            "Canada training credit (Field 45350) cannot be claimed if tax payer's age is not "
-            "between 26 and 65.",
-            1},
-        {"training credit at age 66",
-            [](ValidationReturn &, T &t1) {
-                t1.fld_DOB = QDate(1957, 5, 1);
-                t1.fld_45350 = 250;
-            },
-            "Canada training credit (Field 45350) cannot be claimed if tax payer's age is not "
-            "between 26 and 65.",
-            1},
         {"training credit at ages 26 and 65 pass",
             [](ValidationReturn &, T &t1) {
                 t1.fld_DOB = QDate(1997, 5, 1);
@@ -491,13 +475,6 @@ TEST(ReturnValidationTable, each_faulty_return_gives_its_exact_message)
             },
             nullptr,
             0},
-        {"training credit of a new immigrant",
-            [](ValidationReturn &, T &t1) {
-                t1.fld_DOEntry = QDate(2023, 3, 1);
-                t1.fld_45350 = 250;
-            },
-            "Canada training credit (Field 45350) cannot be claimed by a new immigrant tax payer.",
-            1},
         {"entry on 1 January is no new immigrant",
             [](ValidationReturn &, T &t1) {
                 t1.fld_DOEntry = QDate(2023, 1, 1);

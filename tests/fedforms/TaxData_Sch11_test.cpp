@@ -40,37 +40,44 @@ TEST(TaxData_Sch11, the_training_credit_is_half_the_fees_within_a_limit_of_1000)
     }
 }
 
-// The training credit is for one resident in Canada throughout the year: anyone else claims
-// none, keeps the fees for the tuition amount and is told why once a credit would be worked.
-TEST(TaxData_Sch11, only_a_resident_throughout_the_year_claims_the_training_credit)
+// The training credit is for one resident in Canada for all of the year, at least 26 and under
+// 66 at its end: anyone else claims none, keeps the fees for the tuition amount and is told why
+// once a credit would be worked.
+TEST(TaxData_Sch11, only_a_resident_all_year_aged_26_to_65_claims_the_training_credit)
 {
-    const CString why("You cannot claim the Canada training credit: it is for a person resident "
-                      "in Canada throughout the year, as a deemed resident is, and this is a "
-                      "non-resident's return, so Schedule 11 gives nothing on line 45350 and the "
-                      "tuition amount takes the fees in full.");
+    using Kind = RefundableCreditRules::ReturnKind;
     struct Row
     {
         const char *what;
-        bool resident;
+        Kind kind;
+        int age;
         double limit;
         bool overwrite;
         double typed;
         double credit, tuition; // line 45350 and the available tuition amount
-        bool told;
+        const char *told; // the reason the message gives, or none
     };
     // fees 2,000: half 1,000, within a limit of 750 the credit is 750 and 2,000 - 750 = 1,250
-    // tuition
+    // tuition; refused, the credit is 0 and the tuition amount 2,000
     const Row rows[] = {
-        {"resident", true, 750, false, 0, 750, 1250, false},
-        {"non-resident", false, 750, false, 0, 0, 2000, true},
-        {"non-resident, typed", false, 750, true, 300, 0, 2000, true},
+        {"resident aged 40", Kind::ResidentAllYear, 40, 750, false, 0, 750, 1250, nullptr},
+        {"deemed resident", Kind::DeemedResident, 40, 750, false, 0, 750, 1250, nullptr},
+        {"resident aged 26", Kind::ResidentAllYear, 26, 750, false, 0, 750, 1250, nullptr},
+        {"resident aged 65", Kind::ResidentAllYear, 65, 750, false, 0, 750, 1250, nullptr},
+        {"resident aged 25", Kind::ResidentAllYear, 25, 750, false, 0, 0, 2000, "you were 25"},
+        {"resident aged 66", Kind::ResidentAllYear, 66, 750, false, 0, 0, 2000, "you were 66"},
+        {"immigrant", Kind::Immigrant, 40, 750, false, 0, 0, 2000, "became a resident"},
+        {"emigrant", Kind::Emigrant, 40, 750, false, 0, 0, 2000, "you left Canada"},
+        {"non-resident", Kind::NonResident, 40, 750, false, 0, 0, 2000, "non-resident's"},
+        {"non-resident, typed", Kind::NonResident, 40, 750, true, 300, 0, 2000, "non-resident's"},
         // no limit: no credit to be refused
-        {"non-resident without a limit", false, 0, false, 0, 0, 2000, false},
+        {"non-resident without a limit", Kind::NonResident, 40, 0, false, 0, 0, 2000, nullptr},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.what);
         TaxData_Sch11 form;
-        form.residentInCanada = row.resident;
+        form.claimant.kind = row.kind;
+        form.claimant.ageAtYearEnd = row.age;
         form.fld_320 = 2000;
         form.fld_CTC_limit = row.limit;
         form.fld_overwrite_45350 = row.overwrite;
@@ -80,7 +87,15 @@ TEST(TaxData_Sch11, only_a_resident_throughout_the_year_claims_the_training_cred
         EXPECT_DOUBLE_EQ(form.fld_AvailTuitionAmt.value, row.tuition);
         std::list<CString> messages;
         form.Validate(0, messages);
-        EXPECT_EQ(std::find(messages.begin(), messages.end(), why) != messages.end(), row.told);
+        const auto refusal = std::find_if(messages.begin(), messages.end(), [](const CString &m) {
+            return m.toQString().startsWith(
+                "You cannot claim the Canada training credit (line 45350)");
+        });
+        ASSERT_EQ(refusal != messages.end(), row.told != nullptr);
+        if (row.told) {
+            EXPECT_TRUE(refusal->toQString().contains(row.told)) << refusal->toUtf8().constData();
+            EXPECT_TRUE(refusal->toQString().contains("clear the training credit limit"));
+        }
     }
 }
 

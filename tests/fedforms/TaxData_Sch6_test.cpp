@@ -115,7 +115,8 @@ TEST(TaxData_Sch6, line_41500_takes_the_advance_payments_up_to_the_benefit)
         SCOPED_TRACE(row.why);
         Sch6Case form;
         form.mainProvince = Province::AB;
-        form.residentInCanada = row.resident;
+        form.claimant.kind = row.resident ? RefundableCreditRules::ReturnKind::ResidentAllYear
+                                          : RefundableCreditRules::ReturnKind::NonResident;
         form.fld_101and104 = 32508;
         form.fld_236 = 32508;
         form.setACWBAmounts(row.own, 0); // the basic CWB is claimed: line 44 is the slips'

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <list>
 #include <memory>
 #include <utility>
 
@@ -913,19 +915,20 @@ TEST(T1Balance, total_credits_depend_on_the_kind_of_return)
         double line45350;
         double line47900;
     };
-    // line 43700 1000, line 43800 -200 entered, line 45350 100, line 47555 40, line 47900 60
+    // line 43700 1000, line 43800 -200 entered, line 45350 100, line 47555 40, line 47556 20,
+    // line 47557 10, line 47900 60
     const Row rows[] = {
-        // 1000 - 0 (a negative transfer counts as none); 4755x and 47900 left out, and the
-        // training credit of one resident in Canada throughout the year only
-        {"non-resident", 14, -1, 1000, 0, 0},
-        {"deemed non-resident", 14, 1, 1000, 0, 0},
-        {"section 217", 16, 3, 1000, 0, 0},
-        // 1000 + 45350 100
-        {"deemed resident", 14, 3, 1100, 100, 0},
-        {"deemed resident, 183 days", 14, 2, 1100, 100, 0},
-        {"Quebec", 11, -1, 1100, 100, 0},
-        // 1000 + 100 + 40 + 60; no transfer on a provincial return
-        {"Nova Scotia", 9, -1, 1200, 100, 60},
+        // 1000 - 0 (a negative transfer counts as none) + 40 + 20 + 10; 47900 left out, and
+        // the training credit of one resident in Canada throughout the year only
+        {"non-resident", 14, -1, 1070, 0, 0},
+        {"deemed non-resident", 14, 1, 1070, 0, 0},
+        {"section 217", 16, 3, 1070, 0, 0},
+        // 1000 + 45350 100 + 70
+        {"deemed resident", 14, 3, 1170, 100, 0},
+        {"deemed resident, 183 days", 14, 2, 1170, 100, 0},
+        {"Quebec", 11, -1, 1170, 100, 0},
+        // 1000 + 100 + 70 + 60; no transfer on a provincial return
+        {"Nova Scotia", 9, -1, 1230, 100, 60},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.what);
@@ -935,12 +938,90 @@ TEST(T1Balance, total_credits_depend_on_the_kind_of_return)
         t1->fld_438 = -200;
         t1->fld_45350 = 100;
         t1->fld_47555 = 40;
+        t1->fld_47556 = 20;
+        t1->fld_47557 = 10;
         t1->fld_479 = 60;
         t1->CalculateBalance();
         EXPECT_DOUBLE_EQ(t1->fld_437.value, 1000);
         EXPECT_DOUBLE_EQ(t1->fld_482.value, row.totalCredits);
         EXPECT_DOUBLE_EQ(t1->fld_45350.value, row.line45350);
         EXPECT_DOUBLE_EQ(t1->fld_479.value, row.line47900);
+    }
+}
+
+// A line the person may not claim gives nothing to line 48200, and the warning says why; one
+// they may claim is kept. Line 43700 1000 in every row.
+TEST(T1Balance, a_refundable_line_the_person_may_not_claim_gives_nothing_and_says_why)
+{
+    struct Row
+    {
+        const char *what;
+        int jurisdiction;
+        QDate departure;
+        QDate born;
+        CFloatField TaxData_T1New::*line;
+        double totalCredits; // line 48200
+        const char *told;
+    };
+    const QDate none;
+    const Row rows[] = {
+        // renovation credit 500: an emigrant was not resident throughout the year
+        {"renovation, emigrant",
+            Province::NS,
+            QDate(2023, 6, 30),
+            QDate(1980, 6, 1),
+            &TaxData_T1New::fld_45355,
+            1000,
+            "(line 45355)"},
+        {"renovation, resident",
+            Province::NS,
+            none,
+            QDate(1980, 6, 1),
+            &TaxData_T1New::fld_45355,
+            1500,
+            nullptr},
+        // medical expense supplement 500 at 17 at the end of 2023
+        {"supplement, aged 17",
+            Province::NS,
+            none,
+            QDate(2006, 1, 1),
+            &TaxData_T1New::fld_452,
+            1000,
+            "you were 17 at the end of 2023"},
+        {"supplement, aged 18",
+            Province::NS,
+            none,
+            QDate(2005, 12, 31),
+            &TaxData_T1New::fld_452,
+            1500,
+            nullptr},
+        // journalism credit 500 counts on a non-resident's return too
+        {"journalism, non-resident",
+            Province::NonResident,
+            none,
+            QDate(1980, 6, 1),
+            &TaxData_T1New::fld_47555,
+            1500,
+            nullptr},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        auto t1 = makeT1(row.jurisdiction);
+        t1->fld_DODepart = row.departure;
+        t1->fld_DOB = row.born;
+        t1->fld_ws_43700.fld_ws437_other = 1000;
+        (*t1).*row.line = 500;
+        t1->CalculateBalance();
+        EXPECT_DOUBLE_EQ(t1->fld_482.value, row.totalCredits);
+        std::list<CString> warnings;
+        t1->Warning(warnings);
+        const auto said = std::find_if(warnings.begin(), warnings.end(), [](const CString &m) {
+            return m.toQString().startsWith("You cannot claim the ");
+        });
+        ASSERT_EQ(said != warnings.end(), row.told != nullptr);
+        if (row.told) {
+            EXPECT_TRUE(said->toQString().contains(row.told)) << said->toUtf8().constData();
+        }
     }
 }
 
@@ -967,6 +1048,7 @@ TEST(T1Balance, the_medical_expense_supplement_needs_earned_income_of_4083)
         t1->m_dNetIncomeForCredits = 20000;
         t1->fld_332 = 10000;
         t1->CalculateLine452ByWorkSheet();
+        t1->CalculateBalance();
         EXPECT_DOUBLE_EQ(t1->fld_452.value, row.supplement);
     }
 }
@@ -998,6 +1080,7 @@ TEST(T1Balance, the_medical_expense_supplement_is_for_residents_throughout_the_y
         t1->m_dNetIncomeForCredits = 20000;
         t1->fld_332 = 10000;
         t1->CalculateLine452ByWorkSheet();
+        t1->CalculateBalance();
         EXPECT_DOUBLE_EQ(t1->fld_452.value, row.supplement);
     }
 }

@@ -103,24 +103,21 @@ TEST_F(TaxForm_NonResi_T1_tab4Test, binds_every_widget_and_keeps_calculated_line
              "fld_452",
              "fld_468",
              "fld_47556",
+             "fld_47557",
              "fld_479"})
         EXPECT_TRUE(page->amount(key)->isEnabled()) << key;
     EXPECT_EQ(page->text("fld_EfilerID")->maxLength(), 10);
     EXPECT_EQ(page->text("fld_profphone")->maxLength(), 20);
     EXPECT_TRUE(page->text("fld_profphone")->inputMask().isEmpty());
-    // Line 45350 is Schedule 11's, for a deemed resident: it takes no typing here.
-    ASSERT_NE(page->amount("fld_45350"), nullptr);
-    EXPECT_FALSE(takesTyping(page->amount("fld_45350")));
+    // Lines 45350 and 45355 are Schedules 11 and 12's, for a deemed resident: they take no
+    // typing here.
+    for (const char *key : {"fld_45350", "fld_45355"}) {
+        ASSERT_NE(page->amount(key), nullptr) << key;
+        EXPECT_FALSE(takesTyping(page->amount(key))) << key;
+    }
     // Widgets the resident page has and this one must not.
-    for (const char *key : {"fld_432",
-             "fld_441",
-             "fld_45355",
-             "fld_47557",
-             "fld_465",
-             "fld_466",
-             "fld_484_1",
-             "fld_profaddr1",
-             "fld_profaddr2"})
+    for (const char *key :
+        {"fld_432", "fld_441", "fld_465", "fld_466", "fld_484_1", "fld_profaddr1", "fld_profaddr2"})
         EXPECT_EQ(page->findChild<QWidget *>(key), nullptr) << key;
 }
 

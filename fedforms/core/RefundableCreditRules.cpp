@@ -1,0 +1,240 @@
+#include "RefundableCreditRules.h"
+
+#include "TaxYear.h"
+
+namespace {
+
+using Kind = RefundableCreditRules::ReturnKind;
+using Credit = RefundableCreditRules::Credit;
+constexpr int NoAge = RefundableCreditRules::NoAgeLimit;
+
+// Columns: resident all year, immigrant, emigrant, deemed resident, non-resident, section 216,
+// section 217. A section 216 return reports rents alone and claims only its tax paid by
+// instalments; a section 217 return is a non-resident's T1.
+constexpr std::array<bool, RefundableCreditRules::ReturnKinds> everyT1 {
+    true, true, true, true, true, false, true};
+constexpr std::array<bool, RefundableCreditRules::ReturnKinds> residentOfAProvince {
+    true, true, true, false, false, false, false};
+constexpr std::array<bool, RefundableCreditRules::ReturnKinds> residentThroughoutTheYear {
+    true, false, false, true, false, false, false};
+constexpr std::array<bool, RefundableCreditRules::ReturnKinds> everyReturn {
+    true, true, true, true, true, true, true};
+
+const std::array<RefundableCreditRules::Rule, RefundableCreditRules::Credits> s_rules {{
+    {Credit::QuebecAbatement,
+        44000,
+        "refundable Quebec abatement",
+        residentOfAProvince,
+        NoAge,
+        NoAge,
+        "a resident of Quebec"},
+    {Credit::FirstNationsAbatement,
+        44100,
+        "First Nations abatement",
+        residentOfAProvince,
+        NoAge,
+        NoAge,
+        "a resident of Yukon"},
+    {Credit::CppOverpayment,
+        44800,
+        "CPP or QPP overpayment",
+        everyT1,
+        NoAge,
+        NoAge,
+        "a person who contributed more than was owed"},
+    {Credit::EiOverpayment,
+        45000,
+        "employment insurance overpayment",
+        everyT1,
+        NoAge,
+        NoAge,
+        "a person who paid more premiums than were owed"},
+    {Credit::MedicalExpenseSupplement,
+        45200,
+        "refundable medical expense supplement",
+        residentThroughoutTheYear,
+        18,
+        NoAge,
+        "a person resident in Canada throughout the year, as a deemed resident is, and 18 or "
+        "older at the end of the year"},
+    {Credit::WorkersBenefit,
+        45300,
+        "Canada workers benefit",
+        residentThroughoutTheYear,
+        NoAge,
+        NoAge,
+        "a person resident in Canada throughout the year, as a deemed resident is"},
+    {Credit::TrainingCredit,
+        45350,
+        "Canada training credit",
+        residentThroughoutTheYear,
+        26,
+        65,
+        "a person resident in Canada for all of the year, as a deemed resident is, and at least "
+        "26 and less than 66 years of age at the end of the year"},
+    {Credit::HomeRenovation,
+        45355,
+        "multigenerational home renovation tax credit",
+        residentThroughoutTheYear,
+        NoAge,
+        NoAge,
+        "a person resident in Canada throughout the year, as a deemed resident is"},
+    {Credit::InvestmentTaxCredit,
+        45400,
+        "refund of investment tax credit",
+        everyT1,
+        NoAge,
+        NoAge,
+        "a person with a refundable investment tax credit on Form T2038(IND)"},
+    {Credit::TrustTaxCredit,
+        45600,
+        "Part XII.2 trust tax credit",
+        everyT1,
+        NoAge,
+        NoAge,
+        "a person with box 38 of a T3 slip or box 209 of a T5013 slip"},
+    {Credit::GstHstRebate,
+        45700,
+        "employee and partner GST/HST rebate",
+        everyT1,
+        NoAge,
+        NoAge,
+        "a person with a rebate on Form GST370"},
+    {Credit::EducatorSupplies,
+        46900,
+        "eligible educator school supply tax credit",
+        everyT1,
+        NoAge,
+        NoAge,
+        "an eligible educator"},
+    {Credit::JournalismLabour,
+        47555,
+        "Canadian journalism labour tax credit",
+        everyT1,
+        NoAge,
+        NoAge,
+        "a partner with box 236 of a T5013 slip"},
+    {Credit::FuelChargeFarmers,
+        47556,
+        "return of fuel charge proceeds to farmers tax credit",
+        everyT1,
+        NoAge,
+        NoAge,
+        "a farmer with a credit on Form T2043"},
+    {Credit::AirQuality,
+        47557,
+        "air quality improvement tax credit",
+        everyT1,
+        NoAge,
+        NoAge,
+        "a partner with box 238 of a T5013 slip"},
+    {Credit::Instalments,
+        47600,
+        "tax paid by instalments",
+        everyReturn,
+        NoAge,
+        NoAge,
+        "a person who paid instalments"},
+    {Credit::ProvincialCredits,
+        47900,
+        "provincial or territorial credits",
+        residentOfAProvince,
+        NoAge,
+        NoAge,
+        "a resident of a province or territory"},
+}};
+
+bool tooYoung(const RefundableCreditRules::Rule &rule, int age)
+{
+    return age >= 0 && rule.minimumAge != NoAge && age < rule.minimumAge;
+}
+
+bool tooOld(const RefundableCreditRules::Rule &rule, int age)
+{
+    return age >= 0 && rule.maximumAge != NoAge && age > rule.maximumAge;
+}
+
+const char *kindWords(Kind kind)
+{
+    switch (kind) {
+    case Kind::Immigrant:
+        return "you became a resident of Canada during the year";
+    case Kind::Emigrant:
+        return "you left Canada during the year";
+    case Kind::NonResident:
+        return "this is a non-resident's return";
+    case Kind::Section216:
+        return "this is a section 216 return";
+    case Kind::Section217:
+        return "this is a non-resident's return under section 217";
+    case Kind::ResidentAllYear:
+    case Kind::DeemedResident:
+        break;
+    }
+    return "";
+}
+
+} // namespace
+
+const std::array<RefundableCreditRules::Rule, RefundableCreditRules::Credits> &
+RefundableCreditRules::rules()
+{
+    return s_rules;
+}
+
+const RefundableCreditRules::Rule &RefundableCreditRules::rule(Credit credit)
+{
+    return s_rules[static_cast<std::size_t>(credit)];
+}
+
+RefundableCreditRules::ReturnKind RefundableCreditRules::kindOf(
+    ENUMTYPE_PROVINCE jurisdiction, bool deemedResident, bool immigrant, bool emigrant)
+{
+    if (jurisdiction == Province::Section216)
+        return ReturnKind::Section216;
+    if (jurisdiction == Province::Section217)
+        return ReturnKind::Section217;
+    if (jurisdiction > Province::Last)
+        return deemedResident ? ReturnKind::DeemedResident : ReturnKind::NonResident;
+    if (immigrant)
+        return ReturnKind::Immigrant;
+    if (emigrant)
+        return ReturnKind::Emigrant;
+    return ReturnKind::ResidentAllYear;
+}
+
+bool RefundableCreditRules::mayClaim(Credit credit, const Claimant &claimant)
+{
+    const Rule &r = rule(credit);
+    return r.kinds[static_cast<std::size_t>(claimant.kind)] && !tooYoung(r, claimant.ageAtYearEnd)
+        && !tooOld(r, claimant.ageAtYearEnd);
+}
+
+std::bitset<RefundableCreditRules::Credits> RefundableCreditRules::claimable(
+    const Claimant &claimant)
+{
+    std::bitset<Credits> answers;
+    for (std::size_t i = 0; i < Credits; ++i)
+        answers[i] = mayClaim(static_cast<Credit>(i), claimant);
+    return answers;
+}
+
+CString RefundableCreditRules::whyNot(Credit credit, const Claimant &claimant)
+{
+    const Rule &r = rule(credit);
+    CString reason;
+    if (!r.kinds[static_cast<std::size_t>(claimant.kind)])
+        reason = kindWords(claimant.kind);
+    else if (tooYoung(r, claimant.ageAtYearEnd) || tooOld(r, claimant.ageAtYearEnd))
+        reason = CString::asprintf(
+            "you were %d at the end of %d", claimant.ageAtYearEnd, TaxYear::Current);
+    else
+        return CString();
+    return CString::asprintf("You cannot claim the %s (line %d): it is for %s, and %s, so line "
+                             "%d gives nothing.",
+        r.name,
+        r.line,
+        r.who,
+        reason.toUtf8().constData(),
+        r.line);
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "CString.h"
+#include "EnumTypes.h"
+
+#include <array>
+#include <bitset>
+#include <cstddef>
+
+// Who may claim each refundable credit and benefit of lines 44000 to 47900, by the kind of
+// return and the age at the end of the year. The calculation, the messages and the barcode all
+// ask here, so a credit's claimants are decided once for every kind of return.
+class RefundableCreditRules
+{
+public:
+    enum class ReturnKind {
+        ResidentAllYear,
+        Immigrant,
+        Emigrant,
+        DeemedResident,
+        NonResident,
+        Section216,
+        Section217
+    };
+    static constexpr std::size_t ReturnKinds = 7;
+
+    enum class Credit {
+        QuebecAbatement, // 44000
+        FirstNationsAbatement, // 44100
+        CppOverpayment, // 44800
+        EiOverpayment, // 45000
+        MedicalExpenseSupplement, // 45200
+        WorkersBenefit, // 45300
+        TrainingCredit, // 45350
+        HomeRenovation, // 45355
+        InvestmentTaxCredit, // 45400
+        TrustTaxCredit, // 45600
+        GstHstRebate, // 45700
+        EducatorSupplies, // 46900
+        JournalismLabour, // 47555
+        FuelChargeFarmers, // 47556
+        AirQuality, // 47557
+        Instalments, // 47600
+        ProvincialCredits // 47900
+    };
+    static constexpr std::size_t Credits = 17;
+
+    // The facts the rules ask of the person.
+    struct Claimant
+    {
+        ReturnKind kind = ReturnKind::ResidentAllYear;
+        // Age at the end of the tax year; negative while the date of birth is not given, when
+        // an age condition is left to the identification's own check.
+        int ageAtYearEnd = -1;
+    };
+
+    static constexpr int NoAgeLimit = -1;
+    struct Rule
+    {
+        Credit credit;
+        int line;
+        const char *name;
+        // Indexed by ReturnKind.
+        std::array<bool, ReturnKinds> kinds;
+        int minimumAge;
+        // The last age that may claim.
+        int maximumAge;
+        // Who may claim, in the words a message gives.
+        const char *who;
+    };
+
+    static const std::array<Rule, Credits> &rules();
+    static const Rule &rule(Credit credit);
+
+    static ReturnKind kindOf(
+        ENUMTYPE_PROVINCE jurisdiction, bool deemedResident, bool immigrant, bool emigrant);
+    static bool mayClaim(Credit credit, const Claimant &claimant);
+    // Each credit's answer at once, indexed by Credit, for the calculation's every pass.
+    static std::bitset<Credits> claimable(const Claimant &claimant);
+    // Why the line gives nothing; empty when the person may claim it.
+    static CString whyNot(Credit credit, const Claimant &claimant);
+};
