@@ -560,6 +560,13 @@ void CFamilyTaxData::getFamilyFullName(CString &filerName, CString &spouseName)
         m_pSpouse->getFedStringClaimed(17, spouseName);
 }
 
+void CFamilyTaxData::getReturnListNames(CString &filerName, CString &spouseName)
+{
+    getFamilyFullName(filerName, spouseName);
+    if (m_pFiler->getProvince() == Province::Section216)
+        filerName += " - Section 216 return (T1159)";
+}
+
 void CFamilyTaxData::getFamilyResult(CString &filerText, CString &spouseText, CString &familyText)
 {
     filerText.Empty();

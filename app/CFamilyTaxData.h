@@ -125,6 +125,9 @@ public:
 
     // Result texts.
     void getFamilyFullName(CString &filerName, CString &spouseName);
+    // The names the recent-returns list shows: a section 216 return says so, as it is a file
+    // beside the same person's T1 and would otherwise look like it.
+    void getReturnListNames(CString &filerName, CString &spouseName);
     void getFamilyResult(CString &filerText, CString &spouseText, CString &familyText);
     void GetFamilyReturnStatus(double &filerAmount, double &spouseAmount, double &total);
     CString GetFamilyReturnStatusString();

@@ -1022,7 +1022,7 @@ int Form_Return::_updateLogEntry()
         return 99;
     CString filer;
     CString spouse;
-    familyData->getFamilyFullName(filer, spouse);
+    familyData->getReturnListNames(filer, spouse);
     QString path;
     getFilepath(path);
     app->saveReturnEntry(filer, spouse, path);

@@ -33,6 +33,14 @@ int TaxData_Slip_NR4::Calculate02()
     return 0;
 }
 
+void TaxData_Slip_NR4::GetDisplayName(CString &name)
+{
+    if (box_name.IsEmptyIfRemoveBlank())
+        CTaxData_Form::GetDisplayName(name);
+    else
+        name = box_name.value;
+}
+
 void TaxData_Slip_NR4::ChangeToNewYearData(bool keepAll)
 {
     const double rateBefore = box_curcy_rate.value;

@@ -825,6 +825,19 @@ TEST_F(MainWindowTest, a_section_216_return_is_offered_a_name_of_its_own_beside_
     EXPECT_TRUE(window->isReturnFileOpen(dir.filePath(QStringLiteral("Ann_Lee.r23"))));
     EXPECT_TRUE(window->isReturnFileOpen(dir.filePath(QStringLiteral("Ann_Lee_s216.r23"))));
     EXPECT_TRUE(messagesOf(handler, "information").isEmpty());
+
+    // The recent-returns list tells the two files of one person apart.
+    QStringList listed;
+    for (Form_Return *shown : window->returnWindows()) {
+        CString filer;
+        CString spouse;
+        shown->getFamilyData()->getReturnListNames(filer, spouse);
+        listed.append(filer.toQString());
+        EXPECT_TRUE(spouse.IsEmpty());
+    }
+    EXPECT_EQ(listed,
+        QStringList(
+            {QStringLiteral("Ann Lee"), QStringLiteral("Ann Lee - Section 216 return (T1159)")}));
 }
 
 // Couple Returns gives a return without a file, which the user may save under the name of a

@@ -614,6 +614,13 @@ TEST(SlipDisplayNames, name_fields_replace_the_base_name_by_each_class_rule)
     t4e.box_title = "Mother";
     EXPECT_EQ(displayName(t4e), "Mother");
 
+    // The payer tells one NR4 from another in the tree.
+    TaxData_Slip_NR4 nr4;
+    nr4.box_name = "  ";
+    EXPECT_TRUE(displayName(nr4).IsEmpty());
+    nr4.box_name = "Maple Rentals Ltd";
+    EXPECT_EQ(displayName(nr4), "Maple Rentals Ltd");
+
     TaxData_Slip_T5013 t5013;
     t5013.box_name = "Partners LP";
     EXPECT_EQ(displayName(t5013), "Partners LP");

@@ -3399,9 +3399,14 @@ TEST_F(PrintEngine, the_t1_prints_the_line_numbers_its_words_cite)
             {"Line 120 minus line 124", "125 42900 "},
             {"Add lines 138 to 140", "141 42000 "},
             {"Add lines 42000 to 43200", "147 43500 "},
+            // By codes, as the page's unnumbered Yukon line 44100 is among those added.
+            {"Add lines 43700 to 47900", "166 48200 "},
             {"Line 147 minus line 166", "167 "},
         });
-    for (const char *gone : {"Add lines 74 to 80", "Add lines 83 to 93", "Line 146 minus line 163"})
+    for (const char *gone : {"Add lines 74 to 80",
+             "Add lines 83 to 93",
+             "Line 146 minus line 163",
+             "Add lines 149 to 165"})
         EXPECT_FALSE(t1.contains(QLatin1String(gone))) << gone;
 
     ASSERT_EQ(results[1].write, 0);

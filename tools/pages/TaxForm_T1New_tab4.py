@@ -66,7 +66,7 @@ STEP6 = [
     Amount('fld_479', 'Provincial or territorial credits (attach Form 479 if it applies)',
            code='47900+', column='inner', line='165', state=CALCULATED),
     Heading('These are your total credits.', points=8),
-    Total('fld_482', 'Add lines 149 to 165.', code='48200=', copy='fld_482_1', marks='=>  -',
+    Total('fld_482', 'Add lines 43700 to 47900.', code='48200=', copy='fld_482_1', marks='=>  -',
           line='166'),
     Heading('Refund (if it is negative) or balance owing (if it is positive)', points=8),
     Amount('fld_483', 'Line 147 minus line 166', code='=', state=CALCULATED, line='167'),

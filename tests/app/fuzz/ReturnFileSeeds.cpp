@@ -110,12 +110,15 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     CMessageHandler quiet;
     CMessageHandler::setCurrent(&quiet);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <seed folder>\n", argv[0]);
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: %s <seed folder> [<folder of the small seeds>]\n", argv[0]);
         return 2;
     }
+    // The small seeds may go to a folder of their own, for a target that runs at their pace:
+    // libFuzzer sizes its inputs, and so its speed, by the largest seed it is given.
     const QDir folder(QString::fromLocal8Bit(argv[1]));
-    if (!folder.mkpath(QStringLiteral(".")))
+    const QDir smallFolder(QString::fromLocal8Bit(argv[argc - 1]));
+    if (!folder.mkpath(QStringLiteral(".")) || !smallFolder.mkpath(QStringLiteral(".")))
         return 1;
 
     CFamilyTaxData everyForm(MultiProvsTaxMgrMode_File);
@@ -137,6 +140,6 @@ int main(int argc, char **argv)
     const bool written = writeSeed(folder, "every_form_and_slip.r23", everyForm)
         && writeSeed(folder, "coupled.r23", coupled)
         && writeSeed(folder, "password.r23", withPassword)
-        && writeSeed(folder, "statements.r23", withStatements) && writeSmallSeeds(folder);
+        && writeSeed(folder, "statements.r23", withStatements) && writeSmallSeeds(smallFolder);
     return written ? 0 : 1;
 }
