@@ -434,8 +434,10 @@ bool IndividualTaxData::holdsPersonsEntries(const STRUCT_FORMDATA_ITEM_2004 &ent
         return false;
     STRUCT_FORMDATA_ITEM_2004 *fresh
         = makeFormEntry(entry.type, entry.uniqueId, false, 0, true, false);
+    // A form of a jurisdiction the return has left cannot be made again without loading it,
+    // which would change what the calculation asks: the stored mark stands.
     if (!fresh)
-        return true;
+        return false;
     // Lines a person may type that the calculation writes all the same: Schedule 11's fees and
     // months, raised to the T2202s', on a couple's transfer schedules the spouse's amounts,
     // copied from the spouse's return, and the country a T2209 made for slips takes from them.

@@ -3376,10 +3376,23 @@ TEST_F(PrintEngine, the_t1_prints_the_line_numbers_its_words_cite)
 {
     const QString testReturn = path("testprint.r23");
     TabWndApp::createTestPrintFile(testReturn);
+    // An employee whose T4 had tax taken off: line 43700 makes the total credits print.
+    const QString withheld = path("Withheld.r23");
+    {
+        CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+        IndividualTaxData *filer = family._getIndvTaxData(CFamilyTaxData::FilerIndex);
+        startSingleReturn(*filer, Province::SK);
+        CTaxData_Form *t4 = filer->NewSlipData(Slip::T4, 0, 0)->data;
+        setAmount(t4, "box_14", 60000.0);
+        setAmount(t4, "box_22", 9000.0);
+        family.Calculate(-1, nullptr);
+        ASSERT_EQ(family.saveToFile(withheld, 2), 0);
+    }
     const std::vector<EngineResult> results
         = runEngine(std::vector<EngineJob> {{savedGraduateReturn(path("Cited.r23")), out()},
             {savedNonResidentEmployee(path("CitedNR.r23")), out()},
-            {testReturn, out()}});
+            {testReturn, out()},
+            {withheld, out()}});
     ASSERT_EQ(results[0].write, 0);
     const QString t1 = t1Text(pdfText(results[0].path));
     ASSERT_FALSE(t1.isEmpty());
@@ -3399,8 +3412,6 @@ TEST_F(PrintEngine, the_t1_prints_the_line_numbers_its_words_cite)
             {"Line 120 minus line 124", "125 42900 "},
             {"Add lines 138 to 140", "141 42000 "},
             {"Add lines 42000 to 43200", "147 43500 "},
-            // By codes, as the page's unnumbered Yukon line 44100 is among those added.
-            {"Add lines 43700 to 47900", "166 48200 "},
             {"Line 147 minus line 166", "167 "},
         });
     for (const char *gone : {"Add lines 74 to 80",
@@ -3423,6 +3434,15 @@ TEST_F(PrintEngine, the_t1_prints_the_line_numbers_its_words_cite)
     ASSERT_EQ(results[2].write, 0);
     expectLinesOpenWith(t1Text(pdfText(results[2].path)),
         {{"Unused moving expense credit from previous years", "Unused moving"}});
+
+    ASSERT_EQ(results[3].write, 0);
+    const QString credited = t1Text(pdfText(results[3].path));
+    // By codes, as the page's unnumbered Yukon line 44100 is among those added; line 43700
+    // 9,000.00 is the only credit.
+    expectLinesOpenWith(credited, {{"Add lines 43700 to 47900", "166 48200 "}});
+    EXPECT_TRUE(
+        lineWith(credited, QStringLiteral("Add lines 43700 to 47900")).endsWith("9,000.00"));
+    EXPECT_FALSE(credited.contains(QLatin1String("Add lines 149 to 165")));
 }
 
 // Each 428's words cite its lines by the 2023 form's own numbers: the paper prints each line's
