@@ -13,6 +13,7 @@
 #include "CTaxData_Form.h"
 #include "DateUtils.h"
 #include "DependantInfoStruct.h"
+#include "FormLookupLog.h"
 #include "GlobalTables.h"
 #include "MathUtils.h"
 #include "MyDataStream.h"
@@ -426,18 +427,14 @@ STRUCT_FORMDATA_ITEM_2004 *IndividualTaxData::createFormDataItem(ENUMTYPE_FORM f
 
 void IndividualTaxData::warnOneFormOfSeveral(ENUMTYPE_FORM formId, std::size_t count)
 {
-#ifndef NDEBUG
     const QString name = formId > 0 && formId < Global_Forms_Num
         ? QString::fromUtf8(Global_Forms_Info[formId].name)
         : QString::number(formId);
-    qWarning("The one form %s was asked for while the return holds %zu: none is found. Ask for "
-             "the first of them, one by its unique id or each of them.",
+    qCWarning(formLookupLog,
+        "The one form %s was asked for while the return holds %zu: none is found. Ask for "
+        "the first of them, one by its unique id or each of them.",
         qPrintable(name),
         count);
-#else
-    Q_UNUSED(formId)
-    Q_UNUSED(count)
-#endif
 }
 
 CTaxData_Form *IndividualTaxData::formById(ENUMTYPE_FORM kind, int uniqueId)

@@ -114,7 +114,7 @@ public:
     // of has no "one": its id (a Form::Multiple) is refused here, and the question says what it
     // means: any of them (firstForm, HasForm), a particular one (formById) or each and all
     // together (GetFormDataList, formsOf). A plain id of such a kind that meets two forms finds
-    // none; a build with assertions says so.
+    // none and logs which form was asked (formLookupLog).
     STRUCT_FORMDATA_ITEM_2004 *GetFormDataItem(ENUMTYPE_FORM formId, bool create)
     {
         const std::vector<STRUCT_FORMDATA_ITEM_2004 *> *entries = indexedForms(formId);

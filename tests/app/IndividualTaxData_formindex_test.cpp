@@ -4,10 +4,10 @@
 #include "CMultiProvsTaxMgr.h"
 #include "DependantInfoStruct.h"
 #include "GlobalTables.h"
-#include "QtMessageCapture.h"
 #include "RecordingMessageHandler.h"
 #include "STRUCT_FORMDATA_ITEM_2004.h"
 #include "SampleReturns.h"
+#include "WrongFormLookups.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +35,11 @@ void expectLookupsAgreeWithList(IndividualTaxData &person)
         SCOPED_TRACE(id);
         EXPECT_EQ(person.GetCountOfForm(id), int(walked.size()));
         EXPECT_EQ(person.HasForm(id), !walked.empty());
-        EXPECT_EQ(person.GetFormDataItem(id, false), walked.size() == 1 ? walked.front() : nullptr);
+        // Asked of a kind that holds several, the one-form lookup finds none and fails the test.
+        STRUCT_FORMDATA_ITEM_2004 *one = nullptr;
+        const auto wrong = wrongFormLookupsWhile([&] { one = person.GetFormDataItem(id, false); });
+        EXPECT_EQ(one, walked.size() == 1 ? walked.front() : nullptr);
+        EXPECT_EQ(wrong.size(), walked.size() > 1 ? 1U : 0U);
         EXPECT_EQ(person.firstFormItem(id), walked.empty() ? nullptr : walked.front());
         std::list<STRUCT_FORMDATA_ITEM_2004 *> listed;
         person.GetFormDataList(id, listed);
@@ -207,17 +211,13 @@ TEST_F(IndividualTaxDataFormIndex, a_form_a_return_may_hold_several_of_has_no_on
     EXPECT_EQ(person.GetCountOfForm(Form::T776), 2);
     EXPECT_EQ(person.formById(Form::T776, second->uniqueId), second->data);
 
-    // An id read as a plain number (an entry's type, a table's row) finds none of the two; a
-    // build with assertions says which form was asked.
-    QtMessageCapture<QtWarningMsg> warnings;
-    QtMessageCapture<QtWarningMsg>::lines().clear();
+    // An id read as a plain number (an entry's type, a table's row) finds none of the two, makes
+    // none, and fails the test that asked, naming the form, in every build.
     const ENUMTYPE_FORM plain = second->type;
-    EXPECT_EQ(person.GetFormData(plain, true), nullptr);
+    CTaxData_Form *one = first;
+    const auto wrong = wrongFormLookupsWhile([&] { one = person.GetFormData(plain, true); });
+    EXPECT_EQ(one, nullptr);
     EXPECT_EQ(person.GetCountOfForm(Form::T776), 2);
-#ifndef NDEBUG
-    ASSERT_EQ(QtMessageCapture<QtWarningMsg>::lines().size(), 1);
-    EXPECT_TRUE(QtMessageCapture<QtWarningMsg>::lines().front().contains("T776"));
-#else
-    EXPECT_TRUE(QtMessageCapture<QtWarningMsg>::lines().isEmpty());
-#endif
+    ASSERT_EQ(wrong.size(), 1U);
+    EXPECT_NE(wrong.front().find("T776"), std::string::npos) << wrong.front();
 }
