@@ -415,9 +415,9 @@ STRUCT_FORMDATA_ITEM_2004 *IndividualTaxData::makeFormEntry(
 }
 
 STRUCT_FORMDATA_ITEM_2004 *IndividualTaxData::NewFormDataItem(
-    ENUMTYPE_FORM formId, int uniqueId, bool addToList, int sharedId, bool init)
+    Form::Kind kind, int uniqueId, bool addToList, int sharedId, bool init)
 {
-    return makeFormEntry(formId, uniqueId, addToList, sharedId, init, false);
+    return makeFormEntry(kind.id, uniqueId, addToList, sharedId, init, false);
 }
 
 STRUCT_FORMDATA_ITEM_2004 *IndividualTaxData::createFormDataItem(ENUMTYPE_FORM formId)
@@ -437,9 +437,9 @@ void IndividualTaxData::warnOneFormOfSeveral(ENUMTYPE_FORM formId, std::size_t c
         count);
 }
 
-CTaxData_Form *IndividualTaxData::formById(ENUMTYPE_FORM kind, int uniqueId)
+CTaxData_Form *IndividualTaxData::formById(Form::Kind kind, int uniqueId)
 {
-    if (const auto *entries = indexedForms(kind)) {
+    if (const auto *entries = indexedForms(kind.id)) {
         for (STRUCT_FORMDATA_ITEM_2004 *entry : *entries) {
             if (entry->uniqueId == uniqueId)
                 return entry->data;
@@ -449,9 +449,9 @@ CTaxData_Form *IndividualTaxData::formById(ENUMTYPE_FORM kind, int uniqueId)
 }
 
 void IndividualTaxData::GetFormDataList(
-    ENUMTYPE_FORM formId, std::list<STRUCT_FORMDATA_ITEM_2004 *> &entries)
+    Form::Kind kind, std::list<STRUCT_FORMDATA_ITEM_2004 *> &entries)
 {
-    if (const auto *indexed = indexedForms(formId))
+    if (const auto *indexed = indexedForms(kind.id))
         entries.insert(entries.end(), indexed->begin(), indexed->end());
 }
 
@@ -466,16 +466,16 @@ int IndividualTaxData::PrepareT2209List(std::list<TaxData_T2209_2036 *> &forms)
     return 0;
 }
 
-bool IndividualTaxData::HasForm(ENUMTYPE_FORM formId)
+bool IndividualTaxData::HasForm(Form::Kind kind)
 {
-    return indexedForms(formId) != nullptr;
+    return indexedForms(kind.id) != nullptr;
 }
 
-int IndividualTaxData::GetCountOfForm(ENUMTYPE_FORM formId)
+int IndividualTaxData::GetCountOfForm(Form::Kind kind)
 {
-    if (formId == Form::None)
+    if (kind.id == Form::None)
         return int(m_formList.size());
-    const auto *entries = indexedForms(formId);
+    const auto *entries = indexedForms(kind.id);
     return entries ? int(entries->size()) : 0;
 }
 

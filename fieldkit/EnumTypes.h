@@ -279,6 +279,28 @@ constexpr ENUMTYPE_FORM firstOf(Multiple kind)
     return kind.id;
 }
 
+// The kind asked by a question that means the same of a kind of one form and of a kind of
+// several: whether the return holds any, how many, the first, each, or one by its unique id.
+struct Kind
+{
+    constexpr Kind(ENUMTYPE_FORM plain)
+        : id(plain)
+    { }
+    constexpr Kind(Multiple kind)
+        : id(kind.id)
+    { }
+    ENUMTYPE_FORM id;
+};
+
+// A form entry's unique id, a type of its own so that no flag or count passes for one.
+struct UniqueId
+{
+    constexpr explicit UniqueId(int number)
+        : value(number)
+    { }
+    int value;
+};
+
 namespace Number {
 #define QUILLORA_FORM_NUMBER(name, id) constexpr ENUMTYPE_FORM name = id;
 QUILLORA_FORM_IDS(QUILLORA_FORM_NUMBER)
