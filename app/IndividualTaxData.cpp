@@ -437,11 +437,11 @@ void IndividualTaxData::warnOneFormOfSeveral(ENUMTYPE_FORM formId, std::size_t c
         count);
 }
 
-CTaxData_Form *IndividualTaxData::formById(Form::Kind kind, int uniqueId)
+CTaxData_Form *IndividualTaxData::formById(Form::Kind kind, Form::UniqueId uniqueId)
 {
     if (const auto *entries = indexedForms(kind.id)) {
         for (STRUCT_FORMDATA_ITEM_2004 *entry : *entries) {
-            if (entry->uniqueId == uniqueId)
+            if (entry->uniqueId == uniqueId.value)
                 return entry->data;
         }
     }

@@ -134,7 +134,7 @@ public:
     // A unique id is no create flag: formById asks for one form by its id.
     CTaxData_Form *GetFormData(ENUMTYPE_FORM, int) = delete;
     // The form of that kind with that unique id (the first in list order when two share it).
-    CTaxData_Form *formById(Form::Kind kind, int uniqueId);
+    CTaxData_Form *formById(Form::Kind kind, Form::UniqueId uniqueId);
     // Any form of the kind: the first in list order, made when there is none and create is set.
     STRUCT_FORMDATA_ITEM_2004 *firstFormItem(Form::Kind kind, bool create = false)
     {

@@ -48,7 +48,7 @@ void expectLookupsAgreeWithList(IndividualTaxData &person)
             auto first = std::find_if(walked.begin(), walked.end(), [&](auto *other) {
                 return other->uniqueId == entry->uniqueId;
             });
-            EXPECT_EQ(person.formById(id, entry->uniqueId), (*first)->data);
+            EXPECT_EQ(person.formById(id, Form::UniqueId(entry->uniqueId)), (*first)->data);
         }
     }
     EXPECT_EQ(person.GetCountOfForm(Form::None), int(person.getFormList().size()));
@@ -80,6 +80,16 @@ struct AsksTheOneForm<Id,
     Carried,
     std::void_t<decltype(std::declval<IndividualTaxData &>().GetFormData(
         Carried::carry(std::declval<Id>()), false))>> : std::true_type
+{ };
+
+// Whether formById takes an id of that type for the unique id.
+template <class Id, class = void>
+struct FindsById : std::false_type
+{ };
+template <class Id>
+struct FindsById<Id,
+    std::void_t<decltype(std::declval<IndividualTaxData &>().formById(
+        Form::T776, std::declval<Id>()))>> : std::true_type
 { };
 
 // Whether GetFormData takes a unique id in the place of the create flag.
@@ -135,8 +145,8 @@ TEST_F(IndividualTaxDataFormIndex, lookups_agree_with_the_list_through_adds_remo
     person.RemoveFormData(a->data, true);
     expectLookupsAgreeWithList(person);
     // From two T2209 (one id twice) to none, and one again: it is the first.
-    person.RemoveFormData(person.formById(Form::T2209, b->uniqueId), true);
-    person.RemoveFormData(person.formById(Form::T2209, b->uniqueId), true);
+    person.RemoveFormData(person.formById(Form::T2209, Form::UniqueId(b->uniqueId)), true);
+    person.RemoveFormData(person.formById(Form::T2209, Form::UniqueId(b->uniqueId)), true);
     EXPECT_EQ(person.GetCountOfForm(Form::T2209), 0);
     person.NewFormDataItem(Form::T2209, 0, true, 0, false);
     EXPECT_NE(person.firstForm(Form::T2209), nullptr);
@@ -199,6 +209,10 @@ TEST_F(IndividualTaxDataFormIndex, a_form_a_return_may_hold_several_of_has_no_on
     // A unique id is no create flag: GetFormData(Form::T776, 1) is no lookup of unique id 1.
     EXPECT_FALSE(TakesAUniqueId<decltype(Form::T776)>::value);
     EXPECT_FALSE(TakesAUniqueId<decltype(Form::T1)>::value);
+    // Nor is a flag or a count one: formById(Form::T776, true) is no lookup of unique id 1.
+    static_assert(!FindsById<bool>::value);
+    static_assert(!FindsById<int>::value);
+    static_assert(FindsById<Form::UniqueId>::value);
 
     IndividualTaxData person(MultiProvsTaxMgrMode_File, &deps);
     startSingleReturn(person, Province::ON);
@@ -209,7 +223,7 @@ TEST_F(IndividualTaxDataFormIndex, a_form_a_return_may_hold_several_of_has_no_on
     STRUCT_FORMDATA_ITEM_2004 *second = person.NewFormDataItem(Form::T776, 0, true, 0, true);
     EXPECT_EQ(person.firstForm(Form::T776, true), first);
     EXPECT_EQ(person.GetCountOfForm(Form::T776), 2);
-    EXPECT_EQ(person.formById(Form::T776, second->uniqueId), second->data);
+    EXPECT_EQ(person.formById(Form::T776, Form::UniqueId(second->uniqueId)), second->data);
 
     // An id read as a plain number (an entry's type, a table's row) finds none of the two, makes
     // none, and fails the test that asked, naming the form, in every build.

@@ -126,8 +126,8 @@ TEST_F(IndividualTaxDataTest, a_multiple_form_is_found_by_unique_id_only)
     EXPECT_EQ(wrong.size(), 2U);
     EXPECT_EQ(person.GetCountOfForm(35), 2);
     EXPECT_EQ(person.GetCountOfForm(0), 3);
-    EXPECT_EQ(person.formById(Form::T2209, a->uniqueId), a->data);
-    EXPECT_EQ(person.formById(Form::T2209, b->uniqueId), b->data);
+    EXPECT_EQ(person.formById(Form::T2209, Form::UniqueId(a->uniqueId)), a->data);
+    EXPECT_EQ(person.formById(Form::T2209, Form::UniqueId(b->uniqueId)), b->data);
     std::list<STRUCT_FORMDATA_ITEM_2004 *> list;
     person.GetFormDataList(35, list);
     EXPECT_EQ(list, (std::list<STRUCT_FORMDATA_ITEM_2004 *> {a, b}));
