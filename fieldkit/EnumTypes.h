@@ -251,7 +251,6 @@ constexpr ENUMTYPE_FORM None = 0;
 struct Multiple
 {
     ENUMTYPE_FORM id;
-    constexpr explicit operator ENUMTYPE_FORM() const { return id; }
     friend constexpr bool operator==(Multiple kind, ENUMTYPE_FORM other)
     {
         return kind.id == other;

@@ -213,6 +213,13 @@ TEST_F(IndividualTaxDataFormIndex, a_form_a_return_may_hold_several_of_has_no_on
     static_assert(!FindsById<bool>::value);
     static_assert(!FindsById<int>::value);
     static_assert(FindsById<Form::UniqueId>::value);
+    // Such a kind becomes a plain id only where the code says .id, however it is initialised:
+    // ENUMTYPE_FORM id {Form::T776}, a pair of plain ids from {1, Form::T776} or from
+    // std::pair {1, Form::T776}.
+    static_assert(!std::is_constructible_v<ENUMTYPE_FORM, Form::Multiple>);
+    static_assert(!std::is_constructible_v<std::pair<int, ENUMTYPE_FORM>, int, Form::Multiple>);
+    static_assert(!std::is_constructible_v<std::pair<int, ENUMTYPE_FORM>,
+                  decltype(std::pair {1, Form::T776})>);
 
     IndividualTaxData person(MultiProvsTaxMgrMode_File, &deps);
     startSingleReturn(person, Province::ON);
