@@ -300,14 +300,15 @@ struct UniqueId
     int value;
 };
 
-namespace Number {
-#define QUILLORA_FORM_NUMBER(name, id) constexpr ENUMTYPE_FORM name = id;
-QUILLORA_FORM_IDS(QUILLORA_FORM_NUMBER)
-#undef QUILLORA_FORM_NUMBER
-} // namespace Number
-
 constexpr bool holdsSeveral(ENUMTYPE_FORM id)
 {
+    // The plain numbers by name, seen only here: everywhere else a kind of several is named
+    // by its own type.
+    enum Number : ENUMTYPE_FORM {
+#define QUILLORA_FORM_NUMBER(name, number) name = number,
+        QUILLORA_FORM_IDS(QUILLORA_FORM_NUMBER)
+#undef QUILLORA_FORM_NUMBER
+    };
     switch (id) {
 #define QUILLORA_HOLDS_SEVERAL(name) case Number::name:
         QUILLORA_MULTIPLE_FORMS(QUILLORA_HOLDS_SEVERAL)
