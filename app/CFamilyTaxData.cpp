@@ -1242,7 +1242,7 @@ int CFamilyTaxData::Calculate(ENUMTYPE_FROM from, CTaxData_Form *changed)
         if (coupled && kind == CTaxData_Form::KindForm) {
             const int sharedId = current->GetSharedFormID(changed);
             if (sharedId > 0) {
-                if (CTaxData_Form *copy = other->formById(changedId, sharedId))
+                if (CTaxData_Form *copy = other->formById(changedId, Form::UniqueId(sharedId)))
                     copy->SyncSharedData(changed);
                 else
                     current->SetSharedForm(changed, 0);

@@ -1123,7 +1123,7 @@ void Form_Return::goToValidationMessage(
     CTaxData_Form *chosen = nullptr;
     if (shown && entry != 0)
         chosen = slip ? shown->GetSlipData(ENUMTYPE_SLIP(id), entry, false)
-                      : shown->formById(ENUMTYPE_FORM(id), entry);
+                      : shown->formById(ENUMTYPE_FORM(id), Form::UniqueId(entry));
     if (chosen) {
         syncFolderView(!slip, slip);
         m_ui->treeFolderView->ShowItem(slip ? 1 : 0, entry);

@@ -13,6 +13,7 @@
 #include "CTaxData_Form.h"
 #include "DateUtils.h"
 #include "DependantInfoStruct.h"
+#include "FormLookupLog.h"
 #include "GlobalTables.h"
 #include "MathUtils.h"
 #include "MyDataStream.h"
@@ -414,9 +415,9 @@ STRUCT_FORMDATA_ITEM_2004 *IndividualTaxData::makeFormEntry(
 }
 
 STRUCT_FORMDATA_ITEM_2004 *IndividualTaxData::NewFormDataItem(
-    ENUMTYPE_FORM formId, int uniqueId, bool addToList, int sharedId, bool init)
+    Form::Kind kind, int uniqueId, bool addToList, int sharedId, bool init)
 {
-    return makeFormEntry(formId, uniqueId, addToList, sharedId, init, false);
+    return makeFormEntry(kind.id, uniqueId, addToList, sharedId, init, false);
 }
 
 STRUCT_FORMDATA_ITEM_2004 *IndividualTaxData::createFormDataItem(ENUMTYPE_FORM formId)
@@ -426,25 +427,21 @@ STRUCT_FORMDATA_ITEM_2004 *IndividualTaxData::createFormDataItem(ENUMTYPE_FORM f
 
 void IndividualTaxData::warnOneFormOfSeveral(ENUMTYPE_FORM formId, std::size_t count)
 {
-#ifndef NDEBUG
     const QString name = formId > 0 && formId < Global_Forms_Num
         ? QString::fromUtf8(Global_Forms_Info[formId].name)
         : QString::number(formId);
-    qWarning("The one form %s was asked for while the return holds %zu: none is found. Ask for "
-             "the first of them, one by its unique id or each of them.",
+    qCWarning(formLookupLog,
+        "The one form %s was asked for while the return holds %zu: none is found. Ask for "
+        "the first of them, one by its unique id or each of them.",
         qPrintable(name),
         count);
-#else
-    Q_UNUSED(formId)
-    Q_UNUSED(count)
-#endif
 }
 
-CTaxData_Form *IndividualTaxData::formById(ENUMTYPE_FORM kind, int uniqueId)
+CTaxData_Form *IndividualTaxData::formById(Form::Kind kind, Form::UniqueId uniqueId)
 {
-    if (const auto *entries = indexedForms(kind)) {
+    if (const auto *entries = indexedForms(kind.id)) {
         for (STRUCT_FORMDATA_ITEM_2004 *entry : *entries) {
-            if (entry->uniqueId == uniqueId)
+            if (entry->uniqueId == uniqueId.value)
                 return entry->data;
         }
     }
@@ -452,9 +449,9 @@ CTaxData_Form *IndividualTaxData::formById(ENUMTYPE_FORM kind, int uniqueId)
 }
 
 void IndividualTaxData::GetFormDataList(
-    ENUMTYPE_FORM formId, std::list<STRUCT_FORMDATA_ITEM_2004 *> &entries)
+    Form::Kind kind, std::list<STRUCT_FORMDATA_ITEM_2004 *> &entries)
 {
-    if (const auto *indexed = indexedForms(formId))
+    if (const auto *indexed = indexedForms(kind.id))
         entries.insert(entries.end(), indexed->begin(), indexed->end());
 }
 
@@ -469,16 +466,16 @@ int IndividualTaxData::PrepareT2209List(std::list<TaxData_T2209_2036 *> &forms)
     return 0;
 }
 
-bool IndividualTaxData::HasForm(ENUMTYPE_FORM formId)
+bool IndividualTaxData::HasForm(Form::Kind kind)
 {
-    return indexedForms(formId) != nullptr;
+    return indexedForms(kind.id) != nullptr;
 }
 
-int IndividualTaxData::GetCountOfForm(ENUMTYPE_FORM formId)
+int IndividualTaxData::GetCountOfForm(Form::Kind kind)
 {
-    if (formId == Form::None)
+    if (kind.id == Form::None)
         return int(m_formList.size());
-    const auto *entries = indexedForms(formId);
+    const auto *entries = indexedForms(kind.id);
     return entries ? int(entries->size()) : 0;
 }
 

@@ -103,18 +103,13 @@ public:
     // Forms.
     static CTaxData_Form *AllocFedFormData(ENUMTYPE_FORM formId);
     STRUCT_FORMDATA_ITEM_2004 *NewFormDataItem(
-        ENUMTYPE_FORM formId, int uniqueId, bool addToList, int sharedId, bool init);
-    STRUCT_FORMDATA_ITEM_2004 *NewFormDataItem(
-        Form::Multiple kind, int uniqueId, bool addToList, int sharedId, bool init)
-    {
-        return NewFormDataItem(kind.id, uniqueId, addToList, sharedId, init);
-    }
+        Form::Kind kind, int uniqueId, bool addToList, int sharedId, bool init);
     // The one form of a kind a return holds once, made when missing and create is set. Inline,
     // with the index: a calculation asks for some thousand forms. A form a return may hold several
     // of has no "one": its id (a Form::Multiple) is refused here, and the question says what it
     // means: any of them (firstForm, HasForm), a particular one (formById) or each and all
     // together (GetFormDataList, formsOf). A plain id of such a kind that meets two forms finds
-    // none; a build with assertions says so.
+    // none and logs which form was asked (formLookupLog).
     STRUCT_FORMDATA_ITEM_2004 *GetFormDataItem(ENUMTYPE_FORM formId, bool create)
     {
         const std::vector<STRUCT_FORMDATA_ITEM_2004 *> *entries = indexedForms(formId);
@@ -139,63 +134,40 @@ public:
     // A unique id is no create flag: formById asks for one form by its id.
     CTaxData_Form *GetFormData(ENUMTYPE_FORM, int) = delete;
     // The form of that kind with that unique id (the first in list order when two share it).
-    CTaxData_Form *formById(ENUMTYPE_FORM kind, int uniqueId);
-    CTaxData_Form *formById(Form::Multiple kind, int uniqueId)
-    {
-        return formById(kind.id, uniqueId);
-    }
+    CTaxData_Form *formById(Form::Kind kind, Form::UniqueId uniqueId);
     // Any form of the kind: the first in list order, made when there is none and create is set.
-    STRUCT_FORMDATA_ITEM_2004 *firstFormItem(ENUMTYPE_FORM formId, bool create = false)
+    STRUCT_FORMDATA_ITEM_2004 *firstFormItem(Form::Kind kind, bool create = false)
     {
-        const std::vector<STRUCT_FORMDATA_ITEM_2004 *> *entries = indexedForms(formId);
+        const std::vector<STRUCT_FORMDATA_ITEM_2004 *> *entries = indexedForms(kind.id);
         if (entries)
             return entries->front();
-        return create ? createFormDataItem(formId) : nullptr;
+        return create ? createFormDataItem(kind.id) : nullptr;
     }
-    STRUCT_FORMDATA_ITEM_2004 *firstFormItem(Form::Multiple kind, bool create = false)
+    CTaxData_Form *firstForm(Form::Kind kind, bool create = false)
     {
-        return firstFormItem(kind.id, create);
-    }
-    CTaxData_Form *firstForm(ENUMTYPE_FORM formId, bool create = false)
-    {
-        STRUCT_FORMDATA_ITEM_2004 *entry = firstFormItem(formId, create);
+        STRUCT_FORMDATA_ITEM_2004 *entry = firstFormItem(kind, create);
         return entry ? entry->data : nullptr;
     }
-    CTaxData_Form *firstForm(Form::Multiple kind, bool create = false)
-    {
-        return firstForm(kind.id, create);
-    }
-    void GetFormDataList(ENUMTYPE_FORM formId, std::list<STRUCT_FORMDATA_ITEM_2004 *> &entries);
-    void GetFormDataList(Form::Multiple kind, std::list<STRUCT_FORMDATA_ITEM_2004 *> &entries)
-    {
-        GetFormDataList(kind.id, entries);
-    }
+    void GetFormDataList(Form::Kind kind, std::list<STRUCT_FORMDATA_ITEM_2004 *> &entries);
     // Each form of the kind as its record class, in list order, walked where it is rather than
     // copied into a list: the calculation walks some every pass.
     template <class FormClass, class Visit>
-    void forEachForm(ENUMTYPE_FORM formId, Visit visit)
+    void forEachForm(Form::Kind kind, Visit visit)
     {
-        if (const std::vector<STRUCT_FORMDATA_ITEM_2004 *> *entries = indexedForms(formId)) {
+        if (const std::vector<STRUCT_FORMDATA_ITEM_2004 *> *entries = indexedForms(kind.id)) {
             for (STRUCT_FORMDATA_ITEM_2004 *entry : *entries) {
                 if (auto *form = recordCast<FormClass>(entry->data))
                     visit(form);
             }
         }
     }
-    template <class FormClass, class Visit>
-    void forEachForm(Form::Multiple kind, Visit visit)
-    {
-        forEachForm<FormClass>(kind.id, visit);
-    }
     int PrepareT2209List(std::list<TaxData_T2209_2036 *> &forms);
     // The countries the foreign tax credit forms name, each once and as its first form writes it,
     // in list order.
     QStringList foreignTaxCountries();
-    bool HasForm(ENUMTYPE_FORM formId);
-    bool HasForm(Form::Multiple kind) { return HasForm(kind.id); }
+    bool HasForm(Form::Kind kind);
     // Type 0 counts every form entry.
-    int GetCountOfForm(ENUMTYPE_FORM formId);
-    int GetCountOfForm(Form::Multiple kind) { return GetCountOfForm(kind.id); }
+    int GetCountOfForm(Form::Kind kind);
     int GetFormID(CTaxData_Form *form);
     int GetSharedFormID(CTaxData_Form *form);
     bool SetSharedForm(CTaxData_Form *form, int sharedId);
@@ -240,13 +212,12 @@ public:
     // (validation, the slip summary, the needed-form check and an open total the slips too), for
     // the calculation to take back. True when it was made.
     // Asked a few dozen times a pass, mostly of forms the return holds already.
-    bool callForForm(ENUMTYPE_FORM formId)
+    bool callForForm(Form::Kind kind)
     {
         if (m_calculationAddsForms)
-            (m_firstStepCalling ? m_calledFirstStep : m_calledThisPass).add(formId);
-        return !indexedForms(formId) && makeCalledForForm(formId);
+            (m_firstStepCalling ? m_calledFirstStep : m_calledThisPass).add(kind.id);
+        return !indexedForms(kind.id) && makeCalledForForm(kind.id);
     }
-    bool callForForm(Form::Multiple kind) { return callForForm(kind.id); }
     // The person added the form or typed on it: it stays, whatever the calculation would do.
     void takeFormAsPersons(CTaxData_Form *form);
 

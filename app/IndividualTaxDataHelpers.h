@@ -125,21 +125,16 @@ inline CString fullName(const CString &first, const CString &last)
 using T1Amount = CFloatField TaxData_T1New::*;
 
 template <class FormClass>
-std::list<FormClass *> formsOf(IndividualTaxData &person, ENUMTYPE_FORM formId)
+std::list<FormClass *> formsOf(IndividualTaxData &person, Form::Kind kind)
 {
     std::list<STRUCT_FORMDATA_ITEM_2004 *> entries;
-    person.GetFormDataList(formId, entries);
+    person.GetFormDataList(kind, entries);
     std::list<FormClass *> forms;
     for (STRUCT_FORMDATA_ITEM_2004 *entry : entries) {
         if (auto *form = recordCast<FormClass>(entry->data))
             forms.push_back(form);
     }
     return forms;
-}
-template <class FormClass>
-std::list<FormClass *> formsOf(IndividualTaxData &person, Form::Multiple kind)
-{
-    return formsOf<FormClass>(person, kind.id);
 }
 
 // A number field of another form read by its registered key; an absent form or field reads 0.

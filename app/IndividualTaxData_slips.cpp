@@ -61,9 +61,9 @@ void IndividualTaxData::PrepareSlipsBeforeCalculate(
 
     // The forms that the totals flow into, made when there is none: of a kind a return may hold
     // several of (the foreign tax credit's countries), any one will do.
-    auto ensure = [&](auto formId) {
-        callForForm(formId);
-        formIds.insert(ENUMTYPE_FORM(formId));
+    auto ensure = [&](Form::Kind kind) {
+        callForForm(kind);
+        formIds.insert(kind.id);
     };
     const STRUCT_SLIPDATA_CALCULATION &t = totals;
     const bool hasT4 = t.getT4Count() > 0;

@@ -251,7 +251,6 @@ constexpr ENUMTYPE_FORM None = 0;
 struct Multiple
 {
     ENUMTYPE_FORM id;
-    constexpr explicit operator ENUMTYPE_FORM() const { return id; }
     friend constexpr bool operator==(Multiple kind, ENUMTYPE_FORM other)
     {
         return kind.id == other;
@@ -279,14 +278,37 @@ constexpr ENUMTYPE_FORM firstOf(Multiple kind)
     return kind.id;
 }
 
-namespace Number {
-#define QUILLORA_FORM_NUMBER(name, id) constexpr ENUMTYPE_FORM name = id;
-QUILLORA_FORM_IDS(QUILLORA_FORM_NUMBER)
-#undef QUILLORA_FORM_NUMBER
-} // namespace Number
+// The kind asked by a question that means the same of a kind of one form and of a kind of
+// several: whether the return holds any, how many, the first, each, or one by its unique id.
+struct Kind
+{
+    constexpr Kind(ENUMTYPE_FORM plain)
+        : id(plain)
+    { }
+    constexpr Kind(Multiple kind)
+        : id(kind.id)
+    { }
+    ENUMTYPE_FORM id;
+};
+
+// A form entry's unique id, a type of its own so that no flag or count passes for one.
+struct UniqueId
+{
+    constexpr explicit UniqueId(int number)
+        : value(number)
+    { }
+    int value;
+};
 
 constexpr bool holdsSeveral(ENUMTYPE_FORM id)
 {
+    // The plain numbers by name, seen only here: everywhere else a kind of several is named
+    // by its own type.
+    enum Number : ENUMTYPE_FORM {
+#define QUILLORA_FORM_NUMBER(name, number) name = number,
+        QUILLORA_FORM_IDS(QUILLORA_FORM_NUMBER)
+#undef QUILLORA_FORM_NUMBER
+    };
     switch (id) {
 #define QUILLORA_HOLDS_SEVERAL(name) case Number::name:
         QUILLORA_MULTIPLE_FORMS(QUILLORA_HOLDS_SEVERAL)

@@ -496,7 +496,7 @@ TEST_F(FormReturnOperations, sharing_a_farm_statement_leaves_the_spouses_own_far
     EXPECT_EQ(spouse()->GetCountOfForm(Form::T1163), 2);
     EXPECT_EQ(own->sharedId, 0);
     EXPECT_EQ(own->data->FindField("fld_farmname")->toString(), CString("Bob's Dairy"));
-    CTaxData_Form *copy = spouse()->formById(Form::T1163, farm->sharedId);
+    CTaxData_Form *copy = spouse()->formById(Form::T1163, Form::UniqueId(farm->sharedId));
     ASSERT_NE(copy, nullptr);
     EXPECT_NE(copy, own->data);
     EXPECT_EQ(copy->FindField("fld_farmname")->toString(), CString("Lee Orchards"));

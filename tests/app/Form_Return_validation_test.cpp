@@ -221,7 +221,7 @@ TEST(ValidationDoubleClick, every_message_of_a_section_216_return_reaches_its_fo
     for (_STRUCT_FORM_VALIDATE_INFO *record : records) {
         CTaxData_Form *form = record->kind == _STRUCT_FORM_VALIDATE_INFO::KindSlip
             ? filer->GetSlipData(ENUMTYPE_SLIP(record->id), record->entry, false)
-            : filer->formById(ENUMTYPE_FORM(record->id), record->entry);
+            : filer->formById(ENUMTYPE_FORM(record->id), Form::UniqueId(record->entry));
         for (const CString &text : record->messages) {
             messages.append({form,
                 DlgValidationMsgs::fieldOfMessage(record->kind, record->id, text.toQString()),

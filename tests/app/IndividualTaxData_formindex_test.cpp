@@ -4,10 +4,10 @@
 #include "CMultiProvsTaxMgr.h"
 #include "DependantInfoStruct.h"
 #include "GlobalTables.h"
-#include "QtMessageCapture.h"
 #include "RecordingMessageHandler.h"
 #include "STRUCT_FORMDATA_ITEM_2004.h"
 #include "SampleReturns.h"
+#include "WrongFormLookups.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +35,11 @@ void expectLookupsAgreeWithList(IndividualTaxData &person)
         SCOPED_TRACE(id);
         EXPECT_EQ(person.GetCountOfForm(id), int(walked.size()));
         EXPECT_EQ(person.HasForm(id), !walked.empty());
-        EXPECT_EQ(person.GetFormDataItem(id, false), walked.size() == 1 ? walked.front() : nullptr);
+        // Asked of a kind that holds several, the one-form lookup finds none and fails the test.
+        STRUCT_FORMDATA_ITEM_2004 *one = nullptr;
+        const auto wrong = wrongFormLookupsWhile([&] { one = person.GetFormDataItem(id, false); });
+        EXPECT_EQ(one, walked.size() == 1 ? walked.front() : nullptr);
+        EXPECT_EQ(wrong.size(), walked.size() > 1 ? 1U : 0U);
         EXPECT_EQ(person.firstFormItem(id), walked.empty() ? nullptr : walked.front());
         std::list<STRUCT_FORMDATA_ITEM_2004 *> listed;
         person.GetFormDataList(id, listed);
@@ -44,7 +48,7 @@ void expectLookupsAgreeWithList(IndividualTaxData &person)
             auto first = std::find_if(walked.begin(), walked.end(), [&](auto *other) {
                 return other->uniqueId == entry->uniqueId;
             });
-            EXPECT_EQ(person.formById(id, entry->uniqueId), (*first)->data);
+            EXPECT_EQ(person.formById(id, Form::UniqueId(entry->uniqueId)), (*first)->data);
         }
     }
     EXPECT_EQ(person.GetCountOfForm(Form::None), int(person.getFormList().size()));
@@ -76,6 +80,16 @@ struct AsksTheOneForm<Id,
     Carried,
     std::void_t<decltype(std::declval<IndividualTaxData &>().GetFormData(
         Carried::carry(std::declval<Id>()), false))>> : std::true_type
+{ };
+
+// Whether formById takes an id of that type for the unique id.
+template <class Id, class = void>
+struct FindsById : std::false_type
+{ };
+template <class Id>
+struct FindsById<Id,
+    std::void_t<decltype(std::declval<IndividualTaxData &>().formById(
+        Form::T776, std::declval<Id>()))>> : std::true_type
 { };
 
 // Whether GetFormData takes a unique id in the place of the create flag.
@@ -131,8 +145,8 @@ TEST_F(IndividualTaxDataFormIndex, lookups_agree_with_the_list_through_adds_remo
     person.RemoveFormData(a->data, true);
     expectLookupsAgreeWithList(person);
     // From two T2209 (one id twice) to none, and one again: it is the first.
-    person.RemoveFormData(person.formById(Form::T2209, b->uniqueId), true);
-    person.RemoveFormData(person.formById(Form::T2209, b->uniqueId), true);
+    person.RemoveFormData(person.formById(Form::T2209, Form::UniqueId(b->uniqueId)), true);
+    person.RemoveFormData(person.formById(Form::T2209, Form::UniqueId(b->uniqueId)), true);
     EXPECT_EQ(person.GetCountOfForm(Form::T2209), 0);
     person.NewFormDataItem(Form::T2209, 0, true, 0, false);
     EXPECT_NE(person.firstForm(Form::T2209), nullptr);
@@ -195,6 +209,17 @@ TEST_F(IndividualTaxDataFormIndex, a_form_a_return_may_hold_several_of_has_no_on
     // A unique id is no create flag: GetFormData(Form::T776, 1) is no lookup of unique id 1.
     EXPECT_FALSE(TakesAUniqueId<decltype(Form::T776)>::value);
     EXPECT_FALSE(TakesAUniqueId<decltype(Form::T1)>::value);
+    // Nor is a flag or a count one: formById(Form::T776, true) is no lookup of unique id 1.
+    static_assert(!FindsById<bool>::value);
+    static_assert(!FindsById<int>::value);
+    static_assert(FindsById<Form::UniqueId>::value);
+    // Such a kind becomes a plain id only where the code says .id, however it is initialised:
+    // ENUMTYPE_FORM id {Form::T776}, a pair of plain ids from {1, Form::T776} or from
+    // std::pair {1, Form::T776}.
+    static_assert(!std::is_constructible_v<ENUMTYPE_FORM, Form::Multiple>);
+    static_assert(!std::is_constructible_v<std::pair<int, ENUMTYPE_FORM>, int, Form::Multiple>);
+    static_assert(!std::is_constructible_v<std::pair<int, ENUMTYPE_FORM>,
+                  decltype(std::pair {1, Form::T776})>);
 
     IndividualTaxData person(MultiProvsTaxMgrMode_File, &deps);
     startSingleReturn(person, Province::ON);
@@ -205,19 +230,15 @@ TEST_F(IndividualTaxDataFormIndex, a_form_a_return_may_hold_several_of_has_no_on
     STRUCT_FORMDATA_ITEM_2004 *second = person.NewFormDataItem(Form::T776, 0, true, 0, true);
     EXPECT_EQ(person.firstForm(Form::T776, true), first);
     EXPECT_EQ(person.GetCountOfForm(Form::T776), 2);
-    EXPECT_EQ(person.formById(Form::T776, second->uniqueId), second->data);
+    EXPECT_EQ(person.formById(Form::T776, Form::UniqueId(second->uniqueId)), second->data);
 
-    // An id read as a plain number (an entry's type, a table's row) finds none of the two; a
-    // build with assertions says which form was asked.
-    QtMessageCapture<QtWarningMsg> warnings;
-    QtMessageCapture<QtWarningMsg>::lines().clear();
+    // An id read as a plain number (an entry's type, a table's row) finds none of the two, makes
+    // none, and fails the test that asked, naming the form, in every build.
     const ENUMTYPE_FORM plain = second->type;
-    EXPECT_EQ(person.GetFormData(plain, true), nullptr);
+    CTaxData_Form *one = first;
+    const auto wrong = wrongFormLookupsWhile([&] { one = person.GetFormData(plain, true); });
+    EXPECT_EQ(one, nullptr);
     EXPECT_EQ(person.GetCountOfForm(Form::T776), 2);
-#ifndef NDEBUG
-    ASSERT_EQ(QtMessageCapture<QtWarningMsg>::lines().size(), 1);
-    EXPECT_TRUE(QtMessageCapture<QtWarningMsg>::lines().front().contains("T776"));
-#else
-    EXPECT_TRUE(QtMessageCapture<QtWarningMsg>::lines().isEmpty());
-#endif
+    ASSERT_EQ(wrong.size(), 1U);
+    EXPECT_NE(wrong.front().find("T776"), std::string::npos) << wrong.front();
 }

@@ -11,6 +11,7 @@
 #include "SampleReturns.h"
 #include "TaxData_T2091.h"
 #include "TaxData_T2125_New.h"
+#include "WrongFormLookups.h"
 
 #include <QCoreApplication>
 #include <QVariantMap>
@@ -113,12 +114,20 @@ TEST_F(IndividualTaxDataTest, a_multiple_form_is_found_by_unique_id_only)
     person.GetFormData(102, true);
     STRUCT_FORMDATA_ITEM_2004 *a = person.NewFormDataItem(35, 0, true, 0, false);
     STRUCT_FORMDATA_ITEM_2004 *b = person.NewFormDataItem(35, 0, true, 0, false);
-    EXPECT_EQ(person.GetFormData(35, true), nullptr);
-    EXPECT_EQ(person.GetFormDataItem(35, false), nullptr);
+    // The one of two is none, none is made, and each asking fails the test that asks.
+    CTaxData_Form *one = a->data;
+    STRUCT_FORMDATA_ITEM_2004 *item = a;
+    const auto wrong = wrongFormLookupsWhile([&] {
+        one = person.GetFormData(35, true);
+        item = person.GetFormDataItem(35, false);
+    });
+    EXPECT_EQ(one, nullptr);
+    EXPECT_EQ(item, nullptr);
+    EXPECT_EQ(wrong.size(), 2U);
     EXPECT_EQ(person.GetCountOfForm(35), 2);
     EXPECT_EQ(person.GetCountOfForm(0), 3);
-    EXPECT_EQ(person.formById(Form::T2209, a->uniqueId), a->data);
-    EXPECT_EQ(person.formById(Form::T2209, b->uniqueId), b->data);
+    EXPECT_EQ(person.formById(Form::T2209, Form::UniqueId(a->uniqueId)), a->data);
+    EXPECT_EQ(person.formById(Form::T2209, Form::UniqueId(b->uniqueId)), b->data);
     std::list<STRUCT_FORMDATA_ITEM_2004 *> list;
     person.GetFormDataList(35, list);
     EXPECT_EQ(list, (std::list<STRUCT_FORMDATA_ITEM_2004 *> {a, b}));

@@ -100,7 +100,7 @@ TEST(GlobalTables, every_form_id_is_named_after_its_row_and_every_row_has_a_name
         const char *name;
         ENUMTYPE_FORM id;
     };
-#define QUILLORA_NAMED_FORM(name, id) NamedForm {#name, ENUMTYPE_FORM(Form::name)},
+#define QUILLORA_NAMED_FORM(name, number) NamedForm {#name, Form::Kind(Form::name).id},
     const NamedForm named[] = {QUILLORA_FORM_IDS(QUILLORA_NAMED_FORM)};
 #undef QUILLORA_NAMED_FORM
     std::set<ENUMTYPE_FORM> ids;
@@ -131,9 +131,9 @@ TEST(GlobalTables, statements_partnerships_and_foreign_credits_may_occur_several
         ENUMTYPE_FORM id;
         bool multiple;
     };
-#define QUILLORA_NAMED_FORM(name, id)                                                              \
+#define QUILLORA_NAMED_FORM(name, number)                                                          \
     NamedForm {#name,                                                                              \
-        ENUMTYPE_FORM(Form::name),                                                                 \
+        Form::Kind(Form::name).id,                                                                 \
         std::is_same_v<decltype(Form::name), const Form::Multiple>},
     const NamedForm named[] = {QUILLORA_FORM_IDS(QUILLORA_NAMED_FORM)};
 #undef QUILLORA_NAMED_FORM

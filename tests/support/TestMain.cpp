@@ -2,11 +2,30 @@
 // so no test touches the developer's documents folder or needs a display.
 #include "CMessageHandler.h"
 #include "Clock.h"
+#include "FormLookupLog.h"
 #include "ThrowAwayHome.h"
 
 #include <QApplication>
 
 #include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+QtMessageHandler qtHandler = nullptr;
+
+// A lookup of the one form of a kind that met several asked the wrong question: the program only
+// logs it, the test that asked fails.
+void failWrongFormLookup(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (context.category && std::strcmp(context.category, formLookupLog().categoryName()) == 0)
+        ADD_FAILURE() << text.toStdString();
+    if (qtHandler)
+        qtHandler(type, context, text);
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -23,6 +42,7 @@ int main(int argc, char **argv)
     // scripted handler of their own.
     CMessageHandler quiet;
     CMessageHandler::setCurrent(&quiet);
+    qtHandler = qInstallMessageHandler(failWrongFormLookup);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,3 @@
+#include "FormLookupLog.h"
+
+Q_LOGGING_CATEGORY(formLookupLog, "quillora.formlookup")
