@@ -69,7 +69,7 @@ void IndividualTaxData::PrepareSlipsBeforeCalculate(
     const bool hasT4 = t.getT4Count() > 0;
     // A foreign tax credit form made for the slips is of the first country they name.
     auto ensureForeignTaxForm = [&] {
-        formIds.insert(ENUMTYPE_FORM(Form::T2209));
+        formIds.insert(Form::Kind(Form::T2209).id);
         if (!callForForm(Form::T2209))
             return;
         auto *form = recordCast<TaxData_T2209_2036>(firstForm(Form::T2209, false));
