@@ -74,9 +74,23 @@ int TaxData_ON_BEN::Calculate01()
     return 0;
 }
 
-void TaxData_ON_BEN::takeSpouseApplication(const TaxData_ON_BEN *spouse, WhoFiles filer)
+namespace {
+
+// Both returns name two applications, and neither gives way: the payments are the CRA's.
+const OnceAFamilyClaim::Words familyApplicationWords {
+    "Ontario energy and property tax credit, the Northern Ontario energy credit or the Ontario "
+    "senior homeowners' property tax grant",
+    "ON-BEN",
+    "",
+    ""};
+
+} // namespace
+
+void TaxData_ON_BEN::familyClaims(OnceAFamilyClaim::Entries &claims)
 {
-    m_familyApplication.takeSpouseClaim(spouse && spouse->appliesForBoth(), filer);
+    claims.push_back({&familyApplicationWords, &m_familyApplication, [this] {
+                          return appliesForBoth();
+                      }});
 }
 
 bool TaxData_ON_BEN::appliesForBoth() const
