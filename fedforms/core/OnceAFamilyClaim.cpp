@@ -35,6 +35,17 @@ bool OnceAFamilyClaim::givesWay(bool claims) const
 void OnceAFamilyClaim::tell(
     std::list<CString> &messages, const Words &words, bool claims, double amount) const
 {
+    if (m_settles == Settles::BothTold) {
+        if (claims && m_spouseClaims)
+            messages.push_back(CString(QStringLiteral("Your spouse or common-law partner also "
+                                                      "applies on their %1 for the %2, and only "
+                                                      "one of you should apply for both of you "
+                                                      "%3")
+                                           .arg(QString::fromUtf8(words.form),
+                                               QString::fromUtf8(words.credit),
+                                               QString::fromUtf8(words.clearOwn))));
+        return;
+    }
     const double ownAmount = m_leftToSpouse ? m_givenUp : amount;
     // Two claims of an amount the family's facts leave at 0 take nothing twice.
     if (!claims || !m_spouseClaims || !isPositiveAmount(ownAmount))

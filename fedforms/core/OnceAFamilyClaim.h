@@ -20,6 +20,16 @@ enum class WhoFiles {
 class OnceAFamilyClaim
 {
 public:
+    // How two claims settle: the filer's stands and the spouse's gives nothing, or neither gives
+    // way and both returns are told (an application whose payments the CRA works out).
+    enum class Settles {
+        FilerStands,
+        BothTold,
+    };
+    explicit OnceAFamilyClaim(Settles settles = Settles::FilerStands)
+        : m_settles(settles)
+    { }
+
     // What validation calls the claim: "the <credit> on their <form>".
     struct Words
     {
@@ -54,7 +64,8 @@ public:
     void takeSpouseClaim(bool spouseClaims, WhoFiles filer)
     {
         m_spouseClaims = spouseClaims;
-        m_leftToSpouse = spouseClaims && filer == WhoFiles::Spouse;
+        m_leftToSpouse
+            = m_settles == Settles::FilerStands && spouseClaims && filer == WhoFiles::Spouse;
     }
     void forgetSpouseClaim() { takeSpouseClaim(false, WhoFiles::ThisReturn); }
 
@@ -71,10 +82,12 @@ public:
     bool givesWay(bool claims) const;
 
     // Names two claims on both returns, where either would give something: amount is what this
-    // return's claim gives; one left to the spouse tells what it gave up.
+    // return's claim gives; one left to the spouse tells what it gave up. Two applications that
+    // both stand are named whatever they give.
     void tell(std::list<CString> &messages, const Words &words, bool claims, double amount) const;
 
 private:
+    Settles m_settles;
     bool m_spouseClaims = false;
     bool m_leftToSpouse = false;
     double m_givenUp = 0.0;

@@ -82,7 +82,8 @@ public:
     // person's answers whatever the marital status says meanwhile.
     bool separatedForMedicalReasons() const { return m_bHasSpouse && fld_6108.IsChecked(); }
     // The coupled exchange's view of the spouse's application (see familyClaims).
-    OnceAFamilyClaim m_familyApplication;
+    // The payments are the CRA's: neither application gives way, and both returns are told.
+    OnceAFamilyClaim m_familyApplication {OnceAFamilyClaim::Settles::BothTold};
 
 private:
     void registerRows();
