@@ -1171,15 +1171,13 @@ void exchangeSchedule2(IndividualTaxData *x, IndividualTaxData *y)
         sch2->takeSpouseReturn(*t1Of(y), formOf<TaxData_Sch11>(y, Form::SCH11));
 }
 
-// Of two claims of the basic CWB, the filer's stands.
-void exchangeSchedule6(IndividualTaxData *x, IndividualTaxData *y, WhoFiles filer)
+// The spouse's figures Schedule 6 works the family's benefit on.
+void exchangeSpouseWorkersBenefit(IndividualTaxData *x, IndividualTaxData *y)
 {
     auto *own = formOf<TaxData_Sch6>(x, Form::SCH6);
     if (!own)
         return;
-    auto *theirs = formOf<TaxData_Sch6>(y, Form::SCH6);
-    own->takeSpouseBasicClaim(theirs, filer);
-    if (theirs) {
+    if (auto *theirs = formOf<TaxData_Sch6>(y, Form::SCH6)) {
         own->fld_384 = theirs->fld_383.value;
         own->fld_386 = theirs->fld_385.value;
         own->fld_389 = theirs->fld_388.value;
@@ -1361,16 +1359,17 @@ void CFamilyTaxData::ExchangeCoupledTaxData(IndividualTaxData::EnumCalculateStep
         exchangeSchedule2(other, current);
         break;
     case IndividualTaxData::StepFederalTax: {
-        // Whose claim stands, seen from a person's return.
-        const auto whoFiles = [this](const IndividualTaxData *person) {
-            return person == m_pFiler ? WhoFiles::ThisReturn : WhoFiles::Spouse;
-        };
         other->getMultiProvsTaxMgr().ExchangeCoupledInfoForProvTax_MainlyS2(
             &current->getMultiProvsTaxMgr());
         current->getMultiProvsTaxMgr().ExchangeCoupledInfoForProvTax_MainlyS2(
             &other->getMultiProvsTaxMgr());
-        exchangeSchedule6(current, other, whoFiles(current));
-        exchangeSchedule6(other, current, whoFiles(other));
+        // Of two claims only one of a couple makes, the filer's stands.
+        const OnceAFamilyClaim::Entries filerClaims = m_pFiler->familyClaims();
+        const OnceAFamilyClaim::Entries spouseClaims = m_pSpouse->familyClaims();
+        OnceAFamilyClaim::exchange(filerClaims, spouseClaims, WhoFiles::ThisReturn);
+        OnceAFamilyClaim::exchange(spouseClaims, filerClaims, WhoFiles::Spouse);
+        exchangeSpouseWorkersBenefit(current, other);
+        exchangeSpouseWorkersBenefit(other, current);
         exchangePensionTax(current, other);
         exchangePensionTax(other, current);
         // Who claims the low-income reduction, from this pass's facts, before the province's

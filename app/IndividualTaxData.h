@@ -5,6 +5,7 @@
 #include "CTaxData_Form.h"
 #include "ENUM_MultiProvsTaxMgrMode.h"
 #include "EnumTypes.h"
+#include "OnceAFamilyClaim.h"
 #include "PrintSourceFolders.h"
 #include "STRUCT_FORMDATA_ITEM_2004.h"
 
@@ -207,6 +208,9 @@ public:
     // on, what they called for in the pass before tells which of their forms the return still
     // calls for; in the first every form counts as called for.
     void beginCalculationPass(bool first);
+    // The claims only one of a couple makes that the return's forms hold: Schedule 6's and
+    // those of the province's forms.
+    OnceAFamilyClaim::Entries familyClaims();
     // A step of the calculation calls for the form: it is made when the return holds none of the
     // kind, and a pass notes the call. A form made so is the program's whoever runs the step
     // (validation, the slip summary, the needed-form check and an open total the slips too), for

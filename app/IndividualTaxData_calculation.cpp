@@ -377,6 +377,20 @@ int IndividualTaxData::callForFirstStepForms(IndividualTaxData *spouse)
     return changes;
 }
 
+OnceAFamilyClaim::Entries IndividualTaxData::familyClaims()
+{
+    OnceAFamilyClaim::Entries claims;
+    if (auto *sch6 = formOf<TaxData_Sch6>(*this, Form::SCH6))
+        sch6->familyClaims(claims);
+    // Another mode's managers are no return's own.
+    CMultiProvsTaxMgr &provinces = getMultiProvsTaxMgr();
+    if (provinces.getMode() == MultiProvsTaxMgrMode_File) {
+        if (const CProvincialTaxManager *manager = provinces.getModeOneProvMgr())
+            manager->familyClaims(claims);
+    }
+    return claims;
+}
+
 void IndividualTaxData::beginCalculationPass(bool first)
 {
     m_lastPassKnown = !first;

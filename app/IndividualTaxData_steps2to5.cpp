@@ -1105,8 +1105,6 @@ void IndividualTaxData::step4WorkersBenefitAndExemptIncome(Step4State &st)
         sch6->communalMember = t1->fld_m_bCommunal.value != 0;
         sch6->maritalStatus = t1->fld_nMaritalStatus.value;
         sch6->spouseNonResident = t1->spouseNonResident();
-        // The coupled exchange that follows tells of the spouse's claim.
-        sch6->takeSpouseBasicClaim(nullptr, WhoFiles::ThisReturn);
         sch6->disabilityAmountClaimed = isPositiveAmount(t1->fld_316.value);
         sch6->fld_101and104 = t1->fld_101.value + t1->fld_104.value;
         if (t1->fld_13010.value < sch6->fld_383.value)
@@ -1152,6 +1150,8 @@ int IndividualTaxData::_calculateStep4()
     t1206 = formOf<TaxData_T1206New>(*this, Form::T1206);
     t691 = formOf<TaxData_T691New>(*this, Form::T691);
 
+    // The coupled exchange that follows the step tells of the spouse's claims.
+    OnceAFamilyClaim::forgetSpouseClaims(familyClaims());
     step4TransfersDonationsAndCreditAmounts(st);
     step4WorldIncomeAndMinimumTaxFirstStage(st);
     step4BasicFederalTaxAndCredits(st);

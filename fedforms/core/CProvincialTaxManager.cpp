@@ -507,6 +507,12 @@ void CProvincialTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTa
     s2->takeSpouseDeductions(*spouse);
 }
 
+void CProvincialTaxManager::familyClaims(OnceAFamilyClaim::Entries &claims) const
+{
+    for (const auto &form : m_familyClaimForms)
+        form(claims);
+}
+
 ProvincialSch2Data *CProvincialTaxManager::spouseExchangeSch2()
 {
     return m_exchangeSch2 ? m_exchangeSch2() : nullptr;

@@ -169,7 +169,8 @@ public:
     // start of each calculation.
     void setCoupledSpouse(bool spouse) { m_bCoupledSpouse = spouse; }
     bool isCoupledSpouse() const { return m_bCoupledSpouse; }
-    WhoFiles whoFiles() const { return m_bCoupledSpouse ? WhoFiles::Spouse : WhoFiles::ThisReturn; }
+    // Appends the claims only one of a couple makes that the manager's forms hold.
+    void familyClaims(OnceAFamilyClaim::Entries &claims) const;
     // A claim only one of a couple makes goes to the one with the lower net income (line
     // 23600), the filer where the two are equal; a person without a spouse makes it. The
     // spouse's income is the T1's spouse figure: the spouse's own in a coupled return, the one
@@ -488,6 +489,17 @@ protected:
         m_sch11 = sch11;
     }
 
+    // A form of the manager that holds claims only one of a couple makes (its familyClaims),
+    // remembered in member.
+    template <class Form>
+    void addFamilyClaims(Form *&form)
+    {
+        m_familyClaimForms.push_back([&form](OnceAFamilyClaim::Entries &claims) {
+            if (form)
+                form->familyClaims(claims);
+        });
+    }
+
     // Schedule 2 spouse exchange: the province's Schedule 2 it fills, null while there is none
     // to fill.
     virtual ProvincialSch2Data *spouseExchangeSch2();
@@ -733,6 +745,7 @@ private:
     std::function<ProvincialCreditLines()> m_creditLines;
     std::function<double()> m_foreignTaxCreditBase;
     std::function<ProvincialSch2Data *()> m_exchangeSch2;
+    std::vector<std::function<void(OnceAFamilyClaim::Entries &)>> m_familyClaimForms;
     std::function<CFloatField *()> m_unusedTuition;
     std::function<const CFloatField *()> m_tuitionTransfer;
     std::function<void(const Checks &)> m_adoptionCheck;

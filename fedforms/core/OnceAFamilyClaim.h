@@ -2,7 +2,9 @@
 
 #include "CString.h"
 
+#include <functional>
 #include <list>
+#include <vector>
 
 // Which of a couple's two returns is the filer's: of two claims of a once-a-family credit, the
 // filer's stands.
@@ -18,6 +20,16 @@ enum class WhoFiles {
 class OnceAFamilyClaim
 {
 public:
+    // How two claims settle: the filer's stands and the spouse's gives nothing, or neither gives
+    // way and both returns are told (an application whose payments the CRA works out).
+    enum class Settles {
+        FilerStands,
+        BothTold,
+    };
+    explicit OnceAFamilyClaim(Settles settles = Settles::FilerStands)
+        : m_settles(settles)
+    { }
+
     // What validation calls the claim: "the <credit> on their <form>".
     struct Words
     {
@@ -28,11 +40,32 @@ public:
         const char *clearTheirs;
     };
 
+    // The claim as a return's list of them holds it: the two returns' entries of one credit are
+    // one claim, exchanged by exchange().
+    struct Entry
+    {
+        const Words *words;
+        OnceAFamilyClaim *claim;
+        // The return makes the claim, whatever the spouse does.
+        std::function<bool()> makes;
+        // False where each of the couple claims their own (apart for medical reasons, no
+        // eligible spouse); null where the claim is always the family's.
+        std::function<bool()> shared = nullptr;
+    };
+    using Entries = std::vector<Entry>;
+
+    // Tells each of own's claims whether the spouse's return (theirs) makes it, where both hold
+    // the claim as the family's.
+    static void exchange(const Entries &own, const Entries &theirs, WhoFiles filer);
+    // Before the exchange: no spouse's claim is known.
+    static void forgetSpouseClaims(const Entries &claims);
+
     // spouseClaims: the other spouse's return claims it.
     void takeSpouseClaim(bool spouseClaims, WhoFiles filer)
     {
         m_spouseClaims = spouseClaims;
-        m_leftToSpouse = spouseClaims && filer == WhoFiles::Spouse;
+        m_leftToSpouse
+            = m_settles == Settles::FilerStands && spouseClaims && filer == WhoFiles::Spouse;
     }
     void forgetSpouseClaim() { takeSpouseClaim(false, WhoFiles::ThisReturn); }
 
@@ -41,16 +74,21 @@ public:
     bool leftToSpouse() const { return m_leftToSpouse; }
     // Whether the person's claim counts on this return.
     bool stands(bool claims) const { return claims && !m_leftToSpouse; }
+    // What the claim would give were it not left to the spouse, kept as the lines it zeroes
+    // are cleared.
+    void giveUp(double amount) { m_givenUp = amount; }
     // The person's claim would give something and gives way to the spouse's: validation and
     // the paper say so.
-    bool givesWay(bool claims, double ownAmount) const;
+    bool givesWay(bool claims) const;
 
-    // Names two claims on both returns, where either would give something: ownAmount is what
-    // this return's claim gives, or would give were it not left to the spouse.
-    void tell(
-        std::list<CString> &messages, const Words &words, bool claims, double ownAmount) const;
+    // Names two claims on both returns, where either would give something: amount is what this
+    // return's claim gives; one left to the spouse tells what it gave up. Two applications that
+    // both stand are named whatever they give.
+    void tell(std::list<CString> &messages, const Words &words, bool claims, double amount) const;
 
 private:
+    Settles m_settles;
     bool m_spouseClaims = false;
     bool m_leftToSpouse = false;
+    double m_givenUp = 0.0;
 };

@@ -159,6 +159,7 @@ int TaxData_Sch6::Calculate01()
     fld_WITB_rate2 = single ? figures.phaseOutSingle : figures.phaseOutFamily;
     fld_temp27 = fld_after_baseamt_2.value * fld_WITB_rate2.value;
     const bool basicClaimed = fld_38102.value == kYes && !basicClaimGivesWay();
+    basicClaim.giveUp(basicIfClaimed());
     fld_basicWITB = basicClaimed ? basicIfClaimed() : 0.0;
 
     // Step 3: the disability supplement, on the person's own working income.
@@ -234,11 +235,24 @@ bool TaxData_Sch6::holdsPersonsEntries() const
     return false;
 }
 
-void TaxData_Sch6::takeSpouseBasicClaim(const TaxData_Sch6 *spouse, WhoFiles filer)
+namespace {
+
+const OnceAFamilyClaim::Words basicClaimWords {"basic CWB",
+    "Schedule 6",
+    "Answer \"No\" to \"Are you claiming the basic CWB?\" (line 38102).",
+    "They answer \"No\" to \"Are you claiming the basic CWB?\" (line 38102) on their "
+    "Schedule 6."};
+
+} // namespace
+
+void TaxData_Sch6::familyClaims(OnceAFamilyClaim::Entries &claims)
 {
-    basicClaim.takeSpouseClaim(spouse && spouse->fld_38102.value == kYes && fld_38101.value != kNo
-            && spouse->fld_38101.value != kNo,
-        filer);
+    claims.push_back({&basicClaimWords,
+        &basicClaim,
+        [this] { return fld_38102.value == kYes; },
+        [this] {
+            return fld_38101.value != kNo;
+        }});
 }
 
 bool TaxData_Sch6::basicClaimGivesWay() const
@@ -248,7 +262,7 @@ bool TaxData_Sch6::basicClaimGivesWay() const
 
 bool TaxData_Sch6::basicClaimGivenUp() const
 {
-    return basicClaim.givesWay(fld_38102.value == kYes, basicIfClaimed());
+    return basicClaim.givesWay(fld_38102.value == kYes);
 }
 
 double TaxData_Sch6::basicIfClaimed() const
@@ -353,14 +367,7 @@ int TaxData_Sch6::Validate(unsigned char, std::list<CString> &messages)
             cannotClaim("were an officer or servant of another country, or a member of such a "
                         "person's family or staff");
     }
-    basicClaim.tell(messages,
-        {"basic CWB",
-            "Schedule 6",
-            "Answer \"No\" to \"Are you claiming the basic CWB?\" (line 38102).",
-            "They answer \"No\" to \"Are you claiming the basic CWB?\" (line 38102) on their "
-            "Schedule 6."},
-        fld_38102.value == kYes,
-        basicIfClaimed());
+    basicClaim.tell(messages, basicClaimWords, fld_38102.value == kYes, basicIfClaimed());
     ask(fld_38102, "Are you claiming the basic CWB?");
     ask(fld_38103, "Are you eligible for the disability tax credit?");
     ask(fld_38104,

@@ -40,7 +40,7 @@ public:
     // Only one of a couple with an eligible spouse claims the basic CWB: on a coupled return
     // the other spouse's schedule tells whether they claim it, and of two claims the filer's
     // stands. A spouse who says the other is no eligible spouse leaves each claim its own.
-    void takeSpouseBasicClaim(const TaxData_Sch6 *spouse, WhoFiles filer);
+    void familyClaims(OnceAFamilyClaim::Entries &claims);
     // The person answers Yes to claiming the basic CWB and the spouse's claim takes it.
     bool basicClaimGivesWay() const;
     // It gives way and would give something: validation and the paper say so.
@@ -176,8 +176,7 @@ public:
     bool disabilityAmountClaimed = false;
     // Line 40 as it would be were the person eligible for the disability tax credit.
     double supplementIfEligible = 0.0;
-    // The coupled exchange's view of the spouse's claim of the basic CWB (see
-    // takeSpouseBasicClaim).
+    // The coupled exchange's view of the spouse's claim of the basic CWB (see familyClaims).
     OnceAFamilyClaim basicClaim;
 
 private:

@@ -107,6 +107,7 @@ CBCTaxManager::CBCTaxManager()
     setTaxForm(
         Form::BC428, m_pBC428, &Tax::fld_before_AMT, &Tax::fld_5844, creditLines, t2203Column);
     m_slots.add(Form::BC479, m_pBC479);
+    addFamilyClaims(m_pBC479);
     m_slots.add(Form::BC_S12, m_pBCSch12);
     m_slots.add(Form::T1231, m_pT1231);
     m_slots.add(Form::T1356, m_pT1356);
@@ -253,25 +254,6 @@ void CBCTaxManager::calcBeforeSpouseSchedule2(const BeforeExchInputs &in)
         s11.Calculate01();
         return s11.fld_13.value;
     });
-}
-
-void CBCTaxManager::prepareSpouseSchedule2(const BeforeExchInputs &in)
-{
-    CProvincialTaxManager::prepareSpouseSchedule2(in);
-    // The coupled exchange that follows tells of the spouse's claims.
-    if (m_pBC479)
-        m_pBC479->takeSpouseClaims(nullptr, WhoFiles::ThisReturn);
-}
-
-void CBCTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *spouse)
-{
-    if (!spouse)
-        return;
-    if (m_pBC479) {
-        const auto *theirs = dynamic_cast<CBCTaxManager *>(spouse);
-        m_pBC479->takeSpouseClaims(theirs ? theirs->m_pBC479 : nullptr, whoFiles());
-    }
-    CProvincialTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(spouse);
 }
 
 CBCTaxManager::AfterExchLines CBCTaxManager::afterExchLines()

@@ -29,7 +29,6 @@ public:
         TaxData_T2203 *t2203,
         TaxData_Sch5 *sch5,
         const std::list<TaxData_T2209_2036 *> &t2209List) override;
-    void ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *spouse) override;
 
     TaxData_BC_Tax *m_pBC428 = nullptr;
     TaxData_BC_Credit *m_pBC479 = nullptr;
@@ -50,7 +49,6 @@ private:
     BeforeExchLines beforeExchLines() override;
     void takeOwnT1Lines(const BeforeExchInputs &in) override;
     void calcBeforeSpouseSchedule2(const BeforeExchInputs &in) override;
-    void prepareSpouseSchedule2(const BeforeExchInputs &in) override;
     // The province's steps of the tax after the spouse exchange.
     AfterExchLines afterExchLines() override;
     void calcBeforeMinimumTaxCarryOver(const AfterExchInputs &in) override;

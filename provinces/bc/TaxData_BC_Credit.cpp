@@ -99,8 +99,8 @@ int TaxData_BC_Credit::Calculate01()
         floorAtZero(fld_saletc);
     }
     // Left to the spouse, it gives nothing; the box stays the person's answer.
-    m_dSalesTaxCreditGivenWay
-        = m_salesTaxClaim.leftToSpouse() && claimsSalesTaxCredit() ? fld_saletc.value : 0.0;
+    m_salesTaxClaim.giveUp(
+        m_salesTaxClaim.leftToSpouse() && claimsSalesTaxCredit() ? fld_saletc.value : 0.0);
     if (!m_salesTaxClaim.stands(claimsSalesTaxCredit())) {
         for (CFloatField *line :
             {&fld_6033, &fld_6035, &fld_after_6035, &fld_b4_salestc, &fld_saletc})
@@ -142,7 +142,7 @@ int TaxData_BC_Credit::Calculate01()
     fld_AfterBase = fld_adjusted_family_inc.value - renter.threshold;
     floorAtZero(fld_AfterBase);
     fld_BeforeF60576 = fld_AfterBase.value * renter.reductionRate;
-    m_dRentersCreditGivenWay = 0.0;
+    m_rentersClaim.giveUp(0.0);
     if (!claimsRentersCredit()) {
         fld_60575 = 0.0;
         fld_60576 = 0.0;
@@ -151,7 +151,7 @@ int TaxData_BC_Credit::Calculate01()
         floorAtZero(fld_60576);
         // Left to the spouse, it gives nothing; the typed rents and months stay.
         if (m_rentersClaim.leftToSpouse()) {
-            m_dRentersCreditGivenWay = fld_60576.value;
+            m_rentersClaim.giveUp(fld_60576.value);
             fld_60575 = 0.0;
             fld_60576 = 0.0;
         }
@@ -160,10 +160,27 @@ int TaxData_BC_Credit::Calculate01()
     return 0;
 }
 
-void TaxData_BC_Credit::takeSpouseClaims(const TaxData_BC_Credit *spouse, WhoFiles filer)
+namespace {
+
+const OnceAFamilyClaim::Words salesTaxClaimWords {"sales tax credit",
+    "BC479 for both of you",
+    "Clear the box that claims the sales tax credit on page 1.",
+    "They clear the box on their BC479."};
+const OnceAFamilyClaim::Words rentersClaimWords {"renter's tax credit",
+    "BC479 for both of you",
+    "Clear the months of rent in the renter's tax credit table on this BC479.",
+    "They clear the months of rent on their BC479."};
+
+} // namespace
+
+void TaxData_BC_Credit::familyClaims(OnceAFamilyClaim::Entries &claims)
 {
-    m_salesTaxClaim.takeSpouseClaim(spouse && spouse->claimsSalesTaxCredit(), filer);
-    m_rentersClaim.takeSpouseClaim(spouse && spouse->claimsRentersCredit(), filer);
+    claims.push_back({&salesTaxClaimWords, &m_salesTaxClaim, [this] {
+                          return claimsSalesTaxCredit();
+                      }});
+    claims.push_back({&rentersClaimWords, &m_rentersClaim, [this] {
+                          return claimsRentersCredit();
+                      }});
 }
 
 bool TaxData_BC_Credit::claimsSalesTaxCredit() const
@@ -190,20 +207,8 @@ bool TaxData_BC_Credit::claimsRentersCredit() const
 int TaxData_BC_Credit::Validate(unsigned char, std::list<CString> &messages)
 {
     const std::size_t before = messages.size();
-    m_salesTaxClaim.tell(messages,
-        {"sales tax credit",
-            "BC479 for both of you",
-            "Clear the box that claims the sales tax credit on page 1.",
-            "They clear the box on their BC479."},
-        claimsSalesTaxCredit(),
-        m_salesTaxClaim.leftToSpouse() ? m_dSalesTaxCreditGivenWay : fld_saletc.value);
-    m_rentersClaim.tell(messages,
-        {"renter's tax credit",
-            "BC479 for both of you",
-            "Clear the months of rent in the renter's tax credit table on this BC479.",
-            "They clear the months of rent on their BC479."},
-        claimsRentersCredit(),
-        m_rentersClaim.leftToSpouse() ? m_dRentersCreditGivenWay : fld_60576.value);
+    m_salesTaxClaim.tell(messages, salesTaxClaimWords, claimsSalesTaxCredit(), fld_saletc.value);
+    m_rentersClaim.tell(messages, rentersClaimWords, claimsRentersCredit(), fld_60576.value);
     if (!certificateMatches(fld_60490.value, fld_60491))
         messages.push_back(CString("Enter certificate number into field 60491, make sure it's 9 "
                                    "digits and enter credit amount into field 60490."));

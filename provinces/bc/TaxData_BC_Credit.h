@@ -27,7 +27,7 @@ public:
     // Only one of a couple claims the sales tax credit, and only one the renter's tax credit,
     // each for both of them: on a coupled return the other spouse's BC479 tells whether they
     // claim them, and of two claims the filer's stands.
-    void takeSpouseClaims(const TaxData_BC_Credit *spouse, WhoFiles filer);
+    void familyClaims(OnceAFamilyClaim::Entries &claims);
     // The box claims the sales tax credit for a British Columbia resident of at least 14.
     bool claimsSalesTaxCredit() const;
     // Six months of rent or more claim the renter's tax credit.
@@ -114,12 +114,10 @@ public:
     int m_iAge = -1;
     bool m_bDeceased = false;
     bool m_bBankrupt = false;
-    // The coupled exchange's view of the spouse's claims (see takeSpouseClaims).
+    // The coupled exchange's view of the spouse's claims (see familyClaims); what they give up
+    // is lines 13 and 41.
     OnceAFamilyClaim m_salesTaxClaim;
     OnceAFamilyClaim m_rentersClaim;
-    // Lines 13 and 41 as they would be were the claims not left to the spouse.
-    double m_dSalesTaxCreditGivenWay = 0.0;
-    double m_dRentersCreditGivenWay = 0.0;
 
 private:
     double monthsOfRent() const;

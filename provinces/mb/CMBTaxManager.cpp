@@ -127,6 +127,7 @@ CMBTaxManager::CMBTaxManager()
         Form::MB428, m_pMbTax, &Tax::fld_before_AMT, &Tax::fld_5844, creditLines, t2203Column);
     m_slots.add(Form::MB428_A, m_pMb428A);
     m_slots.add(Form::MB479, m_pMbCredit);
+    addFamilyClaims(m_pMbCredit);
     m_slots.add(Form::T1241, m_pT1241);
     m_slots.add(Form::T1256, m_pT1256);
     m_slots.add(Form::T1256_1, m_pT1256_1);
@@ -242,9 +243,6 @@ void CMBTaxManager::prepareSpouseSchedule2(const BeforeExchInputs &in)
     CProvincialTaxManager::prepareSpouseSchedule2(in);
     if (m_pMbCredit) {
         m_pMbCredit->m_bSocialAssistance = isPositiveAmount(in.t1.fld_145.value);
-        // The coupled exchange that follows tells of the spouse's claims.
-        m_pMbCredit->takeSpousePersonalClaim(nullptr, WhoFiles::ThisReturn);
-        m_pMbCredit->takeSpouseSchoolTaxClaim(nullptr, WhoFiles::ThisReturn);
     }
 }
 
@@ -258,10 +256,6 @@ void CMBTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager
         int received = 0;
         spouse->getProvAmountClaimed(socialAssistanceCode, received);
         m_pMbCredit->m_bSpouseNoSocialAssistance = received == 0;
-        const auto *theirs = dynamic_cast<CMBTaxManager *>(spouse);
-        const TaxData_MB_Credit *theirCredit = theirs ? theirs->m_pMbCredit : nullptr;
-        m_pMbCredit->takeSpousePersonalClaim(theirCredit, whoFiles());
-        m_pMbCredit->takeSpouseSchoolTaxClaim(theirCredit, whoFiles());
     }
     CProvincialTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(spouse);
 }

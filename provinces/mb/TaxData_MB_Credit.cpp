@@ -63,10 +63,33 @@ bool TaxData_MB_Credit::CanClaimSpouseBasicCredit() const
         && !fld_ws_bCantClaimSpouseCredit.IsChecked();
 }
 
-void TaxData_MB_Credit::takeSpousePersonalClaim(const TaxData_MB_Credit *spouse, WhoFiles filer)
+namespace {
+
+const OnceAFamilyClaim::Words personalClaimWords {"personal tax credit",
+    "MB479 for both of you",
+    "Clear the box that claims the personal tax credit on page 1.",
+    "They clear the box on their MB479."};
+const OnceAFamilyClaim::Words schoolTaxClaimWords {
+    "education property tax credit or the seniors school tax rebate",
+    "MB479",
+    "Clear the boxes that claim the education property tax credit and the school tax credit for "
+    "homeowners, and line 61170, on this MB479: the one who claims the credit claims the rebate "
+    "and the school tax credit for homeowners too.",
+    "They clear those boxes and line 61170 on their MB479."};
+
+} // namespace
+
+void TaxData_MB_Credit::familyClaims(OnceAFamilyClaim::Entries &claims)
 {
-    m_personalClaim.takeSpouseClaim(
-        spouse && spouse->isManitoba() && spouse->fld_bClaimPersonCredit.IsChecked(), filer);
+    claims.push_back({&personalClaimWords, &m_personalClaim, [this] {
+                          return isManitoba() && fld_bClaimPersonCredit.IsChecked();
+                      }});
+    claims.push_back({&schoolTaxClaimWords,
+        &m_schoolTaxClaim,
+        [this] { return claimsSchoolTaxCredits(); },
+        [this] {
+            return !hasText(fld_6089);
+        }});
 }
 
 bool TaxData_MB_Credit::claimsPersonalTaxCredit() const
@@ -76,15 +99,7 @@ bool TaxData_MB_Credit::claimsPersonalTaxCredit() const
 
 bool TaxData_MB_Credit::personalClaimGivesWay() const
 {
-    return m_personalClaim.givesWay(
-        isManitoba() && fld_bClaimPersonCredit.IsChecked(), m_dPersonalCreditGivenWay);
-}
-
-void TaxData_MB_Credit::takeSpouseSchoolTaxClaim(const TaxData_MB_Credit *spouse, WhoFiles filer)
-{
-    // Apart for medical reasons, each claims for their own principal residence.
-    const bool apart = hasText(fld_6089) || (spouse && hasText(spouse->fld_6089));
-    m_schoolTaxClaim.takeSpouseClaim(spouse && !apart && spouse->claimsSchoolTaxCredits(), filer);
+    return m_personalClaim.givesWay(isManitoba() && fld_bClaimPersonCredit.IsChecked());
 }
 
 bool TaxData_MB_Credit::claimsSchoolTaxCredits() const
@@ -123,10 +138,10 @@ int TaxData_MB_Credit::CalculateBeforeOdourCredit()
     rentersAndSeniorsCredits();
     homeownersSchoolTaxCredit();
     // Left to the spouse, they give nothing; the typed taxes and days stay.
-    m_dSchoolTaxCreditsGivenWay = 0.0;
+    m_schoolTaxClaim.giveUp(0.0);
     if (m_schoolTaxClaim.leftToSpouse()) {
-        m_dSchoolTaxCreditsGivenWay
-            = fld_edu_credit.value + fld_SeniorSchTaxRebate.value + fld_61240.value;
+        m_schoolTaxClaim.giveUp(
+            fld_edu_credit.value + fld_SeniorSchTaxRebate.value + fld_61240.value);
         clearSchoolTaxCreditLines();
     }
     fld_personal_credit_1 = fld_personal_credit.value;
@@ -153,7 +168,7 @@ int TaxData_MB_Credit::CalculateBeforeOdourCredit()
 void TaxData_MB_Credit::personalTaxCredit()
 {
     // The claim boxes stay the person's answers; only a Manitoba resident's claim counts.
-    m_dPersonalCreditGivenWay = 0.0;
+    m_personalClaim.giveUp(0.0);
     if (!isManitoba() || !fld_bClaimPersonCredit.IsChecked()) {
         clearPersonalCreditLines();
         clear({&fld_6095, &fld_6097, &fld_6099});
@@ -191,7 +206,7 @@ void TaxData_MB_Credit::personalTaxCredit()
     // Left to the spouse, it gives nothing; the typed counts stay, the family's for whoever
     // claims.
     if (m_personalClaim.leftToSpouse()) {
-        m_dPersonalCreditGivenWay = fld_personal_credit.value;
+        m_personalClaim.giveUp(fld_personal_credit.value);
         clearPersonalCreditLines();
     }
 }
@@ -436,23 +451,13 @@ int TaxData_MB_Credit::Validate(unsigned char, std::list<CString> &messages)
                                    "there is an amount in field 60900 on the same page."));
     // Two claims of a credit the family income leaves at 0 take nothing twice.
     m_personalClaim.tell(messages,
-        {"personal tax credit",
-            "MB479 for both of you",
-            "Clear the box that claims the personal tax credit on page 1.",
-            "They clear the box on their MB479."},
+        personalClaimWords,
         isManitoba() && fld_bClaimPersonCredit.IsChecked(),
-        m_personalClaim.leftToSpouse() ? m_dPersonalCreditGivenWay : fld_personal_credit.value);
-    const bool schoolTaxLeft = m_schoolTaxClaim.leftToSpouse();
+        fld_personal_credit.value);
     m_schoolTaxClaim.tell(messages,
-        {"education property tax credit or the seniors school tax rebate",
-            "MB479",
-            "Clear the boxes that claim the education property tax credit and the school tax "
-            "credit for homeowners, and line 61170, on this MB479: the one who claims the credit "
-            "claims the rebate and the school tax credit for homeowners too.",
-            "They clear those boxes and line 61170 on their MB479."},
+        schoolTaxClaimWords,
         claimsSchoolTaxCredits(),
-        schoolTaxLeft ? m_dSchoolTaxCreditsGivenWay
-                      : fld_edu_credit.value + fld_SeniorSchTaxRebate.value + fld_61240.value);
+        fld_edu_credit.value + fld_SeniorSchTaxRebate.value + fld_61240.value);
     constexpr int youngestClaimant = 16;
     if ((isNonZeroAmount(fld_edu_credit.value) || isNonZeroAmount(fld_RenterTC.value))
         && m_iAge < youngestClaimant)

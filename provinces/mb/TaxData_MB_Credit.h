@@ -35,18 +35,17 @@ public:
     // The personal tax credit is worked on family income and takes the spouse's basic credit on
     // line 9, so only one of a couple claims it for both: on a coupled return the other
     // spouse's MB479 tells whether they claim it, and of two claims the filer's stands.
-    void takeSpousePersonalClaim(const TaxData_MB_Credit *spouse, WhoFiles filer);
+    // Only one of a couple claims the education property tax credit for their principal
+    // residence, and the same one the school tax credit for homeowners and the seniors school
+    // tax rebate, both worked on that credit's lines: of two such claims the filer's stand. Apart
+    // for medical reasons (line 60890), each claims for their own residence.
+    void familyClaims(OnceAFamilyClaim::Entries &claims);
     // The person's box claims the personal tax credit, a Manitoba resident's, and no spouse's
     // claim takes it.
     bool claimsPersonalTaxCredit() const;
     // The person claims the personal tax credit, the spouse's claim takes it and it would give
     // something: validation and the paper say so.
     bool personalClaimGivesWay() const;
-    // Only one of a couple claims the education property tax credit for their principal
-    // residence, and the same one the school tax credit for homeowners and the seniors school
-    // tax rebate, both worked on that credit's lines: of two such claims the filer's stand. Apart
-    // for medical reasons (line 60890), each claims for their own residence.
-    void takeSpouseSchoolTaxClaim(const TaxData_MB_Credit *spouse, WhoFiles filer);
     // A Manitoba resident's return claims the education property tax credit on school taxes or
     // an advance, or the rebate on line 61170.
     bool claimsSchoolTaxCredits() const;
@@ -269,13 +268,10 @@ public:
     bool m_bHasEligibleDependant = false;
     bool m_bSocialAssistance = false;
     bool m_bSpouseNoSocialAssistance = false;
-    // The coupled exchange's view of the spouse's claims (see takeSpousePersonalClaim and
-    // takeSpouseSchoolTaxClaim).
+    // The coupled exchange's view of the spouse's claims (see familyClaims); what they give up
+    // is line 19, and lines 33, 56 and 71.
     OnceAFamilyClaim m_personalClaim;
     OnceAFamilyClaim m_schoolTaxClaim;
-    // Line 19, and lines 33, 56 and 71, as they would be were the claims not left to the spouse.
-    double m_dPersonalCreditGivenWay = 0.0;
-    double m_dSchoolTaxCreditsGivenWay = 0.0;
     double m_dPeriodDays = 0.0;
     double m_dDaysInYear = 0.0;
     // The return's main province is Manitoba: the claims count only then.

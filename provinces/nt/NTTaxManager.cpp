@@ -79,6 +79,7 @@ NTTaxManager::NTTaxManager()
     setTaxForm(
         Form::NT428, m_pNtTax, &Tax::fld_before_AMT, &Tax::fld_5844, creditLines, t2203Column);
     m_slots.add(Form::NT479, m_pNtCredit);
+    addFamilyClaims(m_pNtCredit);
 }
 
 void NTTaxManager::SetTaxReturnDefaultValues(TaxData_T1New *t1, TaxData_Sch5 *)
@@ -137,25 +138,6 @@ void NTTaxManager::calcBeforeSpouseSchedule2(const BeforeExchInputs &in)
 {
     m_pNtTax->CalculateBeforeS11();
     calculateSch11(in.sch11, in.t1206);
-}
-
-void NTTaxManager::prepareSpouseSchedule2(const BeforeExchInputs &in)
-{
-    CProvincialTaxManager::prepareSpouseSchedule2(in);
-    // The coupled exchange that follows tells of the spouse's claim.
-    if (m_pNtCredit)
-        m_pNtCredit->takeSpouseSupplementClaim(nullptr, WhoFiles::ThisReturn);
-}
-
-void NTTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *spouse)
-{
-    if (!spouse)
-        return;
-    if (m_pNtCredit) {
-        const auto *theirs = dynamic_cast<NTTaxManager *>(spouse);
-        m_pNtCredit->takeSpouseSupplementClaim(theirs ? theirs->m_pNtCredit : nullptr, whoFiles());
-    }
-    CProvincialTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(spouse);
 }
 
 void NTTaxManager::ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(

@@ -23,7 +23,6 @@ public:
         const std::list<TaxData_T2209_2036 *> &t2209List) override;
     void ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(
         CProvincialTaxManager *spouse) override;
-    void ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *spouse) override;
 
     TaxData_NT_Tax *m_pNtTax = nullptr;
     TaxData_NT_Credit *m_pNtCredit = nullptr;
@@ -34,7 +33,6 @@ private:
     // The province's steps of the calculation before the spouse exchange.
     BeforeExchLines beforeExchLines() override;
     void calcBeforeSpouseSchedule2(const BeforeExchInputs &in) override;
-    void prepareSpouseSchedule2(const BeforeExchInputs &in) override;
     // The province's steps of the tax after the spouse exchange.
     AfterExchLines afterExchLines() override;
     void calcBeforeForeignTaxCredit(const AfterExchInputs &in) override;

@@ -73,7 +73,7 @@ int TaxData_NT_Credit::Calculate01()
     fld_temp_12 = fld_temp_10.value + fld_6248.value;
     fld_62490
         = claimed && !m_bBankrupt ? std::max(fld_6247_after.value - fld_temp_12.value, 0.0) : 0.0;
-    m_dSupplementGivenWay = givenWay ? fld_62490.value : 0.0;
+    m_supplementClaim.giveUp(givenWay ? fld_62490.value : 0.0);
     if (givenWay) {
         for (CFloatField *line : {&fld_basic_supplement,
                  &fld_6247,
@@ -100,11 +100,21 @@ int TaxData_NT_Credit::Calculate01()
     return 0;
 }
 
-void TaxData_NT_Credit::takeSpouseSupplementClaim(const TaxData_NT_Credit *spouse, WhoFiles filer)
+namespace {
+
+const OnceAFamilyClaim::Words supplementClaimWords {"cost of living tax credit supplement",
+    "NT479 for your family",
+    "Clear the box that claims the supplement on this NT479.",
+    "They clear the box on their NT479."};
+
+} // namespace
+
+void TaxData_NT_Credit::familyClaims(OnceAFamilyClaim::Entries &claims)
 {
-    m_supplementClaim.takeSpouseClaim(spouse && spouse->getMainTaxProvince() == Province::NT
-            && spouse->fld_bClaimCostLivingSupplement.IsChecked(),
-        filer);
+    claims.push_back({&supplementClaimWords, &m_supplementClaim, [this] {
+                          return getMainTaxProvince() == Province::NT
+                              && fld_bClaimCostLivingSupplement.IsChecked();
+                      }});
 }
 
 bool TaxData_NT_Credit::claimsSupplement() const
@@ -116,14 +126,10 @@ bool TaxData_NT_Credit::claimsSupplement() const
 int TaxData_NT_Credit::Validate(unsigned char, std::list<CString> &messages)
 {
     const std::size_t before = messages.size();
-    const bool left = m_supplementClaim.leftToSpouse();
     m_supplementClaim.tell(messages,
-        {"cost of living tax credit supplement",
-            "NT479 for your family",
-            "Clear the box that claims the supplement on this NT479.",
-            "They clear the box on their NT479."},
+        supplementClaimWords,
         getMainTaxProvince() == Province::NT && fld_bClaimCostLivingSupplement.IsChecked(),
-        left ? m_dSupplementGivenWay : fld_62490.value);
+        fld_62490.value);
     return int(messages.size() - before);
 }
 

@@ -27,7 +27,7 @@ public:
     // Only one of a couple claims the cost of living tax credit supplement, for the family: on a
     // coupled return the other spouse's NT479 tells whether they claim it, and of two claims the
     // filer's stands.
-    void takeSpouseSupplementClaim(const TaxData_NT_Credit *spouse, WhoFiles filer);
+    void familyClaims(OnceAFamilyClaim::Entries &claims);
     // The box claims the supplement on a Northwest Territories return, and no spouse's claim
     // takes it.
     bool claimsSupplement() const;
@@ -64,8 +64,7 @@ public:
     double m_dForeignIncomeLimit = 0.0; // T1 line 25600
     bool m_bHasSpouse = false;
     bool m_bBankrupt = false;
-    // The coupled exchange's view of the spouse's claim (see takeSpouseSupplementClaim), and
-    // line 13 as it would be were the claim not left to the spouse.
+    // The coupled exchange's view of the spouse's claim (see familyClaims); what it gives up is
+    // line 13.
     OnceAFamilyClaim m_supplementClaim;
-    double m_dSupplementGivenWay = 0.0;
 };

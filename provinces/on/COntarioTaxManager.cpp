@@ -119,6 +119,7 @@ COntarioTaxManager::COntarioTaxManager()
     startSpouseClaimFromSch5(m_pOnTax);
     m_slots.add(Form::ON479, m_pOnCredit);
     m_slots.add(Form::ON_BEN, m_pOnBen);
+    addFamilyClaims(m_pOnBen);
     m_slots.add(Form::ON428_A, m_pOn428A);
     m_slots.add(Form::ON479_A, m_pOn479A);
     m_slots.add(Form::ON_S12, m_pOnSch12);
@@ -447,25 +448,6 @@ void COntarioTaxManager::ExchangeCoupledInfoAfterCalcTaxableIncome(CProvincialTa
     lowIncomeLines(m_pOn428A, spouse->m_pTaxFormT1);
     if (ontarioSpouse)
         lowIncomeLines(ontarioSpouse->m_pOn428A, m_pTaxFormT1);
-}
-
-void COntarioTaxManager::prepareSpouseSchedule2(const BeforeExchInputs &in)
-{
-    CProvincialTaxManager::prepareSpouseSchedule2(in);
-    // The coupled exchange that follows tells of the spouse's application.
-    if (m_pOnBen)
-        m_pOnBen->takeSpouseApplication(nullptr, WhoFiles::ThisReturn);
-}
-
-void COntarioTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *spouse)
-{
-    if (!spouse)
-        return;
-    if (m_pOnBen) {
-        const auto *theirs = dynamic_cast<COntarioTaxManager *>(spouse);
-        m_pOnBen->takeSpouseApplication(theirs ? theirs->m_pOnBen : nullptr, whoFiles());
-    }
-    CProvincialTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(spouse);
 }
 
 std::optional<bool> COntarioTaxManager::ownAmountClaimed(int code, double &value)

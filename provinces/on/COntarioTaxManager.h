@@ -32,7 +32,6 @@ public:
         const std::list<TaxData_T2209_2036 *> &t2209List) override;
     void CalcBenefit(bool gstComputed, TaxData_T1New *t1, TaxData_T1KSNew *t1ks) override;
     void ExchangeCoupledInfoAfterCalcTaxableIncome(CProvincialTaxManager *spouse) override;
-    void ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *spouse) override;
     bool getProvAmountClaimed(int code, int &value) override;
     using CProvincialTaxManager::getProvAmountClaimed;
     void InitNewFormData(CTaxData_Form *form, TaxData_T1New *t1) override;
@@ -56,7 +55,6 @@ public:
     CWizData_Ontario *m_pWizData = nullptr;
 
 private:
-    void prepareSpouseSchedule2(const BeforeExchInputs &in) override;
     // The province's steps of the calculation before the spouse exchange.
     BeforeExchLines beforeExchLines() override;
     void takeOwnT1Lines(const BeforeExchInputs &in) override;

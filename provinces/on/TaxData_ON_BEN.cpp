@@ -74,9 +74,24 @@ int TaxData_ON_BEN::Calculate01()
     return 0;
 }
 
-void TaxData_ON_BEN::takeSpouseApplication(const TaxData_ON_BEN *spouse, WhoFiles filer)
+namespace {
+
+const OnceAFamilyClaim::Words familyApplicationWords {
+    "Ontario energy and property tax credit, the Northern Ontario energy credit or the Ontario "
+    "senior homeowners' property tax grant",
+    "ON-BEN",
+    "(the one who is 64 or older, if only one of you is): clear the applications on page 1 of "
+    "one ON-BEN.",
+    "(the one who is 64 or older, if only one of you is): clear the applications on page 1 of "
+    "one ON-BEN."};
+
+} // namespace
+
+void TaxData_ON_BEN::familyClaims(OnceAFamilyClaim::Entries &claims)
 {
-    m_familyApplication.takeSpouseClaim(spouse && spouse->appliesForBoth(), filer);
+    claims.push_back({&familyApplicationWords, &m_familyApplication, [this] {
+                          return appliesForBoth();
+                      }});
 }
 
 bool TaxData_ON_BEN::appliesForBoth() const
@@ -88,13 +103,7 @@ bool TaxData_ON_BEN::appliesForBoth() const
 int TaxData_ON_BEN::Validate(unsigned char, std::list<CString> &messages)
 {
     const std::size_t before = messages.size();
-    if (appliesForBoth() && m_familyApplication.spouseClaims())
-        messages.push_back(CString("Your spouse or common-law partner also applies on their ON-BEN "
-                                   "for the Ontario energy and property tax credit, the Northern "
-                                   "Ontario energy credit or the Ontario senior homeowners' "
-                                   "property tax grant, and only one of you should apply for both "
-                                   "of you (the one who is 64 or older, if only one of you is): "
-                                   "clear the applications on page 1 of one ON-BEN."));
+    m_familyApplication.tell(messages, familyApplicationWords, appliesForBoth(), 0.0);
     const bool separated = separatedForMedicalReasons();
     const bool addressBlank = fld_AddrF6108.value.toQString().trimmed().isEmpty();
     const bool noAmounts = isZeroAmount(fld_6110.value) && isZeroAmount(fld_6112.value)

@@ -30,7 +30,7 @@ public:
     // energy credit and the senior homeowners' grant, for both of them, unless they lived apart
     // for medical reasons: on a coupled return the other spouse's ON-BEN tells whether they apply
     // too. The payments are the CRA's, so validation alone names two applications.
-    void takeSpouseApplication(const TaxData_ON_BEN *spouse, WhoFiles filer);
+    void familyClaims(OnceAFamilyClaim::Entries &claims);
     bool appliesForBoth() const;
 
     // One principal residence of the year.
@@ -81,8 +81,9 @@ public:
     // Box 61080 counts only for a person with a spouse; it and the spouse's address stay the
     // person's answers whatever the marital status says meanwhile.
     bool separatedForMedicalReasons() const { return m_bHasSpouse && fld_6108.IsChecked(); }
-    // The coupled exchange's view of the spouse's application (see takeSpouseApplication).
-    OnceAFamilyClaim m_familyApplication;
+    // The coupled exchange's view of the spouse's application (see familyClaims).
+    // The payments are the CRA's: neither application gives way, and both returns are told.
+    OnceAFamilyClaim m_familyApplication {OnceAFamilyClaim::Settles::BothTold};
 
 private:
     void registerRows();

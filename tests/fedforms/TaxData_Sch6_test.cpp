@@ -304,8 +304,12 @@ TEST(TaxData_Sch6, of_a_couples_two_claims_of_the_basic_benefit_one_gives_way)
         spouse.maritalStatus = MaritalStatus::Married;
         spouse.fld_38101 = row.spouseSaysEligible;
         spouse.fld_38102 = row.spouseClaims;
-        form.takeSpouseBasicClaim(row.spouseSchedule ? &spouse : nullptr,
-            row.spouseStands ? WhoFiles::Spouse : WhoFiles::ThisReturn);
+        OnceAFamilyClaim::Entries own, theirs;
+        form.familyClaims(own);
+        if (row.spouseSchedule)
+            spouse.familyClaims(theirs);
+        OnceAFamilyClaim::exchange(
+            own, theirs, row.spouseStands ? WhoFiles::Spouse : WhoFiles::ThisReturn);
         form.Calculate01();
         EXPECT_NEAR(form.fld_basicWITB.value, row.line28, 1e-9);
         EXPECT_NEAR(form.fld_WITB.value, row.line28, 1e-9); // line 42, to line 45300

@@ -217,7 +217,7 @@ TEST_F(MB479, school_tax_claims_the_filer_makes_too_give_nothing_on_the_spouses_
     const struct
     {
         const char *name;
-        const TaxData_MB_Credit *spouse;
+        TaxData_MB_Credit *spouse;
         bool spouseFiles;
         const char *apart; // line 60890: the spouse's address, apart for medical reasons
         double education, rebate, homeowners;
@@ -263,8 +263,12 @@ TEST_F(MB479, school_tax_claims_the_filer_makes_too_give_nothing_on_the_spouses_
         form.fld_days_1 = 365.0;
         form.fld_61170 = 2000.0;
         form.fld_6089 = CString(row.apart ? row.apart : "");
-        form.takeSpouseSchoolTaxClaim(
-            row.spouse, row.spouseFiles ? WhoFiles::Spouse : WhoFiles::ThisReturn);
+        OnceAFamilyClaim::Entries own, theirs;
+        form.familyClaims(own);
+        if (row.spouse)
+            row.spouse->familyClaims(theirs);
+        OnceAFamilyClaim::exchange(
+            own, theirs, row.spouseFiles ? WhoFiles::Spouse : WhoFiles::ThisReturn);
         calculate();
         EXPECT_NEAR(form.fld_edu_credit.value, row.education, tiny); // line 33
         EXPECT_NEAR(form.fld_SeniorSchTaxRebate.value, row.rebate, tiny); // line 56
