@@ -57,6 +57,7 @@
 #include <QPlainTextEdit>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <iterator>
@@ -506,28 +507,31 @@ int IndividualTaxData::takeFormsRuledOut(RuledOutBy cause)
 {
     // Unlike the take back above, these go whoever added them, the stored flag unasked: each
     // states what the return is not, and its figures would still enter it.
-    std::vector<ENUMTYPE_FORM> ruledOut;
+    // At most two, asked on every pass: no list is made for them.
+    std::array<ENUMTYPE_FORM, 2> ruledOut {Form::None, Form::None};
     if (cause == RuledOutBy::Jurisdiction) {
         // Schedules A and B hold a non-resident's world income, Schedule C a section 217
         // election: another jurisdiction makes the return another kind.
         const bool nonResident = (m_nProvince == Province::NonResident && !_isDeemedResident())
             || m_nProvince == Province::Section217;
         if (!nonResident)
-            ruledOut.push_back(Form::SCHA_B);
+            ruledOut[0] = Form::SCHA_B;
         if (m_nProvince != Province::Section217)
-            ruledOut.push_back(Form::SCHC);
+            ruledOut[1] = Form::SCHC;
     } else {
         // Schedule 8 works out CPP contributions alone, RC381 CPP and QPP together: the pension
         // plan the return pays into leaves the other one nothing to work out.
         auto *t1 = formOf<TaxData_T1New>(*this, Form::T1);
         const int planKind = t1 ? t1->m_nPensionPlanKind : 0;
         if (planKind == 2)
-            ruledOut.push_back(Form::SCH8_14);
+            ruledOut[0] = Form::SCH8_14;
         else if (planKind == 1)
-            ruledOut.push_back(Form::RC381);
+            ruledOut[0] = Form::RC381;
     }
     int removed = 0;
     for (const ENUMTYPE_FORM formId : ruledOut) {
+        if (formId == Form::None)
+            continue;
         if (CTaxData_Form *form = GetFormData(formId, false)) {
             RemoveFormData(form, true);
             ++removed;

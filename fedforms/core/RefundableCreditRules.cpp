@@ -213,9 +213,22 @@ bool RefundableCreditRules::mayClaim(Credit credit, const Claimant &claimant)
 std::bitset<RefundableCreditRules::Credits> RefundableCreditRules::claimable(
     const Claimant &claimant)
 {
-    std::bitset<Credits> answers;
-    for (std::size_t i = 0; i < Credits; ++i)
-        answers[i] = mayClaim(static_cast<Credit>(i), claimant);
+    // Asked on every pass: each kind's answers are worked once, and only the rows with an age
+    // limit ask the age.
+    static const std::array<std::bitset<Credits>, ReturnKinds> byKind = [] {
+        std::array<std::bitset<Credits>, ReturnKinds> answers;
+        for (std::size_t kind = 0; kind < ReturnKinds; ++kind) {
+            for (std::size_t i = 0; i < Credits; ++i)
+                answers[kind][i] = s_rules[i].kinds[kind];
+        }
+        return answers;
+    }();
+    std::bitset<Credits> answers = byKind[static_cast<std::size_t>(claimant.kind)];
+    for (std::size_t i = 0; i < Credits; ++i) {
+        if (tooYoung(s_rules[i], claimant.ageAtYearEnd)
+            || tooOld(s_rules[i], claimant.ageAtYearEnd))
+            answers[i] = false;
+    }
     return answers;
 }
 
