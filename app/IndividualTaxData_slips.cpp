@@ -52,6 +52,7 @@ void IndividualTaxData::PrepareSlipsBeforeCalculate(
             if (entry->data)
                 entry->data->Calculate02();
         }
+        totals.slipsAtMost = m_slipList.size();
         for (STRUCT_SLIPDATA_ITEM_2004 *entry : m_slipList)
             totals.addSlip(entry->type, entry->data, is65OrOlder);
         totals.completeTotals();

@@ -982,6 +982,7 @@ STRUCT_SLIPDATA_CALCULATION::foreignCountryByValue(const QString &key, const CSt
     if (found != foreignCountries.end())
         return *found;
     foreignCountries.push_back({});
+    foreignCountries.back().slips.reserve(slipsAtMost);
     foreignCountries.back().key = key;
     foreignCountries.back().country = country.toQString().trimmed();
     return foreignCountries.back();

@@ -422,6 +422,9 @@ struct STRUCT_SLIPDATA_CALCULATION
     };
     // In the order the slips first name them; only slips with foreign amounts are counted.
     std::vector<ForeignCountrySlips> foreignCountries;
+    // How many slips the person has: a country's list is made that long at once, so that it does
+    // not grow again and again in every calculation.
+    std::size_t slipsAtMost = 0;
     // The entry of the country of this key, made when missing, with the slip's name added to its
     // list. Found first at place, where the calculation before found it, then by the key's very
     // copy, then by its value; place becomes where it was found, and found told when it was found
