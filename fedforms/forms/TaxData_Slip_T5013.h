@@ -68,8 +68,6 @@ public:
     CFloatField box_70 {this, "box_70", false, 0.0, 70, false, 0, 0, FileVersion::First};
     CFloatField box_168 {this, "box_168", 0.0, 168};
     CFloatField box_171 {this, "box_171", 0.0, 171};
-    // Foreign business income: the income box 172's tax was paid on.
-    CFloatField box_119 {this, "box_119", true, 0.0, 119, false, 0, 0, FileVersion::V66086};
     CFloatField box_172 {this, "box_172", 0.0, 172};
     // The country that taxed the foreign amounts: the foreign tax credit form of that country takes
     // them.
@@ -78,4 +76,7 @@ public:
     mutable SlipForeignCountry foreignCountry;
     CFloatField box_210 {this, "box_210", 0.0, 210};
     CFloatField box_236 {this, "box_236", 0.0, 236};
+    // Foreign business income: the income box 172's tax was paid on. Stored last, from the version
+    // that brought it.
+    CFloatField box_119 {this, "box_119", true, 0.0, 119, false, 0, 0, FileVersion::V66086};
 };
