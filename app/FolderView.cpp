@@ -162,6 +162,57 @@ void FolderView::SyncFormsName()
     }
 }
 
+void FolderView::SyncFormsName(Form::Kind kind)
+{
+    const bool coupled = isCoupled();
+    for (int i = 0; i < m_itemForms.childCount(); ++i) {
+        auto *item = static_cast<TreeItemForm *>(m_itemForms.child(i));
+        STRUCT_FORMDATA_ITEM_2004 *entry = item->getData_FormInfo();
+        if (!entry || entry->type != kind.id)
+            continue;
+        CString text;
+        formDisplayName(coupled, entry, text);
+        item->setText(0, text.toQString());
+    }
+}
+
+void FolderView::SyncNameOf(const CTaxData_Form *data)
+{
+    if (!data)
+        return;
+    const bool coupled = isCoupled();
+    for (int i = 0; i < m_itemForms.childCount(); ++i) {
+        auto *item = static_cast<TreeItemForm *>(m_itemForms.child(i));
+        STRUCT_FORMDATA_ITEM_2004 *entry = item->getData_FormInfo();
+        if (entry && entry->data == data) {
+            CString text;
+            formDisplayName(coupled, entry, text);
+            item->setText(0, text.toQString());
+            return;
+        }
+    }
+    for (int i = 0; i < m_itemSlips.childCount(); ++i) {
+        auto *item = static_cast<TreeItem *>(m_itemSlips.child(i));
+        auto *entry = static_cast<STRUCT_SLIPDATA_ITEM_2004 *>(item->getItemData());
+        if (entry && entry->data == data) {
+            CString text;
+            slipDisplayName(coupled, entry, text);
+            item->setText(0, text.toQString());
+            return;
+        }
+    }
+    for (int i = 0; i < m_itemNotes.childCount(); ++i) {
+        auto *item = static_cast<TreeItem *>(m_itemNotes.child(i));
+        auto *entry = static_cast<STRUCT_NOTEDATA_ITEM_2004 *>(item->getItemData());
+        if (entry && entry->data == data) {
+            CString text;
+            entry->data->GetDisplayName(text);
+            item->setText(0, text.toQString());
+            return;
+        }
+    }
+}
+
 void FolderView::SyncSlipsNotesName()
 {
     const bool coupled = isCoupled();

@@ -2,6 +2,7 @@
 
 #include "CString.h"
 #include "ENUMTYPE_FROM.h"
+#include "EnumTypes.h"
 #include "TreeItem.h"
 
 #include <QTreeWidget>
@@ -9,6 +10,7 @@
 #include <functional>
 
 class CFamilyTaxData;
+class CTaxData_Form;
 class QMenu;
 struct STRUCT_SLIPDATA_ITEM_2004;
 
@@ -44,6 +46,9 @@ public:
     void SyncFromNoteData();
     void SyncFormsName();
     void SyncSlipsNotesName();
+    // Names again only the forms of the kind, or the one item of the form, slip or note.
+    void SyncFormsName(Form::Kind kind);
+    void SyncNameOf(const CTaxData_Form *data);
     void clearFormData();
     void clearSlipData();
     void clearNoteData();

@@ -295,6 +295,34 @@ QString residentReturnTitle(CTaxData_Form *form)
     return QString();
 }
 
+// What heads the pages of a form, slip or interview: its name and title; a T2209 is told from
+// the return's others by its country.
+QString pageHeading(CTaxData_Form *form)
+{
+    const int id = form->getTypeId();
+    QString heading;
+    if (form->getObjectKind() == CTaxData_Form::KindSlip) {
+        if (id > 0 && id < Global_Slips_Num)
+            heading = QString::fromUtf8(Global_Slips_Info[id].displayName);
+    } else if (form->getObjectKind() == CTaxData_Form::KindInterview) {
+        if (id > 0 && id < Global_TaxWizard_Num)
+            heading = QString::fromUtf8(Global_TaxWizard_Info[id].name);
+    } else if (const QString resident = residentReturnTitle(form); !resident.isEmpty()) {
+        heading = resident;
+    } else if (id > 0 && id < Global_Forms_Num) {
+        heading = QString::fromUtf8(Global_Forms_Info[id].name);
+        CString country;
+        if (id == Form::T2209)
+            form->GetDisplayName(country);
+        if (!country.IsEmpty())
+            heading += QStringLiteral(" - ") + country.toQString();
+        const QString title = QString::fromUtf8(Global_Forms_Info[id].description);
+        if (!title.isEmpty())
+            heading += QStringLiteral(" - ") + title;
+    }
+    return heading;
+}
+
 // A slip's box for the country of its foreign amounts offers, as the person types, the countries
 // the return's foreign tax credit forms name; any other name may be typed too.
 void offerForeignTaxCountries(BaseTaxPage *page, IndividualTaxData *person)
@@ -364,23 +392,7 @@ int Form_Return::showTaxForm(int, CTaxData_Form *form)
         return -1;
     }
 
-    const int id = form->getTypeId();
-    QString description;
-    if (form->getObjectKind() == CTaxData_Form::KindSlip) {
-        if (id > 0 && id < Global_Slips_Num)
-            description = QString::fromUtf8(Global_Slips_Info[id].displayName);
-    } else if (form->getObjectKind() == CTaxData_Form::KindInterview) {
-        if (id > 0 && id < Global_TaxWizard_Num)
-            description = QString::fromUtf8(Global_TaxWizard_Info[id].name);
-    } else if (const QString resident = residentReturnTitle(form); !resident.isEmpty()) {
-        description = resident;
-    } else if (id > 0 && id < Global_Forms_Num) {
-        description = QString::fromUtf8(Global_Forms_Info[id].name);
-        const QString title = QString::fromUtf8(Global_Forms_Info[id].description);
-        if (!title.isEmpty())
-            description += QStringLiteral(" - ") + title;
-    }
-    m_ui->lblFormDesc->setText(description);
+    m_ui->lblFormDesc->setText(pageHeading(form));
     QApplication::restoreOverrideCursor();
     // Once the front page is laid out: its first box in reading order, not whichever widget the
     // focus chain happens to start with.
@@ -486,8 +498,18 @@ int Form_Return::calculateReturn(CTaxData_Form *form)
     const int before = familyData->GetCountOfForm(0);
     const int result = form ? familyData->Calculate(form->getObjectKind(), form)
                             : familyData->Calculate(-1, nullptr);
-    // A form the calculation added or took back is shown or gone in the tree at once.
-    syncFolderView(result != 0 || before != familyData->GetCountOfForm(0), false);
+    // A form the calculation added or took back is shown or gone in the tree at once. Of the
+    // names, the calculation writes only a T2209's country; an edit may rename its own item.
+    FolderView *tree = m_ui->treeFolderView;
+    if (result != 0 || before != familyData->GetCountOfForm(0))
+        tree->SyncFromFormData();
+    else
+        tree->SyncFormsName(Form::T2209);
+    tree->SyncNameOf(form);
+    // A T2209 shown is headed by the country the calculation may have given it.
+    if (curForm && curForm->getObjectKind() == CTaxData_Form::KindForm
+        && curForm->getTypeId() == Form::T2209 && m_ui->tabWidget->count() > 0)
+        m_ui->lblFormDesc->setText(pageHeading(curForm));
     return result;
 }
 

@@ -583,7 +583,16 @@ private:
     const std::vector<STRUCT_FORMDATA_ITEM_2004 *> *indexedFormsBeyond(ENUMTYPE_FORM formId) const;
     STRUCT_FORMDATA_ITEM_2004 *createFormDataItem(ENUMTYPE_FORM formId);
     // Makes the form a step called for, as the program's.
-    bool makeCalledForForm(ENUMTYPE_FORM formId);
+    bool makeCalledForForm(ENUMTYPE_FORM formId) { return makeCalledForEntry(formId) != nullptr; }
+    STRUCT_FORMDATA_ITEM_2004 *makeCalledForEntry(ENUMTYPE_FORM formId);
+    // The slips' foreign tax calls for a T2209 of each country they name. A form the calculation
+    // added takes the country of its slips, whatever it named before; a country no form names gets
+    // a form of its own; the person's forms keep their names. Slips that name no country go on
+    // the first form, made for them when there is none.
+    void callForForeignTaxForms(const STRUCT_SLIPDATA_CALCULATION &totals);
+    // The same as stillCalledFor of its kind, and of the T2209 forms the calculation added only
+    // those of a country the slips named in the pass before.
+    bool stillCalledFor(const STRUCT_FORMDATA_ITEM_2004 &entry) const;
     // Out of line, off the lookup's path; says nothing in a build without assertions.
     static void warnOneFormOfSeveral(ENUMTYPE_FORM formId, std::size_t count);
     std::vector<STRUCT_FORMDATA_ITEM_2004 *> &formIndexSlot(ENUMTYPE_FORM formId);
@@ -694,6 +703,8 @@ private:
     CalledKinds m_calledFirstStep;
     bool m_firstStepCalling = false;
     bool m_lastPassKnown = false;
+    // The unique ids of the T2209 forms the calculation added that the slips called for.
+    std::vector<int> m_foreignTaxFormsCalledFor;
     unsigned m_nVersion;
     int m_nTaxYear;
     int m_nPrintMark = -100;

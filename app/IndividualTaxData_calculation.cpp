@@ -399,16 +399,15 @@ void IndividualTaxData::beginCalculationPass(bool first)
     m_calledThisPass.clear();
 }
 
-bool IndividualTaxData::makeCalledForForm(ENUMTYPE_FORM formId)
+STRUCT_FORMDATA_ITEM_2004 *IndividualTaxData::makeCalledForEntry(ENUMTYPE_FORM formId)
 {
     // A non-resident's provincial tax form is made by its own library, loaded as an opened file
     // does.
     STRUCT_FORMDATA_ITEM_2004 *entry
         = makeFormEntry(formId, GetNextUniqueID(), true, 0, true, true);
-    if (!entry)
-        return false;
-    entry->addedByCalculation = true;
-    return true;
+    if (entry)
+        entry->addedByCalculation = true;
+    return entry;
 }
 
 bool IndividualTaxData::stillCalledFor(ENUMTYPE_FORM formId) const
@@ -416,6 +415,17 @@ bool IndividualTaxData::stillCalledFor(ENUMTYPE_FORM formId) const
     // The first step has just answered for its forms; a later step's call in the pass before
     // answers for the steps after it, and before a pass has run every form stays.
     return m_calledFirstStep.has(formId) || !m_lastPassKnown || m_calledLastPass.has(formId);
+}
+
+bool IndividualTaxData::stillCalledFor(const STRUCT_FORMDATA_ITEM_2004 &entry) const
+{
+    if (!stillCalledFor(entry.type))
+        return false;
+    return entry.type != Form::T2209 || !m_lastPassKnown
+        || std::find(m_foreignTaxFormsCalledFor.begin(),
+               m_foreignTaxFormsCalledFor.end(),
+               entry.uniqueId)
+        != m_foreignTaxFormsCalledFor.end();
 }
 
 bool IndividualTaxData::holdsAsPersons(ENUMTYPE_FORM formId) const
@@ -483,7 +493,7 @@ int IndividualTaxData::takeBackFormsNoLongerCalledFor()
         removed = false;
         for (STRUCT_FORMDATA_ITEM_2004 *entry : m_formList) {
             // A form shared with the spouse is tied to theirs by the person.
-            if (!entry->addedByCalculation || entry->sharedId > 0 || stillCalledFor(entry->type))
+            if (!entry->addedByCalculation || entry->sharedId > 0 || stillCalledFor(*entry))
                 continue;
             // The related form is added for this one's partner: it stays while that one does.
             STRUCT_FORMDATA_ITEM_2004 *related = relatedEntryOf(entry->type);

@@ -14,8 +14,8 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
-namespace { } // namespace
 
 void IndividualTaxData::holdPreparedRecords(bool hold)
 {
@@ -68,20 +68,15 @@ void IndividualTaxData::PrepareSlipsBeforeCalculate(
     };
     const STRUCT_SLIPDATA_CALCULATION &t = totals;
     const bool hasT4 = t.getT4Count() > 0;
-    // A foreign tax credit form made for the slips is of the first country they name.
+    // The foreign tax credit forms are called for at the first slip total that asks for one.
+    bool foreignTaxFormsCalled = false;
     auto ensureForeignTaxForm = [&] {
         formIds.insert(Form::Kind(Form::T2209).id);
-        if (!callForForm(Form::T2209))
-            return;
-        auto *form = recordCast<TaxData_T2209_2036>(firstForm(Form::T2209, false));
-        const auto named = std::find_if(t.foreignCountries.begin(),
-            t.foreignCountries.end(),
-            [](const STRUCT_SLIPDATA_CALCULATION::ForeignCountrySlips &country) {
-                return !country.country.isEmpty();
-            });
-        if (form && named != t.foreignCountries.end())
-            form->fld_Country = named->country;
+        if (!std::exchange(foreignTaxFormsCalled, true))
+            callForForeignTaxForms(t);
     };
+    if (m_calculationAddsForms)
+        m_foreignTaxFormsCalledFor.clear();
 
     if (isNonZeroAmount(t.T3_box21) || isNonZeroAmount(t.T3_box30) || isNonZeroAmount(t.T3_box37)) {
         ensure(Form::SCH3);
@@ -146,6 +141,66 @@ void IndividualTaxData::PrepareSlipsBeforeCalculate(
         ensureForeignTaxForm();
     if (t.hasIndianExemptIncome)
         ensure(Form::T90);
+}
+
+void IndividualTaxData::callForForeignTaxForms(const STRUCT_SLIPDATA_CALCULATION &totals)
+{
+    if (m_calculationAddsForms)
+        (m_firstStepCalling ? m_calledFirstStep : m_calledThisPass).add(Form::T2209);
+    std::vector<const STRUCT_SLIPDATA_CALCULATION::ForeignCountrySlips *> named;
+    for (const STRUCT_SLIPDATA_CALCULATION::ForeignCountrySlips &country : totals.foreignCountries) {
+        if (!country.key.isEmpty() && country.callsForForm())
+            named.push_back(&country);
+    }
+    const auto isNamed = [&named](const QString &key) {
+        return std::any_of(named.begin(),
+            named.end(),
+            [&key](const STRUCT_SLIPDATA_CALCULATION::ForeignCountrySlips *country) {
+                return country->key == key;
+            });
+    };
+    // The forms the calculation added are its own to name, unless shared with the spouse; of
+    // them, one that names no country a slip calls for is free to take another's.
+    std::vector<STRUCT_FORMDATA_ITEM_2004 *> free;
+    bool personsForm = false;
+    std::vector<QString> formKeys;
+    if (const auto *entries = indexedForms(Form::T2209)) {
+        for (STRUCT_FORMDATA_ITEM_2004 *entry : *entries) {
+            auto *form = recordCast<TaxData_T2209_2036>(entry->data);
+            if (!form)
+                continue;
+            const QString &key = form->countryKey();
+            formKeys.push_back(key);
+            if (!entry->addedByCalculation || entry->sharedId > 0)
+                personsForm = true;
+            else if (isNamed(key))
+                m_foreignTaxFormsCalledFor.push_back(entry->uniqueId);
+            else
+                free.push_back(entry);
+        }
+    }
+    const auto takeCountry = [&](const QString &country) {
+        STRUCT_FORMDATA_ITEM_2004 *entry = nullptr;
+        if (!free.empty()) {
+            entry = free.front();
+            free.erase(free.begin());
+        } else {
+            entry = makeCalledForEntry(Form::T2209);
+        }
+        auto *form = entry ? recordCast<TaxData_T2209_2036>(entry->data) : nullptr;
+        if (!form)
+            return;
+        if (form->fld_Country.value.toQString() != country)
+            form->fld_Country = CString(country);
+        m_foreignTaxFormsCalledFor.push_back(entry->uniqueId);
+    };
+    for (const STRUCT_SLIPDATA_CALCULATION::ForeignCountrySlips *country : named) {
+        if (std::find(formKeys.begin(), formKeys.end(), country->key) == formKeys.end())
+            takeCountry(country->country);
+    }
+    // Slips that name no country go on the first form: one is made when there is none.
+    if (named.empty() && !personsForm)
+        takeCountry(QString());
 }
 
 int IndividualTaxData::getSlipSummary(QTextStream &out)

@@ -145,6 +145,21 @@ void IndividualTaxDataHelpers::NR4Lines::markSlips() const
 
 namespace {
 
+// The partnership business income the return reports: the limited partner's farming, fishing
+// and business income of the slips (boxes 101, 103 and 104, on line 12200) and the business
+// entries of the partnership statements (lines 13500 to 14300), without their losses.
+double partnershipBusinessIncomeReported(IndividualTaxData &person, const STRUCT_SLIPDATA_CALCULATION &s)
+{
+    double reported = 0.0;
+    for (const double box : {s.T5013_box101, s.T5013_box103, s.T5013_box104}) {
+        if (isPositiveAmount(box))
+            reported += box;
+    }
+    for (CTaxData_T5013 *form : formsOf<CTaxData_T5013>(person, Form::T5013_PARTNERSHIP))
+        reported += form->GetBusinessNonLossNetIncome();
+    return reported;
+}
+
 // Each T4A(OAS) slip's taxable pension (box 18) with the income tax deducted from it (boxes 22
 // and 23).
 std::vector<TaxData_SchC::SlipIncome> oasIncome(IndividualTaxData &person)
@@ -1199,10 +1214,7 @@ void IndividualTaxData::step1PostForeignSlips(Step1State &st)
     // Most returns have no slip with foreign amounts: nothing to match, every pass.
     if (countries.empty()) {
         forEachForm<TaxData_T2209_2036>(Form::T2209, [](TaxData_T2209_2036 *form) {
-            if (!form->slipsHeld.isEmpty() || !form->slipsWithoutCountry.isEmpty()) {
-                form->slipsHeld.clear();
-                form->slipsWithoutCountry.clear();
-            }
+            form->holdSlips({}, {}, {});
         });
         return;
     }
@@ -1213,6 +1225,19 @@ void IndividualTaxData::step1PostForeignSlips(Step1State &st)
         return;
     std::vector<std::vector<const QString *>> held(forms.size());
     std::vector<std::vector<const QString *>> withoutCountry(forms.size());
+    std::vector<std::vector<const QString *>> businessIncomeUnreported(forms.size());
+    // Box 119 is part of a partnership's business income, which the return reports from the
+    // slips' limited partnership boxes and the partnership statements: the T2209s count no more
+    // of it than that, each country its part.
+    double box119 = 0.0;
+    for (const STRUCT_SLIPDATA_CALCULATION::ForeignCountrySlips &country : countries)
+        box119 += country.T5013_box119_withBox172;
+    double box119Counted = 1.0;
+    if (isPositiveAmount(box119)) {
+        const double reported = partnershipBusinessIncomeReported(*this, st.s);
+        if (amountExceeds(box119, reported))
+            box119Counted = reported / box119;
+    }
     for (const STRUCT_SLIPDATA_CALCULATION::ForeignCountrySlips &country : countries) {
         size_t at = 0;
         bool named = false;
@@ -1238,7 +1263,14 @@ void IndividualTaxData::step1PostForeignSlips(Step1State &st)
         nonBusinessIncome = nonBusinessIncome + country.T4PS_box37 + country.T4PS_box38;
         auto &businessIncome = form->fld_ws_439.fld_ws_bsincome_fromslip;
         businessIncome = businessIncome + country.T3_box24;
-        businessIncome = businessIncome + country.T5013_box119_withBox172;
+        if (box119Counted < 1.0) {
+            businessIncome = businessIncome + country.T5013_box119_withBox172 * box119Counted;
+            businessIncomeUnreported[at].insert(businessIncomeUnreported[at].end(),
+                country.businessIncomeSlips.begin(),
+                country.businessIncomeSlips.end());
+        } else {
+            businessIncome = businessIncome + country.T5013_box119_withBox172;
+        }
         auto &businessTax = form->fld_ws_434.fld_ws_4_fromslip;
         businessTax = businessTax + country.T3_box33;
         businessTax = businessTax + country.T5013_box172;
@@ -1248,7 +1280,7 @@ void IndividualTaxData::step1PostForeignSlips(Step1State &st)
                 withoutCountry[at].end(), country.slips.begin(), country.slips.end());
     }
     for (size_t i = 0; i < forms.size(); ++i)
-        forms[i]->holdSlips(held[i], withoutCountry[i]);
+        forms[i]->holdSlips(held[i], withoutCountry[i], businessIncomeUnreported[i]);
 }
 
 // Stage 10: interview data and identification.

@@ -655,6 +655,8 @@ void addT5013(S &t, const TaxData_Slip_T5013 &slip)
         country.T5013_box171 += b171;
         country.T5013_box172 += b172;
         country.T5013_box119_withBox172 += b119WithTax;
+        if (b119WithTax != 0.0)
+            country.businessIncomeSlips.push_back(country.slips.back());
     }
 }
 
@@ -971,6 +973,15 @@ QString STRUCT_SLIPDATA_CALCULATION::slipName(ENUMTYPE_SLIP slipId, const CStrin
     if (!payer.IsEmpty())
         name += QStringLiteral(" - ") + payer.toQString();
     return name;
+}
+
+bool STRUCT_SLIPDATA_CALCULATION::ForeignCountrySlips::callsForForm() const
+{
+    for (const double tax : {T3_box33, T3_box34, T5_box16, T5013_box171, T5013_box172, T4PS_box39}) {
+        if (::isNonZeroAmount(tax))
+            return true;
+    }
+    return false;
 }
 
 STRUCT_SLIPDATA_CALCULATION::ForeignCountrySlips &

@@ -419,6 +419,12 @@ struct STRUCT_SLIPDATA_CALCULATION
         // The slips' names, "T5 - <payer>", in list order: the names the slips keep, which stay
         // while the slips do. The forms copy them.
         std::vector<const QString *> slips;
+        // Of them, the partnership slips whose box 119 is counted, which validation names when
+        // the return reports less business income.
+        std::vector<const QString *> businessIncomeSlips;
+
+        // Foreign tax is credited on a T2209 of the country.
+        bool callsForForm() const;
     };
     // In the order the slips first name them; only slips with foreign amounts are counted.
     std::vector<ForeignCountrySlips> foreignCountries;

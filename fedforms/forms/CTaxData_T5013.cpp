@@ -242,6 +242,21 @@ int CTaxData_T5013::Validate(unsigned char, std::list<CString> &messages)
     return int(messages.size() - before);
 }
 
+void CTaxData_T5013::Warning(std::list<CString> &messages)
+{
+    for (int k = 1; k <= UsedEntries; ++k) {
+        const PartnershipRow &row = fld_partnership_rows.row(k);
+        if (!isEntryKind(row.businesstype.value) || isZeroAmount(row.grossincome.value)
+            || !isZeroAmount(row.netincome.value))
+            continue;
+        messages.push_back(CString::asprintf(
+            "Partnership %d has a gross income but no net income (loss), and the return takes the "
+            "net income. Click its Net income (loss) box and enter the net income (loss) in the "
+            "worksheet it opens (for a business, box 116 of its T5013 slip).",
+            k));
+    }
+}
+
 int CTaxData_T5013::GetCountOfBarcodeSFDForms()
 {
     int count = 0;

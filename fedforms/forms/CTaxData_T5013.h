@@ -67,6 +67,9 @@ public:
     int GetCountOfBarcodeSFDForms();
     // Entries 1 to 4; the fifth is stored only.
     int Validate(unsigned char purpose, std::list<CString> &messages) override;
+    // An entry with a gross income and no net income: the return takes the net, which the
+    // entry's worksheet holds.
+    void Warning(std::list<CString> &messages) override;
     // The free part of entry index's barcode record (0 to 3).
     void WriteFreeData(unsigned char purpose, int index, NetfileGenObjParamStru &param);
 

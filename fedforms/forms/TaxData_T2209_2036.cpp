@@ -78,11 +78,13 @@ void holdNames(QStringList &list, const std::vector<const QString *> &names)
 
 } // namespace
 
-void TaxData_T2209_2036::holdSlips(
-    const std::vector<const QString *> &held, const std::vector<const QString *> &withoutCountry)
+void TaxData_T2209_2036::holdSlips(const std::vector<const QString *> &held,
+    const std::vector<const QString *> &withoutCountry,
+    const std::vector<const QString *> &businessIncomeUnreported)
 {
     holdNames(slipsHeld, held);
     holdNames(slipsWithoutCountry, withoutCountry);
+    holdNames(slipsBusinessIncomeUnreported, businessIncomeUnreported);
 }
 
 int TaxData_T2209_2036::Adjust15Percent()
@@ -157,6 +159,12 @@ int TaxData_T2209_2036::Validate(unsigned char, std::list<CString> &messages)
                                .arg(slip,
                                    country.isEmpty() ? QString()
                                                      : QStringLiteral(" (%1)").arg(country)));
+    for (const QString &slip : slipsBusinessIncomeUnreported)
+        messages.push_back(QCoreApplication::translate("CTaxData_Form",
+            "The foreign business income in box 119 of the slip %1 is more than the partnership "
+            "business income the return reports, so the T2209 counts only part of it. Enter the "
+            "slip's business income (box 116) on a form T5013 Partnership, or correct box 119.")
+                               .arg(slip));
     return int(messages.size() - before);
 }
 

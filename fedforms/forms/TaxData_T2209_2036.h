@@ -42,8 +42,11 @@ public:
     // The slips the driver put on this form, and of them the ones that name no country of the
     // return's forms, by their names. A list that holds these very names already is kept: most
     // passes change nothing.
+    // So with the partnership slips whose foreign business income (box 119) is more than the
+    // return reports.
     void holdSlips(const std::vector<const QString *> &held,
-        const std::vector<const QString *> &withoutCountry);
+        const std::vector<const QString *> &withoutCountry,
+        const std::vector<const QString *> &businessIncomeUnreported);
 
     // Non-business tax from property other than real property is credited up to 15 % of the
     // income; the excess is deducted on line 23200 instead.
@@ -109,6 +112,9 @@ public:
     // more than one.
     QStringList slipsHeld;
     QStringList slipsWithoutCountry;
+    // Not stored: the partnership slips of this form whose box 119 the driver counted only in
+    // part, the return reporting less partnership business income.
+    QStringList slipsBusinessIncomeUnreported;
     // The barcode carries the credits of this many countries.
     static constexpr int kBarcodeCountries = 3;
 

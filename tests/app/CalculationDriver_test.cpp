@@ -930,12 +930,16 @@ TEST(CalculationDriver, every_slip_kinds_foreign_boxes_follow_its_country)
 // With the business tax of box 172 alone (400, half 200), box 135 is no income that tax was paid
 // on: line 43300 0, line 43400 200, no foreign business income (line 43900) to credit it on, and
 // validation asks for it.
-// Box 119 is the foreign business income of box 172's tax, part of box 116's business income
-// (20,000 on the slip; the return takes that from the partnership statement, which this one does
-// not hold): with 8,000 in box 119 (half 4,000) and 1,200 in box 172 (half 600), line 43400 600,
-// line 43900 4,000; line 5 4,000 / 30,000 x 2,250 = 300, line 6 0, line 7 300; line 8 2,250 + 0,
-// line 9 (line 3) 0, line 10 2,250; line 11 the least of 600, 300 and 2,250: 300, line 40500 300.
-// No non-business tax: T2036 line 5 0.
+// Box 119 is the foreign business income of box 172's tax, part of the partnership's business
+// income, which the return reports from box 104 (line 12200) or a partnership statement: with
+// 8,000 in box 119 (half 4,000) and 1,200 in box 172 (half 600), and no business income the
+// return reports, line 43400 600 and line 43900 0: no credit, and validation names the slip.
+// With box 104 20,000 (half 10,000 on line 12200): net income 40,000, line 42900 6,000 - 2,250 =
+// 3,750; line 43900 4,000, line 5 4,000 / 40,000 x 3,750 = 375, line 6 0, line 7 375; line 8
+// 3,750 + 0, line 9 (line 3) 0, line 10 3,750; line 11 the least of 600, 375 and 3,750: 375, line
+// 40500 375. With box 104 2,000 (half 1,000) only 1,000 of box 119's 4,000 is reported: line 43900
+// 1,000; net income 31,000, line 42900 4,650 - 2,250 = 2,400, line 5 1,000 / 31,000 x 2,400 =
+// 77.42, line 40500 77.42, and validation names the slip. No non-business tax: T2036 line 5 0.
 TEST(CalculationDriver, a_partnership_slips_foreign_tax_brings_its_t2209_and_income)
 {
     const struct
@@ -944,32 +948,87 @@ TEST(CalculationDriver, a_partnership_slips_foreign_tax_brings_its_t2209_and_inc
         const char *taxBox;
         double tax;
         double box119;
+        double box104;
+        double netIncome, basicTax;
         double line43100, line43300, line43400, line43900, line40500, t2036Line5;
         bool asksForIncome;
+        bool namesSlip;
     } cases[] = {
         {"non-business tax",
             "box_171",
             3000.0,
             0.0,
+            0.0,
+            30000.0,
+            2250.0,
             1500.0,
             10000.0,
             0.0,
             0.0,
             750.0,
             305.27,
+            false,
             false},
-        {"business tax", "box_172", 400.0, 0.0, 0.0, 0.0, 200.0, 0.0, 0.0, 0.0, true},
-        {"business tax and income",
+        {"business tax",
+            "box_172",
+            400.0,
+            0.0,
+            0.0,
+            30000.0,
+            2250.0,
+            0.0,
+            0.0,
+            200.0,
+            0.0,
+            0.0,
+            0.0,
+            true,
+            false},
+        {"business tax and income the return does not report",
             "box_172",
             1200.0,
             8000.0,
             0.0,
+            30000.0,
+            2250.0,
+            0.0,
+            0.0,
+            600.0,
+            0.0,
+            0.0,
+            0.0,
+            true,
+            true},
+        {"business tax and income reported on line 12200",
+            "box_172",
+            1200.0,
+            8000.0,
+            20000.0,
+            40000.0,
+            3750.0,
+            0.0,
             0.0,
             600.0,
             4000.0,
-            300.0,
+            375.0,
             0.0,
+            false,
             false},
+        {"business tax and income reported in part",
+            "box_172",
+            1200.0,
+            8000.0,
+            2000.0,
+            31000.0,
+            2400.0,
+            0.0,
+            0.0,
+            600.0,
+            1000.0,
+            77.42,
+            0.0,
+            false,
+            true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -979,16 +1038,17 @@ TEST(CalculationDriver, a_partnership_slips_foreign_tax_brings_its_t2209_and_inc
         CTaxData_Form *bank = filer->NewSlipData(Slip::T5, 0, 0)->data;
         setAmount(bank, "box_9909", 20000.0);
         CTaxData_Form *partnership = filer->NewSlipData(Slip::T5013, 0, 0)->data;
+        ASSERT_TRUE(setText(partnership, "box_name", "Delta LP"));
         ASSERT_TRUE(setAmount(partnership, "box_percent", 50.0));
         ASSERT_TRUE(setAmount(partnership, "box_55", 20000.0));
         ASSERT_TRUE(setAmount(partnership, c.taxBox, c.tax));
         ASSERT_TRUE(setAmount(partnership, "box_119", c.box119));
-        ASSERT_TRUE(setAmount(partnership, "box_116", c.box119 != 0.0 ? 20000.0 : 0.0));
+        ASSERT_TRUE(setAmount(partnership, "box_104", c.box104));
         family.Calculate(-1, nullptr);
 
         TaxData_T1New *t1 = t1Of(filer);
-        EXPECT_NEAR(t1->fld_236.value, 30000.0, cent);
-        EXPECT_NEAR(t1->fld_429.value, 2250.0, cent);
+        EXPECT_NEAR(t1->fld_236.value, c.netIncome, cent);
+        EXPECT_NEAR(t1->fld_429.value, c.basicTax, cent);
         auto *t2209 = dynamic_cast<TaxData_T2209_2036 *>(
             filer->GetFormData(Form::firstOf(Form::T2209), false));
         ASSERT_NE(t2209, nullptr);
@@ -1004,6 +1064,14 @@ TEST(CalculationDriver, a_partnership_slips_foreign_tax_brings_its_t2209_and_inc
                       messages.end(),
                       CString("Please enter both foreign business income and its tax paid.")),
             c.asksForIncome ? 1 : 0);
+        EXPECT_EQ(std::count(messages.begin(),
+                      messages.end(),
+                      CString("The foreign business income in box 119 of the slip T5013 - Delta "
+                              "LP is more than the partnership business income the return "
+                              "reports, so the T2209 counts only part of it. Enter the slip's "
+                              "business income (box 116) on a form T5013 Partnership, or correct "
+                              "box 119.")),
+            c.namesSlip ? 1 : 0);
     }
 }
 
@@ -1045,6 +1113,173 @@ TEST(CalculationDriver, a_t2209_made_for_slips_takes_the_country_a_slip_names)
         formDisplayName(false, entry, treeName);
         EXPECT_TRUE(treeName.toQString().startsWith(QLatin1String(c.treeName)))
             << treeName.toQString().toStdString();
+    }
+}
+
+// However the person types the slips, the calculation run after each entry ends with a T2209 for
+// each country. Ontario, born 1980: T4 40,000 (CPP 2,171.75, EI 652, tax 5,000); a T5 of France,
+// box 15 2,500 and box 16 375; a second country's 1,800 with 50 of tax on it.
+//   Total income 44,300 (line 15000); line 22215 the enhanced CPP (40,000 - 3,500) x 1 % = 365;
+//   net and taxable income 43,935. Federal tax 43,935 x 15 % = 6,590.25 less (15,000 + 1,806.75
+//   + 652 + 1,368) x 15 % = 2,824.01: basic federal tax 3,766.24.
+//   France: T2209 line 2 2,500 / 43,935 x 3,766.24 = 214.31, line 3 min(375, 214.31) = 214.31.
+//   The second country: 1,800 / 43,935 x 3,766.24 = 154.30, min(50, 154.30) = 50 (line 3 of a
+//   non-business income, line 11 min(50, 154.30, 3,766.24) of a T5013's business income).
+//   Line 40500 264.31; net federal tax 3,501.93.
+//   Ontario: 43,935 x 5.05 % = 2,218.72 less (11,865 + 1,806.75 + 652) x 5.05 % = 723.35:
+//   1,495.37 (no surtax, no tax reduction: 2 x 286 = 572 is below it). T2036 for France: line 3
+//   375 - 214.31 = 160.69, line 4 2,500 / 43,935 x 1,495.37 = 85.09, line 5 85.09; the second
+//   country's line 3 50 - 50 = 0 (or no non-business tax): 0. LIFT 875 - (43,935 - 32,500) x 5 % =
+//   303.25; health premium 300 + (43,935 - 36,000) x 6 % capped at 450: 450. Ontario tax
+//   1,495.37 - 85.09 - 303.25 + 450 = 1,557.03.
+//   Balance owing 3,501.93 + 1,557.03 - 5,000 = 58.96 (line 48500).
+// A T5013's box 119 business income is reported on line 12200 through box 104 of the same 1,800,
+// so every row has the same income.
+TEST(CalculationDriver, each_country_gets_its_own_t2209_whatever_order_the_slips_are_typed_in)
+{
+    // One entry: a box of the row's slip at that place, an amount or, with text, a text.
+    struct SlipEntry
+    {
+        size_t slip;
+        const char *box;
+        double amount;
+        const char *text;
+    };
+    const auto amount = [](size_t slip, const char *box, double value) {
+        return SlipEntry {slip, box, value, nullptr};
+    };
+    const auto text = [](size_t slip, const char *box, const char *value) {
+        return SlipEntry {slip, box, 0.0, value};
+    };
+    const struct
+    {
+        const char *name;
+        std::vector<ENUMTYPE_SLIP> slips;
+        std::vector<SlipEntry> entries;
+        const char *second; // the second country's form
+    } rows[] = {
+        {"country first",
+            {Slip::T5, Slip::T3},
+            {text(0, "box_foreign_country", "France"),
+                amount(0, "box_15", 2500.0),
+                amount(0, "box_16", 375.0),
+                text(1, "box_foreign_country", "germany "),
+                amount(1, "box_25", 1800.0),
+                amount(1, "box_34", 50.0)},
+            "germany"},
+        {"country last",
+            {Slip::T5, Slip::T3},
+            {amount(0, "box_15", 2500.0),
+                amount(0, "box_16", 375.0),
+                text(0, "box_foreign_country", "France"),
+                amount(1, "box_25", 1800.0),
+                amount(1, "box_34", 50.0),
+                text(1, "box_foreign_country", "germany ")},
+            "germany"},
+        {"a slip moves from France to Japan while another keeps France",
+            {Slip::T5, Slip::T3},
+            {amount(0, "box_15", 2500.0),
+                amount(0, "box_16", 375.0),
+                text(0, "box_foreign_country", "France"),
+                amount(1, "box_25", 1800.0),
+                amount(1, "box_34", 50.0),
+                text(1, "box_foreign_country", "FRANCE"),
+                text(1, "box_foreign_country", "Japan")},
+            "Japan"},
+        {"a T5013 with boxes 119 and 172 beside a T5",
+            {Slip::T5, Slip::T5013},
+            {amount(0, "box_15", 2500.0),
+                amount(0, "box_16", 375.0),
+                text(0, "box_foreign_country", "France"),
+                amount(1, "box_percent", 100.0),
+                amount(1, "box_104", 1800.0),
+                amount(1, "box_119", 1800.0),
+                amount(1, "box_172", 50.0),
+                text(1, "box_foreign_country", "germany ")},
+            "germany"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        CFamilyTaxData family {MultiProvsTaxMgrMode_File};
+        IndividualTaxData *filer = filerOf(family);
+        newOntarian(*filer, 1980);
+        CTaxData_Form *t4 = filer->NewSlipData(Slip::T4, 0, 0)->data;
+        setAmount(t4, "box_14", 40000.0);
+        setAmount(t4, "box_16", 2171.75);
+        setAmount(t4, "box_18", 652.0);
+        setAmount(t4, "box_22", 5000.0);
+        family.Calculate(-1, nullptr);
+        std::vector<CTaxData_Form *> slips;
+        for (const ENUMTYPE_SLIP kind : row.slips)
+            slips.push_back(filer->NewSlipData(kind, 0, 0)->data);
+        for (const SlipEntry &entry : row.entries) {
+            if (entry.text)
+                ASSERT_TRUE(setText(slips[entry.slip], entry.box, entry.text)) << entry.box;
+            else
+                ASSERT_TRUE(setAmount(slips[entry.slip], entry.box, entry.amount)) << entry.box;
+            family.Calculate(-1, nullptr);
+        }
+
+        std::list<STRUCT_FORMDATA_ITEM_2004 *> forms;
+        filer->GetFormDataList(Form::T2209, forms);
+        ASSERT_EQ(forms.size(), 2u);
+        auto *france = dynamic_cast<TaxData_T2209_2036 *>(forms.front()->data);
+        auto *second = dynamic_cast<TaxData_T2209_2036 *>(forms.back()->data);
+        ASSERT_TRUE(france && second);
+        EXPECT_EQ(france->fld_Country.value.toQString(), "France");
+        EXPECT_EQ(second->fld_Country.value.toQString(), row.second);
+        EXPECT_NEAR(france->fld_ForeignTC.value, 214.31, cent);
+        EXPECT_NEAR(second->fld_ForeignTC.value, 50.0, cent);
+        EXPECT_NEAR(france->fld_t2036_5.value, 85.09, cent);
+        EXPECT_NEAR(second->fld_t2036_5.value, 0.0, cent);
+        EXPECT_TRUE(france->slipsWithoutCountry.isEmpty());
+        EXPECT_TRUE(second->slipsWithoutCountry.isEmpty());
+        TaxData_T1New *t1 = t1Of(filer);
+        EXPECT_NEAR(t1->fld_236.value, 43935.0, cent);
+        EXPECT_NEAR(t1->fld_405.value, 264.31, cent);
+        EXPECT_NEAR(t1->fld_485.value, 58.96, 2 * cent);
+    }
+}
+
+// A T2209 the person named keeps its name, and takes the slips of its country; one the
+// calculation added goes once no slip calls for its country.
+TEST(CalculationDriver, a_t2209_the_person_named_stays_and_one_no_longer_called_for_goes)
+{
+    CFamilyTaxData family {MultiProvsTaxMgrMode_File};
+    IndividualTaxData *filer = filerOf(family);
+    newOntarian(*filer, 1980);
+    auto *italy = dynamic_cast<TaxData_T2209_2036 *>(
+        filer->NewFormDataItem(Form::T2209, 0, true, 0, true)->data);
+    ASSERT_NE(italy, nullptr);
+    italy->fld_Country = "Italy";
+    CTaxData_Form *bank = filer->NewSlipData(Slip::T5, 0, 0)->data;
+    setAmount(bank, "box_15", 1000.0);
+    setAmount(bank, "box_16", 150.0);
+    const auto countries = [&] {
+        QStringList names;
+        filer->forEachForm<TaxData_T2209_2036>(Form::T2209, [&names](TaxData_T2209_2036 *form) {
+            names << form->fld_Country.value.toQString();
+        });
+        return names;
+    };
+    const struct
+    {
+        const char *country;
+        QStringList forms;
+        double italianTax; // T2209 line 1 (43100) of Italy's form
+    } steps[] = {
+        {"France", {"Italy", "France"}, 0.0},
+        {"Spain", {"Italy", "Spain"}, 0.0},
+        {" ITALY", {"Italy"}, 150.0},
+        // A slip of no country goes on the first form, the person's.
+        {"", {"Italy"}, 150.0},
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.country);
+        setText(bank, "box_foreign_country", step.country);
+        family.Calculate(-1, nullptr);
+        EXPECT_EQ(countries(), step.forms);
+        EXPECT_NEAR(italy->fld_1.value, step.italianTax, cent);
     }
 }
 

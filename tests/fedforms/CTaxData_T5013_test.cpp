@@ -64,6 +64,33 @@ TEST_F(T5013, entries_not_in_use_are_quiet_unless_they_hold_amounts)
     EXPECT_TRUE(messages().empty());
 }
 
+// The net income is the worksheet's; a gross income alone enters no line of income, and the
+// form says where the net income goes.
+TEST_F(T5013, a_gross_income_without_a_net_income_asks_for_the_worksheet)
+{
+    const CString asked("Partnership 2 has a gross income but no net income (loss), and the return "
+                        "takes the net income. Click its Net income (loss) box and enter the net "
+                        "income (loss) in the worksheet it opens (for a business, box 116 of its "
+                        "T5013 slip).");
+    const auto warnings = [this] {
+        std::list<CString> found;
+        form.Calculate01();
+        form.Warning(found);
+        return found;
+    };
+    form.fld_partnership_rows.row(2).businesstype = CTaxData_T5013::kBusinessEntry;
+    form.fld_partnership_rows.row(2).grossincome = 5000.0;
+    EXPECT_EQ(warnings(), std::list<CString> {asked});
+    EXPECT_DOUBLE_EQ(form.m_typeTotals[CTaxData_T5013::BusinessNet], 0.0);
+    form.netIncomeWorksheet(2).fld_ws_9946 = 3000.0;
+    EXPECT_TRUE(warnings().empty());
+    EXPECT_DOUBLE_EQ(form.m_typeTotals[CTaxData_T5013::BusinessNet], 3000.0);
+    // An entry of no kind counts nowhere: Validate tells that.
+    form.netIncomeWorksheet(2).fld_ws_9946 = 0.0;
+    form.fld_partnership_rows.row(2).businesstype = CTaxData_T5013::kNoEntry;
+    EXPECT_TRUE(warnings().empty());
+}
+
 TEST_F(T5013, a_business_type_from_a_damaged_file_counts_as_not_set)
 {
     form.fld_partnership_rows.row(4).businesstype = 9;

@@ -41,6 +41,8 @@ public final class PdfReport
     // The rental statement and the partnership form, whose rental entries are rents too.
     private static final int FORM_T776 = 12;
     private static final int FORM_T5013_PARTNERSHIP = 38;
+    // The foreign tax credit form, one a country: each is titled by its country.
+    private static final int FORM_T2209 = 35;
     private static final int PARTNERSHIP_ENTRIES = 4;
     private static final int PARTNERSHIP_RENTAL = 0;
     // A partnership entry's field: its key ends with the entry's number.
@@ -170,6 +172,10 @@ public final class PdfReport
             StringBuilder text = new StringBuilder(name.isEmpty() ? "Form " + id : name);
             if (!code.isEmpty() && !code.equals(name))
                 text.append(" (").append(code).append(")");
+            Field country = entry.isForm(FORM_T2209) && entry.getData() != null
+                ? entry.getData().findField("fld_Country") : null;
+            if (country != null && !country.getText().trim().isEmpty())
+                text.append(" - ").append(country.getText().trim());
             if (!title.isEmpty())
                 text.append(" - ").append(title);
             return text.toString();
