@@ -176,15 +176,15 @@ void FolderView::SyncFormsName(Form::Kind kind)
     }
 }
 
-void FolderView::SyncNameOf(const CTaxData_Form *data)
+void FolderView::SyncNameOf(const CTaxData_Form *record)
 {
-    if (!data)
+    if (!record)
         return;
     const bool coupled = isCoupled();
     for (int i = 0; i < m_itemForms.childCount(); ++i) {
         auto *item = static_cast<TreeItemForm *>(m_itemForms.child(i));
         STRUCT_FORMDATA_ITEM_2004 *entry = item->getData_FormInfo();
-        if (entry && entry->data == data) {
+        if (entry && entry->data == record) {
             CString text;
             formDisplayName(coupled, entry, text);
             item->setText(0, text.toQString());
@@ -194,7 +194,7 @@ void FolderView::SyncNameOf(const CTaxData_Form *data)
     for (int i = 0; i < m_itemSlips.childCount(); ++i) {
         auto *item = static_cast<TreeItem *>(m_itemSlips.child(i));
         auto *entry = static_cast<STRUCT_SLIPDATA_ITEM_2004 *>(item->getItemData());
-        if (entry && entry->data == data) {
+        if (entry && entry->data == record) {
             CString text;
             slipDisplayName(coupled, entry, text);
             item->setText(0, text.toQString());
@@ -204,7 +204,7 @@ void FolderView::SyncNameOf(const CTaxData_Form *data)
     for (int i = 0; i < m_itemNotes.childCount(); ++i) {
         auto *item = static_cast<TreeItem *>(m_itemNotes.child(i));
         auto *entry = static_cast<STRUCT_NOTEDATA_ITEM_2004 *>(item->getItemData());
-        if (entry && entry->data == data) {
+        if (entry && entry->data == record) {
             CString text;
             entry->data->GetDisplayName(text);
             item->setText(0, text.toQString());

@@ -48,7 +48,7 @@ public:
     void SyncSlipsNotesName();
     // Names again only the forms of the kind, or the one item of the form, slip or note.
     void SyncFormsName(Form::Kind kind);
-    void SyncNameOf(const CTaxData_Form *data);
+    void SyncNameOf(const CTaxData_Form *record);
     void clearFormData();
     void clearSlipData();
     void clearNoteData();

@@ -422,9 +422,8 @@ bool IndividualTaxData::stillCalledFor(const STRUCT_FORMDATA_ITEM_2004 &entry) c
     if (!stillCalledFor(entry.type))
         return false;
     return entry.type != Form::T2209 || !m_lastPassKnown
-        || std::find(m_foreignTaxFormsCalledFor.begin(),
-               m_foreignTaxFormsCalledFor.end(),
-               entry.uniqueId)
+        || std::find(
+               m_foreignTaxFormsCalledFor.begin(), m_foreignTaxFormsCalledFor.end(), entry.uniqueId)
         != m_foreignTaxFormsCalledFor.end();
 }
 
@@ -465,7 +464,9 @@ bool IndividualTaxData::holdsPersonsEntries(const STRUCT_FORMDATA_ITEM_2004 &ent
         return false;
     // Lines a person may type that the calculation writes all the same: Schedule 11's fees and
     // months, raised to the T2202s', on a couple's transfer schedules the spouse's amounts,
-    // copied from the spouse's return, and the country a T2209 made for slips takes from them.
+    // copied from the spouse's return, and of a T2209 the country it takes from its slips and
+    // the net income of lines 2 and 4 of T2036, which the calculation writes unless the
+    // person's own overwrite is ticked.
     const bool transfer = m_bCoupled
         && (entry.type == Form::SCH2
             || (entry.type != Form::None && entry.type == provincialSchedule2()));
@@ -476,7 +477,8 @@ bool IndividualTaxData::holdsPersonsEntries(const STRUCT_FORMDATA_ITEM_2004 &ent
             return &field == &sch11->fld_320 || &field == &sch11->fld_ColB_Month
                 || &field == &sch11->fld_ColC_Month;
         if (t2209)
-            return &field == &t2209->fld_Country;
+            return &field == &t2209->fld_Country || &field == &t2209->fld_2b
+                || &field == &t2209->fld_t2036_4b;
         return transfer && field.GetKey().rfind("fld_Sp", 0) == 0;
     };
     const bool typed = typedOnPages(*entry.data, *fresh->data, calculations);

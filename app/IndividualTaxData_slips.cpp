@@ -16,7 +16,6 @@
 #include <set>
 #include <utility>
 
-
 void IndividualTaxData::holdPreparedRecords(bool hold)
 {
     m_holdPreparedRecords = hold;
@@ -146,9 +145,10 @@ void IndividualTaxData::PrepareSlipsBeforeCalculate(
 void IndividualTaxData::callForForeignTaxForms(const STRUCT_SLIPDATA_CALCULATION &totals)
 {
     if (m_calculationAddsForms)
-        (m_firstStepCalling ? m_calledFirstStep : m_calledThisPass).add(Form::T2209);
+        (m_firstStepCalling ? m_calledFirstStep : m_calledThisPass).add(Form::T2209.id);
     std::vector<const STRUCT_SLIPDATA_CALCULATION::ForeignCountrySlips *> named;
-    for (const STRUCT_SLIPDATA_CALCULATION::ForeignCountrySlips &country : totals.foreignCountries) {
+    for (const STRUCT_SLIPDATA_CALCULATION::ForeignCountrySlips &country :
+        totals.foreignCountries) {
         if (!country.key.isEmpty() && country.callsForForm())
             named.push_back(&country);
     }
@@ -164,7 +164,7 @@ void IndividualTaxData::callForForeignTaxForms(const STRUCT_SLIPDATA_CALCULATION
     std::vector<STRUCT_FORMDATA_ITEM_2004 *> free;
     bool personsForm = false;
     std::vector<QString> formKeys;
-    if (const auto *entries = indexedForms(Form::T2209)) {
+    if (const auto *entries = indexedForms(Form::T2209.id)) {
         for (STRUCT_FORMDATA_ITEM_2004 *entry : *entries) {
             auto *form = recordCast<TaxData_T2209_2036>(entry->data);
             if (!form)
@@ -185,7 +185,7 @@ void IndividualTaxData::callForForeignTaxForms(const STRUCT_SLIPDATA_CALCULATION
             entry = free.front();
             free.erase(free.begin());
         } else {
-            entry = makeCalledForEntry(Form::T2209);
+            entry = makeCalledForEntry(Form::T2209.id);
         }
         auto *form = entry ? recordCast<TaxData_T2209_2036>(entry->data) : nullptr;
         if (!form)

@@ -678,8 +678,9 @@ TEST(CalculationDriver, the_slips_foreign_income_and_tax_go_on_the_first_of_two_
 }
 
 // Each slip's foreign income and tax go on the T2209 of the country the slip names, told apart
-// without regard to case or the blanks around it; a slip naming none, or a country no form names,
-// goes on the first form, which names it when the return has another form it may belong to.
+// without regard to case or the blanks around it; a country no form names gets a form of its own,
+// and a slip naming none goes on the first form, which names it when the return has another form
+// it may belong to.
 TEST(CalculationDriver, the_slips_foreign_income_and_tax_go_on_the_form_of_their_country)
 {
     struct Case
@@ -728,23 +729,23 @@ TEST(CalculationDriver, the_slips_foreign_income_and_tax_go_on_the_form_of_their
             t5,
             t3,
             {}},
-        // The first form holds 20,000 and 1,600: line 3 min(1,600, 1,500) = 1,500; T2036 line 3
-        // 1,600 - 1,500 = 100, line 5 min(100, 610.55) = 100.
+        // France, which no form names, gets a form of its own: the American form holds the T5
+        // alone, 750 as above, France's min(100, 750) = 100: line 40500 850.
         {"a country no form names",
             "United States",
             "France",
             true,
-            1600.0,
-            20000.0,
             1500.0,
+            10000.0,
+            750.0,
             0.0,
             0.0,
-            1500.0,
-            100.0,
+            850.0,
+            305.27,
             0.0,
-            both,
+            t5,
             {},
-            t3},
+            {}},
         // The American form first takes the T3 that names nothing: 100 on 10,000, line 3 100;
         // the British one the T5: 750, T2036 line 5 305.27.
         {"a slip naming no country",
@@ -762,20 +763,20 @@ TEST(CalculationDriver, the_slips_foreign_income_and_tax_go_on_the_form_of_their
             t3,
             t5,
             t3},
-        // One form: every slip is its, as in the second case, and nothing to tell.
+        // One form: France's slip again on a form of its own, as in the second case.
         {"one form",
             "United States",
             "France",
             false,
-            1600.0,
-            20000.0,
             1500.0,
+            10000.0,
+            750.0,
             0.0,
             0.0,
-            1500.0,
-            100.0,
+            850.0,
+            305.27,
             0.0,
-            both,
+            t5,
             {},
             {}},
     };
@@ -876,10 +877,11 @@ TEST(CalculationDriver, every_slip_kinds_foreign_boxes_follow_its_country)
             0.0,
             0.0},
         // Half the partnership's boxes 135 (2,000, foreign dividends and interest), 171 (300,
-        // the tax on them), 119 (600, foreign business income) and 172 (80, its tax) are the
-        // person's.
+        // the tax on them), 119 (600, foreign business income, reported in box 104's 1,000) and
+        // 172 (80, its tax) are the person's.
         {Slip::T5013,
             {{"box_percent", 50.0},
+                {"box_104", 1000.0},
                 {"box_55", 2000.0},
                 {"box_171", 300.0},
                 {"box_119", 600.0},
@@ -919,6 +921,16 @@ TEST(CalculationDriver, every_slip_kinds_foreign_boxes_follow_its_country)
     }
 }
 
+// A partnership statement of one business entry of this net income (lines 13500 to 14300).
+void addPartnershipBusiness(IndividualTaxData &person, double netIncome)
+{
+    auto *statement = dynamic_cast<CTaxData_T5013 *>(
+        person.NewFormDataItem(Form::T5013_PARTNERSHIP, 0, true, 0, true)->data);
+    ASSERT_NE(statement, nullptr);
+    statement->fld_partnership_rows.row(1).businesstype = CTaxData_T5013::kBusinessEntry;
+    statement->netIncomeWorksheet(1).fld_ws_9946 = netIncome;
+}
+
 // A partnership slip with foreign tax brings its T2209, as the other slips do, and its foreign
 // dividends and interest (box 135) are the net foreign non-business income (line 43300) of the
 // non-business tax paid on them (box 171). Ontario, born 1980: a T5 of 20,000 Canadian interest
@@ -931,15 +943,18 @@ TEST(CalculationDriver, every_slip_kinds_foreign_boxes_follow_its_country)
 // on: line 43300 0, line 43400 200, no foreign business income (line 43900) to credit it on, and
 // validation asks for it.
 // Box 119 is the foreign business income of box 172's tax, part of the partnership's business
-// income, which the return reports from box 104 (line 12200) or a partnership statement: with
+// income, which the return reports from boxes 101 to 104 or a partnership statement: with
 // 8,000 in box 119 (half 4,000) and 1,200 in box 172 (half 600), and no business income the
 // return reports, line 43400 600 and line 43900 0: no credit, and validation names the slip.
-// With box 104 20,000 (half 10,000 on line 12200): net income 40,000, line 42900 6,000 - 2,250 =
-// 3,750; line 43900 4,000, line 5 4,000 / 40,000 x 3,750 = 375, line 6 0, line 7 375; line 8
-// 3,750 + 0, line 9 (line 3) 0, line 10 3,750; line 11 the least of 600, 375 and 3,750: 375, line
-// 40500 375. With box 104 2,000 (half 1,000) only 1,000 of box 119's 4,000 is reported: line 43900
-// 1,000; net income 31,000, line 42900 4,650 - 2,250 = 2,400, line 5 1,000 / 31,000 x 2,400 =
-// 77.42, line 40500 77.42, and validation names the slip. No non-business tax: T2036 line 5 0.
+// With a partnership statement's business net income of 10,000 (line 13500): CPP on
+// self-employment (10,000 - 3,500) x 11.9 % = 773.50, line 22200 321.75 + line 22215 130 =
+// 451.75; net income 39,548.25, line 42900 5,932.24 - (15,000 + 321.75) x 15 % = 3,633.98; line
+// 43900 4,000, line 5 4,000 / 39,548.25 x 3,633.98 = 367.55, line 6 0, line 7 367.55; line 8
+// 3,633.98, line 9 (line 3) 0, line 10 3,633.98; line 11 the least of 600, 367.55 and 3,633.98:
+// 367.55, line 40500 367.55. With a net income of 1,000 only 1,000 of box 119's 4,000 is reported:
+// line 43900 1,000; net income 31,000, line 42900 4,650 - 2,250 = 2,400, line 5 1,000 / 31,000 x
+// 2,400 = 77.42, line 40500 77.42, and validation names the slip. No non-business tax: T2036 line 5
+// 0.
 TEST(CalculationDriver, a_partnership_slips_foreign_tax_brings_its_t2209_and_income)
 {
     const struct
@@ -948,7 +963,7 @@ TEST(CalculationDriver, a_partnership_slips_foreign_tax_brings_its_t2209_and_inc
         const char *taxBox;
         double tax;
         double box119;
-        double box104;
+        double statementNetIncome;
         double netIncome, basicTax;
         double line43100, line43300, line43400, line43900, line40500, t2036Line5;
         bool asksForIncome;
@@ -999,18 +1014,18 @@ TEST(CalculationDriver, a_partnership_slips_foreign_tax_brings_its_t2209_and_inc
             0.0,
             true,
             true},
-        {"business tax and income reported on line 12200",
+        {"business tax and income reported on a partnership statement",
             "box_172",
             1200.0,
             8000.0,
-            20000.0,
-            40000.0,
-            3750.0,
+            10000.0,
+            39548.25,
+            3633.98,
             0.0,
             0.0,
             600.0,
             4000.0,
-            375.0,
+            367.55,
             0.0,
             false,
             false},
@@ -1018,7 +1033,7 @@ TEST(CalculationDriver, a_partnership_slips_foreign_tax_brings_its_t2209_and_inc
             "box_172",
             1200.0,
             8000.0,
-            2000.0,
+            1000.0,
             31000.0,
             2400.0,
             0.0,
@@ -1043,7 +1058,8 @@ TEST(CalculationDriver, a_partnership_slips_foreign_tax_brings_its_t2209_and_inc
         ASSERT_TRUE(setAmount(partnership, "box_55", 20000.0));
         ASSERT_TRUE(setAmount(partnership, c.taxBox, c.tax));
         ASSERT_TRUE(setAmount(partnership, "box_119", c.box119));
-        ASSERT_TRUE(setAmount(partnership, "box_104", c.box104));
+        if (c.statementNetIncome != 0.0)
+            addPartnershipBusiness(*filer, c.statementNetIncome);
         family.Calculate(-1, nullptr);
 
         TaxData_T1New *t1 = t1Of(filer);
@@ -1133,8 +1149,13 @@ TEST(CalculationDriver, a_t2209_made_for_slips_takes_the_country_a_slip_names)
 //   303.25; health premium 300 + (43,935 - 36,000) x 6 % capped at 450: 450. Ontario tax
 //   1,495.37 - 85.09 - 303.25 + 450 = 1,557.03.
 //   Balance owing 3,501.93 + 1,557.03 - 5,000 = 58.96 (line 48500).
-// A T5013's box 119 business income is reported on line 12200 through box 104 of the same 1,800,
-// so every row has the same income.
+// A T5013's box 119 business income (1,800, tax 50 in box 172) that the return does not report
+// is credited on no income: net income 42,135; basic federal tax 6,320.25 - 2,824.01 = 3,496.24;
+// France 2,500 / 42,135 x 3,496.24 = 207.44, Germany's business credit 0: line 40500 207.44.
+// Ontario 2,127.82 - 723.35 = 1,404.47; T2036 line 4 2,500 / 42,135 x 1,404.47 = 83.33 (line 3
+// 375 - 207.44 = 167.56); LIFT 875 - (42,135 - 32,500) x 5 % = 393.25; health premium 450:
+// Ontario tax 1,404.47 - 83.33 - 393.25 + 450 = 1,377.89. Refund 5,000 - 3,288.80 - 1,377.89 =
+// 333.31 (line 48400).
 TEST(CalculationDriver, each_country_gets_its_own_t2209_whatever_order_the_slips_are_typed_in)
 {
     // One entry: a box of the row's slip at that place, an amount or, with text, a text.
@@ -1157,6 +1178,12 @@ TEST(CalculationDriver, each_country_gets_its_own_t2209_whatever_order_the_slips
         std::vector<ENUMTYPE_SLIP> slips;
         std::vector<SlipEntry> entries;
         const char *second; // the second country's form
+        double netIncome = 43935.0; // line 23600
+        double franceCredit = 214.31; // T2209 line 12
+        double franceProvincial = 85.09; // T2036 line 5
+        double secondCredit = 50.0;
+        double line40500 = 264.31;
+        double balance = 58.96; // line 48500, or less line 48400
     } rows[] = {
         {"country first",
             {Slip::T5, Slip::T3},
@@ -1192,11 +1219,16 @@ TEST(CalculationDriver, each_country_gets_its_own_t2209_whatever_order_the_slips
                 amount(0, "box_16", 375.0),
                 text(0, "box_foreign_country", "France"),
                 amount(1, "box_percent", 100.0),
-                amount(1, "box_104", 1800.0),
                 amount(1, "box_119", 1800.0),
                 amount(1, "box_172", 50.0),
                 text(1, "box_foreign_country", "germany ")},
-            "germany"},
+            "germany",
+            42135.0,
+            207.44,
+            83.33,
+            0.0,
+            207.44,
+            -333.31},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
@@ -1228,16 +1260,16 @@ TEST(CalculationDriver, each_country_gets_its_own_t2209_whatever_order_the_slips
         ASSERT_TRUE(france && second);
         EXPECT_EQ(france->fld_Country.value.toQString(), "France");
         EXPECT_EQ(second->fld_Country.value.toQString(), row.second);
-        EXPECT_NEAR(france->fld_ForeignTC.value, 214.31, cent);
-        EXPECT_NEAR(second->fld_ForeignTC.value, 50.0, cent);
-        EXPECT_NEAR(france->fld_t2036_5.value, 85.09, cent);
+        EXPECT_NEAR(france->fld_ForeignTC.value, row.franceCredit, cent);
+        EXPECT_NEAR(second->fld_ForeignTC.value, row.secondCredit, cent);
+        EXPECT_NEAR(france->fld_t2036_5.value, row.franceProvincial, cent);
         EXPECT_NEAR(second->fld_t2036_5.value, 0.0, cent);
         EXPECT_TRUE(france->slipsWithoutCountry.isEmpty());
         EXPECT_TRUE(second->slipsWithoutCountry.isEmpty());
         TaxData_T1New *t1 = t1Of(filer);
-        EXPECT_NEAR(t1->fld_236.value, 43935.0, cent);
-        EXPECT_NEAR(t1->fld_405.value, 264.31, cent);
-        EXPECT_NEAR(t1->fld_485.value, 58.96, 2 * cent);
+        EXPECT_NEAR(t1->fld_236.value, row.netIncome, cent);
+        EXPECT_NEAR(t1->fld_405.value, row.line40500, cent);
+        EXPECT_NEAR(t1->fld_485.value - t1->fld_484.value, row.balance, 2 * cent);
     }
 }
 
@@ -1257,9 +1289,8 @@ TEST(CalculationDriver, a_t2209_the_person_named_stays_and_one_no_longer_called_
     setAmount(bank, "box_16", 150.0);
     const auto countries = [&] {
         QStringList names;
-        filer->forEachForm<TaxData_T2209_2036>(Form::T2209, [&names](TaxData_T2209_2036 *form) {
-            names << form->fld_Country.value.toQString();
-        });
+        filer->forEachForm<TaxData_T2209_2036>(Form::T2209,
+            [&names](TaxData_T2209_2036 *form) { names << form->fld_Country.value.toQString(); });
         return names;
     };
     const struct

@@ -310,6 +310,60 @@ TEST_F(FormReturnSlipPages, a_slips_country_box_offers_the_t2209_countries_and_s
     }
 }
 
+// Typed as a person types, amounts first and the country after them, each slip's foreign amounts
+// end on a T2209 of its own country, which the tree names as the slip spells it.
+TEST_F(FormReturnSlipPages, slips_typed_amounts_first_each_end_on_their_countrys_t2209)
+{
+    const auto forms = [this] {
+        std::vector<TaxData_T2209_2036 *> found;
+        filer()->forEachForm<TaxData_T2209_2036>(
+            Form::T2209, [&found](TaxData_T2209_2036 *form) { found.push_back(form); });
+        return found;
+    };
+    const auto treeNames = [this] {
+        QStringList names;
+        for (int i = 0; i < tree()->formsItem().childCount(); ++i) {
+            const QString name = tree()->formsItem().child(i)->text(0);
+            if (name.startsWith(QLatin1String("T2209/T2036")))
+                names << name.section(QLatin1Char('('), 0, 0).trimmed();
+        }
+        return names;
+    };
+    // The sample return's own T2209 forms, blank, are the person's: none here.
+    for (TaxData_T2209_2036 *form : forms())
+        filer()->RemoveFormData(form, true);
+    addSlip(Slip::T5);
+    typeAsPerson(editor<QLineEdit>("box_15"), "2500", Entry::ClickMiddle, Leave::Tab);
+    typeAsPerson(editor<QLineEdit>("box_16"), "375", Entry::Tab, Leave::Tab);
+    // The tax calls for a form before the slip names its country.
+    ASSERT_EQ(forms().size(), 1u);
+    EXPECT_EQ(forms()[0]->fld_Country.value.toQString(), "");
+    typeAsPerson(editor<QLineEdit>("box_foreign_country"), "France", Entry::Tab, Leave::Tab);
+    ASSERT_EQ(forms().size(), 1u);
+    EXPECT_EQ(treeNames(), QStringList {"T2209/T2036 - France"});
+
+    addSlip(Slip::T3);
+    typeAsPerson(editor<QLineEdit>("box_25"), "1800", Entry::ClickMiddle, Leave::Tab);
+    typeAsPerson(editor<QLineEdit>("box_34"), "50", Entry::ClickMiddle, Leave::Tab);
+    typeAsPerson(editor<QLineEdit>("box_foreign_country"), "germany ", Entry::Tab, Leave::Tab);
+    const std::vector<TaxData_T2209_2036 *> countries = forms();
+    ASSERT_EQ(countries.size(), 2u);
+    EXPECT_EQ(treeNames(), (QStringList {"T2209/T2036 - France", "T2209/T2036 - germany"}));
+    // Each form holds its own country's slip: line 1 (43100) and line 2a (43300) worksheets.
+    EXPECT_NEAR(countries[0]->fld_ws431.fld_ws_1_fromslip.value, 375.0, 0.001);
+    EXPECT_NEAR(countries[0]->fld_ws433.fld_ws_nbincome_fromslip.value, 2500.0, 0.001);
+    EXPECT_NEAR(countries[1]->fld_ws431.fld_ws_1_fromslip.value, 50.0, 0.001);
+    EXPECT_NEAR(countries[1]->fld_ws433.fld_ws_nbincome_fromslip.value, 1800.0, 0.001);
+
+    // The page of each is headed by its country.
+    ASSERT_GT(window->showTaxForm(0, countries[1]), 0);
+    QApplication::processEvents();
+    auto *heading = window->findChild<QLabel *>("lblFormDesc");
+    ASSERT_NE(heading, nullptr);
+    EXPECT_TRUE(heading->text().startsWith(QLatin1String("T2209/T2036 - germany - Federal")))
+        << heading->text().toStdString();
+}
+
 TEST_F(FormReturnSlipPages, delete_this_slip_removes_the_page_slip_after_asking)
 {
     STRUCT_SLIPDATA_ITEM_2004 *kept = addSlip(Slip::T4);

@@ -74,6 +74,7 @@ TEST_F(T5013, a_gross_income_without_a_net_income_asks_for_the_worksheet)
                         "T5013 slip).");
     const auto warnings = [this] {
         std::list<CString> found;
+        form.netIncomeWorksheet(2).Calculate();
         form.Calculate01();
         form.Warning(found);
         return found;
