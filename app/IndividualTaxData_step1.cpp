@@ -148,7 +148,8 @@ namespace {
 // The partnership business income the return reports: the limited partner's farming, fishing
 // and business income of the slips (boxes 101, 103 and 104, on line 12200) and the business
 // entries of the partnership statements (lines 13500 to 14300), without their losses.
-double partnershipBusinessIncomeReported(IndividualTaxData &person, const STRUCT_SLIPDATA_CALCULATION &s)
+double partnershipBusinessIncomeReported(
+    IndividualTaxData &person, const STRUCT_SLIPDATA_CALCULATION &s)
 {
     double reported = 0.0;
     for (const double box : {s.T5013_box101, s.T5013_box103, s.T5013_box104}) {
@@ -1213,9 +1214,8 @@ void IndividualTaxData::step1PostForeignSlips(Step1State &st)
     const auto &countries = st.s.foreignCountries;
     // Most returns have no slip with foreign amounts: nothing to match, every pass.
     if (countries.empty()) {
-        forEachForm<TaxData_T2209_2036>(Form::T2209, [](TaxData_T2209_2036 *form) {
-            form->holdSlips({}, {}, {});
-        });
+        forEachForm<TaxData_T2209_2036>(
+            Form::T2209, [](TaxData_T2209_2036 *form) { form->holdSlips({}, {}, {}); });
         return;
     }
     std::vector<TaxData_T2209_2036 *> forms;

@@ -977,7 +977,8 @@ QString STRUCT_SLIPDATA_CALCULATION::slipName(ENUMTYPE_SLIP slipId, const CStrin
 
 bool STRUCT_SLIPDATA_CALCULATION::ForeignCountrySlips::callsForForm() const
 {
-    for (const double tax : {T3_box33, T3_box34, T5_box16, T5013_box171, T5013_box172, T4PS_box39}) {
+    for (const double tax :
+        {T3_box33, T3_box34, T5_box16, T5013_box171, T5013_box172, T4PS_box39}) {
         if (::isNonZeroAmount(tax))
             return true;
     }
