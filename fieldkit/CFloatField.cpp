@@ -79,7 +79,12 @@ void CFloatField::SerializeValue(MyDataStream &ar)
     } else {
         double v = 0.0;
         ar >> v;
-        if (ar.ok())
-            value = std::isfinite(v) ? v : 0.0;
+        if (!ar.ok())
+            return;
+        value = std::isfinite(v) ? v : 0.0;
+        // No return holds such an amount: the print and the barcode cannot show it. It stays in
+        // the field only for the record's reader to name before it refuses the record.
+        if (!isAmountInRange(value))
+            ar.setStatus(MyDataStream::ReadCorruptData);
     }
 }
