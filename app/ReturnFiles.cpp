@@ -439,10 +439,6 @@ ReturnFiles::CopyFound ReturnFiles::wholeCopy(CFamilyTaxData &cut) const
         if (read.whole)
             whole.emplace_back(candidate.path, std::move(read));
     }
-    std::vector<const CopyRead *> reads;
-    for (const auto &[path, read] : whole)
-        reads.push_back(&read);
-    const QSet<QString> namesakes = namesakesAmong(reads);
     CopyFound found;
     WholeCopy &taken = found.copy;
     QStringList passedOver;
