@@ -87,6 +87,14 @@ QString holderOf(CFamilyTaxData &family)
     return ReturnFiles::tr("the return of %1 and %2").arg(first, second);
 }
 
+// The filer's SIN as the return tells it.
+QString filerSinOf(CFamilyTaxData &family)
+{
+    CString sin;
+    family._getIndvTaxData(CFamilyTaxData::FilerIndex)->getFedStringClaimed(1, sin);
+    return sin.toQString();
+}
+
 CopyRead readCopy(const QString &path, unsigned char purpose)
 {
     CopyRead read;
@@ -106,9 +114,7 @@ CopyRead readCopy(const QString &path, unsigned char purpose)
     if (!family)
         return read;
     read.whole = true;
-    CString sin;
-    family->_getIndvTaxData(CFamilyTaxData::FilerIndex)->getFedStringClaimed(1, sin);
-    read.sin = sin.toQString();
+    read.sin = filerSinOf(*family);
     read.holder = holderOf(*family);
     return read;
 }
@@ -143,21 +149,14 @@ QSet<QString> namesakesAmong(const std::vector<const CopyRead *> &reads)
 }
 
 // Whose return the copy read holds with the SIN's last three digits, never the whole SIN, or
-// with the word that it tells none: an offer in place of the return says which filer's it is.
+// with the word that it tells none: an offer in place of the return says which filer's it is,
+// and a namesake's is told apart.
 QString holderWithSin(const CopyRead &read)
 {
     const QString sin = digitsOf(read.sin);
     if (sin.isEmpty())
         return ReturnFiles::tr("%1 (the copy tells no SIN)").arg(read.holder);
     return ReturnFiles::tr("%1 (SIN ending in %2)").arg(read.holder, sin.right(3));
-}
-
-// Whose return the copy read holds, told apart from a namesake's by the SIN's last three digits.
-QString holderShown(const CopyRead &read, const QSet<QString> &namesakes)
-{
-    if (!namesakes.contains(read.holder) || digitsOf(read.sin).isEmpty())
-        return read.holder;
-    return holderWithSin(read);
 }
 
 // The bytes of the regular file at path; false when it cannot be read.
@@ -426,9 +425,7 @@ ReturnFiles::CopyFound ReturnFiles::wholeCopy(CFamilyTaxData &cut) const
 {
     // Whose return the cut file is, as far as what could be read of it tells: the filer's SIN,
     // else the names.
-    CString sin;
-    cut._getIndvTaxData(CFamilyTaxData::FilerIndex)->getFedStringClaimed(1, sin);
-    const QString ownSin = digitsOf(sin.toQString());
+    const QString ownSin = digitsOf(filerSinOf(cut));
     const QString ownHolder = namesOf(cut).isEmpty() ? QString() : holderOf(cut);
     // The copies a save cut short left, or the backup, that this account may read and that read
     // whole, the newest first.
@@ -605,6 +602,12 @@ QStringList ReturnFiles::nameCutSaveCopies(const QByteArray &now,
     QStringList &warnings) const
 {
     const ReturnCompanions kept = companions();
+    // The return's own SIN, which a copy told of beside it is told apart from.
+    QString ownSin;
+    if (sinShown == SinShown::UnlikeTheReturn) {
+        if (const std::unique_ptr<CFamilyTaxData> family = CFamilyTaxData::readBack(now, m_purpose))
+            ownSin = digitsOf(filerSinOf(*family));
+    }
     QStringList named;
     for (const ReturnCompanions::WholeCopy &copy : kept.wholeCopies()) {
         if (copy.kind != ReturnCompanions::WholeCopy::CutSave)
@@ -631,9 +634,11 @@ QStringList ReturnFiles::nameCutSaveCopies(const QByteArray &now,
         const bool renamed = renameEntry(copy.path, name, read);
         if (!renamed && !firstTellingOf(copy.path, read))
             continue;
-        const QString holds = !read.whole  ? tr("what does not read as a whole return")
-            : sinShown == SinShown::Always ? holderWithSin(read)
-                                           : holderShown(read, namesakes);
+        const bool withSin = sinShown == SinShown::Always || namesakes.contains(read.holder)
+            || (!ownSin.isEmpty() && digitsOf(read.sin) != ownSin);
+        const QString holds = !read.whole ? tr("what does not read as a whole return")
+            : withSin                     ? holderWithSin(read)
+                                          : read.holder;
         named << (renamed ? tr("%1 (until now the hidden file %2), saved on %3 at %4, holds %5.")
                                 .arg(QDir::toNativeSeparators(name),
                                     QFileInfo(copy.path).fileName(),
@@ -661,7 +666,7 @@ ReturnFileOutcome ReturnFiles::tidyWholeCopies(const QString &restoredFrom) cons
     if (!readRegularFile(m_written, now))
         return outcome;
     const QStringList named = nameCutSaveCopies(
-        now, restoredFrom, namesakesBeside(), SinShown::OfNamesakes, outcome.warnings);
+        now, restoredFrom, namesakesBeside(), SinShown::UnlikeTheReturn, outcome.warnings);
     if (!named.isEmpty())
         outcome.warnings << tr("The return file %1 reads whole. Saves of it that did not finish "
                                "left these copies of the return beside it, which differ from "

@@ -185,9 +185,10 @@ public:
 private:
     // Why this account cannot put a copy back into the return file; empty when it can.
     QString restoreRefusal() const;
-    // Whose SIN a copy named is told with: only of namesakes, or of every copy, as among the
-    // copies of different filers.
-    enum class SinShown { OfNamesakes, Always };
+    // Which copies named are told with their SINs: namesakes and those whose SIN is not the
+    // return's (one that tells none among them, beside a return that tells its own), or every
+    // copy, as among the copies of different filers.
+    enum class SinShown { UnlikeTheReturn, Always };
     // Of the copies saves cut short left, those that hold now go and the others are named;
     // what to say of each, with the restored copy this account cannot remove in warnings.
     QStringList nameCutSaveCopies(const QByteArray &now,

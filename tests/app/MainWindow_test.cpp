@@ -1642,6 +1642,9 @@ TEST_F(MainWindowTest, a_whole_copy_of_another_filers_return_is_never_offered)
         QString passedOver;
         // Told of before what could be read opens.
         QString toldFirst;
+        // Told of once the copy is put back: the copy passed over, under a name a file manager
+        // shows.
+        QString toldOfPassedOver;
     } rows[] = {
         {"the backup beside it",
             "046454286",
@@ -1665,7 +1668,9 @@ TEST_F(MainWindowTest, a_whole_copy_of_another_filers_return_is_never_offered)
             backup,
             "the return of Ann Lee (SIN ending in 286)",
             Doubt::None,
-            passedOver},
+            passedOver,
+            QString(),
+            QStringLiteral("Bob Lee (the copy tells no SIN)")},
         {"a copy of other names that tells no SIN alone",
             "046454286",
             false,
@@ -1693,7 +1698,11 @@ TEST_F(MainWindowTest, a_whole_copy_of_another_filers_return_is_never_offered)
             2,
             QMessageBox::Yes,
             backup,
-            "the return of Ann Lee (SIN ending in 286)"},
+            "the return of Ann Lee (SIN ending in 286)",
+            Doubt::None,
+            QString(),
+            QString(),
+            QStringLiteral("Ann Lee (the copy tells no SIN)")},
         {"a copy of the return's names that tells no SIN alone",
             "046454286",
             false,
@@ -1818,6 +1827,12 @@ TEST_F(MainWindowTest, a_whole_copy_of_another_filers_return_is_never_offered)
             // Ann's own backup is the return again.
             EXPECT_EQ(readAll(file), whole);
             EXPECT_FALSE(window->currentReturnWindow()->isOpenedWithWarning());
+            EXPECT_EQ(messagesOf(handler, "information"),
+                QStringList(QStringLiteral(
+                    "The return file %1 reads whole. Saves of it that did not finish left these "
+                    "copies of the return beside it, which differ from it:\n\n%2\n\nOpen a copy "
+                    "to see what it holds, and remove it once it is no longer needed.")
+                                .arg(shownFile, plantedOf.arg(row.toldOfPassedOver))));
         } else {
             QStringList told;
             if (!row.toldFirst.isEmpty())
