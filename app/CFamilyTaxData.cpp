@@ -12,6 +12,7 @@
 #include "GlobalTables.h"
 #include "IndividualTaxData.h"
 #include "MathUtils.h"
+#include "MessageFunctions.h"
 #include "MyDataStream.h"
 #include "NumberStair.h"
 #include "ReturnFileLimits.h"
@@ -713,9 +714,25 @@ int CFamilyTaxData::readFile(unsigned char purpose, MyDataStream &ar, bool ask)
     const int filer = m_pFiler->serialize(purpose, ar);
     if (filer == IndividualTaxData::SerializeLaterVersion)
         return FileLaterVersion;
+    // The file's first word is no version: nothing of it is a return to open.
+    if (filer == IndividualTaxData::SerializeUnknownVersion) {
+        if (ask)
+            CMessageHandler::current()->information(nullptr,
+                gMsgYearTitle(),
+                QStringLiteral("The file being opened does not begin as a return file of any "
+                               "version of Quillora does, so nothing of it is opened. It may be "
+                               "damaged or another kind of file."));
+        return FileUnknownVersion;
+    }
     if (filer < 0 || m_pFiler->getProvince() == Province::None)
         return FileDamaged;
-    if (m_pSpouse->serialize(purpose, ar) < 0)
+    const int spouse = m_pSpouse->serialize(purpose, ar);
+    if (spouse == IndividualTaxData::SerializeUnknownVersion && ask)
+        CMessageHandler::current()->information(nullptr,
+            gMsgYearTitle(),
+            QStringLiteral("The file being opened may be damaged, please verify the data after "
+                           "opening."));
+    if (spouse < 0)
         return FileDamaged;
     if (m_depInfo.serilize(m_pFiler->getVersion(), ar) != 0 || !ar.ok())
         return FileDamaged;
@@ -851,10 +868,16 @@ int CFamilyTaxData::saveToFile(const CString &path,
         return FileDamaged;
     }
     if (!readsBack(bytes, purpose)) {
-        if (error)
-            *error = QCoreApplication::translate("CFamilyTaxData",
-                "The return was not saved: what would be written does not read back as this "
-                "return.");
+        if (error) {
+            const QString outOfRange = amountOutOfRange();
+            *error = outOfRange.isEmpty()
+                ? QCoreApplication::translate("CFamilyTaxData",
+                    "The return was not saved: what would be written does not read back as "
+                    "this return.")
+                : QCoreApplication::translate(
+                    "CFamilyTaxData", "The return was not saved: %1 The return file is unchanged.")
+                      .arg(outOfRange);
+        }
         return FileDamaged;
     }
     FileReplace replace(path.toQString());
@@ -970,6 +993,30 @@ std::unique_ptr<CFamilyTaxData> CFamilyTaxData::readBack(
     if (copy->readFile(purpose, in, false) != 0)
         copy.reset();
     return copy;
+}
+
+QString CFamilyTaxData::readRefusal() const
+{
+    return m_pFiler->readRefusal().isEmpty() ? m_pSpouse->readRefusal() : m_pFiler->readRefusal();
+}
+
+QString CFamilyTaxData::amountOutOfRange() const
+{
+    for (IndividualTaxData *person : {m_pFiler, m_pSpouse}) {
+        for (STRUCT_FORMDATA_ITEM_2004 *entry : person->getFormList()) {
+            const QString outOfRange = IndividualTaxData::amountOutOfRange(
+                *entry->data, _STRUCT_FORM_VALIDATE_INFO::KindForm, entry->type);
+            if (!outOfRange.isEmpty())
+                return outOfRange;
+        }
+        for (STRUCT_SLIPDATA_ITEM_2004 *entry : person->getSlipList()) {
+            const QString outOfRange = IndividualTaxData::amountOutOfRange(
+                *entry->data, _STRUCT_FORM_VALIDATE_INFO::KindSlip, entry->type);
+            if (!outOfRange.isEmpty())
+                return outOfRange;
+        }
+    }
+    return QString();
 }
 
 QString CFamilyTaxData::whyNotWritable(const MyDataStream &ar)

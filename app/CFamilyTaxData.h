@@ -40,6 +40,8 @@ public:
     enum FileResult {
         FileDamaged = -1,
         FileLaterVersion = -2,
+        // The file begins with no version of a return file.
+        FileUnknownVersion = -3,
         FileCannotOpen = 107,
         FileWrongPassword = 112,
         FilePasswordDamaged = 113
@@ -151,7 +153,7 @@ public:
     int choosePersonShownFirst(bool spouseFirst);
     QString GetReturnFileNameWithoutSuffix();
 
-    // The return file: 0, FileDamaged, FileLaterVersion, FileWrongPassword or
+    // The return file: 0, FileDamaged, FileLaterVersion, FileUnknownVersion, FileWrongPassword or
     // FilePasswordDamaged.
     int serialize(unsigned char purpose, MyDataStream &ar);
     // Reads a file into a new document (the caller owns it); null with 107 when the file cannot
@@ -167,6 +169,9 @@ public:
         int taxYear = 0;
     };
     static FileHeader readFileHeader(const CString &path);
+    // Of the last read: why a record of the filer or the spouse was refused, where what it held
+    // says; empty when none was refused for that.
+    QString readRefusal() const;
     // The test return of the print engine's layouts: the filer's test forms, both persons with
     // return id 1.
     void CreateTestPrintFile();
@@ -243,6 +248,9 @@ private:
     int readFile(unsigned char purpose, MyDataStream &ar, bool ask = true);
     // Why the return cannot be written, in the user's words; empty when no reason is known.
     QString whyNotWritable(const MyDataStream &ar);
+    // The first amount of either person's forms and slips that no return file holds, said as
+    // validation says it; empty when there is none.
+    QString amountOutOfRange() const;
     int writeFile(unsigned char purpose, MyDataStream &ar);
     void setCoupledFlags();
 

@@ -67,7 +67,9 @@ public:
         SerializeUnknownSlip = -4,
         SerializeBadNote = -5,
         // More forms, slips or notes than a return file keeps; nothing is written.
-        SerializeTooMany = -6
+        SerializeTooMany = -6,
+        // The record begins with no version of the file: none this program knows, nor a later.
+        SerializeUnknownVersion = -7
     };
 
     IndividualTaxData(ENUM_MultiProvsTaxMgrMode mode, DependantInfoStruct *depInfo);
@@ -240,6 +242,12 @@ public:
     static TaxData_TaxNote *AllocNoteData();
     STRUCT_NOTEDATA_ITEM_2004 *NewNoteData(int noteId);
     void RemoveNoteData(CTaxData_Form *note);
+    // Of the last read: why a record was refused, where what it held says ("The amount ... of
+    // T5013 box 119 is out of range. ..."); empty when no record was refused for what it held.
+    const QString &readRefusal() const { return m_readRefusal; }
+    // The first amount of the form (a _STRUCT_FORM_VALIDATE_INFO kind and id) outside the
+    // amount range, said as validation says it; empty when there is none.
+    static QString amountOutOfRange(const CTaxData_Form &form, int kind, int id);
     STRUCT_WIZDATA_ITEM_2004 *NewWizData(ENUMTYPE_TAXWIZARD wizardId);
     CTaxData_Form *GetWizData(ENUMTYPE_TAXWIZARD wizardId, bool create);
 
@@ -552,6 +560,9 @@ private:
     bool keepPasswordCopiesInStep();
     bool passwordCopiesAgree();
     int readFormRecord(unsigned version, const CString &passText, bool &seenT1KS, MyDataStream &ar);
+    // A record the reader refused: what made it refuse, where the record's amounts say it, is
+    // kept for the open to tell, and nothing of what the record held stays.
+    void noteRefusedRecord(const CTaxData_Form &record, int kind, int id);
     // Whether the return still calls for a form the calculation added (spouse as for the transfer
     // schedules): the first step's rules, asked again, else the steps' calls of the pass before.
     bool stillCalledFor(ENUMTYPE_FORM formId) const;
@@ -718,6 +729,7 @@ private:
     std::unordered_map<ENUMTYPE_FORM, std::vector<STRUCT_FORMDATA_ITEM_2004 *>> m_formIndexBeyond;
     SlipList m_slipList;
     bool m_bPasswordCopiesAgreed = true;
+    QString m_readRefusal;
     NoteList m_noteList;
     WizList m_wizList;
     CReservedArea m_reservedArea;

@@ -20,8 +20,10 @@
 #include "TaxData_T1KSNew.h"
 #include "TaxData_TaxNote.h"
 #include "TaxYear.h"
+#include "_STRUCT_FORM_VALIDATE_INFO.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QIODevice>
 
 #include <algorithm>
@@ -199,17 +201,17 @@ int IndividualTaxData::readRecord(unsigned char purpose, MyDataStream &ar)
     FreeData();
     m_bBarcodeMarkerSearched = false;
     m_bPasswordCopiesAgreed = true;
+    m_readRefusal.clear();
 
     qint32 version = 0;
     qint32 year = 0;
     ar >> version >> year;
     if (!ar.ok())
         return SerializeDamaged;
-    if ((quint32(version) >> 16) != 1) {
-        showFileMessage("The file being opened may be damaged, please verify the data after "
-                        "opening.");
-        return SerializeDamaged;
-    }
+    // Versions are 1 in the high half-word: any other is no version, earlier or later, and the
+    // family's reader says so.
+    if ((quint32(version) >> 16) != 1)
+        return SerializeUnknownVersion;
     if (quint32(version) > FileVersion::Current) {
         showFileMessage("The tax return file is prepared by a much later version of Quillora. "
                         "Please use the right version of Quillora to open the tax return file.");
@@ -271,8 +273,11 @@ int IndividualTaxData::readRecord(unsigned char purpose, MyDataStream &ar)
         STRUCT_SLIPDATA_ITEM_2004 *entry = NewSlipData(slipId, uniqueId, sharedId);
         if (!entry)
             return SerializeUnknownSlip;
-        if (entry->data->Serialize(v, recordPassText, ar) != 0)
+        if (entry->data->Serialize(v, recordPassText, ar) != 0) {
+            noteRefusedRecord(*entry->data, _STRUCT_FORM_VALIDATE_INFO::KindSlip, slipId);
+            RemoveSlipData(entry->data);
             return SerializeDamaged;
+        }
     }
 
     if (v > FileVersion::V65715) {
@@ -287,8 +292,10 @@ int IndividualTaxData::readRecord(unsigned char purpose, MyDataStream &ar)
             STRUCT_NOTEDATA_ITEM_2004 *entry = NewNoteData(noteId);
             if (!entry || !entry->data)
                 return SerializeBadNote;
-            if (entry->data->Serialize(v, recordPassText, ar) != 0)
+            if (entry->data->Serialize(v, recordPassText, ar) != 0) {
+                RemoveNoteData(entry->data);
                 return SerializeDamaged;
+            }
         }
     }
 
@@ -377,7 +384,25 @@ int IndividualTaxData::readFormRecord(
         freeFormObject(form, false);
         delete detached;
     }
-    return result == 0 ? 0 : SerializeDamaged;
+    if (result == 0)
+        return 0;
+    if (existing) {
+        noteRefusedRecord(*form, _STRUCT_FORM_VALIDATE_INFO::KindForm, formId);
+        const auto it = std::find(m_formList.begin(), m_formList.end(), existing);
+        if (it != m_formList.end())
+            eraseFormEntry(it);
+        freeFormObject(form, true);
+        delete existing;
+    }
+    return SerializeDamaged;
+}
+
+void IndividualTaxData::noteRefusedRecord(const CTaxData_Form &record, int kind, int id)
+{
+    const QString outOfRange = amountOutOfRange(record, kind, id);
+    if (!outOfRange.isEmpty())
+        m_readRefusal = outOfRange + QLatin1Char(' ')
+            + QCoreApplication::translate("IndividualTaxData", "Nothing of that record is read.");
 }
 
 // Passes over the block without keeping any of it, never beyond the bytes that are there.

@@ -29,6 +29,7 @@
 #include "TaxYear.h"
 #include "_STRUCT_FORM_VALIDATE_INFO.h"
 
+#include <QLocale>
 #include <QSize>
 #include <QStringList>
 
@@ -40,22 +41,33 @@
 
 namespace {
 
-// The first amount of the form outside the amount range, named as its page shows it.
 void amountRangeCheck(const CTaxData_Form &form, int kind, int id, std::list<CString> &messages)
+{
+    const QString outOfRange = IndividualTaxData::amountOutOfRange(form, kind, id);
+    if (!outOfRange.isEmpty())
+        messages.push_back(CString(outOfRange));
+}
+
+} // namespace
+
+// The first amount of the form outside the amount range, named as its page shows it.
+QString IndividualTaxData::amountOutOfRange(const CTaxData_Form &form, int kind, int id)
 {
     for (const CField *field : form.fields()) {
         const auto *amount = dynamic_cast<const CFloatField *>(field);
         if (amount && !isAmountInRange(amount->value)) {
             const QString shown
                 = PageFieldNames::shownName(kind, id, QString::fromStdString(field->GetKey()));
-            messages.push_back(CString(QStringLiteral("The amount %1 of %2 is out of range. %3")
-                                           .arg(amount->value, 0, 'g', 17)
-                                           .arg(shown)
-                                           .arg(QString::fromLatin1(kAmountRangeText))));
-            return;
+            return QStringLiteral("The amount %1 of %2 is out of range. %3")
+                .arg(QString::number(amount->value, 'g', QLocale::FloatingPointShortest))
+                .arg(shown)
+                .arg(QString::fromLatin1(kAmountRangeText));
         }
     }
+    return QString();
 }
+
+namespace {
 
 QString nr4LineName(
     const IndividualTaxDataHelpers::NR4Slip &slip, const TaxData_SchC::SlipIncome &line)

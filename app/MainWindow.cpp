@@ -627,9 +627,12 @@ void MainWindow::openReturnFile(QString &path)
         // A read stopped at the password opens nothing.
         if (!partRead && stoppedAtPassword(result))
             return;
-        // Nothing of a later version's file is read, and its own message has said why: neither
-        // an empty window nor a copy beside it takes its place.
-        if (!partRead && result == CFamilyTaxData::FileLaterVersion) {
+        // Nothing of a later version's file, or of one that begins with no version, is read,
+        // and its own message has said why: neither an empty window nor a copy beside it takes
+        // its place.
+        if (!partRead
+            && (result == CFamilyTaxData::FileLaterVersion
+                || result == CFamilyTaxData::FileUnknownVersion)) {
             statusBar()->showMessage(tr("File open failed"));
             return;
         }
@@ -640,6 +643,8 @@ void MainWindow::openReturnFile(QString &path)
             break;
     }
 
+    // What made the reader refuse a record, where its amounts say it.
+    const QString refusal = family->readRefusal();
     Form_Return *window = nullptr;
     if (partRead) {
         // What was read is shown without the file, so a save never overwrites the original.
@@ -668,9 +673,11 @@ void MainWindow::openReturnFile(QString &path)
     if (window)
         window->setOpenedWithWarning(true);
     statusBar()->showMessage(tr("File open failed"));
-    TabWndApp::gAppInformation(tr("There are some problem in reading return file, some info may "
-                                  "be lost.\nThis is the most recovered!"),
-        this);
+    QString told = tr("There are some problem in reading return file, some info may be lost.\nThis "
+                      "is the most recovered!");
+    if (!refusal.isEmpty())
+        told += QStringLiteral("\n\n") + refusal;
+    TabWndApp::gAppInformation(told, this);
 }
 
 bool MainWindow::readReturnFile(const QString &path,

@@ -16,6 +16,8 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -85,6 +87,14 @@ QString holderOf(CFamilyTaxData &family)
     return ReturnFiles::tr("the return of %1 and %2").arg(first, second);
 }
 
+// The filer's SIN as the return tells it.
+QString filerSinOf(CFamilyTaxData &family)
+{
+    CString sin;
+    family._getIndvTaxData(CFamilyTaxData::FilerIndex)->getFedStringClaimed(1, sin);
+    return sin.toQString();
+}
+
 CopyRead readCopy(const QString &path, unsigned char purpose)
 {
     CopyRead read;
@@ -104,9 +114,7 @@ CopyRead readCopy(const QString &path, unsigned char purpose)
     if (!family)
         return read;
     read.whole = true;
-    CString sin;
-    family->_getIndvTaxData(CFamilyTaxData::FilerIndex)->getFedStringClaimed(1, sin);
-    read.sin = sin.toQString();
+    read.sin = filerSinOf(*family);
     read.holder = holderOf(*family);
     return read;
 }
@@ -140,13 +148,14 @@ QSet<QString> namesakesAmong(const std::vector<const CopyRead *> &reads)
     return namesakes;
 }
 
-// Whose return the copy read holds, told apart from a namesake's by the SIN's last three
-// digits, never the whole SIN.
-QString holderShown(const CopyRead &read, const QSet<QString> &namesakes)
+// Whose return the copy read holds with the SIN's last three digits, never the whole SIN, or
+// with the word that it tells none: an offer in place of the return says which filer's it is,
+// and a namesake's is told apart.
+QString holderWithSin(const CopyRead &read)
 {
     const QString sin = digitsOf(read.sin);
-    if (!namesakes.contains(read.holder) || sin.isEmpty())
-        return read.holder;
+    if (sin.isEmpty())
+        return ReturnFiles::tr("%1 (the copy tells no SIN)").arg(read.holder);
     return ReturnFiles::tr("%1 (SIN ending in %2)").arg(read.holder, sin.right(3));
 }
 
@@ -416,9 +425,7 @@ ReturnFiles::CopyFound ReturnFiles::wholeCopy(CFamilyTaxData &cut) const
 {
     // Whose return the cut file is, as far as what could be read of it tells: the filer's SIN,
     // else the names.
-    CString sin;
-    cut._getIndvTaxData(CFamilyTaxData::FilerIndex)->getFedStringClaimed(1, sin);
-    const QString ownSin = digitsOf(sin.toQString());
+    const QString ownSin = digitsOf(filerSinOf(cut));
     const QString ownHolder = namesOf(cut).isEmpty() ? QString() : holderOf(cut);
     // The copies a save cut short left, or the backup, that this account may read and that read
     // whole, the newest first.
@@ -429,39 +436,51 @@ ReturnFiles::CopyFound ReturnFiles::wholeCopy(CFamilyTaxData &cut) const
         if (read.whole)
             whole.emplace_back(candidate.path, std::move(read));
     }
-    std::vector<const CopyRead *> reads;
-    for (const auto &[path, read] : whole)
-        reads.push_back(&read);
-    const QSet<QString> namesakes = namesakesAmong(reads);
     CopyFound found;
     WholeCopy &taken = found.copy;
     QStringList passedOver;
     const auto take = [&](const QString &path, const CopyRead &read) {
-        taken = {path, read.bytes, read.saved, holderShown(read, namesakes)};
+        taken = {path, read.bytes, read.saved, holderWithSin(read)};
     };
     if (!ownSin.isEmpty()) {
-        // A copy of another SIN is never this return; one that tells no SIN is while it names
-        // the return's filers, and is said to be taken by its names alone.
-        for (const auto &[path, read] : whole) {
+        // A copy of another SIN is never this return. One that tells this SIN comes before any
+        // that tells none, whatever their dates: one of the return's names that tells no SIN is
+        // taken by its names alone, only when no copy tells the SIN.
+        const std::pair<QString, CopyRead> *bySin = nullptr;
+        const std::pair<QString, CopyRead> *byNames = nullptr;
+        // The copies that tell no SIN and name other filers, each with its place, newest first.
+        std::vector<std::pair<size_t, QString>> otherNames;
+        for (size_t i = 0; i < whole.size() && !bySin; ++i) {
+            const auto &[path, read] = whole[i];
             const QString copySin = digitsOf(read.sin);
             if (!copySin.isEmpty()) {
-                if (copySin != ownSin)
-                    continue;
-                take(path, read);
-                break;
+                if (copySin == ownSin)
+                    bySin = &whole[i];
+            } else if (!ownHolder.isEmpty() && read.holder == ownHolder) {
+                if (!byNames)
+                    byNames = &whole[i];
+            } else {
+                otherNames.emplace_back(i,
+                    (QFileInfo(path).fileName().startsWith(QLatin1Char('.'))
+                            ? tr("%1 (a hidden file), saved on %2 at %3, holds %4 and tells no "
+                                 "SIN.")
+                            : tr("%1, saved on %2 at %3, holds %4 and tells no SIN."))
+                        .arg(QDir::toNativeSeparators(path),
+                            dayOf(read.saved),
+                            minuteOf(read.saved),
+                            read.holder));
             }
-            if (!ownHolder.isEmpty() && read.holder == ownHolder) {
-                take(path, read);
-                taken.sinUntold = true;
-                break;
-            }
-            passedOver << (QFileInfo(path).fileName().startsWith(QLatin1Char('.'))
-                    ? tr("%1 (a hidden file), saved on %2 at %3, holds %4 and tells no SIN.")
-                    : tr("%1, saved on %2 at %3, holds %4 and tells no SIN."))
-                              .arg(QDir::toNativeSeparators(path),
-                                  dayOf(read.saved),
-                                  minuteOf(read.saved),
-                                  read.holder);
+        }
+        const std::pair<QString, CopyRead> *chosen = bySin ? bySin : byNames;
+        if (chosen) {
+            take(chosen->first, chosen->second);
+            taken.sinUntold = !bySin;
+        }
+        // Of those, the ones newer than the copy offered are said to be passed over.
+        const size_t offeredAt = chosen ? size_t(chosen - whole.data()) : whole.size();
+        for (const auto &[at, text] : otherNames) {
+            if (at < offeredAt)
+                passedOver << text;
         }
     } else if (!ownHolder.isEmpty()) {
         // The names alone: the newest copy of them, unless copies of them tell different SINs,
@@ -579,9 +598,16 @@ ReturnFileOutcome ReturnFiles::restore(const WholeCopy &copy) const
 QStringList ReturnFiles::nameCutSaveCopies(const QByteArray &now,
     const QString &restoredFrom,
     const QSet<QString> &namesakes,
+    SinShown sinShown,
     QStringList &warnings) const
 {
     const ReturnCompanions kept = companions();
+    // The return's own SIN, which a copy told of beside it is told apart from.
+    QString ownSin;
+    if (sinShown == SinShown::UnlikeTheReturn) {
+        if (const std::unique_ptr<CFamilyTaxData> family = CFamilyTaxData::readBack(now, m_purpose))
+            ownSin = digitsOf(filerSinOf(*family));
+    }
     QStringList named;
     for (const ReturnCompanions::WholeCopy &copy : kept.wholeCopies()) {
         if (copy.kind != ReturnCompanions::WholeCopy::CutSave)
@@ -608,8 +634,11 @@ QStringList ReturnFiles::nameCutSaveCopies(const QByteArray &now,
         const bool renamed = renameEntry(copy.path, name, read);
         if (!renamed && !firstTellingOf(copy.path, read))
             continue;
-        const QString holds = read.whole ? holderShown(read, namesakes)
-                                         : tr("what does not read as a whole return");
+        const bool withSin = sinShown == SinShown::Always || namesakes.contains(read.holder)
+            || (!ownSin.isEmpty() && digitsOf(read.sin) != ownSin);
+        const QString holds = !read.whole ? tr("what does not read as a whole return")
+            : withSin                     ? holderWithSin(read)
+                                          : read.holder;
         named << (renamed ? tr("%1 (until now the hidden file %2), saved on %3 at %4, holds %5.")
                                 .arg(QDir::toNativeSeparators(name),
                                     QFileInfo(copy.path).fileName(),
@@ -636,8 +665,8 @@ ReturnFileOutcome ReturnFiles::tidyWholeCopies(const QString &restoredFrom) cons
     QByteArray now;
     if (!readRegularFile(m_written, now))
         return outcome;
-    const QStringList named
-        = nameCutSaveCopies(now, restoredFrom, namesakesBeside(), outcome.warnings);
+    const QStringList named = nameCutSaveCopies(
+        now, restoredFrom, namesakesBeside(), SinShown::UnlikeTheReturn, outcome.warnings);
     if (!named.isEmpty())
         outcome.warnings << tr("The return file %1 reads whole. Saves of it that did not finish "
                                "left these copies of the return beside it, which differ from "
@@ -653,8 +682,8 @@ ReturnFileOutcome ReturnFiles::nameCopiesOfCutFile(const QString &namesOnly) con
     QByteArray now;
     if (!readRegularFile(m_written, now))
         return outcome;
-    const QSet<QString> namesakes = namesakesBeside();
-    // The backup keeps its name.
+    // The copies hold different filers' returns: each is told with its SIN's last digits, or as
+    // telling none. The backup keeps its name.
     QStringList named;
     for (const ReturnCompanions::WholeCopy &copy : companions().wholeCopies()) {
         const CopyRead read = copy.kind == ReturnCompanions::WholeCopy::Backup
@@ -665,10 +694,10 @@ ReturnFileOutcome ReturnFiles::nameCopiesOfCutFile(const QString &namesOnly) con
                          .arg(QDir::toNativeSeparators(copy.path),
                              dayOf(read.saved),
                              minuteOf(read.saved),
-                             read.whole ? holderShown(read, namesakes)
+                             read.whole ? holderWithSin(read)
                                         : tr("what does not read as a whole return"));
     }
-    named << nameCutSaveCopies(now, QString(), namesakes, outcome.warnings);
+    named << nameCutSaveCopies(now, QString(), {}, SinShown::Always, outcome.warnings);
     const QString shownFile = QDir::toNativeSeparators(m_written);
     outcome.warnings << (namesOnly.isEmpty()
             ? tr("The return file %1 does not read whole, and what could be read of it does "

@@ -142,7 +142,9 @@ public:
     };
     // Of an open that read the return cut (cut is what could be read of it): the newest copy
     // beside the file written, one a save cut short kept or the backup, that holds a whole return
-    // of the same filer, as far as the SIN, else the names, that could be read tell.
+    // of the same filer, as far as the SIN, else the names, that could be read tell: of a return
+    // file that tells its SIN, the newest copy that tells it, whatever the dates, else the newest
+    // of its names that tells none.
     struct CopyFound
     {
         // Empty path when there is none, or when none is taken by its age alone.
@@ -183,11 +185,16 @@ public:
 private:
     // Why this account cannot put a copy back into the return file; empty when it can.
     QString restoreRefusal() const;
+    // Which copies named are told with their SINs: namesakes and those whose SIN is not the
+    // return's (one that tells none among them, beside a return that tells its own), or every
+    // copy, as among the copies of different filers.
+    enum class SinShown { UnlikeTheReturn, Always };
     // Of the copies saves cut short left, those that hold now go and the others are named;
     // what to say of each, with the restored copy this account cannot remove in warnings.
     QStringList nameCutSaveCopies(const QByteArray &now,
         const QString &restoredFrom,
         const QSet<QString> &namesakes,
+        SinShown sinShown,
         QStringList &warnings) const;
     // The holders of the whole copies beside the file whose names filers of different SINs
     // share, whose words tell them apart.

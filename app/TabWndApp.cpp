@@ -437,6 +437,15 @@ bool TabWndApp::isBatchCommand(const QStringList &arguments)
         && arguments.at(1).compare(QLatin1String("printresult"), Qt::CaseInsensitive) == 0;
 }
 
+void TabWndApp::choosePlatformForBatch(int argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (isBatchCommand(arguments) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
 int TabWndApp::readTaxResult(const QString &path, CString &text)
 {
     if (!QFileInfo::exists(path)) {

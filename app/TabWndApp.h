@@ -44,6 +44,9 @@ public:
     static QString instanceTitle();
     // "printresult <folder> [list]" after the program name, in any letter case.
     static bool isBatchCommand(const QStringList &arguments);
+    // Before the application object is made: the batch mode opens no window, so unless the user
+    // chose a platform it runs on the offscreen one and needs no display.
+    static void choosePlatformForBatch(int argc, char **argv);
     // The product web site's host as configured.
     static QString productWebHost();
 

@@ -24,6 +24,7 @@ QWidget *createMainWindow()
 int main(int argc, char **argv)
 {
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    TabWndApp::choosePlatformForBatch(argc, argv);
     TabWndApp *app = TabWndApp::initMainApp(argc, argv);
     const QString title = TabWndApp::instanceTitle();
     const QStringList arguments = QCoreApplication::arguments();

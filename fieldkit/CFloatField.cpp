@@ -79,7 +79,18 @@ void CFloatField::SerializeValue(MyDataStream &ar)
     } else {
         double v = 0.0;
         ar >> v;
-        if (ar.ok())
-            value = std::isfinite(v) ? v : 0.0;
+        if (!ar.ok())
+            return;
+        // One test for the amounts of every record: within the range (no NaN or infinity is).
+        if (std::fabs(v) < kAmountBound) {
+            value = v;
+            return;
+        }
+        // A NaN or an infinity is never stored, and reads as 0. No return holds a finite amount
+        // beyond the range, which the print and the barcode cannot show: it stays in the field
+        // only for the record's reader to name before it refuses the record.
+        value = std::isfinite(v) ? v : 0.0;
+        if (std::isfinite(v))
+            ar.setStatus(MyDataStream::ReadCorruptData);
     }
 }

@@ -216,6 +216,31 @@ TEST_F(BatchMode, the_program_never_prompts_and_exits_with_the_batch_status)
     }
 }
 
+// Where there is no display and no platform is chosen, as on a server, the batch still runs: it
+// opens no window. Hand-worked as above: T4 2,000 with 1,000 deducted gives a refund of 1,000.00.
+TEST_F(BatchMode, the_program_runs_with_neither_a_display_nor_a_platform_chosen)
+{
+    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/quillora");
+    ASSERT_TRUE(QFile::exists(program)) << "build the quillora target first";
+    saveT4Return(path("a.r23"), 2000, 1000);
+    writeAll(path("list.txt"), "a.r23\n");
+    QTemporaryDir home;
+    // Nothing of this session's environment: no DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM.
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("HOME"), home.path());
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setWorkingDirectory(dir.path());
+    process.start(program, {QStringLiteral("printresult"), folder, path("list.txt")});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit)
+        << process.readAllStandardError().constData();
+    EXPECT_EQ(process.exitCode(), TabWndApp::BatchOk);
+    EXPECT_EQ(result(),
+        QByteArray("a.r23\n[Total Income]=2000.00 [Net Income]=2000.00 [Taxable Income]=2000.00 "
+                   "[Refund]=1000.00\n\n"));
+}
+
 // The results name taxpayers and their amounts: the file is the user's own, and a link planted
 // in its place is refused, said, and the file it names left alone.
 TEST_F(BatchMode, the_result_file_is_private_and_never_written_through_a_link)

@@ -268,6 +268,9 @@ TEST_F(CFamilyTaxDataFile, the_tax_result_form_is_the_first_form_record_after_a_
 // The version gates of the person record.
 TEST_F(CFamilyTaxDataFile, versions_from_65536_to_66086_are_read_and_others_refused)
 {
+    const char *const noVersion
+        = "The file being opened does not begin as a return file of any version of Quillora "
+          "does, so nothing of it is opened. It may be damaged or another kind of file.";
     const struct
     {
         unsigned version;
@@ -282,8 +285,11 @@ TEST_F(CFamilyTaxDataFile, versions_from_65536_to_66086_are_read_and_others_refu
         {66084, 0, nullptr},
         {66085, 0, nullptr},
         {66086, 0, nullptr},
-        {65535, -1, "The file being opened may be damaged, please verify the data after opening."},
-        {131072, -1, "The file being opened may be damaged, please verify the data after opening."},
+        // No version at all, earlier or later: nothing is read, after one message.
+        {65535, CFamilyTaxData::FileUnknownVersion, noVersion},
+        {131072, CFamilyTaxData::FileUnknownVersion, noVersion},
+        {0, CFamilyTaxData::FileUnknownVersion, noVersion},
+        {0xFFFFFFFF, CFamilyTaxData::FileUnknownVersion, noVersion},
         {66087,
             CFamilyTaxData::FileLaterVersion,
             "The tax return file is prepared by a much later version of Quillora. Please use the "
@@ -1252,7 +1258,7 @@ TEST_F(CFamilyTaxDataFile, truncated_and_damaged_files_fail_cleanly)
         const int result = loadFromBytes(read, damaged);
         // A flip in the version may make it a later one, which has its own code.
         ASSERT_TRUE(result == 0 || result == -1 || result == CFamilyTaxData::FileLaterVersion
-            || result == 112)
+            || result == CFamilyTaxData::FileUnknownVersion || result == 112)
             << "round " << round;
         opened += result == 0;
     }
@@ -1267,6 +1273,87 @@ TEST_F(CFamilyTaxDataFile, truncated_and_damaged_files_fail_cleanly)
     EXPECT_EQ(result, -1);
     EXPECT_EQ(readFile(path("cut.r23")), valid.left(valid.size() / 2));
     EXPECT_EQ(readFile(path("valid.r23")), valid);
+}
+
+// A stored amount no return can hold, past what the print and the barcode show (1e12 in size),
+// refuses its record: the open names the slip's box, and nothing the record held is kept. A
+// record whose length the reader refuses (box 119 replaced by 100,000 bytes) keeps nothing either.
+// A return holding such an amount is not saved, and the reason names it.
+TEST_F(CFamilyTaxDataFile, an_amount_no_return_holds_refuses_its_record_and_is_named)
+{
+    const double marker = 123456.78;
+    const auto withBox119 = [&](double box119) {
+        CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+        IndividualTaxData *filer = family.getCurIndvTaxData();
+        fillPerson(*filer, Province::NonResident, "Ann", "Lee", "046454286", 1);
+        setAmount(filer->NewSlipData(Slip::T5013, 0, 0)->data, "box_119", box119);
+        return saveToBytes(family);
+    };
+    QByteArray markerBytes(8, '\0');
+    qToLittleEndian<double>(marker, markerBytes.data());
+    const QByteArray saved = withBox119(marker);
+    // Box 119 closes the slip's record, whose length comes before its body.
+    const int at = saved.indexOf(markerBytes);
+    ASSERT_GT(at, 0);
+    int lengthAt = -1;
+    for (int q = at - 4; q >= 0 && lengthAt < 0; --q) {
+        if (qFromLittleEndian<qint32>(saved.constData() + q) == at + 8 - (q + 4))
+            lengthAt = q;
+    }
+    ASSERT_GE(lengthAt, 0);
+    const auto box119Of = [&](double value) {
+        QByteArray bytes = saved;
+        qToLittleEndian<double>(value, bytes.data() + at);
+        return bytes;
+    };
+    QByteArray forged = saved;
+    forged.replace(at, 8, QByteArray(100000, '\0'));
+    qToLittleEndian<qint32>(at + 100000 - (lengthAt + 4), forged.data() + lengthAt);
+    const QString range = QStringLiteral(
+        " of T5013 box 119 is out of range. An amount must be less than 1,000,000,000,000 in "
+        "size. Nothing of that record is read.");
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+        // Empty: read whole.
+        QString refusal;
+        bool damaged;
+    } rows[] = {
+        {"the largest amount", box119Of(999999999999.99), QString(), false},
+        {"the bound", box119Of(1e12), QStringLiteral("The amount 1e+12") + range, true},
+        {"less than the bound", box119Of(-1e12), QStringLiteral("The amount -1e+12") + range, true},
+        {"1.7e308", box119Of(1.7e308), QStringLiteral("The amount 1.7e+308") + range, true},
+        {"100,000 bytes in its place", forged, QString(), true},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        CFamilyTaxData read(MultiProvsTaxMgrMode_File);
+        EXPECT_EQ(loadFromBytes(read, row.bytes), row.damaged ? CFamilyTaxData::FileDamaged : 0);
+        EXPECT_EQ(read.readRefusal().toStdString(), row.refusal.toStdString());
+        // The forms' records and the slips' before it are read; of the T5013, nothing.
+        IndividualTaxData *person = read.getCurIndvTaxData();
+        EXPECT_TRUE(person->HasForm(Form::T1));
+        EXPECT_EQ(person->getSlipList().size(), row.damaged ? 3u : 4u);
+        EXPECT_EQ(person->getSlipList().back()->type == Slip::T5013, !row.damaged);
+    }
+
+    CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+    IndividualTaxData *filer = family.getCurIndvTaxData();
+    fillPerson(*filer, Province::NonResident, "Ann", "Lee", "046454286", 1);
+    auto *box119 = dynamic_cast<CFloatField *>(
+        filer->NewSlipData(Slip::T5013, 0, 0)->data->FindField("box_119"));
+    ASSERT_NE(box119, nullptr);
+    box119->value = 1.7e308;
+    writeFile(path("ann.r23"), QByteArray("earlier save"));
+    QString why;
+    EXPECT_EQ(
+        family.saveToFile(path("ann.r23"), Purpose::Netfile, &why), CFamilyTaxData::FileDamaged);
+    EXPECT_EQ(why.toStdString(),
+        std::string("The return was not saved: The amount 1.7e+308 of T5013 box 119 is out of "
+                    "range. An amount must be less than 1,000,000,000,000 in size. The return "
+                    "file is unchanged."));
+    EXPECT_EQ(readFile(path("ann.r23")), QByteArray("earlier save"));
 }
 
 namespace {

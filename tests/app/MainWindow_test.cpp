@@ -982,6 +982,66 @@ TEST_F(MainWindowTest, a_return_file_of_a_later_version_is_neither_opened_nor_sa
         QStringList(QStringLiteral("ann.r23")));
 }
 
+// A file that begins with no version of a return file (a forged or damaged header) opens no
+// window after its one message, and neither the open nor anything else leaves a copy beside it.
+TEST_F(MainWindowTest, a_file_that_begins_with_no_version_opens_nothing_after_one_message)
+{
+    saveSingleReturn(path("ann.r23"), "Ann");
+    const QByteArray whole = readAll(path("ann.r23"));
+    for (const quint32 header : {0xFFFFFFFFu, 0u, quint32(FileVersion::First - 1), 0x20000u}) {
+        SCOPED_TRACE(header);
+        QByteArray bytes = whole;
+        qToLittleEndian<quint32>(header, bytes.data());
+        writeFile(path("ann.r23"), bytes);
+        RecordingMessageHandler handler;
+        open(path("ann.r23"));
+        EXPECT_EQ(messagesOf(handler, "information"),
+            QStringList(QStringLiteral(
+                "The file being opened does not begin as a return file of any version of "
+                "Quillora does, so nothing of it is opened. It may be damaged or another kind of "
+                "file.")));
+        EXPECT_EQ(messagesOf(handler, "question"), QStringList());
+        EXPECT_EQ(window->getOpenReturnCount(), 0);
+        EXPECT_EQ(window->statusBar()->currentMessage(), QStringLiteral("File open failed"));
+        EXPECT_EQ(readAll(path("ann.r23")), bytes);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+            QStringList(QStringLiteral("ann.r23")));
+    }
+}
+
+// A record refused for an amount no return holds is named in the open's message, and what the
+// record held is not shown.
+TEST_F(MainWindowTest, an_amount_no_return_holds_is_named_when_what_was_read_opens)
+{
+    CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+    IndividualTaxData *filer = family._getIndvTaxData(CFamilyTaxData::FilerIndex);
+    startSingleReturn(*filer, Province::NonResident, "Ann");
+    setAmount(filer->NewSlipData(Slip::T5013, 0, 0)->data, "box_119", 123456.78);
+    ASSERT_EQ(family.saveToFile(CString(path("ann.r23"))), 0);
+    QByteArray bytes = readAll(path("ann.r23"));
+    QByteArray amount(8, '\0');
+    qToLittleEndian<double>(123456.78, amount.data());
+    const int at = bytes.indexOf(amount);
+    ASSERT_GT(at, 0);
+    qToLittleEndian<double>(1.7e308, bytes.data() + at);
+    writeFile(path("ann.r23"), bytes);
+    RecordingMessageHandler handler;
+    open(path("ann.r23"));
+    EXPECT_EQ(messagesOf(handler, "information"),
+        QStringList(QStringLiteral(
+            "There are some problem in reading return file, some info may be lost.\nThis is the "
+            "most recovered!\n\nThe amount 1.7e+308 of T5013 box 119 is out of range. An amount "
+            "must be less than 1,000,000,000,000 in size. Nothing of that record is read.")));
+    ASSERT_EQ(window->getOpenReturnCount(), 1);
+    EXPECT_TRUE(window->currentReturnWindow()
+                    ->getFamilyData()
+                    ->_getIndvTaxData(CFamilyTaxData::FilerIndex)
+                    ->getSlipList()
+                    .empty());
+    EXPECT_EQ(readAll(path("ann.r23")), bytes);
+    window->actionCloseReturn();
+}
+
 TEST_F(MainWindowTest, files_that_cannot_be_read_open_nothing)
 {
     RecordingMessageHandler handler;
@@ -1347,10 +1407,11 @@ TEST_F(MainWindowTest, a_return_that_reads_cut_offers_to_restore_it_from_the_who
                 QLatin1String(described));
     };
     const char *const hiddenCopy
-        = "The copy was saved on 2024-04-28 at 09:30 and holds the return of Ann Lee. Its name "
-          "begins with a dot, so a file manager shows it only with the hidden files.";
-    const char *const theBackup
-        = "The copy was saved on 2024-04-27 at 17:45 and holds the return of Ann Lee.";
+        = "The copy was saved on 2024-04-28 at 09:30 and holds the return of Ann Lee (SIN ending "
+          "in 286). Its name begins with a dot, so a file manager shows it only with the hidden "
+          "files.";
+    const char *const theBackup = "The copy was saved on 2024-04-27 at 17:45 and holds the return "
+                                  "of Ann Lee (SIN ending in 286).";
     const auto toldOfCopy = [&](const char *holds) {
         return QStringLiteral("The return file %1 reads whole. Saves of it that did not finish "
                               "left these copies of the return beside it, which differ from "
@@ -1507,13 +1568,15 @@ void placeFile(const QString &path, const QByteArray &bytes, int day, int hour, 
 
 // Another person's return under a whole copy's name (a second name of Mary's file, newer than
 // Ann's backup) is never offered for Ann's cut return: her backup is, or nothing. One that tells
-// no SIN is Ann's only by her names, and is then offered with a word of doubt; of other names it
-// is named and passed over for her backup, and Yes puts the backup in place. A file cut before it
-// says whose return it is offers the newest copy only while the copies beside it hold one filer's
-// return, saying to check it; beside copies of different filers none is offered: each is named,
-// the hidden one given a name a file manager shows, and what could be read opens. Filers of one
-// name are told apart by their SINs' last three digits, and a cut file that tells the names but
-// no SIN takes no copy of those names by its age while two of them tell different SINs.
+// no SIN is Ann's only by her names, and is offered with a word of doubt only where no copy tells
+// her SIN, however new it is; of other names it is named and passed over for her backup, and Yes
+// puts the backup in place. A file cut before it says whose return it is offers the newest copy
+// only while the copies beside it hold one filer's return, saying to check it; beside copies of
+// different filers none is offered: each is named, the hidden one given a name a file manager
+// shows, and what could be read opens. Every copy offered or named so is told with its SIN's last
+// three digits or as telling none. Filers of one name are told apart by their SINs' last three
+// digits, and a cut file that tells the names but no SIN takes no copy of those names by its age
+// while two of them tell different SINs.
 TEST_F(MainWindowTest, a_whole_copy_of_another_filers_return_is_never_offered)
 {
     const QString file = path("ann.r23");
@@ -1548,7 +1611,8 @@ TEST_F(MainWindowTest, a_whole_copy_of_another_filers_return_is_never_offered)
         "The return file %1 does not read whole, and what could be read of it is the return of "
         "Ann Lee without a SIN. The copies beside it hold the returns of filers of that name "
         "with different SINs, so none is offered in its place:\n\n%2 (the backup), saved on "
-        "2024-04-27 at 17:45, holds the return of Ann Lee.\n\n%3\n\n%4 (until now the hidden "
+        "2024-04-27 at 17:45, holds the return of Ann Lee (the copy tells no SIN).\n\n%3\n\n%4 "
+        "(until now the hidden "
         "file .ann.r23.quillora-whole-S3c0ndS3c0nd), saved on 2024-04-28 at 08:00, holds the "
         "return of Ann Lee (SIN ending in 286).\n\nWhat could be read is opened. Open a copy to "
         "see what it holds.")
@@ -1578,6 +1642,9 @@ TEST_F(MainWindowTest, a_whole_copy_of_another_filers_return_is_never_offered)
         QString passedOver;
         // Told of before what could be read opens.
         QString toldFirst;
+        // Told of once the copy is put back: the copy passed over, under a name a file manager
+        // shows.
+        QString toldOfPassedOver;
     } rows[] = {
         {"the backup beside it",
             "046454286",
@@ -1588,7 +1655,7 @@ TEST_F(MainWindowTest, a_whole_copy_of_another_filers_return_is_never_offered)
             2,
             QMessageBox::No,
             backup,
-            "the return of Ann Lee"},
+            "the return of Ann Lee (SIN ending in 286)"},
         {"no other copy", "046454286", false, "Mary", "123456782", nullptr, 2, QMessageBox::No},
         {"a newer copy of other names that tells no SIN, and the backup",
             "046454286",
@@ -1599,9 +1666,11 @@ TEST_F(MainWindowTest, a_whole_copy_of_another_filers_return_is_never_offered)
             2,
             QMessageBox::Yes,
             backup,
-            "the return of Ann Lee",
+            "the return of Ann Lee (SIN ending in 286)",
             Doubt::None,
-            passedOver},
+            passedOver,
+            QString(),
+            QStringLiteral("Bob Lee (the copy tells no SIN)")},
         {"a copy of other names that tells no SIN alone",
             "046454286",
             false,
@@ -1618,16 +1687,32 @@ TEST_F(MainWindowTest, a_whole_copy_of_another_filers_return_is_never_offered)
                            "kept beside it. %2\n\nWhat could be read is opened. Open a copy to "
                            "see what it holds.")
                 .arg(shownFile, passedOver)},
-        {"a newer copy of the return's names that tells no SIN",
+        // The copy that tells the return's SIN comes first, whatever the dates, and Yes puts it
+        // back.
+        {"a newer copy of the return's names that tells no SIN, and the backup",
             "046454286",
             true,
             "Ann",
             "",
             nullptr,
             2,
+            QMessageBox::Yes,
+            backup,
+            "the return of Ann Lee (SIN ending in 286)",
+            Doubt::None,
+            QString(),
+            QString(),
+            QStringLiteral("Ann Lee (the copy tells no SIN)")},
+        {"a copy of the return's names that tells no SIN alone",
+            "046454286",
+            false,
+            "Ann",
+            "",
+            nullptr,
+            2,
             QMessageBox::No,
             planted,
-            "the return of Ann Lee",
+            "the return of Ann Lee (the copy tells no SIN)",
             Doubt::SinUntold},
         {"cut before the filer's record, a newer copy of another SIN and an older one of the same "
          "return's",
@@ -1644,8 +1729,8 @@ TEST_F(MainWindowTest, a_whole_copy_of_another_filers_return_is_never_offered)
             QString(),
             named.arg(shownFile,
                 shownBackup,
-                QStringLiteral("Ann Lee"),
-                plantedOf.arg(QStringLiteral("Mary Lee")))},
+                QStringLiteral("Ann Lee (SIN ending in 286)"),
+                plantedOf.arg(QStringLiteral("Mary Lee (SIN ending in 782)")))},
         {"cut before the filer's record, a newer copy of a namesake's SIN",
             "046454286",
             true,
@@ -1671,7 +1756,7 @@ TEST_F(MainWindowTest, a_whole_copy_of_another_filers_return_is_never_offered)
             20,
             QMessageBox::No,
             backup,
-            "the return of Ann Lee",
+            "the return of Ann Lee (SIN ending in 286)",
             Doubt::HolderUnsure},
         {"a return that tells no SIN, beside copies of its names that tell two",
             "",
@@ -1686,6 +1771,16 @@ TEST_F(MainWindowTest, a_whole_copy_of_another_filers_return_is_never_offered)
             Doubt::None,
             QString(),
             namesakes},
+        {"a return that tells no SIN, beside a lone copy of its names",
+            "",
+            false,
+            "Ann",
+            "123456782",
+            nullptr,
+            2,
+            QMessageBox::No,
+            planted,
+            "the return of Ann Lee (SIN ending in 782)"},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
@@ -1732,6 +1827,12 @@ TEST_F(MainWindowTest, a_whole_copy_of_another_filers_return_is_never_offered)
             // Ann's own backup is the return again.
             EXPECT_EQ(readAll(file), whole);
             EXPECT_FALSE(window->currentReturnWindow()->isOpenedWithWarning());
+            EXPECT_EQ(messagesOf(handler, "information"),
+                QStringList(QStringLiteral(
+                    "The return file %1 reads whole. Saves of it that did not finish left these "
+                    "copies of the return beside it, which differ from it:\n\n%2\n\nOpen a copy "
+                    "to see what it holds, and remove it once it is no longer needed.")
+                                .arg(shownFile, plantedOf.arg(row.toldOfPassedOver))));
         } else {
             QStringList told;
             if (!row.toldFirst.isEmpty())

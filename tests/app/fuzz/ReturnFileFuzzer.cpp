@@ -63,6 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     case 0:
     case CFamilyTaxData::FileDamaged:
     case CFamilyTaxData::FileLaterVersion:
+    case CFamilyTaxData::FileUnknownVersion:
     case CFamilyTaxData::FileWrongPassword:
     case CFamilyTaxData::FilePasswordDamaged:
         break;
