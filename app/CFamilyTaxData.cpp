@@ -1313,6 +1313,7 @@ int CFamilyTaxData::Calculate(ENUMTYPE_FROM from, CTaxData_Form *changed)
                 if (person) {
                     person->holdPreparedRecords(false);
                     person->deferInterviewWrites(false);
+                    person->forgetFamilyClaims();
                 }
             }
         }
@@ -1411,8 +1412,8 @@ void CFamilyTaxData::ExchangeCoupledTaxData(IndividualTaxData::EnumCalculateStep
         current->getMultiProvsTaxMgr().ExchangeCoupledInfoForProvTax_MainlyS2(
             &other->getMultiProvsTaxMgr());
         // Of two claims only one of a couple makes, the filer's stands.
-        const OnceAFamilyClaim::Entries filerClaims = m_pFiler->familyClaims();
-        const OnceAFamilyClaim::Entries spouseClaims = m_pSpouse->familyClaims();
+        const OnceAFamilyClaim::Entries &filerClaims = m_pFiler->familyClaims();
+        const OnceAFamilyClaim::Entries &spouseClaims = m_pSpouse->familyClaims();
         OnceAFamilyClaim::exchange(filerClaims, spouseClaims, WhoFiles::ThisReturn);
         OnceAFamilyClaim::exchange(spouseClaims, filerClaims, WhoFiles::Spouse);
         exchangeSpouseWorkersBenefit(current, other);

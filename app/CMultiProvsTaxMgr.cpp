@@ -43,12 +43,8 @@ void CMultiProvsTaxMgr::killAll()
         // The manager's code lives in its library: delete it while the library is still mapped.
         delete m_pManagers[i];
         m_pManagers[i] = nullptr;
-        if (m_pLibraries[i]) {
-            m_pLibraries[i]->unload();
-            FieldTable::forgetStaticKeys();
-            delete m_pLibraries[i];
-            m_pLibraries[i] = nullptr;
-        }
+        releaseLibrary(m_pLibraries[i]);
+        m_pLibraries[i] = nullptr;
     }
 }
 
@@ -84,6 +80,16 @@ QString CMultiProvsTaxMgr::libraryFolder()
     return libraryFolderSetting();
 }
 
+void CMultiProvsTaxMgr::releaseLibrary(QLibrary *library)
+{
+    if (!library)
+        return;
+    // Another library may later be loaded where this one's literals were.
+    if (library->unload())
+        FieldTable::forgetStaticKeys();
+    delete library;
+}
+
 CProvincialTaxManager *CMultiProvsTaxMgr::getProvMgr(ENUMTYPE_PROVINCE province, bool unloadFirst)
 {
     if (!IsProvinceSupported(province) || province >= SlotCount)
@@ -105,9 +111,7 @@ CProvincialTaxManager *CMultiProvsTaxMgr::getProvMgr(ENUMTYPE_PROVINCE province,
     auto entry = reinterpret_cast<GetTaxManagerFunc>(library->resolve("GetTaxManager"));
     CProvincialTaxManager *manager = entry ? entry() : nullptr;
     if (!manager) {
-        library->unload();
-        FieldTable::forgetStaticKeys();
-        delete library;
+        releaseLibrary(library);
         return nullptr;
     }
     manager->setDepInfo(m_pDepInfo);

@@ -55,6 +55,10 @@ public:
     // it at their own plug-ins.
     static void setLibraryFolder(const QString &folder);
     static QString libraryFolder();
+    // Unloads and deletes a provincial library whose objects are all gone. The field tables
+    // forget the addresses of its literals only when its code went with it: a library another
+    // handle keeps loaded (a test or fuzz program that keeps every library) leaves them known.
+    static void releaseLibrary(QLibrary *library);
     // The jurisdiction's manager, loaded when needed; unloadFirst empties every slot before.
     // Null when the jurisdiction has no library, it cannot be loaded or has no entry.
     CProvincialTaxManager *getProvMgr(ENUMTYPE_PROVINCE province, bool unloadFirst);

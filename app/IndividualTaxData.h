@@ -211,8 +211,11 @@ public:
     // calls for; in the first every form counts as called for.
     void beginCalculationPass(bool first);
     // The claims only one of a couple makes that the return's forms hold: Schedule 6's and
-    // those of the province's forms.
-    OnceAFamilyClaim::Entries familyClaims();
+    // those of the province's forms. Listed once a pass, and again when a form comes or goes.
+    const OnceAFamilyClaim::Entries &familyClaims();
+    // The list goes with the forms and the calculation: its entries' code may be a provincial
+    // library's, which must not outlive it.
+    void forgetFamilyClaims();
     // A step of the calculation calls for the form: it is made when the return holds none of the
     // kind, and a pass notes the call. A form made so is the program's whoever runs the step
     // (validation, the slip summary, the needed-form check and an open total the slips too), for
@@ -716,6 +719,9 @@ private:
     bool m_lastPassKnown = false;
     // The unique ids of the T2209 forms the calculation added that the slips called for.
     std::vector<int> m_foreignTaxFormsCalledFor;
+    // What familyClaims lists; it keeps its room from one pass to the next.
+    OnceAFamilyClaim::Entries m_familyClaims;
+    bool m_familyClaimsListed = false;
     unsigned m_nVersion;
     int m_nTaxYear;
     int m_nPrintMark = -100;

@@ -378,9 +378,12 @@ int IndividualTaxData::callForFirstStepForms(IndividualTaxData *spouse)
     return changes;
 }
 
-OnceAFamilyClaim::Entries IndividualTaxData::familyClaims()
+const OnceAFamilyClaim::Entries &IndividualTaxData::familyClaims()
 {
-    OnceAFamilyClaim::Entries claims;
+    if (m_familyClaimsListed)
+        return m_familyClaims;
+    OnceAFamilyClaim::Entries &claims = m_familyClaims;
+    claims.clear();
     if (auto *sch6 = formOf<TaxData_Sch6>(*this, Form::SCH6))
         sch6->familyClaims(claims);
     // Another mode's managers are no return's own.
@@ -389,11 +392,20 @@ OnceAFamilyClaim::Entries IndividualTaxData::familyClaims()
         if (const CProvincialTaxManager *manager = provinces.getModeOneProvMgr())
             manager->familyClaims(claims);
     }
+    m_familyClaimsListed = true;
     return claims;
+}
+
+void IndividualTaxData::forgetFamilyClaims()
+{
+    m_familyClaims.clear();
+    m_familyClaimsListed = false;
 }
 
 void IndividualTaxData::beginCalculationPass(bool first)
 {
+    // The province's manager may have changed between passes.
+    forgetFamilyClaims();
     m_lastPassKnown = !first;
     std::swap(m_calledLastPass, m_calledThisPass);
     m_calledThisPass.clear();

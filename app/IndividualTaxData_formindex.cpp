@@ -19,6 +19,7 @@ void IndividualTaxData::appendFormEntry(STRUCT_FORMDATA_ITEM_2004 *entry)
 {
     m_formList.push_back(entry);
     formIndexSlot(entry->type).push_back(entry);
+    forgetFamilyClaims();
 }
 
 IndividualTaxData::FormList::iterator IndividualTaxData::eraseFormEntry(FormList::iterator it)
@@ -27,6 +28,7 @@ IndividualTaxData::FormList::iterator IndividualTaxData::eraseFormEntry(FormList
     auto found = std::find(entries.begin(), entries.end(), *it);
     if (found != entries.end())
         entries.erase(found);
+    forgetFamilyClaims();
     return m_formList.erase(it);
 }
 
@@ -35,6 +37,7 @@ void IndividualTaxData::clearFormEntries()
     m_formList.clear();
     m_formIndex.clear();
     m_formIndexBeyond.clear();
+    forgetFamilyClaims();
 }
 
 void IndividualTaxData::rebuildFormIndex()

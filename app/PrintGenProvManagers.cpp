@@ -3,7 +3,6 @@
 #include "CMultiProvsTaxMgr.h"
 #include "CProvincialTaxManager.h"
 #include "CTaxData_Form.h"
-#include "FieldTable.h"
 #include "GlobalTables.h"
 #include "IndividualTaxData.h"
 
@@ -62,9 +61,7 @@ void PrintGenProvManagers::load()
         auto entry = reinterpret_cast<GetTaxManagerFunc>(library->resolve("GetTaxManager"));
         CProvincialTaxManager *created = entry ? entry() : nullptr;
         if (!created) {
-            library->unload();
-            FieldTable::forgetStaticKeys();
-            delete library;
+            CMultiProvsTaxMgr::releaseLibrary(library);
             continue;
         }
         m_managers[province] = created;
@@ -78,12 +75,8 @@ void PrintGenProvManagers::unload()
         // The manager's code lives in its library: delete it while the library is still mapped.
         delete m_managers[i];
         m_managers[i] = nullptr;
-        if (m_libraries[i]) {
-            m_libraries[i]->unload();
-            FieldTable::forgetStaticKeys();
-            delete m_libraries[i];
-            m_libraries[i] = nullptr;
-        }
+        CMultiProvsTaxMgr::releaseLibrary(m_libraries[i]);
+        m_libraries[i] = nullptr;
     }
 }
 

@@ -1,6 +1,7 @@
 // The whole calculation of a family return runs after every keystroke on a form page, so one run
 // (both passes, both spouses) has to stay well under a millisecond.
 #include "BenchReturn.h"
+#include "CBoolField.h"
 #include "TaxData_T1KSNew.h"
 #include "TaxData_T776New.h"
 
@@ -27,6 +28,43 @@ void BM_FamilyCalculate(benchmark::State &state)
     countReturn(state, family);
 }
 BENCHMARK(BM_FamilyCalculate)->Unit(benchmark::kMicrosecond);
+
+// A couple of one province who both claim the credits only one of a couple claims for both: the
+// basic CWB on Schedule 6, and in Manitoba the personal tax credit and the education property
+// tax credit on MB479, in British Columbia the sales tax and renter's tax credits on BC479. Each
+// calculation exchanges the spouses' provincial Schedule 2 lines and their claims.
+void BM_CoupleCalculate(benchmark::State &state)
+{
+    const auto province = static_cast<ENUMTYPE_PROVINCE>(state.range(0));
+    CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+    buildCoupledReturn(family, province);
+    for (int index : {CFamilyTaxData::FilerIndex, CFamilyTaxData::SpouseIndex}) {
+        IndividualTaxData &person = *family._getIndvTaxData(index);
+        constexpr int claimsBasic = 0;
+        answerCoupleSchedule6(person, claimsBasic);
+        if (province == Province::MB) {
+            CTaxData_Form *mb479 = person.GetFormData(Form::MB479, true);
+            dynamic_cast<CBoolField &>(*mb479->FindField("fld_bClaimPersonCredit")) = 1;
+            dynamic_cast<CBoolField &>(*mb479->FindField("fld_bClaimEduCredit")) = 1;
+            setAmount(mb479, "fld_SchoolTax_1", 1000.0);
+            setAmount(mb479, "fld_days_1", 365.0);
+        } else {
+            CTaxData_Form *bc479 = person.GetFormData(Form::BC479, true);
+            dynamic_cast<CBoolField &>(*bc479->FindField("fld_bClaimSaleTaxCredit")) = 1;
+            setAmount(bc479, "fld_RentAmt_1", 12000.0);
+            setAmount(bc479, "fld_RentMonth_1", 12.0);
+        }
+    }
+    family.Calculate(-1, nullptr);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(calculateTimed(family));
+    countReturn(state, family);
+}
+BENCHMARK(BM_CoupleCalculate)
+    ->Arg(Province::MB)
+    ->Arg(Province::BC)
+    ->ArgName("province")
+    ->Unit(benchmark::kMicrosecond);
 
 // What a keystroke on a slip page costs: one box changes, then the calculation runs named with
 // that slip, as the return page calls it.

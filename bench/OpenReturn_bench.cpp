@@ -158,6 +158,14 @@ struct LargeReturnFile
     MainWindow window {nullptr};
 };
 
+// The open timed below, a function of its own so that an instruction counter can be told to count
+// only it (valgrind --tool=callgrind --toggle-collect='*openShownReturn*').
+__attribute__((noinline)) void openShownReturn(MainWindow &window, QString &path)
+{
+    window.openReturnFile(path);
+    QApplication::processEvents();
+}
+
 // Opening a return file of 10,000 slips from the disk, as the Open menu does: the file is read
 // and calculated, and its window built and shown. The window is closed outside the timed part.
 void BM_OpenLargeReturnFile(benchmark::State &state)
@@ -165,8 +173,7 @@ void BM_OpenLargeReturnFile(benchmark::State &state)
     LargeReturnFile large(state);
     MainWindow &window = large.window;
     for (auto _ : state) {
-        window.openReturnFile(large.path);
-        QApplication::processEvents();
+        openShownReturn(window, large.path);
         state.PauseTiming();
         if (window.getOpenReturnCount() != 1) {
             state.SkipWithError("the large return did not open");
@@ -213,6 +220,13 @@ void BM_CloseLargeReturnFile(benchmark::State &state)
 }
 BENCHMARK(BM_CloseLargeReturnFile)->Unit(benchmark::kMillisecond);
 
+// The save timed below, a function of its own so that an instruction counter can be told to count
+// only it (valgrind --tool=callgrind --toggle-collect='*saveShownReturn*').
+__attribute__((noinline)) int saveShownReturn(Form_Return &shown)
+{
+    return shown.saveReturnFile(true);
+}
+
 // Saving a large return file over the file it was opened from, as Save does with the default
 // settings (no backup): the first save after the open, then (first argument 1) a second one; the
 // return of 10,000 slips, or (second argument 1) the one above 64 MiB. The
@@ -231,7 +245,7 @@ void BM_SaveLargeReturnFile(benchmark::State &state)
             break;
         }
         state.ResumeTiming();
-        const int result = shown->saveReturnFile(true);
+        const int result = saveShownReturn(*shown);
         state.PauseTiming();
         if (result != 0) {
             state.SkipWithError("the large return was not saved");

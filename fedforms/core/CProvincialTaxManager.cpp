@@ -503,6 +503,7 @@ void CProvincialTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTa
     ProvincialSch2Data *s2 = spouseExchangeSch2();
     if (!s2 || !spouse)
         return;
+    const CreditLinesHeld held(*spouse);
     s2->takeSpouseAmounts(*spouse);
     s2->takeSpouseDeductions(*spouse);
 }
@@ -650,6 +651,8 @@ bool CProvincialTaxManager::setProvAmountClaimed(int code, double value)
 
 const CFloatField *CProvincialTaxManager::claimedCreditLine(int code)
 {
+    if (m_heldCreditLines)
+        return m_heldCreditLines->claimed(code);
     return taxFormLines().claimed(code);
 }
 

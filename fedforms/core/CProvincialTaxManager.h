@@ -743,6 +743,31 @@ private:
     // Bound defaults of the manager's hooks, empty until bound.
     bool hasTaxForm() const { return m_slots.remembered(m_taxFormId) != nullptr; }
     std::function<ProvincialCreditLines()> m_creditLines;
+    // The table the claims read while the spouse's Schedule 2 takes its lines, built once for
+    // the sixty or so claims of the exchange instead of once a claim.
+    std::optional<ProvincialCreditLines> m_heldCreditLines;
+    class CreditLinesHeld
+    {
+    public:
+        explicit CreditLinesHeld(CProvincialTaxManager &manager)
+            : m_manager(manager)
+            , m_holds(!manager.m_heldCreditLines)
+        {
+            if (m_holds)
+                manager.m_heldCreditLines = manager.taxFormLines();
+        }
+        ~CreditLinesHeld()
+        {
+            if (m_holds)
+                m_manager.m_heldCreditLines.reset();
+        }
+        CreditLinesHeld(const CreditLinesHeld &) = delete;
+        CreditLinesHeld &operator=(const CreditLinesHeld &) = delete;
+
+    private:
+        CProvincialTaxManager &m_manager;
+        bool m_holds;
+    };
     std::function<double()> m_foreignTaxCreditBase;
     std::function<ProvincialSch2Data *()> m_exchangeSch2;
     std::vector<std::function<void(OnceAFamilyClaim::Entries &)>> m_familyClaimForms;

@@ -4,8 +4,6 @@
 
 #include <QString>
 
-#include <cstring>
-
 void OnceAFamilyClaim::exchange(const Entries &own, const Entries &theirs, WhoFiles filer)
 {
     const auto shared = [](const Entry &entry) {
@@ -14,7 +12,7 @@ void OnceAFamilyClaim::exchange(const Entries &own, const Entries &theirs, WhoFi
     for (const Entry &entry : own) {
         bool spouseClaims = false;
         for (const Entry &other : theirs) {
-            if (std::strcmp(other.words->credit, entry.words->credit) == 0)
+            if (other.credit == entry.credit)
                 spouseClaims = other.makes() && shared(entry) && shared(other);
         }
         entry.claim->takeSpouseClaim(spouseClaims, filer);

@@ -40,10 +40,22 @@ public:
         const char *clearTheirs;
     };
 
+    // The credits a couple claims once for both; the two returns' entries of one are paired.
+    enum class Credit {
+        BasicWorkersBenefit,
+        ManitobaPersonalTaxCredit,
+        ManitobaSchoolTaxCredits,
+        BritishColumbiaSalesTaxCredit,
+        BritishColumbiaRentersCredit,
+        OntarioEnergyAndPropertyTaxCredits,
+        NorthwestTerritoriesCostOfLivingSupplement,
+    };
+
     // The claim as a return's list of them holds it: the two returns' entries of one credit are
     // one claim, exchanged by exchange().
     struct Entry
     {
+        Credit credit;
         const Words *words;
         OnceAFamilyClaim *claim;
         // The return makes the claim, whatever the spouse does.

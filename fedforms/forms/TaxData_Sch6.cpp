@@ -247,7 +247,8 @@ const OnceAFamilyClaim::Words basicClaimWords {"basic CWB",
 
 void TaxData_Sch6::familyClaims(OnceAFamilyClaim::Entries &claims)
 {
-    claims.push_back({&basicClaimWords,
+    claims.push_back({OnceAFamilyClaim::Credit::BasicWorkersBenefit,
+        &basicClaimWords,
         &basicClaim,
         [this] { return fld_38102.value == kYes; },
         [this] {

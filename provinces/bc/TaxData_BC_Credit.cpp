@@ -175,12 +175,18 @@ const OnceAFamilyClaim::Words rentersClaimWords {"renter's tax credit",
 
 void TaxData_BC_Credit::familyClaims(OnceAFamilyClaim::Entries &claims)
 {
-    claims.push_back({&salesTaxClaimWords, &m_salesTaxClaim, [this] {
-                          return claimsSalesTaxCredit();
-                      }});
-    claims.push_back({&rentersClaimWords, &m_rentersClaim, [this] {
-                          return claimsRentersCredit();
-                      }});
+    claims.push_back({OnceAFamilyClaim::Credit::BritishColumbiaSalesTaxCredit,
+        &salesTaxClaimWords,
+        &m_salesTaxClaim,
+        [this] {
+            return claimsSalesTaxCredit();
+        }});
+    claims.push_back({OnceAFamilyClaim::Credit::BritishColumbiaRentersCredit,
+        &rentersClaimWords,
+        &m_rentersClaim,
+        [this] {
+            return claimsRentersCredit();
+        }});
 }
 
 bool TaxData_BC_Credit::claimsSalesTaxCredit() const

@@ -81,10 +81,14 @@ const OnceAFamilyClaim::Words schoolTaxClaimWords {
 
 void TaxData_MB_Credit::familyClaims(OnceAFamilyClaim::Entries &claims)
 {
-    claims.push_back({&personalClaimWords, &m_personalClaim, [this] {
-                          return isManitoba() && fld_bClaimPersonCredit.IsChecked();
-                      }});
-    claims.push_back({&schoolTaxClaimWords,
+    claims.push_back({OnceAFamilyClaim::Credit::ManitobaPersonalTaxCredit,
+        &personalClaimWords,
+        &m_personalClaim,
+        [this] {
+            return isManitoba() && fld_bClaimPersonCredit.IsChecked();
+        }});
+    claims.push_back({OnceAFamilyClaim::Credit::ManitobaSchoolTaxCredits,
+        &schoolTaxClaimWords,
         &m_schoolTaxClaim,
         [this] { return claimsSchoolTaxCredits(); },
         [this] {

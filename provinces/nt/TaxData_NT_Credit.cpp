@@ -111,10 +111,13 @@ const OnceAFamilyClaim::Words supplementClaimWords {"cost of living tax credit s
 
 void TaxData_NT_Credit::familyClaims(OnceAFamilyClaim::Entries &claims)
 {
-    claims.push_back({&supplementClaimWords, &m_supplementClaim, [this] {
-                          return getMainTaxProvince() == Province::NT
-                              && fld_bClaimCostLivingSupplement.IsChecked();
-                      }});
+    claims.push_back({OnceAFamilyClaim::Credit::NorthwestTerritoriesCostOfLivingSupplement,
+        &supplementClaimWords,
+        &m_supplementClaim,
+        [this] {
+            return getMainTaxProvince() == Province::NT
+                && fld_bClaimCostLivingSupplement.IsChecked();
+        }});
 }
 
 bool TaxData_NT_Credit::claimsSupplement() const

@@ -89,9 +89,12 @@ const OnceAFamilyClaim::Words familyApplicationWords {
 
 void TaxData_ON_BEN::familyClaims(OnceAFamilyClaim::Entries &claims)
 {
-    claims.push_back({&familyApplicationWords, &m_familyApplication, [this] {
-                          return appliesForBoth();
-                      }});
+    claims.push_back({OnceAFamilyClaim::Credit::OntarioEnergyAndPropertyTaxCredits,
+        &familyApplicationWords,
+        &m_familyApplication,
+        [this] {
+            return appliesForBoth();
+        }});
 }
 
 bool TaxData_ON_BEN::appliesForBoth() const

@@ -1,5 +1,7 @@
 #include "CMultiProvsTaxMgr.h"
 
+#include "CFieldRegistry.h"
+#include "CFloatField.h"
 #include "CTaxData_Form.h"
 #include "DependantInfoStruct.h"
 #include "RecordingMessageHandler.h"
@@ -7,10 +9,12 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLibrary>
 #include <QVariantMap>
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 
 // The stand-in libraries in TEST_PROVLIB_DIR: libprovon.so (9) and libprovpe.so (10) hold
@@ -137,6 +141,61 @@ TEST_F(CMultiProvsTaxMgrTest, killAll_deletes_each_manager_before_its_library_is
         qApp->setProperty("recordingLog", QStringList());
     }
     EXPECT_EQ(log(), (QStringList {"deleted:9", "unloaded:9"}));
+}
+
+namespace {
+
+// A record whose second key stands for a literal of a provincial library, at an address that
+// later holds another text, as when another library is loaded where an unloaded one was.
+char s_keptLiteral[16];
+char s_goneLiteral[16];
+struct LiteralRecord
+{
+    CFieldRegistry registry;
+    CFloatField head;
+    CFloatField keyed;
+
+    explicit LiteralRecord(const char *literal)
+    {
+        registry.registerStaticKeyField(head, "mgr_head");
+        registry.registerStaticKeyField(keyed, literal);
+    }
+};
+
+} // namespace
+
+// The field tables forget the addresses of a library's literals when its manager's unload takes
+// the library's code, but not while another handle keeps it loaded (a program that keeps every
+// library, as the fuzz targets do): its literals still stand where they were.
+TEST_F(CMultiProvsTaxMgrTest, literals_are_forgotten_only_when_the_librarys_code_goes)
+{
+    const struct
+    {
+        bool keptLoaded;
+        char *literal;
+        const char *keyAfter;
+    } rows[] = {{true, s_keptLiteral, "mgr_before"}, {false, s_goneLiteral, "mgr_after"}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.keptLoaded ? "kept loaded" : "unloaded");
+        std::strcpy(row.literal, "mgr_before");
+        const LiteralRecord before(row.literal);
+        ASSERT_EQ(before.keyed.GetKey(), "mgr_before");
+        QLibrary keeper(libPath("provon"));
+        if (row.keptLoaded) {
+            ASSERT_TRUE(keeper.load());
+        }
+        {
+            CMultiProvsTaxMgr managers(MultiProvsTaxMgrMode_File, &dependants);
+            ASSERT_NE(managers.getProvMgr(9, false), nullptr);
+        }
+        EXPECT_EQ(isMapped("provon"), row.keptLoaded);
+
+        std::strcpy(row.literal, "mgr_after");
+        const LiteralRecord after(row.literal);
+        EXPECT_EQ(after.keyed.GetKey(), row.keyAfter);
+        if (row.keptLoaded)
+            keeper.unload();
+    }
 }
 
 TEST_F(CMultiProvsTaxMgrTest, unload_first_replaces_every_loaded_manager)

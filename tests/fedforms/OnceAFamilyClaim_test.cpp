@@ -4,26 +4,34 @@
 
 namespace {
 
+using Credit = OnceAFamilyClaim::Credit;
+
 const OnceAFamilyClaim::Words rentWords {
     "rent credit", "RC1", "Clear yours.", "They clear theirs."};
 const OnceAFamilyClaim::Words saleWords {
     "sale credit", "RC1", "Clear yours.", "They clear theirs."};
+const OnceAFamilyClaim::Words otherRentWords {
+    "renter's credit", "RC2", "Clear the months.", "They clear the months."};
 
-// A return's form holding the two claims; the spouse's lists them in the other order.
+// A return's form holding the two claims, the rent credit's in the words and under the credit
+// it is told; the spouse's lists them in the other order.
 struct Claims
 {
     OnceAFamilyClaim rent, sale;
     bool makesRent = false, makesSale = false, shared = true;
+    const OnceAFamilyClaim::Words *rentTold = &rentWords;
+    Credit rentCredit = Credit::BritishColumbiaRentersCredit;
 
     OnceAFamilyClaim::Entries entries(bool reversed)
     {
-        OnceAFamilyClaim::Entries list {{&rentWords,
+        OnceAFamilyClaim::Entries list {{rentCredit,
+                                            rentTold,
                                             &rent,
                                             [this] { return makesRent; },
                                             [this] {
                                                 return shared;
                                             }},
-            {&saleWords, &sale, [this] {
+            {Credit::BritishColumbiaSalesTaxCredit, &saleWords, &sale, [this] {
                  return makesSale;
              }}};
         if (reversed)
@@ -34,21 +42,34 @@ struct Claims
 
 } // namespace
 
-// Each claim meets the spouse's claim of the same credit wherever the lists hold it; a claim
-// the spouse's return does not hold, or one either spouse makes as their own, meets none.
+// Each claim meets the spouse's claim of the same credit wherever the lists hold it, whatever
+// words each return tells it in; a claim the spouse's return does not hold, one of another
+// credit told in the same words, or one either spouse makes as their own, meets none.
 TEST(OnceAFamilyClaim, the_exchange_meets_each_claim_with_the_spouses_of_its_credit)
 {
+    // How the spouse's return tells its rent claim.
+    struct Told
+    {
+        const OnceAFamilyClaim::Words *words;
+        Credit credit;
+    };
+    const Told rent {&rentWords, Credit::BritishColumbiaRentersCredit};
+    const Told reworded {&otherRentWords, Credit::BritishColumbiaRentersCredit};
+    const Told alike {&rentWords, Credit::ManitobaSchoolTaxCredits};
     const struct
     {
         const char *why;
         bool ownShared, theirShared, theirsMakeRent, theirsMakeSale, theirsListed;
+        Told theirRent;
         bool rentMet, saleMet;
     } rows[] = {
-        {"each credit its own", true, true, true, false, true, true, false},
-        {"the other credit", true, true, false, true, true, false, true},
-        {"this return's rent claim is its own", false, true, true, true, true, false, true},
-        {"the spouse's rent claim is theirs", true, false, true, true, true, false, true},
-        {"no spouse's form", true, true, true, true, false, false, false},
+        {"each credit its own", true, true, true, false, true, rent, true, false},
+        {"the other credit", true, true, false, true, true, rent, false, true},
+        {"this return's rent claim is its own", false, true, true, true, true, rent, false, true},
+        {"the spouse's rent claim is theirs", true, false, true, true, true, rent, false, true},
+        {"no spouse's form", true, true, true, true, false, rent, false, false},
+        {"the rent claim reworded", true, true, true, false, true, reworded, true, false},
+        {"another credit, the same words", true, true, true, false, true, alike, false, false},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.why);
@@ -58,6 +79,8 @@ TEST(OnceAFamilyClaim, the_exchange_meets_each_claim_with_the_spouses_of_its_cre
         theirs.shared = row.theirShared;
         theirs.makesRent = row.theirsMakeRent;
         theirs.makesSale = row.theirsMakeSale;
+        theirs.rentTold = row.theirRent.words;
+        theirs.rentCredit = row.theirRent.credit;
         const OnceAFamilyClaim::Entries spouseList
             = row.theirsListed ? theirs.entries(true) : OnceAFamilyClaim::Entries {};
         // The spouse's return is the filer's: a claim met gives way.
