@@ -424,7 +424,8 @@ bool IndividualTaxData::MaySchedule6Needed()
     const std::optional<WorkersBenefitThresholds> row
         = workersBenefitThresholds(claimant.kind, m_nProvince);
     if (!row
-        || !RefundableCreditRules::mayClaim(RefundableCreditRules::Credit::WorkersBenefit, claimant))
+        || !RefundableCreditRules::mayClaim(
+            RefundableCreditRules::Credit::WorkersBenefit, claimant))
         return false;
 
     // Exempt income earned on a reserve counts as working income; a foreclosure gain does not

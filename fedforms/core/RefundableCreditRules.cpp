@@ -275,8 +275,7 @@ std::bitset<RefundableCreditRules::Credits> RefundableCreditRules::claimable(
     }();
     std::bitset<Credits> answers = byKind[static_cast<std::size_t>(claimant.kind)];
     for (std::size_t i = 0; i < Credits; ++i) {
-        if (tooYoung(s_rules[i], claimant.ageAtYearEnd)
-            || tooOld(s_rules[i], claimant.ageAtYearEnd)
+        if (tooYoung(s_rules[i], claimant.ageAtYearEnd) || tooOld(s_rules[i], claimant.ageAtYearEnd)
             || !conditionHolds(s_rules[i].condition, claimant))
             answers[i] = false;
     }

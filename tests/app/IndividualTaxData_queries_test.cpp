@@ -416,8 +416,8 @@ TEST(WorkersBenefitFigures, schedule_6_and_the_may_apply_test_take_one_set_per_j
         form.fld_38102 = 0; // claims the basic benefit
         form.fld_101and104 = 10000.0;
         form.Calculate01();
-        const std::optional<WorkersBenefitThresholds> row
-            = workersBenefitThresholds(RefundableCreditRules::ReturnKind::ResidentAllYear, province);
+        const std::optional<WorkersBenefitThresholds> row = workersBenefitThresholds(
+            RefundableCreditRules::ReturnKind::ResidentAllYear, province);
         if (!row) {
             EXPECT_DOUBLE_EQ(form.fld_baseamt_1.value, 0.0) << province;
             EXPECT_DOUBLE_EQ(form.fld_basicWITB.value, 0.0) << province;
@@ -431,7 +431,8 @@ TEST(WorkersBenefitFigures, schedule_6_and_the_may_apply_test_take_one_set_per_j
     EXPECT_FALSE(workersBenefitThresholds(Kind::ResidentAllYear, Province::QC).has_value());
     ASSERT_TRUE(workersBenefitThresholds(Kind::ResidentAllYear, Province::AB).has_value());
     EXPECT_DOUBLE_EQ(
-        workersBenefitThresholds(Kind::ResidentAllYear, Province::AB)->minimumWorkingIncome, 2760.0);
+        workersBenefitThresholds(Kind::ResidentAllYear, Province::AB)->minimumWorkingIncome,
+        2760.0);
     // The kind decides who may claim: an immigrant none, a deemed resident the general figures.
     EXPECT_FALSE(workersBenefitThresholds(Kind::Immigrant, Province::AB).has_value());
     ASSERT_TRUE(workersBenefitThresholds(Kind::DeemedResident, Province::NonResident).has_value());
