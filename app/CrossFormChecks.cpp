@@ -113,7 +113,7 @@ T *CrossFormChecks::form(ENUMTYPE_FORM id)
 
 bool CrossFormChecks::newImmigrant() const
 {
-    return t1.IsImmigrant() && t1.fld_DOEntry.value != QDate(TaxYear::Current, 1, 1);
+    return t1.enteredDuringTheYear();
 }
 
 int CrossFormChecks::lifeEvents(CTaxData_Schedule_3 &s3)

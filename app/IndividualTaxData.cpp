@@ -367,7 +367,7 @@ void IndividualTaxData::ChangeProvince(ENUMTYPE_PROVINCE, ENUMTYPE_PROVINCE newP
 
 bool IndividualTaxData::_isNonResidentReturn()
 {
-    return m_nProvince > Province::Last;
+    return RefundableCreditRules::nonResidentReturn(returnKind());
 }
 
 int IndividualTaxData::GetNextUniqueID()

@@ -7,6 +7,7 @@
 #include "EnumTypes.h"
 #include "OnceAFamilyClaim.h"
 #include "PrintSourceFolders.h"
+#include "RefundableCreditRules.h"
 #include "STRUCT_FORMDATA_ITEM_2004.h"
 
 #include <QDate>
@@ -95,12 +96,20 @@ public:
     // Moves the person to another jurisdiction: the former jurisdiction's provincial forms and
     // manager go, the new manager is loaded and its needed forms are created.
     void ChangeProvince(ENUMTYPE_PROVINCE oldProvince, ENUMTYPE_PROVINCE newProvince);
+    // What kind of return this is: the jurisdiction with the T1's line 17700 and dates, the one
+    // answer the calculation, the questions and the refundable credits ask.
+    RefundableCreditRules::ReturnKind returnKind();
+    // Filed on the non-resident's return, a deemed resident's among them.
     bool _isNonResidentReturn();
     // A non-resident return of a person deemed resident in Canada (line 17700).
     bool _isDeemedResident();
-    // Resident in Canada for income tax purposes throughout the year: a resident's return, or a
-    // deemed resident's; not a non-resident's, section 216 or section 217 return.
+    // Resident in Canada for income tax purposes in the year: a resident's return, an
+    // immigrant's, an emigrant's or a deemed resident's; not a non-resident's, section 216 or
+    // section 217 return.
     bool _isResidentInCanada();
+    // A non-resident's world income goes on Schedules A and B: a non-resident's and a section
+    // 217 return, not a deemed resident's.
+    bool reportsWorldIncomeOnSchedules();
     int GetNextUniqueID();
 
     // Forms.

@@ -92,7 +92,7 @@ NR4Lines sortNR4Lines(IndividualTaxData &person, const std::vector<NR4Slip> &sli
 // tax on the NR4 income, which the return does not report.
 inline bool nr4TaxIsFinal(IndividualTaxData &person)
 {
-    return person.getProvince() == Province::NonResident && !person._isDeemedResident();
+    return person.returnKind() == RefundableCreditRules::ReturnKind::NonResident;
 }
 
 // T2203's test: business income from a statement in another jurisdiction, or a non-resident's

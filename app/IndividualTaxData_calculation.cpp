@@ -535,12 +535,10 @@ int IndividualTaxData::takeFormsRuledOut(RuledOutBy cause)
     std::array<ENUMTYPE_FORM, 2> ruledOut {Form::None, Form::None};
     if (cause == RuledOutBy::Jurisdiction) {
         // Schedules A and B hold a non-resident's world income, Schedule C a section 217
-        // election: another jurisdiction makes the return another kind.
-        const bool nonResident = (m_nProvince == Province::NonResident && !_isDeemedResident())
-            || m_nProvince == Province::Section217;
-        if (!nonResident)
+        // election: another kind of return has no use for them.
+        if (!reportsWorldIncomeOnSchedules())
             ruledOut[0] = Form::SCHA_B;
-        if (m_nProvince != Province::Section217)
+        if (returnKind() != RefundableCreditRules::ReturnKind::Section217)
             ruledOut[1] = Form::SCHC;
     } else {
         // Schedule 8 works out CPP contributions alone, RC381 CPP and QPP together: the pension
@@ -747,18 +745,29 @@ std::vector<std::pair<ENUMTYPE_PROVINCE, double>> IndividualTaxData::_statementI
     return incomes;
 }
 
+RefundableCreditRules::ReturnKind IndividualTaxData::returnKind()
+{
+    // The person's jurisdiction, which the T1 takes at the next calculation.
+    auto *t1 = formOf<TaxData_T1New>(*this, Form::T1);
+    return t1 ? t1->returnKind(m_nProvince)
+              : RefundableCreditRules::kindOf(m_nProvince, false, false, false);
+}
+
 bool IndividualTaxData::_isDeemedResident()
 {
-    // Line 17700's third and fourth answers; a section 216 or 217 return is a non-resident's.
-    if (m_nProvince != Province::NonResident)
-        return false;
-    auto *t1 = formOf<TaxData_T1New>(*this, Form::T1);
-    return t1 && (t1->fld_177.value == 2 || t1->fld_177.value == 3);
+    return returnKind() == RefundableCreditRules::ReturnKind::DeemedResident;
 }
 
 bool IndividualTaxData::_isResidentInCanada()
 {
-    return !_isNonResidentReturn() || _isDeemedResident();
+    return RefundableCreditRules::residentInCanada(returnKind());
+}
+
+bool IndividualTaxData::reportsWorldIncomeOnSchedules()
+{
+    const RefundableCreditRules::ReturnKind kind = returnKind();
+    return kind == RefundableCreditRules::ReturnKind::NonResident
+        || kind == RefundableCreditRules::ReturnKind::Section217;
 }
 
 const std::map<ENUMTYPE_PROVINCE, double> &IndividualTaxData::_nonResidentEmploymentByProvince()

@@ -416,14 +416,16 @@ BenefitEnds benefitEnds(const WorkersBenefitThresholds &row, bool disabled)
 bool IndividualTaxData::MaySchedule6Needed()
 {
     TaxData_T1New *t1 = t1Of(*this);
-    // Only residents of Canada (a deemed resident is one) can claim the benefit, and only where
-    // Schedule 6 holds figures.
-    const std::optional<WorkersBenefitThresholds> row
-        = workersBenefitThresholds(m_nProvince, _isDeemedResident());
-    if (!t1 || !row)
+    if (!t1)
         return false;
-    // Resident in Canada throughout the year.
-    if (t1->IsImmigrant() || t1->IsEmmigrant())
+    // The benefit's own rule decides who may claim it (a resident throughout the year, a deemed
+    // resident among them), and Schedule 6's figures whether it may give anything.
+    const RefundableCreditRules::Claimant claimant = t1->refundableCreditClaimant(m_nProvince);
+    const std::optional<WorkersBenefitThresholds> row
+        = workersBenefitThresholds(claimant.kind, m_nProvince);
+    if (!row
+        || !RefundableCreditRules::mayClaim(
+            RefundableCreditRules::Credit::WorkersBenefit, claimant))
         return false;
 
     // Exempt income earned on a reserve counts as working income; a foreclosure gain does not

@@ -597,11 +597,9 @@ void IndividualTaxData::step1JurisdictionSchedulesAndSlipTotals(Step1State &st)
 
     // A deemed resident reports world income on the T1 itself and claims every credit: the
     // world income schedules are a non-resident's.
-    const bool nonResident = (jurisdiction == Province::NonResident && !_isDeemedResident())
-        || jurisdiction == Province::Section217;
-    if (nonResident)
+    if (reportsWorldIncomeOnSchedules())
         callForForm(Form::SCHA_B);
-    if (jurisdiction == Province::Section217)
+    if (returnKind() == RefundableCreditRules::ReturnKind::Section217)
         callForForm(Form::SCHC);
     takeFormsRuledOut(RuledOutBy::Jurisdiction);
 

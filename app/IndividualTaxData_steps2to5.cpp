@@ -1224,8 +1224,10 @@ void IndividualTaxData::step5ProvincesCreditsAndBalance(Step5State &st)
 
     // 6. Multigenerational home renovation credit.
     if (auto *reno = formOf<TaxData_Sch12_MultigHomeReno>(*this, Form::SCH12_MHRTC)) {
+        reno->claimable = RefundableCreditRules::mayClaim(
+            RefundableCreditRules::Credit::HomeRenovation, t1->refundableCreditClaimant());
         reno->Calculate01();
-        t1->fld_45355 = reno->fld_45355.value;
+        t1->fld_45355 = reno->creditWorked;
     } else {
         t1->fld_45355 = 0.0;
     }

@@ -3,10 +3,16 @@
 #include "FederalYear.h"
 
 std::optional<WorkersBenefitThresholds> workersBenefitThresholds(
-    ENUMTYPE_PROVINCE province, bool deemedResident)
+    RefundableCreditRules::ReturnKind kind, ENUMTYPE_PROVINCE jurisdiction)
 {
-    const bool generalFigures = province == Province::NonResident && deemedResident;
-    if (!generalFigures && (province < 0 || province > Province::Last))
+    using Kind = RefundableCreditRules::ReturnKind;
+    if (!RefundableCreditRules::rule(RefundableCreditRules::Credit::WorkersBenefit)
+             .kinds[static_cast<std::size_t>(kind)])
+        return std::nullopt;
+    // A deemed resident lived in no province.
+    const ENUMTYPE_PROVINCE province
+        = kind == Kind::DeemedResident ? Province::NonResident : jurisdiction;
+    if (province < 0)
         return std::nullopt;
     if (province == Province::None)
         return WorkersBenefitThresholds {};

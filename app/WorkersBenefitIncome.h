@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EnumTypes.h"
+#include "RefundableCreditRules.h"
 
 #include <optional>
 
@@ -16,10 +17,9 @@ struct WorkersBenefitThresholds
     double disabledMaximumNetIncomeFamily = 0.0;
 };
 
-// The thresholds of a jurisdiction, from the year's Schedule 6 figures of its province (all 0
-// while no jurisdiction is set). A deemed resident, resident in Canada throughout the year but in
-// no province, takes the general figures on a non-resident's return. None for any other
-// non-resident return and any other code, as only residents of Canada can claim the benefit, and
-// none for Quebec, whose figures Schedule 6 does not hold.
+// The thresholds of a kind of return in a jurisdiction, from the year's Schedule 6 figures of its
+// province (all 0 while no jurisdiction is set). A deemed resident, resident in Canada throughout
+// the year but in no province, takes the general figures. None for a kind the benefit's rule
+// refuses, and none for Quebec, whose figures Schedule 6 does not hold.
 std::optional<WorkersBenefitThresholds> workersBenefitThresholds(
-    ENUMTYPE_PROVINCE province, bool deemedResident);
+    RefundableCreditRules::ReturnKind kind, ENUMTYPE_PROVINCE jurisdiction);

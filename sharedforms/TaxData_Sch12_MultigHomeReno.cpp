@@ -16,6 +16,7 @@ int TaxData_Sch12_MultigHomeReno::getUIPages(std::list<BaseTaxPage *> &pages, QW
 
 int TaxData_Sch12_MultigHomeReno::Calculate01()
 {
-    fld_45355 = std::clamp(fld_EligibleExpenses.value, 0.0, 50000.0) * 0.15;
+    creditWorked = std::clamp(fld_EligibleExpenses.value, 0.0, 50000.0) * 0.15;
+    fld_45355 = claimable ? creditWorked : 0.0;
     return 0;
 }

@@ -2,15 +2,20 @@
 
 #include "TaxYear.h"
 
+#include <QStringList>
+
 namespace {
 
 using Kind = RefundableCreditRules::ReturnKind;
 using Credit = RefundableCreditRules::Credit;
+using Condition = RefundableCreditRules::LineCondition;
 constexpr int NoAge = RefundableCreditRules::NoAgeLimit;
 
 // Columns: resident all year, immigrant, emigrant, deemed resident, non-resident, section 216,
 // section 217. A section 216 return reports rents alone and claims only its tax paid by
 // instalments; a section 217 return is a non-resident's T1.
+// Every T1 but section 216's: a T2203 allocates a non-resident's income to Quebec too, and
+// line 44000 takes its line 15, which is 0 without income allocated to Quebec.
 constexpr std::array<bool, RefundableCreditRules::ReturnKinds> everyT1 {
     true, true, true, true, true, false, true};
 constexpr std::array<bool, RefundableCreditRules::ReturnKinds> residentOfAProvince {
@@ -24,17 +29,18 @@ const std::array<RefundableCreditRules::Rule, RefundableCreditRules::Credits> s_
     {Credit::QuebecAbatement,
         44000,
         "refundable Quebec abatement",
-        residentOfAProvince,
+        everyT1,
         NoAge,
         NoAge,
-        "a resident of Quebec"},
+        "a resident of Quebec or a person with income allocated to Quebec on Form T2203"},
     {Credit::FirstNationsAbatement,
         44100,
         "First Nations abatement",
         residentOfAProvince,
         NoAge,
         NoAge,
-        "a resident of Yukon"},
+        "a resident of Yukon",
+        Condition::YukonReturn},
     {Credit::CppOverpayment,
         44800,
         "CPP or QPP overpayment",
@@ -55,8 +61,9 @@ const std::array<RefundableCreditRules::Rule, RefundableCreditRules::Credits> s_
         residentThroughoutTheYear,
         18,
         NoAge,
-        "a person resident in Canada throughout the year, as a deemed resident is, and 18 or "
-        "older at the end of the year"},
+        "a person resident in Canada throughout the year, as a deemed resident is, 18 or older "
+        "at the end of the year and not filing the return of the year before a bankruptcy",
+        Condition::NotBankrupt},
     {Credit::WorkersBenefit,
         45300,
         "Canada workers benefit",
@@ -141,7 +148,8 @@ const std::array<RefundableCreditRules::Rule, RefundableCreditRules::Credits> s_
         residentOfAProvince,
         NoAge,
         NoAge,
-        "a resident of a province or territory"},
+        "a resident of a province or territory other than Quebec",
+        Condition::ProvinceOtherThanQuebec},
 }};
 
 bool tooYoung(const RefundableCreditRules::Rule &rule, int age)
@@ -152,6 +160,36 @@ bool tooYoung(const RefundableCreditRules::Rule &rule, int age)
 bool tooOld(const RefundableCreditRules::Rule &rule, int age)
 {
     return age >= 0 && rule.maximumAge != NoAge && age > rule.maximumAge;
+}
+
+bool conditionHolds(Condition condition, const RefundableCreditRules::Claimant &claimant)
+{
+    switch (condition) {
+    case Condition::NotBankrupt:
+        return !claimant.bankrupt;
+    case Condition::YukonReturn:
+        return claimant.jurisdiction == Province::YT;
+    case Condition::ProvinceOtherThanQuebec:
+        return claimant.jurisdiction != Province::QC;
+    case Condition::None:
+        break;
+    }
+    return true;
+}
+
+const char *conditionWords(Condition condition)
+{
+    switch (condition) {
+    case Condition::NotBankrupt:
+        return "this is the return of the year before your bankruptcy";
+    case Condition::YukonReturn:
+        return "this is not a Yukon return";
+    case Condition::ProvinceOtherThanQuebec:
+        return "this is a Quebec return";
+    case Condition::None:
+        break;
+    }
+    return "";
 }
 
 const char *kindWords(Kind kind)
@@ -203,18 +241,30 @@ RefundableCreditRules::ReturnKind RefundableCreditRules::kindOf(
     return ReturnKind::ResidentAllYear;
 }
 
+bool RefundableCreditRules::residentInCanada(ReturnKind kind)
+{
+    return kind == ReturnKind::ResidentAllYear || kind == ReturnKind::Immigrant
+        || kind == ReturnKind::Emigrant || kind == ReturnKind::DeemedResident;
+}
+
+bool RefundableCreditRules::nonResidentReturn(ReturnKind kind)
+{
+    return kind == ReturnKind::DeemedResident || kind == ReturnKind::NonResident
+        || kind == ReturnKind::Section216 || kind == ReturnKind::Section217;
+}
+
 bool RefundableCreditRules::mayClaim(Credit credit, const Claimant &claimant)
 {
     const Rule &r = rule(credit);
     return r.kinds[static_cast<std::size_t>(claimant.kind)] && !tooYoung(r, claimant.ageAtYearEnd)
-        && !tooOld(r, claimant.ageAtYearEnd);
+        && !tooOld(r, claimant.ageAtYearEnd) && conditionHolds(r.condition, claimant);
 }
 
 std::bitset<RefundableCreditRules::Credits> RefundableCreditRules::claimable(
     const Claimant &claimant)
 {
     // Asked on every pass: each kind's answers are worked once, and only the rows with an age
-    // limit ask the age.
+    // limit or a condition of their own ask further.
     static const std::array<std::bitset<Credits>, ReturnKinds> byKind = [] {
         std::array<std::bitset<Credits>, ReturnKinds> answers;
         for (std::size_t kind = 0; kind < ReturnKinds; ++kind) {
@@ -225,8 +275,8 @@ std::bitset<RefundableCreditRules::Credits> RefundableCreditRules::claimable(
     }();
     std::bitset<Credits> answers = byKind[static_cast<std::size_t>(claimant.kind)];
     for (std::size_t i = 0; i < Credits; ++i) {
-        if (tooYoung(s_rules[i], claimant.ageAtYearEnd)
-            || tooOld(s_rules[i], claimant.ageAtYearEnd))
+        if (tooYoung(s_rules[i], claimant.ageAtYearEnd) || tooOld(s_rules[i], claimant.ageAtYearEnd)
+            || !conditionHolds(s_rules[i].condition, claimant))
             answers[i] = false;
     }
     return answers;
@@ -235,19 +285,23 @@ std::bitset<RefundableCreditRules::Credits> RefundableCreditRules::claimable(
 CString RefundableCreditRules::whyNot(Credit credit, const Claimant &claimant)
 {
     const Rule &r = rule(credit);
-    CString reason;
+    // Every reason, so that mending one does not bring up the next.
+    QStringList reasons;
     if (!r.kinds[static_cast<std::size_t>(claimant.kind)])
-        reason = kindWords(claimant.kind);
-    else if (tooYoung(r, claimant.ageAtYearEnd) || tooOld(r, claimant.ageAtYearEnd))
-        reason = CString::asprintf(
-            "you were %d at the end of %d", claimant.ageAtYearEnd, TaxYear::Current);
-    else
+        reasons << QString::fromUtf8(kindWords(claimant.kind));
+    if (tooYoung(r, claimant.ageAtYearEnd) || tooOld(r, claimant.ageAtYearEnd))
+        reasons << QStringLiteral("you were %1 at the end of %2")
+                       .arg(claimant.ageAtYearEnd)
+                       .arg(TaxYear::Current);
+    if (!conditionHolds(r.condition, claimant))
+        reasons << QString::fromUtf8(conditionWords(r.condition));
+    if (reasons.isEmpty())
         return CString();
     return CString::asprintf("You cannot claim the %s (line %d): it is for %s, and %s, so line "
                              "%d gives nothing.",
         r.name,
         r.line,
         r.who,
-        reason.toUtf8().constData(),
+        reasons.join(QStringLiteral(", and ")).toUtf8().constData(),
         r.line);
 }

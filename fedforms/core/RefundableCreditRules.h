@@ -8,8 +8,9 @@
 #include <cstddef>
 
 // Who may claim each refundable credit and benefit of lines 44000 to 47900, by the kind of
-// return and the age at the end of the year. The calculation, the messages and the barcode all
-// ask here, so a credit's claimants are decided once for every kind of return.
+// return, the age at the end of the year and each line's own condition. The calculation, the
+// messages and the barcode all ask here, so a credit's claimants are decided once for every kind
+// of return; what kind of return it is is answered here too.
 class RefundableCreditRules
 {
 public:
@@ -43,7 +44,16 @@ public:
         Instalments, // 47600
         ProvincialCredits // 47900
     };
-    static constexpr std::size_t Credits = 17;
+    static constexpr std::size_t Credits = static_cast<std::size_t>(Credit::ProvincialCredits) + 1;
+
+    // A line's condition that is neither the kind of return nor the age.
+    enum class LineCondition {
+        None,
+        NotBankrupt,
+        YukonReturn,
+        // A province or territory whose credits the federal return carries: not Quebec's.
+        ProvinceOtherThanQuebec
+    };
 
     // The facts the rules ask of the person.
     struct Claimant
@@ -52,6 +62,8 @@ public:
         // Age at the end of the tax year; negative while the date of birth is not given, when
         // an age condition is left to the identification's own check.
         int ageAtYearEnd = -1;
+        ENUMTYPE_PROVINCE jurisdiction = Province::None;
+        bool bankrupt = false;
     };
 
     static constexpr int NoAgeLimit = -1;
@@ -67,6 +79,7 @@ public:
         int maximumAge;
         // Who may claim, in the words a message gives.
         const char *who;
+        LineCondition condition = LineCondition::None;
     };
 
     static const std::array<Rule, Credits> &rules();
@@ -74,9 +87,14 @@ public:
 
     static ReturnKind kindOf(
         ENUMTYPE_PROVINCE jurisdiction, bool deemedResident, bool immigrant, bool emigrant);
+    // Resident in Canada for some or all of the year: a resident's return, an immigrant's or an
+    // emigrant's, or a deemed resident's.
+    static bool residentInCanada(ReturnKind kind);
+    // Filed on the non-resident's return, a deemed resident's among them.
+    static bool nonResidentReturn(ReturnKind kind);
     static bool mayClaim(Credit credit, const Claimant &claimant);
     // Each credit's answer at once, indexed by Credit, for the calculation's every pass.
     static std::bitset<Credits> claimable(const Claimant &claimant);
-    // Why the line gives nothing; empty when the person may claim it.
+    // Why the line gives nothing, every reason told; empty when the person may claim it.
     static CString whyNot(Credit credit, const Claimant &claimant);
 };

@@ -1680,8 +1680,7 @@ int TaxData_T1New::CalculateLine452ByWorkSheet()
         = fld_ws_23200.fld_ws232_RDSP_repayment.value + fld_spouse_RDSP_repayment.value;
 
     // line 45200: only with the year's minimum of earned income
-    if (earned > CurrentFederalYear.medicalSupplementEarnedIncome - kAmountTolerance
-        && !IsBankrupt()) {
+    if (earned > CurrentFederalYear.medicalSupplementEarnedIncome - kAmountTolerance) {
         ws.fld_F33200 = fld_332.value;
         ws.fld_F21500 = fld_215.value;
         ws.Calculate();
@@ -1692,62 +1691,98 @@ int TaxData_T1New::CalculateLine452ByWorkSheet()
         ws.Calculate();
         fld_452 = 0.0;
     }
-    if (IsBankrupt())
-        fld_452 = 0.0;
+    // The worksheet of one the rules refuse shows the 0 the line gives; the balance keeps the
+    // amount worked to say why.
+    if (!RefundableCreditRules::mayClaim(
+            RefundableCreditRules::Credit::MedicalExpenseSupplement, refundableCreditClaimant()))
+        ws.fld_F45200 = 0.0;
     return 0;
 }
 
-bool TaxData_T1New::isNonResidentForTheYear() const
+bool TaxData_T1New::enteredDuringTheYear() const
 {
-    const int jurisdiction = getMainTaxProvince();
-    if (jurisdiction <= Province::Last)
-        return false;
+    return IsImmigrant() && fld_DOEntry.value != QDate(TaxYear::Current, 1, 1);
+}
+
+RefundableCreditRules::ReturnKind TaxData_T1New::returnKind(ENUMTYPE_PROVINCE jurisdiction) const
+{
     // Line 17700's third and fourth answers; a section 216 or 217 return is a non-resident's.
     const bool deemedResident
         = jurisdiction == Province::NonResident && (fld_177.value == 2 || fld_177.value == 3);
-    return !deemedResident;
+    return RefundableCreditRules::kindOf(
+        jurisdiction, deemedResident, enteredDuringTheYear(), IsEmmigrant());
 }
 
 RefundableCreditRules::Claimant TaxData_T1New::refundableCreditClaimant() const
 {
-    // Who arrived on the first day of the year was resident all of it.
-    const bool immigrant = IsImmigrant() && fld_DOEntry.value != QDate(TaxYear::Current, 1, 1);
+    return refundableCreditClaimant(getMainTaxProvince());
+}
+
+RefundableCreditRules::Claimant TaxData_T1New::refundableCreditClaimant(
+    ENUMTYPE_PROVINCE jurisdiction) const
+{
     RefundableCreditRules::Claimant claimant;
-    claimant.kind = RefundableCreditRules::kindOf(
-        getMainTaxProvince(), !isNonResidentForTheYear(), immigrant, IsEmmigrant());
+    claimant.kind = returnKind(jurisdiction);
     claimant.ageAtYearEnd = GetAge();
+    claimant.jurisdiction = jurisdiction;
+    claimant.bankrupt = IsBankrupt();
     return claimant;
 }
 
+namespace {
+
+// Each refundable line the rules decide, in the order of RefundableCreditRules::Credit.
+struct ClaimedLine
+{
+    RefundableCreditRules::Credit credit;
+    CFloatField TaxData_T1New::*line;
+};
+using Credit = RefundableCreditRules::Credit;
+constexpr std::array<ClaimedLine, RefundableCreditRules::Credits> kClaimedLines {{
+    {Credit::QuebecAbatement, &TaxData_T1New::fld_440},
+    {Credit::FirstNationsAbatement, &TaxData_T1New::fld_441},
+    {Credit::CppOverpayment, &TaxData_T1New::fld_448},
+    {Credit::EiOverpayment, &TaxData_T1New::fld_450},
+    {Credit::MedicalExpenseSupplement, &TaxData_T1New::fld_452},
+    {Credit::WorkersBenefit, &TaxData_T1New::fld_453},
+    {Credit::TrainingCredit, &TaxData_T1New::fld_45350},
+    {Credit::HomeRenovation, &TaxData_T1New::fld_45355},
+    {Credit::InvestmentTaxCredit, &TaxData_T1New::fld_454},
+    {Credit::TrustTaxCredit, &TaxData_T1New::fld_456},
+    {Credit::GstHstRebate, &TaxData_T1New::fld_457},
+    {Credit::EducatorSupplies, &TaxData_T1New::fld_469},
+    {Credit::JournalismLabour, &TaxData_T1New::fld_47555},
+    {Credit::FuelChargeFarmers, &TaxData_T1New::fld_47556},
+    {Credit::AirQuality, &TaxData_T1New::fld_47557},
+    {Credit::Instalments, &TaxData_T1New::fld_476},
+    {Credit::ProvincialCredits, &TaxData_T1New::fld_479},
+}};
+
+constexpr bool coversEveryCredit()
+{
+    for (std::size_t i = 0; i < kClaimedLines.size(); ++i) {
+        if (static_cast<std::size_t>(kClaimedLines[i].credit) != i || !kClaimedLines[i].line)
+            return false;
+    }
+    return true;
+}
+// A credit added to the rules without its line here would never be refused.
+static_assert(coversEveryCredit(), "every refundable credit has its T1 line, in order");
+
+} // namespace
+
 void TaxData_T1New::keepClaimableCredits()
 {
-    using Credit = RefundableCreditRules::Credit;
-    const std::pair<Credit, CFloatField *> lines[] = {{Credit::QuebecAbatement, &fld_440},
-        {Credit::FirstNationsAbatement, &fld_441},
-        {Credit::CppOverpayment, &fld_448},
-        {Credit::EiOverpayment, &fld_450},
-        {Credit::MedicalExpenseSupplement, &fld_452},
-        {Credit::WorkersBenefit, &fld_453},
-        {Credit::TrainingCredit, &fld_45350},
-        {Credit::HomeRenovation, &fld_45355},
-        {Credit::InvestmentTaxCredit, &fld_454},
-        {Credit::TrustTaxCredit, &fld_456},
-        {Credit::GstHstRebate, &fld_457},
-        {Credit::EducatorSupplies, &fld_469},
-        {Credit::JournalismLabour, &fld_47555},
-        {Credit::FuelChargeFarmers, &fld_47556},
-        {Credit::AirQuality, &fld_47557},
-        {Credit::Instalments, &fld_476},
-        {Credit::ProvincialCredits, &fld_479}};
     const std::bitset<RefundableCreditRules::Credits> claimable
         = RefundableCreditRules::claimable(refundableCreditClaimant());
     m_creditsRefused.clear();
-    for (const auto &[credit, line] : lines) {
-        if (claimable[static_cast<std::size_t>(credit)])
+    for (const ClaimedLine &claimed : kClaimedLines) {
+        if (claimable[static_cast<std::size_t>(claimed.credit)])
             continue;
-        if (isPositiveAmount(line->value))
-            m_creditsRefused.push_back(credit);
-        *line = 0.0;
+        CFloatField &line = this->*claimed.line;
+        if (isPositiveAmount(line.value))
+            m_creditsRefused.push_back(claimed.credit);
+        line = 0.0;
     }
 }
 
@@ -1773,7 +1808,6 @@ int TaxData_T1New::CalculateBalance()
         resetNegative(fld_438);
         fld_After438 = std::max(0.0, fld_437.value - fld_438.value);
         fld_451 = std::max(0.0, fld_450.value - fld_450_after.value);
-        fld_479 = 0.0;
         fld_482 = fld_After438.value + fld_440.value + fld_448.value + fld_451.value + fld_452.value
             + fld_453.value + fld_45350.value + fld_45355.value + fld_454.value + fld_456.value
             + fld_457.value + fld_469.value + fld_47555.value + fld_47556.value + fld_47557.value
@@ -1782,9 +1816,6 @@ int TaxData_T1New::CalculateBalance()
         fld_438 = 0.0;
         fld_After438 = 0.0;
         fld_451 = 0.0;
-        // line 44100: the First Nations abatement is Yukon's
-        if (jurisdiction != Province::YT)
-            fld_441 = 0.0;
         fld_482 = fld_437.value + fld_440.value + fld_441.value + fld_448.value + fld_450.value
             + fld_452.value + fld_453.value + fld_45350.value + fld_45355.value + fld_454.value
             + fld_456.value + fld_457.value + fld_469.value + fld_47555.value + fld_47556.value

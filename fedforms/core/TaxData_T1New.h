@@ -132,11 +132,16 @@ public:
     bool livedOnYukonSettlementLand() const;
     bool IsImmigrant() const;
     bool IsEmmigrant() const;
-    // A non-resident's return whose line 17700 says no deemed resident: the person was not
-    // resident in Canada in the year, and the credits of residents throughout it are not theirs.
-    bool isNonResidentForTheYear() const;
-    // The kind of return and the age the refundable credits ask.
+    // A date of entry in the year after its first day: who arrived on 1 January was resident all
+    // of the year.
+    bool enteredDuringTheYear() const;
+    // What kind of return this is in that jurisdiction: the one answer every question of
+    // residence asks.
+    RefundableCreditRules::ReturnKind returnKind(ENUMTYPE_PROVINCE jurisdiction) const;
+    // The kind of return, the age and the facts the refundable credits ask, in the return's
+    // jurisdiction (or the one given, before the calculation gives it to the T1).
     RefundableCreditRules::Claimant refundableCreditClaimant() const;
+    RefundableCreditRules::Claimant refundableCreditClaimant(ENUMTYPE_PROVINCE jurisdiction) const;
     bool IsSpouseImmigrant() const;
     bool KnowDeceasedDate() const;
     bool IsDeceased() const;

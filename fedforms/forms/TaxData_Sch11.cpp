@@ -73,16 +73,23 @@ void TaxData_Sch11::ChangeToNewYearData(bool keepAll)
 int TaxData_Sch11::Validate(unsigned char, std::list<CString> &messages)
 {
     const std::size_t before = messages.size();
-    CString refused
-        = RefundableCreditRules::whyNot(RefundableCreditRules::Credit::TrainingCredit, claimant);
-    if (!refused.IsEmpty() && isPositiveAmount(fld_CTC_avail.value)) {
-        refused += " The tuition amount takes the fees in full; clear the training credit limit "
-                   "on Schedule 11.";
-        messages.push_back(refused);
-    }
     if (amountExceeds(fld_ColB_Month.value + fld_ColC_Month.value, 12.0))
         messages.push_back("Total number of months for education cannot be greater than 12.");
     return int(messages.size() - before);
+}
+
+CString TaxData_Sch11::trainingCreditRefused() const
+{
+    if (!isPositiveAmount(fld_CTC_avail.value))
+        return CString();
+    return RefundableCreditRules::whyNot(RefundableCreditRules::Credit::TrainingCredit, claimant);
+}
+
+void TaxData_Sch11::Warning(std::list<CString> &messages)
+{
+    const CString refused = trainingCreditRefused();
+    if (!refused.IsEmpty())
+        messages.push_back(refused + " The tuition amount takes the fees in full.");
 }
 
 void TaxData_Sch11::WriteNetfile(unsigned char, NetfileGenObjParamStru &param)

@@ -17,6 +17,9 @@ public:
     bool ShouldBeImported(unsigned char purpose, ENUMTYPE_PROVINCE province) override;
     void ChangeToNewYearData(bool keepAll) override;
     int Validate(unsigned char purpose, std::list<CString> &messages) override;
+    // Why line 6 gives nothing where a credit would be worked; the limit stays as typed.
+    void Warning(std::list<CString> &messages) override;
+    CString trainingCreditRefused() const;
     void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
 
     // The training credit, the claim of line 32300 (unused amounts first), the transfer and the

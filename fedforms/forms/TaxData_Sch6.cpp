@@ -185,6 +185,11 @@ int TaxData_Sch6::Calculate01()
         fld_dis_WITB = 0.0;
     }
 
+    // Whom the T1 refuses line 45300 sees the 0 it gives on the schedule's lines too.
+    if (!RefundableCreditRules::mayClaim(RefundableCreditRules::Credit::WorkersBenefit, claimant)) {
+        fld_basicWITB = 0.0;
+        fld_dis_WITB = 0.0;
+    }
     fld_WITB = (basicClaimed ? fld_basicWITB.value : 0.0) + (disabled ? fld_dis_WITB.value : 0.0);
     const bool canClaim = canClaimTheBenefit();
     if (!canClaim)

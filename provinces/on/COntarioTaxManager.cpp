@@ -204,9 +204,9 @@ void COntarioTaxManager::takeOwnT1Lines(const BeforeExchInputs &in)
 {
     TaxData_ON_Tax *on = m_pOnTax;
     on->m_bEmigrant = in.t1.IsEmmigrant();
-    on->m_bImmigrant = in.t1.IsImmigrant();
-    on->m_bFullYearResident
-        = !(on->m_bImmigrant && !in.t1.fld_DOEntry.IsBefore(TaxYear::Current, 1, 2));
+    // Who arrived on 1 January was resident all of the year.
+    on->m_bImmigrant = in.t1.enteredDuringTheYear();
+    on->m_bFullYearResident = !on->m_bImmigrant;
 
     if (!in.t1.HasSpouse()) {
         for (int i = 0; i < DataWSAdoptionExpense::ChildCount; ++i)
@@ -518,8 +518,9 @@ void COntarioTaxManager::workOutLowIncomeCredit(
     TaxData_ON428_A &lowIncome, const TaxData_T1New &t1) const
 {
     // Only a person resident in Ontario at the end of the year claims it.
-    lowIncome.m_bEligible = m_pOnTax->isHomeProvince() && !t1.IsBankrupt() && !t1.IsImmigrant()
-        && !t1.IsEmmigrant() && isZeroAmount(m_pOnTax->fld_Line95FromT691.value);
+    lowIncome.m_bEligible = m_pOnTax->isHomeProvince() && !t1.IsBankrupt()
+        && !t1.enteredDuringTheYear() && !t1.IsEmmigrant()
+        && isZeroAmount(m_pOnTax->fld_Line95FromT691.value);
     if (t1.HasSpouse()) {
         lowIncome.fld_SpouseLine23600 = t1.fld_ws_spouseinc.fld_SpouseIncomeLine236.value
             - t1.fld_ws_spouseinc.fld_5230.value;

@@ -1338,6 +1338,52 @@ TEST(CFamilyTaxDataWorkersBenefit, schedule_6_comes_and_goes_with_the_income_unt
     }
 }
 
+// Who arrived on 1 January was resident in Canada all of the year, and is asked for Schedule 6 as
+// one: an Ontarian, single, with a T4 of 15,000 and 600 withheld, who owes no tax (15,000 x 15 %
+// is less than (15,000 + 1,368) x 15 %; Ontario's 757.50 - 599.18 = 158.32 goes in the tax
+// reduction of 2 x 286). Schedule 6: (15,000 - 3,000) x 27 % = 3,240, capped at 1,518; net income
+// 15,000 is below 24,975: line 45300 1,518.00 and the refund 600 + 1,518 = 2,118.00. One who
+// arrived on 2 January was not resident throughout the year: no Schedule 6 and no line 45300.
+TEST(CFamilyTaxDataWorkersBenefit, an_arrival_on_1_january_is_asked_for_schedule_6_as_a_resident)
+{
+    CMultiProvsTaxMgr::setLibraryFolder(QString());
+    const struct
+    {
+        QDate entry;
+        bool schedule6;
+        double line45300;
+        double refund; // line 48400; negative: not worked here
+    } rows[] = {
+        {QDate(2023, 1, 1), true, 1518.0, 2118.0},
+        {QDate(2023, 1, 2), false, 0.0, -1.0},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.entry.toString(Qt::ISODate).toStdString());
+        CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+        IndividualTaxData *filer = personOf(family, false);
+        startSingleReturn(*filer, Province::ON);
+        setAmount(addT4(*filer, 15000.0, 0.0, 0.0, Province::ON), "box_22", 600.0);
+        CTaxData_Form *t1 = filer->GetFormData(Form::T1, false);
+        dynamic_cast<TaxData_T1New &>(*t1).fld_DOEntry = row.entry;
+
+        family.Calculate(-1, nullptr);
+        ASSERT_EQ(filer->HasForm(Form::SCH6), row.schedule6);
+        if (row.schedule6) {
+            // The schedule's question, as a resident's all year is asked.
+            const QString texts = returnValidationTexts(family).join('\n');
+            EXPECT_TRUE(texts.contains("Answered Yes, it gives a basic Canada workers benefit of "
+                                       "1,518.00 on line 45300"))
+                << texts.toStdString();
+            answerSchedule6(family);
+            family.Calculate(-1, nullptr);
+        }
+        EXPECT_NEAR(amountOf(t1, "fld_453"), row.line45300, cent);
+        if (row.refund >= 0.0) {
+            EXPECT_NEAR(amountOf(t1, "fld_484"), row.refund, cent);
+        }
+    }
+}
+
 // A T4's employment income, CPP contributions, EI premiums and tax deducted (boxes 14, 16, 18
 // and 22).
 struct T4Boxes
@@ -1456,6 +1502,17 @@ TEST(CFamilyTaxDataWorkersBenefit, a_partnerships_rental_entry_is_no_working_inc
     EXPECT_NEAR(amountOf(t2204, "fld_part2_TotalEarning"), 5000.0, cent); // line 3
 }
 
+// The notes a form gives before filing, which the return passes with.
+QStringList formWarnings(CTaxData_Form *form)
+{
+    std::list<CString> warnings;
+    form->Warning(warnings);
+    QStringList texts;
+    for (const CString &text : warnings)
+        texts << text.toQString();
+    return texts;
+}
+
 // A resident of France, born 1980, a T4 of 12,000 (box 16 505.75, box 18 195.60, box 22 500) and
 // a Schedule 11 of 2,000 of fees with a training credit limit of 750. Net income 12,000 - 85
 // (enhanced CPP 505.75 / 5.95) = 11,915; its tax, 15 % x 11,915 = 1,787.25, is under the
@@ -1463,7 +1520,8 @@ TEST(CFamilyTaxDataWorkersBenefit, a_partnerships_rental_entry_is_no_working_inc
 //   Deemed resident (line 17700's fourth answer), as the 2023 Schedule 11 works it: line 3
 //   2,000 x 50 % = 1,000, line 4 750, line 5 the lesser 750, line 6 750 to line 45350. The
 //   credit is refundable: line 48200 500 + 750 = 1,250 and the refund 1,250.00.
-//   Non-resident: no credit, line 48200 500, the refund 500.00, and Schedule 11 says why.
+//   Non-resident: no credit, line 48200 500, the refund 500.00, and Schedule 11 says why in a
+//   note the return passes with.
 TEST(CFamilyTaxDataTrainingCredit, a_deemed_resident_claims_it_and_a_non_resident_is_told_why_not)
 {
     CMultiProvsTaxMgr::setLibraryFolder(QString());
@@ -1483,16 +1541,18 @@ TEST(CFamilyTaxDataTrainingCredit, a_deemed_resident_claims_it_and_a_non_residen
         EXPECT_NEAR(amountOf(t1, "fld_45350"), deemed ? 750.0 : 0.0, cent);
         EXPECT_NEAR(amountOf(t1, "fld_482"), deemed ? 1250.0 : 500.0, cent); // line 48200
         EXPECT_NEAR(amountOf(t1, "fld_484"), deemed ? 1250.0 : 500.0, cent); // line 48400
-        const QStringList texts = returnValidationTexts(family);
+        const QStringList texts = formWarnings(sch11);
         EXPECT_EQ(texts.contains("You cannot claim the Canada training credit (line 45350): it "
                                  "is for a person resident in Canada for all of the year, as a "
                                  "deemed resident is, and at least 26 and less than 66 years of "
                                  "age at the end of the year, and this is a non-resident's "
                                  "return, so line 45350 gives nothing. The tuition amount takes "
-                                 "the fees in full; clear the training credit limit on Schedule "
-                                 "11."),
+                                 "the fees in full."),
             !deemed)
             << texts.join('\n').toStdString();
+        const QString errors = returnValidationTexts(family).join('\n');
+        EXPECT_FALSE(errors.contains("(line 45350)")) << errors.toStdString();
+        EXPECT_NEAR(amountOf(sch11, "fld_CTC_limit"), 750.0, cent);
         CMemoryBlock barcode;
         filer->GenerateT1Barcode(barcode);
         EXPECT_EQ(barcode.bytes().contains("45350750"), deemed) << barcode.bytes().data();
@@ -1522,6 +1582,24 @@ TEST(CFamilyTaxDataTrainingCredit, only_a_resident_all_year_aged_26_to_65_claims
     const QDate none;
     const Row rows[] = {
         {"resident all year", QDate(1980, 3, 14), none, none, 750.0, 1250.0, 1250.0, nullptr},
+        // who arrived on the year's first day was resident all of it
+        {"arrived on 1 January",
+            QDate(1980, 3, 14),
+            QDate(2023, 1, 1),
+            none,
+            750.0,
+            1250.0,
+            1250.0,
+            nullptr},
+        // 66 and arrived on 1 March: told both reasons
+        {"arrived on 1 March at 66",
+            QDate(1957, 3, 14),
+            QDate(2023, 3, 1),
+            none,
+            0.0,
+            2000.0,
+            500.0,
+            "you became a resident of Canada during the year, and you were 66 at the end of 2023"},
         {"left on 30 June",
             QDate(1980, 3, 14),
             none,
@@ -1574,10 +1652,11 @@ TEST(CFamilyTaxDataTrainingCredit, only_a_resident_all_year_aged_26_to_65_claims
         EXPECT_NEAR(t1.fld_45350.value, row.credit, cent);
         EXPECT_NEAR(amountOf(sch11, "fld_AvailTuitionAmt"), row.tuition, cent);
         EXPECT_NEAR(t1.fld_484.value, row.refund, cent); // line 48400
-        const QString texts = returnValidationTexts(family).join('\n');
+        const QString texts = formWarnings(sch11).join('\n');
         EXPECT_EQ(texts.contains("You cannot claim the Canada training credit (line 45350)"),
             row.told != nullptr)
             << texts.toStdString();
+        EXPECT_FALSE(returnValidationTexts(family).join('\n').contains("(line 45350)"));
         if (row.told) {
             EXPECT_TRUE(texts.contains(row.told)) << texts.toStdString();
         }

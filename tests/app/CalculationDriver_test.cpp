@@ -166,6 +166,43 @@ TEST(CalculationDriver, a_single_non_resident_return_gets_its_federal_lines)
     expectFederalLines(t1Of(filerOf(family)), marriedFilingAlone);
 }
 
+// Line 44000 takes the T2203's line 15 on every T1 with income allocated to Quebec: a
+// non-resident, single, with a T4 of Quebec (box 10) of 40,000 and 3,000 withheld.
+//   Federal tax 40,000 x 15 % = 6,000 less (15,000 + 1,368) x 15 % = 2,455.20: line 42900
+//   3,544.80. The T2203 allocates all of it to Quebec: no surtax, and line 15 16.5 % x 3,544.80
+//   = 584.89. Line 43500 3,544.80; line 48200 3,000 + 584.89 = 3,584.89; refund 40.09.
+// An Ontario resident employed in Quebec allocates nothing to Quebec: line 44000 0.
+TEST(CalculationDriver, income_allocated_to_quebec_takes_the_refundable_abatement)
+{
+    const struct
+    {
+        const char *why;
+        ENUMTYPE_PROVINCE jurisdiction;
+        double line44000;
+    } cases[] = {
+        {"non-resident", Province::NonResident, 584.89},
+        {"Ontario resident", Province::ON, 0.0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.why);
+        CFamilyTaxData family {MultiProvsTaxMgrMode_File};
+        IndividualTaxData *filer = filerOf(family);
+        startSingleReturn(*filer, c.jurisdiction);
+        setAmount(addT4(*filer, 40000.0, 0.0, 0.0, Province::QC), "box_22", 3000.0);
+
+        family.Calculate(-1, nullptr);
+        TaxData_T1New *t1 = t1Of(filer);
+        EXPECT_NEAR(t1->fld_440.value, c.line44000, cent);
+        if (c.jurisdiction != Province::NonResident)
+            continue;
+        EXPECT_NEAR(t1->fld_429.value, 3544.80, cent); // line 42900
+        EXPECT_NEAR(t1->fld_nonresi_surtax.value, 0.0, cent);
+        EXPECT_NEAR(t1->fld_482.value, 3584.89, cent); // line 48200
+        EXPECT_NEAR(t1->fld_484.value, 40.09, cent); // line 48400
+        EXPECT_NEAR(t1->fld_485.value, 0.0, cent);
+    }
+}
+
 // Schedule 8 is for residents of a province: a non-resident's business income brings none in
 // (a resident's does, see the British Columbia return's tests).
 TEST(CalculationDriver, a_non_residents_business_income_brings_no_schedule_8)

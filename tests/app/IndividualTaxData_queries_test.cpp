@@ -194,6 +194,8 @@ TEST_F(IndividualTaxDataQueries, workers_benefit_prefiling_test_ends_where_the_2
         double netIncome; // line 23600
         double spouseNetIncome;
         bool expected;
+        QDate entry; // into Canada
+        QDate departure;
     } cases[] = {
         {"single below end", Province::ON, Alone, false, 3000.01, 35094.99, 0, true},
         {"single at end", Province::ON, Alone, false, 3000.01, 35095, 0, false},
@@ -227,9 +229,42 @@ TEST_F(IndividualTaxDataQueries, workers_benefit_prefiling_test_ends_where_the_2
         {"Quebec", Province::QC, Alone, false, 10000, 15000, 0, false},
         {"non-resident", Province::NonResident, Alone, false, 10000, 15000, 0, false},
         {"section 217", Province::Section217, Alone, false, 10000, 15000, 0, false},
+        // Who arrived on 1 January was resident all of the year; a later arrival or a
+        // departure was not.
+        {"arrived on 1 January",
+            Province::ON,
+            Alone,
+            false,
+            15000,
+            15000,
+            0,
+            true,
+            QDate(2023, 1, 1)},
+        {"arrived on 2 January",
+            Province::ON,
+            Alone,
+            false,
+            15000,
+            15000,
+            0,
+            false,
+            QDate(2023, 1, 2)},
+        {"arrived in 2022", Province::ON, Alone, false, 15000, 15000, 0, true, QDate(2022, 6, 1)},
+        {"left on 31 December",
+            Province::ON,
+            Alone,
+            false,
+            15000,
+            15000,
+            0,
+            false,
+            QDate(),
+            QDate(2023, 12, 31)},
     };
     for (const auto &c : cases) {
         person.setProvince(c.province);
+        t1->fld_DOEntry = c.entry;
+        t1->fld_DODepart = c.departure;
         dependants.AllocData(c.family == WithChild ? 1 : 0);
         if (c.family == WithChild) {
             _OneDependantInfoStru *child = dependants.GetAt(0);
@@ -381,8 +416,8 @@ TEST(WorkersBenefitFigures, schedule_6_and_the_may_apply_test_take_one_set_per_j
         form.fld_38102 = 0; // claims the basic benefit
         form.fld_101and104 = 10000.0;
         form.Calculate01();
-        const std::optional<WorkersBenefitThresholds> row
-            = workersBenefitThresholds(province, false);
+        const std::optional<WorkersBenefitThresholds> row = workersBenefitThresholds(
+            RefundableCreditRules::ReturnKind::ResidentAllYear, province);
         if (!row) {
             EXPECT_DOUBLE_EQ(form.fld_baseamt_1.value, 0.0) << province;
             EXPECT_DOUBLE_EQ(form.fld_basicWITB.value, 0.0) << province;
@@ -392,9 +427,18 @@ TEST(WorkersBenefitFigures, schedule_6_and_the_may_apply_test_take_one_set_per_j
         EXPECT_DOUBLE_EQ(row->disabledMinimumWorkingIncome, form.fld_baseamt_3.value) << province;
         EXPECT_GT(form.fld_basicWITB.value, 0.0) << province;
     }
-    EXPECT_FALSE(workersBenefitThresholds(Province::QC, false).has_value());
-    ASSERT_TRUE(workersBenefitThresholds(Province::AB, false).has_value());
-    EXPECT_DOUBLE_EQ(workersBenefitThresholds(Province::AB, false)->minimumWorkingIncome, 2760.0);
+    using Kind = RefundableCreditRules::ReturnKind;
+    EXPECT_FALSE(workersBenefitThresholds(Kind::ResidentAllYear, Province::QC).has_value());
+    ASSERT_TRUE(workersBenefitThresholds(Kind::ResidentAllYear, Province::AB).has_value());
+    EXPECT_DOUBLE_EQ(
+        workersBenefitThresholds(Kind::ResidentAllYear, Province::AB)->minimumWorkingIncome,
+        2760.0);
+    // The kind decides who may claim: an immigrant none, a deemed resident the general figures.
+    EXPECT_FALSE(workersBenefitThresholds(Kind::Immigrant, Province::AB).has_value());
+    ASSERT_TRUE(workersBenefitThresholds(Kind::DeemedResident, Province::NonResident).has_value());
+    EXPECT_DOUBLE_EQ(
+        workersBenefitThresholds(Kind::DeemedResident, Province::NonResident)->minimumWorkingIncome,
+        3000.0);
 }
 
 TEST_F(IndividualTaxDataQueries, kinds_of_self_employment_income)

@@ -23,9 +23,16 @@ class RefundableCreditRulesClaim : public ::testing::TestWithParam<ClaimCase>
 
 // Each row as the 2023 guides (5000-G, 5013-G and the CRA's line pages) say who may claim.
 const ClaimCase kCases[] = {
-    // 44000: a resident of Quebec on December 31; no province on a non-resident's return.
+    // 44000: a resident of Quebec on December 31, or "if you are completing Form T2203, and if
+    // you have any income allocated to the province of Quebec, enter the amount from line 15"
+    // (the CRA's line 44000 page): a non-resident's T2203 allocates income to Quebec too. A
+    // section 216 return reports rents alone.
     {"quebec_abatement_resident", Credit::QuebecAbatement, Kind::ResidentAllYear, 40, true},
-    {"quebec_abatement_deemed_resident", Credit::QuebecAbatement, Kind::DeemedResident, 40, false},
+    {"quebec_abatement_deemed_resident", Credit::QuebecAbatement, Kind::DeemedResident, 40, true},
+    {"quebec_abatement_non_resident", Credit::QuebecAbatement, Kind::NonResident, 40, true},
+    {"quebec_abatement_section_217", Credit::QuebecAbatement, Kind::Section217, 40, true},
+    {"quebec_abatement_emigrant", Credit::QuebecAbatement, Kind::Emigrant, 40, true},
+    {"quebec_abatement_section_216", Credit::QuebecAbatement, Kind::Section216, 40, false},
     // 44800 and 45000: whoever contributed or paid too much, on any T1.
     {"cpp_overpayment_non_resident", Credit::CppOverpayment, Kind::NonResident, 40, true},
     {"ei_overpayment_emigrant", Credit::EiOverpayment, Kind::Emigrant, 40, true},
@@ -169,4 +176,59 @@ TEST(RefundableCreditRules, the_message_names_the_credit_its_claimants_and_the_r
     EXPECT_TRUE(RefundableCreditRules::whyNot(Credit::TrainingCredit, old)
                     .toQString()
                     .contains("and you were 70 at the end of 2023,"));
+}
+
+TEST(RefundableCreditRules, a_person_refused_for_two_reasons_is_told_both)
+{
+    RefundableCreditRules::Claimant claimant;
+    claimant.kind = Kind::Immigrant;
+    claimant.ageAtYearEnd = 66;
+    EXPECT_EQ(RefundableCreditRules::whyNot(Credit::TrainingCredit, claimant),
+        CString("You cannot claim the Canada training credit (line 45350): it is for a person "
+                "resident in Canada for all of the year, as a deemed resident is, and at least 26 "
+                "and less than 66 years of age at the end of the year, and you became a resident "
+                "of Canada during the year, and you were 66 at the end of 2023, so line 45350 "
+                "gives nothing."));
+}
+
+// The conditions of a line that are neither the kind of return nor the age stand in its row.
+TEST(RefundableCreditRules, a_lines_own_condition_refuses_it_and_says_so)
+{
+    struct Row
+    {
+        const char *what;
+        Credit credit;
+        ENUMTYPE_PROVINCE jurisdiction;
+        bool bankrupt;
+        const char *told; // none: the person may claim it
+    };
+    const Row rows[] = {
+        {"44100 on a Yukon return", Credit::FirstNationsAbatement, Province::YT, false, nullptr},
+        {"44100 on an Ontario return",
+            Credit::FirstNationsAbatement,
+            Province::ON,
+            false,
+            "this is not a Yukon return"},
+        {"45200 before a bankruptcy",
+            Credit::MedicalExpenseSupplement,
+            Province::ON,
+            true,
+            "this is the return of the year before your bankruptcy"},
+        {"45200 without one", Credit::MedicalExpenseSupplement, Province::ON, false, nullptr},
+        {"47900 in Quebec", Credit::ProvincialCredits, Province::QC, false, "a Quebec return"},
+        {"47900 in Manitoba", Credit::ProvincialCredits, Province::MB, false, nullptr},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        RefundableCreditRules::Claimant claimant;
+        claimant.ageAtYearEnd = 40;
+        claimant.jurisdiction = row.jurisdiction;
+        claimant.bankrupt = row.bankrupt;
+        EXPECT_EQ(RefundableCreditRules::mayClaim(row.credit, claimant), row.told == nullptr);
+        const std::size_t at = static_cast<std::size_t>(row.credit);
+        EXPECT_EQ(RefundableCreditRules::claimable(claimant)[at], row.told == nullptr);
+        const QString why = RefundableCreditRules::whyNot(row.credit, claimant).toQString();
+        EXPECT_EQ(why.contains(row.told ? row.told : "You cannot"), row.told != nullptr)
+            << why.toStdString();
+    }
 }

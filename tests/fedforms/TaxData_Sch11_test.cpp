@@ -42,7 +42,8 @@ TEST(TaxData_Sch11, the_training_credit_is_half_the_fees_within_a_limit_of_1000)
 
 // The training credit is for one resident in Canada for all of the year, at least 26 and under
 // 66 at its end: anyone else claims none, keeps the fees for the tuition amount and is told why
-// once a credit would be worked.
+// once a credit would be worked, in a note the return passes with: the limit, a figure of the
+// notice of assessment, stays as typed.
 TEST(TaxData_Sch11, only_a_resident_all_year_aged_26_to_65_claims_the_training_credit)
 {
     using Kind = RefundableCreditRules::ReturnKind;
@@ -68,6 +69,15 @@ TEST(TaxData_Sch11, only_a_resident_all_year_aged_26_to_65_claims_the_training_c
         {"resident aged 66", Kind::ResidentAllYear, 66, 750, false, 0, 0, 2000, "you were 66"},
         {"immigrant", Kind::Immigrant, 40, 750, false, 0, 0, 2000, "became a resident"},
         {"emigrant", Kind::Emigrant, 40, 750, false, 0, 0, 2000, "you left Canada"},
+        {"immigrant aged 66",
+            Kind::Immigrant,
+            66,
+            750,
+            false,
+            0,
+            0,
+            2000,
+            "you became a resident of Canada during the year, and you were 66 at the end of 2023,"},
         {"non-resident", Kind::NonResident, 40, 750, false, 0, 0, 2000, "non-resident's"},
         {"non-resident, typed", Kind::NonResident, 40, 750, true, 300, 0, 2000, "non-resident's"},
         // no limit: no credit to be refused
@@ -85,8 +95,11 @@ TEST(TaxData_Sch11, only_a_resident_all_year_aged_26_to_65_claims_the_training_c
         form.Calculate01();
         EXPECT_DOUBLE_EQ(form.fld_45350.value, row.credit);
         EXPECT_DOUBLE_EQ(form.fld_AvailTuitionAmt.value, row.tuition);
+        EXPECT_DOUBLE_EQ(form.fld_CTC_limit.value, row.limit);
+        std::list<CString> errors;
+        EXPECT_EQ(form.Validate(0, errors), 0);
         std::list<CString> messages;
-        form.Validate(0, messages);
+        form.Warning(messages);
         const auto refusal = std::find_if(messages.begin(), messages.end(), [](const CString &m) {
             return m.toQString().startsWith(
                 "You cannot claim the Canada training credit (line 45350)");
@@ -94,7 +107,7 @@ TEST(TaxData_Sch11, only_a_resident_all_year_aged_26_to_65_claims_the_training_c
         ASSERT_EQ(refusal != messages.end(), row.told != nullptr);
         if (row.told) {
             EXPECT_TRUE(refusal->toQString().contains(row.told)) << refusal->toUtf8().constData();
-            EXPECT_TRUE(refusal->toQString().contains("clear the training credit limit"));
+            EXPECT_FALSE(refusal->toQString().contains("limit")) << refusal->toUtf8().constData();
         }
     }
 }

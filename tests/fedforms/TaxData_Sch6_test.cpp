@@ -97,32 +97,35 @@ TEST(TaxData_Sch6, line_41500_takes_the_advance_payments_up_to_the_benefit)
     struct Row
     {
         const char *why;
-        bool resident;
+        RefundableCreditRules::ReturnKind kind;
         double own, spouses;
-        double benefit, line43, line48, line41500;
+        double basic, benefit, line43, line48, line41500;
     };
+    using Kind = RefundableCreditRules::ReturnKind;
     // Alberta, single, working and net income 32,508: (32,508 - 2,760) x 21 % = 6,246.08, capped
     // at 1,627; less (32,508 - 24,328) x 15 % = 1,227: a basic benefit of 400 (line 28).
     const Row rows[] = {
         // box 10 of 600 against 400: line 41500 400, nothing to repay on the return
-        {"paid more than the benefit", true, 600, 0, 400, 400, 600, 400},
-        {"paid less than the benefit", true, 150, 0, 400, 400, 150, 150},
-        {"with the spouse's box 10", true, 350, 250, 400, 400, 600, 400},
-        // no benefit on line 45300, and line 43 is 0: the lesser of 0 and 600 is 0
-        {"non-resident", false, 600, 0, 0, 0, 600, 0},
+        {"paid more than the benefit", Kind::ResidentAllYear, 600, 0, 400, 400, 400, 600, 400},
+        {"paid less than the benefit", Kind::ResidentAllYear, 150, 0, 400, 400, 400, 150, 150},
+        {"with the spouse's box 10", Kind::ResidentAllYear, 350, 250, 400, 400, 400, 600, 400},
+        // no benefit on line 45300, the basic benefit shows the 0 it gives, and line 43 is 0:
+        // the lesser of 0 and 600 is 0
+        {"non-resident", Kind::NonResident, 600, 0, 0, 0, 0, 600, 0},
+        {"immigrant", Kind::Immigrant, 600, 0, 0, 0, 0, 600, 0},
+        {"emigrant", Kind::Emigrant, 600, 0, 0, 0, 0, 600, 0},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.why);
         Sch6Case form;
         form.mainProvince = Province::AB;
-        form.claimant.kind = row.resident ? RefundableCreditRules::ReturnKind::ResidentAllYear
-                                          : RefundableCreditRules::ReturnKind::NonResident;
+        form.claimant.kind = row.kind;
         form.fld_101and104 = 32508;
         form.fld_236 = 32508;
         form.setACWBAmounts(row.own, 0); // the basic CWB is claimed: line 44 is the slips'
         form.fld_38121 = row.spouses;
         form.Calculate01();
-        EXPECT_NEAR(form.fld_basicWITB.value, 400, 1e-9);
+        EXPECT_NEAR(form.fld_basicWITB.value, row.basic, 1e-9);
         EXPECT_NEAR(form.fld_WITB.value, row.benefit, 1e-9);
         EXPECT_NEAR(form.fld_Line43.value, row.line43, 1e-9);
         EXPECT_NEAR(form.fld_AfterF38122.value, row.line48, 1e-9);

@@ -915,20 +915,23 @@ TEST(T1Balance, total_credits_depend_on_the_kind_of_return)
         double line45350;
         double line47900;
     };
-    // line 43700 1000, line 43800 -200 entered, line 45350 100, line 47555 40, line 47556 20,
-    // line 47557 10, line 47900 60
+    // line 43700 1000, line 43800 -200 entered, line 44000 5 (T2203 line 15 of the income
+    // allocated to Quebec), line 44100 7, line 45350 100, line 47555 40, line 47556 20, line
+    // 47557 10, line 47900 60
     const Row rows[] = {
-        // 1000 - 0 (a negative transfer counts as none) + 40 + 20 + 10; 47900 left out, and
-        // the training credit of one resident in Canada throughout the year only
-        {"non-resident", 14, -1, 1070, 0, 0},
-        {"deemed non-resident", 14, 1, 1070, 0, 0},
-        {"section 217", 16, 3, 1070, 0, 0},
-        // 1000 + 45350 100 + 70
-        {"deemed resident", 14, 3, 1170, 100, 0},
-        {"deemed resident, 183 days", 14, 2, 1170, 100, 0},
-        {"Quebec", 11, -1, 1170, 100, 0},
-        // 1000 + 100 + 70 + 60; no transfer on a provincial return
-        {"Nova Scotia", 9, -1, 1230, 100, 60},
+        // 1000 - 0 (a negative transfer counts as none) + 5 + 40 + 20 + 10; 44100 and 47900
+        // left out, and the training credit of one resident in Canada throughout the year only
+        {"non-resident", 14, -1, 1075, 0, 0},
+        {"deemed non-resident", 14, 1, 1075, 0, 0},
+        {"section 217", 16, 3, 1075, 0, 0},
+        // 1000 + 5 + 45350 100 + 70
+        {"deemed resident", 14, 3, 1175, 100, 0},
+        {"deemed resident, 183 days", 14, 2, 1175, 100, 0},
+        {"Quebec", 11, -1, 1175, 100, 0},
+        // 1000 + 5 + 100 + 70 + 60; no transfer on a provincial return, 44100 Yukon's only
+        {"Nova Scotia", 9, -1, 1235, 100, 60},
+        // 1000 + 5 + 7 + 100 + 70 + 60
+        {"Yukon", 13, -1, 1242, 100, 60},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.what);
@@ -936,6 +939,8 @@ TEST(T1Balance, total_credits_depend_on_the_kind_of_return)
         t1->fld_177 = row.line17700;
         t1->fld_ws_43700.fld_ws437_other = 1000;
         t1->fld_438 = -200;
+        t1->fld_440 = 5;
+        t1->fld_441 = 7;
         t1->fld_45350 = 100;
         t1->fld_47555 = 40;
         t1->fld_47556 = 20;
