@@ -26,6 +26,9 @@ AddTaxFormDlg::AddTaxFormDlg(std::list<unsigned> &provinces, QWidget *parent)
     }
     m_ui->edtFilter->installEventFilter(this);
     refreshFormList();
+    // The list opens for typing a filter, which replaces the kept one.
+    m_ui->edtFilter->selectAll();
+    m_ui->edtFilter->setFocus(Qt::OtherFocusReason);
 }
 
 AddTaxFormDlg::~AddTaxFormDlg()

@@ -242,7 +242,8 @@ public final class PdfReport
      * The rows of the form's pages in their order: each filled field under its caption and line
      * code, in the column the page gives it; a heading and the captions right before a filled
      * field with it. Fields the pages do not show are not printed, nor a note the pages show only
-     * for some returns unless notes names it.
+     * for some returns unless notes names it. A line a printed row's words cite prints with it,
+     * 0.00 when empty; a note that ends the paper is the form's last printed row.
      */
     private int addPages(PdfPTable table,
         Function<String, Field> data,
@@ -251,7 +252,11 @@ public final class PdfReport
     {
         int filled = 0;
         java.util.Set<String> printed = new java.util.HashSet<>();
-        for (List<PageLayout.Line> page : pages) {
+        Set<String> cited = citedLines(data, pages, notes);
+        for (List<PageLayout.Line> listed : pages) {
+            List<PageLayout.Line> page = new ArrayList<>();
+            for (PageLayout.Line line : listed)
+                page.add(wholeIfCited(line, cited));
             PageLayout.Line heading = null;
             List<PageLayout.Line> captions = new ArrayList<>();
             boolean trailing = false;
@@ -279,6 +284,8 @@ public final class PdfReport
                             heading = null;
                         }
                         addTextRow(table, line);
+                        if (line.endsPaper())
+                            return filled + 1;
                     }
                     continue;
                 case CAPTION:
@@ -328,6 +335,77 @@ public final class PdfReport
             }
         }
         return filled;
+    }
+
+    /** The row, printed whole where a printed row's words cite one of its lines. */
+    private static PageLayout.Line wholeIfCited(PageLayout.Line line, Set<String> cited)
+    {
+        for (String number : line.getLineNumbers()) {
+            if (cited.contains(number))
+                return line.printedWhole();
+        }
+        return line;
+    }
+
+    /**
+     * The numbers and codes of the lines the form's printed rows cite, and of those the cited lines
+     * cite in turn: the rows print as addPages prints them, a caption with the field after it.
+     */
+    private Set<String> citedLines(
+        Function<String, Field> data, List<List<PageLayout.Line>> pages, Set<String> notes)
+    {
+        Set<String> cited = new java.util.HashSet<>();
+        boolean grew = true;
+        while (grew) {
+            grew = false;
+            pages:
+            for (List<PageLayout.Line> page : pages) {
+                List<PageLayout.Line> captions = new ArrayList<>();
+                boolean trailing = false;
+                boolean applies = true;
+                for (PageLayout.Line line : page) {
+                    if (line.getKind() == PageLayout.Kind.HEADING) {
+                        applies = sectionApplies(data, line);
+                        captions.clear();
+                        trailing = false;
+                        continue;
+                    }
+                    if (!applies)
+                        continue;
+                    PageLayout.Kind kind = line.getKind();
+                    if (kind == PageLayout.Kind.NOTE) {
+                        if (!notes.contains(line.getNoteName()))
+                            continue;
+                        grew |= Collections.addAll(cited, line.getCites());
+                        if (line.endsPaper())
+                            break pages;
+                        continue;
+                    }
+                    if (kind == PageLayout.Kind.CAPTION || kind == PageLayout.Kind.VALUE) {
+                        if (trailing)
+                            grew |= Collections.addAll(cited, line.getCites());
+                        else
+                            captions.add(line);
+                        continue;
+                    }
+                    PageLayout.Line shown = wholeIfCited(line, cited);
+                    String[] cells = kind == PageLayout.Kind.CELLS ? tableLine(data, shown)
+                                                                   : valuesOf(data, shown);
+                    if (cells == null) {
+                        if (kind != PageLayout.Kind.CELLS)
+                            captions.clear();
+                        trailing = false;
+                        continue;
+                    }
+                    for (PageLayout.Line caption : captions)
+                        grew |= Collections.addAll(cited, caption.getCites());
+                    captions.clear();
+                    grew |= Collections.addAll(cited, line.getCites());
+                    trailing = kind != PageLayout.Kind.CELLS;
+                }
+            }
+        }
+        return cited;
     }
 
     /**
