@@ -25,6 +25,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtEndian>
 
@@ -2570,6 +2571,48 @@ QStringList sumFaultsOfEachForm(const QString &text)
     return found;
 }
 
+// The form's own line numbers a printed row's words cite ("Add lines 9 and 10", "Line 23 minus
+// line 24"), not those of another paper ("line 13 of your federal Schedule 9", "Form T691: line
+// 111", "on Form 428 for New Brunswick (line 52)"); a rate or a fraction after "by" is no line.
+QStringList citedNumbers(const QString &words)
+{
+    static const QString number
+        = QStringLiteral("[0-9]{1,3}[a-z]?\\b(?![%\\d/]|[.,]\\d)");
+    static const QRegularExpression cited(QStringLiteral("\\b[Ll]ines? (?<numbers>") + number
+        + QStringLiteral("(?:(?:,? and |,? or |, | to | through | by | minus | plus | multiplied "
+                         "by )(?:line )?")
+        + number + QStringLiteral(")*)(?=(?<after>[^.;]{0,60}))"));
+    static const QRegularExpression elsewhere(
+        QStringLiteral("^\\)?,? (of|on|in|from) (?!(this|the previous|the next) (page|form)|page "
+                       "\\d|Part [A-Z0-9]\\b(?!,? (Section \\S+,? )?of))"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression namedBefore(QStringLiteral("\\bForm [A-Z0-9()-]+: $"));
+    static const QRegularExpression otherFormAhead(
+        QStringLiteral("\\b(on|of|from) (your )?Form [A-Z0-9][\\w()-]*[^.;]*\\($"));
+    static const QRegularExpression each(QStringLiteral("\\b[0-9]{1,3}[a-z]?\\b"));
+    QStringList found;
+    for (auto match = cited.globalMatch(words); match.hasNext();) {
+        const QRegularExpressionMatch next = match.next();
+        const QString before = words.left(next.capturedStart());
+        if (elsewhere.match(next.captured(QStringLiteral("after"))).hasMatch()
+            || namedBefore.match(before).hasMatch() || otherFormAhead.match(before).hasMatch())
+            continue;
+        for (auto part = each.globalMatch(next.captured(QStringLiteral("numbers")));
+             part.hasNext();)
+            found << part.next().captured();
+    }
+    return found;
+}
+
+// The line numbers a printed row opens with ("24 32700 Federal amount ...": 24), none for a row
+// whose words open it.
+QStringList openingNumbers(const QString &row)
+{
+    static const QRegularExpression opening(
+        QStringLiteral("^((?:[0-9]{1,3}[a-z]?|[0-9]{5})(?: |$))+"));
+    return opening.match(row).captured().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
 // The faults known and still to mend, one "<jurisdictions>|<form>|<fault>|<line>" a line
 // (jurisdictions "*": every one, "test": the return filled with test values; form "*": every
 // form's page header).
@@ -2592,6 +2635,11 @@ QStringList knownPrintFaults(const QString &code)
 }
 
 } // namespace
+
+// Each printed form's rows whose words cite a line number of the form that the form's paper
+// does not print, as "<form>|cites a line not printed|<row>": a form that numbers its lines
+// prints every line its printed words work with.
+QStringList uncitedLinesOfEachForm(const QString &pdf);
 
 // Each jurisdiction's return with every form it can hold and a filled slip of every kind,
 // calculated, and the developer's return with every form filled with test values: each printed
@@ -2648,6 +2696,10 @@ TEST_F(PrintEngine, every_form_of_each_jurisdiction_prints_each_line_with_its_ca
             if (!fault.isEmpty() && !known.contains(entry)
                 && !known.contains(QStringLiteral("*|") + fault + QLatin1Char('|') + line)
                 && !found.contains(entry))
+                found << entry;
+        }
+        for (const QString &entry : uncitedLinesOfEachForm(results[i].path)) {
+            if (!known.contains(entry) && !found.contains(entry))
                 found << entry;
         }
         // The test values of the developer's return add up to nothing.
@@ -2715,6 +2767,43 @@ std::vector<std::vector<PrintedRow>> printedRowsOfEachPage(const QString &pdf)
         pages.push_back(rows);
     }
     return pages;
+}
+
+QStringList uncitedLinesOfEachForm(const QString &pdf)
+{
+    const QStringList headers = pdfText(pdf).split(QLatin1Char('\f'));
+    const std::vector<std::vector<PrintedRow>> pages = printedRowsOfEachPage(pdf);
+    // Each form's rows, its pages together.
+    std::vector<std::pair<QString, QStringList>> forms;
+    for (size_t page = 0; page < pages.size() && int(page) < headers.size(); ++page) {
+        const QString form = formOfHeader(headers[int(page)].trimmed().section('\n', 0, 0));
+        if (forms.empty() || forms.back().first != form)
+            forms.emplace_back(form, QStringList());
+        // Without its amounts, which stand among the words where they wrap.
+        for (const PrintedRow &row : pages[page])
+            forms.back().second << captionOf(row.text);
+    }
+    QStringList found;
+    for (const auto &[form, rows] : forms) {
+        QSet<QString> printed;
+        for (const QString &row : rows) {
+            for (const QString &number : openingNumbers(row))
+                printed.insert(number);
+        }
+        // A form that numbers none of its lines cites them by their codes.
+        if (printed.isEmpty())
+            continue;
+        for (const QString &row : rows) {
+            const QStringList own = openingNumbers(row);
+            for (const QString &number : citedNumbers(row)) {
+                if (!printed.contains(number) && !own.contains(number)) {
+                    found << form + QStringLiteral("|cites a line not printed|") + row;
+                    break;
+                }
+            }
+        }
+    }
+    return found;
 }
 
 // The stored return that holds every form, filled with test values: on each of its printed pages

@@ -537,7 +537,12 @@ public final class PdfReport
             return null;
         }
         default: {
-            String text = printedOrZero(data.apply(line.getKey()), line);
+            Field field = data.apply(line.getKey());
+            // A page's second view of an amount ("<key>_1") that the record does not keep shows
+            // the amount itself, where a printed line cites it.
+            if (field == null && line.isCited(line.getKey()) && line.getKey().endsWith("_1"))
+                field = data.apply(line.getKey().substring(0, line.getKey().length() - 2));
+            String text = printedOrZero(field, line);
             return text == null ? null : placed(line, text);
         }
         }
