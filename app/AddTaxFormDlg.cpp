@@ -62,8 +62,7 @@ bool AddTaxFormDlg::eventFilter(QObject *watched, QEvent *event)
         if (event->type() == QEvent::FocusIn) {
             const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
             m_bFilterClicked = reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason;
-        }
-        else if (event->type() == QEvent::MouseButtonRelease && m_bFilterClicked) {
+        } else if (event->type() == QEvent::MouseButtonRelease && m_bFilterClicked) {
             m_bFilterClicked = false;
             if (!m_ui->edtFilter->hasSelectedText())
                 m_ui->edtFilter->selectAll();

@@ -1115,8 +1115,8 @@ void Form_Return::goToValidationMessage(
     const int other = familyData->getCurIndv() == CFamilyTaxData::SpouseIndex
         ? CFamilyTaxData::FilerIndex
         : CFamilyTaxData::SpouseIndex;
-    IndividualTaxData *owner = otherSide ? familyData->_getIndvTaxData(other)
-                                         : familyData->getCurIndvTaxData();
+    IndividualTaxData *owner
+        = otherSide ? familyData->_getIndvTaxData(other) : familyData->getCurIndvTaxData();
     if (slip && entry == 0 && owner) {
         for (STRUCT_SLIPDATA_ITEM_2004 *item : owner->getSlipList()) {
             if (item->type == ENUMTYPE_SLIP(id)) {

@@ -397,15 +397,14 @@ QString TaxData_Sch6::whatTheAnswerDecides(const CIntField &answer) const
                               "line 45300, and your spouse's or common-law partner's claim then "
                               "gives nothing: only one of you claims it.")
             .arg(formatMoney(basic, 2, MoneyGrouping::Thousands));
-    // A person without an eligible spouse has no one to share the claim with.
+    // A person without a spouse has no one to share the claim with.
     if (&answer == &fld_38102 && isPositiveAmount(basic))
-        return (!hasNoSpouse()
-                       ? QStringLiteral("Answered Yes, it gives a basic Canada workers benefit of "
-                                        "%1 on line 45300 (with an eligible spouse, only one of "
-                                        "you claims it).")
-                       : QStringLiteral("Answered Yes, it gives a basic Canada workers benefit of "
-                                        "%1 on line 45300."))
-            .arg(formatMoney(basic, 2, MoneyGrouping::Thousands));
+        return QStringLiteral("Answered Yes, it gives a basic Canada workers benefit of %1 on "
+                              "line 45300%2.")
+            .arg(formatMoney(basic, 2, MoneyGrouping::Thousands),
+                hasNoSpouse() ? QString()
+                              : QStringLiteral(" (with an eligible spouse, only one of you "
+                                               "claims it)"));
     if (&answer == &fld_38103 && disabilityAmountClaimed && isPositiveAmount(supplementIfEligible))
         return QStringLiteral("Answered Yes, it adds a disability supplement of %1 to the Canada "
                               "workers benefit.")

@@ -168,8 +168,7 @@ TEST(DlgValidationMsgs, a_long_message_shows_whole_and_a_double_click_names_its_
 TEST(DlgValidationMsgs, a_cross_form_message_about_a_slips_box_opens_the_slip)
 {
     Records filer;
-    _STRUCT_FORM_VALIDATE_INFO *cross
-        = filer.add(_STRUCT_FORM_VALIDATE_INFO::KindCrossForm, 0, 0);
+    _STRUCT_FORM_VALIDATE_INFO *cross = filer.add(_STRUCT_FORM_VALIDATE_INFO::KindCrossForm, 0, 0);
     const QString partnership
         = QStringLiteral("Please complete partnership ID and/or tax shelter ID in T5013 slip.");
     const QString whole

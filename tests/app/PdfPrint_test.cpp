@@ -402,7 +402,8 @@ TEST_F(PdfPrint, the_return_whose_once_a_family_claim_gives_way_says_so_on_paper
     QString bobSchedule6;
     for (const QString &page : pdfText(produced).split(QLatin1Char('\f'))) {
         const QString header = page.trimmed().section(QLatin1Char('\n'), 0, 0);
-        if (header.contains(QStringLiteral("Bob Lee   ")) && header.contains(QStringLiteral("Schedule 6")))
+        if (header.contains(QStringLiteral("Bob Lee   "))
+            && header.contains(QStringLiteral("Schedule 6")))
             bobSchedule6 += page.simplified() + ' ';
     }
     ASSERT_FALSE(bobSchedule6.isEmpty());

@@ -941,7 +941,7 @@ void expectPrinted(
         EXPECT_TRUE(line.endsWith(QLatin1String(amount))) << line.toStdString();
     }
     for (const char *left : absent)
-        EXPECT_FALSE(form.contains(QLatin1String(left))) << left;
+        EXPECT_FALSE(form.contains(QLatin1String(left))) << left << "\n" << form.toStdString();
 }
 
 // An Ontario resident with a T4 of 30,000 pensionable earnings (none when nothing was deducted),
@@ -1401,13 +1401,14 @@ QString savedForeignTaxReturn(const QString &file, bool deemedResident)
     return file;
 }
 
-// T2209 prints the parts that apply, each result under what it comes to, and always lines 3 and
-// 11, which line 12 adds: line 11 0.00 where no business tax was paid. Basic federal tax on
+// T2209 prints each result under what it comes to, and always lines 3 and 11, which line 12 adds,
+// with the lines each is worked from: line 11 0.00 where no business tax was paid, beside lines
+// 4 and 7 (0.00) and 10 as the record holds them. Basic federal tax on
 // 60,000: 8,003.85 + 20.5 % x 6,641 = 9,365.26, less 15 % of the basic personal amount 15,000
 // and of the employment amount 1,368 = 6,910.06. Line 2: 2,000 / 60,000 x 6,910.06 = 230.34;
 // line 5: 5,000 / 60,000 x 6,910.06 = 575.84; line 11 the least of 500, 575.84 and
 // 6,910.06 - 230.34; T2036 line 3: 300 - 230.34 = 69.66. A deemed resident has no T2036.
-TEST_F(PrintEngine, the_t2209_prints_the_parts_that_apply_and_the_lines_line_12_adds)
+TEST_F(PrintEngine, the_t2209_prints_the_lines_line_12_adds_and_those_they_are_worked_from)
 {
     const struct
     {
@@ -1420,12 +1421,12 @@ TEST_F(PrintEngine, the_t2209_prints_the_parts_that_apply_and_the_lines_line_12_
             true,
             {{"Net foreign non-business income divided by net income, multiplied by", "230.34"},
                 {"Enter the amount from line 1 or line 2, whichever is less.", "230.34"},
+                {"Business income tax paid to a foreign country", "0.00"},
+                {"Add lines 5 and 6", "0.00"},
+                {"Line 8 minus line 9", "0.00"},
                 {"Enter the amount from line 4, 7, or 10, whichever is less.", "0.00"},
                 {"Add lines 3 and 11.", "230.34"}},
-            {"43400",
-                "Net foreign business income",
-                "T2036 - Provincial",
-                "Provincial foreign tax credit"}},
+            {"T2036 - Provincial", "Provincial foreign tax credit"}},
         {"BC resident",
             false,
             {{"Net foreign non-business income divided by net income, multiplied by", "230.34"},
@@ -2279,6 +2280,16 @@ TEST_F(PrintEngine, forms_print_each_line_under_its_caption_and_only_parts_that_
     EXPECT_TRUE(lineWith(schedule11, "32000").endsWith(" 6,000.00"));
     for (const char *left : {"Canada training credit limit", "50%", "3,000.00"})
         EXPECT_FALSE(schedule11.contains(QLatin1String(left))) << left;
+    // Fees of 6,000 and nothing else: lines 1, 6, 8 and 14, which the printed lines 7 (6,000 -
+    // 0), 9, 10 and 17 work with, print 0.00.
+    for (const auto &[words, opening] : {std::pair {"Unused federal tuition", "1 "},
+             std::pair {"(cannot be more than line 5)", "6 "},
+             std::pair {"paid to foreign educational", "8 32001 "},
+             std::pair {"Amount from line 1 or line 13", "14 "}}) {
+        const QString line = lineWith(schedule11, QLatin1String(words));
+        EXPECT_TRUE(line.startsWith(QLatin1String(opening)) && line.endsWith(" 0.00"))
+            << words << ": " << line.toStdString();
+    }
     // The lines it cites are the return's, by the 2023 Schedule 11's numbers.
     EXPECT_TRUE(schedule11.contains("Enter this amount on line 32300 of your return."));
     for (const char *left : {"Line 75", "line 101", "of Schedule 1"})
@@ -2576,8 +2587,7 @@ QStringList sumFaultsOfEachForm(const QString &text)
 // 111", "on Form 428 for New Brunswick (line 52)"); a rate or a fraction after "by" is no line.
 QStringList citedNumbers(const QString &words)
 {
-    static const QString number
-        = QStringLiteral("[0-9]{1,3}[a-z]?\\b(?![%\\d/]|[.,]\\d)");
+    static const QString number = QStringLiteral("[0-9]{1,3}[a-z]?\\b(?![%\\d/]|[.,]\\d)");
     static const QRegularExpression cited(QStringLiteral("\\b[Ll]ines? (?<numbers>") + number
         + QStringLiteral("(?:(?:,? and |,? or |, | to | through | by | minus | plus | multiplied "
                          "by )(?:line )?")
@@ -3516,6 +3526,11 @@ TEST_F(PrintEngine, the_t1_prints_the_line_numbers_its_words_cite)
         {
             {"Add lines 30000 to 30500", ""},
             {"Complete the appropriate column depending on the amount above", ""},
+            // Line 42000's words work with these codes: each prints, 0.00 for the employee.
+            {"Canada workers benefit advance payments received", "41500 "},
+            {"Special taxes (e.g. RESP", "41800 "},
+            {"Line 40600 minus line 41600", "41700 "},
+            {"Section 217 tax adjustment", "44500 "},
         });
     for (const char *gone : {"Line 35", "amount on line 35", "Add lines 71 to 77"})
         EXPECT_FALSE(nr.contains(QLatin1String(gone))) << gone;
@@ -3737,11 +3752,12 @@ QString savedEmploymentInsuranceReturn(const QString &file,
 } // namespace
 
 // T2204's required premiums print as the form's lines 10 and 11 read, each under its residence
-// with line 1 and the premium worked out on it; the residence that does not apply, and the
-// required premiums of one with no insurable earnings, do not print. 2023: 59,435 x 1.63 % =
+// with line 1 and the premium worked out on it; the residence that does not apply prints 0.00, as
+// line 12 takes line 10 or 11, and the required premiums of one with no insurable earnings do not
+// print. 2023: 59,435 x 1.63 % =
 // 968.7905, 968.79 (under the maximum 1,002.45); in Quebec 40,000 x 1.27 % = 508.00. With
 // premiums of 100 on no insurable earnings line 12 is 0, so line 13 is line 9, 100.00. Line 5,
-// the premiums payable on other eligible earnings, prints only with them, on one line with its
+// the premiums payable on other eligible earnings, 0.00 without them, prints on one line with its
 // caption: 10,000 of Schedule 13 line 2 beside 40,000 insurable on T4s, Schedule 13 line 7
 // 61,500 - 40,000 = 21,500, line 8 the lesser 10,000, line 10 10,000 x 1.63 % = 163.00; T2204
 // line 4 40,000 x 1.63 % = 652.00 deducted, line 6 652.00 + 163.00 = 815.00.
@@ -3766,8 +3782,11 @@ TEST_F(PrintEngine, t2204_prints_each_required_premium_beside_its_residence)
                 {"Residents of other than Quebec: amount from line 1 X 1.63% =",
                     "59,435.00 968.79"},
                 {"Enter the amount from line 10 or line 11, whichever applies", "968.79"},
-                {"Add lines 4 and 5.", "968.79"}},
-            {"Quebec residents:", "Total premiums payable", "of Schedule 13"}},
+                {"Add lines 4 and 5.", "968.79"},
+                // The lines that line 12 and line 6 work with print, 0.00 where nil.
+                {"Quebec residents: amount from line 1 X 1.27% =", "0.00 0.00"},
+                {"Total premiums payable (if applicable)", "0.00"}},
+            {}},
         {"other eligible earnings",
             Province::ON,
             40000.0,
@@ -3784,8 +3803,9 @@ TEST_F(PrintEngine, t2204_prints_each_required_premium_beside_its_residence)
             508.0,
             0.0,
             {{"Quebec residents: amount from line 1 X 1.27% =", "40,000.00 508.00"},
-                {"Enter the amount from line 10 or line 11, whichever applies", "508.00"}},
-            {"Residents of other than Quebec: amount"}},
+                {"Enter the amount from line 10 or line 11, whichever applies", "508.00"},
+                {"Residents of other than Quebec: amount from line 1 X 1.63% =", "0.00 0.00"}},
+            {}},
         {"no insurable earnings",
             Province::ON,
             0.0,
@@ -4160,7 +4180,7 @@ TEST_F(PrintEngine, schedule_11_prints_the_2023_line_numbers_and_the_provinces_c
     } lines[] = {
         {"Unused federal tuition", "1 Unused", "1,000.00"},
         {"paid to Canadian educational", "2 32000 Eligible", "2,000.00"},
-        {"X 50% =", "3 X", "1,000.00"},
+        {"Amount from line 2 x 50% =", "3 Amount", "1,000.00"},
         {"training credit limit", "4 Your", "750.00"},
         {"lesser amount from line 3 or 4", "5 Enter", "750.00"},
         {"(cannot be more than line 5) Enter this amount on line 45350", "6 (cannot", "750.00"},

@@ -975,10 +975,28 @@ _CITED_CODES = re.compile(r'\b[Ll]ines? (?P<numbers>' + _CODE + r'(?:(?:,? and |
                           + r')*)(?=(?P<after>[^.;]{0,60}))')
 
 
+# Words after a cited line that place it on another page or part of the same form: "line 45 of
+# part 3", "line 36 of the previous page".
+_OTHER_PART = re.compile(r'^\)?,? (of|on|in|from) (the )?(previous page|next page|part [A-Z0-9]+\b|'
+                         r'page \d)', re.IGNORECASE)
+
+
+def _numbers_elsewhere(text):
+    """The numbers the words cite that they place on another page or part of the form."""
+    found = set()
+    for match in _CITED.finditer(text or ''):
+        if _OTHER_PART.match(match.group('after')):
+            found.update(re.findall(r'\b[0-9]{1,3}[a-z]?\b', match.group('numbers')))
+    return found
+
+
 def cited_lines(text, printed):
     """The lines of its own form a row's words cite, by number or by code, that one of the form's
-    pages prints (printed): the rows the paper prints even when nil wherever the row prints."""
-    cited = [n for n in cited_numbers(text) if n in printed]
+    pages prints (printed): the rows the paper prints even when nil wherever the row prints. A
+    number the words place on another page or part ends in '<': its line is not one of the row's
+    own page (RC381's Part 3 and Part 4a both number a line 45)."""
+    elsewhere = _numbers_elsewhere(text)
+    cited = [n + '<' if n in elsewhere else n for n in cited_numbers(text) if n in printed]
     for found in _CITED_CODES.finditer(text or ''):
         if _ELSEWHERE.match(found.group('after')) or _NAMED_BEFORE.search(text[:found.start()]):
             continue

@@ -253,10 +253,10 @@ public final class PdfReport
         int filled = 0;
         java.util.Set<String> printed = new java.util.HashSet<>();
         Set<String> cited = citedLines(data, pages, notes);
-        for (List<PageLayout.Line> listed : pages) {
+        for (int at = 0; at < pages.size(); ++at) {
             List<PageLayout.Line> page = new ArrayList<>();
-            for (PageLayout.Line line : listed)
-                page.add(wholeIfCited(line, cited));
+            for (PageLayout.Line line : pages.get(at))
+                page.add(wholeIfCited(line, cited, at));
             PageLayout.Line heading = null;
             List<PageLayout.Line> captions = new ArrayList<>();
             boolean trailing = false;
@@ -337,14 +337,31 @@ public final class PdfReport
         return filled;
     }
 
-    /** The row, printed whole where a printed row's words cite one of its lines. */
-    private static PageLayout.Line wholeIfCited(PageLayout.Line line, Set<String> cited)
+    /**
+     * The row of the page at that index, printed whole where a printed row's words cite one of its
+     * lines: cited holds "<number>", or "<number><<page>" for a line the words place on another
+     * page than their own.
+     */
+    private static PageLayout.Line wholeIfCited(PageLayout.Line line, Set<String> cited, int page)
     {
         for (String number : line.getLineNumbers()) {
             if (cited.contains(number))
                 return line.printedWhole();
+            for (String entry : cited) {
+                if (entry.startsWith(number + "<") && !entry.equals(number + "<" + page))
+                    return line.printedWhole();
+            }
         }
         return line;
+    }
+
+    /** Adds the lines a printed row of the page at that index cites; true when one is new. */
+    private static boolean addCites(Set<String> cited, PageLayout.Line line, int page)
+    {
+        boolean grew = false;
+        for (String cite : line.getCites())
+            grew |= cited.add(cite.endsWith("<") ? cite + page : cite);
+        return grew;
     }
 
     /**
@@ -359,7 +376,8 @@ public final class PdfReport
         while (grew) {
             grew = false;
             pages:
-            for (List<PageLayout.Line> page : pages) {
+            for (int at = 0; at < pages.size(); ++at) {
+                List<PageLayout.Line> page = pages.get(at);
                 List<PageLayout.Line> captions = new ArrayList<>();
                 boolean trailing = false;
                 boolean applies = true;
@@ -376,19 +394,19 @@ public final class PdfReport
                     if (kind == PageLayout.Kind.NOTE) {
                         if (!notes.contains(line.getNoteName()))
                             continue;
-                        grew |= Collections.addAll(cited, line.getCites());
+                        grew |= addCites(cited, line, at);
                         if (line.endsPaper())
                             break pages;
                         continue;
                     }
                     if (kind == PageLayout.Kind.CAPTION || kind == PageLayout.Kind.VALUE) {
                         if (trailing)
-                            grew |= Collections.addAll(cited, line.getCites());
+                            grew |= addCites(cited, line, at);
                         else
                             captions.add(line);
                         continue;
                     }
-                    PageLayout.Line shown = wholeIfCited(line, cited);
+                    PageLayout.Line shown = wholeIfCited(line, cited, at);
                     String[] cells = kind == PageLayout.Kind.CELLS ? tableLine(data, shown)
                                                                    : valuesOf(data, shown);
                     if (cells == null) {
@@ -398,9 +416,9 @@ public final class PdfReport
                         continue;
                     }
                     for (PageLayout.Line caption : captions)
-                        grew |= Collections.addAll(cited, caption.getCites());
+                        grew |= addCites(cited, caption, at);
                     captions.clear();
-                    grew |= Collections.addAll(cited, line.getCites());
+                    grew |= addCites(cited, line, at);
                     trailing = kind != PageLayout.Kind.CELLS;
                 }
             }
