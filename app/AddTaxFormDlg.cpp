@@ -26,6 +26,9 @@ AddTaxFormDlg::AddTaxFormDlg(std::list<unsigned> &provinces, QWidget *parent)
     }
     m_ui->edtFilter->installEventFilter(this);
     refreshFormList();
+    // The list opens for typing a filter, which replaces the kept one.
+    m_ui->edtFilter->selectAll();
+    m_ui->edtFilter->setFocus(Qt::OtherFocusReason);
 }
 
 AddTaxFormDlg::~AddTaxFormDlg()
@@ -51,13 +54,15 @@ void AddTaxFormDlg::refreshFormList()
 
 // The kept filter is most often replaced: entering the box selects its text, so that what the
 // person types replaces it. Tab selects it already; a click would only place the cursor, so the
-// text is selected when the click ends, unless the person dragged over part of it.
+// text is selected when the click ends, unless the person dragged over part of it. The box has the
+// focus as the list opens: the first click in it is still the person's coming into it.
 bool AddTaxFormDlg::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_ui->edtFilter) {
-        if (event->type() == QEvent::FocusIn)
-            m_bFilterClicked = static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason;
-        else if (event->type() == QEvent::MouseButtonRelease && m_bFilterClicked) {
+        if (event->type() == QEvent::FocusIn) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            m_bFilterClicked = reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason;
+        } else if (event->type() == QEvent::MouseButtonRelease && m_bFilterClicked) {
             m_bFilterClicked = false;
             if (!m_ui->edtFilter->hasSelectedText())
                 m_ui->edtFilter->selectAll();

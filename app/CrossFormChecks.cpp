@@ -315,11 +315,11 @@ void CrossFormChecks::ageAndImmigrationChecks()
     // the T1's message; the renovation credit's ages stay here.
     const int age = t1.GetAge();
     if (isNonZeroAmount(t1.fld_45355.value) && age < 18 && !t1.HasSpouse())
-        r.insertMsg("Schedule 15 cannot be claimed if tax payer's age is younger than 18 and "
+        r.insertMsg("Schedule 12 cannot be claimed if tax payer's age is younger than 18 and "
                     "doesn't have a spouse.");
     if (isNonZeroAmount(t1.fld_45355.value) && age < 18 && t1.HasSpouse()
         && t1.GetSpouseAge() <= 17)
-        r.insertMsg("Schedule 15 cannot be claimed if tax payer and spouse are both younger "
+        r.insertMsg("Schedule 12 cannot be claimed if tax payer and spouse are both younger "
                     "than 18.");
 
     if (auto *t778 = form<TaxData_T778New>(Form::T778)) {

@@ -118,20 +118,31 @@ QString DlgValidationMsgs::fieldOfMessage(int kind, int id, const QString &messa
     return QString();
 }
 
-bool DlgValidationMsgs::boxOfCrossFormMessage(const QString &message, int &form, QString &field)
+bool DlgValidationMsgs::boxOfCrossFormMessage(
+    const QString &message, int &kind, int &id, QString &field)
 {
-    // The cross-form messages that send the person to one box of one form.
+    // The cross-form messages that send the person to one box of one form or slip; a slip's is
+    // the person's first of its kind, as the message names none of several.
     static const struct
     {
-        ENUMTYPE_FORM form;
+        int kind;
+        int id;
         const char *words;
         const char *field;
     } boxes[] = {
-        {Form::T1, "\"Spouse's net/taxable income\" box on page 1 of the T1", "fld_SpouseF236"},
+        {_STRUCT_FORM_VALIDATE_INFO::KindForm,
+            Form::T1,
+            "\"Spouse's net/taxable income\" box on page 1 of the T1",
+            "fld_SpouseF236"},
+        {_STRUCT_FORM_VALIDATE_INFO::KindSlip,
+            Slip::T5013,
+            "partnership ID and/or tax shelter ID in T5013 slip",
+            "box_partnershipID"},
     };
     for (const auto &box : boxes) {
         if (message.contains(QString::fromUtf8(box.words))) {
-            form = box.form;
+            kind = box.kind;
+            id = box.id;
             field = QLatin1String(box.field);
             return true;
         }
@@ -142,7 +153,8 @@ bool DlgValidationMsgs::boxOfCrossFormMessage(const QString &message, int &form,
 void DlgValidationMsgs::onItemDoubleClicked(QListWidgetItem *item)
 {
     const int kind = item ? item->data(RoleKind).toInt() : 0;
-    if (kind == 0)
+    // A heading, or a message about the return as a whole, leads nowhere: the list stays.
+    if (kind == 0 || kind == _STRUCT_FORM_VALIDATE_INFO::KindCrossForm)
         return;
     emit messageChosen(m_ui->tabPeople->currentIndex(),
         kind,
@@ -240,8 +252,7 @@ void DlgValidationMsgs::makeOnePersonTab(
             int entry = record->entry;
             QString field;
             if (kind == _STRUCT_FORM_VALIDATE_INFO::KindCrossForm
-                && boxOfCrossFormMessage(text, id, field)) {
-                kind = _STRUCT_FORM_VALIDATE_INFO::KindForm;
+                && boxOfCrossFormMessage(text, kind, id, field)) {
                 entry = 0;
             } else {
                 field = fieldOfMessage(kind, id, text);

@@ -37,8 +37,9 @@ public:
     // The T1 field a message of the form is about, for the messages that name one; empty
     // otherwise.
     static QString fieldOfMessage(int kind, int id, const QString &message);
-    // The form and field of a cross-form message that names one box; false for any other.
-    static bool boxOfCrossFormMessage(const QString &message, int &form, QString &field);
+    // The record kind (a form or a slip), its id and the field of a cross-form message that
+    // names one box; false for any other.
+    static bool boxOfCrossFormMessage(const QString &message, int &kind, int &id, QString &field);
 
 signals:
     // A message was double-clicked: its person's tab (0 the person shown), the kind and id of its

@@ -1125,20 +1125,34 @@ bool Form_Return::hasWarningBeforeFiling(unsigned char purpose) const
 void Form_Return::goToValidationMessage(
     int person, int kind, int id, const QString &field, int entry)
 {
-    // A slip is reached by its entry only: a return holds several of a kind.
+    // A slip is reached by its entry, or for a message that names none of a return's several,
+    // the person's first of its kind.
     const bool slip = kind == _STRUCT_FORM_VALIDATE_INFO::KindSlip;
-    if ((kind != _STRUCT_FORM_VALIDATE_INFO::KindForm && !(slip && entry != 0)) || !familyData)
+    if ((kind != _STRUCT_FORM_VALIDATE_INFO::KindForm && !slip) || !familyData)
         return;
     // The list shows the person in the window first; a message of the other one goes to their side.
-    if (person == 1 && familyData->IsCoupledReturn()) {
-        const int other = familyData->getCurIndv() == CFamilyTaxData::SpouseIndex
-            ? CFamilyTaxData::FilerIndex
-            : CFamilyTaxData::SpouseIndex;
+    const bool otherSide = person == 1 && familyData->IsCoupledReturn();
+    if (person != 0 && !otherSide)
+        return;
+    const int other = familyData->getCurIndv() == CFamilyTaxData::SpouseIndex
+        ? CFamilyTaxData::FilerIndex
+        : CFamilyTaxData::SpouseIndex;
+    IndividualTaxData *owner
+        = otherSide ? familyData->_getIndvTaxData(other) : familyData->getCurIndvTaxData();
+    if (slip && entry == 0 && owner) {
+        for (STRUCT_SLIPDATA_ITEM_2004 *item : owner->getSlipList()) {
+            if (item->type == ENUMTYPE_SLIP(id)) {
+                entry = item->uniqueId;
+                break;
+            }
+        }
+    }
+    if (slip && entry == 0)
+        return;
+    if (otherSide) {
         m_ui->comboBox->setCurrentIndex(m_ui->comboBox->findData(other));
         if (familyData->getCurIndv() != other)
             return;
-    } else if (person != 0) {
-        return;
     }
     // The record's own form or slip, of the several of its kind a return may hold.
     IndividualTaxData *shown = familyData->getCurIndvTaxData();

@@ -276,6 +276,13 @@ double TaxData_Sch6::basicIfClaimed() const
     return std::max(0.0, fld_temp22.value - fld_temp27.value);
 }
 
+bool TaxData_Sch6::hasNoSpouse() const
+{
+    return maritalStatus == MaritalStatus::Divorced || maritalStatus == MaritalStatus::Separated
+        || maritalStatus == MaritalStatus::Single
+        || (maritalStatus == MaritalStatus::Widowed && !fld_bEverMarriedAfterJune30.value);
+}
+
 bool TaxData_Sch6::hasEligibleSpouseOrDependant() const
 {
     return fld_38100.value == kYes || fld_38101.value == kYes;
@@ -329,9 +336,7 @@ int TaxData_Sch6::Validate(unsigned char, std::list<CString> &messages)
     const bool spouseAnswerYes = fld_38101.value == kYes || fld_38104.value == kYes;
     ask(fld_38100, "Do you have an eligible dependant?");
     ask(fld_38101, "Do you have an eligible spouse?");
-    if ((maritalStatus == MaritalStatus::Divorced || maritalStatus == MaritalStatus::Separated
-            || maritalStatus == MaritalStatus::Single)
-        && spouseAnswerYes)
+    if (maritalStatus != MaritalStatus::Widowed && hasNoSpouse() && spouseAnswerYes)
         messages.push_back("Field 38101 and 38104 cannot be answered with 'Yes' because the tax "
                            "payer doesn't have a spouse.");
     if (maritalStatus == MaritalStatus::Widowed && !fld_bEverMarriedAfterJune30.value
@@ -398,10 +403,14 @@ QString TaxData_Sch6::whatTheAnswerDecides(const CIntField &answer) const
                               "line 45300, and your spouse's or common-law partner's claim then "
                               "gives nothing: only one of you claims it.")
             .arg(formatMoney(basic, 2, MoneyGrouping::Thousands));
+    // A person without a spouse has no one to share the claim with.
     if (&answer == &fld_38102 && isPositiveAmount(basic))
         return QStringLiteral("Answered Yes, it gives a basic Canada workers benefit of %1 on "
-                              "line 45300 (with an eligible spouse, only one of you claims it).")
-            .arg(formatMoney(basic, 2, MoneyGrouping::Thousands));
+                              "line 45300%2.")
+            .arg(formatMoney(basic, 2, MoneyGrouping::Thousands),
+                hasNoSpouse() ? QString()
+                              : QStringLiteral(" (with an eligible spouse, only one of you "
+                                               "claims it)"));
     if (&answer == &fld_38103 && disabilityAmountClaimed && isPositiveAmount(supplementIfEligible))
         return QStringLiteral("Answered Yes, it adds a disability supplement of %1 to the Canada "
                               "workers benefit.")

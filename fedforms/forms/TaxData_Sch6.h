@@ -185,4 +185,7 @@ private:
     // What an open question decides of the benefit, in words; empty where it changes nothing
     // the return can tell.
     QString whatTheAnswerDecides(const CIntField &answer) const;
+    // By the return's marital status: single, divorced, separated, or widowed and not living with
+    // anyone from July 1st.
+    bool hasNoSpouse() const;
 };

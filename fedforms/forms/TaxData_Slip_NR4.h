@@ -21,7 +21,7 @@ public:
     ~TaxData_Slip_NR4() override;
 
     int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent) override;
-    // The slip's name box, so that a return's NR4 slips can be told apart by their payers.
+    // The slip's nickname box, so that a return's NR4 slips can be told apart.
     void GetDisplayName(CString &name) override;
     void ChangeToNewYearData(bool keepAll) override;
     int Calculate02() override;

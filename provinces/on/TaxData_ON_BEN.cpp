@@ -153,7 +153,7 @@ int TaxData_ON_BEN::Validate(unsigned char, std::list<CString> &messages)
                                    "homeowners' property tax grant (OSHPTG) you apply for."));
     if (!m_bHasSpouse && !m_bMaritalChange && isNonZeroAmount(fld_spouse_t1_236.value))
         messages.push_back(CString("Spousal net income is claimed, however marital status is not "
-                                   "married or living common-law, "));
+                                   "married or living common-law: clear the spouse's net income."));
     return int(messages.size() - before);
 }
 

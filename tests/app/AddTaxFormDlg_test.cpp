@@ -14,11 +14,13 @@
 #include "SampleReturns.h"
 #include "formHasPages.h"
 
+#include <QApplication>
 #include <QCollator>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -179,6 +181,22 @@ TEST_F(AddTaxForm, typing_into_the_box_replaces_the_kept_filter_and_a_second_cli
         EXPECT_EQ(listedForms(dialog), QList<int>({Form::T776.id}));
         EXPECT_EQ(AddTaxFormDlg::s_strFilter.toStdString(), "T776");
     }
+}
+
+// The list opens with the focus in its filter box: what the person types at once replaces the
+// filter kept from the last opening.
+TEST_F(AddTaxForm, the_list_opens_with_the_focus_in_its_filter_box)
+{
+    AddTaxFormDlg::s_strFilter = QStringLiteral("Schedule 6");
+    AddTaxFormDlg dialog(provinces, nullptr);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    auto *filter = child<QLineEdit>(dialog, "edtFilter");
+    EXPECT_EQ(QApplication::focusWidget(), filter);
+    typeKeys(QStringLiteral("T776"));
+    EXPECT_EQ(filter->text().toStdString(), "T776");
+    EXPECT_EQ(listedForms(dialog), QList<int>({Form::T776.id}));
 }
 
 // Each Ontario form the list offers is one the real Ontario library gives a page; T1219-ON, which

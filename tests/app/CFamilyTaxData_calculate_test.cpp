@@ -1307,6 +1307,7 @@ void expectSettled(CFamilyTaxData &family, const std::string &name)
 }
 
 // Schedule 6 follows the return while the person has put nothing on it: the worker above gets it,
+// asked without a word of a spouse, as a single person has none,
 // and loses it again once a T4 of 60,000 takes the net income past 35,095, where the single basic
 // amount ends (24,975 + 1,518 / 15 %). An answer given keeps it, as a schedule the person added
 // stays.
@@ -1324,7 +1325,7 @@ TEST(CFamilyTaxDataWorkersBenefit, schedule_6_comes_and_goes_with_the_income_unt
         EXPECT_TRUE(returnValidationTexts(family).contains(
             "Answer the question \"Are you claiming the basic CWB?\" (line 38102) on page 1 of "
             "Schedule 6. Answered Yes, it gives a basic Canada workers benefit of 1,518.00 on "
-            "line 45300 (with an eligible spouse, only one of you claims it)."))
+            "line 45300."))
             << returnValidationTexts(family).join('\n').toStdString();
         if (answered) {
             answerSchedule6(family);
@@ -1432,7 +1433,7 @@ TEST(CFamilyTaxDataWorkersBenefit,
             EXPECT_TRUE(returnValidationTexts(family).contains(
                 "Answer the question \"Are you claiming the basic CWB?\" (line 38102) on page 1 "
                 "of Schedule 6. Answered Yes, it gives a basic Canada workers benefit of 1,518.00 "
-                "on line 45300 (with an eligible spouse, only one of you claims it)."))
+                "on line 45300."))
                 << returnValidationTexts(family).join('\n').toStdString();
             EXPECT_NEAR(amountOf(t1, "fld_484"), 984.01, cent); // line 48400
         }

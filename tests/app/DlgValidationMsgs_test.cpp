@@ -163,6 +163,54 @@ TEST(DlgValidationMsgs, a_long_message_shows_whole_and_a_double_click_names_its_
     EXPECT_EQ(chosen.size(), 1);
 }
 
+// A cross-form message that names a slip's box opens the slip there and closes the list; one
+// about the return as a whole leads nowhere and leaves the list open.
+TEST(DlgValidationMsgs, a_cross_form_message_about_a_slips_box_opens_the_slip)
+{
+    Records filer;
+    _STRUCT_FORM_VALIDATE_INFO *cross = filer.add(_STRUCT_FORM_VALIDATE_INFO::KindCrossForm, 0, 0);
+    const QString partnership
+        = QStringLiteral("Please complete partnership ID and/or tax shelter ID in T5013 slip.");
+    const QString whole
+        = QStringLiteral("Tax beneficiary for deceased person requires a T3 slip in the return.");
+    cross->messages.push_back(CString(partnership));
+    cross->messages.push_back(CString(whole));
+    DlgValidationMsgs dialog(nullptr);
+    dialog.loadValErrors(QStringLiteral("Ann Lee"), filer.list, false, QString(), {});
+    dialog.show();
+    QListWidget *rows = rowsOf(dialog, 0);
+    ASSERT_NE(rows, nullptr);
+    QList<QStringList> chosen;
+    QObject::connect(&dialog,
+        &DlgValidationMsgs::messageChosen,
+        [&](int person, int kind, int id, const QString &field, int entry) {
+            chosen.append({QString::number(person),
+                QString::number(kind),
+                QString::number(id),
+                field,
+                QString::number(entry)});
+        });
+
+    QListWidgetItem *nowhere = rows->findItems(whole, Qt::MatchEndsWith).value(0);
+    ASSERT_NE(nowhere, nullptr);
+    emit rows->itemDoubleClicked(nowhere);
+    EXPECT_TRUE(chosen.isEmpty());
+    EXPECT_TRUE(dialog.isVisible());
+
+    QListWidgetItem *slip = rows->findItems(partnership, Qt::MatchEndsWith).value(0);
+    ASSERT_NE(slip, nullptr);
+    emit rows->itemDoubleClicked(slip);
+    ASSERT_EQ(chosen.size(), 1);
+    EXPECT_EQ(chosen.first(),
+        QStringList({QStringLiteral("0"),
+            QString::number(_STRUCT_FORM_VALIDATE_INFO::KindSlip),
+            QString::number(Slip::T5013),
+            QStringLiteral("box_partnershipID"),
+            QStringLiteral("0")}));
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
 // A person double-clicks a message that wraps over two lines on either line: both choose it, with
 // its statement of the several of its kind and the box it names.
 TEST(DlgValidationMsgs, a_double_click_on_either_line_of_a_wrapped_message_chooses_it)

@@ -549,10 +549,30 @@ TEST_F(FormReturnOperations, a_validation_message_goes_to_its_persons_form_and_f
         ASSERT_NE(phone, nullptr) << "the T1 tab with the phone number is shown";
         EXPECT_EQ(window->focusWidget(), phone);
     }
-    // A slip's message, or one of a person the list cannot hold, changes nothing.
+    // A message of a slip kind the person has none of, or one of a person the list cannot hold,
+    // changes nothing.
     window->goToValidationMessage(
-        1, _STRUCT_FORM_VALIDATE_INFO::KindSlip, 1, QStringLiteral("fld_Phone"));
+        1, _STRUCT_FORM_VALIDATE_INFO::KindSlip, Slip::T5013, QStringLiteral("box_partnershipID"));
     window->goToValidationMessage(
         2, _STRUCT_FORM_VALIDATE_INFO::KindForm, Form::T1, QStringLiteral("fld_Phone"));
     EXPECT_EQ(family->getCurIndv(), CFamilyTaxData::FilerIndex);
+}
+
+// The cross-form message about a T5013 slip's ids names no slip of the several a return may hold:
+// it opens the person's first T5013 slip at its partnership ID.
+TEST_F(FormReturnOperations, a_message_about_a_slip_kind_opens_the_persons_first_slip_of_it)
+{
+    window->show();
+    STRUCT_SLIPDATA_ITEM_2004 *t5013 = filer()->NewSlipData(Slip::T5013, 0, 0);
+    ASSERT_NE(t5013, nullptr);
+    window->syncFolderView(false, true);
+    window->goToValidationMessage(
+        0, _STRUCT_FORM_VALIDATE_INFO::KindSlip, Slip::T5013, QStringLiteral("box_partnershipID"));
+    auto *tabs = window->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+    ASSERT_NE(tabs, nullptr);
+    QWidget *shown = tabs->currentWidget();
+    ASSERT_NE(shown, nullptr);
+    QWidget *id = shown->findChild<QWidget *>(QStringLiteral("box_partnershipID"));
+    ASSERT_NE(id, nullptr) << "the T5013 slip's page is shown";
+    EXPECT_EQ(window->focusWidget(), id);
 }

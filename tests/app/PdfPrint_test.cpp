@@ -397,5 +397,25 @@ TEST_F(PdfPrint, the_return_whose_once_a_family_claim_gives_way_says_so_on_paper
         EXPECT_TRUE(bobPages.contains(sentence)) << sentence.toStdString();
         EXPECT_FALSE(annPages.contains(sentence)) << sentence.toStdString();
     }
+    // Bob's Schedule 6 prints his answer as he gave it and stops at the sentence: no Step 2
+    // working out the 2,616.00 his claim would give.
+    QString bobSchedule6;
+    for (const QString &page : pdfText(produced).split(QLatin1Char('\f'))) {
+        const QString header = page.trimmed().section(QLatin1Char('\n'), 0, 0);
+        if (header.contains(QStringLiteral("Bob Lee   "))
+            && header.contains(QStringLiteral("Schedule 6")))
+            bobSchedule6 += page.simplified() + ' ';
+    }
+    ASSERT_FALSE(bobSchedule6.isEmpty());
+    EXPECT_TRUE(bobSchedule6.contains(QStringLiteral("38102 Are you claiming the basic CWB? Yes")))
+        << bobSchedule6.toStdString();
+    const QString claimWords = givenWay.filter(QStringLiteral("basic CWB")).value(0);
+    ASSERT_FALSE(claimWords.isEmpty());
+    // Only the page's number follows the sentence.
+    EXPECT_TRUE(bobSchedule6.contains(QRegularExpression(
+        QRegularExpression::escape(claimWords) + QStringLiteral(" Page \\d+ $"))))
+        << bobSchedule6.toStdString();
+    for (const char *gone : {"Step 2", "2,616.00"})
+        EXPECT_FALSE(bobSchedule6.contains(QLatin1String(gone))) << gone;
     QFile::remove(produced);
 }

@@ -468,6 +468,15 @@ TEST(ReturnValidationTable, each_faulty_return_gives_its_exact_message)
             [](ValidationReturn &, T &t1) { t1.m_nPensionPlanKind = 2; },
             "Please add form RC381 to tax return to calculate CPP/QPP contribution.",
             1},
+        // Born 2007: 16 at the end of 2023, single; line 45355 is worked on Schedule 12.
+        {"renovation credit of a person under 18",
+            [](ValidationReturn &, T &t1) {
+                t1.fld_DOB = QDate(2007, 5, 1);
+                t1.fld_45355 = 1500;
+            },
+            "Schedule 12 cannot be claimed if tax payer's age is younger than 18 and doesn't have "
+            "a spouse.",
+            1},
         {"training credit at ages 26 and 65 pass",
             [](ValidationReturn &, T &t1) {
                 t1.fld_DOB = QDate(1997, 5, 1);

@@ -381,6 +381,21 @@ TEST(TaxData_Sch6, validation_names_the_benefit_an_unanswered_claim_waits_for)
                   messages.end(),
                   CString("Answer the question \"Are you claiming the basic CWB?\" (line 38102) on "
                           "page 1 of Schedule 6. Answered Yes, it gives a basic Canada workers "
+                          "benefit of 1,518.00 on line 45300.")),
+        messages.end());
+    // A married person is asked with the spouse in mind; a single one has none.
+    Sch6Case married;
+    married.maritalStatus = MaritalStatus::Married;
+    married.fld_38102 = -1;
+    married.fld_101and104 = 20000;
+    married.fld_236 = 19835;
+    married.Calculate01();
+    messages.clear();
+    married.Validate(0, messages);
+    EXPECT_NE(std::find(messages.begin(),
+                  messages.end(),
+                  CString("Answer the question \"Are you claiming the basic CWB?\" (line 38102) on "
+                          "page 1 of Schedule 6. Answered Yes, it gives a basic Canada workers "
                           "benefit of 1,518.00 on line 45300 (with an eligible spouse, only one of "
                           "you claims it).")),
         messages.end());

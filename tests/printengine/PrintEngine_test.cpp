@@ -25,6 +25,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtEndian>
 
@@ -940,7 +941,7 @@ void expectPrinted(
         EXPECT_TRUE(line.endsWith(QLatin1String(amount))) << line.toStdString();
     }
     for (const char *left : absent)
-        EXPECT_FALSE(form.contains(QLatin1String(left))) << left;
+        EXPECT_FALSE(form.contains(QLatin1String(left))) << left << "\n" << form.toStdString();
 }
 
 // An Ontario resident with a T4 of 30,000 pensionable earnings (none when nothing was deducted),
@@ -1400,13 +1401,14 @@ QString savedForeignTaxReturn(const QString &file, bool deemedResident)
     return file;
 }
 
-// T2209 prints the parts that apply, each result under what it comes to, and always lines 3 and
-// 11, which line 12 adds: line 11 0.00 where no business tax was paid. Basic federal tax on
+// T2209 prints each result under what it comes to, and always lines 3 and 11, which line 12 adds,
+// with the lines each is worked from: line 11 0.00 where no business tax was paid, beside lines
+// 4 and 7 (0.00) and 10 as the record holds them. Basic federal tax on
 // 60,000: 8,003.85 + 20.5 % x 6,641 = 9,365.26, less 15 % of the basic personal amount 15,000
 // and of the employment amount 1,368 = 6,910.06. Line 2: 2,000 / 60,000 x 6,910.06 = 230.34;
 // line 5: 5,000 / 60,000 x 6,910.06 = 575.84; line 11 the least of 500, 575.84 and
 // 6,910.06 - 230.34; T2036 line 3: 300 - 230.34 = 69.66. A deemed resident has no T2036.
-TEST_F(PrintEngine, the_t2209_prints_the_parts_that_apply_and_the_lines_line_12_adds)
+TEST_F(PrintEngine, the_t2209_prints_the_lines_line_12_adds_and_those_they_are_worked_from)
 {
     const struct
     {
@@ -1419,12 +1421,12 @@ TEST_F(PrintEngine, the_t2209_prints_the_parts_that_apply_and_the_lines_line_12_
             true,
             {{"Net foreign non-business income divided by net income, multiplied by", "230.34"},
                 {"Enter the amount from line 1 or line 2, whichever is less.", "230.34"},
+                {"Business income tax paid to a foreign country", "0.00"},
+                {"Add lines 5 and 6", "0.00"},
+                {"Line 8 minus line 9", "0.00"},
                 {"Enter the amount from line 4, 7, or 10, whichever is less.", "0.00"},
                 {"Add lines 3 and 11.", "230.34"}},
-            {"43400",
-                "Net foreign business income",
-                "T2036 - Provincial",
-                "Provincial foreign tax credit"}},
+            {"T2036 - Provincial", "Provincial foreign tax credit"}},
         {"BC resident",
             false,
             {{"Net foreign non-business income divided by net income, multiplied by", "230.34"},
@@ -2278,6 +2280,16 @@ TEST_F(PrintEngine, forms_print_each_line_under_its_caption_and_only_parts_that_
     EXPECT_TRUE(lineWith(schedule11, "32000").endsWith(" 6,000.00"));
     for (const char *left : {"Canada training credit limit", "50%", "3,000.00"})
         EXPECT_FALSE(schedule11.contains(QLatin1String(left))) << left;
+    // Fees of 6,000 and nothing else: lines 1, 6, 8 and 14, which the printed lines 7 (6,000 -
+    // 0), 9, 10 and 17 work with, print 0.00.
+    for (const auto &[words, opening] : {std::pair {"Unused federal tuition", "1 "},
+             std::pair {"(cannot be more than line 5)", "6 "},
+             std::pair {"paid to foreign educational", "8 32001 "},
+             std::pair {"Amount from line 1 or line 13", "14 "}}) {
+        const QString line = lineWith(schedule11, QLatin1String(words));
+        EXPECT_TRUE(line.startsWith(QLatin1String(opening)) && line.endsWith(" 0.00"))
+            << words << ": " << line.toStdString();
+    }
     // The lines it cites are the return's, by the 2023 Schedule 11's numbers.
     EXPECT_TRUE(schedule11.contains("Enter this amount on line 32300 of your return."));
     for (const char *left : {"Line 75", "line 101", "of Schedule 1"})
@@ -2570,6 +2582,47 @@ QStringList sumFaultsOfEachForm(const QString &text)
     return found;
 }
 
+// The form's own line numbers a printed row's words cite ("Add lines 9 and 10", "Line 23 minus
+// line 24"), not those of another paper ("line 13 of your federal Schedule 9", "Form T691: line
+// 111", "on Form 428 for New Brunswick (line 52)"); a rate or a fraction after "by" is no line.
+QStringList citedNumbers(const QString &words)
+{
+    static const QString number = QStringLiteral("[0-9]{1,3}[a-z]?\\b(?![%\\d/]|[.,]\\d)");
+    static const QRegularExpression cited(QStringLiteral("\\b[Ll]ines? (?<numbers>") + number
+        + QStringLiteral("(?:(?:,? and |,? or |, | to | through | by | minus | plus | multiplied "
+                         "by )(?:line )?")
+        + number + QStringLiteral(")*)(?=(?<after>[^.;]{0,60}))"));
+    static const QRegularExpression elsewhere(
+        QStringLiteral("^\\)?,? (of|on|in|from) (?!(this|the previous|the next) (page|form)|page "
+                       "\\d|Part [A-Z0-9]\\b(?!,? (Section \\S+,? )?of))"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression namedBefore(QStringLiteral("\\bForm [A-Z0-9()-]+: $"));
+    static const QRegularExpression otherFormAhead(
+        QStringLiteral("\\b(on|of|from) (your )?Form [A-Z0-9][\\w()-]*[^.;]*\\($"));
+    static const QRegularExpression each(QStringLiteral("\\b[0-9]{1,3}[a-z]?\\b"));
+    QStringList found;
+    for (auto match = cited.globalMatch(words); match.hasNext();) {
+        const QRegularExpressionMatch next = match.next();
+        const QString before = words.left(next.capturedStart());
+        if (elsewhere.match(next.captured(QStringLiteral("after"))).hasMatch()
+            || namedBefore.match(before).hasMatch() || otherFormAhead.match(before).hasMatch())
+            continue;
+        for (auto part = each.globalMatch(next.captured(QStringLiteral("numbers")));
+             part.hasNext();)
+            found << part.next().captured();
+    }
+    return found;
+}
+
+// The line numbers a printed row opens with ("24 32700 Federal amount ...": 24), none for a row
+// whose words open it.
+QStringList openingNumbers(const QString &row)
+{
+    static const QRegularExpression opening(
+        QStringLiteral("^((?:[0-9]{1,3}[a-z]?|[0-9]{5})(?: |$))+"));
+    return opening.match(row).captured().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
 // The faults known and still to mend, one "<jurisdictions>|<form>|<fault>|<line>" a line
 // (jurisdictions "*": every one, "test": the return filled with test values; form "*": every
 // form's page header).
@@ -2592,6 +2645,11 @@ QStringList knownPrintFaults(const QString &code)
 }
 
 } // namespace
+
+// Each printed form's rows whose words cite a line number of the form that the form's paper
+// does not print, as "<form>|cites a line not printed|<row>": a form that numbers its lines
+// prints every line its printed words work with.
+QStringList uncitedLinesOfEachForm(const QString &pdf);
 
 // Each jurisdiction's return with every form it can hold and a filled slip of every kind,
 // calculated, and the developer's return with every form filled with test values: each printed
@@ -2648,6 +2706,10 @@ TEST_F(PrintEngine, every_form_of_each_jurisdiction_prints_each_line_with_its_ca
             if (!fault.isEmpty() && !known.contains(entry)
                 && !known.contains(QStringLiteral("*|") + fault + QLatin1Char('|') + line)
                 && !found.contains(entry))
+                found << entry;
+        }
+        for (const QString &entry : uncitedLinesOfEachForm(results[i].path)) {
+            if (!known.contains(entry) && !found.contains(entry))
                 found << entry;
         }
         // The test values of the developer's return add up to nothing.
@@ -2715,6 +2777,43 @@ std::vector<std::vector<PrintedRow>> printedRowsOfEachPage(const QString &pdf)
         pages.push_back(rows);
     }
     return pages;
+}
+
+QStringList uncitedLinesOfEachForm(const QString &pdf)
+{
+    const QStringList headers = pdfText(pdf).split(QLatin1Char('\f'));
+    const std::vector<std::vector<PrintedRow>> pages = printedRowsOfEachPage(pdf);
+    // Each form's rows, its pages together.
+    std::vector<std::pair<QString, QStringList>> forms;
+    for (size_t page = 0; page < pages.size() && int(page) < headers.size(); ++page) {
+        const QString form = formOfHeader(headers[int(page)].trimmed().section('\n', 0, 0));
+        if (forms.empty() || forms.back().first != form)
+            forms.emplace_back(form, QStringList());
+        // Without its amounts, which stand among the words where they wrap.
+        for (const PrintedRow &row : pages[page])
+            forms.back().second << captionOf(row.text);
+    }
+    QStringList found;
+    for (const auto &[form, rows] : forms) {
+        QSet<QString> printed;
+        for (const QString &row : rows) {
+            for (const QString &number : openingNumbers(row))
+                printed.insert(number);
+        }
+        // A form that numbers none of its lines cites them by their codes.
+        if (printed.isEmpty())
+            continue;
+        for (const QString &row : rows) {
+            const QStringList own = openingNumbers(row);
+            for (const QString &number : citedNumbers(row)) {
+                if (!printed.contains(number) && !own.contains(number)) {
+                    found << form + QStringLiteral("|cites a line not printed|") + row;
+                    break;
+                }
+            }
+        }
+    }
+    return found;
 }
 
 // The stored return that holds every form, filled with test values: on each of its printed pages
@@ -3427,6 +3526,11 @@ TEST_F(PrintEngine, the_t1_prints_the_line_numbers_its_words_cite)
         {
             {"Add lines 30000 to 30500", ""},
             {"Complete the appropriate column depending on the amount above", ""},
+            // Line 42000's words work with these codes: each prints, 0.00 for the employee.
+            {"Canada workers benefit advance payments received", "41500 "},
+            {"Special taxes (e.g. RESP", "41800 "},
+            {"Line 40600 minus line 41600", "41700 "},
+            {"Section 217 tax adjustment", "44500 "},
         });
     for (const char *gone : {"Line 35", "amount on line 35", "Add lines 71 to 77"})
         EXPECT_FALSE(nr.contains(QLatin1String(gone))) << gone;
@@ -3648,11 +3752,12 @@ QString savedEmploymentInsuranceReturn(const QString &file,
 } // namespace
 
 // T2204's required premiums print as the form's lines 10 and 11 read, each under its residence
-// with line 1 and the premium worked out on it; the residence that does not apply, and the
-// required premiums of one with no insurable earnings, do not print. 2023: 59,435 x 1.63 % =
+// with line 1 and the premium worked out on it; the residence that does not apply prints 0.00, as
+// line 12 takes line 10 or 11, and the required premiums of one with no insurable earnings do not
+// print. 2023: 59,435 x 1.63 % =
 // 968.7905, 968.79 (under the maximum 1,002.45); in Quebec 40,000 x 1.27 % = 508.00. With
 // premiums of 100 on no insurable earnings line 12 is 0, so line 13 is line 9, 100.00. Line 5,
-// the premiums payable on other eligible earnings, prints only with them, on one line with its
+// the premiums payable on other eligible earnings, 0.00 without them, prints on one line with its
 // caption: 10,000 of Schedule 13 line 2 beside 40,000 insurable on T4s, Schedule 13 line 7
 // 61,500 - 40,000 = 21,500, line 8 the lesser 10,000, line 10 10,000 x 1.63 % = 163.00; T2204
 // line 4 40,000 x 1.63 % = 652.00 deducted, line 6 652.00 + 163.00 = 815.00.
@@ -3677,8 +3782,11 @@ TEST_F(PrintEngine, t2204_prints_each_required_premium_beside_its_residence)
                 {"Residents of other than Quebec: amount from line 1 X 1.63% =",
                     "59,435.00 968.79"},
                 {"Enter the amount from line 10 or line 11, whichever applies", "968.79"},
-                {"Add lines 4 and 5.", "968.79"}},
-            {"Quebec residents:", "Total premiums payable", "of Schedule 13"}},
+                {"Add lines 4 and 5.", "968.79"},
+                // The lines that line 12 and line 6 work with print, 0.00 where nil.
+                {"Quebec residents: amount from line 1 X 1.27% =", "0.00 0.00"},
+                {"Total premiums payable (if applicable)", "0.00"}},
+            {}},
         {"other eligible earnings",
             Province::ON,
             40000.0,
@@ -3695,8 +3803,9 @@ TEST_F(PrintEngine, t2204_prints_each_required_premium_beside_its_residence)
             508.0,
             0.0,
             {{"Quebec residents: amount from line 1 X 1.27% =", "40,000.00 508.00"},
-                {"Enter the amount from line 10 or line 11, whichever applies", "508.00"}},
-            {"Residents of other than Quebec: amount"}},
+                {"Enter the amount from line 10 or line 11, whichever applies", "508.00"},
+                {"Residents of other than Quebec: amount from line 1 X 1.63% =", "0.00 0.00"}},
+            {}},
         {"no insurable earnings",
             Province::ON,
             0.0,
@@ -4071,7 +4180,7 @@ TEST_F(PrintEngine, schedule_11_prints_the_2023_line_numbers_and_the_provinces_c
     } lines[] = {
         {"Unused federal tuition", "1 Unused", "1,000.00"},
         {"paid to Canadian educational", "2 32000 Eligible", "2,000.00"},
-        {"X 50% =", "3 X", "1,000.00"},
+        {"Amount from line 2 x 50% =", "3 Amount", "1,000.00"},
         {"training credit limit", "4 Your", "750.00"},
         {"lesser amount from line 3 or 4", "5 Enter", "750.00"},
         {"(cannot be more than line 5) Enter this amount on line 45350", "6 (cannot", "750.00"},

@@ -351,8 +351,14 @@ class PageGenerator(unittest.TestCase):
         self.write('tools/pages/%s.py' % page, table)
         self.assertEqual(self.run_generator().returncode, 0)
         self.printed = self.read('printengine/src/quillora/makereport/PageLines.tsv').splitlines()
-        return [line.split('\t')[2:] for line in self.printed
+        return [line.split('\t')[2:8] for line in self.printed
                 if line.startswith('row\t%s\t' % page)]
+
+    def cites(self, page, table):
+        """What each of the page's printed rows cites, by its words."""
+        self.printed_rows(page, table)
+        return {tuple(line.split('\t')[5:6])[0]: line.split('\t')[8] for line in self.printed
+                if line.startswith('row\t%s\t' % page)}
 
     def test_the_printed_layout_lists_a_forms_rows_as_its_page_reads(self):
         rows = self.printed_rows('TaxForm_Demo_tab1', FORM)
@@ -488,6 +494,33 @@ class PageGenerator(unittest.TestCase):
             ['check', 'fld_same', '17', 'Same address as the home bought'],
         ])
         self.assertEqual(self.check().returncode, 0, self.check().stderr)
+
+    def test_each_row_names_the_lines_of_its_form_its_words_cite_for_the_paper(self):
+        # By number on a numbered form; not the lines of another paper, nor the row's own line.
+        numbered = CITING.replace("LAYOUT = 'credit_grid'", "from pagegen.printlines import "
+                                  "NUMBERS_AND_CODES\nLAYOUT = 'credit_grid'\n"
+                                  "NUMBERED_ON_PAPER = NUMBERS_AND_CODES")
+        cites = self.cites('TaxForm_Citing_tab1', numbered)
+        self.assertEqual(cites['Add lines 9 and 10'], '9 10')
+        self.assertEqual(cites['Multiply line 11 by line 12'], '11 12')
+        self.assertEqual(cites['Multiply line 14 by 18%'], '14')
+        for other in ('Enter the amount from line 8 of Form T691',
+                      'Form T691: line 111 minus line 112 x 35% =', 'Basic personal amount'):
+            self.assertEqual(cites[other], '', other)
+        # By code, the codes the form's pages print: line 44500 is of no page of it.
+        coded = """from pagegen.rows import Amount
+LAYOUT = 'credit_grid'
+ROWS = [Amount('fld_a', 'Tax on split income', code='41500'),
+        Amount('fld_b', 'Recapture', code='41800'),
+        Amount('fld_c', 'Add lines 41500 and 41800 to the result of line 41700 minus line 44500. '
+               'Enter this amount on line 42000 of your return.', code='42000')]
+RIGHT_CAPTIONS = set()
+GRIDS = [('gridLayout', ROWS)]
+"""
+        cites = self.cites('TaxForm_Coded_tab1', coded)
+        self.assertEqual(cites['Add lines 41500 and 41800 to the result of line 41700 minus line '
+                               '44500. Enter this amount on line 42000 of your return.'],
+                         '41500 41800')
 
     def test_a_line_of_the_page_the_rules_cite_prints_on_that_page(self):
         self.write('tools/pages/TaxForm_Twice_tab1.py', FIRST_SCHEDULE)

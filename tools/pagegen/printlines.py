@@ -6,7 +6,7 @@ the paper share one source.
 The file holds two kinds of record, tab-separated:
   order  <print name>  <page>                    the pages of a form, slip, note or T1 line
                                                  worksheet ('ws:T1F10400'), first to last
-  row    <page>  <kind>  <key>  <code>  <caption>  <column>  <extra>
+  row    <page>  <kind>  <key>  <code>  <caption>  <column>  <extra>  <cites>
 kinds: heading (extra is the keys of the fields one of which is filled when its section applies,
 or empty for a key marked '~', "" when it always does; a heading without a caption starts a
 part that has no heading of its own), caption, value (a fixed value shown in extra, a rate, or the fixed values of a
@@ -22,7 +22,9 @@ key marked '!', of an across row, an amount or a total, is a line a later line a
 return carries: the row always prints, 0.00 when empty. The code is the line's CRA code, or on a
 page whose table sets NUMBERED_ON_PAPER the form's own line number; set to NUMBERS_AND_CODES, the
 number and then the line's CRA code where it has one ("27 58360"). A key marked '-' is a balance
-whose negative is a refund: it prints without its sign, its words saying which it is."""
+whose negative is a refund: it prints without its sign, its words saying which it is. The
+cites are the numbers and codes of the form's own lines the row's words cite: wherever the row
+prints, so do they, 0.00 when empty, so that the reader finds each line a rule works with."""
 
 import dataclasses
 import importlib
@@ -656,7 +658,7 @@ def _note_row(row):
     if not _is_note(row) or not row.name:
         raise SystemExit('printed layout: a note stands alone on its row and has a name: %s'
                          % rows.describe(row))
-    return ('note', '', '', _clean(row.text), '', row.name)
+    return ('note', '', '', _clean(row.text), '', row.name + ('|end' if row.ends_paper else ''))
 
 
 def page_rows(table):
@@ -965,6 +967,43 @@ def cited_numbers(text):
     return cited
 
 
+# A line a row's words cite by its CRA code ("Add lines 41500 and 41800 to the result of line 41700
+# minus line 44500"), where the form's own pages print that code.
+_CODE = r'[0-9]{5}\b(?![%\d/]|[.,]\d)'
+_CITED_CODES = re.compile(r'\b[Ll]ines? (?P<numbers>' + _CODE + r'(?:(?:,? and |,? or |, | to | '
+                          r'through | minus | plus )(?:line )?' + _CODE
+                          + r')*)(?=(?P<after>[^.;]{0,60}))')
+
+
+# Words after a cited line that place it on another page or part of the same form: "line 45 of
+# part 3", "line 36 of the previous page".
+_OTHER_PART = re.compile(r'^\)?,? (of|on|in|from) (the )?(previous page|next page|part [A-Z0-9]+\b|'
+                         r'page \d)', re.IGNORECASE)
+
+
+def _numbers_elsewhere(text):
+    """The numbers the words cite that they place on another page or part of the form."""
+    found = set()
+    for match in _CITED.finditer(text or ''):
+        if _OTHER_PART.match(match.group('after')):
+            found.update(re.findall(r'\b[0-9]{1,3}[a-z]?\b', match.group('numbers')))
+    return found
+
+
+def cited_lines(text, printed):
+    """The lines of its own form a row's words cite, by number or by code, that one of the form's
+    pages prints (printed): the rows the paper prints even when nil wherever the row prints. A
+    number the words place on another page or part ends in '<': its line is not one of the row's
+    own page (RC381's Part 3 and Part 4a both number a line 45)."""
+    elsewhere = _numbers_elsewhere(text)
+    cited = [n + '<' if n in elsewhere else n for n in cited_numbers(text) if n in printed]
+    for found in _CITED_CODES.finditer(text or ''):
+        if _ELSEWHERE.match(found.group('after')) or _NAMED_BEFORE.search(text[:found.start()]):
+            continue
+        cited += [c for c in re.findall(r'\b[0-9]{5}\b', found.group('numbers')) if c in printed]
+    return list(dict.fromkeys(cited))
+
+
 def printed_numbers(page_rows_found):
     """The line numbers and codes a page's rows print in their code column."""
     return {part for row in page_rows_found for part in row[2].split()}
@@ -1055,7 +1094,16 @@ def render(pages):
     tables, orders, used = _printed_forms(pages)
     for name, names in orders:
         out.extend('\t'.join(('order', name, page)) for page in names)
+    found = {page: page_rows(tables[page]) for page in used}
+    # The numbers and codes each page's forms print, which a row's words may cite.
+    printed = {}
+    for name, names in orders:
+        numbers = set().union(*(printed_numbers(found[page]) for page in names))
+        for page in names:
+            printed.setdefault(page, set()).update(numbers)
     for page in used:
-        for kind, key, code, caption, column, extra in page_rows(tables[page]):
-            out.append('\t'.join(('row', page, kind, key, code, caption, column, extra)))
+        for kind, key, code, caption, column, extra in found[page]:
+            own = set(code.split())
+            cites = ' '.join(n for n in cited_lines(caption, printed[page]) if n not in own)
+            out.append('\t'.join(('row', page, kind, key, code, caption, column, extra, cites)))
     return '\n'.join(out) + '\n'

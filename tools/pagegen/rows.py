@@ -130,6 +130,8 @@ class Caption:
     wrap: Optional[bool] = None
     align: Optional[str] = None
     note: bool = False
+    # A note whose words end the form's paper where it prints: nothing after it applies.
+    ends_paper: bool = False
 
 
 @row

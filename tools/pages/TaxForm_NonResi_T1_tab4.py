@@ -66,13 +66,12 @@ STEP6 = {
               (13, 1, Amount('fld_468')),
               (14, 1, Caption('x 25%', align='right')),
               (15, 1, Code('46900+')),
-              (16, 1, Amount('fld_469', state=DISPLAY)),
-              (17, 2, Caption('168')))),
-    29: Amount('fld_47555', 'Canadian journalism labour tax credit (box 236 of all T5013 slip)',
-               code='47555+', column='inner', line='169', state=CALCULATED),
+              (16, 1, Amount('fld_469', state=DISPLAY)))),
+    29: Amount('fld_47555', 'Canadian journalism labour tax credit (box 236 of all T5013 slips)',
+               code='47555+', column='inner', state=CALCULATED),
     30: Amount('fld_47556',
                'Return of fuel charge proceeds to farmers tax credit (complete Form T2043)',
-               code='47556+', column='inner', line='169a', state=CALCULATED),
+               code='47556+', column='inner', state=CALCULATED),
     31: Amount('fld_47557',
                'Air quality improvement tax credit (box 238 of all T5013 slips or from '
                'partnership letter)', code='47557+', column='inner'),
@@ -85,14 +84,12 @@ STEP6 = {
               (15, 1, Caption('=', align='right')),
               (16, 1, Amount('fld_482', state=DISPLAY)),
               (18, 1, Code('48200')),
-              (19, 1, Amount('fld_482_1', state=DISPLAY)),
-              (20, 1, Caption('171')))),
+              (19, 1, Amount('fld_482_1', state=DISPLAY)))),
     35: Free(((1, 13, Caption('Line 43500 minus line 48200', style=UNDERLINE)),
               (14, 4, Caption('This is your refund (if it is negative) or balance owing (if '
                               'it is positive).', style=UNDERLINE, align='right')),
               (18, 1, Caption('=', align='right')),
-              (19, 1, Amount('fld_483', state=DISPLAY)),
-              (20, 1, Caption('172')))),
+              (19, 1, Amount('fld_483', state=DISPLAY)))),
 }
 
 FEE_BUTTONS = ['Yes', 'No']

@@ -113,8 +113,15 @@ RIGHT_CAPTIONS = {' X 50% =', '/ 15% ='}
 GRIDS = [('gridLayout', CLAIM + USED + ENROLMENT + TRANSFER)]
 
 
+# On paper each line says what it works out, as the 2023 schedule's words do: line 3 takes half
+# of line 2 (the screen shows line 2's copy beside it), line 11 divides the tax above by 15%.
+_PAPER_CAPTIONS = {'fld_half320': 'Amount from line 2 x 50% =',
+                   'fld_TaxInc': 'Line 11: the amount above divided by 15%'}
+
+
 def print_rows(listed):
-    """On paper line 11 says what it divides by 15%, and line 17 stands beside its rule."""
-    return rules_beside([dataclasses.replace(row, caption='Line 11: the amount above divided by 15%')
-                         if getattr(row, 'key', None) == 'fld_TaxInc' else row for row in listed],
+    """Lines 3 and 11 in the words of the 2023 schedule, and line 17 beside its rule."""
+    return rules_beside([dataclasses.replace(row, caption=_PAPER_CAPTIONS[row.key])
+                         if getattr(row, 'key', None) in _PAPER_CAPTIONS else row
+                         for row in listed if getattr(row, 'key', None) != 'fld_320_1'],
                         ('fld_educlaim_amt',))

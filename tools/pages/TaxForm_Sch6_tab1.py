@@ -50,9 +50,10 @@ QUESTIONS = [
     ticked('fld_bEverMarriedAfterJune30', 'Check if you were married or living common-law at any '
            'time from July 1st to December 31st in tax year?'),
     question('fld_38102', '38102', 'Are you claiming the basic CWB?'),
-    # Shown by the page's code while the claim gives way to the spouse's.
+    # Shown by the page's code while the claim gives way to the spouse's; on paper nothing after
+    # it applies, as the claim gives nothing.
     Free(((0, 8, Caption(CLAIM_LEFT_TO_SPOUSE, name='lblClaimLeftToSpouse', wrap=True,
-                         note=True)),)),
+                         note=True, ends_paper=True)),)),
     Caption('If yes, complete part A and B, then, if applicable, complete Step 2'),
     question('fld_38103', '38103', 'Are you eligible for the disability tax credit'),
     Caption('If yes, complete part A and B, then, if applicable, complete Step 3'),

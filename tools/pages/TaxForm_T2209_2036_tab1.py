@@ -1,8 +1,8 @@
 """T2209, page 1: the federal foreign tax credits of one country, lines 1 to 12 (see the line
 columns layout). Lines 1, 2a, 4 and 5a are the totals of their worksheets, which they open, so
-they are shown only. Net income and basic federal tax are filled on every form: a part prints
-only when its own lines 43100 and 43300, or 43400 and 43900, hold something. Line 12 adds lines 3
-and 11, the credit of each part: those two print always, 0.00 where the part has nothing."""
+they are shown only. Line 12 adds lines 3 and 11, the credit of each part: those two print
+always, 0.00 where the part has nothing, and so do the lines each cites, so that a part with
+nothing reads as the form's lines worked to 0.00."""
 
 from pagegen.printlines import NUMBERS_AND_CODES, printed_whole
 from pagegen.rows import (CALCULATED, DISPLAY, Amount, Caption, Check, Heading, Pair, Rule, Text,
@@ -24,9 +24,6 @@ TOOLTIPS = {
         ('fld_4', 43400, 'Foreign Business Tax Paid Worksheet'),
         ('fld_5a', 43900, 'Foreign Business Income Worksheet'))}
 
-NON_BUSINESS = ('fld_1', 'fld_2a')
-BUSINESS = ('fld_4', 'fld_5a')
-
 line_2 = Pair(Amount('fld_2c', 'Multiplied by: basic federal tax', state=DISPLAY, column='middle'),
               Amount('fld_2', state=DISPLAY, sign='=', line='2'))
 line_5 = Pair(Amount('fld_5c', 'Multiplied by: basic federal tax', state=DISPLAY, column='middle'),
@@ -45,7 +42,7 @@ GRIDS = [('gridLayout', [
     Caption('note: use one form T2209 for one country, you can have multiple T2209s in return.'),
     # The page's code names the slips whose foreign amounts the form holds, or hides it.
     Caption('Slips on this form:', name='lblSlipsHeld', wrap=True),
-    Heading('Federal non-business foreign tax credit', printed_when=NON_BUSINESS),
+    Heading('Federal non-business foreign tax credit'),
     Check('fld_bFromNonRealProperty',
           'Check if you paid tax on income of foreign property (other than real property)'),
     Amount('fld_1', 'Non-business income tax paid to a foreign country', code='43100',
@@ -58,7 +55,7 @@ GRIDS = [('gridLayout', [
     Heading('Federal non-business foreign tax credit', 8),
     Amount('fld_3', 'Enter the amount from line 1 or line 2, whichever is less.', state=DISPLAY,
            line='3'),
-    Heading('Federal business foreign tax credit', printed_when=BUSINESS),
+    Heading('Federal business foreign tax credit'),
     Caption('Business income tax paid to a foreign country for the year, plus any unused foreign '
             'tax credits'),
     Amount('fld_4', 'for that country for the ten years before, and the three years after this '

@@ -104,6 +104,19 @@ TEST_F(ONBEN, involuntary_separation_messages_name_box_61080)
     EXPECT_TRUE(messages().empty());
 }
 
+// A spouse's net income on the return of a person without a spouse: the message says what to do,
+// whole.
+TEST_F(ONBEN, a_spouses_net_income_without_a_spouse_is_told_to_be_cleared)
+{
+    form.m_bHasSpouse = 0;
+    form.m_bMaritalChange = 0;
+    form.fld_spouse_t1_236 = 18000.0;
+    EXPECT_EQ(messages(),
+        (std::list<CString> {CString("Spousal net income is claimed, however marital status is "
+                                     "not married or living common-law: clear the spouse's net "
+                                     "income.")}));
+}
+
 TEST_F(ONBEN, applications_need_amounts_and_amounts_need_an_application)
 {
     form.fld_OEPTC_apply.value = 1;

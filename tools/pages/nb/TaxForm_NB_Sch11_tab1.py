@@ -69,9 +69,8 @@ ROWS = [
     Caption('In that case, you can only transfer it to your spouse or common-law partner.'),
     Amount('fld_59200', 'Provincial amount transferred.', code='59200', line='17'),
     Caption('Enter the amount you are transferring (cannot be more than line 16).'),
-    shown('fld_CarryOver', 'Total unused provincial amount available to carry forward to a '
-          'future year', '=', '18'),
-    Caption('Line 13 minus line 17'),
+    shown('fld_CarryOver', 'Line 13 minus line 17: total unused provincial amount available to '
+          'carry forward to a future year', '=', '18'),
     Rule(),
 ]
 

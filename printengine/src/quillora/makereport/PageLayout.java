@@ -55,6 +55,35 @@ public final class PageLayout
         private final java.util.Set<String> cited = new java.util.HashSet<>();
         private final java.util.Set<String> rates = new java.util.HashSet<>();
         private final java.util.Set<String> opening = new java.util.HashSet<>();
+        // The numbers and codes of the form's own lines the row's words cite.
+        private String[] cites = new String[0];
+        // Printed whatever its fields hold: a printed row's words cite it.
+        private boolean whole;
+
+        Line(Kind kind, String key, String code, String caption, String column, String extra,
+            String cites)
+        {
+            this(kind, key, code, caption, column, extra);
+            this.cites = cites.isEmpty() ? new String[0] : cites.split(" ");
+        }
+
+        /** The same row, printed whatever its fields hold. */
+        private Line(Line line)
+        {
+            this.kind = line.kind;
+            this.key = line.key;
+            this.code = line.code;
+            this.caption = line.caption;
+            this.column = line.column;
+            this.extra = line.extra;
+            this.cites = line.cites;
+            this.refunds.addAll(line.refunds);
+            this.numbers.addAll(line.numbers);
+            this.cited.addAll(line.cited);
+            this.rates.addAll(line.rates);
+            this.opening.addAll(line.opening);
+            this.whole = true;
+        }
 
         Line(Kind kind, String key, String code, String caption, String column, String extra)
         {
@@ -100,13 +129,31 @@ public final class PageLayout
         /** Whether an across row prints even with its fields empty: a later line cites it. */
         public boolean isCited()
         {
-            return !cited.isEmpty();
+            return whole || !cited.isEmpty();
         }
 
         /** Whether the row's field of that key prints even when it is empty. */
         public boolean isCited(String fieldKey)
         {
-            return cited.contains(fieldKey);
+            return whole || cited.contains(fieldKey);
+        }
+
+        /** The numbers and codes of the form's own lines the row's words cite. */
+        public String[] getCites()
+        {
+            return cites.clone();
+        }
+
+        /** The line numbers and codes the row prints ahead of its words ("24 32700"). */
+        public String[] getLineNumbers()
+        {
+            return code.isEmpty() ? new String[0] : code.split(" ");
+        }
+
+        /** The row printed whatever its fields hold, 0.00 where an amount is empty. */
+        public Line printedWhole()
+        {
+            return whole ? this : new Line(this);
         }
 
         /** Whether the line's field of that key is a balance whose negative is a refund. */
@@ -162,6 +209,12 @@ public final class PageLayout
             return kind == Kind.ACROSS || kind == Kind.CELLS || kind == Kind.HEADING
                 ? extra.clone()
                 : new String[0];
+        }
+
+        /** Whether the note, where it prints, is the last the form's paper prints. */
+        public boolean endsPaper()
+        {
+            return kind == Kind.NOTE && extra.length > 1 && extra[1].equals("end");
         }
 
         /** A note's name, by which the program says the page shows it; "" for another row. */
@@ -305,7 +358,7 @@ public final class PageLayout
                 } else if (cells[0].equals("row") && cells.length >= 8) {
                     PAGES.computeIfAbsent(cells[1], name -> new ArrayList<>())
                         .add(new Line(Kind.of(cells[2]), cells[3], cells[4], cells[5], cells[6],
-                            cells[7]));
+                            cells[7], cells.length > 8 ? cells[8] : ""));
                 }
             }
         } catch (IOException | IllegalArgumentException e) {

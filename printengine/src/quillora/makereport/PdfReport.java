@@ -248,7 +248,8 @@ public final class PdfReport
      * The rows of the form's pages in their order: each filled field under its caption and line
      * code, in the column the page gives it; a heading and the captions right before a filled
      * field with it. Fields the pages do not show are not printed, nor a note the pages show only
-     * for some returns unless notes names it.
+     * for some returns unless notes names it. A line a printed row's words cite prints with it,
+     * 0.00 when empty; a note that ends the paper is the form's last printed row.
      */
     private int addPages(PdfPTable table,
         Function<String, Field> data,
@@ -257,7 +258,11 @@ public final class PdfReport
     {
         int filled = 0;
         java.util.Set<String> printed = new java.util.HashSet<>();
-        for (List<PageLayout.Line> page : pages) {
+        Set<String> cited = citedLines(data, pages, notes);
+        for (int at = 0; at < pages.size(); ++at) {
+            List<PageLayout.Line> page = new ArrayList<>();
+            for (PageLayout.Line line : pages.get(at))
+                page.add(wholeIfCited(line, cited, at));
             PageLayout.Line heading = null;
             List<PageLayout.Line> captions = new ArrayList<>();
             boolean trailing = false;
@@ -285,6 +290,8 @@ public final class PdfReport
                             heading = null;
                         }
                         addTextRow(table, line);
+                        if (line.endsPaper())
+                            return filled + 1;
                     }
                     continue;
                 case CAPTION:
@@ -334,6 +341,95 @@ public final class PdfReport
             }
         }
         return filled;
+    }
+
+    /**
+     * The row of the page at that index, printed whole where a printed row's words cite one of its
+     * lines: cited holds "<number>", or "<number><<page>" for a line the words place on another
+     * page than their own.
+     */
+    private static PageLayout.Line wholeIfCited(PageLayout.Line line, Set<String> cited, int page)
+    {
+        for (String number : line.getLineNumbers()) {
+            if (cited.contains(number))
+                return line.printedWhole();
+            for (String entry : cited) {
+                if (entry.startsWith(number + "<") && !entry.equals(number + "<" + page))
+                    return line.printedWhole();
+            }
+        }
+        return line;
+    }
+
+    /** Adds the lines a printed row of the page at that index cites; true when one is new. */
+    private static boolean addCites(Set<String> cited, PageLayout.Line line, int page)
+    {
+        boolean grew = false;
+        for (String cite : line.getCites())
+            grew |= cited.add(cite.endsWith("<") ? cite + page : cite);
+        return grew;
+    }
+
+    /**
+     * The numbers and codes of the lines the form's printed rows cite, and of those the cited lines
+     * cite in turn: the rows print as addPages prints them, a caption with the field after it.
+     */
+    private Set<String> citedLines(
+        Function<String, Field> data, List<List<PageLayout.Line>> pages, Set<String> notes)
+    {
+        Set<String> cited = new java.util.HashSet<>();
+        boolean grew = true;
+        while (grew) {
+            grew = false;
+            pages:
+            for (int at = 0; at < pages.size(); ++at) {
+                List<PageLayout.Line> page = pages.get(at);
+                List<PageLayout.Line> captions = new ArrayList<>();
+                boolean trailing = false;
+                boolean applies = true;
+                for (PageLayout.Line line : page) {
+                    if (line.getKind() == PageLayout.Kind.HEADING) {
+                        applies = sectionApplies(data, line);
+                        captions.clear();
+                        trailing = false;
+                        continue;
+                    }
+                    if (!applies)
+                        continue;
+                    PageLayout.Kind kind = line.getKind();
+                    if (kind == PageLayout.Kind.NOTE) {
+                        if (!notes.contains(line.getNoteName()))
+                            continue;
+                        grew |= addCites(cited, line, at);
+                        if (line.endsPaper())
+                            break pages;
+                        continue;
+                    }
+                    if (kind == PageLayout.Kind.CAPTION || kind == PageLayout.Kind.VALUE) {
+                        if (trailing)
+                            grew |= addCites(cited, line, at);
+                        else
+                            captions.add(line);
+                        continue;
+                    }
+                    PageLayout.Line shown = wholeIfCited(line, cited, at);
+                    String[] cells = kind == PageLayout.Kind.CELLS ? tableLine(data, shown)
+                                                                   : valuesOf(data, shown);
+                    if (cells == null) {
+                        if (kind != PageLayout.Kind.CELLS)
+                            captions.clear();
+                        trailing = false;
+                        continue;
+                    }
+                    for (PageLayout.Line caption : captions)
+                        grew |= addCites(cited, caption, at);
+                    captions.clear();
+                    grew |= addCites(cited, line, at);
+                    trailing = kind != PageLayout.Kind.CELLS;
+                }
+            }
+        }
+        return cited;
     }
 
     /**
@@ -465,7 +561,12 @@ public final class PdfReport
             return null;
         }
         default: {
-            String text = printedOrZero(data.apply(line.getKey()), line);
+            Field field = data.apply(line.getKey());
+            // A page's second view of an amount ("<key>_1") that the record does not keep shows
+            // the amount itself, where a printed line cites it.
+            if (field == null && line.isCited(line.getKey()) && line.getKey().endsWith("_1"))
+                field = data.apply(line.getKey().substring(0, line.getKey().length() - 2));
+            String text = printedOrZero(field, line);
             return text == null ? null : placed(line, text);
         }
         }
