@@ -3419,6 +3419,56 @@ TEST_F(PrintEngine, provincial_forms_print_only_the_parts_that_apply_each_under_
     }
 }
 
+// A single filer's form whose sum cites a line of a part that does not apply (no spouse, no
+// dependant, no supplement claimed) prints that line by its number alone, so that each cited
+// number stands on the paper and nothing else of the part does.
+TEST_F(PrintEngine, a_cited_line_of_a_part_that_does_not_apply_prints_its_number_alone)
+{
+    struct Case
+    {
+        const char *name;
+        ENUMTYPE_PROVINCE province;
+        ENUMTYPE_FORM form;
+        const char *title;
+        QStringList numbers;
+        const char *partWords;
+    };
+    // NU479 line 14 adds lines 8 and 13 (13 the single parents' supplement); NL428 line 25
+    // adds lines 16, 17, 20, 23 and 24 (20 the spouse amount, 23 the eligible dependant's), and
+    // line 53 is line 48 minus line 52 (52 the 3% of net income, of the medical expenses part).
+    const Case cases[] = {
+        {"nu479",
+            Province::NU,
+            Form::NU479,
+            "NU479",
+            {QStringLiteral("13")},
+            "Cost of living supplement for single parents"},
+        {"nl428",
+            Province::NL,
+            Form::NL428,
+            "NL428",
+            {QStringLiteral("20"), QStringLiteral("23"), QStringLiteral("52")},
+            "Amount for an eligible dependant"},
+    };
+    const std::vector<EngineResult> results
+        = printEachCase(cases, [](const Case &c, const QString &file) {
+              return savedEmployeeReturn(file, c.province, c.form, 30000.0);
+          });
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        ASSERT_EQ(results[i].write, 0);
+        const QString form = formText(pdfText(results[i].path), QLatin1String(cases[i].title));
+        ASSERT_FALSE(form.isEmpty());
+        QStringList numbers;
+        for (const QString &line : form.split('\n')) {
+            if (line.simplified().endsWith(QLatin1String(" Does not apply")))
+                numbers << openingNumbers(line.simplified()).join(' ');
+        }
+        EXPECT_EQ(numbers, cases[i].numbers);
+        EXPECT_FALSE(form.contains(QLatin1String(cases[i].partWords)));
+    }
+}
+
 // A line whose box claims its amount prints the box's words, the tick and the amount on one row,
 // the words the page ends the box's sentence with too. 2023: SK428 lines 58315 and 58317 are
 // $3,000 each; PE428 line 63510 claims $1,000 and NU428 line 62290 $671, as their words say;

@@ -3,7 +3,7 @@ read-only; the applicable rate of the tax reduction is worked out at each calcul
 key of its own."""
 
 from pagegen.printlines import NUMBERS_AND_CODES
-from pagegen.rows import CALCULATED, Amount, Caption, Code, Free, Heading, Rule, Total
+from pagegen.rows import CALCULATED, Amount, Caption, Code, Free, Heading, Rule, Total, Value
 from pagegen.yearrows import dollars, percent, provincial, provincial_part
 
 BC_FIGURES = provincial_part('BC', 'BCYearFigures')
@@ -112,3 +112,10 @@ CREDITS = [
 ]
 
 GRIDS = [('gridLayout', TAX + CREDITS)]
+
+
+def print_rows(listed):
+    """The applicable rate of the tax reduction, which the record does not keep, prints as the
+    year's rate that line 78 multiplies by."""
+    rate = Value(percent(BC_FIGURES.taxReductionRate), 'Applicable rate', line='77')
+    return [rate if getattr(row, 'key', None) == 'fld_app_rate' else row for row in listed]

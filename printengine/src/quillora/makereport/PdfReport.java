@@ -268,11 +268,25 @@ public final class PdfReport
             boolean trailing = false;
             // A part that does not apply to the return is left out up to the next heading.
             boolean applies = true;
+            Set<String> applying = linesOfApplyingParts(data, page);
             for (PageLayout.Line line : page) {
                 if (line.getKind() == PageLayout.Kind.HEADING)
                     applies = sectionApplies(data, line);
-                if (!applies)
+                if (!applies) {
+                    // A line of it that a printed row cites says so by its number alone, as
+                    // nothing else of the part prints; the same line of another part that
+                    // applies prints in its place.
+                    if (isCited(line, cited, at) && !applying.contains(line.getCode())
+                        && printed.add("not applying " + line.getCode())) {
+                        if (heading != null) {
+                            addHeading(table, heading.getCaption());
+                            heading = null;
+                        }
+                        addCells(table, line.getLineNumbers()[0], "Does not apply", "", "", false);
+                        ++filled;
+                    }
                     continue;
+                }
                 switch (line.getKind()) {
                 case HEADING:
                     // A heading without text starts a part of the paper and prints nothing: the
@@ -344,30 +358,78 @@ public final class PdfReport
     }
 
     /**
-     * The row of the page at that index, printed whole where a printed row's words cite one of its
-     * lines: cited holds "<number>", or "<number><<page>" for a line the words place on another
-     * page than their own.
+     * Whether a printed row's words cite the row of the page at that index: cited holds
+     * "<number>", or "<number>@<page>" for a line of one page.
      */
-    private static PageLayout.Line wholeIfCited(PageLayout.Line line, Set<String> cited, int page)
+    private static boolean isCited(PageLayout.Line line, Set<String> cited, int page)
     {
         for (String number : line.getLineNumbers()) {
-            if (cited.contains(number))
-                return line.printedWhole();
-            for (String entry : cited) {
-                if (entry.startsWith(number + "<") && !entry.equals(number + "<" + page))
-                    return line.printedWhole();
-            }
+            if (cited.contains(number) || cited.contains(number + "@" + page))
+                return true;
         }
-        return line;
+        return false;
     }
 
-    /** Adds the lines a printed row of the page at that index cites; true when one is new. */
-    private static boolean addCites(Set<String> cited, PageLayout.Line line, int page)
+    /** The row of the page at that index, printed whole where a printed row's words cite it. */
+    private static PageLayout.Line wholeIfCited(PageLayout.Line line, Set<String> cited, int page)
+    {
+        return isCited(line, cited, page) ? line.printedWhole() : line;
+    }
+
+    /** The line numbers and codes of the page's rows in parts that apply to the return. */
+    private static Set<String> linesOfApplyingParts(
+        Function<String, Field> data, List<PageLayout.Line> page)
+    {
+        Set<String> found = new java.util.HashSet<>();
+        boolean applies = true;
+        for (PageLayout.Line line : page) {
+            if (line.getKind() == PageLayout.Kind.HEADING)
+                applies = sectionApplies(data, line);
+            else if (applies && !line.getCode().isEmpty())
+                found.add(line.getCode());
+        }
+        return found;
+    }
+
+    /**
+     * Adds the lines a printed row of the page at that index cites; true when one is new. A
+     * number the page has is its own line; one the words place on another part or page ("45<") is
+     * the first other page's that numbers a line so (RC381's Part 3 before Part 4a), else the
+     * page's own.
+     */
+    private static boolean addCites(
+        Set<String> cited, PageLayout.Line line, int page, List<List<PageLayout.Line>> pages)
     {
         boolean grew = false;
-        for (String cite : line.getCites())
-            grew |= cited.add(cite.endsWith("<") ? cite + page : cite);
+        for (String cite : line.getCites()) {
+            // A number of the row's own page is that page's line.
+            if (!cite.endsWith("<")) {
+                grew |= cited.add(numbers(pages.get(page), cite) ? cite + "@" + page : cite);
+                continue;
+            }
+            String number = cite.substring(0, cite.length() - 1);
+            int where = -1;
+            for (int other = 0; other < pages.size() && where < 0; ++other) {
+                if (other != page && numbers(pages.get(other), number))
+                    where = other;
+            }
+            // One screen page may hold two of the paper's (T777's pages 1 and 3).
+            if (where < 0 && numbers(pages.get(page), number))
+                where = page;
+            if (where >= 0)
+                grew |= cited.add(number + "@" + where);
+        }
         return grew;
+    }
+
+    /** Whether one of the page's rows is the line of that number. */
+    private static boolean numbers(List<PageLayout.Line> page, String number)
+    {
+        for (PageLayout.Line line : page) {
+            if (java.util.Arrays.asList(line.getLineNumbers()).contains(number))
+                return true;
+        }
+        return false;
     }
 
     /**
@@ -387,9 +449,14 @@ public final class PdfReport
                 List<PageLayout.Line> captions = new ArrayList<>();
                 boolean trailing = false;
                 boolean applies = true;
+                // A heading that names its line ("Line 16 - Calculation of ...") prints with
+                // the first printed row under it.
+                PageLayout.Line heading = null;
                 for (PageLayout.Line line : page) {
                     if (line.getKind() == PageLayout.Kind.HEADING) {
                         applies = sectionApplies(data, line);
+                        if (applies && !line.getCaption().isEmpty())
+                            heading = line;
                         captions.clear();
                         trailing = false;
                         continue;
@@ -400,14 +467,17 @@ public final class PdfReport
                     if (kind == PageLayout.Kind.NOTE) {
                         if (!notes.contains(line.getNoteName()))
                             continue;
-                        grew |= addCites(cited, line, at);
+                        if (heading != null)
+                            grew |= addCites(cited, heading, at, pages);
+                        heading = null;
+                        grew |= addCites(cited, line, at, pages);
                         if (line.endsPaper())
                             break pages;
                         continue;
                     }
                     if (kind == PageLayout.Kind.CAPTION || kind == PageLayout.Kind.VALUE) {
                         if (trailing)
-                            grew |= addCites(cited, line, at);
+                            grew |= addCites(cited, line, at, pages);
                         else
                             captions.add(line);
                         continue;
@@ -421,10 +491,13 @@ public final class PdfReport
                         trailing = false;
                         continue;
                     }
+                    if (heading != null)
+                        grew |= addCites(cited, heading, at, pages);
+                    heading = null;
                     for (PageLayout.Line caption : captions)
-                        grew |= addCites(cited, caption, at);
+                        grew |= addCites(cited, caption, at, pages);
                     captions.clear();
-                    grew |= addCites(cited, line, at);
+                    grew |= addCites(cited, line, at, pages);
                     trailing = kind != PageLayout.Kind.CELLS;
                 }
             }
