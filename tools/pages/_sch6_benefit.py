@@ -9,6 +9,10 @@ from pagegen.rows import (CALCULATED, DISPLAY, Amount, Caption, Free, Heading, R
 from pagegen.taxyear import YEAR
 from pagegen.yearrows import figure, percent, workers_benefit
 
+# Where the note shows, the refused line prints with it, 0.00; the page's code puts the T1's
+# sentence in its place.
+REFUSED = 'Line 28 gives nothing where the T1 refuses line 45300.'
+
 
 def rows(figures, own_set):
     """figures: the captions' amounts by name; own_set: a provincial page, whose calculated lines
@@ -55,7 +59,7 @@ def rows(figures, own_set):
         Caption("Line 22 minus line 27 (if negative, enter '0')"),
         outer('fld_basicWITB', 'Basic CWB', '28', code='='),
         # The sentence the T1 gives where it refuses line 45300, shown by the page's code.
-        Free(((0, 8, Caption('', name='lblLineRefused', wrap=True, note=True)),)),
+        Free(((0, 8, Caption(REFUSED, name='lblLineRefused', wrap=True, note=True)),)),
     ]
     # Only one who claims the disability supplement completes Step 3 (Yes to the disability tax
     # credit question is stored as 0, an empty field): on paper it prints whole, or not at all.
