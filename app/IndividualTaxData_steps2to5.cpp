@@ -1224,7 +1224,7 @@ void IndividualTaxData::step5ProvincesCreditsAndBalance(Step5State &st)
 
     // 6. Multigenerational home renovation credit.
     if (auto *reno = formOf<TaxData_Sch12_MultigHomeReno>(*this, Form::SCH12_MHRTC)) {
-        reno->claimable = RefundableCreditRules::mayClaim(
+        reno->refusal = RefundableCreditRules::whyNot(
             RefundableCreditRules::Credit::HomeRenovation, t1->refundableCreditClaimant());
         reno->Calculate01();
         t1->fld_45355 = reno->creditWorked;

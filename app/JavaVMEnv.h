@@ -71,7 +71,9 @@ public:
 
     // The notes the pages show for what the return does (why it leaves an NR4 slip off), by the
     // note's name, for each form or slip by its unique id, of the filer's (0) or the spouse's (1)
-    // return: the next job prints them where the pages have them. The job uses them once.
+    // return: the next job prints them where the pages have them. A name followed by a tab and a
+    // text prints that text, which the page's code put in the note, for the page's own words.
+    // The job uses them once.
     using ShownNotes = QHash<int, QStringList>;
     void setShownNotes(int person, const ShownNotes &notes);
 

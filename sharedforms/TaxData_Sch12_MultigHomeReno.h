@@ -25,10 +25,12 @@ public:
     CStringField fld_QualifyingRelation {this, "fld_QualifyingRelation", "", 80};
     CStringField fld_DwellingAddress {this, "fld_DwellingAddress", "", 200};
     CFloatField fld_EligibleExpenses {this, "fld_EligibleExpenses", 0.0, 0};
-    // Whether line 45355 is the person's, as the T1's refundable credit rules say; one refused
-    // sees the 0 it gives, and the T1 is given the credit worked to say why.
-    bool claimable = true;
+    // Why line 45355 is not the person's, as the T1's refundable credit rules say; empty while
+    // it is. One refused sees the 0 it gives, and the T1 is given the credit worked to say why.
+    CString refusal;
     double creditWorked = 0.0;
+    // The refusal where the credit would give something: what the page and the paper say.
+    CString creditRefused() const;
     // The credit: 15 % of the expenses, at most 50,000 of them.
     CFloatField fld_45355 {this, "fld_45355", false, 0.0, 45355, true, 0, 0, FileVersion::First};
 };

@@ -1771,6 +1771,14 @@ static_assert(coversEveryCredit(), "every refundable credit has its T1 line, in 
 
 } // namespace
 
+CString TaxData_T1New::lineRefused(RefundableCreditRules::Credit credit) const
+{
+    if (std::find(m_creditsRefused.begin(), m_creditsRefused.end(), credit)
+        == m_creditsRefused.end())
+        return CString();
+    return RefundableCreditRules::whyNot(credit, refundableCreditClaimant());
+}
+
 void TaxData_T1New::keepClaimableCredits()
 {
     const std::bitset<RefundableCreditRules::Credits> claimable
@@ -2243,9 +2251,8 @@ void TaxData_T1New::Warning(std::list<CString> &messages)
             TaxYear::Current,
             TaxYear::Current));
     WarningFromSch1(messages);
-    const RefundableCreditRules::Claimant claimant = refundableCreditClaimant();
     for (RefundableCreditRules::Credit credit : m_creditsRefused)
-        messages.push_back(RefundableCreditRules::whyNot(credit, claimant));
+        messages.push_back(lineRefused(credit));
     if (amountExceeds(fld_448.value, 749.99) || amountExceeds(fld_450.value, 749.99))
         messages.push_back("T1 Field 44800/45000 is greater than $750, please verify T4 slip's "
                            "amounts are correctly entered.");

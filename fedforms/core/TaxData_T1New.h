@@ -142,6 +142,9 @@ public:
     // jurisdiction (or the one given, before the calculation gives it to the T1).
     RefundableCreditRules::Claimant refundableCreditClaimant() const;
     RefundableCreditRules::Claimant refundableCreditClaimant(ENUMTYPE_PROVINCE jurisdiction) const;
+    // Why the last calculation left the line of that credit 0 where it worked an amount, in the
+    // sentence the warning gives; empty when the line stands.
+    CString lineRefused(RefundableCreditRules::Credit credit) const;
     bool IsSpouseImmigrant() const;
     bool KnowDeceasedDate() const;
     bool IsDeceased() const;

@@ -296,6 +296,14 @@ bool TaxData_Sch6::canClaimTheBenefit() const
         && !studentWithoutDependant && fld_inprison.value != kYes && fld_officer.value != kYes;
 }
 
+CString TaxData_Sch6::benefitRefused() const
+{
+    // A "No" to the claim leaves nothing to say.
+    if (fld_38102.value == kNo)
+        return CString();
+    return RefundableCreditRules::whyNot(RefundableCreditRules::Credit::WorkersBenefit, claimant);
+}
+
 bool TaxData_Sch6::isInNetfile() const
 {
     return fld_38102.value == kYes || fld_38103.value == kYes || isPositiveAmount(fld_41500.value);
@@ -306,15 +314,13 @@ void TaxData_Sch6::Warning(std::list<CString> &) { }
 int TaxData_Sch6::Validate(unsigned char, std::list<CString> &messages)
 {
     const std::size_t before = messages.size();
-    CString refused
-        = RefundableCreditRules::whyNot(RefundableCreditRules::Credit::WorkersBenefit, claimant);
-    if (!refused.IsEmpty()) {
-        // Its other questions would decide nothing; a "No" to the claim leaves nothing to say.
-        if (fld_38102.value != kNo) {
-            refused += " Remove Schedule 6 from this return, or answer \"No\" to \"Are you "
-                       "claiming the basic CWB?\" (line 38102).";
-            messages.push_back(refused);
-        }
+    if (!RefundableCreditRules::mayClaim(RefundableCreditRules::Credit::WorkersBenefit, claimant)) {
+        // Its other questions would decide nothing.
+        const CString refused = benefitRefused();
+        if (!refused.IsEmpty())
+            messages.push_back(refused
+                + " Remove Schedule 6 from this return, or answer \"No\" to \"Are you "
+                  "claiming the basic CWB?\" (line 38102).");
         return int(messages.size() - before);
     }
     const auto unanswered = [](const CIntField &answer) {

@@ -36,6 +36,9 @@ public:
     // Whether the answers allow the benefit: resident in Canada, and neither a full-time student
     // without an eligible dependant, nor confined to a prison, nor an officer of another country.
     bool canClaimTheBenefit() const;
+    // Why line 45300 gives nothing to one who claims the benefit, as the T1 says it; empty
+    // while the person may claim it or answers "No" to the basic CWB.
+    CString benefitRefused() const;
 
     // Only one of a couple with an eligible spouse claims the basic CWB: on a coupled return
     // the other spouse's schedule tells whether they claim it, and of two claims the filer's

@@ -1685,6 +1685,39 @@ TEST(CFamilyTaxDataTotalCredits, a_non_resident_return_adds_the_journalism_labou
     EXPECT_NEAR(amountOf(t1, "fld_484"), 1984.01, cent); // line 48400
 }
 
+// The worker of France above with a Schedule 12 of 10,000 of eligible expenses: the credit is
+// 10,000 x 15 % = 1,500. The deemed resident takes it on line 45355: the refund 984.01 + 1,500 =
+// 2,484.01 (Schedule 6 left unanswered gives nothing). The non-resident may not: line 45355 and
+// the schedule's own line 2 are 0, the T1 says why, and the refund stays 1,500 - 515.99 = 984.01
+// (all of the world income is the T4's, so the credits count in full, as the deemed resident's).
+TEST(CFamilyTaxDataRefundableCredits,
+    a_non_resident_sees_schedule_12s_credit_as_the_0_line_45355_gives)
+{
+    CMultiProvsTaxMgr::setLibraryFolder(QString());
+    for (const bool deemed : {true, false}) {
+        SCOPED_TRACE(deemed ? "deemed resident" : "non-resident");
+        CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+        IndividualTaxData *filer
+            = startFrenchWorker(family, deemed, {20000.0, 981.75, 326.0, 1500.0});
+        CTaxData_Form *sch12 = filer->GetFormData(Form::SCH12_MHRTC, true);
+        ASSERT_TRUE(setAmount(sch12, "fld_EligibleExpenses", 10000.0));
+        family.Calculate(-1, nullptr);
+        CTaxData_Form *t1 = filer->GetFormData(Form::T1, false);
+        const double credit = deemed ? 1500.0 : 0.0;
+        EXPECT_NEAR(amountOf(t1, "fld_45355"), credit, cent);
+        EXPECT_NEAR(amountOf(sch12, "fld_45355"), credit, cent);
+        EXPECT_NEAR(amountOf(t1, "fld_484"), deemed ? 2484.01 : 984.01, cent); // line 48400
+        const QStringList told = formWarnings(t1);
+        EXPECT_EQ(told.contains("You cannot claim the multigenerational home renovation tax credit "
+                                "(line 45355): it is for a person resident in Canada throughout "
+                                "the year, as a deemed resident is, and this is a non-resident's "
+                                "return, so line 45355 gives nothing."),
+            !deemed)
+            << told.join('\n').toStdString();
+        expectSecondCalculationChangesNothing(family, deemed ? "deemed" : "non-resident");
+    }
+}
+
 // A coupled Manitoba return: the filer, born 1980, a T4 of 15,000 (CPP 684.25, EI 244.50, tax
 // 600), the spouse, born 1982, a T4 of 9,000 (CPP 327.25, EI 146.70, tax 100). Each Schedule 6
 // answers the spouse an eligible one and every other question No, the basic CWB's question as

@@ -8,6 +8,7 @@
 #include "MainWindow.h"
 #include "PrintTestSupport.h"
 #include "RecordingMessageHandler.h"
+#include "RefusedLinesReturn.h"
 #include "TaxData_Slip_NR4.h"
 #include "TaxData_T1New.h"
 #include "TaxForm_Slip_NR4_tab1.h"
@@ -307,6 +308,60 @@ TEST_F(PdfPrint, each_nr4_slip_prints_the_notes_its_page_shows_and_no_other)
         }
         QFile::remove(produced);
     }
+}
+
+// A non-resident aged 66 with Schedules 6, 11 and 12 and medical expenses: the paper of each
+// refused line prints the line at 0.00 and the sentence its page shows beside it, the training
+// credit's with both reasons.
+TEST_F(PdfPrint, each_refused_line_prints_0_and_the_sentence_its_page_shows)
+{
+    ClosingHandler messages;
+    auto *family = new CFamilyTaxData(MultiProvsTaxMgrMode_File);
+    IndividualTaxData *filer
+        = startRefusedLinesReturn(*family, Province::NonResident, QDate(1957, 3, 14));
+    QFileInfo file(returnFile);
+    Form_Return window(&file, family, nullptr, nullptr, 1, 0, 10);
+    CString pdfPath;
+    window.CreatePDF(0, 0, 0, 16, &pdfPath);
+    const QString produced = pdfPath.toQString();
+    ASSERT_FALSE(produced.isEmpty()) << qPrintable(lastMessage(messages));
+    const QString text = pdfText(produced);
+    QFile::remove(produced);
+    const QString printed = text.simplified();
+    QStringList rows;
+    for (const QString &row : text.split(QLatin1Char('\n')))
+        rows << row.simplified();
+    // Each line prints its 0.00 where the note prints.
+    const struct
+    {
+        ENUMTYPE_FORM form;
+        const char *key;
+        const char *row;
+    } lines[] = {
+        {Form::SCH6,
+            "fld_basicWITB",
+            "28 Line 22 minus line 27 (if negative, enter '0') Basic CWB 0.00"},
+        {Form::SCH11,
+            "fld_45350",
+            "6 (cannot be more than line 5) Enter this amount on line 45350 of your 0.00"},
+        {Form::SCH12_MHRTC,
+            "fld_45355",
+            "2 45355 Multigenerational home renovation tax credit: 15% of line 1 0.00"},
+        {Form::T1, "fld_F45200", "21 Line 19 minus line 20 (if negative, enter '0') 0.00"},
+    };
+    for (const auto &line : lines) {
+        SCOPED_TRACE(line.key);
+        const RefusedLinePage page(*filer, line.form, line.key);
+        ASSERT_NE(page.note(), nullptr);
+        const QString told = page.note()->text().simplified();
+        EXPECT_TRUE(told.contains(QLatin1String("this is a non-resident's return")))
+            << told.toStdString();
+        EXPECT_TRUE(printed.contains(told)) << told.toStdString();
+        EXPECT_TRUE(rows.contains(QLatin1String(line.row))) << text.toStdString();
+    }
+    const RefusedLinePage sch11(*filer, Form::SCH11, "fld_45350");
+    EXPECT_TRUE(sch11.note()->text().contains(
+        QLatin1String("this is a non-resident's return, and you were 66 at the end of 2023")));
 }
 
 TEST(PdfPrintRuntime, the_class_data_archive_of_the_build_fits_the_default_class_path)

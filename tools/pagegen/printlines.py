@@ -59,7 +59,8 @@ _PROVINCIAL = re.compile(r'^(AB|BC|MB|NB|NL|NS|NT|NU|ON|PE|SK|YT)_(Tax|Credit|Sc
 _PROVINCIAL_FORMS = {'Tax': '428', 'Credit': '479'}
 # The forms whose pages are named otherwise than the form.
 _FORM_NAMES = {
-    'Sch8_14': 'Schedule 8', 'Sch12_2016': 'Schedule 12', 'SchA_B': 'Schedule A/B',
+    'Sch8_14': 'Schedule 8', 'Sch12_2016': 'Schedule 12',
+    'Sch12_MultigHomeReno': 'Schedule 12 (MHRTC)', 'SchA_B': 'Schedule A/B',
     'T1KS': 'Tax Result', 'T5013': 'T5013 Partnership', 'T2209_2036': 'T2209/T2036',
     'T2091': 'T2091(IND)', 'T1DD': 'T1-DD', 'T1M': 'T1-M', 'MB_428A': 'MB428-A',
     'ON428_A': 'ON428-A', 'ON479_A': 'ON479-A', 'ON_BEN': 'ON-BEN', 'BC_T1014': 'T1014',

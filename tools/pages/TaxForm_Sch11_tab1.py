@@ -1,17 +1,21 @@
-"""Federal Schedule 11: tuition, education and textbook amounts and the Canada training credit."""
+"""Federal Schedule 11: tuition, education and textbook amounts and the Canada training credit.
+The page's code shows why line 6 gives nothing where the T1 refuses the credit."""
 
 import dataclasses
 
 from pagegen.printlines import NUMBERS_AND_CODES
-from pagegen.rows import CALCULATED, DISPLAY, Amount, Caption, Check, Heading, Total, rules_beside
+from pagegen.rows import (CALCULATED, DISPLAY, Amount, Caption, Check, Free, Heading, Total,
+                          rules_beside)
 from pagegen.taxyear import YEAR
 from pagegen.yearrows import THRESHOLDS, dollars
+
+# Where the note shows, the refused line prints with it, 0.00; the page's code puts the T1's
+# sentence in its place.
+REFUSED = 'Line 6 gives nothing where the T1 refuses line 45350.'
 
 LAYOUT = 'credit_grid'
 # The form's words cite its lines by number: the paper prints each line's number, then its code.
 NUMBERED_ON_PAPER = NUMBERS_AND_CODES
-FORM_CLASS = 'TaxData_Sch11'
-PAGE_BASE = 'CappedClaimPage'
 
 CLAIM = [
     Heading('Tuition, education, and textbook amounts'),
@@ -36,6 +40,8 @@ CLAIM = [
     Check('fld_overwrite_45350', 'overwrite'),
     Amount('fld_45350', '(cannot be more than line 5) Enter this amount on line 45350 of your '
            'return.', line='6'),
+    # The sentence the T1 gives where it refuses line 45350, shown by the page's code.
+    Free(((0, 8, Caption(REFUSED, name='lblLineRefused', wrap=True, note=True)),)),
     Amount('fld_AvailTuitionAmt', 'Available Canadian tuition amount for tax year (line 2 minus '
            'line 6)', state=CALCULATED, line='7'),
     Amount('fld_32001', 'Eligible tuition fees paid to foreign educational institutions',

@@ -1,15 +1,19 @@
 """The refundable medical expense supplement worksheet (line 45200): every amount comes from the
-return or the worksheet's own calculation (see the line columns layout)."""
+return or the worksheet's own calculation (see the line columns layout). The page's code shows
+why line 21 gives nothing where the T1 refuses line 45200."""
 
 from pagegen.printlines import NUMBERS_AND_CODES
 from pagegen.rows import CALCULATED, DISPLAY, Amount, Caption, Heading, Rule, Total, Value
 from pagegen.yearrows import (MEDICAL_SUPPLEMENT_MAXIMUM, MEDICAL_SUPPLEMENT_THRESHOLD, dollars,
                               figure)
 
+# Where the note shows, the refused line prints with it, 0.00; the page's code puts the T1's
+# sentence in its place.
+REFUSED = 'Line 21 gives nothing where the T1 refuses line 45200.'
+
 LAYOUT = 'line_columns'
 # The form's words cite its lines by number: the paper prints each line's number, then its code.
 NUMBERED_ON_PAPER = NUMBERS_AND_CODES
-WORKSHEET_CLASS = 'DataWST1F45200'
 
 
 def shown(key, caption, sign=None, line=None, column=None, points=None):
@@ -56,6 +60,8 @@ GRIDS = [('gridLayout', [
      Value('5%', code='X', column='middle'),
      shown('fld_ws452_7', None, '=', '20')),
     shown('fld_F45200', "Line 19 minus line 20 (if negative, enter '0')", '=', '21'),
+    # The sentence the T1 gives where it refuses line 45200, shown by the page's code.
+    Caption(REFUSED, name='lblLineRefused', wrap=True, note=True),
     Rule(),
 ])]
 

@@ -4,10 +4,14 @@ Alberta and Nunavut. The captions state the figures of the set the fields hold."
 import dataclasses
 
 from pagegen.printlines import printed_whole
-from pagegen.rows import (CALCULATED, DISPLAY, Amount, Caption, Heading, Rule, Total,
+from pagegen.rows import (CALCULATED, DISPLAY, Amount, Caption, Free, Heading, Rule, Total,
                           rules_beside)
 from pagegen.taxyear import YEAR
 from pagegen.yearrows import figure, percent, workers_benefit
+
+# Where the note shows, the refused line prints with it, 0.00; the page's code puts the T1's
+# sentence in its place.
+REFUSED = 'Line 28 gives nothing where the T1 refuses line 45300.'
 
 
 def rows(figures, own_set):
@@ -54,6 +58,8 @@ def rows(figures, own_set):
               copy_code='-', marks='=>', state=shown, line='27'),
         Caption("Line 22 minus line 27 (if negative, enter '0')"),
         outer('fld_basicWITB', 'Basic CWB', '28', code='='),
+        # The sentence the T1 gives where it refuses line 45300, shown by the page's code.
+        Free(((0, 8, Caption(REFUSED, name='lblLineRefused', wrap=True, note=True)),)),
     ]
     # Only one who claims the disability supplement completes Step 3 (Yes to the disability tax
     # credit question is stored as 0, an empty field): on paper it prints whole, or not at all.

@@ -14,11 +14,9 @@ import java.nio.file.StandardCopyOption;
 import java.nio.file.attribute.PosixFilePermissions;
 import java.util.ArrayList;
 import java.util.HashMap;
-import java.util.HashSet;
 import java.util.List;
 import java.util.Map;
 import java.util.Random;
-import java.util.Set;
 import quillora.makereport.FormEntry;
 import quillora.makereport.PdfReport;
 import quillora.makereport.PersonRecord;
@@ -64,8 +62,9 @@ public class gy
     // Why each person's return (0 the filer, 1 the spouse) has no barcode, as the program says.
     private final String[] noBarcode = new String[2];
     // The notes each person's pages show for what the return does, by the unique id of the form
-    // or slip that shows them, as the program says.
-    private final List<Map<Integer, Set<String>>> shownNotes =
+    // or slip that shows them, as the program says: each note's name with the text the page put
+    // in it, "" where the note prints its page's own words.
+    private final List<Map<Integer, Map<String, String>>> shownNotes =
         List.of(new HashMap<>(), new HashMap<>());
     /** Why the last PDF was not written, in the words of the system that refused it. */
     private static String failure;
@@ -266,16 +265,19 @@ public class gy
     /**
      * The notes the person's (0 or 1) pages show on the form or slip of that unique id, by their
      * names, one a line: a note a page shows only for some returns prints only where it is named.
+     * A name followed by a tab and a text prints that text, which the page put in the note.
      */
     public void a(int person, int uniqueId, String names)
     {
         try {
             if ((person == 0 || person == 1) && names != null) {
-                Set<String> notes =
-                    shownNotes.get(person).computeIfAbsent(uniqueId, id -> new HashSet<>());
-                for (String name : names.split("\n")) {
+                Map<String, String> notes =
+                    shownNotes.get(person).computeIfAbsent(uniqueId, id -> new HashMap<>());
+                for (String line : names.split("\n")) {
+                    int tab = line.indexOf('\t');
+                    String name = tab < 0 ? line : line.substring(0, tab);
                     if (!name.isEmpty())
-                        notes.add(name);
+                        notes.put(name, tab < 0 ? "" : line.substring(tab + 1));
                 }
             }
         } catch (Throwable e) {

@@ -62,8 +62,9 @@ public final class PdfReport
     private String noBarcode;
     private String partnerNoBarcode;
     // The notes the pages show for what the return does, by the unique id of the form or slip.
-    private Map<Integer, Set<String>> shownNotes = Collections.emptyMap();
-    private Map<Integer, Set<String>> partnerShownNotes = Collections.emptyMap();
+    // Each note's name with the text the page put in it, "" for the page's own words.
+    private Map<Integer, Map<String, String>> shownNotes = Collections.emptyMap();
+    private Map<Integer, Map<String, String>> partnerShownNotes = Collections.emptyMap();
     private final boolean headerLine;
     private final boolean fullSin;
     private final boolean clientLetter;
@@ -95,7 +96,8 @@ public final class PdfReport
      * The notes the person's (and the partner's) pages show, by the unique id of the form or slip
      * that shows them: a note a page shows only for some returns prints only where it is named.
      */
-    public void setShownNotes(Map<Integer, Set<String>> person, Map<Integer, Set<String>> partner)
+    public void setShownNotes(
+        Map<Integer, Map<String, String>> person, Map<Integer, Map<String, String>> partner)
     {
         shownNotes = person;
         partnerShownNotes = partner;
@@ -231,13 +233,14 @@ public final class PdfReport
         PdfPTable lines = linesTable();
         List<List<PageLayout.Line>> pages = PageLayout.of(
             entry.getKind(), titleName(entry), FormNames.provinceCode(person.getJurisdiction()));
-        Set<String> notes = shownNotes.getOrDefault(entry.getUniqueId(), Collections.emptySet());
+        Map<String, String> notes =
+            shownNotes.getOrDefault(entry.getUniqueId(), Collections.emptyMap());
         Function<String, Field> fields = data::findField;
         if (entry.isForm(FORM_T5013_PARTNERSHIP) && !reportsRents())
             fields = key -> isRentalEntryField(data, key) ? null : data.findField(key);
         int filled = pages.isEmpty() ? addCodedLines(lines, data)
                                      : addPages(lines, fields, pages, notes);
-        filled += addWorksheets(lines, entry, data);
+        filled += addWorksheets(lines, entry, data, notes);
         if (filled == 0)
             document.add(PdfText.paragraph("Nothing is entered on this form.", TEXT));
         else
@@ -254,7 +257,7 @@ public final class PdfReport
     private int addPages(PdfPTable table,
         Function<String, Field> data,
         List<List<PageLayout.Line>> pages,
-        Set<String> notes)
+        Map<String, String> notes)
     {
         int filled = 0;
         java.util.Set<String> printed = new java.util.HashSet<>();
@@ -298,12 +301,12 @@ public final class PdfReport
                     continue;
                 case NOTE:
                     // It says what the return did with the form, under what it says it of.
-                    if (notes.contains(line.getNoteName())) {
+                    if (notes.containsKey(line.getNoteName())) {
                         if (heading != null) {
                             addHeading(table, heading.getCaption());
                             heading = null;
                         }
-                        addTextRow(table, line);
+                        addNote(table, line, notes.get(line.getNoteName()));
                         if (line.endsPaper())
                             return filled + 1;
                     }
@@ -437,7 +440,7 @@ public final class PdfReport
      * cite in turn: the rows print as addPages prints them, a caption with the field after it.
      */
     private Set<String> citedLines(
-        Function<String, Field> data, List<List<PageLayout.Line>> pages, Set<String> notes)
+        Function<String, Field> data, List<List<PageLayout.Line>> pages, Map<String, String> notes)
     {
         Set<String> cited = new java.util.HashSet<>();
         boolean grew = true;
@@ -465,7 +468,7 @@ public final class PdfReport
                         continue;
                     PageLayout.Kind kind = line.getKind();
                     if (kind == PageLayout.Kind.NOTE) {
-                        if (!notes.contains(line.getNoteName()))
+                        if (!notes.containsKey(line.getNoteName()))
                             continue;
                         if (heading != null)
                             grew |= addCites(cited, heading, at, pages);
@@ -550,20 +553,24 @@ public final class PdfReport
 
     /**
      * The worksheets of a form that have pages of their own (the T1's line worksheets), each
-     * under its line after the form's pages, with what is filled on them.
+     * under its line after the form's pages, with what is filled on them and the form's notes
+     * they show.
      */
-    private int addWorksheets(PdfPTable table, FormEntry entry, FormData data)
+    private int addWorksheets(
+        PdfPTable table, FormEntry entry, FormData data, Map<String, String> notes)
     {
         int filled = 0;
         for (WorksheetData worksheet : data.getWorksheets()) {
             List<List<PageLayout.Line>> pages =
                 PageLayout.ofWorksheet(titleName(entry), worksheet.getName());
             // A worksheet whose line holds nothing did not apply, whatever rates and maximums
-            // it shows.
-            if (pages.isEmpty() || lineIsEmpty(data, PageLayout.worksheetLine(worksheet.getName())))
+            // it shows, unless it shows a note of why the line gives nothing.
+            if (pages.isEmpty()
+                || (lineIsEmpty(data, PageLayout.worksheetLine(worksheet.getName()))
+                    && !showsNote(pages, notes)))
                 continue;
             PdfPTable lines = linesTable();
-            int count = addPages(lines, worksheet::findField, pages, Collections.emptySet());
+            int count = addPages(lines, worksheet::findField, pages, notes);
             if (count == 0)
                 continue;
             String line = PageLayout.worksheetLine(worksheet.getName());
@@ -576,6 +583,17 @@ public final class PdfReport
             filled += count;
         }
         return filled;
+    }
+
+    private static boolean showsNote(List<List<PageLayout.Line>> pages, Map<String, String> notes)
+    {
+        for (List<PageLayout.Line> page : pages) {
+            for (PageLayout.Line line : page) {
+                if (line.getKind() == PageLayout.Kind.NOTE && notes.containsKey(line.getNoteName()))
+                    return true;
+            }
+        }
+        return false;
     }
 
     /** True when the form's amount of that line code holds nothing; false when it has none. */
@@ -826,6 +844,15 @@ public final class PdfReport
             texts.add(text);
         }
         return texts;
+    }
+
+    /** A note in the text the page put in it, or in the page's own words where it put none. */
+    private static void addNote(PdfPTable table, PageLayout.Line line, String text)
+    {
+        if (text.isEmpty())
+            addTextRow(table, line);
+        else
+            addCells(table, line.getCode(), text, "", "", true);
     }
 
     private static void addTextRow(PdfPTable table, PageLayout.Line line)

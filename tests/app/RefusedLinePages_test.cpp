@@ -1,0 +1,112 @@
+// The pages of the lines the T1 refuses: the line shows the 0 it gives and, beside it, the
+// sentence the T1 gives for it.
+#include "CFamilyTaxData.h"
+#include "CMultiProvsTaxMgr.h"
+#include "RefusedLinesReturn.h"
+#include "ShownAmount.h"
+
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct RefusedLine
+{
+    ENUMTYPE_FORM form;
+    const char *key;
+    // The refusal's opening words, as the T1 names the credit and its line.
+    const char *opening;
+};
+
+const RefusedLine lines[] = {
+    {Form::SCH6, "fld_basicWITB", "You cannot claim the Canada workers benefit (line 45300)"},
+    {Form::SCH11, "fld_45350", "You cannot claim the Canada training credit (line 45350)"},
+    {Form::SCH12_MHRTC,
+        "fld_45355",
+        "You cannot claim the multigenerational home renovation tax credit (line 45355)"},
+    {Form::T1,
+        "fld_F45200",
+        "You cannot claim the refundable medical expense supplement (line "
+        "45200)"},
+};
+
+// Each person of the return of startRefusedLinesReturn, by the line of lines[] in order.
+// Resident of Ontario all of 2023, born 1980, who may claim every line:
+//   Schedule 6 line 28: (30,000 - 3,000) x 27 % = 7,290, capped at 1,518; net income 30,000
+//   less 24,975 is 5,025, x 15 % = 753.75: 1,518 - 753.75 = 764.25.
+//   Schedule 11 line 6: the lesser of 2,000 x 50 % = 1,000 and the limit 750: 750.00.
+//   Schedule 12 line 2: 10,000 x 15 % = 1,500.00.
+//   Line 45200 worksheet: line 33200 5,000 - 3 % x 30,000 = 4,100, x 25 % = 1,025 (below the
+//   1,399 cap); line 13 30,000 - 30,964 is negative, so line 20 0: line 21 1,025.00.
+// The others may claim none of them: each line 0.00 and the note says why. The immigrant in
+// Alberta would have Alberta's basic benefit of 1,627.00 on line 28.
+TEST(RefusedLinePages, a_refused_line_shows_0_and_beside_it_the_sentence_the_t1_gives)
+{
+    CMultiProvsTaxMgr::setLibraryFolder(QString());
+    const char *immigrant = "you became a resident of Canada during the year";
+    const char *nonResident = "this is a non-resident's return";
+    const struct
+    {
+        const char *who;
+        ENUMTYPE_PROVINCE jurisdiction;
+        QDate born, entry;
+        const char *shown[4];
+        // Why each line gives nothing, by line; null where the line stands.
+        const char *why[4];
+    } people[] = {
+        {"resident of Ontario",
+            Province::ON,
+            QDate(1980, 3, 14),
+            QDate(),
+            {"764.25", "750.00", "1500.00", "1025.00"},
+            {nullptr, nullptr, nullptr, nullptr}},
+        {"immigrant in Alberta",
+            Province::AB,
+            QDate(1980, 3, 14),
+            QDate(2023, 6, 1),
+            {"0.00", "0.00", "0.00", "0.00"},
+            {immigrant, immigrant, immigrant, immigrant}},
+        {"immigrant aged 66",
+            Province::ON,
+            QDate(1957, 3, 14),
+            QDate(2023, 6, 1),
+            {"0.00", "0.00", "0.00", "0.00"},
+            {immigrant,
+                "you became a resident of Canada during the year, and you were 66 at the end of "
+                "2023",
+                immigrant,
+                immigrant}},
+        {"non-resident",
+            Province::NonResident,
+            QDate(1980, 3, 14),
+            QDate(),
+            {"0.00", "0.00", "0.00", "0.00"},
+            {nonResident, nonResident, nonResident, nonResident}},
+    };
+    for (const auto &person : people) {
+        SCOPED_TRACE(person.who);
+        CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+        IndividualTaxData *filer
+            = startRefusedLinesReturn(family, person.jurisdiction, person.born, person.entry);
+        family.Calculate(-1, nullptr);
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(lines[i].key);
+            const RefusedLinePage page(*filer, lines[i].form, lines[i].key);
+            ASSERT_NE(page.shown, nullptr);
+            EXPECT_EQ(shownAmount(*page.shown, lines[i].key).toStdString(), person.shown[i]);
+            const QLabel *note = page.note();
+            ASSERT_NE(note, nullptr);
+            EXPECT_EQ(note->isVisibleTo(page.shown), person.why[i] != nullptr);
+            if (!person.why[i])
+                continue;
+            const QString told = note->text();
+            EXPECT_TRUE(told.startsWith(QLatin1String(lines[i].opening))) << told.toStdString();
+            EXPECT_TRUE(told.contains(QStringLiteral(", and %1, so line").arg(person.why[i])))
+                << told.toStdString();
+            EXPECT_TRUE(told.endsWith(QLatin1String("gives nothing."))) << told.toStdString();
+        }
+    }
+}
+
+} // namespace
