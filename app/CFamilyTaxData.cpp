@@ -402,16 +402,17 @@ bool CFamilyTaxData::HasForm(ENUMTYPE_FORM formId)
     return person && person->HasForm(formId);
 }
 
-CTaxData_Form *CFamilyTaxData::GetFormData(ENUMTYPE_FORM formId, bool create)
+CTaxData_Form *CFamilyTaxData::GetFormData(ENUMTYPE_FORM formId, bool create, SourcePlace askedAt)
 {
     IndividualTaxData *person = getCurIndvTaxData();
-    return person ? person->GetFormData(formId, create) : nullptr;
+    return person ? person->GetFormData(formId, create, askedAt) : nullptr;
 }
 
-STRUCT_FORMDATA_ITEM_2004 *CFamilyTaxData::GetFormDataItem(ENUMTYPE_FORM formId, bool create)
+STRUCT_FORMDATA_ITEM_2004 *CFamilyTaxData::GetFormDataItem(
+    ENUMTYPE_FORM formId, bool create, SourcePlace askedAt)
 {
     IndividualTaxData *person = getCurIndvTaxData();
-    return person ? person->GetFormDataItem(formId, create) : nullptr;
+    return person ? person->GetFormDataItem(formId, create, askedAt) : nullptr;
 }
 
 STRUCT_FORMDATA_ITEM_2004 *CFamilyTaxData::firstFormItem(ENUMTYPE_FORM formId, bool create)

@@ -90,9 +90,11 @@ public:
     bool HasForm(ENUMTYPE_FORM formId);
     // The current person's one form of a kind (IndividualTaxData::GetFormData); firstFormItem:
     // any of a kind (IndividualTaxData::firstFormItem).
-    CTaxData_Form *GetFormData(ENUMTYPE_FORM formId, bool create);
+    CTaxData_Form *GetFormData(
+        ENUMTYPE_FORM formId, bool create, SourcePlace askedAt = SourcePlace());
     CTaxData_Form *GetFormData(Form::Multiple, bool) = delete;
-    STRUCT_FORMDATA_ITEM_2004 *GetFormDataItem(ENUMTYPE_FORM formId, bool create);
+    STRUCT_FORMDATA_ITEM_2004 *GetFormDataItem(
+        ENUMTYPE_FORM formId, bool create, SourcePlace askedAt = SourcePlace());
     STRUCT_FORMDATA_ITEM_2004 *GetFormDataItem(Form::Multiple, bool) = delete;
     CTaxData_Form *GetFormData(ENUMTYPE_FORM, int) = delete;
     STRUCT_FORMDATA_ITEM_2004 *firstFormItem(ENUMTYPE_FORM formId, bool create);

@@ -425,16 +425,21 @@ STRUCT_FORMDATA_ITEM_2004 *IndividualTaxData::createFormDataItem(ENUMTYPE_FORM f
     return NewFormDataItem(formId, GetNextUniqueID(), true, 0, true);
 }
 
-void IndividualTaxData::warnOneFormOfSeveral(ENUMTYPE_FORM formId, std::size_t count)
+void IndividualTaxData::warnOneFormOfSeveral(
+    ENUMTYPE_FORM formId, std::size_t count, const SourcePlace &askedAt)
 {
+    const QLoggingCategory &category = formLookupLog();
+    if (!category.isWarningEnabled())
+        return;
     const QString name = formId > 0 && formId < Global_Forms_Num
         ? QString::fromUtf8(Global_Forms_Info[formId].name)
         : QString::number(formId);
-    qCWarning(formLookupLog,
-        "The one form %s was asked for while the return holds %zu: none is found. Ask for "
-        "the first of them, one by its unique id or each of them.",
-        qPrintable(name),
-        count);
+    // Told at the caller's line: this function is never the one that asked.
+    QMessageLogger(askedAt.file, askedAt.line, nullptr, category.categoryName())
+        .warning("The one form %s was asked for while the return holds %zu: none is found. Ask "
+                 "for the first of them, one by its unique id or each of them.",
+            qPrintable(name),
+            count);
 }
 
 CTaxData_Form *IndividualTaxData::formById(Form::Kind kind, Form::UniqueId uniqueId)

@@ -9,6 +9,7 @@
 #include "PrintSourceFolders.h"
 #include "RefundableCreditRules.h"
 #include "STRUCT_FORMDATA_ITEM_2004.h"
+#include "SourcePlace.h"
 
 #include <QDate>
 #include <QString>
@@ -121,15 +122,16 @@ public:
     // of has no "one": its id (a Form::Multiple) is refused here, and the question says what it
     // means: any of them (firstForm, HasForm), a particular one (formById) or each and all
     // together (GetFormDataList, formsOf). A plain id of such a kind that meets two forms finds
-    // none and logs which form was asked (formLookupLog).
-    STRUCT_FORMDATA_ITEM_2004 *GetFormDataItem(ENUMTYPE_FORM formId, bool create)
+    // none and logs which form was asked, where (formLookupLog).
+    STRUCT_FORMDATA_ITEM_2004 *GetFormDataItem(
+        ENUMTYPE_FORM formId, bool create, SourcePlace askedAt = SourcePlace())
     {
         const std::vector<STRUCT_FORMDATA_ITEM_2004 *> *entries = indexedForms(formId);
         const std::size_t count = entries ? entries->size() : 0;
         if (count == 1)
             return entries->front();
         if (count > 1) {
-            warnOneFormOfSeveral(formId, count);
+            warnOneFormOfSeveral(formId, count, askedAt);
             return nullptr;
         }
         if (!create)
@@ -137,9 +139,10 @@ public:
         return createFormDataItem(formId);
     }
     STRUCT_FORMDATA_ITEM_2004 *GetFormDataItem(Form::Multiple, bool) = delete;
-    CTaxData_Form *GetFormData(ENUMTYPE_FORM formId, bool create)
+    CTaxData_Form *GetFormData(
+        ENUMTYPE_FORM formId, bool create, SourcePlace askedAt = SourcePlace())
     {
-        STRUCT_FORMDATA_ITEM_2004 *entry = GetFormDataItem(formId, create);
+        STRUCT_FORMDATA_ITEM_2004 *entry = GetFormDataItem(formId, create, askedAt);
         return entry ? entry->data : nullptr;
     }
     CTaxData_Form *GetFormData(Form::Multiple, bool) = delete;
@@ -617,7 +620,8 @@ private:
     // those of a country the slips named in the pass before.
     bool stillCalledFor(const STRUCT_FORMDATA_ITEM_2004 &entry) const;
     // Out of line, off the lookup's path; says nothing in a build without assertions.
-    static void warnOneFormOfSeveral(ENUMTYPE_FORM formId, std::size_t count);
+    static void warnOneFormOfSeveral(
+        ENUMTYPE_FORM formId, std::size_t count, const SourcePlace &askedAt);
     std::vector<STRUCT_FORMDATA_ITEM_2004 *> &formIndexSlot(ENUMTYPE_FORM formId);
     // Releases a form object: its provincial manager frees it, else it is deleted here.
     void freeFormObject(CTaxData_Form *form, bool withEntry);

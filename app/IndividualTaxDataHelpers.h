@@ -102,9 +102,12 @@ bool incomeEarnedInAnotherJurisdiction(IndividualTaxData &person);
 // The person's one form of a kind (IndividualTaxData::GetFormData); a form the person may hold
 // several of is asked by its own question.
 template <class FormClass>
-FormClass *formOf(IndividualTaxData &person, ENUMTYPE_FORM formId, bool create = false)
+FormClass *formOf(IndividualTaxData &person,
+    ENUMTYPE_FORM formId,
+    bool create = false,
+    SourcePlace askedAt = SourcePlace())
 {
-    return recordCast<FormClass>(person.GetFormData(formId, create));
+    return recordCast<FormClass>(person.GetFormData(formId, create, askedAt));
 }
 template <class FormClass>
 FormClass *formOf(IndividualTaxData &person, Form::Multiple formId, bool create = false) = delete;

@@ -59,7 +59,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <functional>
 #include <iterator>
 #include <list>
 #include <map>
@@ -91,10 +90,8 @@ bool editsItsField(QObject *widget, QWidget *page)
 }
 
 // Whether a field the form's pages let the person type holds what a new form of its kind does
-// not: what the calculation writes is shown read-only, or is one of the calculation's lines.
-bool typedOnPages(CTaxData_Form &form,
-    CTaxData_Form &fresh,
-    const std::function<bool(const CField &)> &calculations)
+// not: what the calculation writes is shown read-only, or holds what the calculation wrote.
+bool typedOnPages(CTaxData_Form &form, CTaxData_Form &fresh)
 {
     std::list<BaseTaxPage *> pages;
     if (!form.getUIPages(pages, nullptr))
@@ -104,7 +101,7 @@ bool typedOnPages(CTaxData_Form &form,
         page->syncData();
         for (const FieldBinder::Binding &binding : page->bindings()) {
             if (binding.display || !binding.field || !editsItsField(binding.widget, page)
-                || calculations(*binding.field))
+                || binding.field->holdsWhatCalculationWrote())
                 continue;
             const std::string &key = binding.field->GetKey();
             const CField *blank = fresh.FindField(key);
@@ -474,26 +471,7 @@ bool IndividualTaxData::holdsPersonsEntries(const STRUCT_FORMDATA_ITEM_2004 &ent
     // which would change what the calculation asks: the stored mark stands.
     if (!fresh)
         return false;
-    // Lines a person may type that the calculation writes all the same: Schedule 11's fees and
-    // months, raised to the T2202s', on a couple's transfer schedules the spouse's amounts,
-    // copied from the spouse's return, and of a T2209 the country it takes from its slips and
-    // the net income of lines 2 and 4 of T2036, which the calculation writes unless the
-    // person's own overwrite is ticked.
-    const bool transfer = m_bCoupled
-        && (entry.type == Form::SCH2
-            || (entry.type != Form::None && entry.type == provincialSchedule2()));
-    const auto *sch11 = recordCast<TaxData_Sch11>(entry.data);
-    const auto *t2209 = recordCast<TaxData_T2209_2036>(entry.data);
-    const auto calculations = [&](const CField &field) {
-        if (sch11)
-            return &field == &sch11->fld_320 || &field == &sch11->fld_ColB_Month
-                || &field == &sch11->fld_ColC_Month;
-        if (t2209)
-            return &field == &t2209->fld_Country || &field == &t2209->fld_2b
-                || &field == &t2209->fld_t2036_4b;
-        return transfer && field.GetKey().rfind("fld_Sp", 0) == 0;
-    };
-    const bool typed = typedOnPages(*entry.data, *fresh->data, calculations);
+    const bool typed = typedOnPages(*entry.data, *fresh->data);
     freeFormObject(fresh->data, false);
     delete fresh;
     return typed;

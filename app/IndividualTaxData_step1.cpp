@@ -1146,16 +1146,18 @@ void IndividualTaxData::step1PostFhsaNonResidentTuitionAndOtherSlips(Step1State 
         schAB->fld_CanOtherIncNR4 = keptOff;
     }
     if (auto *sch11 = recordCast<TaxData_Sch11>(GetFormData(Form::SCH11, false))) {
+        // A line the slips' figure reaches is the calculation's, also when it already held as
+        // much; one held above it is the person's (WrittenByCalculation).
         if ((isPositiveAmount(s.T2202_partTimeMonths)
                 && !sch11->fld_overwrite_ColBMonth.IsChecked())
-            || s.T2202_partTimeMonths > sch11->fld_ColB_Month.value)
+            || s.T2202_partTimeMonths >= sch11->fld_ColB_Month.value)
             sch11->fld_ColB_Month = s.T2202_partTimeMonths;
         if ((isPositiveAmount(s.T2202_fullTimeMonths)
                 && !sch11->fld_overwrite_ColCMonth.IsChecked())
-            || s.T2202_fullTimeMonths > sch11->fld_ColC_Month.value)
+            || s.T2202_fullTimeMonths >= sch11->fld_ColC_Month.value)
             sch11->fld_ColC_Month = s.T2202_fullTimeMonths;
         const double fees = s.T2202_feesOtherSessions + s.T2202_feesPartTimeSessions;
-        if (fees > sch11->fld_320.value)
+        if (fees >= sch11->fld_320.value)
             sch11->fld_320 = fees;
     }
     t1->fld_ws_14400.fld_ws_144_slip = s.T5007_box10;

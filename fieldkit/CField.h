@@ -81,6 +81,9 @@ public:
     virtual void ResetToDefault() = 0;
     virtual void CopyValueFrom(const CField &other) = 0;
     virtual bool ValueEquals(const CField &other) const = 0;
+    // A field the calculation writes as well as the person (WrittenByCalculation): whether it
+    // holds what the calculation last wrote into it. Any other field holds the person's.
+    virtual bool holdsWhatCalculationWrote() const { return false; }
 
     const std::string &GetKey() const { return m_key ? *m_key : s_noKey; }
     // The key as its record's shared field table holds it.

@@ -4,6 +4,7 @@
 #include "CFloatField.h"
 #include "CTaxData_Form.h"
 #include "RegistrationPoint.h"
+#include "WrittenByCalculation.h"
 
 #include <initializer_list>
 #include <list>
@@ -40,10 +41,11 @@ public:
     void takeSpouseDeductions(CProvincialTaxManager &spouse);
 
     CBoolField fld_overwrite_5902 {0, 0};
-    CFloatField fld_SpF26000 {false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_SpF58040 {0.0, 0};
-    CFloatField fld_SpLine24 {0.0, 0};
-    CFloatField fld_SpF58560 {0.0, 0};
+    // The spouse's figures, copied from their return on a coupled return.
+    WrittenByCalculation<CFloatField> fld_SpF26000 {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    WrittenByCalculation<CFloatField> fld_SpF58040 {0.0, 0};
+    WrittenByCalculation<CFloatField> fld_SpLine24 {0.0, 0};
+    WrittenByCalculation<CFloatField> fld_SpF58560 {0.0, 0};
     CFloatField fld_b4F59120 {false, 0.0, 0, true, 0, 0, FileVersion::First};
     CFloatField fld_59120 {false, 0.0, 59120, true, 0, 1, FileVersion::First};
     CFloatField fld_result {false, 0.0, 0, true, 0, 0, FileVersion::First};

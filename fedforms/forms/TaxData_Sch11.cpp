@@ -5,6 +5,7 @@
 #include "TaxForm_Sch11_tab1.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 TaxData_Sch11::TaxData_Sch11()
     : CTaxData_Form(Form::SCH11)
@@ -17,11 +18,11 @@ TaxData_Sch11::~TaxData_Sch11() = default;
 
 int TaxData_Sch11::Calculate01()
 {
-    for (CFloatField *typed : {&fld_Unused, &fld_320})
+    for (CFloatField *typed : std::initializer_list<CFloatField *> {&fld_Unused, &fld_320})
         if (typed->value < 0.0)
             typed->value = 0.0;
-    for (CFloatField *months : {&fld_ColB_Month, &fld_ColC_Month})
-        months->value = std::clamp(months->value, 0.0, 12.0);
+    for (auto *months : {&fld_ColB_Month, &fld_ColC_Month})
+        months->limitTo(std::clamp(months->value, 0.0, 12.0));
 
     // Lines 3 to 7: the Canada training credit comes out of this year's fees first.
     fld_half320 = 0.5 * fld_320.value;

@@ -4,6 +4,7 @@
 #include "CFloatField.h"
 #include "CTaxData_Form.h"
 #include "RefundableCreditRules.h"
+#include "WrittenByCalculation.h"
 
 // Schedule 11: tuition amounts, the Canada training credit and the transfer.
 class TaxData_Sch11 : public CTaxData_Form
@@ -32,7 +33,9 @@ public:
     // may not claims none and keeps the fees for tuition.
     RefundableCreditRules::Claimant claimant;
 
-    CFloatField fld_320 {this, "fld_320", true, 0.0, 32000, false, 0, 1, FileVersion::First};
+    // Raised to the T2202s' fees and months.
+    WrittenByCalculation<CFloatField> fld_320 {
+        this, "fld_320", true, 0.0, 32000, false, 0, 1, FileVersion::First};
     CFloatField fld_half320 {this, "fld_half320", 0.0, 0};
     CFloatField fld_CTC_limit {this, "fld_CTC_limit", 0.0, 0};
     CFloatField fld_CTC_avail {
@@ -60,10 +63,10 @@ public:
         this, "fld_educlaim_amt", false, 0.0, 0, true, 0, 0, FileVersion::First};
     CBoolField fld_345 {this, "fld_345", 345, 0};
     CBoolField fld_overwrite_ColBMonth {this, "fld_overwrite_ColBMonth", 0, 0};
-    CFloatField fld_ColB_Month {
+    WrittenByCalculation<CFloatField> fld_ColB_Month {
         this, "fld_ColB_Month", true, 0.0, 32010, false, 0, 1, FileVersion::First};
     CBoolField fld_overwrite_ColCMonth {this, "fld_overwrite_ColCMonth", 0, 0};
-    CFloatField fld_ColC_Month {
+    WrittenByCalculation<CFloatField> fld_ColC_Month {
         this, "fld_ColC_Month", true, 0.0, 32020, false, 0, 1, FileVersion::First};
     CFloatField fld_Line11 {this, "fld_Line11", false, 0.0, 0, true, 0, 0, FileVersion::First};
     CFloatField fld_educlaim_amt_1 {

@@ -3,6 +3,7 @@
 #include "CBoolField.h"
 #include "CFloatField.h"
 #include "CTaxData_Form.h"
+#include "WrittenByCalculation.h"
 
 class TaxData_Sch11;
 class TaxData_T1New;
@@ -38,11 +39,12 @@ public:
     CBoolField fld_bSpouseHasT2201 {this, "fld_bSpouseHasT2201", 0, 0};
     CFloatField fld_360 {this, "fld_360", true, 0.0, 36000, false, 0, 1, FileVersion::First};
     CFloatField fld_5 {this, "fld_5", false, 0.0, 5, true, 0, 0, FileVersion::First};
-    CFloatField fld_SpTaxInc {this, "fld_SpTaxInc", 0.0, 0};
+    // The spouse's figures, copied from their return on a coupled return.
+    WrittenByCalculation<CFloatField> fld_SpTaxInc {this, "fld_SpTaxInc", 0.0, 0};
     CFloatField fld_tax_inc {this, "fld_tax_inc", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_SpF30000 {this, "fld_SpF30000", 0.0, 0};
-    CFloatField fld_SpLine24 {this, "fld_SpLine24", 0.0, 0};
-    CFloatField fld_SpF32300 {this, "fld_SpF32300", 0.0, 0};
+    WrittenByCalculation<CFloatField> fld_SpF30000 {this, "fld_SpF30000", 0.0, 0};
+    WrittenByCalculation<CFloatField> fld_SpLine24 {this, "fld_SpLine24", 0.0, 0};
+    WrittenByCalculation<CFloatField> fld_SpF32300 {this, "fld_SpF32300", 0.0, 0};
     CFloatField fld_before_351 {
         this, "fld_before_351", false, 0.0, 0, true, 0, 0, FileVersion::First};
     CFloatField fld_351 {this, "fld_351", false, 0.0, 36100, true, 0, 1, FileVersion::First};

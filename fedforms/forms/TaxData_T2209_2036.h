@@ -10,6 +10,7 @@
 #include "DataWST2209F439.h"
 #include "DerivedText.h"
 #include "OwnWorksheet.h"
+#include "WrittenByCalculation.h"
 
 #include <QStringList>
 
@@ -64,7 +65,9 @@ public:
     int CalculateForeignBusinessByWorkSheet();
 
     // T2209.
-    CStringField fld_Country {this, "fld_Country", 0, "", 40, FileVersion::First};
+    // Named after its slips' country when the calculation makes the form for them.
+    WrittenByCalculation<CStringField, StoredValue::Calculations> fld_Country {
+        this, "fld_Country", 0, "", 40, FileVersion::First};
     CBoolField fld_bFromNonRealProperty {
         this, "fld_bFromNonRealProperty", 0, 0, 0, 0, FileVersion::V65712};
     CFloatField fld_1 {this, "fld_1", 0.0, 1};
@@ -73,7 +76,8 @@ public:
     OwnWorksheet<DataWST2209F433> fld_ws433 {this, "fld_ws433"};
     CFloatField fld_2c {this, "fld_2c", true, 0.0, 0, true, 0, 0, FileVersion::First};
     CFloatField fld_2 {this, "fld_2", true, 0.0, 2, true, 0, 0, FileVersion::First};
-    CFloatField fld_2b {this, "fld_2b", 0.0, 0};
+    // The return's net income unless the overwrite is ticked; line 4b of T2036 takes it.
+    WrittenByCalculation<CFloatField> fld_2b {this, "fld_2b", 0.0, 0};
     CBoolField fld_overwrite_2b {this, "fld_overwrite_2b", 0, 0};
     CFloatField fld_3 {this, "fld_3", true, 0.0, 3, true, 0, 0, FileVersion::First};
     CFloatField fld_4 {this, "fld_4", 0.0, 4};
@@ -99,7 +103,7 @@ public:
     CFloatField fld_t2036_3 {this, "fld_t2036_3", true, 0.0, 0, true, 0, 0, FileVersion::First};
     CFloatField fld_t2036_4 {this, "fld_t2036_4", 0.0, 0};
     CFloatField fld_t2036_4a {this, "fld_t2036_4a", 0.0, 0};
-    CFloatField fld_t2036_4b {this, "fld_t2036_4b", 0.0, 0};
+    WrittenByCalculation<CFloatField> fld_t2036_4b {this, "fld_t2036_4b", 0.0, 0};
     CFloatField fld_t2036_4c {this, "fld_t2036_4c", 0.0, 0};
     CFloatField fld_t2036_5 {this, "fld_t2036_5", true, 0.0, 0, true, 0, 0, FileVersion::First};
 

@@ -2185,8 +2185,10 @@ TEST(CFamilyTaxDataTakeBack, a_form_added_for_a_slip_goes_with_it_unless_typed_o
                     family.takeFormAsPersons(filer->firstForm(form));
             }
 
+            // Opened as the program opens a file: read, then calculated.
             CFamilyTaxData opened(MultiProvsTaxMgrMode_File);
             ASSERT_EQ(loadFromBytes(opened, saveToBytes(family)), 0);
+            opened.Calculate(-1, nullptr);
             IndividualTaxData *person = personOf(opened, false);
             while (!person->getSlipList().empty())
                 person->RemoveSlipData(person->getSlipList().front()->data);
@@ -2196,6 +2198,30 @@ TEST(CFamilyTaxDataTakeBack, a_form_added_for_a_slip_goes_with_it_unless_typed_o
             expectSecondCalculationChangesNothing(opened, row.name);
         }
     }
+}
+
+// The saved return with the record of the person's one form of the kind marked as one the
+// calculation added: the int32 after its id, unique id and shared id set to 1, as a damaged file
+// may have it. Empty when the person's record is not found once.
+QByteArray savedAsTheCalculationsForm(
+    CFamilyTaxData &family, IndividualTaxData &person, ENUMTYPE_FORM formId)
+{
+    const STRUCT_FORMDATA_ITEM_2004 *entry = person.GetFormDataItem(formId, false);
+    if (!entry)
+        return {};
+    QByteArray header;
+    for (const qint32 value : {qint32(formId), qint32(entry->uniqueId), qint32(entry->sharedId)}) {
+        char little[4];
+        qToLittleEndian<qint32>(value, little);
+        header.append(little, 4);
+    }
+    const QByteArray stored = header + QByteArray(4, '\0');
+    QByteArray bytes = saveToBytes(family);
+    const int at = bytes.indexOf(stored);
+    if (at < 0 || bytes.indexOf(stored, at + 1) >= 0)
+        return entry->addedByCalculation ? bytes : QByteArray();
+    bytes[at + header.size()] = 1;
+    return bytes;
 }
 
 // A file damaged where the record says the calculation added a form: a Schedule 4 typed on, its
@@ -2216,23 +2242,9 @@ TEST(CFamilyTaxDataTakeBack, a_typed_on_form_stays_whatever_its_stored_mark_says
     family.takeFormAsPersons(typedOn);
     family.Calculate(-1, nullptr);
 
-    // The record's mark, the int32 after its id, unique id and shared id, flipped to 1.
-    const STRUCT_FORMDATA_ITEM_2004 *entry = filer->GetFormDataItem(Form::SCH4, false);
-    ASSERT_NE(entry, nullptr);
-    ASSERT_FALSE(entry->addedByCalculation);
-    QByteArray header;
-    for (const qint32 value :
-        {qint32(Form::SCH4), qint32(entry->uniqueId), qint32(entry->sharedId)}) {
-        char little[4];
-        qToLittleEndian<qint32>(value, little);
-        header.append(little, 4);
-    }
-    const QByteArray stored = header + QByteArray(4, '\0');
-    QByteArray bytes = saveToBytes(family);
-    const int at = bytes.indexOf(stored);
-    ASSERT_GE(at, 0);
-    ASSERT_EQ(bytes.indexOf(stored, at + 1), -1);
-    bytes[at + header.size()] = 1;
+    ASSERT_FALSE(filer->GetFormDataItem(Form::SCH4, false)->addedByCalculation);
+    const QByteArray bytes = savedAsTheCalculationsForm(family, *filer, Form::SCH4);
+    ASSERT_FALSE(bytes.isEmpty());
 
     CFamilyTaxData opened(MultiProvsTaxMgrMode_File);
     ASSERT_EQ(loadFromBytes(opened, bytes), 0);
@@ -2250,6 +2262,90 @@ TEST(CFamilyTaxDataTakeBack, a_typed_on_form_stays_whatever_its_stored_mark_says
     // less line 10's 0 = 500.00.
     EXPECT_DOUBLE_EQ(amountOf(kept, "fld_interest_NotOnSlip"), 500.0);
     EXPECT_DOUBLE_EQ(amountOf(kept, "fld_interest"), 500.0);
+}
+
+// Schedule 11's fees are the person's to type as well as the calculation's, which raises them to
+// the T2202s'. Fees the calculation did not write are the person's, whatever the record's mark
+// says, and keep the schedule through the open's calculation, the T2202's removal and the next
+// save; what the calculation wrote alone keeps nothing. A non-resident, a Quebec T4 of 40,000
+// (no CPP, QPP or EI), tax deducted 3,000 (line 43700): basic federal tax (line 42900) before
+// tuition is 40,000 x 15 % = 6,000 - (15,000 line 30000 + 1,368 line 31260) x 15 % = 3,544.80;
+// all income earned in Quebec, the refundable abatement (line 44000) is 16.5 % of it.
+TEST(CFamilyTaxDataTakeBack, fees_the_calculation_did_not_write_keep_schedule_11)
+{
+    CMultiProvsTaxMgr::setLibraryFolder(QString());
+    const struct
+    {
+        const char *name;
+        double slipFees; // T2202 session 1's fees, 0: no T2202
+        double slipMonths; // full-time months of each of the T2202's two sessions
+        double typedFees; // Schedule 11 line 1 (32000), 0: nothing typed
+        double federalTax; // T1 line 42000
+        double refund; // T1 line 48400
+    } rows[] = {
+        // Line 32300 2,000: 3,544.80 - 2,000 x 15 % = 3,244.80; abatement 3,244.80 x 16.5 % =
+        // 535.39; 3,244.80 - 3,000 - 535.39 = -290.59, a refund.
+        {"fees 2,000 typed, no T2202", 0, 0, 2000, 3244.80, 290.59},
+        // Line 32300 3,000: 3,544.80 - 3,000 x 15 % = 3,094.80; abatement 510.64;
+        // 3,094.80 - 3,000 - 510.64 = -415.84.
+        {"fees 3,000 typed over a T2202 of 1,000, the T2202 removed",
+            1000,
+            0,
+            3000,
+            3094.80,
+            415.84},
+        // The schedule goes with the T2202: abatement 3,544.80 x 16.5 % = 584.89;
+        // 3,544.80 - 3,000 - 584.89 = -40.09. Its 16 months are held as 12.
+        {"fees and months of a T2202 alone, the T2202 removed", 1000, 8, 0, 3544.80, 40.09},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+        IndividualTaxData *filer = personOf(family, false);
+        startSingleReturn(*filer, Province::NonResident);
+        ASSERT_TRUE(setAmount(addT4(*filer, 40000, 0, 0, Province::QC), "box_22", 3000));
+        if (row.slipFees > 0) {
+            CTaxData_Form *t2202 = filer->NewSlipData(Slip::T2202, 0, 0)->data;
+            ASSERT_TRUE(setAmount(t2202, "box_Fee_1", row.slipFees));
+            if (row.slipMonths > 0) {
+                ASSERT_TRUE(setAmount(t2202, "box_MonthFT_1", row.slipMonths));
+                ASSERT_TRUE(setAmount(t2202, "box_MonthFT_2", row.slipMonths));
+            }
+        }
+        family.Calculate(-1, nullptr);
+        CTaxData_Form *sch11 = filer->GetFormData(Form::SCH11, row.typedFees > 0);
+        ASSERT_NE(sch11, nullptr);
+        if (row.typedFees > 0) {
+            ASSERT_TRUE(setAmount(sch11, "fld_320", row.typedFees));
+        }
+        family.Calculate(-1, nullptr);
+        const QByteArray bytes = savedAsTheCalculationsForm(family, *filer, Form::SCH11);
+        ASSERT_FALSE(bytes.isEmpty());
+
+        CFamilyTaxData opened(MultiProvsTaxMgrMode_File);
+        ASSERT_EQ(loadFromBytes(opened, bytes), 0);
+        IndividualTaxData *person = personOf(opened, false);
+        ASSERT_TRUE(person->GetFormDataItem(Form::SCH11, false)->addedByCalculation);
+        opened.Calculate(-1, nullptr);
+        for (const auto *slip : std::vector<STRUCT_SLIPDATA_ITEM_2004 *>(
+                 person->getSlipList().begin(), person->getSlipList().end())) {
+            if (slip->type == Slip::T2202)
+                person->RemoveSlipData(slip->data);
+        }
+        opened.Calculate(-1, nullptr);
+
+        CFamilyTaxData again(MultiProvsTaxMgrMode_File);
+        ASSERT_EQ(loadFromBytes(again, saveToBytes(opened)), 0);
+        again.Calculate(-1, nullptr);
+        IndividualTaxData *reopened = personOf(again, false);
+        EXPECT_EQ(reopened->HasForm(Form::SCH11), row.typedFees > 0);
+        CTaxData_Form *t1 = reopened->GetFormData(Form::T1, false);
+        EXPECT_NEAR(amountOf(t1, "fld_323"), row.typedFees, cent);
+        EXPECT_NEAR(amountOf(t1, "fld_420"), row.federalTax, cent);
+        EXPECT_NEAR(amountOf(t1, "fld_484"), row.refund, cent);
+        EXPECT_NEAR(amountOf(t1, "fld_485"), 0.0, cent);
+        expectSecondCalculationChangesNothing(again, row.name);
+    }
 }
 
 // The forms the first step adds by what the return holds as a pass begins follow that rule from

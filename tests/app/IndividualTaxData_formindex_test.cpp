@@ -9,9 +9,16 @@
 #include "SampleReturns.h"
 #include "WrongFormLookups.h"
 
+#include <QCoreApplication>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <set>
 #include <type_traits>
 #include <utility>
@@ -241,4 +248,69 @@ TEST_F(IndividualTaxDataFormIndex, a_form_a_return_may_hold_several_of_has_no_on
     EXPECT_EQ(person.GetCountOfForm(Form::T776), 2);
     ASSERT_EQ(wrong.size(), 1U);
     EXPECT_NE(wrong.front().find("T776"), std::string::npos) << wrong.front();
+}
+
+namespace {
+
+// Asks the one T776 of a return that holds two, at a line of its own; the call's line.
+int askTheOneOfTwo(IndividualTaxData &person)
+{
+    startSingleReturn(person, Province::ON);
+    person.NewFormDataItem(Form::T776, 0, true, 0, true);
+    person.NewFormDataItem(Form::T776, 0, true, 0, true);
+    const ENUMTYPE_FORM plain = Form::T776.id;
+    const int line = __LINE__ + 1;
+    EXPECT_EQ(person.GetFormData(plain, false), nullptr);
+    return line;
+}
+
+} // namespace
+
+// Run on its own by the test below, with logging rules of its environment: it fails.
+TEST_F(IndividualTaxDataFormIndex, DISABLED_asks_the_one_form_of_two)
+{
+    IndividualTaxData person(MultiProvsTaxMgrMode_File, &deps);
+    const int line = askTheOneOfTwo(person);
+    std::printf("asked at line %d\n", line);
+}
+
+// The failure of a wrong lookup names the file and line that asked, not the lookup's nor the
+// tests' main, and no logging rule of the environment silences it.
+TEST_F(IndividualTaxDataFormIndex, a_wrong_lookup_fails_at_the_line_that_asked_whatever_the_rules)
+{
+    IndividualTaxData person(MultiProvsTaxMgrMode_File, &deps);
+    int line = 0;
+    ::testing::TestPartResultArray reported;
+    {
+        ::testing::ScopedFakeTestPartResultReporter intercept(
+            ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &reported);
+        line = askTheOneOfTwo(person);
+    }
+    ASSERT_EQ(reported.size(), 1);
+    const ::testing::TestPartResult &failure = reported.GetTestPartResult(0);
+    EXPECT_TRUE(QString::fromUtf8(failure.file_name()).endsWith(QStringLiteral(__FILE__)))
+        << failure.file_name();
+    EXPECT_EQ(failure.line_number(), line);
+
+    const QString here = QStringLiteral("%1:%2: Failure").arg(QStringLiteral(__FILE__)).arg(line);
+    for (const char *rules :
+        {"", "quillora.formlookup.warning=false", "*.warning=false", "*=false"}) {
+        SCOPED_TRACE(rules);
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_LOGGING_RULES"), QString::fromLatin1(rules));
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+            {QStringLiteral("--gtest_also_run_disabled_tests"),
+                QStringLiteral("--gtest_filter=IndividualTaxDataFormIndex.DISABLED_asks_the_one_"
+                               "form_of_two")});
+        ASSERT_TRUE(child.waitForFinished(60000));
+        const QString output = QString::fromUtf8(child.readAll());
+        EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+        EXPECT_NE(child.exitCode(), 0) << output.toStdString();
+        EXPECT_TRUE(output.contains(QStringLiteral("asked at line %1").arg(line)))
+            << output.toStdString();
+        EXPECT_TRUE(output.contains(here)) << output.toStdString();
+    }
 }

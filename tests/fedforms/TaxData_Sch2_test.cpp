@@ -14,30 +14,35 @@
 
 namespace {
 
-// A line of the schedule by its number on the form and the field that holds it.
-using Line = std::pair<int, CFloatField TaxData_Sch2::*>;
+// A line of the schedule by its number on the form and the key of the field that holds it.
+using Line = std::pair<int, const char *>;
+
+CFloatField &lineOf(TaxData_Sch2 &sch2, const char *key)
+{
+    return dynamic_cast<CFloatField &>(*sch2.FindField(key));
+}
 
 // Lines 1 to 5, 7 and 8 to 10 (the spouse's own figures) are entered.
-const Line kEnteredLines[] = {{1, &TaxData_Sch2::fld_35200},
-    {2, &TaxData_Sch2::fld_35300},
-    {3, &TaxData_Sch2::fld_355},
-    {4, &TaxData_Sch2::fld_357},
-    {5, &TaxData_Sch2::fld_360},
-    {7, &TaxData_Sch2::fld_tax_inc},
-    {8, &TaxData_Sch2::fld_SpF30000},
-    {9, &TaxData_Sch2::fld_SpLine24},
-    {10, &TaxData_Sch2::fld_SpF32300}};
+const Line kEnteredLines[] = {{1, "fld_35200"},
+    {2, "fld_35300"},
+    {3, "fld_355"},
+    {4, "fld_357"},
+    {5, "fld_360"},
+    {7, "fld_tax_inc"},
+    {8, "fld_SpF30000"},
+    {9, "fld_SpLine24"},
+    {10, "fld_SpF32300"}};
 
 // Lines 1, 3 to 7 and 11 to 13 are checked after the calculation.
-const Line kCheckedLines[] = {{1, &TaxData_Sch2::fld_35200},
-    {3, &TaxData_Sch2::fld_355},
-    {4, &TaxData_Sch2::fld_357},
-    {5, &TaxData_Sch2::fld_360},
-    {6, &TaxData_Sch2::fld_5},
-    {7, &TaxData_Sch2::fld_tax_inc},
-    {11, &TaxData_Sch2::fld_before_351},
-    {12, &TaxData_Sch2::fld_351},
-    {13, &TaxData_Sch2::fld_after_351}};
+const Line kCheckedLines[] = {{1, "fld_35200"},
+    {3, "fld_355"},
+    {4, "fld_357"},
+    {5, "fld_360"},
+    {6, "fld_5"},
+    {7, "fld_tax_inc"},
+    {11, "fld_before_351"},
+    {12, "fld_351"},
+    {13, "fld_after_351"}};
 
 // One row: the spouse's situation, then the amounts entered and expected by line number. A line
 // not listed is entered as 0, and every checked line not listed must come out as 0.
@@ -196,12 +201,12 @@ TEST_P(TaxData_Sch2Calculation, computes_line_13)
     sch2.m_dSpouseAgeAmount = c.ageAmount;
     sch2.fld_overwrite_353 = c.overwrite ? 1 : 0;
     for (const Line &line : kEnteredLines)
-        sch2.*line.second = amountOf(c.entered, line.first);
+        lineOf(sch2, line.second) = amountOf(c.entered, line.first);
 
     EXPECT_EQ(sch2.Calculate01(), 0);
 
     for (const Line &line : kCheckedLines)
-        EXPECT_NEAR((sch2.*line.second).value, amountOf(c.expected, line.first), 1e-9)
+        EXPECT_NEAR(lineOf(sch2, line.second).value, amountOf(c.expected, line.first), 1e-9)
             << "line " << line.first;
     if (!c.canClaim) {
         EXPECT_EQ(sch2.fld_35300.value, 0.0);
@@ -210,7 +215,8 @@ TEST_P(TaxData_Sch2Calculation, computes_line_13)
             const auto field = std::find_if(std::begin(kEnteredLines),
                 std::end(kEnteredLines),
                 [line](const Line &entry) { return entry.first == line; });
-            EXPECT_EQ((sch2.*field->second).value, amountOf(c.entered, line)) << "line " << line;
+            EXPECT_EQ(lineOf(sch2, field->second).value, amountOf(c.entered, line))
+                << "line " << line;
         }
     }
 }

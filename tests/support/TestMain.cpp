@@ -6,6 +6,7 @@
 #include "ThrowAwayHome.h"
 
 #include <QApplication>
+#include <QLoggingCategory>
 
 #include <gtest/gtest.h>
 
@@ -14,15 +15,27 @@
 namespace {
 
 QtMessageHandler qtHandler = nullptr;
+QLoggingCategory::CategoryFilter rulesFilter = nullptr;
+const QLoggingCategory *lookupCategory = nullptr;
 
 // A lookup of the one form of a kind that met several asked the wrong question: the program only
-// logs it, the test that asked fails.
+// logs it, the test that asked fails at the line that asked.
 void failWrongFormLookup(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
     if (context.category && std::strcmp(context.category, formLookupLog().categoryName()) == 0)
-        ADD_FAILURE() << text.toStdString();
+        ADD_FAILURE_AT(context.file ? context.file : "unknown file", context.line)
+            << text.toStdString();
     if (qtHandler)
         qtHandler(type, context, text);
+}
+
+// Whatever the logging rules of the environment say, a wrong lookup is logged, so it fails.
+void keepFormLookupWarnings(QLoggingCategory *category)
+{
+    if (rulesFilter)
+        rulesFilter(category);
+    if (category == lookupCategory)
+        category->setEnabled(QtWarningMsg, true);
 }
 
 } // namespace
@@ -43,6 +56,9 @@ int main(int argc, char **argv)
     CMessageHandler quiet;
     CMessageHandler::setCurrent(&quiet);
     qtHandler = qInstallMessageHandler(failWrongFormLookup);
+    // Made before the filter that compares each category with it.
+    lookupCategory = &formLookupLog();
+    rulesFilter = QLoggingCategory::installFilter(keepFormLookupWarnings);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

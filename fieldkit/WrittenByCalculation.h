@@ -1,0 +1,61 @@
+#pragma once
+
+#include <utility>
+
+class MyDataStream;
+
+// Whose a line's stored value is: the person's until the calculation writes it again, or the
+// calculation's, for a line it writes only as it makes the form.
+enum class StoredValue { Persons, Calculations };
+
+// A field the person may type that the calculation writes all the same (raises to the slips'
+// figure, or copies from another form). Every assignment through the declared member is the
+// calculation's and is remembered; what the person types or a file brings in comes through the
+// field's own readers. So a value other than the one the calculation last wrote is the person's.
+template <class Field, StoredValue Stored = StoredValue::Persons>
+class WrittenByCalculation : public Field
+{
+public:
+    using Field::Field;
+
+    template <class Value>
+    WrittenByCalculation &operator=(Value &&written)
+    {
+        Field::operator=(std::forward<Value>(written));
+        remember();
+        return *this;
+    }
+
+    // A bound the form's own rule puts on the value leaves it whose it was.
+    template <class Value>
+    void limitTo(Value &&limited)
+    {
+        const bool calculations = holdsWhatCalculationWrote();
+        Field::operator=(std::forward<Value>(limited));
+        if (calculations)
+            remember();
+    }
+
+    bool holdsWhatCalculationWrote() const override
+    {
+        return m_calculationWrote && this->value == m_written;
+    }
+
+protected:
+    void SerializeValue(MyDataStream &ar) override
+    {
+        Field::SerializeValue(ar);
+        if constexpr (Stored == StoredValue::Calculations)
+            remember();
+    }
+
+private:
+    void remember()
+    {
+        m_written = this->value;
+        m_calculationWrote = true;
+    }
+
+    decltype(Field::value) m_written {};
+    bool m_calculationWrote = false;
+};
