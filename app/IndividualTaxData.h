@@ -21,6 +21,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -696,6 +697,9 @@ private:
     bool m_recordsCorrected = false;
     // While set, a form made and listed is one the calculation added.
     bool m_calculationAddsForms = false;
+    // While a step of the calculation runs, the kind of return it first asked (returnKind).
+    bool m_keepsKindThisStep = false;
+    std::optional<RefundableCreditRules::ReturnKind> m_kindThisStep;
     // The kinds the steps called for in this pass and in the one before; that one is known from a
     // calculation's second pass on. The federal kinds a pass calls for have small ids, asked of
     // every form on every pass: a bit each, and a list for any other.

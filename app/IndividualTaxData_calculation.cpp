@@ -62,6 +62,7 @@
 #include <iterator>
 #include <list>
 #include <map>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -139,6 +140,34 @@ private:
     bool m_was;
 };
 
+// While it lives, the kind of return first worked out stands: a step asks it a few dozen times, and
+// it rests on the person's answers, which no step writes.
+class KindForTheStep
+{
+public:
+    KindForTheStep(bool &keeps, std::optional<RefundableCreditRules::ReturnKind> &kept)
+        : m_keeps(keeps)
+        , m_kept(kept)
+        , m_outer(!keeps)
+    {
+        m_keeps = true;
+    }
+    ~KindForTheStep()
+    {
+        if (!m_outer)
+            return;
+        m_keeps = false;
+        m_kept.reset();
+    }
+    KindForTheStep(const KindForTheStep &) = delete;
+    KindForTheStep &operator=(const KindForTheStep &) = delete;
+
+private:
+    bool &m_keeps;
+    std::optional<RefundableCreditRules::ReturnKind> &m_kept;
+    bool m_outer;
+};
+
 // The tax forms of the provinces a non-resident's T2203 may tax. Quebec has no library: its share
 // only earns the federal abatement.
 const std::pair<ENUMTYPE_PROVINCE, ENUMTYPE_FORM> nonResidentTaxForms[] = {
@@ -176,6 +205,7 @@ int IndividualTaxData::Calculate(
     if (!t1)
         return 0;
     const CalculationAddsForms adding(m_calculationAddsForms);
+    const KindForTheStep kind(m_keepsKindThisStep, m_kindThisStep);
 
     const int daysInYear = GetDaysInYear(TaxYear::Current);
     t1->m_dDaysInYear = daysInYear;
@@ -726,9 +756,15 @@ std::vector<std::pair<ENUMTYPE_PROVINCE, double>> IndividualTaxData::_statementI
 RefundableCreditRules::ReturnKind IndividualTaxData::returnKind()
 {
     // The person's jurisdiction, which the T1 takes at the next calculation.
+    if (m_kindThisStep)
+        return *m_kindThisStep;
     auto *t1 = formOf<TaxData_T1New>(*this, Form::T1);
-    return t1 ? t1->returnKind(m_nProvince)
-              : RefundableCreditRules::kindOf(m_nProvince, false, false, false);
+    const RefundableCreditRules::ReturnKind kind = t1
+        ? t1->returnKind(m_nProvince)
+        : RefundableCreditRules::kindOf(m_nProvince, false, false, false);
+    if (m_keepsKindThisStep)
+        m_kindThisStep = kind;
+    return kind;
 }
 
 bool IndividualTaxData::_isDeemedResident()
