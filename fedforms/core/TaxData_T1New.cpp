@@ -412,7 +412,14 @@ bool TaxData_T1New::keepsSpouseInfo() const
 
 int TaxData_T1New::GetAge() const
 {
-    return fld_DOB.IsValid() ? TaxYear::Current - gregorianYear(fld_DOB.value) : -1;
+    // Asked a few hundred times a calculation: the year is worked out again only for another date.
+    const qint64 birthDay = fld_DOB.value.toJulianDay();
+    if (!m_ageKnown || birthDay != m_ageOfBirthDay) {
+        m_age = fld_DOB.IsValid() ? TaxYear::Current - gregorianYear(fld_DOB.value) : -1;
+        m_ageOfBirthDay = birthDay;
+        m_ageKnown = true;
+    }
+    return m_age;
 }
 
 int TaxData_T1New::GetAgeOnDate(int, int month, int day) const

@@ -257,6 +257,10 @@ public:
     bool m_bSpouseDeceased = false;
     // Day counts
     double m_dDaysInYear = 0.0;
+    // The age GetAge last worked out, and the date of birth it was of.
+    mutable bool m_ageKnown = false;
+    mutable qint64 m_ageOfBirthDay = 0;
+    mutable int m_age = -1;
     double m_dResidenceDays = 365.0;
     double m_dPeriodDays = 0.0;
     double m_dCreditDays = 0.0;
