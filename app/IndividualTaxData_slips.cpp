@@ -147,6 +147,7 @@ void IndividualTaxData::callForForeignTaxForms(const STRUCT_SLIPDATA_CALCULATION
     if (m_calculationAddsForms)
         (m_firstStepCalling ? m_calledFirstStep : m_calledThisPass).add(Form::T2209.id);
     std::vector<const STRUCT_SLIPDATA_CALCULATION::ForeignCountrySlips *> named;
+    named.reserve(totals.foreignCountries.size());
     for (const STRUCT_SLIPDATA_CALCULATION::ForeignCountrySlips &country :
         totals.foreignCountries) {
         if (!country.key.isEmpty() && country.callsForForm())
@@ -163,14 +164,17 @@ void IndividualTaxData::callForForeignTaxForms(const STRUCT_SLIPDATA_CALCULATION
     // them, one that names no country a slip calls for is free to take another's.
     std::vector<STRUCT_FORMDATA_ITEM_2004 *> free;
     bool personsForm = false;
-    std::vector<QString> formKeys;
+    // The forms' own keys, which live as long as their forms.
+    std::vector<const QString *> formKeys;
     if (const auto *entries = indexedForms(Form::T2209.id)) {
+        free.reserve(entries->size());
+        formKeys.reserve(entries->size());
         for (STRUCT_FORMDATA_ITEM_2004 *entry : *entries) {
             auto *form = recordCast<TaxData_T2209_2036>(entry->data);
             if (!form)
                 continue;
             const QString &key = form->countryKey();
-            formKeys.push_back(key);
+            formKeys.push_back(&key);
             if (!entry->addedByCalculation || entry->sharedId > 0)
                 personsForm = true;
             else if (isNamed(key))
@@ -195,7 +199,9 @@ void IndividualTaxData::callForForeignTaxForms(const STRUCT_SLIPDATA_CALCULATION
         m_foreignTaxFormsCalledFor.push_back(entry->uniqueId);
     };
     for (const STRUCT_SLIPDATA_CALCULATION::ForeignCountrySlips *country : named) {
-        if (std::find(formKeys.begin(), formKeys.end(), country->key) == formKeys.end())
+        if (std::none_of(formKeys.begin(), formKeys.end(), [country](const QString *key) {
+                return *key == country->key;
+            }))
             takeCountry(country->country);
     }
     // Slips that name no country go on the first form: one is made when there is none.
