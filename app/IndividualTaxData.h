@@ -100,7 +100,10 @@ public:
     void ChangeProvince(ENUMTYPE_PROVINCE oldProvince, ENUMTYPE_PROVINCE newProvince);
     // What kind of return this is: the jurisdiction with the T1's line 17700 and dates, the one
     // answer the calculation, the questions and the refundable credits ask.
-    RefundableCreditRules::ReturnKind returnKind();
+    RefundableCreditRules::ReturnKind returnKind()
+    {
+        return m_kindThisStep ? *m_kindThisStep : workOutReturnKind();
+    }
     // Filed on the non-resident's return, a deemed resident's among them.
     bool _isNonResidentReturn();
     // A non-resident return of a person deemed resident in Canada (line 17700).
@@ -339,7 +342,8 @@ public:
 
     // Slip totals and summaries.
     // For the length of one family calculation, records are corrected and slips brought up to
-    // date in the first pass only: between passes nothing but the calculation writes to them.
+    // date in the first pass only, and the kind of return is worked out once: between passes
+    // nothing but the calculation writes to them.
     void holdPreparedRecords(bool hold);
     // Values came into the records from outside the calculation (a file, a copy, an interview
     // edit): the next calculation corrects every form and slip.
@@ -581,7 +585,12 @@ private:
     void noteRefusedRecord(const CTaxData_Form &record, int kind, int id);
     // Whether the return still calls for a form the calculation added (spouse as for the transfer
     // schedules): the first step's rules, asked again, else the steps' calls of the pass before.
-    bool stillCalledFor(ENUMTYPE_FORM formId) const;
+    bool stillCalledFor(ENUMTYPE_FORM formId) const
+    {
+        // The first step has just answered for its forms; a later step's call in the pass before
+        // answers for the steps after it, and before a pass has run every form stays.
+        return m_calledFirstStep.has(formId) || !m_lastPassKnown || m_calledLastPass.has(formId);
+    }
     // The person holds a form of the kind as theirs: the calculation need not call for it.
     bool holdsAsPersons(ENUMTYPE_FORM formId) const;
     // The first step's rules for Schedule T2203 and the provinces' tax forms that a non-resident's
@@ -608,6 +617,7 @@ private:
         return entries && !entries->empty() ? entries : nullptr;
     }
     const std::vector<STRUCT_FORMDATA_ITEM_2004 *> *indexedFormsBeyond(ENUMTYPE_FORM formId) const;
+    RefundableCreditRules::ReturnKind workOutReturnKind();
     STRUCT_FORMDATA_ITEM_2004 *createFormDataItem(ENUMTYPE_FORM formId);
     // Makes the form a step called for, as the program's.
     bool makeCalledForForm(ENUMTYPE_FORM formId) { return makeCalledForEntry(formId) != nullptr; }
@@ -697,7 +707,7 @@ private:
     bool m_recordsCorrected = false;
     // While set, a form made and listed is one the calculation added.
     bool m_calculationAddsForms = false;
-    // While a step of the calculation runs, the kind of return it first asked (returnKind).
+    // While a step or a family calculation runs, the kind of return it first asked (returnKind).
     bool m_keepsKindThisStep = false;
     std::optional<RefundableCreditRules::ReturnKind> m_kindThisStep;
     // The kinds the steps called for in this pass and in the one before; that one is known from a

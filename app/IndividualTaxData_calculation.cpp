@@ -449,13 +449,6 @@ STRUCT_FORMDATA_ITEM_2004 *IndividualTaxData::makeCalledForEntry(ENUMTYPE_FORM f
     return entry;
 }
 
-bool IndividualTaxData::stillCalledFor(ENUMTYPE_FORM formId) const
-{
-    // The first step has just answered for its forms; a later step's call in the pass before
-    // answers for the steps after it, and before a pass has run every form stays.
-    return m_calledFirstStep.has(formId) || !m_lastPassKnown || m_calledLastPass.has(formId);
-}
-
 bool IndividualTaxData::stillCalledFor(const STRUCT_FORMDATA_ITEM_2004 &entry) const
 {
     if (!stillCalledFor(entry.type))
@@ -753,11 +746,9 @@ std::vector<std::pair<ENUMTYPE_PROVINCE, double>> IndividualTaxData::_statementI
     return incomes;
 }
 
-RefundableCreditRules::ReturnKind IndividualTaxData::returnKind()
+RefundableCreditRules::ReturnKind IndividualTaxData::workOutReturnKind()
 {
     // The person's jurisdiction, which the T1 takes at the next calculation.
-    if (m_kindThisStep)
-        return *m_kindThisStep;
     auto *t1 = formOf<TaxData_T1New>(*this, Form::T1);
     const RefundableCreditRules::ReturnKind kind = t1
         ? t1->returnKind(m_nProvince)

@@ -22,6 +22,9 @@ void IndividualTaxData::holdPreparedRecords(bool hold)
     m_recordsPrepared = false;
     m_preparedSlipTotals.reset();
     m_employmentPrepared = false;
+    // Nor does it write the answers the kind of return rests on.
+    m_keepsKindThisStep = hold;
+    m_kindThisStep.reset();
 }
 
 void IndividualTaxData::deferInterviewWrites(bool defer)
