@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <vector>
+
 namespace {
 
 using Kind = RefundableCreditRules::ReturnKind;
@@ -273,8 +275,17 @@ std::bitset<RefundableCreditRules::Credits> RefundableCreditRules::claimable(
         }
         return answers;
     }();
+    static const std::vector<std::size_t> asking = [] {
+        std::vector<std::size_t> rows;
+        for (std::size_t i = 0; i < Credits; ++i) {
+            if (s_rules[i].minimumAge != NoAge || s_rules[i].maximumAge != NoAge
+                || s_rules[i].condition != Condition::None)
+                rows.push_back(i);
+        }
+        return rows;
+    }();
     std::bitset<Credits> answers = byKind[static_cast<std::size_t>(claimant.kind)];
-    for (std::size_t i = 0; i < Credits; ++i) {
+    for (const std::size_t i : asking) {
         if (tooYoung(s_rules[i], claimant.ageAtYearEnd) || tooOld(s_rules[i], claimant.ageAtYearEnd)
             || !conditionHolds(s_rules[i].condition, claimant))
             answers[i] = false;

@@ -1700,7 +1700,8 @@ int TaxData_T1New::CalculateLine452ByWorkSheet()
     }
     // The worksheet of one the rules refuse shows the 0 the line gives; the balance keeps the
     // amount worked to say why.
-    if (!RefundableCreditRules::mayClaim(
+    if (!ws.fld_F45200.IsZero()
+        && !RefundableCreditRules::mayClaim(
             RefundableCreditRules::Credit::MedicalExpenseSupplement, refundableCreditClaimant()))
         ws.fld_F45200 = 0.0;
     return 0;
@@ -1797,7 +1798,8 @@ void TaxData_T1New::keepClaimableCredits()
         CFloatField &line = this->*claimed.line;
         if (isPositiveAmount(line.value))
             m_creditsRefused.push_back(claimed.credit);
-        line = 0.0;
+        if (line.value != 0.0)
+            line = 0.0;
     }
 }
 
