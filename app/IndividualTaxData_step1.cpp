@@ -1214,8 +1214,11 @@ void IndividualTaxData::step1PostForeignSlips(Step1State &st)
     const auto &countries = st.s.foreignCountries;
     // Most returns have no slip with foreign amounts: nothing to match, every pass.
     if (countries.empty()) {
-        forEachForm<TaxData_T2209_2036>(
-            Form::T2209, [](TaxData_T2209_2036 *form) { form->holdSlips({}, {}, {}); });
+        forEachForm<TaxData_T2209_2036>(Form::T2209, [](TaxData_T2209_2036 *form) {
+            if (!form->slipsHeld.isEmpty() || !form->slipsWithoutCountry.isEmpty()
+                || !form->slipsBusinessIncomeUnreported.isEmpty())
+                form->holdSlips({}, {}, {});
+        });
         return;
     }
     std::vector<TaxData_T2209_2036 *> forms;
