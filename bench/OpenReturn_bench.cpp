@@ -263,6 +263,32 @@ BENCHMARK(BM_SaveLargeReturnFile)
     ->Args({1, 1})
     ->Unit(benchmark::kMillisecond);
 
+// The calculation timed below, a function of its own so that an instruction counter can be told to
+// count only it (valgrind --tool=callgrind --toggle-collect='*calculateShownReturn*').
+__attribute__((noinline)) int calculateShownReturn(Form_Return &shown)
+{
+    return shown.calculateReturn();
+}
+
+// The calculation a save from the menu runs before it writes, on the return of 10,000 slips just
+// opened: the return calculated, then the tree brought up to date with what it changed.
+void BM_CalculateLargeReturnFile(benchmark::State &state)
+{
+    LargeReturnFile large(state);
+    MainWindow &window = large.window;
+    window.openReturnFile(large.path);
+    Form_Return *shown = window.currentReturnWindow();
+    if (!shown) {
+        state.SkipWithError("the large return did not open");
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(calculateShownReturn(*shown));
+    window.actionCloseReturn();
+    QApplication::processEvents();
+}
+BENCHMARK(BM_CalculateLargeReturnFile)->Unit(benchmark::kMillisecond);
+
 // Accounts A and B of one group, as the tests name them: the process acts as A while it lives,
 // and is root again afterwards.
 class ActingAsAccountA

@@ -50,5 +50,6 @@ for forms in 0 2 10; do
 done
 count BM_SaveMixedSlips ForeignSlips_bench 'BM_SaveMixedSlips$' saveMixedSlips 3
 count BM_SaveLargeReturnFile/0/0 OpenReturn_bench 'BM_SaveLargeReturnFile/0/0$' saveShownReturn 1
+count BM_CalculateLargeReturnFile OpenReturn_bench 'BM_CalculateLargeReturnFile$' calculateShownReturn 2
 count BM_OpenLargeReturnFile OpenReturn_bench 'BM_OpenLargeReturnFile$' openShownReturn 1
 count BM_CloseLargeReturnFile OpenReturn_bench 'BM_CloseLargeReturnFile$' closeShownReturn 1
