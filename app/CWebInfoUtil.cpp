@@ -1,13 +1,13 @@
 #include "CWebInfoUtil.h"
 
-#include "TabWndApp.h"
+#include "ProgramPlace.h"
 
 #include "QWebClient.h"
 
 #include <exception>
 
 CWebInfoUtil::CWebInfoUtil()
-    : m_url(QStringLiteral("https://") + TabWndApp::productWebHost() + scriptPath())
+    : m_url(QStringLiteral("https://") + ProgramPlace::productWebHost() + scriptPath())
 { }
 
 CWebInfoUtil::CWebInfoUtil(const QString &scriptUrl)

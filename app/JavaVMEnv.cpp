@@ -1,8 +1,7 @@
 #include "JavaVMEnv.h"
 
 #include "CT1AppConfig.h"
-#include "TabWndApp.h"
-#include "TaxYear.h"
+#include "ProgramPlace.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -261,10 +260,7 @@ QString JavaVMEnv::runFolder()
 {
     if (!s_runFolder.isEmpty())
         return s_runFolder;
-    if (TabWndApp *app = TabWndApp::getMainApp())
-        return app->runFolder();
-    return QDir::homePath() + QStringLiteral("/Documents/quillora_special/")
-        + QLatin1String(TaxYear::Text) + QStringLiteral("/run");
+    return ProgramPlace::currentRunFolder();
 }
 
 QStringList JavaVMEnv::fixedOptions(const QString &runFolder)
@@ -298,18 +294,8 @@ CT1AppConfig &JavaVMEnv::settings()
 {
     if (s_settings)
         return *s_settings;
-    if (TabWndApp *app = TabWndApp::getMainApp())
-        return app->config();
     // Without an application object (tests, tools): the defaults of the program's own folders.
-    static CT1AppConfig defaults;
-    static const bool initialised = [] {
-        const QString documents = QDir::homePath() + QStringLiteral("/Documents/quillora_special/")
-            + QLatin1String(TaxYear::Text);
-        defaults.setDefaultValue(QCoreApplication::applicationDirPath(), documents);
-        return true;
-    }();
-    Q_UNUSED(initialised);
-    return defaults;
+    return ProgramPlace::currentConfig();
 }
 
 QString JavaVMEnv::loadedLibrary() const

@@ -1,7 +1,7 @@
 #include "SupportFileUpload.h"
 
+#include "ProgramPlace.h"
 #include "QWebClient.h"
-#include "TabWndApp.h"
 
 #include <QFileInfo>
 
@@ -24,7 +24,8 @@ bool SupportFileUpload::send(const QString &url,
     QWebClient client(url, filePath, uploadName(filePath, now), QStringLiteral("file"));
     client.addQueryItem(QStringLiteral("email"), email);
     client.addQueryItem(QStringLiteral("msg"),
-        QStringLiteral("%1\n%2").arg(TabWndApp::s_appTitle + QStringLiteral(" special"), message));
+        QStringLiteral("%1\n%2").arg(
+            ProgramPlace::s_appTitle + QStringLiteral(" special"), message));
     // Only the file's name: the full path would give away the user's account name.
     client.addQueryItem(QStringLiteral("path"), QFileInfo(filePath).fileName());
     QString reply;

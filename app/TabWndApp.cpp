@@ -26,11 +26,9 @@
 #include <QThread>
 #include <QWidget>
 
-#include <memory>
-
 TabWndApp *TabWndApp::s_app = nullptr;
 unsigned char TabWndApp::s_appPurpose = Purpose::Netfile;
-QString TabWndApp::s_appTitle;
+QString &TabWndApp::s_appTitle = ProgramPlace::s_appTitle;
 
 TabWndApp::TabWndApp(int &argc, char **argv)
     : QApplication(argc, argv)
@@ -38,7 +36,7 @@ TabWndApp::TabWndApp(int &argc, char **argv)
 {
     s_appPurpose = Purpose::Netfile;
     s_appTitle = gMsgGetTitle(s_appPurpose);
-    m_strAppPath = QCoreApplication::applicationDirPath();
+    m_place.setAppFolder(QCoreApplication::applicationDirPath());
 }
 
 TabWndApp::~TabWndApp()
@@ -46,6 +44,7 @@ TabWndApp::~TabWndApp()
     ExitInstance();
     if (s_app == this) {
         s_app = nullptr;
+        ProgramPlace::setCurrent(nullptr);
         IndividualTaxData::setPrintFoldersSource(nullptr);
         IndividualTaxData::setWarningWindowSource(nullptr);
     }
@@ -55,6 +54,7 @@ TabWndApp *TabWndApp::initMainApp(int &argc, char **argv)
 {
     if (!s_app) {
         s_app = new TabWndApp(argc, argv);
+        ProgramPlace::setCurrent(&s_app->m_place);
         // The return model writes the print sources into the folders of this program's key file.
         IndividualTaxData::setPrintFoldersSource([] {
             if (!s_app)
@@ -104,26 +104,25 @@ QString TabWndApp::instanceTitle()
 
 QString TabWndApp::productWebHost()
 {
-    if (s_app)
-        return s_app->m_config.QuilloraWebServer;
-    const CT1AppConfig defaults;
-    return defaults.QuilloraWebServer;
+    return ProgramPlace::productWebHost();
 }
 
 void TabWndApp::initFolders()
 {
     const QString home = QDir::homePath();
-    m_strDocPath = home + m_strSep + QStringLiteral("Documents") + m_strSep
+    const CString docFolder = home + m_strSep + QStringLiteral("Documents") + m_strSep
         + QStringLiteral("quillora") + QStringLiteral("_special") + m_strSep
         + QLatin1String(TaxYear::Text);
-    makeFolderExists(m_strDocPath);
+    m_place.setDocFolder(docFolder);
+    makeFolderExists(docFolder);
     // Taxpayers' names and SINs live in these: the user's own, also when an older run made them.
-    m_strRunPath = m_strDocPath.toQString() + m_strSep + QStringLiteral("run");
-    m_strSysPath = m_strDocPath.toQString() + m_strSep + QStringLiteral("._sys");
+    const QString runFolder = docFolder.toQString() + m_strSep + QStringLiteral("run");
+    m_place.setRunFolder(runFolder);
+    m_place.setSysFolder(docFolder.toQString() + m_strSep + QStringLiteral("._sys"));
     m_strFolderRefusal.clear();
     // A link in their place is never followed: the program would write its logs and the settings
     // file into a folder elsewhere, and make that folder private.
-    for (const QString &folder : {m_strRunPath, m_strSysPath}) {
+    for (const QString &folder : {m_place.runFolder(), m_place.sysFolder()}) {
         makePrivateFolderExists(folder);
         const QString why = linkedEntryProblem(folder);
         if (!why.isEmpty() && m_strFolderRefusal.isEmpty())
@@ -132,15 +131,15 @@ void TabWndApp::initFolders()
                 "of its own; remove the link and start Quillora again.")
                                      .arg(folder, why);
     }
-    m_strRunLogPath
-        = m_strRunPath + m_strSep + QStringLiteral("log%1.txt").arg(QLatin1String(TaxYear::Text));
+    m_place.setRunLogPath(
+        runFolder + m_strSep + QStringLiteral("log%1.txt").arg(QLatin1String(TaxYear::Text)));
 }
 
 bool TabWndApp::keyFileAllows2ndInstance() const
 {
     CT1AppConfig probe;
-    probe.setDefaultValue(m_strAppPath, m_strDocPath);
-    const QString keyFile = m_strRunPath + m_strSep + QStringLiteral("gr_path.ini");
+    probe.setDefaultValue(m_place.appFolder(), m_place.docFolder());
+    const QString keyFile = m_place.runFolder() + m_strSep + QStringLiteral("gr_path.ini");
     probe.readConfigFile(keyFile.toUtf8().constData());
     return probe.Allow2nd;
 }
@@ -155,17 +154,17 @@ int TabWndApp::initApp()
         criticalBox(m_strFolderRefusal);
         return 101;
     }
-    QString diagnostic = QStringLiteral("Doc path : ") + m_strDocPath.toQString();
-    diagnostic += QStringLiteral("\nAppLocal Version path: ") + m_strDocPath.toQString();
+    QString diagnostic = QStringLiteral("Doc path : ") + m_place.docFolder().toQString();
+    diagnostic += QStringLiteral("\nAppLocal Version path: ") + m_place.docFolder().toQString();
 
     InitRunLogFile();
     WriteRunLogFile("Only one instance of quillora can run");
 
-    m_strDBFilePath = m_strSysPath;
-    diagnostic += QStringLiteral(" \ndb path : ") + m_strSysPath;
-    CString dbPath = m_strDBFilePath;
+    m_place.setDbFilePath(m_place.sysFolder());
+    diagnostic += QStringLiteral(" \ndb path : ") + m_place.sysFolder();
+    CString dbPath = m_place.dbFilePath();
     const int opened = _initStep65(dbPath);
-    m_strDBFilePath = dbPath;
+    m_place.setDbFilePath(dbPath);
     if (!m_dbManager.isOpened()) {
         // A busy store is left as it is, so the user learns why and can try again.
         QString text;
@@ -173,16 +172,16 @@ int TabWndApp::initApp()
             text = QCoreApplication::translate("QApplication",
                 "The settings file %1 is in use by another program. Nothing in it was changed; "
                 "close the other program and start Quillora again.")
-                       .arg(m_strDBFilePath);
+                       .arg(m_place.dbFilePath());
         else if (opened == CSqliteDBManager::DbLinked)
             text = QCoreApplication::translate("QApplication",
                 "The settings file %1 is not used: %2. Nothing in it, or in the file it names, "
                 "was changed; remove it and start Quillora again.")
-                       .arg(m_strDBFilePath, linkedEntryProblem(m_strDBFilePath));
+                       .arg(m_place.dbFilePath(), linkedEntryProblem(m_place.dbFilePath()));
         else
             text = QCoreApplication::translate(
                 "QApplication", "Program cannot read/write config file %1.")
-                       .arg(m_strDBFilePath);
+                       .arg(m_place.dbFilePath());
         criticalBox(text);
         return 101;
     }
@@ -190,22 +189,22 @@ int TabWndApp::initApp()
         const QString text = QCoreApplication::translate("QApplication",
             "The settings file %1 was damaged. It was kept as %2 and a new one was started: "
             "settings and the list of recent returns start afresh.")
-                                 .arg(m_strDBFilePath, m_dbManager.damagedFileMovedTo());
+                                 .arg(m_place.dbFilePath(), m_dbManager.damagedFileMovedTo());
         notice(text);
     }
 
     WriteRunLogFile("check 70");
-    makeFolderExists(m_strDocPath);
-    m_config.setDefaultValue(m_strAppPath, m_strDocPath);
+    makeFolderExists(m_place.docFolder());
+    m_place.config().setDefaultValue(m_place.appFolder(), m_place.docFolder());
     WriteRunLogFile("check 80");
 
-    const QString keyFile = m_strRunPath + m_strSep + QStringLiteral("gr_path.ini");
-    m_config.readConfigFile(keyFile.toUtf8().constData());
-    m_config.finalize();
-    TDDTaxDataOnePerson::m_strGstHstFilingAddress = m_config.GSTHSTFILINGURL;
+    const QString keyFile = m_place.runFolder() + m_strSep + QStringLiteral("gr_path.ini");
+    m_place.config().readConfigFile(keyFile.toUtf8().constData());
+    m_place.config().finalize();
+    TDDTaxDataOnePerson::m_strGstHstFilingAddress = m_place.config().GSTHSTFILINGURL;
     readConfigDB();
 
-    if (m_config.MODEDEBUG)
+    if (m_place.config().MODEDEBUG)
         s_appTitle += QStringLiteral(" - Testing");
 
     WriteRunLogFile(diagnostic.toUtf8().constData());
@@ -221,11 +220,11 @@ void TabWndApp::makeReturnFolderExists()
 {
     // The program's own folder of returns, and one it makes, is private; a folder the user chose
     // that is already there keeps the modes the user gave it.
-    const QString folder = QDir::cleanPath(m_config.RetPath.toQString());
-    const QString own = QDir::cleanPath(m_strDocPath.toQString() + QStringLiteral("/data"));
+    const QString folder = QDir::cleanPath(m_place.config().RetPath.toQString());
+    const QString own = QDir::cleanPath(m_place.docFolder().toQString() + QStringLiteral("/data"));
     if (folder != own && QFileInfo(folder).exists())
         return;
-    makePrivateFolderExists(m_config.RetPath);
+    makePrivateFolderExists(m_place.config().RetPath);
     // Returns may still be saved there; only the mode of what it names is left alone.
     const QString why = linkedEntryProblem(folder);
     if (!why.isEmpty())
@@ -265,7 +264,7 @@ void TabWndApp::criticalBox(const QString &text)
 
 void TabWndApp::InitRunLogFile()
 {
-    QFile file(m_strRunLogPath.toQString());
+    QFile file(m_place.runLogPath().toQString());
     QString why;
     const QIODevice::OpenMode mode = m_bSecondInstance
         ? QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text
@@ -290,7 +289,7 @@ void TabWndApp::InitRunLogFile()
 
 void TabWndApp::WriteRunLogFile(const char *msg)
 {
-    WriteLogFile(m_strRunLogPath, msg);
+    WriteLogFile(m_place.runLogPath(), msg);
 }
 
 void TabWndApp::WriteLogFile(const CString &path, const char *msg)
@@ -306,7 +305,7 @@ void TabWndApp::WriteLogFile(const CString &path, const char *msg)
 
 void TabWndApp::getFilingLogFilePath(CString &out, int result)
 {
-    out = filingLogPath(m_strRunPath, m_config.MODEDEBUG, result);
+    out = filingLogPath(m_place.runFolder(), m_place.config().MODEDEBUG, result);
 }
 
 QString TabWndApp::filingLogPath(const QString &runFolder, bool testMode, int kind)
@@ -362,12 +361,15 @@ void TabWndApp::getTDDLogFilePath(CString &out, int kind)
     default:
         break;
     }
-    out = QDir::toNativeSeparators(m_strRunPath + m_strSep + name);
+    out = QDir::toNativeSeparators(m_place.runFolder() + m_strSep + name);
 }
 
 void TabWndApp::getStartRectPos(QRect &rect) const
 {
-    rect = QRect(m_config.LeftX, m_config.LeftY, m_config.Width, m_config.Height);
+    rect = QRect(m_place.config().LeftX,
+        m_place.config().LeftY,
+        m_place.config().Width,
+        m_place.config().Height);
 }
 
 int TabWndApp::saveReturnEntry(const CString &name1, const CString &name2, const CString &path)
@@ -377,7 +379,7 @@ int TabWndApp::saveReturnEntry(const CString &name1, const CString &name2, const
 
 void TabWndApp::openExtraDBHandle(QSqlDatabase &db)
 {
-    db.setDatabaseName(m_strDBFilePath);
+    db.setDatabaseName(m_place.dbFilePath());
     db.open();
 }
 
@@ -388,13 +390,13 @@ void TabWndApp::closeExtraDBHandle(QSqlDatabase &db)
 
 int TabWndApp::readConfigDB()
 {
-    m_config.readConfigDB(m_dbManager, m_strLastOpenPath, m_strLastImportPath);
+    m_place.config().readConfigDB(m_dbManager, m_strLastOpenPath, m_strLastImportPath);
     return 0;
 }
 
 int TabWndApp::saveConfigDB(QString *reason)
 {
-    return m_config.saveConfigDB(m_dbManager, reason);
+    return m_place.config().saveConfigDB(m_dbManager, reason);
 }
 
 int TabWndApp::ExitInstance()
@@ -423,55 +425,10 @@ int TabWndApp::ExitInstance()
         geometry = window->geometry();
     else
         getStartRectPos(geometry);
-    m_config.saveExitSettings(m_dbManager, m_strLastOpenPath, m_strLastImportPath, geometry);
+    m_place.config().saveExitSettings(
+        m_dbManager, m_strLastOpenPath, m_strLastImportPath, geometry);
     m_dbManager.closeDBFile();
     return 0;
-}
-
-// The batch result mode: "printresult <folder> <list>" calculates each listed return and writes
-// one status entry per return into ./taxresult.txt, without any window or prompt.
-
-bool TabWndApp::isBatchCommand(const QStringList &arguments)
-{
-    return arguments.size() >= 3
-        && arguments.at(1).compare(QLatin1String("printresult"), Qt::CaseInsensitive) == 0;
-}
-
-void TabWndApp::choosePlatformForBatch(int argc, char **argv)
-{
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    if (isBatchCommand(arguments) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-}
-
-int TabWndApp::readTaxResult(const QString &path, CString &text)
-{
-    if (!QFileInfo::exists(path)) {
-        text = "cannot find return file";
-        return BatchReturnFailed;
-    }
-    int code = 0;
-    std::unique_ptr<CFamilyTaxData> family(CFamilyTaxData::serializeFromFile(path, code));
-    if (code == CFamilyTaxData::FileLaterVersion) {
-        text = CString::asprintf("return file is of a later version, read error %d", code);
-        return BatchReturnFailed;
-    }
-    if (code != 0 || !family) {
-        text = CString::asprintf("return file read error, read error %d", code);
-        return BatchReturnFailed;
-    }
-    family->Calculate(-1, nullptr);
-    text = family->GetReturnStatusString(0);
-    return BatchOk;
-}
-
-CString TabWndApp::GetTaxResult(const QString &path)
-{
-    CString text;
-    readTaxResult(path, text);
-    return text;
 }
 
 void TabWndApp::createTestPrintFile()
@@ -495,50 +452,6 @@ void TabWndApp::createTestPrintFile(const QString &path)
     family.saveToFile(CString(path), s_appPurpose);
 }
 
-int TabWndApp::CmdlinePrintResult(const QString &folder, const QString &listFile)
-{
-    // The results name taxpayers and their amounts: the user's own file, never one a link names.
-    QFile out(QStringLiteral("./taxresult.txt"));
-    QString why;
-    if (!openOwnFile(out, QIODevice::WriteOnly | QIODevice::Text, &why)) {
-        qWarning("cannot create ./taxresult.txt: %s", qUtf8Printable(why));
-        return BatchNoOutput;
-    }
-    if (listFile.isEmpty()) {
-        out.write("====> no input file\n");
-        return BatchNoList;
-    }
-    QFile list(listFile);
-    if (!openRegularFile(list, QIODevice::ReadOnly | QIODevice::Text)) {
-        out.write("====> cannot open input file\n");
-        return BatchNoList;
-    }
-    int status = BatchOk;
-    // Whole lines are read, so a long path is used in full rather than split into two entries.
-    while (!list.atEnd()) {
-        QByteArray line = list.readLine();
-        // A line of two characters or fewer, its line feed counted, ends the list.
-        if (line.size() <= 2)
-            break;
-        if (line.endsWith('\n'))
-            line.chop(1);
-        const QString path = folder + QString::fromUtf8(line).simplified();
-        out.write(line);
-        out.write("\n");
-        CString text;
-        if (readTaxResult(path, text) != BatchOk)
-            status = BatchReturnFailed;
-        out.write(text.toUtf8());
-        out.write("\n\n");
-        out.flush();
-    }
-    if (out.error() != QFileDevice::NoError) {
-        qWarning("cannot write ./taxresult.txt: %s", qUtf8Printable(out.errorString()));
-        return BatchNoOutput;
-    }
-    return status;
-}
-
 // The new-version check against the product web site.
 
 QDate TabWndApp::releaseDate()
@@ -560,7 +473,7 @@ void TabWndApp::checkLatestVersion()
 {
     // Once per run and off the GUI thread: a slow site must not freeze the window, and the
     // message must not come back each time the window is restored.
-    if (m_config.MODEDEBUG || m_bVersionChecked)
+    if (m_place.config().MODEDEBUG || m_bVersionChecked)
         return;
     m_bVersionChecked = true;
     const QString host = productWebHost();

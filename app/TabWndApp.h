@@ -3,6 +3,7 @@
 #include "CSqliteDBManager.h"
 #include "CString.h"
 #include "CT1AppConfig.h"
+#include "ProgramPlace.h"
 
 #include <QApplication>
 #include <QDate>
@@ -16,16 +17,14 @@ class QSqlDatabase;
 class QThread;
 class QWidget;
 
-// The application object: documents folder tree, run log, database, configuration and the
-// message boxes every window goes through.
+// The application object: it fills the program's place (folder tree, run log, settings file,
+// configuration) and makes it current while it lives; it owns the database and the message boxes
+// every window goes through.
 class TabWndApp : public QApplication
 {
     Q_OBJECT
 
 public:
-    // Exit status of the batch result mode.
-    enum BatchStatus { BatchOk = 0, BatchNoList = 1, BatchReturnFailed = 2, BatchNoOutput = 3 };
-
     ~TabWndApp() override;
 
     static TabWndApp *initMainApp(int &argc, char **argv);
@@ -42,11 +41,6 @@ public:
 
     // "Quillora 2023 for NetFile (Special)": the guard's key and the refusal message's name.
     static QString instanceTitle();
-    // "printresult <folder> [list]" after the program name, in any letter case.
-    static bool isBatchCommand(const QStringList &arguments);
-    // Before the application object is made: the batch mode opens no window, so unless the user
-    // chose a platform it runs on the offscreen one and needs no display.
-    static void choosePlatformForBatch(int argc, char **argv);
     // The product web site's host as configured.
     static QString productWebHost();
 
@@ -85,7 +79,7 @@ public:
         const CString &msg);
     void getTDDLogFilePath(CString &out, int kind);
 
-    bool allow2ndInstance() const { return m_config.Allow2nd; }
+    bool allow2ndInstance() const { return m_place.config().Allow2nd; }
     void getStartRectPos(QRect &rect) const;
     int saveReturnEntry(const CString &name1, const CString &name2, const CString &path);
     void openExtraDBHandle(QSqlDatabase &db);
@@ -102,51 +96,41 @@ public:
     // build is as new or the date is empty.
     static QString newVersionText(const QString &latest, const QString &domain);
 
-    // The batch result mode; returns the process exit status (BatchStatus).
-    static int CmdlinePrintResult(const QString &folder, const QString &listFile);
-    static CString GetTaxResult(const QString &path);
-
     // The print engine's test return "testprint.r23" in the user's documents folder, or at path;
     // nothing, and no message, when the file cannot be written.
     static void createTestPrintFile();
     static void createTestPrintFile(const QString &path);
 
-    CT1AppConfig &config() { return m_config; }
+    CT1AppConfig &config() { return m_place.config(); }
     CSqliteDBManager &dbManager() { return m_dbManager; }
-    const CString &runLogPath() const { return m_strRunLogPath; }
-    const CString &appFolder() const { return m_strAppPath; }
-    const CString &docFolder() const { return m_strDocPath; }
-    const QString &runFolder() const { return m_strRunPath; }
-    const QString &sysFolder() const { return m_strSysPath; }
-    const QString &dbFilePath() const { return m_strDBFilePath; }
+    const CString &runLogPath() const { return m_place.runLogPath(); }
+    const CString &appFolder() const { return m_place.appFolder(); }
+    const CString &docFolder() const { return m_place.docFolder(); }
+    const QString &runFolder() const { return m_place.runFolder(); }
+    const QString &sysFolder() const { return m_place.sysFolder(); }
+    const QString &dbFilePath() const { return m_place.dbFilePath(); }
     CString m_strLastOpenPath;
     CString m_strLastImportPath;
 
     static TabWndApp *s_app;
     static unsigned char s_appPurpose;
-    static QString s_appTitle;
+    // ProgramPlace::s_appTitle under its older name.
+    static QString &s_appTitle;
 
 private:
     // The folder of returns from the settings, made when missing.
     void makeReturnFolderExists();
     TabWndApp(int &argc, char **argv);
-    static int readTaxResult(const QString &path, CString &text);
     void criticalBox(const QString &text);
     // Tells the user without stopping: in the run log, and in a box or the diagnostic output.
     void notice(const QString &text);
 
-    CString m_strRunLogPath;
-    CT1AppConfig m_config;
+    ProgramPlace m_place;
     QPointer<QWidget> m_pMainWnd;
     QString m_strSep;
-    CString m_strAppPath;
-    CString m_strDocPath;
-    QString m_strRunPath;
-    QString m_strSysPath;
     // Why the start stops: a link in place of the run or the system folder.
     QString m_strFolderRefusal;
     CSqliteDBManager m_dbManager;
-    QString m_strDBFilePath;
     bool m_bUnattended = false;
     bool m_bSecondInstance = false;
     bool m_bVersionChecked = false;

@@ -7,12 +7,12 @@
 #include "Hmac.h"
 #include "MyTiXmlHandle.h"
 #include "NOATaxDataOnePerson.h"
+#include "ProgramPlace.h"
 #include "QWebClient.h"
 #include "SHA1.h"
 #include "SHA256.h"
 #include "StringUtils.h"
 #include "TDDTaxDataOnePerson.h"
-#include "TabWndApp.h"
 #include "TddRunState.h"
 #include "TemplateFiller.h"
 #include "WholeCount.h"
@@ -234,8 +234,8 @@ CString redactedTddRequest(const CString &request)
 TddWebService::TddWebService(QSqlDatabase &)
 {
     initTddResources();
-    if (TabWndApp *app = TabWndApp::getMainApp())
-        setEnvironment(&app->config(), app->runFolder(), app->dbFilePath());
+    if (ProgramPlace *place = ProgramPlace::current())
+        setEnvironment(&place->config(), place->runFolder(), place->dbFilePath());
 }
 
 TddWebService::~TddWebService()

@@ -1,3 +1,4 @@
+#include "BatchMode.h"
 #include "CMessageHandler.h"
 #include "MainWindow.h"
 #include "RunGuard.h"
@@ -24,11 +25,11 @@ QWidget *createMainWindow()
 int main(int argc, char **argv)
 {
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
-    TabWndApp::choosePlatformForBatch(argc, argv);
+    BatchMode::choosePlatformForBatch(argc, argv);
     TabWndApp *app = TabWndApp::initMainApp(argc, argv);
     const QString title = TabWndApp::instanceTitle();
     const QStringList arguments = QCoreApplication::arguments();
-    const bool batch = TabWndApp::isBatchCommand(arguments);
+    const bool batch = BatchMode::isBatchCommand(arguments);
 
     // The batch runs unattended: every prompt answers at once and nothing waits for a click.
     CMessageHandler quiet;
@@ -72,10 +73,8 @@ int main(int argc, char **argv)
     if (app->initApp() != 0)
         return -1;
 
-    if (batch) {
-        qInfo("print result %s", qUtf8Printable(arguments.value(3)));
-        return TabWndApp::CmdlinePrintResult(arguments.at(2), arguments.value(3));
-    }
+    if (batch)
+        return BatchMode::run(arguments);
 
     if (!QSslSocket::supportsSsl()) {
         TabWndApp::gAppInformation(QObject::tr("This system's SSL/TLS (%1/%2), please email these "

@@ -1,11 +1,12 @@
 // The batch result mode: one status entry per listed return in ./taxresult.txt, no prompt, and an
 // exit status that tells an unattended caller whether every return was read.
-#include "TabWndApp.h"
+#include "BatchMode.h"
 
 #include "CFamilyTaxData.h"
 #include "FileAccess.h"
 #include "SampleReturns.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -48,7 +49,7 @@ void saveT4Return(
     ASSERT_EQ(family.saveToFile(path), 0);
 }
 
-class BatchMode : public ::testing::Test
+class BatchModeRun : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -78,7 +79,7 @@ protected:
 //   2,000:  300.00 - 2,455.20 -> 0; 1,000 deducted -> refund 1,000.00
 //  60,000: 6,641 x 20.5% = 1,361.41; 8,003.85 + 1,361.41 - 2,455.20 = 6,910.06; surtax
 //          6,910.06 x 48% = 3,316.83; 6,910.06 + 3,316.83 = 10,226.89 -> balance due
-TEST_F(BatchMode, writes_each_listed_return_and_its_status_until_a_short_line)
+TEST_F(BatchModeRun, writes_each_listed_return_and_its_status_until_a_short_line)
 {
     saveT4Return(path("a.r23"), 2000, 1000);
     saveT4Return(path("b c.r23"), 60000, 0);
@@ -87,7 +88,7 @@ TEST_F(BatchMode, writes_each_listed_return_and_its_status_until_a_short_line)
     // list, so d.r23 is never read.
     writeAll(path("list.txt"), "a.r23\n  b   c.r23 \n\nd.r23\n");
 
-    EXPECT_EQ(TabWndApp::CmdlinePrintResult(folder, path("list.txt")), TabWndApp::BatchOk);
+    EXPECT_EQ(BatchMode::CmdlinePrintResult(folder, path("list.txt")), BatchMode::BatchOk);
     EXPECT_EQ(result(),
         QByteArray("a.r23\n"
                    "[Total Income]=2000.00 [Net Income]=2000.00 [Taxable Income]=2000.00 "
@@ -97,20 +98,20 @@ TEST_F(BatchMode, writes_each_listed_return_and_its_status_until_a_short_line)
                    "[Balance Due]=10226.89\n\n"));
 }
 
-TEST_F(BatchMode, a_last_line_without_line_feed_is_used_whole_and_a_new_run_replaces_the_file)
+TEST_F(BatchModeRun, a_last_line_without_line_feed_is_used_whole_and_a_new_run_replaces_the_file)
 {
     saveT4Return(path("a.r23"), 2000, 1000);
     writeAll(path("list.txt"), "gone.r23\na.r23");
     EXPECT_EQ(
-        TabWndApp::CmdlinePrintResult(folder, path("list.txt")), TabWndApp::BatchReturnFailed);
+        BatchMode::CmdlinePrintResult(folder, path("list.txt")), BatchMode::BatchReturnFailed);
     writeAll(path("list.txt"), "a.r23");
-    EXPECT_EQ(TabWndApp::CmdlinePrintResult(folder, path("list.txt")), TabWndApp::BatchOk);
+    EXPECT_EQ(BatchMode::CmdlinePrintResult(folder, path("list.txt")), BatchMode::BatchOk);
     EXPECT_EQ(result(),
         QByteArray("a.r23\n[Total Income]=2000.00 [Net Income]=2000.00 [Taxable Income]=2000.00 "
                    "[Refund]=1000.00\n\n"));
 }
 
-TEST_F(BatchMode, missing_and_damaged_returns_are_reported_and_the_run_goes_on)
+TEST_F(BatchModeRun, missing_and_damaged_returns_are_reported_and_the_run_goes_on)
 {
     saveT4Return(path("a.r23"), 2000, 1000);
     QByteArray bytes = readAll(path("a.r23"));
@@ -119,7 +120,7 @@ TEST_F(BatchMode, missing_and_damaged_returns_are_reported_and_the_run_goes_on)
     writeAll(path("list.txt"), "missing.r23\ncut.r23\na.r23\n");
 
     EXPECT_EQ(
-        TabWndApp::CmdlinePrintResult(folder, path("list.txt")), TabWndApp::BatchReturnFailed);
+        BatchMode::CmdlinePrintResult(folder, path("list.txt")), BatchMode::BatchReturnFailed);
     EXPECT_EQ(result(),
         QByteArray("missing.r23\ncannot find return file\n\n"
                    "cut.r23\nreturn file read error, read error -1\n\n"
@@ -128,11 +129,11 @@ TEST_F(BatchMode, missing_and_damaged_returns_are_reported_and_the_run_goes_on)
 
     writeAll(path("list.txt"), "a.r23\n");
     EXPECT_EQ(
-        TabWndApp::CmdlinePrintResult(dir.path(), path("list.txt")), TabWndApp::BatchReturnFailed);
+        BatchMode::CmdlinePrintResult(dir.path(), path("list.txt")), BatchMode::BatchReturnFailed);
     EXPECT_EQ(result(), QByteArray("a.r23\ncannot find return file\n\n"));
 }
 
-TEST_F(BatchMode, a_return_of_a_later_version_is_told_apart_from_a_damaged_one)
+TEST_F(BatchModeRun, a_return_of_a_later_version_is_told_apart_from_a_damaged_one)
 {
     saveT4Return(path("a.r23"), 2000, 1000);
     QByteArray bytes = readAll(path("a.r23"));
@@ -144,7 +145,7 @@ TEST_F(BatchMode, a_return_of_a_later_version_is_told_apart_from_a_damaged_one)
     writeAll(path("list.txt"), "later.r23\ncut.r23\n");
 
     EXPECT_EQ(
-        TabWndApp::CmdlinePrintResult(folder, path("list.txt")), TabWndApp::BatchReturnFailed);
+        BatchMode::CmdlinePrintResult(folder, path("list.txt")), BatchMode::BatchReturnFailed);
     EXPECT_EQ(result(),
         QByteArray("later.r23\nreturn file is of a later version, read error -2\n\n"
                    "cut.r23\nreturn file read error, read error -1\n\n"));
@@ -152,30 +153,30 @@ TEST_F(BatchMode, a_return_of_a_later_version_is_told_apart_from_a_damaged_one)
     EXPECT_EQ(readAll(path("later.r23")), bytes);
 }
 
-TEST_F(BatchMode, named_pipes_as_list_or_return_are_refused_without_waiting)
+TEST_F(BatchModeRun, named_pipes_as_list_or_return_are_refused_without_waiting)
 {
     for (const char *name : {"list.pipe", "a.r23"})
         ASSERT_EQ(::mkfifo(QFile::encodeName(path(name)).constData(), 0600), 0);
-    EXPECT_EQ(TabWndApp::CmdlinePrintResult(folder, path("list.pipe")), TabWndApp::BatchNoList);
+    EXPECT_EQ(BatchMode::CmdlinePrintResult(folder, path("list.pipe")), BatchMode::BatchNoList);
     EXPECT_EQ(result(), QByteArray("====> cannot open input file\n"));
 
     writeAll(path("list.txt"), "a.r23\n");
     EXPECT_EQ(
-        TabWndApp::CmdlinePrintResult(folder, path("list.txt")), TabWndApp::BatchReturnFailed);
+        BatchMode::CmdlinePrintResult(folder, path("list.txt")), BatchMode::BatchReturnFailed);
     EXPECT_EQ(result(), QByteArray("a.r23\nreturn file read error, read error 107\n\n"));
 }
 
-TEST_F(BatchMode, an_unreadable_list_writes_only_its_marker_and_fails)
+TEST_F(BatchModeRun, an_unreadable_list_writes_only_its_marker_and_fails)
 {
-    EXPECT_EQ(TabWndApp::CmdlinePrintResult(folder, QString()), TabWndApp::BatchNoList);
+    EXPECT_EQ(BatchMode::CmdlinePrintResult(folder, QString()), BatchMode::BatchNoList);
     EXPECT_EQ(result(), QByteArray("====> no input file\n"));
-    EXPECT_EQ(TabWndApp::CmdlinePrintResult(folder, path("nolist.txt")), TabWndApp::BatchNoList);
+    EXPECT_EQ(BatchMode::CmdlinePrintResult(folder, path("nolist.txt")), BatchMode::BatchNoList);
     EXPECT_EQ(result(), QByteArray("====> cannot open input file\n"));
 }
 
 // The built program, unattended: a password-protected return must not wait for a password, and
 // the exit status tells the caller what happened.
-TEST_F(BatchMode, the_program_never_prompts_and_exits_with_the_batch_status)
+TEST_F(BatchModeRun, the_program_never_prompts_and_exits_with_the_batch_status)
 {
     const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/quillora");
     ASSERT_TRUE(QFile::exists(program)) << "build the quillora target first";
@@ -218,7 +219,7 @@ TEST_F(BatchMode, the_program_never_prompts_and_exits_with_the_batch_status)
 
 // Where there is no display and no platform is chosen, as on a server, the batch still runs: it
 // opens no window. Hand-worked as above: T4 2,000 with 1,000 deducted gives a refund of 1,000.00.
-TEST_F(BatchMode, the_program_runs_with_neither_a_display_nor_a_platform_chosen)
+TEST_F(BatchModeRun, the_program_runs_with_neither_a_display_nor_a_platform_chosen)
 {
     const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/quillora");
     ASSERT_TRUE(QFile::exists(program)) << "build the quillora target first";
@@ -235,7 +236,7 @@ TEST_F(BatchMode, the_program_runs_with_neither_a_display_nor_a_platform_chosen)
     ASSERT_TRUE(process.waitForFinished(60000));
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit)
         << process.readAllStandardError().constData();
-    EXPECT_EQ(process.exitCode(), TabWndApp::BatchOk);
+    EXPECT_EQ(process.exitCode(), BatchMode::BatchOk);
     EXPECT_EQ(result(),
         QByteArray("a.r23\n[Total Income]=2000.00 [Net Income]=2000.00 [Taxable Income]=2000.00 "
                    "[Refund]=1000.00\n\n"));
@@ -243,17 +244,17 @@ TEST_F(BatchMode, the_program_runs_with_neither_a_display_nor_a_platform_chosen)
 
 // The results name taxpayers and their amounts: the file is the user's own, and a link planted
 // in its place is refused, said, and the file it names left alone.
-TEST_F(BatchMode, the_result_file_is_private_and_never_written_through_a_link)
+TEST_F(BatchModeRun, the_result_file_is_private_and_never_written_through_a_link)
 {
     saveT4Return(path("a.r23"), 2000, 1000);
     writeAll(path("list.txt"), "a.r23\n");
     writeAll(path("taxresult.txt"), "an older run\n");
     ASSERT_EQ(::chmod(QFile::encodeName(path("taxresult.txt")).constData(), 0644), 0);
-    EXPECT_EQ(TabWndApp::CmdlinePrintResult(folder, path("list.txt")), TabWndApp::BatchOk);
+    EXPECT_EQ(BatchMode::CmdlinePrintResult(folder, path("list.txt")), BatchMode::BatchOk);
     EXPECT_TRUE(result().startsWith("a.r23\n[Total Income]=2000.00"));
     EXPECT_EQ(modeOf(path("taxresult.txt")), 0600);
     ASSERT_TRUE(QFile::remove(path("taxresult.txt")));
-    EXPECT_EQ(TabWndApp::CmdlinePrintResult(folder, path("list.txt")), TabWndApp::BatchOk);
+    EXPECT_EQ(BatchMode::CmdlinePrintResult(folder, path("list.txt")), BatchMode::BatchOk);
     EXPECT_EQ(modeOf(path("taxresult.txt")), 0600);
     ASSERT_TRUE(QFile::remove(path("taxresult.txt")));
 
@@ -291,7 +292,7 @@ TEST_F(BatchMode, the_result_file_is_private_and_never_written_through_a_link)
         process.setWorkingDirectory(dir.path());
         process.start(program, {QStringLiteral("printresult"), folder, path("list.txt")});
         ASSERT_TRUE(process.waitForFinished(60000));
-        EXPECT_EQ(process.exitCode(), TabWndApp::BatchNoOutput);
+        EXPECT_EQ(process.exitCode(), BatchMode::BatchNoOutput);
         EXPECT_TRUE(process.readAllStandardError().contains(
             QByteArray("cannot create ./taxresult.txt: ") + link.reason));
         EXPECT_EQ(readAll(elsewhere), QByteArray("someone else's file\n"));

@@ -1,5 +1,6 @@
 // The program's start-up on a fresh account, the run log, and the single-instance guard, run
 // through the built program and through RunGuard objects.
+#include "BatchMode.h"
 #include "FileAccess.h"
 #include "RecordingMessageHandler.h"
 #include "RunGuard.h"
@@ -112,7 +113,7 @@ protected:
 
 TEST_F(TabWndAppStart, a_fresh_account_gets_its_folders_run_log_and_database)
 {
-    ASSERT_EQ(startAndEnd(), TabWndApp::BatchNoList);
+    ASSERT_EQ(startAndEnd(), BatchMode::BatchNoList);
     for (const char *folder : {"run", "._sys", "data"})
         EXPECT_TRUE(QFileInfo(docs + QLatin1Char('/') + QLatin1String(folder)).isDir()) << folder;
 
@@ -160,7 +161,7 @@ TEST_F(TabWndAppStart, a_fresh_account_gets_its_folders_run_log_and_database)
     }
 
     // The run log holds the current run only.
-    ASSERT_EQ(startAndEnd(), TabWndApp::BatchNoList);
+    ASSERT_EQ(startAndEnd(), BatchMode::BatchNoList);
     EXPECT_EQ(readAll(runLog).count("Log file created"), 1);
     EXPECT_EQ(readAll(runLog).count("check 130"), 1);
 }
@@ -171,7 +172,7 @@ TEST_F(TabWndAppStart, the_private_folders_and_database_are_the_users_alone)
         docs + QStringLiteral("/run"),
         docs + QStringLiteral("/data")};
     const QString dbFile = docs + QStringLiteral("/._sys/mydata2023n.db");
-    ASSERT_EQ(startAndEnd(), TabWndApp::BatchNoList);
+    ASSERT_EQ(startAndEnd(), BatchMode::BatchNoList);
     for (const QString &folder : folders)
         EXPECT_EQ(modeOf(folder), 0700) << qPrintable(folder);
     EXPECT_EQ(modeOf(dbFile), 0600);
@@ -180,7 +181,7 @@ TEST_F(TabWndAppStart, the_private_folders_and_database_are_the_users_alone)
     for (const QString &folder : folders)
         ::chmod(QFile::encodeName(folder).constData(), 0755);
     ::chmod(QFile::encodeName(dbFile).constData(), 0644);
-    ASSERT_EQ(startAndEnd(), TabWndApp::BatchNoList);
+    ASSERT_EQ(startAndEnd(), BatchMode::BatchNoList);
     for (const QString &folder : folders)
         EXPECT_EQ(modeOf(folder), 0700) << qPrintable(folder);
     EXPECT_EQ(modeOf(dbFile), 0600);
@@ -188,7 +189,7 @@ TEST_F(TabWndAppStart, the_private_folders_and_database_are_the_users_alone)
 
     // The run log too, also when an older one was left open to others.
     ::chmod(QFile::encodeName(runLog).constData(), 0644);
-    ASSERT_EQ(startAndEnd(), TabWndApp::BatchNoList);
+    ASSERT_EQ(startAndEnd(), BatchMode::BatchNoList);
     EXPECT_EQ(modeOf(runLog), 0600);
 }
 
@@ -264,7 +265,7 @@ TEST_F(TabWndAppStart, a_link_in_place_of_an_own_file_or_folder_is_refused_and_s
 
         QByteArray diagnostics;
         const int status = startAndEnd(diagnostics);
-        EXPECT_EQ(status == TabWndApp::BatchNoList, row.starts) << status;
+        EXPECT_EQ(status == BatchMode::BatchNoList, row.starts) << status;
         EXPECT_TRUE(diagnostics.contains(row.told.toUtf8())) << diagnostics.constData();
         EXPECT_EQ(readAll(victim), notes);
         EXPECT_EQ(modeOf(victim), 0644);
@@ -277,7 +278,7 @@ TEST_F(TabWndAppStart, a_link_in_place_of_an_own_file_or_folder_is_refused_and_s
 
 TEST_F(TabWndAppStart, a_busy_settings_file_stops_the_start_with_a_word_and_loses_nothing)
 {
-    ASSERT_EQ(startAndEnd(), TabWndApp::BatchNoList);
+    ASSERT_EQ(startAndEnd(), BatchMode::BatchNoList);
     const QString dbFile = docs + QStringLiteral("/._sys/mydata2023n.db");
     {
         QSqlDatabase other = openOwnConnection(QStringLiteral("other"), dbFile);
@@ -288,7 +289,7 @@ TEST_F(TabWndAppStart, a_busy_settings_file_stops_the_start_with_a_word_and_lose
         // Another program holds the file for longer than the program waits.
         ASSERT_TRUE(query.exec(QStringLiteral("begin exclusive")));
         QByteArray diagnostics;
-        EXPECT_NE(startAndEnd(diagnostics), TabWndApp::BatchNoList);
+        EXPECT_NE(startAndEnd(diagnostics), BatchMode::BatchNoList);
         EXPECT_TRUE(diagnostics.contains("The settings file " + dbFile.toUtf8()
             + " is in use by another program. Nothing in it was changed; close the other "
               "program and start Quillora again."))
@@ -343,7 +344,7 @@ TEST_F(TabWndAppStart, a_damaged_settings_file_is_kept_aside_and_the_start_goes_
         const QByteArray damaged = readAll(dbFile);
         ASSERT_FALSE(damaged.isEmpty());
         QByteArray diagnostics;
-        ASSERT_EQ(startAndEnd(diagnostics), TabWndApp::BatchNoList) << diagnostics.constData();
+        ASSERT_EQ(startAndEnd(diagnostics), BatchMode::BatchNoList) << diagnostics.constData();
         const QStringList aside = sys.entryList({QStringLiteral("mydata2023n-damaged-*.db")});
         ASSERT_EQ(aside.size(), 1);
         const QString kept = sys.filePath(aside[0]);
@@ -354,7 +355,7 @@ TEST_F(TabWndAppStart, a_damaged_settings_file_is_kept_aside_and_the_start_goes_
         EXPECT_TRUE(diagnostics.contains(text)) << diagnostics.constData();
         EXPECT_TRUE(readAll(runLog).contains(text));
         // The next start finds the new store sound.
-        ASSERT_EQ(startAndEnd(), TabWndApp::BatchNoList);
+        ASSERT_EQ(startAndEnd(), BatchMode::BatchNoList);
         EXPECT_EQ(sys.entryList({QStringLiteral("mydata2023n-damaged-*.db")}).size(), 1);
     }
 }

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "BatchMode.h"
 #include "CFamilyTaxData.h"
 #include "IndividualTaxData.h"
 #include "STRUCT_SLIPDATA_ITEM_2004.h"
 #include "SampleReturns.h"
-#include "TabWndApp.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -28,7 +28,7 @@ inline QByteArray batchResultOf(CFamilyTaxData &family)
     // The result file goes to the working folder.
     const QString previous = QDir::currentPath();
     QDir::setCurrent(dir.path());
-    TabWndApp::CmdlinePrintResult(folder, list.fileName());
+    BatchMode::CmdlinePrintResult(folder, list.fileName());
     QDir::setCurrent(previous);
     QFile result(folder + QStringLiteral("taxresult.txt"));
     return result.open(QIODevice::ReadOnly) ? result.readAll() : QByteArray("<no result>");

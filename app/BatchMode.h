@@ -1,0 +1,29 @@
+#pragma once
+
+#include "CString.h"
+
+#include <QString>
+#include <QStringList>
+
+// The batch result mode: "printresult <folder> <list>" calculates each listed return and writes
+// one status entry per return into ./taxresult.txt, without any window or prompt.
+class BatchMode
+{
+public:
+    // Exit status of the batch result mode.
+    enum BatchStatus { BatchOk = 0, BatchNoList = 1, BatchReturnFailed = 2, BatchNoOutput = 3 };
+
+    // "printresult <folder> [list]" after the program name, in any letter case.
+    static bool isBatchCommand(const QStringList &arguments);
+    // Before the application object is made: the batch mode opens no window, so unless the user
+    // chose a platform it runs on the offscreen one and needs no display.
+    static void choosePlatformForBatch(int argc, char **argv);
+    // The batch command's run, once the program has started: the process exit status.
+    static int run(const QStringList &arguments);
+    // The batch result mode; returns the process exit status (BatchStatus).
+    static int CmdlinePrintResult(const QString &folder, const QString &listFile);
+    static CString GetTaxResult(const QString &path);
+
+private:
+    static int readTaxResult(const QString &path, CString &text);
+};

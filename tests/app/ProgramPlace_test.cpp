@@ -1,0 +1,145 @@
+// The program's place as the services ask it: the defaults without an application object, and
+// the current place's folders, settings and web host once there is one.
+#include "ProgramPlace.h"
+
+#include "CWebInfoUtil.h"
+#include "JavaVMEnv.h"
+#include "TaxYear.h"
+#include "TddWebService.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+namespace {
+
+// Counts the connections made to it, from a thread of its own so a blocking client can reach it;
+// each is closed at once.
+class ConnectionCounter
+{
+public:
+    ConnectionCounter()
+        : m_server(new QTcpServer)
+    {
+        m_server->moveToThread(&m_thread);
+        QObject::connect(&m_thread, &QThread::finished, m_server, &QObject::deleteLater);
+        m_thread.start();
+        QMetaObject::invokeMethod(
+            m_server,
+            [this] {
+                m_server->listen(QHostAddress::LocalHost, 0);
+                m_port = m_server->serverPort();
+                QObject::connect(m_server, &QTcpServer::newConnection, m_server, [this] {
+                    while (QTcpSocket *socket = m_server->nextPendingConnection()) {
+                        ++m_connections;
+                        socket->abort();
+                        socket->deleteLater();
+                    }
+                });
+            },
+            Qt::BlockingQueuedConnection);
+    }
+    ~ConnectionCounter()
+    {
+        m_thread.quit();
+        m_thread.wait();
+    }
+
+    QString host() const { return QStringLiteral("127.0.0.1:%1").arg(m_port); }
+    int connections() const { return m_connections; }
+
+private:
+    QThread m_thread;
+    QTcpServer *m_server;
+    quint16 m_port = 0;
+    std::atomic<int> m_connections {0};
+};
+
+class ProgramPlaceServices : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        ASSERT_EQ(ProgramPlace::current(), nullptr);
+        // No runtime beside the test program, so the print bridge takes the configured one.
+        JavaVMEnv::setApplicationFolder(folder.path());
+        runtime = folder.filePath(QStringLiteral("libjvm.so"));
+        QFile file(runtime);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    void TearDown() override
+    {
+        ProgramPlace::setCurrent(nullptr);
+        JavaVMEnv::setApplicationFolder(QString());
+    }
+
+    QTemporaryDir folder;
+    QString runtime;
+};
+
+} // namespace
+
+TEST_F(ProgramPlaceServices, without_an_application_the_services_take_the_programs_defaults)
+{
+    EXPECT_EQ(ProgramPlace::productWebHost(), QStringLiteral("www.quillora.example"));
+    const QString documents = QDir::homePath() + QStringLiteral("/Documents/quillora_special/")
+        + QLatin1String(TaxYear::Text);
+    EXPECT_EQ(ProgramPlace::currentRunFolder(), documents + QStringLiteral("/run"));
+    EXPECT_EQ(QDir::fromNativeSeparators(ProgramPlace::currentConfig().RetPath.toQString()),
+        documents + QStringLiteral("/data"));
+    // The defaults stay one set: what one caller changes the next one sees.
+    EXPECT_EQ(&ProgramPlace::currentConfig(), &ProgramPlace::currentConfig());
+
+    QSqlDatabase db;
+    const TddWebService service(db);
+    EXPECT_EQ(service.config(), nullptr);
+    EXPECT_TRUE(service.runFolder().isEmpty());
+
+    CString path;
+    EXPECT_EQ(JavaVMEnv::getInstance()->DetectJRE(path), -21);
+}
+
+TEST_F(ProgramPlaceServices, the_services_take_the_current_places_folders_settings_and_host)
+{
+    ConnectionCounter site;
+    ProgramPlace place;
+    place.config().QuilloraWebServer = site.host();
+    place.config().JVMPATH = runtime;
+    place.setRunFolder(folder.filePath(QStringLiteral("run")));
+    place.setDbFilePath(folder.filePath(QStringLiteral("settings.db")));
+    ProgramPlace::setCurrent(&place);
+
+    EXPECT_EQ(ProgramPlace::productWebHost(), site.host());
+    EXPECT_EQ(ProgramPlace::currentRunFolder(), place.runFolder());
+    EXPECT_EQ(&ProgramPlace::currentConfig(), &place.config());
+
+    QSqlDatabase db;
+    const TddWebService service(db);
+    EXPECT_EQ(service.config(), &place.config());
+    EXPECT_EQ(service.runFolder(), place.runFolder());
+
+    CString path;
+    EXPECT_EQ(JavaVMEnv::getInstance()->DetectJRE(path), 0);
+    EXPECT_EQ(path.toQString(), runtime);
+
+    // The information query goes to the place's host; the closed connection is no reply.
+    CWebInfoUtil util;
+    util.setTimeout(5000);
+    CString info;
+    EXPECT_EQ(util.getInfoByTwoKeyWords("QT1NonResi-", "latest", info), -1);
+    EXPECT_GE(site.connections(), 1);
+
+    // Once the place goes, the defaults come back.
+    ProgramPlace::setCurrent(nullptr);
+    EXPECT_EQ(ProgramPlace::productWebHost(), QStringLiteral("www.quillora.example"));
+    EXPECT_EQ(JavaVMEnv::getInstance()->DetectJRE(path), -21);
+}
