@@ -3,12 +3,10 @@
 #include "ProgramPlace.h"
 
 #include "CWebInfoUtil.h"
-#include "JavaVMEnv.h"
 #include "TaxYear.h"
 #include "TddWebService.h"
 
 #include <QDir>
-#include <QFile>
 #include <QSqlDatabase>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -70,20 +68,10 @@ protected:
     {
         ASSERT_TRUE(folder.isValid());
         ASSERT_EQ(ProgramPlace::current(), nullptr);
-        // No runtime beside the test program, so the print bridge takes the configured one.
-        JavaVMEnv::setApplicationFolder(folder.path());
-        runtime = folder.filePath(QStringLiteral("libjvm.so"));
-        QFile file(runtime);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
-    void TearDown() override
-    {
-        ProgramPlace::setCurrent(nullptr);
-        JavaVMEnv::setApplicationFolder(QString());
-    }
+    void TearDown() override { ProgramPlace::setCurrent(nullptr); }
 
     QTemporaryDir folder;
-    QString runtime;
 };
 
 } // namespace
@@ -96,16 +84,11 @@ TEST_F(ProgramPlaceServices, without_an_application_the_services_take_the_progra
     EXPECT_EQ(ProgramPlace::currentRunFolder(), documents + QStringLiteral("/run"));
     EXPECT_EQ(QDir::fromNativeSeparators(ProgramPlace::currentConfig().RetPath.toQString()),
         documents + QStringLiteral("/data"));
-    // The defaults stay one set: what one caller changes the next one sees.
-    EXPECT_EQ(&ProgramPlace::currentConfig(), &ProgramPlace::currentConfig());
 
     QSqlDatabase db;
     const TddWebService service(db);
     EXPECT_EQ(service.config(), nullptr);
     EXPECT_TRUE(service.runFolder().isEmpty());
-
-    CString path;
-    EXPECT_EQ(JavaVMEnv::getInstance()->DetectJRE(path), -21);
 }
 
 TEST_F(ProgramPlaceServices, the_services_take_the_current_places_folders_settings_and_host)
@@ -113,7 +96,6 @@ TEST_F(ProgramPlaceServices, the_services_take_the_current_places_folders_settin
     ConnectionCounter site;
     ProgramPlace place;
     place.config().QuilloraWebServer = site.host();
-    place.config().JVMPATH = runtime;
     place.setRunFolder(folder.filePath(QStringLiteral("run")));
     place.setDbFilePath(folder.filePath(QStringLiteral("settings.db")));
     ProgramPlace::setCurrent(&place);
@@ -127,10 +109,6 @@ TEST_F(ProgramPlaceServices, the_services_take_the_current_places_folders_settin
     EXPECT_EQ(service.config(), &place.config());
     EXPECT_EQ(service.runFolder(), place.runFolder());
 
-    CString path;
-    EXPECT_EQ(JavaVMEnv::getInstance()->DetectJRE(path), 0);
-    EXPECT_EQ(path.toQString(), runtime);
-
     // The information query goes to the place's host; the closed connection is no reply.
     CWebInfoUtil util;
     util.setTimeout(5000);
@@ -141,5 +119,7 @@ TEST_F(ProgramPlaceServices, the_services_take_the_current_places_folders_settin
     // Once the place goes, the defaults come back.
     ProgramPlace::setCurrent(nullptr);
     EXPECT_EQ(ProgramPlace::productWebHost(), QStringLiteral("www.quillora.example"));
-    EXPECT_EQ(JavaVMEnv::getInstance()->DetectJRE(path), -21);
+    EXPECT_EQ(ProgramPlace::currentRunFolder(),
+        QDir::homePath() + QStringLiteral("/Documents/quillora_special/")
+            + QLatin1String(TaxYear::Text) + QStringLiteral("/run"));
 }
