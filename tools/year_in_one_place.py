@@ -59,7 +59,7 @@ YEAR_FILES = re.compile(
 # on such a line is allowed; an entry whose text is gone from its file fails too, so the list
 # shrinks with the code.
 KEPT = [
-    ("app/IndividualTaxData.cpp", '"QLR23FMT2023V01"',
+    ("app/return/IndividualTaxData.cpp", '"QLR23FMT2023V01"',
      "the key every return file is read and written with; it changes with the file format, "
      "not the year, or older returns could no longer be opened"),
     ("app/main.cpp", "netfile-2023.ico",

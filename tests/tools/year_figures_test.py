@@ -117,7 +117,7 @@ class YearFigures(unittest.TestCase):
             provincial = year_figures.provincial_figures(root)
             code = "const double cap = 1641.0;"
             cases = [
-                ("the program", "app/IndividualTaxData_step1.cpp", ["1641.0"]),
+                ("the program", "app/calculation/IndividualTaxData_step1.cpp", ["1641.0"]),
                 ("a federal form", "fedforms/forms/TaxData_Sch2.cpp", ["1641.0"]),
                 ("a form both returns share", "sharedforms/TaxData_T1013New.cpp", ["1641.0"]),
                 ("the province", "provinces/on/TaxData_ON_Tax.cpp", ["1641.0"]),
