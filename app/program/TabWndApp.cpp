@@ -109,10 +109,7 @@ QString TabWndApp::productWebHost()
 
 void TabWndApp::initFolders()
 {
-    const QString home = QDir::homePath();
-    const CString docFolder = home + m_strSep + QStringLiteral("Documents") + m_strSep
-        + QStringLiteral("quillora") + QStringLiteral("_special") + m_strSep
-        + QLatin1String(TaxYear::Text);
+    const CString docFolder = ProgramPlace::defaultDocFolder();
     m_place.setDocFolder(docFolder);
     makeFolderExists(docFolder);
     // Taxpayers' names and SINs live in these: the user's own, also when an older run made them.

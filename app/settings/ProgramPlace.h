@@ -42,10 +42,10 @@ public:
     void setRunLogPath(const CString &path) { m_runLogPath = path; }
     void setDbFilePath(const QString &path) { m_dbFilePath = path; }
 
-private:
     // The documents tree the program makes for itself under the home folder.
     static QString defaultDocFolder();
 
+private:
     CT1AppConfig m_config;
     CString m_appFolder;
     CString m_docFolder;

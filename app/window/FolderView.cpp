@@ -47,6 +47,34 @@ void slipDisplayName(bool coupled, STRUCT_SLIPDATA_ITEM_2004 *entry, CString &ou
     }
 }
 
+namespace {
+
+// Each item of the tree named as the record it shows is named now.
+void nameFormItem(TreeItemForm *item, bool coupled)
+{
+    CString text;
+    formDisplayName(coupled, item->getData_FormInfo(), text);
+    item->setText(0, text.toQString());
+}
+
+void nameSlipItem(TreeItem *item, bool coupled)
+{
+    CString text;
+    slipDisplayName(coupled, static_cast<STRUCT_SLIPDATA_ITEM_2004 *>(item->getItemData()), text);
+    item->setText(0, text.toQString());
+}
+
+void nameNoteItem(TreeItem *item)
+{
+    auto *entry = static_cast<STRUCT_NOTEDATA_ITEM_2004 *>(item->getItemData());
+    CString text;
+    if (entry && entry->data)
+        entry->data->GetDisplayName(text);
+    item->setText(0, text.toQString());
+}
+
+} // namespace
+
 void FolderView::setContextMenuSetup(ContextMenuSetup setup)
 {
     contextMenuSetup() = std::move(setup);
@@ -154,12 +182,8 @@ void FolderView::SyncFromNoteData()
 void FolderView::SyncFormsName()
 {
     const bool coupled = isCoupled();
-    for (int i = 0; i < m_itemForms.childCount(); ++i) {
-        auto *item = static_cast<TreeItemForm *>(m_itemForms.child(i));
-        CString text;
-        formDisplayName(coupled, item->getData_FormInfo(), text);
-        item->setText(0, text.toQString());
-    }
+    for (int i = 0; i < m_itemForms.childCount(); ++i)
+        nameFormItem(static_cast<TreeItemForm *>(m_itemForms.child(i)), coupled);
 }
 
 void FolderView::SyncFormsName(Form::Kind kind)
@@ -167,12 +191,9 @@ void FolderView::SyncFormsName(Form::Kind kind)
     const bool coupled = isCoupled();
     for (int i = 0; i < m_itemForms.childCount(); ++i) {
         auto *item = static_cast<TreeItemForm *>(m_itemForms.child(i));
-        STRUCT_FORMDATA_ITEM_2004 *entry = item->getData_FormInfo();
-        if (!entry || entry->type != kind.id)
-            continue;
-        CString text;
-        formDisplayName(coupled, entry, text);
-        item->setText(0, text.toQString());
+        const STRUCT_FORMDATA_ITEM_2004 *entry = item->getData_FormInfo();
+        if (entry && entry->type == kind.id)
+            nameFormItem(item, coupled);
     }
 }
 
@@ -183,54 +204,31 @@ void FolderView::SyncNameOf(const CTaxData_Form *record)
     const bool coupled = isCoupled();
     for (int i = 0; i < m_itemForms.childCount(); ++i) {
         auto *item = static_cast<TreeItemForm *>(m_itemForms.child(i));
-        STRUCT_FORMDATA_ITEM_2004 *entry = item->getData_FormInfo();
-        if (entry && entry->data == record) {
-            CString text;
-            formDisplayName(coupled, entry, text);
-            item->setText(0, text.toQString());
-            return;
-        }
+        const STRUCT_FORMDATA_ITEM_2004 *entry = item->getData_FormInfo();
+        if (entry && entry->data == record)
+            return nameFormItem(item, coupled);
     }
     for (int i = 0; i < m_itemSlips.childCount(); ++i) {
         auto *item = static_cast<TreeItem *>(m_itemSlips.child(i));
-        auto *entry = static_cast<STRUCT_SLIPDATA_ITEM_2004 *>(item->getItemData());
-        if (entry && entry->data == record) {
-            CString text;
-            slipDisplayName(coupled, entry, text);
-            item->setText(0, text.toQString());
-            return;
-        }
+        const auto *entry = static_cast<STRUCT_SLIPDATA_ITEM_2004 *>(item->getItemData());
+        if (entry && entry->data == record)
+            return nameSlipItem(item, coupled);
     }
     for (int i = 0; i < m_itemNotes.childCount(); ++i) {
         auto *item = static_cast<TreeItem *>(m_itemNotes.child(i));
-        auto *entry = static_cast<STRUCT_NOTEDATA_ITEM_2004 *>(item->getItemData());
-        if (entry && entry->data == record) {
-            CString text;
-            entry->data->GetDisplayName(text);
-            item->setText(0, text.toQString());
-            return;
-        }
+        const auto *entry = static_cast<STRUCT_NOTEDATA_ITEM_2004 *>(item->getItemData());
+        if (entry && entry->data == record)
+            return nameNoteItem(item);
     }
 }
 
 void FolderView::SyncSlipsNotesName()
 {
     const bool coupled = isCoupled();
-    for (int i = 0; i < m_itemSlips.childCount(); ++i) {
-        auto *item = static_cast<TreeItem *>(m_itemSlips.child(i));
-        CString text;
-        slipDisplayName(
-            coupled, static_cast<STRUCT_SLIPDATA_ITEM_2004 *>(item->getItemData()), text);
-        item->setText(0, text.toQString());
-    }
-    for (int i = 0; i < m_itemNotes.childCount(); ++i) {
-        auto *item = static_cast<TreeItem *>(m_itemNotes.child(i));
-        auto *entry = static_cast<STRUCT_NOTEDATA_ITEM_2004 *>(item->getItemData());
-        CString text;
-        if (entry && entry->data)
-            entry->data->GetDisplayName(text);
-        item->setText(0, text.toQString());
-    }
+    for (int i = 0; i < m_itemSlips.childCount(); ++i)
+        nameSlipItem(static_cast<TreeItem *>(m_itemSlips.child(i)), coupled);
+    for (int i = 0; i < m_itemNotes.childCount(); ++i)
+        nameNoteItem(static_cast<TreeItem *>(m_itemNotes.child(i)));
 }
 
 void FolderView::clearFormData()
