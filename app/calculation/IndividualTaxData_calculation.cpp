@@ -17,6 +17,7 @@
 #include "MathUtils.h"
 #include "NR4IncomeCodes.h"
 #include "RentalStatements.h"
+#include "ReturnKind.h"
 #include "STRUCT_FORMDATA_ITEM_2004.h"
 #include "STRUCT_NOTEDATA_ITEM_2004.h"
 #include "STRUCT_SLIPDATA_CALCULATION.h"
@@ -95,7 +96,7 @@ private:
 class KindForTheStep
 {
 public:
-    KindForTheStep(bool &keeps, std::optional<RefundableCreditRules::ReturnKind> &kept)
+    KindForTheStep(bool &keeps, std::optional<ReturnKind> &kept)
         : m_keeps(keeps)
         , m_kept(kept)
         , m_outer(!keeps)
@@ -114,7 +115,7 @@ public:
 
 private:
     bool &m_keeps;
-    std::optional<RefundableCreditRules::ReturnKind> &m_kept;
+    std::optional<ReturnKind> &m_kept;
     bool m_outer;
 };
 
@@ -561,13 +562,12 @@ std::vector<std::pair<ENUMTYPE_PROVINCE, double>> IndividualTaxData::_statementI
     return incomes;
 }
 
-RefundableCreditRules::ReturnKind IndividualTaxData::workOutReturnKind()
+ReturnKind IndividualTaxData::workOutReturnKind()
 {
     // The person's jurisdiction, which the T1 takes at the next calculation.
     auto *t1 = formOf<TaxData_T1New>(*this, Form::T1);
-    const RefundableCreditRules::ReturnKind kind = t1
-        ? t1->returnKind(m_nProvince)
-        : RefundableCreditRules::kindOf(m_nProvince, false, false, false);
+    const ReturnKind kind
+        = t1 ? t1->returnKind(m_nProvince) : ReturnKinds::kindOf(m_nProvince, false, false, false);
     if (m_keepsKindThisStep)
         m_kindThisStep = kind;
     return kind;
@@ -575,19 +575,18 @@ RefundableCreditRules::ReturnKind IndividualTaxData::workOutReturnKind()
 
 bool IndividualTaxData::_isDeemedResident()
 {
-    return returnKind() == RefundableCreditRules::ReturnKind::DeemedResident;
+    return returnKind() == ReturnKind::DeemedResident;
 }
 
 bool IndividualTaxData::_isResidentInCanada()
 {
-    return RefundableCreditRules::residentInCanada(returnKind());
+    return ReturnKinds::residentInCanada(returnKind());
 }
 
 bool IndividualTaxData::reportsWorldIncomeOnSchedules()
 {
-    const RefundableCreditRules::ReturnKind kind = returnKind();
-    return kind == RefundableCreditRules::ReturnKind::NonResident
-        || kind == RefundableCreditRules::ReturnKind::Section217;
+    const ReturnKind kind = returnKind();
+    return kind == ReturnKind::NonResident || kind == ReturnKind::Section217;
 }
 
 const std::map<ENUMTYPE_PROVINCE, double> &IndividualTaxData::_nonResidentEmploymentByProvince()

@@ -19,6 +19,7 @@
 #include "MathUtils.h"
 #include "NR4IncomeCodes.h"
 #include "RentalStatements.h"
+#include "ReturnKind.h"
 #include "STRUCT_FORMDATA_ITEM_2004.h"
 #include "STRUCT_NOTEDATA_ITEM_2004.h"
 #include "STRUCT_SLIPDATA_CALCULATION.h"
@@ -723,7 +724,7 @@ void IndividualTaxData::step1JurisdictionSchedulesAndSlipTotals(Step1State &st)
     // world income schedules are a non-resident's.
     if (reportsWorldIncomeOnSchedules())
         callForForm(Form::SCHA_B);
-    if (returnKind() == RefundableCreditRules::ReturnKind::Section217)
+    if (returnKind() == ReturnKind::Section217)
         callForForm(Form::SCHC);
     takeFormsRuledOut(RuledOutBy::Jurisdiction);
 

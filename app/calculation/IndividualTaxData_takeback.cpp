@@ -6,6 +6,7 @@
 #include "CMultiProvsTaxMgr.h"
 #include "CTaxData_Form.h"
 #include "IndividualTaxDataHelpers.h"
+#include "ReturnKind.h"
 #include "STRUCT_FORMDATA_ITEM_2004.h"
 #include "STRUCT_SLIPDATA_CALCULATION.h"
 #include "TaxData_Sch6.h"
@@ -174,7 +175,7 @@ int IndividualTaxData::takeFormsRuledOut(RuledOutBy cause)
         // election: another kind of return has no use for them.
         if (!reportsWorldIncomeOnSchedules())
             ruledOut[0] = Form::SCHA_B;
-        if (returnKind() != RefundableCreditRules::ReturnKind::Section217)
+        if (returnKind() != ReturnKind::Section217)
             ruledOut[1] = Form::SCHC;
     } else {
         // Schedule 8 works out CPP contributions alone, RC381 CPP and QPP together: the pension

@@ -18,6 +18,7 @@
 #include "MathUtils.h"
 #include "MyDataStream.h"
 #include "PrintGenProvManagers.h"
+#include "ReturnKind.h"
 #include "ReturnListWatcher.h"
 #include "ReturnPassword.h"
 #include "STRUCT_FORMDATA_ITEM_2004.h"
@@ -392,7 +393,7 @@ void IndividualTaxData::ChangeProvince(ENUMTYPE_PROVINCE, ENUMTYPE_PROVINCE newP
 
 bool IndividualTaxData::_isNonResidentReturn()
 {
-    return RefundableCreditRules::nonResidentReturn(returnKind());
+    return ReturnKinds::nonResidentReturn(returnKind());
 }
 
 int IndividualTaxData::GetNextUniqueID()

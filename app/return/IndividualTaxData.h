@@ -8,6 +8,7 @@
 #include "OnceAFamilyClaim.h"
 #include "PrintSourceFolders.h"
 #include "RefundableCreditRules.h"
+#include "ReturnKind.h"
 #include "STRUCT_FORMDATA_ITEM_2004.h"
 #include "SourcePlace.h"
 
@@ -101,10 +102,7 @@ public:
     void ChangeProvince(ENUMTYPE_PROVINCE oldProvince, ENUMTYPE_PROVINCE newProvince);
     // What kind of return this is: the jurisdiction with the T1's line 17700 and dates, the one
     // answer the calculation, the questions and the refundable credits ask.
-    RefundableCreditRules::ReturnKind returnKind()
-    {
-        return m_kindThisStep ? *m_kindThisStep : workOutReturnKind();
-    }
+    ReturnKind returnKind() { return m_kindThisStep ? *m_kindThisStep : workOutReturnKind(); }
     // Filed on the non-resident's return, a deemed resident's among them.
     bool _isNonResidentReturn();
     // A non-resident return of a person deemed resident in Canada (line 17700).
@@ -636,7 +634,7 @@ private:
         return entries && !entries->empty() ? entries : nullptr;
     }
     const std::vector<STRUCT_FORMDATA_ITEM_2004 *> *indexedFormsBeyond(ENUMTYPE_FORM formId) const;
-    RefundableCreditRules::ReturnKind workOutReturnKind();
+    ReturnKind workOutReturnKind();
     STRUCT_FORMDATA_ITEM_2004 *createFormDataItem(ENUMTYPE_FORM formId);
     // Makes the form a step called for, as the program's.
     bool makeCalledForForm(ENUMTYPE_FORM formId) { return makeCalledForEntry(formId) != nullptr; }
@@ -729,7 +727,7 @@ private:
     bool m_calculationAddsForms = false;
     // While a step or a family calculation runs, the kind of return it first asked (returnKind).
     bool m_keepsKindThisStep = false;
-    std::optional<RefundableCreditRules::ReturnKind> m_kindThisStep;
+    std::optional<ReturnKind> m_kindThisStep;
     // The kinds the steps called for in this pass and in the one before; that one is known from a
     // calculation's second pass on. The federal kinds a pass calls for have small ids, asked of
     // every form on every pass: a bit each, and a list for any other.

@@ -9,6 +9,7 @@
 #include "EnumTypes.h"
 #include "IndividualTaxData.h"
 #include "MathUtils.h"
+#include "ReturnKind.h"
 #include "STRUCT_FORMDATA_ITEM_2004.h"
 #include "TaxData_SchC.h"
 #include "TaxData_T1159.h"
@@ -92,7 +93,7 @@ NR4Lines sortNR4Lines(IndividualTaxData &person, const std::vector<NR4Slip> &sli
 // tax on the NR4 income, which the return does not report.
 inline bool nr4TaxIsFinal(IndividualTaxData &person)
 {
-    return person.returnKind() == RefundableCreditRules::ReturnKind::NonResident;
+    return person.returnKind() == ReturnKind::NonResident;
 }
 
 // T2203's test: business income from a statement in another jurisdiction, or a non-resident's

@@ -1,11 +1,12 @@
 #include "WorkersBenefitIncome.h"
 
 #include "FederalYear.h"
+#include "ReturnKind.h"
 
 std::optional<WorkersBenefitThresholds> workersBenefitThresholds(
-    RefundableCreditRules::ReturnKind kind, ENUMTYPE_PROVINCE jurisdiction)
+    ReturnKind kind, ENUMTYPE_PROVINCE jurisdiction)
 {
-    using Kind = RefundableCreditRules::ReturnKind;
+    using Kind = ReturnKind;
     if (!RefundableCreditRules::rule(RefundableCreditRules::Credit::WorkersBenefit)
              .kinds[static_cast<std::size_t>(kind)])
         return std::nullopt;

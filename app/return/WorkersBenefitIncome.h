@@ -2,6 +2,7 @@
 
 #include "EnumTypes.h"
 #include "RefundableCreditRules.h"
+#include "ReturnKind.h"
 
 #include <optional>
 
@@ -22,4 +23,4 @@ struct WorkersBenefitThresholds
 // the year but in no province, takes the general figures. None for a kind the benefit's rule
 // refuses, and none for Quebec, whose figures Schedule 6 does not hold.
 std::optional<WorkersBenefitThresholds> workersBenefitThresholds(
-    RefundableCreditRules::ReturnKind kind, ENUMTYPE_PROVINCE jurisdiction);
+    ReturnKind kind, ENUMTYPE_PROVINCE jurisdiction);

@@ -1,5 +1,6 @@
 #include "RefundableCreditRules.h"
 
+#include "ReturnKind.h"
 #include "TaxYear.h"
 
 #include <QStringList>
@@ -8,7 +9,7 @@
 
 namespace {
 
-using Kind = RefundableCreditRules::ReturnKind;
+using Kind = ReturnKind;
 using Credit = RefundableCreditRules::Credit;
 using Condition = RefundableCreditRules::LineCondition;
 constexpr int NoAge = RefundableCreditRules::NoAgeLimit;
@@ -18,13 +19,12 @@ constexpr int NoAge = RefundableCreditRules::NoAgeLimit;
 // instalments; a section 217 return is a non-resident's T1.
 // Every T1 but section 216's: a T2203 allocates a non-resident's income to Quebec too, and
 // line 44000 takes its line 15, which is 0 without income allocated to Quebec.
-constexpr std::array<bool, RefundableCreditRules::ReturnKinds> everyT1 {
-    true, true, true, true, true, false, true};
-constexpr std::array<bool, RefundableCreditRules::ReturnKinds> residentOfAProvince {
+constexpr std::array<bool, ReturnKinds::Count> everyT1 {true, true, true, true, true, false, true};
+constexpr std::array<bool, ReturnKinds::Count> residentOfAProvince {
     true, true, true, false, false, false, false};
-constexpr std::array<bool, RefundableCreditRules::ReturnKinds> residentThroughoutTheYear {
+constexpr std::array<bool, ReturnKinds::Count> residentThroughoutTheYear {
     true, false, false, true, false, false, false};
-constexpr std::array<bool, RefundableCreditRules::ReturnKinds> everyReturn {
+constexpr std::array<bool, ReturnKinds::Count> everyReturn {
     true, true, true, true, true, true, true};
 
 const std::array<RefundableCreditRules::Rule, RefundableCreditRules::Credits> s_rules {{

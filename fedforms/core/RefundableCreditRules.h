@@ -15,10 +15,6 @@
 class RefundableCreditRules
 {
 public:
-    // The kind of return stands in a header of its own; these names keep the rules' callers.
-    using ReturnKind = ::ReturnKind;
-    static constexpr std::size_t ReturnKinds = ::ReturnKinds::Count;
-
     enum class Credit {
         QuebecAbatement, // 44000
         FirstNationsAbatement, // 44100
@@ -67,7 +63,7 @@ public:
         int line;
         const char *name;
         // Indexed by ReturnKind.
-        std::array<bool, ReturnKinds> kinds;
+        std::array<bool, ReturnKinds::Count> kinds;
         int minimumAge;
         // The last age that may claim.
         int maximumAge;
@@ -79,16 +75,6 @@ public:
     static const std::array<Rule, Credits> &rules();
     static const Rule &rule(Credit credit);
 
-    static ReturnKind kindOf(
-        ENUMTYPE_PROVINCE jurisdiction, bool deemedResident, bool immigrant, bool emigrant)
-    {
-        return ::ReturnKinds::kindOf(jurisdiction, deemedResident, immigrant, emigrant);
-    }
-    static bool residentInCanada(ReturnKind kind) { return ::ReturnKinds::residentInCanada(kind); }
-    static bool nonResidentReturn(ReturnKind kind)
-    {
-        return ::ReturnKinds::nonResidentReturn(kind);
-    }
     static bool mayClaim(Credit credit, const Claimant &claimant);
     // Each credit's answer at once, indexed by Credit, for the calculation's every pass.
     static std::bitset<Credits> claimable(const Claimant &claimant);

@@ -1715,12 +1715,12 @@ bool TaxData_T1New::enteredDuringTheYear() const
     return IsImmigrant() && fld_DOEntry.value != QDate(TaxYear::Current, 1, 1);
 }
 
-RefundableCreditRules::ReturnKind TaxData_T1New::returnKind(ENUMTYPE_PROVINCE jurisdiction) const
+ReturnKind TaxData_T1New::returnKind(ENUMTYPE_PROVINCE jurisdiction) const
 {
     // Line 17700's third and fourth answers; a section 216 or 217 return is a non-resident's.
     const bool deemedResident
         = jurisdiction == Province::NonResident && (fld_177.value == 2 || fld_177.value == 3);
-    return RefundableCreditRules::kindOf(
+    return ReturnKinds::kindOf(
         jurisdiction, deemedResident, enteredDuringTheYear(), IsEmmigrant());
 }
 

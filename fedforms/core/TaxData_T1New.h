@@ -44,6 +44,7 @@
 #include "FieldRows.h"
 #include "OwnWorksheet.h"
 #include "RefundableCreditRules.h"
+#include "ReturnKind.h"
 #include "STRUCT_TAX_STAIRS_JURISDICTION.h"
 #include "_MedExpInfoStruct.h"
 #include "isAlphabeticStr.h"
@@ -137,7 +138,7 @@ public:
     bool enteredDuringTheYear() const;
     // What kind of return this is in that jurisdiction: the one answer every question of
     // residence asks.
-    RefundableCreditRules::ReturnKind returnKind(ENUMTYPE_PROVINCE jurisdiction) const;
+    ReturnKind returnKind(ENUMTYPE_PROVINCE jurisdiction) const;
     // The kind of return, the age and the facts the refundable credits ask, in the return's
     // jurisdiction (or the one given, before the calculation gives it to the T1).
     RefundableCreditRules::Claimant refundableCreditClaimant() const;

@@ -6,6 +6,7 @@
 
 #include "MathUtils.h"
 #include "NetfileWriters.h"
+#include "ReturnKind.h"
 
 #include <QCoreApplication>
 
@@ -192,10 +193,10 @@ int TaxData_T2209_2036::Validate(unsigned char, std::list<CString> &messages)
     return int(messages.size() - before);
 }
 
-CString TaxData_T2209_2036::whyNotCredited(RefundableCreditRules::ReturnKind kind)
+CString TaxData_T2209_2036::whyNotCredited(ReturnKind kind)
 {
-    using Kind = RefundableCreditRules::ReturnKind;
-    if (RefundableCreditRules::residentInCanada(kind))
+    using Kind = ReturnKind;
+    if (ReturnKinds::residentInCanada(kind))
         return CString();
     // Made once: every pass of a non-resident's calculation asks.
     const auto sentence = [](const char *why) {

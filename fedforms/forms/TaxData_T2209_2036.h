@@ -11,6 +11,7 @@
 #include "DerivedText.h"
 #include "OwnWorksheet.h"
 #include "RefundableCreditRules.h"
+#include "ReturnKind.h"
 #include "WrittenByCalculation.h"
 
 #include <QStringList>
@@ -130,7 +131,7 @@ public:
     CString refusedLine() const override { return creditRefused; }
     // Why a return of this kind gives no foreign tax credit; empty where it may claim one. The
     // credit is a resident's: a person resident in Canada at some time in the year.
-    static CString whyNotCredited(RefundableCreditRules::ReturnKind kind);
+    static CString whyNotCredited(ReturnKind kind);
     // Validation's words for business income without its tax paid, or tax without income: the
     // slips that bring them and their boxes.
     CString businessIncomeOrTaxMissing() const;

@@ -4,6 +4,7 @@
 #include "DependantInfoStruct.h"
 #include "RecordingMessageHandler.h"
 #include "RentalStatements.h"
+#include "ReturnKind.h"
 #include "TaxData_Sch6.h"
 #include "TaxData_T1135New.h"
 #include "TaxData_T1159.h"
@@ -416,8 +417,8 @@ TEST(WorkersBenefitFigures, schedule_6_and_the_may_apply_test_take_one_set_per_j
         form.fld_38102 = 0; // claims the basic benefit
         form.fld_101and104 = 10000.0;
         form.Calculate01();
-        const std::optional<WorkersBenefitThresholds> row = workersBenefitThresholds(
-            RefundableCreditRules::ReturnKind::ResidentAllYear, province);
+        const std::optional<WorkersBenefitThresholds> row
+            = workersBenefitThresholds(ReturnKind::ResidentAllYear, province);
         if (!row) {
             EXPECT_DOUBLE_EQ(form.fld_baseamt_1.value, 0.0) << province;
             EXPECT_DOUBLE_EQ(form.fld_basicWITB.value, 0.0) << province;
@@ -427,7 +428,7 @@ TEST(WorkersBenefitFigures, schedule_6_and_the_may_apply_test_take_one_set_per_j
         EXPECT_DOUBLE_EQ(row->disabledMinimumWorkingIncome, form.fld_baseamt_3.value) << province;
         EXPECT_GT(form.fld_basicWITB.value, 0.0) << province;
     }
-    using Kind = RefundableCreditRules::ReturnKind;
+    using Kind = ReturnKind;
     EXPECT_FALSE(workersBenefitThresholds(Kind::ResidentAllYear, Province::QC).has_value());
     ASSERT_TRUE(workersBenefitThresholds(Kind::ResidentAllYear, Province::AB).has_value());
     EXPECT_DOUBLE_EQ(

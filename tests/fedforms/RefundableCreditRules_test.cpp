@@ -1,4 +1,5 @@
 #include "RefundableCreditRules.h"
+#include "ReturnKind.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +8,7 @@
 namespace {
 
 using Credit = RefundableCreditRules::Credit;
-using Kind = RefundableCreditRules::ReturnKind;
+using Kind = ReturnKind;
 
 struct ClaimCase
 {

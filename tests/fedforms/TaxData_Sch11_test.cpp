@@ -1,6 +1,7 @@
 #include "TaxData_Sch11.h"
 
 #include "NetfileLines.h"
+#include "ReturnKind.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +47,7 @@ TEST(TaxData_Sch11, the_training_credit_is_half_the_fees_within_a_limit_of_1000)
 // notice of assessment, stays as typed.
 TEST(TaxData_Sch11, only_a_resident_all_year_aged_26_to_65_claims_the_training_credit)
 {
-    using Kind = RefundableCreditRules::ReturnKind;
+    using Kind = ReturnKind;
     struct Row
     {
         const char *what;

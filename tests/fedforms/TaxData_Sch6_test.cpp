@@ -3,6 +3,7 @@
 #include "FormRecord.h"
 #include "NetfileLines.h"
 #include "PageHarness.h"
+#include "ReturnKind.h"
 
 #include <gtest/gtest.h>
 
@@ -97,11 +98,11 @@ TEST(TaxData_Sch6, line_41500_takes_the_advance_payments_up_to_the_benefit)
     struct Row
     {
         const char *why;
-        RefundableCreditRules::ReturnKind kind;
+        ReturnKind kind;
         double own, spouses;
         double basic, benefit, line43, line48, line41500;
     };
-    using Kind = RefundableCreditRules::ReturnKind;
+    using Kind = ReturnKind;
     // Alberta, single, working and net income 32,508: (32,508 - 2,760) x 21 % = 6,246.08, capped
     // at 1,627; less (32,508 - 24,328) x 15 % = 1,227: a basic benefit of 400 (line 28).
     const Row rows[] = {
