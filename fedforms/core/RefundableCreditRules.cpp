@@ -239,9 +239,9 @@ std::bitset<RefundableCreditRules::Credits> RefundableCreditRules::claimable(
 {
     // Asked on every pass: each kind's answers are worked once, and only the rows with an age
     // limit or a condition of their own ask further.
-    static const std::array<std::bitset<Credits>, ReturnKinds> byKind = [] {
-        std::array<std::bitset<Credits>, ReturnKinds> answers;
-        for (std::size_t kind = 0; kind < ReturnKinds; ++kind) {
+    static const std::array<std::bitset<Credits>, ReturnKinds::Count> byKind = [] {
+        std::array<std::bitset<Credits>, ReturnKinds::Count> answers;
+        for (std::size_t kind = 0; kind < ReturnKinds::Count; ++kind) {
             for (std::size_t i = 0; i < Credits; ++i)
                 answers[kind][i] = s_rules[i].kinds[kind];
         }
