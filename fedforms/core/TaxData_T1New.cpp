@@ -1720,8 +1720,7 @@ ReturnKind TaxData_T1New::returnKind(ENUMTYPE_PROVINCE jurisdiction) const
     // Line 17700's third and fourth answers; a section 216 or 217 return is a non-resident's.
     const bool deemedResident
         = jurisdiction == Province::NonResident && (fld_177.value == 2 || fld_177.value == 3);
-    return ReturnKinds::kindOf(
-        jurisdiction, deemedResident, enteredDuringTheYear(), IsEmmigrant());
+    return ReturnKinds::kindOf(jurisdiction, deemedResident, enteredDuringTheYear(), IsEmmigrant());
 }
 
 RefundableCreditRules::Claimant TaxData_T1New::refundableCreditClaimant() const
