@@ -5,10 +5,14 @@
 #include "CFloatField.h"
 #include "CMultiProvsTaxMgr.h"
 #include "CStringField.h"
+#include "CTaxData_T5013.h"
 #include "CWSBaseData.h"
+#include "ForeignSlipReturns.h"
+#include "GlobalTables.h"
 #include "IndividualTaxData.h"
 #include "MathUtils.h"
 #include "PartnershipIncomeWays.h"
+#include "ReturnValidationTexts.h"
 #include "STRUCT_FORMDATA_ITEM_2004.h"
 #include "STRUCT_NOTEDATA_ITEM_2004.h"
 #include "STRUCT_SLIPDATA_ITEM_2004.h"
@@ -26,6 +30,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <list>
 #include <map>
 #include <memory>
 #include <random>
@@ -279,6 +284,43 @@ std::unique_ptr<CFamilyTaxData> reopened(const QByteArray &bytes)
     return result == 0 ? std::move(family) : nullptr;
 }
 
+// The orders a person may enter things again in.
+enum class Order { Reversed, Shuffled, OneDown };
+
+const char *orderName(Order order)
+{
+    switch (order) {
+    case Order::Reversed:
+        return "in reversed order";
+    case Order::Shuffled:
+        return "in a shuffled order";
+    case Order::OneDown:
+        return "each one place down, the last first";
+    }
+    return "";
+}
+
+// A shuffle is Fisher-Yates on the generator's own numbers, which the standard fixes, so that
+// every library shuffles alike (std::shuffle's draws are each library's own).
+template <class Item>
+void putInOrder(std::vector<Item> &items, Order order)
+{
+    switch (order) {
+    case Order::Reversed:
+        std::reverse(items.begin(), items.end());
+        break;
+    case Order::Shuffled: {
+        std::mt19937 draw(20231231u);
+        for (size_t i = items.size(); i > 1; --i)
+            std::swap(items[i - 1], items[draw() % i]);
+        break;
+    }
+    case Order::OneDown:
+        std::rotate(items.rbegin(), items.rbegin() + (items.empty() ? 0 : 1), items.rend());
+        break;
+    }
+}
+
 // A slip as it was entered: its kind, its boxes, and the spouse's copy it is shared with.
 struct EnteredSlip
 {
@@ -291,8 +333,7 @@ struct EnteredSlip
 
 // Removes every slip of both persons, calculates as the window does after a removal, then enters
 // them again in the order given and shares again what was shared.
-void enterSlipsAgain(
-    CFamilyTaxData &family, const std::function<void(std::vector<EnteredSlip> &)> &reorder)
+void enterSlipsAgain(CFamilyTaxData &family, Order order)
 {
     std::vector<EnteredSlip> slips;
     for (bool spouse : {false, true}) {
@@ -309,7 +350,7 @@ void enterSlipsAgain(
             person->RemoveSlipData(person->getSlipList().front()->data);
     }
     family.Calculate(-1, nullptr);
-    reorder(slips);
+    putInOrder(slips, order);
     // Each person's old unique id -> the new one, to share the copies again.
     std::map<std::pair<bool, int>, STRUCT_SLIPDATA_ITEM_2004 *> entered;
     for (EnteredSlip &slip : slips) {
@@ -329,18 +370,180 @@ void enterSlipsAgain(
     family.Calculate(-1, nullptr);
 }
 
-void reversed(std::vector<EnteredSlip> &slips)
+// A form the person added of a kind a return may hold several of (a T2209 of a country, a
+// T2125, a partnership statement), as it was entered.
+struct EnteredForm
 {
-    std::reverse(slips.begin(), slips.end());
+    bool spouse;
+    ENUMTYPE_FORM type;
+    std::unique_ptr<CTaxData_Form> lines;
+};
+
+// Adds each such form of both persons again in the order given, each typed as it was, and
+// calculates as the window does after an addition; then removes the forms entered first and
+// calculates as after a removal.
+void enterFormsAgain(CFamilyTaxData &family, Order order)
+{
+    std::vector<EnteredForm> forms;
+    std::vector<std::pair<bool, CTaxData_Form *>> first;
+    for (bool spouse : {false, true}) {
+        IndividualTaxData *person = personOf(family, spouse);
+        if (!person)
+            continue;
+        for (STRUCT_FORMDATA_ITEM_2004 *entry : person->getFormList()) {
+            if (!IsMultipleForm(entry->type) || entry->addedByCalculation || entry->sharedId > 0)
+                continue;
+            std::unique_ptr<CTaxData_Form> lines(IndividualTaxData::AllocFedFormData(entry->type));
+            if (!lines)
+                continue;
+            *lines = *entry->data;
+            forms.push_back({spouse, entry->type, std::move(lines)});
+            first.emplace_back(spouse, entry->data);
+        }
+    }
+    putInOrder(forms, order);
+    for (EnteredForm &form : forms) {
+        STRUCT_FORMDATA_ITEM_2004 *entry
+            = personOf(family, form.spouse)->NewFormDataItem(form.type, 0, true, 0, true);
+        ASSERT_TRUE(entry);
+        *entry->data = *form.lines;
+    }
+    family.Calculate(-1, nullptr);
+    for (const auto &[spouse, form] : first)
+        personOf(family, spouse)->RemoveFormData(form, true);
+    family.Calculate(-1, nullptr);
 }
 
-// A Fisher-Yates shuffle on the generator's own numbers, which the standard fixes, so that every
-// library shuffles alike (std::shuffle's draws are each library's own).
-void shuffled(std::vector<EnteredSlip> &slips)
+// A table whose rows the person types, each row's cells and worksheets named by its number
+// ("%1"): a row of the line 12200 worksheet, a partnership of a partnership statement.
+struct TypedRows
 {
-    std::mt19937 draw(20231231u);
-    for (size_t i = slips.size(); i > 1; --i)
-        std::swap(slips[i - 1], slips[draw() % i]);
+    Form::Kind form;
+    // The worksheet that holds the cells; none for the form's own lines.
+    const char *worksheet;
+    std::vector<const char *> cells;
+    std::vector<const char *> rowWorksheets;
+    int first;
+    int last;
+};
+
+const std::vector<TypedRows> typedRows = {
+    // The first row is the slips' boxes.
+    {Form::T1, "fld_ws_12200", {"fld_partnership_specify_%1", "fld_partnership_%1"}, {}, 2, 4},
+    {Form::T5013_PARTNERSHIP,
+        nullptr,
+        {"fld_name_%1",
+            "fld_address_%1",
+            "fld_cityprov_%1",
+            "fld_postcode_%1",
+            "fld_begin_%1",
+            "fld_end_%1",
+            "fld_partnershipID_%1",
+            "fld_industrycode_%1",
+            "fld_taxshelterID_%1",
+            "fld_share_%1",
+            "fld_GSTNumber_%1",
+            "fld_lastyear_%1",
+            "fld_accountmethod_%1",
+            "fld_businesstype_%1",
+            "fld_grossincome_%1",
+            "fld_netincome_%1"},
+        {"fld_ws_netincome_%1"},
+        1,
+        CTaxData_T5013::kUsedEntries},
+    // Carrying charges: the first row is its worksheet's total.
+    {Form::SCH4, nullptr, {"fld_charge_specify_%1", "fld_charge_%1"}, {}, 2, 3},
+};
+
+std::string rowKey(const char *pattern, int row)
+{
+    return QString::fromLatin1(pattern).arg(row).toStdString();
+}
+
+CWSBaseData *worksheetNamed(CTaxData_Form &form, const std::string &name)
+{
+    for (CWSBaseData *worksheet : form.worksheets()) {
+        if (worksheet->GetName() == name)
+            return worksheet;
+    }
+    return nullptr;
+}
+
+CField *cellOf(CTaxData_Form &form, const TypedRows &table, const char *cell, int row)
+{
+    const std::string key = rowKey(cell, row);
+    if (!table.worksheet)
+        return form.FindField(key);
+    CWSBaseData *worksheet = worksheetNamed(form, table.worksheet);
+    return worksheet ? worksheet->FindField(key) : nullptr;
+}
+
+// Row first + i takes what row from[i] holds, every cell and worksheet of it.
+void moveRows(CTaxData_Form &form, const TypedRows &table, const std::vector<int> &from)
+{
+    std::unique_ptr<CTaxData_Form> before(IndividualTaxData::AllocFedFormData(form.formId()));
+    ASSERT_TRUE(before);
+    *before = form;
+    for (size_t i = 0; i < from.size(); ++i) {
+        const int row = table.first + int(i);
+        for (const char *cell : table.cells) {
+            CField *to = cellOf(form, table, cell, row);
+            CField *source = cellOf(*before, table, cell, from[i]);
+            ASSERT_TRUE(to && source) << rowKey(cell, row);
+            to->CopyValueFrom(*source);
+        }
+        for (const char *worksheet : table.rowWorksheets) {
+            CWSBaseData *to = worksheetNamed(form, rowKey(worksheet, row));
+            CWSBaseData *source = worksheetNamed(*before, rowKey(worksheet, from[i]));
+            ASSERT_TRUE(to && source) << rowKey(worksheet, row);
+            to->copyFrom(*source);
+        }
+    }
+}
+
+// Where each table's rows went, form by form, to put them back.
+struct MovedRows
+{
+    CTaxData_Form *form;
+    const TypedRows *table;
+    std::vector<int> from;
+};
+
+// Types the rows of each table again in the order given, each row into another, and calculates.
+// What was moved is told, to put the rows back where they were once calculated, so that each
+// row's own results are compared with the row's as first typed.
+std::vector<MovedRows> enterRowsAgain(CFamilyTaxData &family, Order order)
+{
+    std::vector<MovedRows> moved;
+    for (bool spouse : {false, true}) {
+        IndividualTaxData *person = personOf(family, spouse);
+        if (!person)
+            continue;
+        for (const TypedRows &table : typedRows) {
+            std::list<STRUCT_FORMDATA_ITEM_2004 *> entries;
+            person->GetFormDataList(table.form, entries);
+            for (STRUCT_FORMDATA_ITEM_2004 *entry : entries) {
+                std::vector<int> from;
+                for (int row = table.first; row <= table.last; ++row)
+                    from.push_back(row);
+                putInOrder(from, order);
+                moveRows(*entry->data, table, from);
+                moved.push_back({entry->data, &table, from});
+            }
+        }
+    }
+    family.Calculate(-1, nullptr);
+    return moved;
+}
+
+void putRowsBack(const std::vector<MovedRows> &moved)
+{
+    for (const MovedRows &rows : moved) {
+        std::vector<int> back(rows.from.size());
+        for (size_t i = 0; i < rows.from.size(); ++i)
+            back[size_t(rows.from[i] - rows.table->first)] = rows.table->first + int(i);
+        moveRows(*rows.form, *rows.table, back);
+    }
 }
 
 // Every step a person expects to leave the calculated return as it is.
@@ -359,13 +562,28 @@ void expectSameReturnEveryWay(CFamilyTaxData &family, const std::string &name)
     again->Calculate(-1, nullptr);
     expectSameLines(once, linesOf(*again), name, "saved, reopened and calculated");
 
-    for (const auto &[step, reorder] :
-        {std::pair {"slips entered again in reversed order", &reversed},
-            std::pair {"slips entered again in a shuffled order", &shuffled}}) {
+    for (Order order : {Order::Reversed, Order::Shuffled}) {
         std::unique_ptr<CFamilyTaxData> retyped = reopened(saved);
         ASSERT_TRUE(retyped) << name;
-        enterSlipsAgain(*retyped, reorder);
-        expectSameLines(once, linesOf(*retyped), name, step);
+        enterSlipsAgain(*retyped, order);
+        expectSameLines(
+            once, linesOf(*retyped), name, std::string("slips entered again ") + orderName(order));
+
+        retyped = reopened(saved);
+        ASSERT_TRUE(retyped) << name;
+        enterFormsAgain(*retyped, order);
+        expectSameLines(
+            once, linesOf(*retyped), name, std::string("forms entered again ") + orderName(order));
+    }
+    for (Order order : {Order::Reversed, Order::OneDown}) {
+        std::unique_ptr<CFamilyTaxData> retyped = reopened(saved);
+        ASSERT_TRUE(retyped) << name;
+        const std::vector<MovedRows> moved = enterRowsAgain(*retyped, order);
+        putRowsBack(moved);
+        expectSameLines(once,
+            linesOf(*retyped),
+            name,
+            std::string("worksheet rows entered again ") + orderName(order));
     }
 }
 
@@ -599,6 +817,33 @@ TEST_F(CFamilyTaxDataSameReturn, an_amount_gives_the_same_return_in_each_place_i
                     std::string("entered as ") + place.name + " instead of "
                         + row.places.front().name);
         }
+    }
+}
+
+// Writes the stored returns with foreign slips into the folder QUILLORA_STORED_RETURNS names
+// (tests/app/data to make them again), each built, calculated and saved as the window saves it.
+TEST_F(CFamilyTaxDataSameReturn, writes_the_stored_returns_with_foreign_slips)
+{
+    const QString folder = QString::fromLocal8Bit(qgetenv("QUILLORA_STORED_RETURNS"));
+    if (folder.isEmpty())
+        GTEST_SKIP() << "QUILLORA_STORED_RETURNS names no folder";
+    for (const foreignSlipReturns::StoredForeignReturn &stored :
+        foreignSlipReturns::storedForeignReturns()) {
+        CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+        stored.build(family);
+        family.Calculate(-1, nullptr);
+        for (bool spouse : {false, true}) {
+            if (spouse && !family.IsCoupledReturn())
+                continue;
+            EXPECT_EQ(returnValidationTexts(family, spouse).join("\n").toStdString(), "")
+                << stored.file << (spouse ? ", the spouse" : ", the filer");
+        }
+        const QString path = QDir(folder).filePath(QString::fromLatin1(stored.file));
+        ASSERT_EQ(family.saveToFile(CString(path)), 0) << stored.file;
+        int result = -99;
+        std::unique_ptr<CFamilyTaxData> read(
+            CFamilyTaxData::serializeFromFile(CString(path), result));
+        EXPECT_TRUE(read && result == 0) << stored.file;
     }
 }
 

@@ -55,17 +55,16 @@ inline void startSingleReturn(IndividualTaxData &person,
         province, first, "Lee", "046454286", born, MaritalStatus::Single, "", "", "", QDate());
 }
 
-// A coupled return's Schedule 6: the spouse an eligible one, every other question No and the
-// basic CWB's question (38102) as told (0 yes, 1 no, -1 unanswered).
-inline void answerCoupleSchedule6(IndividualTaxData &person, int claimsBasic)
+// Schedule 6's questions: whether the spouse is an eligible one (38101) and the basic CWB's
+// question (38102) as told (0 yes, 1 no, -1 unanswered), every other question No.
+inline void answerSchedule6(IndividualTaxData &person, int eligibleSpouse, int claimsBasic)
 {
     CTaxData_Form *sch6 = person.GetFormData(Form::SCH6, true);
     const auto answer = [sch6](const char *key, int choice) {
         dynamic_cast<CIntField &>(*sch6->FindField(key)) = choice;
     };
-    constexpr int yes = 0;
     constexpr int no = 1;
-    answer("fld_38101", yes);
+    answer("fld_38101", eligibleSpouse);
     answer("fld_38102", claimsBasic);
     for (const char *key : {"fld_38100",
              "fld_38103",
@@ -75,6 +74,14 @@ inline void answerCoupleSchedule6(IndividualTaxData &person, int claimsBasic)
              "fld_inprison",
              "fld_officer"})
         answer(key, no);
+}
+
+// A coupled return's Schedule 6: the spouse an eligible one, every other question No and the
+// basic CWB's question as told.
+inline void answerCoupleSchedule6(IndividualTaxData &person, int claimsBasic)
+{
+    constexpr int yes = 0;
+    answerSchedule6(person, yes, claimsBasic);
 }
 
 // A T4 of the person's: employment income (box 14), CPP contributions (box 16) and EI premiums
