@@ -480,6 +480,10 @@ bool COntarioTaxManager::getProvAmountClaimed(int code, int &value)
 void COntarioTaxManager::checksBeforeDisability(const Checks &checks)
 {
     const TaxData_ON_Tax *on = m_pOnTax;
+    // Ontario's pension amount is its own resident's: a multi-jurisdiction return keeps line
+    // 58360 at 0 for Ontario income, so there is nothing to claim beside line 31400.
+    if (!on->isHomeProvince())
+        return;
     appendUnlessClaimedTogether(checks.messages,
         checks.t1->fld_314.value,
         on->fld_5836.value,

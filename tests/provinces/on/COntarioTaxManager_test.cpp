@@ -504,6 +504,19 @@ TEST_F(OntarioStages, validation_compares_the_federal_and_ontario_claims)
             << c.federal;
     }
 
+    // A non-resident's Ontario tax form of a multi-jurisdiction return keeps no pension amount
+    // (line 58360 stays 0), so a pension claimed on line 31400 asks nothing of it.
+    on->setMainTaxProvince(Province::NonResident);
+    t1.fld_314 = 1000.0;
+    runStages(nullptr);
+    EXPECT_EQ(on->fld_5836.value, 0.0);
+    {
+        std::list<CString> messages;
+        manager.Validate(messages, &t1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+        EXPECT_EQ(messages, std::list<CString> {});
+    }
+    on->setMainTaxProvince(Province::ON);
+
     // A federal Schedule 2 without the Ontario one names the province and skips the line checks.
     t1.fld_314 = 0.0;
     on->fld_5836 = 0.0;
