@@ -344,6 +344,18 @@ bool openOwnFile(QFile &file, QIODevice::OpenMode mode, QString *error)
     return true;
 }
 
+QString ownFileProblem(const QString &path)
+{
+    // Opened for writing without truncating or appending, and closed at once: nothing changes.
+    const int handle = ::open(
+        QFile::encodeName(path).constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (handle < 0)
+        return errno == ENOENT ? QString() : openFailureReason(errno);
+    const QString refused = notOwnFileReason(handle);
+    ::close(handle);
+    return refused;
+}
+
 QString readProblem(const QString &path)
 {
     const QByteArray name = QFile::encodeName(path);
