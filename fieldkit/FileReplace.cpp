@@ -393,6 +393,12 @@ FileReplace &FileReplace::readableAs(const QString &file)
     return *this;
 }
 
+FileReplace &FileReplace::privately()
+{
+    m_private = true;
+    return *this;
+}
+
 FileReplace &FileReplace::keepingSecondNames()
 {
     m_secondNamesKept = true;
@@ -414,7 +420,8 @@ bool FileReplace::write(const QByteArray &bytes)
     m_onDisk = true;
     m_keptCopy.clear();
     const QByteArray targetName = QFile::encodeName(m_target);
-    const FileAttributes kept = attributesOf(targetName, m_secondNamesKept);
+    const FileAttributes kept
+        = m_private ? FileAttributes() : attributesOf(targetName, m_secondNamesKept);
     const bool copying = !m_readersOf.isEmpty();
     // The file copied may be reached by a link.
     const FileAttributes readers = copying

@@ -33,6 +33,10 @@ public:
     // file gives them, rather than being 0600, and replaces one of this account's whatever its own
     // attributes; another account's, which keeps its owner, is written in place.
     FileReplace &readableAs(const QString &file);
+    // The file is this account's own and names taxpayers (a result file): a new one, 0600 and
+    // with no access list, takes its place whatever the one there gives others, and it is never
+    // written in place.
+    FileReplace &privately();
     // A file with a second name (a hard link) keeps its attributes as any file does; without this
     // it is taken for a link put in the file's place, and a new file takes its name.
     FileReplace &keepingSecondNames();
@@ -93,6 +97,7 @@ private:
     bool m_wholeCopyBeside = false;
     QString m_wholeCopyAt;
     bool m_secondNamesKept = false;
+    bool m_private = false;
     QString m_error;
     QString m_warning;
     bool m_made = false;

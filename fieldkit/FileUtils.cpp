@@ -10,6 +10,8 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -340,6 +342,47 @@ bool openOwnFile(QFile &file, QIODevice::OpenMode mode, QString *error)
         return fail(systemReason(why));
     }
     return true;
+}
+
+QString ownFileProblem(const QString &path)
+{
+    // Opened for writing without truncating or appending, and closed at once: nothing changes.
+    const int handle = ::open(
+        QFile::encodeName(path).constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (handle < 0)
+        return errno == ENOENT ? QString() : openFailureReason(errno);
+    const QString refused = notOwnFileReason(handle);
+    ::close(handle);
+    return refused;
+}
+
+QString readProblem(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info = {};
+    if (::stat(name.constData(), &info) != 0)
+        return systemReason(errno);
+    if (S_ISDIR(info.st_mode))
+        return QStringLiteral("it is a folder");
+    if (!S_ISREG(info.st_mode))
+        return QStringLiteral("it is not a regular file");
+    const int handle = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (handle >= 0) {
+        ::close(handle);
+        return QString();
+    }
+    const int refused = errno;
+    const QString reason = systemReason(refused);
+    if (refused != EACCES && refused != EPERM)
+        return reason;
+    const struct passwd *owner = ::getpwuid(info.st_uid);
+    const struct group *group = ::getgrgid(info.st_gid);
+    return QStringLiteral("%1; the file belongs to %2 (group %3) and its permissions are %4")
+        .arg(reason,
+            owner ? QString::fromLocal8Bit(owner->pw_name)
+                  : QStringLiteral("user %1").arg(info.st_uid),
+            group ? QString::fromLocal8Bit(group->gr_name) : QString::number(info.st_gid),
+            QStringLiteral("%1").arg(info.st_mode & 07777, 4, 8, QLatin1Char('0')));
 }
 
 QString folderWriteProblem(const QString &folder)

@@ -80,6 +80,17 @@ QString notOwnFileReason(int handle);
 // (when given) then receives why, as linkedEntryProblem words it for a link.
 bool openOwnFile(QFile &file, QIODevice::OpenMode mode, QString *error = nullptr);
 
+// Why the file at path may not be replaced as a file of the program's own (a result file), asked
+// without changing a byte or the mode of it: that it is a link or has a second name, as
+// linkedEntryProblem words it, that it is not a regular file, or the file system's reason when this
+// account may not write it. Empty when it may, or when nothing is there.
+QString ownFileProblem(const QString &path);
+
+// Why the file at path cannot be read, as the file system says it ("No such file or directory",
+// "it is a folder", "it is not a regular file"), with whose file it is and its permissions when
+// it is refused, for the user to ask its owner. Empty when it can be read now.
+QString readProblem(const QString &path);
+
 // Why a file cannot be written in the folder, found by writing a small file there and removing
 // it: the file system's reason (a read-only folder, a full disk), or empty when it can be.
 QString folderWriteProblem(const QString &folder);

@@ -739,23 +739,23 @@ int CFamilyTaxData::readFile(unsigned char purpose, MyDataStream &ar, bool ask)
                                "damaged or another kind of file."));
         return FileUnknownVersion;
     }
-    // Nothing of a return is read before the filer's record names its jurisdiction.
-    if (m_pFiler->getProvince() == Province::None) {
+    // Nothing of a return is read before the filer's record names its jurisdiction and holds a
+    // form: a window of it would be empty, and its save would write a return of no forms over
+    // the file. Refused records are told; what came after them is not.
+    if (m_pFiler->getProvince() == Province::None || m_pFiler->getFormList().empty()) {
         m_bNothingRead = true;
         return FileDamaged;
     }
     if (filer < 0) {
-        noteReadStop(*m_pFiler, tr("of the filer's return"), {spouseReturn, dependants});
+        noteReadStop(*m_pFiler, tr("the filer's return"), tr("the %1"), {spouseReturn, dependants});
         return FileDamaged;
     }
     const int spouse = m_pSpouse->serialize(purpose, ar);
-    if (spouse == IndividualTaxData::SerializeUnknownVersion && ask)
-        CMessageHandler::current()->information(nullptr,
-            gMsgYearTitle(),
-            QStringLiteral("The file being opened may be damaged, please verify the data after "
-                           "opening."));
+    // Its own message has said so; nothing of a later version's file is taken for a return.
+    if (spouse == IndividualTaxData::SerializeLaterVersion)
+        return FileLaterVersion;
     if (spouse < 0) {
-        noteReadStop(*m_pSpouse, tr("of the spouse's return"), {dependants});
+        noteReadStop(*m_pSpouse, tr("the spouse's return"), tr("the spouse's %1"), {dependants});
         return FileDamaged;
     }
     if (m_depInfo.serilize(m_pFiler->getVersion(), ar, &m_depRefusals) != 0 || !ar.ok()) {
@@ -828,10 +828,14 @@ int CFamilyTaxData::readFile(unsigned char purpose, MyDataStream &ar, bool ask)
     return refused ? FileDamaged : 0;
 }
 
-void CFamilyTaxData::noteReadStop(
-    const IndividualTaxData &person, const QString &whose, const QStringList &after)
+void CFamilyTaxData::noteReadStop(const IndividualTaxData &person,
+    const QString &whose,
+    const QString &owned,
+    const QStringList &after)
 {
-    QStringList lost = person.readLost();
+    QStringList lost;
+    for (const QString &kind : person.readLost())
+        lost << owned.arg(kind);
     lost << after;
     QString kinds;
     for (int i = 0; i < lost.size(); ++i) {
@@ -839,8 +843,11 @@ void CFamilyTaxData::noteReadStop(
             kinds += i + 1 == lost.size() ? tr(" and ") : QStringLiteral(", ");
         kinds += lost.at(i);
     }
-    m_readStop = tr("Nothing after %1 %2 was read: %3 are lost.")
-                     .arg(person.readStoppedAt(), whose, kinds);
+    m_readStop = person.readStopReason().isEmpty()
+        ? tr("Nothing after %1 of %2 was read: %3 are lost.")
+              .arg(person.readStoppedAt(), whose, kinds)
+        : tr("Nothing of %1 was read, as %2: %3 are lost.")
+              .arg(whose, person.readStopReason(), kinds);
 }
 
 int CFamilyTaxData::_extraSerialize(unsigned char, MyDataStream &ar)

@@ -177,7 +177,8 @@ public:
     // did not reach; empty when it read every record.
     QString readRefusal() const;
     // Of the last read: nothing of a return, the file ending or damaged before the filer's
-    // record names its jurisdiction.
+    // record names its jurisdiction and holds a whole form; readRefusal then tells only the
+    // records refused.
     bool readNothing() const { return m_bNothingRead; }
     // The first amount of either person's forms and slips, or dependant's net income, that no
     // return file holds, said as validation says it; empty when there is none.
@@ -259,10 +260,13 @@ private:
     // Why the return cannot be written, in the user's words; empty when no reason is known.
     QString whyNotWritable(const MyDataStream &ar);
     int writeFile(unsigned char purpose, MyDataStream &ar);
-    // Where the read stopped, in a person's record (whose: "of the filer's return"), and the
-    // kinds after that record the reader did not reach.
-    void noteReadStop(
-        const IndividualTaxData &person, const QString &whose, const QStringList &after);
+    // Where the read stopped, in a person's record (whose: "the filer's return"), the kinds of
+    // that record it did not reach, each said as owned says it ("the spouse's %1"), and the
+    // kinds after the record.
+    void noteReadStop(const IndividualTaxData &person,
+        const QString &whose,
+        const QString &owned,
+        const QStringList &after);
 
     void setCoupledFlags();
 

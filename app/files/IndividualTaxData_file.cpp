@@ -100,6 +100,31 @@ QString recordName(int kind, int id)
     return name.isEmpty() ? tr("the record of a form") : tr("the record of form %1").arg(name);
 }
 
+// The first amount of the note outside the amount range, by its row as the note's page numbers
+// them: "The amount 1e+12 of row 3 ("Books") of the tax note "Gifts" is out of range. ...";
+// empty when there is none.
+QString noteAmountOutOfRange(const TaxData_TaxNote &note)
+{
+    const QString name = note.box_name.value.toQString().trimmed();
+    const QString noteName
+        = name.isEmpty() ? tr("a tax note without a name") : tr("the tax note \"%1\"").arg(name);
+    const auto said = [&](const QString &what, double value) {
+        return tr("The amount %1 of %2 of %3 is out of range. %4")
+            .arg(outOfRangeText(value), what, noteName, QString::fromLatin1(kAmountRangeText));
+    };
+    for (const TaxData_TaxNote::NoteRow &row : note.box_rows) {
+        if (isAmountInRange(row.amount.value))
+            continue;
+        const QString specify = row.specify.value.toQString().trimmed();
+        return said(specify.isEmpty() ? tr("row %1").arg(row.number())
+                                      : tr("row %1 (\"%2\")").arg(row.number()).arg(specify),
+            row.amount.value);
+    }
+    if (!isAmountInRange(note.box_16.value))
+        return said(tr("the total"), note.box_16.value);
+    return QString();
+}
+
 void showFileMessage(const char *text)
 {
     CMessageHandler::current()->information(nullptr, gMsgYearTitle(), QString::fromUtf8(text));
@@ -222,21 +247,29 @@ int IndividualTaxData::readRecord(unsigned char purpose, MyDataStream &ar)
     m_bPasswordCopiesAgreed = true;
     m_readRefusal.clear();
     m_readStoppedAt.clear();
+    m_readStopReason.clear();
     m_readLost.clear();
-    const QString forms = tr("the forms");
-    const QString slips = tr("the slips");
-    const QString notes = tr("the notes");
+    // Said without whose they are: the family's reader knows whose record this is.
+    const QString forms = tr("forms");
+    const QString slips = tr("slips");
+    const QString notes = tr("notes");
     const QString start = tr("the start of the record");
 
     qint32 version = 0;
     qint32 year = 0;
     ar >> version >> year;
-    if (!ar.ok())
+    if (!ar.ok()) {
+        noteReadStop(start, {forms, slips, notes});
         return SerializeDamaged;
+    }
     // Versions are 1 in the high half-word: any other is no version, earlier or later, and the
     // family's reader says so.
-    if ((quint32(version) >> 16) != 1)
+    if ((quint32(version) >> 16) != 1) {
+        noteReadStop(QString(), {forms, slips, notes});
+        m_readStopReason = tr("its record begins with version %1, which no return file has")
+                               .arg(quint32(version));
         return SerializeUnknownVersion;
+    }
     if (quint32(version) > FileVersion::Current) {
         showFileMessage("The tax return file is prepared by a much later version of Quillora. "
                         "Please use the right version of Quillora to open the tax return file.");
@@ -291,7 +324,7 @@ int IndividualTaxData::readRecord(unsigned char purpose, MyDataStream &ar)
         if (result != 0) {
             QStringList lost {slips, notes};
             if (i + 1 < count)
-                lost.prepend(tr("the forms after it"));
+                lost.prepend(tr("forms after it"));
             noteReadStop(recordName(_STRUCT_FORM_VALIDATE_INFO::KindForm, formId), lost);
             return result;
         }
@@ -314,7 +347,7 @@ int IndividualTaxData::readRecord(unsigned char purpose, MyDataStream &ar)
         const auto stopHere = [&, slipId, i] {
             QStringList lost {notes};
             if (i + 1 < count)
-                lost.prepend(tr("the slips after it"));
+                lost.prepend(tr("slips after it"));
             noteReadStop(recordName(_STRUCT_FORM_VALIDATE_INFO::KindSlip, slipId), lost);
         };
         if (!ar.ok() || uniqueId > kMaxUniqueId) {
@@ -350,7 +383,7 @@ int IndividualTaxData::readRecord(unsigned char purpose, MyDataStream &ar)
             ar >> kind >> noteId;
             const auto stopHere = [&, i] {
                 noteReadStop(recordName(kNoteKind, noteId),
-                    i + 1 < count ? QStringList(tr("the notes after it")) : QStringList());
+                    i + 1 < count ? QStringList(tr("notes after it")) : QStringList());
             };
             if (!ar.ok()) {
                 stopHere();
@@ -486,14 +519,16 @@ int IndividualTaxData::readFormRecord(unsigned version,
 
 void IndividualTaxData::noteRefusedRecord(const CTaxData_Form &record, int kind, int id)
 {
-    QString outOfRange = kind == kNoteKind ? QString() : amountOutOfRange(record, kind, id);
+    const auto *note = kind == kNoteKind ? dynamic_cast<const TaxData_TaxNote *>(&record) : nullptr;
+    QString outOfRange = note ? noteAmountOutOfRange(*note) : amountOutOfRange(record, kind, id);
     // An amount outside the fields the pages name (a row of a list, a worksheet's).
     if (outOfRange.isEmpty())
         outOfRange = tr("An amount of %1 is out of range. %2")
                          .arg(recordName(kind, id), QString::fromLatin1(kAmountRangeText));
     if (!m_readRefusal.isEmpty())
         m_readRefusal += QLatin1Char('\n');
-    m_readRefusal += outOfRange + QLatin1Char(' ') + tr("Nothing of that record is read.");
+    m_readRefusal += outOfRange + QLatin1Char(' ')
+        + (note ? tr("Nothing of that note is read.") : tr("Nothing of that record is read."));
 }
 
 void IndividualTaxData::noteReadStop(const QString &where, const QStringList &lost)

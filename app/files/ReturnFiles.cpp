@@ -676,7 +676,7 @@ ReturnFileOutcome ReturnFiles::tidyWholeCopies(const QString &restoredFrom) cons
     return outcome;
 }
 
-ReturnFileOutcome ReturnFiles::nameCopiesOfCutFile(const QString &namesOnly) const
+ReturnFileOutcome ReturnFiles::nameCopiesOfCutFile(const QString &namesOnly, bool nothingRead) const
 {
     ReturnFileOutcome outcome;
     QByteArray now;
@@ -699,6 +699,15 @@ ReturnFileOutcome ReturnFiles::nameCopiesOfCutFile(const QString &namesOnly) con
     }
     named << nameCutSaveCopies(now, QString(), {}, SinShown::Always, outcome.warnings);
     const QString shownFile = QDir::toNativeSeparators(m_written);
+    if (nothingRead) {
+        outcome.warnings << tr("The return file %1 ends, or is damaged, before the first form of "
+                               "a return is whole, so nothing of it is opened, and nothing of it "
+                               "says whose return it is. The copies beside it hold the returns "
+                               "of different filers, so none is offered in its place:\n\n%2\n\n"
+                               "Open a copy to see what it holds.")
+                                .arg(shownFile, listed(named));
+        return outcome;
+    }
     outcome.warnings << (namesOnly.isEmpty()
             ? tr("The return file %1 does not read whole, and what could be read of it does "
                  "not say whose return it is. The copies beside it hold the returns of "

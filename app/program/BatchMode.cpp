@@ -38,12 +38,19 @@ int BatchMode::readTaxResult(const QString &path, CString &text)
         return BatchReturnFailed;
     }
     if (code != 0 || !family) {
-        // What the reader refused or where it stopped, on the entry's one line.
-        const QString refusal = family ? family->readRefusal() : QString();
+        // Why, on the entry's one line: what the reader refused or where it stopped.
+        QString why = family ? family->readRefusal() : readProblem(path);
+        if (family && family->readNothing()) {
+            const QString nothing = QStringLiteral("the file of %1 bytes ends, or is damaged, "
+                                                   "before the first form of a return is whole, "
+                                                   "so nothing of it is read")
+                                        .arg(QFileInfo(path).size());
+            why = why.isEmpty() ? nothing : nothing + QStringLiteral(". ") + why;
+        }
         text = CString::asprintf("return file read error, read error %d", code);
-        if (!refusal.isEmpty())
+        if (!why.isEmpty())
             text = CString(text.toQString() + QStringLiteral(": ")
-                + QString(refusal).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+                + why.replace(QLatin1Char('\n'), QLatin1Char(' ')));
         return BatchReturnFailed;
     }
     family->Calculate(-1, nullptr);
@@ -66,23 +73,25 @@ int BatchMode::run(const QStringList &arguments)
 int BatchMode::CmdlinePrintResult(const QString &folder, const QString &listFile)
 {
     // The results name taxpayers and their amounts: the user's own file, never one a link names.
+    // The file there is asked about without changing a byte or the mode of it, so that a run
+    // that writes nothing leaves it as it was.
     const QString target = QDir::current().absoluteFilePath(QStringLiteral("taxresult.txt"));
-    QString why;
-    if (QFileInfo::exists(target) || QFileInfo(target).isSymLink()) {
-        // Asked of the file there without changing a byte of it; the results replace it whole.
-        QFile there(target);
-        if (!openOwnFile(there, QIODevice::WriteOnly | QIODevice::Append, &why)) {
-            qWarning("cannot create ./taxresult.txt: %s", qUtf8Printable(why));
-            return BatchNoOutput;
-        }
+    const QString refused = ownFileProblem(target);
+    if (!refused.isEmpty()) {
+        qWarning("cannot create ./taxresult.txt: %s", qUtf8Printable(refused));
+        return BatchNoOutput;
     }
     QByteArray out;
     int status = listResults(folder, listFile, out);
-    // Written beside it and renamed over it: a full disk leaves the previous results, or none.
-    if (!replaceWithBytes(target, out, &why)) {
-        qWarning("cannot write ./taxresult.txt: %s", qUtf8Printable(why));
+    // Written beside it and renamed over it, private: a full disk leaves the previous results,
+    // or none.
+    FileReplace replace(target);
+    if (!replace.privately().write(out)) {
+        qWarning("cannot write ./taxresult.txt: %s", qUtf8Printable(replace.error()));
         return BatchNoOutput;
     }
+    if (!replace.warning().isEmpty())
+        qWarning("./taxresult.txt is written, but %s", qUtf8Printable(replace.warning()));
     return status;
 }
 
@@ -94,7 +103,11 @@ int BatchMode::listResults(const QString &folder, const QString &listFile, QByte
     }
     QFile list(listFile);
     if (!openRegularFile(list, QIODevice::ReadOnly | QIODevice::Text)) {
-        out.append("====> cannot open input file\n");
+        const QString why = readProblem(listFile);
+        out.append(
+            QStringLiteral("====> cannot open input file %1: %2\n")
+                .arg(QDir::toNativeSeparators(listFile), why.isEmpty() ? list.errorString() : why)
+                .toUtf8());
         return BatchNoList;
     }
     int status = BatchOk;

@@ -263,9 +263,13 @@ public:
     // Of the last read: why each record dropped was refused, one to a line, where what it held
     // says ("The amount ... of T5013 box 119 is out of range. ..."); empty when none was.
     const QString &readRefusal() const { return m_readRefusal; }
-    // Of the last read: the record the reader stopped at ("the T4 slip's record") and the kinds of
-    // this record that came after it and were not read; empty when it read to its end.
+    // Of the last read: the record the reader stopped at ("the record of slip T4") and the kinds
+    // of this record that came after it and were not read, said without whose they are ("slips
+    // after it", "notes"); empty when it read to its end. Where it read nothing of the record
+    // for what the record begins with, readStopReason says why ("its record begins with version
+    // 0, which no return file has") and readStoppedAt is empty.
     const QString &readStoppedAt() const { return m_readStoppedAt; }
+    const QString &readStopReason() const { return m_readStopReason; }
     const QStringList &readLost() const { return m_readLost; }
     // The first amount of the form (a _STRUCT_FORM_VALIDATE_INFO kind and id) outside the
     // amount range, said as validation says it; empty when there is none.
@@ -782,6 +786,7 @@ private:
     bool m_bPasswordCopiesAgreed = true;
     QString m_readRefusal;
     QString m_readStoppedAt;
+    QString m_readStopReason;
     QStringList m_readLost;
     NoteList m_noteList;
     WizList m_wizList;

@@ -48,49 +48,16 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include <cerrno>
-#include <cstring>
 #include <memory>
 #include <utility>
 
-#include <fcntl.h>
-#include <grp.h>
-#include <pwd.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace {
 
-// Why the file at path cannot be read, as the file system says it; with whose file it is when
-// it is refused, for the user to ask its owner. Empty when it can be read now.
-QString readRefusal(const QString &path)
+// text, then what made the reader refuse records of the file read, when it refused any.
+QString withRefusals(const QString &text, const CFamilyTaxData &read)
 {
-    const QByteArray name = QFile::encodeName(path);
-    struct stat info = {};
-    if (::stat(name.constData(), &info) != 0)
-        return QString::fromLocal8Bit(std::strerror(errno));
-    if (S_ISDIR(info.st_mode))
-        return QCoreApplication::translate("MainWindow", "it is a folder");
-    if (!S_ISREG(info.st_mode))
-        return QCoreApplication::translate("MainWindow", "it is not a regular file");
-    const int handle = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (handle >= 0) {
-        ::close(handle);
-        return QString();
-    }
-    const int refused = errno;
-    const QString reason = QString::fromLocal8Bit(std::strerror(refused));
-    if (refused != EACCES && refused != EPERM)
-        return reason;
-    const struct passwd *owner = ::getpwuid(info.st_uid);
-    const struct group *group = ::getgrgid(info.st_gid);
-    return QCoreApplication::translate(
-        "MainWindow", "%1; the file belongs to %2 (group %3) and its permissions are %4")
-        .arg(reason,
-            owner ? QString::fromLocal8Bit(owner->pw_name)
-                  : QCoreApplication::translate("MainWindow", "user %1").arg(info.st_uid),
-            group ? QString::fromLocal8Bit(group->gr_name) : QString::number(info.st_gid),
-            QStringLiteral("%1").arg(info.st_mode & 07777, 4, 8, QLatin1Char('0')));
+    const QString refusal = read.readRefusal();
+    return refusal.isEmpty() ? text : text + QStringLiteral("\n\n") + refusal;
 }
 
 // Whether the read stopped at the return's password: a damaged password record or a wrong
@@ -621,6 +588,8 @@ void MainWindow::openReturnFile(QString &path)
     const bool heldElsewhere = lock.heldElsewhere();
     // The whole copy the return was restored from.
     QString restoredFrom;
+    // A message about the copies has said that nothing of the file is opened.
+    bool nothingOpenedTold = false;
     for (;;) {
         if (!readReturnFile(path, family, read, result, partRead))
             return;
@@ -638,19 +607,23 @@ void MainWindow::openReturnFile(QString &path)
         }
         if (!(partRead || result != 0) || !restoredFrom.isEmpty() || heldElsewhere)
             break;
-        restoredFrom = restoredFromWholeCopy(files, *family);
+        restoredFrom = restoredFromWholeCopy(files, *family, nothingOpenedTold);
         if (restoredFrom.isEmpty())
             break;
     }
 
-    // A file that ends, or is damaged, before the filer's record names the return's jurisdiction
-    // holds nothing of a return: a window of it would be empty and could not be saved.
+    // A file that ends, or is damaged, before a form of the filer's return is whole holds
+    // nothing of a return: a window of it would be empty, and its save would write a return of
+    // no forms over the file.
     if (!partRead && family->readNothing()) {
-        TabWndApp::gAppInformation(
-            tr("The file being opened ends, or is damaged, before the first record of a return "
-               "is whole, so nothing of it is opened. It may be cut short or another kind of "
-               "file."),
-            this);
+        if (!nothingOpenedTold)
+            TabWndApp::gAppInformation(withRefusals(tr("The file being opened ends, or is "
+                                                       "damaged, before the first form of a "
+                                                       "return is whole, so nothing of it is "
+                                                       "opened. It may be cut short or another "
+                                                       "kind of file."),
+                                           *family),
+                this);
         statusBar()->showMessage(tr("File open failed"));
         return;
     }
@@ -703,7 +676,7 @@ bool MainWindow::readReturnFile(const QString &path,
     const bool opened = openRegularFile(file);
     read = opened ? ReturnFileStamp::ofDevice(file) : ReturnFileStamp();
     if (!read.hasFile() || !file.seek(0)) {
-        const QString reason = opened ? file.errorString() : readRefusal(path);
+        const QString reason = opened ? file.errorString() : readProblem(path);
         TabWndApp::gAppInformation(reason.isEmpty()
                 ? tr("Open return file failed!")
                 : tr("Open return file failed!\n\n%1 cannot be read: %2.")
@@ -724,14 +697,18 @@ bool MainWindow::readReturnFile(const QString &path,
     return true;
 }
 
-QString MainWindow::restoredFromWholeCopy(const ReturnFiles &files, CFamilyTaxData &cut)
+QString MainWindow::restoredFromWholeCopy(
+    const ReturnFiles &files, CFamilyTaxData &cut, bool &nothingOpenedTold)
 {
     // Only a copy of the same filer's return, as far as the cut file tells who that is.
     const ReturnFiles::CopyFound found = files.wholeCopy(cut);
     const ReturnFiles::WholeCopy &copy = found.copy;
+    const bool nothing = cut.readNothing();
     if (found.filersDiffer) {
-        for (const QString &warning : files.nameCopiesOfCutFile(found.namesOnly).warnings)
-            TabWndApp::gAppInformation(warning, this);
+        const ReturnFileOutcome named = files.nameCopiesOfCutFile(found.namesOnly, nothing);
+        for (const QString &warning : named.warnings)
+            TabWndApp::gAppInformation(nothing ? withRefusals(warning, cut) : warning, this);
+        nothingOpenedTold = nothing;
     }
     const QString shownFile = QDir::toNativeSeparators(files.path());
     // Copies that tell no SIN beside a return file that tells its own are named, never taken
@@ -761,6 +738,19 @@ QString MainWindow::restoredFromWholeCopy(const ReturnFiles &files, CFamilyTaxDa
                  "that the copy is the return you want.");
     if (!passedOver.isEmpty())
         described += QStringLiteral("\n\n") + passedOver;
+    if (!copy.refusal.isEmpty() && nothing) {
+        TabWndApp::gAppInformation(
+            withRefusals(tr("The return file %1 ends, or is damaged, before the first form of a "
+                            "return is whole, so nothing of it is opened. A whole copy of this "
+                            "return is kept beside it:\n\n%2\n\n%3\n\nThe copy cannot be put "
+                            "back into the return file here: %4. An account that may write the "
+                            "return file can put the copy back by opening the return.")
+                             .arg(shownFile, shownCopy, described, copy.refusal),
+                cut),
+            this);
+        nothingOpenedTold = true;
+        return QString();
+    }
     if (!copy.refusal.isEmpty()) {
         TabWndApp::gAppInformation(
             tr("The return file %1 does not read whole. A whole copy of this return is kept "
@@ -771,15 +761,26 @@ QString MainWindow::restoredFromWholeCopy(const ReturnFiles &files, CFamilyTaxDa
             this);
         return QString();
     }
-    if (!TabWndApp::gAppQuestion(
-            tr("The return file %1 does not read whole. A whole copy of "
-               "this return is kept beside it:\n\n%2\n\n%4\n\nDo you want "
-               "to open that copy instead of what could be read?\n\n'Yes' puts the copy's "
-               "contents back into the return file and opens it; the file as it is now is kept "
-               "as %3.")
+    const QString question = nothing
+        ? withRefusals(
+            tr("The return file %1 ends, or is damaged, before the first form of a "
+               "return is whole, so nothing of it can be opened. A whole copy of "
+               "this return is kept beside it:\n\n%2\n\n%4\n\nDo you want to "
+               "open that copy?\n\n'Yes' puts the copy's contents back into the "
+               "return file and opens it; the file as it is now is kept as %3. 'No' "
+               "opens nothing.")
                 .arg(shownFile, shownCopy, QDir::toNativeSeparators(copy.damaged), described),
-            this))
+            cut)
+        : tr("The return file %1 does not read whole. A whole copy of "
+             "this return is kept beside it:\n\n%2\n\n%4\n\nDo you want "
+             "to open that copy instead of what could be read?\n\n'Yes' puts the copy's "
+             "contents back into the return file and opens it; the file as it is now is kept "
+             "as %3.")
+              .arg(shownFile, shownCopy, QDir::toNativeSeparators(copy.damaged), described);
+    if (!TabWndApp::gAppQuestion(question, this)) {
+        nothingOpenedTold = nothing;
         return QString();
+    }
     const ReturnFileOutcome restored = files.restore(copy);
     if (!restored.done()) {
         TabWndApp::gAppInformation(restored.error, this);

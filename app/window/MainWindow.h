@@ -217,8 +217,10 @@ private:
     // whole copy of the filer's return beside it, and when the user wants it, has it put back
     // into the return file; the copy's path when it was, else empty. A copy this account cannot
     // put back is told of; copies of different filers beside a file that does not say whose it
-    // is are named, and none is offered.
-    QString restoredFromWholeCopy(const ReturnFiles &files, CFamilyTaxData &cut);
+    // is are named, and none is offered. nothingOpenedTold is set when, of a file that holds no
+    // whole form, what was said already says that nothing of it is opened.
+    QString restoredFromWholeCopy(
+        const ReturnFiles &files, CFamilyTaxData &cut, bool &nothingOpenedTold);
     void showInfoBox(
         const QString &title, const QString &text1, const QString &text2, const QString &link);
 

@@ -112,24 +112,34 @@ TEST_F(BatchModeRun, a_last_line_without_line_feed_is_used_whole_and_a_new_run_r
                    "[Refund]=1000.00\n\n"));
 }
 
+// Files that hold no whole form, from nothing to the filer's record head and a little of its
+// first form, the tax result, are named with their size.
 TEST_F(BatchModeRun, missing_and_damaged_returns_are_reported_and_the_run_goes_on)
 {
     saveT4Return(path("a.r23"), 2000, 1000);
     QByteArray bytes = readAll(path("a.r23"));
     writeAll(path("cut.r23"), bytes.left(bytes.size() / 2));
+    writeAll(path("empty.r23"), QByteArray());
+    writeAll(path("head.r23"), bytes.left(40));
+    writeAll(path("noform.r23"), bytes.left(100));
     // The folder is glued to the line without a separator of its own.
-    writeAll(path("list.txt"), "missing.r23\ncut.r23\na.r23\n");
+    writeAll(path("list.txt"), "missing.r23\ncut.r23\nempty.r23\nhead.r23\nnoform.r23\na.r23\n");
 
     EXPECT_EQ(
         BatchMode::CmdlinePrintResult(folder, path("list.txt")), BatchMode::BatchReturnFailed);
+    const std::string nothing = " bytes ends, or is damaged, before the first form of a return is "
+                                "whole, so nothing of it is read\n\n";
     EXPECT_EQ(result().toStdString(),
         std::string("missing.r23\ncannot find return file\n\n"
                     "cut.r23\nreturn file read error, read error -1: Nothing after the record "
                     "of form T1 of the filer's return was read: the forms after it, the slips, "
                     "the notes, the spouse's return (if the return is coupled) and the "
                     "dependants are lost.\n\n"
-                    "a.r23\n[Total Income]=2000.00 [Net Income]=2000.00 [Taxable Income]=2000.00 "
-                    "[Refund]=1000.00\n\n"));
+                    "empty.r23\nreturn file read error, read error -1: the file of 0")
+            + nothing + "head.r23\nreturn file read error, read error -1: the file of 40" + nothing
+            + "noform.r23\nreturn file read error, read error -1: the file of 100" + nothing
+            + "a.r23\n[Total Income]=2000.00 [Net Income]=2000.00 [Taxable Income]=2000.00 "
+              "[Refund]=1000.00\n\n");
 
     writeAll(path("list.txt"), "a.r23\n");
     EXPECT_EQ(
@@ -195,12 +205,13 @@ TEST_F(BatchModeRun, an_amount_out_of_range_is_named_in_its_entry)
 }
 
 // The results are written beside the file and renamed over it: a disk that fills up leaves the
-// results of the run before, or no file at all, never an empty or cut one.
+// results of the run before, bytes and mode, or no file at all, never an empty or cut one.
 TEST_F(BatchModeRun, a_full_disk_leaves_the_previous_results_or_none)
 {
     saveT4Return(path("a.r23"), 2000, 1000);
     writeAll(path("list.txt"), "a.r23\n");
     writeAll(path("taxresult.txt"), "an older run\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(path("taxresult.txt")).constData(), 0644), 0);
     const QStringList files {QStringLiteral("a.r23"), QStringLiteral("list.txt")};
     {
         FileSizeLimit full(8);
@@ -208,6 +219,7 @@ TEST_F(BatchModeRun, a_full_disk_leaves_the_previous_results_or_none)
             BatchMode::CmdlinePrintResult(folder, path("list.txt")), BatchMode::BatchNoOutput);
     }
     EXPECT_EQ(result(), QByteArray("an older run\n"));
+    EXPECT_EQ(modeOf(path("taxresult.txt")), 0644);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
         files + QStringList(QStringLiteral("taxresult.txt")));
 
@@ -225,20 +237,34 @@ TEST_F(BatchModeRun, named_pipes_as_list_or_return_are_refused_without_waiting)
     for (const char *name : {"list.pipe", "a.r23"})
         ASSERT_EQ(::mkfifo(QFile::encodeName(path(name)).constData(), 0600), 0);
     EXPECT_EQ(BatchMode::CmdlinePrintResult(folder, path("list.pipe")), BatchMode::BatchNoList);
-    EXPECT_EQ(result(), QByteArray("====> cannot open input file\n"));
+    EXPECT_EQ(result(),
+        QStringLiteral("====> cannot open input file %1: it is not a regular file\n")
+            .arg(path("list.pipe"))
+            .toUtf8());
 
     writeAll(path("list.txt"), "a.r23\n");
     EXPECT_EQ(
         BatchMode::CmdlinePrintResult(folder, path("list.txt")), BatchMode::BatchReturnFailed);
-    EXPECT_EQ(result(), QByteArray("a.r23\nreturn file read error, read error 107\n\n"));
+    EXPECT_EQ(result(),
+        QByteArray("a.r23\nreturn file read error, read error 107: it is not a regular file\n\n"));
 }
 
-TEST_F(BatchModeRun, an_unreadable_list_writes_only_its_marker_and_fails)
+// A list that cannot be read is named with the file system's reason.
+TEST_F(BatchModeRun, an_unreadable_list_is_named_with_why_and_fails)
 {
     EXPECT_EQ(BatchMode::CmdlinePrintResult(folder, QString()), BatchMode::BatchNoList);
     EXPECT_EQ(result(), QByteArray("====> no input file\n"));
     EXPECT_EQ(BatchMode::CmdlinePrintResult(folder, path("nolist.txt")), BatchMode::BatchNoList);
-    EXPECT_EQ(result(), QByteArray("====> cannot open input file\n"));
+    EXPECT_EQ(result(),
+        QStringLiteral("====> cannot open input file %1: No such file or directory\n")
+            .arg(path("nolist.txt"))
+            .toUtf8());
+    ASSERT_TRUE(QDir().mkdir(path("list.d")));
+    EXPECT_EQ(BatchMode::CmdlinePrintResult(folder, path("list.d")), BatchMode::BatchNoList);
+    EXPECT_EQ(result(),
+        QStringLiteral("====> cannot open input file %1: it is a folder\n")
+            .arg(path("list.d"))
+            .toUtf8());
 }
 
 // The built program, unattended: a password-protected return must not wait for a password, and
@@ -309,20 +335,23 @@ TEST_F(BatchModeRun, the_program_runs_with_neither_a_display_nor_a_platform_chos
                    "[Refund]=1000.00\n\n"));
 }
 
-// The results name taxpayers and their amounts: the file is the user's own, and a link planted
-// in its place is refused, said, and the file it names left alone.
+// The results name taxpayers and their amounts: a run that replaces the file makes it the user's
+// own, whatever the umask, and a link planted in its place is refused, said, and the file it
+// names left alone, as is the mode of a file there when a run replaces nothing.
 TEST_F(BatchModeRun, the_result_file_is_private_and_never_written_through_a_link)
 {
     saveT4Return(path("a.r23"), 2000, 1000);
     writeAll(path("list.txt"), "a.r23\n");
     writeAll(path("taxresult.txt"), "an older run\n");
     ASSERT_EQ(::chmod(QFile::encodeName(path("taxresult.txt")).constData(), 0644), 0);
+    const mode_t umask = ::umask(0);
     EXPECT_EQ(BatchMode::CmdlinePrintResult(folder, path("list.txt")), BatchMode::BatchOk);
     EXPECT_TRUE(result().startsWith("a.r23\n[Total Income]=2000.00"));
     EXPECT_EQ(modeOf(path("taxresult.txt")), 0600);
     ASSERT_TRUE(QFile::remove(path("taxresult.txt")));
     EXPECT_EQ(BatchMode::CmdlinePrintResult(folder, path("list.txt")), BatchMode::BatchOk);
     EXPECT_EQ(modeOf(path("taxresult.txt")), 0600);
+    ::umask(umask);
     ASSERT_TRUE(QFile::remove(path("taxresult.txt")));
 
     const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/quillora");

@@ -8,6 +8,7 @@
 #include "CReservedArea.h"
 #include "FileAccess.h"
 #include "FileReplace.h"
+#include "FirstFormRecord.h"
 #include "RecordingMessageHandler.h"
 #include "ReturnPassword.h"
 #include "SampleReturns.h"
@@ -19,6 +20,7 @@
 #include "TaxData_T1MNew.h"
 #include "TaxData_T1New.h"
 #include "TaxData_T2209_2036.h"
+#include "TaxData_TaxNote.h"
 
 #include <QDir>
 #include <QFile>
@@ -1381,6 +1383,12 @@ TEST_F(CFamilyTaxDataFile, a_refused_amount_drops_its_own_record_and_the_rest_is
     family.getDepInfo().GetAt(0)->setFirstName("Kim");
     family.getDepInfo().GetAt(1)->setFirstName("Dan");
     family.getDepInfo().GetAt(1)->m_dNetIncome = netIncome;
+    // fillPerson's note "Receipts" holds 45.25 on its row 1, with no text; row 3 is described.
+    const double noteRow1 = 45.25;
+    const double noteRow3 = 67.89;
+    TaxData_TaxNote::NoteRow &described = filer->getNoteList().front()->data->box_rows.row(3);
+    described.specify = "Books";
+    described.amount = noteRow3;
     const QByteArray saved = saveToBytes(family);
     const auto with = [&](double marker, double value) {
         QByteArray bytes(8, '\0');
@@ -1402,6 +1410,7 @@ TEST_F(CFamilyTaxDataFile, a_refused_amount_drops_its_own_record_and_the_rest_is
         bool firstT4 = true;
         bool sch4 = true;
         bool secondDependant = true;
+        bool note = true;
     } rows[] = {
         {"box 14 at the bound",
             with(firstBox14, 1e12),
@@ -1438,6 +1447,21 @@ TEST_F(CFamilyTaxDataFile, a_refused_amount_drops_its_own_record_and_the_rest_is
             true,
             true,
             false},
+        {"a note's row",
+            with(noteRow1, 1e12),
+            "The amount 1e+12 of row 1 of the tax note \"Receipts\"" + range + "note is read.",
+            true,
+            true,
+            true,
+            false},
+        {"a note's described row",
+            with(noteRow3, -HUGE_VAL),
+            "The amount -infinity of row 3 (\"Books\") of the tax note \"Receipts\"" + range
+                + "note is read.",
+            true,
+            true,
+            true,
+            false},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
@@ -1463,6 +1487,7 @@ TEST_F(CFamilyTaxDataFile, a_refused_amount_drops_its_own_record_and_the_rest_is
         EXPECT_EQ(deps.GetAt(0)->firstName(), CString("Kim"));
         EXPECT_EQ(deps.GetAt(1)->IsInUse(), row.secondDependant);
         EXPECT_EQ(deps.GetAt(1)->m_dNetIncome, row.secondDependant ? netIncome : 0.0);
+        EXPECT_EQ(person->getNoteList().size(), row.note ? 1u : 0u);
     }
     // The file as it was reads whole.
     CFamilyTaxData whole(MultiProvsTaxMgrMode_File);
@@ -1508,6 +1533,137 @@ TEST_F(CFamilyTaxDataFile, a_record_the_reader_cannot_pass_names_what_after_it_i
         "Nothing after the record of slip T4 of the filer's return was read: the slips after it, "
         "the notes, the spouse's return (if the return is coupled) and the dependants are lost.");
     EXPECT_EQ(read.getCurIndvTaxData()->GetCountOfSlip(Slip::T4), 2);
+}
+
+// A file that holds no whole form of the filer's return holds nothing of a return: every length
+// of a stored coupled return from nothing up to the end of its first form's record (its record
+// head whole from 59 bytes on), a whole record of no forms, and one whose only form is refused.
+// Nothing of it is read, and nothing but the refused record is told; the length that holds the
+// first form whole reads that form.
+TEST_F(CFamilyTaxDataFile, a_file_that_holds_no_whole_form_reads_nothing)
+{
+    // The Ontario forms of the real library beside the test program.
+    CMultiProvsTaxMgr::setLibraryFolder(QString());
+    QFile stored(QStringLiteral(TEST_DATA_DIR "/coupled_provon.r23"));
+    ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+    const QByteArray whole = stored.readAll();
+    CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+    ASSERT_EQ(loadFromBytes(family, whole), 0);
+    const int firstFormEnd = firstFormRecordEnd(whole, family);
+    ASSERT_GT(firstFormEnd, 0);
+    ASSERT_LT(firstFormEnd, whole.size());
+    for (int cut = 0; cut < firstFormEnd; ++cut) {
+        CFamilyTaxData read(MultiProvsTaxMgrMode_File);
+        ASSERT_EQ(loadFromBytes(read, whole.left(cut)), CFamilyTaxData::FileDamaged) << cut;
+        ASSERT_TRUE(read.readNothing()) << cut;
+        ASSERT_EQ(read.readRefusal().toStdString(), "") << cut;
+    }
+    {
+        CFamilyTaxData read(MultiProvsTaxMgrMode_File);
+        EXPECT_EQ(loadFromBytes(read, whole.left(firstFormEnd)), CFamilyTaxData::FileDamaged);
+        EXPECT_FALSE(read.readNothing());
+        EXPECT_EQ(read.getCurIndvTaxData()->getFormList().size(), 1u);
+    }
+
+    TaxData_T1MNew moving;
+    moving.fld_unused_amt = 1e12;
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+        std::string refusal;
+    } rows[] = {
+        {"a whole record of no forms", fileOf(FileVersion::Current, {}), ""},
+        {"its one form refused",
+            fileOf(FileVersion::Current, {{Form::T1M, 120, 0, &moving}}),
+            "The amount 1e+12 of T1-M line 24 is out of range. An amount must be less than "
+            "1,000,000,000,000 in size. Nothing of that record is read."},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        CFamilyTaxData read(MultiProvsTaxMgrMode_File);
+        EXPECT_EQ(loadFromBytes(read, row.bytes), CFamilyTaxData::FileDamaged);
+        EXPECT_TRUE(read.readNothing());
+        EXPECT_EQ(read.readRefusal().toStdString(), row.refusal);
+    }
+}
+
+// A spouse's record the reader cannot read names the record and all that is lost with it: the
+// spouse's forms, slips and notes, and the dependants after it. A record of a version no return
+// file has says that version, and a later version's record is told as a later version's file.
+TEST_F(CFamilyTaxDataFile, a_spouse_record_the_reader_cannot_read_names_all_it_loses)
+{
+    CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+    buildCoupledReturn(family, Province::NonResident);
+    const QByteArray saved = saveToBytes(family);
+    // The spouse's record begins as the filer's does, with the version and the tax year.
+    QByteArray head;
+    MyDataStream headOut(&head);
+    headOut << qint32(FileVersion::Current) << qint32(2023);
+    ASSERT_TRUE(saved.startsWith(head));
+    const int spouseAt = saved.indexOf(head, 1);
+    ASSERT_GT(spouseAt, 0);
+    const auto withVersion = [&](quint32 version) {
+        QByteArray bytes = saved;
+        qToLittleEndian<quint32>(version, bytes.data() + spouseAt);
+        return bytes;
+    };
+    // The spouse's first T4 (box 14 48,000) with a length past the end of the file.
+    QByteArray t4;
+    MyDataStream t4Out(&t4);
+    ASSERT_EQ(family._getIndvTaxData(CFamilyTaxData::SpouseIndex)
+                  ->getSlipList()
+                  .front()
+                  ->data->Serialize(FileVersion::Current, IndividualTaxData::passText(), t4Out),
+        0);
+    const int t4At = saved.indexOf(t4, spouseAt);
+    ASSERT_GT(t4At, spouseAt);
+    QByteArray t4Damaged = saved;
+    qToLittleEndian<qint32>(saved.size(), t4Damaged.data() + t4At);
+    const std::string all
+        = "the spouse's forms, the spouse's slips, the spouse's notes and the dependants are lost.";
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+        int result;
+        std::string refusal;
+    } rows[] = {
+        {"a version of nothing",
+            withVersion(0),
+            CFamilyTaxData::FileDamaged,
+            "Nothing of the spouse's return was read, as its record begins with version 0, which "
+            "no return file has: "
+                + all},
+        {"every bit of the version set",
+            withVersion(0xFFFFFFFFu),
+            CFamilyTaxData::FileDamaged,
+            "Nothing of the spouse's return was read, as its record begins with version "
+            "4294967295, which no return file has: "
+                + all},
+        {"cut inside its version",
+            saved.left(spouseAt + 3),
+            CFamilyTaxData::FileDamaged,
+            "Nothing after the start of the record of the spouse's return was read: " + all},
+        {"a slip's length past the end",
+            t4Damaged,
+            CFamilyTaxData::FileDamaged,
+            "Nothing after the record of slip T4 of the spouse's return was read: the spouse's "
+            "slips after it, the spouse's notes and the dependants are lost."},
+        {"a later version",
+            withVersion(FileVersion::Current + 1),
+            CFamilyTaxData::FileLaterVersion},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        RecordingMessageHandler handler;
+        CFamilyTaxData read(MultiProvsTaxMgrMode_File);
+        EXPECT_EQ(loadFromBytes(read, row.bytes), row.result);
+        EXPECT_EQ(read.readRefusal().toStdString(), row.refusal);
+        // Only a later version says so itself; the others are told by whoever opens the file.
+        EXPECT_EQ(handler.calls.size(), row.result == CFamilyTaxData::FileLaterVersion ? 1 : 0);
+        EXPECT_FALSE(read.readNothing());
+    }
 }
 
 namespace {

@@ -385,7 +385,8 @@ TEST_F(MainWindowAccounts, a_cut_save_through_a_link_is_offered_by_the_link_and_
 // A's open of B's cut return beside a whole copy of it, which A may read: where A cannot put the
 // copy back (A may not write the return file, or its folder takes no new file from A), A is not
 // asked but told why, with the copy's name, and what could be read opens; nothing is written. A
-// file cut before it says whose return it is is told to be checked against the copy.
+// file cut inside its first form, before it says whose return it is, opens nothing, in that one
+// message, and is told to be checked against the copy.
 TEST_F(MainWindowAccounts, a_restore_this_account_cannot_make_is_told_of_rather_than_offered)
 {
     using namespace TestAccount;
@@ -425,34 +426,46 @@ TEST_F(MainWindowAccounts, a_restore_this_account_cannot_make_is_told_of_rather_
         own(folder, 0, Shared, row.folderMode);
         const QStringList before = QDir(folder).entryList(QDir::Files | QDir::Hidden);
 
-        const QString told = QStringLiteral(
-            "The return file %1 does not read whole. A whole copy of this return is kept beside "
-            "it:\n\n%2\n\n")
-                                 .arg(QDir::toNativeSeparators(file),
-                                     QDir::toNativeSeparators(copy));
-        const QString unsure = row.cutTo > 2
+        const bool nothing = row.cutTo > 2;
+        const QString told
+            = (nothing ? QStringLiteral(
+                   "The return file %1 ends, or is damaged, before the first form "
+                   "of a return is whole, so nothing of it is opened. A whole copy "
+                   "of this return is kept beside it:\n\n%2\n\n")
+                       : QStringLiteral("The return file %1 does not read whole. A "
+                                        "whole copy of this return is kept beside "
+                                        "it:\n\n%2\n\n"))
+                  .arg(QDir::toNativeSeparators(file), QDir::toNativeSeparators(copy));
+        const QString unsure = nothing
             ? QStringLiteral("\n\nWhat could be read of the return file does not say whose "
                              "return it is: check that the copy is the return you want.")
             : QString();
         const QString cannot = unsure
-            + QStringLiteral(
-                "\n\nThe copy cannot be put back into the return file here: %1. What could be "
-                "read is opened; an account that may write the return file can put the copy back "
-                "by opening the return.")
+            + (nothing ? QStringLiteral("\n\nThe copy cannot be put back into the return file "
+                                        "here: %1. An account that may write the return file can "
+                                        "put the copy back by opening the return.")
+                       : QStringLiteral("\n\nThe copy cannot be put back into the return file "
+                                        "here: %1. What could be read is opened; an account that "
+                                        "may write the return file can put the copy back by "
+                                        "opening the return."))
                   .arg(row.why);
-        // 't' told, 'w' opened with the warning, else what was shown.
+        // 'w' opened with the warning, 'n' nothing opened after the one message, else what was
+        // shown.
         EXPECT_EQ(openedBy(A,
                       APrivateGroup,
                       file,
                       QMessageBox::Yes,
                       [&](MainWindow &window, const auto &calls) {
                           Form_Return *shown = window.currentReturnWindow();
-                          if (calls.size() != 2 || calls[0].kind != QLatin1String("information")
+                          if (calls.size() != (nothing ? 1 : 2)
+                              || calls[0].kind != QLatin1String("information")
                               || !calls[0].text.startsWith(told) || !calls[0].text.endsWith(cannot))
                               return 'q';
-                          return shown && shown->isOpenedWithWarning() ? 'w' : 'o';
+                          if (!shown)
+                              return 'n';
+                          return shown->isOpenedWithWarning() ? 'w' : 'o';
                       }),
-            'w');
+            nothing ? 'n' : 'w');
         QFile after(file);
         ASSERT_TRUE(after.open(QIODevice::ReadOnly));
         EXPECT_EQ(after.readAll(), cut);

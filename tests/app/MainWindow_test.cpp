@@ -11,6 +11,7 @@
 #include "FileAccess.h"
 #include "FileReplace.h"
 #include "FileSizeLimit.h"
+#include "FirstFormRecord.h"
 #include "FolderView.h"
 #include "Form_Return.h"
 #include "GlobalTables.h"
@@ -70,6 +71,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -1010,23 +1012,39 @@ TEST_F(MainWindowTest, a_file_that_begins_with_no_version_opens_nothing_after_on
     }
 }
 
-// A file too short to hold the filer's record, from nothing to a header and a little more, holds
-// nothing of a return: one message, no window (an empty one could not be saved), and the file and
-// its folder are left as they were.
-TEST_F(MainWindowTest, a_file_too_short_for_a_return_opens_nothing_after_one_message)
+// A file that holds no whole form of a return, from nothing to a header and a little more, and
+// every length of a stored coupled return (32,084 bytes) from its filer's record head (59 bytes)
+// to the end of its first form's record (3,219 bytes), sampled densely: one message, no window
+// (an empty one would save a return of no forms over the file), and the file and its folder are
+// left as they were. The first form whole opens what was read.
+TEST_F(MainWindowTest, a_file_that_holds_no_whole_form_opens_nothing_after_one_message)
 {
     saveSingleReturn(path("ann.r23"), "Ann");
-    const QByteArray whole = readAll(path("ann.r23"));
-    for (const int size : {0, 2, 3, 4, 40}) {
-        SCOPED_TRACE(size);
-        const QByteArray bytes = whole.left(size);
+    const QByteArray small = readAll(path("ann.r23"));
+    const QByteArray stored = readAll(QStringLiteral(TEST_DATA_DIR "/coupled_provon.r23"));
+    ASSERT_EQ(stored.size(), 32084);
+    int result = 0;
+    std::unique_ptr<CFamilyTaxData> read(CFamilyTaxData::serializeFromFile(
+        CString(QStringLiteral(TEST_DATA_DIR "/coupled_provon.r23")), result));
+    ASSERT_EQ(result, 0);
+    const int firstFormEnd = firstFormRecordEnd(stored, *read);
+    ASSERT_EQ(firstFormEnd, 3219);
+    std::vector<QByteArray> files;
+    for (const int size : {0, 2, 3, 4, 40})
+        files.push_back(small.left(size));
+    for (int size = 59; size < firstFormEnd; size += 97)
+        files.push_back(stored.left(size));
+    for (const int size : {60, 3218})
+        files.push_back(stored.left(size));
+    for (const QByteArray &bytes : files) {
+        SCOPED_TRACE(bytes.size());
         writeFile(path("ann.r23"), bytes);
         RecordingMessageHandler handler;
         open(path("ann.r23"));
         EXPECT_EQ(messagesOf(handler, "information"),
             QStringList(QStringLiteral(
-                "The file being opened ends, or is damaged, before the first record of a return "
-                "is whole, so nothing of it is opened. It may be cut short or another kind of "
+                "The file being opened ends, or is damaged, before the first form of a return is "
+                "whole, so nothing of it is opened. It may be cut short or another kind of "
                 "file.")));
         EXPECT_EQ(messagesOf(handler, "question"), QStringList());
         EXPECT_EQ(window->getOpenReturnCount(), 0);
@@ -1035,6 +1053,13 @@ TEST_F(MainWindowTest, a_file_too_short_for_a_return_opens_nothing_after_one_mes
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
             QStringList(QStringLiteral("ann.r23")));
     }
+
+    writeFile(path("ann.r23"), stored.left(firstFormEnd));
+    RecordingMessageHandler handler;
+    open(path("ann.r23"));
+    EXPECT_EQ(window->getOpenReturnCount(), 1);
+    EXPECT_TRUE(window->currentReturnWindow()->isOpenedWithWarning());
+    window->actionCloseReturn();
 }
 
 // A record refused for an amount no return holds is named in the open's message, and what the
@@ -1629,11 +1654,11 @@ TEST_F(MainWindowTest, a_whole_copy_of_another_filers_return_is_never_offered)
         "2024-04-28 at 09:30, holds the return of %2.")
                                   .arg(firstNamed);
     const QString named = QStringLiteral(
-        "The return file %1 does not read whole, and what could be read of it does not say "
-        "whose return it is. The copies beside it hold the returns of different filers, so "
-        "none is offered in its place:\n\n%2 (the backup), saved on 2024-04-27 at 17:45, "
-        "holds the return of %3.\n\n%4\n\nWhat could be read is opened. Open a copy to see "
-        "what it holds.");
+        "The return file %1 ends, or is damaged, before the first form of a return is whole, so "
+        "nothing of it is opened, and nothing of it says whose return it is. The copies beside "
+        "it hold the returns of different filers, so none is offered in its place:\n\n%2 (the "
+        "backup), saved on 2024-04-27 at 17:45, holds the return of %3.\n\n%4\n\nOpen a copy "
+        "to see what it holds.");
     const QString passedOver = QStringLiteral(
         "These copies beside it tell no SIN and do not name this return's filers, so they are "
         "not offered:\n\n%1 (a hidden file), saved on 2024-04-28 at 09:30, holds the return of "
@@ -1672,7 +1697,8 @@ TEST_F(MainWindowTest, a_whole_copy_of_another_filers_return_is_never_offered)
         Doubt doubt;
         // Of the copies passed over, what the question says.
         QString passedOver;
-        // Told of before what could be read opens.
+        // Told of before what could be read opens; of a file that holds no whole form, all that
+        // is told.
         QString toldFirst;
         // Told of once the copy is put back: the copy passed over, under a name a file manager
         // shows.
@@ -1835,6 +1861,9 @@ TEST_F(MainWindowTest, a_whole_copy_of_another_filers_return_is_never_offered)
         RecordingMessageHandler handler;
         handler.questionAnswer = row.answer;
         open(file);
+        // A twentieth of the file ends inside its first form, the tax result: nothing of it is
+        // opened. A half ends inside a T4 slip.
+        const bool nothing = row.cutTo == 20;
         const QStringList asked = messagesOf(handler, "question");
         if (row.offered.isEmpty()) {
             EXPECT_EQ(asked, QStringList());
@@ -1853,6 +1882,23 @@ TEST_F(MainWindowTest, a_whole_copy_of_another_filers_return_is_never_offered)
                 asked[0].contains(QStringLiteral("\n\n%1\n\nDo you want").arg(row.passedOver)),
                 !row.passedOver.isEmpty())
                 << qPrintable(asked[0]);
+            EXPECT_EQ(asked[0].startsWith(QStringLiteral(
+                          "The return file %1 ends, or is damaged, before the first form of a "
+                          "return is whole, so nothing of it can be opened.")
+                                              .arg(shownFile)),
+                nothing)
+                << qPrintable(asked[0]);
+            EXPECT_EQ(asked[0].endsWith(QStringLiteral("'No' opens nothing.")), nothing)
+                << qPrintable(asked[0]);
+        }
+        if (nothing && row.answer == QMessageBox::No) {
+            EXPECT_EQ(window->getOpenReturnCount(), 0);
+            EXPECT_EQ(messagesOf(handler, "information"),
+                row.toldFirst.isEmpty() ? QStringList() : QStringList(row.toldFirst));
+            EXPECT_EQ(readAll(file), whole.left(whole.size() / row.cutTo));
+            for (const QString &left : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden))
+                QFile::remove(dir.filePath(left));
+            continue;
         }
         ASSERT_EQ(window->getOpenReturnCount(), 1);
         if (row.answer == QMessageBox::Yes) {
@@ -1869,18 +1915,11 @@ TEST_F(MainWindowTest, a_whole_copy_of_another_filers_return_is_never_offered)
             QStringList told;
             if (!row.toldFirst.isEmpty())
                 told << row.toldFirst;
-            // A twentieth of the file ends inside its first form, the tax result; a half inside
-            // a T4 slip.
-            const QString stoppedAt
-                = row.cutTo == 20 ? QStringLiteral("form Tax Result") : QStringLiteral("slip T4");
-            const QString after = row.cutTo == 20 ? QStringLiteral("the forms after it, the slips")
-                                                  : QStringLiteral("the slips after it");
             told << QStringLiteral("There are some problem in reading return file, some info "
                                    "may be lost.\nThis is the most recovered!\n\nNothing after "
-                                   "the record of %1 of the filer's return was read: %2, the "
-                                   "notes, the spouse's return (if the return is coupled) and the "
-                                   "dependants are lost.")
-                        .arg(stoppedAt, after);
+                                   "the record of slip T4 of the filer's return was read: the "
+                                   "slips after it, the notes, the spouse's return (if the return "
+                                   "is coupled) and the dependants are lost.");
             EXPECT_EQ(messagesOf(handler, "information"), told);
             EXPECT_TRUE(window->currentReturnWindow()->isOpenedWithWarning());
             EXPECT_EQ(readAll(file), whole.left(whole.size() / row.cutTo));
