@@ -94,7 +94,7 @@ void addForeignBoxes(S &t, ENUMTYPE_SLIP slipId, const Slip &slip)
     // Most slips hold no foreign amount at all: a look at the boxes alone passes them by.
     bool held = false;
     for (std::size_t i = first; i < last && !held; ++i) {
-        const CFloatField *taxField = rows[i].tax ? rows[i].tax(slip) : nullptr;
+        const CFloatField *taxField = rows[i].countedTax(slip);
         held = (taxField && taxField->value != 0.0) || rows[i].income(slip).value != 0.0;
     }
     if (!held)
@@ -106,25 +106,27 @@ void addForeignBoxes(S &t, ENUMTYPE_SLIP slipId, const Slip &slip)
     for (std::size_t i = first; i < last; ++i) {
         const ForeignSlipBoxes::Row &row = rows[i];
         const double share = row.share(slip);
-        const CFloatField *taxField = row.tax ? row.tax(slip) : nullptr;
+        const CFloatField *taxField = row.countedTax(slip);
         tax[i] = taxField ? taxField->value * share : 0.0;
         const bool taxed = taxField && isNonZeroAmount(*taxField);
-        income[i] = !row.incomeNeedsTax || taxed ? row.income(slip).value * share : 0.0;
+        const bool counts
+            = row.incomeCounts == ForeignSlipBoxes::Row::IncomeCounts::Always || taxed;
+        income[i] = counts ? row.income(slip).value * share : 0.0;
         any = any || income[i] != 0.0 || tax[i] != 0.0;
     }
     if (!any)
         return;
     S::ForeignCountrySlips &country = foreignCountryOf(t, slipId, slip);
-    static const bool businessBoxes = std::any_of(
-        rows.begin() + first, rows.begin() + last, [](const ForeignSlipBoxes::Row &row) {
-            return row.part == ForeignSlipBoxes::Part::Business;
-        });
+    static const bool businessBoxes = std::any_of(rows.begin() + first,
+        rows.begin() + last,
+        [](const ForeignSlipBoxes::Row &row) { return row.isBusiness(); });
     if (businessBoxes)
         country.businessSlips.push_back(country.slips.back());
     for (std::size_t i = first; i < last; ++i) {
         country.income[i] += income[i];
         country.tax[i] += tax[i];
-        if (rows[i].cappedAtReported && income[i] != 0.0)
+        if (rows[i].counted == ForeignSlipBoxes::Row::Counted::UpToReportedPartnershipIncome
+            && income[i] != 0.0)
             country.cappedIncome.push_back({i, &slip, country.slips.back(), income[i]});
     }
 }
@@ -989,19 +991,11 @@ bool STRUCT_SLIPDATA_CALCULATION::ForeignCountrySlips::callsForForm() const
     return std::any_of(tax.begin(), tax.end(), [](double paid) { return ::isNonZeroAmount(paid); });
 }
 
-bool STRUCT_SLIPDATA_CALCULATION::ForeignCountrySlips::hasTaxOf(ENUMTYPE_SLIP slip) const
-{
-    const auto [first, last] = ForeignSlipBoxes::rowsOf(slip);
-    return std::any_of(tax.begin() + first, tax.begin() + last, [](double paid) {
-        return ::isNonZeroAmount(paid);
-    });
-}
-
-bool STRUCT_SLIPDATA_CALCULATION::callsForForeignTaxForm(ENUMTYPE_SLIP slip) const
+bool STRUCT_SLIPDATA_CALCULATION::callsForForeignTaxForm() const
 {
     return std::any_of(foreignCountries.begin(),
         foreignCountries.end(),
-        [slip](const ForeignCountrySlips &country) { return country.hasTaxOf(slip); });
+        [](const ForeignCountrySlips &country) { return country.callsForForm(); });
 }
 
 STRUCT_SLIPDATA_CALCULATION::ForeignCountrySlips &

@@ -90,6 +90,21 @@ void TaxData_T2209_2036::holdSlips(const std::vector<const QString *> &held,
     holdNames(slipsBusinessIncomeUnreported, businessIncomeUnreported);
 }
 
+CFloatField &TaxData_T2209_2036::fromSlips(T2209Line line)
+{
+    switch (line) {
+    case T2209Line::NonBusinessTaxPaid:
+        return fld_ws431.fld_ws_1_fromslip;
+    case T2209Line::NetForeignNonBusinessIncome:
+        return fld_ws433.fld_ws_nbincome_fromslip;
+    case T2209Line::BusinessTaxPaid:
+        return fld_ws_434.fld_ws_4_fromslip;
+    case T2209Line::NetForeignBusinessIncome:
+        break;
+    }
+    return fld_ws_439.fld_ws_bsincome_fromslip;
+}
+
 int TaxData_T2209_2036::Adjust15Percent()
 {
     CalculateForeignNonBusinessTaxByWorkSheet();
@@ -213,10 +228,16 @@ CString TaxData_T2209_2036::whyNotCredited(ReturnKind kind)
                                     : nonResident;
 }
 
+double TaxData_T2209_2036::creditToTheT1() const
+{
+    return refusedLine().IsEmpty() ? fld_ForeignTC.value : 0.0;
+}
+
 void TaxData_T2209_2036::Warning(std::list<CString> &messages)
 {
-    if (!creditRefused.IsEmpty())
-        messages.push_back(creditRefused);
+    const CString refused = refusedLine();
+    if (!refused.IsEmpty())
+        messages.push_back(refused);
     if (countryIndex < kBarcodeCountries)
         return;
     messages.push_back(QCoreApplication::translate("CTaxData_Form",

@@ -12,6 +12,7 @@
 #include "OwnWorksheet.h"
 #include "RefundableCreditRules.h"
 #include "ReturnKind.h"
+#include "T2209Line.h"
 #include "WrittenByCalculation.h"
 
 #include <QStringList>
@@ -51,6 +52,9 @@ public:
         const std::vector<const QString *> &withoutCountry,
         const std::vector<const QString *> &withBusinessBoxes,
         const std::vector<const QString *> &businessIncomeUnreported);
+
+    // The amount the slips put on a line, in the line's worksheet.
+    CFloatField &fromSlips(T2209Line line);
 
     // Non-business tax from property other than real property is credited up to 15 % of the
     // income; the excess is deducted on line 23200 instead.
@@ -125,13 +129,13 @@ public:
     // Not stored: the partnership slips of this form whose box 119 the driver counted only in
     // part, the return reporting less partnership business income.
     QStringList slipsBusinessIncomeUnreported;
-    // Not stored: why the T1 takes nothing of this form's credit (line 40500), set by the driver;
-    // empty where it takes it.
-    CString creditRefused;
-    CString refusedLine() const override { return creditRefused; }
-    // Why a return of this kind gives no foreign tax credit; empty where it may claim one. The
-    // credit is a resident's: a person resident in Canada at some time in the year.
-    static CString whyNotCredited(ReturnKind kind);
+    // The kind of return the form is filed with, as the calculation finds it: it decides whether
+    // the T1 takes the credit.
+    void setReturnKind(ReturnKind kind) { m_returnKind = kind; }
+    // Why the T1 takes nothing of this form's credit (line 40500); empty where it takes it.
+    CString refusedLine() const override { return whyNotCredited(m_returnKind); }
+    // What line 40500 of the T1 takes of this form's credit: nothing where it is refused.
+    double creditToTheT1() const;
     // Validation's words for business income without its tax paid, or tax without income: the
     // slips that bring them and their boxes.
     CString businessIncomeOrTaxMissing() const;
@@ -139,5 +143,11 @@ public:
     static constexpr int kBarcodeCountries = 3;
 
 private:
+    // Why a return of this kind gives no foreign tax credit; empty where it may claim one. The
+    // credit is a resident's: a person resident in Canada at some time in the year.
+    static CString whyNotCredited(ReturnKind kind);
+
     DerivedText m_countryKey;
+    // Not stored.
+    ReturnKind m_returnKind = ReturnKind::ResidentAllYear;
 };

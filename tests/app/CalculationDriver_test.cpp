@@ -1367,7 +1367,7 @@ TEST(CalculationDriver, a_partnerships_foreign_business_income_gets_its_credit_w
         EXPECT_NEAR(t1->fld_405.value, 330.20, cent);
         EXPECT_NEAR(t1->fld_485.value, 1135.888, cent);
         EXPECT_TRUE(t2209->slipsBusinessIncomeUnreported.isEmpty());
-        EXPECT_TRUE(t2209->creditRefused.IsEmpty());
+        EXPECT_TRUE(t2209->refusedLine().IsEmpty());
     }
 }
 
@@ -1428,7 +1428,7 @@ TEST(CalculationDriver, a_non_resident_gets_no_foreign_tax_credit_and_is_told_wh
     const CString why("You cannot claim the federal foreign tax credit (line 40500): it is for a "
                       "person resident in Canada at some time in the year, and this is a "
                       "non-resident's return, so line 40500 gives nothing.");
-    EXPECT_EQ(t2209->creditRefused, why);
+    EXPECT_EQ(t2209->refusedLine(), why);
     std::list<CString> warnings;
     t2209->Warning(warnings);
     EXPECT_EQ(std::count(warnings.begin(), warnings.end(), why), 1);
