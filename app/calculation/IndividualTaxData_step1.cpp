@@ -208,8 +208,9 @@ void shareByShortfall(double amount,
 }
 
 // Each capped slip's income as the T2209 counts it: no more than the return reports of the slip's
-// partnership, in the slip's own boxes and in the entries that name it; an entry that names no
-// slip's partnership goes to the slips still short, by what each lacks, whatever their order.
+// partnership, in the slip's own boxes and in the entries that name it. An entry that names a
+// partnership is that partnership's income, whether or not a slip of it has foreign boxes; only
+// one that names none goes to the slips still short, by what each lacks, whatever their order.
 std::vector<double> countedPartnershipIncome(IndividualTaxData &person,
     TaxData_T1New &t1,
     const std::vector<const STRUCT_SLIPDATA_CALCULATION::ForeignCountrySlips::CappedIncome *>
@@ -226,15 +227,16 @@ std::vector<double> countedPartnershipIncome(IndividualTaxData &person,
     double unnamed = 0.0;
     std::vector<std::size_t> named;
     for (const PartnershipEntry &entry : partnershipIncomeElsewhere(person, t1)) {
+        if (!entry.namesPartnership()) {
+            unnamed += entry.income;
+            continue;
+        }
         named.clear();
         for (std::size_t i = 0; i < slips.size(); ++i) {
             if (slips[i]->isNamedBy(entry))
                 named.push_back(i);
         }
-        if (named.empty())
-            unnamed += entry.income;
-        else
-            shareByShortfall(entry.income, counted, income, named);
+        shareByShortfall(entry.income, counted, income, named);
     }
     std::vector<std::size_t> every(capped.size());
     for (std::size_t i = 0; i < every.size(); ++i)

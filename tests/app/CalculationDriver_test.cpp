@@ -1110,6 +1110,17 @@ void addPartnershipBusiness(IndividualTaxData &person, double netIncome)
     statement->netIncomeWorksheet(1).fld_ws_9946 = netIncome;
 }
 
+// Validation's words for a partnership slip whose box 119 the return reports only in part.
+CString incomeUnreportedOf(const char *slip)
+{
+    return QStringLiteral("The foreign business income in box 119 of the slip %1 is more than the "
+                          "partnership business income the return reports, so the T2209 counts "
+                          "only part of it. Enter the slip's business income (box 116) under the "
+                          "partnership's name on a form T5013 Partnership, a T2125 or the line "
+                          "12200 worksheet, or correct box 119.")
+        .arg(QLatin1String(slip));
+}
+
 // A partnership slip with foreign tax brings its T2209, as the other slips do, and its foreign
 // dividends and interest (box 135) are the net foreign non-business income (line 43300) of the
 // non-business tax paid on them (box 171). Ontario, born 1980: a T5 of 20,000 Canadian interest
@@ -1264,14 +1275,8 @@ TEST(CalculationDriver, a_partnership_slips_foreign_tax_brings_its_t2209_and_inc
                               "return reports the partnership's business income) or box 24 of a "
                               "T3 slip.")),
             c.asksForIncome ? 1 : 0);
-        EXPECT_EQ(std::count(messages.begin(),
-                      messages.end(),
-                      CString("The foreign business income in box 119 of the slip T5013 - Delta "
-                              "LP is more than the partnership business income the return "
-                              "reports, so the T2209 counts only part of it. Enter the slip's "
-                              "business income (box 116) under the partnership's name on a form "
-                              "T5013 Partnership, a T2125 or the line 12200 worksheet, or correct "
-                              "box 119.")),
+        EXPECT_EQ(
+            std::count(messages.begin(), messages.end(), incomeUnreportedOf("T5013 - Delta LP")),
             c.namesSlip ? 1 : 0);
     }
 }
@@ -1404,6 +1409,61 @@ TEST(CalculationDriver, each_partnership_slips_foreign_business_income_is_capped
     EXPECT_EQ(forms, 2);
     EXPECT_NEAR(t1->fld_405.value, 1245.30, cent);
     EXPECT_NEAR(t1->fld_485.value, 2440.788, cent);
+}
+
+// An entry that names a partnership is that partnership's income alone: a slip whose box 119 the
+// return reports nowhere gets none of it, whether the entry names a partnership no slip bears or
+// one whose slip has no foreign boxes; only an entry that names none goes to the slips still
+// short. A deemed resident born 1950 (T5 interest 20,000) with a T5013 of Spain, Sierra LP: box
+// 119 8,000 and box 172 1,200, and a line 12200 worksheet row of 8,000. Net income 20,000 + 8,000
+// = 28,000 (line 23600); tax 28,000 x 15 % = 4,200 less (15,000 + age amount 8,396) x 15 % =
+// 3,509.40: line 42900 690.60. The row named elsewhere: T2209 line 4 1,200, line 5a 0, line 11
+// the least of 1,200, 0 and line 10: 0, line 40500 0, and validation names the slip and where its
+// income goes. The row naming no partnership: line 5a 8,000.
+TEST(CalculationDriver, an_entry_counts_only_for_the_partnership_it_names)
+{
+    const struct
+    {
+        const char *name;
+        const char *rowNames;
+        bool otherSlipWithoutForeignBoxes;
+        double line43900;
+        bool namesSlip;
+    } cases[] = {
+        {"a partnership no slip bears", "Omega LP", false, 0.0, true},
+        {"a partnership whose slip has no foreign boxes", "Omega LP", true, 0.0, true},
+        {"no partnership", "", false, 8000.0, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        CFamilyTaxData family {MultiProvsTaxMgrMode_File};
+        IndividualTaxData *filer = startDeemedPartner(family);
+        addForeignPartnershipSlip(*filer, {"Sierra LP", "Spain", 8000.0, 1200.0});
+        if (c.otherSlipWithoutForeignBoxes) {
+            CTaxData_Form *other = filer->NewSlipData(Slip::T5013, 0, 0)->data;
+            ASSERT_TRUE(setText(other, "box_name", "Omega LP"));
+            ASSERT_TRUE(setAmount(other, "box_percent", 100.0));
+        }
+        TaxData_T1New *t1 = t1Of(filer);
+        t1->fld_ws_12200.fld_partnership_specify_2 = CString(c.rowNames);
+        t1->fld_ws_12200.fld_partnership_2 = 8000.0;
+        family.Calculate(-1, nullptr);
+
+        EXPECT_NEAR(t1->fld_236.value, 28000.0, cent);
+        EXPECT_NEAR(t1->fld_429.value, 690.60, cent);
+        auto *t2209 = onlyT2209Of(filer);
+        ASSERT_NE(t2209, nullptr);
+        EXPECT_NEAR(t2209->fld_4.value, 1200.0, cent);
+        EXPECT_NEAR(t2209->fld_5a.value, c.line43900, cent);
+        if (c.namesSlip) {
+            EXPECT_NEAR(t2209->fld_ForeignBusiTC.value, 0.0, cent);
+            EXPECT_NEAR(t1->fld_405.value, 0.0, cent);
+        }
+        const std::list<CString> messages = validationOf(t2209);
+        EXPECT_EQ(
+            std::count(messages.begin(), messages.end(), incomeUnreportedOf("T5013 - Sierra LP")),
+            c.namesSlip ? 1 : 0);
+    }
 }
 
 // A non-resident is taxed on income earned in Canada alone and gets no foreign tax credit: the
