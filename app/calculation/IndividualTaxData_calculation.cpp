@@ -699,7 +699,7 @@ int IndividualTaxData::CalculateT2209FedPart()
     const DataWST1F25600 &ws256 = t1->fld_ws_25600;
     const ReturnKind kind = returnKind();
     forEachForm<TaxData_T2209_2036>(Form::T2209, [&](TaxData_T2209_2036 *form) {
-        form->setReturnKind(kind);
+        form->fileWith(kind, t1->m_bHasT2203, t1->fld_429.value);
         double netIncome = t1->fld_236.value + (t1206 ? t1206->fld_6836.value : 0.0);
         if (form->fld_overwrite_2b.IsChecked()) {
             netIncome = form->fld_2b.value;
@@ -743,8 +743,9 @@ int IndividualTaxData::CalculateT2209FedPart()
         }
     });
     // Each form says whether the T1 takes its credit: a non-resident, taxed on income earned in
-    // Canada alone, gets none, and the forms say why line 40500 takes nothing.
-    t1->fld_405 = std::min(t1->fld_429.value, credit);
+    // Canada alone, gets none, and the forms say why line 40500 takes nothing. The credit takes
+    // at most the basic federal tax with the surtax on it, which line 40500 comes off.
+    t1->fld_405 = std::min(t1->fld_429.value + t1->fld_nonresi_surtax.value, credit);
     if (t691)
         t691->fld_FedFrgnTC = t1->fld_405.value;
     return 0;

@@ -19,6 +19,9 @@ double notBelowZero(double v)
     return v < 0.0 ? 0.0 : v;
 }
 
+// The federal surtax on income earned outside Canada (s. 120(1)).
+constexpr double kSurtaxRate = 0.48;
+
 // The income of a line written with its tax: 1 stands for an income below one dollar, so the
 // tax is never written without an income.
 void writeIncomeOfTax(int code, CFloatField &income, NetfileGenObjParamStru &param)
@@ -131,6 +134,7 @@ int TaxData_T2209_2036::Calculate01()
 
     fld_5c = notBelowZero(fld_5c.value);
     fld_5 = notBelowZero(div(fld_5a.value, fld_5b.value, 0.0) * fld_5c.value);
+    workSurtaxOutsideCanada();
     fld_7 = fld_5.value + fld_6.value;
 
     // Lines 8 to 10 as the form works them, also without business income: line 9 is line 3
@@ -142,6 +146,33 @@ int TaxData_T2209_2036::Calculate01()
     fld_ForeignBusiTC = std::min({fld_4.value, fld_7.value, fld_line10.value});
     fld_ForeignTC = fld_ForeignBusiTC.value + fld_3.value;
     return 0;
+}
+
+void TaxData_T2209_2036::fileWith(ReturnKind kind, bool multipleJurisdictions, double line42900)
+{
+    m_returnKind = kind;
+    m_multipleJurisdictions = multipleJurisdictions;
+    m_line42900 = line42900;
+}
+
+void TaxData_T2209_2036::workSurtaxOutsideCanada()
+{
+    // A deemed resident owes the surtax on the whole of line 42900, 48 % of it, unless Form T2203
+    // works it; the country's part is shared as line 5 shares the basic federal tax. Anyone
+    // else's line 6 (from T2203's line 10) is the person's to enter.
+    if (m_returnKind != ReturnKind::DeemedResident || m_multipleJurisdictions) {
+        // What the calculation wrote for another kind of return goes with it.
+        if (fld_6.holdsWhatCalculationWrote())
+            fld_6 = 0.0;
+        return;
+    }
+    const double share
+        = notBelowZero(div(fld_5a.value, fld_5b.value, 0.0) * kSurtaxRate * m_line42900);
+    // A line left empty, or holding the very amount (as a saved return brings it back), is the
+    // calculation's; another amount is the person's own and stays.
+    if (fld_6.holdsWhatCalculationWrote() || isZeroAmount(fld_6.value)
+        || !amountsDiffer(fld_6.value, share))
+        fld_6 = share;
 }
 
 int TaxData_T2209_2036::CalculateT2036Part()

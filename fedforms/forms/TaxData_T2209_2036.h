@@ -94,7 +94,8 @@ public:
     CFloatField fld_5c {this, "fld_5c", true, 0.0, 0, true, 0, 0, FileVersion::First};
     CFloatField fld_5 {this, "fld_5", true, 0.0, 5, true, 0, 0, FileVersion::First};
     CFloatField fld_5b {this, "fld_5b", 0.0, 0};
-    CFloatField fld_6 {this, "fld_6", 0.0, 6};
+    // A deemed resident's is the calculation's, unless the person types another.
+    WrittenByCalculation<CFloatField> fld_6 {this, "fld_6", 0.0, 6};
     CFloatField fld_7 {this, "fld_7", true, 0.0, 7, true, 0, 0, FileVersion::First};
     CFloatField fld_8a {this, "fld_8a", true, 0.0, 0, true, 0, 0, FileVersion::First};
     CFloatField fld_8 {this, "fld_8", true, 0.0, 8, true, 0, 0, FileVersion::First};
@@ -129,9 +130,10 @@ public:
     // Not stored: the partnership slips of this form whose box 119 the driver counted only in
     // part, the return reporting less partnership business income.
     QStringList slipsBusinessIncomeUnreported;
-    // The kind of return the form is filed with, as the calculation finds it: it decides whether
-    // the T1 takes the credit.
-    void setReturnKind(ReturnKind kind) { m_returnKind = kind; }
+    // What the calculation tells the form of its return before it works the lines: the kind of
+    // return, which decides whether the T1 takes the credit; whether Form T2203 works the surtax
+    // on income earned outside Canada; and the basic federal tax (line 42900) it falls on.
+    void fileWith(ReturnKind kind, bool multipleJurisdictions, double line42900);
     // Why the T1 takes nothing of this form's credit (line 40500); empty where it takes it.
     CString refusedLine() const override { return whyNotCredited(m_returnKind); }
     // What line 40500 of the T1 takes of this form's credit: nothing where it is refused.
@@ -148,6 +150,11 @@ private:
     static CString whyNotCredited(ReturnKind kind);
 
     DerivedText m_countryKey;
-    // Not stored.
+    // Line 6: a deemed resident's part of the surtax, unless the person typed another.
+    void workSurtaxOutsideCanada();
+
+    // Not stored: what fileWith told.
     ReturnKind m_returnKind = ReturnKind::ResidentAllYear;
+    bool m_multipleJurisdictions = false;
+    double m_line42900 = 0.0;
 };
