@@ -9,7 +9,7 @@
 
 namespace {
 
-struct Kind
+struct KindOfSlip
 {
     ENUMTYPE_SLIP slip;
     SlipForeignBoxes (*rows)();
@@ -17,7 +17,7 @@ struct Kind
 
 // In the order the slips' amounts are added to each T2209 line, which keeps a country's sums
 // those of the slips' totals.
-constexpr Kind kKinds[] = {
+constexpr KindOfSlip kKinds[] = {
     {Slip::T3, &TaxData_Slip_T3::foreignBoxes},
     {Slip::T5, &TaxData_Slip_T5::foreignBoxes},
     {Slip::T5013, &TaxData_Slip_T5013::foreignBoxes},
@@ -32,8 +32,10 @@ static_assert(ForeignSlipBoxes::RowCount
 struct Table
 {
     std::array<ForeignSlipBoxes::Row, ForeignSlipBoxes::RowCount> rows {};
-    // Each kind's [first, last) in rows, by its place in kKinds.
+    // Each kind's [first, last) in rows, by its place in kKinds, and the person's part of its
+    // slips.
     std::array<std::pair<std::size_t, std::size_t>, std::size(kKinds)> places {};
+    std::array<double (*)(const CTaxData_Form &), std::size(kKinds)> shares {};
 };
 
 const Table &table()
@@ -44,6 +46,7 @@ const Table &table()
         for (std::size_t k = 0; k < std::size(kKinds); ++k) {
             const SlipForeignBoxes rows = kKinds[k].rows();
             t.places[k].first = at;
+            t.shares[k] = rows.share;
             for (const SlipForeignBox &row : rows)
                 t.rows[at++] = row;
             t.places[k].second = at;
@@ -51,6 +54,15 @@ const Table &table()
         return t;
     }();
     return made;
+}
+
+// The kind's place in kKinds; past the last where it has no foreign boxes.
+std::size_t placeOf(ENUMTYPE_SLIP slip)
+{
+    const KindOfSlip *found = std::find_if(std::begin(kKinds),
+        std::end(kKinds),
+        [slip](const KindOfSlip &kind) { return kind.slip == slip; });
+    return std::size_t(found - kKinds);
 }
 
 } // namespace
@@ -62,12 +74,23 @@ const std::array<ForeignSlipBoxes::Row, ForeignSlipBoxes::RowCount> &ForeignSlip
 
 std::pair<std::size_t, std::size_t> ForeignSlipBoxes::rowsOf(ENUMTYPE_SLIP slip)
 {
-    const Kind *found = std::find_if(std::begin(kKinds),
-        std::end(kKinds),
-        [slip](const Kind &kind) { return kind.slip == slip; });
-    if (found == std::end(kKinds))
+    const std::size_t place = placeOf(slip);
+    if (place == std::size(kKinds))
         return {RowCount, RowCount};
-    return table().places[std::size_t(found - kKinds)];
+    return table().places[place];
+}
+
+ForeignSlipBoxes::Kind ForeignSlipBoxes::kindOf(ENUMTYPE_SLIP slip)
+{
+    const std::size_t place = placeOf(slip);
+    const Table &t = table();
+    if (place == std::size(kKinds))
+        return {t.rows.data() + RowCount, RowCount, nullptr, false};
+    const auto [first, last] = t.places[place];
+    const bool business = std::any_of(t.rows.begin() + first,
+        t.rows.begin() + last,
+        [](const Row &row) { return row.isBusiness(); });
+    return {t.rows.data() + first, first, t.shares[place], business};
 }
 
 bool ForeignSlipBoxes::hasForeignBoxes(ENUMTYPE_SLIP slip)

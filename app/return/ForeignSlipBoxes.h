@@ -20,5 +20,16 @@ public:
     static const std::array<Row, RowCount> &rows();
     // The rows of one kind of slip, as [first, last) places in rows().
     static std::pair<std::size_t, std::size_t> rowsOf(ENUMTYPE_SLIP slip);
+    // What the totals read of a kind of slip, found once for the kind: its rows (as many as its
+    // class's ForeignBoxCount), their place in rows(), the person's part of a slip, and whether a
+    // row is of business income.
+    struct Kind
+    {
+        const Row *rows;
+        std::size_t first;
+        double (*share)(const CTaxData_Form &slip);
+        bool business;
+    };
+    static Kind kindOf(ENUMTYPE_SLIP slip);
     static bool hasForeignBoxes(ENUMTYPE_SLIP slip);
 };

@@ -29,34 +29,38 @@ struct SlipForeignBox
     IncomeCounts incomeCounts;
     Counted counted;
     TaxBox taxBoxOf;
-    const CFloatField &(*income)(const CTaxData_Form &slip);
-    const CFloatField &(*tax)(const CTaxData_Form &slip);
-    // The person's part of the slip's amounts.
-    double (*share)(const CTaxData_Form &slip);
+    // The two boxes, members of the slip's class (box()).
+    CFloatField CTaxData_Form::*income;
+    CFloatField CTaxData_Form::*tax;
     // The slip's partnership, on a row counted up to its reported income; null on any other.
     const PartnershipSlip *(*partnership)(const CTaxData_Form &slip);
 
     bool isBusiness() const { return incomeLine == T2209Line::NetForeignBusinessIncome; }
+    const CFloatField &incomeOf(const CTaxData_Form &slip) const { return slip.*income; }
     // The tax box this row counts: null where the row before counts it.
     const CFloatField *countedTax(const CTaxData_Form &slip) const
     {
-        return taxBoxOf == TaxBox::Own ? &tax(slip) : nullptr;
+        return taxBoxOf == TaxBox::Own ? &(slip.*tax) : nullptr;
     }
 
-    // The row's accessors: a box of the slip's class, the whole slip as the person's.
-    template <class Slip, CFloatField Slip::*Box>
-    static const CFloatField &box(const CTaxData_Form &slip)
+    // A box of the slip's class, as a row holds it: read off the slip with no call.
+    template <class Slip>
+    static constexpr CFloatField CTaxData_Form::*box(CFloatField Slip::*member)
     {
-        return static_cast<const Slip &>(slip).*Box;
+        return static_cast<CFloatField CTaxData_Form::*>(member);
     }
-    static double wholeSlip(const CTaxData_Form &) { return 1.0; }
 };
 
-// The rows of one kind of slip, in the order their amounts are added to each T2209 line.
+// The rows of one kind of slip, in the order their amounts are added to each T2209 line, and the
+// person's part of the slip's amounts.
 struct SlipForeignBoxes
 {
     const SlipForeignBox *first = nullptr;
     std::size_t count = 0;
+    double (*share)(const CTaxData_Form &slip) = nullptr;
+
+    // The person holds the whole slip.
+    static double wholeSlip(const CTaxData_Form &) { return 1.0; }
 
     const SlipForeignBox *begin() const { return first; }
     const SlipForeignBox *end() const { return first + count; }

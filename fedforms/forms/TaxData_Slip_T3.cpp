@@ -63,9 +63,8 @@ constexpr Box kForeignBoxes[T3::ForeignBoxCount] = {
         Box::IncomeCounts::Always,
         Box::Counted::AsGiven,
         Box::TaxBox::Own,
-        Box::box<T3, &T3::box_24_percent>,
-        Box::box<T3, &T3::box_33_percent>,
-        Box::wholeSlip,
+        Box::box(&T3::box_24_percent),
+        Box::box(&T3::box_33_percent),
         nullptr},
     {25,
         34,
@@ -74,9 +73,8 @@ constexpr Box kForeignBoxes[T3::ForeignBoxCount] = {
         Box::IncomeCounts::OnlyWithTax,
         Box::Counted::AsGiven,
         Box::TaxBox::Own,
-        Box::box<T3, &T3::box_25_percent>,
-        Box::box<T3, &T3::box_34_percent>,
-        Box::wholeSlip,
+        Box::box(&T3::box_25_percent),
+        Box::box(&T3::box_34_percent),
         nullptr},
 };
 
@@ -84,7 +82,7 @@ constexpr Box kForeignBoxes[T3::ForeignBoxCount] = {
 
 SlipForeignBoxes TaxData_Slip_T3::foreignBoxes()
 {
-    return {kForeignBoxes, ForeignBoxCount};
+    return {kForeignBoxes, ForeignBoxCount, SlipForeignBoxes::wholeSlip};
 }
 
 int TaxData_Slip_T3::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent)

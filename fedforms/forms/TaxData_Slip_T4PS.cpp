@@ -24,9 +24,8 @@ constexpr Box kForeignBoxes[T4PS::ForeignBoxCount] = {
         Box::IncomeCounts::Always,
         Box::Counted::AsGiven,
         Box::TaxBox::Own,
-        Box::box<T4PS, &T4PS::box_37>,
-        Box::box<T4PS, &T4PS::box_39>,
-        Box::wholeSlip,
+        Box::box(&T4PS::box_37),
+        Box::box(&T4PS::box_39),
         nullptr},
     {38,
         39,
@@ -35,9 +34,8 @@ constexpr Box kForeignBoxes[T4PS::ForeignBoxCount] = {
         Box::IncomeCounts::Always,
         Box::Counted::AsGiven,
         Box::TaxBox::OfTheRowBefore,
-        Box::box<T4PS, &T4PS::box_38>,
-        Box::box<T4PS, &T4PS::box_39>,
-        Box::wholeSlip,
+        Box::box(&T4PS::box_38),
+        Box::box(&T4PS::box_39),
         nullptr},
 };
 
@@ -45,7 +43,7 @@ constexpr Box kForeignBoxes[T4PS::ForeignBoxCount] = {
 
 SlipForeignBoxes TaxData_Slip_T4PS::foreignBoxes()
 {
-    return {kForeignBoxes, ForeignBoxCount};
+    return {kForeignBoxes, ForeignBoxCount, SlipForeignBoxes::wholeSlip};
 }
 
 int TaxData_Slip_T4PS::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent)

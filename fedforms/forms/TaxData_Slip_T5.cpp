@@ -63,9 +63,8 @@ constexpr Box kForeignBoxes[T5::ForeignBoxCount] = {
         Box::IncomeCounts::Always,
         Box::Counted::AsGiven,
         Box::TaxBox::Own,
-        Box::box<T5, &T5::box_15_percent>,
-        Box::box<T5, &T5::box_16_percent>,
-        Box::wholeSlip,
+        Box::box(&T5::box_15_percent),
+        Box::box(&T5::box_16_percent),
         nullptr},
 };
 
@@ -73,7 +72,7 @@ constexpr Box kForeignBoxes[T5::ForeignBoxCount] = {
 
 SlipForeignBoxes TaxData_Slip_T5::foreignBoxes()
 {
-    return {kForeignBoxes, ForeignBoxCount};
+    return {kForeignBoxes, ForeignBoxCount, SlipForeignBoxes::wholeSlip};
 }
 
 int TaxData_Slip_T5::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent)

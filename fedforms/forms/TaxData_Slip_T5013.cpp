@@ -43,9 +43,8 @@ constexpr Box kForeignBoxes[T5013::ForeignBoxCount] = {
         Box::IncomeCounts::OnlyWithTax,
         Box::Counted::AsGiven,
         Box::TaxBox::Own,
-        Box::box<T5013, &T5013::box_55>,
-        Box::box<T5013, &T5013::box_171>,
-        partnershipShare,
+        Box::box(&T5013::box_55),
+        Box::box(&T5013::box_171),
         nullptr},
     {119,
         172,
@@ -54,9 +53,8 @@ constexpr Box kForeignBoxes[T5013::ForeignBoxCount] = {
         Box::IncomeCounts::OnlyWithTax,
         Box::Counted::UpToReportedPartnershipIncome,
         Box::TaxBox::Own,
-        Box::box<T5013, &T5013::box_119>,
-        Box::box<T5013, &T5013::box_172>,
-        partnershipShare,
+        Box::box(&T5013::box_119),
+        Box::box(&T5013::box_172),
         partnershipOf},
 };
 
@@ -64,7 +62,7 @@ constexpr Box kForeignBoxes[T5013::ForeignBoxCount] = {
 
 SlipForeignBoxes TaxData_Slip_T5013::foreignBoxes()
 {
-    return {kForeignBoxes, ForeignBoxCount};
+    return {kForeignBoxes, ForeignBoxCount, partnershipShare};
 }
 
 double TaxData_Slip_T5013::reportedOnTheSlip() const
