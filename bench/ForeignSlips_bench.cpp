@@ -47,7 +47,7 @@ void BM_ForeignSlips(benchmark::State &state)
             setAmount(slip, "box_16", 15.0);
             setText(slip, "box_foreign_country", kCountries[forms > 0 ? i % forms : 0]);
         } else {
-            setAmount(slip, "box_13", 100.0 + i % 50);
+            setAmount(slip, "box_9909", 100.0 + i % 50);
         }
     }
     family.Calculate(-1, nullptr);

@@ -697,7 +697,9 @@ int IndividualTaxData::CalculateT2209FedPart()
     auto *t691 = formOf<TaxData_T691New>(*this, Form::T691);
 
     const DataWST1F25600 &ws256 = t1->fld_ws_25600;
+    const ReturnKind kind = returnKind();
     forEachForm<TaxData_T2209_2036>(Form::T2209, [&](TaxData_T2209_2036 *form) {
+        form->fileWith(kind, t1->m_bHasT2203, t1->fld_429.value);
         double netIncome = t1->fld_236.value + (t1206 ? t1206->fld_6836.value : 0.0);
         if (form->fld_overwrite_2b.IsChecked()) {
             netIncome = form->fld_2b.value;
@@ -734,18 +736,16 @@ int IndividualTaxData::CalculateT2209FedPart()
         t1->fld_433 = t1->fld_433.value + roundToDollar(form->fld_2a.value);
         t1->fld_434 = t1->fld_434.value + form->fld_4.value;
         t1->fld_439 = t1->fld_439.value + roundToDollar(form->fld_5a.value);
-        credit += form->fld_ForeignTC.value;
+        credit += form->creditToTheT1();
         if (t691) {
             t691->fld_80 = t691->fld_80.value + form->fld_2a.value;
             t691->fld_84_a = t691->fld_84_a.value + form->fld_1.value;
         }
     });
-    // The credit is for a person resident in Canada at some time in the year: a non-resident is
-    // taxed on income earned in Canada alone, and the forms say why line 40500 takes nothing.
-    const CString refused = TaxData_T2209_2036::whyNotCredited(returnKind());
-    forEachForm<TaxData_T2209_2036>(
-        Form::T2209, [&refused](TaxData_T2209_2036 *form) { form->creditRefused = refused; });
-    t1->fld_405 = refused.IsEmpty() ? std::min(t1->fld_429.value, credit) : 0.0;
+    // Each form says whether the T1 takes its credit: a non-resident, taxed on income earned in
+    // Canada alone, gets none, and the forms say why line 40500 takes nothing. The credit takes
+    // at most the basic federal tax with the surtax on it, which line 40500 comes off.
+    t1->fld_405 = std::min(t1->fld_429.value + t1->fld_nonresi_surtax.value, credit);
     if (t691)
         t691->fld_FedFrgnTC = t1->fld_405.value;
     return 0;

@@ -18,6 +18,8 @@
 #include "IndividualTaxDataHelpers.h"
 #include "MathUtils.h"
 #include "NR4IncomeCodes.h"
+#include "PartnershipEntry.h"
+#include "PartnershipSlip.h"
 #include "RentalStatements.h"
 #include "ReturnKind.h"
 #include "STRUCT_FORMDATA_ITEM_2004.h"
@@ -41,7 +43,6 @@
 #include "TaxData_SchC.h"
 #include "TaxData_Slip_NR4.h"
 #include "TaxData_Slip_T5.h"
-#include "TaxData_Slip_T5013.h"
 #include "TaxData_T1032_New.h"
 #include "TaxData_T1163New.h"
 #include "TaxData_T1170.h"
@@ -150,42 +151,22 @@ void IndividualTaxDataHelpers::NR4Lines::markSlips() const
 
 namespace {
 
-// A partnership's business income the return reports outside the slips' boxes, and the
-// partnership it names, by name or account number.
-struct PartnershipIncome
-{
-    QString name;
-    QString account;
-    double income;
-};
-
-QString nameKey(const CString &name)
-{
-    return name.toQString().simplified().toCaseFolded();
-}
-
-QString accountKey(const CString &account)
-{
-    QString key = account.toQString();
-    return key.remove(QLatin1Char(' ')).toUpper();
-}
-
-void addReported(std::vector<PartnershipIncome> &entries,
+void addReported(std::vector<PartnershipEntry> &entries,
     const CString &name,
     const CString &account,
     double income)
 {
     if (isPositiveAmount(income))
-        entries.push_back({nameKey(name), accountKey(account), income});
+        entries.push_back(PartnershipEntry::of(name, account, income));
 }
 
 // Where else the return reports a partnership's business income, without the losses: the rows of
 // the line 12200 worksheet the person types (a limited or non-active partner's box 116), the
 // business entries of the partnership forms, and a partner's T2125 (lines 13500 to 14300).
-std::vector<PartnershipIncome> partnershipIncomeElsewhere(
+std::vector<PartnershipEntry> partnershipIncomeElsewhere(
     IndividualTaxData &person, TaxData_T1New &t1)
 {
-    std::vector<PartnershipIncome> entries;
+    std::vector<PartnershipEntry> entries;
     // The worksheet's first row is the slips' own boxes.
     const DataWST1F12200 &ws = t1.fld_ws_12200;
     addReported(entries, ws.fld_partnership_specify_2.value, CString(), ws.fld_partnership_2.value);
@@ -210,30 +191,6 @@ std::vector<PartnershipIncome> partnershipIncomeElsewhere(
     return entries;
 }
 
-// The entry names the slip's partnership: by its name, or by its account number, whose first
-// nine digits are the business number a T2125 gives.
-bool namesPartnership(const PartnershipIncome &entry, const TaxData_Slip_T5013 &slip)
-{
-    if (!entry.name.isEmpty() && entry.name == nameKey(slip.box_name.value))
-        return true;
-    const QString account = accountKey(slip.box_partnershipID.value);
-    return !entry.account.isEmpty() && !account.isEmpty()
-        && (account.startsWith(entry.account) || entry.account.startsWith(account));
-}
-
-// What the slip's limited partnership boxes report of its partnership (101, 103 and 104, on
-// line 12200), the person's part, without their losses.
-double reportedOnTheSlip(const TaxData_Slip_T5013 &slip)
-{
-    const double share = slip.box_percent.value / 100.0;
-    double reported = 0.0;
-    for (const CFloatField *box : {&slip.box_101, &slip.box_103, &slip.box_104}) {
-        if (isPositiveAmount(box->value * share))
-            reported += box->value * share;
-    }
-    return reported;
-}
-
 // Shares an amount among slips by what each still lacks, none given more than it lacks.
 void shareByShortfall(double amount,
     std::vector<double> &counted,
@@ -251,8 +208,9 @@ void shareByShortfall(double amount,
 }
 
 // Each capped slip's income as the T2209 counts it: no more than the return reports of the slip's
-// partnership, in the slip's own boxes and in the entries that name it; an entry that names no
-// slip's partnership goes to the slips still short, by what each lacks, whatever their order.
+// partnership, in the slip's own boxes and in the entries that name it. An entry that names a
+// partnership is that partnership's income, whether or not a slip of it has foreign boxes; only
+// one that names none goes to the slips still short, by what each lacks, whatever their order.
 std::vector<double> countedPartnershipIncome(IndividualTaxData &person,
     TaxData_T1New &t1,
     const std::vector<const STRUCT_SLIPDATA_CALCULATION::ForeignCountrySlips::CappedIncome *>
@@ -260,24 +218,25 @@ std::vector<double> countedPartnershipIncome(IndividualTaxData &person,
 {
     std::vector<double> income(capped.size());
     std::vector<double> counted(capped.size());
-    std::vector<const TaxData_Slip_T5013 *> slips(capped.size());
+    std::vector<const PartnershipSlip *> slips(capped.size());
     for (std::size_t i = 0; i < capped.size(); ++i) {
         income[i] = capped[i]->income;
-        slips[i] = static_cast<const TaxData_Slip_T5013 *>(capped[i]->slip);
-        counted[i] = std::min(income[i], reportedOnTheSlip(*slips[i]));
+        slips[i] = ForeignSlipBoxes::rows()[capped[i]->row].partnership(*capped[i]->slip);
+        counted[i] = std::min(income[i], slips[i]->reportedOnTheSlip());
     }
     double unnamed = 0.0;
     std::vector<std::size_t> named;
-    for (const PartnershipIncome &entry : partnershipIncomeElsewhere(person, t1)) {
+    for (const PartnershipEntry &entry : partnershipIncomeElsewhere(person, t1)) {
+        if (!entry.namesPartnership()) {
+            unnamed += entry.income;
+            continue;
+        }
         named.clear();
         for (std::size_t i = 0; i < slips.size(); ++i) {
-            if (namesPartnership(entry, *slips[i]))
+            if (slips[i]->isNamedBy(entry))
                 named.push_back(i);
         }
-        if (named.empty())
-            unnamed += entry.income;
-        else
-            shareByShortfall(entry.income, counted, income, named);
+        shareByShortfall(entry.income, counted, income, named);
     }
     std::vector<std::size_t> every(capped.size());
     for (std::size_t i = 0; i < every.size(); ++i)
@@ -789,10 +748,11 @@ void IndividualTaxData::step1Clearing(Step1State &st)
     }
     // Every country's form: one that stood first before keeps no slip amounts.
     forEachForm<TaxData_T2209_2036>(Form::T2209, [](TaxData_T2209_2036 *country) {
-        country->fld_ws431.fld_ws_1_fromslip = 0.0;
-        country->fld_ws433.fld_ws_nbincome_fromslip = 0.0;
-        country->fld_ws_434.fld_ws_4_fromslip = 0.0;
-        country->fld_ws_439.fld_ws_bsincome_fromslip = 0.0;
+        for (const T2209Line line : {T2209Line::NonBusinessTaxPaid,
+                 T2209Line::NetForeignNonBusinessIncome,
+                 T2209Line::BusinessTaxPaid,
+                 T2209Line::NetForeignBusinessIncome})
+            country->fromSlips(line) = 0.0;
     });
     if (!t1->keepsSpouseInfo())
         t1->clearSpouseInfo();
@@ -1382,14 +1342,13 @@ void IndividualTaxData::step1PostForeignSlips(Step1State &st)
         // Row by row, in the order the slips' totals were posted in, so that one country's form
         // holds the very sums it held when every slip went to it.
         for (std::size_t row = 0; row < rows.size(); ++row) {
-            const bool business = rows[row].part == ForeignSlipBoxes::Part::Business;
-            CFloatField &income = business ? form->fld_ws_439.fld_ws_bsincome_fromslip
-                                           : form->fld_ws433.fld_ws_nbincome_fromslip;
-            CFloatField &tax
-                = business ? form->fld_ws_434.fld_ws_4_fromslip : form->fld_ws431.fld_ws_1_fromslip;
-            if (rows[row].tax)
+            CFloatField &income = form->fromSlips(rows[row].incomeLine);
+            if (rows[row].taxBoxOf == ForeignSlipBoxes::Row::TaxBox::Own) {
+                CFloatField &tax = form->fromSlips(rows[row].taxLine);
                 tax = tax + country.tax[row];
-            if (!rows[row].cappedAtReported) {
+            }
+            if (rows[row].counted
+                != ForeignSlipBoxes::Row::Counted::UpToReportedPartnershipIncome) {
                 income = income + country.income[row];
                 continue;
             }

@@ -1,127 +1,96 @@
 #include "ForeignSlipBoxes.h"
 
-#include "CFloatField.h"
 #include "TaxData_Slip_T3.h"
 #include "TaxData_Slip_T4PS.h"
 #include "TaxData_Slip_T5.h"
 #include "TaxData_Slip_T5013.h"
 
+#include <algorithm>
+
 namespace {
 
-using Part = ForeignSlipBoxes::Part;
-
-template <class Slip, CFloatField Slip::*Box>
-const CFloatField &box(const CTaxData_Form &slip)
+struct KindOfSlip
 {
-    return static_cast<const Slip &>(slip).*Box;
-}
-
-template <class Slip, CFloatField Slip::*Box>
-const CFloatField *taxBox(const CTaxData_Form &slip)
-{
-    return &(static_cast<const Slip &>(slip).*Box);
-}
-
-// A T3's and a T5's boxes hold the holder's share already, and a T4PS is the person's own.
-double wholeSlip(const CTaxData_Form &)
-{
-    return 1.0;
-}
-
-double partnershipShare(const CTaxData_Form &slip)
-{
-    return static_cast<const TaxData_Slip_T5013 &>(slip).box_percent.value / 100.0;
-}
-
-using T3 = TaxData_Slip_T3;
-using T5 = TaxData_Slip_T5;
-using T5013 = TaxData_Slip_T5013;
-using T4PS = TaxData_Slip_T4PS;
+    ENUMTYPE_SLIP slip;
+    SlipForeignBoxes (*rows)();
+};
 
 // In the order the slips' amounts are added to each T2209 line, which keeps a country's sums
-// those of the slips' totals. Box 135 is stored under box_55.
-const std::array<ForeignSlipBoxes::Row, ForeignSlipBoxes::RowCount> s_rows {{
-    {Slip::T3,
-        24,
-        33,
-        Part::Business,
-        false,
-        false,
-        box<T3, &T3::box_24_percent>,
-        taxBox<T3, &T3::box_33_percent>,
-        wholeSlip},
-    {Slip::T3,
-        25,
-        34,
-        Part::NonBusiness,
-        true,
-        false,
-        box<T3, &T3::box_25_percent>,
-        taxBox<T3, &T3::box_34_percent>,
-        wholeSlip},
-    {Slip::T5,
-        15,
-        16,
-        Part::NonBusiness,
-        false,
-        false,
-        box<T5, &T5::box_15_percent>,
-        taxBox<T5, &T5::box_16_percent>,
-        wholeSlip},
-    {Slip::T5013,
-        135,
-        171,
-        Part::NonBusiness,
-        true,
-        false,
-        box<T5013, &T5013::box_55>,
-        taxBox<T5013, &T5013::box_171>,
-        partnershipShare},
-    {Slip::T5013,
-        119,
-        172,
-        Part::Business,
-        true,
-        true,
-        box<T5013, &T5013::box_119>,
-        taxBox<T5013, &T5013::box_172>,
-        partnershipShare},
-    {Slip::T4PS,
-        37,
-        39,
-        Part::NonBusiness,
-        false,
-        false,
-        box<T4PS, &T4PS::box_37>,
-        taxBox<T4PS, &T4PS::box_39>,
-        wholeSlip},
-    {Slip::T4PS,
-        38,
-        39,
-        Part::NonBusiness,
-        false,
-        false,
-        box<T4PS, &T4PS::box_38>,
-        nullptr,
-        wholeSlip},
-}};
+// those of the slips' totals.
+constexpr KindOfSlip kKinds[] = {
+    {Slip::T3, &TaxData_Slip_T3::foreignBoxes},
+    {Slip::T5, &TaxData_Slip_T5::foreignBoxes},
+    {Slip::T5013, &TaxData_Slip_T5013::foreignBoxes},
+    {Slip::T4PS, &TaxData_Slip_T4PS::foreignBoxes},
+};
+
+static_assert(ForeignSlipBoxes::RowCount
+        == TaxData_Slip_T3::ForeignBoxCount + TaxData_Slip_T5::ForeignBoxCount
+            + TaxData_Slip_T5013::ForeignBoxCount + TaxData_Slip_T4PS::ForeignBoxCount,
+    "every row of the kinds listed");
+
+struct Table
+{
+    std::array<ForeignSlipBoxes::Row, ForeignSlipBoxes::RowCount> rows {};
+    // Each kind's [first, last) in rows, by its place in kKinds, and the person's part of its
+    // slips.
+    std::array<std::pair<std::size_t, std::size_t>, std::size(kKinds)> places {};
+    std::array<double (*)(const CTaxData_Form &), std::size(kKinds)> shares {};
+};
+
+const Table &table()
+{
+    static const Table made = [] {
+        Table t;
+        std::size_t at = 0;
+        for (std::size_t k = 0; k < std::size(kKinds); ++k) {
+            const SlipForeignBoxes rows = kKinds[k].rows();
+            t.places[k].first = at;
+            t.shares[k] = rows.share;
+            for (const SlipForeignBox &row : rows)
+                t.rows[at++] = row;
+            t.places[k].second = at;
+        }
+        return t;
+    }();
+    return made;
+}
+
+// The kind's place in kKinds; past the last where it has no foreign boxes.
+std::size_t placeOf(ENUMTYPE_SLIP slip)
+{
+    const KindOfSlip *found = std::find_if(std::begin(kKinds),
+        std::end(kKinds),
+        [slip](const KindOfSlip &kind) { return kind.slip == slip; });
+    return std::size_t(found - kKinds);
+}
 
 } // namespace
 
 const std::array<ForeignSlipBoxes::Row, ForeignSlipBoxes::RowCount> &ForeignSlipBoxes::rows()
 {
-    return s_rows;
+    return table().rows;
 }
 
 std::pair<std::size_t, std::size_t> ForeignSlipBoxes::rowsOf(ENUMTYPE_SLIP slip)
 {
-    std::size_t first = 0;
-    while (first < s_rows.size() && s_rows[first].slip != slip)
-        ++first;
-    std::size_t last = first;
-    while (last < s_rows.size() && s_rows[last].slip == slip)
-        ++last;
-    return {first, last};
+    const std::size_t place = placeOf(slip);
+    if (place == std::size(kKinds))
+        return {RowCount, RowCount};
+    return table().places[place];
+}
+
+ForeignSlipBoxes::Kind ForeignSlipBoxes::kindOf(ENUMTYPE_SLIP slip)
+{
+    const std::size_t place = placeOf(slip);
+    const Table &t = table();
+    if (place == std::size(kKinds))
+        return {t.rows.data() + RowCount, RowCount, nullptr, false};
+    const auto [first, last] = t.places[place];
+    const bool business = std::any_of(t.rows.begin() + first,
+        t.rows.begin() + last,
+        [](const Row &row) { return row.isBusiness(); });
+    return {t.rows.data() + first, first, t.shares[place], business};
 }
 
 bool ForeignSlipBoxes::hasForeignBoxes(ENUMTYPE_SLIP slip)

@@ -359,8 +359,14 @@ public:
     // calculation reads them back unless the interview itself was edited. The last-year amounts
     // still reach the T1 in every pass.
     void deferInterviewWrites(bool defer);
+    // The slips' totals, and the forms they call for, made where the return holds none.
     void PrepareSlipsBeforeCalculate(
         STRUCT_SLIPDATA_CALCULATION &totals, std::set<ENUMTYPE_FORM> &formIds);
+    // The slips' totals alone.
+    void totalSlips(STRUCT_SLIPDATA_CALCULATION &totals);
+    // The forms the slips' totals call for, made where the return holds none.
+    void callForFormsOfSlips(
+        const STRUCT_SLIPDATA_CALCULATION &totals, std::set<ENUMTYPE_FORM> &formIds);
     int getSlipSummary(QTextStream &out);
 
     // Form life cycle.
@@ -374,9 +380,12 @@ public:
         const CString &spouseLastName,
         const CString &spouseSin,
         QDate spouseDateOfBirth);
-    // A stored return is not given the forms that only new returns need.
-    void MakeSureSomeFormsExist(
-        unsigned char flags, ENUMTYPE_PROVINCE province, bool storedReturn = false);
+    // The T1 and the forms beside it that every return holds.
+    void makeFormsOfEveryReturn(unsigned char flags);
+    // The forms the return needs, given those its slips call for; a stored return is not given
+    // the forms that only new returns need.
+    void makeNeededForms(
+        ENUMTYPE_PROVINCE province, bool storedReturn, const std::set<ENUMTYPE_FORM> &slipForms);
     void DoSthAfterReading(unsigned char flags);
     bool IsFormNeeded(ENUMTYPE_FORM formId);
     // The same, given the forms the slips call for (worked out once for many questions).

@@ -69,7 +69,9 @@ void IndividualTaxData::NewData(ENUMTYPE_PROVINCE province,
         return;
     }
 
-    MakeSureSomeFormsExist(2, province);
+    // A new return holds no slips to call for forms.
+    makeFormsOfEveryReturn(2);
+    makeNeededForms(province, false, {});
     TaxData_T1New *t1 = t1Of(*this);
     if (t1) {
         t1->fld_DOB = dateOfBirth;
@@ -94,8 +96,7 @@ void IndividualTaxData::NewData(ENUMTYPE_PROVINCE province,
     m_pMultiProvsTaxMgr->SetTaxReturnDefaultValues(t1, formOf<TaxData_Sch5>(*this, Form::SCH5));
 }
 
-void IndividualTaxData::MakeSureSomeFormsExist(
-    unsigned char flags, ENUMTYPE_PROVINCE province, bool storedReturn)
+void IndividualTaxData::makeFormsOfEveryReturn(unsigned char flags)
 {
     CTaxData_Form *result = GetFormData(Form::T1KS, true);
     GetFormData(Form::T1, true);
@@ -108,7 +109,11 @@ void IndividualTaxData::MakeSureSomeFormsExist(
     }
     if (flags & 1)
         GetFormData(Form::T183, true);
-    const std::set<ENUMTYPE_FORM> slipForms = formsTheSlipsNeed();
+}
+
+void IndividualTaxData::makeNeededForms(
+    ENUMTYPE_PROVINCE province, bool storedReturn, const std::set<ENUMTYPE_FORM> &slipForms)
+{
     if (IsFormNeeded(Form::T2203, slipForms))
         GetFormData(Form::T2203, true);
     // A needed form is made when there is none; the slips need one foreign tax credit form of
@@ -129,32 +134,9 @@ void IndividualTaxData::MakeSureSomeFormsExist(
     }
 }
 
-void IndividualTaxData::DoSthAfterReading(unsigned char flags)
-{
-    if (!HasForm(Form::T1))
-        return;
-    MakeSureSomeFormsExist(flags, m_nProvince, true);
-    for (int i = 1; i < Global_TaxWizard_Num; ++i)
-        GetWizData(Global_TaxWizard_Info[i].wizardId, Global_TaxWizard_Info[i].create != 0);
-}
-
-bool IndividualTaxData::IsFormNeeded(ENUMTYPE_FORM formId)
-{
-    // The slips are totalled only when nothing else decides.
-    return isFormNeededRegardlessOfSlips(formId) || slipsNeedForm(formId, formsTheSlipsNeed());
-}
-
 bool IndividualTaxData::IsFormNeeded(ENUMTYPE_FORM formId, const std::set<ENUMTYPE_FORM> &slipForms)
 {
     return isFormNeededRegardlessOfSlips(formId) || slipsNeedForm(formId, slipForms);
-}
-
-std::set<ENUMTYPE_FORM> IndividualTaxData::formsTheSlipsNeed()
-{
-    STRUCT_SLIPDATA_CALCULATION totals;
-    std::set<ENUMTYPE_FORM> slipForms;
-    PrepareSlipsBeforeCalculate(totals, slipForms);
-    return slipForms;
 }
 
 bool IndividualTaxData::isFormNeededRegardlessOfSlips(ENUMTYPE_FORM formId)

@@ -87,45 +87,45 @@ S::ForeignCountrySlips &foreignCountryOf(S &t, ENUMTYPE_SLIP slipId, const Slip 
 template <class Slip>
 void addForeignBoxes(S &t, ENUMTYPE_SLIP slipId, const Slip &slip)
 {
-    const auto &rows = ForeignSlipBoxes::rows();
+    using Row = ForeignSlipBoxes::Row;
     // Each kind of slip is one class: its rows are found once, not at every slip of every pass.
-    static const std::pair<std::size_t, std::size_t> slipRows = ForeignSlipBoxes::rowsOf(slipId);
-    const auto [first, last] = slipRows;
-    // Most slips hold no foreign amount at all: a look at the boxes alone passes them by.
+    static const ForeignSlipBoxes::Kind kind = ForeignSlipBoxes::kindOf(slipId);
+    // Each row's boxes, looked up once; most slips hold no foreign amount at all, and a look at
+    // the boxes alone passes them by.
+    // The kind's count of rows is its class's, known here: the loops unroll.
+    constexpr std::size_t count = Slip::ForeignBoxCount;
+    std::array<const CFloatField *, count> incomeBox;
+    std::array<const CFloatField *, count> taxBox;
     bool held = false;
-    for (std::size_t i = first; i < last && !held; ++i) {
-        const CFloatField *taxField = rows[i].tax ? rows[i].tax(slip) : nullptr;
-        held = (taxField && taxField->value != 0.0) || rows[i].income(slip).value != 0.0;
+    for (std::size_t r = 0; r < count; ++r) {
+        incomeBox[r] = &kind.rows[r].incomeOf(slip);
+        taxBox[r] = kind.rows[r].countedTax(slip);
+        held = held || (taxBox[r] && taxBox[r]->value != 0.0) || incomeBox[r]->value != 0.0;
     }
     if (!held)
         return;
-    // Only the slip's own rows, [first, last), are written and read.
-    std::array<double, ForeignSlipBoxes::RowCount> income;
-    std::array<double, ForeignSlipBoxes::RowCount> tax;
+    const double share = kind.share(slip);
+    std::array<double, count> income;
+    std::array<double, count> tax;
     bool any = false;
-    for (std::size_t i = first; i < last; ++i) {
-        const ForeignSlipBoxes::Row &row = rows[i];
-        const double share = row.share(slip);
-        const CFloatField *taxField = row.tax ? row.tax(slip) : nullptr;
-        tax[i] = taxField ? taxField->value * share : 0.0;
-        const bool taxed = taxField && isNonZeroAmount(*taxField);
-        income[i] = !row.incomeNeedsTax || taxed ? row.income(slip).value * share : 0.0;
-        any = any || income[i] != 0.0 || tax[i] != 0.0;
+    for (std::size_t r = 0; r < count; ++r) {
+        tax[r] = taxBox[r] ? taxBox[r]->value * share : 0.0;
+        const bool taxed = taxBox[r] && isNonZeroAmount(*taxBox[r]);
+        const bool counts = kind.rows[r].incomeCounts == Row::IncomeCounts::Always || taxed;
+        income[r] = counts ? incomeBox[r]->value * share : 0.0;
+        any = any || income[r] != 0.0 || tax[r] != 0.0;
     }
     if (!any)
         return;
     S::ForeignCountrySlips &country = foreignCountryOf(t, slipId, slip);
-    static const bool businessBoxes = std::any_of(
-        rows.begin() + first, rows.begin() + last, [](const ForeignSlipBoxes::Row &row) {
-            return row.part == ForeignSlipBoxes::Part::Business;
-        });
-    if (businessBoxes)
+    if (kind.business)
         country.businessSlips.push_back(country.slips.back());
-    for (std::size_t i = first; i < last; ++i) {
-        country.income[i] += income[i];
-        country.tax[i] += tax[i];
-        if (rows[i].cappedAtReported && income[i] != 0.0)
-            country.cappedIncome.push_back({i, &slip, country.slips.back(), income[i]});
+    for (std::size_t r = 0; r < count; ++r) {
+        const std::size_t i = kind.first + r;
+        country.income[i] += income[r];
+        country.tax[i] += tax[r];
+        if (kind.rows[r].counted == Row::Counted::UpToReportedPartnershipIncome && income[r] != 0.0)
+            country.cappedIncome.push_back({i, &slip, country.slips.back(), income[r]});
     }
 }
 
@@ -989,19 +989,11 @@ bool STRUCT_SLIPDATA_CALCULATION::ForeignCountrySlips::callsForForm() const
     return std::any_of(tax.begin(), tax.end(), [](double paid) { return ::isNonZeroAmount(paid); });
 }
 
-bool STRUCT_SLIPDATA_CALCULATION::ForeignCountrySlips::hasTaxOf(ENUMTYPE_SLIP slip) const
-{
-    const auto [first, last] = ForeignSlipBoxes::rowsOf(slip);
-    return std::any_of(tax.begin() + first, tax.begin() + last, [](double paid) {
-        return ::isNonZeroAmount(paid);
-    });
-}
-
-bool STRUCT_SLIPDATA_CALCULATION::callsForForeignTaxForm(ENUMTYPE_SLIP slip) const
+bool STRUCT_SLIPDATA_CALCULATION::callsForForeignTaxForm() const
 {
     return std::any_of(foreignCountries.begin(),
         foreignCountries.end(),
-        [slip](const ForeignCountrySlips &country) { return country.hasTaxOf(slip); });
+        [](const ForeignCountrySlips &country) { return country.callsForForm(); });
 }
 
 STRUCT_SLIPDATA_CALCULATION::ForeignCountrySlips &

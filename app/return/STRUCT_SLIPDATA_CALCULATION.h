@@ -424,13 +424,11 @@ struct STRUCT_SLIPDATA_CALCULATION
 
         // Foreign tax is credited on a T2209 of the country.
         bool callsForForm() const;
-        // The slips of this kind have foreign tax here.
-        bool hasTaxOf(ENUMTYPE_SLIP slip) const;
     };
     // In the order the slips first name them; only slips with foreign amounts are counted.
     std::vector<ForeignCountrySlips> foreignCountries;
-    // Some slip of this kind has foreign tax that a T2209 credits.
-    bool callsForForeignTaxForm(ENUMTYPE_SLIP slip) const;
+    // Some slip, of whichever kind with foreign boxes, has foreign tax that a T2209 credits.
+    bool callsForForeignTaxForm() const;
     // How many slips the person has: a country's list is made that long at once, so that it does
     // not grow again and again in every calculation.
     std::size_t slipsAtMost = 0;

@@ -2,6 +2,7 @@
 
 #include "MathUtils.h"
 #include "SlipCurrency.h"
+#include "SlipForeignBox.h"
 #include "TaxForm_Slip_T3_tab1.h"
 
 namespace {
@@ -47,6 +48,42 @@ TaxData_Slip_T3::TaxData_Slip_T3()
 }
 
 TaxData_Slip_T3::~TaxData_Slip_T3() = default;
+
+namespace {
+
+using Box = SlipForeignBox;
+using T3 = TaxData_Slip_T3;
+
+// Box 25's income counts only with the tax of box 34.
+constexpr Box kForeignBoxes[T3::ForeignBoxCount] = {
+    {24,
+        33,
+        T2209Line::NetForeignBusinessIncome,
+        T2209Line::BusinessTaxPaid,
+        Box::IncomeCounts::Always,
+        Box::Counted::AsGiven,
+        Box::TaxBox::Own,
+        Box::box(&T3::box_24_percent),
+        Box::box(&T3::box_33_percent),
+        nullptr},
+    {25,
+        34,
+        T2209Line::NetForeignNonBusinessIncome,
+        T2209Line::NonBusinessTaxPaid,
+        Box::IncomeCounts::OnlyWithTax,
+        Box::Counted::AsGiven,
+        Box::TaxBox::Own,
+        Box::box(&T3::box_25_percent),
+        Box::box(&T3::box_34_percent),
+        nullptr},
+};
+
+} // namespace
+
+SlipForeignBoxes TaxData_Slip_T3::foreignBoxes()
+{
+    return {kForeignBoxes, ForeignBoxCount, SlipForeignBoxes::wholeSlip};
+}
 
 int TaxData_Slip_T3::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent)
 {

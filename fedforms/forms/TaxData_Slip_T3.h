@@ -6,8 +6,10 @@
 #include "CPercentField.h"
 #include "CSharableTaxData_Form.h"
 #include "CStringField.h"
+#include "SlipForeignBox.h"
 #include "SlipForeignCountry.h"
 
+#include <cstddef>
 #include <list>
 
 class BaseTaxPage;
@@ -29,6 +31,10 @@ public:
     void GetDisplayName(CString &name) override;
     int Calculate02() override;
     int Validate(unsigned char purpose, std::list<CString> &messages) override;
+    // The rows of the slip's foreign boxes: box 24 with its tax in box 33, box 25 with its
+    // tax in box 34, the holder's shares.
+    static constexpr std::size_t ForeignBoxCount = 2;
+    static SlipForeignBoxes foreignBoxes();
 
     CStringField box_name {this, "box_name", 0, "", 120, FileVersion::First};
     CStringField box_curcy_name {this, "box_curcy_name", 0, "", 20, FileVersion::First};

@@ -1,5 +1,6 @@
 #include "TaxData_Slip_T4PS.h"
 
+#include "SlipForeignBox.h"
 #include "TaxForm_Slip_T4PS_tab1.h"
 TaxData_Slip_T4PS::TaxData_Slip_T4PS()
     : CTaxData_Form(Slip::T4PS)
@@ -8,6 +9,42 @@ TaxData_Slip_T4PS::TaxData_Slip_T4PS()
 }
 
 TaxData_Slip_T4PS::~TaxData_Slip_T4PS() = default;
+
+namespace {
+
+using Box = SlipForeignBox;
+using T4PS = TaxData_Slip_T4PS;
+
+// Box 39 is the tax of both incomes, counted once, on the first row.
+constexpr Box kForeignBoxes[T4PS::ForeignBoxCount] = {
+    {37,
+        39,
+        T2209Line::NetForeignNonBusinessIncome,
+        T2209Line::NonBusinessTaxPaid,
+        Box::IncomeCounts::Always,
+        Box::Counted::AsGiven,
+        Box::TaxBox::Own,
+        Box::box(&T4PS::box_37),
+        Box::box(&T4PS::box_39),
+        nullptr},
+    {38,
+        39,
+        T2209Line::NetForeignNonBusinessIncome,
+        T2209Line::NonBusinessTaxPaid,
+        Box::IncomeCounts::Always,
+        Box::Counted::AsGiven,
+        Box::TaxBox::OfTheRowBefore,
+        Box::box(&T4PS::box_38),
+        Box::box(&T4PS::box_39),
+        nullptr},
+};
+
+} // namespace
+
+SlipForeignBoxes TaxData_Slip_T4PS::foreignBoxes()
+{
+    return {kForeignBoxes, ForeignBoxCount, SlipForeignBoxes::wholeSlip};
+}
 
 int TaxData_Slip_T4PS::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent)
 {

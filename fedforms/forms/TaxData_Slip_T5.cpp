@@ -2,6 +2,7 @@
 
 #include "MathUtils.h"
 #include "SlipCurrency.h"
+#include "SlipForeignBox.h"
 #include "TaxForm_Slip_T5_tab1.h"
 #include "WorksheetAmounts.h"
 
@@ -48,6 +49,31 @@ TaxData_Slip_T5::TaxData_Slip_T5()
 }
 
 TaxData_Slip_T5::~TaxData_Slip_T5() = default;
+
+namespace {
+
+using Box = SlipForeignBox;
+using T5 = TaxData_Slip_T5;
+
+constexpr Box kForeignBoxes[T5::ForeignBoxCount] = {
+    {15,
+        16,
+        T2209Line::NetForeignNonBusinessIncome,
+        T2209Line::NonBusinessTaxPaid,
+        Box::IncomeCounts::Always,
+        Box::Counted::AsGiven,
+        Box::TaxBox::Own,
+        Box::box(&T5::box_15_percent),
+        Box::box(&T5::box_16_percent),
+        nullptr},
+};
+
+} // namespace
+
+SlipForeignBoxes TaxData_Slip_T5::foreignBoxes()
+{
+    return {kForeignBoxes, ForeignBoxCount, SlipForeignBoxes::wholeSlip};
+}
 
 int TaxData_Slip_T5::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent)
 {

@@ -5,6 +5,7 @@
 #include "CPercentField.h"
 #include "CSharableTaxData_Form.h"
 #include "CStringField.h"
+#include "SlipForeignBox.h"
 #include "SlipForeignCountry.h"
 
 #include <list>
@@ -28,6 +29,9 @@ public:
     void GetDisplayName(CString &name) override;
     int Calculate02() override;
     int Validate(unsigned char purpose, std::list<CString> &messages) override;
+    // The rows of the slip's foreign boxes: box 15 with its tax in box 16, the holder's shares.
+    static constexpr std::size_t ForeignBoxCount = 1;
+    static SlipForeignBoxes foreignBoxes();
 
     CStringField box_name {this, "box_name", 0, "", 120, FileVersion::First};
     CStringField box_curcy_name {this, "box_curcy_name", 0, "", 20, FileVersion::First};

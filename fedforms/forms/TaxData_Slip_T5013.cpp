@@ -1,9 +1,13 @@
 #include "TaxData_Slip_T5013.h"
 
+#include "MathUtils.h"
+#include "PartnershipEntry.h"
+#include "SlipForeignBox.h"
 #include "TaxForm_Slip_T5013_tab1.h"
-#include <algorithm>
-
 #include "WorksheetAmounts.h"
+
+#include <algorithm>
+#include <initializer_list>
 
 TaxData_Slip_T5013::TaxData_Slip_T5013()
     : CTaxData_Form(Slip::T5013)
@@ -13,6 +17,73 @@ TaxData_Slip_T5013::TaxData_Slip_T5013()
 }
 
 TaxData_Slip_T5013::~TaxData_Slip_T5013() = default;
+
+namespace {
+
+using Box = SlipForeignBox;
+using T5013 = TaxData_Slip_T5013;
+
+double partnershipShare(const CTaxData_Form &slip)
+{
+    return static_cast<const T5013 &>(slip).box_percent.value / 100.0;
+}
+
+const PartnershipSlip *partnershipOf(const CTaxData_Form &slip)
+{
+    return &static_cast<const T5013 &>(slip);
+}
+
+// Box 135 is stored under box_55. Box 119 is part of the partnership's business income, which
+// the return reports in other places: the T2209 counts no more of it than the return reports.
+constexpr Box kForeignBoxes[T5013::ForeignBoxCount] = {
+    {135,
+        171,
+        T2209Line::NetForeignNonBusinessIncome,
+        T2209Line::NonBusinessTaxPaid,
+        Box::IncomeCounts::OnlyWithTax,
+        Box::Counted::AsGiven,
+        Box::TaxBox::Own,
+        Box::box(&T5013::box_55),
+        Box::box(&T5013::box_171),
+        nullptr},
+    {119,
+        172,
+        T2209Line::NetForeignBusinessIncome,
+        T2209Line::BusinessTaxPaid,
+        Box::IncomeCounts::OnlyWithTax,
+        Box::Counted::UpToReportedPartnershipIncome,
+        Box::TaxBox::Own,
+        Box::box(&T5013::box_119),
+        Box::box(&T5013::box_172),
+        partnershipOf},
+};
+
+} // namespace
+
+SlipForeignBoxes TaxData_Slip_T5013::foreignBoxes()
+{
+    return {kForeignBoxes, ForeignBoxCount, partnershipShare};
+}
+
+double TaxData_Slip_T5013::reportedOnTheSlip() const
+{
+    const double share = box_percent.value / 100.0;
+    double reported = 0.0;
+    for (const CFloatField *box : {&box_101, &box_103, &box_104}) {
+        if (isPositiveAmount(box->value * share))
+            reported += box->value * share;
+    }
+    return reported;
+}
+
+bool TaxData_Slip_T5013::isNamedBy(const PartnershipEntry &entry) const
+{
+    if (!entry.name.isEmpty() && entry.name == PartnershipEntry::nameKey(box_name.value))
+        return true;
+    const QString account = PartnershipEntry::accountKey(box_partnershipID.value);
+    return !entry.account.isEmpty() && !account.isEmpty()
+        && (account.startsWith(entry.account) || entry.account.startsWith(account));
+}
 
 int TaxData_Slip_T5013::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent)
 {

@@ -5,15 +5,18 @@
 #include "CPercentField.h"
 #include "CStringField.h"
 #include "CTaxData_Form.h"
+#include "PartnershipSlip.h"
+#include "SlipForeignBox.h"
 #include "SlipForeignCountry.h"
 
+#include <cstddef>
 #include <list>
 
 class BaseTaxPage;
 class QWidget;
 
 // The T5013 slip: a partnership's income, claimed in part by each spouse holding a copy.
-class TaxData_Slip_T5013 : public CTaxData_Form
+class TaxData_Slip_T5013 : public CTaxData_Form, public PartnershipSlip
 {
     Q_OBJECT
 
@@ -26,6 +29,17 @@ public:
     void GetDisplayName(CString &name) override;
     int Calculate02() override;
     int Validate(unsigned char purpose, std::list<CString> &messages) override;
+    // The rows of the slip's foreign boxes: box 135 with its tax in box 171, box 119 with its tax
+    // in box 172, each income only with its tax, the person's part.
+    static constexpr std::size_t ForeignBoxCount = 2;
+    static SlipForeignBoxes foreignBoxes();
+
+    // What the limited partnership boxes report of the partnership (101, 103 and 104, on line
+    // 12200), the person's part, without their losses.
+    double reportedOnTheSlip() const override;
+    // An entry names the partnership by its name, or by its account number, whose first nine
+    // digits are the business number a T2125 gives.
+    bool isNamedBy(const PartnershipEntry &entry) const override;
 
     CStringField box_partnershipID {this, "box_partnershipID", 0, "", 20, FileVersion::First};
     CStringField box_taxshelterID {this, "box_taxshelterID", 0, "", 20, FileVersion::V65925};

@@ -19,6 +19,9 @@ double notBelowZero(double v)
     return v < 0.0 ? 0.0 : v;
 }
 
+// The federal surtax on income earned outside Canada (s. 120(1)).
+constexpr double kSurtaxRate = 0.48;
+
 // The income of a line written with its tax: 1 stands for an income below one dollar, so the
 // tax is never written without an income.
 void writeIncomeOfTax(int code, CFloatField &income, NetfileGenObjParamStru &param)
@@ -90,6 +93,21 @@ void TaxData_T2209_2036::holdSlips(const std::vector<const QString *> &held,
     holdNames(slipsBusinessIncomeUnreported, businessIncomeUnreported);
 }
 
+CFloatField &TaxData_T2209_2036::fromSlips(T2209Line line)
+{
+    switch (line) {
+    case T2209Line::NonBusinessTaxPaid:
+        return fld_ws431.fld_ws_1_fromslip;
+    case T2209Line::NetForeignNonBusinessIncome:
+        return fld_ws433.fld_ws_nbincome_fromslip;
+    case T2209Line::BusinessTaxPaid:
+        return fld_ws_434.fld_ws_4_fromslip;
+    case T2209Line::NetForeignBusinessIncome:
+        break;
+    }
+    return fld_ws_439.fld_ws_bsincome_fromslip;
+}
+
 int TaxData_T2209_2036::Adjust15Percent()
 {
     CalculateForeignNonBusinessTaxByWorkSheet();
@@ -116,6 +134,7 @@ int TaxData_T2209_2036::Calculate01()
 
     fld_5c = notBelowZero(fld_5c.value);
     fld_5 = notBelowZero(div(fld_5a.value, fld_5b.value, 0.0) * fld_5c.value);
+    workSurtaxOutsideCanada();
     fld_7 = fld_5.value + fld_6.value;
 
     // Lines 8 to 10 as the form works them, also without business income: line 9 is line 3
@@ -127,6 +146,33 @@ int TaxData_T2209_2036::Calculate01()
     fld_ForeignBusiTC = std::min({fld_4.value, fld_7.value, fld_line10.value});
     fld_ForeignTC = fld_ForeignBusiTC.value + fld_3.value;
     return 0;
+}
+
+void TaxData_T2209_2036::fileWith(ReturnKind kind, bool multipleJurisdictions, double line42900)
+{
+    m_returnKind = kind;
+    m_multipleJurisdictions = multipleJurisdictions;
+    m_line42900 = line42900;
+}
+
+void TaxData_T2209_2036::workSurtaxOutsideCanada()
+{
+    // A deemed resident owes the surtax on the whole of line 42900, 48 % of it, unless Form T2203
+    // works it; the country's part is shared as line 5 shares the basic federal tax. Anyone
+    // else's line 6 (from T2203's line 10) is the person's to enter.
+    if (m_returnKind != ReturnKind::DeemedResident || m_multipleJurisdictions) {
+        // What the calculation wrote for another kind of return goes with it.
+        if (fld_6.holdsWhatCalculationWrote())
+            fld_6 = 0.0;
+        return;
+    }
+    const double share
+        = notBelowZero(div(fld_5a.value, fld_5b.value, 0.0) * kSurtaxRate * m_line42900);
+    // A line left empty, or holding the very amount (as a saved return brings it back), is the
+    // calculation's; another amount is the person's own and stays.
+    if (fld_6.holdsWhatCalculationWrote() || isZeroAmount(fld_6.value)
+        || !amountsDiffer(fld_6.value, share))
+        fld_6 = share;
 }
 
 int TaxData_T2209_2036::CalculateT2036Part()
@@ -213,10 +259,16 @@ CString TaxData_T2209_2036::whyNotCredited(ReturnKind kind)
                                     : nonResident;
 }
 
+double TaxData_T2209_2036::creditToTheT1() const
+{
+    return refusedLine().IsEmpty() ? fld_ForeignTC.value : 0.0;
+}
+
 void TaxData_T2209_2036::Warning(std::list<CString> &messages)
 {
-    if (!creditRefused.IsEmpty())
-        messages.push_back(creditRefused);
+    const CString refused = refusedLine();
+    if (!refused.IsEmpty())
+        messages.push_back(refused);
     if (countryIndex < kBarcodeCountries)
         return;
     messages.push_back(QCoreApplication::translate("CTaxData_Form",

@@ -12,6 +12,7 @@
 #include "OwnWorksheet.h"
 #include "RefundableCreditRules.h"
 #include "ReturnKind.h"
+#include "T2209Line.h"
 #include "WrittenByCalculation.h"
 
 #include <QStringList>
@@ -52,6 +53,9 @@ public:
         const std::vector<const QString *> &withBusinessBoxes,
         const std::vector<const QString *> &businessIncomeUnreported);
 
+    // The amount the slips put on a line, in the line's worksheet.
+    CFloatField &fromSlips(T2209Line line);
+
     // Non-business tax from property other than real property is credited up to 15 % of the
     // income; the excess is deducted on line 23200 instead.
     int Adjust15Percent();
@@ -90,7 +94,8 @@ public:
     CFloatField fld_5c {this, "fld_5c", true, 0.0, 0, true, 0, 0, FileVersion::First};
     CFloatField fld_5 {this, "fld_5", true, 0.0, 5, true, 0, 0, FileVersion::First};
     CFloatField fld_5b {this, "fld_5b", 0.0, 0};
-    CFloatField fld_6 {this, "fld_6", 0.0, 6};
+    // A deemed resident's is the calculation's, unless the person types another.
+    WrittenByCalculation<CFloatField> fld_6 {this, "fld_6", 0.0, 6};
     CFloatField fld_7 {this, "fld_7", true, 0.0, 7, true, 0, 0, FileVersion::First};
     CFloatField fld_8a {this, "fld_8a", true, 0.0, 0, true, 0, 0, FileVersion::First};
     CFloatField fld_8 {this, "fld_8", true, 0.0, 8, true, 0, 0, FileVersion::First};
@@ -125,13 +130,14 @@ public:
     // Not stored: the partnership slips of this form whose box 119 the driver counted only in
     // part, the return reporting less partnership business income.
     QStringList slipsBusinessIncomeUnreported;
-    // Not stored: why the T1 takes nothing of this form's credit (line 40500), set by the driver;
-    // empty where it takes it.
-    CString creditRefused;
-    CString refusedLine() const override { return creditRefused; }
-    // Why a return of this kind gives no foreign tax credit; empty where it may claim one. The
-    // credit is a resident's: a person resident in Canada at some time in the year.
-    static CString whyNotCredited(ReturnKind kind);
+    // What the calculation tells the form of its return before it works the lines: the kind of
+    // return, which decides whether the T1 takes the credit; whether Form T2203 works the surtax
+    // on income earned outside Canada; and the basic federal tax (line 42900) it falls on.
+    void fileWith(ReturnKind kind, bool multipleJurisdictions, double line42900);
+    // Why the T1 takes nothing of this form's credit (line 40500); empty where it takes it.
+    CString refusedLine() const override { return whyNotCredited(m_returnKind); }
+    // What line 40500 of the T1 takes of this form's credit: nothing where it is refused.
+    double creditToTheT1() const;
     // Validation's words for business income without its tax paid, or tax without income: the
     // slips that bring them and their boxes.
     CString businessIncomeOrTaxMissing() const;
@@ -139,5 +145,16 @@ public:
     static constexpr int kBarcodeCountries = 3;
 
 private:
+    // Why a return of this kind gives no foreign tax credit; empty where it may claim one. The
+    // credit is a resident's: a person resident in Canada at some time in the year.
+    static CString whyNotCredited(ReturnKind kind);
+
     DerivedText m_countryKey;
+    // Line 6: a deemed resident's part of the surtax, unless the person typed another.
+    void workSurtaxOutsideCanada();
+
+    // Not stored: what fileWith told.
+    ReturnKind m_returnKind = ReturnKind::ResidentAllYear;
+    bool m_multipleJurisdictions = false;
+    double m_line42900 = 0.0;
 };

@@ -43,7 +43,7 @@ void TaxForm_T2209_2036_tab1::GetDataFromDoc()
         m_ui->lblSlipsHeld->setText(
             tr("Foreign income and tax of these slips are on this form: %1.")
                 .arg(t2209->slipsHeld.join(QStringLiteral("; "))));
-    RefusedLineNote::show(this, t2209 ? t2209->creditRefused.toQString() : QString());
+    RefusedLineNote::show(this, t2209 ? t2209->refusedLine().toQString() : QString());
 }
 
 void TaxForm_T2209_2036_tab1::CalcFormData(CField *field)

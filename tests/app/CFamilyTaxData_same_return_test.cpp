@@ -742,13 +742,15 @@ std::vector<Place> partnershipIncomePlaces()
 }
 
 // Net income 20,000 + 10,000 = 30,000; tax 4,500 less (15,000 + 8,396) x 15 % = 3,509.40: line
-// 42900 990.60, surtax 48 % 475.488. T2209 line 5 10,000 / 30,000 x 990.60 = 330.20, the least
-// of 1,500, 330.20 and 990.60: line 40500 330.20. Balance 990.60 + 475.488 - 330.20 = 1,135.888.
+// 42900 990.60, surtax 48 % 475.488. T2209 line 5 10,000 / 30,000 x 990.60 = 330.20, line 6 48 %
+// x 990.60 x 10,000 / 30,000 = 158.496, line 7 488.696, line 10 990.60 + 158.496 = 1,149.096;
+// the least of 1,500, 488.696 and 1,149.096: line 40500 488.696. Balance 990.60 + 475.488 -
+// 488.696 = 977.392.
 const std::vector<ExpectedLine> deemedPartnerInFrance = {
     {Form::T1, "fld_236", 30000.0}, // line 23600
     {Form::T1, "fld_429", 990.60}, // line 42900
-    {Form::T1, "fld_405", 330.20}, // line 40500
-    {Form::T1, "fld_485", 1135.888}, // line 48500
+    {Form::T1, "fld_405", 488.70}, // line 40500
+    {Form::T1, "fld_485", 977.39}, // line 48500
 };
 
 const std::vector<MovedAmount> movedAmounts = {

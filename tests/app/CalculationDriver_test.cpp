@@ -1110,6 +1110,17 @@ void addPartnershipBusiness(IndividualTaxData &person, double netIncome)
     statement->netIncomeWorksheet(1).fld_ws_9946 = netIncome;
 }
 
+// Validation's words for a partnership slip whose box 119 the return reports only in part.
+CString incomeUnreportedOf(const char *slip)
+{
+    return QStringLiteral("The foreign business income in box 119 of the slip %1 is more than the "
+                          "partnership business income the return reports, so the T2209 counts "
+                          "only part of it. Enter the slip's business income (box 116) under the "
+                          "partnership's name on a form T5013 Partnership, a T2125 or the line "
+                          "12200 worksheet, or correct box 119.")
+        .arg(QLatin1String(slip));
+}
+
 // A partnership slip with foreign tax brings its T2209, as the other slips do, and its foreign
 // dividends and interest (box 135) are the net foreign non-business income (line 43300) of the
 // non-business tax paid on them (box 171). Ontario, born 1980: a T5 of 20,000 Canadian interest
@@ -1264,14 +1275,8 @@ TEST(CalculationDriver, a_partnership_slips_foreign_tax_brings_its_t2209_and_inc
                               "return reports the partnership's business income) or box 24 of a "
                               "T3 slip.")),
             c.asksForIncome ? 1 : 0);
-        EXPECT_EQ(std::count(messages.begin(),
-                      messages.end(),
-                      CString("The foreign business income in box 119 of the slip T5013 - Delta "
-                              "LP is more than the partnership business income the return "
-                              "reports, so the T2209 counts only part of it. Enter the slip's "
-                              "business income (box 116) under the partnership's name on a form "
-                              "T5013 Partnership, a T2125 or the line 12200 worksheet, or correct "
-                              "box 119.")),
+        EXPECT_EQ(
+            std::count(messages.begin(), messages.end(), incomeUnreportedOf("T5013 - Delta LP")),
             c.namesSlip ? 1 : 0);
     }
 }
@@ -1341,9 +1346,10 @@ std::list<CString> validationOf(CTaxData_Form *form)
 // the same T2209 and credit. Net income 20,000 + 10,000 = 30,000 (line 23600); tax 30,000 x 15 %
 // = 4,500 less (15,000 + age amount 8,396, the net income below 42,335) x 15 % = 3,509.40: line
 // 42900 990.60, the surtax 48 % 475.488. T2209 line 4 1,500; line 5 10,000 / 30,000 x 990.60 =
-// 330.20, line 7 330.20; line 8 990.60, line 9 0, line 10 990.60; line 11 the least of 1,500,
-// 330.20 and 990.60: 330.20, line 12 and line 40500 330.20. Balance owing 990.60 + 475.488 -
-// 330.20 = 1,135.888.
+// 330.20, line 6 48 % x 990.60 x 10,000 / 30,000 = 158.496, line 7 488.696; line 8 990.60 +
+// 158.496 = 1,149.096, line 9 0, line 10 1,149.096; line 11 the least of 1,500, 488.696 and
+// 1,149.096: 488.696, line 12 and line 40500 488.70. Balance owing 990.60 + 475.488 - 488.696 =
+// 977.392.
 TEST(CalculationDriver, a_partnerships_foreign_business_income_gets_its_credit_wherever_reported)
 {
     for (const PartnershipIncomeWay &way : partnershipIncomeWays()) {
@@ -1363,11 +1369,11 @@ TEST(CalculationDriver, a_partnerships_foreign_business_income_gets_its_credit_w
         EXPECT_NEAR(t2209->fld_4.value, 1500.0, cent);
         EXPECT_NEAR(t2209->fld_5a.value, 10000.0, cent);
         EXPECT_NEAR(t2209->fld_5.value, 330.20, cent);
-        EXPECT_NEAR(t2209->fld_ForeignTC.value, 330.20, cent);
-        EXPECT_NEAR(t1->fld_405.value, 330.20, cent);
-        EXPECT_NEAR(t1->fld_485.value, 1135.888, cent);
+        EXPECT_NEAR(t2209->fld_ForeignTC.value, 488.696, cent);
+        EXPECT_NEAR(t1->fld_405.value, 488.696, cent);
+        EXPECT_NEAR(t1->fld_485.value, 977.392, cent);
         EXPECT_TRUE(t2209->slipsBusinessIncomeUnreported.isEmpty());
-        EXPECT_TRUE(t2209->creditRefused.IsEmpty());
+        EXPECT_TRUE(t2209->refusedLine().IsEmpty());
     }
 }
 
@@ -1375,8 +1381,9 @@ TEST(CalculationDriver, a_partnerships_foreign_business_income_gets_its_credit_w
 // under its name: each slip's box 119 is counted against its own partnership's income, both in
 // full. Net income 20,000 + 10,000 + 10,000 = 40,000; tax 6,000 - 3,509.40 = 2,490.60 (line
 // 42900, the age amount still full), surtax 1,195.488. Each T2209: line 5 10,000 / 40,000 x
-// 2,490.60 = 622.65, line 11 the least of 1,500, 622.65 and 2,490.60: 622.65. Line 40500
-// 1,245.30; balance owing 2,490.60 + 1,195.488 - 1,245.30 = 2,440.788.
+// 2,490.60 = 622.65, line 6 48 % x 2,490.60 x 10,000 / 40,000 = 298.872, line 7 921.522, line
+// 10 2,490.60 + 298.872 = 2,789.472; line 11 the least of 1,500, 921.522 and 2,789.472: 921.522.
+// Line 40500 1,843.044; balance owing 2,490.60 + 1,195.488 - 1,843.044 = 1,843.044.
 TEST(CalculationDriver, each_partnership_slips_foreign_business_income_is_capped_at_its_own)
 {
     CFamilyTaxData family {MultiProvsTaxMgrMode_File};
@@ -1398,12 +1405,161 @@ TEST(CalculationDriver, each_partnership_slips_foreign_business_income_is_capped
         SCOPED_TRACE(form->fld_Country.value.toQString().toStdString());
         ++forms;
         EXPECT_NEAR(form->fld_5a.value, 10000.0, cent);
-        EXPECT_NEAR(form->fld_ForeignBusiTC.value, 622.65, cent);
+        EXPECT_NEAR(form->fld_ForeignBusiTC.value, 921.522, cent);
         EXPECT_TRUE(validationOf(form).empty());
     });
     EXPECT_EQ(forms, 2);
-    EXPECT_NEAR(t1->fld_405.value, 1245.30, cent);
-    EXPECT_NEAR(t1->fld_485.value, 2440.788, cent);
+    EXPECT_NEAR(t1->fld_405.value, 1843.044, cent);
+    EXPECT_NEAR(t1->fld_485.value, 1843.044, cent);
+}
+
+// A deemed resident pays the 48 % surtax on the whole of line 42900, and line 6 of each T2209 is
+// the part of it that applies to the country, shared as line 5 shares the basic federal tax (net
+// foreign business income over net income). The deemed partner above (line 42900 990.60, net
+// income 30,000, France's 10,000 in box 104): line 6 48 % x 990.60 x 10,000 / 30,000 = 158.496,
+// line 7 330.20 + 158.496 = 488.696, line 8 990.60 + 158.496 = 1,149.096, line 10 1,149.096;
+// line 11 the least of 1,500, 488.696 and 1,149.096: 488.696, line 40500 488.696. A line 6 the
+// person typed (100) stays: line 7 430.20, line 11 430.20. With Form T2203 the surtax is that
+// form's, and line 6 is left to the person: 0, line 11 330.20. With France's 30,000 the only
+// income (box 104, no T5): net income 30,000, line 42900 990.60 as above; line 5 990.60, line 6
+// 48 % x 990.60 = 475.488, line 7 1,466.088 = line 10; line 11 1,466.088, all of line 42900 and
+// the surtax (990.60 + 475.488), which leaves no federal tax (line 40600 0).
+TEST(CalculationDriver, a_deemed_residents_t2209_line_6_takes_the_countrys_part_of_the_surtax)
+{
+    const struct
+    {
+        const char *name;
+        double interest;
+        double business;
+        double typedLine6;
+        bool withT2203;
+        double line6, line7, line11, line40600;
+    } cases[] = {
+        {"a deemed resident", 20000.0, 10000.0, 0.0, false, 158.496, 488.696, 488.696, 977.392},
+        {"the person's own line 6",
+            20000.0,
+            10000.0,
+            100.0,
+            false,
+            100.0,
+            430.20,
+            430.20,
+            1035.888},
+        {"a return with Form T2203", 20000.0, 10000.0, 0.0, true, 0.0, 330.20, 330.20, -1.0},
+        {"income from abroad alone", 0.0, 30000.0, 0.0, false, 475.488, 1466.088, 1466.088, 0.0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        CFamilyTaxData family {MultiProvsTaxMgrMode_File};
+        IndividualTaxData *filer = startDeemedPartner(family);
+        setAmount(filer->getSlipList().front()->data, "box_9909", c.interest);
+        TaxData_Slip_T5013 &slip
+            = addForeignPartnershipSlip(*filer, {"Delta LP", "France", c.business, 1500.0});
+        slip.box_104 = c.business;
+        if (c.withT2203)
+            filer->GetFormData(Form::T2203, true);
+        family.Calculate(-1, nullptr);
+        auto *t2209 = onlyT2209Of(filer);
+        ASSERT_NE(t2209, nullptr);
+        if (c.typedLine6 != 0.0) {
+            ASSERT_TRUE(setAmount(t2209, "fld_6", c.typedLine6));
+            family.Calculate(-1, nullptr);
+        }
+
+        TaxData_T1New *t1 = t1Of(filer);
+        EXPECT_NEAR(t1->fld_429.value, 990.60, cent);
+        EXPECT_NEAR(t2209->fld_6.value, c.line6, cent);
+        EXPECT_NEAR(t2209->fld_7.value, c.line7, cent);
+        EXPECT_NEAR(t2209->fld_ForeignBusiTC.value, c.line11, cent);
+        EXPECT_NEAR(t1->fld_405.value, c.line11, cent);
+        if (c.line40600 >= 0.0) {
+            EXPECT_NEAR(t1->fld_406.value, c.line40600, cent);
+        }
+    }
+}
+
+// The line 6 the calculation worked is the calculation's again once the return is saved and
+// opened: it follows the return's income. The deemed partner above, saved, opened and given
+// 26,000 of interest: net income 36,000, line 42900 5,400 - 3,509.40 = 1,890.60 (the age amount
+// still full below 42,335); line 5 1,890.60 x 10,000 / 36,000 = 525.1667, line 6 48 % x 1,890.60
+// x 10,000 / 36,000 = 252.08, line 7 777.2467.
+TEST(CalculationDriver, a_t2209_line_6_worked_before_a_save_follows_the_income_after_it)
+{
+    CFamilyTaxData family {MultiProvsTaxMgrMode_File};
+    IndividualTaxData *filer = startDeemedPartner(family);
+    partnershipIncomeWays()[0].enter(*filer,
+        addForeignPartnershipSlip(*filer, {"Delta LP", "France", 10000.0, 1500.0}),
+        10000.0);
+    family.Calculate(-1, nullptr);
+    ASSERT_NEAR(onlyT2209Of(filer)->fld_6.value, 158.496, cent);
+
+    CFamilyTaxData reopened {MultiProvsTaxMgrMode_File};
+    ASSERT_EQ(loadFromBytes(reopened, saveToBytes(family)), 0);
+    IndividualTaxData *again = filerOf(reopened);
+    reopened.Calculate(-1, nullptr);
+    setAmount(again->getSlipList().front()->data, "box_9909", 26000.0);
+    reopened.Calculate(-1, nullptr);
+
+    auto *t2209 = onlyT2209Of(again);
+    ASSERT_NE(t2209, nullptr);
+    EXPECT_NEAR(t1Of(again)->fld_429.value, 1890.60, cent);
+    EXPECT_NEAR(t2209->fld_6.value, 252.08, cent);
+    EXPECT_NEAR(t2209->fld_7.value, 777.2467, cent);
+}
+
+// An entry that names a partnership is that partnership's income alone: a slip whose box 119 the
+// return reports nowhere gets none of it, whether the entry names a partnership no slip bears or
+// one whose slip has no foreign boxes; only an entry that names none goes to the slips still
+// short. A deemed resident born 1950 (T5 interest 20,000) with a T5013 of Spain, Sierra LP: box
+// 119 8,000 and box 172 1,200, and a line 12200 worksheet row of 8,000. Net income 20,000 + 8,000
+// = 28,000 (line 23600); tax 28,000 x 15 % = 4,200 less (15,000 + age amount 8,396) x 15 % =
+// 3,509.40: line 42900 690.60. The row named elsewhere: T2209 line 4 1,200, line 5a 0, line 11
+// the least of 1,200, 0 and line 10: 0, line 40500 0, and validation names the slip and where its
+// income goes. The row naming no partnership: line 5a 8,000.
+TEST(CalculationDriver, an_entry_counts_only_for_the_partnership_it_names)
+{
+    const struct
+    {
+        const char *name;
+        const char *rowNames;
+        bool otherSlipWithoutForeignBoxes;
+        double line43900;
+        bool namesSlip;
+    } cases[] = {
+        {"a partnership no slip bears", "Omega LP", false, 0.0, true},
+        {"a partnership whose slip has no foreign boxes", "Omega LP", true, 0.0, true},
+        {"no partnership", "", false, 8000.0, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        CFamilyTaxData family {MultiProvsTaxMgrMode_File};
+        IndividualTaxData *filer = startDeemedPartner(family);
+        addForeignPartnershipSlip(*filer, {"Sierra LP", "Spain", 8000.0, 1200.0});
+        if (c.otherSlipWithoutForeignBoxes) {
+            CTaxData_Form *other = filer->NewSlipData(Slip::T5013, 0, 0)->data;
+            ASSERT_TRUE(setText(other, "box_name", "Omega LP"));
+            ASSERT_TRUE(setAmount(other, "box_percent", 100.0));
+        }
+        TaxData_T1New *t1 = t1Of(filer);
+        t1->fld_ws_12200.fld_partnership_specify_2 = CString(c.rowNames);
+        t1->fld_ws_12200.fld_partnership_2 = 8000.0;
+        family.Calculate(-1, nullptr);
+
+        EXPECT_NEAR(t1->fld_236.value, 28000.0, cent);
+        EXPECT_NEAR(t1->fld_429.value, 690.60, cent);
+        auto *t2209 = onlyT2209Of(filer);
+        ASSERT_NE(t2209, nullptr);
+        EXPECT_NEAR(t2209->fld_4.value, 1200.0, cent);
+        EXPECT_NEAR(t2209->fld_5a.value, c.line43900, cent);
+        if (c.namesSlip) {
+            EXPECT_NEAR(t2209->fld_ForeignBusiTC.value, 0.0, cent);
+            EXPECT_NEAR(t1->fld_405.value, 0.0, cent);
+        }
+        const std::list<CString> messages = validationOf(t2209);
+        EXPECT_EQ(
+            std::count(messages.begin(), messages.end(), incomeUnreportedOf("T5013 - Sierra LP")),
+            c.namesSlip ? 1 : 0);
+    }
 }
 
 // A non-resident is taxed on income earned in Canada alone and gets no foreign tax credit: the
@@ -1428,7 +1584,7 @@ TEST(CalculationDriver, a_non_resident_gets_no_foreign_tax_credit_and_is_told_wh
     const CString why("You cannot claim the federal foreign tax credit (line 40500): it is for a "
                       "person resident in Canada at some time in the year, and this is a "
                       "non-resident's return, so line 40500 gives nothing.");
-    EXPECT_EQ(t2209->creditRefused, why);
+    EXPECT_EQ(t2209->refusedLine(), why);
     std::list<CString> warnings;
     t2209->Warning(warnings);
     EXPECT_EQ(std::count(warnings.begin(), warnings.end(), why), 1);

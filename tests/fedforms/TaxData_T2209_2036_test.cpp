@@ -85,7 +85,8 @@ TEST(TaxData_T2209_2036, federal_credits_follow_the_form_lines)
         form.fld_5b = c.netIncome;
         form.fld_2c = c.basicTax;
         form.fld_5c = c.basicTax;
-        form.fld_6 = c.surtax6;
+        // Typed by the person, as the page's box writes it.
+        static_cast<CFloatField &>(form.fld_6) = c.surtax6;
         form.Calculate01();
         EXPECT_DOUBLE_EQ(form.fld_2.value, c.line2) << c.what;
         EXPECT_DOUBLE_EQ(form.fld_3.value, c.line3) << c.what;
@@ -94,6 +95,56 @@ TEST(TaxData_T2209_2036, federal_credits_follow_the_form_lines)
         EXPECT_DOUBLE_EQ(form.fld_line10.value, c.line10) << c.what;
         EXPECT_DOUBLE_EQ(form.fld_ForeignBusiTC.value, c.line11) << c.what;
         EXPECT_DOUBLE_EQ(form.fld_ForeignTC.value, c.line12) << c.what;
+    }
+}
+
+// The kind of return the form is filed with decides whether the T1 takes its credit, and whether
+// line 6 is the calculation's: 48 % of line 42900, shared as line 5 shares the basic federal tax,
+// for a deemed resident whose surtax Form T2203 does not work. Line 42900 1,000, net income
+// 4,000, net foreign business income 1,000, its tax 500: line 5 1,000 / 4,000 x 1,000 = 250. A
+// deemed resident's line 6 48 % x 1,000 x 1,000 / 4,000 = 120, line 7 370, line 10 1,000 + 120
+// = 1,120, line 11 the least of 500, 370 and 1,120: 370. Anyone else's line 6 0, line 11 250.
+TEST(TaxData_T2209_2036, the_kind_of_return_decides_the_credit_and_line_6)
+{
+    const struct
+    {
+        ReturnKind kind;
+        bool multipleJurisdictions;
+        const char *refusedBecause; // null where the T1 takes the credit
+        double line6, line11;
+    } cases[] = {
+        {ReturnKind::ResidentAllYear, false, nullptr, 0.0, 250.0},
+        {ReturnKind::Immigrant, false, nullptr, 0.0, 250.0},
+        {ReturnKind::Emigrant, false, nullptr, 0.0, 250.0},
+        {ReturnKind::DeemedResident, false, nullptr, 120.0, 370.0},
+        {ReturnKind::DeemedResident, true, nullptr, 0.0, 250.0},
+        {ReturnKind::NonResident, false, "this is a non-resident's return", 0.0, 250.0},
+        {ReturnKind::Section216, false, "this is a section 216 return", 0.0, 250.0},
+        {ReturnKind::Section217,
+            false,
+            "this is a non-resident's return under section 217",
+            0.0,
+            250.0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(int(c.kind));
+        SCOPED_TRACE(c.multipleJurisdictions);
+        TaxData_T2209_2036 form;
+        enterBusiness(form, 500.0, 1000.0);
+        form.fld_5b = 4000.0;
+        form.fld_5c = 1000.0;
+        form.fileWith(c.kind, c.multipleJurisdictions, 1000.0);
+        form.Calculate01();
+        EXPECT_NEAR(form.fld_6.value, c.line6, 0.005);
+        EXPECT_NEAR(form.fld_ForeignBusiTC.value, c.line11, 0.005);
+        const QString refused = form.refusedLine().toQString();
+        if (c.refusedBecause) {
+            EXPECT_TRUE(refused.contains(QLatin1String(c.refusedBecause))) << refused.toStdString();
+            EXPECT_DOUBLE_EQ(form.creditToTheT1(), 0.0);
+        } else {
+            EXPECT_TRUE(refused.isEmpty()) << refused.toStdString();
+            EXPECT_NEAR(form.creditToTheT1(), c.line11, 0.005);
+        }
     }
 }
 

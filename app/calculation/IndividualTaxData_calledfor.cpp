@@ -1,0 +1,249 @@
+// The forms the slips' totals call for, made where the return holds none, and the T2209s of the
+// countries whose tax the slips bring; and the questions that make them: the needed forms of a
+// return read from a file, the slip summary.
+#include "IndividualTaxData.h"
+
+#include "GlobalTables.h"
+#include "IndividualTaxDataHelpers.h"
+#include "MathUtils.h"
+#include "STRUCT_FORMDATA_ITEM_2004.h"
+#include "STRUCT_SLIPDATA_CALCULATION.h"
+#include "TaxData_T2209_2036.h"
+
+#include <QTextStream>
+
+#include <algorithm>
+#include <set>
+#include <vector>
+
+using namespace IndividualTaxDataHelpers;
+
+void IndividualTaxData::PrepareSlipsBeforeCalculate(
+    STRUCT_SLIPDATA_CALCULATION &totals, std::set<ENUMTYPE_FORM> &formIds)
+{
+    if (m_slipList.empty())
+        return;
+    totalSlips(totals);
+    callForFormsOfSlips(totals, formIds);
+}
+
+void IndividualTaxData::callForFormsOfSlips(
+    const STRUCT_SLIPDATA_CALCULATION &totals, std::set<ENUMTYPE_FORM> &formIds)
+{
+    // The forms that the totals flow into, made when there is none: of a kind a return may hold
+    // several of (the foreign tax credit's countries), any one will do.
+    auto ensure = [&](Form::Kind kind) {
+        callForForm(kind);
+        formIds.insert(kind.id);
+    };
+    const STRUCT_SLIPDATA_CALCULATION &t = totals;
+    const bool hasT4 = t.getT4Count() > 0;
+    if (m_calculationAddsForms)
+        m_foreignTaxFormsCalledFor.clear();
+
+    if (isNonZeroAmount(t.T3_box21) || isNonZeroAmount(t.T3_box30) || isNonZeroAmount(t.T3_box37)) {
+        ensure(Form::SCH3);
+        // The capital gains of a trust may need the cumulative investment loss form as well.
+        callForForm(Form::T936);
+    }
+    if (isNonZeroAmount(t.T3_box25) || isNonZeroAmount(t.T3_box32) || isNonZeroAmount(t.T3_box50))
+        ensure(Form::SCH4);
+    const bool qppContributions = isPositiveAmount(t.T4_box17) || isPositiveAmount(t.T4_box26_QPP);
+    if (hasT4 && qppContributions)
+        ensure(Form::RC381);
+    if (hasT4 && !qppContributions
+        && (isPositiveAmount(t.T4_box16) || isPositiveAmount(t.T4_box26_CPP)))
+        ensure(Form::SCH8_14);
+    if (hasT4
+        && (isPositiveAmount(t.T4_box18) || isPositiveAmount(t.T4_box24)
+            || isPositiveAmount(t.T4_box55)))
+        ensure(Form::T2204);
+    if (isNonZeroAmount(t.T4_box46))
+        ensure(Form::SCH9);
+    if (isNonZeroAmount(t.T5_box13) || isNonZeroAmount(t.T5_box11) || isNonZeroAmount(t.T5_box25)
+        || isNonZeroAmount(t.T5_box14) || isNonZeroAmount(t.T5_box15)
+        || isNonZeroAmount(t.T5_box17_other) || isNonZeroAmount(t.T5_box19_other))
+        ensure(Form::SCH4);
+    if (isNonZeroAmount(t.T5_box18))
+        ensure(Form::SCH3);
+    if (isNonZeroAmount(t.T2202_feesPartTimeSessions) || isNonZeroAmount(t.T2202_feesOtherSessions)
+        || isNonZeroAmount(t.T2202_partTimeMonths) || isNonZeroAmount(t.T2202_fullTimeMonths))
+        ensure(Form::SCH11);
+    if (isNonZeroAmount(t.RC210_box10) || isNonZeroAmount(t.RC210_box11))
+        ensure(Form::SCH6);
+    if (isNonZeroAmount(t.T4RSP_box25) || isNonZeroAmount(t.T4RSP_box27))
+        ensure(Form::SCH7);
+    if (isNonZeroAmount(t.T4A_box40))
+        ensure(Form::T1172);
+    if (isNonZeroAmount(t.T4A_box46))
+        ensure(Form::SCH9);
+    if (isNonZeroAmount(t.T4FHSA_box18))
+        ensure(Form::SCH15);
+    if (isNonZeroAmount(t.T5013_box70))
+        ensure(Form::SCH3);
+    if (isNonZeroAmount(t.T4PS_box30) || isNonZeroAmount(t.T4PS_box31)
+        || isNonZeroAmount(t.T4PS_box32) || isNonZeroAmount(t.T4PS_box24)
+        || isNonZeroAmount(t.T4PS_box25) || isNonZeroAmount(t.T4PS_box26))
+        ensure(Form::SCH4);
+    if (isNonZeroAmount(t.T4PS_box34))
+        ensure(Form::SCH3);
+    // The slips' foreign tax, whichever kinds of slip bring it, calls for a T2209 of each country:
+    // after the forms of the slips' other amounts, but before a partnership's Schedule 4.
+    if (t.callsForForeignTaxForm()) {
+        formIds.insert(Form::Kind(Form::T2209).id);
+        callForForeignTaxForms(t);
+    }
+    if (isNonZeroAmount(t.T5013_box101) || isNonZeroAmount(t.T5013_box103)
+        || isNonZeroAmount(t.T5013_box23) || isNonZeroAmount(t.T5013_box50)
+        || isNonZeroAmount(t.T5013_box51_1) || isNonZeroAmount(t.T5013_box52_1)
+        || isNonZeroAmount(t.T5013_box55) || isNonZeroAmount(t.T5013_box57)
+        || isNonZeroAmount(t.T5013_box146) || isNonZeroAmount(t.T5013_box146_foreign)
+        || isNonZeroAmount(t.T5013_box210))
+        ensure(Form::SCH4);
+    if (t.hasIndianExemptIncome)
+        ensure(Form::T90);
+}
+
+// The T2209s the slips call for, one a country whose slips have foreign tax: the take-back
+// removes those it made once no slip calls for them.
+void IndividualTaxData::callForForeignTaxForms(const STRUCT_SLIPDATA_CALCULATION &totals)
+{
+    if (m_calculationAddsForms)
+        (m_firstStepCalling ? m_calledFirstStep : m_calledThisPass).add(Form::T2209.id);
+    std::vector<const STRUCT_SLIPDATA_CALCULATION::ForeignCountrySlips *> named;
+    named.reserve(totals.foreignCountries.size());
+    for (const STRUCT_SLIPDATA_CALCULATION::ForeignCountrySlips &country :
+        totals.foreignCountries) {
+        if (!country.key.isEmpty() && country.callsForForm())
+            named.push_back(&country);
+    }
+    const auto isNamed = [&named](const QString &key) {
+        return std::any_of(named.begin(),
+            named.end(),
+            [&key](const STRUCT_SLIPDATA_CALCULATION::ForeignCountrySlips *country) {
+                return country->key == key;
+            });
+    };
+    // The forms the calculation added are its own to name, unless shared with the spouse; of
+    // them, one that names no country a slip calls for is free to take another's.
+    std::vector<STRUCT_FORMDATA_ITEM_2004 *> free;
+    bool personsForm = false;
+    // The forms' own keys, which live as long as their forms.
+    std::vector<const QString *> formKeys;
+    if (const auto *entries = indexedForms(Form::T2209.id)) {
+        free.reserve(entries->size());
+        formKeys.reserve(entries->size());
+        for (STRUCT_FORMDATA_ITEM_2004 *entry : *entries) {
+            auto *form = recordCast<TaxData_T2209_2036>(entry->data);
+            if (!form)
+                continue;
+            const QString &key = form->countryKey();
+            formKeys.push_back(&key);
+            if (!entry->addedByCalculation || entry->sharedId > 0)
+                personsForm = true;
+            else if (isNamed(key))
+                m_foreignTaxFormsCalledFor.push_back(entry->uniqueId);
+            else
+                free.push_back(entry);
+        }
+    }
+    const auto takeCountry = [&](const QString &country) {
+        STRUCT_FORMDATA_ITEM_2004 *entry = nullptr;
+        if (!free.empty()) {
+            entry = free.front();
+            free.erase(free.begin());
+        } else {
+            entry = makeCalledForEntry(Form::T2209.id);
+        }
+        auto *form = entry ? recordCast<TaxData_T2209_2036>(entry->data) : nullptr;
+        if (!form)
+            return;
+        if (form->fld_Country.value.toQString() != country)
+            form->fld_Country = CString(country);
+        m_foreignTaxFormsCalledFor.push_back(entry->uniqueId);
+    };
+    for (const STRUCT_SLIPDATA_CALCULATION::ForeignCountrySlips *country : named) {
+        if (std::none_of(formKeys.begin(), formKeys.end(), [country](const QString *key) {
+                return *key == country->key;
+            }))
+            takeCountry(country->country);
+    }
+    // Slips that name no country go on the first form: one is made when there is none.
+    if (named.empty() && !personsForm)
+        takeCountry(QString());
+}
+
+std::set<ENUMTYPE_FORM> IndividualTaxData::formsTheSlipsNeed()
+{
+    STRUCT_SLIPDATA_CALCULATION totals;
+    std::set<ENUMTYPE_FORM> slipForms;
+    PrepareSlipsBeforeCalculate(totals, slipForms);
+    return slipForms;
+}
+
+bool IndividualTaxData::IsFormNeeded(ENUMTYPE_FORM formId)
+{
+    // The slips are totalled only when nothing else decides.
+    return isFormNeededRegardlessOfSlips(formId) || slipsNeedForm(formId, formsTheSlipsNeed());
+}
+
+void IndividualTaxData::DoSthAfterReading(unsigned char flags)
+{
+    if (!HasForm(Form::T1))
+        return;
+    makeFormsOfEveryReturn(flags);
+    const std::set<ENUMTYPE_FORM> slipForms = formsTheSlipsNeed();
+    makeNeededForms(m_nProvince, true, slipForms);
+    for (int i = 1; i < Global_TaxWizard_Num; ++i)
+        GetWizData(Global_TaxWizard_Info[i].wizardId, Global_TaxWizard_Info[i].create != 0);
+}
+
+int IndividualTaxData::getSlipSummary(QTextStream &out)
+{
+    out << "*this summary is only for purpose of return preparation check, not accurate/full*"
+           "<br><br>"
+        << "\n";
+    out << "<b>There are totally " << int(m_slipList.size()) << " tax slip(s)</b><br><br>"
+        << "\n";
+
+    STRUCT_SLIPDATA_CALCULATION totals;
+    std::set<ENUMTYPE_FORM> formIds;
+    PrepareSlipsBeforeCalculate(totals, formIds);
+
+    CString table;
+    if (const int count = GetCountOfSlip(Slip::T3)) {
+        out << "<br><br>T3 tax slip: " << count << " <br>";
+        totals.getSlipSummary_T3(table);
+        out << table.toQString();
+    }
+    if (const int count = GetCountOfSlip(Slip::T4)) {
+        out << "<br><br>T4 tax slip: " << count << " <br>"
+            << "\n";
+        totals.getSlipSummary_T4(table);
+        out << table.toQString();
+    }
+    if (const int count = GetCountOfSlip(Slip::T4A)) {
+        out << "<br><br>T4A tax slip: " << count << " <br>";
+        totals.getSlipSummary_T4A(table);
+        out << table.toQString();
+    }
+    if (const int count = GetCountOfSlip(Slip::T5)) {
+        out << "<br><br>T5 tax slip: " << count << " <br>"
+            << "\n";
+        totals.getSlipSummary_T5(table);
+        out << table.toQString();
+    }
+    // Every other kind counted above is named with its count, so the list adds up to the total.
+    for (int id = 1; id < Global_Slips_Num; ++id) {
+        const STRUCT_SLIP_INFO &slip = Global_Slips_Info[id];
+        if (slip.slipId != id || id == Slip::T3 || id == Slip::T4 || id == Slip::T4A
+            || id == Slip::T5)
+            continue;
+        if (const int count = GetCountOfSlip(ENUMTYPE_SLIP(id))) {
+            out << "<br><br>" << QString::fromUtf8(slip.shortName).toHtmlEscaped()
+                << " tax slip: " << count << " <br>"
+                << "\n";
+        }
+    }
+    return 0;
+}

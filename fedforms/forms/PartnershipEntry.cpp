@@ -1,0 +1,17 @@
+#include "PartnershipEntry.h"
+
+PartnershipEntry PartnershipEntry::of(const CString &name, const CString &account, double income)
+{
+    return {nameKey(name), accountKey(account), income};
+}
+
+QString PartnershipEntry::nameKey(const CString &name)
+{
+    return name.toQString().simplified().toCaseFolded();
+}
+
+QString PartnershipEntry::accountKey(const CString &account)
+{
+    QString key = account.toQString();
+    return key.remove(QLatin1Char(' ')).toUpper();
+}

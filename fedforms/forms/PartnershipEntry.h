@@ -1,0 +1,24 @@
+#pragma once
+
+#include "CString.h"
+
+#include <QString>
+
+// A partnership's business income that the return reports outside the slips' boxes (a row of the
+// line 12200 worksheet, an entry of a partnership form, a partner's T2125), and the partnership
+// it names by name or account number, each as names of it compare.
+struct PartnershipEntry
+{
+    QString name;
+    QString account;
+    double income = 0.0;
+
+    // An entry of this name and account, each as names compare: blanks and case do not count in
+    // a name, blanks in an account number.
+    static PartnershipEntry of(const CString &name, const CString &account, double income);
+    static QString nameKey(const CString &name);
+    static QString accountKey(const CString &account);
+    // The entry names a partnership, by name or account number: its income is that
+    // partnership's.
+    bool namesPartnership() const { return !name.isEmpty() || !account.isEmpty(); }
+};

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "T2209Line.h"
+
+#include <cstddef>
+
+class CFloatField;
+class CTaxData_Form;
+class PartnershipSlip;
+
+// One row of a slip's foreign boxes: a box of foreign income, the box of the tax paid on it, and
+// the T2209 lines the two feed. Each slip class that has them lists its own rows.
+struct SlipForeignBox
+{
+    // Whether the income counts without tax in the tax box.
+    enum class IncomeCounts { Always, OnlyWithTax };
+    // Whether the T2209 counts the income as the slip gives it, or no more of it than the return
+    // reports of the slip's partnership: part of a partnership's business income, which the return
+    // reports in other places.
+    enum class Counted { AsGiven, UpToReportedPartnershipIncome };
+    // Whether the tax box is the row's own, or one the row before holds already, counted once.
+    enum class TaxBox { Own, OfTheRowBefore };
+
+    // The boxes as the slip prints them.
+    int incomeBox;
+    int taxBox;
+    T2209Line incomeLine;
+    T2209Line taxLine;
+    IncomeCounts incomeCounts;
+    Counted counted;
+    TaxBox taxBoxOf;
+    // The two boxes, members of the slip's class (box()).
+    CFloatField CTaxData_Form::*income;
+    CFloatField CTaxData_Form::*tax;
+    // The slip's partnership, on a row counted up to its reported income; null on any other.
+    const PartnershipSlip *(*partnership)(const CTaxData_Form &slip);
+
+    bool isBusiness() const { return incomeLine == T2209Line::NetForeignBusinessIncome; }
+    const CFloatField &incomeOf(const CTaxData_Form &slip) const { return slip.*income; }
+    // The tax box this row counts: null where the row before counts it.
+    const CFloatField *countedTax(const CTaxData_Form &slip) const
+    {
+        return taxBoxOf == TaxBox::Own ? &(slip.*tax) : nullptr;
+    }
+
+    // A box of the slip's class, as a row holds it: read off the slip with no call.
+    template <class Slip>
+    static constexpr CFloatField CTaxData_Form::*box(CFloatField Slip::*member)
+    {
+        return static_cast<CFloatField CTaxData_Form::*>(member);
+    }
+};
+
+// The rows of one kind of slip, in the order their amounts are added to each T2209 line, and the
+// person's part of the slip's amounts.
+struct SlipForeignBoxes
+{
+    const SlipForeignBox *first = nullptr;
+    std::size_t count = 0;
+    double (*share)(const CTaxData_Form &slip) = nullptr;
+
+    // The person holds the whole slip.
+    static double wholeSlip(const CTaxData_Form &) { return 1.0; }
+
+    const SlipForeignBox *begin() const { return first; }
+    const SlipForeignBox *end() const { return first + count; }
+    std::size_t size() const { return count; }
+    const SlipForeignBox &operator[](std::size_t i) const { return first[i]; }
+};
