@@ -125,25 +125,41 @@ void IndividualTaxData::callForForeignTaxForms(const STRUCT_SLIPDATA_CALCULATION
             });
     };
     // The forms the calculation added are its own to name, unless shared with the spouse; of
-    // them, one that names no country a slip calls for is free to take another's.
+    // them, one that names no country a slip calls for is free to take another's. One that names
+    // a country the person's own form names is called for no longer: the person's takes its
+    // slips, and it goes unless typed on.
     std::vector<STRUCT_FORMDATA_ITEM_2004 *> free;
     bool personsForm = false;
     // The forms' own keys, which live as long as their forms.
     std::vector<const QString *> formKeys;
+    std::vector<const QString *> personsKeys;
+    const auto personsOwn = [](const STRUCT_FORMDATA_ITEM_2004 &entry) {
+        return !entry.addedByCalculation || entry.sharedId > 0;
+    };
     if (const auto *entries = indexedForms(Form::T2209.id)) {
         free.reserve(entries->size());
         formKeys.reserve(entries->size());
+        for (STRUCT_FORMDATA_ITEM_2004 *entry : *entries) {
+            auto *form = recordCast<TaxData_T2209_2036>(entry->data);
+            if (form && personsOwn(*entry))
+                personsKeys.push_back(&form->countryKey());
+        }
+        const auto personNames = [&personsKeys](const QString &key) {
+            return std::any_of(personsKeys.begin(), personsKeys.end(), [&key](const QString *own) {
+                return *own == key;
+            });
+        };
         for (STRUCT_FORMDATA_ITEM_2004 *entry : *entries) {
             auto *form = recordCast<TaxData_T2209_2036>(entry->data);
             if (!form)
                 continue;
             const QString &key = form->countryKey();
             formKeys.push_back(&key);
-            if (!entry->addedByCalculation || entry->sharedId > 0)
+            if (personsOwn(*entry))
                 personsForm = true;
-            else if (isNamed(key))
+            else if (isNamed(key) && !personNames(key))
                 m_foreignTaxFormsCalledFor.push_back(entry->uniqueId);
-            else
+            else if (!isNamed(key))
                 free.push_back(entry);
         }
     }

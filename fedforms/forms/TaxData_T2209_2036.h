@@ -110,7 +110,7 @@ public:
     CFloatField fld_t2036_2 {this, "fld_t2036_2", true, 0.0, 0, true, 0, 0, FileVersion::First};
     CFloatField fld_t2036_3 {this, "fld_t2036_3", true, 0.0, 0, true, 0, 0, FileVersion::First};
     CFloatField fld_t2036_4 {this, "fld_t2036_4", 0.0, 0};
-    CFloatField fld_t2036_4a {this, "fld_t2036_4a", 0.0, 0};
+    WrittenByCalculation<CFloatField> fld_t2036_4a {this, "fld_t2036_4a", 0.0, 0};
     WrittenByCalculation<CFloatField> fld_t2036_4b {this, "fld_t2036_4b", 0.0, 0};
     CFloatField fld_t2036_4c {this, "fld_t2036_4c", 0.0, 0};
     CFloatField fld_t2036_5 {this, "fld_t2036_5", true, 0.0, 0, true, 0, 0, FileVersion::First};

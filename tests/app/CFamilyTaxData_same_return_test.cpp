@@ -379,13 +379,12 @@ struct EnteredForm
     std::unique_ptr<CTaxData_Form> lines;
 };
 
-// Adds each such form of both persons again in the order given, each typed as it was, and
-// calculates as the window does after an addition; then removes the forms entered first and
-// calculates as after a removal.
+// Removes each such form of both persons and calculates as the window does after a removal
+// (the slips may then call for forms of the calculation's own), then adds them again in the
+// order given, each typed as it was, and calculates as after an addition.
 void enterFormsAgain(CFamilyTaxData &family, Order order)
 {
     std::vector<EnteredForm> forms;
-    std::vector<std::pair<bool, CTaxData_Form *>> first;
     for (bool spouse : {false, true}) {
         IndividualTaxData *person = personOf(family, spouse);
         if (!person)
@@ -398,9 +397,21 @@ void enterFormsAgain(CFamilyTaxData &family, Order order)
                 continue;
             *lines = *entry->data;
             forms.push_back({spouse, entry->type, std::move(lines)});
-            first.emplace_back(spouse, entry->data);
         }
     }
+    for (bool spouse : {false, true}) {
+        IndividualTaxData *person = personOf(family, spouse);
+        if (!person)
+            continue;
+        std::vector<CTaxData_Form *> entered;
+        for (STRUCT_FORMDATA_ITEM_2004 *entry : person->getFormList()) {
+            if (IsMultipleForm(entry->type) && !entry->addedByCalculation && entry->sharedId <= 0)
+                entered.push_back(entry->data);
+        }
+        for (CTaxData_Form *form : entered)
+            person->RemoveFormData(form, true);
+    }
+    family.Calculate(-1, nullptr);
     putInOrder(forms, order);
     for (EnteredForm &form : forms) {
         STRUCT_FORMDATA_ITEM_2004 *entry
@@ -408,9 +419,6 @@ void enterFormsAgain(CFamilyTaxData &family, Order order)
         ASSERT_TRUE(entry);
         *entry->data = *form.lines;
     }
-    family.Calculate(-1, nullptr);
-    for (const auto &[spouse, form] : first)
-        personOf(family, spouse)->RemoveFormData(form, true);
     family.Calculate(-1, nullptr);
 }
 
