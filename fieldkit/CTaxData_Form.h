@@ -76,6 +76,10 @@ public:
     // Why the T1 gives this form's line nothing, the sentence its page shows beside the line and
     // its print beside the 0; empty where the line stands or the form has no such line.
     virtual CString refusedLine() const { return CString(); }
+    // Which value read from the return file the form cannot hold, in a sentence naming the form
+    // and the value; empty when it holds them all. The file's reader drops such a record alone
+    // and says so, as it does a record holding an amount out of range.
+    virtual QString storedValueRefused() const { return QString(); }
     // Appends this form's messages; returns how many it appended.
     virtual int Validate(unsigned char purpose, std::list<CString> &messages);
     virtual void ValidateAndCorrect();

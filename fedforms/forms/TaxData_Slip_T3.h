@@ -29,6 +29,9 @@ public:
     void GetDisplayName(CString &name) override;
     int Calculate02() override;
     int Validate(unsigned char purpose, std::list<CString> &messages) override;
+    // A foreign currency's exchange rate at or below 0, which would drop or reverse the slip's
+    // amounts.
+    QString storedValueRefused() const override;
 
     CStringField box_name {this, "box_name", 0, "", 120, FileVersion::First};
     CStringField box_curcy_name {this, "box_curcy_name", 0, "", 20, FileVersion::First};
