@@ -1114,7 +1114,7 @@ TEST(TaxData_Slip_T4AP, pre_calculation_totals_box_20_and_bounds_the_months)
     EXPECT_DOUBLE_EQ(slip.box_16.value, 0.0);
     EXPECT_DOUBLE_EQ(slip.box_20.value, 1230.0); // 1000 + 200 + 0 + 0 + 0 + 30
     EXPECT_DOUBLE_EQ(slip.box_21.value, 12.0);
-    EXPECT_DOUBLE_EQ(slip.box_23.value, -2.0); // capped above only
+    EXPECT_DOUBLE_EQ(slip.box_23.value, 0.0); // months of the year, none below 0
     EXPECT_DOUBLE_EQ(slip.box_22.value, 0.0);
 
     slip.box_21 = -3.0;
