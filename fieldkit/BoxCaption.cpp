@@ -39,8 +39,13 @@ QString fromGrid(const QGridLayout &grid, const QWidget *box)
     grid.getItemPosition(
         grid.indexOf(const_cast<QWidget *>(box)), &row, &column, &rowSpan, &columnSpan);
     QStringList parts;
+    // A label spanning columns stands at each of them: it is read once.
+    const QLayoutItem *before = nullptr;
     for (int c = 0; c < column; ++c) {
         QLayoutItem *item = grid.itemAtPosition(row, c);
+        if (item == before)
+            continue;
+        before = item;
         const auto *label = item ? qobject_cast<const QLabel *>(item->widget()) : nullptr;
         if (label && !label->isHidden()) {
             const QString text = readable(label);

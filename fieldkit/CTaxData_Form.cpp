@@ -463,6 +463,15 @@ void CTaxData_Form::ValidateAndCorrect()
     m_fields.validateAndCorrect();
     for (CWSBaseData *ws : m_worksheets)
         ws->ValidateAndCorrect();
+    for (const HeldTyped &held : m_heldTyped) {
+        if (held.field->value < 0.0 || held.field->value > held.most)
+            *held.field = std::clamp(held.field->value, 0.0, held.most);
+    }
+}
+
+void CTaxData_Form::holdTyped(CFloatField &field, double most)
+{
+    m_heldTyped.push_back({&field, most});
 }
 
 void CTaxData_Form::WriteNetfile(unsigned char, NetfileGenObjParamStru &) { }

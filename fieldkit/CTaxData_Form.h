@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <limits>
 #include <list>
 #include <map>
 #include <string>
@@ -17,6 +18,7 @@
 
 class BaseTaxPage;
 class CField;
+class CFloatField;
 class CWSBaseData;
 class DependantInfoStruct;
 class MyDataStream;
@@ -76,6 +78,10 @@ public:
     // Why the T1 gives this form's line nothing, the sentence its page shows beside the line and
     // its print beside the 0; empty where the line stands or the form has no such line.
     virtual CString refusedLine() const { return CString(); }
+    // Which value read from the return file the form cannot hold, in a sentence naming the form
+    // and the value; empty when it holds them all. The file's reader drops such a record alone
+    // and says so, as it does a record holding an amount out of range.
+    virtual QString storedValueRefused() const { return QString(); }
     // Appends this form's messages; returns how many it appended.
     virtual int Validate(unsigned char purpose, std::list<CString> &messages);
     virtual void ValidateAndCorrect();
@@ -156,6 +162,10 @@ public:
     const std::vector<CField *> &fields() const { return m_fields.fields(); }
     const CFieldRegistry &fieldRegistry() const { return m_fields; }
     const std::vector<CWSBaseData *> &worksheets() const { return m_worksheets; }
+    // A count, a rate or a number of days the person types, held between 0 and most by the
+    // form's rule at every correction of what came in, typed or read: below 0 it would turn the
+    // amount it multiplies negative. Said once, where the form registers the field.
+    void holdTyped(CFloatField &field, double most = std::numeric_limits<double>::infinity());
 
 protected:
     // The body of the record, without its length prefix; overrides append their own blocks.
@@ -180,6 +190,12 @@ private:
     int m_nKind = KindForm;
     int m_nFlags = 0;
     DependantInfoStruct *m_pDepInfo = nullptr;
+    struct HeldTyped
+    {
+        CFloatField *field;
+        double most;
+    };
+    std::vector<HeldTyped> m_heldTyped;
 };
 
 // A dynamic_cast that answers the common case, an object of exactly that class, without

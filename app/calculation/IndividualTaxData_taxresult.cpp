@@ -458,8 +458,11 @@ void IndividualTaxData::updateT1KSBenefits(T1KSState &st)
             const bool spouseEligible
                 = other ? other->isBenefitEligible(this) : !t1->spouseNonResident();
             // The spouse with the lower adjusted net income carries the credit unless switched.
-            const bool carry
-                = switched ? (spouseEligible && own > spouse) : (!spouseEligible || own <= spouse);
+            // The CRA pays one credit for the couple: of two equal incomes the filer's counts as
+            // the lower, so that one summary of a coupled return shows it.
+            const bool lower = amountsDiffer(own, spouse) ? own < spouse
+                                                          : !m_pMultiProvsTaxMgr->isCoupledSpouse();
+            const bool carry = switched ? (spouseEligible && !lower) : (!spouseEligible || lower);
             if (carry) {
                 t1ks->fld_GST_credit = CalculateGSTCredit(own, true, spouse, false, children);
                 gstComputed = true;

@@ -89,6 +89,16 @@ QString tr(const char *text)
     return QCoreApplication::translate("IndividualTaxData", text);
 }
 
+// One record read, refused as a whole (its length sound, the records after it read) when it
+// holds a value its form cannot.
+int readRecordOf(CTaxData_Form &record, unsigned version, const CString &passText, MyDataStream &ar)
+{
+    const int result = record.Serialize(version, passText, ar);
+    if (result == 0 && !record.storedValueRefused().isEmpty())
+        return CTaxData_Form::RecordRefused;
+    return result;
+}
+
 // "the record of slip T4", "the record of form Schedule 4".
 QString recordName(int kind, int id)
 {
@@ -359,7 +369,7 @@ int IndividualTaxData::readRecord(unsigned char purpose, MyDataStream &ar)
             stopHere();
             return SerializeUnknownSlip;
         }
-        const int result = entry->data->Serialize(v, recordPassText, ar);
+        const int result = readRecordOf(*entry->data, v, recordPassText, ar);
         if (result != 0) {
             if (result == CTaxData_Form::RecordRefused)
                 noteRefusedRecord(*entry->data, _STRUCT_FORM_VALIDATE_INFO::KindSlip, slipId);
@@ -480,7 +490,7 @@ int IndividualTaxData::readFormRecord(unsigned version,
         return ar.readBytes(record) ? 0 : SerializeDamaged;
     }
 
-    const int result = form->Serialize(version, recordPassText, ar);
+    const int result = readRecordOf(*form, version, recordPassText, ar);
     if (result == 0 && formId == Form::T1M) {
         if (auto *unused = dynamic_cast<CFloatField *>(form->FindField("fld_unused_amt")))
             m_dCarriedMovingAmount = unused->value;
@@ -520,7 +530,9 @@ int IndividualTaxData::readFormRecord(unsigned version,
 void IndividualTaxData::noteRefusedRecord(const CTaxData_Form &record, int kind, int id)
 {
     const auto *note = kind == kNoteKind ? dynamic_cast<const TaxData_TaxNote *>(&record) : nullptr;
-    QString outOfRange = note ? noteAmountOutOfRange(*note) : amountOutOfRange(record, kind, id);
+    QString outOfRange = record.storedValueRefused();
+    if (outOfRange.isEmpty())
+        outOfRange = note ? noteAmountOutOfRange(*note) : amountOutOfRange(record, kind, id);
     // An amount outside the fields the pages name (a row of a list, a worksheet's).
     if (outOfRange.isEmpty())
         outOfRange = tr("An amount of %1 is out of range. %2")

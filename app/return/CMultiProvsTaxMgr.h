@@ -83,6 +83,7 @@ public:
     void setTaxFormInfo(TaxData_T1New *t1, TaxData_Sch5 *sch5);
     // Every manager, loaded now or later: see CProvincialTaxManager::setCoupledSpouse().
     void setCoupledSpouse(bool spouse);
+    bool isCoupledSpouse() const { return m_bCoupledSpouse; }
     // Each manager, with the filer's of its province: see
     // CProvincialTaxManager::leaveStartingClaimsTo().
     void leaveStartingClaimsTo(const CMultiProvsTaxMgr &filer);

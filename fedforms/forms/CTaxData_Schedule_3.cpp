@@ -18,7 +18,17 @@
 
 CTaxData_Schedule_3::CTaxData_Schedule_3()
     : CTaxData_Form(Form::SCH3)
-{ }
+{
+    // Each part's share of the gains is a percentage; numbers of shares and of extra entries
+    // are none below 0.
+    for (CPercentField *share : sectionShares())
+        holdTyped(*share, 100.0);
+    for (SharesRow &row : fld_107_rows)
+        holdTyped(row.numofshares);
+    for (OtherSharesRow &row : fld_132_rows)
+        holdTyped(row.num);
+    holdTyped(fld_ws_moreentry_num);
+}
 
 CTaxData_Schedule_3::~CTaxData_Schedule_3() = default;
 
@@ -57,9 +67,10 @@ void CTaxData_Schedule_3::ChangeToNewYearData(bool keepAll)
         FreeMoreEquityEntries();
 }
 
-void CTaxData_Schedule_3::SyncSharedData(CTaxData_Form *edited)
+std::array<CPercentField *, CTaxData_Schedule_3::kSectionShares>
+CTaxData_Schedule_3::sectionShares()
 {
-    CPercentField *percents[] = {&fld_107_percent,
+    return {&fld_107_percent,
         &fld_110_percent,
         &fld_124_percent,
         &fld_132_percent,
@@ -68,15 +79,20 @@ void CTaxData_Schedule_3::SyncSharedData(CTaxData_Form *edited)
         &fld_155_percent,
         &fld_158_percent,
         &fld_159_percent};
-    double kept[9];
-    for (std::size_t i = 0; i < 9; ++i)
+}
+
+void CTaxData_Schedule_3::SyncSharedData(CTaxData_Form *edited)
+{
+    const std::array<CPercentField *, kSectionShares> percents = sectionShares();
+    double kept[kSectionShares];
+    for (std::size_t i = 0; i < kSectionShares; ++i)
         kept[i] = percents[i]->value;
     // Only the spouse's copy of this schedule is taken; anything else leaves this one alone.
     auto *source = qobject_cast<CTaxData_Schedule_3 *>(edited);
     if (!source)
         return;
     operator=(static_cast<CTaxData_Form &>(*source));
-    for (std::size_t i = 0; i < 9; ++i)
+    for (std::size_t i = 0; i < kSectionShares; ++i)
         percents[i]->value = kept[i];
 }
 

@@ -11,6 +11,7 @@
 #include "FieldRows.h"
 #include "Type_MoreEquityEntryStruct.h"
 
+#include <array>
 #include <cstddef>
 #include <vector>
 
@@ -30,6 +31,9 @@ public:
     void ChangeToNewYearData(bool keepAll) override;
     // Takes the spouse's rows but keeps this person's section percentages.
     void SyncSharedData(CTaxData_Form *edited) override;
+    // Each section's percentage: this person's share of its gains.
+    static constexpr std::size_t kSectionShares = 9;
+    std::array<CPercentField *, kSectionShares> sectionShares();
 
     // The two pages of disposition sections, the page of the lines after them and the page of
     // the flipping question.

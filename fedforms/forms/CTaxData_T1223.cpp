@@ -10,7 +10,11 @@
 
 CTaxData_T1223::CTaxData_T1223()
     : CTaxData_Form(Form::T1223)
-{ }
+{
+    // Months of the year.
+    holdTyped(fld_month_B, 12.0);
+    holdTyped(fld_month_qualified, 12.0);
+}
 
 CTaxData_T1223::~CTaxData_T1223() = default;
 

@@ -20,7 +20,13 @@ const int kClaimants = 3;
 
 CTaxData_T2222::CTaxData_T2222()
     : CTaxData_Form(Form::T2222)
-{ }
+{
+    // Days of the year in each zone.
+    const double days = GetDaysInYear(TaxYear::Current);
+    for (CFloatField *count :
+        {&fld_ZoneA_Days, &fld_ZoneA_AddDays, &fld_ZoneB_Days, &fld_ZoneB_AddDays})
+        holdTyped(*count, days);
+}
 
 CTaxData_T2222::~CTaxData_T2222() = default;
 

@@ -2,24 +2,59 @@
 
 #include "CFloatField.h"
 #include "CStringField.h"
+#include "CTaxData_Form.h"
 #include "FederalYear.h"
+#include "GlobalTables.h"
 #include "MathUtils.h"
 
-#include <algorithm>
+#include <QStringView>
 
-// Whether a slip's currency is the given code in any case. The usual exact spelling is tried
-// before the slower case-folding comparison; no spelling of another length can match.
+// Whether a slip's currency is the given code. The code is read one way wherever a slip's
+// currency is asked (its calculation, the roll-over into the new year, the page): without the
+// blanks around it and in any case. The usual exact spelling is tried before the slower
+// trimming and case-folding comparison.
 inline bool isSlipCurrency(const QString &currency, QLatin1String code)
 {
-    return currency.size() == code.size()
-        && (currency == code || currency.compare(code, Qt::CaseInsensitive) == 0);
+    if (currency == code)
+        return true;
+    const QStringView read = QStringView(currency).trimmed();
+    return read.size() == code.size() && read.compare(code, Qt::CaseInsensitive) == 0;
 }
 
 // Whether a slip's currency is Canadian or unnamed, so that its rate is par and not the user's.
 inline bool isSlipCurrencyAtPar(const QString &code)
 {
-    const bool blank = std::all_of(code.cbegin(), code.cend(), [](QChar c) { return c.isSpace(); });
-    return blank || isSlipCurrency(code, QLatin1String("CAD"));
+    return QStringView(code).trimmed().isEmpty() || isSlipCurrency(code, QLatin1String("CAD"));
+}
+
+// Whether a slip's exchange rate cannot stand: a foreign currency's rate is the Canadian dollars
+// one unit of it is worth, more than 0. A rate at or below 0 would drop the slip's income from
+// the return, or turn it and its tax withheld negative. At par the slip sets the rate itself.
+inline bool isSlipCurrencyRateRefused(const QString &currency, double rate)
+{
+    return !isSlipCurrencyAtPar(currency) && !(rate > 0.0);
+}
+
+// The slip as a message names it: its kind and, where it has one, its name ("the T5 slip
+// "Bank"").
+inline QString slipNamed(const CTaxData_Form &slip, const CStringField &name)
+{
+    const QString kind = QString::fromLatin1(Global_Slips_Info[slip.formId()].shortName);
+    const QString own = name.value.toQString().trimmed();
+    return own.isEmpty() ? QStringLiteral("the %1 slip").arg(kind)
+                         : QStringLiteral("the %1 slip \"%2\"").arg(kind, own);
+}
+
+// Why the slip's stored exchange rate cannot stand, naming the slip; empty when it stands.
+inline QString slipCurrencyRateRefusal(const CTaxData_Form &slip,
+    const CStringField &name,
+    const CStringField &currency,
+    const CFloatField &rate)
+{
+    if (!isSlipCurrencyRateRefused(currency.value.toQString(), rate.value))
+        return QString();
+    return QStringLiteral("The exchange rate of %1 is %2, and a rate is more than 0.")
+        .arg(slipNamed(slip, name), formatMoney(rate.value, 4));
 }
 
 // The exchange rate of a slip kept in a foreign currency, made sane before the slip's amounts
@@ -38,7 +73,9 @@ inline void normaliseSlipCurrencyRate(const CStringField &currency, CFloatField 
             rate = CurrentFederalYear.usDollarExchangeRate;
         return;
     }
-    if (rate.IsZero())
+    // Only an unentered rate is par: a currency worth less than a cent (the won, 0.0010) keeps
+    // its rate.
+    if (rate.value == 0.0)
         rate = 1.0;
 }
 
@@ -48,9 +85,10 @@ inline void normaliseSlipCurrencyRate(const CStringField &currency, CFloatField 
 inline void carrySlipCurrencyRateIntoNewYear(
     const CStringField &currency, CFloatField &rate, double rateBefore)
 {
-    if (currency.IsEmptyIfRemoveBlank() || currency.GetTrimedString().CompareNoCase("CAD") == 0)
+    const QString &code = currency.value.toQString();
+    if (isSlipCurrencyAtPar(code))
         rate = 1.0;
-    else if (currency.GetTrimedString().CompareNoCase("USD") == 0)
+    else if (isSlipCurrency(code, QLatin1String("USD")))
         rate = CurrentFederalYear.usDollarExchangeRate;
     else
         rate = rateBefore;

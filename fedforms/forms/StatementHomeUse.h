@@ -3,9 +3,8 @@
 #include "CBoolField.h"
 #include "CFloatField.h"
 #include "CPercentField.h"
+#include "CTaxData_Form.h"
 #include "HeldFields.h"
-
-class CTaxData_Form;
 
 // Business use of home, the same block in the business, fishing and farming statements, held as
 // a base so the statements reach its lines as their own.
@@ -20,7 +19,11 @@ public:
     StatementHomeUse &operator=(const StatementHomeUse &) = delete;
 
     // Registers the lines with form where it stores them (from a RegistrationPoint).
-    void registerHomeUse(CTaxData_Form &form) { m_held.registerWith(form); }
+    void registerHomeUse(CTaxData_Form &form)
+    {
+        m_held.registerWith(form);
+        form.holdTyped(fld_usehome_personal_rate, 100.0);
+    }
 
     // The home chart against the net income after adjustments; returns the allowable claim
     // (fld_usehome_17). The ownership share applies only to a shared statement whose box asks

@@ -126,6 +126,10 @@ void StatementVehicles::registerVehicles(CTaxData_Form &form, FieldOrder order)
         }
         reg(v.line27, "chartC_7");
         reg(v.line28, "chartC_8");
+        // Kilometres, days and the sales tax rate, none below 0.
+        for (CFloatField *count : {&v.businessKm, &v.totalKm, &v.interestDays, &v.leaseDays})
+            form.holdTyped(*count);
+        form.holdTyped(v.salesTaxRate, 100.0);
     }
     // Files of the one-vehicle years kept Chart A without a vehicle number.
     const char *const oldLines[] = {"fld_chartA_1",

@@ -26,10 +26,14 @@ int TaxData_Sch11::Calculate01()
 
     // Lines 3 to 7: the Canada training credit comes out of this year's fees first.
     fld_half320 = 0.5 * fld_320.value;
-    if (fld_CTC_limit.value > 1000.0)
-        fld_CTC_limit = 1000.0;
+    // Line 4: the limit the notice of assessment gives, at most 1,000 for 2023.
+    fld_CTC_limit = std::clamp(fld_CTC_limit.value, 0.0, 1000.0);
     fld_CTC_avail = std::min(fld_half320.value, fld_CTC_limit.value);
-    if (!fld_overwrite_45350.value || fld_45350.value > fld_CTC_avail.value)
+    // Line 6: the credit claimed, held between 0 and line 5 as line 24's transfer is held
+    // between 0 and line 23; a negative claim would raise the tuition amount above the fees.
+    if (fld_overwrite_45350.value)
+        fld_45350 = std::clamp(fld_45350.value, 0.0, fld_CTC_avail.value);
+    else
         fld_45350 = fld_CTC_avail.value;
     if (!RefundableCreditRules::mayClaim(RefundableCreditRules::Credit::TrainingCredit, claimant))
         fld_45350 = 0.0;

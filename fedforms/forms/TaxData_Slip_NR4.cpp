@@ -47,3 +47,8 @@ void TaxData_Slip_NR4::ChangeToNewYearData(bool keepAll)
     CTaxData_Form::ChangeToNewYearData(keepAll);
     carrySlipCurrencyRateIntoNewYear(box_curcy_name, box_curcy_rate, rateBefore);
 }
+
+QString TaxData_Slip_NR4::storedValueRefused() const
+{
+    return slipCurrencyRateRefusal(*this, box_name, box_curcy_name, box_curcy_rate);
+}

@@ -27,6 +27,9 @@ public:
     int Calculate02() override;
     // No checks of its own.
     int Validate(unsigned char, std::list<CString> &) override { return 0; }
+    // A foreign currency's exchange rate at or below 0, which would drop or reverse the slip's
+    // amounts.
+    QString storedValueRefused() const override;
     // Nothing of it goes into the barcode data.
     void WriteNetfile(unsigned char, NetfileGenObjParamStru &) override { }
 

@@ -144,3 +144,8 @@ int TaxData_Slip_T3::Validate(unsigned char, std::list<CString> &messages)
     messages.push_back("box 49 and 50 should both have an amount at the same time.");
     return 1;
 }
+
+QString TaxData_Slip_T3::storedValueRefused() const
+{
+    return slipCurrencyRateRefusal(*this, box_name, box_curcy_name, box_curcy_rate);
+}

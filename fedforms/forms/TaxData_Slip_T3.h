@@ -35,6 +35,9 @@ public:
     // tax in box 34, the holder's shares.
     static constexpr std::size_t ForeignBoxCount = 2;
     static SlipForeignBoxes foreignBoxes();
+    // A foreign currency's exchange rate at or below 0, which would drop or reverse the slip's
+    // amounts.
+    QString storedValueRefused() const override;
 
     CStringField box_name {this, "box_name", 0, "", 120, FileVersion::First};
     CStringField box_curcy_name {this, "box_curcy_name", 0, "", 20, FileVersion::First};

@@ -4,6 +4,8 @@
 #include "WholeCount.h"
 #include "WorksheetAmounts.h"
 
+#include <algorithm>
+
 TaxData_Slip_T4AP::TaxData_Slip_T4AP()
     : CTaxData_Form(Slip::T4AP)
 {
@@ -29,12 +31,10 @@ int TaxData_Slip_T4AP::Calculate02()
 {
     for (CFloatField *benefit : {&box_14, &box_15, &box_16, &box_17, &box_18, &box_19})
         resetNegative(*benefit);
-    resetNegative(box_21);
-    if (box_21.value > 12.0)
-        box_21 = 12.0;
     resetNegative(box_22);
-    if (box_23.value > 12.0)
-        box_23 = 12.0;
+    // Boxes 21 and 23: months of the year.
+    for (CFloatField *months : {&box_21, &box_23})
+        *months = std::clamp(months->value, 0.0, 12.0);
     box_20
         = box_14.value + box_15.value + box_16.value + box_17.value + box_18.value + box_19.value;
     return 0;

@@ -160,3 +160,8 @@ void TaxData_Slip_T5::ChangeToNewYearData(bool keepAll)
     CSharableTaxData_Form::ChangeToNewYearData(keepAll);
     carrySlipCurrencyRateIntoNewYear(box_curcy_name, box_curcy_rate, rateBefore);
 }
+
+QString TaxData_Slip_T5::storedValueRefused() const
+{
+    return slipCurrencyRateRefusal(*this, box_name, box_curcy_name, box_curcy_rate);
+}

@@ -32,6 +32,9 @@ public:
     // The rows of the slip's foreign boxes: box 15 with its tax in box 16, the holder's shares.
     static constexpr std::size_t ForeignBoxCount = 1;
     static SlipForeignBoxes foreignBoxes();
+    // A foreign currency's exchange rate at or below 0, which would drop or reverse the slip's
+    // amounts.
+    QString storedValueRefused() const override;
 
     CStringField box_name {this, "box_name", 0, "", 120, FileVersion::First};
     CStringField box_curcy_name {this, "box_curcy_name", 0, "", 20, FileVersion::First};

@@ -5,6 +5,9 @@ TaxData_Slip_T5006::TaxData_Slip_T5006()
     : CTaxData_Form(Slip::T5006)
 {
     setObjectKind(KindSlip);
+    // Numbers of shares.
+    holdTyped(box_7);
+    holdTyped(box_9);
 }
 
 TaxData_Slip_T5006::~TaxData_Slip_T5006() = default;

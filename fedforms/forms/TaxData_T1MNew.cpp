@@ -11,7 +11,16 @@
 
 TaxData_T1MNew::TaxData_T1MNew()
     : CTaxData_Form(Form::T1M)
-{ }
+{
+    // Kilometres, members, days and nights, none below 0; temporary living expenses are for
+    // at most 15 days.
+    const double temporaryLivingDays = 15.0;
+    for (CFloatField *count :
+        {&fld_1, &fld_2, &fld_num_member, &fld_kilometers, &fld_num_nights, &fld_num_days})
+        holdTyped(*count);
+    holdTyped(fld_num_nights_temp_living, temporaryLivingDays);
+    holdTyped(fld_num_days_temp_living, temporaryLivingDays);
+}
 
 TaxData_T1MNew::~TaxData_T1MNew() = default;
 

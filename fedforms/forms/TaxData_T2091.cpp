@@ -20,6 +20,13 @@ TaxData_T2091::TaxData_T2091(ENUMTYPE_FORM formId)
 {
     fld_iCountry = 1;
     fld_country = "CAN";
+    // Years and months of ownership and of designation, none below 0; a designation of the
+    // years from 1982 to 1994 is at most 13 of them.
+    const double yearsFrom1982To1994 = 13.0;
+    for (CFloatField *count : {&fld_year1, &fld_year2, &fld_part3numofmonth, &fld_part3numofmonth2})
+        holdTyped(*count);
+    holdTyped(fld_p1year1res, yearsFrom1982To1994);
+    holdTyped(fld_p1year4own, yearsFrom1982To1994);
 }
 
 TaxData_T2091::~TaxData_T2091() = default;

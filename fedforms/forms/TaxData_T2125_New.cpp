@@ -33,6 +33,13 @@ TaxData_T2125_New::TaxData_T2125_New(ENUMTYPE_FORM formId)
 {
     fld_percentowner.value = 100.0;
     fld_accountmethod.value = 0;
+    // The shares are percentages; the form lists at most five websites.
+    holdTyped(fld_percentowner, 100.0);
+    holdTyped(fld_webincome_percent, 100.0);
+    holdTyped(fld_websites, 5.0);
+    // Form T1139's days: of the year 2023, at most 365.
+    holdTyped(fld_2E, 365.0);
+    holdTyped(fld_2F, 365.0);
     fld_beginperiod.value = QDate(TaxYear::Current, 1, 1);
     fld_endperiod.value = QDate(TaxYear::Current, 12, 31);
     // Until the business has its province, its vehicles take Ontario's rate.

@@ -13,7 +13,12 @@
 
 TaxData_T777New::TaxData_T777New()
     : CTaxData_Form(Form::T777.id)
-{ }
+{
+    // Kilometres driven, none below 0; the employment use a percentage.
+    holdTyped(fld_motor_1);
+    holdTyped(fld_motor_2);
+    holdTyped(fld_ws_busi_pcnt, 100.0);
+}
 
 TaxData_T777New::~TaxData_T777New() = default;
 

@@ -7,6 +7,7 @@
 #include "NetfileWriters.h"
 #include "TaxForm_T778New_tab1.h"
 #include "TaxForm_T778New_tab2.h"
+#include "WorksheetAmounts.h"
 
 #include <algorithm>
 #include <string>
@@ -116,7 +117,7 @@ int TaxData_T778New::GetChildCareLimit()
             continue;
         ++counts[categoryOf(*child)];
     }
-    // An overwrite can only lower a count.
+    // An overwrite can only lower a count, and never below 0.
     const struct
     {
         CBoolField &overwrite;
@@ -127,7 +128,9 @@ int TaxData_T778New::GetChildCareLimit()
         {fld_3_overwrite, fld_3_a, OlderOrInfirm}};
     for (const auto &line : lines) {
         const double computed = counts[line.category];
-        if (!line.overwrite.IsChecked() || line.count.value > computed)
+        if (line.overwrite.IsChecked())
+            holdCount(line.count, computed);
+        else
             line.count = computed;
     }
     return 0;
@@ -159,6 +162,10 @@ void TaxData_T778New::SortChildCareExpense(int position, double amount)
 
 void TaxData_T778New::calculatePartB()
 {
+    // The weeks of a stay in a boarding school or an overnight camp, at most the year's.
+    const double weeksInYear = 52.0;
+    for (int row = 1; row <= chartRows; ++row)
+        holdCount(fld_care_rows.row(row).kid_weeks, weeksInYear);
     const double entered6794 = fld_6794.value;
     fld_6794 = 0.0;
     double total = 0.0;
@@ -203,17 +210,17 @@ void TaxData_T778New::calculatePartsCAndD()
     const double maxWeeks = 52.0;
     const double maxMonths = 12.0;
     fld_10 = fld_4.value * weeklyRate;
-    fld_month1 = std::min(fld_month1.value, maxMonths);
+    holdCount(fld_month1, maxMonths);
     fld_11 = fld_month1.value * fld_10.value;
-    fld_week1 = std::min(fld_week1.value, maxWeeks);
+    holdCount(fld_week1, maxWeeks);
     fld_12 = fld_week1.value * fld_10.value;
     fld_67980 = fld_11.value + fld_12.value;
     fld_14 = std::min(fld_7.value, fld_67980.value);
 
     fld_15 = weeklyRate * fld_4.value;
-    fld_week2 = std::min(fld_week2.value, maxWeeks);
+    holdCount(fld_week2, maxWeeks);
     fld_16 = fld_week2.value * fld_15.value;
-    fld_month2 = std::min(fld_month2.value, maxMonths);
+    holdCount(fld_month2, maxMonths);
     fld_17 = fld_month2.value * fld_15.value;
     fld_67990 = fld_16.value + fld_17.value;
 

@@ -13,11 +13,13 @@ TaxForm_Slip_NR4_tab1::TaxForm_Slip_NR4_tab1(int pageNumber, CTaxData_Form *form
 
 void TaxForm_Slip_NR4_tab1::AssociateFormData()
 {
-    if (!formAs<TaxData_Slip_NR4>())
+    const auto *slip = formAs<TaxData_Slip_NR4>();
+    if (!slip)
         return;
     // The exchange rate takes four decimals.
     m_ui->box_curcy_rate->m_nDecimals = 4;
-    m_rate = new SlipCurrencyRateBox(m_ui->box_curcy_name, m_ui->box_curcy_rate);
+    m_rate = new SlipCurrencyRateBox(
+        *slip, slip->box_name, slip->box_curcy_rate, m_ui->box_curcy_name, m_ui->box_curcy_rate);
     bindByObjectName(this);
 }
 

@@ -10,12 +10,14 @@ TaxForm_Slip_T3_tab1::TaxForm_Slip_T3_tab1(int pageNumber, CTaxData_Form *form, 
 
 void TaxForm_Slip_T3_tab1::AssociateFormData()
 {
-    if (!formAs<TaxData_Slip_T3>())
+    const auto *slip = formAs<TaxData_Slip_T3>();
+    if (!slip)
         return;
     // Exchange rate and percentage take four decimals.
     m_ui->box_curcy_rate->m_nDecimals = 4;
     m_ui->box_percent->m_nDecimals = 4;
-    m_rate = new SlipCurrencyRateBox(m_ui->box_curcy_name, m_ui->box_curcy_rate);
+    m_rate = new SlipCurrencyRateBox(
+        *slip, slip->box_name, slip->box_curcy_rate, m_ui->box_curcy_name, m_ui->box_curcy_rate);
     bindByObjectName(this);
 }
 

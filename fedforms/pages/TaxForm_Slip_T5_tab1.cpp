@@ -51,7 +51,8 @@ void TaxForm_Slip_T5_tab1::AssociateFormData()
     // Exchange rate and percentage take four decimals.
     m_ui->box_curcy_rate->m_nDecimals = 4;
     m_ui->box_percent->m_nDecimals = 4;
-    m_rate = new SlipCurrencyRateBox(m_ui->box_curcy_name, m_ui->box_curcy_rate);
+    m_rate = new SlipCurrencyRateBox(
+        *slip, slip->box_name, slip->box_curcy_rate, m_ui->box_curcy_name, m_ui->box_curcy_rate);
     // The claimed amounts are members the slip does not register, so they are bound directly.
     for (const ClaimedShare &share : kClaimedShares)
         bindAmountDisplay(

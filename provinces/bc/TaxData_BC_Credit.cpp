@@ -49,7 +49,11 @@ bool certificateMatches(double amount, const CStringField &number)
 
 TaxData_BC_Credit::TaxData_BC_Credit()
     : CTaxData_Form(Form::BC479)
-{ }
+{
+    // The months rented at each address, of the year's 12.
+    for (CFloatField *months : {&fld_RentMonth_1, &fld_RentMonth_2, &fld_RentMonth_3})
+        holdTyped(*months, 12.0);
+}
 
 TaxData_BC_Credit::~TaxData_BC_Credit() = default;
 

@@ -9,7 +9,11 @@
 
 CTaxData_T1299::CTaxData_T1299()
     : CTaxData_Form(Form::T1299)
-{ }
+{
+    // Numbers of pages.
+    holdTyped(fld_pages1);
+    holdTyped(fld_pages2);
+}
 
 CTaxData_T1299::~CTaxData_T1299() = default;
 

@@ -13,7 +13,11 @@
 
 TaxData_ON_BEN::TaxData_ON_BEN()
     : CTaxData_Form(Form::ON_BEN)
-{ }
+{
+    // The months lived at each address, of the year's 12.
+    for (Residence &residence : m_residences)
+        holdTyped(residence.months, 12.0);
+}
 
 void TaxData_ON_BEN::registerRows()
 {

@@ -54,6 +54,9 @@ TaxData_ON_Tax::TaxData_ON_Tax()
         .medicalNet = &fld_b4_5872,
         .medicalOtherDependants = &fld_5872,
         .medical = &fld_5876});
+    // Counts of dependants, none below 0.
+    holdTyped(fld_NumOfDepChildren);
+    holdTyped(fld_NumOfDisabledDep);
 }
 
 TaxData_ON_Tax::~TaxData_ON_Tax() = default;

@@ -1364,6 +1364,72 @@ TEST_F(CFamilyTaxDataFile, an_amount_no_return_holds_refuses_its_record_and_is_n
     EXPECT_EQ(readFile(path("ann.r23")), QByteArray("earlier save"));
 }
 
+// A foreign currency's exchange rate at or below 0 in a file would drop the slip's income from
+// the return without a word, or turn an NR4's income and tax withheld negative: its record is
+// refused, named by the slip, and the rest read. At par the slip sets its own rate, so a record
+// at par reads whole whatever rate it holds.
+TEST_F(CFamilyTaxDataFile, a_foreign_rate_at_or_below_zero_refuses_its_slip_and_names_it)
+{
+    const double marker = 1.2345;
+    const struct
+    {
+        const char *name;
+        ENUMTYPE_SLIP slip;
+        const char *currency;
+        double rate;
+        QString refusal;
+    } rows[] = {
+        {"a T5 in US dollars at -1.35",
+            Slip::T5,
+            "USD",
+            -1.35,
+            "The exchange rate of the T5 slip \"Bank\" is -1.3500, and a rate is more than 0. "
+            "Nothing of that record is read."},
+        {"a T3 in euros at 0",
+            Slip::T3,
+            "EUR",
+            0.0,
+            "The exchange rate of the T3 slip \"Bank\" is 0.0000, and a rate is more than 0. "
+            "Nothing of that record is read."},
+        {"an NR4 in US dollars at -1.35",
+            Slip::NR4,
+            "USD",
+            -1.35,
+            "The exchange rate of the NR4 slip \"Bank\" is -1.3500, and a rate is more than 0. "
+            "Nothing of that record is read."},
+        {"a T5 in Canadian dollars at -1", Slip::T5, "CAD", -1.0, QString()},
+        {"a T5 in US dollars at 1.3", Slip::T5, "USD", 1.3, QString()},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+        IndividualTaxData *filer = family.getCurIndvTaxData();
+        fillPerson(*filer, Province::NonResident, "Ann", "Lee", "046454286", 1);
+        CTaxData_Form *slip = filer->NewSlipData(row.slip, 0, 0)->data;
+        setText(slip, "box_name", "Bank");
+        setText(slip, "box_curcy_name", row.currency);
+        setAmount(slip, "box_curcy_rate", marker);
+        setAmount(filer->NewSlipData(Slip::T4, 0, 0)->data, "box_14", 777.0);
+        QByteArray bytes = saveToBytes(family);
+        QByteArray markerBytes(8, '\0');
+        qToLittleEndian<double>(marker, markerBytes.data());
+        const int at = bytes.indexOf(markerBytes);
+        ASSERT_GT(at, 0);
+        qToLittleEndian<double>(row.rate, bytes.data() + at);
+
+        CFamilyTaxData read(MultiProvsTaxMgrMode_File);
+        const bool refused = !row.refusal.isEmpty();
+        EXPECT_EQ(loadFromBytes(read, bytes), refused ? CFamilyTaxData::FileDamaged : 0);
+        EXPECT_EQ(read.readRefusal().toStdString(), row.refusal.toStdString());
+        // fillPerson's two T4s and its T5, the slip of the row unless refused, and the T4 after.
+        IndividualTaxData *person = read.getCurIndvTaxData();
+        const auto &slips = person->getSlipList();
+        EXPECT_EQ(slips.size(), refused ? 4u : 5u);
+        EXPECT_EQ(slips.back()->type, Slip::T4);
+        EXPECT_EQ(amountOf(slips.back()->data, "box_14"), 777.0);
+    }
+}
+
 // A refused amount drops its own record and the reader goes on: the other T4, Schedule 4 and the
 // dependants after it are read, and the open names what was dropped. A NaN or an infinity is
 // refused as out of range, and so is a dependant's net income, whose row alone is read blank.

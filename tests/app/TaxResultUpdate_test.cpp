@@ -1,5 +1,6 @@
 #include "IndividualTaxData.h"
 
+#include "CFamilyTaxData.h"
 #include "CTaxData_Schedule_3.h"
 #include "CalculateCCB2016.h"
 #include "CalculateGSTCredit.h"
@@ -12,6 +13,8 @@
 #include "_OneDependantInfoStru.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 struct GSTCase
 {
@@ -233,7 +236,7 @@ TEST_F(TaxResultUpdate, a_seventeen_year_old_qualifies_only_when_born_by_june)
     EXPECT_TRUE(person.isFHSAEligible());
 }
 
-TEST_F(TaxResultUpdate, spouses_with_equal_incomes_both_carry_the_gst_credit_unless_switched)
+TEST_F(TaxResultUpdate, the_lower_income_spouse_carries_the_gst_credit_unless_switched)
 {
     IndividualTaxData filer(MultiProvsTaxMgrMode_File, &dependants);
     IndividualTaxData spouse(MultiProvsTaxMgrMode_File, &dependants);
@@ -245,28 +248,62 @@ TEST_F(TaxResultUpdate, spouses_with_equal_incomes_both_carry_the_gst_credit_unl
     auto *spouseKS = dynamic_cast<TaxData_T1KSNew *>(spouse.GetFormData(93, true));
     ASSERT_TRUE(filerT1 && spouseT1 && filerKS && spouseKS);
     ASSERT_TRUE(filerT1->HasSpouse());
-    filerT1->fld_236 = 15000;
+    filerT1->fld_236 = 20000;
     filerT1->fld_ws_spouseinc.fld_SpouseIncomeLine236 = 15000;
     spouseT1->fld_236 = 15000;
-    spouseT1->fld_ws_spouseinc.fld_SpouseIncomeLine236 = 15000;
+    spouseT1->fld_ws_spouseinc.fld_SpouseIncomeLine236 = 20000;
 
+    // 680 for the couple; family income 35,000 is below the reduction threshold.
     filer.UpdateT1KS(false, &spouse);
     spouse.UpdateT1KS(false, &filer);
-    // 680 for the couple; family income 30000 is below the reduction threshold.
-    EXPECT_NEAR(filerKS->fld_GST_credit.value, 680.0, 0.005);
+    EXPECT_NEAR(filerKS->fld_GST_credit.value, 0.0, 0.005);
     EXPECT_NEAR(spouseKS->fld_GST_credit.value, 680.0, 0.005);
 
-    spouseKS->fld_GST_switch = 1;
-    spouse.UpdateT1KS(false, &filer);
-    EXPECT_NEAR(spouseKS->fld_GST_credit.value, 0.0, 0.005);
-
     // The higher-income spouse carries it only when switched.
-    filerT1->fld_236 = 20000;
-    filer.UpdateT1KS(false, &spouse);
-    EXPECT_NEAR(filerKS->fld_GST_credit.value, 0.0, 0.005);
     filerKS->fld_GST_switch = 1;
+    spouseKS->fld_GST_switch = 1;
     filer.UpdateT1KS(false, &spouse);
+    spouse.UpdateT1KS(false, &filer);
     EXPECT_NEAR(filerKS->fld_GST_credit.value, 680.0, 0.005);
+    EXPECT_NEAR(spouseKS->fld_GST_credit.value, 0.0, 0.005);
+}
+
+// The CRA pays a couple one GST/HST credit: of two equal incomes the filer's counts as the lower,
+// so that one summary of the coupled return shows the estimate, whichever person is on screen;
+// switched, the spouse's. Two deemed residents with the same slips: net income 15,000 + 1,234.56
+// (the T4s) + 321.50 (the T5) = 16,556.06 each, family income 33,112.12 below 44,324, so the
+// credit is 340 + 340 = 680.
+TEST(GSTCreditOfACouple, equal_incomes_put_the_credit_on_one_summary)
+{
+    RecordingMessageHandler messages;
+    for (const int shown : {CFamilyTaxData::FilerIndex, CFamilyTaxData::SpouseIndex}) {
+        for (const bool switched : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "shown " << shown << (switched ? ", switched" : ""));
+            CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+            IndividualTaxData *filer = family._getIndvTaxData(CFamilyTaxData::FilerIndex);
+            IndividualTaxData *spouse = family._getIndvTaxData(CFamilyTaxData::SpouseIndex);
+            fillPerson(*filer, Province::NonResident, "Ann", "Lee", "046454286", 15000);
+            fillPerson(*spouse, Province::NonResident, "Bob", "Lee", "130692544", 15000);
+            std::vector<TaxData_T1KSNew *> summaries;
+            for (IndividualTaxData *person : {filer, spouse}) {
+                person->SetCoupledReturn(true);
+                auto *t1 = dynamic_cast<TaxData_T1New *>(person->GetFormData(Form::T1, false));
+                auto *t1ks = dynamic_cast<TaxData_T1KSNew *>(person->GetFormData(Form::T1KS, true));
+                ASSERT_TRUE(t1 && t1ks);
+                t1->fld_177 = 2; // a deemed resident
+                t1ks->fld_GST_switch = switched ? 1 : 0;
+                summaries.push_back(t1ks);
+            }
+            family.setCurIndv(shown);
+            family.Calculate(-1, nullptr);
+            for (IndividualTaxData *person : {filer, spouse}) {
+                auto *t1 = dynamic_cast<TaxData_T1New *>(person->GetFormData(Form::T1, false));
+                EXPECT_NEAR(t1->fld_236.value, 16556.06, 0.005);
+            }
+            EXPECT_NEAR(summaries[0]->fld_GST_credit.value, switched ? 0.0 : 680.0, 0.005);
+            EXPECT_NEAR(summaries[1]->fld_GST_credit.value, switched ? 680.0 : 0.0, 0.005);
+        }
+    }
 }
 
 TEST_F(TaxResultUpdate, child_benefit_uses_the_dependant_ages)

@@ -31,6 +31,8 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -738,11 +740,14 @@ TEST(SlipCurrency, rates_follow_the_currency_of_the_slip)
         {"USD", 1.35, 1.35},
         {"USD", -1.0, -1.0},
         {"EUR", 0.0, 1.0},
-        {"EUR", 0.005, 1.0},
+        {"KRW", 0.001, 0.001}, // a currency worth less than a cent is not par
         {"EUR", 1.45, 1.45},
-        {" USD", 1.0, 1.0}, // not the US code: another currency with a rate
+        // The code is read without the blanks around it, as the roll-over reads it.
+        {" USD", 1.0, 1.3497},
+        {" usd\t", 1.35, 1.35},
         {"\t\xC2\xA0", 1.45, 1.0}, // a tab and a no-break space are blank too
-        {"CAD ", 1.45, 1.45}, // not the Canadian code either
+        {"CAD ", 1.45, 1.0},
+        {"US D", 1.0, 1.0}, // a blank inside is another code
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.currency) + " " + std::to_string(c.entered));
@@ -761,6 +766,44 @@ TEST(SlipCurrency, rates_follow_the_currency_of_the_slip)
         EXPECT_DOUBLE_EQ(t3.box_curcy_rate.value, c.expected);
         EXPECT_DOUBLE_EQ(t5.box_curcy_rate.value, c.expected);
         EXPECT_DOUBLE_EQ(nr4.box_curcy_rate.value, c.expected);
+    }
+}
+
+// A foreign currency's rate is more than 0: one at or below it would drop the slip's income, or
+// turn an NR4's income and tax withheld negative, so the slip refuses to hold it and names itself
+// and the rate. At par the slip sets its own rate, and whatever the record holds stands.
+TEST(SlipCurrency, a_foreign_rate_at_or_below_zero_is_refused_naming_the_slip)
+{
+    const struct
+    {
+        const char *currency;
+        const char *name;
+        double rate;
+        const char *refused; // after "The exchange rate of the <kind> slip"
+    } rows[] = {
+        {"USD", "Bank", -1.35, " \"Bank\" is -1.3500, and a rate is more than 0."},
+        {" eur", "", 0.0, " is 0.0000, and a rate is more than 0."},
+        {"USD", "Bank", 0.0001, nullptr},
+        {"GBP", "Bank", 1.7, nullptr},
+        {"CAD", "Bank", -1.0, nullptr},
+        {"", "Bank", -1.0, nullptr},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(std::string(row.currency) + " " + std::to_string(row.rate));
+        TaxData_Slip_T3 t3;
+        TaxData_Slip_T5 t5;
+        TaxData_Slip_NR4 nr4;
+        const std::pair<CTaxData_Form *, const char *> slips[]
+            = {{&t3, "T3"}, {&t5, "T5"}, {&nr4, "NR4"}};
+        for (const auto &[slip, kind] : slips) {
+            dynamic_cast<CStringField &>(*slip->FindField("box_name")) = row.name;
+            dynamic_cast<CStringField &>(*slip->FindField("box_curcy_name")) = row.currency;
+            dynamic_cast<CFloatField &>(*slip->FindField("box_curcy_rate")) = row.rate;
+            const std::string expected = row.refused
+                ? std::string("The exchange rate of the ") + kind + " slip" + row.refused
+                : std::string();
+            EXPECT_EQ(slip->storedValueRefused().toStdString(), expected) << kind;
+        }
     }
 }
 
@@ -876,6 +919,7 @@ TEST(SlipCurrency, slips_carried_into_the_new_year_take_the_rate_of_their_curren
     const Case cases[] = {
         {"usd", 1.3013, 1.3497}, // this year's US average, not last year's
         {" USD ", 1.3013, 1.3497},
+        {" cad", 1.4, 1.0},
         {"EUR", 1.45, 1.45}, // neither the US rate nor par
         {"CAD", 1.4, 1.0},
         {"", 1.4, 1.0},
@@ -1070,7 +1114,7 @@ TEST(TaxData_Slip_T4AP, pre_calculation_totals_box_20_and_bounds_the_months)
     EXPECT_DOUBLE_EQ(slip.box_16.value, 0.0);
     EXPECT_DOUBLE_EQ(slip.box_20.value, 1230.0); // 1000 + 200 + 0 + 0 + 0 + 30
     EXPECT_DOUBLE_EQ(slip.box_21.value, 12.0);
-    EXPECT_DOUBLE_EQ(slip.box_23.value, -2.0); // capped above only
+    EXPECT_DOUBLE_EQ(slip.box_23.value, 0.0); // months of the year, none below 0
     EXPECT_DOUBLE_EQ(slip.box_22.value, 0.0);
 
     slip.box_21 = -3.0;

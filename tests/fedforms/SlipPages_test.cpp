@@ -10,6 +10,8 @@
 #include "DoubleLineEdit.h"
 #include "EnumTypes.h"
 #include "PageBindingCheck.h"
+#include "PersonTyping.h"
+#include "RecordingMessageHandler.h"
 #include "StringLineEdit.h"
 #include "TaxData_Slip_MBShelterAssist.h"
 #include "TaxData_Slip_NR4.h"
@@ -357,6 +359,56 @@ TEST(SlipPages, the_exchange_rate_takes_typing_only_for_a_foreign_currency)
         c.storeEuros(*slip);
         page.GetDataFromDoc();
         EXPECT_FALSE(rate->isReadOnly());
+    }
+}
+
+// A rate at or below 0 would drop the slip's income from the return, or on an NR4 turn the income
+// and the tax withheld negative: typed as a person types it, it is refused with a message naming
+// the slip and the box, and the box keeps the slip's rate. A rate above 0 is taken.
+TEST(SlipPages, a_foreign_rate_typed_at_or_below_zero_is_refused_naming_the_slip)
+{
+    const struct
+    {
+        const char *name;
+        std::function<CTaxData_Form *()> make;
+        const char *caption;
+    } cases[] = {
+        {"T3", [] { return new TaxData_Slip_T3; }, "Currency exchange rate to CAD"},
+        {"T5", [] { return new TaxData_Slip_T5; }, "Currency exchange rate to CAD"},
+        {"NR4", [] { return new TaxData_Slip_NR4; }, "Exchange rate"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<CTaxData_Form> slip(c.make());
+        dynamic_cast<CStringField &>(*slip->FindField("box_name")) = "Bank";
+        dynamic_cast<CStringField &>(*slip->FindField("box_curcy_name")) = "USD";
+        auto *rate = dynamic_cast<CFloatField *>(slip->FindField("box_curcy_rate"));
+        ASSERT_NE(rate, nullptr);
+        *rate = 1.35;
+        auto pages = pagesOf(*slip);
+        BaseTaxPage &page = *pages.front();
+        page.syncData();
+        auto *box = page.findChild<DoubleLineEdit *>("box_curcy_rate");
+        ASSERT_NE(box, nullptr);
+        ASSERT_FALSE(box->isReadOnly());
+        for (const char *typed : {"-1.35", "0"}) {
+            SCOPED_TRACE(typed);
+            RecordingMessageHandler messages;
+            typeAsPerson(box, QString::fromLatin1(typed));
+            ASSERT_EQ(messages.calls.size(), 1);
+            EXPECT_EQ(messages.calls[0].title, "Exchange rate not accepted");
+            EXPECT_EQ(messages.calls[0].text.toStdString(),
+                std::string("\"") + typed + "\" is not an exchange rate of the " + c.name
+                    + " slip \"Bank\": type the Canadian dollars one unit of its currency is "
+                      "worth, more than 0 (for example 1.3497 for a US dollar in 2023). The box \""
+                    + c.caption + "\" keeps 1.3500.");
+            EXPECT_EQ(box->text(), "1.3500");
+            EXPECT_DOUBLE_EQ(rate->value, 1.35);
+        }
+        RecordingMessageHandler messages;
+        typeAsPerson(box, QStringLiteral("1.3"), Entry::Tab, Leave::Return);
+        EXPECT_TRUE(messages.calls.isEmpty());
+        EXPECT_DOUBLE_EQ(rate->value, 1.3);
     }
 }
 

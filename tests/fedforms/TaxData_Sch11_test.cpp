@@ -24,6 +24,12 @@ TEST(TaxData_Sch11, the_training_credit_is_half_the_fees_within_a_limit_of_1000)
         {"limit above 1000", 3000, 1500, false, 0, 1000, 2000},
         {"typed above line 5", 3000, 1500, true, 1200, 1000, 2000},
         {"typed below line 5", 3000, 1500, true, 300, 300, 2700},
+        // Line 6 is held between 0 and line 5, as line 24 is held between 0 and line 23: -500
+        // would make line 7 3000 + 500 = 3500, more than the fees.
+        {"typed below 0", 3000, 1500, true, -500, 0, 3000},
+        {"typed 0", 3000, 1500, true, 0, 0, 3000},
+        // A limit below 0 is none: line 5 = min(1500, 0) = 0.
+        {"limit below 0", 3000, -100, false, 0, 0, 3000},
         // line 3 = 400 is less than the limit
         {"half the fees", 800, 1000, false, 0, 400, 400},
     };
@@ -34,10 +40,14 @@ TEST(TaxData_Sch11, the_training_credit_is_half_the_fees_within_a_limit_of_1000)
         form.fld_CTC_limit = row.limit;
         form.fld_overwrite_45350 = row.overwrite;
         form.fld_45350 = row.typed;
+        // Line 13 above every amount: with nothing unused and no foreign fees, line 17 (line
+        // 32300) = line 16 = line 9 = line 7.
+        form.fld_TaxInc = 100000;
         form.Calculate01();
-        EXPECT_DOUBLE_EQ(form.fld_CTC_limit.value, std::min(row.limit, 1000.0));
+        EXPECT_DOUBLE_EQ(form.fld_CTC_limit.value, std::clamp(row.limit, 0.0, 1000.0));
         EXPECT_DOUBLE_EQ(form.fld_45350.value, row.line6);
         EXPECT_DOUBLE_EQ(form.fld_AvailTuitionAmt.value, row.line7);
+        EXPECT_DOUBLE_EQ(form.fld_educlaim_amt.value, row.line7);
     }
 }
 

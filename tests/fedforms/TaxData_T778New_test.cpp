@@ -212,6 +212,71 @@ TEST_F(TaxData_T778NewCalc, higher_income_route_limits_the_claim_by_weeks_and_mo
     EXPECT_NEAR(form.fld_result.value, 4400.0, cent);
 }
 
+// Each count is held between 0 and its most, as line 30499 is: a negative one would turn the
+// amount it multiplies, and line 21400, negative and raise net income. One child under 7 with
+// 6,000 paid: line 4 = 8,000, lines 10 and 15 = 8,000 x 2.5 % = 200. Part D (a student, no
+// earned income, line 9 = 0) with net income 30,000: line 19 = 8,000, 20 = 6,000, 21 = 20,000.
+// Part C (the higher income, earned income 30,000): line 7 = least of 8,000, 6,000, 20,000 =
+// 6,000.
+TEST_F(TaxData_T778NewCalc, counts_are_held_between_0_and_their_most)
+{
+    const struct
+    {
+        const char *what;
+        CFloatField TaxData_T778New::*count;
+        double typed, held;
+        bool higherIncome;
+        double line21400;
+    } rows[] = {
+        // Before: line 16 = -10 x 200 = -2,000, line 23 = least of -2,000, 8,000, 6,000, 20,000.
+        {"student weeks -10", &TaxData_T778New::fld_week2, -10, 0, false, 0},
+        // line 16 = 10 x 200 = 2,000, line 23 = 2,000
+        {"student weeks 10", &TaxData_T778New::fld_week2, 10, 10, false, 2000},
+        // line 16 = 52 x 200 = 10,400, line 23 = least of 10,400, 8,000, 6,000, 20,000
+        {"student weeks 52", &TaxData_T778New::fld_week2, 52, 52, false, 6000},
+        {"student months -1", &TaxData_T778New::fld_month2, -1, 0, false, 0},
+        // line 17 = 12 x 200 = 2,400
+        {"student months 12", &TaxData_T778New::fld_month2, 12, 12, false, 2400},
+        // Before: line 11 = -10 x 200 = -2,000, line 14 = least of 6,000 and -2,000.
+        {"situation weeks -10", &TaxData_T778New::fld_week1, -10, 0, true, 0},
+        // line 11 = 10 x 200 = 2,000 = line 14; line 22 = 2,000 - 20,000 below 0: line 23 = 0
+        {"situation weeks 10", &TaxData_T778New::fld_week1, 10, 10, true, 2000},
+        {"situation months -1", &TaxData_T778New::fld_month1, -1, 0, true, 0},
+        // line 12 = 12 x 200 = 2,400 = line 14
+        {"situation months 12", &TaxData_T778New::fld_month1, 12, 12, true, 2400},
+        // Before: line 1 = -1 x 8,000, line 4 = -8,000, line 19 = -8,000 - 0 = line 23.
+        {"children under 7: -1", &TaxData_T778New::fld_1_a, -1, 0, false, 0},
+        {"children under 7: 0", &TaxData_T778New::fld_1_a, 0, 0, false, 0},
+        // The dependant list's one child is the most: line 23 = least of 0, 8,000, 6,000, 20,000
+        {"children under 7: 1", &TaxData_T778New::fld_1_a, 1, 1, false, 0},
+        {"children under 7: 2", &TaxData_T778New::fld_1_a, 2, 1, false, 0},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        Family one;
+        one.pay(1, one.addChild({"Ava", 2019, 0}), 6000.0);
+        TaxData_T778New &t778 = one.form;
+        if (row.higherIncome) {
+            one.earn(30000.0);
+            t778.fld_bIsHigherIncome = 1;
+        } else {
+            t778.fld_21_a = 30000.0;
+        }
+        t778.fld_1_overwrite = row.count == &TaxData_T778New::fld_1_a;
+        t778.*row.count = row.typed;
+        t778.Calculate01();
+        EXPECT_EQ((t778.*row.count).value, row.held);
+        EXPECT_NEAR(t778.fld_result.value, row.line21400, cent);
+    }
+
+    // The weeks of a boarding school or camp, at most the year's 52.
+    for (const auto &[typed, held] : {std::pair {-1.0, 0.0}, std::pair {53.0, 52.0}}) {
+        form.fld_care_rows.row(1).kid_weeks = typed;
+        form.Calculate01();
+        EXPECT_EQ(form.fld_care_rows.row(1).kid_weeks.value, held) << typed;
+    }
+}
+
 TEST_F(TaxData_T778NewCalc, student_net_income_line_21_is_two_thirds)
 {
     pay(1, addChild({"Ava", 2019, 0}), 6000.0);
