@@ -3858,23 +3858,40 @@ TEST_F(PrintEngine, a_box_that_claims_an_amount_prints_its_words_beside_the_amou
 
 namespace {
 
+// Employment in Quebec beside the employment of a T4 of the person's province: its insurable
+// earnings, EI premiums (box 18) and PPIP premiums (box 55).
+struct QuebecEmployment
+{
+    double insurable = 0.0;
+    double premiums = 0.0;
+    double ppip = 0.0;
+};
+
 // A single resident of the province with one T4 of the EI insurable earnings and premiums given
-// (none of them when 0) and form T2204, calculated and saved.
+// (none of them when 0), a second T4 of employment in Quebec where its earnings are given, and
+// form T2204, calculated and saved.
 QString savedEmploymentInsuranceReturn(const QString &file,
     ENUMTYPE_PROVINCE province,
     double insurable,
     double premiums,
-    double otherEarnings)
+    double otherEarnings,
+    const QuebecEmployment &quebec = {})
 {
     CFamilyTaxData family(MultiProvsTaxMgrMode_File);
     IndividualTaxData *filer = family._getIndvTaxData(CFamilyTaxData::FilerIndex);
     startSingleReturn(*filer, province);
-    auto *t4 = dynamic_cast<CSlipData_T4 *>(filer->NewSlipData(Slip::T4, 0, 0)->data);
-    EXPECT_NE(t4, nullptr);
-    t4->box_14 = insurable;
-    t4->box_24 = insurable;
-    t4->box_18 = premiums;
-    t4->box_prov = province;
+    const auto addT4 = [filer](ENUMTYPE_PROVINCE where, double earnings, double deducted) {
+        auto *t4 = dynamic_cast<CSlipData_T4 *>(filer->NewSlipData(Slip::T4, 0, 0)->data);
+        EXPECT_NE(t4, nullptr);
+        t4->box_14 = earnings;
+        t4->box_24 = earnings;
+        t4->box_18 = deducted;
+        t4->box_prov = where;
+        return t4;
+    };
+    addT4(province, insurable, premiums);
+    if (quebec.insurable > 0.0)
+        addT4(Province::QC, quebec.insurable, quebec.premiums)->box_55 = quebec.ppip;
     EXPECT_NE(filer->GetFormData(Form::T2204, true), nullptr);
     if (otherEarnings > 0.0) {
         EXPECT_TRUE(setAmount(filer->GetFormData(Form::SCH13, true), "fld_5493", otherEarnings));
@@ -3887,9 +3904,12 @@ QString savedEmploymentInsuranceReturn(const QString &file,
 } // namespace
 
 // T2204's required premiums print as the form's lines 10 and 11 read, each under its residence
-// with line 1 and the premium worked out on it; the residence that does not apply prints 0.00, as
-// line 12 takes line 10 or 11. 2023: 59,435 x 1.63 % =
-// 968.7905, 968.79 (under the maximum 1,002.45); in Quebec 40,000 x 1.27 % = 508.00. With
+// with line 1 and the premium worked out on it; the line of the residence that does not apply
+// prints by its number as not applying, as line 12 takes line 10 or 11. 2023: 59,435 x 1.63 % =
+// 968.7905, 968.79 (under the maximum 1,002.45); in Quebec 40,000 x 1.27 % = 508.00. An Ontario
+// resident with an Ontario T4 of 20,000 and a Quebec one of 15,000: line 1 35,000, line 10
+// 35,000 x 1.63 % = 570.50, whatever the province of employment; line 4 326.00 + 190.50 (box 18)
+// + 74.10 (box 55) = 590.60, line 13 590.60 - 570.50 = 20.10. With
 // premiums of 100 on no insurable earnings lines 10 and 11 are 0 x 1.63 % and 0 x 1.27 %, 0.00,
 // and print so beside line 12's 0.00; line 13 is line 9, 100.00. Line 5,
 // the premiums payable on other eligible earnings, 0.00 without them, prints on one line with its
@@ -3907,6 +3927,9 @@ TEST_F(PrintEngine, t2204_prints_each_required_premium_beside_its_residence)
         double otherEarnings;
         PrintedLines lines;
         std::vector<const char *> absent;
+        // The row of the line of the other residence, where one applies.
+        const char *notApplying;
+        QuebecEmployment quebec;
     } cases[] = {
         {"ontario",
             Province::ON,
@@ -3919,9 +3942,23 @@ TEST_F(PrintEngine, t2204_prints_each_required_premium_beside_its_residence)
                 {"Enter the amount from line 10 or line 11, whichever applies", "968.79"},
                 {"Add lines 4 and 5.", "968.79"},
                 // The lines that line 12 and line 6 work with print, 0.00 where nil.
-                {"Quebec residents: amount from line 1 X 1.27% =", "0.00 0.00"},
                 {"Total premiums payable (if applicable)", "0.00"}},
-            {}},
+            {"Quebec residents: amount from line 1"},
+            "11 Does not apply"},
+        {"ontario resident employed in quebec too",
+            Province::ON,
+            20000.0,
+            326.0,
+            0.0,
+            {{"Total EI insurable earnings", "35,000.00"},
+                {"Total premiums deducted", "590.60"},
+                {"Residents of other than Quebec: amount from line 1 X 1.63% =",
+                    "35,000.00 570.50"},
+                {"Enter the amount from line 10 or line 11, whichever applies", "570.50"},
+                {"Line 9 minus line 12 (if negative, enter '0')", "20.10"}},
+            {"Quebec residents: amount from line 1", "X 1.27% = 0.00"},
+            "11 Does not apply",
+            {15000.0, 190.5, 74.1}},
         {"other eligible earnings",
             Province::ON,
             40000.0,
@@ -3931,16 +3968,19 @@ TEST_F(PrintEngine, t2204_prints_each_required_premium_beside_its_residence)
                 {"Total premiums payable (if applicable): Residents of other than Quebec",
                     "163.00"},
                 {"Add lines 4 and 5.", "815.00"}},
-            {}},
+            {},
+            "11 Does not apply"},
         {"quebec",
             Province::QC,
             40000.0,
             508.0,
             0.0,
-            {{"Quebec residents: amount from line 1 X 1.27% =", "40,000.00 508.00"},
+            {
+                {"Quebec residents: amount from line 1 X 1.27% =", "40,000.00 508.00"},
                 {"Enter the amount from line 10 or line 11, whichever applies", "508.00"},
-                {"Residents of other than Quebec: amount from line 1 X 1.63% =", "0.00 0.00"}},
-            {}},
+            },
+            {"Residents of other than Quebec: amount from line 1"},
+            "10 Does not apply"},
         {"no insurable earnings",
             Province::ON,
             0.0,
@@ -3951,12 +3991,13 @@ TEST_F(PrintEngine, t2204_prints_each_required_premium_beside_its_residence)
                 {"Quebec residents: amount from line 1 X 1.27% =", "0.00 0.00"},
                 {"Enter the amount from line 10 or line 11, whichever applies", "0.00"},
                 {"Line 9 minus line 12 (if negative, enter '0')", "100.00"}},
-            {"Does not apply"}},
+            {},
+            nullptr},
     };
     const std::vector<EngineResult> results
         = printEachCase(cases, [](const auto &c, const QString &file) {
               return savedEmploymentInsuranceReturn(
-                  file, c.province, c.insurable, c.premiums, c.otherEarnings);
+                  file, c.province, c.insurable, c.premiums, c.otherEarnings, c.quebec);
           });
     for (size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].name);
@@ -3964,6 +4005,13 @@ TEST_F(PrintEngine, t2204_prints_each_required_premium_beside_its_residence)
         const QString form = formText(pdfText(results[i].path), QStringLiteral("T2204 - "));
         ASSERT_FALSE(form.isEmpty());
         expectPrinted(form, cases[i].lines, cases[i].absent);
+        QStringList rows;
+        for (const QString &row : form.split('\n'))
+            rows << row.simplified();
+        EXPECT_EQ(rows.filter(QStringLiteral("Does not apply")),
+            cases[i].notApplying ? QStringList {QString::fromLatin1(cases[i].notApplying)}
+                                 : QStringList())
+            << form.toStdString();
     }
 }
 
