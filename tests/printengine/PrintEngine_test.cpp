@@ -3299,6 +3299,44 @@ TEST_F(PrintEngine, the_children_a_428_counts_print_in_its_chart)
     }
 }
 
+// The spouse's taxable income of a provincial Schedule 2 prints as the one line the form has: the
+// spouse's tax divided by the lowest rate beside what it comes to, under the form's words once.
+// Manitoba 2023, the spouse's taxable income 40,002 above the threshold of 36,842: their line 8
+// 3,978.94 (36,842 x 10.8 %) + 3,160 x 12.75 % = 402.90, 4,381.84; line 6 4,381.84 / 10.8 % =
+// 40,572.59.
+TEST_F(PrintEngine, a_provincial_schedule_2_prints_the_spouses_income_on_one_line)
+{
+    const QString file = path(QStringLiteral("spouse_income.r23"));
+    {
+        CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+        IndividualTaxData *filer = family._getIndvTaxData(CFamilyTaxData::FilerIndex);
+        startMarriedReturn(*filer, Province::MB, "Ann", "Lee", "046454286", QDate(1955, 5, 1));
+        auto *t1 = dynamic_cast<TaxData_T1New *>(filer->GetFormData(Form::T1, false));
+        ASSERT_NE(t1, nullptr);
+        t1->fld_ws_spouseinc.fld_SpouseIncomeLine236 = 40002.0;
+        t1->fld_ws_spouseinc.fld_SpouseIncomeLine260 = 40002.0;
+        ASSERT_NE(filer->GetFormData(Form::MB_S2, true), nullptr);
+        family.Calculate(-1, nullptr);
+        ASSERT_EQ(family.saveToFile(file, 2), 0);
+    }
+    const EngineResult result = runEngine({file, out()});
+    ASSERT_EQ(result.write, 0);
+    const QString form = formText(pdfText(result.path), QStringLiteral("MB(S2)"));
+    ASSERT_FALSE(form.isEmpty()) << pdfText(result.path).toStdString();
+    const QString words = printedWords(form);
+    EXPECT_EQ(words.count(QLatin1String("amount from line 8 of their Form MB428")), 1)
+        << form.toStdString();
+    EXPECT_TRUE(words.contains(QLatin1String(
+        "6 Enter the amount from line 26000 of their return if it is $36,842 or less. If the "
+        "amount is more than $36,842, enter instead the result of the following calculation: "
+        "amount from line 8 of their Form MB428 / 10.8% =")))
+        << form.toStdString();
+    // The two amounts at the end of the line's words.
+    EXPECT_TRUE(form.contains(
+        QRegularExpression(QStringLiteral("/ 10\\.8% =\\s+4,381\\.84\\s+40,572\\.59\\n"))))
+        << form.toStdString();
+}
+
 // The provincial forms print the parts that apply, each line under its caption: no base amount
 // of a spouse or dependant on a single filer's, no medical expense threshold without medical
 // expenses. Ontario's basic personal amount 2023 is 11,865. PE 2023: 31,984 x
