@@ -1457,7 +1457,8 @@ QString savedForeignTaxReturn(const QString &file, bool deemedResident)
 // 60,000: 8,003.85 + 20.5 % x 6,641 = 9,365.26, less 15 % of the basic personal amount 15,000
 // and of the employment amount 1,368 = 6,910.06. Line 2: 2,000 / 60,000 x 6,910.06 = 230.34;
 // line 5: 5,000 / 60,000 x 6,910.06 = 575.84; line 11 the least of 500, 575.84 and
-// 6,910.06 - 230.34; T2036 line 3: 300 - 230.34 = 69.66. A deemed resident has no T2036.
+// 6,910.06 - 230.34; T2036 line 3: 300 - 230.34 = 69.66. A deemed resident has no T2036, and
+// his line 5 of no business income is 0 / 60,000 x 6,910.06, its line 43900 0.00.
 TEST_F(PrintEngine, the_t2209_prints_the_lines_line_12_adds_and_those_they_are_worked_from)
 {
     const struct
@@ -1507,6 +1508,19 @@ TEST_F(PrintEngine, the_t2209_prints_the_lines_line_12_adds_and_those_they_are_w
         // So does basic provincial tax, where T2036 prints: line 4 has its own caption.
         EXPECT_EQ(form.count(QLatin1String("Multiplied by: basic provincial tax")),
             c.deemedResident ? 0 : 1);
+        // Each part's income stands above the net income it is divided by, 0.00 where the part
+        // has none: the deemed resident's 43900 of no business income.
+        QStringList rows;
+        for (const QString &row : form.split('\n'))
+            rows << row.simplified();
+        for (const QString &income :
+            {QStringLiteral("43300 Net foreign non-business income 2,000.00"),
+                QStringLiteral("43900 Net foreign business income %1")
+                    .arg(c.deemedResident ? "0.00" : "5,000.00")}) {
+            const int at = rows.indexOf(income);
+            ASSERT_GE(at, 0) << income.toStdString() << "\n" << form.toStdString();
+            EXPECT_EQ(rows.value(at + 1), "Divided by: net income 60,000.00") << form.toStdString();
+        }
     }
 }
 
