@@ -4512,6 +4512,60 @@ TEST_F(PrintEngine, schedule_6_prints_the_lines_its_rules_cite_and_the_figures_i
 // x 27% = 4,590, capped at 1,518 on line 22; 19,835 is under 24,975, so line 28 is 1,518.
 // Step 3: 20,000 - 1,150 = 18,850 x 27% = 5,089.50, capped at 784 on line 34; 19,835 is under
 // 35,098, so lines 37 and 39 are nil, line 40 784, line 41 1,518 and line 42 2,302.
+// Schedule 6's column 2 is the eligible spouse's: a single filer's paper prints column 1 alone,
+// neither a spouse's lines of 0.00 nor a word that they do not apply; a filer with an eligible
+// spouse prints both columns of each line, the spouse's 0.00 where Step 1 works with it. Line 7
+// of column 1: net income 20,000 less the CPP enhancement of 165.00, 19,835.00.
+TEST_F(PrintEngine, schedule_6_prints_the_spouses_column_only_for_an_eligible_spouse)
+{
+    const struct
+    {
+        const char *name;
+        bool married;
+        int columns;
+    } cases[] = {{"single", false, 1}, {"eligible spouse", true, 2}};
+    const std::vector<EngineResult> results
+        = printEachCase(cases, [](const auto &c, const QString &file) {
+              CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+              IndividualTaxData *filer = family._getIndvTaxData(CFamilyTaxData::FilerIndex);
+              if (c.married)
+                  startMarriedReturn(*filer, Province::AB, "Ann", "Lee", "046454286");
+              else
+                  startSingleReturn(*filer, Province::AB);
+              EXPECT_NE(addT4(*filer, 20000.0, 981.75, 326.0), nullptr);
+              auto *sch6 = dynamic_cast<TaxData_Sch6 *>(filer->GetFormData(Form::SCH6, true));
+              EXPECT_NE(sch6, nullptr);
+              if (c.married)
+                  sch6->fld_38101 = 0;
+              family.Calculate(-1, nullptr);
+              EXPECT_EQ(family.saveToFile(file, 2), 0);
+              return file;
+          });
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        ASSERT_EQ(results[i].write, 0);
+        const QString text = pdfText(results[i].path);
+        const QString steps = text.mid(text.indexOf(QLatin1String("Part A - Working income")))
+                                  .section(QLatin1String("Step 2 - "), 0, 0);
+        ASSERT_FALSE(steps.isEmpty());
+        QStringList rows;
+        for (const QString &row : steps.split('\n'))
+            rows << row.simplified();
+        const QStringList netIncome
+            = rows.filter(QStringLiteral("Net income amount from line 23600 of the return"));
+        ASSERT_EQ(netIncome.size(), cases[i].columns) << steps.toStdString();
+        EXPECT_TRUE(netIncome[0].endsWith(QLatin1String(" 19,835.00")));
+        if (cases[i].married) {
+            EXPECT_TRUE(netIncome[1].endsWith(QLatin1String(" 0.00")));
+        }
+        EXPECT_EQ(rows.filter(QStringLiteral("Does not apply")), QStringList())
+            << steps.toStdString();
+        // Lines 4, 5 and 12 of column 2 print under their codes.
+        for (const char *code : {"38107", "38108", "38110"})
+            EXPECT_EQ(steps.contains(QLatin1String(code)), cases[i].married) << code;
+    }
+}
+
 TEST_F(PrintEngine, schedule_6_prints_step_3_whole_or_not_at_all)
 {
     const struct
