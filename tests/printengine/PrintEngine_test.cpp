@@ -4524,27 +4524,20 @@ TEST_F(PrintEngine, schedule_6_prints_the_spouses_column_only_for_an_eligible_sp
         bool married;
         int columns;
     } cases[] = {{"single", false, 1}, {"eligible spouse", true, 2}};
-    const std::vector<EngineResult> results
-        = printEachCase(cases, [](const auto &c, const QString &file) {
-              CFamilyTaxData family(MultiProvsTaxMgrMode_File);
-              IndividualTaxData *filer = family._getIndvTaxData(CFamilyTaxData::FilerIndex);
-              if (c.married)
-                  startMarriedReturn(*filer, Province::AB, "Ann", "Lee", "046454286");
-              else
-                  startSingleReturn(*filer, Province::AB);
-              EXPECT_NE(addT4(*filer, 20000.0, 981.75, 326.0), nullptr);
-              auto *sch6 = dynamic_cast<TaxData_Sch6 *>(filer->GetFormData(Form::SCH6, true));
-              EXPECT_NE(sch6, nullptr);
-              if (c.married)
-                  sch6->fld_38101 = 0;
-              family.Calculate(-1, nullptr);
-              EXPECT_EQ(family.saveToFile(file, 2), 0);
-              return file;
-          });
-    for (size_t i = 0; i < std::size(cases); ++i) {
-        SCOPED_TRACE(cases[i].name);
-        ASSERT_EQ(results[i].write, 0);
-        const QString text = pdfText(results[i].path);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+        IndividualTaxData *filer = family._getIndvTaxData(CFamilyTaxData::FilerIndex);
+        if (c.married)
+            startMarriedReturn(*filer, Province::AB, "Ann", "Lee", "046454286");
+        else
+            startSingleReturn(*filer, Province::AB);
+        ASSERT_NE(addT4(*filer, 20000.0, 981.75, 326.0), nullptr);
+        auto *sch6 = dynamic_cast<TaxData_Sch6 *>(filer->GetFormData(Form::SCH6, true));
+        ASSERT_NE(sch6, nullptr);
+        if (c.married)
+            sch6->fld_38101 = 0;
+        const QString text = printedText(family, QStringLiteral("Columns.r23"));
         const QString steps = text.mid(text.indexOf(QLatin1String("Part A - Working income")))
                                   .section(QLatin1String("Step 2 - "), 0, 0);
         ASSERT_FALSE(steps.isEmpty());
@@ -4553,16 +4546,16 @@ TEST_F(PrintEngine, schedule_6_prints_the_spouses_column_only_for_an_eligible_sp
             rows << row.simplified();
         const QStringList netIncome
             = rows.filter(QStringLiteral("Net income amount from line 23600 of the return"));
-        ASSERT_EQ(netIncome.size(), cases[i].columns) << steps.toStdString();
+        ASSERT_EQ(netIncome.size(), c.columns) << steps.toStdString();
         EXPECT_TRUE(netIncome[0].endsWith(QLatin1String(" 19,835.00")));
-        if (cases[i].married) {
+        if (c.married) {
             EXPECT_TRUE(netIncome[1].endsWith(QLatin1String(" 0.00")));
         }
         EXPECT_EQ(rows.filter(QStringLiteral("Does not apply")), QStringList())
             << steps.toStdString();
         // Lines 4, 5 and 12 of column 2 print under their codes.
         for (const char *code : {"38107", "38108", "38110"})
-            EXPECT_EQ(steps.contains(QLatin1String(code)), cases[i].married) << code;
+            EXPECT_EQ(steps.contains(QLatin1String(code)), c.married) << code;
     }
 }
 
