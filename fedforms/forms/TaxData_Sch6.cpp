@@ -303,8 +303,11 @@ CString TaxData_Sch6::benefitRefused() const
     // A "No" to the claim leaves nothing to say.
     if (fld_38102.value == kNo)
         return CString();
-    return RefundableCreditRules::whyNot(
-        RefundableCreditRules::Credit::WorkersBenefit, claimant, kBasicBenefitLine);
+    // Without Step 3 the schedule's paper names no line 45300, and the T1 prints none that is
+    // nil: the sentence names the schedule's own line.
+    return RefundableCreditRules::whyNot(RefundableCreditRules::Credit::WorkersBenefit,
+        claimant,
+        {"basic Canada workers benefit", kBasicBenefitLine, "Schedule 6"});
 }
 
 bool TaxData_Sch6::isInNetfile() const

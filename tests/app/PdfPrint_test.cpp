@@ -313,7 +313,8 @@ TEST_F(PdfPrint, each_nr4_slip_prints_the_notes_its_page_shows_and_no_other)
 // A non-resident aged 66 with Schedules 6, 11 and 12 and medical expenses: the paper of each
 // refused line prints the line at 0.00 and the sentence its page shows beside it, the training
 // credit's with both reasons. The line the sentence says gives nothing is that printed line: the
-// T1 prints no nil line, so its 45300, 45350 or 45200 would be nowhere on the paper.
+// T1 prints no nil line, so its 45300, 45350 or 45200 would be nowhere on the paper; Schedule 6,
+// whose paper names no line 45300 without Step 3, names its own line 28 in the sentence too.
 TEST_F(PdfPrint, each_refused_line_prints_0_and_the_sentence_its_page_shows)
 {
     ClosingHandler messages;
@@ -363,6 +364,15 @@ TEST_F(PdfPrint, each_refused_line_prints_0_and_the_sentence_its_page_shows)
         const QString cited = givesNothing.match(told).captured(1);
         EXPECT_TRUE(QString::fromLatin1(line.row).split(' ').mid(0, 2).contains(cited))
             << told.toStdString();
+        // Every line the sentence names stands on the paper besides the sentence itself.
+        QString elsewhere = printed;
+        elsewhere.remove(told);
+        const QRegularExpression named(QStringLiteral("\\bline (\\d+)\\b"));
+        for (auto found = named.globalMatch(told); found.hasNext();) {
+            const QString number = found.next().captured(1);
+            EXPECT_TRUE(elsewhere.contains(QRegularExpression("\\b" + number + "\\b")))
+                << number.toStdString() << ": " << told.toStdString();
+        }
     }
     const RefusedLinePage sch11(*filer, Form::SCH11, "fld_45350");
     EXPECT_TRUE(sch11.note()->text().contains(

@@ -20,7 +20,10 @@ struct RefusedLine
 };
 
 const RefusedLine lines[] = {
-    {Form::SCH6, "fld_basicWITB", "You cannot claim the Canada workers benefit (line 45300)"},
+    // Schedule 6's paper prints no line 45300 where its Step 3 does not apply.
+    {Form::SCH6,
+        "fld_basicWITB",
+        "You cannot claim the basic Canada workers benefit (line 28 of Schedule 6)"},
     {Form::SCH11, "fld_45350", "You cannot claim the Canada training credit (line 45350)"},
     {Form::SCH12_MHRTC,
         "fld_45355",
