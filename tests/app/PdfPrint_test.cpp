@@ -11,6 +11,7 @@
 #include "RefusedLinesReturn.h"
 #include "TaxData_Slip_NR4.h"
 #include "TaxData_T1New.h"
+#include "TaxData_T2209_2036.h"
 #include "TaxForm_Slip_NR4_tab1.h"
 
 #include <QAction>
@@ -321,6 +322,15 @@ TEST_F(PdfPrint, each_refused_line_prints_0_and_the_sentence_its_page_shows)
     auto *family = new CFamilyTaxData(MultiProvsTaxMgrMode_File);
     IndividualTaxData *filer
         = startRefusedLinesReturn(*family, Province::NonResident, QDate(1957, 3, 14));
+    // A second T4 of 5,000 leaves basic federal tax above the credits (35,000 x 15 % = 5,250 is
+    // more than 15 % of the personal, age, employment, medical and tuition amounts), so that
+    // line 2 works out more than 0; foreign tax of 300 on 2,000 of foreign income: the T1 takes
+    // no credit of a non-resident, whatever line 12 would come to.
+    addT4(*filer, 5000.0, 0.0, 0.0, Province::None);
+    auto *t2209 = dynamic_cast<TaxData_T2209_2036 *>(filer->firstForm(Form::T2209, true));
+    ASSERT_NE(t2209, nullptr);
+    t2209->fld_ws431.fld_ws_1_other = 300.0;
+    t2209->fld_ws433.fld_ws_nbincome_other = 2000.0;
     QFileInfo file(returnFile);
     Form_Return window(&file, family, nullptr, nullptr, 1, 0, 10);
     CString pdfPath;
@@ -377,6 +387,18 @@ TEST_F(PdfPrint, each_refused_line_prints_0_and_the_sentence_its_page_shows)
     const RefusedLinePage sch11(*filer, Form::SCH11, "fld_45350");
     EXPECT_TRUE(sch11.note()->text().contains(
         QLatin1String("this is a non-resident's return, and you were 66 at the end of 2023")));
+    // The T2209's line 12 prints the 0.00 line 40500 takes on its own row, its sentence under it.
+    const RefusedLinePage foreign(*t2209, "fld_ForeignTC");
+    ASSERT_NE(foreign.note(), nullptr);
+    const QString told = foreign.note()->text().simplified();
+    ASSERT_FALSE(told.isEmpty());
+    // A word the paper breaks at its hyphen ("non-resident") reads whole.
+    const QString unbroken
+        = QString(text).replace(QRegularExpression("-\\n\\s*"), "-").simplified();
+    EXPECT_TRUE(unbroken.contains(told)) << told.toStdString();
+    const int line12 = rows.indexOf(QStringLiteral("12 Add lines 3 and 11. 0.00"));
+    ASSERT_GE(line12, 0) << text.toStdString();
+    EXPECT_TRUE(told.startsWith(rows.value(line12 + 1))) << rows.value(line12 + 1).toStdString();
 }
 
 TEST(PdfPrintRuntime, the_class_data_archive_of_the_build_fits_the_default_class_path)

@@ -4,6 +4,7 @@
 #include "CMultiProvsTaxMgr.h"
 #include "RefusedLinesReturn.h"
 #include "ShownAmount.h"
+#include "TaxData_T2209_2036.h"
 
 #include <QLabel>
 
@@ -113,6 +114,46 @@ TEST(RefusedLinePages, a_refused_line_shows_0_and_beside_it_the_sentence_the_t1_
                 << told.toStdString();
             EXPECT_TRUE(told.endsWith(QLatin1String("gives nothing."))) << told.toStdString();
         }
+    }
+}
+
+// A T2209 of 300 of foreign tax on 2,000 of foreign income beside a T4 of 60,000 (net income
+// 60,000): basic federal tax 8,003.85 + 20.5 % x 6,641 = 9,365.26 less 15 % of the basic personal
+// amount 15,000 and the employment amount 1,368, 6,910.06; line 2 2,000 / 60,000 x 6,910.06 =
+// 230.34, line 3 the less of it and 300, line 12 230.34 for a deemed resident. A non-resident's
+// T1 takes no foreign tax credit: line 12 shows the 0.00 line 40500 takes, the sentence beside it.
+TEST(RefusedLinePages, a_refused_foreign_tax_credit_shows_line_12_at_0)
+{
+    CMultiProvsTaxMgr::setLibraryFolder(QString());
+    const struct
+    {
+        const char *who;
+        int residency; // line 17700: 2, deemed resident
+        const char *line12;
+        bool refused;
+    } people[] = {{"deemed resident", 2, "230.34", false}, {"non-resident", 0, "0.00", true}};
+    for (const auto &person : people) {
+        SCOPED_TRACE(person.who);
+        CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+        IndividualTaxData *filer = family._getIndvTaxData(CFamilyTaxData::FilerIndex);
+        startSingleReturn(*filer, Province::NonResident);
+        dynamic_cast<TaxData_T1New &>(*filer->GetFormData(Form::T1, false)).fld_177
+            = person.residency;
+        setAmount(filer->NewSlipData(Slip::T4, 0, 0)->data, "box_14", 60000.0);
+        auto *t2209 = dynamic_cast<TaxData_T2209_2036 *>(filer->firstForm(Form::T2209, true));
+        ASSERT_NE(t2209, nullptr);
+        t2209->fld_ws431.fld_ws_1_other = 300.0;
+        t2209->fld_ws433.fld_ws_nbincome_other = 2000.0;
+        family.Calculate(-1, nullptr);
+        const RefusedLinePage page(*t2209, "fld_ForeignTC");
+        ASSERT_NE(page.shown, nullptr);
+        EXPECT_EQ(shownAmount(*page.shown, "fld_ForeignTC").toStdString(), person.line12);
+        ASSERT_NE(page.note(), nullptr);
+        EXPECT_EQ(page.note()->isVisibleTo(page.shown), person.refused);
+        EXPECT_EQ(t2209->refusedLine().IsEmpty(), !person.refused);
+        EXPECT_NEAR(amountOf(filer->GetFormData(Form::T1, false), "fld_405"),
+            person.refused ? 0.0 : 230.34,
+            0.005); // line 40500
     }
 }
 
