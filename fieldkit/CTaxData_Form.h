@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <cstdio>
 #include <functional>
@@ -76,6 +77,10 @@ public:
     // Why the T1 gives this form's line nothing, the sentence its page shows beside the line and
     // its print beside the 0; empty where the line stands or the form has no such line.
     virtual CString refusedLine() const { return CString(); }
+    // The notes the form's pages show for what the return does with it, which its print shows
+    // too: each by its name, or its name, a tab and the words the page puts in it. By default
+    // the refused line's note (see RefusedLineNote).
+    virtual QStringList printedNotes() const;
     // Appends this form's messages; returns how many it appended.
     virtual int Validate(unsigned char purpose, std::list<CString> &messages);
     virtual void ValidateAndCorrect();

@@ -310,6 +310,15 @@ CString TaxData_Sch6::benefitRefused() const
         {"basic Canada workers benefit", kBasicBenefitLine, "Schedule 6"});
 }
 
+QStringList TaxData_Sch6::printedNotes() const
+{
+    QStringList notes = CTaxData_Form::printedNotes();
+    // The answer stays the person's; the note says when the spouse's claim took it.
+    if (basicClaimGivenUp())
+        notes << QStringLiteral("lblClaimLeftToSpouse");
+    return notes;
+}
+
 bool TaxData_Sch6::isInNetfile() const
 {
     return fld_38102.value == kYes || fld_38103.value == kYes || isPositiveAmount(fld_41500.value);

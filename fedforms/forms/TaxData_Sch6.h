@@ -40,6 +40,9 @@ public:
     // basic CWB; empty while the person may claim it or answers "No" to the basic CWB.
     CString benefitRefused() const;
     CString refusedLine() const override { return benefitRefused(); }
+    // The refused line's note, and on page 1 the note that the spouse's claim of the basic CWB
+    // takes this one's.
+    QStringList printedNotes() const override;
 
     // Only one of a couple with an eligible spouse claims the basic CWB: on a coupled return
     // the other spouse's schedule tells whether they claim it, and of two claims the filer's
