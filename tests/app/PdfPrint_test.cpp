@@ -8,7 +8,10 @@
 #include "MainWindow.h"
 #include "PrintTestSupport.h"
 #include "RecordingMessageHandler.h"
+#include "RefundableCreditRules.h"
+#include "RefusedLineNote.h"
 #include "RefusedLinesReturn.h"
+#include "STRUCT_FORMDATA_ITEM_2004.h"
 #include "TaxData_Slip_NR4.h"
 #include "TaxData_T1New.h"
 #include "TaxData_T2209_2036.h"
@@ -399,6 +402,83 @@ TEST_F(PdfPrint, each_refused_line_prints_0_and_the_sentence_its_page_shows)
     const int line12 = rows.indexOf(QStringLiteral("12 Add lines 3 and 11. 0.00"));
     ASSERT_GE(line12, 0) << text.toStdString();
     EXPECT_TRUE(told.startsWith(rows.value(line12 + 1))) << rows.value(line12 + 1).toStdString();
+}
+
+// The notes beside the lines the T1 itself refuses print where the return names them, each with
+// its line at 0.00 above it: 44100 on a resident's page, 47900 on a resident's and a
+// non-resident's. The sentences are those the T1 gives such a claimant (an Ontario resident is
+// not on a Yukon return; a resident of Quebec and a non-resident get no provincial credits on
+// the federal return).
+TEST_F(PdfPrint, a_t1_line_the_return_refuses_prints_0_and_its_sentence_under_it)
+{
+    using Credit = RefundableCreditRules::Credit;
+    const struct
+    {
+        const char *who;
+        ENUMTYPE_PROVINCE jurisdiction;
+        Credit credit;
+        // How the line's printed row opens.
+        const char *row;
+    } cases[] = {
+        {"resident of Ontario",
+            Province::ON,
+            Credit::FirstNationsAbatement,
+            "44100 Federal refundable First Nations abatement"},
+        {"resident of Quebec",
+            Province::QC,
+            Credit::ProvincialCredits,
+            "165 47900 Provincial or territorial credits"},
+        {"non-resident",
+            Province::NonResident,
+            Credit::ProvincialCredits,
+            "47900 Provincial or territorial credits"},
+    };
+    ASSERT_EQ(JavaVMEnv::getInstance()->Init(), 0);
+    ASSERT_TRUE(QDir().mkpath(out));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.row);
+        CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+        IndividualTaxData *filer = family._getIndvTaxData(CFamilyTaxData::FilerIndex);
+        startSingleReturn(*filer, c.jurisdiction, "Ann", QDate(1980, 3, 14));
+        addT4(*filer, 15000.0, 0.0, 0.0, Province::ON);
+        family.Calculate(-1, nullptr);
+        ASSERT_EQ(family.saveToFile(CString(returnFile)), 0);
+        auto *t1 = dynamic_cast<TaxData_T1New *>(filer->GetFormData(Form::T1, false));
+        ASSERT_NE(t1, nullptr);
+        const QString told
+            = RefundableCreditRules::whyNot(c.credit, t1->refundableCreditClaimant()).toQString();
+        ASSERT_FALSE(told.isEmpty()) << c.who;
+        const int line = RefundableCreditRules::rule(c.credit).line;
+        int t1Entry = 0;
+        for (STRUCT_FORMDATA_ITEM_2004 *entry : filer->getFormList()) {
+            if (entry->type == Form::T1)
+                t1Entry = entry->uniqueId;
+        }
+        JavaVMEnv::getInstance()->setShownNotes(
+            0, {{t1Entry, {RefusedLineNote::printed(told, RefusedLineNote::nameOf(line))}}});
+        CString file(returnFile);
+        CString produced;
+        ASSERT_EQ(JavaVMEnv::getInstance()->doJob(
+                      file, false, 0, 0, 16, out.toUtf8().constData(), produced),
+            0);
+        const QString text = pdfText(produced.toQString());
+        QFile::remove(produced.toQString());
+        QStringList rows;
+        for (const QString &row : text.split(QLatin1Char('\n')))
+            rows << row.simplified();
+        // The line's row, its 0.00, then (under what is left of its caption) the sentence.
+        // QStringList matches a pattern against each whole row.
+        const int at = rows.indexOf(QRegularExpression(QRegularExpression::escape(c.row) + ".*"));
+        ASSERT_GE(at, 0) << text.toStdString();
+        EXPECT_TRUE(rows[at].endsWith(QLatin1String(" 0.00"))) << rows[at].toStdString();
+        const int sentence = rows.indexOf(QRegularExpression(
+            QStringLiteral("You cannot claim the [^(]+\\(line %1\\).*").arg(line)));
+        EXPECT_TRUE(sentence == at + 1 || sentence == at + 2) << text.toStdString();
+        // A word the paper breaks at its hyphen ("non-resident") reads whole.
+        EXPECT_TRUE(
+            QString(text).replace(QRegularExpression("-\\n\\s*"), "-").simplified().contains(told))
+            << told.toStdString();
+    }
 }
 
 TEST(PdfPrintRuntime, the_class_data_archive_of_the_build_fits_the_default_class_path)

@@ -2,11 +2,16 @@
 // sentence the T1 gives for it, which the form itself answers for its print.
 #include "CFamilyTaxData.h"
 #include "CMultiProvsTaxMgr.h"
+#include "MathUtils.h"
 #include "RefusedLinesReturn.h"
 #include "ShownAmount.h"
 #include "TaxData_T2209_2036.h"
 
 #include <QLabel>
+
+#include <algorithm>
+#include <list>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -155,6 +160,54 @@ TEST(RefusedLinePages, a_refused_foreign_tax_credit_shows_line_12_at_0)
             person.refused ? 0.0 : 230.34,
             0.005); // line 40500
     }
+}
+
+// Line 47900 is for a resident of a province other than Quebec: a non-resident with a T4 of
+// Ontario employment (15,000) gets the provincial credits on line 47900 refused (the tests'
+// stand-in Ontario library gives 100.00 of them). The non-resident's refund page shows the 0.00
+// and beside it the sentence the T1's warning gives; the Ontario resident's shows no note.
+TEST(RefusedLinePages, the_t1_shows_its_refused_line_47900_at_0_with_the_sentence_beside_it)
+{
+    CMultiProvsTaxMgr::setLibraryFolder(QStringLiteral(TEST_PROVLIB_DIR));
+    for (const ENUMTYPE_PROVINCE jurisdiction : {Province::ON, Province::NonResident}) {
+        const bool refused = jurisdiction == Province::NonResident;
+        SCOPED_TRACE(refused ? "non-resident" : "resident of Ontario");
+        CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+        IndividualTaxData *filer = family._getIndvTaxData(CFamilyTaxData::FilerIndex);
+        startSingleReturn(*filer, jurisdiction);
+        addT4(*filer, 15000.0, 0.0, 0.0, Province::ON);
+        family.Calculate(-1, nullptr);
+        auto *t1 = dynamic_cast<TaxData_T1New *>(filer->GetFormData(Form::T1, false));
+        ASSERT_NE(t1, nullptr);
+        std::list<CString> warnings;
+        t1->Warning(warnings);
+        const CString *told = nullptr;
+        for (const CString &warning : warnings) {
+            if (warning.toQString().contains(QLatin1String("(line 47900)")))
+                told = &warning;
+        }
+        ASSERT_EQ(told != nullptr, refused);
+        if (!refused) {
+            ASSERT_TRUE(isPositiveAmount(t1->fld_479.value)) << "the province gives no credit";
+        }
+
+        std::list<BaseTaxPage *> offered;
+        t1->getUIPages(offered, nullptr);
+        std::list<std::unique_ptr<QWidget>> pages(offered.begin(), offered.end());
+        const auto page = std::find_if(offered.begin(), offered.end(), [](BaseTaxPage *shown) {
+            return shown->findChild<QWidget *>(QStringLiteral("fld_479")) != nullptr;
+        });
+        ASSERT_NE(page, offered.end());
+        (*page)->syncData();
+        const auto *note = (*page)->findChild<QLabel *>(QStringLiteral("lblLineRefused47900"));
+        ASSERT_NE(note, nullptr);
+        EXPECT_EQ(note->isVisibleTo(*page), refused);
+        if (refused) {
+            EXPECT_EQ(shownAmount(**page, "fld_479").toStdString(), "0.00");
+            EXPECT_EQ(note->text(), told->toQString());
+        }
+    }
+    CMultiProvsTaxMgr::setLibraryFolder(QString());
 }
 
 } // namespace
